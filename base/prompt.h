@@ -1,0 +1,95 @@
+// How core code talks to the user: messages, questions, the busy state and progress.
+// The windowed modules install the Qt implementation; tests install TScriptedPrompt;
+// unattended runs keep the default, which answers the default button and logs the text.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The answer codes of the original message boxes.
+enum class TModalResult : int {
+  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7
+};
+
+enum class TMsgKind { Information, Warning, Error, Confirmation };
+
+enum class TMsgButtons { Ok, YesNo, YesCancel, OkCancel, YesNoCancel };
+
+class IPrompt {
+public:
+  virtual ~IPrompt() = default;
+  virtual void Message(const std::string& text, TMsgKind kind) = 0;
+  // Asks and returns the answer; Default is the button that has the focus.
+  virtual TModalResult Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                           TModalResult defaultAnswer) = 0;
+  virtual void SetBusy(bool busy) = 0;
+  // Position of Max; Text may be empty.
+  virtual void Progress(int position, int max, const std::string& text) = 0;
+};
+
+// The installed prompt; never null.
+IPrompt& Prompt();
+// Installs a prompt and returns the previous one; nullptr installs the unattended default.
+std::shared_ptr<IPrompt> SetPrompt(std::shared_ptr<IPrompt> prompt);
+
+void ShowInfo(const std::string& text);
+void ShowWarning(const std::string& text);
+void ShowError(const std::string& text);
+bool AskYesNo(const std::string& text, bool defaultYes = true);
+bool AskYesCancel(const std::string& text, bool defaultYes = true);
+bool AskOkCancel(const std::string& text, bool defaultOk = true);
+void ReportProgress(int position, int max, const std::string& text = {});
+
+// Holds the busy state for a scope; nests, and an exception restores it.
+class TBusyScope {
+public:
+  TBusyScope();
+  ~TBusyScope();
+  TBusyScope(const TBusyScope&) = delete;
+  TBusyScope& operator=(const TBusyScope&) = delete;
+};
+
+// Unattended: answers the default, appends each text to Log.
+class TUnattendedPrompt : public IPrompt {
+public:
+  void Message(const std::string& text, TMsgKind kind) override;
+  TModalResult Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                   TModalResult defaultAnswer) override;
+  void SetBusy(bool) override {}
+  void Progress(int, int, const std::string&) override {}
+  std::vector<std::string> Log;
+};
+
+// Test double: answers from a script in order and records every text it was shown.
+// A question with no scripted answer left takes the default and is recorded as unanswered.
+class TScriptedPrompt : public IPrompt {
+public:
+  void Message(const std::string& text, TMsgKind kind) override;
+  TModalResult Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                   TModalResult defaultAnswer) override;
+  void SetBusy(bool busy) override;
+  void Progress(int position, int max, const std::string& text) override;
+
+  std::deque<TModalResult> Answers;
+  std::vector<std::string> Messages;   // texts of Message
+  std::vector<std::string> Questions;  // texts of Ask
+  int Unanswered = 0;
+  int BusyDepth = 0;
+  int MaxBusyDepth = 0;
+  std::vector<std::pair<int, int>> ProgressSteps;
+};
+
+// Installs a prompt for a scope and restores the previous one.
+class TPromptOverride {
+public:
+  explicit TPromptOverride(std::shared_ptr<IPrompt> prompt);
+  ~TPromptOverride();
+  TPromptOverride(const TPromptOverride&) = delete;
+  TPromptOverride& operator=(const TPromptOverride&) = delete;
+
+private:
+  std::shared_ptr<IPrompt> Previous;
+};

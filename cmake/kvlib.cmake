@@ -1,0 +1,20 @@
+# One static library per folder; every .cpp in the folder belongs to it.
+function(kv_library target)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${_src})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARGN})
+endfunction()
+
+# One test executable per folder of tests/; links only what it tests.
+function(kv_test_exe target)
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${_src})
+  target_link_libraries(${target} PRIVATE kvtestmain ${ARGN} GTest::gtest GTest::gmock)
+  target_compile_definitions(${target} PRIVATE
+    KV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+  include(GoogleTest)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

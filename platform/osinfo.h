@@ -1,0 +1,10 @@
+// Who and where this process is: the facts lock files and logs record.
+#pragma once
+
+#include <string>
+
+std::string PlatformUserName();
+std::string PlatformHostName();
+int PlatformProcessId();
+// True when a process of that id runs on this host.
+bool PlatformProcessAlive(int pid);
