@@ -1,6 +1,11 @@
 # One static library per folder; every .cpp in the folder belongs to it.
 function(kv_library target)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _src)
+    # A folder that has no code yet still gives a target its dependants can link.
+    set(_src ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+    file(WRITE ${_src} "")
+  endif()
   add_library(${target} STATIC ${_src})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARGN})
@@ -9,6 +14,9 @@ endfunction()
 # One test executable per folder of tests/; links only what it tests.
 function(kv_test_exe target)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT _src)
+    return()
+  endif()
   add_executable(${target} ${_src})
   target_link_libraries(${target} PRIVATE kvtestmain ${ARGN} GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
