@@ -48,7 +48,7 @@ TEST(IniDocument, LookupRules) {
     SCOPED_TRACE(std::string(c.section) + "/" + c.key);
     std::string v = "untouched";
     EXPECT_EQ(d.Read(c.section, c.key, v), c.found);
-    if (c.found) EXPECT_EQ(v, c.value);
+    EXPECT_EQ(v, c.found ? c.value : "untouched");
   }
   EXPECT_EQ(d.SectionNames(), (std::vector<std::string>{"PathSetting", "Mixed"}));
   EXPECT_EQ(d.KeyNames("pathsetting"),
