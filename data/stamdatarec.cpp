@@ -1,0 +1,83 @@
+// Master-data record: short-string fields, the stored order and the repairs of older records.
+#include "data/stamdatarec.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+#include "base/cp1252.h"
+#include "base/exception.h"
+#include "data/kommunenr.h"
+
+namespace {
+
+constexpr std::chrono::sys_days DatoNul = std::chrono::year{1900} / 1 / 1;
+
+uint8_t* Bytes(TStamdataRec& rec) { return reinterpret_cast<uint8_t*>(&rec); }
+
+void SwapRanges(TStamdataRec& rec, std::size_t a, std::size_t b, std::size_t n) {
+  uint8_t* p = Bytes(rec);
+  std::swap_ranges(p + a, p + a + n, p + b);
+}
+
+uint16_t CheckedDato(uint32_t value) {
+  if (value > 0xFFFF) throw ERangeError("Regnskabsperiodens dato er uden for området");
+  return static_cast<uint16_t>(value);
+}
+
+}  // namespace
+
+std::string GetRecStr(const uint8_t* field, std::size_t size) {
+  const std::size_t len = std::min<std::size_t>(field[0], size - 1);
+  return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(field + 1), len));
+}
+
+void SetRecStr(uint8_t* field, std::size_t size, const std::string& text) {
+  const std::string bytes = Utf8ToCp1252(Cp1252Truncate(text, size - 1));
+  std::memset(field, 0, size);
+  field[0] = static_cast<uint8_t>(bytes.size());
+  std::memcpy(field + 1, bytes.data(), bytes.size());
+}
+
+void ExchangeStamdataStoredOrder(TStamdataRec& rec) {
+  SwapRanges(rec, offsetof(TStamdataRec, KommuneNr), offsetof(TStamdataRec, GlKommuneNr), 4);
+  SwapRanges(rec, offsetof(TStamdataRec, AutoKommune), offsetof(TStamdataRec, PersonFlag1640), 2);
+}
+
+uint16_t EncodeStamDato(int year, int month, int day) {
+  const std::chrono::year_month_day ymd{std::chrono::year{year},
+                                        std::chrono::month{static_cast<unsigned>(month)},
+                                        std::chrono::day{static_cast<unsigned>(day)}};
+  KV_REQUIRE(ymd.ok(), "ugyldig dato");
+  const auto days = (std::chrono::sys_days{ymd} - DatoNul).count();
+  KV_REQUIRE(days >= 0 && days < 0xFFFF, "dato uden for området");
+  return static_cast<uint16_t>(days);
+}
+
+bool IsValidStamDato(uint32_t dateNum, int* year) {
+  if (dateNum >= 0xFFFF) return false;
+  const std::chrono::year_month_day ymd{DatoNul + std::chrono::days{dateNum}};
+  const int y = static_cast<int>(ymd.year());
+  if (year) *year = y;
+  return y > 1900 && y < 2079;
+}
+
+void ConvertStoredStamdata(TStamdataRec& rec) {
+  if (rec.KommuneNrFindes == 0) {
+    // Stored order: these places hold what memory calls the second municipality numbers.
+    for (int p = 0; p < 2; ++p) rec.KommuneNr[p] = IndexToKommuneNr(rec.KommuneIndex[p]);
+    rec.KommuneNrFindes = 1;
+    std::memset(Bytes(rec) + 1688, 0, 1715 - 1688);
+  }
+  int year = 0;
+  const uint16_t fra = CheckedDato(rec.RegnskPerFra);
+  if (!IsValidStamDato(fra)) {
+    if (IsValidStamDato(rec.SkplStart[0], &year)) rec.RegnskPerFra = EncodeStamDato(year, 1, 1);
+    else rec.RegnskPerFra = EncodeStamDato(2009, 1, 1);
+  }
+  const uint16_t til = CheckedDato(rec.RegnskPerTil);
+  if (!IsValidStamDato(til)) {
+    if (IsValidStamDato(rec.SkplSlut[0], &year)) rec.RegnskPerTil = EncodeStamDato(year, 12, 31);
+    else rec.RegnskPerTil = EncodeStamDato(2009, 12, 31);
+  }
+}
