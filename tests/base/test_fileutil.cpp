@@ -130,7 +130,7 @@ TEST(Others, CompareBytesAndBoolText) {
   EXPECT_EQ(BoolToText(false), "FALSE");
 }
 
-class CopyTest : public ::testing::Test {
+class CopyKeepDateTest : public ::testing::Test {
 protected:
   void SetUp() override {
     char tmpl[] = "/tmp/kvcopy_XXXXXX";
@@ -158,7 +158,7 @@ protected:
   std::string Root;
 };
 
-TEST_F(CopyTest, CopiesContentAndDate) {
+TEST_F(CopyKeepDateTest, CopiesContentAndDate) {
   std::string content;
   for (int i = 0; i < 5000; ++i) content += static_cast<char>(i * 7);  // more than two blocks
   Write("KUNDE.9D1", content);
@@ -169,7 +169,7 @@ TEST_F(CopyTest, CopiesContentAndDate) {
   EXPECT_EQ(Date("copy.9D1"), 1234567890);
 }
 
-TEST_F(CopyTest, EmptyFileGivesEmptyCopyWithTheDate) {
+TEST_F(CopyKeepDateTest, EmptyFileGivesEmptyCopyWithTheDate) {
   Write("empty", "");
   SetDate("empty", 1000000000);
   EXPECT_TRUE(CopyFileKeepDate(Root + "/EMPTY", Root + "/new", false));  // found whatever the case
@@ -178,13 +178,13 @@ TEST_F(CopyTest, EmptyFileGivesEmptyCopyWithTheDate) {
   EXPECT_EQ(Date("new"), 1000000000);
 }
 
-TEST_F(CopyTest, MissingSourceCreatesNothing) {
+TEST_F(CopyKeepDateTest, MissingSourceCreatesNothing) {
   EXPECT_FALSE(CopyFileKeepDate(Root + "/missing", Root + "/new", true));
   EXPECT_FALSE(CopyFileKeepDate(Root + "/*", Root + "/new", true));
   EXPECT_TRUE(fs::is_empty(Root));
 }
 
-TEST_F(CopyTest, SourceInUseIsReportedAndLeavesTheTargetWhole) {
+TEST_F(CopyKeepDateTest, SourceInUseIsReportedAndLeavesTheTargetWhole) {
   Write("src", "new");
   Write("dst", "old");
   TUntypedFile holder(Root + "/src");
@@ -199,7 +199,7 @@ TEST_F(CopyTest, SourceInUseIsReportedAndLeavesTheTargetWhole) {
   EXPECT_EQ(Read("dst"), "old");
 }
 
-TEST_F(CopyTest, TargetInUseIsReportedAndKeptWhole) {
+TEST_F(CopyKeepDateTest, TargetInUseIsReportedAndKeptWhole) {
   Write("src", "new");
   Write("dst", "old");
   TUntypedFile reader(Root + "/dst");
@@ -212,13 +212,13 @@ TEST_F(CopyTest, TargetInUseIsReportedAndKeptWhole) {
   EXPECT_EQ(Read("dst"), "new");
 }
 
-TEST_F(CopyTest, CopyOntoItselfIsRefusedAndLosesNothing) {
+TEST_F(CopyKeepDateTest, CopyOntoItselfIsRefusedAndLosesNothing) {
   Write("src", "data");
   EXPECT_FALSE(CopyFileKeepDate(Root + "/src", Root + "/SRC", false));
   EXPECT_EQ(Read("src"), "data");
 }
 
-TEST_F(CopyTest, MissingTargetFolderIsAnErrorNotAFile) {
+TEST_F(CopyKeepDateTest, MissingTargetFolderIsAnErrorNotAFile) {
   Write("src", "data");
   EXPECT_THROW(CopyFileKeepDate(Root + "/src", Root + "/no/such/dst", true), ECFOnWrite);
   EXPECT_FALSE(CopyFileKeepDate(Root + "/src", Root + "/no/such/dst", false));
