@@ -434,4 +434,49 @@ TEST_F(Beregning, NoBusinessDataLeavesTheReliefMembersZero) {
   EXPECT_EQ(b.BResult[1].ZediIAlt, 5000);
 }
 
+TEST_F(Beregning, FinalDividendTaxOnlyUnderLimitedLiability) {
+  struct TRenteKerne : TOptager {
+    void Beregn(TZediBeregning& b, int m, TResultatPar& res) override {
+      TOptager::Beregn(b, m, res);
+      res[1].EndeligZediRente = 70;
+    }
+  };
+  Optager = std::make_shared<TRenteKerne>();
+  TIndRec& f = Session.Kunde().RecInd;
+  f.Belob("0559").SetBel(1, 1, 100000);
+  f.Belob("0754").SetBel(1, 1, 15);
+  struct Row {
+    const char* name;
+    uint8_t begr;
+    double udbytte, rente, zediIAlt;
+  } rows[] = {{"limited liability", 1, 15000, 70, 5000 + 15070}, {"full liability", 0, 0, 0, 5000}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Stam.FBegrSkpl = r.begr;
+    TZediBeregning& b = Ny();
+    ASSERT_TRUE(b.RunZediBeregning(true));
+    EXPECT_EQ(b.BResult[1].EndeligZediUdbytte, r.udbytte);
+    EXPECT_EQ(b.BResult[1].EndeligZediRente, r.rente);
+    EXPECT_EQ(b.BResult[1].ZediIAlt, r.zediIAlt);
+    EXPECT_EQ(b.BResult[1].ZediIAltFoerTillaeg, r.zediIAlt);
+  }
+}
+
+TEST_F(Beregning, PartYearDatesAreClampedIntoTheLiablePeriod) {
+  TZediBeregning& b = Ny();
+  Stam.SkplStart[0] = EncodeDateNum(1, 3, 2009);
+  Stam.SkplSlut[0] = EncodeDateNum(30, 9, 2009);
+  Stam.SkplStart[1] = EncodeDateNum(1, 1, 2009);
+  Stam.SkplSlut[1] = EncodeDateNum(31, 12, 2009);
+  TDatoPlads& d = Session.Kunde().RecInd.Dato("0366");
+  d.Value[0] = EncodeDateNum(1, 1, 2009);
+  d.Value[1] = EncodeDateNum(1, 6, 2009);
+  b.BegraensDelaarDatoer();
+  EXPECT_EQ(d.Value[0], EncodeDateNum(1, 3, 2009));
+  EXPECT_EQ(d.Value[1], EncodeDateNum(1, 6, 2009));
+  d.Value[0] = EncodeDateNum(31, 12, 2009);
+  b.BegraensDelaarDatoer();
+  EXPECT_EQ(d.Value[0], EncodeDateNum(30, 9, 2009));
+}
+
 }  // namespace
