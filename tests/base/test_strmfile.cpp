@@ -575,3 +575,58 @@ TEST(FileBlock, DeleteFileBlockCutsInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads every block of a file and writes them again the way they were written.
+std::string Rewrite(const std::string& from, const std::string& to) {
+  TStrmDskObj r;
+  r.OpenReadOnly(from);
+  const std::string user = r.ReadHeaderStr();
+  TStrmDskObj w;
+  w.OpenWriteStrm(to);
+  w.WriteHeaderStr(user);
+  TStrmBookMarks& marks = r.GetBookMarks();
+  for (int i = 0; i < marks.GetCount(); ++i) {
+    const TStrmBookMark& m = *marks.GetBookMark(i);
+    int32_t end = r.GetTail().TailPos;
+    for (int j = 0; j < marks.GetCount(); ++j)
+      if (marks.GetBookMark(j)->Position > m.Position) end = std::min(end, marks.GetBookMark(j)->Position);
+    w.AddBookMark(m.MarkId, m.GetName());
+    auto obj = r.ReadBookMark(m.GetName());
+    obj->Save(w);
+    while (r.GetStrmPos() < end) r.ReadNext()->Save(w);
+  }
+  w.CloseStrm();
+  return FileBytes(to);
+}
+
+// A file made by hand from the layout: every class of record it holds reads and writes back to the
+// same bytes, and again from the copy.
+TEST(HandMadeFile, ReadsAndWritesBackByteForByte) {
+  TClockOverride clock(40000.5);  // the block header's stamp in the file
+  TTempFolder dir;
+  const std::string fixture = std::string(KV_FIXTURES) + "/strm/blocks.dat";
+  const std::string original = FileBytes(fixture);
+  ASSERT_FALSE(original.empty());
+  EXPECT_EQ(Rewrite(fixture, dir.File("once.dat")), original);
+  EXPECT_EQ(Rewrite(dir.File("once.dat"), dir.File("twice.dat")), original);
+
+  TStrmDskObj r;
+  r.OpenReadOnly(fixture);
+  EXPECT_EQ(r.ReadHeaderStr(), "KUNDE");
+  ASSERT_EQ(r.GetBookMarks().GetCount(), 6);
+  auto h = r.ReadBookMarkHeader("A");
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->WrProgVersion, 203);
+  EXPECT_EQ(dynamic_cast<TObjString&>(*r.ReadNext()).GetValue(), "færst");
+  auto list = r.ReadBookMark("C");
+  auto& sl = dynamic_cast<TObjStringList&>(*list);
+  EXPECT_EQ(sl.GetString(1), "B");
+  EXPECT_EQ(dynamic_cast<TObjInteger*>(sl.GetItem(0)->TheObject)->Value, 7);
+  auto font = r.ReadBookMark("F");
+  EXPECT_EQ(dynamic_cast<TObjFont&>(*font).Font.Name, "Arial");
+  EXPECT_EQ(dynamic_cast<TObjFont&>(*font).Font.GetSize(), 12);
+}
+
+}  // namespace
