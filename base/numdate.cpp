@@ -1,0 +1,364 @@
+// Money rounding, date numbers, CPR numbers, Danish number texts and location codes.
+#include "base/numdate.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "base/clock.h"
+#include "base/exception.h"
+
+namespace {
+
+// A whole decimal number with an optional sign, nothing else; false when it is none.
+bool ReadDecimal(std::string_view s, int64_t& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i == s.size()) return false;
+  int64_t v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = v * 10 + (s[i] - '0');
+    if (v > 0x7FFFFFFFLL + 1) return false;
+  }
+  value = negative ? -v : v;
+  return value >= INT32_MIN && value <= INT32_MAX;
+}
+
+// Days from 1 March of year 0 by the Gregorian calendar (proleptic).
+int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const int64_t yoe = y - era * 400;
+  const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe;
+}
+
+void CivilFromDays(int64_t z, int64_t& y, int64_t& m, int64_t& d) {
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const int64_t doe = z - era * 146097;
+  const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const int64_t mp = (5 * doy + 2) / 153;
+  d = doy - (153 * mp + 2) / 5 + 1;
+  m = mp < 10 ? mp + 3 : mp - 9;
+  y = yoe + era * 400 + (m <= 2);
+}
+
+const int64_t kDay2000 = 36524;
+const int64_t kCivil2000 = DaysFromCivil(2000, 1, 1);
+
+bool IsLeap1900To2078(int year) {
+  if (year >= 2000) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return year % 4 == 0 && year != 1900;
+}
+
+std::string Stars(std::size_t n) { return std::string(n, '*'); }
+
+std::string TwoDigits(int v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d", v);
+  return buf;
+}
+
+void ParseDate(std::string_view text, int epoch, uint16_t& day, uint16_t& month, uint16_t& year,
+               bool& ok) {
+  day = month = year = 0;
+  ok = false;
+  text = text.substr(0, 10);
+  if (text.size() < 6) return;
+  std::string s(text);
+  while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  for (char& c : s)
+    if (c == ' ') c = '.';
+
+  std::string_view dayPart, monthPart, yearPart;
+  const std::string_view all(s);
+  const auto dot1 = all.find('.');
+  if (dot1 == std::string_view::npos) {
+    dayPart = all.substr(0, 2);
+    monthPart = all.size() > 2 ? all.substr(2, 2) : std::string_view();
+    yearPart = all.size() > 4 ? all.substr(4, 4) : std::string_view();
+  } else {
+    if (dot1 + 1 > 3) return;  // the dot stands after position 3
+    dayPart = all.substr(0, dot1);
+    const std::string_view rest = all.substr(dot1 + 1);
+    const auto dot2 = rest.find('.');
+    if (dot2 == std::string_view::npos || dot2 + 1 > 3) return;
+    monthPart = rest.substr(0, dot2);
+    yearPart = rest.substr(dot2 + 1);
+    if (yearPart.size() > 4) return;
+  }
+  int64_t d = 0, m = 0, y = 0;
+  if (!ReadDecimal(dayPart, d) || !ReadDecimal(monthPart, m) || !ReadDecimal(yearPart, y)) return;
+  if (y >= 0 && y < 100) y += y < epoch - 1900 ? 2000 : 1900;
+  if (!IsValidDate(static_cast<int>(d), static_cast<int>(m), static_cast<int>(y))) return;
+  day = static_cast<uint16_t>(d);
+  month = static_cast<uint16_t>(m);
+  year = static_cast<uint16_t>(y);
+  ok = true;
+}
+
+uint16_t CprDatePart(int32_t cpr) { return static_cast<uint16_t>(static_cast<uint32_t>(cpr) >> 16); }
+uint16_t CprSerial(int32_t cpr) { return static_cast<uint16_t>(static_cast<uint32_t>(cpr) & 0xFFFF); }
+
+}  // namespace
+
+// ---- Rounding ----
+
+double RoundDecimals(uint8_t Decimals, double X) {
+  if (Decimals > 8) RaiseRunError(255);
+  static const double kFactor[9] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const double f = kFactor[Decimals];
+  // Stored as a double on purpose: the amounts have always been rounded from this product.
+  const double s = f * X;
+  if (!std::isfinite(s)) throw ERangeError("RoundDecimals: value out of range");
+  const long double whole = std::trunc(static_cast<long double>(s));
+  const long double firstDigit = std::trunc((static_cast<long double>(s) - whole) * 10.0L);
+  long double result = whole;
+  if (firstDigit >= 5) result = whole + 1;
+  else if (firstDigit <= -5) result = whole - 1;
+  const double r = static_cast<double>(result / f);
+  return r == 0 ? 0.0 : r;
+}
+
+double RoundByRule(uint8_t Rule, double X) {
+  if (std::isnan(X)) throw ERangeError("RoundByRule: value out of range");
+  double r;
+  switch (Rule) {
+    case rrHalfAwayFromZero: return RoundDecimals(0, X);
+    case rrUp: r = std::ceil(X); break;
+    case rrDown: r = std::floor(X); break;
+    default: r = std::trunc(X); break;
+  }
+  return r == 0 ? 0.0 : r;
+}
+
+double ZeroIfTiny(double X) { return X > -0.001 && X < 0.001 ? 0.0 : X; }
+
+double MaxDouble(double A, double B) { return A > B ? A : B; }
+double MinDouble(double A, double B) { return A < B ? A : B; }
+int32_t MaxInt(int32_t A, int32_t B) { return A > B ? A : B; }
+int32_t MinInt(int32_t A, int32_t B) { return A < B ? A : B; }
+
+// ---- Date numbers ----
+
+void EncodeDateNum(int Day, int Month, int Year, uint16_t& DateNum) {
+  int64_t n;
+  if (Year == 1900 && Month == 1) {
+    n = Day - 1;
+  } else if (Year == 1900 && Month == 2) {
+    n = Day + 30;
+  } else if (Year < 2000) {
+    const int64_t m = Month >= 3 ? Month - 3 : Month + 9;
+    const int64_t y = Month >= 3 ? Year : Year - 1;
+    n = (153 * m + 2) / 5 + ((y - 1900) * 1461) / 4 + Day + 58;
+  } else {
+    if (!IsValidDate(Day, Month, Year)) return;  // left unchanged, as callers have always relied on
+    n = kDay2000 + DaysFromCivil(Year, Month, Day) - kCivil2000;
+  }
+  if (n < 0 || n >= NoDateNum)
+    throw ERangeError("EncodeDateNum: date out of range: " + std::to_string(Day) + "." +
+                      std::to_string(Month) + "." + std::to_string(Year));
+  DateNum = static_cast<uint16_t>(n);
+}
+
+uint16_t EncodeDateNum(int Day, int Month, int Year) {
+  uint16_t n = NoDateNum;
+  EncodeDateNum(Day, Month, Year, n);
+  return n;
+}
+
+void DecodeDateNum(uint16_t DateNum, uint16_t& Day, uint16_t& Month, uint16_t& Year) {
+  const int64_t n = DateNum;
+  int64_t d, m, y;
+  if (n >= kDay2000) {
+    CivilFromDays(kCivil2000 + n - kDay2000, y, m, d);
+  } else if (n <= 30) {
+    y = 1900, m = 1, d = n + 1;
+  } else if (n <= 58) {
+    y = 1900, m = 2, d = n - 30;
+  } else {
+    int64_t e = 4 * n - 233;
+    y = 1900 + e / 1461;
+    e = ((e % 1461) / 4) * 5 + 2;
+    m = e / 153;
+    d = (e % 153) / 5 + 1;
+    if (m > 9) {
+      m -= 9;
+      ++y;
+    } else {
+      m += 3;
+    }
+  }
+  Day = static_cast<uint16_t>(d);
+  Month = static_cast<uint16_t>(m);
+  Year = static_cast<uint16_t>(y);
+}
+
+bool IsValidDate(int Day, int Month, int Year) {
+  if (Day <= 0 || Year < 1900 || Year > 2078 || Month < 1 || Month > 12) return false;
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int days = Month == 2 && IsLeap1900To2078(Year) ? 29 : kDays[Month - 1];
+  return Day <= days;
+}
+
+uint16_t TodayDateNum() {
+  // TDateTime 2 is 1 January 1900; both counts skip 29 February 1900.
+  const double day = std::floor(Now()) - 2;
+  if (!(day >= 0 && day < NoDateNum)) RaiseRunError(255);
+  return static_cast<uint16_t>(day);
+}
+
+void ParseDateStr(std::string_view Text, uint16_t& Day, uint16_t& Month, uint16_t& Year, bool& Ok) {
+  ParseDate(Text, Epoch, Day, Month, Year, Ok);
+}
+
+uint16_t StrToDateNum(std::string_view Text) {
+  uint16_t d, m, y;
+  bool ok;
+  ParseDateStr(Text, d, m, y, ok);
+  return ok ? EncodeDateNum(d, m, y) : NoDateNum;
+}
+
+std::string FormatDMY(int Day, int Month, int Year, bool FullYear, std::string_view Separator) {
+  const std::string sep(Separator.substr(0, 1));
+  if (!IsValidDate(Day, Month, Year)) return Stars((FullYear ? 8 : 6) + 2 * sep.size());
+  return TwoDigits(Day) + sep + TwoDigits(Month) + sep +
+         (FullYear ? std::to_string(Year) : TwoDigits(Year % 100));
+}
+
+std::string DateNumToStr(uint16_t DateNum, std::string_view Separator, bool FullYear) {
+  if (DateNum == NoDateNum) return FormatDMY(0, 0, 0, FullYear, Separator);
+  uint16_t d, m, y;
+  DecodeDateNum(DateNum, d, m, y);
+  return FormatDMY(d, m, y, FullYear, Separator);
+}
+
+// ---- CPR numbers ----
+
+int32_t StrToCpr(std::string_view Text) {
+  uint16_t d, m, y;
+  bool ok;
+  ParseDate(Text.substr(0, 6), 0, d, m, y, ok);  // the birth year is always read as 19yy
+  const uint32_t datePart = ok ? EncodeDateNum(d, m, y) : 0;
+  int64_t serial = 0;
+  if (Text.size() <= 6 || !ReadDecimal(Text.substr(6, 4), serial) || serial < 0 || serial > 0xFFFF)
+    serial = 0;
+  return static_cast<int32_t>((datePart << 16) | static_cast<uint32_t>(serial));
+}
+
+std::string CprToStr(int32_t Cpr) {
+  uint16_t d, m, y;
+  DecodeDateNum(CprDatePart(Cpr), d, m, y);
+  char serial[16];
+  std::snprintf(serial, sizeof serial, "%04u", static_cast<unsigned>(CprSerial(Cpr)));
+  return FormatDMY(d, m, y, false, "") + serial;
+}
+
+int CprBirthYear(std::string_view Text) {
+  auto part = [&](std::size_t from, std::size_t len) {
+    return from < Text.size() ? Text.substr(from, len) : std::string_view();
+  };
+  int64_t yy = 0, c = 0, serial = 0;
+  const bool yyOk = ReadDecimal(part(4, 2), yy);
+  if (!ReadDecimal(part(6, 4), serial)) serial = 0;
+  if (!yyOk || yy < 0 || yy > 99) return 0;
+  if (serial == 0) return static_cast<int>(yy <= 19 ? 2000 + yy : 1900 + yy);
+  if (!ReadDecimal(part(6, 1), c)) return 0;
+  if (c >= 0 && c <= 3) return static_cast<int>(1900 + yy);
+  if (c == 4 || c == 9) return static_cast<int>(yy <= 36 ? 2000 + yy : 1900 + yy);
+  if (c >= 5 && c <= 8) return static_cast<int>(yy <= 57 ? 2000 + yy : 1800 + yy);
+  return 0;
+}
+
+bool CprToBirthDateStr(int32_t Cpr, std::string& Result, bool FullYear, char Separator) {
+  Result = "******-****";
+  const std::string text = CprToStr(Cpr);
+  if (text.size() != 10) return false;
+  const std::string sep = Separator ? std::string(1, Separator) : std::string();
+  Result = text.substr(0, 2) + sep + text.substr(2, 2) + sep +
+           (FullYear ? std::to_string(CprBirthYear(text)) : text.substr(4, 2));
+  return true;
+}
+
+// ---- Number texts ----
+
+std::string FormatAmount(uint8_t Width, uint8_t Decimals, bool Thousands, double X) {
+  const double r = RoundDecimals(Decimals, X);
+  char buf[400];  // %f of the largest double with 8 decimals fits
+  // Not printf: its decimal point follows the process locale.
+  const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, Decimals);
+  std::string s(buf, res.ptr);
+  std::size_t p = s.size() + 1;  // 1-based position of the decimal comma, or one past the end
+  if (Decimals > 0) {
+    const auto dot = s.find('.');
+    s[dot] = ',';
+    p = dot + 1;
+  }
+  if (Thousands) {
+    while (p > 4) {
+      p -= 3;
+      if (s[p - 2] != '-') s.insert(p - 1, 1, '.');
+    }
+  }
+  if (Width == 0) return s;
+  if (s.size() > Width) return Stars(Width);
+  return std::string(Width - s.size(), ' ') + s;
+}
+
+std::string FormatIntWidth(int32_t Value, uint8_t Width) {
+  const std::string s = std::to_string(Value);
+  if (Width == 0) return s;
+  if (s.size() > Width) return Stars(Width);
+  return std::string(Width - s.size(), ' ') + s;
+}
+
+// ---- Location codes ----
+
+bool DecodeBase32Code(std::string_view Code, uint8_t& Kind, int32_t& Value) {
+  Kind = 0;
+  Value = 0;
+  if (Code.size() < 7) return false;
+  uint32_t v = 0;
+  for (std::size_t i = 0; i < 7; ++i) {
+    const unsigned char ch = static_cast<unsigned char>(Code[i]);
+    const int digit = ch < 'A' ? ch - 48 : ch - 55;
+    if (digit < 0 || digit > 31) return false;
+    if (i < 6) {
+      v = v * 32 + static_cast<uint32_t>(digit);
+    } else {
+      Kind = static_cast<uint8_t>(digit % 8);
+      v = v * 4 + static_cast<uint32_t>(digit / 8);
+    }
+  }
+  Value = static_cast<int32_t>(v);
+  return true;
+}
+
+void Base32CodeToText(std::string_view Code, uint8_t& Width, std::string& Text) {
+  uint8_t kind;
+  int32_t value;
+  Width = 0;
+  Text.clear();
+  if (!DecodeBase32Code(Code, kind, value)) return;
+  const uint8_t width = static_cast<uint8_t>(kind + 4);
+  if (width >= 5 && width <= 9) {
+    if (value < 1) return;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", static_cast<int>(width), value);
+    Text = buf;
+  } else if (width == 10) {
+    const std::string cpr = CprToStr(value);
+    if (cpr.empty() || cpr[0] == '*') return;
+    Text = cpr;
+  } else {
+    return;
+  }
+  Width = width;
+}
+
+void RaiseRunError(uint16_t Code) { throw ERunError(Code); }

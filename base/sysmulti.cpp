@@ -1,0 +1,215 @@
+// Shared opens with retry, and the untyped file they open.
+#include "base/sysmulti.h"
+
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/sharefile.h"
+
+uint8_t FileResult = FileOk;
+
+namespace {
+
+constexpr uint8_t kShareModes[12] = {0x40, 0x30, 0x20, 0x10, 0x41, 0x31,
+                                     0x21, 0x11, 0x42, 0x32, 0x22, 0x12};
+
+// The Windows "path not found" code, which errno cannot tell from a missing file.
+constexpr int kPathNotFound = 3;
+
+bool FolderMissing(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos || slash == 0) return false;
+  struct stat st{};
+  return stat(path.substr(0, slash).c_str(), &st) != 0;
+}
+
+bool IsSharingConflict(int code) {
+  return code == PlatformShareConflictError() || code == EACCES || code == EAGAIN;
+}
+
+}  // namespace
+
+TUntypedFile::~TUntypedFile() { Close(); }
+
+TUntypedFile::TUntypedFile(TUntypedFile&& other) noexcept
+    : FName(std::move(other.FName)), Fd(other.Fd), FRecSize(other.FRecSize) {
+  other.Fd = -1;
+}
+
+TUntypedFile& TUntypedFile::operator=(TUntypedFile&& other) noexcept {
+  if (this != &other) {
+    Close();
+    FName = std::move(other.FName);
+    Fd = other.Fd;
+    FRecSize = other.FRecSize;
+    other.Fd = -1;
+  }
+  return *this;
+}
+
+void TUntypedFile::Assign(const std::string& name) {
+  Close();
+  FName = name;
+}
+
+int TUntypedFile::OpenWith(uint8_t mode, uint16_t recSize, bool create) {
+  Close();
+  if (recSize == 0) return EINVAL;
+  int err = 0;
+  const std::string path = PlatformResolveCase(FName);
+  const int fd = PlatformShareOpen(
+      path, mode, create ? TShareCreate::CreateOrEmpty : TShareCreate::OpenExisting, &err);
+  if (fd < 0) return err == ENOENT && FolderMissing(path) ? kPathNotFound : err;
+  Fd = fd;
+  FRecSize = recSize;
+  return 0;
+}
+
+int TUntypedFile::Open(uint8_t mode, uint16_t recSize) { return OpenWith(mode, recSize, false); }
+
+int TUntypedFile::Create(uint8_t mode, uint16_t recSize) { return OpenWith(mode, recSize, true); }
+
+void TUntypedFile::RequireOpen() const {
+  if (Fd < 0) throw EInOutError(EBADF);
+}
+
+int TUntypedFile::BlockRead(void* buffer, int count) {
+  RequireOpen();
+  if (count <= 0) return 0;
+  const std::size_t want = static_cast<std::size_t>(count) * FRecSize;
+  std::size_t got = 0;
+  char* p = static_cast<char*>(buffer);
+  while (got < want) {
+    const ssize_t n = ::read(Fd, p + got, want - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EInOutError(errno);
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  // A partial record at the end is not delivered: leave the position after the whole ones.
+  const std::size_t extra = got % FRecSize;
+  if (extra != 0 && lseek(Fd, -static_cast<off_t>(extra), SEEK_CUR) < 0) throw EInOutError(errno);
+  return static_cast<int>(got / FRecSize);
+}
+
+int TUntypedFile::BlockWrite(const void* buffer, int count) {
+  RequireOpen();
+  if (count <= 0) return 0;
+  const std::size_t want = static_cast<std::size_t>(count) * FRecSize;
+  std::size_t done = 0;
+  const char* p = static_cast<const char*>(buffer);
+  while (done < want) {
+    const ssize_t n = ::write(Fd, p + done, want - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (errno == ENOSPC || errno == EDQUOT) break;  // a full disk shows as a short count
+      throw EInOutError(errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return static_cast<int>(done / FRecSize);
+}
+
+void TUntypedFile::Seek(int64_t record) {
+  RequireOpen();
+  if (record < 0) throw EInOutError(EINVAL);
+  if (lseek(Fd, static_cast<off_t>(record) * FRecSize, SEEK_SET) < 0) throw EInOutError(errno);
+}
+
+int64_t TUntypedFile::FilePos() const {
+  RequireOpen();
+  const off_t pos = lseek(Fd, 0, SEEK_CUR);
+  if (pos < 0) throw EInOutError(errno);
+  return pos / FRecSize;
+}
+
+int64_t TUntypedFile::FileSize() const {
+  RequireOpen();
+  struct stat st{};
+  if (fstat(Fd, &st) != 0) throw EInOutError(errno);
+  return st.st_size / FRecSize;
+}
+
+void TUntypedFile::Truncate() {
+  RequireOpen();
+  const off_t pos = lseek(Fd, 0, SEEK_CUR);
+  if (pos < 0 || ftruncate(Fd, pos) != 0) throw EInOutError(errno);
+}
+
+void TUntypedFile::Close() {
+  if (Fd >= 0) {
+    ::close(Fd);
+    Fd = -1;
+  }
+}
+
+uint8_t ShareModeToFileMode(uint8_t shareIndex) {
+  if (shareIndex >= sizeof kShareModes)
+    throw ERangeError("ShareModeToFileMode: share index " + std::to_string(shareIndex));
+  return kShareModes[shareIndex];
+}
+
+uint16_t GetCurrentSecond() {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return static_cast<uint16_t>(tm.tm_sec % 60);
+}
+
+void WaitNextSecond(uint16_t& lastSecond, int& retries) {
+  // Sleep to just past the next second boundary instead of spinning on the clock.
+  for (;;) {
+    const uint16_t now = GetCurrentSecond();
+    if (now != lastSecond) {
+      lastSecond = now;
+      break;
+    }
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % 1000;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000 - ms + 5));
+  }
+  --retries;
+}
+
+namespace {
+
+// The loop both opens share: a try, and on a sharing conflict a wait for the next second.
+template <class Try>
+bool OpenWithRetry(int retries, bool notFoundIsResult, Try tryOpen) {
+  if (retries < 0) retries = 0;  // never an endless loop of tries
+  uint16_t lastSecond = retries > 0 ? GetCurrentSecond() : 0;
+  for (;;) {
+    const int code = tryOpen();
+    if (code == 0) {
+      FileResult = FileOk;
+      return true;
+    }
+    if (notFoundIsResult && code == ENOENT) {
+      FileResult = FileNotFound;
+      return false;
+    }
+    if (!IsSharingConflict(code)) throw ERunError(code);
+    FileResult = FileInUse;
+    if (retries > 0) WaitNextSecond(lastSecond, retries);
+    if (retries == 0) return false;
+  }
+}
+
+}  // namespace
+
+bool ResetShared(TUntypedFile& f, uint16_t recSize, uint8_t shareIndex, int retries) {
+  const uint8_t mode = ShareModeToFileMode(shareIndex);
+  return OpenWithRetry(retries, true, [&] { return f.Open(mode, recSize); });
+}
+
+bool RewriteShared(TUntypedFile& f, uint16_t recSize, int retries) {
+  return OpenWithRetry(retries, false, [&] {
+    return f.Create(ShareAccessReadWrite | ShareDenyAll, recSize);
+  });
+}

@@ -1,0 +1,121 @@
+// Customer locks: one lock file per customer number in the year folder, one lock per file.
+#include "data/kundelock.h"
+
+#include <cctype>
+#include <sys/stat.h>
+
+#include "base/prompt.h"
+
+namespace {
+
+bool OnDriveAOrB(const std::string& path) {
+  if (path.size() < 2 || path[1] != ':') return false;
+  const char d = static_cast<char>(std::toupper(static_cast<unsigned char>(path[0])));
+  return d == 'A' || d == 'B';
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st{};
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string BareName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string StemOf(const std::string& name) {
+  const auto dot = name.find_last_of('.');
+  return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+}  // namespace
+
+std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool lockFileExists,
+                             bool longNameOnNetwork, const TLockHolder& holder) {
+  std::string text;
+  if (deleting)
+    text = "Kunde nr. " + kundeText + " er optaget - filerne bliver ikke slettet ";
+  else if (!lockFileExists && longNameOnNetwork)
+    text = "Kunde nr. " + kundeText + " kan ikke låses. " + "\r\n" +
+           "Check om netværket kan håndtere filnavne på mere end 8 tegn";
+  else
+    text = "Kunde nr. " + kundeText + " er optaget. Vælg en anden kunde, " +
+           "eller vent til kunden er ledig";
+  if (!holder.Host.empty()) {
+    text += "\r\n\r\nKunden er låst af " + (holder.User.empty() ? std::string("?") : holder.User) +
+            " på " + holder.Host + " (proces " + std::to_string(holder.Pid) + ")";
+    if (!holder.Time.empty()) text += " siden " + holder.Time;
+    text += ".";
+  }
+  return text;
+}
+
+TKundeLocks::TKundeLocks() = default;
+TKundeLocks::~TKundeLocks() = default;
+
+std::string TKundeLocks::LockFileOf(const std::string& kundeFileName) const {
+  std::string folder = DataYearFolder;
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder + "/" + StemOf(kundeFileName) + ".LCK";
+}
+
+void TKundeLocks::SetKundeFileNames() {
+  WorkingFileName = HasCurrentKunde() ? CurrentKundeFileName : TempKundeFileName;
+  LockFileName = LockFileOf(WorkingFileName);
+}
+
+bool TKundeLocks::LockKundeFile(const std::string& kundeText, const std::string& lockFile,
+                                bool deleting, bool take) {
+  if (OnDriveAOrB(lockFile)) return true;
+  if (!CheckLock || !take) return true;
+  TLockHolder holder;
+  if (Holds(lockFile)) {
+    holder = CurrentLockHolder();  // our own other lock, as a second exclusive open would find
+  } else {
+    auto lock = std::make_unique<TLockFile>();
+    if (lock->Acquire(lockFile, &holder) == TLockResult::Locked) {
+      Locks.emplace(lockFile, std::move(lock));
+      return true;
+    }
+  }
+  const bool exists = FileExists(lockFile);
+  const bool longOnNetwork = !exists && StemOf(BareName(lockFile)).size() > 8 &&
+                             IsNetworkPath(lockFile);
+  ShowWarning(KundeOptagetText(kundeText, deleting, exists, longOnNetwork, holder));
+  return false;
+}
+
+void TKundeLocks::UnlockKundeFile(const std::string& lockFile) {
+  auto it = Locks.find(lockFile);
+  if (!FileExists(lockFile)) {
+    if (it != Locks.end()) Locks.erase(it);  // the file is gone; just close our handle
+    return;
+  }
+  if (!CheckLock || OnDriveAOrB(lockFile)) return;
+  if (it != Locks.end()) {
+    it->second->Release();
+    Locks.erase(it);
+  }
+}
+
+bool TKundeLocks::SelectCurrentKunde(bool take) {
+  if (HasCurrentKunde() && CurrentKundeFileName != LockedKunde) {
+    if (!LockedKunde.empty()) UnlockKundeFile(LockFileOf(LockedKunde));
+    if (LockKundeFile(CurrentKundeFileName, LockFileOf(CurrentKundeFileName), false, take)) {
+      LockedKunde = CurrentKundeFileName;
+      return true;
+    }
+    CurrentKundeFileName.clear();
+  }
+  if (!HasCurrentKunde()) {
+    if (!LockedKunde.empty()) UnlockKundeFile(LockFileOf(LockedKunde));
+    LockedKunde.clear();
+  }
+  return false;
+}
+
+void TKundeLocks::CloseCurrentKunde() {
+  if (ClearCurrentOnClose) CurrentKundeFileName.clear();
+  SelectCurrentKunde(false);
+}

@@ -1,0 +1,63 @@
+// Customer locks: the lock file beside the customer files that reserves a customer for the user
+// who has it open, and the program's state of the current and the locked customer.
+// Each lock file this program holds has its own lock, so a short lock taken to delete another
+// customer never disturbs the open customer's.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/lockfile.h"
+
+// The shell's start-up value of the locked customer: it names no customer file.
+inline constexpr const char* IngenLaastKunde = "0000000";
+
+class TKundeLocks {
+public:
+  TKundeLocks();
+  ~TKundeLocks();
+  TKundeLocks(const TKundeLocks&) = delete;
+  TKundeLocks& operator=(const TKundeLocks&) = delete;
+
+  // Setting Multiuser/CheckLock: when false no lock files are made or removed.
+  bool CheckLock = true;
+  // The income year's data folder (with or without a trailing "/").
+  std::string DataYearFolder;
+  // Bare file name of the open customer file (12345.9D1); empty when none is chosen.
+  std::string CurrentKundeFileName;
+  // Temporary name of a customer not yet saved, used when no customer file is chosen.
+  std::string TempKundeFileName;
+  // The customer file whose lock this program holds.
+  std::string LockedKunde = IngenLaastKunde;
+  // Whether CloseCurrentKunde clears the current customer (the shell's start-up flag).
+  bool ClearCurrentOnClose = true;
+  // Set by SetKundeFileNames.
+  std::string WorkingFileName;
+  std::string LockFileName;
+
+  void SetKundeFileNames();
+  bool HasCurrentKunde() const { return !CurrentKundeFileName.empty(); }
+  // Takes the lock file for the customer shown as KundeText; a refusal is shown as a warning
+  // naming who holds the customer, and gives false.
+  bool LockKundeFile(const std::string& kundeText, const std::string& lockFile, bool deleting,
+                     bool take);
+  // Releases this program's lock on LockFile and removes the file; another's lock stays.
+  void UnlockKundeFile(const std::string& lockFile);
+  // Moves the program's lock to the current customer; true when a new lock was taken.
+  bool SelectCurrentKunde(bool take);
+  void CloseCurrentKunde();
+
+  // The lock file of a customer file in the year folder: its name with ".LCK" for the extension.
+  std::string LockFileOf(const std::string& kundeFileName) const;
+  // True when this program holds the lock file.
+  bool Holds(const std::string& lockFile) const { return Locks.count(lockFile) != 0; }
+
+private:
+  std::map<std::string, std::unique_ptr<TLockFile>> Locks;
+};
+
+// The text shown when a customer is refused. LongNameOnNetwork: the lock file's name is longer
+// than 8 characters and lies on a network folder. Holder may name nobody.
+std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool lockFileExists,
+                             bool longNameOnNetwork, const TLockHolder& holder);

@@ -1,0 +1,31 @@
+// Allocation and release of the open customer's records.
+#include "data/kundesession.h"
+
+TKundeSession::TKundeSession() = default;
+TKundeSession::~TKundeSession() { FreeGlobalRecords(); }
+
+void TKundeSession::AllocGlobalRecords() {
+  if (Exists) return;
+  // Value-initialisation zero-fills the plain records.
+  KundeP = std::make_unique<TKundeRec>();
+  VirkOplP = std::make_unique<TVirkRegnskOplRec>();
+  Sum1P = std::make_unique<TSum1Rec>();
+  BerMellemP = std::make_unique<std::array<double, 24>>();
+  BerParamP = std::make_unique<TBerParamRec>();
+  FirmaOplP = std::make_unique<TFirmaOplRec>();
+  GlobalDataP = std::make_unique<TGlobalRec>();
+  Exists = true;
+}
+
+void TKundeSession::FreeGlobalRecords() {
+  if (!Exists) return;
+  GlobalDataP.reset();
+  FirmaOplP.reset();
+  BerParamP.reset();
+  BerMellemP.reset();
+  Sum1P.reset();
+  VirkOplP.reset();
+  KundeP.reset();
+  Exists = false;
+}
+

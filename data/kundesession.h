@@ -1,0 +1,61 @@
+// The records of the open customer: allocated once, at fixed addresses, for the life of the main
+// window; opening another customer overwrites their contents. One session object owns them.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "data/berparamrec.h"
+#include "data/firmaoplrec.h"
+#include "data/kunderec.h"
+#include "data/sum1rec.h"
+#include "data/virkregnskoplrec.h"
+
+// The program's folders, filled at start-up.
+struct TGlobalRec {
+  std::string DataSti;
+  std::string ArkivSti;
+  std::string DataAarSti;   // data folder, '/', "2009"
+  std::string ArkivAarSti;  // empty when no archive folder is set
+  std::string SystemSti;
+  std::string ProgramSti;
+};
+
+class TKundeSession {
+public:
+  TKundeSession();
+  ~TKundeSession();
+  TKundeSession(const TKundeSession&) = delete;
+  TKundeSession& operator=(const TKundeSession&) = delete;
+
+  // Allocates every record zero-filled; a second call leaves the first records in place.
+  void AllocGlobalRecords();
+  // Releases every record; harmless when nothing is allocated.
+  void FreeGlobalRecords();
+  bool RecordsExist() const { return Exists; }
+
+  // The records; asking while none exist is a programming error.
+  TKundeRec& Kunde() { return *Need(KundeP); }
+  TSum1Rec& Sum1() { return *Need(Sum1P); }
+  std::array<double, 24>& BerMellem() { return *Need(BerMellemP); }
+  TBerParamRec& BerParam() { return *Need(BerParamP); }
+  TVirkRegnskOplRec& VirkOpl() { return *Need(VirkOplP); }
+  TFirmaOplRec& FirmaOpl() { return *Need(FirmaOplP); }
+  TGlobalRec& GlobalData() { return *Need(GlobalDataP); }
+
+private:
+  template <class T>
+  T* Need(const std::unique_ptr<T>& p) {
+    KV_REQUIRE(p != nullptr, "the customer records are not allocated");
+    return p.get();
+  }
+  bool Exists = false;
+  std::unique_ptr<TKundeRec> KundeP;
+  std::unique_ptr<TVirkRegnskOplRec> VirkOplP;
+  std::unique_ptr<TSum1Rec> Sum1P;
+  std::unique_ptr<std::array<double, 24>> BerMellemP;
+  std::unique_ptr<TBerParamRec> BerParamP;
+  std::unique_ptr<TFirmaOplRec> FirmaOplP;
+  std::unique_ptr<TGlobalRec> GlobalDataP;
+};

@@ -1,0 +1,71 @@
+// Master-data record: short-string fields, the stored order and the repairs of older records.
+#include "data/stamdatarec.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/cp1252.h"
+#include "base/exception.h"
+#include "base/numdate.h"
+#include "data/kommunenr.h"
+
+namespace {
+
+uint8_t* Bytes(TStamdataRec& rec) { return reinterpret_cast<uint8_t*>(&rec); }
+
+void SwapRanges(TStamdataRec& rec, std::size_t a, std::size_t b, std::size_t n) {
+  uint8_t* p = Bytes(rec);
+  std::swap_ranges(p + a, p + a + n, p + b);
+}
+
+uint16_t CheckedDato(uint32_t value) {
+  if (value > 0xFFFF) throw ERangeError("Regnskabsperiodens dato er uden for området");
+  return static_cast<uint16_t>(value);
+}
+
+// True when the date number is a valid date; Year gets its year.
+bool ValidDato(uint16_t dateNum, int* year = nullptr) {
+  uint16_t d = 0, m = 0, y = 0;
+  DecodeDateNum(dateNum, d, m, y);
+  if (year) *year = y;
+  return dateNum != NoDateNum && IsValidDate(d, m, y);
+}
+
+}  // namespace
+
+std::string GetRecStr(const uint8_t* field, std::size_t size) {
+  const std::size_t len = std::min<std::size_t>(field[0], size - 1);
+  return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(field + 1), len));
+}
+
+void SetRecStr(uint8_t* field, std::size_t size, const std::string& text) {
+  const std::string bytes = Utf8ToCp1252(Cp1252Truncate(text, size - 1));
+  std::memset(field, 0, size);
+  field[0] = static_cast<uint8_t>(bytes.size());
+  std::memcpy(field + 1, bytes.data(), bytes.size());
+}
+
+void ExchangeStamdataStoredOrder(TStamdataRec& rec) {
+  SwapRanges(rec, offsetof(TStamdataRec, KommuneNr), offsetof(TStamdataRec, GlKommuneNr), 4);
+  SwapRanges(rec, offsetof(TStamdataRec, AutoKommune), offsetof(TStamdataRec, PersonFlag1640), 2);
+}
+
+void ConvertStoredStamdata(TStamdataRec& rec) {
+  if (rec.KommuneNrFindes == 0) {
+    // Stored order: these places hold what memory calls the second municipality numbers.
+    for (int p = 0; p < 2; ++p) rec.KommuneNr[p] = IndexToKommuneNr(rec.KommuneIndex[p]);
+    rec.KommuneNrFindes = 1;
+    std::memset(Bytes(rec) + 1688, 0, 1715 - 1688);
+  }
+  int year = 0;
+  const uint16_t fra = CheckedDato(rec.RegnskPerFra);
+  if (!ValidDato(fra)) {
+    if (ValidDato(rec.SkplStart[0], &year)) rec.RegnskPerFra = EncodeDateNum(1, 1, year);
+    else rec.RegnskPerFra = EncodeDateNum(1, 1, 2009);
+  }
+  const uint16_t til = CheckedDato(rec.RegnskPerTil);
+  if (!ValidDato(til)) {
+    if (ValidDato(rec.SkplSlut[0], &year)) rec.RegnskPerTil = EncodeDateNum(31, 12, year);
+    else rec.RegnskPerTil = EncodeDateNum(31, 12, 2009);
+  }
+}

@@ -1,0 +1,286 @@
+// Lock files: O_EXCL publication by hard link, flock while held, stale take-over on this host.
+#include "platform/lockfile.h"
+
+#include "platform/osinfo.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace {
+
+std::string HolderText(const TLockHolder& h) {
+  return "user=" + h.User + "\nhost=" + h.Host + "\npid=" + std::to_string(h.Pid) +
+         "\ntime=" + h.Time + "\n";
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  std::size_t left = text.size();
+  off_t at = 0;
+  while (left > 0) {
+    const ssize_t n = pwrite(fd, p, left, at);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    at += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool ParseHolder(const std::string& text, TLockHolder& h) {
+  h = TLockHolder{};
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) {
+      const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+      if (key == "user") h.User = value;
+      else if (key == "host") h.Host = value;
+      else if (key == "time") h.Time = value;
+      else if (key == "pid") {
+        int pid = 0;
+        bool digits = !value.empty() && value.size() <= 9;
+        for (char c : value) {
+          if (c < '0' || c > '9') digits = false;
+          else pid = pid * 10 + (c - '0');
+        }
+        h.Pid = digits ? pid : 0;
+      }
+    }
+    pos = end + 1;
+  }
+  return !h.Host.empty() && h.Pid > 0;
+}
+
+bool ReadHolderFd(int fd, TLockHolder& h) {
+  char buf[4096];
+  const ssize_t n = pread(fd, buf, sizeof buf, 0);
+  if (n <= 0) {
+    h = TLockHolder{};
+    return false;
+  }
+  return ParseHolder(std::string(buf, static_cast<std::size_t>(n)), h);
+}
+
+bool SameFile(int fd, const std::string& path) {
+  struct stat a{}, b{};
+  if (fstat(fd, &a) != 0 || stat(path.c_str(), &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+int LockNow(int fd) {
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+}  // namespace
+
+TLockHolder CurrentLockHolder() {
+  TLockHolder h;
+  h.User = PlatformUserName();
+  h.Host = PlatformHostName();
+  h.Pid = PlatformProcessId();
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  h.Time = buf;
+  return h;
+}
+
+bool ReadLockHolder(const std::string& path, TLockHolder& holder) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    holder = TLockHolder{};
+    return false;
+  }
+  const bool ok = ReadHolderFd(fd, holder);
+  close(fd);
+  return ok;
+}
+
+TLockFile::~TLockFile() { Release(); }
+
+bool TLockFile::TakeOverStale(int fd, const TLockHolder&) {
+  if (ftruncate(fd, 0) != 0 || !WriteAll(fd, HolderText(CurrentLockHolder()))) {
+    Err = errno;
+    return false;
+  }
+  fsync(fd);
+  return true;
+}
+
+TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
+  Release();
+  Err = 0;
+  TLockHolder scratch;
+  TLockHolder& who = holder ? *holder : scratch;
+  who = TLockHolder{};
+  const std::string temp = path + ".tmp" + std::to_string(PlatformProcessId());
+
+  // A release or take-over by another process can race with us; a few rounds settle it.
+  for (int round = 0; round < 8; ++round) {
+    // Publish a complete, locked file under the lock name in one step.
+    unlink(temp.c_str());
+    int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    bool published = false;
+    if (fd >= 0) {
+      if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
+        Err = errno;
+        close(fd);
+        unlink(temp.c_str());
+        return TLockResult::Failed;
+      }
+      fsync(fd);
+      const int linkErr = link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
+      if (linkErr == 0) {
+        published = true;
+      } else if (linkErr != EEXIST) {
+        struct stat st{};
+        if (fstat(fd, &st) == 0 && st.st_nlink == 2) {
+          published = true;  // the link was made although the call reported otherwise
+        } else if (linkErr == EPERM || linkErr == ENOTSUP || linkErr == EOPNOTSUPP) {
+          // No hard links on this file system: create the name itself exclusively.
+          close(fd);
+          unlink(temp.c_str());
+          fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+          if (fd >= 0) {
+            if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
+              Err = errno;
+              close(fd);
+              unlink(path.c_str());
+              return TLockResult::Failed;
+            }
+            fsync(fd);
+            LockPath = path;
+            Fd = fd;
+            return TLockResult::Locked;
+          }
+          if (errno != EEXIST) {
+            Err = errno;
+            return TLockResult::Failed;
+          }
+          fd = -1;
+        } else {
+          Err = linkErr;
+          close(fd);
+          unlink(temp.c_str());
+          return TLockResult::Failed;
+        }
+      }
+      if (fd >= 0) unlink(temp.c_str());
+      if (published) {
+        LockPath = path;
+        Fd = fd;
+        return TLockResult::Locked;
+      }
+      if (fd >= 0) close(fd);
+    } else if (errno != EEXIST) {
+      // The folder takes no new file; the lock may still exist and be held.
+      Err = errno;
+      ReadLockHolder(path, who);
+      return TLockResult::Failed;
+    }
+
+    // The lock file exists: held, stale, or being released right now.
+    int ex = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (ex < 0) {
+      if (errno == ENOENT) continue;
+      Err = errno;
+      ReadLockHolder(path, who);
+      return TLockResult::Busy;
+    }
+    const int lockErr = LockNow(ex);
+    if (lockErr == EWOULDBLOCK) {
+      ReadHolderFd(ex, who);
+      close(ex);
+      return TLockResult::Busy;
+    }
+    if (lockErr != 0) {
+      Err = lockErr;
+      ReadHolderFd(ex, who);
+      close(ex);
+      return TLockResult::Failed;
+    }
+    if (!SameFile(ex, path)) {
+      close(ex);  // released and removed between our open and our lock
+      continue;
+    }
+    TLockHolder old;
+    const bool named = ReadHolderFd(ex, old);
+    if (named) {
+      const bool otherHost = old.Host != PlatformHostName();
+      if (otherHost || PlatformProcessAlive(old.Pid)) {
+        // Another host's lock cannot be checked; a live process here still owns its lock
+        // where the file system does not carry flock.
+        who = old;
+        close(ex);
+        return TLockResult::Busy;
+      }
+    }
+    if (!TakeOverStale(ex, old)) {
+      close(ex);
+      return TLockResult::Failed;
+    }
+    LockPath = path;
+    Fd = ex;
+    return TLockResult::Locked;
+  }
+  Err = EAGAIN;
+  return TLockResult::Busy;
+}
+
+bool TLockFile::Release() {
+  if (Fd < 0) return false;
+  if (SameFile(Fd, LockPath)) unlink(LockPath.c_str());
+  close(Fd);
+  Fd = -1;
+  LockPath.clear();
+  return true;
+}
+
+void TLockFile::Abandon() {
+  if (Fd >= 0) close(Fd);
+  Fd = -1;
+  LockPath.clear();
+}
+
+bool IsNetworkPath(const std::string& path) {
+  struct statfs fs{};
+  std::string probe = path;
+  while (statfs(probe.c_str(), &fs) != 0) {
+    const auto slash = probe.find_last_of('/');
+    if (slash == std::string::npos) {
+      if (statfs(".", &fs) != 0) return false;
+      break;
+    }
+    probe = slash == 0 ? "/" : probe.substr(0, slash);
+  }
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969UL:      // NFS
+    case 0x517BUL:      // SMB
+    case 0xFF534D42UL:  // CIFS
+    case 0xFE534D42UL:  // SMB2
+    case 0x5346414FUL:  // AFS
+    case 0x73757245UL:  // Coda
+      return true;
+    default:
+      return false;
+  }
+}

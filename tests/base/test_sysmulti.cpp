@@ -1,0 +1,282 @@
+// Shared opens with retry and the untyped file.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/sysmulti.h"
+#include "platform/sharefile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path Path;
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "kvsysmultiXXXXXX").string();
+    Path = mkdtemp(tmpl.data());
+  }
+  ~TempDir() { fs::remove_all(Path); }
+  std::string operator/(const std::string& name) const { return (Path / name).string(); }
+};
+
+void WriteAll(const std::string& path, const std::string& data) {
+  std::ofstream(path, std::ios::binary) << data;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Another process holding a file with a share index until told to let go.
+class TOtherUser {
+public:
+  TOtherUser(const std::string& path, uint8_t shareIndex) {
+    if (pipe(ToChild) != 0 || pipe(FromChild) != 0) std::abort();
+    Pid = fork();
+    if (Pid == 0) {
+      TUntypedFile f(path);
+      char ok = f.Open(ShareModeToFileMode(shareIndex), 1) == 0 ? 'y' : 'n';
+      if (write(FromChild[1], &ok, 1) != 1) _exit(2);
+      char delayMs = 0;
+      if (read(ToChild[0], &delayMs, 1) != 1) _exit(3);
+      usleep(static_cast<useconds_t>(delayMs) * 10000);
+      f.Close();
+      _exit(0);
+    }
+    char ok = 0;
+    Holding = read(FromChild[0], &ok, 1) == 1 && ok == 'y';
+  }
+  // Lets go after Delay (in steps of 10 ms); Wait then waits for the process to end.
+  void Release(int delay10ms = 0) {
+    const char c = static_cast<char>(delay10ms);
+    if (write(ToChild[1], &c, 1) != 1) std::abort();
+  }
+  void Wait() {
+    if (Pid > 0) waitpid(Pid, nullptr, 0);
+    Pid = -1;
+  }
+  ~TOtherUser() {
+    if (Pid > 0) {
+      Release();
+      Wait();
+    }
+    for (int fd : {ToChild[0], ToChild[1], FromChild[0], FromChild[1]}) close(fd);
+  }
+  bool Holding = false;
+
+private:
+  int ToChild[2]{-1, -1}, FromChild[2]{-1, -1};
+  pid_t Pid = -1;
+};
+
+}  // namespace
+
+TEST(ShareModes, TableGivesAccessPlusSharing) {
+  const uint8_t expected[12] = {0x40, 0x30, 0x20, 0x10, 0x41, 0x31,
+                                0x21, 0x11, 0x42, 0x32, 0x22, 0x12};
+  for (uint8_t i = 0; i < 12; ++i) {
+    SCOPED_TRACE(int(i));
+    EXPECT_EQ(ShareModeToFileMode(i), expected[i]);
+  }
+  EXPECT_THROW(ShareModeToFileMode(12), ERangeError);
+}
+
+// Whether a second open is let in while a first holds the file, by the Windows sharing rules.
+struct TShareCase {
+  const char* Name;
+  uint8_t First, Second;
+  bool SecondOpens;
+};
+
+class ShareConflict : public ::testing::TestWithParam<TShareCase> {};
+
+TEST_P(ShareConflict, SecondOpenFollowsSharingRules) {
+  const auto& c = GetParam();
+  TempDir dir;
+  const auto path = dir / "KUNDE.9D1";
+  WriteAll(path, "data");
+  TUntypedFile first(path), second(path);
+  ASSERT_EQ(first.Open(ShareModeToFileMode(c.First), 1), 0);
+  const int code = second.Open(ShareModeToFileMode(c.Second), 1);
+  if (c.SecondOpens) {
+    EXPECT_EQ(code, 0);
+  } else {
+    EXPECT_EQ(code, PlatformShareConflictError());
+    EXPECT_FALSE(second.IsOpen());
+  }
+  // The conflict goes with the first open.
+  first.Close();
+  EXPECT_EQ(second.Open(ShareModeToFileMode(c.Second), 1), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ShareConflict,
+    ::testing::Values(
+        TShareCase{"ReadersSharingAll", 0, 0, true},
+        TShareCase{"ReaderThenWriterSharingAll", 0, 8, true},
+        TShareCase{"TwoReadersDenyingWrite", 2, 2, true},
+        TShareCase{"DenyWriteKeepsWriterOut", 2, 8, false},
+        TShareCase{"DenyWriteLetsPlainReaderIn", 2, 0, true},
+        TShareCase{"DenyWriteRefusedWhileAWriterHasIt", 8, 2, false},
+        TShareCase{"DenyWriteAllowedBesideAReader", 0, 2, true},
+        TShareCase{"ExclusiveKeepsReaderOut", 11, 0, false},
+        TShareCase{"ExclusiveRefusedWhileAReaderHasIt", 0, 11, false},
+        TShareCase{"ReadExclusiveKeepsReaderOut", 3, 0, false},
+        TShareCase{"WritersDenyingReadBesideEachOther", 5, 5, true},
+        TShareCase{"DenyReadKeepsReaderOut", 5, 0, false},
+        TShareCase{"ReadOnlySharingRefusesWriter", 10, 4, false},
+        TShareCase{"ReadOnlySharingLetsReaderIn", 10, 0, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(SharedOpen, MissingFileIsNotFoundAtOnceAndRewriteCreatesIt) {
+  TempDir dir;
+  TUntypedFile f(dir / "NY.DAT");
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(ResetShared(f, 1, 0, 3));
+  EXPECT_EQ(FileResult, FileNotFound);
+  EXPECT_LT(SecondsSince(t0), 0.5);
+
+  ASSERT_TRUE(RewriteShared(f, 1, 3));
+  EXPECT_EQ(FileResult, FileOk);
+  EXPECT_TRUE(fs::exists(dir / "NY.DAT"));
+}
+
+TEST(SharedOpen, MissingFolderRaisesPathNotFound) {
+  TempDir dir;
+  TUntypedFile f(dir / "mangler/NY.DAT");
+  for (bool rewrite : {false, true}) {
+    SCOPED_TRACE(rewrite);
+    try {
+      rewrite ? RewriteShared(f, 1, 3) : ResetShared(f, 1, 0, 3);
+      ADD_FAILURE() << "no exception";
+    } catch (const ERunError& e) {
+      EXPECT_EQ(e.Code, 3);
+      EXPECT_STREQ(e.what(), "RunError:3");
+    }
+  }
+}
+
+TEST(SharedOpen, RewriteWhileAnotherReadsLeavesTheirDataWhole) {
+  TempDir dir;
+  const auto path = dir / "KUNDELST.LST";
+  WriteAll(path, "contents");
+  TUntypedFile reader(path), writer(path);
+  ASSERT_TRUE(ResetShared(reader, 1, 0, 0));
+  EXPECT_FALSE(RewriteShared(writer, 1, 0));
+  EXPECT_EQ(FileResult, FileInUse);
+  EXPECT_EQ(ReadAll(path), "contents");
+  reader.Close();
+  ASSERT_TRUE(RewriteShared(writer, 1, 0));
+  EXPECT_EQ(writer.FileSize(), 0);
+}
+
+TEST(SharedOpen, ExclusiveHolderInAnotherProcessMakesOpenWaitThenGiveUp) {
+  TempDir dir;
+  const auto path = dir / "KUNDE.9D1";
+  WriteAll(path, "data");
+  TOtherUser other(path, 11);
+  ASSERT_TRUE(other.Holding);
+  TUntypedFile f(path);
+
+  auto t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(ResetShared(f, 1, 0, 0));
+  EXPECT_EQ(FileResult, FileInUse);
+  EXPECT_LT(SecondsSince(t0), 0.5);
+
+  t0 = std::chrono::steady_clock::now();
+  EXPECT_FALSE(ResetShared(f, 1, 0, 3));
+  EXPECT_EQ(FileResult, FileInUse);
+  const double waited = SecondsSince(t0);
+  EXPECT_GT(waited, 2.0);
+  EXPECT_LT(waited, 3.8);
+
+  // Let go during the wait: the next try gets in.
+  t0 = std::chrono::steady_clock::now();
+  other.Release(30);
+  EXPECT_TRUE(ResetShared(f, 1, 0, 3));
+  EXPECT_EQ(FileResult, FileOk);
+  EXPECT_LT(SecondsSince(t0), 1.8);
+  other.Wait();
+  f.Close();
+
+  // With the other process gone, the open succeeds at once.
+  t0 = std::chrono::steady_clock::now();
+  EXPECT_TRUE(ResetShared(f, 1, 11, 3));
+  EXPECT_LT(SecondsSince(t0), 0.5);
+}
+
+TEST(SharedOpen, ExistingNameFoundWhateverItsCase) {
+  TempDir dir;
+  fs::create_directory(dir.Path / "Data");
+  WriteAll(dir / "Data/KUNDE.9D1", "abc");
+  TUntypedFile f(dir / "data/kunde.9d1");
+  ASSERT_TRUE(ResetShared(f, 1, 0, 0));
+  EXPECT_EQ(f.FileSize(), 3);
+  f.Close();
+  // Rewriting under another case empties the existing file rather than making a second one.
+  ASSERT_TRUE(RewriteShared(f, 1, 0));
+  f.Close();
+  EXPECT_EQ(ReadAll(dir / "Data/KUNDE.9D1"), "");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "Data"), fs::directory_iterator()), 1);
+}
+
+TEST(UntypedFile, RecordsPositionsAndTruncate) {
+  TempDir dir;
+  TUntypedFile f(dir / "rec.dat");
+  ASSERT_TRUE(RewriteShared(f, 4, 0));
+  EXPECT_EQ(f.BlockWrite("aaaabbbbcccc", 3), 3);
+  EXPECT_EQ(f.FilePos(), 3);
+  EXPECT_EQ(f.FileSize(), 3);
+  f.Seek(1);
+  char buf[16] = {};
+  EXPECT_EQ(f.BlockRead(buf, 4), 2);  // only two records are left
+  EXPECT_EQ(std::string(buf, 8), "bbbbcccc");
+  f.Seek(2);
+  f.Truncate();
+  EXPECT_EQ(f.FileSize(), 2);
+  f.Close();
+
+  // A trailing part record is not delivered as a record.
+  WriteAll(dir / "odd.dat", "aaaab");
+  TUntypedFile g(dir / "odd.dat");
+  ASSERT_TRUE(ResetShared(g, 4, 0, 0));
+  EXPECT_EQ(g.BlockRead(buf, 2), 1);
+  EXPECT_EQ(g.FilePos(), 1);
+  EXPECT_EQ(g.FileSize(), 1);
+}
+
+TEST(UntypedFile, ErrorsRaiseWithOsCode) {
+  TempDir dir;
+  WriteAll(dir / "r.dat", "x");
+  TUntypedFile f(dir / "r.dat");
+  char c;
+  try {
+    f.BlockRead(&c, 1);
+    ADD_FAILURE() << "no exception on a closed file";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, EBADF);
+  }
+  ASSERT_TRUE(ResetShared(f, 1, 0, 0));  // read only
+  try {
+    f.BlockWrite("y", 1);
+    ADD_FAILURE() << "no exception writing a file open for reading";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode, EBADF);
+  }
+  EXPECT_THROW(f.Seek(-1), EInOutError);
+}

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/prompt.h"
+#include "data/kundelock.h"
+#include "platform/osinfo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct KundeLock : ::testing::Test {
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "kvkundeXXXXXX").string();
+    Folder = mkdtemp(tmpl.data());
+    Locks.DataYearFolder = Folder + "/";
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+  std::string Last() const { return Script->Messages.empty() ? "" : Script->Messages.back(); }
+
+  std::string Folder;
+  std::shared_ptr<TScriptedPrompt> Script = std::make_shared<TScriptedPrompt>();
+  TPromptOverride Override{Script};
+  TKundeLocks Locks;
+};
+
+// Another program that opens a customer and keeps it until told to end.
+struct OtherProgram {
+  OtherProgram(const std::string& folder, const std::string& kunde, bool cleanExit) {
+    int up[2], down[2];
+    EXPECT_EQ(pipe(up), 0);
+    EXPECT_EQ(pipe(down), 0);
+    Pid = fork();
+    if (Pid == 0) {
+      close(up[0]);
+      close(down[1]);
+      TKundeLocks locks;
+      locks.DataYearFolder = folder;
+      locks.CurrentKundeFileName = kunde;
+      const char ok = locks.SelectCurrentKunde(true) ? 'L' : 'N';
+      (void)!write(up[1], &ok, 1);
+      char go;
+      (void)!read(down[0], &go, 1);
+      if (cleanExit) locks.CloseCurrentKunde();
+      _exit(0);  // without clean-up, as a program that is killed
+    }
+    close(up[1]);
+    close(down[0]);
+    ToChild = down[1];
+    char got = 0;
+    EXPECT_EQ(read(up[0], &got, 1), 1);
+    close(up[0]);
+    Locked = got == 'L';
+  }
+  void End() {
+    if (ToChild < 0) return;
+    (void)!write(ToChild, "x", 1);
+    close(ToChild);
+    ToChild = -1;
+    waitpid(Pid, nullptr, 0);
+  }
+  ~OtherProgram() { End(); }
+  pid_t Pid = -1;
+  int ToChild = -1;
+  bool Locked = false;
+};
+
+}  // namespace
+
+TEST(KundeLockText, MessagesByCase) {
+  const TLockHolder nobody;
+  struct Row {
+    bool deleting, exists, longOnNetwork;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {true, true, false, "Kunde nr. 12345.9D1 er optaget - filerne bliver ikke slettet "},
+      {true, false, true, "Kunde nr. 12345.9D1 er optaget - filerne bliver ikke slettet "},
+      {false, true, true, "Kunde nr. 12345.9D1 er optaget. Vælg en anden kunde, eller vent til kunden er ledig"},
+      {false, false, true, "Kunde nr. 12345.9D1 kan ikke låses. \r\nCheck om netværket kan håndtere filnavne på mere end 8 tegn"},
+      {false, false, false, "Kunde nr. 12345.9D1 er optaget. Vælg en anden kunde, eller vent til kunden er ledig"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.expected);
+    EXPECT_EQ(KundeOptagetText("12345.9D1", r.deleting, r.exists, r.longOnNetwork, nobody),
+              r.expected);
+  }
+  TLockHolder anna{"anna", "kontor-pc", 4711, "2009-03-01 09:15:00"};
+  EXPECT_EQ(KundeOptagetText("7", false, true, false, anna),
+            "Kunde nr. 7 er optaget. Vælg en anden kunde, eller vent til kunden er ledig"
+            "\r\n\r\nKunden er låst af anna på kontor-pc (proces 4711) siden 2009-03-01 09:15:00.");
+}
+
+TEST_F(KundeLock, NamesShareOneLockPerCustomerNumber) {
+  Locks.CurrentKundeFileName = "12345.9D2";
+  Locks.SetKundeFileNames();
+  EXPECT_EQ(Locks.WorkingFileName, "12345.9D2");
+  EXPECT_EQ(Locks.LockFileName, Folder + "/12345.LCK");
+  Locks.CurrentKundeFileName.clear();
+  Locks.TempKundeFileName = "KV0042.TMP";
+  Locks.SetKundeFileNames();
+  EXPECT_EQ(Locks.WorkingFileName, "KV0042.TMP");
+  EXPECT_EQ(Locks.LockFileName, Folder + "/KV0042.LCK");
+}
+
+TEST_F(KundeLock, NoLockWhenSwitchedOffNotTakenOrOnDriveA) {
+  const std::string lck = Locks.LockFileOf("12345.9D1");
+  EXPECT_TRUE(Locks.LockKundeFile("12345.9D1", lck, false, false));
+  EXPECT_FALSE(fs::exists(lck));
+  EXPECT_TRUE(Locks.LockKundeFile("12345.9D1", "A:/DATA/12345.LCK", false, true));
+  Locks.CheckLock = false;
+  EXPECT_TRUE(Locks.LockKundeFile("12345.9D1", lck, false, true));
+  EXPECT_FALSE(fs::exists(lck));
+  // With CheckLock off an existing lock file is left alone.
+  TLockFile other;
+  ASSERT_EQ(other.Acquire(lck), TLockResult::Locked);
+  Locks.UnlockKundeFile(lck);
+  EXPECT_TRUE(fs::exists(lck));
+  EXPECT_TRUE(Script->Messages.empty());
+}
+
+// The open customer's lock must survive a short lock taken for deleting another customer,
+// and deleting the open customer itself is refused.
+TEST_F(KundeLock, DeletingKeepsTheOpenCustomersLock) {
+  Locks.CurrentKundeFileName = "12345.9D1";
+  ASSERT_TRUE(Locks.SelectCurrentKunde(true));
+  const std::string open = Locks.LockFileOf("12345.9D1");
+  const std::string gone = Locks.LockFileOf("777.9D1");
+  ASSERT_TRUE(Locks.LockKundeFile("777", gone, true, true));
+  Locks.UnlockKundeFile(gone);
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(Locks.Holds(open));
+  TLockFile outsider;
+  EXPECT_EQ(outsider.Acquire(open), TLockResult::Busy);
+
+  EXPECT_FALSE(Locks.LockKundeFile("12345", open, true, true));
+  EXPECT_EQ(Last().rfind("Kunde nr. 12345 er optaget - filerne bliver ikke slettet ", 0), 0u);
+  EXPECT_TRUE(Locks.Holds(open));
+}
+
+TEST_F(KundeLock, SelectMovesTheLock) {
+  Locks.CurrentKundeFileName = "12345.9D1";
+  EXPECT_TRUE(Locks.SelectCurrentKunde(true));
+  EXPECT_EQ(Locks.LockedKunde, "12345.9D1");
+  EXPECT_FALSE(Locks.SelectCurrentKunde(true));  // already locked
+  EXPECT_TRUE(fs::exists(Folder + "/12345.LCK"));
+
+  Locks.CurrentKundeFileName = "12345.9D2";
+  EXPECT_TRUE(Locks.SelectCurrentKunde(true));
+  EXPECT_TRUE(Locks.Holds(Folder + "/12345.LCK"));
+
+  Locks.CurrentKundeFileName = "999.9D1";
+  EXPECT_TRUE(Locks.SelectCurrentKunde(true));
+  EXPECT_FALSE(fs::exists(Folder + "/12345.LCK"));
+  EXPECT_TRUE(fs::exists(Folder + "/999.LCK"));
+
+  Locks.CloseCurrentKunde();
+  EXPECT_FALSE(Locks.HasCurrentKunde());
+  EXPECT_TRUE(Locks.LockedKunde.empty());
+  EXPECT_FALSE(fs::exists(Folder + "/999.LCK"));
+  EXPECT_TRUE(Script->Messages.empty());
+}
+
+TEST_F(KundeLock, FolderWithoutLockFileIsRefused) {
+  Locks.DataYearFolder = Folder + "/missing";
+  Locks.CurrentKundeFileName = "12345.9D1";
+  EXPECT_FALSE(Locks.SelectCurrentKunde(true));
+  EXPECT_FALSE(Locks.HasCurrentKunde());
+  EXPECT_EQ(Last(), "Kunde nr. 12345.9D1 er optaget. Vælg en anden kunde, eller vent til kunden er ledig");
+}
+
+TEST_F(KundeLock, TwoProgramsTwoSerialNumbers) {
+  for (bool cleanExit : {true, false}) {
+    SCOPED_TRACE(cleanExit ? "first program closes the customer" : "first program is killed");
+    OtherProgram first(Folder, "12345.9D1", cleanExit);
+    ASSERT_TRUE(first.Locked);
+
+    Locks.CurrentKundeFileName = "12345.9D2";
+    EXPECT_FALSE(Locks.SelectCurrentKunde(true));
+    EXPECT_FALSE(Locks.HasCurrentKunde());
+    const std::string msg = Last();
+    EXPECT_EQ(msg.rfind("Kunde nr. 12345.9D2 er optaget. Vælg en anden kunde", 0), 0u) << msg;
+    EXPECT_NE(msg.find("låst af " + PlatformUserName() + " på " + PlatformHostName() +
+                       " (proces " + std::to_string(first.Pid) + ")"),
+              std::string::npos)
+        << msg;
+
+    first.End();
+    Locks.CurrentKundeFileName = "12345.9D2";
+    EXPECT_TRUE(Locks.SelectCurrentKunde(true));
+    Locks.CloseCurrentKunde();
+    EXPECT_FALSE(fs::exists(Folder + "/12345.LCK"));
+  }
+}

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/lockfile.h"
+#include "platform/osinfo.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "kvlockXXXXXX").string();
+    Path = mkdtemp(tmpl.data());
+  }
+  ~TempDir() { fs::remove_all(Path); }
+  std::string Path;
+};
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+int DeadPid() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// Child that takes the lock, reports through a pipe and waits for a byte before ending.
+struct LockingChild {
+  LockingChild(const std::string& path, bool releaseAtEnd) {
+    int up[2], down[2];
+    EXPECT_EQ(pipe(up), 0);
+    EXPECT_EQ(pipe(down), 0);
+    Pid = fork();
+    if (Pid == 0) {
+      close(up[0]);
+      close(down[1]);
+      TLockFile lock;
+      const char ok = lock.Acquire(path) == TLockResult::Locked ? 'L' : 'N';
+      (void)!write(up[1], &ok, 1);
+      char go;
+      (void)!read(down[0], &go, 1);
+      if (releaseAtEnd) lock.Release();
+      else lock.Abandon();  // as a program that ends without cleaning up
+      _exit(0);
+    }
+    close(up[1]);
+    close(down[0]);
+    ToChild = down[1];
+    char got = 0;
+    EXPECT_EQ(read(up[0], &got, 1), 1);
+    close(up[0]);
+    Locked = got == 'L';
+  }
+  void Finish() {
+    if (ToChild < 0) return;
+    const char go = 'x';
+    (void)!write(ToChild, &go, 1);
+    close(ToChild);
+    ToChild = -1;
+    waitpid(Pid, nullptr, 0);
+  }
+  ~LockingChild() { Finish(); }
+  pid_t Pid = -1;
+  int ToChild = -1;
+  bool Locked = false;
+};
+
+}  // namespace
+
+TEST(LockFile, TakesRecordsAndReleases) {
+  TempDir dir;
+  const std::string path = dir.Path + "/12345.LCK";
+  TLockFile lock;
+  ASSERT_EQ(lock.Acquire(path), TLockResult::Locked);
+  EXPECT_TRUE(lock.Held());
+  TLockHolder h;
+  ASSERT_TRUE(ReadLockHolder(path, h));
+  EXPECT_EQ(h.Pid, PlatformProcessId());
+  EXPECT_EQ(h.Host, PlatformHostName());
+  EXPECT_EQ(h.User, PlatformUserName());
+  EXPECT_EQ(h.Time.size(), 19u);
+  EXPECT_TRUE(lock.Release());
+  EXPECT_FALSE(fs::exists(path));
+  // No temporary file is left beside the lock.
+  EXPECT_TRUE(fs::is_empty(dir.Path));
+}
+
+TEST(LockFile, SecondLockObjectOfThisProcessIsRefused) {
+  TempDir dir;
+  const std::string path = dir.Path + "/12345.LCK";
+  TLockFile first, second;
+  ASSERT_EQ(first.Acquire(path), TLockResult::Locked);
+  TLockHolder h;
+  EXPECT_EQ(second.Acquire(path, &h), TLockResult::Busy);
+  EXPECT_EQ(h.Pid, PlatformProcessId());
+  EXPECT_FALSE(second.Held());
+  // Releasing the refused object must not remove the holder's file.
+  second.Release();
+  EXPECT_TRUE(fs::exists(path));
+}
+
+TEST(LockFile, OtherProcessHoldsUntilItEnds) {
+  TempDir dir;
+  const std::string path = dir.Path + "/12345.LCK";
+  for (bool clean : {true, false}) {
+    SCOPED_TRACE(clean ? "child releases" : "child ends without releasing");
+    LockingChild child(path, clean);
+    ASSERT_TRUE(child.Locked);
+    TLockFile mine;
+    TLockHolder h;
+    EXPECT_EQ(mine.Acquire(path, &h), TLockResult::Busy);
+    EXPECT_EQ(h.Pid, child.Pid);
+    child.Finish();
+    EXPECT_EQ(fs::exists(path), !clean);
+    ASSERT_EQ(mine.Acquire(path), TLockResult::Locked);
+    ASSERT_TRUE(ReadLockHolder(path, h));
+    EXPECT_EQ(h.Pid, PlatformProcessId());
+    mine.Release();
+  }
+}
+
+TEST(LockFile, LeftOverFilesByWhatTheyName) {
+  const std::string host = PlatformHostName();
+  const std::string dead = std::to_string(DeadPid());
+  struct Case {
+    const char* what;
+    std::string content;
+    TLockResult expected;
+  };
+  const Case cases[] = {
+      {"dead process on this host", "user=u\nhost=" + host + "\npid=" + dead + "\ntime=t\n",
+       TLockResult::Locked},
+      {"empty file", "", TLockResult::Locked},
+      {"garbage", "\x01\x02zz\n=\n", TLockResult::Locked},
+      {"another host", "user=anna\nhost=other-machine\npid=" + dead + "\ntime=2009-01-02 10:00:00\n",
+       TLockResult::Busy},
+      // Without flock (some network folders) a live process is still recognised by its id.
+      {"live process here without flock",
+       "user=u\nhost=" + host + "\npid=" + std::to_string(getppid()) + "\ntime=t\n",
+       TLockResult::Busy},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string path = dir.Path + "/1.LCK";
+    WriteText(path, c.content);
+    TLockFile lock;
+    TLockHolder h;
+    EXPECT_EQ(lock.Acquire(path, &h), c.expected);
+    if (c.expected == TLockResult::Busy) {
+      EXPECT_FALSE(h.Host.empty());
+      TLockHolder still;
+      ReadLockHolder(path, still);
+      EXPECT_EQ(still.Host, h.Host);  // a refused lock leaves the file as it was
+    } else {
+      TLockHolder now;
+      ASSERT_TRUE(ReadLockHolder(path, now));
+      EXPECT_EQ(now.Pid, PlatformProcessId());
+    }
+  }
+}
+
+TEST(LockFile, LongPathsAndMissingFolders) {
+  TempDir dir;
+  std::string deep = dir.Path;
+  for (int i = 0; i < 6; ++i) deep += "/a_rather_long_folder_name_for_a_data_folder_" + std::to_string(i);
+  fs::create_directories(deep);
+  const std::string path = deep + "/1234567890123.LCK";
+  ASSERT_GT(path.size(), 255u);
+  TLockFile lock;
+  EXPECT_EQ(lock.Acquire(path), TLockResult::Locked);
+  lock.Release();
+
+  TLockFile none;
+  EXPECT_EQ(none.Acquire(dir.Path + "/no/such/folder/1.LCK"), TLockResult::Failed);
+  EXPECT_NE(none.Error(), 0);
+}
+
+TEST(LockFile, LocalFolderIsNotNetwork) {
+  TempDir dir;
+  EXPECT_FALSE(IsNetworkPath(dir.Path + "/not-yet-there.LCK"));
+}
