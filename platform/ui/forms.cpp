@@ -63,13 +63,7 @@ void TForm::SetWindowState(TWindowState state) {
   switch (state) {
     case TWindowState::wsNormal: setWindowState(Qt::WindowNoState); break;
     case TWindowState::wsMinimized: setWindowState(Qt::WindowMinimized); break;
-    case TWindowState::wsMaximized: {
-      setWindowState(Qt::WindowMaximized);
-      TMinMaxInfo info;
-      GetMinMaxInfo(info);
-      if (info.MaxSize.isValid()) setGeometry(QRect(info.MaxPosition, info.MaxSize));
-      break;
-    }
+    case TWindowState::wsMaximized: setWindowState(Qt::WindowMaximized); break;
   }
 }
 
@@ -150,6 +144,16 @@ bool TForm::event(QEvent* e) {
     default: break;
   }
   return QWidget::event(e);
+}
+
+void TForm::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+    // Ask for the maximized place the form wants (the desktop may refuse it).
+    TMinMaxInfo info;
+    GetMinMaxInfo(info);
+    if (info.MaxSize.isValid()) setGeometry(QRect(info.MaxPosition, info.MaxSize));
+  }
+  QWidget::changeEvent(e);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

@@ -97,6 +97,7 @@ protected:
   virtual void FormKeyPress(QChar& key) { (void)key; }
 
   bool event(QEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
