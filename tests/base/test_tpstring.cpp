@@ -253,7 +253,7 @@ TEST(Paths, RefusesPathsTooLongForTheirField) {
   }
 }
 
-class FolderTest : public ::testing::Test {
+class NoCaseFolderTest : public ::testing::Test {
 protected:
   void SetUp() override {
     char tmpl[] = "/tmp/kvtest_XXXXXX";
@@ -266,7 +266,7 @@ protected:
   std::string Root;
 };
 
-TEST_F(FolderTest, FindsNamesWithoutRegardToCase) {
+TEST_F(NoCaseFolderTest, FindsNamesWithoutRegardToCase) {
   std::string found;
   ASSERT_TRUE(FindPathNoCase(Root + "/DATA/kunder/kunde.9d1", found));
   EXPECT_EQ(found, Root + "/Data/Kunder/KUNDE.9D1");
@@ -279,14 +279,14 @@ TEST_F(FolderTest, FindsNamesWithoutRegardToCase) {
   EXPECT_FALSE(PathExists(""));
 }
 
-TEST_F(FolderTest, ExactNameWinsOverOtherCase) {
+TEST_F(NoCaseFolderTest, ExactNameWinsOverOtherCase) {
   std::ofstream(Root + "/Data/Notes.txt") << "y";
   std::string found;
   ASSERT_TRUE(FindPathNoCase(Root + "/Data/Notes.txt", found));
   EXPECT_EQ(found, Root + "/Data/Notes.txt");
 }
 
-TEST_F(FolderTest, EraseFileOk) {
+TEST_F(NoCaseFolderTest, EraseFileOk) {
   EXPECT_TRUE(EraseFileOk(Root + "/data/NOTES.TXT"));
   EXPECT_FALSE(fs::exists(Root + "/Data/notes.txt"));
   EXPECT_FALSE(EraseFileOk(Root + "/Data/notes.txt"));  // already gone
@@ -296,7 +296,7 @@ TEST_F(FolderTest, EraseFileOk) {
   EXPECT_TRUE(fs::exists(Root + "/Data/Kunder/KUNDE.9D1"));
 }
 
-TEST_F(FolderTest, ShortPathUpperComparesPaths) {
+TEST_F(NoCaseFolderTest, ShortPathUpperComparesPaths) {
   EXPECT_EQ(ShortPathUpper(Root + "/data/kunder/"), ShortPathUpper(Root + "/Data/Kunder"));
   EXPECT_EQ(ShortPathUpper(Root + "/Data/./Kunder/../Kunder"), UpperStr(fs::canonical(Root).string() + "/DATA/KUNDER"));
   EXPECT_EQ(ShortPathUpper("/nowhere/x/../y/"), "/NOWHERE/Y");
