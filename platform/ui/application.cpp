@@ -1,5 +1,7 @@
 #include "platform/ui/application.h"
 
+#include "base/regini.h"
+
 #include "platform/ui/forms.h"
 #include "platform/ui/msgdlg.h"
 
@@ -8,12 +10,12 @@ TApplication& Application() {
   return app;
 }
 
-std::string TApplication::Title() const {
-  return QGuiApplication::applicationDisplayName().toStdString();
-}
+std::string TApplication::Title() const { return ApplicationTitle(); }
 
 void TApplication::SetTitle(const std::string& title) {
-  QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+  SetApplicationTitle(title);
+  if (QCoreApplication::instance())
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
 void TApplication::HandleException(const std::exception& e) {
