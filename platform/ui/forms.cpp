@@ -200,21 +200,27 @@ void TForm::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
 }
 
+bool TForm::PreviewKey(QKeyEvent* ke) {
+  int key = ke->key();
+  FormKeyDown(key, ke->modifiers());
+  if (key == 0) return true;
+  if (!ke->text().isEmpty()) {
+    QChar ch = ke->text().at(0);
+    FormKeyPress(ch);
+    if (ch.isNull()) return true;
+  }
+  return false;
+}
+
 bool TForm::eventFilter(QObject* watched, QEvent* e) {
   if (FKeyPreview && e->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
-    // An ignored key travels up the parents; preview it only at its first receiver.
-    QWidget* first = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-    if (w && w == first && w->window() == this) {
-      auto* ke = static_cast<QKeyEvent*>(e);
-      int key = ke->key();
-      FormKeyDown(key, ke->modifiers());
-      if (key == 0) return true;
-      if (!ke->text().isEmpty()) {
-        QChar ch = ke->text().at(0);
-        FormKeyPress(ch);
-        if (ch.isNull()) return true;
-      }
+    if (w && w->window() == this) {
+      // A key a control ignored travels up its parents: preview it only once.
+      const bool passedUp = e == FPreviewed && FPreviewedAt && w == FPreviewedAt->parentWidget();
+      FPreviewed = e;
+      FPreviewedAt = w;
+      if (!passedUp && PreviewKey(static_cast<QKeyEvent*>(e))) return true;
     }
   }
   return QWidget::eventFilter(watched, e);

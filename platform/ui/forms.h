@@ -106,6 +106,11 @@ protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+  // Runs the preview handlers; true when they swallowed the key.
+  bool PreviewKey(QKeyEvent* e);
+  // The key being passed up the parents, and where it is now.
+  const QEvent* FPreviewed = nullptr;
+  const QWidget* FPreviewedAt = nullptr;
   bool FCreated = false;
   bool FKeyPreview = false;
   bool FClosePassed = false;
