@@ -61,6 +61,7 @@ public:
 
   long HelpContext = 0;
   long Tag = 0;
+  bool Scaled = true;  // the form follows the screen's resolution
 
   bool KeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool on);
