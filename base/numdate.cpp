@@ -1,6 +1,7 @@
 // Money rounding, date numbers, CPR numbers, Danish number texts and location codes.
 #include "base/numdate.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -156,6 +157,7 @@ void EncodeDateNum(int Day, int Month, int Year, uint16_t& DateNum) {
     const int64_t y = Month >= 3 ? Year : Year - 1;
     n = (153 * m + 2) / 5 + ((y - 1900) * 1461) / 4 + Day + 58;
   } else {
+    if (!IsValidDate(Day, Month, Year)) return;  // left unchanged, as callers have always relied on
     n = kDay2000 + DaysFromCivil(Year, Month, Day) - kCivil2000;
   }
   if (n < 0 || n >= NoDateNum)
@@ -165,7 +167,7 @@ void EncodeDateNum(int Day, int Month, int Year, uint16_t& DateNum) {
 }
 
 uint16_t EncodeDateNum(int Day, int Month, int Year) {
-  uint16_t n = 0;
+  uint16_t n = NoDateNum;
   EncodeDateNum(Day, Month, Year, n);
   return n;
 }
@@ -287,9 +289,10 @@ bool CprToBirthDateStr(int32_t Cpr, std::string& Result, bool FullYear, char Sep
 
 std::string FormatAmount(uint8_t Width, uint8_t Decimals, bool Thousands, double X) {
   const double r = RoundDecimals(Decimals, X);
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(Decimals), r);
-  std::string s = buf;
+  char buf[400];  // %f of the largest double with 8 decimals fits
+  // Not printf: its decimal point follows the process locale.
+  const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, Decimals);
+  std::string s(buf, res.ptr);
   std::size_t p = s.size() + 1;  // 1-based position of the decimal comma, or one past the end
   if (Decimals > 0) {
     const auto dot = s.find('.');
@@ -319,7 +322,7 @@ std::string FormatIntWidth(int32_t Value, uint8_t Width) {
 bool DecodeBase32Code(std::string_view Code, uint8_t& Kind, int32_t& Value) {
   Kind = 0;
   Value = 0;
-  if (Code.size() != 7) return false;
+  if (Code.size() < 7) return false;
   uint32_t v = 0;
   for (std::size_t i = 0; i < 7; ++i) {
     const unsigned char ch = static_cast<unsigned char>(Code[i]);

@@ -39,7 +39,8 @@ constexpr uint16_t NoDateNum = 65535;
 // Two-digit years below Epoch - 1900 are read as 20yy, the others as 19yy.
 constexpr int Epoch = 1920;
 
-// Day count of a date (callers validate first); a result outside 0..65534 raises ERangeError.
+// Day count of a date; callers validate first. An invalid date from 2000 on leaves DateNum
+// unchanged (the returning form gives NoDateNum); a result outside 0..65534 raises ERangeError.
 void EncodeDateNum(int Day, int Month, int Year, uint16_t& DateNum);
 uint16_t EncodeDateNum(int Day, int Month, int Year);
 
@@ -91,7 +92,7 @@ std::string FormatIntWidth(int32_t Value, uint8_t Width);
 
 // ---- Location codes: seven base-32 digits, 32 bits of value and 3 bits of kind ----
 
-// False (Kind and Value 0) unless Code is seven digits 0-9, A-V.
+// Reads the first seven characters; false (Kind and Value 0) unless they are digits 0-9, A-V.
 bool DecodeBase32Code(std::string_view Code, uint8_t& Kind, int32_t& Value);
 
 // The place as text: a number of Width digits, or a CPR text for width 10. On failure Width is

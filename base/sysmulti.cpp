@@ -10,7 +10,7 @@
 
 #include "platform/sharefile.h"
 
-uint8_t FileResult = FileOk;
+thread_local uint8_t FileResult = FileOk;
 
 namespace {
 

@@ -62,9 +62,9 @@ private:
   uint16_t FRecSize = 128;
 };
 
-// Outcome of the last shared open.
+// Outcome of the last shared open of this thread.
 enum : uint8_t { FileOk = 0, FileInUse = 1, FileNotFound = 2 };
-extern uint8_t FileResult;
+extern thread_local uint8_t FileResult;
 
 // The mode byte of share index 0..11 (three access kinds by four sharing kinds); ERangeError else.
 uint8_t ShareModeToFileMode(uint8_t shareIndex);
@@ -80,7 +80,8 @@ bool ResetShared(TUntypedFile& f, uint16_t recSize, uint8_t shareIndex, int retr
 // period; any other error raises ERunError with its code.
 bool RewriteShared(TUntypedFile& f, uint16_t recSize, int retries);
 
-// Seconds field (0-59) of the current time of day.
+// Seconds field (0-59) of the current time of day, by the system clock: a clock fixed for a test
+// would never let a wait end.
 uint16_t GetCurrentSecond();
 // Waits until the second differs from LastSecond, stores it, and counts Retries down by one.
 void WaitNextSecond(uint16_t& lastSecond, int& retries);

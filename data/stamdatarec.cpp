@@ -2,16 +2,14 @@
 #include "data/stamdatarec.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
 #include "base/cp1252.h"
 #include "base/exception.h"
+#include "base/numdate.h"
 #include "data/kommunenr.h"
 
 namespace {
-
-constexpr std::chrono::sys_days DatoNul = std::chrono::year{1900} / 1 / 1;
 
 uint8_t* Bytes(TStamdataRec& rec) { return reinterpret_cast<uint8_t*>(&rec); }
 
@@ -23,6 +21,14 @@ void SwapRanges(TStamdataRec& rec, std::size_t a, std::size_t b, std::size_t n) 
 uint16_t CheckedDato(uint32_t value) {
   if (value > 0xFFFF) throw ERangeError("Regnskabsperiodens dato er uden for området");
   return static_cast<uint16_t>(value);
+}
+
+// True when the date number is a valid date; Year gets its year.
+bool ValidDato(uint16_t dateNum, int* year = nullptr) {
+  uint16_t d = 0, m = 0, y = 0;
+  DecodeDateNum(dateNum, d, m, y);
+  if (year) *year = y;
+  return dateNum != NoDateNum && IsValidDate(d, m, y);
 }
 
 }  // namespace
@@ -44,24 +50,6 @@ void ExchangeStamdataStoredOrder(TStamdataRec& rec) {
   SwapRanges(rec, offsetof(TStamdataRec, AutoKommune), offsetof(TStamdataRec, PersonFlag1640), 2);
 }
 
-uint16_t EncodeStamDato(int year, int month, int day) {
-  const std::chrono::year_month_day ymd{std::chrono::year{year},
-                                        std::chrono::month{static_cast<unsigned>(month)},
-                                        std::chrono::day{static_cast<unsigned>(day)}};
-  KV_REQUIRE(ymd.ok(), "ugyldig dato");
-  const auto days = (std::chrono::sys_days{ymd} - DatoNul).count();
-  KV_REQUIRE(days >= 0 && days < 0xFFFF, "dato uden for området");
-  return static_cast<uint16_t>(days);
-}
-
-bool IsValidStamDato(uint32_t dateNum, int* year) {
-  if (dateNum >= 0xFFFF) return false;
-  const std::chrono::year_month_day ymd{DatoNul + std::chrono::days{dateNum}};
-  const int y = static_cast<int>(ymd.year());
-  if (year) *year = y;
-  return y > 1900 && y < 2079;
-}
-
 void ConvertStoredStamdata(TStamdataRec& rec) {
   if (rec.KommuneNrFindes == 0) {
     // Stored order: these places hold what memory calls the second municipality numbers.
@@ -71,13 +59,13 @@ void ConvertStoredStamdata(TStamdataRec& rec) {
   }
   int year = 0;
   const uint16_t fra = CheckedDato(rec.RegnskPerFra);
-  if (!IsValidStamDato(fra)) {
-    if (IsValidStamDato(rec.SkplStart[0], &year)) rec.RegnskPerFra = EncodeStamDato(year, 1, 1);
-    else rec.RegnskPerFra = EncodeStamDato(2009, 1, 1);
+  if (!ValidDato(fra)) {
+    if (ValidDato(rec.SkplStart[0], &year)) rec.RegnskPerFra = EncodeDateNum(1, 1, year);
+    else rec.RegnskPerFra = EncodeDateNum(1, 1, 2009);
   }
   const uint16_t til = CheckedDato(rec.RegnskPerTil);
-  if (!IsValidStamDato(til)) {
-    if (IsValidStamDato(rec.SkplSlut[0], &year)) rec.RegnskPerTil = EncodeStamDato(year, 12, 31);
-    else rec.RegnskPerTil = EncodeStamDato(2009, 12, 31);
+  if (!ValidDato(til)) {
+    if (ValidDato(rec.SkplSlut[0], &year)) rec.RegnskPerTil = EncodeDateNum(31, 12, year);
+    else rec.RegnskPerTil = EncodeDateNum(31, 12, 2009);
   }
 }

@@ -108,8 +108,6 @@ static_assert(offsetof(TStamdataRec, PersonFlag1640) == 1640);
 static_assert(offsetof(TStamdataRec, TastSelv) == 1644);
 static_assert(offsetof(TStamdataRec, Ukendt1686) == 1686);
 
-// Date number meaning "no date".
-constexpr uint16_t IngenDato = 0xFFFF;
 
 // Reads a short-string field (length byte, then up to N-1 Windows-1252 bytes) as UTF-8.
 std::string GetRecStr(const uint8_t* field, std::size_t size);
@@ -130,8 +128,3 @@ void ExchangeStamdataStoredOrder(TStamdataRec& rec);
 // The repairs of a record as it was stored: municipality numbers of files older than them and
 // the start and end of the income year. A year-field value beyond 16 bits is a range error.
 void ConvertStoredStamdata(TStamdataRec& rec);
-
-// Date numbers: days since 1 January 1900.
-uint16_t EncodeStamDato(int year, int month, int day);
-// True when the date number is a real date after 1900 and before 2079.
-bool IsValidStamDato(uint32_t dateNum, int* year = nullptr);

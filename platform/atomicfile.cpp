@@ -1,5 +1,7 @@
 #include "platform/atomicfile.h"
 
+#include "platform/sharefile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -21,8 +23,9 @@ TAtomicFileWriter::~TAtomicFileWriter() { Abandon(); }
 
 bool TAtomicFileWriter::Open(const std::string& path) {
   Abandon();
-  Target = path;
-  Temp = path + ".tmpXXXXXX";
+  // An existing file is replaced under the spelling it has on disk, not doubled by another case.
+  Target = PlatformResolveCase(path);
+  Temp = Target + ".tmpXXXXXX";
   Fd = mkstemp(Temp.data());
   if (Fd < 0) {
     Err = errno;
@@ -31,7 +34,7 @@ bool TAtomicFileWriter::Open(const std::string& path) {
   }
   // Keep the permissions of the file being replaced.
   struct stat st{};
-  if (stat(path.c_str(), &st) == 0) fchmod(Fd, st.st_mode & 07777);
+  if (stat(Target.c_str(), &st) == 0) fchmod(Fd, st.st_mode & 07777);
   else fchmod(Fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
   Err = 0;
   return true;

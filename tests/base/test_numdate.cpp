@@ -142,9 +142,14 @@ TEST(DateNum, EveryDayRoundTripsWithoutGap) {
   }
 }
 
-TEST(DateNum, OutOfRangeIsARangeError) {
+TEST(DateNum, OutOfRangeIsARangeErrorAndInvalidLaterDatesChangeNothing) {
   EXPECT_THROW(EncodeDateNum(31, 12, 1899), ERangeError);
-  EXPECT_THROW(EncodeDateNum(1, 1, 2080), ERangeError);
+  uint16_t n = 123;
+  EncodeDateNum(31, 4, 2009, n);
+  EXPECT_EQ(n, 123);
+  EncodeDateNum(1, 1, 2080, n);
+  EXPECT_EQ(n, 123);
+  EXPECT_EQ(EncodeDateNum(31, 4, 1950), EncodeDateNum(1, 5, 1950));  // the closed formula runs on
 }
 
 TEST(DateNum, Validity) {
@@ -308,6 +313,9 @@ TEST(FormatAmount, DanishTexts) {
       {0, 0, true, -123456, "-123.456"},
       {0, 2, false, 1234.5, "1234,50"},
       {0, 2, false, -0.001, "0,00"},
+      {6, 2, false, -0.004, "  0,00"},
+      {12, 2, true, 1234567.5, "1.234.567,50"},
+      {10, 2, true, 1234567.5, "***"},
       {0, 2, true, 2.345, "2,35"},
       {8, 2, true, 999999.994, "***"},  // 999.999,99 needs 10 characters
       {0, 0, false, 2.5, "3"},
@@ -356,6 +364,9 @@ TEST(Base32Code, DecodesValueAndKind) {
   int32_t v;
   EXPECT_FALSE(DecodeBase32Code("000000", k, v));
   EXPECT_FALSE(DecodeBase32Code("00000W0", k, v));
+  EXPECT_FALSE(DecodeBase32Code("00000a0", k, v));
+  ASSERT_TRUE(DecodeBase32Code(Code(1234, 3) + "ZZ", k, v));  // only seven characters count
+  EXPECT_EQ(v, 1234);
 }
 
 TEST(Base32Code, ToText) {

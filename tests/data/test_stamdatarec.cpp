@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/exception.h"
+#include "base/numdate.h"
 #include "data/stamdatarec.h"
 
 namespace {
@@ -49,8 +50,8 @@ TEST(StamdataRec, StoredOrderExchangesTwoPairsOfRanges) {
 }
 
 TEST(StamdataRec, IncomeYearRepairs) {
-  const uint16_t d2008 = EncodeStamDato(2008, 1, 1);
-  const uint16_t mid = EncodeStamDato(2009, 3, 15);
+  const uint16_t d2008 = EncodeDateNum(1, 1, 2008);
+  const uint16_t mid = EncodeDateNum(15, 3, 2009);
   struct Row {
     const char* what;
     uint32_t fra, til;
@@ -58,13 +59,12 @@ TEST(StamdataRec, IncomeYearRepairs) {
     uint16_t wantFra, wantTil;
   };
   const Row rows[] = {
-      {"valid dates kept", mid, mid, IngenDato, IngenDato, mid, mid},
-      {"none, from the liability period", IngenDato, IngenDato, EncodeStamDato(2008, 5, 3),
-       EncodeStamDato(2008, 9, 1), d2008, EncodeStamDato(2008, 12, 31)},
-      {"none and no period", IngenDato, IngenDato, IngenDato, IngenDato,
-       EncodeStamDato(2009, 1, 1), EncodeStamDato(2009, 12, 31)},
-      {"year 1900 is not valid", 5, 5, 3, 3, EncodeStamDato(2009, 1, 1),
-       EncodeStamDato(2009, 12, 31)},
+      {"valid dates kept", mid, mid, NoDateNum, NoDateNum, mid, mid},
+      {"none, from the liability period", NoDateNum, NoDateNum, EncodeDateNum(3, 5, 2008),
+       EncodeDateNum(1, 9, 2008), d2008, EncodeDateNum(31, 12, 2008)},
+      {"none and no period", NoDateNum, NoDateNum, NoDateNum, NoDateNum,
+       EncodeDateNum(1, 1, 2009), EncodeDateNum(31, 12, 2009)},
+      {"1900 is a valid year", 5, 5, 3, 3, 5, 5},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -86,7 +86,7 @@ TEST(StamdataRec, IncomeYearRepairs) {
 
 TEST(StamdataRec, OldRecordGetsMunicipalityNumbers) {
   TStamdataRec rec = ZeroRec();
-  rec.RegnskPerFra = rec.RegnskPerTil = EncodeStamDato(2009, 1, 1);
+  rec.RegnskPerFra = rec.RegnskPerTil = EncodeDateNum(1, 1, 2009);
   rec.KommuneIndex[0] = 125;  // 101
   rec.KommuneIndex[1] = 400;  // not a position
   std::memset(Bytes(rec) + 1642, 0xAB, 1715 - 1642);
@@ -100,7 +100,7 @@ TEST(StamdataRec, OldRecordGetsMunicipalityNumbers) {
 
   // A record that has the numbers keeps them and its tail bytes.
   TStamdataRec cur = ZeroRec();
-  cur.RegnskPerFra = cur.RegnskPerTil = EncodeStamDato(2009, 1, 1);
+  cur.RegnskPerFra = cur.RegnskPerTil = EncodeDateNum(1, 1, 2009);
   cur.KommuneNrFindes = 1;
   cur.KommuneNr[0] = 461;
   cur.Ukendt1686[20] = 0x5A;

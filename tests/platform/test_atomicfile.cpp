@@ -57,3 +57,12 @@ TEST(AtomicFile, MissingFolderFailsWithError) {
   EXPECT_FALSE(AtomicWriteFile("/nonexistent-kv-folder/x.dat", "x", &err));
   EXPECT_NE(err, 0);
 }
+
+TEST(AtomicFile, ReplacesExistingFileWhateverTheCaseOfItsName) {
+  TempDir dir;
+  fs::create_directory(dir.Path / "Data");
+  ASSERT_TRUE(AtomicWriteFile((dir.Path / "Data/KUNDELST.LST").string(), "old"));
+  ASSERT_TRUE(AtomicWriteFile((dir.Path / "data/kundelst.lst").string(), "new"));
+  EXPECT_EQ(ReadAll(dir.Path / "Data/KUNDELST.LST"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "Data"), fs::directory_iterator()), 1);
+}

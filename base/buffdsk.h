@@ -1,0 +1,85 @@
+// One read-or-write buffer between the record-stream file and an open byte file, so that the many
+// small pieces of object records reach the disk as large blocks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/exception.h"
+#include "base/sysmulti.h"
+
+// Wrong mode for a buffered transfer.
+class EBuffDskError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// An open file of single bytes. Reads at the end move fewer bytes and are no error; an
+// operating-system failure throws EInOutError with errno, and so does a short write.
+class TDskFile {
+public:
+  virtual ~TDskFile() = default;
+  virtual int32_t BlockRead(void* dest, int32_t count) = 0;
+  virtual int32_t BlockWrite(const void* source, int32_t count) = 0;
+  virtual void Seek(int32_t pos) = 0;
+  virtual int32_t FilePos() = 0;
+  virtual int32_t FileSize() = 0;
+  virtual void Truncate() = 0;  // at the current position
+};
+
+// A byte file over an untyped file of record size 1 (opened by ResetShared / RewriteShared).
+class TUntypedDskFile : public TDskFile {
+public:
+  TUntypedDskFile() = default;
+  int32_t BlockRead(void* dest, int32_t count) override;
+  int32_t BlockWrite(const void* source, int32_t count) override;
+  void Seek(int32_t pos) override { F.Seek(pos); }
+  int32_t FilePos() override;
+  int32_t FileSize() override;
+  void Truncate() override { F.Truncate(); }
+  TUntypedFile F;
+};
+
+class TBuffDskObj {
+public:
+  enum : uint8_t { Idle = 0, ReadMode = 1, WriteMode = 2 };
+
+  TBuffDskObj(int32_t bufSize, bool& ok);
+  ~TBuffDskObj() = default;
+  TBuffDskObj(const TBuffDskObj&) = delete;
+  TBuffDskObj& operator=(const TBuffDskObj&) = delete;
+
+  void AttachFile(TDskFile* f);
+  void SetMode(uint8_t newMode);
+  uint8_t GetMode() const { return Mode; }
+  void CheckMode(uint8_t expected) const;
+  bool IsReady() const { return !NotReady && DskFile != nullptr; }
+
+  void ReadBuf(void* dest, int32_t count, int32_t& read);
+  void WriteBuf(const void* source, int32_t count, int32_t& written);
+  bool Flush(bool discard);
+  void Seek(int32_t pos);
+  int32_t GetPos();
+  int32_t GetPosition();
+  int32_t GetFilePos();
+  int32_t GetFileSize();
+  int32_t GetBufSize() const { return BufSize; }
+
+  static std::string ModeName(uint8_t m);
+
+private:
+  void FillBuffer(int32_t n, int32_t startIndex, int32_t& read);
+  void ReadBuffered(void* dest, int32_t n, int32_t& read);
+  void WriteBlock(int32_t n, int32_t startIndex);
+  void WriteBuffered(const void* source, int32_t count, int32_t& written);
+
+  uint8_t Mode = Idle;
+  std::unique_ptr<uint8_t[]> Buffer;
+  TDskFile* DskFile = nullptr;
+  int32_t BufSize = 0;
+  int32_t BufIndex = 0;  // 1-based index of the next unread byte; 0 when empty
+  int32_t BufCount = 0;
+  bool NotReady = false;
+  int32_t BufFilePos = 0;
+};

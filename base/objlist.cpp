@@ -1,0 +1,354 @@
+// Object lists and string lists.
+#include "base/objlist.h"
+
+#include <algorithm>
+
+#include "base/objvalue.h"
+#include "base/strmdsk.h"
+
+// ---- TObjList ----
+TObjList::TObjList(TStrmDskObj& stream) : TObjStrmBase(stream) {
+  const int16_t count = ReadValue<int16_t>(stream);
+  if (count <= 0) return;
+  // Every record is at least its class id: a count the file cannot hold is rejected first.
+  if (static_cast<int32_t>(count) * 2 > stream.BytesLeft())
+    throw ESDReadError("TObjList.CreateFromStrm: Count beyond end of file:" + std::to_string(count), 38);
+  try {
+    Items.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) Items.push_back(stream.ReadNext().release());
+  } catch (...) {
+    Clear(true);
+    throw;
+  }
+}
+
+TObjList::~TObjList() { Clear(true); }
+
+void TObjList::CheckIndex(int32_t index, int32_t limit) const {
+  if (index < 0 || index >= limit) throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+TObjBase* TObjList::GetItem(int32_t index) const {
+  CheckIndex(index, GetCount());
+  return Items[static_cast<size_t>(index)];
+}
+void TObjList::SetItem(int32_t index, TObjBase* obj) {
+  CheckIndex(index, GetCount());
+  Items[static_cast<size_t>(index)] = obj;
+}
+int32_t TObjList::Add(TObjBase* obj) {
+  Items.push_back(obj);
+  return GetCount() - 1;
+}
+void TObjList::Insert(int32_t index, TObjBase* obj) {
+  CheckIndex(index, GetCount() + 1);
+  Items.insert(Items.begin() + index, obj);
+}
+void TObjList::Delete(int32_t index) {
+  CheckIndex(index, GetCount());
+  Items.erase(Items.begin() + index);
+}
+int32_t TObjList::IndexOf(const TObjBase* obj) const {
+  const auto it = std::find(Items.begin(), Items.end(), obj);
+  return it == Items.end() ? -1 : static_cast<int32_t>(it - Items.begin());
+}
+void TObjList::Move(int32_t curIndex, int32_t newIndex) {
+  if (curIndex == newIndex) return;
+  CheckIndex(curIndex, GetCount());
+  CheckIndex(newIndex, GetCount());
+  TObjBase* p = Items[static_cast<size_t>(curIndex)];
+  Items.erase(Items.begin() + curIndex);
+  Items.insert(Items.begin() + newIndex, p);
+}
+void TObjList::SetCapacity(int32_t n) {
+  if (n > 0) Items.reserve(static_cast<size_t>(n));
+}
+void TObjList::Clear(bool freeItems) {
+  if (freeItems) {
+    std::vector<TObjBase*> items;
+    items.swap(Items);
+    for (TObjBase* p : items) delete p;
+  }
+  Items.clear();
+}
+
+void TObjList::Save(TStrmDskObj& stream) const {
+  if (GetCount() > 32767) throw ERangeError("TObjList.Save: more than 32767 items");
+  TObjStrmBase::Save(stream);
+  WriteValue(stream, static_cast<int16_t>(GetCount()));
+  for (TObjBase* p : Items) {
+    if (!p) {
+      TObjNil().Save(stream);
+      continue;
+    }
+    auto* s = dynamic_cast<TObjStrmBase*>(p);
+    if (!s) throw Exception(std::string("TObjList.Save:") + p->ClassName());
+    s->Save(stream);
+  }
+}
+
+std::string TObjList::AsText() const {
+  std::string s = std::string("<") + ClassName() + ":";
+  for (TObjBase* p : Items) s += p ? p->AsText() : "nil";
+  return s + ">";
+}
+
+void TObjList::CopyTo(TObjBase& dest) const {
+  TObjStrmBase::CopyTo(dest);
+  auto& d = CastDest<TObjList>(dest);
+  d.Clear(true);
+  for (TObjBase* p : Items) d.Add(p ? p->CreateCopy().release() : nullptr);
+}
+
+std::unique_ptr<TObjBase> TObjList::CreateCopy() const {
+  auto c = std::make_unique<TObjList>();
+  CopyTo(*c);
+  return c;
+}
+
+bool TObjList::IsEqual(const TObjBase* obj) const {
+  if (!TObjStrmBase::IsEqual(obj)) return false;
+  const auto& o = static_cast<const TObjList&>(*obj);
+  if (o.GetCount() != GetCount()) return false;
+  for (size_t i = 0; i < Items.size(); ++i) {
+    const bool same = Items[i] ? Items[i]->IsEqual(o.Items[i]) : o.Items[i] == nullptr;
+    if (!same) {
+      NotEqualHook();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TObjList::ContainsText(const std::string& text, bool caseSensitive) const {
+  return std::any_of(Items.begin(), Items.end(),
+                     [&](TObjBase* p) { return p && p->ContainsText(text, caseSensitive); });
+}
+
+void TObjList::WriteToText(std::ostream& textFile, uint8_t indent) const {
+  TObjStrmBase::WriteToText(textFile, indent);
+  ObjWriteLine(textFile, ObjSpaces(indent) + "COUNT=" + std::to_string(GetCount()));
+  for (TObjBase* p : Items)
+    if (p) p->WriteToText(textFile, static_cast<uint8_t>(indent + 5));
+}
+
+void TObjList::AddToOutline(TObjOutline& outline, int32_t level) const {
+  TObjStrmBase::AddToOutline(outline, level);
+  int32_t itemLevel = level;
+  if (outline.ShowObjects) {
+    outline.AddValue(level + 1, 20, std::to_string(GetCount()), "COUNT");
+    itemLevel = level + 1;
+  }
+  for (TObjBase* p : Items)
+    if (p) p->AddToOutline(outline, itemLevel);
+}
+
+void TObjList::SaveTxtValues(TObjTxtWriter& writer) const {
+  TObjStrmBase::SaveTxtValues(writer);
+  writer.WriteInteger("Count", GetCount());
+  for (size_t i = 0; i < Items.size(); ++i)
+    if (auto* s = dynamic_cast<TObjStrmBase*>(Items[i])) s->SaveTxt("Item_" + std::to_string(i), writer);
+}
+
+// ---- TSortedObjBase ----
+namespace {
+[[noreturn]] void NotImplemented(const char* op, const TObjBase& self) {
+  throw Exception(std::string("\"") + op + "\" must be implemented by: " + self.ClassName());
+}
+}  // namespace
+
+bool TSortedObjBase::Equals(const TObjBase*) const { NotImplemented("Equals", *this); }
+bool TSortedObjBase::Less(const TObjBase*) const { NotImplemented("Less", *this); }
+std::unique_ptr<TSortedObjBase> TSortedObjBase::MakeCopy() const { NotImplemented("MakeCopy", *this); }
+std::string TSortedObjBase::ObjToStr() const { NotImplemented("ObjToStr", *this); }
+
+// ---- TSortedObjList ----
+int32_t TSortedObjList::Find(const TSortedObjBase* obj, bool& found) const {
+  int32_t lo = 0, hi = GetCount() - 1;
+  found = false;
+  while (hi >= lo) {
+    const int32_t mid = (lo + hi) / 2;
+    const TObjBase* item = Items[static_cast<size_t>(mid)];
+    if (obj->Equals(item)) {
+      found = true;
+      return mid;
+    }
+    if (obj->Less(item)) hi = mid - 1;
+    else lo = mid + 1;
+  }
+  return lo;
+}
+
+bool TSortedObjList::AddSorted(TSortedObjBase* obj) {
+  bool found = false;
+  const int32_t at = Find(obj, found);
+  if (found) return false;
+  Insert(at, obj);
+  return true;
+}
+
+int32_t TSortedObjList::IndexOfEqual(const TSortedObjBase* obj) const {
+  bool found = false;
+  const int32_t at = Find(obj, found);
+  return found ? at : -1;
+}
+
+std::unique_ptr<TSortedObjList> TSortedObjList::MakeCopy() const {
+  auto c = std::make_unique<TSortedObjList>();
+  for (TObjBase* p : Items) {
+    auto* s = dynamic_cast<TSortedObjBase*>(p);
+    if (!s) continue;
+    std::unique_ptr<TSortedObjBase> copy = s->MakeCopy();
+    if (c->AddSorted(copy.get())) copy.release();
+  }
+  return c;
+}
+
+// ---- TObjStringListItem ----
+TObjStringListItem::TObjStringListItem() : TheString(std::make_unique<TObjString>()) {}
+
+TObjStringListItem::TObjStringListItem(TStrmDskObj& stream)
+    : TObjStrmBase(stream), TheString(stream.ReadNextIDAs<TObjString>(112)) {
+  std::unique_ptr<TObjStrmBase> obj = stream.ReadNext();
+  if (dynamic_cast<TObjNil*>(obj.get()) == nullptr) {
+    TheObject = obj.get();
+    OwnObject = std::move(obj);
+  }
+}
+
+TObjStringListItem::~TObjStringListItem() = default;
+
+void TObjStringListItem::Save(TStrmDskObj& stream) const {
+  TObjStrmBase::Save(stream);
+  TheString->Save(stream);
+  if (!TheObject) {
+    TObjNil().Save(stream);
+    return;
+  }
+  auto* s = dynamic_cast<const TObjStrmBase*>(TheObject);
+  if (!s) throw Exception(std::string("TObjStringListItem.Save:") + TheObject->ClassName());
+  s->Save(stream);
+}
+
+void TObjStringListItem::CopyTo(TObjBase& dest) const {
+  TObjStrmBase::CopyTo(dest);
+  auto& d = CastDest<TObjStringListItem>(dest);
+  d.TheString->SetBytes(TheString->GetBytes());
+  d.OwnObject = TheObject ? TheObject->CreateCopy() : nullptr;
+  d.TheObject = d.OwnObject.get();
+}
+
+std::unique_ptr<TObjBase> TObjStringListItem::CreateCopy() const {
+  auto c = std::make_unique<TObjStringListItem>();
+  CopyTo(*c);
+  return c;
+}
+
+bool TObjStringListItem::IsEqual(const TObjBase* obj) const {
+  if (!TObjStrmBase::IsEqual(obj)) return false;
+  const auto& o = static_cast<const TObjStringListItem&>(*obj);
+  bool same = TheString->IsEqual(o.TheString.get());
+  if (same) same = TheObject ? TheObject->IsEqual(o.TheObject) : o.TheObject == nullptr;
+  if (!same) NotEqualHook();
+  return same;
+}
+
+bool TObjStringListItem::ContainsText(const std::string& text, bool caseSensitive) const {
+  return TheString->ContainsText(text, caseSensitive);
+}
+
+void TObjStringListItem::SaveTxtValues(TObjTxtWriter& writer) const {
+  TObjStrmBase::SaveTxtValues(writer);
+  TheString->SaveTxt("TheString", writer);
+  if (!TheObject) {
+    TObjNil().SaveTxt("Nil", writer);
+    return;
+  }
+  auto* s = dynamic_cast<const TObjStrmBase*>(TheObject);
+  if (!s) throw Exception(std::string("TObjStringListItem.SaveTxt: ") + TheObject->ClassName());
+  s->SaveTxt("TheObject", writer);
+}
+
+// ---- TObjStringList ----
+TObjStringList::TObjStringList() : TheList(std::make_unique<TObjList>()) {}
+
+TObjStringList::TObjStringList(TStrmDskObj& stream)
+    : TObjStrmBase(stream), TheList(stream.ReadNextIDAs<TObjList>(105)) {
+  for (int32_t i = 0; i < TheList->GetCount(); ++i)
+    if (!dynamic_cast<TObjStringListItem*>(TheList->GetItem(i)))
+      throw ESDIdWrong("TObjStringList.CreateFromStrm: ID wrong:RegId=113", 0);
+}
+
+uint16_t TObjStringList::GetCount() const {
+  if (TheList->GetCount() > 65535) throw ERangeError("TObjStringList.GetCount: more than 65535 strings");
+  return static_cast<uint16_t>(TheList->GetCount());
+}
+
+TObjStringListItem* TObjStringList::GetItem(int32_t index) const {
+  return static_cast<TObjStringListItem*>(TheList->GetItem(index));
+}
+
+std::string TObjStringList::GetString(int32_t index) const {
+  const auto i = static_cast<uint16_t>(index);
+  if (i >= GetCount()) return "";
+  return GetItem(i)->TheString->GetValue();
+}
+
+int32_t TObjStringList::Add(const std::string& s) {
+  auto item = std::make_unique<TObjStringListItem>();
+  item->TheString->SetValue(s);
+  return TheList->Add(std::move(item));
+}
+
+void TObjStringList::Move(int32_t curIndex, int32_t newIndex) {
+  const int32_t n = TheList->GetCount();
+  if (curIndex < 0 || curIndex >= n || newIndex < 0 || newIndex >= n) return;
+  TheList->Move(curIndex, newIndex);
+}
+
+void TObjStringList::Save(TStrmDskObj& stream) const {
+  TObjStrmBase::Save(stream);
+  TheList->Save(stream);
+}
+
+void TObjStringList::CopyTo(TObjBase& dest) const {
+  TObjStrmBase::CopyTo(dest);
+  auto& d = CastDest<TObjStringList>(dest);
+  auto copy = std::make_unique<TObjList>();
+  TheList->CopyTo(*copy);
+  d.TheList = std::move(copy);
+}
+
+std::unique_ptr<TObjBase> TObjStringList::CreateCopy() const {
+  auto c = std::make_unique<TObjStringList>();
+  CopyTo(*c);
+  return c;
+}
+
+bool TObjStringList::IsEqual(const TObjBase* obj) const {
+  if (!TObjStrmBase::IsEqual(obj)) return false;
+  if (!TheList->IsEqual(static_cast<const TObjStringList&>(*obj).TheList.get())) {
+    NotEqualHook();
+    return false;
+  }
+  return true;
+}
+
+bool TObjStringList::ContainsText(const std::string& text, bool caseSensitive) const {
+  return TheList->ContainsText(text, caseSensitive);
+}
+
+void TObjStringList::WriteToText(std::ostream& textFile, uint8_t indent) const {
+  TObjStrmBase::WriteToText(textFile, indent);
+  TheList->WriteToText(textFile, indent);
+}
+
+void TObjStringList::AddToOutline(TObjOutline& outline, int32_t level) const {
+  TObjStrmBase::AddToOutline(outline, level);
+  TheList->AddToOutline(outline, level);
+}
+
+void TObjStringList::SaveTxtValues(TObjTxtWriter& writer) const {
+  TObjStrmBase::SaveTxtValues(writer);
+  TheList->SaveTxt("TheList", writer);
+}

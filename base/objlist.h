@@ -1,0 +1,129 @@
+// Owning lists of objects: the list persistent objects keep their children in, a sorted list
+// found by binary search, and a list of strings that may carry objects.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/objbase.h"
+
+class TObjString;
+
+// An owning, ordered list; saved as a signed 16-bit count and each item's whole record, so one
+// list may hold objects of different classes. Items added are freed with the list; Delete,
+// SetItem and RemoveAll hand removed items back to the caller.
+class TObjList : public TObjStrmBase {
+public:
+  TObjList() = default;
+  explicit TObjList(TStrmDskObj& stream);
+  ~TObjList() override;
+  const char* ClassName() const override { return "TObjList"; }
+  uint16_t GetClassId() const override { return 105; }
+  std::string GetTxtName() const override { return ClassName(); }
+  void Save(TStrmDskObj& stream) const override;
+  std::string AsText() const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  bool IsEqual(const TObjBase* obj) const override;
+  bool ContainsText(const std::string& text, bool caseSensitive) const override;
+  void WriteToText(std::ostream& textFile, uint8_t indent) const override;
+  void AddToOutline(TObjOutline& outline, int32_t level) const override;
+
+  int32_t GetCount() const { return static_cast<int32_t>(Items.size()); }
+  TObjBase* GetItem(int32_t index) const;  // a bad index raises ERangeError
+  TObjBase* GetObjAt(int32_t index) const { return GetItem(index); }
+  void SetItem(int32_t index, TObjBase* obj);
+  int32_t Add(TObjBase* obj);  // takes ownership
+  int32_t Add(std::unique_ptr<TObjBase> obj) { return Add(obj.release()); }
+  void Insert(int32_t index, TObjBase* obj);
+  void Delete(int32_t index);
+  int32_t IndexOf(const TObjBase* obj) const;
+  void Move(int32_t curIndex, int32_t newIndex);
+  void SetCapacity(int32_t n);
+  void Clear(bool freeItems);
+  void RemoveAll() { Clear(false); }
+
+protected:
+  void SaveTxtValues(TObjTxtWriter& writer) const override;
+  void CheckIndex(int32_t index, int32_t limit) const;
+  std::vector<TObjBase*> Items;
+};
+
+// Objects that a TSortedObjList keeps in order; descendants implement all four.
+class TSortedObjBase : public TObjStrmBase {
+public:
+  using TObjStrmBase::TObjStrmBase;
+  const char* ClassName() const override { return "TSortedObjBase"; }
+  virtual bool Equals(const TObjBase* obj) const;
+  virtual bool Less(const TObjBase* obj) const;  // this object sorts before obj
+  virtual std::unique_ptr<TSortedObjBase> MakeCopy() const;
+  virtual std::string ObjToStr() const;
+};
+
+// Items ascending by Less, no two Equals. Saved and copied as a plain TObjList.
+class TSortedObjList : public TObjList {
+public:
+  using TObjList::TObjList;
+  const char* ClassName() const override { return "TSortedObjList"; }
+  int32_t Find(const TSortedObjBase* obj, bool& found) const;
+  // Inserts at its place; when an equal item is there the list is unchanged, false is returned
+  // and obj stays with the caller.
+  bool AddSorted(TSortedObjBase* obj);
+  int32_t IndexOfEqual(const TSortedObjBase* obj) const;
+  std::unique_ptr<TSortedObjList> MakeCopy() const;
+};
+
+// A string and the object attached to it. An attached object is the attacher's to free; one the
+// item made itself (re-created from a file or copied by CopyTo) is freed with the item.
+class TObjStringListItem : public TObjStrmBase {
+public:
+  TObjStringListItem();
+  explicit TObjStringListItem(TStrmDskObj& stream);
+  ~TObjStringListItem() override;
+  const char* ClassName() const override { return "TObjStringListItem"; }
+  uint16_t GetClassId() const override { return 113; }
+  std::string GetTxtName() const override { return ClassName(); }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  bool IsEqual(const TObjBase* obj) const override;
+  bool ContainsText(const std::string& text, bool caseSensitive) const override;
+
+  std::unique_ptr<TObjString> TheString;
+  TObjBase* TheObject = nullptr;
+
+protected:
+  void SaveTxtValues(TObjTxtWriter& writer) const override;
+
+private:
+  std::unique_ptr<TObjBase> OwnObject;
+};
+
+class TObjStringList : public TObjStrmBase {
+public:
+  TObjStringList();
+  explicit TObjStringList(TStrmDskObj& stream);
+  const char* ClassName() const override { return "TObjStringList"; }
+  uint16_t GetClassId() const override { return 111; }
+  std::string GetTxtName() const override { return ClassName(); }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  bool IsEqual(const TObjBase* obj) const override;
+  bool ContainsText(const std::string& text, bool caseSensitive) const override;
+  void WriteToText(std::ostream& textFile, uint8_t indent) const override;
+  void AddToOutline(TObjOutline& outline, int32_t level) const override;
+
+  uint16_t GetCount() const;
+  std::string GetString(int32_t index) const;  // empty beyond the count
+  TObjStringListItem* GetItem(int32_t index) const;
+  int32_t Add(const std::string& s);
+  void Move(int32_t curIndex, int32_t newIndex);
+
+  std::unique_ptr<TObjList> TheList;  // of TObjStringListItem
+
+protected:
+  void SaveTxtValues(TObjTxtWriter& writer) const override;
+};

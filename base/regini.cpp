@@ -1,0 +1,175 @@
+// Settings with registry first and the old INI files as fall-back and mirror.
+#include "base/regini.h"
+
+#include <mutex>
+
+#include "base/inifiles.h"
+#include "base/prompt.h"
+#include "base/sysregi.h"
+
+namespace {
+
+const std::string kMaker = "Software\\Zazereru Dudidazedu\\";
+
+std::mutex& TitleMutex() {
+  static std::mutex m;
+  return m;
+}
+std::string& Title() {
+  static std::string t = cTaxModuleTitle;
+  return t;
+}
+
+bool IniGiven(const std::string& file, const std::string& section, const std::string& key) {
+  return !file.empty() && !section.empty() && !key.empty();
+}
+
+// The INI key of a setting that has just been read goes; a file we may not change keeps it,
+// and the value read stands.
+void DropIniKey(bool deleteIni, const std::string& file, const std::string& section,
+                const std::string& key) {
+  if (!deleteIni || !IniGiven(file, section, key)) return;
+  try {
+    DeleteIniKey(file, section, key);
+  } catch (const EIniFileException&) {
+  }
+}
+
+std::string Shown(bool v) { return v ? "-1" : "0"; }
+std::string Shown(int32_t v) { return std::to_string(v); }
+const std::string& Shown(const std::string& v) { return v; }
+
+template <class T, class ReadIni, class WriteIni, class WriteReg>
+void WriteSetting(bool writeRegistry, uint8_t root, const std::string& program, uint8_t scope,
+                  const std::string& regKey, const std::string& regValue, bool skipIni,
+                  const std::string& iniFile, const std::string& iniSection,
+                  const std::string& iniKey, const T& value, bool& warned, bool& ok,
+                  ReadIni readIni, WriteIni writeIni, WriteReg writeReg) {
+  if (writeRegistry) writeReg(root, GetSettingsRegKey(scope, program, regKey), regValue, value);
+  if (skipIni || !IniGiven(iniFile, iniSection, iniKey)) return;
+  const T old = readIni(iniFile, iniSection, iniKey, T{});
+  if (old == value) return;
+  try {
+    writeIni(iniFile, iniSection, iniKey, value);
+  } catch (const EIniFileException&) {
+    if (!warned) {
+      ShowSettingWriteFailed(TIniFile(iniFile).FileName(), iniSection, iniKey, Shown(old),
+                             Shown(value));
+      warned = true;
+    }
+    ok = false;
+  }
+}
+
+}  // namespace
+
+std::string ApplicationTitle() {
+  std::lock_guard<std::mutex> g(TitleMutex());
+  return Title();
+}
+
+void SetApplicationTitle(const std::string& title) {
+  std::lock_guard<std::mutex> g(TitleMutex());
+  Title() = title;
+}
+
+std::string BuildCommonRegKey(const std::string& name) {
+  return kMaker + "Fælles indstillinger\\" + name;
+}
+
+std::string BuildRegKey(const std::string& program, const std::string& name) {
+  return kMaker + program + "\\" + name;
+}
+
+std::string BuildProgramCommonRegKey(const std::string& program, const std::string& name) {
+  return kMaker + program + " Fælles indstillinger\\" + name;
+}
+
+std::string GetSettingsRegKey(uint8_t scope, const std::string& program, const std::string& name) {
+  switch (scope) {
+    case 0: return BuildCommonRegKey(name);
+    case 1: return BuildRegKey(ApplicationTitle(), name);
+    case 2: return BuildRegKey(program, name);
+    case 3: return BuildProgramCommonRegKey(program, name);
+    default: return {};
+  }
+}
+
+bool ReadBoolSetting(uint8_t root, const std::string& program, uint8_t scope,
+                     const std::string& regKey, const std::string& regValue,
+                     const std::string& iniFile, const std::string& iniSection,
+                     const std::string& iniKey, bool deleteIni, bool defaultValue) {
+  const std::string key = GetSettingsRegKey(scope, program, regKey);
+  bool result = defaultValue;
+  if (RegDBValueExists(root, key, regValue)) result = ReadBoolFromRegDB(root, key, regValue, defaultValue);
+  else if (IniGiven(iniFile, iniSection, iniKey)) result = ReadIniBool(iniFile, iniSection, iniKey, defaultValue);
+  DropIniKey(deleteIni, iniFile, iniSection, iniKey);
+  return result;
+}
+
+int32_t ReadIntSetting(uint8_t root, const std::string& program, uint8_t scope,
+                       const std::string& regKey, const std::string& regValue,
+                       const std::string& iniFile, const std::string& iniSection,
+                       const std::string& iniKey, bool deleteIni, int32_t defaultValue) {
+  const std::string key = GetSettingsRegKey(scope, program, regKey);
+  int32_t result = defaultValue;
+  if (RegDBValueExists(root, key, regValue)) result = ReadIntFromRegDB(root, key, regValue, defaultValue);
+  else if (IniGiven(iniFile, iniSection, iniKey)) result = ReadIniInt(iniFile, iniSection, iniKey, defaultValue);
+  DropIniKey(deleteIni, iniFile, iniSection, iniKey);
+  return result;
+}
+
+std::string ReadStrSetting(uint8_t root, const std::string& program, uint8_t scope,
+                           const std::string& regKey, const std::string& regValue,
+                           const std::string& iniFile, const std::string& iniSection,
+                           const std::string& iniKey, bool deleteIni,
+                           const std::string& defaultValue) {
+  const std::string key = GetSettingsRegKey(scope, program, regKey);
+  std::string result = defaultValue;
+  if (RegDBValueExists(root, key, regValue)) result = ReadStrFromRegDB(root, key, regValue, defaultValue);
+  else if (IniGiven(iniFile, iniSection, iniKey)) result = ReadIniStr(iniFile, iniSection, iniKey, defaultValue);
+  DropIniKey(deleteIni, iniFile, iniSection, iniKey);
+  return result;
+}
+
+void WriteBoolSetting(bool writeRegistry, uint8_t root, const std::string& program, uint8_t scope,
+                      const std::string& regKey, const std::string& regValue, bool skipIni,
+                      const std::string& iniFile, const std::string& iniSection,
+                      const std::string& iniKey, bool value, bool& warned, bool& ok) {
+  WriteSetting<bool>(writeRegistry, root, program, scope, regKey, regValue, skipIni, iniFile,
+                     iniSection, iniKey, value, warned, ok, ReadIniBool, WriteIniBool,
+                     WriteBoolToRegDB);
+}
+
+void WriteIntSetting(bool writeRegistry, uint8_t root, const std::string& program, uint8_t scope,
+                     const std::string& regKey, const std::string& regValue, bool skipIni,
+                     const std::string& iniFile, const std::string& iniSection,
+                     const std::string& iniKey, int32_t value, bool& warned, bool& ok) {
+  WriteSetting<int32_t>(writeRegistry, root, program, scope, regKey, regValue, skipIni, iniFile,
+                        iniSection, iniKey, value, warned, ok, ReadIniInt, WriteIniInt,
+                        WriteIntToRegDB);
+}
+
+void WriteStrSetting(bool writeRegistry, uint8_t root, const std::string& program, uint8_t scope,
+                     const std::string& regKey, const std::string& regValue, bool skipIni,
+                     const std::string& iniFile, const std::string& iniSection,
+                     const std::string& iniKey, const std::string& value, bool& warned, bool& ok) {
+  WriteSetting<std::string>(writeRegistry, root, program, scope, regKey, regValue, skipIni,
+                            iniFile, iniSection, iniKey, value, warned, ok, ReadIniStr,
+                            WriteIniStr, WriteStrToRegDB);
+}
+
+void ShowSettingWriteFailed(const std::string& iniFile, const std::string& iniSection,
+                            const std::string& iniKey, const std::string& oldValue,
+                            const std::string& newValue) {
+  ShowWarning("Programmet har forsøgt at ændre\r\n"
+              "\r\n"
+              "Feltet: " + iniKey + "\r\n"
+              "I section: " + iniSection + "\r\n"
+              "I filen: " + iniFile + "\r\n"
+              "Fra: " + oldValue + "\r\n"
+              "Til: " + newValue + "\r\n"
+              "\r\n"
+              "Pga. manglende adgang til filen kunne ændringen ikke gennemføres.\r\n"
+              "Ændringen bør foretages af en bruger med administrator-rettigheder.");
+}

@@ -1,0 +1,171 @@
+// The registry object over the hive store.
+#include "base/registry.h"
+
+namespace {
+
+std::string Tidy(const std::string& key) {
+  std::string out, part;
+  for (std::size_t i = 0; i <= key.size(); ++i) {
+    if (i == key.size() || key[i] == '\\') {
+      if (!part.empty()) out += (out.empty() ? "" : "\\") + part;
+      part.clear();
+    } else {
+      part += key[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void TRegistry::SetRootKey(TRegHive root) {
+  CloseKey();
+  Root = root;
+}
+
+std::string TRegistry::Resolve(const std::string& key) const {
+  if (!key.empty() && key.front() == '\\') return Tidy(key);
+  if (!Open || Path.empty()) return Tidy(key);
+  return Tidy(Path + "\\" + key);
+}
+
+bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
+  const std::string path = Resolve(key);
+  const bool ok = canCreate ? RegStoreCreateKey(Root, path) : RegStoreKeyExists(Root, path);
+  if (!ok) return false;
+  Open = true;
+  Writable = true;
+  Path = path;
+  return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const std::string& key) {
+  const std::string path = Resolve(key);
+  if (!RegStoreKeyExists(Root, path)) return false;
+  Open = true;
+  Writable = false;
+  Path = path;
+  return true;
+}
+
+void TRegistry::CloseKey() {
+  Open = false;
+  Writable = false;
+  Path.clear();
+}
+
+bool TRegistry::CreateKey(const std::string& key) { return RegStoreCreateKey(Root, Resolve(key)); }
+
+bool TRegistry::DeleteKey(const std::string& key) {
+  const std::string path = Resolve(key);
+  if (path.empty()) return false;
+  return RegStoreDeleteKey(Root, path);
+}
+
+bool TRegistry::KeyExists(const std::string& key) const { return RegStoreKeyExists(Root, Resolve(key)); }
+
+void TRegistry::GetKeyNames(std::vector<std::string>& strings) const {
+  if (!RegStoreKeyNames(Root, Open ? Path : std::string(), strings)) strings.clear();
+}
+
+bool TRegistry::HasSubKeys() const {
+  std::vector<std::string> names;
+  GetKeyNames(names);
+  return !names.empty();
+}
+
+bool TRegistry::Get(const std::string& name, TRegValue& value) const {
+  return RegStoreReadValue(Root, Open ? Path : std::string(), name, value);
+}
+
+void TRegistry::Put(const std::string& name, const TRegValue& value) {
+  if ((Open && !Writable) || !RegStoreWriteValue(Root, Open ? Path : std::string(), name, value))
+    throw ERegistryException("Failed to set data for '" + name + "'");
+}
+
+bool TRegistry::ValueExists(const std::string& name) const {
+  TRegValue v;
+  return Get(name, v);
+}
+
+bool TRegistry::DeleteValue(const std::string& name) {
+  if (Open && !Writable) return false;
+  return RegStoreDeleteValue(Root, Open ? Path : std::string(), name);
+}
+
+void TRegistry::GetValueNames(std::vector<std::string>& strings) const {
+  if (!RegStoreValueNames(Root, Open ? Path : std::string(), strings)) strings.clear();
+}
+
+bool TRegistry::GetDataInfo(const std::string& name, TRegDataInfo& info) const {
+  TRegValue v;
+  info = TRegDataInfo();
+  if (!Get(name, v)) return false;
+  switch (v.Type) {
+    case TRegType::String:
+      info.RegData = TRegDataType::rdString;
+      info.DataSize = static_cast<int>(v.Data.size()) + 1;
+      break;
+    case TRegType::ExpandString:
+      info.RegData = TRegDataType::rdExpandString;
+      info.DataSize = static_cast<int>(v.Data.size()) + 1;
+      break;
+    case TRegType::Integer:
+      info.RegData = TRegDataType::rdInteger;
+      info.DataSize = 4;
+      break;
+    case TRegType::Binary:
+      info.RegData = TRegDataType::rdBinary;
+      info.DataSize = static_cast<int>(v.Data.size());
+      break;
+  }
+  return true;
+}
+
+TRegDataType TRegistry::GetDataType(const std::string& name) const {
+  TRegDataInfo info;
+  GetDataInfo(name, info);
+  return info.RegData;
+}
+
+std::string TRegistry::ReadString(const std::string& name) const {
+  TRegValue v;
+  if (!Get(name, v)) return {};
+  if (v.Type != TRegType::String && v.Type != TRegType::ExpandString)
+    throw ERegistryException("Invalid data type for '" + name + "'");
+  return v.Data;
+}
+
+int32_t TRegistry::ReadInteger(const std::string& name) const {
+  TRegValue v;
+  if (!Get(name, v)) throw ERegistryException("Failed to get data for '" + name + "'");
+  if (v.Type != TRegType::Integer) throw ERegistryException("Invalid data type for '" + name + "'");
+  return v.Int;
+}
+
+bool TRegistry::ReadBool(const std::string& name) const { return ReadInteger(name) != 0; }
+
+std::string TRegistry::ReadBinaryData(const std::string& name) const {
+  TRegValue v;
+  if (!Get(name, v)) throw ERegistryException("Failed to get data for '" + name + "'");
+  if (v.Type != TRegType::Binary) throw ERegistryException("Invalid data type for '" + name + "'");
+  return v.Data;
+}
+
+void TRegistry::WriteString(const std::string& name, const std::string& value) {
+  Put(name, TRegValue{TRegType::String, value, 0});
+}
+
+void TRegistry::WriteExpandString(const std::string& name, const std::string& value) {
+  Put(name, TRegValue{TRegType::ExpandString, value, 0});
+}
+
+void TRegistry::WriteInteger(const std::string& name, int32_t value) {
+  Put(name, TRegValue{TRegType::Integer, {}, value});
+}
+
+void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
+
+void TRegistry::WriteBinaryData(const std::string& name, const std::string& bytes) {
+  Put(name, TRegValue{TRegType::Binary, bytes, 0});
+}

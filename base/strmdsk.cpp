@@ -1,0 +1,731 @@
+// The record-stream file: opening, header, raw transfer, objects by class id, traces, and the
+// named blocks kept in the tail.
+#include "base/strmdsk.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+#include "base/cp1252.h"
+#include "base/objbase.h"
+#include "base/objlist.h"
+#include "base/objvalue.h"
+#include "base/strmmark.h"
+#include "base/sysmulti.h"
+#include "platform/atomicfile.h"
+
+namespace {
+
+constexpr int32_t EofCode = 38;  // the runtime's "read beyond end of file"
+const char* const LineBreak = "\n\r";
+
+// The replacement file of an in-place update: written front to back beside the original, then
+// renamed over it.
+class TReplacementFile : public TDskFile {
+public:
+  bool Open(const std::string& path) { return Writer.Open(path); }
+  int32_t BlockRead(void*, int32_t) override { return 0; }
+  int32_t BlockWrite(const void* source, int32_t count) override {
+    if (!Writer.Write(source, static_cast<size_t>(count))) throw EInOutError(Writer.Error());
+    Size += count;
+    return count;
+  }
+  void Seek(int32_t pos) override {
+    if (pos != Size) throw EInOutError(ESPIPE);
+  }
+  int32_t FilePos() override { return Size; }
+  int32_t FileSize() override { return Size; }
+  void Truncate() override { throw EInOutError(ESPIPE); }
+  TAtomicFileWriter Writer;
+
+private:
+  int32_t Size = 0;
+};
+
+std::string TraceDashes(std::string s) {
+  for (char& c : s)
+    if (c != ' ') c = '-';
+  return s;
+}
+
+}  // namespace
+
+// ---- short strings ----
+void WriteShortBytes(TStrmDskObj& s, const std::string& bytes) {
+  const uint8_t len = static_cast<uint8_t>(std::min<size_t>(bytes.size(), 255));
+  s.Write(&len, 1);
+  if (len > 0) s.Write(bytes.data(), len);
+}
+
+std::string ReadShortBytes(TStrmDskObj& s) {
+  const uint8_t len = ReadValue<uint8_t>(s);
+  std::string b(len, '\0');
+  if (len > 0) s.Read(b.data(), len);
+  return b;
+}
+
+// ---- life ----
+TStrmDskObj::TStrmDskObj() : Tail(std::make_unique<TStrmTail>()) {
+  Header.HeadIdLen = 9;
+  std::memcpy(Header.HeadId, "DSTRMHEAD", 9);
+  Header.Version = StrmVersion;
+  const char* def = "DEFAULT TSTRMHEADREC.USERSTR";
+  Header.UserStrLen = static_cast<uint8_t>(std::strlen(def));
+  std::memcpy(Header.UserStr, def, Header.UserStrLen);
+}
+
+TStrmDskObj::~TStrmDskObj() {
+  try {
+    CloseStrm();
+  } catch (...) {
+    CloseFile();
+  }
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::CreateObjById(uint16_t id) {
+  switch (id) {
+    case 100: return std::make_unique<TObjStrmBase>(*this);
+    case 101: return std::make_unique<TObjNil>(*this);
+    case 102: return std::make_unique<TObjInteger>(*this);
+    case 105: return std::make_unique<TObjList>(*this);
+    case 106: return std::make_unique<TObjWordList>(*this);
+    case 107: return std::make_unique<TObjShortString>(*this);
+    case 108: return std::make_unique<TObjLongList>(*this);
+    case 109: return std::make_unique<TObjLongSet>(*this);
+    case 110: return std::make_unique<TStrmBookMark>(*this);
+    case 111: return std::make_unique<TObjStringList>(*this);
+    case 112: return std::make_unique<TObjString>(*this);
+    case 113: return std::make_unique<TObjStringListItem>(*this);
+    case 114: return std::make_unique<TObjFont>(*this);
+    case 115: return std::make_unique<TStrmBookMarks>(*this);
+    case 116: return std::make_unique<TObjDoubleList>(*this);
+    case 120: return std::make_unique<TStrmTail>(*this);
+    case 130: return std::make_unique<TObjBuffer>(*this);
+    case 131: return std::make_unique<TStrmBookMarkHeader>(*this);
+    default: return nullptr;
+  }
+}
+
+// ---- opening and closing ----
+void TStrmDskObj::MakeBuffer(uint8_t mode) {
+  bool ok = false;
+  Buffer = std::make_unique<TBuffDskObj>(BufSize, ok);
+  if (!ok) {
+    BufSize = 0;
+    Buffer = std::make_unique<TBuffDskObj>(0, ok);
+  }
+  Buffer->SetMode(mode);
+  Buffer->AttachFile(DskFile.get());
+}
+
+void TStrmDskObj::CloseFile() {
+  Buffer.reset();
+  if (DskFile) {
+    std::unique_ptr<TDskFile> f = std::move(DskFile);
+    if (auto* u = dynamic_cast<TUntypedDskFile*>(f.get())) u->F.Close();
+  }
+  Mode = ModeClosed;
+}
+
+void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) {
+  std::error_code ec;
+  if (!std::filesystem::exists(fileName, ec))
+    throw ESDFileNotFound(std::string(LineBreak) + "OpenReadStrm: " + "File not found:" + LineBreak + fileName +
+                          LineBreak);
+  if (Mode != ModeClosed) throw ESDIsOpen("OpenReadStrm: Stream already open");
+  auto f = std::make_unique<TUntypedDskFile>();
+  f->F.Assign(fileName);
+  if (!ResetShared(f->F, 1, ShareMode, ReadRetry)) {
+    switch (FileResult) {
+      case 0: throw ESDOtherError("OpenReadStrm: Resetfile=false,FileResult=FileOk");
+      case 1: throw ESDFileInUse("OpenReadStrm: File in use");
+      case 2: throw ESDFileNotFound("OpenReadStrm: File not found");
+      default: throw ESDOtherError("OpenReadStrm: SysMulti.FileResult wrong:" + std::to_string(FileResult));
+    }
+  }
+  DskFile = std::move(f);
+  try {
+    OpenFileSize = DskFile->FileSize();
+    Mode = ModeRead;
+    MakeBuffer(TBuffDskObj::ReadMode);
+  } catch (const EInOutError& e) {
+    CloseFile();
+    throw ESDReadError("OpenReadStrm: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+  ReadTail();
+}
+
+bool TStrmDskObj::OpenUpdateStrm(const std::string& fileName, uint8_t shareMode) {
+  ShareMode = shareMode;
+  OpenReadStrm(fileName, true);
+  if (shareMode >= 4 && shareMode <= 11) return DeleteTail();
+  return true;
+}
+
+void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
+  if (Mode != ModeClosed) throw ESDIsOpen("OpenWriteStrm: Stream already open");
+  auto f = std::make_unique<TUntypedDskFile>();
+  f->F.Assign(fileName);
+  if (!RewriteShared(f->F, 1, WriteRetry)) {
+    switch (FileResult) {
+      case 0: throw ESDOtherError("OpenWriteStrm: ReWritefile=false,FileResult=FileOk");
+      case 1: throw ESDFileInUse("OpenWriteStrm: File in use");
+      case 2: throw ESDFileNotFound("OpenWriteStrm: File not found");
+      default: throw ESDOtherError("OpenWriteStrm: SysMulti.FileResult wrong:" + std::to_string(FileResult));
+    }
+  }
+  DskFile = std::move(f);
+  Mode = ModeWrite;
+  MakeBuffer(TBuffDskObj::WriteMode);
+  Tail = std::make_unique<TStrmTail>();
+}
+
+void TStrmDskObj::CloseStrm() {
+  if (Mode == ModeClosed) return;
+  if (Mode == ModeWrite) {
+    try {
+      Buffer->Flush(false);
+      Buffer->Seek(Buffer->GetFileSize());
+      Tail->TailPos = GetStrmPos();
+      Tail->Save(*this);
+      Buffer->Flush(false);
+      CloseFile();
+    } catch (const EInOutError& e) {
+      CloseFile();
+      throw ESDWriteError("TStrmDskObj.CloseStrm: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+    } catch (...) {
+      CloseFile();
+      throw;
+    }
+    return;
+  }
+  CloseFile();
+}
+
+std::string TStrmDskObj::ReadFileHeaderStr(const std::string& fileName) {
+  std::string result;
+  OpenReadOnly(fileName);
+  try {
+    result = ReadHeaderStr();
+  } catch (...) {
+    CloseStrm();
+    throw;
+  }
+  CloseStrm();
+  return result;
+}
+
+// ---- header ----
+bool TStrmDskObj::IsValidHeader() const {
+  return Header.HeadIdLen == 9 && std::memcmp(Header.HeadId, "DSTRMHEAD", 9) == 0 && Header.Version == StrmVersion;
+}
+
+std::string TStrmDskObj::ReadHeaderStr() {
+  if (Mode != ModeRead) throw ESDNotReadMode("TStrmDskObj.ReadHeaderStr: Not in readmode");
+  TStrmHeadRec rec{};
+  int32_t got = 0;
+  try {
+    Buffer->ReadBuf(&rec, sizeof rec, got);
+  } catch (const EInOutError& e) {
+    throw ESDPosError("TStrmDskObj.ReadHeaderStr: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+  if (got != static_cast<int32_t>(sizeof rec)) rec.HeadIdLen = 0;  // too short to be a header
+  Header = rec;
+  if (!IsValidHeader()) throw ESDInvalidHeader("TStrmDskObj.ReadHeaderStr: Invalid stream header");
+  return Cp1252ToUtf8(std::string(Header.UserStr, Header.UserStrLen));
+}
+
+void TStrmDskObj::WriteHeaderStr(const std::string& userStr) {
+  if (Mode != ModeWrite) throw ESDNotWriteMode("TStrmDskObj.WriteHeaderStr: Not in write mode");
+  TStrmHeadRec rec{};
+  rec.HeadIdLen = 9;
+  std::memcpy(rec.HeadId, "DSTRMHEAD", 9);
+  rec.Version = StrmVersion;
+  const std::string bytes = Utf8ToCp1252(Cp1252Truncate(userStr, 255));
+  rec.UserStrLen = static_cast<uint8_t>(bytes.size());
+  std::memcpy(rec.UserStr, bytes.data(), bytes.size());
+  Header = rec;
+  Write(&rec, sizeof rec);
+}
+
+void TStrmDskObj::RewriteHeaderStr(const std::string& fileName, const std::string& userStr) {
+  const uint8_t oldShare = ShareMode;
+  const uint16_t oldBuf = BufSize;
+  ShareMode = 11;
+  BufSize = 0;
+  try {
+    OpenReadOnly(fileName);
+    TStrmHeadRec rec{};
+    int32_t got = 0;
+    try {
+      Buffer->ReadBuf(&rec, sizeof rec, got);
+    } catch (const EInOutError& e) {
+      throw ESDReadError("TStrmDskObj.RewriteHeaderStr: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+    }
+    if (got != static_cast<int32_t>(sizeof rec))
+      throw ESDInvalidHeader("TStrmDskObj.RewriteHeaderStr: Invalid stream header");
+    const std::string bytes = Utf8ToCp1252(Cp1252Truncate(userStr, 255));
+    std::memset(rec.UserStr, 0, sizeof rec.UserStr);
+    rec.UserStrLen = static_cast<uint8_t>(bytes.size());
+    std::memcpy(rec.UserStr, bytes.data(), bytes.size());
+    // The rest of the file is copied as it stands; the tail keeps its place because the header
+    // keeps its size.
+    const int32_t size = DskFile->FileSize();
+    ReplaceFile(fileName, 0, static_cast<int32_t>(sizeof rec), size,
+                [&] { Write(&rec, sizeof rec); }, "TStrmDskObj.RewriteHeaderStr", false);
+    Header = rec;
+  } catch (...) {
+    CloseFile();
+    BufSize = oldBuf;
+    ShareMode = oldShare;
+    throw;
+  }
+  BufSize = oldBuf;
+  ShareMode = oldShare;
+}
+
+// ---- raw transfer ----
+void TStrmDskObj::Read(void* buffer, int32_t size) {
+  if (Mode != ModeRead) throw ESDNotReadMode("TStrmDskObj.Read: Not in readmode");
+  if (size <= 0) return;
+  int32_t got = 0;
+  try {
+    Buffer->ReadBuf(buffer, size, got);
+  } catch (const EInOutError& e) {
+    throw ESDReadError("TStrmDskObj.Read: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+  if (got != size) throw ESDReadError("TStrmDskObj.Read: IO-error:" + std::to_string(EofCode), EofCode);
+}
+
+void TStrmDskObj::Write(const void* buffer, int32_t size) {
+  if (Mode == ModeClosed || (Mode != ModeWrite && ShareMode != 11))
+    throw ESDNotWriteMode("TStrmDskObj.Write: Not in writemode");
+  int32_t written = 0;
+  try {
+    Buffer->WriteBuf(buffer, size, written);
+  } catch (const EInOutError& e) {
+    throw ESDWriteError("TStrmDskObj.Write: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+}
+
+int32_t TStrmDskObj::GetStrmPos() {
+  if (Mode == ModeClosed) throw ESDNotOpen("TStrmDskObj.GetStrmPos: Streamfile not open");
+  try {
+    return Buffer->GetPos();
+  } catch (const EInOutError& e) {
+    throw ESDPosError("TStrmDskObj.GetStrmPos: FilePos IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+}
+
+int32_t TStrmDskObj::BytesLeft() {
+  const int32_t pos = GetStrmPos();
+  try {
+    return std::max(0, Buffer->GetFileSize() - pos);
+  } catch (const EInOutError& e) {
+    throw ESDPosError("TStrmDskObj.BytesLeft: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+}
+
+// ---- objects ----
+void TStrmDskObj::WriteIdLabel(uint16_t id, const std::string& label) {
+  if (SaveTraceOn) WrSaveTxt(id, label);
+  WriteValue(*this, id);
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::LoadObject(uint16_t id) {
+  struct TLevel {
+    TStrmDskObj& S;
+    bool Traced;
+    ~TLevel() {
+      --S.Depth;
+      if (Traced) --S.LoadLevel;
+    }
+  };
+  if (Depth >= MaxLoadDepth)
+    throw ESDLoadError("TStrmDskObj.ReadNext: Nesting too deep:" + std::to_string(id), id);
+  if (LoadTraceOn) ++LoadLevel;
+  ++Depth;
+  TLevel level{*this, LoadTraceOn};
+  std::unique_ptr<TObjStrmBase> obj = CreateObjById(id);
+  if (AfterReadHook) AfterReadObj();
+  return obj;
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNext() {
+  int32_t pos = 0;
+  if (LoadTraceOn) {
+    try {
+      pos = GetStrmPos();
+    } catch (const ESDIOError& e) {
+      throw ESDIdNotFound("TStrmDskObj.ReadNext: Filepod-error:" + std::to_string(e.IoCode), 0);
+    }
+  }
+  const uint16_t id = ReadValue<uint16_t>(*this);
+  if (LoadTraceOn) WrLoadTxt(pos, id);
+  std::unique_ptr<TObjStrmBase> obj = LoadObject(id);
+  if (!obj) throw ESDIdNotFound("TStrmDskObj.ReadNext: ID not found:" + std::to_string(id), id);
+  return obj;
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {
+  const int32_t pos = GetStrmPos();
+  const uint16_t id = ReadValue<uint16_t>(*this);
+  if (id != expected) {
+    try {
+      Buffer->Seek(pos);
+    } catch (const EInOutError& e) {
+      throw ESDPosError("TStrmDskObj.ReadNextID: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+    }
+    throw ESDIdWrong("TStrmDskObj.ReadNextID: ID wrong:RegId=" + std::to_string(expected), id);
+  }
+  if (LoadTraceOn) WrLoadTxt(pos, id);
+  std::unique_ptr<TObjStrmBase> obj = LoadObject(id);
+  if (!obj) throw ESDIdNotFound("TStrmDskObj.ReadNextID: ID not found:" + std::to_string(id), id);
+  return obj;
+}
+
+// ---- traces ----
+void TStrmDskObj::SetSaveTrace(bool on, std::ostream* textFile) {
+  SaveTraceOn = on && textFile;
+  SaveTraceFile = SaveTraceOn ? textFile : nullptr;
+  if (!SaveTraceOn) return;
+  const std::string head = ObjPlaceAtColumn("FILPOS", "REGID", 10);
+  *SaveTraceFile << head << "\r\n" << TraceDashes(head) << "\r\n";
+  if (!*SaveTraceFile) throw ESDWriteError("TStrmDskObj.WrSaveTxt: IO-error:" + std::to_string(EIO), EIO);
+}
+
+void TStrmDskObj::SetLoadTrace(bool on, std::ostream* textFile) {
+  LoadTraceOn = on && textFile;
+  LoadTraceFile = LoadTraceOn ? textFile : nullptr;
+  if (!LoadTraceOn) return;
+  const std::string head = ObjPlaceAtColumn(ObjPlaceAtColumn("FILPOS", "LEVEL", 10), "REGID", 16);
+  *LoadTraceFile << head << "\r\n" << TraceDashes(head) << "\r\n";
+  if (!*LoadTraceFile) throw ESDWriteError("TStrmDskObj.WrLoadTxt: IO-error:" + std::to_string(EIO), EIO);
+}
+
+void TStrmDskObj::WrSaveTxt(uint16_t id, const std::string& label) {
+  *SaveTraceFile << ObjPlaceAtColumn(std::to_string(GetStrmPos()), std::to_string(id), 10) << label << "\r\n";
+  if (!*SaveTraceFile) throw ESDWriteError("TStrmDskObj.WrSaveTxt: IO-error:" + std::to_string(EIO), EIO);
+}
+
+void TStrmDskObj::WrLoadTxt(int32_t pos, uint16_t id) {
+  const std::string s = ObjPlaceAtColumn(ObjPlaceAtColumn(std::to_string(pos), std::to_string(LoadLevel), 10),
+                                         std::to_string(id), 16 + LoadIndent * LoadLevel);
+  *LoadTraceFile << s << "\r\n";
+  if (!*LoadTraceFile) throw ESDWriteError("TStrmDskObj.WrLoadTxt: IO-error:" + std::to_string(EIO), EIO);
+}
+
+void TStrmDskObj::WrLoadTxtLine(const std::string& text) {
+  if (!LoadTraceOn) return;
+  *LoadTraceFile << text << "\r\n";
+  if (!*LoadTraceFile) throw ESDWriteError("TStrmDskObj.WrLoadTxt: IO-error:" + std::to_string(EIO), EIO);
+}
+
+// ---- named blocks ----
+TStrmBookMarks& TStrmDskObj::GetBookMarks() { return *Tail->BookMarks; }
+
+TStrmBookMark* TStrmDskObj::AddBookMark(int16_t markId, const std::string& name) {
+  if (Mode == ModeClosed) throw ESDNotWriteMode("AddBookMark: Not in write mode");
+  const int32_t pos = GetStrmPos();
+  TStrmBookMark* m = Tail->BookMarks->AddNew();
+  m->SetName(name);
+  m->Position = pos;
+  m->MarkId = markId;
+  return m;
+}
+
+std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadBookMark(const std::string& name) {
+  if (Mode != ModeRead) throw ESDNotReadMode("TStrmDskObj.ReadBookMark: Not in read mode");
+  const int32_t i = Tail->BookMarks->IndexOfName(name);
+  if (i < 0) return nullptr;
+  const int32_t pos = Tail->BookMarks->GetBookMark(i)->Position;
+  try {
+    Buffer->Seek(pos);
+  } catch (const EInOutError& e) {
+    throw ESDPosError("TStrmDskObj.ReadBookMark: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+  return ReadNext();
+}
+
+std::unique_ptr<TStrmBookMarkHeader> TStrmDskObj::ReadBookMarkHeader(const std::string& name) {
+  if (Mode != ModeRead) throw ESDNotReadMode("TStrmDskObj.ReadBookMarkHeader: Not in read mode");
+  try {
+    std::unique_ptr<TObjStrmBase> obj = ReadBookMark(name);
+    if (auto* h = dynamic_cast<TStrmBookMarkHeader*>(obj.get())) {
+      obj.release();
+      return std::unique_ptr<TStrmBookMarkHeader>(h);
+    }
+  } catch (const std::exception&) {
+  }
+  return nullptr;
+}
+
+// Reads the last 15 bytes; true when they are a trailer whose TailPos lies inside the file.
+bool TStrmDskObj::ReadTrailer(TStrmTailRec& rec) {
+  const int32_t size = Buffer->GetFileSize();
+  if (size < static_cast<int32_t>(sizeof rec)) return false;
+  const int32_t pos = Buffer->GetPos();
+  int32_t got = 0;
+  Buffer->Seek(size - static_cast<int32_t>(sizeof rec));
+  Buffer->ReadBuf(&rec, sizeof rec, got);
+  Buffer->Seek(pos);
+  return got == static_cast<int32_t>(sizeof rec) && rec.TailIdLen == 9 &&
+         std::memcmp(rec.TailId, "DSTRMTAIL", 9) == 0;
+}
+
+bool TStrmDskObj::ReadTail() {
+  if (Mode != ModeRead) return false;
+  int32_t pos = 0;
+  bool ok = true;
+  try {
+    pos = Buffer->GetPos();
+    TStrmTailRec rec{};
+    const int32_t size = Buffer->GetFileSize();
+    if (ReadTrailer(rec) && rec.TailPos >= 0 && rec.TailPos <= size - static_cast<int32_t>(sizeof rec)) {
+      Buffer->Seek(rec.TailPos);
+      Tail = ReadNextIDAs<TStrmTail>(120);
+    } else {
+      Tail = std::make_unique<TStrmTail>();
+    }
+  } catch (const std::exception&) {
+    Tail = std::make_unique<TStrmTail>();
+    ok = false;
+  }
+  try {
+    Buffer->Seek(pos);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  return ok;
+}
+
+bool TStrmDskObj::HasTail() {
+  if (Mode == ModeClosed) return false;
+  try {
+    TStrmTailRec rec{};
+    return ReadTrailer(rec);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Where the records end: the tail's position when the file has a trailer, else its size. -1 when
+// the trailer points outside the file.
+int32_t TStrmDskObj::ContentEnd() {
+  const uint8_t m = Buffer->GetMode();
+  if (m == TBuffDskObj::WriteMode) Buffer->Flush(false);
+  Buffer->SetMode(TBuffDskObj::ReadMode);
+  TStrmTailRec rec{};
+  const bool has = ReadTrailer(rec);
+  Buffer->SetMode(m);
+  const int32_t size = Buffer->GetFileSize();
+  if (!has) return size;
+  if (rec.TailPos < 0 || rec.TailPos > size - static_cast<int32_t>(sizeof rec)) return -1;
+  return rec.TailPos;
+}
+
+bool TStrmDskObj::DeleteTail() {
+  if (Mode == ModeClosed) return false;
+  try {
+    const int32_t size = Buffer->GetFileSize();
+    const int32_t end = ContentEnd();
+    if (end < 0) return false;
+    if (end == size) return true;
+    const int32_t pos = Buffer->GetPos();
+    if (Buffer->GetMode() == TBuffDskObj::WriteMode) Buffer->Flush(false);
+    DskFile->Seek(end);
+    DskFile->Truncate();
+    Buffer->Seek(std::min(pos, end));
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TStrmDskObj::WriteTail() {
+  if (Mode == ModeClosed) return true;
+  if (HasTail() && !DeleteTail()) return false;
+  try {
+    Buffer->SetMode(TBuffDskObj::WriteMode);
+    Buffer->Seek(Buffer->GetFileSize());
+    Tail->TailPos = GetStrmPos();
+    Tail->Save(*this);
+    Buffer->Flush(false);
+  } catch (const EInOutError& e) {
+    throw ESDWriteError("TStrmDskObj.WriteTail: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+  return true;
+}
+
+int32_t TStrmDskObj::DeleteFileBlock(TDskFile& f, int32_t pos, int32_t size) {
+  const int32_t oldSize = f.FileSize();
+  std::vector<uint8_t> buf(4096);
+  int32_t n = 0;
+  do {
+    f.Seek(pos + size);
+    n = f.BlockRead(buf.data(), 4096);
+    f.Seek(pos);
+    const int32_t m = f.BlockWrite(buf.data(), n);
+    if (m != n) throw ECFOnWrite("BlockWrite error: M<>N");
+    pos += n;
+  } while (n == 4096);
+  f.Seek(oldSize - size);
+  f.Truncate();
+  return size;
+}
+
+// Writes the open file's bytes 0..contentEnd without cutLen bytes at cutPos to a new file beside
+// it, lets append add records at its end, adds the tail (unless withTail is false, in which case
+// the copied bytes run to the end of the file), and renames the new file over the old one. The
+// stream is closed afterwards; on any failure the old file is left as it was.
+void TStrmDskObj::ReplaceFile(const std::string& fileName, int32_t cutPos, int32_t cutLen, int32_t contentEnd,
+                              const std::function<void()>& append, const char* meth, bool withTail) {
+  auto out = std::make_unique<TReplacementFile>();
+  if (!out->Open(fileName)) {
+    const int err = out->Writer.Error();
+    throw ESDWriteError(std::string(meth) + ": IO-error:" + std::to_string(err), err);
+  }
+  TReplacementFile* repl = out.get();
+  std::unique_ptr<TDskFile> old = std::move(DskFile);
+  try {
+    Buffer.reset();
+    std::vector<uint8_t> buf(65536);
+    auto copy = [&](int32_t from, int32_t to) {
+      old->Seek(from);
+      while (from < to) {
+        const int32_t want = std::min<int32_t>(to - from, static_cast<int32_t>(buf.size()));
+        const int32_t got = old->BlockRead(buf.data(), want);
+        if (got != want) throw EInOutError(EofCode);
+        repl->BlockWrite(buf.data(), got);
+        from += got;
+      }
+    };
+    if (cutPos == 0 && cutLen > 0 && !withTail) {
+      // A new front replaces the cut bytes.
+      DskFile = std::move(out);
+      MakeBuffer(TBuffDskObj::WriteMode);
+      append();
+      Buffer->Flush(false);
+      copy(cutLen, contentEnd);
+    } else {
+      copy(0, cutPos);
+      copy(cutPos + cutLen, contentEnd);
+      DskFile = std::move(out);
+      MakeBuffer(TBuffDskObj::WriteMode);
+      if (append) append();
+      Tail->TailPos = GetStrmPos();
+      Tail->Save(*this);
+      Buffer->Flush(false);
+    }
+    if (!repl->Writer.Commit()) throw EInOutError(repl->Writer.Error());
+  } catch (const EInOutError& e) {
+    DskFile.reset();
+    Buffer.reset();
+    if (auto* u = dynamic_cast<TUntypedDskFile*>(old.get())) u->F.Close();
+    Mode = ModeClosed;
+    throw ESDWriteError(std::string(meth) + ": IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  } catch (...) {
+    DskFile.reset();
+    Buffer.reset();
+    if (auto* u = dynamic_cast<TUntypedDskFile*>(old.get())) u->F.Close();
+    Mode = ModeClosed;
+    throw;
+  }
+  DskFile.reset();
+  Buffer.reset();
+  // The old file is let go only now: until the new one is in place nobody else may open it.
+  if (auto* u = dynamic_cast<TUntypedDskFile*>(old.get())) u->F.Close();
+  Mode = ModeClosed;
+}
+
+namespace {
+// Restores the bookmarks of the stream's tail when an update fails.
+std::unique_ptr<TStrmBookMarks> CopyMarks(const TStrmBookMarks& marks) {
+  auto c = std::make_unique<TStrmBookMarks>();
+  marks.CopyTo(*c);
+  return c;
+}
+}  // namespace
+
+bool TStrmDskObj::UpdateBookMarkExt(const std::string& fileName, const std::string& name,
+                                    TStrmBookMarkHeader* header, TObjStrmBase& data) {
+  const char* meth = "TStrmDskObj.UpdateBookMarkExt";
+  if (Mode != ModeClosed) throw ESDIsOpen("TStrmDskObj.UpdateBookMarkExt: Not in closed mode");
+  ShareMode = 11;
+  OpenReadStrm(fileName, true);
+  std::unique_ptr<TStrmBookMarks> saved;
+  try {
+    saved = CopyMarks(*Tail->BookMarks);
+    const int32_t end = ContentEnd();
+    const int32_t index = Tail->BookMarks->IndexOfName(name);
+    int32_t cutPos = end, cutLen = 0;
+    int16_t markId = 0;
+    if (index < 0) {
+      if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail(2)");
+    } else {
+      std::unique_ptr<TStrmBookMark> m;
+      int32_t blockLen = -1;
+      Tail->BookMarks->Remove(index, blockLen, true, false, &m);
+      if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail(1)");
+      if (blockLen == -1) blockLen = end - m->Position;
+      if (m->Position < 0 || blockLen < 0 || m->Position > end - blockLen)
+        throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
+      cutPos = m->Position;
+      cutLen = blockLen;
+      markId = m->MarkId;
+    }
+    ReplaceFile(
+        fileName, cutPos, cutLen, end,
+        [&] {
+          AddBookMark(0, name)->MarkId = markId;
+          if (header) {
+            header->SetBookMarkStr(name);
+            header->Save(*this);
+          }
+          data.Save(*this);
+        },
+        meth, true);
+  } catch (...) {
+    if (saved) Tail->BookMarks = std::move(saved);
+    CloseFile();
+    throw;
+  }
+  return true;
+}
+
+bool TStrmDskObj::DeleteBookMark(const std::string& fileName, const std::string& name) {
+  const char* meth = "TStrmDskObj.DeleteBookMark";
+  if (Mode != ModeClosed) throw ESDIsOpen("TStrmDskObj.DeleteBookMark: Not in closed mode");
+  const uint8_t oldShare = ShareMode;
+  ShareMode = 11;
+  std::unique_ptr<TStrmBookMarks> saved;
+  try {
+    OpenReadWriteStrm(fileName);
+    const int32_t index = Tail->BookMarks->IndexOfName(name);
+    if (index < 0) {
+      CloseStrm();
+      ShareMode = oldShare;
+      return false;
+    }
+    saved = CopyMarks(*Tail->BookMarks);
+    std::unique_ptr<TStrmBookMark> m;
+    int32_t blockLen = -1;
+    Tail->BookMarks->Remove(index, blockLen, true, false, &m);
+    const int32_t end = ContentEnd();
+    if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail");
+    if (blockLen == -1) blockLen = end - m->Position;
+    if (m->Position < 0 || blockLen < 0 || m->Position > end - blockLen)
+      throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
+    ReplaceFile(fileName, m->Position, blockLen, end, nullptr, meth, true);
+  } catch (...) {
+    if (saved) Tail->BookMarks = std::move(saved);
+    CloseFile();
+    ShareMode = oldShare;
+    throw;
+  }
+  ShareMode = oldShare;
+  return true;
+}

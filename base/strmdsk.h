@@ -1,0 +1,228 @@
+// The record-stream file under every data file: a 268-byte header, object records, and a tail of
+// named blocks ending in a 15-byte trailer that points back to it.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "base/buffdsk.h"
+#include "base/exception.h"
+
+static_assert(std::endian::native == std::endian::little, "record files are little-endian");
+
+class TObjStrmBase;
+class TStrmTail;
+class TStrmBookMarks;
+class TStrmBookMark;
+class TStrmBookMarkHeader;
+
+// ---- errors -------------------------------------------------------------------------------
+class EStrmDskError : public Exception {
+public:
+  using Exception::Exception;
+};
+class ESDAccessError : public EStrmDskError {
+public:
+  using EStrmDskError::EStrmDskError;
+};
+class ESDNotWriteMode : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+class ESDNotReadMode : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+class ESDIsOpen : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+class ESDNotOpen : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+class ESDFileNotFound : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+class ESDFileInUse : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+class ESDOtherError : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+class ESDInvalidHeader : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+
+class ESDIOError : public EStrmDskError {
+public:
+  ESDIOError(const std::string& msg, int32_t code) : EStrmDskError(msg), IoCode(code) {}
+  static ESDIOError CreateCode(const std::string& msg, int32_t code) { return {msg, code}; }
+  int32_t IoCode;
+};
+class ESDWriteError : public ESDIOError { public: using ESDIOError::ESDIOError; };
+class ESDReadError : public ESDIOError { public: using ESDIOError::ESDIOError; };
+class ESDPosError : public ESDIOError { public: using ESDIOError::ESDIOError; };
+
+class ESDLoadError : public EStrmDskError {
+public:
+  ESDLoadError(const std::string& msg, int32_t id) : EStrmDskError(msg), StrmId(id) {}
+  int32_t StrmId;
+};
+class ESDIdNotFound : public ESDLoadError { public: using ESDLoadError::ESDLoadError; };
+class ESDIdWrong : public ESDLoadError { public: using ESDLoadError::ESDLoadError; };
+
+// A short write while a block is moved inside a file.
+class ECFOnWrite : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// ---- fixed records ----------------------------------------------------------------------
+#pragma pack(push, 1)
+struct TStrmHeadRec {
+  uint8_t HeadIdLen;
+  char HeadId[9];       // "DSTRMHEAD"
+  uint16_t Version;     // 100
+  uint8_t UserStrLen;
+  char UserStr[255];    // Windows-1252; bytes after the text are 0
+};
+struct TStrmTailRec {
+  uint8_t TailIdLen;
+  char TailId[9];       // "DSTRMTAIL"
+  uint8_t Zero;
+  int32_t TailPos;      // offset of the tail record's class id
+};
+#pragma pack(pop)
+static_assert(sizeof(TStrmHeadRec) == 268);
+static_assert(offsetof(TStrmHeadRec, Version) == 10);
+static_assert(offsetof(TStrmHeadRec, UserStrLen) == 12);
+static_assert(sizeof(TStrmTailRec) == 15);
+static_assert(offsetof(TStrmTailRec, TailPos) == 11);
+
+constexpr uint16_t StrmVersion = 100;
+
+// ---- the stream ---------------------------------------------------------------------------
+class TStrmDskObj {
+public:
+  enum : uint8_t { ModeClosed = 0, ModeRead = 1, ModeWrite = 2 };
+
+  TStrmDskObj();
+  virtual ~TStrmDskObj();
+  TStrmDskObj(const TStrmDskObj&) = delete;
+  TStrmDskObj& operator=(const TStrmDskObj&) = delete;
+
+  // Creates the object of a class id by its load constructor; nullptr for an id it does not
+  // know. A stream for a kind of file extends the table: inherited first, then its own ids.
+  virtual std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id);
+  virtual void AfterReadObj() {}
+
+  // Opening and closing.
+  void OpenReadStrm(const std::string& fileName, bool readWrite);
+  void OpenReadOnly(const std::string& fileName) { OpenReadStrm(fileName, false); }
+  void OpenReadWriteStrm(const std::string& fileName) { OpenReadStrm(fileName, true); }
+  bool OpenUpdateStrm(const std::string& fileName, uint8_t shareMode);
+  void OpenWriteStrm(const std::string& fileName);
+  void CloseStrm();
+  std::string ReadFileHeaderStr(const std::string& fileName);
+  void RewriteHeaderStr(const std::string& fileName, const std::string& userStr);
+
+  // Header; the user string is UTF-8 here and cut to 255 Windows-1252 bytes in the file.
+  std::string ReadHeaderStr();
+  void WriteHeaderStr(const std::string& userStr);
+  bool IsValidHeader() const;
+
+  // Raw transfer. A read that the file cannot satisfy raises ESDReadError.
+  void Read(void* buffer, int32_t size);
+  void Write(const void* buffer, int32_t size);
+  int32_t GetStrmPos();
+  // Bytes between the position and the end of the file (read mode), so that lengths read from a
+  // file can be checked before anything is allocated.
+  int32_t BytesLeft();
+
+  // Objects.
+  void WriteId(uint16_t id) { WriteIdLabel(id, ""); }
+  void WriteIdLabel(uint16_t id, const std::string& label);
+  std::unique_ptr<TObjStrmBase> ReadNext();
+  std::unique_ptr<TObjStrmBase> ReadNextID(uint16_t id);
+  // ReadNextID for a member of a fixed class: a record of that id that is not a T is wrong too.
+  template <class T>
+  std::unique_ptr<T> ReadNextIDAs(uint16_t id);
+
+  // Traces (debugging aids): lines go to the given text stream until switched off.
+  void SetSaveTrace(bool on, std::ostream* textFile);
+  void SetLoadTrace(bool on, std::ostream* textFile);
+  void WrLoadTxtLine(const std::string& text);
+
+  // Named blocks.
+  TStrmBookMarks& GetBookMarks();
+  TStrmBookMark* AddBookMark(int16_t markId, const std::string& name);
+  std::unique_ptr<TObjStrmBase> ReadBookMark(const std::string& name);
+  std::unique_ptr<TStrmBookMarkHeader> ReadBookMarkHeader(const std::string& name);
+  bool ReadTail();
+  bool HasTail();
+  bool DeleteTail();
+  bool WriteTail();
+  // Replace or add / remove one named block of a closed file. The new file is written beside the
+  // old one and renamed over it, so a failure or a crash leaves the old file whole.
+  bool UpdateBookMarkExt(const std::string& fileName, const std::string& name,
+                         TStrmBookMarkHeader* header, TObjStrmBase& data);
+  bool UpdateBookMark(const std::string& fileName, const std::string& name, TObjStrmBase& data) {
+    return UpdateBookMarkExt(fileName, name, nullptr, data);
+  }
+  bool DeleteBookMark(const std::string& fileName, const std::string& name);
+  static int32_t DeleteFileBlock(TDskFile& f, int32_t pos, int32_t size);
+
+  uint8_t GetMode() const { return Mode; }
+  const TStrmHeadRec& GetHeader() const { return Header; }
+  TStrmTail& GetTail() { return *Tail; }
+
+  uint8_t LoadIndent = 1;
+  uint8_t ShareMode = 0;
+  uint16_t BufSize = 0;
+  bool AfterReadHook = false;
+  int32_t OpenFileSize = 0;
+  int32_t ReadRetry = 0;
+  int32_t WriteRetry = 0;
+
+  // Deepest nesting of records a file may have; deeper input is rejected, not recursed into.
+  static constexpr int32_t MaxLoadDepth = 200;
+
+private:
+  void MakeBuffer(uint8_t mode);
+  void CloseFile();
+  void WrSaveTxt(uint16_t id, const std::string& label);
+  void WrLoadTxt(int32_t pos, uint16_t id);
+  std::unique_ptr<TObjStrmBase> LoadObject(uint16_t id);
+  bool ReadTrailer(TStrmTailRec& rec);
+  int32_t ContentEnd();
+  void ReplaceFile(const std::string& fileName, int32_t cutPos, int32_t cutLen, int32_t contentEnd,
+                   const std::function<void()>& append, const char* meth, bool withTail);
+
+  uint8_t Mode = ModeClosed;
+  std::unique_ptr<TDskFile> DskFile;
+  bool SaveTraceOn = false;
+  std::ostream* SaveTraceFile = nullptr;
+  bool LoadTraceOn = false;
+  std::ostream* LoadTraceFile = nullptr;
+  int32_t LoadLevel = 0;
+  int32_t Depth = 0;
+  TStrmHeadRec Header{};
+  std::unique_ptr<TBuffDskObj> Buffer;
+  std::unique_ptr<TStrmTail> Tail;
+};
+
+// Little-endian values and Windows-1252 short strings at the file boundary.
+template <class T>
+void WriteValue(TStrmDskObj& s, const T& v) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  s.Write(&v, sizeof v);
+}
+template <class T>
+T ReadValue(TStrmDskObj& s) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  T v{};
+  s.Read(&v, sizeof v);
+  return v;
+}
+// Raw Windows-1252 bytes, at most 255.
+void WriteShortBytes(TStrmDskObj& s, const std::string& bytes);
+std::string ReadShortBytes(TStrmDskObj& s);
+
+template <class T>
+std::unique_ptr<T> TStrmDskObj::ReadNextIDAs(uint16_t id) {
+  const int32_t pos = GetStrmPos();
+  std::unique_ptr<TObjStrmBase> obj = ReadNextID(id);
+  if (auto* typed = dynamic_cast<T*>(obj.get())) {
+    obj.release();
+    return std::unique_ptr<T>(typed);
+  }
+  Buffer->Seek(pos);
+  throw ESDIdWrong("TStrmDskObj.ReadNextID: ID wrong:RegId=" + std::to_string(id), id);
+}

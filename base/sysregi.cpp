@@ -1,0 +1,163 @@
+// Registry and INI single-value routines.
+#include "base/sysregi.h"
+
+#include <filesystem>
+
+#include "base/inifiles.h"
+#include "platform/atomicfile.h"
+#include "platform/folders.h"
+
+namespace {
+
+TRegHive HiveOf(uint8_t root) { return root == 1 ? TRegHive::LocalMachine : TRegHive::CurrentUser; }
+
+// Runs Work and raises any failure again as ERegistryException with Prefix in front.
+template <class F>
+auto Guarded(const char* prefix, F work) -> decltype(work()) {
+  try {
+    return work();
+  } catch (const std::exception& e) {
+    throw ERegistryException(std::string(prefix) + e.what());
+  }
+}
+
+TIniFile IniOf(const std::string& iniFile) {
+  if (!iniFile.empty()) return TIniFile(iniFile);
+  const std::string path = GetWinDir() + GetDefaultIniName();
+  if (!PlatformFileExists(FindFileNoCase(path))) AtomicWriteFile(path, "");
+  return TIniFile(path);
+}
+
+}  // namespace
+
+std::unique_ptr<TRegistry> CreateRegistry(uint8_t root) {
+  return std::make_unique<TRegistry>(HiveOf(root));
+}
+
+std::unique_ptr<TRegistry> GetRegDB(uint8_t root, const std::string& key, const std::string& value,
+                                    uint8_t mode) {
+  return Guarded("SysRegi.GetRegDB: ", [&]() -> std::unique_ptr<TRegistry> {
+    auto reg = CreateRegistry(root);
+    if (mode == 0) return reg->OpenKey(key, true) ? std::move(reg) : nullptr;
+    if (mode == 1 && reg->KeyExists(key) && reg->OpenKeyReadOnly(key) && reg->ValueExists(value))
+      return reg;
+    return nullptr;
+  });
+}
+
+bool RegDBValueExists(uint8_t root, const std::string& key, const std::string& value) {
+  return Guarded("SysRegi.RegDBValueExists: ", [&] {
+    auto reg = CreateRegistry(root);
+    return reg->OpenKeyReadOnly(key) && reg->ValueExists(value);
+  });
+}
+
+bool RegDBKeyExists(uint8_t root, const std::string& key) {
+  return Guarded("SysRegi.RegDBKeyExists: ", [&] { return CreateRegistry(root)->KeyExists(key); });
+}
+
+bool DeleteRegDBKey(uint8_t root, const std::string& key) {
+  return Guarded("SysRegi.RegDBKeyExists: ", [&] {
+    auto reg = CreateRegistry(root);
+    if (!reg->OpenKey(key, false)) return false;
+    reg->CloseKey();
+    return reg->DeleteKey(key);
+  });
+}
+
+std::vector<std::string> GetRegDBValueNames(uint8_t root, const std::string& key) {
+  return Guarded("SysRegi.RegDBKeyExists: ", [&] {
+    std::vector<std::string> names;
+    auto reg = CreateRegistry(root);
+    if (reg->OpenKeyReadOnly(key)) reg->GetValueNames(names);
+    return names;
+  });
+}
+
+std::string ReadStrFromRegDB(uint8_t root, const std::string& key, const std::string& value,
+                             const std::string& defaultValue) {
+  auto reg = GetRegDB(root, key, value, 1);
+  return reg ? reg->ReadString(value) : defaultValue;
+}
+
+bool ReadBoolFromRegDB(uint8_t root, const std::string& key, const std::string& name,
+                       bool defaultValue) {
+  auto reg = GetRegDB(root, key, name, 1);
+  return reg ? reg->ReadBool(name) : defaultValue;
+}
+
+int32_t ReadIntFromRegDB(uint8_t root, const std::string& key, const std::string& name,
+                         int32_t defaultValue) {
+  auto reg = GetRegDB(root, key, name, 1);
+  return reg ? reg->ReadInteger(name) : defaultValue;
+}
+
+namespace {
+
+TRegistry& Writable(std::unique_ptr<TRegistry>& reg, const char* routine) {
+  if (!reg) throw ERegistryException(std::string("SysRegi.") + routine + ": \"Registry\" not assigned.");
+  return *reg;
+}
+
+}  // namespace
+
+void WriteBoolToRegDB(uint8_t root, const std::string& key, const std::string& value, bool data) {
+  auto reg = GetRegDB(root, key, value, 0);
+  Writable(reg, "WriteBoolToRegDB").WriteBool(value, data);
+}
+
+void WriteIntToRegDB(uint8_t root, const std::string& key, const std::string& value, int32_t data) {
+  auto reg = GetRegDB(root, key, value, 0);
+  Writable(reg, "WriteIntToRegDB").WriteInteger(value, data);
+}
+
+void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& value,
+                     const std::string& data) {
+  auto reg = GetRegDB(root, key, value, 0);
+  Writable(reg, "WriteStrToRegDB").WriteString(value, data);
+}
+
+std::string GetWinDir() { return PlatformWindowsFolder() + "/"; }
+
+std::string GetDefaultIniName() {
+  return std::filesystem::path(PlatformProgramFile()).stem().string() + ".INI";
+}
+
+std::string ReadIniStr(const std::string& iniFile, const std::string& section,
+                       const std::string& ident, const std::string& defaultValue) {
+  return IniOf(iniFile).ReadString(section, ident, defaultValue);
+}
+
+bool ReadIniBool(const std::string& iniFile, const std::string& section, const std::string& ident,
+                 bool defaultValue) {
+  return IniOf(iniFile).ReadBool(section, ident, defaultValue);
+}
+
+int32_t ReadIniInt(const std::string& iniFile, const std::string& section, const std::string& ident,
+                   int32_t defaultValue) {
+  return IniOf(iniFile).ReadInteger(section, ident, defaultValue);
+}
+
+void WriteIniStr(const std::string& iniFile, const std::string& section, const std::string& ident,
+                 const std::string& value) {
+  IniOf(iniFile).WriteString(section, ident, value);
+}
+
+void WriteIniBool(const std::string& iniFile, const std::string& section, const std::string& ident,
+                  bool value) {
+  IniOf(iniFile).WriteBool(section, ident, value);
+}
+
+void WriteIniInt(const std::string& iniFile, const std::string& section, const std::string& ident,
+                 int32_t value) {
+  IniOf(iniFile).WriteInteger(section, ident, value);
+}
+
+void DeleteIniKey(const std::string& iniFile, const std::string& section, const std::string& ident) {
+  TIniFile ini = IniOf(iniFile);
+  if (!ini.ValueExists(section, ident)) return;
+  ini.DeleteKey(section, ident);
+  std::vector<std::string> keys;
+  ini.ReadSection(section, keys);
+  if (keys.empty()) ini.EraseSection(section);
+}

@@ -1,0 +1,62 @@
+// Registry and INI-file routines shared by the modules of the suite: registry objects by root,
+// key and value tests, typed reads and writes of single values; the Windows folder, the
+// program's default INI name and single-value INI reads and writes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/registry.h"
+
+// Root codes: 0 the current user's hive, 1 the machine hive; any other value the current user's.
+std::unique_ptr<TRegistry> CreateRegistry(uint8_t root);
+
+// Mode 0: Key opened for writing, created when missing. Mode 1: Key opened read-only, only when
+// it exists and holds Value. Null when that cannot be done. Raises ERegistryException.
+std::unique_ptr<TRegistry> GetRegDB(uint8_t root, const std::string& key, const std::string& value,
+                                    uint8_t mode);
+bool RegDBValueExists(uint8_t root, const std::string& key, const std::string& value);
+bool RegDBKeyExists(uint8_t root, const std::string& key);
+// With its sub-keys; false when the key is missing or could not be deleted.
+bool DeleteRegDBKey(uint8_t root, const std::string& key);
+// Empty when the key is missing.
+std::vector<std::string> GetRegDBValueNames(uint8_t root, const std::string& key);
+
+// Default when the key or the value is missing.
+std::string ReadStrFromRegDB(uint8_t root, const std::string& key, const std::string& value,
+                             const std::string& defaultValue);
+bool ReadBoolFromRegDB(uint8_t root, const std::string& key, const std::string& name,
+                       bool defaultValue);
+int32_t ReadIntFromRegDB(uint8_t root, const std::string& key, const std::string& name,
+                         int32_t defaultValue);
+
+// Create Key when missing; raise ERegistryException when it cannot be opened or written.
+void WriteBoolToRegDB(uint8_t root, const std::string& key, const std::string& value, bool data);
+void WriteIntToRegDB(uint8_t root, const std::string& key, const std::string& value, int32_t data);
+void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& value,
+                     const std::string& data);
+
+// The Windows folder (platform/folders.h) with a trailing "/".
+std::string GetWinDir();
+// The program file's name without folder, with the extension ".INI".
+std::string GetDefaultIniName();
+
+// An empty IniFile is the program's default INI file in the Windows folder, created empty when
+// missing; a bare name lies in the Windows folder. Texts are not cut.
+std::string ReadIniStr(const std::string& iniFile, const std::string& section,
+                       const std::string& ident, const std::string& defaultValue);
+bool ReadIniBool(const std::string& iniFile, const std::string& section, const std::string& ident,
+                 bool defaultValue);
+int32_t ReadIniInt(const std::string& iniFile, const std::string& section, const std::string& ident,
+                   int32_t defaultValue);
+// Raise EIniFileException (base/inifiles.h) when the file cannot be written.
+void WriteIniStr(const std::string& iniFile, const std::string& section, const std::string& ident,
+                 const std::string& value);
+void WriteIniBool(const std::string& iniFile, const std::string& section, const std::string& ident,
+                  bool value);
+void WriteIniInt(const std::string& iniFile, const std::string& section, const std::string& ident,
+                 int32_t value);
+// Deletes the key when it is there, and then the section when no key is left in it.
+void DeleteIniKey(const std::string& iniFile, const std::string& section, const std::string& ident);

@@ -1,0 +1,148 @@
+// Small routines for texts, numbers as texts, file and folder names and lookups in constant
+// tables. Texts are UTF-8; lengths and columns count characters (one Windows-1252 byte each).
+// Paths use "/"; names of existing files are found without regard to case.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/exception.h"
+
+// ---- Texts ----
+
+std::string Spaces(int N);
+std::string CharStr(char Ch, int Len);
+// Blanks on the right up to Len characters; longer texts unchanged.
+std::string Pad(std::string_view Text, int Len);
+// Ch on the left up to Len characters; longer texts unchanged.
+std::string LeftPadCh(std::string_view Text, char Ch, int Len);
+std::string LeftZeroPad(std::string_view Text, int Width);
+// Without leading / trailing / both characters whose code is 32 or less.
+std::string TrimLead(std::string_view Text);
+std::string TrimTrail(std::string_view Text);
+std::string TrimBlanks(std::string_view Text);
+std::string RemoveBlanks(std::string_view Text);
+// Upper case by the Windows-1252 letters (æøå become ÆØÅ).
+std::string UpperStr(std::string_view Text);
+std::string ReplaceChar(std::string_view Text, char From, char To);
+std::string BlanksToBars(std::string_view Text);
+std::string UnderscoreToNewline(std::string_view Text);
+// Left to right; the inserted text is not searched again; an empty Find changes nothing.
+std::string ReplaceAllStr(std::string_view Find, std::string_view Repl, std::string_view Text);
+// Before the first Sub, or the whole text when Sub does not occur.
+std::string CopyBefore(std::string_view Text, std::string_view Sub);
+// After the first Sub, or empty when Sub does not occur.
+std::string CopyAfter(std::string_view Text, std::string_view Sub);
+std::string LeftStr(std::string_view Text, int Count);
+std::string RightStr(std::string_view Text, int Count);
+std::string LastCharOf(std::string_view Text);
+std::string CutAtNul(std::string_view Text);
+// Text padded to at least Col + length(Insert) - 1 characters, then Insert written from the
+// 1-based column Col (columns below 1 count as 1).
+std::string PlaceAtColumn(std::string_view Text, std::string_view Insert, int Col);
+bool IsAllDigits(std::string_view Text);
+// ":" and the address in upper-case hexadecimal; tells objects apart in traces.
+std::string HexPtr(const void* P);
+
+// ---- Numbers as texts ----
+
+std::string Long2Str(int32_t Value);
+// True with the value; false with Value set to the 1-based position of the first bad character.
+bool Str2Long(std::string_view Text, int32_t& Value);
+// Trimmed, "0" when empty, every "." removed.
+std::string RemoveDots(std::string_view Text);
+// FormatAmount without width or thousands.
+std::string FloatToShortStr(uint8_t Decimals, double X);
+// "0" when X rounds to 0, else the whole number with "." between thousands.
+std::string FloatToThousandsStr(double X);
+
+// A text that is no number where a number is required.
+class EConvertError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// Reads a number as users and our own texts write it: "1.234,50", "1234,5", "-12,5", or a plain
+// "1.5" / "1234". With a "," the dots must group thousands; without one, a single "." is the
+// decimal point and several dots group thousands. Blanks at both ends are ignored.
+bool TryStrToAmount(std::string_view Text, double& Value);
+
+// 0 for an empty text; otherwise TryStrToAmount, and EConvertError when the text is no number.
+double ShortStrToFloat(std::string_view Text);
+
+// As ShortStrToFloat. Decimals is the count the caller writes; the text is read by its own
+// comma, so "12,5" is 12.5 whatever Decimals says.
+double StrToFloatDK(std::string_view Text, uint8_t Decimals);
+
+// ---- File and folder names ----
+
+std::string JustFilename(std::string_view Path);
+// Folder part without trailing "/", except the root ("/FILE" gives "/", "FILE" gives "").
+std::string JustPathname(std::string_view Path);
+std::string JustExtension(std::string_view Name);
+// Empty stays empty; otherwise ends with "/".
+std::string AddBackSlash(std::string_view Path);
+// Trimmed of blanks, without one trailing "/" (the root stays "/").
+std::string RemoveTrailingBackslash(std::string_view Path);
+std::string StripTrailingBackslash(std::string_view Path);
+// Without one trailing "/", no trimming (the root stays "/").
+std::string DropFinalBackslash(std::string_view Path);
+// A key for comparing two paths: absolute, resolved where it exists, without trailing "/",
+// upper-cased. Not a path to open.
+std::string ShortPathUpper(std::string_view Path);
+// The text before the last "."; empty when there is none.
+std::string StripAfterLastDot(std::string_view Name);
+// Without the first "." and the three characters after it ("12345.9D1" gives "12345").
+std::string RemoveDotAndExt(std::string_view Name);
+bool IsTmpFileName(std::string_view Name);
+bool HasWildcards(std::string_view Name);
+// "*" any run (also none), "?" one character, all else equal; case-sensitive.
+bool WildMatch(std::string_view Name, std::string_view Mask);
+
+// The existing file or folder whose name equals Path without regard to case, folder by folder
+// (an exact match wins). A last part with wildcards matches as a mask, also without regard to
+// case. False when nothing is found.
+bool FindPathNoCase(std::string_view Path, std::string& Found);
+// True when a file or folder (or, for a mask, any match) exists; see FindPathNoCase.
+bool PathExists(std::string_view Name);
+// Erases the file (found without regard to case); true when that succeeded. Never raises.
+bool EraseFileOk(std::string_view Name);
+
+// A path that does not fit a stored field of MaxLen characters.
+class EPathTooLong : public Exception {
+public:
+  using Exception::Exception;
+};
+// Raises EPathTooLong with a Danish message when Path is longer than MaxLen Windows-1252 bytes:
+// a path is never cut to fit a field.
+void RequirePathFits(std::string_view Path, std::size_t MaxLen);
+
+// ---- Lookups in constant tables ----
+
+#pragma pack(push, 1)
+struct TIntPair {
+  int32_t First;
+  int32_t Second;
+};
+struct TRec7 {
+  int32_t Key;
+  uint8_t Byte4;
+  uint8_t Byte5;
+  uint8_t Flag6;
+};
+#pragma pack(pop)
+static_assert(sizeof(TIntPair) == 8);
+static_assert(sizeof(TRec7) == 7);
+
+bool IntInArray(int32_t Key, std::span<const int32_t> Table);
+bool IntInPairArray(int32_t Key, std::span<const TIntPair> Table);
+// The second integer of the first pair whose first is Key; 0 when none.
+int32_t PairLookup(int32_t Key, std::span<const TIntPair> Table);
+bool IntInRec7Array(int32_t Key, std::span<const TRec7> Table);
+// Byte4 / Byte5 of the first record whose key is Key; 0 when none.
+uint8_t Rec7LookupByte4(int32_t Key, std::span<const TRec7> Table);
+uint8_t Rec7LookupByte5(int32_t Key, std::span<const TRec7> Table);
+// True when a record whose key is Key has 1 in Flag6.
+bool Rec7Flag6Is1(int32_t Key, std::span<const TRec7> Table);

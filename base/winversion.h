@@ -1,0 +1,22 @@
+// Which version of the system the program runs on, as the Windows version codes the callers test.
+// This system runs on Linux, which answers as a later member of the NT family.
+#pragma once
+
+#include <cstdint>
+
+#include "base/exception.h"
+
+class EWinVersionException : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// 0 Win32s, 1-5 the Windows 95 family, 6 NT 4 or older, 7 NT 5.0, 8 NT 5.1, 9 NT 5.2,
+// 10 any other (later versions). Raises EWinVersionException when the version cannot be read.
+uint8_t GetWinVersion();
+// The code for a platform and version as the system reports them (the table above).
+// Platform: 0 Win32s, 1 the 95 family, 2 NT; CsdVersion is the service-pack text.
+uint8_t WinVersionCode(int platform, int major, int minor, const char* csdVersion);
+bool IsWinNT();
+// NT family with major * 256 + minor above 5 * 256 (Windows XP and later); false when unknown.
+bool IsWinVersionAbove5();

@@ -1,0 +1,75 @@
+// The customer container's header user string (the container mark, file type and the layout
+// version of each block kind), the block kinds with their accepted versions, and the names of
+// customer files of earlier income years.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Block kinds by block name.
+enum : uint8_t {
+  BlockKindContainer = 0,
+  BlockKindOperatoer = 1,   // "OPERATOERLIST"
+  BlockKindAndet = 2,       // any other name
+  BlockKindStamdata = 3,    // "STAMDATA"
+  BlockKindSkat = 4,        // "SKATKUNDE", "UNDERSKUD"
+  BlockKindVirk = 5,        // "VIRKKUNDE"
+  BlockKindPr = 6,          // "PRKUNDE"
+  BlockKindDoedsbo = 7,     // "DØDSBO"
+  BlockKindLbnr = 8,        // "LBNRKOMMENTAR"
+  BlockKindOverfoersel = 9  // "OVERFOERSEL"
+};
+
+// The layout version this program writes for each kind (entry 0: the container).
+inline constexpr std::array<uint16_t, 10> PrvdBlockVersions = {100, 100, 100, 102, 102,
+                                                               100, 210, 102, 100, 100};
+
+// Separator of the header's items, and the longest joined header.
+inline constexpr char PrvdHeaderSeparator = '\x02';
+inline constexpr std::size_t PrvdHeaderMaxLen = 240;
+
+// File types of the header's third item.
+enum : uint8_t { PrvdFileNorm = 0, PrvdFileSyst = 1 };
+
+uint8_t GetBlockKind(const std::string& blockName);
+// The 13-item header of a new file; a joined text beyond 240 bytes raises
+// "SetSubStr:String too long".
+std::string BuildHeaderStr(const std::string& description);
+// Reads the header for one kind. Returns whether the header is a customer container's at all;
+// the version read (or its default) is then judged by IsVersionAccepted.
+bool ReadHeaderInfo(const std::string& header, uint8_t kind, uint16_t& version,
+                    std::string& description, uint8_t& fileType);
+bool IsVersionAccepted(uint16_t version, uint8_t kind);
+// Header is widened to 13 items and the kind's item replaced; a header of no items, or a kind
+// above 9, is a range error.
+std::string SetHeaderKindVersion(const std::string& header, uint8_t kind, uint16_t version);
+std::string StampHeaderKindVersion(const std::string& header, uint8_t kind);
+// Valid and accepted for the kind; Version gets what the header says.
+bool AcceptHeader(const std::string& header, uint8_t kind, uint16_t& version);
+
+// Items of a header text split at the separator (a trailing separator gives an empty last item).
+std::vector<std::string> SplitHeaderItems(const std::string& header);
+
+// The layout version of the block last accepted; load constructors of version-dependent
+// classes read it. One per program, as the blocks are read on the main thread only.
+uint16_t GetLastBlockVersion();
+void SetLastBlockVersion(uint16_t version);
+
+// Earlier years' customer files. Digit is the current year's last digit as text, Folder the
+// data folder without the year.
+int PrevYearDigit(const std::string& digit);
+int YearDigitBack(const std::string& digit, int count);
+std::string PrevYearFileBase(const std::string& stem, const std::string& folder,
+                             const std::string& digit, int year);
+std::string YearFileBase(const std::string& stem, const std::string& folder,
+                         const std::string& digit, int targetYear, int year);
+bool PrevYearFileExists(const std::string& stem, const std::string& folder,
+                        const std::string& digit, int year);
+bool YearFileExists(const std::string& stem, const std::string& folder, const std::string& digit,
+                    int targetYear, int year);
+void ListPrevYearFiles(const std::string& stem, const std::string& folder,
+                       const std::string& digit, std::vector<std::string>& list, int year);
+void ListYearFiles(const std::string& stem, const std::string& folder, const std::string& digit,
+                   std::vector<std::string>& list, int targetYear, int year);

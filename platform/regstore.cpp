@@ -1,0 +1,310 @@
+// Registry hives kept as INI-format files.
+//
+// A key is a section named by its full path; a value is one line "name=t:data" where t is
+// s (string), e (expandable string), i (integer) or b (binary, hex). The default value is named
+// "@". Characters that the INI rules would eat or misread are written as %XX.
+#include "platform/regstore.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/atomicfile.h"
+#include "platform/folders.h"
+#include "platform/inidoc.h"
+#include "platform/updatelock.h"
+
+namespace {
+
+const char* HiveName(TRegHive hive) {
+  return hive == TRegHive::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Escapes '%', control characters, blanks at either end and the characters in Special.
+std::string Escape(const std::string& s, const char* special) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    bool esc = b < 0x20 || b == 0x7F || b == '%';
+    for (const char* p = special; *p && !esc; ++p) esc = b == static_cast<unsigned char>(*p);
+    if (IsBlank(s[i]) && (i == 0 || i + 1 == s.size())) esc = true;
+    if (esc) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", b);
+      out += buf;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string Unescape(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
+      out += static_cast<char>(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+// The section name of a key path: separators tidied, then escaped.
+std::string Section(const std::string& key) {
+  std::string path, part;
+  for (std::size_t i = 0; i <= key.size(); ++i) {
+    if (i == key.size() || key[i] == '\\') {
+      if (!part.empty()) {
+        if (!path.empty()) path += '\\';
+        path += part;
+      }
+      part.clear();
+    } else {
+      part += key[i];
+    }
+  }
+  return Escape(path, "[]=;");
+}
+
+std::string ValueKey(const std::string& name) { return name.empty() ? "@" : Escape(name, "=;[@"); }
+
+std::string ValueName(const std::string& key) { return key == "@" ? std::string() : Unescape(key); }
+
+std::string Encode(const TRegValue& v) {
+  switch (v.Type) {
+    case TRegType::Integer: return "i:" + std::to_string(v.Int);
+    case TRegType::Binary: {
+      std::string hex = "b:";
+      char buf[3];
+      for (unsigned char c : v.Data) {
+        std::snprintf(buf, sizeof buf, "%02X", c);
+        hex += buf;
+      }
+      return hex;
+    }
+    case TRegType::ExpandString: return "e:" + Escape(v.Data, "");
+    case TRegType::String: break;
+  }
+  return "s:" + Escape(v.Data, "");
+}
+
+bool Decode(const std::string& text, TRegValue& v) {
+  if (text.size() < 2 || text[1] != ':') return false;
+  const std::string body = text.substr(2);
+  switch (text[0]) {
+    case 's': v.Type = TRegType::String; v.Data = Unescape(body); return true;
+    case 'e': v.Type = TRegType::ExpandString; v.Data = Unescape(body); return true;
+    case 'i': {
+      errno = 0;
+      char* end = nullptr;
+      const long long n = std::strtoll(body.c_str(), &end, 10);
+      if (body.empty() || *end || errno || n < INT32_MIN || n > INT32_MAX) return false;
+      v.Type = TRegType::Integer;
+      v.Int = static_cast<int32_t>(n);
+      return true;
+    }
+    case 'b': {
+      if (body.size() % 2) return false;
+      std::string bytes;
+      for (std::size_t i = 0; i < body.size(); i += 2) {
+        const int hi = HexDigit(body[i]), lo = HexDigit(body[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        bytes += static_cast<char>(hi * 16 + lo);
+      }
+      v.Type = TRegType::Binary;
+      v.Data = bytes;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool Load(TRegHive hive, TIniDocument& doc) {
+  const std::string file = RegStoreFile(hive);
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) {
+      doc.Parse("");
+      return true;
+    }
+    return false;
+  }
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      close(fd);
+      errno = e;
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  doc.Parse(bytes);
+  return true;
+}
+
+// Read-modify-write of a hive under its lock. Change returns false (errno set) to write nothing.
+template <class F>
+bool Update(TRegHive hive, F change) {
+  const std::string folder = PlatformRegistryFolder();
+  if (!PlatformFolderExists(folder)) {
+    if (!PlatformForceFolders(folder)) return false;
+    chmod(folder.c_str(), 0700);
+  }
+  TUpdateLock lock;
+  if (!lock.Lock(folder + "/" + HiveName(hive) + ".lock", true)) return false;
+  TIniDocument doc(TIniCharset::Utf8);
+  if (!Load(hive, doc)) return false;
+  if (!change(doc)) return false;
+  int err = 0;
+  if (!AtomicWriteFile(RegStoreFile(hive), doc.Text(), &err)) {
+    errno = err;
+    return false;
+  }
+  return true;
+}
+
+bool Within(const TIniDocument& doc, const std::string& section, const std::string& key) {
+  return key.empty() || doc.SameName(section, key) ||
+         (section.size() > key.size() && section[key.size()] == '\\' &&
+          doc.SameName(section.substr(0, key.size()), key));
+}
+
+bool KeyIn(const TIniDocument& doc, const std::string& key) {
+  if (key.empty()) return true;
+  for (const auto& s : doc.SectionNames())
+    if (Within(doc, s, key)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string RegStoreFile(TRegHive hive) {
+  return PlatformRegistryFolder() + "/" + HiveName(hive) + ".ini";
+}
+
+bool RegStoreKeyExists(TRegHive hive, const std::string& key) {
+  TIniDocument doc(TIniCharset::Utf8);
+  if (!Load(hive, doc)) return false;
+  if (KeyIn(doc, Section(key))) return true;
+  errno = ENOENT;
+  return false;
+}
+
+bool RegStoreCreateKey(TRegHive hive, const std::string& key) {
+  const std::string sec = Section(key);
+  if (sec.empty()) return true;
+  {
+    TIniDocument doc(TIniCharset::Utf8);
+    if (Load(hive, doc) && doc.SectionExists(sec)) return true;
+  }
+  return Update(hive, [&](TIniDocument& doc) { return doc.AddSection(sec); });
+}
+
+bool RegStoreDeleteKey(TRegHive hive, const std::string& key) {
+  const std::string sec = Section(key);
+  if (sec.empty()) {
+    errno = EINVAL;
+    return false;
+  }
+  return Update(hive, [&](TIniDocument& doc) {
+    if (!KeyIn(doc, sec)) {
+      errno = ENOENT;
+      return false;
+    }
+    for (const auto& s : doc.SectionNames())
+      if (Within(doc, s, sec)) doc.EraseSection(s);
+    return true;
+  });
+}
+
+bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string& name,
+                       TRegValue& value) {
+  TIniDocument doc(TIniCharset::Utf8);
+  if (!Load(hive, doc)) return false;
+  std::string text;
+  if (!doc.Read(Section(key), ValueKey(name), text)) {
+    errno = ENOENT;
+    return false;
+  }
+  if (!Decode(text, value)) {
+    errno = EILSEQ;
+    return false;
+  }
+  return true;
+}
+
+bool RegStoreWriteValue(TRegHive hive, const std::string& key, const std::string& name,
+                        const TRegValue& value) {
+  const std::string sec = Section(key);
+  return Update(hive, [&](TIniDocument& doc) {
+    if (doc.Write(sec.empty() ? "%00" : sec, ValueKey(name), Encode(value))) return true;
+    errno = EINVAL;
+    return false;
+  });
+}
+
+bool RegStoreDeleteValue(TRegHive hive, const std::string& key, const std::string& name) {
+  const std::string sec = Section(key);
+  return Update(hive, [&](TIniDocument& doc) {
+    if (doc.DeleteKey(sec.empty() ? "%00" : sec, ValueKey(name))) return true;
+    errno = ENOENT;
+    return false;
+  });
+}
+
+bool RegStoreValueNames(TRegHive hive, const std::string& key, std::vector<std::string>& names) {
+  names.clear();
+  TIniDocument doc(TIniCharset::Utf8);
+  if (!Load(hive, doc)) return false;
+  const std::string sec = Section(key);
+  if (!KeyIn(doc, sec)) {
+    errno = ENOENT;
+    return false;
+  }
+  for (const auto& k : doc.KeyNames(sec.empty() ? "%00" : sec)) names.push_back(ValueName(k));
+  return true;
+}
+
+bool RegStoreKeyNames(TRegHive hive, const std::string& key, std::vector<std::string>& names) {
+  names.clear();
+  TIniDocument doc(TIniCharset::Utf8);
+  if (!Load(hive, doc)) return false;
+  const std::string sec = Section(key);
+  if (!KeyIn(doc, sec)) {
+    errno = ENOENT;
+    return false;
+  }
+  std::vector<std::string> seen;
+  for (const auto& s : doc.SectionNames()) {
+    if (s == "%00" || !Within(doc, s, sec) || doc.SameName(s, sec)) continue;
+    std::string rest = sec.empty() ? s : s.substr(sec.size() + 1);
+    rest = rest.substr(0, rest.find('\\'));
+    bool dup = false;
+    for (const auto& n : seen) dup = dup || doc.SameName(n, rest);
+    if (!dup) seen.push_back(rest);
+  }
+  for (const auto& n : seen) names.push_back(Unescape(n));
+  return true;
+}

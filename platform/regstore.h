@@ -1,0 +1,40 @@
+// The registry: keys and typed values in two hives, as on Windows. Each hive is one INI-format
+// file in the registry folder (platform/folders.h); a write replaces the file whole under a lock,
+// so readers in other processes see either the old or the new hive.
+// Key paths are "\"-separated and compared without regard to case; leading, trailing and doubled
+// separators are ignored. The empty value name is the key's default value.
+// Failures return false with errno set (ENOENT for a missing key or value).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TRegHive : uint8_t { CurrentUser = 0, LocalMachine = 1 };
+
+enum class TRegType : uint8_t { String, ExpandString, Integer, Binary };
+
+struct TRegValue {
+  TRegType Type = TRegType::String;
+  std::string Data;  // String, ExpandString (UTF-8) and Binary (bytes)
+  int32_t Int = 0;   // Integer
+};
+
+std::string RegStoreFile(TRegHive hive);
+
+bool RegStoreKeyExists(TRegHive hive, const std::string& key);
+// Creates the key and, implicitly, its parents; true when it exists afterwards.
+bool RegStoreCreateKey(TRegHive hive, const std::string& key);
+// Deletes the key with all its sub-keys and values.
+bool RegStoreDeleteKey(TRegHive hive, const std::string& key);
+
+bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string& name,
+                       TRegValue& value);
+// Creates the key when missing.
+bool RegStoreWriteValue(TRegHive hive, const std::string& key, const std::string& name,
+                        const TRegValue& value);
+bool RegStoreDeleteValue(TRegHive hive, const std::string& key, const std::string& name);
+
+// Names of the key's values, and of its direct sub-keys, in stored order.
+bool RegStoreValueNames(TRegHive hive, const std::string& key, std::vector<std::string>& names);
+bool RegStoreKeyNames(TRegHive hive, const std::string& key, std::vector<std::string>& names);

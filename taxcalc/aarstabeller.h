@@ -1,0 +1,45 @@
+// The year's constants of the computation: tables indexed by the year index, held in one
+// immutable object that the computation is given.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/exception.h"
+
+// 2001 gives 0, 2009 gives 8, 2010 and every later year up to 2256 give 9; any other year is a
+// range error.
+inline uint8_t GetAarIndex(int aar) {
+  if (aar < 2001 || aar > 2256) throw ERangeError("Indkomstår uden for 2001..2256: " + std::to_string(aar));
+  return static_cast<uint8_t>(aar - 2001 < 10 ? aar - 2001 : 9);
+}
+
+// A table of year-index entries Foerste..9; an index outside is a range error.
+template <int Foerste>
+struct TAarTabel {
+  double V[10 - Foerste];
+  double operator[](int aarIndeks) const {
+    if (aarIndeks < Foerste || aarIndeks > 9)
+      throw ERangeError("Årsindeks uden for " + std::to_string(Foerste) + "..9: " + std::to_string(aarIndeks));
+    return V[aarIndeks - Foerste];
+  }
+};
+
+struct TAarTabeller {
+  // Threshold rules of the recomputation.
+  TAarTabel<0> BundfradragProcentGraense;
+  TAarTabel<1> BundfradragProcentSats;
+  TAarTabel<0> BundfradragGraense;
+  TAarTabel<1> Pulje0576Pct;
+  TAarTabel<0> DagsatsAarsbeloeb;
+  // Municipal rate of a person under limited tax liability, per cent.
+  TAarTabel<1> BegrSkattepligtPct;
+  // Final tax on dividends under limited tax liability.
+  TAarTabel<1> EndeligUdbytteSats;
+  // Researcher scheme: the rate without and with a researcher share in field 0727.
+  TAarTabel<1> ForskerSats1;
+  TAarTabel<1> ForskerSats2;
+};
+
+// The tables of this program.
+const TAarTabeller& StandardAarTabeller();

@@ -1,0 +1,77 @@
+// Snapshots and small result steps of the main body.
+#include "taxcalc/zeditrin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/exception.h"
+#include "base/numdate.h"
+
+double TVirkZediAndel::Get(int kind, int person) const {
+  if (kind < 0 || kind > 9) throw ERangeError("Skatteart uden for 0..9: " + std::to_string(kind));
+  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
+  return Andel[kind][person - 1];
+}
+
+namespace {
+
+// The five snapshot elements are bottom, middle, top, municipal, church; health is apart.
+void Gem(double (&trin)[5], double& sund, const PersonResultat& r, const TVirkZediAndel* andel,
+         int person) {
+  auto a = [&](int kind) { return andel ? andel->Get(kind, person) : 0.0; };
+  trin[0] = RoundByRule(1, r.Bundskat - a(0));
+  trin[1] = RoundByRule(1, r.Mellemskat - a(3));
+  trin[2] = RoundByRule(1, r.Topskat - a(2));
+  trin[3] = RoundByRule(1, r.KommZedi - a(4));
+  trin[4] = RoundByRule(1, r.KirkeZedi - a(5));
+  sund = RoundByRule(1, r.Sundskat - a(1));
+}
+
+}  // namespace
+
+void GemZediTrin1(TResultatPar& res) {
+  for (int p = 1; p <= 2; ++p) Gem(res[p].ZediTrin1, res[p].SundskatTrin1, res[p], nullptr, p);
+}
+
+void GemZediTrin2(TResultatPar& res) {
+  for (int p = 1; p <= 2; ++p) Gem(res[p].ZediTrin2, res[p].SundskatTrin2, res[p], nullptr, p);
+}
+
+void GemZediTrin3(TResultatPar& res) {
+  for (int p = 1; p <= 2; ++p) Gem(res[p].ZediTrin3, res[p].SundskatTrin3, res[p], nullptr, p);
+}
+
+void GemZediTrin4(TResultatPar& res, TVirkZediAndel andel) {
+  for (int p = 1; p <= 2; ++p) {
+    Gem(res[p].ZediTrin4, res[p].SundskatTrin4, res[p], &andel, p);
+    res[p].UdbZediHighTrin4 = RoundByRule(1, res[p].UdbZediHighIAlt);
+  }
+}
+
+void GemZediTrin5(TResultatPar& res, TVirkZediAndel andel) {
+  for (int p = 1; p <= 2; ++p) {
+    Gem(res[p].ZediTrin5, res[p].SundskatTrin5, res[p], &andel, p);
+    res[p].UdbZediHighTrin5 = RoundByRule(1, res[p].UdbZediHighIAlt);
+  }
+}
+
+void RundAktieSkatter(TResultatPar& res) {
+  for (int p = 1; p <= 2; ++p) {
+    res[p].UdbZediLowAfrundet = RoundByRule(1, res[p].UdbZediLowIAlt);
+    res[p].UdbZediHighAfrundet = RoundByRule(1, res[p].UdbZediHighIAlt);
+  }
+}
+
+void BeregnCFCPerson(PersonResultat& r, double cfcIndkomst, double udenlandskSkat) {
+  constexpr double cCFCSatsPct = 25.0;  // the same for every income year
+  r.CFCZediBeregnet = std::max(static_cast<double>(static_cast<long double>(cfcIndkomst) * cCFCSatsPct / 100), 0.0);
+  r.CFCLempelse = std::max(std::min(udenlandskSkat, r.CFCZediBeregnet), 0.0);
+  r.CFCZedi = r.CFCZediBeregnet - r.CFCLempelse;
+}
+
+double EndeligUdbytteskat(double udbytte, double indeholdtPct, double aarsSats) {
+  const long double efterPct = static_cast<long double>(udbytte) * indeholdtPct / 100;
+  const long double efterSats = static_cast<long double>(udbytte) * aarsSats;
+  return static_cast<double>(std::trunc(std::min(efterPct, efterSats)));
+}

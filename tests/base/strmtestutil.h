@@ -1,0 +1,59 @@
+// Shared helpers of the record-file tests: a private folder, file bytes, hand-made files.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "base/strmdsk.h"
+
+class TTempFolder {
+public:
+  TTempFolder() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "kvstrmXXXXXX").string();
+    Path = mkdtemp(tmpl.data());
+  }
+  ~TTempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(Path, ec);
+  }
+  std::string File(const std::string& name) const { return Path + "/" + name; }
+  std::string Path;
+};
+
+inline std::string FileBytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline void PutFile(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string Bytes(std::initializer_list<int> b) {
+  std::string s;
+  for (int c : b) s.push_back(static_cast<char>(c));
+  return s;
+}
+
+// The 268-byte header of the layout, built by hand.
+inline std::string HandHeader(const std::string& user) {
+  std::string h = "\x09" "DSTRMHEAD" + Bytes({0x64, 0x00}) + static_cast<char>(user.size()) + user;
+  h.resize(268, '\0');
+  return h;
+}
+
+// Writes a file the stream's way: header, whatever body does, tail.
+inline void WriteStreamFile(const std::string& path, const std::function<void(TStrmDskObj&)>& body,
+                            const std::string& user = "TEST") {
+  TStrmDskObj s;
+  s.BufSize = 4096;
+  s.OpenWriteStrm(path);
+  s.WriteHeaderStr(user);
+  body(s);
+  s.CloseStrm();
+}

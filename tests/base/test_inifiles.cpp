@@ -1,0 +1,113 @@
+// INI files on disk: Windows-1252, CR LF, case-blind names, whole-file replacement.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "base/inifiles.h"
+#include "common/tempenv.h"
+
+namespace fs = std::filesystem;
+
+TEST(IniFile, ReadsWindowsFileAndWritesItBack) {
+  TSettingsSandbox box;
+  const std::string path = box.Dir.File("KV.INI");
+  // "Århus C" in Windows-1252, LF line ends, a comment that must survive.
+  WriteFileBytes(path, "; keep me\n[DefaultAdresse]\nPostby = \xC5rhus C \nPostnr=8000\n");
+  TIniFile ini(box.Dir.File("kv.ini"));  // found without regard to case
+  EXPECT_EQ(ini.ReadString("defaultadresse", "POSTBY", "x"), "Århus C");
+  EXPECT_EQ(ini.ReadInteger("DefaultAdresse", "Postnr", 0), 8000);
+  ini.WriteString("DefaultAdresse", "Postby", "Ørsted");
+  EXPECT_EQ(ReadFileBytes(path),
+            "; keep me\r\n[DefaultAdresse]\r\nPostby=\xD8rsted\r\nPostnr=8000\r\n");
+  EXPECT_FALSE(fs::exists(box.Dir.File("kv.ini")));  // the existing file was rewritten
+}
+
+TEST(IniFile, LongValuesAreNotCut) {
+  TSettingsSandbox box;
+  TIniFile ini(box.Dir.File("a.ini"));
+  const std::string longPath = "/data/" + std::string(300, 'x') + "/æøå";
+  ini.WriteString("TQPath", "TQSti", longPath);
+  EXPECT_EQ(ini.ReadString("TQPath", "TQSti", ""), longPath);
+}
+
+TEST(IniFile, IntegersAndBooleans) {
+  TSettingsSandbox box;
+  TIniFile ini(box.Dir.File("n.ini"));
+  struct Case { const char* stored; int32_t expected; };
+  const Case cases[] = {
+      {"17", 17},  {"-5", -5},          {"+5", 5},           {"0x1F", 31},    {"$ff", 255},
+      {"$FFFFFFFF", -1}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+      {"2147483648", 99}, {"12abc", 99}, {"", 99},           {"0x", 99},      {"1.5", 99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    ini.WriteString("S", "k", c.stored);
+    EXPECT_EQ(ini.ReadInteger("S", "k", 99), c.expected);
+  }
+  ini.WriteBool("S", "b", true);
+  EXPECT_EQ(ini.ReadString("S", "b", ""), "1");
+  ini.WriteString("S", "b", "-1");
+  EXPECT_TRUE(ini.ReadBool("S", "b", false));
+  ini.WriteInteger("S", "b", 0);
+  EXPECT_FALSE(ini.ReadBool("S", "b", true));
+  EXPECT_TRUE(ini.ReadBool("S", "missing", true));
+}
+
+TEST(IniFile, BareNameLiesInTheWindowsFolder) {
+  TSettingsSandbox box;
+  TIniFile ini("TQDATA.INI");
+  EXPECT_EQ(ini.FileName(), box.WindowsFile("TQDATA.INI"));
+  ini.WriteString("TQPath", "TQSti", "/d");
+  EXPECT_EQ(ReadFileBytes(box.WindowsFile("TQDATA.INI")), "[TQPath]\r\nTQSti=/d\r\n");
+}
+
+TEST(IniFile, SectionsKeysAndErasing) {
+  TSettingsSandbox box;
+  const std::string path = box.Dir.File("s.ini");
+  WriteFileBytes(path, "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=3\r\n");
+  TIniFile ini(path);
+  std::vector<std::string> list;
+  ini.ReadSections(list);
+  EXPECT_EQ(list, (std::vector<std::string>{"A", "B"}));
+  ini.ReadSection("a", list);
+  EXPECT_EQ(list, (std::vector<std::string>{"x", "y"}));
+  ini.ReadSectionValues("A", list);
+  EXPECT_EQ(list, (std::vector<std::string>{"x=1", "y=2"}));
+  EXPECT_TRUE(ini.ValueExists("A", "X"));
+  ini.DeleteKey("A", "x");
+  EXPECT_FALSE(ini.ValueExists("A", "x"));
+  ini.EraseSection("b");
+  EXPECT_FALSE(ini.SectionExists("B"));
+  EXPECT_EQ(ReadFileBytes(path), "[A]\r\ny=2\r\n");
+}
+
+TEST(IniFile, FailedWritesRaiseAndLeaveTheFile) {
+  TSettingsSandbox box;
+  const std::string path = box.Dir.File("ro.ini");
+  WriteFileBytes(path, "[A]\nx=1\n");
+  chmod(path.c_str(), 0444);
+  TIniFile ro(path);
+  EXPECT_THROW(ro.WriteString("A", "x", "2"), EIniFileException);
+  EXPECT_THROW(ro.EraseSection("A"), EIniFileException);
+  EXPECT_EQ(ReadFileBytes(path), "[A]\nx=1\n");
+
+  TIniFile rw(box.Dir.File("rw.ini"));
+  EXPECT_THROW(rw.WriteString("A", "x", "two\r\nlines"), EIniFileException);
+  EXPECT_THROW(rw.WriteString("A", "x", "no \xE2\x82\xBF in Windows-1252"), EIniFileException);
+  EXPECT_THROW(rw.WriteString("A", "x=y", "v"), EIniFileException);
+  EXPECT_FALSE(fs::exists(rw.FileName()));
+
+  TIniFile nofolder(box.Dir.File("missing/x.ini"));
+  EXPECT_THROW(nofolder.WriteString("A", "x", "1"), EIniFileException);
+  EXPECT_EQ(nofolder.ReadString("A", "x", "default"), "default");
+}
+
+TEST(IniFile, UnchangedWriteKeepsTheFileAsItWas) {
+  TSettingsSandbox box;
+  const std::string path = box.Dir.File("same.ini");
+  WriteFileBytes(path, "[A]\nx=1\n");
+  TIniFile ini(path);
+  ini.WriteString("A", "x", "1");
+  EXPECT_EQ(ReadFileBytes(path), "[A]\nx=1\n");
+}

@@ -1,0 +1,546 @@
+// Persistent objects: exact records, save -> load -> compare for every class, damaged records.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "base/objbase.h"
+#include "base/objlist.h"
+#include "base/objvalue.h"
+#include "base/strmdsk.h"
+#include "base/strmmark.h"
+#include "strmtestutil.h"
+
+namespace {
+
+// The records a list of objects saves as, without header and tail.
+std::string RecordBytes(const TObjStrmBase& obj) {
+  TTempFolder dir;
+  const std::string path = dir.File("rec.dat");
+  WriteStreamFile(path, [&](TStrmDskObj& s) { obj.Save(s); });
+  const std::string all = FileBytes(path);
+  int32_t tailPos = 0;
+  std::memcpy(&tailPos, all.data() + all.size() - 4, 4);
+  return all.substr(268, static_cast<size_t>(tailPos) - 268);
+}
+
+// A stream file whose records are the given bytes, without tail.
+std::string BodyFile(const TTempFolder& dir, const std::string& body) {
+  const std::string path = dir.File("body.dat");
+  PutFile(path, HandHeader("") + body);
+  return path;
+}
+
+std::unique_ptr<TObjStrmBase> LoadBody(const std::string& path) {
+  TStrmDskObj s;
+  s.OpenReadOnly(path);
+  s.ReadHeaderStr();
+  return s.ReadNext();
+}
+
+std::unique_ptr<TObjStrmBase> SaveAndLoad(const TObjStrmBase& obj, std::string* resaved = nullptr) {
+  TTempFolder dir;
+  const std::string path = dir.File("rt.dat");
+  WriteStreamFile(path, [&](TStrmDskObj& s) { obj.Save(s); });
+  auto back = LoadBody(path);
+  if (resaved) *resaved = RecordBytes(*back);
+  return back;
+}
+
+struct TRoundTripCase {
+  const char* Name;
+  std::function<std::unique_ptr<TObjStrmBase>()> Make;
+};
+
+std::unique_ptr<TObjStrmBase> MixedList() {
+  auto l = std::make_unique<TObjList>();
+  l->Add(std::make_unique<TObjInteger>(42));
+  l->Add(std::make_unique<TObjString>("Skat på ejendom"));
+  auto inner = std::make_unique<TObjList>();
+  inner->Add(std::make_unique<TObjNil>());
+  inner->Add(std::make_unique<TObjShortString>("Æ"));
+  l->Add(std::move(inner));
+  return l;
+}
+
+const TRoundTripCase RoundTripCases[] = {
+    {"StrmBase", [] { return std::make_unique<TObjStrmBase>(); }},
+    {"Nil", [] { return std::make_unique<TObjNil>(); }},
+    {"IntegerMinusOne", [] { return std::make_unique<TObjInteger>(-1); }},
+    {"EmptyList", [] { return std::make_unique<TObjList>(); }},
+    {"MixedNestedList", MixedList},
+    {"StringListWithObject",
+     [] {
+       auto l = std::make_unique<TObjStringList>();
+       l->Add("A");
+       l->Add("Bøde");
+       static TObjInteger attached(9);
+       l->GetItem(0)->TheObject = &attached;
+       return l;
+     }},
+    {"StringListItem", [] { return std::make_unique<TObjStringListItem>(); }},
+    {"ShortStringDanish", [] { return std::make_unique<TObjShortString>("Ærø Ålborg €"); }},
+    {"ShortStringEmpty", [] { return std::make_unique<TObjShortString>(); }},
+    {"StringLong", [] { return std::make_unique<TObjString>(std::string(70000, 'x') + "øre"); }},
+    {"StringEmpty", [] { return std::make_unique<TObjString>(); }},
+    {"StringUndefinedByte",
+     [] {
+       auto s = std::make_unique<TObjString>();
+       s->SetBytes(Bytes({0x81, 0x41, 0x9D}));
+       return s;
+     }},
+    {"WordList",
+     [] {
+       auto w = std::make_unique<TObjWordList>(3);
+       w->SetArr(0, 65535);
+       w->SetArr(2, 7);
+       return w;
+     }},
+    {"WordListEmpty", [] { return std::make_unique<TObjWordList>(); }},
+    {"LongList",
+     [] {
+       auto w = std::make_unique<TObjLongList>(2);
+       w->SetArr(0, -2147483647 - 1);
+       w->SetArr(1, 123456);
+       return w;
+     }},
+    {"DoubleList",
+     [] {
+       auto w = std::make_unique<TObjDoubleList>(3);
+       w->SetArr(0, 1.5);
+       w->SetArr(1, -2);
+       w->SetArr(2, 1e300);
+       return w;
+     }},
+    {"LongSet",
+     [] {
+       auto w = std::make_unique<TObjLongSet>();
+       w->TheList->SetCount(2);
+       w->TheList->SetArr(0, 5);
+       w->TheList->SetArr(1, 3);
+       return w;
+     }},
+    {"BufferBinary",
+     [] {
+       auto b = std::make_unique<TObjBuffer>(4, 3);
+       b->BuffString->SetBytes(Bytes({0, 1, 0x81, 0xFF, 0x8D, 0x8F, 0x90, 0x9D, 0, 0, 0x0D, 0x0A}));
+       return b;
+     }},
+    {"BookMark",
+     [] {
+       auto m = std::make_unique<TStrmBookMark>();
+       m->Position = 1234;
+       m->MarkId = -3;
+       m->SetName("Stamdata");
+       return m;
+     }},
+    {"BookMarks",
+     [] {
+       auto m = std::make_unique<TStrmBookMarks>();
+       m->AddNew()->SetName("A");
+       m->AddNew()->Position = 99;
+       return m;
+     }},
+};
+
+class RoundTrip : public ::testing::TestWithParam<TRoundTripCase> {};
+
+// Every class comes back equal, and saves back to the very same bytes.
+TEST_P(RoundTrip, SaveLoadCompare) {
+  auto obj = GetParam().Make();
+  std::string again;
+  auto back = SaveAndLoad(*obj, &again);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(typeid(*back), typeid(*obj));
+  EXPECT_TRUE(obj->IsEqual(back.get())) << back->AsText();
+  EXPECT_EQ(again, RecordBytes(*obj));
+  if (auto* l = dynamic_cast<TObjStringList*>(back.get())) {
+    auto* i = dynamic_cast<TObjInteger*>(l->GetItem(0)->TheObject);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->Value, 9);
+    EXPECT_EQ(l->GetItem(1)->TheObject, nullptr);
+  }
+  // A copy compares equal too.
+  auto copy = obj->CreateCopy();
+  EXPECT_EQ(typeid(*copy), typeid(*obj));
+  EXPECT_TRUE(obj->IsEqual(copy.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, RoundTrip, ::testing::ValuesIn(RoundTripCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(RoundTripSpecial, FontAndBlockHeaderKeepTheirFields) {
+  TObjFont f;
+  f.Font.Name = "Arial";
+  f.Font.SetSize(12);
+  f.Font.Pitch = TFontDesc::fpFixed;
+  f.Font.Style = TFontDesc::fsBold | TFontDesc::fsStrikeOut;
+  f.Font.Color = 0x00FF00;
+  auto back = SaveAndLoad(f);
+  EXPECT_EQ(dynamic_cast<TObjFont&>(*back).Font, f.Font);
+  EXPECT_EQ(dynamic_cast<TObjFont&>(*back).Font.GetHeight(), -16);
+
+  TClockOverride clock(40178.25);
+  TStrmBookMarkHeader h;
+  h.Version = 101;
+  h.SetBookMarkStr("Skattedata");
+  h.WrProgId->SetValue("KVSKAT09");
+  h.DescStr->SetValue("Beskrivelse");
+  h.VersionStr->SetValue("1.01");
+  h.WrProgVersion = 203;
+  auto hb = SaveAndLoad(h);
+  auto& b = dynamic_cast<TStrmBookMarkHeader&>(*hb);
+  EXPECT_EQ(b.Version, 101);
+  EXPECT_EQ(b.BookMarkStr->GetValue(), "Skattedata");
+  EXPECT_EQ(b.WrProgId->GetValue(), "KVSKAT09");
+  EXPECT_EQ(b.DescStr->GetValue(), "Beskrivelse");
+  EXPECT_EQ(b.VersionStr->GetValue(), "1.01");
+  EXPECT_EQ(b.WrProgVersion, 203);
+  EXPECT_EQ(b.WrDateTime, 40178.25);  // stamped by the clock at save
+}
+
+TEST(RoundTripSpecial, SortedListComesBackAsPlainList) {
+  TSortedObjList l;
+  auto back = SaveAndLoad(l);
+  EXPECT_EQ(typeid(*back), typeid(TObjList));
+}
+
+struct TExactCase {
+  const char* Name;
+  std::function<std::unique_ptr<TObjStrmBase>()> Make;
+  std::string Record;
+};
+
+const TExactCase ExactCases[] = {
+    {"IntegerMinusOne", [] { return std::make_unique<TObjInteger>(-1); }, Bytes({0x66, 0, 0xFF, 0xFF, 0xFF, 0xFF})},
+    {"Nil", [] { return std::make_unique<TObjNil>(); }, Bytes({0x65, 0})},
+    {"EmptyList", [] { return std::make_unique<TObjList>(); }, Bytes({0x69, 0, 0, 0})},
+    {"ListOfSeven",
+     [] {
+       auto l = std::make_unique<TObjList>();
+       l->Add(std::make_unique<TObjInteger>(7));
+       return l;
+     },
+     Bytes({0x69, 0, 1, 0, 0x66, 0, 7, 0, 0, 0})},
+    {"ShortStringAB", [] { return std::make_unique<TObjShortString>("AB"); }, Bytes({0x6B, 0, 2, 0x41, 0x42})},
+    {"StringAB", [] { return std::make_unique<TObjString>("AB"); }, Bytes({0x70, 0, 2, 0, 0, 0, 0x41, 0x42})},
+    {"StringEmpty", [] { return std::make_unique<TObjString>(); }, Bytes({0x70, 0, 0, 0, 0, 0})},
+    {"ShortStringDanishIsCp1252", [] { return std::make_unique<TObjShortString>("æ€"); },
+     Bytes({0x6B, 0, 2, 0xE6, 0x80})},
+    {"StringItemWithoutObject", [] { return std::make_unique<TObjStringListItem>(); },
+     Bytes({0x71, 0, 0x70, 0, 0, 0, 0, 0, 0x65, 0})},
+    {"WordList", [] { return std::make_unique<TObjWordList>(2); }, Bytes({0x6A, 0, 2, 0, 0, 0, 0, 0})},
+    {"BookMark",
+     [] {
+       auto m = std::make_unique<TStrmBookMark>();
+       m->Position = 268;
+       m->MarkId = 2;
+       m->SetName("X");
+       return m;
+     },
+     Bytes({0x6E, 0, 0x0C, 0x01, 0, 0, 2, 0, 1, 'X'})},
+};
+
+class ExactRecord : public ::testing::TestWithParam<TExactCase> {};
+
+TEST_P(ExactRecord, SavesTheLayoutBytes) { EXPECT_EQ(RecordBytes(*GetParam().Make()), GetParam().Record); }
+
+INSTANTIATE_TEST_SUITE_P(Layout, ExactRecord, ::testing::ValuesIn(ExactCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LoadEdges, NegativeCountsAndLengthsLoadEmpty) {
+  TTempFolder dir;
+  auto l = LoadBody(BodyFile(dir, Bytes({0x69, 0, 0xFF, 0xFF})));
+  EXPECT_EQ(dynamic_cast<TObjList&>(*l).GetCount(), 0);
+  auto s = LoadBody(BodyFile(dir, Bytes({0x70, 0, 0xFD, 0xFF, 0xFF, 0xFF})));
+  EXPECT_EQ(dynamic_cast<TObjString&>(*s).GetValue(), "");
+}
+
+// Damaged records raise the stream's errors; nothing half-built comes back.
+struct TDamagedCase {
+  const char* Name;
+  std::string Body;
+  std::function<void(const std::exception&)> Check;
+};
+
+template <class E>
+std::function<void(const std::exception&)> Is() {
+  return [](const std::exception& e) { EXPECT_NE(dynamic_cast<const E*>(&e), nullptr) << e.what(); };
+}
+
+std::string Deep(int levels) {
+  std::string s;
+  for (int i = 0; i < levels; ++i) s += Bytes({0x69, 0, 1, 0});
+  return s + Bytes({0x69, 0, 0, 0});
+}
+
+const TDamagedCase DamagedCases[] = {
+    {"UnknownId104", Bytes({0x68, 0}),
+     [](const std::exception& e) {
+       auto* l = dynamic_cast<const ESDIdNotFound*>(&e);
+       ASSERT_NE(l, nullptr);
+       EXPECT_EQ(l->StrmId, 104);
+       EXPECT_TRUE(std::string(e.what()).ends_with("ID not found:104")) << e.what();
+     }},
+    {"HalfAnId", Bytes({0x66}), Is<ESDReadError>()},
+    {"IntegerCutShort", Bytes({0x66, 0, 1, 2}), Is<ESDReadError>()},
+    {"StringLengthBeyondFile", Bytes({0x70, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'a'}), Is<ESDReadError>()},
+    {"ListCountBeyondFile", Bytes({0x69, 0, 0xFF, 0x7F, 0x66, 0}), Is<ESDReadError>()},
+    {"ListItemMissing", Bytes({0x69, 0, 2, 0, 0x65, 0}), Is<ESDReadError>()},
+    {"ListItemUnknown", Bytes({0x69, 0, 2, 0, 0x65, 0, 0x75, 0}), Is<ESDIdNotFound>()},
+    {"WordCountOverLimit", Bytes({0x6A, 0, 0x01, 0x40}), Is<ESDReadError>()},
+    {"LongCountBeyondFile", Bytes({0x6C, 0, 0x10, 0, 0, 0, 1, 2, 3, 4}), Is<ESDReadError>()},
+    {"StringListOfIntegers", Bytes({0x6F, 0, 0x69, 0, 1, 0, 0x66, 0, 1, 0, 0, 0}), Is<ESDIdWrong>()},
+    {"LongSetWithoutList", Bytes({0x6D, 0, 0x66, 0, 1, 0, 0, 0}), Is<ESDIdWrong>()},
+    {"ShortStringCut", Bytes({0x6B, 0, 5, 'a'}), Is<ESDReadError>()},
+    {"NestingTooDeep", Deep(5000), Is<ESDLoadError>()},
+};
+
+class DamagedRecord : public ::testing::TestWithParam<TDamagedCase> {};
+
+TEST_P(DamagedRecord, RaisesTheStreamError) {
+  TTempFolder dir;
+  const std::string path = BodyFile(dir, GetParam().Body);
+  try {
+    auto obj = LoadBody(path);
+    FAIL() << "loaded " << obj->AsText();
+  } catch (const std::exception& e) {
+    GetParam().Check(e);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, DamagedRecord, ::testing::ValuesIn(DamagedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LoadEdges, NestingWithinTheLimitLoads) {
+  TTempFolder dir;
+  EXPECT_NO_THROW(LoadBody(BodyFile(dir, Deep(150))));
+}
+
+TEST(LoadEdges, ReadNextIdWrongLeavesPositionAtTheRecord) {
+  TTempFolder dir;
+  TStrmDskObj s;
+  s.OpenReadOnly(BodyFile(dir, Bytes({0x6B, 0, 2, 'A', 'B'})));
+  s.ReadHeaderStr();
+  try {
+    s.ReadNextID(112);
+    FAIL();
+  } catch (const ESDIdWrong& e) {
+    EXPECT_EQ(e.StrmId, 107);
+  }
+  EXPECT_EQ(s.GetStrmPos(), 268);
+  EXPECT_EQ(dynamic_cast<TObjShortString&>(*s.ReadNextID(107)).GetValue(), "AB");
+}
+
+// ---- behaviour of the object pattern ----
+TEST(ObjectPattern, TextsCopiesAndComparisons) {
+  EXPECT_EQ(TObjInteger(5).AsText(), "<TObjInteger:102>");
+  EXPECT_EQ(TObjInteger(-77).AsText(), "<TObjInteger:102>");
+  EXPECT_EQ(TObjNil().AsText(), "<TObjNil:101>");
+  EXPECT_EQ(TObjBase().AsText(), "<TObjBase>");
+
+  TObjInteger a(1), b(2), c(1);
+  TObjNil n;
+  EXPECT_FALSE(a.IsEqual(&n));
+  EXPECT_FALSE(a.IsEqual(nullptr));
+  const int before = TObjBase::NotEqualHookCalls();
+  EXPECT_FALSE(a.IsEqual(&b));
+  EXPECT_EQ(TObjBase::NotEqualHookCalls(), before + 1);
+  EXPECT_TRUE(a.IsEqual(&c));
+
+  EXPECT_EQ(typeid(*TObjStrmBase().CreateCopy()), typeid(TObjStrmBase));
+  EXPECT_EQ(typeid(*TObjNil().CreateCopy()), typeid(TObjNil));
+  EXPECT_THROW(a.CopyTo(n), EInvalidCast);
+}
+
+TEST(ObjectPattern, ListsCompareItemByItem) {
+  auto ints = [](std::initializer_list<int> v) {
+    auto l = std::make_unique<TObjList>();
+    for (int i : v) l->Add(std::make_unique<TObjInteger>(i));
+    return l;
+  };
+  EXPECT_FALSE(ints({1, 2})->IsEqual(ints({1, 2, 3}).get()));
+  EXPECT_TRUE(ints({1, 2})->IsEqual(ints({1, 2}).get()));
+  EXPECT_FALSE(ints({1, 2})->IsEqual(ints({2, 1}).get()));
+}
+
+TEST(ObjectPattern, ListOfMoreThan32767ItemsCannotBeSaved) {
+  TObjList l;
+  for (int i = 0; i < 32768; ++i) l.Add(std::make_unique<TObjNil>());
+  TTempFolder dir;
+  EXPECT_THROW(WriteStreamFile(dir.File("big.dat"), [&](TStrmDskObj& s) { l.Save(s); }), ERangeError);
+}
+
+TEST(ObjectPattern, StringItemWithForeignObjectIsNotSaved) {
+  TObjStringList l;
+  l.Add("A");
+  TObjBase foreign;
+  l.GetItem(0)->TheObject = &foreign;
+  TTempFolder dir;
+  try {
+    WriteStreamFile(dir.File("f.dat"), [&](TStrmDskObj& s) { l.Save(s); });
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "TObjStringListItem.Save:TObjBase");
+  }
+}
+
+// ---- sorted list ----
+class TKey : public TSortedObjBase {
+public:
+  explicit TKey(int k) : K(k) {}
+  bool Equals(const TObjBase* o) const override { return static_cast<const TKey*>(o)->K == K; }
+  bool Less(const TObjBase* o) const override { return K < static_cast<const TKey*>(o)->K; }
+  std::unique_ptr<TSortedObjBase> MakeCopy() const override { return std::make_unique<TKey>(K); }
+  int K;
+};
+
+TEST(SortedList, KeepsOrderAndRefusesDuplicates) {
+  TSortedObjList l;
+  bool found = true;
+  TKey probe(5);
+  EXPECT_EQ(l.Find(&probe, found), 0);
+  EXPECT_FALSE(found);
+  for (int k : {5, 1, 9, 3}) EXPECT_TRUE(l.AddSorted(new TKey(k)));
+  TKey dup(3);
+  EXPECT_FALSE(l.AddSorted(&dup));
+  ASSERT_EQ(l.GetCount(), 4);
+  const int want[] = {1, 3, 5, 9};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<TKey*>(l.GetItem(i))->K, want[i]);
+  TKey absent(4);
+  EXPECT_EQ(l.IndexOfEqual(&absent), -1);
+  EXPECT_EQ(l.Find(&absent, found), 2);
+  EXPECT_EQ(l.IndexOfEqual(&dup), 1);
+  auto copy = l.MakeCopy();
+  EXPECT_EQ(copy->GetCount(), 4);
+  EXPECT_EQ(typeid(*l.CreateCopy()), typeid(TObjList));
+}
+
+TEST(SortedList, BaseOperationsNameTheClass) {
+  TSortedObjBase b;
+  try {
+    b.Less(&b);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "\"Less\" must be implemented by: TSortedObjBase");
+  }
+}
+
+TEST(StringList, IndexesOutsideAreHarmless) {
+  TObjStringList l;
+  l.Add("A");
+  l.Add("B");
+  EXPECT_EQ(l.GetString(5), "");
+  EXPECT_EQ(l.GetString(-1), "");
+  l.Move(0, 2);
+  EXPECT_EQ(l.GetString(0), "A");
+  l.Move(0, 1);
+  EXPECT_EQ(l.GetString(0), "B");
+  EXPECT_TRUE(l.ContainsText("a", false));
+}
+
+// ---- values and arrays ----
+TEST(ValueObjects, WordListInsertAppendAndIndexErrors) {
+  TObjWordList w(3);
+  EXPECT_EQ(w.Insert(1, 9), 4);
+  EXPECT_EQ(w.AsText(), "<TObjWordList:0,9,0,0>");
+  EXPECT_EQ(w.Append(5), 4);
+  EXPECT_EQ(w.Insert(100, 8), 6);
+  EXPECT_EQ(w.GetArr(5), 8);
+  EXPECT_EQ(w.IndexOf(9), 1);
+  EXPECT_EQ(w.IndexOf(77), -1);
+  TObjWordList three(3);
+  try {
+    three.GetArr(3);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "TObjWordList.GetArr.Wrong index:3");
+  }
+  EXPECT_THROW(three.GetArr(-1), ERangeError);
+  EXPECT_THROW(TObjWordList(TObjWordList::Limit + 1), ERangeError);
+  TObjWordList a(2), b(3);
+  EXPECT_FALSE(a.IsEqual(&b));
+}
+
+TEST(ValueObjects, LongAndDoubleListsAtTheirEdges) {
+  TObjLongList l(2);
+  try {
+    l.SetArr(2, 1);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "TObjLongList.SetArr:Index out of range: 2");
+  }
+  TObjDoubleList d(3);
+  EXPECT_EQ(d.GetArr(3), 0.0);
+  d.SetArr(3, 4.0);  // ignored
+  EXPECT_EQ(d.GetCount(), 3);
+  TObjDoubleList two(2);
+  two.SetArr(0, 1.5);
+  two.SetArr(1, -2);
+  EXPECT_EQ(two.AsText(), "<TObjDoubleList:1,5000,-2,0000>");
+  EXPECT_THROW(d.GetArr(-1), ERangeError);
+}
+
+TEST(ValueObjects, LongSetIgnoresOrder) {
+  auto set = [](std::initializer_list<int> v) {
+    auto s = std::make_unique<TObjLongSet>();
+    for (int i : v) {
+      s->TheList->SetCount(s->GetCount() + 1);
+      s->TheList->SetArr(s->GetCount() - 1, i);
+    }
+    return s;
+  };
+  auto a = set({3, 5});
+  EXPECT_TRUE(a->IsEqual(set({5, 3}).get()));
+  EXPECT_FALSE(a->IsEqual(set({5, 4}).get()));
+  EXPECT_FALSE(a->IsEqual(set({5}).get()));
+  EXPECT_TRUE(a->Contains(5));
+  EXPECT_THROW(a->GetArr(2), Exception);
+}
+
+TEST(ValueObjects, ContainsTextAndCase) {
+  TObjString s("xABy");
+  EXPECT_TRUE(s.ContainsText("ab", false));
+  EXPECT_FALSE(s.ContainsText("ab", true));
+  EXPECT_FALSE(s.ContainsText("", false));
+  EXPECT_TRUE(TObjShortString("Ærø").ContainsText("æR", false));
+  EXPECT_FALSE(TObjString().ContainsText("a", false));
+}
+
+TEST(ValueObjects, BufferChecksItsSizes) {
+  TObjBuffer b(3, 2);
+  EXPECT_EQ(b.BuffString->GetBytes(), "      ");
+  EXPECT_EQ(b.AsText(), "<TObjBuffer:3,2>");
+  try {
+    TObjBuffer bad(-1, 2);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "TObjBuffer.Create: (ElementSize,ElementCount)=(-1,2)");
+  }
+}
+
+TEST(ValueObjects, ShortStringIsCutTo255FileBytes) {
+  TObjShortString s(std::string(300, 'a'));
+  EXPECT_EQ(s.GetValue().size(), 255u);
+  TObjShortString d(std::string(253, 'a') + "æøå");  // a letter is not split
+  EXPECT_EQ(d.GetBytes().size(), 255u);
+  EXPECT_EQ(d.GetValue().substr(253), "æø");
+}
+
+TEST(ValueObjects, DumpsLineByLine) {
+  std::ostringstream out;
+  TObjWordList w(2);
+  w.SetArr(1, 12);
+  w.WriteToText(out, 2);
+  EXPECT_EQ(out.str(), "  <TObjWordList:0,12>\r\n  Count=2\r\n  0   0\r\n  1   12\r\n");
+  std::ostringstream f;
+  TObjFont font;
+  font.Font.Style = TFontDesc::fsBold | TFontDesc::fsUnderline;
+  font.WriteToText(f, 0);
+  EXPECT_NE(f.str().find("   Style  =fsBold,fsUnderLine\r\n"), std::string::npos) << f.str();
+  EXPECT_THROW(font.IsEqual(&font), Exception);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/exception.h"
+#include "data/prvdhead.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Join(std::initializer_list<std::string> items) {
+  std::string s;
+  bool first = true;
+  for (const auto& i : items) {
+    if (!first) s += '\x02';
+    s += i;
+    first = false;
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST(PrvdHeader, NewHeaderListsTheBlockVersions) {
+  EXPECT_EQ(BuildHeaderStr(""), Join({"PRVD STREAM", "100", "NORM", "100", "100", "102", "102",
+                                      "100", "210", "102", "100", "100", ""}));
+  EXPECT_EQ(SplitHeaderItems(BuildHeaderStr("Kunde")).size(), 13u);
+  EXPECT_THROW(BuildHeaderStr(std::string(220, 'x')), Exception);
+}
+
+TEST(PrvdHeader, BlockKindsByExactName) {
+  struct Row { const char* name; uint8_t kind; };
+  const Row rows[] = {{"OPERATOERLIST", 1}, {"STAMDATA", 3}, {"SKATKUNDE", 4}, {"UNDERSKUD", 4},
+                      {"VIRKKUNDE", 5},     {"PRKUNDE", 6},  {"DØDSBO", 7},    {"LBNRKOMMENTAR", 8},
+                      {"OVERFOERSEL", 9},   {"stamdata", 2}, {"SKPROBJ", 2},   {"12345", 2}};
+  for (const auto& r : rows) EXPECT_EQ(GetBlockKind(r.name), r.kind) << r.name;
+}
+
+TEST(PrvdHeader, ReadingVersionsByKind) {
+  struct Row {
+    const char* what;
+    std::string header;
+    uint8_t kind;
+    bool valid;
+    uint16_t version;
+    std::string description;
+    uint8_t fileType;
+  };
+  const std::string full = BuildHeaderStr("beskrivelse");
+  const Row rows[] = {
+      {"three items: every kind 100", Join({"PRVD STREAM", "100", "NORM"}), 6, true, 100, "", 0},
+      {"three items, container", Join({"PRVD STREAM", "100", "SYST"}), 0, true, 100, "", 1},
+      {"full header, master data", full, 3, true, 102, "beskrivelse", 0},
+      {"full header, accounts", full, 6, true, 210, "beskrivelse", 0},
+      {"mark may continue", Join({"PRVD STREAMX", "100", "NORM", "100", "d"}), 1, true, 100, "d", 0},
+      {"four digits read as three", Join({"PRVD STREAM", "100", "NORM", "100", "100", "100", "1055", "x"}),
+       4, true, 105, "x", 0},
+      {"short header: missing kind gives 100", Join({"PRVD STREAM", "100", "NORM", "101", "d"}), 7,
+       true, 100, "d", 0},
+      {"not a number", Join({"PRVD STREAM", "100", "NORM", "1x0", "d"}), 1, true, 0, "d", 0},
+      {"container version not a number", Join({"PRVD STREAM", "abc", "NORM"}), 0, false, 0, "", 0},
+      {"other stream", "DEFAULT TSTRMHEADREC.USERSTR", 3, false, 100, "", 0},
+      {"empty", "", 3, false, 100, "", 0},
+      {"one item", "PRVD STREAM", 3, false, 100, "", 0},
+      {"bad file type", Join({"PRVD STREAM", "100", "XXXX", "100"}), 1, false, 100, "", 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    uint16_t version = 1;
+    std::string desc = "old";
+    uint8_t type = 9;
+    EXPECT_EQ(ReadHeaderInfo(r.header, r.kind, version, desc, type), r.valid);
+    EXPECT_EQ(version, r.version);
+    EXPECT_EQ(desc, r.description);
+    EXPECT_EQ(type, r.fileType);
+  }
+  uint16_t v = 0;
+  EXPECT_FALSE(AcceptHeader("DEFAULT TSTRMHEADREC.USERSTR", 3, v));  // not a container at all
+  EXPECT_TRUE(AcceptHeader(full, 3, v));
+}
+
+TEST(PrvdHeader, AcceptedVersions) {
+  struct Row { uint16_t version; uint8_t kind; bool accepted; };
+  const Row rows[] = {{151, 6, true},  {152, 6, false}, {105, 6, false}, {210, 6, true},
+                      {100, 6, true},  {120, 3, true},  {121, 3, false}, {99, 3, false},
+                      {101, 1, false}, {100, 1, true},  {100, 0, true},  {101, 0, false},
+                      {120, 7, true},  {102, 4, true},  {100, 10, false}, {101, 9, false}};
+  for (const auto& r : rows)
+    EXPECT_EQ(IsVersionAccepted(r.version, r.kind), r.accepted) << r.version << " kind " << int(r.kind);
+}
+
+TEST(PrvdHeader, StampingWidensOldHeaders) {
+  const std::string old5 = Join({"PRVD STREAM", "100", "NORM", "100", "gammel"});
+  EXPECT_EQ(StampHeaderKindVersion(old5, 3),
+            Join({"PRVD STREAM", "100", "NORM", "100", "100", "102", "102", "100", "210", "102",
+                  "100", "100", "gammel"}));
+  // Items that existed keep their text; only the chosen kind is replaced.
+  const std::string mixed = Join({"PRVD STREAM", "100", "NORM", "100", "100", "101", "100", "100",
+                                  "150", "100", "100", "100", "d"});
+  EXPECT_EQ(SetHeaderKindVersion(mixed, 4, 102),
+            Join({"PRVD STREAM", "100", "NORM", "100", "100", "101", "102", "100", "150", "100",
+                  "100", "100", "d"}));
+  EXPECT_EQ(SplitHeaderItems(SetHeaderKindVersion(mixed, 0, 100))[1], "100");
+  EXPECT_THROW(SetHeaderKindVersion("", 3, 102), ERangeError);
+  // Stamping an accepted header reads back as the current version.
+  uint16_t v = 0;
+  EXPECT_TRUE(AcceptHeader(StampHeaderKindVersion(old5, 6), 6, v));
+  EXPECT_EQ(v, 210);
+}
+
+TEST(PrvdHeader, SplittingKeepsEmptyItems) {
+  EXPECT_EQ(SplitHeaderItems(""), std::vector<std::string>{});
+  EXPECT_EQ(SplitHeaderItems("a\x02"), (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(SplitHeaderItems("a\x02\x02" "b"), (std::vector<std::string>{"a", "", "b"}));
+}
+
+TEST(PrvdYearFiles, DigitsAndNames) {
+  EXPECT_EQ(YearDigitBack("1", 3), 8);
+  EXPECT_EQ(YearDigitBack("9", 0), 9);
+  EXPECT_EQ(PrevYearDigit("0"), 9);
+  EXPECT_EQ(PrevYearDigit("9"), 8);
+  EXPECT_EQ(PrevYearFileBase("1234", "/data", "9", 2009), "/data/2008/1234.8D");
+  EXPECT_EQ(YearFileBase("1234", "/data/", "9", 2007, 2009), "/data/2007/1234.7D");
+  EXPECT_THROW(PrevYearDigit("x"), Exception);
+}
+
+TEST(PrvdYearFiles, ListsSerialNumbersOneToNine) {
+  const fs::path root = fs::temp_directory_path() / ("kvyear" + std::to_string(::getpid()));
+  fs::create_directories(root / "2008");
+  fs::create_directories(root / "2007");
+  for (const char* n : {"1234.8D1", "1234.8D3", "1234.8D9", "1234.8D10", "4321.8D2"})
+    std::ofstream(root / "2008" / n) << "x";
+  std::ofstream(root / "2007" / "1234.7d1") << "x";  // written on Windows in lower case
+  std::vector<std::string> list;
+  ListPrevYearFiles("1234", root.string(), "9", list, 2009);
+  EXPECT_EQ(list, (std::vector<std::string>{"1234.8D1", "1234.8D3", "1234.8D9"}));
+  EXPECT_TRUE(PrevYearFileExists("1234", root.string(), "9", 2009));
+  EXPECT_FALSE(PrevYearFileExists("4321", root.string(), "9", 2009));
+  EXPECT_TRUE(YearFileExists("1234", root.string(), "9", 2007, 2009));
+  list.clear();
+  ListYearFiles("1234", root.string(), "9", list, 2007, 2009);
+  EXPECT_EQ(list, (std::vector<std::string>{"1234.7D1"}));
+  fs::remove_all(root);
+}

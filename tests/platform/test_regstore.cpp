@@ -1,0 +1,128 @@
+// The registry hives on disk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/tempenv.h"
+#include "platform/regstore.h"
+
+namespace {
+
+const TRegHive HKCU = TRegHive::CurrentUser;
+
+TRegValue Str(const std::string& s) { return {TRegType::String, s, 0}; }
+
+}  // namespace
+
+TEST(RegStore, ValuesSurviveInTheirOwnTypes) {
+  TSettingsSandbox box;
+  const std::string key = "Software\\Zazereru Dudidazedu\\Fælles indstillinger\\DataPlaceringer";
+  struct Case { const char* label; std::string name; TRegValue value; };
+  const Case cases[] = {
+      {"plain string", "DataSti", Str("/home/a/Data")},
+      {"blanks at the ends", "Blank", Str("  x  ")},
+      {"line breaks and percent", "Odd", Str("50%\r\nnext;=[x]")},
+      {"quotes", "Quote", Str("\"q\"")},
+      {"empty", "Empty", Str("")},
+      {"default value", "", Str("default")},
+      {"name with = and @", "@a=b", Str("v")},
+      {"expand", "Exp", {TRegType::ExpandString, "%HOME%/x", 0}},
+      {"integer", "CheckStier", {TRegType::Integer, "", -2147483647 - 1}},
+      {"binary", "Pos", {TRegType::Binary, std::string("\0\x01\xFF", 3), 0}},
+  };
+  for (const auto& c : cases) ASSERT_TRUE(RegStoreWriteValue(HKCU, key, c.name, c.value)) << c.label;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TRegValue v;
+    ASSERT_TRUE(RegStoreReadValue(HKCU, "\\" + key + "\\", c.name, v));
+    EXPECT_EQ(v.Type, c.value.Type);
+    EXPECT_EQ(v.Data, c.value.Data);
+    EXPECT_EQ(v.Int, c.value.Int);
+  }
+  std::vector<std::string> names;
+  ASSERT_TRUE(RegStoreValueNames(HKCU, key, names));
+  ASSERT_EQ(names.size(), std::size(cases));
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], cases[i].name);
+}
+
+TEST(RegStore, KeysWithoutRegardToCase) {
+  TSettingsSandbox box;
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "Software\\Maker\\Prog A\\Multiuser", "CheckLock", Str("1")));
+  ASSERT_TRUE(RegStoreCreateKey(HKCU, "Software\\Maker\\Prog B"));
+  ASSERT_TRUE(RegStoreCreateKey(HKCU, "SOFTWARE\\maker\\prog b"));  // no second copy
+  TRegValue v;
+  EXPECT_TRUE(RegStoreReadValue(HKCU, "software\\MAKER\\prog a\\multiuser", "checklock", v));
+  EXPECT_TRUE(RegStoreKeyExists(HKCU, "software\\maker"));          // parents exist implicitly
+  EXPECT_FALSE(RegStoreKeyExists(HKCU, "software\\make"));
+  EXPECT_FALSE(RegStoreKeyExists(HKCU, "software\\maker\\prog"));
+  std::vector<std::string> subs;
+  ASSERT_TRUE(RegStoreKeyNames(HKCU, "Software\\Maker", subs));
+  EXPECT_EQ(subs, (std::vector<std::string>{"Prog A", "Prog B"}));
+  ASSERT_TRUE(RegStoreKeyNames(HKCU, "", subs));
+  EXPECT_EQ(subs, (std::vector<std::string>{"Software"}));
+  EXPECT_FALSE(RegStoreKeyNames(HKCU, "Nope", subs));
+  EXPECT_FALSE(RegStoreKeyExists(TRegHive::LocalMachine, "Software\\Maker"));  // hives apart
+}
+
+TEST(RegStore, DeleteKeyTakesSubKeysAndNothingElse) {
+  TSettingsSandbox box;
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "S\\A\\B", "v", Str("1")));
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "S\\AB", "v", Str("2")));
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "S\\A", "v", Str("3")));
+  ASSERT_TRUE(RegStoreDeleteKey(HKCU, "s\\a"));
+  EXPECT_FALSE(RegStoreKeyExists(HKCU, "S\\A"));
+  EXPECT_FALSE(RegStoreKeyExists(HKCU, "S\\A\\B"));
+  TRegValue v;
+  EXPECT_TRUE(RegStoreReadValue(HKCU, "S\\AB", "v", v));
+  EXPECT_FALSE(RegStoreDeleteKey(HKCU, "S\\A"));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_TRUE(RegStoreDeleteValue(HKCU, "S\\AB", "V"));
+  EXPECT_FALSE(RegStoreReadValue(HKCU, "S\\AB", "v", v));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_TRUE(RegStoreKeyExists(HKCU, "S\\AB"));  // the key stays when its last value goes
+}
+
+TEST(RegStore, HiveIsAnIniFileWithCrLf) {
+  TSettingsSandbox box;
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "Software\\X", "N", {TRegType::Integer, "", 7}));
+  EXPECT_EQ(ReadFileBytes(RegStoreFile(HKCU)), "[Software\\X]\r\nN=i:7\r\n");
+  EXPECT_EQ(std::filesystem::path(RegStoreFile(HKCU)).parent_path(), box.Dir.Path / "registry");
+}
+
+TEST(RegStore, DamagedHiveLinesReadAsMissing) {
+  TSettingsSandbox box;
+  std::filesystem::create_directories(box.Dir.Path / "registry");
+  WriteFileBytes(RegStoreFile(HKCU), "[K]\nA=i:12x\nB=q:1\nC=b:0\nD=i:99999999999\nE\n[K");
+  for (const char* name : {"A", "B", "C", "D", "E"}) {
+    TRegValue v;
+    EXPECT_FALSE(RegStoreReadValue(HKCU, "K", name, v)) << name;
+  }
+  EXPECT_TRUE(RegStoreWriteValue(HKCU, "K", "F", Str("ok")));  // and the hive stays writable
+}
+
+TEST(RegStore, ParallelWritersLoseNothing) {
+  TSettingsSandbox box;
+  constexpr int kProcs = 4, kWrites = 25;
+  std::vector<pid_t> kids;
+  for (int p = 0; p < kProcs; ++p) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      bool ok = true;
+      for (int i = 0; i < kWrites; ++i)
+        ok = RegStoreWriteValue(HKCU, "K", "p" + std::to_string(p) + "_" + std::to_string(i),
+                                {TRegType::Integer, "", i}) && ok;
+      _exit(ok ? 0 : 1);
+    }
+    kids.push_back(pid);
+  }
+  for (pid_t pid : kids) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::vector<std::string> names;
+  ASSERT_TRUE(RegStoreValueNames(HKCU, "K", names));
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kProcs * kWrites));
+}
