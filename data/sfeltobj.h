@@ -10,6 +10,7 @@
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "data/privdata.h"
+#include "data/feltcelle.h"
 #include "data/sspcobj.h"
 
 inline constexpr uint16_t cIdSpcFelt0 = 9049;
@@ -81,7 +82,8 @@ public:
 
   virtual void ClearLines() {}
   virtual void InitValues() {}
-  virtual void InitValue(int /*person*/, int /*kolonne*/) {}
+  // The base changes nothing but still refuses a person or column outside 1..2.
+  virtual void InitValue(int person, int kolonne) { CheckPersonKolonne(person, kolonne); }
 
   std::string GetFeltNr() const { return FeltNr->GetValue(); }
   void SetFeltNr(const std::string& nr) { FeltNr->SetValue(nr); }

@@ -42,3 +42,8 @@ std::unique_ptr<TObjStrmBase> CreateSObj(uint16_t id, TStrmDskObj& s) {
     default: return nullptr;
   }
 }
+
+std::unique_ptr<TObjStrmBase> TSObjLoad::CreateObj(uint16_t classId, TStrmDskObj& stream) {
+  if (auto obj = TPrvdObjLoad::CreateObj(classId, stream)) return obj;
+  return CreateSObj(classId, stream);
+}

@@ -79,7 +79,9 @@ TEST(FeltListe, OlderListsGetTheLaterFieldsAppendedInOrder) {
     EXPECT_EQ(nrs[511 - 16], "1019");
     EXPECT_EQ(nrs[511 - 9], "9003");
     EXPECT_EQ(nrs[510], "9023");
-    if (version == 100) EXPECT_EQ(l->GetFelt(511 - appended + 14)->GetClassId(), cIdToggFelt);
+    if (version == 100) {
+      EXPECT_EQ(l->GetFelt(511 - appended + 14)->GetClassId(), cIdToggFelt);
+    }
     EXPECT_EQ(l->GetFelt(511 - 9)->GetClassId(), cIdStrengFelt);
     EXPECT_EQ(l->Frivillige->RenteSats, 0);
   }
@@ -255,6 +257,11 @@ TEST_F(FeltKopi, RandomValuesInEveryPlaceSurviveTheRoundTrip) {
       const auto& p = kFeltMap[i];
       if (p.Art == TFeltArt::Reserve) continue;
       const uint32_t ofs = kFeltMapOfs[i];
+      if (p.Art == TFeltArt::Tekst) {
+        for (int q = 0; q < 2; ++q)  // positions past the length carry no meaning
+          ASSERT_EQ(before.RecInd.Tekst(ofs).Value[q].Bytes(), Rec().Tekst(ofs).Value[q].Bytes()) << "field " << p.Nr;
+        continue;
+      }
       ASSERT_EQ(std::memcmp(before.RecInd.Data + ofs, Rec().Data + ofs, p.Bytes), 0) << "field " << p.Nr;
     }
   }
