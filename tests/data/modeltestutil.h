@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "base/objlist.h"
 #include "base/strmdsk.h"
 #include "data/prvdhead.h"
 #include "data/sobjload.h"
@@ -106,4 +107,10 @@ std::unique_ptr<T> SaveLoad(const T& obj) {
 inline std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 inline std::string ShortRec(const std::string& bytes) {
   return Le16(107) + static_cast<char>(bytes.size()) + bytes;
+}
+
+// Removes and frees one item of a list (Delete leaves the item to the caller).
+inline void FreeAt(TObjList& l, int i) {
+  delete l.GetItem(i);
+  l.Delete(i);
 }

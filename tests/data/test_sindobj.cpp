@@ -54,7 +54,7 @@ std::string OldListRecord(uint16_t version) {
                            "7336", "6357", "7357", "8357", "6358", "7358", "8358", "1135", "1136", "1137"})
       later.insert(nr);
   for (int i = l.Count() - 1; i >= 0; --i)
-    if (later.count(l.GetFelt(i)->GetFeltNr())) l.Felter->Delete(i);
+    if (later.count(l.GetFelt(i)->GetFeltNr())) FreeAt(*l.Felter, i);
   // Felter only, then nothing: older lists have no payments record.
   std::string rec = RecordOf(l);
   const std::string payments = RecordOf(*l.Frivillige);
@@ -90,7 +90,7 @@ TEST(FeltListe, OlderListsGetTheLaterFieldsAppendedInOrder) {
 TEST(FeltListe, ListOfTheCurrentVersionGetsNothingAppended) {
   TBlockVersionScope v(102);
   TSIndObj l;
-  l.Felter->Delete(0);
+  FreeAt(*l.Felter, 0);
   auto back = SaveLoad(l);
   EXPECT_EQ(back->Count(), 510);
 }
@@ -119,7 +119,7 @@ protected:
 TEST_F(FeltKopi, MissingFieldIsAppendedAndItsPlaceZeroed) {
   TSIndObj l;
   for (int i = 0; i < l.Count(); ++i)
-    if (l.GetFelt(i)->GetFeltNr() == "0200") l.Felter->Delete(i);
+    if (l.GetFelt(i)->GetFeltNr() == "0200") FreeAt(*l.Felter, i);
   Rec().Belob("0200").SetBel(1, 1, 77);
   l.FelterToRecord(Rec(), false);
   EXPECT_EQ(l.Count(), 511);
@@ -130,7 +130,7 @@ TEST_F(FeltKopi, MissingFieldIsAppendedAndItsPlaceZeroed) {
 TEST_F(FeltKopi, FieldOfAnotherKindStopsTheCopyNamingTheField) {
   TSIndObj l;
   for (int i = 0; i < l.Count(); ++i)
-    if (l.GetFelt(i)->GetFeltNr() == "0201") l.Felter->SetItem(i, NewFeltObj(TFeltArt::Flag, "0201").release());
+    if (l.GetFelt(i)->GetFeltNr() == "0201") delete l.GetFelt(i), l.Felter->SetItem(i, NewFeltObj(TFeltArt::Flag, "0201").release());
   static_cast<TSDoubFeltObj*>(FindFeltObj(l, "0200"))->GetValue(1, 1).Amount = 5;
   try {
     l.FelterToRecord(Rec(), false);

@@ -105,7 +105,7 @@ TEST(ZediKundeBlok, Version100BlockLoadsWithTheUpgradeFieldsAndSavesCurrent) {
                                     "1335 1336 9334 9336 8334 8336 7336 6357 7357 8357 6358 7358 8358 1135 1136 "
                                     "1137 1019 0235 0426 0605 9000 9001 9002 9010 9011 9012 9020 9021 9022")
                                 .find(nr) != std::string::npos);
-    if (later) felter.Delete(i);
+    if (later) FreeAt(felter, i);
   }
   ASSERT_EQ(felter.GetCount(), 511 - 48);
   std::string rec = RecordOf(b);
