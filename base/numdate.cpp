@@ -107,6 +107,34 @@ uint16_t CprSerial(int32_t cpr) { return static_cast<uint16_t>(static_cast<uint3
 
 }  // namespace
 
+// ---- The runtime's whole-number rules ----
+
+namespace {
+void RequireInt64(long double x, const char* who) {
+  // 2^63 is exact in long double; the range is [-2^63, 2^63).
+  if (!(x >= -9223372036854775808.0L && x < 9223372036854775808.0L))
+    throw ERangeError(std::string(who) + ": value out of range");
+}
+}  // namespace
+
+int64_t Round(long double X) {
+  if (std::isnan(X)) throw ERangeError("Round: value out of range");
+  const long double r = std::nearbyint(X);  // the default rounding mode: half to even
+  RequireInt64(r, "Round");
+  return static_cast<int64_t>(r);
+}
+
+int64_t Trunc(long double X) {
+  if (std::isnan(X)) throw ERangeError("Trunc: value out of range");
+  const long double r = std::trunc(X);
+  RequireInt64(r, "Trunc");
+  return static_cast<int64_t>(r);
+}
+
+long double Int(long double X) { return std::trunc(X); }
+
+long double Frac(long double X) { return std::isinf(X) ? 0.0L : X - std::trunc(X); }
+
 // ---- Rounding ----
 
 double RoundDecimals(uint8_t Decimals, double X) {

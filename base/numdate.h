@@ -6,6 +6,16 @@
 #include <string>
 #include <string_view>
 
+// ---- The runtime's whole-number rules (long double, as the expressions were evaluated) ----
+
+// Half to even (2.5 gives 2, 3.5 gives 4). ERangeError when X is no number or beyond 64 bits.
+int64_t Round(long double X);
+// Toward zero. ERangeError as Round.
+int64_t Trunc(long double X);
+// The whole part and the fraction, both with the sign of X.
+long double Int(long double X);
+long double Frac(long double X);
+
 // ---- Rounding and comparison ----
 
 // Half away from zero to 0..8 decimals; more decimals raise "RunError:255". The scaled value is

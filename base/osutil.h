@@ -43,7 +43,9 @@ bool ForceFolder(const std::string& path);
 bool RemoveFolder(const std::string& path);
 // Whether a file can be created in Folder (the test file is removed again).
 bool CanWriteToFolder(const std::string& folder);
-// Whether Folder can hold the program's files: see the source for the steps.
+// Whether Folder can hold the program's files: when it exists, whether Folder/SubName can be
+// written to or (when missing) created; otherwise whether its nearest existing ancestor can be
+// written to, and for a missing "//server/share/..." path the share must exist.
 bool ForceSubFolderWritable(const std::string& folder, const std::string& subName);
 // Both names, expanded to full paths, name the same file (case ignored; links followed).
 bool SameFileName(const std::string& a, const std::string& b);

@@ -31,27 +31,36 @@ bool RestIsStars(const std::vector<std::string>& m, std::size_t j) {
   return true;
 }
 
-bool Match(const std::vector<std::string>& n, std::size_t i, const std::vector<std::string>& m,
-           std::size_t j) {
-  if (j == m.size()) return i == n.size();
-  const std::string& mc = m[j];
-  if (mc == "*") {
-    while (j < m.size() && m[j] == "*") ++j;
-    if (j == m.size()) return true;
-    for (std::size_t k = i; k <= n.size(); ++k)
-      if (Match(n, k, m, j)) return true;
-    return false;
+// Name from I matched against mask from J; Memo keeps answers so that many "*" stay cheap.
+struct TMatcher {
+  const std::vector<std::string>& N;
+  const std::vector<std::string>& M;
+  std::vector<signed char> Memo;  // -1 unknown, 0 no, 1 yes
+
+  TMatcher(const std::vector<std::string>& n, const std::vector<std::string>& m)
+      : N(n), M(m), Memo((n.size() + 1) * (m.size() + 1), -1) {}
+
+  bool Match(std::size_t i, std::size_t j) {
+    signed char& memo = Memo[i * (M.size() + 1) + j];
+    if (memo < 0) memo = Compute(i, j) ? 1 : 0;
+    return memo == 1;
   }
-  if (mc == "?") {
-    if (i < n.size() && Match(n, i + 1, m, j + 1)) return true;
-    return (i == n.size() || n[i] == ".") && Match(n, i, m, j + 1);
+
+  bool Compute(std::size_t i, std::size_t j) {
+    if (j == M.size()) return i == N.size();
+    const std::string& mc = M[j];
+    if (mc == "*") return Match(i, j + 1) || (i < N.size() && Match(i + 1, j));
+    if (mc == "?") {
+      if (i < N.size() && Match(i + 1, j + 1)) return true;
+      return (i == N.size() || N[i] == ".") && Match(i, j + 1);
+    }
+    if (mc == ".") {
+      if (i < N.size() && N[i] == ".") return Match(i + 1, j + 1);
+      return i == N.size() && RestIsStars(M, j + 1);
+    }
+    return i < N.size() && N[i] == mc && Match(i + 1, j + 1);
   }
-  if (mc == ".") {
-    if (i < n.size() && n[i] == ".") return Match(n, i + 1, m, j + 1);
-    return i == n.size() && RestIsStars(m, j + 1);
-  }
-  return i < n.size() && n[i] == mc && Match(n, i + 1, m, j + 1);
-}
+};
 
 std::string Folded(const std::string& s) {
   std::string out;
@@ -62,7 +71,8 @@ std::string Folded(const std::string& s) {
 }  // namespace
 
 bool PlatformMatchesMask(const std::string& name, const std::string& mask) {
-  return Match(FoldedChars(name), 0, FoldedChars(mask), 0);
+  const auto n = FoldedChars(name), m = FoldedChars(mask);
+  return TMatcher(n, m).Match(0, 0);
 }
 
 std::vector<TFoundEntry> PlatformFindEntries(const std::string& folder, const std::string& mask) {

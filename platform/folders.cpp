@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <strings.h>
 #include <sys/stat.h>
@@ -86,6 +87,28 @@ std::string PlatformTempFolder() {
     if (mkdtemp(tmpl.data())) t.Path = tmpl;  // mkdtemp makes it 0700
   });
   return t.Path;
+}
+
+std::string PlatformTempFileName(const std::string& prefix) {
+  const std::string folder = PlatformTempFolder();
+  if (folder.empty()) return {};
+  std::string tmpl = folder + "/" + prefix.substr(0, 3) + "XXXXXX.TMP";
+  const int fd = mkstemps(tmpl.data(), 4);
+  if (fd < 0) return {};
+  close(fd);
+  return tmpl;
+}
+
+std::vector<std::string> PlatformCommandLineArgs() {
+  std::vector<std::string> args;
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  std::string arg;
+  bool first = true;
+  while (std::getline(in, arg, '\0')) {
+    if (!first) args.push_back(arg);
+    first = false;
+  }
+  return args;
 }
 
 std::string PlatformProgramFile() {

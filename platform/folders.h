@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Folders come without a trailing "/".
 std::string PlatformConfigFolder();
@@ -21,6 +22,13 @@ std::string PlatformWindowsFolder();
 std::string PlatformRegistryFolder();
 // Private to this user and this process; empty when it cannot be made.
 std::string PlatformTempFolder();
+
+// Makes a new empty file "<up to three characters of Prefix><hex>.TMP" in the temporary folder,
+// as the Windows temporary-file call does; its full path, or empty (errno set) when it fails.
+std::string PlatformTempFileName(const std::string& prefix);
+
+// The arguments the program was started with, without the program itself.
+std::vector<std::string> PlatformCommandLineArgs();
 
 // The running program's file; a test may put another in its place.
 std::string PlatformProgramFile();

@@ -73,27 +73,37 @@ int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, i
   int flags = (writes ? O_RDWR : O_RDONLY) | O_CLOEXEC;
   if (how != TShareCreate::OpenExisting) flags |= O_CREAT;
   int fd;
-  do fd = open(path.c_str(), flags, 0666);
-  while (fd < 0 && errno == EINTR);
-  if (fd < 0) return Fail(-1, err, errno);
-
   struct stat st{};
-  if (fstat(fd, &st) != 0) return Fail(fd, err, errno);
-  if (S_ISDIR(st.st_mode)) return Fail(fd, err, EISDIR);
+  for (int attempt = 0;; ++attempt) {
+    do fd = open(path.c_str(), flags, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) return Fail(-1, err, errno);
 
-  if ((reads && !SetReadLock(fd, ByteRead)) || (writes && !SetReadLock(fd, ByteWrite)) ||
-      (deniesRead && !SetReadLock(fd, ByteDenyRead)) ||
-      (deniesWrite && !SetReadLock(fd, ByteDenyWrite))) {
-    const int e = errno;
-    return Fail(fd, err, (e == EAGAIN || e == EACCES) ? PlatformShareConflictError() : e);
+    if (fstat(fd, &st) != 0) return Fail(fd, err, errno);
+    if (S_ISDIR(st.st_mode)) return Fail(fd, err, EISDIR);
+
+    if ((reads && !SetReadLock(fd, ByteRead)) || (writes && !SetReadLock(fd, ByteWrite)) ||
+        (deniesRead && !SetReadLock(fd, ByteDenyRead)) ||
+        (deniesWrite && !SetReadLock(fd, ByteDenyWrite))) {
+      const int e = errno;
+      return Fail(fd, err, (e == EAGAIN || e == EACCES) ? PlatformShareConflictError() : e);
+    }
+    bool failed = false;
+    const bool conflict = (reads && HeldByOther(fd, ByteDenyRead, &failed)) ||
+                          (writes && HeldByOther(fd, ByteDenyWrite, &failed)) ||
+                          (deniesRead && HeldByOther(fd, ByteRead, &failed)) ||
+                          (deniesWrite && HeldByOther(fd, ByteWrite, &failed));
+    if (failed) return Fail(fd, err, errno);
+    if (conflict) return Fail(fd, err, PlatformShareConflictError());
+
+    // A writer that replaced the file by rename between our open and our locks has left us the
+    // old, nameless one: writes there would be lost. Open the name again.
+    struct stat named{};
+    if (stat(path.c_str(), &named) == 0 && named.st_dev == st.st_dev && named.st_ino == st.st_ino)
+      break;
+    close(fd);
+    if (attempt == 8) return Fail(-1, err, PlatformShareConflictError());
   }
-  bool failed = false;
-  const bool conflict = (reads && HeldByOther(fd, ByteDenyRead, &failed)) ||
-                        (writes && HeldByOther(fd, ByteDenyWrite, &failed)) ||
-                        (deniesRead && HeldByOther(fd, ByteRead, &failed)) ||
-                        (deniesWrite && HeldByOther(fd, ByteWrite, &failed));
-  if (failed) return Fail(fd, err, errno);
-  if (conflict) return Fail(fd, err, PlatformShareConflictError());
 
   if (how == TShareCreate::CreateOrEmpty && st.st_size != 0 && ftruncate(fd, 0) != 0)
     return Fail(fd, err, errno);
@@ -115,53 +125,43 @@ bool PlatformSameTextNoCase(const std::string& a, const std::string& b) {
   return true;
 }
 
+namespace {
+
+// The entry of Folder named Name in any case; the first in sorted order when several are.
+std::string FindNoCase(const std::string& folder, const std::string& name) {
+  std::vector<std::string> matches;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (dirent* e = readdir(d))
+      if (PlatformSameTextNoCase(e->d_name, name)) matches.emplace_back(e->d_name);
+    closedir(d);
+  }
+  if (matches.empty()) return {};
+  return *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace
+
 std::string PlatformResolveCase(const std::string& path) {
   struct stat st{};
   if (path.empty() || lstat(path.c_str(), &st) == 0) return path;
-
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const auto slash = path.find('/', start);
+  std::string done;  // resolved so far: empty, or ending in "/"
+  std::size_t pos = 0;
+  if (path[0] == '/') {
+    done.push_back('/');
+    pos = 1;
+  }
+  for (;;) {
+    const auto slash = path.find('/', pos);
     const auto end = slash == std::string::npos ? path.size() : slash;
-    parts.push_back(path.substr(start, end - start));
-    if (slash == std::string::npos) break;
-    start = slash + 1;
+    const std::string part = path.substr(pos, end - pos);
+    std::string next = done + part;
+    if (!part.empty() && part != "." && part != ".." && lstat(next.c_str(), &st) != 0) {
+      const std::string found = FindNoCase(done.empty() ? "." : done, part);
+      if (found.empty()) return done + path.substr(pos);  // the rest as spelt
+      next = done + found;
+    }
+    if (slash == std::string::npos) return next;
+    done = next + "/";
+    pos = slash + 1;
   }
-
-  std::string done;  // the resolved prefix, without a trailing slash unless it is the root
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const std::string& part = parts[i];
-    std::string next;
-    if (i == 0) next = part;  // "" for an absolute path
-    else next = (done == "/" ? "/" : done + "/") + part;
-    if (i == 0 && part.empty()) {
-      done = "/";
-      continue;
-    }
-    if (part.empty() || part == "." || part == ".." || lstat(next.c_str(), &st) == 0) {
-      done = i == 0 && part.empty() ? "/" : next;
-      continue;
-    }
-    const std::string folder = i == 0 ? "." : done;
-    std::string found;
-    if (DIR* d = opendir(folder.c_str())) {
-      std::vector<std::string> matches;
-      while (dirent* e = readdir(d))
-        if (PlatformSameTextNoCase(e->d_name, part)) matches.emplace_back(e->d_name);
-      closedir(d);
-      if (!matches.empty()) {
-        std::sort(matches.begin(), matches.end());
-        found = matches.front();
-      }
-    }
-    if (found.empty()) {
-      // Nothing matches: keep the rest as spelt.
-      std::string rest = next;
-      for (std::size_t j = i + 1; j < parts.size(); ++j) rest += "/" + parts[j];
-      return rest;
-    }
-    done = i == 0 ? found : (done == "/" ? "/" : done + "/") + found;
-  }
-  return done;
 }

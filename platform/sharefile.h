@@ -23,7 +23,6 @@ int PlatformShareConflictError();
 enum class TShareCreate {
   OpenExisting,   // fail with ENOENT when missing
   CreateOrEmpty,  // create, or empty an existing file once the sharing allows it
-  OpenOrCreate,   // create when missing, keep the contents otherwise
 };
 
 // Opens Path with the access and sharing of Mode. Returns the descriptor, or -1 with *Err set to

@@ -17,6 +17,27 @@ struct RoundCase {
   double expected;
 };
 
+TEST(RuntimeRules, RoundIsHalfToEvenAndTruncCutsTowardZero) {
+  const struct {
+    long double x;
+    int64_t round, trunc;
+  } cases[] = {
+      {2.5L, 2, 2},   {3.5L, 4, 3},     {-2.5L, -2, -2}, {-3.5L, -4, -3},
+      {2.4999L, 2, 2}, {-1.7L, -2, -1}, {0.5L, 0, 0},    {1e15L + 0.5L, 1000000000000000, 1000000000000000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.x));
+    EXPECT_EQ(Round(c.x), c.round);
+    EXPECT_EQ(Trunc(c.x), c.trunc);
+  }
+  EXPECT_EQ(Int(-2.75L), -2.0L);
+  EXPECT_EQ(Frac(-2.75L), -0.75L);
+  EXPECT_THROW(Round(1e19L), ERangeError);
+  EXPECT_THROW(Trunc(-1e19L), ERangeError);
+  EXPECT_THROW(Round(static_cast<long double>(NAN)), ERangeError);
+  EXPECT_EQ(Trunc(-9223372036854775808.0L), INT64_MIN);
+}
+
 TEST(RoundDecimals, HalfAwayFromZeroOnTheStoredProduct) {
   const RoundCase cases[] = {
       {"half up", 2, 2.345, 2.35},         // 234.5 once stored as a double

@@ -118,6 +118,7 @@ TEST(Folders, CanWriteLeavesNothingBehind) {
   EXPECT_TRUE(CanWriteToFolder(dir.Path.string()));
   EXPECT_EQ(dir.Count(), 0);
   EXPECT_FALSE(CanWriteToFolder(dir / "mangler"));
+  EXPECT_FALSE(CanWriteToFolder("/proc"));  // read-only even for root
   if (geteuid() != 0) {
     fs::create_directory(dir.Path / "ro");
     fs::permissions(dir.Path / "ro", fs::perms::owner_read | fs::perms::owner_exec);

@@ -62,3 +62,9 @@ TEST(CaseLookup, ResolvesEachExistingPartAndKeepsTheMissingTail) {
   }
   fs::remove_all(root);
 }
+
+TEST(Masks, ManyStarsStayFast) {
+  const std::string name(200, 'a');
+  EXPECT_FALSE(PlatformMatchesMask(name, "*a*a*a*a*a*a*a*a*a*a*a*a*b"));
+  EXPECT_TRUE(PlatformMatchesMask(name + ".9D1", "*a*a*a*a*a*a*a*a*a*a*a*a*.9d?"));
+}
