@@ -630,3 +630,119 @@ TEST(HandMadeFile, ReadsAndWritesBackByteForByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Writing a whole file anew: the old one stays until the new one is complete and closed.
+class KillWhileWriting : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillWhileWriting, OldFileStaysWhole) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    TStrmDskObj s;
+    s.BufSize = 4096;
+    s.OpenWriteStrm(f.Path);
+    s.WriteHeaderStr("NEW");
+    s.AddBookMark(0, "B");
+    TKillingObj(GetParam()).Save(s);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(FileBytes(f.Path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtWrite, KillWhileWriting, ::testing::Values(0, 4, 9));
+
+TEST(WholeFileWrite, ReplacesOnlyAtCloseAndKeepsNoTemporaryFile) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  {
+    TStrmDskObj s;
+    s.OpenWriteStrm(f.Path);
+    s.WriteHeaderStr("NEW");
+    TObjInteger(1).Save(s);
+    EXPECT_EQ(FileBytes(f.Path), before);
+    s.CloseStrm();
+  }
+  TStrmDskObj r;
+  EXPECT_EQ(r.ReadFileHeaderStr(f.Path), "NEW");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 1);
+}
+
+TEST(WholeFileWrite, ExceptionBeforeCloseLeavesTheOldFile) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  try {
+    TStrmDskObj s;
+    s.OpenWriteStrm(f.Path);
+    s.WriteHeaderStr("NEW");
+    TFailingObj().Save(s);
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 1);
+}
+
+TEST(WholeFileWrite, DiskFullRaisesAndCloseDoesNotReplace) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{3000, 3000};
+    setrlimit(RLIMIT_FSIZE, &lim);
+    TStrmDskObj s;
+    s.BufSize = 512;
+    s.OpenWriteStrm(f.Path);
+    s.WriteHeaderStr("NEW");
+    int code = 1;
+    try {
+      TObjString(std::string(5000, 'w')).Save(s);
+    } catch (const ESDWriteError&) {
+      code = 0;
+    }
+    try {
+      s.CloseStrm();  // the caller's clean-up
+    } catch (...) {
+      code = 3;
+    }
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FileBytes(f.Path), before);
+}
+
+TEST(WholeFileWrite, FileHeldByAnotherIsInUse) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  TStrmDskObj holder;
+  holder.ShareMode = 3;  // read, others nothing
+  holder.OpenReadOnly(f.Path);
+  TStrmDskObj w;
+  EXPECT_THROW(w.OpenWriteStrm(f.Path), ESDFileInUse);
+  TStrmDskObj u;
+  TObjInteger data(1);
+  EXPECT_THROW(u.UpdateBookMark(f.Path, "B", data), ESDFileInUse);
+  holder.CloseStrm();
+  EXPECT_NO_THROW(w.OpenWriteStrm(f.Path));
+}
+
+TEST(WholeFileWrite, MissingFolderIsARunError) {
+  TStrmDskObj s;
+  EXPECT_THROW(s.OpenWriteStrm("/nonexistent-folder-kv/x.dat"), ERunError);
+}
+
+}  // namespace
