@@ -9,6 +9,7 @@
 #include "base/numdate.h"
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
+#include "data/sfeltobj.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/udlandkomp.h"
 
@@ -22,10 +23,6 @@ bool HarNogen(const TKundeRec& kunde, std::initializer_list<const char*> felter,
   for (const char* nr : felter)
     if (Har(kunde, nr, p, c)) return true;
   return false;
-}
-
-void CheckPerson(int p) {
-  if (p < 1 || p > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(p));
 }
 
 uint8_t Felt2901(const TKundeRec& kunde) {
