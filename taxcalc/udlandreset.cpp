@@ -1,6 +1,8 @@
 // The reset of unused foreign-income sections.
 #include "taxcalc/udlandreset.h"
 
+#include <string>
+
 #include "taxcalc/udlandkomp.h"
 
 namespace {
@@ -65,4 +67,14 @@ void ResetUdlandSektioner(TUdlandKompRec& rec, uint8_t behold1, uint8_t behold2,
       }
     }
   }
+}
+
+void ResetVirkOrdningerForImport(int person, TUdlandKompRec& rec) {
+  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
+  // Keep neither person's switches: the import sets the sections it brings.
+  for (int s = 1; s <= cUdlandSektioner; ++s) {
+    rec.SetSektionFlag(s, 1, 0);
+    rec.SetSektionFlag(s, 2, 0);
+  }
+  for (uint8_t ordning : {cOrdningVSO, cOrdningKAO, cOrdningPSL}) ResetUdlandSektioner(rec, 1, 1, {ordning, ordning});
 }

@@ -16,3 +16,8 @@ inline constexpr uint8_t cOrdningPSL = 3;
 // tax scheme of person 1 and person 2. Running it twice gives the same record as once.
 void ResetUdlandSektioner(TUdlandKompRec& rec, uint8_t behold1, uint8_t behold2,
                           const std::array<uint8_t, 2>& ordning);
+
+// Before a comma-file import of tax data (for person 1, then person 2; the person changes
+// nothing): every section switch of both persons is cleared, every section is reset, and every
+// country block loses the groups that the business tax schemes exclude.
+void ResetVirkOrdningerForImport(int person, TUdlandKompRec& rec);

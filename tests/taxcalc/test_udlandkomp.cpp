@@ -378,4 +378,26 @@ TEST(UdlandReset, TwiceGivesTheSameRecordAsOnce) {
   }
 }
 
+// Regression: the keep flags of the import reset were never set; now neither person keeps.
+TEST(UdlandReset, ImportResetClearsBothPersonsAndTheSchemeGroups) {
+  for (int person : {1, 2}) {
+    SCOPED_TRACE(person);
+    auto r = FyldtRecord();
+    for (int s = 1; s <= 20; ++s) {
+      r->SetSektionFlag(s, 1, 1);
+      r->SetSektionFlag(s, 2, 1);
+    }
+    ResetVirkOrdningerForImport(person, *r);
+    EXPECT_FALSE(HasVirkData(*r, true, true, true, true));
+    for (int s = 4; s <= 19; ++s)
+      for (int p = 1; p <= 2; ++p)
+        for (int c = 1; c <= 2; ++c)
+          for (std::size_t o : LandGrupper()) ASSERT_EQ(r->Land(s).Bel(o, p, c), 0) << s << " " << o;
+    EXPECT_EQ(r->Blok33AFor(2).PeriodeStart(2), Jan1());
+    EXPECT_EQ(r->Hale20.Bel(0, 1, 1), 0);
+  }
+  TUdlandKompRec r{};
+  EXPECT_THROW(ResetVirkOrdningerForImport(3, r), ERangeError);
+}
+
 }  // namespace
