@@ -307,8 +307,9 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
       ErrorText = "Kundelisten er beskadiget og bliver ikke opdateret. Genopbyg kundelisten.";
       return false;
     }
+    const std::string stamped = StampHeaderKindVersion(header, BlockKindAndet);
     const bool ok = s.UpdateBookMark(fileName, name, entry);
-    s.RewriteHeaderStr(fileName, StampHeaderKindVersion(header, BlockKindAndet));
+    s.RewriteHeaderStr(fileName, stamped);
     return ok;
   } catch (const ESDFileInUse&) {
     ErrorText = "Kundelisten opdateres i øjeblikket af en anden bruger.";
