@@ -207,6 +207,9 @@ void TZediBeregning::BeregnPersoner(int32_t trialPerson, uint8_t trialKind, doub
   kerne.GemArbejdspost(*this);
   const TPersonSatser satser2 = Satser;  // every rate, not only some
 
+  // Person 1's pass starts from cleared records, as a single computation does, so nothing of
+  // person 2's pass stays behind in members the pass only adds to.
+  BResult.Clear();
   setup(1, 1);
   ClearPersonBeregning(2, true);
   kerne.Beregn(*this, 1, BResult);

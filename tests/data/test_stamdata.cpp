@@ -14,12 +14,12 @@ std::unique_ptr<TPrvdStamdataObj> MakeStamdata() {
   auto b = std::make_unique<TPrvdStamdataObj>();
   TStamdataRec& r = b->Rec;
   r.CprNr1 = 0x12345678;
-  SetRecStr(r.Navn1, "Jens Ørsted");
-  SetRecStr(r.OprOpr, "ABC");
+  r.Navn1.Set("Jens Ørsted");
+  r.OprOpr.Set("ABC");
   r.OprDato = EncodeDateNum(2, 1, 2009);
   r.CivilSt = 1;
   r.KommuneIndex[0] = 125;
-  SetRecStr(r.Adresse[1][3], "Åboulevarden 1");
+  r.Adresse[1][3].Set("Åboulevarden 1");
   r.PostNr[0] = 8000;
   r.Satser[1].KirkePct = 0.7;
   r.SkplStart[0] = EncodeDateNum(1, 1, 2009);
@@ -37,7 +37,7 @@ std::unique_ptr<TPrvdStamdataObj> MakeStamdata() {
   r.GlKommuneNr[1] = 999;
   r.Ukendt0[5] = 0x77;
   r.Ukendt1686[1] = 0x66;  // byte 1687, kept
-  SetRecStr(r.TastSelv[1], "kode");
+  r.TastSelv[1].Set("kode");
   return b;
 }
 
@@ -121,5 +121,5 @@ TEST(Stamdata, OlderRecordIsRepairedOnReading) {
   EXPECT_EQ(back->Rec.KommuneNrFindes, 1);
   EXPECT_EQ(back->Rec.Ukendt1686[1], 0x66);
   EXPECT_EQ(back->Rec.Ukendt1686[5], 0);  // bytes from 1688 on are cleared
-  EXPECT_EQ(GetRecStr(back->Rec.TastSelv[1]), "kode");
+  EXPECT_EQ(back->Rec.TastSelv[1].Get(), "kode");
 }

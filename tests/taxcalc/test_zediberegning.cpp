@@ -70,6 +70,7 @@ struct TOptager : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, IPe
     res[1].Sundskat = 100 * m;
     res[1].NegZediIndkRest = -10 * m;
     res[1].ZediIAlt = 5000 * m;
+    res[1].Zazi += 10 * m;  // a member the pass adds to
     double* rater = reinterpret_cast<double*>(&b.Satser);
     for (std::size_t i = 0; i < sizeof(TPersonSatser) / sizeof(double); i += 2) rater[i] = m + i / 100.0;
     if (b.Kontekst().Sambeskattet) res[2].Bundskat = 2000;
@@ -267,6 +268,9 @@ TEST_F(Beregning, CohabitingCoupleIsComputedOnePersonAtATime) {
   EXPECT_EQ(b.BResult[2].Bundskat, 2000.4);
   EXPECT_EQ(b.BResult[2].ZediTrin1[0], 2000);
   EXPECT_EQ(b.BResult[2].SundskatTrin1, 200);
+  // Each person's result equals that of a computation of the person alone.
+  EXPECT_EQ(b.BResult[1].Zazi, 10);
+  EXPECT_EQ(b.BResult[2].Zazi, 20);
   // Every per-person rate holds each person's own value; the health rate comes from the set-up
   // of both slots that follows the passes.
   const double* rater = reinterpret_cast<const double*>(&b.Satser);
