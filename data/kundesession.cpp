@@ -14,11 +14,17 @@ void TKundeSession::AllocGlobalRecords() {
   BerParamP = std::make_unique<TBerParamRec>();
   FirmaOplP = std::make_unique<TFirmaOplRec>();
   GlobalDataP = std::make_unique<TGlobalRec>();
+  StamDataP = std::make_unique<TPrvdStamdataObj>();
+  ZediKundeP = std::make_unique<TPrvdZediKundeObj>();
+  SatserP = std::make_unique<TAarSatser>();
   Exists = true;
 }
 
 void TKundeSession::FreeGlobalRecords() {
   if (!Exists) return;
+  SatserP.reset();
+  ZediKundeP.reset();
+  StamDataP.reset();
   GlobalDataP.reset();
   FirmaOplP.reset();
   BerParamP.reset();
@@ -29,3 +35,13 @@ void TKundeSession::FreeGlobalRecords() {
   Exists = false;
 }
 
+
+void TKundeSession::ReplaceStamData(std::unique_ptr<TPrvdStamdataObj> b) {
+  KV_REQUIRE(Exists && b != nullptr, "no master-data block to put in place");
+  StamDataP = std::move(b);
+}
+
+void TKundeSession::ReplaceZediKunde(std::unique_ptr<TPrvdZediKundeObj> b) {
+  KV_REQUIRE(Exists && b != nullptr, "no tax-customer block to put in place");
+  ZediKundeP = std::move(b);
+}

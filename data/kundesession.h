@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "data/aarsatser.h"
 #include "data/berparamrec.h"
 #include "data/firmaoplrec.h"
 #include "data/kunderec.h"
+#include "data/stamdata.h"
 #include "data/sum1rec.h"
 #include "data/virkregnskoplrec.h"
+#include "data/zedikunde.h"
 
 // The program's folders, filled at start-up.
 struct TGlobalRec {
@@ -43,6 +46,14 @@ public:
   TVirkRegnskOplRec& VirkOpl() { return *Need(VirkOplP); }
   TFirmaOplRec& FirmaOpl() { return *Need(FirmaOplP); }
   TGlobalRec& GlobalData() { return *Need(GlobalDataP); }
+  // The open customer's master-data and tax-customer blocks, created with the records; opening
+  // a customer puts the blocks it read in their place.
+  TPrvdStamdataObj& StamData() { return *Need(StamDataP); }
+  TPrvdZediKundeObj& ZediKunde() { return *Need(ZediKundeP); }
+  void ReplaceStamData(std::unique_ptr<TPrvdStamdataObj> b);
+  void ReplaceZediKunde(std::unique_ptr<TPrvdZediKundeObj> b);
+  // The working contribution rates of the computation set-up.
+  TAarSatser& Satser() { return *Need(SatserP); }
 
 private:
   template <class T>
@@ -58,4 +69,7 @@ private:
   std::unique_ptr<TBerParamRec> BerParamP;
   std::unique_ptr<TFirmaOplRec> FirmaOplP;
   std::unique_ptr<TGlobalRec> GlobalDataP;
+  std::unique_ptr<TPrvdStamdataObj> StamDataP;
+  std::unique_ptr<TPrvdZediKundeObj> ZediKundeP;
+  std::unique_ptr<TAarSatser> SatserP;
 };
