@@ -270,7 +270,7 @@ bool TPrvdKundeListObj::SaveAllToFile(const std::string& fileName, bool create) 
   if (!create) throw Exception("TPrvdKundeListObj.SaveAllToFile (1)");
   std::vector<TPrvdNamedBlock> blocks;
   for (int32_t i = 0; i < GetCount(); ++i) blocks.emplace_back(GetEntry(i)->GetKundeId(), GetEntry(i));
-  WriteNewContainerFile(fileName, FileDescStr, blocks);
+  WriteNewContainerFile(fileName, FileDescStr, blocks, StrmSaveFile);
   return true;
 }
 
@@ -278,7 +278,7 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
                                   TPrvdKundeBlockObj& entry, bool checkVersion) {
   const std::string name = entry.GetKundeId();
   if (create) {
-    WriteNewContainerFile(fileName, FileDescStr, {{name, &entry}});
+    WriteNewContainerFile(fileName, FileDescStr, {{name, &entry}}, StrmSaveFile);
     return true;
   }
   KV_REQUIRE(checkVersion, "an existing list file is always updated with its version checked");

@@ -132,7 +132,9 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
   TLockHolder scratch;
   TLockHolder& who = holder ? *holder : scratch;
   who = TLockHolder{};
-  const std::string temp = path + ".tmp" + std::to_string(PlatformProcessId());
+  // Unique to this host and process: several hosts may share the folder.
+  const std::string temp =
+      path + "." + PlatformHostName() + "." + std::to_string(PlatformProcessId()) + ".tmp";
 
   // A release or take-over by another process can race with us; a few rounds settle it.
   for (int round = 0; round < 8; ++round) {

@@ -373,3 +373,18 @@ TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
   ASSERT_TRUE(access.LoadBlock(file, "STAMDATA"));
   EXPECT_EQ(askedFirst, 1);
 }
+
+TEST(PrvdAccess, TracesWhenAskedFor) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  TPrivDataObj access;
+  access.StrmSaveFile = dir.File("save.txt");
+  access.StrmLoadFile = dir.File("load.txt");
+  auto b = Block("STAMDATA");
+  ASSERT_TRUE(access.SaveBlock(file, true, *b, false));
+  ASSERT_TRUE(access.LoadBlock(file, "STAMDATA"));
+  const std::string save = ReadBytes(access.StrmSaveFile), load = ReadBytes(access.StrmLoadFile);
+  EXPECT_EQ(save.rfind("FILPOS   REGID", 0), 0u) << save;
+  EXPECT_NE(save.find("268      8020"), std::string::npos) << save;
+  EXPECT_NE(load.find("8020"), std::string::npos) << load;
+}

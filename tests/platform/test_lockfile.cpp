@@ -94,6 +94,17 @@ TEST(LockFile, TakesRecordsAndReleases) {
   EXPECT_TRUE(fs::is_empty(dir.Path));
 }
 
+// Another host's process of the same id publishing its lock at the same moment keeps its file.
+TEST(LockFile, LeavesOtherHostsTemporaryFiles) {
+  TempDir dir;
+  const std::string path = dir.Path + "/12345.LCK";
+  const std::string theirs = path + ".other-host." + std::to_string(PlatformProcessId()) + ".tmp";
+  WriteText(theirs, "user=x\nhost=other-host\npid=1\n");
+  TLockFile lock;
+  ASSERT_EQ(lock.Acquire(path), TLockResult::Locked);
+  EXPECT_TRUE(fs::exists(theirs));
+}
+
 TEST(LockFile, SecondLockObjectOfThisProcessIsRefused) {
   TempDir dir;
   const std::string path = dir.Path + "/12345.LCK";
