@@ -174,6 +174,40 @@ void CelleToPlain(const TFeltCelle& celle, double (&plain)[4]) {
   for (int i = 0; i < 4; ++i) plain[i] = celle.Celle[i].Bel;
 }
 
+namespace {
+uint16_t Word(const TSByteValFeltObj& f) { return static_cast<uint16_t>(f.GetRaw(1) | (f.GetRaw(2) << 8)); }
+
+template <std::size_t N>
+double SumProdukter(const double (&a)[N], const double (&b)[N], double pct, double fradrag, double (&p)[N],
+                    double& sum, double& andel) {
+  sum = 0;
+  for (std::size_t i = 0; i < N; ++i) sum += p[i] = a[i] * b[i];
+  andel = sum * pct / 100;
+  return andel - fradrag;
+}
+}  // namespace
+
+uint16_t GetToggFeltWord(const TSToggFeltObj& felt) { return Word(felt); }
+uint16_t GetBoolFeltWord(const TSBoolFeltObj& felt) { return Word(felt); }
+uint16_t GetByteFeltWord(const TSByteFeltObj& felt) { return Word(felt); }
+
+bool SaveKunde(TKundeSession& s, const std::string& folder, const std::string& fileName,
+               const TShellKontekst& shell) {
+  return SaveCurrentKunde(s, folder, fileName, shell, false);
+}
+
+double SumProdukter2(const double (&a)[2], const double (&b)[2], double pct, double fradrag, double (&produkter)[2],
+                     double& sum, double& andel) {
+  return SumProdukter(a, b, pct, fradrag, produkter, sum, andel);
+}
+
+double SumProdukter4(const double (&a)[4], const double (&b)[4], double pct, double fradrag, double (&produkter)[4],
+                     double& sum, double& andel) {
+  return SumProdukter(a, b, pct, fradrag, produkter, sum, andel);
+}
+
+double Produkt(double a, double b) { return a * b; }
+
 // ---- Specification lines ----
 
 namespace {

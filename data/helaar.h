@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/feltcelle.h"
+#include "data/gemkunde.h"
 #include "data/kundesession.h"
 #include "data/sfeltobj.h"
 #include "data/stamdatarec.h"
@@ -31,6 +32,25 @@ void CelleToFeltObj(const TFeltCelle& celle, TSDoubFeltObj& felt);
 // Plain order: person 1 column 1, person 1 column 2, person 2 column 1, person 2 column 2.
 void PlainToCelle(const double (&plain)[4], TFeltCelle& celle);
 void CelleToPlain(const TFeltCelle& celle, double (&plain)[4]);
+
+// A word whose low byte is person 1's value and high byte person 2's.
+uint16_t GetToggFeltWord(const TSToggFeltObj& felt);
+uint16_t GetBoolFeltWord(const TSBoolFeltObj& felt);
+uint16_t GetByteFeltWord(const TSByteFeltObj& felt);
+
+// Saves the open customer without the master data.
+bool SaveKunde(TKundeSession& s, const std::string& folder, const std::string& fileName,
+               const TShellKontekst& shell);
+
+// ---- Arithmetic of the foreign-income forms (no rounding) ----
+
+// The products of the pairs, their sum, the share Pct per cent of the sum; the result is the
+// share less Fradrag.
+double SumProdukter2(const double (&a)[2], const double (&b)[2], double pct, double fradrag, double (&produkter)[2],
+                     double& sum, double& andel);
+double SumProdukter4(const double (&a)[4], const double (&b)[4], double pct, double fradrag, double (&produkter)[4],
+                     double& sum, double& andel);
+double Produkt(double a, double b);
 
 // ---- Specification lines (third amount as entered, fourth the full-year amount) ----
 

@@ -243,3 +243,23 @@ TEST_F(Helaar, Field1201WithoutLinesTakesTheContributionOff1202) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HelaarSmaa, WordsAndProducts) {
+  TSToggFeltObj t;
+  t.SetValue(1, 3);
+  t.SetValue(2, 1);
+  EXPECT_EQ(GetToggFeltWord(t), 0x0103);
+  TSBoolFeltObj b;
+  b.SetValue(2, true);
+  EXPECT_EQ(GetBoolFeltWord(b), 0x0100);
+  double p[2], sum, andel;
+  EXPECT_DOUBLE_EQ(SumProdukter2({2, 3}, {10, 100}, 50, 5, p, sum, andel), 155);
+  EXPECT_EQ(p[1], 300);
+  EXPECT_EQ(sum, 320);
+  EXPECT_EQ(andel, 160);
+  EXPECT_EQ(Produkt(4, 2.5), 10);
+}
+
+}  // namespace
