@@ -33,7 +33,7 @@ public:
 std::string Amount(double v) {
   if (v == 0) return "0";
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
   return std::string(buf, r.ptr);
 }
 
