@@ -44,11 +44,12 @@ uint16_t LoadZediKunde(TKundeSession& s, const std::string& fileName, TKundeRec&
   TBusyScope travl;
   uint16_t version = 100;
   std::unique_ptr<TPrvdZediKundeObj> blok = LoadZediKundeFromFile(fileName, version);
+  s.ZediKundeVersion = version;
   if (blok) {
-    s.ReplaceZediKunde(std::move(blok));
+    s.SetZediKunde(std::move(blok));
     CopyFelterToRecord(s.ZediKunde(), rec);
   } else {
-    s.ReplaceZediKunde(std::make_unique<TPrvdZediKundeObj>());
+    s.SetZediKunde(std::make_unique<TPrvdZediKundeObj>());
     TPrvdZediKundeObj& z = s.ZediKunde();
     z.InitKundeFelter(0, 0, true);
     for (int p = 1; p <= 2; ++p)

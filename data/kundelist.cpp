@@ -299,7 +299,7 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
     s.CloseStrm();
     uint16_t version = 100;
     if (!AcceptHeader(header, BlockKindAndet, version)) {
-      ErrorText = "Kundelisten er skrevet af et andet program og bliver ikke opdateret.";
+      ErrorText = "Kundelisten har en version, som dette program ikke kan opdatere.";
       return false;
     }
     SetLastBlockVersion(version);
@@ -307,8 +307,9 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
       ErrorText = "Kundelisten er beskadiget og bliver ikke opdateret. Genopbyg kundelisten.";
       return false;
     }
+    const std::string stamped = StampHeaderKindVersion(header, BlockKindAndet);
     const bool ok = s.UpdateBookMark(fileName, name, entry);
-    s.RewriteHeaderStr(fileName, StampHeaderKindVersion(header, BlockKindAndet));
+    s.RewriteHeaderStr(fileName, stamped);
     return ok;
   } catch (const ESDFileInUse&) {
     ErrorText = "Kundelisten opdateres i øjeblikket af en anden bruger.";

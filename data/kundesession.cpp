@@ -36,12 +36,12 @@ void TKundeSession::FreeGlobalRecords() {
 }
 
 
-void TKundeSession::ReplaceStamData(std::unique_ptr<TPrvdStamdataObj> b) {
-  KV_REQUIRE(Exists && b != nullptr, "no master-data block to put in place");
-  StamDataP = std::move(b);
+void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
+  KV_REQUIRE(Exists && blok, "the customer records are not allocated");
+  StamDataP = std::move(blok);
 }
 
-void TKundeSession::ReplaceZediKunde(std::unique_ptr<TPrvdZediKundeObj> b) {
-  KV_REQUIRE(Exists && b != nullptr, "no tax-customer block to put in place");
-  ZediKundeP = std::move(b);
+void TKundeSession::SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok) {
+  KV_REQUIRE(Exists && blok, "the customer records are not allocated");
+  ZediKundeP = std::move(blok);
 }

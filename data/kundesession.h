@@ -46,12 +46,14 @@ public:
   TVirkRegnskOplRec& VirkOpl() { return *Need(VirkOplP); }
   TFirmaOplRec& FirmaOpl() { return *Need(FirmaOplP); }
   TGlobalRec& GlobalData() { return *Need(GlobalDataP); }
-  // The open customer's master-data and tax-customer blocks, created with the records; opening
-  // a customer puts the blocks it read in their place.
+  // The open customer's master-data and tax customer blocks; opening a customer puts the
+  // loaded blocks in their place.
   TPrvdStamdataObj& StamData() { return *Need(StamDataP); }
   TPrvdZediKundeObj& ZediKunde() { return *Need(ZediKundeP); }
-  void ReplaceStamData(std::unique_ptr<TPrvdStamdataObj> b);
-  void ReplaceZediKunde(std::unique_ptr<TPrvdZediKundeObj> b);
+  void SetStamData(std::unique_ptr<TPrvdStamdataObj> blok);
+  void SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok);
+  // The version the file gave for the tax customer block last loaded.
+  uint16_t ZediKundeVersion = cZediDataVersion;
   // The working contribution rates of the computation set-up.
   TAarSatser& Satser() { return *Need(SatserP); }
 

@@ -261,8 +261,9 @@ bool TPrivDataObj::SaveBlock(const std::string& fileName, bool create, TPrvdData
   uint16_t version = 100;
   if (!AcceptHeader(header, kind, version)) return false;  // refused: nothing is written
   SetLastBlockVersion(version);
+  const std::string stamped = StampHeaderKindVersion(header, kind);  // may refuse: before writing
   const bool ok = s.UpdateBookMark(fileName, name, block);
-  s.RewriteHeaderStr(fileName, StampHeaderKindVersion(header, kind));
+  s.RewriteHeaderStr(fileName, stamped);
   return ok;
 }
 

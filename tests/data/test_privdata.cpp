@@ -388,3 +388,17 @@ TEST(PrvdAccess, TracesWhenAskedFor) {
   EXPECT_NE(save.find("268      8020"), std::string::npos) << save;
   EXPECT_NE(load.find("8020"), std::string::npos) << load;
 }
+
+// A header that would grow beyond its limit when stamped refuses the save before any write.
+TEST(PrvdAccess, HeaderTooLongToStampLeavesTheFile) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto one = Block("EN");
+  // five items with a long description: stamping adds eight more items
+  WriteContainer(file, Join({"PRVD STREAM", "100", "NORM", "100", std::string(215, 'd')}), {one.get()});
+  const std::string before = ReadBytes(file);
+  TPrivDataObj access;
+  auto stam = Block("STAMDATA");
+  EXPECT_THROW(access.SaveBlock(file, false, *stam, true), ESSISTooLong);
+  EXPECT_EQ(ReadBytes(file), before);
+}

@@ -152,6 +152,8 @@ TEST(LockFile, LeftOverFilesByWhatTheyName) {
        TLockResult::Locked},
       {"empty file", "", TLockResult::Locked},
       {"garbage", "\x01\x02zz\n=\n", TLockResult::Locked},
+      {"process id too long for a number", "host=" + host + "\npid=99999999999999999999\n",
+       TLockResult::Locked},
       {"another host", "user=anna\nhost=other-machine\npid=" + dead + "\ntime=2009-01-02 10:00:00\n",
        TLockResult::Busy},
       // Without flock (some network folders) a live process is still recognised by its id.
