@@ -69,7 +69,7 @@ bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst
   const std::string path = folder + fileName;
   const bool exists = Exists(path);
   std::unique_ptr<TPrvdStamdataObj> stam = exists ? LoadStamdataFromFile(path) : nullptr;
-  s.ReplaceStamData(stam ? std::move(stam) : std::make_unique<TPrvdStamdataObj>());
+  s.SetStamData(stam ? std::move(stam) : std::make_unique<TPrvdStamdataObj>());
 
   if (!exists) {
     InitZediData(s, 0, 0, true, cZediKundeBeskrivelse, shell.ProgramIniFile);
