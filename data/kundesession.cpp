@@ -16,11 +16,13 @@ void TKundeSession::AllocGlobalRecords() {
   GlobalDataP = std::make_unique<TGlobalRec>();
   StamDataP = std::make_unique<TPrvdStamdataObj>();
   ZediKundeP = std::make_unique<TPrvdZediKundeObj>();
+  SatserP = std::make_unique<TAarSatser>();
   Exists = true;
 }
 
 void TKundeSession::FreeGlobalRecords() {
   if (!Exists) return;
+  SatserP.reset();
   ZediKundeP.reset();
   StamDataP.reset();
   GlobalDataP.reset();

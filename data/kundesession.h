@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "data/aarsatser.h"
 #include "data/berparamrec.h"
 #include "data/firmaoplrec.h"
 #include "data/kunderec.h"
@@ -53,6 +54,8 @@ public:
   void SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok);
   // The version the file gave for the tax customer block last loaded.
   uint16_t ZediKundeVersion = cZediDataVersion;
+  // The working contribution rates of the computation set-up.
+  TAarSatser& Satser() { return *Need(SatserP); }
 
 private:
   template <class T>
@@ -70,4 +73,5 @@ private:
   std::unique_ptr<TGlobalRec> GlobalDataP;
   std::unique_ptr<TPrvdStamdataObj> StamDataP;
   std::unique_ptr<TPrvdZediKundeObj> ZediKundeP;
+  std::unique_ptr<TAarSatser> SatserP;
 };

@@ -6,13 +6,7 @@
 #include <string>
 
 #include "base/exception.h"
-
-// 2001 gives 0, 2009 gives 8, 2010 and every later year up to 2256 give 9; any other year is a
-// range error.
-inline uint8_t GetAarIndex(int aar) {
-  if (aar < 2001 || aar > 2256) throw ERangeError("Indkomstår uden for 2001..2256: " + std::to_string(aar));
-  return static_cast<uint8_t>(aar - 2001 < 10 ? aar - 2001 : 9);
-}
+#include "data/aarsatser.h"
 
 // A table of year-index entries Foerste..9; an index outside is a range error.
 template <int Foerste>

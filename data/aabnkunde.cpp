@@ -1,0 +1,98 @@
+// Opening the current customer.
+#include "data/aabnkunde.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "base/prompt.h"
+#include "data/helaar.h"
+#include "data/zedinulstil.h"
+#include "platform/findfile.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string WithSlash(std::string folder) {
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  return folder + "/";
+}
+
+// The file of that name in the folder, found without regard to case; empty when none.
+std::string FindNoCase(const std::string& folder, const std::string& name) {
+  if (Exists(folder + name)) return folder + name;
+  for (const TFoundEntry& e : PlatformFindEntries(folder, name))
+    if (e.IsFile) return folder + e.Name;
+  return {};
+}
+
+}  // namespace
+
+std::string ZediKundeVersionText(uint16_t version) {
+  char v[16];
+  std::snprintf(v, sizeof v, "%d.%02d", version / 100, version % 100);
+  return "Dette program benytter fil-versionsnummer " + std::to_string(cZediKundeMaxVersion) + "\r\n" +
+         "Kundedata har tidligere været indlæst med et program" + "\r\n" +
+         "der benytter større fil-versionsnummer: " + v + "\r\n\r\n" +
+         "Data for denne kunde kan derfor ikke indlæses.";
+}
+
+bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKontekst& shell,
+                           const std::string& folder, const std::string& fileName,
+                           const TStamdataRec& masterData, TKundeRec& rec) {
+  const uint16_t v = LoadZediKunde(s, folder + fileName, rec);
+  if (v > cZediKundeMaxVersion) {
+    if (!shell.AutoKoersel) ShowWarning(ZediKundeVersionText(v));
+    locks.CloseCurrentKunde();
+    return false;
+  }
+  bool changed = false;
+  TDatoPlads& d0366 = rec.RecInd.Dato("0366");
+  for (int p = 0; p < 2; ++p)
+    if (AdjustDatoTilIndkomstAar(d0366.Value[p])) changed = true;
+  for (int p = 1; p <= 2; ++p)
+    for (int felt : kHelaarsKopiFelter)
+      if (IsHelaarsKopi(s, masterData, felt, p))
+        CalcHelaarsBeloebPair(s, felt, rec.RecInd.Belob(TPrvdZediKundeObj::FormatFeltNr(felt)), masterData, p);
+  if (v < cZediKundeMaxVersion) changed = true;
+  if (changed && !SaveZediKunde(s, folder + fileName, rec)) return false;
+  return true;
+}
+
+bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst& shell,
+                      const TInitBeregning& initBeregning) {
+  const std::string folder = WithSlash(locks.DataYearFolder);
+  const std::string fileName = locks.CurrentKundeFileName;
+  const std::string path = folder + fileName;
+  const bool exists = Exists(path);
+  std::unique_ptr<TPrvdStamdataObj> stam = exists ? LoadStamdataFromFile(path) : nullptr;
+  s.SetStamData(stam ? std::move(stam) : std::make_unique<TPrvdStamdataObj>());
+
+  if (!exists) {
+    InitZediData(s, 0, 0, true, cZediKundeBeskrivelse, shell.ProgramIniFile);
+    return SaveCurrentKunde(s, folder, fileName, shell, false);
+  }
+  if (initBeregning) initBeregning();
+  if (!CheckZediKundeVersion(s, locks, shell, folder, fileName, s.StamData().Rec, s.Kunde())) return false;
+  const TStamdataRec& st = s.StamData().Rec;
+  if (st.SammeAdresse || st.CivilSt == 2) {
+    AskReplaceSelvDefSatser(s, folder, fileName, shell, 0);
+  } else {
+    AskReplaceSelvDefSatser(s, folder, fileName, shell, 1);
+    if (st.CivilSt == 1 || st.CivilSt == 3) AskReplaceSelvDefSatser(s, folder, fileName, shell, 2);
+  }
+  if (s.StamData().Rec.CivilSt == 2) InitZediData(s, 2, 0, false, cZediKundeBeskrivelse, shell.ProgramIniFile);
+  return true;
+}
+
+void ReleaseKunde(TKundeLocks& locks, const TShellKontekst& shell, const std::string& customerNo,
+                  bool releaseLock, const std::string& folder) {
+  if (releaseLock && !locks.LockFileName.empty()) locks.UnlockKundeFile(locks.LockFileName);
+  // The whole number: customers that share their first characters keep their own files.
+  if (!shell.AutoKoersel || customerNo.empty()) return;
+  const std::string file = FindNoCase(WithSlash(folder), customerNo + "9.TXT");
+  if (!file.empty()) std::filesystem::remove(file);
+}

@@ -1,0 +1,41 @@
+// Opening the current customer into the session's records, the refusal of tax data written by a
+// later program, and leaving a customer.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data/gemkunde.h"
+#include "data/kundelock.h"
+#include "data/kundesession.h"
+
+// The newest layout of the tax data this program reads.
+inline constexpr uint16_t cZediKundeMaxVersion = 102;
+inline constexpr const char* cZediKundeBeskrivelse = "KV:SK2009 kundedata-fil";
+
+// Fields whose full-year amounts are copies refreshed on every open, in order.
+inline constexpr int kHelaarsKopiFelter[] = {208, 220, 269, 270, 276, 277, 278, 227, 241,
+                                             230, 205, 226, 236, 257, 209, 211, 203, 206};
+
+// Fills BerParam from the master data (the computation's set-up); the shell passes the
+// computation's routine.
+using TInitBeregning = std::function<void()>;
+
+// Opens Locks' current customer file in Locks' data year folder. False when the tax data were
+// refused (the customer is then closed and the file untouched) or a new file could not be
+// written.
+bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst& shell,
+                      const TInitBeregning& initBeregning);
+// Reads the tax data into Rec and refuses a layout above 102: a warning unless unattended, the
+// customer closed, the file unchanged. Otherwise dates of field 0366 are moved into the income
+// year, copied full-year amounts refreshed and the file written back when anything moved or the
+// layout was older.
+bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKontekst& shell,
+                           const std::string& folder, const std::string& fileName,
+                           const TStamdataRec& masterData, TKundeRec& rec);
+// The refusal text for a layout version.
+std::string ZediKundeVersionText(uint16_t version);
+// Releases the lock (unless it lies on drive A or B) and, unattended, erases the customer's
+// text file Folder + CustomerNo + "9.TXT".
+void ReleaseKunde(TKundeLocks& locks, const TShellKontekst& shell, const std::string& customerNo,
+                  bool releaseLock, const std::string& folder);

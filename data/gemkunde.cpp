@@ -1,0 +1,152 @@
+// Load and save of the open customer, the rate question and the computation type.
+#include "data/gemkunde.h"
+
+#include <cstring>
+
+#include "base/numdate.h"
+#include "base/prompt.h"
+#include "base/regini.h"
+
+namespace {
+
+constexpr const char* cSkrivFejl = "Skrivning af kundefil lykkedes ikke";
+constexpr const char* cSektion = "Beregningstype";
+// The customer's computation type (person 1's byte, person 2's the copy) and the mark not to
+// ask again.
+constexpr uint32_t cOfsFelt2901 = FeltOfs("2901");
+constexpr uint32_t cOfsFelt2903 = FeltOfs("2903");
+
+// The date and operator of the last change sit at the end of the record.
+constexpr std::size_t cOfsRetDato = cKundeRecSize - 6;
+constexpr std::size_t cOfsRetOpr = cKundeRecSize - 4;
+static_assert(cOfsRetDato >= offsetof(TKundeRec, Reserve));
+
+uint8_t* Bytes(TKundeRec& k) { return reinterpret_cast<uint8_t*>(&k); }
+const uint8_t* Bytes(const TKundeRec& k) { return reinterpret_cast<const uint8_t*>(&k); }
+
+bool ReadSetting(const char* value, const std::string& ini, bool def) {
+  return ReadBoolSetting(0, "", 1, cSektion, value, ini, cSektion, value, false, def);
+}
+
+void WriteSetting(const char* value, bool v) {
+  if (ReadSetting(value, "", !v) == v) return;
+  bool warned = false, ok = true;
+  WriteBoolSetting(true, 0, "", 1, cSektion, value, true, "", "", "", v, warned, ok);
+}
+
+std::string Erstat() {
+  return "Ønsker du at erstatte disse med de nu foreliggende skatteprocenter,\r\nog gemmme dem i kundefilen?";
+}
+
+}  // namespace
+
+uint16_t LoadZediKunde(TKundeSession& s, const std::string& fileName, TKundeRec& rec) {
+  TBusyScope travl;
+  uint16_t version = 100;
+  std::unique_ptr<TPrvdZediKundeObj> blok = LoadZediKundeFromFile(fileName, version);
+  s.ZediKundeVersion = version;
+  if (blok) {
+    s.SetZediKunde(std::move(blok));
+    CopyFelterToRecord(s.ZediKunde(), rec);
+  } else {
+    s.SetZediKunde(std::make_unique<TPrvdZediKundeObj>());
+    TPrvdZediKundeObj& z = s.ZediKunde();
+    z.InitKundeFelter(0, 0, true);
+    for (int p = 1; p <= 2; ++p)
+      for (int k = 1; k <= 2; ++k) z.InitKundeFelter(p, k, false);
+  }
+  return version;
+}
+
+bool SaveZediKunde(TKundeSession& s, const std::string& fileName, TKundeRec& rec) {
+  TBusyScope travl;
+  CopyRecordToFelter(s.ZediKunde(), rec);
+  if (SaveZediKundeToFile(fileName, s.ZediKunde())) return true;
+  ShowError(cSkrivFejl);
+  return false;
+}
+
+bool SaveCurrentKunde(TKundeSession& s, const std::string& folder, const std::string& fileName,
+                      const TShellKontekst& shell, bool withStamdata) {
+  TKundeRec& k = s.Kunde();
+  const uint16_t idag = TodayDateNum();
+  std::memcpy(Bytes(k) + cOfsRetDato, &idag, 2);
+  TShortStr<3> opr{};
+  opr.Set(shell.OperatorInitialer);
+  std::memcpy(Bytes(k) + cOfsRetOpr, &opr, sizeof opr);
+
+  const std::string fil = folder + fileName;
+  if (!SaveZediKunde(s, fil, k)) return false;
+  if (!withStamdata) return true;
+  TBusyScope travl;
+  TStamdataRec& st = s.StamData().Rec;
+  st.RetOpr.Set(shell.OperatorInitialer);
+  st.RetDato = idag;
+  // A refused master-data write must not pass for a save.
+  if (SaveStamdataToFile(fil, s.StamData())) return true;
+  ShowError(cSkrivFejl);
+  return false;
+}
+
+void AskReplaceSelvDefSatser(TKundeSession& s, const std::string& folder, const std::string& fileName,
+                             const TShellKontekst& shell, uint8_t who) {
+  if (!shell.ErstatKommuneSatser) return;
+  TStamdataRec& st = s.StamData().Rec;
+  if (who == 1 || who == 2) {
+    if (!st.SelvDef[who - 1]) return;
+    const std::string text = "For person " + std::to_string(who) + " er der valgt selvdefinerede " +
+                             "kommuneskatteprocenter.\r\n\r\n" + Erstat();
+    if (!AskYesNo(text)) return;
+    st.SelvDef[who - 1] = 0;
+    st.OpdaterSatser[who - 1] = 1;
+  } else if (who == 0) {
+    if (!st.SelvDef[0]) return;
+    if (!AskYesNo("Der er valgt selvdefinerede kommuneskatteprocenter.\r\n\r\n" + Erstat())) return;
+    for (int p = 0; p < 2; ++p) {
+      st.SelvDef[p] = 0;
+      st.OpdaterSatser[p] = 1;
+    }
+  } else {
+    return;
+  }
+  SaveCurrentKunde(s, folder, fileName, shell, true);
+}
+
+uint8_t GetBeregningstype(const std::string& programIniFile) {
+  return ReadSetting("Slutskat", programIniFile, false) ? 1 : 2;
+}
+
+void SetBeregningstype(uint8_t type) { WriteSetting("Slutskat", type == 1); }
+
+bool GetKontroller(const std::string& programIniFile) { return ReadSetting("Kontroller", programIniFile, true); }
+
+void SetKontroller(bool value) { WriteSetting("Kontroller", value); }
+
+uint8_t GetKundeBeregningstype(const TKundeRec& kunde) {
+  const uint8_t t = kunde.RecInd.Bytes(cOfsFelt2901).Value[0];
+  if (t < 1 || t > 2) throw ERangeError("Beregningstype uden for 1..2: " + std::to_string(t));
+  return t;
+}
+
+void SetKundeBeregningstype(TKundeRec& kunde, uint8_t type) {
+  TBytePlads& b = kunde.RecInd.Bytes(cOfsFelt2901);
+  b.Value[0] = b.Value[1] = type;
+}
+
+bool GetKundeKontroller(const TKundeRec& kunde) { return kunde.RecInd.Bytes(cOfsFelt2903).Value[0] == 0; }
+
+void SetKundeKontroller(TKundeRec& kunde, bool value) {
+  kunde.RecInd.Bytes(cOfsFelt2903).Value[0] = value ? 0 : 1;
+}
+
+uint16_t GetKundeRetDato(const TKundeRec& kunde) {
+  uint16_t d;
+  std::memcpy(&d, Bytes(kunde) + cOfsRetDato, 2);
+  return d;
+}
+
+std::string GetKundeRetOpr(const TKundeRec& kunde) {
+  TShortStr<3> opr;
+  std::memcpy(&opr, Bytes(kunde) + cOfsRetOpr, sizeof opr);
+  return opr.Get();
+}

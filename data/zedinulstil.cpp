@@ -1,0 +1,164 @@
+// Person data reset and new tax data.
+#include "data/zedinulstil.h"
+
+#include <cstring>
+
+#include "base/numdate.h"
+#include "data/gemkunde.h"
+
+namespace {
+
+constexpr int cAar = 2009;
+
+struct TByteVaerdi {
+  const char* Nr;
+  uint8_t Vaerdi;
+};
+
+constexpr TByteVaerdi kStartVaerdier[] = {
+    {"0142", 0}, {"0155", 0}, {"0343", 0}, {"2101", 1}, {"2102", 0}, {"2106", 0}, {"2107", 1},
+    {"2108", 0}, {"2109", 0}, {"2111", 0}, {"2113", 1}, {"2114", 0}, {"2116", 1}, {"T201", 0},
+    {"T207", 0}, {"T311", 0}, {"T210", 0}, {"0061", 0}, {"0184", 3}, {"2902", 1}, {"2903", 0},
+    {"0727", 0}, {"0340", 0},
+};
+
+// Fields that keep their amounts through a reset.
+bool Bevares(const char* nr) {
+  return std::strcmp(nr, "8357") == 0 || std::strcmp(nr, "6358") == 0 || std::strcmp(nr, "7358") == 0;
+}
+
+const char* const kFravalgt1[] = {"0205", "0226", "0227", "0241", "0230", "0440", "0445"};
+const char* const kFravalgt2[] = {"0431", "0432", "0434", "0280"};
+
+void CheckRange(int v, const char* what) {
+  if (v < 1 || v > 2) throw ERangeError(std::string(what) + " uden for 1..2: " + std::to_string(v));
+}
+
+}  // namespace
+
+void ClearPersonBeloebCelle(int person, int kolonne, TFeltCelle& celle) {
+  TBelCelle& c = celle.At(person, kolonne);
+  c.Bel = 0;
+  c.Mark = 0;
+}
+
+void ClearPersonFelter(int person, int kolonne, bool takeBeregningstype, TIndRec& recInd, uint8_t programType) {
+  CheckRange(person, "Person");
+  CheckRange(kolonne, "Kolonne");
+  const int p = person - 1;
+  const uint16_t first = StrToDateNum("0101" + std::to_string(cAar));
+  const uint16_t last = StrToDateNum("3112" + std::to_string(cAar));
+
+  // Named amount fields, and the spare places after them by the kind of the field before.
+  TFeltArt forrige = TFeltArt::Belob;
+  for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
+    const TFeltPlads& f = kFeltMap[i];
+    const uint32_t ofs = kFeltMapOfs[i];
+    if (f.Art != TFeltArt::Reserve) {
+      forrige = f.Art;
+      if (f.Art == TFeltArt::Belob && !Bevares(f.Nr)) ClearPersonBeloebCelle(person, kolonne, recInd.Belob(ofs));
+      continue;
+    }
+    switch (forrige) {
+      case TFeltArt::Belob:
+      case TFeltArt::Tekst:
+        for (uint32_t o = 0; o + sizeof(TFeltCelle) <= f.Bytes; o += sizeof(TFeltCelle))
+          ClearPersonBeloebCelle(person, kolonne, recInd.Belob(ofs + o));
+        break;
+      case TFeltArt::Flag:
+      case TFeltArt::Toggle:
+      case TFeltArt::Byte:
+        for (uint32_t o = 0; o + sizeof(TBytePlads) <= f.Bytes; o += sizeof(TBytePlads))
+          recInd.Bytes(ofs + o).Value[p] = 0;
+        break;
+      case TFeltArt::Dato:
+        for (uint32_t o = 0; o + sizeof(TDatoPlads) <= f.Bytes; o += sizeof(TDatoPlads))
+          recInd.Dato(ofs + o).Value[p] = 0;
+        break;
+      default:
+        break;
+    }
+  }
+
+  for (const char* nr : {"9003", "9013", "9023"}) recInd.Tekst(nr).Value[p].Clear();
+  for (const TByteVaerdi& v : kStartVaerdier) recInd.Bytes(v.Nr).Value[p] = v.Vaerdi;
+  uint8_t& type = recInd.Bytes("2901").Value[p];
+  if (takeBeregningstype || (type != 1 && type != 2)) type = programType;
+  recInd.Dato("0366").Value[p] = first;
+  recInd.Dato("2910").Value[p] = first;
+  recInd.Dato("2911").Value[p] = last;
+}
+
+void InitZediData(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, bool takeBeregningstype,
+                  const std::string& description, const std::string& programIniFile) {
+  auto range = [](uint8_t sel, int& lo, int& hi) {
+    lo = 1, hi = 2;
+    if (sel == 1) hi = 1;
+    else if (sel == 2) lo = 2;
+  };
+  int p1, p2, k1, k2;
+  range(personSel, p1, p2);
+  range(kolonneSel, k1, k2);
+  TKundeRec& k = s.Kunde();
+  if (personSel == 0 && kolonneSel == 0) {
+    std::memset(k.Indledning, 0, sizeof k.Indledning);
+    k.IndkomstAar = cAar;
+    k.HovedNr = 0;
+    std::memset(&k.Beskrivelse, 0, sizeof k.Beskrivelse);
+    k.Beskrivelse.Set(description);
+    std::memset(&k.KundeId, 0, sizeof k.KundeId);
+    std::memset(&k.HovedTekst, 0, sizeof k.HovedTekst);
+    std::memset(k.PersonFlag, 1, sizeof k.PersonFlag);
+    k.FaellesFlag[0] = k.FaellesFlag[1] = 1;
+    k.HovedByte12[0] = k.HovedByte12[1] = 0;
+    k.HovedByte3 = 0;
+    k.HovedByte45[0] = k.HovedByte45[1] = 1;
+    std::memset(k.HovedArbejde, 0, sizeof k.HovedArbejde);
+    std::memset(k.Arbejde102, 0, sizeof k.Arbejde102);
+    std::memset(k.Arbejde100, 0, sizeof k.Arbejde100);
+  }
+  // The setting is read only when a field needs it.
+  auto programType = [&] {
+    for (int p = p1; p <= p2; ++p) {
+      const uint8_t t = k.RecInd.Bytes("2901").Value[p - 1];
+      if (takeBeregningstype || (t != 1 && t != 2)) return GetBeregningstype(programIniFile);
+    }
+    return uint8_t{2};
+  }();
+  for (int p = p1; p <= p2; ++p) {
+    k.PersonOrd[p - 1] = 0;
+    std::memset(k.PersonFlag[p - 1], 1, sizeof k.PersonFlag[p - 1]);
+    for (int c = k1; c <= k2; ++c) ClearPersonFelter(p, c, takeBeregningstype, k.RecInd, programType);
+    for (int i = 0; i < 4; ++i) {
+      k.Tekst69[p - 1][i].Clear();
+      k.Tekst40[p - 1][i].Clear();
+    }
+  }
+  TPrvdZediKundeObj& z = s.ZediKunde();
+  if (personSel == 0) z.InitKundeFelter(0, 0, true);
+  for (int p = p1; p <= p2; ++p)
+    for (int c = k1; c <= k2; ++c) z.InitKundeFelter(p, c, false);
+  CopyRecordToFelter(z, k);
+}
+
+void ClearFravalgteFelter(TIndRec& recInd, int person) {
+  CheckRange(person, "Person");
+  const uint8_t ordning = recInd.Bytes(cOfsFelt0184).Value[person - 1];
+  auto clear = [&](const char* nr) {
+    for (int c = 1; c <= 2; ++c) ClearPersonBeloebCelle(person, c, recInd.Belob(nr));
+  };
+  if (ordning == 1 || ordning == 3)
+    for (const char* nr : kFravalgt1) clear(nr);
+  if (ordning == 2 || ordning == 3)
+    for (const char* nr : kFravalgt2) clear(nr);
+}
+
+bool AdjustDatoTilIndkomstAar(uint16_t& dato) {
+  if (dato == NoDateNum) return false;
+  uint16_t d, m, y;
+  DecodeDateNum(dato, d, m, y);
+  if (y == cAar) return false;
+  if (!IsValidDate(d, m, cAar)) d = 28;  // 29 February
+  dato = EncodeDateNum(d, m, cAar);
+  return true;
+}

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/exception.h"
+#include "base/numdate.h"
+#include "data/helaar.h"
+#include "data/sspcobj.h"
+
+namespace {
+
+uint16_t D(int d, int m, int y) { return EncodeDateNum(d, m, y); }
+
+class Helaar : public ::testing::Test {
+protected:
+  Helaar() {
+    S.AllocGlobalRecords();
+    S.Kunde().IndkomstAar = 2009;
+    TStamdataRec& r = Stam();
+    for (int p = 0; p < 2; ++p) {
+      r.SkplStart[p] = r.IndUdMeldtDato[p] = D(1, 1, 2009);
+      r.SkplSlut[p] = D(31, 12, 2009);
+      r.Medlem[p] = 1;
+    }
+    r.RegnskPerFra = D(1, 1, 2009);
+    r.RegnskPerTil = D(31, 12, 2009);
+    r.DodPerson = 1;
+    r.DodSkifte = 1;
+  }
+  TStamdataRec& Stam() { return S.StamData().Rec; }
+  void Liable(int p, uint16_t from, uint16_t to) {
+    Stam().SkplStart[p - 1] = from;
+    Stam().SkplSlut[p - 1] = to;
+  }
+  // Converts one entered amount of person 1 and gives column 2.
+  double Convert(int felt, double entered) {
+    TFeltCelle c{};
+    c.SetBel(1, 1, entered);
+    CalcHelaarsBeloebPair(S, felt, c, Stam(), 1);
+    EXPECT_EQ(c.GetBel(2, 2), 0.0) << "the other person is not touched";
+    return c.GetBel(1, 2);
+  }
+  TKundeSession S;
+};
+
+TEST_F(Helaar, PersonLiableTheSecondHalfOf2009) {
+  Liable(1, D(1, 7, 2009), D(31, 12, 2009));
+  EXPECT_EQ(CalcLiableDays(Stam(), 1), 184);
+  EXPECT_TRUE(IsPartYear(Stam(), 1));
+  EXPECT_FALSE(IsPartYear(Stam(), 2));
+  struct Row {
+    const char* Name;
+    int Felt;
+    double Entered, Expected;
+  } rows[] = {
+      {"ordinary field is scaled", 2207, 18400, 36500},
+      {"427 is scaled and capped", 427, 30000, 42900},
+      {"427 below its ceiling", 427, 18400, 36500},
+      {"433 is copied (list A)", 433, 30000, 30000},
+      {"433 copied and capped", 433, 50000, 46000},
+      {"546 shares the ceiling of 433", 546, 40000, 46000},
+      {"list A range member 1091-1095", 1093, 1000, 1000},
+      {"negative amounts scale too", 2207, -18400, -36500},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    EXPECT_NEAR(Convert(r.Felt, r.Entered), r.Expected, 1e-9);
+  }
+}
+
+TEST_F(Helaar, WholeYearAndEnteredAsFullYearAreCopies) {
+  EXPECT_EQ(Convert(2207, 12345.67), 12345.67);
+  Liable(1, D(1, 7, 2009), D(31, 12, 2009));
+  Stam().DelAarPsl14[0] = 1;
+  EXPECT_TRUE(IsPartYearEnteredAsHelaar(S.BerParam(), Stam(), 1));
+  EXPECT_FALSE(IsPartYearToConvert(S.BerParam(), Stam(), 1));
+  EXPECT_EQ(Convert(2207, 18400), 18400);
+  EXPECT_EQ(Convert(427, 50000), 42900);  // the ceiling holds for a copy as well
+}
+
+TEST_F(Helaar, LimitedLiabilityConvertsOnlyWhenAsked) {
+  Liable(1, D(1, 7, 2009), D(31, 12, 2009));
+  S.BerParam().BegrSkattepligt = 1;
+  EXPECT_EQ(Convert(2207, 18400), 18400);
+  Stam().BegrDelAarOmregning[0] = 1;
+  EXPECT_NEAR(Convert(2207, 18400), 36500, 1e-9);
+}
+
+TEST_F(Helaar, DeceasedOfAnUndividedEstateCountsMonths) {
+  Liable(1, D(1, 1, 2009), D(15, 3, 2009));
+  Stam().DodPerson = 2;
+  Stam().DodSkifte = 2;
+  TBerParamRec& bp = S.BerParam();
+  bp.Doedsfald = 1;
+  bp.UskiftetBo = 1;
+  bp.AfdoedPerson = 1;
+  EXPECT_EQ(CalcLiableMonths(bp, Stam(), 1), 3);
+  EXPECT_NEAR(Convert(2207, 3000), 12000, 1e-9);
+  EXPECT_EQ(Convert(214, 3000), 3000);  // list B
+  // List C only under KAO or PSL.
+  S.Kunde().RecInd.Bytes(cOfsFelt0184).Value[0] = 1;
+  EXPECT_NEAR(Convert(213, 3000), 12000, 1e-9);
+  S.Kunde().RecInd.Bytes(cOfsFelt0184).Value[0] = 3;
+  EXPECT_EQ(Convert(213, 3000), 3000);
+}
+
+TEST_F(Helaar, DividedEstateMarksThePerson) {
+  Liable(1, D(1, 1, 2009), D(30, 6, 2009));
+  Stam().DodPerson = 2;
+  Stam().DodSkifte = 1;
+  EXPECT_EQ(Convert(2207, 5000), 5000);
+  EXPECT_TRUE(IsHelaarsKopi(S, Stam(), 2207, 1));
+  EXPECT_FALSE(IsHelaarsKopi(S, Stam(), 2207, 2));
+}
+
+TEST_F(Helaar, ShiftedIncomeYear) {
+  Stam().RegnskPerFra = D(1, 7, 2008);
+  Stam().RegnskPerTil = D(30, 6, 2009);
+  EXPECT_EQ(CalcLiableDays(Stam(), 1), 365);
+  Liable(1, D(1, 1, 2009), D(31, 3, 2009));
+  EXPECT_EQ(CalcLiableDays(Stam(), 1), 274);
+}
+
+TEST_F(Helaar, ChurchMembershipDays) {
+  struct Row {
+    const char* Name;
+    uint8_t Medlem;
+    uint16_t Dato;
+    int32_t Expected;
+  } rows[] = {
+      {"left on 30 June", 0, D(30, 6, 2009), 181},
+      {"joined on 1 July", 1, D(1, 7, 2009), 184},
+      {"member all year", 1, D(1, 1, 2009), 365},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    Stam().Medlem[1] = r.Medlem;
+    Stam().IndUdMeldtDato[1] = r.Dato;
+    EXPECT_EQ(CalcChurchMemberDays(Stam(), 2), r.Expected);
+  }
+}
+
+TEST_F(Helaar, NoLiableMonthsGiveZeroNotADivision) {
+  Liable(1, D(15, 3, 2009), D(20, 3, 2009));
+  TBerParamRec& bp = S.BerParam();
+  bp.Doedsfald = bp.UskiftetBo = 1;
+  bp.AfdoedPerson = 1;
+  EXPECT_EQ(CalcLiableMonths(bp, Stam(), 1), 0);
+  EXPECT_EQ(Convert(2207, 1000), 0.0);
+}
+
+TEST_F(Helaar, RangeErrors) {
+  TFeltCelle c{};
+  EXPECT_THROW(CalcHelaarsBeloebPair(S, 2207, c, Stam(), 3), ERangeError);
+  EXPECT_THROW(CalcLiableDays(Stam(), 0), ERangeError);
+  Stam().RegnskPerFra = 70000;
+  EXPECT_THROW(CalcLiableDays(Stam(), 1), ERangeError);
+  S.Kunde().IndkomstAar = 1999;
+  Stam().RegnskPerFra = D(1, 1, 2009);
+  EXPECT_THROW(CalcHelaarsBeloebPair(S, 427, c, Stam(), 1), ERangeError);
+}
+
+TEST_F(Helaar, LinesAreConvertedOneByOneWithoutCeiling) {
+  Liable(1, D(1, 7, 2009), D(31, 12, 2009));
+  TSSpcFelt0Obj* v = GetFeltValueObj(S, 427, 1, 1);
+  ASSERT_NE(v, nullptr);
+  for (double b : {18400.0, 18400.0}) {
+    auto l = std::make_unique<TSSpcLineObj>();
+    l->Bel[2] = b;
+    v->AddLine(std::move(l));
+  }
+  EXPECT_EQ(GetFeltLineCount(S, 427, 1, 1), 2);
+  TFeltCelle& c = S.Kunde().RecInd.Belob("0427");
+  RecalcFeltCelle(S, c, 427, 1, 1);
+  EXPECT_NEAR(c.GetBel(1, 2), 73000, 1e-9);
+  EXPECT_NEAR(dynamic_cast<TSSpcLineObj*>(v->GetLine(1))->Bel[3], 36500, 1e-9);
+  // Mode 2 leaves a converted field alone; a copied one is set.
+  c.SetBel(1, 2, 1);
+  RecalcFeltCelle(S, c, 427, 2, 1);
+  EXPECT_EQ(c.GetBel(1, 2), 1);
+  TFeltCelle& c433 = S.Kunde().RecInd.Belob("0433");
+  c433.SetBel(1, 1, 700);
+  RecalcFeltCelle(S, c433, 433, 2, 1);
+  EXPECT_EQ(c433.GetBel(1, 2), 700);
+  RecalcFeltCelle(S, c433, 433, 0, 1);
+  EXPECT_EQ(GetFeltValueObj(S, 9999, 1, 1), nullptr);
+  EXPECT_EQ(GetFeltLineCount(S, 9999, 1, 1), 0);
+  ClearFeltLines(S, 1, 427);
+  EXPECT_EQ(GetFeltLineCount(S, 427, 1, 1), 0);
+}
+
+TEST_F(Helaar, DeleteEmptySpcLinesKeepsTextAndAmounts) {
+  TSSpcFelt0Obj v;
+  auto add = [&](double b, const char* t) {
+    auto l = std::make_unique<TSSpcLineObj>();
+    l->Bel[5] = b;
+    l->SetText(t);
+    v.AddLine(std::move(l));
+  };
+  add(0, "   ");
+  add(0, "husleje");
+  add(3, "");
+  add(0, "");
+  DeleteEmptySpcLines(v);
+  ASSERT_EQ(v.Count(), 2);
+  EXPECT_EQ(dynamic_cast<TSSpcLineObj*>(v.GetLine(0))->GetText(), "husleje");
+  double sums[9];
+  SumSpcLines(v, sums);
+  EXPECT_EQ(sums[5], 3);
+  ClearSpcLinesOf(v);
+  EXPECT_EQ(v.Count(), 0);
+}
+
+TEST_F(Helaar, GroupTotalsAreTheSumOfTheirConvertedParts) {
+  Liable(2, D(1, 7, 2009), D(31, 12, 2009));
+  TIndRec& r = S.Kunde().RecInd;
+  r.Belob("2207").SetBel(2, 1, 18400);
+  r.Belob("4207").SetBel(2, 1, 1000);  // list A: copied
+  RecalcHelaarsGruppe(S, 2207, 2);
+  EXPECT_NEAR(r.Belob("1207").GetBel(2, 2), 37500, 1e-9);
+  r.Belob("5473").SetBel(2, 1, 184);
+  r.Belob("6473").SetBel(2, 1, 10);
+  RecalcHelaarsGruppe(S, 5473, 2);
+  EXPECT_NEAR(r.Belob("7473").GetBel(2, 2), 375, 1e-9);
+  for (int rutine : HelaarsGruppeRutiner()) {
+    SCOPED_TRACE(rutine);
+    EXPECT_NO_THROW(RecalcHelaarsGruppe(S, rutine, 1));
+  }
+  EXPECT_THROW(RecalcHelaarsGruppe(S, 1234, 1), ERangeError);
+}
+
+TEST_F(Helaar, Field1201WithoutLinesTakesTheContributionOff1202) {
+  Liable(1, D(1, 7, 2009), D(31, 12, 2009));
+  S.Satser().InitYearRates();
+  TIndRec& r = S.Kunde().RecInd;
+  r.Belob("2201").SetBel(1, 1, 18400 + 1000);
+  r.Belob("1202").SetBel(1, 1, 1000);
+  RecalcHelaarsFelt1201(S, 1);
+  // k = 0.08 * 1000; work = 19400 - 920 = 18480 scaled; 2201 = 920 + 18480 * 365 / 184.
+  const double expected = 920 + 18480.0 * 365 / 184;
+  EXPECT_NEAR(r.Belob("2201").GetBel(1, 2), expected, 1e-6);
+  EXPECT_NEAR(r.Belob("1201").GetBel(1, 2), expected, 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelaarSmaa, WordsAndProducts) {
+  TSToggFeltObj t;
+  t.SetValue(1, 3);
+  t.SetValue(2, 1);
+  EXPECT_EQ(GetToggFeltWord(t), 0x0103);
+  TSBoolFeltObj b;
+  b.SetValue(2, true);
+  EXPECT_EQ(GetBoolFeltWord(b), 0x0100);
+  double p[2], sum, andel;
+  EXPECT_DOUBLE_EQ(SumProdukter2({2, 3}, {10, 100}, 50, 5, p, sum, andel), 155);
+  EXPECT_EQ(p[1], 300);
+  EXPECT_EQ(sum, 320);
+  EXPECT_EQ(andel, 160);
+  EXPECT_EQ(Produkt(4, 2.5), 10);
+}
+
+}  // namespace

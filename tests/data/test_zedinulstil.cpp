@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/numdate.h"
+#include "data/zedinulstil.h"
+#include "common/tempenv.h"
+
+namespace {
+
+uint16_t D(int d, int m, int y) { return EncodeDateNum(d, m, y); }
+
+class Nulstil : public ::testing::Test {
+protected:
+  Nulstil() {
+    S.AllocGlobalRecords();
+    // A record full of values from an earlier customer.
+    std::memset(&S.Kunde(), 0x11, sizeof(TKundeRec));
+    for (std::size_t i = 0; i < cFeltMapAntal; ++i)
+      if (kFeltMap[i].Art == TFeltArt::Belob) {
+        TFeltCelle& c = Rec().Belob(kFeltMapOfs[i]);
+        for (int p = 1; p <= 2; ++p)
+          for (int k = 1; k <= 2; ++k) c.SetBel(p, k, 1000 * p + k);
+      }
+  }
+  TIndRec& Rec() { return S.Kunde().RecInd; }
+  // True when every named amount field other than the kept ones has cell [p, k] at 0.
+  bool Cleared(int p, int k) {
+    for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
+      const TFeltPlads& f = kFeltMap[i];
+      if (f.Art != TFeltArt::Belob) continue;
+      const std::string nr = f.Nr;
+      const double v = Rec().Belob(kFeltMapOfs[i]).GetBel(p, k);
+      if (nr == "8357" || nr == "6358" || nr == "7358") {
+        if (v == 0) return false;
+      } else if (v != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+  TSettingsSandbox Box;
+  TKundeSession S;
+};
+
+TEST_F(Nulstil, NewCustomerClearsEverythingButTheKeptFields) {
+  InitZediData(S, 0, 0, true, "en beskrivelse der er længere end tredive tegn", "");
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 2; ++k) EXPECT_TRUE(Cleared(p, k)) << p << "/" << k;
+  const TKundeRec& k = S.Kunde();
+  EXPECT_EQ(k.IndkomstAar, 2009);
+  EXPECT_EQ(k.Beskrivelse.Get(), "en beskrivelse der er længere ");
+  EXPECT_EQ(k.KundeId.Len, 0);
+  EXPECT_EQ(k.HovedByte45[1], 1);
+  EXPECT_EQ(k.PersonFlag[1][4], 1);
+  EXPECT_EQ(k.Uberoert[0], 0x11);  // no reset touches these
+  EXPECT_EQ(k.Tekst69[1][3].Len, 0);
+  for (int p = 0; p < 2; ++p) {
+    for (const char* nr : {"2101", "2107", "2113", "2116", "2902"}) EXPECT_EQ(Rec().Bytes(nr).Value[p], 1) << nr;
+    EXPECT_EQ(Rec().Bytes("0184").Value[p], 3);
+    EXPECT_EQ(Rec().Bytes("2903").Value[p], 0);
+    EXPECT_EQ(Rec().Dato("0366").Value[p], D(1, 1, 2009));
+    EXPECT_EQ(Rec().Dato("2910").Value[p], D(1, 1, 2009));
+    EXPECT_EQ(Rec().Dato("2911").Value[p], D(31, 12, 2009));
+    EXPECT_EQ(Rec().Tekst("9023").Value[p].Len, 0);
+  }
+  // Spare places behind named ones are cleared too.
+  EXPECT_EQ(Rec().Belob(cOfsEfter9023 + 85 * 48).GetBel(2, 2), 0);
+  EXPECT_EQ(Rec().Dato(FeltOfs("2911") + 4 + 19 * 4).Value[1], 0);
+}
+
+TEST_F(Nulstil, OnePersonLeavesTheOtherAndTheHead) {
+  const TKundeRec before = S.Kunde();
+  InitZediData(S, 2, 0, false, "x", "");
+  EXPECT_TRUE(Cleared(2, 1));
+  EXPECT_TRUE(Cleared(2, 2));
+  EXPECT_EQ(Rec().Belob("1201").GetBel(1, 1), 1001);
+  EXPECT_EQ(Rec().Bytes("0184").Value[0], 0x11);
+  EXPECT_EQ(S.Kunde().IndkomstAar, before.IndkomstAar);
+  EXPECT_EQ(std::memcmp(&S.Kunde().Beskrivelse, &before.Beskrivelse, sizeof before.Beskrivelse), 0);
+}
+
+TEST_F(Nulstil, OneColumnKeepsAChosenComputationType) {
+  Rec().Bytes("2901").Value[0] = 1;
+  InitZediData(S, 1, 2, false, "x", "");
+  EXPECT_TRUE(Cleared(1, 2));
+  EXPECT_EQ(Rec().Belob("1201").GetBel(1, 1), 1001);
+  EXPECT_EQ(Rec().Bytes("2901").Value[0], 1);
+}
+
+TEST(ZediNulstil, SchemeClearsTheFieldsItRulesOut) {
+  TKundeSession s;
+  s.AllocGlobalRecords();
+  TIndRec& r = s.Kunde().RecInd;
+  struct Row {
+    uint8_t Ordning;
+    bool F0205, F0431;
+  } rows[] = {{0, false, false}, {1, true, false}, {2, false, true}, {3, true, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(int(row.Ordning));
+    r.Belob("0205").SetBel(1, 2, 5);
+    r.Belob("0431").SetBel(1, 1, 5);
+    r.Belob("0205").SetBel(2, 2, 5);
+    r.Bytes(cOfsFelt0184).Value[0] = row.Ordning;
+    ClearFravalgteFelter(r, 1);
+    EXPECT_EQ(r.Belob("0205").GetBel(1, 2) == 0, row.F0205);
+    EXPECT_EQ(r.Belob("0431").GetBel(1, 1) == 0, row.F0431);
+    EXPECT_EQ(r.Belob("0205").GetBel(2, 2), 5);
+  }
+  EXPECT_THROW(ClearFravalgteFelter(r, 3), ERangeError);
+  TFeltCelle c{};
+  EXPECT_THROW(ClearPersonBeloebCelle(0, 1, c), ERangeError);
+  EXPECT_THROW(ClearPersonFelter(1, 3, false, r, 2), ERangeError);
+}
+
+TEST(ZediNulstil, DatesAreMovedIntoTheIncomeYear) {
+  struct Row {
+    const char* Name;
+    uint16_t In, Out;
+    bool Moved;
+  } rows[] = {
+      {"2008 to 2009", D(15, 6, 2008), D(15, 6, 2009), true},
+      {"already 2009", D(15, 6, 2009), D(15, 6, 2009), false},
+      // Never "no date" reported as moved.
+      {"29 February", D(29, 2, 2008), D(28, 2, 2009), true},
+      {"no date stays", NoDateNum, NoDateNum, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    uint16_t d = r.In;
+    EXPECT_EQ(AdjustDatoTilIndkomstAar(d), r.Moved);
+    EXPECT_EQ(d, r.Out);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,408 @@
+// The developer tool's run.
+#include "tools/kvcalc/kvcalcrun.h"
+
+#include <charconv>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "base/numdate.h"
+#include "base/prompt.h"
+#include "base/tpstring.h"
+#include "data/aabnkunde.h"
+#include "data/anlaeg.h"
+#include "data/dageperiode.h"
+#include "data/helaar.h"
+#include "data/nystamdata.h"
+#include "data/skprload.h"
+#include "data/sobjload.h"
+#include "data/zedinulstil.h"
+#include "taxcalc/zediberegning.h"
+
+namespace {
+
+class EKvcalc : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// ---- Values as text ----
+
+std::string Amount(double v) {
+  if (v == 0) return "0";
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  return std::string(buf, r.ptr);
+}
+
+double ParseAmount(const std::string& t) {
+  double v = 0;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) throw EKvcalc("ikke et beløb: " + t);
+  return v;
+}
+
+int64_t ParseInt(const std::string& t, int64_t lo, int64_t hi) {
+  int64_t v = 0;
+  auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || v < lo || v > hi)
+    throw EKvcalc("ikke et tal i " + std::to_string(lo) + ".." + std::to_string(hi) + ": " + t);
+  return v;
+}
+
+std::string Dato(uint32_t d) { return d == NoDateNum ? "" : DateNumToStr(static_cast<uint16_t>(d), ".", true); }
+
+uint16_t ParseDato(const std::string& t) {
+  if (t.empty()) return NoDateNum;
+  const uint16_t d = StrToDateNum(t);
+  if (d == NoDateNum) throw EKvcalc("ikke en dato: " + t);
+  return d;
+}
+
+// ---- Master-data members by name (NAME or NAME/PERSON) ----
+
+struct TStamFelt {
+  bool PerPerson;
+  std::function<std::string(TStamdataRec&, int)> Get;
+  std::function<void(TStamdataRec&, int, const std::string&)> Set;
+};
+
+template <class T>
+TStamFelt ByteFelt(T TStamdataRec::*m) {
+  return {false, [m](TStamdataRec& r, int) { return std::to_string(r.*m); },
+          [m](TStamdataRec& r, int, const std::string& v) { r.*m = static_cast<T>(ParseInt(v, 0, 255)); }};
+}
+
+template <std::size_t N>
+TStamFelt BytePar(uint8_t (TStamdataRec::*m)[N]) {
+  return {true, [m](TStamdataRec& r, int p) { return std::to_string((r.*m)[p]); },
+          [m](TStamdataRec& r, int p, const std::string& v) { (r.*m)[p] = static_cast<uint8_t>(ParseInt(v, 0, 255)); }};
+}
+
+TStamFelt DatoPar(uint16_t (TStamdataRec::*m)[2]) {
+  return {true, [m](TStamdataRec& r, int p) { return Dato((r.*m)[p]); },
+          [m](TStamdataRec& r, int p, const std::string& v) { (r.*m)[p] = ParseDato(v); }};
+}
+
+TStamFelt Dato32(uint32_t TStamdataRec::*m) {
+  return {false, [m](TStamdataRec& r, int) { return Dato(r.*m); },
+          [m](TStamdataRec& r, int, const std::string& v) { r.*m = ParseDato(v); }};
+}
+
+TStamFelt Cpr(int32_t TStamdataRec::*m) {
+  return {false, [m](TStamdataRec& r, int) { return CprToStr(r.*m); },
+          [m](TStamdataRec& r, int, const std::string& v) { r.*m = StrToCpr(v); }};
+}
+
+template <std::size_t N>
+TStamFelt Tekst(TShortStr<N> TStamdataRec::*m) {
+  return {false, [m](TStamdataRec& r, int) { return (r.*m).Get(); },
+          [m](TStamdataRec& r, int, const std::string& v) { (r.*m).Set(v); }};
+}
+
+template <std::size_t N>
+TStamFelt TekstPar(TShortStr<N> (TStamdataRec::*m)[2]) {
+  return {true, [m](TStamdataRec& r, int p) { return (r.*m)[p].Get(); },
+          [m](TStamdataRec& r, int p, const std::string& v) { (r.*m)[p].Set(v); }};
+}
+
+const std::map<std::string, TStamFelt>& StamFelter() {
+  static const std::map<std::string, TStamFelt> m = {
+      {"CprNr1", Cpr(&TStamdataRec::CprNr1)},
+      {"CprNr2", Cpr(&TStamdataRec::CprNr2)},
+      {"Navn1", Tekst(&TStamdataRec::Navn1)},
+      {"Navn2", Tekst(&TStamdataRec::Navn2)},
+      {"OprOpr", Tekst(&TStamdataRec::OprOpr)},
+      {"RetOpr", Tekst(&TStamdataRec::RetOpr)},
+      {"CivilSt", ByteFelt(&TStamdataRec::CivilSt)},
+      {"FSamlevAegte", ByteFelt(&TStamdataRec::FSamlevAegte)},
+      {"FNyGift", ByteFelt(&TStamdataRec::FNyGift)},
+      {"Medlem", BytePar(&TStamdataRec::Medlem)},
+      {"IndUdMeldtDato", DatoPar(&TStamdataRec::IndUdMeldtDato)},
+      {"SelvDef", BytePar(&TStamdataRec::SelvDef)},
+      {"OpdaterSatser", BytePar(&TStamdataRec::OpdaterSatser)},
+      {"DodPerson", ByteFelt(&TStamdataRec::DodPerson)},
+      {"DodSkifte", ByteFelt(&TStamdataRec::DodSkifte)},
+      {"DodSamliv", ByteFelt(&TStamdataRec::DodSamliv)},
+      {"DodGift", ByteFelt(&TStamdataRec::DodGift)},
+      {"SkplStart", DatoPar(&TStamdataRec::SkplStart)},
+      {"SkplSlut", DatoPar(&TStamdataRec::SkplSlut)},
+      {"RegnskPerFra", Dato32(&TStamdataRec::RegnskPerFra)},
+      {"RegnskPerTil", Dato32(&TStamdataRec::RegnskPerTil)},
+      {"SammeAdresse", ByteFelt(&TStamdataRec::SammeAdresse)},
+      {"FBegrSkpl", ByteFelt(&TStamdataRec::FBegrSkpl)},
+      {"AutoKommune", BytePar(&TStamdataRec::AutoKommune)},
+      {"FEftLonForPens", BytePar(&TStamdataRec::FEftLonForPens)},
+      {"FEfterLevTilEP", BytePar(&TStamdataRec::FEfterLevTilEP)},
+      {"DelAarPsl14", BytePar(&TStamdataRec::DelAarPsl14)},
+      {"BegrDelAarOmregning", BytePar(&TStamdataRec::BegrDelAarOmregning)},
+      {"ByNavn", TekstPar(&TStamdataRec::ByNavn)},
+      {"PostNr", {true, [](TStamdataRec& r, int p) { return std::to_string(r.PostNr[p]); },
+                  [](TStamdataRec& r, int p, const std::string& v) {
+                    r.PostNr[p] = static_cast<int32_t>(ParseInt(v, 0, 9999));
+                  }}},
+      {"KommuneNr", {true, [](TStamdataRec& r, int p) { return std::to_string(r.KommuneNr[p]); },
+                     [](TStamdataRec& r, int p, const std::string& v) {
+                       r.KommuneNr[p] = static_cast<int16_t>(ParseInt(v, 0, 9999));
+                     }}},
+      {"KommuneIndex", {true, [](TStamdataRec& r, int p) { return std::to_string(r.KommuneIndex[p]); },
+                        [](TStamdataRec& r, int p, const std::string& v) {
+                          r.KommuneIndex[p] = static_cast<int16_t>(ParseInt(v, 0, 9999));
+                        }}},
+  };
+  return m;
+}
+
+// NAME/P/C split at "/".
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t i = s.find(sep, start);
+    parts.push_back(s.substr(start, i - start));
+    if (i == std::string::npos) return parts;
+    start = i + 1;
+  }
+}
+
+std::pair<std::string, std::string> KeyValue(const std::string& arg, const char* option) {
+  const std::size_t eq = arg.find('=');
+  if (eq == std::string::npos || eq == 0) throw EKvcalc(std::string(option) + " kræver NAVN=VÆRDI: " + arg);
+  return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+struct TStamNavn {
+  const TStamFelt* Felt;
+  int Person;  // 0-based
+};
+
+std::optional<TStamNavn> FindStam(const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  auto it = StamFelter().find(p[0]);
+  if (it == StamFelter().end() || p.size() > 2) return std::nullopt;
+  if (it->second.PerPerson != (p.size() == 2)) {
+    if (it->second.PerPerson) throw EKvcalc("stamdata " + p[0] + " kræver /PERSON");
+    throw EKvcalc("stamdata " + p[0] + " har ingen person");
+  }
+  return TStamNavn{&it->second, p.size() == 2 ? static_cast<int>(ParseInt(p[1], 1, 2)) - 1 : 0};
+}
+
+// FIELD[/PERSON[/COLUMN]].
+struct TFeltNavn {
+  std::string Nr;
+  int Person = 1, Kolonne = 1;
+};
+
+std::optional<TFeltNavn> ParseFelt(const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  if (p.size() > 3 || p[0].empty()) return std::nullopt;
+  TFeltNavn f;
+  f.Nr = p[0].size() < 4 ? std::string(4 - p[0].size(), '0') + p[0] : p[0];
+  if (!FindFeltSted(f.Nr)) return std::nullopt;
+  if (p.size() > 1) f.Person = static_cast<int>(ParseInt(p[1], 1, 2));
+  if (p.size() > 2) f.Kolonne = static_cast<int>(ParseInt(p[2], 1, 2));
+  return f;
+}
+
+std::string GetFelt(TKundeRec& k, const TFeltNavn& f) {
+  const TFeltSted s = *FindFeltSted(f.Nr);
+  switch (s.Art) {
+    case TFeltArt::Belob: return Amount(k.RecInd.Belob(s.Ofs).GetBel(f.Person, f.Kolonne));
+    case TFeltArt::Flag:
+    case TFeltArt::Toggle:
+    case TFeltArt::Byte: return std::to_string(k.RecInd.Bytes(s.Ofs).Value[f.Person - 1]);
+    case TFeltArt::Dato: return Dato(k.RecInd.Dato(s.Ofs).Value[f.Person - 1]);
+    case TFeltArt::Tekst: return k.RecInd.Tekst(s.Ofs).Value[f.Person - 1].Get();
+    default: throw EKvcalc("feltet har ingen værdi: " + f.Nr);
+  }
+}
+
+void SetFelt(TKundeSession& s, const TFeltNavn& f, const std::string& v) {
+  TKundeRec& k = s.Kunde();
+  const TFeltSted st = *FindFeltSted(f.Nr);
+  switch (st.Art) {
+    case TFeltArt::Belob: {
+      TFeltCelle& c = k.RecInd.Belob(st.Ofs);
+      c.SetBel(f.Person, f.Kolonne, ParseAmount(v));
+      // As an entry form does: the full-year amount follows the entered one.
+      if (f.Kolonne == 1) RecalcFeltCelle(s, c, std::stoi(f.Nr), 1, f.Person);
+      return;
+    }
+    case TFeltArt::Flag:
+    case TFeltArt::Toggle:
+    case TFeltArt::Byte: k.RecInd.Bytes(st.Ofs).Value[f.Person - 1] = static_cast<uint8_t>(ParseInt(v, 0, 255)); return;
+    case TFeltArt::Dato: k.RecInd.Dato(st.Ofs).Value[f.Person - 1] = ParseDato(v); return;
+    case TFeltArt::Tekst: k.RecInd.Tekst(st.Ofs).Value[f.Person - 1].Set(v); return;
+    default: throw EKvcalc("feltet har ingen værdi: " + f.Nr);
+  }
+}
+
+// Values the tool computes from the open customer (NAME/PERSON).
+std::optional<std::string> GetAfledt(TKundeSession& s, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  static const std::map<std::string, std::function<int32_t(TKundeSession&, int)>> m = {
+      {"LiableDays", [](TKundeSession& s, int p) { return CalcLiableDays(s.StamData().Rec, p); }},
+      {"LiableMonths", [](TKundeSession& s, int p) { return CalcLiableMonths(s.BerParam(), s.StamData().Rec, p); }},
+      {"ChurchMemberDays", [](TKundeSession& s, int p) { return CalcChurchMemberDays(s.StamData().Rec, p); }},
+      {"Alder3112", [](TKundeSession& s, int p) { return s.BerParam().Alder3112[p - 1]; }},
+      {"Pensionsalder", [](TKundeSession& s, int p) { return s.BerParam().Pensionsalder[p - 1]; }},
+  };
+  auto it = m.find(p[0]);
+  if (it == m.end()) return std::nullopt;
+  if (p.size() != 2) throw EKvcalc(p[0] + " kræver /PERSON");
+  return std::to_string(it->second(s, static_cast<int>(ParseInt(p[1], 1, 2))));
+}
+
+// The customer-data services the computation's set-up asks for, answered from the open
+// customer; the municipality register is not consulted (the master data keep their rates).
+class TKvcalcTjenester : public TIkkeByggetStamTjenester {
+public:
+  explicit TKvcalcTjenester(TKundeSession& s) : S(s) {}
+  int GetAlderFromCpr(uint16_t dato, const std::string& cpr) override { return ::GetAlderFromCpr(dato, cpr); }
+  int GetPensionsalder(const std::string& cpr) override { return GetFolkepensionsalder(cpr); }
+  TKommuneSatser GetKommuneSatser(bool, int16_t kommuneNr) override {
+    const TStamdataRec& r = S.StamData().Rec;
+    const int p = r.KommuneNr[1] == kommuneNr && r.KommuneNr[0] != kommuneNr ? 1 : 0;
+    TKommuneSatser k;
+    k.KommuneNr = kommuneNr;
+    k.KommunePct = r.Satser[p].KommunePct;
+    k.KirkePct = r.Satser[p].KirkePct;
+    k.AmtPct = r.Satser[p].AmtPct;
+    k.KommuneNavn = r.KommuneNavn[p].Get();
+    return k;
+  }
+  void SaetBidragsSatsPerson(int person, int maaneder, int art, int aar, int pensionsalder, int alder) override {
+    S.Satser().SetPersonSatser(S.BerParam(), person, maaneder, art, aar, pensionsalder, alder);
+  }
+  void KopierBidragsSatser() override {}
+  double GetAarSats(int person, int aar, bool medBasis, bool medTillaeg, int art) override {
+    return S.Satser().GetAarSats(person, aar, medBasis, art, medTillaeg);
+  }
+
+private:
+  TKundeSession& S;
+};
+
+struct TArgs {
+  std::string File;
+  bool New = false;
+  std::vector<std::pair<std::string, std::string>> Stamdata, Set;
+  std::vector<std::string> Print;
+  bool Recalc = false, Compute = false;
+};
+
+TArgs Parse(const std::vector<std::string>& args) {
+  TArgs a;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& x = args[i];
+    auto next = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw EKvcalc(x + " mangler sin værdi");
+      return args[++i];
+    };
+    if (x == "--new") a.New = true;
+    else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
+    else if (x == "--set") a.Set.push_back(KeyValue(next(), "--set"));
+    else if (x == "--print") a.Print.push_back(next());
+    else if (x == "--recalc") a.Recalc = true;
+    else if (x == "--compute") a.Compute = true;
+    else if (x.rfind("--", 0) == 0) throw EKvcalc("ukendt tilvalg: " + x);
+    else if (a.File.empty()) a.File = x;
+    else throw EKvcalc("mere end én kundefil: " + x);
+  }
+  if (a.File.empty()) throw EKvcalc("brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... [--recalc|--compute] [--print NAVN]...");
+  if (a.Recalc && a.Compute) throw EKvcalc("--recalc og --compute udelukker hinanden");
+  if (a.Recalc || a.Compute) throw EKvcalc("genberegning og beregning findes endnu ikke i værktøjet");
+  return a;
+}
+
+int Run(const TArgs& a, std::ostream& out) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::absolute(a.File);
+  const bool exists = fs::exists(path);
+  if (a.New && exists) throw EKvcalc("kundefilen findes allerede: " + path.string());
+  if (!a.New && !exists) throw EKvcalc("kundefilen findes ikke: " + path.string());
+
+  TPrvdLoaderScope loaders;
+  (new TSObjLoad())->Register();
+  (new TASObjLoad())->Register();
+  (new TSkPrObjLoad())->Register();
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  struct TRestore {
+    std::shared_ptr<IPrompt> Old;
+    ~TRestore() { SetPrompt(Old); }
+  } restore{SetPrompt(prompt)};
+
+  TKundeSession s;
+  s.AllocGlobalRecords();
+  s.Satser().InitYearRates();
+  TKundeLocks locks;
+  locks.CheckLock = false;
+  locks.DataYearFolder = path.parent_path().string();
+  locks.CurrentKundeFileName = path.filename().string();
+  locks.SetKundeFileNames();
+  TShellKontekst shell;
+  shell.OperatorInitialer = "KVC";
+  shell.AutoKoersel = true;
+  const std::string folder = locks.DataYearFolder + "/";
+
+  auto tjenester = std::make_shared<TKvcalcTjenester>(s);
+  auto init = [&] {
+    TZediBeregning b(s, s.StamData().Rec, StandardAarTabeller(), tjenester);
+    b.InitBeregningFraStamdata();
+  };
+  InitZediData(s, 0, 0, true, cZediKundeBeskrivelse);
+  auto failed = [&](const std::string& what) {
+    std::string why;
+    for (const std::string& l : prompt->Log) why += "\n" + l;
+    throw EKvcalc(what + why);
+  };
+  if (!OpenCurrentKunde(s, locks, shell, init)) failed("kunden kunne ikke åbnes");
+
+  bool withStamdata = false;
+  if (a.New) {
+    InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", 0, shell.OperatorInitialer, "");
+    withStamdata = true;
+  }
+  for (const auto& [k, v] : a.Stamdata) {
+    auto n = FindStam(k);
+    if (!n) throw EKvcalc("ukendt stamdata: " + k);
+    n->Felt->Set(s.StamData().Rec, n->Person, v);
+    withStamdata = true;
+  }
+  if (withStamdata) init();
+  for (const auto& [k, v] : a.Set) {
+    auto f = ParseFelt(k);
+    if (!f) throw EKvcalc("ukendt felt: " + k);
+    SetFelt(s, *f, v);
+  }
+  if (withStamdata || !a.Set.empty())
+    if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
+
+  std::map<std::string, std::string> lines;
+  for (const std::string& name : a.Print) {
+    if (auto n = FindStam(name)) {
+      lines[name] = n->Felt->Get(s.StamData().Rec, n->Person);
+    } else if (auto v = GetAfledt(s, name)) {
+      lines[name] = *v;
+    } else if (auto f = ParseFelt(name)) {
+      lines[name] = GetFelt(s.Kunde(), *f);
+    } else {
+      throw EKvcalc("ukendt navn: " + name);
+    }
+  }
+  for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunKvcalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return Run(Parse(args), out);
+  } catch (const std::exception& e) {
+    err << "kvcalc: " << e.what() << "\n";
+    return 1;
+  }
+}
