@@ -51,13 +51,14 @@ bool ParseHolder(const std::string& text, TLockHolder& h) {
       else if (key == "host") h.Host = value;
       else if (key == "time") h.Time = value;
       else if (key == "pid") {
-        int pid = 0;
+        long long pid = 0;
         bool digits = !value.empty() && value.size() <= 9;  // fits an int
         for (std::size_t i = 0; digits && i < value.size(); ++i) {
-          if (value[i] < '0' || value[i] > '9') digits = false;
-          else pid = pid * 10 + (value[i] - '0');
+          const unsigned char c = static_cast<unsigned char>(value[i]);
+          if (c < '0' || c > '9' || pid > 99999999) digits = false;
+          else pid = pid * 10 + (c - '0');
         }
-        h.Pid = digits ? pid : 0;
+        h.Pid = digits ? static_cast<int>(pid) : 0;
       }
     }
     pos = end + 1;
