@@ -79,9 +79,14 @@ TStrmDskObj::TStrmDskObj() : Tail(std::make_unique<TStrmTail>()) {
 
 TStrmDskObj::~TStrmDskObj() {
   try {
-    CloseStrm();
+    // Destroyed by an exception in the middle of a write: the half-written file is dropped.
+    if (Mode == ModeWrite && std::uncaught_exceptions() > 0) CommitWrite(false);
+    else CloseStrm();
   } catch (...) {
+  }
+  try {
     CloseFile();
+  } catch (...) {
   }
 }
 
@@ -123,6 +128,11 @@ void TStrmDskObj::MakeBuffer(uint8_t mode) {
 
 void TStrmDskObj::CloseFile() {
   Buffer.reset();
+  if (auto* out = dynamic_cast<TReplacementFile*>(DskFile.get())) out->Writer.Abandon();
+  if (HeldFile) {
+    std::unique_ptr<TDskFile> held = std::move(HeldFile);
+    if (auto* u = dynamic_cast<TUntypedDskFile*>(held.get())) u->F.Close();
+  }
   if (DskFile) {
     std::unique_ptr<TDskFile> f = std::move(DskFile);
     if (auto* u = dynamic_cast<TUntypedDskFile*>(f.get())) u->F.Close();
@@ -167,39 +177,71 @@ bool TStrmDskObj::OpenUpdateStrm(const std::string& fileName, uint8_t shareMode)
 
 void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
   if (Mode != ModeClosed) throw ESDIsOpen("OpenWriteStrm: Stream already open");
-  auto f = std::make_unique<TUntypedDskFile>();
-  f->F.Assign(fileName);
-  if (!RewriteShared(f->F, 1, WriteRetry)) {
-    switch (FileResult) {
-      case 0: throw ESDOtherError("OpenWriteStrm: ReWritefile=false,FileResult=FileOk");
-      case 1: throw ESDFileInUse("OpenWriteStrm: File in use");
-      case 2: throw ESDFileNotFound("OpenWriteStrm: File not found");
-      default: throw ESDOtherError("OpenWriteStrm: SysMulti.FileResult wrong:" + std::to_string(FileResult));
+  // An existing file is held alone for writing, as emptying it would; it is replaced at close.
+  std::unique_ptr<TUntypedDskFile> held;
+  std::error_code ec;
+  if (std::filesystem::exists(fileName, ec)) {
+    held = std::make_unique<TUntypedDskFile>();
+    held->F.Assign(fileName);
+    if (!ResetShared(held->F, 1, 7, WriteRetry)) {
+      switch (FileResult) {
+        case 0: throw ESDOtherError("OpenWriteStrm: ReWritefile=false,FileResult=FileOk");
+        case 1: throw ESDFileInUse("OpenWriteStrm: File in use");
+        case 2: held.reset(); break;  // gone meanwhile: written as a new file
+        default: throw ESDOtherError("OpenWriteStrm: SysMulti.FileResult wrong:" + std::to_string(FileResult));
+      }
     }
   }
-  DskFile = std::move(f);
+  auto out = std::make_unique<TReplacementFile>();
+  if (!out->Open(fileName)) {
+    const int err = out->Writer.Error();
+    throw ERunError(err == ENOENT ? 3 : err);  // 3: the folder is missing
+  }
+  HeldFile = std::move(held);
+  DskFile = std::move(out);
+  WriteFailed = false;
   Mode = ModeWrite;
   MakeBuffer(TBuffDskObj::WriteMode);
   Tail = std::make_unique<TStrmTail>();
 }
 
+// Ends a write: renames the new file over the old one, or drops it.
+void TStrmDskObj::CommitWrite(bool commit) {
+  auto* out = dynamic_cast<TReplacementFile*>(DskFile.get());
+  int err = 0;
+  if (out && commit && !out->Writer.Commit()) err = out->Writer.Error();
+  if (out && !commit) out->Writer.Abandon();
+  Buffer.reset();
+  DskFile.reset();
+  if (HeldFile) {
+    std::unique_ptr<TDskFile> held = std::move(HeldFile);
+    if (auto* u = dynamic_cast<TUntypedDskFile*>(held.get())) u->F.Close();
+  }
+  Mode = ModeClosed;
+  if (err != 0) throw ESDWriteError("TStrmDskObj.CloseStrm: IO-error:" + std::to_string(err), err);
+}
+
 void TStrmDskObj::CloseStrm() {
   if (Mode == ModeClosed) return;
   if (Mode == ModeWrite) {
+    if (WriteFailed) {
+      CommitWrite(false);  // the failure has been raised already; the old file stays
+      return;
+    }
     try {
       Buffer->Flush(false);
       Buffer->Seek(Buffer->GetFileSize());
       Tail->TailPos = GetStrmPos();
       Tail->Save(*this);
       Buffer->Flush(false);
-      CloseFile();
     } catch (const EInOutError& e) {
-      CloseFile();
+      CommitWrite(false);
       throw ESDWriteError("TStrmDskObj.CloseStrm: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
     } catch (...) {
-      CloseFile();
+      CommitWrite(false);
       throw;
     }
+    CommitWrite(true);
     return;
   }
   CloseFile();
@@ -307,6 +349,7 @@ void TStrmDskObj::Write(const void* buffer, int32_t size) {
   try {
     Buffer->WriteBuf(buffer, size, written);
   } catch (const EInOutError& e) {
+    if (Mode == ModeWrite) WriteFailed = true;
     throw ESDWriteError("TStrmDskObj.Write: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
   }
 }

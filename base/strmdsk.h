@@ -108,6 +108,9 @@ public:
   void OpenReadOnly(const std::string& fileName) { OpenReadStrm(fileName, false); }
   void OpenReadWriteStrm(const std::string& fileName) { OpenReadStrm(fileName, true); }
   bool OpenUpdateStrm(const std::string& fileName, uint8_t shareMode);
+  // The new contents go to a file beside FileName that CloseStrm renames over it; until then an
+  // existing file stays as it was, held so that nobody else opens it. A stream whose writing
+  // failed, or that is destroyed by an exception before CloseStrm, leaves the old file.
   void OpenWriteStrm(const std::string& fileName);
   void CloseStrm();
   std::string ReadFileHeaderStr(const std::string& fileName);
@@ -129,6 +132,8 @@ public:
   // Objects.
   void WriteId(uint16_t id) { WriteIdLabel(id, ""); }
   void WriteIdLabel(uint16_t id, const std::string& label);
+  // A record that cannot be read whole raises the stream's error (ESDReadError, ESDIdNotFound, ...);
+  // no nil result and no half-built object comes back.
   std::unique_ptr<TObjStrmBase> ReadNext();
   std::unique_ptr<TObjStrmBase> ReadNextID(uint16_t id);
   // ReadNextID for a member of a fixed class: a record of that id that is not a T is wrong too.
@@ -177,6 +182,7 @@ public:
 private:
   void MakeBuffer(uint8_t mode);
   void CloseFile();
+  void CommitWrite(bool commit);
   void WrSaveTxt(uint16_t id, const std::string& label);
   void WrLoadTxt(int32_t pos, uint16_t id);
   std::unique_ptr<TObjStrmBase> LoadObject(uint16_t id);
@@ -187,6 +193,8 @@ private:
 
   uint8_t Mode = ModeClosed;
   std::unique_ptr<TDskFile> DskFile;
+  std::unique_ptr<TDskFile> HeldFile;  // the file a write replaces, held until the rename
+  bool WriteFailed = false;
   bool SaveTraceOn = false;
   std::ostream* SaveTraceFile = nullptr;
   bool LoadTraceOn = false;

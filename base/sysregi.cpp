@@ -120,7 +120,11 @@ void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& va
 std::string GetWinDir() { return PlatformWindowsFolder() + "/"; }
 
 std::string GetDefaultIniName() {
-  return std::filesystem::path(PlatformProgramFile()).stem().string() + ".INI";
+  // Upper case, as the program file is named on Windows.
+  std::string stem = std::filesystem::path(PlatformProgramFile()).stem().string();
+  for (char& c : stem)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return stem + ".INI";
 }
 
 std::string ReadIniStr(const std::string& iniFile, const std::string& section,

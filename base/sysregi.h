@@ -40,7 +40,8 @@ void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& va
 
 // The Windows folder (platform/folders.h) with a trailing "/".
 std::string GetWinDir();
-// The program file's name without folder, with the extension ".INI".
+// The program file's name without folder, upper-cased, with the extension ".INI"
+// (KVSKAT09.INI for the tax module).
 std::string GetDefaultIniName();
 
 // An empty IniFile is the program's default INI file in the Windows folder, created empty when

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "base/prompt.h"
+#include "base/regini.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool l
     text += ".";
   }
   return text;
+}
+
+bool ReadCheckLockSetting(const std::string& programIniFile) {
+  return ReadBoolSetting(0, "", 1, "Multiuser", "CheckLock", programIniFile, "Multiuser",
+                         "CheckLock", false, true);
 }
 
 TKundeLocks::TKundeLocks() = default;

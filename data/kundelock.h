@@ -57,6 +57,10 @@ private:
   std::map<std::string, std::unique_ptr<TLockFile>> Locks;
 };
 
+// The program setting Multiuser/CheckLock (default true), with the old program INI file as
+// its fall-back.
+bool ReadCheckLockSetting(const std::string& programIniFile);
+
 // The text shown when a customer is refused. LongNameOnNetwork: the lock file's name is longer
 // than 8 characters and lies on a network folder. Holder may name nobody.
 std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool lockFileExists,

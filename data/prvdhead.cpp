@@ -5,6 +5,7 @@
 
 #include "base/cp1252.h"
 #include "base/exception.h"
+#include "base/substrinstr.h"
 #include "platform/sharefile.h"
 
 #include <sys/stat.h>
@@ -21,7 +22,7 @@ std::string JoinItems(const std::vector<std::string>& items) {
     if (i) text += PrvdHeaderSeparator;
     text += items[i];
   }
-  if (Cp1252Length(text) > PrvdHeaderMaxLen) throw Exception("SetSubStr:String too long");
+  if (Cp1252Length(text) > PrvdHeaderMaxLen) throw ESSISTooLong("SetSubStr:String too long");
   return text;
 }
 

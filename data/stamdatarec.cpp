@@ -33,18 +33,6 @@ bool ValidDato(uint16_t dateNum, int* year = nullptr) {
 
 }  // namespace
 
-std::string GetRecStr(const uint8_t* field, std::size_t size) {
-  const std::size_t len = std::min<std::size_t>(field[0], size - 1);
-  return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(field + 1), len));
-}
-
-void SetRecStr(uint8_t* field, std::size_t size, const std::string& text) {
-  const std::string bytes = Utf8ToCp1252(Cp1252Truncate(text, size - 1));
-  std::memset(field, 0, size);
-  field[0] = static_cast<uint8_t>(bytes.size());
-  std::memcpy(field + 1, bytes.data(), bytes.size());
-}
-
 void ExchangeStamdataStoredOrder(TStamdataRec& rec) {
   SwapRanges(rec, offsetof(TStamdataRec, KommuneNr), offsetof(TStamdataRec, GlKommuneNr), 4);
   SwapRanges(rec, offsetof(TStamdataRec, AutoKommune), offsetof(TStamdataRec, PersonFlag1640), 2);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "data/shortstr.h"
+
 #pragma pack(push, 1)
 
 // Rates of one person, in per cent.
@@ -19,23 +21,23 @@ struct TStamSatser {
 struct TStamdataRec {
   uint8_t Ukendt0[21];
   int32_t CprNr1;                   // packed CPR
-  uint8_t Navn1[81];                // string[80]
+  TShortStr<80> Navn1;
   int32_t CprNr2;
-  uint8_t Navn2[81];
-  uint8_t OprOpr[4];                // string[3]
+  TShortStr<80> Navn2;
+  TShortStr<3> OprOpr;
   uint16_t OprDato;                 // date number
-  uint8_t RetOpr[4];
+  TShortStr<3> RetOpr;
   uint16_t RetDato;
   uint8_t CivilSt;                  // 1 Gift, 2 Ugift, 3 Samboende
   uint8_t FSamlevAegte;
   uint8_t FNyGift;
   uint8_t Ukendt206;
   int16_t KommuneIndex[2];
-  uint8_t Adresse[2][4][81];        // per person four lines, string[80]
+  TShortStr<80> Adresse[2][4];    // per person four lines
   int32_t PostNr[2];
-  uint8_t ByNavn[2][51];            // string[50]
-  uint8_t KommuneNavn[2][51];
-  uint8_t Telefon[2][41];           // string[40]
+  TShortStr<50> ByNavn[2];
+  TShortStr<50> KommuneNavn[2];
+  TShortStr<40> Telefon[2];
   uint8_t Ukendt1153[2];
   uint8_t Medlem[2];
   uint16_t IndUdMeldtDato[2];
@@ -63,8 +65,8 @@ struct TStamdataRec {
   uint16_t DoedDato[2];
   uint16_t SkaeringsDato[2];
   uint8_t Ukendt1302;
-  uint8_t RevisorNavn[2][81];
-  uint8_t RevisorTitel[2][81];
+  TShortStr<80> RevisorNavn[2];
+  TShortStr<80> RevisorTitel[2];
   uint8_t DelAarPsl14[2];
   int16_t KommuneNr[2];
   uint8_t KommuneNrFindes;          // 0 in files from before the municipality numbers
@@ -72,7 +74,7 @@ struct TStamdataRec {
   int16_t GlKommuneNr[2];           // derived from KommuneIndex when an older file is read
   uint8_t PersonFlag1640[2];        // exchanged with AutoKommune in the stored order
   uint8_t Pgf48EArt[2];             // 0 "Senest 30/6-04", 1 "Tidligst 1/7-04"
-  uint8_t TastSelv[2][21];          // string[20]
+  TShortStr<20> TastSelv[2];
   uint8_t Ukendt1686[29];
 };
 
@@ -108,18 +110,6 @@ static_assert(offsetof(TStamdataRec, PersonFlag1640) == 1640);
 static_assert(offsetof(TStamdataRec, TastSelv) == 1644);
 static_assert(offsetof(TStamdataRec, Ukendt1686) == 1686);
 
-
-// Reads a short-string field (length byte, then up to N-1 Windows-1252 bytes) as UTF-8.
-std::string GetRecStr(const uint8_t* field, std::size_t size);
-// Stores UTF-8 text into a short-string field, cut to the field's N-1 bytes; unused places are 0.
-void SetRecStr(uint8_t* field, std::size_t size, const std::string& text);
-
-template <std::size_t N> std::string GetRecStr(const uint8_t (&field)[N]) {
-  return GetRecStr(field, N);
-}
-template <std::size_t N> void SetRecStr(uint8_t (&field)[N], const std::string& text) {
-  SetRecStr(field, N, text);
-}
 
 // Swaps the ranges that the stored order exchanges (municipality numbers 1629-1632 with
 // 1636-1639, bytes 1272-1273 with 1640-1641); applying it twice gives the record back.

@@ -1,6 +1,7 @@
 // The registry: keys and typed values in two hives, as on Windows. Each hive is one INI-format
 // file in the registry folder (platform/folders.h); a write replaces the file whole under a lock,
-// so readers in other processes see either the old or the new hive.
+// so readers in other processes see either the old or the new hive. Both hives lie in the
+// user's own registry folder: there is no machine-wide store to share between users.
 // Key paths are "\"-separated and compared without regard to case; leading, trailing and doubled
 // separators are ignored. The empty value name is the key's default value.
 // Failures return false with errno set (ENOENT for a missing key or value).

@@ -17,10 +17,6 @@ void ApplyPuljeFradrag(double& pulje, double& puljeDel, double& brugt, double be
 
 namespace {
 
-void CheckPersonKolonne(int person, int kolonne) {
-  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
-  if (kolonne < 1 || kolonne > 2) throw ERangeError("Kolonne uden for 1..2: " + std::to_string(kolonne));
-}
 
 // The contribution of an amount inside the threshold rules: each rate rounded down separately,
 // at last year's rates when the part before the income year is positive in a shifted year.
@@ -66,4 +62,59 @@ double CalcBundfradrag(const TAarTabeller& t, const IBundfradragSatser& satser, 
     return std::max(A + C - K, 0.0);
   }
   return std::max(std::max(ind.Beloeb - ind.Bidrag, 0.0) - T, 0.0);
+}
+
+void CalcPuljeFelter(const TAarTabeller& t, int aarIndeks, TKundeRec& kunde, TSum1Rec& sum1, int person,
+                     int kolonne) {
+  CheckPersonKolonne(person, kolonne);
+  TIndRec& f = kunde.RecInd;
+  auto F = [&](const char* nr) { return f.Belob(nr).GetBel(person, kolonne); };
+  const double pct = t.Pulje0576Pct[aarIndeks];
+  double del, brugt;
+  double p0454 = 0, p0576 = 0, p0455 = 0;
+  double pulje = F("0464");
+  ApplyPuljeFradrag(pulje, del, brugt, F("0454"), p0454, 1);
+  ApplyPuljeFradrag(pulje, del, brugt, F("0576"), p0576, pct);
+  pulje = F("0464");
+  ApplyPuljeFradrag(pulje, del, brugt, F("0455"), p0455, 1);
+  sum1.Blok(cBlokPulje0454).SetBel(person, kolonne, p0454);
+  sum1.Blok(cBlokPulje0576).SetBel(person, kolonne, p0576);
+  sum1.Blok(cBlokPulje0576Beloeb).SetBel(person, kolonne, p0576 * pct);
+  sum1.Blok(cBlokPulje0455).SetBel(person, kolonne, p0455);
+}
+
+void CalcDagsatsBeloeb(const TAarTabeller& t, int aarIndeks, TKundeRec& kunde, IStamTjenester& tjenester,
+                       int person, int kolonne) {
+  CheckPersonKolonne(person, kolonne);
+  TIndRec& f = kunde.RecInd;
+  const double dagsats = t.DagsatsAarsbeloeb[aarIndeks] / 365;
+  f.Belob("0450").SetBel(person, kolonne, dagsats * f.Belob("0717").GetBel(person, kolonne));
+  f.Belob("0453").SetBel(person, kolonne, dagsats * f.Belob("0741").GetBel(person, kolonne));
+  tjenester.CalcHelaarsBeloebPair("0450", f.Belob("0450"), person);
+  tjenester.CalcHelaarsBeloebPair("0453", f.Belob("0453"), person);
+}
+
+void SumKapitalForklaring(TKundeRec& kunde, int person) {
+  CheckPersonKolonne(person, 1);
+  TIndRec& f = kunde.RecInd;
+  auto get = [&](const char* nr, int k) { return f.Belob(nr).GetBel(person, k); };
+  auto set = [&](const char* nr, int k, double v) { f.Belob(nr).SetBel(person, k, v); };
+  for (int k = 1; k <= 2; ++k) {
+    double s = 0;
+    for (const char* nr : {"0101", "0102", "0103", "0104", "0105", "0106", "0107", "0108"}) s += get(nr, k);
+    set("0121", k, s);
+  }
+  set("0001", 1, std::max(0.0, -get("0121", 1)));
+  set("0001", 2, std::max(0.0, get("0121", 1)));
+  set("0051", 2, std::max(0.0, -get("0121", 2)));
+  set("0051", 1, std::max(0.0, get("0121", 2)));
+  for (int k = 1; k <= 2; ++k) {
+    double s = 0;
+    for (const char* nr : {"0001", "0011", "0012", "0013", "0021", "0022", "0023", "0024", "0031", "0032",
+                           "0033", "0041", "0042", "0051"})
+      s += get(nr, k);
+    set("0071", k, s);
+  }
+  set("0043", 1, get("0071", 2) - get("0071", 1));
+  set("0071", 1, get("0071", 1) + get("0043", 1));
 }

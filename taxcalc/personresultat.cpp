@@ -1,6 +1,8 @@
 // The result record pairs and the member table.
 #include "taxcalc/personresultat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
 #include "base/cp1252.h"
@@ -46,4 +48,51 @@ const TResultatMedlem kMedlemmer[] = {
 const TResultatMedlem* ResultatMedlemmer(std::size_t& antal) {
   antal = std::size(kMedlemmer);
   return kMedlemmer;
+}
+
+namespace {
+
+std::string Tal(double v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v == 0 ? 0.0 : v);
+  return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+std::vector<std::string> ResultatLinjer(const TResultatPar& par) {
+  std::vector<std::string> linjer;
+  std::size_t n;
+  const TResultatMedlem* m = ResultatMedlemmer(n);
+  for (int p = 1; p <= 2; ++p) {
+    const uint8_t* r = reinterpret_cast<const uint8_t*>(&par[p]);
+    const std::string forstavelse = std::to_string(p) + ".";
+    for (std::size_t i = 0; i < n; ++i) {
+      const TResultatMedlem& x = m[i];
+      const std::string navn = forstavelse + x.Navn;
+      switch (x.Art) {
+        case 'D':
+          for (std::size_t k = 0; k < x.Antal; ++k) {
+            double v;
+            std::memcpy(&v, r + x.Offset + 8 * k, sizeof v);
+            linjer.push_back((x.Antal == 1 ? navn : navn + "[" + std::to_string(k) + "]") + "=" + Tal(v));
+          }
+          break;
+        case 'B': linjer.push_back(navn + "=" + std::to_string(r[x.Offset])); break;
+        case 'I': {
+          int32_t v;
+          std::memcpy(&v, r + x.Offset, sizeof v);
+          linjer.push_back(navn + "=" + std::to_string(v));
+          break;
+        }
+        case 'S':
+          linjer.push_back(navn + "=\"" +
+                           GetResultatTekst(*reinterpret_cast<const uint8_t(*)[41]>(r + x.Offset)) + "\"");
+          break;
+        default: break;  // filler bytes are not shown
+      }
+    }
+  }
+  std::sort(linjer.begin(), linjer.end());
+  return linjer;
 }

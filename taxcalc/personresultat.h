@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Every member in record order with its rule when an undivided estate is merged into the
 // survivor: Sum (the survivor gets both persons' values), Egen (summed, then each person gets
@@ -346,3 +347,8 @@ struct TResultatMedlem {
 };
 // Every member in record order.
 const TResultatMedlem* ResultatMedlemmer(std::size_t& antal);
+
+// The members of both persons as "name=value" lines sorted by name, person 2's names prefixed
+// "2." and person 1's "1."; an array element is "name[i]". Values are the shortest text that
+// reads back as the same number; short strings are quoted. For the tools and golden tests.
+std::vector<std::string> ResultatLinjer(const TResultatPar& par);

@@ -30,7 +30,14 @@ std::string Dump(const RTParamRec& r, const TRunValues& v) {
          " Firma=" + v.FirmaNavn + " Min=" + v.LavesteVersion + " Max=" + v.HoejesteVersion;
 }
 
+// Puts the program-wide run values back after a test.
+struct TRunValuesScope {
+  TRunValues Saved = RunValues();
+  ~TRunValuesScope() { RunValues() = Saved; }
+};
+
 struct ProgramFolderTest : ::testing::Test {
+  TRunValuesScope RunScope;
   TSettingsSandbox Box;
   std::string Program = Box.Dir.File("prog");
   TProgramFileOverride ProgramFile{Box.Dir.File("prog/Kvskat09")};
@@ -189,7 +196,6 @@ TEST_F(ProgramFolderTest, InstallationCheck) {
     EXPECT_EQ(Script->Messages, want);
     EXPECT_EQ(RunValues().SystemSectionName, c.section);
   }
-  SetSystemSectionName("System");
 }
 
 TEST_F(ProgramFolderTest, HelpFilesAreCopiedWhenNewer) {
@@ -257,7 +263,6 @@ TEST_F(ProgramFolderTest, ProgramPathsFromSettingsRegistryAndOldIni) {
   EXPECT_EQ(p.ArkivSti, "");
   EXPECT_EQ(p.ArkivAarSti, "");
   EXPECT_EQ(p.DataAarSti, "");
-  SetSystemSectionName("System");
 }
 
 TEST_F(ProgramFolderTest, MissingSystemFolderStops) {
@@ -270,6 +275,7 @@ TEST_F(ProgramFolderTest, MissingSystemFolderStops) {
 }
 
 TEST(TempFolder, PrivateFileNamedForAnUnsavedCustomer) {
+  TRunValuesScope runScope;
   std::string first, second;
   SetTempFolderGlobal(first);
   const std::string folder = RunValues().TempFolder;

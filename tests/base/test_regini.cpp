@@ -196,13 +196,13 @@ TEST_F(SettingsTest, UnwritableRegistryRaisesWithTheRoutinesName) {
 
 TEST_F(SettingsTest, IniRoutines) {
   TProgramFileOverride program(Box.Dir.File("bin/Kvskat09"));
-  EXPECT_EQ(GetDefaultIniName(), "Kvskat09.INI");
+  EXPECT_EQ(GetDefaultIniName(), "KVSKAT09.INI");
   EXPECT_EQ(GetWinDir(), Box.WindowsFile(""));
   // The default INI file is made on first use; an existing KVSKAT09.INI is found whatever its case.
   EXPECT_EQ(ReadIniStr("", "S", "k", "d"), "d");
-  EXPECT_TRUE(fs::exists(Box.WindowsFile("Kvskat09.INI")));
-  fs::remove(Box.WindowsFile("Kvskat09.INI"));
-  WriteFileBytes(Box.WindowsFile("KVSKAT09.INI"), "[S]\r\nk=v\r\nb=1\r\nn=12\r\n");
+  EXPECT_TRUE(fs::exists(Box.WindowsFile("KVSKAT09.INI")));
+  fs::remove(Box.WindowsFile("KVSKAT09.INI"));
+  WriteFileBytes(Box.WindowsFile("KvSkat09.ini"), "[S]\r\nk=v\r\nb=1\r\nn=12\r\n");
   EXPECT_EQ(ReadIniStr("", "s", "K", "d"), "v");
   EXPECT_TRUE(ReadIniBool("", "S", "b", false));
   EXPECT_EQ(ReadIniInt("KVSKAT09.INI", "S", "n", 0), 12);
@@ -210,8 +210,16 @@ TEST_F(SettingsTest, IniRoutines) {
   EXPECT_EQ(ReadIniStr("kvskat09.ini", "S", "k", "").size(), 150u);
   DeleteIniKey("", "S", "k");
   DeleteIniKey("", "S", "b");
-  EXPECT_EQ(ReadFileBytes(Box.WindowsFile("KVSKAT09.INI")), "[S]\r\nn=12\r\n");
+  EXPECT_EQ(ReadFileBytes(Box.WindowsFile("KvSkat09.ini")), "[S]\r\nn=12\r\n");
   DeleteIniKey("", "S", "n");
-  EXPECT_EQ(ReadFileBytes(Box.WindowsFile("KVSKAT09.INI")), "");
+  EXPECT_EQ(ReadFileBytes(Box.WindowsFile("KvSkat09.ini")), "");
+  EXPECT_FALSE(fs::exists(Box.WindowsFile("KVSKAT09.INI")));  // the existing spelling was kept
   DeleteIniKey("", "S", "n");  // nothing there: no error
+
+  // A Windows folder beyond 100 characters is used whole.
+  const std::string longFolder = Box.Dir.File(std::string(120, 'w'));
+  TEnvOverride win("KV_WINDOWS_DIR", longFolder);
+  EXPECT_EQ(GetWinDir(), longFolder + "/");
+  WriteIniStr("TQDATA.INI", "TQPath", "TQSti", "/d");
+  EXPECT_EQ(ReadFileBytes(longFolder + "/TQDATA.INI"), "[TQPath]\r\nTQSti=/d\r\n");
 }

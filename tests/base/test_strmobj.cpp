@@ -544,3 +544,57 @@ TEST(ValueObjects, DumpsLineByLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records what a property writer is told, one line per call.
+class TRecordingWriter : public TObjTxtWriter {
+public:
+  void BeginGroup(const std::string& n, const std::string& t) override { Log += "<" + n + ":" + t + ">"; }
+  void EndGroup(const std::string& n, const std::string&) override { Log += "</" + n + ">"; }
+  void WriteString(const std::string& n, const std::string& v) override { Log += n + "=" + v + ";"; }
+  void WriteInteger(const std::string& n, int32_t v) override { Log += n + "=" + std::to_string(v) + ";"; }
+  void WriteFloat(const std::string& n, const std::string&, double v) override {
+    Log += n + "~" + std::to_string(v) + ";";
+  }
+  std::string Log;
+};
+
+class TRecordingOutline : public TObjOutline {
+public:
+  void AddLine(int32_t level, const std::string& text) override { Log += std::to_string(level) + text + ";"; }
+  void AddValue(int32_t level, int32_t, const std::string& value, const std::string& name) override {
+    Log += std::to_string(level) + name + "=" + value + ";";
+  }
+  std::string Log;
+};
+
+TEST(PropertyWriter, EachObjectClosesItsOwnGroup) {
+  TObjList l;
+  l.Add(std::make_unique<TObjInteger>(5));
+  l.Add(std::make_unique<TObjNil>());
+  TRecordingWriter w;
+  l.SaveTxt("Root", w);
+  EXPECT_EQ(w.Log,
+            "<Root:TObjList>Count=2;<Item_0:TObjInteger>VALUE=5;</Item_0><Item_1:TObjNil></Item_1></Root>");
+  EXPECT_EQ(w.Level, 0);
+  EXPECT_EQ(w.GroupCount, 3);
+  TRecordingWriter plain;
+  TObjStrmBase().SaveTxt("P", plain);
+  EXPECT_EQ(plain.Log, "<P:>");  // the root class closes no group
+  EXPECT_EQ(plain.Level, 1);
+}
+
+TEST(Outline, ListsShowCountAndItemsOneLevelDown) {
+  TObjList l;
+  l.Add(std::make_unique<TObjInteger>(5));
+  TRecordingOutline o;
+  o.ShowObjects = true;
+  l.AddToOutline(o, 0);
+  EXPECT_EQ(o.Log, "0<TObjList:<TObjInteger:102>>;1COUNT=1;1<TObjInteger:102>;2Value=5;");
+  TRecordingOutline hidden;
+  l.AddToOutline(hidden, 0);
+  EXPECT_EQ(hidden.Log, "1Value=5;");
+}
+
+}  // namespace

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "base/prompt.h"
+#include "base/regini.h"
+#include "common/tempenv.h"
 #include "data/kundelock.h"
 #include "platform/osinfo.h"
 
@@ -195,4 +197,16 @@ TEST_F(KundeLock, TwoProgramsTwoSerialNumbers) {
     Locks.CloseCurrentKunde();
     EXPECT_FALSE(fs::exists(Folder + "/12345.LCK"));
   }
+}
+
+TEST(KundeLockSetting, CheckLockFromRegistryOrProgramIni) {
+  TSettingsSandbox box;
+  const std::string ini = box.WindowsFile("KVSKAT09.INI");
+  EXPECT_TRUE(ReadCheckLockSetting(ini));
+  WriteFileBytes(ini, "[Multiuser]\r\nCheckLock=0\r\n");
+  EXPECT_FALSE(ReadCheckLockSetting(ini));
+  bool warned = false, ok = true;
+  WriteBoolSetting(true, 0, "", 1, "Multiuser", "CheckLock", true, ini, "Multiuser", "CheckLock",
+                   true, warned, ok);
+  EXPECT_TRUE(ReadCheckLockSetting(ini));
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "base/exception.h"
+#include "base/substrinstr.h"
 #include "data/prvdhead.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,7 @@ TEST(PrvdHeader, NewHeaderListsTheBlockVersions) {
   EXPECT_EQ(BuildHeaderStr(""), Join({"PRVD STREAM", "100", "NORM", "100", "100", "102", "102",
                                       "100", "210", "102", "100", "100", ""}));
   EXPECT_EQ(SplitHeaderItems(BuildHeaderStr("Kunde")).size(), 13u);
-  EXPECT_THROW(BuildHeaderStr(std::string(220, 'x')), Exception);
+  EXPECT_THROW(BuildHeaderStr(std::string(220, 'x')), ESSISTooLong);
 }
 
 TEST(PrvdHeader, BlockKindsByExactName) {

@@ -18,18 +18,20 @@ uint8_t* Bytes(TStamdataRec& r) { return reinterpret_cast<uint8_t*>(&r); }
 
 }  // namespace
 
-TEST(StamdataRec, ShortStringsCountWindows1252Bytes) {
+TEST(StamdataRec, TextsLieAtTheirOffsetsInWindows1252) {
   TStamdataRec rec = ZeroRec();
-  SetRecStr(rec.Navn1, "Søren Ærø");
-  EXPECT_EQ(rec.Navn1[0], 9);  // ø and Æ are one byte each in the file
-  EXPECT_EQ(rec.Navn1[2], 0xF8);
-  EXPECT_EQ(GetRecStr(rec.Navn1), "Søren Ærø");
-  SetRecStr(rec.OprOpr, "ABCDE");
-  EXPECT_EQ(GetRecStr(rec.OprOpr), "ABC");
-  EXPECT_EQ(rec.RetOpr[0], 0);  // the neighbour is untouched
-  // A length byte beyond the field is read as the field's capacity, not past it.
-  rec.OprOpr[0] = 200;
-  EXPECT_EQ(GetRecStr(rec.OprOpr).size(), 3u);
+  rec.Navn1.Set("Søren Ærø");
+  rec.OprOpr.Set("ABCDE");
+  rec.Adresse[1][3].Set("x");
+  rec.TastSelv[1].Set("kode");
+  const uint8_t* b = Bytes(rec);
+  EXPECT_EQ(b[25], 9);  // ø and Æ are one byte each in the file
+  EXPECT_EQ(b[27], 0xF8);
+  EXPECT_EQ(b[191], 3);
+  EXPECT_EQ(b[197], 0);  // the neighbour is untouched
+  EXPECT_EQ(b[535 + 3 * 81], 1);
+  EXPECT_EQ(b[1665], 4);
+  EXPECT_EQ(rec.OprOpr.Get(), "ABC");
 }
 
 TEST(StamdataRec, StoredOrderExchangesTwoPairsOfRanges) {

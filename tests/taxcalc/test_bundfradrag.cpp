@@ -1,7 +1,12 @@
 // Threshold and pool rules, over the examples the rules are known by.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+#include <string>
+
 #include "base/exception.h"
+#include "data/kundesession.h"
 #include "taxcalc/aarstabeller.h"
 #include "taxcalc/bundfradrag.h"
 
@@ -124,6 +129,92 @@ TEST(AarIndeks, YearsMapToTheirIndex) {
   EXPECT_EQ(GetAarIndex(2256), 9);
   EXPECT_THROW(GetAarIndex(2000), ERangeError);
   EXPECT_THROW(GetAarIndex(2257), ERangeError);
+}
+
+class Poster : public ::testing::Test {
+protected:
+  void SetUp() override { Session.AllocGlobalRecords(); }
+  void Set(const char* nr, int p, int k, double v) { Session.Kunde().RecInd.Belob(nr).SetBel(p, k, v); }
+  double Get(const char* nr, int p, int k) { return Session.Kunde().RecInd.Belob(nr).GetBel(p, k); }
+  double Blok(int n, int p, int k) { return Session.Sum1().Blok(n).GetBel(p, k); }
+  TKundeSession Session;
+};
+
+TEST_F(Poster, PoolOfField0464) {
+  struct Row {
+    const char* name;
+    double f0464, f0454, f0576, f0455;
+    double p0454, p0576, p0576Beloeb, p0455;
+  } rows[] = {
+      {"pool shared by 0454 and 0576", 10000, 4000, 4000, 0, 4000, 6000, 2400, 0},
+      {"0455 draws on the whole pool", 10000, 4000, 4000, 12000, 4000, 6000, 2400, 10000},
+      {"small 0576 leaves pool over", 10000, 1000, 400, 0, 1000, 1000, 400, 0},
+      {"negative pool gives nothing", -10000, 4000, 4000, 12000, 0, 0, 0, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Set("0464", 2, 1, r.f0464);
+    Set("0454", 2, 1, r.f0454);
+    Set("0576", 2, 1, r.f0576);
+    Set("0455", 2, 1, r.f0455);
+    CalcPuljeFelter(StandardAarTabeller(), 8, Session.Kunde(), Session.Sum1(), 2, 1);
+    EXPECT_DOUBLE_EQ(Blok(cBlokPulje0454, 2, 1), r.p0454);
+    EXPECT_DOUBLE_EQ(Blok(cBlokPulje0576, 2, 1), r.p0576);
+    EXPECT_DOUBLE_EQ(Blok(cBlokPulje0576Beloeb, 2, 1), r.p0576Beloeb);
+    EXPECT_DOUBLE_EQ(Blok(cBlokPulje0455, 2, 1), r.p0455);
+    EXPECT_EQ(Blok(cBlokPulje0454, 1, 1), 0);  // the other person is untouched
+  }
+}
+
+TEST_F(Poster, CapitalExplanationBalancesBothColumns) {
+  Set("0101", 1, 1, -6000);
+  Set("0108", 1, 1, 1000);
+  Set("0102", 1, 2, 3000);
+  Set("0011", 1, 1, 200);
+  Set("0042", 1, 2, 50);
+  Set("0043", 1, 2, 999);  // not part of the total
+  SumKapitalForklaring(Session.Kunde(), 1);
+  EXPECT_EQ(Get("0121", 1, 1), -5000);
+  EXPECT_EQ(Get("0121", 1, 2), 3000);
+  EXPECT_EQ(Get("0001", 1, 1), 5000);
+  EXPECT_EQ(Get("0001", 1, 2), 0);
+  EXPECT_EQ(Get("0051", 1, 1), 3000);
+  EXPECT_EQ(Get("0051", 1, 2), 0);
+  // Column 1: 5000 + 200 + 3000; column 2: 50; 0043 balances.
+  EXPECT_EQ(Get("0043", 1, 1), 50 - 8200);
+  EXPECT_EQ(Get("0071", 1, 1), 50);
+  EXPECT_EQ(Get("0071", 1, 2), 50);
+}
+
+TEST_F(Poster, DayRateAmountsFromDayCounts) {
+  struct TT : IStamTjenester {
+    std::vector<std::string> Helaar;
+    int32_t GetLiableDays(int) override { return 365; }
+    int32_t CalcLiableMonths(int) override { return 12; }
+    bool HarDelaarsDage(int) override { return false; }
+    bool IsPartYearToConvert(int) override { return false; }
+    bool IsPartYearEnteredAsHelaar(int) override { return false; }
+    int32_t TaelKirkeDage(int) override { return 0; }
+    int GetAlderFromCpr(uint16_t, const std::string&) override { return 0; }
+    int GetPensionsalder(const std::string&) override { return 65; }
+    TKommuneSatser GetKommuneSatser(bool, int16_t) override { return {}; }
+    void SaetBidragsSatsPerson(int, int, int, int, int, int) override {}
+    void KopierBidragsSatser() override {}
+    double GetFeltSats(int16_t) override { return 0.08; }
+    double GetAarSats(int, int, bool, bool, int) override { return 0.08; }
+    bool HasUdlandBeloeb(int, int) override { return false; }
+    void CalcHelaarsBeloebPair(const char* nr, TFeltCelle& b, int p) override {
+      Helaar.push_back(nr);
+      b.SetBel(p, 2, b.GetBel(p, 1));
+    }
+  } t;
+  Set("0717", 1, 1, 73);
+  Set("0741", 1, 1, 365);
+  CalcDagsatsBeloeb(StandardAarTabeller(), 8, Session.Kunde(), t, 1, 1);
+  EXPECT_DOUBLE_EQ(Get("0450", 1, 1), 56900.0 / 365 * 73);
+  EXPECT_DOUBLE_EQ(Get("0453", 1, 1), 56900.0 / 365 * 365);
+  EXPECT_DOUBLE_EQ(Get("0450", 1, 2), Get("0450", 1, 1));
+  EXPECT_EQ(t.Helaar, (std::vector<std::string>{"0450", "0453"}));
 }
 
 }  // namespace

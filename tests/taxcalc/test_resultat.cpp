@@ -1,6 +1,7 @@
 // Result record pairs, snapshots, the small result steps and the undivided-estate merge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -49,6 +50,25 @@ TEST(ResultatPar, ShortStringKeepsFortyWindowsBytes) {
   SetResultatTekst(r.BrokSundskat, "12.500 / 25.000 æ");
   EXPECT_EQ(GetResultatTekst(r.BrokSundskat), "12.500 / 25.000 æ");
   EXPECT_EQ(r.BrokSundskat[0], 17);  // æ is one byte on file
+}
+
+TEST(ResultatPar, LinesByNameForBothPersons) {
+  TResultatPar par;
+  par[1].Bundskat = 1234.5;
+  par[2].ZediTrin1[2] = -7;
+  par[2].KirkeDage = 300;
+  par[1].SkattekortBeregnet = 1;
+  SetResultatTekst(par[1].BrokTopskat, "1 / 2");
+  const std::vector<std::string> l = ResultatLinjer(par);
+  auto har = [&](const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); };
+  EXPECT_TRUE(har("1.Bundskat=1234.5"));
+  EXPECT_TRUE(har("2.Bundskat=0"));
+  EXPECT_TRUE(har("2.ZediTrin1[2]=-7"));
+  EXPECT_TRUE(har("2.KirkeDage=300"));
+  EXPECT_TRUE(har("1.SkattekortBeregnet=1"));
+  EXPECT_TRUE(har("1.BrokTopskat=\"1 / 2\""));
+  EXPECT_TRUE(std::is_sorted(l.begin(), l.end()));
+  EXPECT_FALSE(har("1.Fyld=0"));
 }
 
 PersonResultat MedSkatter(double bund, double mell, double top, double komm, double kirke,

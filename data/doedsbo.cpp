@@ -1,0 +1,132 @@
+// The estate block: stored order with its version rules, and the record mapping.
+#include "data/doedsbo.h"
+
+#include "base/strmdsk.h"
+#include "data/prvdhead.h"
+
+namespace {
+
+constexpr int Z = -1;  // a place of the record that stays 0
+// Amount index per Double of the record, before and after the PersonNy byte.
+constexpr int kFoer[57] = {
+    cDbA + 0, cDbA + 1, cDbA + 2, cDbA + 3, cDbA + 4, cDbA + 5, cDbA + 6, cDbA + 7, cDbA + 8, cDbA + 9,
+    cDbA + 10, cDbA + 11, cDbA + 12, cDbA + 13, cDbA + 14, cDbA + 15, cDbA + 16, cDbJ,
+    cDbB + 0, cDbB + 1, cDbB + 2, cDbB + 3, cDbB + 4, cDbB + 5, cDbB + 6, cDbB + 7, cDbB + 8, cDbB + 9,
+    cDbB + 10, cDbB + 11, cDbB + 12, cDbB + 13, cDbB + 14, cDbH + 0, cDbH + 1,
+    cDbC + 0, cDbC + 1, cDbC + 2, Z, cDbC + 4, cDbC + 5, cDbC + 6, cDbC + 8, cDbF + 0, cDbK,
+    cDbD + 0, cDbD + 1, cDbD + 2, cDbD + 3, cDbD + 4,
+    cDbI + 0, cDbI + 1, cDbI + 2, cDbI + 3, cDbI + 4, cDbI + 5, cDbI + 6};
+constexpr int kEfter[18] = {cDbE + 0, cDbE + 1, cDbE + 2, cDbE + 3, cDbE + 4, cDbE + 5, cDbE + 6,
+                            cDbC + 9, cDbC + 10, cDbG, Z, Z, cDbC + 7, Z, Z, Z, Z, Z};
+
+constexpr int cFoerstePersonNy = cDbG;  // PersonNy stands before G in the stored order
+
+}  // namespace
+
+TPrvdDoedsboObj::TPrvdDoedsboObj() {
+  SetBookMarkStr(cDoedsboBlokNavn);
+  for (auto& b : Beloeber) b = std::make_unique<TSDoubObj>();
+  ClearPerson(1);
+  ClearPerson(2);
+}
+
+TPrvdDoedsboObj::TPrvdDoedsboObj(TStrmDskObj& s) : TPrvdDataBlockObj(s) {
+  const uint16_t version = GetLastBlockVersion();
+  auto read = [&](int from, int to) {
+    for (int i = from; i < to; ++i) Beloeber[i] = s.ReadNextIDAs<TSDoubObj>(cIdDoub);
+  };
+  auto empty = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      Beloeber[i] = std::make_unique<TSDoubObj>();
+      Beloeber[i]->InitValues();
+    }
+  };
+  read(cDbA, cFoerstePersonNy);
+  PersonNy[0] = ReadValue<uint8_t>(s);
+  PersonNy[1] = ReadValue<uint8_t>(s);
+  read(cDbG, cDbH);
+  if (version > 100) read(cDbH, cDbK);
+  else empty(cDbH, cDbK);
+  if (version > 101) read(cDbK, cDoedsboAntal);
+  else empty(cDbK, cDoedsboAntal);
+}
+
+void TPrvdDoedsboObj::Save(TStrmDskObj& s) const {
+  TPrvdDataBlockObj::Save(s);
+  for (int i = 0; i < cDoedsboAntal; ++i) {
+    if (i == cFoerstePersonNy) {
+      WriteValue(s, PersonNy[0]);
+      WriteValue(s, PersonNy[1]);
+    }
+    Beloeber[i]->Save(s);
+  }
+}
+
+void TPrvdDoedsboObj::CopyTo(TObjBase& dest) const {
+  TPrvdDataBlockObj::CopyTo(dest);
+  auto& d = CastDest<TPrvdDoedsboObj>(dest);
+  for (int i = 0; i < cDoedsboAntal; ++i) d.Beloeber[i].reset(static_cast<TSDoubObj*>(Beloeber[i]->CreateCopy().release()));
+  d.PersonNy[0] = PersonNy[0];
+  d.PersonNy[1] = PersonNy[1];
+}
+
+std::unique_ptr<TObjBase> TPrvdDoedsboObj::CreateCopy() const {
+  auto c = std::make_unique<TPrvdDoedsboObj>();
+  CopyTo(*c);
+  return c;
+}
+
+void TPrvdDoedsboObj::ClearPerson(int person) {
+  CheckPerson(person);
+  PersonNy[person - 1] = 1;
+  Person = static_cast<uint8_t>(person);
+  for (auto& b : Beloeber) b->GetValue(person).ResetValue();
+}
+
+bool TPrvdDoedsboObj::HasLines(int person) const {
+  CheckPerson(person);
+  for (const auto& b : Beloeber)
+    if (b->GetValue(person).Count() > 0) return true;
+  return false;
+}
+
+TSDoubObj& TPrvdDoedsboObj::Beloeb(int i) const {
+  if (i < 0 || i >= cDoedsboAntal) throw ERangeError("Dødsbobeløb uden for 0..70: " + std::to_string(i));
+  return *Beloeber[i];
+}
+
+void GetDoedsboRecord(const TPrvdDoedsboObj& blok, int person, TDoedsboRec& rec) {
+  CheckPerson(person);
+  rec = TDoedsboRec{};
+  for (int i = 0; i < 57; ++i)
+    if (kFoer[i] != Z) rec.Foer[i] = blok.Beloeber[kFoer[i]]->GetValue(person).Amount;
+  rec.PersonNy = blok.PersonNy[person - 1];
+  for (int i = 0; i < 18; ++i)
+    if (kEfter[i] != Z) rec.Efter[i] = blok.Beloeber[kEfter[i]]->GetValue(person).Amount;
+}
+
+void PutDoedsboRecord(TPrvdDoedsboObj& blok, int person, const TDoedsboRec& rec) {
+  CheckPerson(person);
+  for (int i = 0; i < 57; ++i)
+    if (kFoer[i] != Z) blok.Beloeber[kFoer[i]]->GetValue(person).Amount = rec.Foer[i];
+  blok.PersonNy[person - 1] = rec.PersonNy;
+  for (int i = 0; i < 18; ++i)
+    if (kEfter[i] != Z) blok.Beloeber[kEfter[i]]->GetValue(person).Amount = rec.Efter[i];
+}
+
+bool SaveDoedsboRecord(const std::string& fileName, TPrvdDoedsboObj& blok, int person, const TDoedsboRec& rec) {
+  PutDoedsboRecord(blok, person, rec);
+  return SaveDoedsboToFile(fileName, blok);
+}
+
+TDoedsboParams InitDoedsboParams(const TStamdataRec& stam, int person) {
+  CheckPerson(person);
+  TDoedsboParams p{};
+  p.SkiftetBoArt = stam.SkiftetBoArt;
+  const uint32_t fra = stam.RegnskPerFra;
+  if (fra > 0xFFFF) throw ERangeError("RegnskPerFra uden for 16 bit: " + std::to_string(fra));
+  p.RegnskPerFra = static_cast<uint16_t>(fra);
+  p.DoedDato = stam.DoedDato[person - 1];
+  p.SkaeringsDato = stam.SkaeringsDato[person - 1];
+  return p;
+}

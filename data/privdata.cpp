@@ -1,0 +1,317 @@
+// Data blocks and block access of the customer container.
+#include "data/privdata.h"
+
+#include <fstream>
+#include <ostream>
+#include <sys/stat.h>
+
+#include "base/cp1252.h"
+#include "base/sysmulti.h"
+#include "data/prvdhead.h"
+#include "data/prvdstrm.h"
+#include "platform/atomicfile.h"
+
+namespace {
+
+std::string ToBytes(const std::string& utf8) { return Utf8ToCp1252(Cp1252Truncate(utf8, 255)); }
+
+bool FileExists(const std::string& path) {
+  struct stat st{};
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Holds an existing file exclusively (share mode 11) while it is replaced.
+class TExclusiveHold {
+public:
+  explicit TExclusiveHold(const std::string& fileName) : File(fileName) {
+    if (!FileExists(fileName)) return;
+    if (!ResetShared(File, 1, 11, 5) && FileResult != FileNotFound)
+      throw ESDFileInUse("WriteNewContainerFile: File in use");
+  }
+
+private:
+  TUntypedFile File;
+};
+
+class TStreamCloser {
+public:
+  explicit TStreamCloser(TStrmDskObj& s) : S(s) {}
+  ~TStreamCloser() {
+    try {
+      S.CloseStrm();
+    } catch (...) {
+      // The operation's own error, when there is one, is the one that reaches the caller.
+    }
+  }
+
+private:
+  TStrmDskObj& S;
+};
+
+void Line(std::ostream& out, uint8_t indent, const std::string& text) {
+  ObjWriteLine(out, ObjSpaces(indent) + text);
+}
+
+}  // namespace
+
+// ---- TPrvdBaseObj, TPrvdDataBlockObj ---------------------------------------------------------
+
+std::unique_ptr<TObjBase> TPrvdBaseObj::CreateCopy() const { return std::make_unique<TPrvdBaseObj>(); }
+
+TPrvdDataBlockObj::TPrvdDataBlockObj(TStrmDskObj& stream) : TPrvdBaseObj(stream) {
+  DescBytes = ReadShortBytes(stream);
+  BookMarkBytes = ReadShortBytes(stream);
+  Version = ReadValue<int32_t>(stream);
+}
+
+void TPrvdDataBlockObj::Save(TStrmDskObj& stream) const {
+  TPrvdBaseObj::Save(stream);
+  WriteShortBytes(stream, DescBytes);
+  WriteShortBytes(stream, BookMarkBytes);
+  WriteValue<int32_t>(stream, Version);
+}
+
+void TPrvdDataBlockObj::CopyTo(TObjBase& dest) const {
+  TPrvdBaseObj::CopyTo(dest);
+  auto& d = CastDest<TPrvdDataBlockObj>(dest);
+  d.DescBytes = DescBytes;
+  d.BookMarkBytes = BookMarkBytes;
+  d.Version = Version;
+}
+
+std::unique_ptr<TObjBase> TPrvdDataBlockObj::CreateCopy() const {
+  auto copy = std::make_unique<TPrvdDataBlockObj>();
+  CopyTo(*copy);
+  return copy;
+}
+
+void TPrvdDataBlockObj::WriteToText(std::ostream& textFile, uint8_t indent) const {
+  TPrvdBaseObj::WriteToText(textFile, indent);
+  const uint8_t in = static_cast<uint8_t>(indent + 3);
+  Line(textFile, in, "DescStr     =" + GetDescStr());
+  Line(textFile, in, "BookMarkStr =" + GetBookMarkStr());
+  Line(textFile, in, "Version     =" + std::to_string(Version));
+}
+
+std::string TPrvdDataBlockObj::GetDescStr() const { return Cp1252ToUtf8(DescBytes); }
+void TPrvdDataBlockObj::SetDescStr(const std::string& s) { DescBytes = ToBytes(s); }
+std::string TPrvdDataBlockObj::GetBookMarkStr() const { return Cp1252ToUtf8(BookMarkBytes); }
+void TPrvdDataBlockObj::SetBookMarkStr(const std::string& s) { BookMarkBytes = ToBytes(s); }
+
+bool TPrvdBlockHeaderValidatorObj::Validate(const std::string&, const TStrmBookMarkHeader&) {
+  return true;
+}
+
+bool SaveBlockToFile(const std::string& fileName, TPrvdDataBlockObj& block) {
+  TPrivDataObj access;
+  const bool exists = FileExists(fileName);
+  return access.SaveBlock(fileName, !exists, block, exists);
+}
+
+std::string BlockNameOf(const TObjBase& block) {
+  if (auto* b = dynamic_cast<const TPrvdDataBlockObj*>(&block)) return b->GetBookMarkStr();
+  return {};
+}
+
+// ---- writing a whole container ---------------------------------------------------------------
+
+void WriteNewContainerFile(const std::string& fileName, const std::string& description,
+                           const std::vector<TPrvdNamedBlock>& blocks) {
+  const std::string header = BuildHeaderStr(description);  // a header too long fails first
+  TExclusiveHold hold(fileName);
+  TAtomicFileWriter out;
+  if (!out.Open(fileName))
+    throw ESDWriteError("WriteNewContainerFile: IO-error:" + std::to_string(out.Error()), out.Error());
+  {
+    TPrvdStrmObj s;
+    s.BufSize = 4096;
+    s.OpenWriteStrm(out.TempPath());
+    TStreamCloser closer(s);
+    s.WriteHeaderStr(header);
+    for (const auto& [name, obj] : blocks) {
+      s.AddBookMark(0, name);
+      obj->Save(s);
+    }
+    s.CloseStrm();
+  }
+  if (!out.Commit())
+    throw ESDWriteError("WriteNewContainerFile: IO-error:" + std::to_string(out.Error()), out.Error());
+}
+
+// ---- TPrivDataObj ----------------------------------------------------------------------------
+
+TPrivDataObj::TPrivDataObj() : BlockList(std::make_unique<TObjList>()) {}
+TPrivDataObj::~TPrivDataObj() = default;
+
+void TPrivDataObj::CopyTo(TObjBase& dest) const {
+  TObjStrmBase::CopyTo(dest);
+  auto& d = CastDest<TPrivDataObj>(dest);
+  BlockList->CopyTo(*d.BlockList);
+  d.StrmLoadFile = StrmLoadFile;
+  d.StrmSaveFile = StrmSaveFile;
+  d.FileDescStr = FileDescStr;
+}
+
+std::unique_ptr<TObjBase> TPrivDataObj::CreateCopy() const {
+  auto copy = std::make_unique<TPrivDataObj>();
+  CopyTo(*copy);
+  return copy;
+}
+
+void TPrivDataObj::WriteToText(std::ostream& textFile, uint8_t indent) const {
+  TObjStrmBase::WriteToText(textFile, indent);
+  Line(textFile, indent, "StrmLoadFile =" + StrmLoadFile);
+  Line(textFile, indent, "StrmSaveFile =" + StrmSaveFile);
+  BlockList->WriteToText(textFile, static_cast<uint8_t>(indent + 3));
+}
+
+TObjBase* TPrivDataObj::GetBlock(int32_t index) const {
+  if (index < 0 || index >= BlockList->GetCount()) return nullptr;
+  return BlockList->GetItem(index);
+}
+
+int32_t TPrivDataObj::AddBlock(TObjBase* block) { return BlockList->Add(block); }
+
+int32_t TPrivDataObj::IndexOfBlock(const std::string& blockName) const {
+  for (int32_t i = 0; i < BlockList->GetCount(); ++i)
+    if (BlockNameOf(*BlockList->GetItem(i)) == blockName) return i;
+  return -1;
+}
+
+std::string TPrivDataObj::ReadUserStr(TStrmDskObj& stream) {
+  try {
+    return stream.ReadHeaderStr();
+  } catch (const ESDInvalidHeader&) {
+    return {};
+  }
+}
+
+void TPrivDataObj::WithReadStream(const std::string& fileName,
+                                  const std::function<void(TPrvdStrmObj&)>& body) {
+  std::ofstream trace;  // outlives the stream that writes into it
+  TPrvdStrmObj s;
+  s.BufSize = 4096;
+  if (!StrmLoadFile.empty()) {
+    trace.open(StrmLoadFile, std::ios::binary | std::ios::trunc);
+    if (trace) s.SetLoadTrace(true, &trace);
+  }
+  s.OpenReadWriteStrm(fileName);
+  TStreamCloser closer(s);
+  body(s);
+}
+
+namespace {
+
+// A bookmark that exists but gives no object is a damaged block, never a missing one.
+[[noreturn]] void BlockUnreadable(const char* meth, const std::string& name) {
+  throw ESDReadError(std::string(meth) + ": block could not be read: " + name, 0);
+}
+
+}  // namespace
+
+std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileName,
+                                                      const std::string& blockName) {
+  std::unique_ptr<TObjStrmBase> result;
+  WithReadStream(fileName, [&](TPrvdStrmObj& s) {
+    const std::string header = ReadUserStr(s);
+    uint16_t version = 100;
+    const bool accepted = AcceptHeader(header, GetBlockKind(blockName), version);
+    BlockVersion = version;
+    if (!accepted) {
+      HeaderValid = false;
+      return;
+    }
+    SetLastBlockVersion(version);
+    HeaderValid = true;
+    if (s.GetBookMarks().IndexOfName(blockName) < 0) return;
+    result = s.ReadBookMark(blockName);
+    if (!result) BlockUnreadable("TPrivDataObj.LoadBlock", blockName);
+  });
+  return result;
+}
+
+bool TPrivDataObj::SaveBlock(const std::string& fileName, bool create, TPrvdDataBlockObj& block,
+                             bool checkVersion) {
+  const std::string name = block.GetBookMarkStr();
+  if (create) {
+    WriteNewContainerFile(fileName, FileDescStr, {{name, &block}});
+    return true;
+  }
+  KV_REQUIRE(checkVersion, "an existing file is always saved with its version checked");
+  TPrvdStrmObj s;
+  s.ReadRetry = 5;
+  std::string header;
+  try {
+    header = s.ReadFileHeaderStr(fileName);
+  } catch (const ESDInvalidHeader&) {
+    header.clear();
+  }
+  const uint8_t kind = GetBlockKind(name);
+  uint16_t version = 100;
+  if (!AcceptHeader(header, kind, version)) return false;  // refused: nothing is written
+  SetLastBlockVersion(version);
+  const bool ok = s.UpdateBookMark(fileName, name, block);
+  s.RewriteHeaderStr(fileName, StampHeaderKindVersion(header, kind));
+  return ok;
+}
+
+bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
+  bool accepted = false;
+  WithReadStream(fileName, [&](TPrvdStrmObj& s) {
+    const std::string header = ReadUserStr(s);
+    uint16_t version = 100;
+    if (!AcceptHeader(header, BlockKindContainer, version)) return;
+    SetLastBlockVersion(version);
+    auto list = std::make_unique<TObjList>();
+    TStrmBookMarks& marks = s.GetBookMarks();
+    for (int32_t i = 0; i < marks.GetCount(); ++i) {
+      const std::string name = marks.GetBookMark(i)->GetName();
+      std::unique_ptr<TObjStrmBase> obj = s.ReadBookMark(name);
+      if (!obj) BlockUnreadable("TPrivDataObj.LoadAllFromFile", name);
+      list->Add(std::move(obj));
+    }
+    BlockList = std::move(list);
+    accepted = true;
+  });
+  return accepted;
+}
+
+bool TPrivDataObj::SaveAllToFile(const std::string& fileName, bool create) {
+  if (!create) return false;
+  std::vector<TPrvdNamedBlock> blocks;
+  for (int32_t i = 0; i < BlockList->GetCount(); ++i) {
+    auto* obj = dynamic_cast<const TObjStrmBase*>(BlockList->GetItem(i));
+    KV_REQUIRE(obj, "a block of a container is a persistent object");
+    blocks.emplace_back(BlockNameOf(*obj), obj);
+  }
+  WriteNewContainerFile(fileName, FileDescStr, blocks);
+  return true;
+}
+
+std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlockWithHeader(
+    const std::string& fileName, const std::string& blockName,
+    std::unique_ptr<TStrmBookMarkHeader>& header, TPrvdBlockHeaderValidatorObj& validator) {
+  BlockHeader.reset();
+  header.reset();
+  std::unique_ptr<TObjStrmBase> result;
+  try {
+    WithReadStream(fileName, [&](TPrvdStrmObj& s) {
+      const std::string userStr = ReadUserStr(s);
+      header = s.ReadBookMarkHeader(blockName);
+      if (!header) return;
+      if (!validator.Validate(userStr, *header)) {
+        HeaderValid = false;
+        return;
+      }
+      HeaderValid = true;
+      BlockHeader.reset(static_cast<TStrmBookMarkHeader*>(header->CreateCopy().release()));
+      result = s.ReadNext();
+      if (!result) BlockUnreadable("TPrivDataObj.LoadBlockWithHeader", blockName);
+    });
+  } catch (...) {
+    BlockHeader.reset();
+    throw;
+  }
+  BlockHeader.reset();
+  return result;
+}

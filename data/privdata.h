@@ -1,0 +1,134 @@
+// Data blocks of the customer container and block access: the base classes of every stored
+// object and named block, the validator of a block's bookmark header, and the short-lived access
+// object that reads and writes single blocks or a whole container.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/objlist.h"
+#include "base/objbase.h"
+#include "base/strmdsk.h"
+#include "base/strmmark.h"
+
+class TPrvdStrmObj;
+
+// Root of every object stored in a customer container.
+class TPrvdBaseObj : public TObjStrmBase {
+public:
+  TPrvdBaseObj() = default;
+  explicit TPrvdBaseObj(TStrmDskObj& stream) : TObjStrmBase(stream) {}
+  const char* ClassName() const override { return "TPrvdBaseObj"; }
+  uint16_t GetClassId() const override { return 8010; }
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+};
+
+// A named block: description, block name (its bookmark) and a version word.
+class TPrvdDataBlockObj : public TPrvdBaseObj {
+public:
+  TPrvdDataBlockObj() = default;
+  explicit TPrvdDataBlockObj(TStrmDskObj& stream);
+  const char* ClassName() const override { return "TPrvdDataBlockObj"; }
+  uint16_t GetClassId() const override { return 8020; }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  void WriteToText(std::ostream& textFile, uint8_t indent) const override;
+
+  std::string GetDescStr() const;
+  void SetDescStr(const std::string& s);
+  std::string GetBookMarkStr() const;
+  void SetBookMarkStr(const std::string& s);
+
+  int32_t Version = 0;
+
+private:
+  // Windows-1252 bytes as in the file, so names compare and save back exactly.
+  std::string DescBytes;
+  std::string BookMarkBytes;
+};
+
+// Decides from a block's bookmark header whether the block is read; the base reads every block.
+class TPrvdBlockHeaderValidatorObj : public TObjBase {
+public:
+  const char* ClassName() const override { return "TPrvdBlockHeaderValidatorObj"; }
+  virtual bool Validate(const std::string& headerStr, const TStrmBookMarkHeader& header);
+};
+
+// One named object to write into a new container.
+using TPrvdNamedBlock = std::pair<std::string, const TObjStrmBase*>;
+
+// Writes a new container (header with the current versions and Description, then each object
+// bookmarked under its name) beside FileName and renames it into place, holding the old file
+// exclusively meanwhile; a failure leaves the old file whole and raises.
+void WriteNewContainerFile(const std::string& fileName, const std::string& description,
+                           const std::vector<TPrvdNamedBlock>& blocks);
+
+// The access object: created for one or a few operations on a customer container.
+class TPrivDataObj : public TObjStrmBase {
+public:
+  TPrivDataObj();
+  ~TPrivDataObj() override;
+  const char* ClassName() const override { return "TPrivDataObj"; }
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  void WriteToText(std::ostream& textFile, uint8_t indent) const override;
+
+  TObjBase* GetBlock(int32_t index) const;
+  int32_t AddBlock(TObjBase* block);  // the list owns it
+  int32_t AddBlock(std::unique_ptr<TObjBase> block) { return AddBlock(block.release()); }
+  int32_t IndexOfBlock(const std::string& blockName) const;
+  int32_t GetBlockCount() const { return BlockList->GetCount(); }
+
+  // One block, or nullptr when the file holds no accepted block of that name. A bookmarked block
+  // that cannot be read raises.
+  std::unique_ptr<TObjStrmBase> LoadBlock(const std::string& fileName, const std::string& blockName);
+  // Writes one block under its block name. False when the existing file's version for the kind
+  // is not accepted (nothing is written then).
+  bool SaveBlock(const std::string& fileName, bool create, TPrvdDataBlockObj& block,
+                 bool checkVersion);
+  bool LoadAllFromFile(const std::string& fileName);
+  bool SaveAllToFile(const std::string& fileName, bool create);
+  // The block behind a bookmark header that Validator accepts; Header gets the header read.
+  std::unique_ptr<TObjStrmBase> LoadBlockWithHeader(const std::string& fileName,
+                                                    const std::string& blockName,
+                                                    std::unique_ptr<TStrmBookMarkHeader>& header,
+                                                    TPrvdBlockHeaderValidatorObj& validator);
+
+  std::unique_ptr<TObjList> BlockList;
+  std::string StrmLoadFile;
+  std::string StrmSaveFile;
+  std::string FileDescStr;
+  bool HeaderValid = true;
+  uint16_t BlockVersion = 100;
+  std::unique_ptr<TStrmBookMarkHeader> BlockHeader;
+
+  // Runs Body on a customer-container stream opened for reading FileName, with the load trace of
+  // StrmLoadFile when set; the stream is closed whatever happens.
+  void WithReadStream(const std::string& fileName, const std::function<void(TPrvdStrmObj&)>& body);
+  // The header user string of an open stream; a header the stream rejects counts as empty.
+  static std::string ReadUserStr(TStrmDskObj& stream);
+};
+
+// The block's name as stored (for blocks and list entries alike).
+std::string BlockNameOf(const TObjBase& block);
+
+// Per-block routines: LoadBlock of BlockName as a T (nullptr when there is no accepted block; a
+// block of another class raises), and SaveBlock that creates the file when it does not exist and
+// otherwise replaces the block with its version checked.
+template <class T>
+std::unique_ptr<T> LoadBlockAs(const std::string& fileName, const std::string& blockName) {
+  TPrivDataObj access;
+  std::unique_ptr<TObjStrmBase> obj = access.LoadBlock(fileName, blockName);
+  if (!obj) return nullptr;
+  auto* typed = dynamic_cast<T*>(obj.get());
+  if (!typed)
+    throw ESDIdWrong("LoadBlock: ID wrong:" + blockName, static_cast<int32_t>(obj->GetClassId()));
+  obj.release();
+  return std::unique_ptr<T>(typed);
+}
+bool SaveBlockToFile(const std::string& fileName, TPrvdDataBlockObj& block);

@@ -1,0 +1,49 @@
+// The record-stream class of every customer container: it re-creates the container's own block
+// classes from their class ids and asks the registered loaders for every other id.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/objlist.h"
+#include "base/strmdsk.h"
+
+class TPrvdStrmObj : public TStrmDskObj {
+public:
+  std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id) override;
+};
+
+// Re-creates the objects of some class ids from a stream; nullptr for ids that are not its own.
+class TPrvdObjLoad : public TObjBase {
+public:
+  const char* ClassName() const override { return "TPrvdObjLoad"; }
+  virtual std::unique_ptr<TObjStrmBase> CreateObj(uint16_t classId, TStrmDskObj& stream);
+  // Appends this loader (made with new) to the loader list, which owns it from then on.
+  int32_t Register();
+};
+
+class TPrvdLoadListObj : public TObjBase {
+public:
+  TPrvdLoadListObj();
+  const char* ClassName() const override { return "TPrvdLoadListObj"; }
+  int32_t Add(TPrvdObjLoad* loader);  // takes ownership
+  uint16_t GetCount() const;
+  TPrvdObjLoad* GetLoader(int32_t index) const;
+
+private:
+  std::unique_ptr<TObjList> Loaders;
+};
+
+// The program's loader list; nullptr until CreateLoaderList.
+TPrvdLoadListObj* PrvdLoaders();
+void CreateLoaderList();
+void FreeLoaderList();
+
+// Creates the loader list for a scope and frees it again (tests and tools).
+class TPrvdLoaderScope {
+public:
+  TPrvdLoaderScope() { CreateLoaderList(); }
+  ~TPrvdLoaderScope() { FreeLoaderList(); }
+  TPrvdLoaderScope(const TPrvdLoaderScope&) = delete;
+  TPrvdLoaderScope& operator=(const TPrvdLoaderScope&) = delete;
+};

@@ -1,0 +1,430 @@
+// Field objects and value objects: load, save, copy, reset and dump.
+#include "data/sfeltobj.h"
+
+#include "base/cp1252.h"
+#include "base/numdate.h"
+#include "base/strmdsk.h"
+
+void CheckPerson(int person) {
+  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
+}
+
+// ---- TSSpcFelt0Obj ----
+TSSpcFelt0Obj::TSSpcFelt0Obj() : Lines(std::make_unique<TObjList>()) {}
+
+TSSpcFelt0Obj::TSSpcFelt0Obj(TStrmDskObj& s) : TPrvdBaseObj(s) { Lines = s.ReadNextIDAs<TObjList>(105); }
+
+void TSSpcFelt0Obj::Save(TStrmDskObj& s) const {
+  TPrvdBaseObj::Save(s);
+  Lines->Save(s);
+}
+
+void TSSpcFelt0Obj::CopyTo(TObjBase& dest) const {
+  TPrvdBaseObj::CopyTo(dest);
+  auto& d = CastDest<TSSpcFelt0Obj>(dest);
+  auto copy = Lines->CreateCopy();
+  d.Lines.reset(static_cast<TObjList*>(copy.release()));
+}
+
+std::unique_ptr<TObjBase> TSSpcFelt0Obj::CreateCopy() const {
+  auto c = std::make_unique<TSSpcFelt0Obj>();
+  CopyTo(*c);
+  return c;
+}
+
+void TSSpcFelt0Obj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TPrvdBaseObj::WriteToText(f, indent);
+  Lines->WriteToText(f, indent);
+}
+
+TSSpcObj* TSSpcFelt0Obj::GetLine(int index) const {
+  if (index < 0 || index >= Lines->GetCount()) return nullptr;
+  return dynamic_cast<TSSpcObj*>(Lines->GetItem(index));
+}
+
+int TSSpcFelt0Obj::AddLine(std::unique_ptr<TSSpcObj> line) { return Lines->Add(line.release()); }
+
+void TSSpcFelt0Obj::DeleteLine(int index, bool free) {
+  if (index < 0 || index >= Lines->GetCount()) return;
+  TObjBase* item = Lines->GetItem(index);
+  Lines->Delete(index);
+  if (free) delete item;
+}
+
+// ---- TSSpcFeltObj ----
+TSSpcFeltObj::TSSpcFeltObj(TStrmDskObj& s) : TSSpcFelt0Obj(s) { Amount = ReadValue<double>(s); }
+
+void TSSpcFeltObj::Save(TStrmDskObj& s) const {
+  TSSpcFelt0Obj::Save(s);
+  WriteValue(s, Amount);
+}
+
+void TSSpcFeltObj::CopyTo(TObjBase& dest) const {
+  TSSpcFelt0Obj::CopyTo(dest);
+  CastDest<TSSpcFeltObj>(dest).Amount = Amount;
+}
+
+std::unique_ptr<TObjBase> TSSpcFeltObj::CreateCopy() const {
+  auto c = std::make_unique<TSSpcFeltObj>();
+  CopyTo(*c);
+  return c;
+}
+
+void TSSpcFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSSpcFelt0Obj::WriteToText(f, indent);
+  ObjWriteLine(f, SpcDumpLine(indent, "Value       =", SpcAmount(Amount)));
+}
+
+// ---- TSFeltObj ----
+TSFeltObj::TSFeltObj() : FeltNr(std::make_unique<TObjShortString>()) {}
+
+TSFeltObj::TSFeltObj(TStrmDskObj& s) : TPrvdBaseObj(s) { FeltNr = s.ReadNextIDAs<TObjShortString>(107); }
+
+void TSFeltObj::Save(TStrmDskObj& s) const {
+  TPrvdBaseObj::Save(s);
+  FeltNr->Save(s);
+}
+
+void TSFeltObj::CopyTo(TObjBase& dest) const {
+  TPrvdBaseObj::CopyTo(dest);
+  auto& d = CastDest<TSFeltObj>(dest);
+  d.FeltNr = std::make_unique<TObjShortString>();
+  FeltNr->CopyTo(*d.FeltNr);
+}
+
+std::unique_ptr<TObjBase> TSFeltObj::CreateCopy() const {
+  auto c = std::make_unique<TSFeltObj>();
+  CopyTo(*c);
+  return c;
+}
+
+void TSFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TPrvdBaseObj::WriteToText(f, indent);
+  FeltNr->WriteToText(f, indent + 3);
+}
+
+// ---- TSDoubFeltObj ----
+TSDoubFeltObj::TSDoubFeltObj() {
+  for (auto& p : Values)
+    for (auto& v : p) v = std::make_unique<TSSpcFeltObj>();
+}
+
+TSDoubFeltObj::TSDoubFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
+  for (auto& p : Values)
+    for (auto& v : p) v = s.ReadNextIDAs<TSSpcFeltObj>(cIdSpcFelt);
+}
+
+void TSDoubFeltObj::Save(TStrmDskObj& s) const {
+  TSFeltObj::Save(s);
+  for (auto& p : Values)
+    for (auto& v : p) v->Save(s);
+}
+
+void TSDoubFeltObj::CopyTo(TObjBase& dest) const {
+  TSFeltObj::CopyTo(dest);
+  auto& d = CastDest<TSDoubFeltObj>(dest);
+  for (int p = 0; p < 2; ++p)
+    for (int k = 0; k < 2; ++k) d.Values[p][k].reset(static_cast<TSSpcFeltObj*>(Values[p][k]->CreateCopy().release()));
+}
+
+std::unique_ptr<TObjBase> TSDoubFeltObj::CreateCopy() const {
+  auto c = std::make_unique<TSDoubFeltObj>();
+  CopyTo(*c);
+  return c;
+}
+
+void TSDoubFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSFeltObj::WriteToText(f, indent);
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 2; ++k) {
+      ObjWriteLine(f, SpcDumpLine(indent, "i,j=   ", std::to_string(p) + "," + std::to_string(k)));
+      Values[p - 1][k - 1]->WriteToText(f, indent + 3);
+    }
+}
+
+void TSDoubFeltObj::ClearLines() {
+  for (auto& p : Values)
+    for (auto& v : p) v->Clear();
+}
+
+void TSDoubFeltObj::InitValues() {
+  for (auto& p : Values)
+    for (auto& v : p) v->ResetValue();
+}
+
+void TSDoubFeltObj::InitValue(int person, int kolonne) {
+  CheckPersonKolonne(person, kolonne);
+  Values[person - 1][kolonne - 1]->ResetValue();
+}
+
+TSSpcFeltObj& TSDoubFeltObj::GetValue(int person, int kolonne) const {
+  CheckPersonKolonne(person, kolonne);
+  return *Values[person - 1][kolonne - 1];
+}
+
+std::unique_ptr<TSSpcFeltObj> TSDoubFeltObj::SetValue(int person, int kolonne, std::unique_ptr<TSSpcFeltObj> value) {
+  CheckPersonKolonne(person, kolonne);
+  KV_REQUIRE(value != nullptr, "a value object is required");
+  std::swap(Values[person - 1][kolonne - 1], value);
+  return value;
+}
+
+// ---- TSDoubObj ----
+TSDoubObj::TSDoubObj() {
+  for (auto& v : Values) v = std::make_unique<TSSpcFeltObj>();
+}
+
+TSDoubObj::TSDoubObj(TStrmDskObj& s) : TSFeltObj(s) {
+  for (auto& v : Values) v = s.ReadNextIDAs<TSSpcFeltObj>(cIdSpcFelt);
+}
+
+void TSDoubObj::Save(TStrmDskObj& s) const {
+  TSFeltObj::Save(s);
+  for (auto& v : Values) v->Save(s);
+}
+
+void TSDoubObj::CopyTo(TObjBase& dest) const {
+  TSFeltObj::CopyTo(dest);
+  auto& d = CastDest<TSDoubObj>(dest);
+  for (int p = 0; p < 2; ++p) d.Values[p].reset(static_cast<TSSpcFeltObj*>(Values[p]->CreateCopy().release()));
+}
+
+std::unique_ptr<TObjBase> TSDoubObj::CreateCopy() const {
+  auto c = std::make_unique<TSDoubObj>();
+  CopyTo(*c);
+  return c;
+}
+
+void TSDoubObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSFeltObj::WriteToText(f, indent);
+  for (int p = 1; p <= 2; ++p) {
+    ObjWriteLine(f, SpcDumpLine(indent, "i=   ", std::to_string(p)));
+    Values[p - 1]->WriteToText(f, indent + 3);
+  }
+}
+
+void TSDoubObj::ClearLines() {
+  for (auto& v : Values) v->Clear();
+}
+
+void TSDoubObj::InitValues() {
+  for (auto& v : Values) v->ResetValue();
+}
+
+TSSpcFeltObj& TSDoubObj::GetValue(int person) const {
+  CheckPerson(person);
+  return *Values[person - 1];
+}
+
+// ---- TSFrivilligeIndbetalingerAfRestskatObj ----
+TSFrivilligeIndbetalingerAfRestskatObj::TSFrivilligeIndbetalingerAfRestskatObj() {
+  for (auto& l : Indbetalinger) l = std::make_unique<TSSpcFelt0Obj>();
+}
+
+TSFrivilligeIndbetalingerAfRestskatObj::TSFrivilligeIndbetalingerAfRestskatObj(TStrmDskObj& s) : TSDoubObj(s) {
+  RenteSats = ReadValue<double>(s);
+  for (auto& l : Indbetalinger) l = s.ReadNextIDAs<TSSpcFelt0Obj>(cIdSpcFelt0);
+}
+
+void TSFrivilligeIndbetalingerAfRestskatObj::Save(TStrmDskObj& s) const {
+  TSDoubObj::Save(s);
+  WriteValue(s, RenteSats);
+  for (auto& l : Indbetalinger) l->Save(s);
+}
+
+void TSFrivilligeIndbetalingerAfRestskatObj::CopyTo(TObjBase& dest) const {
+  TSDoubObj::CopyTo(dest);
+  auto& d = CastDest<TSFrivilligeIndbetalingerAfRestskatObj>(dest);
+  d.RenteSats = RenteSats;
+  for (int p = 0; p < 2; ++p)
+    d.Indbetalinger[p].reset(static_cast<TSSpcFelt0Obj*>(Indbetalinger[p]->CreateCopy().release()));
+}
+
+std::unique_ptr<TObjBase> TSFrivilligeIndbetalingerAfRestskatObj::CreateCopy() const {
+  auto c = std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>();
+  CopyTo(*c);
+  return c;
+}
+
+void TSFrivilligeIndbetalingerAfRestskatObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSDoubObj::WriteToText(f, indent);
+  ObjWriteLine(f, SpcDumpLine(indent, "RenteSats= ", SpcAmount(RenteSats)));
+  for (auto& l : Indbetalinger) l->WriteToText(f, indent + 3);
+}
+
+void TSFrivilligeIndbetalingerAfRestskatObj::ClearLines() {
+  TSDoubObj::ClearLines();
+  for (auto& l : Indbetalinger) l->Clear();
+}
+
+void TSFrivilligeIndbetalingerAfRestskatObj::InitValues() {
+  TSDoubObj::InitValues();
+  RenteSats = 0;
+  for (auto& l : Indbetalinger) l->Clear();
+}
+
+void TSFrivilligeIndbetalingerAfRestskatObj::ClearPerson(int person) {
+  CheckPerson(person);
+  Indbetalinger[person - 1]->Clear();
+  Values[person - 1]->ResetValue();
+}
+
+TSSpcFelt0Obj& TSFrivilligeIndbetalingerAfRestskatObj::GetIndbetalinger(int person) const {
+  CheckPerson(person);
+  return *Indbetalinger[person - 1];
+}
+
+// ---- one byte per person ----
+TSByteValFeltObj::TSByteValFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
+  for (auto& v : Value) v = ReadValue<uint8_t>(s);
+}
+
+void TSByteValFeltObj::Save(TStrmDskObj& s) const {
+  TSFeltObj::Save(s);
+  for (auto v : Value) WriteValue(s, v);
+}
+
+void TSByteValFeltObj::CopyTo(TObjBase& dest) const {
+  TSFeltObj::CopyTo(dest);
+  CastDest<TSByteValFeltObj>(dest).Value = Value;
+}
+
+void TSByteValFeltObj::InitValue(int person, int /*kolonne*/) {
+  CheckPerson(person);
+  Value[person - 1] = 0;
+}
+
+uint8_t TSByteValFeltObj::GetRaw(int person) const {
+  CheckPerson(person);
+  return Value[person - 1];
+}
+
+void TSByteValFeltObj::SetRaw(int person, uint8_t v) {
+  CheckPerson(person);
+  Value[person - 1] = v;
+}
+
+namespace {
+template <class T>
+std::unique_ptr<TObjBase> CopyOf(const T& self) {
+  auto c = std::make_unique<T>();
+  self.CopyTo(*c);
+  return c;
+}
+
+void DumpValues(std::ostream& f, uint8_t indent, const std::string& v1, const std::string& v2) {
+  ObjWriteLine(f, SpcDumpLine(indent, "Value(1)   =", v1));
+  ObjWriteLine(f, SpcDumpLine(indent, "Value(2)   =", v2));
+}
+}  // namespace
+
+std::unique_ptr<TObjBase> TSBoolFeltObj::CreateCopy() const { return CopyOf(*this); }
+std::unique_ptr<TObjBase> TSToggFeltObj::CreateCopy() const { return CopyOf(*this); }
+std::unique_ptr<TObjBase> TSByteFeltObj::CreateCopy() const { return CopyOf(*this); }
+
+void TSBoolFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSFeltObj::WriteToText(f, indent);
+  DumpValues(f, indent, GetValue(1) ? "TRUE" : "FALSE", GetValue(2) ? "TRUE" : "FALSE");
+}
+
+void TSToggFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSFeltObj::WriteToText(f, indent);
+  DumpValues(f, indent, std::to_string(Value[0]), std::to_string(Value[1]));
+}
+
+void TSByteFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSFeltObj::WriteToText(f, indent);
+  DumpValues(f, indent, std::to_string(Value[0]), std::to_string(Value[1]));
+}
+
+// ---- TSDateFeltObj ----
+TSDateFeltObj::TSDateFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
+  for (auto& v : Value) v = ReadValue<uint16_t>(s);
+}
+
+void TSDateFeltObj::Save(TStrmDskObj& s) const {
+  TSFeltObj::Save(s);
+  for (auto v : Value) WriteValue(s, v);
+}
+
+void TSDateFeltObj::CopyTo(TObjBase& dest) const {
+  TSFeltObj::CopyTo(dest);
+  CastDest<TSDateFeltObj>(dest).Value = Value;
+}
+
+std::unique_ptr<TObjBase> TSDateFeltObj::CreateCopy() const { return CopyOf(*this); }
+
+void TSDateFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSFeltObj::WriteToText(f, indent);
+  auto text = [](uint16_t d) { return d == cIngenDato ? std::string("**.**.****") : DateNumToStr(d, ".", true); };
+  DumpValues(f, indent, text(Value[0]), text(Value[1]));
+}
+
+void TSDateFeltObj::InitValue(int person, int /*kolonne*/) {
+  CheckPerson(person);
+  Value[person - 1] = cIngenDato;
+}
+
+uint16_t TSDateFeltObj::GetValue(int person) const {
+  CheckPerson(person);
+  return Value[person - 1];
+}
+
+void TSDateFeltObj::SetValue(int person, uint16_t v) {
+  CheckPerson(person);
+  Value[person - 1] = v;
+}
+
+// ---- TSStrengFeltObj ----
+TSStrengFeltObj::TSStrengFeltObj(TStrmDskObj& s) : TSFeltObj(s) {
+  for (auto& b : Bytes) {
+    char block[256];
+    s.Read(block, sizeof block);
+    const auto len = static_cast<unsigned char>(block[0]);
+    b.assign(block + 1, len);
+  }
+}
+
+void TSStrengFeltObj::Save(TStrmDskObj& s) const {
+  TSFeltObj::Save(s);
+  for (const auto& b : Bytes) {
+    char block[256] = {};
+    block[0] = static_cast<char>(b.size());
+    b.copy(block + 1, 255);
+    s.Write(block, sizeof block);
+  }
+}
+
+void TSStrengFeltObj::CopyTo(TObjBase& dest) const {
+  TSFeltObj::CopyTo(dest);
+  CastDest<TSStrengFeltObj>(dest).Bytes = Bytes;
+}
+
+std::unique_ptr<TObjBase> TSStrengFeltObj::CreateCopy() const { return CopyOf(*this); }
+
+void TSStrengFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TSFeltObj::WriteToText(f, indent);
+  DumpValues(f, indent, GetValue(1), GetValue(2));
+}
+
+void TSStrengFeltObj::InitValue(int person, int /*kolonne*/) {
+  CheckPerson(person);
+  Bytes[person - 1].clear();
+}
+
+std::string TSStrengFeltObj::GetValue(int person) const { return Cp1252ToUtf8(GetBytes(person)); }
+
+void TSStrengFeltObj::SetValue(int person, const std::string& v) {
+  SetBytes(person, Utf8ToCp1252(Cp1252Truncate(v, 255)));
+}
+
+const std::string& TSStrengFeltObj::GetBytes(int person) const {
+  CheckPerson(person);
+  return Bytes[person - 1];
+}
+
+void TSStrengFeltObj::SetBytes(int person, std::string bytes) {
+  CheckPerson(person);
+  if (bytes.size() > 255) bytes.resize(255);
+  Bytes[person - 1] = std::move(bytes);
+}

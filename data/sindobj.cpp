@@ -1,0 +1,217 @@
+// The field list: the standard list, the upgrade of older lists, starting values and the map copy.
+#include "data/sindobj.h"
+
+#include "base/numdate.h"
+#include "base/strmdsk.h"
+#include "data/prvdhead.h"
+
+namespace {
+
+// Fields that lists of layout version 100 lack, then those that version 101 lacks.
+constexpr TFeltDef kNyeFelter100[] = {
+    {"0334", TFeltArt::Belob}, {"4334", TFeltArt::Belob}, {"5334", TFeltArt::Belob}, {"0335", TFeltArt::Belob},
+    {"0336", TFeltArt::Belob}, {"4336", TFeltArt::Belob}, {"5336", TFeltArt::Belob}, {"0337", TFeltArt::Belob},
+    {"0338", TFeltArt::Belob}, {"4338", TFeltArt::Belob}, {"5338", TFeltArt::Belob}, {"0339", TFeltArt::Belob},
+    {"4339", TFeltArt::Belob}, {"5339", TFeltArt::Belob}, {"0727", TFeltArt::Toggle}, {"1334", TFeltArt::Belob},
+    {"1335", TFeltArt::Belob}, {"1336", TFeltArt::Belob}, {"9334", TFeltArt::Belob}, {"9336", TFeltArt::Belob},
+    {"8334", TFeltArt::Belob}, {"8336", TFeltArt::Belob}, {"7336", TFeltArt::Belob}, {"6357", TFeltArt::Belob},
+    {"7357", TFeltArt::Belob}, {"8357", TFeltArt::Belob}, {"6358", TFeltArt::Belob}, {"7358", TFeltArt::Belob},
+    {"8358", TFeltArt::Belob}, {"1135", TFeltArt::Belob}, {"1136", TFeltArt::Belob}, {"1137", TFeltArt::Belob}};
+constexpr TFeltDef kNyeFelter101[] = {
+    {"1019", TFeltArt::Belob}, {"0235", TFeltArt::Belob}, {"0426", TFeltArt::Belob}, {"0605", TFeltArt::Belob},
+    {"9000", TFeltArt::Belob}, {"9001", TFeltArt::Belob}, {"9002", TFeltArt::Belob}, {"9003", TFeltArt::Tekst},
+    {"9010", TFeltArt::Belob}, {"9011", TFeltArt::Belob}, {"9012", TFeltArt::Belob}, {"9013", TFeltArt::Tekst},
+    {"9020", TFeltArt::Belob}, {"9021", TFeltArt::Belob}, {"9022", TFeltArt::Belob}, {"9023", TFeltArt::Tekst}};
+
+constexpr uint16_t cFrivilligeFraVersion = 102;
+constexpr int cIndkomstAar = 2009;
+
+template <class T>
+T& As(TSFeltObj& f) {
+  auto* p = dynamic_cast<T*>(&f);
+  if (!p)
+    throw EFeltTypeError("Felt " + f.GetFeltNr() + " er af en anden art (" + f.ClassName() +
+                         ") end feltkortet angiver");
+  return *p;
+}
+
+// The text places hold 23 characters; a longer text of the field object survives the round trip
+// as long as the record still holds its first 23 characters unchanged.
+void TekstTilFelt(const TShortStr<23>& plads, TSStrengFeltObj& f, int person) {
+  const std::string& gammel = f.GetBytes(person);
+  std::string_view ny = plads.Bytes();
+  if (gammel.size() > plads.MaxLen && ny.size() == plads.MaxLen && gammel.compare(0, ny.size(), ny) == 0) return;
+  f.SetBytes(person, std::string(ny));
+}
+
+}  // namespace
+
+std::unique_ptr<TSFeltObj> NewFeltObj(TFeltArt art, const std::string& nr) {
+  std::unique_ptr<TSFeltObj> f;
+  switch (art) {
+    case TFeltArt::Belob: f = std::make_unique<TSDoubFeltObj>(); break;
+    case TFeltArt::Flag: f = std::make_unique<TSBoolFeltObj>(); break;
+    case TFeltArt::Toggle: f = std::make_unique<TSToggFeltObj>(); break;
+    case TFeltArt::Byte: f = std::make_unique<TSByteFeltObj>(); break;
+    case TFeltArt::Dato: f = std::make_unique<TSDateFeltObj>(); break;
+    case TFeltArt::Tekst: f = std::make_unique<TSStrengFeltObj>(); break;
+    case TFeltArt::Reserve: throw ERangeError("no field kind for a reserved place");
+  }
+  f->SetFeltNr(nr);
+  return f;
+}
+
+TSIndObj::TSIndObj()
+    : Felter(std::make_unique<TObjList>()), Frivillige(std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>()) {
+  Felter->SetCapacity(static_cast<int32_t>(cStandardFeltAntal));
+  for (const auto& d : kStandardFelter) Felter->Add(NewFeltObj(d.Art, d.Nr).release());
+}
+
+TSIndObj::TSIndObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
+  const uint16_t version = GetLastBlockVersion();
+  Felter = s.ReadNextIDAs<TObjList>(105);
+  if (version < cFrivilligeFraVersion)
+    Frivillige = std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>();
+  else
+    Frivillige = s.ReadNextIDAs<TSFrivilligeIndbetalingerAfRestskatObj>(cIdFrivillige);
+  if (version == 100)
+    for (const auto& d : kNyeFelter100) Felter->Add(NewFeltObj(d.Art, d.Nr).release());
+  if (version == 100 || version == 101)
+    for (const auto& d : kNyeFelter101) Felter->Add(NewFeltObj(d.Art, d.Nr).release());
+}
+
+void TSIndObj::Save(TStrmDskObj& s) const {
+  TPrvdBaseObj::Save(s);
+  Felter->Save(s);
+  Frivillige->Save(s);
+}
+
+void TSIndObj::CopyTo(TObjBase& dest) const {
+  TPrvdBaseObj::CopyTo(dest);
+  auto& d = CastDest<TSIndObj>(dest);
+  d.Felter.reset(static_cast<TObjList*>(Felter->CreateCopy().release()));
+  d.Frivillige.reset(static_cast<TSFrivilligeIndbetalingerAfRestskatObj*>(Frivillige->CreateCopy().release()));
+}
+
+std::unique_ptr<TObjBase> TSIndObj::CreateCopy() const {
+  auto c = std::make_unique<TSIndObj>();
+  CopyTo(*c);
+  return c;
+}
+
+void TSIndObj::WriteToText(std::ostream& f, uint8_t indent) const {
+  TPrvdBaseObj::WriteToText(f, indent);
+  Felter->WriteToText(f, indent);
+}
+
+void TSIndObj::ClearAllLines() {
+  for (int i = 0; i < Count(); ++i)
+    if (TSFeltObj* f = GetFelt(i)) f->ClearLines();
+}
+
+void TSIndObj::InitPersonValues(int person, int kolonne) {
+  CheckPersonKolonne(person, kolonne);
+  const uint16_t aarStart = EncodeDateNum(1, 1, cIndkomstAar);
+  const uint16_t aarSlut = EncodeDateNum(31, 12, cIndkomstAar);
+  for (int i = 0; i < Count(); ++i) {
+    TSFeltObj* f = GetFelt(i);
+    if (!f) continue;
+    const std::string nr = f->GetFeltNr();
+    auto* t = dynamic_cast<TSToggFeltObj*>(f);
+    auto* d = dynamic_cast<TSDateFeltObj*>(f);
+    if (t && nr == "0184")
+      t->SetValue(person, 3);
+    else if (t && nr == "2902")
+      t->SetValue(person, 1);
+    else if (d && (nr == "0366" || nr == "2910"))
+      d->SetValue(person, aarStart);
+    else if (d && nr == "2911")
+      d->SetValue(person, aarSlut);
+    else
+      f->InitValue(person, kolonne);
+  }
+  if (kolonne == 1) Frivillige->ClearPerson(person);
+}
+
+TSFeltObj& TSIndObj::FindOrAppend(const char* nr, TFeltArt art) {
+  if (TSFeltObj* f = FindFeltObj(*this, nr)) return *f;
+  auto f = NewFeltObj(art, nr);
+  TSFeltObj& ref = *f;
+  Felter->Add(f.release());
+  return ref;
+}
+
+template <bool ToRecord>
+void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
+  for (const char* nr : kKopiOrden) {
+    const TFeltSted sted = *FindFeltStedConst(nr);
+    if (harUdland && std::string_view(nr) == "2088") rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
+    TSFeltObj& f = FindOrAppend(nr, sted.Art);
+    switch (sted.Art) {
+      case TFeltArt::Belob: {
+        auto& df = As<TSDoubFeltObj>(f);
+        TFeltCelle& c = rec.Belob(sted.Ofs);
+        for (int p = 1; p <= 2; ++p)
+          for (int k = 1; k <= 2; ++k) {
+            if (ToRecord)
+              c.At(p, k).Bel = df.GetValue(p, k).Amount;
+            else
+              df.GetValue(p, k).Amount = c.At(p, k).Bel;
+          }
+        break;
+      }
+      case TFeltArt::Flag:
+      case TFeltArt::Toggle:
+      case TFeltArt::Byte: {
+        TSByteValFeltObj* bf = nullptr;
+        if (sted.Art == TFeltArt::Flag) bf = &As<TSBoolFeltObj>(f);
+        else if (sted.Art == TFeltArt::Toggle) bf = &As<TSToggFeltObj>(f);
+        else bf = &As<TSByteFeltObj>(f);
+        TBytePlads& b = rec.Bytes(sted.Ofs);
+        for (int p = 1; p <= 2; ++p) {
+          if (ToRecord) b.Value[p - 1] = bf->GetRaw(p);
+          else bf->SetRaw(p, b.Value[p - 1]);
+        }
+        break;
+      }
+      case TFeltArt::Dato: {
+        auto& d = As<TSDateFeltObj>(f);
+        TDatoPlads& dp = rec.Dato(sted.Ofs);
+        for (int p = 1; p <= 2; ++p) {
+          if (ToRecord) dp.Value[p - 1] = d.GetValue(p);
+          else d.SetValue(p, dp.Value[p - 1]);
+        }
+        break;
+      }
+      case TFeltArt::Tekst: {
+        auto& t = As<TSStrengFeltObj>(f);
+        TTekstPlads& tp = rec.Tekst(sted.Ofs);
+        for (int p = 1; p <= 2; ++p) {
+          if (ToRecord) tp.Value[p - 1].SetBytes(t.GetBytes(p));
+          else TekstTilFelt(tp.Value[p - 1], t, p);
+        }
+        break;
+      }
+      case TFeltArt::Reserve: break;
+    }
+  }
+}
+
+void TSIndObj::RecordToFelter(TIndRec& rec, bool harUdland) { Copy<false>(rec, harUdland); }
+
+void TSIndObj::FelterToRecord(TIndRec& rec, bool harUdland) { Copy<true>(rec, harUdland); }
+
+TSFeltObj* FindFeltObj(const TSIndObj& liste, const std::string& nr) {
+  const std::string bytes = Utf8ToCp1252(nr);
+  for (int i = 0; i < liste.Count(); ++i) {
+    TSFeltObj* f = liste.GetFelt(i);
+    if (f && f->FeltNr->GetBytes() == bytes) return f;
+  }
+  return nullptr;
+}
+
+bool FeltExists(const TSIndObj& liste, const std::string& nr) { return FindFeltObj(liste, nr) != nullptr; }
+
+bool IsBelobFelt(const TSIndObj& liste, const std::string& nr) {
+  return dynamic_cast<TSDoubFeltObj*>(FindFeltObj(liste, nr)) != nullptr;
+}

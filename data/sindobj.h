@@ -1,0 +1,58 @@
+// The customer's field list, and the copy of its values to and from the fixed places of Kunde.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/objlist.h"
+#include "data/kunderec.h"
+#include "data/privdata.h"
+#include "data/sfeltobj.h"
+
+inline constexpr uint16_t cIdInd = 9070;
+
+// The copy meets a field of another kind than the map gives (a damaged or foreign file).
+class EFeltTypeError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+class TSIndObj : public TPrvdBaseObj {
+public:
+  // The standard field list of a new customer.
+  TSIndObj();
+  // Reads the list and brings a list of an older layout up to date (by LastBlockVersion).
+  explicit TSIndObj(TStrmDskObj& s);
+  const char* ClassName() const override { return "TSIndObj"; }
+  uint16_t GetClassId() const override { return cIdInd; }
+  void Save(TStrmDskObj& s) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  void WriteToText(std::ostream& f, uint8_t indent) const override;
+
+  void ClearAllLines();
+  void InitPersonValues(int person, int kolonne);
+  // RecInd to the field objects and back; in both directions harUdland sets the components
+  // marker behind field 2088 person 1 column 1 in the record.
+  void RecordToFelter(TIndRec& rec, bool harUdland);
+  void FelterToRecord(TIndRec& rec, bool harUdland);
+
+  int Count() const { return Felter->GetCount(); }
+  TSFeltObj* GetFelt(int index) const { return dynamic_cast<TSFeltObj*>(Felter->GetItem(index)); }
+
+  std::unique_ptr<TObjList> Felter;
+  std::unique_ptr<TSFrivilligeIndbetalingerAfRestskatObj> Frivillige;
+
+private:
+  TSFeltObj& FindOrAppend(const char* nr, TFeltArt art);
+  template <bool ToRecord>
+  void Copy(TIndRec& rec, bool harUdland);
+};
+
+// A new field object of a kind, with its reset values and the number.
+std::unique_ptr<TSFeltObj> NewFeltObj(TFeltArt art, const std::string& nr);
+
+// The first field with exactly this number; nullptr when none.
+TSFeltObj* FindFeltObj(const TSIndObj& liste, const std::string& nr);
+bool FeltExists(const TSIndObj& liste, const std::string& nr);
+bool IsBelobFelt(const TSIndObj& liste, const std::string& nr);

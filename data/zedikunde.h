@@ -1,0 +1,91 @@
+// The tax customer block "SKATKUNDE": the customer object with its field list, the stored
+// components record, the properties, the module links and the business accounts lines.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/objlist.h"
+#include "base/objvalue.h"
+#include "data/kunderec.h"
+#include "data/privdata.h"
+#include "data/sbemobj.h"
+#include "data/sindobj.h"
+#include "data/virkregnskopl.h"
+
+inline constexpr uint16_t cIdKunde = 9110;
+inline constexpr uint16_t cIdZediKunde = 9120;
+inline constexpr uint16_t cZediDataVersion = 100;
+inline constexpr const char* cZediKundeBlokNavn = "SKATKUNDE";
+
+// The property list of a tax customer block cannot be read.
+class EEjendomLoadError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+class TSKundeObj : public TPrvdBaseObj {
+public:
+  TSKundeObj();
+  explicit TSKundeObj(TStrmDskObj& s);
+  const char* ClassName() const override { return "TSKundeObj"; }
+  uint16_t GetClassId() const override { return cIdKunde; }
+  void Save(TStrmDskObj& s) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  void WriteToText(std::ostream& f, uint8_t indent) const override;
+
+  TSFeltObj* FindFeltObj(const std::string& nr) const { return ::FindFeltObj(*IndObj, nr); }
+
+  std::unique_ptr<TObjShortString> Kommentar;
+  std::unique_ptr<TSIndObj> IndObj;
+  std::unique_ptr<TSBemObj> BemObj;
+  std::unique_ptr<TSReprObj> ReprObj;
+  uint16_t Version = cZediDataVersion;
+  bool HeaderFlag1 = true;
+  bool AfhVirksomhedsmodul = false;
+  bool HeaderFlag3 = false;
+  double HeaderValue = 0;
+};
+
+class TPrvdZediKundeObj : public TPrvdDataBlockObj {
+public:
+  TPrvdZediKundeObj();
+  explicit TPrvdZediKundeObj(TStrmDskObj& s);
+  const char* ClassName() const override { return "TPrvdZediKundeObj"; }
+  uint16_t GetClassId() const override { return cIdZediKunde; }
+  void Save(TStrmDskObj& s) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  void WriteToText(std::ostream& f, uint8_t indent) const override;
+
+  void SetHarUdland(bool flag);
+  TObjList& GetVirkRegnskOplList() const { return *VirkRegnskOplListe; }
+  static std::string FormatFeltNr(int nr);
+  // Person 0: the whole customer; else one person's fields.
+  void InitKundeFelter(int person, int kolonne, bool nyKunde);
+
+  std::unique_ptr<TSKundeObj> KundeObj;
+  bool UdlandActive = false;
+  std::unique_ptr<TSUdlandObj> UdlandObj;
+  bool AfhRegnskabsmodul = false;
+  bool AfhVaerdipapirmodul = false;
+  std::unique_ptr<TObjList> Ejendomme;  // of TSSpcEjdObj
+  bool NulstilEjendomme = true;
+  std::unique_ptr<TObjList> VirkRegnskOplListe;  // of TSSpcVirkRegnskOplObj
+
+private:
+  void ReadEjendomme(TStrmDskObj& s);
+};
+
+// The field list to and from Kunde.
+void CopyFelterToRecord(TSKundeObj& kunde, TKundeRec& rec, bool harUdland);
+void CopyRecordToFelter(TSKundeObj& kunde, TKundeRec& rec, bool harUdland);
+void CopyFelterToRecord(TPrvdZediKundeObj& blok, TKundeRec& rec);
+void CopyRecordToFelter(TPrvdZediKundeObj& blok, TKundeRec& rec);
+void InitKundeFelter(TSKundeObj& kunde, int person, int kolonne, bool nyKunde);
+
+// The block of a customer file; nullptr when the file has none. blockVersion gets the version
+// the file's header gives for the block's kind.
+std::unique_ptr<TPrvdZediKundeObj> LoadZediKundeFromFile(const std::string& fileName, uint16_t& blockVersion);
+bool SaveZediKundeToFile(const std::string& fileName, TPrvdZediKundeObj& blok);

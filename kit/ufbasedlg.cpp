@@ -1,0 +1,54 @@
+#include "kit/ufbasedlg.h"
+
+#include <QFrame>
+#include <QLineEdit>
+
+#include "base/winversion.h"
+#include "platform/ui/entryfield.h"
+#include "platform/ui/entrytable.h"
+
+TfOIBaseDialog::TfOIBaseDialog(QWidget* owner)
+    : TForm(owner), DialogPos(new TDialogPos(this)), XPResource(new TXPResource(this)) {
+  DialogPos->SavePosition = true;
+  DialogPos->SaveSize = true;
+  DialogPos->Persistens = TDialogPos::ptRegistry;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));  // the button face
+  setPalette(pal);
+  setAutoFillBackground(true);
+  QFont f;
+  f.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
+  f.setPointSize(8);
+  setFont(f);
+}
+
+TfOIBaseDialog::~TfOIBaseDialog() {
+  // The position is stored while the form is still whole.
+  DialogPos->SaveAndDetach();
+}
+
+void TfOIBaseDialog::Loaded() { DialogPos->Loaded(); }
+
+void TfOIBaseDialog::FormCreate() {
+  SetControlsLook(false, 2);
+  SetControlsLook(IsWinVersionAbove5(), 1);
+}
+
+void TfOIBaseDialog::SetControlsLook(bool flat, uint8_t mode) {
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (w->isWindow()) continue;
+    const bool entry = qobject_cast<TPictureField*>(w) || qobject_cast<TOvcTable*>(w);
+    switch (mode) {
+      case 0:
+      case 1:
+        if (mode == 1 && !entry) break;
+        w->setProperty("kvFlat", flat);
+        if (auto* frame = qobject_cast<QFrame*>(w))
+          if (frame->frameShape() != QFrame::NoFrame)
+            frame->setFrameShadow(flat ? QFrame::Plain : QFrame::Sunken);
+        break;
+      case 2: w->setAutoFillBackground(true); break;
+      default: break;
+    }
+  }
+}

@@ -1,0 +1,23 @@
+#include "kit/uovcsize.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/entryfield.h"
+#include "platform/ui/entrytable.h"
+
+TfOvcSize::TfOvcSize(QWidget* owner) : TfTQSize(owner) {
+  OvcControllerMaster.Epoch = 2000;
+}
+
+void TfOvcSize::FormCreate() {
+  TfTQSize::FormCreate();
+  ErrorColors = std::make_unique<TColorPair>(TColorPair{Qt::red, palette().color(QPalette::Base)});
+  for (TPictureField* f : findChildren<TPictureField*>()) f->SoftValidation = true;
+  for (TOvcTable* t : findChildren<TOvcTable*>())
+    if (!t->Controller) t->Controller = &OvcControllerMaster;
+}
+
+void TfOvcSize::PlaceBelowMainForm() {
+  TForm* main = Application().MainForm;
+  if (!main || main == this) return;
+  SetBounds(main->Left(), main->Top() + main->Height(), Width(), Height());
+}

@@ -1,0 +1,27 @@
+// The program's small notice window for work in progress: a text, sized to it, with the
+// hourglass cursor while it shows.
+#pragma once
+
+#include <string>
+
+#include "kit/ufbasedlg.h"
+
+class QFrame;
+class QLabel;
+
+class TfPopup : public TfOIBaseDialog {
+  Q_OBJECT
+public:
+  explicit TfPopup(QWidget* owner = nullptr);
+  ~TfPopup() override;
+
+  void ShowMsg(const std::string& msg);
+  void HideMsg();
+
+  QFrame* Bevel1;
+  QLabel* Label1;
+  bool CursorSaved = false;
+
+protected:
+  void FormDeactivate() override { HideMsg(); }
+};

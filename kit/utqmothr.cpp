@@ -1,0 +1,1 @@
+#include "kit/utqmothr.h"

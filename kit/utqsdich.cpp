@@ -1,0 +1,57 @@
+#include "kit/utqsdich.h"
+
+#include <algorithm>
+
+#include "kit/utqsdi.h"
+#include "platform/ui/application.h"
+
+TfTQSDICh::TfTQSDICh(QWidget* owner) : TfOvcSize(owner) {}
+
+TfTQSDICh::~TfTQSDICh() {
+  if (TfTQSDI* main = SDIMain()) {
+    auto& list = main->ChildList;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (main->ActiveChild == this) main->ActiveChild = nullptr;
+  }
+}
+
+TfTQSDI* TfTQSDICh::SDIMain() { return dynamic_cast<TfTQSDI*>(Application().MainForm); }
+
+void TfTQSDICh::FormCreate() {
+  TfOvcSize::FormCreate();
+  PlaceBelowMainForm();
+}
+
+void TfTQSDICh::FormShow() {
+  if (TfTQSDI* main = SDIMain()) {
+    auto& list = main->ChildList;
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+  }
+}
+
+void TfTQSDICh::FormHide() {
+  if (TfTQSDI* main = SDIMain()) {
+    auto& list = main->ChildList;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    main->SetActiveChild(nullptr);
+  }
+}
+
+void TfTQSDICh::FormActivate() {
+  if (TfTQSDI* main = SDIMain()) main->SetActiveChild(this);
+}
+
+QRect TfTQSDICh::MaximizedBounds(const QRect& workArea, int mainTop, int mainHeight) {
+  // The work area's own width and height: a child maximized here is not a pixel too large.
+  const int below = mainTop + mainHeight;
+  return QRect(0, below, workArea.width(), workArea.height() - below);
+}
+
+void TfTQSDICh::GetMinMaxInfo(TMinMaxInfo& info) {
+  TfOvcSize::GetMinMaxInfo(info);
+  TForm* main = Application().MainForm;
+  const QRect bounds =
+      MaximizedBounds(WorkArea(), main ? main->Top() : 0, main ? main->Height() : 0);
+  info.MaxSize = bounds.size();
+  info.MaxPosition = bounds.topLeft();
+}

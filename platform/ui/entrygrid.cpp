@@ -1,0 +1,372 @@
+#include "platform/ui/entrygrid.h"
+
+#include <cctype>
+
+#include "base/exception.h"
+
+TCellComponent TCellComponent::Text(int maxLength) {
+  TCellComponent c;
+  c.Kind = TCellKind::ckText;
+  c.Mask.MaxLength = maxLength;
+  return c;
+}
+
+TCellComponent TCellComponent::Numeric(const std::string& picture, int decimals,
+                                       TPictureDataType type) {
+  TCellComponent c;
+  c.Kind = TCellKind::ckNumeric;
+  c.Mask = TPictureMask(picture, type, decimals);
+  c.Alignment = TCellAlign::caRight;
+  return c;
+}
+
+TCellComponent TCellComponent::CheckBox() {
+  TCellComponent c;
+  c.Kind = TCellKind::ckCheckBox;
+  c.Alignment = TCellAlign::caCenter;
+  return c;
+}
+
+TCellComponent TCellComponent::Combo(std::vector<std::string> items) {
+  TCellComponent c;
+  c.Kind = TCellKind::ckCombo;
+  c.Items = std::move(items);
+  return c;
+}
+
+TCellComponent TCellComponent::PickButton() {
+  TCellComponent c;
+  c.Kind = TCellKind::ckPickButton;
+  c.Alignment = TCellAlign::caCenter;
+  return c;
+}
+
+TCellComponent TCellComponent::Header() {
+  TCellComponent c;
+  c.Kind = TCellKind::ckHeader;
+  c.ReadOnly = true;
+  c.WordWrap = true;
+  c.Alignment = TCellAlign::caCenter;
+  return c;
+}
+
+TEntryGrid::TEntryGrid(int rows, int cols, int lockedRows)
+    : LockedRows(lockedRows), Columns(cols), ColWidths(cols, 80), FCols(cols) {
+  KV_REQUIRE(rows >= 0 && cols > 0 && lockedRows >= 0, "bad table size");
+  SetRowCount(rows);
+}
+
+void TEntryGrid::SetRowCount(int rows) {
+  KV_REQUIRE(rows >= 0, "bad row count");
+  FCells.resize(rows, std::vector<TCell>(FCols));
+  RowHeights.resize(rows, 0);
+  if (FActiveRow >= rows) {
+    FEditing = false;
+    FActiveRow = FActiveCol = -1;
+  }
+}
+
+void TEntryGrid::InsertRow(int at) {
+  KV_REQUIRE(at >= 0 && at <= RowCount(), "row out of range");
+  FCells.insert(FCells.begin() + at, std::vector<TCell>(FCols));
+  RowHeights.insert(RowHeights.begin() + at, 0);
+  if (FActiveRow >= at) ++FActiveRow;
+}
+
+void TEntryGrid::DeleteRow(int at) {
+  KV_REQUIRE(at >= 0 && at < RowCount(), "row out of range");
+  if (FActiveRow == at) {
+    FEditing = false;
+    FEditText.clear();
+  }
+  FCells.erase(FCells.begin() + at);
+  RowHeights.erase(RowHeights.begin() + at);
+  if (FActiveRow > at) --FActiveRow;
+  if (FActiveRow >= RowCount() || (FActiveRow == at && !CanActivate(FActiveRow, FActiveCol)))
+    FActiveRow = FActiveCol = -1;
+}
+
+TCell& TEntryGrid::Cell(int row, int col) {
+  if (row < 0 || row >= RowCount() || col < 0 || col >= FCols)
+    throw ERangeError("cell " + std::to_string(row) + "," + std::to_string(col) + " out of range");
+  return FCells[row][col];
+}
+
+const TCell& TEntryGrid::Cell(int row, int col) const {
+  return const_cast<TEntryGrid*>(this)->Cell(row, col);
+}
+
+const TCellComponent& TEntryGrid::ComponentOf(int row, int col) const {
+  const TCell& c = Cell(row, col);
+  if (c.Component >= 0 && c.Component < static_cast<int>(Extra.size())) return Extra[c.Component];
+  return Columns[col];
+}
+
+bool TEntryGrid::IsLocked(int row, int col) const { return Cell(row, col).Locked; }
+
+bool TEntryGrid::CanActivate(int row, int col) const {
+  if (row < LockedRows || row >= RowCount() || col < 0 || col >= FCols) return false;
+  const TCellComponent& comp = ComponentOf(row, col);
+  return !Cell(row, col).Locked && !comp.ReadOnly && comp.Kind != TCellKind::ckHeader;
+}
+
+void TEntryGrid::SetText(int row, int col, const std::string& text) { Cell(row, col).Text = text; }
+
+void TEntryGrid::SetNumber(int row, int col, double value) { Cell(row, col).Number = value; }
+
+bool TEntryGrid::SetActiveCell(int row, int col) {
+  if (!CanActivate(row, col)) return false;
+  if (row == FActiveRow && col == FActiveCol) return true;
+  if (FEditing && !Store()) return false;
+  if (OnActiveCellChanging && !OnActiveCellChanging(row, col)) return false;
+  FActiveRow = row;
+  FActiveCol = col;
+  if (OnActiveCellChanged) OnActiveCellChanged(row, col);
+  return true;
+}
+
+bool TEntryGrid::ActivateFirst() {
+  for (int r = LockedRows; r < RowCount(); ++r)
+    for (int c = 0; c < FCols; ++c)
+      if (CanActivate(r, c)) return SetActiveCell(r, c);
+  return false;
+}
+
+bool TEntryGrid::StartEditing() {
+  if (FEditing) return true;
+  if (!CanActivate(FActiveRow, FActiveCol)) return false;
+  const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
+  const TCell& cell = Cell(FActiveRow, FActiveCol);
+  if (comp.Kind == TCellKind::ckText) FEditText = cell.Text;
+  else if (comp.Kind == TCellKind::ckNumeric) FEditText = comp.Mask.Format(cell.Number);
+  else return false;
+  FEditing = true;
+  return true;
+}
+
+bool TEntryGrid::Store() {
+  if (!FEditing) return true;
+  TCell& cell = Cell(FActiveRow, FActiveCol);
+  const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
+  if (comp.Kind == TCellKind::ckNumeric) {
+    auto v = comp.Mask.Value(FEditText);
+    if (!v) return false;  // an invalid number keeps the edit open
+    cell.Number = *v;
+  } else {
+    cell.Text = FEditText;
+  }
+  FEditing = false;
+  FEditText.clear();
+  if (OnDoneEdit) OnDoneEdit(FActiveRow, FActiveCol);
+  return true;
+}
+
+bool TEntryGrid::StopEditing(bool save) {
+  if (!FEditing) return true;
+  if (save) return Store();
+  FEditing = false;
+  FEditText.clear();
+  return true;
+}
+
+bool TEntryGrid::KeyChar(const std::string& ch) {
+  if (ch.empty() || !CanActivate(FActiveRow, FActiveCol)) return false;
+  TCell& cell = Cell(FActiveRow, FActiveCol);
+  const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
+  switch (comp.Kind) {
+    case TCellKind::ckText:
+    case TCellKind::ckNumeric: {
+      std::string candidate = (FEditing ? FEditText : std::string()) + ch;
+      std::optional<std::string> filtered;
+      if (comp.Kind == TCellKind::ckNumeric) {
+        if (comp.Mask.AcceptsPartial(candidate)) filtered = candidate;
+      } else {
+        filtered = comp.Mask.Filter(candidate);
+      }
+      if (!filtered) return false;
+      FEditing = true;
+      FEditText = *filtered;
+      return true;
+    }
+    case TCellKind::ckCheckBox:
+      if (ch != " ") return false;
+      return Command(ccToggle);
+    case TCellKind::ckPickButton:
+      if (ch != " ") return false;
+      return Command(ccToggle);
+    case TCellKind::ckCombo: {
+      if (ch.size() != 1) return false;
+      const int n = static_cast<int>(comp.Items.size());
+      for (int k = 1; k <= n; ++k) {
+        int i = (cell.ItemIndex + k + n) % n;
+        const std::string& item = comp.Items[i];
+        if (!item.empty() && std::tolower(static_cast<unsigned char>(item[0])) ==
+                                 std::tolower(static_cast<unsigned char>(ch[0]))) {
+          cell.ItemIndex = i;
+          cell.Text = item;
+          if (OnDoneEdit) OnDoneEdit(FActiveRow, FActiveCol);
+          return true;
+        }
+      }
+      return false;
+    }
+    case TCellKind::ckHeader: return false;
+  }
+  return false;
+}
+
+bool TEntryGrid::Step(int dRow, int dCol) {
+  int r = FActiveRow, c = FActiveCol;
+  for (;;) {
+    r += dRow;
+    c += dCol;
+    if (c < 0 || c >= FCols || r < LockedRows) return false;
+    if (r >= RowCount()) {
+      if (dRow > 0 && OnBeyondLastRow) {
+        if (FEditing && !Store()) return false;
+        if (OnBeyondLastRow() && r < RowCount() && CanActivate(r, c)) return SetActiveCell(r, c);
+      }
+      return false;
+    }
+    if (CanActivate(r, c)) return SetActiveCell(r, c);
+  }
+}
+
+bool TEntryGrid::NextCell(bool forward) {
+  if (FEditing && !Store()) return false;
+  int r = FActiveRow, c = FActiveCol;
+  bool retry = false;  // rows were added at the end: look at the same place again
+  for (;;) {
+    if (retry) retry = false;
+    else if (forward) {
+      if (++c >= FCols) {
+        c = 0;
+        ++r;
+      }
+    } else if (--c < 0) {
+      c = FCols - 1;
+      --r;
+    }
+    if (r < LockedRows) return false;
+    if (r >= RowCount()) {
+      const int before = RowCount();
+      if (forward && OnBeyondLastRow && OnBeyondLastRow() && RowCount() > before) {
+        retry = true;
+        continue;
+      }
+      return false;
+    }
+    if (CanActivate(r, c)) return SetActiveCell(r, c);
+  }
+}
+
+bool TEntryGrid::Command(int cmd) {
+  if (cmd >= ccUserFirst) return OnUserCommand ? OnUserCommand(cmd) : false;
+  if (!CanActivate(FActiveRow, FActiveCol)) {
+    if (cmd == ccRestore) return false;
+    return ActivateFirst();
+  }
+  switch (cmd) {
+    case ccLeft: return Step(0, -1);
+    case ccRight: return Step(0, 1);
+    case ccUp: return Step(-1, 0);
+    case ccDown: return Step(1, 0);
+    case ccNextCell: return NextCell(true);
+    case ccPrevCell: return NextCell(false);
+    case ccEnter:
+      if (EnterToArrow) return NextCell(true);
+      return FEditing ? StopEditing(true) : StartEditing();
+    case ccHome:
+    case ccEnd:
+    case ccFirstCell:
+    case ccLastCell: {
+      if (FEditing && !Store()) return false;
+      const bool first = cmd == ccHome || cmd == ccFirstCell;
+      const bool wholeTable = cmd == ccFirstCell || cmd == ccLastCell;
+      const int r0 = wholeTable ? (first ? LockedRows : RowCount() - 1) : FActiveRow;
+      const int r1 = wholeTable ? (first ? RowCount() : LockedRows - 1) : FActiveRow + (first ? 1 : -1);
+      for (int r = r0; r != r1; r += first ? 1 : -1)
+        for (int k = 0; k < FCols; ++k) {
+          const int c = first ? k : FCols - 1 - k;
+          if (CanActivate(r, c)) return SetActiveCell(r, c);
+        }
+      return false;
+    }
+    case ccRestore: return FEditing ? StopEditing(false) : false;
+    case ccBackspace: {
+      if (!FEditing && !StartEditing()) return false;
+      if (FEditText.empty()) return true;
+      size_t n = FEditText.size() - 1;
+      while (n > 0 && (static_cast<unsigned char>(FEditText[n]) & 0xC0) == 0x80) --n;
+      FEditText.erase(n);
+      return true;
+    }
+    case ccToggle: {
+      const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
+      if (comp.Kind == TCellKind::ckCheckBox) {
+        TCell& cell = Cell(FActiveRow, FActiveCol);
+        cell.Checked = !cell.Checked;
+        if (OnDoneEdit) OnDoneEdit(FActiveRow, FActiveCol);
+        return true;
+      }
+      if (comp.Kind == TCellKind::ckPickButton) {
+        if (OnPickButton) OnPickButton(FActiveRow, FActiveCol);
+        return true;
+      }
+      return false;
+    }
+    default: return false;
+  }
+}
+
+TCellView TEntryGrid::View(int row, int col) const {
+  const TCell& cell = Cell(row, col);
+  const TCellComponent& comp = ComponentOf(row, col);
+  TCellView v;
+  if (row < LockedRows) {
+    // Heading rows show their texts whatever the columns hold.
+    v.Kind = TCellKind::ckHeader;
+    v.Text = cell.Text;
+    v.Alignment = TCellAlign::caCenter;
+    v.WordWrap = true;
+    v.Back = cell.Color != kNoColor ? cell.Color : Colors.HeaderBack;
+    v.Fore = cell.FontColor != kNoColor ? cell.FontColor : Colors.HeaderText;
+    if (OnGetCellAttributes) OnGetCellAttributes(row, col, v);
+    return v;
+  }
+  v.Kind = comp.Kind;
+  v.Alignment = comp.Alignment;
+  v.WordWrap = comp.WordWrap;
+  v.Checked = cell.Checked;
+  v.Locked = cell.Locked;
+  switch (comp.Kind) {
+    case TCellKind::ckNumeric: v.Text = comp.Mask.Format(cell.Number); break;
+    case TCellKind::ckCheckBox: break;
+    case TCellKind::ckPickButton: v.Text = cell.Text.empty() ? "..." : cell.Text; break;
+    default: v.Text = cell.Text; break;
+  }
+  const bool heading = comp.Kind == TCellKind::ckHeader;
+  v.Back = heading ? Colors.HeaderBack : Colors.Back;
+  v.Fore = heading ? Colors.HeaderText : Colors.Text;
+  if (comp.Color != kNoColor) v.Back = comp.Color;
+  if (comp.FontColor != kNoColor) v.Fore = comp.FontColor;
+  if (cell.Locked) {
+    v.Back = Colors.LockedBack;
+    v.Fore = Colors.LockedText;
+  }
+  if (cell.Color != kNoColor) v.Back = cell.Color;
+  if (cell.FontColor != kNoColor) v.Fore = cell.FontColor;
+  if (row == FActiveRow && col == FActiveCol) {
+    v.Active = true;
+    v.Back = Colors.ActiveBack;
+    v.Fore = Colors.ActiveText;
+    if (FEditing) {
+      v.Editing = true;
+      v.Text = FEditText;
+      v.Back = Colors.EditBack;
+      v.Fore = Colors.EditText;
+    }
+  }
+  if (OnGetCellAttributes) OnGetCellAttributes(row, col, v);
+  return v;
+}

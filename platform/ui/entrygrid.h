@@ -1,0 +1,157 @@
+// The entry table as a model: rows of cells under column cell components (text, number,
+// check box, combo, pick button, heading), locked cells, colours, the active cell, cell
+// editing and the key commands that move and store. The Qt table (entrytable.h) only shows
+// it and forwards keys and clicks, so tests drive the rules without a display.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/picture.h"
+
+enum class TCellKind { ckText, ckNumeric, ckCheckBox, ckCombo, ckPickButton, ckHeader };
+enum class TCellAlign { caLeft, caRight, caCenter };
+
+// Colours are 0xRRGGBB; kNoColor means the table's default.
+constexpr int32_t kNoColor = -1;
+constexpr int32_t clTeal = 0x008080, clWhite = 0xFFFFFF, clBlack = 0x000000,
+                  clAqua = 0x00FFFF, clSilver = 0xC0C0C0, clRed = 0xFF0000, clYellow = 0xFFFF00,
+                  clNavy = 0x000080, clBtnFace = 0xF0F0F0, clWindow = 0xFFFFFF;
+
+// What a column's cells are and how they show.
+struct TCellComponent {
+  TCellKind Kind = TCellKind::ckText;
+  TPictureMask Mask;                 // text and numeric cells
+  std::vector<std::string> Items;    // combo cells
+  TCellAlign Alignment = TCellAlign::caLeft;
+  bool ReadOnly = false;             // shown, never edited (heading and sum cells)
+  bool WordWrap = false;
+  int32_t Color = kNoColor;
+  int32_t FontColor = kNoColor;
+
+  static TCellComponent Text(int maxLength = 0);
+  static TCellComponent Numeric(const std::string& picture, int decimals = 0,
+                                TPictureDataType type = TPictureDataType::pdDouble);
+  static TCellComponent CheckBox();
+  static TCellComponent Combo(std::vector<std::string> items);
+  static TCellComponent PickButton();
+  static TCellComponent Header();
+};
+
+struct TCell {
+  std::string Text;     // text and heading cells; the shown text of numeric cells
+  double Number = 0;    // numeric cells
+  bool Checked = false; // check boxes
+  int ItemIndex = -1;   // combos
+  bool Locked = false;  // closed for entry: skipped by moves, never edited
+  int32_t Color = kNoColor;
+  int32_t FontColor = kNoColor;
+  int Component = -1;   // index into the grid's extra components; -1: the column's
+};
+
+// The standard entry colours.
+struct TTableColors {
+  int32_t ActiveBack = clTeal, ActiveText = clWhite;
+  int32_t EditBack = clWhite, EditText = clBlack;
+  int32_t LockedBack = clAqua, LockedText = clBlack;
+  int32_t HeaderBack = clSilver, HeaderText = clBlack;
+  int32_t Back = clWhite, Text = clBlack;
+  int32_t Unused = clSilver;
+};
+
+// Key commands of the table; numbers from ccUserFirst on go to OnUserCommand.
+enum TGridCommand : int {
+  ccNone = 0, ccLeft, ccRight, ccUp, ccDown, ccNextCell, ccPrevCell, ccHome, ccEnd,
+  ccRestore, ccBackspace, ccToggle, ccEnter, ccFirstCell, ccLastCell,
+  ccUserFirst = 100
+};
+
+// What is shown in one cell.
+struct TCellView {
+  std::string Text;
+  int32_t Back = clWhite, Fore = clBlack;
+  TCellAlign Alignment = TCellAlign::caLeft;
+  TCellKind Kind = TCellKind::ckText;
+  bool Checked = false;
+  bool Active = false, Editing = false, Locked = false, WordWrap = false;
+};
+
+class TEntryGrid {
+public:
+  TEntryGrid(int rows, int cols, int lockedRows = 1);
+
+  int RowCount() const { return static_cast<int>(FCells.size()); }
+  int ColCount() const { return FCols; }
+  void SetRowCount(int rows);
+  void InsertRow(int at);
+  void DeleteRow(int at);
+  // Heading rows at the top: never active, shown in the heading colours.
+  int LockedRows = 1;
+
+  std::vector<TCellComponent> Columns;  // one per column
+  std::vector<TCellComponent> Extra;    // components given to single cells
+  std::vector<int> ColWidths;
+  int DefaultRowHeight = 17;
+  std::vector<int> RowHeights;          // 0: the default
+  TTableColors Colors;
+  bool EnterToArrow = true;             // Enter moves on instead of toggling edit mode
+
+  TCell& Cell(int row, int col);
+  const TCell& Cell(int row, int col) const;
+  const TCellComponent& ComponentOf(int row, int col) const;
+  bool IsLocked(int row, int col) const;
+  void SetLocked(int row, int col, bool locked) { Cell(row, col).Locked = locked; }
+  // Whether the cell can be the active one (not a heading, not locked, not read-only).
+  bool CanActivate(int row, int col) const;
+
+  void SetText(int row, int col, const std::string& text);
+  void SetNumber(int row, int col, double value);
+  double Number(int row, int col) const { return Cell(row, col).Number; }
+  const std::string& Text(int row, int col) const { return Cell(row, col).Text; }
+
+  int ActiveRow() const { return FActiveRow; }
+  int ActiveCol() const { return FActiveCol; }
+  // Moves the active cell (a click); refused for cells that cannot be active or when the
+  // edit in progress cannot be stored or OnActiveCellChanging refuses.
+  bool SetActiveCell(int row, int col);
+  // Puts the active cell on the first cell that can be active.
+  bool ActivateFirst();
+
+  bool Editing() const { return FEditing; }
+  const std::string& EditText() const { return FEditText; }
+  bool StartEditing();
+  // Ends the edit: Save stores the text (refused when a number is invalid), else drops it.
+  bool StopEditing(bool save);
+
+  // A typed character (UTF-8); false when the cell refuses it.
+  bool KeyChar(const std::string& ch);
+  // Runs a key command; false when it was refused or did nothing.
+  bool Command(int cmd);
+
+  // The shown state of a cell.
+  TCellView View(int row, int col) const;
+
+  // Hooks for the owning form.
+  std::function<bool(int row, int col)> OnActiveCellChanging;  // may refuse the move
+  std::function<void(int row, int col)> OnActiveCellChanged;
+  std::function<void(int row, int col)> OnDoneEdit;           // a value was stored
+  std::function<void(int row, int col)> OnPickButton;
+  std::function<bool(int cmd)> OnUserCommand;
+  // Moving on past the last row: the form may add a row and answer true to go on there.
+  std::function<bool()> OnBeyondLastRow;
+  std::function<void(int row, int col, TCellView& view)> OnGetCellAttributes;
+
+private:
+  bool MoveTo(int row, int col);
+  bool Step(int dRow, int dCol);
+  bool NextCell(bool forward);
+  bool Store();
+
+  int FCols;
+  std::vector<std::vector<TCell>> FCells;
+  int FActiveRow = -1, FActiveCol = -1;
+  bool FEditing = false;
+  std::string FEditText;
+};

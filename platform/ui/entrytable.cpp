@@ -1,0 +1,175 @@
+#include "platform/ui/entrytable.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include "platform/ui/controller.h"
+
+class TGridItemModel : public QAbstractTableModel {
+public:
+  TGridItemModel(TEntryGrid& grid, QObject* parent) : QAbstractTableModel(parent), FGrid(grid) {}
+  int rowCount(const QModelIndex& = {}) const override { return FGrid.RowCount(); }
+  int columnCount(const QModelIndex& = {}) const override { return FGrid.ColCount(); }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid()) return {};
+    TCellView v = FGrid.View(index.row(), index.column());
+    switch (role) {
+      case Qt::DisplayRole: return QString::fromStdString(v.Text);
+      case Qt::BackgroundRole: return QColor(QRgb(v.Back));
+      case Qt::ForegroundRole: return QColor(QRgb(v.Fore));
+      case Qt::CheckStateRole:
+        if (v.Kind == TCellKind::ckCheckBox) return v.Checked ? Qt::Checked : Qt::Unchecked;
+        return {};
+      case Qt::TextAlignmentRole: {
+        int h = v.Alignment == TCellAlign::caRight    ? Qt::AlignRight
+                : v.Alignment == TCellAlign::caCenter ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+        return QVariant(h | Qt::AlignVCenter);
+      }
+      default: return {};
+    }
+  }
+  Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  void Changed() {
+    if (rowCount() && columnCount())
+      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  }
+
+private:
+  TEntryGrid& FGrid;
+};
+
+TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
+    : QTableView(parent), FGrid(grid), FModel(new TGridItemModel(grid, this)) {
+  setModel(FModel);
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWordWrap(true);
+  setFocusPolicy(Qt::StrongFocus);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, QColor(QRgb(grid.Colors.Unused)));
+  setPalette(pal);
+  Refresh();
+}
+
+void TOvcTable::ApplySizes() {
+  for (int c = 0; c < FGrid.ColCount(); ++c)
+    setColumnWidth(c, c < static_cast<int>(FGrid.ColWidths.size()) ? FGrid.ColWidths[c] : 80);
+  for (int r = 0; r < FGrid.RowCount(); ++r) {
+    int h = r < static_cast<int>(FGrid.RowHeights.size()) ? FGrid.RowHeights[r] : 0;
+    setRowHeight(r, h > 0 ? h : FGrid.DefaultRowHeight);
+  }
+}
+
+void TOvcTable::Refresh() {
+  if (FShownRows != FGrid.RowCount()) {
+    FModel->Reset();
+    FShownRows = FGrid.RowCount();
+  } else {
+    FModel->Changed();
+  }
+  ApplySizes();
+  if (FGrid.ActiveRow() >= 0) scrollTo(FModel->index(FGrid.ActiveRow(), FGrid.ActiveCol()));
+  viewport()->update();
+}
+
+bool TOvcTable::CellAt(const QPoint& pos, int& row, int& col) const {
+  QModelIndex i = indexAt(pos);
+  if (!i.isValid()) return false;
+  row = i.row();
+  col = i.column();
+  return true;
+}
+
+void TOvcTable::keyPressEvent(QKeyEvent* e) {
+  const int mods = int(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+  int cmd = Controller ? Controller->Translate(e->key(), mods, true) : 0;
+  if (!cmd) {
+    switch (e->key()) {
+      case Qt::Key_Left: cmd = ccLeft; break;
+      case Qt::Key_Right: cmd = ccRight; break;
+      case Qt::Key_Up: cmd = ccUp; break;
+      case Qt::Key_Down:
+        if (mods & Qt::AltModifier) {
+          // Alt+Down opens a combo cell's list.
+          int r = FGrid.ActiveRow(), c = FGrid.ActiveCol();
+          if (r >= 0 && FGrid.ComponentOf(r, c).Kind == TCellKind::ckCombo) {
+            QMenu menu(this);
+            const auto& items = FGrid.ComponentOf(r, c).Items;
+            for (size_t i = 0; i < items.size(); ++i)
+              menu.addAction(QString::fromStdString(items[i]))->setData(int(i));
+            QRect rect = visualRect(FModel->index(r, c));
+            if (QAction* a = menu.exec(viewport()->mapToGlobal(rect.bottomLeft()))) {
+              TCell& cell = FGrid.Cell(r, c);
+              cell.ItemIndex = a->data().toInt();
+              cell.Text = items[cell.ItemIndex];
+              if (FGrid.OnDoneEdit) FGrid.OnDoneEdit(r, c);
+            }
+            Refresh();
+            return;
+          }
+        }
+        cmd = ccDown;
+        break;
+      case Qt::Key_Tab: cmd = ccNextCell; break;
+      case Qt::Key_Backtab: cmd = ccPrevCell; break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: cmd = ccEnter; break;
+      case Qt::Key_Escape: cmd = ccRestore; break;
+      case Qt::Key_Backspace: cmd = ccBackspace; break;
+      case Qt::Key_Home: cmd = (mods & Qt::ControlModifier) ? ccFirstCell : ccHome; break;
+      case Qt::Key_End: cmd = (mods & Qt::ControlModifier) ? ccLastCell : ccEnd; break;
+      case Qt::Key_F2: cmd = FGrid.Editing() ? ccNone : ccEnter; break;
+      default: break;
+    }
+  }
+  if (cmd) {
+    // Escape outside an edit belongs to the form (it closes dialogs).
+    if (cmd == ccRestore && !FGrid.Editing()) {
+      e->ignore();
+      return;
+    }
+    FGrid.Command(cmd);
+    Refresh();
+    e->accept();
+    return;
+  }
+  const QString text = e->text();
+  if (!text.isEmpty() && text.at(0).isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (!FGrid.KeyChar(text.toStdString())) QApplication::beep();
+    Refresh();
+    e->accept();
+    return;
+  }
+  QTableView::keyPressEvent(e);
+}
+
+void TOvcTable::mousePressEvent(QMouseEvent* e) {
+  setFocus();
+  int r, c;
+  if (CellAt(e->pos(), r, c) && FGrid.SetActiveCell(r, c)) {
+    TCellKind kind = FGrid.ComponentOf(r, c).Kind;
+    if (kind == TCellKind::ckCheckBox || kind == TCellKind::ckPickButton) FGrid.Command(ccToggle);
+  }
+  Refresh();
+  e->accept();
+}
+
+void TOvcTable::focusInEvent(QFocusEvent* e) {
+  if (FGrid.ActiveRow() < 0) FGrid.ActivateFirst();
+  Refresh();
+  QTableView::focusInEvent(e);
+}

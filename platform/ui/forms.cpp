@@ -1,0 +1,237 @@
+#include "platform/ui/forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  resize(FBounds.size());
+  move(FBounds.topLeft());
+}
+
+TForm::~TForm() {
+  if (FKeyPreview) qApp->removeEventFilter(this);
+}
+
+void TForm::EnsureCreated() {
+  if (FCreated) return;
+  FCreated = true;
+  Loaded();
+  FormCreate();
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+  FBorderStyle = style;
+  Qt::WindowFlags flags = Qt::Window;
+  switch (style) {
+    case TBorderStyle::bsNone: flags |= Qt::FramelessWindowHint; break;
+    case TBorderStyle::bsDialog:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+              Qt::WindowCloseButtonHint;
+      break;
+    case TBorderStyle::bsToolWindow:
+    case TBorderStyle::bsSizeToolWin: flags = Qt::Tool; break;
+    default: break;
+  }
+  const bool visible = isVisible();
+  setWindowFlags(flags);
+  if (!IsSizeable()) setFixedSize(FBounds.size());
+  else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  if (visible) show();
+}
+
+bool TForm::IsSizeable() const {
+  return FBorderStyle != TBorderStyle::bsNone && FBorderStyle != TBorderStyle::bsSingle &&
+         FBorderStyle != TBorderStyle::bsDialog && FBorderStyle != TBorderStyle::bsToolWindow;
+}
+
+TWindowState TForm::WindowState() const {
+  Qt::WindowStates s = windowState();
+  if (s & Qt::WindowMinimized) return TWindowState::wsMinimized;
+  if (s & Qt::WindowMaximized) return TWindowState::wsMaximized;
+  return TWindowState::wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  switch (state) {
+    case TWindowState::wsNormal: setWindowState(Qt::WindowNoState); break;
+    case TWindowState::wsMinimized: setWindowState(Qt::WindowMinimized); break;
+    case TWindowState::wsMaximized: setWindowState(Qt::WindowMaximized); break;
+  }
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  FBounds = QRect(left, top, width, height);
+  if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
+  if (!IsSizeable()) setFixedSize(width, height);
+  resize(width, height);
+  move(left, top);
+}
+
+void TForm::SetKeyPreview(bool on) {
+  if (on == FKeyPreview) return;
+  FKeyPreview = on;
+  if (on) qApp->installEventFilter(this);
+  else qApp->removeEventFilter(this);
+}
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  return canClose;
+}
+
+void TForm::Close() {
+  if (IsModal()) {
+    SetModalResult(TModalResult::mrCancel);
+    return;
+  }
+  close();
+}
+
+TModalResult TForm::ShowModal() {
+  EnsureCreated();
+  FModalResult = TModalResult::mrNone;
+  setWindowModality(Qt::ApplicationModal);
+  ++FModalDepth;
+  QPointer<TForm> self(this);
+  show();
+  QEventLoop loop;
+  while (self) {
+    if (FModalResult != TModalResult::mrNone) {
+      if (CloseQuery()) break;
+      FModalResult = TModalResult::mrNone;
+    }
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  if (!self) return TModalResult::mrCancel;
+  --FModalDepth;
+  TCloseAction action = TCloseAction::caHide;
+  FormClose(action);
+  hide();
+  setWindowModality(Qt::NonModal);
+  return FModalResult;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+  FModalResult = result;
+  // Wake the modal loop so that it sees the result.
+  if (FModalDepth > 0) QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+}
+
+void TForm::GetMinMaxInfo(TMinMaxInfo&) {}
+
+void TForm::ApplyMinMaxInfo() {
+  if (!IsSizeable()) return;
+  TMinMaxInfo info;
+  GetMinMaxInfo(info);
+  setMinimumSize(info.MinTrackSize.isValid() ? info.MinTrackSize : QSize(0, 0));
+  setMaximumSize(info.MaxTrackSize.isValid() ? info.MaxTrackSize
+                                             : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+bool TForm::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::WindowActivate: FormActivate(); break;
+    case QEvent::WindowDeactivate: FormDeactivate(); break;
+    default: break;
+  }
+  return QWidget::event(e);
+}
+
+void TForm::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+    // Ask for the maximized place the form wants (the desktop may refuse it).
+    TMinMaxInfo info;
+    GetMinMaxInfo(info);
+    if (info.MaxSize.isValid()) setGeometry(QRect(info.MaxPosition, info.MaxSize));
+  }
+  QWidget::changeEvent(e);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+  if (IsModal()) {
+    // The modal loop runs the close query and hides the form.
+    e->ignore();
+    SetModalResult(TModalResult::mrCancel);
+    return;
+  }
+  if (!CloseQuery()) {
+    e->ignore();
+    return;
+  }
+  TCloseAction action = TCloseAction::caHide;
+  FormClose(action);
+  switch (action) {
+    case TCloseAction::caNone: e->ignore(); return;
+    case TCloseAction::caMinimize: e->ignore(); showMinimized(); return;
+    case TCloseAction::caFree: e->accept(); deleteLater(); return;
+    case TCloseAction::caHide: e->accept(); return;
+  }
+}
+
+void TForm::showEvent(QShowEvent* e) {
+  if (!FCreated) EnsureCreated();
+  if (!e->spontaneous()) FormShow();
+  QWidget::showEvent(e);
+}
+
+void TForm::hideEvent(QHideEvent* e) {
+  if (!e->spontaneous()) FormHide();
+  QWidget::hideEvent(e);
+}
+
+void TForm::moveEvent(QMoveEvent* e) {
+  FBounds.moveTopLeft(pos());
+  if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
+  QWidget::moveEvent(e);
+}
+
+void TForm::resizeEvent(QResizeEvent* e) {
+  FBounds.setSize(size());
+  if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
+  QWidget::resizeEvent(e);
+}
+
+bool TForm::PreviewKey(QKeyEvent* ke) {
+  int key = ke->key();
+  FormKeyDown(key, ke->modifiers());
+  if (key == 0) return true;
+  if (!ke->text().isEmpty()) {
+    QChar ch = ke->text().at(0);
+    FormKeyPress(ch);
+    if (ch.isNull()) return true;
+  }
+  return false;
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e) {
+  if (FKeyPreview && e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->window() == this) {
+      // A key a control ignored travels up its parents: preview it only once.
+      const bool passedUp = e == FPreviewed && FPreviewedAt && w == FPreviewedAt->parentWidget();
+      FPreviewed = e;
+      FPreviewedAt = w;
+      if (!passedUp && PreviewKey(static_cast<QKeyEvent*>(e))) return true;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+QRect WorkArea() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
+  return QRect(0, 0, 1024, 768);
+}
+
+QSize ScreenSize() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
+  return QSize(1024, 768);
+}

@@ -1,0 +1,91 @@
+#include "platform/ui/msgdlg.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/ui/application.h"
+
+namespace {
+
+struct TButtonDef {
+  TModalResult Result;
+  const char* Caption;
+  QMessageBox::ButtonRole Role;
+};
+
+std::vector<TButtonDef> ButtonsOf(TMsgButtons buttons) {
+  switch (buttons) {
+    case TMsgButtons::Ok: return {{TModalResult::mrOk, "OK", QMessageBox::AcceptRole}};
+    case TMsgButtons::YesNo:
+      return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
+              {TModalResult::mrNo, "&Nej", QMessageBox::NoRole}};
+    case TMsgButtons::YesCancel:
+      return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
+              {TModalResult::mrCancel, "Annuller", QMessageBox::RejectRole}};
+    case TMsgButtons::OkCancel:
+      return {{TModalResult::mrOk, "OK", QMessageBox::AcceptRole},
+              {TModalResult::mrCancel, "Annuller", QMessageBox::RejectRole}};
+    case TMsgButtons::YesNoCancel:
+      return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
+              {TModalResult::mrNo, "&Nej", QMessageBox::NoRole},
+              {TModalResult::mrCancel, "Annuller", QMessageBox::RejectRole}};
+  }
+  return {};
+}
+
+QMessageBox::Icon IconOf(TMsgKind kind) {
+  switch (kind) {
+    case TMsgKind::Information: return QMessageBox::Information;
+    case TMsgKind::Warning: return QMessageBox::Warning;
+    case TMsgKind::Error: return QMessageBox::Critical;
+    case TMsgKind::Confirmation: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                        TModalResult defaultAnswer, const std::string& caption) {
+  QMessageBox box(IconOf(kind),
+                  QString::fromStdString(caption.empty() ? Application().Title() : caption),
+                  QString::fromStdString(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  std::vector<std::pair<QAbstractButton*, TModalResult>> map;
+  TModalResult escape = TModalResult::mrNone;
+  for (const auto& def : ButtonsOf(buttons)) {
+    QPushButton* b = box.addButton(QString::fromUtf8(def.Caption), def.Role);
+    map.emplace_back(b, def.Result);
+    if (def.Result == defaultAnswer) box.setDefaultButton(b);
+    if (def.Result == TModalResult::mrCancel) box.setEscapeButton(b);
+    escape = def.Result;  // without Cancel, closing answers the last button (No or OK)
+  }
+  box.exec();
+  for (const auto& [button, result] : map)
+    if (box.clickedButton() == button) return result;
+  return escape;
+}
+
+void TQtPrompt::Message(const std::string& text, TMsgKind kind) {
+  MessageDlg(text, kind, TMsgButtons::Ok, TModalResult::mrOk);
+}
+
+TModalResult TQtPrompt::Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                            TModalResult defaultAnswer) {
+  return MessageDlg(text, kind, buttons, defaultAnswer);
+}
+
+void TQtPrompt::SetBusy(bool busy) {
+  if (busy) {
+    if (BusyDepth++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (BusyDepth > 0 && --BusyDepth == 0) {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void TQtPrompt::Progress(int, int, const std::string&) {
+  // Keep the windows painted while core code works; progress windows show the figures.
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

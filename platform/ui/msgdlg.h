@@ -1,0 +1,27 @@
+// Message boxes with the original's button sets and answer codes, and the prompt that
+// the windowed modules install so that core code asks the user through them.
+#pragma once
+
+#include <string>
+
+#include "base/prompt.h"
+
+class QWidget;
+
+// Shows a modal message box titled with the application title (or Caption when given);
+// answers the button pressed, Cancel (or No/OK where there is no Cancel) when closed.
+TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                        TModalResult defaultAnswer, const std::string& caption = {});
+
+// IPrompt on message boxes; the busy state is the hourglass cursor.
+class TQtPrompt : public IPrompt {
+public:
+  void Message(const std::string& text, TMsgKind kind) override;
+  TModalResult Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                   TModalResult defaultAnswer) override;
+  void SetBusy(bool busy) override;
+  void Progress(int position, int max, const std::string& text) override;
+
+private:
+  int BusyDepth = 0;
+};

@@ -1,0 +1,43 @@
+// Tab controls and notebooks whose page change the form may refuse (OnChanging).
+#pragma once
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <functional>
+#include <string>
+
+// A row of tabs without pages (the form shows one record per tab).
+class TTabControl : public QTabBar {
+  Q_OBJECT
+public:
+  explicit TTabControl(QWidget* parent = nullptr);
+  int TabIndex() const { return currentIndex(); }
+  // Selects a tab as the user does: OnChanging may refuse, OnChange follows.
+  bool SelectTab(int index);
+  // Selects a tab from the program: no events.
+  void SetTabIndex(int index);
+  void ClearTabs();
+  void AddTab(const std::string& caption);
+
+  std::function<bool()> OnChanging;  // true allows the change
+  std::function<void()> OnChange;
+
+private:
+  int FShown = -1;
+  bool FQuiet = false;
+};
+
+// Pages with tabs (the entry forms' notebooks).
+class TNotebook : public QTabWidget {
+  Q_OBJECT
+public:
+  explicit TNotebook(QWidget* parent = nullptr);
+  int PageIndex() const { return currentIndex(); }
+  bool SelectPage(int index);
+  std::function<bool()> OnChanging;
+  std::function<void()> OnChange;
+
+private:
+  int FShown = -1;
+  bool FQuiet = false;
+};

@@ -1,0 +1,38 @@
+// The stand-in for computation steps that are not built yet.
+#include "taxcalc/beregningstrin.h"
+
+#include "taxcalc/ikkebygget.h"
+
+TBeregningsTrin::TBeregningsTrin() {
+  auto ikke = std::make_shared<TIkkeBygget>();
+  Summer = ikke;
+  Validering = ikke;
+  Kerne = ikke;
+  Ejendomsvaerdiskat = ikke;
+  Periode = ikke;
+  VirkOrdning = ikke;
+  FaellesVirk = ikke;
+  SenTrin = ikke;
+  Underskud = ikke;
+  BidragsTal = ikke;
+  Restskat = ikke;
+  Skattekort = ikke;
+}
+
+void TIkkeBygget::UpdateZediSummer(TZediBeregning&) { throw EIkkeBygget("genberegning af summer"); }
+bool TIkkeBygget::ValidateAlleData(TZediBeregning&, bool) { throw EIkkeBygget("kontrol af alle data"); }
+void TIkkeBygget::Beregn(TZediBeregning&, int, TResultatPar&) { throw EIkkeBygget("skatteberegning af personerne"); }
+void TIkkeBygget::GemArbejdspost(TZediBeregning&) { throw EIkkeBygget("skatteberegning af personerne"); }
+void TIkkeBygget::FlytPersonKolonne(TZediBeregning&, int, int) { throw EIkkeBygget("skatteberegning af personerne"); }
+void TIkkeBygget::SetUnderskudRest(TZediBeregning&, int, double) { throw EIkkeBygget("skatteberegning af personerne"); }
+double TIkkeBygget::TillaegFraTrin(TZediBeregning&, int) { throw EIkkeBygget("skatteberegning af personerne"); }
+void TIkkeBygget::BeregnEjendomsvaerdiskat(TZediBeregning&, TResultatPar&) { throw EIkkeBygget("ejendomsværdiskat"); }
+void TIkkeBygget::BeregnPeriode(TZediBeregning&, uint16_t, TResultatPar&, TResultatPar&) { throw EIkkeBygget("periodeberegning"); }
+void TIkkeBygget::AfleverVirkOverfoersel(TZediBeregning&, int, const TResultatPar&) { throw EIkkeBygget("overførsel til virksomhedsordningerne"); }
+void TIkkeBygget::OverfoerVirkOrdning(TZediBeregning&, uint16_t, uint16_t, TVirkZediAndel&, TVirkOverfoerselsPar&) { throw EIkkeBygget("virksomhedsordningerne"); }
+void TIkkeBygget::BeregnFaellesVirk(TZediBeregning&, TVirkZediAndel&) { throw EIkkeBygget("fælles virksomhedstrin"); }
+void TIkkeBygget::BeregnSenTrin(TZediBeregning&, TResultatPar&) { throw EIkkeBygget("sene modregninger"); }
+void TIkkeBygget::ModregnUnderskud(TZediBeregning&, int) { throw EIkkeBygget("fremført underskud"); }
+void TIkkeBygget::BeregnBidragsTal(TZediBeregning&) { throw EIkkeBygget("bidragstal"); }
+void TIkkeBygget::BeregnRestskat(TZediBeregning&, TResultatPar&) { throw EIkkeBygget("restskat"); }
+void TIkkeBygget::BeregnSkattekort(TZediBeregning&, TResultatPar&) { throw EIkkeBygget("skattekort"); }

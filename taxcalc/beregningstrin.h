@@ -1,0 +1,160 @@
+// The steps of a computation that other units provide, one interface each. Until a unit is
+// built its step is TIkkeBygget, which stops the computation with a clear message.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "taxcalc/personresultat.h"
+#include "taxcalc/zeditrin.h"
+
+class TZediBeregning;
+
+// Six per-person pairs of the business-scheme transfer (index 0 person 1).
+struct TVirkOverfoerselsPar {
+  double LempInd[2]{};
+  double LempAndet[2]{};
+  double AktieOvertaget[2]{};
+  double AktieLav[2]{};
+  double AktieHoej[2]{};
+  double LempOrdning[2]{};
+};
+
+// Recomputation of the derived sums before every computation.
+class IZediSummer {
+public:
+  virtual ~IZediSummer() = default;
+  virtual void UpdateZediSummer(TZediBeregning& b) = 0;
+};
+
+// Validation of all entered data; false when a rule failed (shown when ShowRemark is set).
+class IValidering {
+public:
+  virtual ~IValidering() = default;
+  virtual bool ValidateAlleData(TZediBeregning& b, bool showRemark) = 0;
+};
+
+// The tax computation pass and its private work record.
+class IZediKerne {
+public:
+  virtual ~IZediKerne() = default;
+  // One pass over the set-up slots; personISlot1 is the person whose data are in slot 1.
+  virtual void Beregn(TZediBeregning& b, int personISlot1, TResultatPar& bResult) = 0;
+  // Keeps a copy of the whole work record.
+  virtual void GemArbejdspost(TZediBeregning& b) = 0;
+  // Every person-paired member: half Fra of the kept copy into half Til of the live record.
+  virtual void FlytPersonKolonne(TZediBeregning& b, int fra, int til) = 0;
+  virtual void SetUnderskudRest(TZediBeregning& b, int person, double beloeb) = 0;
+  // The late addition the work record holds for the person.
+  virtual double TillaegFraTrin(TZediBeregning& b, int person) = 0;
+};
+
+class IEjendomsvaerdiskat {
+public:
+  virtual ~IEjendomsvaerdiskat() = default;
+  virtual void BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatPar& bResult) = 0;
+};
+
+// Whole-year taxes turned into the taxes of the liable period.
+class IPeriodeBeregning {
+public:
+  virtual ~IPeriodeBeregning() = default;
+  virtual void BeregnPeriode(TZediBeregning& b, uint16_t mode, TResultatPar& foerPeriode,
+                             TResultatPar& bResult) = 0;
+};
+
+// The hand-over to the business tax schemes and their run.
+class IVirkOrdning {
+public:
+  virtual ~IVirkOrdning() = default;
+  virtual void AfleverVirkOverfoersel(TZediBeregning& b, int person, const TResultatPar& par) = 0;
+  // Loads the business data (moved to the survivor of an undivided estate), runs the schemes
+  // and frees the data again.
+  virtual void OverfoerVirkOrdning(TZediBeregning& b, uint16_t beregnPersoner, uint16_t ordninger,
+                                   TVirkZediAndel& andel, TVirkOverfoerselsPar& par) = 0;
+};
+
+// The joint business step of spouses taxed jointly.
+class IFaellesVirkTrin {
+public:
+  virtual ~IFaellesVirkTrin() = default;
+  virtual void BeregnFaellesVirk(TZediBeregning& b, TVirkZediAndel& andel) = 0;
+};
+
+// The late set-offs: the clearing step and the three steps after it.
+class ISenTrin {
+public:
+  virtual ~ISenTrin() = default;
+  virtual void BeregnSenTrin(TZediBeregning& b, TResultatPar& bResult) = 0;
+};
+
+class IUnderskud {
+public:
+  virtual ~IUnderskud() = default;
+  // Offset of losses between spouses for one kind 1..5.
+  virtual void ModregnUnderskud(TZediBeregning& b, int art) = 0;
+};
+
+// Foreign and whole-year contribution figures.
+class IBidragsTal {
+public:
+  virtual ~IBidragsTal() = default;
+  virtual void BeregnBidragsTal(TZediBeregning& b) = 0;
+};
+
+// Residual tax, surcharge and their offsets.
+class IRestskat {
+public:
+  virtual ~IRestskat() = default;
+  virtual void BeregnRestskat(TZediBeregning& b, TResultatPar& bResult) = 0;
+};
+
+class ISkattekort {
+public:
+  virtual ~ISkattekort() = default;
+  virtual void BeregnSkattekort(TZediBeregning& b, TResultatPar& bResult) = 0;
+};
+
+// The steps a computation runs besides its own; every one defaults to TIkkeBygget.
+struct TBeregningsTrin {
+  std::shared_ptr<IZediSummer> Summer;
+  std::shared_ptr<IValidering> Validering;
+  std::shared_ptr<IZediKerne> Kerne;
+  std::shared_ptr<IEjendomsvaerdiskat> Ejendomsvaerdiskat;
+  std::shared_ptr<IPeriodeBeregning> Periode;
+  std::shared_ptr<IVirkOrdning> VirkOrdning;
+  std::shared_ptr<IFaellesVirkTrin> FaellesVirk;
+  std::shared_ptr<ISenTrin> SenTrin;
+  std::shared_ptr<IUnderskud> Underskud;
+  std::shared_ptr<IBidragsTal> BidragsTal;
+  std::shared_ptr<IRestskat> Restskat;
+  std::shared_ptr<ISkattekort> Skattekort;
+
+  TBeregningsTrin();
+};
+
+// Stands for every step not built yet: each call raises EIkkeBygget with the step's name.
+class TIkkeBygget : public IZediSummer, public IValidering, public IZediKerne,
+                    public IEjendomsvaerdiskat, public IPeriodeBeregning, public IVirkOrdning,
+                    public IFaellesVirkTrin, public ISenTrin, public IUnderskud,
+                    public IBidragsTal, public IRestskat, public ISkattekort {
+public:
+  void UpdateZediSummer(TZediBeregning&) override;
+  bool ValidateAlleData(TZediBeregning&, bool) override;
+  void Beregn(TZediBeregning&, int, TResultatPar&) override;
+  void GemArbejdspost(TZediBeregning&) override;
+  void FlytPersonKolonne(TZediBeregning&, int, int) override;
+  void SetUnderskudRest(TZediBeregning&, int, double) override;
+  double TillaegFraTrin(TZediBeregning&, int) override;
+  void BeregnEjendomsvaerdiskat(TZediBeregning&, TResultatPar&) override;
+  void BeregnPeriode(TZediBeregning&, uint16_t, TResultatPar&, TResultatPar&) override;
+  void AfleverVirkOverfoersel(TZediBeregning&, int, const TResultatPar&) override;
+  void OverfoerVirkOrdning(TZediBeregning&, uint16_t, uint16_t, TVirkZediAndel&,
+                           TVirkOverfoerselsPar&) override;
+  void BeregnFaellesVirk(TZediBeregning&, TVirkZediAndel&) override;
+  void BeregnSenTrin(TZediBeregning&, TResultatPar&) override;
+  void ModregnUnderskud(TZediBeregning&, int) override;
+  void BeregnBidragsTal(TZediBeregning&) override;
+  void BeregnRestskat(TZediBeregning&, TResultatPar&) override;
+  void BeregnSkattekort(TZediBeregning&, TResultatPar&) override;
+};

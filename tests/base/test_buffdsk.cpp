@@ -1,0 +1,134 @@
+// The buffered byte file: pieces through one buffer, positions, and what reaches the disk when.
+#include <gtest/gtest.h>
+
+#include "base/buffdsk.h"
+#include "strmtestutil.h"
+
+namespace {
+
+struct TOpenFile {
+  TUntypedDskFile File;
+  TOpenFile(const std::string& path, const std::string& bytes) {
+    PutFile(path, bytes);
+    File.F.Assign(path);
+    EXPECT_EQ(File.F.Open(0x42, 1), 0);
+  }
+};
+
+TEST(BuffDsk, BufferSizes) {
+  const struct {
+    int32_t Size;
+    bool Ok;
+  } cases[] = {{65535, true}, {65536, false}, {0, true}, {-5, true}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Size);
+    bool ok = !c.Ok;
+    TBuffDskObj b(c.Size, ok);
+    EXPECT_EQ(ok, c.Ok);
+    EXPECT_EQ(b.GetBufSize(), c.Ok && c.Size > 0 ? c.Size : 0);
+  }
+}
+
+TEST(BuffDsk, ReadsThroughASmallBuffer) {
+  TTempFolder dir;
+  TOpenFile f(dir.File("r"), Bytes({1, 2, 3, 4, 5, 6}));
+  bool ok = false;
+  TBuffDskObj b(4, ok);
+  b.SetMode(TBuffDskObj::ReadMode);
+  b.AttachFile(&f.File);
+  const struct {
+    int32_t Count;
+    std::string Want;
+    int32_t Pos;
+  } steps[] = {{3, Bytes({1, 2, 3}), 3}, {2, Bytes({4, 5}), 5}, {1, Bytes({6}), 6}, {1, "", 6}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Pos);
+    std::string got(static_cast<size_t>(s.Count), '\0');
+    int32_t n = 0;
+    b.ReadBuf(got.data(), s.Count, n);
+    got.resize(static_cast<size_t>(n));
+    EXPECT_EQ(got, s.Want);
+    EXPECT_EQ(b.GetPos(), s.Pos);
+  }
+}
+
+TEST(BuffDsk, LargeReadBypassesTheBuffer) {
+  TTempFolder dir;
+  TOpenFile f(dir.File("r"), "0123456789ABCDEF");
+  bool ok = false;
+  TBuffDskObj b(4, ok);
+  b.SetMode(TBuffDskObj::ReadMode);
+  b.AttachFile(&f.File);
+  char one = 0;
+  int32_t n = 0;
+  b.ReadBuf(&one, 1, n);
+  std::string ten(10, '\0');
+  b.ReadBuf(ten.data(), 10, n);
+  EXPECT_EQ(ten, "123456789A");
+  EXPECT_EQ(b.GetPos(), 11);
+  b.ReadBuf(&one, 1, n);
+  EXPECT_EQ(one, 'B');
+}
+
+TEST(BuffDsk, WritesWaitUntilTheNextPieceDoesNotFit) {
+  TTempFolder dir;
+  const std::string path = dir.File("w");
+  TOpenFile f(path, "");
+  bool ok = false;
+  TBuffDskObj b(4, ok);
+  b.SetMode(TBuffDskObj::WriteMode);
+  b.AttachFile(&f.File);
+  int32_t n = 0;
+  b.WriteBuf("abc", 3, n);
+  EXPECT_EQ(FileBytes(path), "");
+  b.WriteBuf("def", 3, n);
+  EXPECT_EQ(FileBytes(path), "abc");
+  EXPECT_EQ(b.GetPos(), 6);
+  b.Seek(1);  // writes the waiting bytes first
+  EXPECT_EQ(FileBytes(path), "abcdef");
+  b.WriteBuf("X", 1, n);
+  EXPECT_FALSE(b.Flush(true));  // dropped
+  EXPECT_EQ(FileBytes(path), "abcdef");
+  b.WriteBuf("Y", 1, n);
+  EXPECT_TRUE(b.Flush(false));
+  EXPECT_EQ(FileBytes(path), "aYcdef");
+}
+
+TEST(BuffDsk, WrongModeNamesBoth) {
+  TTempFolder dir;
+  TOpenFile f(dir.File("m"), "");
+  bool ok = false;
+  TBuffDskObj b(4, ok);
+  b.SetMode(TBuffDskObj::ReadMode);
+  b.AttachFile(&f.File);
+  int32_t n = 0;
+  try {
+    b.WriteBuf("a", 1, n);
+    FAIL();
+  } catch (const EBuffDskError& e) {
+    EXPECT_STREQ(e.what(), "TBuffDskObj.CheckMode:IS: Read mode Should be:Write mode");
+  }
+  EXPECT_EQ(TBuffDskObj::ModeName(7), "7 mode");
+}
+
+TEST(BuffDsk, SwitchingModesKeepsTheLogicalPosition) {
+  TTempFolder dir;
+  const std::string path = dir.File("s");
+  TOpenFile f(path, "0123456789");
+  bool ok = false;
+  TBuffDskObj b(4, ok);
+  b.SetMode(TBuffDskObj::ReadMode);
+  b.AttachFile(&f.File);
+  char c[2];
+  int32_t n = 0;
+  b.ReadBuf(c, 2, n);
+  b.SetMode(TBuffDskObj::WriteMode);
+  EXPECT_EQ(b.GetPos(), 2);
+  b.WriteBuf("xy", 2, n);
+  b.SetMode(TBuffDskObj::ReadMode);
+  b.ReadBuf(c, 1, n);
+  EXPECT_EQ(c[0], '4');
+  EXPECT_EQ(FileBytes(path), "01xy456789");
+}
+
+}  // namespace

@@ -1,0 +1,748 @@
+// The record-stream file: layout bytes, header, named blocks and their replacement in place,
+// and what an interrupted or failed update leaves behind.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/objbase.h"
+#include "base/objvalue.h"
+#include "base/strmdsk.h"
+#include "base/strmmark.h"
+#include "strmtestutil.h"
+
+namespace {
+
+const std::string Trailer268 = "\x09" "DSTRMTAIL" + Bytes({0x00, 0x0C, 0x01, 0x00, 0x00});
+
+TEST(StreamLayout, EmptyFileIsHeaderEmptyTailAndTrailer) {
+  TTempFolder dir;
+  const std::string path = dir.File("abc.dat");
+  WriteStreamFile(path, [](TStrmDskObj&) {}, "ABC");
+  // By hand from the layout: header, tail record (id 120, bookmark list id 115 holding an empty
+  // list id 105, flags 0), trailer pointing at 268.
+  const std::string expected = HandHeader("ABC") + Bytes({0x78, 0, 0x73, 0, 0x69, 0, 0, 0, 0}) + Trailer268;
+  ASSERT_EQ(expected.size(), 292u);
+  EXPECT_EQ(FileBytes(path), expected);
+}
+
+TEST(StreamLayout, UnbufferedAndTinyBuffersWriteTheSameBytes) {
+  TTempFolder dir;
+  std::string first;
+  for (uint16_t buf : {0, 1, 3, 4096}) {
+    SCOPED_TRACE(buf);
+    const std::string path = dir.File("b" + std::to_string(buf));
+    TStrmDskObj s;
+    s.BufSize = buf;
+    s.OpenWriteStrm(path);
+    s.WriteHeaderStr("X");
+    s.AddBookMark(3, "Blok");
+    TObjString(std::string(5000, 'q')).Save(s);
+    TObjInteger(8).Save(s);
+    s.CloseStrm();
+    if (first.empty()) first = FileBytes(path);
+    EXPECT_EQ(FileBytes(path), first);
+    TStrmDskObj r;
+    r.BufSize = buf;
+    r.OpenReadOnly(path);
+    EXPECT_EQ(r.ReadHeaderStr(), "X");
+    EXPECT_EQ(dynamic_cast<TObjString&>(*r.ReadBookMark("Blok")).GetValue().size(), 5000u);
+    EXPECT_EQ(dynamic_cast<TObjInteger&>(*r.ReadNext()).Value, 8);
+  }
+}
+
+TEST(StreamHeader, ReadsBackAndRejectsOtherFiles) {
+  TTempFolder dir;
+  const std::string good = dir.File("good.dat");
+  WriteStreamFile(good, [](TStrmDskObj&) {}, "ABC æ");
+  TStrmDskObj s;
+  EXPECT_EQ(s.ReadFileHeaderStr(good), "ABC æ");
+  EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
+
+  std::string v101 = FileBytes(good);
+  v101[10] = 101;
+  const struct {
+    const char* Name;
+    std::string Bytes;
+  } bad[] = {{"OtherBytes", std::string(400, 'Z')}, {"Version101", v101}, {"Short", "\x09" "DSTRMHEAD"}, {"Empty", ""}};
+  for (const auto& c : bad) {
+    SCOPED_TRACE(c.Name);
+    PutFile(dir.File("bad"), c.Bytes);
+    EXPECT_THROW(s.ReadFileHeaderStr(dir.File("bad")), ESDInvalidHeader);
+    EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
+  }
+}
+
+TEST(StreamHeader, RewriteCutsTo255AndKeepsTheRest) {
+  TTempFolder dir;
+  const std::string path = dir.File("h.dat");
+  WriteStreamFile(path, [](TStrmDskObj& s) {
+    s.AddBookMark(0, "A");
+    TObjInteger(1).Save(s);
+  });
+  const std::string before = FileBytes(path);
+  TStrmDskObj s;
+  s.RewriteHeaderStr(path, std::string(300, 'k'));
+  const std::string after = FileBytes(path);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.substr(0, 12), before.substr(0, 12));
+  EXPECT_EQ(static_cast<uint8_t>(after[12]), 255);
+  EXPECT_EQ(after.substr(13, 255), std::string(255, 'k'));
+  EXPECT_EQ(after.substr(268), before.substr(268));
+  EXPECT_EQ(s.ShareMode, 0);
+  EXPECT_EQ(s.ReadFileHeaderStr(path), std::string(255, 'k'));
+}
+
+TEST(StreamModes, WrongModesAndMissingFiles) {
+  TTempFolder dir;
+  const std::string path = dir.File("m.dat");
+  WriteStreamFile(path, [](TStrmDskObj&) {});
+  TStrmDskObj s;
+  s.OpenReadOnly(path);
+  const char b = 0;
+  EXPECT_THROW(s.Write(&b, 1), ESDNotWriteMode);
+  EXPECT_THROW(s.OpenReadOnly(path), ESDIsOpen);
+  EXPECT_THROW(s.OpenWriteStrm(path), ESDIsOpen);
+  EXPECT_THROW(s.WriteHeaderStr("x"), ESDNotWriteMode);
+  s.CloseStrm();
+  EXPECT_THROW(s.GetStrmPos(), ESDNotOpen);
+  EXPECT_THROW(s.AddBookMark(0, "x"), ESDNotWriteMode);
+  EXPECT_THROW(s.ReadBookMark("x"), ESDNotReadMode);
+  EXPECT_THROW(s.ReadHeaderStr(), ESDNotReadMode);
+  try {
+    s.OpenReadOnly(dir.File("none.dat"));
+    FAIL();
+  } catch (const ESDFileNotFound& e) {
+    EXPECT_EQ(std::string(e.what()), "\n\rOpenReadStrm: File not found:\n\r" + dir.File("none.dat") + "\n\r");
+  }
+  s.OpenWriteStrm(dir.File("w.dat"));
+  EXPECT_THROW(s.Read(const_cast<char*>(&b), 1), ESDNotReadMode);
+}
+
+TEST(StreamFile, TraceLinesShowPositionsAndIds) {
+  TTempFolder dir;
+  std::ostringstream save, load;
+  const std::string path = dir.File("t.dat");
+  {
+    TStrmDskObj s;
+    s.OpenWriteStrm(path);
+    s.WriteHeaderStr("");
+    s.SetSaveTrace(true, &save);
+    TObjLongSet().Save(s);
+    s.SetSaveTrace(false, nullptr);
+    s.CloseStrm();
+  }
+  EXPECT_EQ(save.str().substr(0, 32), "FILPOS   REGID\r\n------   -----\r\n");
+  EXPECT_NE(save.str().find("268      109 :"), std::string::npos) << save.str();
+  EXPECT_NE(save.str().find("270      108 :"), std::string::npos) << save.str();
+  TStrmDskObj r;
+  r.OpenReadOnly(path);
+  r.ReadHeaderStr();
+  r.SetLoadTrace(true, &load);
+  r.ReadNext();
+  EXPECT_EQ(load.str(),
+            "FILPOS   LEVEL REGID\r\n------   ----- -----\r\n268      0     109\r\n270      1      108\r\n");
+}
+
+// ---- named blocks ----
+struct TBlockFile {
+  std::string Path;
+  // Writes blocks A (with header), B and C; B carries MarkId 7.
+  explicit TBlockFile(const TTempFolder& dir) : Path(dir.File("blocks.dat")) {
+    TClockOverride clock(40000.0);
+    WriteStreamFile(Path, [](TStrmDskObj& s) {
+      s.AddBookMark(1, "A");
+      TStrmBookMarkHeader h;
+      h.SetBookMarkStr("A");
+      h.Save(s);
+      TObjString("first").Save(s);
+      s.AddBookMark(7, "B");
+      TObjString(std::string(100, 'b')).Save(s);
+      s.AddBookMark(0, "C");
+      TObjInteger(3).Save(s);
+    });
+  }
+};
+
+struct TMarks {
+  std::vector<std::string> Names;
+  std::vector<int32_t> Pos;
+  std::vector<int16_t> Ids;
+  int32_t TailPos = 0;
+};
+
+TMarks MarksOf(const std::string& path) {
+  TStrmDskObj s;
+  s.OpenReadOnly(path);
+  TMarks m;
+  for (int i = 0; i < s.GetBookMarks().GetCount(); ++i) {
+    m.Names.push_back(s.GetBookMarks().GetBookMark(i)->GetName());
+    m.Pos.push_back(s.GetBookMarks().GetBookMark(i)->Position);
+    m.Ids.push_back(s.GetBookMarks().GetBookMark(i)->MarkId);
+  }
+  m.TailPos = s.GetTail().TailPos;
+  return m;
+}
+
+// The bytes of a named block: from its position to the next higher one, or to the tail.
+std::string BlockBytes(const std::string& path, const std::string& name) {
+  const TMarks m = MarksOf(path);
+  const std::string all = FileBytes(path);
+  for (size_t i = 0; i < m.Names.size(); ++i) {
+    if (m.Names[i] != name) continue;
+    int32_t end = m.TailPos;
+    for (int32_t p : m.Pos)
+      if (p > m.Pos[i] && p < end) end = p;
+    return all.substr(static_cast<size_t>(m.Pos[i]), static_cast<size_t>(end - m.Pos[i]));
+  }
+  return "<absent>";
+}
+
+TEST(NamedBlocks, ListedAndReadByName) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const TMarks m = MarksOf(f.Path);
+  EXPECT_EQ(m.Names, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(m.Pos[0], 268);
+  EXPECT_EQ(m.Ids, (std::vector<int16_t>{1, 7, 0}));
+  TStrmDskObj s;
+  s.OpenReadOnly(f.Path);
+  auto h = s.ReadBookMarkHeader("A");
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->BookMarkStr->GetValue(), "A");
+  EXPECT_EQ(h->WrDateTime, 40000.0);
+  EXPECT_EQ(dynamic_cast<TObjString&>(*s.ReadNext()).GetValue(), "first");
+  EXPECT_EQ(s.ReadBookMarkHeader("B"), nullptr);  // written without a header
+  EXPECT_EQ(dynamic_cast<TObjString&>(*s.ReadBookMark("B")).GetValue(), std::string(100, 'b'));
+  EXPECT_EQ(dynamic_cast<TObjInteger&>(*s.ReadBookMark("C")).Value, 3);
+  EXPECT_EQ(s.ReadBookMark("c"), nullptr);  // names compare with case
+  EXPECT_EQ(s.ReadBookMarkHeader("none"), nullptr);
+}
+
+TEST(NamedBlocks, RemoveComputesBlockLengthAndShiftsLaterMarks) {
+  TStrmBookMarks marks;
+  for (int32_t p : {268, 400, 700}) marks.AddNew()->Position = p;
+  int32_t len = 0;
+  ASSERT_TRUE(marks.Remove(1, len, true, true));
+  EXPECT_EQ(len, 300);
+  EXPECT_EQ(marks.GetBookMark(0)->Position, 268);
+  EXPECT_EQ(marks.GetBookMark(1)->Position, 400);
+  ASSERT_TRUE(marks.Remove(1, len, true, true));
+  EXPECT_EQ(len, -1);
+  EXPECT_EQ(marks.GetBookMark(0)->Position, 268);
+  EXPECT_FALSE(marks.Remove(5, len, true, true));
+  EXPECT_EQ(len, -1);
+}
+
+struct TReplaceCase {
+  const char* Name;
+  std::string Block;  // name of the block replaced
+  int NewLength;      // characters of the new string
+};
+
+class ReplaceBlock : public ::testing::TestWithParam<TReplaceCase> {};
+
+// The replaced block moves to the end with its MarkId; the others keep their bytes.
+TEST_P(ReplaceBlock, OtherBlocksByteIdentical) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const TMarks before = MarksOf(f.Path);
+  const size_t sizeBefore = FileBytes(f.Path).size();
+  std::map<std::string, std::string> others;
+  for (const auto& n : before.Names)
+    if (n != GetParam().Block) others[n] = BlockBytes(f.Path, n);
+  const std::string oldBlock = BlockBytes(f.Path, GetParam().Block);
+
+  TObjString data(std::string(static_cast<size_t>(GetParam().NewLength), 'n'));
+  TStrmDskObj s;
+  EXPECT_TRUE(s.UpdateBookMark(f.Path, GetParam().Block, data));
+  EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
+
+  const TMarks after = MarksOf(f.Path);
+  ASSERT_EQ(after.Names.size(), 3u);
+  EXPECT_EQ(after.Names.back(), GetParam().Block);
+  const int16_t oldId = before.Ids[static_cast<size_t>(
+      std::find(before.Names.begin(), before.Names.end(), GetParam().Block) - before.Names.begin())];
+  EXPECT_EQ(after.Ids.back(), oldId);
+  for (const auto& [n, bytes] : others) EXPECT_EQ(BlockBytes(f.Path, n), bytes) << n;
+  const std::string newBlock = BlockBytes(f.Path, GetParam().Block);
+  EXPECT_EQ(newBlock.size(), 6u + static_cast<size_t>(GetParam().NewLength));
+  // The tail is the same size, so the file changes by the blocks' difference.
+  EXPECT_EQ(FileBytes(f.Path).size(), sizeBefore - oldBlock.size() + newBlock.size());
+  TStrmDskObj r;
+  r.OpenReadOnly(f.Path);
+  EXPECT_EQ(dynamic_cast<TObjString&>(*r.ReadBookMark(GetParam().Block)).GetValue(), data.GetValue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ReplaceBlock,
+                         ::testing::Values(TReplaceCase{"MiddleByLarger", "B", 500}, TReplaceCase{"MiddleBySmaller", "B", 3},
+                                           TReplaceCase{"FirstBySmaller", "A", 1}, TReplaceCase{"LastByLarger", "C", 900},
+                                           TReplaceCase{"LastBySmaller", "C", 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(NamedBlocks, Replacing132BytesBy150GrowsTheFileBy18) {
+  TTempFolder dir;
+  const std::string path = dir.File("g.dat");
+  WriteStreamFile(path, [](TStrmDskObj& s) {
+    s.AddBookMark(5, "X");
+    TObjString(std::string(126, 'x')).Save(s);  // 132 bytes
+    s.AddBookMark(0, "Y");
+    TObjInteger(1).Save(s);
+  });
+  const TMarks before = MarksOf(path);
+  const size_t size = FileBytes(path).size();
+  TStrmDskObj s;
+  TObjString bigger(std::string(144, 'y'));  // 150 bytes
+  s.UpdateBookMark(path, "X", bigger);
+  const TMarks after = MarksOf(path);
+  EXPECT_EQ(FileBytes(path).size(), size + 18);
+  EXPECT_EQ(after.Pos[0], before.Pos[1] - 132);
+  EXPECT_EQ(after.Names, (std::vector<std::string>{"Y", "X"}));
+  EXPECT_EQ(after.Ids.back(), 5);
+}
+
+TEST(NamedBlocks, NewNameIsAppendedWithMarkIdZero) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string a = BlockBytes(f.Path, "A");
+  TStrmDskObj s;
+  TStrmBookMarkHeader h;
+  TObjInteger data(77);
+  EXPECT_TRUE(s.UpdateBookMarkExt(f.Path, "D", &h, data));
+  const TMarks m = MarksOf(f.Path);
+  EXPECT_EQ(m.Names, (std::vector<std::string>{"A", "B", "C", "D"}));
+  EXPECT_EQ(m.Ids.back(), 0);
+  EXPECT_EQ(BlockBytes(f.Path, "A"), a);
+  TStrmDskObj r;
+  r.OpenReadOnly(f.Path);
+  auto hd = r.ReadBookMarkHeader("D");
+  ASSERT_TRUE(hd);
+  EXPECT_EQ(hd->BookMarkStr->GetValue(), "D");
+  EXPECT_EQ(dynamic_cast<TObjInteger&>(*r.ReadNext()).Value, 77);
+}
+
+TEST(NamedBlocks, FileWithoutTrailerGetsOne) {
+  TTempFolder dir;
+  const std::string path = dir.File("nt.dat");
+  PutFile(path, HandHeader("N") + Bytes({0x66, 0, 1, 0, 0, 0}));
+  TStrmDskObj s;
+  s.OpenReadOnly(path);
+  EXPECT_EQ(s.GetBookMarks().GetCount(), 0);
+  EXPECT_FALSE(s.HasTail());
+  s.CloseStrm();
+  TObjInteger data(2);
+  s.UpdateBookMark(path, "Ny", data);
+  const TMarks m = MarksOf(path);
+  ASSERT_EQ(m.Names.size(), 1u);
+  EXPECT_EQ(m.Pos[0], 274);
+  EXPECT_EQ(FileBytes(path).substr(0, 274), HandHeader("N") + Bytes({0x66, 0, 1, 0, 0, 0}));
+}
+
+TEST(NamedBlocks, DeleteAbsentNameLeavesFileByteIdentical) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  TStrmDskObj s;
+  EXPECT_FALSE(s.DeleteBookMark(f.Path, "Z"));
+  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
+}
+
+TEST(NamedBlocks, DeleteMiddleAndLastBlocks) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string a = BlockBytes(f.Path, "A"), c = BlockBytes(f.Path, "C");
+  const TMarks before = MarksOf(f.Path);
+  TStrmDskObj s;
+  EXPECT_TRUE(s.DeleteBookMark(f.Path, "B"));
+  TMarks m = MarksOf(f.Path);
+  EXPECT_EQ(m.Names, (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(BlockBytes(f.Path, "A"), a);
+  EXPECT_EQ(BlockBytes(f.Path, "C"), c);
+  EXPECT_EQ(m.Ids, (std::vector<int16_t>{1, 0}));
+  EXPECT_TRUE(s.DeleteBookMark(f.Path, "C"));
+  m = MarksOf(f.Path);
+  EXPECT_EQ(m.Names, (std::vector<std::string>{"A"}));
+  EXPECT_EQ(m.TailPos, before.Pos[1]);  // cut from C's place to the old tail
+  EXPECT_EQ(BlockBytes(f.Path, "A"), a);
+}
+
+TEST(NamedBlocks, DamagedTrailersGiveNoBlocks) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string good = FileBytes(f.Path);
+  std::string pastEnd = good;
+  const int32_t huge = 0x7FFFFFF0;
+  std::memcpy(pastEnd.data() + pastEnd.size() - 4, &huge, 4);
+  std::string intoHeader = good;
+  const int32_t two = 2;
+  std::memcpy(intoHeader.data() + intoHeader.size() - 4, &two, 4);
+  const struct {
+    const char* Name;
+    std::string Bytes;
+  } cases[] = {{"NoTrailer", good.substr(0, good.size() - 3)}, {"TailPosPastEnd", pastEnd},
+               {"TailPosIntoHeader", intoHeader}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    PutFile(dir.File("d.dat"), c.Bytes);
+    TStrmDskObj s;
+    s.OpenReadOnly(dir.File("d.dat"));
+    EXPECT_EQ(s.GetBookMarks().GetCount(), 0);
+    EXPECT_EQ(s.GetStrmPos(), 0);
+    EXPECT_EQ(s.ReadHeaderStr(), "TEST");
+  }
+}
+
+TEST(NamedBlocks, BookmarkOutsideTheFileIsRefusedAndLeavesIt) {
+  TTempFolder dir;
+  const std::string path = dir.File("o.dat");
+  WriteStreamFile(path, [](TStrmDskObj& s) {
+    s.AddBookMark(0, "A");
+    TObjInteger(1).Save(s);
+    s.GetBookMarks().GetBookMark(0)->Position = 100000;
+  });
+  const std::string before = FileBytes(path);
+  TStrmDskObj s;
+  TObjInteger data(2);
+  EXPECT_THROW(s.UpdateBookMark(path, "A", data), ESDOtherError);
+  EXPECT_THROW(s.DeleteBookMark(path, "A"), ESDOtherError);
+  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
+  EXPECT_EQ(s.GetBookMarks().GetBookMark(0)->Position, 100000);
+}
+
+TEST(NamedBlocks, UpdateOnOpenStreamIsRefused) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  TStrmDskObj s;
+  s.OpenReadOnly(f.Path);
+  TObjInteger data(1);
+  EXPECT_THROW(s.UpdateBookMark(f.Path, "A", data), ESDIsOpen);
+  EXPECT_THROW(s.DeleteBookMark(f.Path, "A"), ESDIsOpen);
+}
+
+// A data object that fails while it saves.
+class TFailingObj : public TObjStrmBase {
+public:
+  void Save(TStrmDskObj& s) const override {
+    TObjStrmBase::Save(s);
+    TObjString(std::string(10000, 'f')).Save(s);
+    throw Exception("save failed");
+  }
+};
+
+TEST(NamedBlocks, FailedSaveLeavesTheOldFileAndItsMarks) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  TStrmDskObj s;
+  TFailingObj bad;
+  EXPECT_THROW(s.UpdateBookMark(f.Path, "B", bad), Exception);
+  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
+  EXPECT_EQ(s.GetBookMarks().GetCount(), 3);
+  EXPECT_EQ(s.GetBookMarks().GetBookMark(1)->GetName(), "B");
+  // Nothing is left beside the file.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 1);
+}
+
+TEST(NamedBlocks, DiskFullRaisesWriteErrorAndLeavesTheOldFile) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // Files may not grow beyond 2000 bytes in this child: the replacement cannot be written.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{2000, 2000};
+    setrlimit(RLIMIT_FSIZE, &lim);
+    TStrmDskObj s;
+    TObjString big(std::string(5000, 'w'));
+    try {
+      s.UpdateBookMark(f.Path, "B", big);
+    } catch (const ESDWriteError&) {
+      _exit(0);
+    } catch (...) {
+      _exit(2);
+    }
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FileBytes(f.Path), before);
+}
+
+// A data object that kills its own process after a chosen number of its writes.
+class TKillingObj : public TObjStrmBase {
+public:
+  explicit TKillingObj(int killAt) : KillAt(killAt) {}
+  void Save(TStrmDskObj& s) const override {
+    TObjStrmBase::Save(s);
+    for (int i = 0; i < 10; ++i) {
+      if (i == KillAt) kill(getpid(), SIGKILL);
+      TObjString(std::string(3000, static_cast<char>('a' + i))).Save(s);
+    }
+  }
+  int KillAt;
+};
+
+class KilledUpdate : public ::testing::TestWithParam<int> {};
+
+// Killed before, during or after the block's bytes: the old file stands, whole and readable.
+TEST_P(KilledUpdate, LeavesTheOldFileReadable) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    TStrmDskObj s;
+    s.BufSize = 4096;
+    TKillingObj data(GetParam());
+    try {
+      s.UpdateBookMark(f.Path, "B", data);
+    } catch (...) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(FileBytes(f.Path), before);
+  TStrmDskObj r;
+  r.OpenReadOnly(f.Path);
+  EXPECT_EQ(dynamic_cast<TObjString&>(*r.ReadBookMark("B")).GetValue(), std::string(100, 'b'));
+}
+
+INSTANTIATE_TEST_SUITE_P(AtWrite, KilledUpdate, ::testing::Values(0, 1, 5, 9));
+
+// Killed at an arbitrary moment while it replaces a block over and over: each time the file
+// holds either the old or the new block and reads cleanly.
+TEST(KilledUpdateAnywhere, OldOrNewAlwaysReadable) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string versions[] = {std::string(20000, 'o'), std::string(30000, 'n')};
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      for (int i = 0;; ++i) {
+        TStrmDskObj s;
+        TObjString data(versions[i % 2]);
+        s.UpdateBookMark(f.Path, "B", data);
+      }
+    }
+    usleep(static_cast<useconds_t>(2000 + round * 1700));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    TStrmDskObj r;
+    r.OpenReadOnly(f.Path);
+    EXPECT_EQ(r.ReadHeaderStr(), "TEST");
+    auto b = r.ReadBookMark("B");
+    ASSERT_TRUE(b);
+    const std::string v = dynamic_cast<TObjString&>(*b).GetValue();
+    EXPECT_TRUE(v == std::string(100, 'b') || v == versions[0] || v == versions[1]);
+    ASSERT_TRUE(r.ReadBookMarkHeader("A"));
+    EXPECT_EQ(dynamic_cast<TObjString&>(*r.ReadNext()).GetValue(), "first");
+    EXPECT_EQ(dynamic_cast<TObjInteger&>(*r.ReadBookMark("C")).Value, 3);
+  }
+}
+
+TEST(FileBlock, DeleteFileBlockCutsInPlace) {
+  TTempFolder dir;
+  const struct {
+    int32_t Pos, Size;
+    std::string Want;
+  } cases[] = {{0, 0, "abcdefgh"}, {2, 3, "abfgh"}, {5, 3, "abcde"}, {0, 8, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Want);
+    PutFile(dir.File("x"), "abcdefgh");
+    TUntypedDskFile f;
+    f.F.Assign(dir.File("x"));
+    ASSERT_EQ(f.F.Open(0x42, 1), 0);
+    EXPECT_EQ(TStrmDskObj::DeleteFileBlock(f, c.Pos, c.Size), c.Size);
+    f.F.Close();
+    EXPECT_EQ(FileBytes(dir.File("x")), c.Want);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Reads every block of a file and writes them again the way they were written.
+std::string Rewrite(const std::string& from, const std::string& to) {
+  TStrmDskObj r;
+  r.OpenReadOnly(from);
+  const std::string user = r.ReadHeaderStr();
+  TStrmDskObj w;
+  w.OpenWriteStrm(to);
+  w.WriteHeaderStr(user);
+  TStrmBookMarks& marks = r.GetBookMarks();
+  for (int i = 0; i < marks.GetCount(); ++i) {
+    const TStrmBookMark& m = *marks.GetBookMark(i);
+    int32_t end = r.GetTail().TailPos;
+    for (int j = 0; j < marks.GetCount(); ++j)
+      if (marks.GetBookMark(j)->Position > m.Position) end = std::min(end, marks.GetBookMark(j)->Position);
+    w.AddBookMark(m.MarkId, m.GetName());
+    auto obj = r.ReadBookMark(m.GetName());
+    obj->Save(w);
+    while (r.GetStrmPos() < end) r.ReadNext()->Save(w);
+  }
+  w.CloseStrm();
+  return FileBytes(to);
+}
+
+// A file made by hand from the layout: every class of record it holds reads and writes back to the
+// same bytes, and again from the copy.
+TEST(HandMadeFile, ReadsAndWritesBackByteForByte) {
+  TClockOverride clock(40000.5);  // the block header's stamp in the file
+  TTempFolder dir;
+  const std::string fixture = std::string(KV_FIXTURES) + "/strm/blocks.dat";
+  const std::string original = FileBytes(fixture);
+  ASSERT_FALSE(original.empty());
+  EXPECT_EQ(Rewrite(fixture, dir.File("once.dat")), original);
+  EXPECT_EQ(Rewrite(dir.File("once.dat"), dir.File("twice.dat")), original);
+
+  TStrmDskObj r;
+  r.OpenReadOnly(fixture);
+  EXPECT_EQ(r.ReadHeaderStr(), "KUNDE");
+  ASSERT_EQ(r.GetBookMarks().GetCount(), 6);
+  auto h = r.ReadBookMarkHeader("A");
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->WrProgVersion, 203);
+  EXPECT_EQ(dynamic_cast<TObjString&>(*r.ReadNext()).GetValue(), "færst");
+  auto list = r.ReadBookMark("C");
+  auto& sl = dynamic_cast<TObjStringList&>(*list);
+  EXPECT_EQ(sl.GetString(1), "B");
+  EXPECT_EQ(dynamic_cast<TObjInteger*>(sl.GetItem(0)->TheObject)->Value, 7);
+  auto font = r.ReadBookMark("F");
+  EXPECT_EQ(dynamic_cast<TObjFont&>(*font).Font.Name, "Arial");
+  EXPECT_EQ(dynamic_cast<TObjFont&>(*font).Font.GetSize(), 12);
+}
+
+}  // namespace
+
+namespace {
+
+// Writing a whole file anew: the old one stays until the new one is complete and closed.
+class KillWhileWriting : public ::testing::TestWithParam<int> {};
+
+TEST_P(KillWhileWriting, OldFileStaysWhole) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    TStrmDskObj s;
+    s.BufSize = 4096;
+    s.OpenWriteStrm(f.Path);
+    s.WriteHeaderStr("NEW");
+    s.AddBookMark(0, "B");
+    TKillingObj(GetParam()).Save(s);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(FileBytes(f.Path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtWrite, KillWhileWriting, ::testing::Values(0, 4, 9));
+
+TEST(WholeFileWrite, ReplacesOnlyAtCloseAndKeepsNoTemporaryFile) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  {
+    TStrmDskObj s;
+    s.OpenWriteStrm(f.Path);
+    s.WriteHeaderStr("NEW");
+    TObjInteger(1).Save(s);
+    EXPECT_EQ(FileBytes(f.Path), before);
+    s.CloseStrm();
+  }
+  TStrmDskObj r;
+  EXPECT_EQ(r.ReadFileHeaderStr(f.Path), "NEW");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 1);
+}
+
+TEST(WholeFileWrite, ExceptionBeforeCloseLeavesTheOldFile) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  try {
+    TStrmDskObj s;
+    s.OpenWriteStrm(f.Path);
+    s.WriteHeaderStr("NEW");
+    TFailingObj().Save(s);
+  } catch (const Exception&) {
+  }
+  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 1);
+}
+
+TEST(WholeFileWrite, DiskFullRaisesAndCloseDoesNotReplace) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  const std::string before = FileBytes(f.Path);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit lim{3000, 3000};
+    setrlimit(RLIMIT_FSIZE, &lim);
+    TStrmDskObj s;
+    s.BufSize = 512;
+    s.OpenWriteStrm(f.Path);
+    s.WriteHeaderStr("NEW");
+    int code = 1;
+    try {
+      TObjString(std::string(5000, 'w')).Save(s);
+    } catch (const ESDWriteError&) {
+      code = 0;
+    }
+    try {
+      s.CloseStrm();  // the caller's clean-up
+    } catch (...) {
+      code = 3;
+    }
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(FileBytes(f.Path), before);
+}
+
+TEST(WholeFileWrite, FileHeldByAnotherIsInUse) {
+  TTempFolder dir;
+  TBlockFile f(dir);
+  TStrmDskObj holder;
+  holder.ShareMode = 3;  // read, others nothing
+  holder.OpenReadOnly(f.Path);
+  TStrmDskObj w;
+  EXPECT_THROW(w.OpenWriteStrm(f.Path), ESDFileInUse);
+  TStrmDskObj u;
+  TObjInteger data(1);
+  EXPECT_THROW(u.UpdateBookMark(f.Path, "B", data), ESDFileInUse);
+  holder.CloseStrm();
+  EXPECT_NO_THROW(w.OpenWriteStrm(f.Path));
+}
+
+TEST(WholeFileWrite, MissingFolderIsARunError) {
+  TStrmDskObj s;
+  EXPECT_THROW(s.OpenWriteStrm("/nonexistent-folder-kv/x.dat"), ERunError);
+}
+
+}  // namespace

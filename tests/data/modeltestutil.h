@@ -1,0 +1,116 @@
+// Helpers of the tax data model tests: a private folder, a stream that knows the model's
+// classes, record bytes of an object, and save-then-load.
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "base/objlist.h"
+#include "base/strmdsk.h"
+#include "data/prvdhead.h"
+#include "data/sobjload.h"
+
+class TModelTemp {
+public:
+  TModelTemp() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "kvmodelXXXXXX").string();
+    Path = mkdtemp(tmpl.data());
+  }
+  ~TModelTemp() {
+    std::error_code ec;
+    std::filesystem::remove_all(Path, ec);
+  }
+  std::string File(const std::string& name) const { return Path + "/" + name; }
+  std::string Path;
+};
+
+// A record stream that re-creates the model's classes.
+class TModelStrm : public TStrmDskObj {
+public:
+  std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id) override {
+    if (auto o = TStrmDskObj::CreateObjById(id)) return o;
+    return CreateSObj(id, *this);
+  }
+};
+
+// Sets the layout version load constructors read, and puts the old one back.
+class TBlockVersionScope {
+public:
+  explicit TBlockVersionScope(uint16_t v) : Old(GetLastBlockVersion()) { SetLastBlockVersion(v); }
+  ~TBlockVersionScope() { SetLastBlockVersion(Old); }
+
+private:
+  uint16_t Old;
+};
+
+inline std::string ModelFileBytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+inline void ModelPutFile(const std::string& path, const std::string& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The records an object saves as, without the file's header and tail.
+inline std::string RecordOf(const TObjStrmBase& obj) {
+  TModelTemp dir;
+  const std::string path = dir.File("rec.dat");
+  {
+    TModelStrm s;
+    s.BufSize = 4096;
+    s.OpenWriteStrm(path);
+    s.WriteHeaderStr("TEST");
+    obj.Save(s);
+    s.CloseStrm();
+  }
+  const std::string all = ModelFileBytes(path);
+  int32_t tailPos = 0;
+  std::memcpy(&tailPos, all.data() + all.size() - 4, 4);
+  return all.substr(268, static_cast<std::size_t>(tailPos) - 268);
+}
+
+// Loads one object from record bytes (after a hand-made header).
+inline std::unique_ptr<TObjStrmBase> LoadRecord(const std::string& body) {
+  TModelTemp dir;
+  const std::string path = dir.File("body.dat");
+  std::string h = std::string("\x09") + "DSTRMHEAD" + std::string("\x64\x00", 2) + '\0';
+  h.resize(268, '\0');
+  ModelPutFile(path, h + body);
+  TModelStrm s;
+  s.OpenReadOnly(path);
+  s.ReadHeaderStr();
+  return s.ReadNext();
+}
+
+template <class T>
+std::unique_ptr<T> LoadAs(const std::string& body) {
+  auto o = LoadRecord(body);
+  auto* t = dynamic_cast<T*>(o.get());
+  if (!t) return nullptr;
+  o.release();
+  return std::unique_ptr<T>(t);
+}
+
+template <class T>
+std::unique_ptr<T> SaveLoad(const T& obj) {
+  return LoadAs<T>(RecordOf(obj));
+}
+
+inline std::string Le16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+inline std::string ShortRec(const std::string& bytes) {
+  return Le16(107) + static_cast<char>(bytes.size()) + bytes;
+}
+
+// Removes and frees one item of a list (Delete leaves the item to the caller).
+inline void FreeAt(TObjList& l, int i) {
+  delete l.GetItem(i);
+  l.Delete(i);
+}

@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include "base/substrinstr.h"
+#include "data/privdata.h"
+#include "data/prvdhead.h"
+#include "data/prvdstrm.h"
+#include "datatestutil.h"
+
+namespace {
+
+std::unique_ptr<TPrvdDataBlockObj> Block(const std::string& name, int32_t version = 0,
+                                         const std::string& desc = "") {
+  auto b = std::make_unique<TPrvdDataBlockObj>();
+  b->SetBookMarkStr(name);
+  b->Version = version;
+  b->SetDescStr(desc);
+  return b;
+}
+
+// A file with the given header user string and blocks, written by the stream directly.
+void WriteContainer(const std::string& file, const std::string& user,
+                    std::initializer_list<const TPrvdDataBlockObj*> blocks) {
+  TPrvdStrmObj s;
+  s.OpenWriteStrm(file);
+  s.WriteHeaderStr(user);
+  for (auto* b : blocks) {
+    s.AddBookMark(0, b->GetBookMarkStr());
+    b->Save(s);
+  }
+  s.CloseStrm();
+}
+
+std::string HeaderOf(const std::string& file) {
+  TPrvdStrmObj s;
+  return s.ReadFileHeaderStr(file);
+}
+
+int32_t VersionOfBlock(const std::string& file, const std::string& name) {
+  TPrivDataObj a;
+  auto obj = a.LoadBlock(file, name);
+  auto* b = dynamic_cast<TPrvdDataBlockObj*>(obj.get());
+  return b ? b->Version : -1;
+}
+
+std::string Join(std::initializer_list<std::string> items) {
+  std::string s;
+  for (const auto& i : items) s += (s.empty() && &i == items.begin() ? "" : "\x02") + i;
+  return s;
+}
+
+}  // namespace
+
+TEST(PrvdDataBlock, RecordLayoutAndCopy) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto b = Block("DØDSBO", 7, "Bo");
+  WriteContainer(file, BuildHeaderStr(""), {b.get()});
+  const std::string bytes = ReadBytes(file);
+  // class id, description, name in Windows-1252, version
+  EXPECT_EQ(bytes.substr(268, 2 + 3 + 7 + 4),
+            LE<uint16_t>(8020) + PStr("Bo") + PStr("D\xD8" "DSBO") + LE<int32_t>(7));
+  auto copy = b->CreateCopy();
+  auto* c = dynamic_cast<TPrvdDataBlockObj*>(copy.get());
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->GetBookMarkStr(), "DØDSBO");
+  EXPECT_EQ(c->Version, 7);
+  EXPECT_EQ(c->GetDescStr(), "Bo");
+}
+
+TEST(PrvdAccess, LoadBlockByKindVersion) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto bo = Block("DØDSBO", 1);
+  struct Row {
+    const char* what;
+    std::string header;
+    const char* name;
+    bool found, headerValid;
+    uint16_t blockVersion;
+  };
+  const Row rows[] = {
+      {"estate at 121 refused", SetHeaderKindVersion(BuildHeaderStr(""), 7, 121), "DØDSBO", false, false, 121},
+      {"estate at 120 read", SetHeaderKindVersion(BuildHeaderStr(""), 7, 120), "DØDSBO", true, true, 120},
+      {"name not bookmarked", BuildHeaderStr(""), "STAMDATA", false, true, 102},
+      {"not a container", "ABC", "DØDSBO", false, false, 100},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    WriteContainer(file, r.header, {bo.get()});
+    TPrivDataObj access;
+    SetLastBlockVersion(100);
+    auto obj = access.LoadBlock(file, r.name);
+    EXPECT_EQ(obj != nullptr, r.found);
+    EXPECT_EQ(access.HeaderValid, r.headerValid);
+    EXPECT_EQ(access.BlockVersion, r.blockVersion);
+    if (r.headerValid) EXPECT_EQ(GetLastBlockVersion(), r.blockVersion);
+  }
+}
+
+TEST(PrvdAccess, LoadBlockOfAnInvalidStreamHeaderGivesNothing) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  WriteBytes(file, std::string(300, 'x'));
+  TPrivDataObj access;
+  EXPECT_EQ(access.LoadBlock(file, "STAMDATA"), nullptr);
+  EXPECT_FALSE(access.HeaderValid);
+}
+
+TEST(PrvdAccess, SaveBlockAppendsOrReplacesOnlyThatBlock) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto one = Block("EN", 1), two = Block("TO", 2), three = Block("TRE", 3);
+  TPrivDataObj access;
+  ASSERT_TRUE(access.SaveBlock(file, true, *one, false));
+  ASSERT_TRUE(access.SaveBlock(file, false, *two, true));
+  ASSERT_TRUE(access.SaveBlock(file, false, *three, true));
+  two->Version = 22;
+  two->SetDescStr(std::string(100, 'd'));  // larger than before
+  ASSERT_TRUE(access.SaveBlock(file, false, *two, true));
+  EXPECT_EQ(VersionOfBlock(file, "EN"), 1);
+  EXPECT_EQ(VersionOfBlock(file, "TO"), 22);
+  EXPECT_EQ(VersionOfBlock(file, "TRE"), 3);
+  TPrivDataObj all;
+  ASSERT_TRUE(all.LoadAllFromFile(file));
+  ASSERT_EQ(all.GetBlockCount(), 3);
+  // The replaced block moves to the end; the others keep their order.
+  EXPECT_EQ(BlockNameOf(*all.GetBlock(0)), "EN");
+  EXPECT_EQ(BlockNameOf(*all.GetBlock(1)), "TRE");
+  EXPECT_EQ(BlockNameOf(*all.GetBlock(2)), "TO");
+  EXPECT_EQ(all.IndexOfBlock("TRE"), 1);
+  EXPECT_EQ(all.IndexOfBlock("tre"), -1);
+  EXPECT_EQ(all.GetBlock(3), nullptr);
+}
+
+TEST(PrvdAccess, SaveBlockStampsAnOldHeaderAndKeepsItsDescription) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto one = Block("EN");
+  WriteContainer(file, Join({"PRVD STREAM", "100", "NORM", "100", "gammel fil"}), {one.get()});
+  auto stam = Block("STAMDATA", 5);
+  TPrivDataObj access;
+  ASSERT_TRUE(access.SaveBlock(file, false, *stam, true));
+  const auto items = SplitHeaderItems(HeaderOf(file));
+  ASSERT_EQ(items.size(), 13u);
+  EXPECT_EQ(items[5], "102");
+  EXPECT_EQ(items[12], "gammel fil");
+  EXPECT_EQ(VersionOfBlock(file, "STAMDATA"), 5);
+  EXPECT_EQ(VersionOfBlock(file, "EN"), 0);
+}
+
+// A refused save must say so and leave the file exactly as it was.
+TEST(PrvdAccess, RefusedSaveReportsFailureAndWritesNothing) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto one = Block("STAMDATA");
+  WriteContainer(file, SetHeaderKindVersion(BuildHeaderStr(""), 3, 121), {one.get()});
+  const std::string before = ReadBytes(file);
+  TPrivDataObj access;
+  auto stam = Block("STAMDATA", 9);
+  EXPECT_FALSE(access.SaveBlock(file, false, *stam, true));
+  EXPECT_EQ(ReadBytes(file), before);
+  WriteBytes(file, "no container at all");
+  EXPECT_FALSE(access.SaveBlock(file, false, *stam, true));
+  EXPECT_EQ(ReadBytes(file), "no container at all");
+}
+
+TEST(PrvdAccess, SaveAllWritesANewContainerOnlyWhenAsked) {
+  TDataFolder dir;
+  const std::string file = dir.File("BRUGERID.DAT");
+  WriteBytes(file, "old");
+  TPrivDataObj access;
+  access.AddBlock(Block("B"));
+  access.AddBlock(Block("A"));
+  EXPECT_FALSE(access.SaveAllToFile(file, false));
+  EXPECT_EQ(ReadBytes(file), "old");
+  access.FileDescStr = "Brugere";
+  ASSERT_TRUE(access.SaveAllToFile(file, true));
+  EXPECT_EQ(SplitHeaderItems(HeaderOf(file)).back(), "Brugere");
+  TPrivDataObj back;
+  ASSERT_TRUE(back.LoadAllFromFile(file));
+  ASSERT_EQ(back.GetBlockCount(), 2);
+  EXPECT_EQ(BlockNameOf(*back.GetBlock(0)), "B");
+  EXPECT_EQ(BlockNameOf(*back.GetBlock(1)), "A");
+  EXPECT_EQ(dir.EntryCount(), 1u);  // no temporary file left
+}
+
+namespace {
+
+// A block whose saving fails half-way, as a full disk would make it.
+class TBrokenBlock : public TPrvdDataBlockObj {
+public:
+  void Save(TStrmDskObj& stream) const override {
+    TPrvdDataBlockObj::Save(stream);
+    throw ESDWriteError("TStrmDskObj.Write: IO-error:28", 28);
+  }
+};
+
+}  // namespace
+
+TEST(PrvdAccess, FailedRewriteLeavesTheOldFileWhole) {
+  TDataFolder dir;
+  const std::string file = dir.File("BRUGERID.DAT");
+  TPrivDataObj good;
+  good.AddBlock(Block("OPERATOERLIST"));
+  ASSERT_TRUE(good.SaveAllToFile(file, true));
+  const std::string before = ReadBytes(file);
+  TPrivDataObj bad;
+  auto broken = std::make_unique<TBrokenBlock>();
+  broken->SetBookMarkStr("OPERATOERLIST");
+  bad.AddBlock(std::move(broken));
+  EXPECT_THROW(bad.SaveAllToFile(file, true), ESDWriteError);
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(dir.EntryCount(), 1u);
+  // A header that cannot be built is refused before anything is touched.
+  TPrivDataObj longDesc;
+  longDesc.FileDescStr = std::string(230, 'x');
+  EXPECT_THROW(longDesc.SaveAllToFile(file, true), ESSISTooLong);
+  EXPECT_EQ(ReadBytes(file), before);
+}
+
+TEST(PrvdAccess, LoadAllNeedsAcceptedContainerVersion) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto one = Block("EN");
+  WriteContainer(file, SetHeaderKindVersion(BuildHeaderStr(""), 0, 101), {one.get()});
+  TPrivDataObj access;
+  access.AddBlock(Block("KEEP"));
+  EXPECT_FALSE(access.LoadAllFromFile(file));
+  ASSERT_EQ(access.GetBlockCount(), 1);
+  EXPECT_EQ(BlockNameOf(*access.GetBlock(0)), "KEEP");
+}
+
+// A bookmarked block that cannot be read is an error, never a missing block.
+TEST(PrvdAccess, DamagedBlockRaises) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  const std::string header = HeadBytes(BuildHeaderStr(""));
+  struct Row {
+    const char* what;
+    std::string body;
+  };
+  const Row rows[] = {
+      {"unknown class id", LE<uint16_t>(7777) + std::string(20, '\0')},
+      {"record cut short", LE<uint16_t>(8020) + PStr("")},
+      {"name length beyond the file", LE<uint16_t>(8020) + std::string(1, '\xFF')},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const int32_t tailPos = 268 + static_cast<int32_t>(r.body.size());
+    WriteBytes(file, header + r.body + TailBytes({{268, "STAMDATA"}}, tailPos));
+    TPrivDataObj access;
+    EXPECT_THROW(access.LoadBlock(file, "STAMDATA"), EStrmDskError);
+    TPrivDataObj all;
+    EXPECT_THROW(all.LoadAllFromFile(file), EStrmDskError);
+  }
+}
+
+TEST(PrvdAccess, MissingFileRaisesTheOpenError) {
+  TDataFolder dir;
+  TPrivDataObj access;
+  EXPECT_THROW(access.LoadBlock(dir.File("none.9D1"), "STAMDATA"), ESDFileNotFound);
+  auto b = Block("X");
+  EXPECT_THROW(access.SaveBlock(dir.File("none.9D1"), false, *b, true), ESDFileNotFound);
+}
+
+namespace {
+
+class TCountingValidator : public TPrvdBlockHeaderValidatorObj {
+public:
+  bool Validate(const std::string& headerStr, const TStrmBookMarkHeader& header) override {
+    SeenHeader = headerStr;
+    SeenVersion = header.Version;
+    return Accept;
+  }
+  bool Accept = true;
+  std::string SeenHeader;
+  int32_t SeenVersion = -1;
+};
+
+}  // namespace
+
+TEST(PrvdAccess, BlockWithBookmarkHeader) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto plain = Block("PLAIN");
+  WriteContainer(file, BuildHeaderStr("x"), {plain.get()});
+  TStrmBookMarkHeader header;
+  header.Version = 101;
+  auto data = Block("", 44);
+  TPrvdStrmObj s;
+  ASSERT_TRUE(s.UpdateBookMarkExt(file, "WITHHEAD", &header, *data));
+
+  TCountingValidator v;
+  TPrivDataObj access;
+  std::unique_ptr<TStrmBookMarkHeader> got;
+  auto obj = access.LoadBlockWithHeader(file, "WITHHEAD", got, v);
+  ASSERT_TRUE(obj);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->Version, 101);
+  EXPECT_EQ(v.SeenVersion, 101);
+  EXPECT_EQ(v.SeenHeader, BuildHeaderStr("x"));
+  EXPECT_EQ(dynamic_cast<TPrvdDataBlockObj&>(*obj).Version, 44);
+  EXPECT_TRUE(access.HeaderValid);
+  EXPECT_EQ(access.BlockHeader, nullptr);
+
+  v.Accept = false;
+  EXPECT_EQ(access.LoadBlockWithHeader(file, "WITHHEAD", got, v), nullptr);
+  EXPECT_FALSE(access.HeaderValid);
+  // A block without a header gives nothing and leaves HeaderValid alone.
+  v.Accept = true;
+  EXPECT_EQ(access.LoadBlockWithHeader(file, "PLAIN", got, v), nullptr);
+  EXPECT_EQ(got, nullptr);
+  EXPECT_FALSE(access.HeaderValid);
+}
+
+namespace {
+
+class TTestObj : public TPrvdBaseObj {
+public:
+  TTestObj() = default;
+  explicit TTestObj(TStrmDskObj& s) : TPrvdBaseObj(s), Value(ReadValue<int32_t>(s)) {}
+  uint16_t GetClassId() const override { return 30001; }
+  void Save(TStrmDskObj& s) const override {
+    TPrvdBaseObj::Save(s);
+    WriteValue<int32_t>(s, Value);
+  }
+  int32_t Value = 0;
+};
+
+class TTestLoad : public TPrvdObjLoad {
+public:
+  explicit TTestLoad(int* asked) : Asked(asked) {}
+  std::unique_ptr<TObjStrmBase> CreateObj(uint16_t id, TStrmDskObj& s) override {
+    ++*Asked;
+    if (id == 30001) return std::make_unique<TTestObj>(s);
+    return nullptr;
+  }
+  int* Asked;
+};
+
+}  // namespace
+
+TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  TTestObj obj;
+  obj.Value = 42;
+  {
+    TPrvdStrmObj s;
+    s.OpenWriteStrm(file);
+    s.WriteHeaderStr(BuildHeaderStr(""));
+    s.AddBookMark(0, "OBJ");
+    obj.Save(s);
+    auto stam = Block("STAMDATA");
+    s.AddBookMark(0, "STAMDATA");
+    stam->Save(s);
+    s.CloseStrm();
+  }
+  TPrivDataObj access;
+  EXPECT_THROW(access.LoadBlock(file, "OBJ"), ESDIdNotFound);  // no loaders yet
+  int askedFirst = 0, askedSecond = 0;
+  TPrvdLoaderScope scope;
+  EXPECT_EQ((new TPrvdObjLoad)->Register(), 0);
+  EXPECT_EQ((new TTestLoad(&askedFirst))->Register(), 1);
+  EXPECT_EQ((new TTestLoad(&askedSecond))->Register(), 2);
+  EXPECT_EQ(PrvdLoaders()->GetCount(), 3);
+  auto back = access.LoadBlock(file, "OBJ");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(dynamic_cast<TTestObj&>(*back).Value, 42);
+  EXPECT_EQ(askedFirst, 1);
+  EXPECT_EQ(askedSecond, 0);  // the first loader that knows the id wins
+  // Container classes never reach the loaders.
+  ASSERT_TRUE(access.LoadBlock(file, "STAMDATA"));
+  EXPECT_EQ(askedFirst, 1);
+}

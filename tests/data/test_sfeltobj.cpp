@@ -1,0 +1,301 @@
+// Field objects, value objects and specification lines: exact records, copies, damaged input.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/sfeltobj.h"
+#include "data/sspcobj.h"
+#include "modeltestutil.h"
+
+namespace {
+
+std::unique_ptr<TSSpcLineObj> Line(const std::string& txt, double b1) {
+  auto l = std::make_unique<TSSpcLineObj>();
+  l->SetText(txt);
+  l->Bel[0] = b1;
+  l->Kodefelt = 7;
+  return l;
+}
+
+struct TFeltCase {
+  const char* Name;
+  std::function<std::unique_ptr<TSFeltObj>()> Make;  // a field with values set
+};
+
+std::vector<TFeltCase> FeltCases() {
+  return {
+      {"Doub",
+       [] {
+         auto f = std::make_unique<TSDoubFeltObj>();
+         f->SetFeltNr("0200");
+         f->GetValue(2, 1).Amount = 1234.5;
+         f->GetValue(1, 2).AddLine(Line("løn", 10));
+         return f;
+       }},
+      {"DoubPerson",
+       [] {
+         auto f = std::make_unique<TSDoubObj>();
+         f->SetFeltNr("A1");
+         f->GetValue(2).Amount = -5;
+         f->GetValue(1).AddLine(Line("x", 1));
+         return f;
+       }},
+      {"Frivillige",
+       [] {
+         auto f = std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>();
+         f->RenteSats = 4.5;
+         auto p = std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>();
+         p->Dato = 40000;
+         p->Indbetaling = 2500;
+         f->GetIndbetalinger(2).AddLine(std::move(p));
+         f->GetValue(1).Amount = 9;
+         return f;
+       }},
+      {"Bool",
+       [] {
+         auto f = std::make_unique<TSBoolFeltObj>();
+         f->SetFeltNr("T201");
+         f->SetValue(2, true);
+         return f;
+       }},
+      {"Togg",
+       [] {
+         auto f = std::make_unique<TSToggFeltObj>();
+         f->SetFeltNr("0184");
+         f->SetValue(1, 3);
+         return f;
+       }},
+      {"Byte",
+       [] {
+         auto f = std::make_unique<TSByteFeltObj>();
+         f->SetFeltNr("0340");
+         f->SetValue(2, 200);
+         return f;
+       }},
+      {"Date",
+       [] {
+         auto f = std::make_unique<TSDateFeltObj>();
+         f->SetFeltNr("0366");
+         f->SetValue(1, 39813);
+         return f;
+       }},
+      {"Streng",
+       [] {
+         auto f = std::make_unique<TSStrengFeltObj>();
+         f->SetFeltNr("9003");
+         f->SetValue(1, std::string(255, 'x'));
+         f->SetValue(2, "Ærø");
+         return f;
+       }},
+  };
+}
+
+class FeltKinds : public ::testing::TestWithParam<TFeltCase> {};
+
+TEST_P(FeltKinds, SaveLoadGivesTheSameRecordAndClass) {
+  auto f = GetParam().Make();
+  const std::string rec = RecordOf(*f);
+  auto back = LoadRecord(rec);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->GetClassId(), f->GetClassId());
+  EXPECT_EQ(RecordOf(*back), rec);
+}
+
+TEST_P(FeltKinds, CopyIsDeepAndOfTheSameClass) {
+  auto f = GetParam().Make();
+  const std::string before = RecordOf(*f);
+  auto copy = f->CreateCopy();
+  auto* c = dynamic_cast<TSFeltObj*>(copy.get());
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(std::string(c->ClassName()), f->ClassName());
+  EXPECT_EQ(RecordOf(*c), before);
+  c->SetFeltNr("ZZZZ");
+  c->InitValues();
+  c->ClearLines();
+  EXPECT_EQ(RecordOf(*f), before);
+}
+
+std::unique_ptr<TSFeltObj> NewOfClass(uint16_t id) {
+  switch (id) {
+    case cIdDoubFelt: return std::make_unique<TSDoubFeltObj>();
+    case cIdDoub: return std::make_unique<TSDoubObj>();
+    case cIdFrivillige: return std::make_unique<TSFrivilligeIndbetalingerAfRestskatObj>();
+    case cIdBoolFelt: return std::make_unique<TSBoolFeltObj>();
+    case cIdToggFelt: return std::make_unique<TSToggFeltObj>();
+    case cIdByteFelt: return std::make_unique<TSByteFeltObj>();
+    case cIdDateFelt: return std::make_unique<TSDateFeltObj>();
+    default: return std::make_unique<TSStrengFeltObj>();
+  }
+}
+
+TEST_P(FeltKinds, InitValuesGivesTheValuesOfANewObject) {
+  auto f = GetParam().Make();
+  auto blank = NewOfClass(f->GetClassId());
+  blank->SetFeltNr(f->GetFeltNr());
+  f->InitValues();
+  EXPECT_EQ(RecordOf(*f), RecordOf(*blank));
+}
+
+TEST_P(FeltKinds, PersonOutsideOneTwoIsARangeError) {
+  auto f = GetParam().Make();
+  const std::string before = RecordOf(*f);
+  EXPECT_THROW(f->InitValue(0, 1), ERangeError);
+  EXPECT_THROW(f->InitValue(3, 1), ERangeError);
+  EXPECT_EQ(RecordOf(*f), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FeltKinds, ::testing::ValuesIn(FeltCases()),
+                         [](const auto& i) { return std::string(i.param.Name); });
+
+TEST(FeltRecords, LayoutOfEachKind) {
+  TSDateFeltObj d;
+  d.SetFeltNr("0366");
+  EXPECT_EQ(RecordOf(d), Le16(9063) + ShortRec("0366") + "\xFF\xFF\xFF\xFF");
+
+  TSBoolFeltObj b;
+  b.SetFeltNr("T201");
+  b.SetValue(2, true);
+  EXPECT_EQ(RecordOf(b), Le16(9061) + ShortRec("T201") + std::string("\x00\x01", 2));
+
+  TSStrengFeltObj s;
+  s.SetFeltNr("9003");
+  s.SetValue(2, "é");
+  const std::string r = RecordOf(s);
+  ASSERT_EQ(r.size(), 2u + 7u + 512u);
+  EXPECT_EQ(r[9], '\0');
+  EXPECT_EQ(r[9 + 256], '\x01');
+  EXPECT_EQ(static_cast<unsigned char>(r[9 + 257]), 0xE9);  // Windows-1252 in the file
+
+  TSSpcLineObj l;
+  EXPECT_EQ(RecordOf(l).size(), 79u);
+}
+
+TEST(FeltRecords, ShortenedTextDoesNotBringBackTheOldTail) {
+  TSStrengFeltObj s;
+  s.SetFeltNr("9013");
+  s.SetValue(1, "en lang tekst her");
+  s.SetValue(1, "kort");
+  auto back = SaveLoad(s);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetValue(1), "kort");
+  // Garbage after the length in a file is not read either.
+  std::string rec = RecordOf(s);
+  rec[9 + 1 + 4] = 'Q';
+  auto g = LoadAs<TSStrengFeltObj>(rec);
+  EXPECT_EQ(g->GetValue(1), "kort");
+}
+
+TEST(FeltRecords, WrongSubObjectOrShortRecordFailsTheLoad) {
+  TSDoubFeltObj f;
+  f.SetFeltNr("0200");
+  const std::string good = RecordOf(f);
+  struct TCase {
+    const char* Name;
+    std::string Body;
+  } cases[] = {
+      {"number not a short string", Le16(9060) + Le16(112) + std::string(4, '\0') + good.substr(9)},
+      {"value object of another class", good.substr(0, 9) + Le16(9049) + good.substr(11)},
+      {"cut short", good.substr(0, good.size() - 3)},
+      {"date cut short", Le16(9063) + ShortRec("0366") + "\xFF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_THROW(LoadRecord(c.Body), EStrmDskError);
+  }
+}
+
+TEST(SpcFelt, LineAccessAtAndPastTheEnd) {
+  TSSpcFeltObj v;
+  EXPECT_EQ(v.AddLine(Line("a", 1)), 0);
+  EXPECT_EQ(v.AddLine(Line("b", 2)), 1);
+  EXPECT_EQ(v.GetLine(2), nullptr);
+  EXPECT_EQ(v.GetLine(-1), nullptr);
+  v.DeleteLine(2, true);
+  EXPECT_EQ(v.Count(), 2);
+  TSSpcObj* kept = v.GetLine(0);
+  v.DeleteLine(0, false);
+  EXPECT_EQ(v.Count(), 1);
+  delete kept;  // not freed by the list
+  v.Amount = 5;
+  v.ResetValue();
+  EXPECT_EQ(v.Count(), 0);
+  EXPECT_EQ(v.Amount, 0);
+}
+
+TEST(SpcFelt, SetValueHandsTheOldObjectBack) {
+  TSDoubFeltObj f;
+  auto nyt = std::make_unique<TSSpcFeltObj>();
+  nyt->Amount = 3;
+  TSSpcFeltObj* gammel = &f.GetValue(1, 2);
+  auto back = f.SetValue(1, 2, std::move(nyt));
+  EXPECT_EQ(back.get(), gammel);
+  EXPECT_EQ(f.GetValue(1, 2).Amount, 3);
+  EXPECT_THROW(f.GetValue(1, 3), ERangeError);
+}
+
+TEST(SpcFelt, InitValueOfOneCellAndClearPerson) {
+  TSDoubFeltObj f;
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 2; ++k) f.GetValue(p, k).Amount = p * 10 + k;
+  f.InitValue(2, 1);
+  EXPECT_EQ(f.GetValue(2, 1).Amount, 0);
+  EXPECT_EQ(f.GetValue(2, 2).Amount, 22);
+  EXPECT_EQ(f.GetValue(1, 1).Amount, 11);
+
+  TSFrivilligeIndbetalingerAfRestskatObj fr;
+  fr.GetValue(1).Amount = 1;
+  fr.GetValue(2).Amount = 2;
+  fr.GetIndbetalinger(1).AddLine(std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>());
+  fr.InitValue(1, 1);  // the person kinds keep their values here
+  EXPECT_EQ(fr.GetValue(1).Amount, 1);
+  fr.ClearPerson(1);
+  EXPECT_EQ(fr.GetValue(1).Amount, 0);
+  EXPECT_EQ(fr.GetIndbetalinger(1).Count(), 0);
+  EXPECT_EQ(fr.GetValue(2).Amount, 2);
+  EXPECT_THROW(fr.ClearPerson(3), ERangeError);
+}
+
+TEST(SpcLines, PropertyLineNeverTakesTheVolatileBytesFromTheFile) {
+  TSSpcEjdObj e;
+  for (std::size_t i = 0; i < cEjendomRecSize; ++i) e.Record[i] = static_cast<uint8_t>(i % 251 + 1);
+  auto back = SaveLoad(e);
+  ASSERT_TRUE(back);
+  for (std::size_t i = 0; i < cEjendomRecSize; ++i) {
+    const bool volatil = i == 236 || i == 334 || (i >= 339 && i <= 346) || (i >= 909 && i <= 1108) || i >= 1447;
+    ASSERT_EQ(back->Record[i], volatil ? 0 : e.Record[i]) << "byte " << i;
+  }
+}
+
+TEST(SpcLines, EveryLineClassSurvivesSaveLoad) {
+  TSSpcBilObj bil;
+  bil.BilTxt->SetValue("Firmabil");
+  bil.NyBil = true;
+  bil.BilMdr = 12;
+  bil.BilPris = 300000;
+  bil.BilAar = 2008;
+  bil.Beloeb[9] = 1.5;
+  std::unique_ptr<TObjStrmBase> objs[] = {Line("tekst", 3.25), std::make_unique<TSSpcObj>(),
+                                         std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>()};
+  EXPECT_EQ(RecordOf(*SaveLoad(bil)), RecordOf(bil));
+  for (auto& o : objs) {
+    SCOPED_TRACE(o->ClassName());
+    auto back = LoadRecord(RecordOf(*o));
+    EXPECT_EQ(RecordOf(*back), RecordOf(*o));
+  }
+}
+
+TEST(SpcLines, ClearEmptiesTextCodeAndAmounts) {
+  auto l = Line("noget", 5);
+  l->Bel[8] = 9;
+  l->Clear();
+  EXPECT_EQ(RecordOf(*l), RecordOf(TSSpcLineObj()));
+}
+
+TEST(Loader, UnknownIdsGiveNothing) {
+  TModelTemp dir;
+  TModelStrm s;  // not opened: unknown ids never touch the stream
+  EXPECT_EQ(CreateSObj(8010, s), nullptr);
+  EXPECT_EQ(CreateSObj(9999, s), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+// The field list and the field map copy: the standard list, older lists, and every mapped place
+// through record -> field objects -> file -> field objects -> record.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+#include "base/cp1252.h"
+#include "base/numdate.h"
+#include "data/kundesession.h"
+#include "data/sindobj.h"
+#include "data/zedikunde.h"
+#include "modeltestutil.h"
+
+namespace {
+
+std::vector<std::string> Numbers(const TSIndObj& l) {
+  std::vector<std::string> v;
+  for (int i = 0; i < l.Count(); ++i) v.push_back(l.GetFelt(i)->GetFeltNr());
+  return v;
+}
+
+TEST(FeltListe, NewListHasTheStandardFieldsOfTheirKinds) {
+  TSIndObj l;
+  ASSERT_EQ(l.Count(), 511);
+  std::set<std::string> seen;
+  for (int i = 0; i < l.Count(); ++i) {
+    TSFeltObj* f = l.GetFelt(i);
+    SCOPED_TRACE(f->GetFeltNr());
+    EXPECT_EQ(f->GetFeltNr(), kStandardFelter[i].Nr);
+    EXPECT_TRUE(seen.insert(f->GetFeltNr()).second);
+    EXPECT_EQ(NewFeltObj(kStandardFelter[i].Art, "x")->GetClassId(), f->GetClassId());
+  }
+}
+
+TEST(FeltListe, SavedAndReloadedAtTheCurrentVersionKeepsOrder) {
+  TBlockVersionScope v(102);
+  TSIndObj l;
+  l.Frivillige->RenteSats = 3;
+  auto back = SaveLoad(l);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(Numbers(*back), Numbers(l));
+  EXPECT_EQ(back->Frivillige->RenteSats, 3);
+}
+
+// A list as an older program wrote it: the standard list without the later fields, no payments.
+std::string OldListRecord(uint16_t version) {
+  TSIndObj l;
+  std::set<std::string> later = {"1019", "0235", "0426", "0605", "9000", "9001", "9002", "9003",
+                                 "9010", "9011", "9012", "9013", "9020", "9021", "9022", "9023"};
+  if (version == 100)
+    for (const char* nr : {"0334", "4334", "5334", "0335", "0336", "4336", "5336", "0337", "0338", "4338", "5338",
+                           "0339", "4339", "5339", "0727", "1334", "1335", "1336", "9334", "9336", "8334", "8336",
+                           "7336", "6357", "7357", "8357", "6358", "7358", "8358", "1135", "1136", "1137"})
+      later.insert(nr);
+  for (int i = l.Count() - 1; i >= 0; --i)
+    if (later.count(l.GetFelt(i)->GetFeltNr())) FreeAt(*l.Felter, i);
+  // Felter only, then nothing: older lists have no payments record.
+  std::string rec = RecordOf(l);
+  const std::string payments = RecordOf(*l.Frivillige);
+  return rec.substr(0, rec.size() - payments.size());
+}
+
+TEST(FeltListe, OlderListsGetTheLaterFieldsAppendedInOrder) {
+  for (uint16_t version : {100, 101}) {
+    SCOPED_TRACE(version);
+    TBlockVersionScope v(version);
+    const std::string rec = OldListRecord(version);
+    auto l = LoadAs<TSIndObj>(rec);
+    ASSERT_TRUE(l);
+    const int appended = version == 100 ? 48 : 16;
+    EXPECT_EQ(l->Count(), 511);
+    const auto nrs = Numbers(*l);
+    if (version == 100) {
+      EXPECT_EQ(nrs[511 - 48], "0334");
+      EXPECT_EQ(nrs[511 - 48 + 14], "0727");
+      EXPECT_EQ(nrs[511 - 17], "1137");
+    }
+    EXPECT_EQ(nrs[511 - 16], "1019");
+    EXPECT_EQ(nrs[511 - 9], "9003");
+    EXPECT_EQ(nrs[510], "9023");
+    if (version == 100) {
+      EXPECT_EQ(l->GetFelt(511 - appended + 14)->GetClassId(), cIdToggFelt);
+    }
+    EXPECT_EQ(l->GetFelt(511 - 9)->GetClassId(), cIdStrengFelt);
+    EXPECT_EQ(l->Frivillige->RenteSats, 0);
+  }
+}
+
+TEST(FeltListe, ListOfTheCurrentVersionGetsNothingAppended) {
+  TBlockVersionScope v(102);
+  TSIndObj l;
+  FreeAt(*l.Felter, 0);
+  auto back = SaveLoad(l);
+  EXPECT_EQ(back->Count(), 510);
+}
+
+TEST(FeltListe, FindNeedsTheExactNumber) {
+  TSIndObj l;
+  EXPECT_NE(FindFeltObj(l, "0200"), nullptr);
+  EXPECT_EQ(FindFeltObj(l, "0200 "), nullptr);
+  EXPECT_EQ(FindFeltObj(l, "200"), nullptr);
+  EXPECT_TRUE(IsBelobFelt(l, "0200"));
+  EXPECT_FALSE(IsBelobFelt(l, "0184"));
+  EXPECT_FALSE(IsBelobFelt(l, "9999"));
+  EXPECT_TRUE(FeltExists(l, "T201"));
+  TSIndObj tom;
+  tom.Felter->Clear(true);
+  EXPECT_EQ(FindFeltObj(tom, "0200"), nullptr);
+}
+
+class FeltKopi : public ::testing::Test {
+protected:
+  void SetUp() override { Session.AllocGlobalRecords(); }
+  TIndRec& Rec() { return Session.Kunde().RecInd; }
+  TKundeSession Session;
+};
+
+TEST_F(FeltKopi, MissingFieldIsAppendedAndItsPlaceZeroed) {
+  TSIndObj l;
+  for (int i = 0; i < l.Count(); ++i)
+    if (l.GetFelt(i)->GetFeltNr() == "0200") FreeAt(*l.Felter, i);
+  Rec().Belob("0200").SetBel(1, 1, 77);
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(l.Count(), 511);
+  EXPECT_EQ(l.GetFelt(510)->GetFeltNr(), "0200");
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 0);
+}
+
+TEST_F(FeltKopi, FieldOfAnotherKindStopsTheCopyNamingTheField) {
+  TSIndObj l;
+  for (int i = 0; i < l.Count(); ++i)
+    if (l.GetFelt(i)->GetFeltNr() == "0201") delete l.GetFelt(i), l.Felter->SetItem(i, NewFeltObj(TFeltArt::Flag, "0201").release());
+  static_cast<TSDoubFeltObj*>(FindFeltObj(l, "0200"))->GetValue(1, 1).Amount = 5;
+  try {
+    l.FelterToRecord(Rec(), false);
+    FAIL() << "no error";
+  } catch (const EFeltTypeError& e) {
+    EXPECT_NE(std::string(e.what()).find("0201"), std::string::npos);
+  }
+  EXPECT_EQ(Rec().Belob("0200").GetBel(1, 1), 5);  // copied before the fault
+}
+
+TEST_F(FeltKopi, FieldsThatSharedAPlaceOrHadNoneKeepTheirOwnValues) {
+  TSIndObj l;
+  auto set = [&](const char* nr, double v) { static_cast<TSDoubFeltObj*>(FindFeltObj(l, nr))->GetValue(1, 1).Amount = v; };
+  set("1118", 11);
+  set("1119", 19);
+  set("0344", 44);
+  l.FelterToRecord(Rec(), false);
+  TSIndObj back;
+  back.RecordToFelter(Rec(), false);
+  auto get = [&](const char* nr) { return static_cast<TSDoubFeltObj*>(FindFeltObj(back, nr))->GetValue(1, 1).Amount; };
+  EXPECT_EQ(get("1118"), 11);
+  EXPECT_EQ(get("1119"), 19);
+  EXPECT_EQ(get("0344"), 44);
+}
+
+TEST_F(FeltKopi, LongTextSurvivesTheRecordUnlessTheRecordChangesIt) {
+  const std::string lang = "Tredive tegn lang tekst æøå 123";  // 31 characters
+  TSIndObj l;
+  auto* t = static_cast<TSStrengFeltObj*>(FindFeltObj(l, "9003"));
+  t->SetValue(1, lang);
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Tekst("9003").Value[0].Get(), Cp1252ToUtf8(Utf8ToCp1252(lang).substr(0, 23)));
+  l.RecordToFelter(Rec(), false);
+  EXPECT_EQ(t->GetValue(1), lang);
+  // An edit in the record wins.
+  Rec().Tekst("9003").Value[0].Set("ny");
+  l.RecordToFelter(Rec(), false);
+  EXPECT_EQ(t->GetValue(1), "ny");
+}
+
+TEST_F(FeltKopi, ComponentsMarkerIsSetOnlyWithAStoredRecord) {
+  TSIndObj l;
+  Rec().Belob("2088").At(1, 1).Mark = 7;
+  l.FelterToRecord(Rec(), false);
+  EXPECT_EQ(Rec().Belob("2088").At(1, 1).Mark, 7);
+  l.FelterToRecord(Rec(), true);
+  EXPECT_EQ(Session.Kunde().GetKomponentMark(), 1);
+  Rec().Belob("2088").At(1, 1).Mark = 0;
+  l.RecordToFelter(Rec(), true);
+  EXPECT_EQ(Session.Kunde().GetKomponentMark(), 1);
+  EXPECT_EQ(Rec().Belob("2088").At(1, 2).Mark, 0);
+}
+
+TEST_F(FeltKopi, StartingValuesOfOnePersonAndColumn) {
+  TSIndObj l;
+  for (int p = 1; p <= 2; ++p)
+    for (int k = 1; k <= 2; ++k) static_cast<TSDoubFeltObj*>(FindFeltObj(l, "0200"))->GetValue(p, k).Amount = 1;
+  static_cast<TSToggFeltObj*>(FindFeltObj(l, "0184"))->SetValue(1, 1);
+  l.Frivillige->GetValue(2).Amount = 8;
+  l.InitPersonValues(2, 2);
+  auto& f = *static_cast<TSDoubFeltObj*>(FindFeltObj(l, "0200"));
+  EXPECT_EQ(f.GetValue(2, 2).Amount, 0);
+  EXPECT_EQ(f.GetValue(2, 1).Amount, 1);
+  EXPECT_EQ(f.GetValue(1, 2).Amount, 1);
+  EXPECT_EQ(static_cast<TSToggFeltObj*>(FindFeltObj(l, "0184"))->GetValue(2), 3);
+  EXPECT_EQ(static_cast<TSToggFeltObj*>(FindFeltObj(l, "0184"))->GetValue(1), 1);
+  EXPECT_EQ(static_cast<TSToggFeltObj*>(FindFeltObj(l, "2902"))->GetValue(2), 1);
+  EXPECT_EQ(static_cast<TSDateFeltObj*>(FindFeltObj(l, "0366"))->GetValue(2), EncodeDateNum(1, 1, 2009));
+  EXPECT_EQ(static_cast<TSDateFeltObj*>(FindFeltObj(l, "2911"))->GetValue(2), EncodeDateNum(31, 12, 2009));
+  EXPECT_EQ(l.Frivillige->GetValue(2).Amount, 8);  // column 2 leaves the payments
+  l.InitPersonValues(2, 1);
+  EXPECT_EQ(l.Frivillige->GetValue(2).Amount, 0);
+  EXPECT_THROW(l.InitPersonValues(3, 1), ERangeError);
+  EXPECT_THROW(l.InitPersonValues(1, 0), ERangeError);
+}
+
+// Every mapped place with random values through field objects, a file and back.
+TEST_F(FeltKopi, RandomValuesInEveryPlaceSurviveTheRoundTrip) {
+  std::mt19937 rng(20091231);
+  std::uniform_real_distribution<double> amount(-1e9, 1e9);
+  std::uniform_int_distribution<int> byte(0, 255), chr(0x20, 0xFF);
+  auto text = [&](std::size_t n) {
+    std::string b;
+    while (b.size() < n) {
+      auto c = static_cast<unsigned char>(chr(rng));
+      if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) continue;  // not characters
+      b.push_back(static_cast<char>(c));
+    }
+    return b;
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
+      const auto& p = kFeltMap[i];
+      const uint32_t ofs = kFeltMapOfs[i];
+      switch (p.Art) {
+        case TFeltArt::Belob:
+          for (int q = 1; q <= 2; ++q)
+            for (int k = 1; k <= 2; ++k) Rec().Belob(ofs).SetBel(q, k, amount(rng));
+          break;
+        case TFeltArt::Flag: case TFeltArt::Toggle: case TFeltArt::Byte:
+          for (auto& v : Rec().Bytes(ofs).Value) v = static_cast<uint8_t>(byte(rng));
+          break;
+        case TFeltArt::Dato:
+          for (int q = 0; q < 2; ++q) Rec().Dato(ofs).Value[q] = static_cast<uint16_t>(byte(rng) * 256 + byte(rng));
+          break;
+        case TFeltArt::Tekst:
+          for (auto& v : Rec().Tekst(ofs).Value) v.SetBytes(text(round == 0 ? 23 : static_cast<std::size_t>(byte(rng) % 24)));
+          break;
+        case TFeltArt::Reserve: break;
+      }
+    }
+    TKundeRec before;
+    std::memcpy(&before, &Session.Kunde(), sizeof before);
+
+    TBlockVersionScope v(102);
+    TSIndObj l;
+    l.RecordToFelter(Rec(), false);
+    auto back = SaveLoad(l);
+    ASSERT_TRUE(back);
+    std::memset(&Session.Kunde(), 0, sizeof(TKundeRec));
+    back->FelterToRecord(Rec(), false);
+    for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
+      const auto& p = kFeltMap[i];
+      if (p.Art == TFeltArt::Reserve) continue;
+      const uint32_t ofs = kFeltMapOfs[i];
+      if (p.Art == TFeltArt::Tekst) {
+        for (int q = 0; q < 2; ++q)  // positions past the length carry no meaning
+          ASSERT_EQ(before.RecInd.Tekst(ofs).Value[q].Bytes(), Rec().Tekst(ofs).Value[q].Bytes()) << "field " << p.Nr;
+        continue;
+      }
+      ASSERT_EQ(std::memcmp(before.RecInd.Data + ofs, Rec().Data + ofs, p.Bytes), 0) << "field " << p.Nr;
+    }
+  }
+}
+
+TEST(KundeFelter, NewCustomerResetsTheHeaderOnly) {
+  TSKundeObj k;
+  k.Kommentar->SetValue("x");
+  k.Version = 7;
+  k.HeaderFlag1 = false;
+  k.AfhVirksomhedsmodul = true;
+  k.HeaderValue = 2;
+  k.ReprObj->ReprName->SetValue("Revisor");
+  k.IndObj->Frivillige->RenteSats = 5;
+  static_cast<TSDoubFeltObj*>(k.FindFeltObj("0200"))->GetValue(1, 1).Amount = 9;
+  InitKundeFelter(k, 0, 0, true);
+  EXPECT_EQ(k.Kommentar->GetValue(), "");
+  EXPECT_EQ(k.Version, 100);
+  EXPECT_TRUE(k.HeaderFlag1);
+  EXPECT_FALSE(k.AfhVirksomhedsmodul);
+  EXPECT_EQ(k.HeaderValue, 0);
+  EXPECT_EQ(k.ReprObj->ReprName->GetValue(), "");
+  EXPECT_EQ(k.IndObj->Frivillige->RenteSats, 0);
+  EXPECT_EQ(static_cast<TSDoubFeltObj*>(k.FindFeltObj("0200"))->GetValue(1, 1).Amount, 9);
+  k.BemObj->GetBem(1, 2).SetValue("b");
+  k.BemObj->GetArbg(2, 4).SetValue("a");
+  InitKundeFelter(k, 2, 1, false);
+  EXPECT_EQ(k.BemObj->GetBem(1, 2).GetValue(), "b");
+  EXPECT_EQ(k.BemObj->GetArbg(2, 4).GetValue(), "");
+}
+
+TEST(KundeFelter, CommentAndCustomerIdBothWays) {
+  TKundeSession s;
+  s.AllocGlobalRecords();
+  TSKundeObj k;
+  k.Kommentar->SetValue(std::string(40, 'k'));
+  CopyFelterToRecord(k, s.Kunde(), false);
+  EXPECT_EQ(s.Kunde().KundeId.Get(), std::string(33, 'k'));
+  s.Kunde().KundeId.Set("andet");
+  CopyRecordToFelter(k, s.Kunde(), false);
+  EXPECT_EQ(k.Kommentar->GetValue(), std::string(40, 'k'));  // a comment stays
+  k.Kommentar->SetValue("");
+  CopyRecordToFelter(k, s.Kunde(), false);
+  EXPECT_EQ(k.Kommentar->GetValue(), "andet");
+}
+
+}  // namespace

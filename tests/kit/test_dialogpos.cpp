@@ -1,0 +1,149 @@
+// Dialog positions: what a form leaves in the registry or the INI file, and what it gets back.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "base/regini.h"
+#include "base/sysregi.h"
+#include "common/qtapp.h"
+#include "common/tempenv.h"
+#include "kit/ufbasedlg.h"
+
+namespace {
+
+class TProbeForm : public TfOIBaseDialog {
+public:
+  explicit TProbeForm(TBorderStyle border = TBorderStyle::bsSizeable) {
+    SetName("fProbe");
+    SetCaption("Probe");
+    SetBorderStyle(border);
+    auto* label = new QLabel("Position og størrelse gemmes ved lukning", this);
+    label->setGeometry(12, 12, 276, 20);
+  }
+};
+
+class DialogPosTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureQtApp();
+    SetApplicationTitle("KV:Zazi 2009 Skattemodul");
+  }
+  std::string Key(const std::string& form = "fProbe") const {
+    return "Software\\Zazereru Dudidazedu\\" + ApplicationTitle() + "\\DialogPos\\" + form;
+  }
+  int Stored(const char* value) const { return ReadIntFromRegDB(0, Key(), value, -1); }
+  bool Has(const char* value) const { return RegDBValueExists(0, Key(), value); }
+  TSettingsSandbox Sandbox;
+};
+
+TEST_F(DialogPosTest, ProbeFormLeavesItsPlaceAndGetsItBack) {
+  {
+    std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+    f->SetBounds(10, 20, 300, 200);
+    f->show();
+    QCoreApplication::processEvents();
+    SaveScreenshot(f.get(), "probeform");
+  }
+  EXPECT_EQ(Stored("FormState"), 0);
+  EXPECT_EQ(Stored("FormXPos"), 10);
+  EXPECT_EQ(Stored("FormYPos"), 20);
+  EXPECT_EQ(Stored("FormHeight"), 200);
+  EXPECT_EQ(Stored("FormWidth"), 300);
+
+  std::unique_ptr<TProbeForm> again(CreateForm<TProbeForm>());
+  EXPECT_EQ(again->Left(), 10);
+  EXPECT_EQ(again->Top(), 20);
+  EXPECT_EQ(again->Width(), 300);
+  EXPECT_EQ(again->Height(), 200);
+}
+
+TEST_F(DialogPosTest, DialogBorderStoresOnlyStateAndPosition) {
+  {
+    std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>(TBorderStyle::bsDialog));
+    f->SetBounds(30, 40, 250, 150);
+  }
+  EXPECT_EQ(Stored("FormState"), 0);
+  EXPECT_EQ(Stored("FormXPos"), 30);
+  EXPECT_EQ(Stored("FormYPos"), 40);
+  EXPECT_FALSE(Has("FormHeight"));
+  EXPECT_FALSE(Has("FormWidth"));
+}
+
+TEST_F(DialogPosTest, MaximizedFormKeepsItsEarlierNormalPlace) {
+  {
+    std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+    f->SetBounds(10, 20, 300, 200);
+  }
+  {
+    std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+    f->show();
+    f->SetWindowState(TWindowState::wsMaximized);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->WindowState(), TWindowState::wsMaximized);
+  }
+  EXPECT_EQ(Stored("FormState"), 2);
+  EXPECT_EQ(Stored("FormXPos"), 10);
+  EXPECT_EQ(Stored("FormWidth"), 300);
+  std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+  EXPECT_EQ(f->WindowState(), TWindowState::wsMaximized);
+}
+
+TEST_F(DialogPosTest, FlagsLimitWhatIsWritten) {
+  {
+    std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+    f->DialogPos->SavePosition = false;
+    f->DialogPos->SaveSize = false;
+    f->SetBounds(10, 20, 300, 200);
+  }
+  EXPECT_EQ(Stored("FormState"), 0);
+  EXPECT_FALSE(Has("FormXPos"));
+  EXPECT_FALSE(Has("FormHeight"));
+}
+
+TEST_F(DialogPosTest, EachProgramHasItsOwnKey) {
+  {
+    std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+    f->SetBounds(10, 20, 300, 200);
+  }
+  SetApplicationTitle("KV:Zazi 2009 Regnskabsmodul");
+  {
+    std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+    EXPECT_NE(f->Left(), 10);  // nothing stored under this program yet
+    f->SetBounds(50, 60, 320, 220);
+  }
+  EXPECT_EQ(Stored("FormXPos"), 50);
+  SetApplicationTitle("KV:Zazi 2009 Skattemodul");
+  EXPECT_EQ(Stored("FormXPos"), 10);
+}
+
+TEST_F(DialogPosTest, IniFileWithoutNameIsTheProgramsDefault) {
+  {
+    std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+    f->DialogPos->Persistens = TDialogPos::ptIniFile;
+    f->SetBounds(11, 22, 333, 244);
+  }
+  const std::string ini = GetWinDir() + GetDefaultIniName();
+  EXPECT_EQ(ReadIniInt(ini, "fProbe", "FormXPos", -1), 11);
+  EXPECT_EQ(ReadIniInt(ini, "fProbe", "FormWidth", -1), 333);
+  EXPECT_FALSE(RegDBKeyExists(0, Key()));
+
+  std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+  f->DialogPos->Persistens = TDialogPos::ptIniFile;
+  f->DialogPos->SetIniFileName("");  // assigning at run time restores at once
+  EXPECT_EQ(f->Left(), 11);
+  EXPECT_EQ(f->Height(), 244);
+}
+
+TEST(BaseComponent, TextsAndAbout) {
+  EnsureQtApp();
+  TOIBaseComponent c;
+  EXPECT_EQ(c.Author, "No details");
+  EXPECT_EQ(c.Version, "No details");
+  EXPECT_EQ(c.Description, std::vector<std::string>{"No description"});
+  c.SetAbout("x");
+  EXPECT_EQ(c.About(), "-----");
+  TXPResource xp;
+  EXPECT_EQ(xp.Description, std::vector<std::string>{"Inkluderer ressourcen \"WindowsXP.res\""});
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The main-window and child-window ancestors: the child list, the active child, closing,
+// arranging and the maximized place.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "base/regini.h"
+#include "base/sysregi.h"
+#include "common/qtapp.h"
+#include "common/tempenv.h"
+#include "kit/ccalc.h"
+#include "kit/utqsdi.h"
+#include "kit/utqsdich.h"
+
+namespace {
+
+class TTestChild : public TfTQSDICh {
+public:
+  explicit TTestChild(const std::string& name, bool mayClose = true) : MayClose(mayClose) {
+    SetName(name);
+    SetCaption(name);
+    SetBounds(0, 0, 300, 200);
+  }
+  bool MayClose;
+  int Asked = 0;
+
+protected:
+  void FormCloseQuery(bool& canClose) override {
+    ++Asked;
+    canClose = MayClose;
+  }
+};
+
+class SdiTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureQtApp();
+    Main.reset(CreateForm<TfTQSDI>());
+    Main->SetName("fMain");
+    Main->SetBounds(0, 0, 800, 82);
+  }
+  void TearDown() override {
+    for (auto& c : Children) c.reset();
+    Main.reset();
+  }
+  TTestChild* Child(const std::string& name, bool mayClose = true) {
+    Children.emplace_back(CreateForm<TTestChild>(name, mayClose));
+    return Children.back().get();
+  }
+  TSettingsSandbox Sandbox;
+  std::unique_ptr<TfTQSDI> Main;
+  std::vector<std::unique_ptr<TTestChild>> Children;
+};
+
+TEST_F(SdiTest, ShownChildrenAreListedInOrderAndPlacedBelow) {
+  EXPECT_EQ(Application().MainForm, Main.get());
+  TTestChild* a = Child("fA");
+  TTestChild* b = Child("fB");
+  EXPECT_EQ(a->Top(), 82);
+  EXPECT_EQ(a->Left(), 0);
+  b->show();
+  a->show();
+  b->show();
+  EXPECT_EQ(Main->ChildList, (std::vector<TfTQSDICh*>{b, a}));
+  a->hide();
+  EXPECT_EQ(Main->ChildList, (std::vector<TfTQSDICh*>{b}));
+  EXPECT_EQ(Main->ActiveChild, nullptr);
+}
+
+TEST_F(SdiTest, ActiveChildFollowsActivationAndIsReported) {
+  TTestChild* a = Child("fA");
+  std::vector<TfTQSDICh*> reported;
+  Main->OnActiveChildChange = [&](TfTQSDICh* c) { reported.push_back(c); };
+  a->show();
+  Main->SetActiveChild(a);
+  EXPECT_EQ(Main->ActiveChild, a);
+  a->hide();  // the only child: nothing left to focus
+  EXPECT_EQ(Main->ActiveChild, nullptr);
+  EXPECT_EQ(reported, (std::vector<TfTQSDICh*>{a, nullptr}));
+}
+
+TEST_F(SdiTest, OneRefusalKeepsEveryWindowOpen) {
+  TTestChild* a = Child("fA");
+  TTestChild* b = Child("fB", false);
+  a->show();
+  b->show();
+  EXPECT_FALSE(Main->CloseQuery());
+  EXPECT_EQ(a->Asked, 1);
+  EXPECT_EQ(b->Asked, 1);
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_TRUE(b->isVisible());
+  EXPECT_EQ(Main->ChildList.size(), 2u);
+
+  b->MayClose = true;
+  EXPECT_TRUE(Main->CloseQuery());
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  EXPECT_TRUE(Main->ChildList.empty());
+}
+
+TEST_F(SdiTest, CloseQueryForgetsTheStoredChildList) {
+  const std::string key =
+      "Software\\Zazereru Dudidazedu\\" + ApplicationTitle() + "\\OpenChilds";
+  WriteIntToRegDB(0, key, "1", 1);
+  EXPECT_TRUE(Main->CloseQuery());
+  EXPECT_FALSE(RegDBKeyExists(0, key));
+}
+
+TEST_F(SdiTest, ChildThatGoesWithoutHidingLeavesTheList) {
+  TTestChild* a = Child("fA");
+  a->show();
+  Main->SetActiveChild(a);
+  Children.clear();
+  EXPECT_TRUE(Main->ChildList.empty());
+  EXPECT_EQ(Main->ActiveChild, nullptr);
+}
+
+TEST(SdiLayout, ArrangeCascadesAndGivesMaximizedChildrenTheWidth) {
+  const QRect main(0, 0, 1024, 82);
+  const auto bounds = TfTQSDI::CascadeBounds(
+      main, 1024,
+      {{QRect(5, 5, 300, 200), false}, {QRect(0, 82, 1024, 600), true},
+       {QRect(900, 5, 300, 200), false}});
+  ASSERT_EQ(bounds.size(), 3u);
+  EXPECT_EQ(bounds[0], QRect(0, 82, 300, 200));
+  EXPECT_EQ(bounds[1], QRect(20, 102, 1024 - 20 - 20, 580));
+  EXPECT_EQ(bounds[2], QRect(40, 122, 300, 200));
+  // Not past the screen's right edge.
+  const auto right = TfTQSDI::CascadeBounds(QRect(900, 0, 124, 82), 1024,
+                                            {{QRect(0, 0, 300, 200), false}});
+  EXPECT_EQ(right[0].x(), 1024 - 300);
+}
+
+TEST(SdiLayout, MaximizedChildFillsTheWorkAreaBelowTheStrip) {
+  // One pixel less each way than the original gave: the work area's own size.
+  EXPECT_EQ(TfTQSDICh::MaximizedBounds(QRect(0, 0, 1024, 738), 0, 82), QRect(0, 82, 1024, 656));
+}
+
+TEST_F(SdiTest, MainStripHasItsMenusAndFixedHeight) {
+  EXPECT_EQ(Main->minimumHeight(), 82);
+  EXPECT_EQ(Main->maximumHeight(), 82);
+  QStringList menus;
+  for (QAction* a : Main->mmSDI->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&Fil", "&Rediger", "&Vinduer", "&System", "&Hjælp"}));
+  EXPECT_EQ(Main->miCalculator->text(), "&Lommeregner...");
+  EXPECT_EQ(Main->miWindowList->shortcut(), QKeySequence("Alt+0"));
+  Main->miCalculator->trigger();
+  ASSERT_NE(Main->CalcDlg1->Calculator(), nullptr);
+  EXPECT_EQ(Main->CalcDlg1->Calculator()->Decimals, 0);
+  EXPECT_TRUE(Main->CalcDlg1->Calculator()->CopyBtn->isHidden());
+  Main->CalcDlg1->CloseCalculator();
+  Main->show();
+  QCoreApplication::processEvents();
+  SaveScreenshot(Main.get(), "sdi-main");
+}
+
+TEST_F(SdiTest, ErrorBoxText) {
+  Main->SupportTelephone = "70 20 00 00";
+  const std::string msg("Fejl i data\0skjult", 18);
+  const std::runtime_error e(msg);
+  const std::string text = Main->ExceptionText(e);
+  EXPECT_EQ(text.rfind("Fejl i data\r\nMemory-adresse: :", 0), 0u);
+  EXPECT_EQ(text.find("skjult"), std::string::npos);
+  EXPECT_NE(text.find("\r\n\r\nSupport telefon: 70 20 00 00."), std::string::npos);
+  EXPECT_EQ(Main->ExceptionCaption(), ApplicationTitle() + "-fejl");
+}
+
+}  // namespace

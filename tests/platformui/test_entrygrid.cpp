@@ -1,0 +1,227 @@
+// The entry table: moves, refusals and stored values, on the model and through the keys.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "base/exception.h"
+#include "common/qtapp.h"
+#include "platform/ui/controller.h"
+#include "platform/ui/entrytable.h"
+
+namespace {
+
+// A heading row over three data rows: text, amount, amount; the amount of row 2 is locked.
+TEntryGrid MakeGrid() {
+  TEntryGrid g(4, 3, 1);
+  g.Columns[0] = TCellComponent::Text(20);
+  g.Columns[1] = TCellComponent::Numeric("iii,iii,iii,iii");
+  g.Columns[2] = TCellComponent::Numeric("iii,iii,iii,iii");
+  g.ColWidths = {160, 90, 90};
+  g.SetText(0, 0, "Tekst");
+  g.SetText(0, 1, "Beløb");
+  g.SetText(0, 2, "Helårsbeløb");
+  for (int c = 0; c < 3; ++c) g.Cell(0, c).Component = -1;
+  g.SetLocked(2, 1, true);
+  return g;
+}
+
+void Type(TEntryGrid& g, const std::string& s) {
+  for (char ch : s) g.KeyChar(std::string(1, ch));
+}
+
+TEST(EntryGrid, EnterMovesOnAndSkipsTheLockedCell) {
+  TEntryGrid g = MakeGrid();
+  ASSERT_TRUE(g.ActivateFirst());
+  EXPECT_EQ(g.ActiveRow(), 1);
+  EXPECT_EQ(g.ActiveCol(), 0);
+  const std::pair<int, int> path[] = {{1, 1}, {1, 2}, {2, 0}, {2, 2}, {3, 0}, {3, 1}, {3, 2}};
+  for (auto [r, c] : path) {
+    SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+    EXPECT_TRUE(g.Command(ccEnter));
+    EXPECT_EQ(g.ActiveRow(), r);
+    EXPECT_EQ(g.ActiveCol(), c);
+  }
+  EXPECT_FALSE(g.Command(ccEnter));  // past the last cell with no row to add
+  EXPECT_FALSE(g.SetActiveCell(2, 1));
+  EXPECT_FALSE(g.SetActiveCell(0, 0));  // the heading
+}
+
+TEST(EntryGrid, ArrowsSkipLockedCellsAndStopAtTheEdges) {
+  TEntryGrid g = MakeGrid();
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  EXPECT_TRUE(g.Command(ccDown));  // over the locked (2,1)
+  EXPECT_EQ(g.ActiveRow(), 3);
+  EXPECT_FALSE(g.Command(ccDown));
+  EXPECT_TRUE(g.Command(ccUp));
+  EXPECT_EQ(g.ActiveRow(), 1);
+  EXPECT_FALSE(g.Command(ccUp));  // not into the heading
+  ASSERT_TRUE(g.SetActiveCell(2, 0));
+  EXPECT_TRUE(g.Command(ccRight));
+  EXPECT_EQ(g.ActiveCol(), 2);
+  EXPECT_TRUE(g.Command(ccPrevCell));
+  EXPECT_EQ(g.ActiveCol(), 0);
+}
+
+TEST(EntryGrid, NumericCellRefusesLettersAndStoresTheNumber) {
+  TEntryGrid g = MakeGrid();
+  int doneEdits = 0;
+  g.OnDoneEdit = [&](int, int) { ++doneEdits; };
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  EXPECT_FALSE(g.KeyChar("a"));
+  EXPECT_FALSE(g.Editing());
+  Type(g, "1234");
+  EXPECT_FALSE(g.KeyChar("x"));
+  EXPECT_EQ(g.EditText(), "1234");
+  EXPECT_EQ(g.View(1, 1).Text, "1234");  // shown as typed while editing
+  EXPECT_TRUE(g.Command(ccEnter));
+  EXPECT_DOUBLE_EQ(g.Number(1, 1), 1234);
+  EXPECT_EQ(g.View(1, 1).Text, "1.234");
+  EXPECT_EQ(doneEdits, 1);
+  // Escape drops an edit.
+  Type(g, "99");
+  EXPECT_TRUE(g.Command(ccRestore));
+  EXPECT_DOUBLE_EQ(g.Number(1, 2), 0);
+  EXPECT_EQ(doneEdits, 1);
+}
+
+TEST(EntryGrid, InvalidNumberKeepsTheEditOpen) {
+  TEntryGrid g = MakeGrid();
+  g.Columns[2].Mask.HasRange = true;
+  g.Columns[2].Mask.RangeLo = 0;
+  g.Columns[2].Mask.RangeHi = 100;
+  ASSERT_TRUE(g.SetActiveCell(1, 2));
+  Type(g, "101");
+  EXPECT_FALSE(g.Command(ccEnter));
+  EXPECT_TRUE(g.Editing());
+  EXPECT_EQ(g.ActiveCol(), 2);
+  EXPECT_FALSE(g.SetActiveCell(1, 0));  // a click elsewhere is refused too
+  g.Command(ccBackspace);
+  EXPECT_TRUE(g.Command(ccEnter));
+  EXPECT_DOUBLE_EQ(g.Number(1, 2), 10);
+}
+
+TEST(EntryGrid, FormMayRefuseAMoveAndAddRows) {
+  TEntryGrid g = MakeGrid();
+  g.OnActiveCellChanging = [](int row, int) { return row != 3; };
+  g.OnBeyondLastRow = [&] {
+    g.InsertRow(g.RowCount());
+    return true;
+  };
+  ASSERT_TRUE(g.SetActiveCell(2, 2));
+  EXPECT_FALSE(g.Command(ccEnter));  // row 3 refused
+  g.OnActiveCellChanging = nullptr;
+  ASSERT_TRUE(g.SetActiveCell(3, 2));
+  EXPECT_TRUE(g.Command(ccEnter));
+  EXPECT_EQ(g.RowCount(), 5);
+  EXPECT_EQ(g.ActiveRow(), 4);
+  EXPECT_EQ(g.ActiveCol(), 0);
+}
+
+TEST(EntryGrid, CheckBoxComboAndPickCells) {
+  TEntryGrid g(2, 3, 1);
+  g.Columns[0] = TCellComponent::CheckBox();
+  g.Columns[1] = TCellComponent::Combo({"Ja", "Nej", "Nogle"});
+  g.Columns[2] = TCellComponent::PickButton();
+  int picks = 0;
+  g.OnPickButton = [&](int, int) { ++picks; };
+  ASSERT_TRUE(g.SetActiveCell(1, 0));
+  EXPECT_TRUE(g.KeyChar(" "));
+  EXPECT_TRUE(g.Cell(1, 0).Checked);
+  EXPECT_FALSE(g.KeyChar("x"));
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  EXPECT_TRUE(g.KeyChar("n"));
+  EXPECT_EQ(g.Text(1, 1), "Nej");
+  EXPECT_TRUE(g.KeyChar("n"));
+  EXPECT_EQ(g.Text(1, 1), "Nogle");
+  EXPECT_FALSE(g.KeyChar("q"));
+  ASSERT_TRUE(g.SetActiveCell(1, 2));
+  EXPECT_TRUE(g.KeyChar(" "));
+  EXPECT_EQ(picks, 1);
+}
+
+TEST(EntryGrid, ColoursFollowState) {
+  TEntryGrid g = MakeGrid();
+  g.Cell(3, 0).Color = clYellow;
+  EXPECT_EQ(g.View(0, 0).Back, g.Colors.HeaderBack);
+  EXPECT_EQ(g.View(2, 1).Back, clAqua);
+  EXPECT_EQ(g.View(3, 0).Back, clYellow);
+  ASSERT_TRUE(g.SetActiveCell(1, 0));
+  EXPECT_EQ(g.View(1, 0).Back, clTeal);
+  EXPECT_EQ(g.View(1, 0).Fore, clWhite);
+  g.KeyChar("a");
+  EXPECT_EQ(g.View(1, 0).Back, clWhite);
+  EXPECT_EQ(g.View(1, 0).Fore, clBlack);
+}
+
+TEST(EntryGrid, RowOperationsKeepTheActiveCell) {
+  TEntryGrid g = MakeGrid();
+  ASSERT_TRUE(g.SetActiveCell(3, 0));
+  g.InsertRow(1);
+  EXPECT_EQ(g.ActiveRow(), 4);
+  g.DeleteRow(4);
+  EXPECT_EQ(g.ActiveRow(), -1);
+  EXPECT_THROW(g.Cell(9, 0), ERangeError);
+}
+
+class OvcTableTest : public ::testing::Test {
+protected:
+  void SetUp() override { EnsureQtApp(); }
+};
+
+TEST_F(OvcTableTest, TypedKeysMoveRefuseAndStore) {
+  TEntryGrid g = MakeGrid();
+  TOvcTable table(g);
+  table.resize(360, 100);
+  table.show();
+  table.setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(g.ActiveRow(), 1);
+
+  QTest::keyClicks(&table, "Husleje");
+  QTest::keyClick(&table, Qt::Key_Return);
+  QTest::keyClicks(&table, "12a34");  // the letter is refused
+  QTest::keyClick(&table, Qt::Key_Return);
+  QTest::keyClicks(&table, "500");
+  QTest::keyClick(&table, Qt::Key_Tab);
+  EXPECT_EQ(g.Text(1, 0), "Husleje");
+  EXPECT_DOUBLE_EQ(g.Number(1, 1), 1234);
+  EXPECT_DOUBLE_EQ(g.Number(1, 2), 500);
+  EXPECT_EQ(g.ActiveRow(), 2);
+  EXPECT_EQ(g.ActiveCol(), 0);
+  QTest::keyClick(&table, Qt::Key_Return);  // over the locked amount
+  EXPECT_EQ(g.ActiveCol(), 2);
+  QTest::keyClick(&table, Qt::Key_Down);
+  QTest::keyClicks(&table, "7");
+  QTest::keyClick(&table, Qt::Key_Left);
+  EXPECT_DOUBLE_EQ(g.Number(3, 2), 7);
+  EXPECT_EQ(g.ActiveCol(), 1);
+
+  // A click on the locked cell does not move there.
+  int r = -1, c = -1;
+  QRect rect = table.visualRect(table.model()->index(2, 1));
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, rect.center());
+  ASSERT_TRUE(table.CellAt(rect.center(), r, c));
+  EXPECT_EQ(r, 2);
+  EXPECT_EQ(g.ActiveRow(), 3);
+  QTest::keyClicks(&table, "42");  // leave an edit open in the shot
+  SaveScreenshot(&table, "entrytable");
+}
+
+TEST_F(OvcTableTest, ControllerGridTableOverridesKeys) {
+  TEntryGrid g = MakeGrid();
+  int user = 0;
+  g.OnUserCommand = [&](int cmd) {
+    user = cmd;
+    return true;
+  };
+  TEntryController ctl;
+  ctl.AddCommand("Grid", Qt::Key_Return, 0, ccUserFirst + 5);
+  TOvcTable table(g);
+  table.Controller = &ctl;
+  g.ActivateFirst();
+  QTest::keyClick(&table, Qt::Key_Return);
+  EXPECT_EQ(user, ccUserFirst + 5);
+  EXPECT_EQ(g.ActiveCol(), 0);  // the key did not move
+}
+
+}  // namespace
