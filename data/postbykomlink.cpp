@@ -388,8 +388,6 @@ TPostByKomLink::TPostByKomLink()
   uint16_t d = 0, m = 0, y = 0;
   DecodeDateNum(TodayDateNum(), d, m, y);
   AppYear = y;
-  Date = "2005";
-  Version = "1.00";
   Description = {
       "Komponenten forbinder fire valglister: TPostNrComboBox, TByNavnComboBox,",
       "TKomNavnComboBox og TKomNrComboBox.",
@@ -416,8 +414,7 @@ void TPostByKomLink::SetAppYear(uint16_t year) {
 void TPostByKomLink::SetKomLinkToPostBy(bool value) {
   if (value == KomLinkToPostBy) return;
   KomLinkToPostBy = value;
-  if (Selectors[selKomNavn]) Selectors[selKomNavn]->FillItems(*KomNavnList);
-  if (Selectors[selKomNr]) Selectors[selKomNr]->FillItems(*KomNrList);
+  UpdateKommuneLists(Selectors[selPostNr] ? selPostNr : selByNavn);
 }
 
 void TPostByKomLink::ActivateLink() {
@@ -558,4 +555,162 @@ void TPostByKomLink::Assign(const TPostByKomLink& other) {
   FillControls();
 }
 
+// ---- The linked selectors ----
+
+void TPostByKomLink::LinkSelector(TSelectorPos pos, IPostByKomSelector* selector) {
+  IPostByKomSelector* old = Selectors[pos];
+  if (old == selector) return;
+  Selectors[pos] = selector;
+  if (old) old->LinkTaken();
+}
+
+void TPostByKomLink::ForgetSelector(TSelectorPos pos, const IPostByKomSelector* selector) {
+  if (Selectors[pos] == selector) Selectors[pos] = nullptr;
+}
+
+void TPostByKomLink::NotifyChange(TSelectorPos pos, const IPostByKomSelector* selector) {
+  if (!selector || Selectors[pos] != selector) return;
+  IPostByKomSelector* post = Selectors[selPostNr];
+  IPostByKomSelector* by = Selectors[selByNavn];
+  IPostByKomSelector* navn = Selectors[selKomNavn];
+  IPostByKomSelector* nr = Selectors[selKomNr];
+  const std::string text = selector->GetText();
+  const bool isItem = selector->IndexOfItem(text) >= 0;
+  switch (pos) {
+    case selPostNr:
+      if (by) by->SetItemIndexQuiet(isItem ? by->IndexOfItem(GetByNavn(SelectorNumber(text))) : -1);
+      UpdateKommuneLists(selPostNr);
+      break;
+    case selByNavn:
+      if (post) post->SetItemIndexQuiet(isItem ? post->IndexOfItem(FormatPostNr(GetPostNr(text))) : -1);
+      UpdateKommuneLists(selByNavn);
+      break;
+    case selKomNavn:
+      if (nr) nr->SetItemIndexQuiet(isItem ? nr->IndexOfItem(std::to_string(GetKommuneNr(text))) : -1);
+      break;
+    case selKomNr:
+      if (navn) navn->SetItemIndexQuiet(isItem ? navn->IndexOfItem(GetKommuneNavn(SelectorNumber(text))) : -1);
+      break;
+  }
+}
+
+namespace {
+
+// Whether Text begins with Prefix, letters a to z compared without regard to case.
+bool BeginsWithAsciiNoCase(const std::string& text, const std::string& prefix) {
+  if (prefix.size() > text.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    char a = text[i], b = prefix[i];
+    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a + 32);
+    if (b >= 'A' && b <= 'Z') b = static_cast<char>(b + 32);
+    if (a != b) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TPostByKomLink::UpdateKommuneLists(TSelectorPos from) {
+  IPostByKomSelector* navn = Selectors[selKomNavn];
+  IPostByKomSelector* nr = Selectors[selKomNr];
+  if (!KomLinkToPostBy) {
+    if (navn) navn->SetSorted(false);
+    const std::string navnText = navn ? navn->GetText() : std::string();
+    const std::string nrText = nr ? nr->GetText() : std::string();
+    if (navn) navn->FillItems(*KomNavnList);
+    if (nr) nr->FillItems(*KomNrList);
+    if (navn && !TrimBlanks(navnText).empty()) navn->SelectValue(navnText);
+    if (nr && !TrimBlanks(nrText).empty()) nr->SelectValue(nrText);
+    return;
+  }
+  const TPostNrByNavnObj* entry = nullptr;
+  if (IPostByKomSelector* source = Selectors[from]) {
+    const bool byPost = from == selPostNr;
+    const TPostNrByNavnObj key(byPost ? TListSortType::lstPost : TListSortType::lstCity,
+                               byPost ? SelectorNumber(source->GetText()) : 0,
+                               byPost ? std::string() : source->GetText());
+    const TSortedObjList& list = byPost ? *PostNrList : *ByNavnList;
+    const int32_t at = list.IndexOfEqual(&key);
+    if (at >= 0) entry = static_cast<const TPostNrByNavnObj*>(list.GetItem(at));
+  }
+  if (navn) navn->ClearItems();
+  if (nr) nr->ClearItems();
+  if (navn) navn->SetSorted(true);
+  if (entry) {
+    for (int32_t i = 0; i < entry->KomNumre->GetCount(); ++i) {
+      const TKomObj* kom = FindKomNr(static_cast<const TKomNrObj*>(entry->KomNumre->GetItem(i))->KomNr);
+      if (!kom) continue;
+      if (navn && navn->ItemVisible(*kom)) navn->AddItem(kom->KomNavn);
+      if (nr && nr->ItemVisible(*kom)) nr->AddItem(std::to_string(kom->KomNr));
+    }
+  }
+  if (!navn || navn->ItemCount() == 0) return;
+  const std::string town = Selectors[selByNavn] ? Selectors[selByNavn]->GetText() : std::string();
+  int pick = 0;
+  for (int i = 0; i < navn->ItemCount(); ++i)
+    if (BeginsWithAsciiNoCase(town, navn->ItemText(i))) {
+      pick = i;
+      break;
+    }
+  navn->SelectIndex(pick);
+}
+
+bool TPostByKomLink::SetControlValue(TSelectorPos pos, const std::string& text) {
+  IPostByKomSelector* selector = Selectors[pos];
+  if (!selector) return false;
+  std::string value;
+  switch (pos) {
+    case selPostNr:
+      value = GetPostNr(GetByNavn(StrToWord(text))) == 65535 ? std::string() : text;
+      break;
+    case selByNavn:
+      value = GetByNavn(GetPostNr(text));
+      break;
+    case selKomNavn:
+      value = GetKommuneNavn(static_cast<uint16_t>(GetKommuneNr(text)));
+      break;
+    case selKomNr: {
+      const int16_t nr = GetKommuneNr(GetKommuneNavn(StrToWord(text)));
+      value = nr < 0 ? std::string() : std::to_string(nr);
+      break;
+    }
+  }
+  if (!TrimBlanks(value).empty()) return selector->SelectValue(value);
+  selector->SelectIndex(-1);
+  return false;
+}
+
+bool TPostByKomLink::InitControls(uint16_t postNr, const std::string& byNavn,
+                                  const std::string& komNavn, uint16_t komNr) {
+  bool place = SetControlValue(selPostNr, FormatPostNr(postNr));
+  if (!place) place = SetControlValue(selByNavn, byNavn);
+  bool kommune = SetControlValue(selKomNavn, komNavn);
+  if (!kommune) kommune = SetControlValue(selKomNr, std::to_string(komNr));
+  return place || kommune;
+}
+
 std::string FormatPostNr(uint16_t postNr) { return LeftZeroPad(std::to_string(postNr), 4); }
+
+uint16_t SelectorNumber(const std::string& text) {
+  const std::string t = TrimBlanks(text);
+  std::string_view digits(t);
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+  if (digits.empty() || !IsAllDigits(digits)) return 65535;
+  return StrToWord(t);
+}
+
+uint16_t StrToWord(const std::string& text) {
+  const std::string t = TrimBlanks(text);
+  std::string_view digits(t);
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+  if (digits.empty() || !IsAllDigits(digits))
+    throw Exception("'" + text + "' is not a valid integer value");
+  uint64_t v = 0;
+  for (char c : digits) {
+    v = v * 10 + static_cast<uint64_t>(c - '0');
+    if (v > MaxWord) break;
+  }
+  if (v > MaxWord || (negative && v != 0)) throw ERangeError("Range check error: " + t);
+  return static_cast<uint16_t>(v);
+}

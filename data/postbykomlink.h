@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/objlist.h"
-#include "base/oibasecomponent.h"
 
 // A reference file that is missing, not well-formed or holds a value that is not a number.
 class EPostByKomLinkError : public Exception {
@@ -112,15 +112,35 @@ public:
   uint16_t KomNr, NytNr, FoersteAar;
 };
 
-// The component's side of a selector: it is refilled from one of the component's lists.
+// Positions of the linked selectors in their component.
+enum TSelectorPos : int { selPostNr = 0, selByNavn = 1, selKomNavn = 2, selKomNr = 3 };
+
+// What the component needs of a drop-down selector (the windowed ones implement it).
 class IPostByKomSelector {
 public:
   virtual ~IPostByKomSelector() = default;
+  // Clears the text and the items, then adds the text of each entry that ItemVisible accepts.
   virtual void FillItems(const TSortedObjList& list) = 0;
+  virtual bool ItemVisible(const TBaseObj& entry) const = 0;
+  virtual std::string GetText() const = 0;
+  virtual int ItemCount() const = 0;
+  virtual std::string ItemText(int index) const = 0;
+  // The item with that text without regard to case, or -1.
+  virtual int IndexOfItem(const std::string& text) const = 0;
+  // Sets the selection without a change notice (-1: none).
+  virtual void SetItemIndexQuiet(int index) = 0;
+  // Selects with a change notice (-1: none).
+  virtual void SelectIndex(int index) = 0;
+  virtual void ClearItems() = 0;
+  // Adds at the end, or at its alphabetical place while sorted.
+  virtual void AddItem(const std::string& text) = 0;
+  virtual void SetSorted(bool sorted) = 0;
+  // Selects the item with that text (without regard to case), false when there is none; an
+  // empty text clears the selection.
+  virtual bool SelectValue(const std::string& text) = 0;
+  // The component gave this selector's place to another one.
+  virtual void LinkTaken() = 0;
 };
-
-// Positions of the linked selectors.
-enum TSelectorPos : int { selPostNr = 0, selByNavn = 1, selKomNavn = 2, selKomNr = 3 };
 
 // A list of change entries that the component keeps owning: the container is the caller's.
 class TBorrowedObjList : public TSortedObjList {
@@ -128,11 +148,20 @@ public:
   ~TBorrowedObjList() override { RemoveAll(); }
 };
 
-class TPostByKomLink : public TOIBaseComponent {
+// A non-visual component of the data layer, so it carries the kit component's texts itself
+// rather than deriving from the kit's (windowed) component root.
+class TPostByKomLink {
 public:
   TPostByKomLink();
-  ~TPostByKomLink() override;
-  const char* ClassName() const override { return "TPostByKomLink"; }
+  ~TPostByKomLink();
+  TPostByKomLink(const TPostByKomLink&) = delete;
+  TPostByKomLink& operator=(const TPostByKomLink&) = delete;
+  const char* ClassName() const { return "TPostByKomLink"; }
+
+  std::string Author = "No details";
+  std::string Date = "2005";
+  std::string Version = "1.00";
+  std::vector<std::string> Description;
 
   const std::string& GetXMLFile() const { return XMLFile; }
   // Trimmed; a name that does not exist raises and keeps the old one.
@@ -165,10 +194,22 @@ public:
 
   void Assign(const TPostByKomLink& other);
 
-  void LinkSelector(TSelectorPos pos, IPostByKomSelector* selector) { Selectors[pos] = selector; }
+  // Registers Selector at its position; one already there is told that it lost its link.
+  void LinkSelector(TSelectorPos pos, IPostByKomSelector* selector);
+  // Forgets Selector if it is the one at Pos.
+  void ForgetSelector(TSelectorPos pos, const IPostByKomSelector* selector);
   IPostByKomSelector* GetSelector(TSelectorPos pos) const { return Selectors[pos]; }
+  // Forgets all four selectors without telling them.
   void UnlinkControls() { Selectors.fill(nullptr); }
   void FillControls();
+  // A linked selector's text changed: keeps its partners in step.
+  void NotifyChange(TSelectorPos pos, const IPostByKomSelector* selector);
+  // Sets the selectors from stored values; true when the postcode or town, or the
+  // municipality name or number, could be selected.
+  bool InitControls(uint16_t postNr, const std::string& byNavn, const std::string& komNavn,
+                    uint16_t komNr);
+  // Selects Text, after normalising it through the lookups, in the selector at Pos.
+  bool SetControlValue(TSelectorPos pos, const std::string& text);
 
   const TSortedObjList& PostList() const { return *PostNrList; }
   const TSortedObjList& CityList() const { return *ByNavnList; }
@@ -180,6 +221,7 @@ private:
   const TKomObj* FindKomNr(uint16_t komNr) const;
   const TKomObj* FindKomNavn(const std::string& komNavn) const;
   const TSatserObj* LookupSatser(uint16_t komNr, uint16_t aar, bool raise) const;
+  void UpdateKommuneLists(TSelectorPos from);
 
   std::string XMLFile;
   uint16_t AppYear;
@@ -192,3 +234,8 @@ private:
 
 // "800" becomes "0800".
 std::string FormatPostNr(uint16_t postNr);
+// A selector's text as a number: 65535 when it is not a decimal number; a number outside
+// 0..65535 raises ERangeError.
+uint16_t SelectorNumber(const std::string& text);
+// Text that must be a decimal number; other text raises, as does a number beyond 0..65535.
+uint16_t StrToWord(const std::string& text);
