@@ -1,3 +1,13 @@
+# moc runs only on targets that link Qt; the core stays free of it.
+function(kv_qt_automoc target)
+  foreach(_lib ${ARGN})
+    if(_lib MATCHES "^Qt6::")
+      set_target_properties(${target} PROPERTIES AUTOMOC ON)
+      return()
+    endif()
+  endforeach()
+endfunction()
+
 # One static library per folder; every .cpp in the folder belongs to it.
 function(kv_library target)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -9,6 +19,7 @@ function(kv_library target)
   add_library(${target} STATIC ${_src})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARGN})
+  kv_qt_automoc(${target} ${ARGN})
 endfunction()
 
 # One test executable per folder of tests/; links only what it tests.
@@ -19,6 +30,7 @@ function(kv_test_exe target)
   endif()
   add_executable(${target} ${_src})
   target_link_libraries(${target} PRIVATE kvtestmain ${ARGN} GTest::gtest GTest::gmock)
+  kv_qt_automoc(${target} ${ARGN})
   target_compile_definitions(${target} PRIVATE
     KV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources")

@@ -270,7 +270,7 @@ bool TPrvdKundeListObj::SaveAllToFile(const std::string& fileName, bool create) 
   if (!create) throw Exception("TPrvdKundeListObj.SaveAllToFile (1)");
   std::vector<TPrvdNamedBlock> blocks;
   for (int32_t i = 0; i < GetCount(); ++i) blocks.emplace_back(GetEntry(i)->GetKundeId(), GetEntry(i));
-  WriteNewContainerFile(fileName, FileDescStr, blocks);
+  WriteNewContainerFile(fileName, FileDescStr, blocks, StrmSaveFile);
   return true;
 }
 
@@ -278,7 +278,7 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
                                   TPrvdKundeBlockObj& entry, bool checkVersion) {
   const std::string name = entry.GetKundeId();
   if (create) {
-    WriteNewContainerFile(fileName, FileDescStr, {{name, &entry}});
+    WriteNewContainerFile(fileName, FileDescStr, {{name, &entry}}, StrmSaveFile);
     return true;
   }
   KV_REQUIRE(checkVersion, "an existing list file is always updated with its version checked");
@@ -307,8 +307,9 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
       ErrorText = "Kundelisten er beskadiget og bliver ikke opdateret. Genopbyg kundelisten.";
       return false;
     }
+    const std::string stamped = StampHeaderKindVersion(header, BlockKindAndet);
     const bool ok = s.UpdateBookMark(fileName, name, entry);
-    s.RewriteHeaderStr(fileName, StampHeaderKindVersion(header, BlockKindAndet));
+    s.RewriteHeaderStr(fileName, stamped);
     return ok;
   } catch (const ESDFileInUse&) {
     ErrorText = "Kundelisten opdateres i øjeblikket af en anden bruger.";

@@ -116,15 +116,21 @@ std::string BlockNameOf(const TObjBase& block) {
 // ---- writing a whole container ---------------------------------------------------------------
 
 void WriteNewContainerFile(const std::string& fileName, const std::string& description,
-                           const std::vector<TPrvdNamedBlock>& blocks) {
+                           const std::vector<TPrvdNamedBlock>& blocks,
+                           const std::string& saveTraceFile) {
   const std::string header = BuildHeaderStr(description);  // a header too long fails first
   TExclusiveHold hold(fileName);
   TAtomicFileWriter out;
   if (!out.Open(fileName))
     throw ESDWriteError("WriteNewContainerFile: IO-error:" + std::to_string(out.Error()), out.Error());
   {
+    std::ofstream trace;  // outlives the stream that writes into it
     TPrvdStrmObj s;
     s.BufSize = 4096;
+    if (!saveTraceFile.empty()) {
+      trace.open(saveTraceFile, std::ios::binary | std::ios::trunc);
+      if (trace) s.SetSaveTrace(true, &trace);
+    }
     s.OpenWriteStrm(out.TempPath());
     TStreamCloser closer(s);
     s.WriteHeaderStr(header);
@@ -234,12 +240,17 @@ bool TPrivDataObj::SaveBlock(const std::string& fileName, bool create, TPrvdData
                              bool checkVersion) {
   const std::string name = block.GetBookMarkStr();
   if (create) {
-    WriteNewContainerFile(fileName, FileDescStr, {{name, &block}});
+    WriteNewContainerFile(fileName, FileDescStr, {{name, &block}}, StrmSaveFile);
     return true;
   }
   KV_REQUIRE(checkVersion, "an existing file is always saved with its version checked");
+  std::ofstream trace;
   TPrvdStrmObj s;
   s.ReadRetry = 5;
+  if (!StrmSaveFile.empty()) {
+    trace.open(StrmSaveFile, std::ios::binary | std::ios::trunc);
+    if (trace) s.SetSaveTrace(true, &trace);
+  }
   std::string header;
   try {
     header = s.ReadFileHeaderStr(fileName);
@@ -250,8 +261,9 @@ bool TPrivDataObj::SaveBlock(const std::string& fileName, bool create, TPrvdData
   uint16_t version = 100;
   if (!AcceptHeader(header, kind, version)) return false;  // refused: nothing is written
   SetLastBlockVersion(version);
+  const std::string stamped = StampHeaderKindVersion(header, kind);  // may refuse: before writing
   const bool ok = s.UpdateBookMark(fileName, name, block);
-  s.RewriteHeaderStr(fileName, StampHeaderKindVersion(header, kind));
+  s.RewriteHeaderStr(fileName, stamped);
   return ok;
 }
 
@@ -284,7 +296,7 @@ bool TPrivDataObj::SaveAllToFile(const std::string& fileName, bool create) {
     KV_REQUIRE(obj, "a block of a container is a persistent object");
     blocks.emplace_back(BlockNameOf(*obj), obj);
   }
-  WriteNewContainerFile(fileName, FileDescStr, blocks);
+  WriteNewContainerFile(fileName, FileDescStr, blocks, StrmSaveFile);
   return true;
 }
 

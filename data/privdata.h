@@ -65,8 +65,10 @@ using TPrvdNamedBlock = std::pair<std::string, const TObjStrmBase*>;
 // Writes a new container (header with the current versions and Description, then each object
 // bookmarked under its name) beside FileName and renames it into place, holding the old file
 // exclusively meanwhile; a failure leaves the old file whole and raises.
+// SaveTraceFile, when given, gets the stream's save trace.
 void WriteNewContainerFile(const std::string& fileName, const std::string& description,
-                           const std::vector<TPrvdNamedBlock>& blocks);
+                           const std::vector<TPrvdNamedBlock>& blocks,
+                           const std::string& saveTraceFile = {});
 
 // The access object: created for one or a few operations on a customer container.
 class TPrivDataObj : public TObjStrmBase {

@@ -52,10 +52,10 @@ bool ParseHolder(const std::string& text, TLockHolder& h) {
       else if (key == "time") h.Time = value;
       else if (key == "pid") {
         int pid = 0;
-        bool digits = !value.empty() && value.size() <= 9;
-        for (char c : value) {
-          if (c < '0' || c > '9') digits = false;
-          else pid = pid * 10 + (c - '0');
+        bool digits = !value.empty() && value.size() <= 9;  // fits an int
+        for (std::size_t i = 0; digits && i < value.size(); ++i) {
+          if (value[i] < '0' || value[i] > '9') digits = false;
+          else pid = pid * 10 + (value[i] - '0');
         }
         h.Pid = digits ? pid : 0;
       }
@@ -132,7 +132,9 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
   TLockHolder scratch;
   TLockHolder& who = holder ? *holder : scratch;
   who = TLockHolder{};
-  const std::string temp = path + ".tmp" + std::to_string(PlatformProcessId());
+  // Unique to this host and process: several hosts may share the folder.
+  const std::string temp =
+      path + "." + PlatformHostName() + "." + std::to_string(PlatformProcessId()) + ".tmp";
 
   // A release or take-over by another process can race with us; a few rounds settle it.
   for (int round = 0; round < 8; ++round) {
@@ -264,8 +266,10 @@ void TLockFile::Abandon() {
 bool IsNetworkPath(const std::string& path) {
   struct statfs fs{};
   std::string probe = path;
+  // The nearest existing folder decides for a file that does not exist yet.
   while (statfs(probe.c_str(), &fs) != 0) {
     const auto slash = probe.find_last_of('/');
+    if (probe == "/") return false;
     if (slash == std::string::npos) {
       if (statfs(".", &fs) != 0) return false;
       break;

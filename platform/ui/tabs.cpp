@@ -5,7 +5,10 @@
 TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
   connect(this, &QTabBar::currentChanged, this, [this](int index) {
     if (FQuiet) return;
-    if (FShown >= 0 && OnChanging && !OnChanging()) {
+    FChanging = true;
+    const bool allowed = FShown < 0 || !OnChanging || OnChanging();
+    FChanging = false;
+    if (!allowed) {
       // Refused: back to the tab that was shown.
       FQuiet = true;
       setCurrentIndex(FShown);
@@ -48,7 +51,10 @@ void TTabControl::ClearTabs() {
 TNotebook::TNotebook(QWidget* parent) : QTabWidget(parent) {
   connect(this, &QTabWidget::currentChanged, this, [this](int index) {
     if (FQuiet) return;
-    if (FShown >= 0 && OnChanging && !OnChanging()) {
+    FChanging = true;
+    const bool allowed = FShown < 0 || !OnChanging || OnChanging();
+    FChanging = false;
+    if (!allowed) {
       FQuiet = true;
       setCurrentIndex(FShown);
       FQuiet = false;

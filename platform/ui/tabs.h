@@ -11,7 +11,8 @@ class TTabControl : public QTabBar {
   Q_OBJECT
 public:
   explicit TTabControl(QWidget* parent = nullptr);
-  int TabIndex() const { return currentIndex(); }
+  // While OnChanging runs this is still the tab being left.
+  int TabIndex() const { return FChanging ? FShown : currentIndex(); }
   // Selects a tab as the user does: OnChanging may refuse, OnChange follows.
   bool SelectTab(int index);
   // Selects a tab from the program: no events.
@@ -25,6 +26,7 @@ public:
 private:
   int FShown = -1;
   bool FQuiet = false;
+  bool FChanging = false;
 };
 
 // Pages with tabs (the entry forms' notebooks).
@@ -32,7 +34,8 @@ class TNotebook : public QTabWidget {
   Q_OBJECT
 public:
   explicit TNotebook(QWidget* parent = nullptr);
-  int PageIndex() const { return currentIndex(); }
+  // While OnChanging runs this is still the page being left.
+  int PageIndex() const { return FChanging ? FShown : currentIndex(); }
   bool SelectPage(int index);
   std::function<bool()> OnChanging;
   std::function<void()> OnChange;
@@ -40,4 +43,5 @@ public:
 private:
   int FShown = -1;
   bool FQuiet = false;
+  bool FChanging = false;
 };

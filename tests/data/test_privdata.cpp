@@ -373,3 +373,32 @@ TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
   ASSERT_TRUE(access.LoadBlock(file, "STAMDATA"));
   EXPECT_EQ(askedFirst, 1);
 }
+
+TEST(PrvdAccess, TracesWhenAskedFor) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  TPrivDataObj access;
+  access.StrmSaveFile = dir.File("save.txt");
+  access.StrmLoadFile = dir.File("load.txt");
+  auto b = Block("STAMDATA");
+  ASSERT_TRUE(access.SaveBlock(file, true, *b, false));
+  ASSERT_TRUE(access.LoadBlock(file, "STAMDATA"));
+  const std::string save = ReadBytes(access.StrmSaveFile), load = ReadBytes(access.StrmLoadFile);
+  EXPECT_EQ(save.rfind("FILPOS   REGID", 0), 0u) << save;
+  EXPECT_NE(save.find("268      8020"), std::string::npos) << save;
+  EXPECT_NE(load.find("8020"), std::string::npos) << load;
+}
+
+// A header that would grow beyond its limit when stamped refuses the save before any write.
+TEST(PrvdAccess, HeaderTooLongToStampLeavesTheFile) {
+  TDataFolder dir;
+  const std::string file = dir.File("a.9D1");
+  auto one = Block("EN");
+  // five items with a long description: stamping adds eight more items
+  WriteContainer(file, Join({"PRVD STREAM", "100", "NORM", "100", std::string(215, 'd')}), {one.get()});
+  const std::string before = ReadBytes(file);
+  TPrivDataObj access;
+  auto stam = Block("STAMDATA");
+  EXPECT_THROW(access.SaveBlock(file, false, *stam, true), ESSISTooLong);
+  EXPECT_EQ(ReadBytes(file), before);
+}

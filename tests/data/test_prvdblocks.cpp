@@ -5,6 +5,7 @@
 #include "data/prvdlbnr.h"
 #include "data/prvdopr.h"
 #include "data/prvdstrm.h"
+#include "data/stamdata.h"
 #include "datatestutil.h"
 
 namespace {
@@ -200,4 +201,33 @@ TEST(PrvdAnlaeg, EqualityLooksAtEveryAmount) {
   ASSERT_TRUE(access.SaveBlock(file, true, a, false));
   TASData2SkValidatorObj v;
   EXPECT_EQ(LoadASData2SkFromFile(file, v), nullptr);
+}
+
+// Read whole, write whole, compare bytes, and once more: a format that flips is caught the
+// second time.
+TEST(PrvdRoundTrip, CustomerFileReadAndWrittenWholeIsByteIdentical) {
+  TDataFolder dir;
+  const std::string a = dir.File("a.9D1"), b = dir.File("b.9D1"), c = dir.File("c.9D1");
+  TPrvdStamdataObj st;
+  st.Rec.Navn1.Set("Åse Ørum");
+  st.Rec.KommuneNrFindes = 1;
+  st.Rec.RegnskPerFra = 39812;
+  st.Rec.RegnskPerTil = 40176;
+  st.Rec.Ukendt1249[3] = 0xEE;
+  ASSERT_TRUE(SaveStamdataToFile(a, st));
+  TPrvdLbnrKommentarObj lb;
+  lb.Kommentar->SetValue("kommentar");
+  ASSERT_TRUE(SaveLbnrKommentarToFile(a, lb));
+  TPrvdOverfoerselObj ov;
+  ov.SidsteVP->SetValue("a.8D1");
+  ASSERT_TRUE(SaveOverfoerselToFile(a, ov));
+  std::string from = a;
+  for (const std::string& to : {b, c}) {
+    TPrivDataObj all;
+    ASSERT_TRUE(all.LoadAllFromFile(from));
+    ASSERT_EQ(all.GetBlockCount(), 3);
+    ASSERT_TRUE(all.SaveAllToFile(to, true));
+    EXPECT_EQ(ReadBytes(to), ReadBytes(a)) << to;
+    from = to;
+  }
 }

@@ -94,6 +94,17 @@ TEST(LockFile, TakesRecordsAndReleases) {
   EXPECT_TRUE(fs::is_empty(dir.Path));
 }
 
+// Another host's process of the same id publishing its lock at the same moment keeps its file.
+TEST(LockFile, LeavesOtherHostsTemporaryFiles) {
+  TempDir dir;
+  const std::string path = dir.Path + "/12345.LCK";
+  const std::string theirs = path + ".other-host." + std::to_string(PlatformProcessId()) + ".tmp";
+  WriteText(theirs, "user=x\nhost=other-host\npid=1\n");
+  TLockFile lock;
+  ASSERT_EQ(lock.Acquire(path), TLockResult::Locked);
+  EXPECT_TRUE(fs::exists(theirs));
+}
+
 TEST(LockFile, SecondLockObjectOfThisProcessIsRefused) {
   TempDir dir;
   const std::string path = dir.Path + "/12345.LCK";
@@ -141,6 +152,8 @@ TEST(LockFile, LeftOverFilesByWhatTheyName) {
        TLockResult::Locked},
       {"empty file", "", TLockResult::Locked},
       {"garbage", "\x01\x02zz\n=\n", TLockResult::Locked},
+      {"process id too long for a number", "host=" + host + "\npid=99999999999999999999\n",
+       TLockResult::Locked},
       {"another host", "user=anna\nhost=other-machine\npid=" + dead + "\ntime=2009-01-02 10:00:00\n",
        TLockResult::Busy},
       // Without flock (some network folders) a live process is still recognised by its id.
