@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -65,6 +66,31 @@ std::string ReadShortBytes(TStrmDskObj& s) {
   std::string b(len, '\0');
   if (len > 0) s.Read(b.data(), len);
   return b;
+}
+
+void WriteShortStr(TStrmDskObj& s, const std::string& text, size_t maxLen) {
+  WriteShortBytes(s, Utf8ToCp1252(Cp1252Truncate(text, std::min<size_t>(maxLen, 255))));
+}
+
+std::string ReadShortStr(TStrmDskObj& s) { return Cp1252ToUtf8(ReadShortBytes(s)); }
+
+void WriteBoolean(TStrmDskObj& s, bool v) { WriteValue(s, static_cast<uint8_t>(v ? 1 : 0)); }
+bool ReadBoolean(TStrmDskObj& s) { return ReadValue<uint8_t>(s) != 0; }
+
+static_assert(std::numeric_limits<long double>::digits == 64, "Extended needs the 80-bit format");
+
+void WriteExtended(TStrmDskObj& s, long double v) {
+  uint8_t b[sizeof(long double)] = {};
+  std::memcpy(b, &v, sizeof v);
+  s.Write(b, 10);
+}
+
+long double ReadExtended(TStrmDskObj& s) {
+  uint8_t b[sizeof(long double)] = {};
+  s.Read(b, 10);
+  long double v = 0;
+  std::memcpy(&v, b, sizeof v);
+  return v;
 }
 
 // ---- life ----

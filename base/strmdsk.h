@@ -207,14 +207,15 @@ private:
 };
 
 // Little-endian values and Windows-1252 short strings at the file boundary.
+// (Boolean and Extended have their own routines below.)
 template <class T>
 void WriteValue(TStrmDskObj& s, const T& v) {
-  static_assert(std::is_trivially_copyable_v<T>);
+  static_assert(std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, long double>);
   s.Write(&v, sizeof v);
 }
 template <class T>
 T ReadValue(TStrmDskObj& s) {
-  static_assert(std::is_trivially_copyable_v<T>);
+  static_assert(std::is_trivially_copyable_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, long double>);
   T v{};
   s.Read(&v, sizeof v);
   return v;
@@ -222,6 +223,15 @@ T ReadValue(TStrmDskObj& s) {
 // Raw Windows-1252 bytes, at most 255.
 void WriteShortBytes(TStrmDskObj& s, const std::string& bytes);
 std::string ReadShortBytes(TStrmDskObj& s);
+// A short string whose text is UTF-8 here, cut to maxLen Windows-1252 bytes in the file.
+void WriteShortStr(TStrmDskObj& s, const std::string& text, size_t maxLen = 255);
+std::string ReadShortStr(TStrmDskObj& s);
+// Boolean: one byte 0/1; any other non-zero byte reads as true.
+void WriteBoolean(TStrmDskObj& s, bool v);
+bool ReadBoolean(TStrmDskObj& s);
+// Extended: the 10 bytes of the 80-bit format.
+void WriteExtended(TStrmDskObj& s, long double v);
+long double ReadExtended(TStrmDskObj& s);
 
 template <class T>
 std::unique_ptr<T> TStrmDskObj::ReadNextIDAs(uint16_t id) {

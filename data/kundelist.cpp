@@ -299,7 +299,7 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
     s.CloseStrm();
     uint16_t version = 100;
     if (!AcceptHeader(header, BlockKindAndet, version)) {
-      ErrorText = "Kundelisten er skrevet af et andet program og bliver ikke opdateret.";
+      ErrorText = "Kundelisten har en version, som dette program ikke kan opdatere.";
       return false;
     }
     SetLastBlockVersion(version);

@@ -14,11 +14,15 @@ void TKundeSession::AllocGlobalRecords() {
   BerParamP = std::make_unique<TBerParamRec>();
   FirmaOplP = std::make_unique<TFirmaOplRec>();
   GlobalDataP = std::make_unique<TGlobalRec>();
+  StamDataP = std::make_unique<TPrvdStamdataObj>();
+  ZediKundeP = std::make_unique<TPrvdZediKundeObj>();
   Exists = true;
 }
 
 void TKundeSession::FreeGlobalRecords() {
   if (!Exists) return;
+  ZediKundeP.reset();
+  StamDataP.reset();
   GlobalDataP.reset();
   FirmaOplP.reset();
   BerParamP.reset();
@@ -29,3 +33,13 @@ void TKundeSession::FreeGlobalRecords() {
   Exists = false;
 }
 
+
+void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
+  KV_REQUIRE(Exists && blok, "the customer records are not allocated");
+  StamDataP = std::move(blok);
+}
+
+void TKundeSession::SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok) {
+  KV_REQUIRE(Exists && blok, "the customer records are not allocated");
+  ZediKundeP = std::move(blok);
+}

@@ -9,8 +9,10 @@
 #include "data/berparamrec.h"
 #include "data/firmaoplrec.h"
 #include "data/kunderec.h"
+#include "data/stamdata.h"
 #include "data/sum1rec.h"
 #include "data/virkregnskoplrec.h"
+#include "data/zedikunde.h"
 
 // The program's folders, filled at start-up.
 struct TGlobalRec {
@@ -43,6 +45,14 @@ public:
   TVirkRegnskOplRec& VirkOpl() { return *Need(VirkOplP); }
   TFirmaOplRec& FirmaOpl() { return *Need(FirmaOplP); }
   TGlobalRec& GlobalData() { return *Need(GlobalDataP); }
+  // The open customer's master-data and tax customer blocks; opening a customer puts the
+  // loaded blocks in their place.
+  TPrvdStamdataObj& StamData() { return *Need(StamDataP); }
+  TPrvdZediKundeObj& ZediKunde() { return *Need(ZediKundeP); }
+  void SetStamData(std::unique_ptr<TPrvdStamdataObj> blok);
+  void SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok);
+  // The version the file gave for the tax customer block last loaded.
+  uint16_t ZediKundeVersion = cZediDataVersion;
 
 private:
   template <class T>
@@ -58,4 +68,6 @@ private:
   std::unique_ptr<TBerParamRec> BerParamP;
   std::unique_ptr<TFirmaOplRec> FirmaOplP;
   std::unique_ptr<TGlobalRec> GlobalDataP;
+  std::unique_ptr<TPrvdStamdataObj> StamDataP;
+  std::unique_ptr<TPrvdZediKundeObj> ZediKundeP;
 };

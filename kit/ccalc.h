@@ -10,6 +10,7 @@
 #include "base/exception.h"
 #include "kit/basecomp.h"
 #include "kit/ufbasedlg.h"
+#include "platform/ui/entrytable.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,9 +23,6 @@ class ECalcError : public Exception {
 public:
   using Exception::Exception;
 };
-
-// The MIME type of a calculator result being dragged; entry tables accept only it.
-inline constexpr const char* kCalculatorMime = "application/x-kv-calculator";
 
 class TCalculator : public TfOIBaseDialog {
   Q_OBJECT

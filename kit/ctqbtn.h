@@ -28,3 +28,10 @@ public:
   // After loading: drops the glyph when glyphs are off.
   void Loaded();
 };
+
+// The help-kind bitmap button (it opens the help topic of its form).
+class TTQHelpBtn : public TTQBmpBtn {
+  Q_OBJECT
+public:
+  explicit TTQHelpBtn(QWidget* parent = nullptr) : TTQBmpBtn(bkHelp, {}, parent) {}
+};

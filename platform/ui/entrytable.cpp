@@ -3,7 +3,9 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -59,6 +61,8 @@ TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setWordWrap(true);
   setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Base, QColor(QRgb(grid.Colors.Unused)));
   setPalette(pal);
@@ -172,4 +176,31 @@ void TOvcTable::focusInEvent(QFocusEvent* e) {
   if (FGrid.ActiveRow() < 0) FGrid.ActivateFirst();
   Refresh();
   QTableView::focusInEvent(e);
+}
+
+bool TOvcTable::AcceptsDrop(const QMimeData* mime) const {
+  return OnCalculatorDrop && mime && mime->hasFormat(kCalculatorMime);
+}
+
+bool TOvcTable::DropAt(const QPoint& pos, const QMimeData* mime) {
+  int r, c;
+  if (!AcceptsDrop(mime) || !CellAt(pos, r, c)) return false;
+  OnCalculatorDrop(r, c, QString::fromUtf8(mime->data(kCalculatorMime)).toStdString());
+  Refresh();
+  return true;
+}
+
+void TOvcTable::dragEnterEvent(QDragEnterEvent* e) {
+  if (AcceptsDrop(e->mimeData())) e->acceptProposedAction();
+  else e->ignore();
+}
+
+void TOvcTable::dragMoveEvent(QDragMoveEvent* e) {
+  if (AcceptsDrop(e->mimeData())) e->acceptProposedAction();
+  else e->ignore();
+}
+
+void TOvcTable::dropEvent(QDropEvent* e) {
+  if (DropAt(e->position().toPoint(), e->mimeData())) e->acceptProposedAction();
+  else e->ignore();
 }

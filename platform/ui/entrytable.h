@@ -3,11 +3,17 @@
 #pragma once
 
 #include <QTableView>
+#include <functional>
+#include <string>
 
 #include "platform/ui/entrygrid.h"
 
 class TEntryController;
+
+// The MIME type of a calculator result being dragged; the tables accept only it.
+inline constexpr const char* kCalculatorMime = "application/x-kv-calculator";
 class TGridItemModel;
+class QMimeData;
 
 class TOvcTable : public QTableView {
   Q_OBJECT
@@ -16,16 +22,24 @@ public:
 
   TEntryGrid& Grid() { return FGrid; }
   TEntryController* Controller = nullptr;
+  // A calculator result dropped on a cell (its text as shown); empty: drops are refused.
+  std::function<void(int row, int col, const std::string& text)> OnCalculatorDrop;
 
   // Shows the grid's current state (after the program changed it).
   void Refresh();
   // The cell under a point of the viewport; false when there is none.
   bool CellAt(const QPoint& pos, int& row, int& col) const;
+  // Drops of calculator results: whether one is taken, and taking one at a viewport point.
+  bool AcceptsDrop(const QMimeData* mime) const;
+  bool DropAt(const QPoint& pos, const QMimeData* mime);
 
 protected:
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
 private:
   void ApplySizes();

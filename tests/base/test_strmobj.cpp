@@ -598,3 +598,55 @@ TEST(Outline, ListsShowCountAndItemsOneLevelDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values of other classes' records at the file boundary.
+class TValuesObj : public TObjStrmBase {
+public:
+  TValuesObj() = default;
+  explicit TValuesObj(TStrmDskObj& s) : B(ReadBoolean(s)), E(ReadExtended(s)), S(ReadShortStr(s)) {}
+  void Save(TStrmDskObj& s) const override {
+    WriteBoolean(s, B);
+    WriteExtended(s, E);
+    WriteShortStr(s, S, 4);
+  }
+  bool B = false;
+  long double E = 0;
+  std::string S;
+};
+
+std::string ValueBytes(const TValuesObj& v) {
+  TTempFolder dir;
+  WriteStreamFile(dir.File("v"), [&](TStrmDskObj& s) { v.Save(s); });
+  const std::string all = FileBytes(dir.File("v"));
+  return all.substr(268, all.size() - 268 - 24);
+}
+
+TEST(FileValues, BooleanExtendedAndShortStringBytes) {
+  TValuesObj v;
+  v.B = true;
+  v.E = 1.0L;
+  v.S = "æblet";
+  EXPECT_EQ(ValueBytes(v), Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F, 4, 0xE6, 'b', 'l', 'e'}));
+  TTempFolder dir;
+  for (long double x : {0.1L, -12345.678L, 1e-4000L}) {
+    SCOPED_TRACE(static_cast<double>(x));
+    v.E = x;
+    PutFile(dir.File("e"), HandHeader("") + ValueBytes(v));
+    TStrmDskObj s;
+    s.OpenReadOnly(dir.File("e"));
+    s.ReadHeaderStr();
+    TValuesObj back(s);
+    EXPECT_EQ(back.E, x);
+    EXPECT_TRUE(back.B);
+    EXPECT_EQ(back.S, "æble");
+  }
+  PutFile(dir.File("b"), HandHeader("") + Bytes({2}));
+  TStrmDskObj s;
+  s.OpenReadOnly(dir.File("b"));
+  s.ReadHeaderStr();
+  EXPECT_TRUE(ReadBoolean(s));
+}
+
+}  // namespace

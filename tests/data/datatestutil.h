@@ -1,4 +1,4 @@
-// Helpers of the customer-file tests: a private folder, file bytes, little-endian pieces.
+// Helpers of the customer-file tests: a private folder, file bytes, little-endian values.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
+
+#include "base/numdate.h"
 
 #include "data/sfeltobj.h"
 #include "data/sspcobj.h"
@@ -296,6 +299,35 @@ TEST(Loader, UnknownIdsGiveNothing) {
   TModelStrm s;  // not opened: unknown ids never touch the stream
   EXPECT_EQ(CreateSObj(8010, s), nullptr);
   EXPECT_EQ(CreateSObj(9999, s), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Dump(const TObjBase& o) {
+  std::ostringstream s;
+  o.WriteToText(s, 0);
+  return s.str();
+}
+
+TEST(FeltDump, ValuesAsTheirKindShowsThem) {
+  TSDateFeltObj d;
+  d.SetFeltNr("0366");
+  d.SetValue(2, EncodeDateNum(31, 12, 2009));
+  const std::string dd = Dump(d);
+  EXPECT_NE(dd.find("   Value(1)   =**.**.****\r\n"), std::string::npos) << dd;
+  EXPECT_NE(dd.find("   Value(2)   =31.12.2009\r\n"), std::string::npos) << dd;
+
+  TSDoubFeltObj f;
+  f.GetValue(2, 1).Amount = 1234.5;
+  const std::string fd = Dump(f);
+  EXPECT_NE(fd.find("   i,j=   2,1\r\n"), std::string::npos) << fd;
+  EXPECT_NE(fd.find("Value       =1.234,50\r\n"), std::string::npos) << fd;
+
+  TSBoolFeltObj b;
+  b.SetValue(1, true);
+  EXPECT_NE(Dump(b).find("Value(1)   =TRUE"), std::string::npos);
 }
 
 }  // namespace

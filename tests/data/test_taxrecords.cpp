@@ -87,12 +87,18 @@ TEST(KundeSession, AllocTwiceKeepsAddressesFreeTwiceIsHarmless) {
   s.AllocGlobalRecords();
   TFeltCelle* slot = &s.Kunde().RecInd.Belob("0200");
   slot->SetBel(1, 1, 100);
+  TPrvdZediKundeObj* blok = &s.ZediKunde();
+  TPrvdStamdataObj* stam = &s.StamData();
   s.AllocGlobalRecords();
   EXPECT_EQ(&s.Kunde().RecInd.Belob("0200"), slot);
+  EXPECT_EQ(&s.ZediKunde(), blok);
+  EXPECT_EQ(&s.StamData(), stam);
+  EXPECT_EQ(s.ZediKunde().KundeObj->IndObj->Count(), 511);
   EXPECT_EQ(slot->GetBel(1, 1), 100);
   s.FreeGlobalRecords();
   s.FreeGlobalRecords();
   EXPECT_FALSE(s.RecordsExist());
+  EXPECT_THROW(s.ZediKunde(), Exception);
 }
 
 TEST(KundeSession, NewRecordsAreZero) {

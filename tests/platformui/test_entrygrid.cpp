@@ -1,6 +1,7 @@
 // The entry table: moves, refusals and stored values, on the model and through the keys.
 #include <gtest/gtest.h>
 
+#include <QMimeData>
 #include <QTest>
 
 #include "base/exception.h"
@@ -222,6 +223,31 @@ TEST_F(OvcTableTest, ControllerGridTableOverridesKeys) {
   QTest::keyClick(&table, Qt::Key_Return);
   EXPECT_EQ(user, ccUserFirst + 5);
   EXPECT_EQ(g.ActiveCol(), 0);  // the key did not move
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OvcTableTest, OnlyCalculatorResultsAreDropped) {
+  TEntryGrid g = MakeGrid();
+  TOvcTable table(g);
+  table.resize(360, 100);
+  table.show();
+  std::vector<std::string> drops;
+  table.OnCalculatorDrop = [&](int row, int col, const std::string& text) {
+    drops.push_back(std::to_string(row) + "," + std::to_string(col) + "=" + text);
+  };
+  const QPoint at = table.visualRect(table.model()->index(1, 1)).center();
+  QMimeData plain;
+  plain.setText("12.345");
+  EXPECT_FALSE(table.AcceptsDrop(&plain));
+  EXPECT_FALSE(table.DropAt(at, &plain));
+  QMimeData calc;
+  calc.setData(kCalculatorMime, "12.345");
+  EXPECT_TRUE(table.AcceptsDrop(&calc));
+  EXPECT_TRUE(table.DropAt(at, &calc));
+  EXPECT_EQ(drops, std::vector<std::string>{"1,1=12.345"});
 }
 
 }  // namespace

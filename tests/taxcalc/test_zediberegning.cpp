@@ -428,6 +428,33 @@ TEST_F(Beregning, BusinessSchemeShareTaxIsCutToTheTaxItComesFrom) {
   EXPECT_EQ(b.BResult[1].AktieZediIAltA, 0);
 }
 
+TEST_F(Beregning, JointBusinessStepOnlyForJointCoupleWithDataAndFinalComputation) {
+  struct Row {
+    const char* name;
+    int32_t data;
+    uint8_t civil, art2901;
+    Log ordning, faelles;
+  } rows[] = {
+      {"joint couple, final computation", 1, 1, 1, {"ordning 257 0"}, {"faelles virk"}},
+      {"advance computation", 1, 1, 2, {"ordning 257 0"}, {}},
+      {"cohabiting: person 2 counted, no joint step", 1, 3, 1, {"ordning 257 0"}, {}},
+      {"single: person 2 not counted", 1, 2, 1, {"ordning 1 0"}, {}},
+      {"no business data", 0, 1, 1, {}, {}},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    Optager->L.clear();
+    Stam.CivilSt = r.civil;
+    Stam.FSamlevAegte = 1;
+    Session.Kunde().SetKomponentMark(r.data);
+    Session.Kunde().RecInd.Bytes("2901").Value[0] = r.art2901;
+    TZediBeregning& b = Ny();
+    ASSERT_TRUE(b.RunZediBeregning(true));
+    EXPECT_EQ(Med("ordning"), r.ordning);
+    EXPECT_EQ(Med("faelles"), r.faelles);
+  }
+}
+
 TEST_F(Beregning, NoBusinessDataLeavesTheReliefMembersZero) {
   TZediBeregning& b = Ny();
   ASSERT_TRUE(b.RunZediBeregning(true));
