@@ -258,6 +258,8 @@ std::string GetFileVersionBuildStr(const std::string& fileName) {
 }
 
 double VersionStrToFloat(const std::string& text) {
+  // "NA" is what the version readers give for a file without a version: no version, not an error.
+  if (text == "NA") return 0;
   std::string digits;
   for (char c : text)
     if (c != ' ' && c != '.') digits += c;

@@ -312,7 +312,7 @@ TEST(FileVersion, OwnFileAndOthers) {
 
 TEST(FileVersion, VersionTexts) {
   struct Case { const char* text; double value; };
-  const Case cases[] = {{"2.03", 203}, {" 2 . 0 3 ", 203}, {"", 0}, {"  ", 0}, {"10.1.5", 1015}};
+  const Case cases[] = {{"2.03", 203}, {" 2 . 0 3 ", 203}, {"", 0}, {"  ", 0}, {"10.1.5", 1015}, {"NA", 0}};
   for (const auto& c : cases) EXPECT_EQ(VersionStrToFloat(c.text), c.value) << c.text;
   for (const char* bad : {"2,03", "v2", "2.03 build 17"})
     EXPECT_THROW(VersionStrToFloat(bad), EConvertError) << bad;
