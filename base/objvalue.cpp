@@ -417,15 +417,20 @@ void TObjBuffer::SaveTxtValues(TObjTxtWriter& writer) const {
 // ---- TFontDesc and TObjFont ----
 namespace {
 // Multiply then divide, rounding half away from zero, as the runtime's MulDiv does.
-int32_t MulDiv(int32_t a, int32_t b, int32_t c) {
+int64_t MulDiv(int32_t a, int32_t b, int32_t c) {
   const int64_t p = static_cast<int64_t>(a) * b;
   const int64_t q = (std::llabs(p) + c / 2) / c;
-  return static_cast<int32_t>(p < 0 ? -q : q);
+  return p < 0 ? -q : q;
+}
+
+// A damaged file may hold any height; the negated size is kept within a 32-bit value.
+int32_t NegatedInt32(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(-v, INT32_MIN, INT32_MAX));
 }
 }  // namespace
 
-int32_t TFontDesc::GetSize() const { return -MulDiv(Height, 72, 96); }
-void TFontDesc::SetSize(int32_t size) { Height = -MulDiv(size, 96, 72); }
+int32_t TFontDesc::GetSize() const { return NegatedInt32(MulDiv(Height, 72, 96)); }
+void TFontDesc::SetSize(int32_t size) { Height = NegatedInt32(MulDiv(size, 96, 72)); }
 
 TObjFont::TObjFont(TStrmDskObj& stream) : TObjStrmBase(stream) {
   Font.Name = stream.ReadNextIDAs<TObjString>(112)->GetValue();
