@@ -1,11 +1,15 @@
 // Load and save of the open customer, the rate question and the computation type.
 #include "data/gemkunde.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <filesystem>
 
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "data/shortstr.h"
 
 namespace {
 
@@ -36,6 +40,12 @@ void WriteSetting(const char* value, bool v) {
 
 std::string Erstat() {
   return "Ønsker du at erstatte disse med de nu foreliggende skatteprocenter,\r\nog gemmme dem i kundefilen?";
+}
+
+// A customer not yet saved under its own name has a temporary file name.
+bool ErTempNavn(std::string navn) {
+  std::transform(navn.begin(), navn.end(), navn.begin(), [](unsigned char c) { return std::toupper(c); });
+  return navn.find(".TMP") != std::string::npos;
 }
 
 }  // namespace
@@ -149,4 +159,33 @@ std::string GetKundeRetOpr(const TKundeRec& kunde) {
   TShortStr<3> opr;
   std::memcpy(&opr, Bytes(kunde) + cOfsRetOpr, sizeof opr);
   return opr.Get();
+}
+
+bool SaveUnderskud(const std::string& folder, const std::string& fileName, const std::string& programId,
+                   const double (&losses)[cUnderskudGemteRaekker * 4], uint16_t version) {
+  if (ErTempNavn(fileName)) {
+    ShowInfo("Data er ikke gemt. Du skal gemme kunden inden underskudsdata kan gemmes");
+    return false;
+  }
+  const std::string fil = folder + fileName;
+  // A customer file not written yet gets a new block.
+  std::error_code ec;
+  std::unique_ptr<TPrvdUnderskudObjNext> blok;
+  if (std::filesystem::exists(fil, ec)) blok = LoadUnderskudFromFile(fil);
+  if (!blok) blok = std::make_unique<TPrvdUnderskudObjNext>();
+  FillUnderskudBlok(*blok, losses);
+  TShortStr<8> id{};
+  id.Set(programId);
+  static_assert(sizeof id == 1 + sizeof blok->Record.ProgId);
+  std::memcpy(&blok->Record.ProgIdLen, &id, sizeof id);
+  blok->Record.ProgVersion = version;
+
+  bool ok = false;
+  try {
+    ok = SaveUnderskudToFile(fil, *blok);
+  } catch (const Exception&) {
+    ok = false;
+  }
+  if (!ok) ShowError("Fejl ved skrivning af fremført underskud.");
+  return ok;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/kundesession.h"
+#include "data/underskud.h"
 
 // What the shell tells the routines that read and write the current customer.
 struct TShellKontekst {
@@ -26,6 +27,13 @@ bool SaveZediKunde(TKundeSession& s, const std::string& fileName, TKundeRec& rec
 // master data too. False, after saying why, when a block was not written.
 bool SaveCurrentKunde(TKundeSession& s, const std::string& folder, const std::string& fileName,
                       const TShellKontekst& shell, bool withStamdata);
+
+// Writes the losses carried forward (rows 1 to 6, [row, person, column]) into Folder + FileName,
+// stamped with ProgramId (cut to 8 characters) and Version; what else the stored block holds is
+// kept. A customer not yet saved under its own name is not written. False, after saying why,
+// when nothing was written.
+bool SaveUnderskud(const std::string& folder, const std::string& fileName, const std::string& programId,
+                   const double (&losses)[cUnderskudGemteRaekker * 4], uint16_t version);
 
 // Who: 0 the whole customer, 1 or 2 one person. Asks only while the switch is on; on Yes the
 // rates are replaced and the customer saved.
