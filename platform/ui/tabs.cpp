@@ -2,22 +2,26 @@
 
 #include <QSignalBlocker>
 
+template <class TControl>
+void HandleRefusableChange(TControl& control, int index) {
+  if (control.FQuiet) return;
+  control.FChanging = true;
+  const bool allowed = control.FShown < 0 || !control.OnChanging || control.OnChanging();
+  control.FChanging = false;
+  if (!allowed) {
+    // Refused: back to the page that was shown.
+    control.FQuiet = true;
+    control.setCurrentIndex(control.FShown);
+    control.FQuiet = false;
+    return;
+  }
+  control.FShown = index;
+  if (control.OnChange) control.OnChange();
+}
+
 TTabControl::TTabControl(QWidget* parent) : QTabBar(parent) {
-  connect(this, &QTabBar::currentChanged, this, [this](int index) {
-    if (FQuiet) return;
-    FChanging = true;
-    const bool allowed = FShown < 0 || !OnChanging || OnChanging();
-    FChanging = false;
-    if (!allowed) {
-      // Refused: back to the tab that was shown.
-      FQuiet = true;
-      setCurrentIndex(FShown);
-      FQuiet = false;
-      return;
-    }
-    FShown = index;
-    if (OnChange) OnChange();
-  });
+  connect(this, &QTabBar::currentChanged, this,
+          [this](int index) { HandleRefusableChange(*this, index); });
 }
 
 bool TTabControl::SelectTab(int index) {
@@ -49,20 +53,8 @@ void TTabControl::ClearTabs() {
 }
 
 TNotebook::TNotebook(QWidget* parent) : QTabWidget(parent) {
-  connect(this, &QTabWidget::currentChanged, this, [this](int index) {
-    if (FQuiet) return;
-    FChanging = true;
-    const bool allowed = FShown < 0 || !OnChanging || OnChanging();
-    FChanging = false;
-    if (!allowed) {
-      FQuiet = true;
-      setCurrentIndex(FShown);
-      FQuiet = false;
-      return;
-    }
-    FShown = index;
-    if (OnChange) OnChange();
-  });
+  connect(this, &QTabWidget::currentChanged, this,
+          [this](int index) { HandleRefusableChange(*this, index); });
 }
 
 bool TNotebook::SelectPage(int index) {

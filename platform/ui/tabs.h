@@ -6,6 +6,10 @@
 #include <functional>
 #include <string>
 
+// The change both controls share: OnChanging may refuse, and then the old index comes back
+// without events.
+template <class TControl> void HandleRefusableChange(TControl& control, int index);
+
 // A row of tabs without pages (the form shows one record per tab).
 class TTabControl : public QTabBar {
   Q_OBJECT
@@ -24,6 +28,7 @@ public:
   std::function<void()> OnChange;
 
 private:
+  template <class TControl> friend void HandleRefusableChange(TControl&, int);
   int FShown = -1;
   bool FQuiet = false;
   bool FChanging = false;
@@ -41,6 +46,7 @@ public:
   std::function<void()> OnChange;
 
 private:
+  template <class TControl> friend void HandleRefusableChange(TControl&, int);
   int FShown = -1;
   bool FQuiet = false;
   bool FChanging = false;
