@@ -2,6 +2,7 @@
 #include "taxcalc/beregningstrin.h"
 
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/restskat.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
@@ -15,7 +16,7 @@ TBeregningsTrin::TBeregningsTrin() {
   SenTrin = ikke;
   Underskud = ikke;
   BidragsTal = ikke;
-  Restskat = ikke;
+  Restskat = std::make_shared<TRestskat>();
   Skattekort = ikke;
 }
 
