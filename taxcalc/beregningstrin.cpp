@@ -1,6 +1,7 @@
 // The stand-in for computation steps that are not built yet.
 #include "taxcalc/beregningstrin.h"
 
+#include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/restskat.h"
 
@@ -14,7 +15,7 @@ TBeregningsTrin::TBeregningsTrin() {
   VirkOrdning = ikke;
   FaellesVirk = ikke;
   SenTrin = ikke;
-  Underskud = ikke;
+  Underskud = std::make_shared<TFremfoertUnderskudTrin>();
   BidragsTal = ikke;
   Restskat = std::make_shared<TRestskat>();
   Skattekort = ikke;

@@ -11,6 +11,7 @@
 #include "taxcalc/aarstabeller.h"
 #include "taxcalc/beregningsgrundlag.h"
 #include "taxcalc/beregningstrin.h"
+#include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/modregning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/personsatser.h"
@@ -80,6 +81,7 @@ public:
 
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
+  TFremfoertUnderskud FremfoertUnderskud{};
   TPersonSatser Satser{};
   TResultatPar ResultatFoerPeriode;
   TResultatPar ResultatFoerBo;

@@ -13,8 +13,11 @@
 #include "taxcalc/zediberegning.h"
 
 class TrinTest : public ::testing::Test {
-protected:
+public:
+  // Also starts a case of a table afresh.
   void SetUp() override {
+    B.reset();
+    Session.FreeGlobalRecords();
     Session.AllocGlobalRecords();
     Session.Kunde().IndkomstAar = 2009;
     std::memset(&Stam, 0, sizeof Stam);
