@@ -3,6 +3,7 @@
 
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
 
 TBeregningsTrin::TBeregningsTrin() {
@@ -14,7 +15,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Periode = ikke;
   VirkOrdning = ikke;
   FaellesVirk = ikke;
-  SenTrin = ikke;
+  SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
   BidragsTal = ikke;
   Restskat = std::make_shared<TRestskat>();
