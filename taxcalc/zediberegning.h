@@ -81,9 +81,11 @@ public:
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
   TPersonSatser Satser{};
-  TResultatPar ResultatFoerPeriode;
-  TResultatPar ResultatFoerBo;
-  TResultatPar BResult;
+  // The session's result records (allocated by the first computation over it when the start-up
+  // has not done so).
+  TResultatPar& ResultatFoerPeriode;
+  TResultatPar& ResultatFoerBo;
+  TResultatPar& BResult;
   uint8_t BeregningAarIndeks = 0;
   std::string KommuneNavn[2];
 
