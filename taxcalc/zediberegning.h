@@ -15,6 +15,7 @@
 #include "taxcalc/personresultat.h"
 #include "taxcalc/personsatser.h"
 #include "taxcalc/stamtjenester.h"
+#include "taxcalc/zedimellemregning.h"
 
 // The computation context is the customer session's parameter record.
 using BeregningsKontekst = TBerParamRec;
@@ -81,6 +82,8 @@ public:
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
   TPersonSatser Satser{};
+  // The work record of the tax computation pass.
+  ZediMellemregning Mellemregning{};
   // The session's result records (allocated by the first computation over it when the start-up
   // has not done so).
   TResultatPar& ResultatFoerPeriode;
