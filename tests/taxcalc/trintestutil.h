@@ -36,6 +36,10 @@ public:
     Stam.DodPerson = 1;
     B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), std::make_shared<TTrinTjenester>());
     B->BeregningAarIndeks = 8;
+    // The result records belong to the session and outlive its other records.
+    B->ResultatFoerPeriode.Clear();
+    B->ResultatFoerBo.Clear();
+    B->BResult.Clear();
   }
   BeregningsKontekst& K() { return B->Kontekst(); }
   TIndRec& Felter() { return Session.Kunde().RecInd; }
