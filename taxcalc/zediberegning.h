@@ -11,6 +11,7 @@
 #include "taxcalc/aarstabeller.h"
 #include "taxcalc/beregningsgrundlag.h"
 #include "taxcalc/beregningstrin.h"
+#include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/modregning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/personsatser.h"
@@ -81,6 +82,7 @@ public:
 
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
+  TFremfoertUnderskud FremfoertUnderskud{};
   TPersonSatser Satser{};
   // The work record of the tax computation pass.
   ZediMellemregning Mellemregning{};
