@@ -9,6 +9,7 @@
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/aarstabeller.h"
+#include "taxcalc/arbm.h"
 #include "taxcalc/beregningsgrundlag.h"
 #include "taxcalc/beregningstrin.h"
 #include "taxcalc/modregning.h"
@@ -80,6 +81,7 @@ public:
 
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
+  TArbm Arbm{};
   TPersonSatser Satser{};
   TResultatPar ResultatFoerPeriode;
   TResultatPar ResultatFoerBo;
