@@ -12,10 +12,12 @@
 #include "taxcalc/arbm.h"
 #include "taxcalc/beregningsgrundlag.h"
 #include "taxcalc/beregningstrin.h"
+#include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/modregning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/personsatser.h"
 #include "taxcalc/stamtjenester.h"
+#include "taxcalc/zedimellemregning.h"
 
 // The computation context is the customer session's parameter record.
 using BeregningsKontekst = TBerParamRec;
@@ -82,7 +84,10 @@ public:
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
   TArbm Arbm{};
+  TFremfoertUnderskud FremfoertUnderskud{};
   TPersonSatser Satser{};
+  // The work record of the tax computation pass.
+  ZediMellemregning Mellemregning{};
   TResultatPar ResultatFoerPeriode;
   TResultatPar ResultatFoerBo;
   TResultatPar BResult;
