@@ -88,9 +88,11 @@ public:
   TPersonSatser Satser{};
   // The work record of the tax computation pass.
   ZediMellemregning Mellemregning{};
-  TResultatPar ResultatFoerPeriode;
-  TResultatPar ResultatFoerBo;
-  TResultatPar BResult;
+  // The session's result records (allocated by the first computation over it when the start-up
+  // has not done so).
+  TResultatPar& ResultatFoerPeriode;
+  TResultatPar& ResultatFoerBo;
+  TResultatPar& BResult;
   uint8_t BeregningAarIndeks = 0;
   std::string KommuneNavn[2];
 
