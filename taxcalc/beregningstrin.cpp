@@ -5,10 +5,11 @@
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
+#include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
-  Summer = ikke;
+  Summer = std::make_shared<TZediSummer>();
   Validering = ikke;
   Kerne = ikke;
   Ejendomsvaerdiskat = ikke;
