@@ -1,11 +1,11 @@
 // The spouse steps of the tax computation pass.
 #include "taxcalc/aegtefaellemodregning.h"
 
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/kapindkaegtefaeller.h"
 #include "taxcalc/negativpersonligindkomst.h"
 #include "taxcalc/negativzediaegtefaelle.h"
 #include "taxcalc/piunderskudtidligereaar.h"
+#include "taxcalc/underskudaegtefaellezedi.h"
 
 void TAegtefaelleModregning::ModregnKapIndkAegtefaeller(TZediBeregning& b) { ::ModregnKapIndkAegtefaeller(b); }
 
@@ -21,8 +21,8 @@ void TAegtefaelleModregning::ModregnPIUnderskudTidligereAar(TZediBeregning& b) {
   ::ModregnPIUnderskudTidligereAar(b);
 }
 
-void TAegtefaelleModregning::ModregnUnderskudAegtefaelleZedi(TZediBeregning&) {
-  throw EIkkeBygget("underskud modregnet i ægtefællens skatter");
+void TAegtefaelleModregning::ModregnUnderskudAegtefaelleZedi(TZediBeregning& b) {
+  ::ModregnUnderskudAegtefaelleZedi(b);
 }
 
 void TAegtefaelleModregning::ModregnNegativZediAegtefaelle(TZediBeregning& b, int, int) {

@@ -6,6 +6,7 @@
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
+#include "taxcalc/underskudskattevaerdi.h"
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
@@ -16,7 +17,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
   VirkOrdning = ikke;
-  FaellesVirk = ikke;
+  FaellesVirk = std::make_shared<TUnderskudSkatteVaerdi>();
   SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
   BidragsTal = std::make_shared<TBidragsTal>();
