@@ -2,11 +2,12 @@
 #include "taxcalc/beregningstrin.h"
 
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/validering.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
   Summer = ikke;
-  Validering = ikke;
+  Validering = std::make_shared<TValidering>();
   Kerne = ikke;
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
