@@ -394,22 +394,5 @@ bool CheckOmsaetningsgraenser(int person, const TVirkRegnskOplRec& sheet, TBemae
 }
 
 bool CheckRegnskabsopl(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint16_t& sheetNo) {
-  bem.Clear();
-  sheetNo = 0;
-  bem.SetTitle("Øvrige indtastninger");
-  return PersonKolonneLoop(d, bem, [&](int p, int) {
-    if (sektion != cSektionAlle && sektion != cSektionVirksomhed) return true;
-    bem.SetTitle("Virksomhedsbeløb");
-    const int antal = RegnskabsbladAntal(d);
-    for (int n = 1; n <= antal; ++n) {
-      if (!CheckOmsaetningsgraenser(p, Regnskabsblad(d, n), bem)) {
-        sheetNo = static_cast<uint16_t>(n);
-        bem.Column = 1;
-        bem.Person = static_cast<uint8_t>(p);
-        bem.SetTitle("Regnskabsoplysninger: Blad " + std::to_string(n));
-        return false;
-      }
-    }
-    return true;
-  });
+  return RegnskabsbladLoop(d, sektion, "Øvrige indtastninger", bem, sheetNo, CheckOmsaetningsgraenser);
 }

@@ -142,16 +142,17 @@ TVirkRegnskOplRec Regnskabsblad(const TKontrolData& d, int n) {
   return rec;
 }
 
-bool CheckFortegnRegnskabsopl(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint16_t& sheetNo) {
+bool RegnskabsbladLoop(const TKontrolData& d, uint8_t sektion, const char* titel, TBemaerkning& bem, uint16_t& sheetNo,
+                       const std::function<bool(int, const TVirkRegnskOplRec&, TBemaerkning&)>& sheetCheck) {
   bem.Clear();
   sheetNo = 0;
-  bem.SetTitle("Fortegn");
+  bem.SetTitle(titel);
   return PersonKolonneLoop(d, bem, [&](int p, int) {
     if (sektion != cSektionAlle && sektion != cSektionVirksomhed) return true;
     bem.SetTitle("Virksomhedsbeløb");
     const int antal = RegnskabsbladAntal(d);
     for (int n = 1; n <= antal; ++n) {
-      if (!CheckFortegnRegnskabsBlad(p, Regnskabsblad(d, n), bem)) {
+      if (!sheetCheck(p, Regnskabsblad(d, n), bem)) {
         sheetNo = static_cast<uint16_t>(n);
         bem.Column = 1;
         bem.Person = static_cast<uint8_t>(p);
@@ -161,4 +162,8 @@ bool CheckFortegnRegnskabsopl(const TKontrolData& d, uint8_t sektion, TBemaerkni
     }
     return true;
   });
+}
+
+bool CheckFortegnRegnskabsopl(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint16_t& sheetNo) {
+  return RegnskabsbladLoop(d, sektion, "Fortegn", bem, sheetNo, CheckFortegnRegnskabsBlad);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ bool CheckFortegnRegnskabsopl(const TKontrolData& d, uint8_t sektion, TBemaerkni
 
 // Keys of the fields of the business-amounts section, in checking order.
 const std::vector<std::string>& VirksomhedsNoegler();
+
+// Every sheet for every person of the loop in sections 0 and 4; at the first sheet SheetCheck
+// refuses, SheetNo, Column 1, the person and the sheet's title.
+bool RegnskabsbladLoop(const TKontrolData& d, uint8_t sektion, const char* titel, TBemaerkning& bem, uint16_t& sheetNo,
+                       const std::function<bool(int, const TVirkRegnskOplRec&, TBemaerkning&)>& sheetCheck);
 
 // The business-accounts sheets of the customer, 1-based.
 int RegnskabsbladAntal(const TKontrolData& d);

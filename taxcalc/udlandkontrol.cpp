@@ -8,17 +8,9 @@
 
 namespace {
 
-struct TIkkeNegativ {
-  uint16_t Nr;
-  std::size_t Ofs;
-  const char* A;
-  const char* B;
-  const char* C;
-};
-
 const char* const kNegativ = "må ikke være negativ";
 
-const TIkkeNegativ kLoenNegativ[] = {
+const TUdlandIkkeNegativ kLoenNegativ[] = {
     {40601, loen::Loen, "Løn - må ikke være negativ", "", ""},
     {40602, loen::Standardfradrag, "Standardfradrag ved lønarbejde - må ikke være negativ", "", ""},
     {40603, loen::FagligtKontingent, "Fagligt kontingent - må ikke være negativ", "", ""},
@@ -57,8 +49,7 @@ bool CheckUdlandLoen(const TKontrolData& d, uint8_t k, int sektion, const T33ABl
     bem.Person = k;
     bem.Column = static_cast<uint8_t>(c);
     auto V = [&](std::size_t ofs) { return blok.Bel(ofs, k, c); };
-    for (const TIkkeNegativ& r : kLoenNegativ)
-      if (V(r.Ofs) < 0) return fejl(r.Nr, r.A, r.B, r.C);
+    if (const auto* r = FoersteNegativ(blok, kLoenNegativ, k, c)) return fejl(r->Nr, r->A, r->B, r->C);
     if (!d.BagudForskudt()) {
       const char* a = "Løn vedrørende bagudforskudt indkomstår må kun udfyldes, ";
       const char* b = "hvis der er valgt bagudforskudt indkomstår i stamdata";

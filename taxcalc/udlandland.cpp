@@ -8,20 +8,12 @@
 
 namespace {
 
-struct TIkkeNegativ {
-  uint16_t Nr;
-  std::size_t Ofs;
-  const char* A;
-  const char* B;
-  const char* C;
-};
-
 const char* const kLoenStreg = "Løn _";
 const char* const kNegativ = "må ikke være negativ";
 const char* const kArbAdmA = "Den del af den arbejdsgiveradministrerede kapitalpension og ";
 const char* const kArbAdmB = "supplerende engangsydelse der kan henføres til den udenlandske ";
 
-const TIkkeNegativ kTrin1[] = {
+const TUdlandIkkeNegativ kTrin1[] = {
     {40701, land::LoenDansk, "Løn - må ikke være negativ", "", ""},
     {40702, land::VirkKontingent, "Kontingent arbejdsgiverforening _", kNegativ, ""},
     {40704, land::Udbytte, "Udbytte - må ikke være negativ", "", ""},
@@ -64,7 +56,7 @@ const TIkkeNegativ kTrin1[] = {
     {40751, land::UdbytteUnoteret, "Udbytte - må ikke være negativ", "", ""},
 };
 
-const TIkkeNegativ kTrin1Sidst[] = {
+const TUdlandIkkeNegativ kTrin1Sidst[] = {
     {40756, land::OffentligPension, "Offentlige pensioner - må ikke være negativ", "", ""},
     {40757, land::SocialPension, "Sociale pensioner - må ikke være negativ", "", ""},
     {40758, land::Bestyrelseshonorar, "Bestyrelseshonorarer - må ikke være negativ", "", ""},
@@ -104,8 +96,7 @@ private:
 
   bool Trin1(int c) {
     Saet(c);
-    for (const TIkkeNegativ& r : kTrin1)
-      if (V(r.Ofs) < 0) return Fejl(r.Nr, r.A, r.B, r.C);
+    if (const auto* r = FoersteNegativ(Blok, kTrin1, K, C)) return Fejl(r->Nr, r->A, r->B, r->C);
     if (!D.BagudForskudt()) {
       const char* a = "Løn vedrørende bagudforskudt indkomstår må kun udfyldes, ";
       const char* b = "hvis der er valgt bagudforskudt indkomstår i stamdata";
@@ -113,8 +104,7 @@ private:
       if (V(land::LoenBagudMedAM) > 0) return Fejl(40753, a, b);
       if (V(land::AndenPersonligBagud) > 0) return Fejl(40755, a, b);
     }
-    for (const TIkkeNegativ& r : kTrin1Sidst)
-      if (V(r.Ofs) < 0) return Fejl(r.Nr, r.A, r.B, r.C);
+    if (const auto* r = FoersteNegativ(Blok, kTrin1Sidst, K, C)) return Fejl(r->Nr, r->A, r->B, r->C);
     return true;
   }
 

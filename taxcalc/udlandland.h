@@ -28,6 +28,24 @@ inline constexpr std::size_t LoenDansk = 68, LoenMedAM = 164, LoenIAlt = 196, Vi
                              OffentligPension = 2504;
 }  // namespace land
 
+// A rule that an amount group of a section may not be negative, with its remark's lines.
+struct TUdlandIkkeNegativ {
+  uint16_t Nr;
+  std::size_t Ofs;
+  const char* A;
+  const char* B;
+  const char* C;
+};
+
+// The first rule of the list whose amount of the person and column is negative; none: nullptr.
+template <class Blok, std::size_t N>
+const TUdlandIkkeNegativ* FoersteNegativ(const Blok& blok, const TUdlandIkkeNegativ (&regler)[N], int person,
+                                         int kolonne) {
+  for (const TUdlandIkkeNegativ& r : regler)
+    if (blok.Bel(r.Ofs, person, kolonne) < 0) return &r;
+  return nullptr;
+}
+
 // k 0 checks the section's settings, 1 or 2 that person's amounts. ordning: field 0184 of
 // person 1 and person 2. The section is only read.
 bool CheckUdlandLand(const TKontrolData& d, uint8_t k, int sektion, const TLandBlok& blok, const uint8_t (&ordning)[2],
