@@ -4,6 +4,7 @@
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/restskat.h"
+#include "taxcalc/virkoverfoersel.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
@@ -12,7 +13,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Kerne = ikke;
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
-  VirkOrdning = ikke;
+  VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
   FaellesVirk = ikke;
   SenTrin = ikke;
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
