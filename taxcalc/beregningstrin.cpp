@@ -1,6 +1,7 @@
 // The stand-in for computation steps that are not built yet.
 #include "taxcalc/beregningstrin.h"
 
+#include "taxcalc/bidragstal.h"
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
@@ -19,7 +20,7 @@ TBeregningsTrin::TBeregningsTrin() {
   FaellesVirk = ikke;
   SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
-  BidragsTal = ikke;
+  BidragsTal = std::make_shared<TBidragsTal>();
   Restskat = std::make_shared<TRestskat>();
   Skattekort = ikke;
 }
