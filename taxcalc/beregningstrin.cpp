@@ -6,13 +6,14 @@
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
+#include "taxcalc/validering.h"
 #include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
   Summer = std::make_shared<TZediSummer>();
-  Validering = ikke;
+  Validering = std::make_shared<TValidering>();
   Kerne = ikke;
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
