@@ -7,6 +7,7 @@
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
 #include "taxcalc/validering.h"
+#include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
@@ -16,7 +17,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Kerne = ikke;
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
-  VirkOrdning = ikke;
+  VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
   FaellesVirk = ikke;
   SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
