@@ -1,6 +1,7 @@
 // The stand-in for computation steps that are not built yet.
 #include "taxcalc/beregningstrin.h"
 
+#include "taxcalc/ejendomsvaerdiskat.h"
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
@@ -12,7 +13,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Summer = std::make_shared<TZediSummer>();
   Validering = ikke;
   Kerne = ikke;
-  Ejendomsvaerdiskat = ikke;
+  Ejendomsvaerdiskat = std::make_shared<TEjendomsvaerdiskat>();
   Periode = ikke;
   VirkOrdning = ikke;
   FaellesVirk = ikke;
