@@ -2,6 +2,7 @@
 #include "taxcalc/beregningstrin.h"
 
 #include "taxcalc/bidragstal.h"
+#include "taxcalc/ejendomsvaerdiskat.h"
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
@@ -15,7 +16,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Summer = std::make_shared<TZediSummer>();
   Validering = std::make_shared<TValidering>();
   Kerne = ikke;
-  Ejendomsvaerdiskat = ikke;
+  Ejendomsvaerdiskat = std::make_shared<TEjendomsvaerdiskat>();
   Periode = ikke;
   VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
   FaellesVirk = ikke;
