@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "taxmodule/filkopi.h"
+#include "taxmodule/kundeservice.h"
 #include "base/osutil.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
@@ -557,7 +558,10 @@ void TMainForm::OpenKunde(const std::string& name, bool silent) {
 }
 
 void TMainForm::CloseKunde() {
-  if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
+  if (!ChosenKundeFil().empty()) {
+    FrigivKunde(Locks, Shell, SplitKundeFilNavn(ChosenKundeFil()).second, false, DataFolder());
+    Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
+  }
   Locks.CurrentKundeFileName.clear();
   Locks.SelectCurrentKunde(false);
   Locks.SetKundeFileNames();
@@ -1168,6 +1172,11 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
     RemoveQuietly(work);
     if (ok) ShowError("Skrivning af kundefil lykkedes ikke");
     return false;
+  }
+  if (KundelisteMode) {
+    const TStamdataRec& st = Session.StamData().Rec;
+    UpdateKundelisteEntry(Session.GlobalData().DataSti, Upper(name), st.Navn1.Get(), st.OprOpr.Get(),
+                          st.RetDato, st.OprDato, st.RetOpr.Get());
   }
   SetDataChanged(false);
   if (NyBackupEfterGem) Backup.MakeKundeBackup(folder, name);
