@@ -1,16 +1,18 @@
 // The stand-in for computation steps that are not built yet.
 #include "taxcalc/beregningstrin.h"
 
+#include "taxcalc/bidragstal.h"
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
+#include "taxcalc/validering.h"
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
   Summer = std::make_shared<TZediSummer>();
-  Validering = ikke;
+  Validering = std::make_shared<TValidering>();
   Kerne = ikke;
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
@@ -18,7 +20,7 @@ TBeregningsTrin::TBeregningsTrin() {
   FaellesVirk = ikke;
   SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
-  BidragsTal = ikke;
+  BidragsTal = std::make_shared<TBidragsTal>();
   Restskat = std::make_shared<TRestskat>();
   Skattekort = ikke;
 }

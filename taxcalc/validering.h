@@ -1,0 +1,25 @@
+// The validate-all run before a computation: master data, signs, field rules, pension rules,
+// business scheme, properties and foreign income, stopping at the first remark.
+#pragma once
+
+#include <memory>
+
+#include "taxcalc/bemaerkning.h"
+#include "taxcalc/beregningstrin.h"
+#include "taxcalc/kontroldata.h"
+#include "taxcalc/udlandkomprec.h"
+
+// The customer's stored foreign-income record when the components marker is positive and one
+// is kept; otherwise an all-zero record. The customer's data are only read.
+std::unique_ptr<TUdlandKompRec> KopierVirkBeregningRecord(const TPrvdZediKundeObj& zedi, int32_t marker);
+
+// False at the first failing check, with its remark in bem (shown when show is set). marker:
+// the customer's components marker (VirkDataFlag).
+bool ValidateAlleData(const TKontrolData& d, int32_t marker, bool show, TBemaerkning& bem);
+
+class TValidering : public IValidering {
+public:
+  bool ValidateAlleData(TZediBeregning& b, bool showRemark) override;
+  // The remark of the last run; Number 0 when every check passed.
+  TBemaerkning Bemaerkning;
+};
