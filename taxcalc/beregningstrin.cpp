@@ -2,11 +2,13 @@
 #include "taxcalc/beregningstrin.h"
 
 #include "taxcalc/bidragstal.h"
+#include "taxcalc/ejendomsvaerdiskat.h"
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
 #include "taxcalc/validering.h"
+#include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
@@ -14,9 +16,9 @@ TBeregningsTrin::TBeregningsTrin() {
   Summer = std::make_shared<TZediSummer>();
   Validering = std::make_shared<TValidering>();
   Kerne = ikke;
-  Ejendomsvaerdiskat = ikke;
+  Ejendomsvaerdiskat = std::make_shared<TEjendomsvaerdiskat>();
   Periode = ikke;
-  VirkOrdning = ikke;
+  VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
   FaellesVirk = ikke;
   SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
