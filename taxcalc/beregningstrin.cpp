@@ -8,6 +8,7 @@
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
 #include "taxcalc/validering.h"
+#include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
@@ -17,7 +18,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Kerne = ikke;
   Ejendomsvaerdiskat = std::make_shared<TEjendomsvaerdiskat>();
   Periode = ikke;
-  VirkOrdning = ikke;
+  VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
   FaellesVirk = ikke;
   SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();

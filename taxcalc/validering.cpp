@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "taxcalc/bemaerkninger.h"
 #include "taxcalc/ejendomkontrol.h"
 #include "taxcalc/feltregler.h"
 #include "taxcalc/fortegn.h"
@@ -58,4 +59,21 @@ bool ValidateAlleData(const TKontrolData& d, int32_t marker, bool show, TBemaerk
 
 bool TValidering::ValidateAlleData(TZediBeregning& b, bool showRemark) {
   return ::ValidateAlleData(KontrolData(b), b.VirkDataFlag(), showRemark, Bemaerkning);
+}
+
+int CheckSektionVedForladelse(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint16_t& sheetNo) {
+  sheetNo = 0;
+  uint8_t svar = 0;
+  if (!CheckBemaerkninger(d, sektion, bem, svar)) return 2;
+  bool ok = CheckFortegn(d, sektion, bem);
+  if (sektion == cSektionVirksomhed) {
+    ok = ok && CheckFortegnRegnskabsopl(d, sektion, bem, sheetNo);
+    ok = ok && CheckFeltRegler(d, sektion, bem);
+    ok = ok && CheckRegnskabsopl(d, sektion, bem, sheetNo);
+    ok = ok && CheckOrdningsvalg(d, 0, bem);
+  } else {
+    ok = ok && CheckFeltRegler(d, sektion, bem);
+  }
+  if (ok) return 0;
+  return AskSaveDespiteBemaerkning(cProgramTitel, bem);
 }

@@ -23,3 +23,9 @@ public:
   // The remark of the last run; Number 0 when every check passed.
   TBemaerkning Bemaerkning;
 };
+
+// The check an entry form runs when it is left, for its section code. 0: every check passed;
+// 1: a rule failed and the user saves anyway; 2: the user went back to an advisory remark;
+// 3: a rule failed and the user cancels (bem tells the cell). sheetNo: the failing sheet of the
+// business-amounts form (0 when none).
+int CheckSektionVedForladelse(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint16_t& sheetNo);

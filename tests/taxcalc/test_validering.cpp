@@ -211,3 +211,52 @@ TEST(Validering, ComputationStopsAtTheRemarkAndKeepsItsResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving an entry form: advisory remarks first, then signs and rules, then save anyway or not.
+TEST(Validering, LeavingAnEntryForm) {
+  struct Row {
+    const char* name;
+    void (*fixture)(TKontrolKunde&);
+    uint8_t sektion;
+    std::vector<TModalResult> answers;
+    int result;
+    uint16_t number;
+    std::size_t questions;
+  };
+  const Row rows[] = {
+      {"nothing to say", [](TKontrolKunde&) {}, 3, {}, 0, 0, 0},
+      {"advisory remark answered No stops", [](TKontrolKunde& k) {
+         k.Set("0439", 1, 1, 100);
+         k.Set("0281", 1, 1, 100);
+         k.Set("0417", 1, 1, -1);
+       }, 3, {TModalResult::mrNo}, 2, 300, 1},
+      {"sign remark saved anyway", [](TKontrolKunde& k) { k.Set("0417", 1, 1, -1); }, 3, {TModalResult::mrYes}, 1,
+       50417, 1},
+      {"field rule cancelled", [](TKontrolKunde& k) { k.Set("0467", 1, 1, 10); }, 9, {TModalResult::mrCancel}, 3,
+       20805, 1},
+      {"business form checks the scheme too", [](TKontrolKunde& k) {
+         k.Byte("0184", 1, 1);
+         k.Set("0221", 1, 1, 100000);
+         k.Set("0432", 1, 1, 120000);
+       }, 4, {TModalResult::mrCancel}, 3, 30001, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TKontrolKunde k;
+    r.fixture(k);
+    auto prompt = std::make_shared<TScriptedPrompt>();
+    for (auto a : r.answers) prompt->Answers.push_back(a);
+    TPromptOverride po(prompt);
+    TBemaerkning bem;
+    uint16_t sheet = 99;
+    EXPECT_EQ(CheckSektionVedForladelse(k.D, r.sektion, bem, sheet), r.result);
+    EXPECT_EQ(bem.Number, r.number);
+    EXPECT_EQ(prompt->Questions.size(), r.questions);
+    EXPECT_EQ(sheet, 0);
+    if (r.result == 1 || r.result == 3) EXPECT_NE(prompt->Questions[0].find("Ønskes alligevel gemt?"), std::string::npos);
+  }
+}
+
+}  // namespace
