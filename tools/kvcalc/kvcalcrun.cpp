@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -319,10 +321,129 @@ std::optional<std::string> GetSumBlok(TKundeSession& s, const std::string& name)
   return Amount(s.Sum1().Blok(blok).GetBel(person, kolonne));
 }
 
+// ---- Property records by member name ----
+
+struct TEjdMedlem {
+  std::size_t Offset;
+  char Art;  // B byte, W word (a date when the name ends in "Dato"), I Int32, D Double
+  int Antal; // 2: one per person
+};
+
+#define KV_EJD(navn, art, antal) {#navn, {offsetof(TEjendomRec, navn), art, antal}}
+const std::map<std::string, TEjdMedlem>& EjdMedlemmer() {
+  static const std::map<std::string, TEjdMedlem> m = {
+      KV_EJD(Art, 'B', 1), KV_EJD(IDanmark, 'B', 1), KV_EJD(FoerJuli1998, 'B', 1), KV_EJD(Andel, 'D', 2),
+      KV_EJD(OvertagetDato, 'W', 1), KV_EJD(AfstaaetDato, 'W', 1), KV_EJD(LempelseValg, 'B', 1),
+      KV_EJD(UdlSkatBetalt, 'D', 1), KV_EJD(KoebtIAar, 'B', 1), KV_EJD(SolgtIAar, 'B', 1),
+      KV_EJD(UdlejetDelPct, 'D', 1), KV_EJD(DageUdlejDel, 'I', 1), KV_EJD(DageUdlejHel, 'I', 1),
+      KV_EJD(ErhvervPct, 'D', 1), KV_EJD(DageErhverv, 'I', 1), KV_EJD(FraAegtefaelle, 'B', 1),
+      KV_EJD(ManuelZedi, 'D', 2), KV_EJD(AntalVaerdier, 'B', 1), KV_EJD(DageErhvUdlejFlereAar, 'I', 1),
+      KV_EJD(Fredet, 'B', 1), KV_EJD(BrugBegraensning, 'B', 1), KV_EJD(SidsteAarsZedi, 'D', 2),
+      KV_EJD(Vaerdi2001, 'D', 1), KV_EJD(Vaerdi2002, 'D', 1), KV_EJD(VaerdiOktober, 'D', 1),
+      KV_EJD(HeleVaerdi, 'D', 3), KV_EJD(IndflytDato, 'W', 1), KV_EJD(FraflytDato, 'W', 1),
+      KV_EJD(DageUbeboelig, 'I', 1), KV_EJD(FastfrossetNedslag, 'D', 2), KV_EJD(BrugFastfrosset, 'B', 1),
+      KV_EJD(OmbygningIAar, 'D', 1), KV_EJD(Ombygning2001Til2004, 'D', 1),
+      KV_EJD(EjdZediFoerNedslag, 'D', 2), KV_EJD(EjdNedslagFoer1998, 'D', 2), KV_EJD(EjdNedslagEkstra, 'D', 2),
+      KV_EJD(EjdNedslagPension, 'D', 2), KV_EJD(EjdPensionAftrapning, 'D', 2), KV_EJD(EjdBegraensning, 'D', 2),
+      KV_EJD(EjdFastFrossetNedslag, 'D', 2), KV_EJD(EjdUdlejetDel, 'D', 2), KV_EJD(EjdUdlejetHel, 'D', 2),
+      KV_EJD(EjdErhvUdlejning, 'D', 2), KV_EJD(EjdErhvervsDel, 'D', 2), KV_EJD(EjdUbeboelig, 'D', 2),
+      KV_EJD(EjdZediEjendom, 'D', 2), KV_EJD(EjdVrdZediTilNaesteAar, 'D', 2), KV_EJD(Person1Ejer, 'B', 1),
+      KV_EJD(EjdDage, 'D', 2), KV_EJD(EjdZediAndel, 'D', 2), KV_EJD(EjdLempelseAndel, 'D', 2),
+      KV_EJD(EjdZediAndelNetto, 'D', 2), KV_EJD(EjdGrundlagBrugt, 'D', 1), KV_EJD(EjdSamletVaerdiBrugt, 'D', 1),
+      KV_EJD(VisPerson2, 'B', 1), KV_EJD(EjdDelAar, 'D', 2), KV_EJD(EjdZediHelaar, 'D', 2),
+  };
+  return m;
+}
+#undef KV_EJD
+
+// MEMBER, MEMBER/PERSON or MEMBER/INDEX (from 1) of a property record: its bytes and kind.
+std::pair<uint8_t*, char> EjdMedlem(TEjendomRec& rec, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  auto it = EjdMedlemmer().find(p[0]);
+  if (it == EjdMedlemmer().end()) throw EKvcalc("ukendt ejendomsfelt: " + name);
+  const TEjdMedlem& m = it->second;
+  if ((m.Antal > 1) != (p.size() == 2) || p.size() > 2)
+    throw EKvcalc("ejendomsfeltet " + p[0] + (m.Antal > 1 ? " kræver /PERSON" : " har ingen /PERSON"));
+  const int i = m.Antal > 1 ? static_cast<int>(ParseInt(p[1], 1, m.Antal)) - 1 : 0;
+  const std::size_t bredde = m.Art == 'D' ? 8 : m.Art == 'I' ? 4 : m.Art == 'W' ? 2 : 1;
+  return {reinterpret_cast<uint8_t*>(&rec) + m.Offset + bredde * i, m.Art};
+}
+
+bool ErDato(const std::string& name) {
+  const std::string n = Split(name, '/')[0];
+  return n.size() > 4 && n.compare(n.size() - 4, 4, "Dato") == 0;
+}
+
+// N:MEMBER=VALUE; property N one past the last adds a property.
+void SetEjendom(TKundeSession& s, const std::string& key, const std::string& value) {
+  const std::size_t k = key.find(':');
+  if (k == std::string::npos) throw EKvcalc("--ejendom kræver N:FELT=VÆRDI: " + key);
+  bool har = false;
+  const int antal = GetEjendomCount(s, har);
+  const int n = static_cast<int>(ParseInt(key.substr(0, k), 1, antal + 1));
+  if (n == antal + 1) AddEjendom(s, std::make_unique<TSSpcEjdObj>());
+  TEjendomRec rec;
+  GetEjendomRecord(s, n, rec);
+  const std::string navn = key.substr(k + 1);
+  auto [r, art] = EjdMedlem(rec, navn);
+  switch (art) {
+    case 'D': {
+      const double v = ParseAmount(value);
+      std::memcpy(r, &v, sizeof v);
+      break;
+    }
+    case 'I': {
+      const int32_t v = static_cast<int32_t>(ParseInt(value, INT32_MIN, INT32_MAX));
+      std::memcpy(r, &v, sizeof v);
+      break;
+    }
+    case 'W': {
+      const uint16_t v = ErDato(navn) ? ParseDato(value) : static_cast<uint16_t>(ParseInt(value, 0, 65535));
+      std::memcpy(r, &v, sizeof v);
+      break;
+    }
+    default: *r = static_cast<uint8_t>(ParseInt(value, 0, 255));
+  }
+  PutEjendomRecord(s, n, rec);
+}
+
+// EjendomN.MEMBER[/PERSON] of the customer's property N.
+std::optional<std::string> GetEjendom(TKundeSession& s, const std::string& name) {
+  if (name.rfind("Ejendom", 0) != 0) return std::nullopt;
+  const std::size_t punkt = name.find('.');
+  if (punkt == std::string::npos || punkt == 7) return std::nullopt;
+  bool har = false;
+  const int antal = GetEjendomCount(s, har);
+  if (antal == 0) throw EKvcalc("kunden har ingen ejendomme: " + name);
+  const int n = static_cast<int>(ParseInt(name.substr(7, punkt - 7), 1, antal));
+  TEjendomRec rec;
+  GetEjendomRecord(s, n, rec);
+  const std::string navn = name.substr(punkt + 1);
+  auto [r, art] = EjdMedlem(rec, navn);
+  switch (art) {
+    case 'D': {
+      double v;
+      std::memcpy(&v, r, sizeof v);
+      return Amount(v);
+    }
+    case 'I': {
+      int32_t v;
+      std::memcpy(&v, r, sizeof v);
+      return std::to_string(v);
+    }
+    case 'W': {
+      uint16_t v;
+      std::memcpy(&v, r, sizeof v);
+      return ErDato(navn) ? Dato(v) : std::to_string(v);
+    }
+    default: return std::to_string(*r);
+  }
+}
+
 struct TArgs {
   std::string File;
   bool New = false;
-  std::vector<std::pair<std::string, std::string>> Stamdata, Set;
+  std::vector<std::pair<std::string, std::string>> Stamdata, Set, Ejendom;
   std::vector<std::string> Print;
   bool Recalc = false, Compute = false;
 };
@@ -338,6 +459,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     if (x == "--new") a.New = true;
     else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
     else if (x == "--set") a.Set.push_back(KeyValue(next(), "--set"));
+    else if (x == "--ejendom") a.Ejendom.push_back(KeyValue(next(), "--ejendom"));
     else if (x == "--print") a.Print.push_back(next());
     else if (x == "--recalc") a.Recalc = true;
     else if (x == "--compute") a.Compute = true;
@@ -345,7 +467,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (a.File.empty()) a.File = x;
     else throw EKvcalc("mere end én kundefil: " + x);
   }
-  if (a.File.empty()) throw EKvcalc("brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... [--recalc|--compute] [--print NAVN]...");
+  if (a.File.empty()) throw EKvcalc("brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... [--ejendom N:FELT[/PERSON]=VÆRDI]... [--recalc|--compute] [--print NAVN]...");
   if (a.Recalc && a.Compute) throw EKvcalc("--recalc og --compute udelukker hinanden");
   return a;
 }
@@ -412,12 +534,13 @@ int Run(const TArgs& a, std::ostream& out) {
     if (!f) throw EKvcalc("ukendt felt: " + k);
     SetFelt(s, *f, v);
   }
+  for (const auto& [k, v] : a.Ejendom) SetEjendom(s, k, v);
   // The computation over the session; its steps are the program's own.
   TZediBeregning beregning(s, s.StamData().Rec, StandardAarTabeller(), tjenester);
   if (a.Recalc) beregning.Trin.Summer->UpdateZediSummer(beregning);
   // The remark goes to the log (unattended) and from there into the message.
   if (a.Compute && !beregning.RunZediBeregning(true)) failed("beregningen blev stoppet af kontrollen");
-  if (withStamdata || !a.Set.empty() || a.Recalc || a.Compute)
+  if (withStamdata || !a.Set.empty() || !a.Ejendom.empty() || a.Recalc || a.Compute)
     if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
 
   std::map<std::string, std::string> lines;
@@ -428,6 +551,8 @@ int Run(const TArgs& a, std::ostream& out) {
       lines[name] = *v;
     } else if (auto r = GetResultat(beregning, name)) {
       lines[name] = *r;
+    } else if (auto e = GetEjendom(s, name)) {
+      lines[name] = *e;
     } else if (auto b = GetSumBlok(s, name)) {
       lines[name] = *b;
     } else if (auto f = ParseFelt(name)) {

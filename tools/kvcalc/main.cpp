@@ -1,8 +1,10 @@
 // kvcalc FILE [--new] [--stamdata KEY=VALUE]... [--set FIELD[/PERSON[/COLUMN]]=AMOUNT]...
-//        [--recalc|--compute] [--print NAME]...
+//        [--ejendom N:MEMBER[/PERSON]=VALUE]... [--recalc|--compute] [--print NAME]...
 //
 // Opens FILE (with --new: creates it with a new customer's master data), sets master data and
-// fields, runs at most one of
+// fields, adds or changes properties (--ejendom: member MEMBER of property N, N one past the
+// last adds a property; members by the property record's names, per-person ones with /PERSON,
+// HeleVaerdi/1..3), runs at most one of
 //   --recalc   the recomputation of the derived sums that the entry windows run after every entry
 //   --compute  the whole computation, unattended (no remarks shown)
 // saves the customer when anything was set or run, and prints every --print NAME as a line
@@ -18,6 +20,7 @@
 //   MEMBER[i]/PERSON         an element, from 0, of an array member (ZediTrin1[0]/1);
 //   FoerPeriode.MEMBER/PERSON, FoerBo.MEMBER/PERSON  the same of the copies frozen before the
 //                            liable period and before the estate merge
+//   EjendomN.MEMBER[/PERSON] a member of property N (Ejendom1.EjdZediAndelNetto/1)
 //   BlokN/PERSON[/COLUMN]    block N (0..240, block N is sum N+1) of the derived sums (Blok143/1)
 //
 // Amounts print in plain decimal form ("36500", "59510.869565217392"), dates as "dd.mm.yyyy"
