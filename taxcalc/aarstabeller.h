@@ -33,6 +33,19 @@ struct TAarTabeller {
   // Researcher scheme: the rate without and with a researcher share in field 0727.
   TAarTabel<1> ForskerSats1;
   TAarTabel<1> ForskerSats2;
+  // Tax computation pass: rates as fractions, thresholds and allowances in kroner.
+  TAarTabel<1> SatsBundskat;
+  TAarTabel<1> SatsMellemskat;
+  TAarTabel<1> SatsTopskat;
+  TAarTabel<1> Skatteloft;
+  TAarTabel<1> SatsAktie28;
+  TAarTabel<1> SatsAktie43;
+  TAarTabel<1> SatsAktie45;
+  TAarTabel<0> MellemskatGraense;
+  TAarTabel<0> TopskatGraense;
+  TAarTabel<0> PersonfradragKomm;
+  TAarTabel<0> PersonfradragBund;
+  TAarTabel<0> PersonfradragUnder18;
 };
 
 // The tables of this program.

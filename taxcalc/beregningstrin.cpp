@@ -2,12 +2,13 @@
 #include "taxcalc/beregningstrin.h"
 
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/zedikerne.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
   Summer = ikke;
   Validering = ikke;
-  Kerne = ikke;
+  Kerne = std::make_shared<TZediKerne>();
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
   VirkOrdning = ikke;
