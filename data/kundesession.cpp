@@ -35,7 +35,6 @@ void TKundeSession::FreeGlobalRecords() {
   Exists = false;
 }
 
-
 void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
   KV_REQUIRE(Exists && blok, "the customer records are not allocated");
   StamDataP = std::move(blok);
@@ -44,4 +43,9 @@ void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
 void TKundeSession::SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok) {
   KV_REQUIRE(Exists && blok, "the customer records are not allocated");
   ZediKundeP = std::move(blok);
+}
+
+void TKundeSession::SetResultatRecords(TResultatRecords* records, void (*frigiv)(TResultatRecords*)) {
+  KV_REQUIRE(records == nullptr || frigiv != nullptr, "result records need their release");
+  ResultaterP = std::unique_ptr<TResultatRecords, void (*)(TResultatRecords*)>(records, frigiv);
 }

@@ -25,6 +25,10 @@ struct TGlobalRec {
   std::string ProgramSti;
 };
 
+// The three result records of the computation. Their layout is the computation's, which puts them
+// into the session (AllocResultatRecords); the session frees them with itself.
+struct TResultatRecords;
+
 class TKundeSession {
 public:
   TKundeSession();
@@ -56,6 +60,10 @@ public:
   uint16_t ZediKundeVersion = cZediDataVersion;
   // The working contribution rates of the computation set-up.
   TAarSatser& Satser() { return *Need(SatserP); }
+  // nullptr until the computation has allocated them.
+  TResultatRecords* ResultatRecords() const { return ResultaterP.get(); }
+  // Takes Records (nullptr: none), freeing the former ones with their own routine.
+  void SetResultatRecords(TResultatRecords* records, void (*frigiv)(TResultatRecords*));
 
 private:
   template <class T>
@@ -74,4 +82,5 @@ private:
   std::unique_ptr<TPrvdStamdataObj> StamDataP;
   std::unique_ptr<TPrvdZediKundeObj> ZediKundeP;
   std::unique_ptr<TAarSatser> SatserP;
+  std::unique_ptr<TResultatRecords, void (*)(TResultatRecords*)> ResultaterP{nullptr, nullptr};
 };

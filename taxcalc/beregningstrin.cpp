@@ -1,7 +1,9 @@
 // The stand-in for computation steps that are not built yet.
 #include "taxcalc/beregningstrin.h"
 
+#include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/restskat.h"
 #include "taxcalc/zedikerne.h"
 
 TBeregningsTrin::TBeregningsTrin() {
@@ -14,9 +16,9 @@ TBeregningsTrin::TBeregningsTrin() {
   VirkOrdning = ikke;
   FaellesVirk = ikke;
   SenTrin = ikke;
-  Underskud = ikke;
+  Underskud = std::make_shared<TFremfoertUnderskudTrin>();
   BidragsTal = ikke;
-  Restskat = ikke;
+  Restskat = std::make_shared<TRestskat>();
   Skattekort = ikke;
 }
 

@@ -11,6 +11,7 @@
 #include "taxcalc/aarstabeller.h"
 #include "taxcalc/beregningsgrundlag.h"
 #include "taxcalc/beregningstrin.h"
+#include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/modregning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/personsatser.h"
@@ -81,6 +82,7 @@ public:
 
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
+  TFremfoertUnderskud FremfoertUnderskud{};
   TPersonSatser Satser{};
   // The work record of the tax computation pass.
   ZediMellemregning Mellemregning{};
@@ -88,9 +90,11 @@ public:
   // counts the open TBeregningsForloeb scopes.
   bool AfrundingsDiffVist = false;
   int ForloebDybde = 0;
-  TResultatPar ResultatFoerPeriode;
-  TResultatPar ResultatFoerBo;
-  TResultatPar BResult;
+  // The session's result records (allocated by the first computation over it when the start-up
+  // has not done so).
+  TResultatPar& ResultatFoerPeriode;
+  TResultatPar& ResultatFoerBo;
+  TResultatPar& BResult;
   uint8_t BeregningAarIndeks = 0;
   std::string KommuneNavn[2];
 
