@@ -18,7 +18,7 @@ test: build
 
 # The tax module on the demo data folder (made on the first run); its settings stay in the demo
 # folder, so a run never touches the user's own.
-DEMO = $(abspath $(BUILD))/demo
+DEMO ?= $(abspath $(BUILD))/demo
 run: build
 	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/kvdemo $(DEMO)
 	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/Kvskat09 $(DEMO)/2009/10002.9D1

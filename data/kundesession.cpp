@@ -22,6 +22,8 @@ void TKundeSession::AllocGlobalRecords() {
 
 void TKundeSession::FreeGlobalRecords() {
   if (!Exists) return;
+  // The computation's result records go with the rest when the main window closes.
+  ResultaterP.reset();
   SatserP.reset();
   ZediKundeP.reset();
   StamDataP.reset();

@@ -38,7 +38,8 @@ public:
 
   // Allocates every record zero-filled; a second call leaves the first records in place.
   void AllocGlobalRecords();
-  // Releases every record; harmless when nothing is allocated.
+  // Releases every record, the computation's result records too; harmless when nothing is
+  // allocated.
   void FreeGlobalRecords();
   bool RecordsExist() const { return Exists; }
 

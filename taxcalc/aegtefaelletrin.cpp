@@ -1,10 +1,11 @@
 // The stand-in for the spouse steps of the tax computation pass, and the pass's default steps.
 #include "taxcalc/aegtefaelletrin.h"
 
+#include "taxcalc/aegtefaellemodregning.h"
 #include "taxcalc/ikkebygget.h"
 
 std::shared_ptr<IAegtefaelleTrin> StandardAegtefaelleTrin() {
-  return std::make_shared<TIkkeByggetAegtefaelleTrin>();
+  return std::make_shared<TAegtefaelleModregning>();
 }
 
 void TIkkeByggetAegtefaelleTrin::ModregnKapIndkAegtefaeller(TZediBeregning&) {

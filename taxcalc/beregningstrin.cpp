@@ -3,19 +3,21 @@
 
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
 #include "taxcalc/zedikerne.h"
+#include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
-  Summer = ikke;
+  Summer = std::make_shared<TZediSummer>();
   Validering = ikke;
   Kerne = std::make_shared<TZediKerne>();
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
   VirkOrdning = ikke;
   FaellesVirk = ikke;
-  SenTrin = ikke;
+  SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
   BidragsTal = ikke;
   Restskat = std::make_shared<TRestskat>();

@@ -9,6 +9,7 @@
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/aarstabeller.h"
+#include "taxcalc/arbm.h"
 #include "taxcalc/beregningsgrundlag.h"
 #include "taxcalc/beregningstrin.h"
 #include "taxcalc/fremfoertunderskud.h"
@@ -82,6 +83,7 @@ public:
 
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
+  TArbm Arbm{};
   TFremfoertUnderskud FremfoertUnderskud{};
   TPersonSatser Satser{};
   // The work record of the tax computation pass.

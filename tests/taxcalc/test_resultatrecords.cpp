@@ -23,6 +23,10 @@ TEST(ResultatRecords, AllocatedZeroFilledOnceAndFreedAgain) {
   FreeResultatRecords(s);
   EXPECT_EQ(s.ResultatRecords(), nullptr);
   EXPECT_EQ(AllocResultatRecords(s).BResult[2].Bundskat, 0);
+  // Released with the other records of the open customer.
+  s.AllocGlobalRecords();
+  s.FreeGlobalRecords();
+  EXPECT_EQ(s.ResultatRecords(), nullptr);
 }
 
 TEST(ResultatRecords, AComputationWorksOnTheSessionsRecords) {

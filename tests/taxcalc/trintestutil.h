@@ -12,6 +12,17 @@
 #include "data/stamdatarec.h"
 #include "taxcalc/zediberegning.h"
 
+// Full-year persons of a municipality with the ordinary health-contribution rate.
+struct TTrinTjenester : TIkkeByggetStamTjenester {
+  int32_t GetLiableDays(int) override { return 365; }
+  int32_t CalcLiableMonths(int) override { return 12; }
+  bool HarDelaarsDage(int) override { return false; }
+  bool IsPartYearToConvert(int) override { return false; }
+  bool IsPartYearEnteredAsHelaar(int) override { return false; }
+  int32_t TaelKirkeDage(int) override { return 365; }
+  double GetFeltSats(int16_t) override { return 0.08; }
+};
+
 class TrinTest : public ::testing::Test {
 public:
   // Also starts a case of a table afresh.
@@ -23,8 +34,12 @@ public:
     std::memset(&Stam, 0, sizeof Stam);
     Stam.CivilSt = 2;
     Stam.DodPerson = 1;
-    B = std::make_unique<TZediBeregning>(Session, Stam);
+    B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), std::make_shared<TTrinTjenester>());
     B->BeregningAarIndeks = 8;
+    // The result records belong to the session and outlive its other records.
+    B->ResultatFoerPeriode.Clear();
+    B->ResultatFoerBo.Clear();
+    B->BResult.Clear();
   }
   BeregningsKontekst& K() { return B->Kontekst(); }
   TIndRec& Felter() { return Session.Kunde().RecInd; }
@@ -37,6 +52,13 @@ public:
     K().Gift = K().Sambeskattet = K().SamlevendeUltimo = 1;
   }
   PersonResultat& R(int p) { return B->BResult[p]; }
+  ZediMellemregning& W() { return B->Mellemregning; }
+  // Slot p holds person p, as after the set-up of the main body (the set-up record is filled
+  // afresh, so a test sets its members afterwards).
+  void SaetSlots() {
+    B->SetupPersonBeregning(1, 1, cBeregningsAar, 0, 0, 0);
+    B->SetupPersonBeregning(2, 2, cBeregningsAar, 0, 0, 0);
+  }
 
   TKundeSession Session;
   TStamdataRec Stam;

@@ -21,6 +21,8 @@
 #include "data/skprload.h"
 #include "data/sobjload.h"
 #include "data/zedinulstil.h"
+#include "data/kommunedata.h"
+#include "taxcalc/kundetjenester.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/zediberegning.h"
 
@@ -317,36 +319,6 @@ std::optional<std::string> GetSumBlok(TKundeSession& s, const std::string& name)
   return Amount(s.Sum1().Blok(blok).GetBel(person, kolonne));
 }
 
-// The customer-data services the computation's set-up asks for, answered from the open
-// customer; the municipality register is not consulted (the master data keep their rates).
-class TKvcalcTjenester : public TIkkeByggetStamTjenester {
-public:
-  explicit TKvcalcTjenester(TKundeSession& s) : S(s) {}
-  int GetAlderFromCpr(uint16_t dato, const std::string& cpr) override { return ::GetAlderFromCpr(dato, cpr); }
-  int GetPensionsalder(const std::string& cpr) override { return GetFolkepensionsalder(cpr); }
-  TKommuneSatser GetKommuneSatser(bool, int16_t kommuneNr) override {
-    const TStamdataRec& r = S.StamData().Rec;
-    const int p = r.KommuneNr[1] == kommuneNr && r.KommuneNr[0] != kommuneNr ? 1 : 0;
-    TKommuneSatser k;
-    k.KommuneNr = kommuneNr;
-    k.KommunePct = r.Satser[p].KommunePct;
-    k.KirkePct = r.Satser[p].KirkePct;
-    k.AmtPct = r.Satser[p].AmtPct;
-    k.KommuneNavn = r.KommuneNavn[p].Get();
-    return k;
-  }
-  void SaetBidragsSatsPerson(int person, int maaneder, int art, int aar, int pensionsalder, int alder) override {
-    S.Satser().SetPersonSatser(S.BerParam(), person, maaneder, art, aar, pensionsalder, alder);
-  }
-  void KopierBidragsSatser() override {}
-  double GetAarSats(int person, int aar, bool medBasis, bool medTillaeg, int art) override {
-    return S.Satser().GetAarSats(person, aar, medBasis, art, medTillaeg);
-  }
-
-private:
-  TKundeSession& S;
-};
-
 struct TArgs {
   std::string File;
   bool New = false;
@@ -408,7 +380,9 @@ int Run(const TArgs& a, std::ostream& out) {
   shell.AutoKoersel = true;
   const std::string folder = locks.DataYearFolder + "/";
 
-  auto tjenester = std::make_shared<TKvcalcTjenester>(s);
+  // The municipality register the program ships, as the shell loads it at start-up.
+  if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
+  auto tjenester = std::make_shared<TKundeStamTjenester>(s);
   auto init = [&] {
     TZediBeregning b(s, s.StamData().Rec, StandardAarTabeller(), tjenester);
     b.InitBeregningFraStamdata();
