@@ -46,6 +46,19 @@ struct TAarTabeller {
   TAarTabel<1> ProcentFradragSats;
   TAarTabel<0> ProcentFradragLoft;
   TAarTabel<0> Graense0433;
+  // Tax computation pass: rates as fractions, thresholds and allowances in kroner.
+  TAarTabel<1> SatsBundskat;
+  TAarTabel<1> SatsMellemskat;
+  TAarTabel<1> SatsTopskat;
+  TAarTabel<1> Skatteloft;
+  TAarTabel<1> SatsAktie28;
+  TAarTabel<1> SatsAktie43;
+  TAarTabel<1> SatsAktie45;
+  TAarTabel<0> MellemskatGraense;
+  TAarTabel<0> TopskatGraense;
+  TAarTabel<0> PersonfradragKomm;
+  TAarTabel<0> PersonfradragBund;
+  TAarTabel<0> PersonfradragUnder18;
 };
 
 // The tables of this program.

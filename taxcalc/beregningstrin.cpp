@@ -10,13 +10,14 @@
 #include "taxcalc/underskudskattevaerdi.h"
 #include "taxcalc/validering.h"
 #include "taxcalc/virkoverfoersel.h"
+#include "taxcalc/zedikerne.h"
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
   Summer = std::make_shared<TZediSummer>();
   Validering = std::make_shared<TValidering>();
-  Kerne = ikke;
+  Kerne = std::make_shared<TZediKerne>();
   Ejendomsvaerdiskat = std::make_shared<TEjendomsvaerdiskat>();
   Periode = ikke;
   VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();

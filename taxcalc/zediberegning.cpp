@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "taxcalc/resultatoverfoersel.h"
 #include "taxcalc/uskiftetbo.h"
 #include "taxcalc/zeditrin.h"
 
@@ -159,6 +160,7 @@ void TZediBeregning::BegraensDelaarDatoer() {
 // ---- Entry ----
 
 bool TZediBeregning::RunZediBeregning(bool showRemark) {
+  TBeregningsForloeb forloeb(*this);
   InitBeregningFraStamdata();
   for (int i = 0; i < 2; ++i) {
     Grundlag.AktieIndkFradrag[i] = Grundlag.KapIndkTillaeg[i] = 0;

@@ -88,6 +88,10 @@ public:
   TPersonSatser Satser{};
   // The work record of the tax computation pass.
   ZediMellemregning Mellemregning{};
+  // The rounding warning of the pass has been shown in the running computation; ForloebDybde
+  // counts the open TBeregningsForloeb scopes.
+  bool AfrundingsDiffVist = false;
+  int ForloebDybde = 0;
   // The session's result records (allocated by the first computation over it when the start-up
   // has not done so).
   TResultatPar& ResultatFoerPeriode;
