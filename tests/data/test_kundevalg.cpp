@@ -9,7 +9,9 @@
 #include "data/kundevalg.h"
 #include "data/prvdlbnr.h"
 #include "data/prvdstrm.h"
+#include "data/sobjload.h"
 #include "data/stamdata.h"
+#include "data/zedikunde.h"
 #include "datatestutil.h"
 #include "platform/lockfile.h"
 
@@ -21,6 +23,7 @@ namespace {
 class KundeValg : public ::testing::Test {
 protected:
   KundeValg() : Script(std::make_shared<TScriptedPrompt>()), Override(Script), Clock(40000.5) {
+    (new TSObjLoad())->Register();
     fs::create_directories(Dir.Path + "/Data/2008");
     fs::create_directories(Dir.Path + "/Data/2009");
     fs::create_directories(Dir.Path + "/Arkiv/2009");
@@ -508,4 +511,17 @@ TEST_F(KundeValg, CommandsOfTheOtherArea) {
   EXPECT_EQ(Script->Messages, (std::vector<std::string>{"Denne funktion kan kun udføres fra arkivet",
                                                          "Denne funktion kan kun udføres fra arkivet",
                                                          "Denne funktion kan kun udføres fra lokalområdet"}));
+}
+
+TEST_F(KundeValg, ASerialWithoutCommentTakesTheTaxDataTextAndKeepsIt) {
+  auto f = Standard();
+  TPrvdZediKundeObj z;
+  z.KundeObj->Kommentar->SetValue("Fra skattedata");
+  ASSERT_TRUE(SaveZediKundeToFile(Data() + "2009/200.9D1", z));
+  Kunde(Data() + "2009/", "200.9D2", "Hansen");
+  EXPECT_EQ(f->LoebeNumre("200"), (std::vector<std::string>{"1#Fra skattedata", "2#Ingen kommentar"}));
+  auto stored = LoadLbnrKommentarFromFile(Data() + "2009/200.9D1");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->Kommentar->GetValue(), "Fra skattedata");
+  EXPECT_EQ(LoadLbnrKommentarFromFile(Data() + "2009/200.9D2"), nullptr);
 }
