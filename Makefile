@@ -2,7 +2,7 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test clean
+.PHONY: deps configure build test run clean
 
 deps:
 	@bash scripts/deps.sh
@@ -15,6 +15,13 @@ build: configure
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The tax module on the demo data folder (made on the first run); its settings stay in the demo
+# folder, so a run never touches the user's own.
+DEMO ?= $(abspath $(BUILD))/demo
+run: build
+	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/kvdemo $(DEMO)
+	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/Kvskat09 $(DEMO)/2009/10002.9D1
 
 clean:
 	rm -rf $(BUILD)

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <typeinfo>
 
@@ -191,6 +192,101 @@ uint16_t GetToggFeltWord(const TSToggFeltObj& felt) { return Word(felt); }
 uint16_t GetBoolFeltWord(const TSBoolFeltObj& felt) { return Word(felt); }
 uint16_t GetByteFeltWord(const TSByteFeltObj& felt) { return Word(felt); }
 
+// ---- Fields of the foreign-income components record ----
+
+namespace {
+
+// The fields of a section row, in the order of the row's line lists.
+constexpr int kUdland33AFelter[cUdlandLister] = {16006, 16008, 16080, 16089, 16081};
+constexpr int kUdlandLandFelter[cUdlandLister] = {16043, 16045, 16070, 16095, 16071};
+
+int ListeAf(const int (&felter)[cUdlandLister], int feltNr) {
+  for (int i = 0; i < cUdlandLister; ++i)
+    if (felter[i] == feltNr) return i + 1;
+  return 0;
+}
+
+}  // namespace
+
+TSSpcFelt0Obj* GetUdlandFeltValueObj(TKundeSession& s, int feltNr, int person, int sektion) {
+  CheckPerson(person);
+  int gruppe = 0, liste = ListeAf(kUdland33AFelter, feltNr);
+  if (liste) {
+    if (sektion < 1 || sektion > 2) throw ERangeError("Sektion uden for 1..2: " + std::to_string(sektion));
+    gruppe = sektion;
+  } else if ((liste = ListeAf(kUdlandLandFelter, feltNr))) {
+    if (sektion < 4 || sektion > 19) throw ERangeError("Sektion uden for 4..19: " + std::to_string(sektion));
+    gruppe = sektion - 1;
+  } else {
+    return nullptr;
+  }
+  const TPrvdZediKundeObj& z = s.ZediKunde();
+  if (!z.UdlandActive || !z.UdlandObj) return nullptr;
+  return &z.UdlandObj->GetLines(gruppe, person, liste);
+}
+
+int GetUdlandFeltLineCount(TKundeSession& s, int feltNr, int person, int sektion) {
+  const TSSpcFelt0Obj* v = GetUdlandFeltValueObj(s, feltNr, person, sektion);
+  return v ? v->Count() : 0;
+}
+
+// ---- Properties and business accounts lines ----
+
+namespace {
+
+TObjBase* Linje(TObjList& l, int n) {
+  if (n < 1 || n > l.GetCount())
+    throw ERangeError("Linje uden for 1.." + std::to_string(l.GetCount()) + ": " + std::to_string(n));
+  return l.GetItem(n - 1);
+}
+
+TSSpcEjdObj& Ejendom(TKundeSession& s, int n) {
+  return dynamic_cast<TSSpcEjdObj&>(*Linje(*s.ZediKunde().Ejendomme, n));
+}
+
+TSSpcVirkRegnskOplObj& VirkLinje(TKundeSession& s, int n) {
+  return dynamic_cast<TSSpcVirkRegnskOplObj&>(*Linje(s.ZediKunde().GetVirkRegnskOplList(), n));
+}
+
+}  // namespace
+
+int GetEjendomCount(TKundeSession& s, bool& har) {
+  const int n = s.ZediKunde().Ejendomme->GetCount();
+  har = n > 0;
+  return n;
+}
+
+void GetEjendomRecord(TKundeSession& s, int n, TEjendomRec& rec) {
+  std::memset(&rec, 0, sizeof rec);
+  rec = EjendomFraLinje(Ejendom(s, n));
+}
+
+void PutEjendomRecord(TKundeSession& s, int n, const TEjendomRec& rec) { EjendomTilLinje(rec, Ejendom(s, n)); }
+
+int AddEjendom(TKundeSession& s, std::unique_ptr<TSSpcEjdObj> linje) {
+  return s.ZediKunde().Ejendomme->Add(std::move(linje)) + 1;
+}
+
+int GetVirkRegnskOplCount(TKundeSession& s, bool& har) {
+  const int n = s.ZediKunde().GetVirkRegnskOplList().GetCount();
+  har = n > 0;
+  return n;
+}
+
+void GetVirkRegnskOplRecord(TKundeSession& s, int n, TVirkRegnskOplRec& rec) {
+  TSSpcVirkRegnskOplObj& l = VirkLinje(s, n);
+  std::memset(&rec, 0, sizeof rec);
+  l.ObjToRecord(rec);
+}
+
+void PutVirkRegnskOplRecord(TKundeSession& s, int n, const TVirkRegnskOplRec& rec) {
+  VirkLinje(s, n).RecordToObj(rec);
+}
+
+void AddVirkRegnskOpl(TKundeSession& s) {
+  s.ZediKunde().GetVirkRegnskOplList().Add(std::make_unique<TSSpcVirkRegnskOplObj>());
+}
+
 bool SaveKunde(TKundeSession& s, const std::string& folder, const std::string& fileName,
                const TShellKontekst& shell) {
   return SaveCurrentKunde(s, folder, fileName, shell, false);
@@ -337,25 +433,51 @@ double GetHelaarsBeloeb(TKundeSession& s, int feltNr, const TStamdataRec& stam, 
   return r;
 }
 
+namespace {
+
+// Whether the mode recomputes the field for the person.
+bool IModus(TKundeSession& s, const TStamdataRec& stam, int feltNr, int person, int mode) {
+  if (mode == 2) return IsHelaarsKopi(s, stam, feltNr, person);
+  return mode == 1;
+}
+
+// Each line's fourth amount from its third; the sum of the fourth amounts.
+double OmregnLinjer(TKundeSession& s, TSSpcFelt0Obj& v, int feltNr, const TStamdataRec& stam, int person) {
+  double sum = 0;
+  ForEachLine(v, [&](TSSpcLineObj& l) {
+    CalcHelaarsBeloeb(s, feltNr, l.Bel[3], stam, person, l.Bel[2]);
+    sum += l.Bel[3];
+  });
+  return sum;
+}
+
+}  // namespace
+
 void RecalcFeltCelle(TKundeSession& s, TFeltCelle& celle, int feltNr, int mode, int person) {
   CheckPerson(person);
   const TStamdataRec& stam = s.StamData().Rec;
-  if (mode == 2) {
-    if (!IsHelaarsKopi(s, stam, feltNr, person)) return;
-  } else if (mode != 1) {
-    return;
-  }
+  if (!IModus(s, stam, feltNr, person, mode)) return;
   TSSpcFelt0Obj* v = GetFeltValueObj(s, feltNr, person, 1);
   if (!v || v->Count() == 0) {
     CalcHelaarsBeloebPair(s, feltNr, celle, stam, person);
     return;
   }
-  double sum = 0;
-  ForEachLine(*v, [&](TSSpcLineObj& l) {
-    CalcHelaarsBeloeb(s, feltNr, l.Bel[3], stam, person, l.Bel[2]);
-    sum += l.Bel[3];
-  });
-  celle.SetBel(person, 2, sum);
+  celle.SetBel(person, 2, OmregnLinjer(s, *v, feltNr, stam, person));
+}
+
+void RecalcUdlandFelt(TKundeSession& s, double (&plain)[4], int feltNr, int sektion, int person, int mode) {
+  CheckPerson(person);
+  const TStamdataRec& stam = s.StamData().Rec;
+  TSSpcFelt0Obj* v = GetUdlandFeltValueObj(s, feltNr, person, sektion);
+  if (!IModus(s, stam, feltNr, person, mode)) return;
+  if (v && v->Count() > 0) {
+    plain[(person - 1) * 2 + 1] = OmregnLinjer(s, *v, feltNr, stam, person);
+    return;
+  }
+  TFeltCelle celle{};
+  PlainToCelle(plain, celle);
+  CalcHelaarsBeloebPair(s, feltNr, celle, stam, person);
+  CelleToPlain(celle, plain);
 }
 
 void SumFeltLinesToCelle(TKundeSession& s, TFeltCelle& celle, int feltNr, int person, int kolonne) {

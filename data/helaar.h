@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "data/ejendomrec.h"
 #include "data/feltcelle.h"
 #include "data/gemkunde.h"
 #include "data/kundesession.h"
@@ -37,6 +39,28 @@ void CelleToPlain(const TFeltCelle& celle, double (&plain)[4]);
 uint16_t GetToggFeltWord(const TSToggFeltObj& felt);
 uint16_t GetBoolFeltWord(const TSBoolFeltObj& felt);
 uint16_t GetByteFeltWord(const TSByteFeltObj& felt);
+
+// ---- Fields of the foreign-income components record ----
+
+// The value object that the components record's object area holds for the field, person and
+// section. Fields 16006, 16008, 16080, 16089, 16081 take section 1..2, fields 16043, 16045,
+// 16070, 16095, 16071 section 4..19 (else ERangeError); nullptr for any other field and while
+// the customer has no components record.
+TSSpcFelt0Obj* GetUdlandFeltValueObj(TKundeSession& s, int feltNr, int person, int sektion);
+int GetUdlandFeltLineCount(TKundeSession& s, int feltNr, int person, int sektion);
+
+// ---- Properties and business accounts lines of the open customer (index from 1) ----
+
+int GetEjendomCount(TKundeSession& s, bool& har);
+// Zero-fills Rec, then copies property n into it; an index outside the list is a range error.
+void GetEjendomRecord(TKundeSession& s, int n, TEjendomRec& rec);
+void PutEjendomRecord(TKundeSession& s, int n, const TEjendomRec& rec);
+// Appends the line (the list owns it from then on); returns its position from 1.
+int AddEjendom(TKundeSession& s, std::unique_ptr<TSSpcEjdObj> linje);
+int GetVirkRegnskOplCount(TKundeSession& s, bool& har);
+void GetVirkRegnskOplRecord(TKundeSession& s, int n, TVirkRegnskOplRec& rec);
+void PutVirkRegnskOplRecord(TKundeSession& s, int n, const TVirkRegnskOplRec& rec);
+void AddVirkRegnskOpl(TKundeSession& s);
 
 // Saves the open customer without the master data.
 bool SaveKunde(TKundeSession& s, const std::string& folder, const std::string& fileName,
@@ -91,6 +115,9 @@ double GetHelaarsBeloeb(TKundeSession& s, int feltNr, const TStamdataRec& stam, 
 // lines are converted and column 2 is their sum (no ceiling).
 void RecalcFeltCelle(TKundeSession& s, TFeltCelle& celle, int feltNr, int mode, int person);
 void SumFeltLinesToCelle(TKundeSession& s, TFeltCelle& celle, int feltNr, int person, int kolonne);
+// RecalcFeltCelle for a field of the components record: the lines are those of its object area
+// for the field, person and section; without lines the plain amounts are converted.
+void RecalcUdlandFelt(TKundeSession& s, double (&plain)[4], int feltNr, int sektion, int person, int mode);
 
 // ---- Group recomputations on Kunde, Sum1 and the master data of the session ----
 

@@ -22,6 +22,8 @@ void TKundeSession::AllocGlobalRecords() {
 
 void TKundeSession::FreeGlobalRecords() {
   if (!Exists) return;
+  // The computation's result records go with the rest when the main window closes.
+  ResultaterP.reset();
   SatserP.reset();
   ZediKundeP.reset();
   StamDataP.reset();
@@ -35,7 +37,6 @@ void TKundeSession::FreeGlobalRecords() {
   Exists = false;
 }
 
-
 void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
   KV_REQUIRE(Exists && blok, "the customer records are not allocated");
   StamDataP = std::move(blok);
@@ -44,4 +45,9 @@ void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
 void TKundeSession::SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok) {
   KV_REQUIRE(Exists && blok, "the customer records are not allocated");
   ZediKundeP = std::move(blok);
+}
+
+void TKundeSession::SetResultatRecords(TResultatRecords* records, void (*frigiv)(TResultatRecords*)) {
+  KV_REQUIRE(records == nullptr || frigiv != nullptr, "result records need their release");
+  ResultaterP = std::unique_ptr<TResultatRecords, void (*)(TResultatRecords*)>(records, frigiv);
 }

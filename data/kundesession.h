@@ -25,6 +25,10 @@ struct TGlobalRec {
   std::string ProgramSti;
 };
 
+// The three result records of the computation. Their layout is the computation's, which puts them
+// into the session (AllocResultatRecords); the session frees them with itself.
+struct TResultatRecords;
+
 class TKundeSession {
 public:
   TKundeSession();
@@ -34,7 +38,8 @@ public:
 
   // Allocates every record zero-filled; a second call leaves the first records in place.
   void AllocGlobalRecords();
-  // Releases every record; harmless when nothing is allocated.
+  // Releases every record, the computation's result records too; harmless when nothing is
+  // allocated.
   void FreeGlobalRecords();
   bool RecordsExist() const { return Exists; }
 
@@ -56,6 +61,10 @@ public:
   uint16_t ZediKundeVersion = cZediDataVersion;
   // The working contribution rates of the computation set-up.
   TAarSatser& Satser() { return *Need(SatserP); }
+  // nullptr until the computation has allocated them.
+  TResultatRecords* ResultatRecords() const { return ResultaterP.get(); }
+  // Takes Records (nullptr: none), freeing the former ones with their own routine.
+  void SetResultatRecords(TResultatRecords* records, void (*frigiv)(TResultatRecords*));
 
 private:
   template <class T>
@@ -74,4 +83,5 @@ private:
   std::unique_ptr<TPrvdStamdataObj> StamDataP;
   std::unique_ptr<TPrvdZediKundeObj> ZediKundeP;
   std::unique_ptr<TAarSatser> SatserP;
+  std::unique_ptr<TResultatRecords, void (*)(TResultatRecords*)> ResultaterP{nullptr, nullptr};
 };

@@ -33,6 +33,19 @@ struct TAarTabeller {
   // Researcher scheme: the rate without and with a researcher share in field 0727.
   TAarTabel<1> ForskerSats1;
   TAarTabel<1> ForskerSats2;
+  // Recomputation of derived sums: the share of fields 0246 + 0247 + 0532 in field 1003, the
+  // interest rate of voluntary payments of residual tax, the share-income limits and rate.
+  TAarTabel<1> Felt1003Sats;
+  TAarTabel<1> FrivilligRenteSats;
+  TAarTabel<0> AktieGraenseLav;
+  TAarTabel<0> AktieGraenseHoej;
+  TAarTabel<1> UdbytteSats;
+  // Percentage allowances: the reduced allowance of field 0417 and the rate-and-ceiling one.
+  TAarTabel<0> NedtrapGraense;
+  TAarTabel<0> NedtrapLoft;
+  TAarTabel<1> ProcentFradragSats;
+  TAarTabel<0> ProcentFradragLoft;
+  TAarTabel<0> Graense0433;
 };
 
 // The tables of this program.

@@ -1,21 +1,25 @@
 // The stand-in for computation steps that are not built yet.
 #include "taxcalc/beregningstrin.h"
 
+#include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/negativzedimodregning.h"
+#include "taxcalc/restskat.h"
+#include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
-  Summer = ikke;
+  Summer = std::make_shared<TZediSummer>();
   Validering = ikke;
   Kerne = ikke;
   Ejendomsvaerdiskat = ikke;
   Periode = ikke;
   VirkOrdning = ikke;
   FaellesVirk = ikke;
-  SenTrin = ikke;
-  Underskud = ikke;
+  SenTrin = std::make_shared<TNegativZediModregning>();
+  Underskud = std::make_shared<TFremfoertUnderskudTrin>();
   BidragsTal = ikke;
-  Restskat = ikke;
+  Restskat = std::make_shared<TRestskat>();
   Skattekort = ikke;
 }
 

@@ -34,6 +34,19 @@ void TResultatPar::Clear() { std::memset(static_cast<void*>(P), 0, sizeof P); }
 
 namespace {
 
+void FrigivResultatRecords(TResultatRecords* r) { delete r; }
+
+}  // namespace
+
+TResultatRecords& AllocResultatRecords(TKundeSession& s) {
+  if (!s.ResultatRecords()) s.SetResultatRecords(new TResultatRecords{}, FrigivResultatRecords);
+  return *s.ResultatRecords();
+}
+
+void FreeResultatRecords(TKundeSession& s) { s.SetResultatRecords(nullptr, nullptr); }
+
+namespace {
+
 #define KV_MT_D(n, r) {#n, offsetof(PersonResultat, n), 1, 'D', TFletteRegel::r},
 #define KV_MT_A(n, k, r) {#n, offsetof(PersonResultat, n), k, 'D', TFletteRegel::r},
 #define KV_MT_B(n, r) {#n, offsetof(PersonResultat, n), 1, 'B', TFletteRegel::r},

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/kundesession.h"
+
 // Every member in record order with its rule when an undivided estate is merged into the
 // survivor: Sum (the survivor gets both persons' values), Egen (summed, then each person gets
 // back its own value), Efterlev (copied from the survivor's own record), Ingen (zero after the
@@ -336,6 +338,20 @@ private:
   PersonResultat P[2]{};
 };
 static_assert(sizeof(TResultatPar) == 2 * cPersonResultatSize);
+
+// The three result records the computation fills: before the liable period, before the merge
+// of an undivided estate, and the final result. They live in the customer session from start-up
+// on, so that a computation leaves its results for the steps and views that read them later.
+struct TResultatRecords {
+  TResultatPar FoerPeriode;
+  TResultatPar FoerBo;
+  TResultatPar BResult;
+};
+
+// Allocates the three records zero-filled into the session; records already there are kept.
+TResultatRecords& AllocResultatRecords(TKundeSession& s);
+// Frees them; nothing happens when there are none. No computation object may outlive this.
+void FreeResultatRecords(TKundeSession& s);
 
 // The merge rule of a member, by name; for tests and the tools that print members by name.
 struct TResultatMedlem {

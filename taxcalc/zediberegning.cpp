@@ -28,7 +28,8 @@ TZediBeregning::TZediBeregning(TKundeSession& kunde, TStamdataRec& stamdata,
                                const TAarTabeller& tabeller, std::shared_ptr<IStamTjenester> tjenester,
                                TBeregningsTrin trin)
     : Kunde(kunde), Stamdata(stamdata), Tabeller(tabeller), Tjenester(std::move(tjenester)),
-      Trin(std::move(trin)) {
+      Trin(std::move(trin)), ResultatFoerPeriode(AllocResultatRecords(kunde).FoerPeriode),
+      ResultatFoerBo(AllocResultatRecords(kunde).FoerBo), BResult(AllocResultatRecords(kunde).BResult) {
   KV_REQUIRE(Tjenester != nullptr, "the computation needs the data services");
 }
 

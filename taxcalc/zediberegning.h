@@ -9,12 +9,15 @@
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/aarstabeller.h"
+#include "taxcalc/arbm.h"
 #include "taxcalc/beregningsgrundlag.h"
 #include "taxcalc/beregningstrin.h"
+#include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/modregning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/personsatser.h"
 #include "taxcalc/stamtjenester.h"
+#include "taxcalc/zedimellemregning.h"
 
 // The computation context is the customer session's parameter record.
 using BeregningsKontekst = TBerParamRec;
@@ -80,10 +83,16 @@ public:
 
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
+  TArbm Arbm{};
+  TFremfoertUnderskud FremfoertUnderskud{};
   TPersonSatser Satser{};
-  TResultatPar ResultatFoerPeriode;
-  TResultatPar ResultatFoerBo;
-  TResultatPar BResult;
+  // The work record of the tax computation pass.
+  ZediMellemregning Mellemregning{};
+  // The session's result records (allocated by the first computation over it when the start-up
+  // has not done so).
+  TResultatPar& ResultatFoerPeriode;
+  TResultatPar& ResultatFoerBo;
+  TResultatPar& BResult;
   uint8_t BeregningAarIndeks = 0;
   std::string KommuneNavn[2];
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -10,9 +11,12 @@
 #include "data/nystamdata.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
+#include "data/stamdata.h"
+#include "data/virkregnskopl.h"
 #include "data/sobjload.h"
 #include "data/zedinulstil.h"
 #include "common/tempenv.h"
+#include "modeltestutil.h"
 
 namespace {
 
@@ -123,6 +127,78 @@ TEST_F(OpenKunde, ANewerLayoutIsRefusedAndTheFileLeftAlone) {
     }
   }
   EXPECT_NE(ZediKundeVersionText(105).find("større fil-versionsnummer: 1.05\r\n\r\nData for denne"), std::string::npos);
+}
+
+// A tax-data block as a program of layout 101 wrote it, put into the file as raw records.
+class TRaaBlok : public TObjStrmBase {
+public:
+  explicit TRaaBlok(std::string bytes) : Bytes(std::move(bytes)) {}
+  const char* ClassName() const override { return "TRaaBlok"; }
+  void Save(TStrmDskObj& s) const override { s.Write(Bytes.data(), static_cast<int32_t>(Bytes.size())); }
+  std::string Bytes;
+};
+
+TEST_F(OpenKunde, TaxDataOfLayout101AreUpgradedAndWrittenBackOnce) {
+  // The fields a 101 list lacks, the business line's last five flags, and no payments record.
+  const std::vector<std::string> nye = {"1019", "0235", "0426", "0605", "9000", "9001", "9002", "9003",
+                                        "9010", "9011", "9012", "9013", "9020", "9021", "9022", "9023"};
+  {
+    auto ny = Open();
+    InitStamdataDefaults(ny->S.StamData().Rec, 0, 0, "2009", 0, "TST", "");
+    ASSERT_TRUE(SaveCurrentKunde(ny->S, Folder(), ny->Locks.WorkingFileName, Shell, true));
+  }
+  auto stam = LoadStamdataFromFile(File());
+  uint16_t v = 0;
+  auto zedi = LoadZediKundeFromFile(File(), v);
+  ASSERT_TRUE(stam && zedi);
+  TSIndObj& ind = *zedi->KundeObj->IndObj;
+  TObjList& felter = *ind.Felter;
+  for (int i = felter.GetCount() - 1; i >= 0; --i)
+    if (std::find(nye.begin(), nye.end(), ind.GetFelt(i)->GetFeltNr()) != nye.end()) FreeAt(felter, i);
+  ASSERT_EQ(ind.Count(), 511 - 16);
+  dynamic_cast<TSDoubFeltObj&>(*zedi->KundeObj->FindFeltObj("1201")).GetValue(1, 1).Amount = 400000;
+  auto& linje = dynamic_cast<TSSpcVirkRegnskOplObj&>(*zedi->GetVirkRegnskOplList().GetItem(0));
+  linje.CVR->SetValue("12345678");
+  while (linje.Felter->GetCount() > 42) FreeAt(*linje.Felter, linje.Felter->GetCount() - 1);
+  std::string raa = RecordOf(*zedi);
+  const std::string betalinger = RecordOf(*ind.Frivillige);
+  const auto at = raa.find(betalinger);
+  ASSERT_NE(at, std::string::npos);
+  raa.erase(at, betalinger.size());
+  TRaaBlok gammel(raa);
+  WriteNewContainerFile(File(), "", {{BlockNameOf(*stam), stam.get()}, {cZediKundeBlokNavn, &gammel}});
+  SetHeaderVersion(101);
+  const std::string foer = ReadFileBytes(File());
+
+  auto a = Open();
+  ASSERT_TRUE(a->Ok);
+  EXPECT_EQ(a->S.ZediKundeVersion, 101);
+  EXPECT_EQ(a->S.Kunde().RecInd.Belob("1201").GetBel(1, 1), 400000);
+  EXPECT_EQ(a->S.ZediKunde().KundeObj->IndObj->Count(), 511);
+  for (const std::string& nr : nye) EXPECT_NE(a->S.ZediKunde().KundeObj->FindFeltObj(nr), nullptr) << nr;
+  // Written back in the current layout, which the header now names.
+  const std::string efter = ReadFileBytes(File());
+  EXPECT_NE(efter, foer);
+  uint16_t hv = 0;
+  std::string desc;
+  uint8_t type = 0;
+  TPrvdStrmObj strm;
+  ASSERT_TRUE(ReadHeaderInfo(strm.ReadFileHeaderStr(File()), BlockKindSkat, hv, desc, type));
+  EXPECT_EQ(hv, 102);
+  auto igen = LoadZediKundeFromFile(File(), v);
+  ASSERT_TRUE(igen);
+  EXPECT_EQ(v, 102);
+  EXPECT_NE(igen->KundeObj->IndObj->Frivillige, nullptr);
+  auto& l = dynamic_cast<TSSpcVirkRegnskOplObj&>(*igen->GetVirkRegnskOplList().GetItem(0));
+  EXPECT_EQ(l.Felter->GetCount(), 47);
+  EXPECT_EQ(l.CVR->GetValue(), "12345678");
+  EXPECT_NE(l.FindFelt("3612"), nullptr);
+
+  auto b = Open();
+  ASSERT_TRUE(b->Ok);
+  EXPECT_EQ(b->S.ZediKundeVersion, 102);
+  EXPECT_EQ(b->S.Kunde().RecInd.Belob("1201").GetBel(1, 1), 400000);
+  EXPECT_EQ(ReadFileBytes(File()), efter) << "a current layout is not written again";
 }
 
 TEST_F(OpenKunde, NothingIsWrittenWhenNothingMoved) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <vector>
 
 #include "base/exception.h"
 #include "base/numdate.h"
@@ -187,6 +189,116 @@ TEST_F(Helaar, LinesAreConvertedOneByOneWithoutCeiling) {
   EXPECT_EQ(GetFeltLineCount(S, 9999, 1, 1), 0);
   ClearFeltLines(S, 1, 427);
   EXPECT_EQ(GetFeltLineCount(S, 427, 1, 1), 0);
+}
+
+TEST_F(Helaar, ForeignFieldsReachTheirOwnLineListOfTheComponentsRecord) {
+  EXPECT_EQ(GetUdlandFeltValueObj(S, 16043, 1, 4), nullptr) << "no components record yet";
+  S.ZediKunde().SetHarUdland(true);
+  // Every field, person and section of the object area names one list of its own.
+  std::set<const TSSpcFelt0Obj*> seen;
+  const std::set<int> afsnit33A = {16006, 16008, 16080, 16089, 16081};
+  for (int felt : {16006, 16008, 16080, 16089, 16081, 16043, 16045, 16070, 16095, 16071})
+    for (int sektion = 0; sektion <= 20; ++sektion)
+      for (int p = 1; p <= 2; ++p) {
+        const bool tilladt = afsnit33A.count(felt) ? sektion >= 1 && sektion <= 2 : sektion >= 4 && sektion <= 19;
+        SCOPED_TRACE(std::to_string(felt) + " section " + std::to_string(sektion));
+        if (!tilladt) {
+          EXPECT_THROW(GetUdlandFeltValueObj(S, felt, p, sektion), ERangeError);
+          EXPECT_THROW(GetUdlandFeltLineCount(S, felt, p, sektion), ERangeError);
+          continue;
+        }
+        TSSpcFelt0Obj* v = GetUdlandFeltValueObj(S, felt, p, sektion);
+        ASSERT_NE(v, nullptr);
+        EXPECT_TRUE(seen.insert(v).second);
+      }
+  EXPECT_EQ(seen.size(), 180u);
+  // The lists lie where the stored object keeps them: section rows, then person, then field.
+  EXPECT_EQ(GetUdlandFeltValueObj(S, 16089, 2, 1), &S.ZediKunde().UdlandObj->GetLines(1, 2, 4));
+  EXPECT_EQ(GetUdlandFeltValueObj(S, 16071, 1, 19), &S.ZediKunde().UdlandObj->GetLines(18, 1, 5));
+  GetUdlandFeltValueObj(S, 16045, 2, 7)->AddLine(std::make_unique<TSSpcLineObj>());
+  EXPECT_EQ(GetUdlandFeltLineCount(S, 16045, 2, 7), 1);
+  EXPECT_EQ(GetUdlandFeltLineCount(S, 16045, 1, 7), 0);
+  EXPECT_EQ(GetUdlandFeltValueObj(S, 1201, 1, 4), nullptr);
+  EXPECT_EQ(GetUdlandFeltLineCount(S, 16002, 1, 30), 0);
+  EXPECT_THROW(GetUdlandFeltValueObj(S, 16043, 3, 4), ERangeError);
+}
+
+TEST_F(Helaar, ForeignFieldRecalculation) {
+  Liable(1, D(1, 7, 2009), D(31, 12, 2009));
+  S.ZediKunde().SetHarUdland(true);
+  struct Row {
+    const char* Name;
+    int Mode;
+    std::vector<double> Lines;  // entered amounts of the object area's lines
+    double Expected;            // person 1, column 2
+  } rows[] = {
+      {"without lines the amount is converted", 1, {}, 36500},
+      {"lines are converted and summed", 1, {9200, 9200}, 36500},
+      {"mode 2 leaves a converted field alone", 2, {}, -1},
+      {"other modes change nothing", 0, {9200}, -1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TSSpcFelt0Obj* v = GetUdlandFeltValueObj(S, 16043, 1, 5);
+    ClearSpcLinesOf(*v);
+    for (double b : r.Lines) {
+      auto l = std::make_unique<TSSpcLineObj>();
+      l->Bel[2] = b;
+      v->AddLine(std::move(l));
+    }
+    double plain[4] = {18400, -1, 700, -2};
+    RecalcUdlandFelt(S, plain, 16043, 5, 1, r.Mode);
+    EXPECT_NEAR(plain[1], r.Expected, 1e-9);
+    EXPECT_EQ(plain[0], 18400);
+    EXPECT_EQ(plain[3], -2) << "the other person is not touched";
+    if (!r.Lines.empty() && r.Mode == 1) {
+      EXPECT_NEAR(dynamic_cast<TSSpcLineObj*>(v->GetLine(0))->Bel[3], 18250, 1e-9);
+    }
+  }
+  double plain[4] = {};
+  EXPECT_THROW(RecalcUdlandFelt(S, plain, 16043, 3, 1, 1), ERangeError);
+}
+
+TEST_F(Helaar, PropertiesAndBusinessLinesByIndex) {
+  bool har = true;
+  EXPECT_EQ(GetEjendomCount(S, har), 0);
+  EXPECT_FALSE(har);
+  auto linje = std::make_unique<TSSpcEjdObj>();
+  linje->Record.fill(0x5A);
+  EXPECT_EQ(AddEjendom(S, std::make_unique<TSSpcEjdObj>()), 1);
+  EXPECT_EQ(AddEjendom(S, std::move(linje)), 2);
+  EXPECT_EQ(GetEjendomCount(S, har), 2);
+  EXPECT_TRUE(har);
+  TEjendomRec rec;
+  GetEjendomRecord(S, 2, rec);
+  EXPECT_EQ(rec.Art, 0x5A);
+  rec.Adresse[0].Set("Strandvej 7");
+  PutEjendomRecord(S, 1, rec);
+  TEjendomRec back;
+  GetEjendomRecord(S, 1, back);
+  EXPECT_EQ(std::memcmp(&back, &rec, sizeof rec), 0);
+  for (int n : {0, 3}) {
+    EXPECT_THROW(GetEjendomRecord(S, n, back), ERangeError) << n;
+    EXPECT_THROW(PutEjendomRecord(S, n, rec), ERangeError) << n;
+  }
+
+  const int foer = GetVirkRegnskOplCount(S, har);
+  AddVirkRegnskOpl(S);
+  EXPECT_EQ(GetVirkRegnskOplCount(S, har), foer + 1);
+  EXPECT_TRUE(har);
+  TVirkRegnskOplRec v;
+  std::memset(&v, 0x77, sizeof v);
+  GetVirkRegnskOplRecord(S, foer + 1, v);
+  EXPECT_EQ(v.CVR.Get(), "00000000");
+  EXPECT_EQ(v.Reserve2[0], 0) << "zero-filled before the line fills it";
+  v.CVR.Set("12345678");
+  v.BelobFelter[3].SetBel(2, 1, 641);
+  PutVirkRegnskOplRecord(S, foer + 1, v);
+  TVirkRegnskOplRec w;
+  GetVirkRegnskOplRecord(S, foer + 1, w);
+  EXPECT_EQ(w.CVR.Get(), "12345678");
+  EXPECT_EQ(w.BelobFelter[3].GetBel(2, 1), 641);
+  EXPECT_THROW(GetVirkRegnskOplRecord(S, foer + 2, w), ERangeError);
 }
 
 TEST_F(Helaar, DeleteEmptySpcLinesKeepsTextAndAmounts) {

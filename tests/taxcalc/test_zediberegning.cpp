@@ -386,7 +386,9 @@ TEST_F(Beregning, RangeErrorRestoresBusyStateAndPreviousResults) {
 }
 
 TEST_F(Beregning, StepNotBuiltStopsTheComputationByName) {
-  B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), Tjenester);
+  TBeregningsTrin uden;
+  uden.Summer = std::make_shared<TIkkeBygget>();
+  B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), Tjenester, uden);
   try {
     B->RunZediBeregning(true);
     FAIL() << "a computation without its steps succeeded";

@@ -1,7 +1,9 @@
 // The developer tool's run.
 #include "tools/kvcalc/kvcalcrun.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,6 +21,9 @@
 #include "data/skprload.h"
 #include "data/sobjload.h"
 #include "data/zedinulstil.h"
+#include "data/kommunedata.h"
+#include "taxcalc/kundetjenester.h"
+#include "taxcalc/personresultat.h"
 #include "taxcalc/zediberegning.h"
 
 namespace {
@@ -255,35 +260,64 @@ std::optional<std::string> GetAfledt(TKundeSession& s, const std::string& name) 
   return std::to_string(it->second(s, static_cast<int>(ParseInt(p[1], 1, 2))));
 }
 
-// The customer-data services the computation's set-up asks for, answered from the open
-// customer; the municipality register is not consulted (the master data keep their rates).
-class TKvcalcTjenester : public TIkkeByggetStamTjenester {
-public:
-  explicit TKvcalcTjenester(TKundeSession& s) : S(s) {}
-  int GetAlderFromCpr(uint16_t dato, const std::string& cpr) override { return ::GetAlderFromCpr(dato, cpr); }
-  int GetPensionsalder(const std::string& cpr) override { return GetFolkepensionsalder(cpr); }
-  TKommuneSatser GetKommuneSatser(bool, int16_t kommuneNr) override {
-    const TStamdataRec& r = S.StamData().Rec;
-    const int p = r.KommuneNr[1] == kommuneNr && r.KommuneNr[0] != kommuneNr ? 1 : 0;
-    TKommuneSatser k;
-    k.KommuneNr = kommuneNr;
-    k.KommunePct = r.Satser[p].KommunePct;
-    k.KirkePct = r.Satser[p].KirkePct;
-    k.AmtPct = r.Satser[p].AmtPct;
-    k.KommuneNavn = r.KommuneNavn[p].Get();
-    return k;
-  }
-  void SaetBidragsSatsPerson(int person, int maaneder, int art, int aar, int pensionsalder, int alder) override {
-    S.Satser().SetPersonSatser(S.BerParam(), person, maaneder, art, aar, pensionsalder, alder);
-  }
-  void KopierBidragsSatser() override {}
-  double GetAarSats(int person, int aar, bool medBasis, bool medTillaeg, int art) override {
-    return S.Satser().GetAarSats(person, aar, medBasis, art, medTillaeg);
-  }
+// ---- Computation results by name ----
 
-private:
-  TKundeSession& S;
-};
+// NAME[/PERSON] or NAME[i]/PERSON of the final result record pair; "FoerPeriode." and "FoerBo."
+// before the name pick the pairs frozen on the way.
+std::optional<std::string> GetResultat(TZediBeregning& b, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  std::string navn = p[0];
+  TResultatPar* par = &b.BResult;
+  for (auto [forstavelse, alt] : {std::pair{"FoerPeriode.", &b.ResultatFoerPeriode}, std::pair{"FoerBo.", &b.ResultatFoerBo}})
+    if (navn.rfind(forstavelse, 0) == 0) {
+      navn.erase(0, std::strlen(forstavelse));
+      par = alt;
+    }
+  std::size_t indeks = 0;
+  bool harIndeks = false;
+  if (const std::size_t k = navn.find('['); k != std::string::npos && navn.back() == ']') {
+    indeks = static_cast<std::size_t>(ParseInt(navn.substr(k + 1, navn.size() - k - 2), 0, 255));
+    harIndeks = true;
+    navn.erase(k);
+  }
+  std::size_t n = 0;
+  const TResultatMedlem* m = ResultatMedlemmer(n);
+  const TResultatMedlem* x = std::find_if(m, m + n, [&](const TResultatMedlem& e) { return navn == e.Navn; });
+  if (x == m + n) {
+    if (par != &b.BResult) throw EKvcalc("ukendt resultat: " + name);
+    return std::nullopt;
+  }
+  if (p.size() != 2) throw EKvcalc("resultatet " + navn + " kræver /PERSON");
+  if (x->Art == 'P') throw EKvcalc("resultatet " + navn + " har ingen værdi");
+  if (harIndeks != (x->Antal > 1)) throw EKvcalc("resultatet " + navn + (harIndeks ? " har intet indeks" : " kræver [INDEKS]"));
+  if (indeks >= x->Antal) throw EKvcalc("indeks uden for 0.." + std::to_string(x->Antal - 1) + ": " + name);
+  const uint8_t* r = reinterpret_cast<const uint8_t*>(&(*par)[static_cast<int>(ParseInt(p[1], 1, 2))]) + x->Offset;
+  switch (x->Art) {
+    case 'D': {
+      double v;
+      std::memcpy(&v, r + 8 * indeks, sizeof v);
+      return Amount(v);
+    }
+    case 'I': {
+      int32_t v;
+      std::memcpy(&v, r, sizeof v);
+      return std::to_string(v);
+    }
+    case 'S': return GetResultatTekst(*reinterpret_cast<const uint8_t(*)[41]>(r));
+    default: return std::to_string(*r);
+  }
+}
+
+// BlokN/PERSON[/COLUMN] of the derived sums, N counted from 0.
+std::optional<std::string> GetSumBlok(TKundeSession& s, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  if (p[0].rfind("Blok", 0) != 0 || p[0].size() == 4) return std::nullopt;
+  const int blok = static_cast<int>(ParseInt(p[0].substr(4), 0, cSum1Antal - 1));
+  if (p.size() < 2 || p.size() > 3) throw EKvcalc("summen " + p[0] + " kræver /PERSON[/KOLONNE]");
+  const int person = static_cast<int>(ParseInt(p[1], 1, 2));
+  const int kolonne = p.size() == 3 ? static_cast<int>(ParseInt(p[2], 1, 2)) : 1;
+  return Amount(s.Sum1().Blok(blok).GetBel(person, kolonne));
+}
 
 struct TArgs {
   std::string File;
@@ -313,7 +347,6 @@ TArgs Parse(const std::vector<std::string>& args) {
   }
   if (a.File.empty()) throw EKvcalc("brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... [--recalc|--compute] [--print NAVN]...");
   if (a.Recalc && a.Compute) throw EKvcalc("--recalc og --compute udelukker hinanden");
-  if (a.Recalc || a.Compute) throw EKvcalc("genberegning og beregning findes endnu ikke i værktøjet");
   return a;
 }
 
@@ -347,7 +380,9 @@ int Run(const TArgs& a, std::ostream& out) {
   shell.AutoKoersel = true;
   const std::string folder = locks.DataYearFolder + "/";
 
-  auto tjenester = std::make_shared<TKvcalcTjenester>(s);
+  // The municipality register the program ships, as the shell loads it at start-up.
+  if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
+  auto tjenester = std::make_shared<TKundeStamTjenester>(s);
   auto init = [&] {
     TZediBeregning b(s, s.StamData().Rec, StandardAarTabeller(), tjenester);
     b.InitBeregningFraStamdata();
@@ -377,7 +412,11 @@ int Run(const TArgs& a, std::ostream& out) {
     if (!f) throw EKvcalc("ukendt felt: " + k);
     SetFelt(s, *f, v);
   }
-  if (withStamdata || !a.Set.empty())
+  // The computation over the session; its steps are the program's own.
+  TZediBeregning beregning(s, s.StamData().Rec, StandardAarTabeller(), tjenester);
+  if (a.Recalc) beregning.Trin.Summer->UpdateZediSummer(beregning);
+  if (a.Compute && !beregning.RunZediBeregning(false)) failed("beregningen blev stoppet af kontrollen");
+  if (withStamdata || !a.Set.empty() || a.Recalc || a.Compute)
     if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
 
   std::map<std::string, std::string> lines;
@@ -386,6 +425,10 @@ int Run(const TArgs& a, std::ostream& out) {
       lines[name] = n->Felt->Get(s.StamData().Rec, n->Person);
     } else if (auto v = GetAfledt(s, name)) {
       lines[name] = *v;
+    } else if (auto r = GetResultat(beregning, name)) {
+      lines[name] = *r;
+    } else if (auto b = GetSumBlok(s, name)) {
+      lines[name] = *b;
     } else if (auto f = ParseFelt(name)) {
       lines[name] = GetFelt(s.Kunde(), *f);
     } else {

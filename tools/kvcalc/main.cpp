@@ -1,5 +1,29 @@
 // kvcalc FILE [--new] [--stamdata KEY=VALUE]... [--set FIELD[/PERSON[/COLUMN]]=AMOUNT]...
 //        [--recalc|--compute] [--print NAME]...
+//
+// Opens FILE (with --new: creates it with a new customer's master data), sets master data and
+// fields, runs at most one of
+//   --recalc   the recomputation of the derived sums that the entry windows run after every entry
+//   --compute  the whole computation, unattended (no remarks shown)
+// saves the customer when anything was set or run, and prints every --print NAME as a line
+// NAME=VALUE, the lines sorted by name. Persons and columns are 1 or 2; PERSON is required where
+// shown without brackets, COLUMN defaults to 1.
+//
+// NAME is one of
+//   KEY or KEY/PERSON        a master-data member (CivilSt, SkplStart/1, PostNr/2, ...)
+//   FIELD[/PERSON[/COLUMN]]  a field of the tax record by number (1201, 0427/1/2, T201/2)
+//   LiableDays/PERSON, LiableMonths/PERSON, ChurchMemberDays/PERSON, Alder3112/PERSON,
+//   Pensionsalder/PERSON     counts of the open customer
+//   MEMBER/PERSON            a member of the final result record (Bundskat/1, KirkeDage/2);
+//   MEMBER[i]/PERSON         an element, from 0, of an array member (ZediTrin1[0]/1);
+//   FoerPeriode.MEMBER/PERSON, FoerBo.MEMBER/PERSON  the same of the copies frozen before the
+//                            liable period and before the estate merge
+//   BlokN/PERSON[/COLUMN]    block N (0..240, block N is sum N+1) of the derived sums (Blok143/1)
+//
+// Amounts print in plain decimal form ("36500", "59510.869565217392"), dates as "dd.mm.yyyy"
+// ("" for no date), texts as they stand. Result members and sum blocks hold values only after
+// --recalc or --compute in the same call. A failure, also a step of the computation that is not
+// built yet, prints one line on stderr and exits with 1.
 #include <iostream>
 
 #include "tools/kvcalc/kvcalcrun.h"

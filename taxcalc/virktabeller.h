@@ -1,0 +1,125 @@
+// The tables the foreign-income relief works on: the tax figures it takes from a computation,
+// the section table, the per-person results and the figures it keeps for the relief printouts.
+// Every amount is a [person 1..2, column 1..2] cell of Double; amount numbers start at 1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/exception.h"
+#include "data/feltcelle.h"
+
+// N numbered amounts, each [person, column].
+template <int N>
+struct TVirkBeloebTabel {
+  double Beloeb[N][2][2] = {};
+
+  double& operator()(int nr, int person, int kolonne) {
+    Check(nr, person, kolonne);
+    return Beloeb[nr - 1][person - 1][kolonne - 1];
+  }
+  double operator()(int nr, int person, int kolonne) const {
+    Check(nr, person, kolonne);
+    return Beloeb[nr - 1][person - 1][kolonne - 1];
+  }
+  void Clear() { *this = TVirkBeloebTabel{}; }
+
+private:
+  static void Check(int nr, int person, int kolonne) {
+    if (nr < 1 || nr > N)
+      throw ERangeError("Beløbsnummer uden for 1.." + std::to_string(N) + ": " + std::to_string(nr));
+    CheckPersonKolonne(person, kolonne);
+  }
+};
+
+// The 46 figures of a computation that the relief needs; 28 and 30 are never filled.
+inline constexpr int cVirkZediGrundlagAntal = 46;
+using TVirkZediGrundlag = TVirkBeloebTabel<cVirkZediGrundlagAntal>;
+
+// Section 0 holds the per-person totals, 1..20 the sections of the components record.
+inline constexpr int cVirkAfsnitAntal = 57;
+struct TVirkAfsnitTabel {
+  std::array<TVirkBeloebTabel<cVirkAfsnitAntal>, 21> Afsnit{};
+
+  TVirkBeloebTabel<cVirkAfsnitAntal>& operator[](int sektion) { return Afsnit.at(Check(sektion)); }
+  const TVirkBeloebTabel<cVirkAfsnitAntal>& operator[](int sektion) const { return Afsnit.at(Check(sektion)); }
+
+private:
+  static std::size_t Check(int s) {
+    if (s < 0 || s > 20) throw ERangeError("Sektion uden for 0..20: " + std::to_string(s));
+    return static_cast<std::size_t>(s);
+  }
+};
+
+// The results of the components record that go into the tax record, and per person the value
+// of field 2102.
+inline constexpr int cVirkResultatAntal = 93;
+struct TVirkResultat {
+  TVirkBeloebTabel<cVirkResultatAntal> R;
+  bool Felt2102[2] = {false, false};
+};
+
+// One column's results of a computation as the relief reads them: per person the values
+// 1..32 in the order the computation keeps them (index 0 unused).
+inline constexpr int cResVaerdiAntal = 32;
+struct TResVaerdier {
+  double Vaerdi[2][cResVaerdiAntal + 1] = {};
+
+  double& operator()(int person, int nr) {
+    Check(person, nr);
+    return Vaerdi[person - 1][nr];
+  }
+  double operator()(int person, int nr) const {
+    Check(person, nr);
+    return Vaerdi[person - 1][nr];
+  }
+
+private:
+  static void Check(int person, int nr) {
+    if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
+    if (nr < 1 || nr > cResVaerdiAntal) throw ERangeError("Resultatværdi uden for 1..32: " + std::to_string(nr));
+  }
+};
+
+// Per person the computation's values the relief reads besides the result record.
+struct TVirkBerData {
+  double Virk1[2] = {};
+  double Virk2[2] = {};
+  double FAMSm[2] = {};  // the labour-market contribution of the person
+};
+
+// Relief positions 1..8 and figures 1..10 of a run.
+inline constexpr int cLempPositioner = 8;
+inline constexpr int cLempFigurer = 10;
+
+// What the relief keeps for its printouts, [section 1..20] and [person 1..2] as index - 1. Only
+// filled when the caller hands one over.
+struct TVirkOverfRec {
+  double AfsnitLempelse[20][2] = {};   // section amount 12, column 1
+  double AfsnitBidrag[20][2] = {};     // section amount 13, column 1
+  double AfsnitAndel[20][2] = {};      // section amount 30, column 1
+  double LempelseA[20][2] = {};        // relief of positions 1..4 per section
+  double LempelseB[20][2] = {};        // relief of positions 5..7 per section
+  // Per section, position and person: found flag, figures, proportion texts.
+  bool Fundet[20][cLempPositioner][2] = {};
+  double Figur[20][cLempPositioner][2][cLempFigurer] = {};
+  std::string FigurTekst[20][cLempPositioner][2][cLempFigurer];
+  // The foreign tax and the limited relief sum of a position.
+  double UdlandZedi[20][cLempPositioner][2] = {};
+  double BegraensetSum[20][cLempPositioner][2] = {};
+  // The section-5 income kinds (0 dividends, 1 interest, 2 royalties).
+  double SatsUdlandZedi[3][2] = {};
+  double SatsFigur[3][2][cLempFigurer] = {};
+  double HalveretSum[2] = {};
+  double SektionFigur[20][cLempPositioner][2][cLempFigurer] = {};
+  double LoebendeSum[cLempPositioner][2][cLempFigurer] = {};
+  // The totals.
+  double Difference[2] = {};
+  double FoerBegraensning[2] = {};
+  double EfterBegraensning[2] = {};
+  double LempelseAndel[2] = {};
+  double LempelseIAlt[2] = {};
+  double LempelseAM[2] = {};
+  double UdlandSum[2] = {};
+};

@@ -1,0 +1,81 @@
+// The relief of foreign income inside the tax computation: per section and income kind the
+// Danish tax components are shared out in proportion to the foreign income, limited to the
+// foreign tax paid, added up, capped at each tax component and at the person's total tax.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "taxcalc/virkafsnit.h"
+
+// X * Y / Z cut to X and rounded to whole kroner, with the text "X * Y / Z" (at most 40
+// characters); 0 and an empty text unless X > 0, Y > 0 and Z != 0.
+double ForholdsmaessigAndel(std::string& tekst, double x, double y, double z);
+
+// The outputs the computation spreads over each person's tax components; [person - 1].
+struct TVirkLempelse {
+  double Andel[2] = {};
+  double UdlandSum[2] = {};
+  double AM[2] = {};
+  double IAlt[2] = {};
+  double Grupper[cLempFigurer][2] = {};  // [figure - 1][person - 1]
+};
+
+// One run of the relief over the components record. The section table and every work area
+// belong to the run, so nothing is left behind when a step fails.
+class TVirkZediBeregning {
+public:
+  TVirkZediBeregning(const TVirkKilde& kilde, TUdlandKompRec& rec, const TVirkZediGrundlag& g,
+                     const std::array<uint8_t, 2>& ordning, bool medPerson1, bool medPerson2);
+
+  void ComputeVirkZedi(TVirkLempelse& ud);
+
+  // The relief of one section: its seven kinds and, for section 5, the three income kinds.
+  void BeregnVirkUdland(int sektion);
+
+  // Figures of a position's run per person, [person - 1][figure - 1].
+  struct TFigurer {
+    double Figur[2][cLempFigurer] = {};
+    std::string Tekst[2][cLempFigurer];
+  };
+  struct TLempSum {
+    double Sum[2] = {};
+    double Sum8[2] = {};
+    bool Fundet[2] = {};
+  };
+
+  // The relief of one kind: fills fig and sum and adds the sums to A and B of the section
+  // (or to the given work places).
+  void BeregnUdlandLempelse(int sektion, int kode, int position, TFigurer& fig, TLempSum& sum, double* a,
+                            double* b);
+  void BeregnUdlandSats(int indeks, int32_t sats, int kode, bool& fundet);
+  void BegraensTilUdlandZedi(int sektion, int position, TFigurer& fig, double* reliefSum, const TLempSum& sum);
+  void HalverFaellesBeloeb(int sektion, TFigurer& fig, double* reliefSum);
+
+  // Read back by tests: the relief figures of block 1 (grand total) or 1 + position, [section].
+  const TFigurer& Blok(int blok, int sektion) const { return Blokke->at(blok - 1).at(sektion); }
+  double A(int sektion, int person) const { return ArbA[sektion - 1][person - 1]; }
+  double B(int sektion, int person) const { return ArbB[sektion - 1][person - 1]; }
+  double ZediIAlt(int person) const { return Zedi[person - 1]; }
+  const TVirkAfsnitTabel& Tabel() const { return *AfsnitTabel; }
+
+private:
+  bool Slaaet(int s, int p) const;
+  double Gv(int n, int p) const { return G(n, p, 1); }
+  double Sv(int s, int n, int p) const { return (*AfsnitTabel)[s](n, p, 1); }
+
+  const TVirkKilde& K;
+  TUdlandKompRec& Rec;
+  TVirkZediGrundlag G;
+  std::array<uint8_t, 2> Ordning;
+  bool Med[2];
+  std::unique_ptr<TVirkAfsnitTabel> AfsnitTabel;
+  // Nine blocks (1 the grand total, 2..9 positions 1..8) of sections 0..20.
+  std::unique_ptr<std::array<std::array<TFigurer, 21>, 9>> Blokke;
+  double ArbA[20][2] = {};
+  double ArbB[20][2] = {};
+  double Zedi[2] = {};
+  double Overskud[2] = {};  // the foreign tax position 3 leaves for position 4
+};

@@ -1,0 +1,60 @@
+// Kvskat09: the tax module. The single-instance guard runs first; then the installation check,
+// the main window and the message loop.
+#include <cstdio>
+#include <memory>
+
+#include "base/progpaths.h"
+#include "base/prompt.h"
+#include "platform/instanceguard.h"
+#include "platform/ui/application.h"
+#include "platform/ui/instancechannel.h"
+#include "platform/ui/msgdlg.h"
+#include "taxmodule/oneinstance.h"
+#include "taxmodule/sdimain.h"
+#include "taxmodule/standarddialoger.h"
+
+namespace {
+
+// Unattended: the default answer, and every text on the error output for the caller's log.
+class TLogPrompt : public TUnattendedPrompt {
+public:
+  void Message(const std::string& text, TMsgKind kind) override {
+    TUnattendedPrompt::Message(text, kind);
+    std::fprintf(stderr, "Kvskat09: %s\n", text.c_str());
+  }
+  TModalResult Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                   TModalResult defaultAnswer) override {
+    std::fprintf(stderr, "Kvskat09: %s\n", text.c_str());
+    return TUnattendedPrompt::Ask(text, kind, buttons, defaultAnswer);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TQApplication app(argc, argv);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  RTParamRec probe;
+  TRunValues values;
+  ParseCommandLine(args, probe, values);
+  const bool batch = probe.ZValue >= 30 && probe.ZValue <= 34;
+  if (batch) SetPrompt(std::make_shared<TLogPrompt>());
+  else SetPrompt(std::make_shared<TQtPrompt>());
+
+  std::unique_ptr<TInstanceGuard> guard;
+  if (CheckOneInstance(args, guard)) return 0;
+  if (!CheckInstallationNow(2009)) return 1;
+
+  RegisterStandardDialoger();
+  TMainForm* form = CreateForm<TMainForm>(nullptr, args);
+  TInstanceChannel channel;
+  channel.OnMessage = [form](const std::string& m) {
+    if (m == cBringForrest) form->BringToFront();
+  };
+  channel.Listen(InstanceName());
+  form->show();
+  const int rc = app.exec();
+  const int exitCode = form->ExitCode ? form->ExitCode : rc;
+  delete form;
+  return exitCode;
+}

@@ -1,0 +1,123 @@
+// kvdemo FOLDER: makes the demo data folder (FOLDER/2009) with a few customers, each made by the
+// main window's own new-customer and save routines, as a user would: master data entered,
+// amounts entered, saved under a customer number. An existing folder is left alone.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "base/numdate.h"
+#include "base/progpaths.h"
+#include "base/prompt.h"
+#include "data/helaar.h"
+#include "data/kommunedata.h"
+#include "data/kommunenr.h"
+#include "platform/ui/application.h"
+#include "taxmodule/sdimain.h"
+#include "taxmodule/vinduer.h"
+
+namespace {
+
+struct TDemoPerson {
+  const char* Cpr;
+  const char* Navn;
+  double Loen;  // wage income of the year
+};
+
+struct TDemoKunde {
+  const char* KundeNr;
+  uint8_t Civilstand;  // 1 married, 2 single
+  TDemoPerson Person[2];
+  const char* Adresse;
+  int32_t PostNr;
+  const char* By;
+  int16_t KommuneNr;
+};
+
+const TDemoKunde cKunder[] = {
+    {"10001", 2, {{"1204851234", "Mette Sørensen", 385000}, {"", "", 0}}, "Vestergade 12, 2. tv.", 8000,
+     "Aarhus C", 751},
+    {"10002", 1, {{"0307701235", "Lars Jensen", 462000}, {"1911721236", "Anne Jensen", 398500}},
+     "Solsikkevej 7", 5000, "Odense C", 461},
+    {"10003", 2, {{"2502631237", "Peter Nielsen", 521000}, {"", "", 0}}, "Egebakken 3", 2100,
+     "København Ø", 101},
+};
+
+void FillStamdata(const TDemoKunde& k, TStamdataRec& r) {
+  r.CivilSt = k.Civilstand;
+  r.SammeAdresse = 1;
+  r.CprNr1 = StrToCpr(k.Person[0].Cpr);
+  r.Navn1.Set(k.Person[0].Navn);
+  if (k.Civilstand != 2) {
+    r.CprNr2 = StrToCpr(k.Person[1].Cpr);
+    r.Navn2.Set(k.Person[1].Navn);
+  }
+  for (int p = 0; p < 2; ++p) {
+    r.Adresse[p][0].Set(k.Adresse);
+    r.PostNr[p] = k.PostNr;
+    r.ByNavn[p].Set(k.By);
+    uint16_t nr = 0;
+    std::string navn;
+    double kom = 0, kirke = 0, amt = 0;
+    GetKommuneSatser(static_cast<uint16_t>(k.KommuneNr), nr, navn, kom, kirke, amt);
+    r.KommuneNr[p] = static_cast<int16_t>(nr);
+    r.KommuneIndex[p] = KommuneNrToIndex(static_cast<int16_t>(nr));
+    r.KommuneNavn[p].Set(navn);
+    r.Satser[p].KommunePct = kom;
+    r.Satser[p].KirkePct = kirke;
+    r.Satser[p].AmtPct = 0;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "brug: kvdemo MAPPE\n");
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::absolute(argv[1]) / "2009";
+  if (fs::exists(folder)) return 0;
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  TQApplication app(argc, argv);
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  SetPrompt(prompt);
+  if (!CheckInstallationNow(2009)) {
+    for (const std::string& l : prompt->Log) std::fprintf(stderr, "kvdemo: %s\n", l.c_str());
+    return 1;
+  }
+  fs::create_directories(folder);
+
+  TVinduesFabrikker& f = VinduesFabrikker();
+  std::unique_ptr<TMainForm> form(CreateForm<TMainForm>(nullptr, std::vector<std::string>{"/O=DEM", "/0"}));
+  form->Shell.OperatorInitialer = "DEM";
+  auto fejl = [&] {
+    for (const std::string& l : prompt->Log) std::fprintf(stderr, "kvdemo: %s\n", l.c_str());
+    return 1;
+  };
+  if (!form->WaitForLinkData()) return fejl();
+  for (const TDemoKunde& k : cKunder) {
+    f.StamData = [&k](TStamdataRec& rec, bool& changed) {
+      FillStamdata(k, rec);
+      changed = true;
+      return true;
+    };
+    f.GemKundeFil = [&](const std::string&, const std::string&, const std::string&) {
+      return (folder / (std::string(k.KundeNr) + ".9D1")).string();
+    };
+    form->miNewClick();
+    TKundeSession& s = form->Session;
+    for (int p = 1; p <= (k.Civilstand == 2 ? 1 : 2); ++p) {
+      TFeltCelle& c = s.Kunde().RecInd.Belob("1201");
+      c.SetBel(p, 1, k.Person[p - 1].Loen);
+      RecalcFeltCelle(s, c, 1201, 1, p);
+    }
+    form->SetDataChanged(true);
+    if (!form->SaveKunde()) return fejl();
+    std::printf("kvdemo: %s\n", (folder / (std::string(k.KundeNr) + ".9D1")).c_str());
+  }
+  f.StamData = nullptr;
+  f.GemKundeFil = nullptr;
+  form->SetDataChanged(false);
+  return 0;
+}

@@ -1,0 +1,35 @@
+// The backup copy of the open customer file: the file as last loaded or saved, kept in the
+// program's private temporary folder, so that unsaved changes can be dropped although entry
+// forms write their data into the customer file as they close.
+#pragma once
+
+#include <string>
+
+class TKundeSession;
+
+class TKundeBackup {
+public:
+  TKundeBackup() = default;
+  ~TKundeBackup();
+  TKundeBackup(const TKundeBackup&) = delete;
+  TKundeBackup& operator=(const TKundeBackup&) = delete;
+
+  // While another module works on the customer, backups are neither replaced nor dropped.
+  bool ModulKoerer = false;
+
+  // Copies Folder + File to the backup (the backup's name is made once and reused). False when
+  // nothing was copied (no such file, or another module runs).
+  bool MakeKundeBackup(const std::string& folder, const std::string& file);
+  // Copies the backup back over Folder + File keeping its date and re-reads the tax data of the
+  // restored file into the session; then, unless another module runs, deletes the backup and
+  // forgets its name. False when there was no backup to restore.
+  bool RestoreKundeBackup(const std::string& folder, const std::string& file, TKundeSession& s);
+  // Deletes the backup and forgets its name, unless another module runs.
+  void DropKundeBackup(const std::string& folder, const std::string& file);
+
+  const std::string& BackupName() const { return Name; }
+  bool HasBackup() const { return !Name.empty(); }
+
+private:
+  std::string Name;  // full path; empty: no backup
+};

@@ -1,0 +1,203 @@
+// Services of the main window on the open customer's data.
+#include "taxmodule/kundeservice.h"
+
+#include <filesystem>
+
+#include "base/numdate.h"
+#include "base/prompt.h"
+#include "base/tpstring.h"
+#include "data/dageperiode.h"
+#include "data/helaar.h"
+#include "data/kundelist.h"
+#include "data/zedinulstil.h"
+#include "platform/folders.h"
+
+namespace {
+
+// The groups of amounts that belong to particular entry forms.
+constexpr const char* kForskudtAar[] = {"0261", "0266", "7266", "0917", "0918", "0919", "0923"};
+constexpr const char* kBegrSkattepligt[] = {"0427", "0754", "6204", "7204", "0559", "0475"};
+constexpr const char* kBegrSkattepligtRyddes[] = {"0753", "0560"};
+constexpr const char* kAktieIndkomst[] = {"0501", "0505", "0502", "0310", "0312", "0316", "0352"};
+constexpr const char* kSoemandsIndkomst[] = {"0717", "0272", "0267", "0741", "0743", "0506", "0508",
+                                             "0595", "0519", "0450", "0453", "0200", "0698"};
+constexpr const char* kSoemandsRyddes[] = {"4272", "5272"};
+
+template <std::size_t N>
+bool Tom(const TKundeRec& k, const char* const (&felter)[N]) {
+  for (const char* nr : felter) {
+    const TFeltCelle& c = const_cast<TKundeRec&>(k).RecInd.Belob(nr);
+    for (int p = 1; p <= 2; ++p)
+      for (int kol = 1; kol <= 2; ++kol)
+        if (c.GetBel(p, kol) != 0) return false;
+  }
+  return true;
+}
+
+template <std::size_t N>
+void Ryd(TKundeRec& k, const char* const (&felter)[N]) {
+  for (const char* nr : felter)
+    for (int p = 1; p <= 2; ++p)
+      for (int kol = 1; kol <= 2; ++kol) ClearPersonBeloebCelle(p, kol, k.RecInd.Belob(nr));
+}
+
+int YearOf(uint16_t date) {
+  uint16_t d, m, y;
+  DecodeDateNum(date, d, m, y);
+  return y;
+}
+
+// The year of a year text: its first four characters.
+int YearOfText(const std::string& yearText) {
+  int32_t y = 0;
+  return Str2Long(LeftStr(yearText, 4), y) ? y : 0;
+}
+
+}  // namespace
+
+void FrigivKunde(TKundeLocks& locks, const TShellKontekst& shell, const std::string& kundeNr,
+                 bool release, const std::string& folder) {
+  if (locks.CheckLock && release && !locks.LockFileName.empty()) locks.UnlockKundeFile(locks.LockFileName);
+  // The whole number: customers that share their first characters keep their own files.
+  if (kundeNr.empty() || (locks.CheckLock && !shell.AutoKoersel)) return;
+  const std::string file = FindFileNoCase(AddBackSlash(folder) + kundeNr + "9.TXT");
+  std::error_code ec;
+  if (PlatformFileExists(file)) std::filesystem::remove(file, ec);
+}
+
+void SetKundeFilNavn(TKundeLocks& locks, const std::string& fileName) {
+  locks.CurrentKundeFileName = fileName;
+  locks.SetKundeFileNames();
+}
+
+void InitKundeData(TKundeSession& s, uint8_t kind, const std::string& programIniFile) {
+  InitZediData(s, kind, 0, true, cKundeDataFilType, programIniFile);
+}
+
+bool GemKunde(TKundeSession& s, const std::string& folder, const std::string& fileName,
+              const TShellKontekst& shell, bool withStamdata) {
+  return SaveCurrentKunde(s, folder, fileName, shell, withStamdata);
+}
+
+int32_t LiableDays(int person, const TStamdataRec& stam) { return CalcLiableDays(stam, person); }
+
+bool IsDelaarsPerson(const TBerParamRec& bp, int person, const TStamdataRec& stam) {
+  return IsPartYearAny(bp, stam, person);
+}
+
+bool IsBagudforskudtAar(const TStamdataRec& stam) {
+  return CompareDateToYear(1, 2009, static_cast<uint16_t>(stam.RegnskPerFra));
+}
+
+bool IsForskudtAarTom(const TKundeRec& k) { return Tom(k, kForskudtAar); }
+bool IsBegrSkattepligtTom(const TKundeRec& k) { return Tom(k, kBegrSkattepligt); }
+bool IsAktieIndkomstTom(const TKundeRec& k) { return Tom(k, kAktieIndkomst); }
+bool IsSoemandsIndkomstTom(const TKundeRec& k) { return Tom(k, kSoemandsIndkomst); }
+
+void ClearPeriodeCeller(TKundeRec& k) { Ryd(k, kForskudtAar); }
+
+void ClearBegrSkattepligt(TKundeRec& k) {
+  Ryd(k, kBegrSkattepligt);
+  Ryd(k, kBegrSkattepligtRyddes);
+}
+
+void ClearAktieIndkomst(TKundeRec& k) { Ryd(k, kAktieIndkomst); }
+
+void ClearSoemandsIndkomst(TKundeRec& k) {
+  Ryd(k, kSoemandsIndkomst);
+  Ryd(k, kSoemandsRyddes);
+}
+
+std::array<bool, 2> AktivePersoner(const TBerParamRec& bp) { return {true, bp.Gift || bp.Samboende}; }
+
+bool IsPersonUdenEgenBeregning(int person, const TStamdataRec& stam) {
+  return IsPersonMarkedInStamdata(stam, person) || (person == 2 && stam.CivilSt == 2);
+}
+
+bool IsPersonUdenNettoloen(int person, const TStamdataRec& stam) {
+  if (IsPersonMarkedInStamdata(stam, person) || IsPersonInUndividedEstate(stam, person)) return true;
+  return person == 2 && stam.CivilSt == 2;
+}
+
+bool HasDelaarsPerson(const TBerParamRec& bp, const TStamdataRec& stam) {
+  const auto aktive = AktivePersoner(bp);
+  for (int p = 1; p <= 2; ++p)
+    if (aktive[p - 1] && IsPartYearAny(bp, stam, p)) return true;
+  return false;
+}
+
+bool IsForskudsskat(const TKundeRec& k) {
+  try {
+    return GetKundeBeregningstype(k) == 2;
+  } catch (const ERangeError&) {
+    return false;
+  }
+}
+
+bool IsBegrSkattepligtig(const TStamdataRec& stam) { return stam.FBegrSkpl == 1; }
+
+int PersonerAfCivilstand(int civilstand) { return civilstand == 1 || civilstand == 3 ? 2 : 1; }
+
+int AarAfDato(const std::string& dateText) {
+  int32_t y = 0;
+  return dateText.size() >= 7 && Str2Long(dateText.substr(6, 4), y) ? y : 0;
+}
+
+uint16_t FlytDatoAar(uint16_t date, int years) {
+  uint16_t d, m, y;
+  DecodeDateNum(date, d, m, y);
+  const int ny = y + years;
+  const bool leap = (ny % 4 == 0 && ny % 100 != 0) || ny % 400 == 0;
+  if (m == 2 && d == 29 && !leap) d = 28;
+  return EncodeDateNum(d, m, ny);
+}
+
+int AarForskel(uint16_t date, const std::string& yearText) { return YearOfText(yearText) - YearOf(date); }
+
+void FlytStamdataTilAar(bool reset, const std::string& yearText, TStamdataRec& stam) {
+  const uint16_t start = static_cast<uint16_t>(stam.RegnskPerFra);
+  const uint16_t slut = static_cast<uint16_t>(stam.RegnskPerTil);
+  const int years = AarForskel(start, yearText);
+  if (!reset) {
+    const int aar = YearOfText(yearText);
+    for (int p = 0; p < 2; ++p) {
+      stam.SkplStart[p] = EncodeDateNum(1, 1, aar);
+      stam.SkplSlut[p] = EncodeDateNum(31, 12, aar);
+    }
+    stam.DodPerson = 1;
+    stam.DodSkifte = 1;
+  }
+  const bool etAar = slut == static_cast<uint16_t>(FlytDatoAar(start, 1) - 1);
+  const uint16_t nyStart = FlytDatoAar(start, years);
+  stam.RegnskPerFra = nyStart;
+  stam.RegnskPerTil = etAar ? static_cast<uint16_t>(FlytDatoAar(nyStart, 1) - 1) : FlytDatoAar(slut, years);
+}
+
+bool UpdateKundelisteEntry(const std::string& dataRoot, const std::string& fileName,
+                           const std::string& navn, const std::string& createdBy,
+                           uint16_t changedDate, uint16_t createdDate, const std::string& changedBy,
+                           int16_t year) {
+  TBusyScope busy;
+  const std::string listFile = AddBackSlash(dataRoot) + "KUNDELST.LST";
+  const std::string found = FindFileNoCase(listFile);
+  TPrvdKundeBlockObj entry;
+  entry.SetKundeId(CopyBefore(fileName, "."));
+  entry.LoebeNr = 1;
+  entry.SetNavn(navn);
+  entry.SetOprOpr(createdBy);
+  entry.OprDato = createdDate;
+  entry.SetRetOpr(changedBy);
+  entry.RetDato = changedDate;
+  entry.Year = year;
+  TPrvdKundeListObj list;
+  bool ok = false;
+  std::string why;
+  try {
+    ok = list.SaveEntry(PlatformFileExists(found) ? found : listFile, !PlatformFileExists(found), entry, true);
+    why = list.ErrorText;
+  } catch (const std::exception& e) {
+    why = CutAtNul(e.what());
+  }
+  if (!ok) ShowWarning("Der opstod problemer med opdatering af kundelisten.\r\r" + why);
+  return ok;
+}

@@ -1,0 +1,1207 @@
+// The tax module's main window.
+#include "taxmodule/sdimain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <filesystem>
+#include <unistd.h>
+
+#include "taxmodule/filkopi.h"
+#include "base/osutil.h"
+#include "base/progpaths.h"
+#include "base/prompt.h"
+#include "base/regini.h"
+#include "base/sysregi.h"
+#include "base/tpstring.h"
+#include "data/aabnkunde.h"
+#include "data/anlaeg.h"
+#include "data/dageperiode.h"
+#include "data/kommunedata.h"
+#include "data/kommunenr.h"
+#include "data/nystamdata.h"
+#include "data/prvdlbnr.h"
+#include "data/prvdstrm.h"
+#include "data/skprload.h"
+#include "data/sobjload.h"
+#include "data/stamdata.h"
+#include "data/zedinulstil.h"
+#include "kit/ccalc.h"
+#include "platform/findfile.h"
+#include "platform/folders.h"
+#include "platform/ui/application.h"
+#include "taxcalc/ikkebygget.h"
+#include "taxcalc/zediberegning.h"
+#include "taxmodule/linkthread.h"
+#include "taxmodule/linkwaitdlg.h"
+#include "taxmodule/shellutil.h"
+#include "taxmodule/vinduer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TMainForm* gMainForm = nullptr;
+
+constexpr const char* cSpoergNyKunde = "Ønskes ændringerne gemt før indlæsning af ny kunde?";
+constexpr const char* cSpoergOpret = "Ønskes ændringerne gemt før oprettelse af ny kunde?";
+constexpr const char* cIkkeGemt = "Kundedata er ændret, men ikke gemt. \r\n\r\n";
+constexpr const char* cUgyldigeStamdata = "Du kan ikke gemme en kunde, der ikke har oprettet valide stamdata.";
+
+std::string WithSlash(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string ExtensionOf(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string WithExtension(const std::string& name, const std::string& ext) {
+  const std::size_t dot = name.rfind('.');
+  return (dot == std::string::npos ? name : name.substr(0, dot)) + ext;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && fs::exists(path, ec);
+}
+
+void RemoveQuietly(const std::string& path) {
+  std::error_code ec;
+  if (!path.empty()) fs::remove(path, ec);
+}
+
+// The rename that makes a written copy the file, and the folder's flush so it survives a crash.
+bool ReplaceWithCopy(const std::string& copy, const std::string& target) {
+  if (std::rename(copy.c_str(), target.c_str()) != 0) return false;
+  const std::string folder = fs::path(target).parent_path().string();
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  return true;
+}
+
+// The customer-data services the computation's set-up asks of the open customer.
+class TShellTjenester : public TIkkeByggetStamTjenester {
+public:
+  explicit TShellTjenester(TKundeSession& s) : S(s) {}
+  int GetAlderFromCpr(uint16_t dato, const std::string& cpr) override { return ::GetAlderFromCpr(dato, cpr); }
+  int GetPensionsalder(const std::string& cpr) override { return GetFolkepensionsalder(cpr); }
+  TKommuneSatser GetKommuneSatser(bool ingenOpslag, int16_t kommuneNr) override {
+    TKommuneSatser k;
+    k.KommuneNr = kommuneNr;
+    const TStamdataRec& r = S.StamData().Rec;
+    if (ingenOpslag || !KommuneDataLoaded()) {
+      const int p = r.KommuneNr[1] == kommuneNr && r.KommuneNr[0] != kommuneNr ? 1 : 0;
+      k.KommunePct = r.Satser[p].KommunePct;
+      k.KirkePct = r.Satser[p].KirkePct;
+      k.AmtPct = r.Satser[p].AmtPct;
+      k.KommuneNavn = r.KommuneNavn[p].Get();
+      return k;
+    }
+    uint16_t nyt = 0;
+    ::GetKommuneSatser(static_cast<uint16_t>(kommuneNr), nyt, k.KommuneNavn, k.KommunePct, k.KirkePct, k.AmtPct);
+    k.KommuneNr = static_cast<int16_t>(nyt);
+    return k;
+  }
+  void SaetBidragsSatsPerson(int person, int maaneder, int art, int aar, int pensionsalder, int alder) override {
+    S.Satser().SetPersonSatser(S.BerParam(), person, maaneder, art, aar, pensionsalder, alder);
+  }
+  void KopierBidragsSatser() override {}
+  double GetAarSats(int person, int aar, bool medBasis, bool medTillaeg, int art) override {
+    return S.Satser().GetAarSats(person, aar, medBasis, art, medTillaeg);
+  }
+
+private:
+  TKundeSession& S;
+};
+
+}  // namespace
+
+TMainForm* MainForm() { return gMainForm; }
+
+bool& TMainForm::GlobalDataChanged() {
+  static bool changed = false;
+  return changed;
+}
+
+std::vector<std::string> TMainForm::DefaultArgs() { return PlatformCommandLineArgs(); }
+
+TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
+    : TfTQSDI(owner), Fabrikker(VinduesFabrikker()), Args(std::move(args)) {
+  gMainForm = this;
+  SetName("MainForm");
+  BeregnPtr = [this](bool forced) { return BeregnEfterLink(forced); };
+  ApplyStamKommunePtr = [this](TStamdataRec& rec) { ApplyStamKommuneEfterLink(rec); };
+  Application().SetTitle(cProgramTitel);
+  SetApplicationTitle(cProgramTitel);
+  CalcDlg1->SetCopyButton(false);
+  GlobalDataChanged() = false;
+
+  CreateLoaderList();
+  (new TSObjLoad())->Register();
+  (new TASObjLoad())->Register();
+  (new TSkPrObjLoad())->Register();
+
+  ParseCommandLine(Args, RTParam(), RunValues());
+  SetDataChanged(false);
+
+  CheckHelpFiles();
+  const std::string userFolder = RunValues().HelpBaseFolder;
+  if (!PlatformForceFolders(userFolder)) throw Exception("Kan ikke oprette bibliotek: " + userFolder);
+  {
+    bool warned = false, ok = true;
+    WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "LogFilSti", true, "", "", "", userFolder,
+                    warned, ok);
+  }
+
+  const std::string settings = ProgramFolder() + "/Indstillinger";
+  if (!PlatformForceFolders(settings)) throw Exception("Kan ikke oprette: " + settings);
+
+  Session.AllocGlobalRecords();
+  Session.Satser().InitYearRates();
+  // The 2009 settings file names its system folder under this key.
+  SetSystemSectionName("TQSystem");
+  InitProgramPaths("2009", Session.GlobalData(), FindFileNoCase(settings), "KV.INI");
+  BatchMode = RTParam().ZValue >= 30 && RTParam().ZValue <= 34 ? RTParam().ZValue : 0;
+  Shell.AutoKoersel = BatchMode != 0;
+  Shell.ProgramIniFile = ProgramIniFile();
+  Locks.CheckLock = ReadCheckLockSetting(Shell.ProgramIniFile);
+  KundelisteMode = UseKundeliste(BatchMode);
+  std::string dataFolder = Session.GlobalData().DataAarSti;
+  if (!KundelisteMode) {
+    const std::string last = ReadStrSetting(0, "", 1, "Kundeliste", "DataSti", "", "", "", false, "");
+    if (!last.empty() && PlatformFolderExists(last)) dataFolder = last;
+  }
+  SetDataFolder(dataFolder);
+  if (KundelisteMode && !RTParam().KundeSti.empty() &&
+      WithSlash(RTParam().KundeSti) != WithSlash(Session.GlobalData().DataAarSti)) {
+    ShowError("KV:Zazi 2009 er indstillet til at benytte kundeliste - med datafiler placeret i \"" +
+              Session.GlobalData().DataAarSti +
+              "\".\n\rProgrammet kan ikke arbejde med den valgte kundefil fordi den er anderledes placeret");
+    RTParam().KundeFil.clear();
+    RTParam().KundeSti.clear();
+  }
+
+  SkiftetBo.AllocDoedsboRecords();
+  {
+    bool warned = false, ok = true;
+    WriteStrSetting(true, 0, "", 1, "ProgramInfo", "InstalledIn", true, "", "", "", ProgramFolder(),
+                    warned, ok);
+    WriteStrSetting(true, 0, "", 1, "ProgramInfo", "Version", true, "", "", "",
+                    GetFileVersionBuildStr(""), warned, ok);
+  }
+
+  KundeOk = false;
+  KundeUdenNavn = true;
+  NyBackupEfterGem = true;
+  Shell.OperatorInitialer.clear();
+  StartMode = smStandard;
+  std::string temp;
+  SetTempFolderGlobal(temp);
+  Locks.TempKundeFileName = temp;
+  Locks.SetKundeFileNames();
+
+  auto tjenester = std::make_shared<TShellTjenester>(Session);
+  Beregningsdriver = [this, tjenester](bool showRemark) {
+    TZediBeregning b(Session, Session.StamData().Rec, StandardAarTabeller(), tjenester);
+    return b.RunZediBeregning(showRemark);
+  };
+
+  // The actions of this window beside the ancestor's menus.
+  miOpen->setText(QString::fromUtf8("Åb&n..."));
+  disconnect(miCloseFile, nullptr, nullptr, nullptr);
+  miCloseFile->setShortcut(QKeySequence("F4"));
+  connect(miCloseFile, &QAction::triggered, this, [this] { miCloseFileClick(); });
+  connect(miSaveAs, &QAction::triggered, this, [this] { miSaveAsClick(); });
+  // The ancestor's "new" runs the waiting handler until the municipality data are there.
+  disconnect(miNew, nullptr, nullptr, nullptr);
+  connect(miNew, &QAction::triggered, this, [this] {
+    if (FLinkLoaded) miNewClick();
+    else actNewExecute();
+  });
+  actRedigerkunde = miEdit->addAction(QString::fromUtf8("&Ret kundestamdata..."));
+  actRedigerkunde->setShortcut(QKeySequence("F5"));
+  connect(actRedigerkunde, &QAction::triggered, this, [this] {
+    if (FLinkLoaded) mRedigerkundeClick();
+    else actRedigerkundeExecute();
+  });
+  mBeregninger = new QMenu(QString::fromUtf8("&Beregninger"), mmSDI);
+  mmSDI->insertMenu(miSystem->menuAction(), mBeregninger);
+  actBeregn = mBeregninger->addAction(QString::fromUtf8("&Beregn skat"));
+  actBeregn->setShortcut(QKeySequence("F9"));
+  connect(actBeregn, &QAction::triggered, this, [this] { mBeregnClick(); });
+  mDatahaandtering = new QMenu(QString::fromUtf8("&Datahåndtering"), mmSDI);
+  mmSDI->insertMenu(miWindow->menuAction(), mDatahaandtering);
+  actNulstil = mDatahaandtering->addAction(QString::fromUtf8("&Nulstil kundens data"));
+  connect(actNulstil, &QAction::triggered, this, [this] { mNulstilClick(); });
+  miWindowList->setText(QString::fromUtf8("KV:Zazi 2009 vinduesliste..."));
+
+  InitialiserStamdata();
+  NulstilKundeData();
+  EnableKundeMenus(false);
+
+  if (ReadCreateParseThread()) {
+    WriteCreateParseThread(false);
+    StartLinkThread();
+  } else {
+    LoadKommuneData(WithSlash(Session.GlobalData().SystemSti), cIndkomstAar);
+    LinkDataLoaded();
+  }
+  UpdateCaption();
+}
+
+TMainForm::~TMainForm() {
+  if (gMainForm == this) gMainForm = nullptr;
+  try {
+    Oprydning();
+  } catch (...) {
+    // The program ends whatever the clean-up meets.
+  }
+  FreeLoaderList();
+}
+
+std::string TMainForm::ProgramIniFile() const { return GetWinDir() + "KVSKAT09.INI"; }
+
+void TMainForm::SetDataChanged(bool value) {
+  FDataChanged = value;
+  GlobalDataChanged() = value;
+  UpdateCaption();
+}
+
+std::string TMainForm::DataFolder() const { return WithSlash(Locks.DataYearFolder); }
+
+void TMainForm::SetDataFolder(const std::string& folder) {
+  std::string f = folder;
+  while (f.size() > 1 && f.back() == '/') f.pop_back();
+  Locks.DataYearFolder = f;
+  Session.GlobalData().DataAarSti = f;
+}
+
+std::string TMainForm::KundeFolder() const {
+  if (IsTmpFileName(KundeFilIBrug())) return WithSlash(RunValues().TempFolder);
+  return DataFolder();
+}
+
+void TMainForm::UpdateCaption() {
+  std::string caption = cProgramTitel;
+  if (KundeOk && !ChosenKundeFil().empty()) caption += " - " + ChosenKundeFil();
+  if (IsDataChanged()) caption += " *";
+  SetCaption(caption);
+}
+
+void TMainForm::EnableKundeMenus(bool on) {
+  for (QAction* a : {miCloseFile, miSave, miSaveAs, actNulstil}) a->setEnabled(on);
+  actBeregn->setEnabled(on);
+  miCalculator->setEnabled(on);
+  mBeregninger->setEnabled(on);
+  mDatahaandtering->setEnabled(on && !KundeUdenNavn);
+  // A window not built yet leaves its action disabled.
+  actRedigerkunde->setEnabled(static_cast<bool>(Fabrikker.StamData));
+  miNew->setEnabled(static_cast<bool>(Fabrikker.StamData));
+  miOpen->setEnabled(KundelisteMode ? (Fabrikker.TastNr || Fabrikker.KundeValg)
+                                    : static_cast<bool>(Fabrikker.AabnKundeFil));
+}
+
+void TMainForm::InitialiserStamdata() {
+  InitStamdataDefaults(Session.StamData().Rec, 0, 0, "2009", 0, Shell.OperatorInitialer,
+                       Shell.ProgramIniFile);
+}
+
+void TMainForm::NulstilKundeData() {
+  InitZediData(Session, 0, 0, true, cZediKundeBeskrivelse, Shell.ProgramIniFile);
+}
+
+// ---- Start-up ----
+
+void TMainForm::FormCreate() {
+  TfTQSDI::FormCreate();
+  FirstActivation = true;
+}
+
+void TMainForm::FormActivate() {
+  const bool first = !FFirstActivationDone;
+  TfTQSDI::FormActivate();
+  if (first) FirstActivate();
+}
+
+void TMainForm::FormShow() {
+  TfTQSDI::FormShow();
+  // A desktop may never activate the window (offscreen, some window managers).
+  QTimer::singleShot(0, this, [this] { FirstActivate(); });
+}
+
+void TMainForm::FirstActivate() {
+  if (FFirstActivationDone) return;
+  FFirstActivationDone = true;
+  RTParamRec& rt = RTParam();
+  if (!KundelisteMode) {
+    if (!rt.KundeFil.empty() && !rt.KundeSti.empty() && WithSlash(rt.KundeSti) != DataFolder())
+      SetDataFolder(rt.KundeSti);
+    if (rt.KundeSti.empty() && rt.StartMode == "4") {
+      rt.KundeFil.clear();
+      rt.StartMode.clear();
+    }
+  }
+  if (rt.HasSwitches && !rt.FromShell) {
+    if (!rt.Operator.empty()) Shell.OperatorInitialer = Upper(rt.Operator.substr(0, 3));
+    if (!rt.StartMode.empty()) {
+      const char c = rt.StartMode[0];
+      StartMode = (c >= '0' && c <= '9') ? static_cast<uint8_t>(c - '0') : static_cast<uint8_t>(smAabn);
+    }
+  }
+  const bool aabnNavngivet = StartMode == smAabnNavngivet && !rt.KundeFil.empty();
+  if (!aabnNavngivet && !BatchMode && Fabrikker.VisStartDialog) Fabrikker.VisStartDialog();
+  EnableKundeMenus(false);
+  if ((!rt.HasSwitches || rt.FromShell) && Shell.OperatorInitialer.empty() && Fabrikker.Logon) {
+    std::string initialer, navn;
+    if (Fabrikker.Logon(initialer, navn)) {
+      Shell.OperatorInitialer = Upper(initialer.substr(0, 3));
+      OperatorNavn = navn;
+    } else {
+      LogonCancelled = true;
+    }
+  }
+  if (LogonCancelled) {
+    if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
+    Oprydning();
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    return;
+  }
+  if (rt.HasSwitches && !rt.FromShell && aabnNavngivet && !KundelisteMode) StartMode = smStandard;
+  SkiftetBo.Clear();
+  FirstActivation = false;
+  ActOnStartMode();
+  if (BatchMode) BatchBeregn();
+}
+
+void TMainForm::ActOnStartMode() {
+  const RTParamRec& rt = RTParam();
+  const std::string named = rt.KundeFil.empty() ? std::string()
+                            : rt.KundeSti.empty() ? rt.KundeFil
+                                                  : WithSlash(rt.KundeSti) + rt.KundeFil;
+  switch (StartMode) {
+    case smAabn:
+      miOpenClick();
+      break;
+    case smNy:
+      miNewClick();
+      break;
+    case smStandard:
+      InitialiserStamdata();
+      NulstilKundeData();
+      KundeOk = true;
+      EnableKundeMenus(true);
+      if (!named.empty()) OpenKunde(named, false);
+      break;
+    case smAabnNavngivet:
+      OpenKunde(named, false);
+      break;
+    default:
+      break;
+  }
+  UpdateCaption();
+}
+
+void TMainForm::BatchBeregn() {
+  int code = cBatchFejl;
+  try {
+    if (Beregnet || (KundeOk && !KundeUdenNavn && Beregn(true))) {
+      // The test and estate outputs of these modes come with the result views.
+      throw EIkkeBygget("testberegningens uddata");
+    }
+    ShowError("Beregningen kunne ikke gennemføres: " +
+              (ChosenKundeFil().empty() ? std::string("ingen kunde er åbnet") : ChosenKundeFil()));
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  }
+  ExitCode = code;
+  QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
+}
+
+void TMainForm::BringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+// ---- Opening ----
+
+bool TMainForm::CanCloseAllForms() { return true; }
+
+void TMainForm::CloseAllChildWindows() {
+  if (BatchMode) return;
+  CloseChildren();
+}
+
+bool TMainForm::CloseChildForms() {
+  if (!CanCloseAllForms()) return false;
+  CloseAllChildWindows();
+  return true;
+}
+
+void TMainForm::miOpenClick() {
+  if (!CloseChildForms()) return;
+  if (IsDataChanged() && !AskSaveChanges(cSpoergNyKunde)) return;
+  if (KundelisteMode) {
+    Beregnet = false;
+    std::string file;
+    if (Fabrikker.TastNr) {
+      file = Fabrikker.TastNr();
+      if (file.empty()) {
+        miCloseFileClick();
+        return;
+      }
+    } else if (Fabrikker.KundeValg) {
+      file = Fabrikker.KundeValg();
+      if (file.empty()) return;
+    } else {
+      return;
+    }
+    LoadKunde(file);
+    return;
+  }
+  if (!Fabrikker.AabnKundeFil) return;
+  const std::string path = Fabrikker.AabnKundeFil(DataFolder());
+  if (path.empty()) return;
+  const fs::path p(path);
+  SetDataFolder(p.parent_path().string());
+  AabnetSti = path;
+  std::string name = p.filename().string();
+  const std::string ext = ExtensionOf(name);
+  if (ext.size() < 2 || ext[1] != '9') name = WithExtension(name, ".9D1");
+  LoadKunde(name);
+}
+
+void TMainForm::OpenKunde(const std::string& name, bool silent) {
+  (void)silent;
+  if (KundelisteMode) {
+    if (name.empty()) {
+      ShowWarning("Du har ikke tidligere anvendt en kunde. Hent derfor en kunde fra kundelisten.");
+      if (Fabrikker.KundeValg) {
+        const std::string file = Fabrikker.KundeValg();
+        if (!file.empty()) LoadKunde(file);
+      }
+      return;
+    }
+    LoadKunde(fs::path(name).filename().string());
+    return;
+  }
+  if (name.empty()) {
+    ShowWarning("Du har ikke tidligere anvendt en kunde.");
+    return;
+  }
+  const std::string path = name.find('/') == std::string::npos ? DataFolder() + name : name;
+  const std::string found = FindFileNoCase(path);
+  if (!PlatformFileExists(found)) {
+    ShowError("Kundefilen \"" + path + "\" eksisterer ikke.");
+    return;
+  }
+  const fs::path p(found);
+  if (access(found.c_str(), W_OK) != 0) {
+    const std::string userFolder = RunValues().HelpBaseFolder;
+    const std::string copy = WithSlash(userFolder) + p.filename().string();
+    if (!KopierKundeFil(found, copy)) {
+      ShowError("Kundefilen \"" + path + "\" er skrivebeskyttet.");
+      return;
+    }
+    chmod(copy.c_str(), 0600);
+    SetDataFolder(userFolder);
+    LoadKunde(p.filename().string());
+    if (KundeOk) {
+      SetDataChanged(true);
+      KundeUdenNavn = true;
+      EnableKundeMenus(true);
+    }
+    return;
+  }
+  SetDataFolder(p.parent_path().string());
+  LoadKunde(p.filename().string());
+}
+
+void TMainForm::CloseKunde() {
+  if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
+  Locks.CurrentKundeFileName.clear();
+  Locks.SelectCurrentKunde(false);
+  Locks.SetKundeFileNames();
+  InitialiserStamdata();
+  NulstilKundeData();
+  SkiftetBo.Clear();
+  KundeOk = false;
+  KundeUdenNavn = true;
+  EnableKundeMenus(false);
+  UpdateCaption();
+}
+
+int TMainForm::LoadKunde(std::string fileName) {
+  const std::string ext = ExtensionOf(fileName);
+  if (ext.size() == 4 && ext[1] != '9') fileName = WithExtension(fileName, ".9D1");
+  KundeOk = false;
+  EnableKundeMenus(false);
+  UpdateCaption();
+  if (fileName != ChosenKundeFil()) {
+    if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
+    Locks.CurrentKundeFileName = fileName;
+    Locks.SetKundeFileNames();
+  }
+  if (ChosenKundeFil().empty()) {
+    FinalSteps();
+    return 0;
+  }
+  if (!Exists(DataFolder() + KundeFilIBrug())) return OvertagFraAndetAar(fileName);
+
+  TBusyScope travl;
+  const std::string path = DataFolder() + KundeFilIBrug();
+  InitialiserStamdata();
+  NulstilKundeData();
+  auto init = [this] {
+    try {
+      TZediBeregning b(Session, Session.StamData().Rec, StandardAarTabeller(),
+                       std::make_shared<TShellTjenester>(Session));
+      b.InitBeregningFraStamdata();
+    } catch (const EIkkeBygget&) {
+      // The set-up is completed by the computation itself once its steps exist.
+    }
+  };
+  auto fejl = [this] {
+    Locks.CurrentKundeFileName.clear();
+    Locks.SetKundeFileNames();
+    NulstilKundeData();
+  };
+  try {
+    if (!OpenCurrentKunde(Session, Locks, ShellKontekst(), init)) {
+      fejl();
+      FinalSteps();
+      return 0;
+    }
+    TStamdataRec& st = Session.StamData().Rec;
+    if (st.DodPerson == 0) st.DodPerson = 1;
+    if (HasSkiftetBo(st.DodPerson, st.DodSkifte) &&
+        (IsSkiftetBoPerson(1, st.DodPerson, st.DodSkifte) || IsSkiftetBoPerson(2, st.DodPerson, st.DodSkifte))) {
+      try {
+        SkiftetBo.LoadSkiftetBo(path);
+      } catch (const ESkiftetBoLoadError&) {
+        ShowError("Skiftetbo kan ikke indlæses");
+        throw;
+      }
+    }
+  } catch (const ESkiftetBoLoadError&) {
+    fejl();
+    throw;
+  } catch (const std::exception&) {
+    ShowError("Kundedata kan ikke indlæses");
+    fejl();
+    CloseKunde();
+    throw;
+  }
+  ApplyMissingKommune();
+  TStamdataRec& st = Session.StamData().Rec;
+  if (!st.SammeAdresse && st.PostNr[1] > 0 && WaitForLinkData())
+    st.ByNavn[1].Set(KomLinkAar().GetByNavn(static_cast<uint16_t>(st.PostNr[1])));
+  init();
+  TakeVirkSnapshot();
+  Locks.SelectCurrentKunde(true);
+  if (!Locks.HasCurrentKunde()) {
+    Locks.SetKundeFileNames();
+    FinalSteps();
+    return 0;
+  }
+  KundeOk = true;
+  Beregnet = false;
+  if (Fabrikker.SidstAnvendt) Fabrikker.SidstAnvendt(path, KundeFilIBrug());
+  FinalSteps();
+  return 0;
+}
+
+void TMainForm::ApplyMissingKommune() {
+  TStamdataRec& st = Session.StamData().Rec;
+  bool mangler[2] = {false, false};
+  for (int p = 0; p < 2; ++p) {
+    if (st.KommuneNr[p] != 0 || !st.KommuneNavn[p].Get().empty() || st.KommuneIndex[p] != 0) continue;
+    if (p == 1 && (st.CivilSt == 2 || st.SammeAdresse)) continue;
+    mangler[p] = true;
+    const std::string text = ReadStrSetting(0, "", 1, "DefaultAdresse", "Kommune", Shell.ProgramIniFile,
+                                            "DefaultAdresse", "Kommune", false, "Gennemsnitskommune");
+    int nr = 0;
+    try {
+      nr = std::stoi(text);
+    } catch (const std::exception&) {
+      nr = 0;
+    }
+    st.KommuneNr[p] = static_cast<int16_t>(nr);
+    st.KommuneIndex[p] = KommuneNrToIndex(static_cast<int16_t>(nr));
+  }
+  if (!mangler[0] && !mangler[1]) return;
+  auto navn = [&](int p) {
+    const std::string n = (p == 0 ? st.Navn1 : st.Navn2).Get();
+    return n.empty() ? std::string() : " (" + n + ")";
+  };
+  std::string hvem;
+  if (mangler[0]) {
+    if (st.CivilSt == 2 || st.SammeAdresse) hvem = "";
+    else if (mangler[1]) hvem = " for begge personer";
+    else hvem = " for person 1" + navn(0);
+  } else {
+    hvem = " for person 2" + navn(1);
+  }
+  std::string kommune;
+  const int p = mangler[0] ? 0 : 1;
+  if (KommuneDataLoaded()) kommune = KomLinkAar().GetKommuneNavn(static_cast<uint16_t>(st.KommuneNr[p]));
+  if (kommune.empty()) kommune = std::to_string(st.KommuneNr[p]);
+  ShowWarning("Angivelse af skattekommune mangler" + hvem + ". \r\nSkattekommunen sættes til standardkommunen: " +
+              kommune);
+  SaveStamdataToFile(DataFolder() + KundeFilIBrug(), Session.StamData());
+}
+
+void TMainForm::FinalSteps() {
+  KundeUdenNavn = false;
+  EnableKundeMenus(KundeOk);
+  Backup.MakeKundeBackup(KundeFolder(), KundeFilIBrug());
+  if (KundeOk && Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
+  if (!KundelisteMode) {
+    bool warned = false, ok = true;
+    WriteStrSetting(true, 0, "", 1, "Kundeliste", "DataSti", true, "", "", "", Locks.DataYearFolder,
+                    warned, ok);
+  }
+  UpdateCaption();
+}
+
+int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
+  const char serial = fileName.empty() ? '9' : fileName.back();
+  const int loebenr = (serial >= '0' && serial <= '9') ? serial - '0' : 9;
+  if (loebenr >= 2 && BatchMode != 33) {
+    ShowInfo("Kundenummer findes ikke med dette løbenummer i dette indkomstår (2009). Du bør genopbygge kundelisten!");
+    CloseKunde();
+    return 1;
+  }
+  if (loebenr == 0) {
+    ShowInfo("Kundenummer findes ikke. Du bør genopbygge kundelisten!");
+    CloseKunde();
+    return 1;
+  }
+  // File mode: the file chosen in the open dialog names the year it comes from.
+  std::string source = KundelisteMode ? std::string() : AabnetSti;
+  if (source.empty() || !Exists(source)) {
+    if (AskYesNo("Kundenummer findes ikke. Ønsker du at oprette kunden?")) {
+      CloseKunde();
+      miNewClick();
+      return 0;
+    }
+    CloseKunde();
+    return 1;
+  }
+  const int aar = 2000 + (source.size() >= 3 ? source[source.size() - 3] - '0' : 0);
+  std::unique_ptr<TPrvdStamdataObj> stam;
+  try {
+    stam = LoadStamdataFromFile(source);
+  } catch (const std::exception&) {
+    stam.reset();
+  }
+  if (!stam) {
+    if (AskYesNo("Der ER fundet en datafil fra " + std::to_string(aar) +
+                 ", men der opstod en fejl ved læsning af filen. Ønsker du at oprette kunden igen i 2009?")) {
+      CloseKunde();
+      miNewClick();
+      return 0;
+    }
+    CloseKunde();
+    return 1;
+  }
+  TStamdataRec& r = stam->Rec;
+  for (auto& s : r.Satser) s.AmtPct = 0;
+  if (aar < 2009) {
+    if (r.DodPerson == 2)
+      ShowWarning("Person 1 er afdød i " + std::to_string(aar) +
+                  ". De overførte stamdata kan derfor ikke umiddelbart anvendes.\r\n\r\nPerson 2 må oprettes manuelt som ny kunde!");
+    if (r.DodPerson == 4)
+      ShowWarning("Begge personer er afdøde i " + std::to_string(aar) +
+                  ". De overførte stamdata kan derfor ikke umiddelbart anvendes.\r\n\r\n");
+  }
+  if (aar == 2006) {
+    r.KommuneNr[0] = r.KommuneNr[1] = 0;
+    ApplyStamKommunePtr(r);
+  }
+  // The new file goes where the user places it; the earlier year's file stays as it is.
+  std::string target;
+  for (;;) {
+    target = Fabrikker.GemKundeFil
+                 ? Fabrikker.GemKundeFil("KV:Zazi kundefil (*.9D1)|*.9D1|", DataFolder(),
+                                         WithExtension(fs::path(fileName).filename().string(), ".9D1"))
+                 : std::string();
+    if (target.empty()) {
+      CloseKunde();
+      return 0;
+    }
+    const std::string ext = ExtensionOf(target);
+    if (ext.size() < 2 || ext[1] != '9') target = WithExtension(target, ".9D1");
+    if (!Exists(target)) break;
+    if (AskYesNo("Kundefilen " + target + " eksisterer allerede.\r\n\r\nØnsker du at overskrive den?")) break;
+  }
+  const fs::path t(target);
+  const std::string work = WithSlash(t.parent_path().string()) + ".~KV" + std::to_string(getpid()) + ".GEM";
+  RemoveQuietly(work);
+  TPrvdOverfoerselObj overf;
+  if (aar == 2007) overf.ForrigeAar->SetValue(source);
+  if (aar == 2008) overf.SidsteAar->SetValue(source);
+  if (!SaveOverfoerselToFile(work, overf) || !SaveStamdataToFile(work, *stam) || !ReplaceWithCopy(work, target)) {
+    RemoveQuietly(work);
+    ShowError("Skrivning af kundefil lykkedes ikke");
+    CloseKunde();
+    return 1;
+  }
+  SetDataFolder(t.parent_path().string());
+  return LoadKunde(t.filename().string());
+}
+
+void TMainForm::TakeVirkSnapshot() {
+  // The business amounts the profit disposal rests on come with the business-module link.
+  std::memset(VirkSnapshot, 0, sizeof VirkSnapshot);
+}
+
+TShellKontekst& TMainForm::ShellKontekst() { return Shell; }
+
+// ---- Computation ----
+
+bool TMainForm::Beregn(bool forced) {
+  if (Beregnet && !forced) return true;
+  bool result = BeregnPtr(forced);
+  if (result) {
+    TBusyScope travl;
+    Beregnet = true;
+  }
+  const TStamdataRec& st = Session.StamData().Rec;
+  if (result && HasSkiftetBo(st.DodPerson, st.DodSkifte)) {
+    result = IsSkiftetBoPerson(1, st.DodPerson, st.DodSkifte) ? BeregnSkiftetBo(1) : true;
+    if (IsSkiftetBoPerson(2, st.DodPerson, st.DodSkifte)) result = BeregnSkiftetBo(2);
+  }
+  return result;
+}
+
+bool TMainForm::BeregnSkiftetBo(int person) {
+  try {
+    const TStamdataRec& st = Session.StamData().Rec;
+    if (SkiftetBo.Loaded()) return SkiftetBo.BeregnSkiftetBoPerson(person, st);
+    if (!IsTmpFileName(KundeFilIBrug()) && TSkiftetBo::SkiftetBoExists(KundeSti()))
+      return SkiftetBo.BeregnSkiftetBoFraFil(person, KundeSti(), st);
+    return true;
+  } catch (const Exception& e) {
+    ShowError(e.what());
+    return false;
+  }
+}
+
+bool TMainForm::BeregnNu(bool) {
+  try {
+    return Beregningsdriver(true);
+  } catch (const Exception& e) {
+    ShowError(e.what());
+    return false;
+  }
+}
+
+bool TMainForm::WaitForLinkData() {
+  if (FLinkLoaded) return true;
+  if (FLinkFailed) {
+    // The background load failed: one more try here, reported when it fails again.
+    try {
+      LoadKommuneData(WithSlash(Session.GlobalData().SystemSti), cIndkomstAar);
+      LinkDataLoaded();
+      return true;
+    } catch (const std::exception& e) {
+      ShowError(std::string("Kommuneoplysningerne kunne ikke indlæses: ") + e.what());
+      return false;
+    }
+  }
+  TfLinkWaitDlg dlg(this);
+  WaitDlg = &dlg;
+  TModalResult r = TModalResult::mrNone;
+  while (!FLinkLoaded && !FLinkFailed && r != TModalResult::mrOk && r != TModalResult::mrAbort)
+    r = dlg.ShowModal();
+  WaitDlg = nullptr;
+  if (FLinkLoaded) return true;
+  return WaitForLinkData();
+}
+
+bool TMainForm::BeregnEfterLink(bool forced) {
+  if (!WaitForLinkData()) return false;
+  return BeregnPtr(forced);
+}
+
+void TMainForm::ApplyStamKommuneEfterLink(TStamdataRec& rec) {
+  if (WaitForLinkData()) ApplyStamKommunePtr(rec);
+}
+
+void TMainForm::ApplyStamKommune(TStamdataRec& rec) {
+  // The 2006 numbers become the income year's through the register's change list.
+  for (int p = 0; p < 2; ++p) {
+    uint16_t nyt = 0;
+    std::string navn;
+    double k = 0, ki = 0, a = 0;
+    ::GetKommuneSatser(static_cast<uint16_t>(rec.KommuneNr[p]), nyt, navn, k, ki, a);
+    if (nyt != 0) rec.KommuneNr[p] = static_cast<int16_t>(nyt);
+  }
+}
+
+void TMainForm::StartLinkThread() {
+  new TLinkThread(WithSlash(Session.GlobalData().SystemSti), [this] { LinkDataLoaded(); },
+                  [this](const std::string& m) { LinkDataFailed(m); }, this, cIndkomstAar);
+}
+
+void TMainForm::LinkDataLoaded() {
+  FLinkLoaded = true;
+  FLinkFailed = false;
+  BeregnPtr = [this](bool forced) { return BeregnNu(forced); };
+  ApplyStamKommunePtr = [this](TStamdataRec& rec) { ApplyStamKommune(rec); };
+  if (WaitDlg) WaitDlg->CloseWait();
+}
+
+void TMainForm::LinkDataFailed(const std::string& message) {
+  FLinkFailed = true;
+  if (WaitDlg) WaitDlg->AbortWait();
+  ShowError("Kommuneoplysningerne kunne ikke indlæses: " + message);
+}
+
+void TMainForm::actRedigerkundeExecute() {
+  actRedigerkunde->setEnabled(false);
+  const bool ok = WaitForLinkData();
+  EnableKundeMenus(KundeOk);
+  if (ok) mRedigerkundeClick();
+}
+
+void TMainForm::actNewExecute() {
+  miNew->setEnabled(false);
+  const bool ok = WaitForLinkData();
+  EnableKundeMenus(KundeOk);
+  if (ok) miNewClick();
+}
+
+void TMainForm::mBeregnClick() {
+  const std::string caption = Caption();
+  SetCaption(caption + " - genberegner...");
+  struct TRestore {
+    TMainForm* F;
+    std::string C;
+    ~TRestore() { F->SetCaption(C); }
+  } restore{this, caption};
+  Beregn(true);
+}
+
+// ---- New, save, close ----
+
+bool TMainForm::AskSaveChanges(const std::string& question) {
+  const TModalResult r = Prompt().Ask(std::string(cIkkeGemt) + question, TMsgKind::Warning,
+                                      TMsgButtons::YesNoCancel, TModalResult::mrYes);
+  if (r == TModalResult::mrYes) {
+    NyBackupEfterGem = false;
+    return SaveKunde();
+  }
+  if (r == TModalResult::mrNo) {
+    SetDataChanged(false);
+    Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session);
+    Backup.MakeKundeBackup(KundeFolder(), KundeFilIBrug());
+    return true;
+  }
+  return false;
+}
+
+void TMainForm::miNewClick() {
+  if (!CloseChildForms()) return;
+  if (IsDataChanged() && !AskSaveChanges(cSpoergOpret)) return;
+  if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
+  if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
+  NulstilKundeData();
+  KundeUdenNavn = true;
+  KundeOk = false;
+  EnableKundeMenus(false);
+  Locks.CurrentKundeFileName.clear();
+  Locks.SelectCurrentKunde(false);
+  Locks.SetKundeFileNames();
+  SkiftetBo.Clear();
+  EditStamdata();
+  if (!KundeOk) {
+    if (Fabrikker.VisStartDialog) Fabrikker.VisStartDialog();
+    activateWindow();
+  }
+}
+
+void TMainForm::EditStamdata() {
+  if (!CloseChildForms()) return;
+  if (!Fabrikker.StamData) return;
+  TBusyScope travl;
+  if (!KundeOk) InitialiserStamdata();
+  UpdateCaption();
+  TStamdataRec rec = Session.StamData().Rec;
+  bool changed = false;
+  bool ok = false;
+  for (;;) {
+    try {
+      ok = Fabrikker.StamData(rec, changed);
+      break;
+    } catch (const ERangeError&) {
+      if (Prompt().Ask("Stamdata for denne kunde er ikke intakte.\n\rØnsker du at nulstille kundens stamdata, så de kan genindtastes?",
+                        TMsgKind::Error, TMsgButtons::YesNo, TModalResult::mrYes) !=
+          TModalResult::mrYes)
+        return;
+      InitialiserStamdata();
+      rec = Session.StamData().Rec;
+    }
+  }
+  if (!ok) return;
+  if (KundeUdenNavn && !KundeOk) {
+    Locks.SetKundeFileNames();
+    NulstilKundeData();
+    if (SkiftetBo.HasArbejde()) SkiftetBo.Arbejde() = TDoedsboArbejde{};
+  }
+  Session.StamData().Rec = rec;
+  SetDataChanged(changed || IsDataChanged());
+  try {
+    TZediBeregning b(Session, Session.StamData().Rec, StandardAarTabeller(),
+                     std::make_shared<TShellTjenester>(Session));
+    b.InitBeregningFraStamdata();
+  } catch (const EIkkeBygget&) {
+    // Completed by the computation once its steps exist.
+  }
+  KundeOk = true;
+  Beregnet = false;
+  EnableKundeMenus(true);
+  UpdateCaption();
+}
+
+void TMainForm::mRedigerkundeClick() {
+  if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
+  EditStamdata();
+}
+
+void TMainForm::miSaveClick() { SaveKunde(); }
+
+void TMainForm::miSaveAsClick() { SaveKundeAs(); }
+
+bool TMainForm::SaveKunde() {
+  if (!KundeOk) {
+    ShowWarning(cUgyldigeStamdata);
+    return false;
+  }
+  if (KundeUdenNavn) return SaveKundeAs();
+  return WriteKunde();
+}
+
+bool TMainForm::SaveKundeAs() {
+  if (!KundeOk) {
+    ShowWarning(cUgyldigeStamdata);
+    return false;
+  }
+  std::string folder = DataFolder(), name;
+  if (KundelisteMode) {
+    if (!Fabrikker.NytKundeNr) return false;
+    name = Fabrikker.NytKundeNr("Gem kunde");
+    if (name.empty()) return false;
+  } else {
+    if (!Fabrikker.GemKundeFil) return false;
+    const std::string proposed = IsTmpFileName(KundeFilIBrug()) ? std::string() : KundeFilIBrug();
+    const std::string path = Fabrikker.GemKundeFil(
+        "KV:Zazi kundefil (*.9D1)|*.9D1|KV:Zazi kundefil (alle løbenumre) (*.9D*)|*.9D*|KV:Zazi kundefil (alle år & løbenumre) (*.*D*)|*.*D*",
+        folder, proposed);
+    if (path.empty()) return false;
+    const fs::path p(path);
+    folder = WithSlash(p.parent_path().string());
+    name = p.filename().string();
+    const std::string ext = ExtensionOf(name);
+    if (ext.empty()) name += ".9D1";
+    else if (!(ext.size() == 4 && ext[1] == '9')) name = WithExtension(name, ".9D1");
+  }
+  if (Exists(folder + name) &&
+      !AskYesNo("Kataloget " + folder + " indeholder allerede filen " + name + ".\n\rØnsker du at overskrive filen?"))
+    return false;
+
+  const std::string oldFolder = KundeFolder(), oldName = KundeFilIBrug();
+  std::error_code ec;
+  const bool oldExists = Exists(oldFolder + oldName) && fs::file_size(oldFolder + oldName, ec) > 0;
+  const std::string oldChosen = ChosenKundeFil(), oldDataFolder = Locks.DataYearFolder;
+  SetDataFolder(folder);
+  Locks.CurrentKundeFileName = name;
+  Locks.SetKundeFileNames();
+  auto tilbage = [&] {
+    SetDataFolder(oldDataFolder);
+    Locks.CurrentKundeFileName = oldChosen;
+    Locks.SetKundeFileNames();
+    Locks.SelectCurrentKunde(true);
+  };
+  Locks.SelectCurrentKunde(true);
+  if (!Locks.HasCurrentKunde()) {
+    // Someone else has the customer of that name open: nothing is written.
+    tilbage();
+    return false;
+  }
+  const bool oldUdenNavn = KundeUdenNavn;
+  KundeUdenNavn = false;
+  // The new file is the old one with this save's blocks, put in place in one step; the backup
+  // then holds the new file.
+  if (!WriteKunde(oldExists ? oldFolder + oldName : std::string())) {
+    KundeUdenNavn = oldUdenNavn;
+    tilbage();
+    return false;
+  }
+  if (IsTmpFileName(oldName)) RemoveQuietly(oldFolder + oldName);
+  return true;
+}
+
+bool TMainForm::WriteKunde(const std::string& kilde) {
+  TBusyScope travl;
+  KundeOk = true;
+  EnableKundeMenus(true);
+  const std::string folder = KundeFolder(), name = KundeFilIBrug(), target = folder + name;
+  const std::string workName = ".~KV" + std::to_string(getpid()) + ".GEM";
+  const std::string work = folder + workName;
+  RemoveQuietly(work);
+  // The copy starts from the file as it is (save-as: the file it is saved from).
+  const std::string source = kilde.empty() ? target : kilde;
+  std::error_code ec;
+  const bool hasSource = Exists(source) && fs::file_size(source, ec) > 0;
+  bool ok = !hasSource || KopierKundeFil(source, work);
+  try {
+    // Tax data and master data (stamped with the operator and the day) into the copy.
+    ok = ok && SaveCurrentKunde(Session, folder, workName, Shell, true);
+    if (ok) {
+      try {
+        Beregningsdriver(false);
+      } catch (const std::exception&) {
+        // A save does not wait for a computation that cannot be made yet.
+      }
+    }
+    if (ok && SkiftetBo.Loaded()) ok = SaveDoedsboToFile(work, SkiftetBo.Aktuelt());
+  } catch (const std::exception& e) {
+    ShowError(std::string("Skrivning af kundefil lykkedes ikke: ") + e.what());
+    RemoveQuietly(work);
+    return false;
+  }
+  if (!ok || !ReplaceWithCopy(work, target)) {
+    RemoveQuietly(work);
+    if (ok) ShowError("Skrivning af kundefil lykkedes ikke");
+    return false;
+  }
+  SetDataChanged(false);
+  if (NyBackupEfterGem) Backup.MakeKundeBackup(folder, name);
+  else Backup.DropKundeBackup(folder, name);
+  NyBackupEfterGem = true;
+  if (Fabrikker.SidstAnvendt) Fabrikker.SidstAnvendt(target, name);
+  UpdateCaption();
+  return true;
+}
+
+void TMainForm::miCloseFileClick() {
+  if (!CloseChildForms()) return;
+  if (IsDataChanged()) {
+    const TModalResult r =
+        Prompt().Ask(std::string(cIkkeGemt) + "Ønskes ændringerne gemt før kunden lukkes?", TMsgKind::Warning,
+                     TMsgButtons::YesNoCancel, TModalResult::mrYes);
+    if (r == TModalResult::mrCancel || r == TModalResult::mrNone) return;
+    if (r == TModalResult::mrYes) {
+      NyBackupEfterGem = false;
+      if (!SaveKunde()) return;
+    } else {
+      SetDataChanged(false);
+      Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session);
+    }
+  }
+  CloseKunde();
+  // An empty, unnamed customer that can be filled in and saved under a name.
+  KundeOk = true;
+  KundeUdenNavn = true;
+  EnableKundeMenus(true);
+  UpdateCaption();
+  if (Fabrikker.VisStartDialog) Fabrikker.VisStartDialog();
+}
+
+void TMainForm::mNulstilClick() {
+  if (!CloseChildForms()) return;
+  if (Prompt().Ask("Alle indtastede beløb vedr. kunden vil blive nulstillet!\r\n\r\nØnsker du at nulstille alle kundens beløb?",
+                   TMsgKind::Warning, TMsgButtons::YesNo, TModalResult::mrNo) != TModalResult::mrYes)
+    return;
+  NulstilKundeData();
+  if (!KundeUdenNavn && Exists(KundeSti())) {
+    if (std::unique_ptr<TPrvdDoedsboObj> bo = LoadDoedsboFromFile(KundeSti())) {
+      bo->ClearPerson(1);
+      bo->ClearPerson(2);
+      SaveDoedsboToFile(KundeSti(), *bo);
+    }
+  }
+  Beregnet = false;
+  SetDataChanged(true);
+}
+
+// ---- Shutdown ----
+
+void TMainForm::FormCloseQuery(bool& canClose) {
+  TfTQSDI::FormCloseQuery(canClose);
+  if (canClose) canClose = CanCloseAllForms();
+}
+
+void TMainForm::FormClose(TCloseAction& action) {
+  TfTQSDI::FormClose(action);
+  if (IsDataChanged()) {
+    const TModalResult r =
+        Prompt().Ask(std::string(cIkkeGemt) + "Ønskes ændringerne gemt før afslutning?", TMsgKind::Warning,
+                     TMsgButtons::YesNoCancel, TModalResult::mrYes);
+    if (r == TModalResult::mrCancel || r == TModalResult::mrNone) {
+      action = TCloseAction::caNone;
+      return;
+    }
+    if (r == TModalResult::mrYes) {
+      NyBackupEfterGem = false;
+      if (!SaveKunde()) {
+        // Without valid master data there is nothing to keep: the program ends unsaved.
+        if (KundeOk) {
+          action = TCloseAction::caNone;
+          return;
+        }
+      }
+    } else {
+      SetDataChanged(false);
+      Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session);
+    }
+  }
+  if (!ModulKoerer()) {
+    Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
+    // Only this process's own temporary folder is searched: other instances keep theirs.
+    const std::string temp = PlatformTempFolder();
+    if (!temp.empty())
+      for (const TFoundEntry& e : PlatformFindEntries(temp, "TQ*.TMP"))
+        if (e.IsFile) RemoveQuietly(WithSlash(temp) + e.Name);
+  }
+  if (!KundelisteMode) {
+    bool warned = false, ok = true;
+    WriteStrSetting(true, 0, "", 1, "Kundeliste", "DataSti", true, "", "", "", Locks.DataYearFolder,
+                    warned, ok);
+  }
+  Oprydning();
+}
+
+void TMainForm::Oprydning() {
+  try {
+    CloseAllChildWindows();
+    if (!ChosenKundeFil().empty()) {
+      bool warned = false, ok = true;
+      WriteStrSetting(true, 0, "", 1, "DefaultSetting", "Kunde", true, "", "", "", ChosenKundeFil(),
+                      warned, ok);
+    }
+    Locks.CurrentKundeFileName.clear();
+    Locks.SelectCurrentKunde(false);
+  } catch (...) {
+    // Whatever the clean-up meets, the program ends.
+  }
+}

@@ -1,0 +1,177 @@
+// The tax module's main window: start-up and the first activation, the start modes and the batch
+// computations, opening and loading a customer, computation on demand behind the wait for the
+// municipality data, new customer, saving, closing and shutdown.
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/gemkunde.h"
+#include "data/kundelock.h"
+#include "data/kundesession.h"
+#include "kit/utqsdi.h"
+#include "taxmodule/kundebackup.h"
+#include "taxmodule/skiftetbo.h"
+
+class QAction;
+class QMenu;
+class TfLinkWaitDlg;
+struct TVinduesFabrikker;
+
+inline constexpr const char* cProgramTitel = "KV:Zazi 2009 Skattemodul";
+inline constexpr const char* cProduktNavn = "KV:Zazi 2009";
+inline constexpr uint16_t cIndkomstAar = 2009;
+// Exit codes of the batch modes: done, and (ours) a computation that could not be made.
+inline constexpr int cBatchFaerdig = 16;
+inline constexpr int cBatchFejl = 1;
+
+// Start modes (the "/W=" switch and the start dialog).
+enum : uint8_t { smAabn = 0, smNy = 1, smSidstAnvendt = 2, smStandard = 3, smAabnNavngivet = 4 };
+
+class TMainForm : public TfTQSDI {
+  Q_OBJECT
+public:
+  // Args: the command line without the program (the process's own by default).
+  explicit TMainForm(QWidget* owner = nullptr, std::vector<std::string> args = DefaultArgs());
+  ~TMainForm() override;
+  static std::vector<std::string> DefaultArgs();
+
+  // ---- State shared with the entry forms ----
+  TKundeSession Session;
+  TKundeLocks Locks;
+  TShellKontekst Shell;
+  TKundeBackup Backup;
+  TSkiftetBo SkiftetBo;
+  TVinduesFabrikker& Fabrikker;
+
+  bool KundeOk = false;        // a customer with valid master data is open
+  bool KundeUdenNavn = true;   // new, unnamed or a read-only copy: saving goes to save-as
+  bool NyBackupEfterGem = true;
+  bool Beregnet = false;       // computed since the last change
+  bool& ModulKoerer() { return Backup.ModulKoerer; }
+  uint8_t StartMode = smStandard;
+  bool LogonCancelled = false;
+  bool KundelisteMode = false;
+  // The full path chosen in the open dialog (file mode): the source of a take-over.
+  std::string AabnetSti;
+  // The operator's name of the logon.
+  std::string OperatorNavn;
+  // Batch mode of "/Z=" (30 to 34), 0 for none.
+  uint8_t BatchMode = 0;
+  // Set by the batch modes for the program's exit.
+  int ExitCode = 0;
+
+  bool IsDataChanged() const { return FDataChanged || GlobalDataChanged(); }
+  void SetDataChanged(bool value);
+  // The program-wide changed flag that entry forms set.
+  static bool& GlobalDataChanged();
+
+  // The customer file chosen last (empty: none), the file the data objects belong to (a
+  // temporary name for an unnamed customer), and their folders.
+  const std::string& ChosenKundeFil() const { return Locks.CurrentKundeFileName; }
+  const std::string& KundeFilIBrug() const { return Locks.WorkingFileName; }
+  std::string DataFolder() const;  // with trailing "/"
+  void SetDataFolder(const std::string& folder);
+  // The folder of the customer file in use: the private temporary folder for a temporary name.
+  std::string KundeFolder() const;
+  std::string KundeSti() const { return KundeFolder() + KundeFilIBrug(); }
+
+  // ---- Start-up ----
+  // The first activation's steps (also run by showing the window).
+  void FirstActivate();
+  void ActOnStartMode();
+  void BatchBeregn();
+
+  // ---- Opening ----
+  void miOpenClick() override;
+  void OpenKunde(const std::string& name, bool silent);
+  // 1 when the load was abandoned and the customer closed, else 0.
+  int LoadKunde(std::string fileName);
+
+  // ---- Computation ----
+  bool Beregn(bool forced);
+  bool BeregnNu(bool forced);
+  bool BeregnEfterLink(bool forced);
+  void mBeregnClick();
+  bool BeregnSkiftetBo(int person);
+  // The computation driver; replaceable (tests, later the full computation). ShowRemark: the
+  // validation's remarks are shown. Exceptions of steps not built are reported by the callers.
+  std::function<bool(bool showRemark)> Beregningsdriver;
+  // The compute and master-data municipality pointers, switched once the data are loaded.
+  std::function<bool(bool)> BeregnPtr;
+  std::function<void(TStamdataRec&)> ApplyStamKommunePtr;
+  void ApplyStamKommune(TStamdataRec& rec);
+  void ApplyStamKommuneEfterLink(TStamdataRec& rec);
+  void StartLinkThread();
+  void LinkDataLoaded();
+  void LinkDataFailed(const std::string& message);
+  bool LinkLoaded() const { return FLinkLoaded; }
+  // Waits behind the notice until the data are there; false when the load failed again.
+  bool WaitForLinkData();
+  void actRedigerkundeExecute();
+  void actNewExecute();
+
+  // ---- New, save, close, shutdown ----
+  void miNewClick() override;
+  void EditStamdata();
+  void mRedigerkundeClick();
+  void miSaveClick() override;
+  void miSaveAsClick();
+  void miCloseFileClick();
+  void mNulstilClick();
+  bool SaveKunde();
+  bool SaveKundeAs();
+  // Writes every block of the customer into a copy of the file (or of Kilde, the file a save-as
+  // saves from) and puts the copy in place of the file in one step; false, with the file as it
+  // was, when any block failed.
+  bool WriteKunde(const std::string& kilde = {});
+  bool AskSaveChanges(const std::string& question);
+  bool CloseChildForms();
+  bool CanCloseAllForms();
+  void CloseAllChildWindows();
+  void Oprydning();
+
+  // The customer actions (save, close, master data, compute, reset).
+  void EnableKundeMenus(bool on);
+  void UpdateCaption();
+  void TakeVirkSnapshot();
+
+  // ---- Actions of this window ----
+  QAction *actRedigerkunde, *actBeregn, *actNulstil;
+  QMenu *mBeregninger, *mDatahaandtering;
+
+  // Brings the window forward (a second start asked for it).
+  void BringToFront();
+
+protected:
+  void FormCreate() override;
+  void FormActivate() override;
+  void FormShow() override;
+  void FormCloseQuery(bool& canClose) override;
+  void FormClose(TCloseAction& action) override;
+
+private:
+  void InitialiserStamdata();
+  void NulstilKundeData();
+  void FinalSteps();
+  int OvertagFraAndetAar(const std::string& fileName);
+  void ApplyMissingKommune();
+  void CloseKunde();
+  TShellKontekst& ShellKontekst();
+  std::string ProgramIniFile() const;
+
+  bool FDataChanged = false;
+  bool FLinkLoaded = false;
+  bool FLinkFailed = false;
+  bool FFirstActivationDone = false;
+  QPointer<TfLinkWaitDlg> WaitDlg;
+  std::vector<std::string> Args;
+  double VirkSnapshot[2][2]{};
+};
+
+// The main window of the running program; none before it is created.
+TMainForm* MainForm();

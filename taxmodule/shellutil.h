@@ -1,0 +1,24 @@
+// Free routines beside the main window: the income year of a tax program by its name, the
+// registration of earlier years' installed programs, the customer file name's parts, and the
+// settings that say whether the customer list is used and which customer was chosen last.
+#pragma once
+
+#include <string>
+#include <utility>
+
+// The settings file KV.INI of the program's settings folder.
+std::string KvIniFile();
+
+// The year digit of a tax program's file or folder name; a blank when none is recognised.
+char TaxProgramYearDigit(const std::string& name);
+// Registers the earlier programs found through the old INI files of the Windows folder; true
+// when no earlier tax module was found.
+bool RegisterOldPrograms();
+// The last character of the name and the text before its first ".".
+std::pair<char, std::string> SplitKundeFilNavn(const std::string& fileName);
+bool IsOverfoerEjendomOn();
+// Whether customers are opened and saved through the customer list. BatchMode: the "/Z="
+// number (33 always uses the list).
+bool UseKundeliste(int batchMode);
+// The customer chosen last ("DefaultSetting"/"Kunde"), empty when not set.
+std::string GetDefaultKunde();

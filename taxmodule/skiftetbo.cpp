@@ -1,0 +1,202 @@
+// Estate status, estate records and the per-person estate computation.
+#include "taxmodule/skiftetbo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/prompt.h"
+#include "taxcalc/ikkebygget.h"
+#include "taxcalc/ktotxtny.h"
+
+namespace {
+
+constexpr uint16_t cAar = 2009;
+
+// The estate fields whose text and help numbers a tax-exempt estate moves one up (two of them
+// stand twice in the list the program was given; once is enough for a membership test).
+constexpr int32_t cSkattefriFelter[] = {
+    25120, 25122, 25152, 25160, 25212, 25231, 25510, 25530, 25633, 25301, 25303,
+    25854, 25858, 25536, 25593, 25540, 25548, 25556, 25064, 25854, 25858, 25663,
+    25673, 25693, 25691, 25695, 25665, 25675, 25681, 25683, 25616, 25604, 25689};
+
+constexpr int32_t cKunSkattepligtigtBo[] = {25165, 25166, 25236, 25237};
+
+bool Doed(int person, uint8_t doedPerson) {
+  if (person == 1) return doedPerson == 2 || doedPerson == 4;
+  if (person == 2) return doedPerson == 3 || doedPerson == 4;
+  return false;
+}
+
+std::string Handling(bool indtaster) { return indtaster ? "indtaste" : "vise"; }
+
+}  // namespace
+
+bool HasSkiftetBo(uint8_t doedPerson, uint8_t boArt) { return doedPerson > 1 && boArt == 1; }
+
+bool IsSkiftetBoPerson(int person, uint8_t doedPerson, uint8_t boArt) {
+  return boArt == 1 && Doed(person, doedPerson);
+}
+
+bool IsUskiftetBoPerson(int person, uint8_t doedPerson, uint8_t boArt) {
+  return boArt == 2 && Doed(person, doedPerson);
+}
+
+bool BeggeISkiftetBo(uint8_t doedPerson, uint8_t boArt) {
+  return IsSkiftetBoPerson(1, doedPerson, boArt) && IsSkiftetBoPerson(2, doedPerson, boArt);
+}
+
+bool Person1ISkiftetBo(uint8_t doedPerson, uint8_t boArt) {
+  return IsSkiftetBoPerson(1, doedPerson, boArt);
+}
+
+bool HasPersonOutsideSkiftetBo(uint8_t civilstand, uint8_t doedPerson, uint8_t boArt) {
+  if (civilstand == 2) return !Person1ISkiftetBo(doedPerson, boArt);
+  return !BeggeISkiftetBo(doedPerson, boArt);
+}
+
+bool IsBoType1(uint8_t skiftetBoArt) { return skiftetBoArt == 1; }
+
+int32_t MapDoedsboFeltNr(int32_t feltNr, uint8_t skiftetBoArt) {
+  if (IsBoType1(skiftetBoArt)) return feltNr;
+  const bool flyttes = std::find(std::begin(cSkattefriFelter), std::end(cSkattefriFelter), feltNr) !=
+                       std::end(cSkattefriFelter);
+  return flyttes ? feltNr + 1 : feltNr;
+}
+
+int32_t GetDoedsboHelpNr(int32_t nr, uint8_t skiftetBoArt) {
+  return nr + (IsBoType1(skiftetBoArt) ? 100000 : 200000);
+}
+
+std::string PersonOutsideSkiftetBoTekst(const std::string& skaermTekst, bool indtaster,
+                                        uint8_t civilstand) {
+  return "Det er ikke muligt at " + Handling(indtaster) + " " + skaermTekst + ", når  \r\n" +
+         (civilstand == 2 ? "der er valgt skiftet bo og og den enlige person er afdød."
+                          : "der er valgt skiftet bo og begge er afdøde.");
+}
+
+bool CheckPersonOutsideSkiftetBo(const std::string& skaermTekst, bool indtaster,
+                                 uint8_t civilstand, uint8_t doedPerson, uint8_t boArt) {
+  if (HasPersonOutsideSkiftetBo(civilstand, doedPerson, boArt)) return true;
+  ShowInfo(PersonOutsideSkiftetBoTekst(skaermTekst, indtaster, civilstand));
+  return false;
+}
+
+std::string KundeNrManglerTekst(bool indtaster, const std::string& skaermTekst) {
+  return "Det er ikke muligt at " + Handling(indtaster) + " " + skaermTekst +
+         ", når  \r\nkunden ikke er blevet tildelt et kundenr.";
+}
+
+void ShowKundeNrMangler(bool indtaster, const std::string& skaermTekst) {
+  ShowInfo(KundeNrManglerTekst(indtaster, skaermTekst));
+}
+
+std::string GetSkattefriBoFelterTekst(const std::string& ktoFile) {
+  KtRec kt;
+  kt.FilNavn = ktoFile;
+  if (!OpenKontoTekstFil(kt)) throw Exception(KontoTekstFilMangler(ktoFile));
+  std::string result;
+  for (int32_t felt : cKunSkattepligtigtBo) {
+    std::string tekst;
+    ReadKontoTekst(kt, MapDoedsboFeltNr(felt, 1), tekst);
+    if (!result.empty()) result += "\r\n";
+    result += "· " + tekst;
+  }
+  CloseKontoTekstFil(kt);
+  return result;
+}
+
+bool TIkkeByggetDoedsboBeregning::CheckDoedsbo(const TDoedsboRec&, uint16_t, uint16_t&,
+                                               std::string&, std::string&) {
+  throw EIkkeBygget("kontrol af skiftet bo");
+}
+
+void TIkkeByggetDoedsboBeregning::BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&) {
+  throw EIkkeBygget("beregning af skiftet bo");
+}
+
+TSkiftetBo::TSkiftetBo(std::shared_ptr<IDoedsboBeregning> beregning)
+    : Beregning(std::move(beregning)) {}
+
+void TSkiftetBo::AllocDoedsboRecords() { ArbejdeP = std::make_unique<TDoedsboArbejde>(); }
+
+void TSkiftetBo::FreeDoedsboRecords() { ArbejdeP.reset(); }
+
+TDoedsboArbejde& TSkiftetBo::Arbejde() {
+  KV_REQUIRE(ArbejdeP != nullptr, "the estate work records are not allocated");
+  return *ArbejdeP;
+}
+
+TPrvdDoedsboObj& TSkiftetBo::Aktuelt() {
+  KV_REQUIRE(Aktuel != nullptr, "no estate block is loaded");
+  return *Aktuel;
+}
+
+bool TSkiftetBo::SkiftetBoExists(const std::string& kundeFil) {
+  try {
+    return LoadDoedsboFromFile(kundeFil) != nullptr;
+  } catch (const std::exception& e) {
+    ShowError(std::string("Der er opstået fejl ved læsning af skiftetbo data.\r\nFejl(E.Message) : ") +
+              e.what());
+    return false;
+  }
+}
+
+void TSkiftetBo::LoadSkiftetBo(const std::string& kundeFil) {
+  try {
+    std::unique_ptr<TPrvdDoedsboObj> blok = LoadDoedsboFromFile(kundeFil);
+    if (!blok) {
+      blok = std::make_unique<TPrvdDoedsboObj>();
+      if (!SaveDoedsboToFile(kundeFil, *blok)) throw ESkiftetBoLoadError();
+    }
+    Aktuel = std::move(blok);
+  } catch (const ESkiftetBoLoadError&) {
+    throw;
+  } catch (const std::exception&) {
+    throw ESkiftetBoLoadError();
+  }
+}
+
+void TSkiftetBo::RunDoedsboBeregning(int person) { Beregning->BeregnDoedsbo(person, cAar, Arbejde()); }
+
+bool TSkiftetBo::ValidateDoedsbo(int person) {
+  uint16_t nr = 0;
+  std::string overskrift, tekst;
+  if (Beregning->CheckDoedsbo(Arbejde().Record, cAar, nr, overskrift, tekst)) return true;
+  ShowWarning("Fejl nr: " + std::to_string(nr) + " (person " + std::to_string(person) + ")\r\n" +
+              overskrift + "\r\n" + tekst);
+  return false;
+}
+
+bool TSkiftetBo::BeregnSkiftetBoPerson(int person, const TStamdataRec& stam) {
+  TDoedsboArbejde& a = Arbejde();
+  GetDoedsboRecord(Aktuelt(), person, a.Record);
+  a.Params = InitDoedsboParams(stam, person);
+  if (!ValidateDoedsbo(person)) return false;
+  RunDoedsboBeregning(person);
+  return true;
+}
+
+bool TSkiftetBo::BeregnSkiftetBoFraFil(int person, const std::string& kundeFil,
+                                       const TStamdataRec& stam) {
+  LoadSkiftetBo(kundeFil);
+  return BeregnSkiftetBoPerson(person, stam);
+}
+
+void TSkiftetBo::BeregnSkiftetBoUdenKontrol(int person, const std::string& kundeFil,
+                                            const TStamdataRec& stam) {
+  LoadSkiftetBo(kundeFil);
+  TDoedsboArbejde& a = Arbejde();
+  GetDoedsboRecord(Aktuelt(), person, a.Record);
+  a.Params = InitDoedsboParams(stam, person);
+  RunDoedsboBeregning(person);
+}
+
+void TSkiftetBo::BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdataRec& stam,
+                                     std::array<TDoedsboArbejde::TResultat, 2>& resultater) {
+  LoadSkiftetBo(kundeFil);
+  resultater = {};
+  for (int person = 1; person <= 2; ++person) {
+    if (!IsSkiftetBoPerson(person, stam.DodPerson, stam.DodSkifte)) continue;
+    if (BeregnSkiftetBoPerson(person, stam)) resultater[person - 1] = Arbejde().Resultat;
+  }
+}

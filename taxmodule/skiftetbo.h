@@ -1,0 +1,122 @@
+// The estate routines of the tax module: who lies in a divided or undivided estate, the two
+// guard messages, the estate field numbers' text and help numbers, the seven work records of the
+// estate computation, the loading of the estate block and the computation of one deceased
+// person's estate.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/exception.h"
+#include "data/doedsbo.h"
+#include "data/stamdatarec.h"
+
+class ESkiftetBoLoadError : public Exception {
+public:
+  ESkiftetBoLoadError() : Exception("Skiftetbo kunne ikke indlæses") {}
+};
+
+// Death kind: 1 nobody, 2 person 1, 3 person 2, 4 both. Estate kind: 1 divided, 2 undivided.
+bool HasSkiftetBo(uint8_t doedPerson, uint8_t boArt);
+bool IsSkiftetBoPerson(int person, uint8_t doedPerson, uint8_t boArt);
+bool IsUskiftetBoPerson(int person, uint8_t doedPerson, uint8_t boArt);
+bool BeggeISkiftetBo(uint8_t doedPerson, uint8_t boArt);
+bool Person1ISkiftetBo(uint8_t doedPerson, uint8_t boArt);
+// Civil status 1 married, 2 single, 3 cohabiting.
+bool HasPersonOutsideSkiftetBo(uint8_t civilstand, uint8_t doedPerson, uint8_t boArt);
+// Estate return kind 1 taxable, 2 tax-exempt.
+bool IsBoType1(uint8_t skiftetBoArt);
+
+// The number under which an estate line's text is read: a tax-exempt estate moves 33 numbers
+// one up.
+int32_t MapDoedsboFeltNr(int32_t feltNr, uint8_t skiftetBoArt);
+int32_t GetDoedsboHelpNr(int32_t nr, uint8_t skiftetBoArt);
+inline constexpr int32_t cSkiftetBoHjaelpNr = 125000;
+
+// The guard of every screen of a living person: true when someone lives outside a divided
+// estate, otherwise an information box and false.
+bool CheckPersonOutsideSkiftetBo(const std::string& skaermTekst, bool indtaster,
+                                 uint8_t civilstand, uint8_t doedPerson, uint8_t boArt);
+std::string PersonOutsideSkiftetBoTekst(const std::string& skaermTekst, bool indtaster,
+                                        uint8_t civilstand);
+void ShowKundeNrMangler(bool indtaster, const std::string& skaermTekst);
+std::string KundeNrManglerTekst(bool indtaster, const std::string& skaermTekst);
+// The four fields only a taxable estate has, one "· " line each, texts from KtoFile.
+std::string GetSkattefriBoFelterTekst(const std::string& ktoFile);
+
+// The seven work records, one set for the whole run; they hold one person's estate at a time.
+struct TDoedsboArbejde {
+  TDoedsboParams Params{};
+  uint16_t FoersteDagEfterDoed = 0;
+  int32_t Antal[7]{};  // counts 1-4 and 7 day counts, 5 and 6 month counts
+  TDoedsboRec Record{};
+  std::array<double, 25> Summer{};
+  std::array<double, 34> Opsparet{};
+  std::array<double, 45> Aktie{};
+  struct TPeriode {
+    uint16_t Vaerdi = 0;
+    std::array<double, 57> Beloeb{};
+  };
+  std::array<TPeriode, 20> Perioder{};
+  struct TResultat {
+    std::array<double, 51> Beloeb{};
+    std::array<uint16_t, 5> Bemaerkning{};
+  } Resultat;
+};
+
+// The checks and the kernel of the estate computation; each answers EIkkeBygget until built.
+class IDoedsboBeregning {
+public:
+  virtual ~IDoedsboBeregning() = default;
+  // False with the remark when an estate amount is not allowed.
+  virtual bool CheckDoedsbo(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
+                            std::string& overskrift, std::string& tekst) = 0;
+  virtual void BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) = 0;
+};
+
+class TIkkeByggetDoedsboBeregning : public IDoedsboBeregning {
+public:
+  bool CheckDoedsbo(const TDoedsboRec&, uint16_t, uint16_t&, std::string&, std::string&) override;
+  void BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&) override;
+};
+
+// The current estate object of the open customer and the run's work records.
+class TSkiftetBo {
+public:
+  explicit TSkiftetBo(std::shared_ptr<IDoedsboBeregning> beregning =
+                          std::make_shared<TIkkeByggetDoedsboBeregning>());
+
+  // Allocates the work records zero-filled (once per run; again clears them).
+  void AllocDoedsboRecords();
+  void FreeDoedsboRecords();
+  TDoedsboArbejde& Arbejde();
+  bool HasArbejde() const { return ArbejdeP != nullptr; }
+
+  // True when the file holds an estate block; a read failure is shown and gives false.
+  static bool SkiftetBoExists(const std::string& kundeFil);
+  // Reads the estate block into the current estate object; a file without one gets an empty
+  // block written at once. Any failure raises ESkiftetBoLoadError.
+  void LoadSkiftetBo(const std::string& kundeFil);
+  bool Loaded() const { return Aktuel != nullptr; }
+  TPrvdDoedsboObj& Aktuelt();
+  void Clear() { Aktuel.reset(); }
+
+  void RunDoedsboBeregning(int person);
+  // Shows the remark of a failed check; false then.
+  bool ValidateDoedsbo(int person);
+  // With the estate block current: record, parameters, check and computation.
+  bool BeregnSkiftetBoPerson(int person, const TStamdataRec& stam);
+  bool BeregnSkiftetBoFraFil(int person, const std::string& kundeFil, const TStamdataRec& stam);
+  void BeregnSkiftetBoUdenKontrol(int person, const std::string& kundeFil, const TStamdataRec& stam);
+  // Each deceased person of a divided estate in person order; a person whose check fails keeps
+  // a zero element.
+  void BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdataRec& stam,
+                           std::array<TDoedsboArbejde::TResultat, 2>& resultater);
+
+private:
+  std::shared_ptr<IDoedsboBeregning> Beregning;
+  std::unique_ptr<TPrvdDoedsboObj> Aktuel;
+  std::unique_ptr<TDoedsboArbejde> ArbejdeP;
+};

@@ -1,0 +1,38 @@
+// The registry of the windows the main window opens that other units supply (start dialog,
+// logon, master data form, open and save dialogs, customer list). Each unit registers its
+// factory; until a window is registered, the action that needs it is disabled.
+#pragma once
+
+#include <functional>
+#include <string>
+
+struct TStamdataRec;
+
+struct TVinduesFabrikker {
+  // The master data form, modal, on a copy of Rec: true on OK with Rec taken back; Changed
+  // tells whether anything differs.
+  std::function<bool(TStamdataRec& rec, bool& changed)> StamData;
+  // The logon dialog: true with the initials (at most three characters) and the name on OK.
+  std::function<bool(std::string& initialer, std::string& navn)> Logon;
+  // The start dialog.
+  std::function<void()> VisStartDialog;
+  std::function<void()> SkjulStartDialog;
+  // The customer-file open dialog with preview, in the data folder: the full path chosen, or
+  // empty when cancelled.
+  std::function<std::string(const std::string& dataFolder)> AabnKundeFil;
+  // The save dialog: Filter and the proposed name in the data folder; the full path chosen, or
+  // empty when cancelled.
+  std::function<std::string(const std::string& filter, const std::string& dataFolder,
+                            const std::string& proposed)>
+      GemKundeFil;
+  // Customer-list mode: the number dialog, the list, and the new-number dialog of save-as; each
+  // answers a file name, or empty when cancelled.
+  std::function<std::string()> TastNr;
+  std::function<std::string()> KundeValg;
+  std::function<std::string(const std::string& caption)> NytKundeNr;
+  // A line added first to the start dialog's last-used list and to the file history.
+  std::function<void(const std::string& fullPath, const std::string& fileName)> SidstAnvendt;
+};
+
+// The program's registry; the window units fill it before the main window is created.
+TVinduesFabrikker& VinduesFabrikker();

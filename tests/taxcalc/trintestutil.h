@@ -1,0 +1,66 @@
+// A fresh open customer and a computation over it, for the tests of single computation steps:
+// the step under test is called directly on records the test fills.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "base/numdate.h"
+#include "data/kundesession.h"
+#include "data/stamdatarec.h"
+#include "taxcalc/zediberegning.h"
+
+// Full-year persons of a municipality with the ordinary health-contribution rate.
+struct TTrinTjenester : TIkkeByggetStamTjenester {
+  int32_t GetLiableDays(int) override { return 365; }
+  int32_t CalcLiableMonths(int) override { return 12; }
+  bool HarDelaarsDage(int) override { return false; }
+  bool IsPartYearToConvert(int) override { return false; }
+  bool IsPartYearEnteredAsHelaar(int) override { return false; }
+  int32_t TaelKirkeDage(int) override { return 365; }
+  double GetFeltSats(int16_t) override { return 0.08; }
+};
+
+class TrinTest : public ::testing::Test {
+public:
+  // Also starts a case of a table afresh.
+  void SetUp() override {
+    B.reset();
+    Session.FreeGlobalRecords();
+    Session.AllocGlobalRecords();
+    Session.Kunde().IndkomstAar = 2009;
+    std::memset(&Stam, 0, sizeof Stam);
+    Stam.CivilSt = 2;
+    Stam.DodPerson = 1;
+    B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), std::make_shared<TTrinTjenester>());
+    B->BeregningAarIndeks = 8;
+    // The result records belong to the session and outlive its other records.
+    B->ResultatFoerPeriode.Clear();
+    B->ResultatFoerBo.Clear();
+    B->BResult.Clear();
+  }
+  BeregningsKontekst& K() { return B->Kontekst(); }
+  TIndRec& Felter() { return Session.Kunde().RecInd; }
+  void SetFelt(const char* nr, int p, double v) { Felter().Belob(nr).SetBel(p, 1, v); }
+  double Felt(const char* nr, int p) { return Felter().Belob(nr).GetBel(p, 1); }
+  void SetByte(const char* nr, int p, uint8_t v) { Felter().Bytes(nr).Value[p - 1] = v; }
+  void SetBlok(int blok, int p, double v) { Session.Sum1().Blok(blok).SetBel(p, 1, v); }
+  double Blok(int blok, int p) { return Session.Sum1().Blok(blok).GetBel(p, 1); }
+  void Sambeskat() {
+    K().Gift = K().Sambeskattet = K().SamlevendeUltimo = 1;
+  }
+  PersonResultat& R(int p) { return B->BResult[p]; }
+  ZediMellemregning& W() { return B->Mellemregning; }
+  // Slot p holds person p, as after the set-up of the main body (the set-up record is filled
+  // afresh, so a test sets its members afterwards).
+  void SaetSlots() {
+    B->SetupPersonBeregning(1, 1, cBeregningsAar, 0, 0, 0);
+    B->SetupPersonBeregning(2, 2, cBeregningsAar, 0, 0, 0);
+  }
+
+  TKundeSession Session;
+  TStamdataRec Stam;
+  std::unique_ptr<TZediBeregning> B;
+};

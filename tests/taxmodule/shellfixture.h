@@ -1,0 +1,110 @@
+// A program folder of the tax module in a temporary folder (settings file in file mode, the
+// reference data, an empty data folder), its registry and Windows folder sandboxed, and the
+// main window built on it with the municipality data loaded on the main thread.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "base/prompt.h"
+#include "base/regini.h"
+#include "common/qtapp.h"
+#include "common/tempenv.h"
+#include "data/feltcelle.h"
+#include "data/helaar.h"
+#include "taxmodule/linkthread.h"
+#include "taxmodule/sdimain.h"
+#include "taxmodule/vinduer.h"
+
+class TShellFolder {
+public:
+  TShellFolder() : Program(Sandbox.Dir.File("program/Kvskat09")), Runtime("XDG_RUNTIME_DIR", Sandbox.Dir.File("run")) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Sandbox.Dir.Path / "program/Indstillinger");
+    fs::create_directories(Sandbox.Dir.Path / "program/System");
+    fs::create_directories(Sandbox.Dir.Path / "data/2009");
+    fs::create_directories(Sandbox.Dir.Path / "run");
+    fs::permissions(Sandbox.Dir.Path / "run", fs::perms::owner_all);
+    fs::copy_file(std::string(KV_RESOURCES) + "/pbk2007.xml", Sandbox.Dir.Path / "program/System/pbk2007.xml");
+    fs::copy_file(std::string(KV_RESOURCES) + "/KVSKAT09.KTO", Sandbox.Dir.Path / "program/KVSKAT09.KTO");
+    WriteFileBytes(Sandbox.Dir.File("program/Indstillinger/KV.INI"),
+                   "[PathSetting]\r\nTQSystem=" + Sandbox.Dir.File("program/System") +
+                       "\r\nDefaultDataSti=" + Sandbox.Dir.File("data") +
+                       "\r\nDefaultArkivSti=" + Sandbox.Dir.File("arkiv") +
+                       "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
+  }
+  std::string DataFolder() const { return Sandbox.Dir.File("data/2009"); }
+  std::string DataFile(const std::string& name) const { return DataFolder() + "/" + name; }
+
+  TSettingsSandbox Sandbox;
+  TProgramFileOverride Program;
+  TEnvOverride Runtime;
+};
+
+// The windows of other units as a test supplies them; restored afterwards.
+class TFabrikOverride {
+public:
+  TFabrikOverride() : Old(VinduesFabrikker()) {}
+  ~TFabrikOverride() { VinduesFabrikker() = Old; }
+
+private:
+  TVinduesFabrikker Old;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureQtApp();
+    WriteCreateParseThread(false);
+  }
+  void TearDown() override { Form.reset(); }
+
+  // The main window with Args; a computation driver that fails unless a test sets another.
+  TMainForm& MakeForm(std::vector<std::string> args = {"/O=TST", "/0"}) {
+    Form.reset();  // one main window at a time: the loaders it registers are the program's
+    Form.reset(CreateForm<TMainForm>(nullptr, std::move(args)));
+    Form->Shell.OperatorInitialer = "TST";
+    return *Form;
+  }
+
+  // A customer made as a user would: new, master data entered, one wage amount, saved as Name.
+  std::string MakeKunde(const std::string& name, double loen = 300000, uint8_t civilstand = 2) {
+    TVinduesFabrikker& f = VinduesFabrikker();
+    f.StamData = [civilstand](TStamdataRec& rec, bool& changed) {
+      rec.CivilSt = civilstand;
+      rec.Navn1.Set("Test Person");
+      rec.KommuneNr[0] = rec.KommuneNr[1] = 101;
+      changed = true;
+      return true;
+    };
+    const std::string path = Dir.DataFile(name);
+    f.GemKundeFil = [path](const std::string&, const std::string&, const std::string&) { return path; };
+    Form->miNewClick();
+    SetLoen(1, loen);
+    Form->SetDataChanged(true);
+    EXPECT_TRUE(Form->SaveKunde());
+    return path;
+  }
+
+  void SetLoen(int person, double amount) {
+    TFeltCelle& c = Form->Session.Kunde().RecInd.Belob("1201");
+    c.SetBel(person, 1, amount);
+    RecalcFeltCelle(Form->Session, c, 1201, 1, person);
+  }
+  double Loen(int person) { return Form->Session.Kunde().RecInd.Belob("1201").GetBel(person, 1); }
+
+  // What an entry form does as it closes: its data into the customer file, the changed flag set.
+  void EntryFormWrites(double amount) {
+    SetLoen(1, amount);
+    ASSERT_TRUE(SaveZediKunde(Form->Session, Form->KundeSti(), Form->Session.Kunde()));
+    TMainForm::GlobalDataChanged() = true;
+  }
+
+  TShellFolder Dir;
+  TFabrikOverride Fabrikker;
+  std::shared_ptr<TScriptedPrompt> Prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride PromptScope{Prompt};
+  std::unique_ptr<TMainForm> Form;
+};

@@ -1,0 +1,173 @@
+// A customer's life in the main window: new, save, open, change, close with and without saving,
+// and the saves that must not pass for saved or leave half a file.
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/qtapp.h"
+#include "shellfixture.h"
+#include "taxcalc/ikkebygget.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(ShellTest, NewCustomerSavedUnderItsNumberAndReopened) {
+  MakeForm();
+  const std::string path = MakeKunde("12345.9D1", 412000);
+  ASSERT_TRUE(fs::exists(path));
+  EXPECT_FALSE(Form->IsDataChanged());
+  EXPECT_FALSE(Form->KundeUdenNavn);
+  EXPECT_EQ(Form->ChosenKundeFil(), "12345.9D1");
+  // No working copy is left beside the customer files.
+  for (const auto& e : fs::directory_iterator(Dir.DataFolder()))
+    EXPECT_TRUE(e.path().filename() == "12345.9D1" || e.path().extension() == ".LCK") << e.path();
+
+  MakeForm();
+  Form->OpenKunde(path, true);
+  EXPECT_TRUE(Form->KundeOk);
+  EXPECT_EQ(Loen(1), 412000);
+  EXPECT_EQ(Form->Session.StamData().Rec.Navn1.Get(), "Test Person");
+  EXPECT_EQ(Form->Session.StamData().Rec.RetOpr.Get(), "TST");
+}
+
+// Answering No restores the file as it was loaded, although the entry form wrote into it;
+// answering Yes keeps the change, and the customer reopens with it.
+struct TLukCase {
+  const char* Name;
+  TModalResult Answer;
+  bool FileUnchanged;
+  double AmountAfterReopen;
+};
+
+class CloseAnswerTest : public ShellTest, public ::testing::WithParamInterface<TLukCase> {};
+
+TEST_P(CloseAnswerTest, ChangedCustomerClosed) {
+  const TLukCase& c = GetParam();
+  MakeForm();
+  const std::string path = MakeKunde("20001.9D1", 300000);
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  const std::string before = ReadFileBytes(path);
+  EntryFormWrites(333333);
+  ASSERT_NE(ReadFileBytes(path), before);
+
+  Prompt->Answers = {c.Answer};
+  Form->miCloseFileClick();
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_NE(Prompt->Questions[0].find("Kundedata er ændret, men ikke gemt."), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(path) == before, c.FileUnchanged);
+  EXPECT_TRUE(Form->ChosenKundeFil().empty());
+  EXPECT_FALSE(Form->IsDataChanged());
+
+  MakeForm();
+  Form->OpenKunde(path, true);
+  EXPECT_EQ(Loen(1), c.AmountAfterReopen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseAnswerTest,
+                         ::testing::Values(TLukCase{"No", TModalResult::mrNo, true, 300000},
+                                           TLukCase{"Yes", TModalResult::mrYes, false, 333333}),
+                         [](const auto& i) { return std::string(i.param.Name); });
+
+TEST_F(ShellTest, CloseCancelledKeepsTheCustomerOpenAndChanged) {
+  MakeForm();
+  const std::string path = MakeKunde("20002.9D1");
+  EntryFormWrites(1000);
+  Prompt->Answers = {TModalResult::mrCancel};
+  Form->miCloseFileClick();
+  EXPECT_EQ(Form->ChosenKundeFil(), "20002.9D1");
+  EXPECT_TRUE(Form->IsDataChanged());
+}
+
+// A save without valid master data must not pass for saved.
+TEST_F(ShellTest, SaveWithoutValidMasterDataAnswersFalse) {
+  MakeForm();
+  Form->KundeOk = false;
+  EXPECT_FALSE(Form->SaveKunde());
+  EXPECT_FALSE(Form->SaveKundeAs());
+  ASSERT_EQ(Prompt->Messages.size(), 2u);
+  EXPECT_EQ(Prompt->Messages[0], "Du kan ikke gemme en kunde, der ikke har oprettet valide stamdata.");
+}
+
+// The name a save-as gives: no extension gets .9D1, a serial of this year stays, another year
+// becomes .9D1.
+TEST_F(ShellTest, SaveAsNameRules) {
+  struct {
+    const char* Chosen;
+    const char* Saved;
+  } const cases[] = {{"kunde", "kunde.9D1"}, {"kunde.9D2", "kunde.9D2"}, {"kunde.8D1", "kunde.9D1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Chosen);
+    MakeForm();
+    VinduesFabrikker().StamData = [](TStamdataRec&, bool& changed) {
+      changed = true;
+      return true;
+    };
+    const std::string chosen = Dir.DataFile(c.Chosen);
+    VinduesFabrikker().GemKundeFil = [chosen](const std::string&, const std::string&, const std::string&) {
+      return chosen;
+    };
+    Form->miNewClick();
+    ASSERT_TRUE(Form->KundeUdenNavn);
+    EXPECT_TRUE(Form->SaveKunde());
+    EXPECT_TRUE(fs::exists(Dir.DataFile(c.Saved)));
+    EXPECT_EQ(Form->ChosenKundeFil(), c.Saved);
+    fs::remove(Dir.DataFile(c.Saved));
+  }
+}
+
+// A save that fails after the tax data were written leaves the customer file as it was.
+TEST_F(ShellTest, FailedSaveLeavesTheFileWhole) {
+  MakeForm();
+  const std::string path = MakeKunde("30001.9D1", 100000);
+  // A divided estate: its block is written after the computation.
+  Form->SkiftetBo.LoadSkiftetBo(path);
+  Form->Backup.MakeKundeBackup(Form->KundeFolder(), Form->KundeFilIBrug());
+  const std::string before = ReadFileBytes(path);
+  SetLoen(1, 999999);
+  Form->SetDataChanged(true);
+  // The step between the blocks spoils the working copy, as a full disk would.
+  Form->Beregningsdriver = [](bool) {
+    for (const auto& e : fs::directory_iterator(fs::path(MainForm()->KundeFolder())))
+      if (e.path().extension() == ".GEM") {
+        fs::remove(e.path());
+        fs::create_directory(e.path());
+      }
+    return true;
+  };
+  EXPECT_FALSE(Form->SaveKunde());
+  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_TRUE(Form->IsDataChanged());
+  for (const auto& e : fs::directory_iterator(Dir.DataFolder())) EXPECT_NE(e.path().extension(), ".GEM");
+}
+
+// The compute action reports a step that is not built and computes nothing.
+TEST_F(ShellTest, ComputeReportsAStepNotBuilt) {
+  MakeForm();
+  MakeKunde("40001.9D1");
+  Form->Beregningsdriver = [](bool) -> bool { throw EIkkeBygget("skatteberegning af personerne"); };
+  const std::string caption = Form->Caption();
+  Form->mBeregnClick();
+  EXPECT_FALSE(Form->Beregnet);
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_NE(Prompt->Messages[0].find("er ikke bygget endnu"), std::string::npos);
+  EXPECT_EQ(Form->Caption(), caption);
+
+  Form->Beregningsdriver = [](bool) { return true; };
+  EXPECT_TRUE(Form->Beregn(true));
+  EXPECT_TRUE(Form->Beregnet);
+  // Computed and unchanged: a request that is not forced does not run the driver.
+  Form->Beregningsdriver = [](bool) -> bool { throw EIkkeBygget("x"); };
+  EXPECT_TRUE(Form->Beregn(false));
+}
+
+TEST_F(ShellTest, ScreenshotWithCustomerOpen) {
+  MakeForm();
+  const std::string path = MakeKunde("50001.9D1");
+  MakeForm();
+  Form->OpenKunde(path, true);
+  Form->show();
+  QCoreApplication::processEvents();
+  EXPECT_NE(Form->Caption().find("50001.9D1"), std::string::npos);
+  SaveScreenshot(Form.get(), "taxmodule_mainform");
+}

@@ -1,0 +1,194 @@
+// Services on the open customer's data: groups of amounts, person filters, moving master data
+// to another year, releasing a customer and its entry in the customer list.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "base/numdate.h"
+#include "base/prompt.h"
+#include "common/tempenv.h"
+#include "data/kundelist.h"
+#include "taxmodule/kundeservice.h"
+
+namespace {
+
+std::unique_ptr<TKundeRec> NewKunde() {
+  auto k = std::make_unique<TKundeRec>();
+  std::memset(k.get(), 0, sizeof(TKundeRec));
+  return k;
+}
+
+TStamdataRec NewStam() {
+  TStamdataRec s;
+  std::memset(&s, 0, sizeof s);
+  s.CivilSt = 2;
+  s.DodPerson = 1;
+  s.DodSkifte = 1;
+  return s;
+}
+
+std::string Dato(uint32_t n) { return DateNumToStr(static_cast<uint16_t>(n), ".", true); }
+
+TEST(KundeService, EachGroupIsClearedAloneAndTestedEmpty) {
+  using TIsTom = bool (*)(const TKundeRec&);
+  using TClear = void (*)(TKundeRec&);
+  struct Group {
+    const char* name;
+    const char* field;  // one field of the group
+    TIsTom isTom;
+    TClear clear;
+  };
+  const Group groups[] = {{"shifted year", "0918", IsForskudtAarTom, ClearPeriodeCeller},
+                          {"limited liability", "6204", IsBegrSkattepligtTom, ClearBegrSkattepligt},
+                          {"share income", "0352", IsAktieIndkomstTom, ClearAktieIndkomst},
+                          {"seafarer income", "0698", IsSoemandsIndkomstTom, ClearSoemandsIndkomst}};
+  for (const Group& g : groups) {
+    SCOPED_TRACE(g.name);
+    auto k = NewKunde();
+    for (const Group& h : groups) k->RecInd.Belob(h.field).SetBel(2, 2, 100);  // every group has data
+    for (const Group& h : groups) EXPECT_FALSE(h.isTom(*k));
+    g.clear(*k);
+    for (const Group& h : groups) EXPECT_EQ(h.isTom(*k), &h == &g) << h.name;
+  }
+}
+
+TEST(KundeService, LimitedLiabilityClearsItsFurtherFieldsToo) {
+  auto k = NewKunde();
+  k->RecInd.Belob("0753").SetBel(1, 1, 5);
+  k->RecInd.Belob("0560").SetBel(2, 1, 6);
+  k->RecInd.Belob("4272").SetBel(1, 2, 7);
+  ClearBegrSkattepligt(*k);
+  EXPECT_EQ(k->RecInd.Belob("0753").GetBel(1, 1), 0);
+  EXPECT_EQ(k->RecInd.Belob("0560").GetBel(2, 1), 0);
+  EXPECT_EQ(k->RecInd.Belob("4272").GetBel(1, 2), 7);  // seafarer data stay
+  ClearSoemandsIndkomst(*k);
+  EXPECT_EQ(k->RecInd.Belob("4272").GetBel(1, 2), 0);
+}
+
+TEST(KundeService, PersonFilters) {
+  TBerParamRec single{};
+  EXPECT_EQ(AktivePersoner(single), (std::array<bool, 2>{true, false}));
+  TBerParamRec gift{};
+  gift.Gift = 1;
+  EXPECT_EQ(AktivePersoner(gift), (std::array<bool, 2>{true, true}));
+
+  TStamdataRec s = NewStam();
+  EXPECT_FALSE(IsPersonUdenEgenBeregning(1, s));
+  EXPECT_TRUE(IsPersonUdenEgenBeregning(2, s));
+  EXPECT_TRUE(IsPersonUdenNettoloen(2, s));
+  s.CivilSt = 1;
+  EXPECT_FALSE(IsPersonUdenEgenBeregning(2, s));
+  s.DodPerson = 3;  // person 2 died, divided estate
+  EXPECT_TRUE(IsPersonUdenEgenBeregning(2, s));
+  EXPECT_TRUE(IsPersonUdenNettoloen(2, s));
+  s.DodSkifte = 2;  // undivided: computed, but no net salary
+  EXPECT_FALSE(IsPersonUdenEgenBeregning(2, s));
+  EXPECT_TRUE(IsPersonUdenNettoloen(2, s));
+
+  struct Civ {
+    int code, persons;
+  };
+  for (Civ c : {Civ{1, 2}, Civ{2, 1}, Civ{3, 2}, Civ{0, 1}}) EXPECT_EQ(PersonerAfCivilstand(c.code), c.persons);
+}
+
+TEST(KundeService, MovingMasterDataToAnotherYear) {
+  struct Case {
+    const char* name;
+    uint16_t from, to;
+    const char* year;
+    const char* fromAfter;
+    const char* toAfter;
+  };
+  const Case cases[] = {
+      {"one year from July", EncodeDateNum(1, 7, 2007), EncodeDateNum(30, 6, 2008), "2009", "01.07.2009",
+       "30.06.2010"},
+      {"calendar year", EncodeDateNum(1, 1, 2008), EncodeDateNum(31, 12, 2008), "2009", "01.01.2009", "31.12.2009"},
+      {"short period keeps its length", EncodeDateNum(1, 3, 2007), EncodeDateNum(30, 9, 2007), "2009",
+       "01.03.2009", "30.09.2009"},
+      {"one year from 1 March over a leap day", EncodeDateNum(1, 3, 2007), EncodeDateNum(29, 2, 2008), "2009",
+       "01.03.2009", "28.02.2010"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TStamdataRec s = NewStam();
+    s.RegnskPerFra = c.from;
+    s.RegnskPerTil = c.to;
+    s.DodPerson = 2;
+    FlytStamdataTilAar(false, c.year, s);
+    EXPECT_EQ(Dato(s.RegnskPerFra), c.fromAfter);
+    EXPECT_EQ(Dato(s.RegnskPerTil), c.toAfter);
+    EXPECT_EQ(Dato(s.SkplStart[1]), "01.01.2009");
+    EXPECT_EQ(Dato(s.SkplSlut[0]), "31.12.2009");
+    EXPECT_EQ(s.DodPerson, 1);
+  }
+  TStamdataRec kept = NewStam();
+  kept.DodPerson = 2;
+  kept.RegnskPerFra = EncodeDateNum(1, 1, 2008);
+  kept.RegnskPerTil = EncodeDateNum(31, 12, 2008);
+  FlytStamdataTilAar(true, "2009", kept);
+  EXPECT_EQ(kept.DodPerson, 2);
+  EXPECT_EQ(Dato(kept.RegnskPerTil), "31.12.2009");
+}
+
+TEST(KundeService, DateRoutines) {
+  EXPECT_EQ(AarAfDato("17.06.2008"), 2008);
+  EXPECT_EQ(AarAfDato("17.06."), 0);
+  EXPECT_EQ(Dato(FlytDatoAar(EncodeDateNum(29, 2, 2008), 1)), "28.02.2009");
+  EXPECT_EQ(AarForskel(EncodeDateNum(1, 7, 2007), "2009"), 2);
+}
+
+// The customer's text file is named by the whole customer number: a customer whose number
+// begins like another's never removes the other's file.
+TEST(KundeService, ReleasingACustomerRemovesOnlyItsOwnTextFile) {
+  TTempDir dir;
+  const std::string own = dir.File("123456789.TXT");
+  const std::string other = dir.File("12345679.TXT");  // customer 1234567's
+  WriteFileBytes(own, "x");
+  WriteFileBytes(other, "y");
+  TKundeLocks locks;
+  TShellKontekst shell;
+  shell.AutoKoersel = true;
+  FrigivKunde(locks, shell, "12345678", true, dir.Path.string());
+  EXPECT_FALSE(std::filesystem::exists(own));
+  EXPECT_TRUE(std::filesystem::exists(other));
+  // Interactive with locking: the file stays.
+  WriteFileBytes(own, "x");
+  shell.AutoKoersel = false;
+  FrigivKunde(locks, shell, "12345678", true, dir.Path.string());
+  EXPECT_TRUE(std::filesystem::exists(own));
+}
+
+TEST(KundeService, CustomerListEntryIsAddedAndUpdated) {
+  TTempDir dir;
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride po(prompt);
+  ASSERT_TRUE(UpdateKundelisteEntry(dir.Path.string(), "12345.9D1", "Anne", "AB", 100, 90, "CD"));
+  ASSERT_TRUE(UpdateKundelisteEntry(dir.Path.string(), "67890.9D1", "Bent", "AB", 101, 91, "AB"));
+  ASSERT_TRUE(UpdateKundelisteEntry(dir.Path.string(), "12345.9D1", "Anne Berg", "AB", 102, 90, "EF"));
+  TPrvdKundeListObj list;
+  ASSERT_TRUE(list.LoadAllFromFile(dir.File("KUNDELST.LST")));
+  ASSERT_EQ(list.GetCount(), 2);
+  auto e = list.LoadEntry(dir.File("KUNDELST.LST"), "12345");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetNavn(), "Anne Berg");
+  EXPECT_EQ(e->GetRetOpr(), "EF");
+  EXPECT_EQ(e->RetDato, 102);
+  EXPECT_EQ(e->OprDato, 90);
+  EXPECT_EQ(e->LoebeNr, 1);
+  EXPECT_EQ(e->Year, 2009);
+  EXPECT_TRUE(prompt->Messages.empty());
+}
+
+TEST(KundeService, FailingCustomerListUpdateWarns) {
+  TTempDir dir;
+  WriteFileBytes(dir.File("KUNDELST.LST"), "damaged");
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride po(prompt);
+  EXPECT_FALSE(UpdateKundelisteEntry(dir.Path.string(), "12345.9D1", "Anne", "AB", 100, 90, "CD"));
+  ASSERT_EQ(prompt->Messages.size(), 1u);
+  EXPECT_EQ(prompt->Messages[0].rfind("Der opstod problemer med opdatering af kundelisten.\r\r", 0), 0u);
+  EXPECT_EQ(ReadFileBytes(dir.File("KUNDELST.LST")), "damaged");
+}
+
+}  // namespace

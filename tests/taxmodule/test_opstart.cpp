@@ -1,0 +1,152 @@
+// Start-up: the single-instance guard and the message to the running instance, the background
+// load of the municipality data with its guard setting and the wait behind it, and the batch
+// computation's end.
+#include <QCoreApplication>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
+#include "platform/instanceguard.h"
+#include "platform/ui/instancechannel.h"
+#include "shellfixture.h"
+#include "taxcalc/ikkebygget.h"
+#include "taxmodule/oneinstance.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void PumpUntil(const std::function<bool()>& done, int ms = 5000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done() && std::chrono::steady_clock::now() < end) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+}  // namespace
+
+TEST_F(ShellTest, GuardIsHeldByOneHolderAtATime) {
+  TInstanceGuard a, b;
+  ASSERT_TRUE(a.Acquire("KVTESTGUARD"));
+  EXPECT_FALSE(b.Acquire("KVTESTGUARD"));
+  EXPECT_TRUE(b.Acquire("KVTESTANDEN"));
+  a.Release();
+  EXPECT_TRUE(b.Acquire("KVTESTGUARD"));
+}
+
+// A second start naming a file tells the user and, on OK, brings the first forward; without a
+// file it ends without a word; Cancel brings nothing forward.
+TEST_F(ShellTest, SecondStartBringsTheFirstForward) {
+  EnsureQtApp();
+  std::unique_ptr<TInstanceGuard> first;
+  ASSERT_FALSE(CheckOneInstance({}, first, "KVTESTINST"));
+  ASSERT_TRUE(first && first->Held());
+  TInstanceChannel channel;
+  std::vector<std::string> received;
+  channel.OnMessage = [&](const std::string& m) { received.push_back(m); };
+  ASSERT_TRUE(channel.Listen("KVTESTINST"));
+
+  struct {
+    const char* Name;
+    std::vector<std::string> Args;
+    std::deque<TModalResult> Answers;
+    size_t Questions;
+    size_t Received;
+  } const cases[] = {
+      {"no file", {}, {}, 0, 0},
+      {"file, OK", {"/K=/data/2009/12345.9D1"}, {TModalResult::mrOk}, 1, 1},
+      {"file, Cancel", {"/K=/data/2009/12345.9D1"}, {TModalResult::mrCancel}, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    received.clear();
+    Prompt->Questions.clear();
+    Prompt->Answers = c.Answers;
+    std::atomic<bool> done{false};
+    bool terminate = false;
+    std::thread second([&] {
+      std::unique_ptr<TInstanceGuard> g;
+      terminate = CheckOneInstance(c.Args, g, "KVTESTINST");
+      done = true;
+    });
+    PumpUntil([&] { return done.load() && received.size() >= c.Received; });
+    second.join();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(terminate);
+    ASSERT_EQ(Prompt->Questions.size(), c.Questions);
+    if (c.Questions) EXPECT_EQ(Prompt->Questions[0], AndenInstansTekst("12345.9D1"));
+    ASSERT_EQ(received.size(), c.Received);
+    if (c.Received) EXPECT_EQ(received[0], cBringForrest);
+  }
+}
+
+TEST_F(ShellTest, ThreadedLoadSwitchesTheComputationAndSetsTheGuardBack) {
+  WriteCreateParseThread(true);
+  MakeForm();
+  // The guard is down while the load runs: a start that never comes back loads on the main
+  // thread next time.
+  EXPECT_FALSE(ReadCreateParseThread());
+  int runs = 0;
+  Form->Beregningsdriver = [&runs](bool) { ++runs; return true; };
+  MakeKunde("60001.9D1");
+  runs = 0;
+  EXPECT_TRUE(Form->Beregn(true));
+  EXPECT_EQ(runs, 1);
+  PumpUntil([&] { return ReadCreateParseThread(); });
+  EXPECT_TRUE(Form->LinkLoaded());
+  EXPECT_TRUE(ReadCreateParseThread());
+}
+
+// A failed background load ends every wait with a message instead of waiting for good, and the
+// next start uses the thread again.
+TEST_F(ShellTest, FailedLoadEndsTheWait) {
+  fs::remove(Dir.Sandbox.Dir.Path / "program/System/pbk2007.xml");
+  WriteCreateParseThread(true);
+  MakeForm();
+  Form->Beregningsdriver = [](bool) { return true; };
+  Form->KundeOk = true;
+  EXPECT_FALSE(Form->Beregn(true));
+  EXPECT_FALSE(Form->LinkLoaded());
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_NE(Prompt->Messages.back().find("Kommuneoplysningerne kunne ikke indlæses"), std::string::npos);
+  PumpUntil([&] { return ReadCreateParseThread(); });
+  EXPECT_TRUE(ReadCreateParseThread());
+  // The master-data action is not left waiting either.
+  VinduesFabrikker().StamData = [](TStamdataRec&, bool&) { return true; };
+  Form->actRedigerkundeExecute();
+  SUCCEED();
+}
+
+TEST_F(ShellTest, WithoutTheThreadTheDataAreThereAtOnce) {
+  MakeForm();
+  EXPECT_TRUE(Form->LinkLoaded());
+  EXPECT_FALSE(ReadCreateParseThread());
+}
+
+// The batch modes end the program by themselves: a computation that cannot be made ends with
+// an error code and says why.
+TEST_F(ShellTest, BatchWhoseComputationFailsEndsWithAnErrorCode) {
+  MakeForm();
+  const std::string path = MakeKunde("70001.9D1");
+  MakeForm({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"});
+  Form->Beregningsdriver = [](bool) -> bool { throw EIkkeBygget("skatteberegning af personerne"); };
+  Form->FirstActivate();
+  EXPECT_EQ(Form->BatchMode, 30);
+  EXPECT_EQ(Form->ChosenKundeFil(), "70001.9D1");
+  EXPECT_EQ(Form->ExitCode, cBatchFejl);
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_NE(Prompt->Messages[0].find("er ikke bygget endnu"), std::string::npos);
+  EXPECT_EQ(Prompt->Questions.size(), 0u);
+}
+
+// "/W=4" without a folder in file mode is dropped: the program starts as with mode 3, with an
+// empty unnamed customer that can be saved under a name.
+TEST_F(ShellTest, StartModeFourWithoutFolderStartsEmpty) {
+  MakeForm({"/O=TST", "/W=4", "/0"});
+  Form->FirstActivate();
+  EXPECT_EQ(Form->StartMode, smStandard);
+  EXPECT_TRUE(Form->KundeOk);
+  EXPECT_TRUE(Form->KundeUdenNavn);
+  EXPECT_TRUE(Form->ChosenKundeFil().empty());
+}

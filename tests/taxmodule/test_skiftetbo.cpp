@@ -1,0 +1,106 @@
+// Who lies in a divided or undivided estate, the guard texts, and the estate field numbers.
+#include <gtest/gtest.h>
+
+#include "common/tempenv.h"
+#include "data/prvdstrm.h"
+#include "data/sobjload.h"
+#include "data/stamdata.h"
+#include "taxmodule/shellutil.h"
+#include "taxmodule/skiftetbo.h"
+
+TEST(SkiftetBo, StatusOfThePersons) {
+  struct {
+    uint8_t Doed, BoArt, Civil;
+    bool Har, Skiftet1, Skiftet2, Uskiftet1, Uskiftet2, Udenfor;
+  } const cases[] = {
+      {1, 1, 1, false, false, false, false, false, true},  // nobody died
+      {2, 1, 1, true, true, false, false, false, true},    // person 1, divided, spouse lives
+      {3, 1, 1, true, false, true, false, false, true},    // person 2, divided
+      {4, 1, 1, true, true, true, false, false, false},    // both, divided
+      {4, 2, 1, false, false, false, true, true, true},    // both, undivided
+      {2, 1, 2, true, true, false, false, false, false},   // single, divided
+      {2, 2, 2, false, false, false, true, false, true},   // single, undivided
+      {3, 1, 2, true, false, true, false, false, true},    // single: person 2 does not count
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.Doed) << "/" << int(c.BoArt) << "/" << int(c.Civil));
+    EXPECT_EQ(HasSkiftetBo(c.Doed, c.BoArt), c.Har);
+    EXPECT_EQ(IsSkiftetBoPerson(1, c.Doed, c.BoArt), c.Skiftet1);
+    EXPECT_EQ(IsSkiftetBoPerson(2, c.Doed, c.BoArt), c.Skiftet2);
+    EXPECT_EQ(IsUskiftetBoPerson(1, c.Doed, c.BoArt), c.Uskiftet1);
+    EXPECT_EQ(IsUskiftetBoPerson(2, c.Doed, c.BoArt), c.Uskiftet2);
+    EXPECT_EQ(HasPersonOutsideSkiftetBo(c.Civil, c.Doed, c.BoArt), c.Udenfor);
+  }
+}
+
+TEST(SkiftetBo, FieldTextAndHelpNumbers) {
+  struct {
+    int32_t Felt;
+    uint8_t Art;
+    int32_t Tekst, Hjaelp;
+  } const cases[] = {
+      {25120, 1, 25120, 125120}, {25120, 2, 25121, 225121}, {25101, 2, 25101, 225101},
+      {25854, 2, 25855, 225855}, {25689, 2, 25690, 225690}, {25689, 1, 25689, 125689},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Felt);
+    const int32_t t = MapDoedsboFeltNr(c.Felt, c.Art);
+    EXPECT_EQ(t, c.Tekst);
+    EXPECT_EQ(GetDoedsboHelpNr(t, c.Art), c.Hjaelp);
+  }
+}
+
+TEST(SkiftetBo, GuardTexts) {
+  EXPECT_EQ(PersonOutsideSkiftetBoTekst("Personlig indkomst", true, 2),
+            "Det er ikke muligt at indtaste Personlig indkomst, når  \r\n"
+            "der er valgt skiftet bo og og den enlige person er afdød.");
+  EXPECT_EQ(PersonOutsideSkiftetBoTekst("'Årsopgørelse skiftet bo'", false, 1),
+            "Det er ikke muligt at vise 'Årsopgørelse skiftet bo', når  \r\n"
+            "der er valgt skiftet bo og begge er afdøde.");
+  EXPECT_EQ(KundeNrManglerTekst(true, "i 'Skiftet bo'"),
+            "Det er ikke muligt at indtaste i 'Skiftet bo', når  \r\nkunden ikke er blevet tildelt et kundenr.");
+}
+
+// A file without an estate block gets an empty one at once; a file that is no customer file is
+// refused with the estate's own error.
+TEST(SkiftetBo, LoadingTheEstateBlock) {
+  TTempDir dir;
+  TPrvdLoaderScope loaders;
+  (new TSObjLoad())->Register();
+  TSkiftetBo bo;
+  const std::string file = dir.File("1.9D1");
+  TPrvdStamdataObj stam;
+  ASSERT_TRUE(SaveStamdataToFile(file, stam));
+  EXPECT_FALSE(TSkiftetBo::SkiftetBoExists(file));
+  bo.LoadSkiftetBo(file);
+  EXPECT_TRUE(bo.Loaded());
+  EXPECT_TRUE(TSkiftetBo::SkiftetBoExists(file));
+  const std::string junk = dir.File("2.9D1");
+  WriteFileBytes(junk, "no customer file at all");
+  EXPECT_THROW(bo.LoadSkiftetBo(junk), ESkiftetBoLoadError);
+}
+
+TEST(ShellUtil, TaxProgramYearDigit) {
+  struct {
+    const char* Name;
+    char Digit;
+  } const cases[] = {{"C:/Programmer/KVSKAT07/kvskat07.exe", '7'},
+                     {"/opt/zazererUZEDI2011/bin", '1'},
+                     {"kvskat09", '9'},
+                     {"ZazereruZedi2010 og KVSKAT08", '0'},
+                     {"notepad", ' '}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(TaxProgramYearDigit(c.Name), c.Digit);
+  }
+}
+
+TEST(ShellUtil, NoEarlierProgramsRegistersNothing) {
+  TSettingsSandbox sandbox;
+  EXPECT_TRUE(RegisterOldPrograms());
+}
+
+TEST(ShellUtil, SplitKundeFilNavn) {
+  EXPECT_EQ(SplitKundeFilNavn("12345.9D2"), std::make_pair('2', std::string("12345")));
+  EXPECT_EQ(SplitKundeFilNavn("12345"), std::make_pair('5', std::string("12345")));
+}
