@@ -21,7 +21,7 @@ test: build
 DEMO ?= $(abspath $(BUILD))/demo
 run: build
 	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/kvdemo $(DEMO)
-	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/Kvskat09 $(DEMO)/2009/10002.9D1
+	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/Kvskat09 /O=DEM /K=$(DEMO)/2009/10002.9D1 /W=4
 
 clean:
 	rm -rf $(BUILD)

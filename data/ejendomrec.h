@@ -76,7 +76,32 @@ struct TEjendomRec {
   double FormueInde[2];           // 877
   double FormueGaeld[2];          // 893
   uint8_t Nul909[200];            // zero in the file
-  uint8_t Ubrugt1109[338];
+  // Written by the property value tax computation: the whole property's amounts per person,
+  // then the person's shares.
+  double EjdZediFoerNedslag[2];     // 1109
+  double EjdNedslagFoer1998[2];     // 1125
+  double EjdNedslagEkstra[2];       // 1141
+  double EjdNedslagPension[2];      // 1157
+  double EjdPensionAftrapning[2];   // 1173
+  double EjdBegraensning[2];        // 1189
+  double EjdFastFrossetNedslag[2];  // 1205
+  double EjdUdlejetDel[2];          // 1221
+  double EjdUdlejetHel[2];          // 1237
+  double EjdErhvUdlejning[2];       // 1253
+  double EjdErhvervsDel[2];         // 1269
+  double EjdUbeboelig[2];           // 1285
+  double EjdZediEjendom[2];         // 1301
+  double EjdVrdZediTilNaesteAar[2]; // 1317
+  uint8_t Person1Ejer;              // 1333
+  double EjdDage[2];                // 1334 days owned, 360 a year
+  double EjdZediAndel[2];           // 1350
+  double EjdLempelseAndel[2];       // 1366
+  double EjdZediAndelNetto[2];      // 1382
+  double EjdGrundlagBrugt;          // 1398
+  double EjdSamletVaerdiBrugt;      // 1406
+  uint8_t VisPerson2;               // 1414
+  double EjdDelAar[2];              // 1415
+  double EjdZediHelaar[2];          // 1431
   uint8_t Nul1447[200];           // zero in the file
 };
 #pragma pack(pop)
@@ -103,6 +128,14 @@ static_assert(offsetof(TEjendomRec, KapIndk) == 797);
 static_assert(offsetof(TEjendomRec, UdlZedi) == 845);
 static_assert(offsetof(TEjendomRec, FormueGaeld) == 893);
 static_assert(offsetof(TEjendomRec, Nul909) == 909);
+static_assert(offsetof(TEjendomRec, EjdZediFoerNedslag) == 1109);
+static_assert(offsetof(TEjendomRec, EjdZediEjendom) == 1301);
+static_assert(offsetof(TEjendomRec, Person1Ejer) == 1333);
+static_assert(offsetof(TEjendomRec, EjdDage) == 1334);
+static_assert(offsetof(TEjendomRec, EjdZediAndelNetto) == 1382);
+static_assert(offsetof(TEjendomRec, EjdGrundlagBrugt) == 1398);
+static_assert(offsetof(TEjendomRec, VisPerson2) == 1414);
+static_assert(offsetof(TEjendomRec, EjdZediHelaar) == 1431);
 static_assert(offsetof(TEjendomRec, Nul1447) == 1447);
 static_assert(sizeof(TEjendomRec) == cEjendomRecSize);
 

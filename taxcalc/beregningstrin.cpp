@@ -1,24 +1,28 @@
 // The stand-in for computation steps that are not built yet.
 #include "taxcalc/beregningstrin.h"
 
+#include "taxcalc/bidragstal.h"
+#include "taxcalc/ejendomsvaerdiskat.h"
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/restskat.h"
+#include "taxcalc/validering.h"
+#include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   auto ikke = std::make_shared<TIkkeBygget>();
   Summer = std::make_shared<TZediSummer>();
-  Validering = ikke;
+  Validering = std::make_shared<TValidering>();
   Kerne = ikke;
-  Ejendomsvaerdiskat = ikke;
+  Ejendomsvaerdiskat = std::make_shared<TEjendomsvaerdiskat>();
   Periode = ikke;
-  VirkOrdning = ikke;
+  VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
   FaellesVirk = ikke;
   SenTrin = std::make_shared<TNegativZediModregning>();
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
-  BidragsTal = ikke;
+  BidragsTal = std::make_shared<TBidragsTal>();
   Restskat = std::make_shared<TRestskat>();
   Skattekort = ikke;
 }

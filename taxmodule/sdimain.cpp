@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "taxmodule/filkopi.h"
+#include "taxmodule/kundeservice.h"
 #include "base/osutil.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
@@ -169,6 +170,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
                     warned, ok);
   }
 
+  GetRipFileName();
   const std::string settings = ProgramFolder() + "/Indstillinger";
   if (!PlatformForceFolders(settings)) throw Exception("Kan ikke oprette: " + settings);
 
@@ -254,6 +256,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   InitialiserStamdata();
   NulstilKundeData();
   EnableKundeMenus(false);
+  OvertagTopBundTekster();
 
   if (ReadCreateParseThread()) {
     WriteCreateParseThread(false);
@@ -433,6 +436,26 @@ void TMainForm::BatchBeregn() {
   QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
 }
 
+std::string TMainForm::GetRipFileName() {
+  const std::string name = WithSlash(RunValues().HelpBaseFolder) +
+                           fs::path(PlatformProgramFile()).stem().string() + ".RIP";
+  std::error_code ec;
+  if (fs::exists(name, ec) && fs::file_size(name, ec) > 25000) fs::resize_file(name, 0, ec);
+  return name;
+}
+
+void TMainForm::OvertagTopBundTekster() {
+  const std::string egen = ReadStrSetting(0, "", 1, "ProgramInfo", "InstalledIn", "", "", "", false, "");
+  const std::string sidste =
+      ReadStrSetting(0, "KV:Zazi 2008 Skattemodul", 2, "ProgramInfo", "InstalledIn", "", "", "", false, "");
+  if (egen.empty() || sidste.empty()) return;
+  for (const char* navn : {"FootDK", "FootUK", "HeadDK", "HeadUK"}) {
+    const std::string kilde = FindFileNoCase(WithSlash(sidste) + "Rapport/" + navn + "08.dat");
+    const std::string maal = WithSlash(egen) + "Indstillinger/" + navn + "09.dat";
+    if (PlatformFileExists(kilde) && !PlatformFileExists(FindFileNoCase(maal))) KopierKundeFil(kilde, maal);
+  }
+}
+
 void TMainForm::BringToFront() {
   if (isMinimized()) showNormal();
   show();
@@ -535,7 +558,10 @@ void TMainForm::OpenKunde(const std::string& name, bool silent) {
 }
 
 void TMainForm::CloseKunde() {
-  if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
+  if (!ChosenKundeFil().empty()) {
+    FrigivKunde(Locks, Shell, SplitKundeFilNavn(ChosenKundeFil()).second, false, DataFolder());
+    Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
+  }
   Locks.CurrentKundeFileName.clear();
   Locks.SelectCurrentKunde(false);
   Locks.SetKundeFileNames();
@@ -694,9 +720,26 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     CloseKunde();
     return 1;
   }
-  // File mode: the file chosen in the open dialog names the year it comes from.
-  std::string source = KundelisteMode ? std::string() : AabnetSti;
-  if (source.empty() || !Exists(source)) {
+  const std::string bare = fs::path(fileName).filename().string();
+  const std::string stem = bare.substr(0, bare.rfind('.'));
+  const char nySerie = BatchMode == 33 ? serial : '1';
+  std::string source;
+  int aar = 0;
+  if (KundelisteMode) {
+    int offset = 0;
+    if (FindKundeIAndetAar(stem, offset, nySerie)) {
+      aar = cIndkomstAar + offset;
+      source = AarFolder(aar) + stem + "." + std::to_string(aar % 10) + "D" + nySerie;
+      if (aar < 2007 || aar > 2010)
+        ShowWarning("Den kundefil du har valgt eksisterer ikke i indeværende år.\r\nDer bliver overført stamdata fra " +
+                    std::to_string(aar) + ".\r\nDu bør kontrollere de overførte stamdata grundigt!");
+    }
+  } else if (Exists(AabnetSti)) {
+    // The file chosen in the open dialog names the year it comes from.
+    source = AabnetSti;
+    aar = 2000 + (source.size() >= 3 ? source[source.size() - 3] - '0' : 0);
+  }
+  if (source.empty()) {
     if (AskYesNo("Kundenummer findes ikke. Ønsker du at oprette kunden?")) {
       CloseKunde();
       miNewClick();
@@ -705,7 +748,6 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     CloseKunde();
     return 1;
   }
-  const int aar = 2000 + (source.size() >= 3 ? source[source.size() - 3] - '0' : 0);
   std::unique_ptr<TPrvdStamdataObj> stam;
   try {
     stam = LoadStamdataFromFile(source);
@@ -736,28 +778,44 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     r.KommuneNr[0] = r.KommuneNr[1] = 0;
     ApplyStamKommunePtr(r);
   }
-  // The new file goes where the user places it; the earlier year's file stays as it is.
+  // The new file goes into the data folder (list mode) or where the user places it; the earlier
+  // year's file stays as it is.
   std::string target;
-  for (;;) {
-    target = Fabrikker.GemKundeFil
-                 ? Fabrikker.GemKundeFil("KV:Zazi kundefil (*.9D1)|*.9D1|", DataFolder(),
-                                         WithExtension(fs::path(fileName).filename().string(), ".9D1"))
-                 : std::string();
-    if (target.empty()) {
-      CloseKunde();
-      return 0;
+  if (KundelisteMode) {
+    target = DataFolder() + stem + ".9D" + nySerie;
+  } else {
+    for (;;) {
+      target = Fabrikker.GemKundeFil
+                   ? Fabrikker.GemKundeFil("KV:Zazi kundefil (*.9D1)|*.9D1|", DataFolder(), stem + ".9D1")
+                   : std::string();
+      if (target.empty()) {
+        CloseKunde();
+        return 0;
+      }
+      const std::string ext = ExtensionOf(target);
+      if (ext.size() < 2 || ext[1] != '9') target = WithExtension(target, ".9D1");
+      if (!Exists(target)) break;
+      if (AskYesNo("Kundefilen " + target + " eksisterer allerede.\r\n\r\nØnsker du at overskrive den?")) break;
     }
-    const std::string ext = ExtensionOf(target);
-    if (ext.size() < 2 || ext[1] != '9') target = WithExtension(target, ".9D1");
-    if (!Exists(target)) break;
-    if (AskYesNo("Kundefilen " + target + " eksisterer allerede.\r\n\r\nØnsker du at overskrive den?")) break;
   }
   const fs::path t(target);
   const std::string work = WithSlash(t.parent_path().string()) + ".~KV" + std::to_string(getpid()) + ".GEM";
   RemoveQuietly(work);
   TPrvdOverfoerselObj overf;
   if (aar == 2007) overf.ForrigeAar->SetValue(source);
-  if (aar == 2008) overf.SidsteAar->SetValue(source);
+  if (aar == 2008) {
+    overf.SidsteAar->SetValue(source);
+    overf.SidsteZedi->SetValue(source);
+    // The 2007 file the 2008 file was made from, when it is still there.
+    try {
+      if (std::unique_ptr<TPrvdOverfoerselObj> tidligere = LoadOverfoerselFromFile(source)) {
+        const std::string fil2007 = tidligere->ForrigeAar->GetValue();
+        if (!fil2007.empty() && Exists(fil2007)) overf.ForrigeAar->SetValue(fil2007);
+      }
+    } catch (const std::exception&) {
+      // A damaged block of the old file is no reason to stop the take-over.
+    }
+  }
   if (!SaveOverfoerselToFile(work, overf) || !SaveStamdataToFile(work, *stam) || !ReplaceWithCopy(work, target)) {
     RemoveQuietly(work);
     ShowError("Skrivning af kundefil lykkedes ikke");
@@ -766,6 +824,27 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
   }
   SetDataFolder(t.parent_path().string());
   return LoadKunde(t.filename().string());
+}
+
+std::string TMainForm::AarFolder(int aar) {
+  return WithSlash(Session.GlobalData().DataSti) + std::to_string(aar) + "/";
+}
+
+bool TMainForm::FindKundeIAndetAar(const std::string& stem, int& offset, char serial) {
+  auto folderExists = [this](int aar) { return PlatformFolderExists(FindFileNoCase(AarFolder(aar))); };
+  int top = 0;
+  while (folderExists(cIndkomstAar + top + 1)) ++top;
+  for (int o = top; o > -100; --o) {
+    if (o == 0) continue;
+    const int aar = cIndkomstAar + o;
+    if (!folderExists(aar)) return false;
+    const std::string file = AarFolder(aar) + stem + "." + std::to_string(aar % 10) + "D" + serial;
+    if (PlatformFileExists(FindFileNoCase(file))) {
+      offset = o;
+      return true;
+    }
+  }
+  return false;
 }
 
 void TMainForm::TakeVirkSnapshot() {
@@ -1093,6 +1172,11 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
     RemoveQuietly(work);
     if (ok) ShowError("Skrivning af kundefil lykkedes ikke");
     return false;
+  }
+  if (KundelisteMode) {
+    const TStamdataRec& st = Session.StamData().Rec;
+    UpdateKundelisteEntry(Session.GlobalData().DataSti, Upper(name), st.Navn1.Get(), st.OprOpr.Get(),
+                          st.RetDato, st.OprDato, st.RetOpr.Get());
   }
   SetDataChanged(false);
   if (NyBackupEfterGem) Backup.MakeKundeBackup(folder, name);

@@ -85,12 +85,20 @@ public:
   void FirstActivate();
   void ActOnStartMode();
   void BatchBeregn();
+  // The fault file in the per-user folder, emptied when it has grown beyond 25000 bytes.
+  std::string GetRipFileName();
+  // Last year's page header and footer files into the settings folder, where none are yet.
+  void OvertagTopBundTekster();
 
   // ---- Opening ----
   void miOpenClick() override;
   void OpenKunde(const std::string& name, bool silent);
   // 1 when the load was abandoned and the customer closed, else 0.
   int LoadKunde(std::string fileName);
+  // The nearest other income year (later years first, then earlier ones) whose year folder
+  // under the data root holds the customer Stem with Serial; Offset is that year less 2009.
+  bool FindKundeIAndetAar(const std::string& stem, int& offset, char serial);
+  std::string AarFolder(int aar);  // the data root's folder of that year, with "/"
 
   // ---- Computation ----
   bool Beregn(bool forced);

@@ -7,6 +7,9 @@
 #include "base/progpaths.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
+#include "data/kommunedata.h"
+#include "data/kommunenr.h"
+#include "data/stamdata.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 
@@ -114,4 +117,33 @@ bool UseKundeliste(int batchMode) {
 std::string GetDefaultKunde() {
   return ReadStrSetting(0, "KV:Zazi 2009 Skattemodul", 2, "DefaultSetting", "Kunde",
                         "KVSKAT09.INI", "DefaultSetting", "Kunde", false, "");
+}
+
+bool ResolveKommuneFraPostnr(const std::string& fileName, TPrvdStamdataObj& stamdata) {
+  TStamdataRec& r = stamdata.Rec;
+  for (int p = 0; p < 2; ++p) {
+    if (r.KommuneNr[p] != 999) continue;
+    const uint16_t postNr = r.PostNr[p] == 999 ? 0 : static_cast<uint16_t>(r.PostNr[p]);
+    int16_t fundet = -1;
+    const TSortedObjList& poster = KomLinkAar().PostList();
+    for (int32_t i = 0; i < poster.GetCount(); ++i) {
+      const auto* post = dynamic_cast<const TPostNrByNavnObj*>(poster.GetItem(i));
+      if (!post || post->PostNr != postNr) continue;
+      if (post->KomNumre && post->KomNumre->GetCount() == 1)
+        if (const auto* k = dynamic_cast<const TKomNrObj*>(post->KomNumre->GetItem(0)))
+          fundet = static_cast<int16_t>(k->KomNr);
+      break;
+    }
+    if (fundet >= 0) {
+      r.KommuneNr[p] = fundet;
+      r.KommuneIndex[p] = KommuneNrToIndex(fundet);
+      r.KommuneNavn[p].Set(KomLinkAar().GetKommuneNavn(static_cast<uint16_t>(fundet)));
+    } else {
+      r.KommuneNavn[p].Set("");
+      r.KommuneIndex[p] = 0;
+      r.KommuneNr[p] = 0;
+      r.SelvDef[p] = 0;
+    }
+  }
+  return SaveStamdataToFile(fileName, stamdata);
 }

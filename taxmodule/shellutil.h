@@ -20,5 +20,11 @@ bool IsOverfoerEjendomOn();
 // Whether customers are opened and saved through the customer list. BatchMode: the "/Z="
 // number (33 always uses the list).
 bool UseKundeliste(int batchMode);
+// Municipalities marked 999 filled from the persons' postcodes (a postcode with one municipality
+// gives it; any other clears the person's municipality and own rates); then the master data are
+// written to FileName. False when the write failed.
+class TPrvdStamdataObj;
+bool ResolveKommuneFraPostnr(const std::string& fileName, TPrvdStamdataObj& stamdata);
+
 // The customer chosen last ("DefaultSetting"/"Kunde"), empty when not set.
 std::string GetDefaultKunde();

@@ -4,6 +4,11 @@
 #include <QFileDialog>
 #include <vector>
 
+#include "taxmodule/operatoer.h"
+#include "taxmodule/sdimain.h"
+#include "taxmodule/ulogon.h"
+#include "taxmodule/unytkundenr.h"
+#include "taxmodule/utastnr.h"
 #include "taxmodule/vinduer.h"
 
 std::string QtFilter(const std::string& filter) {
@@ -27,6 +32,34 @@ std::string QtFilter(const std::string& filter) {
 
 void RegisterStandardDialoger() {
   TVinduesFabrikker& f = VinduesFabrikker();
+  if (!f.Logon)
+    f.Logon = [](std::string& initialer, std::string& navn) {
+      TOperator op;
+      TfLogon dlg(op, MainForm() ? MainForm()->Session.GlobalData().SystemSti : std::string(), MainForm());
+      dlg.SetCaption("Opstart");
+      dlg.Setup();
+      if (MainForm()) {
+        // Below the main window and centred on it.
+        const int left = MainForm()->Left() + (MainForm()->Width() - dlg.Width()) / 2;
+        dlg.SetBounds(left, MainForm()->Top() + 100, dlg.Width(), dlg.Height());
+      }
+      if (dlg.ShowModal() != TModalResult::mrOk) return false;
+      initialer = op.Initialer;
+      navn = op.Navn;
+      return true;
+    };
+  if (!f.TastNr)
+    f.TastNr = [] {
+      TfTastNr dlg(MainForm());
+      dlg.Setup('9');
+      return dlg.ShowModal() == TModalResult::mrOk ? dlg.FileName() : std::string();
+    };
+  if (!f.NytKundeNr)
+    f.NytKundeNr = [](const std::string& caption) {
+      TfNytKundeNr dlg(MainForm(), 1.0, '9', MainForm() ? MainForm()->DataFolder() : std::string());
+      dlg.SetCaption(caption);
+      return dlg.ShowModal() == TModalResult::mrOk ? dlg.FileName() : std::string();
+    };
   if (!f.GemKundeFil)
     f.GemKundeFil = [](const std::string& filter, const std::string& folder, const std::string& proposed) {
       const QString start = QString::fromStdString(folder + proposed);

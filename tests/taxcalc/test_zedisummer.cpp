@@ -148,6 +148,26 @@ TEST_F(Summer, OffsetOfAnUnknownBusinessSchemeIsZero) {
   }
 }
 
+TEST_F(Summer, BusinessDeficitUnderTheFirstSchemeIsSharedByTheContributionBases) {
+  Felter().Bytes(cOfsFelt0184).Value[0] = 1;
+  Session.Satser().Anden[0][8] = 0.087;
+  Indtast("2001", -10000);
+  Indtast("0280", 40000);
+  Indtast("0331", 100000);  // field 0232 = 8 700
+  Recalc();
+  EXPECT_EQ(F("0232"), 8700);
+  // The parts' contributions rounded down one by one leave 1 krone on the whole, which the
+  // second pass takes out of the deficit.
+  EXPECT_EQ(F("2020"), 1);
+  EXPECT_EQ(Blok(cBlokVirkOverskud), -10001);
+  EXPECT_EQ(Blok(0), 0);
+  EXPECT_EQ(Blok(1), 0);
+  EXPECT_EQ(Blok(46), 31786);   // 40 000 less 10 000 x 40 000 / 48 700
+  EXPECT_EQ(Blok(236), 6914);   // 8 700 less 10 000 x 8 700 / 48 700
+  EXPECT_EQ(Blok(47), 2542);    // its contribution, kept out of personal income
+  EXPECT_EQ(b().Arbm[0].GrlVirkSm, 31786 + 6914);
+}
+
 TEST_F(Summer, ResearcherShareOfNegativeIncomeOnlyUnderTheLaterScheme) {
   b().Kontekst().Forskerordning[0] = 1;
   SetBlok(219, 5);

@@ -21,6 +21,9 @@ struct TTrinTjenester : TIkkeByggetStamTjenester {
   bool IsPartYearEnteredAsHelaar(int) override { return false; }
   int32_t TaelKirkeDage(int) override { return 365; }
   double GetFeltSats(int16_t) override { return 0.08; }
+  // Labour-market contribution 8 %, supplementary 1 %, no amounts of an earlier year.
+  double GetAarSats(int, int, bool basis, bool tillaeg, int) override { return (basis ? 0.08 : 0) + (tillaeg ? 0.01 : 0); }
+  bool HasUdlandBeloeb(int, int) override { return false; }
 };
 
 class TrinTest : public ::testing::Test {

@@ -29,12 +29,18 @@ public:
     fs::permissions(Sandbox.Dir.Path / "run", fs::perms::owner_all);
     fs::copy_file(std::string(KV_RESOURCES) + "/pbk2007.xml", Sandbox.Dir.Path / "program/System/pbk2007.xml");
     fs::copy_file(std::string(KV_RESOURCES) + "/KVSKAT09.KTO", Sandbox.Dir.Path / "program/KVSKAT09.KTO");
+    SetKundeliste(false);
+  }
+  // Customers through the customer list (year folders under the data root) or as files.
+  void SetKundeliste(bool on) {
     WriteFileBytes(Sandbox.Dir.File("program/Indstillinger/KV.INI"),
                    "[PathSetting]\r\nTQSystem=" + Sandbox.Dir.File("program/System") +
                        "\r\nDefaultDataSti=" + Sandbox.Dir.File("data") +
                        "\r\nDefaultArkivSti=" + Sandbox.Dir.File("arkiv") +
-                       "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
+                       "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=" + (on ? "1" : "0") +
+                       "\r\n");
   }
+  std::string RootFile(const std::string& rel) const { return Sandbox.Dir.File("data/" + rel); }
   std::string DataFolder() const { return Sandbox.Dir.File("data/2009"); }
   std::string DataFile(const std::string& name) const { return DataFolder() + "/" + name; }
 

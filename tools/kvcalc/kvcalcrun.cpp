@@ -415,7 +415,8 @@ int Run(const TArgs& a, std::ostream& out) {
   // The computation over the session; its steps are the program's own.
   TZediBeregning beregning(s, s.StamData().Rec, StandardAarTabeller(), tjenester);
   if (a.Recalc) beregning.Trin.Summer->UpdateZediSummer(beregning);
-  if (a.Compute && !beregning.RunZediBeregning(false)) failed("beregningen blev stoppet af kontrollen");
+  // The remark goes to the log (unattended) and from there into the message.
+  if (a.Compute && !beregning.RunZediBeregning(true)) failed("beregningen blev stoppet af kontrollen");
   if (withStamdata || !a.Set.empty() || a.Recalc || a.Compute)
     if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
 

@@ -1,0 +1,79 @@
+// The validate-all run.
+#include "taxcalc/validering.h"
+
+#include <cstring>
+
+#include "taxcalc/bemaerkninger.h"
+#include "taxcalc/ejendomkontrol.h"
+#include "taxcalc/feltregler.h"
+#include "taxcalc/fortegn.h"
+#include "taxcalc/ordningsvalg.h"
+#include "taxcalc/stamkontrol.h"
+#include "taxcalc/udlandkontrol.h"
+#include "taxcalc/zediberegning.h"
+
+std::unique_ptr<TUdlandKompRec> KopierVirkBeregningRecord(const TPrvdZediKundeObj& zedi, int32_t marker) {
+  auto rec = std::make_unique<TUdlandKompRec>();
+  std::memset(rec.get(), 0, sizeof(TUdlandKompRec));
+  if (marker > 0 && zedi.UdlandActive && zedi.UdlandObj && zedi.UdlandObj->Record.size() == sizeof(TUdlandKompRec))
+    std::memcpy(rec.get(), zedi.UdlandObj->Record.data(), sizeof(TUdlandKompRec));
+  return rec;
+}
+
+namespace {
+
+bool Valider(const TKontrolData& d, int32_t marker, TBemaerkning& bem) {
+  if (!CheckStamdata(*d.Stamdata, cBeregningsAar, bem)) return false;
+  if (!CheckFortegn(d, cSektionAlle, bem)) return false;
+  if (!CheckFeltRegler(d, cSektionAlle, bem)) return false;
+  if (!CheckPensionsbidrag(d, cSektionAlle, bem)) return false;
+  if (!CheckOrdningsvalg(d, 0, bem)) return false;
+  const TPrvdZediKundeObj tom;
+  const TPrvdZediKundeObj& zedi = d.ZediKunde ? *d.ZediKunde : tom;
+  {
+    const auto rec = KopierVirkBeregningRecord(zedi, marker);
+    uint16_t ejendomNr = 0;
+    if (!CheckEjendomme(d, *rec, bem, ejendomNr)) {
+      bem.Person = 0;
+      return false;
+    }
+  }
+  if (marker != 0) {
+    const auto rec = KopierVirkBeregningRecord(zedi, marker);
+    if (!CheckVirkBeregning(d, *rec, bem)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ValidateAlleData(const TKontrolData& d, int32_t marker, bool show, TBemaerkning& bem) {
+  bem.Clear();
+  if (Valider(d, marker, bem)) {
+    bem.Clear();
+    return true;
+  }
+  if (show) ShowBemaerkning(cProgramTitel, bem);
+  return false;
+}
+
+bool TValidering::ValidateAlleData(TZediBeregning& b, bool showRemark) {
+  return ::ValidateAlleData(KontrolData(b), b.VirkDataFlag(), showRemark, Bemaerkning);
+}
+
+int CheckSektionVedForladelse(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint16_t& sheetNo) {
+  sheetNo = 0;
+  uint8_t svar = 0;
+  if (!CheckBemaerkninger(d, sektion, bem, svar)) return 2;
+  bool ok = CheckFortegn(d, sektion, bem);
+  if (sektion == cSektionVirksomhed) {
+    ok = ok && CheckFortegnRegnskabsopl(d, sektion, bem, sheetNo);
+    ok = ok && CheckFeltRegler(d, sektion, bem);
+    ok = ok && CheckRegnskabsopl(d, sektion, bem, sheetNo);
+    ok = ok && CheckOrdningsvalg(d, 0, bem);
+  } else {
+    ok = ok && CheckFeltRegler(d, sektion, bem);
+  }
+  if (ok) return 0;
+  return AskSaveDespiteBemaerkning(cProgramTitel, bem);
+}
