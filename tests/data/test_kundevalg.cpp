@@ -1,0 +1,527 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "base/clock.h"
+#include "base/numdate.h"
+#include "base/prompt.h"
+#include "data/kundevalg.h"
+#include "data/prvdlbnr.h"
+#include "data/prvdstrm.h"
+#include "data/sobjload.h"
+#include "data/stamdata.h"
+#include "data/zedikunde.h"
+#include "datatestutil.h"
+#include "platform/lockfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two areas on disk: Data/<year>/ and Arkiv/<year>/, with the list of the data area.
+class KundeValg : public ::testing::Test {
+protected:
+  KundeValg() : Script(std::make_shared<TScriptedPrompt>()), Override(Script), Clock(40000.5) {
+    (new TSObjLoad())->Register();
+    fs::create_directories(Dir.Path + "/Data/2008");
+    fs::create_directories(Dir.Path + "/Data/2009");
+    fs::create_directories(Dir.Path + "/Arkiv/2009");
+  }
+
+  std::string Data() const { return Dir.Path + "/Data/"; }
+  std::string Arkiv() const { return Dir.Path + "/Arkiv/"; }
+
+  void Kunde(const std::string& folder, const std::string& file, const std::string& name,
+             uint16_t retDato = 30000, const std::string& oprOpr = "AB") {
+    TPrvdStamdataObj b;
+    b.Rec.Navn1.Set(name);
+    b.Rec.OprOpr.Set(oprOpr);
+    b.Rec.OprDato = 29000;
+    b.Rec.RetOpr.Set("CD");
+    b.Rec.RetDato = retDato;
+    b.Rec.CivilSt = 2;
+    ASSERT_TRUE(SaveStamdataToFile(folder + file, b));
+  }
+
+  std::unique_ptr<TKundeValg> Form(const std::string& initials = "abc") {
+    auto f = std::make_unique<TKundeValg>(initials, "KV:Zazi 2009", 1, '9', "2009", Data(), Data() + "2009",
+                                          Arkiv(), Arkiv() + "2009", false);
+    f->AskSletValg = [this](const std::string& name, bool allowYear, bool allowSerials, TSletValg& choice) {
+      AskedSlet.push_back({name, allowYear, allowSerials});
+      if (!SletValg) return false;
+      choice = *SletValg;
+      return true;
+    };
+    f->ChooseLoebeNumre = [this](const std::string& caption, bool multi, const std::vector<std::string>& items) {
+      LoebeDialog.push_back({caption, multi, items});
+      return LoebeSvar;
+    };
+    return f;
+  }
+
+  // The standard folder: 100 in 2008 and 2009, 200 in 2009; the local list rebuilt.
+  std::unique_ptr<TKundeValg> Standard() {
+    Kunde(Data() + "2008/", "100.8D1", "Gammelt Navn", 31000);
+    Kunde(Data() + "2009/", "100.9D1", "Nyt Navn", 30000);
+    Kunde(Data() + "2009/", "200.9D1", "Hansen");
+    auto f = Form();
+    f->Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
+    f->Rebuild();
+    return f;
+  }
+
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::recursive_directory_iterator(Dir.Path))
+      if (e.is_regular_file()) m[e.path().string()] = ReadBytes(e.path().string());
+    return m;
+  }
+
+  std::unique_ptr<TPrvdKundeListObj> ListOf(const std::string& file) {
+    auto l = std::make_unique<TPrvdKundeListObj>();
+    if (fs::exists(file)) {
+      EXPECT_TRUE(l->LoadAllFromFile(file));
+    }
+    return l;
+  }
+
+  struct TSletAsk {
+    std::string Name;
+    bool AllowYear, AllowSerials;
+  };
+  struct TLoebeAsk {
+    std::string Caption;
+    bool Multi;
+    std::vector<std::string> Items;
+  };
+
+  TDataFolder Dir;
+  TPrvdLoaderScope Loaders;
+  std::shared_ptr<TScriptedPrompt> Script;
+  TPromptOverride Override;
+  TClockOverride Clock;
+  std::optional<TSletValg> SletValg;
+  std::string LoebeSvar;
+  std::vector<TSletAsk> AskedSlet;
+  std::vector<TLoebeAsk> LoebeDialog;
+};
+
+}  // namespace
+
+TEST(KundeValgText, PlainCustomerNumbersOnly) {
+  struct Row {
+    const char* Id;
+    bool Plain;
+  } rows[] = {{"100", true}, {"A7B", true}, {"", false}, {"../x", false}, {"..", false}, {"a/b", false},
+              {"a\\b", false}, {"10*", false}, {"1?", false}, {"1.9D1", false}, {"x\ny", false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Id);
+    EXPECT_EQ(IsPlainKundeId(r.Id), r.Plain);
+  }
+}
+
+TEST(KundeValgText, MessagesAreFilledInOrderAndUnknownNumbersSaySo) {
+  EXPECT_EQ(KundeValgBeskedTekst(160, {"100", "XY"}), "Kunden 100 er hentet af XY og kan derfor ikke slettes");
+  EXPECT_EQ(KundeValgBeskedTekst(152, {"Hansen", "2009", "2009"}),
+            "Ønsker du at slette kunde \"Hansen\"?\r(Dette vil slette kundefilen i KV:Zazi 2009 og KV:Zizidovevi 2009)");
+  EXPECT_EQ(KundeValgBeskedTekst(151, {}), "Dette vil slette kunden PERMANENT fra arkivet. Fortsæt?");
+  EXPECT_EQ(KundeValgBeskedTekst(999, {"x"}), "Ugyldigt message-nummer");
+  EXPECT_EQ(KundeValgFejlTekst(3), "Ugyldigt fejlnummer");
+  EXPECT_EQ(KundeValgFejlTekst(72), "Kunne ikke oprette biblioteket: ");
+}
+
+TEST(KundeValgText, CheckOutTimesAsShown) {
+  // 40000.75: 06/07/2009 18:00
+  EXPECT_EQ(OptDatoDateText(40000.75), "06/07/2009");
+  EXPECT_EQ(OptDatoTimeText(40000.75), "18:00");
+  EXPECT_EQ(OptDatoDateText(0), "");
+  EXPECT_EQ(UpperAZ("abcæø"), "ABCæø");
+}
+
+TEST(KundeValgText, SortTagsMapBothWays) {
+  const std::pair<int, uint8_t> rows[] = {{101, 0}, {102, 0}, {103, 2}, {104, 3}, {105, 4}, {106, 5}, {107, 6}, {108, 0}};
+  for (const auto& [tag, field] : rows) {
+    SCOPED_TRACE(tag);
+    EXPECT_EQ(TKundeValg::SortFieldOfTag(tag), field);
+  }
+  EXPECT_EQ(TKundeValg::TagOfSortField(0), 102);
+  EXPECT_EQ(TKundeValg::TagOfSortField(6), 107);
+  EXPECT_EQ(TKundeValg::TagOfSortField(7), 102);  // check-out fields are not kept
+  EXPECT_EQ(TKundeValg::TagOfSortField(8), 102);
+}
+
+TEST_F(KundeValg, RebuildListsEachCustomerOnceWithTheNewestYearsName) {
+  auto f = Standard();
+  auto l = ListOf(Data() + "KUNDELST.LST");
+  ASSERT_EQ(l->GetCount(), 2);
+  const TPrvdKundeBlockObj* e100 = l->GetEntry(l->IndexOfKundeId("100"));
+  ASSERT_NE(e100, nullptr);
+  EXPECT_EQ(e100->GetNavn(), "Nyt Navn");
+  EXPECT_EQ(e100->Year, 2009);
+  EXPECT_EQ(e100->RetDato, 31000);  // the later change of 2008 stays the entry's
+  EXPECT_EQ(l->GetEntry(l->IndexOfKundeId("200"))->GetNavn(), "Hansen");
+  EXPECT_TRUE(f->HasKunder);
+  EXPECT_TRUE(Script->Messages.empty());
+}
+
+TEST_F(KundeValg, RebuildReportsAnUnreadableFileAndGoesOn) {
+  Kunde(Data() + "2009/", "200.9D1", "Hansen");
+  WriteBytes(Data() + "2009/300.9D1", "not a customer file");
+  auto f = Form();
+  f->Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
+  f->Rebuild();
+  EXPECT_EQ(f->List->GetCount(), 1);
+  ASSERT_EQ(Script->Messages.size(), 1u);
+  EXPECT_NE(Script->Messages[0].find("Stamdata til kunde: "), std::string::npos);
+}
+
+TEST_F(KundeValg, RebuildOfTheYearLimitSkipsLaterYears) {
+  fs::create_directories(Data() + "2010");
+  Kunde(Data() + "2010/", "400.0D1", "Fremtid");
+  Kunde(Data() + "2009/", "200.9D1", "Hansen");
+  auto f = std::make_unique<TKundeValg>("abc", "KV:Zazi 2009", 1, '9', "2009", Data(), Data() + "2009", Arkiv(),
+                                        Arkiv() + "2009", true);
+  f->Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
+  f->Rebuild();
+  EXPECT_EQ(f->List->GetCount(), 1);
+  EXPECT_EQ(f->List->IndexOfKundeId("400"), -1);
+}
+
+TEST_F(KundeValg, ArchiveMovesTheFilesAndFetchBringsThemBack) {
+  auto f = Standard();
+  const std::string bytes200 = ReadBytes(Data() + "2009/200.9D1");
+  std::vector<std::string> forgotten;
+  f->FileRemoved = [&](const std::string& file) { forgotten.push_back(file); };
+  f->Archive({"200"});
+  EXPECT_TRUE(Script->Messages.empty()) << Script->Messages[0];
+  EXPECT_FALSE(fs::exists(Data() + "2009/200.9D1"));
+  EXPECT_EQ(ReadBytes(Arkiv() + "2009/200.9D1"), bytes200);
+  ASSERT_EQ(forgotten.size(), 1u);
+  auto arkiv = ListOf(Arkiv() + "ARKIVLST.LST");
+  ASSERT_EQ(arkiv->GetCount(), 1);
+  EXPECT_EQ(arkiv->GetEntry(0)->GetKundeId(), "200");
+  EXPECT_EQ(arkiv->GetEntry(0)->GetOptOpr(), "");
+  EXPECT_EQ(ListOf(Data() + "KUNDELST.LST")->IndexOfKundeId("200"), -1);
+  EXPECT_NE(ListOf(Data() + "KUNDELST.LST")->IndexOfKundeId("100"), -1);
+
+  f->Prepare(TKundeValgMode::Arkiv, 2009, "9", "KV:Zazi 2009");
+  EXPECT_TRUE(f->HasKunder);
+  f->Fetch({"200"});
+  EXPECT_TRUE(Script->Messages.empty()) << Script->Messages[0];
+  EXPECT_EQ(ReadBytes(Data() + "2009/200.9D1"), bytes200);
+  EXPECT_TRUE(fs::exists(Arkiv() + "2009/200.9D1"));
+  arkiv = ListOf(Arkiv() + "ARKIVLST.LST");
+  EXPECT_EQ(arkiv->GetEntry(0)->GetOptOpr(), "ABC");
+  EXPECT_DOUBLE_EQ(arkiv->GetEntry(0)->OptDato, 40000.5);
+  auto local = ListOf(Data() + "KUNDELST.LST");
+  ASSERT_NE(local->IndexOfKundeId("200"), -1);
+  EXPECT_EQ(local->GetEntry(local->IndexOfKundeId("200"))->GetOptOpr(), "ABC");
+
+  // Fetching again is refused as one's own; releasing frees it; archiving it back is asked.
+  f->Fetch({"200"});
+  ASSERT_EQ(Script->Messages.size(), 1u);
+  EXPECT_EQ(Script->Messages[0].rfind("Kunde ID 200 er tidligere hentet af dig selv", 0), 0u);
+  f->Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
+  Script->Answers = {TModalResult::mrYes};
+  f->Archive({"200"});
+  ASSERT_EQ(Script->Questions.size(), 1u);
+  EXPECT_EQ(Script->Questions[0].rfind("Kunde med ID 200 er tidligere hentet i arkivet af dig selv,\rd. 06/07/2009", 0), 0u);
+  EXPECT_FALSE(fs::exists(Data() + "2009/200.9D1"));
+  EXPECT_EQ(ListOf(Arkiv() + "ARKIVLST.LST")->GetEntry(0)->GetOptOpr(), "");
+}
+
+TEST_F(KundeValg, FetchOfACustomerTakenByAnotherUserChangesNothing) {
+  auto f = Standard();
+  f->Archive({"200"});
+  auto other = Form("xyz");
+  other->Prepare(TKundeValgMode::Arkiv, 2009, "9", "KV:Zazi 2009");
+  other->Fetch({"200"});
+  ASSERT_TRUE(Script->Messages.empty());
+  fs::remove(Data() + "2009/200.9D1");
+  const auto before = Snapshot();
+  f->Prepare(TKundeValgMode::Arkiv, 2009, "9", "KV:Zazi 2009");
+  f->Fetch({"200"});
+  ASSERT_EQ(Script->Messages.size(), 1u);
+  EXPECT_EQ(Script->Messages[0].rfind("Kunde ID 200 benyttes af XYZ og kan derfor ikke hentes fra arkivet.", 0), 0u);
+  EXPECT_EQ(Snapshot(), before);
+  // Nor can it be released or deleted by this user.
+  f->Release({"200"});
+  f->Delete({"200"});
+  ASSERT_EQ(Script->Messages.size(), 3u);
+  EXPECT_EQ(Script->Messages[1], "Kunden 200 er hentet af XYZ og kan derfor ikke frigives");
+  EXPECT_EQ(Script->Messages[2], "Kunden 200 er hentet af XYZ og kan derfor ikke slettes");
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(KundeValg, ArchivingOverAFreeArchiveCopyIsRefused) {
+  auto f = Standard();
+  f->Archive({"200"});
+  Kunde(Data() + "2009/", "200.9D1", "Hansen igen");
+  TPrvdKundeListObj l;
+  auto e = std::make_unique<TPrvdKundeBlockObj>();
+  e->SetKundeId("200");
+  e->LoebeNr = 1;
+  ASSERT_TRUE(WriteKundeEntry(l, Data() + "KUNDELST.LST", *e));
+  const auto before = Snapshot();
+  f->Archive({"200"});
+  ASSERT_EQ(Script->Messages.size(), 1u);
+  EXPECT_EQ(Script->Messages[0].rfind("Kunden med ID 200 findes i arkivet, men kan ikke overskrives.", 0), 0u);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(KundeValg, AFailedArchiveCopyKeepsTheCustomerAndRemovesItsMark) {
+  auto f = Standard();
+  // A folder in the way of the copy's target file.
+  fs::create_directories(Arkiv() + "2009/200.9D1");
+  const std::string local = ReadBytes(Data() + "2009/200.9D1");
+  f->Archive({"200"});
+  ASSERT_FALSE(Script->Messages.empty());
+  EXPECT_EQ(Script->Messages[0], "Kopiering mislykkedes");
+  EXPECT_EQ(ReadBytes(Data() + "2009/200.9D1"), local);
+  EXPECT_NE(ListOf(Data() + "KUNDELST.LST")->IndexOfKundeId("200"), -1);
+  EXPECT_EQ(ListOf(Arkiv() + "ARKIVLST.LST")->IndexOfKundeId("200"), -1);
+}
+
+TEST_F(KundeValg, APartialArchiveCopyDeletesNothing) {
+  auto f = Standard();
+  Kunde(Data() + "2008/", "200.8D1", "Hansen 2008");
+  fs::create_directories(Arkiv() + "2009/200.9D1");  // the 2009 copy cannot be made
+  const auto before2008 = ReadBytes(Data() + "2008/200.8D1");
+  f->Archive({"200"});
+  EXPECT_EQ(ReadBytes(Data() + "2008/200.8D1"), before2008);
+  EXPECT_TRUE(fs::exists(Data() + "2009/200.9D1"));
+  EXPECT_FALSE(fs::exists(Arkiv() + "2008/200.8D1"));  // its own copy is taken back
+}
+
+TEST_F(KundeValg, TheCheckOutMarkIsACompareAndSet) {
+  TPrvdKundeListObj l;
+  const std::string file = Arkiv() + "ARKIVLST.LST";
+  auto e = std::make_unique<TPrvdKundeBlockObj>();
+  e->SetKundeId("200");
+  EXPECT_EQ(SwapKundeEntry(l, file, std::string(), e.get()), TCasResult::Changed);  // no entry yet
+  EXPECT_EQ(SwapKundeEntry(l, file, std::nullopt, e.get()), TCasResult::Done);
+  e->SetOptOpr("@@@");
+  EXPECT_EQ(SwapKundeEntry(l, file, std::nullopt, e.get()), TCasResult::Changed);
+  EXPECT_EQ(SwapKundeEntry(l, file, std::string(), e.get()), TCasResult::Done);
+  // A second user who saw it free loses.
+  e->SetOptOpr("XYZ");
+  EXPECT_EQ(SwapKundeEntry(l, file, std::string(), e.get()), TCasResult::Changed);
+  EXPECT_EQ(ListOf(file)->GetEntry(0)->GetOptOpr(), "@@@");
+}
+
+TEST_F(KundeValg, ACraftedListCannotReachOtherFolders) {
+  auto f = Standard();
+  Kunde(Dir.Path + "/", "x.9D1", "Udenfor");
+  TPrvdKundeListObj l;
+  auto e = std::make_unique<TPrvdKundeBlockObj>();
+  e->SetKundeId("../x");
+  e->SetNavn("Snyd");
+  ASSERT_TRUE(WriteKundeEntry(l, Data() + "KUNDELST.LST", *e));
+  f->LoadList();
+  EXPECT_EQ(f->List->GetCount(), 2);
+  SletValg = TSletValg::AlleAar;
+  Script->Answers = {TModalResult::mrYes};
+  f->Delete({"../x"});
+  EXPECT_TRUE(fs::exists(Dir.Path + "/x.9D1"));
+  EXPECT_TRUE(Script->Questions.empty());
+}
+
+TEST_F(KundeValg, SearchByNumberAndByPartOfTheName) {
+  Kunde(Data() + "2009/", "100.9D1", "Hansen");
+  Kunde(Data() + "2009/", "200.9D1", "Æblesen");
+  Kunde(Data() + "2009/", "300.9D1", "Larsen");
+  Kunde(Data() + "2009/", "310.9D1", "Olsen");
+  auto f = Form();
+  f->Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
+  f->Rebuild();
+  struct Row {
+    const char* Text;
+    bool ByNumber;
+    int Start;
+    int Row;
+  } rows[] = {{"sen", false, 0, 0},  {"sen", false, 1, 1},  {"SEN", false, 3, 3}, {"sen", false, 4, -1},
+              {"  30 ", true, 0, 2}, {"1", true, 1, 3},    {"", false, 0, -1},   {"æble", false, 0, -1},
+              {"Æble", false, 0, 1}, {"100", false, 0, -1}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.Text) + " from " + std::to_string(r.Start));
+    EXPECT_EQ(f->SearchText(r.Text, r.ByNumber, r.Start), r.Row);
+  }
+}
+
+TEST_F(KundeValg, FirstLetterSearchGoesOnWithTheSameLetter) {
+  Kunde(Data() + "2009/", "100.9D1", "Hansen");
+  Kunde(Data() + "2009/", "200.9D1", "Holm");
+  Kunde(Data() + "2009/", "300.9D1", "Jensen");
+  auto f = Form();
+  f->SortField = 2;
+  f->Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
+  f->Rebuild();
+  EXPECT_EQ(f->FirstLetter("h", 2), 0);
+  EXPECT_EQ(f->FirstLetter("h", 0), 1);
+  EXPECT_EQ(f->FirstLetter("h", 1), 1);  // no more: stays
+  EXPECT_EQ(f->FirstLetter("j", 1), 2);
+  EXPECT_EQ(f->FirstLetter("x", 2), 2);
+  f->SortField = 3;
+  EXPECT_EQ(f->FirstLetter("h", 2), 2);  // only by number or name
+}
+
+TEST_F(KundeValg, DeleteAsksThenRemovesOnlyThatCustomer) {
+  auto f = Standard();
+  const std::string other = ReadBytes(Data() + "2009/200.9D1");
+  SletValg = TSletValg::AlleAar;
+  Script->Answers = {TModalResult::mrNo};
+  f->Delete({"100"});
+  EXPECT_TRUE(fs::exists(Data() + "2009/100.9D1"));
+  Script->Answers = {TModalResult::mrYes};
+  f->Delete({"100"});
+  ASSERT_EQ(Script->Questions.size(), 2u);
+  EXPECT_EQ(Script->Questions[1].rfind("Ønsker du at slette kunde \"Nyt Navn\"?", 0), 0u);
+  ASSERT_EQ(AskedSlet.size(), 2u);
+  EXPECT_TRUE(AskedSlet[1].AllowYear);
+  EXPECT_FALSE(AskedSlet[1].AllowSerials);
+  EXPECT_FALSE(fs::exists(Data() + "2009/100.9D1"));
+  EXPECT_FALSE(fs::exists(Data() + "2008/100.8D1"));
+  EXPECT_EQ(ReadBytes(Data() + "2009/200.9D1"), other);
+  auto l = ListOf(Data() + "KUNDELST.LST");
+  ASSERT_EQ(l->GetCount(), 1);
+  EXPECT_EQ(l->GetEntry(0)->GetKundeId(), "200");
+  EXPECT_EQ(Script->Messages.back(), "Nyt Navn er nu slettet!");
+}
+
+TEST_F(KundeValg, DeletingThisYearKeepsTheEntryWhileOtherYearsRemain) {
+  auto f = Standard();
+  SletValg = TSletValg::IndevaerendeAar;
+  Script->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+  f->Delete({"100"});
+  EXPECT_FALSE(fs::exists(Data() + "2009/100.9D1"));
+  EXPECT_TRUE(fs::exists(Data() + "2008/100.8D1"));
+  EXPECT_NE(ListOf(Data() + "KUNDELST.LST")->IndexOfKundeId("100"), -1);
+  EXPECT_EQ(Script->Messages.back(), "Nyt Navn er nu slettet i indeværende år!");
+  f->Delete({"200"});
+  EXPECT_EQ(ListOf(Data() + "KUNDELST.LST")->IndexOfKundeId("200"), -1);
+}
+
+TEST_F(KundeValg, DeletingChosenSerialNumbers) {
+  auto f = Standard();
+  Kunde(Data() + "2009/", "200.9D2", "Hansen");
+  TPrvdLbnrKommentarObj k;
+  k.Kommentar->SetValue("Rettet selvangivelse");
+  ASSERT_TRUE(SaveLbnrKommentarToFile(Data() + "2009/200.9D2", k));
+  SletValg = TSletValg::Loebenumre;
+  LoebeSvar = "2";
+  Script->Answers = {TModalResult::mrYes};
+  f->Delete({"200"});
+  ASSERT_EQ(LoebeDialog.size(), 1u);
+  EXPECT_EQ(LoebeDialog[0].Caption, "Slet specifikke løbenumre");
+  EXPECT_TRUE(LoebeDialog[0].Multi);
+  EXPECT_EQ(LoebeDialog[0].Items, (std::vector<std::string>{"1#Ingen kommentar", "2#Rettet selvangivelse"}));
+  EXPECT_TRUE(AskedSlet[0].AllowSerials);
+  EXPECT_FALSE(fs::exists(Data() + "2009/200.9D2"));
+  EXPECT_TRUE(fs::exists(Data() + "2009/200.9D1"));
+  EXPECT_NE(ListOf(Data() + "KUNDELST.LST")->IndexOfKundeId("200"), -1);
+  EXPECT_EQ(Script->Messages.back(), "Visse løbenumre for 'Hansen' er nu slettet i indeværende år!");
+}
+
+TEST_F(KundeValg, AFileLockedByAnotherUserIsNotDeleted) {
+  auto f = Standard();
+  TLockFile held;
+  ASSERT_EQ(held.Acquire(Data() + "2009/200.LCK"), TLockResult::Locked);
+  SletValg = TSletValg::AlleAar;
+  Script->Answers = {TModalResult::mrYes};
+  f->Delete({"200"});
+  EXPECT_TRUE(fs::exists(Data() + "2009/200.9D1"));
+  EXPECT_NE(ListOf(Data() + "KUNDELST.LST")->IndexOfKundeId("200"), -1);
+  ASSERT_EQ(Script->Messages.size(), 1u);
+  EXPECT_EQ(Script->Messages[0], "Filen " + Data() + "2009/200.9D1 er låst af en anden bruger og kan ikke slettes!");
+}
+
+TEST_F(KundeValg, DeletingSeveralAsksOnceForTheScopeAndAllowsYesToAll) {
+  auto f = Standard();
+  SletValg = TSletValg::AlleAar;
+  int asked = 0;
+  f->AskJaNejAlle = [&](const std::string&) {
+    ++asked;
+    return TJaNejAlle::Alle;
+  };
+  f->Delete({"100", "200"});
+  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(AskedSlet.size(), 1u);
+  EXPECT_EQ(AskedSlet[0].Name, "Valgte kunder");
+  EXPECT_EQ(ListOf(Data() + "KUNDELST.LST")->GetCount(), 0);
+  EXPECT_TRUE(Script->Messages.empty());
+}
+
+TEST_F(KundeValg, OpeningAsksForTheSerialNumberOnlyWhenThereAreSeveral) {
+  auto f = Standard();
+  EXPECT_EQ(f->ChooseFile("200"), "200.9D1");
+  EXPECT_TRUE(LoebeDialog.empty());
+  Kunde(Data() + "2009/", "200.9D3", "Hansen");
+  LoebeSvar = "3";
+  EXPECT_EQ(f->ChooseFile("200"), "200.9D3");
+  ASSERT_EQ(LoebeDialog.size(), 1u);
+  EXPECT_EQ(LoebeDialog[0].Caption, "Vælg specifikt løbenummer");
+  EXPECT_FALSE(LoebeDialog[0].Multi);
+  LoebeSvar = "";
+  EXPECT_EQ(f->ChooseFile("200"), "");
+  f->LbNrList = false;
+  EXPECT_EQ(f->ChooseFile("200"), "200.9D1");
+  EXPECT_EQ(f->ChooseFile("999"), "");
+}
+
+TEST_F(KundeValg, UpdateEntryKeepsTheNameOfANewerYear) {
+  auto f = Standard();
+  TPrvdKundeBlockObj e;
+  e.SetKundeId("100");
+  e.SetNavn("Fra 2008");
+  e.Year = 2008;
+  ASSERT_TRUE(f->UpdateEntry(e));
+  auto l = ListOf(Data() + "KUNDELST.LST");
+  EXPECT_EQ(l->GetEntry(l->IndexOfKundeId("100"))->GetNavn(), "Nyt Navn");
+  TPrvdKundeBlockObj n;
+  n.SetKundeId("500");
+  n.SetNavn("Ny");
+  ASSERT_TRUE(f->UpdateEntry(n));
+  EXPECT_EQ(ListOf(Data() + "KUNDELST.LST")->GetCount(), 3);
+}
+
+TEST_F(KundeValg, ArchiveRebuildDropsEntriesWithoutFiles) {
+  auto f = Standard();
+  f->Archive({"200"});
+  TPrvdKundeListObj l;
+  auto ghost = std::make_unique<TPrvdKundeBlockObj>();
+  ghost->SetKundeId("777");
+  ASSERT_TRUE(WriteKundeEntry(l, Arkiv() + "ARKIVLST.LST", *ghost));
+  auto fetched = std::make_unique<TPrvdKundeBlockObj>();
+  f->Prepare(TKundeValgMode::Arkiv, 2009, "9", "KV:Zazi 2009");
+  f->Fetch({"200"});
+  f->Rebuild();
+  auto a = ListOf(Arkiv() + "ARKIVLST.LST");
+  ASSERT_EQ(a->GetCount(), 1);
+  EXPECT_EQ(a->GetEntry(0)->GetKundeId(), "200");
+  EXPECT_EQ(a->GetEntry(0)->GetOptOpr(), "ABC");  // the check-out survives the rebuild
+}
+
+TEST_F(KundeValg, CommandsOfTheOtherArea) {
+  auto f = Standard();
+  f->Fetch({"100"});
+  f->Release({"100"});
+  f->Prepare(TKundeValgMode::Arkiv, 2009, "9", "KV:Zazi 2009");
+  f->Archive({"100"});
+  EXPECT_EQ(Script->Messages, (std::vector<std::string>{"Denne funktion kan kun udføres fra arkivet",
+                                                         "Denne funktion kan kun udføres fra arkivet",
+                                                         "Denne funktion kan kun udføres fra lokalområdet"}));
+}
+
+TEST_F(KundeValg, ASerialWithoutCommentTakesTheTaxDataTextAndKeepsIt) {
+  auto f = Standard();
+  TPrvdZediKundeObj z;
+  z.KundeObj->Kommentar->SetValue("Fra skattedata");
+  ASSERT_TRUE(SaveZediKundeToFile(Data() + "2009/200.9D1", z));
+  Kunde(Data() + "2009/", "200.9D2", "Hansen");
+  EXPECT_EQ(f->LoebeNumre("200"), (std::vector<std::string>{"1#Fra skattedata", "2#Ingen kommentar"}));
+  auto stored = LoadLbnrKommentarFromFile(Data() + "2009/200.9D1");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->Kommentar->GetValue(), "Fra skattedata");
+  EXPECT_EQ(LoadLbnrKommentarFromFile(Data() + "2009/200.9D2"), nullptr);
+}

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <filesystem>
+
+#include "base/prompt.h"
+#include "base/regini.h"
+#include "base/sysregi.h"
+#include "common/qtapp.h"
+#include "common/tempenv.h"
+#include "data/prvdstrm.h"
+#include "data/sobjload.h"
+#include "data/stamdata.h"
+#include "kit/ctqbtn.h"
+#include "taxmodule/ukundevalg.h"
+#include "taxmodule/useek.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KundeValgForm : public ::testing::Test {
+protected:
+  KundeValgForm() : Script(std::make_shared<TScriptedPrompt>()), Override(Script) {
+    EnsureQtApp();
+    (new TSObjLoad())->Register();
+    fs::create_directories(Dir.Path / "Data/2009");
+    fs::create_directories(Dir.Path / "Arkiv/2009");
+    const std::pair<const char*, const char*> kunder[] = {
+        {"1001", "Hansen, Hans"}, {"1002", "Larsen, Lis"}, {"1003", "Andersen, Anna"}, {"2001", "Jensen, Jens"}};
+    uint16_t dato = 39800;
+    for (const auto& [nr, navn] : kunder) {
+      TPrvdStamdataObj b;
+      b.Rec.Navn1.Set(navn);
+      b.Rec.OprOpr.Set("AB");
+      b.Rec.OprDato = dato;
+      b.Rec.RetOpr.Set("CD");
+      b.Rec.RetDato = static_cast<uint16_t>(dato++ + 30);
+      b.Rec.CivilSt = 2;
+      EXPECT_TRUE(SaveStamdataToFile(Data() + "2009/" + nr + ".9D1", b));
+    }
+  }
+  std::string Data() const { return (Dir.Path / "Data").string() + "/"; }
+  std::string Arkiv() const { return (Dir.Path / "Arkiv").string() + "/"; }
+
+  std::unique_ptr<TfKundeValg> Form(const std::string& arkiv = "use") {
+    const std::string root = arkiv.empty() ? std::string() : Arkiv();
+    auto f = std::unique_ptr<TfKundeValg>(CreateForm<TfKundeValg>(nullptr, "ab", "KV:Zazi 2009", 1, '9', "2009",
+                                                                  Data(), Data() + "2009", root,
+                                                                  root.empty() ? root : root + "2009", false));
+    return f;
+  }
+
+  std::string Cell(TfKundeValg& f, int row, int column) {
+    QTableWidgetItem* it = f.Grid->item(row, column);
+    return it ? it->text().toStdString() : std::string("<none>");
+  }
+
+  TSettingsSandbox Box;
+  TTempDir Dir;
+  TPrvdLoaderScope Loaders;
+  std::shared_ptr<TScriptedPrompt> Script;
+  TPromptOverride Override;
+};
+
+}  // namespace
+
+TEST_F(KundeValgForm, LocalListShowsTheRebuiltCustomersInColumns) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  EXPECT_EQ(f->Grid->rowCount(), 0);
+  f->RebuildAndShow();
+  ASSERT_EQ(f->Grid->rowCount(), 4);
+  EXPECT_EQ(f->Grid->columnCount(), 7);
+  EXPECT_EQ(f->Caption(), "Kundeliste");
+  EXPECT_EQ(f->HelpContext, 52600);
+  EXPECT_EQ(Cell(*f, 0, 1), "1001");
+  EXPECT_EQ(Cell(*f, 0, 2), "Hansen, Hans");
+  EXPECT_EQ(Cell(*f, 0, 3), "AB");
+  EXPECT_EQ(Cell(*f, 0, 0), "");
+  EXPECT_EQ(f->Heading[2]->text().toStdString(), "Navn" + std::string(26, ' '));
+  // 10+130+150+78+66+70+66 and a grid line each, plus 25.
+  EXPECT_EQ(f->width(), 570 + 7 + 25);
+  EXPECT_FALSE(f->mPrintList->isEnabled());
+  EXPECT_TRUE(f->miArkiver->isVisible());
+  EXPECT_FALSE(f->miHentTilLokal->isVisible());
+  f->show();
+  QApplication::processEvents();
+  SaveScreenshot(f.get(), "kundeliste");
+}
+
+TEST_F(KundeValgForm, HeadingsSortAndFlipAndTheSortIsKept) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  f->HeadingClick(103);
+  EXPECT_EQ(Cell(*f, 0, 2), "Andersen, Anna");
+  f->HeadingClick(103);
+  EXPECT_EQ(Cell(*f, 0, 2), "Larsen, Lis");
+  f->show();
+  f->close();
+  auto again = Form();
+  again->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  EXPECT_EQ(again->SortTag, 103);
+  EXPECT_TRUE(again->Core().SortDesc);
+  EXPECT_EQ(Cell(*again, 0, 2), "Larsen, Lis");
+}
+
+TEST_F(KundeValgForm, MarksChooseTheCustomersOfACommand) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  f->SetCurrentRow(2);
+  EXPECT_EQ(f->MarkedOrCurrent(), (std::vector<std::string>{"1003"}));
+  f->ToggleMark(3);
+  f->ToggleMark(1);
+  EXPECT_EQ(Cell(*f, 1, 0), "X");
+  EXPECT_EQ(f->MarkedOrCurrent(), (std::vector<std::string>{"1002", "2001"}));
+  f->ToggleMark(1);
+  EXPECT_EQ(f->MarkedOrCurrent(), (std::vector<std::string>{"2001"}));
+  f->ClearMarks();
+  EXPECT_EQ(f->MarkedOrCurrent(), (std::vector<std::string>{"1003"}));
+}
+
+TEST_F(KundeValgForm, OpenGivesTheFileAndTheArchiveListClosesCancelled) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  f->SetCurrentRow(1);
+  f->OpenCurrent();
+  int result = 99;
+  std::string file;
+  f->GetResult(result, file);
+  EXPECT_EQ(result, KundeValgAabn);
+  EXPECT_EQ(file, "1002.9D1");
+
+  f->SetCurrentRow(0);
+  f->ArchiveKunder();
+  EXPECT_FALSE(fs::exists(Data() + "2009/1001.9D1"));
+  f->Prepare(2, 2009, "9", "KV:Zazi 2009");
+  EXPECT_EQ(f->Caption(), "A R K I V Kundeliste");
+  EXPECT_EQ(f->Grid->columnCount(), 5);
+  EXPECT_EQ(f->OkBtn->text().toStdString(), "&Luk");
+  EXPECT_FALSE(f->CancelBtn->isVisibleTo(f.get()));
+  ASSERT_EQ(f->Grid->rowCount(), 1);
+  f->FetchKunder();
+  EXPECT_TRUE(fs::exists(Data() + "2009/1001.9D1"));
+  EXPECT_EQ(Cell(*f, 0, 3), "AB");
+  EXPECT_EQ(Cell(*f, 0, 4).size(), std::string("dd/mm/yyyy hh:nn").size());
+  f->show();
+  QApplication::processEvents();
+  SaveScreenshot(f.get(), "kundeliste_arkiv");
+}
+
+TEST_F(KundeValgForm, WithoutAnArchiveItsCommandsAreHidden) {
+  auto f = Form("");
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  EXPECT_FALSE(f->miArkiver->isVisible());
+  EXPECT_FALSE(f->miGotoArkiv->isVisible());
+  EXPECT_TRUE(f->miSearch->isVisible());
+}
+
+TEST_F(KundeValgForm, FirstLetterMovesTheRow) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  f->HeadingClick(103);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_L, Qt::NoModifier, "l");
+  QApplication::sendEvent(f->Grid, &press);
+  EXPECT_EQ(Cell(*f, f->CurrentRow(), 2), "Larsen, Lis");
+}
+
+TEST_F(KundeValgForm, SearchDialogScreenshot) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  TfSeek seek(f.get(), f->Core(), [&] { return f->CurrentRow(); }, [&](int r) { f->SetCurrentRow(r); });
+  seek.eSearchStr->setText("sen");
+  seek.SoegClick();
+  EXPECT_EQ(Cell(*f, f->CurrentRow(), 2), "Hansen, Hans");
+  seek.FindNaesteClick();
+  EXPECT_EQ(Cell(*f, f->CurrentRow(), 2), "Larsen, Lis");
+  seek.show();
+  QApplication::processEvents();
+  SaveScreenshot(&seek, "kundeliste_soeg");
+}
