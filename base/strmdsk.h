@@ -13,6 +13,7 @@
 
 #include "base/buffdsk.h"
 #include "base/exception.h"
+#include "base/fileutil.h"  // ECFOnWrite: a short write while a block is moved
 
 static_assert(std::endian::native == std::endian::little, "record files are little-endian");
 
@@ -58,11 +59,6 @@ public:
 class ESDIdNotFound : public ESDLoadError { public: using ESDLoadError::ESDLoadError; };
 class ESDIdWrong : public ESDLoadError { public: using ESDLoadError::ESDLoadError; };
 
-// A short write while a block is moved inside a file.
-class ECFOnWrite : public Exception {
-public:
-  using Exception::Exception;
-};
 
 // ---- fixed records ----------------------------------------------------------------------
 #pragma pack(push, 1)
