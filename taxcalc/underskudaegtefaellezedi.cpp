@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "taxcalc/underskudsi.h"
 #include "taxcalc/underskudskattevaerdi.h"
 #include "taxcalc/zediberegning.h"
 
@@ -20,7 +21,7 @@ void ModregnUnderskudAegtefaelleZedi(TZediBeregning& b) {
   double r[2] = {0, 0}, l[2] = {0, 0}, fb[2] = {0, 0}, fm[2] = {0, 0}, ft[2] = {0, 0};
   const bool beggeDelaar = g.DelaarSkattepligtig[0] && g.DelaarSkattepligtig[1];
   for (int i = 0; i < 2; ++i) {
-    r[i] = UnderskudVaerdiSats(b, i + 1);
+    r[i] = UnderskudSats(b, i + 1);
     const bool delaar = k.Sambeskattet ? beggeDelaar : g.DelaarSkattepligtig[i] != 0;
     l[i] = delaar ? w.UnderskudRestAar[i] : w.UnderskudRest[i];
   }

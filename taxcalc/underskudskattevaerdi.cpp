@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/exception.h"
+#include "taxcalc/underskudsi.h"
 #include "taxcalc/zediberegning.h"
 
 namespace {
@@ -14,17 +15,6 @@ namespace {
 double Round1(double x) { return RoundByRule(1, x); }
 
 }  // namespace
-
-double UnderskudVaerdiSats(TZediBeregning& b, int person) {
-  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
-  const int i = person - 1, aar = b.IndkomstAar();
-  const TPersonSatser& s = b.Satser;
-  // Earlier years added the bottom-tax rate of their own year, which this program does not hold.
-  if (aar < 2000) throw ERangeError("Underskudssats for indkomstår før 2000: " + std::to_string(aar));
-  double r = aar >= 2007 ? s.SatsKommune[i] + s.SundSats[i] : s.SatsAmt[i] + s.SatsKommune[i];
-  if (b.Grundlag.Kirkemedlem[i]) r += s.SatsKirke[i];
-  return r;
-}
 
 void ModregnUnderskudSkatteVaerdi(TZediBeregning& b, TVirkZediAndel andel, TResultatPar& bResult,
                                   TResultatPar& foerBo, TResultatPar& foerPeriode) {
@@ -35,7 +25,7 @@ void ModregnUnderskudSkatteVaerdi(TZediBeregning& b, TVirkZediAndel andel, TResu
   const double tilAegteFoer[2] = {w.UnderskudTilAegtefaelleZedi[0], w.UnderskudTilAegtefaelleZedi[1]};
   double r[2], d[2], fb[2], fm[2], ft[2];
   for (int i = 0; i < 2; ++i) {
-    r[i] = UnderskudVaerdiSats(b, i + 1);
+    r[i] = UnderskudSats(b, i + 1);
     const bool aar = g.DelaarSkattepligtig[i] || k.UskiftetBo;
     d[i] = aar ? w.UnderskudRestAar[i] : w.UnderskudRest[i];
     if (aar) {

@@ -10,9 +10,6 @@ public:
   void BeregnFaellesVirk(TZediBeregning& b, TVirkZediAndel& andel) override;
 };
 
-// The rate at which a person's deficit is valued: municipal plus health rate (county and
-// municipal rate before 2007), plus the church rate for a church member.
-double UnderskudVaerdiSats(TZediBeregning& b, int person);
 
 void ModregnUnderskudSkatteVaerdi(TZediBeregning& b, TVirkZediAndel andel, TResultatPar& bResult,
                                   TResultatPar& foerBo, TResultatPar& foerPeriode);
