@@ -13,7 +13,7 @@ export XDG_RUNTIME_DIR=$work/run; mkdir -m 700 "$XDG_RUNTIME_DIR"
 for i in $(seq 50); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.1; done
 setsid make -s -C "$src" run BUILD="$build" DEMO="$work/demo" >"$work/run.log" 2>&1 & pg=$!
 title="KV:Zazi 2009 Skattemodul - 10002.9D1"
-for i in $(seq 300); do
+for i in $(seq 900); do  # up to 90 s: a loaded two-core machine is slow to start it
   if xwininfo -name "$title" 2>/dev/null | grep -q "IsViewable"; then
     for f in 10001 10002 10003; do
       [ -s "$work/demo/2009/$f.9D1" ] || { echo "demo customer $f missing"; exit 1; }
