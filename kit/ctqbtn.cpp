@@ -1,6 +1,7 @@
 #include "kit/ctqbtn.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QScreen>
 #include <QStyle>
 
@@ -63,4 +64,16 @@ TTQBmpBtn::TTQBmpBtn(TBitBtnKind kind, const QString& caption, QWidget* parent)
 
 void TTQBmpBtn::Loaded() {
   if (NoButtonGlyphs) setIcon(QIcon());
+}
+
+void AddOkCancelHelp(QWidget* panel, TTQBmpBtn*& ok, TTQBmpBtn*& cancel, TTQBmpBtn*& help) {
+  auto* buttons = new QHBoxLayout(panel);
+  ok = new TTQBmpBtn(TTQBmpBtn::bkOK, "OK", panel);
+  cancel = new TTQBmpBtn(TTQBmpBtn::bkCancel, "Annuller", panel);
+  help = new TTQBmpBtn(TTQBmpBtn::bkHelp, {}, panel);
+  buttons->addStretch(1);
+  for (TTQBmpBtn* b : {ok, cancel, help}) {
+    b->setFixedSize(75, 25);
+    buttons->addWidget(b);
+  }
 }

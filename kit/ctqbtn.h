@@ -35,3 +35,6 @@ class TTQHelpBtn : public TTQBmpBtn {
 public:
   explicit TTQHelpBtn(QWidget* parent = nullptr) : TTQBmpBtn(bkHelp, {}, parent) {}
 };
+
+// OK, "Annuller" and help, 75 x 25 each, right-aligned in a row of their own inside panel.
+void AddOkCancelHelp(QWidget* panel, TTQBmpBtn*& ok, TTQBmpBtn*& cancel, TTQBmpBtn*& help);

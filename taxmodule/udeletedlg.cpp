@@ -29,16 +29,7 @@ TfDeleteDlg::TfDeleteDlg(QWidget* owner) : TForm(owner) {
   for (QRadioButton* r : {radAll, radAllAar, radLbNr}) radios->addWidget(r);
   layout->addWidget(GroupBox1, 1);
   Panel1 = new QFrame(this);
-  auto* buttons = new QHBoxLayout(Panel1);
-  OkBtn = new TTQBmpBtn(TTQBmpBtn::bkOK, "OK", Panel1);
-  CancelBtn = new TTQBmpBtn(TTQBmpBtn::bkCancel, "Annuller", Panel1);
-  HelpBtn = new TTQBmpBtn(TTQBmpBtn::bkHelp, {}, Panel1);
-  buttons->addStretch(1);
-  for (QPushButton* b : {static_cast<QPushButton*>(OkBtn), static_cast<QPushButton*>(CancelBtn),
-                         static_cast<QPushButton*>(HelpBtn)}) {
-    b->setFixedSize(75, 25);
-    buttons->addWidget(b);
-  }
+  AddOkCancelHelp(Panel1, OkBtn, CancelBtn, HelpBtn);
   layout->addWidget(Panel1);
   resize(453, 168);
 }

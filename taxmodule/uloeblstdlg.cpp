@@ -28,16 +28,7 @@ TfLoebLstDlg::TfLoebLstDlg(QWidget* owner) : TfOIBaseDialog(owner) {
   layout->addWidget(ListBox1, 1);
   Panel1 = new QFrame(this);
   Panel1->setFixedHeight(41);
-  auto* buttons = new QHBoxLayout(Panel1);
-  OkBtn = new TTQBmpBtn(TTQBmpBtn::bkOK, "OK", Panel1);
-  CancelBtn = new TTQBmpBtn(TTQBmpBtn::bkCancel, "Annuller", Panel1);
-  HelpBtn = new TTQBmpBtn(TTQBmpBtn::bkHelp, {}, Panel1);
-  buttons->addStretch(1);
-  for (QPushButton* b : {static_cast<QPushButton*>(OkBtn), static_cast<QPushButton*>(CancelBtn),
-                         static_cast<QPushButton*>(HelpBtn)}) {
-    b->setFixedSize(75, 25);
-    buttons->addWidget(b);
-  }
+  AddOkCancelHelp(Panel1, OkBtn, CancelBtn, HelpBtn);
   layout->addWidget(Panel1);
   connect(OkBtn, &QPushButton::clicked, this, [this] { OkBtnClick(); });
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
