@@ -104,36 +104,42 @@ void SlaaLandOp(TLandBlok& blok) {
   for (int i = 0; i < 3; ++i) blok.SetKodeA(i, o.A[i]);
 }
 
+// Every column, section and person whose section is switched on, in that order.
+template <class F>
+void ForHvertSlaaetTil(const TUdlandKompRec& rec, F f) {
+  for (int c = 1; c <= 2; ++c)
+    for (int s = 1; s <= cUdlandSektioner; ++s)
+      for (int p = 1; p <= 2; ++p)
+        if (IsSlaaetTil(rec, s, p)) f(c, s, p);
+}
+
 void NulstilForste(TAfsnit& a, int p, int c) {
   for (int n = 1; n <= 15; ++n) a(n, p, c) = 0;
 }
 
 void FoersteGennemloeb(const TVirkKilde& k, TUdlandKompRec& rec, TVirkAfsnitTabel& tabel) {
-  for (int c = 1; c <= 2; ++c)
-    for (int s = 1; s <= cUdlandSektioner; ++s)
-      for (int p = 1; p <= 2; ++p) {
-        if (!IsSlaaetTil(rec, s, p)) continue;
-        TAfsnit& a = tabel[s];
-        NulstilForste(a, p, c);
-        if (s <= 2) {
-          T33ABlok& blok = rec.Blok33AFor(s);
-          Koer33A(k, blok, p, c, a);
-          a(29, p, c) = blok.Bel(179, p, c);
-        } else if (s == 3 || s == cUdlandSektioner) {
-          a(29, p, c) = 0;
-        } else {
-          TLandBlok& blok = rec.Land(s);
-          SlaaLandOp(blok);
-          SumEjendomTilAfsnit(k, s, blok);
-          KoerLand(k, blok, p, c, a, false);
-          double v = blok.Bel(196, p, c) + blok.Bel(1054, p, c) + blok.Bel(414, p, c);
-          if (blok.KodeA(0) == 0) v += blok.Bel(1022, p, c);
-          if (blok.KodeA(1) == 0) v += blok.Bel(2472, p, c);
-          if (blok.KodeA(2) == 0) v += blok.Bel(2504, p, c);
-          if (UdenForDanmarkFaeroerne(blok.LandKode())) v += blok.Bel(2440, p, c) - blok.Bel(2696, p, c);
-          a(29, p, c) = v;
-        }
-      }
+  ForHvertSlaaetTil(rec, [&](int c, int s, int p) {
+    TAfsnit& a = tabel[s];
+    NulstilForste(a, p, c);
+    if (s <= 2) {
+      T33ABlok& blok = rec.Blok33AFor(s);
+      Koer33A(k, blok, p, c, a);
+      a(29, p, c) = blok.Bel(179, p, c);
+    } else if (s == 3 || s == cUdlandSektioner) {
+      a(29, p, c) = 0;
+    } else {
+      TLandBlok& blok = rec.Land(s);
+      SlaaLandOp(blok);
+      SumEjendomTilAfsnit(k, s, blok);
+      KoerLand(k, blok, p, c, a, false);
+      double v = blok.Bel(196, p, c) + blok.Bel(1054, p, c) + blok.Bel(414, p, c);
+      if (blok.KodeA(0) == 0) v += blok.Bel(1022, p, c);
+      if (blok.KodeA(1) == 0) v += blok.Bel(2472, p, c);
+      if (blok.KodeA(2) == 0) v += blok.Bel(2504, p, c);
+      if (UdenForDanmarkFaeroerne(blok.LandKode())) v += blok.Bel(2440, p, c) - blok.Bel(2696, p, c);
+      a(29, p, c) = v;
+    }
+  });
 }
 
 // The country-section amounts of the second pass (amounts 10..33 but 16, 23, 29, 30).
@@ -225,35 +231,32 @@ void LandAfsnit(const TVirkKilde& k, TLandBlok& blok, int s, int p, int c, uint8
 
 void AndetGennemloeb(const TVirkKilde& k, TUdlandKompRec& rec, const std::array<uint8_t, 2>& ordning,
                      TVirkAfsnitTabel& tabel) {
-  for (int c = 1; c <= 2; ++c)
-    for (int s = 1; s <= cUdlandSektioner; ++s)
-      for (int p = 1; p <= 2; ++p) {
-        if (!IsSlaaetTil(rec, s, p)) continue;
-        TAfsnit& a = tabel[s];
-        NulstilForste(a, p, c);
-        if (s <= 2) {
-          T33ABlok& blok = rec.Blok33AFor(s);
-          Koer33A(k, blok, p, c, a);
-          a(17, p, c) = blok.Bel(179, p, c) - blok.Bel(507, p, c);
-          a(19, p, c) = blok.Bel(211, p, c) + blok.Bel(243, p, c) + blok.Bel(275, p, c) + blok.Bel(339, p, c) +
-                        blok.Bel(371, p, c) + blok.Bel(403, p, c) - blok.Bel(307, p, c) + a(30, p, c);
-          a(28, p, c) = blok.Bel(307, p, c);
-          a(33, p, c) = blok.Bel(699, p, c);
-        } else if (s == 3) {
-          a(17, p, c) = rec.Hale3.Bel(0, p, c) + k.Data.Sum1.Sum(169).GetBel(p, c);
-          a(19, p, c) = rec.Hale3.Bel(32, p, c);
-          a(33, p, c) = rec.Hale3.Bel(96, p, c);
-        } else if (s == cUdlandSektioner) {
-          a(17, p, c) = rec.Hale20.Bel(0, p, c);
-        } else {
-          TLandBlok& blok = rec.Land(s);
-          SlaaLandOp(blok);
-          const double d = KoerLand(k, blok, p, c, a, true);
-          LandAfsnit(k, blok, s, p, c, ordning[p - 1], d, a);
-        }
-        a(16, p, c) = a(17, p, c) - a(19, p, c);
-        a(23, p, c) = a(24, p, c) - a(26, p, c);
-      }
+  ForHvertSlaaetTil(rec, [&](int c, int s, int p) {
+    TAfsnit& a = tabel[s];
+    NulstilForste(a, p, c);
+    if (s <= 2) {
+      T33ABlok& blok = rec.Blok33AFor(s);
+      Koer33A(k, blok, p, c, a);
+      a(17, p, c) = blok.Bel(179, p, c) - blok.Bel(507, p, c);
+      a(19, p, c) = blok.Bel(211, p, c) + blok.Bel(243, p, c) + blok.Bel(275, p, c) + blok.Bel(339, p, c) +
+                    blok.Bel(371, p, c) + blok.Bel(403, p, c) - blok.Bel(307, p, c) + a(30, p, c);
+      a(28, p, c) = blok.Bel(307, p, c);
+      a(33, p, c) = blok.Bel(699, p, c);
+    } else if (s == 3) {
+      a(17, p, c) = rec.Hale3.Bel(0, p, c) + k.Data.Sum1.Sum(169).GetBel(p, c);
+      a(19, p, c) = rec.Hale3.Bel(32, p, c);
+      a(33, p, c) = rec.Hale3.Bel(96, p, c);
+    } else if (s == cUdlandSektioner) {
+      a(17, p, c) = rec.Hale20.Bel(0, p, c);
+    } else {
+      TLandBlok& blok = rec.Land(s);
+      SlaaLandOp(blok);
+      const double d = KoerLand(k, blok, p, c, a, true);
+      LandAfsnit(k, blok, s, p, c, ordning[p - 1], d, a);
+    }
+    a(16, p, c) = a(17, p, c) - a(19, p, c);
+    a(23, p, c) = a(24, p, c) - a(26, p, c);
+  });
 }
 
 }  // namespace
