@@ -25,7 +25,12 @@ inline constexpr std::size_t LoenDansk = 68, LoenMedAM = 164, LoenIAlt = 196, Vi
                              ArbAdmKapitalpension = 1992, UdbytteDanskDepot = 2024, UdbytteskatDanskDepot = 2056,
                              LoenBagudMedAM = 2248, AndenPersonligIndkomst = 2280, AndenPersonligBagud = 2344,
                              UdbytteUnoteret = 2376, Bestyrelseshonorar = 2440, SocialPension = 2472,
-                             OffentligPension = 2504;
+                             OffentligPension = 2504, AndenIndkomst = 414, Renteindtaegter = 478,
+                             Renteudgifter = 510, AndenKapitalindkomst = 574, GevinstNoterede = 926,
+                             BeregnetUdbytteskat = 1182, LoenUdenAM = 2088, GevinstUnoterede = 2408;
+// Byte pairs (person 1 at the offset, person 2 one on): the EU regulation or social convention
+// answer, insured in Denmark, and the credit choice for the dividend tax of share income.
+inline constexpr std::size_t OmfattetAfEUForordning = 66, SocialtSikretIDanmark = 1648, UdbytteLempValg = 1246;
 }  // namespace land
 
 // A rule that an amount group of a section may not be negative, with its remark's lines.

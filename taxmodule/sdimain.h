@@ -45,7 +45,7 @@ public:
   TKundeLocks Locks;
   TShellKontekst Shell;
   TKundeBackup Backup;
-  TSkiftetBo SkiftetBo;
+  TSkiftetBo SkiftetBo{std::make_shared<TSkiftetBoBeregning>(Session)};
   TVinduesFabrikker& Fabrikker;
 
   bool KundeOk = false;        // a customer with valid master data is open
