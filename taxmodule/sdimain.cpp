@@ -28,8 +28,7 @@
 #include "data/nystamdata.h"
 #include "data/prvdlbnr.h"
 #include "data/prvdstrm.h"
-#include "data/skprload.h"
-#include "data/sobjload.h"
+#include "data/kundeloaders.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
 #include "kit/ccalc.h"
@@ -37,7 +36,7 @@
 #include "platform/folders.h"
 #include "platform/ui/application.h"
 #include "taxcalc/ikkebygget.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/kundeberegning.h"
 #include "taxmodule/linkthread.h"
 #include "taxmodule/linkwaitdlg.h"
 #include "taxmodule/shellutil.h"
@@ -96,41 +95,6 @@ bool ReplaceWithCopy(const std::string& copy, const std::string& target) {
   return true;
 }
 
-// The customer-data services the computation's set-up asks of the open customer.
-class TShellTjenester : public TIkkeByggetStamTjenester {
-public:
-  explicit TShellTjenester(TKundeSession& s) : S(s) {}
-  int GetAlderFromCpr(uint16_t dato, const std::string& cpr) override { return ::GetAlderFromCpr(dato, cpr); }
-  int GetPensionsalder(const std::string& cpr) override { return GetFolkepensionsalder(cpr); }
-  TKommuneSatser GetKommuneSatser(bool ingenOpslag, int16_t kommuneNr) override {
-    TKommuneSatser k;
-    k.KommuneNr = kommuneNr;
-    const TStamdataRec& r = S.StamData().Rec;
-    if (ingenOpslag || !KommuneDataLoaded()) {
-      const int p = r.KommuneNr[1] == kommuneNr && r.KommuneNr[0] != kommuneNr ? 1 : 0;
-      k.KommunePct = r.Satser[p].KommunePct;
-      k.KirkePct = r.Satser[p].KirkePct;
-      k.AmtPct = r.Satser[p].AmtPct;
-      k.KommuneNavn = r.KommuneNavn[p].Get();
-      return k;
-    }
-    uint16_t nyt = 0;
-    ::GetKommuneSatser(static_cast<uint16_t>(kommuneNr), nyt, k.KommuneNavn, k.KommunePct, k.KirkePct, k.AmtPct);
-    k.KommuneNr = static_cast<int16_t>(nyt);
-    return k;
-  }
-  void SaetBidragsSatsPerson(int person, int maaneder, int art, int aar, int pensionsalder, int alder) override {
-    S.Satser().SetPersonSatser(S.BerParam(), person, maaneder, art, aar, pensionsalder, alder);
-  }
-  void KopierBidragsSatser() override {}
-  double GetAarSats(int person, int aar, bool medBasis, bool medTillaeg, int art) override {
-    return S.Satser().GetAarSats(person, aar, medBasis, art, medTillaeg);
-  }
-
-private:
-  TKundeSession& S;
-};
-
 }  // namespace
 
 TMainForm* MainForm() { return gMainForm; }
@@ -154,9 +118,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   GlobalDataChanged() = false;
 
   CreateLoaderList();
-  (new TSObjLoad())->Register();
-  (new TASObjLoad())->Register();
-  (new TSkPrObjLoad())->Register();
+  RegisterKundeLoaders();
 
   ParseCommandLine(Args, RTParam(), RunValues());
   SetDataChanged(false);
@@ -174,8 +136,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   const std::string settings = ProgramFolder() + "/Indstillinger";
   if (!PlatformForceFolders(settings)) throw Exception("Kan ikke oprette: " + settings);
 
-  Session.AllocGlobalRecords();
-  Session.Satser().InitYearRates();
+  PrepareKundeSession(Session);
   // The 2009 settings file names its system folder under this key.
   SetSystemSectionName("TQSystem");
   InitProgramPaths("2009", Session.GlobalData(), FindFileNoCase(settings), "KV.INI");
@@ -218,11 +179,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   Locks.TempKundeFileName = temp;
   Locks.SetKundeFileNames();
 
-  auto tjenester = std::make_shared<TShellTjenester>(Session);
-  Beregningsdriver = [this, tjenester](bool showRemark) {
-    TZediBeregning b(Session, Session.StamData().Rec, StandardAarTabeller(), tjenester);
-    return b.RunZediBeregning(showRemark);
-  };
+  Beregningsdriver = [this](bool showRemark) { return Beregning.RunZediBeregning(showRemark); };
 
   // The actions of this window beside the ancestor's menus.
   miOpen->setText(QString::fromUtf8("Åb&n..."));
@@ -595,15 +552,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   const std::string path = DataFolder() + KundeFilIBrug();
   InitialiserStamdata();
   NulstilKundeData();
-  auto init = [this] {
-    try {
-      TZediBeregning b(Session, Session.StamData().Rec, StandardAarTabeller(),
-                       std::make_shared<TShellTjenester>(Session));
-      b.InitBeregningFraStamdata();
-    } catch (const EIkkeBygget&) {
-      // The set-up is completed by the computation itself once its steps exist.
-    }
-  };
+  auto init = [this] { InitBeregning(); };
   auto fejl = [this] {
     Locks.CurrentKundeFileName.clear();
     Locks.SetKundeFileNames();
@@ -916,6 +865,11 @@ bool TMainForm::WaitForLinkData() {
   return WaitForLinkData();
 }
 
+void TMainForm::InitBeregning() {
+  // The set-up looks in the municipality register: it waits for the data.
+  if (WaitForLinkData()) Beregning.InitBeregningFraStamdata();
+}
+
 bool TMainForm::BeregnEfterLink(bool forced) {
   if (!WaitForLinkData()) return false;
   return BeregnPtr(forced);
@@ -1048,13 +1002,7 @@ void TMainForm::EditStamdata() {
   }
   Session.StamData().Rec = rec;
   SetDataChanged(changed || IsDataChanged());
-  try {
-    TZediBeregning b(Session, Session.StamData().Rec, StandardAarTabeller(),
-                     std::make_shared<TShellTjenester>(Session));
-    b.InitBeregningFraStamdata();
-  } catch (const EIkkeBygget&) {
-    // Completed by the computation once its steps exist.
-  }
+  InitBeregning();
   KundeOk = true;
   Beregnet = false;
   EnableKundeMenus(true);
@@ -1155,12 +1103,22 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
   try {
     // Tax data and master data (stamped with the operator and the day) into the copy.
     ok = ok && SaveCurrentKunde(Session, folder, workName, Shell, true);
-    if (ok) {
+    // The losses carried forward of the save's computation go into the copy as well.
+    bool beregnet = false;
+    Beregning.HarFremfoert = false;
+    if (ok && WaitForLinkData()) {
       try {
-        Beregningsdriver(false);
+        beregnet = Beregningsdriver(false);
       } catch (const std::exception&) {
-        // A save does not wait for a computation that cannot be made yet.
+        // A computation that cannot be made yet leaves the stored losses as they were.
       }
+    }
+    if (ok && beregnet && Beregning.HarFremfoert) {
+      double losses[cUnderskudGemteRaekker * 4];
+      Beregning.GemteUnderskud(losses);
+      // A customer not saved under its own name gets no losses (the routine says so).
+      ok = IsTmpFileName(name) ? (SaveUnderskud(folder, name, "KVSKAT2009", losses, 203), true)
+                               : SaveUnderskud(folder, workName, "KVSKAT2009", losses, 203);
     }
     if (ok && SkiftetBo.Loaded()) ok = SaveDoedsboToFile(work, SkiftetBo.Aktuelt());
   } catch (const std::exception& e) {

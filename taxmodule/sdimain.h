@@ -14,6 +14,7 @@
 #include "data/kundelock.h"
 #include "data/kundesession.h"
 #include "kit/utqsdi.h"
+#include "taxcalc/kundeberegning.h"
 #include "taxmodule/kundebackup.h"
 #include "taxmodule/skiftetbo.h"
 
@@ -46,6 +47,8 @@ public:
   TShellKontekst Shell;
   TKundeBackup Backup;
   TSkiftetBo SkiftetBo;
+  // The computation over the session, as every caller of this program sets it up.
+  TKundeBeregning Beregning{Session};
   TVinduesFabrikker& Fabrikker;
 
   bool KundeOk = false;        // a customer with valid master data is open
@@ -106,6 +109,9 @@ public:
   bool BeregnEfterLink(bool forced);
   void mBeregnClick();
   bool BeregnSkiftetBo(int person);
+  // The computation's set-up from the master data (the derived data), once the municipality
+  // data are there.
+  void InitBeregning();
   // The computation driver; replaceable (tests, later the full computation). ShowRemark: the
   // validation's remarks are shown. Exceptions of steps not built are reported by the callers.
   std::function<bool(bool showRemark)> Beregningsdriver;

@@ -16,15 +16,14 @@
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
-#include "data/anlaeg.h"
 #include "data/dageperiode.h"
 #include "data/helaar.h"
 #include "data/nystamdata.h"
-#include "data/skprload.h"
-#include "data/sobjload.h"
+#include "data/kundeloaders.h"
+#include "data/prvdstrm.h"
 #include "data/zedinulstil.h"
 #include "data/kommunedata.h"
-#include "taxcalc/kundetjenester.h"
+#include "taxcalc/kundeberegning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/zediberegning.h"
 
@@ -480,9 +479,7 @@ int Run(const TArgs& a, std::ostream& out) {
   if (!a.New && !exists) throw EKvcalc("kundefilen findes ikke: " + path.string());
 
   TPrvdLoaderScope loaders;
-  (new TSObjLoad())->Register();
-  (new TASObjLoad())->Register();
-  (new TSkPrObjLoad())->Register();
+  RegisterKundeLoaders();
   auto prompt = std::make_shared<TUnattendedPrompt>();
   struct TRestore {
     std::shared_ptr<IPrompt> Old;
@@ -490,8 +487,7 @@ int Run(const TArgs& a, std::ostream& out) {
   } restore{SetPrompt(prompt)};
 
   TKundeSession s;
-  s.AllocGlobalRecords();
-  s.Satser().InitYearRates();
+  PrepareKundeSession(s);
   TKundeLocks locks;
   locks.CheckLock = false;
   locks.DataYearFolder = path.parent_path().string();
@@ -504,11 +500,8 @@ int Run(const TArgs& a, std::ostream& out) {
 
   // The municipality register the program ships, as the shell loads it at start-up.
   if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
-  auto tjenester = std::make_shared<TKundeStamTjenester>(s);
-  auto init = [&] {
-    TZediBeregning b(s, s.StamData().Rec, StandardAarTabeller(), tjenester);
-    b.InitBeregningFraStamdata();
-  };
+  TKundeBeregning kunde(s);
+  auto init = [&] { kunde.InitBeregningFraStamdata(); };
   InitZediData(s, 0, 0, true, cZediKundeBeskrivelse);
   auto failed = [&](const std::string& what) {
     std::string why;
@@ -536,10 +529,10 @@ int Run(const TArgs& a, std::ostream& out) {
   }
   for (const auto& [k, v] : a.Ejendom) SetEjendom(s, k, v);
   // The computation over the session; its steps are the program's own.
-  TZediBeregning beregning(s, s.StamData().Rec, StandardAarTabeller(), tjenester);
-  if (a.Recalc) beregning.Trin.Summer->UpdateZediSummer(beregning);
+  const std::unique_ptr<TZediBeregning> beregning = kunde.NyBeregning();
+  if (a.Recalc) beregning->Trin.Summer->UpdateZediSummer(*beregning);
   // The remark goes to the log (unattended) and from there into the message.
-  if (a.Compute && !beregning.RunZediBeregning(true)) failed("beregningen blev stoppet af kontrollen");
+  if (a.Compute && !beregning->RunZediBeregning(true)) failed("beregningen blev stoppet af kontrollen");
   if (withStamdata || !a.Set.empty() || !a.Ejendom.empty() || a.Recalc || a.Compute)
     if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
 
@@ -549,7 +542,7 @@ int Run(const TArgs& a, std::ostream& out) {
       lines[name] = n->Felt->Get(s.StamData().Rec, n->Person);
     } else if (auto v = GetAfledt(s, name)) {
       lines[name] = *v;
-    } else if (auto r = GetResultat(beregning, name)) {
+    } else if (auto r = GetResultat(*beregning, name)) {
       lines[name] = *r;
     } else if (auto e = GetEjendom(s, name)) {
       lines[name] = *e;

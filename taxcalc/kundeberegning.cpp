@@ -1,0 +1,34 @@
+// The computation of the open customer as the program and its tools set it up.
+#include "taxcalc/kundeberegning.h"
+
+#include <cstring>
+
+#include "taxcalc/kundetjenester.h"
+
+void PrepareKundeSession(TKundeSession& s) {
+  s.AllocGlobalRecords();
+  s.Satser().InitYearRates();
+}
+
+TKundeBeregning::TKundeBeregning(TKundeSession& s, const TAarTabeller& tabeller)
+    : Session(s), Tabeller(tabeller), Tjenester(std::make_shared<TKundeStamTjenester>(s)) {}
+
+std::unique_ptr<TZediBeregning> TKundeBeregning::NyBeregning() {
+  return std::make_unique<TZediBeregning>(Session, Session.StamData().Rec, Tabeller, Tjenester);
+}
+
+void TKundeBeregning::InitBeregningFraStamdata() { NyBeregning()->InitBeregningFraStamdata(); }
+
+bool TKundeBeregning::RunZediBeregning(bool showRemark) {
+  const std::unique_ptr<TZediBeregning> b = NyBeregning();
+  if (!b->RunZediBeregning(showRemark)) return false;
+  Fremfoert = b->FremfoertUnderskud;
+  HarFremfoert = true;
+  return true;
+}
+
+void TKundeBeregning::GemteUnderskud(double (&losses)[cUnderskudGemteRaekker * 4]) const {
+  // The record's first 24 amounts, in their order, as next year's program reads them.
+  static_assert(sizeof Fremfoert.Fremfoert == sizeof losses);
+  std::memcpy(losses, &Fremfoert.Fremfoert, sizeof losses);
+}

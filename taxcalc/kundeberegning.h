@@ -1,0 +1,41 @@
+// The computation of the open customer as the program and its tools set it up: the session made
+// ready, the customer-data services over it, the set-up from the master data and the driver's
+// run. One place, so that a tool computes exactly as the program does.
+#pragma once
+
+#include <memory>
+
+#include "data/kundesession.h"
+#include "data/underskud.h"
+#include "taxcalc/aarstabeller.h"
+#include "taxcalc/fremfoertunderskud.h"
+#include "taxcalc/stamtjenester.h"
+#include "taxcalc/zediberegning.h"
+
+// The session's records allocated and the year's rates in place; harmless a second time.
+void PrepareKundeSession(TKundeSession& s);
+
+class TKundeBeregning {
+public:
+  explicit TKundeBeregning(TKundeSession& s, const TAarTabeller& tabeller = StandardAarTabeller());
+
+  // A computation over the session with the customer-data services; its result records are the
+  // session's, so they outlive it.
+  std::unique_ptr<TZediBeregning> NyBeregning();
+  // The context, the municipality and contribution rates from the master data.
+  void InitBeregningFraStamdata();
+  // The driver: the set-up, the validation (remarks shown when ShowRemark) and the computation;
+  // false when the validation stopped it.
+  bool RunZediBeregning(bool showRemark);
+  // The losses carried forward as the customer file's loss block stores them: rows 1 to 6 (one
+  // per loss kind), [row, person, column], from the last computation that ran to its end.
+  void GemteUnderskud(double (&losses)[cUnderskudGemteRaekker * 4]) const;
+
+  // Whether a computation has run to its end since it was cleared, and its losses.
+  bool HarFremfoert = false;
+  TFremfoertUnderskud Fremfoert{};
+
+  TKundeSession& Session;
+  const TAarTabeller& Tabeller;
+  std::shared_ptr<IStamTjenester> Tjenester;
+};
