@@ -842,7 +842,21 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     return 1;
   }
   SetDataFolder(t.parent_path().string());
-  return LoadKunde(t.filename().string());
+  const int result = LoadKunde(t.filename().string());
+  // The properties of last year's file follow the master data (mode 33 carries them itself).
+  if (BatchMode != 33 && KundeOk && (aar == 2007 || aar == 2008)) {
+    try {
+      TKonvDLL dll(KonvFolder);
+      TMainOverfoerselShell shell(*this, dll);
+      if (IsOverfoerEjendomOn()) {
+        TOverfoersel overfoersel(dll, shell);
+        if (AutoOverfoerFraSidsteAar(overfoersel, aar, KundeSti(), source)) LoadKunde(ChosenKundeFil());
+      }
+    } catch (const std::exception&) {
+      ShowInfo("Ejendomsoplysninger er ikke automatisk overført, pga. fejl i overførslen.\r\nOverfør ejendommen manuelt via menuen 'overfør data fra tidligere år'");
+    }
+  }
+  return result;
 }
 
 std::string TMainForm::AarFolder(int aar) {
