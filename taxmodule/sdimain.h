@@ -47,7 +47,7 @@ public:
   TKundeLocks Locks;
   TShellKontekst Shell;
   TKundeBackup Backup;
-  TSkiftetBo SkiftetBo;
+  TSkiftetBo SkiftetBo{std::make_shared<TSkiftetBoBeregning>(Session)};
   // The computation over the session, as every caller of this program sets it up.
   TKundeBeregning Beregning{Session};
   TVinduesFabrikker& Fabrikker;

@@ -444,10 +444,14 @@ TEST_F(Periode, PensionContributionsMoveIntoTheTopTaxBase) {
     const char* name;
     double pi, pension, fradragResultat;
     double stat, statGrundlag, bund, mell, top, medTop, udaekket, negPI;
+    double mellemskat;
+    const char* brok;
   } cases[] = {
-      {"covered by personal income", 100000, 30000, 0, 121000, 91000, 98000, 91000, 121000, 121000, 0, 0},
+      {"covered by personal income", 100000, 30000, 0, 121000, 91000, 98000, 91000, 121000, 121000, 0, 0,
+       910, "91.000 / 100.000"},
+      // A period base of 0 leaves no middle tax and no fraction.
       {"not covered: the rest is shown, negative income kept apart", -20000, 30000, 5000, 1000, 0, 7000, 0,
-       1000, 30000, 29000, 5000},
+       1000, 30000, 29000, 5000, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -460,6 +464,8 @@ TEST_F(Periode, PensionContributionsMoveIntoTheTopTaxBase) {
     G().Felt0533[0] = 1000;
     G().Felt0356[0] = 1000;
     FP(1).PersIndkFradragResultat = c.fradragResultat;
+    HelGrundlag(1, 100000);
+    FP(1).Mellemskat = 1000;
     Kor(cEnPerson);
     const PersonResultat& r = R(1);
     EXPECT_DOUBLE_EQ(r.PersIndkStatPeriode, c.stat);
@@ -470,6 +476,8 @@ TEST_F(Periode, PensionContributionsMoveIntoTheTopTaxBase) {
     EXPECT_DOUBLE_EQ(r.PersIndkMedTopTillaeg, c.medTop);
     EXPECT_DOUBLE_EQ(r.TopTillaegUdaekket, c.udaekket);
     EXPECT_DOUBLE_EQ(r.NegPersIndkPeriode, c.negPI);
+    EXPECT_DOUBLE_EQ(r.Mellemskat, c.mellemskat);
+    EXPECT_EQ(GetResultatTekst(r.BrokMellemskat), c.brok);
   }
 }
 
