@@ -424,7 +424,7 @@ void TMainForm::BatchBeregn() {
       if (RunOverfoersel()) code = cBatchFaerdig;
       else ShowError("Overførslen fra sidste år kunne ikke gennemføres: " + kunde);
     } else {
-      std::array<TDoedsboArbejde::TResultat, 2> bo{};
+      std::array<TBoZediResultat, 2> bo{};
       const TStamdataRec& st = Session.StamData().Rec;
       if (HasSkiftetBo(st.DodPerson, st.DodSkifte)) SkiftetBo.BeregnAlleSkiftetBo(KundeSti(), st, bo);
       if (!Fabrikker.Testberegning) throw EIkkeBygget("testberegningens uddata");

@@ -37,7 +37,7 @@ struct TVinduesFabrikker {
   // The outputs of the batch test modes after their computation (30, 32 and 34 compare with the
   // customer's reference figures, 31 writes them), given the estate results of both persons;
   // true when written. Until supplied, those modes end with an error.
-  std::function<bool(uint8_t mode, const std::array<TDoedsboArbejde::TResultat, 2>& bo)> Testberegning;
+  std::function<bool(uint8_t mode, const std::array<TBoZediResultat, 2>& bo)> Testberegning;
 };
 
 // The program's registry; the window units fill it before the main window is created.
