@@ -31,7 +31,10 @@ inline constexpr std::size_t LoenUdenAM = 2088, LoenBagudUdenAM = 2184, AndenInd
                              Renteudgifter = 510, AndenKapitalindkomst = 574, GevinstNoterede = 926,
                              GevinstUnoterede = 2408, FormueAktierUdl = 1280, FormueIndestaaendeUdl = 1344,
                              FormueGaeldUdl = 1376, VirkFormueAktier = 1408, VirkFormueEjendom = 1440,
-                             VirkFormueIndestaaende = 1472, VirkFormueGaeld = 1504;
+                             VirkFormueIndestaaende = 1472, VirkFormueGaeld = 1504, BeregnetUdbytteskat = 1182;
+// Byte pairs (person 1 at the offset, person 2 one on): the EU regulation or social convention
+// answer, insured in Denmark, and the credit choice for the dividend tax of share income.
+inline constexpr std::size_t OmfattetAfEUForordning = 66, SocialtSikretIDanmark = 1648, UdbytteLempValg = 1246;
 }  // namespace land
 
 // A rule that an amount group of a section may not be negative, with its remark's lines.

@@ -6,6 +6,8 @@
 
 #include "base/prompt.h"
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/bemaerkning.h"
+#include "taxcalc/doedsbokontrol.h"
 #include "taxcalc/ktotxtny.h"
 
 namespace {
@@ -114,6 +116,20 @@ void TIkkeByggetDoedsboBeregning::BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&)
   throw EIkkeBygget("beregning af skiftet bo");
 }
 
+bool TSkiftetBoBeregning::CheckDoedsbo(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
+                                       std::string& overskrift, std::string& tekst) {
+  TBemaerkning bem;
+  const bool ok = ::CheckDoedsbo(rec, aar, bem);
+  bemNr = bem.Number;
+  overskrift = bem.Title;
+  tekst = bem.LineA;
+  return ok;
+}
+
+void TSkiftetBoBeregning::BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) {
+  BeregnSkiftetBoResultat(Kunde, person, aar, arbejde);
+}
+
 TSkiftetBo::TSkiftetBo(std::shared_ptr<IDoedsboBeregning> beregning)
     : Beregning(std::move(beregning)) {}
 
@@ -161,16 +177,20 @@ void TSkiftetBo::RunDoedsboBeregning(int person) { Beregning->BeregnDoedsbo(pers
 bool TSkiftetBo::ValidateDoedsbo(int person) {
   uint16_t nr = 0;
   std::string overskrift, tekst;
-  if (Beregning->CheckDoedsbo(Arbejde().Record, cAar, nr, overskrift, tekst)) return true;
-  ShowWarning("Fejl nr: " + std::to_string(nr) + " (person " + std::to_string(person) + ")\r\n" +
-              overskrift + "\r\n" + tekst);
+  if (Beregning->CheckDoedsbo(Arbejde().Data, cAar, nr, overskrift, tekst)) return true;
+  TBemaerkning bem;
+  bem.Number = nr;
+  bem.SetTitle(overskrift);
+  bem.SetLines(tekst);
+  bem.Person = static_cast<uint8_t>(person);
+  ShowBemaerkning(cProgramTitel, bem);
   return false;
 }
 
 bool TSkiftetBo::BeregnSkiftetBoPerson(int person, const TStamdataRec& stam) {
   TDoedsboArbejde& a = Arbejde();
-  GetDoedsboRecord(Aktuelt(), person, a.Record);
-  a.Params = InitDoedsboParams(stam, person);
+  GetDoedsboRecord(Aktuelt(), person, a.Data);
+  a.Periode = InitDoedsboParams(stam, person);
   if (!ValidateDoedsbo(person)) return false;
   RunDoedsboBeregning(person);
   return true;
@@ -186,13 +206,13 @@ void TSkiftetBo::BeregnSkiftetBoUdenKontrol(int person, const std::string& kunde
                                             const TStamdataRec& stam) {
   LoadSkiftetBo(kundeFil);
   TDoedsboArbejde& a = Arbejde();
-  GetDoedsboRecord(Aktuelt(), person, a.Record);
-  a.Params = InitDoedsboParams(stam, person);
+  GetDoedsboRecord(Aktuelt(), person, a.Data);
+  a.Periode = InitDoedsboParams(stam, person);
   RunDoedsboBeregning(person);
 }
 
 void TSkiftetBo::BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdataRec& stam,
-                                     std::array<TDoedsboArbejde::TResultat, 2>& resultater) {
+                                     std::array<TBoZediResultat, 2>& resultater) {
   LoadSkiftetBo(kundeFil);
   resultater = {};
   for (int person = 1; person <= 2; ++person) {
