@@ -6,6 +6,7 @@
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/negativzedimodregning.h"
+#include "taxcalc/periodeberegning.h"
 #include "taxcalc/restskat.h"
 #include "taxcalc/underskudskattevaerdi.h"
 #include "taxcalc/validering.h"
@@ -19,7 +20,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Validering = std::make_shared<TValidering>();
   Kerne = std::make_shared<TZediKerne>();
   Ejendomsvaerdiskat = std::make_shared<TEjendomsvaerdiskat>();
-  Periode = ikke;
+  Periode = std::make_shared<TPeriodeBeregning>();
   VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
   FaellesVirk = std::make_shared<TUnderskudSkatteVaerdi>();
   SenTrin = std::make_shared<TNegativZediModregning>();

@@ -6,10 +6,17 @@
 
 #include "base/numdate.h"
 #include "taxcalc/bundfradrag.h"
-#include "taxcalc/ikkebygget.h"
+#include "taxcalc/resultatbeloeb.h"
 #include "taxcalc/zediberegning.h"
 
-TFremfoertUnderskudTrin::TFremfoertUnderskudTrin(TSummerMedlem62 medlem62) : Medlem62(std::move(medlem62)) {}
+double SummerMedlem62(TZediBeregning& b, const TResultatPar& par, int person) {
+  Summer s;
+  GetResultatBeloeb(b, s, par, 1);
+  return s[62][person];
+}
+
+TFremfoertUnderskudTrin::TFremfoertUnderskudTrin(TSummerMedlem62 medlem62)
+    : Medlem62(medlem62 ? std::move(medlem62) : SummerMedlem62) {}
 
 void TFremfoertUnderskudTrin::ModregnUnderskud(TZediBeregning& b, int art) {
   BeregnFremfoertUnderskud(b, art, b.ResultatFoerBo, b.BResult);
@@ -25,7 +32,6 @@ void TFremfoertUnderskudTrin::BeregnFremfoertUnderskud(TZediBeregning& b, int ar
   const int a = art - 1;
   auto felt = [&](const char* nr, int p) { return f.Belob(nr).GetBel(p, 1); };
   auto blok = [&](int n, int p) { return sum1.Blok(n).GetBel(p, 1); };
-  if (art == 3 && !Medlem62) throw EIkkeBygget("resultatsammendrag");
 
   for (int p = 1; p <= 2; ++p) {
     const int i = p - 1;

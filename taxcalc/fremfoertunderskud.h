@@ -37,10 +37,13 @@ inline constexpr TAarTabel<1> cGaeldssaneringAktieFaktor{{0.4, 0.4, 0.4, 0.4, 0.
 // reads it.
 using TSummerMedlem62 = std::function<double(TZediBeregning&, const TResultatPar&, int person)>;
 
+// Member 62 as the result summary gives it.
+double SummerMedlem62(TZediBeregning& b, const TResultatPar& par, int person);
+
 class TFremfoertUnderskudTrin : public IUnderskud {
 public:
-  // Without a summary the kind-3 loss stops the computation as a step not built.
-  explicit TFremfoertUnderskudTrin(TSummerMedlem62 medlem62 = {});
+  // Without a replacement the kind-3 loss reads the result summary.
+  explicit TFremfoertUnderskudTrin(TSummerMedlem62 medlem62 = SummerMedlem62);
 
   void ModregnUnderskud(TZediBeregning& b, int art) override;
   // One loss kind 1..5 into the computation's FremfoertUnderskud; for an undivided estate also

@@ -19,30 +19,40 @@ double Begraens(double x, double limit) { return std::max(std::min(x, limit), 0.
 
 }  // namespace
 
-void OverfoerUnderskudAegtefaelle(TZediBeregning& b) {
-  ZediMellemregning& w = b.Mellemregning;
-  const BeregningsGrundlag& g = b.Grundlag;
-  double a[2], c[2], x[2] = {0, 0};
+void OverfoerUnderskudAegtefaelle(bool sambeskattet, const double (&personligIndkomst)[2],
+                                  const double (&felt2085)[2], const double (&piUnderskud)[2],
+                                  double (&fraAegtefaelle)[2]) {
+  // The capital-income side of the rule only fed the pre-1999 offset, so it is not formed.
+  double a[2], x[2] = {0, 0};
   for (int i = 0; i < 2; ++i) {
-    a[i] = w.TopskatGrundlagPIKopi[i] - g.Felt2085[i] - g.PIUnderskudTidligereAar[i];
-    const double kap = w.KapIndkNettoKopi[i] - w.PIUnderskudKapIndk[i];
-    c[i] = a[i] + kap;
-    if (a[i] < 0 && w.TopskatGrundlagPIKopi[i] < 0) a[i] = c[i] = 0;
+    a[i] = personligIndkomst[i] - felt2085[i] - piUnderskud[i];
+    if (a[i] < 0 && personligIndkomst[i] < 0) a[i] = 0;
   }
-  if ((b.Kontekst().Sambeskattet && g.Felt2085[0] > 0) || g.Felt2085[1] > 0) {
+  if ((sambeskattet && felt2085[0] > 0) || felt2085[1] > 0) {
     for (int i = 0; i < 2; ++i) {
       const int s = 1 - i;
       if (a[i] < 0 && a[s] > 0) {
         x[i] = std::min(-a[i], a[s]);
         a[i] += x[i];
         a[s] -= x[i];
-        c[i] += x[i];
-        c[s] -= x[i];
       }
     }
   }
+  for (int i = 0; i < 2; ++i) fraAegtefaelle[i] = x[1 - i];
+}
+
+void OverfoerUnderskudAegtefaelle(TZediBeregning& b) {
+  ZediMellemregning& w = b.Mellemregning;
+  const BeregningsGrundlag& g = b.Grundlag;
+  double pi[2], felt2085[2], piUnderskud[2], fra[2];
   for (int i = 0; i < 2; ++i) {
-    w.UnderskudFraAegtefaelle[i] = x[1 - i];
+    pi[i] = w.TopskatGrundlagPIKopi[i];
+    felt2085[i] = g.Felt2085[i];
+    piUnderskud[i] = g.PIUnderskudTidligereAar[i];
+  }
+  OverfoerUnderskudAegtefaelle(b.Kontekst().Sambeskattet != 0, pi, felt2085, piUnderskud, fra);
+  for (int i = 0; i < 2; ++i) {
+    w.UnderskudFraAegtefaelle[i] = fra[i];
     w.UnderskudFraAegtefaelleGl[i] = 0;  // the older rule against capital income ended with 1998
   }
 }

@@ -12,6 +12,13 @@ class TZediBeregning;
 // UnderskudFraAegtefaelleGl.
 void OverfoerUnderskudAegtefaelle(TZediBeregning& b);
 
+// The rule itself on plain pairs (index 0 person 1): the personal income, field 2085 and the
+// earlier-years deficit of each spouse give fraAegtefaelle, the spouse's negative amount each
+// person absorbs. The period computation runs it on its own period amounts.
+void OverfoerUnderskudAegtefaelle(bool sambeskattet, const double (&personligIndkomst)[2],
+                                  const double (&felt2085)[2], const double (&piUnderskud)[2],
+                                  double (&fraAegtefaelle)[2]);
+
 // Updates the personal-income and capital-income members of the work record and reports the
 // amounts set off in the result records of res.
 void ModregnNegativPersonligIndkomst(TZediBeregning& b, TResultatPar& res);

@@ -16,9 +16,7 @@ double R1(long double x) { return RoundByRule(1, static_cast<double>(x)); }
 constexpr double cVirkSats[10] = {50, 38, 34, 32, 30, 28, 25, 25, 25, 25};
 double VirkSats(int n) { return cVirkSats[n] / 100; }
 
-struct TVirkSkatter {
-  double Vso, Kao, UdlE, UdlH, UdlVso, UdlKao, OpsparingNetto;
-};
+}  // namespace
 
 TVirkSkatter BeregnVirkSkatter(const BeregningsGrundlag& g, int i) {
   // Blocks 148-154 are taxed at the seven earlier rates, 155-159 at the last five of them, the
@@ -48,8 +46,6 @@ TVirkSkatter BeregnVirkSkatter(const BeregningsGrundlag& g, int i) {
     v.OpsparingNetto -= R1(static_cast<long double>(opsp2[n]) * (1 - static_cast<long double>(VirkSats(n + 2))));
   return v;
 }
-
-}  // namespace
 
 TBeregningsForloeb::TBeregningsForloeb(TZediBeregning& b) : B(b) {
   if (B.ForloebDybde++ == 0) B.AfrundingsDiffVist = false;

@@ -3,9 +3,18 @@
 // rounded parts with their rounded total.
 #pragma once
 
+#include "taxcalc/beregningsgrundlag.h"
 #include "taxcalc/personresultat.h"
 
 class TZediBeregning;
+
+// The business-scheme taxes of one slot of the set-up record, rounded per amount: the current
+// year's amounts at the current rates less the savings of earlier periods at their own rates,
+// and the net savings after tax.
+struct TVirkSkatter {
+  double Vso, Kao, UdlE, UdlH, UdlVso, UdlKao, OpsparingNetto;
+};
+TVirkSkatter BeregnVirkSkatter(const BeregningsGrundlag& g, int slotIndeks);
 
 // Rounds the work record and the set-up record of the persons computed into res.
 void OverfoerZediResultat(TZediBeregning& b, TResultatPar& res);

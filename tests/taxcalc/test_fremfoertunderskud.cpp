@@ -2,7 +2,6 @@
 // cap, the kind-3 cap by kind 2 and the survivor of an undivided estate.
 #include "taxcalc/fremfoertunderskud.h"
 
-#include "taxcalc/ikkebygget.h"
 #include "trintestutil.h"
 
 namespace {
@@ -179,12 +178,25 @@ TEST_F(Underskud, UndividedEstateMovesTheDeceasedsLossesToTheSurvivor) {
   EXPECT_DOUBLE_EQ(U().TidligereIAlt[0][0], 5000);
 }
 
-TEST_F(Underskud, KindOutsideTheRangeAndMissingSummary) {
+TEST_F(Underskud, KindOutsideTheRange) {
   EXPECT_THROW(Kind(0), ERangeError);
   EXPECT_THROW(Kind(6), ERangeError);
-  TFremfoertUnderskudTrin udenSummer;
-  EXPECT_THROW(udenSummer.ModregnUnderskud(*B, 3), EIkkeBygget);
-  EXPECT_NO_THROW(udenSummer.ModregnUnderskud(*B, 1));
+}
+
+// The program's step takes the kind-3 loss from member 62 of the result summary of BResult in
+// column 1: deductions 0432 and 0440 of 30 000 above the salary of 10 000 in column 1 give a
+// new loss of 20 000 (column 2 is not read).
+TEST_F(Underskud, Kind3ReadsTheResultSummary) {
+  SetFelt("2001", 1, 10000);
+  SetFelt("0432", 1, 25000);
+  SetFelt("0440", 1, 5000);
+  Felter().Belob("0432").SetBel(1, 2, 90000);
+  SetFelt("2001", 2, 40000);
+  U().Fremfoert[1].FremfoertFraAar[0] = U().Fremfoert[1].FremfoertFraAar[1] = 100000;
+  TFremfoertUnderskudTrin programmets;
+  programmets.ModregnUnderskud(*B, 3);
+  EXPECT_DOUBLE_EQ(U().Fremfoert[2].FremfoertFraAar[0], 20000);
+  EXPECT_DOUBLE_EQ(U().Fremfoert[2].FremfoertFraAar[1], 0);
 }
 
 }  // namespace

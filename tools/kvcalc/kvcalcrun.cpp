@@ -25,6 +25,7 @@
 #include "data/kommunedata.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/personresultat.h"
+#include "taxcalc/resultatbeloeb.h"
 #include "taxcalc/zediberegning.h"
 
 namespace {
@@ -309,6 +310,19 @@ std::optional<std::string> GetResultat(TZediBeregning& b, const std::string& nam
   }
 }
 
+// SummerN/PERSON[/COLUMN]: member N (0..121) of the result summary of the final result.
+std::optional<std::string> GetSummer(TZediBeregning& b, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  if (p[0].rfind("Summer", 0) != 0 || p[0].size() == 6) return std::nullopt;
+  const int nr = static_cast<int>(ParseInt(p[0].substr(6), 0, cSummerAntal - 1));
+  if (p.size() < 2 || p.size() > 3) throw EKvcalc("resultatsummen " + p[0] + " kræver /PERSON[/KOLONNE]");
+  const int person = static_cast<int>(ParseInt(p[1], 1, 2));
+  const uint8_t kolonne = p.size() == 3 ? static_cast<uint8_t>(ParseInt(p[2], 1, 2)) : 1;
+  Summer s;
+  GetResultatBeloeb(b, s, b.BResult, kolonne);
+  return Amount(s[nr][person]);
+}
+
 // BlokN/PERSON[/COLUMN] of the derived sums, N counted from 0.
 std::optional<std::string> GetSumBlok(TKundeSession& s, const std::string& name) {
   const std::vector<std::string> p = Split(name, '/');
@@ -546,6 +560,8 @@ int Run(const TArgs& a, std::ostream& out) {
       lines[name] = *r;
     } else if (auto e = GetEjendom(s, name)) {
       lines[name] = *e;
+    } else if (auto m = GetSummer(*beregning, name)) {
+      lines[name] = *m;
     } else if (auto b = GetSumBlok(s, name)) {
       lines[name] = *b;
     } else if (auto f = ParseFelt(name)) {

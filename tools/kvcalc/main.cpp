@@ -22,11 +22,13 @@
 //                            liable period and before the estate merge
 //   EjendomN.MEMBER[/PERSON] a member of property N (Ejendom1.EjdZediAndelNetto/1)
 //   BlokN/PERSON[/COLUMN]    block N (0..240, block N is sum N+1) of the derived sums (Blok143/1)
+//   SummerN/PERSON[/COLUMN]  member N (0..121) of the result summary of the final result
+//                            (Summer76/1, the total tax)
 //
 // Amounts print in plain decimal form ("36500", "59510.869565217392"), dates as "dd.mm.yyyy"
-// ("" for no date), texts as they stand. Result members and sum blocks hold values only after
-// --recalc or --compute in the same call. A failure, also a step of the computation that is not
-// built yet, prints one line on stderr and exits with 1.
+// ("" for no date), texts as they stand. Result members, summary members and sum blocks hold
+// values only after --recalc or --compute in the same call. A failure, also a step of the
+// computation that is not built yet, prints one line on stderr and exits with 1.
 #include <iostream>
 
 #include "tools/kvcalc/kvcalcrun.h"
