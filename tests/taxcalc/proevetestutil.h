@@ -65,6 +65,10 @@ struct TProeveTrin : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, 
   // Raised by the kernel in this run (1 the first); 0 never.
   int KastIKoersel = 0;
   std::vector<double> PersonligeIndkomster;  // slot 1's, per run
+  // Adds this share of the other person's field 1201 to a person's tax.
+  double Kobling = 0;
+  // The tax takes the whole salary of field 1201 less its contribution: no pay is left.
+  bool Konfiskatorisk = false;
   std::function<void(TZediBeregning&)> EfterKoersel;
 
   static double Felt(TZediBeregning& b, const char* nr, int p) { return b.Kunde.Kunde().RecInd.Belob(nr).GetBel(p, 1); }
@@ -91,6 +95,8 @@ struct TProeveTrin : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, 
       double zedi = 0.4 * std::max(pi[s - 1] - pulje.Bel, 0.0) + 0.3 * b.Grundlag.Kapitalindkomst[s - 1] -
                     0.33 * b.Grundlag.LigningsmaessigeFradrag[s - 1] + 1000 * spor[0];
       if (begge) zedi += 0.1 * pi[2 - s];
+      zedi += Kobling * Felt(b, "1201", 3 - p);
+      if (Konfiskatorisk) zedi = 0.92 * Felt(b, "1201", p);
       pulje.Bel = 0;
       res[p].ZediIAlt = zedi;
     }
