@@ -21,7 +21,40 @@ constexpr int kEfter[18] = {cDbE + 0, cDbE + 1, cDbE + 2, cDbE + 3, cDbE + 4, cD
 
 constexpr int cFoerstePersonNy = cDbG;  // PersonNy stands before G in the stored order
 
+// The estate field of each place of the record (0: a place without a field number).
+constexpr int32_t kFeltIPlads[75] = {
+    25101, 25102, 25105, 25108, 25120, 25122, 25126, 25140, 25142, 25141,
+    25151, 25152, 25160, 25163, 25165, 25166, 25167, 25168, 25201, 25202,
+    25211, 25212, 25221, 25222, 25223, 25224, 25225, 25233, 25234, 25235,
+    25236, 25237, 25248, 25226, 25227, 25351, 25352, 25353, 0,     25356,
+    25357, 25358, 25363, 25364, 25365, 25620, 25621, 25623, 25624, 25625,
+    25661, 25663, 25667, 25671, 25673, 25677, 25686, 25711, 25712, 25713,
+    25714, 25715, 25716, 25717, 25512, 25513, 0,     25305, 0,     25362,
+    25096, 25097, 25098, 25099, 0};
+
+int PladsAfFelt(int32_t feltNr) {
+  if (feltNr != 0)
+    for (int i = 0; i < 75; ++i)
+      if (kFeltIPlads[i] == feltNr) return i;
+  throw ERangeError("Intet dødsbofelt " + std::to_string(feltNr));
+}
+
 }  // namespace
+
+double TDoedsboRec::Plads(int plads) const {
+  if (plads < 0 || plads >= 75) throw ERangeError("Dødsboplads uden for 0..74: " + std::to_string(plads));
+  return plads < 57 ? Foer[plads] : Efter[plads - 57];
+}
+
+void TDoedsboRec::SetPlads(int plads, double v) {
+  if (plads < 0 || plads >= 75) throw ERangeError("Dødsboplads uden for 0..74: " + std::to_string(plads));
+  if (plads < 57) Foer[plads] = v;
+  else Efter[plads - 57] = v;
+}
+
+double TDoedsboRec::Felt(int32_t feltNr) const { return Plads(PladsAfFelt(feltNr)); }
+
+void TDoedsboRec::SetFelt(int32_t feltNr, double v) { SetPlads(PladsAfFelt(feltNr), v); }
 
 TPrvdDoedsboObj::TPrvdDoedsboObj() {
   SetBookMarkStr(cDoedsboBlokNavn);
@@ -119,13 +152,13 @@ bool SaveDoedsboRecord(const std::string& fileName, TPrvdDoedsboObj& blok, int p
   return SaveDoedsboToFile(fileName, blok);
 }
 
-TDoedsboParams InitDoedsboParams(const TStamdataRec& stam, int person) {
+TSkiftetBoPeriode InitDoedsboParams(const TStamdataRec& stam, int person) {
   CheckPerson(person);
-  TDoedsboParams p{};
-  p.SkiftetBoArt = stam.SkiftetBoArt;
+  TSkiftetBoPeriode p{};
+  p.SkaeringsDagValgt = stam.SkiftetBoArt;
   const uint32_t fra = stam.RegnskPerFra;
   if (fra > 0xFFFF) throw ERangeError("RegnskPerFra uden for 16 bit: " + std::to_string(fra));
-  p.RegnskPerFra = static_cast<uint16_t>(fra);
+  p.IndkomstAarStart = static_cast<uint16_t>(fra);
   p.DoedDato = stam.DoedDato[person - 1];
   p.SkaeringsDato = stam.SkaeringsDato[person - 1];
   return p;

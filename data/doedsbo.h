@@ -22,24 +22,58 @@ enum TDoedsboGruppe : int {
 };
 
 #pragma pack(push, 1)
+// The estate record of one deceased person: the entered estate fields and the business-scheme
+// byte in their places, and a few amounts the estate computation puts in.
 struct TDoedsboRec {
   double Foer[57];   // A1..A17, J, B1..B15, H1, H2, C1..C3, 0, C5..C7, C9, F1, K, D1..D5, I1..I7
   uint8_t PersonNy;
   double Efter[18];  // E1..E7, C10, C11, G, 0, 0, C8, 0, 0, 0, 0, 0
+
+  // 1 VSO (the saved surplus is entered after business tax), 2 KAO (before it).
+  uint8_t OpsparetOverskudArt() const { return PersonNy; }
+  // An estate field by its number (25101 ...); a number without a place is a range error.
+  double Felt(int32_t feltNr) const;
+  void SetFelt(int32_t feltNr, double v);
+  // Place 0..74 of the record (57 the first amount after the scheme byte); else a range error.
+  double Plads(int plads) const;
+  void SetPlads(int plads, double v);
+  // The deceased person's fields 0464 and 0576, kept in two places no estate field uses.
+  double AfdoedFelt0464() const { return Plads(cPlads0464); }
+  void SetAfdoedFelt0464(double v) { SetPlads(cPlads0464, v); }
+  double AfdoedFelt0576() const { return Plads(cPlads0576); }
+  void SetAfdoedFelt0576(double v) { SetPlads(cPlads0576, v); }
+
+  static constexpr int cPlads0464 = 68;
+  static constexpr int cPlads0576 = 74;
 };
 
-struct TDoedsboParams {
-  uint8_t SkiftetBoArt;
-  uint8_t Ubrugt[2];
-  uint16_t RegnskPerFra;
+// The estate period of one deceased person: the master data's dates and what the estate
+// computation counts from them. Counts of days are both ends included.
+struct TSkiftetBoPeriode {
+  uint8_t SkaeringsDagValgt;  // 1 taxable estate: the period runs to the cut-off date;
+                              // 2 tax-exempt estate: it ends at the death
+  uint16_t AarStart;          // 1 January of the year of death
+  uint16_t IndkomstAarStart;
   uint16_t DoedDato;
   uint16_t SkaeringsDato;
+  uint16_t ForsteEfterDoed;   // first day of the month after the death
+  int32_t DageTilDoed;
+  int32_t DageEfterDoed;
+  int32_t DageIAlt;
+  int32_t DageFraAarStart;
+  int32_t MaanederTilDoed;
+  int32_t MaanederEfterDoed;  // at most 12
+  int32_t Dage360TilDoed;
 };
 #pragma pack(pop)
 
+using TDoedsboParams = TSkiftetBoPeriode;
+
 static_assert(offsetof(TDoedsboRec, PersonNy) == 456);
 static_assert(sizeof(TDoedsboRec) == 601);
-static_assert(sizeof(TDoedsboParams) == 9);
+static_assert(offsetof(TSkiftetBoPeriode, ForsteEfterDoed) == 9);
+static_assert(offsetof(TSkiftetBoPeriode, DageTilDoed) == 11);
+static_assert(sizeof(TSkiftetBoPeriode) == 39);
 
 class TPrvdDoedsboObj : public TPrvdDataBlockObj {
 public:
@@ -65,8 +99,9 @@ public:
 void GetDoedsboRecord(const TPrvdDoedsboObj& blok, int person, TDoedsboRec& rec);
 void PutDoedsboRecord(TPrvdDoedsboObj& blok, int person, const TDoedsboRec& rec);
 bool SaveDoedsboRecord(const std::string& fileName, TPrvdDoedsboObj& blok, int person, const TDoedsboRec& rec);
-// Parameters of one person from the master-data record; a period start above 16 bits is a range error.
-TDoedsboParams InitDoedsboParams(const TStamdataRec& stam, int person);
+// The period's master-data members of one person (the rest zero); an income-year start above 16
+// bits is a range error.
+TSkiftetBoPeriode InitDoedsboParams(const TStamdataRec& stam, int person);
 
 std::unique_ptr<TPrvdDoedsboObj> LoadDoedsboFromFile(const std::string& fileName);
 bool SaveDoedsboToFile(const std::string& fileName, TPrvdDoedsboObj& blok);

@@ -8,6 +8,7 @@
 #include "taxcalc/negativzedimodregning.h"
 #include "taxcalc/periodeberegning.h"
 #include "taxcalc/restskat.h"
+#include "taxcalc/skattekort.h"
 #include "taxcalc/underskudskattevaerdi.h"
 #include "taxcalc/validering.h"
 #include "taxcalc/virkoverfoersel.h"
@@ -27,7 +28,7 @@ TBeregningsTrin::TBeregningsTrin() {
   Underskud = std::make_shared<TFremfoertUnderskudTrin>();
   BidragsTal = std::make_shared<TBidragsTal>();
   Restskat = std::make_shared<TRestskat>();
-  Skattekort = ikke;
+  Skattekort = std::make_shared<TSkattekort>();
 }
 
 void TIkkeBygget::UpdateZediSummer(TZediBeregning&) { throw EIkkeBygget("genberegning af summer"); }

@@ -15,7 +15,9 @@ inline constexpr std::size_t Loen = 51, Loen2 = 147, BruttoloenEfterAM = 179, St
                              FradragLogi = 371, Befordringsfradrag = 403, ObligSocialeBidrag = 507,
                              LoenBagud = 539, IndeholdtAMBidrag = 571, IndeholdtSPBidrag = 603,
                              Engangsindtaegter = 635, Engangsudgifter = 667, ArbAdmKapitalpension = 699,
-                             LoenBagud2 = 923;
+                             LoenBagud2 = 923, LoenUdenAM = 731, LoenBagudUdenAM = 827;
+// Byte pairs: the EU regulation or social convention answer and insured in Denmark.
+inline constexpr std::size_t OmfattetAfEUForordning = 49, SocialtSikretIDanmark = 481;
 }  // namespace loen
 
 // k 0 passes at once; 1 or 2 checks that person's amounts of the section (1 or 2).

@@ -26,6 +26,15 @@ inline constexpr std::size_t LoenDansk = 68, LoenMedAM = 164, LoenIAlt = 196, Vi
                              LoenBagudMedAM = 2248, AndenPersonligIndkomst = 2280, AndenPersonligBagud = 2344,
                              UdbytteUnoteret = 2376, Bestyrelseshonorar = 2440, SocialPension = 2472,
                              OffentligPension = 2504;
+// Further amounts of the entered-amount totals.
+inline constexpr std::size_t LoenUdenAM = 2088, LoenBagudUdenAM = 2184, AndenIndkomst = 414, Renteindtaegter = 478,
+                             Renteudgifter = 510, AndenKapitalindkomst = 574, GevinstNoterede = 926,
+                             GevinstUnoterede = 2408, FormueAktierUdl = 1280, FormueIndestaaendeUdl = 1344,
+                             FormueGaeldUdl = 1376, VirkFormueAktier = 1408, VirkFormueEjendom = 1440,
+                             VirkFormueIndestaaende = 1472, VirkFormueGaeld = 1504, BeregnetUdbytteskat = 1182;
+// Byte pairs (person 1 at the offset, person 2 one on): the EU regulation or social convention
+// answer, insured in Denmark, and the credit choice for the dividend tax of share income.
+inline constexpr std::size_t OmfattetAfEUForordning = 66, SocialtSikretIDanmark = 1648, UdbytteLempValg = 1246;
 }  // namespace land
 
 // A rule that an amount group of a section may not be negative, with its remark's lines.

@@ -377,6 +377,42 @@ void TMainForm::ActOnStartMode() {
   UpdateCaption();
 }
 
+void TMainForm::AppStartDialogActionEvent(TActionType action, const std::string& file) {
+  switch (action) {
+    case TActionType::atCreateNew:
+      StartMode = smNy;
+      break;
+    case TActionType::atOpen:
+      StartMode = smAabn;
+      break;
+    case TActionType::atLastUsed:
+      StartMode = smSidstAnvendt;
+      if (PlatformFileExists(file) && CloseChildForms() && (!IsDataChanged() || AskSaveChanges(cSpoergNyKunde))) {
+        if (!KundelisteMode) SetDataFolder(fs::path(file).parent_path().string());
+        OpenKunde(KundelisteMode ? fs::path(file).filename().string() : file, false);
+      }
+      break;
+    case TActionType::atCustomerList:
+      if (Fabrikker.KundeValg && CloseChildForms() && (!IsDataChanged() || AskSaveChanges(cSpoergNyKunde))) {
+        const std::string chosen = Fabrikker.KundeValg();
+        if (!chosen.empty()) LoadKunde(chosen);
+      }
+      break;
+    default:
+      break;
+  }
+  // The customer list has opened its customer already; a start mode left from an earlier click
+  // must not run again.
+  if (!LogonCancelled && action != TActionType::atCustomerList) {
+    if (StartMode == smAabn) miOpenClick();
+    else if (StartMode == smNy) {
+      if (FLinkLoaded) miNewClick();
+      else actNewExecute();
+    }
+  }
+  EnableKundeMenus(KundeOk);
+}
+
 void TMainForm::BatchBeregn() {
   int code = cBatchFejl;
   try {

@@ -13,6 +13,7 @@
 #include "data/gemkunde.h"
 #include "data/kundelock.h"
 #include "data/kundesession.h"
+#include "kit/actiontypes.h"
 #include "kit/utqsdi.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/kundebackup.h"
@@ -46,7 +47,7 @@ public:
   TKundeLocks Locks;
   TShellKontekst Shell;
   TKundeBackup Backup;
-  TSkiftetBo SkiftetBo;
+  TSkiftetBo SkiftetBo{std::make_shared<TSkiftetBoBeregning>(Session)};
   // The computation over the session, as every caller of this program sets it up.
   TKundeBeregning Beregning{Session};
   TVinduesFabrikker& Fabrikker;
@@ -87,6 +88,8 @@ public:
   // The first activation's steps (also run by showing the window).
   void FirstActivate();
   void ActOnStartMode();
+  // A click in the start dialog: create new, open, the customer list or a recently used File.
+  void AppStartDialogActionEvent(TActionType action, const std::string& file);
   void BatchBeregn();
   // The fault file in the per-user folder, emptied when it has grown beyond 25000 bytes.
   std::string GetRipFileName();

@@ -114,6 +114,10 @@ void TIkkeByggetDoedsboBeregning::BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&)
   throw EIkkeBygget("beregning af skiftet bo");
 }
 
+void TSkiftetBoBeregning::BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) {
+  BeregnSkiftetBoResultat(Kunde, person, aar, arbejde);
+}
+
 TSkiftetBo::TSkiftetBo(std::shared_ptr<IDoedsboBeregning> beregning)
     : Beregning(std::move(beregning)) {}
 
@@ -161,7 +165,7 @@ void TSkiftetBo::RunDoedsboBeregning(int person) { Beregning->BeregnDoedsbo(pers
 bool TSkiftetBo::ValidateDoedsbo(int person) {
   uint16_t nr = 0;
   std::string overskrift, tekst;
-  if (Beregning->CheckDoedsbo(Arbejde().Record, cAar, nr, overskrift, tekst)) return true;
+  if (Beregning->CheckDoedsbo(Arbejde().Data, cAar, nr, overskrift, tekst)) return true;
   ShowWarning("Fejl nr: " + std::to_string(nr) + " (person " + std::to_string(person) + ")\r\n" +
               overskrift + "\r\n" + tekst);
   return false;
@@ -169,8 +173,8 @@ bool TSkiftetBo::ValidateDoedsbo(int person) {
 
 bool TSkiftetBo::BeregnSkiftetBoPerson(int person, const TStamdataRec& stam) {
   TDoedsboArbejde& a = Arbejde();
-  GetDoedsboRecord(Aktuelt(), person, a.Record);
-  a.Params = InitDoedsboParams(stam, person);
+  GetDoedsboRecord(Aktuelt(), person, a.Data);
+  a.Periode = InitDoedsboParams(stam, person);
   if (!ValidateDoedsbo(person)) return false;
   RunDoedsboBeregning(person);
   return true;
@@ -186,13 +190,13 @@ void TSkiftetBo::BeregnSkiftetBoUdenKontrol(int person, const std::string& kunde
                                             const TStamdataRec& stam) {
   LoadSkiftetBo(kundeFil);
   TDoedsboArbejde& a = Arbejde();
-  GetDoedsboRecord(Aktuelt(), person, a.Record);
-  a.Params = InitDoedsboParams(stam, person);
+  GetDoedsboRecord(Aktuelt(), person, a.Data);
+  a.Periode = InitDoedsboParams(stam, person);
   RunDoedsboBeregning(person);
 }
 
 void TSkiftetBo::BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdataRec& stam,
-                                     std::array<TDoedsboArbejde::TResultat, 2>& resultater) {
+                                     std::array<TBoZediResultat, 2>& resultater) {
   LoadSkiftetBo(kundeFil);
   resultater = {};
   for (int person = 1; person <= 2; ++person) {

@@ -12,6 +12,8 @@
 #include "base/exception.h"
 #include "data/doedsbo.h"
 #include "data/stamdatarec.h"
+#include "data/kundesession.h"
+#include "taxcalc/bozediresultat.h"
 
 class ESkiftetBoLoadError : public Exception {
 public:
@@ -46,26 +48,6 @@ std::string KundeNrManglerTekst(bool indtaster, const std::string& skaermTekst);
 // The four fields only a taxable estate has, one "· " line each, texts from KtoFile.
 std::string GetSkattefriBoFelterTekst(const std::string& ktoFile);
 
-// The seven work records, one set for the whole run; they hold one person's estate at a time.
-struct TDoedsboArbejde {
-  TDoedsboParams Params{};
-  uint16_t FoersteDagEfterDoed = 0;
-  int32_t Antal[7]{};  // counts 1-4 and 7 day counts, 5 and 6 month counts
-  TDoedsboRec Record{};
-  std::array<double, 25> Summer{};
-  std::array<double, 34> Opsparet{};
-  std::array<double, 45> Aktie{};
-  struct TPeriode {
-    uint16_t Vaerdi = 0;
-    std::array<double, 57> Beloeb{};
-  };
-  std::array<TPeriode, 20> Perioder{};
-  struct TResultat {
-    std::array<double, 51> Beloeb{};
-    std::array<uint16_t, 5> Bemaerkning{};
-  } Resultat;
-};
-
 // The checks and the kernel of the estate computation; each answers EIkkeBygget until built.
 class IDoedsboBeregning {
 public:
@@ -80,6 +62,16 @@ class TIkkeByggetDoedsboBeregning : public IDoedsboBeregning {
 public:
   bool CheckDoedsbo(const TDoedsboRec&, uint16_t, uint16_t&, std::string&, std::string&) override;
   void BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&) override;
+};
+
+// The estate computation over the open customer; the checks are not built yet.
+class TSkiftetBoBeregning : public TIkkeByggetDoedsboBeregning {
+public:
+  explicit TSkiftetBoBeregning(TKundeSession& kunde) : Kunde(kunde) {}
+  void BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) override;
+
+private:
+  TKundeSession& Kunde;
 };
 
 // The current estate object of the open customer and the run's work records.
@@ -113,7 +105,7 @@ public:
   // Each deceased person of a divided estate in person order; a person whose check fails keeps
   // a zero element.
   void BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdataRec& stam,
-                           std::array<TDoedsboArbejde::TResultat, 2>& resultater);
+                           std::array<TBoZediResultat, 2>& resultater);
 
 private:
   std::shared_ptr<IDoedsboBeregning> Beregning;

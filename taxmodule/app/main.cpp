@@ -12,6 +12,7 @@
 #include "taxmodule/oneinstance.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/standarddialoger.h"
+#include "taxmodule/startvinduer.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   if (!CheckInstallationNow(2009)) return 1;
 
   RegisterStandardDialoger();
+  RegisterStartVinduer();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
   channel.OnMessage = [form](const std::string& m) {

@@ -168,15 +168,49 @@ TEST(Doedsbo, RecordPlacesAndTheAmountsWithoutAPlace) {
   EXPECT_THROW(GetDoedsboRecord(bo, 3, r2), ERangeError);
 }
 
+TEST(Doedsbo, EstateFieldsByNumber) {
+  TPrvdDoedsboObj bo;
+  for (int i = 0; i < cDoedsboAntal; ++i) bo.Beloeb(i).GetValue(1).Amount = 1 + i;
+  TDoedsboRec r;
+  GetDoedsboRecord(bo, 1, r);
+  struct {
+    int32_t Felt;
+    double Vaerdi;
+  } const cases[] = {
+      {25101, 1 + cDbA},      {25168, 1 + cDbJ},      {25201, 1 + cDbB},     {25226, 1 + cDbH},
+      {25356, 1 + cDbC + 4},  {25364, 1 + cDbF},      {25365, 1 + cDbK},     {25686, 1 + cDbI + 6},
+      {25711, 1 + cDbE},      {25717, 1 + cDbE + 6},  {25512, 1 + cDbC + 9}, {25513, 1 + cDbC + 10},
+      {25362, 1 + cDbC + 7},  {25305, 0},             {25099, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Felt);
+    EXPECT_EQ(r.Felt(c.Felt), c.Vaerdi);
+  }
+  // The amounts the computation puts in, the deceased person's fields among them, never go back
+  // into the block.
+  r.SetFelt(25305, 7);
+  r.SetAfdoedFelt0464(8);
+  r.SetAfdoedFelt0576(9);
+  PutDoedsboRecord(bo, 1, r);
+  TDoedsboRec r2;
+  GetDoedsboRecord(bo, 1, r2);
+  EXPECT_EQ(r2.Felt(25305), 0);
+  EXPECT_EQ(r2.AfdoedFelt0464(), 0);
+  EXPECT_EQ(r2.AfdoedFelt0576(), 0);
+  EXPECT_EQ(r.AfdoedFelt0576(), 9);
+  for (int32_t ukendt : {0, 25100, 25103, 99999}) EXPECT_THROW(r.Felt(ukendt), ERangeError) << ukendt;
+  EXPECT_THROW(r.Plads(75), ERangeError);
+}
+
 TEST(Doedsbo, ParamsFromTheMasterData) {
   TStamdataRec st{};
   st.SkiftetBoArt = 2;
   st.RegnskPerFra = 39813;
   st.DoedDato[1] = 40000;
   st.SkaeringsDato[1] = 40010;
-  TDoedsboParams p = InitDoedsboParams(st, 2);
-  EXPECT_EQ(p.SkiftetBoArt, 2);
-  EXPECT_EQ(p.RegnskPerFra, 39813);
+  TSkiftetBoPeriode p = InitDoedsboParams(st, 2);
+  EXPECT_EQ(p.SkaeringsDagValgt, 2);
+  EXPECT_EQ(p.IndkomstAarStart, 39813);
   EXPECT_EQ(p.DoedDato, 40000);
   EXPECT_EQ(p.SkaeringsDato, 40010);
   st.RegnskPerFra = 70000;

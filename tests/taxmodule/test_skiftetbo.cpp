@@ -1,6 +1,7 @@
 // Who lies in a divided or undivided estate, the guard texts, and the estate field numbers.
 #include <gtest/gtest.h>
 
+#include "base/numdate.h"
 #include "common/tempenv.h"
 #include "data/prvdstrm.h"
 #include "data/sobjload.h"
@@ -78,6 +79,28 @@ TEST(SkiftetBo, LoadingTheEstateBlock) {
   const std::string junk = dir.File("2.9D1");
   WriteFileBytes(junk, "no customer file at all");
   EXPECT_THROW(bo.LoadSkiftetBo(junk), ESkiftetBoLoadError);
+}
+
+// The shell's estate routines compute through the estate computation over the open customer.
+TEST(SkiftetBo, ComputationOfOneDeceasedPerson) {
+  TKundeSession kunde;
+  kunde.AllocGlobalRecords();
+  kunde.Kunde().IndkomstAar = 2009;
+  TSkiftetBo bo(std::make_shared<TSkiftetBoBeregning>(kunde));
+  bo.AllocDoedsboRecords();
+  TStamdataRec stam{};
+  stam.SkiftetBoArt = 1;
+  stam.RegnskPerFra = EncodeDateNum(1, 1, 2009);
+  stam.DoedDato[0] = EncodeDateNum(15, 4, 2009);
+  stam.SkaeringsDato[0] = EncodeDateNum(15, 6, 2009);
+  TDoedsboArbejde& a = bo.Arbejde();
+  a.Periode = InitDoedsboParams(stam, 1);
+  a.Data.SetFelt(25101, 100000);
+  bo.RunDoedsboBeregning(1);
+  EXPECT_EQ(a.Periode.MaanederTilDoed, 4);
+  EXPECT_EQ(a.Resultat.FradragFoerDoed, 7600);
+  EXPECT_EQ(a.Resultat.FradragEfterDoed, 10400);
+  EXPECT_EQ(a.Resultat.Felt25604, 32000);
 }
 
 TEST(ShellUtil, TaxProgramYearDigit) {

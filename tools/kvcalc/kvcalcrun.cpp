@@ -348,6 +348,8 @@ const std::map<std::string, TEjdMedlem>& EjdMedlemmer() {
       KV_EJD(Art, 'B', 1), KV_EJD(IDanmark, 'B', 1), KV_EJD(FoerJuli1998, 'B', 1), KV_EJD(Andel, 'D', 2),
       KV_EJD(OvertagetDato, 'W', 1), KV_EJD(AfstaaetDato, 'W', 1), KV_EJD(LempelseValg, 'B', 1),
       KV_EJD(UdlSkatBetalt, 'D', 1), KV_EJD(KoebtIAar, 'B', 1), KV_EJD(SolgtIAar, 'B', 1),
+      KV_EJD(CivilSt, 'B', 1), KV_EJD(Samlevende, 'B', 1), KV_EJD(Pensionsalder, 'B', 2),
+      KV_EJD(EfterLevTilEP, 'B', 2), KV_EJD(EftLonForPens, 'B', 2),
       KV_EJD(UdlejetDelPct, 'D', 1), KV_EJD(DageUdlejDel, 'I', 1), KV_EJD(DageUdlejHel, 'I', 1),
       KV_EJD(ErhvervPct, 'D', 1), KV_EJD(DageErhverv, 'I', 1), KV_EJD(FraAegtefaelle, 'B', 1),
       KV_EJD(ManuelZedi, 'D', 2), KV_EJD(AntalVaerdier, 'B', 1), KV_EJD(DageErhvUdlejFlereAar, 'I', 1),

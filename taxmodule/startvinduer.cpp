@@ -1,0 +1,111 @@
+// The windows the main window opens a customer through.
+#include "taxmodule/startvinduer.h"
+
+#include <QPointer>
+#include <filesystem>
+
+#include "base/prompt.h"
+#include "kit/appstartdialog.h"
+#include "taxmodule/sdimain.h"
+#include "taxmodule/ukundevalg.h"
+#include "taxmodule/vinduer.h"
+#include "taxmodule/zedipreview.h"
+
+namespace {
+
+QPointer<TAppStartDialog> gStartDialog;
+
+TAppStartDialog* MakeStartDialog() {
+  TMainForm* f = MainForm();
+  if (!f) return nullptr;
+  if (gStartDialog && gStartDialog->parent() == f) return gStartDialog;
+  auto* d = new TAppStartDialog(f);
+  d->SetOwnerControl(f);
+  d->Year = std::to_string(cIndkomstAar);
+  d->SetDataFolder(f->Session.GlobalData().DataAarSti);
+  if (f->KundelisteMode)
+    d->SetVisibleObjects({TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen,
+                          TVisibleObjectsType::votCustomerList, TVisibleObjectsType::votLastUsed});
+  else
+    d->SetVisibleObjects(
+        {TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen, TVisibleObjectsType::votLastUsed});
+  d->ActionEvent = [d](TActionLabel*) {
+    TMainForm* m = MainForm();
+    if (!m || !d->SelectedActionObj) return;
+    const TActionObj& a = *d->SelectedActionObj;
+    m->AppStartDialogActionEvent(a.Action, a.FileObj ? a.FileObj->FileName : std::string());
+  };
+  gStartDialog = d;
+  return d;
+}
+
+// One pass of the customer list of Kind (1 local, 2 archive): the navigation result and the
+// chosen file; false when the list has no customers even after a rebuild.
+bool KundeValgPass(TMainForm& m, int& kind, std::string& file, int& result) {
+  const TGlobalRec& g = m.Session.GlobalData();
+  const std::string arkivRod = g.ArkivAarSti.empty() ? std::string() : g.ArkivSti;
+  std::unique_ptr<TfKundeValg> f(CreateForm<TfKundeValg>(
+      &m, m.Shell.OperatorInitialer, cProduktNavn, 1, '9', std::to_string(cIndkomstAar), g.DataSti,
+      g.DataAarSti, arkivRod, g.ArkivAarSti, false));
+  f->Prepare(kind, cIndkomstAar, "9", cProduktNavn);
+  if (!f->LoadList()) {
+    f->Rebuild();
+    if (!f->LoadList()) {
+      ShowInfo(kind == 1   ? "Kundelisten indeholder ingen kunder."
+               : kind == 2 ? "Arkivkundelisten indeholder ingen kunder."
+                           : "Der er opstået en fejl ifm. rebuild af kundelisten.");
+      if (kind == 1 && !g.ArkivAarSti.empty() && AskYesNo("Vil du gå til arkiv-kundelisten nu?")) {
+        kind = 2;
+        result = KundeValgArkiv;
+        return true;
+      }
+      return false;
+    }
+  }
+  f->ShowModal();
+  f->GetResult(result, file);
+  return true;
+}
+
+}  // namespace
+
+TAppStartDialog* StartDialog() { return gStartDialog; }
+
+void RegisterStartVinduer() {
+  InitKVPreview("KV:Zazi", cIndkomstAar);
+  TVinduesFabrikker& f = VinduesFabrikker();
+  if (!f.VisStartDialog)
+    f.VisStartDialog = [] {
+      if (TAppStartDialog* d = MakeStartDialog()) d->ShowDialog();
+    };
+  if (!f.SkjulStartDialog)
+    f.SkjulStartDialog = [] {
+      if (gStartDialog) gStartDialog->HideDialog();
+    };
+  if (!f.SidstAnvendt)
+    f.SidstAnvendt = [](const std::string& fullPath, const std::string&) {
+      if (TAppStartDialog* d = MakeStartDialog()) d->AddLastUsedFile(fullPath, "");
+    };
+  if (!f.AabnKundeFil)
+    f.AabnKundeFil = [](const std::string& dataFolder) {
+      TZediOpenPreviewDialog dlg(MainForm());
+      dlg.SetAarNr(2);
+      dlg.SetFilterMode(15);
+      dlg.InitialDir = dataFolder;
+      return dlg.Execute() ? dlg.FileName : std::string();
+    };
+  if (!f.KundeValg)
+    f.KundeValg = [] {
+      TMainForm* m = MainForm();
+      if (!m) return std::string();
+      int kind = 1;
+      for (;;) {
+        std::string file;
+        int result = KundeValgAnnulleret;
+        if (!KundeValgPass(*m, kind, file, result)) return std::string();
+        if (result == KundeValgAabn) return file;
+        if (result == KundeValgAnnulleret) return std::string();
+        kind = result;
+      }
+    };
+}

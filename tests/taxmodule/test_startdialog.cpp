@@ -1,0 +1,79 @@
+// The start dialog of the main window: each of its clicks does what it names, and the customers
+// opened and saved come first among its recently used files.
+#include <filesystem>
+
+#include "kit/appstartdialog.h"
+#include "shellfixture.h"
+#include "taxmodule/startvinduer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TKlikCase {
+  const char* Name;
+  TActionType Action;
+  bool WithFile;         // the click names the customer file (a recently used file)
+  bool ExpectOpen;       // the customer is open afterwards
+  bool ExpectStamdata;   // the master data form was asked for
+};
+
+class StartDialogClickTest : public ShellTest, public ::testing::WithParamInterface<TKlikCase> {};
+
+}  // namespace
+
+TEST_P(StartDialogClickTest, ClickDoesWhatItNames) {
+  const TKlikCase& c = GetParam();
+  MakeForm();
+  const std::string path = MakeKunde("71001.9D1", 200000);
+  MakeForm();
+  bool stamdataAsked = false;
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.StamData = [&stamdataAsked](TStamdataRec&, bool&) {
+    stamdataAsked = true;
+    return false;
+  };
+  f.AabnKundeFil = [path](const std::string&) { return path; };
+  // The customer is found in another folder than the one the program starts in.
+  fs::create_directories(Dir.RootFile("andet"));
+  Form->SetDataFolder(Dir.RootFile("andet"));
+  Form->AppStartDialogActionEvent(c.Action, c.WithFile ? path : std::string());
+  EXPECT_EQ(Form->KundeOk && Form->ChosenKundeFil() == "71001.9D1", c.ExpectOpen);
+  EXPECT_EQ(stamdataAsked, c.ExpectStamdata);
+  if (c.ExpectOpen) {
+    EXPECT_EQ(Form->DataFolder(), Dir.DataFolder() + "/");
+    EXPECT_EQ(Loen(1), 200000);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, StartDialogClickTest,
+    ::testing::Values(TKlikCase{"Open", TActionType::atOpen, false, true, false},
+                      TKlikCase{"LastUsed", TActionType::atLastUsed, true, true, false},
+                      TKlikCase{"LastUsedGone", TActionType::atLastUsed, false, false, false},
+                      TKlikCase{"CreateNew", TActionType::atCreateNew, false, false, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The registered start dialog lists the customer just opened first; opening goes through the
+// registered open dialog, so the open action is offered.
+TEST_F(ShellTest, OpenedCustomerComesFirstInTheStartDialog) {
+  MakeForm();
+  const std::string path = MakeKunde("72001.9D1");
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.VisStartDialog = nullptr;
+  f.SkjulStartDialog = nullptr;
+  f.SidstAnvendt = nullptr;
+  f.AabnKundeFil = nullptr;
+  RegisterStartVinduer();
+  MakeForm();
+  Form->show();
+  Form->FirstActivate();
+  ASSERT_NE(StartDialog(), nullptr);
+  EXPECT_TRUE(StartDialog()->Showing());
+  EXPECT_TRUE(Form->miOpen->isEnabled());
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  EXPECT_FALSE(StartDialog()->Showing());
+  ASSERT_GE(StartDialog()->LastUsedObj().Count(), 1);
+  EXPECT_EQ(StartDialog()->LastUsedObj().Item(0).FileName, path);
+}
