@@ -428,7 +428,7 @@ void TMainForm::BatchBeregn() {
       const TStamdataRec& st = Session.StamData().Rec;
       if (HasSkiftetBo(st.DodPerson, st.DodSkifte)) SkiftetBo.BeregnAlleSkiftetBo(KundeSti(), st, bo);
       if (!Fabrikker.Testberegning) throw EIkkeBygget("testberegningens uddata");
-      if (Fabrikker.Testberegning(BatchMode, bo)) code = cBatchFaerdig;
+      if (Fabrikker.Testberegning(*this, BatchMode, bo)) code = cBatchFaerdig;
       else ShowError("Testberegningen kunne ikke skrives: " + kunde);
     }
   } catch (const std::exception& e) {

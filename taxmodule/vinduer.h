@@ -10,6 +10,8 @@
 
 #include "taxmodule/skiftetbo.h"
 
+class TMainForm;
+
 struct TVinduesFabrikker {
   // The master data form, modal, on a copy of Rec: true on OK with Rec taken back; Changed
   // tells whether anything differs.
@@ -37,7 +39,7 @@ struct TVinduesFabrikker {
   // The outputs of the batch test modes after their computation (30, 32 and 34 compare with the
   // customer's reference figures, 31 writes them), given the estate results of both persons;
   // true when written. Until supplied, those modes end with an error.
-  std::function<bool(uint8_t mode, const std::array<TBoZediResultat, 2>& bo)> Testberegning;
+  std::function<bool(TMainForm& form, uint8_t mode, const std::array<TBoZediResultat, 2>& bo)> Testberegning;
 };
 
 // The program's registry; the window units fill it before the main window is created.

@@ -13,6 +13,7 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
+#include "taxmodule/testkoersel.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
 
   RegisterStandardDialoger();
   RegisterStartVinduer();
+  RegisterTestberegning();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
   channel.OnMessage = [form](const std::string& m) {
