@@ -99,7 +99,7 @@ bool WriteTestReference(const TTestRecord& rec, const std::string& referenceFile
 
 std::string WriteTestDateLine(const TTestRapport& r) {
   const double t = r.Tidspunkt;
-  const std::string dato = DateNumToStr(static_cast<uint16_t>(std::floor(t)), ".", false).substr(0, 8);
+  const std::string dato = DateNumToStr(TodayDateNum(), ".", false).substr(0, 8);
   const long sek = std::lround((t - std::floor(t)) * 86400.0) % 86400;
   char klokken[16];
   std::snprintf(klokken, sizeof klokken, "%02ld:%02ld:%02ld", sek / 3600, sek / 60 % 60, sek % 60);

@@ -1,5 +1,5 @@
-// The program Kvskat09 as a process: a batch computation ends by itself with its code and its
-// log line, and a second start without a file ends silently while the first runs on.
+// The program Kvskat09 as a process: a batch test computation keeps and compares its figures and
+// ends by itself, and a second start without a file ends silently while the first runs on.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,6 +13,8 @@
 
 #include "platform/ui/instancechannel.h"
 #include "shellfixture.h"
+#include "base/numdate.h"
+#include "taxcalc/referencetal.h"
 
 extern char** environ;
 
@@ -60,20 +62,74 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramTest, BatchComputationEndsByItself) {
+TEST_F(ProgramTest, BatchTestComputationKeepsAndComparesItsFigures) {
   MakeForm();
-  const std::string path = MakeKunde("80001.9D1", 250000);
+  const std::string path = MakeKunde("80001.9D1", 400000);
   Form.reset();
-  const std::string err = Dir.Sandbox.Dir.File("batch.err");
-  const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"}, err);
-  ASSERT_GT(pid, 0);
-  const int code = Wait(pid, 60);
-  const std::string log = ReadFileBytes(err);
-  // Until the computation and its test output exist, the batch says so and fails; it never
-  // keeps running.
-  EXPECT_EQ(code, cBatchFejl) << log;
-  EXPECT_NE(log.find("Kvskat09: "), std::string::npos) << log;
-  EXPECT_NE(log.find("er ikke bygget endnu"), std::string::npos) << log;
+  const std::string reference = Dir.DataFile("80001.9T1");
+  const std::string report = Dir.DataFile("KVSKAT2009.PRN");
+  // Each run: the mode, the change made to the reference's income tax of person 1 before it, and
+  // the verdict the report ends with (empty: the run writes the reference).
+  struct TRun {
+    const char* Mode;
+    int Change;
+    const char* Verdict;
+  };
+  const TRun runs[] = {
+      {"31", 0, ""},
+      {"30", 0, " - beregning OK"},
+      {"30", 11, " - beregning afviger"},
+      {"30", -11, " - beregning afviger"},
+      {"30", 10, " - beregning OK"},
+      {"30", -10, " - beregning OK"},
+      {"34", 10, ""},
+      {"34", 11, " - beregning afviger"},
+  };
+  int32_t written = 0;
+  for (const TRun& run : runs) {
+    SCOPED_TRACE(std::string(run.Mode) + " " + std::to_string(run.Change));
+    if (std::string(run.Mode) != "31") {
+      TReferenceStore s;
+      s.InitReferenceStore();
+      ASSERT_TRUE(s.LoadReferenceFile(reference));
+      s.SetReferenceInt("IndkomstZedi_1", written + run.Change);
+      ASSERT_TRUE(s.SaveReferenceFile(reference));
+    }
+    const std::string before = std::filesystem::exists(report) ? ReadFileBytes(report) : std::string();
+    const std::string err = Dir.Sandbox.Dir.File("batch.err");
+    const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", std::string("/Z=") + run.Mode, "/0"}, err);
+    ASSERT_GT(pid, 0);
+    const int code = Wait(pid, 60);
+    const std::string log = ReadFileBytes(err);
+    ASSERT_EQ(code, cBatchFaerdig) << log;
+    // Unattended and found: nothing asked.
+    EXPECT_EQ(log.find("Kvskat09: "), std::string::npos) << log;
+    const std::string after = std::filesystem::exists(report) ? ReadFileBytes(report) : std::string();
+    ASSERT_EQ(after.substr(0, before.size()), before);  // appended
+    const std::string added = after.substr(before.size());
+    if (std::string(run.Mode) == "31") {
+      TReferenceStore s;
+      s.InitReferenceStore();
+      ASSERT_TRUE(s.LoadReferenceFile(reference));
+      written = s.GetReferenceInt("IndkomstZedi_1", 0);
+      EXPECT_GT(written, 50000);
+      EXPECT_EQ(s.GetReferenceInt("SkraaLoft_1", -1), 0);
+      EXPECT_EQ(added, "");
+      continue;
+    }
+    if (!*run.Verdict) {
+      EXPECT_EQ(added, "");  // deviations only
+      continue;
+    }
+    const std::string heading = std::string("KV:Zazi 2009 - Kunde nr. 80001.9D1 - ") + run.Verdict + "\r\n";
+    EXPECT_EQ(added.substr(0, heading.size()), heading) << added;
+    EXPECT_EQ(added.substr(heading.size(), 9 + 8 + 15), "  Dato : " + DateNumToStr(TodayDateNum(), ".", false) + "  -  Klokken : ");
+    // A single customer lists person 1 only.
+    std::size_t lines = 0;
+    for (std::size_t i = added.find("Forventet"); i != std::string::npos; i = added.find("Forventet", i + 1)) ++lines;
+    EXPECT_EQ(lines, std::string(run.Verdict) == " - beregning afviger" ? 26u : 0u) << added;
+    EXPECT_EQ(added.find("_2 "), std::string::npos);
+  }
 }
 
 TEST_F(ProgramTest, SecondStartWithoutFileEndsSilently) {
