@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "taxmodule/filkopi.h"
+#include "base/prompt.h"
+#include "data/blokejer.h"
 #include "data/gemkunde.h"
 #include "data/kundesession.h"
 #include "platform/folders.h"
@@ -40,6 +42,12 @@ bool TKundeBackup::RestoreKundeBackup(const std::string& folder, const std::stri
                                       TKundeSession& s) {
   if (Name.empty() || !PlatformFileExists(Name) || file.empty()) return false;
   const std::string target = Join(folder, file);
+  // The copy is the whole file: put back only when the other modules' blocks in it are still
+  // what the file holds now, so that nothing the accounts or business module saved is lost.
+  if (PlatformFileExists(target) && !SammeFremmedeBlokke(Name, target)) {
+    ShowWarning(cBackupAfvist);
+    return false;
+  }
   if (!KopierKundeFil(Name, target)) return false;
   LoadZediKunde(s, target, s.Kunde());
   if (!ModulKoerer) {

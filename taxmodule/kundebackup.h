@@ -7,6 +7,12 @@
 
 class TKundeSession;
 
+// Told when unsaved changes cannot be dropped because another module has saved its data in the
+// customer file since the copy was made.
+inline constexpr const char* cBackupAfvist =
+    "Ændringerne kan ikke fortrydes, fordi regnskabs- eller virksomhedsmodulet har gemt data i kundefilen, "
+    "efter at den blev åbnet. Kundefilen er uændret.";
+
 class TKundeBackup {
 public:
   TKundeBackup() = default;
@@ -22,7 +28,8 @@ public:
   bool MakeKundeBackup(const std::string& folder, const std::string& file);
   // Copies the backup back over Folder + File keeping its date and re-reads the tax data of the
   // restored file into the session; then, unless another module runs, deletes the backup and
-  // forgets its name. False when there was no backup to restore.
+  // forgets its name. False when there was no backup to restore, and false with a warning and
+  // the file unchanged when the blocks of the other modules differ between backup and file.
   bool RestoreKundeBackup(const std::string& folder, const std::string& file, TKundeSession& s);
   // Deletes the backup and forgets its name, unless another module runs.
   void DropKundeBackup(const std::string& folder, const std::string& file);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "taxmodule/aarsoverfoersel.h"
 #include "taxmodule/filkopi.h"
 #include "taxmodule/kundeservice.h"
 #include "base/osutil.h"
@@ -415,18 +416,51 @@ void TMainForm::AppStartDialogActionEvent(TActionType action, const std::string&
 
 void TMainForm::BatchBeregn() {
   int code = cBatchFejl;
+  const std::string kunde = ChosenKundeFil().empty() ? std::string("ingen kunde er åbnet") : ChosenKundeFil();
   try {
-    if (Beregnet || (KundeOk && !KundeUdenNavn && Beregn(true))) {
-      // The test and estate outputs of these modes come with the result views.
-      throw EIkkeBygget("testberegningens uddata");
+    if (!KundeOk || KundeUdenNavn || !Beregn(true)) {
+      ShowError("Beregningen kunne ikke gennemføres: " + kunde);
+    } else if (BatchMode == 33) {
+      if (RunOverfoersel()) code = cBatchFaerdig;
+      else ShowError("Overførslen fra sidste år kunne ikke gennemføres: " + kunde);
+    } else {
+      std::array<TBoZediResultat, 2> bo{};
+      const TStamdataRec& st = Session.StamData().Rec;
+      if (HasSkiftetBo(st.DodPerson, st.DodSkifte)) SkiftetBo.BeregnAlleSkiftetBo(KundeSti(), st, bo);
+      if (!Fabrikker.Testberegning) throw EIkkeBygget("testberegningens uddata");
+      if (Fabrikker.Testberegning(BatchMode, bo)) code = cBatchFaerdig;
+      else ShowError("Testberegningen kunne ikke skrives: " + kunde);
     }
-    ShowError("Beregningen kunne ikke gennemføres: " +
-              (ChosenKundeFil().empty() ? std::string("ingen kunde er åbnet") : ChosenKundeFil()));
   } catch (const std::exception& e) {
     ShowError(e.what());
   }
   ExitCode = code;
   QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
+}
+
+bool TMainForm::RunOverfoersel() {
+  // The take-over of the master data named the file it came from.
+  std::unique_ptr<TPrvdOverfoerselObj> blok;
+  try {
+    blok = LoadOverfoerselFromFile(KundeSti());
+  } catch (const std::exception&) {
+    blok.reset();
+  }
+  if (!blok) return false;
+  int aar = 2008;
+  std::string kilde = blok->SidsteAar->GetValue();
+  if (!Exists(kilde)) kilde = blok->SidsteZedi->GetValue();
+  if (!Exists(kilde)) {
+    aar = 2007;
+    kilde = blok->ForrigeAar->GetValue();
+  }
+  if (!Exists(kilde)) return false;
+  TKonvDLL dll(KonvFolder);
+  TMainOverfoerselShell shell(*this, dll);
+  TOverfoersel overfoersel(dll, shell);
+  if (!overfoersel.TransferProperty(aar, kilde, KundeSti())) return false;
+  LoadKunde(ChosenKundeFil());
+  return KundeOk;
 }
 
 std::string TMainForm::GetRipFileName() {
@@ -808,7 +842,21 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     return 1;
   }
   SetDataFolder(t.parent_path().string());
-  return LoadKunde(t.filename().string());
+  const int result = LoadKunde(t.filename().string());
+  // The properties of last year's file follow the master data (mode 33 carries them itself).
+  if (BatchMode != 33 && KundeOk && (aar == 2007 || aar == 2008)) {
+    try {
+      TKonvDLL dll(KonvFolder);
+      TMainOverfoerselShell shell(*this, dll);
+      if (IsOverfoerEjendomOn()) {
+        TOverfoersel overfoersel(dll, shell);
+        if (AutoOverfoerFraSidsteAar(overfoersel, aar, KundeSti(), source)) LoadKunde(ChosenKundeFil());
+      }
+    } catch (const std::exception&) {
+      ShowInfo("Ejendomsoplysninger er ikke automatisk overført, pga. fejl i overførslen.\r\nOverfør ejendommen manuelt via menuen 'overfør data fra tidligere år'");
+    }
+  }
+  return result;
 }
 
 std::string TMainForm::AarFolder(int aar) {

@@ -91,6 +91,11 @@ public:
   // A click in the start dialog: create new, open, the customer list or a recently used File.
   void AppStartDialogActionEvent(TActionType action, const std::string& file);
   void BatchBeregn();
+  // Batch mode 33: the properties carried over once from the file the master data came from;
+  // false when nothing could be carried over.
+  bool RunOverfoersel();
+  // Where the conversion library is looked for; empty: the program's own folder.
+  std::string KonvFolder;
   // The fault file in the per-user folder, emptied when it has grown beyond 25000 bytes.
   std::string GetRipFileName();
   // Last year's page header and footer files into the settings folder, where none are yet.

@@ -6,6 +6,8 @@
 
 #include "base/prompt.h"
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/bemaerkning.h"
+#include "taxcalc/doedsbokontrol.h"
 #include "taxcalc/ktotxtny.h"
 
 namespace {
@@ -114,6 +116,16 @@ void TIkkeByggetDoedsboBeregning::BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&)
   throw EIkkeBygget("beregning af skiftet bo");
 }
 
+bool TSkiftetBoBeregning::CheckDoedsbo(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
+                                       std::string& overskrift, std::string& tekst) {
+  TBemaerkning bem;
+  const bool ok = ::CheckDoedsbo(rec, aar, bem);
+  bemNr = bem.Number;
+  overskrift = bem.Title;
+  tekst = bem.LineA;
+  return ok;
+}
+
 void TSkiftetBoBeregning::BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) {
   BeregnSkiftetBoResultat(Kunde, person, aar, arbejde);
 }
@@ -166,8 +178,12 @@ bool TSkiftetBo::ValidateDoedsbo(int person) {
   uint16_t nr = 0;
   std::string overskrift, tekst;
   if (Beregning->CheckDoedsbo(Arbejde().Data, cAar, nr, overskrift, tekst)) return true;
-  ShowWarning("Fejl nr: " + std::to_string(nr) + " (person " + std::to_string(person) + ")\r\n" +
-              overskrift + "\r\n" + tekst);
+  TBemaerkning bem;
+  bem.Number = nr;
+  bem.SetTitle(overskrift);
+  bem.SetLines(tekst);
+  bem.Person = static_cast<uint8_t>(person);
+  ShowBemaerkning(cProgramTitel, bem);
   return false;
 }
 

@@ -64,10 +64,12 @@ public:
   void BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&) override;
 };
 
-// The estate computation over the open customer; the checks are not built yet.
-class TSkiftetBoBeregning : public TIkkeByggetDoedsboBeregning {
+// The estate checks and computation over the open customer.
+class TSkiftetBoBeregning : public IDoedsboBeregning {
 public:
   explicit TSkiftetBoBeregning(TKundeSession& kunde) : Kunde(kunde) {}
+  bool CheckDoedsbo(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr, std::string& overskrift,
+                    std::string& tekst) override;
   void BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) override;
 
 private:

@@ -3,10 +3,12 @@
 // factory; until a window is registered, the action that needs it is disabled.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
-struct TStamdataRec;
+#include "taxmodule/skiftetbo.h"
 
 struct TVinduesFabrikker {
   // The master data form, modal, on a copy of Rec: true on OK with Rec taken back; Changed
@@ -32,6 +34,10 @@ struct TVinduesFabrikker {
   std::function<std::string(const std::string& caption)> NytKundeNr;
   // A line added first to the start dialog's last-used list and to the file history.
   std::function<void(const std::string& fullPath, const std::string& fileName)> SidstAnvendt;
+  // The outputs of the batch test modes after their computation (30, 32 and 34 compare with the
+  // customer's reference figures, 31 writes them), given the estate results of both persons;
+  // true when written. Until supplied, those modes end with an error.
+  std::function<bool(uint8_t mode, const std::array<TBoZediResultat, 2>& bo)> Testberegning;
 };
 
 // The program's registry; the window units fill it before the main window is created.

@@ -445,3 +445,37 @@ TEST_F(TBoFixture, ShareIncomeReliefOfTheLinesReachesTheSettlement) {
 }
 
 }  // namespace
+
+#include "taxcalc/doedsbokontrol.h"
+
+namespace {
+
+TEST(DoedsboKontrol, FirstNegativeEstateFieldInTheCheckOrder) {
+  struct {
+    const char* Navn;
+    std::vector<std::pair<int32_t, double>> Felter;
+    uint16_t Nr;
+    const char* Tekst;
+  } const cases[] = {
+      {"nothing negative", {{25101, 1000}, {25661, 0}}, 0, ""},
+      {"the first in order wins", {{25512, -1}, {25101, -1}}, 25101, "Lønindkomst må ikke være negativ"},
+      {"pensions under their own number", {{25142, -5}}, 25142, "Pensioner, dagpenge mv. må ikke være negativ"},
+      {"saved surplus", {{25717, -5}}, 25717, "Opsparet overskud 25% må ikke være negativ"},
+      // Gains and the entered 25364 may be negative.
+      {"fields that may be negative", {{25663, -5}, {25673, -5}, {25364, -5}}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    TDoedsboRec rec{};
+    for (const auto& [felt, v] : c.Felter) rec.SetFelt(felt, v);
+    TBemaerkning bem;
+    EXPECT_EQ(CheckDoedsbo(rec, 2009, bem), c.Nr == 0);
+    EXPECT_EQ(bem.Number, c.Nr);
+    EXPECT_EQ(bem.LineA, c.Tekst);
+    if (c.Nr != 0) {
+      EXPECT_EQ(bem.Title, "Skiftet bo");
+    }
+  }
+}
+
+}  // namespace

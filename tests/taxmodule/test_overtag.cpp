@@ -160,3 +160,30 @@ TEST_F(ShellTest, MunicipalityFromPostcode) {
     EXPECT_EQ(LoadStamdataFromFile(path)->Rec.KommuneNr[0], c.Expected);
   }
 }
+
+// The properties follow master data taken over from 2008 when the setting asks for it; without
+// the conversion library the user is told and the customer is open all the same, the old file
+// untouched. Switched off, the library is not even looked for.
+TEST_F(ShellTest, PropertiesFollowTheTakeOverWhenAsked) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on ? "on" : "off");
+    bool warned = false, ok = true;
+    WriteBoolSetting(true, 0, "", 1, "OverførselEjendom", "Overfør", true, "", "", "", on, warned, ok);
+    fs::remove_all(Dir.Sandbox.Dir.Path / "data");
+    for (int y = 2008; y <= 2009; ++y) fs::create_directories(Dir.RootFile(std::to_string(y)));
+    const std::string source = Dir.RootFile("2008/778.8D1");
+    MakeEarlierFile(source, "Ejer");
+    const std::string before = ReadFileBytes(source);
+    Dir.SetKundeliste(true);
+    MakeForm();
+    Form->KonvFolder = Dir.Sandbox.Dir.File("ingen");
+    Prompt->Messages.clear();
+    EXPECT_EQ(Form->LoadKunde("778.9D1"), 0);
+    EXPECT_TRUE(Form->KundeOk);
+    EXPECT_EQ(Form->Session.StamData().Rec.Navn1.Get(), "Ejer");
+    EXPECT_EQ(ReadFileBytes(source), before);
+    const bool libraryTold = std::any_of(Prompt->Messages.begin(), Prompt->Messages.end(),
+                                         [](const std::string& m) { return m.rfind("DLL Errorcode", 0) == 0; });
+    EXPECT_EQ(libraryTold, on);
+  }
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numdate.h"
+#include "base/prompt.h"
 #include "common/tempenv.h"
 #include "data/prvdstrm.h"
 #include "data/sobjload.h"
@@ -101,6 +102,41 @@ TEST(SkiftetBo, ComputationOfOneDeceasedPerson) {
   EXPECT_EQ(a.Resultat.FradragFoerDoed, 7600);
   EXPECT_EQ(a.Resultat.FradragEfterDoed, 10400);
   EXPECT_EQ(a.Resultat.Felt25604, 32000);
+}
+
+// A negative estate amount stops the person's computation with its remark; the work records
+// keep what they held.
+TEST(SkiftetBo, NegativeAmountStopsWithTheRemark) {
+  TTempDir dir;
+  TPrvdLoaderScope loaders;
+  (new TSObjLoad())->Register();
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride po(prompt);
+  TKundeSession kunde;
+  kunde.AllocGlobalRecords();
+  kunde.Kunde().IndkomstAar = 2009;
+  TSkiftetBo bo(std::make_shared<TSkiftetBoBeregning>(kunde));
+  bo.AllocDoedsboRecords();
+  const std::string file = dir.File("1.9D1");
+  TPrvdStamdataObj stamBlok;
+  ASSERT_TRUE(SaveStamdataToFile(file, stamBlok));
+  bo.LoadSkiftetBo(file);
+  TStamdataRec stam{};
+  stam.SkiftetBoArt = 1;
+  stam.RegnskPerFra = EncodeDateNum(1, 1, 2009);
+  stam.DoedDato[1] = EncodeDateNum(15, 4, 2009);
+  stam.SkaeringsDato[1] = EncodeDateNum(15, 6, 2009);
+  bo.Aktuelt().Beloeb(cDbA).GetValue(2).Amount = 100000;
+  ASSERT_TRUE(bo.BeregnSkiftetBoPerson(2, stam));
+  EXPECT_EQ(bo.Arbejde().Resultat.Felt25604, 32000);
+  EXPECT_TRUE(prompt->Messages.empty());
+  bo.Aktuelt().Beloeb(cDbA).GetValue(2).Amount = -1;
+  EXPECT_FALSE(bo.BeregnSkiftetBoPerson(2, stam));
+  EXPECT_EQ(bo.Arbejde().Resultat.Felt25604, 32000);
+  ASSERT_EQ(prompt->Messages.size(), 1u);
+  EXPECT_NE(prompt->Messages[0].find("25101"), std::string::npos);
+  EXPECT_NE(prompt->Messages[0].find("Lønindkomst må ikke være negativ"), std::string::npos);
+  EXPECT_NE(prompt->Messages[0].find("Person 2"), std::string::npos);
 }
 
 TEST(ShellUtil, TaxProgramYearDigit) {

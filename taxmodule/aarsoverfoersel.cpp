@@ -1,0 +1,79 @@
+// Carry-over from earlier years for the main window.
+#include "taxmodule/aarsoverfoersel.h"
+
+#include <memory>
+
+#include "taxmodule/sdimain.h"
+#include "taxmodule/shellutil.h"
+#include "taxmodule/uloeblstdlg.h"
+#include "taxmodule/vinduer.h"
+
+char VisLoebenrDialog(const std::string& prompt, const std::vector<std::string>& lines) {
+  std::unique_ptr<TfLoebLstDlg> dlg(CreateForm<TfLoebLstDlg>(MainForm()));
+  dlg->SetCaption(prompt);
+  dlg->HelpContext = 56301;
+  dlg->SetBounds(dlg->Left(), dlg->Top(), 420, dlg->Height());
+  for (const std::string& l : lines) dlg->AddItem(l);
+  if (dlg->ShowModal() != TModalResult::mrOk) return 0;
+  const std::string chosen = dlg->GetSelected();
+  return chosen.empty() ? 0 : chosen[0];
+}
+
+bool VaelgLoebenr(const std::vector<std::string>& files, char& chosen, int year, int kind, TKonvDLL& dll,
+                  const std::string& initialer, const std::string& dataRoot, const TLoebenrDialog& dialog) {
+  static const char* const cSpoergsmaal[] = {" ønsker du at overføre fra?", " ønsker du at overføre ejendommen fra?",
+                                             " ønsker du at overføre kildeartsbegrænsede tab fra?"};
+  if (kind < 0 || kind > 2) throw ERangeError("VaelgLoebenr: art " + std::to_string(kind));
+  const std::string prompt = "Hvilket løbenummer i " + std::to_string(year) + cSpoergsmaal[kind];
+  std::string root = dataRoot;
+  if (!root.empty() && root.back() != '/') root += '/';
+  std::vector<std::string> lines;
+  for (const std::string& name : files) {
+    if (name.empty()) continue;
+    const std::string path = root + std::to_string(year) + "/" + name;
+    if (kind == 1 && !(dll.EksisterEjendom && dll.EksisterEjendom(initialer.c_str(), path.c_str(), "")))
+      continue;
+    char comment[41] = {};
+    std::string text = "Ingen kommentar";
+    if (dll.HentLoebenrKommentar && dll.HentLoebenrKommentar(initialer.c_str(), path.c_str(), comment, sizeof comment) &&
+        comment[0] != 0)
+      text = comment;
+    lines.push_back(std::string(1, name.back()) + "#" + text);
+  }
+  if (lines.empty()) return false;
+  const char c = dialog(prompt, lines);
+  if (c == 0) return false;
+  chosen = c;
+  return true;
+}
+
+bool AutoOverfoerFraSidsteAar(TOverfoersel& overfoersel, int sourceYear, const std::string& targetFile,
+                              const std::string& sourceFile) {
+  if (!IsOverfoerEjendomOn()) return false;
+  if (sourceYear != 2008 && sourceYear != 2007) return false;
+  return overfoersel.TransferProperty(sourceYear, sourceFile, targetFile);
+}
+
+std::string TMainOverfoerselShell::OperatorInitialer() { return Form.Shell.OperatorInitialer; }
+bool TMainOverfoerselShell::UseKundeliste() { return Form.KundelisteMode; }
+bool TMainOverfoerselShell::IsDataChanged() { return Form.IsDataChanged(); }
+void TMainOverfoerselShell::SetDataChanged() { Form.SetDataChanged(true); }
+std::string TMainOverfoerselShell::DataSti() { return Form.Session.GlobalData().DataSti; }
+std::string TMainOverfoerselShell::DataAarSti() { return Form.Locks.DataYearFolder; }
+std::string TMainOverfoerselShell::KundeFileName() { return Form.KundeFilIBrug(); }
+void TMainOverfoerselShell::ReloadKunde() { Form.LoadKunde(Form.ChosenKundeFil()); }
+
+int TMainOverfoerselShell::VaelgLoebenr(const std::vector<int>& serials, int year, const std::string& kind) {
+  const std::string stem = SplitKundeFilNavn(Form.KundeFilIBrug()).second;
+  std::vector<std::string> files;
+  for (int s : serials) files.push_back(stem + "." + std::to_string(year % 10) + "D" + std::to_string(s));
+  const int art = kind.find("kildeart") != std::string::npos ? 2 : kind.find("ejendom") != std::string::npos ? 1 : 0;
+  char chosen = 0;
+  if (!::VaelgLoebenr(files, chosen, year, art, Dll, Form.Shell.OperatorInitialer, DataSti())) return 0;
+  return chosen >= '1' && chosen <= '9' ? chosen - '0' : 0;
+}
+
+std::string TMainOverfoerselShell::VaelgSidsteAarsFil(const std::string& startFolder) {
+  TVinduesFabrikker& f = VinduesFabrikker();
+  return f.AabnKundeFil ? f.AabnKundeFil(startFolder) : std::string();
+}
