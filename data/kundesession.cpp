@@ -51,3 +51,23 @@ void TKundeSession::SetResultatRecords(TResultatRecords* records, void (*frigiv)
   KV_REQUIRE(records == nullptr || frigiv != nullptr, "result records need their release");
   ResultaterP = std::unique_ptr<TResultatRecords, void (*)(TResultatRecords*)>(records, frigiv);
 }
+
+void TKundeSession::CopyRecordsFrom(TKundeSession& from) {
+  KV_REQUIRE(Exists && from.Exists, "the customer records are not allocated");
+  if (&from == this) return;
+  *KundeP = *from.KundeP;
+  *VirkOplP = *from.VirkOplP;
+  *Sum1P = *from.Sum1P;
+  *BerMellemP = *from.BerMellemP;
+  *BerParamP = *from.BerParamP;
+  *FirmaOplP = *from.FirmaOplP;
+  *GlobalDataP = *from.GlobalDataP;
+  from.StamDataP->CopyTo(*StamDataP);
+  from.ZediKundeP->CopyTo(*ZediKundeP);
+  // The block's copy leaves out its state flags; a copy of the session keeps them.
+  ZediKundeP->AfhRegnskabsmodul = from.ZediKundeP->AfhRegnskabsmodul;
+  ZediKundeP->AfhVaerdipapirmodul = from.ZediKundeP->AfhVaerdipapirmodul;
+  ZediKundeP->NulstilEjendomme = from.ZediKundeP->NulstilEjendomme;
+  ZediKundeVersion = from.ZediKundeVersion;
+  *SatserP = *from.SatserP;
+}

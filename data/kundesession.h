@@ -42,6 +42,9 @@ public:
   // allocated.
   void FreeGlobalRecords();
   bool RecordsExist() const { return Exists; }
+  // Every record's contents from From into this session's records, which keep their addresses
+  // (the computation's result records are not among them). Both must be allocated.
+  void CopyRecordsFrom(TKundeSession& from);
 
   // The records; asking while none exist is a programming error.
   TKundeRec& Kunde() { return *Need(KundeP); }

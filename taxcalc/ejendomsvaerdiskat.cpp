@@ -351,5 +351,5 @@ void TEjendomsvaerdiskat::BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatP
       rec.VisPerson2 = 0;
     PutEjendomRecord(s, n, rec);
   }
-  if (GemKunde && !GemKunde(s)) throw Exception("Kunden kunne ikke gemmes efter beregningen af ejendomsværdiskat.");
+  if (GemKunde && !b.Proeveberegning && !GemKunde(s)) throw Exception("Kunden kunne ikke gemmes efter beregningen af ejendomsværdiskat.");
 }

@@ -90,7 +90,7 @@ public:
   void BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatPar& bResult) override;
 
   // Saves the open customer without its master data after the properties are stored; none
-  // leaves the saving to whoever runs the computation. A failed save raises Exception.
+  // leaves the saving to whoever runs the computation. A trial computation never saves. A failed save raises Exception.
   std::function<bool(TKundeSession&)> GemKunde;
 
 private:

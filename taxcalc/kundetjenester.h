@@ -29,6 +29,9 @@ public:
   // 0261, 0266, 7266, 0917, 0918, 0919, 0923 or in blocks 60, 63, 66, 69 of the derived sums.
   bool HasUdlandBeloeb(int person, int kolonne) override;
   void CalcHelaarsBeloebPair(const char* feltNr, TFeltCelle& blok, int person) override;
+  std::shared_ptr<IStamTjenester> ForSession(TKundeSession& s) override {
+    return std::make_shared<TKundeStamTjenester>(s);
+  }
 
 private:
   TKundeSession& S;

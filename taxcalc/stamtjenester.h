@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct TFeltCelle;
+class TKundeSession;
 
 struct TKommuneSatser {
   int16_t KommuneNr = 0;
@@ -40,6 +42,10 @@ public:
   virtual bool HasUdlandBeloeb(int person, int kolonne) = 0;
   // Sets the person's column 2 of the field's block from column 1 by the field's full-year rule.
   virtual void CalcHelaarsBeloebPair(const char* feltNr, TFeltCelle& blok, int person) = 0;
+  // The same services answering from another session (a trial computation's copy of the
+  // customer). Services that read or write a session must give their own; nullptr means these
+  // answer for any session.
+  virtual std::shared_ptr<IStamTjenester> ForSession(TKundeSession&) { return nullptr; }
 };
 
 // Every call raises EIkkeBygget.

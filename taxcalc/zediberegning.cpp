@@ -161,13 +161,7 @@ void TZediBeregning::BegraensDelaarDatoer() {
 
 bool TZediBeregning::RunZediBeregning(bool showRemark) {
   TBeregningsForloeb forloeb(*this);
-  InitBeregningFraStamdata();
-  for (int i = 0; i < 2; ++i) {
-    Grundlag.AktieIndkFradrag[i] = Grundlag.KapIndkTillaeg[i] = 0;
-    Grundlag.AktieIndkReserve1[i] = Grundlag.AktieIndkReserve2[i] = 0;
-    Grundlag.AktieIndkEfterFradrag[i] = 0;
-  }
-  Trin.Summer->UpdateZediSummer(*this);
+  ForberedBeregning();
   const bool gyldig = IndkomstAar() != 2009 || Trin.Validering->ValidateAlleData(*this, showRemark);
   if (!gyldig) return false;
 
@@ -184,6 +178,16 @@ bool TZediBeregning::RunZediBeregning(bool showRemark) {
     throw;
   }
   return true;
+}
+
+void TZediBeregning::ForberedBeregning() {
+  InitBeregningFraStamdata();
+  for (int i = 0; i < 2; ++i) {
+    Grundlag.AktieIndkFradrag[i] = Grundlag.KapIndkTillaeg[i] = 0;
+    Grundlag.AktieIndkReserve1[i] = Grundlag.AktieIndkReserve2[i] = 0;
+    Grundlag.AktieIndkEfterFradrag[i] = 0;
+  }
+  Trin.Summer->UpdateZediSummer(*this);
 }
 
 // ---- Main body ----

@@ -38,6 +38,9 @@ public:
   // when the validation stopped it; the result records then keep their earlier contents, as they
   // do when a step fails with an exception.
   bool RunZediBeregning(bool showRemark);
+  // The part of it before the validation: the context from the master data and the derived
+  // sums recomputed, so that the pools of the sums record are whole again.
+  void ForberedBeregning();
 
   // The main body. TrialKind 1, 2 or 3 replaces the personal income, capital income or
   // deductions of TrialPerson by TrialAmount in every set-up; 0 replaces nothing. Returns 0.
@@ -80,6 +83,8 @@ public:
   TBeregningsTrin Trin;
   // The program's setting not to look the municipality up in the register.
   bool IngenKommuneOpslag = false;
+  // A trial computation on a copy of the customer: no step saves the customer's data.
+  bool Proeveberegning = false;
 
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};

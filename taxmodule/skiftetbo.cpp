@@ -1,6 +1,15 @@
 // Estate status, estate records and the per-person estate computation.
 #include "taxmodule/skiftetbo.h"
 
+#include <optional>
+#include <vector>
+
+#include "data/aabnkunde.h"
+#include "data/feltmap.h"
+#include "data/kundesession.h"
+#include "data/zedikunde.h"
+#include "data/zedinulstil.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -219,4 +228,35 @@ void TSkiftetBo::BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdat
     if (!IsSkiftetBoPerson(person, stam.DodPerson, stam.DodSkifte)) continue;
     if (BeregnSkiftetBoPerson(person, stam)) resultater[person - 1] = Arbejde().Resultat;
   }
+}
+
+void ClearAfdoedPersonData(TKundeSession& s, int person, const std::string& programIniFile) {
+  if (person < 1 || person > 2) throw ERangeError("ClearAfdoedPersonData: person " + std::to_string(person));
+  static const char* const cBevares[] = {
+      // Seafarer income and losses not yet used.
+      "0717", "0272", "0527", "0267", "0525", "0450", "0718", "0273", "0528", "0268", "0526", "0452", "0741",
+      "0742", "0743", "0720", "0506", "0500", "0507", "0520", "0508", "0274", "0453", "1453", "2453", "0595",
+      "0200", "0698",
+      // Foreign income.
+      "1045", "1044", "0470", "1055", "1054", "0474", "1065", "1064", "0469", "1085", "1084", "0584", "0464",
+      "0945", "0890", "1892", "2892", "1893", "2893"};
+  TIndRec& r = s.Kunde().RecInd;
+  struct TGemt {
+    TFeltCelle* Celle;
+    TBelCelle Kolonne[2];
+  };
+  std::vector<TGemt> gemt;
+  for (const char* nr : cBevares) {
+    const std::optional<TFeltSted> sted = FindFeltSted(nr);
+    if (!sted || sted->Art != TFeltArt::Belob) continue;
+    TFeltCelle& c = r.Belob(sted->Ofs);
+    gemt.push_back({&c, {c.At(person, 1), c.At(person, 2)}});
+  }
+  for (uint8_t kolonne = 1; kolonne <= 2; ++kolonne)
+    InitZediData(s, static_cast<uint8_t>(person), kolonne, false, cZediKundeBeskrivelse, programIniFile);
+  for (const TGemt& g : gemt) {
+    g.Celle->At(person, 1) = g.Kolonne[0];
+    g.Celle->At(person, 2) = g.Kolonne[1];
+  }
+  CopyRecordToFelter(s.ZediKunde(), s.Kunde());
 }

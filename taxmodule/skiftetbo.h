@@ -114,3 +114,9 @@ private:
   std::unique_ptr<TPrvdDoedsboObj> Aktuel;
   std::unique_ptr<TDoedsboArbejde> ArbejdeP;
 };
+
+// The person's ordinary income data cleared for a divided estate, both columns: what stays is
+// the person's seafarer income, losses not yet used and foreign income (the fields of the
+// master data's question). The caller marks the customer changed.
+class TKundeSession;
+void ClearAfdoedPersonData(TKundeSession& s, int person, const std::string& programIniFile = "");

@@ -357,3 +357,18 @@ TEST_F(EjendomsTrin, FejletGemningStopper) {
 }
 
 }  // namespace
+
+namespace {
+// A trial computation runs on a copy of the customer: saving it would write trial figures into
+// the customer's file.
+TEST_F(EjendomsTrin, TrialComputationComputesButNeverSaves) {
+  Tilfoej(Hus(2000000));
+  B->Proeveberegning = true;
+  Beregn();
+  EXPECT_EQ(R(1).EjenZedi, 20000);
+  EXPECT_EQ(Gemt, 0);
+  B->Proeveberegning = false;
+  Beregn();
+  EXPECT_EQ(Gemt, 1);
+}
+}  // namespace

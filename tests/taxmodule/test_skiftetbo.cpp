@@ -9,6 +9,10 @@
 #include "data/stamdata.h"
 #include "taxmodule/shellutil.h"
 #include "taxmodule/skiftetbo.h"
+#include "data/aabnkunde.h"
+#include "data/kundesession.h"
+#include "data/zedikunde.h"
+#include "data/zedinulstil.h"
 
 TEST(SkiftetBo, StatusOfThePersons) {
   struct {
@@ -162,4 +166,35 @@ TEST(ShellUtil, NoEarlierProgramsRegistersNothing) {
 TEST(ShellUtil, SplitKundeFilNavn) {
   EXPECT_EQ(SplitKundeFilNavn("12345.9D2"), std::make_pair('2', std::string("12345")));
   EXPECT_EQ(SplitKundeFilNavn("12345"), std::make_pair('5', std::string("12345")));
+}
+
+// A person newly deceased in a divided estate loses the ordinary income data of both columns;
+// the kept fields stay, and the other person is not touched.
+TEST(ClearAfdoedPersonData, KeepsTheListedFieldsOfThePersonOnly) {
+  for (const int person : {1, 2}) {
+    SCOPED_TRACE(person);
+    TKundeSession s;
+    s.AllocGlobalRecords();
+    InitZediData(s, 0, 0, false, cZediKundeBeskrivelse);
+    TIndRec& r = s.Kunde().RecInd;
+    for (const char* nr : {"0717", "1201", "0272"})
+      for (int p = 1; p <= 2; ++p)
+        for (int k = 1; k <= 2; ++k) r.Belob(nr).SetBel(p, k, 100 * p + k);
+    ClearAfdoedPersonData(s, person);
+    const int other = 3 - person;
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_EQ(r.Belob("0717").GetBel(person, k), 100 * person + k);  // days at sea kept
+      EXPECT_EQ(r.Belob("0272").GetBel(person, k), 100 * person + k);  // seafarer income kept
+      EXPECT_EQ(r.Belob("1201").GetBel(person, k), 0);                  // wage cleared
+      EXPECT_EQ(r.Belob("1201").GetBel(other, k), 100 * other + k);
+    }
+    // The field objects hold what the record holds, so a save writes the cleared data.
+    TKundeRec copy = s.Kunde();
+    CopyFelterToRecord(s.ZediKunde(), copy);
+    EXPECT_EQ(copy.RecInd.Belob("1201").GetBel(person, 1), 0);
+    EXPECT_EQ(copy.RecInd.Belob("0717").GetBel(person, 1), 100 * person + 1);
+  }
+  TKundeSession s;
+  s.AllocGlobalRecords();
+  EXPECT_THROW(ClearAfdoedPersonData(s, 3), ERangeError);
 }
