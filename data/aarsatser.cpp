@@ -32,6 +32,19 @@ bool IsAfdoed(const TBerParamRec& bp, int person) {
 
 double GetFeltSats(int feltNr) { return feltNr == 411 ? 0.0 : kAMSats; }
 
+TAarSatser::TAarSatser() {
+  for (int i = 0; i < 10; ++i) AarsTillaeg[i] = kSatsRaekke[0][i];
+}
+
+TAarsTillaegOverride::TAarsTillaegOverride(TAarSatser& satser, int aarIndeks, double sats)
+    : Satser(satser), AarIndeks(aarIndeks) {
+  if (aarIndeks < 0 || aarIndeks > 9) throw ERangeError("Årsindeks uden for 0..9: " + std::to_string(aarIndeks));
+  Gammel = Satser.AarsTillaeg[aarIndeks];
+  Satser.AarsTillaeg[aarIndeks] = sats;
+}
+
+TAarsTillaegOverride::~TAarsTillaegOverride() { Satser.AarsTillaeg[AarIndeks] = Gammel; }
+
 void TAarSatser::InitYearRates() {
   for (auto& p : Basis)
     for (double& v : p) v = kAMSats;
@@ -45,8 +58,8 @@ void TAarSatser::SetPersonSatser(const TBerParamRec& bp, int person, int maanede
   if (alder <= 16 || alder >= upperAge || IsAfdoed(bp, person)) {
     Tillaeg[p][a][i] = 0;
   } else {
-    Tillaeg[p][a][i] = art == 1 ? kSatsRaekke[0][i] : maaneder * kSatsRaekke[0][i] / 12;
-    betaler = kSatsRaekke[0][i] > 0;
+    Tillaeg[p][a][i] = art == 1 ? AarsTillaeg[i] : maaneder * AarsTillaeg[i] / 12;
+    betaler = AarsTillaeg[i] > 0;
   }
   Anden[p][i] = betaler ? kSatsRaekke[1][i] : kSatsRaekke[2][i];
 }

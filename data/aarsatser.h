@@ -23,6 +23,11 @@ struct TAarSatser {
   double Basis[2][10] = {};
   double Tillaeg[2][2][10] = {};  // [person][kind 1..2][year index]
   double Anden[2][10] = {};       // the factor the recomputation of a person's amounts uses
+  // The supplementary rate of each year that SetPersonSatser gives; a trial computation changes
+  // one entry for its own run only (TAarsTillaegOverride).
+  double AarsTillaeg[10];
+
+  TAarSatser();
 
   // Base rate of both persons := the labour-market contribution rate of each year.
   void InitYearRates();
@@ -34,4 +39,18 @@ struct TAarSatser {
   // for the deceased person of an estate of kind 2.
   double CalcSatsBeloeb(const TBerParamRec& berParam, int person, int aar, bool withBase, uint8_t rule,
                         int art, bool withSupplement, double amount) const;
+};
+
+// Sets the year's supplementary rate for the life of the scope and puts the old one back.
+class TAarsTillaegOverride {
+public:
+  TAarsTillaegOverride(TAarSatser& satser, int aarIndeks, double sats);
+  ~TAarsTillaegOverride();
+  TAarsTillaegOverride(const TAarsTillaegOverride&) = delete;
+  TAarsTillaegOverride& operator=(const TAarsTillaegOverride&) = delete;
+
+private:
+  TAarSatser& Satser;
+  int AarIndeks;
+  double Gammel;
 };

@@ -67,8 +67,6 @@ struct TSkiftetBoPeriode {
 };
 #pragma pack(pop)
 
-using TDoedsboParams = TSkiftetBoPeriode;
-
 static_assert(offsetof(TDoedsboRec, PersonNy) == 456);
 static_assert(sizeof(TDoedsboRec) == 601);
 static_assert(offsetof(TSkiftetBoPeriode, ForsteEfterDoed) == 9);

@@ -17,6 +17,11 @@ struct TAarTabel {
       throw ERangeError("Årsindeks uden for " + std::to_string(Foerste) + "..9: " + std::to_string(aarIndeks));
     return V[aarIndeks - Foerste];
   }
+  // For a changed copy of the tables that a trial computation runs on.
+  void Saet(int aarIndeks, double v) {
+    (void)(*this)[aarIndeks];
+    V[aarIndeks - Foerste] = v;
+  }
 };
 
 struct TAarTabeller {

@@ -42,6 +42,25 @@ TEST(AarSatser, PersonRatesByAge) {
   EXPECT_EQ(s.GetAarSats(2, 2003, false, 1, true), 0);
 }
 
+// A trial run's supplementary rate holds for its scope only, and a person past the upper age
+// still pays none.
+TEST(AarSatser, SupplementaryRateOverriddenForAScope) {
+  TBerParamRec bp{};
+  TAarSatser s;
+  {
+    TAarsTillaegOverride o(s, 8, 0.01);
+    s.SetPersonSatser(bp, 1, 12, 1, 2009, 67, 40);
+    EXPECT_DOUBLE_EQ(s.GetAarSats(1, 2009, false, 1, true), 0.01);
+    EXPECT_DOUBLE_EQ(s.Anden[0][8], 0.099);
+    s.SetPersonSatser(bp, 2, 12, 1, 2009, 67, 70);
+    EXPECT_DOUBLE_EQ(s.GetAarSats(2, 2009, false, 1, true), 0);
+  }
+  EXPECT_DOUBLE_EQ(s.AarsTillaeg[8], 0);
+  s.SetPersonSatser(bp, 1, 12, 1, 2009, 67, 40);
+  EXPECT_DOUBLE_EQ(s.GetAarSats(1, 2009, false, 1, true), 0);
+  EXPECT_THROW(TAarsTillaegOverride(s, 10, 0.01), ERangeError);
+}
+
 TEST(AarSatser, AmountsByRule) {
   TBerParamRec bp{};
   TAarSatser s;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/helaarskunde.h"
+
 #include <cstring>
 #include <set>
 #include <vector>
@@ -16,18 +18,7 @@ uint16_t D(int d, int m, int y) { return EncodeDateNum(d, m, y); }
 class Helaar : public ::testing::Test {
 protected:
   Helaar() {
-    S.AllocGlobalRecords();
-    S.Kunde().IndkomstAar = 2009;
-    TStamdataRec& r = Stam();
-    for (int p = 0; p < 2; ++p) {
-      r.SkplStart[p] = r.IndUdMeldtDato[p] = D(1, 1, 2009);
-      r.SkplSlut[p] = D(31, 12, 2009);
-      r.Medlem[p] = 1;
-    }
-    r.RegnskPerFra = D(1, 1, 2009);
-    r.RegnskPerTil = D(31, 12, 2009);
-    r.DodPerson = 1;
-    r.DodSkifte = 1;
+    SaetHelaarsKunde2009(S);
   }
   TStamdataRec& Stam() { return S.StamData().Rec; }
   void Liable(int p, uint16_t from, uint16_t to) {

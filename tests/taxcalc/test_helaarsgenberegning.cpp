@@ -2,6 +2,8 @@
 // foreign-income record, and the safety copy of the customer file around the run.
 #include <gtest/gtest.h>
 
+#include "common/helaarskunde.h"
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -41,20 +43,9 @@ public:
 class Genberegning : public ::testing::Test {
 protected:
   Genberegning() {
-    S.AllocGlobalRecords();
-    S.Kunde().IndkomstAar = 2009;
+    SaetHelaarsKunde2009(S);
     S.Satser().InitYearRates();
-    TStamdataRec& r = Stam();
-    for (int p = 0; p < 2; ++p) {
-      r.SkplStart[p] = r.IndUdMeldtDato[p] = D(1, 1, 2009);
-      r.SkplSlut[p] = D(31, 12, 2009);
-      r.Medlem[p] = 1;
-    }
-    r.RegnskPerFra = D(1, 1, 2009);
-    r.RegnskPerTil = D(31, 12, 2009);
-    r.CivilSt = 2;
-    r.DodPerson = 1;
-    r.DodSkifte = 1;
+    Stam().CivilSt = 2;
     Folder = fs::temp_directory_path() / ("genberegning-" + std::to_string(::getpid()));
     fs::create_directories(Folder);
     std::ofstream(Folder / cFil, std::ios::binary) << "kundedata";

@@ -1,6 +1,8 @@
 // The computation's data services answered from the customer session.
 #include <gtest/gtest.h>
 
+#include "common/helaarskunde.h"
+
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "data/kommunedata.h"
@@ -13,18 +15,7 @@ uint16_t D(int d, int m, int y) { return EncodeDateNum(d, m, y); }
 class KundeTjenester : public ::testing::Test {
 protected:
   KundeTjenester() {
-    S.AllocGlobalRecords();
-    S.Kunde().IndkomstAar = 2009;
-    TStamdataRec& r = S.StamData().Rec;
-    for (int p = 0; p < 2; ++p) {
-      r.SkplStart[p] = r.IndUdMeldtDato[p] = D(1, 1, 2009);
-      r.SkplSlut[p] = D(31, 12, 2009);
-      r.Medlem[p] = 1;
-    }
-    r.RegnskPerFra = D(1, 1, 2009);
-    r.RegnskPerTil = D(31, 12, 2009);
-    r.DodPerson = 1;
-    r.DodSkifte = 1;
+    SaetHelaarsKunde2009(S);
   }
   TKundeSession S;
   TKundeStamTjenester T{S};
