@@ -16,6 +16,7 @@
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/zediberegning.h"
+#include "alletrin.h"
 
 namespace proeve {
 
@@ -122,23 +123,6 @@ struct TProeveTrin : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, 
   }
   void BeregnSkattekort(TZediBeregning&, TResultatPar&) override {}
 };
-
-inline TBeregningsTrin AlleTrin(const std::shared_ptr<TProeveTrin>& o) {
-  TBeregningsTrin t;
-  t.Summer = o;
-  t.Validering = o;
-  t.Kerne = o;
-  t.Ejendomsvaerdiskat = o;
-  t.Periode = o;
-  t.VirkOrdning = o;
-  t.FaellesVirk = o;
-  t.SenTrin = o;
-  t.Underskud = o;
-  t.BidragsTal = o;
-  t.Restskat = o;
-  t.Skattekort = o;
-  return t;
-}
 
 template <class T>
 std::string Bytes(const T& v) {

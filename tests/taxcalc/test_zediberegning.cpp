@@ -14,6 +14,7 @@
 #include "data/stamdatarec.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/zediberegning.h"
+#include "alletrin.h"
 
 namespace {
 
@@ -105,23 +106,6 @@ struct TOptager : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, IPe
   void BeregnRestskat(TZediBeregning&, TResultatPar&) override { L.push_back("restskat"); }
   void BeregnSkattekort(TZediBeregning&, TResultatPar&) override { L.push_back("skattekort"); }
 };
-
-TBeregningsTrin AlleTrin(const std::shared_ptr<TOptager>& o) {
-  TBeregningsTrin t;
-  t.Summer = o;
-  t.Validering = o;
-  t.Kerne = o;
-  t.Ejendomsvaerdiskat = o;
-  t.Periode = o;
-  t.VirkOrdning = o;
-  t.FaellesVirk = o;
-  t.SenTrin = o;
-  t.Underskud = o;
-  t.BidragsTal = o;
-  t.Restskat = o;
-  t.Skattekort = o;
-  return t;
-}
 
 class Beregning : public ::testing::Test {
 protected:
