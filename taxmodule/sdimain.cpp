@@ -210,11 +210,24 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   actNulstil = mDatahaandtering->addAction(QString::fromUtf8("&Nulstil kundens data"));
   connect(actNulstil, &QAction::triggered, this, [this] { mNulstilClick(); });
   miWindowList->setText(QString::fromUtf8("KV:Zazi 2009 vinduesliste..."));
+  {
+    // Behind the system information, before the separator of the about box.
+    const QList<QAction*> help = miHelp->actions();
+    QAction* before = help.value(help.indexOf(miSystemInformation) + 1, nullptr);
+    OpdaterProgram = new QAction(QString::fromUtf8("O&pdateringskontrol"), miHelp);
+    OpdateringInterval1 = new QAction(QString::fromUtf8("&Indstillinger for opdateringskontrol"), miHelp);
+    miHelp->insertActions(before, {OpdaterProgram, OpdateringInterval1});
+    connect(OpdaterProgram, &QAction::triggered, this, [] { RunOpdateringskontrol(true); });
+    connect(OpdateringInterval1, &QAction::triggered, this, [] { StoreVersionSchedule(); });
+  }
 
   InitialiserStamdata();
   NulstilKundeData();
   EnableKundeMenus(false);
   OvertagTopBundTekster();
+
+  // The automatic update check; the batch modes run unattended.
+  if (!BatchMode && !RunOpdateringskontrol(false)) StoreVersionSchedule();
 
   if (ReadCreateParseThread()) {
     WriteCreateParseThread(false);

@@ -164,6 +164,8 @@ public:
 
   // ---- Actions of this window ----
   QAction *actRedigerkunde, *actBeregn, *actNulstil;
+  // The update check on request and the schedule of the automatic one (the Help menu).
+  QAction *OpdaterProgram, *OpdateringInterval1;
   QMenu *mBeregninger, *mDatahaandtering;
 
   // Brings the window forward (a second start asked for it).

@@ -2,16 +2,22 @@
 #include "taxmodule/shellutil.h"
 
 #include <cctype>
+#include <memory>
 
 #include "base/inifiles.h"
 #include "base/progpaths.h"
+#include "base/prompt.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "data/kommunedata.h"
 #include "data/kommunenr.h"
 #include "data/stamdata.h"
+#include "kit/upopup.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
+#include "taxmodule/uverschk.h"
+#include "taxmodule/uvisversfejl.h"
+#include "taxmodule/zedivers.h"
 
 namespace {
 
@@ -146,4 +152,65 @@ bool ResolveKommuneFraPostnr(const std::string& fileName, TPrvdStamdataObj& stam
     }
   }
   return SaveStamdataToFile(fileName, stamdata);
+}
+
+std::string OpdateringsVaert() { return TIniFile(KvIniFile()).ReadString("Opdateringskontrol", "Vaert", ""); }
+
+std::string OpdateringsHjemmeside() {
+  return TIniFile(KvIniFile()).ReadString("Opdateringskontrol", "Hjemmeside", "");
+}
+
+namespace {
+
+constexpr const char* cProdukt = "KV:Zazi 2009";
+
+void VisOpdateringsFejl(const std::string& message) {
+  TVisFejlInfo window;
+  SetErrorText(window, message);
+  window.ShowModal();
+}
+
+}  // namespace
+
+bool RunOpdateringskontrol(bool manual, const THentUrl& hent) {
+  const std::string vaert = OpdateringsVaert();
+  if (vaert.empty()) {
+    if (manual) VisOpdateringsFejl(cIngenOpdateringsVaert);
+    return !manual;
+  }
+  TZediVers vers;
+  TVersionKontrol kontrol(&vers);
+  kontrol.StorageKind = 0;
+  kontrol.Vaert = vaert;
+  if (hent) kontrol.HentUrl = hent;
+  bool upToDate = true;
+  try {
+    std::unique_ptr<TfPopup> notice(CreateForm<TfPopup>(nullptr));
+    notice->ShowMsg("Opdateringskontrol...");
+    upToDate = kontrol.CheckVersion(manual);
+  } catch (const std::exception& e) {
+    VisOpdateringsFejl(e.what());
+    return false;
+  }
+  const std::string own = GetFileVersionStr("");
+  if (!upToDate && kontrol.VersionInfo()) {
+    TVisVersionsInfo window;
+    SetVersionTexts(window, kontrol.VersionInfo()->Version, cProdukt, own, OpdateringsHjemmeside());
+    window.ShowModal();
+  } else if (upToDate && manual) {
+    ShowInfo("Programpakken " + std::string(cProdukt) + " version " + own +
+             " er seneste version. Opdatering er derfor ikke påkrævet.");
+  }
+  return true;
+}
+
+void StoreVersionSchedule() {
+  TZediVers vers;
+  TVersionKontrol kontrol(&vers);
+  kontrol.StorageKind = 0;
+  try {
+    kontrol.StoreSchedule();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  }
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "taxmodule/verctrl.h"
+
 // The settings file KV.INI of the program's settings folder.
 std::string KvIniFile();
 
@@ -28,3 +30,15 @@ bool ResolveKommuneFraPostnr(const std::string& fileName, TPrvdStamdataObj& stam
 
 // The customer chosen last ("DefaultSetting"/"Kunde"), empty when not set.
 std::string GetDefaultKunde();
+
+// The maker's web server of the update check and the web address the newer-version window
+// names: KV.INI, section "Opdateringskontrol", keys "Vaert" and "Hjemmeside"; empty when unset.
+std::string OpdateringsVaert();
+std::string OpdateringsHjemmeside();
+// The update check (Manual: from the menu, forced, and the newest version is told too), with a
+// notice while it runs and the windows of its outcome. Without a web server set, the automatic
+// check does nothing and the manual one tells why. False when the check failed (its error window
+// shown); errors never leave it. Hent: the download; the system's by default.
+bool RunOpdateringskontrol(bool manual, const THentUrl& hent = {});
+// Asks for the schedule of the automatic check and stores it.
+void StoreVersionSchedule();

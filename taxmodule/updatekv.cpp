@@ -1,0 +1,56 @@
+// The settings of the update check.
+#include "taxmodule/updatekv.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/ui/application.h"
+#include "taxmodule/verctrl.h"
+
+TfrmUpdateKV::TfrmUpdateKV(QWidget* owner) : TfOIBaseDialog(owner) {
+  SetName("frmUpdateKV");
+  SetCaption("Indstillinger for opdateringskontrol");
+  SetBorderStyle(TBorderStyle::bsDialog);
+  HelpContext = 11100;
+  DialogPos->SavePosition = false;  // always in the middle of the screen
+  rdgrpVaelgInterval = new QGroupBox("Hyppighed", this);
+  rdgrpVaelgInterval->setObjectName("rdgrpVaelgInterval");
+  rdgrpVaelgInterval->setGeometry(8, 8, 249, 169);
+  FGroup = new QButtonGroup(this);
+  btnOk = new QPushButton("Ok", this);
+  btnOk->setDefault(true);
+  btnAnnuller = new QPushButton("Annuller", this);
+  btnHjaelp = new QPushButton("Hjælp", this);
+  int x = 8;
+  for (QPushButton* b : {btnOk, btnAnnuller, btnHjaelp}) {
+    b->setGeometry(x, 186, 75, 25);
+    x += 87;
+  }
+  connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrOk); });
+  connect(btnAnnuller, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
+  connect(btnHjaelp, &QPushButton::clicked, this,
+          [this] { Application().HelpCommand(THelpCommand::Context, HelpContext); });
+  const QRect work = WorkArea();
+  const int width = 265, height = 220;
+  SetBounds(work.x() + (work.width() - width) / 2, work.y() + (work.height() - height) / 2, width, height);
+}
+
+void TfrmUpdateKV::setData(int index) {
+  for (QRadioButton* r : Items) delete r;
+  Items.clear();
+  const std::vector<std::string> texts = TVersionKontrol::GetScheduleTexts();
+  int y = 20;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    auto* r = new QRadioButton(QString::fromStdString(texts[i]), rdgrpVaelgInterval);
+    r->setGeometry(10, y, 229, 20);
+    r->show();
+    y += 24;
+    FGroup->addButton(r, static_cast<int>(i));
+    Items.push_back(r);
+  }
+  if (index >= 0 && index < static_cast<int>(Items.size())) Items[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+int TfrmUpdateKV::getData() const { return FGroup->checkedId(); }
