@@ -5,7 +5,12 @@
 #include "base/regini.h"
 #include "taxmodule/updatekv.h"
 
-std::string TZediVers::GetProgramVersion() { return GetFileVersionStr(""); }
+std::string TZediVers::GetProgramVersion() {
+  uint16_t major, minor, release, build;
+  // Without a version every published one would compare as older: no answer is no comparison.
+  if (!GetBuildInfo("", major, minor, release, build)) throw Exception("Programfilens version kan ikke læses");
+  return GetFileVersionStr("");
+}
 
 uint8_t TZediVers::AskSchedule() {
   int32_t stored = ReadIntSetting(0, "", 1, "VersionKontrol", "Schedule", GetIniFileName(),

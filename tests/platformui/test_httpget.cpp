@@ -46,6 +46,7 @@ struct TGetCase {
   std::string Body;
   bool Complete;
 };
+void PrintTo(const TGetCase& c, std::ostream* os) { *os << c.Name; }
 
 class HttpGetTest : public ::testing::TestWithParam<TGetCase> {
 protected:
