@@ -10,6 +10,7 @@
 #include "data/kommunedata.h"
 #include "data/kommunenr.h"
 #include "data/stamdata.h"
+#include "platform/desktopfiles.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 
@@ -147,3 +148,5 @@ bool ResolveKommuneFraPostnr(const std::string& fileName, TPrvdStamdataObj& stam
   }
   return SaveStamdataToFile(fileName, stamdata);
 }
+
+std::string GetStartMenuProgramsDir(bool allUsers) { return PlatformApplicationsFolder(allUsers); }

@@ -28,3 +28,7 @@ bool ResolveKommuneFraPostnr(const std::string& fileName, TPrvdStamdataObj& stam
 
 // The customer chosen last ("DefaultSetting"/"Kunde"), empty when not set.
 std::string GetDefaultKunde();
+
+// The folder of the desktop's program menu of all users or of the current user (the
+// applications folder of platform/desktopfiles.h).
+std::string GetStartMenuProgramsDir(bool allUsers);
