@@ -26,14 +26,29 @@ namespace {
 // A package larger than this is no package (the desktop's own is about 2 MB).
 constexpr std::uintmax_t cMaxPackageSize = 32u << 20;
 
-std::string Env(const char* name) {
+// A folder named by an environment variable, without a trailing "/"; empty when unset.
+std::string EnvFolder(const char* name) {
   const char* v = std::getenv(name);
-  return v && *v ? std::string(v) : std::string();
-}
-
-std::string NoTrailingSlash(std::string s) {
+  std::string s = v ? v : "";
   while (s.size() > 1 && s.back() == '/') s.pop_back();
   return s;
+}
+
+// The folders of $XDG_DATA_DIRS, or the desktop's default list.
+std::vector<std::string> DataDirs() {
+  std::string dirs = EnvFolder("XDG_DATA_DIRS");
+  if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    std::string d = dirs.substr(start, end - start);
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    if (!d.empty() && std::find(out.begin(), out.end(), d) == out.end()) out.push_back(d);
+    start = end + 1;
+  }
+  if (out.empty()) out.push_back("/usr/local/share");
+  return out;
 }
 
 std::string Trim(std::string_view s) {
@@ -216,36 +231,19 @@ void RunQuietly(const char* tool, const std::string& arg) {
 }  // namespace
 
 std::string PlatformDesktopDataFolder(bool allUsers) {
-  const std::string over = Env("KV_DESKTOP_DIR");
-  if (!over.empty()) return NoTrailingSlash(over) + (allUsers ? "/all" : "/user");
-  if (!allUsers) return PlatformDataFolder();
-  std::string dirs = Env("XDG_DATA_DIRS");
-  if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::string d = NoTrailingSlash(dirs.substr(start, end - start));
-    if (!d.empty()) return d;
-    start = end + 1;
-  }
-  return "/usr/local/share";
+  const std::string over = EnvFolder("KV_DESKTOP_DIR");
+  if (!over.empty()) return over + (allUsers ? "/all" : "/user");
+  return allUsers ? DataDirs().front() : PlatformDataFolder();
 }
 
 std::vector<std::string> PlatformDesktopDataFolders() {
   std::vector<std::string> folders{PlatformDesktopDataFolder(false)};
-  if (!Env("KV_DESKTOP_DIR").empty()) {
+  if (!EnvFolder("KV_DESKTOP_DIR").empty()) {
     folders.push_back(PlatformDesktopDataFolder(true));
     return folders;
   }
-  std::string dirs = Env("XDG_DATA_DIRS");
-  if (dirs.empty()) dirs = "/usr/local/share:/usr/share";
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    const std::string d = NoTrailingSlash(dirs.substr(start, end - start));
-    if (!d.empty() && std::find(folders.begin(), folders.end(), d) == folders.end()) folders.push_back(d);
-    start = end + 1;
-  }
+  for (const std::string& d : DataDirs())
+    if (std::find(folders.begin(), folders.end(), d) == folders.end()) folders.push_back(d);
   return folders;
 }
 
