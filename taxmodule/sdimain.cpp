@@ -532,7 +532,8 @@ void TMainForm::CreateStartMenuShortcut() {
   e.Set("Path", ProgramFolder());
   e.Set("Terminal", "false");
   const std::string alle = GetStartMenuProgramsDir(true);
-  if (!(PlatformFolderExists(alle) && !PlatformFolderWritable(alle)) &&
+  auto readOnly = [](const std::string& f) { return PlatformFolderExists(f) && !PlatformFolderWritable(f); };
+  if (!readOnly(alle) && !readOnly(alle + cGenvejMappe) &&
       PlatformWriteDesktopEntry(alle + cGenvejMappe + cGenvejFil, e))
     return;
   if (PlatformWriteDesktopEntry(GetStartMenuProgramsDir(false) + cGenvejMappe + cGenvejFil, e)) return;

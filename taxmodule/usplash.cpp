@@ -56,6 +56,7 @@ void TfSplash::FormHide() {
 void KeepMessagesGoing(int ms) {
   QTimer deadline;
   deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
   deadline.start(ms);
   while (deadline.isActive())
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);

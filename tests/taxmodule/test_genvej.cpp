@@ -55,25 +55,26 @@ TEST_F(ShellTest, ShortcutMadeWhereItCanBe) {
   MakeForm();
   struct {
     const char* Name;
-    bool AllReadOnly, AllBlocked, UserBlocked;
+    const char* ReadOnly;  // below all users' folder; nullptr: none
+    bool AllBlocked, UserBlocked;
     bool InAll, InUser, Told;
   } const cases[] = {
-      {"all users", false, false, false, true, false, false},
-      {"all users' folder read-only", true, false, false, false, true, false},
-      {"all users' folder cannot be made", false, true, false, false, true, false},
-      {"neither", false, true, true, false, false, true},
+      {"all users", nullptr, false, false, true, false, false},
+      {"all users' menu read-only", "applications", false, false, false, true, false},
+      {"all users' program folder read-only", "applications/KV_Programmer", false, false, false, true, false},
+      {"all users' folder cannot be made", nullptr, true, false, false, true, false},
+      {"neither", nullptr, true, true, false, false, true},
   };
   const std::string desktop = Dir.Sandbox.Dir.File("desktop");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     std::error_code ec;
-    fs::permissions(desktop, fs::perms::owner_all, fs::perm_options::add, ec);
-    if (fs::exists(desktop + "/all/applications")) chmod((desktop + "/all/applications").c_str(), 0755);
     fs::remove_all(desktop, ec);
     fs::create_directories(desktop);
-    if (c.AllReadOnly) {
-      fs::create_directories(desktop + "/all/applications");
-      chmod((desktop + "/all/applications").c_str(), 0555);
+    const std::string readOnly = c.ReadOnly ? desktop + "/all/" + c.ReadOnly : std::string();
+    if (c.ReadOnly) {
+      fs::create_directories(readOnly);
+      chmod(readOnly.c_str(), 0555);
     }
     if (c.AllBlocked) WriteFileBytes(desktop + "/all", "");
     if (c.UserBlocked) WriteFileBytes(desktop + "/user", "");
@@ -93,7 +94,7 @@ TEST_F(ShellTest, ShortcutMadeWhereItCanBe) {
       EXPECT_EQ(e.Get("Path"), ProgramFolder());
       EXPECT_EQ(e.Get("Type"), "Application");
     }
-    if (c.AllReadOnly) chmod((desktop + "/all/applications").c_str(), 0755);
+    if (c.ReadOnly) chmod(readOnly.c_str(), 0755);
   }
 }
 
