@@ -16,12 +16,12 @@ build: configure
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The tax module on the demo data folder (made on the first run); its settings stay in the demo
-# folder, so a run never touches the user's own.
+# The tax module on the demo data folder (made on the first run); its settings, menu entry and
+# file type stay in the demo folder, so a run never touches the user's own.
 DEMO ?= $(abspath $(BUILD))/demo
 run: build
 	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/kvdemo $(DEMO)
-	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/Kvskat09 /O=DEM /K=$(DEMO)/2009/10002.9D1 /W=4
+	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows KV_DESKTOP_DIR=$(DEMO)/desktop $(BUILD)/program/Kvskat09 /O=DEM /K=$(DEMO)/2009/10002.9D1 /W=4
 
 clean:
 	rm -rf $(BUILD)

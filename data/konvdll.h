@@ -27,8 +27,10 @@ using TOverfoerSingleDataProc = bool (*)(const char* initialer, const char* tilF
 using TOverfoerAlleVirkDataProc = bool (*)(const char* initialer, const char* tilFil, const char* fraFil);
 using TImportVirkDataFraKommaFilProc = bool (*)(const char* initialer, const char* tilFil,
                                                 const char* kommaFil);
+// EjendomNr counts from 1; EjendomRecord is the caller's 2009 property record, filled.
 using TOverfoerEjendomsRecordProc = bool (*)(const char* initialer, const char* tilFil,
-                                             const char* fraFil, int32_t ejendomNr);
+                                             const char* fraFil, uint16_t ejendomNr, int32_t konvMode,
+                                             void* ejendomRecord, void* ubrugt);
 using TOverfoerABL45ASaldoProc = bool (*)(const char* initialer, const char* tilFil, const char* fraFil);
 }
 

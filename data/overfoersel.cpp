@@ -40,6 +40,17 @@ std::string FindLastYearFile(const std::string& file) {
   return FileExists(other) ? other : std::string{};
 }
 
+std::vector<std::string> ListKundeFilerIAar(const std::string& stem, const std::string& dataRoot, int year) {
+  std::vector<std::string> names;
+  if (stem.empty()) return names;
+  const std::string folder = dataRoot + "/" + std::to_string(year) + "/";
+  for (int n = 1; n <= 9; ++n) {
+    const std::string name = stem + "." + std::to_string(year % 10) + "D" + std::to_string(n);
+    if (FileExists(folder + name)) names.push_back(name);
+  }
+  return names;
+}
+
 TOverfoersel::TOverfoersel(TKonvDLL& dll, IOverfoerselShell& shell) : Dll(dll), Shell(shell) {
   if (!Dll.Loaded()) Dll.LoadKonvDLL();
 }
@@ -148,8 +159,8 @@ bool TOverfoersel::TransferSourceLimitedLosses() {
   if (Shell.UseKundeliste()) {
     if (!FileExists(LastYearListFile("1"))) return false;
     std::vector<int> serials;
-    for (int n = 1; n <= 9; ++n)
-      if (FileExists(LastYearListFile(std::to_string(n)))) serials.push_back(n);
+    for (const std::string& name : ListKundeFilerIAar(KundeNr(), Shell.DataSti(), 2008))
+      serials.push_back(name.back() - '0');
     int serial = 1;
     if (serials.size() > 1) serial = Shell.VaelgLoebenr(serials, 2008, "kildeartsbegrænsede tab");
     if (serial < 1 || serial > 9) return false;

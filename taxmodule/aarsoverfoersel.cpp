@@ -3,6 +3,9 @@
 
 #include <memory>
 
+#include "base/prompt.h"
+#include "data/ejendomrec.h"
+#include "data/prvdlbnr.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/shellutil.h"
 #include "taxmodule/uloeblstdlg.h"
@@ -52,6 +55,81 @@ bool AutoOverfoerFraSidsteAar(TOverfoersel& overfoersel, int sourceYear, const s
   if (!IsOverfoerEjendomOn()) return false;
   if (sourceYear != 2008 && sourceYear != 2007) return false;
   return overfoersel.TransferProperty(sourceYear, sourceFile, targetFile);
+}
+
+namespace {
+
+// Unloads the library on every way out when it was loaded here.
+struct TKonvDLLRelease {
+  TKonvDLL& Dll;
+  bool Loaded;
+  ~TKonvDLLRelease() {
+    if (Loaded) Dll.FreeKonvDLL();
+  }
+};
+
+}  // namespace
+
+bool OverfoerEjendomFraTidligereAar(const std::string& initialer, const std::string& targetFile,
+                                    const std::string& sourceFile, TEjendomRec& ejendom,
+                                    TPrvdOverfoerselObj& overfoersel, int32_t flag, int sourceYear,
+                                    const std::string& yearDigit, uint16_t ejendomNr, TKonvDLL& dll,
+                                    bool useKundeliste, const std::string& dataRoot,
+                                    const TLoebenrDialog& dialog) {
+  const bool load = !dll.Loaded();
+  if (load) dll.LoadKonvDLL();
+  TKonvDLLRelease release{dll, load};
+  if (!dll.CheckKonvDLLVersion(KonvDLLVersion)) return false;
+  std::string source;
+  int year = 0;
+  std::string failure;
+  if (useKundeliste) {
+    year = sourceYear;
+    const std::string aar = std::to_string(year);
+    std::string name = targetFile.substr(targetFile.find_last_of('/') + 1);
+    const std::string stem = SplitKundeFilNavn(name).second;
+    const std::vector<std::string> files = ListKundeFilerIAar(stem, dataRoot, year);
+    if (files.empty()) {
+      ShowInfo("Der fandtes ingen kundedata at overføre fra " + aar);
+      return false;
+    }
+    char serial = 0;
+    if (files.size() == 1) {
+      const std::string path = dataRoot + "/" + aar + "/" + files[0];
+      if (!dll.EksisterEjendom(initialer.c_str(), path.c_str(), "")) {
+        ShowInfo("Der findes ingen ejendom i " + aar);
+        return false;
+      }
+      serial = files[0].back();
+    } else if (!VaelgLoebenr(files, serial, year, 1, dll, initialer, dataRoot, dialog)) {
+      ShowInfo("Der findes ingen ejendom i " + aar);
+      return false;
+    }
+    source = dataRoot + "/" + aar + "/" + stem + "." + std::to_string(year % 10) + "D" + serial;
+    failure = "Der er ikke overført Ejendomsdata";
+  } else {
+    if (yearDigit != "8" && yearDigit != "7") return false;
+    year = yearDigit == "8" ? 2008 : 2007;
+    source = sourceFile;
+    failure = "Der er ikke overført ejendomsdata";
+  }
+  bool ok = false;
+  try {
+    ok = dll.OverfoerEjendomsRecord(initialer.c_str(), targetFile.c_str(), source.c_str(), ejendomNr,
+                                    flag, &ejendom, nullptr);
+  } catch (...) {
+    ShowError(failure);
+    return false;
+  }
+  if (!ok) return false;
+  if (year == 2008) {
+    overfoersel.SidsteAar->SetValue(source);
+    overfoersel.SidsteZedi->SetValue(source);
+  } else {
+    overfoersel.ForrigeAar->SetValue(source);
+  }
+  SaveOverfoerselToFile(targetFile, overfoersel);
+  return true;
 }
 
 std::string TMainOverfoerselShell::OperatorInitialer() { return Form.Shell.OperatorInitialer; }

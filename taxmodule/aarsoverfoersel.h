@@ -3,12 +3,16 @@
 // the carry-over shell over the main window's open customer.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/konvdll.h"
 #include "data/overfoersel.h"
+
+struct TEjendomRec;
+class TPrvdOverfoerselObj;
 
 class TMainForm;
 
@@ -29,6 +33,19 @@ bool VaelgLoebenr(const std::vector<std::string>& files, char& chosen, int year,
 // for it; true when carried over (the caller then loads the customer again).
 bool AutoOverfoerFraSidsteAar(TOverfoersel& overfoersel, int sourceYear, const std::string& targetFile,
                               const std::string& sourceFile);
+
+// One property of the customer's 2008 or 2007 file carried into Ejendom for the property entry.
+// TargetFile: the open customer's file in the data folder. With the customer list the source is
+// the customer's file of SourceYear under DataRoot (the user chooses among several serials);
+// without it SourceFile is the caller's choice and YearDigit ("8" or "7") names its year.
+// Flag and EjendomNr go to the library as they are. On success the source is recorded in
+// Overfoersel, which is then written to TargetFile.
+bool OverfoerEjendomFraTidligereAar(const std::string& initialer, const std::string& targetFile,
+                                    const std::string& sourceFile, TEjendomRec& ejendom,
+                                    TPrvdOverfoerselObj& overfoersel, int32_t flag, int sourceYear,
+                                    const std::string& yearDigit, uint16_t ejendomNr, TKonvDLL& dll,
+                                    bool useKundeliste, const std::string& dataRoot,
+                                    const TLoebenrDialog& dialog = VisLoebenrDialog);
 
 // The shell the carry-over works through: the main window's open customer.
 class TMainOverfoerselShell : public IOverfoerselShell {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -33,6 +34,7 @@
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
 #include "kit/ccalc.h"
+#include "platform/desktopfiles.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/ui/application.h"
@@ -40,7 +42,9 @@
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/linkthread.h"
 #include "taxmodule/linkwaitdlg.h"
+#include "taxmodule/fileassociations.h"
 #include "taxmodule/shellutil.h"
+#include "taxmodule/usplash.h"
 #include "taxmodule/vinduer.h"
 
 namespace fs = std::filesystem;
@@ -162,6 +166,11 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   }
 
   SkiftetBo.AllocDoedsboRecords();
+  Splash = CreateForm<TfSplash>(this);
+  if (RTParam().ShowSplash) {
+    Splash->show();
+    Splash->repaint();
+  }
   {
     bool warned = false, ok = true;
     WriteStrSetting(true, 0, "", 1, "ProgramInfo", "InstalledIn", true, "", "", "", ProgramFolder(),
@@ -175,6 +184,14 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   NyBackupEfterGem = true;
   Shell.OperatorInitialer.clear();
   StartMode = smStandard;
+  Splash->lblModul->setText(QString::fromUtf8("Skattemodul"));
+  Splash->lblFirma->setText(QString::fromStdString(RunValues().FirmaNavn));
+  Splash->Setup(GetFileVersionStr(""), 0);
+  if (RTParam().ShowSplash) {
+    // The pause lets the splash be read; the messages go on meanwhile.
+    KeepMessagesGoing(2000);
+    FreeSplash();
+  }
   std::string temp;
   SetTempFolderGlobal(temp);
   Locks.TempKundeFileName = temp;
@@ -331,6 +348,16 @@ void TMainForm::FirstActivate() {
       rt.StartMode.clear();
     }
   }
+  // An unattended batch run never stops at the question.
+  if (!BatchMode) {
+    if (!ShortcutExists() &&
+        ReadBoolSetting(0, "", 1, "ProgramInfo", "AskForShortCutCreation", "", "", "", false, true) &&
+        AskYesNo("Ønsker du at oprette en genvej i Start-menuen?"))
+      CreateStartMenuShortcut();
+    bool warned = false, ok = true;
+    WriteBoolSetting(true, 0, "", 1, "ProgramInfo", "AskForShortCutCreation", true, "", "", "", false,
+                     warned, ok);
+  }
   if (rt.HasSwitches && !rt.FromShell) {
     if (!rt.Operator.empty()) Shell.OperatorInitialer = Upper(rt.Operator.substr(0, 3));
     if (!rt.StartMode.empty()) {
@@ -341,6 +368,7 @@ void TMainForm::FirstActivate() {
   const bool aabnNavngivet = StartMode == smAabnNavngivet && !rt.KundeFil.empty();
   if (!aabnNavngivet && !BatchMode && Fabrikker.VisStartDialog) Fabrikker.VisStartDialog();
   EnableKundeMenus(false);
+  if (!rt.HasSwitches || rt.FromShell) FreeSplash();
   if ((!rt.HasSwitches || rt.FromShell) && Shell.OperatorInitialer.empty() && Fabrikker.Logon) {
     std::string initialer, navn;
     if (Fabrikker.Logon(initialer, navn)) {
@@ -356,8 +384,10 @@ void TMainForm::FirstActivate() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     return;
   }
+  RegisterKundeFileType('9', cProduktNavn, PlatformProgramFile(), true, "/K=\"%1\" /W=0 /S");
   if (rt.HasSwitches && !rt.FromShell && aabnNavngivet && !KundelisteMode) StartMode = smStandard;
   SkiftetBo.Clear();
+  FreeSplash();
   FirstActivation = false;
   ActOnStartMode();
   if (BatchMode) BatchBeregn();
@@ -494,6 +524,39 @@ void TMainForm::OvertagTopBundTekster() {
     const std::string maal = WithSlash(egen) + "Indstillinger/" + navn + "09.dat";
     if (PlatformFileExists(kilde) && !PlatformFileExists(FindFileNoCase(maal))) KopierKundeFil(kilde, maal);
   }
+}
+
+namespace {
+constexpr const char* cGenvejMappe = "/KV_Programmer";
+constexpr const char* cGenvejFil = "/KV Zazi 2009.desktop";
+}  // namespace
+
+bool TMainForm::ShortcutExists() {
+  for (bool allUsers : {false, true})
+    if (PlatformFileExists(GetStartMenuProgramsDir(allUsers) + cGenvejMappe + cGenvejFil)) return true;
+  return false;
+}
+
+void TMainForm::CreateStartMenuShortcut() {
+  TDesktopEntry e;
+  e.Set("Type", "Application");
+  e.Set("Name", "KV Zazi 2009");
+  e.Set("Exec", DesktopExecArg(PlatformProgramFile()));
+  e.Set("Path", ProgramFolder());
+  e.Set("Terminal", "false");
+  const std::string alle = GetStartMenuProgramsDir(true);
+  auto readOnly = [](const std::string& f) { return PlatformFolderExists(f) && !PlatformFolderWritable(f); };
+  if (!readOnly(alle) && !readOnly(alle + cGenvejMappe) &&
+      PlatformWriteDesktopEntry(alle + cGenvejMappe + cGenvejFil, e))
+    return;
+  if (PlatformWriteDesktopEntry(GetStartMenuProgramsDir(false) + cGenvejMappe + cGenvejFil, e)) return;
+  ShowInfo("Programmet kan ikke oprette en genvej. Opret evt. selv en genvej til programmet.");
+}
+
+void TMainForm::FreeSplash() {
+  if (!Splash) return;
+  Splash->hide();
+  delete Splash;
 }
 
 void TMainForm::BringToFront() {

@@ -22,6 +22,7 @@
 class QAction;
 class QMenu;
 class TfLinkWaitDlg;
+class TfSplash;
 struct TVinduesFabrikker;
 
 inline constexpr const char* cProgramTitel = "KV:Zazi 2009 Skattemodul";
@@ -100,6 +101,14 @@ public:
   std::string GetRipFileName();
   // Last year's page header and footer files into the settings folder, where none are yet.
   void OvertagTopBundTekster();
+  // The program's entry in the desktop's program menu: looked for in the current user's menu,
+  // then in all users'; made for all users unless their folder is read-only, else for the
+  // current user.
+  bool ShortcutExists();
+  void CreateStartMenuShortcut();
+  // The splash of the start; gone at the latest when the first activation is done.
+  QPointer<TfSplash> Splash;
+  void FreeSplash();
 
   // ---- Opening ----
   void miOpenClick() override;

@@ -13,6 +13,7 @@
 #include "data/kommunenr.h"
 #include "data/stamdata.h"
 #include "kit/upopup.h"
+#include "platform/desktopfiles.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "taxmodule/uverschk.h"
@@ -214,3 +215,5 @@ void StoreVersionSchedule() {
     ShowError(e.what());
   }
 }
+
+std::string GetStartMenuProgramsDir(bool allUsers) { return PlatformApplicationsFolder(allUsers); }

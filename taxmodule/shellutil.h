@@ -42,3 +42,6 @@ std::string OpdateringsHjemmeside();
 bool RunOpdateringskontrol(bool manual, const THentUrl& hent = {});
 // Asks for the schedule of the automatic check and stores it.
 void StoreVersionSchedule();
+// The folder of the desktop's program menu of all users or of the current user (the
+// applications folder of platform/desktopfiles.h).
+std::string GetStartMenuProgramsDir(bool allUsers);

@@ -8,6 +8,7 @@
 #include "base/numdate.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
+#include "base/regini.h"
 #include "data/helaar.h"
 #include "data/kommunedata.h"
 #include "data/kommunenr.h"
@@ -119,5 +120,9 @@ int main(int argc, char** argv) {
   f.StamData = nullptr;
   f.GemKundeFil = nullptr;
   form->SetDataChanged(false);
+  // A menu entry would lie in the demo folder, where no desktop looks: the demo does not ask.
+  bool warned = false, ok = true;
+  WriteBoolSetting(true, 0, "", 1, "ProgramInfo", "AskForShortCutCreation", true, "", "", "", false,
+                   warned, ok);
   return 0;
 }

@@ -48,15 +48,16 @@ private:
   std::optional<std::string> Old;
 };
 
-// Registry hives, the Windows folder, the user's data folder and the home folder in one
-// temporary folder.
+// Registry hives, the Windows folder, the user's data folder, the home folder and the desktop's
+// menu and file-type folders in one temporary folder.
 class TSettingsSandbox {
 public:
   TSettingsSandbox()
       : Registry("KV_REGISTRY_DIR", Dir.File("registry")),
         Windows("KV_WINDOWS_DIR", Dir.File("windows")),
         Data("XDG_DATA_HOME", Dir.File("share")),
-        Home("HOME", Dir.File("home")) {
+        Home("HOME", Dir.File("home")),
+        Desktop("KV_DESKTOP_DIR", Dir.File("desktop")) {
     std::filesystem::create_directories(Dir.Path / "windows");
     std::filesystem::create_directories(Dir.Path / "home");
   }
@@ -64,7 +65,7 @@ public:
   TTempDir Dir;
 
 private:
-  TEnvOverride Registry, Windows, Data, Home;
+  TEnvOverride Registry, Windows, Data, Home, Desktop;
 };
 
 // Puts another program file in place of the test executable for a scope.

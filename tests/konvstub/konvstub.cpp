@@ -25,7 +25,10 @@ KONV_EXPORT bool OverfoerSingleData(const char*, const char*, const char*, const
 }
 KONV_EXPORT bool OverfoerAlleVirkData(const char*, const char*, const char*) { return true; }
 KONV_EXPORT bool ImportVirkDataFraKommaFil(const char*, const char*, const char*) { return true; }
-KONV_EXPORT bool OverfoerEjendomsRecord(const char*, const char*, const char*, int32_t) { return true; }
+KONV_EXPORT bool OverfoerEjendomsRecord(const char*, const char*, const char*, uint16_t, int32_t, void*,
+                                        void*) {
+  return true;
+}
 #if !KONV_OMIT_LAST
 KONV_EXPORT bool OverfoerABL45ASaldo(const char*, const char*, const char*) { return true; }
 #endif

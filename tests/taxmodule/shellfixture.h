@@ -64,6 +64,10 @@ protected:
   void SetUp() override {
     EnsureQtApp();
     WriteCreateParseThread(false);
+    // The menu-entry question is asked by the tests that are about it.
+    bool warned = false, ok = true;
+    WriteBoolSetting(true, 0, "", 1, "ProgramInfo", "AskForShortCutCreation", true, "", "", "", false,
+                     warned, ok);
   }
   void TearDown() override { Form.reset(); }
 
