@@ -166,6 +166,9 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   }
 
   SkiftetBo.AllocDoedsboRecords();
+  // The automatic update check; the batch modes run unattended.
+  if (!BatchMode && !RunOpdateringskontrol(false)) StoreVersionSchedule();
+
   Splash = CreateForm<TfSplash>(this);
   if (RTParam().ShowSplash) {
     Splash->show();
@@ -242,9 +245,6 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   NulstilKundeData();
   EnableKundeMenus(false);
   OvertagTopBundTekster();
-
-  // The automatic update check; the batch modes run unattended.
-  if (!BatchMode && !RunOpdateringskontrol(false)) StoreVersionSchedule();
 
   if (ReadCreateParseThread()) {
     WriteCreateParseThread(false);
