@@ -97,6 +97,7 @@ std::vector<std::string> TVersionKontrol::GetScheduleTexts() {
 
 std::string TVersionKontrol::HttpGetText(const std::string& url) {
   THttpGetResult result;
+  errno = 0;
   if (!HentUrl(url, result)) {
     if (errno == ENODEV) throw Exception("Unable to initialize Wininet");
     throw Exception("Cannot open URL " + url);
