@@ -5,6 +5,7 @@
 
 #include "base/progpaths.h"
 #include "base/prompt.h"
+#include "platform/fileversion.h"
 #include "platform/instanceguard.h"
 #include "platform/ui/application.h"
 #include "platform/ui/instancechannel.h"
@@ -14,6 +15,9 @@
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
 #include "taxmodule/testkoersel.h"
+
+// 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
+KV_FILE_VERSION(2, 0, 3, 1);
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "shellfixture.h"
 #include "base/numdate.h"
 #include "taxcalc/referencetal.h"
+#include "base/progpaths.h"
+#include "data/konvdll.h"
 
 extern char** environ;
 
@@ -149,4 +151,11 @@ TEST_F(ProgramTest, SecondStartWithoutFileEndsSilently) {
   EXPECT_TRUE(TInstanceChannel::Exists("KVSKAT09", 1000));
   kill(first, SIGTERM);
   Wait(first, 10);
+}
+
+// The update check and the conversion library's check both rest on the program's own version.
+TEST(ProgramVersion, TextIsTheConversionLibrarysNumber) {
+  char expected[8];
+  std::snprintf(expected, sizeof expected, "%.2f", KonvDLLVersion);
+  EXPECT_EQ(GetFileVersionStr(KV_PROGRAM), expected);
 }
