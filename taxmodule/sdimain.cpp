@@ -43,6 +43,7 @@
 #include "taxmodule/linkthread.h"
 #include "taxmodule/linkwaitdlg.h"
 #include "taxmodule/fileassociations.h"
+#include "taxmodule/eksportdata.h"
 #include "taxmodule/shellutil.h"
 #include "taxmodule/usplash.h"
 #include "taxmodule/vinduer.h"
@@ -970,6 +971,7 @@ bool TMainForm::Beregn(bool forced) {
   bool result = BeregnPtr(forced);
   if (result) {
     TBusyScope travl;
+    EksportEfterBeregning();
     Beregnet = true;
   }
   const TStamdataRec& st = Session.StamData().Rec;
@@ -978,6 +980,18 @@ bool TMainForm::Beregn(bool forced) {
     if (IsSkiftetBoPerson(2, st.DodPerson, st.DodSkifte)) result = BeregnSkiftetBo(2);
   }
   return result;
+}
+
+void TMainForm::EksportEfterBeregning() {
+  const TPrvdZediKundeObj& z = Session.ZediKunde();
+  try {
+    AutoEksportData(Session, KundeFolder(), KundeFilIBrug(), z.KundeObj && z.KundeObj->AfhVirksomhedsmodul,
+                    z.AfhRegnskabsmodul);
+  } catch (const Exception& e) {
+    // The computation stands; only its export is missing.
+    ShowError("Eksportfilen " + eksportDataClass::GetEksportFilNavn(KundeFolder(), KundeFilIBrug()) +
+              " kunne ikke skrives: " + e.what());
+  }
 }
 
 bool TMainForm::BeregnSkiftetBo(int person) {

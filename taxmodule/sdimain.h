@@ -129,6 +129,8 @@ public:
   // The computation's set-up from the master data (the derived data), once the municipality
   // data are there.
   void InitBeregning();
+  // The export after a successful computation; a failed write is shown, the computation stands.
+  void EksportEfterBeregning();
   // The computation driver; replaceable (tests, later the full computation). ShowRemark: the
   // validation's remarks are shown. Exceptions of steps not built are reported by the callers.
   std::function<bool(bool showRemark)> Beregningsdriver;

@@ -16,6 +16,7 @@
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
+#include "taxmodule/eksportdata.h"
 #include "taxmodule/uverschk.h"
 #include "taxmodule/uvisversfejl.h"
 #include "taxmodule/zedivers.h"
@@ -119,6 +120,11 @@ bool UseKundeliste(int batchMode) {
     return ReadBoolSetting(0, "", 0, "Kundeliste", "BrugKundeliste", KvIniFile(), "Kundeliste",
                            "BrugKundeliste", false, true);
   return kv.ReadBool("Kundeliste", "BrugKundeliste", true);
+}
+
+void AutoEksportData(TKundeSession& session, const std::string& folder, const std::string& kundeFilNavn,
+                     bool afhVirksomhedsmodul, bool afhRegnskabsmodul) {
+  eksportDataClass(session, folder, kundeFilNavn, afhVirksomhedsmodul, afhRegnskabsmodul).Eksporter();
 }
 
 std::string GetDefaultKunde() {

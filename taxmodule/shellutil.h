@@ -1,6 +1,7 @@
 // Free routines beside the main window: the income year of a tax program by its name, the
 // registration of earlier years' installed programs, the customer file name's parts, and the
-// settings that say whether the customer list is used and which customer was chosen last.
+// settings that say whether the customer list is used and which customer was chosen last, and
+// the export after a computation.
 #pragma once
 
 #include <string>
@@ -27,6 +28,12 @@ bool UseKundeliste(int batchMode);
 // written to FileName. False when the write failed.
 class TPrvdStamdataObj;
 bool ResolveKommuneFraPostnr(const std::string& fileName, TPrvdStamdataObj& stamdata);
+
+// After a computation: the export of the computed customer in Session beside its file, when the
+// setting asks for it (eksportDataClass). A file that cannot be written raises EInOutError.
+class TKundeSession;
+void AutoEksportData(TKundeSession& session, const std::string& folder, const std::string& kundeFilNavn,
+                     bool afhVirksomhedsmodul, bool afhRegnskabsmodul);
 
 // The customer chosen last ("DefaultSetting"/"Kunde"), empty when not set.
 std::string GetDefaultKunde();
