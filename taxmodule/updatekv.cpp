@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/ui/application.h"
+#include "taxmodule/dlgknapper.h"
 #include "taxmodule/verctrl.h"
 
 TfrmUpdateKV::TfrmUpdateKV(QWidget* owner) : TfOIBaseDialog(owner) {
@@ -19,19 +19,13 @@ TfrmUpdateKV::TfrmUpdateKV(QWidget* owner) : TfOIBaseDialog(owner) {
   rdgrpVaelgInterval->setObjectName("rdgrpVaelgInterval");
   rdgrpVaelgInterval->setGeometry(8, 8, 249, 169);
   FGroup = new QButtonGroup(this);
-  btnOk = new QPushButton("Ok", this);
-  btnOk->setDefault(true);
-  btnAnnuller = new QPushButton("Annuller", this);
-  btnHjaelp = new QPushButton("Hjælp", this);
-  int x = 8;
-  for (QPushButton* b : {btnOk, btnAnnuller, btnHjaelp}) {
-    b->setGeometry(x, 186, 75, 25);
-    x += 87;
-  }
+  const TDlgKnapper knapper = MakeDlgKnapper(this, 8, 186, 87);
+  btnOk = knapper.OK;
+  btnAnnuller = knapper.Cancel;
+  btnHjaelp = knapper.Help;
+  btnOk->setText("Ok");
+  btnHjaelp->setText("Hjælp");
   connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrOk); });
-  connect(btnAnnuller, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
-  connect(btnHjaelp, &QPushButton::clicked, this,
-          [this] { Application().HelpCommand(THelpCommand::Context, HelpContext); });
   const QRect work = WorkArea();
   const int width = 265, height = 220;
   SetBounds(work.x() + (work.width() - width) / 2, work.y() + (work.height() - height) / 2, width, height);
