@@ -10,6 +10,7 @@
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/zediberegning.h"
+#include "../taxcalc/alletrin.h"
 
 namespace {
 
@@ -31,28 +32,6 @@ struct TTjenester : IStamTjenester {
   void CalcHelaarsBeloebPair(const char*, TFeltCelle&, int) override {}
 };
 
-struct TIntet : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, IPeriodeBeregning,
-                IVirkOrdning, IFaellesVirkTrin, ISenTrin, IUnderskud, IBidragsTal, IRestskat,
-                ISkattekort {
-  void UpdateZediSummer(TZediBeregning&) override {}
-  bool ValidateAlleData(TZediBeregning&, bool) override { return true; }
-  void Beregn(TZediBeregning&, int, TResultatPar&) override {}
-  void GemArbejdspost(TZediBeregning&) override {}
-  void FlytPersonKolonne(TZediBeregning&, int, int) override {}
-  void SetUnderskudRest(TZediBeregning&, int, double) override {}
-  double TillaegFraTrin(TZediBeregning&, int) override { return 0; }
-  void BeregnEjendomsvaerdiskat(TZediBeregning&, TResultatPar&) override {}
-  void BeregnPeriode(TZediBeregning&, uint16_t, TResultatPar&, TResultatPar&) override {}
-  void AfleverVirkOverfoersel(TZediBeregning&, int, const TResultatPar&) override {}
-  void OverfoerVirkOrdning(TZediBeregning&, uint16_t, uint16_t, TVirkZediAndel&, TVirkOverfoerselsPar&) override {}
-  void BeregnFaellesVirk(TZediBeregning&, TVirkZediAndel&) override {}
-  void BeregnSenTrin(TZediBeregning&, TResultatPar&) override {}
-  void ModregnUnderskud(TZediBeregning&, int) override {}
-  void BeregnBidragsTal(TZediBeregning&) override {}
-  void BeregnRestskat(TZediBeregning&, TResultatPar&) override {}
-  void BeregnSkattekort(TZediBeregning&, TResultatPar&) override {}
-};
-
 void Beregn(benchmark::State& state, uint8_t civilstand) {
   TKundeSession session;
   session.AllocGlobalRecords();
@@ -63,20 +42,7 @@ void Beregn(benchmark::State& state, uint8_t civilstand) {
   stam.FSamlevAegte = 1;
   stam.DodPerson = 1;
   stam.RegnskPerTil = EncodeDateNum(31, 12, 2009);
-  auto intet = std::make_shared<TIntet>();
-  TBeregningsTrin trin;
-  trin.Summer = intet;
-  trin.Validering = intet;
-  trin.Kerne = intet;
-  trin.Ejendomsvaerdiskat = intet;
-  trin.Periode = intet;
-  trin.VirkOrdning = intet;
-  trin.FaellesVirk = intet;
-  trin.SenTrin = intet;
-  trin.Underskud = intet;
-  trin.BidragsTal = intet;
-  trin.Restskat = intet;
-  trin.Skattekort = intet;
+  const TBeregningsTrin trin = AlleTrin(std::make_shared<TIntetTrin>());
   TZediBeregning b(session, stam, StandardAarTabeller(), std::make_shared<TTjenester>(), trin);
   for (auto _ : state) benchmark::DoNotOptimize(b.RunZediBeregning(true));
 }

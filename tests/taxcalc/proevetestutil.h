@@ -17,6 +17,7 @@
 #include "data/stamdatarec.h"
 #include "taxcalc/zediberegning.h"
 #include "alletrin.h"
+#include "kernetestutil.h"
 
 namespace proeve {
 
@@ -24,17 +25,10 @@ namespace proeve {
 inline constexpr int cPuljeBlok = 30;
 
 // Services that write the session they answer for, as the customer-data services do.
-struct TProeveTjenester : IStamTjenester {
+struct TProeveTjenester : TKerneTjenester {
   explicit TProeveTjenester(TKundeSession* s) : S(s) {}
   TKundeSession* S;
-  int32_t Dage[2] = {365, 365};
 
-  int32_t GetLiableDays(int p) override { return Dage[p - 1]; }
-  int32_t CalcLiableMonths(int p) override { return Dage[p - 1] == 365 ? 12 : 6; }
-  bool HarDelaarsDage(int p) override { return Dage[p - 1] != 365; }
-  bool IsPartYearToConvert(int) override { return false; }
-  bool IsPartYearEnteredAsHelaar(int) override { return false; }
-  int32_t TaelKirkeDage(int) override { return 365; }
   int GetAlderFromCpr(uint16_t, const std::string&) override { return 40; }
   int GetPensionsalder(const std::string&) override { return 65; }
   TKommuneSatser GetKommuneSatser(bool, int16_t) override { return {101, 0, 0.8, 25.0, "Testrup"}; }
@@ -55,9 +49,7 @@ struct TProeveTjenester : IStamTjenester {
 // 30 % of the capital income, less 33 % of the deductions, plus 10 % of the other slot's personal
 // income for spouses taxed jointly, plus 1 000 for every earlier run whose trace it finds. The
 // personal income is the set-up's (or the trial amount) plus fields 1201 and 0250 less 0449.
-struct TProeveTrin : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, IPeriodeBeregning,
-                     IVirkOrdning, IFaellesVirkTrin, ISenTrin, IUnderskud, IBidragsTal, IRestskat,
-                     ISkattekort {
+struct TProeveTrin : TIntetTrin {
   int Koersler = 0;
   int Kontroller = 0;
   bool Gyldig = true;
@@ -78,7 +70,6 @@ struct TProeveTrin : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, 
     return b.Grundlag.PersonligIndkomst[s - 1] + Felt(b, "1201", p) + Felt(b, "0250", p) - Felt(b, "0449", p);
   }
 
-  void UpdateZediSummer(TZediBeregning&) override {}
   bool ValidateAlleData(TZediBeregning&, bool) override {
     ++Kontroller;
     return Gyldig && (UgyldigFra == 0 || Kontroller < UgyldigFra);
@@ -104,24 +95,11 @@ struct TProeveTrin : IZediSummer, IValidering, IZediKerne, IEjendomsvaerdiskat, 
     spor[0] += 1;
     b.Kunde.Kunde().RecInd.Belob("0364").At(1, 2).Bel += 7;
   }
-  void GemArbejdspost(TZediBeregning&) override {}
-  void FlytPersonKolonne(TZediBeregning&, int, int) override {}
-  void SetUnderskudRest(TZediBeregning&, int, double) override {}
-  double TillaegFraTrin(TZediBeregning&, int) override { return 0; }
-  void BeregnEjendomsvaerdiskat(TZediBeregning&, TResultatPar&) override {}
-  void BeregnPeriode(TZediBeregning&, uint16_t, TResultatPar&, TResultatPar&) override {}
-  void AfleverVirkOverfoersel(TZediBeregning&, int, const TResultatPar&) override {}
-  void OverfoerVirkOrdning(TZediBeregning&, uint16_t, uint16_t, TVirkZediAndel&, TVirkOverfoerselsPar&) override {}
-  void BeregnFaellesVirk(TZediBeregning&, TVirkZediAndel&) override {}
-  void BeregnSenTrin(TZediBeregning&, TResultatPar&) override {}
-  void ModregnUnderskud(TZediBeregning&, int) override {}
-  void BeregnBidragsTal(TZediBeregning&) override {}
   void BeregnRestskat(TZediBeregning& b, TResultatPar& res) override {
     // The labour-market contribution of the salary that carries it.
     for (int p = 1; p <= 2; ++p) res[p].AMBidragIAlt = 0.08 * Felt(b, "1201", p);
     if (EfterKoersel) EfterKoersel(b);
   }
-  void BeregnSkattekort(TZediBeregning&, TResultatPar&) override {}
 };
 
 template <class T>
