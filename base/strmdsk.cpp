@@ -46,6 +46,45 @@ private:
   int32_t Size = 0;
 };
 
+// The bytes of a file being edited: the in-place operations run here, and the result replaces the
+// file in one step.
+class TMemDskFile : public TDskFile {
+public:
+  int32_t BlockRead(void* dest, int32_t count) override {
+    const int32_t n = std::max(0, std::min(count, FileSize() - Pos));
+    if (n > 0) std::memcpy(dest, Bytes.data() + Pos, static_cast<size_t>(n));
+    Pos += n;
+    return n;
+  }
+  int32_t BlockWrite(const void* source, int32_t count) override {
+    if (count <= 0) return 0;
+    if (static_cast<int64_t>(Pos) + count > std::numeric_limits<int32_t>::max()) throw EInOutError(EFBIG);
+    if (Pos + count > FileSize()) Bytes.resize(static_cast<size_t>(Pos + count));
+    std::memcpy(Bytes.data() + Pos, source, static_cast<size_t>(count));
+    Pos += count;
+    return count;
+  }
+  void Seek(int32_t pos) override {
+    if (pos < 0) throw EInOutError(EINVAL);
+    Pos = pos;
+  }
+  int32_t FilePos() override { return Pos; }
+  int32_t FileSize() override { return static_cast<int32_t>(Bytes.size()); }
+  void Truncate() override { Bytes.resize(static_cast<size_t>(std::min(Pos, FileSize()))); }
+  std::string Bytes;
+
+private:
+  int32_t Pos = 0;
+};
+
+// The Danish text of a file the user has no right to open.
+std::string NoAccessText(const std::string& fileName) {
+  return "Der er ikke adgang til filen " + fileName +
+         ": filens eller mappens rettigheder tillader det ikke for denne bruger.";
+}
+
+bool IsNoAccess(int code) { return code == EACCES || code == EPERM; }
+
 std::string TraceDashes(std::string s) {
   for (char& c : s)
     if (c != ' ') c = '-';
@@ -172,9 +211,20 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     throw ESDFileNotFound(std::string(LineBreak) + "OpenReadStrm: " + "File not found:" + LineBreak + fileName +
                           LineBreak);
   if (Mode != ModeClosed) throw ESDIsOpen("OpenReadStrm: Stream already open");
+  // A FIFO or a device would hang the open or feed it endless bytes.
+  const auto kind = std::filesystem::status(fileName, ec).type();
+  if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::directory)
+    throw ESDOtherError("OpenReadStrm: Not a regular file:" + fileName);
   auto f = std::make_unique<TUntypedDskFile>();
   f->F.Assign(fileName);
-  if (!ResetShared(f->F, 1, ShareMode, ReadRetry)) {
+  bool opened = false;
+  try {
+    opened = ResetShared(f->F, 1, ShareMode, ReadRetry);
+  } catch (const ERunError& e) {
+    if (IsNoAccess(e.Code)) throw ESDNoAccess(NoAccessText(fileName));
+    throw;
+  }
+  if (!opened) {
     switch (FileResult) {
       case 0: throw ESDOtherError("OpenReadStrm: Resetfile=false,FileResult=FileOk");
       case 1: throw ESDFileInUse("OpenReadStrm: File in use");
@@ -183,6 +233,7 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     }
   }
   DskFile = std::move(f);
+  FileName = fileName;
   try {
     OpenFileSize = DskFile->FileSize();
     Mode = ModeRead;
@@ -191,7 +242,12 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     CloseFile();
     throw ESDReadError("OpenReadStrm: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
   }
-  ReadTail();
+  try {
+    ReadTail();
+  } catch (...) {
+    CloseFile();
+    throw;
+  }
 }
 
 bool TStrmDskObj::OpenUpdateStrm(const std::string& fileName, uint8_t shareMode) {
@@ -209,7 +265,14 @@ void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
   if (std::filesystem::exists(fileName, ec)) {
     held = std::make_unique<TUntypedDskFile>();
     held->F.Assign(fileName);
-    if (!ResetShared(held->F, 1, 7, WriteRetry)) {
+    bool opened = false;
+    try {
+      opened = ResetShared(held->F, 1, 7, WriteRetry);
+    } catch (const ERunError& e) {
+      if (IsNoAccess(e.Code)) throw ESDNoAccess(NoAccessText(fileName));
+      throw;
+    }
+    if (!opened) {
       switch (FileResult) {
         case 0: throw ESDOtherError("OpenWriteStrm: ReWritefile=false,FileResult=FileOk");
         case 1: throw ESDFileInUse("OpenWriteStrm: File in use");
@@ -221,8 +284,11 @@ void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
   auto out = std::make_unique<TReplacementFile>();
   if (!out->Open(fileName)) {
     const int err = out->Writer.Error();
+    if (IsNoAccess(err)) throw ESDNoAccess(NoAccessText(fileName));
+    if (err == EINVAL) throw ESDOtherError("OpenWriteStrm: Not a regular file:" + fileName);
     throw ERunError(err == ENOENT ? 3 : err);  // 3: the folder is missing
   }
+  FileName = fileName;
   HeldFile = std::move(held);
   DskFile = std::move(out);
   WriteFailed = false;
@@ -325,34 +391,35 @@ void TStrmDskObj::RewriteHeaderStr(const std::string& fileName, const std::strin
   ShareMode = 11;
   BufSize = 0;
   try {
-    OpenReadOnly(fileName);
-    TStrmHeadRec rec{};
-    int32_t got = 0;
-    try {
-      Buffer->ReadBuf(&rec, sizeof rec, got);
-    } catch (const EInOutError& e) {
-      throw ESDReadError("TStrmDskObj.RewriteHeaderStr: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
-    }
-    if (got != static_cast<int32_t>(sizeof rec))
-      throw ESDInvalidHeader("TStrmDskObj.RewriteHeaderStr: Invalid stream header");
-    const std::string bytes = Utf8ToCp1252(Cp1252Truncate(userStr, 255));
-    std::memset(rec.UserStr, 0, sizeof rec.UserStr);
-    rec.UserStrLen = static_cast<uint8_t>(bytes.size());
-    std::memcpy(rec.UserStr, bytes.data(), bytes.size());
-    // The rest of the file is copied as it stands; the tail keeps its place because the header
-    // keeps its size.
-    const int32_t size = DskFile->FileSize();
-    ReplaceFile(fileName, 0, static_cast<int32_t>(sizeof rec), size,
-                [&] { Write(&rec, sizeof rec); }, "TStrmDskObj.RewriteHeaderStr", false);
-    Header = rec;
+    EditFile(fileName, "TStrmDskObj.RewriteHeaderStr", [&] {
+      PutUserStr(userStr);
+      return true;
+    });
   } catch (...) {
-    CloseFile();
     BufSize = oldBuf;
     ShareMode = oldShare;
     throw;
   }
   BufSize = oldBuf;
   ShareMode = oldShare;
+}
+
+// Replaces the user string of the header of the file being edited, keeping its id and version.
+void TStrmDskObj::PutUserStr(const std::string& userStr) {
+  Buffer.reset();
+  TStrmHeadRec rec{};
+  DskFile->Seek(0);
+  if (DskFile->BlockRead(&rec, sizeof rec) != static_cast<int32_t>(sizeof rec))
+    throw ESDInvalidHeader("TStrmDskObj.RewriteHeaderStr: Invalid stream header");
+  const std::string bytes = Utf8ToCp1252(Cp1252Truncate(userStr, 255));
+  std::memset(rec.UserStr, 0, sizeof rec.UserStr);
+  rec.UserStrLen = static_cast<uint8_t>(bytes.size());
+  std::memcpy(rec.UserStr, bytes.data(), bytes.size());
+  // The tail keeps its place because the header keeps its size.
+  DskFile->Seek(0);
+  DskFile->BlockWrite(&rec, sizeof rec);
+  Header = rec;
+  MakeBuffer(TBuffDskObj::ReadMode);
 }
 
 // ---- raw transfer ----
@@ -553,12 +620,18 @@ bool TStrmDskObj::ReadTail() {
     pos = Buffer->GetPos();
     TStrmTailRec rec{};
     const int32_t size = Buffer->GetFileSize();
-    if (ReadTrailer(rec) && rec.TailPos >= 0 && rec.TailPos <= size - static_cast<int32_t>(sizeof rec)) {
+    const bool has = ReadTrailer(rec);
+    if (RefuseDamage) {
+      CheckTail(size, rec, has);
+    } else if (has && rec.TailPos >= 0 && rec.TailPos <= size - static_cast<int32_t>(sizeof rec)) {
       Buffer->Seek(rec.TailPos);
       Tail = ReadNextIDAs<TStrmTail>(120);
     } else {
       Tail = std::make_unique<TStrmTail>();
     }
+  } catch (const ESDDamagedFile&) {
+    Tail = std::make_unique<TStrmTail>();
+    throw;
   } catch (const std::exception&) {
     Tail = std::make_unique<TStrmTail>();
     ok = false;
@@ -569,6 +642,41 @@ bool TStrmDskObj::ReadTail() {
     ok = false;
   }
   return ok;
+}
+
+void TStrmDskObj::Damaged(int32_t offset, const std::string& what) {
+  throw ESDDamagedFile("TStrmDskObj.ReadTail: Damaged file " + FileName + " at offset " + std::to_string(offset) +
+                           ": " + what,
+                       offset);
+}
+
+// The tail of a file that must have one whenever it holds records: read whole, ending at the end
+// of the file, with every bookmark inside the records.
+void TStrmDskObj::CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrailer) {
+  constexpr int32_t head = static_cast<int32_t>(sizeof(TStrmHeadRec));
+  constexpr int32_t trailer = static_cast<int32_t>(sizeof(TStrmTailRec));
+  Tail = std::make_unique<TStrmTail>();
+  if (size <= head && !hasTrailer) return;  // a header alone (or less): no records to lose
+  if (!hasTrailer) Damaged(std::max(0, size - trailer), "records without a tail");
+  if (rec.TailPos < head || rec.TailPos > size - trailer)
+    Damaged(size - 4, "tail position " + std::to_string(rec.TailPos) + " outside the records");
+  std::unique_ptr<TStrmTail> tail;
+  try {
+    Buffer->Seek(rec.TailPos);
+    tail = ReadNextIDAs<TStrmTail>(120);
+  } catch (const Exception& e) {
+    Damaged(rec.TailPos, std::string("tail cannot be read: ") + e.what());
+  }
+  const int32_t end = GetStrmPos();
+  if (end != size) Damaged(end, "the tail does not end at the end of the file");
+  TStrmBookMarks& marks = *tail->BookMarks;
+  for (int32_t i = 0; i < marks.GetCount(); ++i) {
+    const TStrmBookMark* m = marks.GetBookMark(i);
+    if (m->Position < head || m->Position >= rec.TailPos)
+      Damaged(rec.TailPos, "bookmark " + m->GetName() + " points to offset " + std::to_string(m->Position) +
+                               ", outside the records");
+  }
+  Tail = std::move(tail);
 }
 
 bool TStrmDskObj::HasTail() {
@@ -646,123 +754,108 @@ int32_t TStrmDskObj::DeleteFileBlock(TDskFile& f, int32_t pos, int32_t size) {
   return size;
 }
 
-// Writes the open file's bytes 0..contentEnd without cutLen bytes at cutPos to a new file beside
-// it, lets append add records at its end, adds the tail (unless withTail is false, in which case
-// the copied bytes run to the end of the file), and renames the new file over the old one. The
-// stream is closed afterwards; on any failure the old file is left as it was.
-void TStrmDskObj::ReplaceFile(const std::string& fileName, int32_t cutPos, int32_t cutLen, int32_t contentEnd,
-                              const std::function<void()>& append, const char* meth, bool withTail) {
-  auto out = std::make_unique<TReplacementFile>();
-  if (!out->Open(fileName)) {
-    const int err = out->Writer.Error();
-    throw ESDWriteError(std::string(meth) + ": IO-error:" + std::to_string(err), err);
-  }
-  TReplacementFile* repl = out.get();
-  std::unique_ptr<TDskFile> old = std::move(DskFile);
+// Opens FileName exclusively (ShareMode as the caller set it), reads it whole into memory and lets
+// Edit change it there with the in-place operations; when Edit reports a change, the bytes replace
+// the file in one step, the old file held until the new one is in place. The stream is closed
+// afterwards; on any failure the old file is left as it was and the tail's bookmarks as they were.
+void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const std::function<bool()>& edit) {
+  OpenReadStrm(fileName, true);
+  auto saved = std::make_unique<TStrmBookMarks>();
+  Tail->BookMarks->CopyTo(*saved);
   try {
-    Buffer.reset();
-    std::vector<uint8_t> buf(65536);
-    auto copy = [&](int32_t from, int32_t to) {
-      old->Seek(from);
-      while (from < to) {
-        const int32_t want = std::min<int32_t>(to - from, static_cast<int32_t>(buf.size()));
-        const int32_t got = old->BlockRead(buf.data(), want);
-        if (got != want) throw EInOutError(EofCode);
-        repl->BlockWrite(buf.data(), got);
-        from += got;
-      }
-    };
-    if (cutPos == 0 && cutLen > 0 && !withTail) {
-      // A new front replaces the cut bytes.
-      DskFile = std::move(out);
-      MakeBuffer(TBuffDskObj::WriteMode);
-      append();
-      Buffer->Flush(false);
-      copy(cutLen, contentEnd);
-    } else {
-      copy(0, cutPos);
-      copy(cutPos + cutLen, contentEnd);
-      DskFile = std::move(out);
-      MakeBuffer(TBuffDskObj::WriteMode);
-      if (append) append();
-      Tail->TailPos = GetStrmPos();
-      Tail->Save(*this);
-      Buffer->Flush(false);
+    auto mem = std::make_unique<TMemDskFile>();
+    const int32_t size = DskFile->FileSize();
+    mem->Bytes.resize(static_cast<size_t>(size));
+    DskFile->Seek(0);
+    for (int32_t at = 0; at < size;) {
+      const int32_t got = DskFile->BlockRead(mem->Bytes.data() + at, size - at);
+      if (got <= 0) throw EInOutError(EofCode);
+      at += got;
     }
-    if (!repl->Writer.Commit()) throw EInOutError(repl->Writer.Error());
-  } catch (const EInOutError& e) {
-    DskFile.reset();
     Buffer.reset();
-    if (auto* u = dynamic_cast<TUntypedDskFile*>(old.get())) u->F.Close();
-    Mode = ModeClosed;
+    HeldFile = std::move(DskFile);
+    DskFile = std::move(mem);
+    MakeBuffer(TBuffDskObj::ReadMode);
+    if (edit()) {
+      if (Buffer && Buffer->GetMode() == TBuffDskObj::WriteMode) Buffer->Flush(false);
+      const std::string& bytes = static_cast<TMemDskFile&>(*DskFile).Bytes;
+      TAtomicFileWriter out;
+      if (!out.Open(fileName) || !out.Write(bytes.data(), bytes.size()) || !out.Commit())
+        throw EInOutError(out.Error());
+    }
+  } catch (const EInOutError& e) {
+    Tail->BookMarks = std::move(saved);
+    CloseFile();
+    if (IsNoAccess(e.ErrorCode)) throw ESDNoAccess(NoAccessText(fileName));
     throw ESDWriteError(std::string(meth) + ": IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
   } catch (...) {
-    DskFile.reset();
-    Buffer.reset();
-    if (auto* u = dynamic_cast<TUntypedDskFile*>(old.get())) u->F.Close();
-    Mode = ModeClosed;
+    Tail->BookMarks = std::move(saved);
+    CloseFile();
     throw;
   }
-  DskFile.reset();
-  Buffer.reset();
-  // The old file is let go only now: until the new one is in place nobody else may open it.
-  if (auto* u = dynamic_cast<TUntypedDskFile*>(old.get())) u->F.Close();
-  Mode = ModeClosed;
+  CloseFile();
 }
 
-namespace {
-// Restores the bookmarks of the stream's tail when an update fails.
-std::unique_ptr<TStrmBookMarks> CopyMarks(const TStrmBookMarks& marks) {
-  auto c = std::make_unique<TStrmBookMarks>();
-  marks.CopyTo(*c);
-  return c;
+// One block of the file being edited replaced (or added) by Header and Data: the old block is cut
+// out, the later ones move down, the new one comes last with the bookmark's MarkId, and the file
+// ends with the tail again.
+void TStrmDskObj::ReplaceBlock(const std::string& name, TStrmBookMarkHeader* header, const TObjStrmBase& data,
+                               const char* meth) {
+  MakeBuffer(TBuffDskObj::ReadMode);
+  const int32_t end = ContentEnd();
+  const int32_t index = Tail->BookMarks->IndexOfName(name);
+  int16_t markId = 0;
+  std::unique_ptr<TStrmBookMark> m;
+  int32_t blockLen = -1;
+  if (index < 0) {
+    if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail(2)");
+  } else {
+    Tail->BookMarks->Remove(index, blockLen, true, false, &m);
+    if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail(1)");
+    if (blockLen == -1) blockLen = end - m->Position;
+    if (m->Position < 0 || blockLen < 0 || m->Position > end - blockLen)
+      throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
+    markId = m->MarkId;
+  }
+  Buffer.reset();
+  DskFile->Seek(end);
+  DskFile->Truncate();
+  if (m) DeleteFileBlock(*DskFile, m->Position, blockLen);
+  MakeBuffer(TBuffDskObj::WriteMode);
+  Buffer->Seek(DskFile->FileSize());
+  AddBookMark(0, name)->MarkId = markId;
+  if (header) {
+    header->SetBookMarkStr(name);
+    header->Save(*this);
+  }
+  data.Save(*this);
+  Tail->TailPos = GetStrmPos();
+  Tail->Save(*this);
+  Buffer->Flush(false);
 }
-}  // namespace
 
 bool TStrmDskObj::UpdateBookMarkExt(const std::string& fileName, const std::string& name,
                                     TStrmBookMarkHeader* header, TObjStrmBase& data) {
   const char* meth = "TStrmDskObj.UpdateBookMarkExt";
   if (Mode != ModeClosed) throw ESDIsOpen("TStrmDskObj.UpdateBookMarkExt: Not in closed mode");
   ShareMode = 11;
-  OpenReadStrm(fileName, true);
-  std::unique_ptr<TStrmBookMarks> saved;
-  try {
-    saved = CopyMarks(*Tail->BookMarks);
-    const int32_t end = ContentEnd();
-    const int32_t index = Tail->BookMarks->IndexOfName(name);
-    int32_t cutPos = end, cutLen = 0;
-    int16_t markId = 0;
-    if (index < 0) {
-      if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail(2)");
-    } else {
-      std::unique_ptr<TStrmBookMark> m;
-      int32_t blockLen = -1;
-      Tail->BookMarks->Remove(index, blockLen, true, false, &m);
-      if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail(1)");
-      if (blockLen == -1) blockLen = end - m->Position;
-      if (m->Position < 0 || blockLen < 0 || m->Position > end - blockLen)
-        throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
-      cutPos = m->Position;
-      cutLen = blockLen;
-      markId = m->MarkId;
-    }
-    ReplaceFile(
-        fileName, cutPos, cutLen, end,
-        [&] {
-          AddBookMark(0, name)->MarkId = markId;
-          if (header) {
-            header->SetBookMarkStr(name);
-            header->Save(*this);
-          }
-          data.Save(*this);
-        },
-        meth, true);
-  } catch (...) {
-    if (saved) Tail->BookMarks = std::move(saved);
-    CloseFile();
-    throw;
-  }
+  EditFile(fileName, meth, [&] {
+    ReplaceBlock(name, header, data, meth);
+    return true;
+  });
   return true;
+}
+
+void TStrmDskObj::UpdateBookMarks(const std::string& fileName, const std::vector<TBlockUpdate>& blocks,
+                                  const std::string* userStr) {
+  const char* meth = "TStrmDskObj.UpdateBookMarkExt";
+  if (Mode != ModeClosed) throw ESDIsOpen("TStrmDskObj.UpdateBookMarkExt: Not in closed mode");
+  ShareMode = 11;
+  EditFile(fileName, meth, [&] {
+    for (const TBlockUpdate& b : blocks) ReplaceBlock(b.Name, b.Header, *b.Data, meth);
+    if (userStr) PutUserStr(*userStr);
+    return true;
+  });
 }
 
 bool TStrmDskObj::DeleteBookMark(const std::string& fileName, const std::string& name) {
@@ -770,31 +863,35 @@ bool TStrmDskObj::DeleteBookMark(const std::string& fileName, const std::string&
   if (Mode != ModeClosed) throw ESDIsOpen("TStrmDskObj.DeleteBookMark: Not in closed mode");
   const uint8_t oldShare = ShareMode;
   ShareMode = 11;
-  std::unique_ptr<TStrmBookMarks> saved;
+  bool found = false;
   try {
-    OpenReadWriteStrm(fileName);
-    const int32_t index = Tail->BookMarks->IndexOfName(name);
-    if (index < 0) {
-      CloseStrm();
-      ShareMode = oldShare;
-      return false;
-    }
-    saved = CopyMarks(*Tail->BookMarks);
-    std::unique_ptr<TStrmBookMark> m;
-    int32_t blockLen = -1;
-    Tail->BookMarks->Remove(index, blockLen, true, false, &m);
-    const int32_t end = ContentEnd();
-    if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail");
-    if (blockLen == -1) blockLen = end - m->Position;
-    if (m->Position < 0 || blockLen < 0 || m->Position > end - blockLen)
-      throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
-    ReplaceFile(fileName, m->Position, blockLen, end, nullptr, meth, true);
+    EditFile(fileName, meth, [&] {
+      const int32_t index = Tail->BookMarks->IndexOfName(name);
+      if (index < 0) return false;
+      found = true;
+      std::unique_ptr<TStrmBookMark> m;
+      int32_t blockLen = -1;
+      Tail->BookMarks->Remove(index, blockLen, true, false, &m);
+      const int32_t end = ContentEnd();
+      if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail");
+      if (blockLen == -1) blockLen = end - m->Position;
+      if (m->Position < 0 || blockLen < 0 || m->Position > end - blockLen)
+        throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
+      Buffer.reset();
+      DskFile->Seek(end);
+      DskFile->Truncate();
+      DeleteFileBlock(*DskFile, m->Position, blockLen);
+      MakeBuffer(TBuffDskObj::WriteMode);
+      Buffer->Seek(DskFile->FileSize());
+      Tail->TailPos = GetStrmPos();
+      Tail->Save(*this);
+      Buffer->Flush(false);
+      return true;
+    });
   } catch (...) {
-    if (saved) Tail->BookMarks = std::move(saved);
-    CloseFile();
     ShareMode = oldShare;
     throw;
   }
   ShareMode = oldShare;
-  return true;
+  return found;
 }

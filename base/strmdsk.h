@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "base/buffdsk.h"
 #include "base/exception.h"
@@ -40,6 +41,16 @@ class ESDFileNotFound : public ESDAccessError { public: using ESDAccessError::ES
 class ESDFileInUse : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
 class ESDOtherError : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
 class ESDInvalidHeader : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+// The user may not read or write the file (its or its folder's permissions): no conflict with
+// another user, so no open waits for it to pass.
+class ESDNoAccess : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+// A file that holds records but whose tail or named blocks cannot be what they claim; Offset is
+// where the damage shows.
+class ESDDamagedFile : public EStrmDskError {
+public:
+  ESDDamagedFile(const std::string& msg, int32_t offset) : EStrmDskError(msg), Offset(offset) {}
+  int32_t Offset;
+};
 
 class ESDIOError : public EStrmDskError {
 public:
@@ -150,10 +161,21 @@ public:
   bool HasTail();
   bool DeleteTail();
   bool WriteTail();
-  // Replace or add / remove one named block of a closed file. The new file is written beside the
-  // old one and renamed over it, so a failure or a crash leaves the old file whole.
+  // Replace or add / remove one named block of a closed file. The new file is built in memory and
+  // written beside the old one, which it replaces in one rename, so a failure or a crash leaves
+  // the old file whole.
   bool UpdateBookMarkExt(const std::string& fileName, const std::string& name,
                          TStrmBookMarkHeader* header, TObjStrmBase& data);
+  // Several blocks replaced or added in their order and, when UserStr is given, the header's user
+  // string replaced, as one replacement of the file: the bytes are those that UpdateBookMarkExt
+  // for each block and then RewriteHeaderStr would give.
+  struct TBlockUpdate {
+    std::string Name;
+    TStrmBookMarkHeader* Header = nullptr;
+    const TObjStrmBase* Data = nullptr;
+  };
+  void UpdateBookMarks(const std::string& fileName, const std::vector<TBlockUpdate>& blocks,
+                       const std::string* userStr);
   bool UpdateBookMark(const std::string& fileName, const std::string& name, TObjStrmBase& data) {
     return UpdateBookMarkExt(fileName, name, nullptr, data);
   }
@@ -162,6 +184,8 @@ public:
 
   uint8_t GetMode() const { return Mode; }
   const TStrmHeadRec& GetHeader() const { return Header; }
+  // The file last opened.
+  const std::string& GetFileName() const { return FileName; }
   TStrmTail& GetTail() { return *Tail; }
 
   uint8_t LoadIndent = 1;
@@ -171,6 +195,10 @@ public:
   int32_t OpenFileSize = 0;
   int32_t ReadRetry = 0;
   int32_t WriteRetry = 0;
+  // A file that holds records past its header but has no readable tail, or whose bookmarks point
+  // outside its records, is refused at open (ESDDamagedFile) instead of reading as a file without
+  // named blocks: a save over it would lose the blocks it still has.
+  bool RefuseDamage = false;
 
   // Deepest nesting of records a file may have; deeper input is rejected, not recursed into.
   static constexpr int32_t MaxLoadDepth = 200;
@@ -183,11 +211,16 @@ private:
   void WrLoadTxt(int32_t pos, uint16_t id);
   std::unique_ptr<TObjStrmBase> LoadObject(uint16_t id);
   bool ReadTrailer(TStrmTailRec& rec);
+  void CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrailer);
+  [[noreturn]] void Damaged(int32_t offset, const std::string& what);
   int32_t ContentEnd();
-  void ReplaceFile(const std::string& fileName, int32_t cutPos, int32_t cutLen, int32_t contentEnd,
-                   const std::function<void()>& append, const char* meth, bool withTail);
+  void EditFile(const std::string& fileName, const char* meth, const std::function<bool()>& edit);
+  void ReplaceBlock(const std::string& name, TStrmBookMarkHeader* header, const TObjStrmBase& data,
+                    const char* meth);
+  void PutUserStr(const std::string& userStr);
 
   uint8_t Mode = ModeClosed;
+  std::string FileName;
   std::unique_ptr<TDskFile> DskFile;
   std::unique_ptr<TDskFile> HeldFile;  // the file a write replaces, held until the rename
   bool WriteFailed = false;

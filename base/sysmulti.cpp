@@ -27,8 +27,10 @@ bool FolderMissing(const std::string& path) {
   return stat(path.substr(0, slash).c_str(), &st) != 0;
 }
 
+// A permission error (EACCES, EPERM) is no conflict with another user: waiting does not mend it,
+// so it is raised at once as the error it is.
 bool IsSharingConflict(int code) {
-  return code == PlatformShareConflictError() || code == EACCES || code == EAGAIN;
+  return code == PlatformShareConflictError() || code == EAGAIN;
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // Opening the current customer.
 #include "data/aabnkunde.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 
 #include "base/prompt.h"
+#include "data/prvdhead.h"
+#include "data/prvdstrm.h"
+#include "platform/atomicfile.h"
 #include "data/helaar.h"
 #include "data/zedinulstil.h"
 #include "platform/findfile.h"
@@ -51,15 +55,48 @@ bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKon
   }
   bool changed = false;
   TDatoPlads& d0366 = rec.RecInd.Dato("0366");
-  for (int p = 0; p < 2; ++p)
-    if (AdjustDatoTilIndkomstAar(d0366.Value[p])) changed = true;
+  for (int p = 0; p < 2; ++p) {
+    uint16_t dato = d0366.Value[p];  // by value: the place lies unaligned in the record
+    if (AdjustDatoTilIndkomstAar(dato)) changed = true;
+    d0366.Value[p] = dato;
+  }
   for (int p = 1; p <= 2; ++p)
     for (int felt : kHelaarsKopiFelter)
       if (IsHelaarsKopi(s, masterData, felt, p))
         CalcHelaarsBeloebPair(s, felt, rec.RecInd.Belob(TPrvdZediKundeObj::FormatFeltNr(felt)), masterData, p);
   if (v < cZediKundeMaxVersion) changed = true;
-  if (changed && !SaveZediKunde(s, folder + fileName, rec)) return false;
+  // Block and header of the new layout go into the file together (one replacement).
+  if (changed && shell.SkrivVedAabning && !SaveZediKunde(s, folder + fileName, rec)) return false;
   return true;
+}
+
+void CheckKundeFil(const std::string& path) {
+  // What an interrupted save of this file left behind is of no use to anybody.
+  PlatformRemoveStaleTemps(PlatformFileTarget(path));
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return;
+  if (!std::filesystem::is_regular_file(status))
+    throw ESDOtherError("OpenCurrentKunde: Not a regular file:" + path);
+  if (std::filesystem::file_size(path, ec) == 0) return;
+  TPrvdStrmObj strm;
+  strm.RefuseDamage = true;
+  strm.OpenReadOnly(path);  // a damaged tail raises here
+  std::string header;
+  try {
+    header = strm.ReadHeaderStr();
+  } catch (const ESDInvalidHeader&) {
+    strm.CloseStrm();
+    throw ESDDamagedFile("OpenCurrentKunde: Damaged file " + path + " at offset 0: not a record-stream header", 0);
+  }
+  strm.CloseStrm();
+  uint16_t version = 100;
+  std::string description;
+  uint8_t fileType = 0;
+  if (!ReadHeaderInfo(header, BlockKindContainer, version, description, fileType))
+    throw ESDDamagedFile("OpenCurrentKunde: Damaged file " + path + " at offset " +
+                             std::to_string(offsetof(TStrmHeadRec, UserStrLen)) + ": not a customer file header",
+                         static_cast<int32_t>(offsetof(TStrmHeadRec, UserStrLen)));
 }
 
 bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst& shell,
@@ -67,13 +104,14 @@ bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst
   const std::string folder = WithSlash(locks.DataYearFolder);
   const std::string fileName = locks.CurrentKundeFileName;
   const std::string path = folder + fileName;
+  CheckKundeFil(path);
   const bool exists = Exists(path);
   std::unique_ptr<TPrvdStamdataObj> stam = exists ? LoadStamdataFromFile(path) : nullptr;
   s.SetStamData(stam ? std::move(stam) : std::make_unique<TPrvdStamdataObj>());
 
   if (!exists) {
     InitZediData(s, 0, 0, true, cZediKundeBeskrivelse, shell.ProgramIniFile);
-    return SaveCurrentKunde(s, folder, fileName, shell, false);
+    return !shell.SkrivVedAabning || SaveCurrentKunde(s, folder, fileName, shell, false);
   }
   if (initBeregning) initBeregning();
   if (!CheckZediKundeVersion(s, locks, shell, folder, fileName, s.StamData().Rec, s.Kunde())) return false;

@@ -86,14 +86,15 @@ bool SaveCurrentKunde(TKundeSession& s, const std::string& folder, const std::st
   std::memcpy(Bytes(k) + cOfsRetOpr, &opr, sizeof opr);
 
   const std::string fil = folder + fileName;
-  if (!SaveZediKunde(s, fil, k)) return false;
-  if (!withStamdata) return true;
+  if (!withStamdata) return SaveZediKunde(s, fil, k);
   TBusyScope travl;
+  CopyRecordToFelter(s.ZediKunde(), k);
   TStamdataRec& st = s.StamData().Rec;
   st.RetOpr.Set(shell.OperatorInitialer);
   st.RetDato = idag;
-  // A refused master-data write must not pass for a save.
-  if (SaveStamdataToFile(fil, s.StamData())) return true;
+  // Tax data and master data in one replacement of the file: a failure never leaves the new
+  // amounts with the old master data. A refused write must not pass for a save.
+  if (SaveStamdataAfterBlocks(fil, {&s.ZediKunde()}, s.StamData())) return true;
   ShowError(cSkrivFejl);
   return false;
 }

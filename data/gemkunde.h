@@ -15,6 +15,10 @@ struct TShellKontekst {
   bool AutoKoersel = false;        // unattended start mode
   bool ErstatKommuneSatser = false;  // program-wide switch for replacing municipal rates
   std::string ProgramIniFile;      // the old INI file of the program's settings (may be empty)
+  // Whether opening a customer writes the file: a new customer's first save and the write-back
+  // of converted tax data. Off, the open changes only the records and the caller's next save
+  // carries it all in one replacement (a run that only reads leaves the file as it was).
+  bool SkrivVedAabning = true;
 };
 
 // Puts the tax block of the file in ZediKunde (a new one when the file has none) and copies its

@@ -242,6 +242,7 @@ std::unique_ptr<TPrvdKundeBlockObj> AsEntry(std::unique_ptr<TObjStrmBase> obj, c
 bool TPrvdKundeListObj::LoadAllFromFile(const std::string& fileName, const TAccept& accept) {
   TPrivDataObj access;
   access.StrmLoadFile = StrmLoadFile;
+  access.RefuseDamage = false;  // a damaged list is told apart below, with its own message
   bool accepted = false;
   access.WithReadStream(fileName, [&](TPrvdStrmObj& s) {
     const std::string header = TPrivDataObj::ReadUserStr(s);
@@ -308,9 +309,9 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
       return false;
     }
     const std::string stamped = StampHeaderKindVersion(header, BlockKindAndet);
-    const bool ok = s.UpdateBookMark(fileName, name, entry);
-    s.RewriteHeaderStr(fileName, stamped);
-    return ok;
+    // Entry and header in one replacement of the file.
+    s.UpdateBookMarks(fileName, {{name, nullptr, &entry}}, &stamped);
+    return true;
   } catch (const ESDFileInUse&) {
     ErrorText = "Kundelisten opdateres i øjeblikket af en anden bruger.";
   } catch (const std::exception&) {

@@ -20,19 +20,6 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-// Holds an existing file exclusively (share mode 11) while it is replaced.
-class TExclusiveHold {
-public:
-  explicit TExclusiveHold(const std::string& fileName) : File(fileName) {
-    if (!FileExists(fileName)) return;
-    if (!ResetShared(File, 1, 11, 5) && FileResult != FileNotFound)
-      throw ESDFileInUse("WriteNewContainerFile: File in use");
-  }
-
-private:
-  TUntypedFile File;
-};
-
 class TStreamCloser {
 public:
   explicit TStreamCloser(TStrmDskObj& s) : S(s) {}
@@ -108,6 +95,11 @@ bool SaveBlockToFile(const std::string& fileName, TPrvdDataBlockObj& block) {
   return access.SaveBlock(fileName, !exists, block, exists);
 }
 
+bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBlockObj*>& blocks) {
+  TPrivDataObj access;
+  return access.SaveBlocks(fileName, !FileExists(fileName), blocks);
+}
+
 std::string BlockNameOf(const TObjBase& block) {
   if (auto* b = dynamic_cast<const TPrvdDataBlockObj*>(&block)) return b->GetBookMarkStr();
   return {};
@@ -119,29 +111,23 @@ void WriteNewContainerFile(const std::string& fileName, const std::string& descr
                            const std::vector<TPrvdNamedBlock>& blocks,
                            const std::string& saveTraceFile) {
   const std::string header = BuildHeaderStr(description);  // a header too long fails first
-  TExclusiveHold hold(fileName);
-  TAtomicFileWriter out;
-  if (!out.Open(fileName))
-    throw ESDWriteError("WriteNewContainerFile: IO-error:" + std::to_string(out.Error()), out.Error());
-  {
-    std::ofstream trace;  // outlives the stream that writes into it
-    TPrvdStrmObj s;
-    s.BufSize = 4096;
-    if (!saveTraceFile.empty()) {
-      trace.open(saveTraceFile, std::ios::binary | std::ios::trunc);
-      if (trace) s.SetSaveTrace(true, &trace);
-    }
-    s.OpenWriteStrm(out.TempPath());
-    TStreamCloser closer(s);
-    s.WriteHeaderStr(header);
-    for (const auto& [name, obj] : blocks) {
-      s.AddBookMark(0, name);
-      obj->Save(s);
-    }
-    s.CloseStrm();
+  std::ofstream trace;  // outlives the stream that writes into it
+  TPrvdStrmObj s;
+  s.BufSize = 4096;
+  // The old file is held alone until the new one replaces it at close.
+  s.WriteRetry = 5;
+  if (!saveTraceFile.empty()) {
+    trace.open(saveTraceFile, std::ios::binary | std::ios::trunc);
+    if (trace) s.SetSaveTrace(true, &trace);
   }
-  if (!out.Commit())
-    throw ESDWriteError("WriteNewContainerFile: IO-error:" + std::to_string(out.Error()), out.Error());
+  s.OpenWriteStrm(fileName);
+  TStreamCloser closer(s);
+  s.WriteHeaderStr(header);
+  for (const auto& [name, obj] : blocks) {
+    s.AddBookMark(0, name);
+    obj->Save(s);
+  }
+  s.CloseStrm();
 }
 
 // ---- TPrivDataObj ----------------------------------------------------------------------------
@@ -197,6 +183,7 @@ void TPrivDataObj::WithReadStream(const std::string& fileName,
   std::ofstream trace;  // outlives the stream that writes into it
   TPrvdStrmObj s;
   s.BufSize = 4096;
+  s.RefuseDamage = RefuseDamage;
   if (!StrmLoadFile.empty()) {
     trace.open(StrmLoadFile, std::ios::binary | std::ios::trunc);
     if (trace) s.SetLoadTrace(true, &trace);
@@ -238,15 +225,26 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileNam
 
 bool TPrivDataObj::SaveBlock(const std::string& fileName, bool create, TPrvdDataBlockObj& block,
                              bool checkVersion) {
-  const std::string name = block.GetBookMarkStr();
+  KV_REQUIRE(create || checkVersion, "an existing file is always saved with its version checked");
+  return SaveBlocks(fileName, create, {&block});
+}
+
+bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
+                              const std::vector<TPrvdDataBlockObj*>& blocks) {
+  std::vector<TPrvdNamedBlock> named;
+  for (const TPrvdDataBlockObj* b : blocks) {
+    const std::string name = b->GetBookMarkStr();
+    for (const auto& [other, obj] : named) KV_REQUIRE(other != name, "a block is saved once per save");
+    named.emplace_back(name, b);
+  }
   if (create) {
-    WriteNewContainerFile(fileName, FileDescStr, {{name, &block}}, StrmSaveFile);
+    WriteNewContainerFile(fileName, FileDescStr, named, StrmSaveFile);
     return true;
   }
-  KV_REQUIRE(checkVersion, "an existing file is always saved with its version checked");
   std::ofstream trace;
   TPrvdStrmObj s;
   s.ReadRetry = 5;
+  s.RefuseDamage = RefuseDamage;
   if (!StrmSaveFile.empty()) {
     trace.open(StrmSaveFile, std::ios::binary | std::ios::trunc);
     if (trace) s.SetSaveTrace(true, &trace);
@@ -257,14 +255,19 @@ bool TPrivDataObj::SaveBlock(const std::string& fileName, bool create, TPrvdData
   } catch (const ESDInvalidHeader&) {
     header.clear();
   }
-  const uint8_t kind = GetBlockKind(name);
-  uint16_t version = 100;
-  if (!AcceptHeader(header, kind, version)) return false;  // refused: nothing is written
-  SetLastBlockVersion(version);
-  const std::string stamped = StampHeaderKindVersion(header, kind);  // may refuse: before writing
-  const bool ok = s.UpdateBookMark(fileName, name, block);
-  s.RewriteHeaderStr(fileName, stamped);
-  return ok;
+  // Each block's kind is accepted and stamped as its own save would find the header, before
+  // anything is written: a refused kind leaves the whole file as it was.
+  std::vector<TStrmDskObj::TBlockUpdate> updates;
+  for (const auto& [name, obj] : named) {
+    const uint8_t kind = GetBlockKind(name);
+    uint16_t version = 100;
+    if (!AcceptHeader(header, kind, version)) return false;
+    SetLastBlockVersion(version);
+    header = StampHeaderKindVersion(header, kind);
+    updates.push_back({name, nullptr, obj});
+  }
+  s.UpdateBookMarks(fileName, updates, &header);
+  return true;
 }
 
 bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {

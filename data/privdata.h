@@ -64,7 +64,7 @@ using TPrvdNamedBlock = std::pair<std::string, const TObjStrmBase*>;
 
 // Writes a new container (header with the current versions and Description, then each object
 // bookmarked under its name) beside FileName and renames it into place, holding the old file
-// exclusively meanwhile; a failure leaves the old file whole and raises.
+// alone meanwhile; a failure leaves the old file whole and raises.
 // SaveTraceFile, when given, gets the stream's save trace.
 void WriteNewContainerFile(const std::string& fileName, const std::string& description,
                            const std::vector<TPrvdNamedBlock>& blocks,
@@ -93,6 +93,10 @@ public:
   // is not accepted (nothing is written then).
   bool SaveBlock(const std::string& fileName, bool create, TPrvdDataBlockObj& block,
                  bool checkVersion);
+  // Several blocks, in their order, as one replacement of the file: the bytes SaveBlock of each in
+  // turn would give, but the file is either the old one or the whole new one. False, with nothing
+  // written, when the file's version of any of their kinds is not accepted.
+  bool SaveBlocks(const std::string& fileName, bool create, const std::vector<TPrvdDataBlockObj*>& blocks);
   bool LoadAllFromFile(const std::string& fileName);
   bool SaveAllToFile(const std::string& fileName, bool create);
   // The block behind a bookmark header that Validator accepts; Header gets the header read.
@@ -106,6 +110,9 @@ public:
   std::string StrmSaveFile;
   std::string FileDescStr;
   bool HeaderValid = true;
+  // A file with records but no readable tail is refused (ESDDamagedFile) rather than read as one
+  // without blocks; lists that are rebuilt from the customer files may turn it off.
+  bool RefuseDamage = true;
   uint16_t BlockVersion = 100;
   std::unique_ptr<TStrmBookMarkHeader> BlockHeader;
 
@@ -134,3 +141,5 @@ std::unique_ptr<T> LoadBlockAs(const std::string& fileName, const std::string& b
   return std::unique_ptr<T>(typed);
 }
 bool SaveBlockToFile(const std::string& fileName, TPrvdDataBlockObj& block);
+// Several blocks of a customer file in one replacement, creating the file when it does not exist.
+bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBlockObj*>& blocks);

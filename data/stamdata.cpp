@@ -57,6 +57,13 @@ std::unique_ptr<TPrvdStamdataObj> LoadStamdataFromFile(const std::string& fileNa
 }
 
 bool SaveStamdataToFile(const std::string& fileName, TPrvdStamdataObj& block) {
+  return SaveStamdataAfterBlocks(fileName, {}, block);
+}
+
+bool SaveStamdataAfterBlocks(const std::string& fileName, const std::vector<TPrvdDataBlockObj*>& before,
+                             TPrvdStamdataObj& block) {
   TStoredOrder stored(block.Rec);
-  return SaveBlockToFile(fileName, block);
+  std::vector<TPrvdDataBlockObj*> blocks = before;
+  blocks.push_back(&block);
+  return SaveBlocksToFile(fileName, blocks);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/privdata.h"
 #include "data/stamdatarec.h"
@@ -30,3 +31,6 @@ std::unique_ptr<TPrvdStamdataObj> LoadStamdataFromFile(const std::string& fileNa
 // Writes the block in stored order (creating the file when it does not exist); Block is in
 // memory order again afterwards, also when the write fails.
 bool SaveStamdataToFile(const std::string& fileName, TPrvdStamdataObj& block);
+// The same after the blocks Before, all in one replacement of the file.
+bool SaveStamdataAfterBlocks(const std::string& fileName, const std::vector<TPrvdDataBlockObj*>& before,
+                             TPrvdStamdataObj& block);

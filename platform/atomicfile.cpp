@@ -1,9 +1,12 @@
 #include "platform/atomicfile.h"
 
+#include "platform/osinfo.h"
 #include "platform/sharefile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,24 +20,105 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
+std::string NameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr const char* TempSuffix = ".tmp";
+constexpr std::size_t RandomLen = 6;
+
+// The host and process of a name made by PlatformCreateOwnedTemp for a file named Name; false
+// when the name is not one of them.
+bool ParseOwnedTemp(const std::string& entry, const std::string& name, std::string& host, int& pid) {
+  const std::string suffix = TempSuffix;
+  if (entry.size() <= name.size() + 1 + suffix.size() || entry.compare(0, name.size(), name) != 0 ||
+      entry[name.size()] != '.' || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  std::string mid = entry.substr(name.size() + 1, entry.size() - name.size() - 1 - suffix.size());
+  // HOST.PID.XXXXXX
+  const auto r = mid.rfind('.');
+  if (r == std::string::npos || mid.size() - r - 1 != RandomLen) return false;
+  mid.resize(r);
+  const auto p = mid.rfind('.');
+  if (p == std::string::npos || p == 0) return false;
+  const std::string digits = mid.substr(p + 1);
+  if (digits.empty() || digits.size() > 9) return false;
+  long v = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  host = mid.substr(0, p);
+  pid = static_cast<int>(v);
+  return pid > 0;
+}
+
 }  // namespace
+
+std::string PlatformFileTarget(const std::string& path) {
+  std::string p = PlatformResolveCase(path);
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st{};
+    if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    char buf[PATH_MAX];
+    const ssize_t n = readlink(p.c_str(), buf, sizeof buf - 1);
+    if (n <= 0) return p;
+    const std::string link(buf, static_cast<std::size_t>(n));
+    p = link[0] == '/' ? link : FolderOf(p) + "/" + link;
+  }
+  return p;  // a loop of links: the open reports it
+}
+
+int PlatformCreateOwnedTemp(const std::string& path, std::string* temp) {
+  std::string t = path + "." + PlatformHostName() + "." + std::to_string(PlatformProcessId()) + "." +
+                  std::string(RandomLen, 'X') + TempSuffix;
+  const int fd = mkostemps(t.data(), static_cast<int>(std::char_traits<char>::length(TempSuffix)), O_CLOEXEC);
+  if (fd >= 0 && temp) *temp = t;
+  return fd;
+}
+
+int PlatformRemoveStaleTemps(const std::string& path) {
+  const std::string name = NameOf(path);
+  const std::string folder = FolderOf(path);
+  DIR* d = opendir(folder.c_str());
+  if (!d) return 0;
+  const std::string here = PlatformHostName();
+  const int self = PlatformProcessId();
+  int removed = 0;
+  while (const dirent* e = readdir(d)) {
+    std::string host;
+    int pid = 0;
+    if (!ParseOwnedTemp(e->d_name, name, host, pid)) continue;
+    if (host != here || pid == self || PlatformProcessAlive(pid)) continue;
+    if (unlink((folder + "/" + e->d_name).c_str()) == 0) ++removed;
+  }
+  closedir(d);
+  return removed;
+}
 
 TAtomicFileWriter::~TAtomicFileWriter() { Abandon(); }
 
 bool TAtomicFileWriter::Open(const std::string& path) {
   Abandon();
-  // An existing file is replaced under the spelling it has on disk, not doubled by another case.
-  Target = PlatformResolveCase(path);
-  Temp = Target + ".tmpXXXXXX";
-  Fd = mkstemp(Temp.data());
+  // An existing file is replaced under the spelling it has on disk, not doubled by another case;
+  // through a link, beside the file it points to.
+  Target = PlatformFileTarget(path);
+  struct stat st{};
+  const bool exists = stat(Target.c_str(), &st) == 0;
+  if (exists && !S_ISREG(st.st_mode)) {
+    Err = EINVAL;
+    return false;
+  }
+  PlatformRemoveStaleTemps(Target);
+  Fd = PlatformCreateOwnedTemp(Target, &Temp);
   if (Fd < 0) {
     Err = errno;
     Temp.clear();
     return false;
   }
   // Keep the permissions of the file being replaced.
-  struct stat st{};
-  if (stat(Target.c_str(), &st) == 0) fchmod(Fd, st.st_mode & 07777);
+  if (exists) fchmod(Fd, st.st_mode & 07777);
   else fchmod(Fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
   Err = 0;
   return true;
@@ -76,7 +160,7 @@ bool TAtomicFileWriter::Commit() {
     return false;
   }
   Temp.clear();
-  const int dir = open(FolderOf(Target).c_str(), O_RDONLY | O_DIRECTORY);
+  const int dir = open(FolderOf(Target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     fsync(dir);
     close(dir);

@@ -10,6 +10,8 @@ bool AtomicWriteFile(const std::string& path, std::string_view content, int* err
 
 // The same in steps, for writers that stream: Open, Write..., Commit. Destroying an uncommitted
 // writer removes the temporary file and leaves Path as it was.
+// A Path that is a symbolic link is replaced beside the file it points to, so the link stays;
+// a Path that exists and is not a regular file (folder, FIFO, device) is refused with EINVAL.
 class TAtomicFileWriter {
 public:
   TAtomicFileWriter() = default;
@@ -23,9 +25,24 @@ public:
   void Abandon();
   int Error() const { return Err; }
   const std::string& TempPath() const { return Temp; }
+  // The file that Commit replaces: Path with its links followed.
+  const std::string& TargetPath() const { return Target; }
 
 private:
   std::string Target, Temp;
   int Fd = -1;
   int Err = 0;
 };
+
+// The file a name stands for: its spelling on disk (see PlatformResolveCase) with symbolic links
+// followed, also a link whose file does not exist yet.
+std::string PlatformFileTarget(const std::string& path);
+
+// Creates a new, empty temporary file beside Path, named after Path, this host and this process
+// (Path.HOST.PID.XXXXXX.tmp), so that one left by a process that died can be told from one in use.
+// Returns the descriptor (opened read-write) and sets *temp, or -1 with errno.
+int PlatformCreateOwnedTemp(const std::string& path, std::string* temp);
+
+// Removes the temporary files of Path made by PlatformCreateOwnedTemp whose process no longer
+// runs on this host. Files of other hosts, and of live processes, stay. Returns how many went.
+int PlatformRemoveStaleTemps(const std::string& path);

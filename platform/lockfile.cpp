@@ -1,6 +1,7 @@
 // Lock files: O_EXCL publication by hard link, flock while held, stale take-over on this host.
 #include "platform/lockfile.h"
 
+#include "platform/atomicfile.h"
 #include "platform/osinfo.h"
 
 #include <cerrno>
@@ -82,6 +83,11 @@ bool SameFile(int fd, const std::string& path) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+nlink_t LinkCount(int fd) {
+  struct stat st{};
+  return fstat(fd, &st) == 0 ? st.st_nlink : 0;
+}
+
 int LockNow(int fd) {
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EINTR) return errno;
@@ -118,135 +124,140 @@ bool ReadLockHolder(const std::string& path, TLockHolder& holder) {
 
 TLockFile::~TLockFile() { Release(); }
 
-bool TLockFile::TakeOverStale(int fd, const TLockHolder&) {
-  if (ftruncate(fd, 0) != 0 || !WriteAll(fd, HolderText(CurrentLockHolder()))) {
-    Err = errno;
-    return false;
-  }
-  fsync(fd);
-  return true;
-}
-
 TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
   Release();
   Err = 0;
   TLockHolder scratch;
   TLockHolder& who = holder ? *holder : scratch;
   who = TLockHolder{};
-  // Unique to this host and process: several hosts may share the folder.
-  const std::string temp =
-      path + "." + PlatformHostName() + "." + std::to_string(PlatformProcessId()) + ".tmp";
+  // Temporary files of lock attempts whose process died are of no use to anybody.
+  PlatformRemoveStaleTemps(path);
 
   // A release or take-over by another process can race with us; a few rounds settle it.
   for (int round = 0; round < 8; ++round) {
-    // Publish a complete, locked file under the lock name in one step.
-    unlink(temp.c_str());
-    int fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    bool published = false;
-    if (fd >= 0) {
-      if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
-        Err = errno;
-        close(fd);
-        unlink(temp.c_str());
-        return TLockResult::Failed;
-      }
-      fsync(fd);
-      const int linkErr = link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
-      if (linkErr == 0) {
-        published = true;
-      } else if (linkErr != EEXIST) {
-        struct stat st{};
-        if (fstat(fd, &st) == 0 && st.st_nlink == 2) {
-          published = true;  // the link was made although the call reported otherwise
-        } else if (linkErr == EPERM || linkErr == ENOTSUP || linkErr == EOPNOTSUPP) {
-          // No hard links on this file system: create the name itself exclusively.
-          close(fd);
-          unlink(temp.c_str());
-          fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-          if (fd >= 0) {
-            if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
-              Err = errno;
-              close(fd);
-              unlink(path.c_str());
-              return TLockResult::Failed;
-            }
-            fsync(fd);
-            LockPath = path;
-            Fd = fd;
-            return TLockResult::Locked;
-          }
-          if (errno != EEXIST) {
-            Err = errno;
-            return TLockResult::Failed;
-          }
-          fd = -1;
-        } else {
-          Err = linkErr;
-          close(fd);
-          unlink(temp.c_str());
-          return TLockResult::Failed;
-        }
-      }
-      if (fd >= 0) unlink(temp.c_str());
-      if (published) {
-        LockPath = path;
-        Fd = fd;
-        return TLockResult::Locked;
-      }
-      if (fd >= 0) close(fd);
-    } else if (errno != EEXIST) {
+    // Publish a complete, locked file under the lock name in one step. The temporary name tells
+    // this host and process, so one left by a crash is removed by the next attempt.
+    std::string temp;
+    int fd = PlatformCreateOwnedTemp(path, &temp);
+    if (fd < 0) {
       // The folder takes no new file; the lock may still exist and be held.
       Err = errno;
       ReadLockHolder(path, who);
       return TLockResult::Failed;
     }
-
-    // The lock file exists: held, stale, or being released right now.
-    int ex = open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (ex < 0) {
-      if (errno == ENOENT) continue;
+    if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
       Err = errno;
-      ReadLockHolder(path, who);
-      return TLockResult::Busy;
-    }
-    const int lockErr = LockNow(ex);
-    if (lockErr == EWOULDBLOCK) {
-      ReadHolderFd(ex, who);
-      close(ex);
-      return TLockResult::Busy;
-    }
-    if (lockErr != 0) {
-      Err = lockErr;
-      ReadHolderFd(ex, who);
-      close(ex);
+      close(fd);
+      unlink(temp.c_str());
       return TLockResult::Failed;
     }
-    if (!SameFile(ex, path)) {
-      close(ex);  // released and removed between our open and our lock
-      continue;
+    fchmod(fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
+    fsync(fd);
+    const int linkErr = link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
+    if (linkErr == 0 || (linkErr != EEXIST && LinkCount(fd) == 2)) {
+      // (a link made although the call reported otherwise counts as made)
+      unlink(temp.c_str());
+      LockPath = path;
+      Fd = fd;
+      return TLockResult::Locked;
     }
-    TLockHolder old;
-    const bool named = ReadHolderFd(ex, old);
-    if (named) {
-      const bool otherHost = old.Host != PlatformHostName();
-      if (otherHost || PlatformProcessAlive(old.Pid)) {
-        // Another host's lock cannot be checked; a live process here still owns its lock
-        // where the file system does not carry flock.
-        who = old;
-        close(ex);
-        return TLockResult::Busy;
-      }
+    if (linkErr == EPERM || linkErr == ENOTSUP || linkErr == EOPNOTSUPP) {
+      // No hard links on this file system: create the name itself exclusively.
+      close(fd);
+      unlink(temp.c_str());
+      return AcquireWithoutLinks(path, who);
     }
-    if (!TakeOverStale(ex, old)) {
-      close(ex);
+    if (linkErr != EEXIST) {
+      Err = linkErr;
+      close(fd);
+      unlink(temp.c_str());
       return TLockResult::Failed;
     }
-    LockPath = path;
-    Fd = ex;
-    return TLockResult::Locked;
+
+    // The lock file exists: held, stale, or being released right now. It is only read here (it
+    // may belong to another user); a stale one is replaced by ours, never written.
+    const TLockResult r = TakeOverStale(path, fd, temp, who);
+    if (r == TLockResult::Locked) return r;
+    close(fd);
+    unlink(temp.c_str());
+    if (r != TLockResult::Busy || Err != EAGAIN) return r;
+    Err = 0;  // released or replaced meanwhile: another round
   }
   Err = EAGAIN;
   return TLockResult::Busy;
+}
+
+TLockResult TLockFile::TakeOverStale(const std::string& path, int fd, const std::string& temp,
+                                     TLockHolder& who) {
+  const int ex = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (ex < 0) {
+    if (errno == ENOENT) {
+      Err = EAGAIN;
+      return TLockResult::Busy;
+    }
+    Err = errno;
+    ReadLockHolder(path, who);
+    return TLockResult::Failed;
+  }
+  // Whoever holds the old file's lock holds the customer; of two that find it stale, only the
+  // one that gets this lock replaces the file.
+  const int lockErr = LockNow(ex);
+  if (lockErr == EWOULDBLOCK) {
+    ReadHolderFd(ex, who);
+    close(ex);
+    return TLockResult::Busy;
+  }
+  if (lockErr != 0) {
+    Err = lockErr;
+    ReadHolderFd(ex, who);
+    close(ex);
+    return TLockResult::Failed;
+  }
+  if (!SameFile(ex, path)) {
+    close(ex);  // released, removed or replaced between our open and our lock
+    Err = EAGAIN;
+    return TLockResult::Busy;
+  }
+  TLockHolder old;
+  if (ReadHolderFd(ex, old)) {
+    const bool otherHost = old.Host != PlatformHostName();
+    if (otherHost || PlatformProcessAlive(old.Pid)) {
+      // Another host's lock cannot be checked; a live process here still owns its lock
+      // where the file system does not carry flock.
+      who = old;
+      close(ex);
+      return TLockResult::Busy;
+    }
+  }
+  if (rename(temp.c_str(), path.c_str()) != 0) {
+    Err = errno;
+    who = old;
+    close(ex);
+    return TLockResult::Failed;
+  }
+  close(ex);
+  LockPath = path;
+  Fd = fd;
+  return TLockResult::Locked;
+}
+
+TLockResult TLockFile::AcquireWithoutLinks(const std::string& path, TLockHolder& who) {
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    Err = errno;
+    ReadLockHolder(path, who);
+    return Err == EEXIST ? TLockResult::Busy : TLockResult::Failed;
+  }
+  if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
+    Err = errno;
+    close(fd);
+    unlink(path.c_str());
+    return TLockResult::Failed;
+  }
+  fsync(fd);
+  LockPath = path;
+  Fd = fd;
+  return TLockResult::Locked;
 }
 
 bool TLockFile::Release() {

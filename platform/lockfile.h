@@ -1,7 +1,8 @@
 // Lock files that reserve a file for one process: created with O_EXCL (published by a hard link,
 // so the file never exists without its holder's name), holding user, host, process id and time,
 // and kept under flock for as long as the lock lives. A lock whose process is gone on this host
-// is stale and can be taken over; one from another host cannot be checked and counts as held.
+// is stale and is taken over by replacing the file, whoever wrote it; one from another host cannot
+// be checked and counts as held.
 #pragma once
 
 #include <string>
@@ -38,7 +39,8 @@ public:
   int Error() const { return Err; }
 
 private:
-  bool TakeOverStale(int fd, const TLockHolder& old);
+  TLockResult TakeOverStale(const std::string& path, int fd, const std::string& temp, TLockHolder& who);
+  TLockResult AcquireWithoutLinks(const std::string& path, TLockHolder& who);
   std::string LockPath;
   int Fd = -1;
   int Err = 0;

@@ -1,5 +1,6 @@
 // The per-person set-up of a computation slot and its clearing.
 #include "taxcalc/beregningsgrundlag.h"
+#include "base/unaligned.h"
 
 #include <cstring>
 
@@ -185,8 +186,10 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
   g.Sum1Blok101[s] = S(101, 1);
   g.Sum1Blok102[s] = S(102, 1);
   g.Felt0533[s] = F("0533", 1);
-  double* blok146[] = {g.Sum1Blok146, g.Sum1Blok147, g.Sum1Blok148, g.Sum1Blok149,
-                       g.Sum1Blok150, g.Sum1Blok151, g.Sum1Blok152};
+  const TUnalignedPtr<double> blok146[] = {KV_UNALIGNED(g, Sum1Blok146), KV_UNALIGNED(g, Sum1Blok147),
+                                           KV_UNALIGNED(g, Sum1Blok148), KV_UNALIGNED(g, Sum1Blok149),
+                                           KV_UNALIGNED(g, Sum1Blok150), KV_UNALIGNED(g, Sum1Blok151),
+                                           KV_UNALIGNED(g, Sum1Blok152)};
   for (int k = 0; k < 7; ++k) blok146[k][s] = S(146 + k, 1);
   g.Sum1Blok155[s] = S(155, 1);
   g.Sum1Blok156[s] = S(156, 1);

@@ -1,5 +1,6 @@
 // Losses carried forward.
 #include "taxcalc/fremfoertunderskud.h"
+#include "base/unaligned.h"
 
 #include <algorithm>
 #include <string>
@@ -116,7 +117,7 @@ void TFremfoertUnderskudTrin::BeregnFremfoertUnderskud(TZediBeregning& b, int ar
   const int p = k.EfterlevendePerson, q = 3 - p;
   TFremfoertUnderskud::TFremfoert& row = u.Fremfoert[a];
   if (art == 1) bResult[p].UnderskudOverfoertBo = -row.FremfoertFraAar[q - 1] - row.FremfoertFraTidligere[q - 1];
-  for (double* v : {row.FremfoertFraAar, row.FremfoertFraTidligere}) {
+  for (TUnalignedPtr<double> v : {KV_UNALIGNED(row, FremfoertFraAar), KV_UNALIGNED(row, FremfoertFraTidligere)}) {
     v[p - 1] += v[q - 1];
     v[q - 1] = 0;
   }

@@ -1,5 +1,6 @@
 // Offset of a personal deficit against capital and personal income.
 #include "taxcalc/modregnaegtefaeller.h"
+#include "base/unaligned.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,11 +16,11 @@ using TPar = double[2];
 // The five members one offset writes: reserve, total of stage 1, total of stage 2, capital
 // offset, personal offset.
 struct TMaal {
-  double* Reserve;
-  double* IAlt;
-  double* Runde2;
-  double* KapIndk;
-  double* PersIndk;
+  TUnalignedPtr<double> Reserve;
+  TUnalignedPtr<double> IAlt;
+  TUnalignedPtr<double> Runde2;
+  TUnalignedPtr<double> KapIndk;
+  TUnalignedPtr<double> PersIndk;
 };
 
 class TModregner {
@@ -66,20 +67,26 @@ public:
   }
 
 private:
-  TMaal Kolonne1() { return {M.ModrReserve, M.ModrIAlt, M.ModrRunde2, M.ModrKapIndk, M.ModrPersIndk}; }
+  TMaal Kolonne1() {
+    return {KV_UNALIGNED(M, ModrReserve), KV_UNALIGNED(M, ModrIAlt), KV_UNALIGNED(M, ModrRunde2),
+            KV_UNALIGNED(M, ModrKapIndk), KV_UNALIGNED(M, ModrPersIndk)};
+  }
   TMaal Helaar() {
-    return {M.ModrReserveHelaar, M.ModrIAltHelaar, M.ModrRunde2Helaar, M.ModrKapIndkHelaar, M.ModrPersIndkHelaar};
+    return {KV_UNALIGNED(M, ModrReserveHelaar), KV_UNALIGNED(M, ModrIAltHelaar), KV_UNALIGNED(M, ModrRunde2Helaar),
+            KV_UNALIGNED(M, ModrKapIndkHelaar), KV_UNALIGNED(M, ModrPersIndkHelaar)};
   }
 
   void ModregnOmgang(bool foerste) {
     const bool begge = K.Sambeskattet != 0;
     auto haandteret = [&](int p) { return begge || (foerste ? p == 1 : p == 2); };
-    double* medlemmer[] = {M.ModrReserve, M.ModrKapIndk, M.ModrPersIndk, M.ModrIAlt, M.ModrRunde2,
-                           M.ModrReserveHelaar, M.ModrKapIndkHelaar, M.ModrPersIndkHelaar, M.RestUnderskudHelaar,
-                           M.ModrIAltHelaar, M.ModrRunde2Helaar};
+    const TUnalignedPtr<double> medlemmer[] = {
+        KV_UNALIGNED(M, ModrReserve),       KV_UNALIGNED(M, ModrKapIndk),         KV_UNALIGNED(M, ModrPersIndk),
+        KV_UNALIGNED(M, ModrIAlt),          KV_UNALIGNED(M, ModrRunde2),          KV_UNALIGNED(M, ModrReserveHelaar),
+        KV_UNALIGNED(M, ModrKapIndkHelaar), KV_UNALIGNED(M, ModrPersIndkHelaar),  KV_UNALIGNED(M, RestUnderskudHelaar),
+        KV_UNALIGNED(M, ModrIAltHelaar),    KV_UNALIGNED(M, ModrRunde2Helaar)};
     for (int p = 1; p <= 2; ++p) {
       if (!haandteret(p)) continue;
-      for (double* m : medlemmer) m[p - 1] = 0;
+      for (const TUnalignedPtr<double>& m : medlemmer) m[p - 1] = 0;
       PersonligModregning[p - 1] = 0;
     }
     if (begge) {

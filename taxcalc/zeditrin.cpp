@@ -1,5 +1,6 @@
 // Snapshots and small result steps of the main body.
 #include "taxcalc/zeditrin.h"
+#include "base/unaligned.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,8 @@ double TVirkZediAndel::Get(int kind, int person) const {
 namespace {
 
 // The five snapshot elements are bottom, middle, top, municipal, church; health is apart.
-void Gem(double (&trin)[5], double& sund, const PersonResultat& r, const TVirkZediAndel* andel,
-         int person) {
+void Gem(TUnalignedPtr<double> trin, TUnalignedRef<double> sund, const PersonResultat& r,
+         const TVirkZediAndel* andel, int person) {
   auto a = [&](int kind) { return andel ? andel->Get(kind, person) : 0.0; };
   trin[0] = RoundByRule(1, r.Bundskat - a(0));
   trin[1] = RoundByRule(1, r.Mellemskat - a(3));
@@ -31,27 +32,27 @@ void Gem(double (&trin)[5], double& sund, const PersonResultat& r, const TVirkZe
 }  // namespace
 
 void GemZediTrin1(TResultatPar& res) {
-  for (int p = 1; p <= 2; ++p) Gem(res[p].ZediTrin1, res[p].SundskatTrin1, res[p], nullptr, p);
+  for (int p = 1; p <= 2; ++p) Gem(KV_UNALIGNED(res[p], ZediTrin1), *KV_UNALIGNED(res[p], SundskatTrin1), res[p], nullptr, p);
 }
 
 void GemZediTrin2(TResultatPar& res) {
-  for (int p = 1; p <= 2; ++p) Gem(res[p].ZediTrin2, res[p].SundskatTrin2, res[p], nullptr, p);
+  for (int p = 1; p <= 2; ++p) Gem(KV_UNALIGNED(res[p], ZediTrin2), *KV_UNALIGNED(res[p], SundskatTrin2), res[p], nullptr, p);
 }
 
 void GemZediTrin3(TResultatPar& res) {
-  for (int p = 1; p <= 2; ++p) Gem(res[p].ZediTrin3, res[p].SundskatTrin3, res[p], nullptr, p);
+  for (int p = 1; p <= 2; ++p) Gem(KV_UNALIGNED(res[p], ZediTrin3), *KV_UNALIGNED(res[p], SundskatTrin3), res[p], nullptr, p);
 }
 
 void GemZediTrin4(TResultatPar& res, TVirkZediAndel andel) {
   for (int p = 1; p <= 2; ++p) {
-    Gem(res[p].ZediTrin4, res[p].SundskatTrin4, res[p], &andel, p);
+    Gem(KV_UNALIGNED(res[p], ZediTrin4), *KV_UNALIGNED(res[p], SundskatTrin4), res[p], &andel, p);
     res[p].UdbZediHighTrin4 = RoundByRule(1, res[p].UdbZediHighIAlt);
   }
 }
 
 void GemZediTrin5(TResultatPar& res, TVirkZediAndel andel) {
   for (int p = 1; p <= 2; ++p) {
-    Gem(res[p].ZediTrin5, res[p].SundskatTrin5, res[p], &andel, p);
+    Gem(KV_UNALIGNED(res[p], ZediTrin5), *KV_UNALIGNED(res[p], SundskatTrin5), res[p], &andel, p);
     res[p].UdbZediHighTrin5 = RoundByRule(1, res[p].UdbZediHighIAlt);
   }
 }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 
@@ -8,6 +13,8 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "data/aabnkunde.h"
+#include "data/underskud.h"
+#include "data/zedikunde.h"
 #include "data/nystamdata.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
@@ -16,6 +23,8 @@
 #include "data/sobjload.h"
 #include "data/zedinulstil.h"
 #include "common/tempenv.h"
+#include "filfejl.h"
+#include "gammelkunde.h"
 #include "modeltestutil.h"
 
 namespace {
@@ -129,45 +138,14 @@ TEST_F(OpenKunde, ANewerLayoutIsRefusedAndTheFileLeftAlone) {
   EXPECT_NE(ZediKundeVersionText(105).find("større fil-versionsnummer: 1.05\r\n\r\nData for denne"), std::string::npos);
 }
 
-// A tax-data block as a program of layout 101 wrote it, put into the file as raw records.
-class TRaaBlok : public TObjStrmBase {
-public:
-  explicit TRaaBlok(std::string bytes) : Bytes(std::move(bytes)) {}
-  const char* ClassName() const override { return "TRaaBlok"; }
-  void Save(TStrmDskObj& s) const override { s.Write(Bytes.data(), static_cast<int32_t>(Bytes.size())); }
-  std::string Bytes;
-};
-
 TEST_F(OpenKunde, TaxDataOfLayout101AreUpgradedAndWrittenBackOnce) {
-  // The fields a 101 list lacks, the business line's last five flags, and no payments record.
-  const std::vector<std::string> nye = {"1019", "0235", "0426", "0605", "9000", "9001", "9002", "9003",
-                                        "9010", "9011", "9012", "9013", "9020", "9021", "9022", "9023"};
+  const std::vector<std::string>& nye = Layout101Mangler();
   {
     auto ny = Open();
     InitStamdataDefaults(ny->S.StamData().Rec, 0, 0, "2009", 0, "TST", "");
     ASSERT_TRUE(SaveCurrentKunde(ny->S, Folder(), ny->Locks.WorkingFileName, Shell, true));
   }
-  auto stam = LoadStamdataFromFile(File());
-  uint16_t v = 0;
-  auto zedi = LoadZediKundeFromFile(File(), v);
-  ASSERT_TRUE(stam && zedi);
-  TSIndObj& ind = *zedi->KundeObj->IndObj;
-  TObjList& felter = *ind.Felter;
-  for (int i = felter.GetCount() - 1; i >= 0; --i)
-    if (std::find(nye.begin(), nye.end(), ind.GetFelt(i)->GetFeltNr()) != nye.end()) FreeAt(felter, i);
-  ASSERT_EQ(ind.Count(), 511 - 16);
-  dynamic_cast<TSDoubFeltObj&>(*zedi->KundeObj->FindFeltObj("1201")).GetValue(1, 1).Amount = 400000;
-  auto& linje = dynamic_cast<TSSpcVirkRegnskOplObj&>(*zedi->GetVirkRegnskOplList().GetItem(0));
-  linje.CVR->SetValue("12345678");
-  while (linje.Felter->GetCount() > 42) FreeAt(*linje.Felter, linje.Felter->GetCount() - 1);
-  std::string raa = RecordOf(*zedi);
-  const std::string betalinger = RecordOf(*ind.Frivillige);
-  const auto at = raa.find(betalinger);
-  ASSERT_NE(at, std::string::npos);
-  raa.erase(at, betalinger.size());
-  TRaaBlok gammel(raa);
-  WriteNewContainerFile(File(), "", {{BlockNameOf(*stam), stam.get()}, {cZediKundeBlokNavn, &gammel}});
-  SetHeaderVersion(101);
+  WriteLayout101Kunde(File(), 400000);
   const std::string foer = ReadFileBytes(File());
 
   auto a = Open();
@@ -185,6 +163,7 @@ TEST_F(OpenKunde, TaxDataOfLayout101AreUpgradedAndWrittenBackOnce) {
   TPrvdStrmObj strm;
   ASSERT_TRUE(ReadHeaderInfo(strm.ReadFileHeaderStr(File()), BlockKindSkat, hv, desc, type));
   EXPECT_EQ(hv, 102);
+  uint16_t v = 0;
   auto igen = LoadZediKundeFromFile(File(), v);
   ASSERT_TRUE(igen);
   EXPECT_EQ(v, 102);
@@ -327,3 +306,224 @@ TEST(Beregningstype, SettingAndPerCustomer) {
 }
 
 }  // namespace
+
+// ---- one save, one replacement; damaged files refused ----
+
+namespace {
+
+// What lies beside a customer file under its name: temporary files a save left.
+std::vector<std::string> Beside(const std::string& file) {
+  std::vector<std::string> found;
+  const std::filesystem::path p(file);
+  const std::string prefix = p.filename().string() + ".";
+  for (const auto& e : std::filesystem::directory_iterator(p.parent_path()))
+    if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path().filename().string());
+  return found;
+}
+
+}  // namespace
+
+class GemKunde : public OpenKunde {
+protected:
+  // A customer of this program with master data, saved.
+  void NyKunde() {
+    auto ny = Open();
+    ASSERT_TRUE(ny->Ok);
+    InitStamdataDefaults(ny->S.StamData().Rec, 0, 0, "2009", 0, "TST", "");
+    ny->S.StamData().Rec.Navn1.Set("Anna");
+    ny->S.Kunde().RecInd.Belob("1201").SetBel(1, 1, 250000);
+    ASSERT_TRUE(SaveCurrentKunde(ny->S, Folder(), ny->Locks.WorkingFileName, Shell, true));
+  }
+};
+
+// The open of an older layout converts in memory only when told not to write; one save then
+// carries the tax data, a new loss block and the master data with the header's new versions.
+// Whichever of its file calls fails, or is the last a killed process makes, the file is the old
+// one or the new one, and the next open leaves nothing beside it.
+#ifndef KV_NO_FILE_FAULTS
+TEST_F(GemKunde, ASaveIsOneReplacementAtEveryFileCall) {
+  NyKunde();
+  WriteLayout101Kunde(File(), 400000);
+  const std::string gammel = ReadFileBytes(File());
+  Shell.SkrivVedAabning = false;
+  auto a = Open();
+  ASSERT_TRUE(a->Ok);
+  ASSERT_EQ(a->S.ZediKundeVersion, 101);
+  ASSERT_EQ(ReadFileBytes(File()), gammel);
+  a->S.Kunde().RecInd.Belob("1201").SetBel(1, 1, 500000);
+  a->S.StamData().Rec.Navn1.Set("Bo");
+  TPrvdUnderskudObjNext underskud;
+  double tab[cUnderskudGemteRaekker * 4] = {};
+  tab[0] = 1234;
+  FillUnderskudBlok(underskud, tab);
+  auto gem = [&] {
+    CopyRecordToFelter(a->S.ZediKunde(), a->S.Kunde());
+    if (!SaveStamdataAfterBlocks(File(), {&a->S.ZediKunde(), &underskud}, a->S.StamData()))
+      throw std::runtime_error("refused");
+  };
+  const TFilKald kald = TaelFilKald(gem);
+  const std::string ny = ReadFileBytes(File());
+  ASSERT_NE(ny, gammel);
+  EXPECT_EQ(std::count(kald.Omdoeb.begin(), kald.Omdoeb.end(), File()), 1);
+  EXPECT_TRUE(Beside(File()).empty());
+
+  // The bytes of the three single saves one after another.
+  WriteFileBytes(File(), gammel);
+  ASSERT_TRUE(SaveZediKundeToFile(File(), a->S.ZediKunde()));
+  ASSERT_TRUE(SaveUnderskudToFile(File(), underskud));
+  ASSERT_TRUE(SaveStamdataToFile(File(), a->S.StamData()));
+  EXPECT_EQ(ReadFileBytes(File()), ny);
+
+  ASSERT_GT(kald.Antal, 5);
+  int gamle = 0, nye = 0;
+  for (TFilFejl fejl : {TFilFejl::Fejl, TFilFejl::Drab}) {
+    for (int at = 1; at <= kald.Antal; ++at) {
+      SCOPED_TRACE(std::string(fejl == TFilFejl::Fejl ? "fails" : "killed") + " at call " + std::to_string(at));
+      WriteFileBytes(File(), gammel);
+      EXPECT_EQ(KoerMedFilFejl(fejl, at, gem), fejl == TFilFejl::Drab ? 137 : 0);
+      const std::string nu = ReadFileBytes(File());
+      EXPECT_TRUE(nu == gammel || nu == ny);
+      ++(nu == ny ? nye : gamle);
+      CheckKundeFil(File());
+      EXPECT_EQ(Beside(File()), std::vector<std::string>{});
+    }
+  }
+  EXPECT_GT(gamle, 0);
+  EXPECT_GT(nye, 0);
+}
+
+// A new customer is written once, whole: the open writes nothing, the save both blocks at once.
+TEST_F(GemKunde, ANewCustomerIsWrittenOnceWhole) {
+  Shell.SkrivVedAabning = false;
+  auto a = Open();
+  ASSERT_TRUE(a->Ok);
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  InitStamdataDefaults(a->S.StamData().Rec, 0, 0, "2009", 0, "TST", "");
+  const TFilKald kald =
+      TaelFilKald([&] { ASSERT_TRUE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, true)); });
+  EXPECT_EQ(std::count(kald.Omdoeb.begin(), kald.Omdoeb.end(), File()), 1);
+  EXPECT_NE(LoadStamdataFromFile(File()), nullptr);
+  uint16_t v = 0;
+  EXPECT_NE(LoadZediKundeFromFile(File(), v), nullptr);
+}
+#endif
+
+// Damage made from a good file: each is refused by the open with the file and the offset named,
+// and neither the open nor a save touches the file.
+TEST_F(GemKunde, DamagedFilesAreRefusedAndLeftAsTheyAre) {
+  NyKunde();
+  const std::string god = ReadFileBytes(File());
+  int32_t tailPos = 0;
+  std::memcpy(&tailPos, god.data() + god.size() - 4, 4);
+  const int32_t size = static_cast<int32_t>(god.size());
+  struct TSkade {
+    const char* what;
+    std::function<std::string(std::string)> make;
+    int32_t offset;  // -1: wherever the reading stops
+  };
+  auto put32 = [](std::string b, std::size_t at, uint32_t v) {
+    std::memcpy(b.data() + at, &v, 4);
+    return b;
+  };
+  const TSkade skader[] = {
+      {"last byte cut", [](std::string b) { b.pop_back(); return b; }, size - 16},
+      {"trailer cut", [](std::string b) { b.resize(b.size() - 15); return b; }, size - 30},
+      {"cut in the middle", [](std::string b) { b.resize(b.size() / 2); return b; }, size / 2 - 15},
+      {"cut after the header", [](std::string b) { b.resize(300); return b; }, 285},
+      {"zeros appended", [](std::string b) { return b + std::string(16, '\0'); }, size + 1},
+      {"tail position past the end", [&](std::string b) { return put32(b, b.size() - 4, size); }, size - 4},
+      {"tail position in the header", [&](std::string b) { return put32(b, b.size() - 4, 100); }, size - 4},
+      {"bookmark count 2^31", [&](std::string b) { return put32(b, tailPos + 6, 0x80000000u); }, -1},
+      {"bookmark name length wrong", [&](std::string b) { ++b[tailPos + 16]; return b; }, -1},
+      {"bookmark outside the records", [&](std::string b) { return put32(b, tailPos + 10, tailPos + 2); }, tailPos},
+      {"header separator changed",
+       [](std::string b) {
+         for (std::size_t i = 13; i < 268; ++i)
+           if (b[i] == '\x02') b[i] = '|';
+         return b;
+       },
+       12},
+  };
+  for (const TSkade& s : skader) {
+    SCOPED_TRACE(s.what);
+    const std::string skadet = s.make(god);
+    WriteFileBytes(File(), skadet);
+    try {
+      Open();
+      ADD_FAILURE() << "opened";
+    } catch (const ESDDamagedFile& e) {
+      EXPECT_NE(std::string(e.what()).find(File()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(" at offset " + std::to_string(e.Offset)), std::string::npos) << e.what();
+      if (s.offset >= 0) EXPECT_EQ(e.Offset, s.offset) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(File()), skadet);
+    // Nothing is saved over it either.
+    TKundeSession ny;
+    ny.AllocGlobalRecords();
+    InitZediData(ny, 0, 0, true, cZediKundeBeskrivelse);
+    InitStamdataDefaults(ny.StamData().Rec, 0, 0, "2009", 0, "TST", "");
+    try {
+      EXPECT_FALSE(SaveCurrentKunde(ny, Folder(), "1234567.9D1", Shell, true));
+    } catch (const EStrmDskError&) {
+    }
+    EXPECT_EQ(ReadFileBytes(File()), skadet);
+  }
+  // A header alone is the empty file a customer may start as.
+  WriteFileBytes(File(), god.substr(0, 268));
+  EXPECT_TRUE(Open()->Ok);
+}
+
+// A customer file that is a link is saved through to the file it points to; a FIFO is refused at
+// once, never waited on.
+TEST_F(GemKunde, ALinkIsSavedThroughAndAFifoIsRefused) {
+  NyKunde();
+  std::filesystem::create_directory(Box.Dir.Path / "mål");
+  const std::string target = Box.Dir.File("mål/1234567.9D1");
+  std::filesystem::rename(File(), target);
+  std::filesystem::create_symlink(target, File());
+  auto a = Open();
+  ASSERT_TRUE(a->Ok);
+  a->S.StamData().Rec.Navn1.Set("Gennem linket");
+  ASSERT_TRUE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, true));
+  EXPECT_TRUE(std::filesystem::is_symlink(File()));
+  EXPECT_EQ(LoadStamdataFromFile(target)->Rec.Navn1.Get(), "Gennem linket");
+  EXPECT_TRUE(Beside(File()).empty());
+  EXPECT_TRUE(Beside(target).empty());
+
+  std::filesystem::remove(File());
+  ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+  EXPECT_THROW(Open(), ESDOtherError);
+  EXPECT_TRUE(std::filesystem::is_fifo(File()));
+}
+
+// A file the user may not read is a permission error at once, not a file in use after retries.
+TEST_F(GemKunde, APermissionErrorIsNoSharingConflict) {
+  NyKunde();
+  std::filesystem::permissions(Box.Dir.Path, std::filesystem::perms::all);
+  chmod(File().c_str(), 0600);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    } else {
+      chmod(File().c_str(), 0);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    TPrvdStrmObj s;
+    s.ReadRetry = 5;
+    try {
+      s.OpenReadOnly(File());
+      _exit(3);
+    } catch (const ESDNoAccess& e) {
+      if (std::string(e.what()).find("ikke adgang") == std::string::npos) _exit(4);
+    } catch (...) {
+      _exit(5);
+    }
+    _exit(std::chrono::steady_clock::now() - start < std::chrono::seconds(2) ? 0 : 6);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  chmod(File().c_str(), 0600);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}

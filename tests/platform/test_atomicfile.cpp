@@ -7,6 +7,11 @@
 #include <sstream>
 
 #include "platform/atomicfile.h"
+#include "platform/osinfo.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -65,4 +70,58 @@ TEST(AtomicFile, ReplacesExistingFileWhateverTheCaseOfItsName) {
   ASSERT_TRUE(AtomicWriteFile((dir.Path / "data/kundelst.lst").string(), "new"));
   EXPECT_EQ(ReadAll(dir.Path / "Data/KUNDELST.LST"), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "Data"), fs::directory_iterator()), 1);
+}
+
+// A name that is a symbolic link keeps being one: the file it points to gets the new contents,
+// replaced beside itself.
+TEST(AtomicFile, ReplacesTheFileALinkPointsTo) {
+  TempDir dir;
+  fs::create_directory(dir.Path / "real");
+  const auto target = dir.Path / "real/1234.9D1";
+  ASSERT_TRUE(AtomicWriteFile(target.string(), "old"));
+  fs::create_symlink("real/1234.9D1", dir.Path / "1234.9D1");
+  ASSERT_TRUE(AtomicWriteFile((dir.Path / "1234.9D1").string(), "new"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path / "1234.9D1"));
+  EXPECT_EQ(ReadAll(target), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "real"), fs::directory_iterator()), 1);
+}
+
+TEST(AtomicFile, RefusesANameThatIsNoRegularFile) {
+  TempDir dir;
+  const auto fifo = (dir.Path / "1234.9D1").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int err = 0;
+  EXPECT_FALSE(AtomicWriteFile(fifo, "x", &err));
+  EXPECT_EQ(err, EINVAL);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
+}
+
+// Temporary files name their host and process; those of processes that are gone go, others stay.
+TEST(AtomicFile, StaleTemporaryFilesByTheirOwner) {
+  TempDir dir;
+  const std::string file = (dir.Path / "1234.9D1").string();
+  std::string mine;
+  const int fd = PlatformCreateOwnedTemp(file, &mine);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string host = PlatformHostName();
+  struct Case {
+    std::string name;
+    bool stays;
+  };
+  const Case cases[] = {
+      {file + "." + host + "." + std::to_string(gone) + ".Ab12Cd.tmp", false},
+      {file + "." + host + "." + std::to_string(getppid()) + ".Ab12Cd.tmp", true},  // alive
+      {mine, true},                                                                     // this process
+      {file + ".other-host." + std::to_string(gone) + ".Ab12Cd.tmp", true},
+      {file + "." + host + "." + std::to_string(gone) + ".tmp", true},  // not one of ours
+      {(dir.Path / "5678.9D1").string() + "." + host + "." + std::to_string(gone) + ".Ab12Cd.tmp", true},
+  };
+  for (const Case& c : cases) std::ofstream(c.name) << "x";
+  EXPECT_EQ(PlatformRemoveStaleTemps(file), 1);
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), c.stays) << c.name;
 }

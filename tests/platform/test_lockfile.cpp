@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -201,4 +202,64 @@ TEST(LockFile, LongPathsAndMissingFolders) {
 TEST(LockFile, LocalFolderIsNotNetwork) {
   TempDir dir;
   EXPECT_FALSE(IsNetworkPath(dir.Path + "/not-yet-there.LCK"));
+}
+
+// Two processes of other users than the one whose lock went stale: the file cannot be written by
+// them, only replaced, and exactly one of them gets the lock.
+TEST(LockFile, StaleLockOfAnotherUserIsTakenOverByExactlyOneOfTwo) {
+  TempDir dir;
+  const bool root = geteuid() == 0;
+  fs::permissions(dir.Path, fs::perms::all);
+  const std::string path = dir.Path + "/12345.LCK";
+  WriteText(path, "user=third\nhost=" + PlatformHostName() + "\npid=" + std::to_string(DeadPid()) + "\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  if (root) ASSERT_EQ(chown(path.c_str(), 4001, 4001), 0);
+  int start[2], results[2], finish[2];
+  ASSERT_EQ(pipe(start), 0);
+  ASSERT_EQ(pipe(results), 0);
+  ASSERT_EQ(pipe(finish), 0);
+  pid_t kids[2];
+  for (int i = 0; i < 2; ++i) {
+    kids[i] = fork();
+    if (kids[i] == 0) {
+      if (root && (setgid(4002 + i) != 0 || setuid(4002 + i) != 0)) _exit(2);
+      char go;
+      (void)!read(start[0], &go, 1);
+      TLockFile lock;
+      const TLockResult r = lock.Acquire(path);
+      const char c = r == TLockResult::Locked ? 'L' : r == TLockResult::Busy ? 'B' : 'F';
+      (void)!write(results[1], &c, 1);
+      (void)!read(finish[0], &go, 1);  // the winner holds until both have answered
+      _exit(0);
+    }
+  }
+  (void)!write(start[1], "xx", 2);
+  std::string got;
+  for (int i = 0; i < 2; ++i) {
+    char c = 0;
+    ASSERT_EQ(read(results[0], &c, 1), 1);
+    got += c;
+  }
+  (void)!write(finish[1], "xx", 2);
+  for (pid_t k : kids) waitpid(k, nullptr, 0);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, "BL");
+}
+
+// A lock attempt that died between writing its file and publishing it leaves a temporary file;
+// the next attempt at that lock removes it (live processes' and other hosts' files stay).
+TEST(LockFile, TemporaryFilesOfDeadAttemptsGoAtTheNextAttempt) {
+  TempDir dir;
+  const std::string path = dir.Path + "/12345.LCK";
+  const std::string host = PlatformHostName();
+  const std::string dead = path + "." + host + "." + std::to_string(DeadPid()) + ".a1B2c3.tmp";
+  const std::string live = path + "." + host + "." + std::to_string(getppid()) + ".a1B2c3.tmp";
+  const std::string other = path + ".other-host." + std::to_string(DeadPid()) + ".a1B2c3.tmp";
+  for (const std::string& f : {dead, live, other}) WriteText(f, "x");
+  TLockFile lock;
+  ASSERT_EQ(lock.Acquire(path), TLockResult::Locked);
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_TRUE(fs::exists(other));
 }

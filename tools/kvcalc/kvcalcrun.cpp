@@ -512,6 +512,9 @@ int Run(const TArgs& a, std::ostream& out) {
   TShellKontekst shell;
   shell.OperatorInitialer = "KVC";
   shell.AutoKoersel = true;
+  // One save at the end carries a new customer, a converted layout and the changes; a run that
+  // fails or only reads leaves the file as it was.
+  shell.SkrivVedAabning = false;
   const std::string folder = locks.DataYearFolder + "/";
 
   // The municipality register the program ships, as the shell loads it at start-up.
@@ -549,8 +552,6 @@ int Run(const TArgs& a, std::ostream& out) {
   if (a.Recalc) beregning->Trin.Summer->UpdateZediSummer(*beregning);
   // The remark goes to the log (unattended) and from there into the message.
   if (a.Compute && !beregning->RunZediBeregning(true)) failed("beregningen blev stoppet af kontrollen");
-  if (withStamdata || !a.Set.empty() || !a.Ejendom.empty() || a.Recalc || a.Compute)
-    if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
 
   std::map<std::string, std::string> lines;
   for (const std::string& name : a.Print) {
@@ -572,6 +573,9 @@ int Run(const TArgs& a, std::ostream& out) {
       throw EKvcalc("ukendt navn: " + name);
     }
   }
+  // Every name is known before anything is written.
+  if (withStamdata || !a.Set.empty() || !a.Ejendom.empty() || a.Recalc || a.Compute)
+    if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   return 0;
 }
