@@ -153,8 +153,11 @@ void TZediBeregning::InitAldersTabel() {
 
 void TZediBeregning::BegraensDelaarDatoer() {
   TDatoPlads& d = Kunde.Kunde().RecInd.Dato("0366");
-  for (int i = 0; i < 2; ++i)
-    d.Value[i] = std::min(std::max(d.Value[i], Stamdata.SkplStart[i]), Stamdata.SkplSlut[i]);
+  for (int i = 0; i < 2; ++i) {
+    // By value: std::min and std::max take references, and the places lie unaligned.
+    const uint16_t dato = d.Value[i], start = Stamdata.SkplStart[i], slut = Stamdata.SkplSlut[i];
+    d.Value[i] = std::min(std::max(dato, start), slut);
+  }
 }
 
 // ---- Entry ----
