@@ -657,6 +657,13 @@ void TStrmDskObj::CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrail
   constexpr int32_t trailer = static_cast<int32_t>(sizeof(TStrmTailRec));
   Tail = std::make_unique<TStrmTail>();
   if (size <= head && !hasTrailer) return;  // a header alone (or less): no records to lose
+  // A file that is no record-stream file at all says so by its header to whoever reads it.
+  TStrmHeadRec h{};
+  int32_t got = 0;
+  Buffer->Seek(0);
+  Buffer->ReadBuf(&h, sizeof h, got);
+  if (got != head || h.HeadIdLen != 9 || std::memcmp(h.HeadId, "DSTRMHEAD", 9) != 0 || h.Version != StrmVersion)
+    return;
   if (!hasTrailer) Damaged(std::max(0, size - trailer), "records without a tail");
   if (rec.TailPos < head || rec.TailPos > size - trailer)
     Damaged(size - 4, "tail position " + std::to_string(rec.TailPos) + " outside the records");
