@@ -267,17 +267,17 @@ QWidget* TfStamData::BuildAdresse(int p) {
   for (int i = 0; i < 4; ++i) edtAdresse[p][i] = Felt(w, 90, 8 + i * 24, 296, 80);
   Etiket("Postnr", w, 8, 108);
   cbxPostNr[p] = new TPostNrComboBox(w);
-  cbxPostNr[p]->setGeometry(90, 106, 70, 21);
+  cbxPostNr[p]->setGeometry(90, 106, 76, 21);
   Etiket("Bynavn", w, 170, 108);
   cbxByNavn[p] = new TByNavnComboBox(w);
   cbxByNavn[p]->setGeometry(220, 106, 166, 21);
   Etiket("Kommunenavn", w, 8, 134);
   cbxKommuneNavn[p] = new TKomNavnComboBox(w);
-  cbxKommuneNavn[p]->setGeometry(90, 132, 160, 21);
+  cbxKommuneNavn[p]->setGeometry(100, 132, 140, 21);
   cbxKommuneNavn[p]->setObjectName(QString::fromStdString("cbxKommuneNavnP" + n));
-  Etiket("Kommunenr", w, 260, 134);
+  Etiket("Kommunenr", w, 248, 134);
   cbxKommuneNr[p] = new TKomNrComboBox(w);
-  cbxKommuneNr[p]->setGeometry(330, 132, 56, 21);
+  cbxKommuneNr[p]->setGeometry(322, 132, 64, 21);
   Etiket("Telefon", w, 8, 160);
   edtTelefon[p] = Felt(w, 90, 158, 150, 20);
   chkAutoKommune[p] = Boks("Foreslå kommune", w, 250, 159, 140);
@@ -327,7 +327,7 @@ void TfStamData::BuildUdvidetPage(QWidget* page) {
   }
   auto* delaar = new QGroupBox(" Delårsskattepligtigt (til- eller fraflytning) ", page);
   delaar->setGeometry(8, 170, 640, 112);
-  Etiket("Vælg helårsindkomst jf. personskattelovens", delaar, 380, 18);
+  Etiket("Vælg helårsindkomst jf. personskattelovens", delaar, 376, 18);
   for (int p = 0; p < 2; ++p) {
     const int y = 40 + p * 34;
     Etiket("Person " + std::to_string(p + 1), delaar, 10, y + 2);
@@ -1240,7 +1240,10 @@ void TfStamData::OpdaterDatoFarver() {
                                                     DoedDato[0], DoedDato[1], SkaeringsDato[0], SkaeringsDato[1],
                                                     cbEfterlev[1]}) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Base, w->isEnabled() ? QApplication::palette().color(QPalette::Base) : QColor(192, 192, 192));
+    const QColor base = w->isEnabled() ? QApplication::palette().color(QPalette::Base) : QColor(192, 192, 192);
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Disabled, QPalette::Base, base);
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(80, 80, 80));
     w->setPalette(pal);
   }
 }
