@@ -29,7 +29,8 @@ protected:
     InitVirkBeregningRecord(*Rec);
   }
 
-  // Danish figures of a person earning Loen with nothing else: taxes on it, bases all of it.
+  // Danish figures of a person whose only income is Loen after the contribution: taxes on it,
+  // every base all of it.
   static void Loenmodtager(PersonResultat& r, double loen) {
     r.PersonligIndkomst = r.PersIndkStatGrundlag = r.PersIndkMedTopTillaeg = loen;
     r.SkattepligtigIndkomst = r.BundZediGrundlag = r.MellZediGrundlag = r.TopZediGrundlag = loen;
@@ -37,7 +38,7 @@ protected:
     r.Sundskat = loen * 0.08;
     r.KommZedi = loen * 0.25;
   }
-  // Section 1 (full exemption) with a wage of Loen for the person.
+  // Section 1 (full exemption) with a wage of Loen before the contribution of 8 %.
   void Sektion1(int p, double loen) {
     Rec->SetSektionFlag(1, p, 1);
     Rec->Blok33AFor(1).SetBel(51, p, 1, loen);
@@ -117,13 +118,13 @@ TEST_F(VirkOverfoersel, HandOverTakesEachFigureFromItsMemberAndColumn) {
 TEST_F(VirkOverfoersel, OnlyThePersonWithForeignDataIsRelieved) {
   Gift();
   TResultatPar par;
-  Loenmodtager(par[1], 300000);
-  Loenmodtager(par[2], 300000);
+  Loenmodtager(par[1], 276000);
+  Loenmodtager(par[2], 276000);
   Sektion1(2, 300000);
   const TVirkOverfoerselsPar ud = Lempelse(par, 0x0101);
   EXPECT_EQ(ud.LempInd[0], 0);
   // The whole wage is foreign: every tax on it is relieved.
-  EXPECT_NEAR(ud.LempInd[1], 300000 * (0.05 + 0.08 + 0.25), 1);
+  EXPECT_NEAR(ud.LempInd[1], 276000 * (0.05 + 0.08 + 0.25), 1);
   // A person 2 that is not computed gets nothing.
   EXPECT_EQ(Lempelse(par, 0x0001).LempInd[1], 0);
 }
@@ -135,20 +136,20 @@ TEST_F(VirkOverfoersel, SurvivorOfAnUndividedEstateTakesTheDeceasedsSections) {
   k.AfdoedPerson = 1;
   k.EfterlevendePerson = 2;
   TResultatPar par;
-  Loenmodtager(par[2], 300000);
+  Loenmodtager(par[2], 276000);
   Sektion1(1, 300000);
   TVirkOverfoerselsPar ud = Lempelse(par, 0x0101);
   EXPECT_EQ(ud.LempInd[0], 0);
-  EXPECT_NEAR(ud.LempInd[1], 300000 * 0.38, 1);
+  EXPECT_NEAR(ud.LempInd[1], 276000 * 0.38, 1);
   // The stored record keeps the deceased's own sections.
   EXPECT_EQ(Lagret()->SektionFlag(1, 1), 1);
   EXPECT_EQ(Lagret()->SektionFlag(1, 2), 0);
   // Both spouses dead: nobody to move to, each keeps its own.
   k.AfdoedPerson = 3;
   k.EfterlevendePerson = 0;
-  Loenmodtager(par[1], 300000);
+  Loenmodtager(par[1], 276000);
   ud = Lempelse(par, 0x0101);
-  EXPECT_NEAR(ud.LempInd[0], 300000 * 0.38, 1);
+  EXPECT_NEAR(ud.LempInd[0], 276000 * 0.38, 1);
   EXPECT_EQ(ud.LempInd[1], 0);
 }
 
