@@ -188,6 +188,8 @@ TEST_F(VirkOverfoersel, RecordWithoutDataForAPresentPersonIsLeftAlone) {
   Session.Kunde().SetKomponentMark(0);
   Recalc();
   EXPECT_EQ(F("0281"), 0);
+  // Field 0228 is entered as well as transferred: an entry survives the clearing.
+  EXPECT_EQ(F("0228"), 45);
 }
 
 TEST_F(VirkOverfoersel, FullYearTotalsConvertEachPersonsOwnAmounts) {
