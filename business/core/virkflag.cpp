@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/prompt.h"
+#include "base/regini.h"
 #include "business/core/virkbesked.h"
 #include "business/core/virkrec.h"
 
@@ -191,3 +192,5 @@ void CopyHeaderFooterFiles(const std::string& lastYearInstallFolder, const std::
 bool IsCtrlF5Key(uint16_t key, uint8_t shift) { return key == 116 && shift == 4; }
 
 bool IsAutoEnterKey(uint16_t key, uint8_t shift) { return key == 13 && shift == 0; }
+
+bool AutoEnterSetting() { return ReadBoolSetting(0, ApplicationTitle(), 1, "Settings", "AutoEnter", {}, {}, {}, false, false); }

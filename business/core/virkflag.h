@@ -44,3 +44,5 @@ void CopyHeaderFooterFiles(const std::string& lastYearInstallFolder, const std::
 
 bool IsCtrlF5Key(uint16_t key, uint8_t shift);
 bool IsAutoEnterKey(uint16_t key, uint8_t shift);
+// The running program's setting "AutoEnter" under "Settings"; false when it is absent.
+bool AutoEnterSetting();

@@ -370,3 +370,10 @@ TCellView TEntryGrid::View(int row, int col) const {
   if (OnGetCellAttributes) OnGetCellAttributes(row, col, v);
   return v;
 }
+
+bool TableMoveNext(TEntryGrid& grid, bool byRow) {
+  if (grid.Editing() && !grid.StopEditing(true)) return false;
+  const int row = grid.ActiveRow() + (byRow ? 1 : 0), col = grid.ActiveCol() + (byRow ? 0 : 1);
+  if (row >= grid.RowCount() || col >= grid.ColCount()) return false;
+  return grid.SetActiveCell(row, col);
+}

@@ -155,3 +155,7 @@ private:
   bool FEditing = false;
   std::string FEditText;
 };
+
+// Ends an edit in progress keeping its value, then moves the active cell one row down (ByRow)
+// or one column on; false when the edit could not be stored or the cell cannot move there.
+bool TableMoveNext(TEntryGrid& grid, bool byRow);

@@ -175,4 +175,23 @@ TEST(VirkPsl, CapOfTheTransferToACoWorkingSpouse) {
   EXPECT_EQ(GetMedarbejdendeLoft(1999), 215500);
 }
 
+TEST(VirkKontoTekst, TheShippedFileHoldsTheCheckedFieldsTexts) {
+  // Every text number the checks name; a missing one would leave a remark without its row text.
+  const int32_t numre[] = {1,     2,     3,     4,     5,     6,     7,     8,     9,     10,    11,    12,
+                           13,    14,    15,    16,    20,    24,    25,    42,    43,    47,    51,    57,
+                           101,   103,   104,   105,   106,   107,   108,   109,   110,   111,   112,   204,
+                           205,   207,   208,   209,   215,   221,   231,   233,   235,   242,   243,   244,
+                           248,   249,   301,   302,   303,   307,   308,   309,   321,   322,   323,   324,
+                           325,   326,   327,   328,   329,   900,   1010,  1092,  1101,  1102,  1103,  1104,
+                           1118,  1121,  10025, 10026, 10027, 10028, 10029, 10030, 10031, 10032, 10033, 10034,
+                           10035, 10038, 10039, 10049, 10057, 10058, 10059, 10060, 10061, 10063, 10064, 10065,
+                           10066, 10067, 10070, 10087, 10088, 10089, 10090, 10091, 10092, 10096};
+  for (int32_t nr : numre) {
+    SCOPED_TRACE(nr);
+    std::string t;
+    EXPECT_TRUE(LaesVirkKontoTekst(KV_RESOURCES, nr, t));
+    EXPECT_LE(t.size(), 64u * 2);
+  }
+}
+
 }  // namespace

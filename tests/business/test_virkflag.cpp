@@ -2,7 +2,14 @@
 // and what AdjustVirkData changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "base/prompt.h"
+#include "base/regini.h"
+#include "common/tempenv.h"
+#include "business/core/virkbesked.h"
 #include "business/core/virkflag.h"
 #include "virktestutil.h"
 
@@ -95,6 +102,40 @@ TEST(VirkFlag, MasterDataChangeAndComputationRefusal) {
   EXPECT_FALSE(CheckBeregningMulig(f.S));
   ASSERT_EQ(prompt->Messages.size(), 1u);
   EXPECT_EQ(prompt->Messages[0], "Beregningen kan ikke foretages,\r\n\r\nda der er skiftet bo.");
+}
+
+TEST(VirkFlag, EntryTableKeysAndTheAutoEnterSetting) {
+  EXPECT_TRUE(IsCtrlF5Key(116, 4));
+  EXPECT_FALSE(IsCtrlF5Key(116, 5));  // Ctrl with Shift
+  EXPECT_TRUE(IsAutoEnterKey(13, 0));
+  EXPECT_FALSE(IsAutoEnterKey(13, 4));
+  TSettingsSandbox sandbox;
+  const std::string title = ApplicationTitle();
+  SetApplicationTitle(cVirkTitel2009);
+  EXPECT_FALSE(AutoEnterSetting());
+  bool warned = false, ok = true;
+  WriteBoolSetting(true, 0, cVirkTitel2009, 1, "Settings", "AutoEnter", true, "", "", "", true, warned, ok);
+  EXPECT_TRUE(AutoEnterSetting());
+  SetApplicationTitle(title);
+}
+
+TEST(VirkFlag, LastYearsHeaderIsCopiedButNothingIsReplaced) {
+  TTempDir dir;
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.Path / "kv08" / "Indstillinger");
+  fs::create_directories(dir.Path / "ini");
+  std::ofstream(dir.File("kv08/Indstillinger/HeadVI08.dat")) << "hoved 2008";
+  std::ofstream(dir.File("kv08/Indstillinger/FootVI08.dat")) << "fod 2008";
+  std::ofstream(dir.File("ini/FootVI09.dat")) << "fod 2009";
+  CopyHeaderFooterFiles("", dir.File("ini"));  // last year's tax module not found
+  EXPECT_FALSE(fs::exists(dir.File("ini/HeadVI09.dat")));
+  CopyHeaderFooterFiles(dir.File("kv08"), dir.File("ini"));
+  auto indhold = [&](const std::string& f) {
+    std::ifstream in(dir.File(f));
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  EXPECT_EQ(indhold("ini/HeadVI09.dat"), "hoved 2008");
+  EXPECT_EQ(indhold("ini/FootVI09.dat"), "fod 2009");
 }
 
 }  // namespace

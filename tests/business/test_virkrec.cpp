@@ -144,4 +144,45 @@ TEST(VirkRec, RateBucketsRoundGrossUpAndTax) {
   EXPECT_EQ(b.V[8], 9);
 }
 
+TEST(VirkRec, ResetKeepsTheInputsAndClearingFollowsLastYearsScheme) {
+  struct {
+    uint8_t Ordning, SidsteAar;
+    bool KonjBeholdt, KonjPrimoBeholdt, OpsparetBeholdt;
+  } cases[] = {{cOrdningKAO, cOrdningVSO, true, false, true},
+               {cOrdningVSO, cOrdningKAO, false, true, false},
+               {cOrdningPSL, cOrdningIngen, false, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.Ordning) * 10 + c.SidsteAar);
+    TVirkFixture f;
+    f.Virk();
+    TVirkPersonRec& p = f.S.Person(1);
+    p.Ordning = c.Ordning;
+    p.OrdningSidsteAar = c.SidsteAar;
+    p.OverfoertMedarbejdendeAegtefaelle = 11;
+    p.KapitalafkastOverfoertPI = 12;
+    p.Haevning = 13;
+    p.HenlaeggelseKonjunktur = 14;
+    p.IndtaegtsfoertKonj.V[4] = 15;
+    p.PersonligIndkomstVirksomhed = 16;
+    p.DispositionGodkendt = 1;
+    p.VSOOplysninger.V[vsoHensatSenereHaevningUltimo] = 17;
+    p.KonjHenlPrimo.V[0] = 18;
+    p.OpsparetOverskudPrimo.V[0] = 19;
+    p.AfstaaetSidsteAar.V[0] = 20;
+    ResetPersonVirkData(f.S);
+    EXPECT_EQ(p.OverfoertMedarbejdendeAegtefaelle, 11);
+    EXPECT_EQ(p.KapitalafkastOverfoertPI, 12);
+    EXPECT_EQ(p.Haevning, 0);
+    EXPECT_EQ(p.HenlaeggelseKonjunktur, c.KonjBeholdt ? 14 : 0);
+    EXPECT_EQ(p.IndtaegtsfoertKonj.V[cBeloeb5Sum], c.KonjBeholdt ? 15 : 0);
+    EXPECT_EQ(p.PersonligIndkomstVirksomhed, 0);
+    EXPECT_EQ(p.DispositionGodkendt, 0);
+    EXPECT_EQ(p.VSOOplysninger.V[vsoHensatSenereHaevningUltimo], 0);
+    ClearIkkeValgteOrdninger(f.S, 1);
+    EXPECT_EQ(p.KonjHenlPrimo.V[0], c.KonjPrimoBeholdt ? 18 : 0);
+    EXPECT_EQ(p.OpsparetOverskudPrimo.V[0], c.OpsparetBeholdt ? 19 : 0);
+    EXPECT_EQ(p.AfstaaetSidsteAar.V[0], c.OpsparetBeholdt ? 20 : 0);
+  }
+}
+
 }  // namespace
