@@ -116,6 +116,8 @@ TfAppStartDialog::TfAppStartDialog(QWidget* owner) : TfOIBaseDialog(owner) {
   SetName("fAppStartDialog");
   SetCaption("Startvalg");
   SetBorderStyle(TBorderStyle::bsNone);
+  // Docked below its owner or placed inside it, never where a dialog would go.
+  PlaceWhenUnplaced = false;
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   HeadingColor = QApplication::palette().color(QPalette::Button);
 

@@ -2,6 +2,8 @@
 #include "kit/pbpreview.h"
 
 #include <QFileDialog>
+
+#include "kit/dialogpos.h"
 #include <QGridLayout>
 #include <QSplitter>
 #include <QTextEdit>
@@ -82,6 +84,9 @@ std::unique_ptr<QFileDialog> TPBOpenPreviewDialog::BuildDialog() {
 
 bool TPBOpenPreviewDialog::Execute() {
   std::unique_ptr<QFileDialog> dlg = BuildDialog();
+  // Not centred on the main strip, where it would cover the menus.
+  dlg->adjustSize();
+  PlaceDialog(dlg.get());
   const bool ok = dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty();
   if (ok) FileName = dlg->selectedFiles().front().toStdString();
   FArea = nullptr;
