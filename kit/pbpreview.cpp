@@ -2,13 +2,12 @@
 #include "kit/pbpreview.h"
 
 #include <QFileDialog>
-
-#include "kit/dialogpos.h"
 #include <QGridLayout>
 #include <QSplitter>
 #include <QTextEdit>
 
 #include "platform/findfile.h"
+#include "platform/ui/forms.h"
 
 TPBOpenPreviewDialog::TPBOpenPreviewDialog(QWidget* owner) : QObject(owner), Owner(owner) {}
 TPBOpenPreviewDialog::~TPBOpenPreviewDialog() = default;

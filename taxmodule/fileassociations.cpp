@@ -108,7 +108,7 @@ bool TFileAssociations::IsRegistered() const {
   const std::string entry = FileId() + ".desktop";
   std::string command;
   for (const std::string& arg : DesktopExecArgs(EntryValue(entry, "Exec"))) command += arg + " ";
-  return EntryValue(entry, "Icon") == IconPath() && ContainsNoCase(command, ProgramPath);
+  return Lower(EntryValue(entry, "Icon")) == Lower(IconPath()) && ContainsNoCase(command, ProgramPath);
 }
 
 std::string TFileAssociations::IconPath() const {

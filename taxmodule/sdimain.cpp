@@ -242,8 +242,10 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   actNulstil = mDatahaandtering->addAction(QString::fromUtf8("&Nulstil kundens data"));
   connect(actNulstil, &QAction::triggered, this, [this] { mNulstilClick(); });
   // The menus in the order of the bar: file, edit, computations, system, data, windows, help.
-  mmSDI->removeAction(miSystem->menuAction());
-  mmSDI->insertMenu(mDatahaandtering->menuAction(), miSystem);
+  for (QMenu* m : {miFile, miEdit, mBeregninger, miSystem, mDatahaandtering, miWindow, miHelp}) {
+    mmSDI->removeAction(m->menuAction());
+    mmSDI->addMenu(m);
+  }
   {
     QAction* support = miSupport->menuAction();
     mStiHenvis = new QAction(QString::fromUtf8("&Stihenvisninger..."), miSystem);
@@ -375,8 +377,10 @@ std::string TMainForm::CaptionFor(const std::string& file, bool named, bool chan
 }
 
 void TMainForm::UpdateCaption() {
-  SetCaption(CaptionFor(KundeOk ? ChosenKundeFil() : std::string(), KundeOk && !KundeUdenNavn, IsDataChanged(),
-                        TrimBlanks(Session.StamData().Rec.Navn1.Get())));
+  // The records exist once a customer is valid; the caption is set before that too.
+  const bool named = KundeOk && !KundeUdenNavn && !ChosenKundeFil().empty();
+  SetCaption(CaptionFor(KundeOk ? ChosenKundeFil() : std::string(), named, IsDataChanged(),
+                        named ? TrimBlanks(Session.StamData().Rec.Navn1.Get()) : std::string()));
 }
 
 std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) const {
@@ -473,6 +477,8 @@ void TMainForm::NulstilKundeData() {
 void TMainForm::FormCreate() {
   TfTQSDI::FormCreate();
   FirstActivation = true;
+  // Placed before the desktop has a window for it, the frame's corner goes to the place.
+  FitStrip();
 }
 
 void TMainForm::FormActivate() {
@@ -499,19 +505,20 @@ void TMainForm::FitStrip() {
   SetBounds(work.left(), work.top(), work.width() - frameWidth, minimumHeight());
 }
 
-void TMainForm::moveEvent(QMoveEvent* e) {
-  TfTQSDI::moveEvent(e);
-  // The frame is known once the desktop has put the window in it: fit the strip once more.
-  if (FStripPending && frameGeometry().size() != geometry().size()) {
-    FStripPending = false;
+void TMainForm::WaitForFrame(int tries) {
+  // The desktop tells the frame's size some time after the window is shown, and says nothing
+  // when it has: look until it is known, then fit the strip with it.
+  if (frameGeometry().size() != geometry().size()) {
     FitStrip();
+    return;
   }
+  if (tries > 0) QTimer::singleShot(50, this, [this, tries] { WaitForFrame(tries - 1); });
 }
 
 void TMainForm::FormShow() {
   TfTQSDI::FormShow();
   FitStrip();
-  FStripPending = true;
+  WaitForFrame(60);
   // A desktop may never activate the window (offscreen, some window managers).
   QTimer::singleShot(0, this, [this] { FirstActivate(); });
 }

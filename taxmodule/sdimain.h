@@ -182,6 +182,7 @@ public:
   static int StartDialogHeight(int screenHeight);
   // The strip across the top of the work area, as wide as it, as tall as its menu and toolbar.
   void FitStrip();
+  void WaitForFrame(int tries);
   void GetMinMaxInfo(TMinMaxInfo& info) override;
   void TakeVirkSnapshot();
 
@@ -211,7 +212,6 @@ protected:
   void FormShow() override;
   void FormCloseQuery(bool& canClose) override;
   void FormClose(TCloseAction& action) override;
-  void moveEvent(QMoveEvent* e) override;
 
 private:
   void InitialiserStamdata();
@@ -227,7 +227,6 @@ private:
   bool FLinkLoaded = false;
   bool FLinkFailed = false;
   bool FFirstActivationDone = false;
-  bool FStripPending = false;
   QPointer<TfLinkWaitDlg> WaitDlg;
   std::vector<std::string> Args;
   double VirkSnapshot[2][2]{};

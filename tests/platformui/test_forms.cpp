@@ -65,7 +65,7 @@ TEST(DialogPlace, UnplacedFormOpensAsADialogPlacedOneWhereItIs) {
   unplaced.show();
   placed.show();
   QCoreApplication::processEvents();
-  EXPECT_EQ(QPoint(unplaced.Left(), unplaced.Top()), DefaultDialogPosition(WorkArea(), {200, 100}, -1));
+  EXPECT_EQ(QPoint(unplaced.Left(), unplaced.Top()), DefaultDialogPosition(WorkArea(), unplaced.frameGeometry().size(), -1));
   EXPECT_EQ(QPoint(placed.Left(), placed.Top()), QPoint(30, 40));
 }
 
