@@ -46,6 +46,7 @@
 #include "taxmodule/eksportdata.h"
 #include "taxmodule/shellutil.h"
 #include "taxmodule/usplash.h"
+#include "taxmodule/unykomvalg.h"
 #include "taxmodule/vinduer.h"
 
 namespace fs = std::filesystem;
@@ -736,6 +737,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   if (!st.SammeAdresse && st.PostNr[1] > 0 && WaitForLinkData())
     st.ByNavn[1].Set(KomLinkAar().GetByNavn(static_cast<uint16_t>(st.PostNr[1])));
   init();
+  Beregning.OpdaterEfterIndlaesning(DataFolder(), KundeFilIBrug());
   TakeVirkSnapshot();
   Locks.SelectCurrentKunde(true);
   if (!Locks.HasCurrentKunde()) {
@@ -1055,13 +1057,7 @@ void TMainForm::ApplyStamKommuneEfterLink(TStamdataRec& rec) {
 
 void TMainForm::ApplyStamKommune(TStamdataRec& rec) {
   // The 2006 numbers become the income year's through the register's change list.
-  for (int p = 0; p < 2; ++p) {
-    uint16_t nyt = 0;
-    std::string navn;
-    double k = 0, ki = 0, a = 0;
-    ::GetKommuneSatser(static_cast<uint16_t>(rec.KommuneNr[p]), nyt, navn, k, ki, a);
-    if (nyt != 0) rec.KommuneNr[p] = static_cast<int16_t>(nyt);
-  }
+  KonverterKommuneNr(rec, KomLinkAar(), VaelgNyKommune);
 }
 
 void TMainForm::StartLinkThread() {

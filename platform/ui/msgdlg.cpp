@@ -48,15 +48,19 @@ QMessageBox::Icon IconOf(TMsgKind kind) {
 }  // namespace
 
 TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons buttons,
-                        TModalResult defaultAnswer, const std::string& caption) {
+                        TModalResult defaultAnswer, const std::string& caption,
+                        const std::vector<std::string>& buttonCaptions) {
   QMessageBox box(IconOf(kind),
                   QString::fromStdString(caption.empty() ? Application().Title() : caption),
                   QString::fromStdString(text), QMessageBox::NoButton,
                   QApplication::activeWindow());
   std::vector<std::pair<QAbstractButton*, TModalResult>> map;
   TModalResult escape = TModalResult::mrNone;
+  std::size_t i = 0;
   for (const auto& def : ButtonsOf(buttons)) {
-    QPushButton* b = box.addButton(QString::fromUtf8(def.Caption), def.Role);
+    const std::string text = i < buttonCaptions.size() ? buttonCaptions[i] : std::string(def.Caption);
+    ++i;
+    QPushButton* b = box.addButton(QString::fromStdString(text), def.Role);
     map.emplace_back(b, def.Result);
     if (def.Result == defaultAnswer) box.setDefaultButton(b);
     if (def.Result == TModalResult::mrCancel) box.setEscapeButton(b);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/prompt.h"
 
@@ -10,8 +11,10 @@ class QWidget;
 
 // Shows a modal message box titled with the application title (or Caption when given);
 // answers the button pressed, Cancel (or No/OK where there is no Cancel) when closed.
+// ButtonCaptions, when given, replace the buttons' captions in order.
 TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons buttons,
-                        TModalResult defaultAnswer, const std::string& caption = {});
+                        TModalResult defaultAnswer, const std::string& caption = {},
+                        const std::vector<std::string>& buttonCaptions = {});
 
 // IPrompt on message boxes; the busy state is the hourglass cursor.
 class TQtPrompt : public IPrompt {

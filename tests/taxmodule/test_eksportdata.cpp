@@ -200,6 +200,18 @@ TEST_F(EksportTest, ASingleWageEarnersFiguresStandUnderTheirNamesInOrder) {
   EXPECT_EQ(bytes.find("S\xC3\xB8ren"), std::string::npos);
 }
 
+// The TastSelv codes stay in the customer file only.
+TEST_F(EksportTest, TheTastSelvCodesAreNotExported) {
+  SetAutoExport("ExportZedi=1\r\n");
+  Beregnet(1);
+  Form->Session.StamData().Rec.TastSelv[0].Set("kode4711");
+  Form->Session.StamData().Rec.TastSelv[1].Set("kode4712");
+  Form->mBeregnClick();
+  ASSERT_TRUE(Findes());
+  const std::string bytes = ReadFileBytes(EksportFil());
+  EXPECT_EQ(bytes.find("kode471"), std::string::npos);
+}
+
 TEST_F(EksportTest, DeathLinesFollowTheDeathStatusAndTheEstate) {
   SetAutoExport("ExportZedi=1\r\n");
   Beregnet(1);

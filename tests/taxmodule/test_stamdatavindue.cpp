@@ -1,0 +1,57 @@
+// A customer made through the master data dialog in the running program: saved, reopened and
+// computed with its municipality's rates.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "base/numdate.h"
+#include "kit/postbykomcombo.h"
+#include "platform/ui/entryfield.h"
+#include "shellfixture.h"
+#include "taxmodule/ustamdlg.h"
+
+TEST_F(ShellTest, NewCustomerThroughTheMasterDataDialog) {
+  MakeForm();
+  RegisterStamData();
+  const std::string path = Dir.DataFile("40001.9D1");
+  VinduesFabrikker().GemKundeFil = [path](const std::string&, const std::string&, const std::string&) {
+    return path;
+  };
+  bool vist = false;
+  QTimer::singleShot(0, [&vist] {
+    TfStamData* d = StamDataDialog();
+    ASSERT_NE(d, nullptr);
+    vist = d->isVisible();
+    d->edtNavn[0]->setText("Ny Kunde");
+    d->edtCprnr[0]->setText("0101701234");
+    d->rbUgift->click();
+    d->edtAdresse[0][0]->setText("Vestergade 1");
+    d->cbxPostNr[0]->SelectValue("8000");
+    d->cbxKommuneNavn[0]->SelectValue("Aarhus");
+    d->TQOk1->click();
+  });
+  // The single status throws the default person 2 away.
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->miNewClick();
+  EXPECT_TRUE(vist);
+  ASSERT_TRUE(Form->KundeOk);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  const TStamdataRec& st = Form->Session.StamData().Rec;
+  EXPECT_EQ(st.Navn1.Get(), "Ny Kunde");
+  EXPECT_EQ(st.CprNr1, StrToCpr("0101701234"));
+  EXPECT_EQ(st.CivilSt, 2);
+  EXPECT_EQ(st.PostNr[0], 8000);
+  EXPECT_EQ(st.KommuneNr[0], 751);
+  EXPECT_EQ(st.Adresse[0][0].Get(), "Vestergade 1");
+  Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+  EXPECT_TRUE(Form->Beregn(true));
+  EXPECT_DOUBLE_EQ(Form->Session.StamData().Rec.Satser[0].KommunePct, 24.40);
+  EXPECT_DOUBLE_EQ(Form->Session.StamData().Rec.Satser[0].KirkePct, 0.876);
+}
