@@ -291,7 +291,7 @@ int32_t ParseCpr(const std::string& t) {
   uint16_t dag = 0, md = 0, aar = 0;
   bool ok = false;
   if (cifre && d.size() == 10) ParseDateStr(d.substr(0, 6), dag, md, aar, ok);
-  if (!ok) throw EKvcalc("Fødselsdato-format er forkert (DDMMÅÅ).: " + t);
+  if (!ok) throw EKvcalc("Fødselsdato-format er forkert (DDMMÅÅ). CPR-nummer: " + t);
   return StrToCpr(d);
 }
 
