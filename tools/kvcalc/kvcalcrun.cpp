@@ -21,6 +21,7 @@
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
 #include "data/dageperiode.h"
+#include "data/ejendom.h"
 #include "data/ejendomrec.h"
 #include "data/feltcelle.h"
 #include "data/helaar.h"
@@ -489,20 +490,6 @@ TSted EjdSted(TEjendomRec& rec, const std::string& name) {
   return MedlemSted(reinterpret_cast<uint8_t*>(&rec), *m, p, name);
 }
 
-// What the property entry stores of the master data with a property, so the computation's
-// check finds the property in step with them.
-void TagStamdata(TKundeSession& s, TEjendomRec& rec) {
-  const TStamdataRec& st = s.StamData().Rec;
-  const TBerParamRec& k = s.BerParam();
-  rec.CivilSt = st.CivilSt;
-  rec.Samlevende = k.SamlevendeUltimo;
-  for (int i = 0; i < 2; ++i) {
-    rec.Pensionsalder[i] = k.Alder3112[i] >= k.Pensionsalder[i] ? 1 : 0;
-    rec.EfterLevTilEP[i] = st.FEfterLevTilEP[i];
-    rec.EftLonForPens[i] = st.FEftLonForPens[i];
-  }
-}
-
 // N:MEMBER=VALUE; property N one past the last adds a property.
 void SetEjendom(TKundeSession& s, const std::string& key, const std::string& value) {
   const std::size_t k = key.find(':');
@@ -514,7 +501,7 @@ void SetEjendom(TKundeSession& s, const std::string& key, const std::string& val
   if (n == antal + 1) {
     AddEjendom(s, std::make_unique<TSSpcEjdObj>());
     GetEjendomRecord(s, n, rec);
-    TagStamdata(s, rec);
+    TakeEjendomStamdata(rec, s.StamData().Rec, s.BerParam());
   } else {
     GetEjendomRecord(s, n, rec);
   }
