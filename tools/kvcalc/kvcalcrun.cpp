@@ -1,5 +1,6 @@
 // The developer tool's run.
 #include "tools/kvcalc/kvcalcrun.h"
+#include "tools/common/kvtool.h"
 
 #include <algorithm>
 #include <array>
@@ -44,60 +45,19 @@
 
 namespace {
 
-class EKvcalc : public Exception {
-public:
-  using Exception::Exception;
-};
+using EKvcalc = EKvTool;
 
 // The command line itself is wrong.
 class EKvcalcUsage : public EKvcalc {
 public:
-  using EKvcalc::EKvcalc;
+  using EKvTool::EKvTool;
 };
 
 // The computation's own check stopped it.
 class EKvcalcStop : public EKvcalc {
 public:
-  using EKvcalc::EKvcalc;
+  using EKvTool::EKvTool;
 };
-
-// Above this an amount no longer holds its øre exactly.
-constexpr double cMaxBeloeb = 1e13;
-
-// ---- Values as text ----
-
-std::string Amount(double v) {
-  if (v == 0) return "0";
-  char buf[400];  // the longest double in fixed form has 309 digits before the point
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-  if (r.ec != std::errc()) throw EKvcalc("beløbet kan ikke skrives");
-  return std::string(buf, r.ptr);
-}
-
-double ParseAmount(const std::string& t) {
-  double v = 0;
-  auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) throw EKvcalc("ikke et beløb: " + t);
-  if (std::fabs(v) >= cMaxBeloeb) throw EKvcalc("beløbet er for stort: " + t);
-  return v;
-}
-
-int64_t ParseInt(const std::string& t, int64_t lo, int64_t hi) {
-  int64_t v = 0;
-  auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || v < lo || v > hi)
-    throw EKvcalc("ikke et tal i " + std::to_string(lo) + ".." + std::to_string(hi) + ": " + t);
-  return v;
-}
-
-std::string Dato(uint32_t d) { return d == NoDateNum ? "" : DateNumToStr(static_cast<uint16_t>(d), ".", true); }
-
-uint16_t ParseDato(const std::string& t) {
-  if (t.empty()) return NoDateNum;
-  const uint16_t d = StrToDateNum(t);
-  if (d == NoDateNum) throw EKvcalc("ikke en dato: " + t);
-  return d;
-}
 
 // ---- Members of the fixed records by name ----
 
@@ -197,18 +157,6 @@ constexpr bool DaekkerRecord(const TMedlem (&t)[N]) {
 }
 static_assert(DaekkerRecord<sizeof(TStamdataRec)>(kStamMedlemmer), "a master-data member is missing from the list");
 static_assert(DaekkerRecord<sizeof(TEjendomRec)>(kEjdMedlemmer), "a property member is missing from the list");
-
-// NAME/P/C split at "/".
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t i = s.find(sep, start);
-    parts.push_back(s.substr(start, i - start));
-    if (i == std::string::npos) return parts;
-    start = i + 1;
-  }
-}
 
 template <std::size_t N>
 const TMedlem* FindMedlem(const TMedlem (&t)[N], const std::string& navn) {
@@ -332,11 +280,6 @@ std::optional<TSted> FindStam(TStamdataRec& rec, const std::string& name) {
   return MedlemSted(reinterpret_cast<uint8_t*>(&rec), *m, p, name);
 }
 
-std::pair<std::string, std::string> KeyValue(const std::string& arg, const char* option) {
-  const std::size_t eq = arg.find('=');
-  if (eq == std::string::npos || eq == 0) throw EKvcalcUsage(std::string(option) + " kræver NAVN=VÆRDI: " + arg);
-  return {arg.substr(0, eq), arg.substr(eq + 1)};
-}
 
 // FIELD[/PERSON[/COLUMN]].
 struct TFeltNavn {
@@ -672,6 +615,14 @@ struct TArgs {
   bool Recalc = false, Compute = false;
 };
 
+std::pair<std::string, std::string> Argument(const std::string& arg, const char* option) {
+  try {
+    return KeyValue(arg, option);
+  } catch (const EKvTool& e) {
+    throw EKvcalcUsage(e.what());
+  }
+}
+
 TArgs Parse(const std::vector<std::string>& args) {
   TArgs a;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -682,10 +633,10 @@ TArgs Parse(const std::vector<std::string>& args) {
     };
     if (x == "--help") a.Help = true;
     else if (x == "--new") a.New = true;
-    else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
-    else if (x == "--set") a.Set.push_back(KeyValue(next(), "--set"));
-    else if (x == "--ejendom") a.Ejendom.push_back(KeyValue(next(), "--ejendom"));
-    else if (x == "--udland") a.Udland.push_back(KeyValue(next(), "--udland"));
+    else if (x == "--stamdata") a.Stamdata.push_back(Argument(next(), "--stamdata"));
+    else if (x == "--set") a.Set.push_back(Argument(next(), "--set"));
+    else if (x == "--ejendom") a.Ejendom.push_back(Argument(next(), "--ejendom"));
+    else if (x == "--udland") a.Udland.push_back(Argument(next(), "--udland"));
     else if (x == "--print") a.Print.push_back(next());
     else if (x == "--recalc") a.Recalc = true;
     else if (x == "--compute") a.Compute = true;
