@@ -160,6 +160,16 @@ bool TEjendom::HasPensionsalder(int p) const {
   return b && b->Alder3112[i] >= b->Pensionsalder[i];
 }
 
+void TakeEjendomStamdata(TEjendomRec& rec, const TStamdataRec& st, const TBerParamRec& k) {
+  rec.CivilSt = st.CivilSt;
+  rec.Samlevende = k.SamlevendeUltimo;
+  for (int i = 0; i < 2; ++i) {
+    rec.Pensionsalder[i] = k.Alder3112[i] >= k.Pensionsalder[i] ? 1 : 0;
+    rec.EfterLevTilEP[i] = st.FEfterLevTilEP[i];
+    rec.EftLonForPens[i] = st.FEftLonForPens[i];
+  }
+}
+
 void TEjendom::AdjustAndel(int p) {
   const int i = Idx(p), a = 1 - i;
   const double egen = Record.Andel[i], anden = Record.Andel[a];

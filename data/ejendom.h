@@ -12,6 +12,7 @@
 #include "base/exception.h"
 #include "data/berparamrec.h"
 #include "data/ejendomrec.h"
+#include "data/stamdatarec.h"
 #include "data/zedikunde.h"
 
 // The computation driver's checks of one property record. Each returns 0 when the property
@@ -99,3 +100,8 @@ public:
 private:
   static int Idx(int p);
 };
+
+// What a property stores of the master data when it is entered (civil status, living together,
+// the pension flag from the age, the early-retirement and survivor flags), so the computation's
+// check finds it in step with them.
+void TakeEjendomStamdata(TEjendomRec& rec, const TStamdataRec& st, const TBerParamRec& k);

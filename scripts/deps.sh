@@ -8,12 +8,23 @@ while read -r pkg; do
   [ -z "$pkg" ] && continue
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
 done < packages.txt
-[ ${#missing[@]} -eq 0 ] && exit 0
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages. Run as root:"
-  echo "  apt-get update && apt-get install -y ${missing[*]}"
-  exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages. Run as root:"
+    echo "  apt-get update && apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq
-apt-get install -y -qq "${missing[@]}"
+
+# The number texts are tested against a process locale with a decimal comma.
+if ! locale -a 2>/dev/null | grep -qix 'da_DK\.utf-\?8'; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing locale da_DK.UTF-8. Run as root:"
+    echo "  localedef -i da_DK -f UTF-8 da_DK.UTF-8"
+    exit 1
+  fi
+  localedef -i da_DK -f UTF-8 da_DK.UTF-8
+fi

@@ -9,7 +9,9 @@
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "data/ejendom.h"
 #include "data/helaar.h"
+#include "data/sspcobj.h"
 #include "data/kommunedata.h"
 #include "data/kommunenr.h"
 #include "platform/ui/application.h"
@@ -32,15 +34,18 @@ struct TDemoKunde {
   int32_t PostNr;
   const char* By;
   int16_t KommuneNr;
+  double Ejendomsvaerdi;  // a house the couple owns half each since 2005; 0: no property
 };
 
 const TDemoKunde cKunder[] = {
     {"10001", 2, {{"1204851234", "Mette Sørensen", 385000}, {"", "", 0}}, "Vestergade 12, 2. tv.", 8000,
-     "Aarhus C", 751},
+     "Aarhus C", 751, 0},
     {"10002", 1, {{"0307701235", "Lars Jensen", 462000}, {"1911721236", "Anne Jensen", 398500}},
-     "Solsikkevej 7", 5000, "Odense C", 461},
+     "Solsikkevej 7", 5000, "Odense C", 461, 0},
     {"10003", 2, {{"2502631237", "Peter Nielsen", 521000}, {"", "", 0}}, "Egebakken 3", 2100,
-     "København Ø", 101},
+     "København Ø", 101, 0},
+    {"10004", 1, {{"1408661238", "Jens Kristensen", 445000}, {"0203681239", "Hanne Kristensen", 376000}},
+     "Birkevænget 21", 7100, "Vejle", 630, 2450000},
 };
 
 void FillStamdata(const TDemoKunde& k, TStamdataRec& r) {
@@ -67,6 +72,27 @@ void FillStamdata(const TDemoKunde& k, TStamdataRec& r) {
     r.Satser[p].KirkePct = kirke;
     r.Satser[p].AmtPct = 0;
   }
+}
+
+// The couple's one-family house in Denmark, owned half each from 1 June 2005, with the same
+// value at all three valuation dates: 1 % property value tax, 12 250 each.
+void AddEjendom(const TDemoKunde& k, TKundeSession& s) {
+  const int n = AddEjendom(s, std::make_unique<TSSpcEjdObj>());
+  TEjendomRec e;
+  GetEjendomRecord(s, n, e);
+  e.Art = 2;
+  e.IDanmark = 1;
+  e.Adresse[0].Set(k.Adresse);
+  e.KommuneNr = k.KommuneNr;
+  e.Andel[0] = e.Andel[1] = 50;
+  e.OvertagetDato = EncodeDateNum(1, 6, 2005);
+  e.Vaerdi2001 = e.Vaerdi2002 = e.VaerdiOktober = k.Ejendomsvaerdi;
+  for (int i = 0; i < 3; ++i) e.HeleVaerdi[i] = k.Ejendomsvaerdi;
+  e.AntalVaerdier = 1;
+  e.BrugFastfrosset = e.StemmerMedRegister = 1;
+  e.BrugBegraensning = 0;  // last year's tax is not entered, so no limitation by it
+  TakeEjendomStamdata(e, s.StamData().Rec, s.BerParam());
+  PutEjendomRecord(s, n, e);
 }
 
 }  // namespace
@@ -113,6 +139,7 @@ int main(int argc, char** argv) {
       c.SetBel(p, 1, k.Person[p - 1].Loen);
       RecalcFeltCelle(s, c, 1201, 1, p);
     }
+    if (k.Ejendomsvaerdi > 0) AddEjendom(k, s);
     form->SetDataChanged(true);
     if (!form->SaveKunde()) return fejl();
     std::printf("kvdemo: %s\n", (folder / (std::string(k.KundeNr) + ".9D1")).c_str());

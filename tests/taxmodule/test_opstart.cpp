@@ -112,10 +112,17 @@ TEST_F(ShellTest, FailedLoadEndsTheWait) {
   EXPECT_NE(Prompt->Messages.back().find("Kommuneoplysningerne kunne ikke indlæses"), std::string::npos);
   PumpUntil([&] { return ReadCreateParseThread(); });
   EXPECT_TRUE(ReadCreateParseThread());
-  // The master-data action is not left waiting either.
-  VinduesFabrikker().StamData = [](TStamdataRec&, bool&) { return true; };
+  // The master-data action is not left waiting either: it tries once more, says so, opens no
+  // window on data that are not there, and can be chosen again.
+  bool aabnet = false;
+  VinduesFabrikker().StamData = [&](TStamdataRec&, bool&) { return aabnet = true; };
+  const std::size_t beskeder = Prompt->Messages.size();
   Form->actRedigerkundeExecute();
-  SUCCEED();
+  EXPECT_FALSE(aabnet);
+  ASSERT_EQ(Prompt->Messages.size(), beskeder + 1);
+  EXPECT_NE(Prompt->Messages.back().find("Kommuneoplysningerne kunne ikke indlæses"), std::string::npos);
+  EXPECT_TRUE(Form->actRedigerkunde->isEnabled());
+  EXPECT_FALSE(Form->LinkLoaded());
 }
 
 TEST_F(ShellTest, WithoutTheThreadTheDataAreThereAtOnce) {

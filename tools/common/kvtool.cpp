@@ -2,6 +2,7 @@
 #include "tools/common/kvtool.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 #include "base/numdate.h"
@@ -10,15 +11,18 @@
 
 std::string Amount(double v) {
   if (v == 0) return "0";
-  char buf[64];
+  char buf[400];  // the longest double in fixed form has 309 digits before the point
   auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  if (r.ec != std::errc()) throw EKvTool("beløbet kan ikke skrives");
   return std::string(buf, r.ptr);
 }
 
 double ParseAmount(const std::string& t) {
   double v = 0;
   auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) throw EKvTool("ikke et beløb: " + t);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) throw EKvTool("ikke et beløb: " + t);
+  // Above this an amount no longer holds its øre exactly.
+  if (std::fabs(v) >= 1e13) throw EKvTool("beløbet er for stort: " + t);
   return v;
 }
 

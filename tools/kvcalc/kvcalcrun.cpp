@@ -3,7 +3,9 @@
 #include "tools/common/kvtool.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,13 +14,21 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
+#include "base/cp1252.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
 #include "data/dageperiode.h"
+#include "data/ejendom.h"
+#include "data/ejendomrec.h"
+#include "data/feltcelle.h"
 #include "data/helaar.h"
+#include "data/kundelock.h"
+#include "data/stamdata.h"
+#include "data/stamdatarec.h"
 #include "data/nystamdata.h"
 #include "data/kundeloaders.h"
 #include "data/prvdstrm.h"
@@ -37,6 +47,240 @@ namespace {
 
 using EKvcalc = EKvTool;
 
+// The command line itself is wrong.
+class EKvcalcUsage : public EKvcalc {
+public:
+  using EKvTool::EKvTool;
+};
+
+// The computation's own check stopped it.
+class EKvcalcStop : public EKvcalc {
+public:
+  using EKvTool::EKvTool;
+};
+
+// ---- Members of the fixed records by name ----
+
+// One member of a record: Antal elements Skridt bytes apart (per person, or an index from 1),
+// each of Linier lines LinieSkridt apart. Art: B byte, H int16, W word, T date (word), I int32,
+// L date (32 bits), C CPR number (int32), D amount (double), F amount cell (person, column),
+// S text (a length byte and Bredde-1 characters), U bytes without a name.
+struct TMedlem {
+  const char* Navn;
+  std::size_t Ofs;
+  char Art;
+  std::size_t Bredde;
+  int Antal = 1;
+  std::size_t Skridt = 0;
+  int Linier = 1;
+  std::size_t LinieSkridt = 0;
+};
+
+#define KV_ONE(R, m, art) TMedlem{#m, offsetof(R, m), art, sizeof(R::m)}
+#define KV_ARR(R, m, art)                                                                            \
+  TMedlem{#m, offsetof(R, m), art, sizeof(R::m[0]), static_cast<int>(std::extent_v<decltype(R::m)>), \
+          sizeof(R::m[0])}
+#define KV_SATS(m)                                                                                        \
+  TMedlem{#m, offsetof(TStamdataRec, Satser) + offsetof(TStamSatser, m), 'D', sizeof(double), 2, \
+          sizeof(TStamSatser)}
+#define S_ONE(m, art) KV_ONE(TStamdataRec, m, art)
+#define S_ARR(m, art) KV_ARR(TStamdataRec, m, art)
+#define E_ONE(m, art) KV_ONE(TEjendomRec, m, art)
+#define E_ARR(m, art) KV_ARR(TEjendomRec, m, art)
+
+// Every byte of the record in member order, so the check below finds a member the list lacks.
+constexpr TMedlem kStamMedlemmer[] = {
+    S_ONE(Ukendt0, 'U'), S_ONE(CprNr1, 'C'), S_ONE(Navn1, 'S'), S_ONE(CprNr2, 'C'), S_ONE(Navn2, 'S'),
+    S_ONE(OprOpr, 'S'), S_ONE(OprDato, 'T'), S_ONE(RetOpr, 'S'), S_ONE(RetDato, 'T'), S_ONE(CivilSt, 'B'),
+    S_ONE(FSamlevAegte, 'B'), S_ONE(FNyGift, 'B'), S_ONE(Ukendt206, 'U'), S_ARR(KommuneIndex, 'H'),
+    TMedlem{"Adresse", offsetof(TStamdataRec, Adresse), 'S', sizeof(TStamdataRec::Adresse[0][0]), 2,
+            sizeof(TStamdataRec::Adresse[0]), 4, sizeof(TStamdataRec::Adresse[0][0])},
+    S_ARR(PostNr, 'I'), S_ARR(ByNavn, 'S'), S_ARR(KommuneNavn, 'S'), S_ARR(Telefon, 'S'),
+    S_ONE(Ukendt1153, 'U'), S_ARR(Medlem, 'B'), S_ARR(IndUdMeldtDato, 'T'), S_ARR(SelvDef, 'B'),
+    KV_SATS(KommunePct), KV_SATS(KirkePct), KV_SATS(AmtPct), S_ARR(BegrPct, 'D'), S_ARR(OpdaterSatser, 'B'),
+    S_ONE(DodPerson, 'B'), S_ONE(DodSkifte, 'B'), S_ONE(DodSamliv, 'B'), S_ONE(DodGift, 'B'),
+    S_ARR(SkplStart, 'T'), S_ARR(SkplSlut, 'T'), S_ONE(RegnskPerFra, 'L'), S_ONE(RegnskPerTil, 'L'),
+    S_ONE(Ukendt1249, 'U'), S_ONE(SammeAdresse, 'B'), S_ONE(FBegrSkpl, 'B'), S_ARR(AutoKommune, 'B'),
+    S_ONE(Ukendt1274, 'U'), S_ARR(Pgf48E, 'B'), S_ARR(FEftLonForPens, 'B'), S_ARR(FEfterLevTilEP, 'B'),
+    S_ONE(SkiftetBoArt, 'B'), S_ARR(DoedDato, 'T'), S_ARR(SkaeringsDato, 'T'), S_ONE(Ukendt1302, 'U'),
+    S_ARR(RevisorNavn, 'S'), S_ARR(RevisorTitel, 'S'), S_ARR(DelAarPsl14, 'B'), S_ARR(KommuneNr, 'H'),
+    S_ONE(KommuneNrFindes, 'B'), S_ARR(BegrDelAarOmregning, 'B'), S_ARR(GlKommuneNr, 'H'),
+    S_ARR(PersonFlag1640, 'B'), S_ARR(Pgf48EArt, 'B'), S_ARR(TastSelv, 'S'), S_ONE(Ukendt1686, 'U'),
+};
+
+constexpr TMedlem kEjdMedlemmer[] = {
+    E_ONE(Art, 'B'), E_ONE(IDanmark, 'B'), E_ONE(EjendomsNr, 'S'), E_ONE(Vaerdi9, 'W'), E_ARR(Adresse, 'S'),
+    E_ONE(FoerJuli1998, 'B'), E_ARR(Andel, 'D'), E_ONE(OvertagetDato, 'T'), E_ONE(AfstaaetDato, 'T'),
+    E_ONE(Ubrugt236, 'U'), E_ONE(LandTekst, 'S'), E_ONE(LandKode, 'I'), E_ONE(LandNavn, 'S'),
+    E_ONE(LempelseValg, 'B'), E_ONE(UdlSkatBetalt, 'D'), E_ONE(KoebtIAar, 'B'), E_ONE(SolgtIAar, 'B'),
+    E_ONE(Ubrugt334, 'U'), E_ONE(CivilSt, 'B'), E_ONE(Samlevende, 'B'), E_ARR(Pensionsalder, 'B'),
+    E_ONE(Ubrugt339, 'U'), E_ONE(KommuneNr, 'H'), E_ONE(KoebsaftaleDato, 'T'), E_ONE(UdlejetDelPct, 'D'),
+    E_ONE(DageUdlejDel, 'I'), E_ONE(DageUdlejHel, 'I'), E_ONE(ErhvervPct, 'D'), E_ONE(DageErhverv, 'I'),
+    E_ARR(Supplerende, 'S'), E_ONE(FraAegtefaelle, 'B'), E_ARR(ManuelZedi, 'D'), E_ARR(EfterLevTilEP, 'B'),
+    E_ARR(EftLonForPens, 'B'), E_ONE(AntalVaerdier, 'B'), E_ONE(DageErhvUdlejFlereAar, 'I'), E_ONE(Fredet, 'B'),
+    E_ONE(StemmerMedRegister, 'B'), E_ONE(BrugBegraensning, 'B'), E_ARR(SidsteAarsZedi, 'D'),
+    E_ONE(Vaerdi2001, 'D'), E_ONE(Vaerdi2002, 'D'), E_ONE(VaerdiOktober, 'D'), E_ARR(HeleVaerdi, 'D'),
+    E_ONE(IndflytDato, 'T'), E_ONE(FraflytDato, 'T'), E_ONE(DageUbeboelig, 'I'), E_ARR(FastfrossetNedslag, 'D'),
+    E_ONE(BrugFastfrosset, 'B'), E_ONE(OmbygningIAar, 'D'), E_ONE(Ombygning2001Til2004, 'D'),
+    E_ONE(UdlLandKode, 'I'), E_ONE(KapIndk, 'F'), E_ARR(UdlZedi, 'D'), E_ARR(FormueVaerdi, 'D'),
+    E_ARR(FormueInde, 'D'), E_ARR(FormueGaeld, 'D'), E_ONE(Nul909, 'U'), E_ARR(EjdZediFoerNedslag, 'D'),
+    E_ARR(EjdNedslagFoer1998, 'D'), E_ARR(EjdNedslagEkstra, 'D'), E_ARR(EjdNedslagPension, 'D'),
+    E_ARR(EjdPensionAftrapning, 'D'), E_ARR(EjdBegraensning, 'D'), E_ARR(EjdFastFrossetNedslag, 'D'),
+    E_ARR(EjdUdlejetDel, 'D'), E_ARR(EjdUdlejetHel, 'D'), E_ARR(EjdErhvUdlejning, 'D'), E_ARR(EjdErhvervsDel, 'D'),
+    E_ARR(EjdUbeboelig, 'D'), E_ARR(EjdZediEjendom, 'D'), E_ARR(EjdVrdZediTilNaesteAar, 'D'),
+    E_ONE(Person1Ejer, 'B'), E_ARR(EjdDage, 'D'), E_ARR(EjdZediAndel, 'D'), E_ARR(EjdLempelseAndel, 'D'),
+    E_ARR(EjdZediAndelNetto, 'D'), E_ONE(EjdGrundlagBrugt, 'D'), E_ONE(EjdSamletVaerdiBrugt, 'D'),
+    E_ONE(VisPerson2, 'B'), E_ARR(EjdDelAar, 'D'), E_ARR(EjdZediHelaar, 'D'), E_ONE(Nul1447, 'U'),
+};
+#undef S_ONE
+#undef S_ARR
+#undef E_ONE
+#undef E_ARR
+#undef KV_SATS
+#undef KV_ARR
+#undef KV_ONE
+
+// True when the members cover every byte of a record of Size bytes exactly once.
+template <std::size_t Size, std::size_t N>
+constexpr bool DaekkerRecord(const TMedlem (&t)[N]) {
+  std::array<uint8_t, Size> hit{};
+  for (const TMedlem& m : t)
+    for (int a = 0; a < m.Antal; ++a)
+      for (int l = 0; l < m.Linier; ++l)
+        for (std::size_t b = 0; b < m.Bredde; ++b) {
+          const std::size_t i = m.Ofs + a * m.Skridt + l * m.LinieSkridt + b;
+          if (i >= Size || hit[i]++) return false;
+        }
+  for (uint8_t h : hit)
+    if (h != 1) return false;
+  return true;
+}
+static_assert(DaekkerRecord<sizeof(TStamdataRec)>(kStamMedlemmer), "a master-data member is missing from the list");
+static_assert(DaekkerRecord<sizeof(TEjendomRec)>(kEjdMedlemmer), "a property member is missing from the list");
+
+template <std::size_t N>
+const TMedlem* FindMedlem(const TMedlem (&t)[N], const std::string& navn) {
+  for (const TMedlem& m : t)
+    if (m.Art != 'U' && navn == m.Navn) return &m;
+  return nullptr;
+}
+
+// How a member is named: NAME, NAME/INDEX (INDEX the person, or from 1), NAME/PERSON/LINE of a
+// text with lines, NAME/PERSON[/COLUMN] of an amount cell.
+std::string MedlemForm(const TMedlem& m) {
+  std::string n = m.Navn;
+  if (m.Art == 'F') return n + "/PERSON[/KOLONNE]";
+  if (m.Linier > 1) return n + "/PERSON/LINJE";
+  if (m.Antal == 2) return n + "/PERSON";
+  if (m.Antal > 2) return n + "/1.." + std::to_string(m.Antal);
+  return n;
+}
+
+// One member's place in a record's bytes.
+struct TSted {
+  uint8_t* P;
+  const TMedlem* M;
+  int Person = 1, Kolonne = 1;  // of an amount cell
+};
+
+TSted MedlemSted(uint8_t* rec, const TMedlem& m, const std::vector<std::string>& p, const std::string& name) {
+  const std::size_t dele = m.Art == 'F' ? (p.size() >= 2 && p.size() <= 3 ? p.size() : 0)
+                                        : 1 + (m.Antal > 1) + (m.Linier > 1);
+  if (p.size() != dele) throw EKvcalc("skrives " + MedlemForm(m) + ": " + name);
+  TSted s{rec + m.Ofs, &m};
+  if (m.Art == 'F') {
+    s.Person = static_cast<int>(ParseInt(p[1], 1, 2));
+    if (p.size() == 3) s.Kolonne = static_cast<int>(ParseInt(p[2], 1, 2));
+    return s;
+  }
+  if (m.Antal > 1) s.P += m.Skridt * static_cast<std::size_t>(ParseInt(p[1], 1, m.Antal) - 1);
+  if (m.Linier > 1) s.P += m.LinieSkridt * static_cast<std::size_t>(ParseInt(p[2], 1, m.Linier) - 1);
+  return s;
+}
+
+template <class T>
+T Laes(const uint8_t* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+template <class T>
+void Skriv(uint8_t* p, T v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+std::string GetMedlem(const TSted& s) {
+  switch (s.M->Art) {
+    case 'B': return std::to_string(*s.P);
+    case 'H': return std::to_string(Laes<int16_t>(s.P));
+    case 'W': return std::to_string(Laes<uint16_t>(s.P));
+    case 'T': return Dato(Laes<uint16_t>(s.P));
+    case 'I': return std::to_string(Laes<int32_t>(s.P));
+    case 'L': return Dato(Laes<uint32_t>(s.P));
+    case 'C': return CprToStr(Laes<int32_t>(s.P));
+    case 'D': return Amount(Laes<double>(s.P));
+    case 'F': return Amount(Laes<TFeltCelle>(s.P).GetBel(s.Person, s.Kolonne));
+    case 'S': {
+      const std::size_t n = std::min<std::size_t>(*s.P, s.M->Bredde - 1);
+      return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(s.P + 1), n));
+    }
+    default: throw EKvcalc(std::string("feltet har ingen værdi: ") + s.M->Navn);
+  }
+}
+
+// A CPR number as the master-data form accepts it: ten digits (or six, ended with 0000) whose
+// first six are a date; empty for none.
+int32_t ParseCpr(const std::string& t) {
+  std::string d = t;
+  if (d.size() == 11 && d[6] == '-') d.erase(6, 1);
+  if (d.empty()) return 0;
+  const bool cifre = std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (cifre && d.size() == 6) d += "0000";
+  uint16_t dag = 0, md = 0, aar = 0;
+  bool ok = false;
+  if (cifre && d.size() == 10) ParseDateStr(d.substr(0, 6), dag, md, aar, ok);
+  if (!ok) throw EKvcalc("Fødselsdato-format er forkert (DDMMÅÅ). CPR-nummer: " + t);
+  return StrToCpr(d);
+}
+
+void SetMedlem(const TSted& s, const std::string& v) {
+  switch (s.M->Art) {
+    case 'B': *s.P = static_cast<uint8_t>(ParseInt(v, 0, UINT8_MAX)); return;
+    case 'H': Skriv(s.P, static_cast<int16_t>(ParseInt(v, INT16_MIN, INT16_MAX))); return;
+    case 'W': Skriv(s.P, static_cast<uint16_t>(ParseInt(v, 0, UINT16_MAX))); return;
+    case 'T': Skriv(s.P, ParseDato(v)); return;
+    case 'I': Skriv(s.P, static_cast<int32_t>(ParseInt(v, INT32_MIN, INT32_MAX))); return;
+    case 'L': Skriv(s.P, static_cast<uint32_t>(ParseDato(v))); return;
+    case 'C': Skriv(s.P, ParseCpr(v)); return;
+    case 'D': Skriv(s.P, ParseAmount(v)); return;
+    case 'F': {
+      TFeltCelle c = Laes<TFeltCelle>(s.P);
+      c.SetBel(s.Person, s.Kolonne, ParseAmount(v));
+      Skriv(s.P, c);
+      return;
+    }
+    case 'S': {
+      const std::string b = Utf8ToCp1252(v);
+      if (b.size() > s.M->Bredde - 1)
+        throw EKvcalc("højst " + std::to_string(s.M->Bredde - 1) + " tegn i " + s.M->Navn + ": " + v);
+      *s.P = static_cast<uint8_t>(b.size());
+      std::memcpy(s.P + 1, b.data(), b.size());
+      return;
+    }
+    default: throw EKvcalc(std::string("feltet har ingen værdi: ") + s.M->Navn);
+  }
+}
+
+// A master-data member by name; none when the name is no member.
+std::optional<TSted> FindStam(TStamdataRec& rec, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  const TMedlem* m = FindMedlem(kStamMedlemmer, p[0]);
+  if (!m) return std::nullopt;
+  return MedlemSted(reinterpret_cast<uint8_t*>(&rec), *m, p, name);
+}
+
+
 // FIELD[/PERSON[/COLUMN]].
 struct TFeltNavn {
   std::string Nr;
@@ -50,7 +294,10 @@ std::optional<TFeltNavn> ParseFelt(const std::string& name) {
   f.Nr = p[0].size() < 4 ? std::string(4 - p[0].size(), '0') + p[0] : p[0];
   if (!FindFeltSted(f.Nr)) return std::nullopt;
   if (p.size() > 1) f.Person = static_cast<int>(ParseInt(p[1], 1, 2));
-  if (p.size() > 2) f.Kolonne = static_cast<int>(ParseInt(p[2], 1, 2));
+  if (p.size() > 2) {
+    if (FindFeltSted(f.Nr)->Art != TFeltArt::Belob) throw EKvcalc("feltet " + f.Nr + " har ingen kolonne: " + name);
+    f.Kolonne = static_cast<int>(ParseInt(p[2], 1, 2));
+  }
   return f;
 }
 
@@ -107,7 +354,7 @@ std::optional<std::string> GetAfledt(TKundeSession& s, const std::string& name) 
 
 // NAME[/PERSON] or NAME[i]/PERSON of the final result record pair; "FoerPeriode." and "FoerBo."
 // before the name pick the pairs frozen on the way.
-std::optional<std::string> GetResultat(TZediBeregning& b, const std::string& name) {
+std::optional<std::string> GetResultat(TZediBeregning& b, bool beregnet, const std::string& name) {
   const std::vector<std::string> p = Split(name, '/');
   std::string navn = p[0];
   TResultatPar* par = &b.BResult;
@@ -134,6 +381,7 @@ std::optional<std::string> GetResultat(TZediBeregning& b, const std::string& nam
   if (x->Art == 'P') throw EKvcalc("resultatet " + navn + " har ingen værdi");
   if (harIndeks != (x->Antal > 1)) throw EKvcalc("resultatet " + navn + (harIndeks ? " har intet indeks" : " kræver [INDEKS]"));
   if (indeks >= x->Antal) throw EKvcalc("indeks uden for 0.." + std::to_string(x->Antal - 1) + ": " + name);
+  if (!beregnet) throw EKvcalc("resultatet " + navn + " findes kun efter --compute: " + name);
   const uint8_t* r = reinterpret_cast<const uint8_t*>(&(*par)[static_cast<int>(ParseInt(p[1], 1, 2))]) + x->Offset;
   switch (x->Art) {
     case 'D': {
@@ -152,13 +400,14 @@ std::optional<std::string> GetResultat(TZediBeregning& b, const std::string& nam
 }
 
 // SummerN/PERSON[/COLUMN]: member N (0..121) of the result summary of the final result.
-std::optional<std::string> GetSummer(TZediBeregning& b, const std::string& name) {
+std::optional<std::string> GetSummer(TZediBeregning& b, bool beregnet, const std::string& name) {
   const std::vector<std::string> p = Split(name, '/');
   if (p[0].rfind("Summer", 0) != 0 || p[0].size() == 6) return std::nullopt;
   const int nr = static_cast<int>(ParseInt(p[0].substr(6), 0, cSummerAntal - 1));
   if (p.size() < 2 || p.size() > 3) throw EKvcalc("resultatsummen " + p[0] + " kræver /PERSON[/KOLONNE]");
   const int person = static_cast<int>(ParseInt(p[1], 1, 2));
   const uint8_t kolonne = p.size() == 3 ? static_cast<uint8_t>(ParseInt(p[2], 1, 2)) : 1;
+  if (!beregnet) throw EKvcalc("resultatsummen " + p[0] + " findes kun efter --compute: " + name);
   Summer s;
   GetResultatBeloeb(b, s, b.BResult, kolonne);
   return Amount(s[nr][person]);
@@ -177,57 +426,11 @@ std::optional<std::string> GetSumBlok(TKundeSession& s, const std::string& name)
 
 // ---- Property records by member name ----
 
-struct TEjdMedlem {
-  std::size_t Offset;
-  char Art;  // B byte, W word (a date when the name ends in "Dato"), I Int32, D Double
-  int Antal; // 2: one per person
-};
-
-#define KV_EJD(navn, art, antal) {#navn, {offsetof(TEjendomRec, navn), art, antal}}
-const std::map<std::string, TEjdMedlem>& EjdMedlemmer() {
-  static const std::map<std::string, TEjdMedlem> m = {
-      KV_EJD(Art, 'B', 1), KV_EJD(IDanmark, 'B', 1), KV_EJD(FoerJuli1998, 'B', 1), KV_EJD(Andel, 'D', 2),
-      KV_EJD(OvertagetDato, 'W', 1), KV_EJD(AfstaaetDato, 'W', 1), KV_EJD(LempelseValg, 'B', 1),
-      KV_EJD(UdlSkatBetalt, 'D', 1), KV_EJD(KoebtIAar, 'B', 1), KV_EJD(SolgtIAar, 'B', 1),
-      KV_EJD(CivilSt, 'B', 1), KV_EJD(Samlevende, 'B', 1), KV_EJD(Pensionsalder, 'B', 2),
-      KV_EJD(EfterLevTilEP, 'B', 2), KV_EJD(EftLonForPens, 'B', 2),
-      KV_EJD(UdlejetDelPct, 'D', 1), KV_EJD(DageUdlejDel, 'I', 1), KV_EJD(DageUdlejHel, 'I', 1),
-      KV_EJD(ErhvervPct, 'D', 1), KV_EJD(DageErhverv, 'I', 1), KV_EJD(FraAegtefaelle, 'B', 1),
-      KV_EJD(ManuelZedi, 'D', 2), KV_EJD(AntalVaerdier, 'B', 1), KV_EJD(DageErhvUdlejFlereAar, 'I', 1),
-      KV_EJD(Fredet, 'B', 1), KV_EJD(BrugBegraensning, 'B', 1), KV_EJD(SidsteAarsZedi, 'D', 2),
-      KV_EJD(Vaerdi2001, 'D', 1), KV_EJD(Vaerdi2002, 'D', 1), KV_EJD(VaerdiOktober, 'D', 1),
-      KV_EJD(HeleVaerdi, 'D', 3), KV_EJD(IndflytDato, 'W', 1), KV_EJD(FraflytDato, 'W', 1),
-      KV_EJD(DageUbeboelig, 'I', 1), KV_EJD(FastfrossetNedslag, 'D', 2), KV_EJD(BrugFastfrosset, 'B', 1),
-      KV_EJD(OmbygningIAar, 'D', 1), KV_EJD(Ombygning2001Til2004, 'D', 1),
-      KV_EJD(EjdZediFoerNedslag, 'D', 2), KV_EJD(EjdNedslagFoer1998, 'D', 2), KV_EJD(EjdNedslagEkstra, 'D', 2),
-      KV_EJD(EjdNedslagPension, 'D', 2), KV_EJD(EjdPensionAftrapning, 'D', 2), KV_EJD(EjdBegraensning, 'D', 2),
-      KV_EJD(EjdFastFrossetNedslag, 'D', 2), KV_EJD(EjdUdlejetDel, 'D', 2), KV_EJD(EjdUdlejetHel, 'D', 2),
-      KV_EJD(EjdErhvUdlejning, 'D', 2), KV_EJD(EjdErhvervsDel, 'D', 2), KV_EJD(EjdUbeboelig, 'D', 2),
-      KV_EJD(EjdZediEjendom, 'D', 2), KV_EJD(EjdVrdZediTilNaesteAar, 'D', 2), KV_EJD(Person1Ejer, 'B', 1),
-      KV_EJD(EjdDage, 'D', 2), KV_EJD(EjdZediAndel, 'D', 2), KV_EJD(EjdLempelseAndel, 'D', 2),
-      KV_EJD(EjdZediAndelNetto, 'D', 2), KV_EJD(EjdGrundlagBrugt, 'D', 1), KV_EJD(EjdSamletVaerdiBrugt, 'D', 1),
-      KV_EJD(VisPerson2, 'B', 1), KV_EJD(EjdDelAar, 'D', 2), KV_EJD(EjdZediHelaar, 'D', 2),
-  };
-  return m;
-}
-#undef KV_EJD
-
-// MEMBER, MEMBER/PERSON or MEMBER/INDEX (from 1) of a property record: its bytes and kind.
-std::pair<uint8_t*, char> EjdMedlem(TEjendomRec& rec, const std::string& name) {
+TSted EjdSted(TEjendomRec& rec, const std::string& name) {
   const std::vector<std::string> p = Split(name, '/');
-  auto it = EjdMedlemmer().find(p[0]);
-  if (it == EjdMedlemmer().end()) throw EKvcalc("ukendt ejendomsfelt: " + name);
-  const TEjdMedlem& m = it->second;
-  if ((m.Antal > 1) != (p.size() == 2) || p.size() > 2)
-    throw EKvcalc("ejendomsfeltet " + p[0] + (m.Antal > 1 ? " kræver /PERSON" : " har ingen /PERSON"));
-  const int i = m.Antal > 1 ? static_cast<int>(ParseInt(p[1], 1, m.Antal)) - 1 : 0;
-  const std::size_t bredde = m.Art == 'D' ? 8 : m.Art == 'I' ? 4 : m.Art == 'W' ? 2 : 1;
-  return {reinterpret_cast<uint8_t*>(&rec) + m.Offset + bredde * i, m.Art};
-}
-
-bool ErDato(const std::string& name) {
-  const std::string n = Split(name, '/')[0];
-  return n.size() > 4 && n.compare(n.size() - 4, 4, "Dato") == 0;
+  const TMedlem* m = FindMedlem(kEjdMedlemmer, p[0]);
+  if (!m) throw EKvcalc("ukendt ejendomsfelt: " + name);
+  return MedlemSted(reinterpret_cast<uint8_t*>(&rec), *m, p, name);
 }
 
 // N:MEMBER=VALUE; property N one past the last adds a property.
@@ -237,29 +440,15 @@ void SetEjendom(TKundeSession& s, const std::string& key, const std::string& val
   bool har = false;
   const int antal = GetEjendomCount(s, har);
   const int n = static_cast<int>(ParseInt(key.substr(0, k), 1, antal + 1));
-  if (n == antal + 1) AddEjendom(s, std::make_unique<TSSpcEjdObj>());
   TEjendomRec rec;
-  GetEjendomRecord(s, n, rec);
-  const std::string navn = key.substr(k + 1);
-  auto [r, art] = EjdMedlem(rec, navn);
-  switch (art) {
-    case 'D': {
-      const double v = ParseAmount(value);
-      std::memcpy(r, &v, sizeof v);
-      break;
-    }
-    case 'I': {
-      const int32_t v = static_cast<int32_t>(ParseInt(value, INT32_MIN, INT32_MAX));
-      std::memcpy(r, &v, sizeof v);
-      break;
-    }
-    case 'W': {
-      const uint16_t v = ErDato(navn) ? ParseDato(value) : static_cast<uint16_t>(ParseInt(value, 0, 65535));
-      std::memcpy(r, &v, sizeof v);
-      break;
-    }
-    default: *r = static_cast<uint8_t>(ParseInt(value, 0, 255));
+  if (n == antal + 1) {
+    AddEjendom(s, std::make_unique<TSSpcEjdObj>());
+    GetEjendomRecord(s, n, rec);
+    TakeEjendomStamdata(rec, s.StamData().Rec, s.BerParam());
+  } else {
+    GetEjendomRecord(s, n, rec);
   }
+  SetMedlem(EjdSted(rec, key.substr(k + 1)), value);
   PutEjendomRecord(s, n, rec);
 }
 
@@ -274,26 +463,7 @@ std::optional<std::string> GetEjendom(TKundeSession& s, const std::string& name)
   const int n = static_cast<int>(ParseInt(name.substr(7, punkt - 7), 1, antal));
   TEjendomRec rec;
   GetEjendomRecord(s, n, rec);
-  const std::string navn = name.substr(punkt + 1);
-  auto [r, art] = EjdMedlem(rec, navn);
-  switch (art) {
-    case 'D': {
-      double v;
-      std::memcpy(&v, r, sizeof v);
-      return Amount(v);
-    }
-    case 'I': {
-      int32_t v;
-      std::memcpy(&v, r, sizeof v);
-      return std::to_string(v);
-    }
-    case 'W': {
-      uint16_t v;
-      std::memcpy(&v, r, sizeof v);
-      return ErDato(navn) ? Dato(v) : std::to_string(v);
-    }
-    default: return std::to_string(*r);
-  }
+  return GetMedlem(EjdSted(rec, name.substr(punkt + 1)));
 }
 
 // ---- The foreign-income components record by section and name ----
@@ -391,36 +561,92 @@ std::optional<std::string> GetUdlandNavn(TKundeSession& s, const std::string& na
   return GetUdland(*LaesUdland(s), n);
 }
 
+
+const char* const cBrug =
+    "brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... "
+    "[--ejendom N:FELT=VÆRDI]... [--udland S:NAVN[/PERSON[/KOLONNE]]=VÆRDI]... [--recalc|--compute] "
+    "[--print NAVN]...";
+
+template <std::size_t N>
+void SkrivNavne(std::ostream& out, const char* titel, const TMedlem (&t)[N]) {
+  out << titel << "\n";
+  for (const TMedlem& m : t)
+    if (m.Art != 'U') out << "  " << MedlemForm(m) << "\n";
+}
+
+void Hjaelp(std::ostream& out) {
+  out << cBrug << "\n\n"
+      << "Åbner FIL (med --new: opretter den med en ny kundes stamdata), sætter stamdata (--stamdata),\n"
+         "felter (--set), ejendomme (--ejendom: felt FELT i ejendom N; N én efter den sidste tilføjer en\n"
+         "ejendom) og udlandskomponenter (--udland: i sektion S 1..20 beløbsgruppen på NAVN's offset,\n"
+         "\"Til\", og i sektion 4..19 \"Land\", \"Metode\", \"Udbytte\", \"Renter\", \"Royalty\"), kører\n"
+         "  --recalc   genberegningen af de afledte summer\n"
+         "  --compute  hele beregningen, uden at vise bemærkninger\n"
+         "gemmer kunden når noget blev sat eller kørt, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
+         "sorteret efter navn. Intet gemmes, før alle navne og værdier er godkendt.\n"
+         "Personer og kolonner er 1 eller 2; KOLONNE er 1 når den udelades.\n\n"
+         "Afslutningskoder: 0 udført; 1 fejl (besked på stderr); 2 forkert kommandolinje;\n"
+         "3 beregningen blev stoppet af kontrollen (bemærkningens nummer og tekst på stderr).\n\n"
+         "--print NAVN er et af\n"
+         "  et stamdatafelt (se nedenfor)\n"
+         "  FELT[/PERSON[/KOLONNE]]          et felt af skatteposten (1201, 0427/1/2)\n"
+         "  LiableDays/PERSON, LiableMonths/PERSON, ChurchMemberDays/PERSON, Alder3112/PERSON,\n"
+         "  Pensionsalder/PERSON\n"
+         "  RESULTAT/PERSON, RESULTAT[i]/PERSON, FoerPeriode.RESULTAT/PERSON, FoerBo.RESULTAT/PERSON\n"
+         "                                   kun efter --compute (se nedenfor)\n"
+         "  SummerN/PERSON[/KOLONNE]         resultatsum N 0.." << cSummerAntal - 1 << ", kun efter --compute\n"
+      << "  BlokN/PERSON[/KOLONNE]           blok N 0.." << cSum1Antal - 1 << " af de afledte summer\n"
+      << "  EjendomN.FELT                    et felt af ejendom N (se nedenfor)\n"
+         "  Udland.S.NAVN[/PERSON[/KOLONNE]] som --udland navngiver det\n\n";
+  SkrivNavne(out, "Stamdata:", kStamMedlemmer);
+  SkrivNavne(out, "\nEjendom:", kEjdMedlemmer);
+  out << "\nResultat:\n";
+  std::size_t n = 0;
+  const TResultatMedlem* m = ResultatMedlemmer(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (m[i].Art != 'P') out << "  " << m[i].Navn << (m[i].Antal > 1 ? "[0.." + std::to_string(m[i].Antal - 1) + "]" : "") << "/PERSON\n";
+}
+
 struct TArgs {
   std::string File;
-  bool New = false;
+  bool New = false, Help = false;
   std::vector<std::pair<std::string, std::string>> Stamdata, Set, Ejendom, Udland;
   std::vector<std::string> Print;
   bool Recalc = false, Compute = false;
 };
+
+std::pair<std::string, std::string> Argument(const std::string& arg, const char* option) {
+  try {
+    return KeyValue(arg, option);
+  } catch (const EKvTool& e) {
+    throw EKvcalcUsage(e.what());
+  }
+}
 
 TArgs Parse(const std::vector<std::string>& args) {
   TArgs a;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& x = args[i];
     auto next = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw EKvcalc(x + " mangler sin værdi");
+      if (i + 1 >= args.size()) throw EKvcalcUsage(x + " mangler sin værdi");
       return args[++i];
     };
-    if (x == "--new") a.New = true;
-    else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
-    else if (x == "--set") a.Set.push_back(KeyValue(next(), "--set"));
-    else if (x == "--ejendom") a.Ejendom.push_back(KeyValue(next(), "--ejendom"));
-    else if (x == "--udland") a.Udland.push_back(KeyValue(next(), "--udland"));
+    if (x == "--help") a.Help = true;
+    else if (x == "--new") a.New = true;
+    else if (x == "--stamdata") a.Stamdata.push_back(Argument(next(), "--stamdata"));
+    else if (x == "--set") a.Set.push_back(Argument(next(), "--set"));
+    else if (x == "--ejendom") a.Ejendom.push_back(Argument(next(), "--ejendom"));
+    else if (x == "--udland") a.Udland.push_back(Argument(next(), "--udland"));
     else if (x == "--print") a.Print.push_back(next());
     else if (x == "--recalc") a.Recalc = true;
     else if (x == "--compute") a.Compute = true;
-    else if (x.rfind("--", 0) == 0) throw EKvcalc("ukendt tilvalg: " + x);
+    else if (x.rfind("--", 0) == 0) throw EKvcalcUsage("ukendt tilvalg: " + x);
     else if (a.File.empty()) a.File = x;
-    else throw EKvcalc("mere end én kundefil: " + x);
+    else throw EKvcalcUsage("mere end én kundefil: " + x);
   }
-  if (a.File.empty()) throw EKvcalc("brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... [--ejendom N:FELT[/PERSON]=VÆRDI]... [--udland S:NAVN[/PERSON[/KOLONNE]]=VÆRDI]... [--recalc|--compute] [--print NAVN]...");
-  if (a.Recalc && a.Compute) throw EKvcalc("--recalc og --compute udelukker hinanden");
+  if (a.Help) return a;
+  if (a.File.empty()) throw EKvcalcUsage(cBrug);
+  if (a.Recalc && a.Compute) throw EKvcalcUsage("--recalc og --compute udelukker hinanden");
   return a;
 }
 
@@ -438,43 +664,55 @@ int Run(const TArgs& a, std::ostream& out) {
     std::shared_ptr<IPrompt> Old;
     ~TRestore() { SetPrompt(Old); }
   } restore{SetPrompt(prompt)};
+  auto failed = [&](const std::string& what) {
+    std::string why;
+    for (const std::string& l : prompt->Log) why += "\n" + l;
+    throw EKvcalc(what + why);
+  };
 
   TKundeSession s;
   PrepareKundeSession(s);
-  TKundeLocks locks;
-  locks.CheckLock = false;
-  locks.DataYearFolder = path.parent_path().string();
-  locks.CurrentKundeFileName = path.filename().string();
-  locks.SetKundeFileNames();
   TShellKontekst shell;
   shell.OperatorInitialer = "KVC";
   shell.AutoKoersel = true;
   // One save at the end carries a new customer, a converted layout and the changes; a run that
   // fails or only reads leaves the file as it was.
   shell.SkrivVedAabning = false;
+  TKundeLocks locks;
+  locks.CheckLock = ReadCheckLockSetting(shell.ProgramIniFile);
+  locks.DataYearFolder = path.parent_path().string();
+  locks.CurrentKundeFileName = path.filename().string();
+  // The customer is reserved as the tax module reserves it, for the whole run.
+  struct TRelease {
+    TKundeLocks& L;
+    ~TRelease() {
+      if (L.HasCurrentKunde() && L.LockedKunde == L.CurrentKundeFileName) L.UnlockKundeFile(L.LockFileOf(L.LockedKunde));
+    }
+  } release{locks};
+  locks.SelectCurrentKunde(true);
+  if (!locks.HasCurrentKunde()) failed("kunden er optaget");
+  locks.SetKundeFileNames();
   const std::string folder = locks.DataYearFolder + "/";
 
   // The municipality register the program ships, as the shell loads it at start-up.
   if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
   TKundeBeregning kunde(s);
   auto init = [&] { kunde.InitBeregningFraStamdata(); };
-  InitZediData(s, 0, 0, true, cZediKundeBeskrivelse);
-  auto failed = [&](const std::string& what) {
-    std::string why;
-    for (const std::string& l : prompt->Log) why += "\n" + l;
-    throw EKvcalc(what + why);
-  };
-  if (!OpenCurrentKunde(s, locks, shell, init)) failed("kunden kunne ikke åbnes");
+  InitZediData(s, 0, 0, true, cZediKundeBeskrivelse, shell.ProgramIniFile);
 
   bool withStamdata = false;
   if (a.New) {
+    // A new customer is written only at the end, once everything given was accepted.
+    s.SetStamData(std::make_unique<TPrvdStamdataObj>());
     InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", 0, shell.OperatorInitialer, "");
     withStamdata = true;
+  } else if (!OpenCurrentKunde(s, locks, shell, init)) {
+    failed("kunden kunne ikke åbnes");
   }
   for (const auto& [k, v] : a.Stamdata) {
-    auto n = FindStam(k);
+    auto n = FindStam(s.StamData().Rec, k);
     if (!n) throw EKvcalc("ukendt stamdata: " + k);
-    n->Felt->Set(s.StamData().Rec, n->Person, v);
+    SetMedlem(*n, v);
     withStamdata = true;
   }
   if (withStamdata) init();
@@ -492,21 +730,26 @@ int Run(const TArgs& a, std::ostream& out) {
   const std::unique_ptr<TZediBeregning> beregning = kunde.NyBeregning();
   if (a.Recalc) beregning->Trin.Summer->UpdateZediSummer(*beregning);
   // The remark goes to the log (unattended) and from there into the message.
-  if (a.Compute && !beregning->RunZediBeregning(true)) failed("beregningen blev stoppet af kontrollen");
+  if (a.Compute && !beregning->RunZediBeregning(true)) {
+    std::string why;
+    for (const std::string& l : prompt->Log) why += "\n" + l;
+    throw EKvcalcStop("beregningen blev stoppet af kontrollen" + why);
+  }
 
+  // Every name is read before anything is saved, so a wrong one leaves the file as it was.
   std::map<std::string, std::string> lines;
   for (const std::string& name : a.Print) {
-    if (auto n = FindStam(name)) {
-      lines[name] = n->Felt->Get(s.StamData().Rec, n->Person);
+    if (auto n = FindStam(s.StamData().Rec, name)) {
+      lines[name] = GetMedlem(*n);
     } else if (auto v = GetAfledt(s, name)) {
       lines[name] = *v;
-    } else if (auto r = GetResultat(*beregning, name)) {
+    } else if (auto r = GetResultat(*beregning, a.Compute, name)) {
       lines[name] = *r;
     } else if (auto u = GetUdlandNavn(s, name)) {
       lines[name] = *u;
     } else if (auto e = GetEjendom(s, name)) {
       lines[name] = *e;
-    } else if (auto m = GetSummer(*beregning, name)) {
+    } else if (auto m = GetSummer(*beregning, a.Compute, name)) {
       lines[name] = *m;
     } else if (auto b = GetSumBlok(s, name)) {
       lines[name] = *b;
@@ -516,9 +759,11 @@ int Run(const TArgs& a, std::ostream& out) {
       throw EKvcalc("ukendt navn: " + name);
     }
   }
-  // Every name is known before anything is written.
   if (rettet || a.Recalc || a.Compute)
-    if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
+    if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) {
+      if (a.New) fs::remove(path);
+      failed("kunden kunne ikke gemmes");
+    }
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   return 0;
 }
@@ -527,7 +772,18 @@ int Run(const TArgs& a, std::ostream& out) {
 
 int RunKvcalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   try {
-    return Run(Parse(args), out);
+    const TArgs a = Parse(args);
+    if (a.Help) {
+      Hjaelp(out);
+      return 0;
+    }
+    return Run(a, out);
+  } catch (const EKvcalcUsage& e) {
+    err << "kvcalc: " << e.what() << "\n";
+    return 2;
+  } catch (const EKvcalcStop& e) {
+    err << "kvcalc: " << e.what() << "\n";
+    return 3;
   } catch (const std::exception& e) {
     err << "kvcalc: " << e.what() << "\n";
     return 1;

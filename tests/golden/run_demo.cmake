@@ -1,0 +1,17 @@
+# Makes the demo data folder and computes its home owners: the property value tax shows.
+file(REMOVE_RECURSE ${WORK})
+set(ENV{KV_REGISTRY_DIR} ${WORK}/registry)
+set(ENV{KV_WINDOWS_DIR} ${WORK}/windows)
+set(ENV{HOME} ${WORK}/home)
+set(ENV{XDG_DATA_HOME} ${WORK}/share)
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND ${KVDEMO} ${WORK}/demo RESULT_VARIABLE _rc OUTPUT_VARIABLE _o ERROR_VARIABLE _e)
+if(NOT _rc EQUAL 0 OR NOT EXISTS ${WORK}/demo/2009/10004.9D1)
+  message(FATAL_ERROR "kvdemo failed (${_rc}):\n${_o}${_e}")
+endif()
+execute_process(COMMAND ${KVCALC} ${WORK}/demo/2009/10004.9D1 --compute --print Navn1 --print EjenZedi/1 --print EjenZedi/2
+                OUTPUT_VARIABLE _o ERROR_VARIABLE _e RESULT_VARIABLE _rc)
+set(_want "EjenZedi/1=12250\nEjenZedi/2=12250\nNavn1=Jens Kristensen\n")
+if(NOT _rc EQUAL 0 OR NOT _o STREQUAL _want)
+  message(FATAL_ERROR "the demo's home owners computed to (${_rc}):\n${_o}${_e}")
+endif()

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/tempenv.h"
+#include "platform/lockfile.h"
+#include "tools/kvcalc/kvcalcrun.h"
+
+namespace {
+
+struct TUdfald {
+  int Kode;
+  std::string Out, Err;
+};
+
+TUdfald Kald(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int kode = RunKvcalc(args, out, err);
+  return {kode, out.str(), err.str()};
+}
+
+// A customer file made by the tool, in a settings sandbox.
+class KvcalcTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_EQ(Kald({"--new", Fil, "--set", "1201/1/1=300000"}).Kode, 0); }
+  TSettingsSandbox Box;
+  const std::string Fil = Box.Dir.File("1234567.9D1");
+  const std::string NyFil = Box.Dir.File("7654321.9D1");
+};
+
+TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
+  const std::string f = Fil;
+  const struct {
+    std::vector<std::string> Args;
+    int Kode;
+    const char* Err;
+  } cases[] = {
+      {{}, 2, "brug:"},
+      {{f, "--bogus"}, 2, "ukendt tilvalg"},
+      {{f, "--set"}, 2, "mangler sin værdi"},
+      {{f, "--set", "1201"}, 2, "NAVN=VÆRDI"},
+      {{f, "--recalc", "--compute"}, 2, "udelukker"},
+      {{f, Box.Dir.File("x.9D1")}, 2, "mere end én"},
+      {{f, "--set", "2901/1/2=1"}, 1, "har ingen kolonne"},
+      {{f, "--set", "1201/1/1=5", "--print", "nosuch"}, 1, "ukendt navn"},
+      {{f, "--set", "1201/1/1=5", "--stamdata", "nosuch=1"}, 1, "ukendt stamdata"},
+      {{f, "--set", "1201/1/1=nan"}, 1, "ikke et beløb"},
+      {{f, "--set", "1201/1/1=-inf"}, 1, "ikke et beløb"},
+      {{f, "--set", "1201/1/1=1e64"}, 1, "for stort"},
+      {{f, "--ejendom", "1:Vaerdi2001=1e300"}, 1, "for stort"},
+      {{f, "--stamdata", "KommunePct/1=inf"}, 1, "ikke et beløb"},
+      {{f, "--stamdata", "Pgf48E/1=256"}, 1, "0..255"},
+      {{f, "--stamdata", "KommuneNr/1=40000"}, 1, "-32768..32767"},
+      {{f, "--stamdata", "KommunePct=25"}, 1, "KommunePct/PERSON"},
+      {{f, "--stamdata", "Adresse/1=Vej 1"}, 1, "Adresse/PERSON/LINJE"},
+      {{f, "--stamdata", "Ukendt0=1"}, 1, "ukendt stamdata"},
+      {{f, "--stamdata", "OprOpr=ABCD"}, 1, "højst 3 tegn"},
+      {{f, "--stamdata", "CprNr1=3102701234"}, 1, "Fødselsdato-format er forkert"},
+      {{f, "--stamdata", "CprNr1=01017012"}, 1, "Fødselsdato-format er forkert"},
+      {{f, "--print", "Bundskat/1"}, 1, "--compute"},
+      {{f, "--print", "Summer76/1"}, 1, "--compute"},
+      {{f, "--set", "0433/1/1=46000.01", "--compute"}, 3, "20101"},
+      {{f, "--set", "1201/1/1=5"}, 0, ""},
+      {{"--help"}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    std::string linje;
+    for (const std::string& a : c.Args) linje += a + " ";
+    SCOPED_TRACE(linje);
+    const std::string foer = ReadFileBytes(Fil);
+    const TUdfald u = Kald(c.Args);
+    EXPECT_EQ(u.Kode, c.Kode) << u.Err;
+    EXPECT_NE(u.Err.find(c.Err), std::string::npos) << u.Err;
+    if (c.Kode != 0) {
+      EXPECT_TRUE(u.Out.empty());
+      EXPECT_EQ(ReadFileBytes(Fil), foer);
+    }
+  }
+}
+
+TEST_F(KvcalcTest, AFailedNewLeavesNoFile) {
+  const std::vector<std::string> rest[] = {
+      {"--set", "1201/1/1=nan"},
+      {"--stamdata", "nosuch=1"},
+      {"--stamdata", "CprNr1=999999"},
+      {"--ejendom", "1:Nosuch=1"},
+      {"--print", "nosuch"},
+      {"--compute", "--set", "0433/1/1=46000.01"},
+  };
+  for (const auto& r : rest) {
+    std::vector<std::string> args = {"--new", NyFil};
+    args.insert(args.end(), r.begin(), r.end());
+    SCOPED_TRACE(r.front() + " " + r.back());
+    EXPECT_NE(Kald(args).Kode, 0);
+    EXPECT_FALSE(std::filesystem::exists(NyFil));
+  }
+  EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("7654321.LCK")));
+}
+
+TEST_F(KvcalcTest, MembersReadBackByTheirRecordNames) {
+  const TUdfald u = Kald({Fil, "--stamdata", "CprNr1=0101401234", "--stamdata", "Adresse/1/3=Østergade 1",
+                          "--stamdata", "SelvDef/2=1", "--stamdata", "KirkePct/2=0.87", "--stamdata", "DoedDato/1=05.05.2009",
+                          "--ejendom", "1:KapIndk/2/2=1234.5", "--ejendom", "1:Supplerende/4=Tekst",
+                          "--print", "CprNr1", "--print", "Adresse/1/3", "--print", "KirkePct/2",
+                          "--print", "DoedDato/1", "--print", "Ejendom1.KapIndk/2/2", "--print",
+                          "Ejendom1.KapIndk/2", "--print", "Ejendom1.Supplerende/4"});
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out,
+            "Adresse/1/3=Østergade 1\nCprNr1=0101401234\nDoedDato/1=05.05.2009\nEjendom1.KapIndk/2=0\n"
+            "Ejendom1.KapIndk/2/2=1234.5\nEjendom1.Supplerende/4=Tekst\nKirkePct/2=0.87\n");
+}
+
+TEST_F(KvcalcTest, HelpNamesEveryKindOfMember) {
+  const TUdfald u = Kald({"--help"});
+  for (const char* navn : {"KommunePct/PERSON", "Adresse/PERSON/LINJE", "TastSelv/PERSON", "HeleVaerdi/1..3",
+                           "KapIndk/PERSON[/KOLONNE]", "EjdZediHelaar/PERSON", "Bundskat/PERSON", "SummerN",
+                           "Afslutningskoder"})
+    EXPECT_NE(u.Out.find(navn), std::string::npos) << navn;
+  EXPECT_EQ(u.Out.find("Ukendt"), std::string::npos);
+}
+
+TEST_F(KvcalcTest, ACustomerHeldElsewhereIsRefusedNamingTheHolder) {
+  TLockFile andenLaas;
+  ASSERT_EQ(andenLaas.Acquire(Box.Dir.File("1234567.LCK")), TLockResult::Locked);
+  const std::string foer = ReadFileBytes(Fil);
+  const TUdfald u = Kald({Fil, "--set", "1201/1/1=5"});
+  EXPECT_EQ(u.Kode, 1);
+  EXPECT_NE(u.Err.find("er optaget"), std::string::npos) << u.Err;
+  EXPECT_NE(u.Err.find(" på " + CurrentLockHolder().Host), std::string::npos) << u.Err;
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  andenLaas.Release();
+  EXPECT_EQ(Kald({Fil, "--set", "1201/1/1=5"}).Kode, 0);
+  EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("1234567.LCK")));
+}
+
+}  // namespace
