@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds resources/KVSKAT09.KTO from resources/kontotekster.txt.
+"""Builds resources/KVSKAT09.KTO from resources/kontotekster.txt, or with two arguments an
+account texts file from another source (resources/virkkontotekster.txt gives KVVIRK09.KTO).
 
 The file: one 256-byte record per text (length byte, Windows-1252 characters), then the index of
 6-byte entries (signed 16-bit number, signed 32-bit byte position) ascending by number, then the
@@ -11,8 +12,12 @@ import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
 res = os.path.join(here, "..", "resources")
+source = os.path.join(res, "kontotekster.txt")
+target = os.path.join(res, "KVSKAT09.KTO")
+if len(sys.argv) == 3:
+    source, target = sys.argv[1], sys.argv[2]
 texts = []
-with open(os.path.join(res, "kontotekster.txt"), encoding="utf-8") as f:
+with open(source, encoding="utf-8") as f:
     for line in f:
         line = line.rstrip("\r\n")
         if not line or line.startswith("#") or "\t" not in line:
@@ -32,5 +37,5 @@ for nr, b in texts:
 for nr in sorted(index):
     out += struct.pack("<hi", nr, index[nr])
 out += struct.pack("<h", len(texts))
-with open(os.path.join(res, "KVSKAT09.KTO"), "wb") as f:
+with open(target, "wb") as f:
     f.write(out)

@@ -25,8 +25,8 @@ void SoegTil(TUntypedFile& f, int64_t pos) {
 }  // namespace
 
 const TKontoTekstIndeks& KtRec::Entry(int i) const {
-  if (i < 1 || i > cKontoTekstIndeksMax)
-    throw ERangeError("Kontotekstindeks uden for 1..3000: " + std::to_string(i));
+  if (i < 1 || i > IndeksMax || i > cKontoTekstIndeksMax)
+    throw ERangeError("Kontotekstindeks uden for 1.." + std::to_string(IndeksMax) + ": " + std::to_string(i));
   return (*Indeks)[i - 1];
 }
 
@@ -49,7 +49,8 @@ void LoadKontoTekstIndeks(KtRec& kt) {
   kt.Antal = antal;
   SoegTil(kt.Fil, static_cast<int64_t>(antal) * cKontoTekstRecSize);
   // A shorter read is no error; the count itself lands behind the last entry.
-  kt.Fil.BlockRead(kt.Indeks->data(), static_cast<int>(sizeof(*kt.Indeks)));
+  const int n = kt.IndeksMax < cKontoTekstIndeksMax ? kt.IndeksMax : cKontoTekstIndeksMax;
+  kt.Fil.BlockRead(kt.Indeks->data(), n * static_cast<int>(sizeof(TKontoTekstIndeks)));
 }
 
 bool FindKontoTekst(const KtRec& kt, int low, int high, int32_t nummer, int32_t& position) {

@@ -27,8 +27,10 @@ struct KtRec {
   TUntypedFile Fil;
   std::string FilNavn;
   int16_t Antal = 0;
+  // Entries the index holds: 3000 for the tax module's file, 1000 for the business module's.
+  int IndeksMax = cKontoTekstIndeksMax;
 
-  // Entry 1..3000 of the index; beyond the table ERangeError.
+  // Entry 1..IndeksMax of the index; beyond it ERangeError.
   const TKontoTekstIndeks& Entry(int i) const;
 };
 

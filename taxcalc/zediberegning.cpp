@@ -45,16 +45,7 @@ void TZediBeregning::InitBeregningFraStamdata() {
   Tjenester->KopierBidragsSatser();
 }
 
-void TZediBeregning::InitCivilstandOgBo() {
-  BeregningsKontekst& k = Kontekst();
-  const TStamdataRec& s = Stamdata;
-  k.Gift = s.CivilSt == 1;
-  k.Samboende = s.CivilSt == 3;
-  k.SamlevendeUltimo = s.FSamlevAegte;
-  k.GiftIAar = s.FNyGift;
-  k.EfterNyGift = s.Ukendt206;
-  k.Sambeskattet = k.Gift;
-
+void InitDoedsfaldFraStamdata(const TStamdataRec& s, BeregningsKontekst& k) {
   switch (s.DodPerson) {
     case 1:
       k.Doedsfald = k.SkiftetBo = k.UskiftetBo = k.EfterlevendePerson = k.AfdoedPerson = 0;
@@ -88,6 +79,19 @@ void TZediBeregning::InitCivilstandOgBo() {
       k.Sambeskattet = k.Gift;
     }
   }
+}
+
+void TZediBeregning::InitCivilstandOgBo() {
+  BeregningsKontekst& k = Kontekst();
+  const TStamdataRec& s = Stamdata;
+  k.Gift = s.CivilSt == 1;
+  k.Samboende = s.CivilSt == 3;
+  k.SamlevendeUltimo = s.FSamlevAegte;
+  k.GiftIAar = s.FNyGift;
+  k.EfterNyGift = s.Ukendt206;
+  k.Sambeskattet = k.Gift;
+
+  InitDoedsfaldFraStamdata(s, k);
   k.GiftIgenIDoedsaar = s.DodGift;
   k.SamlivVedDoedsfald = s.DodSamliv;
   if (k.Doedsfald) {

@@ -25,6 +25,10 @@ using BeregningsKontekst = TBerParamRec;
 // The income year every set-up of a computation is made for.
 inline constexpr uint16_t cBeregningsAar = 2009;
 
+// The death and estate flags of the context from the master data; Gift must be set already.
+// The business module takes them from here too.
+void InitDoedsfaldFraStamdata(const TStamdataRec& s, BeregningsKontekst& k);
+
 class TZediBeregning {
 public:
   TZediBeregning(TKundeSession& kunde, TStamdataRec& stamdata,

@@ -43,8 +43,24 @@ TEST(EntryGrid, EnterMovesOnAndSkipsTheLockedCell) {
     EXPECT_EQ(g.ActiveCol(), c);
   }
   EXPECT_FALSE(g.Command(ccEnter));  // past the last cell with no row to add
-  EXPECT_FALSE(g.SetActiveCell(2, 1));
   EXPECT_FALSE(g.SetActiveCell(0, 0));  // the heading
+}
+
+TEST(EntryGrid, TableMoveNextKeepsTheEditAndMovesByRowOrColumn) {
+  TEntryGrid g = MakeGrid();
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  ASSERT_TRUE(g.StartEditing());
+  Type(g, "12");
+  EXPECT_TRUE(TableMoveNext(g, false));
+  EXPECT_FALSE(g.Editing());
+  EXPECT_EQ(g.Number(1, 1), 12);
+  EXPECT_EQ(g.ActiveCol(), 2);
+  EXPECT_TRUE(TableMoveNext(g, true));
+  EXPECT_EQ(g.ActiveRow(), 2);
+  EXPECT_FALSE(TableMoveNext(g, false));  // past the last column
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  EXPECT_FALSE(TableMoveNext(g, true));    // the cell below is locked
+  EXPECT_EQ(g.ActiveRow(), 1);
 }
 
 TEST(EntryGrid, ArrowsSkipLockedCellsAndStopAtTheEdges) {

@@ -1,0 +1,80 @@
+// The business data of the open customer: the customer part, at most 20 business records, the
+// module flags and the person interval, with the master data and the computation context they
+// are read from. One session per running business module; tests make a fresh one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/berparamrec.h"
+#include "data/firmaoplrec.h"
+#include "data/kundesession.h"
+#include "data/stamdata.h"
+#include "data/virkkunde.h"
+#include "data/virkrecord.h"
+
+class TVirkSession {
+public:
+  TVirkSession();
+  ~TVirkSession();
+  TVirkSession(const TVirkSession&) = delete;
+  TVirkSession& operator=(const TVirkSession&) = delete;
+
+  // Allocates every block zero-filled and an empty master-data object; a second call keeps the
+  // blocks and their contents.
+  void AllocVirkData();
+  void FreeVirkData();
+  bool Allokeret() const { return Alloc; }
+
+  TVirkKundeRecord& VirkKunde() { return *Need(KundeP); }
+  const TVirkKundeRecord& VirkKunde() const { return *Need(KundeP); }
+  TVirkPersonRec& Person(int person) { return VirkKunde().P(person); }
+  const TVirkPersonRec& Person(int person) const { return VirkKunde().P(person); }
+  // Business 1..AntalVirk; another number is a range error.
+  TVirkRecord& Virk(int nr);
+  const TVirkRecord& Virk(int nr) const;
+  // The record of slot 1..20, whether or not it is in use (the master-data dialog fills slot
+  // AntalVirk + 1 before it counts it).
+  TVirkRecord& Slot(int nr);
+  TPrvdStamdataObj& StamData() { return *Need(StamDataP); }
+  const TStamdataRec& Stam() const { return Need(StamDataP)->Rec; }
+  TBerParamRec& Kontekst() { return *Need(KontekstP); }
+  TFirmaOplRec& FirmaOpl() { return *Need(FirmaOplP); }
+  TGlobalRec& GlobalData() { return *Need(GlobalP); }
+  const TGlobalRec& GlobalData() const { return *Need(GlobalP); }
+
+  // The block's records into the session. The block has been checked on load (at most 20
+  // businesses, operating person 1 or 2); a block made in memory is checked here the same way.
+  void LoadFromBlock(const TPrvdVirkKundeObj& blok);
+  // The session's records into the block, stamped with the layout version.
+  void StoreToBlock(TPrvdVirkKundeObj& blok);
+
+  // The master data's context flags the module reads (death in the year, undivided estate), as
+  // the tax computation sets them up.
+  void InitKontekstFraStamdata();
+
+  uint16_t AntalVirk = 0;
+  // Module flags, set by InitCivilstandStatus.
+  bool ErGift = false, ErUgift = false, ErSamboende = false, ErSamlevUltimo = false;
+  bool HarUskiftetBo = false, HarSkiftetBo = false;
+  // The person interval of the open disposal or computation.
+  uint8_t FoerstePerson = 1, SidstePerson = 2;
+  // The running program's operator (at most 3 characters are stored).
+  std::string OperatoerInitialer;
+
+private:
+  template <class T>
+  T* Need(const std::unique_ptr<T>& p) const {
+    KV_REQUIRE(p != nullptr, "the business data are not allocated");
+    return p.get();
+  }
+  bool Alloc = false;
+  std::unique_ptr<TVirkKundeRecord> KundeP;
+  std::unique_ptr<std::array<TVirkRecord, cMaxVirk>> ListeP;
+  std::unique_ptr<TBerParamRec> KontekstP;
+  std::unique_ptr<TFirmaOplRec> FirmaOplP;
+  std::unique_ptr<TGlobalRec> GlobalP;
+  std::unique_ptr<TPrvdStamdataObj> StamDataP;
+};

@@ -1,0 +1,40 @@
+// What the developer tools share: values as text, name=value arguments and the master-data
+// members by name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/exception.h"
+#include "data/stamdatarec.h"
+
+class EKvTool : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// Plain decimal form ("36500", "59510.869565217392").
+std::string Amount(double v);
+double ParseAmount(const std::string& t);
+int64_t ParseInt(const std::string& t, int64_t lo, int64_t hi);
+std::string Dato(uint32_t d);
+uint16_t ParseDato(const std::string& t);
+std::vector<std::string> Split(const std::string& s, char sep);
+std::pair<std::string, std::string> KeyValue(const std::string& arg, const char* option);
+
+struct TStamFelt {
+  bool PerPerson;
+  std::function<std::string(TStamdataRec&, int)> Get;
+  std::function<void(TStamdataRec&, int, const std::string&)> Set;
+};
+struct TStamNavn {
+  const TStamFelt* Felt;
+  int Person;  // 0-based
+};
+// KEY or KEY/PERSON of the master data; nullopt for another name.
+std::optional<TStamNavn> FindStam(const std::string& name);

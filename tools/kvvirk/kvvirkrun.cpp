@@ -1,0 +1,367 @@
+// The business data tool's run.
+#include "tools/kvvirk/kvvirkrun.h"
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "base/prompt.h"
+#include "business/core/pslberegning.h"
+#include "business/core/virkkontrol.h"
+#include "business/core/virkrec.h"
+#include "business/core/virksession.h"
+#include "data/kundeloaders.h"
+#include "data/nystamdata.h"
+#include "data/prvdstrm.h"
+#include "data/virkkunde.h"
+#include "tools/common/kvtool.h"
+
+namespace {
+
+// ---- Record fields by name ----
+
+struct TVFelt {
+  std::size_t Offset;
+  char Art;     // B byte, I Int16, W Word, D double, S short string, 7 / 5 rate bucket, A doubles
+  int Antal;    // doubles of an array, characters of a string
+};
+
+#define F(rec, navn, art, antal) {#navn, {offsetof(rec, navn), art, antal}}
+#define VSO(basis, navn) {#navn, {offsetof(basis, V) + 8 * vso##navn, 'D', 1}}
+
+template <class Basis>
+void TilfoejVso(std::map<std::string, TVFelt>& m, std::size_t omraade) {
+  static const std::pair<const char*, int> kNavne[] = {
+      {"SkattemaessigtIndestaaende", vsoSkattemaessigtIndestaaende}, {"MellemregningIndehaver", vsoMellemregningIndehaver},
+      {"HensatFaktiskHaevningPrimo", vsoHensatFaktiskHaevningPrimo}, {"GoodwillOevrigeAktiver", vsoGoodwillOevrigeAktiver},
+      {"TilgangIndestaaende", vsoTilgangIndestaaende}, {"AfgangIndestaaende", vsoAfgangIndestaaende},
+      {"Beregningsgrundlag", vsoBeregningsgrundlag}, {"BeregningsgrundlagKopi", vsoBeregningsgrundlagKopi},
+      {"KorrektionEjendomme", vsoKorrektionEjendomme}, {"AfkastgrundlagPrimo", vsoAfkastgrundlagPrimo},
+      {"HerafFinansielleAktiver", vsoHerafFinansielleAktiver}, {"AfkastgrundlagPrimoAegtefaelle", vsoAfkastgrundlagPrimoAegtefaelle},
+      {"IndskudskontoUltimoSidsteAar", vsoIndskudskontoUltimoSidsteAar}, {"KorrektionEjendommeIndskud", vsoKorrektionEjendommeIndskud},
+      {"IndskudsforpligtelseKonj", vsoIndskudsforpligtelseKonj}, {"IndskudskontoPrimo", vsoIndskudskontoPrimo},
+      {"ReguleringNegativIndskudskonto", vsoReguleringNegativIndskudskonto},
+      {"IndskudskontoPrimoEfterRegulering", vsoIndskudskontoPrimoEfterRegulering}, {"AaretsIndskud", vsoAaretsIndskud},
+      {"HaevningerBogfoering", vsoHaevningerBogfoering}, {"PrivateAndele", vsoPrivateAndele},
+      {"HaevningerIAlt", vsoHaevningerIAlt}, {"SkattemaessigtIndestaaendeUltimo", vsoSkattemaessigtIndestaaendeUltimo},
+      {"MellemregningIndehaverUltimo", vsoMellemregningIndehaverUltimo},
+      {"GoodwillOevrigeAktiverUltimo", vsoGoodwillOevrigeAktiverUltimo}, {"TilgangIndestaaendeUltimo", vsoTilgangIndestaaendeUltimo},
+      {"AfgangIndestaaendeUltimo", vsoAfgangIndestaaendeUltimo}, {"BeregningsgrundlagUltimo", vsoBeregningsgrundlagUltimo},
+      {"KorrektionEjendommeUltimo", vsoKorrektionEjendommeUltimo}, {"AfkastgrundlagUltimo", vsoAfkastgrundlagUltimo},
+      {"HensatSenereHaevningUltimo", vsoHensatSenereHaevningUltimo},
+      {"HerafFinansielleAktiverUltimo", vsoHerafFinansielleAktiverUltimo}};
+  for (const auto& [navn, k] : kNavne) m[navn] = {omraade + 8 * static_cast<std::size_t>(k), 'D', 1};
+}
+
+const std::map<std::string, TVFelt>& PersonFelter() {
+  using R = TVirkPersonRec;
+  static const std::map<std::string, TVFelt> m = [] {
+    std::map<std::string, TVFelt> x = {
+        F(R, Ordning, 'B', 1), F(R, OrdningSidsteAar, 'B', 1), F(R, VSOAnvendtTidligere, 'B', 1),
+        F(R, OpsparetOverskudPrimo, '7', 9), F(R, KonjHenlPrimo, '5', 7), F(R, AfstaaetSidsteAar, '7', 9),
+        F(R, HovedtalSum, 'A', cHovedtalAntal), F(R, Renteindtaegter, 'D', 1), F(R, Renteudgifter, 'D', 1),
+        F(R, VSOSpecificeret, 'B', 1), F(R, KAOErhvervsaktiverPrimo, 'D', 1), F(R, KAOFinansielleAktiverPrimo, 'D', 1),
+        F(R, KAOVarekreditorerPrimo, 'D', 1), F(R, KAOAfkastgrundlagPrimo, 'D', 1), F(R, KAOSpecPrimo, 'A', 10),
+        F(R, KAOMaaneder, 'D', 1), F(R, KAOSpecPrimoAngivet, 'B', 1), F(R, KapitalindkomstUdenforVirk, 'D', 1),
+        F(R, HerafSkibsvirksomhed, 'D', 1), F(R, KAOErhvervsaktiverUltimo, 'D', 1),
+        F(R, KAOFinansielleAktiverUltimo, 'D', 1), F(R, KAOVarekreditorerUltimo, 'D', 1),
+        F(R, KAOAfkastgrundlagUltimo, 'D', 1), F(R, KAOSpecUltimo, 'A', 10), F(R, KAOSpecUltimoAngivet, 'B', 1),
+        F(R, AntalVirksomheder, 'I', 1), F(R, HarVirksomhed, 'B', 1), F(R, DispositionGodkendt, 'B', 1),
+        F(R, SkattepligtigIndkomstFoerRenter, 'D', 1), F(R, OverfoertMedarbejdendeAegtefaelle, 'D', 1),
+        F(R, MaksimumMedarbejdende, 'D', 1), F(R, KapitalafkastOverfoertPI, 'D', 1),
+        F(R, HenlaeggelseKonjunktur, 'D', 1), F(R, IndtaegtsfoertKonj, '5', 7),
+        F(R, PersonligIndkomstVirksomhed, 'D', 1), F(R, KapitalindkomstVirksomhed, 'D', 1),
+        F(R, SkattepligtigIndkomstVirksomhed, 'D', 1), F(R, ResterendeOverskud, 'D', 1),
+        F(R, HaevetOpsparetOverskudInkl, '7', 9), F(R, HaevetVedrAfstaaet, '7', 9),
+        F(R, HaevetVedrAfstaaetOmdannet, '7', 9), F(R, PersonligIndkomstFoerRentekorrektion, 'D', 1),
+        F(R, IndkomstMedarbejdendeAegtefaelle, 'D', 1), F(R, Rentekorrektion, 'D', 1), F(R, KapitalafkastPI, 'D', 1),
+        F(R, KapRenteindtaegter, 'D', 1), F(R, KapRenteudgifter, 'D', 1), F(R, KapitalafkastTilAegtefaelle, 'D', 1),
+        F(R, KapitalafkastFraAegtefaelle, 'D', 1), F(R, EkstraordinaerKapitalindkomst, 'D', 1),
+        F(R, VirksomhedsskatHaevetOpsparet, '7', 9), F(R, VirksomhedsskatAfstaaet, '7', 9),
+        F(R, VirksomhedsskatIAlt, 'D', 1), F(R, PSLSkattemaessigtResultat, 'D', 1),
+        F(R, PSLAaretsSkattepligtigeOverskud, 'D', 1)};
+    x["HaevetOpsparetOverskudPI"] = {offsetof(R, HaevetOpsparetOverskudInkl) + 8 * cBeloeb7Sum, 'D', 1};
+    x["KontingentArbejdsgiverforening"] = {offsetof(R, HovedtalSum) + 8 * htKontingentArbejdsgiver, 'D', 1};
+    TilfoejVso<R>(x, offsetof(R, VSOOplysninger));
+    return x;
+  }();
+  return m;
+}
+
+const std::map<std::string, TVFelt>& VirkFelter() {
+  using R = TVirkRecord;
+  static const std::map<std::string, TVFelt> m = [] {
+    std::map<std::string, TVFelt> x = {
+        F(R, DataVersion, 'D', 1), F(R, VirkNavnZedi, 'S', 33), F(R, VirkId, 'W', 1), F(R, Udenlandsk, 'B', 1),
+        F(R, EjerandelPerson1, 'D', 1), F(R, DriftPerson, 'B', 1), F(R, Afstaaet, 'B', 1),
+        F(R, AfstaaetAndel, 'D', 1), F(R, AntalMaaneder, 'D', 1), F(R, Nystartet, 'B', 1),
+        F(R, FortsatAdskillelse, 'B', 1), F(R, KontantNettovederlag, 'D', 1), F(R, HovedtalKilde, 'B', 1),
+        F(R, CvrSeNr, 'S', 8), F(R, Hovedtal, 'A', cHovedtalAntal), F(R, SkemaBeloeb, 'A', cSkemaAntal)};
+    const std::pair<const char*, int> ht[] = {
+        {"ResultatFoerRenter", htResultatFoerRenter}, {"Renteindtaegter", htRenteindtaegter},
+        {"Renteudgifter", htRenteudgifter}, {"Valutakursregulering", htValutakursregulering},
+        {"AndreFinansieringsposter", htAndreFinansieringsposter}, {"Resultat", htResultat},
+        {"KontingentArbejdsgiver", htKontingentArbejdsgiver}, {"SkattemaessigtResultat", htSkattemaessigtResultat},
+        {"IndestaaendeEfterModregning", htIndestaaendeEfterModregning}, {"Mellemregning", htMellemregning},
+        {"SkattemaessigtIndestaaende", htSkattemaessigtIndestaaende}, {"AndenKapitalindkomst", htAndenKapitalindkomst},
+        {"UdlodningInvestering", htUdlodningInvestering}};
+    TilfoejVso<R>(x, offsetof(R, VirkVSOOplysninger));
+    // The key figures after the VSO names: SkattemaessigtIndestaaende is the key figure here.
+    for (const auto& [navn, k] : ht) x[navn] = {offsetof(R, Hovedtal) + 8 * static_cast<std::size_t>(k), 'D', 1};
+    const std::size_t hale = offsetof(R, Hale);
+    x["ReguleringAfstaaelseVirk"] = {hale + offsetof(TVirkRecordHale, ReguleringAfstaaelseVirk), 'D', 1};
+    x["Omdannet"] = {hale + offsetof(TVirkRecordHale, Omdannet), 'B', 1};
+    x["OmdannetAndel"] = {hale + offsetof(TVirkRecordHale, OmdannetAndel), 'D', 1};
+    x["NedsaetterAnskaffelsessum"] = {hale + offsetof(TVirkRecordHale, NedsaetterAnskaffelsessum), 'B', 1};
+    x["KontantVaerdiVederlag"] = {hale + offsetof(TVirkRecordHale, KontantVaerdiVederlag), 'D', 1};
+    x["AfkastgrundlagOmdannet"] = {hale + offsetof(TVirkRecordHale, AfkastgrundlagOmdannet), 'D', 1};
+    x["ReguleringOmdannelseVirk"] = {hale + offsetof(TVirkRecordHale, ReguleringOmdannelseVirk), 'D', 1};
+    return x;
+  }();
+  return m;
+}
+
+const std::map<std::string, TVFelt>& KundeFelter() {
+  using R = TVirkKundeRecord;
+  static const std::map<std::string, TVFelt> m = {
+      F(R, DataVersion, 'W', 1), F(R, OprettetDato, 'W', 1), F(R, OprettetAf, 'S', 3),
+      F(R, AendretDato, 'W', 1), F(R, AendretAf, 'S', 3), F(R, NextVirkId, 'W', 1)};
+  return m;
+}
+#undef F
+#undef VSO
+
+// NAVN, NAVN[i] or NAVN[rate]/NAVN[sum]: the bytes of one value and its kind.
+std::pair<std::size_t, char> Find(const std::map<std::string, TVFelt>& m, const std::string& name, std::size_t size) {
+  std::string navn = name, indeks;
+  if (const std::size_t k = name.find('['); k != std::string::npos && name.back() == ']') {
+    navn = name.substr(0, k);
+    indeks = name.substr(k + 1, name.size() - k - 2);
+  }
+  auto it = m.find(navn);
+  if (it == m.end()) throw EKvTool("ukendt felt: " + name);
+  const TVFelt& f = it->second;
+  const bool array = f.Art == '7' || f.Art == '5' || f.Art == 'A';
+  if (array == indeks.empty()) throw EKvTool("feltet " + navn + (array ? " kræver [INDEKS]" : " har intet indeks"));
+  std::size_t ofs = f.Offset;
+  if (f.Art == '7' || f.Art == '5') {
+    const int n = f.Art == '7' ? cBeloeb7Antal : cBeloeb5Antal;
+    const double* satser = f.Art == '7' ? kSatser7 : kSatser5;
+    int k = -1;
+    if (indeks == "sum") k = n;
+    else
+      for (int i = 0; i < n; ++i)
+        if (std::to_string(static_cast<int>(satser[i])) == indeks) k = i;
+    if (k < 0) throw EKvTool("ingen sats " + indeks + " i " + navn);
+    ofs += 8 * static_cast<std::size_t>(k);
+  } else if (f.Art == 'A') {
+    ofs += 8 * static_cast<std::size_t>(ParseInt(indeks, 0, f.Antal - 1));
+  }
+  const std::size_t bredde = f.Art == 'S' ? static_cast<std::size_t>(f.Antal) + 1 : f.Art == 'B' ? 1 : f.Art == 'I' || f.Art == 'W' ? 2 : 8;
+  if (ofs + bredde > size) throw EKvTool("feltet ligger uden for posten: " + name);
+  return {ofs, f.Art == 'S' ? static_cast<char>('0' + f.Antal % 64) : f.Art == '7' || f.Art == '5' || f.Art == 'A' ? 'D' : f.Art};
+}
+
+std::string GetVal(const uint8_t* rec, const std::map<std::string, TVFelt>& m, const std::string& name, std::size_t size) {
+  auto [ofs, art] = Find(m, name, size);
+  const uint8_t* r = rec + ofs;
+  switch (art) {
+    case 'D': { double v; std::memcpy(&v, r, 8); return Amount(v); }
+    case 'I': { int16_t v; std::memcpy(&v, r, 2); return std::to_string(v); }
+    case 'W': { uint16_t v; std::memcpy(&v, r, 2); return std::to_string(v); }
+    case 'B': return std::to_string(*r);
+    default: {
+      const std::size_t n = r[0] > static_cast<std::size_t>(art - '0') ? static_cast<std::size_t>(art - '0') : r[0];
+      return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(r + 1), n));
+    }
+  }
+}
+
+void SetVal(uint8_t* rec, const std::map<std::string, TVFelt>& m, const std::string& name, std::size_t size, const std::string& v) {
+  auto [ofs, art] = Find(m, name, size);
+  uint8_t* r = rec + ofs;
+  switch (art) {
+    case 'D': { const double x = ParseAmount(v); std::memcpy(r, &x, 8); return; }
+    case 'I': { const int16_t x = static_cast<int16_t>(ParseInt(v, INT16_MIN, INT16_MAX)); std::memcpy(r, &x, 2); return; }
+    case 'W': { const uint16_t x = static_cast<uint16_t>(ParseInt(v, 0, 65535)); std::memcpy(r, &x, 2); return; }
+    case 'B': *r = static_cast<uint8_t>(ParseInt(v, 0, 255)); return;
+    default: {
+      std::string b = Utf8ToCp1252(v);
+      const std::size_t max = static_cast<std::size_t>(art - '0');
+      if (b.size() > max) b.resize(max);
+      r[0] = static_cast<uint8_t>(b.size());
+      std::memcpy(r + 1, b.data(), b.size());
+    }
+  }
+}
+
+// "P:NAVN" or "N:NAVN" and the number.
+std::pair<int, std::string> NrNavn(const std::string& key, int hi, const char* option) {
+  const std::size_t k = key.find(':');
+  if (k == std::string::npos) throw EKvTool(std::string(option) + " kræver N:NAVN=VÆRDI: " + key);
+  return {static_cast<int>(ParseInt(key.substr(0, k), 1, hi)), key.substr(k + 1)};
+}
+
+struct TArgs {
+  std::string File;
+  bool New = false;
+  std::vector<std::pair<std::string, std::string>> Stamdata, Person, Virk;
+  std::vector<std::string> Print;
+  bool Psl = false;
+  bool Check = false;
+  int Kode = 0, Nr = 1;
+  int Foerste = 0, Sidste = 0;
+};
+
+TArgs Parse(const std::vector<std::string>& args) {
+  TArgs a;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& x = args[i];
+    auto next = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw EKvTool(x + " mangler sin værdi");
+      return args[++i];
+    };
+    if (x == "--new") a.New = true;
+    else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
+    else if (x == "--person") a.Person.push_back(KeyValue(next(), "--person"));
+    else if (x == "--virk") a.Virk.push_back(KeyValue(next(), "--virk"));
+    else if (x == "--print") a.Print.push_back(next());
+    else if (x == "--persons") {
+      const std::vector<std::string> p = Split(next(), '.');
+      if (p.size() != 3 || !p[1].empty()) throw EKvTool("--persons kræver F..L");
+      a.Foerste = static_cast<int>(ParseInt(p[0], 1, 2));
+      a.Sidste = static_cast<int>(ParseInt(p[2], 1, 2));
+    } else if (x == "psl") a.Psl = true;
+    else if (x == "check") {
+      a.Check = true;
+      a.Kode = static_cast<int>(ParseInt(next(), 0, 255));
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) a.Nr = static_cast<int>(ParseInt(args[++i], 1, cMaxVirk));
+    } else if (x.rfind("--", 0) == 0) throw EKvTool("ukendt tilvalg: " + x);
+    else if (a.File.empty()) a.File = x;
+    else throw EKvTool("mere end én kundefil: " + x);
+  }
+  if (a.File.empty())
+    throw EKvTool("brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
+                  "[psl | check KODE [N]] [--persons F..L] [--print NAVN]...");
+  if (a.Psl && a.Check) throw EKvTool("psl og check udelukker hinanden");
+  return a;
+}
+
+int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
+  namespace fs = std::filesystem;
+  const std::string file = fs::absolute(a.File).string();
+  const bool exists = fs::exists(file);
+  if (a.New && exists) throw EKvTool("kundefilen findes allerede: " + file);
+  if (!a.New && !exists) throw EKvTool("kundefilen findes ikke: " + file);
+
+  TPrvdLoaderScope loaders;
+  RegisterKundeLoaders();
+  (new TVObjLoad())->Register();
+
+  TVirkSession s;
+  s.AllocVirkData();
+  s.OperatoerInitialer = "KVV";
+  s.GlobalData().ProgramSti = KV_RESOURCES;
+  bool stamAendret = a.New;
+  if (a.New) {
+    InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", 0, s.OperatoerInitialer, "");
+  } else if (auto st = LoadStamdataFromFile(file)) {
+    s.StamData().Rec = st->Rec;
+  }
+  for (const auto& [k, v] : a.Stamdata) {
+    auto n = FindStam(k);
+    if (!n) throw EKvTool("ukendt stamdata: " + k);
+    n->Felt->Set(s.StamData().Rec, n->Person, v);
+    stamAendret = true;
+  }
+  s.InitKontekstFraStamdata();
+  InitCivilstandStatus(s);
+  std::unique_ptr<TPrvdVirkKundeObj> blok = a.New ? nullptr : LoadVirkKundeFromFile(file);
+  if (blok) s.LoadFromBlock(*blok);
+  else {
+    blok = std::make_unique<TPrvdVirkKundeObj>();
+    InitVirkKunde(s, true, s.Stam().Navn1.Get());
+  }
+  if (s.ErUgift) InitVirkKunde(s, false, s.Stam().Navn1.Get());
+
+  for (const auto& [k, v] : a.Person) {
+    auto [p, navn] = NrNavn(k, 2, "--person");
+    SetVal(reinterpret_cast<uint8_t*>(&s.Person(p)), PersonFelter(), navn, sizeof(TVirkPersonRec), v);
+  }
+  for (const auto& [k, v] : a.Virk) {
+    auto [n, navn] = NrNavn(k, cMaxVirk, "--virk");
+    if (n == s.AntalVirk + 1) AddVirksomhed(s);
+    if (n > s.AntalVirk) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
+    SetVal(reinterpret_cast<uint8_t*>(&s.Virk(n)), VirkFelter(), navn, sizeof(TVirkRecord), v);
+  }
+  // As the entry forms do after a change.
+  UpdateVirkPersoner(s);
+  ClearIkkeValgteOrdninger(s, GetAntalPersoner(s));
+  for (int i = 1; i <= s.AntalVirk; ++i) UpdateVirkSkemaStatus(s, i);
+  UpdateOverskudsdisponering(s);
+  if (a.Foerste) {
+    s.FoerstePerson = static_cast<uint8_t>(a.Foerste);
+    s.SidstePerson = static_cast<uint8_t>(a.Sidste);
+  } else {
+    GetPersonInterval(s, s.FoerstePerson, s.SidstePerson);
+  }
+
+  std::map<std::string, std::string> lines;
+  if (a.Psl) {
+    PreparePSLMedCap(s, s.FoerstePerson, s.SidstePerson);
+    CalcPSL(s, s.FoerstePerson, s.SidstePerson);
+  }
+  if (a.Check) {
+    TVirkFejl f;
+    if (CheckVirkSektion(s, a.Kode, a.Nr, f)) CheckIndtastSektion(s, a.Kode, a.Nr, f);
+    lines["check.Nr"] = std::to_string(f.Nr);
+    lines["check.Sektion"] = f.Sektion;
+    lines["check.Tekst1"] = f.Tekst1;
+    lines["check.Tekst2"] = f.Tekst2;
+    lines["check.Tekst3"] = f.Tekst3;
+  }
+
+  if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
+  s.StoreToBlock(*blok);
+  if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
+
+  for (const std::string& name : a.Print) {
+    if (name == "AntalVirk") lines[name] = std::to_string(s.AntalVirk);
+    else if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
+    else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
+    else if (name.rfind("Kunde.", 0) == 0)
+      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.VirkKunde()), KundeFelter(), name.substr(6), sizeof(TVirkKundeRecord));
+    else if (name.rfind("Person", 0) == 0 && name.size() > 8 && name[7] == '.') {
+      const int p = static_cast<int>(ParseInt(name.substr(6, 1), 1, 2));
+      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Person(p)), PersonFelter(), name.substr(8), sizeof(TVirkPersonRec));
+    } else if (name.rfind("Virk", 0) == 0 && name.find('.') != std::string::npos) {
+      const std::size_t punkt = name.find('.');
+      const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.AntalVirk > 0 ? s.AntalVirk : 1));
+      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Virk(n)), VirkFelter(), name.substr(punkt + 1), sizeof(TVirkRecord));
+    } else {
+      throw EKvTool("ukendt navn: " + name);
+    }
+  }
+  (void)prompt;
+  for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunKvvirk(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  int rc = 1;
+  try {
+    rc = Run(Parse(args), out, *prompt);
+  } catch (const std::exception& e) {
+    for (const std::string& l : prompt->Log) err << l << "\n";
+    err << "kvvirk: " << e.what() << "\n";
+    return 1;
+  }
+  for (const std::string& l : prompt->Log) err << l << "\n";
+  return rc;
+}

@@ -1,0 +1,25 @@
+// kvvirk FILE [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]...
+//        [psl | check KODE [N]] [--persons F..L] [--print NAVN]...
+//
+// Opens FILE (with --new: creates it with a new customer's master data and business data),
+// sets master data (names as kvcalc's), person fields (--person, P 1 or 2) and business fields
+// (--virk; N one past the last adds a business), brings the derived fields up to date as the
+// entry forms do, runs at most one of
+//   psl            the PSL disposal over the person interval (--persons, else the persons with
+//                  business data)
+//   check KODE [N] the sign and the input checks of section KODE for business or person N
+//                  (default 1): lines check.Nr, check.Sektion, check.Tekst1..3
+// saves the business data and prints every --print NAME as NAME=VALUE, sorted by name:
+//   Kunde.NAVN, PersonP.NAVN, VirkN.NAVN   a field of the customer part, a person, a business;
+//   AntalVirk, FoerstePerson, SidstePerson  the session's counts
+// NAVN is the record's field name; a rate bucket is NAVN[rate] (OpsparetOverskudPrimo[25]) or
+// NAVN[sum], an array element NAVN[i] from 0; the VSO information's elements and a business's
+// key figures by their own names. Messages go to stderr. A failure prints one line on stderr
+// and exits with 1.
+#include <iostream>
+
+#include "tools/kvvirk/kvvirkrun.h"
+
+int main(int argc, char** argv) {
+  return RunKvvirk(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}
