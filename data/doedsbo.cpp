@@ -52,6 +52,13 @@ void TDoedsboRec::SetPlads(int plads, double v) {
   else Efter[plads - 57] = v;
 }
 
+int DoedsboBeloebIndeks(int32_t feltNr) {
+  const int plads = PladsAfFelt(feltNr);
+  const int i = plads < 57 ? kFoer[plads] : kEfter[plads - 57];
+  if (i == Z) throw ERangeError("Dødsbofelt uden beløb i blokken: " + std::to_string(feltNr));
+  return i;
+}
+
 double TDoedsboRec::Felt(int32_t feltNr) const { return Plads(PladsAfFelt(feltNr)); }
 
 void TDoedsboRec::SetFelt(int32_t feltNr, double v) { SetPlads(PladsAfFelt(feltNr), v); }

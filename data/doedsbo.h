@@ -94,6 +94,10 @@ public:
   uint16_t Antal = 0;
 };
 
+// The block's amount index (0..70) of an estate field of the record; a field the record has no
+// place for, or whose place the block does not store, is a range error.
+int DoedsboBeloebIndeks(int32_t feltNr);
+
 void GetDoedsboRecord(const TPrvdDoedsboObj& blok, int person, TDoedsboRec& rec);
 void PutDoedsboRecord(TPrvdDoedsboObj& blok, int person, const TDoedsboRec& rec);
 bool SaveDoedsboRecord(const std::string& fileName, TPrvdDoedsboObj& blok, int person, const TDoedsboRec& rec);

@@ -64,6 +64,11 @@ struct TAarTabeller {
   TAarTabel<0> PersonfradragKomm;
   TAarTabel<0> PersonfradragBund;
   TAarTabel<0> PersonfradragUnder18;
+  // The divided estate's settlement limits: for a death before 15 March 2006, from that day,
+  // and for a repayment.
+  TAarTabel<0> BoZediGraense1;
+  TAarTabel<0> BoZediGraense2;
+  TAarTabel<0> BoZediGraense3;
 };
 
 // The tables of this program.

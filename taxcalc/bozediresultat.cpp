@@ -18,8 +18,10 @@ struct TBoZediSatser {
 };
 
 TBoZediSatser BoZediSatser(uint16_t aar) {
-  if (GetAarIndex(aar) != 8) throw ERangeError("Skiftet bo beregnes kun for 2009, ikke " + std::to_string(aar));
-  return {0.5, 0.3, 5200, 1900, 22400, 32700, 2800};
+  const uint8_t i = GetAarIndex(aar);
+  if (i != 8) throw ERangeError("Skiftet bo beregnes kun for 2009, ikke " + std::to_string(aar));
+  const TAarTabeller& t = StandardAarTabeller();
+  return {0.5, 0.3, 5200, 1900, t.BoZediGraense1[i], t.BoZediGraense2[i], t.BoZediGraense3[i]};
 }
 
 constexpr double cCFCSats = 0.25;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/cp1252.h"
 #include "data/aarsatser.h"
 
 namespace {
@@ -35,13 +36,21 @@ constexpr TDoedsboFelt cFelter[] = {
 
 }  // namespace
 
-bool CheckDoedsbo(const TDoedsboRec& rec, uint16_t aar, TBemaerkning& bem) {
+bool CheckNotNegative(int32_t feltNr, std::string_view navn, uint16_t& bemNr, double v, std::string& tekst) {
+  if (v >= 0) return true;
+  bemNr = static_cast<uint16_t>(feltNr);
+  tekst = Cp1252Truncate(navn, 40) + " må ikke være negativ";
+  return false;
+}
+
+bool CheckSkiftetBoBeloeb(const TDoedsboRec& rec, uint16_t aar, TBemaerkning& bem) {
   GetAarIndex(aar);
   bem.Clear();
+  bem.SetTitle("Skiftet bo");
   for (const TDoedsboFelt& f : cFelter) {
-    if (rec.Felt(f.Felt) >= 0) continue;
-    bem.SetTitle("Skiftet bo");
-    bem.Set(static_cast<uint16_t>(f.Felt), std::string(f.Navn) + " må ikke være negativ");
+    std::string tekst;
+    if (CheckNotNegative(f.Felt, f.Navn, bem.Number, rec.Felt(f.Felt), tekst)) continue;
+    bem.SetLines(tekst);
     bem.Felt = static_cast<uint32_t>(f.Felt);
     return false;
   }

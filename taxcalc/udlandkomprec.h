@@ -96,6 +96,9 @@ struct T33ABlok : TUdlandBlokData<1915> {
   static constexpr std::size_t OfsBytePar[6] = {475, 477, 481, 483, 485, 487};
   static constexpr std::size_t OfsGrupper2 = 507;  // 14 groups
   static constexpr int AntalGrupper2 = 14;
+  // The estate's one-off income and expenses, which are not converted to a full year.
+  static constexpr std::size_t OfsEngangsIndtaegt = 635;
+  static constexpr std::size_t OfsEngangsUdgift = 667;
 
   TShortStr<40>& Tekst() { return *reinterpret_cast<TShortStr<40>*>(Data + OfsTekst); }
   const TShortStr<40>& Tekst() const { return *reinterpret_cast<const TShortStr<40>*>(Data + OfsTekst); }
@@ -132,6 +135,9 @@ struct TLandBlok : TUdlandBlokData<3720> {
   static constexpr std::size_t OfsKodeA[3] = {1656, 1664, 1665};
   static constexpr std::size_t OfsGrupper1672 = 1672;  // 34 groups
   static constexpr int AntalGrupper1672 = 34;
+  // The estate's one-off income and expenses, which are not converted to a full year.
+  static constexpr std::size_t OfsEngangsIndtaegt = 1896;
+  static constexpr std::size_t OfsEngangsUdgift = 1928;
 
   uint16_t PeriodeStart(int p) const { return Dato(OfsPeriodeStart, p); }
   uint16_t PeriodeSlut(int p) const { return Dato(OfsPeriodeSlut, p); }
@@ -197,3 +203,7 @@ static_assert(T33ABlok::OfsGrupper1 + 12 * cGruppeSize == T33ABlok::OfsIntPar);
 static_assert(TLandBlok::OfsGrupper254 + 31 * cGruppeSize == TLandBlok::OfsPersonByte1246);
 static_assert(TLandBlok::OfsGrupper1248 + 11 * cGruppeSize == TLandBlok::OfsIntPar);
 static_assert(TLandBlok::OfsGrupper1672 + 34 * cGruppeSize <= 3720);
+static_assert(T33ABlok::OfsEngangsIndtaegt == T33ABlok::OfsGrupper2 + 4 * cGruppeSize);
+static_assert(T33ABlok::OfsEngangsUdgift == T33ABlok::OfsEngangsIndtaegt + cGruppeSize);
+static_assert(TLandBlok::OfsEngangsIndtaegt == TLandBlok::OfsGrupper1672 + 7 * cGruppeSize);
+static_assert(TLandBlok::OfsEngangsUdgift == TLandBlok::OfsEngangsIndtaegt + cGruppeSize);

@@ -116,7 +116,7 @@ std::string GetSkattefriBoFelterTekst(const std::string& ktoFile) {
   return result;
 }
 
-bool TIkkeByggetDoedsboBeregning::CheckDoedsbo(const TDoedsboRec&, uint16_t, uint16_t&,
+bool TIkkeByggetDoedsboBeregning::CheckSkiftetBoBeloeb(const TDoedsboRec&, uint16_t, uint16_t&,
                                                std::string&, std::string&) {
   throw EIkkeBygget("kontrol af skiftet bo");
 }
@@ -125,10 +125,10 @@ void TIkkeByggetDoedsboBeregning::BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&)
   throw EIkkeBygget("beregning af skiftet bo");
 }
 
-bool TSkiftetBoBeregning::CheckDoedsbo(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
+bool TSkiftetBoBeregning::CheckSkiftetBoBeloeb(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
                                        std::string& overskrift, std::string& tekst) {
   TBemaerkning bem;
-  const bool ok = ::CheckDoedsbo(rec, aar, bem);
+  const bool ok = ::CheckSkiftetBoBeloeb(rec, aar, bem);
   bemNr = bem.Number;
   overskrift = bem.Title;
   tekst = bem.LineA;
@@ -186,7 +186,7 @@ void TSkiftetBo::RunDoedsboBeregning(int person) { Beregning->BeregnDoedsbo(pers
 bool TSkiftetBo::ValidateDoedsbo(int person) {
   uint16_t nr = 0;
   std::string overskrift, tekst;
-  if (Beregning->CheckDoedsbo(Arbejde().Data, cAar, nr, overskrift, tekst)) return true;
+  if (Beregning->CheckSkiftetBoBeloeb(Arbejde().Data, cAar, nr, overskrift, tekst)) return true;
   TBemaerkning bem;
   bem.Number = nr;
   bem.SetTitle(overskrift);

@@ -53,14 +53,14 @@ class IDoedsboBeregning {
 public:
   virtual ~IDoedsboBeregning() = default;
   // False with the remark when an estate amount is not allowed.
-  virtual bool CheckDoedsbo(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
+  virtual bool CheckSkiftetBoBeloeb(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
                             std::string& overskrift, std::string& tekst) = 0;
   virtual void BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) = 0;
 };
 
 class TIkkeByggetDoedsboBeregning : public IDoedsboBeregning {
 public:
-  bool CheckDoedsbo(const TDoedsboRec&, uint16_t, uint16_t&, std::string&, std::string&) override;
+  bool CheckSkiftetBoBeloeb(const TDoedsboRec&, uint16_t, uint16_t&, std::string&, std::string&) override;
   void BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&) override;
 };
 
@@ -68,7 +68,7 @@ public:
 class TSkiftetBoBeregning : public IDoedsboBeregning {
 public:
   explicit TSkiftetBoBeregning(TKundeSession& kunde) : Kunde(kunde) {}
-  bool CheckDoedsbo(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr, std::string& overskrift,
+  bool CheckSkiftetBoBeloeb(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr, std::string& overskrift,
                     std::string& tekst) override;
   void BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) override;
 

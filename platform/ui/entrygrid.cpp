@@ -51,7 +51,7 @@ TCellComponent TCellComponent::Header() {
 }
 
 TEntryGrid::TEntryGrid(int rows, int cols, int lockedRows)
-    : LockedRows(lockedRows), Columns(cols), ColWidths(cols, 80), FCols(cols) {
+    : LockedRows(lockedRows), Columns(cols), ColWidths(cols, 80), FCols(cols), FColHidden(cols, false) {
   KV_REQUIRE(rows >= 0 && cols > 0 && lockedRows >= 0, "bad table size");
   SetRowCount(rows);
 }
@@ -60,6 +60,7 @@ void TEntryGrid::SetRowCount(int rows) {
   KV_REQUIRE(rows >= 0, "bad row count");
   FCells.resize(rows, std::vector<TCell>(FCols));
   RowHeights.resize(rows, 0);
+  FRowHidden.resize(rows, false);
   if (FActiveRow >= rows) {
     FEditing = false;
     FActiveRow = FActiveCol = -1;
@@ -70,6 +71,7 @@ void TEntryGrid::InsertRow(int at) {
   KV_REQUIRE(at >= 0 && at <= RowCount(), "row out of range");
   FCells.insert(FCells.begin() + at, std::vector<TCell>(FCols));
   RowHeights.insert(RowHeights.begin() + at, 0);
+  FRowHidden.insert(FRowHidden.begin() + at, false);
   if (FActiveRow >= at) ++FActiveRow;
 }
 
@@ -81,6 +83,7 @@ void TEntryGrid::DeleteRow(int at) {
   }
   FCells.erase(FCells.begin() + at);
   RowHeights.erase(RowHeights.begin() + at);
+  FRowHidden.erase(FRowHidden.begin() + at);
   if (FActiveRow > at) --FActiveRow;
   if (FActiveRow >= RowCount() || (FActiveRow == at && !CanActivate(FActiveRow, FActiveCol)))
     FActiveRow = FActiveCol = -1;
@@ -107,7 +110,31 @@ bool TEntryGrid::IsLocked(int row, int col) const { return Cell(row, col).Locked
 bool TEntryGrid::CanActivate(int row, int col) const {
   if (row < LockedRows || row >= RowCount() || col < 0 || col >= FCols) return false;
   const TCellComponent& comp = ComponentOf(row, col);
-  return !Cell(row, col).Locked && !comp.ReadOnly && comp.Kind != TCellKind::ckHeader;
+  const TCell& cell = Cell(row, col);
+  return !cell.Locked && !cell.Invisible && !FColHidden[col] && !FRowHidden[row] && !comp.ReadOnly &&
+         comp.Kind != TCellKind::ckHeader;
+}
+
+void TEntryGrid::SetColHidden(int col, bool hidden) {
+  if (col < 0 || col >= FCols) throw ERangeError("column " + std::to_string(col) + " out of range");
+  FColHidden[col] = hidden;
+  if (hidden && col == FActiveCol) StopEditing(false), FActiveRow = FActiveCol = -1;
+}
+
+bool TEntryGrid::IsColHidden(int col) const {
+  if (col < 0 || col >= FCols) throw ERangeError("column " + std::to_string(col) + " out of range");
+  return FColHidden[col];
+}
+
+void TEntryGrid::SetRowHidden(int row, bool hidden) {
+  if (row < 0 || row >= RowCount()) throw ERangeError("row " + std::to_string(row) + " out of range");
+  FRowHidden[row] = hidden;
+  if (hidden && row == FActiveRow) StopEditing(false), FActiveRow = FActiveCol = -1;
+}
+
+bool TEntryGrid::IsRowHidden(int row) const {
+  if (row < 0 || row >= RowCount()) throw ERangeError("row " + std::to_string(row) + " out of range");
+  return FRowHidden[row];
 }
 
 void TEntryGrid::SetText(int row, int col, const std::string& text) { Cell(row, col).Text = text; }
@@ -339,6 +366,8 @@ TCellView TEntryGrid::View(int row, int col) const {
   v.WordWrap = comp.WordWrap;
   v.Checked = cell.Checked;
   v.Locked = cell.Locked;
+  v.Bold = cell.Bold;
+  v.Hint = comp.Hint;
   switch (comp.Kind) {
     case TCellKind::ckNumeric: v.Text = comp.Mask.Format(cell.Number); break;
     case TCellKind::ckCheckBox: break;
@@ -366,6 +395,13 @@ TCellView TEntryGrid::View(int row, int col) const {
       v.Back = Colors.EditBack;
       v.Fore = Colors.EditText;
     }
+  }
+  if (cell.Invisible) {
+    v.Invisible = true;
+    v.Text.clear();
+    v.Checked = false;
+    v.Active = v.Editing = false;
+    v.Back = cell.Color != kNoColor ? cell.Color : Colors.Back;
   }
   if (OnGetCellAttributes) OnGetCellAttributes(row, col, v);
   return v;

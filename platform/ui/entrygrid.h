@@ -18,7 +18,8 @@ enum class TCellAlign { caLeft, caRight, caCenter };
 constexpr int32_t kNoColor = -1;
 constexpr int32_t clTeal = 0x008080, clWhite = 0xFFFFFF, clBlack = 0x000000,
                   clAqua = 0x00FFFF, clSilver = 0xC0C0C0, clRed = 0xFF0000, clYellow = 0xFFFF00,
-                  clNavy = 0x000080, clBtnFace = 0xF0F0F0, clWindow = 0xFFFFFF;
+                  clNavy = 0x000080, clBtnFace = 0xF0F0F0, clWindow = 0xFFFFFF,
+                  clGray = 0x808080, clBtnText = 0x000000;
 
 // What a column's cells are and how they show.
 struct TCellComponent {
@@ -30,6 +31,7 @@ struct TCellComponent {
   bool WordWrap = false;
   int32_t Color = kNoColor;
   int32_t FontColor = kNoColor;
+  std::string Hint;                  // shown when the mouse rests on a cell
 
   static TCellComponent Text(int maxLength = 0);
   static TCellComponent Numeric(const std::string& picture, int decimals = 0,
@@ -49,6 +51,8 @@ struct TCell {
   int32_t Color = kNoColor;
   int32_t FontColor = kNoColor;
   int Component = -1;   // index into the grid's extra components; -1: the column's
+  bool Bold = false;
+  bool Invisible = false;  // drawn empty in the background colour, never active
 };
 
 // The standard entry colours.
@@ -76,6 +80,8 @@ struct TCellView {
   TCellKind Kind = TCellKind::ckText;
   bool Checked = false;
   bool Active = false, Editing = false, Locked = false, WordWrap = false;
+  bool Bold = false, Invisible = false;
+  std::string Hint;
 };
 
 class TEntryGrid {
@@ -95,6 +101,11 @@ public:
   std::vector<int> ColWidths;
   int DefaultRowHeight = 17;
   std::vector<int> RowHeights;          // 0: the default
+  // Hidden columns and rows take no room and are never active.
+  void SetColHidden(int col, bool hidden);
+  bool IsColHidden(int col) const;
+  void SetRowHidden(int row, bool hidden);
+  bool IsRowHidden(int row) const;
   TTableColors Colors;
   bool EnterToArrow = true;             // Enter moves on instead of toggling edit mode
 
@@ -151,6 +162,7 @@ private:
 
   int FCols;
   std::vector<std::vector<TCell>> FCells;
+  std::vector<bool> FColHidden, FRowHidden;
   int FActiveRow = -1, FActiveCol = -1;
   bool FEditing = false;
   std::string FEditText;

@@ -24,7 +24,17 @@ public:
       case Qt::BackgroundRole: return QColor(QRgb(v.Back));
       case Qt::ForegroundRole: return QColor(QRgb(v.Fore));
       case Qt::CheckStateRole:
-        if (v.Kind == TCellKind::ckCheckBox) return v.Checked ? Qt::Checked : Qt::Unchecked;
+        if (v.Kind == TCellKind::ckCheckBox && !v.Invisible) return v.Checked ? Qt::Checked : Qt::Unchecked;
+        return {};
+      case Qt::FontRole:
+        if (v.Bold) {
+          QFont f = QApplication::font();
+          f.setBold(true);
+          return f;
+        }
+        return {};
+      case Qt::ToolTipRole:
+        if (!v.Hint.empty() && !v.Invisible) return QString::fromStdString(v.Hint);
         return {};
       case Qt::TextAlignmentRole: {
         int h = v.Alignment == TCellAlign::caRight    ? Qt::AlignRight
@@ -70,11 +80,15 @@ TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
 }
 
 void TOvcTable::ApplySizes() {
-  for (int c = 0; c < FGrid.ColCount(); ++c)
-    setColumnWidth(c, c < static_cast<int>(FGrid.ColWidths.size()) ? FGrid.ColWidths[c] : 80);
+  for (int c = 0; c < FGrid.ColCount(); ++c) {
+    if (!FGrid.IsColHidden(c))
+      setColumnWidth(c, c < static_cast<int>(FGrid.ColWidths.size()) ? FGrid.ColWidths[c] : 80);
+    setColumnHidden(c, FGrid.IsColHidden(c));
+  }
   for (int r = 0; r < FGrid.RowCount(); ++r) {
     int h = r < static_cast<int>(FGrid.RowHeights.size()) ? FGrid.RowHeights[r] : 0;
-    setRowHeight(r, h > 0 ? h : FGrid.DefaultRowHeight);
+    if (!FGrid.IsRowHidden(r)) setRowHeight(r, h > 0 ? h : FGrid.DefaultRowHeight);
+    setRowHidden(r, FGrid.IsRowHidden(r));
   }
 }
 

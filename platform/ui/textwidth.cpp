@@ -5,8 +5,20 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 int GetTextPixelWidth(const std::string& Text) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return 0;
   const QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
   return QFontMetrics(font).horizontalAdvance(QString::fromStdString(Text));
+}
+
+int GetWrappedTextHeight(const std::string& Text, int Width, bool Bold) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return 0;
+  QFont font = QGuiApplication::font();
+  font.setBold(Bold);
+  const QRect r = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(Width, 1), 1),
+                                                  Qt::TextWordWrap | Qt::TextExpandTabs,
+                                                  QString::fromStdString(Text));
+  return r.height();
 }

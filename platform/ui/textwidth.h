@@ -1,4 +1,4 @@
-// Width of a text as the desktop draws window captions.
+// Widths and heights of texts as the desktop draws them.
 #pragma once
 
 #include <string>
@@ -6,3 +6,6 @@
 // Pixels that Text (UTF-8) takes in the desktop's window-title font; 0 when there is no GUI
 // application to ask for the font.
 int GetTextPixelWidth(const std::string& Text);
+// Height in pixels of Text (UTF-8) drawn word-wrapped, tabs expanded, within Width pixels in
+// the application's font (bold when asked); 0 when there is no GUI application.
+int GetWrappedTextHeight(const std::string& Text, int Width, bool Bold);

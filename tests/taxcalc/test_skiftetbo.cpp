@@ -459,6 +459,8 @@ TEST(DoedsboKontrol, FirstNegativeEstateFieldInTheCheckOrder) {
   } const cases[] = {
       {"nothing negative", {{25101, 1000}, {25661, 0}}, 0, ""},
       {"the first in order wins", {{25512, -1}, {25101, -1}}, 25101, "Lønindkomst må ikke være negativ"},
+      {"wage before interest", {{25211, -1}, {25101, -5}}, 25101, "Lønindkomst må ikke være negativ"},
+      {"a hundredth below zero", {{25101, 0}, {25513, -0.01}}, 25513, "Engangsudgifter må ikke være negativ"},
       {"pensions under their own number", {{25142, -5}}, 25142, "Pensioner, dagpenge mv. må ikke være negativ"},
       {"saved surplus", {{25717, -5}}, 25717, "Opsparet overskud 25% må ikke være negativ"},
       // Gains and the entered 25364 may be negative.
@@ -469,7 +471,7 @@ TEST(DoedsboKontrol, FirstNegativeEstateFieldInTheCheckOrder) {
     TDoedsboRec rec{};
     for (const auto& [felt, v] : c.Felter) rec.SetFelt(felt, v);
     TBemaerkning bem;
-    EXPECT_EQ(CheckDoedsbo(rec, 2009, bem), c.Nr == 0);
+    EXPECT_EQ(CheckSkiftetBoBeloeb(rec, 2009, bem), c.Nr == 0);
     EXPECT_EQ(bem.Number, c.Nr);
     EXPECT_EQ(bem.LineA, c.Tekst);
     if (c.Nr != 0) {
