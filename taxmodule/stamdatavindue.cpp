@@ -10,6 +10,8 @@
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbo.h"
+#include "taxmodule/skiftetbotjenester.h"
+#include "taxmodule/udlandtjenester.h"
 #include "taxmodule/ustamdlg.h"
 #include "taxmodule/vinduer.h"
 
@@ -29,20 +31,18 @@ public:
   std::string KundeSti() override { return M.KundeSti(); }
   void NulstilBeregnet() override { M.Beregnet = false; }
   void InitBeregning() override { M.InitBeregning(); }
-  void ClearSkiftetBoMemory() override {
-    M.SkiftetBo.Clear();
-    if (M.SkiftetBo.HasArbejde()) M.SkiftetBo.Arbejde() = TDoedsboArbejde{};
-  }
+  void ClearSkiftetBoMemory() override { ::ClearSkiftetBoMemory(M.SkiftetBo); }
   bool SkiftetBoExists() override { return TSkiftetBo::SkiftetBoExists(M.KundeSti()); }
   void LoadSkiftetBo() override { M.SkiftetBo.LoadSkiftetBo(M.KundeSti()); }
   void ClearAfdoedPersonData(int person) override {
     ::ClearAfdoedPersonData(M.Session, person);
     M.SetDataChanged(true);
   }
-  void ResetSkiftetBoPerson(int) override {}
-  void ClearUdlandPerson(int) override {}
-  bool CheckSkattefriBo() override { return true; }
-  void ResetSkattefriBo() override {}
+  void ResetSkiftetBoPerson(int person) override { ::ResetSkiftetBoPerson(M.SkiftetBo, M.KundeSti(), person); }
+  void ClearUdlandPerson(int person) override { ::ClearUdlandPerson(M.Session, person); }
+  // Asked only once "Skattefritaget bo" is chosen.
+  bool CheckSkattefriBo() override { return ::CheckSkattefriBo(M.SkiftetBo, 2, M.KundeSti()); }
+  void ResetSkattefriBo() override { ::ResetSkattefriBo(M.SkiftetBo, 2, M.KundeSti()); }
   std::string SkattefriBoFelterTekst() override {
     return GetSkattefriBoFelterTekst(MedSkraastreg(M.Session.GlobalData().ProgramSti) + "KVSKAT09.KTO");
   }
