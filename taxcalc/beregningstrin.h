@@ -63,13 +63,14 @@ public:
                              TResultatPar& bResult) = 0;
 };
 
-// The hand-over to the business tax schemes and their run.
+// The hand-over to the foreign-income relief and its run.
 class IVirkOrdning {
 public:
   virtual ~IVirkOrdning() = default;
-  virtual void AfleverVirkOverfoersel(TZediBeregning& b, int person, const TResultatPar& par) = 0;
-  // Loads the business data (moved to the survivor of an undivided estate), runs the schemes
-  // and frees the data again.
+  // Column kolonne of both persons' figures from the result pair.
+  virtual void AfleverVirkOverfoersel(TZediBeregning& b, int kolonne, const TResultatPar& par) = 0;
+  // Loads the components record (moved to the survivor of an undivided estate), computes the
+  // relief for the persons computed and frees the record again.
   virtual void OverfoerVirkOrdning(TZediBeregning& b, uint16_t beregnPersoner, uint16_t ordninger,
                                    TVirkZediAndel& andel, TVirkOverfoerselsPar& par) = 0;
 };

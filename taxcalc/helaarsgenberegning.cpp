@@ -75,12 +75,28 @@ struct TVirkFelt {
 // First pass: the sub-specified amounts of a wage section and of a country section.
 constexpr TVirkFelt kLoenSpecFelter[] = {{16006, 211}, {16008, 275}, {16080, 339}, {16089, 371}, {16081, 403}};
 constexpr TVirkFelt kLandSpecFelter[] = {{16043, 638}, {16045, 702}, {16070, 1086}, {16095, 1118}, {16071, 1150}};
-// Second pass, country sections: an amount with a part that is never scaled (total, part).
+// An amount with a part that is never scaled (total, part), and the person's byte that keeps
+// an amount entered as a full-year amount from conversion (its first byte of the pair).
 struct TDelFelt {
   int Felt;
-  std::size_t Total, Del;
+  std::size_t Total, Del, Vagt;
 };
-constexpr TDelFelt kLandDelFelter[] = {{16017, 68, 100}, {16126, 164, 2216}, {16131, 2280, 2312}};
+// Second pass, country sections.
+constexpr TDelFelt kLandDelFelter[] = {{16017, 68, 100, 1640}, {16126, 164, 2216, 1644}, {16131, 2280, 2312, 1646}};
+// Wage sections: the wage of a Danish employer and the foreign wage with contributions withheld,
+// each less its contributions.
+constexpr TDelFelt kLoenDelFelter[] = {{16003, 51, 83, 475}, {16137, 147, 859, 477}};
+
+// The total's full-year amount: its part as entered plus the rest converted.
+template <class B>
+void KonverterMedDel(TKundeSession& s, const TStamdataRec& stam, const TDelFelt& d, B& blok, int p) {
+  const double del = blok.Bel(d.Del, p, 1);
+  blok.SetBel(d.Del, p, 2, del);
+  double rest[4] = {};
+  rest[(p - 1) * 2] = blok.Bel(d.Total, p, 1) - del;
+  CalcHelaarsBeloebRec(s, d.Felt, rest, stam, p);
+  blok.SetBel(d.Total, p, 2, rest[(p - 1) * 2 + 1] + del);
+}
 constexpr TVirkFelt kLandFelter[] = {
     {16021, 196},  {16025, 318},  {16026, 350},  {16027, 382},  {16033, 414},  {16035, 446},  {16036, 478},
     {16092, 510},  {16037, 542},  {16038, 574},  {16042, 606},  {16043, 638},  {16044, 670},  {16045, 702},
@@ -213,15 +229,8 @@ private:
   }
 
   void LandHelaar(TLandBlok& blok, int p) {
-    for (const TDelFelt& d : kLandDelFelter) {
-      if (!SkalOmregnes(d.Felt, p)) continue;
-      const double del = blok.Bel(d.Del, p, 1);
-      blok.SetBel(d.Del, p, 2, del);
-      double rest[4] = {};
-      rest[(p - 1) * 2] = blok.Bel(d.Total, p, 1) - del;
-      CalcHelaarsBeloebRec(S, d.Felt, rest, Stam, p);
-      blok.SetBel(d.Total, p, 2, rest[(p - 1) * 2 + 1] + del);
-    }
+    for (const TDelFelt& d : kLandDelFelter)
+      if (SkalOmregnes(d.Felt, p)) KonverterMedDel(S, Stam, d, blok, p);
     for (const TVirkFelt& v : kLandFelter) {
       if (!SkalOmregnes(v.Felt, p)) continue;
       double plain[4];
@@ -245,6 +254,24 @@ std::string Join(const std::string& folder, const std::string& file) {
 }
 
 }  // namespace
+
+void RecalcVirkHelaar(TKundeSession& s, TUdlandKompRec& rec, const TStamdataRec& stam) {
+  for (int p = 1; p <= 2; ++p) {
+    // The wage sections by their own switches: the data test counts country sections only.
+    for (int sektion : {1, 2}) {
+      if (rec.SektionFlag(sektion, p) == 0) continue;
+      T33ABlok& blok = rec.Blok33AFor(sektion);
+      for (const TDelFelt& d : kLoenDelFelter)
+        if (blok.Byte(d.Vagt, p) == 0) KonverterMedDel(s, stam, d, blok, p);
+    }
+    for (int sektion = cForsteLandSektion; sektion <= cSidsteLandSektion; ++sektion) {
+      if (!HasVirkDataForPerson(rec, sektion, p)) continue;
+      TLandBlok& blok = rec.Land(sektion);
+      for (const TDelFelt& d : kLandDelFelter)
+        if (blok.Byte(d.Vagt, p) == 0) KonverterMedDel(s, stam, d, blok, p);
+    }
+  }
+}
 
 std::string HelaarSikkerhedskopi(const std::string& fileName) {
   const std::string navn = std::filesystem::path(fileName).filename().string();

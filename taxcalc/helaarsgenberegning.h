@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "data/kundesession.h"
+#include "data/stamdatarec.h"
+#include "taxcalc/udlandkomprec.h"
+
 class TZediBeregning;
 
 // Conversion modes: none (only the capital explanation and the derived amounts), every field,
@@ -30,3 +34,8 @@ std::string HelaarSikkerhedskopi(const std::string& fileName);
 // told and the result is false. The safety copy is removed on every way out, an exception too.
 bool GenberegnHelaarstal(TZediBeregning& b, const std::string& folder, const std::string& fileName,
                          uint8_t personValg, uint8_t mode, bool fremdrift = false);
+
+// Column 2 of the components record's wage totals and of the country sections' three totals,
+// each person's from its own amounts: the contributions beside a total are copied, the rest of
+// the total converted. A total the person entered as a full-year amount is left alone.
+void RecalcVirkHelaar(TKundeSession& s, TUdlandKompRec& rec, const TStamdataRec& stam);

@@ -3,7 +3,10 @@
 
 #include <cstring>
 
+#include "taxcalc/helaarsgenberegning.h"
 #include "taxcalc/kundetjenester.h"
+#include "taxcalc/virkopdatering.h"
+#include "taxcalc/virkoverfoersel.h"
 
 void PrepareKundeSession(TKundeSession& s) {
   s.AllocGlobalRecords();
@@ -25,6 +28,17 @@ bool TKundeBeregning::RunZediBeregning(bool showRemark) {
   Fremfoert = b->FremfoertUnderskud;
   HarFremfoert = true;
   return true;
+}
+
+void TKundeBeregning::OpdaterEfterIndlaesning(const std::string& folder, const std::string& fileName) {
+  const std::unique_ptr<TZediBeregning> b = NyBeregning();
+  for (int gang = 0; gang < 2; ++gang) {
+    b->Trin.Summer->UpdateZediSummer(*b);
+    UpdateVirkBeregning(Session, SidsteVirkBeregnet(Session));
+  }
+  for (int p = 1; p <= 2; ++p)
+    if (!Tjenester->IsPartYearToConvert(p))
+      GenberegnHelaarstal(*b, folder, fileName, static_cast<uint8_t>(p), cHelaarAlle);
 }
 
 void TKundeBeregning::GemteUnderskud(double (&losses)[cUnderskudGemteRaekker * 4]) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "data/kundesession.h"
 #include "data/underskud.h"
@@ -27,6 +28,10 @@ public:
   // The driver: the set-up, the validation (remarks shown when ShowRemark) and the computation;
   // false when the validation stopped it.
   bool RunZediBeregning(bool showRemark);
+  // After a customer is loaded from Folder + FileName: the derived sums and the components
+  // record brought in step with each other, twice, then the full-year figures recomputed for
+  // each person who is not liable for part of the year with amounts to convert.
+  void OpdaterEfterIndlaesning(const std::string& folder, const std::string& fileName);
   // The losses carried forward as the customer file's loss block stores them: rows 1 to 6 (one
   // per loss kind), [row, person, column], from the last computation that ran to its end.
   void GemteUnderskud(double (&losses)[cUnderskudGemteRaekker * 4]) const;

@@ -138,9 +138,11 @@ void ClearVirkBeloeb(TKundeRec& kunde, TSum1Rec& sum1) {
   static constexpr std::string_view felter[] = {
       "0271", "0281", "0282", "0283", "0285", "0286", "0287", "0288", "0289", "0290", "0291", "0292",
       "0293", "0294", "0295", "0296", "0297", "0298", "0299", "0413", "0414", "0415", "0418", "0493",
-      "0495", "0496", "0538", "0539", "0540", "0586", "2007", "2082", "2083", "2084", "2085", "2439",
-      // written by the transfer too, so no stale result stays behind
-      "0228"};
+      "0495", "0496", "0538", "0539", "0540", "0586", "2007", "2082", "2083", "2084", "2085", "2439"};
+  // Field 0228 is written by the transfer but entered too: the clearing runs before every
+  // computation of a customer without foreign data, so it must leave the entry alone.
+  // The sums the transfer writes are cleared too (they are derived only), so no stale result
+  // stays behind.
   std::vector<int> summer = {20, 21, 22, 23, 29, 240, 241};
   for (int n = 61; n <= 98; ++n) summer.push_back(n);
   for (int n = 103; n <= 107; ++n) summer.push_back(n);

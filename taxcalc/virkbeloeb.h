@@ -23,5 +23,6 @@ struct TVirkBeregnet {
 void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, TUdlandKompRec& rec,
                         const TVirkBeregnet& beregnet);
 
-// Zero in every place the transfer writes, and in the places the results of earlier versions used.
+// Zero in every place the transfer writes but the entered field 0228, and in the places the
+// results of earlier versions used.
 void ClearVirkBeloeb(TKundeRec& kunde, TSum1Rec& sum1);

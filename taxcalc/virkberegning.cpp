@@ -57,7 +57,9 @@ void MergeVirkBeregningPersoner(int s, TUdlandKompRec& rec) {
   std::memset(n.get(), 0, sizeof *n);
   const TUdlandKompRec& r = rec;
 
-  for (int k = 1; k <= 19; ++k)
+  // Section 20 too: its amounts are merged, and without its switch the survivor would lose
+  // the reverse credit.
+  for (int k = 1; k <= cUdlandSektioner; ++k)
     n->SetSektionFlag(k, s, (r.SektionFlag(k, 1) != 0 || r.SektionFlag(k, 2) != 0) ? 1 : 0);
   std::memcpy(n->Hoved + 38, r.Hoved + 38, 458 - 38);
 

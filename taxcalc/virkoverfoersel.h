@@ -1,25 +1,40 @@
-// The hand-over of each person's computed figures to the business tax schemes. The schemes
-// themselves run only for a customer with business or foreign-income components data; until they
-// are built such a computation stops with a clear message.
+// The hand-over of the computed figures to the foreign-income relief and the relief's run inside
+// the computation: the tax figures of a column gathered from the result records, the components
+// record loaded (and moved onto the survivor of an undivided estate), the relief computed and
+// its totals handed back to the main body.
 #pragma once
 
+#include "data/kundesession.h"
+#include "taxcalc/arbm.h"
 #include "taxcalc/beregningstrin.h"
 #include "taxcalc/personresultat.h"
+#include "taxcalc/virkbeloeb.h"
+#include "taxcalc/virkzedi.h"
 
-// What the schemes receive of a person: the person's result as it stood at the hand-over.
-struct TVirkOverfoersel {
-  PersonResultat Person[2]{};
-  bool Afleveret[2] = {false, false};
-};
+// The 32 values of one column's results that the relief reads, taken from the result records
+// by meaning (the table in the source gives the reason of each).
+TResVaerdier VirkResVaerdier(const TResultatPar& par);
+// The computation's own per-person figures besides the result records.
+TVirkBerData VirkBerData(const TArbm& arbm);
+// The last computation's figures as the session keeps them: column 2 from the records before
+// the liable period, column 1 from the final records.
+TVirkBeregnet SidsteVirkBeregnet(TKundeSession& s);
+
+// The deceased spouse's data of the record moved onto the survivor (1 or 2).
+void FlytVirkTilEfterlevende(int efterlevende, TUdlandKompRec& rec);
+
+// The relief's totals as the main body takes them: the share per tax kind and the four pairs.
+void VirkLempelseTilOverfoersel(const TVirkLempelse& ud, TVirkZediAndel& andel, TVirkOverfoerselsPar& par);
 
 class TVirkOverfoerselTrin : public IVirkOrdning {
 public:
-  void AfleverVirkOverfoersel(TZediBeregning& b, int person, const TResultatPar& par) override;
+  // Fills column kolonne of both persons' figures from the result pair.
+  void AfleverVirkOverfoersel(TZediBeregning& b, int kolonne, const TResultatPar& par) override;
   void OverfoerVirkOrdning(TZediBeregning& b, uint16_t beregnPersoner, uint16_t ordninger, TVirkZediAndel& andel,
                            TVirkOverfoerselsPar& par) override;
 
-  const TVirkOverfoersel& Overfoersel() const { return Data; }
+  const TVirkZediGrundlag& Grundlag() const { return Data; }
 
 private:
-  TVirkOverfoersel Data;
+  TVirkZediGrundlag Data;
 };

@@ -298,6 +298,7 @@ int32_t TZediBeregning::ComputeZediBeregning(int32_t trialPerson, uint8_t trialK
   RundAktieSkatter(BResult);
   RundAktieSkatter(ResultatFoerPeriode);
 
+  // Column 2 of the relief's figures from the whole-year results, column 1 from the final.
   Trin.VirkOrdning->AfleverVirkOverfoersel(*this, 2, ResultatFoerPeriode);     // 13
   Trin.VirkOrdning->AfleverVirkOverfoersel(*this, 1, BResult);
   if (VirkDataFlag() > 0) OverfoerVirk(andel, par);                            // 14

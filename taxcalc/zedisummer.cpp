@@ -8,7 +8,7 @@
 #include "data/helaar.h"
 #include "taxcalc/aktieindkomst.h"
 #include "taxcalc/arbm.h"
-#include "taxcalc/ikkebygget.h"
+#include "taxcalc/helaarsgenberegning.h"
 #include "taxcalc/modregnaegtefaeller.h"
 #include "taxcalc/personbeloeb.h"
 #include "taxcalc/personfelter.h"
@@ -17,6 +17,7 @@
 #include "taxcalc/summerhjaelp.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
+#include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zediberegning.h"
 
 TZediSummer::TZediSummer() { Frivillige.InitPeriode(cBeregningsAar); }
@@ -29,20 +30,25 @@ void TZediSummer::InitSummerKontekst(TZediBeregning& b, bool konverter) {
 }
 
 void TZediSummer::VirkBeloeb(TZediBeregning& b) {
-  TPrvdZediKundeObj& zedi = b.Kunde.ZediKunde();
+  TKundeSession& s = b.Kunde;
+  TPrvdZediKundeObj& zedi = s.ZediKunde();
   const bool harBlok = zedi.UdlandActive && zedi.UdlandObj != nullptr;
-  if (b.VirkDataFlag() <= 0) {
-    // No business data: the amounts the business transfer carries into the sums are cleared.
-    if (!harBlok)
-      for (int blok : {cBlokVirk3358, cBlokVirk3357})
-        for (int p = 1; p <= 2; ++p)
-          for (int kol = 1; kol <= 2; ++kol) b.Kunde.Sum1().Blok(blok).SetBel(p, kol, 0);
+  if (b.VirkDataFlag() <= 0 && !harBlok) {
+    ClearVirkBeloeb(s.Kunde(), s.Sum1());
     return;
   }
   auto buf = std::make_unique<TUdlandKompRec>();
   InitVirkBeregningRecord(*buf);
-  LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, b.Kunde.Kunde());
-  if (HasVirkData(*buf, Til[0], Til[1], false, false)) throw EIkkeBygget("overførsel af virksomhedsbeløb");
+  LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, s.Kunde());
+  // A record without data for a present person is left as it is, and so is the tax record.
+  if (!HasVirkData(*buf, Til[0], Til[1], true, true)) return;
+  const TVirkKilde k{s.Satser(), TDataKilde{s.Kunde(), s.Sum1(), b.Kontekst(), b.Stamdata, &zedi, nullptr},
+                     nullptr, b.IndkomstAar()};
+  TVirkBeregnet beregnet = SidsteVirkBeregnet(s);
+  beregnet.BerData = VirkBerData(b.Arbm);
+  OverfoerVirkBeloeb(k, s.Kunde(), s.Sum1(), *buf, beregnet);
+  RecalcVirkHelaar(s, *buf, b.Stamdata);
+  StoreVirkBeregningRecord(*buf, zedi, s.Kunde());
 }
 
 void TZediSummer::RecalcHelaarsGrupper(TZediBeregning& b) {

@@ -737,6 +737,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   if (!st.SammeAdresse && st.PostNr[1] > 0 && WaitForLinkData())
     st.ByNavn[1].Set(KomLinkAar().GetByNavn(static_cast<uint16_t>(st.PostNr[1])));
   init();
+  Beregning.OpdaterEfterIndlaesning(DataFolder(), KundeFilIBrug());
   TakeVirkSnapshot();
   Locks.SelectCurrentKunde(true);
   if (!Locks.HasCurrentKunde()) {

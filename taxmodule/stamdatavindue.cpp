@@ -40,9 +40,8 @@ public:
   }
   void ResetSkiftetBoPerson(int person) override { ::ResetSkiftetBoPerson(M.SkiftetBo, M.KundeSti(), person); }
   void ClearUdlandPerson(int person) override { ::ClearUdlandPerson(M.Session, person); }
-  // Asked only once "Skattefritaget bo" is chosen.
-  bool CheckSkattefriBo() override { return ::CheckSkattefriBo(M.SkiftetBo, 2, M.KundeSti()); }
-  void ResetSkattefriBo() override { ::ResetSkattefriBo(M.SkiftetBo, 2, M.KundeSti()); }
+  bool CheckSkattefriBo() override { return ::CheckSkattefriBo(M.SkiftetBo, cSkiftetBoSkattefrit, M.KundeSti()); }
+  void ResetSkattefriBo() override { ::ResetSkattefriBo(M.SkiftetBo, cSkiftetBoSkattefrit, M.KundeSti()); }
   std::string SkattefriBoFelterTekst() override {
     return GetSkattefriBoFelterTekst(MedSkraastreg(M.Session.GlobalData().ProgramSti) + "KVSKAT09.KTO");
   }

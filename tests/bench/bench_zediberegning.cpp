@@ -1,6 +1,6 @@
-// Time of one computation of a single person and of a couple taxed one at a time. Steps that are
-// not built yet stand in as steps that do nothing, so this times the computation as far as it is
-// built.
+// Time of one computation of a single person and of a couple taxed one at a time, and of a
+// married couple with a foreign-income components record through the derived sums and the
+// relief. The other steps stand in as steps that do nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,7 +9,11 @@
 #include "base/numdate.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/virkberegning.h"
+#include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zediberegning.h"
+#include "taxcalc/zedisummer.h"
 #include "../taxcalc/alletrin.h"
 
 namespace {
@@ -32,26 +36,51 @@ struct TTjenester : IStamTjenester {
   void CalcHelaarsBeloebPair(const char*, TFeltCelle&, int) override {}
 };
 
-void Beregn(benchmark::State& state, uint8_t civilstand) {
+// Both spouses with a § 33 A wage, person 1 also with a credit country.
+void Udland(TKundeSession& session) {
+  auto rec = std::make_unique<TUdlandKompRec>();
+  InitVirkBeregningRecord(*rec);
+  for (int p = 1; p <= 2; ++p) {
+    rec->SetSektionFlag(1, p, 1);
+    for (int c = 1; c <= 2; ++c) rec->Blok33AFor(1).SetBel(51, p, c, 200000);
+  }
+  rec->SetSektionFlag(5, 1, 1);
+  rec->Land(5).SetLempelsesArt(cLempelseCredit);
+  for (int c = 1; c <= 2; ++c) {
+    rec->Land(5).SetBel(68, 1, c, 300000);
+    rec->Land(5).SetBel(830, 1, c, 10000);
+  }
+  StoreVirkBeregningRecord(*rec, session.ZediKunde(), session.Kunde());
+}
+
+void Beregn(benchmark::State& state, uint8_t civilstand, bool udland = false) {
   TKundeSession session;
   session.AllocGlobalRecords();
   session.Kunde().IndkomstAar = 2009;
+  session.Satser().InitYearRates();
+  if (udland) Udland(session);
   TStamdataRec stam;
   std::memset(&stam, 0, sizeof stam);
   stam.CivilSt = civilstand;
   stam.FSamlevAegte = 1;
   stam.DodPerson = 1;
   stam.RegnskPerTil = EncodeDateNum(31, 12, 2009);
-  const TBeregningsTrin trin = AlleTrin(std::make_shared<TIntetTrin>());
+  TBeregningsTrin trin = AlleTrin(std::make_shared<TIntetTrin>());
+  if (udland) {
+    trin.Summer = std::make_shared<TZediSummer>();
+    trin.VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
+  }
   TZediBeregning b(session, stam, StandardAarTabeller(), std::make_shared<TTjenester>(), trin);
   for (auto _ : state) benchmark::DoNotOptimize(b.RunZediBeregning(true));
 }
 
 void BM_EnPerson(benchmark::State& state) { Beregn(state, 2); }
 void BM_SamboendePar(benchmark::State& state) { Beregn(state, 3); }
+void BM_GiftParMedUdland(benchmark::State& state) { Beregn(state, 1, true); }
 
 BENCHMARK(BM_EnPerson);
 BENCHMARK(BM_SamboendePar);
+BENCHMARK(BM_GiftParMedUdland);
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/virkberegning.h"
 #include "taxcalc/zediberegning.h"
 
 struct TSummerTjenester : TIkkeByggetStamTjenester {
@@ -61,9 +63,17 @@ public:
     k.Gift = k.SamlevendeUltimo = k.Sambeskattet = 1;
   }
   void Recalc() { b().Trin.Summer->UpdateZediSummer(b()); }
+  // A stored components record without data: the amounts it transferred before stay as they are.
+  void UdlandUdenData();
 
   TKundeSession Session;
   TStamdataRec Stam;
   std::shared_ptr<TSummerTjenester> Tjenester = std::make_shared<TSummerTjenester>();
   std::unique_ptr<TZediBeregning> B;
 };
+
+inline void TSummerFixture::UdlandUdenData() {
+  auto rec = std::make_unique<TUdlandKompRec>();
+  InitVirkBeregningRecord(*rec);
+  StoreVirkBeregningRecord(*rec, Session.ZediKunde(), Session.Kunde());
+}

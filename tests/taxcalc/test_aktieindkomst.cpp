@@ -104,6 +104,7 @@ TEST_F(Aktie, TheDeductionOnlyMeetsANegativeSecondGroup) {
 }
 
 TEST_F(Aktie, AddedAmountsAboveHalfAKroneClearTheTaxBases) {
+  UdlandUdenData();  // the added amounts came with the foreign-income record
   SetBlok(cBlokAktieTillaeg1, 0.51);
   SetBlok(cBlokAktieTillaeg1, 0.51, 1, 2);
   Indtast("0501", 60000);

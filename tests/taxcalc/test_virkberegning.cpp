@@ -97,8 +97,9 @@ TEST_P(Flet, SumsBothPersonsOntoTheSurvivor) {
   EXPECT_EQ(f->SektionFlag(7, a), 0);
   EXPECT_EQ(f->SektionFlag(1, s), 1);
   EXPECT_EQ(f->SektionFlag(1, a), 0);
-  EXPECT_EQ(f->SektionFlag(20, 1), 0);
-  EXPECT_EQ(f->SektionFlag(20, 2), 0);
+  // The reverse-credit section goes with its amounts.
+  EXPECT_EQ(f->SektionFlag(20, s), 1);
+  EXPECT_EQ(f->SektionFlag(20, a), 0);
   EXPECT_EQ(f->SektionFlag(4, s), 0);
   for (int c = 1; c <= 2; ++c) {
     SCOPED_TRACE(c);
@@ -110,9 +111,9 @@ TEST_P(Flet, SumsBothPersonsOntoTheSurvivor) {
     EXPECT_EQ(f->Hale20.Bel(32, s, c), 12);
     EXPECT_EQ(f->Hale20.Bel(32, a, c), 0);
   }
-  // Head bytes 38..457 stay, 458 on are 0.
+  // Head bytes 38..457 stay, 460 on are 0.
   EXPECT_EQ(std::memcmp(f->Hoved + 38, r->Hoved + 38, 420), 0);
-  for (std::size_t i = 458; i < cUdlandHovedSize; ++i) ASSERT_EQ(f->Hoved[i], 0) << i;
+  for (std::size_t i = 460; i < cUdlandHovedSize; ++i) ASSERT_EQ(f->Hoved[i], 0) << i;
 
   for (int b = 1; b <= 2; ++b) {
     const T33ABlok &n = f->Blok33AFor(b), &o = r->Blok33AFor(b);

@@ -307,9 +307,13 @@ TEST_F(VirkLempelse, ClearUndoesEveryTransfer) {
   EXPECT_NE(Sum1->Sum(240).GetBel(1, 1), 0);
   EXPECT_NE(Sum1->Sum(241).GetBel(1, 1), 0);
   EXPECT_NE(Sum1->Sum(50).GetBel(1, 1), 0);
-  EXPECT_NE(Kunde->RecInd.Belob("0228").GetBel(1, 1), 0);
+  const double felt0228 = Kunde->RecInd.Belob("0228").GetBel(1, 1);
+  EXPECT_NE(felt0228, 0);
   ClearVirkBeloeb(*Kunde, *Sum1);
   EXPECT_EQ(std::memcmp(Sum1.get(), sum0.get(), sizeof *Sum1), 0);
+  // Field 0228 is an entry field too: the clearing leaves it, everything else is as before.
+  EXPECT_EQ(Kunde->RecInd.Belob("0228").GetBel(1, 1), felt0228);
+  for (int c = 1; c <= 2; ++c) kunde0->RecInd.Belob("0228").SetBel(1, c, Kunde->RecInd.Belob("0228").GetBel(1, c));
   EXPECT_EQ(std::memcmp(Kunde.get(), kunde0.get(), sizeof *Kunde), 0);
 }
 

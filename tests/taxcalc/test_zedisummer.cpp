@@ -76,6 +76,7 @@ TEST_F(Summer, ContributionFieldsOfBothColumns) {
 TEST_F(Summer, ShiftedIncomeYearChargesThePartBeforeAtLastYearsRate) {
   Tjenester->Forskudt[0] = true;
   Tjenester->Basis2008 = 0.07;
+  UdlandUdenData();  // the part below came with the foreign-income record
   Indtast("0288", 10000);
   SetBlok(AarDelBlok(7), 4000);  // the part of 0288 in the income year's own calendar year
   Indtast("1201", 100000);

@@ -7,6 +7,8 @@
 #include "common/qtapp.h"
 #include "shellfixture.h"
 #include "taxcalc/ikkebygget.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/virkberegning.h"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +29,32 @@ TEST_F(ShellTest, NewCustomerSavedUnderItsNumberAndReopened) {
   EXPECT_EQ(Loen(1), 412000);
   EXPECT_EQ(Form->Session.StamData().Rec.Navn1.Get(), "Test Person");
   EXPECT_EQ(Form->Session.StamData().Rec.RetOpr.Get(), "TST");
+}
+
+// A components record stored with the customer: opening it brings its results into the tax
+// record, so the income for business taxation of a country under the business tax scheme is
+// there before anything is computed.
+TEST_F(ShellTest, ComponentsRecordIsTransferredWhenTheCustomerOpens) {
+  MakeForm();
+  const std::string path = MakeKunde("12346.9D1");
+  auto rec = std::make_unique<TUdlandKompRec>();
+  InitVirkBeregningRecord(*rec);
+  rec->SetSektionFlag(5, 1, 1);
+  rec->Land(5).SetBel(766, 1, 1, 100000);
+  rec->Land(5).SetBel(766, 1, 2, 100000);
+  TKundeSession& s = Form->Session;
+  StoreVirkBeregningRecord(*rec, s.ZediKunde(), s.Kunde());
+  s.Kunde().RecInd.Bytes("0184").Value[0] = 1;
+  ASSERT_TRUE(SaveZediKunde(s, path, s.Kunde()));
+  ASSERT_EQ(s.Kunde().RecInd.Belob("0291").GetBel(1, 1), 0);
+
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0291").GetBel(1, 1), 100000);
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0291").GetBel(1, 2), 100000);
+  EXPECT_EQ(Form->Session.Kunde().GetKomponentMark(), 1);
+  EXPECT_EQ(Loen(1), 300000);
 }
 
 // Answering No restores the file as it was loaded, although the entry form wrote into it;

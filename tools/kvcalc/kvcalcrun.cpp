@@ -26,6 +26,10 @@
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/resultatbeloeb.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/virkberegning.h"
+#include "taxcalc/virkopdatering.h"
+#include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zediberegning.h"
 
 namespace {
@@ -455,10 +459,105 @@ std::optional<std::string> GetEjendom(TKundeSession& s, const std::string& name)
   }
 }
 
+// ---- The foreign-income components record by section and name ----
+
+// S:NAVN[/PERSON[/COLUMN]] or Udland.S.NAVN[/PERSON[/COLUMN]]: NAVN is the offset of an amount
+// group in the section's block, "Til" the person's switch of the section, and in a country
+// section "Land", "Metode", "Udbytte", "Renter" or "Royalty".
+struct TUdlandNavn {
+  int Sektion = 0;
+  std::string Navn;
+  std::size_t Ofs = 0;
+  int Person = 1, Kolonne = 1;
+};
+
+TUdlandNavn ParseUdland(const std::string& sektion, const std::string& rest) {
+  TUdlandNavn n;
+  n.Sektion = static_cast<int>(ParseInt(sektion, 1, cUdlandSektioner));
+  const std::vector<std::string> p = Split(rest, '/');
+  if (p.size() > 3 || p[0].empty()) throw EKvcalc("ukendt udlandsfelt: " + rest);
+  n.Navn = p[0];
+  if (p.size() > 1) n.Person = static_cast<int>(ParseInt(p[1], 1, 2));
+  if (p.size() > 2) n.Kolonne = static_cast<int>(ParseInt(p[2], 1, 2));
+  static const char* const kLandNavne[] = {"Land", "Metode", "Udbytte", "Renter", "Royalty"};
+  const bool landNavn = std::find(std::begin(kLandNavne), std::end(kLandNavne), n.Navn) != std::end(kLandNavne);
+  if (landNavn && (n.Sektion < cForsteLandSektion || n.Sektion > cSidsteLandSektion))
+    throw EKvcalc(n.Navn + " findes kun i sektion 4..19: " + sektion + ":" + rest);
+  if (!landNavn && n.Navn != "Til") n.Ofs = static_cast<std::size_t>(ParseInt(n.Navn, 0, 3720));
+  return n;
+}
+
+template <class F>
+auto MedUdlandBlok(TUdlandKompRec& r, int sektion, F f) {
+  if (sektion <= 2) return f(r.Blok33AFor(sektion));
+  if (sektion == 3) return f(r.Hale3);
+  if (sektion == cUdlandSektioner) return f(r.Hale20);
+  return f(r.Land(sektion));
+}
+
+int SatsIndeks(const std::string& navn) { return navn == "Udbytte" ? 0 : navn == "Renter" ? 1 : 2; }
+
+// An amount switches its person's section on; column 2 follows column 1, as for a person liable
+// the whole year. A new country takes its name, relief kind and rates from the country table.
+void SetUdland(TUdlandKompRec& r, const TUdlandNavn& n, const std::string& v) {
+  if (n.Navn == "Til") {
+    r.SetSektionFlag(n.Sektion, n.Person, static_cast<uint8_t>(ParseInt(v, 0, 1)));
+  } else if (n.Navn == "Land") {
+    r.Land(n.Sektion).SetLandKode(static_cast<int32_t>(ParseInt(v, 0, 255)));
+    UpdateUdlandLand(r.Land(n.Sektion));
+  } else if (n.Navn == "Metode") {
+    r.Land(n.Sektion).SetLempelsesArt(static_cast<uint8_t>(ParseInt(v, 1, 4)));
+  } else if (n.Navn == "Udbytte" || n.Navn == "Renter" || n.Navn == "Royalty") {
+    r.Land(n.Sektion).SetSats(SatsIndeks(n.Navn), static_cast<int32_t>(ParseInt(v, 0, 100)));
+  } else {
+    const double x = ParseAmount(v);
+    MedUdlandBlok(r, n.Sektion, [&](auto& blok) {
+      blok.SetBel(n.Ofs, n.Person, n.Kolonne, x);
+      if (n.Kolonne == 1) blok.SetBel(n.Ofs, n.Person, 2, x);
+    });
+    r.SetSektionFlag(n.Sektion, n.Person, 1);
+  }
+}
+
+std::string GetUdland(TUdlandKompRec& r, const TUdlandNavn& n) {
+  if (n.Navn == "Til") return std::to_string(r.SektionFlag(n.Sektion, n.Person));
+  if (n.Navn == "Land") return std::to_string(r.Land(n.Sektion).LandKode());
+  if (n.Navn == "Metode") return std::to_string(r.Land(n.Sektion).LempelsesArt());
+  if (n.Navn == "Udbytte" || n.Navn == "Renter" || n.Navn == "Royalty")
+    return std::to_string(r.Land(n.Sektion).Sats(SatsIndeks(n.Navn)));
+  return MedUdlandBlok(r, n.Sektion, [&](auto& blok) { return Amount(blok.Bel(n.Ofs, n.Person, n.Kolonne)); });
+}
+
+// The customer's record, or a new one when the customer has none.
+std::unique_ptr<TUdlandKompRec> LaesUdland(TKundeSession& s) {
+  auto r = std::make_unique<TUdlandKompRec>();
+  InitVirkBeregningRecord(*r);
+  LoadVirkBeregningRecord(*r, s.Kunde().GetKomponentMark(), s.ZediKunde(), s.Kunde());
+  return r;
+}
+
+void SetUdlandFelter(TKundeSession& s, const std::vector<std::pair<std::string, std::string>>& felter) {
+  auto r = LaesUdland(s);
+  for (const auto& [k, v] : felter) {
+    const std::size_t kolon = k.find(':');
+    if (kolon == std::string::npos) throw EKvcalc("--udland kræver S:NAVN=VÆRDI: " + k);
+    SetUdland(*r, ParseUdland(k.substr(0, kolon), k.substr(kolon + 1)), v);
+  }
+  StoreVirkBeregningRecord(*r, s.ZediKunde(), s.Kunde());
+}
+
+std::optional<std::string> GetUdlandNavn(TKundeSession& s, const std::string& name) {
+  if (name.rfind("Udland.", 0) != 0) return std::nullopt;
+  const std::size_t punkt = name.find('.', 7);
+  if (punkt == std::string::npos) throw EKvcalc("udlandsfeltet kræver Udland.S.NAVN: " + name);
+  const TUdlandNavn n = ParseUdland(name.substr(7, punkt - 7), name.substr(punkt + 1));
+  return GetUdland(*LaesUdland(s), n);
+}
+
 struct TArgs {
   std::string File;
   bool New = false;
-  std::vector<std::pair<std::string, std::string>> Stamdata, Set, Ejendom;
+  std::vector<std::pair<std::string, std::string>> Stamdata, Set, Ejendom, Udland;
   std::vector<std::string> Print;
   bool Recalc = false, Compute = false;
 };
@@ -475,6 +574,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
     else if (x == "--set") a.Set.push_back(KeyValue(next(), "--set"));
     else if (x == "--ejendom") a.Ejendom.push_back(KeyValue(next(), "--ejendom"));
+    else if (x == "--udland") a.Udland.push_back(KeyValue(next(), "--udland"));
     else if (x == "--print") a.Print.push_back(next());
     else if (x == "--recalc") a.Recalc = true;
     else if (x == "--compute") a.Compute = true;
@@ -482,7 +582,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (a.File.empty()) a.File = x;
     else throw EKvcalc("mere end én kundefil: " + x);
   }
-  if (a.File.empty()) throw EKvcalc("brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... [--ejendom N:FELT[/PERSON]=VÆRDI]... [--recalc|--compute] [--print NAVN]...");
+  if (a.File.empty()) throw EKvcalc("brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... [--ejendom N:FELT[/PERSON]=VÆRDI]... [--udland S:NAVN[/PERSON[/KOLONNE]]=VÆRDI]... [--recalc|--compute] [--print NAVN]...");
   if (a.Recalc && a.Compute) throw EKvcalc("--recalc og --compute udelukker hinanden");
   return a;
 }
@@ -544,12 +644,16 @@ int Run(const TArgs& a, std::ostream& out) {
     SetFelt(s, *f, v);
   }
   for (const auto& [k, v] : a.Ejendom) SetEjendom(s, k, v);
+  if (!a.Udland.empty()) SetUdlandFelter(s, a.Udland);
+  const bool rettet = withStamdata || !a.Set.empty() || !a.Ejendom.empty() || !a.Udland.empty();
+  // As an entry form does when it is left.
+  if (rettet) UpdateVirkBeregning(s, SidsteVirkBeregnet(s));
   // The computation over the session; its steps are the program's own.
   const std::unique_ptr<TZediBeregning> beregning = kunde.NyBeregning();
   if (a.Recalc) beregning->Trin.Summer->UpdateZediSummer(*beregning);
   // The remark goes to the log (unattended) and from there into the message.
   if (a.Compute && !beregning->RunZediBeregning(true)) failed("beregningen blev stoppet af kontrollen");
-  if (withStamdata || !a.Set.empty() || !a.Ejendom.empty() || a.Recalc || a.Compute)
+  if (rettet || a.Recalc || a.Compute)
     if (!SaveCurrentKunde(s, folder, locks.WorkingFileName, shell, withStamdata)) failed("kunden kunne ikke gemmes");
 
   std::map<std::string, std::string> lines;
@@ -560,6 +664,8 @@ int Run(const TArgs& a, std::ostream& out) {
       lines[name] = *v;
     } else if (auto r = GetResultat(*beregning, name)) {
       lines[name] = *r;
+    } else if (auto u = GetUdlandNavn(s, name)) {
+      lines[name] = *u;
     } else if (auto e = GetEjendom(s, name)) {
       lines[name] = *e;
     } else if (auto m = GetSummer(*beregning, name)) {
