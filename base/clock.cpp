@@ -1,5 +1,8 @@
 #include "base/clock.h"
 
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <mutex>
 #include <sys/time.h>
@@ -45,4 +48,16 @@ TClockOverride::TClockOverride(TDateTime fixed) {
 TClockOverride::~TClockOverride() {
   std::lock_guard<std::mutex> lock(gClockMutex);
   gClock = Previous;
+}
+
+std::string DateTimeToStr(TDateTime t) {
+  if (!std::isfinite(t) || t < -693593.0 || t > 2958465.0) return "";
+  const double day = std::floor(t);
+  const auto ymd = std::chrono::year_month_day{std::chrono::sys_days{std::chrono::year{1899} / 12 / 30} +
+                                               std::chrono::days{static_cast<int64_t>(day)}};
+  const int secs = static_cast<int>(std::lround((t - day) * 86400.0)) % 86400;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%02u.%02u.%04d %02d:%02d:%02d", unsigned(ymd.day()),
+                unsigned(ymd.month()), int(ymd.year()), secs / 3600, secs / 60 % 60, secs % 60);
+  return buf;
 }

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // TDateTime: days since 30 December 1899, time as the fraction.
 using TDateTime = double;
 
 // Local time now, through the installed clock.
 TDateTime Now();
+
+// "31.12.2009 14:05:09", the Danish short date and long time; empty outside the years 1..9999.
+std::string DateTimeToStr(TDateTime t);
 
 // Replaces the clock; an empty function restores the system clock.
 void SetClock(std::function<TDateTime()> clock);

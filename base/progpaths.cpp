@@ -163,8 +163,10 @@ bool CheckHelpFiles() {
   return true;
 }
 
+std::string SystemSectionNameOf(int16_t year) { return year >= 2010 ? "System" : "TQSystem"; }
+
 bool CheckInstallation(int16_t year) {
-  SetSystemSectionName(year >= 2010 ? "System" : "TQSystem");
+  SetSystemSectionName(SystemSectionNameOf(year));
   const std::string settingsFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
   const std::string settingsName = year < 2010 ? "KV.INI" : "Zazereru.ini";
   std::vector<std::string> references = {"pbk2007.xml"};

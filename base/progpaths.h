@@ -62,6 +62,9 @@ void ParseCommandLine(const std::vector<std::string>& args, RTParamRec& params, 
 void ParseCommandLine(RTParamRec& params);
 
 void SetSystemSectionName(const std::string& name);
+// The key of the system folder in KV.INI's [PathSetting] for an income year: "TQSystem" before
+// 2010, "System" from then on.
+std::string SystemSectionNameOf(int16_t year);
 // The program folder without trailing "/".
 std::string ProgramFolder();
 

@@ -35,6 +35,8 @@ function(kv_test_exe target)
     KV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
   include(GoogleTest)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30
+  # The names without the parameter's bytes, which differ from build to build: ctest -R and
+  # re-runs of failed tests find the same test again.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

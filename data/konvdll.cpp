@@ -1,12 +1,52 @@
 // The binding of the conversion library.
 #include "data/konvdll.h"
 
+#include "base/clock.h"
 #include "base/exception.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "platform/dynlib.h"
 #include "platform/folders.h"
+
+namespace {
+
+// The host's side of the table: nothing may leave these towards the library.
+void HostMessage(const char* text, int32_t kind) {
+  try {
+    Prompt().Message(text ? text : "", static_cast<TMsgKind>(kind));
+  } catch (...) {
+  }
+}
+
+int32_t HostAsk(const char* text, int32_t kind, int32_t buttons, int32_t defaultAnswer) {
+  try {
+    return static_cast<int32_t>(Prompt().Ask(text ? text : "", static_cast<TMsgKind>(kind),
+                                             static_cast<TMsgButtons>(buttons),
+                                             static_cast<TModalResult>(defaultAnswer)));
+  } catch (...) {
+    return defaultAnswer;
+  }
+}
+
+double HostNow() {
+  try {
+    return Now();
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+TKonvHost KonvHostTable() {
+  TKonvHost host{};
+  host.Message = &HostMessage;
+  host.Ask = &HostAsk;
+  host.Now = &HostNow;
+  host.Unattended = dynamic_cast<TUnattendedPrompt*>(&Prompt()) != nullptr ? 1 : 0;
+  return host;
+}
 
 TKonvDLL::TKonvDLL(std::string folder) : Folder(std::move(folder)) {}
 
@@ -33,6 +73,7 @@ void TKonvDLL::ClearExports() {
   ImportVirkDataFraKommaFil = nullptr;
   OverfoerEjendomsRecord = nullptr;
   OverfoerABL45ASaldo = nullptr;
+  SetKonvHost = nullptr;
 }
 
 void TKonvDLL::LoadKonvDLL() {
@@ -54,6 +95,9 @@ void TKonvDLL::LoadKonvDLL() {
   BindKonvExport(ImportVirkDataFraKommaFil, "ImportVirkDataFraKommaFil");
   BindKonvExport(OverfoerEjendomsRecord, "OverfoerEjendomsRecord");
   BindKonvExport(OverfoerABL45ASaldo, "OverfoerABL45ASaldo");
+  BindKonvExport(SetKonvHost, "SetKonvHost");
+  const TKonvHost host = KonvHostTable();
+  SetKonvHost(&host);
 }
 
 bool TKonvDLL::CheckKonvDLLVersion(double programVersion) {

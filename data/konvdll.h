@@ -6,33 +6,29 @@
 #include <cstdint>
 #include <string>
 
+#include "data/konvexports.h"
+
 // The file of the conversion library in the program folder (found without regard to case).
 inline constexpr const char* KonvDLLFileName = "KVKONV09.DLL";
 // The library version this program was built for; compared exactly.
 inline constexpr double KonvDLLVersion = 2.03;
 
-// The exports' C signatures, shared with the library. Texts are zero-terminated and the
-// caller's; the first argument of every transfer is the operator's initials.
-extern "C" {
-using TOverfoerUnderskudProc = bool (*)(const char* initialer, const char* tilFil, const char* fraFil);
-using TGetDLLVersionProc = double (*)();
-using TOverfoerEjendomProc = bool (*)(const char* initialer, const char* tilFil, const char* fraFil,
-                                      const char* ubrugt, int32_t a, int32_t b, int32_t c);
-using TEksisterEjendomProc = bool (*)(const char* initialer, const char* fraFil, const char* ubrugt);
-// Comment receives at most CommentSize - 1 characters and a terminating zero (41 bytes suffice).
-using THentLoebenrKommentarProc = bool (*)(const char* initialer, const char* fraFil, char* comment,
-                                           int32_t commentSize);
-using TOverfoerSingleDataProc = bool (*)(const char* initialer, const char* tilFil, const char* fraFil,
-                                         const char* ubrugt, int32_t a, int32_t b, int32_t c, int32_t d);
-using TOverfoerAlleVirkDataProc = bool (*)(const char* initialer, const char* tilFil, const char* fraFil);
-using TImportVirkDataFraKommaFilProc = bool (*)(const char* initialer, const char* tilFil,
-                                                const char* kommaFil);
-// EjendomNr counts from 1; EjendomRecord is the caller's 2009 property record, filled.
-using TOverfoerEjendomsRecordProc = bool (*)(const char* initialer, const char* tilFil,
-                                             const char* fraFil, uint16_t ejendomNr, int32_t konvMode,
-                                             void* ejendomRecord, void* ubrugt);
-using TOverfoerABL45ASaldoProc = bool (*)(const char* initialer, const char* tilFil, const char* fraFil);
-}
+// The procedure types of the exports, from the one header the library compiles against.
+using TOverfoerUnderskudProc = decltype(&OverfoerUnderskud);
+using TGetDLLVersionProc = decltype(&GetDLLVersion);
+using TOverfoerEjendomProc = decltype(&OverfoerEjendom);
+using TEksisterEjendomProc = decltype(&EksisterEjendom);
+using THentLoebenrKommentarProc = decltype(&HentLoebenrKommentar);
+using TOverfoerSingleDataProc = decltype(&OverfoerSingleData);
+using TOverfoerAlleVirkDataProc = decltype(&OverfoerAlleVirkData);
+using TImportVirkDataFraKommaFilProc = decltype(&ImportVirkDataFraKommaFil);
+using TOverfoerEjendomsRecordProc = decltype(&OverfoerEjendomsRecord);
+using TOverfoerABL45ASaldoProc = decltype(&OverfoerABL45ASaldo);
+using TSetKonvHostProc = decltype(&SetKonvHost);
+
+// The table that hands the library this program's prompt and clock: messages and questions go
+// to the prompt installed when the library was loaded.
+TKonvHost KonvHostTable();
 
 // One use of the library: LoadKonvDLL, CheckKonvDLLVersion(KonvDLLVersion), the transfers
 // through the bound exports, FreeKonvDLL (also done by the destructor).
@@ -44,8 +40,9 @@ public:
   TKonvDLL(const TKonvDLL&) = delete;
   TKonvDLL& operator=(const TKonvDLL&) = delete;
 
-  // Loads and binds the ten exports. A library that cannot be loaded is told to the user and
-  // leaves every export unbound; a missing export raises and leaves the library released.
+  // Loads and binds the ten exports and hands the library KonvHostTable(). A library that cannot
+  // be loaded is told to the user and leaves every export unbound; a missing export raises and
+  // leaves the library released.
   void LoadKonvDLL();
   // False (after a message to the user when versions differ) unless the library is loaded and
   // reports exactly ProgramVersion.
@@ -63,6 +60,7 @@ public:
   TImportVirkDataFraKommaFilProc ImportVirkDataFraKommaFil = nullptr;
   TOverfoerEjendomsRecordProc OverfoerEjendomsRecord = nullptr;
   TOverfoerABL45ASaldoProc OverfoerABL45ASaldo = nullptr;
+  TSetKonvHostProc SetKonvHost = nullptr;
 
 private:
   template <class TProc>

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/clock.h"
 #include "base/cp1252.h"
 #include "base/numdate.h"
 #include "data/prvdhead.h"
@@ -21,18 +22,6 @@ std::string PadZero(const std::string& s, std::size_t width) {
 std::string WholeDays(double d) {
   if (!std::isfinite(d) || std::fabs(d) > 9.0e15) return "0";
   return std::to_string(static_cast<int64_t>(std::trunc(d)));
-}
-
-std::string DateTimeText(TDateTime t) {
-  if (!std::isfinite(t) || t < -693593.0 || t > 2958465.0) return "";
-  const double day = std::floor(t);
-  const auto ymd = std::chrono::year_month_day{std::chrono::sys_days{std::chrono::year{1899} / 12 / 30} +
-                                               std::chrono::days{static_cast<int64_t>(day)}};
-  const int secs = static_cast<int>(std::lround((t - day) * 86400.0)) % 86400;
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%02u.%02u.%04d %02d:%02d:%02d", unsigned(ymd.day()),
-                unsigned(ymd.month()), int(ymd.year()), secs / 3600, secs / 60 % 60, secs % 60);
-  return buf;
 }
 
 // Order of one Windows-1252 byte in a case-insensitive Danish comparison.
@@ -142,7 +131,7 @@ void TPrvdKundeBlockObj::WriteToText(std::ostream& textFile, uint8_t indent) con
   Line(textFile, in, "RetOpr      =" + GetRetOpr());
   Line(textFile, in, "RetDato     =" + DateNumToStr(RetDato, ".", true));
   Line(textFile, in, "OptOpr      =" + GetOptOpr());
-  Line(textFile, in, "OptDato     =" + DateTimeText(OptDato));
+  Line(textFile, in, "OptDato     =" + DateTimeToStr(OptDato));
   Line(textFile, in, "Year        =" + std::to_string(Year));
 }
 

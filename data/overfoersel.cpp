@@ -173,7 +173,9 @@ bool TOverfoersel::TransferSourceLimitedLosses() {
   const std::string current = CurrentFile();
   bool ok = false;
   try {
-    ok = Dll.OverfoerSingleData(init.c_str(), current.c_str(), source.c_str(), "", 0, 0, 1, 0);
+    // Person data (0) in the reduced 2008 conversion (KonvType 1), regulated, into the customer.
+    int32_t ubrugt = 0;
+    ok = Dll.OverfoerSingleData(init.c_str(), current.c_str(), source.c_str(), 0, 1, 0, 0, &ubrugt);
   } catch (const std::exception&) {
     ShowInfo("Der er ikke overført kildeartsbegrænsede beløb");
     return false;
@@ -186,9 +188,11 @@ bool TOverfoersel::TransferProperty(int sourceYear, const std::string& sourceFil
                                     const std::string& targetFile) {
   if (!Dll.CheckKonvDLLVersion(KonvDLLVersion)) return false;
   const std::string init = Shell.OperatorInitialer();
-  if (!Dll.EksisterEjendom(init.c_str(), sourceFile.c_str(), "")) return false;
-  const bool ok = Dll.OverfoerEjendom(init.c_str(), targetFile.c_str(), sourceFile.c_str(), "", 0,
-                                      sourceYear != 2007 ? 1 : 0, 0);
+  int32_t ubrugt = 0;
+  if (!Dll.EksisterEjendom(init.c_str(), sourceFile.c_str(), &ubrugt)) return false;
+  // KonvMode 0, unregulated unless the source is of 2007, AlleEjendomme off.
+  const bool ok = Dll.OverfoerEjendom(init.c_str(), targetFile.c_str(), sourceFile.c_str(), 0,
+                                      sourceYear != 2007 ? 1 : 0, 0, &ubrugt) != 0;
   if (ok) Remember(sourceFile, sourceYear == 2008, sourceYear == 2007);
   return ok;
 }
@@ -200,6 +204,9 @@ void TOverfoersel::TransferSingleData() {
   const std::string init = Shell.OperatorInitialer();
   const std::string current = CurrentFile();
   const std::string source = LastYearListFile(serial);
-  Dll.OverfoerSingleData(init.c_str(), current.c_str(), source.c_str(), "", 1, 1, 0, 0);
-  Dll.OverfoerEjendom(init.c_str(), current.c_str(), source.c_str(), "", 1, 1, 0);
+  // Everything of last year, unregulated, into the new customer: person data (0) in the full
+  // conversion (KonvType 0), then the properties in KonvMode 0.
+  int32_t ubrugt = 0;
+  Dll.OverfoerSingleData(init.c_str(), current.c_str(), source.c_str(), 0, 0, 1, 1, &ubrugt);
+  Dll.OverfoerEjendom(init.c_str(), current.c_str(), source.c_str(), 0, 1, 0, &ubrugt);
 }

@@ -116,6 +116,8 @@ TfAppStartDialog::TfAppStartDialog(QWidget* owner) : TfOIBaseDialog(owner) {
   SetName("fAppStartDialog");
   SetCaption("Startvalg");
   SetBorderStyle(TBorderStyle::bsNone);
+  // Docked below its owner or placed inside it, never where a dialog would go.
+  PlaceWhenUnplaced = false;
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   HeadingColor = QApplication::palette().color(QPalette::Button);
 
@@ -589,7 +591,11 @@ void TAppStartDialog::ArrangeGroups() {
 }
 
 void TAppStartDialog::RebuildLastUsedLines() {
-  for (QLabel* l : FForm->LastUsedLines) delete l;
+  // A line may be the label whose click is still being handled: it goes once that is done.
+  for (QLabel* l : FForm->LastUsedLines) {
+    l->hide();
+    l->deleteLater();
+  }
   FForm->LastUsedLines.clear();
   const auto& list = FLastUsedObj->List;
   const bool anyExists = std::any_of(list.begin(), list.end(),

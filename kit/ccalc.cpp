@@ -1,5 +1,7 @@
 #include "kit/ccalc.h"
 
+#include "base/numdate.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -193,6 +195,7 @@ std::string TCalculator::Display() const { return ResultLabel->text().toStdStrin
 
 void TCalculator::Reset() {
   EntryState = 0;
+  DisplayValue = 0;
   ResultLabel->setText("0");
   Accumulator = 0;
   PendingOp = 0;
@@ -222,9 +225,24 @@ void TCalculator::ShowValue(double x) {
       if (c == '.') c = DecimalSeparator;
     ShowText(s);
   } else {
-    std::string s = Localize(FormatNumberDK(x, Decimals, true), DecimalSeparator, ThousandSeparator);
-    ShowText(s);
+    ShowText(Formatted(x));
   }
+}
+
+std::string TCalculator::Formatted(double x) const {
+  // Half away from zero, as amounts are rounded everywhere else.
+  double shown = x;
+  try {
+    shown = RoundDecimals(Decimals, x);
+  } catch (const std::exception&) {
+    // Too large to scale: shown as it is, and too long for the display.
+  }
+  return Localize(FormatNumberDK(shown, Decimals, true), DecimalSeparator, ThousandSeparator);
+}
+
+double TCalculator::FullValue() const {
+  // A result on the display counts with all its decimals; a typed number as it reads.
+  return EntryState == 0 ? DisplayValue : CurrentValue();
 }
 
 double TCalculator::CurrentValue() const {
@@ -261,9 +279,9 @@ void TCalculator::KeyPress(char key) {
     }
     EntryState = 1;
   } else if (key == '#') {
-    ShowValue(-CurrentValue());
+    ShowValue(-FullValue());
   } else if (key == '+' || key == '-' || key == '*' || key == '/' || key == '=') {
-    const double current = CurrentValue();
+    const double current = FullValue();
     double result = current;
     switch (PendingOp) {
       case '*': result = Accumulator * current; break;
@@ -278,7 +296,7 @@ void TCalculator::KeyPress(char key) {
     if (EntryState != 2) ShowValue(result);
     if (EntryState != 2) {
       EntryState = 0;
-      Accumulator = CurrentValue();
+      Accumulator = DisplayValue;
       PendingOp = key;
     }
   } else if (key == 'C') {
@@ -313,13 +331,13 @@ void TCalculator::MemBtnClick() {
 }
 
 void TCalculator::Store(int n) {
-  Memory[n - 1] = CurrentValue();
+  Memory[n - 1] = FullValue();
   labSto[n - 1]->setText(ResultLabel->text());
 }
 
 void TCalculator::Recall(int n) {
-  ShowText(Localize(FormatNumberDK(Memory[n - 1], Decimals, true), DecimalSeparator,
-                    ThousandSeparator));
+  ShowText(Formatted(Memory[n - 1]));
+  if (EntryState == 0) DisplayValue = Memory[n - 1];
 }
 
 void TCalculator::ClearMemories() {

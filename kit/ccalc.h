@@ -45,6 +45,10 @@ public:
   void ShowText(const std::string& text);
   void ShowValue(double x);
   double CurrentValue() const;
+  // The value the next operation takes: the full result on the display, or the typed number.
+  double FullValue() const;
+  // X rounded half away from zero to the decimals, with the separators.
+  std::string Formatted(double x) const;
   // The keyboard of the calculator; the keypad feeds it too.
   void KeyPress(char key);
   void SetDecimals(uint8_t decimals);

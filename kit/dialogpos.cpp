@@ -1,5 +1,6 @@
 #include "kit/dialogpos.h"
 
+
 #include "base/regini.h"
 #include "base/registry.h"
 #include "base/sysregi.h"
@@ -97,6 +98,8 @@ void TDialogPos::RestoreFromIni() {
     height = ReadIniInt(FIniFileName, section, "FormHeight", height);
     width = ReadIniInt(FIniFileName, section, "FormWidth", width);
   }
+  // A place stored on a screen that is no longer there would hide the window.
+  if (!OnSomeScreen(QRect(left, top, width, height))) left = FOwner->Left(), top = FOwner->Top();
   FOwner->SetBounds(left, top, width, height);
 }
 
@@ -117,6 +120,7 @@ void TDialogPos::RestoreFromRegistry() {
       if (ReadRegInt(reg, "FormHeight", v)) height = v;
       if (ReadRegInt(reg, "FormWidth", v)) width = v;
     }
+    if (!OnSomeScreen(QRect(left, top, width, height))) left = FOwner->Left(), top = FOwner->Top();
     FOwner->SetBounds(left, top, width, height);
   }
   reg.CloseKey();

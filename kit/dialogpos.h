@@ -8,6 +8,7 @@
 
 class TForm;
 
+
 class TDialogPos : public TOIBaseComponent {
   Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 
 #include "platform/findfile.h"
+#include "platform/ui/forms.h"
 
 TPBOpenPreviewDialog::TPBOpenPreviewDialog(QWidget* owner) : QObject(owner), Owner(owner) {}
 TPBOpenPreviewDialog::~TPBOpenPreviewDialog() = default;
@@ -82,6 +83,9 @@ std::unique_ptr<QFileDialog> TPBOpenPreviewDialog::BuildDialog() {
 
 bool TPBOpenPreviewDialog::Execute() {
   std::unique_ptr<QFileDialog> dlg = BuildDialog();
+  // Not centred on the main strip, where it would cover the menus.
+  dlg->adjustSize();
+  PlaceDialog(dlg.get());
   const bool ok = dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty();
   if (ok) FileName = dlg->selectedFiles().front().toStdString();
   FArea = nullptr;

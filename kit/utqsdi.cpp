@@ -19,6 +19,8 @@
 TfTQSDI::TfTQSDI(QWidget* owner) : TfTQSize(owner) {
   SetCaption("SDI");
   SetKeyPreview(true);
+  // The strip has its own place at the top of the screen.
+  PlaceWhenUnplaced = false;
   FirstActivation = true;
   Application().OnException = [this](const std::exception& e) { ShowException(e); };
   if (!Application().MainForm) Application().MainForm = this;

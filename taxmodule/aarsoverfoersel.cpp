@@ -1,8 +1,10 @@
 // Carry-over from earlier years for the main window.
 #include "taxmodule/aarsoverfoersel.h"
 
+#include <algorithm>
 #include <memory>
 
+#include "base/cp1252.h"
 #include "base/prompt.h"
 #include "data/ejendomrec.h"
 #include "data/prvdlbnr.h"
@@ -22,6 +24,22 @@ char VisLoebenrDialog(const std::string& prompt, const std::vector<std::string>&
   return chosen.empty() ? 0 : chosen[0];
 }
 
+namespace {
+
+// The serial number's comment of File as the library reads it; "Ingen kommentar" when there is
+// none or it cannot be read.
+std::string LoebenrKommentar(TKonvDLL& dll, const std::string& initialer, const std::string& file) {
+  uint8_t comment[cKonvKommentarSize] = {};
+  uint8_t fejl = 0;
+  if (!dll.HentLoebenrKommentar || !dll.HentLoebenrKommentar(initialer.c_str(), file.c_str(), comment, &fejl))
+    return "Ingen kommentar";
+  const std::size_t length = std::min<std::size_t>(comment[0], cKonvKommentarSize - 1);
+  const std::string text = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(comment + 1), length));
+  return text.empty() ? "Ingen kommentar" : text;
+}
+
+}  // namespace
+
 bool VaelgLoebenr(const std::vector<std::string>& files, char& chosen, int year, int kind, TKonvDLL& dll,
                   const std::string& initialer, const std::string& dataRoot, const TLoebenrDialog& dialog) {
   static const char* const cSpoergsmaal[] = {" ønsker du at overføre fra?", " ønsker du at overføre ejendommen fra?",
@@ -34,14 +52,10 @@ bool VaelgLoebenr(const std::vector<std::string>& files, char& chosen, int year,
   for (const std::string& name : files) {
     if (name.empty()) continue;
     const std::string path = root + std::to_string(year) + "/" + name;
-    if (kind == 1 && !(dll.EksisterEjendom && dll.EksisterEjendom(initialer.c_str(), path.c_str(), "")))
+    int32_t ubrugt = 0;
+    if (kind == 1 && !(dll.EksisterEjendom && dll.EksisterEjendom(initialer.c_str(), path.c_str(), &ubrugt)))
       continue;
-    char comment[41] = {};
-    std::string text = "Ingen kommentar";
-    if (dll.HentLoebenrKommentar && dll.HentLoebenrKommentar(initialer.c_str(), path.c_str(), comment, sizeof comment) &&
-        comment[0] != 0)
-      text = comment;
-    lines.push_back(std::string(1, name.back()) + "#" + text);
+    lines.push_back(std::string(1, name.back()) + "#" + LoebenrKommentar(dll, initialer, path));
   }
   if (lines.empty()) return false;
   const char c = dialog(prompt, lines);
@@ -96,7 +110,8 @@ bool OverfoerEjendomFraTidligereAar(const std::string& initialer, const std::str
     char serial = 0;
     if (files.size() == 1) {
       const std::string path = dataRoot + "/" + aar + "/" + files[0];
-      if (!dll.EksisterEjendom(initialer.c_str(), path.c_str(), "")) {
+      int32_t ubrugt = 0;
+      if (!dll.EksisterEjendom(initialer.c_str(), path.c_str(), &ubrugt)) {
         ShowInfo("Der findes ingen ejendom i " + aar);
         return false;
       }
@@ -115,8 +130,9 @@ bool OverfoerEjendomFraTidligereAar(const std::string& initialer, const std::str
   }
   bool ok = false;
   try {
+    int32_t ubrugt = 0;
     ok = dll.OverfoerEjendomsRecord(initialer.c_str(), targetFile.c_str(), source.c_str(), ejendomNr,
-                                    flag, &ejendom, nullptr);
+                                    flag, &ejendom, &ubrugt) != 0;
   } catch (...) {
     ShowError(failure);
     return false;

@@ -44,6 +44,9 @@ std::vector<std::string> CommandWords(const std::string& line) {
   return words;
 }
 
+// The picture of the customer files, shipped beside the program.
+constexpr const char* cIkonFil = "kvskat09.png";
+
 // The value of Key in the current user's entry, else in all users'.
 std::string EntryValue(const std::string& fileName, const std::string& key) {
   for (bool allUsers : {false, true}) {
@@ -105,7 +108,12 @@ bool TFileAssociations::IsRegistered() const {
   const std::string entry = FileId() + ".desktop";
   std::string command;
   for (const std::string& arg : DesktopExecArgs(EntryValue(entry, "Exec"))) command += arg + " ";
-  return ContainsNoCase(EntryValue(entry, "Icon"), ProgramPath) && ContainsNoCase(command, ProgramPath);
+  return Lower(EntryValue(entry, "Icon")) == Lower(IconPath()) && ContainsNoCase(command, ProgramPath);
+}
+
+std::string TFileAssociations::IconPath() const {
+  const std::size_t slash = ProgramPath.rfind('/');
+  return (slash == std::string::npos ? std::string() : ProgramPath.substr(0, slash + 1)) + cIkonFil;
 }
 
 bool TFileAssociations::Register() {
@@ -131,7 +139,7 @@ bool TFileAssociations::Register() {
     e.Set("Type", "Application");
     e.Set("Name", TypeName);
     e.Set("Exec", ExecLine());
-    e.Set("Icon", ProgramPath);
+    e.Set("Icon", IconPath());
     e.Set("MimeType", MimeType() + ";");
     e.Set("NoDisplay", "true");
     e.Set("Terminal", "false");

@@ -24,10 +24,12 @@ public:
   std::vector<std::string> Patterns() const;
   // The desktop entry's command: the program and the open parameters, "%1" as "%f".
   std::string ExecLine() const;
+  // The type's icon: the image shipped beside the program.
+  std::string IconPath() const;
 
   // Every extension belongs to the type (any type, without the type check), and the type's
-  // desktop entry, the current user's before all users', names the program in its icon and
-  // its command.
+  // desktop entry, the current user's before all users', names the program's icon and the
+  // program in its command.
   bool IsRegistered() const;
   // Writes the package, the desktop entry and the default, each for all users when it can,
   // else for the current user, and refreshes the desktop's caches; false when any file could

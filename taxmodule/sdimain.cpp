@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QToolBar>
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -113,8 +116,16 @@ bool& TMainForm::GlobalDataChanged() {
 
 std::vector<std::string> TMainForm::DefaultArgs() { return PlatformCommandLineArgs(); }
 
+namespace {
+// The strip may grow with its menu and toolbar: no maximum height, set before the base is built.
+QWidget* UdenMaksHoejde(QWidget* owner) {
+  TfTQSDI::SDIMaxHeight = 0;
+  return owner;
+}
+}  // namespace
+
 TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
-    : TfTQSDI(owner), Fabrikker(VinduesFabrikker()), Args(std::move(args)) {
+    : TfTQSDI(UdenMaksHoejde(owner)), Fabrikker(VinduesFabrikker()), Args(std::move(args)) {
   gMainForm = this;
   SetName("MainForm");
   BeregnPtr = [this](bool forced) { return BeregnEfterLink(forced); };
@@ -231,7 +242,56 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   mmSDI->insertMenu(miWindow->menuAction(), mDatahaandtering);
   actNulstil = mDatahaandtering->addAction(QString::fromUtf8("&Nulstil kundens data"));
   connect(actNulstil, &QAction::triggered, this, [this] { mNulstilClick(); });
+  // The menus in the order of the bar: file, edit, computations, system, data, windows, help.
+  for (QMenu* m : {miFile, miEdit, mBeregninger, miSystem, mDatahaandtering, miWindow, miHelp}) {
+    mmSDI->removeAction(m->menuAction());
+    mmSDI->addMenu(m);
+  }
+  {
+    QAction* support = miSupport->menuAction();
+    mStiHenvis = new QAction(QString::fromUtf8("&Stihenvisninger..."), miSystem);
+    Brugerhndtering1 = new QAction(QString::fromUtf8("&Brugerhåndtering..."), miSystem);
+    miSystem->insertActions(support, {mStiHenvis, Brugerhndtering1});
+    Genopbygkundeliste1 = new QMenu(QString::fromUtf8("&Genopbyg kundeliste"), miSystem);
+    Lokalkundeliste1 = Genopbygkundeliste1->addAction(QString::fromUtf8("&Lokal kundeliste"));
+    Arkivkundeliste1 = Genopbygkundeliste1->addAction(QString::fromUtf8("&Arkiv kundeliste"));
+    miSystem->insertMenu(support, Genopbygkundeliste1);
+    miSystem->insertSeparator(support);
+    miSupport->setTitle(QString::fromUtf8("S&upport"));
+    mGetFromWinDir = miSupport->addAction(QString::fromUtf8("&Opret genvej"));
+    connect(mStiHenvis, &QAction::triggered, this, [this] { mStiHenvisClick(); });
+    connect(Brugerhndtering1, &QAction::triggered, this, [this] {
+      if (Fabrikker.Brugerhaandtering) Fabrikker.Brugerhaandtering();
+    });
+    connect(Lokalkundeliste1, &QAction::triggered, this, [this] { RebuildKundeliste(1); });
+    connect(Arkivkundeliste1, &QAction::triggered, this, [this] { RebuildKundeliste(2); });
+    connect(mGetFromWinDir, &QAction::triggered, this, [this] {
+      if (AskYesNo("Ønsker du at oprette en genvej i Start-menuen?")) CreateStartMenuShortcut();
+    });
+    // Data placement and the customer list's rebuild belong to customer-list mode.
+    mStiHenvis->setVisible(KundelisteMode);
+    Genopbygkundeliste1->menuAction()->setVisible(KundelisteMode);
+    mLbNr = new QAction(QString::fromUtf8("L&øbenummer..."), mDatahaandtering);
+    mDatahaandtering->insertAction(actNulstil, mLbNr);
+    connect(mLbNr, &QAction::triggered, this, [this] { mLbNrClick(); });
+  }
   miWindowList->setText(QString::fromUtf8("KV:Zazi 2009 vinduesliste..."));
+  // The kit's dialogs that other units supply come through the registry.
+  PrinterSetupExecute = [this] {
+    if (Fabrikker.Printervalg) Fabrikker.Printervalg();
+  };
+  ErrorReportExecute = [this] {
+    if (Fabrikker.Fejlrapport) Fabrikker.Fejlrapport();
+  };
+  WindowListExecute = [this](const std::string& caption) {
+    if (Fabrikker.Vinduesliste) Fabrikker.Vinduesliste(caption);
+  };
+  SystemInfoExecute = [this] {
+    if (Fabrikker.Systeminformation) Fabrikker.Systeminformation();
+  };
+  connect(miAbout, &QAction::triggered, this, [this] {
+    if (Fabrikker.OmProgrammet) Fabrikker.OmProgrammet();
+  });
   {
     // Behind the system information, before the separator of the about box.
     const QList<QAction*> help = miHelp->actions();
@@ -241,6 +301,24 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
     miHelp->insertActions(before, {OpdaterProgram, OpdateringInterval1});
     connect(OpdaterProgram, &QAction::triggered, this, [] { RunOpdateringskontrol(true); });
     connect(OpdateringInterval1, &QAction::triggered, this, [] { StoreVersionSchedule(); });
+  }
+
+  // The toolbar: the actions that exist, with the hints that are more than their captions.
+  tbaSDI->setIconSize(QSize(24, 24));
+  tbaSDI->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  const std::pair<QAction*, const char*> knapper[] = {
+      {miOpen, "Tast kundenr./ vælg kunde fra kundeliste"}, {actRedigerkunde, "Rediger stamdata for valgt kunde"},
+      {miCloseFile, "Luk kunden"}, {miNew, "Opret stamdata for ny kunde"}, {nullptr, nullptr},
+      {miSave, nullptr}, {nullptr, nullptr}, {miPrint, "Udskriv til printer eller skærm"},
+      {miPreview, "Vis udskrift på skærm"}, {nullptr, nullptr}, {actBeregn, nullptr}, {nullptr, nullptr},
+      {miClose, "Afslut skatteprogram"}};
+  for (const auto& [action, hint] : knapper) {
+    if (!action) {
+      tbaSDI->addSeparator();
+      continue;
+    }
+    if (hint) action->setToolTip(QString::fromUtf8(hint));
+    tbaSDI->addAction(action);
   }
 
   InitialiserStamdata();
@@ -290,24 +368,100 @@ std::string TMainForm::KundeFolder() const {
   return DataFolder();
 }
 
+std::string TMainForm::CaptionFor(const std::string& file, bool named, bool changed, const std::string& navn) {
+  const std::string title = cProgramTitel;
+  if (file.empty() || !named) return title + (changed ? "    Fil: Ikke gemt" : "    Fil: Ingen valgt");
+  std::string caption = title + "    Fil: " + file;
+  if (changed) caption += "*";
+  if (!navn.empty()) caption += " (" + navn + ")";
+  return caption;
+}
+
 void TMainForm::UpdateCaption() {
-  std::string caption = cProgramTitel;
-  if (KundeOk && !ChosenKundeFil().empty()) caption += " - " + ChosenKundeFil();
-  if (IsDataChanged()) caption += " *";
-  SetCaption(caption);
+  // The records exist once a customer is valid; the caption is set before that too.
+  const bool named = KundeOk && !KundeUdenNavn && !ChosenKundeFil().empty();
+  SetCaption(CaptionFor(KundeOk ? ChosenKundeFil() : std::string(), named, IsDataChanged(),
+                        named ? TrimBlanks(Session.StamData().Rec.Navn1.Get()) : std::string()));
+}
+
+std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) const {
+  const TVinduesFabrikker& f = Fabrikker;
+  const bool hjaelp = static_cast<bool>(Application().OnHelp);
+  // An action whose window or routine is not there yet stays disabled.
+  return {
+      {miOpen, KundelisteMode ? (f.TastNr || f.KundeValg) : static_cast<bool>(f.AabnKundeFil)},
+      {miNew, static_cast<bool>(f.StamData)},
+      {actRedigerkunde, static_cast<bool>(f.StamData)},
+      {miCloseFile, on},
+      {miSave, on},
+      {miSaveAs, on},
+      {miPrint, on && f.Udskriftsvalg},
+      {miPreview, on && f.VisUdskrift},
+      {miChoosePrinter, static_cast<bool>(f.Printervalg)},
+      // The calculator goes with the computation.
+      {miCalculator, on},
+      {actBeregn, on},
+      {actNulstil, on},
+      {miWindowList, static_cast<bool>(f.Vinduesliste)},
+      {miErrorReport, static_cast<bool>(f.Fejlrapport)},
+      {miContents, hjaelp},
+      {miHelpSearch, hjaelp},
+      {miHelpOnHelp, hjaelp},
+      {miSystemInformation, static_cast<bool>(f.Systeminformation)},
+      {miAbout, static_cast<bool>(f.OmProgrammet)},
+      {mBeregninger->menuAction(), on},
+      {mDatahaandtering->menuAction(), on && !KundeUdenNavn},
+      {mLbNr, on && f.Loebenumre},
+      {mStiHenvis, static_cast<bool>(f.Stihenvisninger)},
+      {Brugerhndtering1, static_cast<bool>(f.Brugerhaandtering)},
+      {Lokalkundeliste1, static_cast<bool>(f.GenopbygKundeliste)},
+      {Arkivkundeliste1, static_cast<bool>(f.GenopbygKundeliste)},
+  };
+}
+
+void TMainForm::mLbNrClick() {
+  if (ChosenKundeFil().empty() || IsDataChanged()) {
+    ShowInfo("Kunden skal gemmes før du kan oprette nye løbenumre.");
+    return;
+  }
+  if (!Fabrikker.Loebenumre || !CloseChildForms()) return;
+  std::string file = ChosenKundeFil();
+  if (!Fabrikker.Loebenumre(DataFolder(), file)) return;
+  LoadKunde(file);
+  UpdateCaption();
+}
+
+bool TMainForm::AskCloseKunde(const std::string& question) {
+  if (!KundeOk || ChosenKundeFil().empty()) return true;
+  if (!AskYesNo(question)) return false;
+  miCloseFileClick();
+  return ChosenKundeFil().empty();
+}
+
+void TMainForm::mStiHenvisClick() {
+  if (!Fabrikker.Stihenvisninger) return;
+  if (!AskCloseKunde("Kunden skal lukkes før du kan ændre stihenvisninger. Luk kunden nu?")) return;
+  if (Fabrikker.Stihenvisninger(*this)) SetDataFolder(Session.GlobalData().DataAarSti);
+}
+
+void TMainForm::RebuildKundeliste(int kind) {
+  if (!Fabrikker.GenopbygKundeliste) return;
+  if (!AskCloseKunde("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?")) return;
+  KundeOk = false;
+  EnableKundeMenus(false);
+  Fabrikker.GenopbygKundeliste(*this, kind);
 }
 
 void TMainForm::EnableKundeMenus(bool on) {
-  for (QAction* a : {miCloseFile, miSave, miSaveAs, actNulstil}) a->setEnabled(on);
-  actBeregn->setEnabled(on);
-  miCalculator->setEnabled(on);
-  mBeregninger->setEnabled(on);
-  mDatahaandtering->setEnabled(on && !KundeUdenNavn);
-  // A window not built yet leaves its action disabled.
-  actRedigerkunde->setEnabled(static_cast<bool>(Fabrikker.StamData));
-  miNew->setEnabled(static_cast<bool>(Fabrikker.StamData));
-  miOpen->setEnabled(KundelisteMode ? (Fabrikker.TastNr || Fabrikker.KundeValg)
-                                    : static_cast<bool>(Fabrikker.AabnKundeFil));
+  for (const auto& [action, enabled] : ActionStates(on)) action->setEnabled(enabled);
+}
+
+void TMainForm::miPrintClick() {
+  if (Fabrikker.Udskriftsvalg) Fabrikker.Udskriftsvalg(*this);
+}
+
+void TMainForm::miPreviewClick() {
+  if (Fabrikker.VisUdskrift) Fabrikker.VisUdskrift(*this);
 }
 
 void TMainForm::InitialiserStamdata() {
@@ -324,6 +478,8 @@ void TMainForm::NulstilKundeData() {
 void TMainForm::FormCreate() {
   TfTQSDI::FormCreate();
   FirstActivation = true;
+  // Placed before the desktop has a window for it, the frame's corner goes to the place.
+  FitStrip();
 }
 
 void TMainForm::FormActivate() {
@@ -332,8 +488,38 @@ void TMainForm::FormActivate() {
   if (first) FirstActivate();
 }
 
+int TMainForm::StartDialogHeight(int screenHeight) { return std::min(1000, std::max(524, screenHeight / 10 * 7)); }
+
+void TMainForm::GetMinMaxInfo(TMinMaxInfo& info) {
+  TfTQSDI::GetMinMaxInfo(info);
+  // As tall as the menu and the toolbar need, and at most a little taller.
+  const int natural = sizeHint().height();
+  info.MinTrackSize = QSize(0, natural);
+  info.MaxTrackSize = QSize(QWIDGETSIZE_MAX, natural + 40);
+}
+
+void TMainForm::FitStrip() {
+  ApplyMinMaxInfo();
+  const QRect work = WorkArea();
+  // The desktop's frame is outside the window: the frame, not the window, spans the work area.
+  const int frameWidth = frameGeometry().width() - geometry().width();
+  SetBounds(work.left(), work.top(), work.width() - frameWidth, minimumHeight());
+}
+
+void TMainForm::WaitForFrame(int tries) {
+  // The desktop tells the frame's size some time after the window is shown, and says nothing
+  // when it has: look until it is known, then fit the strip with it.
+  if (frameGeometry().size() != geometry().size()) {
+    FitStrip();
+    return;
+  }
+  if (tries > 0) QTimer::singleShot(50, this, [this, tries] { WaitForFrame(tries - 1); });
+}
+
 void TMainForm::FormShow() {
   TfTQSDI::FormShow();
+  FitStrip();
+  WaitForFrame(60);
   // A desktop may never activate the window (offscreen, some window managers).
   QTimer::singleShot(0, this, [this] { FirstActivate(); });
 }
@@ -589,18 +775,13 @@ void TMainForm::miOpenClick() {
   if (KundelisteMode) {
     Beregnet = false;
     std::string file;
-    if (Fabrikker.TastNr) {
-      file = Fabrikker.TastNr();
-      if (file.empty()) {
-        miCloseFileClick();
-        return;
-      }
-    } else if (Fabrikker.KundeValg) {
-      file = Fabrikker.KundeValg();
-      if (file.empty()) return;
-    } else {
+    if (Fabrikker.TastNr && !Fabrikker.TastNr(file)) {
+      miCloseFileClick();
       return;
     }
+    // No number typed: the customer list.
+    if (file.empty() && Fabrikker.KundeValg) file = Fabrikker.KundeValg();
+    if (file.empty()) return;
     LoadKunde(file);
     return;
   }

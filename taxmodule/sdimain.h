@@ -168,13 +168,37 @@ public:
   void CloseAllChildWindows();
   void Oprydning();
 
-  // The customer actions (save, close, master data, compute, reset).
+  // The actions of the window with whether each is enabled for a customer open (On) or not:
+  // an action whose window is not registered is never enabled.
+  std::vector<std::pair<QAction*, bool>> ActionStates(bool on) const;
   void EnableKundeMenus(bool on);
+  void miPrintClick() override;
+  void miPreviewClick() override;
   void UpdateCaption();
+  // "<title>    Fil: <file>", "*" when changed, the first person's name in brackets; without a
+  // named file "Ikke gemt" (changed) or "Ingen valgt".
+  static std::string CaptionFor(const std::string& file, bool named, bool changed, const std::string& navn);
+  // The start dialog's height for a screen height: 7/10 of it, within 524 to 1000.
+  static int StartDialogHeight(int screenHeight);
+  // The strip across the top of the work area, as wide as it, as tall as its menu and toolbar.
+  void FitStrip();
+  void WaitForFrame(int tries);
+  void GetMinMaxInfo(TMinMaxInfo& info) override;
   void TakeVirkSnapshot();
 
   // ---- Actions of this window ----
   QAction *actRedigerkunde, *actBeregn, *actNulstil;
+  // System menu: data placement, users, the customer list's rebuild, the menu entry; data menu:
+  // the serial numbers.
+  QAction *mStiHenvis, *Brugerhndtering1, *Lokalkundeliste1, *Arkivkundeliste1, *mGetFromWinDir, *mLbNr;
+  QMenu* Genopbygkundeliste1;
+  void mLbNrClick();
+  void mStiHenvisClick();
+  // Kind 1 the local list, 2 the archive list; an open customer is closed first when the user
+  // agrees.
+  void RebuildKundeliste(int kind);
+  // Asks Question; Yes closes the customer (true once it is closed); with none open, true.
+  bool AskCloseKunde(const std::string& question);
   // The update check on request and the schedule of the automatic one (the Help menu).
   QAction *OpdaterProgram, *OpdateringInterval1;
   QMenu *mBeregninger, *mDatahaandtering;

@@ -4,7 +4,10 @@
 #include <QFileDialog>
 #include <vector>
 
+#include "kit/udatapla.h"
 #include "taxmodule/operatoer.h"
+#include "taxmodule/ubruglst.h"
+#include "taxmodule/ulbnrdlg.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/ulogon.h"
 #include "taxmodule/unytkundenr.h"
@@ -49,16 +52,49 @@ void RegisterStandardDialoger() {
       return true;
     };
   if (!f.TastNr)
-    f.TastNr = [] {
+    f.TastNr = [](std::string& file) {
       TfTastNr dlg(MainForm());
       dlg.Setup('9');
-      return dlg.ShowModal() == TModalResult::mrOk ? dlg.FileName() : std::string();
+      if (dlg.ShowModal() != TModalResult::mrOk) return false;
+      file = dlg.FileName();
+      return true;
     };
   if (!f.NytKundeNr)
     f.NytKundeNr = [](const std::string& caption) {
       TfNytKundeNr dlg(MainForm(), 1.0, '9', MainForm() ? MainForm()->DataFolder() : std::string());
       dlg.SetCaption(caption);
       return dlg.ShowModal() == TModalResult::mrOk ? dlg.FileName() : std::string();
+    };
+  if (!f.Loebenumre)
+    f.Loebenumre = [](const std::string& folder, std::string& fileName) {
+      TZediLbNrDlg dlg;
+      dlg.SetFolder(folder);
+      dlg.FileName = fileName;
+      if (MainForm()) dlg.Locks = &MainForm()->Locks;
+      if (!dlg.Execute()) return false;
+      fileName = dlg.FileName;
+      return true;
+    };
+  if (!f.Brugerhaandtering)
+    f.Brugerhaandtering = [] {
+      TMainForm* m = MainForm();
+      if (!m) return;
+      TOperator op{m->Shell.OperatorInitialer, m->OperatorNavn};
+      TfBrugLst dlg(op, m->Session.GlobalData().SystemSti, m);
+      dlg.EnsureCreated();
+      dlg.LoadList();
+      dlg.ShowModal();
+    };
+  if (!f.Stihenvisninger)
+    f.Stihenvisninger = [](TMainForm& m) {
+      TfDataPlac dlg(&m);
+      dlg.SetCaption("Vedligeholdelse af stihenvisninger");
+      dlg.EnsureCreated();
+      dlg.SetHistoryIniFile(m.Shell.ProgramIniFile);
+      dlg.LoadPaths(m.Session.GlobalData(), std::to_string(cIndkomstAar), "KV:Zazi");
+      if (dlg.ShowModal() != TModalResult::mrOk) return false;
+      dlg.StorePaths(m.Session.GlobalData());
+      return true;
     };
   if (!f.GemKundeFil)
     f.GemKundeFil = [](const std::string& filter, const std::string& folder, const std::string& proposed) {

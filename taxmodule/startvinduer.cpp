@@ -6,6 +6,7 @@
 
 #include "base/prompt.h"
 #include "kit/appstartdialog.h"
+#include "platform/ui/forms.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/ukundevalg.h"
 #include "taxmodule/vinduer.h"
@@ -21,8 +22,22 @@ TAppStartDialog* MakeStartDialog() {
   if (gStartDialog && gStartDialog->parent() == f) return gStartDialog;
   auto* d = new TAppStartDialog(f);
   d->SetOwnerControl(f);
+  d->SetDisplayStyle(TDisplayStyleType::dstDockOnControlBorder);
+  d->SetDialogStyle(TDialogStyleType::dsNewStyle);
+  d->SetHelpContext(300);
   d->Year = std::to_string(cIndkomstAar);
-  d->SetDataFolder(f->Session.GlobalData().DataAarSti);
+  d->LastUsedObj().SetFileCount(5);
+  TCaptionsObj& c = d->CaptionsObj();
+  c.SetCaption_CreateNew("Oprettelse af ny kunde");
+  c.SetCaption_CreateNewAction("Opret kunde");
+  c.SetCaption_Open("Åbn eksisterende");
+  c.SetCaption_OpenAction("Åbn kunde");
+  c.SetCaption_CustomerList("Åbn kundeliste");
+  c.SetCaption_CustomerListAction("Senest benyttede kunde(r)");
+  c.SetCaption_LastUsed("Senest benyttede kunde");
+  d->SetDialogHeight(TMainForm::StartDialogHeight(ScreenSize().height()));
+  // Only customers opened through the customer list limit the files shown to the year folders.
+  d->SetDataFolder(f->KundelisteMode ? f->Session.GlobalData().DataAarSti : std::string());
   if (f->KundelisteMode)
     d->SetVisibleObjects({TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen,
                           TVisibleObjectsType::votCustomerList, TVisibleObjectsType::votLastUsed});
@@ -39,21 +54,34 @@ TAppStartDialog* MakeStartDialog() {
   return d;
 }
 
-// One pass of the customer list of Kind (1 local, 2 archive): the navigation result and the
-// chosen file; false when the list has no customers even after a rebuild.
-bool KundeValgPass(TMainForm& m, int& kind, std::string& file, int& result) {
+// The customer list form of the main window's folders, prepared for Kind.
+std::unique_ptr<TfKundeValg> MakeKundeValg(TMainForm& m, int kind) {
   const TGlobalRec& g = m.Session.GlobalData();
   const std::string arkivRod = g.ArkivAarSti.empty() ? std::string() : g.ArkivSti;
   std::unique_ptr<TfKundeValg> f(CreateForm<TfKundeValg>(
       &m, m.Shell.OperatorInitialer, cProduktNavn, 1, '9', std::to_string(cIndkomstAar), g.DataSti,
       g.DataAarSti, arkivRod, g.ArkivAarSti, false));
   f->Prepare(kind, cIndkomstAar, "9", cProduktNavn);
+  return f;
+}
+
+// Rebuilds the list and reads it again; false, with the reason shown, when it is still empty.
+bool RebuildAndLoad(TfKundeValg& f, int kind) {
+  f.Rebuild();
+  if (f.LoadList()) return true;
+  ShowInfo(kind == 1   ? "Kundelisten indeholder ingen kunder."
+           : kind == 2 ? "Arkivkundelisten indeholder ingen kunder."
+                       : "Der er opstået en fejl ifm. rebuild af kundelisten.");
+  return false;
+}
+
+// One pass of the customer list of Kind (1 local, 2 archive): the navigation result and the
+// chosen file; false when the list has no customers even after a rebuild.
+bool KundeValgPass(TMainForm& m, int& kind, std::string& file, int& result) {
+  const TGlobalRec& g = m.Session.GlobalData();
+  std::unique_ptr<TfKundeValg> f = MakeKundeValg(m, kind);
   if (!f->LoadList()) {
-    f->Rebuild();
-    if (!f->LoadList()) {
-      ShowInfo(kind == 1   ? "Kundelisten indeholder ingen kunder."
-               : kind == 2 ? "Arkivkundelisten indeholder ingen kunder."
-                           : "Der er opstået en fejl ifm. rebuild af kundelisten.");
+    if (!RebuildAndLoad(*f, kind)) {
       if (kind == 1 && !g.ArkivAarSti.empty() && AskYesNo("Vil du gå til arkiv-kundelisten nu?")) {
         kind = 2;
         result = KundeValgArkiv;
@@ -93,6 +121,11 @@ void RegisterStartVinduer() {
       dlg.SetFilterMode(15);
       dlg.InitialDir = dataFolder;
       return dlg.Execute() ? dlg.FileName : std::string();
+    };
+  if (!f.GenopbygKundeliste)
+    f.GenopbygKundeliste = [](TMainForm& m, int kind) {
+      std::unique_ptr<TfKundeValg> list = MakeKundeValg(m, kind);
+      return RebuildAndLoad(*list, kind);
     };
   if (!f.KundeValg)
     f.KundeValg = [] {

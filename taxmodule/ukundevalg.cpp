@@ -1,6 +1,8 @@
 // The customer list window.
 #include "taxmodule/ukundevalg.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QFrame>
 #include <QHeaderView>
@@ -224,12 +226,16 @@ void TfKundeValg::LayoutColumns() {
       Heading[c]->hide();
       continue;
     }
-    Grid->setColumnWidth(c, widths[c]);
+    // A date column is at least as wide as its longest date in the grid's font.
+    const bool dato = ColumnCount == 7 ? (c == 4 || c == 6) : c == 4;
+    const char* sample = ColumnCount == 7 ? "88-88-8888" : "88-88-8888 88:88";
+    const int w = dato ? std::max(widths[c], Grid->fontMetrics().horizontalAdvance(sample) + 10) : widths[c];
+    Grid->setColumnWidth(c, w);
     Heading[c]->setText(QString::fromUtf8(headings[c]));
-    Heading[c]->setGeometry(x, 0, widths[c] + 1, kHeadingHeight);
+    Heading[c]->setGeometry(x, 0, w + 1, kHeadingHeight);
     Heading[c]->show();
-    x += widths[c] + 1;
-    total += widths[c] + 1;
+    x += w + 1;
+    total += w + 1;
   }
   const int width = total + 25;
   const int gridHeight = kClientHeight - kHeadingHeight - kPanelHeight;
@@ -267,7 +273,9 @@ std::string TfKundeValg::CellText(const TPrvdKundeBlockObj& e, int column) const
     case 6: return DateNumToStr(e.RetDato, "-", true);
     case 7: return e.GetOptOpr();
     case 8: {
-      const std::string d = OptDatoDateText(e.OptDato);
+      // The date as the local list writes its dates.
+      std::string d = OptDatoDateText(e.OptDato);
+      std::replace(d.begin(), d.end(), '/', '-');
       return d.empty() ? d : d + " " + OptDatoTimeText(e.OptDato);
     }
     default: return {};

@@ -1,5 +1,9 @@
 #include "platform/ui/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 #include "base/regini.h"
 
 #include "platform/ui/forms.h"
@@ -13,9 +17,9 @@ TApplication& Application() {
 std::string TApplication::Title() const { return ApplicationTitle(); }
 
 void TApplication::SetTitle(const std::string& title) {
+  // Only the program's registry name: the desktop would otherwise add the title to every caption
+  // that already begins with it.
   SetApplicationTitle(title);
-  if (QCoreApplication::instance())
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
 }
 
 void TApplication::HandleException(const std::exception& e) {
@@ -35,7 +39,21 @@ TForm* TApplication::ActiveForm() const {
   return dynamic_cast<TForm*>(w);
 }
 
-TQApplication::TQApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+bool LoadDanishQtTranslations(QCoreApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+  auto* qt = new QTranslator(&app);
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!qt->load(QLocale(QLocale::Danish, QLocale::Denmark), "qtbase", "_", folder)) {
+    delete qt;
+    return false;
+  }
+  return QCoreApplication::installTranslator(qt);
+}
+
+TQApplication::TQApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Qt's own dialogs and buttons speak Danish like the rest of the program.
+  LoadDanishQtTranslations(*this);
+}
 
 bool TQApplication::notify(QObject* receiver, QEvent* event) {
   try {

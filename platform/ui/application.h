@@ -35,6 +35,10 @@ public:
 
 TApplication& Application();
 
+// Qt's Danish texts (its dialogs and standard buttons) from the system's translations; false
+// when they are not installed.
+bool LoadDanishQtTranslations(QCoreApplication& app);
+
 // A QApplication that routes exceptions thrown by event handlers to Application().
 class TQApplication : public QApplication {
 public:

@@ -1,11 +1,16 @@
 #include "platform/ui/forms.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+
+#include "platform/ui/application.h"
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -179,6 +184,8 @@ void TForm::closeEvent(QCloseEvent* e) {
 
 void TForm::showEvent(QShowEvent* e) {
   if (!FCreated) EnsureCreated();
+  // A window that nothing placed would open in the screen's corner, over the main window.
+  if (!e->spontaneous() && PlaceWhenUnplaced && isWindow() && pos() == QPoint(0, 0)) PlaceDialog(this);
   if (!e->spontaneous()) FormShow();
   QWidget::showEvent(e);
 }
@@ -198,6 +205,25 @@ void TForm::resizeEvent(QResizeEvent* e) {
   FBounds.setSize(size());
   if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
   QWidget::resizeEvent(e);
+}
+
+void TForm::keyPressEvent(QKeyEvent* e) {
+  // Enter that no control took presses the focused push button, else the default button, as in
+  // a dialog.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+    QPushButton* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button)
+      for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && b->window() == this && b->isVisible() && b->isEnabled()) {
+          button = b;
+          break;
+        }
+    if (button && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(e);
 }
 
 bool TForm::PreviewKey(QKeyEvent* ke) {
@@ -234,4 +260,28 @@ QRect WorkArea() {
 QSize ScreenSize() {
   if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
   return QSize(1024, 768);
+}
+
+QPoint DefaultDialogPosition(const QRect& workArea, QSize size, int mainBottom) {
+  const int left = workArea.left() + (workArea.width() - size.width()) / 2;
+  const int top = std::max(workArea.top() + (workArea.height() - size.height()) / 3, mainBottom + 1);
+  return {std::max(left, workArea.left()), top};
+}
+
+void PlaceDialog(QWidget* window) {
+  const QWidget* main = Application().MainForm;
+  const int mainBottom = main && main != window && main->isVisible() ? main->frameGeometry().bottom() : -1;
+  // The frame is not known before the first show: the window's own size stands for it.
+  const QSize size = window->frameGeometry().size().expandedTo(window->size());
+  const QPoint at = DefaultDialogPosition(WorkArea(), size, mainBottom);
+  if (auto* form = qobject_cast<TForm*>(window)) form->SetBounds(at.x(), at.y(), form->Width(), form->Height());
+  else window->move(at);
+}
+
+bool OnSomeScreen(const QRect& bounds) {
+  // The corner with the caption and the system menu, large enough to take hold of.
+  const QRect corner(bounds.topLeft(), QSize(std::min(bounds.width(), 40), 20));
+  for (const QScreen* s : QGuiApplication::screens())
+    if (s->geometry().intersects(corner)) return true;
+  return QGuiApplication::screens().isEmpty();
 }

@@ -61,6 +61,9 @@ public:
 
   long HelpContext = 0;
   long Tag = 0;
+  // Shown at the screen's corner (0, 0), the window is placed as a dialog (PlaceDialog); off for
+  // windows that place themselves there.
+  bool PlaceWhenUnplaced = true;
   bool Scaled = true;  // the form follows the screen's resolution
 
   bool KeyPreview() const { return FKeyPreview; }
@@ -104,6 +107,7 @@ protected:
   void hideEvent(QHideEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -133,3 +137,12 @@ T* CreateForm(A&&... args) {
 // The work area of the screen (the screen less task bars), and the screen size.
 QRect WorkArea();
 QSize ScreenSize();
+
+// Where a window of Size opens when nothing places it: centred across the work area a third of
+// the free height down, and never over the main window's strip (MainBottom: its frame's lowest
+// line, or below the work area's top for none).
+QPoint DefaultDialogPosition(const QRect& workArea, QSize size, int mainBottom);
+// Moves a top-level window there, below the running program's main window.
+void PlaceDialog(QWidget* window);
+// Whether a window at Bounds can be reached: its caption corner lies on one of the screens.
+bool OnSomeScreen(const QRect& bounds);

@@ -15,6 +15,19 @@ struct TOpenFile {
   }
 };
 
+// A four-byte buffer writing to a new file.
+struct TBufferedWrite {
+  TBufferedWrite() {
+    B.SetMode(TBuffDskObj::WriteMode);
+    B.AttachFile(&F.File);
+  }
+  TTempFolder Dir;
+  std::string Path = Dir.File("w");
+  TOpenFile F{Path, ""};
+  bool Ok = false;
+  TBuffDskObj B{4, Ok};
+};
+
 TEST(BuffDsk, BufferSizes) {
   const struct {
     int32_t Size;
@@ -71,13 +84,9 @@ TEST(BuffDsk, LargeReadBypassesTheBuffer) {
 }
 
 TEST(BuffDsk, WritesWaitUntilTheNextPieceDoesNotFit) {
-  TTempFolder dir;
-  const std::string path = dir.File("w");
-  TOpenFile f(path, "");
-  bool ok = false;
-  TBuffDskObj b(4, ok);
-  b.SetMode(TBuffDskObj::WriteMode);
-  b.AttachFile(&f.File);
+  TBufferedWrite w;
+  TBuffDskObj& b = w.B;
+  const std::string& path = w.Path;
   int32_t n = 0;
   b.WriteBuf("abc", 3, n);
   EXPECT_EQ(FileBytes(path), "");
@@ -92,6 +101,22 @@ TEST(BuffDsk, WritesWaitUntilTheNextPieceDoesNotFit) {
   b.WriteBuf("Y", 1, n);
   EXPECT_TRUE(b.Flush(false));
   EXPECT_EQ(FileBytes(path), "aYcdef");
+}
+
+// A piece of exactly the free room waits in the buffer; one byte more writes the buffer out first.
+TEST(BuffDsk, PieceOfTheFreeRoomWaitsOneMoreWritesFirst) {
+  struct Row { std::string Second, OnDisk; };
+  for (const Row& r : {Row{"d", ""}, Row{"de", "abc"}}) {
+    SCOPED_TRACE(r.Second);
+    TBufferedWrite w;
+    int32_t n = 0;
+    w.B.WriteBuf("abc", 3, n);
+    w.B.WriteBuf(r.Second.data(), static_cast<int32_t>(r.Second.size()), n);
+    EXPECT_EQ(n, static_cast<int32_t>(r.Second.size()));
+    EXPECT_EQ(FileBytes(w.Path), r.OnDisk);
+    EXPECT_TRUE(w.B.Flush(false));
+    EXPECT_EQ(FileBytes(w.Path), "abc" + r.Second);
+  }
 }
 
 TEST(BuffDsk, WrongModeNamesBoth) {

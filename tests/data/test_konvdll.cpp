@@ -27,16 +27,19 @@ TEST_F(KonvDLL, RightVersionBindsAndRuns) {
   EXPECT_TRUE(dll.CheckKonvDLLVersion(KonvDLLVersion));
   EXPECT_TRUE(Script->Messages.empty());
   // The bound procedures reach the library's exports with their arguments.
-  EXPECT_TRUE(dll.OverfoerSingleData("ABC", "til", "fra", "", 1, 1, 0, 0));
-  EXPECT_FALSE(dll.OverfoerSingleData("ABC", "til", "fra", "", 1, 1, 0, 2));
-  char comment[41] = {};
-  EXPECT_TRUE(dll.HentLoebenrKommentar("ABC", "fra", comment, sizeof comment));
-  EXPECT_STREQ(comment, "Prøvekommentar");
+  int32_t ubrugt = 0;
+  EXPECT_EQ(dll.OverfoerSingleData("ABC", "til", "fra", 1, 0, 1, 1, &ubrugt), 1);
+  EXPECT_EQ(dll.OverfoerSingleData("ABC", "til", "fra", 2, 0, 1, 1, &ubrugt), 0);
+  uint8_t comment[cKonvKommentarSize] = {};
+  uint8_t fejl = 0;
+  EXPECT_EQ(dll.HentLoebenrKommentar("ABC", "fra", comment, &fejl), 1);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(comment + 1), comment[0]), "Pr\xF8vekommentar");
   EXPECT_NE(dll.OverfoerABL45ASaldo, nullptr);
   dll.FreeKonvDLL();
   EXPECT_FALSE(dll.Loaded());
   EXPECT_EQ(dll.GetDLLVersion, nullptr);
   EXPECT_EQ(dll.OverfoerABL45ASaldo, nullptr);
+  EXPECT_EQ(dll.SetKonvHost, nullptr);
   EXPECT_FALSE(dll.CheckKonvDLLVersion(KonvDLLVersion));
   dll.FreeKonvDLL();  // nothing loaded: nothing happens
 }

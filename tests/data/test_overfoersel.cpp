@@ -31,26 +31,28 @@ bool Answer(const char* fra) {
   if (Calls.Throw) throw std::runtime_error("fejl");
   return Calls.Answer && (!Calls.SourceMustExist || std::filesystem::exists(fra));
 }
-bool RecABL(const char* i, const char* til, const char* fra) {
+uint8_t RecABL(const char* i, const char* til, const char* fra) {
   Calls.Log.push_back(Join({"ABL", i, til, fra}));
   return Answer(fra);
 }
-bool RecUnderskud(const char* i, const char* til, const char* fra) {
+uint8_t RecUnderskud(const char* i, const char* til, const char* fra) {
   Calls.Log.push_back(Join({"Underskud", i, til, fra}));
   return Answer(fra);
 }
-bool RecSingle(const char* i, const char* til, const char* fra, const char*, int32_t a, int32_t b,
-               int32_t c, int32_t d) {
+uint8_t RecSingle(const char* i, const char* til, const char* fra, uint8_t a, int32_t b, uint8_t c,
+                  uint8_t d, void* ubrugt) {
+  EXPECT_NE(ubrugt, nullptr);
   Calls.Log.push_back(Join({"Single", i, til, fra, std::to_string(a), std::to_string(b),
                             std::to_string(c), std::to_string(d)}));
   return Answer(fra);
 }
-bool RecEksister(const char* i, const char* fra, const char*) {
+uint8_t RecEksister(const char* i, const char* fra, void*) {
   Calls.Log.push_back(Join({"Eksister", i, fra}));
   return Answer(fra);
 }
-bool RecEjendom(const char* i, const char* til, const char* fra, const char*, int32_t a, int32_t b,
-                int32_t c) {
+uint8_t RecEjendom(const char* i, const char* til, const char* fra, int32_t a, uint8_t b, uint8_t c,
+                   void* ubrugt) {
+  EXPECT_NE(ubrugt, nullptr);
   Calls.Log.push_back(Join({"Ejendom", i, til, fra, std::to_string(a), std::to_string(b),
                             std::to_string(c)}));
   return Answer(fra);
@@ -195,17 +197,18 @@ TEST_F(Overfoersel, DialogModeChosenFileIsRememberedCancelFails) {
   Shell.Chosen.clear();
   EXPECT_TRUE(t.TransferLosses(1));
   EXPECT_EQ(Shell.DialogStart.size(), 2u);
-  EXPECT_EQ(Calls.Log.back(), Join({"Single", "ABC", Current(), LastYear("1"), "0", "0", "1", "0"}));
+  EXPECT_EQ(Calls.Log.back(), Join({"Single", "ABC", Current(), LastYear("1"), "0", "1", "0", "0"}));
   EXPECT_EQ(Script->Messages.back(), "Kildeartsbegrænsede tab er nu overført fra 2008");
 }
 
+// The source-limited losses are person data (kind 0) in the reduced 2008 conversion (KonvType 1).
 TEST_F(Overfoersel, SourceLimitedLossesChooseAmongSerials) {
   TOverfoersel t(Dll, Shell);
   EXPECT_FALSE(t.TransferSourceLimitedLosses());  // no serial-1 file
   MakeFile(LastYear("1"));
   EXPECT_TRUE(t.TransferSourceLimitedLosses());
   EXPECT_TRUE(Shell.Offered.empty());
-  EXPECT_EQ(Calls.Log.back(), Join({"Single", "ABC", Current(), LastYear("1"), "0", "0", "1", "0"}));
+  EXPECT_EQ(Calls.Log.back(), Join({"Single", "ABC", Current(), LastYear("1"), "0", "1", "0", "0"}));
   MakeFile(LastYear("3"));
   Calls.Log.clear();
   EXPECT_FALSE(t.TransferSourceLimitedLosses());  // no choice made
@@ -213,7 +216,7 @@ TEST_F(Overfoersel, SourceLimitedLossesChooseAmongSerials) {
   EXPECT_TRUE(Calls.Log.empty());
   Shell.Choice = 3;
   EXPECT_TRUE(t.TransferSourceLimitedLosses());
-  EXPECT_EQ(Calls.Log.back(), Join({"Single", "ABC", Current(), LastYear("3"), "0", "0", "1", "0"}));
+  EXPECT_EQ(Calls.Log.back(), Join({"Single", "ABC", Current(), LastYear("3"), "0", "1", "0", "0"}));
   Calls.Throw = true;
   Script->Messages.clear();
   EXPECT_FALSE(t.TransferLosses(1));
@@ -247,6 +250,8 @@ TEST_F(Overfoersel, PropertyArgumentsAndRememberedYear) {
   EXPECT_FALSE(std::filesystem::exists(Current()));
 }
 
+// Everything of last year, unregulated, into the new customer: person data (kind 0), full
+// conversion, then the properties in mode 0. Read by position, (1, 1, 0, 0) asked for business data.
 TEST_F(Overfoersel, BatchUsesSameSerialAndShowsNothing) {
   Shell.Name = "1234.9D4";
   Calls.Answer = false;
@@ -254,8 +259,8 @@ TEST_F(Overfoersel, BatchUsesSameSerialAndShowsNothing) {
   t.TransferSingleData();
   const std::string cur = Dir.Path + "/2009/1234.9D4";
   EXPECT_EQ(Calls.Log, (std::vector<std::string>{
-                           Join({"Single", "ABC", cur, LastYear("4"), "1", "1", "0", "0"}),
-                           Join({"Ejendom", "ABC", cur, LastYear("4"), "1", "1", "0"})}));
+                           Join({"Single", "ABC", cur, LastYear("4"), "0", "0", "1", "1"}),
+                           Join({"Ejendom", "ABC", cur, LastYear("4"), "0", "1", "0"})}));
   EXPECT_TRUE(Script->Messages.empty());
   EXPECT_FALSE(std::filesystem::exists(cur));
 }

@@ -422,7 +422,7 @@ TEST(ShippedReferenceData, KnownPostcodesAndMunicipalities) {
     SCOPED_TRACE(p->ObjToStr());
     EXPECT_GT(p->KomNumre->GetCount(), 0);
     for (uint16_t nr : KomNumreOf(*link, p->PostNr))
-      if (nr != 411) EXPECT_NE(link->GetKommuneNavn(nr), "");
+      if (nr != 411) { EXPECT_NE(link->GetKommuneNavn(nr), ""); }
   }
 }
 

@@ -93,7 +93,7 @@ TEST(PrvdAccess, LoadBlockByKindVersion) {
     EXPECT_EQ(obj != nullptr, r.found);
     EXPECT_EQ(access.HeaderValid, r.headerValid);
     EXPECT_EQ(access.BlockVersion, r.blockVersion);
-    if (r.headerValid) EXPECT_EQ(GetLastBlockVersion(), r.blockVersion);
+    if (r.headerValid) { EXPECT_EQ(GetLastBlockVersion(), r.blockVersion); }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QPointer>
 
 #include "base/regini.h"
 #include "base/registry.h"
@@ -223,6 +224,22 @@ TEST_F(AppStartDialogTest, ClickHandsTheActionToTheOwner) {
   EXPECT_THROW(d.ActionLabelClick(&bare), EAppStartDialogException);
   EXPECT_THROW(TActionObj(TActionType::atLastUsed, std::make_unique<TFileObj>(Data + "/none.9D1", "")),
                EActionObjException);
+}
+
+// Opening the clicked file reports it again, which rebuilds the lines while the clicked line is
+// still handling its click: it must outlive the click.
+TEST_F(AppStartDialogTest, ClickedLineOutlivesTheRebuildItCauses) {
+  const std::string a = MakeFile("2009", "a.9D1");
+  TAppStartDialog d(OwnerP.get());
+  d.LastUsedObj().SetFileCount(5);
+  d.AddLastUsedFile(a, "");
+  d.ActionEvent = [&](TActionLabel*) { d.AddLastUsedFile(d.SelectedActionObj->FileObj->FileName, ""); };
+  QPointer<QLabel> line = d.Form()->LastUsedLines.at(1);
+  d.ActionLabelClick(line.data());
+  ASSERT_EQ(Lines(d).size(), 1u);
+  EXPECT_FALSE(line.isNull());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(line.isNull());
 }
 
 TEST_F(AppStartDialogTest, CaptionsAreTrimmedIntoTheirControls) {

@@ -53,6 +53,11 @@ TEST_F(CalcTest, KeySequences) {
       {"lower-case c clears", 0, "9+9c", "0"},
       {"other keys do nothing", 0, "4x%", "4"},
       {"result too long", 0, "999999999999999*99=", "Error"},
+      {"the full value, not the display, goes on", 0, "1234,5*2=", "2.469"},
+      {"a shown result keeps its decimals", 0, "1/3*3=", "1"},
+      {"half away from zero", 0, "2,5=", "3"},
+      {"half away from zero below zero", 0, "0-2,5=", "-3"},
+      {"half away at two decimals", 2, "1,125=", "1,13"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -1,7 +1,9 @@
 // Dialog positions: what a form leaves in the registry or the INI file, and what it gets back.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 #include "base/regini.h"
 #include "base/sysregi.h"
@@ -55,6 +57,27 @@ TEST_F(DialogPosTest, ProbeFormLeavesItsPlaceAndGetsItBack) {
   EXPECT_EQ(again->Top(), 20);
   EXPECT_EQ(again->Width(), 300);
   EXPECT_EQ(again->Height(), 200);
+}
+
+// A place stored on a screen that is gone would hide the window: it keeps its own place, and
+// the stored size still counts.
+TEST_F(DialogPosTest, PlaceOffEveryScreenIsIgnored) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  for (TDialogPos::TPersistensType kind : {TDialogPos::ptRegistry, TDialogPos::ptIniFile}) {
+    SCOPED_TRACE(kind);
+    {
+      std::unique_ptr<TProbeForm> f(CreateForm<TProbeForm>());
+      f->DialogPos->Persistens = kind;
+      f->SetBounds(screen.right() + 200, 20, 300, 200);
+    }
+    std::unique_ptr<TProbeForm> again(new TProbeForm);
+    again->DialogPos->Persistens = kind;
+    again->SetBounds(15, 25, 100, 100);
+    again->EnsureCreated();
+    EXPECT_EQ(again->Left(), 15);
+    EXPECT_EQ(again->Top(), 25);
+    EXPECT_EQ(again->Width(), 300);
+  }
 }
 
 TEST_F(DialogPosTest, DialogBorderStoresOnlyStateAndPosition) {

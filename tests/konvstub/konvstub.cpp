@@ -1,34 +1,30 @@
 // A stand-in for the conversion library: every export answers true without touching a file.
-// Built with KONV_VERSION as its version; KONV_OMIT_LAST leaves out the last export.
-#include <cstdint>
+// Built with KONV_VERSION as its version; KONV_OMIT_LAST leaves out OverfoerABL45ASaldo.
 #include <cstring>
 
-#define KONV_EXPORT extern "C" __attribute__((visibility("default")))
+#include "data/konvexports.h"
 
-KONV_EXPORT double GetDLLVersion() { return KONV_VERSION; }
-KONV_EXPORT bool OverfoerUnderskud(const char*, const char*, const char*) { return true; }
-KONV_EXPORT bool OverfoerEjendom(const char*, const char*, const char*, const char*, int32_t, int32_t,
-                                 int32_t) {
-  return true;
+double GetDLLVersion() { return KONV_VERSION; }
+uint8_t OverfoerUnderskud(const char*, const char*, const char*) { return 1; }
+uint8_t OverfoerEjendom(const char*, const char*, const char*, int32_t, uint8_t, uint8_t, void*) { return 1; }
+uint8_t EksisterEjendom(const char*, const char*, void*) { return 1; }
+uint8_t HentLoebenrKommentar(const char*, const char*, uint8_t* kommentar, uint8_t*) {
+  static const char text[] = "Pr\xF8vekommentar";  // Windows-1252, as the file holds it
+  kommentar[0] = static_cast<uint8_t>(sizeof text - 1);
+  std::memcpy(kommentar + 1, text, sizeof text - 1);
+  return 1;
 }
-KONV_EXPORT bool EksisterEjendom(const char*, const char*, const char*) { return true; }
-KONV_EXPORT bool HentLoebenrKommentar(const char*, const char*, char* comment, int32_t size) {
-  if (size > 0) {
-    std::strncpy(comment, "Prøvekommentar", static_cast<size_t>(size) - 1);
-    comment[size - 1] = '\0';
-  }
-  return true;
+// Like the library: a kind other than person data (0) or business data (1) does nothing.
+uint8_t OverfoerSingleData(const char*, const char*, const char*, uint8_t overfoerArt, int32_t, uint8_t,
+                           uint8_t, void*) {
+  return overfoerArt <= 1 ? 1 : 0;
 }
-KONV_EXPORT bool OverfoerSingleData(const char*, const char*, const char*, const char*, int32_t,
-                                    int32_t, int32_t, int32_t d) {
-  return d == 0 || d == 1;
-}
-KONV_EXPORT bool OverfoerAlleVirkData(const char*, const char*, const char*) { return true; }
-KONV_EXPORT bool ImportVirkDataFraKommaFil(const char*, const char*, const char*) { return true; }
-KONV_EXPORT bool OverfoerEjendomsRecord(const char*, const char*, const char*, uint16_t, int32_t, void*,
-                                        void*) {
-  return true;
+uint8_t OverfoerAlleVirkData(const char*, const char*, const char*, void*) { return 1; }
+uint8_t ImportVirkDataFraKommaFil(const char*, const char*) { return 1; }
+uint8_t OverfoerEjendomsRecord(const char*, const char*, const char*, uint16_t, int32_t, void*, void*) {
+  return 1;
 }
 #if !KONV_OMIT_LAST
-KONV_EXPORT bool OverfoerABL45ASaldo(const char*, const char*, const char*) { return true; }
+uint8_t OverfoerABL45ASaldo(const char*, const char*, const char*) { return 1; }
 #endif
+void SetKonvHost(const TKonvHost*) {}

@@ -231,7 +231,7 @@ TEST_P(EjendomDage, AsksTheRightQuestions) {
   ASSERT_EQ(p->Questions.size(), c.asked.size());
   for (std::size_t i = 0; i < c.asked.size(); ++i)
     EXPECT_NE(p->Questions[i].find("Fejl " + FormatIntWidth(c.asked[i], 5)), std::string::npos) << i;
-  if (!c.result) EXPECT_EQ(b.Number, c.asked.back());
+  if (!c.result) { EXPECT_EQ(b.Number, c.asked.back()); }
   // Only the liable-days question names a person.
   for (std::size_t i = 0; i < c.asked.size(); ++i)
     EXPECT_EQ(p->Questions[i].find("Person ") != std::string::npos, c.asked[i] == 1001) << i;

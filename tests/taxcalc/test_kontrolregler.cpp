@@ -481,11 +481,11 @@ TEST_P(Regel, GivesItsRemark) {
   if (c.number == 0) return;
   EXPECT_EQ(b.Person, c.person);
   EXPECT_EQ(b.Column, c.column);
-  if (c.title) EXPECT_EQ(b.Title, c.title);
-  if (c.lineA) EXPECT_EQ(b.LineA, c.lineA);
-  if (c.lineB) EXPECT_EQ(b.LineB, c.lineB);
-  if (c.lineC) EXPECT_EQ(b.LineC, c.lineC);
-  if (c.felt) EXPECT_EQ(b.Felt, c.felt);
+  if (c.title) { EXPECT_EQ(b.Title, c.title); }
+  if (c.lineA) { EXPECT_EQ(b.LineA, c.lineA); }
+  if (c.lineB) { EXPECT_EQ(b.LineB, c.lineB); }
+  if (c.lineC) { EXPECT_EQ(b.LineC, c.lineC); }
+  if (c.felt) { EXPECT_EQ(b.Felt, c.felt); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kontrol, Regel, ::testing::ValuesIn(kRegler),

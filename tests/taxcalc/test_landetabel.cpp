@@ -217,7 +217,7 @@ TEST(LandeTabel, FindLandByName) {
     EXPECT_EQ(FindLandByName(f, navn), c.Fundet);
     EXPECT_EQ(f.Kode, c.Kode);
     EXPECT_EQ(navn, c.Navn);
-    if (!c.Fundet) EXPECT_EQ(f.Metode, 0);
+    if (!c.Fundet) { EXPECT_EQ(f.Metode, 0); }
   }
   TLandFund f;
   std::string navn = "Tyrkiet (E";

@@ -197,7 +197,7 @@ TEST_F(Nettoloen, EachPersonsFailureIsReported) {
     EXPECT_EQ(Soeg(v), c.ok);
     EXPECT_EQ(Udfald[0], c.u1);
     EXPECT_EQ(Udfald[1], c.u2);
-    if (c.u2 != TNettoloenUdfald::Fundet) EXPECT_EQ(Res[1].BruttoloenAM + Res[1].ZediMedBidrag, 0);
+    if (c.u2 != TNettoloenUdfald::Fundet) { EXPECT_EQ(Res[1].BruttoloenAM + Res[1].ZediMedBidrag, 0); }
     // A failed search leaves the other's basis alone, so the alternation stands still at once:
     // at most two rounds of a baseline and 50 trials per person.
     EXPECT_LE(Trin->Koersler, 2 * 2 * (1 + cNettoloenForsoegMax));

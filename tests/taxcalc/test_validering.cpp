@@ -104,7 +104,7 @@ TEST_P(AlleData, FirstFailingRuleGivesTheRemark) {
   EXPECT_EQ(bem.LineA, c.lineA);
   // Only a failure is shown, once.
   ASSERT_EQ(prompt->Messages.size(), ok ? 0u : 1u);
-  if (!ok) EXPECT_EQ(prompt->Messages[0], BemaerkningTekst(cProgramTitel, bem));
+  if (!ok) { EXPECT_EQ(prompt->Messages[0], BemaerkningTekst(cProgramTitel, bem)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Validering, AlleData, ::testing::ValuesIn(kAlle),
@@ -255,7 +255,7 @@ TEST(Validering, LeavingAnEntryForm) {
     EXPECT_EQ(bem.Number, r.number);
     EXPECT_EQ(prompt->Questions.size(), r.questions);
     EXPECT_EQ(sheet, 0);
-    if (r.result == 1 || r.result == 3) EXPECT_NE(prompt->Questions[0].find("Ønskes alligevel gemt?"), std::string::npos);
+    if (r.result == 1 || r.result == 3) { EXPECT_NE(prompt->Questions[0].find("Ønskes alligevel gemt?"), std::string::npos); }
   }
 }
 

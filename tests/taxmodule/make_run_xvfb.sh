@@ -1,20 +1,52 @@
 #!/usr/bin/env bash
-# `make run` on a display of its own: the demo folder is made, the main window appears with the
-# demo couple open, and the program runs until it is ended.
+# `make run` on a display of its own with a window manager: the demo folder is made, the main
+# window appears with the demo couple open as a strip across the top of the screen, a dialog
+# opened from its menu lies below the strip, and a start without a customer docks the start
+# dialog below it. With KV_SCREENSHOTS set, the desktop is saved there at each step.
 # Usage: make_run_xvfb.sh SOURCE_DIR BUILD_DIR
 set -u
 src=$1; build=$2
-pg=; xvfb=
+pg=; xvfb=; wm=
 work=$(mktemp -d); trap 'stop; rm -rf "$work"' EXIT
-# Waits for both to be gone, so no server of ours outlives the test on its display.
+# Waits for all to be gone, so no server of ours outlives the test on its display.
 stop() {
   [ -n "$pg" ] && { kill -- -$pg 2>/dev/null; wait $pg 2>/dev/null; }
+  [ -n "$wm" ] && { kill $wm 2>/dev/null; wait $wm 2>/dev/null; }
   [ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }
-  pg=; xvfb=
+  pg=; wm=; xvfb=
 }
-title="KV:Zazi 2009 Skattemodul - 10002.9D1"
+stop_program() {
+  [ -n "$pg" ] && { kill -- -$pg 2>/dev/null; wait $pg 2>/dev/null; }
+  pg=
+}
+main_title="KV:Zazi 2009 Skattemodul    Fil: 10002\\.9D1"
 
-# 0: the window came up; 1: the program failed; 2: the display server went away under it.
+shot() { [ -n "${KV_SCREENSHOTS:-}" ] && mkdir -p "$KV_SCREENSHOTS" && import -window root "$KV_SCREENSHOTS/$1.png"; }
+
+# The first window whose name matches, within Seconds; empty when none came.
+find_window() {
+  local name=$1 seconds=$2 id
+  for i in $(seq $((seconds * 10))); do
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 $pg 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# "x y w h" of a window's frame on the screen (the window manager's frame extents included).
+frame_of() {
+  local id=$1 x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+                                               / Width:/{w=$2} / Height:/{h=$2} END{print x, y, w, h}')
+  read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',')
+  echo $((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
+}
+
+fail() { echo "FAIL: $*"; xwininfo -root -tree | grep -v "has no name" | head -30; return 1; }
+
+# 0: all seen; 1: the program failed a check; 2: the display server went away under it.
 attempt() {
   rm -rf "$work/try"; mkdir -p "$work/try"
   local t=$work/try
@@ -26,26 +58,62 @@ attempt() {
   export DISPLAY=:$(tr -d '[:space:]' <"$t/display")
   unset QT_QPA_PLATFORM
   export XDG_RUNTIME_DIR=$t/run; mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export HOME=$t/home; mkdir -p "$HOME"
   xwininfo -root >/dev/null 2>&1 || { echo "display $DISPLAY does not answer"; return 2; }
+  openbox --sm-disable >"$t/wm.log" 2>&1 & wm=$!
+  for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  local sw sh
+  read -r sw sh < <(xwininfo -root | awk '/ Width:/{w=$2} / Height:/{h=$2} END{print w, h}')
+
   setsid make -s -C "$src" run BUILD="$build" DEMO="$t/demo" >"$t/run.log" 2>&1 & pg=$!
-  for i in $(seq 900); do  # up to 90 s: a loaded two-core machine is slow to start it
-    if xwininfo -name "$title" 2>/dev/null | grep -q "IsViewable"; then
-      for f in 10001 10002 10003; do
-        [ -s "$t/demo/2009/$f.9D1" ] || { echo "demo customer $f missing"; return 1; }
-      done
-      kill -0 $pg 2>/dev/null || { echo "the program ended"; cat "$t/run.log"; return 1; }
-      echo "window up: $title"; return 0
+  # Up to 90 s: a loaded two-core machine is slow to start it.
+  local main
+  if ! main=$(find_window "$main_title" 90); then
+    if ! kill -0 $xvfb 2>/dev/null || grep -q "could not connect to display" "$t/run.log"; then
+      echo "-- the display server on $DISPLAY went away:"; cat "$t/xvfb.log"; return 2
     fi
-    if ! kill -0 $pg 2>/dev/null; then
-      echo "make run ended early"; cat "$t/run.log"
-      if ! kill -0 $xvfb 2>/dev/null || grep -q "could not connect to display" "$t/run.log"; then
-        echo "-- the display server on $DISPLAY went away:"; cat "$t/xvfb.log"; return 2
-      fi
-      return 1
-    fi
-    sleep 0.1
+    echo "no window \"$main_title\""; cat "$t/run.log"; fail "main window"; return 1
+  fi
+  for f in 10001 10002 10003; do
+    [ -s "$t/demo/2009/$f.9D1" ] || { echo "demo customer $f missing"; return 1; }
   done
-  echo "no window \"$title\""; cat "$t/run.log"; xwininfo -root -tree | head -40; return 1
+  sleep 1  # the window manager's frame and the strip's fitting settle
+  local mx my mw mh
+  read -r mx my mw mh < <(frame_of "$main")
+  echo "main window frame: $mx,$my ${mw}x$mh on ${sw}x$sh"
+  shot desktop_main
+  [ "$mw" -gt 320 ] || { fail "main window only $mw wide"; return 1; }
+  [ "$mh" -gt 48 ] || { fail "main window only $mh high: no room for its toolbar"; return 1; }
+  [ "$mx" -ge 0 ] && [ "$my" -ge 0 ] && [ $((mx + mw)) -le "$sw" ] && [ $((my + mh)) -le "$sh" ] ||
+    { fail "main window frame off the screen"; return 1; }
+
+  # The open dialog from the File menu's key, in Danish, below the strip.
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key --clearmodifiers ctrl+o
+  local dlg dx dy dw dh
+  dlg=$(find_window "^Åbn$" 20) || { fail "no open dialog \"Åbn\""; return 1; }
+  sleep 1
+  read -r dx dy dw dh < <(frame_of "$dlg")
+  echo "open dialog frame: $dx,$dy ${dw}x$dh"
+  shot desktop_open_dialog
+  [ "$dy" -ge $((my + mh)) ] || { fail "the open dialog covers the main strip"; return 1; }
+  stop_program
+
+  # Without a customer the start dialog docks below the strip.
+  (cd "$t" && exec setsid env KV_REGISTRY_DIR="$t/demo/registry" KV_WINDOWS_DIR="$t/demo/windows" \
+     KV_DESKTOP_DIR="$t/demo/desktop" "$build/program/Kvskat09" /O=DEM >"$t/run2.log" 2>&1) & pg=$!
+  local start sx sy sw2 sh2
+  start=$(find_window "^Startvalg$" 60) || { cat "$t/run2.log"; fail "no start dialog"; return 1; }
+  main=$(find_window "^KV:Zazi 2009 Skattemodul" 10) || { fail "no main window"; return 1; }
+  sleep 1
+  read -r mx my mw mh < <(frame_of "$main")
+  read -r sx sy sw2 sh2 < <(frame_of "$start")
+  echo "start dialog frame: $sx,$sy ${sw2}x$sh2 below $mx,$my ${mw}x$mh"
+  shot desktop_start_dialog
+  [ "$sy" -ge $((my + mh)) ] && [ "$sy" -le $((my + mh + 2)) ] || { fail "the start dialog is not docked below the strip"; return 1; }
+  [ "$sx" -eq "$mx" ] && [ "$sw2" -eq "$mw" ] || { fail "the start dialog is not as wide as the strip"; return 1; }
+  echo "main window, open dialog and start dialog in place"
+  return 0
 }
 
 # A display server that dies under the program says nothing of the program: one more try.

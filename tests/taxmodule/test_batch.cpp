@@ -36,7 +36,7 @@ TEST_P(BatchTest, EndsWithTheModesCode) {
   Form->FirstActivate();
   EXPECT_EQ(Form->ChosenKundeFil(), "75001.9D1");
   EXPECT_EQ(Form->ExitCode, c.ExitCode);
-  if (c.Output != 0 && c.Driver == 0) EXPECT_EQ(outputMode, std::stoi(c.Mode));
+  if (c.Output != 0 && c.Driver == 0) { EXPECT_EQ(outputMode, std::stoi(c.Mode)); }
   if (*c.Reason) {
     ASSERT_FALSE(Prompt->Messages.empty());
     EXPECT_NE(Prompt->Messages.back().find(c.Reason), std::string::npos) << Prompt->Messages.back();

@@ -24,19 +24,19 @@ struct TLib {
 };
 TLib Lib;
 
-bool FakeRecord(const char*, const char* til, const char* fra, uint16_t nr, int32_t mode, void* rec, void*) {
+uint8_t FakeRecord(const char*, const char* til, const char* fra, uint16_t nr, int32_t mode, void* rec, void*) {
   Lib.Records.push_back(std::string(til) + "|" + fra + "|" + std::to_string(nr) + "|" + std::to_string(mode));
   if (Lib.Throw) throw std::runtime_error("læsefejl");
   std::memset(rec, 0x5A, sizeof(TEjendomRec));
   return true;
 }
-bool FakeEksister(const char*, const char* fra, const char*) {
+uint8_t FakeEksister(const char*, const char* fra, void*) {
   Lib.Asked.push_back(fra);
   return Lib.NoProperty.find(std::string(fra).back()) == std::string::npos;
 }
-bool FakeKommentar(const char*, const char*, char* comment, int32_t) {
+uint8_t FakeKommentar(const char*, const char*, uint8_t* comment, uint8_t*) {
   comment[0] = 0;
-  return true;
+  return 1;
 }
 
 struct EjendomOverfoersel : ::testing::Test {

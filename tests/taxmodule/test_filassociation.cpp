@@ -62,7 +62,8 @@ TEST_F(FileAssociationTest, WrittenWhenMissing) {
   TDesktopEntry e;
   ASSERT_TRUE(PlatformReadDesktopEntry(Desktop("all/applications/kv-zazi-2009.desktop"), e));
   EXPECT_EQ(DesktopExecArgs(e.Get("Exec")), (std::vector<std::string>{Program(), "/K=%f", "/W=0", "/S"}));
-  EXPECT_EQ(e.Get("Icon"), Program());
+  // The picture shipped beside the program, not the program file.
+  EXPECT_EQ(e.Get("Icon"), fs::path(Program()).parent_path().string() + "/kvskat09.png");
   EXPECT_EQ(e.Get("MimeType"), std::string(cType) + ";");
   EXPECT_NE(ReadFileBytes(Desktop("all/applications/mimeapps.list"))
                 .find(std::string("[Default Applications]\n") + cType + "=kv-zazi-2009.desktop;"),
@@ -139,7 +140,7 @@ TEST_F(FileAssociationTest, WrittenAgainOnlyWhenNoLongerInPlace) {
       TDesktopEntry e;
       ASSERT_TRUE(PlatformReadDesktopEntry(Desktop("all/applications/kv-zazi-2009.desktop"), e));
       EXPECT_EQ(DesktopExecArgs(e.Get("Exec")).front(), program);
-      EXPECT_EQ(e.Get("Icon"), program);
+      EXPECT_EQ(e.Get("Icon"), fs::path(program).parent_path().string() + "/kvskat09.png");
       EXPECT_TRUE(Assoc(program).IsRegistered());
     }
   }
@@ -167,7 +168,7 @@ TEST_F(FileAssociationTest, WithoutTheTypeCheckAnyClaimCounts) {
   WriteFileBytes(Desktop("user/mime/packages/anden.xml"), xml);
   TDesktopEntry e;
   e.Set("Exec", "\"" + Program() + "\" /K=%f");
-  e.Set("Icon", Program());
+  e.Set("Icon", fs::path(Program()).parent_path().string() + "/kvskat09.png");
   ASSERT_TRUE(PlatformWriteDesktopEntry(Desktop("user/applications/kv-zazi-2009.desktop"), e));
   EXPECT_FALSE(Assoc(Program()).IsRegistered());
   EXPECT_TRUE(TFileAssociations('9', "KV:Zazi 2009", Program(), cParametre, false).IsRegistered());

@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QTest>
 
 #include "common/qtapp.h"
 #include "common/tempenv.h"
@@ -48,6 +49,20 @@ TEST_F(KundeNrTest, TypedNumberGivesTheFileNameOfSerialOne) {
     dlg.edKundeNr->SetText(c.entry);
     EXPECT_EQ(dlg.FileName(), c.file);
   }
+}
+
+// Enter in the number box presses OK, as in any dialog.
+TEST_F(KundeNrTest, EnterInTheBoxPressesOK) {
+  EnsureQtApp();
+  TfTastNr dlg;
+  dlg.EnsureCreated();
+  dlg.Setup('9');
+  dlg.show();
+  dlg.edKundeNr->SetText("12345");
+  dlg.edKundeNr->lineEdit()->setFocus();
+  QTest::keyClick(dlg.edKundeNr->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(dlg.ModalResult(), TModalResult::mrOk);
+  EXPECT_EQ(dlg.FileName(), "12345.9D1");
 }
 
 // A number to open must be able to name a customer file of 5 to 10 characters.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <filesystem>
 
 #include "base/prompt.h"
@@ -150,7 +151,11 @@ TEST_F(KundeValgForm, OpenGivesTheFileAndTheArchiveListClosesCancelled) {
   f->FetchKunder();
   EXPECT_TRUE(fs::exists(Data() + "2009/1001.9D1"));
   EXPECT_EQ(Cell(*f, 0, 3), "AB");
-  EXPECT_EQ(Cell(*f, 0, 4).size(), std::string("dd/mm/yyyy hh:nn").size());
+  // The date as the local list writes dates, and its column wide enough for it.
+  const std::string dato = Cell(*f, 0, 4);
+  EXPECT_TRUE(QRegularExpression("^\\d\\d-\\d\\d-\\d{4} \\d\\d:\\d\\d$").match(QString::fromStdString(dato)).hasMatch())
+      << dato;
+  EXPECT_GE(f->Grid->columnWidth(4), f->Grid->fontMetrics().horizontalAdvance(QString::fromStdString(dato)));
   f->show();
   QApplication::processEvents();
   SaveScreenshot(f.get(), "kundeliste_arkiv");

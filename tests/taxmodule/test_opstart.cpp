@@ -75,9 +75,9 @@ TEST_F(ShellTest, SecondStartBringsTheFirstForward) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(terminate);
     ASSERT_EQ(Prompt->Questions.size(), c.Questions);
-    if (c.Questions) EXPECT_EQ(Prompt->Questions[0], AndenInstansTekst("12345.9D1"));
+    if (c.Questions) { EXPECT_EQ(Prompt->Questions[0], AndenInstansTekst("12345.9D1")); }
     ASSERT_EQ(received.size(), c.Received);
-    if (c.Received) EXPECT_EQ(received[0], cBringForrest);
+    if (c.Received) { EXPECT_EQ(received[0], cBringForrest); }
   }
 }
 

@@ -12,17 +12,19 @@ namespace {
 
 std::vector<std::string> gAsked;  // the files the library was asked about
 
-// The library's answers: serial 2 has no property, serial 4 no comment.
-bool FakeEksisterEjendom(const char*, const char* file, const char*) {
+// The library's answers: serial 2 has no property and a comment with a Danish letter, as the file
+// holds it in Windows-1252; serial 4 no comment.
+uint8_t FakeEksisterEjendom(const char*, const char* file, void*) {
   return std::string(file).back() != '2';
 }
-bool FakeKommentar(const char*, const char* file, char* comment, int32_t size) {
+uint8_t FakeKommentar(const char*, const char* file, uint8_t* comment, uint8_t*) {
   const std::string f(file);
   gAsked.push_back(f);
-  if (f.back() == '4') return false;
-  const std::string c = "Kommentar " + std::string(1, f.back());
-  std::strncpy(comment, c.c_str(), static_cast<std::size_t>(size) - 1);
-  return true;
+  if (f.back() == '4') return 0;
+  const std::string c = f.back() == '2' ? "S\xF8n 2" : "Kommentar " + std::string(1, f.back());
+  comment[0] = static_cast<uint8_t>(c.size());
+  std::memcpy(comment + 1, c.data(), c.size());
+  return 1;
 }
 
 struct TValgCase {
@@ -63,17 +65,22 @@ TEST_P(VaelgLoebenrTest, LinesAndChoice) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, VaelgLoebenrTest,
     ::testing::Values(
-        TValgCase{"Data", 0, {"1#Kommentar 1", "2#Kommentar 2", "4#Ingen kommentar"},
+        TValgCase{"Data", 0, {"1#Kommentar 1", "2#Søn 2", "4#Ingen kommentar"},
                   "Hvilket løbenummer i 2008 ønsker du at overføre fra?"},
         TValgCase{"Property", 1, {"1#Kommentar 1", "4#Ingen kommentar"},
                   "Hvilket løbenummer i 2008 ønsker du at overføre ejendommen fra?"},
-        TValgCase{"SourceLimitedLosses", 2, {"1#Kommentar 1", "2#Kommentar 2", "4#Ingen kommentar"},
+        TValgCase{"SourceLimitedLosses", 2, {"1#Kommentar 1", "2#Søn 2", "4#Ingen kommentar"},
                   "Hvilket løbenummer i 2008 ønsker du at overføre kildeartsbegrænsede tab fra?"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(VaelgLoebenr, NothingOfferedOrCancelled) {
   TKonvDLL dll;
-  dll.EksisterEjendom = [](const char*, const char*, const char*) { return false; };
+  dll.EksisterEjendom = [](const char*, const char*, void*) -> uint8_t { return 0; };
+  // An empty comment reads as none.
+  dll.HentLoebenrKommentar = [](const char*, const char*, uint8_t* comment, uint8_t*) -> uint8_t {
+    comment[0] = 0;
+    return 1;
+  };
   bool asked = false;
   auto dialog = [&asked](const std::string&, const std::vector<std::string>&) {
     asked = true;
@@ -87,4 +94,11 @@ TEST(VaelgLoebenr, NothingOfferedOrCancelled) {
   EXPECT_FALSE(VaelgLoebenr({"1234.8D1"}, chosen, 2008, 0, dll, "ABC", "/rod", dialog));
   EXPECT_TRUE(asked);
   EXPECT_EQ(chosen, 'x');
+  std::vector<std::string> offered;
+  auto keep = [&offered](const std::string&, const std::vector<std::string>& lines) {
+    offered = lines;
+    return char{0};
+  };
+  VaelgLoebenr({"1234.8D1"}, chosen, 2008, 0, dll, "ABC", "/rod", keep);
+  EXPECT_EQ(offered, std::vector<std::string>{"1#Ingen kommentar"});
 }

@@ -1,0 +1,75 @@
+// The conversion library as the tax module meets it: the module in the program folder, what it
+// shows, the binding and version check, and the prompt and clock it takes from the program.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "base/sysmulti.h"
+#include "data/konvdll.h"
+#include "konvtestutil.h"
+
+namespace {
+
+std::string CommandOutput(const std::string& command) {
+  std::string out;
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return out;
+  std::array<char, 256> buf;
+  std::size_t n;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+  pclose(p);
+  return out;
+}
+
+struct KonvModule : ::testing::Test {
+  KonvModule() {
+    SetCommonSetting("LogFilSti", Env.LogFolder());
+    Dll.LoadKonvDLL();
+  }
+  std::string LogFile() const { return Env.LogFolder() + "/KVKONV.LOG"; }
+
+  TKonvSandbox Env;
+  TKonvDLL Dll{KV_PROGRAM_DIR};
+};
+
+}  // namespace
+
+TEST(KonvModuleFile, ShowsOnlyItsExports) {
+  const std::string names =
+      CommandOutput("nm -D --defined-only '" + std::string(KV_PROGRAM_DIR) + "/KVKONV09.DLL' | awk '{print $3}' | sort");
+  EXPECT_EQ(names,
+            "EksisterEjendom\nGetDLLVersion\nHentLoebenrKommentar\nImportVirkDataFraKommaFil\n"
+            "OverfoerABL45ASaldo\nOverfoerAlleVirkData\nOverfoerEjendom\nOverfoerEjendomsRecord\n"
+            "OverfoerSingleData\nOverfoerUnderskud\nSetKonvHost\n");
+}
+
+TEST_F(KonvModule, LoadsBindsAndPassesTheVersionCheckWithoutALog) {
+  ASSERT_TRUE(Dll.Loaded());
+  EXPECT_TRUE(Dll.CheckKonvDLLVersion(KonvDLLVersion));
+  EXPECT_TRUE(Env.Script->Messages.empty());
+  EXPECT_FALSE(std::filesystem::exists(LogFile()));
+  EXPECT_FALSE(std::filesystem::exists(Env.Sandbox.WindowsFile("KVKONV.LOG")));
+}
+
+TEST_F(KonvModule, LogTakesTheProgramsClockAndHoldsTheLastCall) {
+  int32_t ubrugt = 0;
+  EXPECT_EQ(Dll.OverfoerSingleData("ABC", "ny.9D1", "gl.8D1", 0, 1, 0, 0, &ubrugt), 0);
+  EXPECT_EQ(Dll.OverfoerSingleData("ABC", "ny.9D1", "gl.8D1", 2, 0, 0, 0, &ubrugt), 0);
+  EXPECT_EQ(ReadFileBytes(LogFile()), GoldenFile("KVKONV.LOG"));
+}
+
+TEST_F(KonvModule, FailureReachesTheProgramsPromptNotTheCaller) {
+  SetCommonSetting("LogFilSti", Env.File("mangler"));
+  uint8_t comment[cKonvKommentarSize] = {};
+  uint8_t fejl = 0;
+  EXPECT_EQ(Dll.HentLoebenrKommentar("ABC", "gl.8D1", comment, &fejl), 0);
+  EXPECT_EQ(fejl, 1);
+  EXPECT_EQ(Env.Script->Messages, std::vector<std::string>{EInOutError(3).Message()});  // path not found
+  // The next call works.
+  SetCommonSetting("LogFilSti", Env.LogFolder());
+  EXPECT_EQ(Dll.OverfoerUnderskud("ABC", "ny.9D1", "gl.8D1"), 0);
+  EXPECT_NE(ReadFileBytes(LogFile()).find("UNDERSKUD"), std::string::npos);
+  EXPECT_EQ(Env.Script->Messages.size(), 1u);
+}
