@@ -263,7 +263,8 @@ void TAnalyseObj::WriteToText(std::ostream& f, uint8_t indent) const {
 bool TDivCalcObj::NoTextCodes(const TLineObj& line, uint8_t mode) const {
   if (mode != 1) return false;
   for (int32_t i = 0; i < line.GetCodeCount(); ++i) {
-    const std::type_info& t = typeid(*line.CodeAt(i));
+    const TObjBase* code = line.CodeAt(i);
+    const std::type_info& t = typeid(*code);
     if (t == typeid(TCodeStrObj) || t == typeid(TCodeTxtObj)) return false;
   }
   return true;

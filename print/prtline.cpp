@@ -170,13 +170,19 @@ TObjBase* TLineObj::GetPosCode(uint16_t index) const {
 
 int32_t TLineObj::IndexOfLineMetrics() const {
   for (int32_t i = 0; i < SpecObjList->GetCount(); ++i)
-    if (typeid(*SpecObjList->GetItem(i)) == typeid(TCodeWrap0Obj)) return i;
+    {
+      const auto* item = SpecObjList->GetItem(i);
+      if (typeid(*item) == typeid(TCodeWrap0Obj)) return i;
+    }
   return -1;
 }
 
 int32_t TLineObj::IndexOfSettingsLead() const {
   for (int32_t i = 0; i < SpecObjList->GetCount(); ++i)
-    if (typeid(*SpecObjList->GetItem(i)) == typeid(TSettingsLeadObj)) return i;
+    {
+      const auto* item = SpecObjList->GetItem(i);
+      if (typeid(*item) == typeid(TSettingsLeadObj)) return i;
+    }
   return -1;
 }
 

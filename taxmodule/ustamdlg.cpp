@@ -267,10 +267,10 @@ QWidget* TfStamData::BuildAdresse(int p) {
   for (int i = 0; i < 4; ++i) edtAdresse[p][i] = Felt(w, 90, 8 + i * 24, 296, 80);
   Etiket("Postnr", w, 8, 108);
   cbxPostNr[p] = new TPostNrComboBox(w);
-  cbxPostNr[p]->setGeometry(90, 106, 76, 21);
-  Etiket("Bynavn", w, 170, 108);
+  cbxPostNr[p]->setGeometry(90, 106, 86, 21);
+  Etiket("Bynavn", w, 184, 108);
   cbxByNavn[p] = new TByNavnComboBox(w);
-  cbxByNavn[p]->setGeometry(220, 106, 166, 21);
+  cbxByNavn[p]->setGeometry(234, 106, 152, 21);
   Etiket("Kommunenavn", w, 8, 134);
   cbxKommuneNavn[p] = new TKomNavnComboBox(w);
   cbxKommuneNavn[p]->setGeometry(100, 132, 140, 21);

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "base/numdate.h"
+#include "data/doedsbo.h"
 #include "kit/postbykomcombo.h"
 #include "platform/ui/entryfield.h"
 #include "shellfixture.h"
@@ -54,4 +55,32 @@ TEST_F(ShellTest, NewCustomerThroughTheMasterDataDialog) {
   EXPECT_TRUE(Form->Beregn(true));
   EXPECT_DOUBLE_EQ(Form->Session.StamData().Rec.Satser[0].KommunePct, 24.40);
   EXPECT_DOUBLE_EQ(Form->Session.StamData().Rec.Satser[0].KirkePct, 0.876);
+}
+
+// Choosing a tax-exempt estate for a customer whose estate block holds such amounts asks, and Yes
+// clears them in the file.
+TEST_F(ShellTest, TaxExemptEstateClearsTheEstateFieldsInTheFile) {
+  MakeForm();
+  const std::string path = MakeKunde("50001.9D1");
+  Form->SkiftetBo.LoadSkiftetBo(path);
+  TDoedsboRec rec{};
+  GetDoedsboRecord(Form->SkiftetBo.Aktuelt(), 1, rec);
+  rec.SetFelt(25165, 1000);
+  ASSERT_TRUE(SaveDoedsboRecord(path, Form->SkiftetBo.Aktuelt(), 1, rec));
+  RegisterStamData();
+  QTimer::singleShot(0, [] {
+    TfStamData* d = StamDataDialog();
+    d->DodPersonRadio->Click(1);
+    d->skiftetBoArtRadio->Click(1);
+    d->TQCancel1->click();
+  });
+  Prompt->Answers = {TModalResult::mrYes, TModalResult::mrNo};
+  Form->mRedigerkundeClick();
+  ASSERT_GE(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0].rfind("Følgende felter nulstilles ved skattefritaget bo: \r\n\r\n· ", 0), 0u);
+  std::unique_ptr<TPrvdDoedsboObj> blok = LoadDoedsboFromFile(path);
+  ASSERT_TRUE(blok);
+  TDoedsboRec efter{};
+  GetDoedsboRecord(*blok, 1, efter);
+  EXPECT_EQ(efter.Felt(25165), 0);
 }
