@@ -88,10 +88,14 @@ attempt() {
     { fail "main window frame off the screen"; return 1; }
 
   # The open dialog from the File menu's key, in Danish, below the strip.
-  xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key --clearmodifiers ctrl+o
+  # A busy machine can lose the key while the program still settles: press it again, a few times.
   local dlg dx dy dw dh
-  dlg=$(find_window "^Åbn$" 20) || { fail "no open dialog \"Åbn\""; return 1; }
+  for k in 1 2 3 4; do
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers ctrl+o
+    dlg=$(find_window "^Åbn$" 10) && break
+  done
+  [ -n "$dlg" ] || { fail "no open dialog \"Åbn\""; return 1; }
   sleep 1
   read -r dx dy dw dh < <(frame_of "$dlg")
   echo "open dialog frame: $dx,$dy ${dw}x$dh"
