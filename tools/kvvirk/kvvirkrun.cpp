@@ -12,6 +12,7 @@
 #include "business/core/virkkontrol.h"
 #include "business/core/virkrec.h"
 #include "business/core/virksession.h"
+#include "business/core/vsoberegning.h"
 #include "data/kundeloaders.h"
 #include "data/nystamdata.h"
 #include "data/prvdstrm.h"
@@ -81,7 +82,50 @@ const std::map<std::string, TVFelt>& PersonFelter() {
         F(R, KapitalafkastFraAegtefaelle, 'D', 1), F(R, EkstraordinaerKapitalindkomst, 'D', 1),
         F(R, VirksomhedsskatHaevetOpsparet, '7', 9), F(R, VirksomhedsskatAfstaaet, '7', 9),
         F(R, VirksomhedsskatIAlt, 'D', 1), F(R, PSLSkattemaessigtResultat, 'D', 1),
-        F(R, PSLAaretsSkattepligtigeOverskud, 'D', 1)};
+        F(R, PSLAaretsSkattepligtigeOverskud, 'D', 1),
+        F(R, VirksomhedsskatPct, 'D', 1), F(R, Overskud, 'D', 1), F(R, Haevning, 'D', 1),
+        F(R, OverfoertMedarbejdendeSidst, 'D', 1), F(R, ResultatFoerModregning, 'D', 1),
+        F(R, SkattemaessigtResultatIAlt, 'D', 1), F(R, ResultatEfterOverfoersel, 'D', 1),
+        F(R, AaretsSkattepligtigeOverskud, 'D', 1), F(R, OpsparetOverskudPrimoEkskl, '7', 9),
+        F(R, OpsparetOverskudInkl, '7', 9), F(R, UnderskudModregnet, '7', 9), F(R, UnderskudModregnetNetto, '7', 9),
+        F(R, AfkastgrundlagPrimoHerefter, 'D', 1), F(R, KapitalafkastPeriode, 'S', 5),
+        F(R, ForeloebigtKapitalafkast, 'D', 1), F(R, BegraensetAaretsOverskud, 'D', 1),
+        F(R, AaretsNegativeNettokapitalindkomst, 'D', 1), F(R, BeregnetKapitalafkast, 'D', 1),
+        F(R, TvangshaevningFinansielleAktiver, 'D', 1), F(R, FaktiskOensketHaevetKapitalafkast, 'D', 1),
+        F(R, MinimumPersonligIndkomst, 'D', 1), F(R, HensaettelseUltimoHerfor, 'D', 1),
+        F(R, MaksimumPersonligIndkomst, 'D', 1), F(R, HensaettelseUltimoHerforMaksimum, 'D', 1),
+        F(R, OensketPersonligIndkomst, 'D', 1), F(R, BeregnetHensaettelseUltimo, 'D', 1),
+        F(R, OensketHaevningGenindskud, 'D', 1), F(R, HensaettelseFaktiskUltimoHerefter, 'D', 1),
+        F(R, AaretsOpsparedeOverskudEkskl, 'D', 1), F(R, HaevetOpsparetOverskudPct, '7', 9),
+        F(R, OpsparetOverskudTilBeskatning, '7', 9), F(R, OpsparetOverskudFortsaettende, '7', 9),
+        F(R, FortsaettendeTilBeskatning, '7', 9), F(R, AaretsBevaegelseIndskudskonto, 'D', 1),
+        F(R, IndskudskontoUltimo, 'D', 1), F(R, TvangHensatFaktiskPrimo, 'D', 1),
+        F(R, TvangOverfoertMedarbejdende, 'D', 1), F(R, VirksomhedsskatTeoretisk, 'D', 1),
+        F(R, HaevetVedAfstaaelse, 'D', 1), F(R, TvangKapitalafkast, 'D', 1), F(R, BegraensetTilOverskud, 'D', 1),
+        F(R, TvangshaevningIAlt, 'D', 1), F(R, HaevetVedDelafstaaelse, 'D', 1),
+        F(R, HaevetVedTotalafstaaelse, 'D', 1), F(R, NegativIndskudskontoPrimo, 'D', 1),
+        F(R, NegativIndskudskontoUltimo, 'D', 1), F(R, NegativtAfkastgrundlagPrimo, 'D', 1),
+        F(R, NegativtAfkastgrundlagUltimo, 'D', 1), F(R, GrundlagRentekorrektion, 'D', 1),
+        F(R, RentekorrektionBeregnet, 'D', 1), F(R, BegraensetNettorenteudgifter, 'D', 1),
+        F(R, Rentekorrektion11Stk1, 'D', 1), F(R, SamletHaevning, 'D', 1), F(R, AaretsOverskud, 'D', 1),
+        F(R, Stk2HaevetOpsparetOverskud, 'D', 1), F(R, HaevetPaaIndskudskonto, 'D', 1),
+        F(R, Stk2AaretsIndskud, 'D', 1), F(R, Stk2GrundlagRentekorrektion, 'D', 1),
+        F(R, Rentekorrektion11Stk2, 'D', 1), F(R, OpsparingVedMaksimum, 'D', 1), F(R, OpsparingVedMinimum, 'D', 1),
+        F(R, ReguleringAfstaaelse, 'D', 1), F(R, ReguleringOmdannelse, 'D', 1), F(R, ReduktionOmdannelse, 'D', 1),
+        F(R, ReguleringIndskudskonto, 'D', 1), F(R, PositivtOverskud, 'D', 1), F(R, HaevningEfterHensat, 'D', 1),
+        F(R, OverskudEfterHaevning, 'D', 1), F(R, IndskudskontoPrimoResultat, 'D', 1),
+        F(R, AaretsIndskudResultat, 'D', 1), F(R, AaretsHaevning, 'D', 1), F(R, HaevetOpsparetIAlt, 'D', 1),
+        F(R, AaretsOpsparedeOverskud, 'D', 1), F(R, OverfoerslerIAlt, 'D', 1),
+        F(R, OverfoerslerForudHaeveraekkefoelgen, 'D', 1), F(R, RelevantHaevningRest, 'D', 1),
+        F(R, OverskudFoerRenterOgHenlaeggelse, 'D', 1), F(R, KonjHenlUltimo, 'A', 5),
+        F(R, IndtaegtsfoertKonjResultat, '5', 7), F(R, RentekorrektionKapitalindkomst, 'D', 1),
+        F(R, BeregnetVirksomhedsskat, 'D', 1), F(R, VirksomhedsskatUnderskudModregnet, '7', 9),
+        F(R, VirksomhedsskatAfstaaetOmdannet, '7', 9), F(R, KonjZediHenlaeggelse, 'D', 1),
+        F(R, KonjZediIndtaegtsfoert, '5', 7), F(R, SkattefriHensatFaktiskPrimo, 'D', 1),
+        F(R, SkattefriAaretsVirksomhedsskat, 'D', 1), F(R, SkattefriHaevningerIAlt, 'D', 1),
+        F(R, AaretsUnderskud, 'D', 1), F(R, HaevetVedUnderskudsmodregning, 'D', 1),
+        F(R, UnderskudIkkeModregnet, 'D', 1), F(R, IndkomstVirksomhedsbeskatning, 'D', 1),
+        F(R, PersonligIndkomstSidsteAar, 'D', 1)};
     x["HaevetOpsparetOverskudPI"] = {offsetof(R, HaevetOpsparetOverskudInkl) + 8 * cBeloeb7Sum, 'D', 1};
     x["KontingentArbejdsgiverforening"] = {offsetof(R, HovedtalSum) + 8 * htKontingentArbejdsgiver, 'D', 1};
     TilfoejVso<R>(x, offsetof(R, VSOOplysninger));
@@ -209,7 +253,7 @@ struct TArgs {
   bool New = false;
   std::vector<std::pair<std::string, std::string>> Stamdata, Person, Virk;
   std::vector<std::string> Print;
-  bool Psl = false;
+  bool Psl = false, Vso = false;
   bool Check = false;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
@@ -234,6 +278,7 @@ TArgs Parse(const std::vector<std::string>& args) {
       a.Foerste = static_cast<int>(ParseInt(p[0], 1, 2));
       a.Sidste = static_cast<int>(ParseInt(p[2], 1, 2));
     } else if (x == "psl") a.Psl = true;
+    else if (x == "vso") a.Vso = true;
     else if (x == "check") {
       a.Check = true;
       a.Kode = static_cast<int>(ParseInt(next(), 0, 255));
@@ -244,8 +289,8 @@ TArgs Parse(const std::vector<std::string>& args) {
   }
   if (a.File.empty())
     throw EKvTool("brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
-                  "[psl | check KODE [N]] [--persons F..L] [--print NAVN]...");
-  if (a.Psl && a.Check) throw EKvTool("psl og check udelukker hinanden");
+                  "[psl | vso | check KODE [N]] [--persons F..L] [--print NAVN]...");
+  if (a.Psl + a.Vso + a.Check > 1) throw EKvTool("psl, vso og check udelukker hinanden");
   return a;
 }
 
@@ -292,14 +337,14 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
   }
   for (const auto& [k, v] : a.Virk) {
     auto [n, navn] = NrNavn(k, cMaxVirk, "--virk");
-    if (n == s.AntalVirk + 1) AddVirksomhed(s);
-    if (n > s.AntalVirk) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
+    if (n == s.Data().AntalVirk + 1) AddVirksomhed(s);
+    if (n > s.Data().AntalVirk) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
     SetVal(reinterpret_cast<uint8_t*>(&s.Virk(n)), VirkFelter(), navn, sizeof(TVirkRecord), v);
   }
   // As the entry forms do after a change.
   UpdateVirkPersoner(s);
   ClearIkkeValgteOrdninger(s, GetAntalPersoner(s));
-  for (int i = 1; i <= s.AntalVirk; ++i) UpdateVirkSkemaStatus(s, i);
+  for (int i = 1; i <= s.Data().AntalVirk; ++i) UpdateVirkSkemaStatus(s, i);
   UpdateOverskudsdisponering(s);
   if (a.Foerste) {
     s.FoerstePerson = static_cast<uint8_t>(a.Foerste);
@@ -313,6 +358,12 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
     PreparePSLMedCap(s, s.FoerstePerson, s.SidstePerson);
     CalcPSL(s, s.FoerstePerson, s.SidstePerson);
   }
+  if (a.Vso) {
+    // As the disposal form opens and computes.
+    TVSOOphoerData d;
+    PrepareVSOBeregning(s, s.FoerstePerson, s.SidstePerson, d);
+    RecalcVSOMedRapport(s, s.FoerstePerson, s.SidstePerson, d);
+  }
   if (a.Check) {
     TVirkFejl f;
     if (CheckVirkSektion(s, a.Kode, a.Nr, f)) CheckIndtastSektion(s, a.Kode, a.Nr, f);
@@ -323,14 +374,28 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
     lines["check.Tekst3"] = f.Tekst3;
   }
 
-  if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
-  s.StoreToBlock(*blok);
-  if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
+  // A scheme computation only shows its results; they reach the file with a hand-over.
+  if (!a.Vso) {
+    if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
+    s.StoreToBlock(*blok);
+    if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
+  }
 
   for (const std::string& name : a.Print) {
-    if (name == "AntalVirk") lines[name] = std::to_string(s.AntalVirk);
+    if (name == "AntalVirk") lines[name] = std::to_string(s.Data().AntalVirk);
     else if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
     else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
+    else if (name.rfind("Konvergeret/", 0) == 0)
+      lines[name] = s.Data().VSOIkkeKonvergeret[ParseInt(name.substr(12), 1, 2) - 1] ? "0" : "1";
+    else if (name.rfind("Ultimo", 0) == 0 && name.find('/') != std::string::npos) {
+      // The account summary of the year-end specification: UltimoP/N, N 1..37.
+      const std::size_t skel = name.find('/');
+      const int p = static_cast<int>(ParseInt(name.substr(6, skel - 6), 1, 2));
+      const int n = static_cast<int>(ParseInt(name.substr(skel + 1), 1, cVSOKontoOversigtAntal));
+      TVSOKontoOversigt o;
+      BeregnUltimo(s, o, s.FoerstePerson, s.SidstePerson);
+      lines[name] = Amount(o[static_cast<std::size_t>((p - 1) * cVSOKontoOversigtAntal + n - 1)]);
+    }
     else if (name.rfind("Kunde.", 0) == 0)
       lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.VirkKunde()), KundeFelter(), name.substr(6), sizeof(TVirkKundeRecord));
     else if (name.rfind("Person", 0) == 0 && name.size() > 8 && name[7] == '.') {
@@ -338,7 +403,7 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
       lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Person(p)), PersonFelter(), name.substr(8), sizeof(TVirkPersonRec));
     } else if (name.rfind("Virk", 0) == 0 && name.find('.') != std::string::npos) {
       const std::size_t punkt = name.find('.');
-      const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.AntalVirk > 0 ? s.AntalVirk : 1));
+      const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.Data().AntalVirk > 0 ? s.Data().AntalVirk : 1));
       lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Virk(n)), VirkFelter(), name.substr(punkt + 1), sizeof(TVirkRecord));
     } else {
       throw EKvTool("ukendt navn: " + name);

@@ -1,5 +1,5 @@
 // kvvirk FILE [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]...
-//        [psl | check KODE [N]] [--persons F..L] [--print NAVN]...
+//        [psl | vso | check KODE [N]] [--persons F..L] [--print NAVN]...
 //
 // Opens FILE (with --new: creates it with a new customer's master data and business data),
 // sets master data (names as kvcalc's), person fields (--person, P 1 or 2) and business fields
@@ -7,11 +7,16 @@
 // entry forms do, runs at most one of
 //   psl            the PSL disposal over the person interval (--persons, else the persons with
 //                  business data)
+//   vso            the VSO disposal over the person interval as the disposal form computes it:
+//                  the iteration, the final results and the report of capped inputs
 //   check KODE [N] the sign and the input checks of section KODE for business or person N
 //                  (default 1): lines check.Nr, check.Sektion, check.Tekst1..3
-// saves the business data and prints every --print NAME as NAME=VALUE, sorted by name:
+// saves the business data (not after vso: a scheme computation changes the file only through a
+// hand-over) and prints every --print NAME as NAME=VALUE, sorted by name:
 //   Kunde.NAVN, PersonP.NAVN, VirkN.NAVN   a field of the customer part, a person, a business;
 //   AntalVirk, FoerstePerson, SidstePerson  the session's counts
+//   Konvergeret/P                          1, or 0 when P's VSO iteration stopped unconverged
+//   UltimoP/N                              value N (1..37) of P's VSO account summary
 // NAVN is the record's field name; a rate bucket is NAVN[rate] (OpsparetOverskudPrimo[25]) or
 // NAVN[sum], an array element NAVN[i] from 0; the VSO information's elements and a business's
 // key figures by their own names. Messages go to stderr. A failure prints one line on stderr
