@@ -1,6 +1,7 @@
 // The business data tool's run.
 #include "tools/kvvirk/kvvirkrun.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,16 @@
 #include "business/core/virkrec.h"
 #include "business/core/virksession.h"
 #include "business/core/vsoberegning.h"
+#include "business/core/kaoberegning.h"
+#include "business/core/virkzedi.h"
+#include "data/aabnkunde.h"
+#include "data/feltmap.h"
+#include "data/gemkunde.h"
+#include "data/kommunedata.h"
+#include "data/kundesession.h"
+#include "data/zedikunde.h"
+#include "data/zedinulstil.h"
+#include "taxcalc/kundeberegning.h"
 #include "data/kundeloaders.h"
 #include "data/nystamdata.h"
 #include "data/prvdstrm.h"
@@ -253,7 +264,8 @@ struct TArgs {
   bool New = false;
   std::vector<std::pair<std::string, std::string>> Stamdata, Person, Virk;
   std::vector<std::string> Print;
-  bool Psl = false, Vso = false;
+  bool Psl = false, Vso = false, Kao = false, Accept = false;
+  bool Handover = false, KeepMarker = false;
   bool Check = false;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
@@ -279,6 +291,10 @@ TArgs Parse(const std::vector<std::string>& args) {
       a.Sidste = static_cast<int>(ParseInt(p[2], 1, 2));
     } else if (x == "psl") a.Psl = true;
     else if (x == "vso") a.Vso = true;
+    else if (x == "kao") a.Kao = true;
+    else if (x == "--accept") a.Accept = true;
+    else if (x == "handover") a.Handover = true;
+    else if (x == "--keep-marker") a.KeepMarker = true;
     else if (x == "check") {
       a.Check = true;
       a.Kode = static_cast<int>(ParseInt(next(), 0, 255));
@@ -289,12 +305,29 @@ TArgs Parse(const std::vector<std::string>& args) {
   }
   if (a.File.empty())
     throw EKvTool("brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
-                  "[psl | vso | check KODE [N]] [--persons F..L] [--print NAVN]...");
-  if (a.Psl + a.Vso + a.Check > 1) throw EKvTool("psl, vso og check udelukker hinanden");
+                  "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
+                  "[--print NAVN]...");
+  if (a.Psl + a.Vso + a.Kao + a.Check > 1) throw EKvTool("psl, vso, kao og check udelukker hinanden");
+  if (a.Accept && !a.Kao) throw EKvTool("--accept hører til kao");
+  if (a.KeepMarker && !a.Handover) throw EKvTool("--keep-marker hører til handover");
   return a;
 }
 
-int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
+// FIELD/PERSON[/COLUMN] of the tax record after a hand-over.
+std::string GetZediFelt(TKundeSession& z, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  if (p.size() < 2 || p.size() > 3) throw EKvTool("skattefeltet kræver Zedi.FELT/PERSON[/KOLONNE]: " + name);
+  const auto st = FindFeltSted(p[0]);
+  if (!st) throw EKvTool("ukendt skattefelt: " + name);
+  const int person = static_cast<int>(ParseInt(p[1], 1, 2));
+  const int kolonne = p.size() == 3 ? static_cast<int>(ParseInt(p[2], 1, 2)) : 1;
+  if (st->Art == TFeltArt::Belob) return Amount(z.Kunde().RecInd.Belob(st->Ofs).GetBel(person, kolonne));
+  if (st->Art == TFeltArt::Byte || st->Art == TFeltArt::Flag || st->Art == TFeltArt::Toggle)
+    return std::to_string(z.Kunde().RecInd.Bytes(st->Ofs).Value[person - 1]);
+  throw EKvTool("skattefeltet har ingen værdi her: " + name);
+}
+
+int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const std::string file = fs::absolute(a.File).string();
   const bool exists = fs::exists(file);
@@ -364,6 +397,42 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
     PrepareVSOBeregning(s, s.FoerstePerson, s.SidstePerson, d);
     RecalcVSOMedRapport(s, s.FoerstePerson, s.SidstePerson, d);
   }
+  if (a.Kao) {
+    PrepareKAOMedOrientering(s, s.FoerstePerson, s.SidstePerson);
+    CalcKAOMedTotaler(s, s.FoerstePerson, s.SidstePerson, true);
+    // The operator's acceptance: a forced taking to income shows the new amounts first.
+    if (a.Accept) {
+      if (TvungenIndtaegtsfoersel(s, s.FoerstePerson, s.SidstePerson, true))
+        CalcKAOMedTotaler(s, s.FoerstePerson, s.SidstePerson, true);
+      else
+        for (int p = s.FoerstePerson; p <= s.SidstePerson; ++p) CheckKonjHenlaeggelse25(s, p);
+    }
+  }
+
+  // The hand-over: the scheme results of the persons with businesses into their tax-return
+  // fields. An unconverged VSO result is not handed over.
+  TKundeSession zedi;
+  std::unique_ptr<TVirkZediData> overfoersel;
+  if (a.Handover) {
+    for (int p = 1; p <= 2; ++p)
+      if (s.Person(p).HarVirksomhed && s.Person(p).Ordning == cOrdningVSO && s.Data().VSOIkkeKonvergeret[p - 1])
+        throw EKvTool("VSO-beregningen for person " + std::to_string(p) + " er ikke færdigberegnet; intet er overført");
+    PrepareKundeSession(zedi);
+    zedi.SetStamData(std::make_unique<TPrvdStamdataObj>());
+    zedi.StamData().Rec = s.Stam();
+    InitZediData(zedi, 0, 0, true, cZediKundeBeskrivelse);
+    if (exists) LoadZediKunde(zedi, file, zedi.Kunde());
+    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
+    TKundeBeregning(zedi).InitBeregningFraStamdata();
+    std::array<uint8_t, 2> schemes = {cOrdningPSL, cOrdningPSL};
+    for (int p = 1; p <= 2; ++p)
+      if (s.Person(p).HarVirksomhed) schemes[p - 1] = s.Person(p).Ordning;
+    overfoersel = std::make_unique<TVirkZediData>(s, zedi);
+    overfoersel->OverfoerVirkResultater(schemes, a.KeepMarker);
+    overfoersel->PrintOverfoerselsNotat = [&err](const std::vector<std::string>& l) {
+      for (const std::string& x : l) err << x << "\n";
+    };
+  }
   if (a.Check) {
     TVirkFejl f;
     if (CheckVirkSektion(s, a.Kode, a.Nr, f)) CheckIndtastSektion(s, a.Kode, a.Nr, f);
@@ -374,18 +443,14 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
     lines["check.Tekst3"] = f.Tekst3;
   }
 
-  // A scheme computation only shows its results; they reach the file with a hand-over.
-  if (!a.Vso) {
-    if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
-    s.StoreToBlock(*blok);
-    if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
-  }
-
   for (const std::string& name : a.Print) {
     if (name == "AntalVirk") lines[name] = std::to_string(s.Data().AntalVirk);
     else if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
     else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
-    else if (name.rfind("Konvergeret/", 0) == 0)
+    else if (name.rfind("Zedi.", 0) == 0) {
+      if (!overfoersel) throw EKvTool("skattefelter findes kun efter handover: " + name);
+      lines[name] = GetZediFelt(zedi, name.substr(5));
+    } else if (name.rfind("Konvergeret/", 0) == 0)
       lines[name] = s.Data().VSOIkkeKonvergeret[ParseInt(name.substr(12), 1, 2) - 1] ? "0" : "1";
     else if (name.rfind("Ultimo", 0) == 0 && name.find('/') != std::string::npos) {
       // The account summary of the year-end specification: UltimoP/N, N 1..37.
@@ -409,7 +474,28 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
       throw EKvTool("ukendt navn: " + name);
     }
   }
-  (void)prompt;
+
+  // Every name is read before anything is saved. A scheme computation only shows its results;
+  // they reach the file with a hand-over, which writes the business data and the tax data in
+  // one replacement of the file, or neither.
+  s.StoreToBlock(*blok);
+  if (a.Handover) {
+    CopyRecordToFelter(zedi.ZediKunde(), zedi.Kunde());
+    const std::vector<TPrvdDataBlockObj*> blokke = {blok.get(), &zedi.ZediKunde()};
+    std::string hvorfor;
+    bool ok = false;
+    try {
+      ok = stamAendret ? SaveStamdataAfterBlocks(file, blokke, s.StamData()) : SaveBlocksToFile(file, blokke);
+    } catch (const std::exception& e) {
+      hvorfor = std::string(": ") + e.what();
+    }
+    if (!ok) throw EKvTool("virksomhedsdata og skattedata kunne ikke gemmes; kundefilen er uændret" + hvorfor);
+    if (overfoersel->HarUdenlandskVirk) overfoersel->ShowOverfoerselsNotat();
+    overfoersel->ShowDelaarsNotat();
+  } else if (!a.Vso && !a.Kao) {
+    if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
+    if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
+  }
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   return 0;
 }
@@ -421,7 +507,7 @@ int RunKvvirk(const std::vector<std::string>& args, std::ostream& out, std::ostr
   TPromptOverride scope(prompt);
   int rc = 1;
   try {
-    rc = Run(Parse(args), out, *prompt);
+    rc = Run(Parse(args), out, err);
   } catch (const std::exception& e) {
     for (const std::string& l : prompt->Log) err << l << "\n";
     err << "kvvirk: " << e.what() << "\n";
