@@ -11,37 +11,17 @@
 
 namespace {
 
-struct TKaoFixture : TVirkFixture {
-  explicit TKaoFixture(uint8_t civilSt = 2) : TVirkFixture(civilSt) {
-    Prompt = std::make_shared<TScriptedPrompt>();
-    Scope = std::make_unique<TPromptOverride>(Prompt);
-  }
-  TVirkRecord& Drift(uint8_t person, double resultat) {
-    TVirkRecord& v = Virk(person, person == 1 ? 100 : 0);
-    v.Hovedtal.V[htResultatFoerRenter] = resultat;
-    v.AntalMaaneder = 12;
-    return v;
-  }
+struct TKaoFixture : TOrdningFixture {
+  explicit TKaoFixture(uint8_t civilSt = 2) : TOrdningFixture(civilSt, cOrdningKAO) {}
   void Opdater() {
-    UpdateVirkPersoner(S);
-    UpdateOverskudsdisponering(S);
+    TOrdningFixture::Opdater();
     for (int p = 1; p <= 2; ++p)
-      if (S.Person(p).HarVirksomhed) {
-        S.Person(p).Ordning = cOrdningKAO;
-        if (S.Person(p).KAOMaaneder == 0) S.Person(p).KAOMaaneder = 12;
-      }
+      if (S.Person(p).HarVirksomhed && S.Person(p).KAOMaaneder == 0) S.Person(p).KAOMaaneder = 12;
   }
   void Beregn(uint8_t first, uint8_t last) {
     PrepareKAOBeregning(S, first, last);
     CalcKAOMedTotaler(S, first, last, true);
   }
-  TVirkPersonRec& P(int p) { return S.Person(p); }
-  int Antal(const std::string& tekst) const {
-    return static_cast<int>(std::count_if(Prompt->Messages.begin(), Prompt->Messages.end(),
-                                          [&](const std::string& m) { return m.find(tekst) != std::string::npos; }));
-  }
-  std::shared_ptr<TScriptedPrompt> Prompt;
-  std::unique_ptr<TPromptOverride> Scope;
 };
 
 TEST(KaoBeregning, CapitalReturnIsLimitedByTheProfitButNotBelowTheNegativeNetCapitalIncome) {

@@ -24,10 +24,8 @@
 
 namespace {
 
-struct TZediFixture : TVirkFixture {
-  explicit TZediFixture(uint8_t civilSt = 2) : TVirkFixture(civilSt) {
-    Prompt = std::make_shared<TScriptedPrompt>();
-    Scope = std::make_unique<TPromptOverride>(Prompt);
+struct TZediFixture : TOrdningFixture {
+  explicit TZediFixture(uint8_t civilSt = 2) : TOrdningFixture(civilSt, cOrdningVSO) {
     if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
     PrepareKundeSession(Z);
     Z.SetStamData(std::make_unique<TPrvdStamdataObj>());
@@ -40,17 +38,13 @@ struct TZediFixture : TVirkFixture {
     }
   }
   TVirkRecord& Drift(uint8_t person, double resultat, bool udenlandsk = false) {
-    TVirkRecord& v = Virk(person, person == 1 ? 100 : 0);
-    v.Hovedtal.V[htResultatFoerRenter] = resultat;
+    TVirkRecord& v = TOrdningFixture::Drift(person, resultat);
     v.Udenlandsk = udenlandsk;
     return v;
   }
   // The business data brought up to date, the VSO computed and the results handed over.
   void Overfoer(bool keepMarker = false) {
-    UpdateVirkPersoner(S);
-    UpdateOverskudsdisponering(S);
-    for (int p = 1; p <= 2; ++p)
-      if (S.Person(p).HarVirksomhed) S.Person(p).Ordning = cOrdningVSO;
+    Opdater();
     uint8_t first = 1, last = 2;
     GetPersonInterval(S, first, last);
     CalcVSOFull(S, first, last);
@@ -64,8 +58,6 @@ struct TZediFixture : TVirkFixture {
   bool Registreret = (RegisterKundeLoaders(), true);
   TKundeSession Z;
   TVirkZediData D{S, Z};
-  std::shared_ptr<TScriptedPrompt> Prompt;
-  std::unique_ptr<TPromptOverride> Scope;
 };
 
 TEST(VirkZedi, HandOver) {
@@ -128,9 +120,7 @@ TEST(VirkZedi, RefreshClearsASinglePersonsPerson2) {
   }
   TZediFixture f;
   f.Drift(1, 400000);
-  UpdateVirkPersoner(f.S);
-  UpdateOverskudsdisponering(f.S);
-  f.S.Person(1).Ordning = cOrdningVSO;
+  f.Opdater();
   CalcVSOFull(f.S, 1, 1);
   EXPECT_TRUE(f.D.RefreshZediData({cOrdningVSO, cOrdningPSL}, true, fil));
   EXPECT_EQ(f.Felt("1201", 2), 0);

@@ -13,32 +13,8 @@
 
 namespace {
 
-// A customer whose persons run VSO businesses with the given result before interest; the
-// derived fields brought up to date as the entry forms leave them.
-struct TVsoFixture : TVirkFixture {
-  explicit TVsoFixture(uint8_t civilSt = 2) : TVirkFixture(civilSt) {
-    Prompt = std::make_shared<TScriptedPrompt>();
-    Scope = std::make_unique<TPromptOverride>(Prompt);
-  }
-  TVirkRecord& Drift(uint8_t person, double resultat) {
-    TVirkRecord& v = Virk(person, person == 1 ? 100 : 0);
-    v.Hovedtal.V[htResultatFoerRenter] = resultat;
-    v.AntalMaaneder = 12;
-    return v;
-  }
-  void Opdater() {
-    UpdateVirkPersoner(S);
-    UpdateOverskudsdisponering(S);
-    for (int p = 1; p <= 2; ++p)
-      if (S.Person(p).HarVirksomhed) S.Person(p).Ordning = cOrdningVSO;
-  }
-  TVirkPersonRec& P(int p) { return S.Person(p); }
-  int Antal(const std::string& tekst) const {
-    return static_cast<int>(std::count_if(Prompt->Messages.begin(), Prompt->Messages.end(),
-                                          [&](const std::string& m) { return m.find(tekst) != std::string::npos; }));
-  }
-  std::shared_ptr<TScriptedPrompt> Prompt;
-  std::unique_ptr<TPromptOverride> Scope;
+struct TVsoFixture : TOrdningFixture {
+  explicit TVsoFixture(uint8_t civilSt = 2) : TOrdningFixture(civilSt, cOrdningVSO) {}
 };
 
 TEST(VsoBeregning, Goldens) {
