@@ -182,3 +182,8 @@ bool TfTqZediInd::TransferAmount(const std::string& source, bool locked, double&
   DataChanged = true;
   return true;
 }
+
+bool GetAutoEnter() {
+  const std::string ini = GetDefaultIniName();
+  return ReadBoolSetting(0, "", 1, "DefaultSetting", "AutoEnter", ini, "DefaultSetting", "AutoEnter", false, false);
+}

@@ -68,7 +68,7 @@ public:
   void Lommeregner1Click();
   // Heights of the data rows 1 .. row count - 1 (at most 255) from Texts (one per data row) in
   // Column with the cell margin; never below the default row height.
-  void AdjustRowHeights(int margin, TEntryGrid& table, const std::vector<std::string>& texts, int column);
+  static void AdjustRowHeights(int margin, TEntryGrid& table, const std::vector<std::string>& texts, int column);
   // The calculator's text dropped on a cell: "." removed, read as a number; a locked target is
   // refused with a message (false).
   bool TransferAmount(const std::string& source, bool locked, double& target);
@@ -93,3 +93,6 @@ private:
   bool FShowDataPending = false;
   bool FChecking = false;
 };
+
+// The user's setting "AutoEnter" of "DefaultSetting": Return moves to the next field.
+bool GetAutoEnter();

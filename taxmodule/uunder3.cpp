@@ -14,6 +14,7 @@
 #include "base/tpstring.h"
 #include "data/helaar.h"
 #include "kit/ccalc.h"
+#include "kit/uskatind.h"
 #include "kit/utabind.h"
 #include "kit/utqsdi.h"
 #include "platform/ui/application.h"
@@ -94,8 +95,8 @@ TfUnderSpec3::TfUnderSpec3(QWidget* owner, TKundeSession& kunde) : TfOIBaseDialo
   setContextMenuPolicy(Qt::CustomContextMenu);
   connect(this, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
-  AutoEnter = ReadBoolSetting(0, "", 1, "DefaultSetting", "AutoEnter", GetDefaultIniName(), "DefaultSetting",
-                              "AutoEnter", false, false);
+  AutoEnter = GetAutoEnter();
+  SubGridModel.EnterToArrow = AutoEnter;
 }
 
 TfUnderSpec3::~TfUnderSpec3() = default;
