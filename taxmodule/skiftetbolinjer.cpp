@@ -75,6 +75,8 @@ void ShowBoLine(TEntryGrid& grid, int row, const TBoLine& line, const TBoTableCo
     if (line.Choice && k == 1) {
       cell.Component = 1;
       cell.ItemIndex = line.ComboIndex;
+      const auto& items = grid.Extra[1].Items;
+      cell.Text = line.ComboIndex >= 0 && line.ComboIndex < static_cast<int>(items.size()) ? items[line.ComboIndex] : "";
       cell.Locked = false;
       cell.Color = clWhite;
       cell.FontColor = clBlack;

@@ -14,6 +14,7 @@
 #include "kit/kontotekstlinjer.h"
 #include "kit/utabind.h"
 #include "platform/ui/entrytable.h"
+#include <QScrollBar>
 #include "platform/ui/tabs.h"
 #include "taxcalc/bemaerkning.h"
 #include "taxmodule/skiftetbotjenester.h"
@@ -46,6 +47,12 @@ struct TLinjeValg {
 
 }  // namespace
 
+void ScrollHome(TOvcTable& table) {
+  // A table refreshed before it had its size scrolled to its active cell as if it were tiny.
+  table.horizontalScrollBar()->setValue(0);
+  if (table.Grid().ActiveRow() <= 20) table.verticalScrollBar()->setValue(0);
+}
+
 TfSkiftetBo::TfSkiftetBo(QWidget* owner, TSkiftetBo& bo, TKundeSession& kunde, int person,
                          const std::string& customerFile, uint8_t ownerOption, bool enterMovesField,
                          uint8_t scaleOption)
@@ -65,7 +72,8 @@ TfSkiftetBo::TfSkiftetBo(QWidget* owner, TSkiftetBo& bo, TKundeSession& kunde, i
     SetAmountCellFormat(g.Columns[cBoBeloeb1Kol]);
     SetAmountCellFormat(g.Columns[cBoBeloeb2Kol]);
     g.Columns[cBoTekstKol].WordWrap = true;
-    g.ColWidths = {25, 300, 15, 90, 15, 90};
+    // Number, boxes and amounts take what the fixed part of the width leaves.
+    g.ColWidths = {26, 300, 15, 68, 15, 68};
     SetupBoExtraComponents(g);
     g.SetColHidden(cBoNrKol, !HasNrColumn(p));
     g.SetColHidden(cBoSpec2Kol, !HasSpec2Column(p));
@@ -629,6 +637,11 @@ void TfSkiftetBo::FormDeactivate() {
   TfTqZediInd::FormDeactivate();
 }
 
+void TfSkiftetBo::showEvent(QShowEvent* e) {
+  TfTqZediInd::showEvent(e);
+  if (FBuilt) LayoutColumns();
+}
+
 void TfSkiftetBo::FormClose(TCloseAction& action) { action = TCloseAction::caFree; }
 
 void TfSkiftetBo::resizeEvent(QResizeEvent* e) {
@@ -640,10 +653,12 @@ void TfSkiftetBo::LayoutColumns() {
   TEntryGrid& g = Grid(FPage);
   int fixed = HasNrColumn(FPage) ? 419 : 438;
   if (!HasSpec2Column(FPage)) fixed += 15;
-  const int width = CalcTextColumnWidth(ScaleOption != 0, Width(), 648, 1.25, fixed);
+  // Less our table's frame and scroll bar, which the fixed part does not count.
+  const int width = CalcTextColumnWidth(ScaleOption != 0, Width(), 648, 1.25, fixed) - 24;
   g.ColWidths[cBoTekstKol] = std::max(60, width);
   std::vector<std::string> texts;
   for (const TBoLine& l : Lines[FPage]) texts.push_back(l.Text);
   AdjustRowHeights(4, g, texts, cBoTekstKol);
   Tables[FPage]->Refresh();
+  ScrollHome(*Tables[FPage]);
 }

@@ -88,6 +88,7 @@ protected:
   void FormDeactivate() override;
   void FormClose(TCloseAction& action) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
 private:
   void BuildRows();
@@ -100,6 +101,9 @@ private:
   int FPage = 0;
   bool FBuilt = false;
 };
+
+// The table's scroll bars back at the top left (after the table was filled while hidden).
+void ScrollHome(TOvcTable& table);
 
 // Registers the window under the window registry's estate entry.
 void RegisterSkiftetBoVinduer();

@@ -15,6 +15,7 @@
 #include "platform/ui/entrytable.h"
 #include "platform/ui/tabs.h"
 #include "taxcalc/bemaerkning.h"
+#include "taxmodule/udoedind.h"
 
 TfSkiftetBoRes::TfSkiftetBoRes(QWidget* owner, TSkiftetBo& bo, TKundeSession& kunde, int person,
                                const std::string& customerFile)
@@ -31,7 +32,7 @@ TfSkiftetBoRes::TfSkiftetBoRes(QWidget* owner, TSkiftetBo& bo, TKundeSession& ku
     TEntryGrid& g = *Grids[p];
     g.Columns = {TCellComponent::Text(255), TCellComponent::Text(), TCellComponent::Text()};
     g.Columns[0].WordWrap = true;
-    g.ColWidths = {325, 100, 100};
+    g.ColWidths = {325, 70, 70};
     SetupBoExtraComponents(g);
     g.Cell(0, 0).Text = "Tekst";
     g.Cell(0, 1).Text = g.Cell(0, 2).Text = "kroner";
@@ -255,6 +256,11 @@ void TfSkiftetBoRes::FormActivate() {
   if (FBuilt) Refresh();
 }
 
+void TfSkiftetBoRes::showEvent(QShowEvent* e) {
+  TfTQSDICh::showEvent(e);
+  if (FBuilt) LayoutColumns();
+}
+
 void TfSkiftetBoRes::FormClose(TCloseAction& action) { action = TCloseAction::caFree; }
 
 void TfSkiftetBoRes::resizeEvent(QResizeEvent* e) {
@@ -271,4 +277,5 @@ void TfSkiftetBoRes::LayoutColumns() {
   for (const TBoLine& l : Lines[page]) texts.push_back(l.Text);
   TfTqZediInd::AdjustRowHeights(4, g, texts, 0);
   Tables[page]->Refresh();
+  ScrollHome(*Tables[page]);
 }

@@ -53,6 +53,7 @@ protected:
   void FormActivate() override;
   void FormClose(TCloseAction& action) override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
 private:
   void BuildRows();
