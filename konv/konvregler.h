@@ -14,8 +14,8 @@
 
 class TKonvRegler {
 public:
-  // SystemFolder holds the income year's municipality register, which the set-up reads unless
-  // the run has loaded it already.
+  // SystemFolder holds the income year's municipality register (the library's
+  // TGlobalRec::SystemSti), which the set-up reads unless the run has loaded it already.
   explicit TKonvRegler(std::string systemFolder);
   TKonvRegler(const TKonvRegler&) = delete;
   TKonvRegler& operator=(const TKonvRegler&) = delete;
