@@ -1,6 +1,7 @@
 // The field rules by section, the pension rules and the turnover rule.
 #include "taxcalc/feltregler.h"
 
+#include <cmath>
 #include <string>
 
 #include "taxcalc/fortegn.h"
@@ -193,7 +194,8 @@ private:
   bool Udgifter(const char* udgift, const char* dage, uint16_t nrAndel, uint16_t nrDage, uint32_t dageFelt) {
     if (V(udgift) > 0 && V(dage) > 0) {
       const double graense = T.LoenmodtUdgGraense[TKontrolTabeller::Indeks(Ai, 0, 10)];
-      const long double aar = static_cast<long double>(V(udgift)) / V(dage) * 365;
+      // In whole kroner: the program's own deduction for the days comes back as 56.899,999...
+      const long double aar = std::round(static_cast<long double>(V(udgift)) / V(dage) * 365);
       if (aar < graense)
         return Fejl(nrAndel, "Programmet accepterer alene indtastning af faktiske ",
                     "lønmodtagerudgifter såfremt disse udgør mere end kr " + KontrolBeloeb(graense, 6) + " ",

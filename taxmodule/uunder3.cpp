@@ -25,10 +25,6 @@ namespace {
 
 double WholeNumber(double v) { return std::round(v); }
 
-bool EmptyLine(const TSSpcLineObj& l) {
-  return TrimBlanks(l.GetText()).empty() && WholeNumber(l.Bel[2]) == 0 && WholeNumber(l.Bel[3]) == 0;
-}
-
 TCellComponent AmountColumn() {
   TCellComponent c;
   SetAmountCellFormat(c);
@@ -44,10 +40,10 @@ TfUnderSpec3::TfUnderSpec3(QWidget* owner, TKundeSession& kunde) : TfOIBaseDialo
   setWindowFlag(Qt::Dialog);
   SetBorderStyle(TBorderStyle::bsDialog);
   for (TEntryGrid* g : {&SubGridModel, &SumGridModel}) {
-    g->Columns = {TCellComponent::Text(255), AmountColumn(), AmountColumn()};
-    g->ColWidths = {200, 81, 81};
+    g->Columns.assign(cSpecMaxKolonner, AmountColumn());
+    g->Columns[cSpecTekstKol] = TCellComponent::Text(255);
   }
-  SumGridModel.Columns[0].ReadOnly = SumGridModel.Columns[1].ReadOnly = SumGridModel.Columns[2].ReadOnly = true;
+  for (TCellComponent& c : SumGridModel.Columns) c.ReadOnly = true;
   SubGridModel.OnDoneEdit = [this](int row, int col) { CommitCell(row, col); };
   SubGridModel.OnBeyondLastRow = [this] {
     if (!InsBtn->isEnabled()) return false;
@@ -110,6 +106,20 @@ std::string TfUnderSpec3::KindTitle(int kind) {
 
 void TfUnderSpec3::SetupSpec(TSSpcFelt0Obj* valueObject, const std::string& fieldNoText, int kind,
                              bool hasFullYearColumn, int person, const TFeltCelle& block, int columnMode) {
+  Block = block;
+  ColumnMode = columnMode;
+  std::vector<TSpecKolonne> columns{{KindTitle(kind), 2}};
+  if (hasFullYearColumn) columns.push_back({"Helårsbeløb", 3});
+  SumGridModel.SetRowCount(1);
+  SumGridModel.Cell(0, cSpecTekstKol).Text = "Sum";
+  SetupLines(valueObject, fieldNoText, person, hasFullYearColumn, columns,
+             hasFullYearColumn ? cSpecHelaarKol : -1, 200, 81);
+  SetCaption("Specifikation - Person " + std::to_string(Person));
+}
+
+void TfUnderSpec3::SetupLines(TSSpcFelt0Obj* valueObject, const std::string& fieldNoText, int person, bool partYear,
+                              const std::vector<TSpecKolonne>& columns, int exemptColumn, int textWidth,
+                              int amountWidth) {
   OkDone = Modified = AllDeleted = false;
   if (!valueObject) throw ERangeError("Feltet " + fieldNoText + " har ingen specifikation");
   CheckPersonKolonne(person, 1);
@@ -117,25 +127,27 @@ void TfUnderSpec3::SetupSpec(TSSpcFelt0Obj* valueObject, const std::string& fiel
   FieldNoText = fieldNoText;
   while (FieldNoText.size() < 4) FieldNoText.insert(0, "0");
   FieldNo = std::stoi(FieldNoText);
-  HasFullYearColumn = hasFullYearColumn;
+  HasFullYearColumn = partYear;
   Person = person;
-  Block = block;
-  ColumnMode = columnMode;
+  Columns = columns;
+  ExemptColumn = exemptColumn;
   WorkLines.reset(static_cast<TSSpcFelt0Obj*>(valueObject->CreateCopy().release()));
   valueObject->CopyTo(*WorkLines);
   FExempt = Kunde.RecordsExist() &&
             IsFeltExemptFromHelaar(Kunde.BerParam(), Kunde.StamData().Rec, Kunde.Kunde().RecInd, Person, FieldNo);
 
-  SetCaption("Specifikation - Person " + std::to_string(Person));
-  const int amountColumns = HasFullYearColumn ? 2 : 1;
-  for (TEntryGrid* g : {&SubGridModel, &SumGridModel}) g->SetColHidden(cSpecHelaarKol, !HasFullYearColumn);
-  OverskriftSpec->setFixedWidth(81 * amountColumns + 200);
+  const int amountColumns = static_cast<int>(Columns.size());
+  for (TEntryGrid* g : {&SubGridModel, &SumGridModel}) {
+    g->ColWidths.assign(cSpecMaxKolonner, amountWidth);
+    g->ColWidths[cSpecTekstKol] = textWidth;
+    for (int c = 1; c < cSpecMaxKolonner; ++c) g->SetColHidden(c, c > amountColumns);
+  }
+  OverskriftSpec->setFixedWidth(amountWidth * amountColumns + textWidth);
   OverskriftSpec->setText(QString::fromStdString(Heading));
-  SetClientWidth(81 * amountColumns + 229);
+  SetClientWidth(amountWidth * amountColumns + textWidth + 29);
   SubGridModel.Cell(0, cSpecTekstKol).Text = "Tekst";
-  SubGridModel.Cell(0, cSpecBeloebKol).Text = KindTitle(kind);
-  SubGridModel.Cell(0, cSpecHelaarKol).Text = "Helårsbeløb";
-  SumGridModel.Cell(0, cSpecTekstKol).Text = "Sum";
+  for (int c = 1; c <= amountColumns; ++c) SubGridModel.Cell(0, c).Text = Columns[c - 1].Title;
+  SumGrid->setFixedHeight(SumGridModel.DefaultRowHeight * SumGridModel.RowCount() + 6);
   if (WorkLines->Count() == 0) WorkLines->AddLine(std::make_unique<TSSpcLineObj>());
   SubGridModel.SetRowCount(WorkLines->Count() + 1);
   for (int r = 1; r < SubGridModel.RowCount(); ++r) ShowRow(r);
@@ -143,6 +155,25 @@ void TfUnderSpec3::SetupSpec(TSSpcFelt0Obj* valueObject, const std::string& fiel
   UpdateButtons();
   SubGridModel.ActivateFirst();
   RefreshGrids();
+}
+
+int TfUnderSpec3::ColumnOf(int amount) const {
+  for (size_t c = 0; c < Columns.size(); ++c)
+    if (Columns[c].Amount == amount) return static_cast<int>(c) + 1;
+  return -1;
+}
+
+bool TfUnderSpec3::EmptyLine(const TSSpcLineObj& l) const {
+  if (!TrimBlanks(l.GetText()).empty()) return false;
+  for (int a = FirstUsedAmount; a <= LastUsedAmount; ++a)
+    if (WholeNumber(l.Bel[a]) != 0) return false;
+  return true;
+}
+
+void TfUnderSpec3::ShowAmount(int row, int amount) {
+  const TSSpcLineObj* l = Line(row);
+  const int col = ColumnOf(amount);
+  if (l && col > 0) SubGridModel.SetNumber(row, col, WholeNumber(l->Bel[amount]));
 }
 
 TSSpcLineObj* TfUnderSpec3::Line(int row) const {
@@ -153,8 +184,8 @@ void TfUnderSpec3::ShowRow(int row) {
   const TSSpcLineObj* l = Line(row);
   const bool shown = l && !EmptyLine(*l);
   SubGridModel.SetText(row, cSpecTekstKol, shown ? l->GetText() : "");
-  SubGridModel.SetNumber(row, cSpecBeloebKol, shown ? WholeNumber(l->Bel[2]) : 0);
-  SubGridModel.SetNumber(row, cSpecHelaarKol, shown ? WholeNumber(l->Bel[3]) : 0);
+  for (size_t c = 0; c < Columns.size(); ++c)
+    SubGridModel.SetNumber(row, static_cast<int>(c) + 1, shown ? WholeNumber(l->Bel[Columns[c].Amount]) : 0);
   LockRow(row);
 }
 
@@ -167,16 +198,16 @@ void TfUnderSpec3::LockRow(int row) {
     c.Color = locked ? clSilver : kNoColor;
     c.FontColor = locked ? clBlack : kNoColor;
   };
-  lock(cSpecBeloebKol, fromVP);
-  lock(cSpecHelaarKol, FExempt && HasFullYearColumn);
+  for (int c = 1; c <= static_cast<int>(Columns.size()); ++c)
+    lock(c, (c == cSpecBeloebKol && fromVP) || (c == ExemptColumn && FExempt && HasFullYearColumn));
 }
 
 void TfUnderSpec3::ShowSums() {
   SumSpcLines(*WorkLines, Sums);
-  SumGridModel.SetNumber(0, cSpecBeloebKol, WholeNumber(Sums[2]));
-  SumGridModel.SetNumber(0, cSpecHelaarKol, WholeNumber(Sums[3]));
-  for (int c : {cSpecBeloebKol, cSpecHelaarKol})
-    if (FExempt && HasFullYearColumn && c == cSpecHelaarKol) SumGridModel.Cell(0, c).Color = clSilver;
+  for (int c = 1; c <= static_cast<int>(Columns.size()); ++c) {
+    SumGridModel.SetNumber(0, c, WholeNumber(Sums[Columns[c - 1].Amount]));
+    if (FExempt && HasFullYearColumn && c == ExemptColumn) SumGridModel.Cell(0, c).Color = clSilver;
+  }
 }
 
 void TfUnderSpec3::UpdateButtons() {
@@ -199,20 +230,10 @@ void TfUnderSpec3::CommitCell(int row, int col) {
       l->SetText(SubGridModel.Text(row, col));
       changed = true;
     }
-  } else if (col == cSpecBeloebKol) {
+  } else if (col >= 1 && col <= static_cast<int>(Columns.size())) {
     const double v = WholeNumber(SubGridModel.Number(row, col));
-    if (v != WholeNumber(l->Bel[2])) {
-      l->Bel[2] = v;
-      double hel = v;
-      if (Kunde.RecordsExist()) CalcHelaarsBeloeb(Kunde, FieldNo, hel, Kunde.StamData().Rec, Person, v);
-      l->Bel[3] = hel;
-      SubGridModel.SetNumber(row, cSpecHelaarKol, WholeNumber(hel));
-      changed = true;
-    }
-  } else if (col == cSpecHelaarKol) {
-    const double v = WholeNumber(SubGridModel.Number(row, col));
-    if (v != WholeNumber(l->Bel[3])) {
-      l->Bel[3] = v;
+    if (v != WholeNumber(l->Bel[Columns[col - 1].Amount])) {
+      CommitAmount(row, col, v, *l);
       changed = true;
     }
   }
@@ -220,6 +241,16 @@ void TfUnderSpec3::CommitCell(int row, int col) {
     Modified = true;
     ShowSums();
     RefreshGrids();
+  }
+}
+
+void TfUnderSpec3::CommitAmount(int row, int col, double value, TSSpcLineObj& line) {
+  const int amount = Columns[col - 1].Amount;
+  line.Bel[amount] = value;
+  if (amount == 2) {
+    line.Bel[3] = value;
+    if (Kunde.RecordsExist()) CalcHelaarsBeloeb(Kunde, FieldNo, line.Bel[3], Kunde.StamData().Rec, Person, value);
+    ShowAmount(row, 3);
   }
 }
 
@@ -245,7 +276,7 @@ void TfUnderSpec3::DelBtnClick() {
     ShowInfo("Linien kan ikke slettes når dataene er overført fra Værdipapirmodul");
   } else if (l) {
     l->SetText("");
-    for (int i = 0; i < 6; ++i) l->Bel[i] = 0;
+    for (int i = 0; i < ClearedAmounts; ++i) l->Bel[i] = 0;
     ShowRow(row);
     ShowSums();
     UpdateButtons();
@@ -285,7 +316,17 @@ void TfUnderSpec3::TQOk1Click() {
   SubGridModel.StopEditing(true);
   DeleteEmptySpcLines(*WorkLines);
   SumSpcLines(*WorkLines, Sums);
-  if (WorkLines->Count() == 0 && AllDeleted) {
+  PutSums(WorkLines->Count() == 0 && AllDeleted);
+  WorkLines->CopyTo(*ValueObject);
+  PutBlocksInRecord();
+  if (SaveCustomer) SaveCustomer();
+  if (!KeepCustomerUnchanged && MarkCustomerChanged) MarkCustomerChanged();
+  SetModalResult(TModalResult::mrOk);
+  if (!IsModal()) Close();
+}
+
+void TfUnderSpec3::PutSums(bool deletedEmpty) {
+  if (deletedEmpty) {
     Block.At(Person, ColumnMode == 0 ? 1 : ColumnMode).Mark = 0;
   } else if (ColumnMode == 0) {
     Block.SetBel(Person, 1, Sums[2]);
@@ -293,12 +334,10 @@ void TfUnderSpec3::TQOk1Click() {
   } else {
     Block.SetBel(Person, ColumnMode, Sums[2]);
   }
-  WorkLines->CopyTo(*ValueObject);
+}
+
+void TfUnderSpec3::PutBlocksInRecord() {
   if (FieldBlock) *FieldBlock = Block;
-  if (SaveCustomer) SaveCustomer();
-  if (!KeepCustomerUnchanged && MarkCustomerChanged) MarkCustomerChanged();
-  SetModalResult(TModalResult::mrOk);
-  if (!IsModal()) Close();
 }
 
 bool TfUnderSpec3::GetSpecSum(TFeltCelle& block) const {
@@ -307,7 +346,7 @@ bool TfUnderSpec3::GetSpecSum(TFeltCelle& block) const {
 }
 
 void TfUnderSpec3::DropOnCell(int row, int col, const std::string& text) {
-  if (row < 1 || (col != cSpecBeloebKol && col != cSpecHelaarKol) || SubGridModel.IsLocked(row, col)) return;
+  if (row < 1 || col < 1 || col > static_cast<int>(Columns.size()) || SubGridModel.IsLocked(row, col)) return;
   double v = 0;
   if (!TryStrToAmount(RemoveDots(text), v)) return;
   SubGridModel.SetNumber(row, col, v);
@@ -334,8 +373,12 @@ void TfUnderSpec3::FormClose(TCloseAction& action) {
 
 std::unique_ptr<TfUnderSpec3> NewUnderSpec3(TMainForm& main, QWidget* owner) {
   std::unique_ptr<TfUnderSpec3> w(CreateForm<TfUnderSpec3>(owner, main.Session));
-  TMainForm* m = &main;
-  w->SaveCustomer = [m] { return SaveCurrentKunde(m->Session, m->KundeFolder(), m->KundeFilIBrug(), m->Shell, false); };
-  w->MarkCustomerChanged = [m] { m->SetDataChanged(true); };
+  TieUnderSpecToMain(*w, main);
   return w;
+}
+
+void TieUnderSpecToMain(TfUnderSpec3& w, TMainForm& main) {
+  TMainForm* m = &main;
+  w.SaveCustomer = [m] { return SaveCurrentKunde(m->Session, m->KundeFolder(), m->KundeFilIBrug(), m->Shell, false); };
+  w.MarkCustomerChanged = [m] { m->SetDataChanged(true); };
 }

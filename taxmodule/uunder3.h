@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/feltcelle.h"
 #include "data/kundesession.h"
@@ -23,6 +24,14 @@ class TOvcTable;
 // Grid columns.
 inline constexpr int cSpecTekstKol = 0, cSpecBeloebKol = 1, cSpecHelaarKol = 2;
 inline constexpr int cSpecMaxLinjer = 100;
+// The widest line grid of the specification dialogs.
+inline constexpr int cSpecMaxKolonner = 7;
+
+// One amount column of a line grid: its title and the line amount it shows (0-based).
+struct TSpecKolonne {
+  std::string Title;
+  int Amount;
+};
 
 class TfUnderSpec3 : public TfOIBaseDialog {
   Q_OBJECT
@@ -60,8 +69,8 @@ public:
   // Return moves to the next cell ("AutoEnter").
   bool AutoEnter = false;
 
-  TEntryGrid SubGridModel{2, 3};
-  TEntryGrid SumGridModel{1, 3, 0};
+  TEntryGrid SubGridModel{2, cSpecMaxKolonner};
+  TEntryGrid SumGridModel{1, cSpecMaxKolonner, 0};
   QLabel* OverskriftSpec;
   TOvcTable* SubGrid;
   TOvcTable* SumGrid;
@@ -70,6 +79,8 @@ public:
 
   // A cell's text or number taken into its line (the cell being left).
   void CommitCell(int row, int col);
+  // The grid column that shows line amount Amount (0-based); -1 when none does.
+  int ColumnOf(int amount) const;
   void InsBtnClick();
   void DelBtnClick();
   void DelAllBtnClick();
@@ -83,16 +94,36 @@ protected:
   void FormCloseQuery(bool& canClose) override;
   void FormClose(TCloseAction& action) override;
 
+  // The lines, columns and exempt test of a field: the part every grid dialog sets up alike.
+  // ExemptColumn: the column a part-year person's exempt field locks (-1 none).
+  void SetupLines(TSSpcFelt0Obj* valueObject, const std::string& fieldNoText, int person, bool partYear,
+                  const std::vector<TSpecKolonne>& columns, int exemptColumn, int textWidth, int amountWidth);
+  // The amount typed into a column taken into the line; the line's other amounts follow it.
+  virtual void CommitAmount(int row, int col, double value, TSSpcLineObj& line);
+  virtual void ShowSums();
+  // OK: the sums into the dialog's blocks; DeletedEmpty after "Sl&et alt" left no line.
+  virtual void PutSums(bool deletedEmpty);
+  // OK: the blocks into the tax record before the customer is saved.
+  virtual void PutBlocksInRecord();
+  // The amounts (0-based, inclusive) a line's emptiness is judged by, and those "&Slet linie" clears.
+  int FirstUsedAmount = 2, LastUsedAmount = 3, ClearedAmounts = 6;
+  // A line's amount rounded to whole kroner, into its column when one shows it.
+  void ShowAmount(int row, int amount);
+  TKundeSession& Kunde;
+  std::vector<TSpecKolonne> Columns;
+  int ExemptColumn = -1;
+
 private:
   void ShowRow(int row);
   void LockRow(int row);
-  void ShowSums();
+  bool EmptyLine(const TSSpcLineObj& l) const;
   void UpdateButtons();
   void RefreshGrids();
-  TKundeSession& Kunde;
   bool FExempt = false;
 };
 
 // A sub-specification window over the main window's customer: OK saves it there and marks it
 // changed.
 std::unique_ptr<TfUnderSpec3> NewUnderSpec3(TMainForm& main, QWidget* owner);
+// Ties a specification window to the main window's customer.
+void TieUnderSpecToMain(TfUnderSpec3& w, TMainForm& main);

@@ -9,6 +9,7 @@
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "data/helaar.h"
+#include "data/udlandbeloeb.h"
 #include "data/sspcobj.h"
 
 namespace {
@@ -363,6 +364,29 @@ TEST(HelaarSmaa, WordsAndProducts) {
   EXPECT_EQ(sum, 320);
   EXPECT_EQ(andel, 160);
   EXPECT_EQ(Produkt(4, 2.5), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// The day-rate and board-and-lodging amounts stay unrounded.
+TEST(HelaarSmaa, DayRateAndBoardAndLodgingAmounts) {
+  double beloeb = 0;
+  BeregnDagsatsBeloeb(beloeb, 30, 100);
+  EXPECT_EQ(beloeb, 3000);
+  BeregnDagsatsBeloeb(beloeb, 3, 33.335);
+  EXPECT_DOUBLE_EQ(beloeb, 100.005);
+
+  double p1, p2, sum, fradrag, dk;
+  BeregnKostLogiBeloeb(p1, p2, sum, fradrag, dk, 5000, 745, 100, 150, 10, 20);
+  EXPECT_EQ(p1, 3000);
+  EXPECT_EQ(p2, 1000);
+  EXPECT_EQ(sum, 4000);
+  EXPECT_EQ(dk, 29800);
+  EXPECT_EQ(fradrag, 24800);
+  BeregnKostLogiBeloeb(p1, p2, sum, fradrag, dk, 0, 745.5, 0, 1, 0, 1);
+  EXPECT_DOUBLE_EQ(dk, 7.455) << "no rounding to kroner";
 }
 
 }  // namespace

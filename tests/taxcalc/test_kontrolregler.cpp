@@ -124,6 +124,12 @@ const TRegelCase kRegler[] = {
        k.Set("0272", 1, 1, 1000);
        k.Set("0450", 1, 1, 16000);
      }, Regler(8), 0},
+    // The deduction the program computes for 111 days, 56.900 / 365 * 111, is the yearly amount.
+    {"SeafarerOwnDeductionForItsDaysPasses", [](TKontrolKunde& k) {
+       k.Set("0717", 1, 1, 111);
+       k.Set("0272", 1, 1, 1000);
+       k.Set("0450", 1, 1, 56900.0 / 365 * 111);
+     }, Regler(8), 0},
     {"SeafarerExpensesNeverInColumn2", [](TKontrolKunde& k) {
        k.Set("0717", 1, 2, 100);
        k.Set("0272", 1, 2, 1000);
