@@ -364,7 +364,8 @@ void TDocuObj::NewPage(bool noTableHead) {
   CurPart = &body;
   if (TableOn && !noTableHead) PutTableHead(body);
   CurLine = emptied.get();
-  SetSettings(DocSettings);
+  const TSettingsRec settings = DocSettings;
+  SetSettings(settings);
   CurLine = nullptr;
   if (carried && carried->GetCodeCount() == 0 && body.GetLineCount() > 0) carried.reset();
   if (carried) {
