@@ -750,4 +750,30 @@ TEST_F(DocuTest, WrappedRowIsTallerAndKeepsItsMetrics) {
               1e-9);
 }
 
+TEST_F(DocuTest, HeadDefinitionAndBlocksCrossed) {
+  Start();
+  Docu.BeginBlock("blok", bt_None);
+  Docu.BeginTableHeadDef();
+  Docu.AddText("Hoved");
+  Docu.NewLine();
+  Docu.SetTableOn(true);
+  EXPECT_EQ(Docu.TableState, ts_HeadDef) << "table mode follows after the definition";
+  Docu.EndBlock(bac_None);  // ends the definition begun in it
+  EXPECT_EQ(Docu.TableState, ts_TableOn);
+  Docu.EndTableHeadDef();
+  Docu.BeginTableHeadDef();
+  Docu.BeginBlock("indre", bt_None);
+  Docu.AddText("i");
+  Docu.NewLine();
+  Docu.EndTableHeadDef();  // closes the block opened in it
+  EXPECT_EQ(Docu.Blocks->Current, Docu.Blocks->Root.get());
+  Lines(2);
+  Docu.BeginBlock("aaben", bt_PageProtect);
+  Lines(1, "A");
+  Docu.FinishDocument();  // closes the open block
+  EXPECT_EQ(PartText(*Docu.TblHead->Page), "i|");
+  EXPECT_NE(PartText(*Docu.GetPage(0)->Page).find("Linje 2|A1|"), std::string::npos);
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"EndTableHeadDef: OTblHeadCount=0"});
+}
+
 }  // namespace
