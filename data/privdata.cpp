@@ -20,21 +20,6 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-class TStreamCloser {
-public:
-  explicit TStreamCloser(TStrmDskObj& s) : S(s) {}
-  ~TStreamCloser() {
-    try {
-      S.CloseStrm();
-    } catch (...) {
-      // The operation's own error, when there is one, is the one that reaches the caller.
-    }
-  }
-
-private:
-  TStrmDskObj& S;
-};
-
 void Line(std::ostream& out, uint8_t indent, const std::string& text) {
   ObjWriteLine(out, ObjSpaces(indent) + text);
 }

@@ -8,6 +8,10 @@
 #include "base/objlist.h"
 #include "base/strmdsk.h"
 
+// The container's own block classes (ids 8010-8100) read by their load constructors; nullptr for
+// other ids.
+std::unique_ptr<TObjStrmBase> CreateContainerObj(uint16_t id, TStrmDskObj& s);
+
 class TPrvdStrmObj : public TStrmDskObj {
 public:
   std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id) override;
