@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -40,7 +41,10 @@ public:
   std::unique_ptr<TPrvdZediKundeObj<Aar>> LoadZediKunde(const std::string& fileName);
   std::unique_ptr<TPrvdStamdataObj> LoadStamdata(const std::string& fileName);
   std::unique_ptr<::TPrvdDoedsboObj> LoadDoedsbo(const std::string& fileName)
-    requires(Aar == 2008);
+    requires(Aar == 2008)
+  {
+    return Read([&] { return Laeser.LoadDoedsboFromFile(fileName); });
+  }
   const std::string& LaesFejl() const { return Fejl; }
 
   // Zero-fills Rec and copies the property at Index (from 0); a range error outside the list.
@@ -50,14 +54,23 @@ public:
   static bool GetEjendomAfhaendet(const TGlEjendomRec& rec) { return rec[333] != 0; }
   // Zero-fills Rec and fills it from the business-accounts line at Index (from 0).
   static void GetVirkRegnskOpl(const TPrvdZediKundeObj<Aar>& kunde, int index, TVirkRegnskOplRec& rec)
-    requires(Aar == 2008);
+    requires(Aar == 2008)
+  {
+    rec = TVirkRegnskOplRec{};
+    kunde.GetVirkRegnskOpl(index).EarlierYearToRecord(rec);
+  }
 
   // The per-person tax record for the regulated conversion, made anew, zero-filled and filled from
   // Kunde's field objects, with the foreign-income marker when Kunde has foreign income.
   TKundeRec<Aar>& PrepareRecord(TPrvdZediKundeObj<Aar>& kunde);
   // The same into the record of the unregulated conversion (2008).
   TKundeRec<Aar>& PrepareUreguleretRecord(TPrvdZediKundeObj<Aar>& kunde)
-    requires(Aar == 2008);
+    requires(Aar == 2008)
+  {
+    UregRec = std::make_unique<TKundeRec<Aar>>();
+    CopyFelterToRecord(*kunde.KundeObj, *UregRec, kunde.UdlandActive);
+    return *UregRec;
+  }
   TKundeRec<Aar>* Record() const { return Rec.get(); }
   TKundeRec<Aar>* UreguleretRecord() const { return UregRec.get(); }
 
@@ -70,5 +83,44 @@ private:
   std::unique_ptr<TKundeRec<Aar>> Rec;
   std::unique_ptr<TKundeRec<Aar>> UregRec;
 };
+
+// ---- the operations ----
+template <int Aar>
+template <class F>
+auto TGlAarAdgang<Aar>::Read(F&& f) -> decltype(f()) {
+  Fejl.clear();
+  try {
+    return f();
+  } catch (const std::exception& e) {
+    // A damaged or foreign file: the transfer reports it as not read.
+    Fejl = e.what();
+    if (Fejl.empty()) Fejl = "Ukendt fejl ved læsning";
+  } catch (...) {
+    Fejl = "Ukendt fejl ved læsning";
+  }
+  return nullptr;
+}
+
+template <int Aar>
+std::unique_ptr<TPrvdZediKundeObj<Aar>> TGlAarAdgang<Aar>::LoadZediKunde(const std::string& fileName) {
+  return Read([&] { return Laeser.LoadZediKundeFromFile(fileName); });
+}
+
+template <int Aar>
+std::unique_ptr<TPrvdStamdataObj> TGlAarAdgang<Aar>::LoadStamdata(const std::string& fileName) {
+  return Read([&] { return Laeser.LoadStamdataSwapped(fileName); });
+}
+
+template <int Aar>
+void TGlAarAdgang<Aar>::GetEjendom(const TPrvdZediKundeObj<Aar>& kunde, int index, TGlEjendomRec& rec) {
+  rec = kunde.GetEjendom(index).Record;  // the whole record: nothing of an earlier copy stays
+}
+
+template <int Aar>
+TKundeRec<Aar>& TGlAarAdgang<Aar>::PrepareRecord(TPrvdZediKundeObj<Aar>& kunde) {
+  Rec = std::make_unique<TKundeRec<Aar>>();
+  CopyFelterToRecord(*kunde.KundeObj, *Rec, kunde.UdlandActive);
+  return *Rec;
+}
 
 }  // namespace glaar
