@@ -17,6 +17,7 @@
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
 #include "data/sspcobj.h"
+#include "data/stamdata.h"
 #include "data/zedinulstil.h"
 #include "konv/konvregler.h"
 #include "konvtestutil.h"
@@ -34,13 +35,7 @@ uint16_t D(int d, int m, int y) { return EncodeDateNum(d, m, y); }
 // The customer as the tax module writes it; each test changes it and writes the file.
 class KonvRegler : public ::testing::Test {
 protected:
-  KonvRegler() {
-    PrepareKundeSession(W);
-    W.SetStamData(std::make_unique<TPrvdStamdataObj>());
-    InitStamdataDefaults(Stam(), 0, 0, "2009", 0, "TST", "");
-    Stam().CivilSt = 1;
-    InitZediData(W, 0, 0, true, cZediKundeBeskrivelse);
-  }
+  KonvRegler() { NyTestKunde(W); }
 
   TStamdataRec& Stam() { return W.StamData().Rec; }
   TFeltCelle& Felt(const char* nr) { return W.Kunde().RecInd.Belob(nr); }
@@ -133,6 +128,17 @@ TEST_F(KonvRegler, MissingFileAndLaterLayoutAreRefusedWithTheirReason) {
     EXPECT_EQ(e.Message(), ZediKundeVersionText(103));
   }
   EXPECT_EQ(ReadFileBytes(Path()), foer);
+}
+
+TEST_F(KonvRegler, FileWithoutTaxDataGivesANewCustomersRecord) {
+  Stam().DodPerson = 3;
+  ASSERT_TRUE(SaveStamdataToFile(Path(), W.StamData()));
+  R.Session().Kunde().RecInd.Belob("2207").SetBel(1, 1, 5);
+  R.Indlaes(Path());
+  EXPECT_EQ(LFelt("2207").GetBel(1, 1), 0);
+  EXPECT_EQ(L().Kunde().RecInd.Bytes("0184").Value[1], 3);
+  EXPECT_EQ(L().Kunde().IndkomstAar, 2009);
+  EXPECT_EQ(R.Beregning().Kontekst().AfdoedPerson, 2);
 }
 
 // ---- Part-year liability and the full-year conversion ----
