@@ -10,6 +10,9 @@
 
 class TPrvdStrmObj : public TStrmDskObj {
 public:
+  // Customer and list files are read and written in large pieces: on a network folder every
+  // system call is a round trip.
+  TPrvdStrmObj() { BufSize = 65535; }
   std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id) override;
 };
 
