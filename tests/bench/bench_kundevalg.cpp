@@ -1,6 +1,8 @@
-// Timings of the customer list over data folders of 1 000, 10 000 and 50 000 customers:
+// Timings of the customer list over data folders of 1 000, 10 000 and 30 000 customers:
 // rebuilding the list from the customer files, and opening it (loading the list file and sorting
-// it by name). Both should grow with the size of the list, not with its square.
+// it by name). Both should grow with the size of the list, not with its square. A list file holds
+// at most 32 767 customers (its bookmark list counts in 16 bits): the rebuild of 50 000 scans
+// them all and is refused at the save.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -68,13 +70,15 @@ TBenchFolder& Folder(int n) {
 
 void BM_KundelisteGenopbyg(benchmark::State& state) {
   TPrvdLoaderScope loaders;
-  TPromptOverride quiet(std::make_shared<TUnattendedPrompt>());
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride quiet(prompt);
   const TBenchFolder& folder = Folder(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     auto l = folder.Liste();
     l->Rebuild();
     if (l->List->GetCount() != folder.Antal) state.SkipWithError("not every customer listed");
   }
+  if (!prompt->Log.empty()) state.SetLabel("message: " + prompt->Log.front().substr(0, 60));
 }
 
 void BM_KundelisteAabn(benchmark::State& state) {
@@ -92,6 +96,6 @@ void BM_KundelisteAabn(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_KundelisteAabn)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1000)->Arg(10000)->Arg(50000);
-BENCHMARK(BM_KundelisteGenopbyg)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1000)->Arg(10000)->Arg(50000);
+BENCHMARK(BM_KundelisteAabn)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1000)->Arg(10000)->Arg(30000);
+BENCHMARK(BM_KundelisteGenopbyg)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(50000);
 BENCHMARK_MAIN();
