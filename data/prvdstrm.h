@@ -14,6 +14,9 @@ std::unique_ptr<TObjStrmBase> CreateContainerObj(uint16_t id, TStrmDskObj& s);
 
 class TPrvdStrmObj : public TStrmDskObj {
 public:
+  // Customer and list files are read and written in large pieces: on a network folder every
+  // system call is a round trip.
+  TPrvdStrmObj() { BufSize = 65535; }
   std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id) override;
 };
 
