@@ -391,6 +391,16 @@ TEST_F(KonvBeregn, WithholdingTaxOfACountryByReliefMethodAndCode) {
   }
 }
 
+// The conversion build carries lines 105 and 106 as the tax module does.
+TEST_F(KonvBeregn, CountryBlockAmountsReachLines105And106) {
+  Land(1, 1832, 700);
+  Land(1, 1864, 300);
+  Koer();
+  EXPECT_EQ(Linje(105, 1), 700);
+  EXPECT_EQ(Linje(106, 1), 300);
+  EXPECT_EQ(Linje(105, 1, 2), 700);
+}
+
 TEST_F(KonvBeregn, RunningTwiceGivesTheSameFigures) {
   Saet("1201", 1, 300000);
   Saet("0274", 2, 2000);
