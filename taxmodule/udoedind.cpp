@@ -521,7 +521,7 @@ void TfSkiftetBo::StoreToCustomer() {
   DataChanged = false;
 }
 
-bool TfSkiftetBo::IsActiveEntryForm() { return QApplication::activeWindow() == this || !isVisible(); }
+bool TfSkiftetBo::IsActiveEntryForm() { return QApplication::activeWindow() == this; }
 
 bool TfSkiftetBo::ValidateEntries() {
   TBemaerkning bem;

@@ -26,10 +26,11 @@ protected:
     ShellTest::TearDown();
   }
   // A single person 1 who died on 1 June 2009, the estate of Art, the income year from Start.
-  std::string MakeBoKunde(uint8_t art, uint16_t start = EncodeDateNum(1, 1, 2009)) {
+  std::string MakeBoKunde(uint8_t art, uint16_t start = EncodeDateNum(1, 1, 2009),
+                          uint16_t skaering = EncodeDateNum(31, 12, 2009)) {
     MakeForm();
     TVinduesFabrikker& f = VinduesFabrikker();
-    f.StamData = [art, start](TStamdataRec& rec, bool& changed) {
+    f.StamData = [art, start, skaering](TStamdataRec& rec, bool& changed) {
       rec.CivilSt = 2;
       rec.Navn1.Set("Afdød Person");
       rec.KommuneNr[0] = rec.KommuneNr[1] = 101;
@@ -37,7 +38,7 @@ protected:
       rec.DodSkifte = 1;
       rec.SkiftetBoArt = art;
       rec.DoedDato[0] = EncodeDateNum(1, 6, 2009);
-      rec.SkaeringsDato[0] = EncodeDateNum(31, 12, 2009);
+      rec.SkaeringsDato[0] = skaering;
       rec.RegnskPerFra = start;
       changed = true;
       return true;
@@ -46,6 +47,7 @@ protected:
     f.GemKundeFil = [path](const std::string&, const std::string&, const std::string&) { return path; };
     Form->miNewClick();
     Form->Session.StamData().Rec.RegnskPerFra = start;
+    Form->Session.StamData().Rec.SkaeringsDato[0] = skaering;
     Form->SetDataChanged(true);
     EXPECT_TRUE(Form->SaveKunde());
     return path;
@@ -266,6 +268,59 @@ TEST_F(SkiftetBoResTest, LinesShownByTheResults) {
     for (int32_t felt : c.Hidden) EXPECT_EQ(s.FindLine(0, felt), nullptr) << felt;
   }
   EXPECT_EQ(Prompt->Messages.size(), 1u) << "the remark once for the same data";
+}
+
+TEST_F(SkiftetBoResTest, DatesAndDayCountsOfTheSecondPage) {
+  struct {
+    const char* Name;
+    uint8_t Art;
+    uint16_t Start, Skaering;
+    bool Has25052, Has25061, Has25054;
+  } const cases[] = {
+      {"from 1 January 2009", 1, EncodeDateNum(1, 1, 2009), EncodeDateNum(31, 12, 2009), false, true, true},
+      {"from 1 July 2008", 1, EncodeDateNum(1, 7, 2008), EncodeDateNum(31, 12, 2009), true, true, true},
+      {"cut-off at the death", 1, EncodeDateNum(1, 1, 2009), EncodeDateNum(1, 6, 2009), false, false, true},
+      {"tax-exempt", 2, EncodeDateNum(1, 1, 2009), EncodeDateNum(31, 12, 2009), false, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeBoKunde(c.Art, c.Start, c.Skaering);
+    Form->SkiftetBo.AllocDoedsboRecords();
+    Form->SkiftetBo.LoadSkiftetBo(Form->KundeSti());
+    TfSkiftetBoRes& s = Statement([](TBoZediResultat&, TSkiftetBoPeriode&) {});
+    const TBoLine* start = s.FindLine(1, 25052);
+    EXPECT_EQ(start != nullptr, c.Has25052);
+    if (start) {
+      EXPECT_EQ(BoColumnText(*start, 1), "01.07.2008");
+    }
+    EXPECT_EQ(s.FindLine(1, 25061) != nullptr, c.Has25061);
+    EXPECT_EQ(s.FindLine(1, 25054) != nullptr, c.Has25054);
+    EXPECT_NE(s.FindLine(1, 25053), nullptr);
+    EXPECT_EQ(s.FindLine(0, 25544) != nullptr, c.Art == 1) << "the deduction after the death";
+    if (c.Art == 2) {
+      EXPECT_EQ(s.Lines[1].back().BaseFeltNr, 25061) << "the tax-exempt estate's last line";
+    }
+    Res.reset();
+  }
+}
+
+TEST_F(SkiftetBoResTest, ARemarkCodeOfZeroHidesItsLine) {
+  MakeBoKunde(1);
+  Form->SkiftetBo.AllocDoedsboRecords();
+  Form->SkiftetBo.LoadSkiftetBo(Form->KundeSti());
+  TfSkiftetBoRes& s = Statement([](TBoZediResultat&, TSkiftetBoPeriode&) {});
+  auto remarks = [&] {
+    int n = 0;
+    bool after = false;
+    for (const TBoLine& l : s.Lines[0]) {
+      if (l.Text == "RESULTAT AF ÅRSOPGØRELSE") after = true;
+      else if (after && l.BaseFeltNr == 0) ++n;
+    }
+    return n;
+  };
+  // The computation of an empty estate gives one remark text.
+  EXPECT_EQ(Form->SkiftetBo.Arbejde().Resultat.ResultatTekst2, 0);
+  EXPECT_EQ(remarks(), Form->SkiftetBo.Arbejde().Resultat.ResultatTekst ? 1 : 0);
 }
 
 }  // namespace
