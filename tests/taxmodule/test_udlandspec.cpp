@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 
 #include "base/numdate.h"
 #include "common/helaarskunde.h"

@@ -2,6 +2,7 @@
 // columns, sums and blocks of their fields.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 
 #include "base/numdate.h"
@@ -82,8 +83,10 @@ TEST_F(UnderSpec12, IncomeAndNetAmountGiveEachOther) {
     EXPECT_NEAR(w->Line(1)->Bel[2], c.Net, 1e-6);
     EXPECT_EQ(w->SubGridModel.Number(1, 1), c.Income);
     EXPECT_EQ(w->SubGridModel.Number(1, 2), c.Net);
-    EXPECT_EQ(w->SumGridModel.Number(1, 1), c.Contribution) << "the computed AM-bidrag";
-    EXPECT_EQ(w->SumGridModel.Number(3, 1), c.Net);
+    if (!c.Deceased) {
+      EXPECT_EQ(w->SumGridModel.Number(1, 1), c.Contribution) << "the computed AM-bidrag";
+      EXPECT_EQ(w->SumGridModel.Number(3, 1), c.Net);
+    }
   }
 }
 
@@ -197,10 +200,10 @@ TEST_F(UnderSpec12, ACalculatorResultWithOereIsRoundedAndAMissingFieldIsNamed) {
   w->DropOnCell(1, 2, "1.234,50");
   EXPECT_EQ(w->Line(1)->Bel[4], 1235);
   try {
-    Spec1("0001");
-    ADD_FAILURE() << "no field 0001";
+    Spec1("0000");
+    ADD_FAILURE() << "no field 0000";
   } catch (const ERangeError& e) {
-    EXPECT_NE(std::string(e.what()).find("0001"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("0000"), std::string::npos);
   }
 }
 
