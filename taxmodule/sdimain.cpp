@@ -37,6 +37,7 @@
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
 #include "kit/ccalc.h"
+#include "platform/atomicfile.h"
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
@@ -94,7 +95,18 @@ void RemoveQuietly(const std::string& path) {
 }
 
 // The rename that makes a written copy the file, and the folder's flush so it survives a crash.
-bool ReplaceWithCopy(const std::string& copy, const std::string& target) {
+// The work copy a save builds beside the customer file, named after this host and process; the
+// copies of processes that died on this host go first.
+constexpr const char* cWorkPrefix = ".~KV.";
+constexpr const char* cWorkSuffix = ".GEM";
+std::string WorkCopyName(const std::string& folder) {
+  PlatformRemoveStaleWorkFiles(folder, cWorkPrefix, cWorkSuffix);
+  return PlatformOwnedWorkName(cWorkPrefix, cWorkSuffix);
+}
+
+// Through a link, the file it points to is replaced, not the link.
+bool ReplaceWithCopy(const std::string& copy, const std::string& name) {
+  const std::string target = PlatformFileTarget(name);
   if (std::rename(copy.c_str(), target.c_str()) != 0) return false;
   const std::string folder = fs::path(target).parent_path().string();
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -1078,7 +1090,8 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     }
   }
   const fs::path t(target);
-  const std::string work = WithSlash(t.parent_path().string()) + ".~KV" + std::to_string(getpid()) + ".GEM";
+  const std::string workFolder = WithSlash(fs::path(PlatformFileTarget(target)).parent_path().string());
+  const std::string work = workFolder + WorkCopyName(workFolder);
   RemoveQuietly(work);
   TPrvdOverfoerselObj overf;
   if (aar == 2007) overf.ForrigeAar->SetValue(source);
@@ -1442,9 +1455,17 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
   TBusyScope travl;
   KundeOk = true;
   EnableKundeMenus(true);
-  const std::string folder = KundeFolder(), name = KundeFilIBrug(), target = folder + name;
-  const std::string workName = ".~KV" + std::to_string(getpid()) + ".GEM";
-  const std::string work = folder + workName;
+  const std::string folder = KundeFolder(), name = KundeFilIBrug();
+  // A customer file that is a link is saved through to the file it points to, beside it.
+  const std::string target = PlatformFileTarget(folder + name);
+  std::error_code fec;
+  if (fs::exists(target, fec) && !fs::is_regular_file(target, fec)) {
+    ShowError("Skrivning af kundefil lykkedes ikke: " + folder + name + " er ikke en almindelig fil");
+    return false;
+  }
+  const std::string workFolder = WithSlash(fs::path(target).parent_path().string());
+  const std::string workName = WorkCopyName(workFolder);
+  const std::string work = workFolder + workName;
   RemoveQuietly(work);
   // The copy starts from the file as it is (save-as: the file it is saved from).
   const std::string source = kilde.empty() ? target : kilde;
@@ -1453,7 +1474,7 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
   bool ok = !hasSource || KopierKundeFil(source, work);
   try {
     // Tax data and master data (stamped with the operator and the day) into the copy.
-    ok = ok && SaveCurrentKunde(Session, folder, workName, Shell, true);
+    ok = ok && SaveCurrentKunde(Session, workFolder, workName, Shell, true);
     // The losses carried forward of the save's computation go into the copy as well.
     bool beregnet = false;
     Beregning.HarFremfoert = false;
@@ -1469,7 +1490,7 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
       Beregning.GemteUnderskud(losses);
       // A customer not saved under its own name gets no losses (the routine says so).
       ok = IsTmpFileName(name) ? (SaveUnderskud(folder, name, "KVSKAT2009", losses, 203), true)
-                               : SaveUnderskud(folder, workName, "KVSKAT2009", losses, 203);
+                               : SaveUnderskud(workFolder, workName, "KVSKAT2009", losses, 203);
     }
     if (ok && SkiftetBo.Loaded()) ok = SaveDoedsboToFile(work, SkiftetBo.Aktuelt());
   } catch (const std::exception& e) {
