@@ -60,6 +60,14 @@ struct TVinduesFabrikker {
   // customer's reference figures, 31 writes them), given the estate results of both persons;
   // true when written. Until supplied, those modes end with an error.
   std::function<bool(TMainForm& form, uint8_t mode, const std::array<TBoZediResultat, 2>& bo)> Testberegning;
+  // The divided-estate entry "Skiftet bo" and its statement "Årsopgørelse skiftet bo" for the
+  // deceased Person of the named customer: the window, when open, is shown again; otherwise the
+  // estate block is loaded and the window made (the statement only when the estate is valid).
+  // The store and refresh of the open windows come before and after an estate computation.
+  std::function<void(TMainForm& form, int person)> SkiftetBo;
+  std::function<void(TMainForm& form, int person)> SkiftetBoRes;
+  std::function<void()> SkiftetBoStoreRecord;
+  std::function<void()> SkiftetBoResRefresh;
 };
 
 // The program's registry; the window units fill it before the main window is created.

@@ -15,6 +15,7 @@
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
 #include "taxmodule/testkoersel.h"
+#include "taxmodule/udoedind.h"
 #include "taxmodule/ustamdlg.h"
 
 // 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   RegisterStandardDialoger();
   RegisterStartVinduer();
   RegisterStamData();
+  RegisterSkiftetBoVinduer();
   RegisterTestberegning();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
