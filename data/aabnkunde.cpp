@@ -33,6 +33,23 @@ std::string FindNoCase(const std::string& folder, const std::string& name) {
   return {};
 }
 
+// What every open does to the tax data it has read: dates of field 0366 moved into the income year
+// and the copied full-year amounts refreshed. True when a date moved.
+bool BringZediKundeIndIAaret(TKundeSession& s, const TStamdataRec& masterData, TKundeRec& rec) {
+  bool changed = false;
+  TDatoPlads& d0366 = rec.RecInd.Dato("0366");
+  for (int p = 0; p < 2; ++p) {
+    uint16_t dato = d0366.Value[p];  // by value: the place lies unaligned in the record
+    if (AdjustDatoTilIndkomstAar(dato)) changed = true;
+    d0366.Value[p] = dato;
+  }
+  for (int p = 1; p <= 2; ++p)
+    for (int felt : kHelaarsKopiFelter)
+      if (IsHelaarsKopi(s, masterData, felt, p))
+        CalcHelaarsBeloebPair(s, felt, rec.RecInd.Belob(TPrvdZediKundeObj::FormatFeltNr(felt)), masterData, p);
+  return changed;
+}
+
 }  // namespace
 
 std::string ZediKundeVersionText(uint16_t version) {
@@ -53,17 +70,7 @@ bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKon
     locks.CloseCurrentKunde();
     return false;
   }
-  bool changed = false;
-  TDatoPlads& d0366 = rec.RecInd.Dato("0366");
-  for (int p = 0; p < 2; ++p) {
-    uint16_t dato = d0366.Value[p];  // by value: the place lies unaligned in the record
-    if (AdjustDatoTilIndkomstAar(dato)) changed = true;
-    d0366.Value[p] = dato;
-  }
-  for (int p = 1; p <= 2; ++p)
-    for (int felt : kHelaarsKopiFelter)
-      if (IsHelaarsKopi(s, masterData, felt, p))
-        CalcHelaarsBeloebPair(s, felt, rec.RecInd.Belob(TPrvdZediKundeObj::FormatFeltNr(felt)), masterData, p);
+  bool changed = BringZediKundeIndIAaret(s, masterData, rec);
   if (v < cZediKundeMaxVersion) changed = true;
   // Block and header of the new layout go into the file together (one replacement).
   if (changed && shell.SkrivVedAabning && !SaveZediKunde(s, folder + fileName, rec)) return false;
@@ -124,6 +131,19 @@ bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst
   }
   if (s.StamData().Rec.CivilSt == 2) InitZediData(s, 2, 0, false, cZediKundeBeskrivelse, shell.ProgramIniFile);
   return true;
+}
+
+void LoadKundeFil(TKundeSession& s, const std::string& path, const TInitBeregning& initBeregning) {
+  CheckKundeFil(path);
+  if (!Exists(path)) throw Exception("Kundefilen findes ikke: " + path);
+  std::unique_ptr<TPrvdStamdataObj> stam = LoadStamdataFromFile(path);
+  s.SetStamData(stam ? std::move(stam) : std::make_unique<TPrvdStamdataObj>());
+  // A file without tax data gets a new customer's, as an open gives it.
+  InitZediData(s, 0, 0, false, cZediKundeBeskrivelse);
+  if (initBeregning) initBeregning();
+  const uint16_t v = LoadZediKunde(s, path, s.Kunde());
+  if (v > cZediKundeMaxVersion) throw Exception(ZediKundeVersionText(v));
+  BringZediKundeIndIAaret(s, s.StamData().Rec, s.Kunde());
 }
 
 void ReleaseKunde(TKundeLocks& locks, const TShellKontekst& shell, const std::string& customerNo,

@@ -38,6 +38,11 @@ bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst
 bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKontekst& shell,
                            const std::string& folder, const std::string& fileName,
                            const TStamdataRec& masterData, TKundeRec& rec);
+// Master data and tax data of the customer file Path into the session's allocated records as an
+// open brings them in, without lock or shell and without writing anything: for code that works a
+// customer outside the tax module. InitBeregning runs between the two. A missing or damaged file
+// and tax data of a later layout raise Exception with the reason.
+void LoadKundeFil(TKundeSession& s, const std::string& path, const TInitBeregning& initBeregning);
 // The refusal text for a layout version.
 std::string ZediKundeVersionText(uint16_t version);
 // Releases the lock (unless it lies on drive A or B) and, unattended, erases the customer's

@@ -75,18 +75,12 @@ uint16_t PlusDage(uint16_t d, int32_t n) {
   return static_cast<uint16_t>(v);
 }
 
-bool IJanuar(uint16_t d, int aar) {
-  uint16_t dd, mm, yy;
-  DecodeDateNum(d, dd, mm, yy);
-  return yy == aar && mm == 1;
-}
-
 // Steps 2 to 4 of the liable-day count, with the person's own dates F and T.
 int32_t TaelDage(const TStamdataRec& stam, uint16_t f, uint16_t t) {
   const uint16_t s = Dato16(stam.RegnskPerFra), e = Dato16(stam.RegnskPerTil);
   const int32_t n = DageIPeriode(f, t);
   if (n == 365) return 365;
-  if (IJanuar(s, cHelaarIndkomstAar)) return n;
+  if (!CompareDateToYear(0, cHelaarIndkomstAar, s)) return n;
   const uint16_t jan1 = DateNumOf(1, 1, cHelaarIndkomstAar), dec31 = DateNumOf(31, 12, cHelaarIndkomstAar);
   const int32_t d = int32_t(jan1) - int32_t(s);
   const uint16_t f2 = f == jan1 ? s : f;
@@ -359,7 +353,7 @@ int32_t CalcLiableMonths(const TBerParamRec& bp, const TStamdataRec& stam, int p
   CheckPerson(person);
   const uint16_t f = stam.SkplStart[person - 1], t = stam.SkplSlut[person - 1];
   const uint16_t s = Dato16(stam.RegnskPerFra);
-  if (UskiftetAfdoed(bp, person) && !IJanuar(s, cHelaarIndkomstAar)) return MaanederOverAar(s, t);
+  if (UskiftetAfdoed(bp, person) && CompareDateToYear(0, cHelaarIndkomstAar, s)) return MaanederOverAar(s, t);
   return MaanederIPeriode(f, t);
 }
 

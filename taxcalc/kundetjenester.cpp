@@ -9,6 +9,7 @@
 #include "data/dageperiode.h"
 #include "data/helaar.h"
 #include "data/kommunedata.h"
+#include "taxcalc/datatest.h"
 
 int32_t TKundeStamTjenester::GetLiableDays(int person) {
   return ::GetLiableDays(S.BerParam(), S.StamData().Rec, person);
@@ -64,19 +65,8 @@ double TKundeStamTjenester::GetAarSats(int person, int aar, bool medBasis, bool 
 }
 
 bool TKundeStamTjenester::HasUdlandBeloeb(int person, int kolonne) {
-  CheckPersonKolonne(person, kolonne);
-  const uint32_t fra = S.StamData().Rec.RegnskPerFra;
-  if (fra < NoDateNum) {
-    uint16_t d, m, y;
-    DecodeDateNum(static_cast<uint16_t>(fra), d, m, y);
-    if (m > 1 && m <= 12) return true;
-  }
-  TIndRec& r = S.Kunde().RecInd;
-  for (const char* nr : {"0261", "0266", "7266", "0917", "0918", "0919", "0923"})
-    if (r.Belob(nr).GetBel(person, kolonne) != 0) return true;
-  for (int blok : {60, 63, 66, 69})
-    if (S.Sum1().Blok(blok).GetBel(person, kolonne) != 0) return true;
-  return false;
+  return ::HasUdlandBeloeb(TDataKilde{S.Kunde(), S.Sum1(), S.BerParam(), S.StamData().Rec, nullptr, {}},
+                           person, kolonne);
 }
 
 void TKundeStamTjenester::CalcHelaarsBeloebPair(const char* feltNr, TFeltCelle& blok, int person) {

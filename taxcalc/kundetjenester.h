@@ -25,8 +25,7 @@ public:
   void KopierBidragsSatser() override;
   double GetFeltSats(int16_t kommuneNr) override;
   double GetAarSats(int person, int aar, bool medBasis, bool medTillaeg, int art) override;
-  // The income year starts after January, or the person has amounts of the column in fields
-  // 0261, 0266, 7266, 0917, 0918, 0919, 0923 or in blocks 60, 63, 66, 69 of the derived sums.
+  // The data presence test HasUdlandBeloeb (taxcalc/datatest.h) over the session.
   bool HasUdlandBeloeb(int person, int kolonne) override;
   void CalcHelaarsBeloebPair(const char* feltNr, TFeltCelle& blok, int person) override;
   std::shared_ptr<IStamTjenester> ForSession(TKundeSession& s) override {

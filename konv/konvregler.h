@@ -1,0 +1,40 @@
+// The tax rules as the conversion library works them: a 2009 customer file's master data and tax
+// data in records of the library's own, and the tax module's computation set up over them from
+// the master data, with the year's tables and the customer-data services the tax module uses.
+// The rules themselves are the tax module's (data/helaar.h, data/zedinulstil.h,
+// taxcalc/udlandkomp.h, taxcalc/udlandreset.h, taxcalc/virkberegning.h, taxcalc/datatest.h).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/kundesession.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxcalc/zediberegning.h"
+
+class TKonvRegler {
+public:
+  // SystemFolder holds the income year's municipality register (the library's
+  // TGlobalRec::SystemSti), which the set-up reads unless the run has loaded it already.
+  explicit TKonvRegler(std::string systemFolder);
+  TKonvRegler(const TKonvRegler&) = delete;
+  TKonvRegler& operator=(const TKonvRegler&) = delete;
+
+  // Reads the customer file at Path and sets the computation's context up from its master data;
+  // a customer read before is replaced. Raises Exception with the reason when the file is
+  // missing, damaged or of a later layout.
+  void Indlaes(const std::string& path);
+  // The context again from the master data, after they were changed.
+  void InitBeregningFraStamdata();
+
+  TKundeSession& Session() { return S; }
+  // Once a customer is read.
+  TZediBeregning& Beregning();
+  TStamdataRec& Stamdata() { return S.StamData().Rec; }
+
+private:
+  std::string SystemFolder;
+  TKundeSession S;
+  TKundeBeregning Kunde{S};
+  std::unique_ptr<TZediBeregning> B;
+};
