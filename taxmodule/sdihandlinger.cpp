@@ -388,11 +388,7 @@ void TMainForm::mAktiIndClick() {
              cAar + "\n er åbent.");
     return;
   }
-  QWidget* w = VisVindue(TVindueArt::AktieInd);
-  if (w && FraRegnskabsmodul) {
-    // Asked for by the accounts module: the answer waits for the window.
-    w->setWindowModality(Qt::ApplicationModal);
-  }
+  VisVindue(TVindueArt::AktieInd);
 }
 
 void TMainForm::mUdlaIndClick(bool fraTilknytLand) {

@@ -258,8 +258,6 @@ public:
   bool AfhRegnskabsmodul();
   // No earlier years' programs are installed (the firm data are then not mirrored).
   bool IngenTidligereProgrammer = true;
-  // Set while the share income window is requested by the accounts module.
-  bool FraRegnskabsmodul = false;
 
 protected:
   void FormCreate() override;
