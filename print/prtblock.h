@@ -14,6 +14,7 @@
 #include "print/prtdocpage.h"
 
 class TTransObj;
+class TDocuObj;
 
 enum : uint8_t { bt_None = 0, bt_PageProtect = 1, bt_Other = 2 };
 enum : uint8_t { bac_None = 0, bac_PageProtect = 1, bac_WrBlock = 2, bac_DropBlock = 3 };
@@ -156,6 +157,10 @@ public:
   // Every line takes at least one character, so no text is lost.
   std::vector<TWrapLine> WrapText(TTextMeasure& docu, const std::string& text, bool noWrap, double avail,
                                   bool& rightAligned) const;
+  // A copy of a table row with its cell texts wrapped to the cells of Table (the document's
+  // current table when none), or none when nothing changes. Changed: a number became asterisks
+  // and nothing wrapped.
+  std::unique_ptr<TLineObj> WrapRow(TDocuObj& docu, const TLineObj& line, bool& changed, TTableObj* table) const;
   bool NoTextCodes(const TLineObj& line, uint8_t mode) const;
   bool LineIsEmpty(const TLineObj& line) const;
   bool PageIsEmpty(const TPageObj& page) const;

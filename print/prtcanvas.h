@@ -134,4 +134,11 @@ public:
   virtual ~TPrtPrinter() = default;
   virtual TPrtCanvas& GetCanvas() = 0;
   virtual TPrtCanvas& GetInfoContext() = 0;
+  // A print job: the pages drawn on the canvas between BeginDoc and EndDoc, each further page
+  // started with NewPage.
+  virtual void BeginDoc() = 0;
+  virtual void EndDoc() = 0;
+  virtual void NewPage() = 0;
+  virtual bool Printing() const = 0;
+  virtual void SetOrientation(uint8_t orientation) = 0;
 };

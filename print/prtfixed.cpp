@@ -156,3 +156,20 @@ TPrtCanvas& TFixedMetricPrinter::GetInfoContext() {
   if (Unreachable) throw EPrtError("Printeren kan ikke nås");
   return Info;
 }
+
+void TFixedMetricPrinter::BeginDoc() {
+  InJob = true;
+  Log.push_back("BeginDoc");
+  Canvas.Calls.push_back("BeginDoc");
+}
+
+void TFixedMetricPrinter::EndDoc() {
+  InJob = false;
+  Log.push_back("EndDoc");
+  Canvas.Calls.push_back("EndDoc");
+}
+
+void TFixedMetricPrinter::NewPage() {
+  Log.push_back("NewPage");
+  Canvas.Calls.push_back("NewPage");
+}

@@ -65,8 +65,17 @@ class TFixedMetricPrinter : public TPrtPrinter {
 public:
   TPrtCanvas& GetCanvas() override { return Canvas; }
   TPrtCanvas& GetInfoContext() override;
+  // Each call is logged, and also marked among the canvas calls.
+  void BeginDoc() override;
+  void EndDoc() override;
+  void NewPage() override;
+  bool Printing() const override { return InJob; }
+  void SetOrientation(uint8_t orientation) override { Orientation = orientation; }
 
   TRecordingCanvas Canvas{FixedA4Caps()};
+  std::vector<std::string> Log;
+  bool InJob = false;
+  uint8_t Orientation = 1;
   TFixedMetricCanvas Info{FixedA4Caps()};
   // A printer that cannot be reached: reading its capabilities raises.
   bool Unreachable = false;

@@ -35,6 +35,8 @@ public:
   virtual double GetRightMargin() const = 0;
   virtual uint8_t GetPrintOrient() const = 0;
   virtual bool GetFormFooterFirst() const = 0;
+  // Copies the component's stored margins into the document when a build starts.
+  virtual void ApplyPageLayout(bool, bool) {}
 };
 class TTablePrint0 {
 public:

@@ -31,6 +31,7 @@
 #include "taxmodule/shellutil.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbotjenester.h"
+#include "taxmodule/udoedind.h"
 #include "taxmodule/ueditor.h"
 #include "taxmodule/ufirmaopl.h"
 #include "taxmodule/uskattevalg.h"
@@ -446,34 +447,30 @@ void TMainForm::mKvikIndClick() {
 }
 
 void TMainForm::mSkiftetboClick() {
+  if (!Fabrikker.SkiftetBo) return;
   const TStamdataRec& st = Session.StamData().Rec;
-  const bool aaben = AabentVindue(TVindueArt::SkiftetBo) != nullptr;
-  // Both deceased: asked unless the form is open already.
+  const bool aaben = SkiftetBoForm() != nullptr;
+  // Both deceased: asked unless the form is open already (it is then shown again).
   const int person = ChooseSkiftetBoPerson(aaben, st);
   if (!person && !aaben) return;
-  if (!aaben) {
-    if (!Fabrikker.Vindue(TVindueArt::SkiftetBo)) return;
-    if (KundeUdenNavn && !SaveKundeAs()) {
-      ShowKundeNrMangler(true, "i 'Skiftet bo'");
-      return;
-    }
+  if (!aaben && KundeUdenNavn && !SaveKundeAs()) {
+    ShowKundeNrMangler(true, "i 'Skiftet bo'");
+    return;
   }
-  VisVindue(TVindueArt::SkiftetBo, person);
+  Fabrikker.SkiftetBo(*this, person);
 }
 
 void TMainForm::mBerSkiftetBoClick() {
-  if (!Fabrikker.Vindue(TVindueArt::SkiftetBoRes)) return;
-  if (!AabentVindue(TVindueArt::SkiftetBo) && KundeUdenNavn && !SaveKundeAs()) {
+  if (!Fabrikker.SkiftetBoRes) return;
+  if (!SkiftetBoForm() && KundeUdenNavn && !SaveKundeAs()) {
     ShowKundeNrMangler(false, "'Årsopgørelse skiftet bo'");
     return;
   }
   TBusyScope travl;
-  const TStamdataRec& st = Session.StamData().Rec;
-  const bool aaben = AabentVindue(TVindueArt::SkiftetBoRes) != nullptr;
-  const int person = ChooseSkiftetBoPerson(aaben, st);
-  if (!person && !aaben) return;
+  const int person = ChooseSkiftetBoPerson(false, Session.StamData().Rec);
+  if (!person) return;
   // The statement validates and computes the estate itself as it is made.
-  VisVindue(TVindueArt::SkiftetBoRes, person);
+  Fabrikker.SkiftetBoRes(*this, person);
 }
 
 // ---- The computations menu ----
@@ -741,8 +738,8 @@ std::vector<std::pair<QAction*, bool>> TMainForm::KundeHandlingStates(bool on) {
   set("actSimu", on && f.Simulering);
   set("mNettoLoen", on && f.Nettoloen);
   set("mReorgUnder", on);
-  set("actSkiftetBo", bo && has(TVindueArt::SkiftetBo));
-  set("mBerSkiftetBo", bo && has(TVindueArt::SkiftetBoRes));
+  set("actSkiftetBo", bo && f.SkiftetBo);
+  set("mBerSkiftetBo", bo && f.SkiftetBoRes);
   set("miIndberetTilZedi", on && f.Indberet);
   set("actIndberetP1", on && f.Indberet);
   set("actIndberetP2", on && f.Indberet && st.CivilSt != 2);

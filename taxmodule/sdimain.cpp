@@ -36,6 +36,7 @@
 #include "data/kundeloaders.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
+#include "kit/uskatind.h"
 #include "kit/ccalc.h"
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
@@ -745,7 +746,13 @@ void TMainForm::BringToFront() {
 
 // ---- Opening ----
 
-bool TMainForm::CanCloseAllForms() { return true; }
+bool TMainForm::CanCloseAllForms() {
+  // Every open entry window in the screen's order; the first refusal stops the asking.
+  const std::vector<TfTQSDICh*> children = ChildList;
+  for (TfTQSDICh* child : children)
+    if (auto* entry = dynamic_cast<TfTqZediInd*>(child); entry && !entry->CloseQuery()) return false;
+  return true;
+}
 
 void TMainForm::CloseAllChildWindows() {
   if (BatchMode) return;
@@ -1151,6 +1158,7 @@ bool TMainForm::Beregn(bool forced) {
     result = IsSkiftetBoPerson(1, st.DodPerson, st.DodSkifte) ? BeregnSkiftetBo(1) : true;
     if (IsSkiftetBoPerson(2, st.DodPerson, st.DodSkifte)) result = BeregnSkiftetBo(2);
   }
+  if (result && Fabrikker.SkiftetBoResRefresh) Fabrikker.SkiftetBoResRefresh();
   return result;
 }
 
@@ -1169,7 +1177,10 @@ void TMainForm::EksportEfterBeregning() {
 bool TMainForm::BeregnSkiftetBo(int person) {
   try {
     const TStamdataRec& st = Session.StamData().Rec;
-    if (SkiftetBo.Loaded()) return SkiftetBo.BeregnSkiftetBoPerson(person, st);
+    if (SkiftetBo.Loaded()) {
+      if (Fabrikker.SkiftetBoStoreRecord) Fabrikker.SkiftetBoStoreRecord();
+      return SkiftetBo.BeregnSkiftetBoPerson(person, st);
+    }
     if (!IsTmpFileName(KundeFilIBrug()) && TSkiftetBo::SkiftetBoExists(KundeSti()))
       return SkiftetBo.BeregnSkiftetBoFraFil(person, KundeSti(), st);
     return true;

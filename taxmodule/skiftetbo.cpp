@@ -183,15 +183,21 @@ void TSkiftetBo::LoadSkiftetBo(const std::string& kundeFil) {
 
 void TSkiftetBo::RunDoedsboBeregning(int person) { Beregning->BeregnDoedsbo(person, cAar, Arbejde()); }
 
-bool TSkiftetBo::ValidateDoedsbo(int person) {
+bool TSkiftetBo::CheckSkiftetBoBeloeb(int person, TBemaerkning& bem) {
   uint16_t nr = 0;
   std::string overskrift, tekst;
+  bem.Clear();
   if (Beregning->CheckSkiftetBoBeloeb(Arbejde().Data, cAar, nr, overskrift, tekst)) return true;
-  TBemaerkning bem;
   bem.Number = nr;
   bem.SetTitle(overskrift);
   bem.SetLines(tekst);
   bem.Person = static_cast<uint8_t>(person);
+  return false;
+}
+
+bool TSkiftetBo::ValidateDoedsbo(int person) {
+  TBemaerkning bem;
+  if (CheckSkiftetBoBeloeb(person, bem)) return true;
   ShowBemaerkning(cProgramTitel, bem);
   return false;
 }

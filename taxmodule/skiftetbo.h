@@ -15,6 +15,8 @@
 #include "data/kundesession.h"
 #include "taxcalc/bozediresultat.h"
 
+struct TBemaerkning;
+
 class ESkiftetBoLoadError : public Exception {
 public:
   ESkiftetBoLoadError() : Exception("Skiftetbo kunne ikke indlæses") {}
@@ -98,6 +100,8 @@ public:
   void Clear() { Aktuel.reset(); }
 
   void RunDoedsboBeregning(int person);
+  // The check of the estate record: false with its remark (for Person) when it fails.
+  bool CheckSkiftetBoBeloeb(int person, TBemaerkning& bem);
   // Shows the remark of a failed check; false then.
   bool ValidateDoedsbo(int person);
   // With the estate block current: record, parameters, check and computation.

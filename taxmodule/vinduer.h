@@ -17,8 +17,8 @@ class TMainForm;
 // first use and brought forward afterwards.
 enum class TVindueArt : uint8_t {
   PersInd, KapInd, LignInd, ForskudtAar, FirmaInd, AktieInd, SailorInd, UudnytInd, PeriInd,
-  BegrInd, ForskerInd, BetZediInd, ZediKortInd, KapForklar, SkiftetBo,
-  IndkBeregnRes, SpecRes, VirkRes, UnderRes, Satser, SkiftetBoRes,
+  BegrInd, ForskerInd, BetZediInd, ZediKortInd, KapForklar,
+  IndkBeregnRes, SpecRes, VirkRes, UnderRes, Satser,
   Antal
 };
 // Makes the window (not shown yet) for the form mode and the person (0 where the window has
@@ -103,6 +103,14 @@ struct TVinduesFabrikker {
   // number, file mode with the customer file's path; false when cancelled.
   std::function<bool(const std::string& kundeNr, TOverfoerValg& valg)> OverfoerFraTidligereAar;
   std::function<bool(const std::string& kundeSti, TOverfoerValg& valg)> OverfoerFraTidligereAarNy;
+  // The divided-estate entry "Skiftet bo" and its statement "Årsopgørelse skiftet bo" for the
+  // deceased Person of the named customer: the window, when open, is shown again; otherwise the
+  // estate block is loaded and the window made (the statement only when the estate is valid).
+  // The store and refresh of the open windows come before and after an estate computation.
+  std::function<void(TMainForm& form, int person)> SkiftetBo;
+  std::function<void(TMainForm& form, int person)> SkiftetBoRes;
+  std::function<void()> SkiftetBoStoreRecord;
+  std::function<void()> SkiftetBoResRefresh;
 };
 
 // The program's registry; the window units fill it before the main window is created.

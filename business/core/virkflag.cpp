@@ -46,13 +46,13 @@ bool IsDispositionKomplet(const TVirkSession& s) {
 }
 
 bool PersonHarVirksomhedsskema(const TVirkSession& s, int person) {
-  for (int i = 1; i <= s.AntalVirk; ++i)
+  for (int i = 1; i <= s.Data().AntalVirk; ++i)
     if (s.Virk(i).DriftPerson == person && s.Virk(i).HovedtalKilde == 2) return true;
   return false;
 }
 
 bool HarVirksomhedsskema(const TVirkSession& s) {
-  for (int i = 1; i <= s.AntalVirk; ++i)
+  for (int i = 1; i <= s.Data().AntalVirk; ++i)
     if (s.Virk(i).HovedtalKilde == 2) return true;
   return false;
 }
@@ -128,7 +128,7 @@ bool AdjustVirkData(TVirkSession& s) {
     }
   }
   if (!EjerandelKanDeles(s))
-    for (int i = 1; i <= s.AntalVirk; ++i) {
+    for (int i = 1; i <= s.Data().AntalVirk; ++i) {
       TVirkRecord& v = s.Virk(i);
       double andel = v.EjerandelPerson1;
       if (SetDefaultEjerandel(s, v.DriftPerson, andel)) {
@@ -141,7 +141,7 @@ bool AdjustVirkData(TVirkSession& s) {
 }
 
 bool MasterDataChanged(const TVirkSession& s, const std::array<const TVirkRecord*, cMaxVirk>& copies) {
-  for (int i = 1; i <= s.AntalVirk && i <= cMaxVirk; ++i) {
+  for (int i = 1; i <= s.Data().AntalVirk && i <= cMaxVirk; ++i) {
     const TVirkRecord* c = copies[static_cast<std::size_t>(i - 1)];
     if (!c) return true;
     const TVirkRecord& v = s.Virk(i);
@@ -160,7 +160,7 @@ bool MasterDataChanged(const TVirkSession& s, const std::array<const TVirkRecord
 }
 
 void ClearVirkVSOOplysninger(TVirkSession& s, int person) {
-  for (int i = 1; i <= s.AntalVirk; ++i)
+  for (int i = 1; i <= s.Data().AntalVirk; ++i)
     if (s.Virk(i).DriftPerson == person) s.Virk(i).VirkVSOOplysninger = TVsoBlok{};
 }
 

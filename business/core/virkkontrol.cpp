@@ -265,7 +265,7 @@ namespace {
 // The businesses' checks, then both persons' by the given codes; the first failure is shown.
 bool CheckForDisp(const TVirkSession& s, std::initializer_list<int> personKoder) {
   TVirkFejl f;
-  for (int i = 1; i <= s.AntalVirk; ++i) {
+  for (int i = 1; i <= s.Data().AntalVirk; ++i) {
     if (!CheckVirkSektion(s, 100, i, f) || !CheckIndtastSektion(s, 100, i, f)) {
       ShowVirkBemaerkning(cVirkFejlTitel, f.Nr, f.Sektion, static_cast<uint8_t>(i), f.Tekst1, f.Tekst2, f.Tekst3);
       return false;
@@ -313,7 +313,7 @@ void CheckVSOFordeling(TVirkSession& s, uint8_t first, uint8_t last, bool& faile
     const TVirkPersonRec& pr = s.Person(p);
     if (!pr.VSOSpecificeret) continue;
     TVsoBlok sum{};
-    for (int i = 1; i <= s.AntalVirk; ++i)
+    for (int i = 1; i <= s.Data().AntalVirk; ++i)
       if (s.Virk(i).DriftPerson == p)
         for (int e = 0; e < cVsoAntal; ++e) sum.V[e] += s.Virk(i).VirkVSOOplysninger.V[e];
     bool forskel = false;
@@ -335,7 +335,7 @@ void CheckNegativtVederlag(TVirkSession& s, uint8_t first, uint8_t last, bool& f
   failed = false;
   for (int p = first; p <= last; ++p) {
     bool negativ = false;
-    for (int i = 1; i <= s.AntalVirk; ++i)
+    for (int i = 1; i <= s.Data().AntalVirk; ++i)
       if (s.Virk(i).DriftPerson == p && s.Virk(i).Hale.KontantVaerdiVederlag < 0) negativ = true;
     if (!negativ || (IsAlleVirkOmdannet100(s, p) && s.Person(p).OrdningSidsteAar == cOrdningVSO)) continue;
     ShowInformation("Person" + FormatAmount(2, 0, false, p) + ":_Negativ kontantværdi af vederlag kun tilladt"

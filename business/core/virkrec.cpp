@@ -95,14 +95,14 @@ void SetVirkEjerFraStamdata(const TStamdataRec& stam, int person, TVirkRecord& r
 }
 
 int AddVirksomhed(TVirkSession& s) {
-  if (s.AntalVirk >= cMaxVirk) return 0;
-  const int nr = s.AntalVirk + 1;
+  if (s.Data().AntalVirk >= cMaxVirk) return 0;
+  const int nr = s.Data().AntalVirk + 1;
   TVirkRecord& v = s.Slot(nr);
   InitVirksomhed(v, s.Stam());
   TVirkKundeRecord& k = s.VirkKunde();
   v.VirkId = k.NextVirkId;
   k.NextVirkId = static_cast<uint16_t>(k.NextVirkId + 1);
-  s.AntalVirk = static_cast<uint16_t>(nr);
+  s.Data().AntalVirk = static_cast<uint16_t>(nr);
   return nr;
 }
 
@@ -161,14 +161,14 @@ void CopyBeloeb5(const TBeloeb5& src, TBeloeb5& dst) {
 // ---- Persons and their businesses ----
 
 uint8_t GetFoersteVirkNr(const TVirkSession& s, int person) {
-  for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i)
+  for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i)
     if (s.Virk(i).DriftPerson == person) return static_cast<uint8_t>(i);
   return 0;
 }
 
 uint8_t GetAntalPersoner(const TVirkSession& s) { return s.ErGift || s.ErSamboende ? 2 : 1; }
 
-bool IsFoersteVirkAktiv(const TVirkSession& s) { return s.AntalVirk >= 1 && s.Virk(1).VirkNavnZedi.Len > 0; }
+bool IsFoersteVirkAktiv(const TVirkSession& s) { return s.Data().AntalVirk >= 1 && s.Virk(1).VirkNavnZedi.Len > 0; }
 
 void UpdateVirkPersonStatus(TVirkSession& s) {
   bool har[2] = {false, false};
@@ -179,7 +179,7 @@ void UpdateVirkPersonStatus(TVirkSession& s) {
   if (!IsFoersteVirkAktiv(s)) return;
   for (int p = 1; p <= 2; ++p) {
     TVirkPersonRec& pr = s.Person(p);
-    for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+    for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
       if (s.Virk(i).DriftPerson != p) continue;
       har[p - 1] = true;
       pr.AntalVirksomheder = static_cast<int16_t>(pr.AntalVirksomheder + 1);
@@ -245,7 +245,7 @@ void ClearIkkeValgteOrdninger(TVirkSession& s, int antalPersoner) {
 bool IsAlleVirkAfvikletBlandet(const TVirkSession& s, int person) {
   if (s.Person(person).AntalVirksomheder < 1) return false;
   bool omdannet = false, afstaaet = false;
-  for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+  for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
     const TVirkRecord& v = s.Virk(i);
     if (v.DriftPerson != person) continue;
     if (v.Hale.OmdannetAndel + v.AfstaaetAndel < 100) return false;
@@ -257,7 +257,7 @@ bool IsAlleVirkAfvikletBlandet(const TVirkSession& s, int person) {
 
 bool IsAlleVirkOmdannet100(const TVirkSession& s, int person) {
   if (s.Person(person).AntalVirksomheder == 0) return false;
-  for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+  for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
     const TVirkRecord& v = s.Virk(i);
     if (v.DriftPerson == person && (!v.Hale.Omdannet || v.Hale.OmdannetAndel < 100)) return false;
   }
@@ -266,7 +266,7 @@ bool IsAlleVirkOmdannet100(const TVirkSession& s, int person) {
 
 bool IsAlleVirkAfstaaet100(const TVirkSession& s, int person) {
   if (s.Person(person).AntalVirksomheder == 0) return false;
-  for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+  for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
     const TVirkRecord& v = s.Virk(i);
     if (v.DriftPerson == person && (!v.Afstaaet || v.AfstaaetAndel < 100)) return false;
   }
@@ -274,7 +274,7 @@ bool IsAlleVirkAfstaaet100(const TVirkSession& s, int person) {
 }
 
 bool IsSkemaBevaegelserAngivet(const TVirkSession& s, int person) {
-  for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+  for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
     const TVirkRecord& v = s.Virk(i);
     if (v.DriftPerson == person && (v.HovedtalKilde != 2 || SkemaBevaegelserTomme(v))) return false;
   }
@@ -282,7 +282,7 @@ bool IsSkemaBevaegelserAngivet(const TVirkSession& s, int person) {
 }
 
 bool HasDeltEjerskab(const TVirkSession& s, int person) {
-  for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+  for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
     const TVirkRecord& v = s.Virk(i);
     if (v.DriftPerson != person) continue;
     if (person == 1 ? v.EjerandelPerson1 < 100 : v.EjerandelPerson1 > 0) return true;
@@ -297,7 +297,7 @@ void ClearPersonDisposition(TVirkSession& s) {
     const double medarbejdende = pr.IndkomstMedarbejdendeAegtefaelle;
     ClearBytes(pr, cDispSlut, cResultatSlut);
     if (s.HarSkiftetBo) pr.IndkomstMedarbejdendeAegtefaelle = medarbejdende;
-    if (s.AntalVirk > 0) pr.VSOOplysninger.V[vsoHensatSenereHaevningUltimo] = 0;
+    if (s.Data().AntalVirk > 0) pr.VSOOplysninger.V[vsoHensatSenereHaevningUltimo] = 0;
   }
 }
 
@@ -354,7 +354,7 @@ void SumVirkHovedtal(TVirkSession& s, int virk) {
 }
 
 void UpdateVirkHovedtalFraSkema(TVirkSession& s) {
-  for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+  for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
     TVirkRecord& v = s.Virk(i);
     if (v.HovedtalKilde == 2) {
       double a[cSkemaAntal];
@@ -380,7 +380,7 @@ void SumPersonHovedtal(TVirkSession& s) {
     pr.HovedtalSum = THovedtalBlok{};
     pr.Renteindtaegter = 0;
     pr.Renteudgifter = 0;
-    for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+    for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
       const TVirkRecord& v = s.Virk(i);
       if (v.DriftPerson != p) continue;
       for (int k = 0; k < cHovedtalNavngivne; ++k) pr.HovedtalSum.V[k] += v.Hovedtal.V[k];
@@ -444,7 +444,7 @@ void BeregnAfkastgrundlagAegtefaelle(TVirkSession& s, int person) {
       pr.VSOOplysninger.V[vsoAfkastgrundlagPrimoAegtefaelle] =
           faktor(s.Virk(nr)) * pr.VSOOplysninger.V[vsoAfkastgrundlagPrimo];
   } else if (pr.VSOSpecificeret) {
-    for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+    for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
       TVirkRecord& v = s.Virk(i);
       if (v.DriftPerson != person) continue;
       v.VirkVSOOplysninger.V[vsoAfkastgrundlagPrimoAegtefaelle] = faktor(v) * v.VirkVSOOplysninger.V[vsoAfkastgrundlagPrimo];
@@ -459,7 +459,7 @@ void UpdateOverskudsdisponering(TVirkSession& s) {
   for (int p = 1; p <= 2; ++p) {
     TVirkPersonRec& pr = s.Person(p);
     double private_ = 0, indskud = 0, haevninger = 0;
-    for (int i = 1; i <= (s.AntalVirk & 0xFF); ++i) {
+    for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
       TVirkRecord& v = s.Virk(i);
       if (v.DriftPerson != p) continue;
       TVsoBlok& k = v.VirkVSOOplysninger;

@@ -6,47 +6,53 @@
 
 #include "taxcalc/zediberegning.h"
 
+TVirkData::TVirkData() {
+  std::memset(&Kunde, 0, sizeof Kunde);
+  std::memset(Liste.data(), 0, sizeof(TVirkRecord) * cMaxVirk);
+}
+
+bool TVirkData::operator==(const TVirkData& o) const {
+  return AntalVirk == o.AntalVirk && VSOIkkeKonvergeret == o.VSOIkkeKonvergeret &&
+         std::memcmp(&Kunde, &o.Kunde, sizeof Kunde) == 0 &&
+         std::memcmp(Liste.data(), o.Liste.data(), sizeof(TVirkRecord) * cMaxVirk) == 0;
+}
+
 TVirkSession::TVirkSession() = default;
 TVirkSession::~TVirkSession() { FreeVirkData(); }
 
 void TVirkSession::AllocVirkData() {
   if (Alloc) return;
-  KundeP = std::make_unique<TVirkKundeRecord>();
-  std::memset(KundeP.get(), 0, sizeof(TVirkKundeRecord));
-  ListeP = std::make_unique<std::array<TVirkRecord, cMaxVirk>>();
-  std::memset(ListeP->data(), 0, sizeof(TVirkRecord) * cMaxVirk);
+  DataP = std::make_unique<TVirkData>();
   KontekstP = std::make_unique<TBerParamRec>();
   std::memset(KontekstP.get(), 0, sizeof(TBerParamRec));
   FirmaOplP = std::make_unique<TFirmaOplRec>();
   std::memset(FirmaOplP.get(), 0, sizeof(TFirmaOplRec));
   GlobalP = std::make_unique<TGlobalRec>();
   if (!StamDataP) StamDataP = std::make_unique<TPrvdStamdataObj>();
-  AntalVirk = 0;
   Alloc = true;
 }
 
 void TVirkSession::FreeVirkData() {
   if (!Alloc) return;
-  KundeP.reset();
-  ListeP.reset();
+  DataP.reset();
   KontekstP.reset();
   FirmaOplP.reset();
   GlobalP.reset();
   StamDataP.reset();
-  AntalVirk = 0;
   Alloc = false;
 }
 
 TVirkRecord& TVirkSession::Virk(int nr) {
-  if (nr < 1 || nr > AntalVirk) throw ERangeError("Virksomhed uden for 1.." + std::to_string(AntalVirk) + ": " + std::to_string(nr));
-  return (*Need(ListeP))[static_cast<std::size_t>(nr - 1)];
+  const uint16_t antal = Data().AntalVirk;
+  if (nr < 1 || nr > antal) throw ERangeError("Virksomhed uden for 1.." + std::to_string(antal) + ": " + std::to_string(nr));
+  return Data().Liste[static_cast<std::size_t>(nr - 1)];
 }
 
 const TVirkRecord& TVirkSession::Virk(int nr) const { return const_cast<TVirkSession*>(this)->Virk(nr); }
 
 TVirkRecord& TVirkSession::Slot(int nr) {
   if (nr < 1 || nr > cMaxVirk) throw ERangeError("Virksomhedsplads uden for 1..20: " + std::to_string(nr));
-  return (*Need(ListeP))[static_cast<std::size_t>(nr - 1)];
+  return Data().Liste[static_cast<std::size_t>(nr - 1)];
 }
 
 void TVirkSession::LoadFromBlock(const TPrvdVirkKundeObj& blok) {
@@ -60,15 +66,18 @@ void TVirkSession::LoadFromBlock(const TPrvdVirkKundeObj& blok) {
       throw EVirkKundeFejl("Virksomhed " + std::to_string(i + 1) + " drives af person " +
                            std::to_string(virk[i].DriftPerson));
   VirkKunde() = kunde;
-  std::memset(Need(ListeP)->data(), 0, sizeof(TVirkRecord) * cMaxVirk);
-  for (std::size_t i = 0; i < virk.size(); ++i) (*ListeP)[i] = virk[i];
-  AntalVirk = static_cast<uint16_t>(virk.size());
+  TVirkData& d = Data();
+  std::memset(d.Liste.data(), 0, sizeof(TVirkRecord) * cMaxVirk);
+  for (std::size_t i = 0; i < virk.size(); ++i) d.Liste[i] = virk[i];
+  d.AntalVirk = static_cast<uint16_t>(virk.size());
+  d.VSOIkkeKonvergeret = {};
 }
 
 void TVirkSession::StoreToBlock(TPrvdVirkKundeObj& blok) {
   VirkKunde().DataVersion = cVirkDataVersion;
-  for (int i = 1; i <= AntalVirk; ++i) Virk(i).DataVersion = cVirkDataVersion;
-  blok.SetRecords(VirkKunde(), std::span<const TVirkRecord>(Need(ListeP)->data(), AntalVirk));
+  TVirkData& d = Data();
+  for (int i = 1; i <= d.AntalVirk; ++i) Virk(i).DataVersion = cVirkDataVersion;
+  blok.SetRecords(d.Kunde, std::span<const TVirkRecord>(d.Liste.data(), d.AntalVirk));
 }
 
 void TVirkSession::InitKontekstFraStamdata() {

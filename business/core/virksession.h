@@ -15,6 +15,18 @@
 #include "data/virkkunde.h"
 #include "data/virkrecord.h"
 
+// The business data as one value: the customer part, the businesses and their count, and the
+// marks of VSO results whose iteration did not converge (kept beside the records, never stored).
+// A copy taken before a computation restores it whole, and two copies compare byte for byte.
+struct TVirkData {
+  TVirkData();
+  TVirkKundeRecord Kunde;
+  std::array<TVirkRecord, cMaxVirk> Liste;
+  uint16_t AntalVirk = 0;
+  std::array<uint8_t, 2> VSOIkkeKonvergeret{};
+  bool operator==(const TVirkData& o) const;
+};
+
 class TVirkSession {
 public:
   TVirkSession();
@@ -28,11 +40,13 @@ public:
   void FreeVirkData();
   bool Allokeret() const { return Alloc; }
 
-  TVirkKundeRecord& VirkKunde() { return *Need(KundeP); }
-  const TVirkKundeRecord& VirkKunde() const { return *Need(KundeP); }
+  TVirkData& Data() { return *Need(DataP); }
+  const TVirkData& Data() const { return *Need(DataP); }
+  TVirkKundeRecord& VirkKunde() { return Data().Kunde; }
+  const TVirkKundeRecord& VirkKunde() const { return Data().Kunde; }
   TVirkPersonRec& Person(int person) { return VirkKunde().P(person); }
   const TVirkPersonRec& Person(int person) const { return VirkKunde().P(person); }
-  // Business 1..AntalVirk; another number is a range error.
+  // Business 1..Data().AntalVirk; another number is a range error.
   TVirkRecord& Virk(int nr);
   const TVirkRecord& Virk(int nr) const;
   // The record of slot 1..20, whether or not it is in use (the master-data dialog fills slot
@@ -55,7 +69,6 @@ public:
   // the tax computation sets them up.
   void InitKontekstFraStamdata();
 
-  uint16_t AntalVirk = 0;
   // Module flags, set by InitCivilstandStatus.
   bool ErGift = false, ErUgift = false, ErSamboende = false, ErSamlevUltimo = false;
   bool HarUskiftetBo = false, HarSkiftetBo = false;
@@ -71,8 +84,7 @@ private:
     return p.get();
   }
   bool Alloc = false;
-  std::unique_ptr<TVirkKundeRecord> KundeP;
-  std::unique_ptr<std::array<TVirkRecord, cMaxVirk>> ListeP;
+  std::unique_ptr<TVirkData> DataP;
   std::unique_ptr<TBerParamRec> KontekstP;
   std::unique_ptr<TFirmaOplRec> FirmaOplP;
   std::unique_ptr<TGlobalRec> GlobalP;

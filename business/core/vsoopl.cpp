@@ -26,8 +26,8 @@ void SumVSOOplysninger(TVirkSession& s, int person) {
   const double kontingent = pr.KontingentArbejdsgiverforening();
   TVsoBlok sum{};
   sum.V[vsoHensatSenereHaevningUltimo] = hensat;
-  std::vector<TVsoBlok> arbejde(s.AntalVirk);
-  for (int i = 1; i <= s.AntalVirk; ++i) {
+  std::vector<TVsoBlok> arbejde(s.Data().AntalVirk);
+  for (int i = 1; i <= s.Data().AntalVirk; ++i) {
     const TVirkRecord& v = s.Virk(i);
     TVsoBlok& a = arbejde[static_cast<std::size_t>(i - 1)];
     a = v.DriftPerson == person ? v.VirkVSOOplysninger : TVsoBlok{};
@@ -42,7 +42,7 @@ void SumVSOOplysninger(TVirkSession& s, int person) {
   sum.V[vsoBeregningsgrundlagKopi] = sum.V[vsoBeregningsgrundlag];
   sum.V[vsoAfkastgrundlagPrimo] = sum.V[vsoBeregningsgrundlagKopi] + sum.V[vsoKorrektionEjendomme];
   sum.V[vsoHaevningerIAlt] = sum.V[vsoHaevningerBogfoering] + kontingent + sum.V[vsoPrivateAndele];
-  for (int i = 1; i <= s.AntalVirk; ++i) {
+  for (int i = 1; i <= s.Data().AntalVirk; ++i) {
     TVirkRecord& v = s.Virk(i);
     if (v.DriftPerson != person) continue;
     const TVsoBlok& a = arbejde[static_cast<std::size_t>(i - 1)];

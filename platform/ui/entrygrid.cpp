@@ -298,7 +298,8 @@ bool TEntryGrid::Command(int cmd) {
     case ccRight: return Step(0, 1);
     case ccUp: return Step(-1, 0);
     case ccDown: return Step(1, 0);
-    case ccNextCell: return NextCell(true);
+    case ccNextCell:
+    case ccEnterNextCell: return NextCell(true);
     case ccPrevCell: return NextCell(false);
     case ccEnter:
       if (EnterToArrow) return NextCell(true);

@@ -69,6 +69,8 @@ struct TTableColors {
 enum TGridCommand : int {
   ccNone = 0, ccLeft, ccRight, ccUp, ccDown, ccNextCell, ccPrevCell, ccHome, ccEnd,
   ccRestore, ccBackspace, ccToggle, ccEnter, ccFirstCell, ccLastCell,
+  // Return bound in a form's "GRID" table when Return does not move to the next field.
+  ccEnterNextCell = 69,
   ccUserFirst = 100
 };
 

@@ -16,6 +16,7 @@
 #include "taxmodule/startvinduer.h"
 #include "taxmodule/testkoersel.h"
 #include "taxmodule/uabout.h"
+#include "taxmodule/udoedind.h"
 #include "taxmodule/ustamdlg.h"
 
 // 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   RegisterStandardDialoger();
   RegisterStartVinduer();
   RegisterStamData();
+  RegisterSkiftetBoVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);

@@ -39,7 +39,7 @@ TEST_F(VirkKundeBlok, NewCustomerWithTwoBusinessesMatchesTheFixtureAfterSaveAndR
   TVirkSession s;
   s.AllocVirkData();
   s.LoadFromBlock(*igen);
-  ASSERT_EQ(s.AntalVirk, 2);
+  ASSERT_EQ(s.Data().AntalVirk, 2);
   const std::string got = Bytes(&s.VirkKunde(), sizeof(TVirkKundeRecord)) + Bytes(&s.Virk(1), sizeof(TVirkRecord)) +
                           Bytes(&s.Virk(2), sizeof(TVirkRecord));
   // KV_FIXTURE_OUT=FILE writes the records, to renew the fixture after a deliberate change.

@@ -2,9 +2,12 @@
 // customer part and businesses added by the program's own routine.
 #pragma once
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "base/clock.h"
+#include "base/prompt.h"
 #include "business/core/virkrec.h"
 #include "business/core/virksession.h"
 
@@ -38,4 +41,34 @@ struct TVirkFixture {
   }
   TClockOverride Clock{40178.5};  // 31 December 2009, noon
   TVirkSession S;
+};
+
+// A customer whose persons run businesses under one scheme, with the messages recorded.
+struct TOrdningFixture : TVirkFixture {
+  TOrdningFixture(uint8_t civilSt, uint8_t ordning) : TVirkFixture(civilSt), Ordning(ordning) {
+    Prompt = std::make_shared<TScriptedPrompt>();
+    Scope = std::make_unique<TPromptOverride>(Prompt);
+  }
+  // A business of Person (person 1's share 100 % or 0 %) with its result before interest.
+  TVirkRecord& Drift(uint8_t person, double resultat) {
+    TVirkRecord& v = Virk(person, person == 1 ? 100 : 0);
+    v.Hovedtal.V[htResultatFoerRenter] = resultat;
+    v.AntalMaaneder = 12;
+    return v;
+  }
+  // The derived fields as the entry forms leave them; every person with businesses on the scheme.
+  void Opdater() {
+    UpdateVirkPersoner(S);
+    UpdateOverskudsdisponering(S);
+    for (int p = 1; p <= 2; ++p)
+      if (S.Person(p).HarVirksomhed) S.Person(p).Ordning = Ordning;
+  }
+  TVirkPersonRec& P(int p) { return S.Person(p); }
+  int Antal(const std::string& tekst) const {
+    return static_cast<int>(std::count_if(Prompt->Messages.begin(), Prompt->Messages.end(),
+                                          [&](const std::string& m) { return m.find(tekst) != std::string::npos; }));
+  }
+  uint8_t Ordning;
+  std::shared_ptr<TScriptedPrompt> Prompt;
+  std::unique_ptr<TPromptOverride> Scope;
 };

@@ -28,6 +28,7 @@ void RegisterAll(TVinduesFabrikker& f) {
   f.KortIndtastning = [](TMainForm&, int) { return false; };
   f.Simulering = f.Nettoloen = f.KommaImport = [](TMainForm&) {};
   f.Indberet = [](TMainForm&, int) {};
+  f.SkiftetBo = f.SkiftetBoRes = [](TMainForm&, int) {};
   f.OverfoerFraTidligereAar = f.OverfoerFraTidligereAarNy = [](const std::string&, TOverfoerValg&) { return false; };
 }
 
@@ -347,10 +348,9 @@ TEST_F(HandlingTest, RefusalsNameTheirReason) {
 // opens.
 TEST_F(HandlingTest, DividedEstateOnAnUnnamedCustomerAsksForAName) {
   int made = 0, asked = 0;
-  VinduesFabrikker().Vindue(TVindueArt::SkiftetBo) = [&made](TMainForm&, int, int person) {
+  VinduesFabrikker().SkiftetBo = [&made](TMainForm&, int person) {
     ++made;
     EXPECT_EQ(person, 1);
-    return new QWidget;
   };
   VinduesFabrikker().GemKundeFil = [&asked](const std::string&, const std::string&, const std::string&) {
     ++asked;
@@ -366,7 +366,6 @@ TEST_F(HandlingTest, DividedEstateOnAnUnnamedCustomerAsksForAName) {
   Form->KundeUdenNavn = false;
   Form->Handling("actSkiftetBo")->trigger();
   EXPECT_EQ(made, 1);
-  delete Form->AabentVindue(TVindueArt::SkiftetBo);
 }
 
 // The property action writes the list back and saves; a failed write is told and the customer

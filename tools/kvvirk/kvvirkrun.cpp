@@ -1,6 +1,7 @@
 // The business data tool's run.
 #include "tools/kvvirk/kvvirkrun.h"
 
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,17 @@
 #include "business/core/virkkontrol.h"
 #include "business/core/virkrec.h"
 #include "business/core/virksession.h"
+#include "business/core/vsoberegning.h"
+#include "business/core/kaoberegning.h"
+#include "business/core/virkzedi.h"
+#include "data/aabnkunde.h"
+#include "data/feltmap.h"
+#include "data/gemkunde.h"
+#include "data/kommunedata.h"
+#include "data/kundesession.h"
+#include "data/zedikunde.h"
+#include "data/zedinulstil.h"
+#include "taxcalc/kundeberegning.h"
 #include "data/kundeloaders.h"
 #include "data/nystamdata.h"
 #include "data/prvdstrm.h"
@@ -81,7 +93,50 @@ const std::map<std::string, TVFelt>& PersonFelter() {
         F(R, KapitalafkastFraAegtefaelle, 'D', 1), F(R, EkstraordinaerKapitalindkomst, 'D', 1),
         F(R, VirksomhedsskatHaevetOpsparet, '7', 9), F(R, VirksomhedsskatAfstaaet, '7', 9),
         F(R, VirksomhedsskatIAlt, 'D', 1), F(R, PSLSkattemaessigtResultat, 'D', 1),
-        F(R, PSLAaretsSkattepligtigeOverskud, 'D', 1)};
+        F(R, PSLAaretsSkattepligtigeOverskud, 'D', 1),
+        F(R, VirksomhedsskatPct, 'D', 1), F(R, Overskud, 'D', 1), F(R, Haevning, 'D', 1),
+        F(R, OverfoertMedarbejdendeSidst, 'D', 1), F(R, ResultatFoerModregning, 'D', 1),
+        F(R, SkattemaessigtResultatIAlt, 'D', 1), F(R, ResultatEfterOverfoersel, 'D', 1),
+        F(R, AaretsSkattepligtigeOverskud, 'D', 1), F(R, OpsparetOverskudPrimoEkskl, '7', 9),
+        F(R, OpsparetOverskudInkl, '7', 9), F(R, UnderskudModregnet, '7', 9), F(R, UnderskudModregnetNetto, '7', 9),
+        F(R, AfkastgrundlagPrimoHerefter, 'D', 1), F(R, KapitalafkastPeriode, 'S', 5),
+        F(R, ForeloebigtKapitalafkast, 'D', 1), F(R, BegraensetAaretsOverskud, 'D', 1),
+        F(R, AaretsNegativeNettokapitalindkomst, 'D', 1), F(R, BeregnetKapitalafkast, 'D', 1),
+        F(R, TvangshaevningFinansielleAktiver, 'D', 1), F(R, FaktiskOensketHaevetKapitalafkast, 'D', 1),
+        F(R, MinimumPersonligIndkomst, 'D', 1), F(R, HensaettelseUltimoHerfor, 'D', 1),
+        F(R, MaksimumPersonligIndkomst, 'D', 1), F(R, HensaettelseUltimoHerforMaksimum, 'D', 1),
+        F(R, OensketPersonligIndkomst, 'D', 1), F(R, BeregnetHensaettelseUltimo, 'D', 1),
+        F(R, OensketHaevningGenindskud, 'D', 1), F(R, HensaettelseFaktiskUltimoHerefter, 'D', 1),
+        F(R, AaretsOpsparedeOverskudEkskl, 'D', 1), F(R, HaevetOpsparetOverskudPct, '7', 9),
+        F(R, OpsparetOverskudTilBeskatning, '7', 9), F(R, OpsparetOverskudFortsaettende, '7', 9),
+        F(R, FortsaettendeTilBeskatning, '7', 9), F(R, AaretsBevaegelseIndskudskonto, 'D', 1),
+        F(R, IndskudskontoUltimo, 'D', 1), F(R, TvangHensatFaktiskPrimo, 'D', 1),
+        F(R, TvangOverfoertMedarbejdende, 'D', 1), F(R, VirksomhedsskatTeoretisk, 'D', 1),
+        F(R, HaevetVedAfstaaelse, 'D', 1), F(R, TvangKapitalafkast, 'D', 1), F(R, BegraensetTilOverskud, 'D', 1),
+        F(R, TvangshaevningIAlt, 'D', 1), F(R, HaevetVedDelafstaaelse, 'D', 1),
+        F(R, HaevetVedTotalafstaaelse, 'D', 1), F(R, NegativIndskudskontoPrimo, 'D', 1),
+        F(R, NegativIndskudskontoUltimo, 'D', 1), F(R, NegativtAfkastgrundlagPrimo, 'D', 1),
+        F(R, NegativtAfkastgrundlagUltimo, 'D', 1), F(R, GrundlagRentekorrektion, 'D', 1),
+        F(R, RentekorrektionBeregnet, 'D', 1), F(R, BegraensetNettorenteudgifter, 'D', 1),
+        F(R, Rentekorrektion11Stk1, 'D', 1), F(R, SamletHaevning, 'D', 1), F(R, AaretsOverskud, 'D', 1),
+        F(R, Stk2HaevetOpsparetOverskud, 'D', 1), F(R, HaevetPaaIndskudskonto, 'D', 1),
+        F(R, Stk2AaretsIndskud, 'D', 1), F(R, Stk2GrundlagRentekorrektion, 'D', 1),
+        F(R, Rentekorrektion11Stk2, 'D', 1), F(R, OpsparingVedMaksimum, 'D', 1), F(R, OpsparingVedMinimum, 'D', 1),
+        F(R, ReguleringAfstaaelse, 'D', 1), F(R, ReguleringOmdannelse, 'D', 1), F(R, ReduktionOmdannelse, 'D', 1),
+        F(R, ReguleringIndskudskonto, 'D', 1), F(R, PositivtOverskud, 'D', 1), F(R, HaevningEfterHensat, 'D', 1),
+        F(R, OverskudEfterHaevning, 'D', 1), F(R, IndskudskontoPrimoResultat, 'D', 1),
+        F(R, AaretsIndskudResultat, 'D', 1), F(R, AaretsHaevning, 'D', 1), F(R, HaevetOpsparetIAlt, 'D', 1),
+        F(R, AaretsOpsparedeOverskud, 'D', 1), F(R, OverfoerslerIAlt, 'D', 1),
+        F(R, OverfoerslerForudHaeveraekkefoelgen, 'D', 1), F(R, RelevantHaevningRest, 'D', 1),
+        F(R, OverskudFoerRenterOgHenlaeggelse, 'D', 1), F(R, KonjHenlUltimo, 'A', 5),
+        F(R, IndtaegtsfoertKonjResultat, '5', 7), F(R, RentekorrektionKapitalindkomst, 'D', 1),
+        F(R, BeregnetVirksomhedsskat, 'D', 1), F(R, VirksomhedsskatUnderskudModregnet, '7', 9),
+        F(R, VirksomhedsskatAfstaaetOmdannet, '7', 9), F(R, KonjZediHenlaeggelse, 'D', 1),
+        F(R, KonjZediIndtaegtsfoert, '5', 7), F(R, SkattefriHensatFaktiskPrimo, 'D', 1),
+        F(R, SkattefriAaretsVirksomhedsskat, 'D', 1), F(R, SkattefriHaevningerIAlt, 'D', 1),
+        F(R, AaretsUnderskud, 'D', 1), F(R, HaevetVedUnderskudsmodregning, 'D', 1),
+        F(R, UnderskudIkkeModregnet, 'D', 1), F(R, IndkomstVirksomhedsbeskatning, 'D', 1),
+        F(R, PersonligIndkomstSidsteAar, 'D', 1)};
     x["HaevetOpsparetOverskudPI"] = {offsetof(R, HaevetOpsparetOverskudInkl) + 8 * cBeloeb7Sum, 'D', 1};
     x["KontingentArbejdsgiverforening"] = {offsetof(R, HovedtalSum) + 8 * htKontingentArbejdsgiver, 'D', 1};
     TilfoejVso<R>(x, offsetof(R, VSOOplysninger));
@@ -209,7 +264,8 @@ struct TArgs {
   bool New = false;
   std::vector<std::pair<std::string, std::string>> Stamdata, Person, Virk;
   std::vector<std::string> Print;
-  bool Psl = false;
+  bool Psl = false, Vso = false, Kao = false, Accept = false;
+  bool Handover = false, KeepMarker = false;
   bool Check = false;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
@@ -234,6 +290,11 @@ TArgs Parse(const std::vector<std::string>& args) {
       a.Foerste = static_cast<int>(ParseInt(p[0], 1, 2));
       a.Sidste = static_cast<int>(ParseInt(p[2], 1, 2));
     } else if (x == "psl") a.Psl = true;
+    else if (x == "vso") a.Vso = true;
+    else if (x == "kao") a.Kao = true;
+    else if (x == "--accept") a.Accept = true;
+    else if (x == "handover") a.Handover = true;
+    else if (x == "--keep-marker") a.KeepMarker = true;
     else if (x == "check") {
       a.Check = true;
       a.Kode = static_cast<int>(ParseInt(next(), 0, 255));
@@ -244,12 +305,29 @@ TArgs Parse(const std::vector<std::string>& args) {
   }
   if (a.File.empty())
     throw EKvTool("brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
-                  "[psl | check KODE [N]] [--persons F..L] [--print NAVN]...");
-  if (a.Psl && a.Check) throw EKvTool("psl og check udelukker hinanden");
+                  "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
+                  "[--print NAVN]...");
+  if (a.Psl + a.Vso + a.Kao + a.Check > 1) throw EKvTool("psl, vso, kao og check udelukker hinanden");
+  if (a.Accept && !a.Kao) throw EKvTool("--accept hører til kao");
+  if (a.KeepMarker && !a.Handover) throw EKvTool("--keep-marker hører til handover");
   return a;
 }
 
-int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
+// FIELD/PERSON[/COLUMN] of the tax record after a hand-over.
+std::string GetZediFelt(TKundeSession& z, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  if (p.size() < 2 || p.size() > 3) throw EKvTool("skattefeltet kræver Zedi.FELT/PERSON[/KOLONNE]: " + name);
+  const auto st = FindFeltSted(p[0]);
+  if (!st) throw EKvTool("ukendt skattefelt: " + name);
+  const int person = static_cast<int>(ParseInt(p[1], 1, 2));
+  const int kolonne = p.size() == 3 ? static_cast<int>(ParseInt(p[2], 1, 2)) : 1;
+  if (st->Art == TFeltArt::Belob) return Amount(z.Kunde().RecInd.Belob(st->Ofs).GetBel(person, kolonne));
+  if (st->Art == TFeltArt::Byte || st->Art == TFeltArt::Flag || st->Art == TFeltArt::Toggle)
+    return std::to_string(z.Kunde().RecInd.Bytes(st->Ofs).Value[person - 1]);
+  throw EKvTool("skattefeltet har ingen værdi her: " + name);
+}
+
+int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const std::string file = fs::absolute(a.File).string();
   const bool exists = fs::exists(file);
@@ -292,14 +370,14 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
   }
   for (const auto& [k, v] : a.Virk) {
     auto [n, navn] = NrNavn(k, cMaxVirk, "--virk");
-    if (n == s.AntalVirk + 1) AddVirksomhed(s);
-    if (n > s.AntalVirk) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
+    if (n == s.Data().AntalVirk + 1) AddVirksomhed(s);
+    if (n > s.Data().AntalVirk) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
     SetVal(reinterpret_cast<uint8_t*>(&s.Virk(n)), VirkFelter(), navn, sizeof(TVirkRecord), v);
   }
   // As the entry forms do after a change.
   UpdateVirkPersoner(s);
   ClearIkkeValgteOrdninger(s, GetAntalPersoner(s));
-  for (int i = 1; i <= s.AntalVirk; ++i) UpdateVirkSkemaStatus(s, i);
+  for (int i = 1; i <= s.Data().AntalVirk; ++i) UpdateVirkSkemaStatus(s, i);
   UpdateOverskudsdisponering(s);
   if (a.Foerste) {
     s.FoerstePerson = static_cast<uint8_t>(a.Foerste);
@@ -313,6 +391,48 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
     PreparePSLMedCap(s, s.FoerstePerson, s.SidstePerson);
     CalcPSL(s, s.FoerstePerson, s.SidstePerson);
   }
+  if (a.Vso) {
+    // As the disposal form opens and computes.
+    TVSOOphoerData d;
+    PrepareVSOBeregning(s, s.FoerstePerson, s.SidstePerson, d);
+    RecalcVSOMedRapport(s, s.FoerstePerson, s.SidstePerson, d);
+  }
+  if (a.Kao) {
+    PrepareKAOMedOrientering(s, s.FoerstePerson, s.SidstePerson);
+    CalcKAOMedTotaler(s, s.FoerstePerson, s.SidstePerson, true);
+    // The operator's acceptance: a forced taking to income shows the new amounts first.
+    if (a.Accept) {
+      if (TvungenIndtaegtsfoersel(s, s.FoerstePerson, s.SidstePerson, true))
+        CalcKAOMedTotaler(s, s.FoerstePerson, s.SidstePerson, true);
+      else
+        for (int p = s.FoerstePerson; p <= s.SidstePerson; ++p) CheckKonjHenlaeggelse25(s, p);
+    }
+  }
+
+  // The hand-over: the scheme results of the persons with businesses into their tax-return
+  // fields. An unconverged VSO result is not handed over.
+  TKundeSession zedi;
+  std::unique_ptr<TVirkZediData> overfoersel;
+  if (a.Handover) {
+    for (int p = 1; p <= 2; ++p)
+      if (s.Person(p).HarVirksomhed && s.Person(p).Ordning == cOrdningVSO && s.Data().VSOIkkeKonvergeret[p - 1])
+        throw EKvTool("VSO-beregningen for person " + std::to_string(p) + " er ikke færdigberegnet; intet er overført");
+    PrepareKundeSession(zedi);
+    zedi.SetStamData(std::make_unique<TPrvdStamdataObj>());
+    zedi.StamData().Rec = s.Stam();
+    InitZediData(zedi, 0, 0, true, cZediKundeBeskrivelse);
+    if (exists) LoadZediKunde(zedi, file, zedi.Kunde());
+    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
+    TKundeBeregning(zedi).InitBeregningFraStamdata();
+    std::array<uint8_t, 2> schemes = {cOrdningPSL, cOrdningPSL};
+    for (int p = 1; p <= 2; ++p)
+      if (s.Person(p).HarVirksomhed) schemes[p - 1] = s.Person(p).Ordning;
+    overfoersel = std::make_unique<TVirkZediData>(s, zedi);
+    overfoersel->OverfoerVirkResultater(schemes, a.KeepMarker);
+    overfoersel->PrintOverfoerselsNotat = [&err](const std::vector<std::string>& l) {
+      for (const std::string& x : l) err << x << "\n";
+    };
+  }
   if (a.Check) {
     TVirkFejl f;
     if (CheckVirkSektion(s, a.Kode, a.Nr, f)) CheckIndtastSektion(s, a.Kode, a.Nr, f);
@@ -323,14 +443,24 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
     lines["check.Tekst3"] = f.Tekst3;
   }
 
-  if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
-  s.StoreToBlock(*blok);
-  if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
-
   for (const std::string& name : a.Print) {
-    if (name == "AntalVirk") lines[name] = std::to_string(s.AntalVirk);
+    if (name == "AntalVirk") lines[name] = std::to_string(s.Data().AntalVirk);
     else if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
     else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
+    else if (name.rfind("Zedi.", 0) == 0) {
+      if (!overfoersel) throw EKvTool("skattefelter findes kun efter handover: " + name);
+      lines[name] = GetZediFelt(zedi, name.substr(5));
+    } else if (name.rfind("Konvergeret/", 0) == 0)
+      lines[name] = s.Data().VSOIkkeKonvergeret[ParseInt(name.substr(12), 1, 2) - 1] ? "0" : "1";
+    else if (name.rfind("Ultimo", 0) == 0 && name.find('/') != std::string::npos) {
+      // The account summary of the year-end specification: UltimoP/N, N 1..37.
+      const std::size_t skel = name.find('/');
+      const int p = static_cast<int>(ParseInt(name.substr(6, skel - 6), 1, 2));
+      const int n = static_cast<int>(ParseInt(name.substr(skel + 1), 1, cVSOKontoOversigtAntal));
+      TVSOKontoOversigt o;
+      BeregnUltimo(s, o, s.FoerstePerson, s.SidstePerson);
+      lines[name] = Amount(o[static_cast<std::size_t>((p - 1) * cVSOKontoOversigtAntal + n - 1)]);
+    }
     else if (name.rfind("Kunde.", 0) == 0)
       lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.VirkKunde()), KundeFelter(), name.substr(6), sizeof(TVirkKundeRecord));
     else if (name.rfind("Person", 0) == 0 && name.size() > 8 && name[7] == '.') {
@@ -338,13 +468,34 @@ int Run(const TArgs& a, std::ostream& out, TUnattendedPrompt& prompt) {
       lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Person(p)), PersonFelter(), name.substr(8), sizeof(TVirkPersonRec));
     } else if (name.rfind("Virk", 0) == 0 && name.find('.') != std::string::npos) {
       const std::size_t punkt = name.find('.');
-      const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.AntalVirk > 0 ? s.AntalVirk : 1));
+      const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.Data().AntalVirk > 0 ? s.Data().AntalVirk : 1));
       lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Virk(n)), VirkFelter(), name.substr(punkt + 1), sizeof(TVirkRecord));
     } else {
       throw EKvTool("ukendt navn: " + name);
     }
   }
-  (void)prompt;
+
+  // Every name is read before anything is saved. A scheme computation only shows its results;
+  // they reach the file with a hand-over, which writes the business data and the tax data in
+  // one replacement of the file, or neither.
+  s.StoreToBlock(*blok);
+  if (a.Handover) {
+    CopyRecordToFelter(zedi.ZediKunde(), zedi.Kunde());
+    const std::vector<TPrvdDataBlockObj*> blokke = {blok.get(), &zedi.ZediKunde()};
+    std::string hvorfor;
+    bool ok = false;
+    try {
+      ok = stamAendret ? SaveStamdataAfterBlocks(file, blokke, s.StamData()) : SaveBlocksToFile(file, blokke);
+    } catch (const std::exception& e) {
+      hvorfor = std::string(": ") + e.what();
+    }
+    if (!ok) throw EKvTool("virksomhedsdata og skattedata kunne ikke gemmes; kundefilen er uændret" + hvorfor);
+    if (overfoersel->HarUdenlandskVirk) overfoersel->ShowOverfoerselsNotat();
+    overfoersel->ShowDelaarsNotat();
+  } else if (!a.Vso && !a.Kao) {
+    if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
+    if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
+  }
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   return 0;
 }
@@ -356,7 +507,7 @@ int RunKvvirk(const std::vector<std::string>& args, std::ostream& out, std::ostr
   TPromptOverride scope(prompt);
   int rc = 1;
   try {
-    rc = Run(Parse(args), out, *prompt);
+    rc = Run(Parse(args), out, err);
   } catch (const std::exception& e) {
     for (const std::string& l : prompt->Log) err << l << "\n";
     err << "kvvirk: " << e.what() << "\n";

@@ -1,5 +1,6 @@
 // kvvirk FILE [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]...
-//        [psl | check KODE [N]] [--persons F..L] [--print NAVN]...
+//        [psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]]
+//        [--persons F..L] [--print NAVN]...
 //
 // Opens FILE (with --new: creates it with a new customer's master data and business data),
 // sets master data (names as kvcalc's), person fields (--person, P 1 or 2) and business fields
@@ -7,15 +8,27 @@
 // entry forms do, runs at most one of
 //   psl            the PSL disposal over the person interval (--persons, else the persons with
 //                  business data)
+//   vso            the VSO disposal over the person interval as the disposal form computes it:
+//                  the iteration, the final results and the report of capped inputs
+//   kao [--accept] the KAO disposal as the disposal form opens and computes it; --accept as the
+//                  operator accepts it: the forced taking to income, then the 25 % warning
 //   check KODE [N] the sign and the input checks of section KODE for business or person N
 //                  (default 1): lines check.Nr, check.Sektion, check.Tekst1..3
-// saves the business data and prints every --print NAME as NAME=VALUE, sorted by name:
+// then, with handover, hands the results of the persons with businesses (their scheme, or PSL)
+// over into the tax data (--keep-marker: field 2901 as it was), refusing an unconverged VSO
+// result. It saves the business data (after vso or kao only with handover, which writes the
+// business data and the tax data in one save or neither), after every name was read, and
+// prints every --print NAME as NAME=VALUE, sorted by name:
 //   Kunde.NAVN, PersonP.NAVN, VirkN.NAVN   a field of the customer part, a person, a business;
 //   AntalVirk, FoerstePerson, SidstePerson  the session's counts
+//   Zedi.FELT/P[/K]                        a field of the tax data, after handover
+//   Konvergeret/P                          1, or 0 when P's VSO iteration stopped unconverged
+//   UltimoP/N                              value N (1..37) of P's VSO account summary
 // NAVN is the record's field name; a rate bucket is NAVN[rate] (OpsparetOverskudPrimo[25]) or
 // NAVN[sum], an array element NAVN[i] from 0; the VSO information's elements and a business's
-// key figures by their own names. Messages go to stderr. A failure prints one line on stderr
-// and exits with 1.
+// key figures by their own names. Messages go to stderr, and so do the lines of the notice about
+// foreign businesses, which the program would print. A failure prints one line on stderr and
+// exits with 1, the file as it was.
 #include <iostream>
 
 #include "tools/kvvirk/kvvirkrun.h"

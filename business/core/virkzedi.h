@@ -1,0 +1,57 @@
+// The business module's tax record: the tax data read again from the customer file, the
+// hand-over of the scheme results into the tax-return fields of the persons, the totals of
+// foreign businesses (which are not handed over) and the notices about them and about
+// part-year liability.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "business/core/virksession.h"
+#include "data/kundesession.h"
+
+// The foreign-business totals of a person, in this order.
+enum TUdlandSum : int {
+  usKontingentArbejdsgiver = 0, usOverskud, usUnderskud, usRenteindtaegter, usRenteudgifter, usEgenkapital,
+  usAndenKapitalindkomst, usUdlodningInvestering, usReserve, usKapitalafkastAndel, usVirksomhedsindkomstAndel,
+  usRentekorrektionAndel, cUdlandSumAntal
+};
+using TUdlandSummer = std::array<std::array<double, cUdlandSumAntal>, 2>;
+
+struct TUdenlandskVirk {
+  double Resultat = 0;   // the foreign result before interest and fee
+  double RenteAndel = 0;
+  double ResultatAndel = 0;
+};
+
+class TVirkZediData {
+public:
+  // Virk: the business data; Zedi: the tax record to read and write (allocated by the caller).
+  TVirkZediData(TVirkSession& virk, TKundeSession& zedi);
+
+  // The tax data read again from Path (a new customer's when the file is missing), the scheme
+  // results handed over and the tax record's sums brought up to date. Schemes: person 1, 2.
+  bool RefreshZediData(const std::array<uint8_t, 2>& schemes, bool warn, const std::string& path);
+  void ClearVirkFelter(int person, uint8_t scheme);
+  void OverfoerVirkResultater(const std::array<uint8_t, 2>& schemes, bool keepMarker);
+  TUdenlandskVirk SumUdenlandskeVirk(int person);
+  double UdenlandskAndel(int person, double foreign) const;
+  bool HarDelaarsSkattepligt() const;
+  void ShowOverfoerselsNotat() const;
+  void ShowDelaarsNotat() const;
+  // At most 300 lines of at most 80 characters.
+  std::vector<std::string> BuildOverfoerselsNotat() const;
+
+  // Filled by the shell (the print button of the notice); nothing is printed without it.
+  std::function<void(const std::vector<std::string>&)> PrintOverfoerselsNotat;
+
+  TUdlandSummer UdlandSummer{};
+  bool HarUdenlandskVirk = false;
+
+private:
+  TVirkSession& Virk;
+  TKundeSession& Zedi;
+};

@@ -1,0 +1,90 @@
+// The business data tool: what its scheme computations write and print.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "common/tempenv.h"
+#include "data/filfejl.h"
+#include "tools/kvvirk/kvvirkrun.h"
+
+namespace {
+
+struct TUdfald {
+  int Kode;
+  std::string Out, Err;
+};
+
+TUdfald Kald(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int kode = RunKvvirk(args, out, err);
+  return {kode, out.str(), err.str()};
+}
+
+// One VSO business with a result before interest of 400 000, made by the tool itself.
+class KvvirkTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(Kald({Fil, "--new", "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=400000",
+                    "--virk", "1:AntalMaaneder=12", "--person", "1:Ordning=1"})
+                  .Kode,
+              0);
+  }
+  TSettingsSandbox Box;
+  const std::string Fil = Box.Dir.File("1234567.9D1");
+};
+
+TEST_F(KvvirkTest, SchemeComputationsLeaveTheFileAsItWas) {
+  const std::string foer = ReadFileBytes(Fil);
+  const TUdfald u = Kald({Fil, "--person", "1:OensketPersonligIndkomst=100000", "vso", "--print",
+                          "Person1.IndkomstVirksomhedsbeskatning", "--print", "Konvergeret/1"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "Konvergeret/1=1\nPerson1.IndkomstVirksomhedsbeskatning=300000\n");
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  const TUdfald k = Kald({Fil, "--person", "1:Ordning=2", "--person", "1:HenlaeggelseKonjunktur=50000", "kao",
+                          "--accept", "--print", "Person1.KonjZediHenlaeggelse"});
+  EXPECT_EQ(k.Kode, 0) << k.Err;
+  EXPECT_EQ(k.Out, "Person1.KonjZediHenlaeggelse=12500\n");
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  // A name that is not there fails the hand-over before anything is written.
+  EXPECT_EQ(Kald({Fil, "vso", "handover", "--print", "Zedi.9999/1"}).Kode, 1);
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  EXPECT_EQ(Kald({Fil, "--accept"}).Kode, 1);
+}
+
+void Skriv(const std::string& fil, const std::string& bytes) { std::ofstream(fil, std::ios::binary) << bytes; }
+
+#ifndef KV_NO_FILE_FAULTS
+// The hand-over writes the business data and the tax data in one replacement: a write that fails
+// at any of its file calls leaves the old file whole and is reported.
+TEST_F(KvvirkTest, AFailedHandOverLeavesTheOldFileWhole) {
+  const std::string foer = ReadFileBytes(Fil);
+  const std::vector<std::string> args = {Fil, "vso", "handover"};
+  int antal = 0;
+  antal = TaelFilKald([&] { ASSERT_EQ(Kald(args).Kode, 0); }).Antal;
+  const std::string efter = ReadFileBytes(Fil);
+  ASSERT_NE(efter, foer);
+  ASSERT_GT(antal, 0);
+  int fejlede = 0;
+  for (int at = 1; at <= antal; ++at) {
+    SCOPED_TRACE(at);
+    Skriv(Fil, foer);
+    const int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
+      const TUdfald u = Kald(args);
+      _exit(u.Kode == 0 ? 0 : u.Err.find("kunne ikke gemmes") != std::string::npos ? 1 : 2);
+    });
+    EXPECT_NE(kode, 2) << "a failure not reported as a failed save";
+    if (kode == 0) EXPECT_EQ(ReadFileBytes(Fil), efter);
+    else {
+      EXPECT_EQ(ReadFileBytes(Fil), foer);
+      ++fejlede;
+    }
+  }
+  EXPECT_GT(fejlede, 0);
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The hand-over of the scheme results into the tax record: the foreign parts taken out, the
+// interest and result shares, the marker, both columns alike, a single person's person 2 cleared
+// and the part-year conversion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "base/numdate.h"
+#include "base/prompt.h"
+#include "business/core/virkzedi.h"
+#include "business/core/vsoberegning.h"
+#include "common/tempenv.h"
+#include "data/aabnkunde.h"
+#include "data/feltmap.h"
+#include "data/kommunedata.h"
+#include "data/kundeloaders.h"
+#include "data/prvdstrm.h"
+#include "data/privdata.h"
+#include "data/zedikunde.h"
+#include "data/zedinulstil.h"
+#include "taxcalc/kundeberegning.h"
+#include "virktestutil.h"
+
+namespace {
+
+struct TZediFixture : TOrdningFixture {
+  explicit TZediFixture(uint8_t civilSt = 2) : TOrdningFixture(civilSt, cOrdningVSO) {
+    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
+    PrepareKundeSession(Z);
+    Z.SetStamData(std::make_unique<TPrvdStamdataObj>());
+    InitZediData(Z, 0, 0, true, cZediKundeBeskrivelse);
+    S.StamData().Rec.RegnskPerFra = EncodeDateNum(1, 1, 2009);
+    S.StamData().Rec.RegnskPerTil = EncodeDateNum(31, 12, 2009);
+    for (int p = 0; p < 2; ++p) {
+      EncodeDateNum(1, 1, 2009, S.StamData().Rec.SkplStart[p]);
+      EncodeDateNum(31, 12, 2009, S.StamData().Rec.SkplSlut[p]);
+    }
+  }
+  TVirkRecord& Drift(uint8_t person, double resultat, bool udenlandsk = false) {
+    TVirkRecord& v = TOrdningFixture::Drift(person, resultat);
+    v.Udenlandsk = udenlandsk;
+    return v;
+  }
+  // The business data brought up to date, the VSO computed and the results handed over.
+  void Overfoer(bool keepMarker = false) {
+    Opdater();
+    uint8_t first = 1, last = 2;
+    GetPersonInterval(S, first, last);
+    CalcVSOFull(S, first, last);
+    Z.StamData().Rec = S.Stam();
+    TKundeBeregning(Z).InitBeregningFraStamdata();
+    D.OverfoerVirkResultater({S.Person(1).Ordning, S.Person(2).Ordning}, keepMarker);
+  }
+  double Felt(const char* nr, int p, int kol = 1) { return Z.Kunde().RecInd.Belob(FindFeltSted(nr)->Ofs).GetBel(p, kol); }
+  uint8_t& Byte(const char* nr, int p) { return Z.Kunde().RecInd.Bytes(FindFeltSted(nr)->Ofs).Value[p - 1]; }
+  TPrvdLoaderScope Loaders;
+  bool Registreret = (RegisterKundeLoaders(), true);
+  TKundeSession Z;
+  TVirkZediData D{S, Z};
+};
+
+TEST(VirkZedi, HandOver) {
+  {
+    SCOPED_TRACE("a foreign loss beside a Danish business");
+    TZediFixture f;
+    f.Drift(1, 100000);
+    f.Drift(1, -10000, true).VirkNavnZedi.Set("Udland ApS");
+    f.Overfoer();
+    EXPECT_EQ(f.Felt("2001", 1), 100000);
+    EXPECT_EQ(f.D.UdlandSummer[0][usUnderskud], 10000);
+    EXPECT_EQ(f.D.UdlandSummer[0][usOverskud], 0);
+    EXPECT_TRUE(f.D.HarUdenlandskVirk);
+    const std::vector<std::string> l = f.D.BuildOverfoerselsNotat();
+    EXPECT_NE(std::find(l.begin(), l.end(), "Virksomhed...................: Udland ApS"), l.end());
+    for (const std::string& x : l) EXPECT_LE(x.size(), 82u) << x;  // Danish letters take two bytes
+    std::vector<std::string> udskrevet;
+    f.D.PrintOverfoerselsNotat = [&](const std::vector<std::string>& x) { udskrevet = x; };
+    f.D.ShowOverfoerselsNotat();
+    EXPECT_EQ(udskrevet, l);
+  }
+  struct {
+    double DanskRenteudgift, Andel;
+  } renter[] = {{0, 1}, {3000, 0.5}};
+  for (const auto& c : renter) {
+    SCOPED_TRACE(c.DanskRenteudgift);
+    TZediFixture f;
+    f.Drift(1, 100000).Hovedtal.V[htRenteindtaegter] = 1000;
+    f.S.Virk(1).Hovedtal.V[htRenteudgifter] = c.DanskRenteudgift;
+    f.Drift(1, 50000, true).Hovedtal.V[htRenteudgifter] = 2000;
+    f.Overfoer();
+    f.D.UdlandSummer = {};  // the totals add up from one hand-over to the next
+    EXPECT_EQ(f.D.SumUdenlandskeVirk(1).RenteAndel, c.Andel);
+  }
+  {
+    SCOPED_TRACE("the marker, both columns alike");
+    TZediFixture f;
+    f.Drift(1, 400000);
+    f.Byte("2901", 1) = 2;
+    f.Overfoer(true);
+    EXPECT_EQ(f.Byte("2901", 1), 2);
+    EXPECT_EQ(f.Byte("0184", 1), cOrdningVSO);
+    f.Overfoer(false);
+    EXPECT_EQ(f.Byte("2901", 1), 1);
+    for (const char* nr : {"2001", "0434", "0895"}) EXPECT_EQ(f.Felt(nr, 1, 1), f.Felt(nr, 1, 2)) << nr;
+    EXPECT_EQ(f.Felt("0434", 1), 400000);
+    EXPECT_EQ(f.Felt("0895", 1), 100000);
+    EXPECT_FALSE(f.D.HarUdenlandskVirk);
+  }
+}
+
+TEST(VirkZedi, RefreshClearsASinglePersonsPerson2) {
+  TSettingsSandbox box;
+  const std::string fil = box.Dir.File("1234567.9D1");
+  {
+    TZediFixture skriv;
+    skriv.Z.Kunde().RecInd.Belob(FindFeltSted("1201")->Ofs).SetBel(2, 1, 5000);
+    CopyRecordToFelter(skriv.Z.ZediKunde(), skriv.Z.Kunde());
+    ASSERT_TRUE(SaveBlocksToFile(fil, {&skriv.Z.ZediKunde()}));
+  }
+  TZediFixture f;
+  f.Drift(1, 400000);
+  f.Opdater();
+  CalcVSOFull(f.S, 1, 1);
+  EXPECT_TRUE(f.D.RefreshZediData({cOrdningVSO, cOrdningPSL}, true, fil));
+  EXPECT_EQ(f.Felt("1201", 2), 0);
+  EXPECT_EQ(f.Felt("0434", 1), 400000);
+}
+
+TEST(VirkZedi, PartYearAmountsBecomeWholeYear) {
+  TZediFixture f;
+  EncodeDateNum(1, 7, 2009, f.S.StamData().Rec.SkplStart[0]);
+  EncodeDateNum(31, 12, 2009, f.S.StamData().Rec.SkplSlut[0]);
+  f.Drift(1, 200000);
+  f.Overfoer();
+  EXPECT_TRUE(f.D.HarDelaarsSkattepligt());
+  EXPECT_EQ(f.Felt("0434", 1, 1), 200000);
+  EXPECT_GT(f.Felt("0434", 1, 2), 200000);
+  f.D.ShowDelaarsNotat();
+  ASSERT_EQ(f.Prompt->Messages.size(), 1u);
+  EXPECT_NE(f.Prompt->Messages[0].find("Der er kun skattepligt en del af året."), std::string::npos);
+}
+
+}  // namespace
