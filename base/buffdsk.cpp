@@ -118,11 +118,7 @@ void TBuffDskObj::ReadBuffered(void* dest, int32_t n, int32_t& read) {
       read = k;
     }
   }
-  if (BufIndex > BufCount) {
-    BufIndex = 0;
-    BufCount = 0;
-    BufFilePos = DskFile->FilePos();
-  }
+  // A buffer read to its end stays, for ReadSeek back into it.
 }
 
 void TBuffDskObj::ReadBuf(void* dest, int32_t count, int32_t& read) {
@@ -204,6 +200,23 @@ void TBuffDskObj::Seek(int32_t pos) {
   BufIndex = 0;
   BufCount = 0;
   BufFilePos = pos;
+}
+
+void TBuffDskObj::ReadSeek(int32_t pos) {
+  if (IsReady() && BufSize > 0 && Mode == ReadMode && BufCount > 0 && pos >= BufFilePos &&
+      pos <= BufFilePos + BufCount) {
+    BufIndex = pos - BufFilePos + 1;
+    return;
+  }
+  Seek(pos);
+}
+
+void TBuffDskObj::Prefetch() {
+  if (!IsReady() || BufSize == 0 || Mode != ReadMode || BufCount > 0) return;
+  int32_t got = 0;
+  FillBuffer(BufSize, 1, got);
+  BufCount = got;
+  BufIndex = got > 0 ? 1 : 0;
 }
 
 int32_t TBuffDskObj::GetPos() {

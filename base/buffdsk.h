@@ -60,6 +60,12 @@ public:
   void WriteBuf(const void* source, int32_t count, int32_t& written);
   bool Flush(bool discard);
   void Seek(int32_t pos);
+  // Seek for reading: a position among the bytes in the buffer costs no system call. Only while
+  // the file is changed through this buffer alone.
+  void ReadSeek(int32_t pos);
+  // Fills the empty read buffer from the position on, so that the reads and ReadSeeks among
+  // those bytes stay in memory.
+  void Prefetch();
   int32_t GetPos();
   int32_t GetPosition();
   int32_t GetFilePos();

@@ -579,7 +579,7 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadBookMark(const std::string& name)
   if (i < 0) return nullptr;
   const int32_t pos = Tail->BookMarks->GetBookMark(i)->Position;
   try {
-    Buffer->Seek(pos);
+    Buffer->ReadSeek(pos);
   } catch (const EInOutError& e) {
     throw ESDPosError("TStrmDskObj.ReadBookMark: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
   }
@@ -605,9 +605,14 @@ bool TStrmDskObj::ReadTrailer(TStrmTailRec& rec) {
   if (size < static_cast<int32_t>(sizeof rec)) return false;
   const int32_t pos = Buffer->GetPos();
   int32_t got = 0;
-  Buffer->Seek(size - static_cast<int32_t>(sizeof rec));
+  // The end of the file in one read: the tail most often lies within it too.
+  if (Buffer->GetBufSize() >= static_cast<int32_t>(sizeof rec)) {
+    Buffer->Seek(std::max(0, size - Buffer->GetBufSize()));
+    Buffer->Prefetch();
+  }
+  Buffer->ReadSeek(size - static_cast<int32_t>(sizeof rec));
   Buffer->ReadBuf(&rec, sizeof rec, got);
-  Buffer->Seek(pos);
+  Buffer->ReadSeek(pos);
   return got == static_cast<int32_t>(sizeof rec) && rec.TailIdLen == 9 &&
          std::memcmp(rec.TailId, "DSTRMTAIL", 9) == 0;
 }
@@ -624,7 +629,7 @@ bool TStrmDskObj::ReadTail() {
     if (RefuseDamage) {
       CheckTail(size, rec, has);
     } else if (has && rec.TailPos >= 0 && rec.TailPos <= size - static_cast<int32_t>(sizeof rec)) {
-      Buffer->Seek(rec.TailPos);
+      Buffer->ReadSeek(rec.TailPos);
       Tail = ReadNextIDAs<TStrmTail>(120);
     } else {
       Tail = std::make_unique<TStrmTail>();
@@ -637,7 +642,7 @@ bool TStrmDskObj::ReadTail() {
     ok = false;
   }
   try {
-    Buffer->Seek(pos);
+    Buffer->ReadSeek(pos);
   } catch (const std::exception&) {
     ok = false;
   }
@@ -660,7 +665,7 @@ void TStrmDskObj::CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrail
   // A file that is no record-stream file at all says so by its header to whoever reads it.
   TStrmHeadRec h{};
   int32_t got = 0;
-  Buffer->Seek(0);
+  Buffer->ReadSeek(0);
   Buffer->ReadBuf(&h, sizeof h, got);
   if (got != head || h.HeadIdLen != 9 || std::memcmp(h.HeadId, "DSTRMHEAD", 9) != 0 || h.Version != StrmVersion)
     return;
@@ -669,7 +674,7 @@ void TStrmDskObj::CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrail
     Damaged(size - 4, "tail position " + std::to_string(rec.TailPos) + " outside the records");
   std::unique_ptr<TStrmTail> tail;
   try {
-    Buffer->Seek(rec.TailPos);
+    Buffer->ReadSeek(rec.TailPos);
     tail = ReadNextIDAs<TStrmTail>(120);
   } catch (const Exception& e) {
     Damaged(rec.TailPos, std::string("tail cannot be read: ") + e.what());

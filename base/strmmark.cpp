@@ -1,6 +1,7 @@
 // Bookmarks, the bookmark list, the tail and the block header.
 #include "base/strmmark.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +26,7 @@ void TStrmBookMark::CopyTo(TObjBase& dest) const {
   auto& d = CastDest<TStrmBookMark>(dest);
   d.Position = Position;
   d.MarkId = MarkId;
-  d.NameBytes = NameBytes;
+  d.SetNameBytes(NameBytes);
 }
 std::unique_ptr<TObjBase> TStrmBookMark::CreateCopy() const {
   auto c = std::make_unique<TStrmBookMark>();
@@ -33,9 +34,12 @@ std::unique_ptr<TObjBase> TStrmBookMark::CreateCopy() const {
   return c;
 }
 std::string TStrmBookMark::GetName() const { return Cp1252ToUtf8(NameBytes); }
-void TStrmBookMark::SetName(const std::string& s) {
-  std::string b = Utf8ToCp1252(Cp1252Truncate(s, 255));
-  if (b != NameBytes) NameBytes = std::move(b);
+void TStrmBookMark::SetName(const std::string& s) { SetNameBytes(Utf8ToCp1252(Cp1252Truncate(s, 255))); }
+void TStrmBookMark::SetNameBytes(std::string bytes) {
+  if (bytes == NameBytes) return;
+  std::string old = std::move(NameBytes);
+  NameBytes = std::move(bytes);
+  if (Owner) Owner->Renamed(*this, old);
 }
 
 // ---- TStrmBookMarks ----
@@ -46,6 +50,7 @@ TStrmBookMarks::TStrmBookMarks(TStrmDskObj& stream)
     if (!dynamic_cast<TStrmBookMark*>(MarkList->GetItem(i)))
       throw ESDIdWrong("TStrmBookMarks.CreateFromStrm: ID wrong:RegId=110", 0);
   Flags = ReadValue<uint8_t>(stream);
+  Reindex();
 }
 void TStrmBookMarks::Save(TStrmDskObj& stream) const {
   TObjStrmBase::Save(stream);
@@ -59,6 +64,7 @@ void TStrmBookMarks::CopyTo(TObjBase& dest) const {
   MarkList->CopyTo(*copy);
   d.MarkList = std::move(copy);
   d.Flags = Flags;
+  d.Reindex();
 }
 std::unique_ptr<TObjBase> TStrmBookMarks::CreateCopy() const {
   auto c = std::make_unique<TStrmBookMarks>();
@@ -72,21 +78,67 @@ TStrmBookMark* TStrmBookMarks::GetBookMark(int32_t index) const {
 }
 TStrmBookMark* TStrmBookMarks::AddNew() {
   auto* m = new TStrmBookMark();
-  MarkList->Add(m);
+  const int32_t index = MarkList->Add(m);
+  m->Owner = this;
+  IndexAdd(m->NameBytes, index);
   return m;
 }
 int32_t TStrmBookMarks::IndexOfName(const std::string& name) const {
-  const std::string bytes = Utf8ToCp1252(name);
-  for (int32_t i = 0; i < MarkList->GetCount(); ++i)
-    if (static_cast<TStrmBookMark*>(MarkList->GetItem(i))->GetNameBytes() == bytes) return i;
+  const auto it = Index.find(Utf8ToCp1252(name));
+  return it == Index.end() ? -1 : it->second.First;
+}
+void TStrmBookMarks::Reindex() {
+  Index.clear();
+  Index.reserve(static_cast<size_t>(MarkList->GetCount()));
+  for (int32_t i = 0; i < MarkList->GetCount(); ++i) {
+    Mark(i)->Owner = this;
+    IndexAdd(Mark(i)->NameBytes, i);
+  }
+}
+void TStrmBookMarks::IndexAdd(const std::string& bytes, int32_t index) {
+  auto [it, fresh] = Index.try_emplace(bytes, TNamePlace{index, 0});
+  ++it->second.Count;
+  if (!fresh) it->second.First = std::min(it->second.First, index);
+}
+void TStrmBookMarks::IndexForget(const std::string& bytes, int32_t index) {
+  const auto it = Index.find(bytes);
+  if (it == Index.end()) return;
+  if (--it->second.Count == 0) {
+    Index.erase(it);
+    return;
+  }
+  if (it->second.First != index) return;
+  // Names given twice are rare: only then is the list searched.
+  for (int32_t i = index + 1; i < MarkList->GetCount(); ++i)
+    if (Mark(i)->NameBytes == bytes) {
+      it->second.First = i;
+      return;
+    }
+}
+int32_t TStrmBookMarks::IndexOfMark(const TStrmBookMark& mark, const std::string& bytes) const {
+  const auto it = Index.find(bytes);
+  if (it == Index.end()) return -1;
+  if (it->second.Count == 1) return it->second.First;
+  for (int32_t i = it->second.First; i < MarkList->GetCount(); ++i)
+    if (Mark(i) == &mark) return i;
   return -1;
+}
+void TStrmBookMarks::Renamed(TStrmBookMark& mark, const std::string& oldBytes) {
+  const int32_t index = IndexOfMark(mark, oldBytes);
+  if (index < 0) return;
+  IndexForget(oldBytes, index);
+  IndexAdd(mark.NameBytes, index);
 }
 bool TStrmBookMarks::Remove(int32_t index, int32_t& blockLen, bool computeLen, bool freeMark,
                             std::unique_ptr<TStrmBookMark>* taken) {
   blockLen = -1;
   if (index < 0 || index >= MarkList->GetCount()) return false;
-  std::unique_ptr<TStrmBookMark> m(static_cast<TStrmBookMark*>(MarkList->GetItem(index)));
+  std::unique_ptr<TStrmBookMark> m(Mark(index));
+  IndexForget(m->NameBytes, index);
   MarkList->Delete(index);
+  m->Owner = nullptr;
+  for (auto& [bytes, place] : Index)
+    if (place.First > index) --place.First;
   if (computeLen) {
     const int32_t p = m->Position;
     bool has = false;

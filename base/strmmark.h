@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "base/clock.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
+
+class TStrmBookMarks;
 
 class TStrmBookMark : public TObjStrmBase {
 public:
@@ -28,7 +31,10 @@ public:
   int16_t MarkId = 0;
 
 private:
+  friend class TStrmBookMarks;
+  void SetNameBytes(std::string bytes);
   std::string NameBytes;  // as in the file, compared exactly
+  TStrmBookMarks* Owner = nullptr;  // the list whose index knows this name
 };
 
 class TStrmBookMarks : public TObjStrmBase {
@@ -44,6 +50,7 @@ public:
   uint16_t GetCount() const { return static_cast<uint16_t>(MarkList->GetCount()); }
   TStrmBookMark* GetBookMark(int32_t index) const;  // nullptr beyond the count
   TStrmBookMark* AddNew();
+  // The first bookmark of the name, -1 when none; found in constant time.
   int32_t IndexOfName(const std::string& name) const;
   // Takes the bookmark at index out; with computeLen, blockLen is the distance to the next
   // higher position (-1 when it was the last block) and later bookmarks move down by it. Without
@@ -51,8 +58,26 @@ public:
   bool Remove(int32_t index, int32_t& blockLen, bool computeLen, bool freeMark,
               std::unique_ptr<TStrmBookMark>* taken = nullptr);
 
-  std::unique_ptr<TObjList> MarkList;  // of TStrmBookMark
   uint8_t Flags = 0;
+
+private:
+  friend class TStrmBookMark;
+  // Where a name's bookmarks are: the first one's index and how many carry the name.
+  struct TNamePlace {
+    int32_t First = 0;
+    int32_t Count = 0;
+  };
+  TStrmBookMark* Mark(int32_t index) const { return static_cast<TStrmBookMark*>(MarkList->GetItem(index)); }
+  void Reindex();
+  void IndexAdd(const std::string& bytes, int32_t index);
+  // Forgets the name of the bookmark at index, still in the list; the next one of the name, if
+  // any, becomes the first.
+  void IndexForget(const std::string& bytes, int32_t index);
+  void Renamed(TStrmBookMark& mark, const std::string& oldBytes);
+  int32_t IndexOfMark(const TStrmBookMark& mark, const std::string& bytes) const;
+
+  std::unique_ptr<TObjList> MarkList;  // of TStrmBookMark, in the order of the file
+  std::unordered_map<std::string, TNamePlace> Index;  // by the name's bytes
 };
 
 class TStrmTail : public TObjStrmBase {

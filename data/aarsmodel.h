@@ -2,6 +2,7 @@
 // kept in one table per year. Earlier years' files are only ever read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,3 +16,30 @@ bool IsBlockVersionValid(uint16_t version, uint8_t kind, int year);
 // is no number) must be accepted. On a pass LastHeaderVersion takes it; a refusal leaves it.
 bool CheckBlockHeader(const std::string& header, const std::string& blockName, int year,
                       uint16_t& lastHeaderVersion);
+
+// The sizes and class ids by which an earlier year's stored blocks differ from 2009's.
+template <int Aar>
+struct TAarsData;
+
+template <>
+struct TAarsData<2008> {
+  static constexpr std::size_t cKundeRecSize = 27087;
+  static constexpr uint16_t cIdUnderskudNext = 9130;  // 2009 swaps the two loss ids
+  static constexpr uint16_t cIdUnderskudPrev = 9140;
+  static constexpr std::size_t cUnderskudPrevSize = 651;
+  static constexpr bool cHarOverfoersel = true;  // block class 8100
+};
+
+template <>
+struct TAarsData<2007> {
+  static constexpr std::size_t cKundeRecSize = 26895;
+  static constexpr uint16_t cIdUnderskudNext = 9140;
+  static constexpr uint16_t cIdUnderskudPrev = 9130;
+  static constexpr std::size_t cUnderskudPrevSize = 1131;
+  static constexpr bool cHarOverfoersel = false;
+};
+
+// The same in both earlier years.
+inline constexpr std::size_t cGlEjendomRecSize = 1251;
+inline constexpr std::size_t cGlUdlandRecSize = 47624;
+inline constexpr std::size_t cGlUnderskudNextSize = 651;

@@ -70,8 +70,9 @@ TPrvdDoedsboObj::TPrvdDoedsboObj() {
   ClearPerson(2);
 }
 
-TPrvdDoedsboObj::TPrvdDoedsboObj(TStrmDskObj& s) : TPrvdDataBlockObj(s) {
-  const uint16_t version = GetLastBlockVersion();
+TPrvdDoedsboObj::TPrvdDoedsboObj(TStrmDskObj& s) : TPrvdDoedsboObj(s, GetLastBlockVersion()) {}
+
+TPrvdDoedsboObj::TPrvdDoedsboObj(TStrmDskObj& s, uint16_t version) : TPrvdDataBlockObj(s) {
   auto read = [&](int from, int to) {
     for (int i = from; i < to; ++i) Beloeber[i] = s.ReadNextIDAs<TSDoubObj>(cIdDoub);
   };

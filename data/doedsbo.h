@@ -77,6 +77,9 @@ class TPrvdDoedsboObj : public TPrvdDataBlockObj {
 public:
   TPrvdDoedsboObj();
   explicit TPrvdDoedsboObj(TStrmDskObj& s);
+  // Reads a block of Version, the header's version of its kind (a 2008 file's reader passes its
+  // own).
+  TPrvdDoedsboObj(TStrmDskObj& s, uint16_t version);
   const char* ClassName() const override { return "TPrvdDoedsboObj"; }
   uint16_t GetClassId() const override { return cIdDoedsbo; }
   void Save(TStrmDskObj& s) const override;

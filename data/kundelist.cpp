@@ -47,22 +47,20 @@ int Weight(uint8_t b) {
   return b < 0x80 ? b : 2000 + b;
 }
 
+// The text's key in the list's order, case-insensitive with the Danish letters after Z as on a
+// Danish desktop: keys compare as the texts do.
+std::u16string KundeSortWeights(const std::string& text) {
+  const std::string bytes = Utf8ToCp1252(text);
+  std::u16string w(bytes.size(), u'\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) w[i] = static_cast<char16_t>(Weight(static_cast<uint8_t>(bytes[i])));
+  return w;
+}
+
 void Line(std::ostream& out, int indent, const std::string& text) {
   ObjWriteLine(out, ObjSpaces(indent) + text);
 }
 
 }  // namespace
-
-int CompareKundeSortText(const std::string& a, const std::string& b) {
-  const std::string x = Utf8ToCp1252(a), y = Utf8ToCp1252(b);
-  const std::size_t n = std::min(x.size(), y.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int wx = Weight(static_cast<uint8_t>(x[i])), wy = Weight(static_cast<uint8_t>(y[i]));
-    if (wx != wy) return wx < wy ? -1 : 1;
-  }
-  if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
-  return 0;
-}
 
 // ---- TPrvdKundeBlockObj --------------------------------------------------------------------
 
@@ -205,16 +203,23 @@ int32_t TPrvdKundeListObj::IndexOfKundeId(const std::string& kundeId) const {
 void TPrvdKundeListObj::Clear(bool freeEntries) { List->Clear(freeEntries); }
 
 void TPrvdKundeListObj::Sort(uint8_t column, bool descending) {
-  if (column != 0) Sort(0, true);
-  std::vector<std::pair<std::string, TPrvdKundeBlockObj*>> rows;
+  // Each entry's key weighed once per sort, not at every comparison.
+  struct TRow {
+    std::u16string Key;
+    TPrvdKundeBlockObj* Entry;
+  };
+  std::vector<TRow> rows;
   rows.reserve(static_cast<std::size_t>(GetCount()));
-  for (int32_t i = 0; i < GetCount(); ++i) rows.emplace_back(GetEntry(i)->GetSortKey(column), GetEntry(i));
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-    return CompareKundeSortText(a.first, b.first) < 0;
-  });
-  if (descending) std::reverse(rows.begin(), rows.end());
+  for (int32_t i = 0; i < GetCount(); ++i) rows.push_back({{}, GetEntry(i)});
+  const auto by = [&rows](uint8_t col, bool desc) {
+    for (TRow& r : rows) r.Key = KundeSortWeights(r.Entry->GetSortKey(col));
+    std::stable_sort(rows.begin(), rows.end(), [](const TRow& a, const TRow& b) { return a.Key < b.Key; });
+    if (desc) std::reverse(rows.begin(), rows.end());
+  };
+  if (column != 0) by(0, true);
+  by(column, descending);
   List->RemoveAll();
-  for (auto& r : rows) List->Add(r.second);
+  for (TRow& r : rows) List->Add(r.Entry);
 }
 
 namespace {
@@ -277,7 +282,6 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
     s.ReadRetry = 5;
     std::string header;
     bool intact = false;
-    s.BufSize = 4096;
     s.OpenReadWriteStrm(fileName);
     try {
       header = TPrivDataObj::ReadUserStr(s);

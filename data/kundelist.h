@@ -94,5 +94,3 @@ public:
   std::string ErrorText;
 };
 
-// Case-insensitive text order of the sort (Danish letters after Z, as on a Danish desktop).
-int CompareKundeSortText(const std::string& a, const std::string& b);

@@ -20,21 +20,6 @@ bool FileExists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-class TStreamCloser {
-public:
-  explicit TStreamCloser(TStrmDskObj& s) : S(s) {}
-  ~TStreamCloser() {
-    try {
-      S.CloseStrm();
-    } catch (...) {
-      // The operation's own error, when there is one, is the one that reaches the caller.
-    }
-  }
-
-private:
-  TStrmDskObj& S;
-};
-
 void Line(std::ostream& out, uint8_t indent, const std::string& text) {
   ObjWriteLine(out, ObjSpaces(indent) + text);
 }
@@ -113,7 +98,6 @@ void WriteNewContainerFile(const std::string& fileName, const std::string& descr
   const std::string header = BuildHeaderStr(description);  // a header too long fails first
   std::ofstream trace;  // outlives the stream that writes into it
   TPrvdStrmObj s;
-  s.BufSize = 4096;
   // The old file is held alone until the new one replaces it at close.
   s.WriteRetry = 5;
   if (!saveTraceFile.empty()) {
@@ -182,7 +166,6 @@ void TPrivDataObj::WithReadStream(const std::string& fileName,
                                   const std::function<void(TPrvdStrmObj&)>& body) {
   std::ofstream trace;  // outlives the stream that writes into it
   TPrvdStrmObj s;
-  s.BufSize = 4096;
   s.RefuseDamage = RefuseDamage;
   if (!StrmLoadFile.empty()) {
     trace.open(StrmLoadFile, std::ios::binary | std::ios::trunc);

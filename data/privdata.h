@@ -123,6 +123,24 @@ public:
   static std::string ReadUserStr(TStrmDskObj& stream);
 };
 
+// Closes a stream when the scope ends; an error of the close gives way to the scope's own.
+class TStreamCloser {
+public:
+  explicit TStreamCloser(TStrmDskObj& s) : S(s) {}
+  ~TStreamCloser() {
+    try {
+      S.CloseStrm();
+    } catch (...) {
+      // The operation's own error, when there is one, is the one that reaches the caller.
+    }
+  }
+  TStreamCloser(const TStreamCloser&) = delete;
+  TStreamCloser& operator=(const TStreamCloser&) = delete;
+
+private:
+  TStrmDskObj& S;
+};
+
 // The block's name as stored (for blocks and list entries alike).
 std::string BlockNameOf(const TObjBase& block);
 

@@ -12,6 +12,8 @@ namespace {
 
 std::unique_ptr<TPrvdLoadListObj> LoaderList;
 
+}  // namespace
+
 std::unique_ptr<TObjStrmBase> CreateContainerObj(uint16_t id, TStrmDskObj& s) {
   switch (id) {
     case 8010: return std::make_unique<TPrvdBaseObj>(s);
@@ -27,8 +29,6 @@ std::unique_ptr<TObjStrmBase> CreateContainerObj(uint16_t id, TStrmDskObj& s) {
     default: return nullptr;
   }
 }
-
-}  // namespace
 
 std::unique_ptr<TObjStrmBase> TPrvdStrmObj::CreateObjById(uint16_t id) {
   if (auto obj = TStrmDskObj::CreateObjById(id)) return obj;

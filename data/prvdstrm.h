@@ -8,8 +8,15 @@
 #include "base/objlist.h"
 #include "base/strmdsk.h"
 
+// The container's own block classes (ids 8010-8100) read by their load constructors; nullptr for
+// other ids.
+std::unique_ptr<TObjStrmBase> CreateContainerObj(uint16_t id, TStrmDskObj& s);
+
 class TPrvdStrmObj : public TStrmDskObj {
 public:
+  // Customer and list files are read and written in large pieces: on a network folder every
+  // system call is a round trip.
+  TPrvdStrmObj() { BufSize = 65535; }
   std::unique_ptr<TObjStrmBase> CreateObjById(uint16_t id) override;
 };
 

@@ -7,16 +7,7 @@
 
 namespace {
 
-// Fields that lists of layout version 100 lack, then those that version 101 lacks.
-constexpr TFeltDef kNyeFelter100[] = {
-    {"0334", TFeltArt::Belob}, {"4334", TFeltArt::Belob}, {"5334", TFeltArt::Belob}, {"0335", TFeltArt::Belob},
-    {"0336", TFeltArt::Belob}, {"4336", TFeltArt::Belob}, {"5336", TFeltArt::Belob}, {"0337", TFeltArt::Belob},
-    {"0338", TFeltArt::Belob}, {"4338", TFeltArt::Belob}, {"5338", TFeltArt::Belob}, {"0339", TFeltArt::Belob},
-    {"4339", TFeltArt::Belob}, {"5339", TFeltArt::Belob}, {"0727", TFeltArt::Toggle}, {"1334", TFeltArt::Belob},
-    {"1335", TFeltArt::Belob}, {"1336", TFeltArt::Belob}, {"9334", TFeltArt::Belob}, {"9336", TFeltArt::Belob},
-    {"8334", TFeltArt::Belob}, {"8336", TFeltArt::Belob}, {"7336", TFeltArt::Belob}, {"6357", TFeltArt::Belob},
-    {"7357", TFeltArt::Belob}, {"8357", TFeltArt::Belob}, {"6358", TFeltArt::Belob}, {"7358", TFeltArt::Belob},
-    {"8358", TFeltArt::Belob}, {"1135", TFeltArt::Belob}, {"1136", TFeltArt::Belob}, {"1137", TFeltArt::Belob}};
+// Fields that lists of layout version 101 lack (those of 100 are kNyeFelter100).
 constexpr TFeltDef kNyeFelter101[] = {
     {"1019", TFeltArt::Belob}, {"0235", TFeltArt::Belob}, {"0426", TFeltArt::Belob}, {"0605", TFeltArt::Belob},
     {"9000", TFeltArt::Belob}, {"9001", TFeltArt::Belob}, {"9002", TFeltArt::Belob}, {"9003", TFeltArt::Tekst},

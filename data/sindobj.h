@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/objlist.h"
+#include "data/feltart.h"
 #include "data/kunderec.h"
 #include "data/privdata.h"
 #include "data/sfeltobj.h"
@@ -16,6 +17,18 @@ class EFeltTypeError : public Exception {
 public:
   using Exception::Exception;
 };
+
+// Fields that field lists of layout version 100 lack (a 2008 file's lists of version 101 lack the
+// same).
+inline constexpr TFeltDef kNyeFelter100[] = {
+    {"0334", TFeltArt::Belob}, {"4334", TFeltArt::Belob}, {"5334", TFeltArt::Belob}, {"0335", TFeltArt::Belob},
+    {"0336", TFeltArt::Belob}, {"4336", TFeltArt::Belob}, {"5336", TFeltArt::Belob}, {"0337", TFeltArt::Belob},
+    {"0338", TFeltArt::Belob}, {"4338", TFeltArt::Belob}, {"5338", TFeltArt::Belob}, {"0339", TFeltArt::Belob},
+    {"4339", TFeltArt::Belob}, {"5339", TFeltArt::Belob}, {"0727", TFeltArt::Toggle}, {"1334", TFeltArt::Belob},
+    {"1335", TFeltArt::Belob}, {"1336", TFeltArt::Belob}, {"9334", TFeltArt::Belob}, {"9336", TFeltArt::Belob},
+    {"8334", TFeltArt::Belob}, {"8336", TFeltArt::Belob}, {"7336", TFeltArt::Belob}, {"6357", TFeltArt::Belob},
+    {"7357", TFeltArt::Belob}, {"8357", TFeltArt::Belob}, {"6358", TFeltArt::Belob}, {"7358", TFeltArt::Belob},
+    {"8358", TFeltArt::Belob}, {"1135", TFeltArt::Belob}, {"1136", TFeltArt::Belob}, {"1137", TFeltArt::Belob}};
 
 class TSIndObj : public TPrvdBaseObj {
 public:

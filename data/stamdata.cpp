@@ -22,9 +22,9 @@ TPrvdStamdataObj::TPrvdStamdataObj() {
   ClearRecord();
 }
 
-TPrvdStamdataObj::TPrvdStamdataObj(TStrmDskObj& stream) : TPrvdDataBlockObj(stream) {
+TPrvdStamdataObj::TPrvdStamdataObj(TStrmDskObj& stream, int incomeYear) : TPrvdDataBlockObj(stream) {
   stream.Read(&Rec, sizeof Rec);
-  ConvertStoredStamdata(Rec);
+  ConvertStoredStamdata(Rec, incomeYear);
 }
 
 void TPrvdStamdataObj::Save(TStrmDskObj& stream) const {

@@ -12,8 +12,9 @@
 class TPrvdStamdataObj : public TPrvdDataBlockObj {
 public:
   TPrvdStamdataObj();
-  // Reads the record as stored and repairs older records (ConvertStoredStamdata).
-  explicit TPrvdStamdataObj(TStrmDskObj& stream);
+  // Reads the record as stored and repairs older records (ConvertStoredStamdata) with the
+  // defaults of IncomeYear, the year of the file read.
+  explicit TPrvdStamdataObj(TStrmDskObj& stream, int incomeYear = 2009);
   const char* ClassName() const override { return "TPrvdStamdataObj"; }
   uint16_t GetClassId() const override { return 8030; }
   void Save(TStrmDskObj& stream) const override;

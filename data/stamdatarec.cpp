@@ -38,7 +38,7 @@ void ExchangeStamdataStoredOrder(TStamdataRec& rec) {
   SwapRanges(rec, offsetof(TStamdataRec, AutoKommune), offsetof(TStamdataRec, PersonFlag1640), 2);
 }
 
-void ConvertStoredStamdata(TStamdataRec& rec) {
+void ConvertStoredStamdata(TStamdataRec& rec, int incomeYear) {
   if (rec.KommuneNrFindes == 0) {
     // Stored order: these places hold what memory calls the second municipality numbers.
     for (int p = 0; p < 2; ++p) rec.KommuneNr[p] = IndexToKommuneNr(rec.KommuneIndex[p]);
@@ -49,11 +49,11 @@ void ConvertStoredStamdata(TStamdataRec& rec) {
   const uint16_t fra = CheckedDato(rec.RegnskPerFra);
   if (!ValidDato(fra)) {
     if (ValidDato(rec.SkplStart[0], &year)) rec.RegnskPerFra = EncodeDateNum(1, 1, year);
-    else rec.RegnskPerFra = EncodeDateNum(1, 1, 2009);
+    else rec.RegnskPerFra = EncodeDateNum(1, 1, incomeYear);
   }
   const uint16_t til = CheckedDato(rec.RegnskPerTil);
   if (!ValidDato(til)) {
     if (ValidDato(rec.SkplSlut[0], &year)) rec.RegnskPerTil = EncodeDateNum(31, 12, year);
-    else rec.RegnskPerTil = EncodeDateNum(31, 12, 2009);
+    else rec.RegnskPerTil = EncodeDateNum(31, 12, incomeYear);
   }
 }

@@ -116,5 +116,7 @@ static_assert(offsetof(TStamdataRec, Ukendt1686) == 1686);
 void ExchangeStamdataStoredOrder(TStamdataRec& rec);
 
 // The repairs of a record as it was stored: municipality numbers of files older than them and
-// the start and end of the income year. A year-field value beyond 16 bits is a range error.
-void ConvertStoredStamdata(TStamdataRec& rec);
+// the start and end of the income year (from the liability period's year, else 1 January and
+// 31 December of IncomeYear, the year of the file). A year-field value beyond 16 bits is a range
+// error.
+void ConvertStoredStamdata(TStamdataRec& rec, int incomeYear);

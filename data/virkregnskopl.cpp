@@ -32,14 +32,53 @@ TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj()
   for (const auto& d : kVirkFelter) Felter->Add(NewFeltObj(d.Art, d.Nr).release());
 }
 
-TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s) : TPrvdDataBlockObj(s) {
+TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s) : TSSpcVirkRegnskOplObj(s, true) {}
+
+TSSpcVirkRegnskOplObj::TSSpcVirkRegnskOplObj(TStrmDskObj& s, bool upgradeOlder) : TPrvdDataBlockObj(s) {
   CVR = s.ReadNextIDAs<TObjShortString>(107);
   SE = s.ReadNextIDAs<TObjShortString>(107);
   Felter = s.ReadNextIDAs<TObjList>(105);
+  if (!upgradeOlder) return;
   const uint16_t v = GetLastBlockVersion();
   if (v == 100 || v == 101)
     for (int i = cVirkFelterFoer102; i < cVirkFeltAntal; ++i)
       Felter->Add(NewFeltObj(kVirkFelter[i].Art, kVirkFelter[i].Nr).release());
+}
+
+std::unique_ptr<TSSpcVirkRegnskOplObj> TSSpcVirkRegnskOplObj::NewEarlierYear() {
+  auto line = std::make_unique<TSSpcVirkRegnskOplObj>();
+  while (line->Felter->GetCount() > cVirkFelterFoer102) {
+    const int last = line->Felter->GetCount() - 1;
+    delete line->Felter->GetItem(last);
+    line->Felter->Delete(last);
+  }
+  return line;
+}
+
+void TSSpcVirkRegnskOplObj::EarlierYearToRecord(TVirkRegnskOplRec& rec) const {
+  rec.CVR.SetBytes(CVR->GetBytes());
+  rec.SE.SetBytes(SE->GetBytes());
+  int byteIdx = 0, belobIdx = 0;
+  for (int i = 0; i < cVirkFelterFoer102; ++i) {
+    const TFeltDef& d = kVirkFelter[i];
+    TSFeltObj* f = FindFelt(d.Nr);
+    auto bad = [&] { return EFeltTypeError("Felt " + std::string(d.Nr) + " er af en anden art end forventet"); };
+    if (d.Art == TFeltArt::Belob) {
+      TFeltCelle& c = rec.BelobFelter[belobIdx++];
+      if (!f) continue;
+      auto* df = dynamic_cast<TSDoubFeltObj*>(f);
+      if (!df) throw bad();
+      for (int p = 1; p <= 2; ++p)
+        for (int k = 1; k <= 2; ++k) c.At(p, k).Bel = df->GetValue(p, k).Amount;
+    } else {
+      TBytePlads& b = rec.ByteFelter[byteIdx++];
+      if (!f) continue;
+      TSByteValFeltObj* bf = d.Art == TFeltArt::Flag ? static_cast<TSByteValFeltObj*>(dynamic_cast<TSBoolFeltObj*>(f))
+                                                     : dynamic_cast<TSByteFeltObj*>(f);
+      if (!bf) throw bad();
+      for (int p = 1; p <= 2; ++p) b.Value[p - 1] = bf->GetRaw(p);
+    }
+  }
 }
 
 void TSSpcVirkRegnskOplObj::Save(TStrmDskObj& s) const {

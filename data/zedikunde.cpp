@@ -32,17 +32,7 @@ TSKundeObj::TSKundeObj()
     : Kommentar(std::make_unique<TObjShortString>()), IndObj(std::make_unique<TSIndObj>()),
       BemObj(std::make_unique<TSBemObj>()), ReprObj(std::make_unique<TSReprObj>()) {}
 
-TSKundeObj::TSKundeObj(TStrmDskObj& s) : TPrvdBaseObj(s) {
-  Kommentar = s.ReadNextIDAs<TObjShortString>(107);
-  IndObj = s.ReadNextIDAs<TSIndObj>(cIdInd);
-  BemObj = s.ReadNextIDAs<TSBemObj>(cIdBem);
-  ReprObj = s.ReadNextIDAs<TSReprObj>(cIdRepr);
-  Version = ReadValue<uint16_t>(s);
-  HeaderFlag1 = ReadValue<uint8_t>(s) != 0;
-  AfhVirksomhedsmodul = ReadValue<uint8_t>(s) != 0;
-  HeaderFlag3 = ReadValue<uint8_t>(s) != 0;
-  HeaderValue = ReadValue<double>(s);
-}
+TSKundeObj::TSKundeObj(TStrmDskObj& s) : TPrvdBaseObj(s) { ReadKundeMembers(*this, s); }
 
 void TSKundeObj::Save(TStrmDskObj& s) const {
   TPrvdBaseObj::Save(s);

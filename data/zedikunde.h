@@ -7,6 +7,7 @@
 
 #include "base/objlist.h"
 #include "base/objvalue.h"
+#include "base/strmdsk.h"
 #include "data/kunderec.h"
 #include "data/privdata.h"
 #include "data/sbemobj.h"
@@ -23,6 +24,22 @@ class EEjendomLoadError : public Exception {
 public:
   using Exception::Exception;
 };
+
+// Reads what a customer object stores after its class id into K (this year's TSKundeObj or an
+// earlier year's, whose field list is another class).
+template <class K>
+void ReadKundeMembers(K& k, TStrmDskObj& s) {
+  using TInd = typename decltype(k.IndObj)::element_type;
+  k.Kommentar = s.ReadNextIDAs<TObjShortString>(107);
+  k.IndObj = s.ReadNextIDAs<TInd>(cIdInd);
+  k.BemObj = s.ReadNextIDAs<TSBemObj>(cIdBem);
+  k.ReprObj = s.ReadNextIDAs<TSReprObj>(cIdRepr);
+  k.Version = ReadValue<uint16_t>(s);
+  k.HeaderFlag1 = ReadValue<uint8_t>(s) != 0;
+  k.AfhVirksomhedsmodul = ReadValue<uint8_t>(s) != 0;
+  k.HeaderFlag3 = ReadValue<uint8_t>(s) != 0;
+  k.HeaderValue = ReadValue<double>(s);
+}
 
 class TSKundeObj : public TPrvdBaseObj {
 public:

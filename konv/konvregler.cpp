@@ -1,11 +1,16 @@
 // The tax rules over a customer file of the library's own.
 #include "konv/konvregler.h"
 
+#include <filesystem>
+
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
 #include "data/kommunedata.h"
 #include "data/kundeloaders.h"
 #include "data/prvdstrm.h"
+#include "taxcalc/helaarsgenberegning.h"
+#include "taxcalc/virkopdatering.h"
+#include "taxcalc/virkoverfoersel.h"
 #include "taxcalc/zediberegning.h"
 
 TKonvRegler::TKonvRegler(std::string systemFolder) : SystemFolder(std::move(systemFolder)) {
@@ -34,4 +39,27 @@ void TKonvRegler::InitBeregningFraStamdata() {
   if (!KommuneDataLoaded()) LoadKommuneData(AddBackSlash(SystemFolder), cBeregningsAar);
   B = Kunde.NyBeregning();
   B->InitBeregningFraStamdata();
+}
+
+bool TKonvRegler::Beregn09(const std::string& path, const std::function<void(const std::string&)>& log) {
+  const auto skriv = [&](const std::string& linje) {
+    if (log) log(linje);
+  };
+  // No computation runs here: the relief figures are those of a set-up without one (zero).
+  const auto opdaterUdland = [&] {
+    const TPrvdZediKundeObj& zedi = S.ZediKunde();
+    if (zedi.UdlandActive && zedi.UdlandObj && S.Kunde().GetKomponentMark() <= 0)
+      skriv("Beregn09: udlandsdata uden markering erstattet af nye i " + path);
+    UpdateVirkBeregning(S, SidsteVirkBeregnet(S));
+  };
+  InitBeregningFraStamdata();
+  opdaterUdland();
+  B->Trin.Summer->UpdateZediSummer(*B);
+  opdaterUdland();
+  const std::filesystem::path fil(path);
+  if (!GenberegnHelaarstal(*B, fil.parent_path().string(), fil.filename().string(), 0, cHelaarAlle, false)) {
+    skriv("Beregn09: helårstallene er ikke genberegnet, ingen sikkerhedskopi af " + path);
+    return false;
+  }
+  return true;
 }

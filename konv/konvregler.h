@@ -5,6 +5,7 @@
 // taxcalc/udlandkomp.h, taxcalc/udlandreset.h, taxcalc/virkberegning.h, taxcalc/datatest.h).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,14 @@ public:
   void Indlaes(const std::string& path);
   // The context again from the master data, after they were changed.
   void InitBeregningFraStamdata();
+  // Brings the customer read from Path to the derived totals and full-year figures the tax module
+  // saves: the context from the master data, the foreign-income record in step with the tax
+  // record, the summation, the record again, and the full-year figures of both persons
+  // recomputed from the entered amounts. In memory only; the caller writes the file. Log gets a
+  // line for a stored foreign-income record that is replaced and for a recomputation that could
+  // not run; False when the safety copy of the file could not be made (the full-year figures are
+  // then not recomputed).
+  bool Beregn09(const std::string& path, const std::function<void(const std::string&)>& log = {});
 
   TKundeSession& Session() { return S; }
   // Once a customer is read.

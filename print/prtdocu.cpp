@@ -83,6 +83,7 @@ void TDocuObj::InitFields(bool creating) {
   HeadDefTable = nullptr;
   HeadDefHead.reset();
   HeadDefOwnTable.reset();
+  HeadDefBlock = nullptr;
   NeedsClear = true;
   OTblHeadCount = 0;
   FirstStart = true;
@@ -469,13 +470,15 @@ uint16_t TDocuObj::SetTable(TTableObj* table) {
 
 void TDocuObj::SetTableOn(bool on) {
   if (TableOn == on && !ForceSet) return;
+  // While a head is defined the state stays there; the new one holds after the definition.
+  uint8_t& state = TableState == ts_HeadDef ? SavedTableState : TableState;
   if (Recording) {
     Record(std::make_unique<TCodeBooleanObj>(cbk_TABLEON, on));
     if (CurLine) CurLine->Rec.IsTableOn = on;
-    TableState = on ? ts_TableOn : ts_NoTable;
+    state = on ? ts_TableOn : ts_NoTable;
     TableOn = on;
   } else {
-    TableState = on ? ts_TableOn : ts_NoTable;
+    state = on ? ts_TableOn : ts_NoTable;
   }
 }
 
@@ -519,6 +522,7 @@ void TDocuObj::BeginTableHeadDef() {
   HeadDefHead = std::move(TblHead);
   TblHead = std::make_unique<TTblHeadObj>();
   SaveState(SavedState);
+  HeadDefBlock = Blocks->Current;
   PageIndex = LineIndex = CodeIndex = 0;
   CurPart = TblHead->Page.get();
   CurLine = CurPart->GetLine(0);
@@ -529,6 +533,8 @@ void TDocuObj::EndTableHeadDef() {
   if (OTblHeadCount != 1) PrtWarning("EndTableHeadDef: OTblHeadCount=" + std::to_string(OTblHeadCount));
   OTblHeadCount = 0;
   if (TableState != ts_HeadDef) return;
+  // Blocks opened during the definition stand in the head's lines: they end with it.
+  while (HeadDefBlock && Blocks->Current != HeadDefBlock && Blocks->Current != Blocks->Root.get()) EndBlock(bac_None);
   TPageObj& head = *TblHead->Page;
   if (Blocks->Current != Blocks->Root.get()) Blocks->Current->KeptTblHead = CopyOf(*TblHead);
   if (TLineObj* first = head.GetLine(0); first && first->GetCodeCount() > 0) {
@@ -558,6 +564,7 @@ void TDocuObj::EndTableHeadDef() {
   CurTable = HeadDefTable;
   HeadDefOwnTable.reset();
   HeadDefTable = nullptr;
+  HeadDefBlock = nullptr;
   DivTable = CurTable;
 }
 

@@ -254,4 +254,5 @@ private:
 
   std::vector<std::unique_ptr<TTableObj>> OwnTables;
   std::unique_ptr<TTableObj> HeadDefOwnTable;
+  const TBlockObj* HeadDefBlock = nullptr;  // the block open when a head definition began
 };

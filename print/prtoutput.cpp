@@ -339,14 +339,15 @@ void TDocuObj::DrawFill(TDrawState& ds, double, const TLineObj&) {
   for (int i = 0; i < 50; ++i) fifty += pattern;
   const double pw = TextWidth(fifty) / 50;
   if (pw <= 0) return;  // nothing to measure the fill by
-  const double start = ds.CellStartX + (ds.CellHasWrap ? c.LMargin : 0);
+  // The cell's text started at the left margin, a wrapped text at the cell's left edge.
+  const double start = ds.FillStart + (ds.CellHasWrap ? c.LMargin : 0);
   const double room = c.Width - (ds.TextEnd - start);
   if (room <= 0) return;
   const int64_t k = static_cast<int64_t>(std::min(room / pw, 100000.0)) - 3;
   if (k <= 0) return;
   std::string fill;
   for (int64_t i = 0; i < k; ++i) fill += pattern;
-  const double x = c.Width + ds.CellStartX - c.RMargin - TextWidth(fill);
+  const double x = c.Width + start - c.RMargin - TextWidth(fill);
   const int32_t y = Trans->YToDevice(ds.TextY);
   if (y <= 0) return;
   TPrtCanvas* canvas = Canvas();

@@ -364,7 +364,8 @@ void TDocuObj::NewPage(bool noTableHead) {
   CurPart = &body;
   if (TableOn && !noTableHead) PutTableHead(body);
   CurLine = emptied.get();
-  SetSettings(DocSettings);
+  const TSettingsRec settings = DocSettings;
+  SetSettings(settings);
   CurLine = nullptr;
   if (carried && carried->GetCodeCount() == 0 && body.GetLineCount() > 0) carried.reset();
   if (carried) {
@@ -455,6 +456,8 @@ void TDocuObj::JoinPreviousLine(TPageObj& page) {
 void TDocuObj::EndBlock(uint8_t action) {
   TBlockObj* b = Blocks->Current;
   if (b == Blocks->Root.get()) return;  // nothing open
+  // A head definition begun in this block ends with it: what it put aside lives in the block.
+  if (TableState == ts_HeadDef && HeadDefBlock == b) EndTableHeadDef();
   // 1. Tidy the block's open line.
   if (TPageObj* page = b->BlockPage.get(); page && page->GetLineCount() > 0) {
     TLineObj* last = page->GetLastLine();
@@ -662,6 +665,9 @@ double TDocuObj::MeasurePage(const TPageObj& page, TLineMetricsRec) {
 // ---- finishing ----
 void TDocuObj::FinishDocument() {
   if (Recording) {
+    // What is still open is closed, so nothing points into pages freed below.
+    if (TableState == ts_HeadDef) EndTableHeadDef();
+    while (Blocks->Current != Blocks->Root.get()) EndBlock(bac_None);
     SetMode(bm_Footer);
     CurDocuPage->Footer = SelectFooter(FirstPage || !FormFooterFirst());
     CurFooter = CurDocuPage->Footer.get();

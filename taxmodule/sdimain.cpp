@@ -316,24 +316,10 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
     connect(OpdateringInterval1, &QAction::triggered, this, [] { StoreVersionSchedule(); });
   }
 
-  // The toolbar: the actions that exist, with the hints that are more than their captions.
   tbaSDI->setIconSize(QSize(24, 24));
   tbaSDI->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  const std::pair<QAction*, const char*> knapper[] = {
-      {miOpen, "Tast kundenr./ vælg kunde fra kundeliste"}, {actRedigerkunde, "Rediger stamdata for valgt kunde"},
-      {miCloseFile, "Luk kunden"}, {miNew, "Opret stamdata for ny kunde"}, {nullptr, nullptr},
-      {miSave, nullptr}, {nullptr, nullptr}, {miPrint, "Udskriv til printer eller skærm"},
-      {miPreview, "Vis udskrift på skærm"}, {nullptr, nullptr}, {actBeregn, nullptr}, {nullptr, nullptr},
-      {miClose, "Afslut skatteprogram"}};
-  for (const auto& [action, hint] : knapper) {
-    if (!action) {
-      tbaSDI->addSeparator();
-      continue;
-    }
-    if (hint) action->setToolTip(QString::fromUtf8(hint));
-    tbaSDI->addAction(action);
-  }
 
+  CreateHandlinger();
   InitialiserStamdata();
   NulstilKundeData();
   EnableKundeMenus(false);
@@ -397,11 +383,11 @@ void TMainForm::UpdateCaption() {
                         named ? TrimBlanks(Session.StamData().Rec.Navn1.Get()) : std::string()));
 }
 
-std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) const {
+std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) {
   const TVinduesFabrikker& f = Fabrikker;
   const bool hjaelp = static_cast<bool>(Application().OnHelp);
   // An action whose window or routine is not there yet stays disabled.
-  return {
+  std::vector<std::pair<QAction*, bool>> states{
       {miOpen, KundelisteMode ? (f.TastNr || f.KundeValg) : static_cast<bool>(f.AabnKundeFil)},
       {miNew, static_cast<bool>(f.StamData)},
       {actRedigerkunde, static_cast<bool>(f.StamData)},
@@ -430,6 +416,8 @@ std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) const {
       {Lokalkundeliste1, static_cast<bool>(f.GenopbygKundeliste)},
       {Arkivkundeliste1, static_cast<bool>(f.GenopbygKundeliste)},
   };
+  for (const auto& s : KundeHandlingStates(on)) states.push_back(s);
+  return states;
 }
 
 void TMainForm::mLbNrClick() {
@@ -467,6 +455,7 @@ void TMainForm::RebuildKundeliste(int kind) {
 
 void TMainForm::EnableKundeMenus(bool on) {
   for (const auto& [action, enabled] : ActionStates(on)) action->setEnabled(enabled);
+  UpdateToolbar(on);
 }
 
 void TMainForm::miPrintClick() {

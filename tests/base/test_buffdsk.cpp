@@ -1,6 +1,9 @@
 // The buffered byte file: pieces through one buffer, positions, and what reaches the disk when.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "base/buffdsk.h"
 #include "strmtestutil.h"
 
@@ -154,6 +157,66 @@ TEST(BuffDsk, SwitchingModesKeepsTheLogicalPosition) {
   b.ReadBuf(c, 1, n);
   EXPECT_EQ(c[0], '4');
   EXPECT_EQ(FileBytes(path), "01xy456789");
+}
+
+// Bytes in memory that count the calls which would reach the disk.
+class TCountingFile : public TDskFile {
+public:
+  explicit TCountingFile(std::string bytes) : Bytes(std::move(bytes)) {}
+  int32_t BlockRead(void* dest, int32_t count) override {
+    ++Calls;
+    const int32_t n = std::max(0, std::min(count, FileSize() - Pos));
+    std::memcpy(dest, Bytes.data() + Pos, static_cast<size_t>(n));
+    Pos += n;
+    return n;
+  }
+  int32_t BlockWrite(const void*, int32_t) override { return 0; }
+  void Seek(int32_t pos) override {
+    ++Calls;
+    Pos = pos;
+  }
+  int32_t FilePos() override { return Pos; }
+  int32_t FileSize() override { return static_cast<int32_t>(Bytes.size()); }
+  void Truncate() override {}
+  std::string Bytes;
+  int32_t Pos = 0;
+  int Calls = 0;
+};
+
+// Seeks among the bytes read (also back to the start of the buffer and to its end) stay in
+// memory; one outside them reads again, from there.
+TEST(BuffDsk, ReadSeekInsideTheBufferNeedsNoDisk) {
+  TCountingFile f("0123456789ABCDEFGHIJ");
+  bool ok = false;
+  TBuffDskObj b(8, ok);
+  b.SetMode(TBuffDskObj::ReadMode);
+  b.AttachFile(&f);
+  b.Seek(4);
+  b.Prefetch();
+  const int afterFill = f.Calls;
+  const struct {
+    int32_t Pos;
+    char Want;
+    bool Disk;
+  } steps[] = {{10, 'A', false}, {4, '4', false}, {11, 'B', false}, {6, '6', false},
+               {12, 'C', true},  {2, '2', true},  {9, '9', false}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.Pos);
+    const int before = f.Calls;
+    b.ReadSeek(s.Pos);
+    EXPECT_EQ(b.GetPos(), s.Pos);
+    char c = 0;
+    int32_t n = 0;
+    b.ReadBuf(&c, 1, n);
+    EXPECT_EQ(c, s.Want);
+    EXPECT_EQ(b.GetPos(), s.Pos + 1);
+    EXPECT_EQ(f.Calls > before, s.Disk);
+  }
+  EXPECT_GT(f.Calls, afterFill);
+  // Switching to writing puts the file where the reading stands.
+  b.ReadSeek(5);
+  b.SetMode(TBuffDskObj::WriteMode);
+  EXPECT_EQ(f.Pos, 5);
 }
 
 }  // namespace

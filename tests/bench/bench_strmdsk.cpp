@@ -1,14 +1,17 @@
 // Timings of the record-stream file, for comparing changes: a file of 10 000 small objects and a
-// file of one 30 KB record, each saved and loaded with the customer file's 4096-byte buffer.
+// file of one 30 KB record, each saved and loaded with the customer file's 4096-byte buffer, and
+// a file of 10 000 named blocks, each found by its name once.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "base/objlist.h"
 #include "base/objvalue.h"
+#include "base/strmmark.h"
 #include "base/strmdsk.h"
 
 namespace {
@@ -81,8 +84,39 @@ void BM_LoadRecord30K(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
+// Every block of a file of 10 000 named blocks found by its name once.
+void BM_FindNamedBlocks(benchmark::State& state) {
+  const std::string path = BenchPath("named");
+  std::vector<std::string> names;
+  {
+    TStrmDskObj s;
+    s.BufSize = 4096;
+    s.OpenWriteStrm(path);
+    s.WriteHeaderStr("BENCH");
+    for (int i = 0; i < 10000; ++i) {
+      names.push_back("Blok " + std::to_string(100000 + i));
+      s.AddBookMark(0, names.back());
+      TObjInteger(i).Save(s);
+    }
+    s.CloseStrm();
+  }
+  TStrmDskObj r;
+  r.BufSize = 4096;
+  r.OpenReadOnly(path);
+  TStrmBookMarks& marks = r.GetBookMarks();
+  for (auto _ : state) {
+    int64_t sum = 0;
+    for (const std::string& n : names) sum += marks.IndexOfName(n);
+    if (sum != int64_t{10000} * 9999 / 2) state.SkipWithError("a block was not found");
+    benchmark::DoNotOptimize(sum);
+  }
+  r.CloseStrm();
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 
+BENCHMARK(BM_FindNamedBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveSmallObjects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadSmallObjects)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveRecord30K)->Unit(benchmark::kMicrosecond);

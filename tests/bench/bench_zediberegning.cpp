@@ -1,5 +1,5 @@
-// Time of one computation of a single person and of a couple taxed one at a time, and of a
-// married couple with a foreign-income components record through the derived sums and the
+// Time of one computation of a single person, of a couple taxed one at a time, of a married
+// couple taxed jointly, and of a married couple with a foreign-income components record through the derived sums and the
 // relief. The other steps stand in as steps that do nothing.
 #include <benchmark/benchmark.h>
 
@@ -76,10 +76,12 @@ void Beregn(benchmark::State& state, uint8_t civilstand, bool udland = false) {
 
 void BM_EnPerson(benchmark::State& state) { Beregn(state, 2); }
 void BM_SamboendePar(benchmark::State& state) { Beregn(state, 3); }
+void BM_GiftPar(benchmark::State& state) { Beregn(state, 1); }
 void BM_GiftParMedUdland(benchmark::State& state) { Beregn(state, 1, true); }
 
 BENCHMARK(BM_EnPerson);
 BENCHMARK(BM_SamboendePar);
+BENCHMARK(BM_GiftPar);
 BENCHMARK(BM_GiftParMedUdland);
 
 }  // namespace

@@ -52,21 +52,33 @@ TEST(StamdataRec, StoredOrderExchangesTwoPairsOfRanges) {
 }
 
 TEST(StamdataRec, IncomeYearRepairs) {
-  const uint16_t d2008 = EncodeDateNum(1, 1, 2008);
   const uint16_t mid = EncodeDateNum(15, 3, 2009);
+  const uint16_t in2079 = 65438;  // 1 March 2079, a day number beyond the valid years
   struct Row {
     const char* what;
+    int year;
     uint32_t fra, til;
     uint16_t skplStart, skplSlut;
     uint16_t wantFra, wantTil;
   };
   const Row rows[] = {
-      {"valid dates kept", mid, mid, NoDateNum, NoDateNum, mid, mid},
-      {"none, from the liability period", NoDateNum, NoDateNum, EncodeDateNum(3, 5, 2008),
-       EncodeDateNum(1, 9, 2008), d2008, EncodeDateNum(31, 12, 2008)},
-      {"none and no period", NoDateNum, NoDateNum, NoDateNum, NoDateNum,
+      {"valid dates kept", 2009, mid, mid, NoDateNum, NoDateNum, mid, mid},
+      {"valid dates kept whatever the period holds", 2008, mid, mid, in2079, in2079, mid, mid},
+      {"none, from the liability period", 2009, NoDateNum, NoDateNum, EncodeDateNum(3, 5, 2008),
+       EncodeDateNum(1, 9, 2008), EncodeDateNum(1, 1, 2008), EncodeDateNum(31, 12, 2008)},
+      {"2008 file, from its liability period", 2008, NoDateNum, NoDateNum, EncodeDateNum(3, 5, 2008),
+       EncodeDateNum(1, 9, 2008), EncodeDateNum(1, 1, 2008), EncodeDateNum(31, 12, 2008)},
+      {"2008 file, period in 2079", 2008, NoDateNum, NoDateNum, in2079, in2079,
+       EncodeDateNum(1, 1, 2008), EncodeDateNum(31, 12, 2008)},
+      {"none and no period", 2009, NoDateNum, NoDateNum, NoDateNum, NoDateNum,
        EncodeDateNum(1, 1, 2009), EncodeDateNum(31, 12, 2009)},
-      {"1900 is a valid year", 5, 5, 3, 3, 5, 5},
+      {"2008 file, no dates", 2008, NoDateNum, NoDateNum, NoDateNum, NoDateNum,
+       EncodeDateNum(1, 1, 2008), EncodeDateNum(31, 12, 2008)},
+      {"2007 file, no dates", 2007, NoDateNum, NoDateNum, NoDateNum, NoDateNum,
+       EncodeDateNum(1, 1, 2007), EncodeDateNum(31, 12, 2007)},
+      {"2007 file, its own year", 2007, 0xFFFF, 0xFFFF, EncodeDateNum(2, 2, 2007),
+       EncodeDateNum(2, 2, 2007), EncodeDateNum(1, 1, 2007), EncodeDateNum(31, 12, 2007)},
+      {"1900 is a valid year", 2009, 5, 5, 3, 3, 5, 5},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
@@ -76,14 +88,14 @@ TEST(StamdataRec, IncomeYearRepairs) {
     rec.RegnskPerTil = r.til;
     rec.SkplStart[0] = r.skplStart;
     rec.SkplSlut[0] = r.skplSlut;
-    ConvertStoredStamdata(rec);
+    ASSERT_NO_THROW(ConvertStoredStamdata(rec, r.year));
     EXPECT_EQ(rec.RegnskPerFra, r.wantFra);
     EXPECT_EQ(rec.RegnskPerTil, r.wantTil);
   }
   TStamdataRec wide = ZeroRec();
   wide.KommuneNrFindes = 1;
   wide.RegnskPerFra = 0x10000;
-  EXPECT_THROW(ConvertStoredStamdata(wide), ERangeError);
+  EXPECT_THROW(ConvertStoredStamdata(wide, 2009), ERangeError);
 }
 
 TEST(StamdataRec, OldRecordGetsMunicipalityNumbers) {
@@ -92,7 +104,7 @@ TEST(StamdataRec, OldRecordGetsMunicipalityNumbers) {
   rec.KommuneIndex[0] = 125;  // 101
   rec.KommuneIndex[1] = 400;  // not a position
   std::memset(Bytes(rec) + 1642, 0xAB, 1715 - 1642);
-  ConvertStoredStamdata(rec);
+  ConvertStoredStamdata(rec, 2009);
   EXPECT_EQ(rec.KommuneNrFindes, 1);
   ExchangeStamdataStoredOrder(rec);  // to memory order
   EXPECT_EQ(rec.GlKommuneNr[0], 101);
@@ -106,7 +118,7 @@ TEST(StamdataRec, OldRecordGetsMunicipalityNumbers) {
   cur.KommuneNrFindes = 1;
   cur.KommuneNr[0] = 461;
   cur.Ukendt1686[20] = 0x5A;
-  ConvertStoredStamdata(cur);
+  ConvertStoredStamdata(cur, 2009);
   EXPECT_EQ(cur.KommuneNr[0], 461);
   EXPECT_EQ(cur.Ukendt1686[20], 0x5A);
 }

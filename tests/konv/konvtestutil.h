@@ -10,6 +10,12 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "common/tempenv.h"
+#include "data/aabnkunde.h"
+#include "data/kundesession.h"
+#include "data/nystamdata.h"
+#include "data/stamdata.h"
+#include "data/zedinulstil.h"
+#include "taxcalc/kundeberegning.h"
 
 // 15.12.2009 12:00:00
 inline constexpr TDateTime cKonvTestTime = 40162.5;
@@ -40,4 +46,13 @@ struct TKonvSandbox {
 
 inline std::string GoldenFile(const std::string& name) {
   return ReadFileBytes(std::string(KV_FIXTURES) + "/konv/" + name);
+}
+
+// A new married couple's customer as the tax module makes one, in W's records.
+inline void NyTestKunde(TKundeSession& w) {
+  PrepareKundeSession(w);
+  w.SetStamData(std::make_unique<TPrvdStamdataObj>());
+  InitStamdataDefaults(w.StamData().Rec, 0, 0, "2009", 0, "TST", "");
+  w.StamData().Rec.CivilSt = 1;
+  InitZediData(w, 0, 0, true, cZediKundeBeskrivelse);
 }

@@ -35,13 +35,7 @@ uint16_t D(int d, int m, int y) { return EncodeDateNum(d, m, y); }
 // The customer as the tax module writes it; each test changes it and writes the file.
 class KonvRegler : public ::testing::Test {
 protected:
-  KonvRegler() {
-    PrepareKundeSession(W);
-    W.SetStamData(std::make_unique<TPrvdStamdataObj>());
-    InitStamdataDefaults(Stam(), 0, 0, "2009", 0, "TST", "");
-    Stam().CivilSt = 1;
-    InitZediData(W, 0, 0, true, cZediKundeBeskrivelse);
-  }
+  KonvRegler() { NyTestKunde(W); }
 
   TStamdataRec& Stam() { return W.StamData().Rec; }
   TFeltCelle& Felt(const char* nr) { return W.Kunde().RecInd.Belob(nr); }

@@ -317,4 +317,463 @@ TEST_F(DocuTest, LineWithoutFontNeverReachesTheFooter) {
   EXPECT_GT(h, 0);
 }
 
+
+// ---- pagination cases ----
+TEST_F(DocuTest, TableHeadOnEveryNewPage) {
+  Start();
+  Docu.SetTableOn(true);
+  Docu.BeginTableHeadDef();
+  Docu.AddText("Kolonne");
+  Docu.AddTableUserCode(true, "x");
+  Docu.NewLine();
+  Docu.EndTableHeadDef();
+  Lines(150);  // rows have no extra leading
+  Docu.FinishDocument();
+  ASSERT_GE(Docu.GetPageCount(), 3);
+  EXPECT_EQ(PartText(*Docu.GetPage(0)->Page).substr(0, 8), "Linje 1|") << "not on the page it was defined on";
+  for (int32_t p = 1; p < Docu.GetPageCount(); ++p)
+    EXPECT_EQ(PartText(*Docu.GetPage(p)->Page).substr(0, 14), "Kolonnehead1x|") << "page " << p;
+}
+
+TEST_F(DocuTest, ProtectedBlockMovesToTheNextPage) {
+  Start();
+  Lines(20);
+  Docu.BeginBlock("blok", bt_PageProtect);
+  Lines(20, "B");
+  Docu.EndBlock(bac_PageProtect);
+  Lines(1, "E");
+  Docu.FinishDocument();
+  ASSERT_EQ(Docu.GetPageCount(), 2);
+  const std::string first = PartText(*Docu.GetPage(0)->Page);
+  EXPECT_EQ(first.substr(first.size() - 9), "Linje 20|");
+  EXPECT_EQ(PartText(*Docu.GetPage(1)->Page).substr(0, 3), "B1|");
+  EXPECT_NE(PartText(*Docu.GetPage(1)->Page).find("B20|E1|"), std::string::npos);
+}
+
+TEST_F(DocuTest, ProtectedBlockStaysOnAPageOfOnlyTheTableHead) {
+  Start();
+  Docu.SetTableOn(true);
+  Docu.BeginTableHeadDef();
+  Docu.AddText("Kolonne");
+  Docu.NewLine();
+  Docu.EndTableHeadDef();
+  Lines(2);
+  Docu.AddPageBreak();
+  Docu.BeginBlock("blok", bt_PageProtect);
+  Lines(100, "B");
+  Docu.EndBlock(bac_PageProtect);
+  Docu.FinishDocument();
+  ASSERT_EQ(Docu.GetPageCount(), 3);
+  EXPECT_EQ(PartText(*Docu.GetPage(1)->Page).substr(0, 11), "Kolonne|B1|") << "broken where its lines overflow";
+  EXPECT_EQ(PartText(*Docu.GetPage(2)->Page).substr(0, 8), "Kolonne|");
+}
+
+TEST_F(DocuTest, DroppedBlockLeavesNoLine) {
+  Start();
+  Lines(2);
+  Docu.BeginBlock("ydre", bt_None);
+  Lines(2, "D");
+  Docu.BeginBlock("indre", bt_PageProtect);
+  Lines(2, "N");
+  Docu.EndBlock(bac_None);
+  Docu.EndBlock(bac_DropBlock);
+  Lines(1, "E");
+  Docu.FinishDocument();
+  EXPECT_EQ(PartText(*Docu.GetPage(0)->Page), "Linje 1|Linje 2|E1|");
+}
+
+TEST_F(DocuTest, NestedBlocksInDocumentOrder) {
+  Start();
+  Lines(1);
+  Docu.BeginBlock("ydre", bt_PageProtect);
+  Lines(1, "A");
+  Docu.BeginBlock("indre", bt_PageProtect);
+  Lines(2, "N");
+  Docu.EndBlock(bac_PageProtect);
+  Lines(1, "Z");
+  Docu.EndBlock(bac_PageProtect);
+  Lines(1, "E");
+  Docu.FinishDocument();
+  EXPECT_EQ(PartText(*Docu.GetPage(0)->Page), "Linje 1|A1|N1|N2|Z1|E1|");
+  // The lines stand one below the other.
+  const TPageObj& body = *Docu.GetPage(0)->Page;
+  double last = 0;
+  for (int32_t l = 0; l + 1 < body.GetLineCount(); ++l) {
+    const TLineObj& a = *body.LineAt(l);
+    if (a.GetCodeCount() == 0) continue;
+    EXPECT_GT(a.Rec.PosFromTop, last) << "line " << l;
+    last = a.Rec.PosFromTop;
+  }
+}
+
+TEST_F(DocuTest, FormFooterFirstOnAndOff) {
+  TStubProgPrint pp;
+  for (const bool on : {false, true}) {
+    pp.FormFooterFirst = on;
+    TPrtEngineState state;
+    state.CurrentProgPrint = &pp;
+    TTransObj trans{Printer, nullptr, state};
+    TScriptDocu docu{state};
+    docu.OnFooter = [&](bool isForm) { docu.AddText(isForm ? "Form" : "Norm"); };
+    docu.StartDocument(&trans);
+    for (int p = 1; p <= 3; ++p) {
+      docu.AddText("Side " + std::to_string(p));
+      docu.NewLine();
+      if (p < 3) docu.AddPageBreak();
+    }
+    docu.FinishDocument();
+    ASSERT_EQ(docu.GetPageCount(), 3);
+    std::string footers;
+    for (int32_t p = 0; p < 3; ++p) footers += PartText(*docu.GetPage(p)->Footer->Page);
+    EXPECT_EQ(footers, on ? "Form|Norm|Norm|" : "Norm|Norm|Form|") << on;
+  }
+}
+
+TEST_F(DocuTest, UserCode2WithBoldEscape) {
+  Docu.OnFooter = [&](bool) { Docu.AddUserCode(false, "side"); };
+  Docu.OnUserCode2 = [&](uint8_t mode, uint16_t page, uint16_t total, std::string& s) {
+    s = "Side #B" + std::to_string(page) + "#b af " + std::to_string(total) + " (" + std::to_string(mode) + ")";
+  };
+  Start();
+  Lines(1);
+  Docu.AddPageBreak();
+  Lines(1);
+  Docu.FinishDocument();
+  ASSERT_EQ(Docu.GetPageCount(), 2);
+  const std::string f1 = Codes(*Docu.GetPage(0)->Footer->Page->GetLine(0));
+  EXPECT_NE(f1.find("\"Side \" <BOLD:true> \"1\" <BOLD:false> \" af 2 (2)\""), std::string::npos) << f1;
+  const std::string f2 = Codes(*Docu.GetPage(1)->Footer->Page->GetLine(0));
+  EXPECT_NE(f2.find("\"2\" <BOLD:false> \" af 2 (3)\""), std::string::npos) << f2;
+  EXPECT_FALSE(Docu.GetFontBold()) << "the escapes leave the settings alone";
+}
+
+// Texts drawn on the printer's canvas: their device Y and text.
+std::vector<std::pair<int32_t, std::string>> DrawnTexts(const TRecordingCanvas& c) {
+  std::vector<std::pair<int32_t, std::string>> out;
+  for (const std::string& call : c.Calls) {
+    if (call.rfind("Text ", 0) != 0) continue;
+    const size_t comma = call.find(','), q1 = call.find('"'), q2 = call.find('"', q1 + 1);
+    out.emplace_back(std::stoi(call.substr(comma + 1)), call.substr(q1 + 1, q2 - q1 - 1));
+  }
+  return out;
+}
+
+TEST_F(DocuTest, TallProtectedBlockInsideAnotherDrawsNothingBelowTheBody) {
+  Start();
+  Lines(5);
+  Docu.BeginBlock("ydre", bt_PageProtect);
+  Lines(2, "A");
+  Docu.BeginBlock("indre", bt_PageProtect);
+  Lines(100, "I");
+  Docu.EndBlock(bac_PageProtect);
+  Lines(2, "Z");
+  Docu.EndBlock(bac_PageProtect);
+  Docu.FinishDocument();
+  const double bodyBottom = Docu.GetPaperHeight() - 1 - Docu.GetPage(0)->Footer->Page->Height_Page;
+  int drawn = 0;
+  for (uint16_t p = 0; p < Docu.GetPageCount(); ++p) {
+    Printer.Canvas.Clear();
+    Docu.PaintPage(p);
+    for (const auto& [y, text] : DrawnTexts(Printer.Canvas)) {
+      EXPECT_LE(y, Trans.YToDevice(bodyBottom)) << text << " on page " << p;
+      ++drawn;
+    }
+  }
+  EXPECT_EQ(drawn, 5 + 2 + 100 + 2);
+}
+
+// ---- page output ----
+// The X at which a text was drawn, and its width on the device.
+std::pair<int32_t, int32_t> DrawnAt(TFixedMetricPrinter& printer, const std::string& text) {
+  for (const std::string& call : printer.Canvas.Calls)
+    if (call.rfind("Text ", 0) == 0 && call.find("\"" + text + "\"") != std::string::npos)
+      return {std::stoi(call.substr(5)), printer.Canvas.TextExtent(text).Cx};
+  ADD_FAILURE() << text << " not drawn";
+  return {0, 0};
+}
+
+TEST_F(DocuTest, CellAlignment) {
+  Start();
+  TTableObj table;
+  TCellObj& right = *table.GetCell(0);
+  right.Rec.CellTyp = RightCell;
+  right.SetWidth(3);
+  right.SetRMargin(0.1f);
+  TCellObj& dec = *table.GetCell(1);
+  dec.Rec.CellTyp = DecimCell;
+  dec.SetWidth(4);
+  dec.Rec.DecimPos = 1;
+  table.CalcPositions();
+  const std::string twoCm = "abcdefghi";  // 9 characters of about 0,21 cm
+  const char* numbers[] = {"1,50", "123,75"};
+  for (const char* n : numbers) {
+    Docu.SetTable(&table);
+    Docu.BeginCell(0);
+    Docu.AddText(n == numbers[0] ? twoCm : "x");
+    Docu.EndCell();
+    Docu.BeginCell(1);
+    Docu.AddText(n);
+    Docu.EndCell();
+    Docu.NewLine();
+  }
+  Docu.FinishDocument();
+  Printer.Canvas.Clear();
+  Docu.PaintPage(0);
+  const auto [x, w] = DrawnAt(Printer, twoCm);
+  const int32_t cellLeft = Trans.XToDevice(1 + right.Rec.XPos);
+  EXPECT_NEAR(x - cellLeft, Trans.SizeXToDevice(3 - 0.1) - w, 1);
+  const double textCm = Trans.XFromPrinter(w);
+  EXPECT_NEAR(textCm, 1.905, 0.01);
+  const auto [x1, w1] = DrawnAt(Printer, "1,50");
+  const auto [x2, w2] = DrawnAt(Printer, "123,75");
+  const int32_t sep1 = x1 + Printer.Canvas.TextExtent("1").Cx, sep2 = x2 + Printer.Canvas.TextExtent("123").Cx;
+  EXPECT_NEAR(sep1, sep2, 1) << "the separators line up";
+  EXPECT_NEAR(sep1, Trans.XToDevice(1 + dec.Rec.XPos + 4 - 1), 1);
+  EXPECT_GT(w1 + w2, 0);
+}
+
+TEST_F(DocuTest, RightAndLeftTabStops) {
+  for (const uint8_t align : {tab_Right, tab_Left}) {
+    TPrtEngineState state;
+    TFixedMetricPrinter printer;
+    TTransObj trans{printer, nullptr, state};
+    TDocuObj docu{state};
+    docu.DocSettings.LeftMargin = 2;
+    docu.StartDocument(&trans);
+    TCodeTabObj tabs;
+    tabs.AddTab(align, 10);
+    tabs.AddTab(tab_Left, 15);
+    docu.SetTabulator(&tabs);
+    docu.AddText("venstre#Tanden");
+    docu.NewLine();
+    docu.FinishDocument();
+    printer.Canvas.Clear();
+    docu.PaintPage(0);
+    const auto [x, w] = DrawnAt(printer, "anden");
+    if (align == tab_Right)
+      EXPECT_NEAR(x + w, trans.XToDevice(2 + 10), 1);
+    else
+      EXPECT_NEAR(x, trans.XToDevice(2 + 10), 1);
+  }
+}
+
+TEST_F(DocuTest, FillCharacters) {
+  for (const float width : {5.0f, 0.9f}) {
+    TPrtEngineState state;
+    TFixedMetricPrinter printer;
+    TTransObj trans{printer, nullptr, state};
+    TDocuObj docu{state};
+    docu.StartDocument(&trans);
+    TTableObj table;
+    TCellObj& c = *table.GetCell(0);
+    c.SetWidth(width);
+    c.Rec.FillOn = true;
+    c.Rec.FillChar = '.';
+    c.Rec.FillSpaces = 0;
+    c.SetLMargin(0.2f);
+    c.SetRMargin(0.1f);
+    table.CalcPositions();
+    docu.SetTable(&table);
+    docu.BeginCell(0);
+    docu.AddText("ab");
+    docu.EndCell();
+    docu.NewLine();
+    docu.FinishDocument();
+    printer.Canvas.Clear();
+    docu.PaintPage(0);
+    std::string dots;
+    for (const auto& [y, text] : DrawnTexts(printer.Canvas))
+      if (!text.empty() && text.find_first_not_of('.') == std::string::npos) dots = text;
+    const double pw = trans.XFromPrinter(printer.Canvas.TextExtent(std::string(50, '.')).Cx) / 50;
+    const double textW = trans.XFromPrinter(printer.Canvas.TextExtent("ab").Cx);
+    const int fit = static_cast<int>((width - textW) / pw);
+    if (fit >= 4) {
+      EXPECT_EQ(static_cast<int>(dots.size()), fit - 3) << "three patterns stay free";
+      const auto [x, w] = DrawnAt(printer, dots);
+      EXPECT_NEAR(x + w, trans.XToDevice(c.Rec.XPos + c.Rec.LMargin + width - c.Rec.RMargin), 1);
+    } else {
+      EXPECT_EQ(dots, "") << "fewer than four fit";
+    }
+  }
+}
+
+// ---- printing ----
+class PrintPagesTest : public DocuTest {
+protected:
+  void Build(int pages) {
+    Docu.StartDocument(&Trans);
+    for (int p = 1; p <= pages; ++p) {
+      Docu.AddText("Side " + std::to_string(p));
+      Docu.NewLine();
+      if (p < pages) Docu.AddPageBreak();
+    }
+    Docu.FinishDocument();
+    Printer.Canvas.Clear();
+  }
+  // The pages printed and the printer's new pages, in order.
+  std::string Printed() {
+    std::string s;
+    for (const std::string& call : Printer.Canvas.Calls) {
+      if (call == "NewPage" || call == "BeginDoc" || call == "EndDoc") s += call.substr(0, 1) + " ";
+      const size_t at = call.find("\"Side ");
+      if (at != std::string::npos) s += call.substr(at + 6, 1) + " ";
+    }
+    return s;
+  }
+};
+
+TEST_F(PrintPagesTest, CopiesCollatedAndNot) {
+  Build(2);
+  Docu.Copies = 2;
+  Docu.Collate = true;
+  Docu.PrintPages(true);
+  EXPECT_EQ(Printed(), "B 1 N 1 N 2 N 2 E ");
+  Printer.Canvas.Clear();
+  Docu.Collate = false;
+  Docu.PrintPages(false);
+  EXPECT_EQ(Printed(), "1 N 2 N 1 N 2 ");
+}
+
+TEST_F(PrintPagesTest, PageRanges) {
+  Build(5);
+  struct Case {
+    int32_t From, To;
+    const char* Want;
+  };
+  const Case cases[] = {{2, 3, "3 N 4 "}, {7, 1, "1 N 2 "}, {3, 9, "4 N 5 "}, {0, 0, "1 "}};
+  Docu.PrintRange = prPageNums;
+  for (const Case& c : cases) {
+    Printer.Canvas.Clear();
+    Docu.FromPage = c.From;
+    Docu.ToPage = c.To;
+    Docu.PrintPages(false);
+    EXPECT_EQ(Printed(), c.Want) << c.From << "-" << c.To;
+  }
+  Printer.Canvas.Clear();
+  Docu.PrintRange = prAllPages;
+  Docu.PrintPages(false);
+  EXPECT_EQ(Printed(), "1 N 2 N 3 N 4 N 5 ");
+}
+
+TEST_F(DocuTest, TwoPageViewClearsAnAreaWithoutPage) {
+  TPrtEngineState state;
+  TRecordingCanvas screen{FixedScreenCaps(800, 600)};
+  TTransObj trans{Printer, &screen, state};
+  TDocuObj docu{state};
+  docu.StartDocument(&trans);
+  docu.AddText("eneste");
+  docu.NewLine();
+  docu.FinishDocument();
+  trans.SetTwoPages(true);
+  screen.Clear();
+  docu.PaintPage(0);
+  int fills = 0;
+  for (const std::string& call : screen.Calls) fills += call.rfind("Fill ", 0) == 0;
+  EXPECT_EQ(fills, 2) << screen.Text();
+  screen.Clear();
+  docu.PaintPage(1);
+  EXPECT_EQ(screen.Text().find("Fill "), std::string::npos) << "nothing beyond the last page";
+}
+
+// ---- wrapping table rows ----
+TEST_F(DocuTest, WrapRowCases) {
+  Docu.StartDocument(&Trans);
+  TTableObj table;
+  TCellObj& left = *table.GetCell(0);
+  left.SetWidth(2);  // about nine characters
+  TCellObj& right = *table.GetCell(1);
+  right.Rec.CellTyp = RightCell;
+  right.SetWidth(1);
+  table.CalcPositions();
+  struct Case {
+    int Col;
+    const char* Text;
+    bool NoWrap;
+    const char* Want;  // the cell's code in the row, "" for no new row
+    bool Changed;
+  };
+  const Case cases[] = {
+      {0, "kort", false, "", false},
+      {0, "abcdefg hijklmn", false, "<WRAP:\"abcdefg_hijklmn\">", false},
+      {0, "a_b", false, "<WRAP:\"a_b\">", false},
+      {0, "abcdefghijklmnopqrstu", false, "<WRAP:\"abcdefghi_jklmnopqr_stu\">", false},
+      {0, "abcdefg hijklmn", true, "", false},
+      {1, "12.345.678", false, "\"****\"", true},
+      {1, "12", false, "", false},
+  };
+  for (const Case& c : cases) {
+    TLineObj row;
+    row.AddCode(new TCodeIntegerObj(cik_BEGINCELL, c.Col));
+    if (c.NoWrap) row.AddCode(new TCodeSingObj(csk_CELLNOWRAP));
+    row.AddCode(new TCodeStrObj(0, c.Text));
+    row.AddCode(new TCodeIntegerObj(cik_ENDCELL, c.Col));
+    bool changed = !c.Changed;
+    std::unique_ptr<TLineObj> out = TDivCalcObj().WrapRow(Docu, row, changed, &table);
+    EXPECT_EQ(changed, c.Changed) << c.Text;
+    if (!*c.Want) {
+      EXPECT_EQ(out, nullptr) << c.Text;
+      continue;
+    }
+    ASSERT_NE(out, nullptr) << c.Text;
+    const TObjBase* code = out->CodeAt(c.NoWrap ? 2 : 1);
+    EXPECT_EQ(code->AsText(), c.Want) << c.Text;
+    if (const auto* w = dynamic_cast<const TCodeWrapObj*>(code))
+      for (int32_t k = 0; k < w->GetPartCount(); ++k)
+        EXPECT_NEAR(w->GetPartWidth(k), Docu.TextWidth(w->GetPart(k)), 1e-6) << c.Text;
+  }
+  EXPECT_EQ(Docu.CurTable, Docu.DivTable) << "the current table is restored";
+}
+
+TEST_F(DocuTest, WrappedRowIsTallerAndKeepsItsMetrics) {
+  Start();
+  TTableObj table;
+  table.GetCell(0)->SetWidth(2);
+  table.CalcPositions();
+  Docu.SetTableOn(true);
+  Docu.SetTable(&table);
+  Docu.BeginCell(0);
+  Docu.AddText("kort");
+  Docu.EndCell();
+  Docu.NewLine();
+  Docu.BeginCell(0);
+  Docu.AddText("abcdefg hijklmn opqrstu");
+  Docu.EndCell();
+  Docu.NewLine();
+  Docu.FinishDocument();
+  const TPageObj& body = *Docu.GetPage(0)->Page;
+  const TLineObj& one = *body.LineAt(0);
+  const TLineObj& three = *body.LineAt(1);
+  EXPECT_LT(one.IndexOfLineMetrics(), 0);
+  ASSERT_GE(three.IndexOfLineMetrics(), 0);
+  EXPECT_GT(three.Rec.Height_Line, 2.5 * one.Rec.Height_Line);
+  EXPECT_NEAR(three.Rec.PosFromTop - three.Rec.LineTop, one.Rec.PosFromTop - one.Rec.LineTop + one.Rec.Height_Line,
+              1e-9);
+}
+
+TEST_F(DocuTest, HeadDefinitionAndBlocksCrossed) {
+  Start();
+  Docu.BeginBlock("blok", bt_None);
+  Docu.BeginTableHeadDef();
+  Docu.AddText("Hoved");
+  Docu.NewLine();
+  Docu.SetTableOn(true);
+  EXPECT_EQ(Docu.TableState, ts_HeadDef) << "table mode follows after the definition";
+  Docu.EndBlock(bac_None);  // ends the definition begun in it
+  EXPECT_EQ(Docu.TableState, ts_TableOn);
+  Docu.EndTableHeadDef();
+  Docu.BeginTableHeadDef();
+  Docu.BeginBlock("indre", bt_None);
+  Docu.AddText("i");
+  Docu.NewLine();
+  Docu.EndTableHeadDef();  // closes the block opened in it
+  EXPECT_EQ(Docu.Blocks->Current, Docu.Blocks->Root.get());
+  Lines(2);
+  Docu.BeginBlock("aaben", bt_PageProtect);
+  Lines(1, "A");
+  Docu.FinishDocument();  // closes the open block
+  EXPECT_EQ(PartText(*Docu.TblHead->Page), "i|");
+  EXPECT_NE(PartText(*Docu.GetPage(0)->Page).find("Linje 2|A1|"), std::string::npos);
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"EndTableHeadDef: OTblHeadCount=0"});
+}
+
 }  // namespace

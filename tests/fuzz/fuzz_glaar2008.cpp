@@ -1,0 +1,4 @@
+// Any bytes as a 2008 customer file, read the way the transfers read one.
+#include "tests/fuzz/glaarfuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return glaarfuzz::Run<2008>(data, size); }
