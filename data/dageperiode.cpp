@@ -123,8 +123,8 @@ TPersonPeriode GetPersonPeriod(const TStamdataRec& stam, int person, uint16_t af
                                bool useEnd, bool useStart, uint16_t endBound, uint16_t afterBound) {
   CheckPerson(person);
   TPersonPeriode p;
-  p.PeriodFra = static_cast<uint16_t>(std::min<uint32_t>(stam.RegnskPerFra, NoDateNum));
-  p.PeriodTil = static_cast<uint16_t>(std::min<uint32_t>(stam.RegnskPerTil, NoDateNum));
+  p.PeriodFra = static_cast<uint16_t>(std::min(uint32_t{stam.RegnskPerFra}, uint32_t{NoDateNum}));
+  p.PeriodTil = static_cast<uint16_t>(std::min(uint32_t{stam.RegnskPerTil}, uint32_t{NoDateNum}));
   p.SkplStart = stam.SkplStart[person - 1];
   p.SkplSlut = stam.SkplSlut[person - 1];
   if (useStart) {

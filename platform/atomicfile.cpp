@@ -28,18 +28,19 @@ std::string NameOf(const std::string& path) {
 constexpr const char* TempSuffix = ".tmp";
 constexpr std::size_t RandomLen = 6;
 
-// The host and process of a name made by PlatformCreateOwnedTemp for a file named Name; false
-// when the name is not one of them.
-bool ParseOwnedTemp(const std::string& entry, const std::string& name, std::string& host, int& pid) {
-  const std::string suffix = TempSuffix;
-  if (entry.size() <= name.size() + 1 + suffix.size() || entry.compare(0, name.size(), name) != 0 ||
-      entry[name.size()] != '.' || entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
+// The host and process of a name Prefix + HOST.PID + (".XXXXXX" when random) + Suffix; false when
+// the entry is not such a name.
+bool ParseOwnedName(const std::string& entry, const std::string& prefix, const std::string& suffix, bool random,
+                    std::string& host, int& pid) {
+  if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+      entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0)
     return false;
-  std::string mid = entry.substr(name.size() + 1, entry.size() - name.size() - 1 - suffix.size());
-  // HOST.PID.XXXXXX
-  const auto r = mid.rfind('.');
-  if (r == std::string::npos || mid.size() - r - 1 != RandomLen) return false;
-  mid.resize(r);
+  std::string mid = entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+  if (random) {
+    const auto r = mid.rfind('.');
+    if (r == std::string::npos || mid.size() - r - 1 != RandomLen) return false;
+    mid.resize(r);
+  }
   const auto p = mid.rfind('.');
   if (p == std::string::npos || p == 0) return false;
   const std::string digits = mid.substr(p + 1);
@@ -52,6 +53,24 @@ bool ParseOwnedTemp(const std::string& entry, const std::string& name, std::stri
   host = mid.substr(0, p);
   pid = static_cast<int>(v);
   return pid > 0;
+}
+
+// Removes the entries of Folder named by ParseOwnedName whose process no longer runs on this host.
+int RemoveStaleOwned(const std::string& folder, const std::string& prefix, const std::string& suffix, bool random) {
+  DIR* d = opendir(folder.c_str());
+  if (!d) return 0;
+  const std::string here = PlatformHostName();
+  const int self = PlatformProcessId();
+  int removed = 0;
+  while (const dirent* e = readdir(d)) {
+    std::string host;
+    int pid = 0;
+    if (!ParseOwnedName(e->d_name, prefix, suffix, random, host, pid)) continue;
+    if (host != here || pid == self || PlatformProcessAlive(pid)) continue;
+    if (unlink((folder + "/" + e->d_name).c_str()) == 0) ++removed;
+  }
+  closedir(d);
+  return removed;
 }
 
 }  // namespace
@@ -79,22 +98,15 @@ int PlatformCreateOwnedTemp(const std::string& path, std::string* temp) {
 }
 
 int PlatformRemoveStaleTemps(const std::string& path) {
-  const std::string name = NameOf(path);
-  const std::string folder = FolderOf(path);
-  DIR* d = opendir(folder.c_str());
-  if (!d) return 0;
-  const std::string here = PlatformHostName();
-  const int self = PlatformProcessId();
-  int removed = 0;
-  while (const dirent* e = readdir(d)) {
-    std::string host;
-    int pid = 0;
-    if (!ParseOwnedTemp(e->d_name, name, host, pid)) continue;
-    if (host != here || pid == self || PlatformProcessAlive(pid)) continue;
-    if (unlink((folder + "/" + e->d_name).c_str()) == 0) ++removed;
-  }
-  closedir(d);
-  return removed;
+  return RemoveStaleOwned(FolderOf(path), NameOf(path) + ".", TempSuffix, true);
+}
+
+std::string PlatformOwnedWorkName(const std::string& prefix, const std::string& suffix) {
+  return prefix + PlatformHostName() + "." + std::to_string(PlatformProcessId()) + suffix;
+}
+
+int PlatformRemoveStaleWorkFiles(const std::string& folder, const std::string& prefix, const std::string& suffix) {
+  return RemoveStaleOwned(folder.empty() ? "." : folder, prefix, suffix, false);
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() { Abandon(); }

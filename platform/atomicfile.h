@@ -46,3 +46,9 @@ int PlatformCreateOwnedTemp(const std::string& path, std::string* temp);
 // Removes the temporary files of Path made by PlatformCreateOwnedTemp whose process no longer
 // runs on this host. Files of other hosts, and of live processes, stay. Returns how many went.
 int PlatformRemoveStaleTemps(const std::string& path);
+
+// A work file's name of this host and process, Prefix + HOST.PID + Suffix, for a work file that
+// keeps a name of its own (not Path.….tmp), and the removal of those in Folder whose process no
+// longer runs on this host.
+std::string PlatformOwnedWorkName(const std::string& prefix, const std::string& suffix);
+int PlatformRemoveStaleWorkFiles(const std::string& folder, const std::string& prefix, const std::string& suffix);

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,8 +15,8 @@
 
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
+#include "platform/process.h"
 
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -213,19 +212,8 @@ int Weight(const std::string& text) {
 }
 
 void RunQuietly(const char* tool, const std::string& arg) {
-  posix_spawn_file_actions_t fa;
-  if (posix_spawn_file_actions_init(&fa) != 0) return;
-  for (int fd = 0; fd <= 2; ++fd)
-    posix_spawn_file_actions_addopen(&fa, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
-  std::string name = tool, a = arg;
-  char* argv[] = {name.data(), a.data(), nullptr};
-  pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, tool, &fa, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&fa);
-  if (rc != 0 || pid <= 0) return;  // not installed
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  // A tool that is not installed is no fault.
+  PlatformStartProcess({tool, arg}, true);
 }
 
 }  // namespace

@@ -176,13 +176,13 @@ void Indeholdt(TSlot& x, TArbmRec& a) {
   a.PensVirk = a.PensVirk129 = a.PensVirk46 = a.PensVirk236 = a.PensVirkSm = 0;
   a.FSPSm = 0;
   for (int kol = 1; kol <= 2; ++kol) {
-    x.SetB(134, kol, std::max(0.0, a.AMFoerAar));
-    x.SetB(135, kol, std::max(0.0, a.AMAar));
-    x.SetB(136, kol, std::max(0.0, a.AM1207));
-    x.SetB(137, kol, std::max(0.0, a.AMVirk));
-    x.SetB(138, kol, std::max(0.0, a.AMVirk129));
-    x.SetB(139, kol, std::max(0.0, a.AMVirk46));
-    x.SetB(cBlokIndeholdtAMVirk236, kol, std::max(0.0, a.AMVirk236));
+    x.SetB(134, kol, std::max(0.0, double{a.AMFoerAar}));
+    x.SetB(135, kol, std::max(0.0, double{a.AMAar}));
+    x.SetB(136, kol, std::max(0.0, double{a.AM1207}));
+    x.SetB(137, kol, std::max(0.0, double{a.AMVirk}));
+    x.SetB(138, kol, std::max(0.0, double{a.AMVirk129}));
+    x.SetB(139, kol, std::max(0.0, double{a.AMVirk46}));
+    x.SetB(cBlokIndeholdtAMVirk236, kol, std::max(0.0, double{a.AMVirk236}));
     x.SetB(140, kol, x.B(137, kol) + x.B(138, kol) + x.B(139, kol) + x.B(cBlokIndeholdtAMVirk236, kol));
     x.SetB(141, kol, x.B(134, kol) + x.B(135, kol) + x.B(136, kol) + x.B(138, kol));
     x.SetB(cBlokIndeholdtAMIAlt, kol, x.B(134, kol) + x.B(135, kol) + x.B(136, kol) + x.B(140, kol));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/exception.h"
+#include "base/unaligned.h"
 #include "taxcalc/arbm.h"
 #include "taxcalc/zediberegning.h"
 
@@ -47,6 +48,10 @@ const TMedlem cMedlemmer[] = {
     &PersonResultat::BruttoZediSmBet,   &PersonResultat::BruttoZediSmRest,
 };
 
+// The record is packed: its members are moved by value, never through a double lvalue.
+TUnalignedRef<double> At(PersonResultat& r, TMedlem m) { return TUnalignedRef<double>(&(r.*m)); }
+double Val(const PersonResultat& r, TMedlem m) { return At(const_cast<PersonResultat&>(r), m); }
+
 void Totaler(PersonResultat& r) {
   r.BruttoZediSm = r.AMBidragIAlt + r.SaerBidragIAlt;
   r.BruttoZediSmBet = r.AMIndeholdtIAlt + r.SaerIndeholdtIAlt;
@@ -82,7 +87,7 @@ void FraArbm(const TArbmRec& a, PersonResultat& r) {
   r.SaerVirkDel129 = a.PensVirk129;
   r.SaerVirkDel46 = a.PensVirk46;
   r.SaerVirkDel236 = a.PensVirk236;
-  for (const TRaekke& row : cRaekker) r.*row.Rest = r.*row.Bidrag - r.*row.Indeholdt;
+  for (const TRaekke& row : cRaekker) At(r, row.Rest) = Val(r, row.Bidrag) - Val(r, row.Indeholdt);
   Totaler(r);
 }
 
@@ -97,11 +102,11 @@ void OverfoerArbmTilResultat(TZediBeregning& b, TResultatPar& foerPeriode, TResu
     FraArbm(b.Arbm[p - 1], r);
     for (TResultatPar* kopi : {&foerPeriode, &foerBo}) {
       PersonResultat& k = (*kopi)[p];
-      for (TMedlem m : cMedlemmer) k.*m = r.*m;
+      for (TMedlem m : cMedlemmer) At(k, m) = Val(r, m);
       Totaler(k);
     }
     if (b.Kontekst().UskiftetBo)
-      for (TMedlem m : cMedlemmer) r.*m = 0;
+      for (TMedlem m : cMedlemmer) At(r, m) = 0;
   }
   if (b.Kontekst().UskiftetBo) SummerArbmTilEfterlevende(b, foerBo, bResult);
 }
@@ -114,7 +119,7 @@ void SummerArbmTilEfterlevende(TZediBeregning& b, const TResultatPar& foerBo, TR
     const PersonResultat& f = foerBo[p];
     e.VirkBZediRate += f.VirkBZediRate;
     e.VirkBZediRater += f.VirkBZediRater;
-    for (TMedlem m : cMedlemmer) e.*m += f.*m;
+    for (TMedlem m : cMedlemmer) At(e, m) += Val(f, m);
   }
 }
 

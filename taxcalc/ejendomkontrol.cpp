@@ -53,9 +53,9 @@ private:
     if (K.BegrSkattepligt && !E.IDanmark)
       return Fejl(35001, "Begrænset skattepligtige er ikke ejendomsværdiskattepligtige ",
                   "af ejendomme, der ikke er beliggende i Danmark");
-    const std::pair<uint16_t, double> vaerdier[] = {{35070, E.Vaerdi2001},    {35071, E.Vaerdi2002},
-                                                    {35072, E.VaerdiOktober}, {35089, E.Ombygning2001Til2004},
-                                                    {35084, E.OmbygningIAar}};
+    const std::pair<uint16_t, double> vaerdier[] = {{35070, double{E.Vaerdi2001}},    {35071, double{E.Vaerdi2002}},
+                                                    {35072, double{E.VaerdiOktober}}, {35089, double{E.Ombygning2001Til2004}},
+                                                    {35084, double{E.OmbygningIAar}}};
     for (const auto& [nr, v] : vaerdier)
       if (v < 0) return Fejl(nr, "Værdi må ikke være negativ");
     for (int i = 0; i < 3; ++i)
@@ -115,10 +115,10 @@ private:
       if (E.Andel[i] != 0) continue;
       const std::string pers = "for person " + std::to_string(p) + ", ";
       const std::pair<double, const char*> beloeb[] = {
-          {E.ManuelZedi[i], "manuel ejendomsværdiskat "},   {E.SidsteAarsZedi[i], "sidste års ejendomsværdiskat "},
-          {E.FastfrossetNedslag[i], "fastfrosset nedslag "}, {E.KapIndk.GetBel(p, 1), "kapitalindkomst "},
-          {E.UdlZedi[i], "betalt skat "},                   {E.FormueVaerdi[i], "formueværdi af ejendom "},
-          {E.FormueInde[i], "indeståender mv. "},           {E.FormueGaeld[i], "gæld "}};
+          {double{E.ManuelZedi[i]}, "manuel ejendomsværdiskat "},   {double{E.SidsteAarsZedi[i]}, "sidste års ejendomsværdiskat "},
+          {double{E.FastfrossetNedslag[i]}, "fastfrosset nedslag "}, {E.KapIndk.GetBel(p, 1), "kapitalindkomst "},
+          {double{E.UdlZedi[i]}, "betalt skat "},                   {double{E.FormueVaerdi[i]}, "formueværdi af ejendom "},
+          {double{E.FormueInde[i]}, "indeståender mv. "},           {double{E.FormueGaeld[i]}, "gæld "}};
       uint16_t nr = static_cast<uint16_t>(35036 + p);
       for (const auto& [v, tekst] : beloeb) {
         if (v > 0) return Fejl(nr, std::string("Indtast kun ") + tekst + pers, "hvis ejerandel > 0");

@@ -289,7 +289,7 @@ void TEjendomsvaerdiskat::BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatP
           const double netto = std::max(0.0, a.Helaar() - a.Prorationer());
           a.Lempelse = (rec.LempelseValg == 2 || rec.LempelseValg == 3)
                            ? RoundByRule(1, netto)
-                           : RoundByRule(1, std::max(0.0, std::min(netto, rec.UdlSkatBetalt)));
+                           : RoundByRule(1, std::max(0.0, std::min(netto, double{rec.UdlSkatBetalt})));
         }
       }
       rec.EjdVrdZediTilNaesteAar[i] = tilNaesteAar;

@@ -44,8 +44,8 @@ void TFremfoertUnderskudTrin::BeregnFremfoertUnderskud(TZediBeregning& b, int ar
         tidligere = felt("0454", p);
         reduktion = blok(cBlokPulje0454, p);
         l = tidligere - reduktion;
-        const double n = std::max(r.NegZediIndkRest, 0.0);
-        const double brugbar = std::max(b.Grundlag.UnderskudTidligereAar[i], 0.0);
+        const double n = std::max(double{r.NegZediIndkRest}, 0.0);
+        const double brugbar = std::max(double{b.Grundlag.UnderskudTidligereAar[i]}, 0.0);
         ny = std::max(n - brugbar, 0.0);
         brugt = std::max(brugbar - std::max(n - std::max(ny, 0.0), 0.0), 0.0);
         if (forsker && ny > blok(223, p)) ny = blok(223, p);
@@ -55,7 +55,7 @@ void TFremfoertUnderskudTrin::BeregnFremfoertUnderskud(TZediBeregning& b, int ar
         tidligere = felt("0455", p);
         reduktion = blok(cBlokPulje0455, p);
         l = tidligere - reduktion;
-        ny = std::max(r.NegPersIndkPeriode, 0.0);
+        ny = std::max(double{r.NegPersIndkPeriode}, 0.0);
         brugt = r.PIAnvendtDel2 + r.PIAnvendtDel1;
         if (forsker && ny > blok(228, p)) ny = blok(228, p);
         break;
@@ -73,10 +73,10 @@ void TFremfoertUnderskudTrin::BeregnFremfoertUnderskud(TZediBeregning& b, int ar
         reduktion = blok(cBlokPulje0576, p) * faktor;
         l = RoundByRule(0, static_cast<double>(static_cast<long double>(tidligere) -
                                                static_cast<long double>(blok(cBlokPulje0576, p)) * faktor));
-        const double s = std::min(r.UdbZediHighIAlt, 0.0) + std::min(r.UdbZediLowIAlt, 0.0) + r.SenTillaeg4;
+        const double s = std::min(double{r.UdbZediHighIAlt}, 0.0) + std::min(double{r.UdbZediLowIAlt}, 0.0) + r.SenTillaeg4;
         const double negativ = -std::min(s, 0.0);
-        const double kredit = -std::min(r.SenTillaeg1, 0.0);
-        const double e = std::max(negativ + kredit - std::max(r.SenTillaeg3, 0.0), 0.0);
+        const double kredit = -std::min(double{r.SenTillaeg1}, 0.0);
+        const double e = std::max(negativ + kredit - std::max(double{r.SenTillaeg3}, 0.0), 0.0);
         brugt = std::min(std::max(e, 0.0), kredit);
         ny = std::max(negativ - (e - brugt), 0.0);
         break;

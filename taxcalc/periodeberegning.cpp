@@ -103,10 +103,10 @@ void AdjustDelaarsBeregning(TZediBeregning& b, uint16_t personer, TResultatPar& 
   for (int i = 0; i < 2; ++i) {
     const int j = 1 - i;
     if (!beregn[i] || !samlet || !(v[i].PerKapIndk <= 0 && v[j].PerKapIndk > 0)) continue;
-    double& egen = br[i + 1].KapIndkOverfoert;
-    double& anden = br[j + 1].KapIndkOverfoert;
-    egen = -std::min(-v[i].PerKapIndk, v[j].PerKapIndk);
-    anden = -egen;
+    const double egen = -std::min(-v[i].PerKapIndk, v[j].PerKapIndk);
+    const double anden = -egen;
+    br[i + 1].KapIndkOverfoert = egen;
+    br[j + 1].KapIndkOverfoert = anden;
     v[i].PerKapIndk -= egen;
     v[j].PerKapIndk -= anden;
   }
@@ -123,7 +123,7 @@ void AdjustDelaarsBeregning(TZediBeregning& b, uint16_t personer, TResultatPar& 
 
   // 5: pension contributions move into the top-tax base as far as personal income covers them.
   for (int i = 0; i < 2; ++i) {
-    v[i].PerTopTillaeg = std::max(std::min(g.PensionIndbetalingTop[i], v[i].PerPersIndk), 0.0);
+    v[i].PerTopTillaeg = std::max(std::min(double{g.PensionIndbetalingTop[i]}, v[i].PerPersIndk), 0.0);
     v[i].PerPersIndk -= v[i].PerTopTillaeg;
   }
 
@@ -215,8 +215,10 @@ void AdjustDelaarsBeregning(TZediBeregning& b, uint16_t personer, TResultatPar& 
       const double u = std::min(-n, static_cast<double>(static_cast<long double>(r.UdbZediHighIAlt) / R));
       n += u;
       const double foer = r.UdbZediHighIAlt;
-      ReduceNotBelowZero(r.UdbZediHighIAlt, static_cast<double>(static_cast<long double>(u) * R));
-      udbReduktion = foer - r.UdbZediHighIAlt;
+      double udb = foer;
+      ReduceNotBelowZero(udb, static_cast<double>(static_cast<long double>(u) * R));
+      r.UdbZediHighIAlt = udb;
+      udbReduktion = foer - udb;
     };
     if (samlet) udbytte();
     const double bOps = Opsug(n, r.Bundskat, R);
@@ -274,13 +276,13 @@ void AdjustDelaarsBeregning(TZediBeregning& b, uint16_t personer, TResultatPar& 
     const TPeriodeTal& x = v[i];
 
     // 12: municipal, health and church tax by the taxable incomes; church tax by member days.
-    if (uskiftet) r.Mellemskat = std::max(r.Mellemskat, 0.0);
+    if (uskiftet) r.Mellemskat = std::max(double{r.Mellemskat}, 0.0);
     r.KommZedi = ScaleZediByGrundlag(r.BrokKommZedi, f.KommZedi, f.ZediIndkPeriode, f.ZediIndkHelaar);
     r.Sundskat = ScaleZediByGrundlag(r.BrokSundskat, f.Sundskat, f.ZediIndkPeriode, f.ZediIndkHelaar);
     const double kirke = ScaleZediByGrundlag(r.BrokKirkeZedi, f.KirkeZediHelaar, f.ZediIndkPeriode, f.ZediIndkHelaar);
     const int32_t dage = tj.GetLiableDays(p);
     // No liable day, or no day of membership, leaves no church tax (and nothing below it).
-    const int32_t kirkeDage = std::max(std::min(dage, r.KirkeDage), 0);
+    const int32_t kirkeDage = std::max(std::min(dage, int32_t{r.KirkeDage}), 0);
     r.KirkeZedi = dage > 0 ? static_cast<double>(static_cast<long double>(kirke) / dage * kirkeDage) : 0.0;
 
     // 13: the business schemes at their group rates.

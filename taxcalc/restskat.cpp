@@ -30,7 +30,7 @@ void TRestskat::BeregnRestskat(TZediBeregning& b, TResultatPar& bResult) {
     const PersonResultat& r = bResult[p];
     const int i = p - 1;
     zediGrundlag[i] = r.ZediIAlt + r.EjenZedi + r.CFCZedi + r.AktieZediIAltA;
-    aktieLavBegr[i] = std::max(std::min(r.UdbZediLowIAlt, bel("1004", p)), 0.0);
+    aktieLavBegr[i] = std::max(std::min(double{r.UdbZediLowIAlt}, bel("1004", p)), 0.0);
     negOrdningZedi[i] = -std::min(r.VsoZedi + r.KAOZedi, 0.0);
     zediGrundlag[i] += negOrdningZedi[i];
     felt0364[i] = bel("0364", p);
@@ -112,7 +112,7 @@ void TRestskat::BeregnRestskat(TZediBeregning& b, TResultatPar& bResult) {
     PersonResultat& r = bResult[p];
     const int i = p - 1;
     if (flag("2113", p)) {
-      r.ModrOverskud = std::max(std::min(overskud[i] + godtgoerelse[i], r.BruttoZediSmRest), 0.0);
+      r.ModrOverskud = std::max(std::min(overskud[i] + godtgoerelse[i], double{r.BruttoZediSmRest}), 0.0);
       if (!flag("2114", p))
         r.ModrRestMedTillaeg = std::max(std::min(-r.BruttoZediSmRest, -afregnes[i] + procenttillaeg[i]), 0.0);
     }

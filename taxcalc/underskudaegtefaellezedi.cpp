@@ -26,7 +26,7 @@ void ModregnUnderskudAegtefaelleZedi(TZediBeregning& b) {
     l[i] = delaar ? w.UnderskudRestAar[i] : w.UnderskudRest[i];
   }
   for (int i = 0; i < n; ++i) {
-    const double beskyttet = std::max(0.0, std::min(w.TopskatGrundlagPI[i], g.Felt2085[i]));
+    const double beskyttet = std::max(0.0, std::min(double{w.TopskatGrundlagPI[i]}, double{g.Felt2085[i]}));
     double sb = 0, sm = 0, st = 0;
     if (w.BundskatGrundlag[i] > 0) sb = std::min(1.0, beskyttet / w.BundskatGrundlag[i]);
     if (w.MellemskatGrundlag[i] > 0) sm = beskyttet / w.MellemskatGrundlag[i];

@@ -248,11 +248,11 @@ void TZediBeregning::OverfoerVirk(TVirkZediAndel& andel, TVirkOverfoerselsPar& p
                                                            r.AktieZediFoerVirk * r.UdbZediLowIAlt));
     }
     par.AktieHoej[i] = RoundByRule(1, par.AktieOvertaget[i] - par.AktieLav[i]);
-    par.AktieLav[i] = std::max(std::min(r.UdbZediLowIAlt, par.AktieLav[i]), 0.0);
-    par.AktieHoej[i] = std::max(std::min(r.UdbZediHighIAlt, par.AktieHoej[i]), 0.0);
+    par.AktieLav[i] = std::max(std::min(double{r.UdbZediLowIAlt}, par.AktieLav[i]), 0.0);
+    par.AktieHoej[i] = std::max(std::min(double{r.UdbZediHighIAlt}, par.AktieHoej[i]), 0.0);
     par.AktieOvertaget[i] = par.AktieLav[i] + par.AktieHoej[i];
     r.UdbZediLowIAlt = r.UdbZediLowIAlt - par.AktieLav[i];
-    r.UdbZediHighIAlt -= std::max(std::min(r.UdbZediHighIAlt, std::max(par.AktieHoej[i], 0.0)), 0.0);
+    r.UdbZediHighIAlt -= std::max(std::min(double{r.UdbZediHighIAlt}, std::max(par.AktieHoej[i], 0.0)), 0.0);
   }
 }
 
@@ -340,7 +340,9 @@ int32_t TZediBeregning::ComputeZediBeregning(int32_t trialPerson, uint8_t trialK
   for (int p = 1; p <= 2; ++p) {                                               // 19
     PersonResultat& r = BResult[p];
     if (Stamdata.FBegrSkpl) {
-      BeregnEndeligUdbytteskat(p, r.EndeligZediUdbytte, static_cast<uint16_t>(aar));
+      double endelig = r.EndeligZediUdbytte;
+      BeregnEndeligUdbytteskat(p, endelig, static_cast<uint16_t>(aar));
+      r.EndeligZediUdbytte = endelig;
     } else {
       r.EndeligZediUdbytte = 0;
       r.EndeligZediRente = 0;

@@ -88,8 +88,9 @@ void BeregnPersonSkatter(TZediBeregning& b, IAegtefaelleTrin& aegtefaelle, int p
   double puljeDel = 0, total = 0;
   for (int i = 0; i < n; ++i) {                                                  // 5
     PersonResultat& r = res[i + 1];
-    ApplyPuljeFradrag(b.SlotPulje(cBlokRstGldSanPi, i + 1).Bel, puljeDel, r.RstGldSanPiBrugt, -g.PersonligIndkomst[i],
-                      total, 1);
+    double brugt = r.RstGldSanPiBrugt;
+    ApplyPuljeFradrag(b.SlotPulje(cBlokRstGldSanPi, i + 1).Bel, puljeDel, brugt, -g.PersonligIndkomst[i], total, 1);
+    r.RstGldSanPiBrugt = brugt;
     w.PersonligIndkomstNetto[i] = g.PersonligIndkomst[i] - g.PIModregning[i];
     w.SkattepligtigIndkomst2[i] = g.PersonligIndkomstTop[i] + g.KapitalindkomstTop[i] - g.LigningsmaessigeFradragTop[i];
     w.SkattepligtigIndkomst[i] = w.PersonligIndkomstNetto[i] + g.Kapitalindkomst[i] - g.LigningsmaessigeFradrag[i];
@@ -104,8 +105,9 @@ void BeregnPersonSkatter(TZediBeregning& b, IAegtefaelleTrin& aegtefaelle, int p
   }
   for (int i = 0; i < n; ++i) {                                                  // 6
     PersonResultat& r = res[i + 1];
-    ApplyPuljeFradrag(b.SlotPulje(cBlokRstGldSanSk, i + 1).Bel, puljeDel, r.RstGldSanSkBrugt,
-                      -w.SkattepligtigIndkomst2[i], total, 1);
+    double brugt = r.RstGldSanSkBrugt;
+    ApplyPuljeFradrag(b.SlotPulje(cBlokRstGldSanSk, i + 1).Bel, puljeDel, brugt, -w.SkattepligtigIndkomst2[i], total, 1);
+    r.RstGldSanSkBrugt = brugt;
     w.SkattepligtigIndkomst2[i] += r.RstGldSanSkBrugt;
     w.SkattepligtigIndkomst[i] += r.RstGldSanSkBrugt;
   }

@@ -67,7 +67,7 @@ void RundAktieSkatter(TResultatPar& res) {
 void BeregnCFCPerson(PersonResultat& r, double cfcIndkomst, double udenlandskSkat) {
   constexpr double cCFCSatsPct = 25.0;  // the same for every income year
   r.CFCZediBeregnet = std::max(static_cast<double>(static_cast<long double>(cfcIndkomst) * cCFCSatsPct / 100), 0.0);
-  r.CFCLempelse = std::max(std::min(udenlandskSkat, r.CFCZediBeregnet), 0.0);
+  r.CFCLempelse = std::max(std::min(udenlandskSkat, double{r.CFCZediBeregnet}), 0.0);
   r.CFCZedi = r.CFCZediBeregnet - r.CFCLempelse;
 }
 

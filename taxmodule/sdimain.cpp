@@ -38,6 +38,7 @@
 #include "data/zedinulstil.h"
 #include "kit/uskatind.h"
 #include "kit/ccalc.h"
+#include "platform/atomicfile.h"
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
@@ -95,7 +96,18 @@ void RemoveQuietly(const std::string& path) {
 }
 
 // The rename that makes a written copy the file, and the folder's flush so it survives a crash.
-bool ReplaceWithCopy(const std::string& copy, const std::string& target) {
+// The work copy a save builds beside the customer file, named after this host and process; the
+// copies of processes that died on this host go first.
+constexpr const char* cWorkPrefix = ".~KV.";
+constexpr const char* cWorkSuffix = ".GEM";
+std::string WorkCopyName(const std::string& folder) {
+  PlatformRemoveStaleWorkFiles(folder, cWorkPrefix, cWorkSuffix);
+  return PlatformOwnedWorkName(cWorkPrefix, cWorkSuffix);
+}
+
+// Through a link, the file it points to is replaced, not the link.
+bool ReplaceWithCopy(const std::string& copy, const std::string& name) {
+  const std::string target = PlatformFileTarget(name);
   if (std::rename(copy.c_str(), target.c_str()) != 0) return false;
   const std::string folder = fs::path(target).parent_path().string();
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -304,24 +316,10 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
     connect(OpdateringInterval1, &QAction::triggered, this, [] { StoreVersionSchedule(); });
   }
 
-  // The toolbar: the actions that exist, with the hints that are more than their captions.
   tbaSDI->setIconSize(QSize(24, 24));
   tbaSDI->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  const std::pair<QAction*, const char*> knapper[] = {
-      {miOpen, "Tast kundenr./ vælg kunde fra kundeliste"}, {actRedigerkunde, "Rediger stamdata for valgt kunde"},
-      {miCloseFile, "Luk kunden"}, {miNew, "Opret stamdata for ny kunde"}, {nullptr, nullptr},
-      {miSave, nullptr}, {nullptr, nullptr}, {miPrint, "Udskriv til printer eller skærm"},
-      {miPreview, "Vis udskrift på skærm"}, {nullptr, nullptr}, {actBeregn, nullptr}, {nullptr, nullptr},
-      {miClose, "Afslut skatteprogram"}};
-  for (const auto& [action, hint] : knapper) {
-    if (!action) {
-      tbaSDI->addSeparator();
-      continue;
-    }
-    if (hint) action->setToolTip(QString::fromUtf8(hint));
-    tbaSDI->addAction(action);
-  }
 
+  CreateHandlinger();
   InitialiserStamdata();
   NulstilKundeData();
   EnableKundeMenus(false);
@@ -385,11 +383,11 @@ void TMainForm::UpdateCaption() {
                         named ? TrimBlanks(Session.StamData().Rec.Navn1.Get()) : std::string()));
 }
 
-std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) const {
+std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) {
   const TVinduesFabrikker& f = Fabrikker;
   const bool hjaelp = static_cast<bool>(Application().OnHelp);
   // An action whose window or routine is not there yet stays disabled.
-  return {
+  std::vector<std::pair<QAction*, bool>> states{
       {miOpen, KundelisteMode ? (f.TastNr || f.KundeValg) : static_cast<bool>(f.AabnKundeFil)},
       {miNew, static_cast<bool>(f.StamData)},
       {actRedigerkunde, static_cast<bool>(f.StamData)},
@@ -418,6 +416,8 @@ std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) const {
       {Lokalkundeliste1, static_cast<bool>(f.GenopbygKundeliste)},
       {Arkivkundeliste1, static_cast<bool>(f.GenopbygKundeliste)},
   };
+  for (const auto& s : KundeHandlingStates(on)) states.push_back(s);
+  return states;
 }
 
 void TMainForm::mLbNrClick() {
@@ -455,6 +455,7 @@ void TMainForm::RebuildKundeliste(int kind) {
 
 void TMainForm::EnableKundeMenus(bool on) {
   for (const auto& [action, enabled] : ActionStates(on)) action->setEnabled(enabled);
+  UpdateToolbar(on);
 }
 
 void TMainForm::miPrintClick() {
@@ -1085,7 +1086,8 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     }
   }
   const fs::path t(target);
-  const std::string work = WithSlash(t.parent_path().string()) + ".~KV" + std::to_string(getpid()) + ".GEM";
+  const std::string workFolder = WithSlash(fs::path(PlatformFileTarget(target)).parent_path().string());
+  const std::string work = workFolder + WorkCopyName(workFolder);
   RemoveQuietly(work);
   TPrvdOverfoerselObj overf;
   if (aar == 2007) overf.ForrigeAar->SetValue(source);
@@ -1453,9 +1455,17 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
   TBusyScope travl;
   KundeOk = true;
   EnableKundeMenus(true);
-  const std::string folder = KundeFolder(), name = KundeFilIBrug(), target = folder + name;
-  const std::string workName = ".~KV" + std::to_string(getpid()) + ".GEM";
-  const std::string work = folder + workName;
+  const std::string folder = KundeFolder(), name = KundeFilIBrug();
+  // A customer file that is a link is saved through to the file it points to, beside it.
+  const std::string target = PlatformFileTarget(folder + name);
+  std::error_code fec;
+  if (fs::exists(target, fec) && !fs::is_regular_file(target, fec)) {
+    ShowError("Skrivning af kundefil lykkedes ikke: " + folder + name + " er ikke en almindelig fil");
+    return false;
+  }
+  const std::string workFolder = WithSlash(fs::path(target).parent_path().string());
+  const std::string workName = WorkCopyName(workFolder);
+  const std::string work = workFolder + workName;
   RemoveQuietly(work);
   // The copy starts from the file as it is (save-as: the file it is saved from).
   const std::string source = kilde.empty() ? target : kilde;
@@ -1464,7 +1474,7 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
   bool ok = !hasSource || KopierKundeFil(source, work);
   try {
     // Tax data and master data (stamped with the operator and the day) into the copy.
-    ok = ok && SaveCurrentKunde(Session, folder, workName, Shell, true);
+    ok = ok && SaveCurrentKunde(Session, workFolder, workName, Shell, true);
     // The losses carried forward of the save's computation go into the copy as well.
     bool beregnet = false;
     Beregning.HarFremfoert = false;
@@ -1480,7 +1490,7 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
       Beregning.GemteUnderskud(losses);
       // A customer not saved under its own name gets no losses (the routine says so).
       ok = IsTmpFileName(name) ? (SaveUnderskud(folder, name, "KVSKAT2009", losses, 203), true)
-                               : SaveUnderskud(folder, workName, "KVSKAT2009", losses, 203);
+                               : SaveUnderskud(workFolder, workName, "KVSKAT2009", losses, 203);
     }
     if (ok && SkiftetBo.Loaded()) ok = SaveDoedsboToFile(work, SkiftetBo.Aktuelt());
   } catch (const std::exception& e) {

@@ -23,7 +23,9 @@ class QAction;
 class QMenu;
 class TfLinkWaitDlg;
 class TfSplash;
+class TKonvDLL;
 struct TVinduesFabrikker;
+enum class TVindueArt : uint8_t;
 
 inline constexpr const char* cProgramTitel = "KV:Zazi 2009 Skattemodul";
 inline constexpr const char* cProduktNavn = "KV:Zazi 2009";
@@ -170,7 +172,7 @@ public:
 
   // The actions of the window with whether each is enabled for a customer open (On) or not:
   // an action whose window is not registered is never enabled.
-  std::vector<std::pair<QAction*, bool>> ActionStates(bool on) const;
+  std::vector<std::pair<QAction*, bool>> ActionStates(bool on);
   void EnableKundeMenus(bool on);
   void miPrintClick() override;
   void miPreviewClick() override;
@@ -206,6 +208,57 @@ public:
   // Brings the window forward (a second start asked for it).
   void BringToFront();
 
+  // ---- The menus and the toolbar of the customer's work (sdihandlinger.cpp) ----
+  void CreateHandlinger();
+  // An action or menu of this window by its component name; nullptr when there is none.
+  QAction* Handling(const std::string& name) const;
+  // The entry forms' layout: 0 single, 1 single part-year to convert; a couple 2 neither, 3
+  // both, 5 only person 1, 4 only person 2 to convert; 8 more for final tax.
+  int GetFormMode();
+  // The estate gate of entry forms and views: false, after the message, when nobody lives
+  // outside a divided estate.
+  bool KanIndtaste(const std::string& area);
+  bool KanVise(const std::string& area);
+  // The enabling and showing of the customer's actions for On (a valid customer open).
+  std::vector<std::pair<QAction*, bool>> KundeHandlingStates(bool on);
+  // Lays out the toolbar by the setting and the open customer.
+  void UpdateToolbar(bool on);
+  void EnableMainMenus();
+  // The window of the kind when it is open.
+  QWidget* AabentVindue(TVindueArt art) const;
+  // Made once (then only brought forward), maximised by the setting, shown; nullptr when its
+  // factory is missing or made none.
+  QWidget* VisVindue(TVindueArt art, int person = 0);
+  void mSkVaIndClick();
+  void mEjendomClick();
+  void mVirkIndClick();
+  void mAktiIndClick();
+  void mUdlaIndClick(bool fraTilknytLand = false);
+  void mKapForClick();
+  void mKvikIndClick();
+  void mSkiftetboClick();
+  void mBerSkiftetBoClick();
+  void mSimuClick();
+  void mNettoLoenClick();
+  void mSysSetupClick();
+  void mFirmaOplClick();
+  void mReorgUnderClick();
+  void meEditorClick();
+  void mOver1Click();
+  void mTidligereClick();
+  void mImport3Click();
+  void actMailExecute();
+  void actIndberetExecute(int person);
+  // The transfers of one earlier year into the open customer; false when nothing came over.
+  bool OverfoerPersonData(TKonvDLL& dll, int year, const std::string& kilde, int kind);
+  bool OverfoerEjendomsData(TKonvDLL& dll, int year, const std::string& kilde, bool virksomhed,
+                            bool medVirksomhed);
+  static std::string OverfoerFejlTekst(int code, const std::string& kunde, const std::string& loebenr);
+  // Whether the shown amounts of the tax data depend on the accounts module.
+  bool AfhRegnskabsmodul();
+  // No earlier years' programs are installed (the firm data are then not mirrored).
+  bool IngenTidligereProgrammer = true;
+
 protected:
   void FormCreate() override;
   void FormActivate() override;
@@ -228,6 +281,7 @@ private:
   bool FLinkFailed = false;
   bool FFirstActivationDone = false;
   QPointer<TfLinkWaitDlg> WaitDlg;
+  std::vector<QPointer<QWidget>> FVinduer;
   std::vector<std::string> Args;
   double VirkSnapshot[2][2]{};
 };

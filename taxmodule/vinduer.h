@@ -10,7 +10,26 @@
 
 #include "taxmodule/skiftetbo.h"
 
+class QWidget;
 class TMainForm;
+
+// The entry and result windows of the main window: each kind exists at most once, made on its
+// first use and brought forward afterwards.
+enum class TVindueArt : uint8_t {
+  PersInd, KapInd, LignInd, ForskudtAar, FirmaInd, AktieInd, SailorInd, UudnytInd, PeriInd,
+  BegrInd, ForskerInd, BetZediInd, ZediKortInd, KapForklar,
+  IndkBeregnRes, SpecRes, VirkRes, UnderRes, Satser,
+  Antal
+};
+// Makes the window (not shown yet) for the form mode and the person (0 where the window has
+// none); nullptr when it cannot be made.
+using TVindueFabrik = std::function<QWidget*(TMainForm& form, int formMode, int person)>;
+
+// What to carry over from earlier years, as the transfer dialogs answer it.
+struct TOverfoerValg {
+  bool Person2007 = false, Person2008 = false, Virk2008 = false, Ejendom2008 = false;
+  std::string Kilde2007, Kilde2008;  // the source customer files
+};
 
 struct TVinduesFabrikker {
   // The master data form, modal, on a copy of Rec: true on OK with Rec taken back; Changed
@@ -60,6 +79,30 @@ struct TVinduesFabrikker {
   // customer's reference figures, 31 writes them), given the estate results of both persons;
   // true when written. Until supplied, those modes end with an error.
   std::function<bool(TMainForm& form, uint8_t mode, const std::array<TBoZediResultat, 2>& bo)> Testberegning;
+
+  // The entry and result windows by kind.
+  std::array<TVindueFabrik, static_cast<std::size_t>(TVindueArt::Antal)> Vinduer;
+  TVindueFabrik& Vindue(TVindueArt art) { return Vinduer[static_cast<std::size_t>(art)]; }
+  const TVindueFabrik& Vindue(TVindueArt art) const { return Vinduer[static_cast<std::size_t>(art)]; }
+  // The modal windows. Properties: the list taken from the customer, edited and written back
+  // into it (false when that failed), Changed when the user changed it and did not cancel.
+  std::function<bool(TMainForm& form, bool& changed)> Ejendomme;
+  // Foreign income and the quick entry: true on OK.
+  std::function<bool(TMainForm& form, bool fraTilknytLand)> UdenlandskIndkomst;
+  std::function<bool(TMainForm& form, int formMode)> KortIndtastning;
+  std::function<void(TMainForm& form)> Simulering;
+  std::function<void(TMainForm& form)> Nettoloen;
+  std::function<void(TMainForm& form)> KommaImport;
+  // The page header and footer definitions.
+  std::function<void(TMainForm& form)> Toptekster;
+  std::function<void(TMainForm& form)> Bundtekster;
+  // The person's submission file written and handed to the submission client.
+  std::function<void(TMainForm& form, int person)> Indberet;
+  std::function<void()> Registreringsdatabase;
+  // The choice of what to carry over from earlier years: customer-list mode with the customer
+  // number, file mode with the customer file's path; false when cancelled.
+  std::function<bool(const std::string& kundeNr, TOverfoerValg& valg)> OverfoerFraTidligereAar;
+  std::function<bool(const std::string& kundeSti, TOverfoerValg& valg)> OverfoerFraTidligereAarNy;
   // The divided-estate entry "Skiftet bo" and its statement "Årsopgørelse skiftet bo" for the
   // deceased Person of the named customer: the window, when open, is shown again; otherwise the
   // estate block is loaded and the window made (the statement only when the estate is valid).

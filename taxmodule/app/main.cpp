@@ -15,6 +15,7 @@
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
 #include "taxmodule/testkoersel.h"
+#include "taxmodule/uabout.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/ustamdlg.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   RegisterStamData();
   RegisterSkiftetBoVinduer();
   RegisterTestberegning();
+  RegisterOmProgrammet();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
   channel.OnMessage = [form](const std::string& m) {

@@ -1,6 +1,6 @@
 // Any bytes as a customer file, opened the way the program opens one (the file checked, master
-// data, the tax data and their version check). Only the system's own errors may come out, and
-// the open writes nothing.
+// data, the tax data and their version check), then computed. Only the system's own errors may
+// come out, and the open writes nothing.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,8 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     TKundeBeregning kunde(s);
     InitZediData(s, 0, 0, true, cZediKundeBeskrivelse);
-    if (OpenCurrentKunde(s, locks, shell, [&] { kunde.InitBeregningFraStamdata(); }) && ReadAll(path) != bytes)
-      std::abort();  // an open that only reads writes nothing
+    if (OpenCurrentKunde(s, locks, shell, [&] { kunde.InitBeregningFraStamdata(); })) {
+      if (ReadAll(path) != bytes) std::abort();  // an open that only reads writes nothing
+      // Whatever the file held, the computation over it is defined behaviour.
+      kunde.RunZediBeregning(false);
+    }
   } catch (const Exception&) {
   }
   return 0;

@@ -1,10 +1,13 @@
 // A customer's life in the main window: new, save, open, change, close with and without saving,
 // and the saves that must not pass for saved or leave half a file.
 #include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/qtapp.h"
+#include "platform/osinfo.h"
 #include "shellfixture.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/udlandkomp.h"
@@ -167,6 +170,39 @@ TEST_F(ShellTest, FailedSaveLeavesTheFileWhole) {
   EXPECT_EQ(ReadFileBytes(path), before);
   EXPECT_TRUE(Form->IsDataChanged());
   for (const auto& e : fs::directory_iterator(Dir.DataFolder())) EXPECT_NE(e.path().extension(), ".GEM");
+}
+
+// A customer file that is a link: the save replaces the file it points to and the link stays.
+// Work copies of a process that died on this host go; one of another host stays.
+TEST_F(ShellTest, SaveThroughALinkAndStaleWorkCopies) {
+  MakeForm();
+  const std::string real = MakeKunde("30002.9D1", 100000);
+  const fs::path other = fs::path(Dir.DataFolder()) / "andet";
+  fs::create_directory(other);
+  const fs::path target = other / "30002.9D1";
+  fs::rename(real, target);
+  fs::create_symlink(target, real);
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string stale = (other / (".~KV." + PlatformHostName() + "." + std::to_string(gone) + ".GEM")).string();
+  const std::string foreign = (other / (".~KV.other-host." + std::to_string(gone) + ".GEM")).string();
+  for (const std::string& f : {stale, foreign}) std::ofstream(f) << "x";
+
+  MakeForm();
+  Form->OpenKunde(real, true);
+  ASSERT_TRUE(Form->KundeOk);
+  SetLoen(1, 222222);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  EXPECT_TRUE(fs::is_symlink(real));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(foreign));
+
+  MakeForm();
+  Form->OpenKunde(target.string(), true);
+  ASSERT_TRUE(Form->KundeOk);
+  EXPECT_EQ(Loen(1), 222222);
 }
 
 // The compute action reports a step that is not built and computes nothing.
