@@ -138,6 +138,20 @@ void TfTqZediInd::FormCloseQuery(bool& canClose) {
   }
 }
 
+bool CloseQueryEntryWindows(const std::vector<TfTQSDICh*>& windows) {
+  std::vector<TfTqZediInd*> passed;
+  for (TfTQSDICh* w : windows) {
+    auto* entry = dynamic_cast<TfTqZediInd*>(w);
+    if (!entry) continue;
+    if (!entry->CloseQuery()) {
+      for (TfTqZediInd* p : passed) p->Closing = false;
+      return false;
+    }
+    passed.push_back(entry);
+  }
+  return true;
+}
+
 void TfTqZediInd::contextMenuEvent(QContextMenuEvent* e) { PopupMenu1->popup(e->globalPos()); }
 
 void TfTqZediInd::Lommeregner1Click() {

@@ -94,5 +94,9 @@ private:
   bool FChecking = false;
 };
 
+// The close query of every entry window among Windows, in their order; the first refusal stops
+// the asking, and the windows that had passed stay open, so they are checked again next time.
+bool CloseQueryEntryWindows(const std::vector<TfTQSDICh*>& windows);
+
 // The user's setting "AutoEnter" of "DefaultSetting": Return moves to the next field.
 bool GetAutoEnter();

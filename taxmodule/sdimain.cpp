@@ -759,11 +759,8 @@ void TMainForm::BringToFront() {
 // ---- Opening ----
 
 bool TMainForm::CanCloseAllForms() {
-  // Every open entry window in the screen's order; the first refusal stops the asking.
-  const std::vector<TfTQSDICh*> children = ChildList;
-  for (TfTQSDICh* child : children)
-    if (auto* entry = dynamic_cast<TfTqZediInd*>(child); entry && !entry->CloseQuery()) return false;
-  return true;
+  // Every open entry window in the screen's order.
+  return CloseQueryEntryWindows(ChildList);
 }
 
 void TMainForm::CloseAllChildWindows() {

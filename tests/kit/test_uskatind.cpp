@@ -157,6 +157,20 @@ TEST_F(ZediIndTest, AnInvalidWindowRefusesToCloseSilently) {
   EXPECT_EQ(p->Checks, 2);
 }
 
+// Closing all windows: a later window's refusal leaves the earlier ones open and to be checked
+// again, not marked as closing for good.
+TEST_F(ZediIndTest, ARefusalAmongSeveralWindowsLeavesTheEarlierOnesToBeCheckedAgain) {
+  auto first = Probe(), second = Probe();
+  second->Valid = false;
+  EXPECT_FALSE(CloseQueryEntryWindows({first.get(), second.get()}));
+  EXPECT_FALSE(first->Closing);
+  EXPECT_FALSE(second->Closing);
+  second->Valid = true;
+  EXPECT_TRUE(CloseQueryEntryWindows({first.get(), second.get()}));
+  EXPECT_EQ(first->Checks, 2) << "the window that had passed is checked again";
+  EXPECT_EQ(second->Checks, 2);
+}
+
 TEST_F(ZediIndTest, ARedisplayRequestIsQueuedOnceAndRefreshesTheCustomerFile) {
   auto p = Probe();
   p->PostShowData();
