@@ -105,9 +105,8 @@ std::string WorkCopyName(const std::string& folder) {
   return PlatformOwnedWorkName(cWorkPrefix, cWorkSuffix);
 }
 
-// Through a link, the file it points to is replaced, not the link.
-bool ReplaceWithCopy(const std::string& copy, const std::string& name) {
-  const std::string target = PlatformFileTarget(name);
+// Target is the file itself (a link resolved by the caller), so the link is not replaced.
+bool ReplaceWithCopy(const std::string& copy, const std::string& target) {
   if (std::rename(copy.c_str(), target.c_str()) != 0) return false;
   const std::string folder = fs::path(target).parent_path().string();
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -1083,7 +1082,9 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     }
   }
   const fs::path t(target);
-  const std::string workFolder = WithSlash(fs::path(PlatformFileTarget(target)).parent_path().string());
+  // Through a link, beside the file it points to.
+  const std::string real = PlatformFileTarget(target);
+  const std::string workFolder = WithSlash(fs::path(real).parent_path().string());
   const std::string work = workFolder + WorkCopyName(workFolder);
   RemoveQuietly(work);
   TPrvdOverfoerselObj overf;
@@ -1101,7 +1102,7 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
       // A damaged block of the old file is no reason to stop the take-over.
     }
   }
-  if (!SaveOverfoerselToFile(work, overf) || !SaveStamdataToFile(work, *stam) || !ReplaceWithCopy(work, target)) {
+  if (!SaveOverfoerselToFile(work, overf) || !SaveStamdataToFile(work, *stam) || !ReplaceWithCopy(work, real)) {
     RemoveQuietly(work);
     ShowError("Skrivning af kundefil lykkedes ikke");
     CloseKunde();
