@@ -207,12 +207,13 @@ void TStrmDskObj::CloseFile() {
 
 void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) {
   std::error_code ec;
-  if (!std::filesystem::exists(fileName, ec))
+  const auto status = std::filesystem::status(fileName, ec);  // one stat for both checks
+  if (!std::filesystem::exists(status))
     throw ESDFileNotFound(std::string(LineBreak) + "OpenReadStrm: " + "File not found:" + LineBreak + fileName +
                           LineBreak);
   if (Mode != ModeClosed) throw ESDIsOpen("OpenReadStrm: Stream already open");
   // A FIFO or a device would hang the open or feed it endless bytes.
-  const auto kind = std::filesystem::status(fileName, ec).type();
+  const auto kind = status.type();
   if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::directory)
     throw ESDOtherError("OpenReadStrm: Not a regular file:" + fileName);
   auto f = std::make_unique<TUntypedDskFile>();
@@ -599,9 +600,9 @@ std::unique_ptr<TStrmBookMarkHeader> TStrmDskObj::ReadBookMarkHeader(const std::
   return nullptr;
 }
 
-// Reads the last 15 bytes; true when they are a trailer whose TailPos lies inside the file.
-bool TStrmDskObj::ReadTrailer(TStrmTailRec& rec) {
-  const int32_t size = Buffer->GetFileSize();
+// Reads the last 15 bytes of a file of Size bytes; true when they are a trailer whose TailPos
+// lies inside the file.
+bool TStrmDskObj::ReadTrailer(TStrmTailRec& rec, int32_t size) {
   if (size < static_cast<int32_t>(sizeof rec)) return false;
   const int32_t pos = Buffer->GetPos();
   int32_t got = 0;
@@ -625,7 +626,7 @@ bool TStrmDskObj::ReadTail() {
     pos = Buffer->GetPos();
     TStrmTailRec rec{};
     const int32_t size = Buffer->GetFileSize();
-    const bool has = ReadTrailer(rec);
+    const bool has = ReadTrailer(rec, size);
     if (RefuseDamage) {
       CheckTail(size, rec, has);
     } else if (has && rec.TailPos >= 0 && rec.TailPos <= size - static_cast<int32_t>(sizeof rec)) {
@@ -695,7 +696,7 @@ bool TStrmDskObj::HasTail() {
   if (Mode == ModeClosed) return false;
   try {
     TStrmTailRec rec{};
-    return ReadTrailer(rec);
+    return ReadTrailer(rec, Buffer->GetFileSize());
   } catch (const std::exception&) {
     return false;
   }
@@ -708,9 +709,9 @@ int32_t TStrmDskObj::ContentEnd() {
   if (m == TBuffDskObj::WriteMode) Buffer->Flush(false);
   Buffer->SetMode(TBuffDskObj::ReadMode);
   TStrmTailRec rec{};
-  const bool has = ReadTrailer(rec);
-  Buffer->SetMode(m);
   const int32_t size = Buffer->GetFileSize();
+  const bool has = ReadTrailer(rec, size);
+  Buffer->SetMode(m);
   if (!has) return size;
   if (rec.TailPos < 0 || rec.TailPos > size - static_cast<int32_t>(sizeof rec)) return -1;
   return rec.TailPos;

@@ -210,7 +210,7 @@ private:
   void WrSaveTxt(uint16_t id, const std::string& label);
   void WrLoadTxt(int32_t pos, uint16_t id);
   std::unique_ptr<TObjStrmBase> LoadObject(uint16_t id);
-  bool ReadTrailer(TStrmTailRec& rec);
+  bool ReadTrailer(TStrmTailRec& rec, int32_t size);
   void CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrailer);
   [[noreturn]] void Damaged(int32_t offset, const std::string& what);
   int32_t ContentEnd();

@@ -62,9 +62,16 @@ int TUntypedFile::OpenWith(uint8_t mode, uint16_t recSize, bool create) {
   Close();
   if (recSize == 0) return EINVAL;
   int err = 0;
-  const std::string path = PlatformResolveCase(FName);
-  const int fd = PlatformShareOpen(
-      path, mode, create ? TShareCreate::CreateOrEmpty : TShareCreate::OpenExisting, &err);
+  // An existing file is opened as spelt first: the spelling is looked up only when that fails,
+  // which saves a call per open on a network folder. A new file gets the spelling of one that
+  // exists under another case.
+  std::string path = create ? PlatformResolveCase(FName) : FName;
+  const TShareCreate how = create ? TShareCreate::CreateOrEmpty : TShareCreate::OpenExisting;
+  int fd = PlatformShareOpen(path, mode, how, &err);
+  if (fd < 0 && !create && err == ENOENT) {
+    const std::string resolved = PlatformResolveCase(FName);
+    if (resolved != path) fd = PlatformShareOpen(path = resolved, mode, how, &err);
+  }
   if (fd < 0) return err == ENOENT && FolderMissing(path) ? kPathNotFound : err;
   Fd = fd;
   FRecSize = recSize;

@@ -76,26 +76,40 @@ bool PlatformMatchesMask(const std::string& name, const std::string& mask) {
 }
 
 std::vector<TFoundEntry> PlatformFindEntries(const std::string& folder, const std::string& mask) {
-  std::vector<TFoundEntry> found;
+  struct TKeyed {
+    std::string Key;  // the name folded once, not at every comparison of the sort
+    TFoundEntry Entry;
+  };
+  std::vector<TKeyed> found;
   DIR* d = opendir(folder.empty() ? "." : folder.c_str());
-  if (!d) return found;
+  if (!d) return {};
+  const bool all = mask == "*";
   while (dirent* e = readdir(d)) {
     const std::string name = e->d_name;
-    if (name == "." || name == ".." || !PlatformMatchesMask(name, mask)) continue;
+    if (name == "." || name == ".." || (!all && !PlatformMatchesMask(name, mask))) continue;
     TFoundEntry entry;
     entry.Name = name;
-    struct stat st{};
-    const std::string full = (folder.empty() ? "" : folder + (folder.back() == '/' ? "" : "/")) + name;
-    if (stat(full.c_str(), &st) == 0) {
-      entry.IsFolder = S_ISDIR(st.st_mode);
-      entry.IsFile = S_ISREG(st.st_mode);
+    // The folder's own listing tells the kind on most file systems; a link, or a file system
+    // that does not say, costs a stat.
+    if (e->d_type == DT_DIR || e->d_type == DT_REG) {
+      entry.IsFolder = e->d_type == DT_DIR;
+      entry.IsFile = e->d_type == DT_REG;
+    } else {
+      struct stat st{};
+      const std::string full = (folder.empty() ? "" : folder + (folder.back() == '/' ? "" : "/")) + name;
+      if (stat(full.c_str(), &st) == 0) {
+        entry.IsFolder = S_ISDIR(st.st_mode);
+        entry.IsFile = S_ISREG(st.st_mode);
+      }
     }
-    found.push_back(std::move(entry));
+    found.push_back({Folded(name), std::move(entry)});
   }
   closedir(d);
-  std::sort(found.begin(), found.end(), [](const TFoundEntry& a, const TFoundEntry& b) {
-    const std::string fa = Folded(a.Name), fb = Folded(b.Name);
-    return fa != fb ? fa < fb : a.Name < b.Name;
+  std::sort(found.begin(), found.end(), [](const TKeyed& a, const TKeyed& b) {
+    return a.Key != b.Key ? a.Key < b.Key : a.Entry.Name < b.Entry.Name;
   });
-  return found;
+  std::vector<TFoundEntry> out;
+  out.reserve(found.size());
+  for (auto& k : found) out.push_back(std::move(k.Entry));
+  return out;
 }
