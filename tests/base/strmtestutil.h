@@ -9,20 +9,7 @@
 #include <string>
 
 #include "base/strmdsk.h"
-
-class TTempFolder {
-public:
-  TTempFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kvstrmXXXXXX").string();
-    Path = mkdtemp(tmpl.data());
-  }
-  ~TTempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(Path, ec);
-  }
-  std::string File(const std::string& name) const { return Path + "/" + name; }
-  std::string Path;
-};
+#include "common/tempenv.h"
 
 inline std::string FileBytes(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

@@ -24,7 +24,7 @@ struct TBufferedWrite {
     B.SetMode(TBuffDskObj::WriteMode);
     B.AttachFile(&F.File);
   }
-  TTempFolder Dir;
+  TTempDir Dir;
   std::string Path = Dir.File("w");
   TOpenFile F{Path, ""};
   bool Ok = false;
@@ -46,7 +46,7 @@ TEST(BuffDsk, BufferSizes) {
 }
 
 TEST(BuffDsk, ReadsThroughASmallBuffer) {
-  TTempFolder dir;
+  TTempDir dir;
   TOpenFile f(dir.File("r"), Bytes({1, 2, 3, 4, 5, 6}));
   bool ok = false;
   TBuffDskObj b(4, ok);
@@ -69,7 +69,7 @@ TEST(BuffDsk, ReadsThroughASmallBuffer) {
 }
 
 TEST(BuffDsk, LargeReadBypassesTheBuffer) {
-  TTempFolder dir;
+  TTempDir dir;
   TOpenFile f(dir.File("r"), "0123456789ABCDEF");
   bool ok = false;
   TBuffDskObj b(4, ok);
@@ -123,7 +123,7 @@ TEST(BuffDsk, PieceOfTheFreeRoomWaitsOneMoreWritesFirst) {
 }
 
 TEST(BuffDsk, WrongModeNamesBoth) {
-  TTempFolder dir;
+  TTempDir dir;
   TOpenFile f(dir.File("m"), "");
   bool ok = false;
   TBuffDskObj b(4, ok);
@@ -140,7 +140,7 @@ TEST(BuffDsk, WrongModeNamesBoth) {
 }
 
 TEST(BuffDsk, SwitchingModesKeepsTheLogicalPosition) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("s");
   TOpenFile f(path, "0123456789");
   bool ok = false;

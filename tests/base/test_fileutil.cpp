@@ -13,6 +13,7 @@
 #include "base/fileutil.h"
 #include "base/substrinstr.h"
 #include "base/sysmulti.h"
+#include "common/tempenv.h"
 
 namespace fs = std::filesystem;
 
@@ -132,11 +133,6 @@ TEST(Others, CompareBytesAndBoolText) {
 
 class CopyKeepDateTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/kvcopy_XXXXXX";
-    Root = mkdtemp(tmpl);
-  }
-  void TearDown() override { fs::remove_all(Root); }
   void Write(const std::string& name, const std::string& content) {
     std::ofstream(Root + "/" + name, std::ios::binary) << content;
   }
@@ -155,7 +151,8 @@ protected:
     stat((Root + "/" + name).c_str(), &st);
     return st.st_mtime;
   }
-  std::string Root;
+  TTempDir Dir;
+  const std::string Root = Dir.Path.string();
 };
 
 TEST_F(CopyKeepDateTest, CopiesContentAndDate) {

@@ -17,24 +17,11 @@
 #include "base/prompt.h"
 #include "base/sysmulti.h"
 #include "base/winversion.h"
+#include "common/tempenv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-  fs::path Path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "kvosutilXXXXXX").string();
-    Path = mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(Path); }
-  std::string operator/(const std::string& name) const { return (Path / name).string(); }
-  std::string Slash() const { return Path.string() + "/"; }
-  int Count(const std::string& sub = "") const {
-    return static_cast<int>(std::distance(fs::directory_iterator(Path / sub), fs::directory_iterator()));
-  }
-};
 
 void WriteAll(const std::string& path, const std::string& data) {
   std::ofstream(path, std::ios::binary) << data;
@@ -87,58 +74,58 @@ TEST(Drives, LetterIndex) {
 }
 
 TEST(Drives, LocalTempFolderHasFreeSpaceAndIsNotRemote) {
-  TempDir dir;
+  TTempDir dir;
   EXPECT_FALSE(IsNetworkDrive(dir.Path.string()));
-  EXPECT_GT(DriveFreeBytes(dir / "not-yet-made.dat"), 0);
+  EXPECT_GT(DriveFreeBytes(dir.File("not-yet-made.dat")), 0);
 }
 
 // ---- Folders and files
 
 TEST(Folders, ForceAndRemove) {
-  TempDir dir;
-  WriteAll(dir / "FIL.TXT", "x");
-  EXPECT_FALSE(ForceFolder(dir / "FIL.TXT"));  // a file of that name
-  EXPECT_TRUE(ForceFolder(dir / "Ny"));
-  EXPECT_TRUE(IsFolder(dir / "Ny"));
-  EXPECT_TRUE(ForceFolder(dir / "ny/"));        // exists under another case
-  EXPECT_FALSE(ForceFolder(dir / "a/b"));       // one level only
-  EXPECT_TRUE(IsFolder(dir / "NY"));
+  TTempDir dir;
+  WriteAll(dir.File("FIL.TXT"), "x");
+  EXPECT_FALSE(ForceFolder(dir.File("FIL.TXT")));  // a file of that name
+  EXPECT_TRUE(ForceFolder(dir.File("Ny")));
+  EXPECT_TRUE(IsFolder(dir.File("Ny")));
+  EXPECT_TRUE(ForceFolder(dir.File("ny/")));        // exists under another case
+  EXPECT_FALSE(ForceFolder(dir.File("a/b")));       // one level only
+  EXPECT_TRUE(IsFolder(dir.File("NY")));
 
-  WriteAll(dir / "Ny/KUNDE.9D1", "x");
-  EXPECT_FALSE(RemoveFolder(dir / "Ny"));       // holds a file
-  EXPECT_FALSE(RemoveFolder(dir / "FIL.TXT"));  // not a folder
-  EXPECT_TRUE(RemoveFolder(dir / "mangler"));   // nothing there
+  WriteAll(dir.File("Ny/KUNDE.9D1"), "x");
+  EXPECT_FALSE(RemoveFolder(dir.File("Ny")));       // holds a file
+  EXPECT_FALSE(RemoveFolder(dir.File("FIL.TXT")));  // not a folder
+  EXPECT_TRUE(RemoveFolder(dir.File("mangler")));   // nothing there
   fs::remove(dir.Path / "Ny/KUNDE.9D1");
-  EXPECT_TRUE(RemoveFolder(dir / "NY"));
+  EXPECT_TRUE(RemoveFolder(dir.File("NY")));
   EXPECT_FALSE(fs::exists(dir.Path / "Ny"));
 }
 
 TEST(Folders, CanWriteLeavesNothingBehind) {
-  TempDir dir;
+  TTempDir dir;
   EXPECT_TRUE(CanWriteToFolder(dir.Path.string()));
-  EXPECT_EQ(dir.Count(), 0);
-  EXPECT_FALSE(CanWriteToFolder(dir / "mangler"));
+  EXPECT_EQ(dir.EntryCount(), 0u);
+  EXPECT_FALSE(CanWriteToFolder(dir.File("mangler")));
   EXPECT_FALSE(CanWriteToFolder("/proc"));  // read-only even for root
   if (geteuid() != 0) {
     fs::create_directory(dir.Path / "ro");
     fs::permissions(dir.Path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(CanWriteToFolder(dir / "ro"));
-    EXPECT_EQ(dir.Count("ro"), 0);
+    EXPECT_FALSE(CanWriteToFolder(dir.File("ro")));
+    EXPECT_EQ(dir.EntryCount("ro"), 0u);
     fs::permissions(dir.Path / "ro", fs::perms::owner_all);
   }
 }
 
 TEST(Folders, SubFolderWritable) {
-  TempDir dir;
+  TTempDir dir;
   fs::create_directory(dir.Path / "Data");
   fs::create_directory(dir.Path / "Data/2009");
-  WriteAll(dir / "FIL", "x");
+  WriteAll(dir.File("FIL"), "x");
   struct Row { const char* Name; std::string Folder, Sub; bool Expected; };
   const Row rows[] = {
-      {"existing folder and sub", dir / "Data", "2009", true},
-      {"existing folder, sub made and removed", dir / "Data", "2010", true},
+      {"existing folder and sub", dir.File("Data"), "2009", true},
+      {"existing folder, sub made and removed", dir.File("Data"), "2010", true},
       {"sub is a file", dir.Path.string(), "FIL", false},
-      {"missing folder under a writable one", dir / "Data/Ny/Dybere", "2009", true},
+      {"missing folder under a writable one", dir.File("Data/Ny/Dybere"), "2009", true},
       {"missing network share", "//kv-no-such-server/share/data", "2009", false},
   };
   for (const auto& r : rows) {
@@ -150,21 +137,21 @@ TEST(Folders, SubFolderWritable) {
 }
 
 TEST(Files, SameFileName) {
-  TempDir dir;
-  WriteAll(dir / "KUNDE.9D1", "a");
-  WriteAll(dir / "ANDEN.9D1", "b");
+  TTempDir dir;
+  WriteAll(dir.File("KUNDE.9D1"), "a");
+  WriteAll(dir.File("ANDEN.9D1"), "b");
   fs::create_symlink(dir.Path / "KUNDE.9D1", dir.Path / "link.9d1");
-  const std::string cwdRelative = dir / "./KUNDE.9D1";
+  const std::string cwdRelative = dir.File("./KUNDE.9D1");
   struct Row { const char* Name; std::string A, B; bool Same; };
   const Row rows[] = {
-      {"identical", dir / "KUNDE.9D1", dir / "KUNDE.9D1", true},
-      {"other case", dir / "KUNDE.9D1", dir / "kunde.9d1", true},
-      {"dot folder", dir / "KUNDE.9D1", cwdRelative, true},
-      {"dot-dot", dir / "KUNDE.9D1", dir / "x/../KUNDE.9D1", true},
-      {"link", dir / "KUNDE.9D1", dir / "link.9d1", true},
-      {"two files", dir / "KUNDE.9D1", dir / "ANDEN.9D1", false},
-      {"missing, other case", dir / "NY.9D1", dir / "ny.9d1", true},
-      {"missing, other name", dir / "NY.9D1", dir / "NY.9D2", false},
+      {"identical", dir.File("KUNDE.9D1"), dir.File("KUNDE.9D1"), true},
+      {"other case", dir.File("KUNDE.9D1"), dir.File("kunde.9d1"), true},
+      {"dot folder", dir.File("KUNDE.9D1"), cwdRelative, true},
+      {"dot-dot", dir.File("KUNDE.9D1"), dir.File("x/../KUNDE.9D1"), true},
+      {"link", dir.File("KUNDE.9D1"), dir.File("link.9d1"), true},
+      {"two files", dir.File("KUNDE.9D1"), dir.File("ANDEN.9D1"), false},
+      {"missing, other case", dir.File("NY.9D1"), dir.File("ny.9d1"), true},
+      {"missing, other name", dir.File("NY.9D1"), dir.File("NY.9D2"), false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Name);
@@ -173,8 +160,8 @@ TEST(Files, SameFileName) {
 }
 
 TEST(Files, DosTimeOfFirstMatch) {
-  TempDir dir;
-  WriteAll(dir / "KUNDE.9D1", "x");
+  TTempDir dir;
+  WriteAll(dir.File("KUNDE.9D1"), "x");
   std::tm tm{};
   tm.tm_year = 2009 - 1900;
   tm.tm_mon = 11;
@@ -185,29 +172,29 @@ TEST(Files, DosTimeOfFirstMatch) {
   tm.tm_isdst = -1;
   const std::time_t t = mktime(&tm);
   struct timespec times[2] = {{t, 0}, {t, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, (dir / "KUNDE.9D1").c_str(), times, 0), 0);
+  ASSERT_EQ(utimensat(AT_FDCWD, (dir.File("KUNDE.9D1")).c_str(), times, 0), 0);
   const uint32_t expected = ((29u << 9 | 12u << 5 | 31u) << 16) | (13u << 11 | 45u << 5 | 15u);
-  EXPECT_EQ(GetFileDosTime(dir / "KUNDE.9D1"), expected);
-  EXPECT_EQ(GetFileDosTime(dir / "kunde.9d?"), expected);
-  EXPECT_EQ(GetFileDosTime(dir / "MANGLER.9D1"), 0u);
+  EXPECT_EQ(GetFileDosTime(dir.File("KUNDE.9D1")), expected);
+  EXPECT_EQ(GetFileDosTime(dir.File("kunde.9d?")), expected);
+  EXPECT_EQ(GetFileDosTime(dir.File("MANGLER.9D1")), 0u);
 }
 
 TEST(Files, DeleteByMaskErasesOnlyMatchingFiles) {
-  TempDir dir;
-  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2", "kunde.9d3", "KUNDE.LCK", "ANDEN.9D1"}) WriteAll(dir / n, "x");
+  TTempDir dir;
+  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2", "kunde.9d3", "KUNDE.LCK", "ANDEN.9D1"}) WriteAll(dir.File(n), "x");
   fs::create_directory(dir.Path / "MAPPE.9D4");
   DeleteFilesByMask(dir.Path.string(), "KUNDE.9D?");
-  EXPECT_EQ(dir.Count(), 3);
+  EXPECT_EQ(dir.EntryCount(), 3u);
   EXPECT_TRUE(fs::exists(dir.Path / "KUNDE.LCK"));
   EXPECT_TRUE(fs::exists(dir.Path / "ANDEN.9D1"));
   EXPECT_TRUE(fs::exists(dir.Path / "MAPPE.9D4"));
 }
 
 TEST(Files, FindFilesFlatSubfoldersAndStop) {
-  TempDir dir;
+  TTempDir dir;
   fs::create_directory(dir.Path / "B");
   fs::create_directory(dir.Path / "a");
-  for (const char* n : {"TOP.FRR", "B/two.frr", "B/one.FRR", "a/x.frr", "a/x.txt"}) WriteAll(dir / n, "x");
+  for (const char* n : {"TOP.FRR", "B/two.frr", "B/one.FRR", "a/x.frr", "a/x.txt"}) WriteAll(dir.File(n), "x");
 
   std::vector<std::string> list;
   FindFiles(dir.Path.string(), "*.FRR", false, list, false, false);
@@ -215,7 +202,7 @@ TEST(Files, FindFilesFlatSubfoldersAndStop) {
 
   list.clear();
   FindFiles(dir.Path.string(), "*.frr", false, list, true, true);
-  const std::vector<std::string> expected = {dir / "a/x.frr", dir / "B/one.FRR", dir / "B/two.frr"};
+  const std::vector<std::string> expected = {dir.File("a/x.frr"), dir.File("B/one.FRR"), dir.File("B/two.frr")};
   EXPECT_EQ(list, expected);
 
   list.clear();
@@ -226,14 +213,14 @@ TEST(Files, FindFilesFlatSubfoldersAndStop) {
 }
 
 TEST(Files, AppendLineWritesWindowsTextAndRewrites) {
-  TempDir dir;
-  const auto log = dir / "FEJL.LOG";
+  TTempDir dir;
+  const auto log = dir.File("FEJL.LOG");
   AppendLineToFile(log, "første", false);
   AppendLineToFile(log, "anden", false);
   EXPECT_EQ(ReadAll(log), "f\xF8rste\r\nanden\r\n");
   AppendLineToFile(log, "ny", true);
   EXPECT_EQ(ReadAll(log), "ny\r\n");
-  EXPECT_THROW(AppendLineToFile(dir / "mangler/FEJL.LOG", "x", false), EInOutError);
+  EXPECT_THROW(AppendLineToFile(dir.File("mangler/FEJL.LOG"), "x", false), EInOutError);
 }
 
 // ---- Copying
@@ -242,52 +229,52 @@ class CopyTest : public ::testing::Test {
 protected:
   void SetUp() override { SetPrompt(Prompt_); }
   void TearDown() override { SetPrompt(nullptr); }
-  TempDir Dir;
+  TTempDir Dir;
   std::shared_ptr<TScriptedPrompt> Prompt_ = std::make_shared<TScriptedPrompt>();
 };
 
 TEST_F(CopyTest, CopiesInBlocksAndReportsProgress) {
   const std::string data = Pattern(10000);
-  WriteAll(Dir / "KUNDE.9D1", data);
-  WriteAll(Dir / "KOPI.9D1", "old contents");
+  WriteAll(Dir.File("KUNDE.9D1"), data);
+  WriteAll(Dir.File("KOPI.9D1"), "old contents");
   std::vector<int> steps;
   SetCopyProgressStep([&](int n) { steps.push_back(n); });
   uint8_t diskFull = 0;
-  EXPECT_FALSE(CopyFileChecked(Dir / "KUNDE.9D1", Dir / "KOPI.9D1", diskFull, true));
-  EXPECT_FALSE(CopyFileChecked(Dir / "KUNDE.9D1", Dir / "KOPI2.9D1", diskFull, false));
+  EXPECT_FALSE(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI.9D1"), diskFull, true));
+  EXPECT_FALSE(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI2.9D1"), diskFull, false));
   SetCopyProgressStep({});
-  EXPECT_EQ(ReadAll(Dir / "KOPI.9D1"), data);
-  EXPECT_EQ(ReadAll(Dir / "KOPI2.9D1"), data);
+  EXPECT_EQ(ReadAll(Dir.File("KOPI.9D1")), data);
+  EXPECT_EQ(ReadAll(Dir.File("KOPI2.9D1")), data);
   EXPECT_EQ(steps, (std::vector<int>{4096, 4096, 1808}));
   EXPECT_EQ(diskFull, 0);
-  EXPECT_EQ(Dir.Count(), 3);  // no temporary left
+  EXPECT_EQ(Dir.EntryCount(), 3u);  // no temporary left
 }
 
 TEST_F(CopyTest, ExistingTargetUnderOtherCaseIsReplacedNotDoubled) {
-  WriteAll(Dir / "KUNDE.9D1", "new");
+  WriteAll(Dir.File("KUNDE.9D1"), "new");
   fs::create_directory(Dir.Path / "Arkiv");
-  WriteAll(Dir / "Arkiv/KUNDE.9D1", "old");
+  WriteAll(Dir.File("Arkiv/KUNDE.9D1"), "old");
   uint8_t diskFull = 0;
-  EXPECT_FALSE(CopyFileChecked(Dir / "kunde.9d1", Dir / "arkiv/kunde.9d1", diskFull, false));
-  EXPECT_EQ(ReadAll(Dir / "Arkiv/KUNDE.9D1"), "new");
-  EXPECT_EQ(Dir.Count("Arkiv"), 1);
+  EXPECT_FALSE(CopyFileChecked(Dir.File("kunde.9d1"), Dir.File("arkiv/kunde.9d1"), diskFull, false));
+  EXPECT_EQ(ReadAll(Dir.File("Arkiv/KUNDE.9D1")), "new");
+  EXPECT_EQ(Dir.EntryCount("Arkiv"), 1u);
 }
 
 TEST_F(CopyTest, OntoItselfNeverTruncates) {
-  WriteAll(Dir / "KUNDE.9D1", "keep");
+  WriteAll(Dir.File("KUNDE.9D1"), "keep");
   fs::create_symlink(Dir.Path / "KUNDE.9D1", Dir.Path / "LINK.9D1");
   struct Row { const char* Name; std::string Target; bool Failed; };
   const Row rows[] = {
-      {"same name with blanks", " " + (Dir / "KUNDE.9D1") + " ", false},
-      {"other case", Dir / "kunde.9d1", true},
-      {"dot folder", Dir / "./KUNDE.9D1", true},
-      {"link to it", Dir / "LINK.9D1", true},
+      {"same name with blanks", " " + (Dir.File("KUNDE.9D1")) + " ", false},
+      {"other case", Dir.File("kunde.9d1"), true},
+      {"dot folder", Dir.File("./KUNDE.9D1"), true},
+      {"link to it", Dir.File("LINK.9D1"), true},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Name);
     uint8_t diskFull = 0;
-    EXPECT_EQ(CopyFileChecked(Dir / "KUNDE.9D1", r.Target, diskFull, false), r.Failed);
-    EXPECT_EQ(ReadAll(Dir / "KUNDE.9D1"), "keep");
+    EXPECT_EQ(CopyFileChecked(Dir.File("KUNDE.9D1"), r.Target, diskFull, false), r.Failed);
+    EXPECT_EQ(ReadAll(Dir.File("KUNDE.9D1")), "keep");
     EXPECT_TRUE(fs::is_symlink(Dir.Path / "LINK.9D1"));
   }
 }
@@ -301,23 +288,23 @@ TEST_F(CopyTest, FreeSpaceLimitAndNetworkTargets) {
       {"network drive is not asked", 0, true, false},
       {"unknown free space goes on", -1, false, false},
   };
-  WriteAll(Dir / "KUNDE.9D1", "new");
+  WriteAll(Dir.File("KUNDE.9D1"), "new");
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Name);
-    WriteAll(Dir / "KOPI.9D1", "old");
+    WriteAll(Dir.File("KOPI.9D1"), "old");
     Prompt_->Messages.clear();
     TDriveProbeOverride probe({[&](const std::string&) { return r.Remote; },
                                [&](const std::string&) { return r.Free; }});
     uint8_t diskFull = 0;
-    EXPECT_EQ(CopyFileChecked(Dir / "KUNDE.9D1", Dir / "KOPI.9D1", diskFull, false), r.Failed);
+    EXPECT_EQ(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI.9D1"), diskFull, false), r.Failed);
     EXPECT_EQ(diskFull, r.Failed ? 1 : 0);
     // A stopped copy leaves the old target whole.
-    EXPECT_EQ(ReadAll(Dir / "KOPI.9D1"), r.Failed ? "old" : "new");
-    EXPECT_EQ(Dir.Count(), 2);
+    EXPECT_EQ(ReadAll(Dir.File("KOPI.9D1")), r.Failed ? "old" : "new");
+    EXPECT_EQ(Dir.EntryCount(), 2u);
     if (r.Failed) {
       ASSERT_EQ(Prompt_->Messages.size(), 1u);
       EXPECT_EQ(Prompt_->Messages[0], "Disken er fuld - Kopieringen afbrudt\r\nKopier fra : " +
-                                          (Dir / "KUNDE.9D1") + "\r\nKopier til : " + (Dir / "KOPI.9D1"));
+                                          (Dir.File("KUNDE.9D1")) + "\r\nKopier til : " + (Dir.File("KOPI.9D1")));
     } else {
       EXPECT_TRUE(Prompt_->Messages.empty());
     }
@@ -326,18 +313,18 @@ TEST_F(CopyTest, FreeSpaceLimitAndNetworkTargets) {
 
 TEST_F(CopyTest, MissingSourceOrUncreatableTargetFails) {
   uint8_t diskFull = 0;
-  EXPECT_TRUE(CopyFileChecked(Dir / "MANGLER.9D1", Dir / "KOPI.9D1", diskFull, false));
+  EXPECT_TRUE(CopyFileChecked(Dir.File("MANGLER.9D1"), Dir.File("KOPI.9D1"), diskFull, false));
   EXPECT_FALSE(fs::exists(Dir.Path / "KOPI.9D1"));
-  WriteAll(Dir / "KUNDE.9D1", "x");
-  EXPECT_TRUE(CopyFileChecked(Dir / "KUNDE.9D1", Dir / "mangler/KOPI.9D1", diskFull, false));
+  WriteAll(Dir.File("KUNDE.9D1"), "x");
+  EXPECT_TRUE(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("mangler/KOPI.9D1"), diskFull, false));
   fs::create_directory(Dir.Path / "KOPI.9D1");  // a folder stands where the target should go
-  EXPECT_TRUE(CopyFileChecked(Dir / "KUNDE.9D1", Dir / "KOPI.9D1", diskFull, false));
+  EXPECT_TRUE(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI.9D1"), diskFull, false));
   EXPECT_EQ(diskFull, 0);
 }
 
 TEST_F(CopyTest, ShortWriteLeavesOldTargetWhole) {
-  WriteAll(Dir / "KUNDE.9D1", Pattern(20000));
-  WriteAll(Dir / "KOPI.9D1", "old");
+  WriteAll(Dir.File("KUNDE.9D1"), Pattern(20000));
+  WriteAll(Dir.File("KOPI.9D1"), "old");
   // In a child process, so that the file size limit cannot touch other tests.
   const pid_t pid = fork();
   if (pid == 0) {
@@ -345,15 +332,15 @@ TEST_F(CopyTest, ShortWriteLeavesOldTargetWhole) {
     struct rlimit lim{6000, 6000};
     setrlimit(RLIMIT_FSIZE, &lim);
     uint8_t diskFull = 0;
-    const bool failed = CopyFileChecked(Dir / "KUNDE.9D1", Dir / "KOPI.9D1", diskFull, false);
+    const bool failed = CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI.9D1"), diskFull, false);
     _exit(failed ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the copy reported success";
-  EXPECT_EQ(ReadAll(Dir / "KOPI.9D1"), "old");
-  EXPECT_EQ(Dir.Count(), 2);
+  EXPECT_EQ(ReadAll(Dir.File("KOPI.9D1")), "old");
+  EXPECT_EQ(Dir.EntryCount(), 2u);
 }
 
 TEST(CopyNames, TargetNameFromPattern) {
@@ -380,16 +367,16 @@ TEST(CopyNames, TargetNameFromPattern) {
 TEST_F(CopyTest, ByMaskCountsCopiesAndFailures) {
   fs::create_directory(Dir.Path / "Data");
   fs::create_directory(Dir.Path / "Arkiv");
-  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2", "KUNDE.9D3", "KUNDE.LCK"}) WriteAll(Dir / ("Data/" + std::string(n)), n);
-  const std::string data = Dir / "Data/", arkiv = Dir / "Arkiv/";
+  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2", "KUNDE.9D3", "KUNDE.LCK"}) WriteAll(Dir.File("Data/" + std::string(n)), n);
+  const std::string data = Dir.File("Data/"), arkiv = Dir.File("Arkiv/");
 
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "KUNDE.9D?", false, "KUNDE.9D?"), 3);
-  EXPECT_EQ(ReadAll(Dir / "Arkiv/KUNDE.9D2"), "KUNDE.9D2");
+  EXPECT_EQ(ReadAll(Dir.File("Arkiv/KUNDE.9D2")), "KUNDE.9D2");
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "*.9D1", false, "*.TD1"), 1);
-  EXPECT_EQ(ReadAll(Dir / "Arkiv/KUNDE.TD1"), "KUNDE.9D1");
+  EXPECT_EQ(ReadAll(Dir.File("Arkiv/KUNDE.TD1")), "KUNDE.9D1");
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "ANDEN.9D?", false, "ANDEN.9D?"), 0);
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "KUNDE.9D1", false, "ENKELT.9D1"), 1);
-  EXPECT_EQ(ReadAll(Dir / "Arkiv/ENKELT.9D1"), "KUNDE.9D1");
+  EXPECT_EQ(ReadAll(Dir.File("Arkiv/ENKELT.9D1")), "KUNDE.9D1");
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "MANGLER.9D1", false, "MANGLER.9D1"), -1);
 
   // The second of three fails: the whole is a failure, not "nothing matched".
@@ -401,10 +388,10 @@ TEST_F(CopyTest, ByMaskCountsCopiesAndFailures) {
 TEST_F(CopyTest, ByMaskStopsAtFullDisk) {
   fs::create_directory(Dir.Path / "Data");
   fs::create_directory(Dir.Path / "Arkiv");
-  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2"}) WriteAll(Dir / ("Data/" + std::string(n)), n);
+  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2"}) WriteAll(Dir.File("Data/" + std::string(n)), n);
   TDriveProbeOverride probe({[](const std::string&) { return false; },
                              [](const std::string&) { return int64_t{100}; }});
-  EXPECT_EQ(CopyFilesByMask(Dir / "Data/", Dir / "Arkiv/", "KUNDE.9D?", false, "KUNDE.9D?"), -1);
-  EXPECT_EQ(Dir.Count("Arkiv"), 0);
+  EXPECT_EQ(CopyFilesByMask(Dir.File("Data/"), Dir.File("Arkiv/"), "KUNDE.9D?", false, "KUNDE.9D?"), -1);
+  EXPECT_EQ(Dir.EntryCount("Arkiv"), 0u);
   EXPECT_EQ(Prompt_->Messages.size(), 1u);  // one box, not one per file
 }

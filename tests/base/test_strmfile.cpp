@@ -19,7 +19,7 @@ namespace {
 const std::string Trailer268 = "\x09" "DSTRMTAIL" + Bytes({0x00, 0x0C, 0x01, 0x00, 0x00});
 
 TEST(StreamLayout, EmptyFileIsHeaderEmptyTailAndTrailer) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("abc.dat");
   WriteStreamFile(path, [](TStrmDskObj&) {}, "ABC");
   // By hand from the layout: header, tail record (id 120, bookmark list id 115 holding an empty
@@ -30,7 +30,7 @@ TEST(StreamLayout, EmptyFileIsHeaderEmptyTailAndTrailer) {
 }
 
 TEST(StreamLayout, UnbufferedAndTinyBuffersWriteTheSameBytes) {
-  TTempFolder dir;
+  TTempDir dir;
   std::string first;
   for (uint16_t buf : {0, 1, 3, 4096}) {
     SCOPED_TRACE(buf);
@@ -55,7 +55,7 @@ TEST(StreamLayout, UnbufferedAndTinyBuffersWriteTheSameBytes) {
 }
 
 TEST(StreamHeader, ReadsBackAndRejectsOtherFiles) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string good = dir.File("good.dat");
   WriteStreamFile(good, [](TStrmDskObj&) {}, "ABC æ");
   TStrmDskObj s;
@@ -77,7 +77,7 @@ TEST(StreamHeader, ReadsBackAndRejectsOtherFiles) {
 }
 
 TEST(StreamHeader, RewriteCutsTo255AndKeepsTheRest) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("h.dat");
   WriteStreamFile(path, [](TStrmDskObj& s) {
     s.AddBookMark(0, "A");
@@ -97,7 +97,7 @@ TEST(StreamHeader, RewriteCutsTo255AndKeepsTheRest) {
 }
 
 TEST(StreamModes, WrongModesAndMissingFiles) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("m.dat");
   WriteStreamFile(path, [](TStrmDskObj&) {});
   TStrmDskObj s;
@@ -123,7 +123,7 @@ TEST(StreamModes, WrongModesAndMissingFiles) {
 }
 
 TEST(StreamFile, TraceLinesShowPositionsAndIds) {
-  TTempFolder dir;
+  TTempDir dir;
   std::ostringstream save, load;
   const std::string path = dir.File("t.dat");
   {
@@ -151,7 +151,7 @@ TEST(StreamFile, TraceLinesShowPositionsAndIds) {
 struct TBlockFile {
   std::string Path;
   // Writes blocks A (with header), B and C; B carries MarkId 7.
-  explicit TBlockFile(const TTempFolder& dir) : Path(dir.File("blocks.dat")) {
+  explicit TBlockFile(const TTempDir& dir) : Path(dir.File("blocks.dat")) {
     TClockOverride clock(40000.0);
     WriteStreamFile(Path, [](TStrmDskObj& s) {
       s.AddBookMark(1, "A");
@@ -202,7 +202,7 @@ std::string BlockBytes(const std::string& path, const std::string& name) {
 }
 
 TEST(NamedBlocks, ListedAndReadByName) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const TMarks m = MarksOf(f.Path);
   EXPECT_EQ(m.Names, (std::vector<std::string>{"A", "B", "C"}));
@@ -247,7 +247,7 @@ class ReplaceBlock : public ::testing::TestWithParam<TReplaceCase> {};
 
 // The replaced block moves to the end with its MarkId; the others keep their bytes.
 TEST_P(ReplaceBlock, OtherBlocksByteIdentical) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const TMarks before = MarksOf(f.Path);
   const size_t sizeBefore = FileBytes(f.Path).size();
@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ReplaceBlock,
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(NamedBlocks, Replacing132BytesBy150GrowsTheFileBy18) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("g.dat");
   WriteStreamFile(path, [](TStrmDskObj& s) {
     s.AddBookMark(5, "X");
@@ -305,7 +305,7 @@ TEST(NamedBlocks, Replacing132BytesBy150GrowsTheFileBy18) {
 }
 
 TEST(NamedBlocks, NewNameIsAppendedWithMarkIdZero) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string a = BlockBytes(f.Path, "A");
   TStrmDskObj s;
@@ -325,7 +325,7 @@ TEST(NamedBlocks, NewNameIsAppendedWithMarkIdZero) {
 }
 
 TEST(NamedBlocks, FileWithoutTrailerGetsOne) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("nt.dat");
   PutFile(path, HandHeader("N") + Bytes({0x66, 0, 1, 0, 0, 0}));
   TStrmDskObj s;
@@ -342,7 +342,7 @@ TEST(NamedBlocks, FileWithoutTrailerGetsOne) {
 }
 
 TEST(NamedBlocks, DeleteAbsentNameLeavesFileByteIdentical) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string before = FileBytes(f.Path);
   TStrmDskObj s;
@@ -352,7 +352,7 @@ TEST(NamedBlocks, DeleteAbsentNameLeavesFileByteIdentical) {
 }
 
 TEST(NamedBlocks, DeleteMiddleAndLastBlocks) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string a = BlockBytes(f.Path, "A"), c = BlockBytes(f.Path, "C");
   const TMarks before = MarksOf(f.Path);
@@ -371,7 +371,7 @@ TEST(NamedBlocks, DeleteMiddleAndLastBlocks) {
 }
 
 TEST(NamedBlocks, DamagedTrailersGiveNoBlocks) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string good = FileBytes(f.Path);
   std::string pastEnd = good;
@@ -397,7 +397,7 @@ TEST(NamedBlocks, DamagedTrailersGiveNoBlocks) {
 }
 
 TEST(NamedBlocks, BookmarkOutsideTheFileIsRefusedAndLeavesIt) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("o.dat");
   WriteStreamFile(path, [](TStrmDskObj& s) {
     s.AddBookMark(0, "A");
@@ -415,7 +415,7 @@ TEST(NamedBlocks, BookmarkOutsideTheFileIsRefusedAndLeavesIt) {
 }
 
 TEST(NamedBlocks, UpdateOnOpenStreamIsRefused) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   TStrmDskObj s;
   s.OpenReadOnly(f.Path);
@@ -435,7 +435,7 @@ public:
 };
 
 TEST(NamedBlocks, FailedSaveLeavesTheOldFileAndItsMarks) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string before = FileBytes(f.Path);
   TStrmDskObj s;
@@ -450,7 +450,7 @@ TEST(NamedBlocks, FailedSaveLeavesTheOldFileAndItsMarks) {
 }
 
 TEST(NamedBlocks, DiskFullRaisesWriteErrorAndLeavesTheOldFile) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string before = FileBytes(f.Path);
   const pid_t pid = fork();
@@ -496,7 +496,7 @@ class KilledUpdate : public ::testing::TestWithParam<int> {};
 
 // Killed before, during or after the block's bytes: the old file stands, whole and readable.
 TEST_P(KilledUpdate, LeavesTheOldFileReadable) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string before = FileBytes(f.Path);
   const pid_t pid = fork();
@@ -525,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(AtWrite, KilledUpdate, ::testing::Values(0, 1, 5, 9));
 // Killed at an arbitrary moment while it replaces a block over and over: each time the file
 // holds either the old or the new block and reads cleanly.
 TEST(KilledUpdateAnywhere, OldOrNewAlwaysReadable) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string versions[] = {std::string(20000, 'o'), std::string(30000, 'n')};
   for (int round = 0; round < 12; ++round) {
@@ -557,7 +557,7 @@ TEST(KilledUpdateAnywhere, OldOrNewAlwaysReadable) {
 }
 
 TEST(FileBlock, DeleteFileBlockCutsInPlace) {
-  TTempFolder dir;
+  TTempDir dir;
   const struct {
     int32_t Pos, Size;
     std::string Want;
@@ -605,7 +605,7 @@ std::string Rewrite(const std::string& from, const std::string& to) {
 // same bytes, and again from the copy.
 TEST(HandMadeFile, ReadsAndWritesBackByteForByte) {
   TClockOverride clock(40000.5);  // the block header's stamp in the file
-  TTempFolder dir;
+  TTempDir dir;
   const std::string fixture = std::string(KV_FIXTURES) + "/strm/blocks.dat";
   const std::string original = FileBytes(fixture);
   ASSERT_FALSE(original.empty());
@@ -637,7 +637,7 @@ namespace {
 class KillWhileWriting : public ::testing::TestWithParam<int> {};
 
 TEST_P(KillWhileWriting, OldFileStaysWhole) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string before = FileBytes(f.Path);
   const pid_t pid = fork();
@@ -660,7 +660,7 @@ TEST_P(KillWhileWriting, OldFileStaysWhole) {
 INSTANTIATE_TEST_SUITE_P(AtWrite, KillWhileWriting, ::testing::Values(0, 4, 9));
 
 TEST(WholeFileWrite, ReplacesOnlyAtCloseAndKeepsNoTemporaryFile) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string before = FileBytes(f.Path);
   {
@@ -677,7 +677,7 @@ TEST(WholeFileWrite, ReplacesOnlyAtCloseAndKeepsNoTemporaryFile) {
 }
 
 TEST(WholeFileWrite, ExceptionBeforeCloseLeavesTheOldFile) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string before = FileBytes(f.Path);
   try {
@@ -692,7 +692,7 @@ TEST(WholeFileWrite, ExceptionBeforeCloseLeavesTheOldFile) {
 }
 
 TEST(WholeFileWrite, DiskFullRaisesAndCloseDoesNotReplace) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   const std::string before = FileBytes(f.Path);
   const pid_t pid = fork();
@@ -726,7 +726,7 @@ TEST(WholeFileWrite, DiskFullRaisesAndCloseDoesNotReplace) {
 }
 
 TEST(WholeFileWrite, FileHeldByAnotherIsInUse) {
-  TTempFolder dir;
+  TTempDir dir;
   TBlockFile f(dir);
   TStrmDskObj holder;
   holder.ShareMode = 3;  // read, others nothing

@@ -60,7 +60,7 @@ void ExpectReadable(const std::string& path, const TForventet& want, const std::
 }
 
 TEST(ManyNamedBlocks, FoundByNameThroughRemovesRenamesAndReopening) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("blokke.dat");
   TForventet want;
   std::vector<std::string> gone;

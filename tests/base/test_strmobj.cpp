@@ -17,7 +17,7 @@ namespace {
 
 // The records a list of objects saves as, without header and tail.
 std::string RecordBytes(const TObjStrmBase& obj) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("rec.dat");
   WriteStreamFile(path, [&](TStrmDskObj& s) { obj.Save(s); });
   const std::string all = FileBytes(path);
@@ -27,7 +27,7 @@ std::string RecordBytes(const TObjStrmBase& obj) {
 }
 
 // A stream file whose records are the given bytes, without tail.
-std::string BodyFile(const TTempFolder& dir, const std::string& body) {
+std::string BodyFile(const TTempDir& dir, const std::string& body) {
   const std::string path = dir.File("body.dat");
   PutFile(path, HandHeader("") + body);
   return path;
@@ -41,7 +41,7 @@ std::unique_ptr<TObjStrmBase> LoadBody(const std::string& path) {
 }
 
 std::unique_ptr<TObjStrmBase> SaveAndLoad(const TObjStrmBase& obj, std::string* resaved = nullptr) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = dir.File("rt.dat");
   WriteStreamFile(path, [&](TStrmDskObj& s) { obj.Save(s); });
   auto back = LoadBody(path);
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Layout, ExactRecord, ::testing::ValuesIn(ExactCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LoadEdges, NegativeCountsAndLengthsLoadEmpty) {
-  TTempFolder dir;
+  TTempDir dir;
   auto l = LoadBody(BodyFile(dir, Bytes({0x69, 0, 0xFF, 0xFF})));
   EXPECT_EQ(dynamic_cast<TObjList&>(*l).GetCount(), 0);
   auto s = LoadBody(BodyFile(dir, Bytes({0x70, 0, 0xFD, 0xFF, 0xFF, 0xFF})));
@@ -301,7 +301,7 @@ const TDamagedCase DamagedCases[] = {
 class DamagedRecord : public ::testing::TestWithParam<TDamagedCase> {};
 
 TEST_P(DamagedRecord, RaisesTheStreamError) {
-  TTempFolder dir;
+  TTempDir dir;
   const std::string path = BodyFile(dir, GetParam().Body);
   try {
     auto obj = LoadBody(path);
@@ -315,12 +315,12 @@ INSTANTIATE_TEST_SUITE_P(Reader, DamagedRecord, ::testing::ValuesIn(DamagedCases
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(LoadEdges, NestingWithinTheLimitLoads) {
-  TTempFolder dir;
+  TTempDir dir;
   EXPECT_NO_THROW(LoadBody(BodyFile(dir, Deep(150))));
 }
 
 TEST(LoadEdges, ReadNextIdWrongLeavesPositionAtTheRecord) {
-  TTempFolder dir;
+  TTempDir dir;
   TStrmDskObj s;
   s.OpenReadOnly(BodyFile(dir, Bytes({0x6B, 0, 2, 'A', 'B'})));
   s.ReadHeaderStr();
@@ -369,7 +369,7 @@ TEST(ObjectPattern, ListsCompareItemByItem) {
 TEST(ObjectPattern, ListOfMoreThan32767ItemsCannotBeSaved) {
   TObjList l;
   for (int i = 0; i < 32768; ++i) l.Add(std::make_unique<TObjNil>());
-  TTempFolder dir;
+  TTempDir dir;
   EXPECT_THROW(WriteStreamFile(dir.File("big.dat"), [&](TStrmDskObj& s) { l.Save(s); }), ERangeError);
 }
 
@@ -378,7 +378,7 @@ TEST(ObjectPattern, StringItemWithForeignObjectIsNotSaved) {
   l.Add("A");
   TObjBase foreign;
   l.GetItem(0)->TheObject = &foreign;
-  TTempFolder dir;
+  TTempDir dir;
   try {
     WriteStreamFile(dir.File("f.dat"), [&](TStrmDskObj& s) { l.Save(s); });
     FAIL();
@@ -617,7 +617,7 @@ public:
 };
 
 std::string ValueBytes(const TValuesObj& v) {
-  TTempFolder dir;
+  TTempDir dir;
   WriteStreamFile(dir.File("v"), [&](TStrmDskObj& s) { v.Save(s); });
   const std::string all = FileBytes(dir.File("v"));
   return all.substr(268, all.size() - 268 - 24);
@@ -629,7 +629,7 @@ TEST(FileValues, BooleanExtendedAndShortStringBytes) {
   v.E = 1.0L;
   v.S = "æblet";
   EXPECT_EQ(ValueBytes(v), Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F, 4, 0xE6, 'b', 'l', 'e'}));
-  TTempFolder dir;
+  TTempDir dir;
   for (long double x : {0.1L, -12345.678L, 1e-4000L}) {
     SCOPED_TRACE(static_cast<double>(x));
     v.E = x;

@@ -12,20 +12,11 @@
 
 #include "base/sysmulti.h"
 #include "platform/sharefile.h"
+#include "common/tempenv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-  fs::path Path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "kvsysmultiXXXXXX").string();
-    Path = mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(Path); }
-  std::string operator/(const std::string& name) const { return (Path / name).string(); }
-};
 
 void WriteAll(const std::string& path, const std::string& data) {
   std::ofstream(path, std::ios::binary) << data;
@@ -107,8 +98,8 @@ class ShareConflict : public ::testing::TestWithParam<TShareCase> {};
 
 TEST_P(ShareConflict, SecondOpenFollowsSharingRules) {
   const auto& c = GetParam();
-  TempDir dir;
-  const auto path = dir / "KUNDE.9D1";
+  TTempDir dir;
+  const auto path = dir.File("KUNDE.9D1");
   WriteAll(path, "data");
   TUntypedFile first(path), second(path);
   ASSERT_EQ(first.Open(ShareModeToFileMode(c.First), 1), 0);
@@ -144,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(SharedOpen, MissingFileIsNotFoundAtOnceAndRewriteCreatesIt) {
-  TempDir dir;
-  TUntypedFile f(dir / "NY.DAT");
+  TTempDir dir;
+  TUntypedFile f(dir.File("NY.DAT"));
   const auto t0 = std::chrono::steady_clock::now();
   EXPECT_FALSE(ResetShared(f, 1, 0, 3));
   EXPECT_EQ(FileResult, FileNotFound);
@@ -153,12 +144,12 @@ TEST(SharedOpen, MissingFileIsNotFoundAtOnceAndRewriteCreatesIt) {
 
   ASSERT_TRUE(RewriteShared(f, 1, 3));
   EXPECT_EQ(FileResult, FileOk);
-  EXPECT_TRUE(fs::exists(dir / "NY.DAT"));
+  EXPECT_TRUE(fs::exists(dir.File("NY.DAT")));
 }
 
 TEST(SharedOpen, MissingFolderRaisesPathNotFound) {
-  TempDir dir;
-  TUntypedFile f(dir / "mangler/NY.DAT");
+  TTempDir dir;
+  TUntypedFile f(dir.File("mangler/NY.DAT"));
   for (bool rewrite : {false, true}) {
     SCOPED_TRACE(rewrite);
     try {
@@ -172,8 +163,8 @@ TEST(SharedOpen, MissingFolderRaisesPathNotFound) {
 }
 
 TEST(SharedOpen, RewriteWhileAnotherReadsLeavesTheirDataWhole) {
-  TempDir dir;
-  const auto path = dir / "KUNDELST.LST";
+  TTempDir dir;
+  const auto path = dir.File("KUNDELST.LST");
   WriteAll(path, "contents");
   TUntypedFile reader(path), writer(path);
   ASSERT_TRUE(ResetShared(reader, 1, 0, 0));
@@ -186,8 +177,8 @@ TEST(SharedOpen, RewriteWhileAnotherReadsLeavesTheirDataWhole) {
 }
 
 TEST(SharedOpen, ExclusiveHolderInAnotherProcessMakesOpenWaitThenGiveUp) {
-  TempDir dir;
-  const auto path = dir / "KUNDE.9D1";
+  TTempDir dir;
+  const auto path = dir.File("KUNDE.9D1");
   WriteAll(path, "data");
   TOtherUser other(path, 11);
   ASSERT_TRUE(other.Holding);
@@ -221,23 +212,23 @@ TEST(SharedOpen, ExclusiveHolderInAnotherProcessMakesOpenWaitThenGiveUp) {
 }
 
 TEST(SharedOpen, ExistingNameFoundWhateverItsCase) {
-  TempDir dir;
+  TTempDir dir;
   fs::create_directory(dir.Path / "Data");
-  WriteAll(dir / "Data/KUNDE.9D1", "abc");
-  TUntypedFile f(dir / "data/kunde.9d1");
+  WriteAll(dir.File("Data/KUNDE.9D1"), "abc");
+  TUntypedFile f(dir.File("data/kunde.9d1"));
   ASSERT_TRUE(ResetShared(f, 1, 0, 0));
   EXPECT_EQ(f.FileSize(), 3);
   f.Close();
   // Rewriting under another case empties the existing file rather than making a second one.
   ASSERT_TRUE(RewriteShared(f, 1, 0));
   f.Close();
-  EXPECT_EQ(ReadAll(dir / "Data/KUNDE.9D1"), "");
+  EXPECT_EQ(ReadAll(dir.File("Data/KUNDE.9D1")), "");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "Data"), fs::directory_iterator()), 1);
 }
 
 TEST(UntypedFile, RecordsPositionsAndTruncate) {
-  TempDir dir;
-  TUntypedFile f(dir / "rec.dat");
+  TTempDir dir;
+  TUntypedFile f(dir.File("rec.dat"));
   ASSERT_TRUE(RewriteShared(f, 4, 0));
   EXPECT_EQ(f.BlockWrite("aaaabbbbcccc", 3), 3);
   EXPECT_EQ(f.FilePos(), 3);
@@ -252,8 +243,8 @@ TEST(UntypedFile, RecordsPositionsAndTruncate) {
   f.Close();
 
   // A trailing part record is not delivered as a record.
-  WriteAll(dir / "odd.dat", "aaaab");
-  TUntypedFile g(dir / "odd.dat");
+  WriteAll(dir.File("odd.dat"), "aaaab");
+  TUntypedFile g(dir.File("odd.dat"));
   ASSERT_TRUE(ResetShared(g, 4, 0, 0));
   EXPECT_EQ(g.BlockRead(buf, 2), 1);
   EXPECT_EQ(g.FilePos(), 1);
@@ -261,9 +252,9 @@ TEST(UntypedFile, RecordsPositionsAndTruncate) {
 }
 
 TEST(UntypedFile, ErrorsRaiseWithOsCode) {
-  TempDir dir;
-  WriteAll(dir / "r.dat", "x");
-  TUntypedFile f(dir / "r.dat");
+  TTempDir dir;
+  WriteAll(dir.File("r.dat"), "x");
+  TUntypedFile f(dir.File("r.dat"));
   char c;
   try {
     f.BlockRead(&c, 1);

@@ -9,6 +9,7 @@
 
 #include "base/numdate.h"
 #include "base/tpstring.h"
+#include "common/tempenv.h"
 
 namespace fs = std::filesystem;
 
@@ -256,14 +257,12 @@ TEST(Paths, RefusesPathsTooLongForTheirField) {
 class NoCaseFolderTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/kvtest_XXXXXX";
-    Root = mkdtemp(tmpl);
     fs::create_directories(Root + "/Data/Kunder");
     std::ofstream(Root + "/Data/Kunder/KUNDE.9D1") << "x";
     std::ofstream(Root + "/Data/notes.txt") << "x";
   }
-  void TearDown() override { fs::remove_all(Root); }
-  std::string Root;
+  TTempDir Dir;
+  const std::string Root = Dir.Path.string();
 };
 
 TEST_F(NoCaseFolderTest, FindsNamesWithoutRegardToCase) {

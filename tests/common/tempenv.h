@@ -12,10 +12,12 @@
 
 #include "platform/folders.h"
 
+// A new folder under Base (the system's temporary folder unless told), removed with all it holds.
 class TTempDir {
 public:
-  TTempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kvtestXXXXXX").string();
+  explicit TTempDir(const std::string& stem = "kvtest",
+                    const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string tmpl = (base / (stem + "XXXXXX")).string();
     Path = mkdtemp(tmpl.data());
   }
   ~TTempDir() {
@@ -27,8 +29,19 @@ public:
   TTempDir(const TTempDir&) = delete;
   TTempDir& operator=(const TTempDir&) = delete;
   std::string File(const std::string& name) const { return (Path / name).string(); }
+  // Entries in the folder (or its subfolder Sub), for checking that no temporary file was left.
+  std::size_t EntryCount(const std::string& sub = "") const {
+    std::size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Path / sub)) (void)e, ++n;
+    return n;
+  }
   std::filesystem::path Path;
 };
+
+// Memory-backed when the machine has one: for runs that write many small files.
+inline std::filesystem::path MemoryTempBase() {
+  return access("/dev/shm", W_OK) == 0 ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+}
 
 class TEnvOverride {
 public:

@@ -9,25 +9,7 @@
 #include <iterator>
 #include <string>
 
-class TDataFolder {
-public:
-  TDataFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kvdataXXXXXX").string();
-    Path = mkdtemp(tmpl.data());
-  }
-  ~TDataFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(Path, ec);
-  }
-  std::string File(const std::string& name) const { return Path + "/" + name; }
-  // Names of the entries in the folder, for checking that no temporary file was left.
-  std::size_t EntryCount() const {
-    std::size_t n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(Path)) (void)e, ++n;
-    return n;
-  }
-  std::string Path;
-};
+#include "common/tempenv.h"
 
 inline std::string ReadBytes(const std::string& path) {
   std::ifstream f(path, std::ios::binary);

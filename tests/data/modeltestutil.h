@@ -16,20 +16,7 @@
 #include "data/prvdhead.h"
 #include "data/sobjload.h"
 #include "common/strmrecord.h"
-
-class TModelTemp {
-public:
-  TModelTemp() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kvmodelXXXXXX").string();
-    Path = mkdtemp(tmpl.data());
-  }
-  ~TModelTemp() {
-    std::error_code ec;
-    std::filesystem::remove_all(Path, ec);
-  }
-  std::string File(const std::string& name) const { return Path + "/" + name; }
-  std::string Path;
-};
+#include "common/tempenv.h"
 
 // A record stream that re-creates the model's classes.
 class TModelStrm : public TStrmDskObj {
@@ -62,7 +49,7 @@ inline void ModelPutFile(const std::string& path, const std::string& bytes) {
 
 // Loads one object from record bytes (after a hand-made header).
 inline std::unique_ptr<TObjStrmBase> LoadRecord(const std::string& body) {
-  TModelTemp dir;
+  TTempDir dir;
   const std::string path = dir.File("body.dat");
   std::string h = std::string("\x09") + "DSTRMHEAD" + std::string("\x64\x00", 2) + '\0';
   h.resize(268, '\0');

@@ -16,7 +16,7 @@ protected:
   void SetUp() override { (new TSObjLoad())->Register(); }
   TPrvdLoaderScope Loaders;
   TClockOverride Clock{40178.5};
-  TModelTemp Dir;
+  TTempDir Dir;
 };
 
 double Rows[24];

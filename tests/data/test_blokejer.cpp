@@ -42,7 +42,7 @@ protected:
     return f;
   }
   TClockOverride Clock{40178.5};
-  TModelTemp Dir;
+  TTempDir Dir;
 };
 
 TEST_F(FremmedeBlokke, OnlyTheOtherModulesBlocksCount) {

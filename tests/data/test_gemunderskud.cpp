@@ -18,10 +18,10 @@ protected:
     (new TSObjLoad())->Register();
     for (int i = 0; i < 24; ++i) Rows[i] = 100 * i + 0.25;
   }
-  std::string Folder() const { return Dir.Path + "/"; }
+  std::string Folder() const { return Dir.Path.string() + "/"; }
   TPrvdLoaderScope Loaders;
   TClockOverride Clock{40178.5};
-  TModelTemp Dir;
+  TTempDir Dir;
   std::shared_ptr<TScriptedPrompt> Prompt = std::make_shared<TScriptedPrompt>();
   TPromptOverride Installed{Prompt};
   double Rows[24];

@@ -67,7 +67,7 @@ std::string Ejendom(char fill) {
 }  // namespace
 
 TEST(GlAar2008, Version100ListGetsItsSevenFieldsAndTheSameRecordAsAFullList) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde gammel;
   gammel.FeltListe = AlleFelter(2008, Plus(kOpg08v100, kOpg08v101));
   const int stored = 457 - 39;
@@ -99,7 +99,7 @@ TEST(GlAar2008, Version100ListGetsItsSevenFieldsAndTheSameRecordAsAFullList) {
 }
 
 TEST(GlAar2008, PropertiesForeignRecordAndBusinessLines) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde k;
   k.Felter = {Belob("2088", 0)};
   k.IdTekst = std::string(40, 'x');
@@ -141,7 +141,7 @@ TEST(GlAar2008, PropertiesForeignRecordAndBusinessLines) {
 }
 
 TEST(GlAar2008, OlderBlockWithoutBusinessListGetsANewEarlierYearLine) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde k;
   k.VirkListe = false;
   auto z = LaesSkat<2008>(dir.File("a.8D1"), k, 107);
@@ -152,7 +152,7 @@ TEST(GlAar2008, OlderBlockWithoutBusinessListGetsANewEarlierYearLine) {
 }
 
 TEST(GlAar2007, PropertyClearingByVersionAndUpgradeSteps) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde k;
   k.Ejendomme = {Ejendom(0x22)};
   for (uint16_t v : {105, 106}) {
@@ -177,7 +177,7 @@ TEST(GlAar2007, PropertyClearingByVersionAndUpgradeSteps) {
 }
 
 TEST(GlAar2007, EstateSlotsAndLossRecordSizes) {
-  TModelTemp dir;
+  TTempDir dir;
   // Stream order: slots 1-43, 49-59, 45-48, the 16-bit value, slot 44 (from version 101).
   std::string estate = DataBlok(9150, "DØDSBO");
   for (int s = 1; s <= 43; ++s) estate += Doub(s);
@@ -217,7 +217,7 @@ TEST(GlAar2007, EstateSlotsAndLossRecordSizes) {
 }
 
 TEST(GlAarStamdata, PeriodRepairUsesTheFilesYearAndStoredOrderIsExchanged) {
-  TModelTemp dir;
+  TTempDir dir;
   std::string rec(1715, '\0');
   rec[1633] = 1;  // municipality numbers present
   auto put16 = [&](std::size_t ofs, uint16_t v) { std::memcpy(&rec[ofs], &v, 2); };
@@ -249,7 +249,7 @@ TEST(GlAarStamdata, PeriodRepairUsesTheFilesYearAndStoredOrderIsExchanged) {
 }
 
 TEST(GlAar2008, ClassOnlyLaterYearsKnowFailsWithTheUnknownIdText) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde k;
   TSStrengFeltObj tekst;
   tekst.SetFeltNr("9003");

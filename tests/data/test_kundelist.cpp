@@ -27,7 +27,7 @@ std::vector<std::string> Ids(const TPrvdKundeListObj& list) {
 }  // namespace
 
 TEST(KundeList, EntryRecordLayout) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("KUNDELST.LST");
   TPrvdKundeListObj list;
   auto e = Entry("1234", 2, "Åse", 2009);
@@ -108,7 +108,7 @@ TEST(KundeList, ExtractAndClear) {
 }
 
 TEST(KundeList, SaveEntryReplacesOnlyThatEntry) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("KUNDELST.LST");
   TPrvdKundeListObj list;
   auto a = Entry("100", 1, "Første");
@@ -139,7 +139,7 @@ TEST(KundeList, IdsAreCaseSensitive) {
 }
 
 TEST(KundeList, SaveAllOnlyCreates) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("ARKIVLST.LST");
   WriteBytes(file, "old");
   TPrvdKundeListObj list;
@@ -155,7 +155,7 @@ TEST(KundeList, SaveAllOnlyCreates) {
 
 // A damaged list file is reported, and an update never overwrites what is left of it.
 TEST(KundeList, DamagedListIsReportedAndKept) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("KUNDELST.LST");
   TPrvdKundeListObj list;
   list.AddEntry(Entry("1", 1, "En"));
@@ -181,7 +181,7 @@ TEST(KundeList, DamagedListIsReportedAndKept) {
 }
 
 TEST(KundeList, RefusedVersionAndReadErrors) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("KUNDELST.LST");
   TPrvdKundeListObj list;
   auto a = Entry("1");
@@ -199,7 +199,7 @@ TEST(KundeList, RefusedVersionAndReadErrors) {
 }
 
 TEST(KundeList, DeleteEntry) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("KUNDELST.LST");
   TPrvdKundeListObj list;
   for (const char* id : {"1", "2", "3"}) list.AddEntry(Entry(id));

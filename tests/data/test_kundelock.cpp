@@ -16,15 +16,11 @@ namespace fs = std::filesystem;
 namespace {
 
 struct KundeLock : ::testing::Test {
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "kvkundeXXXXXX").string();
-    Folder = mkdtemp(tmpl.data());
-    Locks.DataYearFolder = Folder + "/";
-  }
-  void TearDown() override { fs::remove_all(Folder); }
+  void SetUp() override { Locks.DataYearFolder = Folder + "/"; }
   std::string Last() const { return Script->Messages.empty() ? "" : Script->Messages.back(); }
 
-  std::string Folder;
+  TTempDir Dir;
+  const std::string Folder = Dir.Path.string();
   std::shared_ptr<TScriptedPrompt> Script = std::make_shared<TScriptedPrompt>();
   TPromptOverride Override{Script};
   TKundeLocks Locks;

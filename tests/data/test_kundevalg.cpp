@@ -24,13 +24,13 @@ class KundeValg : public ::testing::Test {
 protected:
   KundeValg() : Script(std::make_shared<TScriptedPrompt>()), Override(Script), Clock(40000.5) {
     (new TSObjLoad())->Register();
-    fs::create_directories(Dir.Path + "/Data/2008");
-    fs::create_directories(Dir.Path + "/Data/2009");
-    fs::create_directories(Dir.Path + "/Arkiv/2009");
+    fs::create_directories(Dir.File("Data/2008"));
+    fs::create_directories(Dir.File("Data/2009"));
+    fs::create_directories(Dir.File("Arkiv/2009"));
   }
 
-  std::string Data() const { return Dir.Path + "/Data/"; }
-  std::string Arkiv() const { return Dir.Path + "/Arkiv/"; }
+  std::string Data() const { return Dir.File("Data/"); }
+  std::string Arkiv() const { return Dir.File("Arkiv/"); }
 
   void Kunde(const std::string& folder, const std::string& file, const std::string& name,
              uint16_t retDato = 30000, const std::string& oprOpr = "AB") {
@@ -96,7 +96,7 @@ protected:
     std::vector<std::string> Items;
   };
 
-  TDataFolder Dir;
+  TTempDir Dir;
   TPrvdLoaderScope Loaders;
   std::shared_ptr<TScriptedPrompt> Script;
   TPromptOverride Override;
@@ -312,7 +312,7 @@ TEST_F(KundeValg, TheCheckOutMarkIsACompareAndSet) {
 
 TEST_F(KundeValg, ACraftedListCannotReachOtherFolders) {
   auto f = Standard();
-  Kunde(Dir.Path + "/", "x.9D1", "Udenfor");
+  Kunde(Dir.Path.string() + "/", "x.9D1", "Udenfor");
   TPrvdKundeListObj l;
   auto e = std::make_unique<TPrvdKundeBlockObj>();
   e->SetKundeId("../x");
@@ -323,7 +323,7 @@ TEST_F(KundeValg, ACraftedListCannotReachOtherFolders) {
   SletValg = TSletValg::AlleAar;
   Script->Answers = {TModalResult::mrYes};
   f->Delete({"../x"});
-  EXPECT_TRUE(fs::exists(Dir.Path + "/x.9D1"));
+  EXPECT_TRUE(fs::exists(Dir.File("x.9D1")));
   EXPECT_TRUE(Script->Questions.empty());
 }
 

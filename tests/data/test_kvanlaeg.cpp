@@ -70,7 +70,7 @@ protected:
 
   TKundeSession S;
   TPrvdLoaderScope Loaders;
-  TDataFolder Dir;
+  TTempDir Dir;
   std::string File = Dir.File("1234.9D1");
   std::shared_ptr<TScriptedPrompt> Prompt = std::make_shared<TScriptedPrompt>();
   TPromptOverride Override{Prompt};

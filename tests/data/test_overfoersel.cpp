@@ -86,7 +86,7 @@ struct Overfoersel : ::testing::Test {
   Overfoersel() {
     Calls = {};
     Shell.Root = Dir.Path;
-    std::filesystem::create_directories(Dir.Path + "/2009");
+    std::filesystem::create_directories(Dir.File("2009"));
     Dll.LoadKonvDLL();
     Dll.OverfoerABL45ASaldo = RecABL;
     Dll.OverfoerUnderskud = RecUnderskud;
@@ -94,15 +94,15 @@ struct Overfoersel : ::testing::Test {
     Dll.EksisterEjendom = RecEksister;
     Dll.OverfoerEjendom = RecEjendom;
   }
-  std::string Current() { return Dir.Path + "/2009/1234.9D1"; }
-  std::string LastYear(const char* serial) { return Dir.Path + "/2008/1234.8D" + std::string(serial); }
+  std::string Current() { return Dir.File("2009/1234.9D1"); }
+  std::string LastYear(const char* serial) { return Dir.File("2008/1234.8D") + std::string(serial); }
   void MakeFile(const std::string& f) {
     std::filesystem::create_directories(std::filesystem::path(f).parent_path());
     WriteBytes(f, "x");
   }
   std::shared_ptr<TScriptedPrompt> Script = std::make_shared<TScriptedPrompt>();
   TPromptOverride Override{Script};
-  TDataFolder Dir;
+  TTempDir Dir;
   TFakeShell Shell;
   TKonvDLL Dll{StubFolder("ok")};
 };
@@ -110,19 +110,19 @@ struct Overfoersel : ::testing::Test {
 }  // namespace
 
 TEST(FindLastYearFileTest, BesideThenSiblingYearFolder) {
-  TDataFolder dir;
-  std::filesystem::create_directories(dir.Path + "/2009");
-  std::filesystem::create_directories(dir.Path + "/2008");
-  const std::string file = dir.Path + "/2009/55.9D1";
+  TTempDir dir;
+  std::filesystem::create_directories(dir.File("2009"));
+  std::filesystem::create_directories(dir.File("2008"));
+  const std::string file = dir.File("2009/55.9D1");
   EXPECT_EQ(FindLastYearFile(file), "");
-  WriteBytes(dir.Path + "/2008/55.8D1", "x");
-  EXPECT_EQ(FindLastYearFile(file), dir.Path + "/2008/55.8D1");
-  WriteBytes(dir.Path + "/2009/55.8D1", "x");
-  EXPECT_EQ(FindLastYearFile(file), dir.Path + "/2009/55.8D1");
+  WriteBytes(dir.File("2008/55.8D1"), "x");
+  EXPECT_EQ(FindLastYearFile(file), dir.File("2008/55.8D1"));
+  WriteBytes(dir.File("2009/55.8D1"), "x");
+  EXPECT_EQ(FindLastYearFile(file), dir.File("2009/55.8D1"));
   // Only the extension's 9 changes, not one in the name or the folder.
-  WriteBytes(dir.Path + "/2009/99.9D9", "x");
-  WriteBytes(dir.Path + "/2008/99.8D9", "x");
-  EXPECT_EQ(FindLastYearFile(dir.Path + "/2009/99.9D9"), dir.Path + "/2008/99.8D9");
+  WriteBytes(dir.File("2009/99.9D9"), "x");
+  WriteBytes(dir.File("2008/99.8D9"), "x");
+  EXPECT_EQ(FindLastYearFile(dir.File("2009/99.9D9")), dir.File("2008/99.8D9"));
 }
 
 TEST_F(Overfoersel, ListModeCallsWithLastYearsSerialOneAndNoFolderFails) {
@@ -183,7 +183,7 @@ TEST_F(Overfoersel, DialogModeChosenFileIsRememberedCancelFails) {
   TOverfoersel t(Dll, Shell);
   // Cancelled: nothing called, the failure told.
   EXPECT_FALSE(t.TransferABL45A());
-  EXPECT_EQ(Shell.DialogStart, std::vector<std::string>{Dir.Path + "/2008"});
+  EXPECT_EQ(Shell.DialogStart, std::vector<std::string>{Dir.File("2008")});
   EXPECT_TRUE(Calls.Log.empty());
   EXPECT_EQ(Script->Messages, std::vector<std::string>{"Der er ikke overført saldo for ABL45A fra 2008"});
 
@@ -257,7 +257,7 @@ TEST_F(Overfoersel, BatchUsesSameSerialAndShowsNothing) {
   Calls.Answer = false;
   TOverfoersel t(Dll, Shell);
   t.TransferSingleData();
-  const std::string cur = Dir.Path + "/2009/1234.9D4";
+  const std::string cur = Dir.File("2009/1234.9D4");
   EXPECT_EQ(Calls.Log, (std::vector<std::string>{
                            Join({"Single", "ABC", cur, LastYear("4"), "0", "0", "1", "1"}),
                            Join({"Ejendom", "ABC", cur, LastYear("4"), "0", "1", "0"})}));

@@ -51,7 +51,7 @@ std::string Join(std::initializer_list<std::string> items) {
 }  // namespace
 
 TEST(PrvdDataBlock, RecordLayoutAndCopy) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   auto b = Block("DØDSBO", 7, "Bo");
   WriteContainer(file, BuildHeaderStr(""), {b.get()});
@@ -68,7 +68,7 @@ TEST(PrvdDataBlock, RecordLayoutAndCopy) {
 }
 
 TEST(PrvdAccess, LoadBlockByKindVersion) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   auto bo = Block("DØDSBO", 1);
   struct Row {
@@ -98,7 +98,7 @@ TEST(PrvdAccess, LoadBlockByKindVersion) {
 }
 
 TEST(PrvdAccess, LoadBlockOfAnInvalidStreamHeaderGivesNothing) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   WriteBytes(file, std::string(300, 'x'));
   TPrivDataObj access;
@@ -107,7 +107,7 @@ TEST(PrvdAccess, LoadBlockOfAnInvalidStreamHeaderGivesNothing) {
 }
 
 TEST(PrvdAccess, SaveBlockAppendsOrReplacesOnlyThatBlock) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   auto one = Block("EN", 1), two = Block("TO", 2), three = Block("TRE", 3);
   TPrivDataObj access;
@@ -133,7 +133,7 @@ TEST(PrvdAccess, SaveBlockAppendsOrReplacesOnlyThatBlock) {
 }
 
 TEST(PrvdAccess, SaveBlockStampsAnOldHeaderAndKeepsItsDescription) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   auto one = Block("EN");
   WriteContainer(file, Join({"PRVD STREAM", "100", "NORM", "100", "gammel fil"}), {one.get()});
@@ -150,7 +150,7 @@ TEST(PrvdAccess, SaveBlockStampsAnOldHeaderAndKeepsItsDescription) {
 
 // A refused save must say so and leave the file exactly as it was.
 TEST(PrvdAccess, RefusedSaveReportsFailureAndWritesNothing) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   auto one = Block("STAMDATA");
   WriteContainer(file, SetHeaderKindVersion(BuildHeaderStr(""), 3, 121), {one.get()});
@@ -165,7 +165,7 @@ TEST(PrvdAccess, RefusedSaveReportsFailureAndWritesNothing) {
 }
 
 TEST(PrvdAccess, SaveAllWritesANewContainerOnlyWhenAsked) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("BRUGERID.DAT");
   WriteBytes(file, "old");
   TPrivDataObj access;
@@ -198,7 +198,7 @@ public:
 }  // namespace
 
 TEST(PrvdAccess, FailedRewriteLeavesTheOldFileWhole) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("BRUGERID.DAT");
   TPrivDataObj good;
   good.AddBlock(Block("OPERATOERLIST"));
@@ -219,7 +219,7 @@ TEST(PrvdAccess, FailedRewriteLeavesTheOldFileWhole) {
 }
 
 TEST(PrvdAccess, LoadAllNeedsAcceptedContainerVersion) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   auto one = Block("EN");
   WriteContainer(file, SetHeaderKindVersion(BuildHeaderStr(""), 0, 101), {one.get()});
@@ -232,7 +232,7 @@ TEST(PrvdAccess, LoadAllNeedsAcceptedContainerVersion) {
 
 // A bookmarked block that cannot be read is an error, never a missing block.
 TEST(PrvdAccess, DamagedBlockRaises) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   const std::string header = HeadBytes(BuildHeaderStr(""));
   struct Row {
@@ -256,7 +256,7 @@ TEST(PrvdAccess, DamagedBlockRaises) {
 }
 
 TEST(PrvdAccess, MissingFileRaisesTheOpenError) {
-  TDataFolder dir;
+  TTempDir dir;
   TPrivDataObj access;
   EXPECT_THROW(access.LoadBlock(dir.File("none.9D1"), "STAMDATA"), ESDFileNotFound);
   auto b = Block("X");
@@ -280,7 +280,7 @@ public:
 }  // namespace
 
 TEST(PrvdAccess, BlockWithBookmarkHeader) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   auto plain = Block("PLAIN");
   WriteContainer(file, BuildHeaderStr("x"), {plain.get()});
@@ -341,7 +341,7 @@ public:
 }  // namespace
 
 TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   TTestObj obj;
   obj.Value = 42;
@@ -375,7 +375,7 @@ TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
 }
 
 TEST(PrvdAccess, TracesWhenAskedFor) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   TPrivDataObj access;
   access.StrmSaveFile = dir.File("save.txt");
@@ -391,7 +391,7 @@ TEST(PrvdAccess, TracesWhenAskedFor) {
 
 // A header that would grow beyond its limit when stamped refuses the save before any write.
 TEST(PrvdAccess, HeaderTooLongToStampLeavesTheFile) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   auto one = Block("EN");
   // five items with a long description: stamping adds eight more items

@@ -21,7 +21,7 @@ TPrvdOprObj* Opr(const std::string& name, const std::string& id) {
 }  // namespace
 
 TEST(PrvdOpr, InitialsTakeFourBytesAndCompareExactly) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("BRUGERID.DAT");
   TPrvdOprListObj list;
   list.AddOpr(Opr("Søren", "s"));
@@ -49,7 +49,7 @@ TEST(PrvdOpr, InitialsTakeFourBytesAndCompareExactly) {
 }
 
 TEST(PrvdOpr, UsersFileIsRewrittenWhole) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("BRUGERID.DAT");
   TPrvdOprListObj first;
   for (int i = 0; i < 5; ++i) first.AddOpr(Opr("Bruger " + std::to_string(i), "B" + std::to_string(i)));
@@ -64,7 +64,7 @@ TEST(PrvdOpr, UsersFileIsRewrittenWhole) {
 }
 
 TEST(PrvdOpr, NoListFromOtherFiles) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("BRUGERID.DAT");
   TPrivDataObj access;
   auto other = std::make_unique<TPrvdDataBlockObj>();
@@ -79,7 +79,7 @@ TEST(PrvdOpr, NoListFromOtherFiles) {
 }
 
 TEST(PrvdCountries, ReadWhereFound) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("a.9D1");
   TPrvdLandeListObj lande;
   lande.SetBookMarkStr("LANDE");
@@ -98,7 +98,7 @@ TEST(PrvdCountries, ReadWhereFound) {
 }
 
 TEST(PrvdLbnr, CommentAndCarryOver) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("1234.9D1");
   TPrvdLbnrKommentarObj comment;
   comment.Kommentar->SetValue("Ægtefællen");
@@ -119,7 +119,7 @@ TEST(PrvdLbnr, CommentAndCarryOver) {
 }
 
 TEST(PrvdLbnr, WrongMemberClassIsADamagedBlock) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("1234.9D1");
   // A comment block whose member record is a long string instead of a short one.
   const std::string body = LE<uint16_t>(8090) + PStr("") + PStr("LBNRKOMMENTAR") + LE<int32_t>(0) +
@@ -130,7 +130,7 @@ TEST(PrvdLbnr, WrongMemberClassIsADamagedBlock) {
 }
 
 TEST(PrvdAnlaeg, VersionOfTheBookmarkHeaderDecides) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("1234.9D1");
   TPrvdLoaderScope loaders;
   (new TASObjLoad)->Register();
@@ -166,7 +166,7 @@ TEST(PrvdAnlaeg, EqualityLooksAtEveryAmount) {
   TASBasisObj basis;
   EXPECT_FALSE(basis.IsEqual(&a));
   // Without a bookmark header the block is not read.
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("1234.9D1");
   TPrivDataObj access;
   ASSERT_TRUE(access.SaveBlock(file, true, a, false));
@@ -177,7 +177,7 @@ TEST(PrvdAnlaeg, EqualityLooksAtEveryAmount) {
 // Read whole, write whole, compare bytes, and once more: a format that flips is caught the
 // second time.
 TEST(PrvdRoundTrip, CustomerFileReadAndWrittenWholeIsByteIdentical) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string a = dir.File("a.9D1"), b = dir.File("b.9D1"), c = dir.File("c.9D1");
   TPrvdStamdataObj st;
   st.Rec.Navn1.Set("Åse Ørum");

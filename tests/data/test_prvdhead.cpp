@@ -6,6 +6,7 @@
 #include "base/exception.h"
 #include "base/substrinstr.h"
 #include "data/prvdhead.h"
+#include "common/tempenv.h"
 
 namespace fs = std::filesystem;
 
@@ -128,7 +129,8 @@ TEST(PrvdYearFiles, DigitsAndNames) {
 }
 
 TEST(PrvdYearFiles, ListsSerialNumbersOneToNine) {
-  const fs::path root = fs::temp_directory_path() / ("kvyear" + std::to_string(::getpid()));
+  TTempDir dir;
+  const fs::path& root = dir.Path;
   fs::create_directories(root / "2008");
   fs::create_directories(root / "2007");
   for (const char* n : {"1234.8D1", "1234.8D3", "1234.8D9", "1234.8D10", "4321.8D2"})
@@ -143,5 +145,4 @@ TEST(PrvdYearFiles, ListsSerialNumbersOneToNine) {
   list.clear();
   ListYearFiles("1234", root.string(), "9", list, 2007, 2009);
   EXPECT_EQ(list, (std::vector<std::string>{"1234.7D1"}));
-  fs::remove_all(root);
 }

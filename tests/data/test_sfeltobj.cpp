@@ -295,7 +295,7 @@ TEST(SpcLines, ClearEmptiesTextCodeAndAmounts) {
 }
 
 TEST(Loader, UnknownIdsGiveNothing) {
-  TModelTemp dir;
+  TTempDir dir;
   TModelStrm s;  // not opened: unknown ids never touch the stream
   EXPECT_EQ(CreateSObj(8010, s), nullptr);
   EXPECT_EQ(CreateSObj(9999, s), nullptr);

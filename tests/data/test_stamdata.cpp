@@ -44,7 +44,7 @@ std::unique_ptr<TPrvdStamdataObj> MakeStamdata() {
 }  // namespace
 
 TEST(Stamdata, SavedAndReloadedGiveTheSameRecord) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("1234.9D1");
   auto made = MakeStamdata();
   TPrvdStamdataObj& block = *made;
@@ -67,7 +67,7 @@ TEST(Stamdata, SavedAndReloadedGiveTheSameRecord) {
 
 // The file a new customer gets, built by hand from the layout tables.
 TEST(Stamdata, NewFileHasTheContainerLayout) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("1234.9D1");
   auto made = MakeStamdata();
   TPrvdStamdataObj& block = *made;
@@ -95,7 +95,7 @@ TEST(Stamdata, NewFileHasTheContainerLayout) {
 }
 
 TEST(Stamdata, FileWithoutTheBlockGivesNothing) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("1234.9D1");
   TPrvdDataBlockObj other;
   other.SetBookMarkStr("LBNRKOMMENTAR");
@@ -105,7 +105,7 @@ TEST(Stamdata, FileWithoutTheBlockGivesNothing) {
 }
 
 TEST(Stamdata, OlderRecordIsRepairedOnReading) {
-  TDataFolder dir;
+  TTempDir dir;
   const std::string file = dir.File("1234.9D1");
   auto made = MakeStamdata();
   TPrvdStamdataObj& block = *made;

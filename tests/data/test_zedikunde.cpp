@@ -17,7 +17,7 @@ protected:
   void SetUp() override { (new TSObjLoad())->Register(); }
   TPrvdLoaderScope Loaders;
   TClockOverride Clock{40178.5};
-  TModelTemp Dir;
+  TTempDir Dir;
 };
 
 TEST_F(ZediKundeFil, NewBlockSavedReloadedAndSavedAgainIsByteIdentical) {

@@ -17,9 +17,10 @@
 #include "base/exception.h"
 #include "base/strmdsk.h"
 #include "data/prvdhead.h"
+#include "common/tempenv.h"
 
 struct TBlockFuzzKind {
-  const char* FolderStem;  // mkdtemp stem, e.g. "kvfuzzzedi"
+  const char* FolderStem;  // of the run's folder, e.g. "kvfuzzzedi"
   std::function<std::unique_ptr<TObjStrmBase>(uint16_t id, TStrmDskObj& strm)> CreateObj;
   std::function<bool(const TObjStrmBase& obj)> IsBlock;
   std::function<void()> BeforeSave;  // may be empty
@@ -39,23 +40,9 @@ private:
   const TBlockFuzzKind& Kind;
 };
 
-struct TFolder {
-  std::string Path;
-  ~TFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(Path, ec);
-  }
-};
-
-inline const std::string& Folder(const char* stem) {
-  static const TFolder dir{[stem] {
-    // Memory-backed when there is one: every run writes two small files.
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    std::string t = (base / (std::string(stem) + "XXXXXX")).string();
-    return std::string(mkdtemp(t.data()));
-  }()};
-  return dir.Path;
+inline std::string Folder(const char* stem) {
+  static const TTempDir dir(stem, MemoryTempBase());
+  return dir.Path.string();
 }
 
 inline std::string Header() {

@@ -18,16 +18,13 @@
 #include "data/prvdstrm.h"
 #include "data/zedinulstil.h"
 #include "taxcalc/kundeberegning.h"
+#include "common/tempenv.h"
 
 namespace {
 
 std::string Folder() {
-  static const std::string folder = [] {
-    std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string t = base + "/kvfuzzaabnXXXXXX";
-    return std::string(mkdtemp(t.data()));
-  }();
-  return folder;
+  static const TTempDir dir("kvfuzzaabn", MemoryTempBase());
+  return dir.Path.string();
 }
 
 std::string ReadAll(const std::string& path) {

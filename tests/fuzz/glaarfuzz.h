@@ -13,16 +13,13 @@
 #include <unistd.h>
 
 #include "data/aarsblokke.h"
+#include "common/tempenv.h"
 
 namespace glaarfuzz {
 
 inline std::string Folder() {
-  static const std::string folder = [] {
-    std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-    std::string t = base + "/kvfuzzglaarXXXXXX";
-    return std::string(mkdtemp(t.data()));
-  }();
-  return folder;
+  static const TTempDir dir("kvfuzzglaar", MemoryTempBase());
+  return dir.Path.string();
 }
 
 inline std::string ReadAll(const std::string& path) {

@@ -33,7 +33,7 @@ TEST(GlAarAdgang, DeceasedCodesGiveThePersonsConverted) {
 }
 
 TEST(GlAarAdgang, PropertyCopyAndTaxRecordWithForeignMarker) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde k;
   k.Felter = {Belob("2088", 88), Belob("0200", 200)};
   k.Udland = true;
@@ -78,7 +78,7 @@ TEST(GlAarAdgang, PropertyCopyAndTaxRecordWithForeignMarker) {
 }
 
 TEST(GlAarAdgang, FailedReadsComeBackAsNotReadWithTheirText) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde k;
   TSStrengFeltObj tekst;
   tekst.SetFeltNr("9003");
@@ -107,7 +107,7 @@ TEST(GlAarAdgang, FailedReadsComeBackAsNotReadWithTheirText) {
 }
 
 TEST(GlAarAdgang, EarlierFileIsNeverChanged) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde k;
   k.Ejendomme = {Ejendom(1)};
   std::string stam(1715, '\0');
@@ -130,7 +130,7 @@ TEST(GlAarAdgang, EarlierFileIsNeverChanged) {
 }
 
 TEST(GlAarAdgang, LoadersLiveWithTheAccessObjectAndLeaveTheProgramsListAlone) {
-  TModelTemp dir;
+  TTempDir dir;
   TSkatKunde k;
   const std::string file = dir.File("10001.8D1");
   SkrivFil(file, {{"SKATKUNDE", k.Bytes()}}, {});

@@ -8,6 +8,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/osinfo.h"
+#include "common/tempenv.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,19 +25,10 @@ std::string ReadAll(const fs::path& p) {
   return ss.str();
 }
 
-struct TempDir {
-  fs::path Path;
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "kvatomicXXXXXX").string();
-    Path = mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(Path); }
-};
-
 }  // namespace
 
 TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
-  TempDir dir;
+  TTempDir dir;
   const auto file = (dir.Path / "KUNDELST.LST").string();
   ASSERT_TRUE(AtomicWriteFile(file, "old"));
   ASSERT_TRUE(AtomicWriteFile(file, std::string("new\0data", 8)));
@@ -45,7 +37,7 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
 }
 
 TEST(AtomicFile, AbandonedWriterKeepsOldFile) {
-  TempDir dir;
+  TTempDir dir;
   const auto file = (dir.Path / "a.dat").string();
   ASSERT_TRUE(AtomicWriteFile(file, "old"));
   {
@@ -64,7 +56,7 @@ TEST(AtomicFile, MissingFolderFailsWithError) {
 }
 
 TEST(AtomicFile, ReplacesExistingFileWhateverTheCaseOfItsName) {
-  TempDir dir;
+  TTempDir dir;
   fs::create_directory(dir.Path / "Data");
   ASSERT_TRUE(AtomicWriteFile((dir.Path / "Data/KUNDELST.LST").string(), "old"));
   ASSERT_TRUE(AtomicWriteFile((dir.Path / "data/kundelst.lst").string(), "new"));
@@ -75,7 +67,7 @@ TEST(AtomicFile, ReplacesExistingFileWhateverTheCaseOfItsName) {
 // A name that is a symbolic link keeps being one: the file it points to gets the new contents,
 // replaced beside itself.
 TEST(AtomicFile, ReplacesTheFileALinkPointsTo) {
-  TempDir dir;
+  TTempDir dir;
   fs::create_directory(dir.Path / "real");
   const auto target = dir.Path / "real/1234.9D1";
   ASSERT_TRUE(AtomicWriteFile(target.string(), "old"));
@@ -87,7 +79,7 @@ TEST(AtomicFile, ReplacesTheFileALinkPointsTo) {
 }
 
 TEST(AtomicFile, RefusesANameThatIsNoRegularFile) {
-  TempDir dir;
+  TTempDir dir;
   const auto fifo = (dir.Path / "1234.9D1").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   int err = 0;
@@ -99,7 +91,7 @@ TEST(AtomicFile, RefusesANameThatIsNoRegularFile) {
 
 // Temporary files name their host and process; those of processes that are gone go, others stay.
 TEST(AtomicFile, StaleTemporaryFilesByTheirOwner) {
-  TempDir dir;
+  TTempDir dir;
   const std::string file = (dir.Path / "1234.9D1").string();
   std::string mine;
   const int fd = PlatformCreateOwnedTemp(file, &mine);

@@ -6,6 +6,7 @@
 
 #include "platform/findfile.h"
 #include "platform/sharefile.h"
+#include "common/tempenv.h"
 
 namespace fs = std::filesystem;
 
@@ -43,8 +44,8 @@ TEST(Masks, NamesCompareWithoutCase) {
 }
 
 TEST(CaseLookup, ResolvesEachExistingPartAndKeepsTheMissingTail) {
-  std::string tmpl = (fs::temp_directory_path() / "kvcaseXXXXXX").string();
-  const fs::path root = mkdtemp(tmpl.data());
+  TTempDir dir;
+  const fs::path& root = dir.Path;
   fs::create_directories(root / "Data/2009");
   std::ofstream(root / "Data/2009/KUNDE.9D1") << "x";
   const std::string r = root.string();
@@ -60,7 +61,6 @@ TEST(CaseLookup, ResolvesEachExistingPartAndKeepsTheMissingTail) {
     SCOPED_TRACE(row.In);
     EXPECT_EQ(PlatformResolveCase(row.In), row.Out);
   }
-  fs::remove_all(root);
 }
 
 TEST(Masks, ManyStarsStayFast) {

@@ -9,19 +9,11 @@
 
 #include "platform/lockfile.h"
 #include "platform/osinfo.h"
+#include "common/tempenv.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "kvlockXXXXXX").string();
-    Path = mkdtemp(tmpl.data());
-  }
-  ~TempDir() { fs::remove_all(Path); }
-  std::string Path;
-};
 
 void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -78,8 +70,8 @@ struct LockingChild {
 }  // namespace
 
 TEST(LockFile, TakesRecordsAndReleases) {
-  TempDir dir;
-  const std::string path = dir.Path + "/12345.LCK";
+  TTempDir dir;
+  const std::string path = dir.File("12345.LCK");
   TLockFile lock;
   ASSERT_EQ(lock.Acquire(path), TLockResult::Locked);
   EXPECT_TRUE(lock.Held());
@@ -97,8 +89,8 @@ TEST(LockFile, TakesRecordsAndReleases) {
 
 // Another host's process of the same id publishing its lock at the same moment keeps its file.
 TEST(LockFile, LeavesOtherHostsTemporaryFiles) {
-  TempDir dir;
-  const std::string path = dir.Path + "/12345.LCK";
+  TTempDir dir;
+  const std::string path = dir.File("12345.LCK");
   const std::string theirs = path + ".other-host." + std::to_string(PlatformProcessId()) + ".tmp";
   WriteText(theirs, "user=x\nhost=other-host\npid=1\n");
   TLockFile lock;
@@ -107,8 +99,8 @@ TEST(LockFile, LeavesOtherHostsTemporaryFiles) {
 }
 
 TEST(LockFile, SecondLockObjectOfThisProcessIsRefused) {
-  TempDir dir;
-  const std::string path = dir.Path + "/12345.LCK";
+  TTempDir dir;
+  const std::string path = dir.File("12345.LCK");
   TLockFile first, second;
   ASSERT_EQ(first.Acquire(path), TLockResult::Locked);
   TLockHolder h;
@@ -121,8 +113,8 @@ TEST(LockFile, SecondLockObjectOfThisProcessIsRefused) {
 }
 
 TEST(LockFile, OtherProcessHoldsUntilItEnds) {
-  TempDir dir;
-  const std::string path = dir.Path + "/12345.LCK";
+  TTempDir dir;
+  const std::string path = dir.File("12345.LCK");
   for (bool clean : {true, false}) {
     SCOPED_TRACE(clean ? "child releases" : "child ends without releasing");
     LockingChild child(path, clean);
@@ -164,8 +156,8 @@ TEST(LockFile, LeftOverFilesByWhatTheyName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDir dir;
-    const std::string path = dir.Path + "/1.LCK";
+    TTempDir dir;
+    const std::string path = dir.File("1.LCK");
     WriteText(path, c.content);
     TLockFile lock;
     TLockHolder h;
@@ -184,7 +176,7 @@ TEST(LockFile, LeftOverFilesByWhatTheyName) {
 }
 
 TEST(LockFile, LongPathsAndMissingFolders) {
-  TempDir dir;
+  TTempDir dir;
   std::string deep = dir.Path;
   for (int i = 0; i < 6; ++i) deep += "/a_rather_long_folder_name_for_a_data_folder_" + std::to_string(i);
   fs::create_directories(deep);
@@ -195,22 +187,22 @@ TEST(LockFile, LongPathsAndMissingFolders) {
   lock.Release();
 
   TLockFile none;
-  EXPECT_EQ(none.Acquire(dir.Path + "/no/such/folder/1.LCK"), TLockResult::Failed);
+  EXPECT_EQ(none.Acquire(dir.File("no/such/folder/1.LCK")), TLockResult::Failed);
   EXPECT_NE(none.Error(), 0);
 }
 
 TEST(LockFile, LocalFolderIsNotNetwork) {
-  TempDir dir;
-  EXPECT_FALSE(IsNetworkPath(dir.Path + "/not-yet-there.LCK"));
+  TTempDir dir;
+  EXPECT_FALSE(IsNetworkPath(dir.File("not-yet-there.LCK")));
 }
 
 // Two processes of other users than the one whose lock went stale: the file cannot be written by
 // them, only replaced, and exactly one of them gets the lock.
 TEST(LockFile, StaleLockOfAnotherUserIsTakenOverByExactlyOneOfTwo) {
-  TempDir dir;
+  TTempDir dir;
   const bool root = geteuid() == 0;
   fs::permissions(dir.Path, fs::perms::all);
-  const std::string path = dir.Path + "/12345.LCK";
+  const std::string path = dir.File("12345.LCK");
   WriteText(path, "user=third\nhost=" + PlatformHostName() + "\npid=" + std::to_string(DeadPid()) + "\n");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                             fs::perms::others_read);
@@ -250,8 +242,8 @@ TEST(LockFile, StaleLockOfAnotherUserIsTakenOverByExactlyOneOfTwo) {
 // A lock attempt that died between writing its file and publishing it leaves a temporary file;
 // the next attempt at that lock removes it (live processes' and other hosts' files stay).
 TEST(LockFile, TemporaryFilesOfDeadAttemptsGoAtTheNextAttempt) {
-  TempDir dir;
-  const std::string path = dir.Path + "/12345.LCK";
+  TTempDir dir;
+  const std::string path = dir.File("12345.LCK");
   const std::string host = PlatformHostName();
   const std::string dead = path + "." + host + "." + std::to_string(DeadPid()) + ".a1B2c3.tmp";
   const std::string live = path + "." + host + "." + std::to_string(getppid()) + ".a1B2c3.tmp";

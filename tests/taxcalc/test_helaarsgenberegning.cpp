@@ -20,6 +20,7 @@
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
 #include "taxcalc/zediberegning.h"
+#include "common/tempenv.h"
 
 namespace {
 
@@ -46,12 +47,9 @@ protected:
     SaetHelaarsKunde2009(S);
     S.Satser().InitYearRates();
     Stam().CivilSt = 2;
-    Folder = fs::temp_directory_path() / ("genberegning-" + std::to_string(::getpid()));
-    fs::create_directories(Folder);
     std::ofstream(Folder / cFil, std::ios::binary) << "kundedata";
     B = std::make_unique<TZediBeregning>(S, Stam(), StandardAarTabeller(), std::make_shared<TKundeStamTjenester>(S));
   }
-  ~Genberegning() override { fs::remove_all(Folder); }
 
   TStamdataRec& Stam() { return S.StamData().Rec; }
   TFeltCelle& Felt(const char* nr) { return S.Kunde().RecInd.Belob(nr); }
@@ -69,7 +67,8 @@ protected:
   }
 
   TKundeSession S;
-  fs::path Folder;
+  TTempDir Dir;
+  const fs::path& Folder = Dir.Path;
   std::unique_ptr<TZediBeregning> B;
 };
 

@@ -9,6 +9,7 @@
 
 #include "base/exception.h"
 #include "taxcalc/referencetal.h"
+#include "common/tempenv.h"
 
 namespace fs = std::filesystem;
 
@@ -34,13 +35,10 @@ std::string Laes(const fs::path& p) {
 class ReferenceFil : public ::testing::Test {
 protected:
   void SetUp() override {
-    Mappe = fs::temp_directory_path() / ("kvref_" + std::to_string(getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(Mappe);
     Store.InitReferenceStore();
   }
-  void TearDown() override { fs::remove_all(Mappe); }
-  fs::path Mappe;
+  TTempDir Dir;
+  const fs::path& Mappe = Dir.Path;
   TReferenceStore Store;
 };
 

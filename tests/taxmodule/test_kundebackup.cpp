@@ -11,6 +11,7 @@
 #include "data/kundesession.h"
 #include "data/privdata.h"
 #include "taxmodule/kundebackup.h"
+#include "common/tempenv.h"
 
 namespace {
 
@@ -19,11 +20,8 @@ namespace fs = std::filesystem;
 class KundeBackup : public ::testing::Test {
 protected:
   KundeBackup() {
-    Folder = fs::temp_directory_path() / ("kundebackup-" + std::to_string(::getpid()));
-    fs::create_directories(Folder);
     S.AllocGlobalRecords();
   }
-  ~KundeBackup() override { fs::remove_all(Folder); }
   // The customer file with a master data block and an accounts block of the given versions.
   void Skriv(int stamdata, int regnskab) {
     TPrvdDataBlockObj a, b;
@@ -38,7 +36,8 @@ protected:
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static constexpr const char* cFil = "K0000123.9D1";
-  fs::path Folder;
+  TTempDir Dir;
+  const fs::path& Folder = Dir.Path;
   TKundeSession S;
   TKundeBackup Backup;
 };
