@@ -2,7 +2,7 @@
 // settings in a QPrinter, jobs through a QPainter on a QPrinter or a QPdfWriter (600 dpi).
 #include "print/ui/tqprint.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -58,8 +58,16 @@ TTQPrinter::~TTQPrinter() {
 }
 
 TTQPrinter& TQPrinter() {
-  static TTQPrinter instance;
-  return instance;
+  // Freed with the application object, while Qt's printing and fonts still stand.
+  static TTQPrinter* instance = nullptr;
+  if (!instance) {
+    instance = new TTQPrinter;
+    qAddPostRoutine([] {
+      delete instance;
+      instance = nullptr;
+    });
+  }
+  return *instance;
 }
 
 void TTQPrinter::RefuseWhilePrinting() const {

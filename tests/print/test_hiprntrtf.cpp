@@ -1,7 +1,11 @@
 // The RTF rows of sections: exact texts of cells, paragraphs, row definitions and rows.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "common/pdftools.h"
 #include "common/probeprintout.h"
+#include "common/tempenv.h"
 #include "print/hiprntnt.h"
 
 namespace {
@@ -147,6 +151,38 @@ TEST(RtfRows, ReducedSizeAppliesToTheLineBreaksOfItsCell) {
   TSection* s = r.Hi.AddSectionTo(ot_Both, sk_Body, "UdskriftOver3Venstre", {"a_b"});
   EXPECT_NE(r.Row(*s).find("a\\par\\fs16\\ b"), std::string::npos) << r.Row(*s);
   EXPECT_EQ(r.Hi.ReducedFontSize, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of a small printout, wrapped in a minimal RTF document, read back by the word processor.
+TEST(RtfRows, RowsReadBackAsWrittenByAWordProcessor) {
+  TTempDir dir;
+  TRtf r;
+  r.Def("Linje", 2, {8.0, 4.0}, {false});
+  const std::vector<std::vector<std::string>> rows = {
+      {"C:\\kunder\\2009", "{klammer}"}, {"Søren Ærø-Åby", "æøå ÆØÅ"}, {"\\{}\\", "€ 1.234,50"}};
+  std::string body;
+  for (const auto& texts : rows) body += r.Row(*r.Hi.AddSectionTo(ot_Both, sk_Body, "Linje", texts));
+  const std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Liberation Sans;}{\\f1 Liberation Serif;}}"
+                          "\\paperw11906\\margl1134\\margr1134 " + body + "\\pard}";
+  std::ofstream(dir.File("rows.rtf"), std::ios::binary) << rtf;
+  RunCommand("cd " + ShellQuote(dir.Path.string()) + " && HOME=" + ShellQuote(dir.Path.string()) +
+             " soffice -env:UserInstallation=file://" + dir.Path.string() +
+             "/profile --headless --convert-to 'txt:Text (encoded):UTF8' rows.rtf >/dev/null 2>&1");
+  std::ifstream txt(dir.File("rows.txt"));
+  ASSERT_TRUE(txt) << "soffice wrote no text";
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(txt, l);) {
+    if (l.rfind("\xEF\xBB\xBF", 0) == 0) l.erase(0, 3);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (!l.empty()) lines.push_back(l);
+  }
+  std::vector<std::string> expected;
+  for (const auto& texts : rows) expected.insert(expected.end(), texts.begin(), texts.end());
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace
