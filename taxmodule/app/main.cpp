@@ -11,6 +11,7 @@
 #include "platform/ui/instancechannel.h"
 #include "platform/ui/msgdlg.h"
 #include "taxmodule/oneinstance.h"
+#include "taxmodule/resvisninger.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   RegisterStartVinduer();
   RegisterStamData();
   RegisterSkiftetBoVinduer();
+  RegisterResultatVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
