@@ -1,12 +1,11 @@
-// The accounts module's computation request as the tax module answers it: the customer read
-// again, computed, saved, and the result block written into the customer file.
+// The result block of the computed customer written into its file, as the accounts module's
+// computation request asks for it.
 #pragma once
 
 class TMainForm;
 
-inline constexpr int cSkPrSvarOk = 356;
-inline constexpr int cSkPrSvarFejl = 344;
-
-// 356 when the block was written; 344, with the reason shown, when the customer could not be
-// read, computed or saved or the block not written (an older block then stays as it was).
-int BeregnForRegnskabsmodul(TMainForm& form);
+// The block filled from the last computation and written into the open customer file; false
+// when it was not (an older block then stays as it was).
+bool SkrivSkPrBlok(TMainForm& form);
+// Registers it as the main window's writer of the computation result.
+void RegisterSkPrBlok();

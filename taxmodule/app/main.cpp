@@ -12,6 +12,7 @@
 #include "platform/ui/msgdlg.h"
 #include "taxmodule/oneinstance.h"
 #include "taxmodule/resvisninger.h"
+#include "taxmodule/skprsvar.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   RegisterStamData();
   RegisterSkiftetBoVinduer();
   RegisterResultatVinduer();
+  RegisterSkPrBlok();
   RegisterTestberegning();
   RegisterOmProgrammet();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);

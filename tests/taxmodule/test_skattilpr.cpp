@@ -43,6 +43,7 @@ class SkattilprTest : public ShellTest {
 protected:
   void SetUp() override {
     ShellTest::SetUp();
+    RegisterSkPrBlok();
     MakeForm();
     Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
     Path = MakeKunde("10002.9D1", 462000, 1);
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(SkattilprTest, TheRequestWritesOneBlockOf1176BytesThatReadsBack) {
-  ASSERT_EQ(BeregnForRegnskabsmodul(*Form), cSkPrSvarOk);
+  ASSERT_EQ(Form->BeregnForModul(), 356u);
   const std::string bytes = Bytes(Path);
   const std::size_t at = bytes.find(cHoved);
   ASSERT_NE(at, std::string::npos);
@@ -85,7 +86,7 @@ TEST_F(SkattilprTest, TheRequestWritesOneBlockOf1176BytesThatReadsBack) {
 }
 
 TEST_F(SkattilprTest, ASecondWriteReplacesTheBlockAndLeavesEveryOtherByte) {
-  ASSERT_EQ(BeregnForRegnskabsmodul(*Form), cSkPrSvarOk);
+  ASSERT_EQ(Form->BeregnForModul(), 356u);
   const std::string foer = Bytes(Path);
   TPrvdSkPrObj block;
   TSkPrRecord r;
@@ -105,10 +106,10 @@ TEST_F(SkattilprTest, ASecondWriteReplacesTheBlockAndLeavesEveryOtherByte) {
 }
 
 TEST_F(SkattilprTest, ARefusedComputationAnswers344AndKeepsTheOldBlock) {
-  ASSERT_EQ(BeregnForRegnskabsmodul(*Form), cSkPrSvarOk);
+  ASSERT_EQ(Form->BeregnForModul(), 356u);
   const std::string foer = Bytes(Path);
   Form->Beregningsdriver = [](bool) { return false; };
-  EXPECT_EQ(BeregnForRegnskabsmodul(*Form), cSkPrSvarFejl);
+  EXPECT_EQ(Form->BeregnForModul(), 344u);
   const std::string efter = Bytes(Path);
   const std::size_t a = foer.find(cHoved), b = efter.find(cHoved);
   ASSERT_NE(b, std::string::npos);
