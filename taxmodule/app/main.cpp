@@ -19,6 +19,7 @@
 #include "taxmodule/testkoersel.h"
 #include "taxmodule/uabout.h"
 #include "taxmodule/udoedind.h"
+#include "taxmodule/uejendom.h"
 #include "taxmodule/ustamdlg.h"
 
 // 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   RegisterSkiftetBoVinduer();
   RegisterResultatVinduer();
   RegisterSkPrBlok();
+  RegisterEjendomVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
