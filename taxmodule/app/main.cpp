@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/exhook.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "platform/fileversion.h"
@@ -14,6 +15,7 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
+#include "taxmodule/systemvinduer.h"
 #include "taxmodule/testkoersel.h"
 #include "taxmodule/uabout.h"
 #include "taxmodule/udoedind.h"
@@ -41,6 +43,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every exception from here on carries its stack dump for the fault report.
+  InstallExceptionHooks();
   TQApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   RTParamRec probe;
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
   RegisterSkiftetBoVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();
+  RegisterSystemVinduer();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
   channel.OnMessage = [form](const std::string& m) {
