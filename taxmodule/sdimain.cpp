@@ -51,6 +51,7 @@
 #include "taxmodule/fileassociations.h"
 #include "taxmodule/eksportdata.h"
 #include "taxmodule/shellutil.h"
+#include "taxmodule/vpafhaengighed.h"
 #include "taxmodule/usplash.h"
 #include "taxmodule/unykomvalg.h"
 #include "taxmodule/vinduer.h"
@@ -458,6 +459,7 @@ void TMainForm::RebuildKundeliste(int kind) {
 
 void TMainForm::EnableKundeMenus(bool on) {
   for (const auto& [action, enabled] : ActionStates(on)) action->setEnabled(enabled);
+  UpdateModulItems(on);
   UpdateToolbar(on);
 }
 
@@ -927,6 +929,7 @@ int TMainForm::LoadKunde(std::string fileName) {
     st.ByNavn[1].Set(KomLinkAar().GetByNavn(static_cast<uint16_t>(st.PostNr[1])));
   init();
   Beregning.OpdaterEfterIndlaesning(DataFolder(), KundeFilIBrug());
+  CheckVirkSelskabsskat(Session);
   TakeVirkSnapshot();
   Locks.SelectCurrentKunde(true);
   if (!Locks.HasCurrentKunde()) {
@@ -937,8 +940,17 @@ int TMainForm::LoadKunde(std::string fileName) {
   KundeOk = true;
   Beregnet = false;
   if (Fabrikker.SidstAnvendt) Fabrikker.SidstAnvendt(path, KundeFilIBrug());
+  SyncVaerdipapirData(cAnlaegOpdater);
   FinalSteps();
   return 0;
+}
+
+void TMainForm::SyncVaerdipapirData(int mode) {
+  bool changed = false;
+  const TAnlaegMenu menu = SyncAnlaegData(Session, Session.StamData().Rec, DataFolder() + KundeFilIBrug(), mode,
+                                          AfhRegnskabsmodul(), changed);
+  ApplyAnlaegMenu(menu, Handling("mAfhaengigAfKVAnlaeg"));
+  if (changed) SetDataChanged(true);
 }
 
 void TMainForm::ApplyMissingKommune() {
@@ -1151,10 +1163,7 @@ bool TMainForm::FindKundeIAndetAar(const std::string& stem, int& offset, char se
   return false;
 }
 
-void TMainForm::TakeVirkSnapshot() {
-  // The business amounts the profit disposal rests on come with the business-module link.
-  std::memset(VirkSnapshot, 0, sizeof VirkSnapshot);
-}
+void TMainForm::TakeVirkSnapshot() { VirkSnapshot = ::TakeVirkSnapshot(Session); }
 
 TShellKontekst& TMainForm::ShellKontekst() { return Shell; }
 
@@ -1162,7 +1171,17 @@ TShellKontekst& TMainForm::ShellKontekst() { return Shell; }
 
 bool TMainForm::Beregn(bool forced) {
   if (Beregnet && !forced) return true;
+  TSKundeObj* virk = Session.ZediKunde().KundeObj.get();
+  if (VirkModulAktiv(Session) && !VirkDispositionGjort(Session)) {
+    ShowWarning(cNyOverskudsdisponering);
+    return false;
+  }
   bool result = BeregnPtr(forced);
+  if (result && IsOverskudsdisponeringForaeldet(Session, VirkSnapshot)) {
+    ShowWarning(cNyOverskudsdisponering);
+    virk->HeaderFlag1 = false;
+    result = false;
+  }
   if (result) {
     TBusyScope travl;
     EksportEfterBeregning();

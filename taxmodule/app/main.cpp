@@ -19,6 +19,7 @@
 #include "taxmodule/testkoersel.h"
 #include "taxmodule/uabout.h"
 #include "taxmodule/udoedind.h"
+#include "taxmodule/uejendom.h"
 #include "taxmodule/ustamdlg.h"
 
 // 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
@@ -62,15 +63,14 @@ int main(int argc, char** argv) {
   RegisterStartVinduer();
   RegisterStamData();
   RegisterSkiftetBoVinduer();
+  RegisterEjendomVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();
   RegisterSystemVinduer();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
-  channel.OnMessage = [form](const std::string& m) {
-    if (m == cBringForrest) form->BringToFront();
-  };
-  channel.Listen(InstanceName());
+  channel.OnBesked = [form](const TModulBesked& b, TKanalForbindelse& fra) { return form->ModulBesked(b, fra); };
+  if (channel.Listen(InstanceName())) form->Kanal = &channel;
   form->show();
   const int rc = app.exec();
   const int exitCode = form->ExitCode ? form->ExitCode : rc;
