@@ -19,6 +19,7 @@
 #include "base/winversion.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
+#include "kit/ctqbtn.h"
 #include "platform/ui/desktoplink.h"
 #include "shellfixture.h"
 #include "taxmodule/onlinehelpmenuitems.h"
@@ -89,11 +90,11 @@ TEST_F(OnlineTest, TheHelpEntriesAreTheDefaultsAsTheRegistryRedefinesThem) {
   const THelpCase rows[] = {
       {"NoRegistryEntries", {}, {"Indhold", "-", "&FAQ", "&Kontakt support", "-", "Om"}, {faq, mail}},
       {"SuppressedThenDefined", {{"a", "-"}, {"b", "Nyheder"}}, {"Indhold", "-", "&Nyheder", "-", "Om"},
-       {faq, "https://nyt.example"}},
+       {"https://nyt.example"}},
       {"ThreeOverTwoDefaults", {{"1", "Nyheder"}, {"2", ""}, {"3", "Forum"}},
        {"Indhold", "-", "&Nyheder", "&Kontakt support", "&Forum", "-", "Om"},
        {"https://nyt.example", mail, "mailto:forum@zazereru.example"}},
-      {"PastTheLastValue", {{"a", "-"}}, {"Indhold", "-", "&Kontakt support", "-", "Om"}, {faq, mail}},
+      {"PastTheLastValue", {{"a", "-"}}, {"Indhold", "-", "&Kontakt support", "-", "Om"}, {mail}},
       {"UndefinedNameKeepsTheDefault", {{"a", "Ukendt"}}, {"Indhold", "-", "&FAQ", "&Kontakt support", "-", "Om"},
        {faq, mail}},
   };
