@@ -1,11 +1,15 @@
 #include "kit/criprap.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrinter>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +19,7 @@
 #include "base/prompt.h"
 #include "base/sysregi.h"
 #include "kit/ctqbtn.h"
+#include "kit/tqdlgs.h"
 #include "platform/filetext.h"
 #include "platform/folders.h"
 #include "platform/ui/application.h"
@@ -30,6 +35,36 @@ std::string RipFileFor(bool lookLocal) {
 std::string MapFileOfProgram() {
   const fs::path program(PlatformProgramFile());
   return FindFileNoCase((program.parent_path() / (program.stem().string() + ".MAP")).string());
+}
+
+std::function<bool(QPrinter&)> TfMA::PrintDialog = [](QPrinter& printer) {
+  TQtPrinterList printers;
+  TPrinterDlg dialog(printers);
+  if (!dialog.Execute()) return false;
+  printers.GetDeviceSettings(printer);
+  return true;
+};
+
+bool PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  QFont font("Liberation Mono");
+  font.setStyleHint(QFont::Monospace);
+  font.setPointSize(12);
+  painter.setFont(font);
+  const QFontMetrics metrics(font, &printer);
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const int height = std::max(1, page.height());
+  int y = metrics.ascent();
+  for (const std::string& line : lines) {
+    if (y + metrics.descent() > height) {
+      printer.newPage();
+      y = metrics.ascent();
+    }
+    painter.drawText(0, y, QString::fromStdString(line));
+    y += metrics.lineSpacing();
+  }
+  return painter.end();
 }
 
 TfMA::TfMA(QWidget* owner) : TfOIBaseDialog(owner) {
@@ -112,7 +147,7 @@ void TfMA::ProcessReport() {
   Viewer->setPlainText(QString::fromUtf8(plain.data(), static_cast<int>(plain.size())));
   Viewer->moveCursor(QTextCursor::End);
   Viewer->verticalScrollBar()->setValue(Viewer->verticalScrollBar()->maximum());
-  btnPrint->setEnabled(static_cast<bool>(PrintLines));
+  btnPrint->setEnabled(true);
   btnLuk->setEnabled(true);
 }
 
@@ -132,14 +167,15 @@ void TfMA::LukClick() {
 }
 
 void TfMA::PrintClick() {
-  if (!PrintLines) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!PrintDialog || !PrintDialog(printer)) return;
   TBusyScope busy;
   btnPrint->setEnabled(false);
   struct TEnable {
     TTQBtn* Btn;
     ~TEnable() { Btn->setEnabled(true); }
   } enable{btnPrint};
-  PrintLines(Lines());
+  if (!PrintTextLines(printer, Lines())) ShowError("Udskriften kan ikke startes.");
 }
 
 void TfMA::FormClose(TCloseAction& action) {

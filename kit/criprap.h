@@ -12,6 +12,7 @@
 #include "kit/ufbasedlg.h"
 
 class QPlainTextEdit;
+class QPrinter;
 class QTimer;
 class TTQBtn;
 
@@ -35,8 +36,9 @@ public:
   // "&Luk": asks whether to delete the DOC file, and closes.
   void LukClick();
   void PrintClick();
-  // Prints the lines; until set, "&Print..." stays disabled.
-  static inline std::function<void(const std::vector<std::string>& lines)> PrintLines;
+  // The print dialog: true with Printer set up as the user chose. The kit's dialog on the
+  // platform's printers by default; tests answer it.
+  static std::function<bool(QPrinter& printer)> PrintDialog;
 
   QPlainTextEdit* Viewer;
   TTQBtn *btnLuk, *btnPrint;
@@ -65,6 +67,10 @@ public:
 private:
   TfMA* FForm = nullptr;
 };
+
+// The lines as a text document in Liberation Mono (standing for "Courier") 12, page by page;
+// false when the printer could not be started.
+bool PrintTextLines(QPrinter& printer, const std::vector<std::string>& lines);
 
 // The fault file the browser reads: beside the program for LookLocal, else in the per-user
 // folder (the Windows folder while that is not known).

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTimer>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -186,6 +188,31 @@ TEST_F(RipRapTest, ALimitsErrorGoesToTheExceptionHandlerAndLeavesTheDocEmpty) {
   EXPECT_EQ(errors, std::vector<std::string>{"RIP file too complex. Split in two or more"});
   EXPECT_EQ(ReadFileBytes(form.DocFileName), "");
   EXPECT_TRUE(form.btnLuk->isEnabled());
+}
+
+TEST_F(RipRapTest, PrintedToPdfTheLinesComeBack) {
+  TProgramFileOverride override(Dir.File("prog"));
+  std::ofstream(Dir.File("prog.RIP"), std::ios::binary) << "\r\nFault : Udskrevet fejl.\r\n00001234\r\n";
+  std::ofstream(Dir.File("prog.MAP")) << "andet format\n";
+  const std::string pdf = Dir.File("fejl.pdf");
+  const auto old = TfMA::PrintDialog;
+  TfMA::PrintDialog = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  TfMA form;
+  ASSERT_TRUE(form.PrepareFiles());
+  form.ProcessReport();
+  ASSERT_TRUE(form.btnPrint->isEnabled());
+  form.PrintClick();
+  TfMA::PrintDialog = old;
+  EXPECT_TRUE(form.btnPrint->isEnabled());
+  const std::string text = Dir.File("fejl.txt");
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0);
+  const std::string printed = ReadFileBytes(text);
+  EXPECT_NE(printed.find("Fault : Udskrevet fejl."), std::string::npos) << printed;
+  EXPECT_NE(printed.find("00001234"), std::string::npos) << printed;
 }
 
 }  // namespace
