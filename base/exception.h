@@ -6,16 +6,8 @@
 
 class Exception : public std::runtime_error {
 public:
-  explicit Exception(const std::string& msg) : std::runtime_error(msg), FMessage(msg) {}
-  // Up to a NUL: the fault report's stack dump may follow the message after one.
-  const char* what() const noexcept override { return FMessage.c_str(); }
+  explicit Exception(const std::string& msg) : std::runtime_error(msg) {}
   std::string Message() const { return what(); }
-  // The message with whatever follows a NUL in it.
-  const std::string& FullMessage() const { return FMessage; }
-  void SetMessage(std::string msg) { FMessage = std::move(msg); }
-
-private:
-  std::string FMessage;
 };
 
 // Internal faults and unexpected I/O codes: "RunError:<code>".

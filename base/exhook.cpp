@@ -247,10 +247,29 @@ std::string FaultText(const std::string& message, const std::vector<uint64_t>& o
   return text;
 }
 
+namespace {
+
+// The message after the NUL and the dump can be carried by the exceptions whose message can be
+// assigned; the dump is kept beside every exception as well, to be found by its address.
+std::runtime_error* Assignable(std::exception& e) { return dynamic_cast<std::runtime_error*>(&e); }
+std::logic_error* AssignableLogic(std::exception& e) { return dynamic_cast<std::logic_error*>(&e); }
+
+void SetMessage(std::exception& e, const std::string& message) {
+  if (std::runtime_error* r = Assignable(e)) *r = std::runtime_error(message);
+  else if (std::logic_error* l = AssignableLogic(e)) *l = std::logic_error(message);
+}
+
+TKeptDump* KeptFor(const std::exception& e) {
+  for (TKeptDump& k : tKept)
+    if (k.Object == &e) return &k;
+  return nullptr;
+}
+
+}  // namespace
+
 void AppendStackDump(std::exception& e, uint64_t faultOffset, const uint64_t* offsets, int count) {
-  auto* own = dynamic_cast<Exception*>(&e);
   // A copy thrown again keeps the dump of its first throw.
-  if (own && own->FullMessage().find('\0') != std::string::npos) return;
+  if (KeptFor(e)) return;
   std::vector<uint64_t> kept;
   if (faultOffset) kept.push_back(faultOffset);
   for (int i = 0; i < count && static_cast<int>(kept.size()) < cMaxDumpLines; ++i) {
@@ -258,12 +277,9 @@ void AppendStackDump(std::exception& e, uint64_t faultOffset, const uint64_t* of
     kept.push_back(offsets[i]);
   }
   if (kept.empty()) return;
-  const std::string message = WithFullStop(own ? own->FullMessage() : std::string(e.what()));
+  const std::string message = WithFullStop(e.what());
   const std::string text = FaultText(message, kept);
-  if (own) {
-    own->SetMessage(message + std::string(1, '\0') + text);
-    return;
-  }
+  SetMessage(e, message + std::string(1, '\0') + text);
   TKeptDump& slot = tKept[tKeptNext];
   tKeptNext = (tKeptNext + 1) % cKept;
   slot.Object = &e;
@@ -271,13 +287,8 @@ void AppendStackDump(std::exception& e, uint64_t faultOffset, const uint64_t* of
 }
 
 std::string StackDumpOf(const std::exception& e) {
-  if (const auto* own = dynamic_cast<const Exception*>(&e)) {
-    const std::size_t nul = own->FullMessage().find('\0');
-    return nul == std::string::npos ? std::string() : own->FullMessage().substr(nul + 1);
-  }
-  for (const TKeptDump& k : tKept)
-    if (k.Object == &e) return k.Dump;
-  return {};
+  const TKeptDump* k = KeptFor(e);
+  return k ? k->Dump : std::string();
 }
 
 void WriteFaultReport(std::exception& e) {
@@ -285,11 +296,12 @@ void WriteFaultReport(std::exception& e) {
     // The per-user folder, once known, holds the file.
     if (!RunValues().HelpBaseFolder.empty()) SetFaultFileName(FaultFileIn(RunValues().HelpBaseFolder));
     std::string text = StackDumpOf(e);
-    auto* own = dynamic_cast<Exception*>(&e);
-    if (text.empty()) text = (own ? own->FullMessage() : std::string(e.what())) + "\r\n";
-    if (own) own->SetMessage(own->Message());
-    for (TKeptDump& k : tKept)
-      if (k.Object == &e) k = TKeptDump();
+    if (text.empty()) {
+      text = std::string(e.what()) + "\r\n";
+    } else {
+      SetMessage(e, e.what());
+      *KeptFor(e) = TKeptDump();
+    }
 
     const int fd = OpenFaultFile(FaultFileName().c_str());
     if (fd < 0) return;

@@ -30,11 +30,12 @@ std::string FaultFileIn(const std::string& folder);
 std::string WithFullStop(const std::string& message);
 // The fault text of a report (from "Fault : " to the last address line), empty without offsets.
 std::string FaultText(const std::string& message, const std::vector<uint64_t>& offsets);
-// The dump made at the throw into the exception: an Exception carries it after a NUL in its
-// message, others keep it beside them. Offsets: the thrower's return addresses outwards;
-// FaultOffset 0 for none.
+// The dump made at the throw into the exception: the message becomes the message with its
+// full stop, a NUL and the fault text (for the exceptions whose message can be assigned, which
+// are Exception and the standard runtime and logic errors), and the dump is kept beside it.
+// Offsets: the thrower's return addresses outwards; FaultOffset 0 for none.
 void AppendStackDump(std::exception& e, uint64_t faultOffset, const uint64_t* offsets, int count);
-// The dump of E, when it has one: the part of the message after the NUL, or the one kept beside.
+// The dump of E, when it has one.
 std::string StackDumpOf(const std::exception& e);
 
 // Writes E's dump to the fault file (the header first at the run's first report) and cuts the

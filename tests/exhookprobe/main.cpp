@@ -29,17 +29,16 @@ int main(int argc, char** argv) {
     try {
       KastProbeFejl(message);
     } catch (const Exception& e) {
-      std::printf("shown=%s\n", CutAtNul(e.FullMessage()).c_str());
-      std::printf("dump=%d\n", e.FullMessage().find('\0') != std::string::npos ? 1 : 0);
+      std::printf("shown=%s\n", CutAtNul(e.what()).c_str());
+      std::printf("dump=%d\n", StackDumpOf(e).empty() ? 0 : 1);
     }
     return 0;
   }
   if (mode == "loop") {
     TQApplication app(argc, argv);
+    // The report has been written and the dump cut off by the time the error box shows.
     Application().OnException = [](const std::exception& e) {
-      const auto* own = dynamic_cast<const Exception*>(&e);
-      std::printf("shown=%s cut=%d\n", e.what(),
-                  own && own->FullMessage().find('\0') == std::string::npos ? 1 : 0);
+      std::printf("shown=%s cut=%d\n", e.what(), StackDumpOf(e).empty() ? 1 : 0);
     };
     QTimer::singleShot(0, &app, [message] { KastProbeFejl(message); });
     QTimer::singleShot(0, &app, [message] { KastProbeFejl(message + " igen"); });
