@@ -12,6 +12,8 @@
 #include "platform/ui/instancechannel.h"
 #include "platform/ui/msgdlg.h"
 #include "taxmodule/oneinstance.h"
+#include "taxmodule/resvisninger.h"
+#include "taxmodule/skprsvar.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
@@ -20,6 +22,7 @@
 #include "taxmodule/uabout.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/uejendom.h"
+#include "taxmodule/ukvikind.h"
 #include "taxmodule/ustamdlg.h"
 
 // 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
@@ -63,7 +66,10 @@ int main(int argc, char** argv) {
   RegisterStartVinduer();
   RegisterStamData();
   RegisterSkiftetBoVinduer();
+  RegisterResultatVinduer();
+  RegisterSkPrBlok();
   RegisterEjendomVinduer();
+  RegisterKortIndtastning();
   RegisterTestberegning();
   RegisterOmProgrammet();
   RegisterSystemVinduer();
