@@ -42,3 +42,48 @@ bool IsWinNT() { return SystemKnown(); }
 bool IsWinVersionAbove5() {
   return SystemKnown();
 }
+
+std::string GetWindowsName(int platform, int major, int minor, const char* csdVersion, bool serverR2,
+                           bool workstation) {
+  const char sp2 = csdVersion && csdVersion[0] ? csdVersion[1] : '\0';
+  if (platform == PlatformWin32s) return "Windows 3.1";
+  if (platform == PlatformWindows) {
+    if (major == 4 && minor == 0) return sp2 == 'B' || sp2 == 'C' ? "Windows 95 OSR2" : "Windows 95";
+    if (major == 4 && minor == 10) return sp2 == 'A' ? "Windows 98 SE" : "Windows 98";
+    if (major == 4 && minor == 90) return "Windows Millennium Edition";
+    return {};
+  }
+  if (platform == PlatformNT) {
+    if (major == 5 && minor == 0) return "Windows 2000";
+    if (major == 5 && minor == 1) return "Windows XP";
+    if (major == 5 && minor == 2) return serverR2 ? "Windows Server 2003 R2" : "Windows Server 2003";
+    if (major == 6 && minor == 0) return workstation ? "Windows Vista" : "Windows Server 2008";
+    if (major == 6 && minor == 1) return workstation ? "Windows 7" : "Windows Server 2008 R2";
+  }
+  return {};
+}
+
+bool GetWindowsVersion(int& major, int& minor, int& build) {
+  utsname u{};
+  if (uname(&u) != 0) return false;
+  int parts[3] = {0, 0, 0};
+  int n = 0;
+  const char* p = u.release;
+  while (n < 3 && *p >= '0' && *p <= '9') {
+    int v = 0;
+    while (*p >= '0' && *p <= '9') v = v * 10 + (*p++ - '0');
+    parts[n++] = v;
+    if (*p != '.') break;
+    ++p;
+  }
+  if (n < 2) return false;
+  major = parts[0];
+  minor = parts[1];
+  build = parts[2];
+  return true;
+}
+
+bool GetWindowsVersion(int& major, int& minor) {
+  int build = 0;
+  return GetWindowsVersion(major, minor, build);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/exception.h"
 
@@ -20,3 +21,13 @@ uint8_t WinVersionCode(int platform, int major, int minor, const char* csdVersio
 bool IsWinNT();
 // NT family with major * 256 + minor above 5 * 256 (Windows XP and later); false when unknown.
 bool IsWinVersionAbove5();
+
+// The Windows name of a platform and version (platform as WinVersionCode's), with the second
+// character of the service-pack text, the R2 edition marker and whether the product is a
+// workstation; empty for any combination the names do not cover.
+std::string GetWindowsName(int platform, int major, int minor, const char* csdVersion, bool serverR2,
+                           bool workstation);
+// The running system's major and minor version (the kernel's here), and its build (the kernel's
+// patch level); false, leaving them unchanged, when it cannot be read.
+bool GetWindowsVersion(int& major, int& minor);
+bool GetWindowsVersion(int& major, int& minor, int& build);

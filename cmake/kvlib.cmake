@@ -40,3 +40,9 @@ function(kv_test_exe target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# The linker's map beside the program, named like it with ".MAP": the fault-report browser
+# names the addresses of the program's fault file from it.
+function(kv_link_map target)
+  target_link_options(${target} PRIVATE "LINKER:-Map=$<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.MAP")
+endfunction()

@@ -33,6 +33,8 @@ public:
   void SavePos();
   // Saves now and not again when destroyed (the owner is about to go).
   void SaveAndDetach();
+  // Neither restores nor saves from now on (a form that keeps no position).
+  void Detach() { FOwner = nullptr; }
 
   // "Software\Zazereru Dudidazedu\<title>\DialogPos\<form name>".
   std::string RegistryKey() const;

@@ -6,6 +6,7 @@
 #include "base/exception.h"
 #include "data/feltmap.h"
 #include "data/aarsatser.h"
+#include "data/helaar.h"
 #include "data/kundesession.h"
 #include "taxcalc/zediberegning.h"
 
@@ -71,6 +72,17 @@ TKontrolData KontrolData(TZediBeregning& b) {
   for (int p = 1; p <= 2; ++p) d.SkattepligtDage[p - 1] = b.Tjenester->GetLiableDays(p);
   d.ZediKunde = &s.ZediKunde();
   d.Aar = static_cast<uint16_t>(b.IndkomstAar());
+  return d;
+}
+
+TKontrolData KontrolData(TKundeSession& s) {
+  TKontrolData d;
+  d.Felter = &s.Kunde().RecInd;
+  d.Kontekst = &s.BerParam();
+  d.Stamdata = &s.StamData().Rec;
+  d.Sum1 = &s.Sum1();
+  d.ZediKunde = &s.ZediKunde();
+  for (int p = 1; p <= 2; ++p) d.SkattepligtDage[p - 1] = GetLiableDays(s.BerParam(), s.StamData().Rec, p);
   return d;
 }
 

@@ -15,6 +15,7 @@
 #include "taxcalc/beregningsgrundlag.h"
 
 class TZediBeregning;
+class TKundeSession;
 
 // The year tables of the rules; the year index of 2001 is 0.
 struct TKontrolTabeller {
@@ -65,6 +66,9 @@ struct TKontrolData {
 
 // The data of a computation: its records, set-up and the liable days of its services.
 TKontrolData KontrolData(TZediBeregning& b);
+// The data of the open customer outside a computation (an entry window's checks): its records,
+// master data and liable days, without the computation's base amounts.
+TKontrolData KontrolData(TKundeSession& s);
 
 // Not zero once values below 0.001 in size count as zero.
 inline bool Udfyldt(double x) { return ZeroIfTiny(x) != 0; }

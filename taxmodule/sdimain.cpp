@@ -21,6 +21,7 @@
 #include "taxmodule/aarsoverfoersel.h"
 #include "taxmodule/filkopi.h"
 #include "taxmodule/kundeservice.h"
+#include "base/exhook.h"
 #include "base/osutil.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
@@ -165,7 +166,9 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
                     warned, ok);
   }
 
-  GetRipFileName();
+  // The fault file in the per-user folder, under the program's title and version.
+  SetFaultFileName(GetRipFileName());
+  SetFaultHeader(std::string(cProgramTitel) + ". Version " + GetFileVersionBuildStr("") + " ");
   const std::string settings = ProgramFolder() + "/Indstillinger";
   if (!PlatformForceFolders(settings)) throw Exception("Kan ikke oprette: " + settings);
 
@@ -322,6 +325,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   tbaSDI->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
   CreateHandlinger();
+  CreateOnlineMenuer();
   BuildGaaTilMenu();
   // F1 reaches the help of the window that has the focus.
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);

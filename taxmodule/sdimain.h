@@ -29,6 +29,9 @@
 class QAction;
 class QMenu;
 class TfLinkWaitDlg;
+class TOnlineHelpMenuItems;
+class TOnlineLinks;
+class TSearchZazereru;
 class TfSplash;
 class TKonvDLL;
 struct TVinduesFabrikker;
@@ -212,6 +215,16 @@ public:
   QAction *OpdaterProgram, *OpdateringInterval1;
   QMenu *mBeregninger, *mDatahaandtering;
 
+  // ---- The maker's online services (onlinemenuer.cpp) ----
+  // The Help menu's online-help entries, the web menu with the maker's home page, the portal
+  // search and the online links.
+  void CreateOnlineMenuer();
+  TOnlineHelpMenuItems* OnlineHelpMenuItems1 = nullptr;
+  TSearchZazereru* SearchZazereru1 = nullptr;
+  TOnlineLinks* OnlineLinks1 = nullptr;
+  QMenu* mZazereru = nullptr;
+  QAction *FAQ1 = nullptr, *Kontaktsupport1 = nullptr, *mHjemmeside = nullptr, *actSearch = nullptr;
+
   // Brings the window forward (a second start asked for it).
   void BringToFront();
 
@@ -357,6 +370,7 @@ public:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
+  void Loaded() override;
   void FormCreate() override;
   void FormActivate() override;
   void FormShow() override;

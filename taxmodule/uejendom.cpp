@@ -166,13 +166,7 @@ void CopyListToEjendomme(TKundeSession& s, const TBusinessObjList& list) {
 }
 
 TEjendomKontekst EjendomKontekst(TKundeSession& s) {
-  TKontrolData d;
-  d.Felter = &s.Kunde().RecInd;
-  d.Kontekst = &s.BerParam();
-  d.Stamdata = &s.StamData().Rec;
-  d.Sum1 = &s.Sum1();
-  d.ZediKunde = &s.ZediKunde();
-  for (int p = 1; p <= 2; ++p) d.SkattepligtDage[p - 1] = GetLiableDays(s.BerParam(), s.StamData().Rec, p);
+  const TKontrolData d = KontrolData(s);
   TEjendomKontekst k;
   k.BerParam = &s.BerParam();
   k.Zedi = &s.ZediKunde();

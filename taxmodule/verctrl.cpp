@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <iterator>
-#include <pugixml.hpp>
 
 #include "base/clock.h"
 #include "base/inifiles.h"
@@ -98,11 +97,12 @@ std::vector<std::string> TVersionKontrol::GetScheduleTexts() {
 std::string TVersionKontrol::HttpGetText(const std::string& url) {
   THttpGetResult result;
   errno = 0;
-  if (!HentUrl(url, result)) {
+  // A redirection is followed only to a secure address; its own body is no version file.
+  if (!HttpGetFollowingHttps(HentUrl, url, result)) {
     if (errno == ENODEV) throw Exception("Unable to initialize Wininet");
     throw Exception("Cannot open URL " + url);
   }
-  if ((result.Status != "200" && result.Status != "302") || !result.Complete)
+  if (result.Status != "200" || !result.Complete)
     throw Exception("HTTP server returned error " + result.Status);
   return result.Body;
 }
@@ -119,19 +119,9 @@ std::string TVersionKontrol::DownloadVersionFile() {
 }
 
 void TVersionKontrol::ReadNetVersion(const std::string& xml) {
-  pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-  if (!parsed) throw Exception(std::string("Versionsfilen kan ikke læses: ") + parsed.description());
-  const std::string id = VersionInterface->GetProgramId();
-  for (pugi::xml_node p : doc.document_element().children("Program")) {
-    if (id != p.attribute("Id").value()) continue;
-    const pugi::xml_attribute version = p.attribute("Version");
-    if (!version) throw Exception("Program Id '" + id + "' har ingen version i versionsfilen");
-    FVersionInfo = std::make_unique<TVersionInfo>();
-    FVersionInfo->Version = version.value();
-    return;
-  }
-  throw UnknownIdException(id);
+  const std::string version = ReadVersionFile(xml, VersionInterface->GetProgramId());
+  FVersionInfo = std::make_unique<TVersionInfo>();
+  FVersionInfo->Version = version;
 }
 
 bool TVersionKontrol::CheckVersion(bool forced) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "data/onlinefiler.h"
 #include "platform/ui/httpget.h"
 
 // What the check asks of a program.
@@ -29,12 +30,6 @@ public:
 class TVersionInfo {
 public:
   std::string Version;  // as published in the version file
-};
-
-class UnknownIdException : public Exception {
-public:
-  explicit UnknownIdException(const std::string& id)
-      : Exception("Program Id '" + id + "' eksisterer ikke") {}
 };
 
 // Every failure of the check, with the message of the failure that caused it.

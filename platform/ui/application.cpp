@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "base/exhook.h"
 #include "base/regini.h"
 
 #include "platform/ui/forms.h"
@@ -23,6 +24,9 @@ void TApplication::SetTitle(const std::string& title) {
 }
 
 void TApplication::HandleException(const std::exception& e) {
+  // Written to the fault file first, whoever shows it; the report cuts the dump off the
+  // exception's message (the object is a thrown, writable one).
+  if (ExceptionHooksInstalled()) WriteFaultReport(const_cast<std::exception&>(e));
   if (OnException) {
     OnException(e);
     return;

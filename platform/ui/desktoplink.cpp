@@ -4,6 +4,15 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "base/prompt.h"
+
+namespace {
+TLinkOpener& Opener() {
+  static TLinkOpener opener;
+  return opener;
+}
+}  // namespace
+
 bool IsOpenableLink(const std::string& url) {
   const QUrl u(QString::fromStdString(url), QUrl::StrictMode);
   if (!u.isValid()) return false;
@@ -13,5 +22,22 @@ bool IsOpenableLink(const std::string& url) {
 }
 
 bool PlatformOpenLink(const std::string& url) {
-  return IsOpenableLink(url) && QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+  if (!IsOpenableLink(url)) return false;
+  if (Opener()) return Opener()(url);
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+TLinkOpener SetLinkOpener(TLinkOpener opener) {
+  TLinkOpener old = std::move(Opener());
+  Opener() = std::move(opener);
+  return old;
+}
+
+void OpenMenuLink(const std::string& url) {
+  if (url.empty()) return;
+  if (!IsOpenableLink(url)) {
+    ShowError("Adressen kan ikke åbnes: " + url);
+    return;
+  }
+  PlatformOpenLink(url);
 }

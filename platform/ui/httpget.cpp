@@ -42,72 +42,175 @@ int ErrnoOf(QNetworkReply::NetworkError e) {
 
 }  // namespace
 
-bool PlatformHttpGet(const std::string& url, const std::string& agent, int timeoutMs,
-                     THttpGetResult& result, std::size_t maxBytes) {
-  result = THttpGetResult();
+namespace {
+
+// One GET on its own manager, reporting once through Done; deletes itself afterwards.
+class THttpGetJob : public QObject {
+public:
+  THttpGetJob(const QUrl& url, const std::string& agent, int timeoutMs, std::size_t maxBytes,
+              std::function<void(bool, const THttpGetResult&)> done)
+      : Url(url), MaxBytes(maxBytes), Done(std::move(done)) {
+    Manager.setProxyFactory(new TSystemProxyFactory);
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(agent));
+    // A forced reload: no cache between us and the server may answer in its place.
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setRawHeader("Pragma", "no-cache");
+    Reply = Manager.get(request);
+    Timer.setSingleShot(true);
+    QObject::connect(Reply, &QNetworkReply::finished, this, [this] { Finish(); });
+    QObject::connect(Reply, &QNetworkReply::readyRead, this, [this] { Take(Reply->readAll()); });
+    QObject::connect(&Timer, &QTimer::timeout, this, [this] {
+      TimedOut = true;
+      Reply->abort();
+    });
+    Timer.start(timeoutMs);
+  }
+
+private:
+  void Take(const QByteArray& chunk) {
+    if (TooLarge) return;
+    if (Result.Body.size() + static_cast<std::size_t>(chunk.size()) > MaxBytes) {
+      TooLarge = true;
+      Reply->abort();
+      return;
+    }
+    Result.Body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+  }
+
+  void Finish() {
+    if (Finished) return;
+    Finished = true;
+    Timer.stop();
+    if (Reply->isOpen()) Take(Reply->readAll());
+    if (TooLarge) Result.Body.clear();
+    const QNetworkReply::NetworkError error = Reply->error();
+    const QVariant status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (TimedOut) Result.Error = "the time ran out";
+    else if (TooLarge) Result.Error = "the answer is too large";
+    else if (error != QNetworkReply::NoError) Result.Error = Reply->errorString().toStdString();
+    bool answered = status.isValid();
+    if (!answered) {
+      Result.Body.clear();
+      Errno = TimedOut ? ETIMEDOUT : ErrnoOf(error);
+    } else {
+      Result.Status = std::to_string(status.toInt());
+      Result.Complete = !TimedOut && !TooLarge && !TransferBroke(error);
+      const QVariant target = Reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+      if (target.isValid()) Result.Location = Url.resolved(target.toUrl()).toString().toStdString();
+    }
+    deleteLater();
+    errno = Errno;
+    Done(answered, Result);
+  }
+
+public:
+  int Errno = 0;
+
+private:
+  QUrl Url;
+  std::size_t MaxBytes;
+  std::function<void(bool, const THttpGetResult&)> Done;
+  QNetworkAccessManager Manager;
+  QNetworkReply* Reply = nullptr;
+  QTimer Timer;
+  THttpGetResult Result;
+  bool TimedOut = false, TooLarge = false, Finished = false;
+};
+
+// The URL when it can be fetched; else false with the result's error and errno.
+bool CheckedUrl(const std::string& url, QUrl& u, THttpGetResult& result) {
   if (!QCoreApplication::instance()) {
     result.Error = "no application object";
     errno = ENODEV;
     return false;
   }
-  const QUrl u(QString::fromStdString(url), QUrl::StrictMode);
+  u = QUrl(QString::fromStdString(url), QUrl::StrictMode);
   const QString scheme = u.scheme().toLower();
   if (!u.isValid() || u.host().isEmpty() || (scheme != "http" && scheme != "https")) {
     result.Error = "not an http or https URL";
     errno = EINVAL;
     return false;
   }
+  return true;
+}
 
-  QNetworkAccessManager manager;
-  manager.setProxyFactory(new TSystemProxyFactory);
-  QNetworkRequest request(u);
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-  request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(agent));
-  // A forced reload: no cache between us and the server may answer in its place.
-  request.setRawHeader("Cache-Control", "no-cache");
-  request.setRawHeader("Pragma", "no-cache");
+}  // namespace
 
-  std::unique_ptr<QNetworkReply> reply(manager.get(request));
+bool PlatformHttpGet(const std::string& url, const std::string& agent, int timeoutMs,
+                     THttpGetResult& result, std::size_t maxBytes) {
+  result = THttpGetResult();
+  QUrl u;
+  if (!CheckedUrl(url, u, result)) return false;
+  bool done = false, answered = false;
+  int err = 0;
   QEventLoop loop;
-  QTimer timer;
-  timer.setSingleShot(true);
-  bool timedOut = false, tooLarge = false;
-  QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-    const QByteArray chunk = reply->readAll();
-    if (result.Body.size() + static_cast<std::size_t>(chunk.size()) > maxBytes) {
-      tooLarge = true;
-      reply->abort();
+  new THttpGetJob(u, agent, timeoutMs, maxBytes, [&](bool ok, const THttpGetResult& r) {
+    done = true;
+    answered = ok;
+    result = r;
+    err = errno;
+    loop.quit();
+  });
+  if (!done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  errno = err;
+  return answered;
+}
+
+void PlatformHttpGetAsync(const std::string& url, const std::string& agent, int timeoutMs,
+                          std::function<void(bool answered, const THttpGetResult& result)> done,
+                          std::size_t maxBytes) {
+  THttpGetResult result;
+  QUrl u;
+  if (!CheckedUrl(url, u, result)) {
+    const int err = errno;
+    if (!QCoreApplication::instance()) {
+      done(false, result);
       return;
     }
-    result.Body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
-  });
-  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-    timedOut = true;
-    reply->abort();
-  });
-  timer.start(timeoutMs);
-  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  timer.stop();
-  if (!tooLarge && reply->isOpen()) {
-    const QByteArray rest = reply->readAll();
-    if (result.Body.size() + static_cast<std::size_t>(rest.size()) > maxBytes) tooLarge = true;
-    else result.Body.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+    // Reported from the event loop, as every other answer is.
+    QTimer::singleShot(0, QCoreApplication::instance(), [done, result, err] {
+      errno = err;
+      done(false, result);
+    });
+    return;
   }
+  new THttpGetJob(u, agent, timeoutMs, maxBytes, std::move(done));
+}
 
-  const QNetworkReply::NetworkError error = reply->error();
-  const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-  if (timedOut) result.Error = "the time ran out";
-  else if (tooLarge) result.Error = "the answer is too large";
-  else if (error != QNetworkReply::NoError) result.Error = reply->errorString().toStdString();
-  if (!status.isValid()) {
-    result.Body.clear();
-    errno = timedOut ? ETIMEDOUT : ErrnoOf(error);
-    return false;
-  }
-  result.Status = std::to_string(status.toInt());
-  result.Complete = !timedOut && !tooLarge && !TransferBroke(error);
-  return true;
+namespace {
+bool SecureTarget(const std::string& location) {
+  const QUrl target(QString::fromStdString(location), QUrl::StrictMode);
+  return target.isValid() && target.scheme().toLower() == "https" && !target.host().isEmpty();
+}
+}  // namespace
+
+void HttpGetFollowingHttpsAsync(const THttpFetchAsync& fetch, const std::string& url,
+                                std::function<void(bool answered, const THttpGetResult& result)> done, int hop) {
+  fetch(url, [fetch, done, hop](bool answered, const THttpGetResult& r) {
+    if (!answered || r.Status != "302" || hop >= 5 || !SecureTarget(r.Location)) {
+      done(answered, r);
+      return;
+    }
+    HttpGetFollowingHttpsAsync(fetch, r.Location, done, hop + 1);
+  });
+}
+
+bool HttpGetFollowingHttps(const THttpFetch& fetch, const std::string& url, THttpGetResult& result) {
+  bool answered = false;
+  HttpGetFollowingHttpsAsync(
+      [&fetch](const std::string& u, std::function<void(bool, const THttpGetResult&)> done) {
+        THttpGetResult r;
+        const bool ok = fetch(u, r);
+        done(ok, r);
+      },
+      url,
+      [&](bool ok, const THttpGetResult& r) {
+        answered = ok;
+        result = r;
+      });
+  return answered;
 }

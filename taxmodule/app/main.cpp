@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/exhook.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "platform/fileversion.h"
@@ -16,10 +17,12 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
+#include "taxmodule/systemvinduer.h"
 #include "taxmodule/testkoersel.h"
 #include "taxmodule/uabout.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/uejendom.h"
+#include "taxmodule/ukvikind.h"
 #include "taxmodule/ustamdlg.h"
 
 // 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
@@ -44,6 +47,8 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Every exception from here on carries its stack dump for the fault report.
+  InstallExceptionHooks();
   TQApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   RTParamRec probe;
@@ -64,8 +69,10 @@ int main(int argc, char** argv) {
   RegisterResultatVinduer();
   RegisterSkPrBlok();
   RegisterEjendomVinduer();
+  RegisterKortIndtastning();
   RegisterTestberegning();
   RegisterOmProgrammet();
+  RegisterSystemVinduer();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
   channel.OnBesked = [form](const TModulBesked& b, TKanalForbindelse& fra) { return form->ModulBesked(b, fra); };

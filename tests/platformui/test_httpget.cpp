@@ -45,6 +45,7 @@ struct TGetCase {
   const char* Status;
   std::string Body;
   bool Complete;
+  std::string Location = {};
 };
 void PrintTo(const TGetCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -67,6 +68,7 @@ TEST_P(HttpGetTest, AnswerAsTheServerGaveIt) {
   EXPECT_EQ(r.Status, c.Status);
   EXPECT_EQ(r.Body, c.Body);
   EXPECT_EQ(r.Complete, c.Complete);
+  EXPECT_EQ(r.Location, c.Location);
   if (!c.Answered) {
     EXPECT_EQ(errno, ETIMEDOUT);
   }
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         TGetCase{"WholeAnswer", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", 1000, true, "200", "hello", true},
         TGetCase{"RedirectionNotFollowed",
                  "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/andet\r\nContent-Length: 4\r\n\r\nhere", 1000,
-                 true, "302", "here", true},
+                 true, "302", "here", true, "http://127.0.0.1:1/andet"},
         TGetCase{"ErrorStatusWithItsPage", "HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\n\r\nnix", 1000, true,
                  "404", "nix", true},
         TGetCase{"BodyBreaksOff", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort", 1000, true, "200",
@@ -93,6 +95,43 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         TGetCase{"ServerNeverAnswers", "", 1000, false, "", "", false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(HttpGet, ARedirectionIsFollowedOnlyToASecureAddress) {
+  const std::string start = "https://a.example.invalid/v.xml";
+  const struct {
+    const char* Name;
+    std::string Location;  // of every 302; empty: the first answer is the file
+    int Fetches;
+    const char* Status;
+  } rows[] = {
+      {"NoRedirection", "", 1, "200"},
+      {"ToHttps", "https://b.example.invalid/v.xml", 2, "200"},
+      {"ToHttp", "http://b.example.invalid/v.xml", 1, "302"},
+      {"ToAFile", "file:///etc/passwd", 1, "302"},
+      {"NoTarget", "-", 1, "302"},
+      {"EndlessToHttps", "https://a.example.invalid/v.xml", 6, "302"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Name);
+    std::vector<std::string> urls;
+    const THttpFetch fetch = [&](const std::string& url, THttpGetResult& res) {
+      urls.push_back(url);
+      res = THttpGetResult();
+      const bool moved = !r.Location.empty() && (url == start || r.Location == start);
+      res.Status = moved ? "302" : "200";
+      res.Location = moved && r.Location != "-" ? r.Location : "";
+      res.Body = moved ? "Moved" : "fil";
+      res.Complete = true;
+      return true;
+    };
+    THttpGetResult result;
+    ASSERT_TRUE(HttpGetFollowingHttps(fetch, start, result));
+    EXPECT_EQ(static_cast<int>(urls.size()), r.Fetches);
+    EXPECT_EQ(result.Status, r.Status);
+  }
+  THttpGetResult result;
+  EXPECT_FALSE(HttpGetFollowingHttps([](const std::string&, THttpGetResult&) { return false; }, start, result));
+}
 
 TEST(HttpGet, RefusedConnectionAndNoWebAddress) {
   EnsureQtApp();

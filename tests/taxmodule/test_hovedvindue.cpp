@@ -38,7 +38,7 @@ TEST_F(ShellTest, MainWindowIsAStripAcrossTheTopOfTheWorkArea) {
 TEST_F(ShellTest, MenusInTheOrderOfTheBar) {
   MakeForm();
   EXPECT_EQ(MenuTitles(Form->mmSDI), (std::vector<std::string>{"&Fil", "&Rediger", "&Beregninger", "&System",
-                                                                 "&Datahåndtering", "&Vinduer", "&Hjælp"}));
+                                                                 "&Datahåndtering", "&Vinduer", "&Zazereru", "&Hjælp"}));
 }
 
 TEST(MainWindowCaption, NamesTheFileAndItsState) {

@@ -100,6 +100,8 @@ struct TCheckCase {
   std::string Message;         // of the exception, or the published version
   std::optional<int32_t> RuntimeAfter;
   bool DueAfter;
+  // The first answer is a 302 to this address; the file comes from there.
+  std::string Location = {};
 };
 void PrintTo(const TCheckCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -125,6 +127,14 @@ TEST_P(CheckVersionTest, DueFetchCompareStore) {
     std::vector<std::string> urls;
     k.HentUrl = [&](const std::string& url, THttpGetResult& r) {
       urls.push_back(url);
+      r = THttpGetResult();
+      if (!c.Location.empty() && url == cUrl) {
+        r.Status = "302";
+        r.Body = "<html><body>Moved</body></html>";
+        r.Complete = true;
+        r.Location = c.Location;
+        return true;
+      }
       r.Status = c.Status;
       r.Body = c.Xml;
       r.Complete = c.Complete;
@@ -144,7 +154,10 @@ TEST_P(CheckVersionTest, DueFetchCompareStore) {
         EXPECT_EQ(std::string(e.what()), c.Message);
       }
     }
-    EXPECT_EQ(urls, c.Downloads ? std::vector<std::string>{cUrl} : std::vector<std::string>{});
+    std::vector<std::string> expected;
+    if (c.Downloads) expected.push_back(cUrl);
+    if (c.Downloads && c.Location.rfind("https:", 0) == 0) expected.push_back(c.Location);
+    EXPECT_EQ(urls, expected);
     EXPECT_EQ(store.Get("Runtime"), c.RuntimeAfter);
     EXPECT_EQ(store.Get("Schedule"), c.Schedule);  // the check never stores a schedule
     EXPECT_EQ(k.IsCheckDue(), c.DueAfter);
@@ -177,7 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
         TCheckCase{"OtherProgramsAndElementsIgnored", 0, 1, false, "2.03", true, "200", true,
                    VersionXml("<Note/>" + Program("KVPr2009", "9.99") + "<Program Id=\"KVZedi2009\" Version=\"2.05\" Ekstra=\"x\"/>"),
                    true, false, "2.05", cToday, true},
-        TCheckCase{"RedirectStatusAccepted", 0, 1, false, "2.03", true, "302", true, cOwnOnly, true, true, "2.03", cToday, true},
+        // A redirection is followed to a secure address only; its own body is never the file.
+        TCheckCase{"RedirectToHttpsFollowed", 0, 1, false, "2.03", true, "200", true, cOwnOnly, true, true, "2.03", cToday, true,
+                   "https://filer.example.invalid/zedi/zedivers.xml"},
+        TCheckCase{"RedirectWithoutAddressFails", 0, 1, false, "2.03", true, "302", true, cOwnOnly, true, {},
+                   "HTTP server returned error 302", cToday - 1, true},
+        TCheckCase{"RedirectToHttpNotFollowed", 0, 1, false, "2.03", true, "200", true, cOwnOnly, true, {},
+                   "HTTP server returned error 302", cToday - 1, true, "http://filer.example.invalid/zedivers.xml"},
         // Failures: the message of the cause; Runtime written only on a first check.
         TCheckCase{"ErrorStatus", 0, 1, false, "2.03", true, "404", true, cOwnOnly, true, {}, "HTTP server returned error 404", cToday - 1, true},
         TCheckCase{"BodyBrokeOff", 0, 1, false, "2.03", true, "200", false, cOwnOnly, true, {}, "HTTP server returned error 200", cToday - 1, true},

@@ -1,0 +1,218 @@
+// The fault report: the probe program's fault file written by the hook (caught, at the message
+// loop, on a fault, on termination, in a folder that cannot be written), and the browser that
+// reads it with the probe's linker map.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "base/exhook.h"
+#include "base/progpaths.h"
+#include "base/prompt.h"
+#include "common/qtapp.h"
+#include "common/tempenv.h"
+#include "kit/criprap.h"
+#include "kit/ctqbtn.h"
+
+namespace {
+
+struct TRun {
+  std::string Out;
+  int Status = 0;
+};
+
+TRun RunProbe(const std::vector<std::string>& args) {
+  int pipeFd[2];
+  EXPECT_EQ(pipe(pipeFd), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFd[1], 1);
+    close(pipeFd[0]);
+    std::vector<char*> argv{const_cast<char*>(KV_EXHOOKPROBE)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execv(KV_EXHOOKPROBE, argv.data());
+    _exit(127);
+  }
+  close(pipeFd[1]);
+  TRun run;
+  char buf[4096];
+  ssize_t n;
+  while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) run.Out.append(buf, static_cast<std::size_t>(n));
+  close(pipeFd[0]);
+  waitpid(pid, &run.Status, 0);
+  return run;
+}
+
+const std::string cDump = "Stack dump\r\n----------\r\n((?:[0-9A-F]{8}\r\n){1,24})\r\n";
+const std::string cDate = "Date/time:\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n";
+
+TEST(FaultHook, ACaughtExceptionShowsItsMessageWithOneFullStop) {
+  TTempDir dir;
+  const struct {
+    const char* Message;
+    const char* Shown;
+  } rows[] = {{"Fejl ved læsning", "Fejl ved læsning."}, {"Allerede punktum.", "Allerede punktum."}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Message);
+    const TRun run = RunProbe({"caught", dir.Path.string(), r.Message});
+    EXPECT_EQ(run.Out, std::string("shown=") + r.Shown + "\ndump=1\n");
+  }
+  // Caught exceptions are not reported.
+  EXPECT_FALSE(std::filesystem::exists(dir.File("exhookprobe.RIP")));
+}
+
+TEST(FaultHook, ExceptionsReachingTheMessageLoopAreReportedUnderOneHeader) {
+  TTempDir dir;
+  const TRun run = RunProbe({"loop", dir.Path.string(), "Probefejl"});
+  EXPECT_EQ(run.Out, "shown=Probefejl. cut=1\nshown=Probefejl igen. cut=1\n");
+  const std::string rip = ReadFileBytes(dir.File("exhookprobe.RIP"));
+  const std::regex expected("\r\nProbe\\. Version 1\\.00 \r\n\r\nFault : Probefejl\\.\r\n" + cDate + cDump +
+                            "\r\nFault : Probefejl igen\\.\r\n" + cDate + cDump);
+  EXPECT_TRUE(std::regex_match(rip, expected)) << rip;
+}
+
+TEST(FaultHook, AFaultAndAnUncaughtExceptionLeaveTheirReportAndEndTheProgram) {
+  const struct {
+    const char* Mode;
+    int Signal;
+    const char* Fault;
+  } rows[] = {{"segv", SIGSEGV, "Access violation \\(SIGSEGV\\)\\."}, {"terminate", SIGABRT, "Ikke fanget\\."}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Mode);
+    TTempDir dir;
+    const TRun run = RunProbe({r.Mode, dir.Path.string(), "Ikke fanget"});
+    ASSERT_TRUE(WIFSIGNALED(run.Status));
+    EXPECT_EQ(WTERMSIG(run.Status), r.Signal);
+    const std::string rip = ReadFileBytes(dir.File("exhookprobe.RIP"));
+    EXPECT_TRUE(std::regex_match(rip, std::regex("\r\nProbe\\. Version 1\\.00 \r\n\r\nFault : " +
+                                                 std::string(r.Fault) + "\r\n" + cDate + cDump)))
+        << rip;
+  }
+}
+
+TEST(FaultHook, AFolderThatCannotBeWrittenDropsTheReportSilently) {
+  TTempDir dir;
+  // A file where the folder should be: not even the superuser can create the report there.
+  const std::string notAFolder = dir.File("fil");
+  std::ofstream(notAFolder) << "x";
+  const TRun run = RunProbe({"loop", notAFolder, "Probefejl"});
+  EXPECT_TRUE(WIFEXITED(run.Status));
+  EXPECT_EQ(WEXITSTATUS(run.Status), 0);
+  EXPECT_EQ(run.Out, "shown=Probefejl. cut=1\nshown=Probefejl igen. cut=1\n");
+}
+
+class RipRapTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureQtApp();
+    Folder = RunValues().HelpBaseFolder;
+    RunValues().HelpBaseFolder = Dir.Path.string();
+  }
+  void TearDown() override {
+    RunValues().HelpBaseFolder = Folder;
+    Application().OnException = nullptr;
+  }
+  TSettingsSandbox Sandbox;
+  TTempDir Dir;
+  std::string Folder;
+  std::shared_ptr<TScriptedPrompt> Prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride PromptScope{Prompt};
+};
+
+TEST_F(RipRapTest, TheBrowserNamesTheThrowingFunctionAndLukWithYesDeletesTheDoc) {
+  ASSERT_EQ(RunProbe({"loop", Dir.Path.string(), "Probefejl"}).Status, 0);
+  TProgramFileOverride program(KV_EXHOOKPROBE);
+  TRipRap rap;
+  std::string doc, docFile;
+  bool sawDoc = false;
+  rap.OnShowForm = [&](TfMA& form) {
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [&, poll] {
+      if (!form.btnLuk->isEnabled() || form.Caption().rfind("Browsing DOC file ", 0) != 0) return;
+      poll->stop();
+      docFile = form.DocFileName;
+      doc = ReadFileBytes(docFile);
+      sawDoc = std::filesystem::exists(docFile);
+      EXPECT_EQ(form.Lines().back(), "");
+      SaveScreenshot(&form, "fejlrapport");
+      Prompt->Answers.push_back(TModalResult::mrYes);
+      form.LukClick();
+    });
+    poll->start(5);
+  };
+  EXPECT_TRUE(rap.Execute());
+  EXPECT_TRUE(sawDoc);
+  EXPECT_NE(doc.find(".KastProbeFejl("), std::string::npos) << doc;
+  EXPECT_NE(doc.find("Fault : Probefejl igen."), std::string::npos);
+  EXPECT_EQ(Prompt->Questions, std::vector<std::string>{"Slet " + docFile + "?"});
+  EXPECT_FALSE(std::filesystem::exists(docFile));
+  // The RIP file stays (it is small).
+  EXPECT_TRUE(std::filesystem::exists(Dir.File("exhookprobe.RIP")));
+}
+
+TEST_F(RipRapTest, AMissingRipOrMapFileEndsTheBrowserWithItsMessage) {
+  const std::string program = Dir.File("prog");
+  TProgramFileOverride override(program);
+  TRipRap rap;
+  EXPECT_FALSE(rap.Execute());
+  std::ofstream(Dir.File("prog.RIP")) << "\r\n00001234\r\n";
+  EXPECT_FALSE(rap.Execute());
+  EXPECT_EQ(Prompt->Messages, (std::vector<std::string>{"Der eksisterer ikke en fejlrapport til programmet",
+                                                        "Filen " + Dir.File("prog.MAP") + " er ikke fundet."}));
+}
+
+TEST_F(RipRapTest, ALimitsErrorGoesToTheExceptionHandlerAndLeavesTheDocEmpty) {
+  TProgramFileOverride override(Dir.File("prog"));
+  std::string rip;
+  for (int i = 0; i <= 16384; ++i) rip += "0000ABCD\r\n";
+  std::ofstream(Dir.File("prog.RIP"), std::ios::binary) << rip;
+  std::ofstream(Dir.File("prog.MAP")) << "Linker script and memory map\n";
+  std::vector<std::string> errors;
+  Application().OnException = [&](const std::exception& e) { errors.push_back(e.what()); };
+  TfMA form;
+  ASSERT_TRUE(form.PrepareFiles());
+  form.ProcessReport();
+  EXPECT_EQ(errors, std::vector<std::string>{"RIP file too complex. Split in two or more"});
+  EXPECT_EQ(ReadFileBytes(form.DocFileName), "");
+  EXPECT_TRUE(form.btnLuk->isEnabled());
+}
+
+TEST_F(RipRapTest, PrintedToPdfTheLinesComeBack) {
+  TProgramFileOverride override(Dir.File("prog"));
+  std::ofstream(Dir.File("prog.RIP"), std::ios::binary) << "\r\nFault : Udskrevet fejl.\r\n00001234\r\n";
+  std::ofstream(Dir.File("prog.MAP")) << "andet format\n";
+  const std::string pdf = Dir.File("fejl.pdf");
+  const auto old = TfMA::PrintDialog;
+  TfMA::PrintDialog = [&](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  TfMA form;
+  ASSERT_TRUE(form.PrepareFiles());
+  form.ProcessReport();
+  ASSERT_TRUE(form.btnPrint->isEnabled());
+  form.PrintClick();
+  TfMA::PrintDialog = old;
+  EXPECT_TRUE(form.btnPrint->isEnabled());
+  const std::string text = Dir.File("fejl.txt");
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0);
+  const std::string printed = ReadFileBytes(text);
+  EXPECT_NE(printed.find("Fault : Udskrevet fejl."), std::string::npos) << printed;
+  EXPECT_NE(printed.find("00001234"), std::string::npos) << printed;
+}
+
+}  // namespace
