@@ -16,6 +16,7 @@
 #include "taxmodule/startvinduer.h"
 #include "taxmodule/testkoersel.h"
 #include "taxmodule/uabout.h"
+#include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/ustamdlg.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   RegisterStartVinduer();
   RegisterStamData();
   RegisterSkiftetBoVinduer();
+  RegisterIndtastningsVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
