@@ -4,18 +4,9 @@
 
 #include "base/appctrl.h"
 #include "base/cp1252.h"
+#include "base/strmdsk.h"
 
 namespace {
-
-void PutByte(std::string& out, uint8_t b) { out.push_back(static_cast<char>(b)); }
-void PutU16(std::string& out, uint16_t v) {
-  PutByte(out, v & 0xFF);
-  PutByte(out, v >> 8);
-}
-void PutI32(std::string& out, int32_t v) {
-  uint32_t u = static_cast<uint32_t>(v);
-  for (int i = 0; i < 4; ++i) PutByte(out, (u >> (8 * i)) & 0xFF);
-}
 
 std::string Format2(const char* fmt, const std::string& a, const std::string& b) {
   std::string out;
@@ -77,13 +68,13 @@ void TBusinessObj::SetParent(TBusinessObj* newParent) {
   if (FParent) FParent->FChildren.Add(this);
 }
 
-void TBusinessObj::Save(std::string& out) const {
-  PutU16(out, GetClassId());
-  PutByte(out, CopyChildren);
-  PutByte(out, CompareMode);
+void TBusinessObj::Save(TStrmDskObj& stream) const {
+  TObjStrmBase::Save(stream);
+  WriteValue(stream, CopyChildren);
+  WriteValue(stream, CompareMode);
   const std::string name = Utf8ToCp1252(Name());
-  PutI32(out, static_cast<int32_t>(name.size()));
-  out += name;
+  WriteValue(stream, static_cast<int32_t>(name.size()));
+  if (!name.empty()) stream.Write(name.data(), static_cast<int32_t>(name.size()));
 }
 
 void TBusinessObj::Assign(const TBusinessObj& source, uint8_t, void*, int32_t) {
@@ -131,12 +122,13 @@ TBusinessObjList::TBusinessObjList(TBusinessObj* parent) : TBusinessObj(parent) 
 
 TBusinessObjList::~TBusinessObjList() { Clear(OwnsItems != 0); }
 
-void TBusinessObjList::Save(std::string& out) const {
-  TBusinessObj::Save(out);
-  PutU16(out, static_cast<uint16_t>(FItems.Count()));
-  for (TBusinessObj* item : FItems.Items()) item->Save(out);
-  PutByte(out, OwnsItems);
-  PutByte(out, PrefixItemNames);
+void TBusinessObjList::Save(TStrmDskObj& stream) const {
+  if (FItems.Count() > 32767) throw ERangeError("TBusinessObjList.Save: more than 32767 items");
+  TBusinessObj::Save(stream);
+  WriteValue(stream, static_cast<int16_t>(FItems.Count()));
+  for (TBusinessObj* item : FItems.Items()) item->Save(stream);
+  WriteValue(stream, OwnsItems);
+  WriteValue(stream, PrefixItemNames);
 }
 
 void TBusinessObjList::Clear(bool freeItems) {

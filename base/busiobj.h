@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "base/objbase.h"
 
 class EBusinessObjError : public Exception {
 public:
@@ -45,7 +46,7 @@ private:
     return dynamic_cast<const Class*>(&other) != nullptr;                                  \
   }
 
-class TBusinessObj {
+class TBusinessObj : public TObjStrmBase {
 public:
   static constexpr uint16_t ClassId = 9000;
 
@@ -54,13 +55,14 @@ public:
   TBusinessObj(const TBusinessObj&) = delete;
   TBusinessObj& operator=(const TBusinessObj&) = delete;
 
-  virtual const char* ClassName() const { return "TBusinessObj"; }
+  const char* ClassName() const override { return "TBusinessObj"; }
   // Other is of this object's class or a descendant of it.
   virtual bool IsClassOf(const TBusinessObj&) const { return true; }
-  virtual uint16_t GetClassId() const { return ClassId; }
+  uint16_t GetClassId() const override { return ClassId; }
 
-  // Appends the stream form: class id, CopyChildren, CompareMode, Name.
-  virtual void Save(std::string& out) const;
+  // The stream form: class id, CopyChildren, CompareMode, Name (32-bit length, then the bytes).
+  // Nothing reads it back here; a stored descendant brings its own reader.
+  void Save(TStrmDskObj& stream) const override;
 
   // What, Param and Mode pass unchanged from the edit dialog; the objects give them meaning.
   // Owner is whoever asks (the dialog or the list holding the object); Context is the caller's.
@@ -103,7 +105,8 @@ public:
   ~TBusinessObjList() override;
 
   uint16_t GetClassId() const override { return ClassId; }
-  void Save(std::string& out) const override;
+  // Then the items (16-bit count, each with its class id), OwnsItems, PrefixItemNames.
+  void Save(TStrmDskObj& stream) const override;
 
   void Clear(bool freeItems);
   int Count() const { return FItems.Count(); }

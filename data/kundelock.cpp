@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/prompt.h"
 #include "base/regini.h"
@@ -124,4 +125,17 @@ bool TKundeLocks::SelectCurrentKunde(bool take) {
 void TKundeLocks::CloseCurrentKunde() {
   if (ClearCurrentOnClose) CurrentKundeFileName.clear();
   SelectCurrentKunde(false);
+}
+
+std::string LockFileBeside(const std::string& kundeSti) {
+  const auto slash = kundeSti.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : kundeSti.substr(0, slash + 1);
+  return folder + StemOf(BareName(kundeSti)) + ".LCK";
+}
+
+bool LockHeldByParent(const std::string& kundeSti) {
+  TLockHolder holder;
+  if (!ReadLockHolder(LockFileBeside(kundeSti), holder)) return false;
+  const TLockHolder self = CurrentLockHolder();
+  return holder.Pid == static_cast<int>(getppid()) && holder.User == self.User && holder.Host == self.Host;
 }

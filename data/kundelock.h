@@ -65,3 +65,10 @@ bool ReadCheckLockSetting(const std::string& programIniFile);
 // than 8 characters and lies on a network folder. Holder may name nobody.
 std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool lockFileExists,
                              bool longNameOnNetwork, const TLockHolder& holder);
+
+// A module started by the tax module works under the tax module's lock on the customer: true when
+// the lock file of the customer file KundeSti names this process's parent as its holder, run by
+// this user on this host. The module then neither takes nor removes the lock.
+bool LockHeldByParent(const std::string& kundeSti);
+// The lock file beside a customer file: its name with ".LCK" for the extension.
+std::string LockFileBeside(const std::string& kundeSti);

@@ -41,6 +41,13 @@ void TKundeBeregning::OpdaterEfterIndlaesning(const std::string& folder, const s
       GenberegnHelaarstal(*b, folder, fileName, static_cast<uint8_t>(p), cHelaarAlle);
 }
 
+void TKundeBeregning::OpdaterEfterGenindlaesning() {
+  const std::unique_ptr<TZediBeregning> b = NyBeregning();
+  UpdateVirkBeregning(Session, SidsteVirkBeregnet(Session));
+  b->Trin.Summer->UpdateZediSummer(*b);
+  UpdateVirkBeregning(Session, SidsteVirkBeregnet(Session));
+}
+
 void TKundeBeregning::GemteUnderskud(double (&losses)[cUnderskudGemteRaekker * 4]) const {
   // The record's first 24 amounts, in their order, as next year's program reads them.
   static_assert(sizeof Fremfoert.Fremfoert == sizeof losses);

@@ -32,6 +32,9 @@ public:
   // record brought in step with each other, twice, then the full-year figures recomputed for
   // each person who is not liable for part of the year with amounts to convert.
   void OpdaterEfterIndlaesning(const std::string& folder, const std::string& fileName);
+  // After the customer was read back from its file: the business computation record and the
+  // derived totals, the record rebuilt once more from the new totals; nothing is written.
+  void OpdaterEfterGenindlaesning();
   // The losses carried forward as the customer file's loss block stores them: rows 1 to 6 (one
   // per loss kind), [row, person, column], from the last computation that ran to its end.
   void GemteUnderskud(double (&losses)[cUnderskudGemteRaekker * 4]) const;

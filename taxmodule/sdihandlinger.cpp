@@ -279,6 +279,7 @@ void TMainForm::CreateHandlinger() {
 
   for (const auto& [name, hint] : cHints)
     if (QAction* h = Handling(name)) h->setToolTip(QString::fromUtf8(hint));
+  CreateModulHandlinger();
 }
 
 QAction* TMainForm::Handling(const std::string& name) const {
@@ -765,12 +766,20 @@ void TMainForm::UpdateToolbar(bool on) {
       "actOpen", "actRedigerkunde", "actCloseFile", "actNew", "|", "actSave", "|", "actUdskriv", "actPreview", "|",
       "actSkVaInd", "|", "actPersInd", "actKapInd", "actLignInd", "actForskudtAar", "actEjendomme", "actVirkInd",
       "actAktiInd", "actUdland", "actSoemandsIndkomst", "actUudnyttetUnderskud", "actBegraensetSkattepligt", "|",
-      "actBetsInd", "actSkkoInd", "|", "actKortIndtastning", "first|", "actBeregn", "actHovedtal", "actSpec",
+      "actBetsInd", "actSkkoInd", "|", "actKortIndtastning", "first|", "actRegn", "actVirk",
+      "actAnlaeg", "modul|", "actBeregn", "actHovedtal", "actSpec",
       "actVirksomhed", "actUnderskud", "actGrSats", "|", "actSimu", "|", "miArrange", "actHjaelp", "actClose"};
   tbaSDI->setVisible(false);
   tbaSDI->clear();
   for (const char* navn : knapper) {
     const std::string n = navn;
+    if (n == "modul|") {
+      bool modul = false;
+      for (const char* m : {"actRegn", "actVirk", "actAnlaeg"})
+        if (QAction* a = Handling(m)) modul = modul || a->isVisible();
+      if (modul) tbaSDI->addSeparator()->setObjectName("tbModulSeparator");
+      continue;
+    }
     if (n == "|" || n == "first|") {
       if (n == "first|" && lille) continue;
       tbaSDI->addSeparator()->setObjectName(QString::fromStdString(n == "|" ? "" : "tbFirstSeparator"));

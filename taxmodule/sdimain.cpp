@@ -454,6 +454,7 @@ void TMainForm::RebuildKundeliste(int kind) {
 
 void TMainForm::EnableKundeMenus(bool on) {
   for (const auto& [action, enabled] : ActionStates(on)) action->setEnabled(enabled);
+  UpdateModulItems(on);
   UpdateToolbar(on);
 }
 
@@ -923,6 +924,7 @@ int TMainForm::LoadKunde(std::string fileName) {
     st.ByNavn[1].Set(KomLinkAar().GetByNavn(static_cast<uint16_t>(st.PostNr[1])));
   init();
   Beregning.OpdaterEfterIndlaesning(DataFolder(), KundeFilIBrug());
+  CheckVirkSelskabsskat(Session);
   TakeVirkSnapshot();
   Locks.SelectCurrentKunde(true);
   if (!Locks.HasCurrentKunde()) {
@@ -1147,10 +1149,7 @@ bool TMainForm::FindKundeIAndetAar(const std::string& stem, int& offset, char se
   return false;
 }
 
-void TMainForm::TakeVirkSnapshot() {
-  // The business amounts the profit disposal rests on come with the business-module link.
-  std::memset(VirkSnapshot, 0, sizeof VirkSnapshot);
-}
+void TMainForm::TakeVirkSnapshot() { VirkSnapshot = ::TakeVirkSnapshot(Session); }
 
 TShellKontekst& TMainForm::ShellKontekst() { return Shell; }
 
@@ -1158,7 +1157,17 @@ TShellKontekst& TMainForm::ShellKontekst() { return Shell; }
 
 bool TMainForm::Beregn(bool forced) {
   if (Beregnet && !forced) return true;
+  TSKundeObj* virk = Session.ZediKunde().KundeObj.get();
+  if (VirkModulAktiv(Session) && !VirkDispositionGjort(Session)) {
+    ShowWarning(cNyOverskudsdisponering);
+    return false;
+  }
   bool result = BeregnPtr(forced);
+  if (result && IsOverskudsdisponeringForaeldet(Session, VirkSnapshot)) {
+    ShowWarning(cNyOverskudsdisponering);
+    virk->HeaderFlag1 = false;
+    result = false;
+  }
   if (result) {
     TBusyScope travl;
     EksportEfterBeregning();

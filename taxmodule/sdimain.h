@@ -7,14 +7,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "data/gemkunde.h"
 #include "data/kundelock.h"
 #include "data/kundesession.h"
+#include "data/virklink.h"
 #include "kit/actiontypes.h"
 #include "kit/utqsdi.h"
+#include "platform/ui/instancechannel.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/kundebackup.h"
 #include "taxmodule/skiftetbo.h"
@@ -259,6 +263,52 @@ public:
   // No earlier years' programs are installed (the firm data are then not mirrored).
   bool IngenTidligereProgrammer = true;
 
+  // ---- Other modules on the open customer (modullink.cpp) ----
+  // Where the accounts and business modules are looked for; empty: the program's own folder.
+  std::string ModulFolder;
+  // The command line of a module for the open customer (BuildModuleCommandLine).
+  std::vector<std::string> ModulKommandolinje(const std::string& exePath, const char* minVersion,
+                                              const char* maxVersion);
+  // Runs Args and waits in the event loop with this window disabled (and hidden with Hide),
+  // answering the module's requests meanwhile; enabled again in every case. False when the
+  // process could not be started. ExitCode gets the module's exit code.
+  bool RunModuleAndWait(const std::vector<std::string>& args, bool hide, int* exitCode = nullptr);
+  // The started module's process while RunModuleAndWait waits for it.
+  pid_t StartetModul = 0;
+  // Reads the open customer back from its file; a file that cannot be read is said so and the
+  // customer closed without writing anything (false then).
+  bool ReloadKunde();
+  // Saves before a module starts (Silent: without asking); false when it could not.
+  bool SaveBeforeModule(bool silent);
+  // The numbered-remark check before a module starts; false when the user stopped.
+  bool KontrolBemaerkningerFoerStart(int kind);
+  // The business module on the open customer; VirkFlag gets the hand-back byte of the reloaded
+  // tax data.
+  bool StartVirksomhedsmodul(uint8_t& virkFlag);
+  void mPRIkonClick();
+  void KoerRegnskabsmodul();
+  void StartRegnskabsmodul();
+  void mFjernPrClick();
+  void tbVirkClick();
+  void FjernafhaengighedafVirksomhedsmodulClick();
+  void tbAnlaegClick();
+  void KoerVaerdipapirmodul();
+  void StartVaerdipapirmodul();
+  void mAfhaengigAfKVAnlaegClick();
+  // The securities program's folder as its settings record it; empty when none is recorded.
+  std::string VaerdipapirFolder() const;
+  // The module items by whether a valid customer is open and their program files exist.
+  void UpdateModulItems(bool on);
+  void CreateModulHandlinger();
+  // The messages of the instance channel: the second start's, the modules' requests.
+  std::optional<uint32_t> ModulBesked(const TModulBesked& besked, TKanalForbindelse& fra);
+  // The channel the program listens on (named to the modules it starts).
+  TInstanceChannel* Kanal = nullptr;
+  // The default beep.
+  std::function<void()> Beep;
+  // Set while a show request from the accounts module shows the share income entry.
+  bool AktieIndModal = false;
+
 protected:
   void FormCreate() override;
   void FormActivate() override;
@@ -283,7 +333,16 @@ private:
   QPointer<TfLinkWaitDlg> WaitDlg;
   std::vector<QPointer<QWidget>> FVinduer;
   std::vector<std::string> Args;
-  double VirkSnapshot[2][2]{};
+  TVirkSnapshot VirkSnapshot{};
+  // A computation request runs; later requests wait in the queue.
+  bool FBeregnerAnmodning = false;
+  struct TVentendeAnmodning {
+    QPointer<TKanalForbindelse> Fra;
+    TModulBesked Besked;
+  };
+  std::vector<TVentendeAnmodning> FVentende;
+  void BeregningsAnmodning(const TModulBesked& besked, TKanalForbindelse& fra);
+  uint32_t BeregnForModul();
 };
 
 // The main window of the running program; none before it is created.

@@ -111,6 +111,13 @@ struct TVinduesFabrikker {
   std::function<void(TMainForm& form, int person)> SkiftetBoRes;
   std::function<void()> SkiftetBoStoreRecord;
   std::function<void()> SkiftetBoResRefresh;
+  // The accounts module's computation request: the result block of the computed customer
+  // written into its file; false when it was not. Until supplied, every request is answered as
+  // not computed.
+  std::function<bool(TMainForm& form)> SkrivBeregningsresultat;
+  // The securities program's amounts taken over into the open customer after it ran or when
+  // the dependency is made again; true when anything changed.
+  std::function<bool(TMainForm& form)> OvertagVaerdipapirer;
 };
 
 // The program's registry; the window units fill it before the main window is created.

@@ -64,10 +64,8 @@ int main(int argc, char** argv) {
   RegisterOmProgrammet();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
-  channel.OnMessage = [form](const std::string& m) {
-    if (m == cBringForrest) form->BringToFront();
-  };
-  channel.Listen(InstanceName());
+  channel.OnBesked = [form](const TModulBesked& b, TKanalForbindelse& fra) { return form->ModulBesked(b, fra); };
+  if (channel.Listen(InstanceName())) form->Kanal = &channel;
   form->show();
   const int rc = app.exec();
   const int exitCode = form->ExitCode ? form->ExitCode : rc;

@@ -3,6 +3,7 @@
 
 #include "base/appctrl.h"
 #include "base/busiobj.h"
+#include "common/strmrecord.h"
 
 namespace {
 
@@ -204,15 +205,14 @@ TEST(BusinessObjList, WarningsGetTheItemNameAndAmountsSum) {
 
 TEST(BusinessObjList, StreamForm) {
   TBusinessObjList list;
-  list.SetName("Liste");
+  list.SetName("Lønliste");
   list.Add(new TPost);
-  std::string out;
-  list.Save(out);
+  list.Item(0)->CompareMode = 2;
   const std::string expected =
-      std::string("\x29\x23\x00\x00", 4) + std::string("\x05\x00\x00\x00", 4) + "Liste" +
-      std::string("\x01\x00", 2) + std::string("\x28\x23\x00\x00", 4) +
+      std::string("\x29\x23\x00\x00", 4) + std::string("\x08\x00\x00\x00", 4) + "L\xF8nliste" +
+      std::string("\x01\x00", 2) + std::string("\x28\x23\x00\x02", 4) +
       std::string("\x05\x00\x00\x00", 4) + "TPost" + std::string("\x00\x01", 2);
-  EXPECT_EQ(out, expected);
+  EXPECT_EQ(RecordOf(list), expected);
   list.Clear(true);
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/tempenv.h"
 #include "data/filfejl.h"
+#include "data/stamdata.h"
 #include "tools/kvvirk/kvvirkrun.h"
 
 namespace {
@@ -53,6 +54,25 @@ TEST_F(KvvirkTest, SchemeComputationsLeaveTheFileAsItWas) {
   EXPECT_EQ(Kald({Fil, "vso", "handover", "--print", "Zedi.9999/1"}).Kode, 1);
   EXPECT_EQ(ReadFileBytes(Fil), foer);
   EXPECT_EQ(Kald({Fil, "--accept"}).Kode, 1);
+}
+
+// Master data by the record's own member names, as kvcalc takes them.
+TEST_F(KvvirkTest, MasterDataByEveryMemberName) {
+  const TUdfald u = Kald({Fil, "--stamdata", "KommunePct/2=24.9", "--stamdata", "Pgf48E/1=1", "--stamdata",
+                          "Adresse/1/2=Bygaden 1", "--stamdata", "RegnskPerFra=01.07.2008"});
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  const auto st = LoadStamdataFromFile(Fil);
+  ASSERT_TRUE(st);
+  EXPECT_DOUBLE_EQ(st->Rec.Satser[1].KommunePct, 24.9);
+  EXPECT_EQ(st->Rec.Pgf48E[0], 1);
+  EXPECT_EQ(st->Rec.Adresse[0][1].Get(), "Bygaden 1");
+  const std::string foer = ReadFileBytes(Fil);
+  // A rate without its person, a person on a single member, an unnamed byte, a text too long.
+  for (const std::string forkert : {"KommunePct=24", "CivilSt/1=1", "Ukendt0=1", "OprOpr=ABCD"}) {
+    SCOPED_TRACE(forkert);
+    EXPECT_EQ(Kald({Fil, "--stamdata", forkert}).Kode, 1);
+    EXPECT_EQ(ReadFileBytes(Fil), foer);
+  }
 }
 
 void Skriv(const std::string& fil, const std::string& bytes) { std::ofstream(fil, std::ios::binary) << bytes; }

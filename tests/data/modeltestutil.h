@@ -15,6 +15,7 @@
 #include "base/strmdsk.h"
 #include "data/prvdhead.h"
 #include "data/sobjload.h"
+#include "common/strmrecord.h"
 
 class TModelTemp {
 public:
@@ -57,24 +58,6 @@ inline std::string ModelFileBytes(const std::string& path) {
 inline void ModelPutFile(const std::string& path, const std::string& bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The records an object saves as, without the file's header and tail.
-inline std::string RecordOf(const TObjStrmBase& obj) {
-  TModelTemp dir;
-  const std::string path = dir.File("rec.dat");
-  {
-    TModelStrm s;
-    s.BufSize = 4096;
-    s.OpenWriteStrm(path);
-    s.WriteHeaderStr("TEST");
-    obj.Save(s);
-    s.CloseStrm();
-  }
-  const std::string all = ModelFileBytes(path);
-  int32_t tailPos = 0;
-  std::memcpy(&tailPos, all.data() + all.size() - 4, 4);
-  return all.substr(268, static_cast<std::size_t>(tailPos) - 268);
 }
 
 // Loads one object from record bytes (after a hand-made header).

@@ -15,32 +15,13 @@
 
 #include "base/objbase.h"
 #include "base/strmdsk.h"
+#include "common/strmrecord.h"
 
 inline std::string PrintFixturePath(const std::string& name) { return std::string(KV_FIXTURES) + "/print/" + name; }
 
 inline std::string ReadAll(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// The record an object saves, without the file's header and tail.
-inline std::string RecordOf(const TObjStrmBase& obj) {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "kvprtXXXXXX").string();
-  const std::string dir = mkdtemp(tmpl.data());
-  const std::string path = dir + "/rec.dat";
-  {
-    TStrmDskObj s;
-    s.BufSize = 4096;
-    s.OpenWriteStrm(path);
-    s.WriteHeaderStr("TEST");
-    obj.Save(s);
-    s.CloseStrm();
-  }
-  const std::string all = ReadAll(path);
-  std::filesystem::remove_all(dir);
-  int32_t tailPos = 0;
-  std::memcpy(&tailPos, all.data() + all.size() - 4, 4);
-  return all.substr(268, static_cast<size_t>(tailPos) - 268);
 }
 
 // Dump text with every object address shown as ":ADDR" and CR LF as LF.

@@ -1,17 +1,12 @@
-// What the developer tools share: values as text, name=value arguments and the master-data
-// members by name.
+// What the developer tools share: values as text and name=value arguments.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/exception.h"
-#include "data/stamdatarec.h"
 
 class EKvTool : public Exception {
 public:
@@ -26,15 +21,3 @@ std::string Dato(uint32_t d);
 uint16_t ParseDato(const std::string& t);
 std::vector<std::string> Split(const std::string& s, char sep);
 std::pair<std::string, std::string> KeyValue(const std::string& arg, const char* option);
-
-struct TStamFelt {
-  bool PerPerson;
-  std::function<std::string(TStamdataRec&, int)> Get;
-  std::function<void(TStamdataRec&, int, const std::string&)> Set;
-};
-struct TStamNavn {
-  const TStamFelt* Felt;
-  int Person;  // 0-based
-};
-// KEY or KEY/PERSON of the master data; nullopt for another name.
-std::optional<TStamNavn> FindStam(const std::string& name);

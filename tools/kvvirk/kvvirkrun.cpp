@@ -28,6 +28,7 @@
 #include "data/nystamdata.h"
 #include "data/prvdstrm.h"
 #include "data/virkkunde.h"
+#include "tools/common/kvmedlem.h"
 #include "tools/common/kvtool.h"
 
 namespace {
@@ -349,9 +350,9 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     s.StamData().Rec = st->Rec;
   }
   for (const auto& [k, v] : a.Stamdata) {
-    auto n = FindStam(k);
+    auto n = FindStam(s.StamData().Rec, k);
     if (!n) throw EKvTool("ukendt stamdata: " + k);
-    n->Felt->Set(s.StamData().Rec, n->Person, v);
+    SetMedlem(*n, v);
     stamAendret = true;
   }
   s.InitKontekstFraStamdata();

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the municipality and postcode reference file from the two tables in resources/refdata.
 
-    tools/make_pbk.py [refdata-folder] [output-file]
+    scripts/make_pbk.py [refdata-folder] [output-file]
 
 kommuner.csv: one row per municipality and year; a rate left empty is unknown, and that year is
 then left out, so the program falls back to its default rates. postnumre.csv: postcode, town and

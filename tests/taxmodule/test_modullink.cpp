@@ -1,0 +1,417 @@
+// The other programs on the open customer, end to end with the stand-in module: the run under
+// the tax module's lock, the requests it answers and from whom, the reload afterwards, the
+// launchers' questions and failures, and the business module's gate on the computation.
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "base/numdate.h"
+#include "data/gemkunde.h"
+#include "data/zedikunde.h"
+#include "platform/lockfile.h"
+#include "platform/modulkanal.h"
+#include "platform/process.h"
+#include "shellfixture.h"
+#include "taxmodule/modullink.h"
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+  std::vector<std::string> out;
+  std::ifstream in(path);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::ptrdiff_t IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) - lines.begin();
+}
+
+const std::string cGot356 = std::string("got ") + cBeregningBesked + " 356";
+
+class ModulTest : public ShellTest {
+protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    MakeForm();
+    Form->ModulFolder = KV_MODULSTUB_DIR;
+    Form->Beregningsdriver = [this](bool) {
+      ++Beregninger;
+      return true;
+    };
+    Form->Beep = [this] { ++Bip; };
+    ASSERT_TRUE(Kanal.ListenPath(Dir.Sandbox.Dir.File("run/kv.socket")));
+    Kanal.OnBesked = [this](const TModulBesked& b, TKanalForbindelse& fra) { return Form->ModulBesked(b, fra); };
+    Form->Kanal = &Kanal;
+    Kunde = MakeKunde("10001.9D1");
+    Beregninger = 0;
+  }
+  void TearDown() override {
+    Form->Kanal = nullptr;
+    ShellTest::TearDown();
+  }
+  // The stand-in's steps for its next run.
+  void Trin(const std::string& trin) {
+    TrinEnv.reset();  // the former steps' override restores the environment first
+    TrinEnv = std::make_unique<TEnvOverride>("KV_MODULSTUB_TRIN", trin);
+  }
+  std::vector<std::string> Log() { return Lines(LogFil); }
+  void Pump(const std::function<bool()>& done, int ms = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+
+  TInstanceChannel Kanal;
+  std::string Kunde;
+  std::string LogFil = Dir.Sandbox.Dir.File("stub.log");
+  TEnvOverride LogEnv{"KV_MODULSTUB_LOG", LogFil};
+  std::unique_ptr<TEnvOverride> TrinEnv;
+  int Beregninger = 0;
+  int Bip = 0;
+};
+
+}  // namespace
+
+TEST(ModulSender, WhoMaySendWhat) {
+  const TPeer egen{100, 1000}, modul{200, 1000}, anden{300, 1000}, fremmed{200, 1001};
+  struct {
+    const char* Name;
+    TPeer Peer;
+    TAfsender Afsender;
+    bool Beregn, Bip, Vis, Aabn;
+  } const cases[] = {
+      {"this process", egen, TAfsender::DenneProces, false, false, false, true},
+      {"another user", fremmed, TAfsender::AndenBruger, false, false, false, false},
+      {"the started module", modul, TAfsender::StartetModul, true, true, true, true},
+      {"another process of this user", anden, TAfsender::AndenProces, false, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TAfsender a = AfsenderAf(c.Peer, 100, 1000, 200);
+    EXPECT_EQ(a, c.Afsender);
+    EXPECT_EQ(BeskedTilladt(a, {TBeskedArt::Send, 1, 139, cBeregningBesked}), c.Beregn);
+    EXPECT_EQ(BeskedTilladt(a, {TBeskedArt::Send, 1, 139, cBeregningBeskedFast}), c.Beregn);
+    EXPECT_EQ(BeskedTilladt(a, {TBeskedArt::Post, 0, 678, cBeregningBesked}), c.Bip);
+    EXPECT_EQ(BeskedTilladt(a, {TBeskedArt::Post, 0, (139u << 16) | 3526u, cVisBesked}), c.Vis);
+    EXPECT_EQ(BeskedTilladt(a, {TBeskedArt::Post, 0, 356, cAabnSidsteKundeBesked}), c.Aabn);
+  }
+  // Once the run has ended, nobody is the started module.
+  EXPECT_EQ(AfsenderAf(modul, 100, 1000, 0), TAfsender::AndenProces);
+}
+
+TEST_F(ModulTest, RunsUnderTheLockAndItsRequestIsAnsweredInsideItsSend) {
+  const std::string lock = Form->Locks.LockFileName;
+  bool enabledMeanwhile = true, visibleMeanwhile = true;
+  VinduesFabrikker().SkrivBeregningsresultat = [&](TMainForm& f) {
+    enabledMeanwhile = f.isEnabled();
+    visibleMeanwhile = f.isVisible();
+    return true;
+  };
+  Form->show();
+  Trin("check;connect;lock;felt 1201 1 123456;send calc 139;exit 0");
+  Prompt->Answers = {TModalResult::mrYes};  // the accounts module takes over data
+  Form->KoerRegnskabsmodul();
+  const std::vector<std::string> log = Log();
+  EXPECT_TRUE(Has(log, "file " + Dir.DataFolder() + "|10001.9D1|")) << ::testing::PrintToString(log);
+  EXPECT_TRUE(Has(log, "connected"));
+  EXPECT_TRUE(Has(log, "lock ok"));
+  // The answer came as a message of its own before the send returned.
+  ASSERT_TRUE(Has(log, cGot356));
+  EXPECT_LT(IndexOf(log, cGot356), IndexOf(log, "answer 0"));
+  EXPECT_EQ(Beregninger, 2) << "the save before the run and the request";
+  EXPECT_FALSE(enabledMeanwhile);
+  EXPECT_FALSE(visibleMeanwhile);
+  EXPECT_TRUE(Form->isEnabled());
+  EXPECT_TRUE(Form->isVisible());
+  // The reload shows the stand-in's change; the customer depends on the module now.
+  EXPECT_EQ(Loen(1), 123456) << ::testing::PrintToString(log);
+  EXPECT_TRUE(Form->AfhRegnskabsmodul());
+  EXPECT_TRUE(Form->Handling("mFjernPr")->isVisible());
+  EXPECT_TRUE(Form->IsDataChanged());
+  // The lock is still the tax module's.
+  TLockHolder holder;
+  ASSERT_TRUE(ReadLockHolder(lock, holder));
+  EXPECT_EQ(holder.Pid, getpid());
+  EXPECT_TRUE(Form->Locks.Holds(lock));
+}
+
+TEST_F(ModulTest, FileUntouchedUntilTheFirstRequest) {
+  const std::string before = Slurp(Kunde);
+  const std::string copy = Dir.Sandbox.Dir.File("copy.9D1");
+  Trin("connect;copy " + copy + ";exit 0");
+  Form->StartRegnskabsmodul();
+  EXPECT_EQ(Slurp(copy), before);
+}
+
+TEST_F(ModulTest, AnotherParentIsRefusedTheLock) {
+  const std::vector<std::string> args =
+      Form->ModulKommandolinje(ModulSti(KV_MODULSTUB_DIR, "kvPr09"), "2.00", "2.09");
+  Trin("lock;exit 0");
+  // A shell in between: the stand-in's parent is not the lock's holder.
+  std::vector<std::string> sh = {"/bin/sh", "-c", "\"$@\"; exit $?", "sh"};
+  sh.insert(sh.end(), args.begin(), args.end());
+  int code = -1;
+  ASSERT_TRUE(PlatformStartProcess(sh, true, &code));
+  EXPECT_EQ(code, 3);
+  EXPECT_TRUE(Has(Log(), "lock refused"));
+}
+
+TEST_F(ModulTest, RequestsFromOthersChangeNothing) {
+  const std::string before = Slurp(Kunde);
+  VinduesFabrikker().SkrivBeregningsresultat = [](TMainForm&) { return true; };
+  // This process.
+  std::atomic<bool> done{false};
+  uint32_t svar = 99;
+  std::thread self([&] {
+    TModulKanal k;
+    if (k.Forbind(Kanal.Path(), false)) k.Send(cBeregningBesked, 139, &svar, 5000);
+    done = true;
+  });
+  Pump([&] { return done.load(); });
+  self.join();
+  EXPECT_EQ(svar, 0u);
+  // A second stand-in this process started itself, not through the run.
+  Trin("connect;send calc 139;post calc 678;exit 0");
+  const pid_t pid = PlatformSpawnProcess({ModulSti(KV_MODULSTUB_DIR, "kvPr09")}, {{cModulKanalEnv, Kanal.Path()}});
+  ASSERT_GT(pid, 0);
+  int code = -1;
+  Pump([&] { return PlatformProcessEnded(pid, &code); });
+  const std::vector<std::string> log = Log();
+  EXPECT_TRUE(Has(log, "connected"));
+  EXPECT_TRUE(Has(log, "answer 0"));
+  EXPECT_FALSE(Has(log, cGot356));
+  EXPECT_EQ(Beregninger, 0);
+  EXPECT_EQ(Slurp(Kunde), before);
+  // Its 678 only beeps.
+  Pump([&] { return Bip > 0; }, 2000);
+  EXPECT_EQ(Bip, 1);
+}
+
+TEST_F(ModulTest, ComputationRequestsOneAtATime) {
+  int depth = 0, maxDepth = 0, writes = 0;
+  VinduesFabrikker().SkrivBeregningsresultat = [&](TMainForm&) {
+    maxDepth = std::max(maxDepth, ++depth);
+    // A computation that lets messages run, as its dialogs do.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ++writes;
+    --depth;
+    return true;
+  };
+  Trin("connect;send2 calc 139;exit 0");
+  Form->StartRegnskabsmodul();
+  const std::vector<std::string> log = Log();
+  EXPECT_TRUE(Has(log, "answers yes yes")) << ::testing::PrintToString(log);
+  EXPECT_EQ(std::count(log.begin(), log.end(), cGot356), 2);
+  EXPECT_EQ(writes, 2);
+  EXPECT_EQ(maxDepth, 1);
+}
+
+TEST_F(ModulTest, RefusedComputationAnswers344) {
+  struct {
+    const char* Name;
+    bool Driver;
+    bool Writer;
+    bool WriterOk;
+    const char* Got;
+  } const cases[] = {
+      {"computation fails", false, true, true, " 344"},
+      {"no result writer yet", true, false, false, " 344"},
+      {"result not written", true, true, false, " 344"},
+      {"computed and written", true, true, true, " 356"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove(LogFil);
+    Form->Beregningsdriver = [&c](bool) { return c.Driver; };
+    VinduesFabrikker().SkrivBeregningsresultat = nullptr;
+    if (c.Writer) VinduesFabrikker().SkrivBeregningsresultat = [&c](TMainForm&) { return c.WriterOk; };
+    Trin("connect;send calc 139;exit 0");
+    Form->StartRegnskabsmodul();
+    EXPECT_TRUE(Has(Log(), std::string("got ") + cBeregningBesked + c.Got)) << ::testing::PrintToString(Log());
+  }
+}
+
+TEST_F(ModulTest, ShowRequestsAreAnsweredAlsoWhenTheWindowFails) {
+  int ejendomme = 0;
+  VinduesFabrikker().Ejendomme = [&](TMainForm&, bool& changed) {
+    ++ejendomme;
+    changed = false;
+    return true;
+  };
+  VinduesFabrikker().Vindue(TVindueArt::AktieInd) = [](TMainForm&, int, int) -> QWidget* {
+    throw Exception("Aktieindkomst kan ikke vises");
+  };
+  const uint32_t ejendom = (139u << 16) | 3526u, aktie = (139u << 16) | 3528u, svar = (356u << 16) | 3526u;
+  Trin("connect;post vis " + std::to_string(ejendom) + ";wait 400;post vis " + std::to_string(aktie) +
+       ";wait 400;post vis " + std::to_string(svar) + ";wait 200;exit 0");
+  Form->StartRegnskabsmodul();
+  const std::vector<std::string> log = Log();
+  const std::string vis = std::string("got ") + cVisBesked + " ";
+  EXPECT_TRUE(Has(log, vis + std::to_string((356u << 16) | 3526u))) << ::testing::PrintToString(log);
+  EXPECT_TRUE(Has(log, vis + std::to_string((356u << 16) | 3529u)));
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.rfind(vis, 0) == 0; }), 2)
+      << "its own answer triggers nothing";
+  EXPECT_EQ(ejendomme, 1);
+  EXPECT_TRUE(Form->AfhRegnskabsmodul());
+  EXPECT_FALSE(Form->AktieIndModal);
+  EXPECT_TRUE(Form->isEnabled());
+}
+
+TEST_F(ModulTest, ReopenRequestOpensTheLastCustomerSilently) {
+  const std::string other = MakeKunde("10002.9D1");
+  Form->miCloseFileClick();
+  bool warned = false, ok = true;
+  WriteStrSetting(true, 0, "", 1, "DefaultSetting", "Kunde", true, "", "", "", "10002.9D1", warned, ok);
+  // From any process of this user; only 356 opens.
+  Trin("connect;post 3031 1;post 3031 356;exit 0");
+  const pid_t pid = PlatformSpawnProcess({ModulSti(KV_MODULSTUB_DIR, "kvPr09")}, {{cModulKanalEnv, Kanal.Path()}});
+  ASSERT_GT(pid, 0);
+  int code = 0;
+  Pump([&] { return PlatformProcessEnded(pid, &code); });
+  Pump([&] { return Form->KundeOk; }, 2000);
+  EXPECT_EQ(other, Dir.DataFile("10002.9D1"));
+  EXPECT_TRUE(Form->KundeOk);
+  EXPECT_EQ(Form->ChosenKundeFil(), "10002.9D1");
+  EXPECT_EQ(Prompt->Messages.size(), 0u);
+}
+
+TEST_F(ModulTest, LauncherQuestionsAndFailures) {
+  // A part-year person answering No: nothing changes.
+  {
+    TStamdataRec& st = Form->Session.StamData().Rec;
+    st.SkplStart[0] = EncodeDateNum(1, 7, 2009);
+    const std::string before = Slurp(Kunde);
+    Prompt->Answers = {TModalResult::mrNo};
+    Trin("exit 0");
+    Form->KoerRegnskabsmodul();
+    EXPECT_EQ(Slurp(Kunde), before);
+    EXPECT_FALSE(Form->AfhRegnskabsmodul());
+    EXPECT_FALSE(Form->IsDataChanged());
+    EXPECT_FALSE(Has(Log(), "arg /W=4"));
+    st.SkplStart[0] = EncodeDateNum(1, 1, 2009);
+  }
+  // A module that refuses: reloaded, nothing else.
+  {
+    Trin("args;exit 2");
+    Form->StartRegnskabsmodul();
+    EXPECT_TRUE(Has(Log(), "arg /W=4")) << ::testing::PrintToString(Log());
+    EXPECT_FALSE(Form->AfhRegnskabsmodul());
+    EXPECT_FALSE(Form->IsDataChanged());
+    EXPECT_FALSE(Form->Handling("mFjernPr")->isVisible());
+  }
+  // A missing program: the path tried and the switches, no reload.
+  {
+    Form->ModulFolder = Dir.Sandbox.Dir.File("tom");
+    Prompt->Messages.clear();
+    Loen(1);
+    Form->Session.Kunde().RecInd.Belob("1201").SetBel(1, 1, 1);
+    Form->StartRegnskabsmodul();
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_EQ(Prompt->Messages[0].rfind("Der opstod en fejl under opstart af " + Dir.Sandbox.Dir.File("tom") +
+                                            "/kvPr09.\r\n\r\nCode = /0/OTST/K" + Dir.DataFolder() + "/10001.9D1/I/W4",
+                                        0),
+              0u)
+        << Prompt->Messages[0];
+    EXPECT_EQ(Loen(1), 1) << "not reloaded";
+    EXPECT_TRUE(Form->isEnabled());
+    // Without their program files the items show disabled.
+    Form->EnableKundeMenus(true);
+    EXPECT_TRUE(Form->Handling("actRegn")->isVisible());
+    EXPECT_FALSE(Form->Handling("actRegn")->isEnabled());
+    EXPECT_FALSE(Form->Handling("actVirk")->isEnabled());
+    Form->ModulFolder = KV_MODULSTUB_DIR;
+    Form->EnableKundeMenus(true);
+    EXPECT_TRUE(Form->Handling("actRegn")->isEnabled());
+    EXPECT_TRUE(Form->Handling("actVirk")->isEnabled());
+  }
+}
+
+TEST_F(ModulTest, FailedSaveBeforeTheModule) {
+  // An unnamed customer whose save is cancelled.
+  VinduesFabrikker().GemKundeFil = [](const std::string&, const std::string&, const std::string&) {
+    return std::string();
+  };
+  Form->miNewClick();
+  Prompt->Messages.clear();
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->KoerRegnskabsmodul();
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_EQ(Prompt->Messages.back(), "Regnskabsmodulet kan ikke starte\r\nKunden er ikke blevet tildelt et kundenr.");
+  EXPECT_EQ(ModulKanIkkeStarteTekst("10001", "Regnskabsmodul"), "Regnskabsmodulet kan ikke starte");
+}
+
+TEST_F(ModulTest, BusinessModuleHandsBackItsFlagAndItsDependencyGoesWithoutAQuestion) {
+  Trin("lock;flag3 1;exit 0");
+  uint8_t flag = 0;
+  ASSERT_TRUE(Form->StartVirksomhedsmodul(flag));
+  EXPECT_EQ(flag, 1);
+  EXPECT_TRUE(Has(Log(), "lock ok"));
+  TSKundeObj& k = *Form->Session.ZediKunde().KundeObj;
+  k.AfhVirksomhedsmodul = true;
+  k.HeaderFlag1 = false;
+  Form->EnableKundeMenus(true);
+  EXPECT_TRUE(Form->Handling("FjernafhaengighedafVirksomhedsmodul")->isVisible());
+  Prompt->Questions.clear();
+  Form->FjernafhaengighedafVirksomhedsmodulClick();
+  EXPECT_TRUE(Prompt->Questions.empty());
+  EXPECT_FALSE(k.AfhVirksomhedsmodul);
+  EXPECT_TRUE(k.HeaderFlag1);
+  EXPECT_FALSE(Form->Handling("FjernafhaengighedafVirksomhedsmodul")->isVisible());
+}
+
+TEST_F(ModulTest, ProfitDisposalGate) {
+  struct {
+    const char* Name;
+    uint8_t Ordning;
+    bool Gjort;
+    double Aendring;  // field 0217 after the load
+    int Kald;         // driver calls
+    bool Ok;
+    bool GjortEfter;
+  } const cases[] = {
+      {"dependent without a disposal", 2, false, 0, 0, false, false},
+      {"KAO unchanged", 2, true, 0, 1, true, true},
+      {"KAO changed since load", 2, true, 500, 1, false, false},
+      {"PSL changed: not compared", 3, true, 500, 1, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSKundeObj& k = *Form->Session.ZediKunde().KundeObj;
+    k.AfhVirksomhedsmodul = true;
+    k.HeaderFlag1 = c.Gjort;
+    k.HeaderValue = 25;
+    Form->Session.Kunde().RecInd.Bytes("0184").Value[0] = c.Ordning;
+    Form->Session.Kunde().RecInd.Belob("0217").SetBel(1, 1, 1000);
+    Form->TakeVirkSnapshot();
+    Form->Session.Kunde().RecInd.Belob("0217").SetBel(1, 1, 1000 + c.Aendring);
+    Beregninger = 0;
+    Prompt->Messages.clear();
+    EXPECT_EQ(Form->Beregn(true), c.Ok);
+    EXPECT_EQ(Beregninger, c.Kald);
+    EXPECT_EQ(k.HeaderFlag1, c.GjortEfter);
+    EXPECT_EQ(Prompt->Messages.size(), c.Ok ? 0u : 1u);
+    if (!c.Ok) {
+      EXPECT_EQ(Prompt->Messages[0], cNyOverskudsdisponering);
+      // The next computation is refused too, without the driver.
+      EXPECT_FALSE(Form->Beregn(true));
+      EXPECT_EQ(Beregninger, c.Kald);
+    }
+  }
+}
