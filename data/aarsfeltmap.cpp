@@ -131,6 +131,12 @@ std::span<const TAarFeltSted> FeltMap(int year) {
   throw ERangeError("Intet feltkort for " + std::to_string(year));
 }
 
+const TAarFeltSted* FindAarFelt(int year, std::string_view nr) {
+  for (const TAarFeltSted& f : FeltMap(year))
+    if (nr == f.Nr) return &f;
+  return nullptr;
+}
+
 uint32_t FeltOmraadeSize(int year) {
   if (year == 2008) return OmraadeBytes(kRuns2008);
   if (year == 2007) return OmraadeBytes(kRuns2007);

@@ -107,6 +107,8 @@ inline constexpr std::size_t cFeltOmraadeOfs = 579;
 
 // The fields of the year's map, in copy order.
 std::span<const TAarFeltSted> FeltMap(int year);
+// The field of the year's map by number (the first of a shared cell); nullptr when it has none.
+const TAarFeltSted* FindAarFelt(int year, std::string_view nr);
 // The size of the year's field area.
 uint32_t FeltOmraadeSize(int year);
 

@@ -59,6 +59,11 @@ bool TASData2SkValidatorObj::Validate(const std::string&, const TStrmBookMarkHea
   return header.Version < 102;
 }
 
+bool TKVAnlaegValidatorObj::Validate(const std::string& headerStr, const TStrmBookMarkHeader& header) {
+  Refused = !TASData2SkValidatorObj::Validate(headerStr, header);
+  return !Refused;
+}
+
 std::unique_ptr<TObjStrmBase> TASObjLoad::CreateObj(uint16_t classId, TStrmDskObj& stream) {
   if (auto obj = TPrvdObjLoad::CreateObj(classId, stream)) return obj;
   switch (classId) {

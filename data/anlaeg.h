@@ -53,6 +53,9 @@ public:
 class TKVAnlaegValidatorObj : public TASData2SkValidatorObj {
 public:
   const char* ClassName() const override { return "TKVAnlaegValidatorObj"; }
+  bool Validate(const std::string& headerStr, const TStrmBookMarkHeader& header) override;
+  // A block was there but of a version this program does not know.
+  bool Refused = false;
 };
 
 class TASObjLoad : public TPrvdObjLoad {

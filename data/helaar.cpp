@@ -1,6 +1,8 @@
 // Field access by number and full-year amounts.
 #include "data/helaar.h"
 
+#include "data/feltgraenser.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -61,8 +63,6 @@ bool InListe(const TRange (&l)[N], int nr) {
   return false;
 }
 
-constexpr double kLoft427[10] = {23700, 34400, 35600, 36800, 37600, 38500, 39500, 41000, 42900, 42900};
-constexpr double kLoft433[10] = {25150, 37600, 38900, 40100, 41000, 42000, 43100, 44500, 46000, 46000};
 
 uint16_t Dato16(uint32_t v) {
   if (v > 65535) throw ERangeError("Dato uden for 16 bit: " + std::to_string(v));
@@ -95,8 +95,8 @@ bool UskiftetAfdoed(const TBerParamRec& bp, int person) { return bp.UskiftetBo &
 bool BoAfdoed(const TBerParamRec& bp, int person) { return bp.Doedsfald && UskiftetAfdoed(bp, person); }
 
 double Loft(TKundeSession& s, int feltNr) {
-  if (feltNr == 427) return kLoft427[GetAarIndex(s.Kunde().IndkomstAar)];
-  if (feltNr == 433 || feltNr == 546 || feltNr == 547) return kLoft433[GetAarIndex(s.Kunde().IndkomstAar)];
+  if (feltNr == 427) return FeltGraenser.Felt0427[GetAarIndex(s.Kunde().IndkomstAar)];
+  if (feltNr == 433 || feltNr == 546 || feltNr == 547) return FeltGraenser.Felt0433[GetAarIndex(s.Kunde().IndkomstAar)];
   return NAN;
 }
 

@@ -33,7 +33,7 @@ public:
 
   void RebuildTabs();
   void UpdateButtons();
-  bool CheckCurrent();
+  virtual bool CheckCurrent();
   void btnPrevClick();
   void btnNextClick();
   void btnInsertClick();
@@ -50,5 +50,5 @@ protected:
   void FormShow() override;
   void FormCloseQuery(bool& canClose) override;
   bool TabControlChanging();
-  void TabControlChange();
+  virtual void TabControlChange();
 };

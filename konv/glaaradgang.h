@@ -45,6 +45,19 @@ public:
   {
     return Read([&] { return Laeser.LoadDoedsboFromFile(fileName); });
   }
+  // The record of the loss block "UNDERSKUD" (2008 stores 651 bytes under either loss class);
+  // nullptr when not read.
+  std::unique_ptr<std::array<uint8_t, cGlUnderskudNextSize>> LoadUnderskud(const std::string& fileName)
+    requires(Aar == 2008)
+  {
+    using TRec = std::array<uint8_t, cGlUnderskudNextSize>;
+    return Read([&]() -> std::unique_ptr<TRec> {
+      const std::unique_ptr<TObjStrmBase> blok = Laeser.LoadBlock(fileName, "UNDERSKUD");
+      if (auto* n = dynamic_cast<TPrvdUnderskudObj<Aar, true>*>(blok.get())) return std::make_unique<TRec>(n->Record);
+      if (auto* p = dynamic_cast<TPrvdUnderskudObj<Aar, false>*>(blok.get())) return std::make_unique<TRec>(p->Record);
+      return nullptr;
+    });
+  }
   const std::string& LaesFejl() const { return Fejl; }
 
   // Zero-fills Rec and copies the property at Index (from 0); a range error outside the list.

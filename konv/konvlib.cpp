@@ -94,7 +94,9 @@ bool TKonvLibrary::RunExport(const std::string& label, const std::function<bool(
 
 bool TKonvLibrary::OverfoerUnderskud(const std::string&, const std::string& newKunde,
                                      const std::string& glKunde) {
-  return RunExport("UNDERSKUD", [&] { return OverfoerUnderskudWorker(*this, newKunde, glKunde); });
+  return RunExport("UNDERSKUD", [&] {
+    return OverfoerUnderskudWorker(*this, newKunde, glKunde, GammeltAarFraFilnavn(glKunde));
+  });
 }
 
 namespace {

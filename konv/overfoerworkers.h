@@ -1,6 +1,7 @@
 // The transfers behind the exports. Year is the earlier year read from the earlier file's name
 // (2008, 2007, or 0 when none is known). Each reports its steps to the transfer log and its
-// failures to the user, and answers false when nothing was carried over.
+// failures to the user, and answers false when nothing was carried over. The 2009 file is
+// written once, at the end, or not at all; the earlier file is only read.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,8 @@ bool EksisterEjendomWorker(TKonvLibrary& lib, const std::string& glKunde, int ye
 // Kommentar in UTF-8; Fejl set when the earlier file could not be read.
 void HentLoebenrKommentarWorker(TKonvLibrary& lib, const std::string& glKunde, int year,
                                 std::string& kommentar, bool& fejl);
-bool OverfoerUnderskudWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& glKunde);
+// The losses are read as 2008's whatever the year; a file named for 2007 is refused.
+bool OverfoerUnderskudWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& glKunde, int year);
 bool OverfoerABL45ASaldoWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& glKunde,
                                int year);
 bool OverfoerSingleDataWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& glKunde,

@@ -1,6 +1,19 @@
 // The year tables of the program.
 #include "taxcalc/aarstabeller.h"
 
+#include "data/feltgraenser.h"
+
+namespace {
+
+// The limits that the field rules share with the computation come from their one table.
+constexpr TAarTabel<0> Fra(const std::array<double, 10>& a) {
+  TAarTabel<0> t{};
+  for (int i = 0; i < 10; ++i) t.V[i] = a[i];
+  return t;
+}
+
+}  // namespace
+
 const TAarTabeller& StandardAarTabeller() {
   static const TAarTabeller t{
       /*BundfradragProcentGraense*/ {{7900, 11900, 12300, 12700, 13000, 13300, 13700, 14000, 14500, 14500}},
@@ -21,7 +34,7 @@ const TAarTabeller& StandardAarTabeller() {
       /*NedtrapLoft*/ {{6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000, 6000}},
       /*ProcentFradragSats*/ {{0, 0, 0.025, 0.025, 0.025, 0.025, 0.04, 0.0425, 0.0425}},
       /*ProcentFradragLoft*/ {{3700, 0, 0, 7000, 7200, 7300, 7500, 12300, 13600, 13600}},
-      /*Graense0433*/ {{25150, 37600, 38900, 40100, 41000, 42000, 43100, 44500, 46000, 46000}},
+      /*Graense0433*/ Fra(FeltGraenser.Felt0433),
       /*SatsBundskat*/ {{0.055, 0.055, 0.0548, 0.055, 0.0548, 0.0548, 0.0548, 0.0504, 0.0376}},
       /*SatsMellemskat*/ {{0.06, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06, 0.06, 0.0}},
       /*SatsTopskat*/ {{0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15, 0.15}},
@@ -32,7 +45,7 @@ const TAarTabeller& StandardAarTabeller() {
       /*MellemskatGraense*/ {{135100, 191200, 198000, 254000, 259500, 265500, 272600, 279800, 347200, 347200}},
       /*TopskatGraense*/ {{190000, 285200, 295300, 304800, 311500, 318700, 327200, 335800, 347200, 347200}},
       /*PersonfradragKomm*/ {{23700, 34400, 35600, 36800, 37600, 38500, 39500, 41000, 42900, 42900}},
-      /*PersonfradragBund*/ {{23700, 34400, 35600, 36800, 37600, 38500, 39500, 41000, 42900, 42900}},
+      /*PersonfradragBund*/ Fra(FeltGraenser.Felt0427),
       /*PersonfradragUnder18*/ {{17000, 25600, 26500, 27300, 27900, 28600, 29300, 30600, 32200, 32200}},
       /*BoZediGraense1*/ {{13000, 19600, 20300, 20900, 21400, 21900, 22400, 22400, 22400, 22400}},
       /*BoZediGraense2*/ {{17850, 0, 0, 0, 0, 30000, 30800, 31600, 32700, 32700}},

@@ -50,6 +50,7 @@
 #include "taxmodule/fileassociations.h"
 #include "taxmodule/eksportdata.h"
 #include "taxmodule/shellutil.h"
+#include "taxmodule/vpafhaengighed.h"
 #include "taxmodule/usplash.h"
 #include "taxmodule/unykomvalg.h"
 #include "taxmodule/vinduer.h"
@@ -935,8 +936,17 @@ int TMainForm::LoadKunde(std::string fileName) {
   KundeOk = true;
   Beregnet = false;
   if (Fabrikker.SidstAnvendt) Fabrikker.SidstAnvendt(path, KundeFilIBrug());
+  SyncVaerdipapirData(cAnlaegOpdater);
   FinalSteps();
   return 0;
+}
+
+void TMainForm::SyncVaerdipapirData(int mode) {
+  bool changed = false;
+  const TAnlaegMenu menu = SyncAnlaegData(Session, Session.StamData().Rec, DataFolder() + KundeFilIBrug(), mode,
+                                          AfhRegnskabsmodul(), changed);
+  ApplyAnlaegMenu(menu, Handling("mAfhaengigAfKVAnlaeg"));
+  if (changed) SetDataChanged(true);
 }
 
 void TMainForm::ApplyMissingKommune() {

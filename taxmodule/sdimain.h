@@ -260,6 +260,9 @@ public:
   static std::string OverfoerFejlTekst(int code, const std::string& kunde, const std::string& loebenr);
   // Whether the shown amounts of the tax data depend on the accounts module.
   bool AfhRegnskabsmodul();
+  // The securities program's amounts taken over (update or difference mode) and the dependence
+  // item "mAfhaengigAfKVAnlaeg" set to match; marks the customer changed when lines changed.
+  void SyncVaerdipapirData(int mode);
   // No earlier years' programs are installed (the firm data are then not mirrored).
   bool IngenTidligereProgrammer = true;
 

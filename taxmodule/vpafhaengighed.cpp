@@ -24,3 +24,10 @@ void RemoveVPDependence(bool silent, TKundeSession& s, const TStamdataRec& stam,
   TMainForm::GlobalDataChanged() = true;
   done = true;
 }
+
+void ApplyAnlaegMenu(const TAnlaegMenu& menu, QAction* menuItem) {
+  if (menuItem == nullptr) return;
+  menuItem->setVisible(menu.Visible);
+  menuItem->setEnabled(menu.Enabled);
+  if (!menu.Caption.empty()) menuItem->setText(QString::fromUtf8(menu.Caption));
+}

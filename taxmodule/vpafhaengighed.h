@@ -2,11 +2,11 @@
 #pragma once
 
 #include "data/kundesession.h"
+#include "data/kvanlaeg.h"
 #include "data/stamdatarec.h"
+#include "data/vpfelter.h"
 
 class QAction;
-
-inline constexpr const char* cOpretVPAfhaengighed = "Opret afhængighed af V&ærdipapirmodul";
 
 std::string RemoveVPDependenceQuestion();
 // Unless Silent, asks first; on Yes the transferred lines are released (ReleaseVPFields), the
@@ -14,3 +14,5 @@ std::string RemoveVPDependenceQuestion();
 // marked changed. AccountsDependent changes nothing.
 void RemoveVPDependence(bool silent, TKundeSession& s, const TStamdataRec& stam, bool accountsDependent, bool& done,
                         bool removeAll, QAction* menuItem);
+// Shows, enables and captions the dependence item as the synchronisation answered.
+void ApplyAnlaegMenu(const TAnlaegMenu& menu, QAction* menuItem);

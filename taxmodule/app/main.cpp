@@ -18,6 +18,7 @@
 #include "taxmodule/uabout.h"
 #include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/udoedind.h"
+#include "taxmodule/uejendom.h"
 #include "taxmodule/ustamdlg.h"
 
 // 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
   RegisterStamData();
   RegisterSkiftetBoVinduer();
   RegisterIndtastningsVinduer();
+  RegisterEjendomVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);

@@ -6,6 +6,7 @@
 #include "data/prvdopr.h"
 #include "data/prvdstrm.h"
 #include "data/stamdata.h"
+#include "anlaegfixture.h"
 #include "datatestutil.h"
 
 namespace {
@@ -128,36 +129,6 @@ TEST(PrvdLbnr, WrongMemberClassIsADamagedBlock) {
   EXPECT_THROW(LoadLbnrKommentarFromFile(file), EStrmDskError);
 }
 
-namespace {
-
-// The securities program's block as written by its versions: 22 amounts at version 100.
-class TOldAnlaeg : public TPrvdDataBlockObj {
-public:
-  uint16_t GetClassId() const override { return 15020; }
-  void Save(TStrmDskObj& s) const override {
-    TPrvdDataBlockObj::Save(s);
-    for (int i = 0; i < Count; ++i) WriteValue<double>(s, 100.0 + i);
-  }
-  int Count = 24;
-};
-
-void WriteAnlaeg(const std::string& file, int32_t version, int count) {
-  TPrivDataObj access;
-  auto first = std::make_unique<TPrvdDataBlockObj>();
-  first->SetBookMarkStr("STAMDATA");
-  access.AddBlock(std::move(first));
-  ASSERT_TRUE(access.SaveAllToFile(file, true));
-  TStrmBookMarkHeader header;
-  header.Version = version;
-  TOldAnlaeg data;
-  data.SetBookMarkStr("ANLAEG2SK");
-  data.Count = count;
-  TPrvdStrmObj s;
-  ASSERT_TRUE(s.UpdateBookMarkExt(file, "ANLAEG2SK", &header, data));
-}
-
-}  // namespace
-
 TEST(PrvdAnlaeg, VersionOfTheBookmarkHeaderDecides) {
   TDataFolder dir;
   const std::string file = dir.File("1234.9D1");
@@ -172,7 +143,7 @@ TEST(PrvdAnlaeg, VersionOfTheBookmarkHeaderDecides) {
   const Row rows[] = {{100, 22, true, 0.0}, {101, 24, true, 123.0}, {102, 24, false, 0.0}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.version);
-    WriteAnlaeg(file, r.version, r.count);
+    WriteAnlaegFil(file, r.version, AnlaegRaekke(r.count));
     TKVAnlaegValidatorObj v;
     auto b = LoadASData2SkFromFile(file, v);
     EXPECT_EQ(GetAnlaegVersion(), r.version);

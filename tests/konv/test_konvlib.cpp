@@ -50,11 +50,12 @@ TEST(GammeltAarFraFilnavn, YearDigitLetterDAndSerial) {
 
 TEST_F(KonvLib, TwoCallsLeaveOnlyTheSecondsLinesAfterTheHeader) {
   EXPECT_FALSE(Lib.OverfoerUnderskud("ABC", Env.File("ny.9D1"), Env.File("gl.8D1")));
-  EXPECT_NE(Log().find("Overførsel af underskud er ikke bygget endnu"), std::string::npos);
+  EXPECT_NE(Log().find("NEW UNDERSKUD - FIL IKKE FUNDET"), std::string::npos);
+  EXPECT_EQ(Env.Script->Messages.size(), 1u);
   // A kind that is neither person nor business data does nothing: only set-up, start and end.
   EXPECT_FALSE(Lib.OverfoerSingleData("ABC", Env.File("ny.9D1"), Env.File("gl.8D1"), 2, 0, false, false));
   EXPECT_EQ(Utf8ToCp1252(Log()), GoldenFile("KVKONV.LOG"));
-  EXPECT_TRUE(Env.Script->Messages.empty());
+  EXPECT_EQ(Env.Script->Messages.size(), 1u);
 }
 
 TEST_F(KonvLib, WithoutLogFolderTheLogLiesInTheWindowsFolder) {

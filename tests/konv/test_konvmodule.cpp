@@ -71,5 +71,7 @@ TEST_F(KonvModule, FailureReachesTheProgramsPromptNotTheCaller) {
   SetCommonSetting("LogFilSti", Env.LogFolder());
   EXPECT_EQ(Dll.OverfoerUnderskud("ABC", "ny.9D1", "gl.8D1"), 0);
   EXPECT_NE(ReadFileBytes(LogFile()).find("UNDERSKUD"), std::string::npos);
-  EXPECT_EQ(Env.Script->Messages.size(), 1u);
+  // The transfer's own box: the 2009 file does not exist.
+  ASSERT_EQ(Env.Script->Messages.size(), 2u);
+  EXPECT_EQ(Env.Script->Messages[1], "Destinationsfilen ny.9D1 er ikke fundet - overførsel afbrudt...");
 }

@@ -1,0 +1,376 @@
+// The transfers from a customer's 2008 and 2007 files into the 2009 file through the library:
+// person data regulated, unregulated and reduced, properties, losses and the ABL45A balance, what
+// the 2009 file holds afterwards, what the tax module computes from it, and the safety of both
+// files.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <sstream>
+
+#include "base/cp1252.h"
+#include "base/numdate.h"
+#include "base/sysmulti.h"
+#include "data/aabnkunde.h"
+#include "data/aarsfeltmap.h"
+#include "data/ejendomrec.h"
+#include "data/gemkunde.h"
+#include "data/kundeloaders.h"
+#include "data/prvdstrm.h"
+#include "data/stamdata.h"
+#include "konv/konvlib.h"
+#include "konvtestutil.h"
+#include "tests/data/glaarfixture.h"
+#include "tools/kvcalc/kvcalcrun.h"
+
+namespace fs = std::filesystem;
+using namespace glfix;
+
+namespace {
+
+uint16_t D(int d, int m, int y) { return EncodeDateNum(d, m, y); }
+
+// An amount field of the earlier year with each person's amount in both columns.
+std::string Felt(const std::string& nr, double p1, double p2 = 0) {
+  TSDoubFeltObj f;
+  f.SetFeltNr(nr);
+  for (int c = 1; c <= 2; ++c) {
+    f.GetValue(1, c).Amount = p1;
+    f.GetValue(2, c).Amount = p2;
+  }
+  return RecordOf(f);
+}
+
+template <class T>
+void Put(std::string& rec, std::size_t ofs, T v) {
+  std::memcpy(rec.data() + ofs, &v, sizeof v);
+}
+template <class T>
+T Get(const uint8_t* rec, std::size_t ofs) {
+  T v;
+  std::memcpy(&v, rec + ofs, sizeof v);
+  return v;
+}
+
+// Earlier master data of a married couple liable the whole year; DodKode and the estate byte at
+// 1229 and 1230.
+std::string GlStamdata(int year, uint8_t dodKode = 0, uint8_t bo = 0) {
+  std::string rec(1715, '\0');
+  rec[offsetof(TStamdataRec, CivilSt)] = 1;
+  rec[1229] = static_cast<char>(dodKode);
+  rec[1230] = static_cast<char>(bo);
+  for (int p = 0; p < 2; ++p) {
+    Put<uint16_t>(rec, offsetof(TStamdataRec, SkplStart) + 2 * p, D(1, 1, year));
+    Put<uint16_t>(rec, offsetof(TStamdataRec, SkplSlut) + 2 * p, D(31, 12, year));
+  }
+  Put<int32_t>(rec, 1241, D(1, 1, year));
+  Put<int32_t>(rec, 1245, D(31, 12, year));
+  return Stamdata(rec);
+}
+
+// An earlier year's property: kind, disposal flag, a tag in the first address line and the
+// amounts behind the two pairs.
+std::string GlEjendom(uint8_t art, bool afhaendet, const std::string& tag, double a1119 = 0) {
+  std::string e(1251, '\0');
+  e[0] = static_cast<char>(art);
+  e[11] = static_cast<char>(tag.size());
+  e.replace(12, tag.size(), tag);
+  e[333] = afhaendet ? 1 : 0;
+  Put<uint16_t>(e, 232, D(1, 7, 2008));
+  Put<uint16_t>(e, 234, D(30, 9, 2008));
+  Put<uint16_t>(e, 752, D(1, 7, 2008));
+  Put<uint16_t>(e, 754, D(30, 9, 2008));
+  Put<double>(e, 1119, a1119);
+  Put<double>(e, 760, 11);
+  Put<double>(e, 720, 500000);
+  return e;
+}
+
+// The 2008 loss block: the Doubles the loss transfer reads, each with its offset as its value
+// (person 1) or offset + 1000 (person 2).
+std::string GlTab() {
+  std::string rec(651, '\0');
+  for (int ofs : {3, 19, 35, 51, 67, 83, 131, 147})
+    for (int p = 1; p <= 2; ++p) Put<double>(rec, ofs + 8 * p, ofs + (p == 2 ? 1000 : 0));
+  return DataBlok(9130, "UNDERSKUD") + rec;
+}
+
+// The places of the field map where two records differ, by field number.
+std::string Forskelle(const TIndRec& a, const TIndRec& b) {
+  std::string ud;
+  for (std::size_t i = 0; i < cFeltMapAntal; ++i)
+    if (std::memcmp(a.Data + kFeltMapOfs[i], b.Data + kFeltMapOfs[i], kFeltMap[i].Bytes) != 0)
+      ud += std::string(kFeltMap[i].Nr[0] ? kFeltMap[i].Nr : "(plads)") + "@" + std::to_string(kFeltMapOfs[i]) + " ";
+  return ud;
+}
+
+struct Overfoersel : ::testing::Test {
+  Overfoersel() {
+    SetCommonSetting("LogFilSti", Env.LogFolder());
+    Env.WriteKvIni(std::string("[PathSetting]\r\nTQSystem=") + KV_RESOURCES + "\r\n");
+  }
+
+  // The 2009 file: a married couple liable the whole year, as the tax module saves one.
+  void SkrivNy(const std::function<void(TKundeSession&)>& f = {}, const std::string& path = {}) {
+    TKundeSession w;
+    NyTestKunde(w);
+    w.StamData().Rec.FSamlevAegte = 1;
+    if (f) f(w);
+    TShellKontekst shell;
+    shell.OperatorInitialer = "TST";
+    const fs::path p(path.empty() ? Ny : path);
+    ASSERT_TRUE(SaveCurrentKunde(w, p.parent_path().string() + "/", p.filename().string(), shell, true));
+  }
+  // The fixture of 2008: the couple with the amounts the transfers carry, three properties (the
+  // second disposed of) and a loss block.
+  void SkrivGl(uint8_t dodKode = 0, uint8_t bo = 0, const std::string& path = {}) {
+    TSkatKunde k;
+    for (const TGlBelob& b : GlBeloeb) k.Felter.push_back(Felt(b.Nr, b.P1, b.P2));
+    // The choices, flags and dates with a new customer's values, as last year's program kept them.
+    TKundeSession w;
+    NyTestKunde(w);
+    for (const glaar::TAarFeltSted& f : glaar::FeltMap(2008))
+      if (f.Art != TFeltArt::Belob)
+        if (const TSFeltObj* obj = w.ZediKunde().KundeObj->FindFeltObj(f.Nr)) k.Felter.push_back(RecordOf(*obj));
+    k.Ejendomme = {GlEjendom(2, false, "Første", 0.01), GlEjendom(3, true, "Anden"), GlEjendom(4, false, "Tredje", -5)};
+    SkrivFil(path.empty() ? Gl : path,
+             {{"STAMDATA", GlStamdata(2008, dodKode, bo)}, {"SKATKUNDE", k.Bytes()}, {"UNDERSKUD", GlTab()}}, {});
+  }
+
+  // The 2009 file as the tax module reads it.
+  TKundeSession& Laes(const std::string& path = {}) {
+    L = std::make_unique<TKundeSession>();
+    PrepareKundeSession(*L);
+    TPrvdLoaderScope loaders;
+    RegisterKundeLoaders();
+    LoadKundeFil(*L, path.empty() ? Ny : path, {});
+    return *L;
+  }
+  double F(const char* nr, int p, int c = 1) { return L->Kunde().RecInd.Belob(nr).GetBel(p, c); }
+  std::string Log() const { return Cp1252ToUtf8(ReadFileBytes(Env.LogFolder() + "/KVKONV.LOG")); }
+  bool Logget(const std::string& line) const { return Log().find(line) != std::string::npos; }
+
+  bool Single(bool ureguleret, int32_t konvType = 0, bool somNyKunde = false, const std::string& gl = {}) {
+    return Lib.OverfoerSingleData("TST", Ny, gl.empty() ? Gl : gl, 0, konvType, ureguleret, somNyKunde);
+  }
+
+  void TearDown() override {
+    if (HasFailure()) std::cerr << Log();
+  }
+
+  // The fixture's amounts; 0741 holds the days that 0506 needs.
+  struct TGlBelob {
+    std::string Nr;
+    double P1, P2;
+  };
+  std::vector<TGlBelob> GlBeloeb = {{"1201", 300000, 0}, {"0427", 50000, 50000}, {"1357", 100, 0},
+                                    {"3357", 50, 0},     {"0506", 7000, 0},      {"3849", 4000, 3000},
+                                    {"1018", 12000, 6000}, {"1007", 700, 800},   {"0303", 0, 1000},
+                                    {"0741", 200, 0}};
+  TKonvSandbox Env;
+  TProgramFileOverride Program{Env.File("program/Kvskat09")};
+  TKonvLibrary Lib;
+  std::string Ny = Env.File("10002.9D1");
+  std::string Gl = Env.File("10002.8D1");
+  std::unique_ptr<TKundeSession> L;
+};
+
+}  // namespace
+
+TEST_F(Overfoersel, UnregulatedPersonDataByFieldNumber) {
+  SkrivNy();
+  SkrivGl();
+  ASSERT_TRUE(Single(true));
+  Laes();
+  for (int c = 1; c <= 2; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(F("1201", 1, c), 300000);
+    EXPECT_EQ(F("0427", 1, c), 42900);
+    EXPECT_EQ(F("0427", 2, c), 42900);
+    EXPECT_EQ(F("1357", 1, c), 150);
+    EXPECT_EQ(F("3357", 1, c), 0);
+    EXPECT_EQ(F("0274", 1, c), 7000);
+    EXPECT_EQ(F("0506", 1, c), 7000);
+  }
+  for (int p = 0; p < 2; ++p) EXPECT_EQ(L->Kunde().RecInd.Bytes("2901").Value[p], GetBeregningstype());
+  EXPECT_TRUE(Env.Script->Messages.empty()) << Env.Script->Messages.front();
+  EXPECT_TRUE(Logget("NEW ZEDI DATA - OK"));
+}
+
+TEST_F(Overfoersel, RegulatedPersonDataWithTheNoticesItsFlagsRaise) {
+  SkrivNy();
+  SkrivGl();
+  ASSERT_TRUE(Single(false));
+  Laes();
+  for (int c = 1; c <= 2; ++c) {
+    EXPECT_EQ(F("1201", 1, c), 312000);
+    EXPECT_EQ(F("0427", 1, c), 42900);
+    EXPECT_EQ(F("0303", 2, c), 1000);
+  }
+  // Field 0303 carried with an amount: the ATP notice, and only that one.
+  ASSERT_EQ(Env.Script->Messages.size(), 1u);
+  EXPECT_EQ(Env.Script->Messages[0], "Bemærk, at ved den automatiske forskudsregistrering, vil ATP ikke \r\nblive reguleret");
+}
+
+TEST_F(Overfoersel, ReducedConversionChangesOnlyItsFourFields) {
+  SkrivNy([](TKundeSession& w) {
+    w.Kunde().RecInd.Belob("1201").SetBel(1, 1, 222000);
+    w.Kunde().RecInd.Belob("1201").SetBel(1, 2, 222000);
+    w.ZediKunde().KundeObj->IndObj->Frivillige->RenteSats = 4.5;
+    auto e = std::make_unique<TSSpcEjdObj>();
+    e->Record[0] = 2;
+    w.ZediKunde().Ejendomme->Add(e.release());
+  });
+  SkrivGl();
+  std::ostringstream out, err;
+  ASSERT_EQ(RunKvcalc({Ny, "--recalc"}, out, err), 0) << err.str();
+  TKundeRec foer = Laes().Kunde();
+  ASSERT_TRUE(Single(false, 1));
+  Laes();
+  for (int c = 1; c <= 2; ++c) {
+    EXPECT_EQ(F("0849", 1, c), 4000);
+    EXPECT_EQ(F("0849", 2, c), 3000);
+  }
+  TKundeRec efter = L->Kunde();
+  // The four fields, and 3849, which the recomputation derives from the share losses carried.
+  for (const char* nr : {"0849", "0890", "1892", "1893", "3849"}) efter.RecInd.Belob(nr) = foer.RecInd.Belob(nr);
+  EXPECT_EQ(Forskelle(efter.RecInd, foer.RecInd), "");
+  EXPECT_EQ(L->ZediKunde().KundeObj->IndObj->Frivillige->RenteSats, 4.5);
+  EXPECT_EQ(L->ZediKunde().Ejendomme->GetCount(), 1);
+}
+
+TEST_F(Overfoersel, PropertiesCarriedAreThoseNotDisposedOfUnlessAllAreAsked) {
+  struct Row {
+    bool Ureguleret, Alle;
+    std::vector<std::string> Tags;
+  };
+  const Row rows[] = {{false, false, {"Første", "Tredje"}}, {true, false, {"Første", "Tredje"}},
+                      {true, true, {"Første", "Anden", "Tredje"}}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.Ureguleret) + std::to_string(r.Alle));
+    SkrivNy([](TKundeSession& w) {
+      auto e = std::make_unique<TSSpcEjdObj>();
+      e->Record[0] = 5;
+      w.ZediKunde().Ejendomme->Add(e.release());
+    });
+    SkrivGl();
+    ASSERT_TRUE(Lib.OverfoerEjendom("TST", Ny, Gl, 0, r.Ureguleret, r.Alle));
+    Laes();
+    TObjList& liste = *L->ZediKunde().Ejendomme;
+    ASSERT_EQ(liste.GetCount(), static_cast<int>(r.Tags.size()));
+    for (int i = 0; i < liste.GetCount(); ++i) {
+      const auto& rec = dynamic_cast<TSSpcEjdObj&>(*liste.GetItem(i)).Record;
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(&rec[12]), rec[11]), Cp1252ToUtf8(Utf8ToCp1252(r.Tags[i])));
+      // All properties keep their own dates, moved into 2009; otherwise the whole year.
+      EXPECT_EQ(Get<uint16_t>(rec.data(), 232), r.Alle ? D(1, 7, 2009) : D(1, 1, 2009));
+      EXPECT_EQ(Get<uint16_t>(rec.data(), 752), r.Alle ? D(1, 7, 2009) : D(1, 1, 2009));
+      EXPECT_EQ(Get<uint16_t>(rec.data(), 234), r.Alle ? D(30, 9, 2009) : D(31, 12, 2009));
+      EXPECT_EQ(Get<uint16_t>(rec.data(), 754), r.Alle ? D(30, 9, 2009) : D(31, 12, 2009));
+      EXPECT_EQ(rec[333], r.Tags[i] == "Anden" ? 1 : 0);
+      EXPECT_EQ(Get<double>(rec.data(), 760), 11);
+      EXPECT_EQ(rec[776], 1);
+    }
+  }
+}
+
+TEST_F(Overfoersel, LossesOfTheLivingPersons) {
+  struct Row {
+    uint8_t Kode;
+    bool P1, P2;
+  };
+  for (const Row& r : {Row{0, true, true}, Row{2, false, true}, Row{3, true, false}, Row{4, false, false}}) {
+    SCOPED_TRACE(int(r.Kode));
+    SkrivNy();
+    SkrivGl(r.Kode);
+    struct stat foer{};
+    ASSERT_EQ(stat(Ny.c_str(), &foer), 0);
+    ASSERT_TRUE(Lib.OverfoerUnderskud("TST", Ny, Gl));
+    struct stat efter{};
+    ASSERT_EQ(stat(Ny.c_str(), &efter), 0);
+    EXPECT_NE(foer.st_ino, efter.st_ino);  // written, also when nothing was carried
+    Laes();
+    for (int p = 1; p <= 2; ++p) {
+      const bool med = p == 1 ? r.P1 : r.P2;
+      const double x = p == 2 ? 1000 : 0;
+      for (int c = 1; c <= 2; ++c) {
+        EXPECT_EQ(F("0454", p, c), med ? 3 + 19 + 2 * x : 0);
+        EXPECT_EQ(F("0455", p, c), med ? 35 + 51 + 2 * x : 0);
+        EXPECT_EQ(F("0467", p, c), med ? 67 + 83 + 2 * x : 0);
+        EXPECT_EQ(F("0576", p, c), med ? 131 + 147 + 2 * x : 0);
+        EXPECT_EQ(F("0945", p, c), med ? (p == 1 ? 700 : 800) : 0);
+      }
+    }
+  }
+}
+
+TEST_F(Overfoersel, Abl45aBalanceAndTheRefusalOfA2007File) {
+  SkrivNy();
+  SkrivGl();
+  ASSERT_TRUE(Lib.OverfoerABL45ASaldo("TST", Ny, Gl));
+  Laes();
+  for (int c = 1; c <= 2; ++c) {
+    EXPECT_EQ(F("1017", 1, c), 12000);
+    EXPECT_EQ(F("1017", 2, c), 6000);
+  }
+  const std::string gl7 = Env.File("10002.7D1");
+  SkrivGl(0, 0, gl7);
+  const std::string foer = ReadFileBytes(Ny);
+  for (int i = 0; i < 2; ++i) {
+    Env.Script->Messages.clear();
+    EXPECT_FALSE(i == 0 ? Lib.OverfoerABL45ASaldo("TST", Ny, gl7) : Lib.OverfoerUnderskud("TST", Ny, gl7));
+    EXPECT_EQ(Env.Script->Messages, std::vector<std::string>{"DLL understøtter kun ny-overførsel fra KV:ZEDI2007"});
+    EXPECT_TRUE(Logget("NEW UNDERSKUD - Forkert årstal"));
+    EXPECT_EQ(ReadFileBytes(Ny), foer);
+  }
+}
+
+TEST_F(Overfoersel, TaxModuleComputesTheTransferredFileAsTheSameAmountsEnteredByHand) {
+  SkrivNy();
+  // The same customer beside the same file of last year (the computation reads its losses).
+  fs::create_directory(Env.File("haand"));
+  const std::string haand = Env.File("haand/10002.9D1");
+  fs::copy_file(Ny, haand);
+  // 0427 is for persons of limited tax liability alone: the computation's check would stop. The
+  // seaman's income (0506, its days 0741) is left out: the library's recomputation puts its
+  // deduction 0453 into the foreign-income record, the tool's own entry and recomputation do not.
+  std::erase_if(GlBeloeb, [](const TGlBelob& b) { return b.Nr == "0427" || b.Nr == "0506" || b.Nr == "0741"; });
+  SkrivGl();
+  fs::copy_file(Gl, Env.File("haand/10002.8D1"));
+  ASSERT_TRUE(Single(true));
+  std::vector<std::string> print;
+  for (const char* navn : {"Bundskat", "Mellemskat", "Topskat", "Sundskat", "KommZedi", "KirkeZedi", "Zazi",
+                           "AMBidragIAlt", "PctTill", "Netto", "TraekPct", "FriKort", "RestFradr"})
+    for (int p = 1; p <= 2; ++p) print.insert(print.end(), {"--print", navn + std::string("/") + std::to_string(p)});
+  const auto kvcalc = [&](std::vector<std::string> args) {
+    args.push_back("--compute");
+    args.insert(args.end(), print.begin(), print.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunKvcalc(args, out, err), 0) << err.str();
+    return out.str();
+  };
+  std::vector<std::string> saet = {haand};
+  const auto set = [&](const std::string& nr, int p, double v) {
+    for (int c = 1; c <= 2; ++c)
+      saet.insert(saet.end(), {"--set", nr + "/" + std::to_string(p) + "/" + std::to_string(c) + "=" +
+                                            std::to_string(static_cast<long>(v))});
+  };
+  set("1201", 1, 300000);
+  set("1357", 1, 150);
+  set("1007", 1, 700);
+  set("1007", 2, 800);
+  set("0303", 2, 1000);
+  // Entered by hand, the derived totals follow at once, as the entry windows bring them.
+  saet.push_back("--recalc");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunKvcalc(saet, out, err), 0) << err.str();
+  const std::string overfoert = kvcalc({Ny});
+  EXPECT_EQ(overfoert, kvcalc({haand}));
+  EXPECT_EQ(overfoert.find("Bundskat/1=0\n"), std::string::npos) << overfoert;
+}
