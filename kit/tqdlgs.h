@@ -1,6 +1,6 @@
-// The print and printer-setup dialogs of the kit, bound to the program's printer object
-// instead of the platform's printer. Until the print engine supplies its printer object the
-// dialogs work on the printers Qt knows (TQtPrinterList).
+// The print and printer-setup dialogs of the kit, bound to a printer object: the program's own
+// (TTQPrinter, print/ui) for the printouts, or the printers Qt knows (TQtPrinterList) for the
+// plain text editor, which prints apart from it.
 #pragma once
 
 #include <QPoint>

@@ -29,7 +29,8 @@ bool TZediKunde09::Open() {
       return false;
     }
     StamdataLaest = LoadStamdataFromFile(Sti) != nullptr;
-    R.Indlaes(Sti);
+    // The computation is set up only by the transfers that compute.
+    LoadKundeFil(Session(), Sti, {});
     return true;
   } catch (const std::exception& e) {
     FejlTekst = e.what();

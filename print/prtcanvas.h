@@ -139,6 +139,12 @@ public:
   virtual void BeginDoc() = 0;
   virtual void EndDoc() = 0;
   virtual void NewPage() = 0;
+  // Ends a job that failed: nothing of it is printed, and no file of it is left behind.
+  virtual void AbortDoc() = 0;
+  // The printing state on the printer's own context without a job: text is measured as the
+  // printer measures it, nothing is printed.
+  virtual void BeginMeasure() = 0;
+  virtual void EndMeasure() = 0;
   virtual bool Printing() const = 0;
   virtual void SetOrientation(uint8_t orientation) = 0;
 };

@@ -173,3 +173,19 @@ void TFixedMetricPrinter::NewPage() {
   Log.push_back("NewPage");
   Canvas.Calls.push_back("NewPage");
 }
+
+void TFixedMetricPrinter::AbortDoc() {
+  InJob = false;
+  Log.push_back("AbortDoc");
+  Canvas.Calls.push_back("AbortDoc");
+}
+
+void TFixedMetricPrinter::BeginMeasure() {
+  Measuring = true;
+  Log.push_back("BeginMeasure");
+}
+
+void TFixedMetricPrinter::EndMeasure() {
+  Measuring = false;
+  Log.push_back("EndMeasure");
+}

@@ -69,12 +69,16 @@ public:
   void BeginDoc() override;
   void EndDoc() override;
   void NewPage() override;
-  bool Printing() const override { return InJob; }
+  void AbortDoc() override;
+  void BeginMeasure() override;
+  void EndMeasure() override;
+  bool Printing() const override { return InJob || Measuring; }
   void SetOrientation(uint8_t orientation) override { Orientation = orientation; }
 
   TRecordingCanvas Canvas{FixedA4Caps()};
   std::vector<std::string> Log;
   bool InJob = false;
+  bool Measuring = false;
   uint8_t Orientation = 1;
   TFixedMetricCanvas Info{FixedA4Caps()};
   // A printer that cannot be reached: reading its capabilities raises.

@@ -10,6 +10,8 @@
 #include "base/exception.h"
 
 class TObjBase;
+class TPrtCanvas;
+class TCodeTabObj;
 
 // The engine's own errors.
 class EPrtError : public Exception {
@@ -38,17 +40,28 @@ public:
   // Copies the component's stored margins into the document when a build starts.
   virtual void ApplyPageLayout(bool, bool) {}
 };
+// The partners of the print component; each gets a back reference to it when it is bound.
 class TTablePrint0 {
 public:
   virtual ~TTablePrint0() = default;
+  virtual void SetProgPrint(TProgPrint0* progPrint) = 0;
 };
+// The preview: the canvas of its paint box and its modal window.
 class TViewPrint0 {
 public:
   virtual ~TViewPrint0() = default;
+  virtual void SetProgPrint(TProgPrint0* progPrint) = 0;
+  virtual TPrtCanvas* GetPaintCanvas() = 0;
+  virtual void GetPaintBox(int32_t& top, int32_t& left, int32_t& height, int32_t& width) = 0;
+  // PrintReturns: the Print button closes the window with 2 and leaves the printing to the
+  // caller. 1 when the window is closed otherwise.
+  virtual int ShowModalPreview(bool printReturns) = 0;
 };
 class TTabPrint0 {
 public:
   virtual ~TTabPrint0() = default;
+  virtual void SetProgPrint(TProgPrint0* progPrint) = 0;
+  virtual TCodeTabObj* GetTabList() = 0;
 };
 
 // Events of the print components; the handler replaces CodeStr by the text to print.
@@ -76,6 +89,8 @@ struct TLastFrameLine {
 // built at a time; its component owns this object and hands it to what needs it.
 struct TPrtEngineState {
   TProgPrint0* CurrentProgPrint = nullptr;
+  // The component whose events the document raises.
+  TProgPrint0* CurrentShellProgPrint = nullptr;
   bool DocRecording = false;
   bool FormPrintoutOn = false;
   bool GraphicsOn = true;

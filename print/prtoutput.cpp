@@ -138,7 +138,16 @@ void TDocuObj::DrawLine(const TLineObj& line, double y0) {
   if (!canvas) return;
   TDrawState ds;
   ds.Start = DocSettings;
-  if (line.Rec.IsTableOn) DrawRowFrame(line, 0, y0);
+  if (line.Rec.IsTableOn) {
+    // A row that sets up its own layout is framed with it, not with the row's before.
+    for (int32_t i = 0; i < line.GetCodeCount() && !IsSingle(line.CodeAt(i), csk_CR); ++i)
+      if (auto* t = dynamic_cast<TTableObj*>(line.CodeAt(i))) {
+        CurTable = t;
+        t->SetTrans(Trans);
+        break;
+      }
+    DrawRowFrame(line, 0, y0);
+  }
   const double baseY = y0 + line.Rec.PosFromTop;
   auto textOut = [&](double x, double y, const std::string& s) {
     const TPrtBrush oldBrush = canvas->Brush;

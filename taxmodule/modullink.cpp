@@ -334,7 +334,7 @@ void TMainForm::FjernafhaengighedafVirksomhedsmodulClick() {
 // ---- The securities program ----
 
 std::string TMainForm::VaerdipapirFolder() const {
-  return ReadStrSetting(0, "KV:Zizidovevi 2009", 1, "ProgramInfo", "InstalledIn", "KVVP09.ini", "ExePath",
+  return ReadStrSetting(0, "KV:Zizidovevi 2009", 2, "ProgramInfo", "InstalledIn", "KVVP09.ini", "ExePath",
                         "InstalledIn", false, "");
 }
 

@@ -266,11 +266,8 @@ void TMainForm::CreateHandlinger() {
     QAction* support = named(new QAction(QString::fromUtf8("&Support"), miHelp), "actHelpSupport");
     QAction* latest = named(new QAction(QString::fromUtf8("Sidste &nyt"), miHelp), "actHelpLatest");
     miHelp->insertActions(before, {support, latest});
-    auto topic = [](long nr) {
-      if (Application().OnHelp) Application().OnHelp(THelpCommand::Context, nr, "");
-    };
-    connect(support, &QAction::triggered, this, [topic] { topic(11111); });
-    connect(latest, &QAction::triggered, this, [topic] { topic(11000); });
+    connect(support, &QAction::triggered, this, [this] { VisHjaelpEmne(THelpCommand::Context, 11111); });
+    connect(latest, &QAction::triggered, this, [this] { VisHjaelpEmne(THelpCommand::Context, 11000); });
     named(miSystemInformation, "miSystemInformation");
     named(miAbout, "miAbout");
     miSystemInformation->setText(QString::fromUtf8("S&ysteminformation"));
@@ -331,6 +328,8 @@ QWidget* TMainForm::VisVindue(TVindueArt art, int person) {
     w = fabrik(*this, GetFormMode(), person);
     if (!w) return nullptr;
     FVinduer[static_cast<std::size_t>(art)] = w;
+    w->setProperty("kvFormArt", FormArtAf(art));
+    w->installEventFilter(this);
     if (AlwaysMaxSetting()) w->setWindowState(w->windowState() | Qt::WindowMaximized);
   }
   if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
@@ -396,6 +395,12 @@ void TMainForm::mAktiIndClick() {
 void TMainForm::mUdlaIndClick(bool fraTilknytLand) {
   if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
   if (!Fabrikker.UdenlandskIndkomst) return;
+  // The foreign income has its own help file while it is shown.
+  struct TRouting {
+    int& K;
+    ~TRouting() { K = 0; }
+  } routing{HelpRoutingKind};
+  HelpRoutingKind = 12;
   if (Fabrikker.UdenlandskIndkomst(*this, fraTilknytLand)) SetDataChanged(true);
 }
 
@@ -441,6 +446,11 @@ void TMainForm::mKvikIndClick() {
   if (!Fabrikker.KortIndtastning) return;
   Beregn(true);
   if (!Beregnet || !CloseChildForms()) return;
+  struct TRouting {
+    TMainForm& F;
+    ~TRouting() { F.HelpRoutingKind = F.AktivFormArt = 0; }
+  } routing{*this};
+  HelpRoutingKind = AktivFormArt = 18;
   if (Fabrikker.KortIndtastning(*this, GetFormMode())) {
     SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
     SetDataChanged(true);

@@ -2,6 +2,7 @@
 #include "taxmodule/sdimain.h"
 
 #include <QAction>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -320,6 +321,14 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   tbaSDI->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
   CreateHandlinger();
+  BuildGaaTilMenu();
+  // F1 reaches the help of the window that has the focus.
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::ApplicationShortcut);
+  connect(f1, &QShortcut::activated, this, [] {
+    TForm* aktiv = Application().ActiveForm();
+    Application().HelpCommand(THelpCommand::Context, aktiv ? aktiv->HelpContext : 0);
+  });
   InitialiserStamdata();
   NulstilKundeData();
   EnableKundeMenus(false);
@@ -381,6 +390,8 @@ void TMainForm::UpdateCaption() {
   const bool named = KundeOk && !KundeUdenNavn && !ChosenKundeFil().empty();
   SetCaption(CaptionFor(KundeOk ? ChosenKundeFil() : std::string(), named, IsDataChanged(),
                         named ? TrimBlanks(Session.StamData().Rec.Navn1.Get()) : std::string()));
+  // The submission needs a named customer.
+  if (QAction* zedi = Handling("miIndberetTilZedi")) zedi->setEnabled(named && Fabrikker.Indberet);
 }
 
 std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) {
@@ -495,10 +506,10 @@ int TMainForm::StartDialogHeight(int screenHeight) { return std::min(1000, std::
 
 void TMainForm::GetMinMaxInfo(TMinMaxInfo& info) {
   TfTQSDI::GetMinMaxInfo(info);
-  // As tall as the menu and the toolbar need, and at most a little taller.
-  const int natural = sizeHint().height();
-  info.MinTrackSize = QSize(0, natural);
-  info.MaxTrackSize = QSize(QWIDGETSIZE_MAX, natural + 40);
+  // 84 pixels high, or as tall as the menu and the toolbar need, and at most 40 taller.
+  const int hoejde = std::max(84, sizeHint().height());
+  info.MinTrackSize = QSize(0, hoejde);
+  info.MaxTrackSize = QSize(QWIDGETSIZE_MAX, hoejde + 40);
 }
 
 void TMainForm::FitStrip() {

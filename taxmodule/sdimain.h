@@ -3,7 +3,9 @@
 // municipality data, new customer, saving, closing and shutdown.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "data/virklink.h"
 #include "kit/actiontypes.h"
 #include "kit/utqsdi.h"
+#include "platform/ui/application.h"
 #include "platform/ui/instancechannel.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/kundebackup.h"
@@ -311,6 +314,44 @@ public:
   std::function<void()> Beep;
   // Set while a show request from the accounts module shows the share income entry.
   bool AktieIndModal = false;
+
+  // ---- Window management, help routing, "Gå til..." (vinduesstyring.cpp) ----
+  // The help routing kind (non-zero while an entry form is active) and the active form's kind.
+  int HelpRoutingKind = 0;
+  int AktivFormArt = 0;
+  // Set while this window itself calls a help topic.
+  bool HelpInProgress = false;
+  // The help file in use (a file of the per-user help folder).
+  std::string HelpFile;
+  // Decides where a help request goes; true: handled (the application calls no help itself).
+  // CallHelp tells whether the help system was called.
+  bool HelpRouter(THelpCommand command, long data, bool& callHelp);
+  // Opens Data of the help file; by default the file through the desktop.
+  std::function<void(const std::string& file, THelpCommand command, long data)> HelpSystem;
+  // A help topic this window calls itself.
+  void VisHjaelpEmne(THelpCommand command, long data);
+  // The entry and result windows' kinds (help routing and closing), 0 for none.
+  static int FormArtAf(TVindueArt art);
+  // Where "&Arrangér vinduer" puts Count windows below Main.
+  static std::vector<QPoint> ArrangePositions(const QRect& main, int count);
+  void miArrangeClick() override;
+  void miCloseActiveWindowClick() override;
+  void miCloseAllWindowsClick() override;
+  void miWindowListClick() override;
+  void miContentsClick() override;
+  // "Gå til...": the other years' installed tax programs, by the items' tags 1 to 4.
+  QMenu* mGaaTil = nullptr;
+  struct TGaaTilProgram {
+    std::string Sti;
+    int Aar;
+  };
+  std::vector<TGaaTilProgram> GaaTilProgramListe;
+  void BuildGaaTilMenu();
+  void GaaTilProgramClick(int tag);
+  // Where an accelerator goes in Caption given the characters used; -1 for none.
+  static int FindAcceleratorPos(const std::string& caption, std::string& used);
+  void SetKundelisteMode(bool on);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
   void FormCreate() override;

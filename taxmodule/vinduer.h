@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/ui/application.h"
 #include "taxmodule/skiftetbo.h"
 
 class QWidget;
@@ -115,6 +116,10 @@ struct TVinduesFabrikker {
   // written into its file; false when it was not. Until supplied, every request is answered as
   // not computed.
   std::function<bool(TMainForm& form)> SkrivBeregningsresultat;
+  // The open entry or result window of the help routing's Kind answers whether the help system
+  // is to be called for Command and Data (12: the foreign income overview). Until supplied, help
+  // is called.
+  std::function<bool(TMainForm& form, int kind, THelpCommand command, long data)> FormHjaelp;
   // The securities program's amounts taken over into the open customer after it ran or when
   // the dependency is made again; true when anything changed.
   std::function<bool(TMainForm& form)> OvertagVaerdipapirer;

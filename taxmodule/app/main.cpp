@@ -68,9 +68,15 @@ int main(int argc, char** argv) {
   TInstanceChannel channel;
   channel.OnBesked = [form](const TModulBesked& b, TKanalForbindelse& fra) { return form->ModulBesked(b, fra); };
   if (channel.Listen(InstanceName())) form->Kanal = &channel;
+  // Help requests go through the main window's routing to the active window.
+  Application().OnHelp = [form](THelpCommand command, long data, const std::string&) {
+    bool called = false;
+    form->HelpRouter(command, data, called);
+  };
   form->show();
   const int rc = app.exec();
   const int exitCode = form->ExitCode ? form->ExitCode : rc;
+  Application().OnHelp = nullptr;
   delete form;
   return exitCode;
 }

@@ -19,6 +19,10 @@
 #include "base/numdate.h"
 #include "base/sysmulti.h"
 #include "data/aabnkunde.h"
+#include "data/doedsbo.h"
+#include "data/overfoersel.h"
+#include "data/prvdhead.h"
+#include "data/prvdlbnr.h"
 #include "data/aarsfeltmap.h"
 #include "data/ejendomrec.h"
 #include "data/gemkunde.h"
@@ -27,6 +31,7 @@
 #include "data/stamdata.h"
 #include "konv/konvlib.h"
 #include "konvtestutil.h"
+#include "tests/data/filfejl.h"
 #include "tests/data/glaarfixture.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
@@ -111,8 +116,8 @@ std::string Forskelle(const TIndRec& a, const TIndRec& b) {
   return ud;
 }
 
-struct Overfoersel : ::testing::Test {
-  Overfoersel() {
+struct KonvOverfoersel : ::testing::Test {
+  KonvOverfoersel() {
     SetCommonSetting("LogFilSti", Env.LogFolder());
     Env.WriteKvIni(std::string("[PathSetting]\r\nTQSystem=") + KV_RESOURCES + "\r\n");
   }
@@ -184,7 +189,7 @@ struct Overfoersel : ::testing::Test {
 
 }  // namespace
 
-TEST_F(Overfoersel, UnregulatedPersonDataByFieldNumber) {
+TEST_F(KonvOverfoersel, UnregulatedPersonDataByFieldNumber) {
   SkrivNy();
   SkrivGl();
   ASSERT_TRUE(Single(true));
@@ -204,7 +209,7 @@ TEST_F(Overfoersel, UnregulatedPersonDataByFieldNumber) {
   EXPECT_TRUE(Logget("NEW ZEDI DATA - OK"));
 }
 
-TEST_F(Overfoersel, RegulatedPersonDataWithTheNoticesItsFlagsRaise) {
+TEST_F(KonvOverfoersel, RegulatedPersonDataWithTheNoticesItsFlagsRaise) {
   SkrivNy();
   SkrivGl();
   ASSERT_TRUE(Single(false));
@@ -219,7 +224,7 @@ TEST_F(Overfoersel, RegulatedPersonDataWithTheNoticesItsFlagsRaise) {
   EXPECT_EQ(Env.Script->Messages[0], "Bemærk, at ved den automatiske forskudsregistrering, vil ATP ikke \r\nblive reguleret");
 }
 
-TEST_F(Overfoersel, ReducedConversionChangesOnlyItsFourFields) {
+TEST_F(KonvOverfoersel, ReducedConversionChangesOnlyItsFourFields) {
   SkrivNy([](TKundeSession& w) {
     w.Kunde().RecInd.Belob("1201").SetBel(1, 1, 222000);
     w.Kunde().RecInd.Belob("1201").SetBel(1, 2, 222000);
@@ -246,7 +251,7 @@ TEST_F(Overfoersel, ReducedConversionChangesOnlyItsFourFields) {
   EXPECT_EQ(L->ZediKunde().Ejendomme->GetCount(), 1);
 }
 
-TEST_F(Overfoersel, PropertiesCarriedAreThoseNotDisposedOfUnlessAllAreAsked) {
+TEST_F(KonvOverfoersel, PropertiesCarriedAreThoseNotDisposedOfUnlessAllAreAsked) {
   struct Row {
     bool Ureguleret, Alle;
     std::vector<std::string> Tags;
@@ -280,7 +285,7 @@ TEST_F(Overfoersel, PropertiesCarriedAreThoseNotDisposedOfUnlessAllAreAsked) {
   }
 }
 
-TEST_F(Overfoersel, LossesOfTheLivingPersons) {
+TEST_F(KonvOverfoersel, LossesOfTheLivingPersons) {
   struct Row {
     uint8_t Kode;
     bool P1, P2;
@@ -310,7 +315,7 @@ TEST_F(Overfoersel, LossesOfTheLivingPersons) {
   }
 }
 
-TEST_F(Overfoersel, Abl45aBalanceAndTheRefusalOfA2007File) {
+TEST_F(KonvOverfoersel, Abl45aBalanceAndTheRefusalOfA2007File) {
   SkrivNy();
   SkrivGl();
   ASSERT_TRUE(Lib.OverfoerABL45ASaldo("TST", Ny, Gl));
@@ -331,7 +336,7 @@ TEST_F(Overfoersel, Abl45aBalanceAndTheRefusalOfA2007File) {
   }
 }
 
-TEST_F(Overfoersel, TaxModuleComputesTheTransferredFileAsTheSameAmountsEnteredByHand) {
+TEST_F(KonvOverfoersel, TaxModuleComputesTheTransferredFileAsTheSameAmountsEnteredByHand) {
   SkrivNy();
   // The same customer beside the same file of last year (the computation reads its losses).
   fs::create_directory(Env.File("haand"));
@@ -373,4 +378,259 @@ TEST_F(Overfoersel, TaxModuleComputesTheTransferredFileAsTheSameAmountsEnteredBy
   const std::string overfoert = kvcalc({Ny});
   EXPECT_EQ(overfoert, kvcalc({haand}));
   EXPECT_EQ(overfoert.find("Bundskat/1=0\n"), std::string::npos) << overfoert;
+}
+
+TEST_F(KonvOverfoersel, RegulatedFrom2007) {
+  SkrivNy();
+  const std::string gl7 = Env.File("10002.7D1");
+  GlBeloeb = {{"1201", 100000, 0}, {"0473", 196800, 202000}, {"2001", -1000, 1000}};
+  SkrivGl(2, 0, gl7);
+  ASSERT_TRUE(Single(false, 0, true, gl7));  // a new customer or not: 2007 always warns
+  ASSERT_EQ(Env.Script->Messages.size(), 1u);
+  EXPECT_EQ(Env.Script->Messages[0].rfind("Person 1 er afdød i 2007.", 0), 0u);
+  Laes();
+  EXPECT_EQ(F("1201", 1), 0);  // person 1 died in 2007
+  EXPECT_EQ(F("0473", 2), 202000);
+  EXPECT_EQ(F("2001", 2), 1080);
+  SkrivGl(0, 0, gl7);
+  ASSERT_TRUE(Single(false, 0, false, gl7));
+  Laes();
+  EXPECT_EQ(F("1201", 1), 108000);
+  EXPECT_EQ(F("1201", 1, 2), 108000);
+  EXPECT_EQ(F("0473", 1), 215500);
+  EXPECT_EQ(F("2001", 1), -1000);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunKvcalc({Ny, "--compute", "--print", "Zazi/1"}, out, err), 0) << err.str();
+}
+
+TEST_F(KonvOverfoersel, NewCustomerTakesMasterDataAndEstateOneYearOn) {
+  SkrivNy();
+  SkrivGl(2, 1);
+  // Last year's estate of person 1 and a master-data date of 29 February.
+  {
+    TKundeSession w;
+    NyTestKunde(w);
+    TPrvdDoedsboObj bo;
+    bo.Beloeb(0).GetValue(1).Amount = 111;
+    bo.Beloeb(47).GetValue(1).Amount = 222;  // not carried
+    bo.PersonNy[0] = 2;
+    std::string stam = GlStamdata(2008, 2, 1).substr(DataBlok(8030, "STAMDATA").size());
+    Put<uint16_t>(stam, 1296 + 2, D(29, 2, 2008));
+    TSkatKunde k;
+    for (const TGlBelob& b : GlBeloeb) k.Felter.push_back(Felt(b.Nr, b.P1, b.P2));
+    SkrivFil(Gl, {{"STAMDATA", Stamdata(stam)}, {"SKATKUNDE", k.Bytes()}, {"DØDSBO", RecordOf(bo)}}, {});
+  }
+  ASSERT_TRUE(Single(true, 0, true));
+  EXPECT_TRUE(Env.Script->Messages.empty());  // no deceased warning for a new customer
+  Laes();
+  const TStamdataRec& st = L->StamData().Rec;
+  EXPECT_EQ(st.DodPerson, 2);
+  EXPECT_EQ(st.SkplStart[0], D(1, 1, 2009));
+  EXPECT_EQ(st.SkplSlut[1], D(31, 12, 2009));
+  EXPECT_EQ(Get<uint16_t>(reinterpret_cast<const uint8_t*>(&st), 1296 + 2), D(28, 2, 2009));
+  EXPECT_EQ(F("1201", 1), 0);  // person 1 is deceased
+  TPrvdLoaderScope loaders;
+  RegisterKundeLoaders();
+  const auto bo = LoadDoedsboFromFile(Ny);
+  ASSERT_TRUE(bo);
+  EXPECT_EQ(bo->Beloeb(0).GetValue(1).Amount, 111);
+  EXPECT_EQ(bo->Beloeb(47).GetValue(1).Amount, 0);
+  EXPECT_EQ(bo->PersonNy[0], 2);
+}
+
+TEST_F(KonvOverfoersel, PropertyQuestionsCommentAndSingleRecord) {
+  SkrivNy();
+  SkrivGl();
+  EXPECT_TRUE(Lib.EksisterEjendom("TST", Gl));
+  // A disposed first property does not hide a usable later one; kind 1 is no property.
+  {
+    TSkatKunde k;
+    k.IdTekst = "Serie 7";
+    k.Ejendomme = {GlEjendom(3, true, "A"), GlEjendom(1, false, "B")};
+    SkrivFil(Env.File("b.8D1"), {{"SKATKUNDE", k.Bytes()}}, {});
+    EXPECT_FALSE(Lib.EksisterEjendom("TST", Env.File("b.8D1")));
+    k.Ejendomme.push_back(GlEjendom(2, false, "C"));
+    SkrivFil(Env.File("b.8D1"), {{"SKATKUNDE", k.Bytes()}}, {});
+    EXPECT_TRUE(Lib.EksisterEjendom("TST", Env.File("b.8D1")));
+  }
+  uint8_t kommentar[41] = {};
+  uint8_t fejl = 0;
+  EXPECT_TRUE(Lib.HentLoebenrKommentar("TST", Env.File("b.8D1"), kommentar, &fejl));
+  EXPECT_EQ(Cp1252ToUtf8(std::string(reinterpret_cast<char*>(kommentar + 1), kommentar[0])), "Serie 7");
+  EXPECT_EQ(fejl, 0);
+  EXPECT_TRUE(Env.Script->Messages.empty());
+  // A missing file: the not-found box, no error flag.
+  EXPECT_TRUE(Lib.HentLoebenrKommentar("TST", Env.File("mangler.8D1"), kommentar, &fejl));
+  EXPECT_EQ(kommentar[0], 0);
+  EXPECT_EQ(fejl, 0);
+  EXPECT_EQ(Env.Script->Messages.size(), 1u);
+
+  TEjendomRec rec;
+  std::memset(&rec, 0x77, sizeof rec);
+  EXPECT_TRUE(Lib.OverfoerEjendomsRecord("TST", Ny, Gl, 3, 0, &rec));
+  EXPECT_EQ(std::string(rec.Adresse[0].Get()), "Tredje");
+  EXPECT_EQ(rec.OvertagetDato, D(1, 1, 2009));
+  // No fourth property: the box, and the caller's record as it was.
+  Env.Script->Messages.clear();
+  std::memset(&rec, 0x77, sizeof rec);
+  EXPECT_TRUE(Lib.OverfoerEjendomsRecord("TST", Ny, Gl, 4, 0, &rec));
+  EXPECT_EQ(rec.Art, 0x77);
+  ASSERT_EQ(Env.Script->Messages.size(), 1u);
+  EXPECT_EQ(Env.Script->Messages[0].rfind("Ejendom 4 findes ikke i 2008", 0), 0u);
+}
+
+TEST_F(KonvOverfoersel, UnregulatedTransferLogWithAFixedClock) {
+  SkrivNy();
+  SkrivGl();
+  ASSERT_TRUE(Single(true));
+  std::string log = Log();
+  for (std::size_t at; (at = log.find(Env.File(""))) != std::string::npos;) log.replace(at, Env.File("").size(), "@DIR@/");
+  EXPECT_EQ(Utf8ToCp1252(log), GoldenFile("KVKONV-ureguleret.LOG"));
+}
+
+TEST_F(KonvOverfoersel, EarlierFileIsByteIdenticalAfterEveryExport) {
+  SkrivNy();
+  SkrivGl();
+  const std::string foer = ReadFileBytes(Gl);
+  uint8_t kommentar[41] = {}, fejl = 0;
+  TEjendomRec rec{};
+  Lib.OverfoerSingleData("TST", Ny, Gl, 0, 0, true, false);
+  Lib.OverfoerSingleData("TST", Ny, Gl, 0, 0, false, false);
+  Lib.OverfoerSingleData("TST", Ny, Gl, 0, 1, false, false);
+  Lib.OverfoerSingleData("TST", Ny, Gl, 0, 0, true, true);
+  Lib.OverfoerEjendom("TST", Ny, Gl, 0, true, true);
+  Lib.OverfoerEjendomsRecord("TST", Ny, Gl, 1, 0, &rec);
+  Lib.EksisterEjendom("TST", Gl);
+  Lib.HentLoebenrKommentar("TST", Gl, kommentar, &fejl);
+  Lib.OverfoerUnderskud("TST", Ny, Gl);
+  Lib.OverfoerABL45ASaldo("TST", Ny, Gl);
+  EXPECT_EQ(ReadFileBytes(Gl), foer);
+}
+
+TEST_F(KonvOverfoersel, UnreadableFilesGiveTheReadFailureAndWriteNothing) {
+  SkrivNy();
+  SkrivGl();
+  const std::string ny = ReadFileBytes(Ny);
+  // A truncated 2008 file.
+  const std::string gl = ReadFileBytes(Gl);
+  WriteFileBytes(Gl, gl.substr(0, gl.size() / 2));
+  EXPECT_FALSE(Single(true));
+  EXPECT_EQ(Env.Script->Messages, std::vector<std::string>{"Der er opstået en fejl ved læsning af data eller beregningsdata ikke oprettet i " + Gl + " - overførsel afbrudt..."});
+  EXPECT_TRUE(Logget("NEW ZEDI DATA - Fil fundet, med returneret nil: "));
+  EXPECT_EQ(ReadFileBytes(Ny), ny);
+  // A 2009 tax customer of a later layout is not taken as missing.
+  WriteFileBytes(Gl, gl);
+  {
+    TPrvdStrmObj s;
+    s.RewriteHeaderStr(Ny, SetHeaderKindVersion(s.ReadFileHeaderStr(Ny), BlockKindSkat, 103));
+  }
+  const std::string senere = ReadFileBytes(Ny);
+  Env.Script->Messages.clear();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(i == 0 ? Single(true) : i == 1 ? Lib.OverfoerUnderskud("TST", Ny, Gl) : Lib.OverfoerEjendom("TST", Ny, Gl, 0, false, false));
+    EXPECT_EQ(ReadFileBytes(Ny), senere);
+  }
+  EXPECT_EQ(Env.Script->Messages.size(), 3u);
+}
+
+#ifndef KV_NO_FILE_FAULTS
+// The 2009 file is the old one or the new one whichever file call of the transfer fails or ends
+// the process.
+TEST_F(KonvOverfoersel, AFailureAtAnyWriteLeavesTheOldOrTheNewFile) {
+  SkrivNy();
+  SkrivGl();
+  const std::string gammel = ReadFileBytes(Ny);
+  const auto overfoer = [&] { Single(true); };
+  const TFilKald kald = TaelFilKald(overfoer);
+  const std::string ny = ReadFileBytes(Ny);
+  ASSERT_NE(ny, gammel);
+  ASSERT_GT(kald.Antal, 3);
+  int gamle = 0, nye = 0;
+  for (TFilFejl fejl : {TFilFejl::Fejl, TFilFejl::Drab}) {
+    // Every few calls over the whole run, to keep the test short, and always the last ones.
+    const int skridt = std::max(1, kald.Antal / 15);
+    for (int at = 1; at <= kald.Antal; at += at + 3 >= kald.Antal ? 1 : skridt) {
+      SCOPED_TRACE(std::string(fejl == TFilFejl::Fejl ? "fails" : "killed") + " at call " + std::to_string(at));
+      WriteFileBytes(Ny, gammel);
+      const int kode = KoerMedFilFejl(fejl, at, [&] { _exit(Single(true) ? 0 : 1); });
+      const std::string nu = ReadFileBytes(Ny);
+      EXPECT_TRUE(nu == gammel || nu == ny);
+      if (fejl == TFilFejl::Drab && kode != 0) EXPECT_EQ(kode, 137);
+      if (fejl == TFilFejl::Fejl && kode == 0) EXPECT_EQ(nu, ny);  // true only when written
+      ++(nu == ny ? nye : gamle);
+    }
+  }
+  EXPECT_GT(gamle, 0);
+  EXPECT_GT(nye, 0);
+}
+#endif
+
+TEST_F(KonvOverfoersel, ReadOnlyFolderGivesFalseAndTheFileAsItWas) {
+  const std::string mappe = Env.File("2009");
+  fs::create_directory(mappe);
+  Ny = mappe + "/10002.9D1";
+  SkrivNy();
+  SkrivGl();
+  const std::string foer = ReadFileBytes(Ny);
+  // Root writes anywhere: the transfer runs as another user in a child.
+  fs::permissions(Env.File(""), fs::perms::all, fs::perm_options::add);
+  for (const auto& e : fs::recursive_directory_iterator(Env.File("")))
+    fs::permissions(e.path(), fs::perms::all, fs::perm_options::add);
+  fs::permissions(mappe, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    _exit(Single(true) ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  fs::permissions(mappe, fs::perms::owner_all, fs::perm_options::add);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(Logget("NEW ZEDI DATA - Fil konverteret men fejl ved skrivning..."));
+  EXPECT_EQ(ReadFileBytes(Ny), foer);
+}
+
+// The tax module's carry-over object against the library itself.
+namespace {
+
+struct TShell : IOverfoerselShell {
+  std::string OperatorInitialer() override { return "TST"; }
+  bool UseKundeliste() override { return true; }
+  bool IsDataChanged() override { return false; }
+  void SetDataChanged() override {}
+  std::string DataSti() override { return Root; }
+  std::string DataAarSti() override { return Root + "/2009"; }
+  std::string KundeFileName() override { return "10002.9D1"; }
+  void ReloadKunde() override { ++Reloads; }
+  int VaelgLoebenr(const std::vector<int>&, int, const std::string&) override { return 1; }
+  std::string VaelgSidsteAarsFil(const std::string&) override { return {}; }
+  std::string Root;
+  int Reloads = 0;
+};
+
+}  // namespace
+
+TEST_F(KonvOverfoersel, TheTaxModulesTransfersThroughTheLibrary) {
+  fs::create_directories(Env.File("data/2009"));
+  fs::create_directories(Env.File("data/2008"));
+  Ny = Env.File("data/2009/10002.9D1");
+  Gl = Env.File("data/2008/10002.8D1");
+  SkrivNy();
+  SkrivGl();
+  TKonvDLL dll{KV_PROGRAM_DIR};
+  TShell shell;
+  shell.Root = Env.File("data");
+  TOverfoersel t(dll, shell);
+  EXPECT_TRUE(t.TransferLosses(0));
+  EXPECT_TRUE(t.TransferABL45A());
+  EXPECT_TRUE(t.TransferProperty(2008, Gl, Ny));
+  Laes();
+  EXPECT_EQ(F("0454", 2), 1003 + 1019);
+  EXPECT_EQ(F("1017", 1), 12000);
+  EXPECT_EQ(L->ZediKunde().Ejendomme->GetCount(), 2);
+  const auto blok = LoadOverfoerselFromFile(Ny);
+  ASSERT_TRUE(blok);
+  EXPECT_EQ(blok->SidsteAar->GetValue(), Gl);
 }

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> MenuTitles(const QMenuBar* bar) {
   std::vector<std::string> titles;
   for (const QAction* a : bar->actions())
-    if (!a->isSeparator()) titles.push_back(a->text().toStdString());
+    if (!a->isSeparator() && a->isVisible()) titles.push_back(a->text().toStdString());
   return titles;
 }
 

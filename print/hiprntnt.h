@@ -1,0 +1,232 @@
+// The sectioned printout builder: a printout declares named section definitions (the cells of
+// one table row) and appends sections (a row of cell texts under a definition, or a blank gap)
+// to five lists: page header, body, page footer, first-page header and footer. While the print
+// component builds its document, the sections become table rows of it; each section can also
+// render itself as an RTF table row.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/exception.h"
+#include "base/objlist.h"
+#include "base/objvalue.h"
+
+class TProgPrint;
+
+class EHiPrintNT : public Exception {
+public:
+  using Exception::Exception;
+};
+class ERTFWriter : public Exception {
+public:
+  using Exception::Exception;
+};
+
+enum : uint8_t {
+  sk_PageHeader = 0, sk_Body = 1, sk_Heading = 2, sk_PageFooter = 3, sk_FormHeader = 4, sk_FormFooter = 5
+};
+enum : uint8_t { ot_Printer = 0, ot_Rtf = 1, ot_Both = 2 };
+
+class TSectionDef : public TObjStrmBase {
+public:
+  explicit TSectionDef(const std::string& name);
+  const char* ClassName() const override { return "TSectionDef"; }
+  uint16_t GetClassId() const override { return 3010; }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+
+  // New cells take the defaults; the last cells go when the count shrinks.
+  void SetCellCount(int32_t n);
+  void DeleteCell(int32_t k);
+  int32_t HiddenBefore(int32_t k) const;
+  bool IsHidden(int32_t k) const { return k < static_cast<int32_t>(HiddenCells.size()) && HiddenCells[k]; }
+  // A missing second-bottom-line distance counts as 0.
+  double BotLine2Dist(int32_t k) const { return k < static_cast<int32_t>(BotLine2Dists.size()) ? BotLine2Dists[k] : 0.0; }
+
+  std::string Name;
+  int32_t CellCount = 0;
+  double Height = 20.0;
+  std::vector<double> Widths;
+  std::vector<uint8_t> CellJusts;
+  std::vector<TFontDesc> Fonts;
+  std::vector<bool> AutoWidth;
+  std::vector<int32_t> TopLines, BotLines, LeftLines, RightLines;
+  std::vector<bool> CellWraps;
+  std::vector<bool> CellClips;
+  std::vector<int32_t> Shades;
+  std::vector<double> LeftMargins, RightMargins;
+  std::vector<uint8_t> FillOn;
+  std::vector<char> FillChars;
+  std::vector<uint8_t> FillSpaces;
+  std::vector<bool> HiddenCells;
+  std::vector<double> BotLine2Dists;
+};
+
+class THiPrintNT;
+
+class TSectionBase : public TObjStrmBase {
+public:
+  const char* ClassName() const override { return "TSectionBase"; }
+  uint16_t GetClassId() const override { return 3020; }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  // The RTF text of the section; the section's definition is passed when it has one.
+  virtual std::string GetRtf(THiPrintNT& hi, const TSectionDef* def) const;
+  virtual void MoveCellText(int32_t from, int32_t to) = 0;
+  // Whether the first of the section's block marks starts a block; the RTF rows keep such rows
+  // with the next.
+  void ApplyKeepNext(THiPrintNT& hi) const;
+
+  uint8_t PageBreakAfter = 0;
+  std::vector<uint8_t> BlockMarks;  // 1 start of a protected block, 0 its end
+  uint8_t IsHeading = 0;
+  uint8_t OutputTarget = ot_Printer;
+  uint8_t GroupPosition = 0;  // 0 single heading row, 1 first, 2 middle, 3 last
+};
+
+// A user-code text attached to a section: kind 1 immediate, 2 late.
+class TAddObj : public TObjStrmBase {
+public:
+  TAddObj(uint8_t kind, TObjBase* obj, bool ownsObj) : Kind(kind), Obj(obj), OwnsObj(ownsObj ? 1 : 0) {}
+  ~TAddObj() override;
+  TAddObj(const TAddObj&) = delete;
+  TAddObj& operator=(const TAddObj&) = delete;
+  const char* ClassName() const override { return "TAddObj"; }
+  uint16_t GetClassId() const override { return 3060; }
+  void Save(TStrmDskObj& stream) const override;
+
+  uint8_t Kind;
+  TObjBase* Obj;
+  uint8_t OwnsObj;
+};
+
+class TSection : public TSectionBase {
+public:
+  TSection();
+  const char* ClassName() const override { return "TSection"; }
+  uint16_t GetClassId() const override { return 3030; }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  std::string GetRtf(THiPrintNT& hi, const TSectionDef* def) const override;
+  void MoveCellText(int32_t from, int32_t to) override { CellTexts.Move(from, to); }
+
+  TObjStringList CellTexts;
+  std::string SectionDefName;
+  TObjList AddObjects;  // of TAddObj
+};
+
+class TBlankSection : public TSectionBase {
+public:
+  explicit TBlankSection(double height = 0) : Height(height) {}
+  const char* ClassName() const override { return "TBlankSection"; }
+  uint16_t GetClassId() const override { return 3040; }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  std::string GetRtf(THiPrintNT& hi, const TSectionDef* def) const override;
+  void MoveCellText(int32_t, int32_t) override {}
+
+  double Height;
+};
+
+// The RTF font number of a font name.
+class TRtfFontTable {
+public:
+  virtual ~TRtfFontTable() = default;
+  virtual int32_t FontNumber(const std::string& fontName) = 0;
+};
+
+using TRTFGetHeaderFooterEvent = std::function<void(TObjBase* sender, uint8_t cellNo, std::string& cellText)>;
+
+class THiPrintNT : public TObjBase {
+public:
+  THiPrintNT();
+  ~THiPrintNT() override;
+  THiPrintNT(const THiPrintNT&) = delete;
+  THiPrintNT& operator=(const THiPrintNT&) = delete;
+  const char* ClassName() const override { return "THiPrintNT"; }
+
+  std::string GetVersion() const { return "0.91"; }
+  void SetVersion(const std::string&) {}
+
+  TSectionDef* FindSectionDef(const std::string& name) const;
+  void AddSectionDef(const std::string& name, uint8_t cellCount, double height, const std::vector<double>& widths,
+                     const std::vector<uint8_t>& cellJusts, const std::vector<TFontDesc>& fonts,
+                     const std::vector<bool>& autoWidth, const std::vector<int32_t>& topLines,
+                     const std::vector<int32_t>& botLines, const std::vector<int32_t>& leftLines,
+                     const std::vector<int32_t>& rightLines);
+  void ChangeSectionDef(const std::string& name, const std::vector<bool>& cellWraps,
+                        const std::vector<bool>& cellClips, const std::vector<int32_t>& shades,
+                        const std::vector<double>& leftMargins, const std::vector<double>& rightMargins);
+  void ChangeSectionDefEx(const std::string& name, const std::vector<bool>& cellWraps,
+                          const std::vector<bool>& cellClips, const std::vector<int32_t>& shades,
+                          const std::vector<double>& leftMargins, const std::vector<double>& rightMargins,
+                          const std::vector<double>& botLine2Dists);
+
+  // A kind above 5 adds the section to no list: the caller owns it then.
+  TSection* AddSection(uint8_t kind, const std::string& name, const std::vector<std::string>& cellTexts);
+  TSection* AddSectionTo(uint8_t outputTarget, uint8_t kind, const std::string& name,
+                         const std::vector<std::string>& cellTexts);
+  TSection* AddHeadingSection(uint8_t outputTarget, uint8_t groupPosition, const std::string& name,
+                              const std::vector<std::string>& cellTexts);
+  TBlankSection* AddBlankSection(uint8_t kind, double height);
+  TBlankSection* AddBlankSectionTo(uint8_t outputTarget, uint8_t kind, double height);
+  TBlankSection* AddHeadingBlankSection(uint8_t outputTarget, uint8_t groupPosition, double height);
+  TSectionBase* NewPage();
+  void StartBlockProtect();
+  void StopBlockProtect();
+  void ClearPageHeader();
+  void ClearBody();
+
+  void PrintBody();
+  void PrintHeader();
+  void PrintFooter();
+  void PrintFormHeader();
+  void PrintFormFooter();
+
+  bool EnableLines = true;
+  bool EnableShades = true;
+  TProgPrint* ProgPrint = nullptr;
+
+  TRTFGetHeaderFooterEvent OnRTFFirstPageHeader, OnRTFPageHeader, OnRTFLeftPageHeader, OnRTFRightPageHeader;
+  TRTFGetHeaderFooterEvent OnRTFFirstPageFooter, OnRTFPageFooter, OnRTFLeftPageFooter, OnRTFRightPageFooter;
+
+  TObjList SectionDefs;
+  TObjList PageHeaderSections, BodySections, PageFooterSections, FormHeaderSections, FormFooterSections;
+  std::vector<uint8_t> PendingBlockMarks;
+  int32_t BlockNumber = 0;
+  int32_t BlockStarts = 0;
+  int32_t BlockStops = 0;
+
+  // What the RTF document writer sets before it asks the sections for their rows.
+  int32_t PageWidthTw = 0;
+  int32_t LeftMarginTw = 0;
+  int32_t RightMarginTw = 0;
+  TRtfFontTable* FontTable = nullptr;
+  bool KeepNext = false;
+  std::string ReducedFontSize;
+  bool StdSpecLine = false;
+
+private:
+  TObjList* ListOfKind(uint8_t kind);
+  void Append(uint8_t kind, std::unique_ptr<TSectionBase> section, bool isBlank);
+  void PrintSections(const TObjList& sections);
+  void PrintPart(const TObjList& sections);
+  void ExecuteMarks(const std::vector<uint8_t>& marks);
+  void WriteRow(const TSection& s, const TSectionDef& def);
+  void WriteCellText(const std::string& text);
+};
+
+// The RTF of a section's texts and rows.
+std::string EscapeRtf(const std::string& text);
+std::string CellTextToRtf(const std::string& text, char wrapChar = '_', bool hardLineBreakOn = true);
+int32_t CmToTwips(double cm);
+std::string CellParagraphRtf(THiPrintNT& hi, int32_t cell, const TSectionDef& def);
+std::string RowDefinitionRtf(const TSectionDef& def, const THiPrintNT& hi);
