@@ -1,6 +1,6 @@
 // The loader of the accounts module's result block and its data block (class ids 12010 and
-// 12020), registered third. The two classes come with the result views; until then the loader
-// knows no id of its own and a file holding them reports the ids as unknown.
+// 12020), registered third. The ids resolve only through the customer file's loaders: the
+// accounts statements reuse them in their own streams.
 #pragma once
 
 #include "data/prvdstrm.h"

@@ -27,7 +27,19 @@ bool TKundeBeregning::RunZediBeregning(bool showRemark) {
   if (!b->RunZediBeregning(showRemark)) return false;
   Fremfoert = b->FremfoertUnderskud;
   HarFremfoert = true;
+  std::memcpy(FArbm, b->Arbm, sizeof FArbm);
+  FModregning = b->Modregning;
+  FSatser = b->Satser;
   return true;
+}
+
+std::unique_ptr<TZediBeregning> TKundeBeregning::SidsteBeregning() {
+  std::unique_ptr<TZediBeregning> b = NyBeregning();
+  std::memcpy(b->Arbm, FArbm, sizeof FArbm);
+  b->Modregning = FModregning;
+  b->Satser = FSatser;
+  b->FremfoertUnderskud = Fremfoert;
+  return b;
 }
 
 void TKundeBeregning::OpdaterEfterIndlaesning(const std::string& folder, const std::string& fileName) {

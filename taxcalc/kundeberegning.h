@@ -42,8 +42,17 @@ public:
   // Whether a computation has run to its end since it was cleared, and its losses.
   bool HarFremfoert = false;
   TFremfoertUnderskud Fremfoert{};
+  // A computation object over the session that holds the last finished computation's own
+  // records (contributions, offsets, losses, allowances), for the result views and the result
+  // block, which read them beside the session's result records; empty records before the first.
+  std::unique_ptr<TZediBeregning> SidsteBeregning();
 
   TKundeSession& Session;
   const TAarTabeller& Tabeller;
   std::shared_ptr<IStamTjenester> Tjenester;
+
+private:
+  TArbm FArbm{};
+  TModregning FModregning{};
+  TPersonSatser FSatser{};
 };

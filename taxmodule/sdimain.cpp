@@ -1,5 +1,6 @@
 // The tax module's main window.
 #include "taxmodule/sdimain.h"
+#include "taxmodule/resvisninger.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -1193,6 +1194,8 @@ bool TMainForm::Beregn(bool forced) {
     TBusyScope travl;
     EksportEfterBeregning();
     Beregnet = true;
+    // The open views of the result, in their order.
+    RefreshResultatVinduer(*this);
   }
   const TStamdataRec& st = Session.StamData().Rec;
   if (result && HasSkiftetBo(st.DodPerson, st.DodSkifte)) {

@@ -284,6 +284,9 @@ public:
   // Reads the open customer back from its file; a file that cannot be read is said so and the
   // customer closed without writing anything (false then).
   bool ReloadKunde();
+  // The accounts module's computation request: reload, forced computation, save and the result
+  // block written; 356 when done, 344 otherwise.
+  uint32_t BeregnForModul();
   // Saves before a module starts (Silent: without asking); false when it could not.
   bool SaveBeforeModule(bool silent);
   // The numbered-remark check before a module starts; false when the user stopped.
@@ -386,7 +389,6 @@ private:
   };
   std::vector<TVentendeAnmodning> FVentende;
   void BeregningsAnmodning(const TModulBesked& besked, TKanalForbindelse& fra);
-  uint32_t BeregnForModul();
 };
 
 // The main window of the running program; none before it is created.

@@ -11,6 +11,8 @@
 #include "platform/ui/instancechannel.h"
 #include "platform/ui/msgdlg.h"
 #include "taxmodule/oneinstance.h"
+#include "taxmodule/resvisninger.h"
+#include "taxmodule/skprsvar.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/standarddialoger.h"
 #include "taxmodule/startvinduer.h"
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
   RegisterStamData();
   RegisterSkiftetBoVinduer();
   RegisterIndtastningsVinduer();
+  RegisterResultatVinduer();
+  RegisterSkPrBlok();
   RegisterEjendomVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();

@@ -1,6 +1,7 @@
 // The customer container over any bytes: every block read whole, each known block read by name
-// (master data, users, comment, carry-over, the securities block behind its bookmark header),
-// then one block saved back. Only the system's own errors may come out.
+// (master data, users, comment, carry-over, the securities block behind its bookmark header, the
+// result block for the accounts module), then one block saved back. Only the system's own errors
+// may come out.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include "data/prvdlbnr.h"
 #include "data/prvdopr.h"
 #include "data/prvdstrm.h"
+#include "data/skprload.h"
+#include "data/skprobj.h"
 #include "data/stamdata.h"
 
 namespace {
@@ -50,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool loaders = [] {
     CreateLoaderList();
     (new TASObjLoad)->Register();
+    (new TSkPrObjLoad)->Register();
     return true;
   }();
   (void)loaders;
@@ -67,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Try([&] { auto b = LoadStamdataFromFile(path); Dump(b.get()); });
   Try([&] { auto b = LoadOprListFromFile(path); Dump(b.get()); if (b) (void)b->IndexOfId("AB"); });
   Try([&] { auto b = LoadLbnrKommentarFromFile(path); Dump(b.get()); });
+  Try([&] { auto b = LoadBlockAs<TPrvdSkPrObj>(path, cSkPrBlokNavn); Dump(b.get()); });
   Try([&] { auto b = LoadOverfoerselFromFile(path); Dump(b.get()); });
   Try([&] {
     TASData2SkValidatorObj v;

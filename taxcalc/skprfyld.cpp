@@ -1,0 +1,74 @@
+#include "taxcalc/skprfyld.h"
+
+#include <cstring>
+
+#include "base/numdate.h"
+#include "taxcalc/resultatbeloeb.h"
+#include "taxcalc/zediberegning.h"
+
+namespace {
+
+double R1(double v) { return RoundDecimals(0, v); }
+
+void Put(TSkPrRecord& r, int person, int plads, double v) {
+  std::memcpy(reinterpret_cast<char*>(&r) + offsetof(TSkPrRecord, Person) + (person - 1) * sizeof(TSkPrPerson) +
+                  plads * sizeof(double),
+              &v, sizeof v);
+}
+
+double Get(const TSkPrRecord& r, int person, int plads) {
+  double v;
+  std::memcpy(&v, reinterpret_cast<const char*>(&r) + offsetof(TSkPrRecord, Person) +
+                      (person - 1) * sizeof(TSkPrPerson) + plads * sizeof(double),
+              sizeof v);
+  return v;
+}
+
+}  // namespace
+
+void FillSkPrRecord(TSkPrRecord& r, TZediBeregning& b, const TResultatPar& bResult) {
+  Summer s;
+  GetResultatBeloeb(b, s, bResult, 1);
+  const BeregningsKontekst& k = b.Kontekst();
+  const int baerer = k.Doedsfald && k.UskiftetBo ? k.EfterlevendePerson : 0;
+  const bool faelles = baerer == 1 || baerer == 2;
+  TIndRec& felter = b.Kunde.Kunde().RecInd;
+  const TSum1Rec& sum1 = b.Kunde.Sum1();
+  // The person rule over a pair of amounts.
+  auto regel = [&](double v1, double v2, int p) {
+    if (!faelles) return R1(p == 1 ? v1 : v2);
+    return p == baerer ? R1(v1) + R1(v2) : 0.0;
+  };
+  auto medlem = [&](int nr, int p) { return regel(s[nr][1], s[nr][2], p); };
+  auto blok = [&](int n, int p) { return regel(sum1.Blok(n).GetBel(1, 1), sum1.Blok(n).GetBel(2, 1), p); };
+  auto felt = [&](const char* nr, int p) { return felter.Belob(nr).GetBel(p, 1); };
+
+  for (int p = 1; p <= 2; ++p) {
+    Put(r, p, spVirkTotal, medlem(Summer::Felt910Nr, p));
+    Put(r, p, spVirkPersonligFoerAM, medlem(Summer::Felt911Nr, p));
+    Put(r, p, spVirkTotal3, medlem(Summer::Felt023Nr, p));
+    Put(r, p, spUdlPersonligFradrag, blok(95, p) + blok(96, p));
+    Put(r, p, spUdlBidrag1, blok(104, p));
+    Put(r, p, spUdlBidrag2, blok(105, p));
+    for (int i = 0; i < 5; ++i) Put(r, p, spUdlSkat424 + i, blok(113 + i, p));
+    Put(r, p, spSum128, blok(128, p));
+    Put(r, p, spSum143, blok(143, p));
+    Put(r, p, spSum217, blok(217, p));
+    Put(r, p, spSum218, blok(218, p));
+    // The return fields of these two places keep their øre.
+    Put(r, p, spFelt945, felt("0945", p) + Get(r, p, spSum217) + Get(r, p, spSum218) - felt("1007", p));
+    Put(r, p, spUdlPersonlig, blok(239, p) + blok(240, p) + felt("0228", p));
+
+    const PersonResultat& x = bResult[p];
+    const double figurer[] = {x.BetaltZedi,     x.Rest,           x.AMBidragVirk,    x.AMBidragAar,
+                              x.AMBidrag1207,   x.AMRestIAlt,     x.AMBidragFoerAar, x.EjenZedi,
+                              x.AMVirkDel,      x.AMVirkDel129,   x.AMVirkDel46,     x.SaerVirkDel,
+                              x.SaerVirkDel129, x.SaerVirkDel46,  x.SaerBidragVirk,  x.SaerBidragAar,
+                              x.SaerBidrag1207, x.SaerRestIAlt,   x.SaerBidragFoerAar, x.BruttoZediSmRest,
+                              x.IndbetaltZedi2, x.RestEfterIndbetaling};
+    static_assert(sizeof figurer / sizeof(double) == spRestEfterIndbetaling - spBetaltZedi + 1);
+    for (int i = 0; i <= spRestEfterIndbetaling - spBetaltZedi; ++i) Put(r, p, spBetaltZedi + i, R1(figurer[i]));
+    // The computation keeps no auxiliary amounts of its own: places 392 and 400 stay 0.
+    Put(r, p, spAMBidragIAlt, R1(x.AMBidragIAlt));
+  }
+}

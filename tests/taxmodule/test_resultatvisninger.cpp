@@ -1,0 +1,356 @@
+// The views of the last computation: the row store, the column widths, the four views over a
+// customer computed as the program computes it, and over result records set by hand.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <filesystem>
+
+#include "base/numdate.h"
+#include "data/gemkunde.h"
+#include "platform/ui/entrygrid.h"
+#include "platform/ui/tabs.h"
+#include "shellfixture.h"
+#include "taxcalc/personresultat.h"
+#include "taxcalc/zediberegning.h"
+#include "taxmodule/resutil.h"
+#include "taxmodule/resvisninger.h"
+
+namespace {
+
+// ---- The row store ----
+
+struct TRaekkeCase {
+  double V1, V2;
+  bool Skjul, Neg;
+  const char *Tekst1, *Tekst2;
+  bool Skjult;
+  double SumAendring1;
+};
+
+TEST(ResultatSider, AnAmountRowShowsRoundsHidesAndSumsByItsFlags) {
+  const TRaekkeCase cases[] = {
+      {0.4, -0.49, true, false, "0", "0", true, 0},
+      {1, 0, true, false, "1", "0", false, 1},
+      {250, 0, false, true, "-250", "0", false, -250},
+      {0, 0, false, true, "0", "0", false, 0},
+      {1234.5, -1234.5, false, false, "1.235", "-1.235", false, 1235},
+  };
+  for (const TRaekkeCase& c : cases) {
+    TResultatSider s(1, [](int32_t) { return std::string("tekst"); });
+    s.SetSums(10, 10);
+    const int row = s.AddAmountRow(0, 1, Kilde(c.V1), Kilde(c.V2), c.Skjul, StyleNormal, c.Neg);
+    SCOPED_TRACE(c.V1);
+    EXPECT_EQ(s.CellText(0, row, 1), c.Tekst1);
+    EXPECT_EQ(s.CellText(0, row, 2), c.Tekst2);
+    EXPECT_EQ(s.Side(0).Raekker[row].Skjult, c.Skjult);
+    EXPECT_EQ(s.GetSum(1) - 10, c.SumAendring1);
+  }
+}
+
+TEST(ResultatSider, ARefillShowsARowThatAnEarlierFillHidAndEmptiesTheRowTextOnce) {
+  TResultatSider s(1, [](int32_t nr) { return "tekst " + std::to_string(nr); });
+  s.AddAmountRow(0, 7, Kilde(0), Kilde(0), true, StyleNormal);
+  ASSERT_TRUE(s.Side(0).Raekker[1].Skjult);
+  s.StartSide(0);
+  s.NextRowText = "Egen tekst";
+  s.AddAmountRow(0, 0, Kilde(0), {}, false, StyleSum);
+  s.AddBlankRow(0);
+  EXPECT_FALSE(s.Side(0).Raekker[1].Skjult);
+  EXPECT_EQ(s.CellText(0, 1, 0), "Egen tekst");
+  EXPECT_EQ(s.CellText(0, 2, 0), "");
+  EXPECT_EQ(s.CellText(0, 2, 1), " ");
+  EXPECT_EQ(s.CellText(0, 0, 2), "Person 2");
+
+  TEntryGrid g(1, 3);
+  s.VisSide(0, g);
+  EXPECT_EQ(g.RowCount(), 3);
+  EXPECT_EQ(g.Cell(1, 0).Color, clGray);
+  EXPECT_EQ(g.Cell(1, 1).FontColor, clWhite);
+  EXPECT_FALSE(g.CanActivate(1, 1));
+}
+
+TEST(ResultatSider, ADateRowShowsTheDayAndABlankWithoutAValue) {
+  TResultatSider s(1, nullptr);
+  const int row = s.AddDateRow(0, 366, EncodeDateNum(17, 6, 2009), 0, StyleNormal);
+  EXPECT_EQ(s.CellText(0, row, 1), "17.06.2009");
+  const int blank = s.AddDateRow(0, 366, 1, 1, StyleBlank);
+  EXPECT_EQ(s.CellText(0, blank, 2), " ");
+}
+
+TEST(ResultatSider, TheTextColumnIsAsWideAsTheFormLeavesIt) {
+  struct TCase {
+    int Skjulte;
+    bool Store;
+    int Bredde, Base, Tekst;
+  } const cases[] = {{1, false, 500, 368, 368}, {1, false, 600, 368, 468}, {0, true, 500, 318, 272},
+                     {0, false, 500, 278, 278}};
+  for (const TCase& c : cases) {
+    EXPECT_EQ(BaseTextColumnWidth(c.Skjulte, c.Store), c.Base);
+    EXPECT_EQ(CalcResultTextWidth(c.Bredde, c.Base, c.Store), c.Tekst);
+  }
+}
+
+// ---- The views ----
+
+class ResultatVisningTest : public ShellTest {
+protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    RegisterResultatVinduer();
+    MakeForm();
+  }
+  void UseDriver() {
+    Form->Beregningsdriver = [this](bool showRemark) {
+      ++Beregninger;
+      return Form->Beregning.RunZediBeregning(showRemark);
+    };
+  }
+  // A driver that leaves the result records as the test set them.
+  void UseStub() {
+    Form->Beregningsdriver = [this](bool) {
+      ++Beregninger;
+      return true;
+    };
+  }
+  TResultatRecords& Res() { return AllocResultatRecords(Form->Session); }
+  template <class T>
+  T& Open(const char* action) {
+    QAction* a = Form->Handling(action);
+    if (!a) throw std::runtime_error(action);
+    a->trigger();
+    auto* v = dynamic_cast<T*>(Form->AabentVindue(Art<T>()));
+    if (!v) throw std::runtime_error(std::string(action) + " opened nothing");
+    return *v;
+  }
+  template <class T>
+  static TVindueArt Art() {
+    if constexpr (std::is_same_v<T, TfIndkBeregnRes>) return TVindueArt::IndkBeregnRes;
+    else if constexpr (std::is_same_v<T, TfSpecRes>) return TVindueArt::SpecRes;
+    else if constexpr (std::is_same_v<T, TfVirkRes>) return TVindueArt::VirkRes;
+    else return TVindueArt::UnderRes;
+  }
+  static std::string Cell(const TfResultatVisning& v, int side, int32_t tekst, int person) {
+    const int row = v.FindRaekke(side, tekst);
+    return row ? v.CellText(side, row, person) : "(ingen række " + std::to_string(tekst) + ")";
+  }
+  static std::string Kr(double v) { return FormatAmount(0, 0, true, RoundDecimals(0, v)); }
+  // Every page of the view into the screenshot folder.
+  static void Screenshots(TfResultatVisning& v, const std::string& navn) {
+    v.resize(640, 720);
+    for (int side = 0; side < v.NoteBook->count(); ++side) {
+      v.NoteBook->setCurrentIndex(side);
+      QApplication::processEvents();
+      SaveScreenshot(&v, navn + "_" + std::to_string(side));
+    }
+    v.NoteBook->setCurrentIndex(0);
+  }
+  void Activate(QWidget& w) {
+    QEvent e(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &e);
+  }
+  // A couple (or a single person) computed as the program computes, wages 462 000 and 398 500.
+  // Type 1 is the final tax, 2 the preliminary tax (a new customer's).
+  void MakeComputed(uint8_t civilstand, const std::string& navn, uint8_t type = 2) {
+    UseDriver();
+    MakeKunde(navn, 462000, civilstand);
+    if (civilstand == 1) SetLoen(2, 398500);
+    SetKundeBeregningstype(Form->Session.Kunde(), type);
+    Form->SetDataChanged(true);
+    ASSERT_TRUE(Form->SaveKunde());
+  }
+  int Beregninger = 0;
+};
+
+TEST_F(ResultatVisningTest, TheFinalTaxAndTheSpecificationShowTheComputationsFigures) {
+  MakeComputed(1, "10002.9D1", 1);
+  auto& o = Open<TfIndkBeregnRes>("actHovedtal");
+  Screenshots(o, "oversigt_par_slutskat");
+  const TResultatPar& r = Res().BResult;
+  for (int p = 1; p <= 2; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cSlutskat, 13033, p), Kr(r[p].Zazi));
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cSlutskat, 13034, p), Kr(-r[p].BetaltZedi));
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cSlutskat, 13035, p), Kr(r[p].Rest));
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cSlutskat, 13247, p), Kr(r[p].NettoEfterModr));
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cSlutskat, 13119, p), Kr(r[p].AMBidragIAlt));
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cIndkomst, 13097, p), Kr(Res().FoerBo[p].SkattepligtigIndkomst));
+  }
+  EXPECT_NE(r[1].Zazi, 0);
+  EXPECT_FALSE(o.SideAktiv(TfIndkBeregnRes::cHelaar));
+  EXPECT_FALSE(o.SideAktiv(TfIndkBeregnRes::cForskudsskat));
+
+  auto& s = Open<TfSpecRes>("actSpec");
+  Screenshots(s, "specifikation_par");
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(Cell(s, TfSpecRes::cIndkomstskat, 13267, p), Kr(r[p].BundZediFoerPF));
+    EXPECT_EQ(Cell(s, TfSpecRes::cIndkomstskat, 13270, p), Kr(r[p].KomZediFoerPF));
+    EXPECT_EQ(Cell(s, TfSpecRes::cIndkomstskat, 13276, p), Kr(-r[p].ZediVrdKommEgetR));
+    EXPECT_EQ(Cell(s, TfSpecRes::cEjendomsvaerdiskat, 13191, p), Kr(r[p].EjenZedi));
+  }
+  auto& vr = Open<TfVirkRes>("actVirksomhed");
+  Screenshots(vr, "virksomhed_par");
+  auto& u = Open<TfUnderRes>("actUnderskud");
+  Screenshots(u, "underskud_par");
+}
+
+TEST_F(ResultatVisningTest, ANewCoupleIsComputedForThePreliminaryTaxAndItsTaxCard) {
+  MakeComputed(1, "10002.9D1");
+  auto& o = Open<TfIndkBeregnRes>("actHovedtal");
+  Screenshots(o, "oversigt_par");
+  EXPECT_FALSE(o.SideAktiv(TfIndkBeregnRes::cSlutskat));
+  const TResultatPar& r = Res().BResult;
+  for (int p = 1; p <= 2; ++p) {
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cSkattekort, 13085, p), Kr(r[p].MdlFradr));
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cForskudsskat, 0, p), Kr(r[p].Zazi));
+  }
+  EXPECT_NE(r[2].MdlFradr, 0);
+}
+
+TEST_F(ResultatVisningTest, ASingleCustomerHasThePerson2ColumnHiddenAndAWiderText) {
+  MakeComputed(2, "10001.9D1");
+  auto& o = Open<TfIndkBeregnRes>("actHovedtal");
+  Screenshots(o, "oversigt_enlig");
+  EXPECT_EQ(o.BaseTekstBredde(), BaseTextColumnWidth(1, ResultatStoreSkrifter()));
+  for (int side = 0; side < 5; ++side) EXPECT_TRUE(o.Grid(side).IsColHidden(2));
+  EXPECT_FALSE(o.Grid(0).IsColHidden(1));
+}
+
+TEST_F(ResultatVisningTest, AComputationRefillsTheOpenViewAndTwoActivationsComputeOnce) {
+  MakeComputed(2, "10001.9D1");
+  auto& o = Open<TfIndkBeregnRes>("actHovedtal");
+  const int efterAabning = Beregninger;
+  Activate(o);
+  Activate(o);
+  EXPECT_EQ(Beregninger, efterAabning);
+  const std::string foer = Cell(o, TfIndkBeregnRes::cIndkomst, 13052, 1);
+  SetLoen(1, 500000);
+  ASSERT_TRUE(Form->Beregn(true));
+  EXPECT_NE(Cell(o, TfIndkBeregnRes::cIndkomst, 13052, 1), foer);
+  EXPECT_EQ(Cell(o, TfIndkBeregnRes::cIndkomst, 13052, 1), Kr(Res().FoerBo[1].PersonligIndkomst));
+}
+
+TEST_F(ResultatVisningTest, WithoutTheTextsFileNoViewOpens) {
+  MakeComputed(2, "10001.9D1");
+  std::filesystem::remove(Dir.Sandbox.Dir.File("program/KVSKAT09.KTO"));
+  Form->Handling("actHovedtal")->trigger();
+  EXPECT_EQ(Form->AabentVindue(TVindueArt::IndkBeregnRes), nullptr);
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_NE(Prompt->Messages.back().find("KVSKAT09.KTO"), std::string::npos);
+}
+
+template <class T>
+T* OpenView(TMainForm& m, TVindueArt art) {
+  return dynamic_cast<T*>(m.AabentVindue(art));
+}
+
+// Result records set by hand: a couple, a stub driver, and one case per view rule.
+struct TVisCase {
+  const char* Navn;
+  std::function<void(TMainForm&, TResultatRecords&)> Saet;
+  std::function<void(TMainForm&)> Tjek;
+};
+
+TEST_F(ResultatVisningTest, TheViewsRulesOnFiguresSetByHand) {
+  auto delaar = [](TMainForm& m) {
+    // Person 1 liable from 1 July only.
+    m.Session.StamData().Rec.SkplStart[0] = EncodeDateNum(1, 7, 2009);
+  };
+  const TVisCase cases[] = {
+      {"helår", [&](TMainForm& m, TResultatRecords& r) {
+         delaar(m);
+         r.FoerPeriode[1].PersonligIndkomst = 100000;
+         r.FoerPeriode[1].Kapitalindkomst = 20000;
+         r.FoerPeriode[1].LigningsFradrag = 5000;
+       },
+       [](TMainForm& m) {
+         TfIndkBeregnRes* o = OpenView<TfIndkBeregnRes>(m, TVindueArt::IndkBeregnRes);
+         ASSERT_TRUE(o);
+         ASSERT_TRUE(o->SideAktiv(TfIndkBeregnRes::cHelaar));
+         EXPECT_EQ(Cell(*o, TfIndkBeregnRes::cHelaar, 13054, 1), "-5.000");
+         EXPECT_EQ(Cell(*o, TfIndkBeregnRes::cHelaar, 18919, 1), "115.000");
+         // Nothing between the income and the taxable income of the period.
+         EXPECT_EQ(o->FindRaekke(TfIndkBeregnRes::cIndkomst, 18919), 0);
+       }},
+      {"forskud", [](TMainForm& m, TResultatRecords&) { SetKundeBeregningstype(m.Session.Kunde(), 2); },
+       [](TMainForm& m) {
+         TfIndkBeregnRes* o = OpenView<TfIndkBeregnRes>(m, TVindueArt::IndkBeregnRes);
+         ASSERT_TRUE(o);
+         EXPECT_FALSE(o->SideAktiv(TfIndkBeregnRes::cSlutskat));
+         EXPECT_TRUE(o->SideAktiv(TfIndkBeregnRes::cForskudsskat));
+         EXPECT_TRUE(o->SideAktiv(TfIndkBeregnRes::cSkattekort));
+       }},
+      {"skattekort", [](TMainForm&, TResultatRecords& r) { r.BResult[1].SkattekortBeregnet = 1; },
+       [](TMainForm& m) {
+         TfIndkBeregnRes* o = OpenView<TfIndkBeregnRes>(m, TVindueArt::IndkBeregnRes);
+         ASSERT_TRUE(o);
+         const std::string t = o->SkattekortAdvarsel();
+         EXPECT_EQ(t.substr(t.size() - 9), "person 2.");
+       }},
+      {"underskud 18919", [](TMainForm&, TResultatRecords& r) { r.FoerBo[2].UnderskudOverfoertHel = 3000; },
+       [](TMainForm& m) {
+         TfIndkBeregnRes* o = OpenView<TfIndkBeregnRes>(m, TVindueArt::IndkBeregnRes);
+         ASSERT_TRUE(o);
+         EXPECT_NE(o->FindRaekke(TfIndkBeregnRes::cIndkomst, 18919), 0);
+         EXPECT_EQ(Cell(*o, TfIndkBeregnRes::cIndkomst, 13058, 2), "-3.000");
+       }},
+      {"helårsskat", [&](TMainForm& m, TResultatRecords& r) {
+         delaar(m);
+         r.FoerPeriode[1].BundZediFoerPF = 40000;
+         r.FoerPeriode[1].KomZediFoerPF = 10000;
+         r.FoerPeriode[1].ZediVrdKommEgetR = 2000;
+       },
+       [](TMainForm& m) {
+         TfSpecRes* s = OpenView<TfSpecRes>(m, TVindueArt::SpecRes);
+         ASSERT_TRUE(s);
+         ASSERT_TRUE(s->SideAktiv(TfSpecRes::cIndkomstskatHelaar));
+         EXPECT_EQ(Cell(*s, TfSpecRes::cIndkomstskatHelaar, 18921, 1), "48.000");
+         // Hidden rows of zero on the whole-year page, a zero shown on page 0.
+         EXPECT_TRUE(s->RaekkeSkjult(TfSpecRes::cIndkomstskatHelaar,
+                                     s->FindRaekke(TfSpecRes::cIndkomstskatHelaar, 13470)));
+         EXPECT_FALSE(s->RaekkeSkjult(TfSpecRes::cSpecifikation, s->FindRaekke(TfSpecRes::cSpecifikation, 13191)));
+       }},
+      {"tab", [](TMainForm& m, TResultatRecords&) {
+         TFremfoertUnderskud& u = m.Beregning.Fremfoert;
+         u.TidligereIAlt[1][0] = 50000;
+         u.Gaeldssanering[1][0] = 10000;
+         u.AnvendtIAar[1][0] = 15000;
+       },
+       [](TMainForm& m) {
+         TfUnderRes* u = OpenView<TfUnderRes>(m, TVindueArt::UnderRes);
+         ASSERT_TRUE(u);
+         EXPECT_EQ(u->CellText(1, 2, 1), "-10.000");
+         EXPECT_EQ(u->CellText(1, 3, 1), "-15.000");
+         EXPECT_EQ(u->CellText(1, 4, 1), "25.000");
+         EXPECT_TRUE(u->RaekkeSkjult(0, 2));
+         EXPECT_EQ(u->CellText(1, 6, 0), "Fremførsel af underskud fra 2002-2008");
+         EXPECT_EQ(u->CellText(2, 7, 0), "Fremførsel af aktieskat fra 2009");
+       }},
+  };
+  UseStub();
+  MakeKunde("10002.9D1", 300000, 1);
+  const uint16_t start = Form->Session.StamData().Rec.SkplStart[0];
+  for (const TVisCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    Form->CloseChildForms();
+    QApplication::processEvents();
+    TResultatRecords& r = Res();
+    r.FoerPeriode.Clear();
+    r.FoerBo.Clear();
+    r.BResult.Clear();
+    Form->Beregning.Fremfoert = {};
+    SetKundeBeregningstype(Form->Session.Kunde(), 1);
+    Form->Session.StamData().Rec.SkplStart[0] = start;
+    c.Saet(*Form, r);
+    Form->Beregning.InitBeregningFraStamdata();
+    for (const char* a : {"actHovedtal", "actSpec", "actVirksomhed", "actUnderskud"}) Form->Handling(a)->trigger();
+    c.Tjek(*Form);
+    if (std::string(c.Navn) == "helår" || std::string(c.Navn) == "forskud")
+      for (TVindueArt art : {TVindueArt::IndkBeregnRes, TVindueArt::SpecRes})
+        if (auto* v = dynamic_cast<TfResultatVisning*>(Form->AabentVindue(art)))
+          Screenshots(*v, std::string(c.Navn == std::string("helår") ? "delaar_" : "forskud_") + v->objectName().toStdString());
+  }
+}
+
+}  // namespace
