@@ -45,6 +45,15 @@ void TfTqZediInd::FormCreate() {
   Closing = false;
   if (TForm* main = Application().MainForm; main && main != this)
     SetBounds(main->Left(), BelowMainForm ? main->Top() + main->Height() - 2 : main->Top() + 36, Width(), Height());
+  if (FPages.empty()) return;
+  // A window of field rows builds them now: a missing account texts file stops the making.
+  SetupRowColumns(FEstatePerson[1], FEstatePerson[2]);
+  InitFormState(true);
+  FCloseChecked = false;
+  FPage = 0;
+  LoadRows();
+  ShowLiableDays();
+  AdjustTextColumn();
 }
 
 void TfTqZediInd::FormKeyPress(QChar& key) {
@@ -57,6 +66,7 @@ void TfTqZediInd::FormKeyPress(QChar& key) {
 void TfTqZediInd::FormDeactivate() {
   TfTQSDICh::FormDeactivate();
   if (!IsOpen() || Closing) return;
+  if (TfTQSDI* main = SDIMain(); main && main->WindowJump) return;
   EndEdit();
   if (HasChanged()) {
     DataChanged = true;

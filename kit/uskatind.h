@@ -4,14 +4,101 @@
 // heights fitted to wrapped texts and the calculator's result dropped on a cell.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/feltcelle.h"
+#include "kit/utabind.h"
 #include "kit/utqsdich.h"
 #include "platform/ui/entrygrid.h"
 
+class QLabel;
 class QMenu;
+class QWidget;
+class TKundeSession;
+class TNotebook;
+class TOvcTable;
+class TfTqZediInd;
+struct KtRec;
+
+// Where a row's four amounts live: a field block of the tax record, a block of the derived sums
+// or the window's zero block (rows without amounts of their own).
+struct TRecordLoc {
+  enum TKind : uint8_t { None, Field, Derived, Zero };
+  TKind Kind = None;
+  int Number = 0;
+  static TRecordLoc FieldBlock(int fieldNo) { return {Field, fieldNo}; }
+  static TRecordLoc DerivedBlock(int block) { return {Derived, block}; }
+  static TRecordLoc ZeroBlock() { return {Zero, 0}; }
+};
+
+// Called with the row's block as the rows are read from the records; false hides the row.
+using TRowCallback = std::function<bool(const TFeltCelle& block)>;
+
+// One row of a window's row table.
+struct TEntryRowDef {
+  int FieldNo = 0;          // 0 for rows without a field of their own
+  std::string ShownText;    // the shown number, "   " for none
+  std::string LineCode;     // the printed return's line code, "  " for none
+  int TextNo = 0;           // the account text; also the number remarks name the row by
+  TRecordLoc Loc;
+  uint8_t Kind = cRowEditable;
+  bool HasSubSpec = false;
+  int HelpContext = 0;
+  int AmountKind = 7;       // the sub-specification's amount column
+};
+
+// A remark of the checks and the field whose row takes the cursor.
+struct TRemarkRow {
+  uint16_t Remark;
+  int Field;
+};
+
+// One page of rows: the row set as built and exchanged with the records, its grid and table.
+struct TEntryPage {
+  int RowLimit = 1;  // the title row and the data rows
+  std::vector<int> RowHelp;  // by row 0 .. capacity
+  std::vector<int> TextNos, FieldNos, AmountKinds;  // by row 1 .. capacity at [row - 1]
+  std::vector<TRecordLoc> RecordLoc;
+  std::vector<TRowCallback> RowCallbacks;
+  std::vector<TRowHeaderDef> RowTexts;
+  std::vector<TFeltCelle> RowAmounts;
+  std::vector<TRowCellState> RowStates;
+  std::unique_ptr<TEntryGrid> Grid;
+  TOvcTable* Table = nullptr;
+};
+
+// The account texts file of the entry windows is missing: the window is not made.
+class EKontotekstMangler : public excpKontotekstError {
+public:
+  using excpKontotekstError::excpKontotekstError;
+};
+
+// What the main window does for an entry window of rows.
+struct TEntryShell {
+  std::function<void()> MarkChanged;       // the customer is marked changed
+  std::function<void()> ClearComputed;     // the next computation request recomputes
+  std::function<bool()> SaveCustomer;      // the tax data into the customer file
+  // The sub-specification of Person's amount of FieldNo, modal; Block is the field's block,
+  // which OK fills with the sums. True on OK, with HasLines.
+  std::function<bool(int person, int fieldNo, int textNo, const std::string& numberText, int amountKind,
+                     bool fullYearColumn, TFeltCelle& block, bool& hasLines)>
+      OpenSubSpec;
+  // The entry window of an active-entry-window kind: whether it is open, and opening it (or
+  // bringing it forward); none while it is not registered.
+  std::function<bool(int window)> IsOpen;
+  std::function<TfTqZediInd*(int window)> Open;
+  // The customer file the window's customer is saved in.
+  std::function<std::string()> CustomerFile;
+  // The entry window is registered (its action can open it).
+  std::function<bool(int window)> IsRegistered;
+  // The window was activated (its active-entry-window kind).
+  std::function<void(int kind)> Activated;
+};
 
 class TfTqZediInd : public TfTQSDICh {
   Q_OBJECT
@@ -31,21 +118,22 @@ public:
   bool AlwaysValid = true;
   bool Closing = false;
 
-  // ---- What every descendant supplies ----
+  // ---- What every descendant supplies (the row windows have them from the rows below) ----
   // Rows into the tax records, the window's sums recomputed and shown (Mode 0).
-  virtual void Recalculate(int mode) = 0;
-  virtual void NextField() = 0;
-  virtual void EndEdit() = 0;
-  virtual void ShowData() = 0;
+  virtual void Recalculate(int mode) { (void)mode, StoreRow(false); }
+  virtual void NextField();
+  virtual void EndEdit();
+  // The request 3025: the sub-specification of the active cell.
+  virtual void ShowData() { WMOpenSubSpec(); }
   // The window's record into the customer file; clears DataChanged.
-  virtual void StoreToCustomer() = 0;
-  virtual bool HasChanged() = 0;
-  virtual void StoreRows() = 0;
-  virtual bool IsActiveEntryForm() = 0;
-  virtual bool IsOpen() = 0;
+  virtual void StoreToCustomer() { SaveRows(); }
+  virtual bool HasChanged() { return CellChanged(); }
+  virtual void StoreRows() { CopyRowsToRecord(); }
+  virtual bool IsActiveEntryForm();
+  virtual bool IsOpen() { return !FClosed; }
   // Shows the remark and focuses the failing cell when the data are not valid.
-  virtual bool ValidateEntries() = 0;
-  virtual long GetFieldHelpContext() = 0;
+  virtual bool ValidateEntries() { return CheckEntries(); }
+  virtual long GetFieldHelpContext() { return GetRowHelpContext(); }
   // The text of Number in the account texts file; raises excpKontotekstError when the file
   // cannot be opened.
   virtual std::string GetKontoTekst(const std::string& fileName, int32_t number);
@@ -60,7 +148,7 @@ public:
   // queued request however often it is asked for.
   void PostShowData();
   // The customer file of the open customer; the tax module's windows answer the current one.
-  virtual std::string CurrentCustomerFileName() { return CustomerFileName; }
+  virtual std::string CurrentCustomerFileName() { return Shell.CustomerFile ? Shell.CustomerFile() : CustomerFileName; }
 
   // The main window's help request: true when a sub-dialog shows (the platform answers);
   // otherwise Topic is the current field's help (command 1) or the form's.
@@ -79,12 +167,134 @@ public:
 
   QMenu* PopupMenu1 = nullptr;
 
+  // ---- The rows: pages of field rows with an amount column pair per person ----
+  // The window's own settings, given by its constructor.
+  TKundeSession* Kunde = nullptr;
+  TEntryShell Shell;
+  int RowCapacity = 15;             // rows a page holds
+  uint8_t CheckKind = 0;            // the checks' number for this window's fields
+  int EntryKind = 0;                // the active-entry-window kind
+  std::vector<TRemarkRow> RemarkRows;
+  std::vector<int> SubSpecFields;
+  bool RecalcPersonAmounts = true;  // the per-person recomputations after a store
+  bool RecalcSums = true;           // the derived sums after them
+
+  int FLayoutKind = 0;
+  int FBaseTextWidth = 0;
+  bool FLayoutReady = false;
+  int FPage = 0;
+  TColumnTitles FTitles{};
+  std::vector<TEntryPage> FPages;
+  // The grid copy: the rows of page FPage as the grid shows and edits them.
+  std::vector<TRowHeaderDef> FGridTexts;
+  std::vector<TFeltCelle> FGridAmounts;
+  std::vector<TRowCellState> FGridStates;
+  std::array<bool, 3> FPersonPresent{}, FPartYear{};  // by person 1, 2
+  bool FAnyPartYear = false;
+  std::array<uint8_t, 3> FAmountColumns{};
+  uint8_t FCurPerson = 1;
+  std::string FYearText;
+  int FYearStart = 0, FYearEnd = 0;
+  std::string FDataFolder, FCustomerFileName, FCustomerFile;
+  bool FCloseChecked = false;
+  TFeltCelle FZeroBlock{};
+  // The person is deceased with a divided estate: the person's columns are hidden.
+  std::array<bool, 3> FEstatePerson{};
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QWidget* BottomPanel = nullptr;
+  TNotebook* NoteBook = nullptr;
+
+  // Makes the pages (a notebook when there are more than one) and the bottom bar with the
+  // liable-days labels; the layout kind chooses the person columns. The rows are built as the
+  // window is created.
+  void CreateRowPages(const std::vector<std::string>& pageTitles, int layoutKind, bool estate1, bool estate2);
+  bool HasRows() const { return !FPages.empty(); }
+  TEntryGrid& Grid(int page) { return *FPages[page].Grid; }
+  TEntryGrid& Grid() { return Grid(FPage); }
+  TOvcTable& Table(int page) { return *FPages[page].Table; }
+
+  // Person 1's byte of field 2901 is 1 (final tax).
+  bool IsFinalCalculation() const;
+  bool IsLimitedLiability() const;
+  void InitFormState(bool checkPartYear);
+  // Clears the tables, builds the rows, fills the grid and reads the records.
+  void LoadRows();
+  void SetColumnTitles();
+  // The window's row table; the reader is open on the account texts file.
+  virtual void BuildRows(KtRec& reader) { (void)reader; }
+  void AddRow(const TEntryRowDef& def, KtRec& reader, int row, int page, TRowCallback callback = {});
+  // A row just added, for the window's own cells.
+  virtual void RowAdded(int page, int row) { (void)page, (void)row; }
+  // Whether the accounts-module lock applies to the row of TextNo.
+  virtual bool KeepsAccountsLock(int textNo) const { (void)textNo; return true; }
+  // The field number as the sub-specification shows it.
+  virtual std::string SubSpecNumberText(int fieldNo) const { return std::to_string(fieldNo); }
+  // The window's own cells of a shown row, after the pattern's.
+  virtual void ShowRowExtra(int row) { (void)row; }
+  // An amount cell of the row holds an amount (not a choice of the window's own), and the edit
+  // of a cell that does not.
+  virtual bool CellTakesNumber(int row, int col) const { (void)row, (void)col; return true; }
+  virtual void CellEdited(int row, int col) { (void)row, (void)col; }
+  // "Person n: d dage." of the persons liable; the second label only for two persons.
+  void ShowLiableDays();
+  // The person columns by the layout kind (an estate person's hidden) on every page, and the
+  // first amount column active.
+  void SetupRowColumns(bool estate1, bool estate2);
+  void SetupColumns(int page);
+  void SnapshotRows(int page);
+  void RestoreRows(int page);
+  virtual void CopyRowsToRecord();
+  virtual void CopyRecordToRows();
+  virtual void RecalcPersons();
+  void SaveRows();
+  virtual bool CellChanged();
+  virtual void StoreRow(bool fromSubSpec);
+  // Whether a stored edit of the row sets the person's full-year amount.
+  virtual bool StoresFullYear(int textNo) const { (void)textNo; return true; }
+  void SetCellState(TRowCellState& state, int person, int page, int row);
+  // The first row whose text number is Code, pages in order; capacity + 1 (Page the last page)
+  // when none.
+  int FindRowByField(int code, int& page) const;
+  int FindRowByField(int code) const;
+  bool OpenSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo);
+  void WMOpenSubSpec();
+  bool AcceptDrop(int column, int row, TFeltCelle& block, bool& accepted, double amount);
+  // The calculator's text dropped on a cell of the current page.
+  void DropOnCell(int row, int col, const std::string& text);
+  // Answer 1 save anyway, 2 No to an advisory remark, 3 back to the cell.
+  bool ValidateEntries(int& answer, int& column, int& page, int& row);
+  bool CheckEntries();
+  void GotoColumn(int column);
+  int GetRowHelpContext();
+  // The grid of page FPage from the grid copy.
+  void ShowRows();
+  // From the last data row: the question unless the window is open, then the jump with the
+  // window-jump flag set; nothing while that window is not registered.
+  void JumpTo(int window, const std::string& question, int column);
+  // Enter from the last data row of page FPage.
+  virtual void LastRowEnter(int column) { (void)column; }
+  // The four amounts at a record location.
+  TFeltCelle& Block(const TRecordLoc& loc);
+  // The row's grid cell of amount position 1..4.
+  static int PositionColumn(int position) { return position <= 2 ? position + 2 : position + 3; }
+  static int ColumnPosition(int column);
+
 protected:
   void FormCreate() override;
   void FormKeyPress(QChar& key) override;
   void FormDeactivate() override;
   void FormCloseQuery(bool& canClose) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void FormActivate() override;
+  void FormClose(TCloseAction& action) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  // The text column's width from the window's and the row heights from it.
+  void AdjustTextColumn();
+  // A stored cell of page Page's grid.
+  void InputTableDoneEdit(int page, int row, int col);
+  virtual void PageChanged(int page);
   // Brings the window back after a refused check or close.
   void TakeFocusBack();
 
@@ -92,6 +302,7 @@ private:
   bool FLeaveCheckPending = false;
   bool FShowDataPending = false;
   bool FChecking = false;
+  bool FClosed = false;
 };
 
 // The close query of every entry window among Windows, in their order; the first refusal stops

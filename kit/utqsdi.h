@@ -32,6 +32,8 @@ public:
 
   bool FirstActivation = true;
   TfTQSDICh* ActiveChild = nullptr;
+  // Set while an entry window jumps to the next one: the window left does not store or check.
+  bool WindowJump = false;
   std::vector<TfTQSDICh*> ChildList;
   std::function<void(TfTQSDICh*)> OnActiveChildChange;
   TPersistensType Persistens = ptRegistry;

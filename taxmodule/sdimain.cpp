@@ -1488,6 +1488,11 @@ bool TMainForm::SaveKundeAs() {
 
 bool TMainForm::WriteKunde(const std::string& kilde) {
   TBusyScope travl;
+  // What the open entry windows show goes into the records first.
+  std::vector<TfTqZediInd*> indtastning;
+  for (TfTQSDICh* c : ChildList)
+    if (auto* w = dynamic_cast<TfTqZediInd*>(c); w && w->HasRows()) indtastning.push_back(w);
+  for (TfTqZediInd* w : indtastning) w->CopyRowsToRecord();
   KundeOk = true;
   EnableKundeMenus(true);
   const std::string folder = KundeFolder(), name = KundeFilIBrug();
@@ -1544,6 +1549,7 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
                           st.RetDato, st.OprDato, st.RetOpr.Get());
   }
   SetDataChanged(false);
+  for (TfTqZediInd* w : indtastning) w->DataChanged = false;
   if (NyBackupEfterGem) Backup.MakeKundeBackup(folder, name);
   else Backup.DropKundeBackup(folder, name);
   NyBackupEfterGem = true;

@@ -20,6 +20,7 @@
 #include "taxmodule/systemvinduer.h"
 #include "taxmodule/testkoersel.h"
 #include "taxmodule/uabout.h"
+#include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/uejendom.h"
 #include "taxmodule/ukvikind.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   RegisterStartVinduer();
   RegisterStamData();
   RegisterSkiftetBoVinduer();
+  RegisterIndtastningsVinduer();
   RegisterResultatVinduer();
   RegisterSkPrBlok();
   RegisterEjendomVinduer();

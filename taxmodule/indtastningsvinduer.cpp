@@ -1,0 +1,122 @@
+// The entry windows of field rows in the window registry: made once, with the main window's
+// services, and a missing account texts file told once with no window made.
+#include "taxmodule/indtastningsvinduer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+
+#include "base/prompt.h"
+#include "base/tpstring.h"
+#include "data/gemkunde.h"
+#include "data/konvdll.h"
+#include "data/overfoersel.h"
+#include "taxmodule/aarsoverfoersel.h"
+#include "data/sfeltobj.h"
+#include "kit/utabind.h"
+#include "taxmodule/sdimain.h"
+#include "taxmodule/skiftetbo.h"
+#include "taxmodule/uaktind.h"
+#include "taxmodule/ukapind.h"
+#include "taxmodule/ulignind.h"
+#include "taxmodule/uunder3.h"
+#include "taxmodule/vinduer.h"
+
+namespace {
+
+// The action that opens each window the Enter key leads to.
+const char* Handlingsnavn(TVindueArt art) {
+  switch (art) {
+    case TVindueArt::PersInd: return "actPersInd";
+    case TVindueArt::KapInd: return "actKapInd";
+    case TVindueArt::LignInd: return "actLignInd";
+    case TVindueArt::ForskudtAar: return "actForskudtAar";
+    case TVindueArt::FirmaInd: return "actVirkInd";
+    case TVindueArt::AktieInd: return "actAktiInd";
+    case TVindueArt::SailorInd: return "actSoemandsIndkomst";
+    case TVindueArt::UudnytInd: return "actUudnyttetUnderskud";
+    default: return "";
+  }
+}
+
+bool StoreSkrifter() {
+  return QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
+}
+
+template <class T>
+QWidget* Lav(TMainForm& m, int formMode) {
+  const TStamdataRec& st = m.Session.StamData().Rec;
+  const bool e1 = IsSkiftetBoPerson(1, st.DodPerson, st.DodSkifte);
+  const bool e2 = IsSkiftetBoPerson(2, st.DodPerson, st.DodSkifte);
+  try {
+    std::unique_ptr<T> f(new T(&m, m.Session, formMode, GetAutoEnter(), StoreSkrifter() ? 1 : 0, e1, e2));
+    TilknytIndtastning(m, *f);
+    f->EnsureCreated();
+    f->setWindowFlag(Qt::Window);
+    return f.release();
+  } catch (const excpKontotekstError& e) {
+    ShowError(e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
+  TMainForm* m = &main;
+  TfTqZediInd* self = &w;
+  TEntryShell& s = w.Shell;
+  s.MarkChanged = [m] { m->SetDataChanged(true); };
+  s.ClearComputed = [m] { m->Beregnet = false; };
+  s.SaveCustomer = [m] { return SaveCurrentKunde(m->Session, m->KundeFolder(), m->KundeFilIBrug(), m->Shell, false); };
+  s.CustomerFile = [m] { return m->KundeSti(); };
+  s.OpenSubSpec = [m, self](int person, int fieldNo, int textNo, const std::string& numberText, int amountKind,
+                            bool fullYear, TFeltCelle& block, bool& hasLines) {
+    TSFeltObj* obj = m->Session.ZediKunde().KundeObj->FindFeltObj(TPrvdZediKundeObj::FormatFeltNr(fieldNo));
+    auto* amounts = dynamic_cast<TSDoubFeltObj*>(obj);
+    if (!amounts) return false;
+    std::unique_ptr<TfUnderSpec3> spec = NewUnderSpec3(*m, self);
+    spec->Heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
+    spec->SetupSpec(&amounts->GetValue(person, 1), numberText, amountKind, fullYear, person, block, 0);
+    spec->FieldBlock = &block;
+    if (spec->ShowModal() != TModalResult::mrOk) return false;
+    hasLines = spec->GetSpecSum(block);
+    return true;
+  };
+  s.IsRegistered = [m](int window) {
+    const auto art = static_cast<TVindueArt>(window);
+    return static_cast<bool>(m->Fabrikker.Vindue(art)) && *Handlingsnavn(art) != '\0';
+  };
+  s.IsOpen = [m](int window) { return m->AabentVindue(static_cast<TVindueArt>(window)) != nullptr; };
+  s.Open = [m](int window) -> TfTqZediInd* {
+    const auto art = static_cast<TVindueArt>(window);
+    if (QAction* a = m->Handling(Handlingsnavn(art))) a->trigger();
+    return dynamic_cast<TfTqZediInd*>(m->AabentVindue(art));
+  };
+  if (auto* aktie = dynamic_cast<TfAktieInd*>(&w)) {
+    aktie->IsUnnamed = [m] { return m->KundeUdenNavn; };
+    aktie->TransferABL45A = [m] {
+      TKonvDLL dll(m->KonvFolder);
+      TMainOverfoerselShell shell(*m, dll);
+      TOverfoersel overfoersel(dll, shell);
+      return overfoersel.TransferABL45A();
+    };
+  }
+}
+
+void VisAktieIndkomstModalt(TMainForm& main) {
+  main.Session.ZediKunde().AfhRegnskabsmodul = true;
+  // An open share income window is closed (with its checks) before the modal one shows.
+  if (QWidget* open = main.AabentVindue(TVindueArt::AktieInd); open && !open->close()) return;
+  const TVindueFabrik& fabrik = main.Fabrikker.Vindue(TVindueArt::AktieInd);
+  if (!fabrik) return;
+  std::unique_ptr<QWidget> w(fabrik(main, main.GetFormMode(), 0));
+  if (auto* f = dynamic_cast<TForm*>(w.get())) f->ShowModal();
+}
+
+void RegisterIndtastningsVinduer() {
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.Vindue(TVindueArt::LignInd) = [](TMainForm& m, int mode, int) { return Lav<TfLignInd>(m, mode); };
+  f.Vindue(TVindueArt::KapInd) = [](TMainForm& m, int mode, int) { return Lav<TfKapInd>(m, mode); };
+  f.Vindue(TVindueArt::AktieInd) = [](TMainForm& m, int mode, int) { return Lav<TfAktieInd>(m, mode); };
+}

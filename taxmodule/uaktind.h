@@ -1,0 +1,46 @@
+// "Indtastning af aktieindkomst": share income of the persons, the derived share-income totals,
+// the married couple's Yes/No choice and the transfer of the ABL §45A balance from last year.
+#pragma once
+
+#include <functional>
+
+#include "kit/uskatind.h"
+
+class QPushButton;
+class TKundeSession;
+
+class TfAktieInd : public TfTqZediInd {
+  Q_OBJECT
+public:
+  TfAktieInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool autoEnter, uint8_t scaleOption, bool estate1,
+             bool estate2);
+
+  static std::vector<TEntryRowDef> Rows(bool final);
+  bool IsMarried() const;
+  void BtnOverfoerClick();
+  void RunABL45ATransfer();
+
+  // The Yes/No choice of the row of text number 2101 per person (index 1, 2): 0 "Nej", 1 "Ja".
+  std::array<int, 3> FRowYesNo{}, FGridYesNo{};
+  QPushButton* BtnOverfoer = nullptr;
+  // What the main window supplies: the customer is not saved under a name yet, and the
+  // transfer of the balance (true when it was carried over).
+  std::function<bool()> IsUnnamed;
+  std::function<bool()> TransferABL45A;
+
+protected:
+  void BuildRows(KtRec& reader) override;
+  void RowAdded(int page, int row) override;
+  bool KeepsAccountsLock(int textNo) const override;
+  bool StoresFullYear(int textNo) const override;
+  void CopyRowsToRecord() override;
+  void CopyRecordToRows() override;
+  bool CellChanged() override;
+  void ShowRowExtra(int row) override;
+  bool CellTakesNumber(int row, int col) const override;
+  void CellEdited(int row, int col) override;
+  void LastRowEnter(int column) override;
+
+private:
+  int YesNoRow() const;
+};
