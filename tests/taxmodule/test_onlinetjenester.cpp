@@ -53,6 +53,8 @@ protected:
     RunValues().HelpBaseFolder = Sandbox.Dir.File("bruger");
   }
   void TearDown() override { RunValues().HelpBaseFolder = Folder; }
+  // Before any widget member of a derived fixture: a test run alone has no application yet.
+  bool AppReady = (EnsureQtApp(), true);
   TSettingsSandbox Sandbox;
   TProgramFileOverride Program{Sandbox.Dir.File("program/Kvskat09")};
   std::string Folder;
