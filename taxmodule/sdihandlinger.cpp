@@ -29,6 +29,7 @@
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/mailsender.h"
 #include "taxmodule/shellutil.h"
+#include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbotjenester.h"
 #include "taxmodule/udoedind.h"
@@ -389,7 +390,9 @@ void TMainForm::mAktiIndClick() {
              cAar + "\n er åbent.");
     return;
   }
-  VisVindue(TVindueArt::AktieInd);
+  // The accounts module waits for its answer until the user has closed the window.
+  if (AktieIndModal) VisAktieIndkomstModalt(*this);
+  else VisVindue(TVindueArt::AktieInd);
 }
 
 void TMainForm::mUdlaIndClick(bool fraTilknytLand) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -266,6 +267,24 @@ TEST_F(IndtastningTest, AmountsFromTheAccountsModuleLockTheirRowsButNotTheOthers
     const int row = f.FindRowByField(felt);
     EXPECT_FALSE(f.Grid().IsLocked(row, 3));
   }
+}
+
+TEST_F(IndtastningTest, TheAccountsModulesRequestShowsShareIncomeModallyAndReturnsWhenItCloses) {
+  MakeKunde(Couple);
+  bool modal = false, open = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    modal = dynamic_cast<TfAktieInd*>(w) != nullptr;
+    open = Form->AabentVindue(TVindueArt::AktieInd) != nullptr;
+    if (w) w->close();
+  });
+  Form->AktieIndModal = true;
+  Form->mAktiIndClick();
+  Form->AktieIndModal = false;
+  EXPECT_TRUE(modal) << "the module waits for the user to close the window";
+  EXPECT_FALSE(open) << "no second, modeless window of the same kind";
+  EXPECT_TRUE(Form->Session.ZediKunde().AfhRegnskabsmodul);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(IndtastningTest, EnterFromTheLastCapitalRowOffersTheDeductionsInTheSameColumn) {
