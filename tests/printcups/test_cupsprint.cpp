@@ -102,10 +102,10 @@ private:
 
 TEST(CupsPrint, TheProbePrintoutReachesACupsPdfQueueWithItsPages) {
   if (getuid() != 0 || !fs::exists("/usr/sbin/cupsd") || !fs::exists("/usr/lib/cups/backend/cups-pdf"))
-    GTEST_SKIP() << "a private cupsd with the cups-pdf backend needs root and the packages cups, printer-driver-cups-pdf";
+    FAIL() << "a private cupsd with the cups-pdf backend needs root and the packages cups, printer-driver-cups-pdf (packages.txt)";
   TTempDir dir;
   TPrivateCupsd cupsd(dir.Path);
-  if (!cupsd.Running()) GTEST_SKIP() << "cupsd did not start:\n" << cupsd.Log();
+  ASSERT_TRUE(cupsd.Running()) << "cupsd did not start:\n" << cupsd.Log();
   setenv("CUPS_SERVER", cupsd.Socket().c_str(), 1);
   EnsureQtApp();
 
