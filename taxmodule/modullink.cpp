@@ -202,16 +202,19 @@ bool TMainForm::StartVirksomhedsmodul(uint8_t& virkFlag) {
 
 // ---- The accounts module ----
 
-void TMainForm::mPRIkonClick() {
+// The module's own action stays disabled while it runs; the module items are set again after,
+// however the run ends.
+void TMainForm::KoerModulFraHandling(const char* handling, void (TMainForm::*koer)()) {
   if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
-  QAction* a = Handling("actRegn");
-  if (a) a->setEnabled(false);
+  if (QAction* a = Handling(handling)) a->setEnabled(false);
   struct TGenaktiver {
     TMainForm& F;
     ~TGenaktiver() { F.UpdateModulItems(F.KundeOk); }
   } genaktiver{*this};
-  KoerRegnskabsmodul();
+  (this->*koer)();
 }
+
+void TMainForm::mPRIkonClick() { KoerModulFraHandling("actRegn", &TMainForm::KoerRegnskabsmodul); }
 
 void TMainForm::KoerRegnskabsmodul() {
   if (!KanIndtaste("i Regnskabsmodul")) return;
@@ -338,16 +341,7 @@ std::string TMainForm::VaerdipapirFolder() const {
                         "InstalledIn", false, "");
 }
 
-void TMainForm::tbAnlaegClick() {
-  if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
-  QAction* a = Handling("actAnlaeg");
-  if (a) a->setEnabled(false);
-  struct TGenaktiver {
-    TMainForm& F;
-    ~TGenaktiver() { F.UpdateModulItems(F.KundeOk); }
-  } genaktiver{*this};
-  KoerVaerdipapirmodul();
-}
+void TMainForm::tbAnlaegClick() { KoerModulFraHandling("actAnlaeg", &TMainForm::KoerVaerdipapirmodul); }
 
 void TMainForm::KoerVaerdipapirmodul() {
   struct TModulKoerer {

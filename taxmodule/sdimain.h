@@ -307,6 +307,7 @@ public:
   // The business module on the open customer; VirkFlag gets the hand-back byte of the reloaded
   // tax data.
   bool StartVirksomhedsmodul(uint8_t& virkFlag);
+  void KoerModulFraHandling(const char* handling, void (TMainForm::*koer)());
   void mPRIkonClick();
   void KoerRegnskabsmodul();
   void StartRegnskabsmodul();
