@@ -11,12 +11,14 @@
 
 // The answer codes of the original message boxes.
 enum class TModalResult : int {
-  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7
+  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+  mrAll = 8
 };
 
 enum class TMsgKind { Information, Warning, Error, Confirmation };
 
-enum class TMsgButtons { Ok, YesNo, YesCancel, OkCancel, YesNoCancel };
+// YesNoAll: Yes and No, and All for the same answer to every further question of its kind.
+enum class TMsgButtons { Ok, YesNo, YesCancel, OkCancel, YesNoCancel, YesNoAll };
 
 class IPrompt {
 public:

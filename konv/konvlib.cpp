@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "base/cp1252.h"
+#include "base/konvlog.h"
 #include "base/osutil.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
@@ -56,8 +57,7 @@ void TKonvLibrary::ExportInit() {
 }
 
 void TKonvLibrary::SkrivKonvLog(const std::string& fileName, const std::string& message, bool rewrite) {
-  const std::string folder = LogFilSti.empty() ? GetWinDir() : AddBackSlash(LogFilSti);
-  AppendLineToFile(folder + fileName, DateTimeToStr(Now()) + ": " + message, rewrite);
+  ::SkrivKonvLog(LogFilSti, fileName, message, rewrite);
 }
 
 bool TKonvLibrary::RunExport(const std::string& label, const std::function<bool()>& work,

@@ -1,6 +1,6 @@
 // The transfers behind the exports: the earlier file read through the year's access object, the
 // 2009 file filled through TZediKunde09 and written once, at the end of a run that got there.
-// The business transfers are not built yet: each says so in the transfer log and carries nothing.
+// The business transfers and the business import call the business module through VirkModul().
 #include "konv/overfoerworkers.h"
 
 #include <cstring>
@@ -14,6 +14,12 @@
 #include "konv/glaaradgang.h"
 #include "konv/konvlib.h"
 #include "konv/recordkonv.h"
+#include "konv/konvregler.h"
+#include "konv/virkmodul.h"
+#include "data/kundeloaders.h"
+#include "data/prvdstrm.h"
+#include "data/stamdata.h"
+#include "data/virkkunde.h"
 #include "konv/zedikunde09.h"
 #include "data/helaar.h"
 #include "taxcalc/konvomregning.h"
@@ -22,11 +28,6 @@ namespace {
 
 constexpr const char* cProduktNavn = "KV:Zazi 2009";
 constexpr const char* cCrLf = "\r\n";
-
-bool IkkeBygget(TKonvLibrary& lib, const std::string& what) {
-  lib.SkrivKonvLog(what + " er ikke bygget endnu");
-  return false;
-}
 
 bool FilFindes(const std::string& path) {
   std::error_code ec;
@@ -554,14 +555,153 @@ bool OverfoerSingleDataWorker(TKonvLibrary& lib, const std::string& newKunde, co
                       : OverfoerPersondata<2007>(lib, newKunde, glKunde, valg);
 }
 
-bool OverfoerSingleVirkWorker(TKonvLibrary& lib, const std::string&, const std::string&, int) {
-  return IkkeBygget(lib, "Overførsel af virksomhedsdata");
+TVirkModul& VirkModul() {
+  static TVirkModul modul;
+  return modul;
 }
 
-bool OverfoerAlleVirkWorker(TKonvLibrary& lib, const std::string&, const std::string&, int) {
-  return IkkeBygget(lib, "Overførsel af alle virksomhedstal");
+namespace {
+
+// The customer file's loaders and the business block's, for the length of one worker.
+struct TVirkLoaders {
+  TPrvdLoaderScope Scope;
+  TVirkLoaders() {
+    RegisterKundeLoaders();
+    (new TVObjLoad())->Register();
+  }
+};
+
+// Not built yet: said in the transfer log and to the user.
+bool IkkeBygget(TKonvLibrary& lib, const std::string& what) {
+  lib.SkrivKonvLog(what + " er ikke bygget endnu");
+  ShowInfo(what + " er ikke bygget endnu");
+  return false;
 }
 
-bool ImportKommaFilWorker(TKonvLibrary& lib, const std::string&, const std::string&) {
-  return IkkeBygget(lib, "Import af kommafiler til virksomhedsmodulet");
+void VisFejlDialog(const std::string& text, const std::exception& e) {
+  std::string message = e.what();
+  if (message.empty() || message.back() != '.') message += '.';
+  ShowError(text + cCrLf + cCrLf + message);
+}
+
+// The steps both business workers share; Alle picks the all-figures worker's differences.
+bool OverfoerVirk(TKonvLibrary& lib, const std::string& newKunde, const std::string& glKunde, int year, bool alle) {
+  const TRapport r{lib, alle ? "NEW ALLE VIRK DATA" : "NEW VIRK DATA"};
+  const TVirkLoaders loaders;
+  if (!FilFindes(newKunde)) {
+    if (alle) return false;
+    r.Log("NEW VIRK DATA - FIL IKKE FUNDET");
+    ShowError("Destinationsfilen " + newKunde + " er ikke fundet - overførsel afbrudt...");
+    return false;
+  }
+  r.LogStart(year, newKunde, glKunde);
+  if (!alle && year != 2008) {
+    ShowInfo("DLL understøtter kun ny-overførsel fra " + ProduktAarNavn(year));
+    r.Log("NEW VIRK DATA - Forkert årstal");
+    return false;
+  }
+  std::unique_ptr<TPrvdVirkKundeObj> blok = LoadVirkKundeFromFile(newKunde);
+  if (!blok) blok = std::make_unique<TPrvdVirkKundeObj>();
+  r.Log(r.Label + " - OldKunde efter evt. replace = " + glKunde);
+  const std::unique_ptr<TPrvdStamdataObj> stamdata = LoadStamdataFromFile(newKunde);
+  if (!stamdata) {
+    const std::string program = alle ? ProduktAarNavn(year) : "KV:ZEDI2008";
+    ShowInfo("Fejl ved læsning af stamdata fra " + program + " (Virk)");
+    r.Log("ReadError ved StamData fra " + program + " (Virk)");
+    return false;
+  }
+  if (!FilFindes(glKunde)) {
+    r.Log("NEW VIRK DATA - Gl. kundefil " + glKunde + " ikke fundet");
+    ShowError("Filen der skal læses (" + glKunde + " ,virk) er ikke fundet - overførsel afbrudt...");
+    return false;
+  }
+  const TVirkModul::TTransfer& transfer = alle ? VirkModul().TransferVirkAlt : VirkModul().TransferVirkPrimo;
+  if (!transfer)
+    return IkkeBygget(lib, alle ? "Virksomhedsmodulets overførsel af alle virksomhedstal"
+                                : "Virksomhedsmodulets overførsel af virksomhedsdata");
+  TVirkKundeRecord kunde{};
+  std::vector<TVirkRecord> virk;
+  const bool result = transfer(glKunde, year, *stamdata, kunde, virk);
+  if (!result) {
+    r.Log("NEW VIRK DATA - SLUT");
+    return false;
+  }
+  // More than 20 businesses are refused here, before anything is written.
+  blok->SetRecords(kunde, virk);
+  if (!SaveVirkKundeToFile(newKunde, *blok)) {
+    r.Log("NEW VIRK DATA - Fil konverteret men fejl ved skrivning...");
+    ShowError("Virksomhedsdata kunne ikke skrives i " + newKunde + " - overførsel afbrudt...");
+    return false;
+  }
+  r.Log("NEW VIRK DATA - SLUT");
+  return true;
+}
+
+}  // namespace
+
+bool OverfoerSingleVirkWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& glKunde, int year) {
+  return OverfoerVirk(lib, newKunde, glKunde, year, false);
+}
+
+bool OverfoerAlleVirkWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& glKunde, int year) {
+  return OverfoerVirk(lib, newKunde, glKunde, year, true);
+}
+
+bool LaesPoster(const std::string& kundeFil, TVirkImportPoster& poster) {
+  const std::unique_ptr<TPrvdVirkKundeObj> blok = LoadVirkKundeFromFile(kundeFil);
+  if (!blok) return false;
+  blok->GetRecords(poster.Kunde, poster.Virk);
+  return true;
+}
+
+bool SkrivPoster(const std::string& kundeFil, const std::string& initialer, TVirkImportPoster& poster) {
+  const TBusyScope busy;
+  poster.Kunde.DataVersion = cVirkDataVersion;
+  poster.Kunde.AendretDato = TodayDateNum();
+  poster.Kunde.AendretAf.Set(initialer);
+  for (TVirkRecord& v : poster.Virk) v.DataVersion = cVirkDataVersion;
+  TPrvdVirkKundeObj blok;
+  blok.SetRecords(poster.Kunde, poster.Virk);
+  return SaveVirkKundeToFile(kundeFil, blok);
+}
+
+bool ImportKommaFilWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& initialer) {
+  const TVirkLoaders loaders;
+  if (!LoadStamdataFromFile(newKunde)) {
+    ShowInfo("Fejl ved læsning af stamdata ");
+    return false;
+  }
+  TVirkImportPoster poster;
+  try {
+    LaesPoster(newKunde, poster);
+  } catch (const std::exception& e) {
+    VisFejlDialog("Der er opstået fejl ved læsning af virksomhedsdata", e);
+  }
+  // Without businesses there is nothing to import, and no dialog.
+  if (poster.Virk.empty()) return false;
+  TKonvRegler regler(lib.GlobalRec() ? lib.GlobalRec()->SystemSti : std::string());
+  regler.Indlaes(newKunde);
+  if (!VirkModul().CallImport) return IkkeBygget(lib, "Virksomhedsmodulets import af kommafiler");
+  TDataindMiljoe miljoe;
+  miljoe.IndstillingsMappe = lib.SettingsFolder();
+  miljoe.DataAarMappe = lib.GlobalRec() ? lib.GlobalRec()->DataAarSti : std::string();
+  miljoe.LogMappe = lib.LogFolder();
+  miljoe.KundeFilNavn = newKunde;
+  bool result = false;
+  try {
+    result = VirkModul().CallImport(poster, miljoe, regler);
+  } catch (const std::exception& e) {
+    VisFejlDialog("Der er opstået fejl ved import af virksomhedsdata (CallLoadVirkData) ", e);
+    return false;
+  }
+  if (!result) return false;
+  try {
+    if (!SkrivPoster(newKunde, initialer, poster)) {
+      ShowError("Virksomhedsdata kunne ikke skrives i " + newKunde + ".");
+      return false;
+    }
+  } catch (const std::exception& e) {
+    VisFejlDialog("Der er opstået fejl ved skrivning af virksomhedsdata (SkrivPoster)", e);
+  }
+  return result;
 }

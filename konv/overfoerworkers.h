@@ -31,3 +31,10 @@ bool OverfoerSingleVirkWorker(TKonvLibrary& lib, const std::string& newKunde, co
 bool OverfoerAlleVirkWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& glKunde,
                             int year);
 bool ImportKommaFilWorker(TKonvLibrary& lib, const std::string& newKunde, const std::string& initialer);
+
+struct TVirkImportPoster;
+// The business block of the file into the working records; false when the file has none.
+bool LaesPoster(const std::string& kundeFil, TVirkImportPoster& poster);
+// Stamps the records (version 100, today, the initials) and writes them as the file's block;
+// false when the write failed.
+bool SkrivPoster(const std::string& kundeFil, const std::string& initialer, TVirkImportPoster& poster);

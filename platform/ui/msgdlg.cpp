@@ -31,6 +31,10 @@ std::vector<TButtonDef> ButtonsOf(TMsgButtons buttons) {
       return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
               {TModalResult::mrNo, "&Nej", QMessageBox::NoRole},
               {TModalResult::mrCancel, "Annuller", QMessageBox::RejectRole}};
+    case TMsgButtons::YesNoAll:
+      return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
+              {TModalResult::mrNo, "&Nej", QMessageBox::NoRole},
+              {TModalResult::mrAll, "&Alle", QMessageBox::YesRole}};
   }
   return {};
 }

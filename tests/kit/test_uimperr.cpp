@@ -1,0 +1,57 @@
+// The list of the business figures' import log after a failed import, and its print.
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+
+#include "common/qtapp.h"
+#include "common/tempenv.h"
+#include "kit/ctqbtn.h"
+#include "kit/uimperr.h"
+#include "print/prtfixed.h"
+
+namespace {
+
+struct ImpErrTest : ::testing::Test {
+  ImpErrTest() { EnsureQtApp(); }
+  TTempDir Dir;
+  TFixedMetricPrinter Printer;
+};
+
+}  // namespace
+
+TEST_F(ImpErrTest, ShowsTheLogAndPrintsItInCourierTen) {
+  const std::string log = Dir.File("VirkLoad.Log");
+  // A rejected line stands under its message after a lone CR; the file is Windows-1252.
+  WriteFileBytes(log, "15.12.2009 12:00:00: Importerer nu virksomhed T\xF8mrer\r\n"
+                      "15.12.2009 12:00:00: Fejl: Kommafil linje: 2 Linjen skal indeholde 2 datakolonner\r" +
+                          std::string(21, ' ') + "2100,1,5\r\n");
+  TfImpErr* f = CreateForm<TfImpErr>(Printer);
+  f->SetLogFile(Dir.File("mangler.log"));
+  f->SetLogFile(log);
+  f->show();
+  EXPECT_EQ(f->windowTitle().toStdString(), "Fejl under import af virksomhedsdata");
+  EXPECT_EQ(f->LogMemo->toPlainText().toStdString(),
+            "15.12.2009 12:00:00: Importerer nu virksomhed Tømrer\n"
+            "15.12.2009 12:00:00: Fejl: Kommafil linje: 2 Linjen skal indeholde 2 datakolonner\n" +
+                std::string(21, ' ') + "2100,1,5");
+  SaveScreenshot(f, "impfejl");
+
+  Printer.BeginDoc();  // another document still printing is ended first
+  f->btnPrint->click();
+  EXPECT_EQ(Printer.Log, (std::vector<std::string>{"BeginDoc", "EndDoc", "BeginDoc", "EndDoc"}));
+  EXPECT_EQ(Printer.Canvas.Font.Name, "Courier");
+  EXPECT_EQ(Printer.Canvas.Font.GetSize(), 10);
+  int linjer = 0;
+  for (const std::string& c : Printer.Canvas.Calls) linjer += c.rfind("Text ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(linjer, 3);
+  EXPECT_TRUE(f->btnPrint->isEnabled());
+  delete f;
+}
+
+TEST_F(ImpErrTest, WithoutALogFileTheListIsEmpty) {
+  TfImpErr* f = CreateForm<TfImpErr>(Printer);
+  f->SetLogFile(Dir.File("mangler.log"));
+  f->show();
+  EXPECT_TRUE(f->LogMemo->toPlainText().isEmpty());
+  delete f;
+}

@@ -1,0 +1,217 @@
+// The business block through the library: carried over from last year's file by the business
+// module's carry-over, and the comma-file import of business figures around its dialog.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "base/cp1252.h"
+#include "base/numdate.h"
+#include "data/gemkunde.h"
+#include "data/prvdstrm.h"
+#include "data/virkkunde.h"
+#include "konv/konvlib.h"
+#include "konv/virkmodul.h"
+#include "konvtestutil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TVirkRecord Virk(const std::string& cvr, double skema) {
+  TVirkRecord r{};
+  r.CvrSeNr.Set(cvr);
+  r.VirkNavnZedi.Set("Smedje");
+  r.DriftPerson = 1;
+  r.SetSkema(0, skema);
+  return r;
+}
+
+struct VirkOverfoersel : ::testing::Test {
+  VirkOverfoersel() {
+    SetCommonSetting("LogFilSti", Env.LogFolder());
+    SetCommonSetting("DataSti", Env.File("data"));
+    Env.WriteKvIni(std::string("[PathSetting]\r\nTQSystem=") + KV_RESOURCES + "\r\n");
+    fs::create_directories(Env.File("data/2009"));
+  }
+  ~VirkOverfoersel() override { VirkModul() = TVirkModul{}; }
+
+  void SkrivNy(bool medVirk = false) {
+    TKundeSession w;
+    NyTestKunde(w);
+    TShellKontekst shell;
+    shell.OperatorInitialer = "TST";
+    const fs::path p(Ny);
+    ASSERT_TRUE(SaveCurrentKunde(w, p.parent_path().string() + "/", p.filename().string(), shell, true));
+    if (!medVirk) return;
+    TPrvdLoaderScope loaders;
+    (new TVObjLoad())->Register();
+    TPrvdVirkKundeObj blok;
+    const TVirkRecord v = Virk("12345678", 0);
+    blok.SetRecords(TVirkKundeRecord{}, std::span(&v, 1));
+    ASSERT_TRUE(SaveVirkKundeToFile(Ny, blok));
+  }
+  // The business block of the 2009 file.
+  bool LaesBlok(TVirkKundeRecord& kunde, std::vector<TVirkRecord>& virk) const {
+    TPrvdLoaderScope loaders;
+    (new TVObjLoad())->Register();
+    const auto blok = LoadVirkKundeFromFile(Ny);
+    if (!blok) return false;
+    blok->GetRecords(kunde, virk);
+    return true;
+  }
+  std::string Log() const { return Cp1252ToUtf8(ReadFileBytes(Env.LogFolder() + "/KVKONV.LOG")); }
+  bool Logget(const std::string& line) const { return Log().find(line) != std::string::npos; }
+
+  TKonvSandbox Env;
+  TProgramFileOverride Program{Env.File("program/Kvskat09")};
+  TKonvLibrary Lib;
+  std::string Ny = Env.File("data/2009/10001.9D1");
+  std::string Gl = Env.File("data/2008/10001.8D1");
+};
+
+}  // namespace
+
+TEST_F(VirkOverfoersel, CarryOverBuildsTheBlockFromTheModulesRecords) {
+  SkrivNy();
+  fs::create_directories(Env.File("data/2008"));
+  WriteFileBytes(Gl, "x");
+  std::string glSet;
+  VirkModul().TransferVirkPrimo = [&](const std::string& gl, int year, const TPrvdStamdataObj& stam,
+                                      TVirkKundeRecord& kunde, std::vector<TVirkRecord>& virk) {
+    glSet = gl + " " + std::to_string(year) + " " + std::to_string(stam.Rec.CivilSt);
+    kunde.NextVirkId = 3;
+    virk = {Virk("11111111", 1), Virk("22222222", 2)};
+    return true;
+  };
+  EXPECT_TRUE(Lib.OverfoerSingleData("TST", Ny, Gl, 1, 0, false, false));
+  EXPECT_EQ(glSet, Gl + " 2008 1");
+  TVirkKundeRecord kunde;
+  std::vector<TVirkRecord> virk;
+  ASSERT_TRUE(LaesBlok(kunde, virk));
+  EXPECT_EQ(kunde.NextVirkId, 3);
+  ASSERT_EQ(virk.size(), 2u);
+  EXPECT_EQ(virk[1].CvrSeNr.Get(), "22222222");
+  EXPECT_TRUE(Logget("NEW VIRK DATA - START: Year = 2008"));
+  EXPECT_TRUE(Logget("NEW VIRK DATA - SLUT"));
+}
+
+TEST_F(VirkOverfoersel, RefusalsLeaveTheFileAsItWas) {
+  SkrivNy();
+  fs::create_directories(Env.File("data/2008"));
+  WriteFileBytes(Gl, "x");
+  const std::string foer = ReadFileBytes(Ny);
+  int kald = 0;
+  const auto transfer = [&](bool svar, int antal) {
+    return [&kald, svar, antal](const std::string&, int, const TPrvdStamdataObj&, TVirkKundeRecord&,
+                                std::vector<TVirkRecord>& virk) {
+      ++kald;
+      virk.assign(static_cast<std::size_t>(antal), Virk("11111111", 1));
+      return svar;
+    };
+  };
+  // The single worker reads 2008 files only.
+  VirkModul().TransferVirkPrimo = transfer(true, 1);
+  const std::string gl7 = Env.File("data/2008/10001.7D1");
+  WriteFileBytes(gl7, "x");
+  EXPECT_FALSE(Lib.OverfoerSingleData("TST", Ny, gl7, 1, 0, false, false));
+  EXPECT_EQ(Env.Script->Messages.back(), "DLL understøtter kun ny-overførsel fra KV:ZEDI2007");
+  EXPECT_TRUE(Logget("NEW VIRK DATA - Forkert årstal"));
+  // Nothing carried, and more than 20 businesses.
+  VirkModul().TransferVirkPrimo = transfer(false, 0);
+  EXPECT_FALSE(Lib.OverfoerSingleData("TST", Ny, Gl, 1, 0, false, false));
+  VirkModul().TransferVirkAlt = transfer(true, 21);
+  EXPECT_FALSE(Lib.OverfoerAlleVirkData("TST", Ny, Gl));
+  EXPECT_EQ(kald, 2);
+  EXPECT_EQ(ReadFileBytes(Ny), foer);
+  // A missing last year's file.
+  EXPECT_FALSE(Lib.OverfoerAlleVirkData("TST", Ny, Env.File("data/2008/10002.8D1")));
+  EXPECT_EQ(Env.Script->Messages.back(),
+            "Filen der skal læses (" + Env.File("data/2008/10002.8D1") + " ,virk) er ikke fundet - overførsel afbrudt...");
+  EXPECT_EQ(kald, 2);
+}
+
+TEST_F(VirkOverfoersel, AMissingDestinationIsToldOnlyByTheSingleWorker) {
+  WriteFileBytes(Gl, "x");
+  VirkModul().TransferVirkAlt = [](auto&&...) { return true; };
+  EXPECT_FALSE(Lib.OverfoerAlleVirkData("TST", Ny, Gl));
+  EXPECT_TRUE(Env.Script->Messages.empty());
+  EXPECT_FALSE(Lib.OverfoerSingleData("TST", Ny, Gl, 1, 0, false, false));
+  EXPECT_EQ(Env.Script->Messages,
+            std::vector<std::string>{"Destinationsfilen " + Ny + " er ikke fundet - overførsel afbrudt..."});
+  EXPECT_TRUE(Logget("NEW VIRK DATA - FIL IKKE FUNDET"));
+}
+
+TEST_F(VirkOverfoersel, WithoutTheBusinessModuleTheWorkersSaySo) {
+  SkrivNy(true);
+  fs::create_directories(Env.File("data/2008"));
+  WriteFileBytes(Gl, "x");
+  EXPECT_FALSE(Lib.OverfoerSingleData("TST", Ny, Gl, 1, 0, false, false));
+  EXPECT_TRUE(Logget("Virksomhedsmodulets overførsel af virksomhedsdata er ikke bygget endnu"));
+  EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+  EXPECT_TRUE(Logget("Virksomhedsmodulets import af kommafiler er ikke bygget endnu"));
+  EXPECT_EQ(Env.Script->Messages.size(), 2u);
+}
+
+TEST_F(VirkOverfoersel, ImportRunsTheDialogAndSavesStampedRecords) {
+  SkrivNy(true);
+  WriteFileBytes(Env.File("data/2009/12345678.frr"), "2100,1001\r\n");
+  std::string mappe;
+  VirkModul().CallImport = [&](TVirkImportPoster& poster, const TDataindMiljoe& miljoe, TKonvRegler&) {
+    mappe = miljoe.DataAarMappe;
+    TDataind import(poster, miljoe);
+    std::vector<TLoadVirk> liste;
+    import.BuildLoadVirkList(liste, "frr");
+    liste[0].Procentdel = 50;
+    return import.ImportCommaFiles(liste, true);
+  };
+  EXPECT_TRUE(Lib.ImportVirkDataFraKommaFil("TSTX", Ny));
+  EXPECT_EQ(fs::path(mappe), fs::path(Env.File("data/2009")));
+  TVirkKundeRecord kunde;
+  std::vector<TVirkRecord> virk;
+  ASSERT_TRUE(LaesBlok(kunde, virk));
+  EXPECT_EQ(kunde.DataVersion, 100);
+  EXPECT_EQ(kunde.AendretDato, TodayDateNum());
+  EXPECT_EQ(kunde.AendretAf.Get(), "TST");
+  ASSERT_EQ(virk.size(), 1u);
+  EXPECT_EQ(virk[0].DataVersion, 100.0);
+  EXPECT_EQ(virk[0].Skema(0), 501);
+  EXPECT_NE(Cp1252ToUtf8(ReadFileBytes(Env.LogFolder() + "/VirkLoad.Log")).find("Der blev fundet 1 datalinjer."),
+            std::string::npos);
+}
+
+TEST_F(VirkOverfoersel, ImportWritesNothingUnlessTheDialogReportsAnImport) {
+  struct TCase {
+    const char* Navn;
+    bool MedVirk;
+    std::function<bool()> Dialog;
+    std::size_t Beskeder;
+  };
+  const TCase cases[] = {
+      {"no business block", false, [] { return true; }, 0},
+      {"the dialog cancels", true, [] { return false; }, 0},
+      {"the import raises", true, []() -> bool { throw EImpEqualErr("ImportError: SepStr=TextIndkStr"); }, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    fs::remove(Ny);
+    SkrivNy(c.MedVirk);
+    Env.Script->Messages.clear();
+    const std::string foer = ReadFileBytes(Ny);
+    int kald = 0;
+    VirkModul().CallImport = [&](TVirkImportPoster&, const TDataindMiljoe&, TKonvRegler&) {
+      ++kald;
+      return c.Dialog();
+    };
+    EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+    EXPECT_EQ(kald, c.MedVirk ? 1 : 0);
+    EXPECT_EQ(ReadFileBytes(Ny), foer);
+    ASSERT_EQ(Env.Script->Messages.size(), c.Beskeder) << ::testing::PrintToString(Env.Script->Messages);
+    if (c.Beskeder) {
+      EXPECT_EQ(Env.Script->Messages[0],
+                "Der er opstået fejl ved import af virksomhedsdata (CallLoadVirkData) \r\n\r\n"
+                "ImportError: SepStr=TextIndkStr.");
+    }
+  }
+}
