@@ -1,20 +1,20 @@
-// The entry windows of field rows as a user meets them: a customer made through the main window
-// with the master data, calculation type and wage a test chooses, windows opened from the main
-// window, keys typed into cells.
+// The entry windows of field rows opened on a customer made as a user would make it.
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <sstream>
 #include <vector>
-#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "base/numdate.h"
+#include "data/gemkunde.h"
 #include "data/kundesession.h"
 #include "kit/uskatind.h"
 #include "platform/ui/entrygrid.h"
 #include "shellfixture.h"
+#include "taxcalc/kundeberegning.h"
 #include "taxmodule/indtastningsvinduer.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
@@ -68,14 +68,8 @@ protected:
   double Felt(const char* nr, int person, int kolonne) {
     return Form->Session.Kunde().RecInd.Belob(nr).GetBel(person, kolonne);
   }
-  // The customer read back from its file into a session of its own.
-  double GemtFelt(const std::string& path, const char* nr, int person, int kolonne) {
-    MakeForm();
-    Form->OpenKunde(path, true);
-    return Felt(nr, person, kolonne);
-  }
-  // The tool run on File with Extra, computing, and the printed value of Name.
-  static std::string Kvcalc(const std::string& file, std::vector<std::string> extra, const char* name) {
+  // What the tool computes for the file with Extra options: the value printed for Name.
+  static std::string Compute(const std::string& file, std::vector<std::string> extra, const char* name) {
     std::vector<std::string> args = {file};
     args.insert(args.end(), extra.begin(), extra.end());
     args.insert(args.end(), {"--compute", "--print", name});
@@ -84,4 +78,11 @@ protected:
     const std::string line = out.str();
     return line.substr(line.find('=') + 1, line.find('\n') - line.find('=') - 1);
   }
+  // The customer read back from its file into a session of its own.
+  double GemtFelt(const std::string& path, const char* nr, int person, int kolonne) {
+    MakeForm();
+    Form->OpenKunde(path, true);
+    return Felt(nr, person, kolonne);
+  }
 };
+

@@ -17,11 +17,13 @@
 #include "platform/ui/entrytable.h"
 #include "platform/ui/tabs.h"
 #include "indtastningfixture.h"
+#include "shellfixture.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/uaktind.h"
 #include "taxmodule/ukapind.h"
 #include "taxmodule/ulignind.h"
+#include "tools/kvcalc/kvcalcrun.h"
 
 namespace {
 
@@ -314,7 +316,7 @@ TEST_F(IndtastningTest, EntriesReachTheComputationAsTheToolsSetThem) {
     const std::string path = MakeKunde(nullptr);
     const std::string before = Dir.DataFile("20001.9D1"), after = Dir.DataFile("30001.9D1");
     fs::copy_file(path, before, fs::copy_options::overwrite_existing);
-    const std::string without = Kvcalc(before, {}, c.Result);
+    const std::string without = Compute(before, {}, c.Result);
     auto* w = dynamic_cast<TfTqZediInd*>(Form->VisVindue(c.Art));
     ASSERT_NE(w, nullptr);
     int page = 0;
@@ -324,10 +326,10 @@ TEST_F(IndtastningTest, EntriesReachTheComputationAsTheToolsSetThem) {
     ASSERT_TRUE(w->close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fs::copy_file(path, after, fs::copy_options::overwrite_existing);
-    const std::string entered = Kvcalc(after, {}, c.Result);
+    const std::string entered = Compute(after, {}, c.Result);
     std::string amount = c.Amount;
     amount.erase(std::remove(amount.begin(), amount.end(), '.'), amount.end());
-    const std::string set = Kvcalc(before, {"--set", std::to_string(c.Field) + "/1/1=" + amount}, c.Result);
+    const std::string set = Compute(before, {"--set", std::to_string(c.Field) + "/1/1=" + amount}, c.Result);
     EXPECT_EQ(entered, set);
     EXPECT_NE(entered, without);
     if (*c.Expected) EXPECT_EQ(entered, c.Expected);

@@ -472,7 +472,7 @@ TEST_F(SkatteIndtastningTest, EntriesReachTheComputationAsTheToolSetsThem) {
     const std::string before = Dir.DataFile("20001.9D1"), after = Dir.DataFile("30001.9D1");
     fs::copy_file(path, before, fs::copy_options::overwrite_existing);
     std::vector<std::string> without;
-    for (const auto& [result, changes] : c.Results) without.push_back(Kvcalc(before, {}, result));
+    for (const auto& [result, changes] : c.Results) without.push_back(Compute(before, {}, result));
     auto* w = dynamic_cast<TfTqZediInd*>(Form->VisVindue(c.Art));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(Type(*w, c.Row, 3, c.Amount));
@@ -483,11 +483,11 @@ TEST_F(SkatteIndtastningTest, EntriesReachTheComputationAsTheToolSetsThem) {
     for (std::size_t i = 0; i < c.Results.size(); ++i) {
       const auto& [result, changes] = c.Results[i];
       SCOPED_TRACE(result);
-      const std::string entered = Kvcalc(after, {}, result);
+      const std::string entered = Compute(after, {}, result);
       // The tool writes what it sets: each result on a fresh copy.
       const std::string set = Dir.DataFile("40001.9D1");
       fs::copy_file(before, set, fs::copy_options::overwrite_existing);
-      EXPECT_EQ(entered, Kvcalc(set, {"--set", field + "1=" + c.Amount, "--set", field + "2=" + c.Amount},
+      EXPECT_EQ(entered, Compute(set, {"--set", field + "1=" + c.Amount, "--set", field + "2=" + c.Amount},
                                 result));
       if (changes) EXPECT_NE(entered, without[i]);
     }
