@@ -48,7 +48,7 @@ void TfTqZediInd::FormCreate() {
   if (FPages.empty()) return;
   // A window of field rows builds them now: a missing account texts file stops the making.
   SetupRowColumns(FEstatePerson[1], FEstatePerson[2]);
-  InitFormState(true);
+  InitFormState(ConvertsPartYear);
   FCloseChecked = false;
   FPage = 0;
   LoadRows();

@@ -53,6 +53,14 @@ struct TEntryRowDef {
   int AmountKind = 7;       // the sub-specification's amount column
 };
 
+// A row whose person cells (columns 3 and 6) choose one of Items: the person's byte of Field in
+// the tax record holds the index (a flag's set byte reads as the last item).
+struct TChoiceRow {
+  int TextNo;
+  const char* Field;
+  std::vector<std::string> Items;
+};
+
 // A remark of the checks and the field whose row takes the cursor.
 struct TRemarkRow {
   uint16_t Remark;
@@ -179,6 +187,10 @@ public:
   std::vector<int> SubSpecFields;
   bool RecalcPersonAmounts = true;  // the per-person recomputations after a store
   bool RecalcSums = true;           // the derived sums after them
+  bool ConvertsPartYear = true;     // part-year persons get full-year columns and conversion
+  std::vector<TChoiceRow> ChoiceRows;
+  // The choices by ChoiceRows and person 1, 2: the row set and the grid copy.
+  std::vector<std::array<int, 3>> FChoices, FGridChoices;
 
   int FLayoutKind = 0;
   int FBaseTextWidth = 0;
@@ -237,10 +249,12 @@ public:
   // of a cell that does not.
   virtual bool CellTakesNumber(int row, int col) const { (void)row, (void)col; return true; }
   virtual void CellEdited(int row, int col) { (void)row, (void)col; }
+  // The choice row shown in Row of page FPage; -1 for none.
+  int ChoiceIndex(int row) const;
   // "Person n: d dage." of the persons liable; the second label only for two persons.
   void ShowLiableDays();
   // The person columns by the layout kind (an estate person's hidden) on every page.
-  void SetupRowColumns(bool estate1, bool estate2);
+  virtual void SetupRowColumns(bool estate1, bool estate2);
   // The first amount column of every page active, on its first row that takes it.
   void SetFirstActiveCells();
   void SetupColumns(int page);

@@ -37,6 +37,17 @@ constexpr int cEmptyComponent = 1;
 
 bool IsAmountColumn(int col) { return col == 3 || col == 4 || col == 6 || col == 7; }
 
+// The grid's drop-down component of Items, added the first time a row asks for it.
+int ChoiceComponent(TEntryGrid& g, const std::vector<std::string>& items) {
+  for (std::size_t i = 0; i < g.Extra.size(); ++i)
+    if (g.Extra[i].Kind == TCellKind::ckCombo && g.Extra[i].Items == items) return static_cast<int>(i);
+  TCellComponent c = TCellComponent::Combo(items);
+  c.Alignment = TCellAlign::caCenter;
+  c.Hint = g.Extra[cYesNoComponent].Hint;
+  g.Extra.push_back(c);
+  return static_cast<int>(g.Extra.size()) - 1;
+}
+
 }  // namespace
 
 int TfTqZediInd::ColumnPosition(int column) {
@@ -70,6 +81,7 @@ void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int
     for (int c : {3, 4, 6, 7}) SetAmountCellFormat(g.Columns[c]);
     TCellComponent yesNo = TCellComponent::Combo({"Nej", "Ja"});
     yesNo.Alignment = TCellAlign::caCenter;
+    yesNo.Hint = GetAutoEnter() ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg";
     TCellComponent empty = TCellComponent::Text();
     empty.ReadOnly = true;
     g.Extra = {yesNo, empty};
@@ -237,6 +249,13 @@ void TfTqZediInd::AddRow(const TEntryRowDef& def, KtRec& reader, int row, int pa
   p.AmountKinds[i] = def.AmountKind;
   p.RowHelp[row] = def.HelpContext;
   p.RowLimit = std::max(p.RowLimit, row + 1);
+  for (std::size_t i = 0; i < ChoiceRows.size(); ++i) {
+    if (ChoiceRows[i].TextNo != def.TextNo) continue;
+    TEntryGrid& g = *p.Grid;
+    if (g.RowCount() <= row) g.SetRowCount(row + 1);
+    g.Cell(row, 3).Component = g.Cell(row, 6).Component = ChoiceComponent(g, ChoiceRows[i].Items);
+    g.Cell(row, 4).Component = g.Cell(row, 7).Component = cEmptyComponent;
+  }
   RowAdded(page, row);
 }
 
@@ -260,6 +279,7 @@ void TfTqZediInd::SnapshotRows(int page) {
   FGridTexts = p.RowTexts;
   FGridAmounts = p.RowAmounts;
   FGridStates = p.RowStates;
+  FGridChoices = FChoices;
 }
 
 void TfTqZediInd::RestoreRows(int page) {
@@ -267,6 +287,7 @@ void TfTqZediInd::RestoreRows(int page) {
   TEntryPage& p = FPages[page];
   p.RowAmounts = FGridAmounts;
   p.RowStates = FGridStates;
+  FChoices = FGridChoices;
 }
 
 TFeltCelle& TfTqZediInd::Block(const TRecordLoc& loc) {
@@ -286,10 +307,20 @@ void TfTqZediInd::CopyRowsToRecord() {
     for (int r = 1; r < p.RowLimit && r <= RowCapacity; ++r)
       if (p.RecordLoc[r - 1].Kind == TRecordLoc::Field && p.RowStates[r - 1].Kind == cRowEditable)
         Block(p.RecordLoc[r - 1]) = p.RowAmounts[r - 1];
+  for (std::size_t i = 0; i < ChoiceRows.size() && i < FChoices.size(); ++i) {
+    TBytePlads& b = Kunde->Kunde().RecInd.Bytes(ChoiceRows[i].Field);
+    for (int person = 1; person <= 2; ++person) b.Value[person - 1] = static_cast<uint8_t>(FChoices[i][person]);
+  }
 }
 
 void TfTqZediInd::CopyRecordToRows() {
   if (FPages.empty()) return;
+  FChoices.assign(ChoiceRows.size(), {0, 0, 0});
+  for (std::size_t i = 0; i < ChoiceRows.size(); ++i) {
+    const TBytePlads& b = Kunde->Kunde().RecInd.Bytes(ChoiceRows[i].Field);
+    const int last = static_cast<int>(ChoiceRows[i].Items.size()) - 1;
+    for (int person = 1; person <= 2; ++person) FChoices[i][person] = std::min<int>(b.Value[person - 1], last);
+  }
   for (TEntryPage& p : FPages)
     for (int r = 1; r < p.RowLimit && r <= RowCapacity; ++r) {
       p.RowAmounts[r - 1] = Block(p.RecordLoc[r - 1]);
@@ -331,7 +362,12 @@ bool TfTqZediInd::CellChanged() {
   if (pos == 0 || row < 1 || row > RowCapacity) return false;
   const double shown = RoundDecimals(0, FGridAmounts[row - 1].Celle[pos - 1].Bel);
   const double stored = RoundDecimals(0, FPages[FPage].RowAmounts[row - 1].Celle[pos - 1].Bel);
-  if (shown == stored) return false;
+  bool choice = false;
+  // Any choice of the column's person counts, as the amount of the active cell does.
+  if (pos == 1 || pos == 3)
+    for (std::size_t i = 0; i < FChoices.size() && i < FGridChoices.size(); ++i)
+      choice = choice || FChoices[i][pos == 1 ? 1 : 2] != FGridChoices[i][pos == 1 ? 1 : 2];
+  if (shown == stored && !choice) return false;
   if (Shell.MarkChanged) Shell.MarkChanged();
   DataChanged = true;
   return true;
@@ -430,10 +466,17 @@ void TfTqZediInd::ShowRows() {
         cell.Component = cEmptyComponent;
         cell.Text = t.NumberText;
         cell.Locked = true;
-      } else if (cell.Component != cYesNoComponent && cell.Component != cEmptyComponent) {
+      } else if (cell.Component < 0) {
         cell.Number = RoundDecimals(0, a.Celle[pos - 1].Bel);
       }
     }
+    if (const int i = ChoiceIndex(r); i >= 0 && i < static_cast<int>(FGridChoices.size()))
+      for (int person = 1; person <= 2; ++person) {
+        TCell& c = g.Cell(r, person == 1 ? 3 : 6);
+        c.ItemIndex = FGridChoices[i][person];
+        c.Text = ChoiceRows[i].Items[FGridChoices[i][person]];
+        g.Cell(r, person == 1 ? 4 : 7).Locked = true;
+      }
     ShowRowExtra(r);
   }
   p.Table->Refresh();
@@ -470,7 +513,7 @@ void TfTqZediInd::WMOpenSubSpec() {
   if (row < 1 || row > RowCapacity || (col != 2 && col != 5)) return;
   const uint8_t old1 = FGridStates[row - 1].SubSpec1, old2 = FGridStates[row - 1].SubSpec2;
   EndEdit();
-  InitFormState(true);
+  InitFormState(ConvertsPartYear);
   FCurPerson = col == 2 ? 1 : 2;
   const int fieldNo = FPages[FPage].FieldNos[row - 1];
   bool accepted = false, hasLines = false;
@@ -658,6 +701,13 @@ void TfTqZediInd::InputTableDoneEdit(int page, int row, int col) {
     PostShowData();
     return;
   }
+  if (const int i = ChoiceIndex(row); i >= 0 && i < static_cast<int>(FGridChoices.size())) {
+    if (col != 3 && col != 6) return;
+    const int last = static_cast<int>(ChoiceRows[i].Items.size()) - 1;
+    FGridChoices[i][col == 3 ? 1 : 2] = std::clamp(g.Cell(row, col).ItemIndex, 0, last);
+    if (CellChanged()) StoreRow(false);
+    return;
+  }
   if (const int pos = ColumnPosition(col)) {
     if (!CellTakesNumber(row, col)) {
       CellEdited(row, col);
@@ -666,6 +716,14 @@ void TfTqZediInd::InputTableDoneEdit(int page, int row, int col) {
     FGridAmounts[row - 1].Celle[pos - 1].Bel = g.Number(row, col);
     if (CellChanged()) StoreRow(false);
   }
+}
+
+int TfTqZediInd::ChoiceIndex(int row) const {
+  if (FPages.empty() || row < 1 || row > RowCapacity) return -1;
+  const int textNo = FPages[FPage].TextNos[row - 1];
+  for (std::size_t i = 0; i < ChoiceRows.size(); ++i)
+    if (ChoiceRows[i].TextNo == textNo) return static_cast<int>(i);
+  return -1;
 }
 
 void TfTqZediInd::ShowLiableDays() {

@@ -18,11 +18,14 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbo.h"
 #include "taxmodule/uaktind.h"
+#include "taxmodule/ubetskat.h"
+#include "taxmodule/uforskerind.h"
+#include "taxmodule/uskatkor.h"
+#include "taxmodule/uunder1.h"
 #include "taxmodule/ukapfor.h"
 #include "taxmodule/ukapind.h"
 #include "taxmodule/ulignind.h"
 #include "taxmodule/upersind.h"
-#include "taxmodule/uunder1.h"
 #include "taxmodule/uunder3.h"
 #include "taxmodule/vinduer.h"
 
@@ -39,9 +42,14 @@ const char* Handlingsnavn(TVindueArt art) {
     case TVindueArt::AktieInd: return "actAktiInd";
     case TVindueArt::SailorInd: return "actSoemandsIndkomst";
     case TVindueArt::UudnytInd: return "actUudnyttetUnderskud";
+    case TVindueArt::BegrInd: return "actBegraensetSkattepligt";
+    case TVindueArt::BetZediInd: return "actBetsInd";
+    case TVindueArt::ZediKortInd: return "actSkkoInd";
     default: return "";
   }
 }
+
+bool AabnForskerSpec(TMainForm& m, QWidget* owner, int fieldNo, int column, int person, bool& hasLines);
 
 bool StoreSkrifter() {
   return QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
@@ -115,6 +123,11 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
     if (QAction* a = m->Handling(Handlingsnavn(art))) a->trigger();
     return dynamic_cast<TfTqZediInd*>(m->AabentVindue(art));
   };
+  if (auto* bet = dynamic_cast<TfBetZediInd*>(&w)) bet->Compute = [m] { return m->Beregn(true); };
+  if (auto* forsker = dynamic_cast<TfForskerInd*>(&w))
+    forsker->OpenContributionSpec = [m, self](int fieldNo, int column, int person, bool& hasLines) {
+      return AabnForskerSpec(*m, self, fieldNo, column, person, hasLines);
+    };
   if (auto* pers = dynamic_cast<TfPersInd*>(&w)) {
     pers->OpenSpec12 = [m, self](TPersSpecArt art, int gridColumn, int fieldNo, int textNo, int kind, bool partYear,
                                  int person, const std::array<int, 6>& blocks, bool& hasLines) {
@@ -168,6 +181,43 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
   }
 }
 
+namespace {
+
+// The contribution specification (334, 336) or the income-and-tax one (335) of a researcher's
+// field, on its blocks in the tax record.
+bool AabnForskerSpec(TMainForm& m, QWidget* owner, int fieldNo, int column, int person, bool& hasLines) {
+  TIndRec& ind = m.Session.Kunde().RecInd;
+  auto blok = [&ind, fieldNo](int prefix) { return &ind.Belob(LeftZeroPad(std::to_string(prefix * 1000 + fieldNo), 4)); };
+  const std::string nr = std::to_string(fieldNo);
+  const std::string heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), fieldNo);
+  if (fieldNo == 335) {
+    std::unique_ptr<TfUnderSpec2> w = NewUnderSpec2(m, owner);
+    w->Heading = heading;
+    w->FieldBlocks = {blok(0), blok(1)};
+    w->Setup(nr, 1, false, person, {*blok(0), *blok(1)});
+    if (w->ShowModal() != TModalResult::mrOk) return false;
+    TfUnderSpec2::TBlocks b{};
+    hasLines = w->GetResult(b);
+    *blok(0) = b[0], *blok(1) = b[1];
+    return true;
+  }
+  std::unique_ptr<TfUnderSpec1> w = NewUnderSpec1(m, owner);
+  w->Heading = heading;
+  const int prefixes[] = {0, 5, 4, 1, 9, 8};
+  TfUnderSpec1::TBlocks blocks{};
+  for (int i = 0; i < 6; ++i) {
+    w->FieldBlocks[i] = blok(prefixes[i]);
+    blocks[i] = *blok(prefixes[i]);
+  }
+  w->Setup(column, nr, 1, false, person, blocks);
+  if (w->ShowModal() != TModalResult::mrOk) return false;
+  hasLines = w->GetResult(blocks);
+  for (int i = 0; i < 6; ++i) *blok(prefixes[i]) = blocks[i];
+  return true;
+}
+
+}  // namespace
+
 void VisAktieIndkomstModalt(TMainForm& main) {
   main.Session.ZediKunde().AfhRegnskabsmodul = true;
   // An open share income window is closed (with its checks) before the modal one shows.
@@ -183,6 +233,9 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::LignInd) = [](TMainForm& m, int mode, int) { return Lav<TfLignInd>(m, mode); };
   f.Vindue(TVindueArt::KapInd) = [](TMainForm& m, int mode, int) { return Lav<TfKapInd>(m, mode); };
   f.Vindue(TVindueArt::AktieInd) = [](TMainForm& m, int mode, int) { return Lav<TfAktieInd>(m, mode); };
+  f.Vindue(TVindueArt::BetZediInd) = [](TMainForm& m, int mode, int) { return Lav<TfBetZediInd>(m, mode); };
+  f.Vindue(TVindueArt::ZediKortInd) = [](TMainForm& m, int mode, int) { return Lav<TfZediKortInd>(m, mode); };
+  f.Vindue(TVindueArt::ForskerInd) = [](TMainForm& m, int mode, int) { return Lav<TfForskerInd>(m, mode); };
   f.Vindue(TVindueArt::PersInd) = [](TMainForm& m, int mode, int) { return Lav<TfPersInd>(m, mode); };
   f.Vindue(TVindueArt::KapForklar) = [](TMainForm& m, int, int person) { return LavKapForklar(m, person); };
 }

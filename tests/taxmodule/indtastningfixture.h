@@ -11,6 +11,7 @@
 #include "base/numdate.h"
 #include "data/gemkunde.h"
 #include "data/kundesession.h"
+#include "kit/uskatind.h"
 #include "platform/ui/entrygrid.h"
 #include "shellfixture.h"
 #include "taxcalc/kundeberegning.h"
