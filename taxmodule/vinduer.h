@@ -94,6 +94,8 @@ struct TVinduesFabrikker {
   std::function<void(TMainForm& form)> Simulering;
   std::function<void(TMainForm& form)> Nettoloen;
   std::function<void(TMainForm& form)> KommaImport;
+  // The error window of a failed logged import, over its log and its comma file.
+  std::function<void(const std::string& logFil, const std::string& kommaFil)> ImportFejl;
   // The page header and footer definitions.
   std::function<void(TMainForm& form)> Toptekster;
   std::function<void(TMainForm& form)> Bundtekster;
