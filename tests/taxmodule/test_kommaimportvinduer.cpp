@@ -6,6 +6,7 @@
 
 #include "base/cp1252.h"
 #include "base/tpstring.h"
+#include "kit/ctqbtn.h"
 #include "shellfixture.h"
 #include "taxmodule/autoimport.h"
 #include "taxmodule/uimportk.h"
