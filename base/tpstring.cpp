@@ -406,6 +406,13 @@ std::string ShortPathUpper(std::string_view Path) {
   return UpperStr(DropFinalBackslash(path));
 }
 
+std::string KundeSideFilNavn(std::string_view kundeFilNavn, std::string_view kind) {
+  const std::size_t dot = kundeFilNavn.rfind('.');
+  const std::string_view ext = dot == std::string_view::npos ? std::string_view() : kundeFilNavn.substr(dot + 1);
+  const std::string_view loebenr = ext.size() > 2 ? ext.substr(2) : ext.substr(ext.empty() ? 0 : ext.size() - 1);
+  return StripAfterLastDot(kundeFilNavn) + "." + std::string(kind) + std::string(loebenr);
+}
+
 std::string StripAfterLastDot(std::string_view Name) {
   const auto p = Name.rfind('.');
   return p == std::string_view::npos ? std::string() : std::string(Name.substr(0, p));

@@ -94,6 +94,10 @@ std::string DropFinalBackslash(std::string_view Path);
 std::string ShortPathUpper(std::string_view Path);
 // The text before the last "."; empty when there is none.
 std::string StripAfterLastDot(std::string_view Name);
+// A file beside a customer file: the name before its last ".", ".", Kind and the customer file's
+// whole serial number (its extension after the year digit and the kind letter): "12345678.9D12"
+// with "cs" gives "12345678.cs12".
+std::string KundeSideFilNavn(std::string_view kundeFilNavn, std::string_view kind);
 // Without the first "." and the three characters after it ("12345.9D1" gives "12345").
 std::string RemoveDotAndExt(std::string_view Name);
 bool IsTmpFileName(std::string_view Name);

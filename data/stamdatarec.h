@@ -111,6 +111,10 @@ static_assert(offsetof(TStamdataRec, TastSelv) == 1644);
 static_assert(offsetof(TStamdataRec, Ukendt1686) == 1686);
 
 
+// Person 2's address group from person 1's, as "same address" makes it: the address lines,
+// telephone, postcode and town, the municipality with its texts, rates and marks.
+void KopierAdresseTilPerson2(TStamdataRec& r);
+
 // Swaps the ranges that the stored order exchanges (municipality numbers 1629-1632 with
 // 1636-1639, bytes 1272-1273 with 1640-1641); applying it twice gives the record back.
 void ExchangeStamdataStoredOrder(TStamdataRec& rec);

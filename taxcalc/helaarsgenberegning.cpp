@@ -13,6 +13,7 @@
 #include "platform/folders.h"
 #include "taxcalc/frivilligeindbetalinger.h"
 #include "taxcalc/personbeloeb.h"
+#include "taxcalc/udlandfelter.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
 #include "taxcalc/zediberegning.h"
@@ -67,11 +68,6 @@ constexpr TGruppeRutine kGrupper[] = {{201, 1201},  {207, 2207},  {210, 2210},  
                                       {283, 283},   {290, 290},   {293, 293},   {294, 5294}, {271, 5271},
                                       {282, 5282},  {286, 5286},  {288, 5288},  {2001, 2020}};
 
-// Amounts of the foreign-income record by business field number and place in their block.
-struct TVirkFelt {
-  int Felt;
-  std::size_t Ofs;
-};
 // First pass: the sub-specified amounts of a wage section and of a country section.
 constexpr TVirkFelt kLoenSpecFelter[] = {{16006, 211}, {16008, 275}, {16080, 339}, {16089, 371}, {16081, 403}};
 constexpr TVirkFelt kLandSpecFelter[] = {{16043, 638}, {16045, 702}, {16070, 1086}, {16095, 1118}, {16071, 1150}};
@@ -97,17 +93,7 @@ void KonverterMedDel(TKundeSession& s, const TStamdataRec& stam, const TDelFelt&
   CalcHelaarsBeloebRec(s, d.Felt, rest, stam, p);
   blok.SetBel(d.Total, p, 2, rest[(p - 1) * 2 + 1] + del);
 }
-constexpr TVirkFelt kLandFelter[] = {
-    {16021, 196},  {16025, 318},  {16026, 350},  {16027, 382},  {16033, 414},  {16035, 446},  {16036, 478},
-    {16092, 510},  {16037, 542},  {16038, 574},  {16042, 606},  {16043, 638},  {16044, 670},  {16045, 702},
-    {16046, 734},  {16047, 766},  {16048, 798},  {16050, 830},  {16053, 862},  {16093, 894},  {16094, 926},
-    {16055, 958},  {16057, 990},  {16162, 1022}, {16069, 1054}, {16070, 1086}, {16095, 1118}, {16071, 1150},
-    {16085, 1182}, {16086, 1214}, {16088, 1248}, {16096, 1280}, {16097, 1312}, {16098, 1344}, {16099, 1376},
-    {16100, 1408}, {16101, 1440}, {16102, 1472}, {16103, 1504}, {16104, 1536}, {16105, 1568}, {16109, 1672},
-    {16110, 1704}, {16111, 1736}, {16112, 1768}, {16114, 1800}, {16115, 1832}, {16116, 1864}, {16117, 1896},
-    {16118, 1928}, {16119, 1960}, {16120, 1992}, {16124, 2024}, {16125, 2056}, {16157, 2376}, {16158, 2408},
-    {16159, 2440}, {16160, 2472}, {16161, 2504}, {16163, 2536}, {16164, 2568}, {16165, 2600}, {16166, 2632},
-    {16167, 2664}, {16168, 2696}, {16169, 2728}};
+
 
 std::string Nr(int felt) { return TPrvdZediKundeObj::FormatFeltNr(felt); }
 

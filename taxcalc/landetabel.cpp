@@ -237,3 +237,17 @@ bool FindLandByName(TLandFund& fund, std::string& navn) {
   navn.clear();
   return false;
 }
+
+bool FindLandByNavn(std::string_view navn, TLandRec& ud) {
+  const std::string soeg = UpperStr(LeftStr(navn, 20));
+  TLandeTabel t{};
+  BuildLandeTabel(false, true, t);
+  for (int i = 1; i <= t.Antal; ++i) {
+    const std::string n = UpperStr(t.At(i).Navn.Get());
+    if (n.compare(0, soeg.size(), soeg) == 0) {
+      ud = t.At(i);
+      return true;
+    }
+  }
+  return false;
+}

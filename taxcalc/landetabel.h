@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/shortstr.h"
 
@@ -98,3 +99,8 @@ struct TLandFund {
 // characters, without regard to case). On a match the outputs come from it and navn becomes
 // its name cut to 20 characters; otherwise every output is 0, navn empty and the result false.
 bool FindLandByName(TLandFund& fund, std::string& navn);
+
+// The first entry of the split variant whose name begins with Navn (without regard to case,
+// over Navn's length, at most 20 characters); an empty Navn finds the first entry, the country
+// not stated. False, with Ud untouched, when none does.
+bool FindLandByNavn(std::string_view navn, TLandRec& ud);

@@ -152,6 +152,15 @@ bool HasLandBeloeb(const TLandBlok& blok, int person) {
   return false;
 }
 
+uint8_t LempelsesArtAfMetode(uint8_t metode, uint8_t standard) {
+  switch (metode) {
+    case cMetodeExemptionNy: return cLempelseExemptionNy;
+    case cMetodeExemptionGl: return cLempelseExemptionGl;
+    case cMetodeCredit: return cLempelseCredit;
+    default: return standard;
+  }
+}
+
 void UpdateUdlandLand(TLandBlok& blok) {
   const int32_t kode = blok.LandKode();
   if (kode < 1 || kode > 64) {
@@ -170,12 +179,7 @@ void UpdateUdlandLand(TLandBlok& blok) {
   o.SatsRoyalty = blok.Sats(2);
   GetLandOplysninger(false, true, kode, false, o);
   blok.LandNavn().Set(navn);
-  switch (o.Metode) {
-    case cMetodeExemptionNy: blok.SetLempelsesArt(cLempelseExemptionNy); break;
-    case cMetodeExemptionGl: blok.SetLempelsesArt(cLempelseExemptionGl); break;
-    case cMetodeCredit: blok.SetLempelsesArt(cLempelseCredit); break;
-    default: break;
-  }
+  blok.SetLempelsesArt(LempelsesArtAfMetode(o.Metode, blok.LempelsesArt()));
   blok.SetSats(0, o.SatsUdbytte);
   blok.SetSats(1, o.SatsRenter);
   blok.SetSats(2, o.SatsRoyalty);

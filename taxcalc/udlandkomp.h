@@ -37,6 +37,10 @@ bool HasLandBeloeb(const TLandBlok& blok, int person);
 // outside 1..64 makes the relief kind Credit; code 1 and codes the table lacks change nothing.
 void UpdateUdlandLand(TLandBlok& blok);
 
+// The relief kind of a country section for a country table method (4, 5, 6); Standard for any
+// other method.
+uint8_t LempelsesArtAfMetode(uint8_t metode, uint8_t standard);
+
 // UpdateUdlandLand for every country section 5..19 that either person uses.
 void UpdateUdlandLande(TUdlandKompRec& rec);
 

@@ -116,7 +116,7 @@ std::string eksportDataClass::GetEksportSeparator() {
 }
 
 std::string eksportDataClass::GetEksportFilNavn(const std::string& folder, const std::string& kundeFilNavn) {
-  return AddBackSlash(folder) + StripAfterLastDot(kundeFilNavn) + "." + "9" + "r" + LastCharOf(kundeFilNavn);
+  return AddBackSlash(folder) + KundeSideFilNavn(kundeFilNavn, "9r");
 }
 
 void eksportDataClass::Eksporter() {

@@ -1,5 +1,7 @@
 // The tax module's main window.
 #include "taxmodule/sdimain.h"
+
+#include "taxmodule/autoimport.h"
 #include "taxmodule/resvisninger.h"
 #include "taxmodule/usatser.h"
 
@@ -950,12 +952,47 @@ int TMainForm::LoadKunde(std::string fileName) {
     FinalSteps();
     return 0;
   }
+  if (!AutoImporter()) {
+    FinalSteps();
+    return 0;
+  }
   KundeOk = true;
   Beregnet = false;
   if (Fabrikker.SidstAnvendt) Fabrikker.SidstAnvendt(path, KundeFilIBrug());
   SyncVaerdipapirData(cAnlaegOpdater);
   FinalSteps();
   return 0;
+}
+
+bool TMainForm::AutoImporter() {
+  TAutoImportKontekst k;
+  k.Session = &Session;
+  k.Shell = Shell;
+  k.DataFolder = KundeFolder();
+  k.KundeFilNavn = KundeFilIBrug();
+  k.AfhRegnskabsmodul = AfhRegnskabsmodul();
+  k.VPapirLaas = Session.ZediKunde().AfhVaerdipapirmodul;
+  k.ShowImportFejl = Fabrikker.ImportFejl;
+  k.KonvFolder = KonvFolder;
+  bool afhVirk = Session.ZediKunde().KundeObj->AfhVirksomhedsmodul;
+  bool imported = false;
+  AutoImportZedi(k, afhVirk, imported);
+  Session.ZediKunde().KundeObj->AfhVirksomhedsmodul = afhVirk;
+  if (imported) {
+    SetDataChanged(true);
+    TakeVirkSnapshot();
+  }
+  bool virk = false;
+  try {
+    AutoImportVirk(k, afhVirk, virk);
+  } catch (const Exception& e) {
+    ShowError(e.what());
+  }
+  // The library wrote the business data into the customer file.
+  if (!virk) return true;
+  if (!ReloadKunde()) return false;
+  TakeVirkSnapshot();
+  return true;
 }
 
 void TMainForm::SyncVaerdipapirData(int mode) {

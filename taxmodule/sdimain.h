@@ -281,6 +281,9 @@ public:
   // The securities program's amounts taken over (update or difference mode) and the dependence
   // item "mAfhaengigAfKVAnlaeg" set to match; marks the customer changed when lines changed.
   void SyncVaerdipapirData(int mode);
+  // The automatic imports of tax data and business data beside the opened customer file; false
+  // when the customer had to be closed after the business import.
+  bool AutoImporter();
   // No earlier years' programs are installed (the firm data are then not mirrored).
   bool IngenTidligereProgrammer = true;
 

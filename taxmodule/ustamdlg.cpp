@@ -643,18 +643,7 @@ void TfStamData::GetStamdata(TStamdataRec& r) {
 
 void TfStamData::CollectAdresse(TStamdataRec& r, int p) {
   if (p == 1 && (!chkSammeAdresse->isEnabled() || chkSammeAdresse->isChecked())) {
-    for (int i = 0; i < 4; ++i) r.Adresse[1][i] = r.Adresse[0][i];
-    r.AutoKommune[1] = r.AutoKommune[0];
-    r.KommuneIndex[1] = r.KommuneIndex[0];
-    r.PostNr[1] = r.PostNr[0];
-    r.ByNavn[1] = r.ByNavn[0];
-    r.Satser[1] = r.Satser[0];
-    r.BegrPct[1] = r.BegrPct[0];
-    r.SelvDef[1] = r.SelvDef[0];
-    r.Telefon[1] = r.Telefon[0];
-    r.KommuneNavn[1] = r.KommuneNavn[0];
-    r.KommuneNr[1] = r.KommuneNr[0];
-    r.GlKommuneNr[1] = r.GlKommuneNr[0];
+    ::KopierAdresseTilPerson2(r);
     return;
   }
   for (int i = 0; i < 4; ++i) r.Adresse[p][i] = MedTekst(r.Adresse[p][i], Tekst(edtAdresse[p][i]));

@@ -98,6 +98,8 @@ struct TVinduesFabrikker {
   // supplied, the calculator's print buttons are disabled.
   std::function<void(TMainForm& form, const TNettoloenBlokke& blokke, uint8_t sprog)> NettoloenUdskrift;
   std::function<void(TMainForm& form)> KommaImport;
+  // The error window of a failed logged import, over its log and its comma file.
+  std::function<void(const std::string& logFil, const std::string& kommaFil)> ImportFejl;
   // The page header and footer definitions.
   std::function<void(TMainForm& form)> Toptekster;
   std::function<void(TMainForm& form)> Bundtekster;

@@ -23,6 +23,7 @@
 #include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/uejendom.h"
+#include "taxmodule/uimportk.h"
 #include "taxmodule/ukvikind.h"
 #include "taxmodule/unetto.h"
 #include "taxmodule/usatser.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
   RegisterSkPrBlok();
   RegisterEjendomVinduer();
   RegisterKortIndtastning();
+  RegisterKommaImport();
   RegisterTestberegning();
   RegisterOmProgrammet();
   RegisterSystemVinduer();

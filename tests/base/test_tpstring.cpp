@@ -321,3 +321,10 @@ TEST(Tables, Lookups) {
 }
 
 }  // namespace
+
+TEST(KundeSideFilNavn, WholeSerialNumber) {
+  EXPECT_EQ(KundeSideFilNavn("12345678.9D12", "cs"), "12345678.cs12");
+  EXPECT_EQ(KundeSideFilNavn("12345678.9D12", "9s"), "12345678.9s12");
+  EXPECT_EQ(KundeSideFilNavn("4711.9D1", "9r"), "4711.9r1");
+  EXPECT_EQ(KundeSideFilNavn("4711.9D2", "cs"), "4711.cs2");
+}

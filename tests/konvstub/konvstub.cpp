@@ -1,5 +1,7 @@
 // A stand-in for the conversion library: every export answers true without touching a file.
 // Built with KONV_VERSION as its version; KONV_OMIT_LAST leaves out OverfoerABL45ASaldo.
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "data/konvexports.h"
@@ -20,7 +22,16 @@ uint8_t OverfoerSingleData(const char*, const char*, const char*, uint8_t overfo
   return overfoerArt <= 1 ? 1 : 0;
 }
 uint8_t OverfoerAlleVirkData(const char*, const char*, const char*, void*) { return 1; }
-uint8_t ImportVirkDataFraKommaFil(const char*, const char*) { return 1; }
+// Each call appends the customer file to the file KV_KONVSTUB_LOG names, when it is set.
+uint8_t ImportVirkDataFraKommaFil(const char*, const char* newKunde) {
+  if (const char* log = std::getenv("KV_KONVSTUB_LOG")) {
+    if (FILE* f = std::fopen(log, "ab")) {
+      std::fprintf(f, "%s\n", newKunde);
+      std::fclose(f);
+    }
+  }
+  return 1;
+}
 uint8_t OverfoerEjendomsRecord(const char*, const char*, const char*, uint16_t, int32_t, void*, void*) {
   return 1;
 }

@@ -1,0 +1,233 @@
+// The comma-file import from the program: the automatic imports when a customer opens, the
+// import dialog and the error window.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "base/cp1252.h"
+#include "base/tpstring.h"
+#include "kit/ctqbtn.h"
+#include "shellfixture.h"
+#include "taxmodule/autoimport.h"
+#include "taxmodule/uimportk.h"
+
+namespace {
+
+class KommaImportProgram : public ShellTest {
+protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    RegisterKommaImport();
+    MakeForm();
+    MakeKunde("4711.9D1", 300000);
+  }
+  void Indstil(const std::string& linjer) {
+    const std::string ini = Dir.Sandbox.Dir.File("program/Indstillinger/KV.INI");
+    WriteFileBytes(ini, ReadFileBytes(ini) + linjer);
+  }
+  double Felt(const char* nr, int p = 1) { return Form->Session.Kunde().RecInd.Belob(nr).GetBel(p, 1); }
+  bool Sagt(const std::string& tekst) {
+    for (const std::string& m : Prompt->Messages)
+      if (m == tekst) return true;
+    return false;
+  }
+};
+
+TEST_F(KommaImportProgram, TaxFileImportedAndDeletedOnOpening) {
+  Indstil("[AutoImport]\r\nImportZedi=1\r\n");
+  WriteFileBytes(Dir.DataFile("4711.cs1"), "PERSON,1\r\n0211,1234\r\n");
+  Form->LoadKunde("4711.9D1");
+  EXPECT_EQ(Felt("0211"), 1234);
+  EXPECT_EQ(Felt("1201"), 0);  // reset first ("Nulstildata" is on by default)
+  EXPECT_FALSE(PathExists(Dir.DataFile("4711.cs1")));
+  EXPECT_TRUE(Form->IsDataChanged());
+  EXPECT_TRUE(Sagt("Indlæsningen af data fra den kommaseparerede fil er foretaget."));
+  EXPECT_TRUE(Form->SaveKunde());
+  Prompt->Messages.clear();
+  Form->LoadKunde("4711.9D1");
+  EXPECT_EQ(Felt("0211"), 1234);
+  EXPECT_TRUE(Prompt->Messages.empty());
+}
+
+TEST_F(KommaImportProgram, AccountsModuleKeepsTheFile) {
+  Indstil("[AutoImport]\r\nImportZedi=1\r\n");
+  Form->Session.ZediKunde().AfhRegnskabsmodul = true;
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  WriteFileBytes(Dir.DataFile("4711.cs1"), "PERSON,1\r\n0211,1234\r\n");
+  Form->LoadKunde("4711.9D1");
+  EXPECT_TRUE(Sagt("Indlæsningen af data fra den kommaseparerede fil kan ikke foretages\r\nnår regnskabsmodulet er aktivt."));
+  EXPECT_TRUE(PathExists(Dir.DataFile("4711.cs1")));
+  EXPECT_EQ(Felt("0211"), 0);
+}
+
+TEST_F(KommaImportProgram, FailedFileShowsTheErrorWindowAndStays) {
+  Indstil("[AutoImport]\r\nImportZedi=1\r\n");
+  WriteFileBytes(Dir.DataFile("4711.cs1"), "PERSON,1\r\n0211,1234\r\nLANDLINJE,20\r\n");
+  std::vector<std::string> vist;
+  VinduesFabrikker().ImportFejl = [&vist](const std::string& log, const std::string& komma) {
+    vist.push_back(Cp1252ToUtf8(ReadFileBytes(log)));
+    vist.push_back(komma);
+  };
+  const std::string foer = ReadFileBytes(Dir.DataFile("4711.9D1"));
+  Form->LoadKunde("4711.9D1");
+  ASSERT_EQ(vist.size(), 2u);
+  EXPECT_NE(vist[0].find("Importfejl i linje 3: Landlinje skal være 1..19"), std::string::npos);
+  EXPECT_EQ(vist[1], Dir.DataFile("4711.cs1"));
+  EXPECT_TRUE(PathExists(Dir.DataFile("4711.cs1")));
+  EXPECT_EQ(Felt("1201"), 300000);
+  EXPECT_EQ(ReadFileBytes(Dir.DataFile("4711.9D1")), foer);
+  EXPECT_FALSE(Form->IsDataChanged());
+}
+
+TEST_F(KommaImportProgram, MasterDataFileUnderTheSwitch) {
+  MakeForm({"/O=TST", "/0", "/Z=IMPORTERSTAMDATA"});
+  MakeKunde("4711.9D2", 250000);
+  WriteFileBytes(Dir.DataFile("4711.9s2"), "PERSON,1\r\nNAVN,Jens Hansen\r\n");
+  Form->LoadKunde("4711.9D2");
+  EXPECT_EQ(Form->Session.StamData().Rec.Navn1.Get(), "Jens Hansen");
+  EXPECT_EQ(Felt("1201"), 250000);  // no reset
+  EXPECT_TRUE(PathExists(Dir.DataFile("4711.9s2")));
+  EXPECT_FALSE(Sagt("Indlæsningen af data fra den kommaseparerede fil er foretaget."));
+  MakeForm();
+}
+
+TEST_F(KommaImportProgram, BusinessFileOfTheCustomerCallsTheLibraryOnce) {
+  Indstil("[AutoImport]\r\nImportVirk=1\r\n");
+  Form->Session.ZediKunde().KundeObj->AfhVirksomhedsmodul = true;
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  Form->KonvFolder = std::string(KV_KONVSTUB_DIR) + "/ok";
+  const std::string log = Dir.Sandbox.Dir.File("konv.log");
+  TEnvOverride env("KV_KONVSTUB_LOG", log);
+  WriteFileBytes(Dir.DataFile("a.FRR"), "1000,x\r\n1010,\"9999\"\r\n");
+  WriteFileBytes(Dir.DataFile("b.frr"), "1010,\"4711\"\r\n");
+  WriteFileBytes(Dir.DataFile("c.frr"), "1010,\"4711\"\r\n");
+  Form->LoadKunde("4711.9D1");
+  EXPECT_EQ(ReadFileBytes(log), Dir.DataFile("4711.9D1") + "\n");
+  EXPECT_TRUE(Form->KundeOk);
+
+  std::filesystem::remove(log);
+  std::filesystem::remove(Dir.DataFile("b.frr"));
+  WriteFileBytes(Dir.DataFile("c.frr"), "1010,4711\r\n");
+  Form->LoadKunde("4711.9D1");
+  EXPECT_FALSE(PathExists(log));
+}
+
+TEST_F(KommaImportProgram, DialogInputErrorsAndNo) {
+  TfImportK f(Form.get());
+  f.Session = &Form->Session;
+  f.Shell = Form->Shell;
+  f.DataFolder = Form->KundeFolder();
+  f.KundeFilNavn = Form->KundeFilIBrug();
+  EXPECT_EQ(f.edSepa->text().toStdString(), ",");
+  EXPECT_TRUE(f.ChkNulstil->isChecked());
+  EXPECT_EQ(f.edIndi->text().toStdString(), "\"");
+  const std::string fil = Dir.DataFile("ind.txt");
+  WriteFileBytes(fil, "PERSON,1\r\n0211,99\r\n");
+  struct {
+    std::string Navn, Sep, Indi, Fejl;
+  } t[] = {
+      {"", ",", "\"", "Navn på import-fil skal altid angives."},
+      {Dir.DataFile("mangler.txt"), ",", "\"", "Den angivne import-fil findes ikke. Angiv et nyt filnavn."},
+      {fil, "", "\"", "Separator-tegnet skal altid angives."},
+      {fil, ",", "", "Tekst-indikatoren skal altid angives."},
+  };
+  for (const auto& c : t) {
+    Prompt->Messages.clear();
+    f.edFilNavn->setText(QString::fromStdString(c.Navn));
+    f.edSepa->setText(QString::fromStdString(c.Sep));
+    f.edIndi->setText(QString::fromStdString(c.Indi));
+    f.ImportBtnClick();
+    ASSERT_EQ(Prompt->Messages.size(), 1u) << c.Fejl;
+    EXPECT_EQ(Prompt->Messages[0], c.Fejl);
+    EXPECT_EQ(f.ModalResult(), TModalResult::mrNone);
+  }
+  f.edSepa->setText(",");
+  f.edIndi->setText("\"");
+  f.edFilNavn->setText(QString::fromStdString(fil));
+  Prompt->Answers = {TModalResult::mrNo};
+  f.ImportBtnClick();
+  EXPECT_EQ(Felt("0211"), 0);
+  EXPECT_EQ(Felt("1201"), 300000);
+  SaveScreenshot(&f, "TfImportK");
+
+  TfImportK g(Form.get());
+  g.Session = &Form->Session;
+  g.Shell = Form->Shell;
+  g.DataFolder = Form->KundeFolder();
+  g.KundeFilNavn = Form->KundeFilIBrug();
+  bool markeret = false;
+  g.MarkChanged = [&markeret] { markeret = true; };
+  g.edFilNavn->setText(QString::fromStdString(fil));
+  Prompt->Answers = {TModalResult::mrYes};
+  g.ImportBtnClick();
+  EXPECT_EQ(Felt("0211"), 99);
+  EXPECT_EQ(Felt("1201"), 0);
+  EXPECT_TRUE(markeret);
+  EXPECT_EQ(g.ModalResult(), TModalResult::mrOk);
+  EXPECT_TRUE(Sagt("Import af kommasepareretfil er nu slut."));
+}
+
+TEST_F(KommaImportProgram, SavedSettingsServeTheNextAutomaticImport) {
+  Indstil("[AutoImport]\r\nImportZedi=1\r\n");
+  {
+    TfImportK f(Form.get());
+    f.edSepa->setText(";");
+    f.ChkNulstil->setChecked(false);
+    f.Button1Click();
+  }
+  EXPECT_EQ(GetImportSeparator(), ";");
+  EXPECT_FALSE(IsNulstilData());
+  TfImportK f(Form.get());
+  EXPECT_EQ(f.edSepa->text().toStdString(), ";");
+  EXPECT_FALSE(f.ChkNulstil->isChecked());
+  WriteFileBytes(Dir.DataFile("4711.cs1"), "PERSON;1\r\n0211;55\r\n");
+  Form->LoadKunde("4711.9D1");
+  EXPECT_EQ(Felt("0211"), 55);
+  EXPECT_EQ(Felt("1201"), 300000);
+}
+
+TEST_F(KommaImportProgram, ErrorWindowShowsHidesAndDeletes) {
+  const std::string log = Dir.DataFile("Import.log"), komma = Dir.DataFile("x.cs1");
+  WriteFileBytes(log, "Titel\r\n\r\nImportfejl i linje 1: \xc6v\r\n");
+  WriteFileBytes(komma, "PERSON,3\r\n");
+  TVisImportFejl w;
+  w.LogFil = log;
+  w.KommaFil = komma;
+  w.show();
+  EXPECT_FALSE(w.Memo->isVisible());
+  EXPECT_EQ(w.height(), 236);
+  w.btnImportLogClick();
+  EXPECT_TRUE(w.Memo->isVisible());
+  EXPECT_EQ(w.height(), 480);
+  EXPECT_NE(w.Memo->toPlainText().toStdString().find("Importfejl i linje 1: Æv"), std::string::npos);
+  EXPECT_EQ(w.btnImportLog->text().toStdString(), "&Vis ikke importlog");
+  EXPECT_TRUE(w.btnPrint->isEnabled());
+  SaveScreenshot(&w, "TVisImportFejl_log");
+  w.btnVisKommaFilClick();
+  EXPECT_EQ(w.Memo->toPlainText().toStdString(), "PERSON,3\n");
+  EXPECT_EQ(w.btnImportLog->text().toStdString(), "&Vis importlog");
+  EXPECT_EQ(w.btnVisKommaFil->text().toStdString(), "Vis ikke &kommafil");
+  w.btnVisKommaFilClick();
+  EXPECT_FALSE(w.Memo->isVisible());
+  EXPECT_FALSE(w.btnPrint->isEnabled());
+  EXPECT_EQ(w.height(), 236);
+  SaveScreenshot(&w, "TVisImportFejl");
+  w.btnSletKommafilClick();
+  EXPECT_FALSE(PathExists(komma));
+  EXPECT_FALSE(w.btnVisKommaFil->isEnabled());
+  EXPECT_FALSE(w.btnSletKommafil->isEnabled());
+  w.btnImportLogClick();
+  w.LogFil = Dir.DataFile("ingen.log");
+  w.btnImportLogClick();
+  w.btnImportLogClick();
+  EXPECT_TRUE(Sagt("Filen " + Dir.DataFile("ingen.log") + " kunne ikke findes..."));
+}
+
+TEST_F(KommaImportProgram, MenuItemRegistered) {
+  EXPECT_TRUE(static_cast<bool>(VinduesFabrikker().KommaImport));
+  EXPECT_TRUE(static_cast<bool>(VinduesFabrikker().ImportFejl));
+}
+
+}  // namespace
