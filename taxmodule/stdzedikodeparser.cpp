@@ -1,5 +1,7 @@
 #include "taxmodule/stdzedikodeparser.h"
 
+#include <chrono>
+#include <cmath>
 #include <memory>
 
 #include "base/clock.h"
@@ -8,7 +10,22 @@
 #include "base/regini.h"
 #include "base/tpstring.h"
 #include "data/kundesession.h"
-#include "taxmodule/printformats.h"
+#include "print/prtformats.h"
+
+namespace {
+
+// The date and time of day of a moment in the printout's formats.
+void DateAndTime(TDateTime t, const TPrintFormats& f, std::string& date, std::string& time) {
+  if (!std::isfinite(t) || t < -693593.0 || t > 2958465.0) return;
+  const double day = std::floor(t);
+  const std::chrono::year_month_day ymd{std::chrono::sys_days{std::chrono::year{1899} / 12 / 30} +
+                                        std::chrono::days{static_cast<int64_t>(day)}};
+  const int secs = static_cast<int>(std::floor((t - day) * 86400.0 + 0.0005)) % 86400;
+  date = FormatPrintDate(f, int(unsigned(ymd.day())), int(unsigned(ymd.month())), int(ymd.year()));
+  time = FormatPrintTime(f, secs / 3600, secs / 60 % 60, secs % 60, false);
+}
+
+}  // namespace
 
 TStdZediKodeParser::TStdZediKodeParser(TPrintDlg& dialog, const TZediKodeKilde& kilde)
     : TPrtTextParser(dialog), Kilde(kilde) {
@@ -16,8 +33,8 @@ TStdZediKodeParser::TStdZediKodeParser(TPrintDlg& dialog, const TZediKodeKilde& 
 }
 
 void TStdZediKodeParser::InitCodes() {
-  const TDateTime now = Now();
-  const TPrintFormats formats = PrintFormatsFor(Kilde.Language);
+  std::string dato, klokken;
+  DateAndTime(Now(), PrintFormatsOf(Kilde.Language), dato, klokken);
   std::string cpr1, cpr2, navn1, navn2, kommentar;
   bool single = true;
   std::string adr1, adr2, tlf, fax, email;
@@ -41,7 +58,7 @@ void TStdZediKodeParser::InitCodes() {
   firma = firma.substr(0, firma.find('\0'));
   const std::string kundeFil = Kilde.KundeFil;
   const struct { const char* Name; std::string Value; } codes[] = {
-      {"Dato", PrintDateText(now, formats)},
+      {"Dato", dato},
       {"Cpr-numre", single ? cpr1 : cpr1 + " - " + cpr2},
       {"Cpr-nummer person 1", cpr1},
       {"Cpr-nummer person 2", cpr2},
@@ -51,7 +68,7 @@ void TStdZediKodeParser::InitCodes() {
       {"Firmatelefon", tlf},
       {"Firmaadresse 1", adr1},
       {"Firmaadresse 2", adr2},
-      {"Klokken", PrintTimeText(now, formats)},
+      {"Klokken", klokken},
       {"Kundenavne", single ? navn1 : navn1 + " og " + navn2},
       {"Kundenavn 1", navn1},
       {"Kundenavn 2", navn2},

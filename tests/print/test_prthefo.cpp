@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string HefoFixture(const std::string& name) { return ReadAll(PrintFixturePath("hefo/" + name)); }
+std::string HefoFixture(const std::string& name) { return ReadFileBytes(PrintFixturePath("hefo/" + name)); }
 
 template <class T>
 T At(const std::string& bytes, std::size_t offset) {
@@ -152,7 +152,7 @@ TEST_F(DefinitionFiles, TheFourDefaultsMatchTheFixtures) {
     else dlg = std::make_unique<TPrintFooterDlg>();
     dlg->FileName = Path(k.Name);
     ((*dlg).*k.Init)();
-    const std::string bytes = ReadAll(Path(k.Name));
+    const std::string bytes = ReadFileBytes(Path(k.Name));
     ASSERT_EQ(bytes.size(), cDefFileSize);
     EXPECT_EQ(bytes, HefoFixture(k.Name));
     EXPECT_EQ(At<double>(bytes, 0), 1.02);
@@ -182,9 +182,9 @@ TEST_F(DefinitionFiles, LoadThenSaveIsByteIdenticalAndAnExistingFileIsKept) {
   TPrintHeaderDlg dlg;
   dlg.FileName = file;
   dlg.InitEnglishHeader();
-  EXPECT_EQ(ReadAll(file), HefoFixture("HeadDK09.dat"));
+  EXPECT_EQ(ReadFileBytes(file), HefoFixture("HeadDK09.dat"));
   dlg.SaveToFile();
-  EXPECT_EQ(ReadAll(file), HefoFixture("HeadDK09.dat"));
+  EXPECT_EQ(ReadFileBytes(file), HefoFixture("HeadDK09.dat"));
   EXPECT_EQ(Dir.EntryCount(), 1u);
   // Another case of the name on disk is the same file.
   TPrintHeaderDlg other;
@@ -203,7 +203,7 @@ TEST_F(DefinitionFiles, AVersion101FileLoadsAndSavesAs102) {
   EXPECT_EQ(cells.GetCell(6)->Desc, "Cellno. 7");
   EXPECT_EQ(cells.GetCell(5)->Text, "Dato %Dato%");
   dlg.SaveToFile();
-  EXPECT_EQ(ReadAll(file), HefoFixture("HeadDK09.dat"));
+  EXPECT_EQ(ReadFileBytes(file), HefoFixture("HeadDK09.dat"));
 }
 
 TEST_F(DefinitionFiles, ACutFileKeepsTheFreshValuesBeyondItsEnd) {
@@ -253,12 +253,12 @@ TEST_F(DefinitionFiles, MissingFileEmptyNameAndFailedSave) {
   EXPECT_EQ(dlg.GetCells(0).GetCell(0)->Text, "Ny");
 
   // A save into a folder that cannot be written leaves the old file whole.
-  const std::string before = ReadAll(dlg.FileName);
+  const std::string before = ReadFileBytes(dlg.FileName);
   std::filesystem::permissions(Dir.Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   dlg.PrtCellsPageOne.GetCell(0)->Text = "Ændret";
   if (access(Dir.Path.c_str(), W_OK) != 0) {
     EXPECT_THROW(dlg.SaveToFile(), EPrtError);
-    EXPECT_EQ(ReadAll(dlg.FileName), before);
+    EXPECT_EQ(ReadFileBytes(dlg.FileName), before);
   }
   std::filesystem::permissions(Dir.Path, std::filesystem::perms::owner_all);
 }
@@ -270,7 +270,7 @@ TEST_F(DefinitionFiles, DebugListingOnlyWhenAskedFor) {
   EXPECT_FALSE(std::filesystem::exists(Path("Head.dat.txt")));
   dlg.DebugOn = true;
   dlg.SaveToFile();
-  const std::string t = ReadAll(Path("Head.dat.txt"));
+  const std::string t = ReadFileBytes(Path("Head.dat.txt"));
   EXPECT_EQ(t.substr(0, 18), "Version : 1.02\r\n\r\n");
   EXPECT_NE(t.find("        Font              : Times New Roman, 10, Fed\r\n"), std::string::npos);
   EXPECT_NE(t.find("        Shades            : clWhite\r\n"), std::string::npos);

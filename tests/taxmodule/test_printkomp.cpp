@@ -1,5 +1,4 @@
-// The tax module's print codes, the print formats of the two languages and the print form's
-// page headers and footers.
+// The tax module's print codes and the print form's page headers and footers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +17,6 @@
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
 #include "print/ui/tqprint.h"
-#include "taxmodule/printformats.h"
 #include "taxmodule/printkomp.h"
 #include "taxmodule/stdzedikodeparser.h"
 
@@ -28,20 +26,6 @@ TDateTime Tid(int y, unsigned m, unsigned d, int h, int mi) {
   using namespace std::chrono;
   const auto days = sys_days{year{y} / m / d} - sys_days{year{1899} / 12 / 30};
   return static_cast<double>(days.count()) + (h * 60 + mi) / 1440.0;
-}
-
-TEST(PrintFormats, DateAndTimeOfBothLanguages) {
-  struct Case { uint8_t Language; int Hour; const char* Date; const char* Time; };
-  for (const Case& k : {Case{0, 14, "16-12-2026", "14:05"}, Case{1, 14, "16/12/2026", "2:05 PM"},
-                        Case{1, 0, "16/12/2026", "12:05 AM"}, Case{0, 9, "16-12-2026", "09:05"},
-                        Case{7, 9, "16-12-2026", "09:05"}}) {
-    SCOPED_TRACE(k.Time);
-    const TPrintFormats f = PrintFormatsFor(k.Language);
-    const TDateTime t = Tid(2026, 12, 16, k.Hour, 5);
-    EXPECT_EQ(PrintDateText(t, f), k.Date);
-    EXPECT_EQ(PrintTimeText(t, f), k.Time);
-  }
-  EXPECT_EQ(FormatPrintDateTime("d/m/yy hh:nn:ss", Tid(2009, 3, 4, 7, 8), PrintFormatsFor(0)), "4-3-09 07:08:00");
 }
 
 class ZediKoder : public ::testing::Test {
