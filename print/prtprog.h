@@ -140,6 +140,8 @@ public:
   void DumpToFile(const std::string& fileName);
 
   bool IsBuilt() const { return Built; }
+  // The device mapping of the document last built: the preview's zoom, pages and hit tests.
+  TTransObj* GetTrans() const { return Trans.get(); }
   bool IsBuilding() const { return Building; }
   bool IsPrinting() const { return Printing; }
 

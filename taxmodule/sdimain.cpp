@@ -174,6 +174,19 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   SetFaultHeader(std::string(cProgramTitel) + ". Version " + GetFileVersionBuildStr("") + " ");
   const std::string settings = ProgramFolder() + "/Indstillinger";
   if (!PlatformForceFolders(settings)) throw Exception("Kan ikke oprette: " + settings);
+  {
+    const std::string folder = FindFileNoCase(settings) + "/";
+    const struct { TPrintDlg* Dlg; const char* File; const char* Caption; } defs[] = {
+        {&PrintHeaderDKDlg, "HeadDK09.dat", "Definition af toptekster, Dansk"},
+        {&PrintHeaderUKDlg, "HeadUK09.dat", "Definition af toptekster, Engelsk"},
+        {&PrintFooterDKDlg, "FootDK09.dat", "Definition af bundtekster, Dansk"},
+        {&PrintFooterUKDlg, "FootUK09.dat", "Definition af bundtekster, Engelsk"}};
+    for (const auto& d : defs) {
+      d.Dlg->FileName = folder + d.File;
+      d.Dlg->DialogCaption = d.Caption;
+      d.Dlg->InitZediCodeList();
+    }
+  }
 
   PrepareKundeSession(Session);
   // The 2009 settings file names its system folder under this key.
@@ -722,6 +735,13 @@ std::string TMainForm::GetRipFileName() {
   std::error_code ec;
   if (fs::exists(name, ec) && fs::file_size(name, ec) > 25000) fs::resize_file(name, 0, ec);
   return name;
+}
+
+void TMainForm::InitPrintDefinitions() {
+  PrintHeaderDKDlg.InitDanishHeader();
+  PrintHeaderUKDlg.InitEnglishHeader();
+  PrintFooterDKDlg.InitDanishFooter();
+  PrintFooterUKDlg.InitEnglishFooter();
 }
 
 void TMainForm::OvertagTopBundTekster() {

@@ -20,6 +20,7 @@
 #include "data/virklink.h"
 #include "kit/actiontypes.h"
 #include "kit/utqsdi.h"
+#include "print/prthefo.h"
 #include "platform/ui/application.h"
 #include "platform/ui/instancechannel.h"
 #include "taxcalc/kundeberegning.h"
@@ -64,6 +65,12 @@ public:
   // The computation over the session, as every caller of this program sets it up.
   TKundeBeregning Beregning{Session};
   TVinduesFabrikker& Fabrikker;
+  // The page header and footer definitions of the Danish and English printouts, in the
+  // settings folder.
+  TPrintHeaderDlg PrintHeaderDKDlg, PrintHeaderUKDlg;
+  TPrintFooterDlg PrintFooterDKDlg, PrintFooterUKDlg;
+  // Writes the default definition where a file is missing; before the print choice or preview.
+  void InitPrintDefinitions();
 
   bool KundeOk = false;        // a customer with valid master data is open
   bool KundeUdenNavn = true;   // new, unnamed or a read-only copy: saving goes to save-as

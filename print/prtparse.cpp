@@ -1,0 +1,78 @@
+#include "print/prtparse.h"
+
+#include "base/exception.h"
+#include "base/strmdsk.h"
+#include "print/prthefo.h"
+
+uint16_t ReplacePattern(std::string& text, const std::string& pattern, const std::string& value) {
+  if (pattern.empty()) return 0;
+  uint16_t count = 0;
+  std::size_t pos = 0;
+  while ((pos = text.find(pattern, pos)) != std::string::npos) {
+    text.replace(pos, pattern.size(), value);
+    pos += value.size();
+    if (count < UINT16_MAX) ++count;
+  }
+  return count;
+}
+
+TCustomKode::TCustomKode(const std::string& name, const std::string& value, const std::string& pattern)
+    : Name(std::make_unique<TObjString>(name)),
+      Pattern(std::make_unique<TObjString>(pattern)),
+      Value(std::make_unique<TObjString>(value)) {}
+
+void TCustomKode::Save(TStrmDskObj& stream) const {
+  TObjStrmBase::Save(stream);
+  Name->Save(stream);
+  Pattern->Save(stream);
+  Value->Save(stream);
+}
+
+void TCustomKode::CopyTo(TObjBase& dest) const {
+  auto& d = dynamic_cast<TCustomKode&>(dest);
+  d.Name = std::make_unique<TObjString>(GetName());
+  d.Pattern = std::make_unique<TObjString>(GetPattern());
+  d.Value = std::make_unique<TObjString>(GetValue());
+}
+
+std::unique_ptr<TObjBase> TCustomKode::CreateCopy() const {
+  return std::make_unique<TCustomKode>(GetName(), GetValue(), GetPattern());
+}
+
+std::unique_ptr<TObjBase> TKode::CreateCopy() const { return std::make_unique<TKode>(GetName(), GetValue(), GetPattern()); }
+
+uint16_t TCustomKode::Replace(std::string& text) const { return ReplacePattern(text, GetPattern(), GetValue()); }
+
+TCustomKode* TKodeList::GetKode(int32_t index) const {
+  auto* k = dynamic_cast<TCustomKode*>(GetItem(index));
+  if (!k) throw ERangeError("TKodeList.GetKode: " + std::to_string(index));
+  return k;
+}
+
+void TKodeParser::Save(TStrmDskObj& stream) const {
+  TObjStrmBase::Save(stream);
+  List.Save(stream);
+}
+
+void TKodeParser::CopyTo(TObjBase& dest) const {
+  auto& d = dynamic_cast<TKodeParser&>(dest);
+  d.List.Clear(true);
+  for (int32_t i = 0; i < List.GetCount(); ++i) d.List.Add(List.GetItem(i)->CreateCopy());
+}
+
+std::unique_ptr<TObjBase> TKodeParser::CreateCopy() const {
+  auto p = std::make_unique<TKodeParser>();
+  CopyTo(*p);
+  return p;
+}
+
+uint16_t TKodeParser::ReplaceAll(std::string& text) const {
+  uint32_t count = 0;
+  for (int32_t i = 0; i < List.GetCount(); ++i) count += List.GetKode(i)->Replace(text);
+  return static_cast<uint16_t>(count > UINT16_MAX ? UINT16_MAX : count);
+}
+
+void TPrtTextParser::GetCellText(int32_t pageKind, int32_t cellNo, std::string& text) {
+  text = Dialog->GetCells(pageKind).GetCell(cellNo - 1)->Text;
+  Parser.ReplaceAll(text);
+}
