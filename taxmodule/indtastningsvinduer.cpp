@@ -17,6 +17,7 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbo.h"
 #include "taxmodule/uaktind.h"
+#include "taxmodule/ufirmain.h"
 #include "taxmodule/ukapind.h"
 #include "taxmodule/ulignind.h"
 #include "taxmodule/uunder3.h"
@@ -93,6 +94,7 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
     if (QAction* a = m->Handling(Handlingsnavn(art))) a->trigger();
     return dynamic_cast<TfTqZediInd*>(m->AabentVindue(art));
   };
+  if (auto* firma = dynamic_cast<TfFirmaInd*>(&w)) firma->Main = m;
   if (auto* aktie = dynamic_cast<TfAktieInd*>(&w)) {
     aktie->IsUnnamed = [m] { return m->KundeUdenNavn; };
     aktie->TransferABL45A = [m] {
@@ -119,4 +121,5 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::LignInd) = [](TMainForm& m, int mode, int) { return Lav<TfLignInd>(m, mode); };
   f.Vindue(TVindueArt::KapInd) = [](TMainForm& m, int mode, int) { return Lav<TfKapInd>(m, mode); };
   f.Vindue(TVindueArt::AktieInd) = [](TMainForm& m, int mode, int) { return Lav<TfAktieInd>(m, mode); };
+  f.Vindue(TVindueArt::FirmaInd) = [](TMainForm& m, int mode, int) { return Lav<TfFirmaInd>(m, mode); };
 }

@@ -7,7 +7,7 @@
 
 class TMainForm;
 
-// Registers the deductions, capital income and share income windows.
+// Registers the deductions, capital income, business amounts and share income windows.
 void RegisterIndtastningsVinduer();
 // The main window's services for an entry window of rows (saving, changed mark, computation
 // flag, sub-specifications, the windows the Enter key leads to).
