@@ -264,6 +264,8 @@ TfFirmaInd::TfFirmaInd(QWidget* owner, TKundeSession& kunde, int layoutKind, boo
   v->addWidget(nav);
   NoteBook->removeTab(3);
   v->addWidget(FPages[3].Table, 1);
+  // A page the notebook gave back is hidden.
+  FPages[3].Table->setVisible(true);
   NoteBook->insertTab(3, page3, QString::fromUtf8("&Regnskabsoplysninger"));
   TabControl->OnChanging = [this] { return TabControlChanging(); };
   TabControl->OnChange = [this] { TabControlChange(); };
@@ -292,6 +294,14 @@ void TfFirmaInd::FormCreate() {
   }
   // Rows of the accounts module are locked, but the caption says nothing of it here.
   SetCaption("Indtastning af virksomhedsbeløb");
+  // Every page begins with a heading: the cursor starts on the first row that takes an entry.
+  for (int page = 0; page < static_cast<int>(FPages.size()); ++page) {
+    TEntryGrid& g = Grid(page);
+    const int col = g.ActiveCol() == 6 ? 6 : 3;
+    if (g.CanActivate(g.ActiveRow(), g.ActiveCol())) continue;
+    for (int r = 1; r < g.RowCount(); ++r)
+      if (g.SetActiveCell(r, col)) break;
+  }
   SyncDependencyCheckBox();
   const std::string exe = Main ? ModulSti(Main->ModulFolder, cVirksomhedsmodul.Exe) : std::string();
   std::error_code ec;
