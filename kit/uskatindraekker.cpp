@@ -352,6 +352,10 @@ void TfTqZediInd::StoreRow(bool fromSubSpec) {
     }
   }
   CopyRowsToRecord();
+  RecomputeStored();
+}
+
+void TfTqZediInd::RecomputeStored() {
   RecalcPersons();
   CopyRecordToRows();
   NeedsCheck = true;
@@ -544,10 +548,7 @@ bool TfTqZediInd::ValidateEntries(int& answer, int& column, int& page, int& row)
     answer = AskSaveDespiteBemaerkning(cProgramTitel, bem);
     if (answer == 1) return false;
   }
-  const int person = bem.Person == 2 ? 2 : 1;
-  // The full-year column only where it is shown: the person's amounts are converted.
-  const bool fullYear = FPartYear[person] && bem.Column == 2;
-  column = person == 1 ? (fullYear ? 4 : 3) : (fullYear ? 7 : 6);
+  column = RemarkColumn(bem);
   if (bem.Felt != 0) {
     row = FindRowByField(static_cast<int>(bem.Felt), page);
   } else {
@@ -558,6 +559,13 @@ bool TfTqZediInd::ValidateEntries(int& answer, int& column, int& page, int& row)
       }
   }
   return false;
+}
+
+int TfTqZediInd::RemarkColumn(const TBemaerkning& bem) const {
+  const int person = bem.Person == 2 ? 2 : 1;
+  // The full-year column only where it is shown: the person's amounts are converted.
+  const bool fullYear = FPartYear[person] && bem.Column == 2;
+  return person == 1 ? (fullYear ? 4 : 3) : (fullYear ? 7 : 6);
 }
 
 bool TfTqZediInd::CheckEntries() {
@@ -586,11 +594,11 @@ bool TfTqZediInd::CheckEntries() {
   return false;
 }
 
-void TfTqZediInd::GotoColumn(int column) {
-  if (FPages.empty()) return;
-  if (NoteBook && FPage != 0) {
-    NoteBook->setCurrentIndex(0);
-    if (FPage != 0) PageChanged(0);
+void TfTqZediInd::GotoColumn(int column, int page) {
+  if (FPages.empty() || page < 0 || page >= static_cast<int>(FPages.size())) return;
+  if (NoteBook && FPage != page) {
+    NoteBook->setCurrentIndex(page);
+    if (FPage != page) PageChanged(page);
   }
   TEntryGrid& g = Grid();
   for (int r = 1; r < g.RowCount(); ++r)
@@ -680,8 +688,12 @@ void TfTqZediInd::SetupRowColumns(bool estate1, bool estate2) {
     SetupColumnLayout(g, static_cast<TLayoutKind>(FLayoutKind), estate1, estate2, false, false, FBaseTextWidth);
   }
   FLayoutReady = true;
+}
+
+void TfTqZediInd::SetFirstActiveCells() {
+  // The first row that takes the first amount column: heading rows are locked once built.
   for (TEntryPage& p : FPages) {
-    const int active = estate1 ? 6 : 3;
+    const int active = FEstatePerson[1] ? 6 : 3;
     for (int r = 1; r < p.Grid->RowCount(); ++r)
       if (p.Grid->SetActiveCell(r, active)) break;
   }

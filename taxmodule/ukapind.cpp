@@ -95,13 +95,7 @@ void TfKapInd::RowAdded(int page, int row) {
 
 void TfKapInd::LastRowEnter(int column) {
   if (FPage == 0) {
-    NoteBook->setCurrentIndex(1);
-    if (FPage != 1) PageChanged(1);
-    TEntryGrid& g = Grid();
-    for (int r = 1; r < g.RowCount(); ++r)
-      if (g.SetActiveCell(r, column)) break;
-    Table(1).Refresh();
-    if (isVisible()) Table(1).setFocus();
+    GotoColumn(column, 1);
     return;
   }
   JumpTo(static_cast<int>(TVindueArt::LignInd), "Gå til Ligningsmæssige fradrag?", column);
