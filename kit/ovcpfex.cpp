@@ -2,7 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "platform/ui/picture.h"
 
@@ -21,14 +21,12 @@ void TOvcPictureFieldEx::SetDrawThousandSep(bool on) {
 
 std::string TOvcPictureFieldEx::FixedText() const {
   if (HasFocus || !FDecimalPlacesFixed) return {};
-  std::string t = text().trimmed().toStdString();
-  for (char& c : t)
-    if (c == ',') c = '.';  // the field's decimal point
+  const std::string t = text().trimmed().toStdString();
   if (t.empty()) return {};
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (end != t.c_str() + t.size() || !std::isfinite(v)) return {};
-  return FormatNumberDK(v, DecimalPlaces(), FDrawThousandSep);
+  // The Danish text the field holds, with or without its thousands points.
+  const std::optional<double> v = ParseNumberDK(t);
+  if (!v || !std::isfinite(*v)) return {};
+  return FormatNumberDK(*v, DecimalPlaces(), FDrawThousandSep);
 }
 
 void TOvcPictureFieldEx::focusInEvent(QFocusEvent* e) {

@@ -30,6 +30,7 @@ bool TKundeBeregning::RunZediBeregning(bool showRemark) {
   std::memcpy(FArbm, b->Arbm, sizeof FArbm);
   FModregning = b->Modregning;
   FSatser = b->Satser;
+  for (int i = 0; i < 2; ++i) FKommuneNavn[i] = b->KommuneNavn[i];
   return true;
 }
 
@@ -39,6 +40,7 @@ std::unique_ptr<TZediBeregning> TKundeBeregning::SidsteBeregning() {
   b->Modregning = FModregning;
   b->Satser = FSatser;
   b->FremfoertUnderskud = Fremfoert;
+  for (int i = 0; i < 2; ++i) b->KommuneNavn[i] = FKommuneNavn[i];
   return b;
 }
 

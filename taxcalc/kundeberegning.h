@@ -43,8 +43,9 @@ public:
   bool HarFremfoert = false;
   TFremfoertUnderskud Fremfoert{};
   // A computation object over the session that holds the last finished computation's own
-  // records (contributions, offsets, losses, allowances), for the result views and the result
-  // block, which read them beside the session's result records; empty records before the first.
+  // records (contributions, offsets, losses, allowances, municipality names), for the result
+  // views and the result block, which read them beside the session's result records; empty
+  // records before the first.
   std::unique_ptr<TZediBeregning> SidsteBeregning();
 
   TKundeSession& Session;
@@ -55,4 +56,5 @@ private:
   TArbm FArbm{};
   TModregning FModregning{};
   TPersonSatser FSatser{};
+  std::string FKommuneNavn[2];
 };

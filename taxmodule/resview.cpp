@@ -175,17 +175,17 @@ bool TfResultatVisning::ShowHelp(int, long& topic) {
   return false;
 }
 
-void TfResultatVisning::FormActivate() {
-  TfTQSDICh::FormActivate();
+void TAktiveringsBeregning::Aktiveret(QWidget* view, const std::function<bool(bool)>& beregn,
+                                      const std::function<void()>& opfyld) {
   if (FIAktivering) return;
   // The activation that follows the message of a failed computation does not ask again.
   if (FSpringAktiveringOver) {
     FSpringAktiveringOver = false;
     return;
   }
-  QPointer<TfResultatVisning> self(this);
+  QPointer<QWidget> self(view);
   FIAktivering = true;
-  const bool ok = !Beregn || Beregn(false);
+  const bool ok = !beregn || beregn(false);
   if (!self) return;
   FIAktivering = false;
   if (!ok) {
@@ -196,8 +196,15 @@ void TfResultatVisning::FormActivate() {
     FFoersteAktivering = false;
     return;
   }
-  RefreshResult();
-  FTables[static_cast<std::size_t>(Side())]->setFocus();
+  opfyld();
+}
+
+void TfResultatVisning::FormActivate() {
+  TfTQSDICh::FormActivate();
+  FAktivering.Aktiveret(this, Beregn, [this] {
+    RefreshResult();
+    FTables[static_cast<std::size_t>(Side())]->setFocus();
+  });
 }
 
 void TfResultatVisning::FormClose(TCloseAction& action) {

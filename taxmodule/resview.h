@@ -73,6 +73,20 @@ struct TResFyld {
   double Res(std::size_t offset, int person) const { return Medlem((*R)[person], offset); }
 };
 
+// What a view of the last computation does when it is activated: the main window's computation,
+// not forced, then the view refilled, except at its first activation (it was just filled). The
+// activations that the computation's own messages cause ask nothing, nor does the one that follows
+// a failed computation.
+class TAktiveringsBeregning {
+public:
+  void Aktiveret(QWidget* view, const std::function<bool(bool forced)>& beregn, const std::function<void()>& opfyld);
+
+private:
+  bool FFoersteAktivering = true;
+  bool FIAktivering = false;
+  bool FSpringAktiveringOver = false;
+};
+
 class TfResultatVisning : public TfTQSDICh {
   Q_OBJECT
 public:
@@ -148,9 +162,7 @@ private:
   std::unique_ptr<TResultatSider> FSider;
   int FBaseBredde = 0;
   bool FKlar = false;
-  bool FFoersteAktivering = true;
-  bool FIAktivering = false;
-  bool FSpringAktiveringOver = false;
+  TAktiveringsBeregning FAktivering;
 };
 
 // The account text of a number from the program's texts file; the file's error when it is

@@ -208,15 +208,8 @@ void TMainForm::CreateHandlinger() {
   }
   add(mBeregninger, "mBerSkiftetBo", "&Årsopgørelse Skiftet bo", [this] { mBerSkiftetBoClick(); });
   add(mBeregninger, "actGrSats", "&Grænser og satser", [this] {
-    if (!Fabrikker.Vindue(TVindueArt::Satser)) return;
     // Made first, shown only when the computation succeeds.
-    QWidget* w = AabentVindue(TVindueArt::Satser);
-    if (!w) {
-      TBusyScope travl;
-      w = Fabrikker.Vindue(TVindueArt::Satser)(*this, GetFormMode(), 0);
-      if (!w) return;
-      FVinduer[static_cast<std::size_t>(TVindueArt::Satser)] = w;
-    }
+    if (!LavVindue(TVindueArt::Satser)) return;
     if (Beregn(true)) VisVindue(TVindueArt::Satser);
   });
   add(mBeregninger, "actSimu", "Si&mulering...", [this] { mSimuClick(); });
@@ -321,7 +314,7 @@ QWidget* TMainForm::AabentVindue(TVindueArt art) const {
   return i < FVinduer.size() ? FVinduer[i].data() : nullptr;
 }
 
-QWidget* TMainForm::VisVindue(TVindueArt art, int person) {
+QWidget* TMainForm::LavVindue(TVindueArt art, int person) {
   QWidget* w = AabentVindue(art);
   if (!w) {
     const TVindueFabrik& fabrik = Fabrikker.Vindue(art);
@@ -334,6 +327,12 @@ QWidget* TMainForm::VisVindue(TVindueArt art, int person) {
     w->installEventFilter(this);
     if (AlwaysMaxSetting()) w->setWindowState(w->windowState() | Qt::WindowMaximized);
   }
+  return w;
+}
+
+QWidget* TMainForm::VisVindue(TVindueArt art, int person) {
+  QWidget* w = LavVindue(art, person);
+  if (!w) return nullptr;
   if (w->isMinimized()) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
   w->show();
   w->raise();

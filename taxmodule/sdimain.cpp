@@ -1,6 +1,7 @@
 // The tax module's main window.
 #include "taxmodule/sdimain.h"
 #include "taxmodule/resvisninger.h"
+#include "taxmodule/usatser.h"
 
 #include <QAction>
 #include <QShortcut>
@@ -1198,7 +1199,8 @@ bool TMainForm::Beregn(bool forced) {
     TBusyScope travl;
     EksportEfterBeregning();
     Beregnet = true;
-    // The open views of the result, in their order.
+    // The open views of the result, in their order, the limits and rates first.
+    RefreshSatser(*this);
     RefreshResultatVinduer(*this);
   }
   const TStamdataRec& st = Session.StamData().Rec;

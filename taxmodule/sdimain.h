@@ -249,6 +249,8 @@ public:
   // Made once (then only brought forward), maximised by the setting, shown; nullptr when its
   // factory is missing or made none.
   QWidget* VisVindue(TVindueArt art, int person = 0);
+  // The same, made (or the open one) but not shown.
+  QWidget* LavVindue(TVindueArt art, int person = 0);
   void mSkVaIndClick();
   void mEjendomClick();
   void mVirkIndClick();

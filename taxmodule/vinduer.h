@@ -13,6 +13,7 @@
 
 class QWidget;
 class TMainForm;
+struct TNettoloenBlokke;
 
 // The entry and result windows of the main window: each kind exists at most once, made on its
 // first use and brought forward afterwards.
@@ -93,6 +94,9 @@ struct TVinduesFabrikker {
   std::function<bool(TMainForm& form, int formMode)> KortIndtastning;
   std::function<void(TMainForm& form)> Simulering;
   std::function<void(TMainForm& form)> Nettoloen;
+  // The printout of the net-salary calculator's last result, Sprog 0 Danish, 1 English. Until
+  // supplied, the calculator's print buttons are disabled.
+  std::function<void(TMainForm& form, const TNettoloenBlokke& blokke, uint8_t sprog)> NettoloenUdskrift;
   std::function<void(TMainForm& form)> KommaImport;
   // The page header and footer definitions.
   std::function<void(TMainForm& form)> Toptekster;

@@ -24,6 +24,9 @@
 #include "taxmodule/udoedind.h"
 #include "taxmodule/uejendom.h"
 #include "taxmodule/ukvikind.h"
+#include "taxmodule/unetto.h"
+#include "taxmodule/usatser.h"
+#include "taxmodule/usimu.h"
 #include "taxmodule/ustamdlg.h"
 
 // 2.0.3 gives the version text 2.03, the number the conversion library must carry too.
@@ -69,6 +72,9 @@ int main(int argc, char** argv) {
   RegisterSkiftetBoVinduer();
   RegisterIndtastningsVinduer();
   RegisterResultatVinduer();
+  RegisterSatser();
+  RegisterNettoloen();
+  RegisterSimulering();
   RegisterSkPrBlok();
   RegisterEjendomVinduer();
   RegisterKortIndtastning();

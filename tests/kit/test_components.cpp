@@ -126,6 +126,14 @@ TEST_F(ComponentTest, FixedDecimalsFieldShowsTheNumberWithoutTheFocus) {
   EXPECT_EQ(f->FixedText(), "1234,50");
   f->SetDrawThousandSep(true);
   EXPECT_EQ(f->FixedText(), "1.234,50");
+  // A value set in the field is held with its thousands points and shown whole.
+  f->SetMask(TPictureMask("iii,iii,iii", TPictureDataType::pdDouble));
+  f->SetAsFloat(200000);
+  EXPECT_EQ(f->FixedText(), "200.000");
+  f->SetEditText("12x");
+  EXPECT_EQ(f->FixedText(), "");
+  f->SetMask(TPictureMask("iiiiiii.ff", TPictureDataType::pdDouble));
+  f->SetEditText("1234,5");
   f->HasFocus = true;
   EXPECT_EQ(f->FixedText(), "");  // the raw text while focused
   f->HasFocus = false;

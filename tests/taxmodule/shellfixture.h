@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "base/prompt.h"
@@ -17,6 +19,14 @@
 #include "taxmodule/linkthread.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/vinduer.h"
+
+// The bytes of a file; empty when it cannot be read.
+inline std::string FilBytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
 
 class TShellFolder {
 public:

@@ -76,20 +76,27 @@ TEST(KundeService, PersonFilters) {
   TStamdataRec s = NewStam();
   EXPECT_FALSE(IsPersonUdenEgenBeregning(1, s));
   EXPECT_TRUE(IsPersonUdenEgenBeregning(2, s));
-  EXPECT_TRUE(IsPersonUdenNettoloen(2, s));
+  EXPECT_TRUE(IsPersonLocked(2, s));
   s.CivilSt = 1;
   EXPECT_FALSE(IsPersonUdenEgenBeregning(2, s));
   s.DodPerson = 3;  // person 2 died, divided estate
   EXPECT_TRUE(IsPersonUdenEgenBeregning(2, s));
-  EXPECT_TRUE(IsPersonUdenNettoloen(2, s));
+  EXPECT_TRUE(IsPersonLocked(2, s));
   s.DodSkifte = 2;  // undivided: computed, but no net salary
   EXPECT_FALSE(IsPersonUdenEgenBeregning(2, s));
-  EXPECT_TRUE(IsPersonUdenNettoloen(2, s));
+  EXPECT_TRUE(IsPersonLocked(2, s));
+  EXPECT_FALSE(IsPersonLocked(1, s));
+  s.Pgf48E[0] = 1;  // researcher taxation
+  EXPECT_TRUE(IsPersonLocked(1, s));
 
   struct Civ {
     int code, persons;
   };
-  for (Civ c : {Civ{1, 2}, Civ{2, 1}, Civ{3, 2}, Civ{0, 1}}) EXPECT_EQ(PersonerAfCivilstand(c.code), c.persons);
+  for (Civ c : {Civ{1, 2}, Civ{2, 1}, Civ{3, 2}, Civ{0, 1}}) {
+    EXPECT_EQ(PersonerAfCivilstand(c.code), c.persons);
+    s.CivilSt = static_cast<uint8_t>(c.code);
+    EXPECT_EQ(GetCoupleFlag(s), c.persons == 2 ? 0x101 : 0x001) << c.code;
+  }
 }
 
 TEST(KundeService, MovingMasterDataToAnotherYear) {

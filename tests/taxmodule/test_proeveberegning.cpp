@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string FilBytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
 std::string Resultater(TKundeSession& s) {
   const TResultatRecords* r = s.ResultatRecords();
   return r ? std::string(reinterpret_cast<const char*>(r), sizeof *r) : std::string();
