@@ -276,6 +276,8 @@ public:
   int FindRowByField(int code, int& page) const;
   int FindRowByField(int code) const;
   virtual bool OpenSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo);
+  // The sub-specification of the row's field: OpenSubSpec for the window's SubSpecFields.
+  virtual bool OpenFieldSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo);
   void WMOpenSubSpec();
   virtual bool AcceptDrop(int column, int row, TFeltCelle& block, bool& accepted, double amount);
   // The calculator's text dropped on a cell of the current page.

@@ -506,6 +506,12 @@ bool TfTqZediInd::OpenSubSpec(int person, int row, bool& accepted, int textNo, i
   return hasLines;
 }
 
+bool TfTqZediInd::OpenFieldSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo) {
+  accepted = false;
+  if (std::find(SubSpecFields.begin(), SubSpecFields.end(), fieldNo) == SubSpecFields.end()) return false;
+  return OpenSubSpec(person, row, accepted, textNo, fieldNo);
+}
+
 void TfTqZediInd::WMOpenSubSpec() {
   if (FPages.empty()) return;
   TEntryGrid& g = Grid();
@@ -516,9 +522,8 @@ void TfTqZediInd::WMOpenSubSpec() {
   InitFormState(ConvertsPartYear);
   FCurPerson = col == 2 ? 1 : 2;
   const int fieldNo = FPages[FPage].FieldNos[row - 1];
-  bool accepted = false, hasLines = false;
-  if (std::find(SubSpecFields.begin(), SubSpecFields.end(), fieldNo) != SubSpecFields.end())
-    hasLines = OpenSubSpec(FCurPerson, row, accepted, FPages[FPage].TextNos[row - 1], fieldNo);
+  bool accepted = false;
+  const bool hasLines = OpenFieldSubSpec(FCurPerson, row, accepted, FPages[FPage].TextNos[row - 1], fieldNo);
   TRowCellState& st = FGridStates[row - 1];
   if (accepted) {
     (col == 2 ? st.SubSpec1 : st.SubSpec2) = hasLines ? cSubSpecLines : cSubSpecNone;

@@ -118,8 +118,9 @@ void TfTQSDI::FormCloseQuery(bool& canClose) {
   canClose = CloseChildren();
 }
 
-bool TfTQSDI::CloseChildren() {
-  const std::vector<TfTQSDICh*> children = ChildList;
+bool TfTQSDI::CloseChildren(TfTQSDICh* keep) {
+  std::vector<TfTQSDICh*> children = ChildList;
+  children.erase(std::remove(children.begin(), children.end(), keep), children.end());
   for (TfTQSDICh* child : children)
     if (child->isVisible() && !child->CloseQuery()) return false;
   for (auto it = children.rbegin(); it != children.rend(); ++it) {

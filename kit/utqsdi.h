@@ -39,7 +39,8 @@ public:
   TPersistensType Persistens = ptRegistry;
   std::string SupportTelephone;  // shown in the error box
 
-  bool CloseChildren();
+  // Every child but Keep.
+  bool CloseChildren(TfTQSDICh* keep = nullptr);
   void SetActiveChild(TfTQSDICh* child);
   void ShowException(const std::exception& e);
   // The error box's caption and text.

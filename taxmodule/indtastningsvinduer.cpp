@@ -22,6 +22,7 @@
 #include "taxmodule/uforskerind.h"
 #include "taxmodule/uskatkor.h"
 #include "taxmodule/uunder1.h"
+#include "taxmodule/ufirmain.h"
 #include "taxmodule/ukapfor.h"
 #include "taxmodule/ukapind.h"
 #include "taxmodule/ulignind.h"
@@ -128,6 +129,7 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
     forsker->OpenContributionSpec = [m, self](int fieldNo, int column, int person, bool& hasLines) {
       return AabnForskerSpec(*m, self, fieldNo, column, person, hasLines);
     };
+  if (auto* firma = dynamic_cast<TfFirmaInd*>(&w)) firma->Main = m;
   if (auto* pers = dynamic_cast<TfPersInd*>(&w)) {
     pers->OpenSpec12 = [m, self](TPersSpecArt art, int gridColumn, int fieldNo, int textNo, int kind, bool partYear,
                                  int person, const std::array<int, 6>& blocks, bool& hasLines) {
@@ -236,6 +238,7 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::BetZediInd) = [](TMainForm& m, int mode, int) { return Lav<TfBetZediInd>(m, mode); };
   f.Vindue(TVindueArt::ZediKortInd) = [](TMainForm& m, int mode, int) { return Lav<TfZediKortInd>(m, mode); };
   f.Vindue(TVindueArt::ForskerInd) = [](TMainForm& m, int mode, int) { return Lav<TfForskerInd>(m, mode); };
+  f.Vindue(TVindueArt::FirmaInd) = [](TMainForm& m, int mode, int) { return Lav<TfFirmaInd>(m, mode); };
   f.Vindue(TVindueArt::PersInd) = [](TMainForm& m, int mode, int) { return Lav<TfPersInd>(m, mode); };
   f.Vindue(TVindueArt::KapForklar) = [](TMainForm& m, int, int person) { return LavKapForklar(m, person); };
 }

@@ -7,8 +7,8 @@
 
 class TMainForm;
 
-// Registers the deductions, capital income, share income, taxes paid, tax card and researcher
-// income windows.
+// Registers the deductions, capital income, business amounts, share income, taxes paid, tax card
+// and researcher income windows.
 void RegisterIndtastningsVinduer();
 // The main window's services for an entry window of rows (saving, changed mark, computation
 // flag, sub-specifications, the windows the Enter key leads to).

@@ -23,6 +23,7 @@
 #include "taxcalc/modulkontrol.h"
 #include "taxmodule/oneinstance.h"
 #include "taxmodule/sdimain.h"
+#include "taxmodule/ufirmain.h"
 #include "taxmodule/shellutil.h"
 #include "data/virklink.h"
 #include "taxmodule/kundeservice.h"
@@ -170,8 +171,15 @@ bool TMainForm::ReloadKunde() {
   return true;
 }
 
-bool TMainForm::SaveBeforeModule(bool silent) {
-  if (!isEnabled() || !CloseChildForms()) return false;
+std::string TMainForm::ModulKundeNr() const { return KundeNr(*this); }
+
+bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
+  if (!isEnabled()) return false;
+  if (keep) {
+    if (!BatchMode && !CloseChildren(keep)) return false;
+  } else if (!CloseChildForms()) {
+    return false;
+  }
   if (!IsDataChanged()) return true;
   if (!silent && !AskYesNo("Ønsker du at gemme data inden overførsel?")) return true;
   NyBackupEfterGem = true;
@@ -306,22 +314,20 @@ void TMainForm::tbVirkClick() {
       F.EnableMainMenus();
     }
   } genaktiver{*this};
-  // The business amounts entry starts it itself once it exists; here the tax data are saved
-  // first, as that entry does before its start.
-  struct TModulKoerer {
-    TMainForm& F;
-    explicit TModulKoerer(TMainForm& f) : F(f) { F.ModulKoerer() = true; }
-    ~TModulKoerer() {
-      F.ModulKoerer() = false;
-      F.show();
-    }
-  } koerer(*this);
-  if (!SaveBeforeModule(true)) {
-    ShowModulKanIkkeStarte(KundeNr(*this), "Virksomhedsmodul");
-    return;
-  }
-  uint8_t flag = 0;
-  if (StartVirksomhedsmodul(flag) && Session.ZediKunde().KundeObj) SetDataChanged(true);
+  // The business amounts window starts the module; an open one is closed with its checks first,
+  // and one of its own, not shown, runs it.
+  if (QWidget* open = AabentVindue(TVindueArt::FirmaInd); open && !open->close()) return;
+  const TVindueFabrik& fabrik = Fabrikker.Vindue(TVindueArt::FirmaInd);
+  if (!fabrik) return;
+  std::unique_ptr<QWidget> w(fabrik(*this, GetFormMode(), 0));
+  auto* firma = dynamic_cast<TfFirmaInd*>(w.get());
+  if (!firma) return;
+  QAction* item = Handling("FjernafhaengighedafVirksomhedsmodul");
+  firma->SetDependencyMenuItem(item);
+  bool changed = IsDataChanged();
+  firma->RunBusinessModule(false, changed);
+  if (KundeOk) SetDataChanged(changed);
+  if (item && KundeOk && VirkModulAktiv(Session)) item->setVisible(true);
 }
 
 void TMainForm::FjernafhaengighedafVirksomhedsmodulClick() {

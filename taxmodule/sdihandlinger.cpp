@@ -31,6 +31,7 @@
 #include "taxmodule/shellutil.h"
 #include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/sdimain.h"
+#include "taxmodule/ufirmain.h"
 #include "taxmodule/skiftetbotjenester.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/ueditor.h"
@@ -376,7 +377,12 @@ void TMainForm::mEjendomClick() {
 void TMainForm::mVirkIndClick() {
   if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
   if (!KanIndtaste("Virksomhedsbeløb")) return;
-  if (!VisVindue(TVindueArt::FirmaInd)) return;
+  QWidget* w = VisVindue(TVindueArt::FirmaInd);
+  if (!w) return;
+  if (auto* firma = dynamic_cast<TfFirmaInd*>(w)) {
+    firma->SyncDependencyCheckBox();
+    firma->SetDependencyMenuItem(Handling("FjernafhaengighedafVirksomhedsmodul"));
+  }
   SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
 }
 

@@ -312,8 +312,11 @@ public:
   // The accounts module's computation request: reload, forced computation, save and the result
   // block written; 356 when done, 344 otherwise.
   uint32_t BeregnForModul();
-  // Saves before a module starts (Silent: without asking); false when it could not.
-  bool SaveBeforeModule(bool silent);
+  // Saves before a module starts (Silent: without asking); false when it could not. The other
+  // windows are closed first; Keep, the window that starts the module, stays open.
+  bool SaveBeforeModule(bool silent, TfTQSDICh* keep = nullptr);
+  // The customer number the start errors name; empty for a customer without one.
+  std::string ModulKundeNr() const;
   // The numbered-remark check before a module starts; false when the user stopped.
   bool KontrolBemaerkningerFoerStart(int kind);
   // The business module on the open customer; VirkFlag gets the hand-back byte of the reloaded

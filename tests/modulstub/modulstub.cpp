@@ -12,7 +12,8 @@
 //   post NAME W          posts
 //   wait MS              handles messages for MS milliseconds
 //   felt NR P AMOUNT     writes the amount into column 1 of the tax field for person P
-//   flag3 V              writes the business hand-back byte; flag1 V the disposal-made byte
+//   flag3 V              writes the business hand-back byte; flag1 V the disposal-made byte;
+//                        afh V the business-module dependence
 //   copy DEST            copies the customer file to DEST
 //   send2 NAME W         sends on two connections at once, the second a moment after the first
 //   exit N               ends with N
@@ -150,12 +151,12 @@ int main(int argc, char** argv) {
       in >> nr >> p >> v;
       Note(Skriv(params, [&](TKundeSession& s) { s.Kunde().RecInd.Belob(nr).SetBel(p, 1, v); }) ? "written"
                                                                                              : "not written");
-    } else if (cmd == "flag1" || cmd == "flag3") {
+    } else if (cmd == "flag1" || cmd == "flag3" || cmd == "afh") {
       int v = 0;
       in >> v;
       const bool ok = Skriv(params, [&](TKundeSession& s) {
         TSKundeObj& k = *s.ZediKunde().KundeObj;
-        (cmd == "flag1" ? k.HeaderFlag1 : k.HeaderFlag3) = v != 0;
+        (cmd == "flag1" ? k.HeaderFlag1 : cmd == "afh" ? k.AfhVirksomhedsmodul : k.HeaderFlag3) = v != 0;
       });
       Note(ok ? "written" : "not written");
     } else if (cmd == "copy") {

@@ -1,0 +1,407 @@
+// The business amounts window as a user works in it: its four pages, the computed business
+// result, the scheme choice and its clean-up questions, the businesses of the accounts page, the
+// answers that lock other answers, the checks, and the business module started from it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "common/tempenv.h"
+#include "data/virklink.h"
+#include "indtastningfixture.h"
+#include "platform/ui/entrytable.h"
+#include "platform/ui/tabs.h"
+#include "taxmodule/ufirmain.h"
+#include "tools/kvcalc/kvcalcrun.h"
+
+namespace {
+
+class FirmaIndTest : public IndtastningTest {
+protected:
+  TfFirmaInd& OpenFirma() { return Open<TfFirmaInd>(TVindueArt::FirmaInd); }
+  static void Page(TfFirmaInd& f, int page) { f.NoteBook->setCurrentIndex(page); }
+  static int RowOf(TfFirmaInd& f, int textNo) {
+    int page = 0;
+    const int row = f.FindRowByField(textNo, page);
+    if (page != f.FPage) Page(f, page);
+    return row;
+  }
+  // A choice picked in a drop-down cell by its first letter.
+  static bool Pick(TfFirmaInd& f, int row, int col, const char* letter) {
+    return f.Grid().SetActiveCell(row, col) && f.Grid().KeyChar(letter);
+  }
+  TFeltCelle& Blok(const char* nr) { return Form->Session.Kunde().RecInd.Belob(nr); }
+  uint8_t& Ordning(int person) { return Form->Session.Kunde().RecInd.Bytes("0184").Value[person - 1]; }
+};
+
+TEST_F(FirmaIndTest, TheRowsOfEachPageFollowTheCalculationType) {
+  struct TCase {
+    const char* Name;
+    bool Final;
+    int Page;
+    std::size_t Count;
+    std::vector<int> FirstTexts;  // the text numbers of the first rows
+    std::vector<std::string> Codes;  // the first line codes
+  };
+  const TCase cases[] = {
+      {"side 0 slutskat", true, 0, 23, {0, 2001, 1874, 1221, 435, 473}, {"111", "112", "113"}},
+      {"side 0 forskud", false, 0, 12, {0, 2001, 1874, 1221, 331, 435, 473}, {}},
+      {"side 1 slutskat", true, 1, 25, {0, 184, 0, 440, 445, 205}, {"141 147", "142", "143"}},
+      {"side 1 forskud", false, 1, 24, {0, 184, 0, 205, 226, 227, 241, 230, 1230, 440, 445}, {}},
+      {"side 2", true, 2, 11, {0, 424, 209, 211, 220}, {"156", "157", "158"}},
+      {"side 3", true, 3, 55, {0, 602, 603, 604, 1604, 2604, 3604, 0, 607}, {"300", "301", "302"}},
+      {"side 3 forskud", false, 3, 55, {0, 602, 603}, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto rows = TfFirmaInd::Rows(c.Final)[c.Page];
+    EXPECT_EQ(rows.size(), c.Count);
+    std::vector<int> texts;
+    std::vector<std::string> codes;
+    for (const TEntryRowDef& r : rows) {
+      if (texts.size() < c.FirstTexts.size()) texts.push_back(r.TextNo);
+      if (r.LineCode != "  " && codes.size() < c.Codes.size()) codes.push_back(r.LineCode);
+    }
+    EXPECT_EQ(texts, c.FirstTexts);
+    EXPECT_EQ(codes, c.Codes);
+  }
+  // The last rows: the 895 row only under final tax, the accounts page ends with 697.
+  EXPECT_EQ(TfFirmaInd::Rows(true)[1].back().TextNo, 895);
+  EXPECT_EQ(TfFirmaInd::Rows(false)[1].back().TextNo, 275);
+  EXPECT_EQ(TfFirmaInd::Rows(true)[3].back().TextNo, 697);
+  EXPECT_EQ(TfFirmaInd::Rows(true)[3].back().LineCode, "380");
+}
+
+TEST_F(FirmaIndTest, TheBusinessResultAndTheLossAreComputedFromTheResultBeforeTheLoss) {
+  struct TCase {
+    double F1221, F0435, Row221, Row435;
+  };
+  const TCase cases[] = {{100000, 30000, 70000, 0}, {20000, 50000, 0, 30000}};
+  MakeKunde(nullptr);
+  TfFirmaInd& f = OpenFirma();
+  SaveScreenshot(&f, "firmaind_slutskat_side0");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.F1221);
+    Blok("1221").SetBel(1, 1, c.F1221);
+    Blok("0435").SetBel(1, 1, c.F0435);
+    f.CopyRecordToRows();
+    EXPECT_EQ(f.Grid().Number(f.FindRowByField(1221), 3), c.Row221);
+    EXPECT_EQ(f.Grid().Number(f.FindRowByField(435), 3), c.Row435);
+  }
+}
+
+TEST_F(FirmaIndTest, LeavingKaoAsksBeforeTheKaoFieldsAreClearedAndNoKeepsKao) {
+  MakeKunde(Couple);
+  for (int p : {1, 2}) {
+    Ordning(p) = 2;
+    Blok("0445").SetBel(p, 1, 5000);
+    Blok("0205").SetBel(p, 1, 700);
+    Blok("0440").SetBel(p, 1, 1200);
+  }
+  TfFirmaInd& f = OpenFirma();
+  const int row = RowOf(f, 184);
+  SaveScreenshot(&f, "firmaind_slutskat_side1");
+  ASSERT_EQ(f.FPage, 1);
+  const TKundeRec before = Form->Session.Kunde();
+  Prompt->Answers = {TModalResult::mrNo};
+  ASSERT_TRUE(Pick(f, row, 3, "v"));
+  ASSERT_FALSE(Prompt->Questions.empty());
+  EXPECT_EQ(Prompt->Questions.back(),
+            "Person 1: Der er tidligere indtastet i et eller flere af felterne 205, 230, 226, 227, 241, 440 og 445. "
+            "Ønskes disse nulstillet?");
+  EXPECT_EQ(f.Grid().Cell(row, 3).Text, "KAO");
+  EXPECT_EQ(Ordning(1), 2);
+  EXPECT_EQ(std::memcmp(&before.RecInd, &Form->Session.Kunde().RecInd, sizeof before.RecInd), 0);
+
+  TKundeRec kept = Form->Session.Kunde();
+  Prompt->Answers = {TModalResult::mrYes};
+  ASSERT_TRUE(Pick(f, row, 3, "v"));
+  EXPECT_EQ(Ordning(1), 1);
+  EXPECT_EQ(Ordning(2), 2) << "the other person keeps that person's own scheme";
+  for (const char* nr : {"0205", "0226", "0227", "0241", "0230", "0440", "0445"}) {
+    SCOPED_TRACE(nr);
+    EXPECT_EQ(Blok(nr).GetBel(1, 1), 0);
+    EXPECT_EQ(Blok(nr).GetBel(1, 2), 0);
+    EXPECT_EQ(std::memcmp(&Blok(nr).At(2, 1), &kept.RecInd.Belob(nr).At(2, 1), 2 * sizeof(TBelCelle)), 0);
+    EXPECT_EQ(GetFeltLineCount(Form->Session, std::stoi(nr), 1, 1), 0);
+  }
+  // The KAO rows of the person are locked, the VSO rows open.
+  EXPECT_TRUE(f.Grid().IsLocked(f.FindRowByField(445), 3));
+  EXPECT_FALSE(f.Grid().IsLocked(f.FindRowByField(432), 3));
+  EXPECT_FALSE(f.Grid().IsLocked(f.FindRowByField(445), 6));
+}
+
+TEST_F(FirmaIndTest, PslWithAmountsInBothGroupsAsksBothQuestionsKaoFirst) {
+  MakeKunde(nullptr);
+  Ordning(1) = 1;
+  Blok("0226").SetBel(1, 1, 100);
+  Blok("0432").SetBel(1, 1, 200);
+  TfFirmaInd& f = OpenFirma();
+  const int row = RowOf(f, 184);
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+  ASSERT_TRUE(Pick(f, row, 3, "p"));
+  ASSERT_EQ(Prompt->Questions.size(), 2u);
+  EXPECT_NE(Prompt->Questions[0].find("205, 230, 226, 227, 241, 440 og 445."), std::string::npos);
+  EXPECT_NE(Prompt->Questions[1].find("431, 432, 434, 895 og 280."), std::string::npos);
+  EXPECT_EQ(Ordning(1), 3);
+  EXPECT_EQ(Blok("0226").GetBel(1, 1), 0);
+  EXPECT_EQ(Blok("0432").GetBel(1, 1), 0);
+  EXPECT_TRUE(f.Grid().IsLocked(f.FindRowByField(226), 3));
+  EXPECT_TRUE(f.Grid().IsLocked(f.FindRowByField(432), 3));
+}
+
+TEST_F(FirmaIndTest, BusinessesAreInsertedSteppedThroughAndDeletedAfterAQuestion) {
+  const std::string path = MakeKunde(nullptr);
+  {
+    TfFirmaInd& f = OpenFirma();
+    Page(f, 3);
+    EXPECT_EQ(f.TabControl->count(), 1);
+    EXPECT_EQ(f.Grid().Cell(2, 3).Text, "00-00-00-00");
+    f.btnInsertClick();
+    f.btnInsertClick();
+    EXPECT_EQ(f.TabControl->count(), 3);
+    EXPECT_EQ(f.TabControl->TabIndex(), 2);
+    EXPECT_EQ(f.TabControl->tabText(2).toStdString(), "3");
+    ASSERT_TRUE(Type(f, 2, 3, "12345678"));
+    EXPECT_EQ(f.Grid().Cell(2, 3).Text, "12-34-56-78");
+    SaveScreenshot(&f, "firmaind_slutskat_side3");
+    // Prev on the first of three shows the third.
+    f.TabControl->SetTabIndex(0);
+    f.TabControlChange();
+    f.btnPrevClick();
+    EXPECT_EQ(f.TabControl->TabIndex(), 2);
+    EXPECT_EQ(f.Grid().Cell(2, 3).Text, "12-34-56-78");
+    f.btnNextClick();
+    EXPECT_EQ(f.TabControl->TabIndex(), 0);
+    EXPECT_EQ(f.Grid().Cell(2, 3).Text, "00-00-00-00");
+    ASSERT_TRUE(f.close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  MakeForm();
+  Form->OpenKunde(path, true);
+  TObjList& list = Form->Session.ZediKunde().GetVirkRegnskOplList();
+  ASSERT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(dynamic_cast<TSSpcVirkRegnskOplObj*>(list.GetItem(2))->GetNummer(1).GetValue(), "12345678");
+
+  TfFirmaInd& f = OpenFirma();
+  Page(f, 3);
+  // No keeps the list as it was; the question names the business.
+  Prompt->Answers = {TModalResult::mrNo};
+  f.btnDeleteClick();
+  ASSERT_FALSE(Prompt->Questions.empty());
+  EXPECT_EQ(Prompt->Questions.back(),
+            "Skal regnskabsoplysningerne for virksomhed 1 med CVR-nr. 00-00-00-00 slettes?");
+  EXPECT_EQ(list.GetCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    Prompt->Answers = {TModalResult::mrYes};
+    f.btnDeleteClick();
+  }
+  EXPECT_EQ(list.GetCount(), 1);
+  EXPECT_EQ(f.TabControl->count(), 1);
+  EXPECT_EQ(f.TabControl->tabText(0).toStdString(), "1");
+  EXPECT_EQ(f.Grid().Cell(2, 3).Text, "00-00-00-00");
+  EXPECT_EQ(f.Grid().Cell(2, 6).Text, "00-00-00-00");
+}
+
+TEST_F(FirmaIndTest, AnswersLockTheAnswersThatDependOnThem) {
+  MakeKunde(Couple);
+  TfFirmaInd& f = OpenFirma();
+  const int r603 = RowOf(f, 603);
+  ASSERT_EQ(f.FPage, 3);
+  // Person 2 answers "Ja" to 603 and to 1604, then "Nej" to 603.
+  ASSERT_TRUE(Pick(f, r603, 6, "j"));
+  const int r1604 = f.FindRowByField(1604);
+  EXPECT_FALSE(f.Grid().IsLocked(r1604, 6));
+  ASSERT_TRUE(Pick(f, r1604, 6, "j"));
+  EXPECT_EQ(Form->Session.VirkOpl().ByteFelter[1].Value[1], 1);
+  ASSERT_TRUE(Pick(f, r603, 6, "n"));
+  for (int t : {1604, 2604, 3604}) {
+    SCOPED_TRACE(t);
+    const int r = f.FindRowByField(t);
+    EXPECT_TRUE(f.Grid().IsLocked(r, 6));
+    EXPECT_EQ(f.Grid().Cell(r, 6).Text, "Nej");
+  }
+  EXPECT_EQ(Form->Session.VirkOpl().ByteFelter[1].Value[1], 0);
+  // 607 anything but "Ja" locks 608, 609 and 612 of the person.
+  const int r607 = f.FindRowByField(607);
+  for (const char* answer : {"n", "i"}) {
+    ASSERT_TRUE(Pick(f, r607, 3, "j"));
+    EXPECT_FALSE(f.Grid().IsLocked(f.FindRowByField(2608), 3));
+    ASSERT_TRUE(Pick(f, r607, 3, answer));
+    for (int t : {1608, 2608, 3608, 4608, 1609, 2609, 1612, 2612, 3612}) {
+      SCOPED_TRACE(t);
+      EXPECT_TRUE(f.Grid().IsLocked(f.FindRowByField(t), 3));
+    }
+  }
+  // An amount of 0 in 676 locks 1676 to 4676; any other opens them.
+  const int r676 = f.FindRowByField(676);
+  EXPECT_TRUE(f.Grid().IsLocked(f.FindRowByField(1676), 3));
+  ASSERT_TRUE(Type(f, r676, 3, "1.000"));
+  EXPECT_FALSE(f.Grid().IsLocked(f.FindRowByField(1676), 3));
+  EXPECT_TRUE(f.Grid().IsLocked(f.FindRowByField(1676), 6));
+  ASSERT_TRUE(Type(f, r676, 3, "0"));
+  for (int t : {1676, 2676, 3676, 4676}) EXPECT_TRUE(f.Grid().IsLocked(f.FindRowByField(t), 3)) << t;
+}
+
+TEST_F(FirmaIndTest, LettersAreRefusedAtTheKeystroke) {
+  MakeKunde(nullptr);
+  TfFirmaInd& f = OpenFirma();
+  ASSERT_TRUE(f.Grid().SetActiveCell(f.FindRowByField(473), 3));
+  EXPECT_FALSE(f.Grid().KeyChar("a"));
+  f.Grid().StopEditing(false);
+  Page(f, 3);
+  ASSERT_TRUE(f.Grid().SetActiveCell(2, 3));
+  EXPECT_FALSE(f.Grid().KeyChar("a"));
+  EXPECT_TRUE(f.Grid().KeyChar("1"));
+  f.Grid().StopEditing(false);
+}
+
+TEST_F(FirmaIndTest, ANegativeAmountIsRemarkedAndCancelTurnsToItsPage) {
+  MakeKunde(nullptr);
+  TfFirmaInd& f = OpenFirma();
+  const int row = f.FindRowByField(473);
+  ASSERT_TRUE(Type(f, row, 3, "-100"));
+  Page(f, 2);
+  Prompt->Answers = {TModalResult::mrCancel};
+  EXPECT_FALSE(f.RunLeaveCheck());
+  ASSERT_FALSE(Prompt->Questions.empty());
+  EXPECT_NE(Prompt->Questions.back().find("50473"), std::string::npos) << Prompt->Questions.back();
+  EXPECT_EQ(f.FPage, 0);
+  EXPECT_EQ(f.Grid().ActiveRow(), row);
+  EXPECT_EQ(f.Grid().ActiveCol(), 3);
+}
+
+TEST_F(FirmaIndTest, AFailingBusinessTurnsToTheAccountsPageAtThatBusiness) {
+  MakeKunde(nullptr);
+  TfFirmaInd& f = OpenFirma();
+  Page(f, 3);
+  f.btnInsertClick();
+  const int row = f.FindRowByField(641);
+  ASSERT_TRUE(Type(f, row, 3, "-5"));
+  f.btnPrevClick();
+  Page(f, 0);
+  EXPECT_EQ(f.TabControl->TabIndex(), 0);
+  Prompt->Answers = {TModalResult::mrCancel};
+  EXPECT_FALSE(f.RunLeaveCheck());
+  EXPECT_NE(Prompt->Questions.back().find("50641"), std::string::npos) << Prompt->Questions.back();
+  EXPECT_EQ(f.FPage, 3);
+  EXPECT_EQ(f.TabControl->TabIndex(), 1);
+  EXPECT_EQ(f.Grid().ActiveRow(), row);
+  EXPECT_EQ(f.Grid().Number(row, 3), -5);
+}
+
+TEST_F(FirmaIndTest, AResultEnteredReachesTheComputationAsTheToolSetsIt) {
+  namespace fs = std::filesystem;
+  auto compute = [](const std::string& file, std::vector<std::string> extra, const char* name) {
+    std::vector<std::string> args = {file};
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.insert(args.end(), {"--compute", "--print", name});
+    std::ostringstream out, err;
+    EXPECT_EQ(RunKvcalc(args, out, err), 0) << err.str();
+    return out.str();
+  };
+  const std::string path = MakeKunde(nullptr);
+  const std::string before = Dir.DataFile("20001.9D1"), after = Dir.DataFile("30001.9D1");
+  fs::copy_file(path, before, fs::copy_options::overwrite_existing);
+  TfFirmaInd& f = OpenFirma();
+  ASSERT_TRUE(Type(f, f.FindRowByField(2001), 3, "150.000"));
+  ASSERT_TRUE(f.close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  fs::copy_file(path, after, fs::copy_options::overwrite_existing);
+  const char* const names[] = {"PersonligIndkomst/1", "Zazi/1"};
+  std::string without[2];
+  for (int i = 0; i < 2; ++i) without[i] = compute(before, {}, names[i]);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(names[i]);
+    const std::string entered = compute(after, {}, names[i]);
+    EXPECT_EQ(entered, compute(before, {"--set", "2001/1/1=150000"}, names[i]));
+    EXPECT_NE(entered, without[i]);
+  }
+}
+
+class FirmaModulTest : public FirmaIndTest {
+protected:
+  void Trin(const std::string& trin) {
+    TrinEnv.reset();
+    TrinEnv = std::make_unique<TEnvOverride>("KV_MODULSTUB_TRIN", trin);
+  }
+  std::unique_ptr<TEnvOverride> TrinEnv;
+  TEnvOverride LogEnv{"KV_MODULSTUB_LOG", Dir.Sandbox.Dir.File("stub.log")};
+};
+
+TEST_F(FirmaModulTest, TheModuleRunFromTheWindowLocksTheFieldsItOwns) {
+  MakeKunde(nullptr);
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Form->mVirkIndClick();
+  TfFirmaInd& f = OpenFirma();
+  EXPECT_TRUE(f.VirkStartBtn->isEnabled());
+  EXPECT_FALSE(f.chkVirk->isEnabled());
+  Trin("lock;afh 1;exit 0");
+  f.VirkStartBtnClick();
+  ASSERT_EQ(Form->AabentVindue(TVindueArt::FirmaInd), &f);
+  EXPECT_TRUE(VirkModulAktiv(Form->Session));
+  EXPECT_TRUE(f.chkVirk->isChecked());
+  EXPECT_TRUE(Form->Handling("FjernafhaengighedafVirksomhedsmodul")->isVisible());
+  SaveScreenshot(&f, "firmaind_virksomhedsmodul_side0");
+  for (int page = 0; page < 3; ++page) {
+    Page(f, page);
+    const auto& p = f.FPages[page];
+    for (int r = 1; r < p.RowLimit; ++r) {
+      const int t = p.TextNos[r - 1];
+      if (!IsVirkLockedFelt(t)) continue;
+      SCOPED_TRACE(t);
+      EXPECT_TRUE(f.Grid().IsLocked(r, 3));
+      EXPECT_TRUE(f.Grid().Cell(r, 2).Invisible);
+    }
+  }
+  Page(f, 1);
+  SaveScreenshot(&f, "firmaind_virksomhedsmodul_side1");
+  // Unchecking the box and answering Yes ends the dependence.
+  Prompt->Answers = {TModalResult::mrYes};
+  f.chkVirk->click();
+  EXPECT_FALSE(VirkModulAktiv(Form->Session));
+  EXPECT_FALSE(f.chkVirk->isEnabled());
+  Page(f, 0);
+  const int r2001 = f.FindRowByField(2001);
+  EXPECT_FALSE(f.Grid().IsLocked(r2001, 3));
+  EXPECT_FALSE(f.Grid().Cell(r2001, 2).Invisible);
+}
+
+TEST_F(FirmaModulTest, WithoutTheProgramTheWindowSaysSoAndTheToolbarRunsTheSameStart) {
+  MakeKunde(nullptr);
+  Form->ModulFolder = Dir.Sandbox.Dir.File("tom");
+  TfFirmaInd& f = OpenFirma();
+  EXPECT_FALSE(f.VirkStartBtn->isEnabled());
+  Prompt->Messages.clear();
+  f.VirkStartBtnClick();
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_EQ(Prompt->Messages.back(), "Virksomhedsmodulet er ikke fundet!");
+  // The toolbar's action goes through the window too: it closes the open one first.
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Trin("lock;afh 1;exit 0");
+  Form->tbVirkClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Form->AabentVindue(TVindueArt::FirmaInd), nullptr);
+  EXPECT_TRUE(VirkModulAktiv(Form->Session));
+  EXPECT_TRUE(Form->Handling("FjernafhaengighedafVirksomhedsmodul")->isVisible());
+}
+
+TEST_F(FirmaIndTest, PreliminaryTaxShowsFieldNumbersFirst) {
+  MakeKunde(nullptr, 2);
+  TfFirmaInd& f = OpenFirma();
+  SaveScreenshot(&f, "firmaind_forskud_side0");
+  EXPECT_EQ(f.Grid().Cell(0, 1).Text, " Felt");
+  EXPECT_EQ(f.Grid().Cell(f.FindRowByField(331), 1).Text, "331");
+  Page(f, 1);
+  SaveScreenshot(&f, "firmaind_forskud_side1");
+  EXPECT_EQ(f.FindRowByField(895), 57);
+}
+
+}  // namespace
