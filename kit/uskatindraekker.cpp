@@ -749,9 +749,10 @@ void TfTqZediInd::SetupRowColumns(bool estate1, bool estate2) {
 }
 
 void TfTqZediInd::SetFirstActiveCells() {
-  // The first row that takes the first amount column: heading rows are locked once built.
+  // The first row that takes the first shown amount column (person 1's is hidden for an estate
+  // person and where a window hides it): heading rows are locked once built.
   for (TEntryPage& p : FPages) {
-    const int active = FEstatePerson[1] ? 6 : 3;
+    const int active = p.Grid->IsColHidden(3) ? 6 : 3;
     for (int r = 1; r < p.Grid->RowCount(); ++r)
       if (p.Grid->SetActiveCell(r, active)) break;
   }
