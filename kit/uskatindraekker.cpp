@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/numdate.h"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr int cYesNoComponent = 0;
-constexpr int cEmptyComponent = 1;
+constexpr int cYesNoComponent = TfTqZediInd::cYesNoCell;
+constexpr int cEmptyComponent = TfTqZediInd::cEmptyCell;
 
 bool IsAmountColumn(int col) { return col == 3 || col == 4 || col == 6 || col == 7; }
 
@@ -50,13 +51,13 @@ int TfTqZediInd::ColumnPosition(int column) {
 }
 
 void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int layoutKind, bool estate1,
-                                 bool estate2) {
+                                 bool estate2, bool withControlPages) {
   FLayoutKind = layoutKind;
   FEstatePerson = {false, estate1, estate2};
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  if (pageTitles.size() > 1) NoteBook = new TNotebook(this);
+  if (pageTitles.size() > 1 || withControlPages) NoteBook = new TNotebook(this);
   FPages.resize(std::max<std::size_t>(1, pageTitles.size()));
   for (std::size_t p = 0; p < FPages.size(); ++p) {
     TEntryPage& page = FPages[p];
@@ -72,7 +73,9 @@ void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int
     yesNo.Alignment = TCellAlign::caCenter;
     TCellComponent empty = TCellComponent::Text();
     empty.ReadOnly = true;
-    g.Extra = {yesNo, empty};
+    TCellComponent text = TCellComponent::Text(cTextCellLength);
+    text.Color = clWhite;
+    g.Extra = {yesNo, empty, text};
     g.ColWidths = {249, 32, 15, 90, 90, 15, 90, 90, 32};
     g.Colors.LockedBack = clAqua;
     const int pageNo = static_cast<int>(p);
@@ -87,6 +90,8 @@ void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int
   }
   if (NoteBook) {
     NoteBook->OnChanging = [this] {
+      // A refused value outside the grid holds the page until it is mended.
+      if (!ValuesValid) return false;
       // The edit of the page being left is stored before the other page shows.
       EndEdit();
       if (CellChanged()) StoreRow(false);
@@ -112,7 +117,19 @@ void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int
   setMinimumWidth(640);
 }
 
+void TfTqZediInd::AddControlPage(QWidget* page, const std::string& title) {
+  if (NoteBook) NoteBook->addTab(page, QString::fromStdString(title));
+}
+
+bool TfTqZediInd::OnControlPage() const {
+  return NoteBook && NoteBook->PageIndex() >= static_cast<int>(FPages.size());
+}
+
 void TfTqZediInd::PageChanged(int page) {
+  if (OnControlPage()) {
+    if (QWidget* w = ControlPageFocus(); w && isVisible()) w->setFocus();
+    return;
+  }
   if (page < 0 || page >= static_cast<int>(FPages.size())) return;
   FPage = page;
   SnapshotRows(page);
@@ -169,8 +186,12 @@ void TfTqZediInd::LoadRows() {
     p.RowTexts.assign(cap, TRowHeaderDef{});
     p.RowAmounts.assign(cap, TFeltCelle{});
     p.RowStates.assign(cap, TRowCellState{});
+    p.ValueKinds.assign(cap, TRowValueKind::None);
+    p.ValueFields.assign(cap, std::string());
+    p.RowValues.assign(cap, TRowValues{});
   }
   FGridTexts.assign(cap, TRowHeaderDef{});
+  FGridValues.assign(cap, TRowValues{});
   FGridAmounts.assign(cap, TFeltCelle{});
   FGridStates.assign(cap, TRowCellState{});
   SetColumnTitles();
@@ -185,7 +206,7 @@ void TfTqZediInd::LoadRows() {
     throw;
   }
   CloseKontoTekstFil(reader);
-  SetCaption(AddOverfoertMarker(Caption(), Kunde->ZediKunde().AfhRegnskabsmodul));
+  if (ShowsAccountsMarker) SetCaption(AddOverfoertMarker(Caption(), Kunde->ZediKunde().AfhRegnskabsmodul));
   for (TEntryPage& p : FPages) p.Grid->SetRowCount(std::max(2, p.RowLimit));
   SnapshotRows(FPage);
   for (int page = 0; page < static_cast<int>(FPages.size()); ++page) SetupColumns(page);
@@ -200,6 +221,13 @@ void TfTqZediInd::AddRow(const TEntryRowDef& def, KtRec& reader, int row, int pa
   std::string text;
   if (def.TextNo == 0 || ReadKontoTekst(reader, def.TextNo, text))
     SetRowHeaderDefStr(def.TextNo, def.ShownText, text, def.LineCode, p.RowTexts[i]);
+  if (def.Kind == cRowHeading) {
+    const int n = -std::atoi(def.ShownText.c_str());
+    if (n >= 1 && n <= static_cast<int>(Headings.size())) {
+      p.RowTexts[i].Text = Headings[n - 1];
+      p.RowTexts[i].NumberText.clear();
+    }
+  }
   uint8_t kind = def.Kind;
   uint8_t hasSubSpec = def.HasSubSpec ? 1 : 0;
   ApplyOverfoertLock(Kunde->ZediKunde().AfhRegnskabsmodul && KeepsAccountsLock(def.TextNo), kind, hasSubSpec);
@@ -232,6 +260,15 @@ void TfTqZediInd::AddRow(const TEntryRowDef& def, KtRec& reader, int row, int pa
     case cRowComputed: SetComputedCells(st, true, true); break;
     default: break;
   }
+  p.ValueKinds[i] = def.ValueKind;
+  p.ValueFields[i] = def.ValueField;
+  if (def.ValueKind != TRowValueKind::None) {
+    TEntryGrid& g = *p.Grid;
+    if (g.RowCount() <= row) g.SetRowCount(row + 1);
+    const int cells = def.ValueKind == TRowValueKind::YesNo ? cYesNoComponent : cTextCell;
+    g.Cell(row, 3).Component = g.Cell(row, 6).Component = cells;
+    g.Cell(row, 4).Component = g.Cell(row, 7).Component = cEmptyComponent;
+  }
   p.TextNos[i] = def.TextNo;
   p.FieldNos[i] = def.FieldNo;
   p.AmountKinds[i] = def.AmountKind;
@@ -260,6 +297,7 @@ void TfTqZediInd::SnapshotRows(int page) {
   FGridTexts = p.RowTexts;
   FGridAmounts = p.RowAmounts;
   FGridStates = p.RowStates;
+  FGridValues = p.RowValues;
 }
 
 void TfTqZediInd::RestoreRows(int page) {
@@ -267,6 +305,7 @@ void TfTqZediInd::RestoreRows(int page) {
   TEntryPage& p = FPages[page];
   p.RowAmounts = FGridAmounts;
   p.RowStates = FGridStates;
+  p.RowValues = FGridValues;
 }
 
 TFeltCelle& TfTqZediInd::Block(const TRecordLoc& loc) {
@@ -286,6 +325,53 @@ void TfTqZediInd::CopyRowsToRecord() {
     for (int r = 1; r < p.RowLimit && r <= RowCapacity; ++r)
       if (p.RecordLoc[r - 1].Kind == TRecordLoc::Field && p.RowStates[r - 1].Kind == cRowEditable)
         Block(p.RecordLoc[r - 1]) = p.RowAmounts[r - 1];
+  TIndRec& rec = Kunde->Kunde().RecInd;
+  for (TEntryPage& p : FPages)
+    for (int r = 1; r < p.RowLimit && r <= RowCapacity; ++r) {
+      const TRowValues& v = p.RowValues[r - 1];
+      switch (p.ValueKinds[r - 1]) {
+        case TRowValueKind::YesNo: {
+          TBytePlads& b = rec.Bytes(p.ValueFields[r - 1]);
+          for (int person = 0; person < 2; ++person) b.Value[person] = v[person] == "Ja" ? 1 : 0;
+          break;
+        }
+        case TRowValueKind::Text: {
+          TTekstPlads& t = rec.Tekst(p.ValueFields[r - 1]);
+          for (int person = 0; person < 2; ++person) t.Value[person].Set(v[person]);
+          break;
+        }
+        default: break;
+      }
+    }
+  StoreOtherData();
+}
+
+void TfTqZediInd::ReadRowValues(TEntryPage& p, int r) {
+  TIndRec& rec = Kunde->Kunde().RecInd;
+  TRowValues& v = p.RowValues[r - 1];
+  switch (p.ValueKinds[r - 1]) {
+    case TRowValueKind::YesNo: {
+      const TBytePlads& b = rec.Bytes(p.ValueFields[r - 1]);
+      for (int person = 0; person < 2; ++person) v[person] = b.Value[person] != 0 ? "Ja" : "Nej";
+      break;
+    }
+    case TRowValueKind::Text: {
+      const TTekstPlads& t = rec.Tekst(p.ValueFields[r - 1]);
+      for (int person = 0; person < 2; ++person) v[person] = t.Value[person].Get();
+      break;
+    }
+    default: v = TRowValues{}; break;
+  }
+}
+
+bool TfTqZediInd::IsValueRow(int row) const {
+  return !FPages.empty() && row >= 1 && row <= RowCapacity &&
+         FPages[FPage].ValueKinds[row - 1] != TRowValueKind::None;
+}
+
+std::string TfTqZediInd::RowValue(int row, int person) const {
+  if (!IsValueRow(row) || person < 1 || person > 2) return std::string();
+  return FGridValues[row - 1][person - 1];
 }
 
 void TfTqZediInd::CopyRecordToRows() {
@@ -293,8 +379,10 @@ void TfTqZediInd::CopyRecordToRows() {
   for (TEntryPage& p : FPages)
     for (int r = 1; r < p.RowLimit && r <= RowCapacity; ++r) {
       p.RowAmounts[r - 1] = Block(p.RecordLoc[r - 1]);
+      ReadRowValues(p, r);
       if (p.RowCallbacks[r - 1]) p.Grid->SetRowHidden(r, !p.RowCallbacks[r - 1](p.RowAmounts[r - 1]));
     }
+  LoadOtherData();
   SnapshotRows(FPage);
   ShowRows();
 }
@@ -331,7 +419,10 @@ bool TfTqZediInd::CellChanged() {
   if (pos == 0 || row < 1 || row > RowCapacity) return false;
   const double shown = RoundDecimals(0, FGridAmounts[row - 1].Celle[pos - 1].Bel);
   const double stored = RoundDecimals(0, FPages[FPage].RowAmounts[row - 1].Celle[pos - 1].Bel);
-  if (shown == stored) return false;
+  // In a row of values the person's value counts, in the entered-amount column of each person.
+  const bool valueChanged = IsValueRow(row) && (pos == 1 || pos == 3) &&
+                            FGridValues[row - 1][pos / 2] != FPages[FPage].RowValues[row - 1][pos / 2];
+  if (shown == stored && !valueChanged) return false;
   if (Shell.MarkChanged) Shell.MarkChanged();
   DataChanged = true;
   return true;
@@ -355,6 +446,7 @@ void TfTqZediInd::StoreRow(bool fromSubSpec) {
   RecalcPersons();
   CopyRecordToRows();
   NeedsCheck = true;
+  OtherDataChanged = false;
   if (Shell.ClearComputed) Shell.ClearComputed();
 }
 
@@ -426,7 +518,13 @@ void TfTqZediInd::ShowRows() {
         cell.Component = cEmptyComponent;
         cell.Text = t.NumberText;
         cell.Locked = true;
-      } else if (cell.Component != cYesNoComponent && cell.Component != cEmptyComponent) {
+      } else if (cell.Component == cEmptyComponent) {
+        cell.Locked = true;
+      } else if (cell.Component == cYesNoComponent || cell.Component == cTextCell) {
+        const std::string& v = FGridValues[r - 1][pos / 2];
+        cell.Text = v;
+        if (cell.Component == cYesNoComponent) cell.ItemIndex = v == "Ja" ? 1 : 0;
+      } else {
         cell.Number = RoundDecimals(0, a.Celle[pos - 1].Bel);
       }
     }
@@ -466,7 +564,7 @@ void TfTqZediInd::WMOpenSubSpec() {
   if (row < 1 || row > RowCapacity || (col != 2 && col != 5)) return;
   const uint8_t old1 = FGridStates[row - 1].SubSpec1, old2 = FGridStates[row - 1].SubSpec2;
   EndEdit();
-  InitFormState(true);
+  InitFormState(UsesPartYear);
   FCurPerson = col == 2 ? 1 : 2;
   const int fieldNo = FPages[FPage].FieldNos[row - 1];
   bool accepted = false, hasLines = false;
@@ -539,20 +637,26 @@ bool TfTqZediInd::ValidateEntries(int& answer, int& column, int& page, int& row)
     answer = AskSaveDespiteBemaerkning(cProgramTitel, bem);
     if (answer == 1) return false;
   }
+  FRemark = bem.Number;
+  FRemarkPerson = bem.Person;
   const int person = bem.Person == 2 ? 2 : 1;
   // The full-year column only where it is shown: the person's amounts are converted.
   const bool fullYear = FPartYear[person] && bem.Column == 2;
   column = person == 1 ? (fullYear ? 4 : 3) : (fullYear ? 7 : 6);
+  MapRemark(bem, page, row);
+  return false;
+}
+
+void TfTqZediInd::MapRemark(const TBemaerkning& bem, int& page, int& row) {
   if (bem.Felt != 0) {
     row = FindRowByField(static_cast<int>(bem.Felt), page);
-  } else {
-    for (const TRemarkRow& m : RemarkRows)
-      if (m.Remark == bem.Number) {
-        row = FindRowByField(m.Field, page);
-        break;
-      }
+    return;
   }
-  return false;
+  for (const TRemarkRow& m : RemarkRows)
+    if (m.Remark == bem.Number) {
+      row = FindRowByField(m.Field, page);
+      return;
+    }
 }
 
 bool TfTqZediInd::CheckEntries() {
@@ -560,6 +664,7 @@ bool TfTqZediInd::CheckEntries() {
   int page = FPage, row = Grid().ActiveRow(), column = Grid().ActiveCol(), answer = 0;
   if (ValidateEntries(answer, column, page, row)) {
     CopyRowsToRecord();
+    if (ChecksOnlyChanges) NeedsCheck = false;
     return true;
   }
   if (answer == 1) {
@@ -568,8 +673,9 @@ bool TfTqZediInd::CheckEntries() {
     return true;
   }
   // Cancel, and No to an advisory remark, keep the user in the window at the remark's cell.
+  if (FocusRemarkControl(FRemark, FRemarkPerson == 2 ? 2 : 1)) return false;
   if (row >= 1 && row <= RowCapacity) {
-    if (page != FPage && NoteBook) {
+    if ((page != FPage || OnControlPage()) && NoteBook) {
       NoteBook->setCurrentIndex(page);
       if (FPage != page) PageChanged(page);
     }
@@ -581,11 +687,11 @@ bool TfTqZediInd::CheckEntries() {
   return false;
 }
 
-void TfTqZediInd::GotoColumn(int column) {
-  if (FPages.empty()) return;
-  if (NoteBook && FPage != 0) {
-    NoteBook->setCurrentIndex(0);
-    if (FPage != 0) PageChanged(0);
+void TfTqZediInd::GotoColumn(int column, int page) {
+  if (FPages.empty() || page < 0 || page >= static_cast<int>(FPages.size())) return;
+  if (NoteBook && (FPage != page || OnControlPage())) {
+    NoteBook->setCurrentIndex(page);
+    if (FPage != page) PageChanged(page);
   }
   TEntryGrid& g = Grid();
   for (int r = 1; r < g.RowCount(); ++r)
@@ -600,6 +706,11 @@ int TfTqZediInd::GetRowHelpContext() {
     if (TfTQSDI* main = SDIMain(); main && main->CalcDlg1) return static_cast<int>(main->CalcDlg1->GetHelpContext());
   }
   if (FPages.empty()) return static_cast<int>(HelpContext);
+  if (OnControlPage()) {
+    const QWidget* w = QApplication::focusWidget();
+    const int topic = w ? w->property("HelpContext").toInt() : 0;
+    return topic != 0 ? topic : static_cast<int>(HelpContext);
+  }
   const int row = Grid().ActiveRow();
   const int topic = row >= 0 && row <= RowCapacity ? FPages[FPage].RowHelp[row] : 0;
   return topic != 0 ? topic : static_cast<int>(HelpContext);
@@ -651,6 +762,15 @@ void TfTqZediInd::InputTableDoneEdit(int page, int row, int col) {
     return;
   }
   if (const int pos = ColumnPosition(col)) {
+    if (IsValueRow(row)) {
+      if (pos == 1 || pos == 3) {
+        const TCell& c = g.Cell(row, col);
+        FGridValues[row - 1][pos / 2] =
+            FPages[FPage].ValueKinds[row - 1] == TRowValueKind::YesNo ? (c.ItemIndex == 1 ? "Ja" : "Nej") : c.Text;
+        if (CellChanged()) StoreRow(false);
+      }
+      return;
+    }
     if (!CellTakesNumber(row, col)) {
       CellEdited(row, col);
       return;
@@ -674,6 +794,7 @@ void TfTqZediInd::SetupRowColumns(bool estate1, bool estate2) {
     TEntryGrid& g = *p.Grid;
     SetupColumnLayout(g, static_cast<TLayoutKind>(FLayoutKind), estate1, estate2, false, false, FBaseTextWidth);
   }
+  ColumnsLaidOut();
   FLayoutReady = true;
   for (TEntryPage& p : FPages) {
     const int active = estate1 ? 6 : 3;
@@ -689,7 +810,8 @@ void TfTqZediInd::FormActivate() {
   if (FClosed) return;
   RecalcPersons();
   CopyRecordToRows();
-  Table(FPage).setFocus();
+  if (QWidget* w = OnControlPage() ? ControlPageFocus() : nullptr) w->setFocus();
+  else Table(FPage).setFocus();
 }
 
 void TfTqZediInd::FormClose(TCloseAction& action) {
@@ -716,4 +838,19 @@ void TfTqZediInd::AdjustTextColumn() {
   const int width = CalcTextColumnWidth(large, Width(), 640, 1.25, FBaseTextWidth) - 6;
   Grid().ColWidths[0] = std::max(80, width);
   SetupColumns(FPage);
+}
+
+bool TfTqZediInd::RunCarryOver(int kind) {
+  if (Shell.IsUnnamed && Shell.IsUnnamed()) {
+    ShowWarning(
+        "Kundedata er ikke navngivet. \r\n\r\nOverførsel af data fra tidligere år kan kun foretages på navngivne "
+        "kunder.");
+    return false;
+  }
+  if (!Shell.CarryOver || !Shell.CarryOver(kind)) return false;
+  CopyRecordToRows();
+  RecalcPersons();
+  StoreRow(false);
+  ShowRows();
+  return true;
 }

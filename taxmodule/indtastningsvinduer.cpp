@@ -16,10 +16,14 @@
 #include "kit/utabind.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbo.h"
+#include "taxmodule/forskudt.h"
 #include "taxmodule/uaktind.h"
+#include "taxmodule/ubegrind.h"
 #include "taxmodule/ukapind.h"
 #include "taxmodule/ulignind.h"
+#include "taxmodule/uperiind.h"
 #include "taxmodule/uunder3.h"
+#include "taxmodule/uuudnytu.h"
 #include "taxmodule/vinduer.h"
 
 namespace {
@@ -35,6 +39,11 @@ const char* Handlingsnavn(TVindueArt art) {
     case TVindueArt::AktieInd: return "actAktiInd";
     case TVindueArt::SailorInd: return "actSoemandsIndkomst";
     case TVindueArt::UudnytInd: return "actUudnyttetUnderskud";
+    case TVindueArt::PeriInd: return "actPeriInd";
+    case TVindueArt::BegrInd: return "actBegraensetSkattepligt";
+    case TVindueArt::ForskerInd: return "actForskerInd";
+    case TVindueArt::BetZediInd: return "actBetsInd";
+    case TVindueArt::ZediKortInd: return "actSkkoInd";
     default: return "";
   }
 }
@@ -93,15 +102,13 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
     if (QAction* a = m->Handling(Handlingsnavn(art))) a->trigger();
     return dynamic_cast<TfTqZediInd*>(m->AabentVindue(art));
   };
-  if (auto* aktie = dynamic_cast<TfAktieInd*>(&w)) {
-    aktie->IsUnnamed = [m] { return m->KundeUdenNavn; };
-    aktie->TransferABL45A = [m] {
-      TKonvDLL dll(m->KonvFolder);
-      TMainOverfoerselShell shell(*m, dll);
-      TOverfoersel overfoersel(dll, shell);
-      return overfoersel.TransferABL45A();
-    };
-  }
+  s.IsUnnamed = [m] { return m->KundeUdenNavn; };
+  s.CarryOver = [m](int kind) {
+    TKonvDLL dll(m->KonvFolder);
+    TMainOverfoerselShell shell(*m, dll);
+    TOverfoersel overfoersel(dll, shell);
+    return kind == cCarryOverABL45A ? overfoersel.TransferABL45A() : overfoersel.TransferLosses(kind);
+  };
 }
 
 void VisAktieIndkomstModalt(TMainForm& main) {
@@ -119,4 +126,8 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::LignInd) = [](TMainForm& m, int mode, int) { return Lav<TfLignInd>(m, mode); };
   f.Vindue(TVindueArt::KapInd) = [](TMainForm& m, int mode, int) { return Lav<TfKapInd>(m, mode); };
   f.Vindue(TVindueArt::AktieInd) = [](TMainForm& m, int mode, int) { return Lav<TfAktieInd>(m, mode); };
+  f.Vindue(TVindueArt::UudnytInd) = [](TMainForm& m, int mode, int) { return Lav<TfuUdnytInd>(m, mode); };
+  f.Vindue(TVindueArt::BegrInd) = [](TMainForm& m, int mode, int) { return Lav<TfBegrInd>(m, mode); };
+  f.Vindue(TVindueArt::PeriInd) = [](TMainForm& m, int mode, int) { return Lav<TfPeriInd>(m, mode); };
+  f.Vindue(TVindueArt::ForskudtAar) = [](TMainForm& m, int mode, int) { return Lav<TfForskudt>(m, mode); };
 }

@@ -7,7 +7,8 @@
 
 class TMainForm;
 
-// Registers the deductions, capital income and share income windows.
+// Registers the deductions, capital income, share income, losses not yet used, limited
+// liability, part-year and shifted income year windows.
 void RegisterIndtastningsVinduer();
 // The main window's services for an entry window of rows (saving, changed mark, computation
 // flag, sub-specifications, the windows the Enter key leads to).

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int cYesNoTekst = 2101;
-constexpr int cYesNoComponent = 0;
-constexpr int cEmptyComponent = 1;
 
 struct TAktieRow {
   int Slut, Forskud;  // the row under final and under preliminary tax
@@ -71,7 +69,7 @@ TfAktieInd::TfAktieInd(QWidget* owner, TKundeSession& kunde, int layoutKind, boo
   static_cast<QHBoxLayout*>(BottomPanel->layout())->insertWidget(0, BtnOverfoer);
   connect(BtnOverfoer, &QPushButton::clicked, this, [this] { BtnOverfoerClick(); });
   const std::string hint = GetAutoEnter() ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg";
-  for (TEntryPage& p : FPages) p.Grid->Extra[cYesNoComponent].Hint = hint;
+  for (TEntryPage& p : FPages) p.Grid->Extra[cYesNoCell].Hint = hint;
   SetBounds(Left(), Top(), 660, 640);
 }
 
@@ -87,6 +85,10 @@ std::vector<TEntryRowDef> TfAktieInd::Rows(bool final) {
     d.HelpContext = r.Help;
     d.Loc = r.Loc;
     d.LineCode = final ? r.Rb : "  ";
+    if (r.Tekst == cYesNoTekst) {
+      d.ValueKind = TRowValueKind::YesNo;
+      d.ValueField = "2101";
+    }
   }
   return rows;
 }
@@ -102,8 +104,6 @@ void TfAktieInd::BuildRows(KtRec& reader) {
   }
 }
 
-int TfAktieInd::YesNoRow() const { return FindRowByField(cYesNoTekst); }
-
 void TfAktieInd::RowAdded(int page, int row) {
   TEntryPage& p = FPages[page];
   const int tekst = p.TextNos[row - 1];
@@ -111,15 +111,10 @@ void TfAktieInd::RowAdded(int page, int row) {
     LockCell(p.RowStates[row - 1], 2);
     LockCell(p.RowStates[row - 1], 4);
   }
-  TEntryGrid& g = *p.Grid;
-  if (g.RowCount() <= row) g.SetRowCount(row + 1);
-  if (tekst == cYesNoTekst) {
-    g.Cell(row, 3).Component = g.Cell(row, 6).Component = cYesNoComponent;
-    g.Cell(row, 4).Component = g.Cell(row, 7).Component = cEmptyComponent;
-    const TBytePlads& b = Kunde->Kunde().RecInd.Bytes("2101");
-    for (int person = 1; person <= 2; ++person) FRowYesNo[person] = b.Value[person - 1] != 0 ? 1 : 0;
-  } else if (tekst == 828) {
-    g.Cell(row, 4).Component = g.Cell(row, 7).Component = cEmptyComponent;
+  if (tekst == 828) {
+    TEntryGrid& g = *p.Grid;
+    if (g.RowCount() <= row) g.SetRowCount(row + 1);
+    g.Cell(row, 4).Component = g.Cell(row, 7).Component = cEmptyCell;
   }
 }
 
@@ -133,72 +128,8 @@ bool TfAktieInd::StoresFullYear(int textNo) const {
   return false;
 }
 
-void TfAktieInd::CopyRowsToRecord() {
-  FRowYesNo = FGridYesNo;
-  TfTqZediInd::CopyRowsToRecord();
-  TBytePlads& b = Kunde->Kunde().RecInd.Bytes("2101");
-  for (int person = 1; person <= 2; ++person) b.Value[person - 1] = FRowYesNo[person] == 1 ? 1 : 0;
-}
-
-void TfAktieInd::CopyRecordToRows() {
-  const TBytePlads& b = Kunde->Kunde().RecInd.Bytes("2101");
-  for (int person = 1; person <= 2; ++person) FRowYesNo[person] = b.Value[person - 1] != 0 ? 1 : 0;
-  FGridYesNo = FRowYesNo;
-  TfTqZediInd::CopyRecordToRows();
-}
-
-bool TfAktieInd::CellChanged() {
-  if (TfTqZediInd::CellChanged()) return true;
-  const TEntryGrid& g = Grid();
-  const int col = g.ActiveCol();
-  if (g.ActiveRow() != YesNoRow() || (col != 3 && col != 6)) return false;
-  const int person = col == 3 ? 1 : 2;
-  if (FGridYesNo[person] == FRowYesNo[person]) return false;
-  if (Shell.MarkChanged) Shell.MarkChanged();
-  DataChanged = true;
-  return true;
-}
-
-void TfAktieInd::ShowRowExtra(int row) {
-  if (row != YesNoRow()) return;
-  TEntryGrid& g = Grid();
-  for (int person = 1; person <= 2; ++person) {
-    TCell& c = g.Cell(row, person == 1 ? 3 : 6);
-    c.ItemIndex = FGridYesNo[person];
-    c.Text = FGridYesNo[person] == 1 ? "Ja" : "Nej";
-    g.Cell(row, person == 1 ? 4 : 7).Locked = true;
-  }
-}
-
-bool TfAktieInd::CellTakesNumber(int row, int col) const {
-  return row != YesNoRow() || (col != 3 && col != 6 && col != 4 && col != 7);
-}
-
-void TfAktieInd::CellEdited(int row, int col) {
-  if (col != 3 && col != 6) return;
-  const int person = col == 3 ? 1 : 2;
-  FGridYesNo[person] = Grid().Cell(row, col).ItemIndex == 1 ? 1 : 0;
-  if (CellChanged()) StoreRow(false);
-}
-
 void TfAktieInd::LastRowEnter(int column) {
   JumpTo(static_cast<int>(TVindueArt::SailorInd), "Gå til Sømandsindkomst?", column);
 }
 
-void TfAktieInd::BtnOverfoerClick() {
-  if (IsUnnamed && IsUnnamed()) {
-    ShowWarning(
-        "Kundedata er ikke navngivet. \r\n\r\nOverførsel af data fra tidligere år kan kun foretages på navngivne "
-        "kunder.");
-    return;
-  }
-  RunABL45ATransfer();
-}
-
-void TfAktieInd::RunABL45ATransfer() {
-  if (!TransferABL45A || !TransferABL45A()) return;
-  CopyRecordToRows();
-  RecalcPersons();
-  StoreRow(false);
-  ShowRows();
-}
+void TfAktieInd::BtnOverfoerClick() { RunCarryOver(cCarryOverABL45A); }
