@@ -33,7 +33,10 @@ function(kv_test_exe target)
   kv_qt_automoc(${target} ${ARGN})
   target_compile_definitions(${target} PRIVATE
     KV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
-    KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources")
+    KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
+    KV_TEXTS="${KV_TEXTS_DIR}")
+  # The account and report texts the build writes from resources/.
+  add_dependencies(${target} kvtexts)
   include(GoogleTest)
   # The names without the parameter's bytes, which differ from build to build: ctest -R and
   # re-runs of failed tests find the same test again.

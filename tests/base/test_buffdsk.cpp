@@ -12,7 +12,7 @@ namespace {
 struct TOpenFile {
   TUntypedDskFile File;
   TOpenFile(const std::string& path, const std::string& bytes) {
-    PutFile(path, bytes);
+    WriteFileBytes(path, bytes);
     File.F.Assign(path);
     EXPECT_EQ(File.F.Open(0x42, 1), 0);
   }
@@ -92,18 +92,18 @@ TEST(BuffDsk, WritesWaitUntilTheNextPieceDoesNotFit) {
   const std::string& path = w.Path;
   int32_t n = 0;
   b.WriteBuf("abc", 3, n);
-  EXPECT_EQ(FileBytes(path), "");
+  EXPECT_EQ(ReadFileBytes(path), "");
   b.WriteBuf("def", 3, n);
-  EXPECT_EQ(FileBytes(path), "abc");
+  EXPECT_EQ(ReadFileBytes(path), "abc");
   EXPECT_EQ(b.GetPos(), 6);
   b.Seek(1);  // writes the waiting bytes first
-  EXPECT_EQ(FileBytes(path), "abcdef");
+  EXPECT_EQ(ReadFileBytes(path), "abcdef");
   b.WriteBuf("X", 1, n);
   EXPECT_FALSE(b.Flush(true));  // dropped
-  EXPECT_EQ(FileBytes(path), "abcdef");
+  EXPECT_EQ(ReadFileBytes(path), "abcdef");
   b.WriteBuf("Y", 1, n);
   EXPECT_TRUE(b.Flush(false));
-  EXPECT_EQ(FileBytes(path), "aYcdef");
+  EXPECT_EQ(ReadFileBytes(path), "aYcdef");
 }
 
 // A piece of exactly the free room waits in the buffer; one byte more writes the buffer out first.
@@ -116,9 +116,9 @@ TEST(BuffDsk, PieceOfTheFreeRoomWaitsOneMoreWritesFirst) {
     w.B.WriteBuf("abc", 3, n);
     w.B.WriteBuf(r.Second.data(), static_cast<int32_t>(r.Second.size()), n);
     EXPECT_EQ(n, static_cast<int32_t>(r.Second.size()));
-    EXPECT_EQ(FileBytes(w.Path), r.OnDisk);
+    EXPECT_EQ(ReadFileBytes(w.Path), r.OnDisk);
     EXPECT_TRUE(w.B.Flush(false));
-    EXPECT_EQ(FileBytes(w.Path), "abc" + r.Second);
+    EXPECT_EQ(ReadFileBytes(w.Path), "abc" + r.Second);
   }
 }
 
@@ -156,7 +156,7 @@ TEST(BuffDsk, SwitchingModesKeepsTheLogicalPosition) {
   b.SetMode(TBuffDskObj::ReadMode);
   b.ReadBuf(c, 1, n);
   EXPECT_EQ(c[0], '4');
-  EXPECT_EQ(FileBytes(path), "01xy456789");
+  EXPECT_EQ(ReadFileBytes(path), "01xy456789");
 }
 
 // Bytes in memory that count the calls which would reach the disk.

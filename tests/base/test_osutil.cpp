@@ -23,17 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteAll(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 std::string Pattern(std::size_t size) {
   std::string s(size, '\0');
   for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>(i * 7 + i / 251);
@@ -83,7 +72,7 @@ TEST(Drives, LocalTempFolderHasFreeSpaceAndIsNotRemote) {
 
 TEST(Folders, ForceAndRemove) {
   TTempDir dir;
-  WriteAll(dir.File("FIL.TXT"), "x");
+  WriteFileBytes(dir.File("FIL.TXT"), "x");
   EXPECT_FALSE(ForceFolder(dir.File("FIL.TXT")));  // a file of that name
   EXPECT_TRUE(ForceFolder(dir.File("Ny")));
   EXPECT_TRUE(IsFolder(dir.File("Ny")));
@@ -91,7 +80,7 @@ TEST(Folders, ForceAndRemove) {
   EXPECT_FALSE(ForceFolder(dir.File("a/b")));       // one level only
   EXPECT_TRUE(IsFolder(dir.File("NY")));
 
-  WriteAll(dir.File("Ny/KUNDE.9D1"), "x");
+  WriteFileBytes(dir.File("Ny/KUNDE.9D1"), "x");
   EXPECT_FALSE(RemoveFolder(dir.File("Ny")));       // holds a file
   EXPECT_FALSE(RemoveFolder(dir.File("FIL.TXT")));  // not a folder
   EXPECT_TRUE(RemoveFolder(dir.File("mangler")));   // nothing there
@@ -119,7 +108,7 @@ TEST(Folders, SubFolderWritable) {
   TTempDir dir;
   fs::create_directory(dir.Path / "Data");
   fs::create_directory(dir.Path / "Data/2009");
-  WriteAll(dir.File("FIL"), "x");
+  WriteFileBytes(dir.File("FIL"), "x");
   struct Row { const char* Name; std::string Folder, Sub; bool Expected; };
   const Row rows[] = {
       {"existing folder and sub", dir.File("Data"), "2009", true},
@@ -138,8 +127,8 @@ TEST(Folders, SubFolderWritable) {
 
 TEST(Files, SameFileName) {
   TTempDir dir;
-  WriteAll(dir.File("KUNDE.9D1"), "a");
-  WriteAll(dir.File("ANDEN.9D1"), "b");
+  WriteFileBytes(dir.File("KUNDE.9D1"), "a");
+  WriteFileBytes(dir.File("ANDEN.9D1"), "b");
   fs::create_symlink(dir.Path / "KUNDE.9D1", dir.Path / "link.9d1");
   const std::string cwdRelative = dir.File("./KUNDE.9D1");
   struct Row { const char* Name; std::string A, B; bool Same; };
@@ -161,7 +150,7 @@ TEST(Files, SameFileName) {
 
 TEST(Files, DosTimeOfFirstMatch) {
   TTempDir dir;
-  WriteAll(dir.File("KUNDE.9D1"), "x");
+  WriteFileBytes(dir.File("KUNDE.9D1"), "x");
   std::tm tm{};
   tm.tm_year = 2009 - 1900;
   tm.tm_mon = 11;
@@ -181,7 +170,7 @@ TEST(Files, DosTimeOfFirstMatch) {
 
 TEST(Files, DeleteByMaskErasesOnlyMatchingFiles) {
   TTempDir dir;
-  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2", "kunde.9d3", "KUNDE.LCK", "ANDEN.9D1"}) WriteAll(dir.File(n), "x");
+  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2", "kunde.9d3", "KUNDE.LCK", "ANDEN.9D1"}) WriteFileBytes(dir.File(n), "x");
   fs::create_directory(dir.Path / "MAPPE.9D4");
   DeleteFilesByMask(dir.Path.string(), "KUNDE.9D?");
   EXPECT_EQ(dir.EntryCount(), 3u);
@@ -194,7 +183,7 @@ TEST(Files, FindFilesFlatSubfoldersAndStop) {
   TTempDir dir;
   fs::create_directory(dir.Path / "B");
   fs::create_directory(dir.Path / "a");
-  for (const char* n : {"TOP.FRR", "B/two.frr", "B/one.FRR", "a/x.frr", "a/x.txt"}) WriteAll(dir.File(n), "x");
+  for (const char* n : {"TOP.FRR", "B/two.frr", "B/one.FRR", "a/x.frr", "a/x.txt"}) WriteFileBytes(dir.File(n), "x");
 
   std::vector<std::string> list;
   FindFiles(dir.Path.string(), "*.FRR", false, list, false, false);
@@ -217,9 +206,9 @@ TEST(Files, AppendLineWritesWindowsTextAndRewrites) {
   const auto log = dir.File("FEJL.LOG");
   AppendLineToFile(log, "første", false);
   AppendLineToFile(log, "anden", false);
-  EXPECT_EQ(ReadAll(log), "f\xF8rste\r\nanden\r\n");
+  EXPECT_EQ(ReadFileBytes(log), "f\xF8rste\r\nanden\r\n");
   AppendLineToFile(log, "ny", true);
-  EXPECT_EQ(ReadAll(log), "ny\r\n");
+  EXPECT_EQ(ReadFileBytes(log), "ny\r\n");
   EXPECT_THROW(AppendLineToFile(dir.File("mangler/FEJL.LOG"), "x", false), EInOutError);
 }
 
@@ -235,33 +224,33 @@ protected:
 
 TEST_F(CopyTest, CopiesInBlocksAndReportsProgress) {
   const std::string data = Pattern(10000);
-  WriteAll(Dir.File("KUNDE.9D1"), data);
-  WriteAll(Dir.File("KOPI.9D1"), "old contents");
+  WriteFileBytes(Dir.File("KUNDE.9D1"), data);
+  WriteFileBytes(Dir.File("KOPI.9D1"), "old contents");
   std::vector<int> steps;
   SetCopyProgressStep([&](int n) { steps.push_back(n); });
   uint8_t diskFull = 0;
   EXPECT_FALSE(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI.9D1"), diskFull, true));
   EXPECT_FALSE(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI2.9D1"), diskFull, false));
   SetCopyProgressStep({});
-  EXPECT_EQ(ReadAll(Dir.File("KOPI.9D1")), data);
-  EXPECT_EQ(ReadAll(Dir.File("KOPI2.9D1")), data);
+  EXPECT_EQ(ReadFileBytes(Dir.File("KOPI.9D1")), data);
+  EXPECT_EQ(ReadFileBytes(Dir.File("KOPI2.9D1")), data);
   EXPECT_EQ(steps, (std::vector<int>{4096, 4096, 1808}));
   EXPECT_EQ(diskFull, 0);
   EXPECT_EQ(Dir.EntryCount(), 3u);  // no temporary left
 }
 
 TEST_F(CopyTest, ExistingTargetUnderOtherCaseIsReplacedNotDoubled) {
-  WriteAll(Dir.File("KUNDE.9D1"), "new");
+  WriteFileBytes(Dir.File("KUNDE.9D1"), "new");
   fs::create_directory(Dir.Path / "Arkiv");
-  WriteAll(Dir.File("Arkiv/KUNDE.9D1"), "old");
+  WriteFileBytes(Dir.File("Arkiv/KUNDE.9D1"), "old");
   uint8_t diskFull = 0;
   EXPECT_FALSE(CopyFileChecked(Dir.File("kunde.9d1"), Dir.File("arkiv/kunde.9d1"), diskFull, false));
-  EXPECT_EQ(ReadAll(Dir.File("Arkiv/KUNDE.9D1")), "new");
+  EXPECT_EQ(ReadFileBytes(Dir.File("Arkiv/KUNDE.9D1")), "new");
   EXPECT_EQ(Dir.EntryCount("Arkiv"), 1u);
 }
 
 TEST_F(CopyTest, OntoItselfNeverTruncates) {
-  WriteAll(Dir.File("KUNDE.9D1"), "keep");
+  WriteFileBytes(Dir.File("KUNDE.9D1"), "keep");
   fs::create_symlink(Dir.Path / "KUNDE.9D1", Dir.Path / "LINK.9D1");
   struct Row { const char* Name; std::string Target; bool Failed; };
   const Row rows[] = {
@@ -274,7 +263,7 @@ TEST_F(CopyTest, OntoItselfNeverTruncates) {
     SCOPED_TRACE(r.Name);
     uint8_t diskFull = 0;
     EXPECT_EQ(CopyFileChecked(Dir.File("KUNDE.9D1"), r.Target, diskFull, false), r.Failed);
-    EXPECT_EQ(ReadAll(Dir.File("KUNDE.9D1")), "keep");
+    EXPECT_EQ(ReadFileBytes(Dir.File("KUNDE.9D1")), "keep");
     EXPECT_TRUE(fs::is_symlink(Dir.Path / "LINK.9D1"));
   }
 }
@@ -288,10 +277,10 @@ TEST_F(CopyTest, FreeSpaceLimitAndNetworkTargets) {
       {"network drive is not asked", 0, true, false},
       {"unknown free space goes on", -1, false, false},
   };
-  WriteAll(Dir.File("KUNDE.9D1"), "new");
+  WriteFileBytes(Dir.File("KUNDE.9D1"), "new");
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Name);
-    WriteAll(Dir.File("KOPI.9D1"), "old");
+    WriteFileBytes(Dir.File("KOPI.9D1"), "old");
     Prompt_->Messages.clear();
     TDriveProbeOverride probe({[&](const std::string&) { return r.Remote; },
                                [&](const std::string&) { return r.Free; }});
@@ -299,7 +288,7 @@ TEST_F(CopyTest, FreeSpaceLimitAndNetworkTargets) {
     EXPECT_EQ(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI.9D1"), diskFull, false), r.Failed);
     EXPECT_EQ(diskFull, r.Failed ? 1 : 0);
     // A stopped copy leaves the old target whole.
-    EXPECT_EQ(ReadAll(Dir.File("KOPI.9D1")), r.Failed ? "old" : "new");
+    EXPECT_EQ(ReadFileBytes(Dir.File("KOPI.9D1")), r.Failed ? "old" : "new");
     EXPECT_EQ(Dir.EntryCount(), 2u);
     if (r.Failed) {
       ASSERT_EQ(Prompt_->Messages.size(), 1u);
@@ -315,7 +304,7 @@ TEST_F(CopyTest, MissingSourceOrUncreatableTargetFails) {
   uint8_t diskFull = 0;
   EXPECT_TRUE(CopyFileChecked(Dir.File("MANGLER.9D1"), Dir.File("KOPI.9D1"), diskFull, false));
   EXPECT_FALSE(fs::exists(Dir.Path / "KOPI.9D1"));
-  WriteAll(Dir.File("KUNDE.9D1"), "x");
+  WriteFileBytes(Dir.File("KUNDE.9D1"), "x");
   EXPECT_TRUE(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("mangler/KOPI.9D1"), diskFull, false));
   fs::create_directory(Dir.Path / "KOPI.9D1");  // a folder stands where the target should go
   EXPECT_TRUE(CopyFileChecked(Dir.File("KUNDE.9D1"), Dir.File("KOPI.9D1"), diskFull, false));
@@ -323,8 +312,8 @@ TEST_F(CopyTest, MissingSourceOrUncreatableTargetFails) {
 }
 
 TEST_F(CopyTest, ShortWriteLeavesOldTargetWhole) {
-  WriteAll(Dir.File("KUNDE.9D1"), Pattern(20000));
-  WriteAll(Dir.File("KOPI.9D1"), "old");
+  WriteFileBytes(Dir.File("KUNDE.9D1"), Pattern(20000));
+  WriteFileBytes(Dir.File("KOPI.9D1"), "old");
   // In a child process, so that the file size limit cannot touch other tests.
   const pid_t pid = fork();
   if (pid == 0) {
@@ -339,7 +328,7 @@ TEST_F(CopyTest, ShortWriteLeavesOldTargetWhole) {
   ASSERT_EQ(waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the copy reported success";
-  EXPECT_EQ(ReadAll(Dir.File("KOPI.9D1")), "old");
+  EXPECT_EQ(ReadFileBytes(Dir.File("KOPI.9D1")), "old");
   EXPECT_EQ(Dir.EntryCount(), 2u);
 }
 
@@ -367,16 +356,16 @@ TEST(CopyNames, TargetNameFromPattern) {
 TEST_F(CopyTest, ByMaskCountsCopiesAndFailures) {
   fs::create_directory(Dir.Path / "Data");
   fs::create_directory(Dir.Path / "Arkiv");
-  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2", "KUNDE.9D3", "KUNDE.LCK"}) WriteAll(Dir.File("Data/" + std::string(n)), n);
+  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2", "KUNDE.9D3", "KUNDE.LCK"}) WriteFileBytes(Dir.File("Data/" + std::string(n)), n);
   const std::string data = Dir.File("Data/"), arkiv = Dir.File("Arkiv/");
 
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "KUNDE.9D?", false, "KUNDE.9D?"), 3);
-  EXPECT_EQ(ReadAll(Dir.File("Arkiv/KUNDE.9D2")), "KUNDE.9D2");
+  EXPECT_EQ(ReadFileBytes(Dir.File("Arkiv/KUNDE.9D2")), "KUNDE.9D2");
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "*.9D1", false, "*.TD1"), 1);
-  EXPECT_EQ(ReadAll(Dir.File("Arkiv/KUNDE.TD1")), "KUNDE.9D1");
+  EXPECT_EQ(ReadFileBytes(Dir.File("Arkiv/KUNDE.TD1")), "KUNDE.9D1");
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "ANDEN.9D?", false, "ANDEN.9D?"), 0);
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "KUNDE.9D1", false, "ENKELT.9D1"), 1);
-  EXPECT_EQ(ReadAll(Dir.File("Arkiv/ENKELT.9D1")), "KUNDE.9D1");
+  EXPECT_EQ(ReadFileBytes(Dir.File("Arkiv/ENKELT.9D1")), "KUNDE.9D1");
   EXPECT_EQ(CopyFilesByMask(data, arkiv, "MANGLER.9D1", false, "MANGLER.9D1"), -1);
 
   // The second of three fails: the whole is a failure, not "nothing matched".
@@ -388,7 +377,7 @@ TEST_F(CopyTest, ByMaskCountsCopiesAndFailures) {
 TEST_F(CopyTest, ByMaskStopsAtFullDisk) {
   fs::create_directory(Dir.Path / "Data");
   fs::create_directory(Dir.Path / "Arkiv");
-  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2"}) WriteAll(Dir.File("Data/" + std::string(n)), n);
+  for (const char* n : {"KUNDE.9D1", "KUNDE.9D2"}) WriteFileBytes(Dir.File("Data/" + std::string(n)), n);
   TDriveProbeOverride probe({[](const std::string&) { return false; },
                              [](const std::string&) { return int64_t{100}; }});
   EXPECT_EQ(CopyFilesByMask(Dir.File("Data/"), Dir.File("Arkiv/"), "KUNDE.9D?", false, "KUNDE.9D?"), -1);

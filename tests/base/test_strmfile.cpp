@@ -26,7 +26,7 @@ TEST(StreamLayout, EmptyFileIsHeaderEmptyTailAndTrailer) {
   // list id 105, flags 0), trailer pointing at 268.
   const std::string expected = HandHeader("ABC") + Bytes({0x78, 0, 0x73, 0, 0x69, 0, 0, 0, 0}) + Trailer268;
   ASSERT_EQ(expected.size(), 292u);
-  EXPECT_EQ(FileBytes(path), expected);
+  EXPECT_EQ(ReadFileBytes(path), expected);
 }
 
 TEST(StreamLayout, UnbufferedAndTinyBuffersWriteTheSameBytes) {
@@ -43,8 +43,8 @@ TEST(StreamLayout, UnbufferedAndTinyBuffersWriteTheSameBytes) {
     TObjString(std::string(5000, 'q')).Save(s);
     TObjInteger(8).Save(s);
     s.CloseStrm();
-    if (first.empty()) first = FileBytes(path);
-    EXPECT_EQ(FileBytes(path), first);
+    if (first.empty()) first = ReadFileBytes(path);
+    EXPECT_EQ(ReadFileBytes(path), first);
     TStrmDskObj r;
     r.BufSize = buf;
     r.OpenReadOnly(path);
@@ -62,7 +62,7 @@ TEST(StreamHeader, ReadsBackAndRejectsOtherFiles) {
   EXPECT_EQ(s.ReadFileHeaderStr(good), "ABC æ");
   EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
 
-  std::string v101 = FileBytes(good);
+  std::string v101 = ReadFileBytes(good);
   v101[10] = 101;
   const struct {
     const char* Name;
@@ -70,7 +70,7 @@ TEST(StreamHeader, ReadsBackAndRejectsOtherFiles) {
   } bad[] = {{"OtherBytes", std::string(400, 'Z')}, {"Version101", v101}, {"Short", "\x09" "DSTRMHEAD"}, {"Empty", ""}};
   for (const auto& c : bad) {
     SCOPED_TRACE(c.Name);
-    PutFile(dir.File("bad"), c.Bytes);
+    WriteFileBytes(dir.File("bad"), c.Bytes);
     EXPECT_THROW(s.ReadFileHeaderStr(dir.File("bad")), ESDInvalidHeader);
     EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
   }
@@ -83,10 +83,10 @@ TEST(StreamHeader, RewriteCutsTo255AndKeepsTheRest) {
     s.AddBookMark(0, "A");
     TObjInteger(1).Save(s);
   });
-  const std::string before = FileBytes(path);
+  const std::string before = ReadFileBytes(path);
   TStrmDskObj s;
   s.RewriteHeaderStr(path, std::string(300, 'k'));
-  const std::string after = FileBytes(path);
+  const std::string after = ReadFileBytes(path);
   ASSERT_EQ(after.size(), before.size());
   EXPECT_EQ(after.substr(0, 12), before.substr(0, 12));
   EXPECT_EQ(static_cast<uint8_t>(after[12]), 255);
@@ -190,7 +190,7 @@ TMarks MarksOf(const std::string& path) {
 // The bytes of a named block: from its position to the next higher one, or to the tail.
 std::string BlockBytes(const std::string& path, const std::string& name) {
   const TMarks m = MarksOf(path);
-  const std::string all = FileBytes(path);
+  const std::string all = ReadFileBytes(path);
   for (size_t i = 0; i < m.Names.size(); ++i) {
     if (m.Names[i] != name) continue;
     int32_t end = m.TailPos;
@@ -250,7 +250,7 @@ TEST_P(ReplaceBlock, OtherBlocksByteIdentical) {
   TTempDir dir;
   TBlockFile f(dir);
   const TMarks before = MarksOf(f.Path);
-  const size_t sizeBefore = FileBytes(f.Path).size();
+  const size_t sizeBefore = ReadFileBytes(f.Path).size();
   std::map<std::string, std::string> others;
   for (const auto& n : before.Names)
     if (n != GetParam().Block) others[n] = BlockBytes(f.Path, n);
@@ -271,7 +271,7 @@ TEST_P(ReplaceBlock, OtherBlocksByteIdentical) {
   const std::string newBlock = BlockBytes(f.Path, GetParam().Block);
   EXPECT_EQ(newBlock.size(), 6u + static_cast<size_t>(GetParam().NewLength));
   // The tail is the same size, so the file changes by the blocks' difference.
-  EXPECT_EQ(FileBytes(f.Path).size(), sizeBefore - oldBlock.size() + newBlock.size());
+  EXPECT_EQ(ReadFileBytes(f.Path).size(), sizeBefore - oldBlock.size() + newBlock.size());
   TStrmDskObj r;
   r.OpenReadOnly(f.Path);
   EXPECT_EQ(dynamic_cast<TObjString&>(*r.ReadBookMark(GetParam().Block)).GetValue(), data.GetValue());
@@ -293,12 +293,12 @@ TEST(NamedBlocks, Replacing132BytesBy150GrowsTheFileBy18) {
     TObjInteger(1).Save(s);
   });
   const TMarks before = MarksOf(path);
-  const size_t size = FileBytes(path).size();
+  const size_t size = ReadFileBytes(path).size();
   TStrmDskObj s;
   TObjString bigger(std::string(144, 'y'));  // 150 bytes
   s.UpdateBookMark(path, "X", bigger);
   const TMarks after = MarksOf(path);
-  EXPECT_EQ(FileBytes(path).size(), size + 18);
+  EXPECT_EQ(ReadFileBytes(path).size(), size + 18);
   EXPECT_EQ(after.Pos[0], before.Pos[1] - 132);
   EXPECT_EQ(after.Names, (std::vector<std::string>{"Y", "X"}));
   EXPECT_EQ(after.Ids.back(), 5);
@@ -327,7 +327,7 @@ TEST(NamedBlocks, NewNameIsAppendedWithMarkIdZero) {
 TEST(NamedBlocks, FileWithoutTrailerGetsOne) {
   TTempDir dir;
   const std::string path = dir.File("nt.dat");
-  PutFile(path, HandHeader("N") + Bytes({0x66, 0, 1, 0, 0, 0}));
+  WriteFileBytes(path, HandHeader("N") + Bytes({0x66, 0, 1, 0, 0, 0}));
   TStrmDskObj s;
   s.OpenReadOnly(path);
   EXPECT_EQ(s.GetBookMarks().GetCount(), 0);
@@ -338,16 +338,16 @@ TEST(NamedBlocks, FileWithoutTrailerGetsOne) {
   const TMarks m = MarksOf(path);
   ASSERT_EQ(m.Names.size(), 1u);
   EXPECT_EQ(m.Pos[0], 274);
-  EXPECT_EQ(FileBytes(path).substr(0, 274), HandHeader("N") + Bytes({0x66, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(ReadFileBytes(path).substr(0, 274), HandHeader("N") + Bytes({0x66, 0, 1, 0, 0, 0}));
 }
 
 TEST(NamedBlocks, DeleteAbsentNameLeavesFileByteIdentical) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string before = FileBytes(f.Path);
+  const std::string before = ReadFileBytes(f.Path);
   TStrmDskObj s;
   EXPECT_FALSE(s.DeleteBookMark(f.Path, "Z"));
-  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(ReadFileBytes(f.Path), before);
   EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
 }
 
@@ -373,7 +373,7 @@ TEST(NamedBlocks, DeleteMiddleAndLastBlocks) {
 TEST(NamedBlocks, DamagedTrailersGiveNoBlocks) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string good = FileBytes(f.Path);
+  const std::string good = ReadFileBytes(f.Path);
   std::string pastEnd = good;
   const int32_t huge = 0x7FFFFFF0;
   std::memcpy(pastEnd.data() + pastEnd.size() - 4, &huge, 4);
@@ -387,7 +387,7 @@ TEST(NamedBlocks, DamagedTrailersGiveNoBlocks) {
                {"TailPosIntoHeader", intoHeader}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    PutFile(dir.File("d.dat"), c.Bytes);
+    WriteFileBytes(dir.File("d.dat"), c.Bytes);
     TStrmDskObj s;
     s.OpenReadOnly(dir.File("d.dat"));
     EXPECT_EQ(s.GetBookMarks().GetCount(), 0);
@@ -404,12 +404,12 @@ TEST(NamedBlocks, BookmarkOutsideTheFileIsRefusedAndLeavesIt) {
     TObjInteger(1).Save(s);
     s.GetBookMarks().GetBookMark(0)->Position = 100000;
   });
-  const std::string before = FileBytes(path);
+  const std::string before = ReadFileBytes(path);
   TStrmDskObj s;
   TObjInteger data(2);
   EXPECT_THROW(s.UpdateBookMark(path, "A", data), ESDOtherError);
   EXPECT_THROW(s.DeleteBookMark(path, "A"), ESDOtherError);
-  EXPECT_EQ(FileBytes(path), before);
+  EXPECT_EQ(ReadFileBytes(path), before);
   EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
   EXPECT_EQ(s.GetBookMarks().GetBookMark(0)->Position, 100000);
 }
@@ -437,11 +437,11 @@ public:
 TEST(NamedBlocks, FailedSaveLeavesTheOldFileAndItsMarks) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string before = FileBytes(f.Path);
+  const std::string before = ReadFileBytes(f.Path);
   TStrmDskObj s;
   TFailingObj bad;
   EXPECT_THROW(s.UpdateBookMark(f.Path, "B", bad), Exception);
-  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(ReadFileBytes(f.Path), before);
   EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
   EXPECT_EQ(s.GetBookMarks().GetCount(), 3);
   EXPECT_EQ(s.GetBookMarks().GetBookMark(1)->GetName(), "B");
@@ -452,7 +452,7 @@ TEST(NamedBlocks, FailedSaveLeavesTheOldFileAndItsMarks) {
 TEST(NamedBlocks, DiskFullRaisesWriteErrorAndLeavesTheOldFile) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string before = FileBytes(f.Path);
+  const std::string before = ReadFileBytes(f.Path);
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -475,7 +475,7 @@ TEST(NamedBlocks, DiskFullRaisesWriteErrorAndLeavesTheOldFile) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(ReadFileBytes(f.Path), before);
 }
 
 // A data object that kills its own process after a chosen number of its writes.
@@ -498,7 +498,7 @@ class KilledUpdate : public ::testing::TestWithParam<int> {};
 TEST_P(KilledUpdate, LeavesTheOldFileReadable) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string before = FileBytes(f.Path);
+  const std::string before = ReadFileBytes(f.Path);
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -514,7 +514,7 @@ TEST_P(KilledUpdate, LeavesTheOldFileReadable) {
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(ReadFileBytes(f.Path), before);
   TStrmDskObj r;
   r.OpenReadOnly(f.Path);
   EXPECT_EQ(dynamic_cast<TObjString&>(*r.ReadBookMark("B")).GetValue(), std::string(100, 'b'));
@@ -564,13 +564,13 @@ TEST(FileBlock, DeleteFileBlockCutsInPlace) {
   } cases[] = {{0, 0, "abcdefgh"}, {2, 3, "abfgh"}, {5, 3, "abcde"}, {0, 8, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Want);
-    PutFile(dir.File("x"), "abcdefgh");
+    WriteFileBytes(dir.File("x"), "abcdefgh");
     TUntypedDskFile f;
     f.F.Assign(dir.File("x"));
     ASSERT_EQ(f.F.Open(0x42, 1), 0);
     EXPECT_EQ(TStrmDskObj::DeleteFileBlock(f, c.Pos, c.Size), c.Size);
     f.F.Close();
-    EXPECT_EQ(FileBytes(dir.File("x")), c.Want);
+    EXPECT_EQ(ReadFileBytes(dir.File("x")), c.Want);
   }
 }
 
@@ -598,7 +598,7 @@ std::string Rewrite(const std::string& from, const std::string& to) {
     while (r.GetStrmPos() < end) r.ReadNext()->Save(w);
   }
   w.CloseStrm();
-  return FileBytes(to);
+  return ReadFileBytes(to);
 }
 
 // A file made by hand from the layout: every class of record it holds reads and writes back to the
@@ -607,7 +607,7 @@ TEST(HandMadeFile, ReadsAndWritesBackByteForByte) {
   TClockOverride clock(40000.5);  // the block header's stamp in the file
   TTempDir dir;
   const std::string fixture = std::string(KV_FIXTURES) + "/strm/blocks.dat";
-  const std::string original = FileBytes(fixture);
+  const std::string original = ReadFileBytes(fixture);
   ASSERT_FALSE(original.empty());
   EXPECT_EQ(Rewrite(fixture, dir.File("once.dat")), original);
   EXPECT_EQ(Rewrite(dir.File("once.dat"), dir.File("twice.dat")), original);
@@ -639,7 +639,7 @@ class KillWhileWriting : public ::testing::TestWithParam<int> {};
 TEST_P(KillWhileWriting, OldFileStaysWhole) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string before = FileBytes(f.Path);
+  const std::string before = ReadFileBytes(f.Path);
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -654,7 +654,7 @@ TEST_P(KillWhileWriting, OldFileStaysWhole) {
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(ReadFileBytes(f.Path), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtWrite, KillWhileWriting, ::testing::Values(0, 4, 9));
@@ -662,13 +662,13 @@ INSTANTIATE_TEST_SUITE_P(AtWrite, KillWhileWriting, ::testing::Values(0, 4, 9));
 TEST(WholeFileWrite, ReplacesOnlyAtCloseAndKeepsNoTemporaryFile) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string before = FileBytes(f.Path);
+  const std::string before = ReadFileBytes(f.Path);
   {
     TStrmDskObj s;
     s.OpenWriteStrm(f.Path);
     s.WriteHeaderStr("NEW");
     TObjInteger(1).Save(s);
-    EXPECT_EQ(FileBytes(f.Path), before);
+    EXPECT_EQ(ReadFileBytes(f.Path), before);
     s.CloseStrm();
   }
   TStrmDskObj r;
@@ -679,7 +679,7 @@ TEST(WholeFileWrite, ReplacesOnlyAtCloseAndKeepsNoTemporaryFile) {
 TEST(WholeFileWrite, ExceptionBeforeCloseLeavesTheOldFile) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string before = FileBytes(f.Path);
+  const std::string before = ReadFileBytes(f.Path);
   try {
     TStrmDskObj s;
     s.OpenWriteStrm(f.Path);
@@ -687,14 +687,14 @@ TEST(WholeFileWrite, ExceptionBeforeCloseLeavesTheOldFile) {
     TFailingObj().Save(s);
   } catch (const Exception&) {
   }
-  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(ReadFileBytes(f.Path), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path), {}), 1);
 }
 
 TEST(WholeFileWrite, DiskFullRaisesAndCloseDoesNotReplace) {
   TTempDir dir;
   TBlockFile f(dir);
-  const std::string before = FileBytes(f.Path);
+  const std::string before = ReadFileBytes(f.Path);
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -722,7 +722,7 @@ TEST(WholeFileWrite, DiskFullRaisesAndCloseDoesNotReplace) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(FileBytes(f.Path), before);
+  EXPECT_EQ(ReadFileBytes(f.Path), before);
 }
 
 TEST(WholeFileWrite, FileHeldByAnotherIsInUse) {

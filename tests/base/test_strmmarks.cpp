@@ -127,10 +127,10 @@ TEST(ManyNamedBlocks, FoundByNameThroughRemovesRenamesAndReopening) {
   ExpectReadable(path, want, gone);
 
   // KV_FIXTURE_OUT=FILE writes the bytes, to renew the fixture after a deliberate change.
-  if (const char* o = std::getenv("KV_FIXTURE_OUT")) PutFile(o, FileBytes(path));
-  const std::string fixture = FileBytes(std::string(KV_FIXTURES) + "/strm/manyblocks.dat");
+  if (const char* o = std::getenv("KV_FIXTURE_OUT")) WriteFileBytes(o, ReadFileBytes(path));
+  const std::string fixture = ReadFileBytes(std::string(KV_FIXTURES) + "/strm/manyblocks.dat");
   ASSERT_FALSE(fixture.empty());
-  EXPECT_TRUE(FileBytes(path) == fixture) << "the bytes differ from the checked-in file";
+  EXPECT_TRUE(ReadFileBytes(path) == fixture) << "the bytes differ from the checked-in file";
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string RecordBytes(const TObjStrmBase& obj) {
   TTempDir dir;
   const std::string path = dir.File("rec.dat");
   WriteStreamFile(path, [&](TStrmDskObj& s) { obj.Save(s); });
-  const std::string all = FileBytes(path);
+  const std::string all = ReadFileBytes(path);
   int32_t tailPos = 0;
   std::memcpy(&tailPos, all.data() + all.size() - 4, 4);
   return all.substr(268, static_cast<size_t>(tailPos) - 268);
@@ -29,7 +29,7 @@ std::string RecordBytes(const TObjStrmBase& obj) {
 // A stream file whose records are the given bytes, without tail.
 std::string BodyFile(const TTempDir& dir, const std::string& body) {
   const std::string path = dir.File("body.dat");
-  PutFile(path, HandHeader("") + body);
+  WriteFileBytes(path, HandHeader("") + body);
   return path;
 }
 
@@ -619,7 +619,7 @@ public:
 std::string ValueBytes(const TValuesObj& v) {
   TTempDir dir;
   WriteStreamFile(dir.File("v"), [&](TStrmDskObj& s) { v.Save(s); });
-  const std::string all = FileBytes(dir.File("v"));
+  const std::string all = ReadFileBytes(dir.File("v"));
   return all.substr(268, all.size() - 268 - 24);
 }
 
@@ -633,7 +633,7 @@ TEST(FileValues, BooleanExtendedAndShortStringBytes) {
   for (long double x : {0.1L, -12345.678L, 1e-4000L}) {
     SCOPED_TRACE(static_cast<double>(x));
     v.E = x;
-    PutFile(dir.File("e"), HandHeader("") + ValueBytes(v));
+    WriteFileBytes(dir.File("e"), HandHeader("") + ValueBytes(v));
     TStrmDskObj s;
     s.OpenReadOnly(dir.File("e"));
     s.ReadHeaderStr();
@@ -642,7 +642,7 @@ TEST(FileValues, BooleanExtendedAndShortStringBytes) {
     EXPECT_TRUE(back.B);
     EXPECT_EQ(back.S, "æble");
   }
-  PutFile(dir.File("b"), HandHeader("") + Bytes({2}));
+  WriteFileBytes(dir.File("b"), HandHeader("") + Bytes({2}));
   TStrmDskObj s;
   s.OpenReadOnly(dir.File("b"));
   s.ReadHeaderStr();

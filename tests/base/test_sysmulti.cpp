@@ -18,17 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteAll(const std::string& path, const std::string& data) {
-  std::ofstream(path, std::ios::binary) << data;
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 double SecondsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -100,7 +89,7 @@ TEST_P(ShareConflict, SecondOpenFollowsSharingRules) {
   const auto& c = GetParam();
   TTempDir dir;
   const auto path = dir.File("KUNDE.9D1");
-  WriteAll(path, "data");
+  WriteFileBytes(path, "data");
   TUntypedFile first(path), second(path);
   ASSERT_EQ(first.Open(ShareModeToFileMode(c.First), 1), 0);
   const int code = second.Open(ShareModeToFileMode(c.Second), 1);
@@ -165,12 +154,12 @@ TEST(SharedOpen, MissingFolderRaisesPathNotFound) {
 TEST(SharedOpen, RewriteWhileAnotherReadsLeavesTheirDataWhole) {
   TTempDir dir;
   const auto path = dir.File("KUNDELST.LST");
-  WriteAll(path, "contents");
+  WriteFileBytes(path, "contents");
   TUntypedFile reader(path), writer(path);
   ASSERT_TRUE(ResetShared(reader, 1, 0, 0));
   EXPECT_FALSE(RewriteShared(writer, 1, 0));
   EXPECT_EQ(FileResult, FileInUse);
-  EXPECT_EQ(ReadAll(path), "contents");
+  EXPECT_EQ(ReadFileBytes(path), "contents");
   reader.Close();
   ASSERT_TRUE(RewriteShared(writer, 1, 0));
   EXPECT_EQ(writer.FileSize(), 0);
@@ -179,7 +168,7 @@ TEST(SharedOpen, RewriteWhileAnotherReadsLeavesTheirDataWhole) {
 TEST(SharedOpen, ExclusiveHolderInAnotherProcessMakesOpenWaitThenGiveUp) {
   TTempDir dir;
   const auto path = dir.File("KUNDE.9D1");
-  WriteAll(path, "data");
+  WriteFileBytes(path, "data");
   TOtherUser other(path, 11);
   ASSERT_TRUE(other.Holding);
   TUntypedFile f(path);
@@ -214,7 +203,7 @@ TEST(SharedOpen, ExclusiveHolderInAnotherProcessMakesOpenWaitThenGiveUp) {
 TEST(SharedOpen, ExistingNameFoundWhateverItsCase) {
   TTempDir dir;
   fs::create_directory(dir.Path / "Data");
-  WriteAll(dir.File("Data/KUNDE.9D1"), "abc");
+  WriteFileBytes(dir.File("Data/KUNDE.9D1"), "abc");
   TUntypedFile f(dir.File("data/kunde.9d1"));
   ASSERT_TRUE(ResetShared(f, 1, 0, 0));
   EXPECT_EQ(f.FileSize(), 3);
@@ -222,7 +211,7 @@ TEST(SharedOpen, ExistingNameFoundWhateverItsCase) {
   // Rewriting under another case empties the existing file rather than making a second one.
   ASSERT_TRUE(RewriteShared(f, 1, 0));
   f.Close();
-  EXPECT_EQ(ReadAll(dir.File("Data/KUNDE.9D1")), "");
+  EXPECT_EQ(ReadFileBytes(dir.File("Data/KUNDE.9D1")), "");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "Data"), fs::directory_iterator()), 1);
 }
 
@@ -243,7 +232,7 @@ TEST(UntypedFile, RecordsPositionsAndTruncate) {
   f.Close();
 
   // A trailing part record is not delivered as a record.
-  WriteAll(dir.File("odd.dat"), "aaaab");
+  WriteFileBytes(dir.File("odd.dat"), "aaaab");
   TUntypedFile g(dir.File("odd.dat"));
   ASSERT_TRUE(ResetShared(g, 4, 0, 0));
   EXPECT_EQ(g.BlockRead(buf, 2), 1);
@@ -253,7 +242,7 @@ TEST(UntypedFile, RecordsPositionsAndTruncate) {
 
 TEST(UntypedFile, ErrorsRaiseWithOsCode) {
   TTempDir dir;
-  WriteAll(dir.File("r.dat"), "x");
+  WriteFileBytes(dir.File("r.dat"), "x");
   TUntypedFile f(dir.File("r.dat"));
   char c;
   try {

@@ -15,7 +15,7 @@ namespace {
 
 TEST(VirkKontrol, SignCheckUsesTheAccountTexts) {
   TVirkFixture f;
-  f.S.GlobalData().ProgramSti = KV_RESOURCES;
+  f.S.GlobalData().ProgramSti = KV_TEXTS;
   f.Virk().SkemaBeloeb[0] = -0.01;  // row 10025
   TVirkFejl fejl;
   EXPECT_FALSE(CheckVirkSektion(f.S, 4, 1, fejl));
@@ -189,7 +189,7 @@ TEST(VirkKontoTekst, TheShippedFileHoldsTheCheckedFieldsTexts) {
   for (int32_t nr : numre) {
     SCOPED_TRACE(nr);
     std::string t;
-    EXPECT_TRUE(LaesVirkKontoTekst(KV_RESOURCES, nr, t));
+    EXPECT_TRUE(LaesVirkKontoTekst(KV_TEXTS, nr, t));
     EXPECT_LE(t.size(), 64u * 2);
   }
 }

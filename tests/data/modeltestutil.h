@@ -37,23 +37,13 @@ private:
   uint16_t Old;
 };
 
-inline std::string ModelFileBytes(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-inline void ModelPutFile(const std::string& path, const std::string& bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Loads one object from record bytes (after a hand-made header).
 inline std::unique_ptr<TObjStrmBase> LoadRecord(const std::string& body) {
   TTempDir dir;
   const std::string path = dir.File("body.dat");
   std::string h = std::string("\x09") + "DSTRMHEAD" + std::string("\x64\x00", 2) + '\0';
   h.resize(268, '\0');
-  ModelPutFile(path, h + body);
+  WriteFileBytes(path, h + body);
   TModelStrm s;
   s.OpenReadOnly(path);
   s.ReadHeaderStr();

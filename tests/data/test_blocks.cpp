@@ -67,11 +67,11 @@ TEST_F(BlokFil, PreviousYearLossBlockIsRejectedClearlyAndNeverWritten) {
   // Into a customer file through the library's block writer.
   const std::string file = Dir.File("p.dat");
   WriteNewContainerFile(file, "", {{cUnderskudBlokNavn, &n}});
-  std::string bytes = ModelFileBytes(file);
+  std::string bytes = ReadFileBytes(file);
   const auto at = bytes.find(rec.substr(2, 20));
   ASSERT_NE(at, std::string::npos);
   bytes.replace(at - 2, 2, Le16(cIdUnderskudPrev));
-  ModelPutFile(file, bytes);
+  WriteFileBytes(file, bytes);
   try {
     LoadUnderskudFromFile(file);
     FAIL() << "no error";

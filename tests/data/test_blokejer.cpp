@@ -74,11 +74,11 @@ TEST_F(FremmedeBlokke, OnlyTheOtherModulesBlocksCount) {
 TEST_F(FremmedeBlokke, UnreadableFilesAreNeverTheSame) {
   const std::string kopi = Fil("kopi", {{"SKATKUNDE", 1}});
   EXPECT_FALSE(SammeFremmedeBlokke(kopi, Dir.File("findes-ikke")));
-  ModelPutFile(Dir.File("kort"), "kort");
+  WriteFileBytes(Dir.File("kort"), "kort");
   EXPECT_FALSE(SammeFremmedeBlokke(kopi, Dir.File("kort")));
-  std::string bytes = ModelFileBytes(kopi);
+  std::string bytes = ReadFileBytes(kopi);
   bytes.back() ^= 0x7F;  // the trailer points nowhere
-  ModelPutFile(Dir.File("skadet"), bytes);
+  WriteFileBytes(Dir.File("skadet"), bytes);
   EXPECT_FALSE(SammeFremmedeBlokke(kopi, Dir.File("skadet")));
 }
 

@@ -39,7 +39,7 @@ TEST(KundeList, EntryRecordLayout) {
   zero->OptDato = 0.0;
   list.AddEntry(std::move(zero));
   ASSERT_TRUE(list.SaveAllToFile(file, true));
-  const std::string bytes = ReadBytes(file);
+  const std::string bytes = ReadFileBytes(file);
   const std::string expected = LE<uint16_t>(8060) + PStr("1234") + LE<int16_t>(2) + PStr("\xC5se") +
                                PStr("AB") + LE<uint16_t>(40000) + PStr("C") + LE<uint16_t>(0xFFFF) +
                                PStr("") + LE<double>(65535.0 + 693594.0) + LE<int16_t>(2009);
@@ -141,7 +141,7 @@ TEST(KundeList, IdsAreCaseSensitive) {
 TEST(KundeList, SaveAllOnlyCreates) {
   TTempDir dir;
   const std::string file = dir.File("ARKIVLST.LST");
-  WriteBytes(file, "old");
+  WriteFileBytes(file, "old");
   TPrvdKundeListObj list;
   list.AddEntry(Entry("1"));
   try {
@@ -150,7 +150,7 @@ TEST(KundeList, SaveAllOnlyCreates) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "TPrvdKundeListObj.SaveAllToFile (1)");
   }
-  EXPECT_EQ(ReadBytes(file), "old");
+  EXPECT_EQ(ReadFileBytes(file), "old");
 }
 
 // A damaged list file is reported, and an update never overwrites what is left of it.
@@ -161,9 +161,9 @@ TEST(KundeList, DamagedListIsReportedAndKept) {
   list.AddEntry(Entry("1", 1, "En"));
   list.AddEntry(Entry("2", 1, "To"));
   ASSERT_TRUE(list.SaveAllToFile(file, true));
-  std::string bytes = ReadBytes(file);
+  std::string bytes = ReadFileBytes(file);
   bytes[bytes.size() - 8] = 'X';  // the trailer's mark
-  WriteBytes(file, bytes);
+  WriteFileBytes(file, bytes);
 
   TPrvdKundeListObj back;
   back.AddEntry(Entry("keep"));
@@ -172,11 +172,11 @@ TEST(KundeList, DamagedListIsReportedAndKept) {
   auto e = Entry("3");
   EXPECT_FALSE(back.SaveEntry(file, false, *e, true));
   EXPECT_EQ(back.ErrorText, "Kundelisten er beskadiget og bliver ikke opdateret. Genopbyg kundelisten.");
-  EXPECT_EQ(ReadBytes(file), bytes);
+  EXPECT_EQ(ReadFileBytes(file), bytes);
 
   // An entry of another class under a list bookmark is damage too.
   const std::string body = LE<uint16_t>(8010);
-  WriteBytes(file, HeadBytes(BuildHeaderStr("")) + body + TailBytes({{268, "X"}}, 270));
+  WriteFileBytes(file, HeadBytes(BuildHeaderStr("")) + body + TailBytes({{268, "X"}}, 270));
   EXPECT_THROW(back.LoadAllFromFile(file), EStrmDskError);
 }
 
@@ -188,11 +188,11 @@ TEST(KundeList, RefusedVersionAndReadErrors) {
   ASSERT_TRUE(list.SaveEntry(file, true, *a, false));
   TPrvdStrmObj s;
   s.RewriteHeaderStr(file, SetHeaderKindVersion(BuildHeaderStr(""), 2, 101));
-  const std::string before = ReadBytes(file);
+  const std::string before = ReadFileBytes(file);
   auto b = Entry("2");
   EXPECT_FALSE(list.SaveEntry(file, false, *b, true));
   EXPECT_FALSE(list.ErrorText.empty());
-  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(ReadFileBytes(file), before);
 
   EXPECT_FALSE(list.SaveEntry(dir.File("missing.LST"), false, *b, true));
   EXPECT_EQ(list.ErrorText, "Der er opstået en læse/skrive fejl.");
@@ -204,9 +204,9 @@ TEST(KundeList, DeleteEntry) {
   TPrvdKundeListObj list;
   for (const char* id : {"1", "2", "3"}) list.AddEntry(Entry(id));
   ASSERT_TRUE(list.SaveAllToFile(file, true));
-  const std::string before = ReadBytes(file);
+  const std::string before = ReadFileBytes(file);
   EXPECT_FALSE(list.DeleteEntry(file, "9"));
-  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(ReadFileBytes(file), before);
   EXPECT_TRUE(list.DeleteEntry(file, "2"));
   TPrvdKundeListObj back;
   ASSERT_TRUE(back.LoadAllFromFile(file));

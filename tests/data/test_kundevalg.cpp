@@ -74,7 +74,7 @@ protected:
   std::map<std::string, std::string> Snapshot() const {
     std::map<std::string, std::string> m;
     for (const auto& e : fs::recursive_directory_iterator(Dir.Path))
-      if (e.is_regular_file()) m[e.path().string()] = ReadBytes(e.path().string());
+      if (e.is_regular_file()) m[e.path().string()] = ReadFileBytes(e.path().string());
     return m;
   }
 
@@ -167,7 +167,7 @@ TEST_F(KundeValg, RebuildListsEachCustomerOnceWithTheNewestYearsName) {
 
 TEST_F(KundeValg, RebuildReportsAnUnreadableFileAndGoesOn) {
   Kunde(Data() + "2009/", "200.9D1", "Hansen");
-  WriteBytes(Data() + "2009/300.9D1", "not a customer file");
+  WriteFileBytes(Data() + "2009/300.9D1", "not a customer file");
   auto f = Form();
   f->Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
   f->Rebuild();
@@ -190,13 +190,13 @@ TEST_F(KundeValg, RebuildOfTheYearLimitSkipsLaterYears) {
 
 TEST_F(KundeValg, ArchiveMovesTheFilesAndFetchBringsThemBack) {
   auto f = Standard();
-  const std::string bytes200 = ReadBytes(Data() + "2009/200.9D1");
+  const std::string bytes200 = ReadFileBytes(Data() + "2009/200.9D1");
   std::vector<std::string> forgotten;
   f->FileRemoved = [&](const std::string& file) { forgotten.push_back(file); };
   f->Archive({"200"});
   EXPECT_TRUE(Script->Messages.empty()) << Script->Messages[0];
   EXPECT_FALSE(fs::exists(Data() + "2009/200.9D1"));
-  EXPECT_EQ(ReadBytes(Arkiv() + "2009/200.9D1"), bytes200);
+  EXPECT_EQ(ReadFileBytes(Arkiv() + "2009/200.9D1"), bytes200);
   ASSERT_EQ(forgotten.size(), 1u);
   auto arkiv = ListOf(Arkiv() + "ARKIVLST.LST");
   ASSERT_EQ(arkiv->GetCount(), 1);
@@ -209,7 +209,7 @@ TEST_F(KundeValg, ArchiveMovesTheFilesAndFetchBringsThemBack) {
   EXPECT_TRUE(f->HasKunder);
   f->Fetch({"200"});
   EXPECT_TRUE(Script->Messages.empty()) << Script->Messages[0];
-  EXPECT_EQ(ReadBytes(Data() + "2009/200.9D1"), bytes200);
+  EXPECT_EQ(ReadFileBytes(Data() + "2009/200.9D1"), bytes200);
   EXPECT_TRUE(fs::exists(Arkiv() + "2009/200.9D1"));
   arkiv = ListOf(Arkiv() + "ARKIVLST.LST");
   EXPECT_EQ(arkiv->GetEntry(0)->GetOptOpr(), "ABC");
@@ -274,11 +274,11 @@ TEST_F(KundeValg, AFailedArchiveCopyKeepsTheCustomerAndRemovesItsMark) {
   auto f = Standard();
   // A folder in the way of the copy's target file.
   fs::create_directories(Arkiv() + "2009/200.9D1");
-  const std::string local = ReadBytes(Data() + "2009/200.9D1");
+  const std::string local = ReadFileBytes(Data() + "2009/200.9D1");
   f->Archive({"200"});
   ASSERT_FALSE(Script->Messages.empty());
   EXPECT_EQ(Script->Messages[0], "Kopiering mislykkedes");
-  EXPECT_EQ(ReadBytes(Data() + "2009/200.9D1"), local);
+  EXPECT_EQ(ReadFileBytes(Data() + "2009/200.9D1"), local);
   EXPECT_NE(ListOf(Data() + "KUNDELST.LST")->IndexOfKundeId("200"), -1);
   EXPECT_EQ(ListOf(Arkiv() + "ARKIVLST.LST")->IndexOfKundeId("200"), -1);
 }
@@ -287,9 +287,9 @@ TEST_F(KundeValg, APartialArchiveCopyDeletesNothing) {
   auto f = Standard();
   Kunde(Data() + "2008/", "200.8D1", "Hansen 2008");
   fs::create_directories(Arkiv() + "2009/200.9D1");  // the 2009 copy cannot be made
-  const auto before2008 = ReadBytes(Data() + "2008/200.8D1");
+  const auto before2008 = ReadFileBytes(Data() + "2008/200.8D1");
   f->Archive({"200"});
-  EXPECT_EQ(ReadBytes(Data() + "2008/200.8D1"), before2008);
+  EXPECT_EQ(ReadFileBytes(Data() + "2008/200.8D1"), before2008);
   EXPECT_TRUE(fs::exists(Data() + "2009/200.9D1"));
   EXPECT_FALSE(fs::exists(Arkiv() + "2008/200.8D1"));  // its own copy is taken back
 }
@@ -368,7 +368,7 @@ TEST_F(KundeValg, FirstLetterSearchGoesOnWithTheSameLetter) {
 
 TEST_F(KundeValg, DeleteAsksThenRemovesOnlyThatCustomer) {
   auto f = Standard();
-  const std::string other = ReadBytes(Data() + "2009/200.9D1");
+  const std::string other = ReadFileBytes(Data() + "2009/200.9D1");
   SletValg = TSletValg::AlleAar;
   Script->Answers = {TModalResult::mrNo};
   f->Delete({"100"});
@@ -382,7 +382,7 @@ TEST_F(KundeValg, DeleteAsksThenRemovesOnlyThatCustomer) {
   EXPECT_FALSE(AskedSlet[1].AllowSerials);
   EXPECT_FALSE(fs::exists(Data() + "2009/100.9D1"));
   EXPECT_FALSE(fs::exists(Data() + "2008/100.8D1"));
-  EXPECT_EQ(ReadBytes(Data() + "2009/200.9D1"), other);
+  EXPECT_EQ(ReadFileBytes(Data() + "2009/200.9D1"), other);
   auto l = ListOf(Data() + "KUNDELST.LST");
   ASSERT_EQ(l->GetCount(), 1);
   EXPECT_EQ(l->GetEntry(0)->GetKundeId(), "200");

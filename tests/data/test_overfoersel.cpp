@@ -98,7 +98,7 @@ struct Overfoersel : ::testing::Test {
   std::string LastYear(const char* serial) { return Dir.File("2008/1234.8D") + std::string(serial); }
   void MakeFile(const std::string& f) {
     std::filesystem::create_directories(std::filesystem::path(f).parent_path());
-    WriteBytes(f, "x");
+    WriteFileBytes(f, "x");
   }
   std::shared_ptr<TScriptedPrompt> Script = std::make_shared<TScriptedPrompt>();
   TPromptOverride Override{Script};
@@ -115,13 +115,13 @@ TEST(FindLastYearFileTest, BesideThenSiblingYearFolder) {
   std::filesystem::create_directories(dir.File("2008"));
   const std::string file = dir.File("2009/55.9D1");
   EXPECT_EQ(FindLastYearFile(file), "");
-  WriteBytes(dir.File("2008/55.8D1"), "x");
+  WriteFileBytes(dir.File("2008/55.8D1"), "x");
   EXPECT_EQ(FindLastYearFile(file), dir.File("2008/55.8D1"));
-  WriteBytes(dir.File("2009/55.8D1"), "x");
+  WriteFileBytes(dir.File("2009/55.8D1"), "x");
   EXPECT_EQ(FindLastYearFile(file), dir.File("2009/55.8D1"));
   // Only the extension's 9 changes, not one in the name or the folder.
-  WriteBytes(dir.File("2009/99.9D9"), "x");
-  WriteBytes(dir.File("2008/99.8D9"), "x");
+  WriteFileBytes(dir.File("2009/99.9D9"), "x");
+  WriteFileBytes(dir.File("2008/99.8D9"), "x");
   EXPECT_EQ(FindLastYearFile(dir.File("2009/99.9D9")), dir.File("2008/99.8D9"));
 }
 

@@ -16,13 +16,6 @@ namespace {
 const std::string Fixture = std::string(KV_FIXTURES) + "/pbk/pbkmini.xml";
 const std::string Shipped = std::string(KV_RESOURCES) + "/pbk2007.xml";
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::unique_ptr<TPostByKomLink> Load(const std::string& file, uint16_t year) {
   auto link = std::make_unique<TPostByKomLink>();
   link->SetXMLFile(file);
@@ -428,7 +421,7 @@ TEST(ShippedReferenceData, KnownPostcodesAndMunicipalities) {
 
 TEST(ShippedReferenceData, GeneratedFileMatchesTheTables) {
   // The XML is generated from resources/refdata; a table edited without regenerating shows here.
-  const std::string csv = ReadAll(std::string(KV_RESOURCES) + "/refdata/kommuner.csv");
+  const std::string csv = ReadFileBytes(std::string(KV_RESOURCES) + "/refdata/kommuner.csv");
   const auto link = Load(Shipped, 2009);
   std::istringstream in(csv);
   std::string line;

@@ -55,7 +55,7 @@ TEST(PrvdDataBlock, RecordLayoutAndCopy) {
   const std::string file = dir.File("a.9D1");
   auto b = Block("DØDSBO", 7, "Bo");
   WriteContainer(file, BuildHeaderStr(""), {b.get()});
-  const std::string bytes = ReadBytes(file);
+  const std::string bytes = ReadFileBytes(file);
   // class id, description, name in Windows-1252, version
   EXPECT_EQ(bytes.substr(268, 2 + 3 + 7 + 4),
             LE<uint16_t>(8020) + PStr("Bo") + PStr("D\xD8" "DSBO") + LE<int32_t>(7));
@@ -100,7 +100,7 @@ TEST(PrvdAccess, LoadBlockByKindVersion) {
 TEST(PrvdAccess, LoadBlockOfAnInvalidStreamHeaderGivesNothing) {
   TTempDir dir;
   const std::string file = dir.File("a.9D1");
-  WriteBytes(file, std::string(300, 'x'));
+  WriteFileBytes(file, std::string(300, 'x'));
   TPrivDataObj access;
   EXPECT_EQ(access.LoadBlock(file, "STAMDATA"), nullptr);
   EXPECT_FALSE(access.HeaderValid);
@@ -154,25 +154,25 @@ TEST(PrvdAccess, RefusedSaveReportsFailureAndWritesNothing) {
   const std::string file = dir.File("a.9D1");
   auto one = Block("STAMDATA");
   WriteContainer(file, SetHeaderKindVersion(BuildHeaderStr(""), 3, 121), {one.get()});
-  const std::string before = ReadBytes(file);
+  const std::string before = ReadFileBytes(file);
   TPrivDataObj access;
   auto stam = Block("STAMDATA", 9);
   EXPECT_FALSE(access.SaveBlock(file, false, *stam, true));
-  EXPECT_EQ(ReadBytes(file), before);
-  WriteBytes(file, "no container at all");
+  EXPECT_EQ(ReadFileBytes(file), before);
+  WriteFileBytes(file, "no container at all");
   EXPECT_FALSE(access.SaveBlock(file, false, *stam, true));
-  EXPECT_EQ(ReadBytes(file), "no container at all");
+  EXPECT_EQ(ReadFileBytes(file), "no container at all");
 }
 
 TEST(PrvdAccess, SaveAllWritesANewContainerOnlyWhenAsked) {
   TTempDir dir;
   const std::string file = dir.File("BRUGERID.DAT");
-  WriteBytes(file, "old");
+  WriteFileBytes(file, "old");
   TPrivDataObj access;
   access.AddBlock(Block("B"));
   access.AddBlock(Block("A"));
   EXPECT_FALSE(access.SaveAllToFile(file, false));
-  EXPECT_EQ(ReadBytes(file), "old");
+  EXPECT_EQ(ReadFileBytes(file), "old");
   access.FileDescStr = "Brugere";
   ASSERT_TRUE(access.SaveAllToFile(file, true));
   EXPECT_EQ(SplitHeaderItems(HeaderOf(file)).back(), "Brugere");
@@ -203,19 +203,19 @@ TEST(PrvdAccess, FailedRewriteLeavesTheOldFileWhole) {
   TPrivDataObj good;
   good.AddBlock(Block("OPERATOERLIST"));
   ASSERT_TRUE(good.SaveAllToFile(file, true));
-  const std::string before = ReadBytes(file);
+  const std::string before = ReadFileBytes(file);
   TPrivDataObj bad;
   auto broken = std::make_unique<TBrokenBlock>();
   broken->SetBookMarkStr("OPERATOERLIST");
   bad.AddBlock(std::move(broken));
   EXPECT_THROW(bad.SaveAllToFile(file, true), ESDWriteError);
-  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(ReadFileBytes(file), before);
   EXPECT_EQ(dir.EntryCount(), 1u);
   // A header that cannot be built is refused before anything is touched.
   TPrivDataObj longDesc;
   longDesc.FileDescStr = std::string(230, 'x');
   EXPECT_THROW(longDesc.SaveAllToFile(file, true), ESSISTooLong);
-  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(ReadFileBytes(file), before);
 }
 
 TEST(PrvdAccess, LoadAllNeedsAcceptedContainerVersion) {
@@ -247,7 +247,7 @@ TEST(PrvdAccess, DamagedBlockRaises) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     const int32_t tailPos = 268 + static_cast<int32_t>(r.body.size());
-    WriteBytes(file, header + r.body + TailBytes({{268, "STAMDATA"}}, tailPos));
+    WriteFileBytes(file, header + r.body + TailBytes({{268, "STAMDATA"}}, tailPos));
     TPrivDataObj access;
     EXPECT_THROW(access.LoadBlock(file, "STAMDATA"), EStrmDskError);
     TPrivDataObj all;
@@ -383,7 +383,7 @@ TEST(PrvdAccess, TracesWhenAskedFor) {
   auto b = Block("STAMDATA");
   ASSERT_TRUE(access.SaveBlock(file, true, *b, false));
   ASSERT_TRUE(access.LoadBlock(file, "STAMDATA"));
-  const std::string save = ReadBytes(access.StrmSaveFile), load = ReadBytes(access.StrmLoadFile);
+  const std::string save = ReadFileBytes(access.StrmSaveFile), load = ReadFileBytes(access.StrmLoadFile);
   EXPECT_EQ(save.rfind("FILPOS   REGID", 0), 0u) << save;
   EXPECT_NE(save.find("268      8020"), std::string::npos) << save;
   EXPECT_NE(load.find("8020"), std::string::npos) << load;
@@ -396,9 +396,9 @@ TEST(PrvdAccess, HeaderTooLongToStampLeavesTheFile) {
   auto one = Block("EN");
   // five items with a long description: stamping adds eight more items
   WriteContainer(file, Join({"PRVD STREAM", "100", "NORM", "100", std::string(215, 'd')}), {one.get()});
-  const std::string before = ReadBytes(file);
+  const std::string before = ReadFileBytes(file);
   TPrivDataObj access;
   auto stam = Block("STAMDATA");
   EXPECT_THROW(access.SaveBlock(file, false, *stam, true), ESSISTooLong);
-  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(ReadFileBytes(file), before);
 }

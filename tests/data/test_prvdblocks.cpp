@@ -29,7 +29,7 @@ TEST(PrvdOpr, InitialsTakeFourBytesAndCompareExactly) {
   ASSERT_TRUE(SaveOprListToFile(file, list));
   EXPECT_EQ(list.GetOprCount(), 2);  // the caller keeps its list
   EXPECT_EQ(list.GetBookMarkStr(), "OPERATOERLIST");
-  const std::string bytes = ReadBytes(file);
+  const std::string bytes = ReadFileBytes(file);
   // first entry: id 8040, name, then the initials as length byte and three places
   const std::string entry = LE<uint16_t>(8040) + PStr("S\xF8ren") + std::string("\x01s\0\0", 4);
   EXPECT_NE(bytes.find(entry), std::string::npos);
@@ -125,7 +125,7 @@ TEST(PrvdLbnr, WrongMemberClassIsADamagedBlock) {
   const std::string body = LE<uint16_t>(8090) + PStr("") + PStr("LBNRKOMMENTAR") + LE<int32_t>(0) +
                            LE<uint16_t>(112) + LE<int32_t>(1) + "x";
   const int32_t tail = 268 + static_cast<int32_t>(body.size());
-  WriteBytes(file, HeadBytes(BuildHeaderStr("")) + body + TailBytes({{268, "LBNRKOMMENTAR"}}, tail));
+  WriteFileBytes(file, HeadBytes(BuildHeaderStr("")) + body + TailBytes({{268, "LBNRKOMMENTAR"}}, tail));
   EXPECT_THROW(LoadLbnrKommentarFromFile(file), EStrmDskError);
 }
 
@@ -198,7 +198,7 @@ TEST(PrvdRoundTrip, CustomerFileReadAndWrittenWholeIsByteIdentical) {
     ASSERT_TRUE(all.LoadAllFromFile(from));
     ASSERT_EQ(all.GetBlockCount(), 3);
     ASSERT_TRUE(all.SaveAllToFile(to, true));
-    EXPECT_EQ(ReadBytes(to), ReadBytes(a)) << to;
+    EXPECT_EQ(ReadFileBytes(to), ReadFileBytes(a)) << to;
     from = to;
   }
 }

@@ -84,7 +84,7 @@ TEST(Stamdata, NewFileHasTheContainerLayout) {
   const std::string blockBytes = LE<uint16_t>(8030) + PStr("") + PStr("STAMDATA") + LE<int32_t>(0) + record;
   const int32_t tailPos = 268 + static_cast<int32_t>(blockBytes.size());
   const std::string expected = HeadBytes(user) + blockBytes + TailBytes({{268, "STAMDATA"}}, tailPos);
-  const std::string actual = ReadBytes(file);
+  const std::string actual = ReadFileBytes(file);
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
     ASSERT_EQ(static_cast<uint8_t>(actual[i]), static_cast<uint8_t>(expected[i])) << "offset " << i;

@@ -29,7 +29,7 @@ TEST_F(ZediKundeFil, NewBlockSavedReloadedAndSavedAgainIsByteIdentical) {
   EXPECT_EQ(version, 102);
   EXPECT_EQ(back->KundeObj->IndObj->Count(), 511);
   ASSERT_TRUE(SaveZediKundeToFile(Dir.File("b.dat"), *back));
-  EXPECT_EQ(ModelFileBytes(Dir.File("a.dat")), ModelFileBytes(Dir.File("b.dat")));
+  EXPECT_EQ(ReadFileBytes(Dir.File("a.dat")), ReadFileBytes(Dir.File("b.dat")));
 }
 
 TEST_F(ZediKundeFil, FilledBlockSurvivesAndReplacesInPlace) {

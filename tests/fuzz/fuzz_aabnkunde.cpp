@@ -27,11 +27,6 @@ std::string Folder() {
   return dir.Path.string();
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TKundeBeregning kunde(s);
     InitZediData(s, 0, 0, true, cZediKundeBeskrivelse);
     if (OpenCurrentKunde(s, locks, shell, [&] { kunde.InitBeregningFraStamdata(); })) {
-      if (ReadAll(path) != bytes) std::abort();  // an open that only reads writes nothing
+      if (ReadFileBytes(path) != bytes) std::abort();  // an open that only reads writes nothing
       // Whatever the file held, the computation over it is defined behaviour.
       kunde.RunZediBeregning(false);
     }

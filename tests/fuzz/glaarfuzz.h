@@ -22,11 +22,6 @@ inline std::string Folder() {
   return dir.Path.string();
 }
 
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
 template <int Aar>
 void Fill(glaar::TPrvdZediKundeObj<Aar>& z) {
   auto rec = std::make_unique<glaar::TKundeRec<Aar>>();
@@ -62,7 +57,7 @@ int Run(const uint8_t* data, size_t size) {
     (void)laeser.LoadStamdataSwapped(path);
   } catch (const std::exception&) {
   }
-  if (ReadAll(path) != bytes) std::abort();  // a read wrote into the earlier file
+  if (ReadFileBytes(path) != bytes) std::abort();  // a read wrote into the earlier file
   return 0;
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-const std::string cKto = std::string(KV_RESOURCES) + "/KVSKAT09.KTO";
+const std::string cKto = std::string(KV_TEXTS) + "/KVSKAT09.KTO";
 
 std::vector<int> Shown(const TEntryGrid& g) {
   std::vector<int> v;

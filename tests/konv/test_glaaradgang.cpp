@@ -94,7 +94,7 @@ TEST(GlAarAdgang, FailedReadsComeBackAsNotReadWithTheirText) {
   EXPECT_FALSE(a.LoadDoedsbo(dir.File("findes.ikke")));
   EXPECT_NE(a.LaesFejl(), "");
 
-  ModelPutFile(dir.File("skrald.7D1"), std::string(600, '\x5A'));
+  WriteFileBytes(dir.File("skrald.7D1"), std::string(600, '\x5A'));
   glaar::TGlAarAdgang<2007> b;
   EXPECT_FALSE(b.LoadZediKunde(dir.File("skrald.7D1")));
   // A property list that does not read says so.
@@ -115,7 +115,7 @@ TEST(GlAarAdgang, EarlierFileIsNeverChanged) {
   SkrivFil(file, {{"STAMDATA", Stamdata(stam)}, {"SKATKUNDE", k.Bytes()}}, {});
   const auto past = std::filesystem::last_write_time(file) - std::chrono::hours(3);
   std::filesystem::last_write_time(file, past);
-  const std::string before = ModelFileBytes(file);
+  const std::string before = ReadFileBytes(file);
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);  // a write would fail loudly
 
   glaar::TGlAarAdgang<2008> a;
@@ -124,7 +124,7 @@ TEST(GlAarAdgang, EarlierFileIsNeverChanged) {
   EXPECT_FALSE(a.LoadDoedsbo(file));
   glaar::TGlAarAdgang<2007> b;
   EXPECT_TRUE(b.LoadZediKunde(file)) << b.LaesFejl();
-  EXPECT_EQ(ModelFileBytes(file), before);
+  EXPECT_EQ(ReadFileBytes(file), before);
   EXPECT_EQ(std::filesystem::last_write_time(file), past);
   std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }

@@ -342,10 +342,8 @@ TEST_F(KonvOverfoersel, TaxModuleComputesTheTransferredFileAsTheSameAmountsEnter
   fs::create_directory(Env.File("haand"));
   const std::string haand = Env.File("haand/10002.9D1");
   fs::copy_file(Ny, haand);
-  // 0427 is for persons of limited tax liability alone: the computation's check would stop. The
-  // seaman's income (0506, its days 0741) is left out: the library's recomputation puts its
-  // deduction 0453 into the foreign-income record, the tool's own entry and recomputation do not.
-  std::erase_if(GlBeloeb, [](const TGlBelob& b) { return b.Nr == "0427" || b.Nr == "0506" || b.Nr == "0741"; });
+  // 0427 is for persons of limited tax liability alone: the computation's check would stop.
+  std::erase_if(GlBeloeb, [](const TGlBelob& b) { return b.Nr == "0427"; });
   SkrivGl();
   fs::copy_file(Gl, Env.File("haand/10002.8D1"));
   ASSERT_TRUE(Single(true));
@@ -371,6 +369,9 @@ TEST_F(KonvOverfoersel, TaxModuleComputesTheTransferredFileAsTheSameAmountsEnter
   set("1007", 1, 700);
   set("1007", 2, 800);
   set("0303", 2, 1000);
+  // The seaman's income with its days: its deduction 0453 must reach the foreign-income record.
+  set("0506", 1, 7000);
+  set("0741", 1, 200);
   // Entered by hand, the derived totals follow at once, as the entry windows bring them.
   saet.push_back("--recalc");
   std::ostringstream out, err;

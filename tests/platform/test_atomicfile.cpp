@@ -16,23 +16,12 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-}  // namespace
-
 TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
   TTempDir dir;
   const auto file = (dir.Path / "KUNDELST.LST").string();
   ASSERT_TRUE(AtomicWriteFile(file, "old"));
   ASSERT_TRUE(AtomicWriteFile(file, std::string("new\0data", 8)));
-  EXPECT_EQ(ReadAll(file), std::string("new\0data", 8));
+  EXPECT_EQ(ReadFileBytes(file), std::string("new\0data", 8));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
 }
 
@@ -45,7 +34,7 @@ TEST(AtomicFile, AbandonedWriterKeepsOldFile) {
     ASSERT_TRUE(w.Open(file));
     ASSERT_TRUE(w.Write("half", 4));
   }
-  EXPECT_EQ(ReadAll(file), "old");
+  EXPECT_EQ(ReadFileBytes(file), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
 }
 
@@ -60,7 +49,7 @@ TEST(AtomicFile, ReplacesExistingFileWhateverTheCaseOfItsName) {
   fs::create_directory(dir.Path / "Data");
   ASSERT_TRUE(AtomicWriteFile((dir.Path / "Data/KUNDELST.LST").string(), "old"));
   ASSERT_TRUE(AtomicWriteFile((dir.Path / "data/kundelst.lst").string(), "new"));
-  EXPECT_EQ(ReadAll(dir.Path / "Data/KUNDELST.LST"), "new");
+  EXPECT_EQ(ReadFileBytes(dir.Path / "Data/KUNDELST.LST"), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "Data"), fs::directory_iterator()), 1);
 }
 
@@ -74,7 +63,7 @@ TEST(AtomicFile, ReplacesTheFileALinkPointsTo) {
   fs::create_symlink("real/1234.9D1", dir.Path / "1234.9D1");
   ASSERT_TRUE(AtomicWriteFile((dir.Path / "1234.9D1").string(), "new"));
   EXPECT_TRUE(fs::is_symlink(dir.Path / "1234.9D1"));
-  EXPECT_EQ(ReadAll(target), "new");
+  EXPECT_EQ(ReadFileBytes(target), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "real"), fs::directory_iterator()), 1);
 }
 

@@ -16,13 +16,9 @@
 #include "base/objbase.h"
 #include "base/strmdsk.h"
 #include "common/strmrecord.h"
+#include "common/tempenv.h"
 
 inline std::string PrintFixturePath(const std::string& name) { return std::string(KV_FIXTURES) + "/print/" + name; }
-
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 // Dump text with every object address shown as ":ADDR" and CR LF as LF.
 inline std::string Masked(const std::string& text) {
@@ -44,5 +40,5 @@ inline void ExpectGolden(const std::string& name, const std::string& actual) {
     std::ofstream(path, std::ios::binary) << actual;
     return;
   }
-  EXPECT_EQ(ReadAll(path), actual) << "golden file " << name;
+  EXPECT_EQ(ReadFileBytes(path), actual) << "golden file " << name;
 }

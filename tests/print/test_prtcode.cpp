@@ -135,7 +135,7 @@ TEST(CodeRecords, WrapCodeMatchesFixture) {
   w.SetPartWidth(2, 0.5f);
   w.Descent = 0.1f;
   w.Ascent = 0.3f;
-  EXPECT_EQ(RecordOf(w), ReadAll(PrintFixturePath("wrap.rec")));
+  EXPECT_EQ(RecordOf(w), ReadFileBytes(PrintFixturePath("wrap.rec")));
 }
 
 TEST(CodeCopies, CopyIsEqualAndOfTheSameClass) {

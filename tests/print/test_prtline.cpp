@@ -121,7 +121,7 @@ TEST(LineRecord, MatchesFixture) {
   l.AddCode(new TCodeIntegerObj(cik_FONTSIZE, 10));
   l.AddCode(new TCodeDoubleObj(cdk_LMARGIN, 2.5));
   l.AddCode(new TCodeStrObj(0, "Hej"));
-  EXPECT_EQ(RecordOf(l), ReadAll(PrintFixturePath("line.rec")));
+  EXPECT_EQ(RecordOf(l), ReadFileBytes(PrintFixturePath("line.rec")));
 }
 
 TEST(Pages, NewPageHasOneLineAndCloneCopiesExactly) {

@@ -271,7 +271,7 @@ TEST(TableRecords, CellAndTableMatchFixtures) {
   c.Rec.Autowidth = true;
   c.Rec.FixFlags = 5;
   c.Rec.FillOn = true;
-  EXPECT_EQ(RecordOf(c), ReadAll(PrintFixturePath("cell.rec")));
+  EXPECT_EQ(RecordOf(c), ReadFileBytes(PrintFixturePath("cell.rec")));
   EXPECT_TRUE(c.GetLeftFixOn());
   EXPECT_FALSE(c.GetRightFixOn());
   EXPECT_TRUE(c.GetRightFixLastOn());
@@ -282,7 +282,7 @@ TEST(TableRecords, CellAndTableMatchFixtures) {
   t.GetCell(2);
   t.GetCell(0)->SetWidth(3.0f);
   t.SetTableHeight(0.8f);
-  EXPECT_EQ(RecordOf(t), ReadAll(PrintFixturePath("table3.rec")));
+  EXPECT_EQ(RecordOf(t), ReadFileBytes(PrintFixturePath("table3.rec")));
 }
 
 TEST(TableDumps, CellAndTableMatchGoldenFiles) {

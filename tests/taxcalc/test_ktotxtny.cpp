@@ -124,28 +124,14 @@ TEST_F(KontoTekst, ReadBeforeOpenIsAnError) {
 }
 
 // The shipped file: it opens, and it is exactly what its text source gives.
-std::vector<std::pair<int16_t, std::string>> LaesKilde(const std::string& sti) {
-  std::ifstream f(sti);
-  std::vector<std::pair<int16_t, std::string>> v;
-  std::string linje;
-  while (std::getline(f, linje)) {
-    if (!linje.empty() && linje.back() == '\r') linje.pop_back();
-    if (linje.empty() || linje[0] == '#') continue;
-    auto tab = linje.find('\t');
-    if (tab == std::string::npos) continue;
-    v.emplace_back(static_cast<int16_t>(std::stoi(linje.substr(0, tab))), linje.substr(tab + 1));
-  }
-  return v;
-}
-
 TEST_F(KontoTekst, ShippedFileMatchesItsSourceAndOpens) {
-  const std::string kto = std::string(KV_RESOURCES) + "/KVSKAT09.KTO";
-  const auto kilde = LaesKilde(std::string(KV_RESOURCES) + "/kontotekster.txt");
+  const std::string kto = std::string(KV_TEXTS) + "/KVSKAT09.KTO";
+  const auto kilde = LaesKontoTekstKilde(std::string(KV_RESOURCES) + "/kontotekster.txt");
   ASSERT_FALSE(kilde.empty());
   std::ifstream f(kto, std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
-  EXPECT_EQ(ss.str(), KontoTekstBytes(kilde)) << "run scripts/mkkto.py after editing resources/kontotekster.txt";
+  EXPECT_EQ(ss.str(), KontoTekstBytes(kilde)) << "the build writes it from resources/kontotekster.txt";
   ASSERT_TRUE(Aabn(kto));
   EXPECT_EQ(Kt.Antal, static_cast<int16_t>(kilde.size()));
   for (const auto& [nr, tekst] : kilde) {

@@ -28,7 +28,7 @@ public:
     fs::create_directories(Sandbox.Dir.Path / "run");
     fs::permissions(Sandbox.Dir.Path / "run", fs::perms::owner_all);
     fs::copy_file(std::string(KV_RESOURCES) + "/pbk2007.xml", Sandbox.Dir.Path / "program/System/pbk2007.xml");
-    fs::copy_file(std::string(KV_RESOURCES) + "/KVSKAT09.KTO", Sandbox.Dir.Path / "program/KVSKAT09.KTO");
+    fs::copy_file(std::string(KV_TEXTS) + "/KVSKAT09.KTO", Sandbox.Dir.Path / "program/KVSKAT09.KTO");
     SetKundeliste(false);
   }
   // Customers through the customer list (year folders under the data root) or as files.

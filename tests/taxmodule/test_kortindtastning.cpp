@@ -27,7 +27,7 @@ protected:
   TfKvikInd& Open(int formMode = 2) {
     Changed = 0;
     F = std::make_unique<TfKvikInd>(Form.get(), Form->Session, Form->Beregning, formMode,
-                                    std::string(KV_RESOURCES) + "/KVSKAT09.KTO");
+                                    std::string(KV_TEXTS) + "/KVSKAT09.KTO");
     F->MarkCustomerChanged = [this] { ++Changed; };
     F->EnsureCreated();
     return *F;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "base/numdate.h"
+#include "common/tempenv.h"
 #include "data/gemkunde.h"
 #include "data/zedikunde.h"
 #include "platform/lockfile.h"
@@ -20,11 +21,6 @@
 #include "taxmodule/modullink.h"
 
 namespace {
-
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::string> Lines(const std::string& path) {
   std::vector<std::string> out;
@@ -151,11 +147,11 @@ TEST_F(ModulTest, RunsUnderTheLockAndItsRequestIsAnsweredInsideItsSend) {
 }
 
 TEST_F(ModulTest, FileUntouchedUntilTheFirstRequest) {
-  const std::string before = Slurp(Kunde);
+  const std::string before = ReadFileBytes(Kunde);
   const std::string copy = Dir.Sandbox.Dir.File("copy.9D1");
   Trin("connect;copy " + copy + ";exit 0");
   Form->StartRegnskabsmodul();
-  EXPECT_EQ(Slurp(copy), before);
+  EXPECT_EQ(ReadFileBytes(copy), before);
 }
 
 TEST_F(ModulTest, AnotherParentIsRefusedTheLock) {
@@ -172,7 +168,7 @@ TEST_F(ModulTest, AnotherParentIsRefusedTheLock) {
 }
 
 TEST_F(ModulTest, RequestsFromOthersChangeNothing) {
-  const std::string before = Slurp(Kunde);
+  const std::string before = ReadFileBytes(Kunde);
   VinduesFabrikker().SkrivBeregningsresultat = [](TMainForm&) { return true; };
   // This process.
   std::atomic<bool> done{false};
@@ -196,7 +192,7 @@ TEST_F(ModulTest, RequestsFromOthersChangeNothing) {
   EXPECT_TRUE(Has(log, "answer 0"));
   EXPECT_FALSE(Has(log, cGot356));
   EXPECT_EQ(Beregninger, 0);
-  EXPECT_EQ(Slurp(Kunde), before);
+  EXPECT_EQ(ReadFileBytes(Kunde), before);
   // Its 678 only beeps.
   Pump([&] { return Bip > 0; }, 2000);
   EXPECT_EQ(Bip, 1);
@@ -297,11 +293,11 @@ TEST_F(ModulTest, LauncherQuestionsAndFailures) {
   {
     TStamdataRec& st = Form->Session.StamData().Rec;
     st.SkplStart[0] = EncodeDateNum(1, 7, 2009);
-    const std::string before = Slurp(Kunde);
+    const std::string before = ReadFileBytes(Kunde);
     Prompt->Answers = {TModalResult::mrNo};
     Trin("exit 0");
     Form->KoerRegnskabsmodul();
-    EXPECT_EQ(Slurp(Kunde), before);
+    EXPECT_EQ(ReadFileBytes(Kunde), before);
     EXPECT_FALSE(Form->AfhRegnskabsmodul());
     EXPECT_FALSE(Form->IsDataChanged());
     EXPECT_FALSE(Has(Log(), "arg /W=4"));

@@ -501,11 +501,12 @@ int Run(const TArgs& a, std::ostream& out) {
   for (const auto& [k, v] : a.Ejendom) SetEjendom(s, k, v);
   if (!a.Udland.empty()) SetUdlandFelter(s, a.Udland);
   const bool rettet = withStamdata || !a.Set.empty() || !a.Ejendom.empty() || !a.Udland.empty();
-  // As an entry form does when it is left.
-  if (rettet) UpdateVirkBeregning(s, SidsteVirkBeregnet(s));
   // The computation over the session; its steps are the program's own.
   const std::unique_ptr<TZediBeregning> beregning = kunde.NyBeregning();
+  // As an entry form stores an edit: the derived amounts first (the seaman's deduction 0453 among
+  // them), then the foreign-income record from them.
   if (a.Recalc) beregning->Trin.Summer->UpdateZediSummer(*beregning);
+  if (rettet) UpdateVirkBeregning(s, SidsteVirkBeregnet(s));
   // The remark goes to the log (unattended) and from there into the message.
   if (a.Compute && !beregning->RunZediBeregning(true)) {
     std::string why;

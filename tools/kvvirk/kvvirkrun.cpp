@@ -342,7 +342,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   TVirkSession s;
   s.AllocVirkData();
   s.OperatoerInitialer = "KVV";
-  s.GlobalData().ProgramSti = KV_RESOURCES;
+  s.GlobalData().ProgramSti = KV_TEXTS;
   bool stamAendret = a.New;
   if (a.New) {
     InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", 0, s.OperatoerInitialer, "");
