@@ -47,3 +47,25 @@ inline std::string HiPrintListing(const THiPrintNT& hi) {
     }
   return os.str();
 }
+
+// Every attribute of every definition, one line each: cells, height, then per cell width,
+// justification, font (name size style), auto width, lines top/bottom/left/right, the two
+// switches, shade and indents.
+inline std::string HiPrintDefListing(const THiPrintNT& hi) {
+  std::ostringstream os;
+  for (int32_t i = 0; i < hi.SectionDefs.GetCount(); ++i) {
+    const auto& d = *static_cast<const TSectionDef*>(hi.SectionDefs.GetItem(i));
+    os << d.Name << " cells=" << d.CellCount << " height=" << HiPrintNumber(d.Height) << "\n";
+    for (int32_t k = 0; k < d.CellCount; ++k) {
+      const TFontDesc& f = d.Fonts[k];
+      char shade[16];
+      std::snprintf(shade, sizeof shade, "%06X", static_cast<unsigned>(d.Shades[k]));
+      os << "  " << k + 1 << " w=" << HiPrintNumber(d.Widths[k]) << " j=" << int(d.CellJusts[k]) << " font=" << f.Name
+         << "/" << f.GetSize() << "/" << int(f.Style) << " auto=" << d.AutoWidth[k] << " lines=" << d.TopLines[k]
+         << d.BotLines[k] << d.LeftLines[k] << d.RightLines[k] << " sw=" << d.CellWraps[k] << d.CellClips[k]
+         << " shade=" << shade << " ind=" << HiPrintNumber(d.LeftMargins[k]) << "/" << HiPrintNumber(d.RightMargins[k])
+         << "\n";
+    }
+  }
+  return os.str();
+}
