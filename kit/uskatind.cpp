@@ -52,6 +52,7 @@ void TfTqZediInd::FormCreate() {
   FCloseChecked = false;
   FPage = 0;
   LoadRows();
+  SetFirstActiveCells();
   ShowLiableDays();
   AdjustTextColumn();
 }

@@ -291,9 +291,10 @@ public:
   virtual void CellEdited(int row, int col) { (void)row, (void)col; }
   // "Person n: d dage." of the persons liable; the second label only for two persons.
   void ShowLiableDays();
-  // The person columns by the layout kind (an estate person's hidden) on every page, and the
-  // first amount column active.
+  // The person columns by the layout kind (an estate person's hidden) on every page.
   void SetupRowColumns(bool estate1, bool estate2);
+  // The first amount column of every page active, on its first row that takes it.
+  void SetFirstActiveCells();
   void SetupColumns(int page);
   void SnapshotRows(int page);
   // The values of row R of P from the record.
@@ -305,6 +306,8 @@ public:
   void SaveRows();
   virtual bool CellChanged();
   virtual void StoreRow(bool fromSubSpec);
+  // After the rows went into the record: recomputed, read back, to be checked.
+  void RecomputeStored();
   // Whether a stored edit of the row sets the person's full-year amount.
   virtual bool StoresFullYear(int textNo) const { (void)textNo; return true; }
   void SetCellState(TRowCellState& state, int person, int page, int row);
@@ -312,13 +315,15 @@ public:
   // when none.
   int FindRowByField(int code, int& page) const;
   int FindRowByField(int code) const;
-  bool OpenSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo);
+  virtual bool OpenSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo);
   void WMOpenSubSpec();
-  bool AcceptDrop(int column, int row, TFeltCelle& block, bool& accepted, double amount);
+  virtual bool AcceptDrop(int column, int row, TFeltCelle& block, bool& accepted, double amount);
   // The calculator's text dropped on a cell of the current page.
   void DropOnCell(int row, int col, const std::string& text);
   // Answer 1 save anyway, 2 No to an advisory remark, 3 back to the cell.
   bool ValidateEntries(int& answer, int& column, int& page, int& row);
+  // The cell column a remark sends the cursor to.
+  virtual int RemarkColumn(const TBemaerkning& bem) const;
   bool CheckEntries();
   // The row a refused remark puts the cursor on: the remark's own field, else the window's
   // table; Row unchanged when neither is a row here.

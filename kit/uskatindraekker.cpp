@@ -443,6 +443,10 @@ void TfTqZediInd::StoreRow(bool fromSubSpec) {
     }
   }
   CopyRowsToRecord();
+  RecomputeStored();
+}
+
+void TfTqZediInd::RecomputeStored() {
   RecalcPersons();
   CopyRecordToRows();
   NeedsCheck = true;
@@ -639,10 +643,7 @@ bool TfTqZediInd::ValidateEntries(int& answer, int& column, int& page, int& row)
   }
   FRemark = bem.Number;
   FRemarkPerson = bem.Person;
-  const int person = bem.Person == 2 ? 2 : 1;
-  // The full-year column only where it is shown: the person's amounts are converted.
-  const bool fullYear = FPartYear[person] && bem.Column == 2;
-  column = person == 1 ? (fullYear ? 4 : 3) : (fullYear ? 7 : 6);
+  column = RemarkColumn(bem);
   MapRemark(bem, page, row);
   return false;
 }
@@ -657,6 +658,13 @@ void TfTqZediInd::MapRemark(const TBemaerkning& bem, int& page, int& row) {
       row = FindRowByField(m.Field, page);
       return;
     }
+}
+
+int TfTqZediInd::RemarkColumn(const TBemaerkning& bem) const {
+  const int person = bem.Person == 2 ? 2 : 1;
+  // The full-year column only where it is shown: the person's amounts are converted.
+  const bool fullYear = FPartYear[person] && bem.Column == 2;
+  return person == 1 ? (fullYear ? 4 : 3) : (fullYear ? 7 : 6);
 }
 
 bool TfTqZediInd::CheckEntries() {
@@ -796,8 +804,12 @@ void TfTqZediInd::SetupRowColumns(bool estate1, bool estate2) {
   }
   ColumnsLaidOut();
   FLayoutReady = true;
+}
+
+void TfTqZediInd::SetFirstActiveCells() {
+  // The first row that takes the first amount column: heading rows are locked once built.
   for (TEntryPage& p : FPages) {
-    const int active = estate1 ? 6 : 3;
+    const int active = HidesPersonColumns(1) ? 6 : 3;
     for (int r = 1; r < p.Grid->RowCount(); ++r)
       if (p.Grid->SetActiveCell(r, active)) break;
   }

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
+#include <functional>
 
 #include "base/prompt.h"
 #include "base/tpstring.h"
@@ -19,9 +20,12 @@
 #include "taxmodule/forskudt.h"
 #include "taxmodule/uaktind.h"
 #include "taxmodule/ubegrind.h"
+#include "taxmodule/ukapfor.h"
 #include "taxmodule/ukapind.h"
 #include "taxmodule/ulignind.h"
 #include "taxmodule/uperiind.h"
+#include "taxmodule/upersind.h"
+#include "taxmodule/uunder1.h"
 #include "taxmodule/uunder3.h"
 #include "taxmodule/uuudnytu.h"
 #include "taxmodule/vinduer.h"
@@ -52,13 +56,10 @@ bool StoreSkrifter() {
   return QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
 }
 
-template <class T>
-QWidget* Lav(TMainForm& m, int formMode) {
-  const TStamdataRec& st = m.Session.StamData().Rec;
-  const bool e1 = IsSkiftetBoPerson(1, st.DodPerson, st.DodSkifte);
-  const bool e2 = IsSkiftetBoPerson(2, st.DodPerson, st.DodSkifte);
+// Made with the main window's services; a missing account texts file is told and no window made.
+QWidget* Klargoer(TMainForm& m, const std::function<TfTqZediInd*()>& make) {
   try {
-    std::unique_ptr<T> f(new T(&m, m.Session, formMode, GetAutoEnter(), StoreSkrifter() ? 1 : 0, e1, e2));
+    std::unique_ptr<TfTqZediInd> f(make());
     TilknytIndtastning(m, *f);
     f->EnsureCreated();
     f->setWindowFlag(Qt::Window);
@@ -67,6 +68,28 @@ QWidget* Lav(TMainForm& m, int formMode) {
     ShowError(e.what());
     return nullptr;
   }
+}
+
+template <class T>
+QWidget* Lav(TMainForm& m, int formMode) {
+  const TStamdataRec& st = m.Session.StamData().Rec;
+  const bool e1 = IsSkiftetBoPerson(1, st.DodPerson, st.DodSkifte);
+  const bool e2 = IsSkiftetBoPerson(2, st.DodPerson, st.DodSkifte);
+  return Klargoer(m, [&] { return new T(&m, m.Session, formMode, GetAutoEnter(), StoreSkrifter() ? 1 : 0, e1, e2); });
+}
+
+// The customer's field object of a specification; an old customer's field list may lack it.
+TSDoubFeltObj* SpecFelt(TMainForm& m, int fieldNo) {
+  TSFeltObj* obj = m.Session.ZediKunde().KundeObj->FindFeltObj(TPrvdZediKundeObj::FormatFeltNr(fieldNo));
+  auto* amounts = dynamic_cast<TSDoubFeltObj*>(obj);
+  if (!amounts)
+    ShowError("Felt " + std::to_string(fieldNo) +
+              " findes ikke i kundens data, så der kan ikke laves en specifikation af det.");
+  return amounts;
+}
+
+QWidget* LavKapForklar(TMainForm& m, int person) {
+  return Klargoer(m, [&] { return new TfKapForklar(&m, m.Session, person, GetAutoEnter(), StoreSkrifter() ? 1 : 0); });
 }
 
 }  // namespace
@@ -81,8 +104,7 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
   s.CustomerFile = [m] { return m->KundeSti(); };
   s.OpenSubSpec = [m, self](int person, int fieldNo, int textNo, const std::string& numberText, int amountKind,
                             bool fullYear, TFeltCelle& block, bool& hasLines) {
-    TSFeltObj* obj = m->Session.ZediKunde().KundeObj->FindFeltObj(TPrvdZediKundeObj::FormatFeltNr(fieldNo));
-    auto* amounts = dynamic_cast<TSDoubFeltObj*>(obj);
+    TSDoubFeltObj* amounts = SpecFelt(*m, fieldNo);
     if (!amounts) return false;
     std::unique_ptr<TfUnderSpec3> spec = NewUnderSpec3(*m, self);
     spec->Heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
@@ -109,6 +131,48 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
     TOverfoersel overfoersel(dll, shell);
     return kind == cCarryOverABL45A ? overfoersel.TransferABL45A() : overfoersel.TransferLosses(kind);
   };
+  if (auto* pers = dynamic_cast<TfPersInd*>(&w)) {
+    pers->OpenSpec12 = [m, self](TPersSpecArt art, int gridColumn, int fieldNo, int textNo, int kind, bool partYear,
+                                 int person, const std::array<int, 6>& blocks, bool& hasLines) {
+      if (!SpecFelt(*m, fieldNo)) return false;
+      TIndRec& rec = m->Session.Kunde().RecInd;
+      auto blok = [&rec](int nr) -> TFeltCelle& { return rec.Belob(LeftZeroPad(std::to_string(nr), 4)); };
+      const std::string heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
+      // The blocks go to the window and back; OK also writes them into the record itself.
+      auto run = [&](auto spec, auto setup) {
+        spec->Heading = heading;
+        typename decltype(spec)::element_type::TBlocks b{};
+        for (std::size_t i = 0; i < b.size(); ++i) b[i] = blok(blocks[i]), spec->FieldBlocks[i] = &blok(blocks[i]);
+        setup(*spec, b);
+        if (spec->ShowModal() != TModalResult::mrOk) return false;
+        hasLines = spec->GetResult(b);
+        for (std::size_t i = 0; i < b.size(); ++i) blok(blocks[i]) = b[i];
+        return true;
+      };
+      const std::string nr = std::to_string(fieldNo);
+      if (art == TPersSpecArt::Bidrag)
+        return run(NewUnderSpec1(*m, self), [&](TfUnderSpec1& s, const TfUnderSpec1::TBlocks& b) {
+          s.Setup(gridColumn, nr, kind, partYear, person, b);
+        });
+      return run(NewUnderSpec2(*m, self), [&](TfUnderSpec2& s, const TfUnderSpec2::TBlocks& b) {
+        s.Setup(nr, kind, partYear, person, b);
+      });
+    };
+  }
+  if (auto* kf = dynamic_cast<TfKapForklar*>(&w)) {
+    kf->OpenSpec = [m, self](int person, int valueColumn, int fieldNo, int textNo, const std::string& numberText,
+                             int kind, TFeltCelle& block, bool& hasLines) {
+      TSDoubFeltObj* amounts = SpecFelt(*m, fieldNo);
+      if (!amounts) return false;
+      std::unique_ptr<TfUnderSpec3> spec = NewUnderSpec3(*m, self);
+      spec->Heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
+      spec->SetupSpec(&amounts->GetValue(person, valueColumn), numberText, kind, false, person, block, valueColumn);
+      spec->FieldBlock = &block;
+      if (spec->ShowModal() != TModalResult::mrOk) return false;
+      hasLines = spec->GetSpecSum(block);
+      return true;
+    };
+  }
 }
 
 void VisAktieIndkomstModalt(TMainForm& main) {
@@ -130,4 +194,6 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::BegrInd) = [](TMainForm& m, int mode, int) { return Lav<TfBegrInd>(m, mode); };
   f.Vindue(TVindueArt::PeriInd) = [](TMainForm& m, int mode, int) { return Lav<TfPeriInd>(m, mode); };
   f.Vindue(TVindueArt::ForskudtAar) = [](TMainForm& m, int mode, int) { return Lav<TfForskudt>(m, mode); };
+  f.Vindue(TVindueArt::PersInd) = [](TMainForm& m, int mode, int) { return Lav<TfPersInd>(m, mode); };
+  f.Vindue(TVindueArt::KapForklar) = [](TMainForm& m, int, int person) { return LavKapForklar(m, person); };
 }

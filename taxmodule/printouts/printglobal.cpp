@@ -7,6 +7,7 @@
 #include "data/berparamrec.h"
 #include "data/stamdata.h"
 #include "taxcalc/indtastedebeloeb.h"
+#include "taxcalc/zediberegning.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 TBeregningOpsaetning BeregningOpsaetningAf(TKundeSession& s) {
@@ -54,6 +55,18 @@ const TStamdataRec& TPrintGlobal::Stamdata() { return S.StamData().Rec; }
 const TFontDesc& TPrintGlobal::GetFont(int index) const {
   if (index < 0 || index > 3) throw ERangeError("Skrifttype uden for 0..3: " + std::to_string(index));
   return Fonts[index];
+}
+
+void TPrintGlobal::LoadResultater(TZediBeregning& b) {
+  const TResultatPar* records[3] = {&b.BResult, &b.ResultatFoerPeriode, &b.ResultatFoerBo};
+  for (uint8_t kolonne = 1; kolonne <= 2; ++kolonne)
+    for (int r = 0; r < 3; ++r) GetResultatBeloeb(b, Resultater[kolonne - 1][r], *records[r], kolonne);
+}
+
+const Summer& TPrintGlobal::GetResultat(int kolonne, int record) const {
+  if (kolonne < 1 || kolonne > 2 || record < 1 || record > 3)
+    throw ERangeError("Resultat uden for kolonne 1..2 og post 1..3");
+  return Resultater[kolonne - 1][record - 1];
 }
 
 void TPrintGlobal::OpenRapportTekstFil(const std::string& name, uint8_t language, TKtoTekstfil& textFile) {

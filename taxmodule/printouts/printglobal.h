@@ -16,9 +16,11 @@
 #include "data/kundesession.h"
 #include "print/hiprntnt.h"
 #include "print/prtformats.h"
+#include "taxcalc/resultatbeloeb.h"
 #include "taxmodule/printouts/ktotekstfil.h"
 
 class TProgPrint;
+class TZediBeregning;
 struct TStil;
 
 // The figures of the computation set-up that the amount rules read.
@@ -56,6 +58,13 @@ public:
   const TStamdataRec& Stamdata();
 
   const TFontDesc& GetFont(int index) const;
+
+  // The result summary of each column (1 whole year, 2 part year) and result record (1 the final
+  // result, 2 before the period, 3 before the estate) from the computation object of the last
+  // finished computation; printouts call it before they read results.
+  void LoadResultater(TZediBeregning& b);
+  // Outside 1..2 and 1..3: range error.
+  const Summer& GetResultat(int kolonne, int record) const;
 
   // Report texts.
   void OpenRapportTekstFil(const std::string& name, uint8_t language, TKtoTekstfil& textFile);
@@ -180,4 +189,5 @@ private:
   void DefinerStil(const TStil& stil, bool grafik);
   void UnderskriftStart(const std::string& overskrift);
   std::vector<TFontDesc> Fonts;
+  Summer Resultater[2][3]{};
 };

@@ -6,7 +6,9 @@
 
 #include "data/kunderec.h"
 #include "printtestutil.h"
+#include "taxcalc/kundeberegning.h"
 #include "taxcalc/landetabel.h"
+#include "taxcalc/zediberegning.h"
 #include "taxmodule/printouts/printkapitalforklaring.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
@@ -143,6 +145,25 @@ TEST_F(StamdataTekster, MunicipalityAndProperty) {
   EXPECT_EQ(GetEjendomNummer(e), "123456");
   e.EjendomsNr.Set("");
   EXPECT_EQ(GetEjendomNummer(e), " ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KapitalForklaring, ResultsOfTheLastComputationAreCopiedAndNothingChanges) {
+  TKundeBeregning kb(S);
+  auto b = kb.SidsteBeregning();
+  std::vector<uint8_t> foer(sizeof(TKundeRec));
+  std::memcpy(foer.data(), &S.Kunde(), foer.size());
+  auto p = Ny();
+  p->LoadResultater(*b);
+  EXPECT_EQ(std::memcmp(foer.data(), &S.Kunde(), foer.size()), 0);
+  Summer direkte{};
+  GetResultatBeloeb(*b, direkte, b->ResultatFoerBo, 2);
+  EXPECT_EQ(std::memcmp(&direkte, &p->GetResultat(2, 3), sizeof direkte), 0);
+  EXPECT_THROW(p->GetResultat(0, 1), ERangeError);
+  EXPECT_THROW(p->GetResultat(1, 4), ERangeError);
 }
 
 }  // namespace

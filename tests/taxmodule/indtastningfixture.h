@@ -1,18 +1,21 @@
-// A customer made as a user would, the entry windows of field rows registered, and keys typed
-// into their cells.
+// The entry windows of field rows opened on a customer made as a user would make it.
 #pragma once
 
 #include <QApplication>
 #include <functional>
+#include <sstream>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
 #include "base/numdate.h"
+#include "data/gemkunde.h"
 #include "data/kundesession.h"
 #include "platform/ui/entrygrid.h"
 #include "shellfixture.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/indtastningsvinduer.h"
+#include "tools/kvcalc/kvcalcrun.h"
 
 class IndtastningTest : public ShellTest {
 protected:
@@ -64,6 +67,16 @@ protected:
   double Felt(const char* nr, int person, int kolonne) {
     return Form->Session.Kunde().RecInd.Belob(nr).GetBel(person, kolonne);
   }
+  // What the tool computes for the file with Extra options: the value printed for Name.
+  static std::string Compute(const std::string& file, std::vector<std::string> extra, const char* name) {
+    std::vector<std::string> args = {file};
+    args.insert(args.end(), extra.begin(), extra.end());
+    args.insert(args.end(), {"--compute", "--print", name});
+    std::ostringstream out, err;
+    EXPECT_EQ(RunKvcalc(args, out, err), 0) << err.str();
+    const std::string line = out.str();
+    return line.substr(line.find('=') + 1, line.find('\n') - line.find('=') - 1);
+  }
   // The customer read back from its file into a session of its own.
   double GemtFelt(const std::string& path, const char* nr, int person, int kolonne) {
     MakeForm();
@@ -71,3 +84,4 @@ protected:
     return Felt(nr, person, kolonne);
   }
 };
+

@@ -17,6 +17,7 @@
 #include "platform/ui/entrytable.h"
 #include "platform/ui/tabs.h"
 #include "indtastningfixture.h"
+#include "shellfixture.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/uaktind.h"
@@ -310,21 +311,12 @@ TEST_F(IndtastningTest, EntriesReachTheComputationAsTheToolsSetThem) {
                          {TVindueArt::AktieInd, 501, "20.000", "AktieZediIAltA/1", "5600"},
                          {TVindueArt::LignInd, 472, "10.000", "SkattepligtigIndkomst/1", ""}};
   namespace fs = std::filesystem;
-  auto compute = [](const std::string& file, std::vector<std::string> extra, const char* name) {
-    std::vector<std::string> args = {file};
-    args.insert(args.end(), extra.begin(), extra.end());
-    args.insert(args.end(), {"--compute", "--print", name});
-    std::ostringstream out, err;
-    EXPECT_EQ(RunKvcalc(args, out, err), 0) << err.str();
-    const std::string line = out.str();
-    return line.substr(line.find('=') + 1, line.find('\n') - line.find('=') - 1);
-  };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Field);
     const std::string path = MakeKunde(nullptr);
     const std::string before = Dir.DataFile("20001.9D1"), after = Dir.DataFile("30001.9D1");
     fs::copy_file(path, before, fs::copy_options::overwrite_existing);
-    const std::string without = compute(before, {}, c.Result);
+    const std::string without = Compute(before, {}, c.Result);
     auto* w = dynamic_cast<TfTqZediInd*>(Form->VisVindue(c.Art));
     ASSERT_NE(w, nullptr);
     int page = 0;
@@ -334,10 +326,10 @@ TEST_F(IndtastningTest, EntriesReachTheComputationAsTheToolsSetThem) {
     ASSERT_TRUE(w->close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fs::copy_file(path, after, fs::copy_options::overwrite_existing);
-    const std::string entered = compute(after, {}, c.Result);
+    const std::string entered = Compute(after, {}, c.Result);
     std::string amount = c.Amount;
     amount.erase(std::remove(amount.begin(), amount.end(), '.'), amount.end());
-    const std::string set = compute(before, {"--set", std::to_string(c.Field) + "/1/1=" + amount}, c.Result);
+    const std::string set = Compute(before, {"--set", std::to_string(c.Field) + "/1/1=" + amount}, c.Result);
     EXPECT_EQ(entered, set);
     EXPECT_NE(entered, without);
     if (*c.Expected) EXPECT_EQ(entered, c.Expected);

@@ -1,0 +1,446 @@
+// The personal income window and the capital explanation window as a user types into them,
+// opens their specifications and leaves them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "indtastningfixture.h"
+#include "kit/utabind.h"
+#include "base/tpstring.h"
+#include "platform/ui/tabs.h"
+#include "taxmodule/ukapfor.h"
+#include "taxmodule/ukapind.h"
+#include "taxmodule/upersind.h"
+#include "taxmodule/uunder1.h"
+
+namespace {
+
+class PersIndTest : public IndtastningTest {
+protected:
+  TfPersInd& Pers() { return Open<TfPersInd>(TVindueArt::PersInd); }
+  // The row of text number TextNo on page Page of the window; fails when it is elsewhere.
+  static int Row(TfTqZediInd& f, int textNo, int expectedPage) {
+    int page = -1;
+    const int row = f.FindRowByField(textNo, page);
+    EXPECT_EQ(page, expectedPage) << textNo;
+    if (f.FPage != page && f.NoteBook) f.NoteBook->setCurrentIndex(page);
+    return row;
+  }
+  // Runs Script on the modal window that Open shows; true when one showed.
+  static bool WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& script) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* w = QApplication::activeModalWidget();
+      shown = w != nullptr;
+      if (w) script(w);
+    });
+    open();
+    QApplication::processEvents();
+    return shown;
+  }
+  static void AddLine(TfUnderSpec3& w, int col, double amount) {
+    w.SubGridModel.SetNumber(1, col, amount);
+    w.CommitCell(1, col);
+  }
+  static void SetSkiftetBo(TStamdataRec& r) {
+    r.CivilSt = 1;
+    r.DodPerson = 2;
+    r.DodSkifte = 1;
+  }
+};
+
+TEST_F(PersIndTest, SalaryTypedComputesAsTheGoldenSinglePerson) {
+  const std::string path = MakeKunde([](TStamdataRec& r) { r.Medlem[0] = 0, r.KommuneNr[0] = r.KommuneNr[1] = 0; }, 1, 0);
+  TfPersInd& f = Pers();
+  ASSERT_TRUE(Type(f, Row(f, 7201, 0), 3, "400.000"));
+  EXPECT_EQ(Felt("1201", 1, 1), 400000);
+  EXPECT_EQ(Felt("1201", 1, 2), 400000);
+  ASSERT_TRUE(f.close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // A copy: the open customer is locked.
+  const std::string copy = Dir.DataFile("30001.9D1");
+  std::filesystem::copy_file(path, copy);
+  EXPECT_EQ(Compute(copy, {}, "Zazi/1"), "122240");
+  EXPECT_EQ(Compute(copy, {}, "AMBidragIAlt/1"), "32000");
+}
+
+TEST_F(PersIndTest, APartYearPersonsAmountsFollowTheirFieldGroupsRules) {
+  MakeKunde(PartYear1, 1, 0);
+  TfPersInd& f = Pers();
+  SaveScreenshot(&f, "persind_delaar_slutskat");
+  // The pair rule: 18.400 for 184 days is 36.500 for the year.
+  const int r212 = Row(f, 212, 0);
+  ASSERT_TRUE(Type(f, r212, 3, "18.400"));
+  EXPECT_EQ(f.Grid().Number(r212, 4), 36500);
+  EXPECT_EQ(Felt("0212", 1, 2), 36500);
+  // The group rule of 243: the total's whole-year amount is that of its parts; no marker moves.
+  const int r243 = Row(f, 243, 0);
+  ASSERT_TRUE(Type(f, r243, 3, "100.000"));
+  EXPECT_EQ(Felt("0243", 1, 1), 100000);
+  EXPECT_EQ(Felt("0243", 1, 2), Felt("1243", 1, 2) + Felt("4243", 1, 2));
+  for (const char* m : {"T201", "T207", "T311", "T210"}) EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes(m).Value[0], 0) << m;
+  // The marker of 207 tells which of the two amounts the user typed last.
+  const int r207 = Row(f, 207, 0);
+  ASSERT_TRUE(Type(f, r207, 4, "50.000"));
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes("T207").Value[0], 1);
+  EXPECT_EQ(Felt("1207", 1, 2), 50000);
+  ASSERT_TRUE(Type(f, r207, 3, "10.000"));
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes("T207").Value[0], 0);
+  EXPECT_EQ(Felt("1207", 1, 1), 10000);
+}
+
+TEST_F(PersIndTest, TheEstateTransferRowStoresItsAmountWithoutConversion) {
+  MakeKunde([](TStamdataRec& r) { SetSkiftetBo(r), r.SkplStart[1] = EncodeDateNum(1, 7, 2009); }, 1, 0);
+  TfPersInd& f = Pers();
+  const int row = Row(f, 5473, 0);
+  EXPECT_FALSE(f.Grid().IsRowHidden(row));
+  EXPECT_TRUE(f.Grid().IsColHidden(3));
+  ASSERT_TRUE(Type(f, row, 6, "7.000"));
+  // The computation's own sums derive its whole-year amount.
+  EXPECT_EQ(Felt("7473", 2, 1), 7000);
+}
+
+TEST_F(PersIndTest, TheRoutingTablesOfTheWholeYearStepMarkersAndSpecifications) {
+  struct TCase {
+    int TextNo;
+    THelaarsVej::TKind Vej;
+    int Rutine;
+    const char* Markoer;
+  };
+  const TCase vej[] = {
+      {7201, THelaarsVej::Felt1201, 0, "T201"}, {9202, THelaarsVej::Felt1201, 0, "T201"},
+      {207, THelaarsVej::Gruppe, 2207, "T207"}, {210, THelaarsVej::Gruppe, 2210, "T210"},
+      {311, THelaarsVej::Gruppe, 2311, "T311"}, {243, THelaarsVej::Gruppe, 1243, ""},
+      {260, THelaarsVej::Gruppe, 1260, ""},     {212, THelaarsVej::Par, 0, ""},
+      {1304, THelaarsVej::Par, 0, ""},          {569, THelaarsVej::Par, 0, ""},
+      {5473, THelaarsVej::None, 0, ""},         {228, THelaarsVej::None, 0, ""},
+  };
+  for (const TCase& c : vej) {
+    SCOPED_TRACE(c.TextNo);
+    EXPECT_EQ(HelaarsVej(c.TextNo).Kind, c.Vej);
+    EXPECT_EQ(HelaarsVej(c.TextNo).Rutine, c.Rutine);
+    EXPECT_EQ(HelaarsMarkoer(c.TextNo), c.Markoer);
+  }
+  struct TSpec {
+    int Felt;
+    TPersSpecArt Art;
+    int Kind;
+    int Ledsager;  // the second block handed over
+  };
+  const TSpec spec[] = {{1201, TPersSpecArt::Bidrag, 1, 2201}, {1207, TPersSpecArt::Bidrag, 2, 2207},
+                        {243, TPersSpecArt::Bidrag, 1, 1243},  {317, TPersSpecArt::Skat, 1, 1127},
+                        {1304, TPersSpecArt::Skat, 1, 1112},   {1202, TPersSpecArt::Generel, 2, 0},
+                        {416, TPersSpecArt::Generel, 7, 0},    {228, TPersSpecArt::Ingen, 0, 0}};
+  for (const TSpec& c : spec) {
+    SCOPED_TRACE(c.Felt);
+    const TPersSpec s = PersSpec(c.Felt);
+    EXPECT_EQ(s.Art, c.Art);
+    EXPECT_EQ(s.Kind, c.Kind);
+    EXPECT_EQ(s.Blokke[1], c.Ledsager);
+  }
+}
+
+TEST_F(PersIndTest, TheRowTablesOfBothCalculationTypes) {
+  const auto slut = TfPersInd::Rows(true), forskud = TfPersInd::Rows(false);
+  ASSERT_EQ(slut[0].size(), 41u);
+  ASSERT_EQ(forskud[0].size(), 36u);
+  EXPECT_EQ(slut[1].size(), 10u);
+  std::vector<std::string> codes;
+  for (const TEntryRowDef& r : slut[0])
+    if (r.LineCode.find_first_not_of(' ') != std::string::npos) codes.push_back(r.LineCode);
+  EXPECT_EQ(codes, (std::vector<std::string>{"11", "12", "14", "15", "16", "17", "18", "19", "20"}));
+  EXPECT_EQ(forskud[0][35].TextNo, 215);
+  for (const TEntryRowDef& r : forskud[0]) {
+    EXPECT_EQ(r.LineCode.find_first_not_of(' '), std::string::npos);
+    for (int gone : {272, 2202, 5473, 267, 274, 1204}) EXPECT_NE(r.TextNo, gone);
+  }
+  // The window: headings, rows shown only with an amount, and the row of 1202.
+  MakeKunde(nullptr, 1, 0);
+  TfPersInd& f = Pers();
+  SaveScreenshot(&f, "persind_enlig_slutskat");
+  EXPECT_EQ(f.Grid().Cell(1, 0).Text, "PERSONLIG INDKOMST AM-BIDRAGSPLIGTIG");
+  EXPECT_EQ(f.Grid().Cell(0, 1).Text, " Rb.");
+  EXPECT_TRUE(f.Grid().IsLocked(1, 3));
+  for (int t : {272, 267, 274, 9202}) EXPECT_TRUE(f.Grid().IsRowHidden(f.FindRowByField(t))) << t;
+  Form->Session.Kunde().RecInd.Belob("0267").SetBel(1, 1, 500);
+  Form->Session.Kunde().RecInd.Belob("1202").SetBel(1, 1, 800);
+  f.CopyRecordToRows();
+  EXPECT_FALSE(f.Grid().IsRowHidden(f.FindRowByField(267)));
+  EXPECT_FALSE(f.Grid().IsRowHidden(f.FindRowByField(9202)));
+  EXPECT_TRUE(f.Grid().IsRowHidden(f.FindRowByField(272)));
+  f.NoteBook->setCurrentIndex(1);
+  EXPECT_EQ(f.FPage, 1);
+  SaveScreenshot(&f, "persind_enlig_slutskat_side2");
+  EXPECT_EQ(f.Grid().Cell(1, 0).Text, "FRADRAG I PERSONLIG INDKOMST");
+  f.close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  MakeKunde(nullptr, 2, 0);
+  TfPersInd& p = Pers();
+  SaveScreenshot(&p, "persind_enlig_forskud");
+  EXPECT_EQ(p.FPages[0].RowLimit, 37);
+  EXPECT_EQ(p.FindRowByField(215), 36);
+  p.NoteBook->setCurrentIndex(1);
+  SaveScreenshot(&p, "persind_enlig_forskud_side2");
+  p.close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // An undivided estate shows the row of 1202 without an amount.
+  MakeKunde([](TStamdataRec& r) { r.CivilSt = 1, r.DodPerson = 2, r.DodSkifte = 2; }, 1, 0);
+  TfPersInd& u = Pers();
+  EXPECT_FALSE(u.Grid().IsRowHidden(u.FindRowByField(9202)));
+}
+
+TEST_F(PersIndTest, SubSpecificationsOfTheThreeKinds) {
+  MakeKunde(PartYear1, 1, 0);
+  TfPersInd& f = Pers();
+  // The contribution specification of 1201 fills the row and the row of 1202 below it.
+  const int r1201 = Row(f, 7201, 0);
+  ASSERT_TRUE(f.Grid().SetActiveCell(r1201, 2));
+  bool contribution = false;
+  EXPECT_TRUE(WithModal([&] { f.WMOpenSubSpec(); }, [&](QWidget* w) {
+    auto* s = dynamic_cast<TfUnderSpec1*>(w);
+    contribution = s != nullptr;
+    if (!s) return w->close(), void();
+    AddLine(*s, 1, 92000);
+    s->TQOk1Click();
+  }));
+  EXPECT_TRUE(contribution);
+  EXPECT_EQ(Felt("1201", 1, 1), 92000);
+  EXPECT_EQ(f.Grid().Number(r1201, 3), 92000);
+  EXPECT_TRUE(f.Grid().Cell(r1201, 2).Checked);
+  EXPECT_TRUE(f.Grid().IsLocked(r1201, 3));
+  EXPECT_EQ(f.FGridAmounts[r1201].GetBel(1, 2), Felt("1202", 1, 2));
+  EXPECT_EQ(f.FGridAmounts[r1201 - 1].GetBel(1, 2), Felt("1201", 1, 2));
+
+  // 416 opens the general specification with amount column 7; Cancel keeps the box and amount.
+  const int r416 = Row(f, 416, 1);
+  ASSERT_TRUE(f.Grid().SetActiveCell(r416, 2));
+  std::string title;
+  EXPECT_TRUE(WithModal([&] { f.WMOpenSubSpec(); }, [&](QWidget* w) {
+    auto* s = dynamic_cast<TfUnderSpec3*>(w);
+    if (s && !dynamic_cast<TfUnderSpec1*>(w) && !dynamic_cast<TfUnderSpec2*>(w)) title = s->SubGridModel.Text(0, 1);
+    w->close();
+  }));
+  EXPECT_EQ(title, TfUnderSpec3::KindTitle(7));
+  EXPECT_FALSE(f.Grid().Cell(r416, 2).Checked);
+  EXPECT_FALSE(f.Grid().IsLocked(r416, 3));
+  EXPECT_EQ(Felt("0416", 1, 1), 0);
+  EXPECT_TRUE(WithModal([&] { f.WMOpenSubSpec(); }, [&](QWidget* w) {
+    auto* s = dynamic_cast<TfUnderSpec3*>(w);
+    AddLine(*s, 1, 6000);
+    s->TQOk1Click();
+  }));
+  EXPECT_EQ(Felt("0416", 1, 1), 6000);
+  EXPECT_TRUE(f.Grid().Cell(r416, 2).Checked);
+
+  // The income-and-tax specification of 302 hands over its tax block.
+  const int r302 = Row(f, 302, 0);
+  ASSERT_TRUE(f.Grid().SetActiveCell(r302, 2));
+  EXPECT_TRUE(WithModal([&] { f.WMOpenSubSpec(); }, [&](QWidget* w) {
+    auto* s = dynamic_cast<TfUnderSpec2*>(w);
+    if (!s) return w->close(), void();
+    AddLine(*s, 1, 9200);
+    s->TQOk1Click();
+  }));
+  EXPECT_EQ(Felt("0302", 1, 1), 9200);
+}
+
+TEST_F(PersIndTest, TheCheckBoxOfField228UnderPreliminaryTaxOpensNothing) {
+  MakeKunde(nullptr, 2, 0);
+  TfPersInd& f = Pers();
+  const int row = Row(f, 228, 0);
+  EXPECT_FALSE(f.Grid().Cell(row, 2).Invisible);
+  ASSERT_TRUE(f.Grid().SetActiveCell(row, 2));
+  EXPECT_FALSE(WithModal([&] { f.WMOpenSubSpec(); }, [](QWidget* w) { w->close(); }));
+  EXPECT_FALSE(f.Grid().Cell(row, 2).Checked);
+  EXPECT_FALSE(Form->IsDataChanged());
+}
+
+TEST_F(PersIndTest, RemarksLeadToTheirRowsOnEitherPage) {
+  struct TCase {
+    uint16_t Remark;
+    uint8_t Type;
+    int Page, Row;  // Row 42: none
+  };
+  const TCase cases[] = {{50416, 1, 1, 2}, {50215, 1, 1, 42}, {50215, 2, 0, 36}, {920, 1, 0, 2},
+                         {51201, 1, 0, 2}, {51202, 1, 0, 3},  {51210, 1, 0, 7},  {50202, 1, 0, 6},
+                         {20134, 2, 0, 25}, {20103, 1, 0, 3}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Remark);
+    MakeKunde(nullptr, c.Type, 0);
+    TfPersInd& f = Pers();
+    int key = 0;
+    for (const TRemarkRow& m : f.RemarkRows)
+      if (m.Remark == c.Remark) key = m.Field;
+    ASSERT_NE(key, 0);
+    int page = -1;
+    EXPECT_EQ(f.FindRowByField(key, page), c.Row);
+    EXPECT_EQ(page, c.Page);
+    f.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(PersIndTest, BadInputIsRefusedOrRemarkedOnLeaving) {
+  MakeKunde(nullptr, 1, 0);
+  TfPersInd& f = Pers();
+  const int r7201 = Row(f, 7201, 0);
+  ASSERT_TRUE(Type(f, r7201, 3, "500"));
+  TEntryGrid& g = f.Grid();
+  ASSERT_TRUE(g.SetActiveCell(r7201, 3));
+  EXPECT_FALSE(g.KeyChar("a"));
+  for (char c : std::string("12345678901")) EXPECT_TRUE(g.KeyChar(std::string(1, c)));
+  EXPECT_FALSE(g.KeyChar("2"));
+  g.StopEditing(false);
+  EXPECT_EQ(Felt("1201", 1, 1), 500);
+  // A negative deduction: the remark on leaving, and Cancel puts the cursor on page 2.
+  ASSERT_TRUE(Type(f, Row(f, 416, 1), 3, "-5.000"));
+  f.NoteBook->setCurrentIndex(0);
+  ASSERT_EQ(f.FPage, 0);
+  Prompt->Answers = {TModalResult::mrCancel};
+  EXPECT_FALSE(f.RunLeaveCheck());
+  ASSERT_FALSE(Prompt->Questions.empty());
+  EXPECT_NE(Prompt->Questions.back().find("50416"), std::string::npos) << Prompt->Questions.back();
+  EXPECT_EQ(f.FPage, 1);
+  EXPECT_EQ(f.Grid().ActiveRow(), 2);
+  EXPECT_EQ(f.Grid().ActiveCol(), 3);
+}
+
+TEST_F(PersIndTest, EnterFromTheLastRowsLeadsToPageTwoAndThenCapitalIncome) {
+  MakeKunde(Couple, 1, 0);
+  WriteFileBytes(Dir.Sandbox.Dir.File("program/Indstillinger/KV.INI"), "[DefaultSetting]\r\nAutoEnter=1\r\n");
+  TfPersInd& f = Pers();
+  ASSERT_TRUE(f.Grid().SetActiveCell(41, 6));
+  f.NextField();
+  EXPECT_EQ(f.FPage, 1);
+  EXPECT_EQ(f.Grid().ActiveCol(), 6);
+  ASSERT_TRUE(f.Grid().SetActiveCell(9, 6));
+  Prompt->Answers = {TModalResult::mrYes};
+  f.NextField();
+  ASSERT_FALSE(Prompt->Questions.empty());
+  EXPECT_EQ(Prompt->Questions.back(), "Gå til Kapitalindkomst?");
+  auto* k = dynamic_cast<TfKapInd*>(Form->AabentVindue(TVindueArt::KapInd));
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->Grid().ActiveCol(), 6);
+  EXPECT_FALSE(Form->WindowJump);
+}
+
+// ---- The capital explanation ----
+
+class KapForklarTest : public PersIndTest {
+protected:
+  TfKapForklar& KapFor(int person) {
+    auto* w = dynamic_cast<TfKapForklar*>(Form->VisVindue(TVindueArt::KapForklar, person));
+    if (!w) throw std::runtime_error("the window did not open");
+    return *w;
+  }
+  // Person's two cells of every block the window shows.
+  std::vector<TFeltCelle> Blocks() {
+    std::vector<TFeltCelle> v;
+    for (const TfKapForklar::TRaekke& r : TfKapForklar::Rows())
+      if (r.Blok) v.push_back(Form->Session.Kunde().RecInd.Belob(LeftZeroPad(std::to_string(r.Blok), 4)));
+    return v;
+  }
+};
+
+TEST_F(KapForklarTest, TheStatementOfPersonTwoBalancesWithPrivateConsumption) {
+  MakeKunde(Couple, 1, 0);
+  TIndRec& rec = Form->Session.Kunde().RecInd;
+  rec.Belob("0101").SetBel(1, 1, 777);
+  rec.Belob("0011").SetBel(1, 2, 555);
+  TfKapForklar& f = KapFor(2);
+  const std::vector<TFeltCelle> before = Blocks();
+  EXPECT_EQ(f.Caption(), "Kapitalforklaring vedrørende 2009 for Person 2");
+  EXPECT_EQ(f.Grid().Cell(0, 0).Text, "Tekst");
+  EXPECT_EQ(f.Grid().Cell(1, 3).Text, "PRIMO");
+  EXPECT_EQ(f.Grid().Cell(11, 6).Text, "INDTÆGT");
+  ASSERT_TRUE(Type(f, 2, 3, "60.000"));
+  ASSERT_TRUE(Type(f, 3, 3, "40.000"));
+  ASSERT_TRUE(Type(f, 2, 6, "120.000"));
+  ASSERT_TRUE(Type(f, 14, 6, "300.000"));
+  ASSERT_TRUE(Type(f, 18, 3, "50.000"));
+  SaveScreenshot(&f, "kapforklar_person2");
+  struct TCell {
+    int Row;
+    double A, B;
+  };
+  for (const TCell& c : {TCell{10, 100000, 120000}, TCell{12, 0, 100000}, TCell{29, 230000, 0}, TCell{30, 120000, 0},
+                         TCell{31, 400000, 400000}}) {
+    SCOPED_TRACE(c.Row);
+    EXPECT_EQ(f.Side(c.Row, 1), c.A);
+    EXPECT_EQ(f.Side(c.Row, 2), c.B);
+    if (c.A) {
+      EXPECT_EQ(f.Grid().Number(c.Row, 3), c.A);
+    }
+  }
+  EXPECT_EQ(rec.Belob("0043").GetBel(2, 1), 230000);
+  const std::vector<TFeltCelle> after = Blocks();
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(std::memcmp(&before[i].Celle[0], &after[i].Celle[0], 2 * sizeof(before[i].Celle[0])), 0) << i;
+  EXPECT_TRUE(Form->IsDataChanged());
+
+  // Less than half a krone is no change.
+  Form->SetDataChanged(false);
+  f.DataChanged = false;
+  TEntryGrid& g = f.Grid();
+  ASSERT_TRUE(g.SetActiveCell(2, 3));
+  g.SetNumber(2, 3, 60000.4);
+  g.OnDoneEdit(2, 3);
+  EXPECT_FALSE(f.DataChanged);
+  EXPECT_FALSE(Form->IsDataChanged());
+  EXPECT_EQ(rec.Belob("0101").GetBel(2, 1), 60000);
+}
+
+TEST_F(KapForklarTest, OneSidedRowsRefuseTheOtherSide) {
+  MakeKunde(nullptr, 1, 0);
+  TfKapForklar& f = KapFor(1);
+  for (int row : {18, 19, 20, 21}) {
+    SCOPED_TRACE(row);
+    EXPECT_TRUE(f.Grid().IsLocked(row, 6));
+    EXPECT_TRUE(f.Grid().Cell(row, 5).Invisible);
+    Prompt->Messages.clear();
+    f.DropOnCell(row, 6, "1.000");
+    ASSERT_FALSE(Prompt->Messages.empty());
+    EXPECT_EQ(Prompt->Messages.back(), "Beløb kan kun overføres til åbne felter");
+  }
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0021").GetBel(1, 2), 0);
+  f.DropOnCell(18, 3, "1.000");
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0021").GetBel(1, 1), 1000);
+  for (int row : {14, 15, 16}) EXPECT_TRUE(f.Grid().IsLocked(row, 3)) << row;
+  EXPECT_TRUE(f.Grid().IsLocked(12, 3));
+  // A remark names the row by its text number.
+  int page = -1;
+  EXPECT_EQ(f.FindRowByField(21043, page), 29);
+  EXPECT_EQ(f.FindRowByField(99999, page), 37);
+}
+
+TEST_F(KapForklarTest, ASpecificationOfSideBLocksItsCell) {
+  MakeKunde(nullptr, 1, 0);
+  TfKapForklar& f = KapFor(1);
+  ASSERT_TRUE(f.Grid().SetActiveCell(2, 5));
+  std::string title;
+  EXPECT_TRUE(WithModal([&] { f.WMOpenSubSpec(); }, [&](QWidget* w) {
+    auto* s = dynamic_cast<TfUnderSpec3*>(w);
+    title = s->SubGridModel.Text(0, 1);
+    AddLine(*s, 1, 4000);
+    s->TQOk1Click();
+  }));
+  EXPECT_EQ(title, TfUnderSpec3::KindTitle(11));
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0101").GetBel(1, 2), 4000);
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0101").GetBel(1, 1), 0);
+  EXPECT_TRUE(f.Grid().IsLocked(2, 6));
+  EXPECT_FALSE(f.Grid().IsLocked(2, 3));
+  EXPECT_EQ(f.Grid().Number(10, 6), 4000);
+  EXPECT_THROW(TfKapForklar::SpecKind(101, 3), std::invalid_argument);
+  EXPECT_EQ(GetKapForklarTekstNr(11), "21011");
+  EXPECT_EQ(GetKapForklarTekstNr(108), "21108");
+  EXPECT_EQ(GetKapForklarTekstNr(43), "");
+}
+
+}  // namespace
