@@ -29,6 +29,7 @@
 #include "taxmodule/ukapind.h"
 #include "taxmodule/ulignind.h"
 #include "taxmodule/uperiind.h"
+#include "taxmodule/usailind.h"
 #include "taxmodule/upersind.h"
 #include "taxmodule/uunder3.h"
 #include "taxmodule/uuudnytu.h"
@@ -56,7 +57,6 @@ const char* Handlingsnavn(TVindueArt art) {
   }
 }
 
-bool AabnForskerSpec(TMainForm& m, QWidget* owner, int fieldNo, int column, int person, bool& hasLines);
 
 bool StoreSkrifter() {
   return QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
@@ -92,6 +92,35 @@ TSDoubFeltObj* SpecFelt(TMainForm& m, int fieldNo) {
     ShowError("Felt " + std::to_string(fieldNo) +
               " findes ikke i kundens data, så der kan ikke laves en specifikation af det.");
   return amounts;
+}
+
+// The line-by-line specification of a field whose sums go to several blocks of the tax record: with
+// the contributions (six blocks) or with income and tax withheld (the first two).
+bool AabnBlokSpec(TMainForm& m, QWidget* owner, bool bidrag, int gridColumn, int fieldNo, int textNo, int kind,
+                  bool partYear, int person, const std::array<int, 6>& blocks, bool& hasLines) {
+  if (!SpecFelt(m, fieldNo)) return false;
+  TIndRec& rec = m.Session.Kunde().RecInd;
+  auto blok = [&rec](int nr) -> TFeltCelle& { return rec.Belob(LeftZeroPad(std::to_string(nr), 4)); };
+  const std::string heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
+  // The blocks go to the window and back; OK also writes them into the record itself.
+  auto run = [&](auto spec, auto setup) {
+    spec->Heading = heading;
+    typename decltype(spec)::element_type::TBlocks b{};
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = blok(blocks[i]), spec->FieldBlocks[i] = &blok(blocks[i]);
+    setup(*spec, b);
+    if (spec->ShowModal() != TModalResult::mrOk) return false;
+    hasLines = spec->GetResult(b);
+    for (std::size_t i = 0; i < b.size(); ++i) blok(blocks[i]) = b[i];
+    return true;
+  };
+  const std::string nr = std::to_string(fieldNo);
+  if (bidrag)
+    return run(NewUnderSpec1(m, owner), [&](TfUnderSpec1& s, const TfUnderSpec1::TBlocks& b) {
+      s.Setup(gridColumn, nr, kind, partYear, person, b);
+    });
+  return run(NewUnderSpec2(m, owner), [&](TfUnderSpec2& s, const TfUnderSpec2::TBlocks& b) {
+    s.Setup(nr, kind, partYear, person, b);
+  });
 }
 
 QWidget* LavKapForklar(TMainForm& m, int person) {
@@ -130,10 +159,27 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
     if (QAction* a = m->Handling(Handlingsnavn(art))) a->trigger();
     return dynamic_cast<TfTqZediInd*>(m->AabentVindue(art));
   };
+  if (dynamic_cast<TfSailorInd*>(&w)) {
+    // 272 carries the contributions, 267 income and tax withheld; the others are plain lists.
+    s.OpenSubSpec = [m, self, lines = s.OpenSubSpec](int person, int fieldNo, int textNo, const std::string& numberText,
+                                                     int amountKind, bool fullYear, TFeltCelle& block, bool& hasLines) {
+      if (fieldNo != 272 && fieldNo != 267)
+        return lines(person, fieldNo, textNo, numberText, amountKind, fullYear, block, hasLines);
+      const std::array<int, 6> blocks =
+          fieldNo == 272 ? std::array<int, 6>{272, 5272, 4272, 1172, 9172, 9372} : std::array<int, 6>{267, 1128};
+      if (!AabnBlokSpec(*m, self, fieldNo == 272, person == 1 ? 2 : 5, fieldNo, textNo, 1, fullYear, person, blocks,
+                        hasLines))
+        return false;
+      block = m->Session.Kunde().RecInd.Belob(LeftZeroPad(std::to_string(fieldNo), 4));
+      return true;
+    };
+  }
   if (auto* bet = dynamic_cast<TfBetZediInd*>(&w)) bet->Compute = [m] { return m->Beregn(true); };
   if (auto* forsker = dynamic_cast<TfForskerInd*>(&w))
     forsker->OpenContributionSpec = [m, self](int fieldNo, int column, int person, bool& hasLines) {
-      return AabnForskerSpec(*m, self, fieldNo, column, person, hasLines);
+      // 334 and 336 carry contributions; 335 is income and tax withheld.
+      const std::array<int, 6> blocks = {fieldNo, 5000 + fieldNo, 4000 + fieldNo, 1000 + fieldNo, 9000 + fieldNo, 8000 + fieldNo};
+      return AabnBlokSpec(*m, self, fieldNo != 335, column, fieldNo, fieldNo, 1, false, person, blocks, hasLines);
     };
   if (auto* firma = dynamic_cast<TfFirmaInd*>(&w)) firma->Main = m;
   s.IsUnnamed = [m] { return m->KundeUdenNavn; };
@@ -146,29 +192,8 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
   if (auto* pers = dynamic_cast<TfPersInd*>(&w)) {
     pers->OpenSpec12 = [m, self](TPersSpecArt art, int gridColumn, int fieldNo, int textNo, int kind, bool partYear,
                                  int person, const std::array<int, 6>& blocks, bool& hasLines) {
-      if (!SpecFelt(*m, fieldNo)) return false;
-      TIndRec& rec = m->Session.Kunde().RecInd;
-      auto blok = [&rec](int nr) -> TFeltCelle& { return rec.Belob(LeftZeroPad(std::to_string(nr), 4)); };
-      const std::string heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
-      // The blocks go to the window and back; OK also writes them into the record itself.
-      auto run = [&](auto spec, auto setup) {
-        spec->Heading = heading;
-        typename decltype(spec)::element_type::TBlocks b{};
-        for (std::size_t i = 0; i < b.size(); ++i) b[i] = blok(blocks[i]), spec->FieldBlocks[i] = &blok(blocks[i]);
-        setup(*spec, b);
-        if (spec->ShowModal() != TModalResult::mrOk) return false;
-        hasLines = spec->GetResult(b);
-        for (std::size_t i = 0; i < b.size(); ++i) blok(blocks[i]) = b[i];
-        return true;
-      };
-      const std::string nr = std::to_string(fieldNo);
-      if (art == TPersSpecArt::Bidrag)
-        return run(NewUnderSpec1(*m, self), [&](TfUnderSpec1& s, const TfUnderSpec1::TBlocks& b) {
-          s.Setup(gridColumn, nr, kind, partYear, person, b);
-        });
-      return run(NewUnderSpec2(*m, self), [&](TfUnderSpec2& s, const TfUnderSpec2::TBlocks& b) {
-        s.Setup(nr, kind, partYear, person, b);
-      });
+      return AabnBlokSpec(*m, self, art == TPersSpecArt::Bidrag, gridColumn, fieldNo, textNo, kind, partYear, person,
+                          blocks, hasLines);
     };
   }
   if (auto* kf = dynamic_cast<TfKapForklar*>(&w)) {
@@ -186,43 +211,6 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
     };
   }
 }
-
-namespace {
-
-// The contribution specification (334, 336) or the income-and-tax one (335) of a researcher's
-// field, on its blocks in the tax record.
-bool AabnForskerSpec(TMainForm& m, QWidget* owner, int fieldNo, int column, int person, bool& hasLines) {
-  TIndRec& ind = m.Session.Kunde().RecInd;
-  auto blok = [&ind, fieldNo](int prefix) { return &ind.Belob(LeftZeroPad(std::to_string(prefix * 1000 + fieldNo), 4)); };
-  const std::string nr = std::to_string(fieldNo);
-  const std::string heading = GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), fieldNo);
-  if (fieldNo == 335) {
-    std::unique_ptr<TfUnderSpec2> w = NewUnderSpec2(m, owner);
-    w->Heading = heading;
-    w->FieldBlocks = {blok(0), blok(1)};
-    w->Setup(nr, 1, false, person, {*blok(0), *blok(1)});
-    if (w->ShowModal() != TModalResult::mrOk) return false;
-    TfUnderSpec2::TBlocks b{};
-    hasLines = w->GetResult(b);
-    *blok(0) = b[0], *blok(1) = b[1];
-    return true;
-  }
-  std::unique_ptr<TfUnderSpec1> w = NewUnderSpec1(m, owner);
-  w->Heading = heading;
-  const int prefixes[] = {0, 5, 4, 1, 9, 8};
-  TfUnderSpec1::TBlocks blocks{};
-  for (int i = 0; i < 6; ++i) {
-    w->FieldBlocks[i] = blok(prefixes[i]);
-    blocks[i] = *blok(prefixes[i]);
-  }
-  w->Setup(column, nr, 1, false, person, blocks);
-  if (w->ShowModal() != TModalResult::mrOk) return false;
-  hasLines = w->GetResult(blocks);
-  for (int i = 0; i < 6; ++i) *blok(prefixes[i]) = blocks[i];
-  return true;
-}
-
-}  // namespace
 
 void VisAktieIndkomstModalt(TMainForm& main) {
   main.Session.ZediKunde().AfhRegnskabsmodul = true;
@@ -247,6 +235,7 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::BegrInd) = [](TMainForm& m, int mode, int) { return Lav<TfBegrInd>(m, mode); };
   f.Vindue(TVindueArt::PeriInd) = [](TMainForm& m, int mode, int) { return Lav<TfPeriInd>(m, mode); };
   f.Vindue(TVindueArt::ForskudtAar) = [](TMainForm& m, int mode, int) { return Lav<TfForskudt>(m, mode); };
+  f.Vindue(TVindueArt::SailorInd) = [](TMainForm& m, int mode, int) { return Lav<TfSailorInd>(m, mode); };
   f.Vindue(TVindueArt::PersInd) = [](TMainForm& m, int mode, int) { return Lav<TfPersInd>(m, mode); };
   f.Vindue(TVindueArt::KapForklar) = [](TMainForm& m, int, int person) { return LavKapForklar(m, person); };
 }

@@ -51,7 +51,7 @@ void TMainForm::CreateOnlineMenuer() {
   OnlineHelpMenuItems1->SetMailImage(cMailImage);
   OnlineHelpMenuItems1->SetInsertAfter(separator);
   // The title the help entries' registry key is named by.
-  OnlineHelpMenuItems1->SetAppTitle(cProgramTitel);
+  OnlineHelpMenuItems1->SetAppTitle(cSkattemodulTitel);
 
   // The maker's web menu between the windows and the help.
   mZazereru = new QMenu(QString::fromUtf8("&Zazereru"), mmSDI);

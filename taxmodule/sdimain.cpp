@@ -149,8 +149,8 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   SetName("MainForm");
   BeregnPtr = [this](bool forced) { return BeregnEfterLink(forced); };
   ApplyStamKommunePtr = [this](TStamdataRec& rec) { ApplyStamKommuneEfterLink(rec); };
-  Application().SetTitle(cProgramTitel);
-  SetApplicationTitle(cProgramTitel);
+  Application().SetTitle(cSkattemodulTitel);
+  SetApplicationTitle(cSkattemodulTitel);
   CalcDlg1->SetCopyButton(false);
   GlobalDataChanged() = false;
 
@@ -171,7 +171,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
 
   // The fault file in the per-user folder, under the program's title and version.
   SetFaultFileName(GetRipFileName());
-  SetFaultHeader(std::string(cProgramTitel) + ". Version " + GetFileVersionBuildStr("") + " ");
+  SetFaultHeader(std::string(cSkattemodulTitel) + ". Version " + GetFileVersionBuildStr("") + " ");
   const std::string settings = ProgramFolder() + "/Indstillinger";
   if (!PlatformForceFolders(settings)) throw Exception("Kan ikke oprette: " + settings);
   {
@@ -398,7 +398,7 @@ std::string TMainForm::KundeFolder() const {
 }
 
 std::string TMainForm::CaptionFor(const std::string& file, bool named, bool changed, const std::string& navn) {
-  const std::string title = cProgramTitel;
+  const std::string title = cSkattemodulTitel;
   if (file.empty() || !named) return title + (changed ? "    Fil: Ikke gemt" : "    Fil: Ingen valgt");
   std::string caption = title + "    Fil: " + file;
   if (changed) caption += "*";

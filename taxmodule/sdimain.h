@@ -38,7 +38,8 @@ class TKonvDLL;
 struct TVinduesFabrikker;
 enum class TVindueArt : uint8_t;
 
-inline constexpr const char* cProgramTitel = "KV:Zazi 2009 Skattemodul";
+// The program's title and its settings' name; remarks carry the shorter cProgramTitel.
+inline constexpr const char* cSkattemodulTitel = "KV:Zazi 2009 Skattemodul";
 inline constexpr const char* cProduktNavn = "KV:Zazi 2009";
 inline constexpr uint16_t cIndkomstAar = 2009;
 // Exit codes of the batch modes: done, and (ours) a computation that could not be made.

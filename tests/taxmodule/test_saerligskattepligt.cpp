@@ -10,6 +10,9 @@
 
 #include "indtastningfixture.h"
 #include "platform/ui/tabs.h"
+#include "base/tpstring.h"
+#include "taxcalc/bemaerkning.h"
+#include "taxcalc/landetabel.h"
 #include "taxmodule/forskudt.h"
 #include "taxmodule/ubegrind.h"
 #include "taxmodule/uperiind.h"
@@ -200,6 +203,158 @@ TEST_F(SaerligTest, ACleanCheckClearsTheNeedOnlyInTheLimitedLiabilityWindow) {
   u.AlwaysValid = false;
   EXPECT_TRUE(u.CheckEntries());
   EXPECT_TRUE(u.NeedsCheck) << "the next leave checks again";
+}
+
+
+TEST_F(SaerligTest, RemarksPutTheCursorOnTheirRows) {
+  struct TCase {
+    const char* Name;
+    TVindueArt Art;
+    uint16_t Remark;
+    uint32_t Felt;  // as the check names it
+    const char* Negative;  // a field given a negative amount first, or nullptr
+    int Page, Row;
+  };
+  const TCase cases[] = {
+      {"50204 af 6204", TVindueArt::BegrInd, 50204, 204, "6204", 0, 3},
+      {"50204 af 7204", TVindueArt::BegrInd, 50204, 204, "7204", 0, 5},
+      {"51025", TVindueArt::BegrInd, 51025, 1025, nullptr, 0, 7},
+      {"20907", TVindueArt::BegrInd, 20907, 0, nullptr, 0, 10},
+      {"20910", TVindueArt::BegrInd, 20910, 0, nullptr, 0, 13},
+      {"20904", TVindueArt::BegrInd, 20904, 0, nullptr, 0, 15},
+      {"50454", TVindueArt::UudnytInd, 50454, 454, nullptr, 0, 1},
+      {"805", TVindueArt::UudnytInd, 805, 0, nullptr, 0, 4},
+      {"20805", TVindueArt::UudnytInd, 20805, 0, nullptr, 0, 4},
+      {"59021", TVindueArt::UudnytInd, 59021, 9021, nullptr, 1, 25},
+      {"50892 af 2892", TVindueArt::UudnytInd, 50892, 892, "2892", 1, 7},
+      {"50893 uden beløb", TVindueArt::UudnytInd, 50893, 893, nullptr, 1, 14},
+      {"50821", TVindueArt::PeriInd, 50821, 821, nullptr, 0, 4},
+      {"20650", TVindueArt::PeriInd, 20650, 0, nullptr, 0, 4},
+      {"50266 af 7266", TVindueArt::ForskudtAar, 50266, 266, "7266", 0, 2},
+      {"20108", TVindueArt::ForskudtAar, 20108, 0, nullptr, 0, 1},
+      {"20129", TVindueArt::ForskudtAar, 20129, 0, nullptr, 0, 3},
+  };
+  MakeKunde([](TStamdataRec& r) { Limited(r), FullYearEntered1(r); });
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TIndRec& rec = Form->Session.Kunde().RecInd;
+    for (const char* f : {"6204", "7204", "2892", "7266"}) rec.Belob(f).SetBel(1, 1, 0);
+    if (c.Negative) rec.Belob(c.Negative).SetBel(1, 1, -100);
+    auto* w = dynamic_cast<TfTqZediInd*>(Form->VisVindue(c.Art));
+    ASSERT_NE(w, nullptr);
+    TBemaerkning bem;
+    bem.Number = c.Remark;
+    bem.Felt = c.Felt;
+    bem.Person = 1;
+    int page = -1, row = -1;
+    w->MapRemark(bem, page, row);
+    EXPECT_EQ(row, c.Row);
+    EXPECT_EQ(page, c.Page);
+  }
+}
+
+TEST_F(SaerligTest, RemarksAboutTheOtherPageShowItAndFocusTheControl) {
+  MakeKunde([](TStamdataRec& r) { Couple(r), Limited(r); });
+  TfBegrInd& f = Open<TfBegrInd>(TVindueArt::BegrInd);
+  struct TCase {
+    uint16_t Remark;
+    int Person;
+    QWidget* Focus;
+  };
+  const TCase cases[] = {{915, 2, f.comBopal[2]}, {52902, 1, f.comBopal[1]}, {918, 1, f.comSammeBo1},
+                         {911, 1, nullptr}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Remark);
+    f.NoteBook->setCurrentIndex(0);
+    EXPECT_TRUE(static_cast<TfTqZediInd&>(f).FocusRemarkControl(c.Remark, c.Person));
+    EXPECT_EQ(f.NoteBook->currentIndex(), 1);
+    if (c.Focus && f.isActiveWindow()) EXPECT_EQ(QApplication::focusWidget(), c.Focus);
+  }
+  EXPECT_FALSE(static_cast<TfTqZediInd&>(f).FocusRemarkControl(51025, 1));
+}
+
+TEST_F(SaerligTest, TheResidenceOpensTheDividendLimitOnlyWhereItIsEntered) {
+  struct TCase {
+    int Code;
+    bool Enabled;
+  };
+  const TCase cases[] = {{1, true}, {8, true}, {14, true}, {6, false}};
+  MakeKunde([](TStamdataRec& r) { Limited(r); });
+  TfBegrInd& f = Open<TfBegrInd>(TVindueArt::BegrInd);
+  EXPECT_FALSE(f.comBopal[2]->isEnabled()) << "a single customer";
+  EXPECT_FALSE(f.edOverUdbyt[2]->isEnabled());
+  EXPECT_FALSE(f.Label2->isVisible());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Code);
+    const int i = FindLandIndex(true, false, c.Code);
+    ASSERT_GT(i, 0);
+    f.comBopal[1]->setCurrentIndex(i - 1);
+    f.comBopalChange(1);
+    TLandOplysninger land;
+    GetLandOplysninger(true, false, c.Code, true, land);
+    int32_t rate = land.SatsUdbytte;
+    if (c.Code == 8 || c.Code == 14) GetLandSatsUdbytte(c.Code, rate);
+    if (c.Code == 1) rate = 0;
+    EXPECT_EQ(f.edOverUdbyt[1]->isEnabled(), c.Enabled);
+    EXPECT_EQ(f.edOverUdbyt[1]->text().toStdString(), FloatToShortStr(1, rate));
+    EXPECT_TRUE(f.OtherDataChanged);
+    f.StoreRows();
+    EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes("2902").Value[0], c.Code);
+    EXPECT_EQ(Felt("0754", 1, 1), rate);
+  }
+}
+
+TEST_F(SaerligTest, TheOtherPageIsKeptThroughSaveAndReopen) {
+  const std::string path = MakeKunde([](TStamdataRec& r) { Couple(r), Limited(r); });
+  TfBegrInd& f = Open<TfBegrInd>(TVindueArt::BegrInd);
+  f.NoteBook->setCurrentIndex(1);
+  f.comSammeBo1->setCurrentIndex(1);
+  f.comSkplDk1->setCurrentIndex(1);
+  f.edNavn->setText("Revisor Hansen");
+  f.edAdr1->setText("Strandvejen 1");
+  f.edTlf->setText("12345678");
+  f.OtherDataChanged = true;
+  Close(f);
+  MakeForm();
+  Form->OpenKunde(path, true);
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes("2107").Value[0], 1);
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes("2108").Value[0], 1);
+  TfBegrInd& again = Open<TfBegrInd>(TVindueArt::BegrInd);
+  EXPECT_EQ(again.edNavn->text().toStdString(), "Revisor Hansen");
+  EXPECT_EQ(again.edAdr1->text().toStdString(), "Strandvejen 1");
+  EXPECT_EQ(again.edTlf->text().toStdString(), "12345678");
+  EXPECT_EQ(again.comSammeBo1->currentIndex(), 1);
+}
+
+TEST_F(SaerligTest, MaximisingPlacesThePartYearWindowBelowTheMainWindow) {
+  struct TCase {
+    const char* Name;
+    QRect Main;
+    bool MainMax, Fit;
+    QRect Expected;
+  };
+  const QRect work(0, 0, 1280, 1000), form(50, 60, 700, 400);
+  const TCase cases[] = {
+      {"placed", QRect(10, 0, 1000, 100), false, false, QRect(10, 100, 700, 400)},
+      {"fit to the work area", QRect(10, 0, 1000, 100), false, true, QRect(10, 100, 1270, 400)},
+      {"as wide as the maximised main window", QRect(0, 0, 1280, 100), true, true, QRect(0, 100, 1280, 400)},
+      {"never past the bottom", QRect(0, 0, 1000, 800), false, false, QRect(0, 800, 700, 200)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(PlaceBelowMainRect(c.Main, c.MainMax, work, form, c.Fit), c.Expected);
+  }
+  MakeKunde(FullYearEntered1);
+  TfPeriInd& f = Open<TfPeriInd>(TVindueArt::PeriInd);
+  EXPECT_TRUE(f.FPlacedBelow);
+  EXPECT_EQ(f.minimumWidth(), 640);
+  f.WindowStateChanged(Qt::WindowNoState, Qt::WindowMinimized);
+  EXPECT_FALSE(f.FPlacedBelow);
+  EXPECT_TRUE(f.FPlacedBeforeMinimize);
+  f.WindowStateChanged(Qt::WindowMinimized, Qt::WindowNoState);
+  EXPECT_FALSE(f.FPlacedBeforeMinimize);
+  f.WindowStateChanged(Qt::WindowNoState, Qt::WindowMaximized);
+  EXPECT_TRUE(f.FPlacedBelow);
 }
 
 }  // namespace
