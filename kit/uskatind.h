@@ -257,7 +257,7 @@ public:
   virtual void SetupRowColumns(bool estate1, bool estate2);
   // The first amount column of every page active, on its first row that takes it.
   void SetFirstActiveCells();
-  void SetupColumns(int page);
+  virtual void SetupColumns(int page);
   void SnapshotRows(int page);
   void RestoreRows(int page);
   virtual void CopyRowsToRecord();
