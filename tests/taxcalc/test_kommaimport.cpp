@@ -278,7 +278,7 @@ TEST_F(KommaImport, ATreatyCountryNamesItsLineAndSetsThePersonsMatchingCredit) {
   };
   // The countries' dividend modes: Belgien ordinary, Kina always, Tyrkiet ask, Grønland never.
   const TLand lande[] = {
-      {"Belgien", 1, "Belgien", 1}, {"kina", 2, "Kina", 2}, {"Tyrkiet", 1, "Tyrkiet", 2}, {"grønland", 2, "Grønland", 3}};
+      {"Belgien", 1, "Belgien", 1}, {"kina", 2, "Kina", 2}, {"Tyrkiet", 1, "Tyrkiet (Credit)", 2}, {"grønland", 2, "Grønland", 3}};
   int linje = 5;
   for (const TLand& l : lande) {
     SCOPED_TRACE(l.Dbo);
