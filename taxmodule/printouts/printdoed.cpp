@@ -34,8 +34,9 @@ TDoed::TDoed(TKundeSession& s, TProgPrint* progPrint, std::shared_ptr<IDoedsboBe
       KontoTekstSti(GetKontoTekstFilePath()),
       EgetBo(beregning ? std::move(beregning) : std::make_shared<TSkiftetBoBeregning>(s)) {}
 
-void TDoed::Print(uint8_t language) {
-  Sprog = language;
+void TDoed::Print(uint8_t) {
+  // The estate forms exist in Danish only, also inside an English print run.
+  Sprog = 0;
   FontNormal = FontTekst = FontFed = FontFed2 = TimesNewRoman(10, 0);
   DefinerStile();
   Udskriv();
