@@ -1,6 +1,7 @@
 // The income specification of a person and the deceased spouse.
 #include "taxmodule/printouts/printhlpskema.h"
 
+#include "taxmodule/printouts/resultatadapter.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 namespace {
@@ -8,8 +9,6 @@ namespace {
 constexpr const char* cFil = "04018";
 // Pseudo fields: the total of the return, the own amount, the spouse's amount.
 constexpr int32_t cSamlet = 20001, cEgen = 20003, cAegtefaelle = 20004;
-// The transferred business amounts are kept in the derived-sums record.
-const TFeltCelle& VirkBeloebBlok(TKundeSession& s, int n) { return s.Sum1().Blok(n); }
 
 }  // namespace
 

@@ -4,11 +4,13 @@
 
 #include "taxmodule/printouts/printglobal.h"
 
+class TKundeBeregning;
+
 class TPrintHlpSkema : public TPrintGlobal {
 public:
   using TPrintGlobal::TPrintGlobal;
   // The computation whose results the schedule reads (the last finished one).
-  TZediBeregning* Beregning = nullptr;
+  const TKundeBeregning* Beregning = nullptr;
 
   void Print(uint8_t language);
   // Basis texts up to 70, else the texts of the form "04018".

@@ -106,6 +106,24 @@ TEST_F(HlpSkema, CohabitingCoupleHasNoSpouseCprLine) {
   EXPECT_FALSE(Har(l, "T20:"));
 }
 
+// Boxes 111 and 112 read items 83 and 84 of the kept result summary.
+TEST_F(HlpSkema, ResultItemsOfTheLastComputation) {
+  struct TMedResultat : TPrintHlpSkema {
+    using TPrintHlpSkema::TPrintHlpSkema;
+    using TPrintGlobal::SetResultat;
+  };
+  auto p = Ny<TMedResultat>();
+  Summer r{};
+  r[83][1] = 5000;
+  r[83][2] = 7000;
+  r[84][2] = -300;
+  p->SetResultat(1, 1, r);
+  p->Print(0);
+  const std::string l = HiPrintListing(*p->HiPrint);
+  EXPECT_TRUE(Har(l, "body Line3BelobFelt T221|111|7.000|5.000|12.000|221\n")) << l;
+  EXPECT_TRUE(Har(l, "body Line3BelobFelt T435|112|-300|0|-300|435\n"));
+}
+
 TEST_F(HlpSkema, ShippedTextsInBothLanguages) {
   for (const auto& a : TPrintHlpSkema::Afsnit())
     for (const auto& linje : a.Linjer)
