@@ -276,6 +276,7 @@ void TKommaImportLaeser::Dbo() {
   TLandRec land{};
   if (!FindLandByNavn(LeftStr(Upper, 20), land)) return;
   TLandBlok& b = Udland->Land(LandLinje);
+  Udland->HovedNavn(LandLinje).Set(land.Navn.Get());
   b.LandNavn().Set(land.Navn.Get());
   b.SetLandKode(land.Kode);
   b.SetLempelsesArt(LempelsesArtAfMetode(land.Metode, b.LempelsesArt()));
@@ -398,6 +399,12 @@ bool TKommaImportLaeser::ImportLandLinjeFelt(int nr, double beloeb) {
 
 void TKommaImportLaeser::OpdaterLandLinje(TLandBlok& blok) {
   UpdateUdlandLand(blok);
+  // The person's matching-credit choice from the country's dividend mode; the import cannot
+  // ask, so "ask" takes matching credit as "always" does.
+  TLandOplysninger o;
+  GetLandOplysninger(false, true, blok.LandKode(), false, o);
+  const uint8_t mode = o.B[0];
+  blok.SetByte(TLandBlok::OfsPersonByte1246, Person, mode == 1 || mode == 2 ? 2 : mode == 3 ? 3 : 1);
   long double sum = 0;
   for (int f : kUdbytteFelter) sum += blok.Bel(*FindLandFeltOfs(f), Person, 1);
   blok.SetBel(cOfs16085, Person, 1, static_cast<double>(sum * blok.Sats(0) / 100));

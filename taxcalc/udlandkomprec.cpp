@@ -39,6 +39,11 @@ const TLandBlok& TUdlandKompRec::Land(int sektion) const {
   return LandBlok[sektion - cForsteLandSektion];
 }
 
+TShortStr<27>& TUdlandKompRec::HovedNavn(int sektion) {
+  CheckSektion(sektion > cForsteLandSektion && sektion <= cSidsteLandSektion, sektion, "en DBO-landesektion");
+  return *reinterpret_cast<TShortStr<27>*>(Hoved + OfsHovedNavne + 28 * (sektion - cForsteLandSektion - 1));
+}
+
 std::size_t TUdlandKompRec::FlagOfs(int sektion, int person) {
   CheckSektion(sektion >= 1 && sektion <= cUdlandSektioner, sektion, "i 1..20");
   if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));

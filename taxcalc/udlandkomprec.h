@@ -175,12 +175,16 @@ struct TUdlandKompRec {
 
   // Places of the switches in the head.
   static constexpr std::size_t OfsFlagSektion20 = 458;
+  // The head's names of country lines 5..19 (string[27], 28 bytes apart).
+  static constexpr std::size_t OfsHovedNavne = 38;
 
   // The § 33 A block of section 1 or 2, the country block of section 4..19; else ERangeError.
   T33ABlok& Blok33AFor(int sektion);
   const T33ABlok& Blok33AFor(int sektion) const;
   TLandBlok& Land(int sektion);
   const TLandBlok& Land(int sektion) const;
+  // The head's name of country line 5..19 (the country-table name of its country); else ERangeError.
+  TShortStr<27>& HovedNavn(int sektion);
 
   // The person's switch of section 1..20; other sections or persons raise ERangeError.
   uint8_t SektionFlag(int sektion, int person) const { return Hoved[FlagOfs(sektion, person)]; }
@@ -199,6 +203,7 @@ static_assert(offsetof(TUdlandKompRec, Hale3) == 63910);
 static_assert(offsetof(TUdlandKompRec, Hale20) == 64358);
 static_assert(offsetof(TUdlandKompRec, Reserve) == 64742);
 static_assert(sizeof(TUdlandKompRec) == cUdlandKompRecSize);
+static_assert(TUdlandKompRec::OfsHovedNavne + 15 * sizeof(TShortStr<27>) == TUdlandKompRec::OfsFlagSektion20);
 static_assert(T33ABlok::OfsGrupper1 + 12 * cGruppeSize == T33ABlok::OfsIntPar);
 static_assert(TLandBlok::OfsGrupper254 + 31 * cGruppeSize == TLandBlok::OfsPersonByte1246);
 static_assert(TLandBlok::OfsGrupper1248 + 11 * cGruppeSize == TLandBlok::OfsIntPar);

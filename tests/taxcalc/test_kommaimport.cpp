@@ -269,6 +269,34 @@ TEST_F(KommaImport, LoggedCases) {
   }
 }
 
+TEST_F(KommaImport, ATreatyCountryNamesItsLineAndSetsThePersonsMatchingCredit) {
+  struct TLand {
+    const char* Dbo;
+    int Person;
+    const char* Navn;
+    uint8_t Valg;  // the person's matching-credit choice on the line
+  };
+  // The countries' dividend modes: Belgien ordinary, Kina always, Tyrkiet ask, Grønland never.
+  const TLand lande[] = {
+      {"Belgien", 1, "Belgien", 1}, {"kina", 2, "Kina", 2}, {"Tyrkiet", 1, "Tyrkiet (Credit)", 2}, {"grønland", 2, "Grønland", 3}};
+  int linje = 5;
+  for (const TLand& l : lande) {
+    SCOPED_TRACE(l.Dbo);
+    const std::string fil = "PERSON," + std::to_string(l.Person) + "\nLANDLINJE," + std::to_string(linje) + "\nDBO," +
+                            l.Dbo + "\n16093,1000\n";
+    ASSERT_TRUE(Koer(fil)) << Log();
+    EXPECT_EQ(Udland().HovedNavn(linje).Get(), l.Navn);
+    const TLandBlok& b = Udland().Land(linje);
+    EXPECT_EQ(b.Byte(TLandBlok::OfsPersonByte1246, l.Person), l.Valg);
+    EXPECT_EQ(b.Byte(TLandBlok::OfsPersonByte1246, 3 - l.Person), 0);
+    ++linje;
+  }
+  // A name no country begins with leaves the head's name empty.
+  ASSERT_TRUE(Koer("PERSON,1\nLANDLINJE,12\nDBO,Xanadu\n16093,1\n")) << Log();
+  EXPECT_EQ(Udland().HovedNavn(12).Get(), "");
+  EXPECT_THROW(Udland().HovedNavn(4), ERangeError);
+}
+
 TEST_F(KommaImport, LockedFieldsAndTheBusinessModuleSwitch) {
   AfhVirk = true;
   EXPECT_FALSE(Koer("PERSON,1\n237,100\n"));
