@@ -229,3 +229,21 @@ TEST_F(Aarsopgoerelse, ComputedTaxesAreTheComputationsInWholeKroner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Aarsopgoerelse, PrintingChangesNoRecordAndNoFixtureLacksItsText) {
+  Felt("1201", 1, 350000);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  auto bytes = [](const auto& rec) { return std::string(reinterpret_cast<const char*>(&rec), sizeof rec); };
+  const std::string foer = bytes(S.Kunde()) + bytes(S.StamData().Rec) + bytes(S.Sum1()) + bytes(*S.ResultatRecords());
+  auto p = Ny<TTestAarsopg>(1);
+  p->Beregning = &kb;
+  p->MakePrintout(1);
+  EXPECT_EQ(bytes(S.Kunde()) + bytes(S.StamData().Rec) + bytes(S.Sum1()) + bytes(*S.ResultatRecords()), foer);
+  for (const auto& f : std::filesystem::directory_iterator(std::string(KV_FIXTURES) + "/printouts"))
+    EXPECT_EQ(ReadFileBytes(f.path().string()).find("FEJL TEKST"), std::string::npos) << f.path();
+}
+
+}  // namespace
