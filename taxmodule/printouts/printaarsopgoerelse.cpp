@@ -12,6 +12,7 @@
 #include "data/sum1rec.h"
 #include "taxcalc/frivilligeindbetalinger.h"
 #include "taxcalc/kundeberegning.h"
+#include "taxmodule/printouts/resultatadapter.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 namespace {
@@ -32,37 +33,56 @@ const std::map<std::string, int>& SumFelter() {
 
 // The figures of the main result record printed under a line's code. Codes 131502..4 and the
 // like are the three amount columns of the contribution table's line 13150.
-const std::map<int32_t, double PersonResultat::*>& ResultatFelter() {
-  using P = PersonResultat;
-  static const std::map<int32_t, double P::*> m = {
-      {13019, &P::UdbZediLowIAlt},
-      {13054, &P::LigningsFradrag},
-      {13058, &P::UnderskudOverfoertHel},
-      {13097, &P::SkattepligtigIndkomst},
-      {13111, &P::UnderskudTilAegtefaelleSI},
-      {13118, &P::AMBidragLempelse},
-      {13155, &P::ModrRestIAlt},
-      {13156, &P::ModrOverskud},
-      {13231, &P::RstGldSanSkBrugt},
-      {13263, &P::UnderskudVaerdiFraAegtefaelle},
-      // The health contribution's values between the bottom and the municipal ones.
-      {13455, &P::ZediVrdSundEgetR},
-      {13456, &P::ZediVrdSundAegteR},
-      {13464, &P::NegAktieZediRest},
-      {13465, &P::NegAktieZediTilAegtefaelle},
-      {13466, &P::NegAktieZediFraAegtefaelle},
-      // Contributions: computed, withheld, remaining.
-      {131402, &P::AMBidragAar},   {131403, &P::AMIndeholdtAar},   {131404, &P::AMRestAar},
-      {131412, &P::AMBidrag1207},  {131413, &P::AMIndeholdt1207},  {131414, &P::AMRest1207},
-      {131432, &P::AMBidragVirk},  {131433, &P::AMIndeholdtVirk},  {131434, &P::AMRestVirk},
-      {131502, &P::AMBidragFoerAar}, {131503, &P::AMIndeholdtFoerAar}, {131504, &P::AMRestFoerAar},
-      {132182, &P::SaerBidragAar},  {132183, &P::SaerIndeholdtAar},  {132184, &P::SaerRestAar},
-      {132192, &P::SaerBidrag1207}, {132193, &P::SaerIndeholdt1207}, {132194, &P::SaerRest1207},
-      {132202, &P::SaerBidragVirk}, {132203, &P::SaerIndeholdtVirk}, {132204, &P::SaerRestVirk},
-      {132252, &P::SaerBidragFoerAar}, {132253, &P::SaerIndeholdtFoerAar}, {132254, &P::SaerRestFoerAar},
-  };
-  return m;
-}
+#define KV_FELT(n, m) {n, [](const PersonResultat& r) { return r.m; }}
+const TResultatFelter kResultatFelter{
+    KV_FELT(13019, UdbZediLowIAlt),
+    KV_FELT(13054, LigningsFradrag),
+    KV_FELT(13058, UnderskudOverfoertHel),
+    KV_FELT(13097, SkattepligtigIndkomst),
+    KV_FELT(13111, UnderskudTilAegtefaelleSI),
+    KV_FELT(13118, AMBidragLempelse),
+    KV_FELT(13155, ModrRestIAlt),
+    KV_FELT(13156, ModrOverskud),
+    KV_FELT(13231, RstGldSanSkBrugt),
+    KV_FELT(13263, UnderskudVaerdiFraAegtefaelle),
+    KV_FELT(13455, ZediVrdSundEgetR),
+    KV_FELT(13456, ZediVrdSundAegteR),
+    KV_FELT(13464, NegAktieZediRest),
+    KV_FELT(13465, NegAktieZediTilAegtefaelle),
+    KV_FELT(13466, NegAktieZediFraAegtefaelle),
+    KV_FELT(131402, AMBidragAar),
+    KV_FELT(131403, AMIndeholdtAar),
+    KV_FELT(131404, AMRestAar),
+    KV_FELT(131412, AMBidrag1207),
+    KV_FELT(131413, AMIndeholdt1207),
+    KV_FELT(131414, AMRest1207),
+    KV_FELT(131432, AMBidragVirk),
+    KV_FELT(131433, AMIndeholdtVirk),
+    KV_FELT(131434, AMRestVirk),
+    KV_FELT(131502, AMBidragFoerAar),
+    KV_FELT(131503, AMIndeholdtFoerAar),
+    KV_FELT(131504, AMRestFoerAar),
+    KV_FELT(132182, SaerBidragAar),
+    KV_FELT(132183, SaerIndeholdtAar),
+    KV_FELT(132184, SaerRestAar),
+    KV_FELT(132192, SaerBidrag1207),
+    KV_FELT(132193, SaerIndeholdt1207),
+    KV_FELT(132194, SaerRest1207),
+    KV_FELT(132202, SaerBidragVirk),
+    KV_FELT(132203, SaerIndeholdtVirk),
+    KV_FELT(132204, SaerRestVirk),
+    KV_FELT(132252, SaerBidragFoerAar),
+    KV_FELT(132253, SaerIndeholdtFoerAar),
+    KV_FELT(132254, SaerRestFoerAar),
+};
+#undef KV_FELT
+
+}  // namespace
+
+const TResultatFelter& AarsopgoerelseResultatFelter() { return kResultatFelter; }
+
+namespace {
+
 // The headline's net result after the set-offs: negative is tax to be paid back.
 constexpr int32_t cAaOpg184 = 184;
 constexpr double PersonResultat::*cAaOpg184Felt = &PersonResultat::NettoEfterModr;
@@ -91,11 +111,14 @@ bool HasFeltPlads(const char* nr) {
 
 }  // namespace
 
-const PersonResultat& TPrintAarsopgoerelse::R(int record, uint8_t person) {
+const TResultatPar& TPrintAarsopgoerelse::Par(int record) {
   static const TResultatPar tom{};
   const TResultatRecords* r = S.ResultatRecords();
-  const TResultatPar& par = !r ? tom : record == 1 ? r->BResult : record == 2 ? r->FoerPeriode : r->FoerBo;
-  return par[person == 0 ? Person : person];
+  return !r ? tom : record == 1 ? r->BResult : record == 2 ? r->FoerPeriode : r->FoerBo;
+}
+
+const PersonResultat& TPrintAarsopgoerelse::R(int record, uint8_t person) {
+  return Par(record)[person == 0 ? Person : person];
 }
 
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Felt(const char* nr, bool negate, int32_t kode) {
@@ -116,9 +139,8 @@ TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::ResultatFelt(double PersonRes
 
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Resultat(int32_t kode, bool negate) {
   if (kode == cAaOpg184) return ResultatFelt(cAaOpg184Felt, negate);
-  const auto it = ResultatFelter().find(kode);
-  if (it == ResultatFelter().end()) return std::nullopt;
-  return ResultatFelt(it->second, negate);
+  if (!kResultatFelter.Har(kode)) return std::nullopt;
+  return FormatBelob(negate, kResultatFelter(Par(), Person, kode), 12, 0);
 }
 
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Grundlag(int32_t kode) {
@@ -469,7 +491,7 @@ void TPrintAarsopgoerelse::AddRestskat() {
       AddStregK1();
       AddLinjer({post(rest ? 18954 : 18953, rest ? 101 : 100, 2)});
       // 13174 has no figure that the computation keeps: its line stays out.
-      if (R().*ResultatFelter().at(13156) != 0) {
+      if (kResultatFelter(Par(), Person, 13156) != 0) {
         AddLinjer({{cBrgn, 13156, Resultat(13156, !rest), cIkkeNul, 2}});
         HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
         AddLinjer({{cAaOpg, rest ? 182 : 181, Resultat(cAaOpg184, !rest), cAltid, 2}});
@@ -496,9 +518,8 @@ void TPrintAarsopgoerelse::AddLinieK4(const char* fil, int32_t tekst, const std:
 
 void TPrintAarsopgoerelse::AddBeloebsgraenseTekst() {
   // Until the computation keeps the result of 13157 there is no amount to state the limit for.
-  const auto it = ResultatFelter().find(13157);
-  if (it == ResultatFelter().end()) return;
-  const double rest = R().*it->second;
+  if (!kResultatFelter.Har(13157)) return;
+  const double rest = kResultatFelter(Par(), Person, 13157);
   if (rest <= 0) return;
   const std::string tekst = rest >= 100 ? GetKontoTekst(cAaOpg, Sprog, 185)
                                         : GetKontoTekst(cAaOpg, Sprog, 186) + " 100 " + GetKontoTekst(cAaOpg, Sprog, 187);
@@ -554,7 +575,7 @@ void TPrintAarsopgoerelse::AddSkattetabel() {
     if (gr.Overskrift != 114) AddLuft();
     HiPrint->StopBlockProtect();
   }
-  if (const TBelob lempelse = Resultat(13118, true); R().*ResultatFelter().at(13118) != 0)
+  if (const TBelob lempelse = Resultat(13118, true); kResultatFelter(Par(), Person, 13118) != 0)
     AddLinieK4(cBrgn, 13118, {TBelob{""}, lempelse, TBelob{""}, lempelse}, cAltid);
   HiPrint->AddSection(sk_Body, "cLineBelobTopstregK4_1", {"", " ", " ", " ", " "});
   AddLinieK4(cAaOpg, 183,

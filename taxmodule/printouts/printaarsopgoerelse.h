@@ -13,6 +13,11 @@
 #include "taxmodule/printouts/virksomhedsbeloeb.h"
 
 class TKundeBeregning;
+class TResultatFelter;
+
+// The statement's figures of the main result record by the line they print under, for the
+// printouts that print the same lines.
+const TResultatFelter& AarsopgoerelseResultatFelter();
 
 class TPrintAarsopgoerelse : public TVirksomhedsBeloeb {
 public:
@@ -63,6 +68,7 @@ private:
   void AddFrivilligeIndbetalinger();
   void AddSkatteberegning();
   void AddRestskat();
+  const TResultatPar& Par(int record = 1);
   const PersonResultat& R(int record = 1, uint8_t person = 0);
 
   std::string KommuneSatsTekst;

@@ -8,6 +8,7 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
+#include "taxcalc/kundeberegning.h"
 #include "taxmodule/printouts/printaarsopgoerelse.h"
 
 namespace {
@@ -203,6 +204,46 @@ TEST_F(Aarsopgoerelse, ShippedTextsInBothLanguages) {
     EXPECT_EQ(l.find("FEJL TEKST"), std::string::npos) << l;
     EXPECT_TRUE(Har(l, sprog == 0 ? "Årsopgørelse" : "Annual tax statement"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A computed single wage earner: the statement's taxes are the computation's.
+TEST_F(Aarsopgoerelse, ComputedTaxesAreTheComputationsInWholeKroner) {
+  Felt("1201", 1, 350000);
+  Felt("0361", 1, 90000);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  auto p = Ny<TTestAarsopg>();
+  p->Beregning = &kb;
+  p->MakePrintout(0);
+  const std::string l = HiPrintListing(*p->HiPrint);
+  const PersonResultat& r = S.ResultatRecords()->BResult[1];
+  EXPECT_GT(r.BundZediFoerPF, 0);
+  for (auto [tekst, belob] : {std::pair{13322, r.BundZediFoerPF}, std::pair{13450, r.SundZediFoerPF},
+                              std::pair{13325, r.KomZediFoerPF}, std::pair{13327, r.KirkeZediFoerPF}})
+    EXPECT_TRUE(Har(l, "T" + std::to_string(tekst) + "|" + p->FormatBelob(false, belob, 12, 0) + "|")) << tekst << l;
+  EXPECT_TRUE(Har(l, "T18929||" + p->FormatBelob(false, p->GetResultat(1, 1)[76][1], 12, 0)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Aarsopgoerelse, PrintingChangesNoRecordAndNoFixtureLacksItsText) {
+  Felt("1201", 1, 350000);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  auto bytes = [](const auto& rec) { return std::string(reinterpret_cast<const char*>(&rec), sizeof rec); };
+  const std::string foer = bytes(S.Kunde()) + bytes(S.StamData().Rec) + bytes(S.Sum1()) + bytes(*S.ResultatRecords());
+  auto p = Ny<TTestAarsopg>(1);
+  p->Beregning = &kb;
+  p->MakePrintout(1);
+  EXPECT_EQ(bytes(S.Kunde()) + bytes(S.StamData().Rec) + bytes(S.Sum1()) + bytes(*S.ResultatRecords()), foer);
+  for (const auto& f : std::filesystem::directory_iterator(std::string(KV_FIXTURES) + "/printouts"))
+    EXPECT_EQ(ReadFileBytes(f.path().string()).find("FEJL TEKST"), std::string::npos) << f.path();
 }
 
 }  // namespace
