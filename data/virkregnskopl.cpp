@@ -165,3 +165,12 @@ void TSSpcVirkRegnskOplObj::RecordToObj(const TVirkRegnskOplRec& rec) {
 }
 
 void TSSpcVirkRegnskOplObj::ObjToRecord(TVirkRegnskOplRec& rec) { Copy<true>(rec); }
+
+bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec) {
+  CheckPersonKolonne(person, 1);
+  for (const TBytePlads& b : rec.ByteFelter)
+    if (b.Value[person - 1] != 0) return true;
+  for (const TFeltCelle& c : rec.BelobFelter)
+    if (c.GetBel(person, 1) != 0) return true;
+  return false;
+}

@@ -45,3 +45,7 @@ private:
   template <bool ToRecord>
   void Copy(TVirkRegnskOplRec& rec);
 };
+
+// Whether the line holds accounts information of the person (1 or 2): any of its answers set or
+// any of its whole-year amounts non-zero.
+bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec);
