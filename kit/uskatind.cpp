@@ -47,7 +47,7 @@ void TfTqZediInd::FormCreate() {
     SetBounds(main->Left(), BelowMainForm ? main->Top() + main->Height() - 2 : main->Top() + 36, Width(), Height());
   if (FPages.empty()) return;
   // A window of field rows builds them now: a missing account texts file stops the making.
-  SetupRowColumns(FEstatePerson[1], FEstatePerson[2]);
+  SetupRowColumns(HidesPersonColumns(1), HidesPersonColumns(2));
   InitFormState(ConvertsPartYear);
   FCloseChecked = false;
   FPage = 0;
@@ -69,7 +69,7 @@ void TfTqZediInd::FormDeactivate() {
   if (!IsOpen() || Closing) return;
   if (TfTQSDI* main = SDIMain(); main && main->WindowJump) return;
   EndEdit();
-  if (HasChanged()) {
+  if (HasChanged() || OtherDataChanged) {
     DataChanged = true;
     Recalculate(0);
   }
@@ -90,6 +90,7 @@ void TfTqZediInd::PostLeaveCheck() {
 bool TfTqZediInd::RunLeaveCheck() {
   FLeaveCheckPending = false;
   if (FChecking || SubDialogOpen || Closing || !IsOpen()) return true;
+  if (ChecksOnlyChanges && !NeedsCheck) return true;
   FChecking = true;
   bool ok = false;
   try {
@@ -128,7 +129,13 @@ void TfTqZediInd::FormCloseQuery(bool& canClose) {
     return;
   }
   EndEdit();
-  if (HasChanged()) {
+  // A value outside the grid that the window refused keeps it open until it is mended.
+  if (!ValuesValid) {
+    canClose = false;
+    TakeFocusBack();
+    return;
+  }
+  if (HasChanged() || OtherDataChanged) {
     DataChanged = true;
     Recalculate(0);
     NeedsCheck = true;

@@ -40,6 +40,12 @@ struct TRecordLoc {
 // Called with the row's block as the rows are read from the records; false hides the row.
 using TRowCallback = std::function<bool(const TFeltCelle& block)>;
 
+// A row whose person cells hold a text (a text field's short string) of the record in place of
+// amounts; choices are ChoiceRows.
+enum class TRowValueKind : uint8_t { None, Text };
+// The two persons' texts of such a row.
+using TRowValues = std::array<std::string, 2>;
+
 // One row of a window's row table.
 struct TEntryRowDef {
   int FieldNo = 0;          // 0 for rows without a field of their own
@@ -51,6 +57,8 @@ struct TEntryRowDef {
   bool HasSubSpec = false;
   int HelpContext = 0;
   int AmountKind = 7;       // the sub-specification's amount column
+  TRowValueKind ValueKind = TRowValueKind::None;
+  std::string ValueField;   // the record's field of the row's values ("0142", "9003")
 };
 
 // A row whose person cells (columns 3 and 6) choose one of Items: the person's byte of Field in
@@ -77,6 +85,9 @@ struct TEntryPage {
   std::vector<TRowHeaderDef> RowTexts;
   std::vector<TFeltCelle> RowAmounts;
   std::vector<TRowCellState> RowStates;
+  std::vector<TRowValueKind> ValueKinds;
+  std::vector<std::string> ValueFields;
+  std::vector<TRowValues> RowValues;
   std::unique_ptr<TEntryGrid> Grid;
   TOvcTable* Table = nullptr;
 };
@@ -107,7 +118,15 @@ struct TEntryShell {
   std::function<bool(int window)> IsRegistered;
   // The window was activated (its active-entry-window kind).
   std::function<void(int kind)> Activated;
+  // The customer is not saved under a name yet.
+  std::function<bool()> IsUnnamed;
+  // Amounts carried over from last year's file into the open customer (a cCarryOver kind);
+  // true when they were.
+  std::function<bool(int kind)> CarryOver;
 };
+
+// What a window carries over from last year's file.
+inline constexpr int cCarryOverLosses = 0, cCarryOverSourceLimited = 1, cCarryOverABL45A = 2;
 
 class TfTqZediInd : public TfTQSDICh {
   Q_OBJECT
@@ -126,6 +145,9 @@ public:
   bool NeedsCheck = true;
   bool AlwaysValid = true;
   bool Closing = false;
+  // A control outside the grid changed, and none holds a value the window refused.
+  bool OtherDataChanged = false;
+  bool ValuesValid = true;
 
   // ---- What every descendant supplies (the row windows have them from the rows below) ----
   // Rows into the tax records, the window's sums recomputed and shown (Mode 0).
@@ -185,12 +207,21 @@ public:
   int EntryKind = 0;                // the active-entry-window kind
   std::vector<TRemarkRow> RemarkRows;
   std::vector<int> SubSpecFields;
+  // The texts of the heading rows, by minus their shown number (" -1" the first).
+  std::vector<std::string> Headings;
   bool RecalcPersonAmounts = true;  // the per-person recomputations after a store
   bool RecalcSums = true;           // the derived sums after them
   bool ConvertsPartYear = true;     // part-year persons get full-year columns and conversion
   std::vector<TChoiceRow> ChoiceRows;
   // The choices by ChoiceRows and person 1, 2: the row set and the grid copy.
   std::vector<std::array<int, 3>> FChoices, FGridChoices;
+  // A passed check clears NeedsCheck, and a leave checks only while it is set; otherwise a pass
+  // leaves it set and every leave checks again.
+  bool ChecksOnlyChanges = false;
+
+  // The cell components of single cells in every page's grid.
+  static constexpr int cYesNoCell = 0, cEmptyCell = 1, cTextCell = 2;
+  static constexpr int cTextCellLength = 23;
 
   int FLayoutKind = 0;
   int FBaseTextWidth = 0;
@@ -202,6 +233,7 @@ public:
   std::vector<TRowHeaderDef> FGridTexts;
   std::vector<TFeltCelle> FGridAmounts;
   std::vector<TRowCellState> FGridStates;
+  std::vector<TRowValues> FGridValues;
   std::array<bool, 3> FPersonPresent{}, FPartYear{};  // by person 1, 2
   bool FAnyPartYear = false;
   std::array<uint8_t, 3> FAmountColumns{};
@@ -221,7 +253,14 @@ public:
   // Makes the pages (a notebook when there are more than one) and the bottom bar with the
   // liable-days labels; the layout kind chooses the person columns. The rows are built as the
   // window is created.
-  void CreateRowPages(const std::vector<std::string>& pageTitles, int layoutKind, bool estate1, bool estate2);
+  void CreateRowPages(const std::vector<std::string>& pageTitles, int layoutKind, bool estate1, bool estate2,
+                      bool withControlPages = false);
+  // A notebook page of controls after the grid pages.
+  void AddControlPage(QWidget* page, const std::string& title);
+  // The page shown holds controls, not a grid.
+  bool OnControlPage() const;
+  // The control that takes the focus on a page of controls.
+  virtual QWidget* ControlPageFocus() { return nullptr; }
   bool HasRows() const { return !FPages.empty(); }
   TEntryGrid& Grid(int page) { return *FPages[page].Grid; }
   TEntryGrid& Grid() { return Grid(FPage); }
@@ -245,6 +284,16 @@ public:
   virtual std::string SubSpecNumberText(int fieldNo) const { return std::to_string(fieldNo); }
   // The window's own cells of a shown row, after the pattern's.
   virtual void ShowRowExtra(int row) { (void)row; }
+  // The controls outside the grid from the record and back into it.
+  virtual void LoadOtherData() {}
+  virtual void StoreOtherData() {}
+  // A person's columns are hidden (by default: the person's estate is divided).
+  virtual bool HidesPersonColumns(int person) const { return FEstatePerson[person]; }
+  // After the person columns are laid out, for a window's own column changes.
+  virtual void ColumnsLaidOut() {}
+  // The text of a person in a row of texts; empty for other rows.
+  std::string RowValue(int row, int person) const;
+  bool IsValueRow(int row) const;
   // An amount cell of the row holds an amount (not a choice of the window's own), and the edit
   // of a cell that does not.
   virtual bool CellTakesNumber(int row, int col) const { (void)row, (void)col; return true; }
@@ -254,11 +303,13 @@ public:
   // "Person n: d dage." of the persons liable; the second label only for two persons.
   void ShowLiableDays();
   // The person columns by the layout kind (an estate person's hidden) on every page.
-  virtual void SetupRowColumns(bool estate1, bool estate2);
+  void SetupRowColumns(bool estate1, bool estate2);
   // The first amount column of every page active, on its first row that takes it.
   void SetFirstActiveCells();
   void SetupColumns(int page);
   void SnapshotRows(int page);
+  // The values of row R of P from the record.
+  void ReadRowValues(TEntryPage& p, int r);
   void RestoreRows(int page);
   virtual void CopyRowsToRecord();
   virtual void CopyRecordToRows();
@@ -287,8 +338,20 @@ public:
   // The cell column a remark sends the cursor to.
   virtual int RemarkColumn(const TBemaerkning& bem) const;
   bool CheckEntries();
-  // The first row of Page that takes Column becomes active.
+  // The row a refused remark puts the cursor on: the remark's own field, else the window's
+  // table; Row unchanged when neither is a row here.
+  virtual void MapRemark(const TBemaerkning& bem, int& page, int& row);
+  // A remark about a control outside the grid: the window shows it and answers true.
+  virtual bool FocusRemarkControl(int remark, int person) { (void)remark, (void)person; return false; }
+  // The remark of the last refused check and its person (0 none).
+  uint16_t FRemark = 0;
+  uint8_t FRemarkPerson = 0;
+  // Page Page shown and the cursor on its first open row in Column.
   void GotoColumn(int column, int page = 0);
+  // A carry-over from last year: refused for an unnamed customer; the rows read again after it.
+  bool RunCarryOver(int kind);
+  // The window marks its caption when the customer's amounts come from the accounts module.
+  bool ShowsAccountsMarker = true;
   int GetRowHelpContext();
   // The grid of page FPage from the grid copy.
   void ShowRows();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/numdate.h"
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr int cYesNoComponent = 0;
-constexpr int cEmptyComponent = 1;
+constexpr int cYesNoComponent = TfTqZediInd::cYesNoCell;
+constexpr int cEmptyComponent = TfTqZediInd::cEmptyCell;
 
 bool IsAmountColumn(int col) { return col == 3 || col == 4 || col == 6 || col == 7; }
 
@@ -61,13 +62,13 @@ int TfTqZediInd::ColumnPosition(int column) {
 }
 
 void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int layoutKind, bool estate1,
-                                 bool estate2) {
+                                 bool estate2, bool withControlPages) {
   FLayoutKind = layoutKind;
   FEstatePerson = {false, estate1, estate2};
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  if (pageTitles.size() > 1) NoteBook = new TNotebook(this);
+  if (pageTitles.size() > 1 || withControlPages) NoteBook = new TNotebook(this);
   FPages.resize(std::max<std::size_t>(1, pageTitles.size()));
   for (std::size_t p = 0; p < FPages.size(); ++p) {
     TEntryPage& page = FPages[p];
@@ -84,7 +85,9 @@ void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int
     yesNo.Hint = GetAutoEnter() ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg";
     TCellComponent empty = TCellComponent::Text();
     empty.ReadOnly = true;
-    g.Extra = {yesNo, empty};
+    TCellComponent text = TCellComponent::Text(cTextCellLength);
+    text.Color = clWhite;
+    g.Extra = {yesNo, empty, text};
     g.ColWidths = {249, 32, 15, 90, 90, 15, 90, 90, 32};
     g.Colors.LockedBack = clAqua;
     const int pageNo = static_cast<int>(p);
@@ -99,6 +102,8 @@ void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int
   }
   if (NoteBook) {
     NoteBook->OnChanging = [this] {
+      // A refused value outside the grid holds the page until it is mended.
+      if (!ValuesValid) return false;
       // The edit of the page being left is stored before the other page shows.
       EndEdit();
       if (CellChanged()) StoreRow(false);
@@ -124,7 +129,19 @@ void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int
   setMinimumWidth(640);
 }
 
+void TfTqZediInd::AddControlPage(QWidget* page, const std::string& title) {
+  if (NoteBook) NoteBook->addTab(page, QString::fromStdString(title));
+}
+
+bool TfTqZediInd::OnControlPage() const {
+  return NoteBook && NoteBook->PageIndex() >= static_cast<int>(FPages.size());
+}
+
 void TfTqZediInd::PageChanged(int page) {
+  if (OnControlPage()) {
+    if (QWidget* w = ControlPageFocus(); w && isVisible()) w->setFocus();
+    return;
+  }
   if (page < 0 || page >= static_cast<int>(FPages.size())) return;
   FPage = page;
   SnapshotRows(page);
@@ -181,8 +198,12 @@ void TfTqZediInd::LoadRows() {
     p.RowTexts.assign(cap, TRowHeaderDef{});
     p.RowAmounts.assign(cap, TFeltCelle{});
     p.RowStates.assign(cap, TRowCellState{});
+    p.ValueKinds.assign(cap, TRowValueKind::None);
+    p.ValueFields.assign(cap, std::string());
+    p.RowValues.assign(cap, TRowValues{});
   }
   FGridTexts.assign(cap, TRowHeaderDef{});
+  FGridValues.assign(cap, TRowValues{});
   FGridAmounts.assign(cap, TFeltCelle{});
   FGridStates.assign(cap, TRowCellState{});
   SetColumnTitles();
@@ -197,7 +218,7 @@ void TfTqZediInd::LoadRows() {
     throw;
   }
   CloseKontoTekstFil(reader);
-  SetCaption(AddOverfoertMarker(Caption(), Kunde->ZediKunde().AfhRegnskabsmodul));
+  if (ShowsAccountsMarker) SetCaption(AddOverfoertMarker(Caption(), Kunde->ZediKunde().AfhRegnskabsmodul));
   for (TEntryPage& p : FPages) p.Grid->SetRowCount(std::max(2, p.RowLimit));
   SnapshotRows(FPage);
   for (int page = 0; page < static_cast<int>(FPages.size()); ++page) SetupColumns(page);
@@ -212,6 +233,13 @@ void TfTqZediInd::AddRow(const TEntryRowDef& def, KtRec& reader, int row, int pa
   std::string text;
   if (def.TextNo == 0 || ReadKontoTekst(reader, def.TextNo, text))
     SetRowHeaderDefStr(def.TextNo, def.ShownText, text, def.LineCode, p.RowTexts[i]);
+  if (def.Kind == cRowHeading) {
+    const int n = -std::atoi(def.ShownText.c_str());
+    if (n >= 1 && n <= static_cast<int>(Headings.size())) {
+      p.RowTexts[i].Text = Headings[n - 1];
+      p.RowTexts[i].NumberText.clear();
+    }
+  }
   uint8_t kind = def.Kind;
   uint8_t hasSubSpec = def.HasSubSpec ? 1 : 0;
   ApplyOverfoertLock(Kunde->ZediKunde().AfhRegnskabsmodul && KeepsAccountsLock(def.TextNo), kind, hasSubSpec);
@@ -243,6 +271,14 @@ void TfTqZediInd::AddRow(const TEntryRowDef& def, KtRec& reader, int row, int pa
     case cRowHeading: LockAllCells(st); break;
     case cRowComputed: SetComputedCells(st, true, true); break;
     default: break;
+  }
+  p.ValueKinds[i] = def.ValueKind;
+  p.ValueFields[i] = def.ValueField;
+  if (def.ValueKind != TRowValueKind::None) {
+    TEntryGrid& g = *p.Grid;
+    if (g.RowCount() <= row) g.SetRowCount(row + 1);
+    g.Cell(row, 3).Component = g.Cell(row, 6).Component = cTextCell;
+    g.Cell(row, 4).Component = g.Cell(row, 7).Component = cEmptyComponent;
   }
   p.TextNos[i] = def.TextNo;
   p.FieldNos[i] = def.FieldNo;
@@ -280,6 +316,7 @@ void TfTqZediInd::SnapshotRows(int page) {
   FGridAmounts = p.RowAmounts;
   FGridStates = p.RowStates;
   FGridChoices = FChoices;
+  FGridValues = p.RowValues;
 }
 
 void TfTqZediInd::RestoreRows(int page) {
@@ -288,6 +325,7 @@ void TfTqZediInd::RestoreRows(int page) {
   p.RowAmounts = FGridAmounts;
   p.RowStates = FGridStates;
   FChoices = FGridChoices;
+  p.RowValues = FGridValues;
 }
 
 TFeltCelle& TfTqZediInd::Block(const TRecordLoc& loc) {
@@ -311,6 +349,43 @@ void TfTqZediInd::CopyRowsToRecord() {
     TBytePlads& b = Kunde->Kunde().RecInd.Bytes(ChoiceRows[i].Field);
     for (int person = 1; person <= 2; ++person) b.Value[person - 1] = static_cast<uint8_t>(FChoices[i][person]);
   }
+  TIndRec& rec = Kunde->Kunde().RecInd;
+  for (TEntryPage& p : FPages)
+    for (int r = 1; r < p.RowLimit && r <= RowCapacity; ++r) {
+      const TRowValues& v = p.RowValues[r - 1];
+      switch (p.ValueKinds[r - 1]) {
+        case TRowValueKind::Text: {
+          TTekstPlads& t = rec.Tekst(p.ValueFields[r - 1]);
+          for (int person = 0; person < 2; ++person) t.Value[person].Set(v[person]);
+          break;
+        }
+        default: break;
+      }
+    }
+  StoreOtherData();
+}
+
+void TfTqZediInd::ReadRowValues(TEntryPage& p, int r) {
+  TIndRec& rec = Kunde->Kunde().RecInd;
+  TRowValues& v = p.RowValues[r - 1];
+  switch (p.ValueKinds[r - 1]) {
+    case TRowValueKind::Text: {
+      const TTekstPlads& t = rec.Tekst(p.ValueFields[r - 1]);
+      for (int person = 0; person < 2; ++person) v[person] = t.Value[person].Get();
+      break;
+    }
+    default: v = TRowValues{}; break;
+  }
+}
+
+bool TfTqZediInd::IsValueRow(int row) const {
+  return !FPages.empty() && row >= 1 && row <= RowCapacity &&
+         FPages[FPage].ValueKinds[row - 1] != TRowValueKind::None;
+}
+
+std::string TfTqZediInd::RowValue(int row, int person) const {
+  if (!IsValueRow(row) || person < 1 || person > 2) return std::string();
+  return FGridValues[row - 1][person - 1];
 }
 
 void TfTqZediInd::CopyRecordToRows() {
@@ -324,8 +399,10 @@ void TfTqZediInd::CopyRecordToRows() {
   for (TEntryPage& p : FPages)
     for (int r = 1; r < p.RowLimit && r <= RowCapacity; ++r) {
       p.RowAmounts[r - 1] = Block(p.RecordLoc[r - 1]);
+      ReadRowValues(p, r);
       if (p.RowCallbacks[r - 1]) p.Grid->SetRowHidden(r, !p.RowCallbacks[r - 1](p.RowAmounts[r - 1]));
     }
+  LoadOtherData();
   SnapshotRows(FPage);
   ShowRows();
 }
@@ -367,7 +444,10 @@ bool TfTqZediInd::CellChanged() {
   if (pos == 1 || pos == 3)
     for (std::size_t i = 0; i < FChoices.size() && i < FGridChoices.size(); ++i)
       choice = choice || FChoices[i][pos == 1 ? 1 : 2] != FGridChoices[i][pos == 1 ? 1 : 2];
-  if (shown == stored && !choice) return false;
+  // In a row of texts the person's text counts, in the entered-amount column of each person.
+  const bool valueChanged = IsValueRow(row) && (pos == 1 || pos == 3) &&
+                            FGridValues[row - 1][pos / 2] != FPages[FPage].RowValues[row - 1][pos / 2];
+  if (shown == stored && !choice && !valueChanged) return false;
   if (Shell.MarkChanged) Shell.MarkChanged();
   DataChanged = true;
   return true;
@@ -395,6 +475,7 @@ void TfTqZediInd::RecomputeStored() {
   RecalcPersons();
   CopyRecordToRows();
   NeedsCheck = true;
+  OtherDataChanged = false;
   if (Shell.ClearComputed) Shell.ClearComputed();
 }
 
@@ -466,6 +547,10 @@ void TfTqZediInd::ShowRows() {
         cell.Component = cEmptyComponent;
         cell.Text = t.NumberText;
         cell.Locked = true;
+      } else if (cell.Component == cEmptyComponent) {
+        cell.Locked = true;
+      } else if (cell.Component == TfTqZediInd::cTextCell) {
+        cell.Text = FGridValues[r - 1][pos / 2];
       } else if (cell.Component < 0) {
         cell.Number = RoundDecimals(0, a.Celle[pos - 1].Bel);
       }
@@ -591,17 +676,23 @@ bool TfTqZediInd::ValidateEntries(int& answer, int& column, int& page, int& row)
     answer = AskSaveDespiteBemaerkning(cProgramTitel, bem);
     if (answer == 1) return false;
   }
+  FRemark = bem.Number;
+  FRemarkPerson = bem.Person;
   column = RemarkColumn(bem);
+  MapRemark(bem, page, row);
+  return false;
+}
+
+void TfTqZediInd::MapRemark(const TBemaerkning& bem, int& page, int& row) {
   if (bem.Felt != 0) {
     row = FindRowByField(static_cast<int>(bem.Felt), page);
-  } else {
-    for (const TRemarkRow& m : RemarkRows)
-      if (m.Remark == bem.Number) {
-        row = FindRowByField(m.Field, page);
-        break;
-      }
+    return;
   }
-  return false;
+  for (const TRemarkRow& m : RemarkRows)
+    if (m.Remark == bem.Number) {
+      row = FindRowByField(m.Field, page);
+      return;
+    }
 }
 
 int TfTqZediInd::RemarkColumn(const TBemaerkning& bem) const {
@@ -616,6 +707,7 @@ bool TfTqZediInd::CheckEntries() {
   int page = FPage, row = Grid().ActiveRow(), column = Grid().ActiveCol(), answer = 0;
   if (ValidateEntries(answer, column, page, row)) {
     CopyRowsToRecord();
+    if (ChecksOnlyChanges) NeedsCheck = false;
     return true;
   }
   if (answer == 1) {
@@ -624,8 +716,9 @@ bool TfTqZediInd::CheckEntries() {
     return true;
   }
   // Cancel, and No to an advisory remark, keep the user in the window at the remark's cell.
+  if (FocusRemarkControl(FRemark, FRemarkPerson == 2 ? 2 : 1)) return false;
   if (row >= 1 && row <= RowCapacity) {
-    if (page != FPage && NoteBook) {
+    if ((page != FPage || OnControlPage()) && NoteBook) {
       NoteBook->setCurrentIndex(page);
       if (FPage != page) PageChanged(page);
     }
@@ -639,7 +732,7 @@ bool TfTqZediInd::CheckEntries() {
 
 void TfTqZediInd::GotoColumn(int column, int page) {
   if (FPages.empty() || page < 0 || page >= static_cast<int>(FPages.size())) return;
-  if (NoteBook && FPage != page) {
+  if (NoteBook && (FPage != page || OnControlPage())) {
     NoteBook->setCurrentIndex(page);
     if (FPage != page) PageChanged(page);
   }
@@ -656,6 +749,11 @@ int TfTqZediInd::GetRowHelpContext() {
     if (TfTQSDI* main = SDIMain(); main && main->CalcDlg1) return static_cast<int>(main->CalcDlg1->GetHelpContext());
   }
   if (FPages.empty()) return static_cast<int>(HelpContext);
+  if (OnControlPage()) {
+    const QWidget* w = QApplication::focusWidget();
+    const int topic = w ? w->property("HelpContext").toInt() : 0;
+    return topic != 0 ? topic : static_cast<int>(HelpContext);
+  }
   const int row = Grid().ActiveRow();
   const int topic = row >= 0 && row <= RowCapacity ? FPages[FPage].RowHelp[row] : 0;
   return topic != 0 ? topic : static_cast<int>(HelpContext);
@@ -714,6 +812,13 @@ void TfTqZediInd::InputTableDoneEdit(int page, int row, int col) {
     return;
   }
   if (const int pos = ColumnPosition(col)) {
+    if (IsValueRow(row)) {
+      if (pos == 1 || pos == 3) {
+        FGridValues[row - 1][pos / 2] = g.Cell(row, col).Text;
+        if (CellChanged()) StoreRow(false);
+      }
+      return;
+    }
     if (!CellTakesNumber(row, col)) {
       CellEdited(row, col);
       return;
@@ -745,6 +850,7 @@ void TfTqZediInd::SetupRowColumns(bool estate1, bool estate2) {
     TEntryGrid& g = *p.Grid;
     SetupColumnLayout(g, static_cast<TLayoutKind>(FLayoutKind), estate1, estate2, false, false, FBaseTextWidth);
   }
+  ColumnsLaidOut();
   FLayoutReady = true;
 }
 
@@ -765,7 +871,8 @@ void TfTqZediInd::FormActivate() {
   if (FClosed) return;
   RecalcPersons();
   CopyRecordToRows();
-  Table(FPage).setFocus();
+  if (QWidget* w = OnControlPage() ? ControlPageFocus() : nullptr) w->setFocus();
+  else Table(FPage).setFocus();
 }
 
 void TfTqZediInd::FormClose(TCloseAction& action) {
@@ -792,4 +899,19 @@ void TfTqZediInd::AdjustTextColumn() {
   const int width = CalcTextColumnWidth(large, Width(), 640, 1.25, FBaseTextWidth) - 6;
   Grid().ColWidths[0] = std::max(80, width);
   SetupColumns(FPage);
+}
+
+bool TfTqZediInd::RunCarryOver(int kind) {
+  if (Shell.IsUnnamed && Shell.IsUnnamed()) {
+    ShowWarning(
+        "Kundedata er ikke navngivet. \r\n\r\nOverførsel af data fra tidligere år kan kun foretages på navngivne "
+        "kunder.");
+    return false;
+  }
+  if (!Shell.CarryOver || !Shell.CarryOver(kind)) return false;
+  CopyRecordToRows();
+  RecalcPersons();
+  StoreRow(false);
+  ShowRows();
+  return true;
 }

@@ -17,17 +17,21 @@
 #include "kit/utabind.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbo.h"
+#include "taxmodule/forskudt.h"
 #include "taxmodule/uaktind.h"
+#include "taxmodule/ubegrind.h"
 #include "taxmodule/ubetskat.h"
+#include "taxmodule/ufirmain.h"
 #include "taxmodule/uforskerind.h"
 #include "taxmodule/uskatkor.h"
 #include "taxmodule/uunder1.h"
-#include "taxmodule/ufirmain.h"
 #include "taxmodule/ukapfor.h"
 #include "taxmodule/ukapind.h"
 #include "taxmodule/ulignind.h"
+#include "taxmodule/uperiind.h"
 #include "taxmodule/upersind.h"
 #include "taxmodule/uunder3.h"
+#include "taxmodule/uuudnytu.h"
 #include "taxmodule/vinduer.h"
 
 namespace {
@@ -43,7 +47,9 @@ const char* Handlingsnavn(TVindueArt art) {
     case TVindueArt::AktieInd: return "actAktiInd";
     case TVindueArt::SailorInd: return "actSoemandsIndkomst";
     case TVindueArt::UudnytInd: return "actUudnyttetUnderskud";
+    case TVindueArt::PeriInd: return "actPeriInd";
     case TVindueArt::BegrInd: return "actBegraensetSkattepligt";
+    case TVindueArt::ForskerInd: return "actForskerInd";
     case TVindueArt::BetZediInd: return "actBetsInd";
     case TVindueArt::ZediKortInd: return "actSkkoInd";
     default: return "";
@@ -130,6 +136,13 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
       return AabnForskerSpec(*m, self, fieldNo, column, person, hasLines);
     };
   if (auto* firma = dynamic_cast<TfFirmaInd*>(&w)) firma->Main = m;
+  s.IsUnnamed = [m] { return m->KundeUdenNavn; };
+  s.CarryOver = [m](int kind) {
+    TKonvDLL dll(m->KonvFolder);
+    TMainOverfoerselShell shell(*m, dll);
+    TOverfoersel overfoersel(dll, shell);
+    return kind == cCarryOverABL45A ? overfoersel.TransferABL45A() : overfoersel.TransferLosses(kind);
+  };
   if (auto* pers = dynamic_cast<TfPersInd*>(&w)) {
     pers->OpenSpec12 = [m, self](TPersSpecArt art, int gridColumn, int fieldNo, int textNo, int kind, bool partYear,
                                  int person, const std::array<int, 6>& blocks, bool& hasLines) {
@@ -170,15 +183,6 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
       if (spec->ShowModal() != TModalResult::mrOk) return false;
       hasLines = spec->GetSpecSum(block);
       return true;
-    };
-  }
-  if (auto* aktie = dynamic_cast<TfAktieInd*>(&w)) {
-    aktie->IsUnnamed = [m] { return m->KundeUdenNavn; };
-    aktie->TransferABL45A = [m] {
-      TKonvDLL dll(m->KonvFolder);
-      TMainOverfoerselShell shell(*m, dll);
-      TOverfoersel overfoersel(dll, shell);
-      return overfoersel.TransferABL45A();
     };
   }
 }
@@ -239,6 +243,10 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::ZediKortInd) = [](TMainForm& m, int mode, int) { return Lav<TfZediKortInd>(m, mode); };
   f.Vindue(TVindueArt::ForskerInd) = [](TMainForm& m, int mode, int) { return Lav<TfForskerInd>(m, mode); };
   f.Vindue(TVindueArt::FirmaInd) = [](TMainForm& m, int mode, int) { return Lav<TfFirmaInd>(m, mode); };
+  f.Vindue(TVindueArt::UudnytInd) = [](TMainForm& m, int mode, int) { return Lav<TfuUdnytInd>(m, mode); };
+  f.Vindue(TVindueArt::BegrInd) = [](TMainForm& m, int mode, int) { return Lav<TfBegrInd>(m, mode); };
+  f.Vindue(TVindueArt::PeriInd) = [](TMainForm& m, int mode, int) { return Lav<TfPeriInd>(m, mode); };
+  f.Vindue(TVindueArt::ForskudtAar) = [](TMainForm& m, int mode, int) { return Lav<TfForskudt>(m, mode); };
   f.Vindue(TVindueArt::PersInd) = [](TMainForm& m, int mode, int) { return Lav<TfPersInd>(m, mode); };
   f.Vindue(TVindueArt::KapForklar) = [](TMainForm& m, int, int person) { return LavKapForklar(m, person); };
 }

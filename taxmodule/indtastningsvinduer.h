@@ -7,8 +7,9 @@
 
 class TMainForm;
 
-// Registers the deductions, capital income, business amounts, share income, taxes paid, tax card
-// and researcher income windows.
+// Registers the deductions, capital income, business amounts, share income, taxes paid, tax card,
+// researcher income, losses not yet used, limited liability, part-year and shifted income year
+// windows.
 void RegisterIndtastningsVinduer();
 // The main window's services for an entry window of rows (saving, changed mark, computation
 // flag, sub-specifications, the windows the Enter key leads to).

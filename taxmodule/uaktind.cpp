@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int cYesNoTekst = 2101;
-constexpr int cEmptyComponent = 1;
 
 struct TAktieRow {
   int Slut, Forskud;  // the row under final and under preliminary tax
@@ -107,10 +106,10 @@ void TfAktieInd::RowAdded(int page, int row) {
     LockCell(p.RowStates[row - 1], 2);
     LockCell(p.RowStates[row - 1], 4);
   }
-  TEntryGrid& g = *p.Grid;
-  if (g.RowCount() <= row) g.SetRowCount(row + 1);
   if (tekst == 828) {
-    g.Cell(row, 4).Component = g.Cell(row, 7).Component = cEmptyComponent;
+    TEntryGrid& g = *p.Grid;
+    if (g.RowCount() <= row) g.SetRowCount(row + 1);
+    g.Cell(row, 4).Component = g.Cell(row, 7).Component = cEmptyCell;
   }
 }
 
@@ -128,20 +127,4 @@ void TfAktieInd::LastRowEnter(int column) {
   JumpTo(static_cast<int>(TVindueArt::SailorInd), "Gå til Sømandsindkomst?", column);
 }
 
-void TfAktieInd::BtnOverfoerClick() {
-  if (IsUnnamed && IsUnnamed()) {
-    ShowWarning(
-        "Kundedata er ikke navngivet. \r\n\r\nOverførsel af data fra tidligere år kan kun foretages på navngivne "
-        "kunder.");
-    return;
-  }
-  RunABL45ATransfer();
-}
-
-void TfAktieInd::RunABL45ATransfer() {
-  if (!TransferABL45A || !TransferABL45A()) return;
-  CopyRecordToRows();
-  RecalcPersons();
-  StoreRow(false);
-  ShowRows();
-}
+void TfAktieInd::BtnOverfoerClick() { RunCarryOver(cCarryOverABL45A); }

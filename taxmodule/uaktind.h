@@ -18,13 +18,8 @@ public:
   static std::vector<TEntryRowDef> Rows(bool final);
   bool IsMarried() const;
   void BtnOverfoerClick();
-  void RunABL45ATransfer();
 
   QPushButton* BtnOverfoer = nullptr;
-  // What the main window supplies: the customer is not saved under a name yet, and the
-  // transfer of the balance (true when it was carried over).
-  std::function<bool()> IsUnnamed;
-  std::function<bool()> TransferABL45A;
 
 protected:
   void BuildRows(KtRec& reader) override;

@@ -57,12 +57,10 @@ std::vector<TEntryRowDef> TfForskerInd::Rows() {
   return rows;
 }
 
-bool TfForskerInd::PersonHidden(int person) const {
+bool TfForskerInd::HidesPersonColumns(int person) const {
   const TStamdataRec& st = Kunde->StamData().Rec;
   return IsSkiftetBoPerson(person, st.DodPerson, st.DodSkifte) || st.Pgf48E[person - 1] == 0;
 }
-
-void TfForskerInd::SetupRowColumns(bool, bool) { TfTqZediInd::SetupRowColumns(PersonHidden(1), PersonHidden(2)); }
 
 void TfForskerInd::BuildRows(KtRec& reader) {
   const std::vector<TEntryRowDef> rows = Rows();

@@ -21,8 +21,6 @@ public:
   static std::vector<TEntryRowDef> Rows();
   // Placed below the main window inside the work area; FitWidth also takes the main window's width.
   void FitBelowMainForm(bool fitWidth);
-  // Hidden: deceased with a divided estate, or not covered by the scheme.
-  bool PersonHidden(int person) const;
 
   bool FFitted = false, FRefitOnRestore = false;
   // What the main window supplies: the contribution or the income-and-tax specification of
@@ -33,7 +31,8 @@ public:
 protected:
   void GetMinMaxInfo(TMinMaxInfo& info) override;
   void changeEvent(QEvent* e) override;
-  void SetupRowColumns(bool estate1, bool estate2) override;
+  // Hidden: deceased with a divided estate, or not covered by the scheme.
+  bool HidesPersonColumns(int person) const override;
   void BuildRows(KtRec& reader) override;
   bool KeepsAccountsLock(int textNo) const override;
   void ShowRowExtra(int row) override;

@@ -64,6 +64,7 @@ TfKapInd::TfKapInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool au
   for (int f : {214, 217, 218, 219, 233, 239, 247, 249, 254, 481, 483, 485, 489, 532, 2247})
     RemarkRows.push_back({static_cast<uint16_t>(50000 + f), f});
   SubSpecFields = {214, 217, 218, 233, 239, 247, 249, 254, 481, 483, 485, 489, 532};
+  Headings = {"SKATTEFRI UDLODNING"};
   CreateRowPages({"&Kapitalindkomst", "F&radrag i kapitalindkomst"}, layoutKind, estate1, estate2);
   SetBounds(Left(), Top(), 640, 400);
 }
@@ -83,14 +84,6 @@ void TfKapInd::BuildRows(KtRec& reader) {
   const auto rows = Rows(IsFinalCalculation());
   for (int page = 0; page < 2; ++page)
     for (std::size_t i = 0; i < rows[page].size(); ++i) AddRow(rows[page][i], reader, static_cast<int>(i) + 1, page);
-}
-
-void TfKapInd::RowAdded(int page, int row) {
-  TRowHeaderDef& t = FPages[page].RowTexts[row - 1];
-  if (FPages[page].RowStates[row - 1].Kind == cRowHeading) {
-    t.NumberText.clear();
-    t.Text = "SKATTEFRI UDLODNING";
-  }
 }
 
 void TfKapInd::LastRowEnter(int column) {

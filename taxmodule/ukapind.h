@@ -17,6 +17,5 @@ public:
 
 protected:
   void BuildRows(KtRec& reader) override;
-  void RowAdded(int page, int row) override;
   void LastRowEnter(int column) override;
 };

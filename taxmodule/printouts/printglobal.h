@@ -181,6 +181,10 @@ public:
 
 protected:
   TKundeSession& S;
+  // In place of LoadResultater: the figures a printout's tests give it.
+  void SetResultat(int kolonne, int record, const Summer& s) {
+    const_cast<Summer&>(GetResultat(kolonne, record)) = s;
+  }
 
 private:
   void AddBeregning(const char* style, const std::string& fileName, uint8_t language, int32_t textNo,

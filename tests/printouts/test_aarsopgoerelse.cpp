@@ -1,0 +1,208 @@
+// The annual tax statement.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/kunderec.h"
+#include "data/sindobj.h"
+#include "data/sspcobj.h"
+#include "data/zedikunde.h"
+#include "printtestutil.h"
+#include "taxmodule/printouts/printaarsopgoerelse.h"
+
+namespace {
+
+class TTestAarsopg : public TPrintAarsopgoerelse {
+public:
+  using TPrintAarsopgoerelse::TPrintAarsopgoerelse;
+  using TPrintAarsopgoerelse::Arbm;
+  using TPrintGlobal::SetResultat;
+};
+
+class Aarsopgoerelse : public ::testing::Test, public TPrintFixture {
+protected:
+  Aarsopgoerelse() {
+    SkrivFixtureTekster(Tekster, "brgn",
+                        {200, 1100, 1200, 1300, 2400, 2500, 5200, 5500, 6200, 6210, 7200, 7350, 8200, 8210,
+                         10030, 10130, 10230, 10240, 13000, 13500, 15000, 15050, 18000, 18030, 18100, 18130,
+                         18200, 18230, 18300, 18330, 18400, 18430, 18500, 18520, 18600, 18620, 18700, 18720,
+                         18900, 18980, 20200, 20220});
+    SkrivFixtureTekster(Tekster, "AaOpg", {100, 190});
+    SkrivFixtureTekster(Tekster, "SkBer", {131, 131});
+    AllocResultatRecords(S);
+    S.StamData().Rec.CivilSt = 2;
+    S.StamData().Rec.KommuneNr[0] = S.StamData().Rec.KommuneNr[1] = 751;
+  }
+  PersonResultat& R(int person = 1) { return S.ResultatRecords()->BResult[person]; }
+  void Felt(const char* felt, int person, double belob) { S.Kunde().RecInd.Belob(felt).SetBel(person, 1, belob); }
+  void Post(int nr, int person, double belob, int record = 1) { Poster[record - 1].M[nr].V[person - 1] = belob; }
+  std::string Udskriv(uint8_t person = 1, uint8_t sprog = 0) {
+    auto p = Ny<TTestAarsopg>(sprog);
+    p->Person = person;
+    for (int r = 1; r <= 3; ++r) p->SetResultat(1, r, Poster[r - 1]);
+    std::memcpy(p->Arbm, Arbm, sizeof Arbm);
+    p->MakePrintout(sprog);
+    std::string l = HiPrintListing(*p->HiPrint);
+    return l.substr(l.find("\nbody") + 1);
+  }
+  static bool Har(const std::string& l, const std::string& s) { return l.find(s) != std::string::npos; }
+  TKommuneDataOverride Kommuner{ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009)};
+  Summer Poster[3]{};
+  TArbm Arbm{};
+};
+
+TEST_F(Aarsopgoerelse, SinglePersonWithoutBusinessOrPartYear) {
+  Felt("0361", 1, 50000);
+  R().BundZediFoerPF = 12345;
+  const std::string l = Udskriv();
+  EXPECT_GOLDEN("aarsopg_enlig", l);
+  EXPECT_TRUE(Har(l, "SideOverskrift T100|"));
+  EXPECT_TRUE(Har(l, "LineKommune T1:|"));
+  EXPECT_TRUE(Har(l, "LineBoxK2 |T53|"));
+  EXPECT_TRUE(Har(l, "LineBoxK2 |T54|"));
+  EXPECT_TRUE(Har(l, "LineAdresse Jens Ærø Hansen"));
+  EXPECT_TRUE(Har(l, "LineBelobK1K2 T184||0\n"));
+  for (const char* total : {"#BT18917#b||0", "#BT18918#b||0", "#BT13054#b||0", "T18919||0", "T13097||0"})
+    EXPECT_TRUE(Har(l, total)) << total;
+  EXPECT_TRUE(Har(l, "LineBelobK1K2 T361|50.000|\n"));
+  EXPECT_TRUE(Har(l, "LineBelobK1K2 T13322|12.345|\n"));
+  EXPECT_TRUE(Har(l, "LineBelobK4 T183|0|0|0|0\n"));
+  EXPECT_FALSE(Har(l, "T119"));  // no business block
+  EXPECT_FALSE(Har(l, "T120"));  // no part-year section
+  EXPECT_FALSE(Har(l, "T105"));
+  EXPECT_TRUE(Har(l, "T18943||0\n"));
+}
+
+TEST_F(Aarsopgoerelse, HeadlineOfARefundAndOfResidualTax) {
+  R().NettoEfterModr = -1234;
+  EXPECT_TRUE(Har(Udskriv(), "LineBelobK1K2 T184||1.234\n"));
+  R().NettoEfterModr = 500;
+  Post(96, 1, 200);
+  const std::string l = Udskriv();
+  EXPECT_FALSE(Har(l, "T184|"));
+  EXPECT_TRUE(Har(l, "T18949||200\n"));
+  EXPECT_FALSE(Har(l, "T18950"));
+}
+
+TEST_F(Aarsopgoerelse, CustomerWideStatusFlag) {
+  TStamdataRec& st = S.StamData().Rec;
+  st.FBegrSkpl = 1;
+  st.BegrPct[0] = 26.5;
+  st.SkplStart[0] = EncodeDateNum(1, 3, 2009);
+  Felt("0412", 1, 3000);
+  const std::string l = Udskriv();
+  EXPECT_GOLDEN("aarsopg_status", l);
+  EXPECT_TRUE(Har(l, "LineKommune T1:|T55\n"));
+  EXPECT_TRUE(Har(l, "LineBoxK2 |T55|26,50\n"));
+  EXPECT_FALSE(Har(l, "T53|"));
+  EXPECT_TRUE(Har(l, "LineBelobK1K2 T2412|-3.000|\n"));
+  EXPECT_FALSE(Har(l, "T412|"));
+}
+
+TEST_F(Aarsopgoerelse, ResidualBlockOnlyForOverpaidOrResidualTax) {
+  Post(90, 1, 25000);
+  Post(69, 1, -5);
+  const std::string ingen = Udskriv();
+  EXPECT_FALSE(Har(ingen, "T105:"));
+  EXPECT_FALSE(Har(ingen, "T18922"));
+  EXPECT_TRUE(Har(ingen, "T18943||25.000\n"));
+  EXPECT_TRUE(Har(ingen, "T18944||0\n"));
+  // Overpaid tax: the block with its interest and the refund.
+  Post(69, 1, 1000);
+  Post(98, 1, 20);
+  Post(100, 1, 1020);
+  R().ModrOverskud = 100;
+  R().NettoEfterModr = -920;
+  const std::string over = Udskriv();
+  EXPECT_GOLDEN("aarsopg_overskydende", over);
+  EXPECT_TRUE(Har(over, "cAfsnitOvrLeft T105:"));
+  EXPECT_TRUE(Har(over, "T13156||-100\n"));
+  EXPECT_TRUE(Har(over, "T181||920\n"));
+  // Residual tax: the signs turned.
+  Post(69, 1, 0);
+  Post(70, 1, 700);
+  Post(101, 1, 730);
+  R().NettoEfterModr = 630;
+  const std::string rest = Udskriv();
+  EXPECT_TRUE(Har(rest, "T18923||700\n"));
+  EXPECT_TRUE(Har(rest, "T13156||100\n"));
+  EXPECT_TRUE(Har(rest, "T182||630\n"));
+}
+
+TEST_F(Aarsopgoerelse, ContributionTableLeavesOutEmptyGroups) {
+  Arbm[0].GrlLoen = 300000;
+  Arbm[0].GrlLoenSm = 300000;
+  Arbm[0].FGrlSmIAlt = 300000;
+  R().AMBidragAar = 24000;
+  R().AMIndeholdtAar = 24000;
+  const std::string l = Udskriv();
+  EXPECT_TRUE(Har(l, "cAfsnitOvrLeft T112:"));
+  EXPECT_TRUE(Har(l, "LineBelobK4 T15001|300.000|||\n"));
+  EXPECT_TRUE(Har(l, "LineBelobK4 T13140|300.000|24.000|24.000|0\n"));
+  EXPECT_FALSE(Har(l, "T13218"));  // no special pension contribution
+  for (const char* g : {"T111:", "T113:", "T114:"}) EXPECT_FALSE(Har(l, g)) << g;
+  EXPECT_TRUE(Har(l, "LineBelobK4 T183|300.000|0|0|0\n"));
+}
+
+TEST_F(Aarsopgoerelse, VoluntaryPayments) {
+  EXPECT_FALSE(Har(Udskriv(), "T92 "));
+  auto& liste = S.ZediKunde().KundeObj->IndObj->Frivillige->GetIndbetalinger(1);
+  for (auto [dag, belob] : {std::pair{10, 5000.0}, std::pair{20, 3000.0}}) {
+    auto linje = std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>();
+    linje->Dato = EncodeDateNum(dag, 2, 2010);
+    linje->Indbetaling = belob;
+    liste.AddLine(std::move(linje));
+  }
+  const std::string l = Udskriv();
+  EXPECT_GOLDEN("aarsopg_frivillige", l);
+  EXPECT_TRUE(Har(l, "LineBelobK1K2 T92 10-02-2010|5.000|"));
+  EXPECT_TRUE(Har(l, "LineBelobK1K2 T92 20-02-2010|3.000|"));
+  EXPECT_LT(l.find("T92 10-02"), l.find("T92 20-02"));
+  EXPECT_TRUE(Har(l, "LineBelobK1K2 T93 "));
+}
+
+TEST_F(Aarsopgoerelse, CoupleWithAnUndividedEstate) {
+  TStamdataRec& st = S.StamData().Rec;
+  st.CivilSt = 1;
+  st.DodPerson = 3;
+  st.DodSkifte = 2;
+  for (int p : {1, 2}) {
+    Felt("2001", p, 1000 * p);
+    S.Kunde().RecInd.Bytes("0184").Value[p - 1] = 1;
+    Post(0, p, 1000 * p, 3);
+  }
+  R(1).Bundskat = 111;
+  R(2).EjenZedi = 4000;
+  const std::string l = Udskriv(1);
+  EXPECT_GOLDEN("aarsopg_uskiftet", l);
+  EXPECT_TRUE(Har(l, "T13001|111|"));
+  EXPECT_FALSE(Har(l, "T13322"));
+  // Own person first, each headed by the statement's heading and the person.
+  EXPECT_LT(l.find("#BT131:#b|T72 1 "), l.find("#BT131:#b|T72 2 "));
+  EXPECT_TRUE(Har(l, "T18101|1.000\n"));
+  EXPECT_TRUE(Har(l, "T18101|2.000\n"));
+  // Only the other person's property value tax.
+  const auto a = l.find("T13191|");
+  ASSERT_NE(a, std::string::npos);
+  EXPECT_EQ(l.substr(a, 17), "T13191|4.000|\nbod");
+  EXPECT_EQ(l.find("T13191|", a + 1), std::string::npos);
+}
+
+TEST_F(Aarsopgoerelse, ShippedTextsInBothLanguages) {
+  Tekster = KV_TEXTS;
+  for (const char* f : {"0361", "0342", "1003", "0412", "0546", "0559", "0454", "0501", "0310", "8201", "0416"})
+    Felt(f, 1, 1);
+  S.StamData().Rec.Pgf48E[0] = 1;
+  for (int n = 0; n < cSummerAntal; ++n) Post(n, 1, 1);
+  R().NettoEfterModr = -1;
+  R().ModrOverskud = 1;
+  R().MellZediFoerPF = R().EjenZedi = R().UdlLempInd = 1;
+  Arbm[0].GrlFoerAarSm = Arbm[0].GrlLoen = Arbm[0].Grl1207Sm = Arbm[0].GrlVirk46 = 1;
+  for (uint8_t sprog : {0, 1}) {
+    const std::string l = Udskriv(1, sprog);
+    EXPECT_EQ(l.find("FEJL TEKST"), std::string::npos) << l;
+    EXPECT_TRUE(Har(l, sprog == 0 ? "Årsopgørelse" : "Annual tax statement"));
+  }
+}
+
+}  // namespace
