@@ -168,9 +168,12 @@ void TSSpcVirkRegnskOplObj::ObjToRecord(TVirkRegnskOplRec& rec) { Copy<true>(rec
 
 bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec) {
   CheckPersonKolonne(person, 1);
-  for (const TBytePlads& b : rec.ByteFelter)
-    if (b.Value[person - 1] != 0) return true;
-  for (const TFeltCelle& c : rec.BelobFelter)
-    if (c.GetBel(person, 1) != 0) return true;
+  // The first 15 answers and 21 amounts of the record's order, either column.
+  for (int i = 0; i < 15; ++i)
+    if (rec.ByteFelter[i].Value[person - 1] != 0) return true;
+  for (int i = 0; i < 21; ++i) {
+    const TFeltCelle celle = rec.BelobFelter[i];
+    if (celle.GetBel(person, 1) != 0 || celle.GetBel(person, 2) != 0) return true;
+  }
   return false;
 }

@@ -46,6 +46,6 @@ private:
   void Copy(TVirkRegnskOplRec& rec);
 };
 
-// Whether the line holds accounts information of the person (1 or 2): any of its answers set or
-// any of its whole-year amounts non-zero.
+// Whether the line holds accounts information of the person (1 or 2): any of its first 15
+// answers set or any of its first 21 amounts non-zero.
 bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec);
