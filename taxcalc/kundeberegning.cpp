@@ -31,7 +31,16 @@ bool TKundeBeregning::RunZediBeregning(bool showRemark) {
   FModregning = b->Modregning;
   FSatser = b->Satser;
   for (int i = 0; i < 2; ++i) FKommuneNavn[i] = b->KommuneNavn[i];
+  const TResultatPar* records[3] = {&b->BResult, &b->ResultatFoerPeriode, &b->ResultatFoerBo};
+  for (uint8_t kolonne = 1; kolonne <= 2; ++kolonne)
+    for (int r = 0; r < 3; ++r) GetResultatBeloeb(*b, FResultater[kolonne - 1][r], *records[r], kolonne);
   return true;
+}
+
+const Summer& TKundeBeregning::GemtResultat(int kolonne, int record) const {
+  if (kolonne < 1 || kolonne > 2 || record < 1 || record > 3)
+    throw ERangeError("Resultat uden for kolonne 1..2 og post 1..3");
+  return FResultater[kolonne - 1][record - 1];
 }
 
 std::unique_ptr<TZediBeregning> TKundeBeregning::SidsteBeregning() {

@@ -10,6 +10,7 @@
 #include "data/underskud.h"
 #include "taxcalc/aarstabeller.h"
 #include "taxcalc/fremfoertunderskud.h"
+#include "taxcalc/resultatbeloeb.h"
 #include "taxcalc/stamtjenester.h"
 #include "taxcalc/zediberegning.h"
 
@@ -47,6 +48,11 @@ public:
   // views and the result block, which read them beside the session's result records; empty
   // records before the first.
   std::unique_ptr<TZediBeregning> SidsteBeregning();
+  // The result summary of column 1..2 (whole year, part year) over result record 1..3 (the
+  // final result, before the period, before the estate), taken when the last computation ran
+  // to its end, so that a later edit does not show in a printout until the next computation;
+  // zero before the first. Outside 1..2 and 1..3: range error.
+  const Summer& GemtResultat(int kolonne, int record) const;
 
   TKundeSession& Session;
   const TAarTabeller& Tabeller;
@@ -57,4 +63,5 @@ private:
   TModregning FModregning{};
   TPersonSatser FSatser{};
   std::string FKommuneNavn[2];
+  Summer FResultater[2][3]{};
 };

@@ -30,6 +30,7 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
+#include "taxmodule/uprint.h"
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
 #include "data/anlaeg.h"
@@ -492,7 +493,10 @@ void TMainForm::EnableKundeMenus(bool on) {
 }
 
 void TMainForm::miPrintClick() {
-  if (Fabrikker.Udskriftsvalg) Fabrikker.Udskriftsvalg(*this);
+  if (!Fabrikker.Udskriftsvalg || !CloseChildForms() || !Beregn(true)) return;
+  AfslutPrinterDokument("DefaultSetting", "Printing");
+  InitPrintDefinitions();
+  Fabrikker.Udskriftsvalg(*this);
 }
 
 void TMainForm::miPreviewClick() {

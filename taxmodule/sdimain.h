@@ -25,6 +25,7 @@
 #include "platform/ui/instancechannel.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/kundebackup.h"
+#include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/skiftetbo.h"
 
 class QAction;
@@ -73,6 +74,8 @@ public:
   TPrintFooterDlg PrintFooterDKDlg, PrintFooterUKDlg;
   // Writes the default definition where a file is missing; before the print choice or preview.
   void InitPrintDefinitions();
+  // The print choice, filled anew by the print selection and the preview.
+  TPrintValg PrintValg;
 
   bool KundeOk = false;        // a customer with valid master data is open
   bool KundeUdenNavn = true;   // new, unnamed or a read-only copy: saving goes to save-as

@@ -14,6 +14,7 @@
 class QWidget;
 class TMainForm;
 struct TNettoloenBlokke;
+struct TPrintValg;
 
 // The entry and result windows of the main window: each kind exists at most once, made on its
 // first use and brought forward afterwards.
@@ -64,6 +65,11 @@ struct TVinduesFabrikker {
   // Until supplied, their menu items are disabled.
   std::function<void(TMainForm& form)> Udskriftsvalg;
   std::function<void(TMainForm& form)> VisUdskrift;
+  // The print selection's two ways on: every chosen printout straight to the printer, and the
+  // pick list "Vis udskrift" over the choice. Until supplied, its "&Udskriv" and "&Vis" are
+  // disabled.
+  std::function<void(TMainForm& form, const TPrintValg& valg)> UdskrivValgte;
+  std::function<void(TMainForm& form, const TPrintValg& valg)> VisUdsk;
   std::function<void()> Printervalg;
   std::function<void()> Fejlrapport;
   std::function<void(const std::string& caption)> Vinduesliste;

@@ -28,6 +28,7 @@
 #include "taxmodule/uimportk.h"
 #include "taxmodule/ukvikind.h"
 #include "taxmodule/unetto.h"
+#include "taxmodule/uprint.h"
 #include "taxmodule/usatser.h"
 #include "taxmodule/usimu.h"
 #include "taxmodule/ustamdlg.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   RegisterTestberegning();
   RegisterOmProgrammet();
   RegisterSystemVinduer();
+  RegisterUdskriftsvalg();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
   channel.OnBesked = [form](const TModulBesked& b, TKanalForbindelse& fra) { return form->ModulBesked(b, fra); };

@@ -159,8 +159,8 @@ void TPrintAarsopgoerelse::MakePrintout(uint8_t sprog) {
   DefineSektioner();
   AddSideOverskrift(cAaOpg, 100);
   if (Beregning) {
+    LoadResultater(*Beregning);
     const auto sidste = Beregning->SidsteBeregning();
-    LoadResultater(*sidste);
     std::memcpy(Arbm, sidste->Arbm, sizeof Arbm);
   }
   AddKommuneBoks();

@@ -7,7 +7,7 @@
 #include "data/berparamrec.h"
 #include "data/stamdata.h"
 #include "taxcalc/indtastedebeloeb.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/kundeberegning.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 TBeregningOpsaetning BeregningOpsaetningAf(TKundeSession& s) {
@@ -57,10 +57,9 @@ const TFontDesc& TPrintGlobal::GetFont(int index) const {
   return Fonts[index];
 }
 
-void TPrintGlobal::LoadResultater(TZediBeregning& b) {
-  const TResultatPar* records[3] = {&b.BResult, &b.ResultatFoerPeriode, &b.ResultatFoerBo};
-  for (uint8_t kolonne = 1; kolonne <= 2; ++kolonne)
-    for (int r = 0; r < 3; ++r) GetResultatBeloeb(b, Resultater[kolonne - 1][r], *records[r], kolonne);
+void TPrintGlobal::LoadResultater(const TKundeBeregning& b) {
+  for (int kolonne = 1; kolonne <= 2; ++kolonne)
+    for (int r = 1; r <= 3; ++r) Resultater[kolonne - 1][r - 1] = b.GemtResultat(kolonne, r);
 }
 
 const Summer& TPrintGlobal::GetResultat(int kolonne, int record) const {

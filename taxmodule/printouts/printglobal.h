@@ -16,11 +16,13 @@
 #include "data/kundesession.h"
 #include "print/hiprntnt.h"
 #include "print/prtformats.h"
+#include "data/ejendomrec.h"
 #include "taxcalc/resultatbeloeb.h"
+#include "taxcalc/udlandkomprec.h"
 #include "taxmodule/printouts/ktotekstfil.h"
 
+class TKundeBeregning;
 class TProgPrint;
-class TZediBeregning;
 struct TStil;
 
 // The figures of the computation set-up that the amount rules read.
@@ -60,9 +62,9 @@ public:
   const TFontDesc& GetFont(int index) const;
 
   // The result summary of each column (1 whole year, 2 part year) and result record (1 the final
-  // result, 2 before the period, 3 before the estate) from the computation object of the last
-  // finished computation; printouts call it before they read results.
-  void LoadResultater(TZediBeregning& b);
+  // result, 2 before the period, 3 before the estate) that the last finished computation left;
+  // printouts call it before they read results.
+  void LoadResultater(const TKundeBeregning& b);
   // Outside 1..2 and 1..3: range error.
   const Summer& GetResultat(int kolonne, int record) const;
 
@@ -175,6 +177,12 @@ public:
   std::string GetBeskatningTekst(uint8_t metode);
   std::string GetEjendomTypeTekst(uint8_t type);
   std::string GetKommuneNavn(uint8_t person);
+  // The relief method of a property abroad: from the country's relief kind when the country is
+  // one of the table's, else the method stored with the property.
+  std::string GetLempelsesMetodeTekst(const TEjendomRec& ejendom);
+  // Label and name of income source 1..20 of a foreign-income components record (20 the
+  // reverse credit); Name is cleared first, Label is left for any other source.
+  void GetIndkomstKilde(const TUdlandKompRec& rec, uint8_t kilde, std::string& label, std::string& name);
 
   // Values merged into the "<<...>>" markers of Text in order.
   static std::string FletTekst(const std::string& text, const std::vector<std::string>& values);

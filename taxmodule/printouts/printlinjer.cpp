@@ -6,6 +6,7 @@
 #include "base/cp1252.h"
 #include "base/tpstring.h"
 #include "data/kommunedata.h"
+#include "taxcalc/landetabel.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
@@ -332,6 +333,44 @@ std::string TPrintGlobal::GetKommuneNavn(uint8_t person) {
   if (st.SelvDef[person - 1]) return GetBasisTekst(Sprog, 56);
   if (st.FBegrSkpl) return GetBasisTekst(Sprog, 55);
   return GetPersonKommuneNavn(st, person);
+}
+
+std::string TPrintGlobal::GetLempelsesMetodeTekst(const TEjendomRec& ejendom) {
+  uint8_t metode = ejendom.LempelseValg;
+  if (ejendom.LandKode > 1) {
+    TLandOplysninger land;
+    GetLandOplysninger(false, true, ejendom.LandKode, false, land);
+    metode = land.Metode == cMetodeExemptionNy ? 2 : land.Metode == cMetodeExemptionGl ? 3
+             : land.Metode == cMetodeCredit    ? 4
+                                               : 1;
+  }
+  return GetBeskatningTekst(metode);
+}
+
+void TPrintGlobal::GetIndkomstKilde(const TUdlandKompRec& rec, uint8_t kilde, std::string& label, std::string& name) {
+  name.clear();
+  if (kilde == 1 || kilde == 2) {
+    name = rec.Blok33AFor(kilde).Tekst().Get();
+    label = GetBasisTekst(Sprog, 60 + kilde);
+  } else if (kilde == 3) {
+    name = GetBasisTekst(Sprog, 63);
+    label.clear();
+  } else if (kilde == 4) {
+    name = rec.Land(4).LandNavn().Get();
+    label = GetBasisTekst(Sprog, 64);
+  } else if (kilde >= 5 && kilde <= 19) {
+    const TLandBlok& blok = rec.Land(kilde);
+    name = blok.LandKode() == 1 ? blok.LandNavn().Get() : GetLandeTekst(blok.LandKode());
+    const uint8_t art = blok.LempelsesArt();
+    const int nr = art == cLempelseExemptionNy ? 67 : art == cLempelseExemptionGl ? 68
+                   : art == cLempelseCredit    ? 65
+                   : art == cLempelseDanskRet  ? 87
+                                               : 0;
+    label = nr == 0 ? std::string() : GetBasisTekst(Sprog, nr);
+  } else if (kilde == 20) {
+    // The tax record keeps no reverse-credit country yet, so the name stays empty.
+    label = "Omvendt credit";
+  }
 }
 
 std::string TPrintGlobal::FletTekst(const std::string& text, const std::vector<std::string>& values) {

@@ -42,6 +42,7 @@ public:
     r.ByNavn[0].Set("Aarhus C");
     r.Telefon[0].Set("86 12 34 56");
     r.CivilSt = 1;
+    r.KommuneNr[0] = r.KommuneNr[1] = 751;
     std::filesystem::create_directories(Tekster);
     SkrivFixtureTekster(Tekster, "basis", {1, 100});
     SkrivFixtureTekster(Tekster, "lande", {1, 64});
@@ -56,6 +57,7 @@ public:
   }
 
   TSettingsSandbox Env;
+  TKommuneDataOverride Kommuner{ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009)};
   TKundeSession S;
   std::string Tekster = Env.Dir.File("tekster");
 };

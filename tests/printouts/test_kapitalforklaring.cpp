@@ -151,19 +151,34 @@ TEST_F(StamdataTekster, MunicipalityAndProperty) {
 
 namespace {
 
-TEST_F(KapitalForklaring, ResultsOfTheLastComputationAreCopiedAndNothingChanges) {
+TEST_F(KapitalForklaring, ResultsAreTheSummariesTheLastFinishedComputationKept) {
   TKundeBeregning kb(S);
+  S.Kunde().RecInd.Belob("0202").SetBel(1, 1, 250000);
+  S.Kunde().RecInd.Belob("0481").SetBel(1, 1, 3000);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const Summer kept = kb.GemtResultat(1, 1);
+  EXPECT_EQ(kept[85][1], 3000);
+  // Computed from the records as they stood at the end of that computation.
   auto b = kb.SidsteBeregning();
+  Summer direkte{};
+  GetResultatBeloeb(*b, direkte, b->ResultatFoerBo, 2);
+  EXPECT_EQ(std::memcmp(&direkte, &kb.GemtResultat(2, 3), sizeof direkte), 0);
+  // An edit after the computation does not show until the next one.
+  S.Kunde().RecInd.Belob("0481").SetBel(1, 1, 9000);
   std::vector<uint8_t> foer(sizeof(TKundeRec));
   std::memcpy(foer.data(), &S.Kunde(), foer.size());
   auto p = Ny();
-  p->LoadResultater(*b);
+  p->LoadResultater(kb);
   EXPECT_EQ(std::memcmp(foer.data(), &S.Kunde(), foer.size()), 0);
-  Summer direkte{};
-  GetResultatBeloeb(*b, direkte, b->ResultatFoerBo, 2);
-  EXPECT_EQ(std::memcmp(&direkte, &p->GetResultat(2, 3), sizeof direkte), 0);
-  EXPECT_THROW(p->GetResultat(0, 1), ERangeError);
-  EXPECT_THROW(p->GetResultat(1, 4), ERangeError);
+  EXPECT_EQ(std::memcmp(&kept, &p->GetResultat(1, 1), sizeof kept), 0);
+  EXPECT_EQ(p->GetResultat(1, 1)[85][1], 3000);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  p->LoadResultater(kb);
+  EXPECT_EQ(p->GetResultat(1, 1)[85][1], 9000);
+  for (auto [k, r] : {std::pair{0, 1}, {1, 4}, {3, 1}, {1, 0}}) {
+    EXPECT_THROW(p->GetResultat(k, r), ERangeError);
+    EXPECT_THROW(kb.GemtResultat(k, r), ERangeError);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "base/regini.h"
 #include "base/tpstring.h"
@@ -199,6 +201,48 @@ TEST_F(PrintGlobal, PickersTakeTheirBasisTexts) {
   EXPECT_EQ(q->GetBoTekst(3), "");
 }
 
+TEST_F(PrintGlobal, ReliefMethodOfAPropertyComesFromItsCountry) {
+  auto p = Ny();
+  TEjendomRec e{};
+  e.LempelseValg = 3;
+  struct Row {
+    int32_t land;
+    const char* tekst;
+  } rows[] = {{0, "T68"}, {1, "T68"}, {5, "T65"}, {7, "T67"}, {250, "T80"}};
+  for (const Row& r : rows) {
+    e.LandKode = r.land;
+    EXPECT_EQ(p->GetLempelsesMetodeTekst(e), r.tekst) << r.land;
+  }
+}
+
+TEST_F(PrintGlobal, IncomeSourcesAreNamedByKindAndCountry) {
+  auto p = Ny();
+  auto rec = std::make_unique<TUdlandKompRec>();
+  std::memset(rec.get(), 0, sizeof *rec);
+  rec->Blok33AFor(2).Tekst().Set("Løn Sverige");
+  rec->Land(4).LandNavn().Set("Første");
+  rec->Land(5).LandNavn().Set("Egen virksomhed");
+  rec->Land(5).SetLandKode(1);
+  rec->Land(5).SetLempelsesArt(cLempelseCredit);
+  rec->Land(6).SetLandKode(3);
+  rec->Land(6).SetLempelsesArt(cLempelseDanskRet);
+  rec->Land(7).SetLandKode(3);
+  rec->Land(7).SetLempelsesArt(9);
+  struct Row {
+    uint8_t kilde;
+    const char* label;
+    const char* name;
+  } rows[] = {{2, "T62", "Løn Sverige"}, {3, "", "T63"},   {4, "T64", "Første"},  {5, "T65", "Egen virksomhed"},
+              {6, "T87", "T3"},          {7, "", "T3"},    {20, "Omvendt credit", ""},
+              {0, "før", ""},            {21, "før", ""}};
+  for (const Row& r : rows) {
+    std::string label = "før", name = "før";
+    p->GetIndkomstKilde(*rec, r.kilde, label, name);
+    EXPECT_EQ(label, r.label) << int(r.kilde);
+    EXPECT_EQ(name, r.name) << int(r.kilde);
+  }
+}
+
 TEST_F(PrintGlobal, ZeroSettingIsReadWithItsDefault) {
   EXPECT_TRUE(Ny()->UdeladNul);
   bool warned = false, ok = true;
@@ -300,6 +344,30 @@ TEST_F(PrintGlobal, AddressWithoutLinesHasNameAndPostcodeOnly) {
   p->AddAdresse();
   const std::string l = HiPrintListing(*p->HiPrint);
   EXPECT_EQ(l.substr(l.find("body LineAdresse")), "body LineAdresse Grethe Hansen marks=1\nbody LineAdresse   \n");
+}
+
+}  // namespace
+
+#include "taxmodule/printouts/resultatadapter.h"
+
+namespace {
+
+TEST(ResultatAdapter, TablesAnswerTheirOwnNumbersAndThoseTheyExtend) {
+  const TResultatFelter grund{{13019, [](const PersonResultat& r) { return r.Bundskat; }}};
+  const TResultatFelter egen({{13024, [](const PersonResultat& r) { return r.Topskat + 1; }}}, &grund);
+  TResultatPar par{};
+  par[2].Bundskat = 7;
+  par[2].Topskat = 10;
+  EXPECT_EQ(egen(par, 2, 13019), 7);
+  EXPECT_EQ(egen(par, 2, 13024), 11);
+  EXPECT_TRUE(egen.Har(13019));
+  EXPECT_FALSE(grund.Har(13024));
+  EXPECT_THROW(grund(par, 2, 13024), ERangeError);
+  EXPECT_THROW(egen(par, 3, 13019), ERangeError);
+  auto dobbelt = [] {
+    TResultatFelter t{{1, [](const PersonResultat&) { return 0.0; }}, {1, [](const PersonResultat&) { return 1.0; }}};
+  };
+  EXPECT_THROW(dobbelt(), std::logic_error);
 }
 
 }  // namespace

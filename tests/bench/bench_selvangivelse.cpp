@@ -1,0 +1,70 @@
+// Timing of the demo couple's extended tax returns: both persons' printouts built, paginated
+// and written into a PDF file, after one computation of the couple.
+#include <benchmark/benchmark.h>
+
+#include <QtGlobal>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "data/helaar.h"
+#include "data/kommunedata.h"
+#include "data/kundesession.h"
+#include "print/prtprog.h"
+#include "print/prttableprint.h"
+#include "print/ui/tqprint.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxmodule/printouts/printselvangivelse.h"
+#include "tests/common/helaarskunde.h"
+#include "tests/common/qtapp.h"
+
+namespace {
+
+void BM_DemoCoupleExtendedReturnsToPdf(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  EnsureQtApp();
+  TKommuneDataOverride kommuner(ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009));
+  TKundeSession s;
+  SaetHelaarsKunde2009(s);
+  TStamdataRec& st = s.StamData().Rec;
+  st.CivilSt = 1;
+  st.CprNr1 = StrToCpr("0307701235");
+  st.CprNr2 = StrToCpr("1911721236");
+  st.Navn1.Set("Lars Jensen");
+  st.Navn2.Set("Anne Jensen");
+  st.KommuneNr[0] = st.KommuneNr[1] = 461;
+  const double loen[2] = {462000, 398500};
+  for (int p = 1; p <= 2; ++p) {
+    TFeltCelle& c = s.Kunde().RecInd.Belob("1201");
+    c.SetBel(p, 1, loen[p - 1]);
+    RecalcFeltCelle(s, c, 1201, 1, p);
+  }
+  TKundeBeregning beregning(s);
+  if (!beregning.RunZediBeregning(false)) {
+    state.SkipWithError("the computation stopped");
+    return;
+  }
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / ("kvbench_udvidet_" + std::to_string(getpid()) + ".pdf")).string();
+  for (auto _ : state)
+    for (uint8_t person = 1; person <= 2; ++person) {
+      TTQPrinter printer;
+      printer.SetOutputFileName(pdf);
+      TTablePrint table;
+      TProgPrint prog(printer);
+      prog.SetTable(&table);
+      TPrintUdvidetSelvangivelse p(s, PrintFormatsOf(0), beregning, &prog);
+      p.TekstMappe = KV_TEXTS;
+      p.Person = person;
+      p.MakePrintout(0);
+      prog.OnCreatePrint = [&](TObjBase*) { p.HiPrint->PrintBody(); };
+      prog.Print();
+    }
+  std::filesystem::remove(pdf);
+}
+BENCHMARK(BM_DemoCoupleExtendedReturnsToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

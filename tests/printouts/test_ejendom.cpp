@@ -1,0 +1,137 @@
+// The property value tax appendix: which properties get a form, the new page between forms,
+// the dated lines and the control sums per property.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "base/numdate.h"
+#include "data/helaar.h"
+#include "data/kunderec.h"
+#include "data/sspcobj.h"
+#include "data/zedikunde.h"
+#include "printtestutil.h"
+#include "taxmodule/printouts/printejendom.h"
+
+namespace {
+
+class Ejendom : public ::testing::Test, public TPrintFixture {
+protected:
+  Ejendom() {
+    S.SetZediKunde(std::make_unique<TPrvdZediKundeObj>());
+    for (const char* stem : {"04052", "04053"}) SkrivFixtureTekster(Tekster, stem, {9, 9, 100, 210, 17800, 17960});
+    S.StamData().Rec.CivilSt = 2;
+  }
+  int Tilfoej(bool dansk, const char* nr, uint8_t art = 2, double andel = 100) {
+    const int n = AddEjendom(S, std::make_unique<TSSpcEjdObj>());
+    TEjendomRec e{};
+    GetEjendomRecord(S, n, e);
+    e.Art = art;
+    e.IDanmark = dansk;
+    e.EjendomsNr.Set(nr);
+    e.Andel[0] = andel;
+    e.Vaerdi2001 = 1000000;
+    e.LandKode = dansk ? 0 : 3;
+    PutEjendomRecord(S, n, e);
+    return n;
+  }
+  std::string Udskriv(bool danske, bool nul = false, uint8_t sprog = 0, const std::string& mappe = "") {
+    auto p = std::make_unique<TPrintEjendom>(S, PrintFormatsOf(sprog), danske);
+    p->TekstMappe = mappe.empty() ? Tekster : mappe;
+    p->Person = 1;
+    p->UdeladNul = !nul;
+    p->Kontrolsum = [this](int kode, int32_t vaelger, int person, int kolonne) {
+      Kald.push_back({kode, vaelger, person, kolonne});
+      return 0.0;
+    };
+    p->MakePrintout(sprog);
+    EXPECT_EQ(p->HiPrint->BlockStarts, p->HiPrint->BlockStops);
+    return HiPrintListing(*p->HiPrint);
+  }
+  struct TKald {
+    int Kode;
+    int32_t Vaelger;
+    int Person, Kolonne;
+    bool operator==(const TKald&) const = default;
+  };
+  std::vector<TKald> Kald;
+};
+
+size_t Antal(const std::string& l, const std::string& s) {
+  size_t n = 0;
+  for (size_t a = l.find(s); a != std::string::npos; a = l.find(s, a + 1)) ++n;
+  return n;
+}
+
+TEST_F(Ejendom, TwoDanishOneForeignAndOneExcluded) {
+  Tilfoej(true, "11111");
+  Tilfoej(false, "22222");
+  Tilfoej(true, "33333", cEjendomIngen);  // no kind: no property value tax
+  Tilfoej(true, "44444");
+  Tilfoej(true, "55555", 2, 0);           // not the person's
+  const std::string dk = Udskriv(true);
+  EXPECT_GOLDEN("ejendom_danske", dk);
+  EXPECT_EQ(Antal(dk, "T17804|171|"), 2u);
+  EXPECT_NE(dk.find("T17804|171|11111|711"), std::string::npos);
+  EXPECT_NE(dk.find("T17804|171|44444|711"), std::string::npos);
+  EXPECT_EQ(dk.find("33333"), std::string::npos);
+  EXPECT_EQ(dk.find("22222"), std::string::npos);
+  EXPECT_EQ(dk.find("55555"), std::string::npos);
+  EXPECT_EQ(Antal(dk, " newpage"), 1u);
+  EXPECT_LT(dk.find("11111"), dk.find(" newpage"));
+  EXPECT_LT(dk.find(" newpage"), dk.find("44444"));
+  EXPECT_NE(dk.find("T17913|172|1.000.000|616"), std::string::npos);
+  // The property's own control sum first, for its number, column 1.
+  EXPECT_EQ(Kald, (std::vector<TKald>{{20093, 1, 1, 1}, {20091, 1, 1, 1}, {20093, 4, 1, 1}, {20091, 4, 1, 1}}));
+
+  Kald.clear();
+  const std::string ud = Udskriv(false);
+  EXPECT_GOLDEN("ejendom_udenlandske", ud);
+  EXPECT_EQ(Antal(ud, "T17804|210|22222|711"), 1u);
+  EXPECT_EQ(Antal(ud, " newpage"), 0u);
+  EXPECT_NE(ud.find("T17826|211||105"), std::string::npos);
+  EXPECT_EQ(Kald.size(), 2u);
+}
+
+TEST_F(Ejendom, BoughtAndSoldDatesAndZeroAmounts) {
+  const int n = Tilfoej(true, "1");
+  TEjendomRec e{};
+  GetEjendomRecord(S, n, e);
+  e.KoebtIAar = 1;
+  e.OvertagetDato = EncodeDateNum(1, 3, 2009);
+  e.IndflytDato = EncodeDateNum(15, 3, 2009);
+  e.DageUdlejDel = 30;
+  PutEjendomRecord(S, n, e);
+  std::string l = Udskriv(true);
+  EXPECT_NE(l.find("T17815|181|01-03-2009|732"), std::string::npos);
+  EXPECT_NE(l.find("T17933|183|15-03-2009|766"), std::string::npos);
+  EXPECT_NE(l.find("T17940|185|T27|772"), std::string::npos);
+  EXPECT_EQ(l.find("T156:"), std::string::npos);
+  EXPECT_NE(l.find("T17856|197|30|736"), std::string::npos);
+  EXPECT_EQ(l.find("T17855|"), std::string::npos);
+  // With zero amounts printed: the sale section with blank dates, zero lines with blank values.
+  l = Udskriv(true, true);
+  EXPECT_NE(l.find("T17817|187| |733"), std::string::npos);
+  EXPECT_NE(l.find("T17935|189| |767"), std::string::npos);
+  EXPECT_NE(l.find("T17855|199| |737"), std::string::npos);
+}
+
+TEST_F(Ejendom, NoPropertyGivesHeadersOnlyAndRecordsStayAsTheyWere) {
+  EXPECT_EQ(Udskriv(true).find("SideOverskrift T100"), std::string::npos);
+  Tilfoej(true, "1");
+  Tilfoej(false, "2");
+  std::vector<uint8_t> foer(sizeof(TKundeRec));
+  std::memcpy(foer.data(), &S.Kunde(), foer.size());
+  TEjendomRec e1{}, e2{};
+  GetEjendomRecord(S, 1, e1);
+  for (bool danske : {true, false})
+    for (uint8_t sprog : {0, 1}) {
+      const std::string l = Udskriv(danske, true, sprog, KV_TEXTS);
+      EXPECT_EQ(l.find("FEJL TEKST"), std::string::npos) << l;
+    }
+  GetEjendomRecord(S, 1, e2);
+  EXPECT_EQ(std::memcmp(&e1, &e2, sizeof e1), 0);
+  EXPECT_EQ(std::memcmp(foer.data(), &S.Kunde(), foer.size()), 0);
+}
+
+}  // namespace

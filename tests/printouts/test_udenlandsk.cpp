@@ -1,0 +1,115 @@
+// The appendices on foreign income and foreign business income: the units printed, their
+// sections and values, the new page between units, and the records left as they were.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "base/numdate.h"
+#include "data/kunderec.h"
+#include "data/zedikunde.h"
+#include "printtestutil.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/virkberegning.h"
+#include "taxmodule/printouts/printudenlandsk.h"
+
+namespace {
+
+class Udenlandsk : public ::testing::Test, public TPrintFixture {
+protected:
+  Udenlandsk() : Rec(std::make_unique<TUdlandKompRec>()) {
+    S.SetZediKunde(std::make_unique<TPrvdZediKundeObj>());
+    for (const char* stem : {"04011", "04012"})
+      SkrivFixtureTekster(Tekster, stem, {100, 120, 14000, 14500, 16000, 16200});
+    S.StamData().Rec.CivilSt = 2;
+    InitVirkBeregningRecord(*Rec);
+  }
+  void Gem() { StoreVirkBeregningRecord(*Rec, S.ZediKunde(), S.Kunde()); }
+  template <class T>
+  std::string Udskriv(uint8_t person = 1, bool nul = false, uint8_t sprog = 0, const std::string& mappe = "") {
+    auto p = std::make_unique<T>(S, PrintFormatsOf(sprog));
+    p->TekstMappe = mappe.empty() ? Tekster : mappe;
+    p->Person = person;
+    p->UdeladNul = !nul;
+    p->MakePrintout(sprog);
+    EXPECT_EQ(p->HiPrint->BlockStarts, p->HiPrint->BlockStops);
+    return HiPrintListing(*p->HiPrint);
+  }
+  // Income in person part 1 and in country unit 5, a business dated "00000000".
+  void ToEnheder() {
+    Rec->SetSektionFlag(1, 1, 1);
+    Rec->Blok33AFor(1).SetBel(51, 1, 1, 40000);
+    Rec->Blok33AFor(1).Tekst().Set("Løn i Sverige");
+    Rec->SetSektionFlag(5, 1, 1);
+    TLandBlok& l = Rec->Land(5);
+    l.SetLandKode(3);
+    l.SetLempelsesArt(cLempelseCredit);
+    l.LandNavn().Set("Butik i Malmø");
+    l.SetBel(318, 1, 1, 12345);
+    l.SetBel(68, 1, 1, 500);
+    l.Tekst11(1).Set("00000000");
+    Gem();
+  }
+  std::unique_ptr<TUdlandKompRec> Rec;
+};
+
+bool Har(const std::string& l, const std::string& s) { return l.find(s) != std::string::npos; }
+
+TEST_F(Udenlandsk, NoForeignIncomeGivesTheTitleOnly) {
+  for (const std::string& l : {Udskriv<TPrintUdenlandskIndk>(), Udskriv<TPrintUdenlandskVirkIndk>()}) {
+    EXPECT_TRUE(Har(l, "body SideOverskrift T100|"));
+    EXPECT_FALSE(Har(l, "body LineKommune"));
+    EXPECT_FALSE(Har(l, "body Underskrift"));
+  }
+}
+
+TEST_F(Udenlandsk, ForeignIncomeInAPersonPartAndACountry) {
+  ToEnheder();
+  const std::string l = Udskriv<TPrintUdenlandskIndk>();
+  EXPECT_GOLDEN("udland_indkomst", l);
+  EXPECT_TRUE(Har(l, "T112|401||\n"));  // the label's markers are merged
+  EXPECT_TRUE(Har(l, "T16017|411|40.000|   "));
+  EXPECT_TRUE(Har(l, "T14400|411|T27|   "));
+  EXPECT_TRUE(Har(l, "T16017|411|500|   "));
+  EXPECT_TRUE(Har(l, "T14400|411|T28|   "));
+  // One form per unit, the second on a new page; a person part leaves the country sections out.
+  EXPECT_EQ(l.find("T102:"), std::string::npos);
+  EXPECT_EQ(l.find("T103:"), std::string::npos);
+  const size_t a = l.find("body LineKommune"), b = l.rfind("body LineKommune");
+  ASSERT_NE(a, b);
+  EXPECT_NE(l.substr(a, b - a).find("newpage"), std::string::npos);
+
+  const std::string med = Udskriv<TPrintUdenlandskIndk>(1, true);
+  EXPECT_TRUE(Har(med, "T16157|450|0|313"));
+  EXPECT_TRUE(Har(med, "T16035|430|0|   "));
+}
+
+TEST_F(Udenlandsk, ForeignBusinessIncomeOfACountryUnit) {
+  ToEnheder();
+  const std::string l = Udskriv<TPrintUdenlandskVirkIndk>();
+  EXPECT_GOLDEN("udland_virksomhed", l);
+  EXPECT_TRUE(Har(l, "T16025|460|12.345|296"));
+  // A business dated "00000000" shows a blank date.
+  EXPECT_TRUE(Har(l, "T16090|| |"));
+  // The name of the business goes into text 109 for a relief kind 1..3.
+  EXPECT_TRUE(Har(l, "T109|499||"));
+  EXPECT_EQ(l.find("body LineKommune"), l.rfind("body LineKommune")) << "the person parts have no business form";
+  // Another person's income is not the printout's.
+  EXPECT_FALSE(Har(Udskriv<TPrintUdenlandskVirkIndk>(2), "body LineKommune"));
+}
+
+TEST_F(Udenlandsk, ShippedTextsAndRecordsUnchanged) {
+  ToEnheder();
+  std::vector<uint8_t> foer(sizeof(TKundeRec));
+  std::memcpy(foer.data(), &S.Kunde(), foer.size());
+  for (uint8_t sprog : {0, 1}) {
+    const std::string i = Udskriv<TPrintUdenlandskIndk>(1, true, sprog, KV_TEXTS);
+    const std::string v = Udskriv<TPrintUdenlandskVirkIndk>(1, true, sprog, KV_TEXTS);
+    EXPECT_FALSE(Har(i, "FEJL TEKST")) << i;
+    EXPECT_FALSE(Har(v, "FEJL TEKST")) << v;
+    EXPECT_TRUE(Har(i, "Løn i Sverige (Person 1)")) << i;
+  }
+  EXPECT_EQ(std::memcmp(foer.data(), &S.Kunde(), foer.size()), 0);
+}
+
+}  // namespace
