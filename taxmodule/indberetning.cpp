@@ -24,7 +24,6 @@
 #include "platform/folders.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/kundeberegning.h"
-#include "taxcalc/zediberegning.h"
 #include "taxmodule/eksportdata.h"
 #include "taxmodule/modullink.h"
 #include "taxmodule/sdimain.h"
@@ -199,10 +198,7 @@ bool TIndberetning::CheckIndberetning(uint8_t p) {
 }
 
 void TIndberetning::WriteIndberetningFelter(uint8_t p) {
-  {
-    std::unique_ptr<TZediBeregning> b = Beregning.SidsteBeregning();
-    GetResultatBeloeb(*b, Resultat, b->BResult, 1);
-  }
+  const Summer& resultat = Beregning.GemtResultat(1, 1);
   const TStamdataRec& st = S.StamData().Rec;
   WriteIndberetningLinje("CprNr", GetPersonCprCifre(p));
   if (st.CivilSt == 1) WriteIndberetningLinje("CprNrAegte", GetPersonCprCifre(3 - p));
@@ -219,8 +215,8 @@ void TIndberetning::WriteIndberetningFelter(uint8_t p) {
   if (HasUdlandBeloeb(TDataKilde{S.Kunde(), S.Sum1(), S.BerParam(), st, nullptr, {}}, p, 1))
     for (const TBoksFelt& f : cUdland) WriteIndberetningBeloeb(f.Boks, f.Felt, Felt(p, f.Kilde));
 
-  WriteIndberetningBeloeb("111", "221", Resultat[83][p]);
-  WriteIndberetningBeloeb("112", "435", Resultat[84][p]);
+  WriteIndberetningBeloeb("111", "221", resultat[83][p]);
+  WriteIndberetningBeloeb("112", "435", resultat[84][p]);
 
   for (const TBoksFelt& f : cEfter112) {
     const std::string boks = f.Boks;

@@ -10,7 +10,6 @@
 
 #include "data/ejendomrec.h"
 #include "data/virkregnskoplrec.h"
-#include "taxcalc/resultatbeloeb.h"
 
 class TKundeSession;
 class TKundeBeregning;
@@ -58,7 +57,6 @@ private:
   std::function<bool()> Beregn;
   std::string KundeFilNavn;
   std::string BrugerFolder;
-  Summer Resultat{};
   std::string Tekst;  // the file as it is built, UTF-8
 };
 
