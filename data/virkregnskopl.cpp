@@ -165,15 +165,3 @@ void TSSpcVirkRegnskOplObj::RecordToObj(const TVirkRegnskOplRec& rec) {
 }
 
 void TSSpcVirkRegnskOplObj::ObjToRecord(TVirkRegnskOplRec& rec) { Copy<true>(rec); }
-
-bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec) {
-  CheckPersonKolonne(person, 1);
-  // The first 15 answers and 21 amounts of the record's order, either column.
-  for (int i = 0; i < 15; ++i)
-    if (rec.ByteFelter[i].Value[person - 1] != 0) return true;
-  for (int i = 0; i < 21; ++i) {
-    const TFeltCelle celle = rec.BelobFelter[i];
-    if (celle.GetBel(person, 1) != 0 || celle.GetBel(person, 2) != 0) return true;
-  }
-  return false;
-}

@@ -45,7 +45,3 @@ private:
   template <bool ToRecord>
   void Copy(TVirkRegnskOplRec& rec);
 };
-
-// Whether the line holds accounts information of the person (1 or 2): any of its first 15
-// answers set or any of its first 21 amounts non-zero.
-bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec);

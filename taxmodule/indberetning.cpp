@@ -26,6 +26,7 @@
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/eksportdata.h"
 #include "taxmodule/modullink.h"
+#include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/vinduer.h"
 

@@ -52,22 +52,6 @@ TEST(IndberetningBeloeb, WholeKronerInFullDigits) {
   }
 }
 
-TEST(HasRegnskabsoplysninger, TheFirstAnswersAndAmountsOfThePerson) {
-  TVirkRegnskOplRec rec;
-  std::memset(&rec, 0, sizeof rec);
-  rec.CVR.Set("12345678");  // a number alone is no information
-  EXPECT_FALSE(HasRegnskabsoplysninger(1, rec));
-  rec.ByteFelter[14].Value[1] = 1;  // 4676 of person 2
-  EXPECT_FALSE(HasRegnskabsoplysninger(1, rec));
-  EXPECT_TRUE(HasRegnskabsoplysninger(2, rec));
-  rec.ByteFelter[15].Value[0] = 2;  // 697 is not among them
-  rec.BelobFelter[21].SetBel(1, 1, 10);
-  EXPECT_FALSE(HasRegnskabsoplysninger(1, rec));
-  rec.BelobFelter[20].SetBel(1, 2, -10);
-  EXPECT_TRUE(HasRegnskabsoplysninger(1, rec));
-  EXPECT_THROW(HasRegnskabsoplysninger(3, rec), ERangeError);
-}
-
 class IndberetningTest : public ShellTest {
 protected:
   // The demo couple (or its first person alone), computed once the test has set its data.
