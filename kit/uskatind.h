@@ -306,7 +306,7 @@ public:
   void SetupRowColumns(bool estate1, bool estate2);
   // The first amount column of every page active, on its first row that takes it.
   void SetFirstActiveCells();
-  void SetupColumns(int page);
+  virtual void SetupColumns(int page);
   void SnapshotRows(int page);
   // The values of row R of P from the record.
   void ReadRowValues(TEntryPage& p, int r);

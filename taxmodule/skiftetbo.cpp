@@ -226,6 +226,21 @@ void TSkiftetBo::BeregnSkiftetBoUdenKontrol(int person, const std::string& kunde
   RunDoedsboBeregning(person);
 }
 
+void TSkiftetBo::BeregnSkiftetBoTilUdskrift(int person, const std::string& kundeFil,
+                                            const TStamdataRec& stam) {
+  try {
+    std::unique_ptr<TPrvdDoedsboObj> blok = LoadDoedsboFromFile(kundeFil);
+    Aktuel = blok ? std::move(blok) : std::make_unique<TPrvdDoedsboObj>();
+  } catch (const std::exception&) {
+    throw ESkiftetBoLoadError();
+  }
+  AllocDoedsboRecords();
+  TDoedsboArbejde& a = Arbejde();
+  GetDoedsboRecord(Aktuelt(), person, a.Data);
+  a.Periode = InitDoedsboParams(stam, person);
+  RunDoedsboBeregning(person);
+}
+
 void TSkiftetBo::BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdataRec& stam,
                                      std::array<TBoZediResultat, 2>& resultater) {
   LoadSkiftetBo(kundeFil);

@@ -108,6 +108,9 @@ public:
   bool BeregnSkiftetBoPerson(int person, const TStamdataRec& stam);
   bool BeregnSkiftetBoFraFil(int person, const std::string& kundeFil, const TStamdataRec& stam);
   void BeregnSkiftetBoUdenKontrol(int person, const std::string& kundeFil, const TStamdataRec& stam);
+  // For a printout: the block read without writing the file (an empty estate when the file holds
+  // none), fresh work records, the person's record and period, and the computation unchecked.
+  void BeregnSkiftetBoTilUdskrift(int person, const std::string& kundeFil, const TStamdataRec& stam);
   // Each deceased person of a divided estate in person order; a person whose check fails keeps
   // a zero element.
   void BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdataRec& stam,

@@ -234,6 +234,7 @@ TfFirmaInd::TfFirmaInd(QWidget* owner, TKundeSession& kunde, int layoutKind, boo
     number.Mask = TPictureMask("99-99-99-99", TPictureDataType::pdString);
     number.Alignment = TCellAlign::caCenter;
     TCellComponent year = TCellComponent::Numeric("9999", 0, TPictureDataType::pdInteger);
+    g.Columns[1].WordWrap = g.Columns[8].WordWrap = true;
     g.Extra.resize(2);
     g.Extra.insert(g.Extra.end(), {scheme, maybe, number, year});
     for (int c : {cYesNo, cSchemeBox, cYesNoMaybe}) g.Extra[c].Hint = hint;
@@ -326,6 +327,12 @@ void TfFirmaInd::BuildRows(KtRec& reader) {
       if (g.RowCount() <= row) g.SetRowCount(row + 1);
       TEntryPage& p = FPages[page];
       TRowCellState& st = p.RowStates[i];
+      if (d.TextNo == 280 && d.Kind == cRowEditable && FAnyPartYear) {
+        // The pattern copied its full-year amount where the rules exempt it: it is converted here.
+        CopyRoundAmountBlock(Block(d.Loc), p.RowAmounts[i]);
+        for (int person = 1; person <= 2; ++person)
+          if (st.Locked[person * 2 - 2] == 0) OpenPersonCells(st, person);
+      }
       if (d.Kind == cRowHeading) {
         const int n = -std::atoi(d.ShownText.c_str());
         p.RowTexts[i].Text = HeadingText(n);
@@ -351,6 +358,27 @@ void TfFirmaInd::BuildRows(KtRec& reader) {
       }
     }
   }
+}
+
+void TfFirmaInd::SetupColumns(int page) {
+  TfTqZediInd::SetupColumns(page);
+  if (page != 0 && page != 1) return;
+  // The two-number texts ("131 134", "141 147") take two lines in their narrow column.
+  TEntryGrid& g = Grid(page);
+  const TEntryPage& p = FPages[page];
+  const int width = g.ColWidths.size() > 1 ? g.ColWidths[1] : 0;
+  bool taller = false;
+  for (int r = 1; r < p.RowLimit && r <= RowCapacity && r < static_cast<int>(g.RowHeights.size()); ++r) {
+    const TRowHeaderDef& t = p.RowTexts[r - 1];
+    const std::string text = TrimBlanks(page == 0 ? t.NumberText : t.LineCode);
+    if (text.find(' ') == std::string::npos) continue;
+    const int h = CalcTextRowHeight(text, 3, width, g.DefaultRowHeight - 1, false);
+    if (h > (g.RowHeights[r] ? g.RowHeights[r] : g.DefaultRowHeight)) {
+      g.RowHeights[r] = h;
+      taller = true;
+    }
+  }
+  if (taller && p.Table) p.Table->Refresh();
 }
 
 bool TfFirmaInd::KeepsAccountsLock(int textNo) const {
@@ -753,19 +781,52 @@ void TfFirmaInd::ConfirmHelaarsChange(int person, int previousChoice) {
   const TStamdataRec& st = Kunde->StamData().Rec;
   if (!IsUskiftetBoPerson(person, st.DodPerson, st.DodSkifte)) return;
   const std::vector<int> fields(std::begin(cVirkOrdningFelter), std::end(cVirkOrdningFelter));
-  if (!AnyFeltNotZero(*Kunde, fields, person)) return;
-  if (!AskYesNo("Der er tidligere indtastet i et eller flere af felterne " + FeltListText(fields) +
-                "\r\nNår der ændres på valget VSO/KAO/PSL skal helårsomregningen af disse ændres.\r\nØnskes valget "
-                "af ordning ændret?")) {
-    FGridChoices[1][person][1] = previousChoice;
-    CopyRowsToRecord();
-    CopyRecordToRows();
-    ApplySchemeCellStates(person);
-    return;
+  if (AnyFeltNotZero(*Kunde, fields, person)) {
+    if (!AskYesNo("Der er tidligere indtastet i et eller flere af felterne " + FeltListText(fields) +
+                  "\r\nNår der ændres på valget VSO/KAO/PSL skal helårsomregningen af disse ændres.\r\nØnskes "
+                  "valget af ordning ændret?")) {
+      FGridChoices[1][person][1] = previousChoice;
+      CopyRowsToRecord();
+      CopyRecordToRows();
+      ApplySchemeCellStates(person);
+    } else {
+      CopyRowsToRecord();
+      RecalcHelaarsFelter(*Kunde, fields, person);
+      CopyRecordToRows();
+    }
   }
-  CopyRowsToRecord();
-  RecalcHelaarsFelter(*Kunde, fields, person);
-  CopyRecordToRows();
+  // The scheme decides whether these fields are converted for the deceased: their full-year
+  // cells follow the scheme now in force, with or without amounts.
+  ResetHelaarsCells(person, fields);
+  ShowRows();
+}
+
+void TfFirmaInd::ResetHelaarsCells(int person, const std::vector<int>& fields) {
+  if (!FAnyPartYear) return;
+  for (int f : fields) {
+    int page = 0;
+    const int row = FindRowByField(f, page);
+    if (row > RowCapacity) continue;
+    const bool shown = page == FPage;
+    TRowCellState& st = shown ? FGridStates[row - 1] : FPages[page].RowStates[row - 1];
+    TFeltCelle& block = shown ? FGridAmounts[row - 1] : FPages[page].RowAmounts[row - 1];
+    // A row the scheme, the lines or the business module locks stays locked.
+    if (st.Kind != cRowEditable || st.Locked[person * 2 - 2] != 0) continue;
+    OpenPersonCells(st, person);
+    LockConvertedCell(st, block, person, f);
+  }
+}
+
+bool TfFirmaInd::CopiesFullYear(int person, int textNo) const {
+  // 280 is converted here even where the field rules would copy it.
+  return FAnyPartYear && textNo != 280 &&
+         IsFeltExemptFromHelaar(Kunde->BerParam(), Kunde->StamData().Rec, Kunde->Kunde().RecInd, person, textNo);
+}
+
+void TfFirmaInd::LockConvertedCell(TRowCellState& st, TFeltCelle& block, int person, int textNo) {
+  if (!CopiesFullYear(person, textNo)) return;
+  LockHelCell(st, person);
+  block.SetBel(person, 2, block.GetBel(person, 1));
 }
 
 void TfFirmaInd::TransferBusinessResults() {
@@ -808,9 +869,7 @@ void TfFirmaInd::SetRowPersonLock(int textNo, bool lock, int person) {
     spec = cSubSpecImpossible;
     LockCell(st, person * 2 - 1);
   }
-  if (FAnyPartYear && textNo != 280 &&
-      IsFeltExemptFromHelaar(Kunde->BerParam(), Kunde->StamData().Rec, Kunde->Kunde().RecInd, person, textNo))
-    LockHelCell(st, person);
+  if (CopiesFullYear(person, textNo)) LockHelCell(st, person);
 }
 
 void TfFirmaInd::ApplyGroup(const std::vector<int>& textNos, int person, bool lock) {

@@ -58,6 +58,7 @@ public:
   void ClearVsoFields(int person);
   void ApplySchemeCellStates(int person);
   void ConfirmHelaarsChange(int person, int previousChoice);
+  void ResetHelaarsCells(int person, const std::vector<int>& fields);
   void TransferBusinessResults();
 
   // ---- Answers that govern other answers on the accounts page ----
@@ -116,6 +117,7 @@ protected:
   void CellEdited(int row, int col) override;
   void LastRowEnter(int column) override;
   void PageChanged(int page) override;
+  void SetupColumns(int page) override;
   bool OpenFieldSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo) override;
 
 private:
@@ -128,4 +130,6 @@ private:
   bool IsBusinessDependent() const;
   void RebuildRows();
   int PreviousScheme(int person) const;
+  bool CopiesFullYear(int person, int textNo) const;
+  void LockConvertedCell(TRowCellState& st, TFeltCelle& block, int person, int textNo);
 };

@@ -46,6 +46,15 @@ void Luk(QCheckBox* b) {
   b->setEnabled(false);
 }
 
+// The editor on a definition; a file that cannot be saved is told.
+void RedigerDefinition(TPrintDlg& d) {
+  try {
+    d.Execute(ShowHeaderFooterEditor);
+  } catch (const Exception& e) {
+    ShowError(e.what());
+  }
+}
+
 }  // namespace
 
 void AfslutPrinterDokument(const char* sektion, const char* noegle) {
@@ -158,13 +167,7 @@ TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner) : TfOIBaseDialog(owner),
                                                        {TQBmpBtnBundUK, &Main.PrintFooterUKDlg}};
   for (const auto& [knap, def] : editorer) {
     TPrintDlg* d = def;
-    connect(knap, &QPushButton::clicked, this, [this, d] {
-      try {
-        d->Execute(ShowHeaderFooterEditor);
-      } catch (const Exception& e) {
-        ShowError(e.what());
-      }
-    });
+    connect(knap, &QPushButton::clicked, this, [d] { RedigerDefinition(*d); });
   }
 }
 
@@ -348,6 +351,13 @@ void RegisterUdskriftsvalg() {
     dlg.InitValg((GetCoupleFlag(m.Session.StamData().Rec) >> 8) == 1, GetKundeBeregningstype(m.Session.Kunde()));
     dlg.ShowModal();
   };
-  f.Toptekster = [](TMainForm& m) { m.PrintHeaderDKDlg.Execute(ShowHeaderFooterEditor); };
-  f.Bundtekster = [](TMainForm& m) { m.PrintFooterDKDlg.Execute(ShowHeaderFooterEditor); };
+  // The defaults are written first where a file is missing, so the editor starts from them.
+  f.Toptekster = [](TMainForm& m) {
+    m.InitPrintDefinitions();
+    RedigerDefinition(m.PrintHeaderDKDlg);
+  };
+  f.Bundtekster = [](TMainForm& m) {
+    m.InitPrintDefinitions();
+    RedigerDefinition(m.PrintFooterDKDlg);
+  };
 }

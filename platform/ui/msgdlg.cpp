@@ -51,12 +51,28 @@ QMessageBox::Icon IconOf(TMsgKind kind) {
 
 }  // namespace
 
+std::string ScreenLineBreaks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      out += c;
+      continue;
+    }
+    out += '\n';
+    const char andet = c == '\r' ? '\n' : '\r';
+    if (i + 1 < text.size() && text[i + 1] == andet) ++i;
+  }
+  return out;
+}
+
 TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons buttons,
                         TModalResult defaultAnswer, const std::string& caption,
                         const std::vector<std::string>& buttonCaptions) {
   QMessageBox box(IconOf(kind),
                   QString::fromStdString(caption.empty() ? Application().Title() : caption),
-                  QString::fromStdString(text), QMessageBox::NoButton,
+                  QString::fromStdString(ScreenLineBreaks(text)), QMessageBox::NoButton,
                   QApplication::activeWindow());
   std::vector<std::pair<QAbstractButton*, TModalResult>> map;
   TModalResult escape = TModalResult::mrNone;

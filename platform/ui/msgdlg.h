@@ -9,6 +9,9 @@
 
 class QWidget;
 
+// The texts' "\r\n" and "\n\r" pairs, and a lone "\r" or "\n", as one line break each.
+std::string ScreenLineBreaks(const std::string& text);
+
 // Shows a modal message box titled with the application title (or Caption when given);
 // answers the button pressed, Cancel (or No/OK where there is no Cancel) when closed.
 // ButtonCaptions, when given, replace the buttons' captions in order.

@@ -13,6 +13,7 @@
 #include "data/zedikunde.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/kundeberegning.h"
+#include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/printouts/resultatadapter.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
@@ -40,15 +41,6 @@ uint8_t BlokByte(const TVirkRegnskOplRec& b, const char* nr, int person) {
 std::string FeltCelle(const char* nr) { return std::string(nr).substr(1); }
 
 }  // namespace
-
-bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec) {
-  CheckPersonKolonne(person, 1);
-  for (const TBytePlads& b : rec.ByteFelter)
-    if (b.Value[person - 1] != 0) return true;
-  for (const TFeltCelle& f : rec.BelobFelter)
-    if (f.GetBel(person, 1) != 0) return true;
-  return false;
-}
 
 TPrintSelvangivelse::TPrintSelvangivelse(TKundeSession& s, const TPrintFormats& formats,
                                          const TKundeBeregning& beregning, std::string formFil, TProgPrint* progPrint)

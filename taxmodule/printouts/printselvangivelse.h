@@ -12,9 +12,6 @@
 
 class TKundeBeregning;
 
-// The block holds an answer or an amount of the person.
-bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec);
-
 class TPrintSelvangivelse : public TPrintBlanket {
 public:
   // The results read are those the computation kept at its last finished run.

@@ -11,7 +11,8 @@
 //                        meanwhile are recorded as "got NAME W"
 //   post NAME W          posts
 //   wait MS              handles messages for MS milliseconds
-//   felt NR P AMOUNT     writes the amount into column 1 of the tax field for person P
+//   felt NR P AMOUNT [C] writes the amount into column C (1 when left out) of the tax field for
+//                        person P
 //   flag3 V              writes the business hand-back byte; flag1 V the disposal-made byte;
 //                        afh V the business-module dependence
 //   copy DEST            copies the customer file to DEST
@@ -148,8 +149,10 @@ int main(int argc, char** argv) {
       std::string nr;
       int p = 1;
       double v = 0;
+      int k = 1;
       in >> nr >> p >> v;
-      Note(Skriv(params, [&](TKundeSession& s) { s.Kunde().RecInd.Belob(nr).SetBel(p, 1, v); }) ? "written"
+      if (!(in >> k)) k = 1;
+      Note(Skriv(params, [&](TKundeSession& s) { s.Kunde().RecInd.Belob(nr).SetBel(p, k, v); }) ? "written"
                                                                                              : "not written");
     } else if (cmd == "flag1" || cmd == "flag3" || cmd == "afh") {
       int v = 0;

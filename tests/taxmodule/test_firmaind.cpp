@@ -38,6 +38,19 @@ protected:
   }
   TFeltCelle& Blok(const char* nr) { return Form->Session.Kunde().RecInd.Belob(nr); }
   uint8_t& Ordning(int person) { return Form->Session.Kunde().RecInd.Bytes("0184").Value[person - 1]; }
+  // The tool computes for the window's file After what it computes for Before with Set, and
+  // not what it computes for Before as it was.
+  static void ExpectAsTheTool(const std::string& before, const std::string& after, const std::vector<std::string>& set,
+                              const std::vector<const char*>& names) {
+    std::vector<std::string> without;
+    for (const char* n : names) without.push_back(Compute(before, {}, n));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      SCOPED_TRACE(names[i]);
+      const std::string window = Compute(after, {}, names[i]);
+      EXPECT_EQ(window, Compute(before, set, names[i]));
+      EXPECT_NE(window, without[i]);
+    }
+  }
 };
 
 TEST_F(FirmaIndTest, TheRowsOfEachPageFollowTheCalculationType) {
@@ -299,14 +312,6 @@ TEST_F(FirmaIndTest, AFailingBusinessTurnsToTheAccountsPageAtThatBusiness) {
 
 TEST_F(FirmaIndTest, AResultEnteredReachesTheComputationAsTheToolSetsIt) {
   namespace fs = std::filesystem;
-  auto compute = [](const std::string& file, std::vector<std::string> extra, const char* name) {
-    std::vector<std::string> args = {file};
-    args.insert(args.end(), extra.begin(), extra.end());
-    args.insert(args.end(), {"--compute", "--print", name});
-    std::ostringstream out, err;
-    EXPECT_EQ(RunKvcalc(args, out, err), 0) << err.str();
-    return out.str();
-  };
   const std::string path = MakeKunde(nullptr);
   const std::string before = Dir.DataFile("20001.9D1"), after = Dir.DataFile("30001.9D1");
   fs::copy_file(path, before, fs::copy_options::overwrite_existing);
@@ -315,15 +320,69 @@ TEST_F(FirmaIndTest, AResultEnteredReachesTheComputationAsTheToolSetsIt) {
   ASSERT_TRUE(f.close());
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   fs::copy_file(path, after, fs::copy_options::overwrite_existing);
-  const char* const names[] = {"PersonligIndkomst/1", "Zazi/1"};
-  std::string without[2];
-  for (int i = 0; i < 2; ++i) without[i] = compute(before, {}, names[i]);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(names[i]);
-    const std::string entered = compute(after, {}, names[i]);
-    EXPECT_EQ(entered, compute(before, {"--set", "2001/1/1=150000"}, names[i]));
-    EXPECT_NE(entered, without[i]);
+  ExpectAsTheTool(before, after, {"--set", "2001/1/1=150000"}, {"PersonligIndkomst/1", "Zazi/1"});
+}
+
+TEST_F(FirmaIndTest, TheSchemeDecidesWhetherTheDeceasedsFieldsAreConverted) {
+  MakeKunde([](TStamdataRec& r) {
+    r.CivilSt = 1;
+    r.DodPerson = 2;  // person 1 died
+    r.DodSkifte = 2;  // undivided estate
+    r.DoedDato[0] = r.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+  });
+  Ordning(1) = 1;
+  Blok("0237").SetBel(1, 1, 6000);
+  Blok("0237").SetBel(1, 2, 12000);
+  TfFirmaInd& f = OpenFirma();
+  ASSERT_TRUE(f.FPartYear[1]);
+  auto row237 = [&] {
+    Page(f, 0);
+    return f.FindRowByField(237);
+  };
+  EXPECT_FALSE(f.Grid().IsLocked(row237(), 4));
+  struct TStep {
+    const char* Letter;
+    bool Copied;
+    double FullYear;
+  };
+  // Under KAO the deceased's 237 is not converted: its full-year cell is a locked copy; back
+  // under VSO it is open and converted again (six months).
+  const TStep steps[] = {{"k", true, 6000}, {"v", false, 12000}};
+  for (const TStep& s : steps) {
+    SCOPED_TRACE(s.Letter);
+    const int row = RowOf(f, 184);
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrYes};
+    ASSERT_TRUE(Pick(f, row, 3, s.Letter));
+    ASSERT_EQ(Prompt->Questions.size(), 1u);
+    EXPECT_NE(Prompt->Questions[0].find("237, 213, 488, 440, 431 og 432."), std::string::npos);
+    const int r = row237();
+    EXPECT_EQ(f.Grid().IsLocked(r, 4), s.Copied);
+    EXPECT_FALSE(f.Grid().IsLocked(r, 3));
+    EXPECT_EQ(f.Grid().Number(r, 4), s.FullYear);
+    EXPECT_EQ(Felt("0237", 1, 2), s.FullYear);
   }
+}
+
+TEST_F(FirmaIndTest, TheTwoNumberRowsAreTallEnoughForBothNumbers) {
+  MakeKunde(nullptr);
+  TfFirmaInd& f = OpenFirma();
+  struct TCase {
+    int Page, TextNo;
+    bool Taller;
+  };
+  const TCase cases[] = {{0, 1023, true}, {0, 1874, false}, {1, 184, true}, {1, 440, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.TextNo);
+    Page(f, c.Page);
+    const int row = f.FindRowByField(c.TextNo);
+    const TEntryGrid& g = f.Grid();
+    const int h = g.RowHeights[row] ? g.RowHeights[row] : g.DefaultRowHeight;
+    if (c.Taller) EXPECT_GE(h, 2 * g.DefaultRowHeight - 4);
+    else EXPECT_LT(h, 2 * g.DefaultRowHeight - 4);
+  }
+  Page(f, 1);
+  SaveScreenshot(&f, "firmaind_141_147");
 }
 
 class FirmaModulTest : public FirmaIndTest {
@@ -391,6 +450,31 @@ TEST_F(FirmaModulTest, WithoutTheProgramTheWindowSaysSoAndTheToolbarRunsTheSameS
   EXPECT_EQ(Form->AabentVindue(TVindueArt::FirmaInd), nullptr);
   EXPECT_TRUE(VirkModulAktiv(Form->Session));
   EXPECT_TRUE(Form->Handling("FjernafhaengighedafVirksomhedsmodul")->isVisible());
+}
+
+TEST_F(FirmaModulTest, TheSchemeTaxOfTheModulesFiguresIsTheKernelsForTheSameFields) {
+  namespace fs = std::filesystem;
+  const std::string path = MakeKunde(nullptr);
+  const std::string before = Dir.DataFile("20001.9D1"), after = Dir.DataFile("30001.9D1");
+  fs::copy_file(path, before, fs::copy_options::overwrite_existing);
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  TfFirmaInd& f = OpenFirma();
+  ASSERT_TRUE(Pick(f, RowOf(f, 184), 3, "v"));
+  // The business module hands back the result, the capital return and the savings, each with
+  // its full-year amount (the person is liable all year).
+  std::string trin = "lock";
+  for (const char* felt : {"2001 1 300000", "0432 1 20000", "0434 1 50000"})
+    for (const char* k : {" 1", " 2"}) trin += std::string(";felt ") + felt + k;
+  Trin(trin + ";flag1 1;exit 0");
+  f.VirkStartBtnClick();
+  EXPECT_EQ(Felt("0434", 1, 1), 50000);
+  EXPECT_EQ(Ordning(1), 1);
+  ASSERT_TRUE(f.close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  fs::copy_file(path, after, fs::copy_options::overwrite_existing);
+  const std::vector<std::string> set = {"--set", "0184/1=1",           "--set", "2001/1/1=300000",
+                                        "--set", "0432/1/1=20000", "--set", "0434/1/1=50000"};
+  ExpectAsTheTool(before, after, set, {"VsoZedi/1", "Zazi/1"});
 }
 
 TEST_F(FirmaIndTest, PreliminaryTaxShowsFieldNumbersFirst) {

@@ -205,7 +205,6 @@ TEST_F(Udskriftsvalg, PrintActionComputesFirst) {
 TEST_F(Udskriftsvalg, HeaderAndFooterMenuItemsOpenTheDanishEditors) {
   RegisterUdskriftsvalg();
   MakeForm();
-  Form->InitPrintDefinitions();
   ASSERT_TRUE(Form->Handling("miToptekster")->isEnabled());
   TModalAnswers svar;
   std::vector<std::string> titler;
@@ -218,6 +217,7 @@ TEST_F(Udskriftsvalg, HeaderAndFooterMenuItemsOpenTheDanishEditors) {
   EXPECT_EQ(titler, (std::vector<std::string>{Form->PrintHeaderDKDlg.DialogCaption,
                                               Form->PrintFooterDKDlg.DialogCaption}));
   EXPECT_TRUE(svar.Unexpected.empty());
+  EXPECT_TRUE(std::filesystem::exists(Form->PrintHeaderDKDlg.FileName)) << "the defaults were written first";
 }
 
 }  // namespace
