@@ -116,3 +116,19 @@ void TKonvDLL::FreeKonvDLL() {
   if (KonvDLLHandle) PlatformFreeLibrary(KonvDLLHandle);
   KonvDLLHandle = nullptr;
 }
+
+bool TKonvDLL::KaldOverfoerSingleData(const std::string& initialer, const std::string& newKunde,
+                                      const std::string& glKunde, const TSingleDataArgs& a) {
+  if (!OverfoerSingleData) throw Exception("Overførselsrutinen mangler");
+  int32_t ubrugt = 0;
+  return OverfoerSingleData(initialer.c_str(), newKunde.c_str(), glKunde.c_str(), a.OverfoerArt, a.KonvType,
+                            a.Ureguleret ? 1 : 0, a.SomNyKunde ? 1 : 0, &ubrugt) != 0;
+}
+
+bool TKonvDLL::KaldOverfoerEjendom(const std::string& initialer, const std::string& newKunde,
+                                   const std::string& glKunde, const TEjendomArgs& a) {
+  if (!OverfoerEjendom) throw Exception("Overførselsrutinen mangler");
+  int32_t ubrugt = 0;
+  return OverfoerEjendom(initialer.c_str(), newKunde.c_str(), glKunde.c_str(), a.KonvMode, a.Ureguleret ? 1 : 0,
+                         a.AlleEjendomme ? 1 : 0, &ubrugt) != 0;
+}

@@ -30,6 +30,19 @@ using TSetKonvHostProc = decltype(&SetKonvHost);
 // to the prompt installed when the library was loaded.
 TKonvHost KonvHostTable();
 
+// The arguments of the person-data and the property transfers, by meaning.
+struct TSingleDataArgs {
+  uint8_t OverfoerArt = 0;  // 0 person data, 1 business data
+  int32_t KonvType = 0;
+  bool Ureguleret = false;
+  bool SomNyKunde = false;
+};
+struct TEjendomArgs {
+  int32_t KonvMode = 0;
+  bool Ureguleret = false;
+  bool AlleEjendomme = false;
+};
+
 // One use of the library: LoadKonvDLL, CheckKonvDLLVersion(KonvDLLVersion), the transfers
 // through the bound exports, FreeKonvDLL (also done by the destructor).
 class TKonvDLL {
@@ -49,6 +62,12 @@ public:
   bool CheckKonvDLLVersion(double programVersion);
   void FreeKonvDLL();
   bool Loaded() const { return KonvDLLHandle != nullptr; }
+
+  // The two transfers through the bound exports; an unbound export raises.
+  bool KaldOverfoerSingleData(const std::string& initialer, const std::string& newKunde, const std::string& glKunde,
+                              const TSingleDataArgs& a);
+  bool KaldOverfoerEjendom(const std::string& initialer, const std::string& newKunde, const std::string& glKunde,
+                           const TEjendomArgs& a);
 
   TOverfoerUnderskudProc OverfoerUnderskud = nullptr;
   TGetDLLVersionProc GetDLLVersion = nullptr;

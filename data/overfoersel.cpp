@@ -174,8 +174,7 @@ bool TOverfoersel::TransferSourceLimitedLosses() {
   bool ok = false;
   try {
     // Person data (0) in the reduced 2008 conversion (KonvType 1), regulated, into the customer.
-    int32_t ubrugt = 0;
-    ok = Dll.OverfoerSingleData(init.c_str(), current.c_str(), source.c_str(), 0, 1, 0, 0, &ubrugt);
+    ok = Dll.KaldOverfoerSingleData(init, current, source, {.OverfoerArt = 0, .KonvType = 1});
   } catch (const std::exception&) {
     ShowInfo("Der er ikke overført kildeartsbegrænsede beløb");
     return false;
@@ -191,8 +190,7 @@ bool TOverfoersel::TransferProperty(int sourceYear, const std::string& sourceFil
   int32_t ubrugt = 0;
   if (!Dll.EksisterEjendom(init.c_str(), sourceFile.c_str(), &ubrugt)) return false;
   // KonvMode 0, unregulated unless the source is of 2007, AlleEjendomme off.
-  const bool ok = Dll.OverfoerEjendom(init.c_str(), targetFile.c_str(), sourceFile.c_str(), 0,
-                                      sourceYear != 2007 ? 1 : 0, 0, &ubrugt) != 0;
+  const bool ok = Dll.KaldOverfoerEjendom(init, targetFile, sourceFile, {.Ureguleret = sourceYear != 2007});
   if (ok) Remember(sourceFile, sourceYear == 2008, sourceYear == 2007);
   return ok;
 }
@@ -206,7 +204,6 @@ void TOverfoersel::TransferSingleData() {
   const std::string source = LastYearListFile(serial);
   // Everything of last year, unregulated, into the new customer: person data (0) in the full
   // conversion (KonvType 0), then the properties in KonvMode 0.
-  int32_t ubrugt = 0;
-  Dll.OverfoerSingleData(init.c_str(), current.c_str(), source.c_str(), 0, 0, 1, 1, &ubrugt);
-  Dll.OverfoerEjendom(init.c_str(), current.c_str(), source.c_str(), 0, 1, 0, &ubrugt);
+  Dll.KaldOverfoerSingleData(init, current, source, {.Ureguleret = true, .SomNyKunde = true});
+  Dll.KaldOverfoerEjendom(init, current, source, {.Ureguleret = true});
 }

@@ -614,13 +614,12 @@ namespace {
 // One transfer of the library into the open customer: on success the source is recorded and the
 // customer loaded again; a failure is told with What ("data" or "ejendomsdata").
 bool Overfoer(TMainForm& m, int year, const std::string& kilde, const char* hvad,
-              const std::function<bool(const char* initialer, const char* maal, void* ubrugt)>& kald) {
+              const std::function<bool(const std::string& initialer, const std::string& maal)>& kald) {
   try {
-    uint8_t ubrugt = 0;
     const std::string maal = m.DataFolder() + m.KundeFilIBrug();
     // The library answers with a Boolean only: no result code reaches the program.
     const int code = 0;
-    if (!kald(m.Shell.OperatorInitialer.c_str(), maal.c_str(), &ubrugt)) {
+    if (!kald(m.Shell.OperatorInitialer, maal)) {
       const std::string tekst = TMainForm::OverfoerFejlTekst(code, kilde, "");
       if (!tekst.empty())
         ShowError(std::string("Der er opstået en fejl ved import af ") + hvad + " fra indkomståret " +
@@ -637,18 +636,15 @@ bool Overfoer(TMainForm& m, int year, const std::string& kilde, const char* hvad
 }
 }  // namespace
 
-bool TMainForm::OverfoerPersonData(TKonvDLL& dll, int year, const std::string& kilde, int kind) {
-  return Overfoer(*this, year, kilde, "data", [&](const char* init, const char* maal, void* ubrugt) {
-    if (!dll.OverfoerSingleData) throw Exception("Overførselsrutinen mangler");
-    return dll.OverfoerSingleData(init, maal, kilde.c_str(), static_cast<uint8_t>(kind), 0, 0, 0, ubrugt) != 0;
+bool TMainForm::OverfoerPersonData(TKonvDLL& dll, int year, const std::string& kilde, const TSingleDataArgs& args) {
+  return Overfoer(*this, year, kilde, "data", [&](const std::string& init, const std::string& maal) {
+    return dll.KaldOverfoerSingleData(init, maal, kilde, args);
   });
 }
 
-bool TMainForm::OverfoerEjendomsData(TKonvDLL& dll, int year, const std::string& kilde, bool virksomhed,
-                                     bool medVirksomhed) {
-  return Overfoer(*this, year, kilde, "ejendomsdata", [&](const char* init, const char* maal, void* ubrugt) {
-    if (!dll.OverfoerEjendom) throw Exception("Overførselsrutinen mangler");
-    return dll.OverfoerEjendom(init, maal, kilde.c_str(), 0, virksomhed ? 1 : 0, medVirksomhed ? 1 : 0, ubrugt) != 0;
+bool TMainForm::OverfoerEjendomsData(TKonvDLL& dll, int year, const std::string& kilde, const TEjendomArgs& args) {
+  return Overfoer(*this, year, kilde, "ejendomsdata", [&](const std::string& init, const std::string& maal) {
+    return dll.KaldOverfoerEjendom(init, maal, kilde, args);
   });
 }
 
@@ -675,17 +671,25 @@ void TMainForm::mOver1Click() {
   dll.LoadKonvDLL();
   if (!dll.CheckKonvDLLVersion(KonvDLLVersion)) return;
   TOverfoerValg valg;
-  if (!dialog(KundelisteMode ? FilStamme(KundeFilIBrug()) : KundeSti(), valg)) return;
-  if (valg.Person2007) OverfoerPersonData(dll, 2007, valg.Kilde2007, 0);
-  if (valg.Person2008) OverfoerPersonData(dll, 2008, valg.Kilde2008, 0);
+  if (!dialog(*this, KundelisteMode ? FilStamme(KundeFilIBrug()) : KundeSti(), valg)) return;
+  const TSingleDataArgs reguleret{}, ureguleret{.Ureguleret = true};
+  const TEjendomArgs ejendomme{}, ejendommeUreguleret{.Ureguleret = true};
+  auto a = [&] { if (valg.Person2007) OverfoerPersonData(dll, 2007, valg.Kilde2007, reguleret); };
+  auto b = [&] { if (valg.Person2008) OverfoerPersonData(dll, 2008, valg.Kilde2008, reguleret); };
+  auto c = [&] { if (valg.Ejendom2008) OverfoerEjendomsData(dll, 2008, valg.Kilde2008, ejendomme); };
+  // Everything of last year, unregulated: the person data, then the properties.
+  auto d = [&] {
+    if (valg.Ureguleret2008 && OverfoerPersonData(dll, 2008, valg.Kilde2008, ureguleret))
+      OverfoerEjendomsData(dll, 2008, valg.Kilde2008, ejendommeUreguleret);
+  };
+  a();
+  b();
   if (KundelisteMode) {
-    if (valg.Virk2008) OverfoerPersonData(dll, 2008, valg.Kilde2008, 1) &&
-                           OverfoerEjendomsData(dll, 2008, valg.Kilde2008, true, true);
-    if (valg.Ejendom2008) OverfoerEjendomsData(dll, 2008, valg.Kilde2008, false, false);
+    d();
+    c();
   } else {
-    if (valg.Ejendom2008) OverfoerEjendomsData(dll, 2008, valg.Kilde2008, false, false);
-    if (valg.Virk2008) OverfoerPersonData(dll, 2008, valg.Kilde2008, 1) &&
-                           OverfoerEjendomsData(dll, 2008, valg.Kilde2008, true, true);
+    c();
+    d();
   }
 }
 

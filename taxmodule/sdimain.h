@@ -36,6 +36,8 @@ class TOnlineLinks;
 class TSearchZazereru;
 class TfSplash;
 class TKonvDLL;
+struct TSingleDataArgs;
+struct TEjendomArgs;
 struct TVinduesFabrikker;
 enum class TVindueArt : uint8_t;
 
@@ -283,9 +285,8 @@ public:
   void actMailExecute();
   void actIndberetExecute(int person);
   // The transfers of one earlier year into the open customer; false when nothing came over.
-  bool OverfoerPersonData(TKonvDLL& dll, int year, const std::string& kilde, int kind);
-  bool OverfoerEjendomsData(TKonvDLL& dll, int year, const std::string& kilde, bool virksomhed,
-                            bool medVirksomhed);
+  bool OverfoerPersonData(TKonvDLL& dll, int year, const std::string& kilde, const TSingleDataArgs& args);
+  bool OverfoerEjendomsData(TKonvDLL& dll, int year, const std::string& kilde, const TEjendomArgs& args);
   static std::string OverfoerFejlTekst(int code, const std::string& kunde, const std::string& loebenr);
   // Whether the shown amounts of the tax data depend on the accounts module.
   bool AfhRegnskabsmodul();
@@ -310,6 +311,10 @@ public:
   bool RunModuleAndWait(const std::vector<std::string>& args, bool hide, int* exitCode = nullptr);
   // The started module's process while RunModuleAndWait waits for it.
   pid_t StartetModul = 0;
+  // The outside submission client (its folder the registry value "LC_PATH" under the
+  // program's key) on the submission file, waited for with this window disabled; a client that
+  // is not set up, cannot start or ends with an error is told. True when it ended with code 0.
+  bool RunIndberetningKlient(const std::string& file);
   // Reads the open customer back from its file; a file that cannot be read is said so and the
   // customer closed without writing anything (false then).
   bool ReloadKunde();

@@ -33,7 +33,7 @@ std::string TKVTidligereFiler::DefaultFileName(const std::string& fileName, int 
   return PlatformFileExists(found) ? found : std::string();
 }
 
-bool TKVTidligereFiler::CheckFile(const std::string& fileName, int year) {
+bool IsKundeFilForAar(const std::string& fileName, int year, uint16_t (*dato)(const TStamdataRec&)) {
   const std::string name = FindFileNoCase(fileName);
   if (!PlatformFileExists(name)) return false;
   const std::string ext = Extension(name);
@@ -46,14 +46,18 @@ bool TKVTidligereFiler::CheckFile(const std::string& fileName, int year) {
     return false;
   }
   if (!stam) return false;
-  const uint16_t start = static_cast<uint16_t>(stam->Rec.RegnskPerFra);
-  if (start == 0) return true;
+  const uint16_t start = dato(stam->Rec);
+  if (start == 0 || start == NoDateNum) return true;
   uint16_t d = 0, m = 0, y = 0;
   DecodeDateNum(start, d, m, y);
   const int digit = ext[0] - '0';
   int aar = y;
   if (digit < aar % 10) ++aar;
   return (aar / 10) * 10 + digit == year;
+}
+
+bool TKVTidligereFiler::CheckFile(const std::string& fileName, int year) {
+  return IsKundeFilForAar(fileName, year, [](const TStamdataRec& r) { return static_cast<uint16_t>(r.RegnskPerFra); });
 }
 
 std::unique_ptr<TPrvdOverfoerselObj> LoadOverfoerselOrNew(const std::string& fileName) {

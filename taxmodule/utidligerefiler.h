@@ -12,6 +12,13 @@
 class QLabel;
 class TPrvdOverfoerselObj;
 
+struct TStamdataRec;
+
+// The file exists (found without regard to case), its extension's first character is Year's last
+// digit and its master data can be read; and the date Dato takes from them, when set, lies in
+// Year told by that digit (a digit below the date's year's last digit is the next decade's).
+bool IsKundeFilForAar(const std::string& fileName, int year, uint16_t (*dato)(const TStamdataRec&));
+
 // The customer file's carry-over block; a new empty one when it has none or it cannot be read.
 std::unique_ptr<TPrvdOverfoerselObj> LoadOverfoerselOrNew(const std::string& fileName);
 

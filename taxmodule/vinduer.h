@@ -28,9 +28,10 @@ enum class TVindueArt : uint8_t {
 // none); nullptr when it cannot be made.
 using TVindueFabrik = std::function<QWidget*(TMainForm& form, int formMode, int person)>;
 
-// What to carry over from earlier years, as the transfer dialogs answer it.
+// What to carry over from earlier years, as the transfer dialogs answer it: the person data of
+// 2007 and of 2008, the properties of 2008, and everything of 2008 unregulated.
 struct TOverfoerValg {
-  bool Person2007 = false, Person2008 = false, Virk2008 = false, Ejendom2008 = false;
+  bool Person2007 = false, Person2008 = false, Ejendom2008 = false, Ureguleret2008 = false;
   std::string Kilde2007, Kilde2008;  // the source customer files
 };
 
@@ -114,8 +115,8 @@ struct TVinduesFabrikker {
   std::function<void()> Registreringsdatabase;
   // The choice of what to carry over from earlier years: customer-list mode with the customer
   // number, file mode with the customer file's path; false when cancelled.
-  std::function<bool(const std::string& kundeNr, TOverfoerValg& valg)> OverfoerFraTidligereAar;
-  std::function<bool(const std::string& kundeSti, TOverfoerValg& valg)> OverfoerFraTidligereAarNy;
+  std::function<bool(TMainForm& form, const std::string& kundeNr, TOverfoerValg& valg)> OverfoerFraTidligereAar;
+  std::function<bool(TMainForm& form, const std::string& kundeSti, TOverfoerValg& valg)> OverfoerFraTidligereAarNy;
   // The divided-estate entry "Skiftet bo" and its statement "Årsopgørelse skiftet bo" for the
   // deceased Person of the named customer: the window, when open, is shown again; otherwise the
   // estate block is loaded and the window made (the statement only when the estate is valid).

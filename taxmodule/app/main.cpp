@@ -20,9 +20,11 @@
 #include "taxmodule/systemvinduer.h"
 #include "taxmodule/testkoersel.h"
 #include "taxmodule/uabout.h"
+#include "taxmodule/indberetning.h"
 #include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/uejendom.h"
+#include "taxmodule/uimport.h"
 #include "taxmodule/uimportk.h"
 #include "taxmodule/ukvikind.h"
 #include "taxmodule/unetto.h"
@@ -81,6 +83,8 @@ int main(int argc, char** argv) {
   RegisterEjendomVinduer();
   RegisterKortIndtastning();
   RegisterKommaImport();
+  RegisterIndberetning();
+  RegisterOverfoerFraTidligereAar();
   RegisterTestberegning();
   RegisterOmProgrammet();
   RegisterSystemVinduer();

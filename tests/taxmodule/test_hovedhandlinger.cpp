@@ -29,7 +29,9 @@ void RegisterAll(TVinduesFabrikker& f) {
   f.Simulering = f.Nettoloen = f.KommaImport = [](TMainForm&) {};
   f.Indberet = [](TMainForm&, int) {};
   f.SkiftetBo = f.SkiftetBoRes = [](TMainForm&, int) {};
-  f.OverfoerFraTidligereAar = f.OverfoerFraTidligereAarNy = [](const std::string&, TOverfoerValg&) { return false; };
+  f.OverfoerFraTidligereAar = f.OverfoerFraTidligereAarNy = [](TMainForm&, const std::string&, TOverfoerValg&) {
+    return false;
+  };
 }
 
 void SetBeloeb(TMainForm& m, const char* felt, double v) { m.Session.Kunde().RecInd.Belob(felt).SetBel(1, 1, v); }
@@ -403,7 +405,7 @@ TEST(TransferTexts, ResultCodesHaveTheirTexts) {
 TEST_F(HandlingTest, TransferRecordsItsSources) {
   Form->KonvFolder = std::string(KV_KONVSTUB_DIR) + "/ok";
   const std::string k8 = Dir.DataFile("10001.8D1"), k7 = Dir.DataFile("10001.7D1");
-  VinduesFabrikker().OverfoerFraTidligereAarNy = [&](const std::string& sti, TOverfoerValg& v) {
+  VinduesFabrikker().OverfoerFraTidligereAarNy = [&](TMainForm&, const std::string& sti, TOverfoerValg& v) {
     EXPECT_EQ(sti, Dir.DataFile("10001.9D1"));
     v.Person2007 = v.Person2008 = true;
     v.Kilde2007 = k7;
