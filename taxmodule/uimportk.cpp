@@ -21,6 +21,7 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/vinduer.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -217,15 +218,19 @@ TVisImportFejl::TVisImportFejl(QWidget* owner) : TForm(owner) {
   mono.setStyleHint(QFont::Monospace);
   Memo->setFont(mono);
   layout->addWidget(Memo, 1);
-  SetFilVist(false);
   SetClientWidth(560);
-  SetClientHeight(cHoejdeLukket);
-  resize(560, cHoejdeLukket);
+  resize(560, height());
+  SetFilVist(false);
   connect(btnFortsaet, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrOk); });
   connect(btnImportLog, &QPushButton::clicked, this, [this] { btnImportLogClick(); });
   connect(btnVisKommaFil, &QPushButton::clicked, this, [this] { btnVisKommaFilClick(); });
   connect(btnSletKommafil, &QPushButton::clicked, this, [this] { btnSletKommafilClick(); });
   connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
+}
+
+int TVisImportFejl::FormHeight(bool fileShown, int dpi) {
+  const int h = fileShown ? cHoejdeAaben : cHoejdeLukket;
+  return dpi > 96 ? static_cast<int>(std::lround(h * 1.25)) : h;
 }
 
 void TVisImportFejl::SetFilVist(bool vist) {
@@ -237,7 +242,7 @@ void TVisImportFejl::SetFilVist(bool vist) {
     Memo->setEnabled(false);
     Memo->clear();
   }
-  const int h = vist ? cHoejdeAaben : cHoejdeLukket;
+  const int h = FormHeight(vist, TTQBtn::ScreenDpi());
   SetClientHeight(h);
   resize(width(), h);
 }

@@ -81,6 +81,10 @@ public:
   int LogState = 0;
   int KommaState = 0;
 
+  // The window's height with or without a file shown; screens above 96 pixels per inch take
+  // it 1.25 times.
+  static int FormHeight(bool fileShown, int dpi);
+
 private:
   void VisFil(const std::string& fil);
   void SkjulFil();

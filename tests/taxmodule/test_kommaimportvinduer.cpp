@@ -225,6 +225,26 @@ TEST_F(KommaImportProgram, ErrorWindowShowsHidesAndDeletes) {
   EXPECT_TRUE(Sagt("Filen " + Dir.DataFile("ingen.log") + " kunne ikke findes..."));
 }
 
+TEST_F(KommaImportProgram, TheErrorWindowIsTallerUnderLargeFonts) {
+  struct TCase {
+    int Dpi, Lukket, Aaben;
+  };
+  const TCase cases[] = {{96, 236, 480}, {120, 295, 600}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Dpi);
+    TTQBtn::ScreenDpiOverride = c.Dpi;
+    WriteFileBytes(Dir.DataFile("Import.log"), "Titel\r\n");
+    TVisImportFejl w;
+    w.LogFil = Dir.DataFile("Import.log");
+    w.show();
+    EXPECT_EQ(w.height(), c.Lukket);
+    w.btnImportLogClick();
+    EXPECT_EQ(w.height(), c.Aaben);
+    if (c.Dpi > 96) SaveScreenshot(&w, "TVisImportFejl_store_skrifter");
+  }
+  TTQBtn::ScreenDpiOverride = 0;
+}
+
 TEST_F(KommaImportProgram, MenuItemRegistered) {
   EXPECT_TRUE(static_cast<bool>(VinduesFabrikker().KommaImport));
   EXPECT_TRUE(static_cast<bool>(VinduesFabrikker().ImportFejl));
