@@ -1,5 +1,7 @@
 #include "taxmodule/uimportk.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -86,6 +88,9 @@ TfImportK::TfImportK(QWidget* owner) : TForm(owner) {
   TQCancelBtn->setObjectName("TQCancelBtn");
   knapper->addWidget(TQCancelBtn);
   layout->addLayout(knapper);
+  // A dialog border keeps its size: it is the size the controls need, so no label or box is cut.
+  layout->activate();
+  setFixedSize(layout->totalMinimumSize().expandedTo(layout->totalSizeHint()));
 
   edSepa->setText(Q(GetImportSeparator()));
   Nulstil = IsNulstilData();
@@ -198,6 +203,11 @@ TVisImportFejl::TVisImportFejl(QWidget* owner) : TForm(owner) {
   knap(btnVisKommaFil, "btnVisKommaFil", "Vis &kommafil");
   knap(btnSletKommafil, "btnSletKommafil", "&Slet kommafil");
   knap(btnPrint, "btnPrint", "&Print");
+  // The show buttons change caption to "Vis ikke …": the column is as wide as the longest one.
+  int bredde = 0;
+  for (const char* tekst : {"Vis ikke importlog", "Vis ikke kommafil"})
+    bredde = std::max(bredde, btnImportLog->fontMetrics().horizontalAdvance(QString::fromUtf8(tekst)) + 24);
+  for (TTQBtn* b : {btnFortsaet, btnImportLog, btnVisKommaFil, btnSletKommafil, btnPrint}) b->setMinimumWidth(bredde);
   knapper->addStretch();
   btnFortsaet->setDefault(true);
   btnPrint->setEnabled(false);

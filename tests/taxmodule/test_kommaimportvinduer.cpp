@@ -1,5 +1,6 @@
 // The comma-file import from the program: the automatic imports when a customer opens, the
 // import dialog and the error window.
+#include <QLayout>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -151,6 +152,9 @@ TEST_F(KommaImportProgram, DialogInputErrorsAndNo) {
   EXPECT_EQ(Felt("0211"), 0);
   EXPECT_EQ(Felt("1201"), 300000);
   SaveScreenshot(&f, "TfImportK");
+  // Every control fits: the dialog is at least as large as its controls need.
+  EXPECT_GE(f.width(), f.layout()->totalMinimumSize().width());
+  EXPECT_GE(f.height(), f.layout()->totalMinimumSize().height());
 
   TfImportK g(Form.get());
   g.Session = &Form->Session;
@@ -203,6 +207,8 @@ TEST_F(KommaImportProgram, ErrorWindowShowsHidesAndDeletes) {
   EXPECT_EQ(w.height(), 480);
   EXPECT_NE(w.Memo->toPlainText().toStdString().find("Importfejl i linje 1: Æv"), std::string::npos);
   EXPECT_EQ(w.btnImportLog->text().toStdString(), "&Vis ikke importlog");
+  // The changed caption fits its button.
+  EXPECT_GE(w.btnImportLog->width(), w.btnImportLog->fontMetrics().horizontalAdvance("Vis ikke importlog") + 8);
   EXPECT_TRUE(w.btnPrint->isEnabled());
   SaveScreenshot(&w, "TVisImportFejl_log");
   w.btnVisKommaFilClick();
