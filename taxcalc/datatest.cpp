@@ -94,15 +94,20 @@ bool HasUdlandBeloeb(const TDataKilde& k, int p, int c) {
   return HarNogen(k.Kunde, {"0917", "0918", "0919", "0923"}, p, c);
 }
 
-bool HasLagretVirkData(const TDataKilde& k, int p, bool medSektion3, bool medSektion20) {
-  CheckPerson(p);
-  if (k.Kunde.GetKomponentMark() == 0) return false;
-  if (!k.Zedi || !k.Zedi->UdlandActive || !k.Zedi->UdlandObj) return false;
-  const std::vector<uint8_t>& stored = k.Zedi->UdlandObj->Record;
+std::unique_ptr<TUdlandKompRec> LagretUdlandRecord(const TPrvdZediKundeObj* zedi) {
+  if (!zedi || !zedi->UdlandActive || !zedi->UdlandObj) return nullptr;
+  const std::vector<uint8_t>& stored = zedi->UdlandObj->Record;
   KV_REQUIRE(stored.size() == cUdlandKompRecSize, "the stored components record has the wrong size");
   auto buf = std::make_unique<TUdlandKompRec>();
   std::memcpy(buf.get(), stored.data(), cUdlandKompRecSize);
-  return HasVirkData(*buf, p == 1, p != 1, medSektion3, medSektion20);
+  return buf;
+}
+
+bool HasLagretVirkData(const TDataKilde& k, int p, bool medSektion3, bool medSektion20) {
+  CheckPerson(p);
+  if (k.Kunde.GetKomponentMark() == 0) return false;
+  const auto buf = LagretUdlandRecord(k.Zedi);
+  return buf && HasVirkData(*buf, p == 1, p != 1, medSektion3, medSektion20);
 }
 
 bool HasFelt0455(const TKundeRec& kunde, int p, int c) {

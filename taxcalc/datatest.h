@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "data/berparamrec.h"
 #include "data/kunderec.h"
 #include "data/stamdatarec.h"
 #include "data/sum1rec.h"
 #include "data/zedikunde.h"
+#include "taxcalc/udlandkomprec.h"
 
 // The records the tests read.
 struct TDataKilde {
@@ -37,6 +39,8 @@ bool HasBeregningsBeloeb(const TDataKilde& k, int person, int kolonne);
 // True for an income year that does not start in January; otherwise whether the person has
 // foreign amounts in the fields and sums that show them.
 bool HasUdlandBeloeb(const TDataKilde& k, int person, int kolonne);
+// A copy of the components record the tax customer block keeps; none without one.
+std::unique_ptr<TUdlandKompRec> LagretUdlandRecord(const TPrvdZediKundeObj* zedi);
 // The stored components record has a section switched on for the person.
 bool HasLagretVirkData(const TDataKilde& k, int person, bool medSektion3, bool medSektion20);
 bool HasFelt0455(const TKundeRec& kunde, int person, int kolonne);

@@ -11,6 +11,7 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "taxcalc/referencetal.h"
+#include "taxcalc/udlandkomp.h"
 
 namespace {
 
@@ -153,4 +154,50 @@ bool RunTestCompare(const TTestRecord& rec, const TTestRapport& r, bool deviatio
   }
   s.DoneReferenceStore();
   return ok;
+}
+
+void SetTestPrintFlags(uint8_t mode, TTestPrintFlags& flags, int person, bool carry, bool full, uint8_t art,
+                       const TDataKilde& k) {
+  flags.fill(false);
+  auto saet = [&flags](int n) { flags[static_cast<std::size_t>(n - 1)] = true; };
+  const TBerParamRec& b = k.BerParam;
+  if (full) {
+    switch (art) {
+      case 3:
+        // One person carries both persons' amounts: he alone gets the return flags.
+        if (b.Doedsfald != 0 && b.UskiftetBo != 0) {
+          if (carry) {
+            saet(2);
+            saet(5);
+          }
+        } else {
+          saet(2);
+        }
+        break;
+      case 4:
+        saet(1);
+        if (mode == 2) saet(2);
+        break;
+      case 5:
+        saet(3);
+        break;
+      case 6:
+        if (b.SkiftetBo != 0 && person == b.EfterlevendePerson) saet(4);
+        break;
+      default:
+        break;
+    }
+    if (art != 2) {
+      if (HasBeregningsBeloeb(k, person, 1)) saet(8);
+      if (k.Zedi && HasEjerandelForPerson(*k.Zedi, person, 2, 2)) saet(6);
+    }
+  }
+  if ((carry || full) && art != 2 && art <= 7) {
+    if (const auto rec = LagretUdlandRecord(k.Zedi)) {
+      for (int linje = 1; linje <= 19; ++linje) {
+        if (HasVirkDataForPerson(*rec, linje, person)) saet(6);
+        if (HasUdlandKompBeloeb(*rec, linje, person)) saet(7);
+      }
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "taxcalc/bozediresultat.h"
+#include "taxcalc/datatest.h"
 #include "taxcalc/fremfoertunderskud.h"
 #include "taxcalc/personresultat.h"
 
@@ -37,3 +38,13 @@ bool RunTestCompare(const TTestRecord& rec, const TTestRapport& r, bool deviatio
 // The section of a reference file written from the compare run.
 std::string WriteTestSection(const TTestRecord& rec, const TTestRapport& r);
 std::string WriteTestDateLine(const TTestRapport& r);
+
+// The eight test-print flags of a person, flag n at index n - 1; what they mean belongs to the
+// printout dispatch.
+using TTestPrintFlags = std::array<bool, 8>;
+
+// Works out one person's flags for the person's form kind: Full asks for the form flags; Carry
+// tells that the person carries both persons' amounts (undivided estate). Mode 2 adds flag 2 to
+// kind 4. Reads only.
+void SetTestPrintFlags(uint8_t mode, TTestPrintFlags& flags, int person, bool carry, bool full, uint8_t art,
+                       const TDataKilde& k);

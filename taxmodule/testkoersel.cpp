@@ -2,12 +2,81 @@
 #include "taxmodule/testkoersel.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "base/clock.h"
+#include "kit/upopup.h"
+#include "taxcalc/datatest.h"
+#include "taxcalc/ikkebygget.h"
 #include "taxcalc/referencetal.h"
 #include "taxcalc/testberegning.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/vinduer.h"
+
+namespace {
+
+// The progress notice of a step; it waits for nobody.
+class TTestNotits {
+public:
+  explicit TTestNotits(const std::string& tekst) : Popup(CreateForm<TfPopup>(nullptr)) { Popup->ShowMsg(tekst); }
+  ~TTestNotits() { Popup->HideMsg(); }
+  TTestNotits(const TTestNotits&) = delete;
+  TTestNotits& operator=(const TTestNotits&) = delete;
+
+private:
+  std::unique_ptr<TfPopup> Popup;
+};
+
+bool ErPar(const TBerParamRec& bp) { return bp.Gift != 0 || bp.Samboende != 0; }
+
+}  // namespace
+
+TPrintValg TestPrintValg(TMainForm& form) {
+  TKundeSession& s = form.Session;
+  const TBerParamRec& bp = s.BerParam();
+  const bool par = ErPar(bp);
+  // A copy: the user's choice, in memory and in the settings, stays as it is.
+  TPrintValg v = form.PrintValg;
+  TBlanketTypeRec typer{};
+  GetBlanketType(bp, typer, s.Kunde());
+  v.BlanketType[0] = typer.Person1Art;
+  v.BlanketType[1] = typer.Person2Art;
+  // The saved options (zero lines, graphics, English) with every printout on.
+  LoadPrintValg(v, s, true, par, 0);
+  for (int p = 1; p <= 2; ++p) {
+    for (int i = 1; i <= 5; ++i) v.P(p, i) = true;
+    v.Ejendomsskema[p - 1] = true;
+  }
+  v.Koncentreret = v.Detaljeret = v.Satser = v.DetaljerEjendomme = true;
+  for (int p = 1; p <= 2; ++p) {
+    const uint8_t art = v.BlanketType[p - 1];
+    if (art != cBlanketForskud)
+      v.P(p, pvForskudsskema) = v.P(p, pvForskudsopgoerelse) = v.Ejendomsskema[p - 1] = false;
+    if (art < 3 || art > 7) v.P(p, pvSelvangivelse) = v.P(p, pvAarsopgoerelse) = false;
+  }
+  if (!par) {
+    for (int i = 1; i <= 5; ++i) v.P(2, i) = false;
+    v.Ejendomsskema[1] = false;
+  }
+
+  const TStamdataRec& st = s.StamData().Rec;
+  // The computation keeps no per-person amount of its own for this test: its sums decide.
+  const TDataKilde k{s.Kunde(), s.Sum1(), bp, st, &s.ZediKunde(), [](int) { return 0.0; }};
+  const bool baerer = bp.Doedsfald != 0 && bp.UskiftetBo != 0;
+  for (int p = 1; p <= 2; ++p)
+    SetTestPrintFlags(1, v.TestPrintFlags[static_cast<std::size_t>(p - 1)], p, baerer && p == bp.EfterlevendePerson,
+                      true, v.BlanketType[p - 1], k);
+  v.Testprint = true;
+  return v;
+}
+
+void RunTestPrint(TMainForm& form, const std::string& kundeNr) {
+  const auto udskriv = VinduesFabrikker().UdskrivValgte;
+  if (!udskriv) throw EIkkeBygget("testudskrivningen");
+  const TPrintValg valg = TestPrintValg(form);
+  TTestNotits notits("Testprint af " + kundeNr + " - ");
+  udskriv(form, valg);
+}
 
 void RegisterTestberegning() {
   TVinduesFabrikker& f = VinduesFabrikker();
@@ -17,16 +86,26 @@ void RegisterTestberegning() {
     TTestRecord rec{};
     FillTestRecord(rec, res.FoerPeriode, bo, form.Beregning.Fremfoert, res.BResult);
     const std::string kunde = form.ChosenKundeFil();
+    const std::string kundeNr = kunde.substr(0, 11);
     const std::string reference = form.DataFolder() + ReferenceFilNavn(kunde);
-    if (mode == 31) return WriteTestReference(rec, reference);
+    if (mode == 31) {
+      TTestNotits notits("Testberegning vedr. kunde nr. " + kundeNr);
+      return WriteTestReference(rec, reference);
+    }
     TTestRapport r;
     r.ReportFile = form.DataFolder() + "KVSKAT2009.PRN";
     r.ReferenceFile = reference;
-    r.KundeNr = kunde.substr(0, 11);
-    const TBerParamRec& bp = form.Session.BerParam();
-    r.Personer = (bp.Gift || bp.Samboende) ? 2 : 1;
+    r.KundeNr = kundeNr;
+    r.Personer = ErPar(form.Session.BerParam()) ? 2 : 1;
     r.Tidspunkt = Now();
-    // The printouts of mode 32 are not there yet: it compares as 30 does.
-    return RunTestCompare(rec, r, mode == 34);
+    {
+      std::unique_ptr<TTestNotits> notits;
+      std::error_code ec;
+      if (std::filesystem::exists(reference, ec))
+        notits = std::make_unique<TTestNotits>("Testberegning vedr. kunde nr. " + kundeNr + " - ");
+      if (!RunTestCompare(rec, r, mode == 34)) return false;
+    }
+    if (mode == 32) RunTestPrint(form, kundeNr);
+    return true;
   };
 }

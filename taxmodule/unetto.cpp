@@ -15,10 +15,13 @@
 #include "kit/ctqbtn.h"
 #include "kit/ovcpfex.h"
 #include "platform/ui/application.h"
+#include "print/ui/tqprint.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/nettoloen.h"
 #include "taxcalc/personresultat.h"
 #include "taxmodule/kundeservice.h"
+#include "taxmodule/printkomp.h"
+#include "taxmodule/printouts/printnettolon.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/vinduer.h"
 
@@ -243,3 +246,23 @@ void RegisterNettoloen() {
     dlg.ShowModal();
   };
 }
+
+void UdskrivNettoloen(TMainForm& m, const TNettoloenBlokke& blokke, uint8_t sprog) {
+  TFormPrint formPrint(TQPrinter(), TZediKodeKilde{&m.Session, m.KundeFilIBrug(), sprog});
+  // The printout's own formats: the program's stay as they are.
+  TNettoLon p(m.Session, PrintFormatsOf(sprog), &formPrint.ProgPrint);
+  p.AddHeaderFooterSections = [&formPrint](THiPrintNT& hi, uint8_t language) {
+    AddHeaderFooterSections(formPrint, hi, language == 1);
+  };
+  try {
+    p.Print(sprog, blokke);
+  } catch (const ENettoLonUdskrift& e) {
+    // Nothing of a document that lacks a line is printed.
+    ShowError(e.what());
+    return;
+  }
+  formPrint.HiPrintNT = p.HiPrint.get();
+  formPrint.PreviewAndPrint();
+}
+
+void RegisterNettoloenUdskrift() { VinduesFabrikker().NettoloenUdskrift = UdskrivNettoloen; }

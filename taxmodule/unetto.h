@@ -8,33 +8,16 @@
 
 #include "data/kundesession.h"
 #include "kit/ufbasedlg.h"
+#include "taxmodule/nettoloenblokke.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class TKundeBeregning;
+class TMainForm;
 class TOvcPictureFieldEx;
 class TTQBmpBtn;
 class TTQHelpBtn;
-
-// What the calculator keeps of its last result for the printout, per person (index 0 person 1).
-struct TNettoloenBlokke {
-  struct TResultat {
-    double Brutto = 0, Zedi = 0, Bidrag = 0, Udbetaling = 0, Teknikerfradrag = 0;
-  };
-  struct TInput {
-    double OensketUdbetaling = 0;
-    uint8_t AMBidrag = 0, Tekniker = 0;
-  };
-  // The personal income, capital income and deductions of the customer's final result, the first
-  // two less the third, and the wage entered in field 1201.
-  struct TTal {
-    double Tal[5] = {};
-  };
-  TResultat Resultat[2];
-  TInput Input[2];
-  TTal Tal[2];
-};
 
 class TfUNetto : public TfOIBaseDialog {
   Q_OBJECT
@@ -78,3 +61,10 @@ private:
 
 // The calculator in the window registry; the printout comes from the registry's slot.
 void RegisterNettoloen();
+
+// The printout of the calculator's blocks in Danish (0) or English (1) on the program's printer:
+// previewed, and printed when the preview says so. A line that fails is shown once and nothing
+// is printed.
+void UdskrivNettoloen(TMainForm& m, const TNettoloenBlokke& blokke, uint8_t sprog);
+// UdskrivNettoloen in the registry's slot.
+void RegisterNettoloenUdskrift();

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
   RegisterResultatVinduer();
   RegisterSatser();
   RegisterNettoloen();
+  RegisterNettoloenUdskrift();
   RegisterSimulering();
   RegisterSkPrBlok();
   RegisterEjendomVinduer();

@@ -15,14 +15,6 @@ namespace {
 constexpr int32_t cGraa = 0xC8C8C8, cMoerkGraa = 0x969696, cHvid = 0xFFFFFF;
 constexpr const char* cDoedFil = "Doed";
 
-TFontDesc TimesNewRoman(int size, uint8_t style) {
-  TFontDesc f;
-  f.Name = "Times New Roman";
-  f.SetSize(size);
-  f.Style = style;
-  return f;
-}
-
 }  // namespace
 
 EDoedUdskrift::EDoedUdskrift()

@@ -19,9 +19,7 @@ TBeregningOpsaetning BeregningOpsaetningAf(TKundeSession& s) {
   return o;
 }
 
-namespace {
-
-TFontDesc Font(int size, uint8_t style) {
+TFontDesc TimesNewRoman(int size, uint8_t style) {
   TFontDesc f;
   f.Name = "Times New Roman";
   f.SetSize(size);
@@ -29,16 +27,14 @@ TFontDesc Font(int size, uint8_t style) {
   return f;
 }
 
-}  // namespace
-
 TPrintGlobal::TPrintGlobal(TKundeSession& s, const TPrintFormats& formats, TProgPrint* progPrint)
     : HiPrint(std::make_unique<THiPrintNT>()),
       TekstMappe(ProgramFolder()),
       Formats(formats),
       BeregningOpsaetning(BeregningOpsaetningAf(s)),
       S(s) {
-  Fonts = {Font(12, TFontDesc::fsBold | TFontDesc::fsUnderline), Font(10, TFontDesc::fsBold), Font(10, 0),
-           Font(8, 0)};
+  Fonts = {TimesNewRoman(12, TFontDesc::fsBold | TFontDesc::fsUnderline), TimesNewRoman(10, TFontDesc::fsBold),
+           TimesNewRoman(10, 0), TimesNewRoman(8, 0)};
   HiPrint->ProgPrint = progPrint;
   // The print selection writes the choice; the old settings file is the fallback.
   UdeladNul = ReadBoolSetting(0, "", 1, "Print", "Nulbelob", GetWinDir() + GetDefaultIniName(), "Print", "Nulbelob",

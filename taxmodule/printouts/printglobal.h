@@ -33,6 +33,9 @@ struct TBeregningOpsaetning {
 };
 TBeregningOpsaetning BeregningOpsaetningAf(TKundeSession& s);
 
+// The font of every tax printout in a size (points) and style.
+TFontDesc TimesNewRoman(int size, uint8_t style);
+
 class TPrintGlobal {
 public:
   // Formats are the printout language's (PrintFormatsOf); ProgPrint is the print form's print

@@ -9,6 +9,7 @@
 
 #include "data/kundesession.h"
 #include "data/virkregnskoplrec.h"
+#include "taxcalc/testberegning.h"
 
 // The person flags, indexed 1 to 5 (their settings names "P1_Prn1" ... "P2_Prn5").
 enum : int {
@@ -31,6 +32,9 @@ struct TPrintValg {
   bool Grafik = true;
   bool IngenNulbeloeb = true;
   bool EngelskeTekster = false;
+  // The test run's print, with the eight test-print flags of each person.
+  bool Testprint = false;
+  std::array<TTestPrintFlags, 2> TestPrintFlags{};
 
   bool& P(int person, int index) { return Flag[person - 1][index - 1]; }
   bool P(int person, int index) const { return Flag[person - 1][index - 1]; }

@@ -10,11 +10,16 @@
 #include <QRadioButton>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "base/numdate.h"
+#include "common/pdftools.h"
+#include "print/ui/prtview.h"
+#include "print/ui/tqprint.h"
 #include "kit/cjusted.h"
 #include "kit/ctqbtn.h"
 #include "kit/ovcpfex.h"
@@ -193,6 +198,95 @@ TEST_F(TrialWindowTest, NetSalaryLocksTheResearcherAfterTheNoticeAndPrintsThroug
   EXPECT_EQ(udskrevet.Input[0].OensketUdbetaling, 300000);
   EXPECT_GT(udskrevet.Resultat[0].Brutto, 300000);
   EXPECT_EQ(udskrevet.Resultat[1].Brutto, 0);
+}
+
+// The net-salary printout on the program's printer, through the preview, into PDF files.
+class NetSalaryPrintTest : public TrialWindowTest {
+protected:
+  void SetUp() override {
+    TrialWindowTest::SetUp();
+    RegisterNettoloenUdskrift();
+    // The report texts beside the program, as the program folder has them.
+    for (const char* stem : {"basis", "Netto"})
+      for (const char* ext : {"DK", "UK"}) {
+        const std::string navn = std::string(stem) + "_09." + ext;
+        std::filesystem::copy_file(std::string(KV_TEXTS) + "/" + navn, Dir.Sandbox.Dir.File("program/" + navn),
+                                   std::filesystem::copy_options::overwrite_existing);
+      }
+  }
+  void TearDown() override {
+    TQPrinter().SetOutputFileName("");
+    TrialWindowTest::TearDown();
+  }
+};
+
+TEST_F(NetSalaryPrintTest, TheCouplesPrintoutInBothLanguages) {
+  MakeDemo(1);
+  const std::string pdf[2] = {Dir.Sandbox.Dir.File("nettoloen_dk.pdf"), Dir.Sandbox.Dir.File("nettoloen_uk.pdf")};
+  TModalAnswers svar;
+  int forhaandsvist = 0;
+  svar.On<TViewForm>([&](TViewForm& v) {
+    ++forhaandsvist;
+    v.PrintBtnClick();
+  });
+  std::string udbetaling[2][2];
+  svar.On<TfUNetto>([&](TfUNetto& f) {
+    EXPECT_TRUE(f.Print->isEnabled());
+    EXPECT_TRUE(f.PrintEnglesk->isEnabled());
+    f.OvcpfRaadighed[0]->SetAsFloat(300000);
+    f.OvcpfRaadighed[1]->SetAsFloat(250000);
+    TQPrinter().SetOutputFileName(pdf[0]);
+    f.Print->click();
+    TQPrinter().SetOutputFileName(pdf[1]);
+    f.PrintEnglesk->click();
+    for (int i = 0; i < 2; ++i) {
+      const double u = f.Blokke.Resultat[i].Udbetaling;
+      udbetaling[0][i] = FormatAmount(0, 0, true, u);
+      udbetaling[1][i] = FormatAmount(0, 0, true, u);
+      std::replace(udbetaling[1][i].begin(), udbetaling[1][i].end(), '.', ',');
+    }
+    f.LukBtn->click();
+  });
+  Form->Handling("mNettoLoen")->trigger();
+  EXPECT_EQ(forhaandsvist, 2);
+  EXPECT_TRUE(svar.Unexpected.empty());
+  for (int sprog = 0; sprog < 2; ++sprog) {
+    SCOPED_TRACE(sprog);
+    ASSERT_EQ(PdfPageCount(pdf[sprog]), 1);
+    const std::string tekst = PdfText(pdf[sprog]);
+    EXPECT_NE(tekst.find(sprog == 0 ? "Nettolønsberegning for indkomståret 2009" : "Net salary computation"),
+              std::string::npos) << tekst;
+    EXPECT_NE(tekst.find(sprog == 0 ? "300.000" : "300,000"), std::string::npos) << tekst;
+    for (const std::string& u : udbetaling[sprog]) EXPECT_NE(tekst.find(u), std::string::npos) << u << tekst;
+    EXPECT_EQ(tekst.find("FEJL"), std::string::npos) << tekst;
+    SavePdfScreenshots(pdf[sprog], sprog == 0 ? "nettoloen_dk" : "nettoloen_uk");
+  }
+  CustomerUntouched();
+}
+
+TEST_F(NetSalaryPrintTest, AFailedRecomputationPrintsNothing) {
+  MakeDemo(2);
+  TModalAnswers svar;
+  int forhaandsvist = 0;
+  svar.On<TViewForm>([&](TViewForm& v) {
+    ++forhaandsvist;
+    v.PVExitButtonClick();
+  });
+  svar.On<TfUNetto>([&](TfUNetto& f) {
+    f.OvcpfRaadighed[0]->SetAsFloat(200000);
+    // Not liable in the year: the search cannot be made.
+    TStamdataRec& st = Form->Session.StamData().Rec;
+    const TStamdataRec gemt = st;
+    st.SkplStart[0] = st.SkplSlut[0] = 0;
+    Prompt->Messages.clear();
+    f.Print->click();
+    st = gemt;
+    f.LukBtn->click();
+  });
+  Form->Handling("mNettoLoen")->trigger();
+  EXPECT_EQ(forhaandsvist, 0);
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_EQ(Prompt->Messages[0], "Nettolønsberegning kan ikke gennemføres");
 }
 
 // ---- The simulation ----

@@ -1,0 +1,116 @@
+// Mode 32 of the batch test computation: it compares as mode 30 does, then prints every
+// printout that applies to the customer through the print-all, on a copy of the print choice.
+#include <cstring>
+
+#include "shellfixture.h"
+#include "taxcalc/testberegning.h"
+#include "taxmodule/printouts/printvalg.h"
+#include "taxmodule/testkoersel.h"
+
+namespace {
+
+class TestPrintTest : public ShellTest {
+protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    RegisterTestberegning();
+  }
+  // One batch run of the customer: its exit code, and what it added to the report.
+  int Run(const std::string& mode, std::string* added = nullptr) {
+    const std::string report = Dir.DataFile("KVSKAT2009.PRN");
+    const std::string before = FilBytes(report);
+    MakeForm({"/O=TST", "/K=" + Path, "/W=4", "/Z=" + mode, "/0"});
+    Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+    Form->FirstActivate();
+    if (added) *added = FilBytes(report).substr(before.size());
+    return Form->ExitCode;
+  }
+  // The report without its date line.
+  static std::string UdenDato(std::string s) {
+    const std::size_t dato = s.find("  Dato : ");
+    if (dato != std::string::npos) s.erase(dato, s.find("\r\n", dato) + 2 - dato);
+    return s;
+  }
+  TPrintValg GemtValg() {
+    TPrintValg v;
+    v.BlanketType[0] = v.BlanketType[1] = cBlanketSelvangivelse;
+    LoadPrintValg(v, Form->Session, false, true, 0);
+    return v;
+  }
+  std::string Path;
+  std::vector<TPrintValg> Udskrevet;
+};
+
+}  // namespace
+
+TEST_F(TestPrintTest, ACoupleIsComparedAsInModeThirtyThenPrinted) {
+  MakeForm();
+  Path = MakeKunde("80002.9D1", 400000, 1);
+  // The user's saved choice: no annual statement for person 1, no rates.
+  TPrintValg bruger = GemtValg();
+  bruger.P(1, pvAarsopgoerelse) = false;
+  bruger.Satser = false;
+  bruger.EngelskeTekster = true;
+  SavePrintValg(bruger);
+  ASSERT_EQ(Run("31"), cBatchFaerdig);
+  std::string tredive, toogtredive;
+  ASSERT_EQ(Run("30", &tredive), cBatchFaerdig);
+  EXPECT_NE(tredive.find(" - beregning OK"), std::string::npos) << tredive;
+
+  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) { Udskrevet.push_back(v); };
+  EXPECT_EQ(Run("32", &toogtredive), cBatchFaerdig);
+  EXPECT_EQ(UdenDato(toogtredive), UdenDato(tredive));
+  ASSERT_EQ(Udskrevet.size(), 1u);
+  const TPrintValg& v = Udskrevet[0];
+  EXPECT_TRUE(v.Testprint);
+  for (int p = 1; p <= 2; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(v.BlanketType[p - 1], cBlanketSelvangivelse);
+    // A return's printouts on, the preliminary ones off.
+    EXPECT_TRUE(v.P(p, pvSelvangivelse));
+    EXPECT_TRUE(v.P(p, pvAarsopgoerelse));
+    EXPECT_TRUE(v.P(p, pvUnderspecifikationer));
+    EXPECT_FALSE(v.P(p, pvForskudsskema));
+    EXPECT_FALSE(v.P(p, pvForskudsopgoerelse));
+    EXPECT_FALSE(v.Ejendomsskema[p - 1]);
+    const TTestPrintFlags& f = v.TestPrintFlags[static_cast<std::size_t>(p - 1)];
+    EXPECT_TRUE(f[1]) << "the return";
+    for (int n : {1, 3, 4, 5, 7}) EXPECT_FALSE(f[static_cast<std::size_t>(n - 1)]) << n;
+  }
+  EXPECT_TRUE(v.Koncentreret && v.Detaljeret && v.Satser && v.DetaljerEjendomme);
+  // The saved options are the user's.
+  EXPECT_TRUE(v.EngelskeTekster);
+
+  // Neither the choice in memory nor the saved one changed.
+  const TPrintValg nu = GemtValg();
+  EXPECT_FALSE(nu.P(1, pvAarsopgoerelse));
+  EXPECT_FALSE(nu.Satser);
+  EXPECT_EQ(std::memcmp(&nu.Flag, &bruger.Flag, sizeof nu.Flag), 0);
+  EXPECT_FALSE(Form->PrintValg.Testprint);
+}
+
+TEST_F(TestPrintTest, ASingleCustomerPrintsNothingOfPersonTwo) {
+  MakeForm();
+  Path = MakeKunde("80003.9D1", 300000, 2);
+  ASSERT_EQ(Run("31"), cBatchFaerdig);
+  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) { Udskrevet.push_back(v); };
+  ASSERT_EQ(Run("32"), cBatchFaerdig);
+  ASSERT_EQ(Udskrevet.size(), 1u);
+  const TPrintValg& v = Udskrevet[0];
+  EXPECT_TRUE(v.P(1, pvSelvangivelse));
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(v.P(2, i)) << i;
+  EXPECT_FALSE(v.Ejendomsskema[1]);
+  // Unattended: nothing asked.
+  EXPECT_TRUE(Prompt->Questions.empty());
+}
+
+TEST_F(TestPrintTest, AFailingComparisonPrintsNothing) {
+  MakeForm();
+  Path = MakeKunde("80004.9D1", 300000, 2);
+  ASSERT_EQ(Run("31"), cBatchFaerdig);
+  // The report cannot be written: a folder stands in its place.
+  std::filesystem::create_directories(Dir.DataFile("KVSKAT2009.PRN"));
+  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) { Udskrevet.push_back(v); };
+  EXPECT_EQ(Run("32"), cBatchFejl);
+  EXPECT_TRUE(Udskrevet.empty());
+}
