@@ -141,8 +141,8 @@ void TNettoLon::Print(uint8_t language, const TNettoloenBlokke& blokke) {
     DefineSections();
     if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, language);
     const std::string titel = Tekst(100);
-    HiPrint->AddSection(sk_Body, "BlanketOverskrift", {titel, " "});
-    HiPrint->AddHeadingSection(ot_Printer, 0, "SideHeader", {titel, " "});
+    HiPrint->AddSection(sk_Body, "BlanketOverskrift", {titel, ""});
+    HiPrint->AddHeadingSection(ot_Printer, 0, "SideHeader", {titel, ""});
     HiPrint->AddBlankSection(sk_Body, 0.1);
     AddNavne();
 

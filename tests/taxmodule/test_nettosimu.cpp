@@ -230,15 +230,20 @@ TEST_F(NetSalaryPrintTest, TheCouplesPrintoutInBothLanguages) {
     v.PrintBtnClick();
   });
   std::string udbetaling[2][2];
+  int trin = 0;
+  // Each print opens the preview after the handler has returned; the form is answered again
+  // when the preview is closed.
   svar.On<TfUNetto>([&](TfUNetto& f) {
-    EXPECT_TRUE(f.Print->isEnabled());
-    EXPECT_TRUE(f.PrintEnglesk->isEnabled());
-    f.OvcpfRaadighed[0]->SetAsFloat(300000);
-    f.OvcpfRaadighed[1]->SetAsFloat(250000);
-    TQPrinter().SetOutputFileName(pdf[0]);
-    f.Print->click();
-    TQPrinter().SetOutputFileName(pdf[1]);
-    f.PrintEnglesk->click();
+    if (trin < 2) {
+      EXPECT_TRUE(f.Print->isEnabled());
+      EXPECT_TRUE(f.PrintEnglesk->isEnabled());
+      f.OvcpfRaadighed[0]->SetAsFloat(300000);
+      f.OvcpfRaadighed[1]->SetAsFloat(250000);
+      TQPrinter().SetOutputFileName(pdf[trin]);
+      QTimer::singleShot(0, trin == 0 ? f.Print : f.PrintEnglesk, &QPushButton::click);
+      ++trin;
+      return;
+    }
     for (int i = 0; i < 2; ++i) {
       const double u = f.Blokke.Resultat[i].Udbetaling;
       udbetaling[0][i] = FormatAmount(0, 0, true, u);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "shellfixture.h"
+#include "taxcalc/datatest.h"
 #include "taxcalc/testberegning.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/testkoersel.h"
@@ -37,6 +38,12 @@ protected:
     LoadPrintValg(v, Form->Session, false, true, 0);
     return v;
   }
+  // The customer's computation kind: the final assessment, saved.
+  void Endelig() {
+    Form->Session.Kunde().RecInd.Bytes(TIndRec::Sted("2901", TFeltArt::Toggle)).Value[0] = 1;
+    Form->SetDataChanged(true);
+    ASSERT_TRUE(Form->SaveKunde());
+  }
   std::string Path;
   std::vector<TPrintValg> Udskrevet;
 };
@@ -46,6 +53,7 @@ protected:
 TEST_F(TestPrintTest, ACoupleIsComparedAsInModeThirtyThenPrinted) {
   MakeForm();
   Path = MakeKunde("80002.9D1", 400000, 1);
+  Endelig();
   // The user's saved choice: no annual statement for person 1, no rates.
   TPrintValg bruger = GemtValg();
   bruger.P(1, pvAarsopgoerelse) = false;
@@ -89,7 +97,7 @@ TEST_F(TestPrintTest, ACoupleIsComparedAsInModeThirtyThenPrinted) {
   EXPECT_FALSE(Form->PrintValg.Testprint);
 }
 
-TEST_F(TestPrintTest, ASingleCustomerPrintsNothingOfPersonTwo) {
+TEST_F(TestPrintTest, ASingleCustomersPreliminaryTaxPrintsNothingOfPersonTwo) {
   MakeForm();
   Path = MakeKunde("80003.9D1", 300000, 2);
   ASSERT_EQ(Run("31"), cBatchFaerdig);
@@ -97,9 +105,17 @@ TEST_F(TestPrintTest, ASingleCustomerPrintsNothingOfPersonTwo) {
   ASSERT_EQ(Run("32"), cBatchFaerdig);
   ASSERT_EQ(Udskrevet.size(), 1u);
   const TPrintValg& v = Udskrevet[0];
-  EXPECT_TRUE(v.P(1, pvSelvangivelse));
+  EXPECT_EQ(v.BlanketType[0], cBlanketForskud);
+  EXPECT_TRUE(v.P(1, pvForskudsskema));
+  EXPECT_TRUE(v.P(1, pvForskudsopgoerelse));
+  EXPECT_TRUE(v.Ejendomsskema[0]);
+  EXPECT_FALSE(v.P(1, pvSelvangivelse));
+  EXPECT_FALSE(v.P(1, pvAarsopgoerelse));
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(v.P(2, i)) << i;
   EXPECT_FALSE(v.Ejendomsskema[1]);
+  // A preliminary assessment gets no test-print flag.
+  for (const TTestPrintFlags& f : v.TestPrintFlags)
+    for (bool b : f) EXPECT_FALSE(b);
   // Unattended: nothing asked.
   EXPECT_TRUE(Prompt->Questions.empty());
 }
