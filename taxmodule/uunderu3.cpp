@@ -387,6 +387,8 @@ void TfUnderUdland3::ApplyReliefSettings() {
   const int32_t kode = Kode();
   const bool skjul = Paragraf33 || halv;
   IndkCombo->setEnabled(!skjul && kode == cLandIkkeOplyst);
+  // Line 4 has no treaty, so no relief method of its own.
+  IndkCombo->setVisible(!Paragraf33);
   for (int i = 0; i < 3; ++i) {
     edMax[i]->setVisible(!skjul);
     MaxCaption[i]->setVisible(!skjul);
