@@ -8,6 +8,7 @@
 #include "taxmodule/printkomp.h"
 #include "taxmodule/printouts/printaarsopgoerelse.h"
 #include "taxmodule/printouts/printbilag.h"
+#include "taxmodule/printouts/printdetaljeret.h"
 #include "taxmodule/printouts/printdetaljeretejendomme.h"
 #include "taxmodule/printouts/printdoed.h"
 #include "taxmodule/printouts/printejendom.h"
@@ -99,8 +100,11 @@ const std::array<TUdskriftDef, static_cast<std::size_t>(TUdskrift::Antal)> kUdsk
      false, S::Valgt},
     {"Forskudsopgørelse", nullptr, true, S::Valgt},
     {"Årsopgørelse", MedBeregning<TPrintAarsopgoerelse, &TPrintAarsopgoerelse::MakePrintout>, true, S::Valgt},
-    {"Detaljeret skatteberegning", nullptr, true, S::Valgt},
-    {"Koncentreret skatteberegning", nullptr, true, S::Valgt},
+    {"Detaljeret skatteberegning",
+     MedBeregning<TPrintDetaljeretSkatteberegning, &TPrintDetaljeretSkatteberegning::PrintDetaljeret>, true, S::Valgt},
+    {"Koncentreret skatteberegning",
+     MedBeregning<TPrintDetaljeretSkatteberegning, &TPrintDetaljeretSkatteberegning::PrintKoncentreret>, true,
+     S::Valgt},
     {"Detaljer om ejendomme", Enkel<TPrintDetaljeretEjendomme, &TPrintDetaljeretEjendomme::Print>, true, S::Valgt},
     {"Satser og grænsebeløb", nullptr, true, S::Valgt},
     {"Selvangivelse for dødsboet", Doed<0>, false, S::Dansk},

@@ -247,18 +247,19 @@ TEST_F(Udskrivning, ARealPrintoutPrintsAndOneNotBuiltYetIsNamed) {
   EXPECT_EQ(Antal("EndDoc"), 1);
 
   // The printouts still to come are told by name, once, and the run goes on.
+  Printer.Log.clear();
+  V.P(1, pvForskudsopgoerelse) = V.Satser = true;
   std::string ikke;
-  for (U art : {U::Koncentreret, U::Satser})
+  for (U art : {U::ForskudsOpgoerelse, U::Satser})
     if (!UdskriftDef(art).Byg) ikke += (ikke.empty() ? "" : ", ") + std::string(UdskriftDef(art).Navn);
-  V.Koncentreret = V.Satser = true;
+  if (ikke.empty()) return;  // all built by now: nothing left to name
+  V.P(1, pvForskudsopgoerelse) = !UdskriftDef(U::ForskudsOpgoerelse).Byg;
+  V.Satser = !UdskriftDef(U::Satser).Byg;
   Fejlfri();
-  if (ikke.empty()) {
-    EXPECT_TRUE(Prompt->Messages.empty());
-  } else {
-    EXPECT_EQ(Prompt->Messages, std::vector<std::string>{ikke + " er ikke bygget endnu"});
-    const U art = UdskriftDef(U::Koncentreret).Byg ? U::Satser : U::Koncentreret;
-    EXPECT_THROW(Udskriv(M, art, 1, 0, false), EUdskriftIkkeBygget);
-  }
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{ikke + " er ikke bygget endnu"});
+  EXPECT_EQ(Antal("BeginDoc"), 0);
+  EXPECT_THROW(Udskriv(M, UdskriftDef(U::Satser).Byg ? U::ForskudsOpgoerelse : U::Satser, 1, 0, false),
+               EUdskriftIkkeBygget);
 }
 
 // ---- The pick list's entries ----
