@@ -15,6 +15,7 @@
 #include "taxcalc/landetabel.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
+#include "taxmodule/printouts/udskrivning.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void TUSpec::AddUnderspecifikationer(uint8_t person, KtRec& laeser) {
   AddGruppe(g[5], false);
   // The estate is computed into the printout's own estate object; a failing check shows its
   // remark and leaves the group out.
-  if (bp.SkiftetBo && EgetBo.LoadAndBeregnSkiftetBo(person, KundeFil, Stamdata())) AddDoedsboGruppe();
+  if (ErBoPerioder(S) && EgetBo.LoadAndBeregnSkiftetBo(person, KundeFil, Stamdata())) AddDoedsboGruppe();
   if (S.ZediKunde().UdlandActive) AddUdlandGruppe();
 }
 

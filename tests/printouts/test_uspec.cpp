@@ -20,6 +20,7 @@
 #include "taxcalc/bemaerkning.h"
 #include "taxcalc/virkberegning.h"
 #include "taxmodule/printouts/printuspec.h"
+#include "taxmodule/printouts/udskrivning.h"
 
 namespace {
 
@@ -341,6 +342,10 @@ TEST_F(USpec, FailedFieldNamesItsNumber) {
   EXPECT_EQ(prompt->Messages[0],
             "Der er opstået en fejl i.f.m. udskrivning af \"Underspecifikationer\": \r\nSpecKode = 849");
   EXPECT_TRUE(Har(prompt->Messages[1], "SpecKode = 9999"));
+}
+
+TEST_F(USpec, TheDispatchBuildsIt) {
+  EXPECT_NE(UdskriftDef(TUdskrift::Underspecifikationer).Byg, nullptr);
 }
 
 TEST_F(USpec, MissingAccountTextsFileIsReported) {
