@@ -430,4 +430,32 @@ TEST_F(Udskrivning, TheDemoCouplesPrintAllIntoOnePdf) {
   EXPECT_NE(PdfText(pdf).find("Lars Jensen"), std::string::npos);
 }
 
+// The demo couple with a house of 2 000 000 owned by person 1: the property details print the
+// tax the computation stored (what kvcalc --print Ejendom1.EjdZediEjendom/1 shows).
+TEST_F(Udskrivning, ThePropertyDetailsShowTheComputedTax) {
+  SaetDemoPar(S);
+  TStamdataRec& st = S.StamData().Rec;
+  st.FEfterLevTilEP[0] = st.FEfterLevTilEP[1] = 1;  // "no", as the master data form stores it
+  const int n = AddEjendom(S, std::make_unique<TSSpcEjdObj>());
+  TEjendomRec e{};
+  GetEjendomRecord(S, n, e);
+  e.Art = 2;
+  e.IDanmark = 1;
+  e.Andel[0] = 100;
+  e.Vaerdi2001 = e.Vaerdi2002 = e.VaerdiOktober = 2000000;
+  // The master data the property was entered under, as the property form takes them.
+  Beregning.RunZediBeregning(false);
+  TakeEjendomStamdata(e, st, S.BerParam());
+  PutEjendomRecord(S, n, e);
+  ASSERT_TRUE(Beregning.RunZediBeregning(false));
+  GetEjendomRecord(S, n, e);
+  EXPECT_EQ(e.EjdZediEjendom[0], 20000);
+  M.Bygger = nullptr;
+  M.TekstMappe = KV_TEXTS;
+  std::string listing;
+  M.Bygget = [&](U, uint8_t, uint8_t, const TPrintGlobal& p) { listing = HiPrintListing(*p.HiPrint); };
+  Udskriv(M, U::DetaljeretEjendomme, 1, 0, false);
+  EXPECT_NE(listing.find("LineBelobK1 Ejendomsværdiskat af ejendommen|20.000\n"), std::string::npos) << listing;
+}
+
 }  // namespace
