@@ -1,0 +1,88 @@
+// The foreign-income results under the printout's names, read from the kept relief figures.
+#include <gtest/gtest.h>
+
+#include "base/exception.h"
+#include "taxmodule/printouts/virkoverfadapter.h"
+
+namespace {
+
+TEST(VirkOverfAdapter, RowsAreReliefPositionsAndLinesFigures) {
+  TVirkOverfRec r;
+  r.Fundet[6][2][1] = true;  // source 7, position 3, person 2
+  r.Figur[6][2][1][9] = 12.5;
+  r.FigurTekst[6][2][1][9] = "1 * 2 / 3";
+  r.BegraensetSum[6][2][1] = 40;
+  r.UdlandZedi[6][2][1] = 50;
+  r.LempelseA[6][1] = 60;
+  EXPECT_TRUE(OrdningValgt(r, 3, 7, 2));
+  EXPECT_FALSE(OrdningValgt(r, 3, 7, 1));
+  EXPECT_EQ(OrdningLinjeBeloeb(r, 3, 7, 9, 2), 12.5);
+  EXPECT_EQ(OrdningLinjeTekst(r, 3, 7, 9, 2), "1 * 2 / 3");
+  EXPECT_EQ(OrdningTabel(r, TOrdningTabel::A, 3, 7, 2), 40);
+  EXPECT_EQ(OrdningTabel(r, TOrdningTabel::B, 3, 7, 2), 50);
+  EXPECT_EQ(OrdningTabel(r, TOrdningTabel::C, 0, 7, 2), 60);
+  EXPECT_EQ(OrdningTabel(r, TOrdningTabel::C, 3, 7, 2), 0);
+}
+
+TEST(VirkOverfAdapter, OutsideTheTablesReadsNothing) {
+  TVirkOverfRec r;
+  r.Fundet[0][0][1] = true;
+  r.FigurTekst[0][6][0][0] = "position 7";
+  r.Figur[0][6][0][0] = 1;
+  const struct {
+    const char* Navn;
+    int Raekke, Kilde, Linje, Person;
+  } tilfaelde[] = {{"row 0", 0, 1, 0, 1},  {"row 8", 8, 1, 0, 1},   {"row -1", -1, 1, 0, 1}, {"source 0", 1, 0, 0, 1},
+                   {"source 21", 1, 21, 0, 1}, {"line 10", 1, 1, 10, 1}, {"person 3", 1, 1, 0, 3}, {"person 0", 1, 1, 0, 0}};
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    EXPECT_FALSE(OrdningValgt(r, t.Raekke, t.Kilde, t.Person));
+    EXPECT_EQ(OrdningLinjeBeloeb(r, t.Raekke, t.Kilde, t.Linje, t.Person), 0);
+    EXPECT_EQ(OrdningLinjeTekst(r, t.Raekke, t.Kilde, t.Linje, t.Person), "");
+    EXPECT_EQ(KildeBeloeb(r, t.Raekke + 10, t.Kilde, t.Person), 0);
+  }
+  // Code 16267 (row 7) has figures but no texts.
+  EXPECT_EQ(OrdningLinjeBeloeb(r, 7, 1, 0, 1), 1);
+  EXPECT_EQ(OrdningLinjeTekst(r, 7, 1, 0, 1), "");
+  EXPECT_EQ(KildeBeloeb(r, 11, 1, 1), 0);
+  EXPECT_EQ(KildeBeloeb(r, -1, 1, 1), 0);
+}
+
+TEST(VirkOverfAdapter, KindsAndTotalsByName) {
+  TVirkOverfRec r;
+  r.AfsnitLempelse[4][0] = 1;
+  r.AfsnitBidrag[4][0] = 2;
+  r.AfsnitAndel[4][0] = 3;
+  r.Figur[4][2][0][6] = 4;
+  r.LempelseB[4][0] = 5;
+  for (int k = 0; k < 3; ++k) {
+    r.SatsUdlandZedi[k][0] = 10 + k;
+    r.SatsFigur[k][0][0] = 20 + k;
+    r.SatsFigur[k][0][9] = 1;
+  }
+  for (int art = 0; art <= 4; ++art) EXPECT_EQ(KildeBeloeb(r, art, 5, 1), art + 1) << art;
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(KildeBeloeb(r, 5 + k, 5, 1), 10 + k);
+    EXPECT_EQ(KildeBeloeb(r, 8 + k, 5, 1), 21 + k);
+    // The rate-limited kinds belong to source 5 alone.
+    r.SatsUdlandZedi[k][1] = 7;
+    EXPECT_EQ(KildeBeloeb(r, 5 + k, 6, 1), 0);
+  }
+  // Row 0 of table D: each kind's relief at most its foreign tax.
+  EXPECT_EQ(OrdningTabel(r, TOrdningTabel::D, 0, 5, 1), 10 + 11 + 12);
+  r.Difference[1] = -3;
+  r.FoerBegraensning[1] = 1;
+  r.EfterBegraensning[1] = 2;
+  r.LempelseAndel[1] = 4;
+  r.LempelseIAlt[1] = 5;
+  r.UdlandSum[1] = 6;
+  r.LempelseAM[1] = 7;
+  const struct {
+    int32_t Tekst;
+    double Vaerdi;
+  } totaler[] = {{16225, 1}, {16226, 2}, {16227, 4}, {16228, 5}, {16231, 6}, {16232, 7}, {16233, -3}};
+  for (const auto& t : totaler) EXPECT_EQ(VirkTotal(r, t.Tekst, 2), t.Vaerdi) << t.Tekst;
+  EXPECT_THROW(VirkTotal(r, 16229, 1), ERangeError);
+}
+
+}  // namespace
