@@ -2,6 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "base/exception.h"
+#include "data/kunderec.h"
+#include "printtestutil.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxcalc/proeveberegning.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/virkberegning.h"
 #include "taxmodule/printouts/virkoverfadapter.h"
 
 namespace {
@@ -83,6 +89,56 @@ TEST(VirkOverfAdapter, KindsAndTotalsByName) {
   } totaler[] = {{16225, 1}, {16226, 2}, {16227, 4}, {16228, 5}, {16231, 6}, {16232, 7}, {16233, -3}};
   for (const auto& t : totaler) EXPECT_EQ(VirkTotal(r, t.Tekst, 2), t.Vaerdi) << t.Tekst;
   EXPECT_THROW(VirkTotal(r, 16229, 1), ERangeError);
+}
+
+// A single wage earner with other personal income in two country blocks, one a credit country.
+class VirkOverfBeregnet : public ::testing::Test, public TPrintFixture {
+protected:
+  VirkOverfBeregnet() {
+    TStamdataRec& st = S.StamData().Rec;
+    st.CivilSt = 2;
+    st.Satser[0].KommunePct = 24.4;
+    st.Satser[0].KirkePct = 0.7;
+    S.Kunde().RecInd.Belob("1201").SetBel(1, 1, 300000);
+    auto rec = std::make_unique<TUdlandKompRec>();
+    InitVirkBeregningRecord(*rec);
+    auto land = [&](int s, uint8_t art, const char* navn, double loen, double skat) {
+      TLandBlok& b = rec->Land(s);
+      b.SetLandKode(1);
+      b.LandNavn().Set(navn);
+      b.SetLempelsesArt(art);
+      rec->SetSektionFlag(s, 1, 1);
+      b.SetBel(414, 1, 1, loen);  // other personal income (16033)
+      b.SetBel(830, 1, 1, skat);
+    };
+    land(5, cLempelseCredit, "Kreditland", 200000, 30000);
+    land(6, cLempelseExemptionNy, "Eksemptionland", 100000, 0);
+    StoreVirkBeregningRecord(*rec, S.ZediKunde(), S.Kunde());
+  }
+  TKommuneDataOverride Kommuner{ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009)};
+};
+
+TEST_F(VirkOverfBeregnet, TheComputationKeepsItsReliefFiguresAndATrialLeavesThem) {
+  S.VirkOverf().LempelseIAlt[0] = 999999;  // a former customer's
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const TVirkOverfRec kopi = S.VirkOverf();
+  EXPECT_NE(kopi.LempelseIAlt[0], 999999);
+  EXPECT_TRUE(kopi.Fundet[4][0][0]);
+  EXPECT_GT(kopi.LempelseA[4][0], 0);
+  EXPECT_GT(kopi.LempelseA[5][0], 0);
+  EXPECT_GT(kopi.UdlandZedi[4][0][0], 0) << "the credit country's foreign tax limits it";
+  EXPECT_EQ(kopi.UdlandZedi[5][0][0], 0) << "an exemption country has no limit";
+
+  auto sidste = kb.NyBeregning();
+  TProeveBeregning proeve(*sidste);
+  TZediBeregning& b = proeve.NyKoersel();
+  b.Kunde.Kunde().RecInd.Belob("1201").SetBel(1, 1, 600000);
+  ASSERT_TRUE(b.RunZediBeregning(false));
+  EXPECT_NE(b.Kunde.VirkOverf().Figur[4][0][0][0], kopi.Figur[4][0][0][0]) << "the trial keeps its own";
+  EXPECT_EQ(S.VirkOverf().LempelseA[4][0], kopi.LempelseA[4][0]);
+  EXPECT_EQ(S.VirkOverf().Figur[4][0][0][0], kopi.Figur[4][0][0][0]);
+  EXPECT_EQ(S.VirkOverf().LempelseIAlt[0], kopi.LempelseIAlt[0]);
 }
 
 }  // namespace
