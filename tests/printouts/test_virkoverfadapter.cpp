@@ -1,6 +1,8 @@
 // The foreign-income results under the printout's names, read from the kept relief figures.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/exception.h"
 #include "data/kunderec.h"
 #include "printtestutil.h"
@@ -8,6 +10,7 @@
 #include "taxcalc/proeveberegning.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
+#include "taxmodule/printouts/printdetaljeret.h"
 #include "taxmodule/printouts/virkoverfadapter.h"
 
 namespace {
@@ -139,6 +142,29 @@ TEST_F(VirkOverfBeregnet, TheComputationKeepsItsReliefFiguresAndATrialLeavesThem
   EXPECT_EQ(S.VirkOverf().LempelseA[4][0], kopi.LempelseA[4][0]);
   EXPECT_EQ(S.VirkOverf().Figur[4][0][0][0], kopi.Figur[4][0][0][0]);
   EXPECT_EQ(S.VirkOverf().LempelseIAlt[0], kopi.LempelseIAlt[0]);
+}
+
+
+TEST_F(VirkOverfBeregnet, TheBlocksShowTheComponentsRecordsAmounts) {
+  SkrivFixtureTekster(Tekster, "brgn",
+                      {1, 30, 350, 560, 1455, 1455, 2455, 2455, 10050, 10260, 12040, 12090, 13000, 13480, 16000, 16310,
+                       18900, 18990});
+  SkrivFixtureTekster(Tekster, "SkBer", {100, 170});
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const auto foer = std::make_unique<TKundeRec>(S.Kunde());
+  auto p = Ny<TPrintDetaljeretSkatteberegning>();
+  p->Beregning = &kb;
+  p->PrintDetaljeret(0);
+  const std::string l = HiPrintListing(*p->HiPrint);
+  EXPECT_NE(l.find("cAfsnitOvrLeftRight Kreditland|T65\n"), std::string::npos) << l;
+  EXPECT_NE(l.find("cAfsnitOvrLeftRight Eksemptionland|T67\n"), std::string::npos);
+  EXPECT_NE(l.find("LineBelobK1 T16033|200.000\n"), std::string::npos);
+  EXPECT_NE(l.find("LineBelobK1 T16033|100.000\n"), std::string::npos);
+  EXPECT_NE(l.find("LineBelobK1 T16050|30.000\n"), std::string::npos);
+  const std::string relief = p->FormatBelob(false, S.VirkOverf().LempelseA[4][0], 12, 0);
+  EXPECT_NE(l.find("Kreditland - T65|" + relief + "\n"), std::string::npos) << relief << l;
+  EXPECT_EQ(std::memcmp(foer.get(), &S.Kunde(), sizeof *foer), 0) << "the printout leaves the customer as it was";
 }
 
 }  // namespace
