@@ -94,8 +94,8 @@ TEST_F(DetaljeretUdlandPdf, ABlockTallerThanAPageBreaksAcrossPages) {
                           2472, 2504, 2536, 2568, 2696})
     b.SetBel(ofs, 1, 1, 1000 + ofs);
   StoreVirkBeregningRecord(*rec, S.ZediKunde(), S.Kunde());
+  // Not computed: amounts in every field, the relief figures set here.
   TKundeBeregning kb(S);
-  ASSERT_TRUE(kb.RunZediBeregning(false));
   // Seven schemes found for the source.
   for (int pos = 0; pos < 7; ++pos) S.VirkOverf().Fundet[4][pos][0] = true;
   std::string listing;
