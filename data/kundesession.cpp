@@ -14,6 +14,7 @@ void TKundeSession::AllocGlobalRecords() {
   BerParamP = std::make_unique<TBerParamRec>();
   FirmaOplP = std::make_unique<TFirmaOplRec>();
   GlobalDataP = std::make_unique<TGlobalRec>();
+  VirkOverfP = std::make_unique<TVirkOverfRec>();
   StamDataP = std::make_unique<TPrvdStamdataObj>();
   ZediKundeP = std::make_unique<TPrvdZediKundeObj>();
   SatserP = std::make_unique<TAarSatser>();
@@ -27,6 +28,7 @@ void TKundeSession::FreeGlobalRecords() {
   SatserP.reset();
   ZediKundeP.reset();
   StamDataP.reset();
+  VirkOverfP.reset();
   GlobalDataP.reset();
   FirmaOplP.reset();
   BerParamP.reset();

@@ -12,6 +12,7 @@
 #include "data/kunderec.h"
 #include "data/stamdata.h"
 #include "data/sum1rec.h"
+#include "data/virkoverfrec.h"
 #include "data/virkregnskoplrec.h"
 #include "data/zedikunde.h"
 
@@ -54,6 +55,9 @@ public:
   TVirkRegnskOplRec& VirkOpl() { return *Need(VirkOplP); }
   TFirmaOplRec& FirmaOpl() { return *Need(FirmaOplP); }
   TGlobalRec& GlobalData() { return *Need(GlobalDataP); }
+  // The foreign-income relief figures of the last computation that ran the relief, for the
+  // printouts. A copy of the records (a trial computation) keeps its own.
+  TVirkOverfRec& VirkOverf() { return *Need(VirkOverfP); }
   // The open customer's master-data and tax customer blocks; opening a customer puts the
   // loaded blocks in their place.
   TPrvdStamdataObj& StamData() { return *Need(StamDataP); }
@@ -83,6 +87,7 @@ private:
   std::unique_ptr<TBerParamRec> BerParamP;
   std::unique_ptr<TFirmaOplRec> FirmaOplP;
   std::unique_ptr<TGlobalRec> GlobalDataP;
+  std::unique_ptr<TVirkOverfRec> VirkOverfP;
   std::unique_ptr<TPrvdStamdataObj> StamDataP;
   std::unique_ptr<TPrvdZediKundeObj> ZediKundeP;
   std::unique_ptr<TAarSatser> SatserP;

@@ -117,8 +117,9 @@ void TVirkOverfoerselTrin::OverfoerVirkOrdning(TZediBeregning& b, uint16_t bereg
   if (k.UskiftetBo && (k.EfterlevendePerson == 1 || k.EfterlevendePerson == 2))
     FlytVirkTilEfterlevende(k.EfterlevendePerson, *rec);
 
+  // The session's printout figures: a trial computation runs on a session of its own.
   const TVirkKilde kilde{s.Satser(), TDataKilde{s.Kunde(), s.Sum1(), k, b.Stamdata, &s.ZediKunde(), nullptr},
-                         nullptr, b.IndkomstAar()};
+                         &s.VirkOverf(), b.IndkomstAar()};
   const std::array<uint8_t, 2> ordning = {static_cast<uint8_t>(ordninger & 0xFF),
                                           static_cast<uint8_t>(ordninger >> 8)};
   TVirkZediBeregning relief(kilde, *rec, Data, ordning, (beregnPersoner & 0xFF) != 0, (beregnPersoner >> 8) != 0);

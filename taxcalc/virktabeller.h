@@ -9,6 +9,7 @@
 
 #include "base/exception.h"
 #include "data/feltcelle.h"
+#include "data/virkoverfrec.h"
 
 // N numbered amounts, each [person, column].
 template <int N>
@@ -87,39 +88,4 @@ struct TVirkBerData {
   double Virk1[2] = {};
   double Virk2[2] = {};
   double FAMSm[2] = {};  // the labour-market contribution of the person
-};
-
-// Relief positions 1..8 and figures 1..10 of a run.
-inline constexpr int cLempPositioner = 8;
-inline constexpr int cLempFigurer = 10;
-
-// What the relief keeps for its printouts, [section 1..20] and [person 1..2] as index - 1. Only
-// filled when the caller hands one over.
-struct TVirkOverfRec {
-  double AfsnitLempelse[20][2] = {};   // section amount 12, column 1
-  double AfsnitBidrag[20][2] = {};     // section amount 13, column 1
-  double AfsnitAndel[20][2] = {};      // section amount 30, column 1
-  double LempelseA[20][2] = {};        // relief of positions 1..4 per section
-  double LempelseB[20][2] = {};        // relief of positions 5..7 per section
-  // Per section, position and person: found flag, figures, proportion texts.
-  bool Fundet[20][cLempPositioner][2] = {};
-  double Figur[20][cLempPositioner][2][cLempFigurer] = {};
-  std::string FigurTekst[20][cLempPositioner][2][cLempFigurer];
-  // The foreign tax and the limited relief sum of a position.
-  double UdlandZedi[20][cLempPositioner][2] = {};
-  double BegraensetSum[20][cLempPositioner][2] = {};
-  // The section-5 income kinds (0 dividends, 1 interest, 2 royalties).
-  double SatsUdlandZedi[3][2] = {};
-  double SatsFigur[3][2][cLempFigurer] = {};
-  double HalveretSum[2] = {};
-  double SektionFigur[20][cLempPositioner][2][cLempFigurer] = {};
-  double LoebendeSum[cLempPositioner][2][cLempFigurer] = {};
-  // The totals.
-  double Difference[2] = {};
-  double FoerBegraensning[2] = {};
-  double EfterBegraensning[2] = {};
-  double LempelseAndel[2] = {};
-  double LempelseIAlt[2] = {};
-  double LempelseAM[2] = {};
-  double UdlandSum[2] = {};
 };

@@ -118,6 +118,10 @@ void TVirkZediBeregning::BeregnUdlandLempelse(int s, int kode, int position, TFi
   if (kapitalArt) BegraensTilUdlandZedi(s, position, fig, sum.Sum, sum);
   else if (kode >= 13) BegraensTilUdlandZedi(s, position, fig, sum.Sum8, sum);
   HalverFaellesBeloeb(s, fig, sum.Sum);
+  // The printouts show every found position's relief, limited or not.
+  if (K.VirkOverf && (sum.Fundet[0] || sum.Fundet[1]) && position >= 1 && position <= 7)
+    for (int i = 0; i < 2; ++i)
+      K.VirkOverf->BegraensetSum[s - 1][position - 1][i] = kode >= 13 ? sum.Sum8[i] : sum.Sum[i];
   for (int i = 0; i < 2; ++i) {
     a[i] += sum.Sum[i];
     b[i] += sum.Sum8[i];
@@ -178,10 +182,7 @@ void TVirkZediBeregning::BegraensTilUdlandZedi(int s, int position, TFigurer& fi
     Overskud[i] = position == 3 ? MaxDouble(f - reliefSum[i], 0) : 0;
   }
   if (K.VirkOverf && (sum.Fundet[0] || sum.Fundet[1]) && position >= 1 && position <= 7)
-    for (int i = 0; i < 2; ++i) {
-      K.VirkOverf->UdlandZedi[s - 1][position - 1][i] = fz[i];
-      K.VirkOverf->BegraensetSum[s - 1][position - 1][i] = q[i];
-    }
+    for (int i = 0; i < 2; ++i) K.VirkOverf->UdlandZedi[s - 1][position - 1][i] = fz[i];
 }
 
 void TVirkZediBeregning::HalverFaellesBeloeb(int s, TFigurer& fig, double* reliefSum) {

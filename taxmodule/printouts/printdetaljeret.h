@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "taxmodule/printouts/virksomhedsbeloeb.h"
 
 class TKundeBeregning;
+enum class TOrdningTabel : uint8_t;
 class TResultatFelter;
 
 // The figures of the computation's per-person set-up that the printout shows, pairs
@@ -137,6 +139,42 @@ protected:
   void AddEndeligZediPerson();
   void AddEndeligZediAegtefaelle();
   void PrintVirksomheder();
+  // The business part's sources, sections and cells (printdetaljeret_rest.cpp).
+  struct TRestLinje;
+  void AddRestAfsnit(const std::string& overskrift, bool print, const std::vector<TRestLinje>& linjer);
+  bool DelAarBetingelse();
+  bool KildeHarData(int kilde) const;
+  void AddKildeOverskrift();
+  void AddVirkOplysninger();
+  void AddVirkAfsnit135();
+  void AddVirkAfsnit136();
+  void AddVirkAfsnit137();
+  void AddVirkAfsnit138();
+  void AddVirkAfsnit139();
+  void AddVirkAfsnit152();
+  void AddVirkAfsnit141();
+  void AddVirkAfsnit142();
+  void AddOmvendtCreditAfsnit();
+  void AddOrdninger();
+  void AddOrdningBlok(int kode);
+  void AddOrdningBlok2(int kode);
+  void AddVirkAfsnit143();
+  void AddOversigt144();
+  void AddOversigt145();
+  TCeller VirkFeltCeller(int32_t felt, bool negate, bool& print);
+  TCeller KildeCeller(int art, int kilde, bool& print, uint8_t rule);
+  TCeller VirkKodeBeloeb(TOrdningTabel tabel, int kode, int kilde, bool& print, uint8_t rule);
+  TBeregningCeller VirkTekstBeloeb(int kode, int linje, bool& print, uint8_t rule);
+  TCeller TotalCeller(int32_t tekst, bool& print, uint8_t rule);
+  // A figure of result record 1..3 for both columns; none when the computation does not keep it.
+  std::optional<TCeller> RestFigur(int record, int32_t tekst, bool negate, bool& print, uint8_t rule);
+  TCeller ResultatCeller(int record, double (*figur)(const PersonResultat&), bool negate, bool& print,
+                         uint8_t rule);
+  TCeller FeltCeller(const char* felt, bool negate, bool& print, uint8_t rule);
+  void AddEndeligZedi(uint8_t x);
+  struct TVirkFelt;
+  void AddVirkFeltAfsnit(const std::string& overskrift, const std::vector<TVirkFelt>& felter);
+  bool OrdningsAndel();
 
 private:
   // A line, rule or gap of an amount section; a line without cells is a figure the computation

@@ -14,6 +14,7 @@
 #include "taxmodule/printouts/printejendom.h"
 #include "taxmodule/printouts/printhlpskema.h"
 #include "taxmodule/printouts/printkapitalforklaring.h"
+#include "taxmodule/printouts/printsatser.h"
 #include "taxmodule/printouts/printselvangivelse.h"
 #include "taxmodule/printouts/printudenlandsk.h"
 #include "taxmodule/printouts/printuspec.h"
@@ -116,7 +117,7 @@ const std::array<TUdskriftDef, static_cast<std::size_t>(TUdskrift::Antal)> kUdsk
      MedBeregning<TPrintDetaljeretSkatteberegning, &TPrintDetaljeretSkatteberegning::PrintKoncentreret>, true,
      S::Valgt},
     {"Detaljer om ejendomme", Enkel<TPrintDetaljeretEjendomme, &TPrintDetaljeretEjendomme::Print>, true, S::Valgt},
-    {"Satser og grænsebeløb", nullptr, true, S::Valgt},
+    {"Satser og grænsebeløb", MedBeregning<TPrintSatser, &TPrintSatser::Print>, true, S::Valgt},
     {"Selvangivelse for dødsboet", Doed<0>, false, S::Dansk},
     {"Specifikation af opsparet overskud og aktieindkomst", Doed<1>, false, S::Dansk},
     {"Årsopgørelse for dødsboet", Doed<2>, false, S::Dansk},

@@ -1,0 +1,42 @@
+// What the foreign-income relief keeps of a computation for its printouts: the figures, texts
+// and foreign taxes per section and relief position, and the totals. The session keeps one for
+// the open customer; every computation that runs the relief fills it anew.
+#pragma once
+
+#include <string>
+
+// Relief positions 1..8 and figures 1..10 of a run.
+inline constexpr int cLempPositioner = 8;
+inline constexpr int cLempFigurer = 10;
+
+// [section 1..20], [position 1..8] and [person 1..2] as index - 1. Only filled when the caller
+// hands one over.
+struct TVirkOverfRec {
+  double AfsnitLempelse[20][2] = {};   // section amount 12, column 1
+  double AfsnitBidrag[20][2] = {};     // section amount 13, column 1
+  double AfsnitAndel[20][2] = {};      // section amount 30, column 1
+  double LempelseA[20][2] = {};        // relief of positions 1..4 per section
+  double LempelseB[20][2] = {};        // relief of positions 5..7 per section
+  // Per section, position and person: found flag, figures, proportion texts.
+  bool Fundet[20][cLempPositioner][2] = {};
+  double Figur[20][cLempPositioner][2][cLempFigurer] = {};
+  std::string FigurTekst[20][cLempPositioner][2][cLempFigurer];
+  // The foreign tax a position is limited to (0 where none limits it) and the relief sum of the
+  // position after that limit.
+  double UdlandZedi[20][cLempPositioner][2] = {};
+  double BegraensetSum[20][cLempPositioner][2] = {};
+  // The section-5 income kinds (0 dividends, 1 interest, 2 royalties).
+  double SatsUdlandZedi[3][2] = {};
+  double SatsFigur[3][2][cLempFigurer] = {};
+  double HalveretSum[2] = {};
+  double SektionFigur[20][cLempPositioner][2][cLempFigurer] = {};
+  double LoebendeSum[cLempPositioner][2][cLempFigurer] = {};
+  // The totals.
+  double Difference[2] = {};
+  double FoerBegraensning[2] = {};
+  double EfterBegraensning[2] = {};
+  double LempelseAndel[2] = {};
+  double LempelseIAlt[2] = {};
+  double LempelseAM[2] = {};
+  double UdlandSum[2] = {};
+};

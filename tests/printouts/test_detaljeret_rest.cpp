@@ -1,0 +1,396 @@
+// The income-base, dividend-tax and limited-liability sections and the foreign-income part of the
+// detailed computation, built from records the tests fill.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/kunderec.h"
+#include "data/zedikunde.h"
+#include "printtestutil.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxcalc/proeveberegning.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/virkberegning.h"
+#include "taxmodule/printouts/printdetaljeret.h"
+
+namespace {
+
+class TTestRest : public TPrintDetaljeretSkatteberegning {
+public:
+  using TPrintDetaljeretSkatteberegning::TPrintDetaljeretSkatteberegning;
+  using TPrintGlobal::SetResultat;
+  using TPrintDetaljeretSkatteberegning::PrintVirksomheder;
+  using TPrintDetaljeretSkatteberegning::VirkBeregning;
+};
+
+class DetaljeretRest : public ::testing::Test, public TPrintFixture {
+protected:
+  DetaljeretRest() {
+    SkrivFixtureTekster(Tekster, "brgn",
+                        {1, 30, 350, 360, 430, 460, 530, 560, 1455, 1455, 2455, 2455, 10050, 10260, 12040, 12090,
+                         13000, 13480, 16000, 16310, 18900, 18990});
+    SkrivFixtureTekster(Tekster, "SkBer", {100, 170});
+    AllocResultatRecords(S);
+    S.StamData().Rec.CivilSt = 2;
+  }
+  PersonResultat& R(int person = 1, int record = 1) {
+    TResultatRecords& r = *S.ResultatRecords();
+    return (record == 1 ? r.BResult : record == 2 ? r.FoerPeriode : r.FoerBo)[person];
+  }
+  void Felt(const char* felt, int person, double belob) { S.Kunde().RecInd.Belob(felt).SetBel(person, 1, belob); }
+  void Post(int nr, int person, double belob, int record = 1) { Poster[record - 1].M[nr].V[person - 1] = belob; }
+  std::unique_ptr<TTestRest> Lav(uint8_t person = 1, uint8_t sprog = 0) {
+    auto p = Ny<TTestRest>(sprog);
+    p->Person = person;
+    for (int r = 1; r <= 3; ++r) p->SetResultat(1, r, Poster[r - 1]);
+    return p;
+  }
+  std::string Listing(TTestRest& p) {
+    std::string l = HiPrintListing(*p.HiPrint);
+    return l.substr(l.find("\nbody") + 1);
+  }
+  std::string Udskriv(uint8_t person = 1, uint8_t sprog = 0) {
+    auto p = Lav(person, sprog);
+    p->PrintDetaljeret(sprog);
+    return Listing(*p);
+  }
+  static bool Har(const std::string& l, const std::string& s) { return l.find(s) != std::string::npos; }
+  // The lines of a section from its heading to its closing rule.
+  static std::string Afsnit(const std::string& l, const std::string& overskrift, size_t fra = 0) {
+    const size_t a = l.find("#B" + overskrift + ":#b", fra);
+    if (a == std::string::npos) return "";
+    const size_t b = l.find("LineAfsnitsBundstreg", a);
+    return l.substr(a, b - a);
+  }
+  void DelAar(int person) { S.StamData().Rec.SkplStart[person - 1] = EncodeDateNum(1, 7, 2009); }
+  TKommuneDataOverride Kommuner{ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009)};
+  Summer Poster[3]{};
+};
+
+// ---- Loss, personal income, capital income ----
+
+TEST_F(DetaljeretRest, LossSectionSeparateAndJoint) {
+  S.StamData().Rec.CivilSt = 1;
+  Felt("0455", 1, 40000);
+  Felt("0455", 2, 2500);
+  Post(113, 1, 5000, 3);
+  Post(107, 1, 35000, 3);
+  Post(107, 2, 1000, 3);
+  const std::string separat = Udskriv();
+  EXPECT_GOLDEN("detaljeret_underskud_separat", Afsnit(separat, "T107"));
+  EXPECT_EQ(separat.find("T1455"), std::string::npos);
+
+  S.BerParam().Sambeskattet = 1;
+  const std::string faelles = Udskriv();
+  const size_t a = faelles.find("#BT107:#b");
+  ASSERT_NE(a, std::string::npos);
+  const std::string blok = faelles.substr(a, faelles.find("LineAfsnitsBundstreg", a) - a);
+  EXPECT_GOLDEN("detaljeret_underskud_faelles", blok);
+  // Both persons' losses on their own lines, the sums in the right-hand column.
+  EXPECT_TRUE(Har(blok, "LineBelobK1K2 T1455||40.000\n")) << blok;
+  EXPECT_TRUE(Har(blok, "LineBelobK1K2 T2455||2.500\n")) << blok;
+  EXPECT_TRUE(Har(blok, "LineBelobK1K2 T18961||36.000\n")) << blok;
+  EXPECT_FALSE(Har(faelles, "LineBelobK1K2 T455|")) << faelles;
+}
+
+TEST_F(DetaljeretRest, NoLossSectionWithoutALoss) {
+  Post(107, 1, 35000, 3);
+  EXPECT_EQ(Afsnit(Udskriv(), "T107"), "");
+}
+
+TEST_F(DetaljeretRest, PartYearLinesOnlyForPartYearWithoutLimitedLiability) {
+  R(1, 2).PersIndkStatGrundlag = 300000;
+  R(1, 3).PersIndkStatGrundlag = 150000;
+  Post(75, 1, 20000, 3);
+  Post(75, 1, 40000, 2);
+  const struct {
+    const char* Navn;
+    bool DelAar, Begr, Linjer;
+  } tilfaelde[] = {
+      {"whole year", false, false, false},
+      {"part year", true, false, true},
+      {"part year, limited liability", true, true, false},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    S.StamData().Rec.SkplStart[0] = t.DelAar ? EncodeDateNum(1, 7, 2009) : EncodeDateNum(1, 1, 2009);
+    S.StamData().Rec.FBegrSkpl = t.Begr;
+    const std::string l = Udskriv();
+    const std::string a108 = Afsnit(l, "T108"), a109 = Afsnit(l, "T109");
+    EXPECT_TRUE(Har(a108, "LineBelobK1 T13084|300.000\n")) << a108;
+    EXPECT_EQ(Har(a108, "LineBelobK1 T12|150.000\n"), t.Linjer) << a108;
+    EXPECT_EQ(Har(a109, "LineBelobK1 T14|20.000\n"), t.Linjer) << a109;
+    EXPECT_EQ(Afsnit(l, "T114") != "", t.Linjer);
+    if (t.Linjer) EXPECT_GOLDEN("detaljeret_personlig_delaar", a108);
+  }
+}
+
+TEST_F(DetaljeretRest, CapitalSectionsBySeparateOrJointTaxation) {
+  S.StamData().Rec.CivilSt = 1;
+  Post(75, 1, 12000, 2);
+  Post(75, 2, -3000, 2);
+  std::string l = Udskriv();
+  EXPECT_TRUE(Har(Afsnit(l, "T110"), "LineBelobK1K2 T18928|12.000|-3.000\n"));
+  EXPECT_EQ(Afsnit(l, "T111"), "");
+  S.BerParam().Sambeskattet = 1;
+  l = Udskriv();
+  EXPECT_EQ(Afsnit(l, "T110"), "");
+  EXPECT_GOLDEN("detaljeret_afsnit111", Afsnit(l, "T111"));
+  // The pension section follows a per-person sum the computation does not keep.
+  EXPECT_EQ(Afsnit(l, "T112"), "");
+}
+
+TEST_F(DetaljeretRest, PrintoutForPersonTwoHasPersonTwoFirst) {
+  S.StamData().Rec.CivilSt = 1;
+  R(1, 2).PersonligIndkomst = 100;
+  R(2, 2).PersonligIndkomst = 200;
+  EXPECT_TRUE(Har(Afsnit(Udskriv(2), "T108"), "LineBelobK1K2 T13052|200|100\n"));
+}
+
+// ---- Share income and dividend tax ----
+
+TEST_F(DetaljeretRest, ShareIncomeSectionOnlyWithBusinessAmounts) {
+  S.StamData().Rec.CivilSt = 1;
+  R(1, 1).UdbZediHighIAlt = 5000;
+  R(1, 1).UdbZediLowIAlt = 1200;
+  EXPECT_EQ(Afsnit(Udskriv(), "T121"), "");
+  S.Sum1().Sum(131).SetBel(2, 1, 800);  // block 130 of the spouse
+  const std::string a = Afsnit(Udskriv(), "T121");
+  EXPECT_GOLDEN("detaljeret_afsnit121", a);
+  EXPECT_TRUE(Har(a, "LineBelobK1K2 T10111|0|800\n")) << a;
+  EXPECT_TRUE(Har(a, "LineBelobK1K2 T13026|5.000|0\n")) << a;
+}
+
+TEST_F(DetaljeretRest, DifferencePairOfTheShareTaxOnlyWhenTheSpousesDiffer) {
+  S.StamData().Rec.CivilSt = 1;
+  S.Sum1().Sum(131).SetBel(1, 1, 800);
+  const struct {
+    const char* Navn;
+    double R1[2], R3[2];
+    bool Vist;
+  } tilfaelde[] = {
+      {"both zero", {0, 0}, {0, 0}, false},
+      {"equal non-zero for both", {900, 900}, {400, 400}, false},
+      {"one person's only", {900, 0}, {400, 0}, true},
+      {"different", {900, 700}, {400, 400}, true},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    for (int p = 1; p <= 2; ++p) {
+      R(p, 1).UdbZediHighIAlt = t.R1[p - 1];
+      R(p, 3).UdbZediHighIAlt = t.R3[p - 1];
+    }
+    const std::string a = Afsnit(Udskriv(), "T121");
+    EXPECT_EQ(Har(a, "T13414|"), t.Vist) << a;
+  }
+}
+
+// ---- Final tax under limited liability ----
+
+TEST_F(DetaljeretRest, FinalTaxBlocksUnderLimitedLiability) {
+  S.StamData().Rec.FBegrSkpl = 1;
+  Felt("0559", 1, 30000);
+  Felt("0754", 1, 28);
+  R(1, 1).EndeligZediUdbytte = 8400;
+  Post(93, 1, 9100);
+  std::string l = Udskriv();
+  const size_t a = l.find("#BT130 - T72 1:#b");
+  ASSERT_NE(a, std::string::npos) << l;
+  EXPECT_GOLDEN("detaljeret_endelig_enlig", l.substr(a, l.find("LineAfsnitsBundstreg", a) - a));
+  EXPECT_FALSE(Har(l, "#BT130 - T72 2:#b"));
+
+  // A couple printed for person 2: person 2's block first; all zero still prints.
+  S.StamData().Rec.CivilSt = 1;
+  l = Udskriv(2);
+  const size_t b2 = l.find("#BT130 - T72 2:#b"), b1 = l.find("#BT130 - T72 1:#b");
+  ASSERT_NE(b2, std::string::npos);
+  ASSERT_NE(b1, std::string::npos);
+  EXPECT_LT(b2, b1);
+  const std::string nul = l.substr(b2, b1 - b2);
+  EXPECT_TRUE(Har(nul, "c3Koll T17|0,00|0\n")) << nul;
+  EXPECT_TRUE(Har(nul, "LineBelobK1K2 T559||0\n")) << nul;
+
+  S.StamData().Rec.FBegrSkpl = 0;
+  EXPECT_FALSE(Har(Udskriv(), "#BT130"));
+}
+
+// ---- The foreign-income part ----
+
+// A components record of five sources and relief figures the tests set.
+class DetaljeretUdland : public DetaljeretRest {
+protected:
+  DetaljeretUdland() {
+    SkrivFixtureTekster(Tekster, "lande", {1, 64});
+    Rec = std::make_unique<TUdlandKompRec>();
+    InitVirkBeregningRecord(*Rec);
+    auto land = [&](int s, uint8_t art, int32_t kode, std::initializer_list<int32_t> satser) {
+      TLandBlok& b = Rec->Land(s);
+      b.SetLempelsesArt(art);
+      b.SetLandKode(kode);
+      if (kode == 1) b.LandNavn().Set("Testland " + std::to_string(s));
+      int i = 0;
+      for (int32_t v : satser) b.SetSats(i++, v);
+    };
+    land(4, 1, 1, {0, 0, 0});
+    Rec->SetSektionFlag(4, 2, 1);
+    Rec->Land(4).SetBel(68, 2, 1, 1000);
+    land(5, 1, 1, {100, 50, 100});
+    Rec->SetSektionFlag(5, 1, 1);
+    Rec->Land(5).SetBel(414, 1, 1, 2000);
+    land(7, 3, 1, {15, 0, 10});
+    Rec->SetSektionFlag(7, 1, 1);
+    Rec->SetSektionFlag(7, 2, 1);
+    Rec->Land(7).SetBel(68, 1, 1, 50000);
+    Rec->Land(7).SetBel(100, 2, 1, 500);   // negated
+    Rec->Land(7).SetBel(958, 1, 1, 0);     // rule 1: printed with its zero
+    Rec->Land(7).SetBel(1704, 2, 1, 300);
+    land(8, 4, 1, {10, 10, 10});
+    Rec->SetSektionFlag(8, 1, 1);
+    land(9, 1, 41, {10, 10, 10});
+    Rec->SetSektionFlag(9, 1, 1);
+    S.ZediKunde().UdlandActive = true;
+
+    TVirkOverfRec& r = S.VirkOverf();
+    r = TVirkOverfRec{};
+    // Scheme 1 of source 7 for person 1, scheme 7 for person 2.
+    r.Fundet[6][0][0] = true;
+    r.Figur[6][0][0][0] = 1234;
+    r.FigurTekst[6][0][1][0] = "10.000 * 50.000 / 405.000";
+  r.Fundet[6][0][1] = true;
+    r.UdlandZedi[6][0][0] = 7000;
+    r.BegraensetSum[6][0][0] = 1234;
+    r.Fundet[6][6][1] = true;
+    r.Figur[6][6][1][7] = 55;
+    r.FigurTekst[6][6][1][7] = "ikke vist";
+    r.LempelseA[6][0] = 1234;
+    r.LempelseB[6][1] = 55;
+    r.LempelseB[4][0] = 20;
+    r.FoerBegraensning[0] = 1234;
+    r.EfterBegraensning[0] = 1234;
+    r.LempelseIAlt[0] = 1234;
+    r.UdlandSum[0] = 20;
+    r.UdlandSum[1] = 55;
+  }
+  std::string Del(uint8_t person = 1) {
+    S.StamData().Rec.CivilSt = 1;
+    auto p = Lav(person);
+    p->VirkBeregning = std::make_unique<TUdlandKompRec>(*Rec);
+    p->PrintDetaljeret(0);
+    const std::string l = Listing(*p);
+    // From the first source's heading on.
+    return l.substr(std::min({l.size(), l.find("cAfsnitOvrLeftRight"), l.find("#BT144:#b")}));
+  }
+  std::unique_ptr<TUdlandKompRec> Rec;
+};
+
+TEST_F(DetaljeretUdland, BlocksOfEverySourceWithDataInPersonOnesPrintout) {
+  const std::string l = Del();
+  EXPECT_GOLDEN("detaljeret_udland", l);
+  // Source 4 (the spouse's only) is there, with its heading and no facts line.
+  const size_t k4 = l.find("cAfsnitOvrLeftRight Testland 4|T64");
+  const size_t k5 = l.find("cAfsnitOvrLeftRight Testland 5|");
+  ASSERT_NE(k4, std::string::npos) << l;
+  ASSERT_NE(k5, std::string::npos);
+  EXPECT_FALSE(Har(l.substr(k4, k5 - k4), "T16012|"));
+  EXPECT_TRUE(Har(l.substr(k4, k5 - k4), "T16017|0|1.000\n"));
+  // Rate lines for an exemption or credit country, none for the Danish rule or country 41.
+  const size_t k7 = l.find("Testland 7|"), k8 = l.find("Testland 8|"), k9 = l.find("cAfsnitOvrLeftRight T41|");
+  ASSERT_NE(k7, std::string::npos);
+  ASSERT_NE(k8, std::string::npos);
+  ASSERT_NE(k9, std::string::npos) << l;
+  EXPECT_TRUE(Har(l.substr(k7, k8 - k7), "LineBelobK1 T16014|15\n"));
+  EXPECT_TRUE(Har(l.substr(k8, k9 - k8), "LineBelobK1 T16012|T87\n"));
+  EXPECT_FALSE(Har(l.substr(k8, k9 - k8), "T16014"));
+  EXPECT_TRUE(Har(l.substr(k9), "LineBelobK1 T16012|T67\n"));
+  EXPECT_FALSE(Har(l.substr(k9), "T16014"));
+  // A negated field, and the rule-1 lines of section 142 printed with their zeros.
+  const std::string s7 = l.substr(k7, k8 - k7);
+  EXPECT_TRUE(Har(s7, "T16018|0|-500\n")) << s7;
+  EXPECT_TRUE(Har(s7, "T16055|0|0\n")) << s7;
+  EXPECT_TRUE(Har(s7, "T16110|0|300\n")) << s7;
+  EXPECT_FALSE(Har(s7, "T16111|")) << s7;
+}
+
+TEST_F(DetaljeretUdland, SchemeBlocksAndTheTextlessCode16267) {
+  const std::string l = Del();
+  const size_t k7 = l.find("Testland 7|"), k8 = l.find("Testland 8|");
+  const std::string s7 = l.substr(k7, k8 - k7);
+  EXPECT_TRUE(Har(s7, "#BT146:#b")) << s7;
+  // The calculation line's label takes the own person's text cell (the spouse's text shows).
+  EXPECT_TRUE(Har(s7, "LineBeregningBelobK1K2 T16217|10.000 * 50.000 / 405.000|1.234|0|")) << s7;
+  EXPECT_TRUE(Har(s7, "T16303|7.000|0\n")) << s7;  // a credit country
+  EXPECT_TRUE(Har(s7, "T16201|1.234|0\n")) << s7;
+  EXPECT_TRUE(Har(s7, "T16220|")) << s7;
+  // Scheme 7 applies for the spouse only: both columns, no texts.
+  EXPECT_TRUE(Har(s7, "#BT161:#b")) << s7;
+  EXPECT_FALSE(Har(s7, "ikke vist")) << s7;
+  EXPECT_TRUE(Har(s7, "LineBeregningBelobK1K2 T16229||0|55|")) << s7;
+  EXPECT_FALSE(Har(s7, "#BT147:#b"));
+}
+
+TEST_F(DetaljeretUdland, RateGroupsFollowTheReliefKind) {
+  const struct {
+    const char* Navn;
+    uint8_t Art;
+    int32_t Satser[3];
+    bool Grupper[3];
+  } tilfaelde[] = {
+      {"exemption, 100 switches off", 1, {100, 50, 100}, {false, true, false}},
+      {"credit, 0 switches off", 3, {15, 0, 10}, {true, false, true}},
+      {"Danish rule: nothing", 4, {15, 15, 15}, {false, false, false}},
+  };
+  TVirkOverfRec& r = S.VirkOverf();
+  for (int k = 0; k < 3; ++k) {
+    r.SatsUdlandZedi[k][0] = 100 + k;
+    r.SatsFigur[k][0][0] = 10 + k;
+  }
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    Rec->Land(5).SetLempelsesArt(t.Art);
+    for (int i = 0; i < 3; ++i) Rec->Land(5).SetSats(i, t.Satser[i]);
+    const std::string l = Del();
+    const size_t k5 = l.find("Testland 5|"), k7 = l.find("Testland 7|");
+    const std::string s5 = l.substr(k5, k7 - k5);
+    EXPECT_EQ(Har(s5, "#BT143:#b"), t.Grupper[0] || t.Grupper[1] || t.Grupper[2]) << s5;
+    for (int g = 0; g < 3; ++g) EXPECT_EQ(Har(s5, "T" + std::to_string(16213 + g) + "|"), t.Grupper[g]) << g << s5;
+  }
+}
+
+TEST_F(DetaljeretUdland, SummaryLinesOfTheLimitFromHalfAKrone) {
+  const struct {
+    double Total;
+    bool Vist;
+  } tilfaelde[] = {{0.4, false}, {0.5, true}, {-0.5, true}, {0, false}};
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Total);
+    S.VirkOverf().Difference[0] = S.VirkOverf().Difference[1] = t.Total;
+    const std::string a = Afsnit(Del(), "T144");
+    EXPECT_EQ(Har(a, "T16225|"), t.Vist) << a;
+    EXPECT_EQ(Har(a, "T16233|"), t.Vist) << a;
+    EXPECT_TRUE(Har(a, "T16226|1.234|0\n")) << a;
+    EXPECT_TRUE(Har(a, "T16232|")) << a;
+  }
+}
+
+TEST_F(DetaljeretUdland, ShareReliefSummaryLeavesOutTheReverseCredit) {
+  Rec->SetSektionFlag(20, 1, 1);
+  S.VirkOverf().LempelseB[19][0] = 7;
+  const std::string l = Del();
+  const std::string a145 = Afsnit(l, "T145");
+  EXPECT_GOLDEN("detaljeret_oversigt145", a145);
+  EXPECT_TRUE(Har(a145, "Testland 5|20|0\n")) << a145;
+  EXPECT_FALSE(Har(a145, "Omvendt credit")) << a145;
+  EXPECT_TRUE(Har(Afsnit(l, "T144"), "Omvendt credit|")) << l;
+}
+
+TEST_F(DetaljeretUdland, NoSourceWithDataStillGivesTheTotals) {
+  Rec = std::make_unique<TUdlandKompRec>();
+  InitVirkBeregningRecord(*Rec);
+  S.VirkOverf() = TVirkOverfRec{};
+  const std::string l = Del();
+  EXPECT_NE(Afsnit(l, "T144"), "");
+  EXPECT_EQ(Afsnit(l, "T145"), "");
+}
+
+}  // namespace
