@@ -25,6 +25,9 @@ TfOIBaseDialog::TfOIBaseDialog(QWidget* owner)
 TfOIBaseDialog::~TfOIBaseDialog() {
   // The position is stored while the form is still whole.
   DialogPos->SaveAndDetach();
+  // The window's own handlers are gone: its controls must not reach them while Qt hides it
+  // (a line edit that loses the focus then still reports its edit as finished).
+  for (QWidget* w : findChildren<QWidget*>()) w->blockSignals(true);
 }
 
 void TfOIBaseDialog::Loaded() { DialogPos->Loaded(); }

@@ -357,4 +357,196 @@ TEST_F(SaerligTest, MaximisingPlacesThePartYearWindowBelowTheMainWindow) {
   EXPECT_TRUE(f.FPlacedBelow);
 }
 
+TEST_F(SaerligTest, EachWindowShowsThePersonColumnsOfEachKindOfCustomer) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TStamdataRec&)> Stam;
+    uint8_t Type;
+    std::vector<int> Shown;     // the frame's columns
+    std::vector<int> PeriShown;  // the part-year window's
+    int Start;                   // the first column of the cursor
+    int PeriStart;
+  };
+  const TCase cases[] = {
+      {"enlig_slutskat", nullptr, 1, {1, 2, 3, 8}, {1, 8}, 3, 3},
+      {"par_delaar_slutskat", PartYearCouple, 1, {1, 2, 3, 4, 5, 6, 8}, {1, 8}, 3, 3},
+      {"par_forskud", Couple, 2, {1, 2, 3, 5, 6}, {1}, 3, 3},
+      {"par_skiftet_bo_slutskat",
+       [](TStamdataRec& r) {
+         Couple(r);
+         r.DodPerson = 2;
+         r.DodSkifte = 1;
+       },
+       1, {1, 5, 6, 8}, {1, 8}, 6, 6},
+      {"par_helaarsbeloeb_person2_slutskat",
+       [](TStamdataRec& r) {
+         Couple(r);
+         r.SkplStart[1] = EncodeDateNum(1, 7, 2009);
+         r.DelAarPsl14[1] = 1;
+       },
+       1, {1, 2, 3, 5, 6, 8}, {1, 5, 6, 8}, 3, 6},
+  };
+  const std::pair<TVindueArt, const char*> windows[] = {{TVindueArt::UudnytInd, "uudnytind"},
+                                                        {TVindueArt::BegrInd, "begrind"},
+                                                        {TVindueArt::PeriInd, "periind"},
+                                                        {TVindueArt::ForskudtAar, "forskudt"}};
+  for (const TCase& c : cases) {
+    MakeKunde(c.Stam, c.Type);
+    const bool couple = Form->Session.StamData().Rec.CivilSt == 1;
+    int frameWidth = -1;
+    for (const auto& [art, name] : windows) {
+      SCOPED_TRACE(std::string(name) + "_" + c.Name);
+      auto* w = dynamic_cast<TfTqZediInd*>(Form->VisVindue(art));
+      ASSERT_NE(w, nullptr);
+      SaveScreenshot(w, std::string(name) + "_" + c.Name);
+      std::vector<int> shown = c.Shown;
+      int start = c.Start;
+      if (art == TVindueArt::PeriInd) {
+        shown = c.PeriShown;
+        start = c.PeriStart;
+      }
+      if (art == TVindueArt::ForskudtAar) std::erase_if(shown, [](int col) { return col == 2 || col == 5; });
+      EXPECT_EQ(ShownColumns(*w), shown);
+      // A window that shows no person's amounts has no start cell.
+      if (std::ranges::find(shown, 3) != shown.end() || std::ranges::find(shown, 6) != shown.end())
+        EXPECT_EQ(w->Grid().ActiveCol(), start);
+      if (art == TVindueArt::UudnytInd) {
+        frameWidth = w->FBaseTextWidth;
+        EXPECT_EQ(ShownColumns(*w, 1), shown) << "page 1 takes its layout from page 0";
+        w->NoteBook->setCurrentIndex(1);
+        EXPECT_EQ(w->Grid(1).ColWidths[0], w->Grid(0).ColWidths[0]) << "the shown page is fitted as page 0";
+        SaveScreenshot(w, std::string(name) + "_" + c.Name + "_side2");
+      } else if (art == TVindueArt::BegrInd) {
+        EXPECT_EQ(w->FBaseTextWidth, frameWidth);
+        w->NoteBook->setCurrentIndex(1);
+        SaveScreenshot(w, std::string(name) + "_" + c.Name + "_side2");
+        w->NoteBook->setCurrentIndex(0);
+      } else if (art == TVindueArt::ForskudtAar) {
+        // Its sub-specification columns are hidden, but the base width is not widened by them.
+        EXPECT_EQ(w->FBaseTextWidth, frameWidth + (couple ? 15 : 0));
+      }
+    }
+  }
+}
+
+TEST_F(SaerligTest, TheDividendLimitTakesZeroOrFifteenAndNamesTheResidenceOtherwise) {
+  struct TCase {
+    const char* Text;
+    bool Accepted;
+    const char* Shown;
+    double Stored;
+  };
+  const TCase cases[] = {{"", true, "0,0", 0},      {"0", true, "0,0", 0},  {"15", true, "15,0", 15},
+                         {"10", false, "0", 0},     {"15,0", true, "15,0", 15}, {"x", false, "0", 0}};
+  MakeKunde([](TStamdataRec& r) { Couple(r), Limited(r); });
+  TfBegrInd& f = Open<TfBegrInd>(TVindueArt::BegrInd);
+  f.NoteBook->setCurrentIndex(1);
+  const int ikkeOplyst = FindLandIndex(true, false, cLandIkkeOplyst);
+  f.comBopal[2]->setCurrentIndex(ikkeOplyst - 1);
+  f.comBopalChange(2);
+  ASSERT_TRUE(f.edOverUdbyt[2]->isEnabled());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    Prompt->Messages.clear();
+    f.edOverUdbyt[2]->setText(c.Text);
+    f.edOverUdbytExit(2);
+    EXPECT_EQ(f.ValuesValid, c.Accepted);
+    EXPECT_EQ(f.edOverUdbyt[2]->text().toStdString(), c.Shown);
+    EXPECT_EQ(Felt("0754", 2, 1), c.Stored);
+    EXPECT_EQ(Felt("0754", 2, 2), c.Stored);
+    if (c.Accepted) {
+      EXPECT_TRUE(Prompt->Messages.empty());
+    } else {
+      ASSERT_FALSE(Prompt->Messages.empty());
+      EXPECT_EQ(Prompt->Messages.back(), "Overgrænse for beskatning af udbytter for " +
+                                             f.comBopal[2]->currentText().toStdString() + " skal være 0 eller 15!");
+      // Neither another page nor closing while the value is refused.
+      EXPECT_FALSE(f.NoteBook->OnChanging());
+      EXPECT_FALSE(f.close());
+    }
+  }
+  // The window still holds a refused value when the main window takes it down with it: its
+  // handlers must not run on the half-destroyed window then.
+}
+
+TEST_F(SaerligTest, TheCarryOverReloadsTheRowsAndIsRefusedForAnUnnamedCustomer) {
+  const std::string path = MakeKunde(nullptr);
+  Form->KonvFolder = std::string(KV_KONVSTUB_DIR) + "/ok";
+  // Last year's file where the customer list keeps it; the stand-in library leaves it alone.
+  Form->KundelisteMode = true;
+  std::filesystem::create_directories(Dir.RootFile("2008"));
+  WriteFileBytes(Dir.RootFile("2008/10001.8D1"), "");
+  TfuUdnytInd& f = Open<TfuUdnytInd>(TVindueArt::UudnytInd);
+  ASSERT_TRUE(Type(f, 1, 3, "7.000"));
+  ASSERT_TRUE(f.close());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  TfuUdnytInd& u = Open<TfuUdnytInd>(TVindueArt::UudnytInd);
+  // The window shows something else than the file holds; the carry-over reads the file again.
+  Form->Session.Kunde().RecInd.Belob("0454").SetBel(1, 1, 0);
+  Form->SetDataChanged(false);
+  u.CopyRecordToRows();
+  EXPECT_EQ(u.Grid().Number(1, 3), 0);
+  EXPECT_TRUE(u.OverforBtn->isVisible() || !u.isVisible());
+  u.OverforBtnClick();
+  EXPECT_EQ(u.Grid().Number(1, 3), 7000);
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_EQ(Prompt->Messages.back(), "Underskudsdata er nu overført fra 2008");
+
+  Form->KundeUdenNavn = true;
+  Prompt->Messages.clear();
+  Form->Session.Kunde().RecInd.Belob("0454").SetBel(1, 1, 0);
+  u.CopyRecordToRows();
+  u.OverforBtnClick();
+  EXPECT_EQ(u.Grid().Number(1, 3), 0) << "nothing changes";
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_NE(Prompt->Messages.back().find("Kundedata er ikke navngivet."), std::string::npos);
+  (void)path;
+}
+
+// Amounts entered as full-year amounts exclude limited liability, so the two chains are two customers.
+TEST_F(SaerligTest, EnterOnTheLastRowLeadsOnAsEachWindowSays) {
+  {
+    SCOPED_TRACE("part-year with full-year amounts");
+    MakeKunde([](TStamdataRec& r) { Couple(r), FullYearEntered1(r); });
+    TfuUdnytInd& u = Open<TfuUdnytInd>(TVindueArt::UudnytInd);
+    ASSERT_TRUE(u.Grid().SetActiveCell(6, 3));
+    u.NextField();
+    EXPECT_EQ(u.FPage, 1) << "the last row of page 0 leads to page 1";
+    ASSERT_TRUE(u.Grid().SetActiveCell(26, 3));
+    Prompt->Answers = {TModalResult::mrYes};
+    u.NextField();
+    ASSERT_FALSE(Prompt->Questions.empty());
+    EXPECT_EQ(Prompt->Questions.back(), "Gå til delårsskattepligt?");
+    auto* p = dynamic_cast<TfPeriInd*>(Form->AabentVindue(TVindueArt::PeriInd));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Grid().ActiveCol(), 3);
+    ASSERT_TRUE(p->Grid().SetActiveCell(4, 3));
+    Prompt->Answers = {TModalResult::mrYes};
+    p->NextField();
+    EXPECT_EQ(Prompt->Questions.back(), "Gå til Betalte skatter?");
+    EXPECT_NE(Form->AabentVindue(TVindueArt::BetZediInd), nullptr);
+    EXPECT_FALSE(Form->WindowJump);
+    Form->CloseChildren();
+  }
+  {
+    SCOPED_TRACE("limited liability");
+    Prompt->Questions.clear();
+    MakeKunde([](TStamdataRec& r) { Couple(r), Limited(r); });
+    TfuUdnytInd& u = Open<TfuUdnytInd>(TVindueArt::UudnytInd);
+    u.NoteBook->setCurrentIndex(1);
+    ASSERT_TRUE(u.Grid().SetActiveCell(26, 6));
+    Prompt->Answers = {TModalResult::mrYes};
+    u.NextField();
+    ASSERT_FALSE(Prompt->Questions.empty());
+    EXPECT_EQ(Prompt->Questions.back(), "Gå til begrænset skattepligt?");
+    auto* b = dynamic_cast<TfBegrInd*>(Form->AabentVindue(TVindueArt::BegrInd));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->Grid().ActiveCol(), 6) << "the same column";
+    ASSERT_TRUE(b->Grid().SetActiveCell(17, 3));
+    b->NextField();
+    EXPECT_EQ(b->NoteBook->currentIndex(), 1) << "the last row leads to the other page";
+    EXPECT_FALSE(Form->WindowJump);
+  }
+}
+
 }  // namespace
