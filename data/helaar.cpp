@@ -200,20 +200,33 @@ int ListeAf(const int (&felter)[cUdlandLister], int feltNr) {
   return 0;
 }
 
-}  // namespace
-
-TSSpcFelt0Obj* GetUdlandFeltValueObj(TKundeSession& s, int feltNr, int person, int sektion) {
+// The group and list of the field's lines in a section; false for a field without lines.
+bool UdlandListePlads(int feltNr, int person, int sektion, int& gruppe, int& liste) {
   CheckPerson(person);
-  int gruppe = 0, liste = ListeAf(kUdland33AFelter, feltNr);
-  if (liste) {
+  if ((liste = ListeAf(kUdland33AFelter, feltNr))) {
     if (sektion < 1 || sektion > 2) throw ERangeError("Sektion uden for 1..2: " + std::to_string(sektion));
     gruppe = sektion;
-  } else if ((liste = ListeAf(kUdlandLandFelter, feltNr))) {
+    return true;
+  }
+  if ((liste = ListeAf(kUdlandLandFelter, feltNr))) {
     if (sektion < 4 || sektion > 19) throw ERangeError("Sektion uden for 4..19: " + std::to_string(sektion));
     gruppe = sektion - 1;
-  } else {
-    return nullptr;
+    return true;
   }
+  return false;
+}
+
+}  // namespace
+
+TSSpcFelt0Obj* GetUdlandFeltLines(const TSUdlandObj& obj, int feltNr, int person, int sektion) {
+  int gruppe = 0, liste = 0;
+  if (!UdlandListePlads(feltNr, person, sektion, gruppe, liste)) return nullptr;
+  return &obj.GetLines(gruppe, person, liste);
+}
+
+TSSpcFelt0Obj* GetUdlandFeltValueObj(TKundeSession& s, int feltNr, int person, int sektion) {
+  int gruppe = 0, liste = 0;
+  if (!UdlandListePlads(feltNr, person, sektion, gruppe, liste)) return nullptr;
   const TPrvdZediKundeObj& z = s.ZediKunde();
   if (!z.UdlandActive || !z.UdlandObj) return nullptr;
   return &z.UdlandObj->GetLines(gruppe, person, liste);

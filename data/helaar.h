@@ -47,6 +47,9 @@ uint16_t GetByteFeltWord(const TSByteFeltObj& felt);
 // 16070, 16095, 16071 section 4..19 (else ERangeError); nullptr for any other field and while
 // the customer has no components record.
 TSSpcFelt0Obj* GetUdlandFeltValueObj(TKundeSession& s, int feltNr, int person, int sektion);
+// The same list in a foreign-income object of its own (a window's working copy); nullptr for
+// any other field.
+TSSpcFelt0Obj* GetUdlandFeltLines(const TSUdlandObj& obj, int feltNr, int person, int sektion);
 int GetUdlandFeltLineCount(TKundeSession& s, int feltNr, int person, int sektion);
 
 // ---- Properties and business accounts lines of the open customer (index from 1) ----

@@ -19,6 +19,7 @@
 #include "platform/folders.h"
 #include "taxcalc/kommaimportlaeser.h"
 #include "taxcalc/kundeberegning.h"
+#include "taxcalc/udlandindtastning.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/udlandreset.h"
 #include "taxcalc/virkberegning.h"
@@ -228,18 +229,7 @@ bool TKommaImportLaeser::Laes() {
   }
   Samler.reset();
 
-  UpdateUdlandLande(*Udland);
-  if (HasVirkData(*Udland, true, true, true, true)) {
-    const TBerParamRec& bp = S.BerParam();
-    const TVirkKilde k{S.Satser(), TDataKilde{kunde, S.Sum1(), bp, S.StamData().Rec, &zedi, nullptr}, nullptr,
-                       kunde.IndkomstAar};
-    OverfoerVirkBeloeb(k, kunde, S.Sum1(), *Udland, SidsteVirkBeregnet(S));
-    StoreVirkBeregningRecord(*Udland, zedi, kunde);
-  } else {
-    ClearVirkBeloeb(kunde, S.Sum1());
-    kunde.SetKomponentMark(0);
-    zedi.SetHarUdland(false);
-  }
+  GemUdlandKomponenter(S, *Udland, true, true);
   Udland.reset();
   return Resultat && !Stop;
 }

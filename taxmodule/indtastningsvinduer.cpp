@@ -1,6 +1,7 @@
 // The entry windows of field rows in the window registry: made once, with the main window's
 // services, and a missing account texts file told once with no window made.
 #include "taxmodule/indtastningsvinduer.h"
+#include "taxmodule/uunderu1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -238,4 +239,5 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::SailorInd) = [](TMainForm& m, int mode, int) { return Lav<TfSailorInd>(m, mode); };
   f.Vindue(TVindueArt::PersInd) = [](TMainForm& m, int mode, int) { return Lav<TfPersInd>(m, mode); };
   f.Vindue(TVindueArt::KapForklar) = [](TMainForm& m, int, int person) { return LavKapForklar(m, person); };
+  f.UdenlandskIndkomst = VisUdenlandskeKomponenter;
 }

@@ -16,6 +16,9 @@ TBeregningOpsaetning BeregningOpsaetningAf(TKundeSession& s) {
   o.FaellesMedAfdoed = b.UskiftetBo != 0;
   o.Efterlevende = b.EfterlevendePerson;
   o.SummerPersoner = b.Sambeskattet != 0;
+  o.BoPerioder = b.SkiftetBo != 0;
+  o.Afdoed = b.AfdoedPerson;
+  o.BegraensetPligt = b.BegrSkattepligt != 0;
   return o;
 }
 

@@ -30,6 +30,9 @@ struct TBeregningOpsaetning {
   bool FaellesMedAfdoed = false;  // undivided estate
   uint8_t Efterlevende = 0;       // the surviving person
   bool SummerPersoner = false;    // assessed jointly
+  bool BoPerioder = false;        // divided estate: returns for the estate's periods
+  uint8_t Afdoed = 0;             // the deceased person: 1, 2, 3 both
+  bool BegraensetPligt = false;   // limited tax liability
 };
 TBeregningOpsaetning BeregningOpsaetningAf(TKundeSession& s);
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <unistd.h>
 
-#include "data/helaar.h"
 #include "data/kommunedata.h"
 #include "data/kundesession.h"
 #include "print/prtprog.h"
@@ -16,7 +15,7 @@
 #include "print/ui/tqprint.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/printouts/printselvangivelse.h"
-#include "tests/common/helaarskunde.h"
+#include "tests/common/demopar.h"
 #include "tests/common/qtapp.h"
 
 namespace {
@@ -26,20 +25,7 @@ void BM_DemoCoupleExtendedReturnsToPdf(benchmark::State& state) {
   EnsureQtApp();
   TKommuneDataOverride kommuner(ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009));
   TKundeSession s;
-  SaetHelaarsKunde2009(s);
-  TStamdataRec& st = s.StamData().Rec;
-  st.CivilSt = 1;
-  st.CprNr1 = StrToCpr("0307701235");
-  st.CprNr2 = StrToCpr("1911721236");
-  st.Navn1.Set("Lars Jensen");
-  st.Navn2.Set("Anne Jensen");
-  st.KommuneNr[0] = st.KommuneNr[1] = 461;
-  const double loen[2] = {462000, 398500};
-  for (int p = 1; p <= 2; ++p) {
-    TFeltCelle& c = s.Kunde().RecInd.Belob("1201");
-    c.SetBel(p, 1, loen[p - 1]);
-    RecalcFeltCelle(s, c, 1201, 1, p);
-  }
+  SaetDemoPar(s);
   TKundeBeregning beregning(s);
   if (!beregning.RunZediBeregning(false)) {
     state.SkipWithError("the computation stopped");

@@ -1,0 +1,56 @@
+// Timing of the demo couple's detailed tax computation: built, paginated and written into a PDF
+// file, after one computation of the couple.
+#include <benchmark/benchmark.h>
+
+#include <QtGlobal>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "data/kommunedata.h"
+#include "data/kundesession.h"
+#include "print/prtprog.h"
+#include "print/prttableprint.h"
+#include "print/ui/tqprint.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxmodule/printouts/printdetaljeret.h"
+#include "tests/common/demopar.h"
+#include "tests/common/qtapp.h"
+
+namespace {
+
+void BM_DemoCoupleDetailedComputationToPdf(benchmark::State& state) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  EnsureQtApp();
+  TKommuneDataOverride kommuner(ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009));
+  TKundeSession s;
+  SaetDemoPar(s);
+  TKundeBeregning beregning(s);
+  if (!beregning.RunZediBeregning(false)) {
+    state.SkipWithError("the computation stopped");
+    return;
+  }
+  const std::string pdf =
+      (std::filesystem::temp_directory_path() / ("kvbench_detaljeret_" + std::to_string(getpid()) + ".pdf")).string();
+  for (auto _ : state) {
+    TTQPrinter printer;
+    printer.SetOutputFileName(pdf);
+    TTablePrint table;
+    TProgPrint prog(printer);
+    prog.SetTable(&table);
+    TPrintDetaljeretSkatteberegning p(s, PrintFormatsOf(0), &prog);
+    p.TekstMappe = KV_TEXTS;
+    p.Person = 1;
+    p.Beregning = &beregning;
+    p.PrintDetaljeret(0);
+    prog.OnCreatePrint = [&](TObjBase*) { p.HiPrint->PrintBody(); };
+    prog.Print();
+  }
+  std::filesystem::remove(pdf);
+}
+BENCHMARK(BM_DemoCoupleDetailedComputationToPdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

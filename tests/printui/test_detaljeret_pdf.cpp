@@ -1,0 +1,152 @@
+// The detailed and the concentrated tax computation of the demo customers, computed and printed
+// to PDF: the printed taxes are the computation's.
+#include <gtest/gtest.h>
+
+#include "common/pdftools.h"
+#include "common/qtapp.h"
+#include "data/helaar.h"
+#include "data/kunderec.h"
+#include "print/prtprog.h"
+#include "print/prttableprint.h"
+#include "print/ui/tqprint.h"
+#include "printouts/printtestutil.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxmodule/printouts/printdetaljeret.h"
+
+namespace {
+
+const bool NoPrintServer = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
+
+struct TDemo {
+  const char* Navn;
+  uint8_t Civilstand;
+  const char* Cpr[2];
+  const char* Personer[2];
+  double Loen[2];
+  int16_t Kommune;
+};
+// The demo data folder's single (10001) and couple (10002).
+const TDemo cEnlig = {"10001", 2, {"1204851234", ""}, {"Mette Sørensen", ""}, {385000, 0}, 751};
+const TDemo cPar = {"10002", 1, {"0307701235", "1911721236"}, {"Lars Jensen", "Anne Jensen"}, {462000, 398500}, 461};
+
+class DetaljeretPdf : public ::testing::Test, public TPrintFixture {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(NoPrintServer);
+    EnsureQtApp();
+  }
+  void Lav(const TDemo& d) {
+    TStamdataRec& st = S.StamData().Rec;
+    st.CivilSt = d.Civilstand;
+    for (int p = 0; p < 2; ++p) {
+      uint16_t nr = 0;
+      std::string navn;
+      double kom = 0, kirke = 0, amt = 0;
+      GetKommuneSatser(static_cast<uint16_t>(d.Kommune), nr, navn, kom, kirke, amt);
+      st.KommuneNr[p] = static_cast<int16_t>(nr);
+      st.KommuneNavn[p].Set(navn);
+      st.Satser[p].KommunePct = kom;
+      st.Satser[p].KirkePct = kirke;
+    }
+    st.CprNr1 = StrToCpr(d.Cpr[0]);
+    st.Navn1.Set(d.Personer[0]);
+    st.CprNr2 = d.Civilstand == 2 ? 0 : StrToCpr(d.Cpr[1]);
+    st.Navn2.Set(d.Personer[1]);
+    for (int p = 1; p <= (d.Civilstand == 2 ? 1 : 2); ++p) {
+      TFeltCelle& c = S.Kunde().RecInd.Belob("1201");
+      c.SetBel(p, 1, d.Loen[p - 1]);
+      RecalcFeltCelle(S, c, 1201, 1, p);
+    }
+    ASSERT_TRUE(Beregning.RunZediBeregning(false));
+  }
+  std::unique_ptr<TPrintDetaljeretSkatteberegning> Ny(TProgPrint* prog, uint8_t sprog, uint8_t person = 1) {
+    auto p = std::make_unique<TPrintDetaljeretSkatteberegning>(S, PrintFormatsOf(sprog), prog);
+    p->TekstMappe = KV_TEXTS;
+    p->Person = person;
+    p->Beregning = &Beregning;
+    return p;
+  }
+  std::string Pdf(uint8_t sprog, bool koncentreret, const std::string& navn) {
+    TTQPrinter printer;
+    const std::string pdf = Env.Dir.File(navn + ".pdf");
+    printer.SetOutputFileName(pdf);
+    TTablePrint table;
+    TProgPrint prog(printer);
+    prog.SetTable(&table);
+    auto p = Ny(&prog, sprog);
+    if (koncentreret) p->PrintKoncentreret(sprog);
+    else p->PrintDetaljeret(sprog);
+    prog.SetTopMargin(1.5);
+    prog.SetLeftMargin(0.5);
+    prog.SetRightMargin(0.5);
+    prog.OnCreatePrint = [&](TObjBase*) { p->HiPrint->PrintBody(); };
+    prog.Print();
+    SavePdfScreenshots(pdf, navn);
+    return pdf;
+  }
+  // The amounts the computation left, as the printout formats them.
+  std::vector<std::pair<int32_t, std::string>> Skatter(uint8_t sprog, int person) {
+    auto p = Ny(nullptr, sprog);
+    const PersonResultat& r = S.ResultatRecords()->BResult[person];
+    std::vector<std::pair<int32_t, std::string>> v;
+    auto f = [&](double b) { return p->FormatBelob(false, b, 12, 0); };
+    for (auto [t, b] : {std::pair{13322, r.BundZediFoerPF}, std::pair{13450, r.SundZediFoerPF},
+                        std::pair{13325, r.KomZediFoerPF}, std::pair{13327, r.KirkeZediFoerPF},
+                        std::pair{13322, r.Bundskat}, std::pair{13323, r.Mellemskat}, std::pair{13324, r.Topskat},
+                        std::pair{13450, r.Sundskat}, std::pair{13325, r.KommZedi}, std::pair{13327, r.KirkeZedi}})
+      v.emplace_back(t, f(b));
+    return v;
+  }
+  TKommuneDataOverride Kommuner{ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009)};
+  TKundeBeregning Beregning{S};
+};
+
+TEST_F(DetaljeretPdf, DemoCustomersPrintTheComputedTaxes) {
+  for (const TDemo* d : {&cEnlig, &cPar}) {
+    SCOPED_TRACE(d->Navn);
+    Lav(*d);
+    auto p = Ny(nullptr, 0);
+    p->PrintDetaljeret(0);
+    const std::string l = HiPrintListing(*p->HiPrint);
+    const std::string pdf = Pdf(0, false, std::string("detaljeret_") + d->Navn);
+    const std::string tekst = PdfText(pdf);
+    const int personer = d->Civilstand == 2 ? 1 : 2;
+    EXPECT_GT(S.ResultatRecords()->BResult[1].Bundskat, 0);
+    const auto s1 = Skatter(0, 1), s2 = Skatter(0, 2);
+    for (size_t i = 0; i < s1.size(); ++i) {
+      const std::string linje = p->GetKontoTekst("brgn", 0, s1[i].first) + "|" + s1[i].second +
+                                (personer == 2 ? "|" + s2[i].second : std::string()) + "\n";
+      EXPECT_NE(l.find(linje), std::string::npos) << linje;
+      EXPECT_NE(tekst.find(s1[i].second), std::string::npos) << linje << tekst;
+      if (personer == 2) {
+        EXPECT_NE(tekst.find(s2[i].second), std::string::npos) << linje << tekst;
+      }
+    }
+    // The ages at the end of the income year, from the CPR numbers.
+    EXPECT_NE(l.find(personer == 2 ? "|39|37\n" : "|24\n"), std::string::npos);
+    for (const char* sats : {"5,04", "6,00", "15,00", "8,00"}) {
+      EXPECT_NE(l.find("|" + std::string(sats) + (personer == 2 ? "|" : "\n")), std::string::npos) << sats;
+      EXPECT_NE(tekst.find(sats), std::string::npos) << sats;
+    }
+  }
+}
+
+TEST_F(DetaljeretPdf, CoupleInBothVariantsAndLanguages) {
+  Lav(cPar);
+  for (uint8_t sprog : {0, 1})
+    for (bool koncentreret : {false, true}) {
+      const std::string navn = std::string(koncentreret ? "koncentreret_" : "detaljeret_") + (sprog ? "uk" : "dk");
+      const std::string tekst = PdfText(Pdf(sprog, koncentreret, navn));
+      EXPECT_NE(tekst.find(sprog == 0 ? (koncentreret ? "Koncentreret skatteberegning" : "Detaljeret skatteberegning")
+                                      : (koncentreret ? "Concentrated tax computation" : "Detailed tax computation")),
+                std::string::npos)
+          << tekst;
+      EXPECT_NE(tekst.find("Lars Jensen"), std::string::npos);
+      EXPECT_NE(tekst.find("Anne Jensen"), std::string::npos);
+      EXPECT_EQ(tekst.find("FEJL"), std::string::npos) << tekst;
+      EXPECT_EQ(tekst.find(sprog == 0 ? "Topskatteprocent" : "Top-bracket tax rate") != std::string::npos, !koncentreret)
+          << navn;
+    }
+}
+
+}  // namespace
