@@ -283,25 +283,29 @@ void TProgPrint::BuildForPreview() {
 
 void TProgPrint::Print() {
   TBusyScope busy;
-  Printer.SetOrientation(GetPrintOrient());
+  // A job left open by the printout before (KeepJobOpen) is joined: its orientation stays, and
+  // a failure here leaves it to whoever opened it.
+  const bool joins = Printer.Printing();
+  if (!joins) Printer.SetOrientation(GetPrintOrient());
   ApplyPageLayout(true, true);
-  Printer.BeginDoc();
+  if (!joins) Printer.BeginDoc();
   {
     TAtExit guard([&] {
       Built = Building = Printing = false;
       State.CurrentProgPrint = nullptr;
-      if (Printer.Printing()) Printer.AbortDoc();
+      if (!joins && Printer.Printing()) Printer.AbortDoc();
     });
     BuildOnce(false);
     if (Document->GetPageCount() > 0) {
       Printing = true;
+      if (joins) Printer.NewPage();
       Document->PrintPages(false);
       Printing = false;
     }
     Built = false;
     guard.Dismiss();
   }
-  Printer.EndDoc();
+  if (!joins && !KeepJobOpen) Printer.EndDoc();
   ApplyPageLayout(false, false);
   if (PrtDebugOn && !PrtDebugFile.empty()) DumpToFile(PrtDebugFile);
   Document->ClearDocument();

@@ -102,6 +102,9 @@ public:
   void SetTabulator(TTabPrint0* tabulator);
 
   bool PrtDebugOn = false;
+  // Print leaves its job open for the next printout, which joins it on a new page: a run of
+  // printouts as one print job (one PDF file).
+  bool KeepJobOpen = false;
   // The dump goes only where the user names it: it holds names and CPR numbers.
   std::string PrtDebugFile;
 

@@ -240,4 +240,9 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::PersInd) = [](TMainForm& m, int mode, int) { return Lav<TfPersInd>(m, mode); };
   f.Vindue(TVindueArt::KapForklar) = [](TMainForm& m, int, int person) { return LavKapForklar(m, person); };
   f.UdenlandskIndkomst = VisUdenlandskeKomponenter;
+  // The foreign income answers its own help; other kinds keep what answered them.
+  f.FormHjaelp = [tidligere = f.FormHjaelp](TMainForm& m, int kind, THelpCommand command, long data) {
+    if (kind == 12) return UdlandHjaelp(m, command, data);
+    return tidligere ? tidligere(m, kind, command, data) : true;
+  };
 }

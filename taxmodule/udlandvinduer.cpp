@@ -1,6 +1,7 @@
 // The foreign income overview on the main window's customer, and the specifications its line
 // forms open.
 #include <QLineEdit>
+#include <QPointer>
 #include <memory>
 
 #include "data/gemkunde.h"
@@ -59,6 +60,24 @@ std::unique_ptr<TfUnderUdland1> NyUdenlandskeKomponenter(TMainForm& main, bool f
   return w;
 }
 
+namespace {
+// The overview while it is shown, for the main window's help.
+QPointer<TfUnderUdland1> gAabenOversigt;
+}  // namespace
+
 bool VisUdenlandskeKomponenter(TMainForm& main, bool fraTilknytLand) {
-  return NyUdenlandskeKomponenter(main, fraTilknytLand)->ShowModal() == TModalResult::mrOk;
+  std::unique_ptr<TfUnderUdland1> w = NyUdenlandskeKomponenter(main, fraTilknytLand);
+  gAabenOversigt = w.get();
+  const bool ok = w->ShowModal() == TModalResult::mrOk;
+  gAabenOversigt = nullptr;
+  return ok;
+}
+
+bool UdlandHjaelp(TMainForm& main, THelpCommand command, long data) {
+  (void)data;
+  if (!gAabenOversigt) return true;
+  long topic = 0;
+  gAabenOversigt->HandleHelp(command == THelpCommand::Context ? 1 : 3, topic);
+  main.VisHjaelpEmne(THelpCommand::Context, topic);
+  return false;
 }

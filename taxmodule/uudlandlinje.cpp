@@ -260,6 +260,7 @@ void TfUdlandLinje::CopyRowsToRecord() {
 }
 
 void TfUdlandLinje::LoadRowsFromRecord() {
+  edLand->setText(QString::fromStdString(Navn().Get()));
   const std::array<std::size_t, 3> svar = OfsSvar();
   for (int p = 1; p <= 2; ++p) {
     uint16_t fra, til;

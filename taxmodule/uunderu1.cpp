@@ -350,13 +350,11 @@ void TfUnderUdland1::LandBtnClick() {
   Rec->HovedNavn(line).Set(navn.substr(0, 27));
   SetLandLabel(line, Rec->HovedNavn(line).Get(), true);
   // The new country's settings are stored by the country form's OK, run unseen.
+  UpdateUdlandLand(b);
   std::unique_ptr<TfUnderUdland3> f(CreateForm<TfUnderUdland3>(this, S, false, line, *Rec, VirkOrdning,
                                                                GetPersonMode(line), 32, *S.ZediKunde().UdlandObj,
                                                                FraTilknytning));
   f->Shell = Shell;
-  UpdateUdlandLand(f->Land());
-  f->LoadRowsFromRecord();
-  f->ApplyReliefSettings();
   f->TQOk1Click();
   f->CopyRecordBack(*Rec);
   if (Shell.MarkChanged) Shell.MarkChanged();

@@ -107,5 +107,9 @@ bool AabnUdlandSpec(TfUdlandLinje& form, int row, int person, TSSpcFelt0Obj& lis
 // The overview for the main window's customer, modal; true when it ended with OK.
 class TMainForm;
 bool VisUdenlandskeKomponenter(TMainForm& main, bool fraTilknytLand);
+// The main window's help while the overview shows: the open line form's topic, else the
+// overview's; false when it was shown (true: nothing open, the main window shows its own).
+enum class THelpCommand;
+bool UdlandHjaelp(TMainForm& main, THelpCommand command, long data);
 // The same window made and tied to the main window, not shown.
 std::unique_ptr<TfUnderUdland1> NyUdenlandskeKomponenter(TMainForm& main, bool fraTilknytLand);

@@ -500,14 +500,18 @@ bool TfUnderUdland3::DecideMatchingCredit() {
         if (Row(f, p) > 0) return true;
       return false;
     };
+    // "Ikke oplyst" asks whenever its rate lies strictly between 0 and 100.
+    const auto mode = [&](uint8_t m, double rate) {
+      return egen && m != cMatchingAltid && m != cMatchingAldrig && rate > 0 && rate < 100 ? cMatchingSpoerg : m;
+    };
     const TArt arter[4] = {
-        {pos({16093, 16094, 16157, 16158, 16085, 16124}), Row(16085, p), Row(16057, p) + Row(16125, p), o.B[0], 1246,
-         "I skatten af aktieindkomsten for person ", "udbytteskat", false},
-        {pos({16035}), udbytte * Row(16035, p) / 100, Row(16110, p), o.B[0], 1658,
+        {pos({16093, 16094, 16157, 16158, 16085, 16124}), Row(16085, p), Row(16057, p) + Row(16125, p),
+         mode(o.B[0], udbytte), 1246, "I skatten af aktieindkomsten for person ", "udbytteskat", false},
+        {pos({16035}), udbytte * Row(16035, p) / 100, Row(16110, p), mode(o.B[0], udbytte), 1658,
          "I skatten af udbytteindtægt for person ", "skat", false},
-        {pos({16036, 16092}), renter * (Row(16036, p) - Row(16092, p)) / 100, Row(16111, p), o.B[1], 1660,
-         "I skatten af renteindtægt for person ", "skat", kode == 20},
-        {pos({16037}), royalty * Row(16037, p) / 100, Row(16112, p), o.B[2], 1662,
+        {pos({16036, 16092}), renter * (Row(16036, p) - Row(16092, p)) / 100, Row(16111, p), mode(o.B[1], renter),
+         1660, "I skatten af renteindtægt for person ", "skat", kode == 20},
+        {pos({16037}), royalty * Row(16037, p) / 100, Row(16112, p), mode(o.B[2], royalty), 1662,
          "I skatten af royaltyindtægt for person ", "skat", kode == 20}};
     for (const TArt& a : arter) {
       if (!a.Med) continue;

@@ -29,6 +29,7 @@
 #include "taxmodule/ukvikind.h"
 #include "taxmodule/unetto.h"
 #include "taxmodule/uprint.h"
+#include "taxmodule/uvisudsk.h"
 #include "taxmodule/usatser.h"
 #include "taxmodule/usimu.h"
 #include "taxmodule/ustamdlg.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   RegisterOmProgrammet();
   RegisterSystemVinduer();
   RegisterUdskriftsvalg();
+  RegisterVisUdsk();
   TMainForm* form = CreateForm<TMainForm>(nullptr, args);
   TInstanceChannel channel;
   channel.OnBesked = [form](const TModulBesked& b, TKanalForbindelse& fra) { return form->ModulBesked(b, fra); };

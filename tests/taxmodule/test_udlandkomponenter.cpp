@@ -104,7 +104,13 @@ TEST_F(UdlandKomponenter, CountryRoundTrip) {
     w->VaelgLand = [] { return 6; };
     w->LandBtnClick();
     EXPECT_EQ(w->Lab[5]->text().toStdString(), "Belgien");
-    Answers.On<TfUnderUdland3>([](TfUnderUdland3& f) {
+    long topic = 0;
+    w->HandleHelp(1, topic);
+    EXPECT_EQ(topic, 40000) << "no line form open: the overview's own topic";
+    Answers.On<TfUnderUdland3>([&w](TfUnderUdland3& f) {
+      long topic = 0;
+      w->HandleHelp(1, topic);
+      EXPECT_EQ(topic, f.GetHelpContext()) << "the open line form answers";
       const int r55 = f.RowOf(16093);
       Type(f, r55, 3, "10000");
       EXPECT_EQ(f.Bel(f.RowOf(16085), 1, 1), 1500);
@@ -222,6 +228,34 @@ TEST_F(UdlandKomponenter, HalfRateMatchingCreditOfCountry20) {
   EXPECT_NE(Prompt->Questions[0].find("renteindtægt for person 1"), std::string::npos);
   EXPECT_NE(Prompt->Questions[0].find("kr 150."), std::string::npos) << Prompt->Questions[0];
   EXPECT_EQ(f->Land().Byte(1660, 1), 4);
+}
+
+TEST_F(UdlandKomponenter, TypedDividendTaxIsNotOverwritten) {
+  MakeKunde(nullptr);
+  auto f = Land(5, 6);
+  const int r55 = f->RowOf(16093), r60 = f->RowOf(16057);
+  Type(*f, r55, 3, "10000");
+  EXPECT_EQ(f->Bel(r60, 1, 1), 1500);
+  Type(*f, r55, 3, "20000");
+  EXPECT_EQ(f->Bel(r60, 1, 1), 3000) << "the default follows while it is the default";
+  Type(*f, r60, 3, "999");
+  Type(*f, r55, 3, "30000");
+  EXPECT_EQ(f->Bel(r60, 1, 1), 999) << "a typed tax stays";
+  EXPECT_EQ(f->Bel(f->RowOf(16085), 1, 1), 4500);
+}
+
+TEST_F(UdlandKomponenter, IkkeOplystAsksWithTheUsersRate) {
+  MakeKunde(nullptr);
+  auto f = Land(5, 1);
+  f->edMax[1]->setText("30");
+  f->RateExit(1);
+  Type(*f, f->RowOf(16036), 3, "1000");
+  Type(*f, f->RowOf(16111), 3, "100");
+  Prompt->Answers = {TModalResult::mrNo};
+  EXPECT_TRUE(f->DecideMatchingCredit());
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_NE(Prompt->Questions[0].find("kr 300."), std::string::npos) << Prompt->Questions[0];
+  EXPECT_EQ(f->Land().Byte(1660, 1), 3);
 }
 
 TEST_F(UdlandKomponenter, Paragraf33ALiability) {

@@ -1,0 +1,390 @@
+// The dispatch, the print-all and the pick list's entries: which printouts a choice makes for
+// whom, in which order and language, in how many print jobs, and what a failure does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "base/prompt.h"
+#include "base/regini.h"
+#include "common/probeprintout.h"
+#include "common/qtapp.h"
+#include "data/helaar.h"
+#include "data/kunderec.h"
+#include "data/sspcobj.h"
+#include "data/zedikunde.h"
+#include "print/prtfixed.h"
+#include "print/prthefo.h"
+#include "printtestutil.h"
+#include "taxcalc/datatest.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxmodule/printkomp.h"
+#include "taxmodule/printouts/printvalg.h"
+#include "taxmodule/printouts/udskrivning.h"
+#include "taxmodule/uvisudsk.h"
+
+namespace {
+
+using U = TUdskrift;
+
+struct TUdskrevet {
+  U Art;
+  int Person, Sprog;
+  bool Grafik;
+  bool operator==(const TUdskrevet&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const TUdskrevet& u) {
+  return o << UdskriftDef(u.Art).Navn << " p" << u.Person << " s" << u.Sprog << (u.Grafik ? " g" : "");
+}
+
+void Indstilling(const char* sektion, const char* noegle, bool v) {
+  bool warned = false, ok = false;
+  WriteBoolSetting(true, 0, "", 1, sektion, noegle, true, "", "", "", v, warned, ok);
+}
+
+class Udskrivning : public ::testing::Test, public TPrintFixture {
+protected:
+  Udskrivning() : M(S, Printer) {
+    EnsureQtApp();
+    S.SetZediKunde(std::make_unique<TPrvdZediKundeObj>());
+    for (const char* name : {"HeadDK09.dat", "HeadUK09.dat"}) {
+      TPrintHeaderDlg h;
+      h.FileName = Env.Dir.File(name);
+      name[4] == 'D' ? h.InitDanishHeader() : h.InitEnglishHeader();
+    }
+    TPrintFooterDlg f;
+    f.FileName = Env.Dir.File("FootDK09.dat");
+    f.InitDanishFooter();
+    f.FileName = Env.Dir.File("FootUK09.dat");
+    f.InitEnglishFooter();
+    M.SettingsFolder = Env.Dir.Path.string() + "/";
+    M.TekstMappe = Tekster;
+    M.Beregning = &Beregning;
+    // Each printout a probe document of one page; the log says what was made for whom.
+    M.Bygger = [this](U art, const TUdskriftOpgave& o) {
+      Log.push_back({art, o.Person, o.Sprog, o.Form.ProgPrint.GetEngineState().GraphicsOn});
+      if (Fejl && *Fejl == art) throw Exception("Prøvefejl");
+      if (Indlejret && *Indlejret == art) {
+        Udskriv(M, U::TabUnder, o.Person, o.Sprog, false);
+        EXPECT_TRUE(o.Form.ProgPrint.GetEngineState().FormPrintoutOn);
+      }
+      auto p = std::make_unique<TPrintGlobal>(S, PrintFormatsOf(o.Sprog), &o.Form.ProgPrint);
+      o.Forbered(*p);
+      BuildProbeSections(*p->HiPrint, 3);
+      return p;
+    };
+    M.Vis = [this](TFormPrint&) { ++Viste; };
+    Prompt = std::make_shared<TScriptedPrompt>();
+    PromptOverride = std::make_unique<TPromptOverride>(Prompt);
+    V.BlanketType[0] = V.BlanketType[1] = cBlanketSelvangivelse;
+  }
+  int Antal(const char* kald) const {
+    return static_cast<int>(std::count(Printer.Log.begin(), Printer.Log.end(), kald));
+  }
+  void Ejendom(int person, bool dansk, double andel = 100) {
+    const int n = AddEjendom(S, std::make_unique<TSSpcEjdObj>());
+    TEjendomRec e{};
+    GetEjendomRecord(S, n, e);
+    e.Art = 2;
+    e.IDanmark = dansk;
+    e.Andel[person - 1] = andel;
+    PutEjendomRecord(S, n, e);
+  }
+  void Felt(const char* nr, int person, double v, int kolonne = 1) {
+    S.Kunde().RecInd.Belob(nr).At(person, kolonne).Bel = v;
+  }
+  void Fejlfri(bool udskriv = true) { UdskrivValgte(M, V, udskriv); }
+
+  TFixedMetricPrinter Printer;
+  TKundeBeregning Beregning{S};
+  TUdskriftMiljoe M;
+  TPrintValg V;
+  std::vector<TUdskrevet> Log;
+  std::optional<U> Fejl, Indlejret;
+  int Viste = 0;
+  std::shared_ptr<TScriptedPrompt> Prompt;
+  std::unique_ptr<TPromptOverride> PromptOverride;
+};
+
+TEST_F(Udskrivning, JointCaseWithADeceasedSpouse) {
+  TBerParamRec& b = S.BerParam();
+  b.UskiftetBo = 1;
+  b.EfterlevendePerson = 2;
+  b.AfdoedPerson = 1;
+  Ejendom(2, true);
+  Ejendom(1, false);
+  Ejendom(2, false);
+  Felt("0001", 1, 1000, 2);
+  Felt("0001", 2, 1000, 2);
+  V.P(1, pvSelvangivelse) = V.P(2, pvSelvangivelse) = true;
+  Fejlfri();
+  // The deceased's group: only the foreign appendices of both and the capital explanation.
+  const std::vector<TUdskrevet> forventet = {
+      {U::EjendomUdenlandske, 1, 0, true}, {U::EjendomUdenlandske, 2, 0, true}, {U::KapitalForklaring, 1, 0, true},
+      {U::UdvidetSelvangivelse, 2, 0, true}, {U::HlpSkema, 2, 0, true}, {U::EjendomDanske, 2, 0, true},
+      {U::EjendomUdenlandske, 2, 0, true}, {U::EjendomUdenlandske, 1, 0, true}, {U::KapitalForklaring, 2, 0, true}};
+  EXPECT_EQ(Log, forventet);
+  EXPECT_EQ(Antal("BeginDoc"), 9);
+  EXPECT_EQ(Antal("EndDoc"), 9);
+}
+
+TEST_F(Udskrivning, TheFixedOrderOfACoupleWithEverythingChosen) {
+  for (int p = 1; p <= 2; ++p)
+    for (int i = 1; i <= 5; ++i) V.P(p, i) = true;
+  V.Ejendomsskema[0] = V.Ejendomsskema[1] = true;
+  V.Koncentreret = V.Detaljeret = V.Satser = V.DetaljerEjendomme = true;
+  Ejendom(1, true);
+  Felt("0892", 2, 500);
+  Felt("2892", 2, 1);
+  Felt("0424", 1, 700);
+  Fejlfri(false);
+  const std::vector<TUdskrevet> forventet = {
+      {U::ForskudsSkema, 1, 0, true},         {U::ForskudsOpgoerelse, 1, 0, true},
+      {U::UdvidetSelvangivelse, 1, 0, true},  {U::EjendomDanske, 1, 0, true},
+      {U::UdlignOrdn, 1, 0, true},            {U::Aarsopgoerelse, 1, 0, true},
+      {U::EjdSkema, 1, 0, true},              {U::ForskudsSkema, 2, 0, true},
+      {U::ForskudsOpgoerelse, 2, 0, true},    {U::UdvidetSelvangivelse, 2, 0, true},
+      {U::TabUnder, 2, 0, true},              {U::Aarsopgoerelse, 2, 0, true},
+      {U::Koncentreret, 1, 0, true},          {U::Detaljeret, 1, 0, true},
+      {U::DetaljeretEjendomme, 1, 0, true},   {U::Satser, 1, 0, true}};
+  EXPECT_EQ(Log, forventet);
+  EXPECT_EQ(Viste, 16);
+  EXPECT_EQ(Antal("BeginDoc"), 0);
+}
+
+TEST_F(Udskrivning, OneJobWhenTheSettingSaysSo) {
+  V.P(1, pvSelvangivelse) = V.P(1, pvAarsopgoerelse) = V.Satser = true;
+  Indstilling("DefaultSetting", "Printing", false);
+  Fejlfri();
+  EXPECT_EQ(Log.size(), 3u);
+  EXPECT_EQ(Antal("BeginDoc"), 1);
+  EXPECT_EQ(Antal("EndDoc"), 1);
+  EXPECT_EQ(Antal("NewPage"), 2);  // each printout after the first starts on a page of its own
+  EXPECT_FALSE(Printer.Printing());
+
+  Printer.Log.clear();
+  Indstilling("DefaultSetting", "Printing", true);
+  Fejlfri();
+  EXPECT_EQ(Antal("BeginDoc"), 3);
+  EXPECT_EQ(Antal("EndDoc"), 3);
+}
+
+TEST_F(Udskrivning, AFailureInTheSecondPrintoutIsToldOnceAndEndsTheRun) {
+  V.P(1, pvSelvangivelse) = V.P(1, pvAarsopgoerelse) = V.Satser = true;
+  for (bool etJob : {false, true}) {
+    Log.clear();
+    Printer.Log.clear();
+    Prompt->Messages.clear();
+    Indstilling("DefaultSetting", "Printing", !etJob);
+    Fejl = U::Aarsopgoerelse;
+    EXPECT_THROW(Fejlfri(), Exception);
+    EXPECT_EQ(Log.size(), 2u) << etJob;  // the statement failed; the rates were not made
+    EXPECT_EQ(Antal("BeginDoc"), 1);
+    EXPECT_EQ(Antal("EndDoc"), 1);  // the first printout's pages are kept, also in one job
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_EQ(Prompt->Messages[0], "Der er opstået en fejl ved udskrivning.\nPrøvefejl");
+    EXPECT_FALSE(M.EtJob);
+  }
+}
+
+TEST_F(Udskrivning, EnglishExceptTheEstateFormsAndTheirSubSpecifications) {
+  // Person 1 died; the divided estate has its own forms, person 2 the ordinary ones.
+  TStamdataRec& st = S.StamData().Rec;
+  st.DodSkifte = 1;
+  st.DodPerson = 2;
+  S.BerParam().SkiftetBo = 1;
+  S.BerParam().AfdoedPerson = 1;
+  V.BlanketType[0] = cBlanketDoedsbo;
+  V.P(1, pvSelvangivelse) = V.P(1, pvAarsopgoerelse) = V.P(2, pvSelvangivelse) = true;
+  V.Detaljeret = V.Satser = true;
+  V.EngelskeTekster = true;
+  const QLocale foer;
+  Fejlfri(false);
+  const std::vector<TUdskrevet> forventet = {
+      {U::DoedSelvangivelse, 1, 0, true}, {U::DoedAarsopgoerelse, 1, 0, true},
+      {U::UdvidetSelvangivelse, 2, 1, true},
+      // The common printouts go to the person outside the estate.
+      {U::Detaljeret, 2, 1, true}, {U::Satser, 2, 1, true}};
+  EXPECT_EQ(Log, forventet);
+  Log.clear();
+  Udskriv(M, U::Underspecifikationer, 2, 1, false);
+  S.BerParam().SkiftetBo = 0;
+  Udskriv(M, U::Underspecifikationer, 2, 1, false);
+  EXPECT_EQ(Log, (std::vector<TUdskrevet>{{U::Underspecifikationer, 2, 0, true}, {U::Underspecifikationer, 2, 1, true}}));
+  // Formats are the printouts' own: the program's stay as they were.
+  EXPECT_EQ(QLocale().name(), foer.name());
+  EXPECT_EQ(QLocale().decimalPoint(), foer.decimalPoint());
+}
+
+TEST_F(Udskrivning, WithoutGraphicsOnlyThePrintoutsThatAlwaysDrawThem) {
+  Indstilling("Print", "Grafik", false);
+  V.P(1, pvSelvangivelse) = V.P(1, pvAarsopgoerelse) = V.Detaljeret = true;
+  Fejlfri(false);
+  EXPECT_EQ(Log, (std::vector<TUdskrevet>{{U::UdvidetSelvangivelse, 1, 0, false},
+                                          {U::Aarsopgoerelse, 1, 0, true},
+                                          {U::Detaljeret, 1, 0, true}}));
+}
+
+TEST_F(Udskrivning, ANestedPrintoutLeavesTheOuterOnesState) {
+  Indstilling("Print", "Grafik", false);
+  Indlejret = U::Aarsopgoerelse;
+  Udskriv(M, U::Aarsopgoerelse, 1, 0, false);
+  EXPECT_EQ(Log, (std::vector<TUdskrevet>{{U::Aarsopgoerelse, 1, 0, true}, {U::TabUnder, 1, 0, false}}));
+  EXPECT_EQ(Viste, 2);
+}
+
+TEST_F(Udskrivning, ARealPrintoutPrintsAndOneNotBuiltYetIsNamed) {
+  M.Bygger = nullptr;
+  SkrivFixtureTekster(Tekster, "04067", {1, 300});
+  Felt("0424", 1, 700);
+  Udskriv(M, U::UdlignOrdn, 1, 0, true);
+  EXPECT_EQ(Antal("BeginDoc"), 1);
+  EXPECT_EQ(Antal("EndDoc"), 1);
+
+  // The printouts still to come are told by name, once, and the run goes on.
+  Printer.Log.clear();
+  V.P(1, pvForskudsopgoerelse) = V.Satser = true;
+  std::string ikke;
+  for (U art : {U::ForskudsOpgoerelse, U::Satser})
+    if (!UdskriftDef(art).Byg) ikke += (ikke.empty() ? "" : ", ") + std::string(UdskriftDef(art).Navn);
+  if (ikke.empty()) return;  // all built by now: nothing left to name
+  V.P(1, pvForskudsopgoerelse) = !UdskriftDef(U::ForskudsOpgoerelse).Byg;
+  V.Satser = !UdskriftDef(U::Satser).Byg;
+  Fejlfri();
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{ikke + " er ikke bygget endnu"});
+  EXPECT_EQ(Antal("BeginDoc"), 0);
+  EXPECT_THROW(Udskriv(M, UdskriftDef(U::Satser).Byg ? U::ForskudsOpgoerelse : U::Satser, 1, 0, false),
+               EUdskriftIkkeBygget);
+}
+
+// ---- The pick list's entries ----
+
+std::vector<std::string> Poster(const std::vector<TVisPost>& l) {
+  std::vector<std::string> t;
+  for (const TVisPost& p : l) t.push_back(p.Tekst);
+  return t;
+}
+
+TEST_F(Udskrivning, PickListOfAMarriedCoupleWithEverythingChosen) {
+  for (int p = 1; p <= 2; ++p)
+    for (int i = 1; i <= 5; ++i) V.P(p, i) = true;
+  V.Ejendomsskema[0] = V.Ejendomsskema[1] = true;
+  V.Koncentreret = V.Detaljeret = V.Satser = V.DetaljerEjendomme = true;
+  Ejendom(1, true);
+  Ejendom(2, false);
+  Felt("2892", 1, 1);
+  Felt("0424", 2, 700);
+  Felt("0001", 2, 1000, 2);
+  const std::vector<std::string> forventet = {
+      "Forskudsskema for person 1", "Forskudsskema for person 2", "Forskudsopgørelse for person 1",
+      "Forskudsopgørelse for person 2", "Koncentreret skatteberegning", "Detaljeret skatteberegning",
+      "Satser og grænsebeløb", "Forskudsskema Ejendomsværdiskat for person 1",
+      "Forskudsskema Ejendomsværdiskat for person 2", "Detaljer om ejendomme", "Selvangivelse for person 1",
+      "Bilag til selvangivelsen: Ejendomsværdiskat Danske ejendomme for person 1",
+      "Bilag til selvangivelsen: Tab til fremførsel til senere indkomstår for person 1", "Selvangivelse for person 2",
+      "Bilag til selvangivelsen: Udligningsordning for kunstnere for person 2",
+      "Bilag til selvangivelsen: Ejendomsværdiskat Udenlandske ejendomme for person 2",
+      "Kapitalforklaring for person 2", "Årsopgørelse for person 1", "Årsopgørelse for person 2"};
+  const std::vector<TVisPost> liste = BygVisListe(M, V);
+  EXPECT_EQ(Poster(liste), forventet);
+  // Each entry keeps its printout and person.
+  EXPECT_EQ(liste[13].Art, U::UdvidetSelvangivelse);
+  EXPECT_EQ(liste[13].Person, 2);
+  EXPECT_EQ(liste[9].Art, U::DetaljeretEjendomme);
+
+  // Picking previews the entry's printout in the chosen language; twice is twice.
+  V.EngelskeTekster = true;
+  VisPost(M, V, liste[13]);
+  VisPost(M, V, liste[13]);
+  EXPECT_EQ(Log, (std::vector<TUdskrevet>{{U::UdvidetSelvangivelse, 2, 1, true}, {U::UdvidetSelvangivelse, 2, 1, true}}));
+  EXPECT_EQ(Viste, 2);
+}
+
+TEST_F(Udskrivning, PickListInTheJointCaseHasTheSurvivorsEntries) {
+  TBerParamRec& b = S.BerParam();
+  b.UskiftetBo = 1;
+  b.EfterlevendePerson = 2;
+  b.AfdoedPerson = 1;
+  V.P(1, pvSelvangivelse) = V.P(2, pvSelvangivelse) = V.P(1, pvAarsopgoerelse) = V.P(2, pvAarsopgoerelse) = true;
+  EXPECT_EQ(Poster(BygVisListe(M, V)),
+            (std::vector<std::string>{"Selvangivelse for person 2",
+                                      "Specifikation af Deres og Deres afdøde ægtefælles indkomst for person 2",
+                                      "Årsopgørelse for person 2"}));
+}
+
+TEST_F(Udskrivning, PickListWithLimitedLiabilityHasNoLossesAppendix) {
+  V.BlanketType[0] = cBlanketBegraenset;
+  V.P(1, pvSelvangivelse) = true;
+  Felt("2892", 1, 1);
+  Felt("0424", 1, 700);
+  EXPECT_EQ(Poster(BygVisListe(M, V)),
+            (std::vector<std::string>{"Selvangivelse for begrænset skattepligtige for person 1",
+                                      "Bilag til selvangivelsen: Udligningsordning for kunstnere for person 1"}));
+}
+
+TEST_F(Udskrivning, PickListWithEveryoneInADividedEstateHasNoCommonEntries) {
+  TStamdataRec& st = S.StamData().Rec;
+  st.CivilSt = 2;
+  st.SkiftetBoArt = 1;
+  st.DodSkifte = 1;
+  st.DodPerson = 2;
+  S.BerParam().SkiftetBo = 1;
+  S.BerParam().AfdoedPerson = 1;
+  V.BlanketType[0] = cBlanketDoedsbo;
+  Ejendom(1, true);
+  V.P(1, pvSelvangivelse) = V.P(1, pvAarsopgoerelse) = V.P(1, pvForskudsskema) = true;
+  V.Koncentreret = V.Detaljeret = V.Satser = V.DetaljerEjendomme = true;
+  const std::vector<TVisPost> l = BygVisListe(M, V);
+  EXPECT_EQ(Poster(l), (std::vector<std::string>{"Selvangivelse for bobeskatningsperioden for person 1",
+                                                  "Årsopgørelse for bobeskatningsperioden for person 1"}));
+  EXPECT_EQ(l[0].Art, U::DoedSelvangivelse);
+  EXPECT_EQ(l[1].Art, U::DoedAarsopgoerelse);
+}
+
+// ---- The dialog ----
+
+TEST_F(Udskrivning, TheDialogPreviewsPicksAndStaysOpenUntilEscape) {
+  V.P(1, pvSelvangivelse) = V.P(1, pvAarsopgoerelse) = V.Detaljeret = true;
+  TfVisUdsk dlg(M, V);
+  dlg.EnsureCreated();
+  dlg.BygListe();
+  ASSERT_EQ(dlg.PickList->count(), 3);
+  EXPECT_EQ(dlg.PickList->currentRow(), 0);
+  EXPECT_EQ(dlg.PickList->item(0)->text().toStdString(), "Detaljeret skatteberegning");
+  EXPECT_EQ(dlg.HelpContext, 91900);
+  int runde = 0;
+  std::function<void()> naeste = [&] {
+    if (!dlg.isVisible()) {
+      QTimer::singleShot(10, naeste);
+      return;
+    }
+    ++runde;
+    SaveScreenshot(&dlg, "vis_udskrift");
+    dlg.PickList->setCurrentRow(1);
+    dlg.VisBtn->click();
+    dlg.VisBtn->click();
+    EXPECT_TRUE(dlg.isVisible());
+    // A failing printout is told with its message; the list stays.
+    Fejl = U::Aarsopgoerelse;
+    dlg.PickList->setCurrentRow(2);
+    dlg.VisBtn->click();
+    EXPECT_TRUE(dlg.isVisible());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(dlg.PickList, &esc);
+  };
+  QTimer::singleShot(0, naeste);
+  EXPECT_EQ(dlg.ShowModal(), TModalResult::mrCancel);
+  EXPECT_EQ(runde, 1);
+  EXPECT_EQ(Log, (std::vector<TUdskrevet>{{U::UdvidetSelvangivelse, 1, 0, true},
+                                          {U::UdvidetSelvangivelse, 1, 0, true},
+                                          {U::Aarsopgoerelse, 1, 0, true}}));
+  EXPECT_EQ(Viste, 2);
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Prøvefejl"});
+}
+
+}  // namespace
