@@ -262,6 +262,21 @@ TEST_F(Udskrivning, ARealPrintoutPrintsAndOneNotBuiltYetIsNamed) {
                EUdskriftIkkeBygget);
 }
 
+// The preliminary assessment, the preliminary-income schedule and the property schedule print
+// through their table entries with the shipped texts.
+TEST_F(Udskrivning, ThePreliminaryPrintoutsPrintThroughTheirEntries) {
+  M.Bygger = nullptr;
+  M.TekstMappe = KV_TEXTS;
+  Ejendom(1, true);
+  for (U art : {U::ForskudsOpgoerelse, U::ForskudsSkema, U::EjdSkema}) {
+    SCOPED_TRACE(UdskriftDef(art).Navn);
+    Printer.Log.clear();
+    Udskriv(M, art, 1, 0, true);
+    EXPECT_EQ(Antal("BeginDoc"), 1);
+    EXPECT_EQ(Antal("EndDoc"), 1);
+  }
+}
+
 // ---- The pick list's entries ----
 
 std::vector<std::string> Poster(const std::vector<TVisPost>& l) {
