@@ -389,4 +389,40 @@ TEST_F(Detaljeret, ShippedTextsInBothLanguages) {
     }
 }
 
+TEST_F(Detaljeret, ResearcherSectionShowsOnlyThePersonsUnderTheScheme) {
+  S.StamData().Rec.CivilSt = 1;
+  S.StamData().Rec.Pgf48E[1] = 1;
+  Felt("5334", 1, 1000);
+  Felt("5334", 2, 2000);
+  Post(121, 1, 1000);
+  Post(121, 2, 2000);
+  const std::string a = Afsnit(Udskriv(), "T163");
+  EXPECT_TRUE(Har(a, "LineBelobK1K2 T5334||2.000\n")) << a;
+  EXPECT_TRUE(Har(a, "LineBelobK1K2 T18979||2.000\n")) << a;
+  // Not called without the scheme.
+  S.StamData().Rec.Pgf48E[1] = 0;
+  EXPECT_FALSE(Har(Udskriv(), "#BT163:"));
+}
+
+TEST_F(Detaljeret, ShareIncomeBlockReadsItsOwnBlocks) {
+  auto blok = [&](int b, double v) { S.Sum1().Blok(b).SetBel(1, 1, v); };
+  S.Sum1().Sum(131).SetBel(1, 1, 1);  // share income: the block prints
+  blok(214, 10);                       // a loss left: section 158 prints
+  blok(191, 300);
+  blok(192, 200);
+  blok(183, 50);
+  const std::string l = Udskriv();
+  const std::string a155 = Afsnit(l, "T155"), a156 = Afsnit(l, "T156"), a158 = Afsnit(l, "T158");
+  EXPECT_TRUE(Har(a155, "T10183|-200\n")) << a155;
+  EXPECT_TRUE(Har(a155, "T10161|-50\n")) << a155;
+  EXPECT_TRUE(Har(a156, "T10183|-300\n")) << a156;
+  EXPECT_TRUE(Har(a156, "T10161|50\n")) << a156;
+  EXPECT_TRUE(Har(a158, "T10183|-300\n")) << a158;
+  EXPECT_TRUE(Har(a158, "T10233|10\n")) << a158;
+  // Section 157 has no amount that decides: it stays out; the summary always prints.
+  EXPECT_FALSE(Har(l, "#BT157:"));
+  EXPECT_TRUE(Har(l, "#BT104:#b"));
+  EXPECT_TRUE(Har(a155, "T10230|0\n"));
+}
+
 }  // namespace

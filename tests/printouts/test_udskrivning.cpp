@@ -8,18 +8,23 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "common/pdftools.h"
+#include "common/demopar.h"
 #include "common/probeprintout.h"
 #include "common/qtapp.h"
+#include "data/ejendom.h"
 #include "data/helaar.h"
 #include "data/kunderec.h"
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
+#include "print/ui/tqprint.h"
 #include "printtestutil.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/kundeberegning.h"
@@ -400,6 +405,72 @@ TEST_F(Udskrivning, TheDialogPreviewsPicksAndStaysOpenUntilEscape) {
                                           {U::Aarsopgoerelse, 1, 0, true}}));
   EXPECT_EQ(Viste, 2);
   EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Prøvefejl"});
+}
+
+// ---- The demo couple, with real printouts, to one PDF ----
+
+TEST_F(Udskrivning, TheDemoCouplesPrintAllIntoOnePdf) {
+  SaetDemoPar(S);
+  ASSERT_TRUE(Beregning.RunZediBeregning(false));
+  for (int p = 1; p <= 2; ++p)
+    for (int i = 1; i <= 5; ++i) V.P(p, i) = true;
+  V.Koncentreret = V.Detaljeret = V.Satser = true;
+  M.Bygger = nullptr;
+  M.TekstMappe = KV_TEXTS;
+  // The pages of each printout, laid out as the preview lays them out.
+  int sider = 0;
+  std::vector<U> lavet;
+  TTQPrinter pdfPrinter;
+  TUdskriftMiljoe pm(S, pdfPrinter);
+  pm.SettingsFolder = M.SettingsFolder;
+  pm.TekstMappe = M.TekstMappe;
+  pm.Beregning = M.Beregning;
+  pm.Bygget = [&](U art, uint8_t, uint8_t, const TPrintGlobal&) { lavet.push_back(art); };
+  pm.Vis = [&](TFormPrint& f) {
+    f.ProgPrint.BuildForPreview();
+    sider += f.ProgPrint.GetPageCount();
+  };
+  UdskrivValgte(pm, V, false);
+  EXPECT_EQ(lavet, (std::vector<U>{U::UdvidetSelvangivelse, U::Aarsopgoerelse, U::UdvidetSelvangivelse,
+                                   U::Aarsopgoerelse, U::Koncentreret, U::Detaljeret}));
+  ASSERT_GT(sider, 0);
+
+  const std::string pdf = Env.Dir.File("demo.pdf");
+  pdfPrinter.SetOutputFileName(pdf);
+  Indstilling("DefaultSetting", "Printing", false);
+  UdskrivValgte(pm, V, true);
+  EXPECT_FALSE(pdfPrinter.Printing());
+  EXPECT_EQ(PdfPageCount(pdf), sider);
+  SavePdfScreenshots(pdf, "udskriv_alle_demo");
+  EXPECT_NE(PdfText(pdf).find("Lars Jensen"), std::string::npos);
+}
+
+// The demo couple with a house of 2 000 000 owned by person 1: the property details print the
+// tax the computation stored (what kvcalc --print Ejendom1.EjdZediEjendom/1 shows).
+TEST_F(Udskrivning, ThePropertyDetailsShowTheComputedTax) {
+  SaetDemoPar(S);
+  TStamdataRec& st = S.StamData().Rec;
+  st.FEfterLevTilEP[0] = st.FEfterLevTilEP[1] = 1;  // "no", as the master data form stores it
+  const int n = AddEjendom(S, std::make_unique<TSSpcEjdObj>());
+  TEjendomRec e{};
+  GetEjendomRecord(S, n, e);
+  e.Art = 2;
+  e.IDanmark = 1;
+  e.Andel[0] = 100;
+  e.Vaerdi2001 = e.Vaerdi2002 = e.VaerdiOktober = 2000000;
+  // The master data the property was entered under, as the property form takes them.
+  Beregning.RunZediBeregning(false);
+  TakeEjendomStamdata(e, st, S.BerParam());
+  PutEjendomRecord(S, n, e);
+  ASSERT_TRUE(Beregning.RunZediBeregning(false));
+  GetEjendomRecord(S, n, e);
+  EXPECT_EQ(e.EjdZediEjendom[0], 20000);
+  M.Bygger = nullptr;
+  M.TekstMappe = KV_TEXTS;
+  std::string listing;
+  M.Bygget = [&](U, uint8_t, uint8_t, const TPrintGlobal& p) { listing = HiPrintListing(*p.HiPrint); };
+  Udskriv(M, U::DetaljeretEjendomme, 1, 0, false);
+  EXPECT_NE(listing.find("LineBelobK1 Ejendomsværdiskat af ejendommen|20.000\n"), std::string::npos) << listing;
 }
 
 }  // namespace
