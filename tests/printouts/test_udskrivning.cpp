@@ -431,8 +431,9 @@ TEST_F(Udskrivning, TheDemoCouplesPrintAllIntoOnePdf) {
     sider += f.ProgPrint.GetPageCount();
   };
   UdskrivValgte(pm, V, false);
-  EXPECT_EQ(lavet, (std::vector<U>{U::UdvidetSelvangivelse, U::Aarsopgoerelse, U::UdvidetSelvangivelse,
-                                   U::Aarsopgoerelse, U::Koncentreret, U::Detaljeret}));
+  EXPECT_EQ(lavet, (std::vector<U>{U::ForskudsSkema, U::ForskudsOpgoerelse, U::UdvidetSelvangivelse, U::Aarsopgoerelse,
+                                   U::ForskudsSkema, U::ForskudsOpgoerelse, U::UdvidetSelvangivelse, U::Aarsopgoerelse,
+                                   U::Koncentreret, U::Detaljeret}));
   ASSERT_GT(sider, 0);
 
   const std::string pdf = Env.Dir.File("demo.pdf");
