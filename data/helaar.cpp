@@ -311,6 +311,15 @@ double SumProdukter4(const double (&a)[4], const double (&b)[4], double pct, dou
 
 double Produkt(double a, double b) { return a * b; }
 
+void BeregnSatsBeloeb(double& p1, double& p2, double& p3, double days1, double days2, double rate1, double rate2,
+                      double days3, double days4, double rate3, double rate4, double percent, double credited,
+                      double& p4, double& total, double& converted, double& net) {
+  const double dage[4] = {days1, days2, days3, days4}, satser[4] = {rate1, rate2, rate3, rate4};
+  double p[4];
+  net = SumProdukter4(dage, satser, percent, credited, p, total, converted);
+  p1 = p[0], p2 = p[1], p3 = p[2], p4 = p[3];
+}
+
 // ---- Specification lines ----
 
 namespace {

@@ -78,6 +78,11 @@ double SumProdukter2(const double (&a)[2], const double (&b)[2], double pct, dou
 double SumProdukter4(const double (&a)[4], const double (&b)[4], double pct, double fradrag, double (&produkter)[4],
                      double& sum, double& andel);
 double Produkt(double a, double b);
+// The four products Days x Rate, their total, its share Percent per cent, and the share less
+// Credited.
+void BeregnSatsBeloeb(double& p1, double& p2, double& p3, double days1, double days2, double rate1, double rate2,
+                      double days3, double days4, double rate3, double rate4, double percent, double credited,
+                      double& p4, double& total, double& converted, double& net);
 
 // ---- Specification lines (third amount as entered, fourth the full-year amount) ----
 

@@ -226,8 +226,7 @@ void TSkiftetBo::BeregnSkiftetBoUdenKontrol(int person, const std::string& kunde
   RunDoedsboBeregning(person);
 }
 
-void TSkiftetBo::BeregnSkiftetBoTilUdskrift(int person, const std::string& kundeFil,
-                                            const TStamdataRec& stam) {
+void TSkiftetBo::LoadSkiftetBoTilUdskrift(const std::string& kundeFil) {
   try {
     std::unique_ptr<TPrvdDoedsboObj> blok = LoadDoedsboFromFile(kundeFil);
     Aktuel = blok ? std::move(blok) : std::make_unique<TPrvdDoedsboObj>();
@@ -235,6 +234,16 @@ void TSkiftetBo::BeregnSkiftetBoTilUdskrift(int person, const std::string& kunde
     throw ESkiftetBoLoadError();
   }
   AllocDoedsboRecords();
+}
+
+bool TSkiftetBo::LoadAndBeregnSkiftetBo(int person, const std::string& kundeFil, const TStamdataRec& stam) {
+  LoadSkiftetBoTilUdskrift(kundeFil);
+  return BeregnSkiftetBoPerson(person, stam);
+}
+
+void TSkiftetBo::BeregnSkiftetBoTilUdskrift(int person, const std::string& kundeFil,
+                                            const TStamdataRec& stam) {
+  LoadSkiftetBoTilUdskrift(kundeFil);
   TDoedsboArbejde& a = Arbejde();
   GetDoedsboRecord(Aktuelt(), person, a.Data);
   a.Periode = InitDoedsboParams(stam, person);

@@ -111,12 +111,16 @@ public:
   // For a printout: the block read without writing the file (an empty estate when the file holds
   // none), fresh work records, the person's record and period, and the computation unchecked.
   void BeregnSkiftetBoTilUdskrift(int person, const std::string& kundeFil, const TStamdataRec& stam);
+  // As that, but checked: a failing check shows its remark and gives false.
+  bool LoadAndBeregnSkiftetBo(int person, const std::string& kundeFil, const TStamdataRec& stam);
   // Each deceased person of a divided estate in person order; a person whose check fails keeps
   // a zero element.
   void BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdataRec& stam,
                            std::array<TBoZediResultat, 2>& resultater);
 
 private:
+  // The block for a printout: read, never written; an empty estate when the file holds none.
+  void LoadSkiftetBoTilUdskrift(const std::string& kundeFil);
   std::shared_ptr<IDoedsboBeregning> Beregning;
   std::unique_ptr<TPrvdDoedsboObj> Aktuel;
   std::unique_ptr<TDoedsboArbejde> ArbejdeP;

@@ -19,6 +19,7 @@
 #include "taxmodule/printouts/printkapitalforklaring.h"
 #include "taxmodule/printouts/printselvangivelse.h"
 #include "taxmodule/printouts/printudenlandsk.h"
+#include "taxmodule/printouts/printuspec.h"
 #include "taxmodule/printouts/udskrivning.h"
 
 namespace {
@@ -81,6 +82,15 @@ std::unique_ptr<TPrintGlobal> Doed(const TUdskriftOpgave& o) {
   return p;
 }
 
+// The sub-specifications read the estate block from the customer file.
+std::unique_ptr<TPrintGlobal> Underspecifikationer(const TUdskriftOpgave& o) {
+  auto p = std::make_unique<TUSpec>(o.M.Session, Formater(o), Prog(o));
+  o.Forbered(*p);
+  p->KundeFil = o.M.KundeFil;
+  p->Print(o.Sprog);
+  return p;
+}
+
 using S = TUdskriftSprog;
 
 // In the order of TUdskrift. Printouts still to come have no routine: the user is told.
@@ -113,7 +123,7 @@ const std::array<TUdskriftDef, static_cast<std::size_t>(TUdskrift::Antal)> kUdsk
     {"Selvangivelse for dødsboet", Doed<0>, false, S::Dansk},
     {"Specifikation af opsparet overskud og aktieindkomst", Doed<1>, false, S::Dansk},
     {"Årsopgørelse for dødsboet", Doed<2>, false, S::Dansk},
-    {"Underspecifikationer", nullptr, false, S::DanskVedBoPerioder},
+    {"Underspecifikationer", Underspecifikationer, false, S::DanskVedBoPerioder},
 }};
 
 }  // namespace

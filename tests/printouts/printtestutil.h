@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 
 #include "common/helaarskunde.h"
@@ -61,6 +62,15 @@ public:
   TKundeSession S;
   std::string Tekster = Env.Dir.File("tekster");
 };
+
+// The listing without the style definitions.
+inline std::string HiPrintKrop(const THiPrintNT& hi) {
+  std::string l = HiPrintListing(hi), ud;
+  std::istringstream in(l);
+  for (std::string linje; std::getline(in, linje);)
+    if (linje.rfind("def ", 0) != 0) ud += linje + "\n";
+  return ud;
+}
 
 // The listing against tests/fixtures/printouts/<name>.txt; KV_UPDATE_GOLDEN=1 writes it anew.
 inline std::string Golden(const std::string& name) {

@@ -88,15 +88,7 @@ protected:
       hi.AddSection(sk_PageHeader, "UnderskriftTop", {"hoved " + std::to_string(sprog)});
     };
     p->Print(0);
-    return Krop(*p->HiPrint);
-  }
-  // The listing without the style definitions.
-  static std::string Krop(const THiPrintNT& hi) {
-    std::string l = HiPrintListing(hi), ud;
-    std::istringstream in(l);
-    for (std::string linje; std::getline(in, linje);)
-      if (linje.rfind("def ", 0) != 0) ud += linje + "\n";
-    return ud;
+    return HiPrintKrop(*p->HiPrint);
   }
 
   TPrvdLoaderScope Loaders;
@@ -275,7 +267,7 @@ TEST_F(DoedAarsopg, ResultTextsGetTheLimitsOfTheYear) {
     p->DoedPerson = 1;
     p->Art = 2;
     p->Print(0);
-    return Krop(*p->HiPrint);
+    return HiPrintKrop(*p->HiPrint);
   };
   const std::string l = udskriv();
   EXPECT_TRUE(Har(l, "32.700")) << l;
@@ -388,7 +380,7 @@ TEST_F(Doed, PrintsTheFiguresOfTheEstateComputation) {
     p.DoedPerson = 1;
     p.Art = art;
     p.Print(0);
-    return Krop(*p.HiPrint);
+    return HiPrintKrop(*p.HiPrint);
   };
   auto kr = [&](double v) { return TPrintGlobal(S, PrintFormatsOf(0)).FormatBelob(false, v, 15, 0); };
   const std::string retur = udskriv(0), aarsopg = udskriv(2);
@@ -423,7 +415,7 @@ TEST_F(Doed, ShippedTextsLeaveNoLabelEmpty) {
       p->DoedPerson = 1;
       p->Art = art;
       p->Print(0);
-      const std::string l = Krop(*p->HiPrint);
+      const std::string l = HiPrintKrop(*p->HiPrint);
       EXPECT_FALSE(Har(l, "FEJL TEKST")) << l;
       std::istringstream in(l);
       for (std::string linje; std::getline(in, linje);) {

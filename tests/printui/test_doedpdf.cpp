@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/pdftools.h"
+#include "pdfudskrift.h"
 #include "common/qtapp.h"
 #include "data/doedsbo.h"
 #include "data/prvdstrm.h"
@@ -43,34 +44,17 @@ protected:
     rec.PersonNy = 1;
     ASSERT_TRUE(SaveDoedsboRecord(Fil, blok, 1, rec));
   }
-  // Prints the built document to a PDF and gives its text.
-  std::string TilPdf(TPrintGlobal& p, TProgPrint& prog, const std::string& pdf,
-                     const std::function<void()>& byg) {
-    byg();
-    prog.SetTopMargin(1.5);
-    prog.SetLeftMargin(0.5);
-    prog.SetRightMargin(0.5);
-    prog.OnCreatePrint = [&](TObjBase*) { p.HiPrint->PrintBody(); };
-    prog.Print();
-    EXPECT_GE(PdfPageCount(pdf), 1);
-    return PdfText(pdf);
-  }
   std::string Doed(uint8_t art) {
-    TTQPrinter printer;
-    const std::string pdf = Env.Dir.File("doed" + std::to_string(art) + ".pdf");
-    printer.SetOutputFileName(pdf);
-    TTablePrint table;
-    TProgPrint prog(printer);
-    prog.SetTable(&table);
-    TDoed p(S, &prog);
+    TPdfUdskrift pdf(Env.Dir.File("doed" + std::to_string(art) + ".pdf"));
+    TDoed p(S, &pdf.Prog);
     p.TekstMappe = KV_TEXTS;
     p.KontoTekstSti = std::string(KV_TEXTS) + "/KVSKAT09.KTO";
     p.KundeFil = Fil;
     p.DoedPerson = 1;
     p.Art = art;
-    const std::string tekst = TilPdf(p, prog, pdf, [&] { p.Print(1); });
+    const std::string tekst = pdf.Udskriv(p, [&] { p.Print(1); });
     Beregnet = p.Bo().Arbejde();
-    SavePdfScreenshots(pdf, "doed_" + std::to_string(art));
+    SavePdfScreenshots(pdf.Pdf, "doed_" + std::to_string(art));
     return tekst;
   }
   std::string Kr(double v) { return TPrintGlobal(S, PrintFormatsOf(0)).FormatBelob(false, v, 15, 0); }
@@ -107,18 +91,13 @@ TEST_F(DoedPdf, IncomeSpecificationOfASurvivor) {
   S.Kunde().RecInd.Belob("0202").SetBel(1, 1, 120000);
   S.Kunde().RecInd.Belob("0202").SetBel(2, 1, 300000);
   for (uint8_t sprog : {0, 1}) {
-    TTQPrinter printer;
-    const std::string pdf = Env.Dir.File("hlp" + std::to_string(sprog) + ".pdf");
-    printer.SetOutputFileName(pdf);
-    TTablePrint table;
-    TProgPrint prog(printer);
-    prog.SetTable(&table);
-    TPrintHlpSkema p(S, PrintFormatsOf(sprog), &prog);
+    TPdfUdskrift pdf(Env.Dir.File("hlp" + std::to_string(sprog) + ".pdf"));
+    TPrintHlpSkema p(S, PrintFormatsOf(sprog), &pdf.Prog);
     p.TekstMappe = KV_TEXTS;
     p.Person = 2;
-    const std::string tekst = TilPdf(p, prog, pdf, [&] { p.Print(sprog); });
+    const std::string tekst = pdf.Udskriv(p, [&] { p.Print(sprog); });
     EXPECT_TRUE(Har(tekst, sprog == 0 ? "420.000" : "420,000")) << tekst;
-    SavePdfScreenshots(pdf, sprog == 0 ? "hlpskema_dk" : "hlpskema_uk");
+    SavePdfScreenshots(pdf.Pdf, sprog == 0 ? "hlpskema_dk" : "hlpskema_uk");
   }
 }
 
