@@ -185,7 +185,8 @@ void TPrintAarsopgoerelse::MakePrintout(uint8_t sprog) {
     const auto sidste = Beregning->SidsteBeregning();
     std::memcpy(Arbm, sidste->Arbm, sizeof Arbm);
   }
-  AddKommuneBoks();
+  AddKommuneSatser();
+  AddAdresse();
   AddHovedresultat();
   AddIndkomstopgoerelse();
   AddVirksomhedsBeloeb(0, uAarsopgoerelse);
@@ -195,28 +196,6 @@ void TPrintAarsopgoerelse::MakePrintout(uint8_t sprog) {
   AddBeregning();
   AddSkattetabel();
   EndPrintout();
-}
-
-void TPrintAarsopgoerelse::AddKommuneBoks() {
-  const TStamdataRec& st = Stamdata();
-  HiPrint->StartBlockProtect();
-  AddLuft();
-  KommuneTekst = GetKommuneNavn(Person);
-  HiPrint->AddSection(sk_Body, "LineKommune", {GetBasisTekst(Sprog, 1) + ":", KommuneTekst});
-  HiPrint->AddSection(sk_Body, "LineBoxK1", {"", GetBasisTekst(Sprog, 51)});
-  auto sats = [&](int tekst, double pct) {
-    KommuneSatsTekst = FormatBelob(false, pct, 12, 2);
-    HiPrint->AddSection(sk_Body, "LineBoxK2", {"", GetBasisTekst(Sprog, tekst), KommuneSatsTekst});
-  };
-  if (st.FBegrSkpl) {
-    sats(55, GetPersonBegrPct(st, Person));
-  } else {
-    sats(53, GetPersonKommunePct(st, Person));
-    sats(54, GetPersonKirkePct(st, Person));
-  }
-  HiPrint->AddSection(sk_Body, "LineBoxBundstreg", {" "});
-  HiPrint->StopBlockProtect();
-  AddAdresse();
 }
 
 void TPrintAarsopgoerelse::AddHovedresultat() {

@@ -61,7 +61,6 @@ protected:
   void AddStregK1();
 
 private:
-  void AddKommuneBoks();
   void AddHovedresultat();
   void AddIndkomstopgoerelse();
   void AddDelaar();
@@ -71,7 +70,5 @@ private:
   const TResultatPar& Par(int record = 1);
   const PersonResultat& R(int record = 1, uint8_t person = 0);
 
-  std::string KommuneSatsTekst;
-  std::string KommuneTekst;
   Summer Resultater{};
 };

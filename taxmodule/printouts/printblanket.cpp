@@ -1,6 +1,7 @@
 // The common frame of the tax form printouts.
 #include "taxmodule/printouts/printblanket.h"
 
+#include "data/helaar.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 TPrintBlanket::TPrintBlanket(TKundeSession& s, const TPrintFormats& formats, std::string formFil,
@@ -68,4 +69,24 @@ void TPrintBlanket::AddAfsnit(int32_t nr, const std::vector<TRubrik>& linjer, bo
 void TPrintBlanket::NySide() {
   HiPrint->AddBlankSection(sk_Body, 0);
   HiPrint->NewPage();
+}
+
+void TPrintBlanket::UdskrivEjendomme(uint8_t sprog, TEjendomRec& ejendom, const std::function<bool(int)>& medtag,
+                                     const std::function<void()>& udskriv) {
+  Sprog = sprog;
+  if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, sprog);
+  DefineSideOverskrift();
+  DefineSektioner();
+  bool har = false;
+  const int antal = GetEjendomCount(S, har);
+  bool foerste = true;
+  for (int n = 1; n <= antal; ++n) {
+    GetEjendomRecord(S, n, ejendom);
+    if (!medtag(n)) continue;
+    if (foerste) AddSideOverskrift(Fil, 100);
+    else NySide();
+    foerste = false;
+    udskriv();
+  }
+  EndPrintout();
 }

@@ -4,9 +4,11 @@
 // content by the zero rules.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/ejendomrec.h"
 #include "taxmodule/printouts/printglobal.h"
 
 class TPrintBlanket : public TPrintGlobal {
@@ -44,6 +46,11 @@ protected:
   void AddLinje(const TRubrik& l);
   // A new page for the next form of the printout.
   void NySide();
+  // One form per property of the customer that Medtag (given the property's number, Ejendom
+  // read) lets through: the page title before the first, a new page before each later one, then
+  // Udskriv; the printout's start and end around them.
+  void UdskrivEjendomme(uint8_t sprog, TEjendomRec& ejendom, const std::function<bool(int)>& medtag,
+                        const std::function<void()>& udskriv);
 
   std::string Belob(double v) const { return FormatBelob(false, v, 12, 0); }
   std::string JaNej(bool v) { return GetJaNej(v); }

@@ -176,24 +176,16 @@ void TPrintEjendom::AddEjendom() {
 }
 
 void TPrintEjendom::MakePrintout(uint8_t sprog) {
-  Sprog = sprog;
-  if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, sprog);
-  DefineSideOverskrift();
-  DefineSektioner();
-  bool har = false;
-  const int antal = GetEjendomCount(S, har);
-  bool foerste = true;
-  for (int n = 1; n <= antal; ++n) {
-    GetEjendomRecord(S, n, Ejendom);
-    Nummer = n;
-    // A property without a kind takes no part in the property value tax.
-    if (!HasEjerandel() || Ejendom.Art <= cEjendomIngen || (Ejendom.IDanmark != 0) != Danske) continue;
-    if (foerste) AddSideOverskrift(Fil, 100);
-    else NySide();
-    foerste = false;
-    AddEjendom();
-    AddSumkontrol(Fil, Sprog, 9, 20093, 20091, "009", 1, Nummer, 12, 0);
-    AddUnderskrift(Fil, Sprog, "", 29);
-  }
-  EndPrintout();
+  UdskrivEjendomme(
+      sprog, Ejendom,
+      [&](int n) {
+        Nummer = n;
+        // A property without a kind takes no part in the property value tax.
+        return HasEjerandel() && Ejendom.Art > cEjendomIngen && (Ejendom.IDanmark != 0) == Danske;
+      },
+      [&] {
+        AddEjendom();
+        AddSumkontrol(Fil, Sprog, 9, 20093, 20091, "009", 1, Nummer, 12, 0);
+        AddUnderskrift(Fil, Sprog, "", 29);
+      });
 }

@@ -11,7 +11,10 @@
 #include "taxmodule/printouts/printdetaljeret.h"
 #include "taxmodule/printouts/printdetaljeretejendomme.h"
 #include "taxmodule/printouts/printdoed.h"
+#include "taxmodule/printouts/printejdskema.h"
 #include "taxmodule/printouts/printejendom.h"
+#include "taxmodule/printouts/printforskudsopgoerelse.h"
+#include "taxmodule/printouts/printforskudsskema.h"
 #include "taxmodule/printouts/printhlpskema.h"
 #include "taxmodule/printouts/printkapitalforklaring.h"
 #include "taxmodule/printouts/printsatser.h"
@@ -100,16 +103,16 @@ const std::array<TUdskriftDef, static_cast<std::size_t>(TUdskrift::Antal)> kUdsk
     {"Selvangivelse for udenlandsk indkomst", Enkel<TPrintUdenlandskIndk, &TPrintUdenlandskIndk::MakePrintout>,
      false, S::Valgt},
     {"Specifikation af Deres og Deres afdøde ægtefælles indkomst", MedBeregning<TPrintHlpSkema, &TPrintHlpSkema::Print>, false, S::Valgt},
-    {"Forskudsskema", nullptr, false, S::Valgt},
+    {"Forskudsskema", MedBeregning<TPrintForskudsSkema, &TPrintForskudsSkema::PrintForskudsSkema>, false, S::Valgt},
     {"Kapitalforklaring", Enkel<TPrintKapitalForklaring, &TPrintKapitalForklaring::Print>, false, S::Valgt},
-    {"Forskudsskema Ejendomsværdiskat", nullptr, false, S::Valgt},
+    {"Forskudsskema Ejendomsværdiskat", Enkel<TPrintEjdSkema, &TPrintEjdSkema::Print>, false, S::Valgt},
     {"Bilag til selvangivelsen: Ejendomsværdiskat Danske ejendomme", Ejendom<true>, false, S::Valgt},
     {"Bilag til selvangivelsen: Ejendomsværdiskat Udenlandske ejendomme", Ejendom<false>, false, S::Valgt},
     {"Bilag til selvangivelsen: Tab til fremførsel til senere indkomstår",
      Enkel<TPrintTabUnder, &TPrintTabUnder::Print>, false, S::Valgt},
     {"Bilag til selvangivelsen: Udligningsordning for kunstnere", Enkel<TPrintUdlignOrdn, &TPrintUdlignOrdn::Print>,
      false, S::Valgt},
-    {"Forskudsopgørelse", nullptr, true, S::Valgt},
+    {"Forskudsopgørelse", MedBeregning<TPrintForskudsOpgoerelse, &TPrintForskudsOpgoerelse::Print>, true, S::Valgt},
     {"Årsopgørelse", MedBeregning<TPrintAarsopgoerelse, &TPrintAarsopgoerelse::MakePrintout>, true, S::Valgt},
     {"Detaljeret skatteberegning",
      MedBeregning<TPrintDetaljeretSkatteberegning, &TPrintDetaljeretSkatteberegning::PrintDetaljeret>, true, S::Valgt},

@@ -6,6 +6,7 @@
 #include "data/kunderec.h"
 #include "data/virklink.h"
 #include "taxcalc/datatest.h"
+#include "taxmodule/printouts/stamdatatekster.h"
 
 namespace {
 
@@ -73,6 +74,27 @@ void TVirksomhedsBeloeb::AddDobbeltstreg() {
   HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {" "});
   AddLilleLuft();
   HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {" "});
+}
+
+void TVirksomhedsBeloeb::AddKommuneSatser() {
+  const TStamdataRec& st = Stamdata();
+  HiPrint->StartBlockProtect();
+  AddLuft();
+  KommuneTekst = GetKommuneNavn(Person);
+  HiPrint->AddSection(sk_Body, "LineKommune", {GetBasisTekst(Sprog, 1) + ":", KommuneTekst});
+  HiPrint->AddSection(sk_Body, "LineBoxK1", {"", GetBasisTekst(Sprog, 51)});
+  auto sats = [&](int tekst, double pct) {
+    SatsTekst = FormatBelob(false, pct, 12, 2);
+    HiPrint->AddSection(sk_Body, "LineBoxK2", {"", GetBasisTekst(Sprog, tekst), SatsTekst});
+  };
+  if (st.FBegrSkpl) {
+    sats(55, GetPersonBegrPct(st, Person));
+  } else {
+    sats(53, GetPersonKommunePct(st, Person));
+    sats(54, GetPersonKirkePct(st, Person));
+  }
+  HiPrint->AddSection(sk_Body, "LineBoxBundstreg", {" "});
+  HiPrint->StopBlockProtect();
 }
 
 void TVirksomhedsBeloeb::AddVirkPersonOverskrift(uint8_t person, const std::string& text) {

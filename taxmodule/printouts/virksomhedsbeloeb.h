@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "taxmodule/printouts/printglobal.h"
 
@@ -23,6 +24,12 @@ protected:
   bool UskiftetBo();
   // "LineBelobTopstregK2" with " ", a small gap, and the same again: under a final total.
   void AddDobbeltstreg();
+  // The box of the person's municipality and tax rates (the limited-liability rate alone for a
+  // person with limited tax liability), one protected block.
+  void AddKommuneSatser();
+
+  std::string SatsTekst;
+  std::string KommuneTekst;
 
 private:
   void AddVirkPersonOverskrift(uint8_t person, const std::string& text);

@@ -267,6 +267,21 @@ TEST_F(Udskrivning, ARealPrintoutPrintsAndOneNotBuiltYetIsNamed) {
                EUdskriftIkkeBygget);
 }
 
+// The preliminary assessment, the preliminary-income schedule and the property schedule print
+// through their table entries with the shipped texts.
+TEST_F(Udskrivning, ThePreliminaryPrintoutsPrintThroughTheirEntries) {
+  M.Bygger = nullptr;
+  M.TekstMappe = KV_TEXTS;
+  Ejendom(1, true);
+  for (U art : {U::ForskudsOpgoerelse, U::ForskudsSkema, U::EjdSkema}) {
+    SCOPED_TRACE(UdskriftDef(art).Navn);
+    Printer.Log.clear();
+    Udskriv(M, art, 1, 0, true);
+    EXPECT_EQ(Antal("BeginDoc"), 1);
+    EXPECT_EQ(Antal("EndDoc"), 1);
+  }
+}
+
 // ---- The pick list's entries ----
 
 std::vector<std::string> Poster(const std::vector<TVisPost>& l) {
@@ -416,8 +431,9 @@ TEST_F(Udskrivning, TheDemoCouplesPrintAllIntoOnePdf) {
     sider += f.ProgPrint.GetPageCount();
   };
   UdskrivValgte(pm, V, false);
-  EXPECT_EQ(lavet, (std::vector<U>{U::UdvidetSelvangivelse, U::Aarsopgoerelse, U::UdvidetSelvangivelse,
-                                   U::Aarsopgoerelse, U::Koncentreret, U::Detaljeret}));
+  EXPECT_EQ(lavet, (std::vector<U>{U::ForskudsSkema, U::ForskudsOpgoerelse, U::UdvidetSelvangivelse, U::Aarsopgoerelse,
+                                   U::ForskudsSkema, U::ForskudsOpgoerelse, U::UdvidetSelvangivelse, U::Aarsopgoerelse,
+                                   U::Koncentreret, U::Detaljeret}));
   ASSERT_GT(sider, 0);
 
   const std::string pdf = Env.Dir.File("demo.pdf");
