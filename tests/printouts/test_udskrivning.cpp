@@ -433,7 +433,7 @@ TEST_F(Udskrivning, TheDemoCouplesPrintAllIntoOnePdf) {
   UdskrivValgte(pm, V, false);
   EXPECT_EQ(lavet, (std::vector<U>{U::ForskudsSkema, U::ForskudsOpgoerelse, U::UdvidetSelvangivelse, U::Aarsopgoerelse,
                                    U::ForskudsSkema, U::ForskudsOpgoerelse, U::UdvidetSelvangivelse, U::Aarsopgoerelse,
-                                   U::Koncentreret, U::Detaljeret}));
+                                   U::Koncentreret, U::Detaljeret, U::Satser}));
   ASSERT_GT(sider, 0);
 
   const std::string pdf = Env.Dir.File("demo.pdf");
