@@ -95,8 +95,6 @@ public:
     AfslutJob();
   }
 
-  std::vector<std::string> IkkeBygget;
-
 private:
   // Each step starts its own print job when the setting asks for one job per printout.
   template <class F>
@@ -110,15 +108,7 @@ private:
   void AfslutJob() {
     if (!M.EtJob && M.Printer.Printing()) M.Printer.EndDoc();
   }
-  // One printout; one that is not built yet is remembered and skipped.
-  void Een(TUdskrift art, uint8_t p) {
-    if (!UdskriftDef(art).Byg && !M.Bygger) {
-      const std::string navn = UdskriftDef(art).Navn;
-      if (std::find(IkkeBygget.begin(), IkkeBygget.end(), navn) == IkkeBygget.end()) IkkeBygget.push_back(navn);
-      return;
-    }
-    Udskriv(M, art, p, Sprog, Direkte);
-  }
+  void Een(TUdskrift art, uint8_t p) { Udskriv(M, art, p, Sprog, Direkte); }
 
   void ValgtSelvangivelse(uint8_t p) {
     const uint8_t k = V.BlanketType[p - 1];
@@ -204,7 +194,6 @@ uint8_t FaellesPerson(TKundeSession& s, uint8_t person) {
 
 void Udskriv(TUdskriftMiljoe& m, TUdskrift art, uint8_t person, uint8_t sprog, bool udskriv) {
   const TUdskriftDef& d = UdskriftDef(art);
-  if (!d.Byg && !m.Bygger) throw EUdskriftIkkeBygget(d.Navn);
   if (d.Sprog == TUdskriftSprog::Dansk || (d.Sprog == TUdskriftSprog::DanskVedBoPerioder && ErBoPerioder(m.Session)))
     sprog = 0;
   TZediKodeKilde kilde = m.Kilde;
@@ -247,11 +236,6 @@ void UdskrivValgte(TUdskriftMiljoe& m, const TPrintValg& valg, bool udskriv) {
     throw;
   }
   tilbage();
-  if (!alle.IkkeBygget.empty()) {
-    std::string t;
-    for (const std::string& n : alle.IkkeBygget) t += (t.empty() ? "" : ", ") + n;
-    ShowInfo(t + " er ikke bygget endnu");
-  }
 }
 
 // ---- The pick list ----

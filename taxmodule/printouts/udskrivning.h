@@ -28,11 +28,6 @@ enum class TUdskrift : uint8_t {
   Antal
 };
 
-// A printout whose builder is not in the table yet: the user is told its name.
-class EUdskriftIkkeBygget : public Exception {
-public:
-  explicit EUdskriftIkkeBygget(const std::string& navn) : Exception(navn + " er ikke bygget endnu") {}
-};
 
 // What a run of printouts works on: the open customer, its last computation, the printer.
 struct TUdskriftMiljoe {
@@ -83,7 +78,7 @@ enum class TUdskriftSprog : uint8_t {
 
 struct TUdskriftDef {
   const char* Navn;           // the user's name of the printout
-  TUdskriftBygger Byg;        // nullptr: not built yet
+  TUdskriftBygger Byg;        // builds the printout for a print run
   bool GrafikAltid;           // lines and shades whatever the setting says
   TUdskriftSprog Sprog;
 };
@@ -94,8 +89,7 @@ const TUdskriftDef& UdskriftDef(TUdskrift art);
 bool ErBoPerioder(TKundeSession& s);
 
 // Builds one printout for Person in Sprog (0 Danish, 1 English) on a print form of its own and
-// prints it at once (Udskriv) or previews it. Raises what building or showing raises, and
-// EUdskriftIkkeBygget for a printout not in the table yet.
+// prints it at once (Udskriv) or previews it. Raises what building or showing raises.
 void Udskriv(TUdskriftMiljoe& m, TUdskrift art, uint8_t person, uint8_t sprog, bool udskriv);
 
 // Prints (or previews) every printout of the choice in the fixed order. With the setting

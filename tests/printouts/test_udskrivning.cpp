@@ -243,7 +243,7 @@ TEST_F(Udskrivning, ANestedPrintoutLeavesTheOuterOnesState) {
   EXPECT_EQ(Viste, 2);
 }
 
-TEST_F(Udskrivning, ARealPrintoutPrintsAndOneNotBuiltYetIsNamed) {
+TEST_F(Udskrivning, ARealPrintoutPrintsAndEveryPrintoutHasItsBuilder) {
   M.Bygger = nullptr;
   SkrivFixtureTekster(Tekster, "04067", {1, 300});
   Felt("0424", 1, 700);
@@ -251,20 +251,9 @@ TEST_F(Udskrivning, ARealPrintoutPrintsAndOneNotBuiltYetIsNamed) {
   EXPECT_EQ(Antal("BeginDoc"), 1);
   EXPECT_EQ(Antal("EndDoc"), 1);
 
-  // The printouts still to come are told by name, once, and the run goes on.
-  Printer.Log.clear();
-  V.P(1, pvForskudsopgoerelse) = V.Satser = true;
-  std::string ikke;
-  for (U art : {U::ForskudsOpgoerelse, U::Satser})
-    if (!UdskriftDef(art).Byg) ikke += (ikke.empty() ? "" : ", ") + std::string(UdskriftDef(art).Navn);
-  if (ikke.empty()) return;  // all built by now: nothing left to name
-  V.P(1, pvForskudsopgoerelse) = !UdskriftDef(U::ForskudsOpgoerelse).Byg;
-  V.Satser = !UdskriftDef(U::Satser).Byg;
-  Fejlfri();
-  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{ikke + " er ikke bygget endnu"});
-  EXPECT_EQ(Antal("BeginDoc"), 0);
-  EXPECT_THROW(Udskriv(M, UdskriftDef(U::Satser).Byg ? U::ForskudsOpgoerelse : U::Satser, 1, 0, false),
-               EUdskriftIkkeBygget);
+  // Every printout of the table has its builder.
+  for (int i = 0; i < static_cast<int>(U::Antal); ++i)
+    EXPECT_TRUE(UdskriftDef(static_cast<U>(i)).Byg) << UdskriftDef(static_cast<U>(i)).Navn;
 }
 
 // The preliminary assessment, the preliminary-income schedule and the property schedule print
