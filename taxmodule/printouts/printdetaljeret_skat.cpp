@@ -5,6 +5,7 @@
 #include "data/aarsatser.h"
 #include "taxcalc/aarstabeller.h"
 #include "taxmodule/printouts/printdetaljeret.h"
+#include "taxmodule/printouts/resultatadapter.h"
 
 namespace {
 
@@ -134,6 +135,11 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
     AddKontoLinie(cBrgn, Sprog, tekst,                                           \
                   BeloebParV(12, 0, R(rec, Egen()).*m, R(rec, Anden()).*m, negate, print, regel), regel); \
   };                                                                             \
+  [[maybe_unused]] auto kommuneGrundlag = [&] {                                  \
+    AddKontoLinie(cBrgn, Sprog, 13180,                                           \
+                  BeloebParV(12, 0, KommuneGrundlag(R(2, Egen())), KommuneGrundlag(R(2, Anden())), false, print, 1), \
+                  1);                                                            \
+  };                                                                             \
   [[maybe_unused]] auto sats = [&](int32_t tekst, double e, double a) {                           \
     const double par[2] = {e, a};                                                \
     AddBrgnLinie(par, tekst, 12, 2, 1);                                          \
@@ -144,9 +150,9 @@ void TPrintDetaljeretSkatteberegning::AddStatsskatGrundlag(int32_t satsTekst, do
   AddBrgnLinie(s, satsTekst, 12, 2, 1);
   AddLuft();
   const P &e = R(2, Egen()), &a = R(2, Anden());
-  AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, e.PersIndkStatGrundlag, a.PersIndkStatGrundlag, false, print, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);
   AddKontoLinie(cSkBer, Sprog, Stamdata().CivilSt == 1 ? 111 : 110,
-                BeloebParV(12, 0, e.PosKapIndkEfterOverfoersel, a.PosKapIndkEfterOverfoersel, false, print, 1), 1);
+                BeloebParV(12, 0, StatsskatKapital(e), StatsskatKapital(a), false, print, 1), 1);
 }
 
 void TPrintDetaljeretSkatteberegning::AddBundskat() {
@@ -205,11 +211,11 @@ void TPrintDetaljeretSkatteberegning::AddTopskat() {
   // income, the base, the threshold and the part above it (the figures the computation shows).
   const P &e = R(2, Egen()), &a = R(2, Anden());
   auto v = [&](const P& r, int n) { return r.TopskatVisning[n]; };
-  linje(13084, 2, &P::PersIndkStatGrundlag, false, 1);
-  linje(13347, 2, &P::PensionTillaeg, false, 2);
+  AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 13347, BeloebParV(12, 0, TopGrundlag1(e), TopGrundlag1(a), false, print, 2), 2);
   AddKontoLinie(cSkBer, Sprog, 110,
-                BeloebParV(12, 0, v(e, 1) - e.PersIndkStatGrundlag - e.PensionTillaeg,
-                           v(a, 1) - a.PersIndkStatGrundlag - a.PensionTillaeg, false, print, 1),
+                BeloebParV(12, 0, v(e, 1) - StatsskatIndkomst(e) - TopGrundlag1(e),
+                           v(a, 1) - StatsskatIndkomst(a) - TopGrundlag1(a), false, print, 1),
                 1);
   AddStreg();
   AddKontoLinie(cBrgn, Sprog, 13351, BeloebParV(12, 0, v(e, 1), v(a, 1), false, print, 1), 1);
@@ -230,7 +236,7 @@ void TPrintDetaljeretSkatteberegning::AddSundhedsbidrag() {
   const double s = Procent(GetFeltSats(0));
   sats(20438, s, s);
   AddLuft();
-  linje(13180, 2, &P::SkattepligtigIndkomst, false, 1);
+  kommuneGrundlag();
   AddLuft();
   AddSkatAfsnit({kSund, {{}, {}, {13443, 13459}, {13446, 15}, {13447, 13451}, {13448, 13462}, {13449, 13463}}, 13450});
 }
@@ -239,7 +245,7 @@ void TPrintDetaljeretSkatteberegning::AddKommuneskat() {
   KV_SKAT_START(119);
   sats(12002, PersonSummer.KommuneSats[Egen() - 1], PersonSummer.KommuneSats[Anden() - 1]);
   AddLuft();
-  linje(13180, 2, &P::SkattepligtigIndkomst, false, 1);
+  kommuneGrundlag();
   AddLuft();
   AddSkatAfsnit(
       {kKommune, {{}, {}, {13270, 13378}, {13301, 15}, {13307, 13411}, {13313, 13382}, {13319, 13383}}, 13325});
@@ -251,7 +257,7 @@ void TPrintDetaljeretSkatteberegning::AddKirkeskat() {
   const P &e = R(2, Egen()), &a = R(2, Anden());
   AddKontoLinie(cBrgn, Sprog, 13104, BeloebParV(12, 0, e.KirkeDage, a.KirkeDage, false, print, 1), 1);
   AddLuft();
-  linje(13180, 2, &P::SkattepligtigIndkomst, false, 1);
+  kommuneGrundlag();
   AddLuft();
   AddSkatAfsnit(
       {kKirke, {{}, {}, {13272, 13386}, {13303, 15}, {13309, 13413}, {13315, 13390}, {13320, 13391}}, 13327});

@@ -22,6 +22,7 @@ public:
   using TPrintGlobal::SetResultat;
   using TPrintDetaljeretSkatteberegning::PrintVirksomheder;
   using TPrintDetaljeretSkatteberegning::VirkBeregning;
+  using TPrintDetaljeretSkatteberegning::PersonSummer;
 };
 
 class DetaljeretRest : public ::testing::Test, public TPrintFixture {
@@ -44,6 +45,7 @@ protected:
     auto p = Ny<TTestRest>(sprog);
     p->Person = person;
     for (int r = 1; r <= 3; ++r) p->SetResultat(1, r, Poster[r - 1]);
+    p->PersonSummer = Summe;
     return p;
   }
   std::string Listing(TTestRest& p) {
@@ -66,6 +68,7 @@ protected:
   void DelAar(int person) { S.StamData().Rec.SkplStart[person - 1] = EncodeDateNum(1, 7, 2009); }
   TKommuneDataOverride Kommuner{ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009)};
   Summer Poster[3]{};
+  TPersonSummer Summe{};
 };
 
 // ---- Loss, personal income, capital income ----
@@ -137,8 +140,97 @@ TEST_F(DetaljeretRest, CapitalSectionsBySeparateOrJointTaxation) {
   l = Udskriv();
   EXPECT_EQ(Afsnit(l, "T110"), "");
   EXPECT_GOLDEN("detaljeret_afsnit111", Afsnit(l, "T111"));
-  // The pension section follows a per-person sum the computation does not keep.
   EXPECT_EQ(Afsnit(l, "T112"), "");
+}
+
+// The joint capital income: 12.000 of person 1 absorbs person 2's -3.000 in the spouses' offset.
+TEST_F(DetaljeretRest, JointCapitalIncomeLinesOfTheStateAndTopBases) {
+  S.BerParam().Sambeskattet = 1;
+  Post(75, 1, 12000, 2);
+  Post(75, 2, -3000, 2);
+  R(1, 2).NettoKapIndk = 12000;
+  R(1, 2).KapIndkOverfoert = 3000;
+  R(2, 2).NettoKapIndk = -3000;
+  R(2, 2).KapIndkOverfoert = -3000;
+  R(1, 2).KapIndkPositiv = 9000;
+  R(1, 2).PosKapIndkEfterOverfoersel = 9000;
+  const struct {
+    const char* Navn;
+    uint8_t Civil;
+    bool Markering, Linje9, Linje10;
+  } tilfaelde[] = {
+      {"married, the computation's couple marker", 1, true, true, true},
+      {"married, no marker", 1, false, true, false},
+      {"cohabiting, no marker", 3, false, false, false},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    S.StamData().Rec.CivilSt = t.Civil;
+    R(1, 1).GiftMarkering = t.Markering;
+    const std::string a = Afsnit(Udskriv(), "T111");
+    EXPECT_TRUE(Har(a, "LineBelobK1K2 T13393|-3.000|3.000\n")) << a;
+    EXPECT_TRUE(Har(a, "LineBelobK1K2 T8|9.000|0\n")) << a;
+    EXPECT_EQ(Har(a, "LineBelobK1K2 T9|9.000|0\n"), t.Linje9) << a;
+    EXPECT_EQ(Har(a, "LineBelobK1K2 T10|9.000|0\n"), t.Linje10) << a;
+    if (t.Linje10) EXPECT_GOLDEN("detaljeret_afsnit111_linjer", a);
+  }
+  S.BerParam().Sambeskattet = 0;
+  EXPECT_TRUE(Har(Afsnit(Udskriv(), "T110"), "LineBelobK1K2 T13283|9.000|0\n"));
+}
+
+// The pension contributions: the return's fields, their sum, the part personal income does not
+// cover, and what enters the top-tax base.
+TEST_F(DetaljeretRest, PensionSectionOnlyWithContributionsOfEitherPerson) {
+  S.StamData().Rec.CivilSt = 1;
+  const struct {
+    const char* Navn;
+    double Egen, Anden;
+    bool DelAar, Vist;
+  } tilfaelde[] = {
+      {"none", 0, 0, false, false},
+      {"own person's", 30000, 0, false, true},
+      {"the spouse's only", 0, 4000, false, true},
+      {"own person's, part year", 30000, 0, true, true},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    Felt("0433", 1, t.Egen);
+    Felt("0433", 2, t.Anden);
+    Summe.Felt12047[0] = t.Egen;
+    Summe.Felt12047[1] = t.Anden;
+    Summe.Felt12046[0] = t.Egen / 2;
+    R(1, 2).TopTillaegUdaekket = t.Egen / 10;
+    R(1, 2).PensionTillaeg = t.Egen - t.Egen / 10;
+    S.StamData().Rec.SkplStart[0] = t.DelAar ? EncodeDateNum(1, 7, 2009) : EncodeDateNum(1, 1, 2009);
+    const std::string a = Afsnit(Udskriv(), "T112");
+    EXPECT_EQ(a != "", t.Vist) << a;
+    if (!t.Vist) continue;
+    EXPECT_TRUE(Har(a, "LineBelobK1K2 T12047|" + std::string(t.Egen ? "30.000" : "0") + "|" +
+                           (t.Anden ? "4.000" : "0") + "\n"))
+        << a;
+    EXPECT_EQ(Har(a, "LineBelobK1K2 T13|15.000|0\n"), t.DelAar) << a;
+    if (t.Egen) {
+      EXPECT_TRUE(Har(a, "LineBelobK1K2 T13199|-3.000|0\n")) << a;
+      EXPECT_TRUE(Har(a, "LineBelobK1K2 T13347|27.000|0\n")) << a;
+    }
+    if (t.DelAar) EXPECT_GOLDEN("detaljeret_afsnit112", a);
+  }
+}
+
+// Personal income: the pension contributions added, the base before the adjustments and the part
+// moved into the top-tax base.
+TEST_F(DetaljeretRest, PersonalIncomeLinesOfTheStateTaxBase) {
+  R(1, 2).PersonligIndkomst = 400000;
+  R(1, 2).PersIndkStatPeriode = 420000;
+  R(1, 2).PensionTillaeg = 20000;
+  R(1, 2).PersIndkStatGrundlag = 400000;
+  Summe.Felt12046[0] = 20000;
+  const std::string a = Afsnit(Udskriv(), "T108");
+  EXPECT_TRUE(Har(a, "LineBelobK1 T12046|20.000\n")) << a;
+  EXPECT_TRUE(Har(a, "LineBelobK1 T13415|420.000\n")) << a;
+  EXPECT_TRUE(Har(a, "LineBelobK1 T1|-20.000\n")) << a;
+  EXPECT_LT(a.find("T12046|"), a.find("T13415|"));
+  EXPECT_LT(a.find("T1|"), a.find("T13084|"));
 }
 
 TEST_F(DetaljeretRest, PrintoutForPersonTwoHasPersonTwoFirst) {
