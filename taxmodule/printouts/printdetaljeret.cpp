@@ -273,11 +273,11 @@ TPrintGlobal::TBeregningCeller TPrintDetaljeretSkatteberegning::BeregningCeller(
     return t;
   };
   switch (KolonneMode) {
-    case 0: return {tekst1, "", "", belob(v1), ""};
-    case 1: return {"", tekst2, "", belob(v2), ""};
+    case 0: return {tekst1, "", "", belob(v1)};
+    case 1: return {tekst2, "", "", belob(v2)};
     default: {
       std::string a = belob(v1);
-      return {tekst1, tekst2, a, belob(v2), ""};
+      return {tekst1, tekst2, a, belob(v2)};
     }
   }
 }

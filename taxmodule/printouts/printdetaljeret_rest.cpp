@@ -25,6 +25,7 @@ constexpr const char* cBrgn = "brgn";
 double PersonligIndkomst(const PersonResultat& r) { return r.PersonligIndkomst; }
 double UdbZediHighFoerPF(const PersonResultat& r) { return r.UdbZediHighFoerPF; }
 double UdbZediHighIAlt(const PersonResultat& r) { return r.UdbZediHighIAlt; }
+double UdbZediHighBoForskel(const PersonResultat& r) { return r.UdbZediHighBoForskel; }
 double UdbZediLowIAlt(const PersonResultat& r) { return r.UdbZediLowIAlt; }
 
 // The places of the amount fields in a country block, by field number.
@@ -308,8 +309,9 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
       return *x - *y;
     };
   };
-  // The main result's share tax less that kept beside it.
-  const auto udbForskel = forskel(navn(1, UdbZediHighIAlt), navn(3, UdbZediHighIAlt));
+  // The main result's share tax less that kept beside it, as the computation took it when it
+  // merged an undivided estate (later steps change the main result only).
+  const auto udbForskel = navn(1, UdbZediHighBoForskel);
 
   bool print = false;
   auto celler = [&](auto figur, bool neg, uint8_t regel) -> std::optional<TCeller> {
@@ -362,7 +364,7 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
   const auto d1 = forskel(nr(2, 13395), nr(2, 13253));
   const auto d2 = forskel(nr(2, 13253), navn(2, UdbZediHighFoerPF));
   const auto d3 = forskel(navn(2, UdbZediHighFoerPF), nr(3, 13437));
-  const auto d4 = forskel(nr(1, 13398), nr(1, 13405));
+  const auto d4 = forskel(nr(1, 13398), navn(1, ResultatFradrag13405));
   par(ikkeNul(d1), 13395, nr(2, 13395), 13400, d1, true, rStreg);
   par(ikkeNul(d2), 13253, nr(2, 13253), 13401, d2, true, rStreg);
   par(ikkeNul(d3), 13274, navn(2, UdbZediHighFoerPF), 13402, d3, true, rStreg);

@@ -101,12 +101,8 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
     // The middle tax's extra amount is not kept by the computation: it subtracts nothing.
     const double dE = EfterPF(e3, t) - EfterAndel(e3, t), dA = EfterPF(a3, t) - EfterAndel(a3, t);
     AddKontoLinie(cBrgn, Sprog, k.Tekst[3][0], BeloebParV(12, 0, EfterPF(e2, t), EfterPF(a2, t), false, print, 1), 1);
-    // The line's label takes the first cell: the share texts go to the text columns and the
-    // changes to the amount columns, so that the own person's text and both changes show.
-    const TBeregningCeller c = BeregningCeller(AndelTekst(e1, t), AndelTekst(a1, t), dE, dA, 12, 0, true, print, 1);
     AddBeregningLinie2(cBrgn, Sprog, 15,
-                       ToKolonner ? TBeregningCeller{"", c[0], c[1], c[2], c[3]} : TBeregningCeller{"", c[0], "", "", c[3]},
-                       1);
+                       BeregningCeller(AndelTekst(e1, t), AndelTekst(a1, t), dE, dA, 12, 0, true, print, 1), 1);
     AddStreg();
   }
   par(Forskel(e1, t), Forskel(a1, t), k.Tekst[4][0], EfterAndel(e3, t), EfterAndel(a3, t), k.Tekst[4][1],
@@ -131,7 +127,7 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
   AddLuft();                                                                     \
   AddPersonOverskrift(GetKontoTekst(cSkBer, Sprog, overskrift) + ":");           \
   bool print = false;                                                            \
-  auto linje = [&](int32_t tekst, int rec, double P::*m, bool negate, uint8_t regel) { \
+  [[maybe_unused]] auto linje = [&](int32_t tekst, int rec, double P::*m, bool negate, uint8_t regel) { \
     AddKontoLinie(cBrgn, Sprog, tekst,                                           \
                   BeloebParV(12, 0, R(rec, Egen()).*m, R(rec, Anden()).*m, negate, print, regel), regel); \
   };                                                                             \

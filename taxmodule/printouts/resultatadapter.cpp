@@ -20,6 +20,7 @@ double TopGrundlag1(const PersonResultat& r) { return r.PensionTillaeg; }
 // The whole-year taxable income the municipal tax is reckoned on; figure 92 adds the deficit
 // received from the spouse back to it.
 double KommuneGrundlag(const PersonResultat& r) { return r.ZediIndkHelaar; }
+double ResultatFradrag13405(const PersonResultat& r) { return r.UdbZediHighTrin5; }
 
 #define KV_FELT(n, m) {n, [](const PersonResultat& r) -> double { return r.m; }}
 #define KV_AFLEDT(n, udtryk) {n, [](const PersonResultat& r) -> double { return udtryk; }}
@@ -31,12 +32,20 @@ const TResultatFelter& ResultatFelter() {
       KV_FELT(13047, NettoKapIndk),
       KV_FELT(13082, KapIndkFradrag1),
       KV_AFLEDT(13393, -r.KapIndkOverfoert),
-      // Share income: the tax at the low rate, at the two high rates, and the high tax as first
-      // computed, before the spouses' steps.
-      KV_FELT(13019, UdbZediLowIAlt),
+      // Share income. The tax at the two high rates; the high tax through its stages: as first
+      // computed, after the person's own set-offs, after the estate merge (rounded, before the
+      // business scheme takes over a part of it) and after that take-over (the joint business
+      // step's result is ResultatFradrag13405). The low tax before the take-over, and the part
+      // taken over of each.
       KV_FELT(13024, AktieZedi43),
       KV_FELT(13025, AktieZedi45),
       KV_FELT(13395, ZediFoerOverfoerselUdbZediHigh),
+      KV_FELT(13253, UdbZediHighKopi),
+      KV_FELT(13437, UdbZediHighAfrundet),
+      KV_FELT(13398, UdbZediHighTrin4),
+      KV_FELT(13193, AktieZediHoejOvertaget),
+      KV_FELT(13019, UdbZediLowAfrundet),
+      KV_FELT(13192, AktieZediLavOvertaget),
       // Income and deductions (the statement and the assessment print the deductions under 13054).
       KV_FELT(13050, LigningsFradrag),
       KV_FELT(13054, LigningsFradrag),

@@ -40,6 +40,8 @@ double StatsskatKapital(const PersonResultat& r);   // capital income in the bot
 double KapitalTop(const PersonResultat& r);         // capital income in the top-tax base
 double TopGrundlag1(const PersonResultat& r);       // pension contributions moved into the top-tax base
 double KommuneGrundlag(const PersonResultat& r);    // base of the health, municipal and church tax
+// The high share tax after the joint business step: line 13405 shows the change to it.
+double ResultatFradrag13405(const PersonResultat& r);
 
 class TResultatFelter {
 public:
