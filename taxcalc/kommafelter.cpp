@@ -200,7 +200,10 @@ bool TKommaImportLaeser::SaerligtFelt() {
   }
   if (nr == 602) {
     if (KraeverPerson(cIngenPerson)) {
-      RegnskabsOplRecord().CVR.Set(LeftStr(Compact, 11));
+      // Person 1's business number is the CVR text, person 2's the SE text, as the form and the
+      // submission file read them.
+      TVirkRegnskOplRec& v = RegnskabsOplRecord();
+      (i == 0 ? v.CVR : v.SE).Set(LeftStr(Compact, 11));
       GemRegnskabsOpl();
     }
     return true;

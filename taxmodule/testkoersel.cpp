@@ -70,12 +70,12 @@ TPrintValg TestPrintValg(TMainForm& form) {
   return v;
 }
 
-void RunTestPrint(TMainForm& form, const std::string& kundeNr) {
+bool RunTestPrint(TMainForm& form, const std::string& kundeNr) {
   const auto udskriv = VinduesFabrikker().UdskrivValgte;
   if (!udskriv) throw EIkkeBygget("testudskrivningen");
   const TPrintValg valg = TestPrintValg(form);
   TTestNotits notits("Testprint af " + kundeNr + " - ");
-  udskriv(form, valg);
+  return udskriv(form, valg);
 }
 
 void RegisterTestberegning() {
@@ -105,7 +105,7 @@ void RegisterTestberegning() {
         notits = std::make_unique<TTestNotits>("Testberegning vedr. kunde nr. " + kundeNr + " - ");
       if (!RunTestCompare(rec, r, mode == 34)) return false;
     }
-    if (mode == 32) RunTestPrint(form, kundeNr);
-    return true;
+    // A print that failed has told so; the run must not end as done.
+    return mode != 32 || RunTestPrint(form, kundeNr);
   };
 }

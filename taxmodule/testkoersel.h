@@ -15,5 +15,5 @@ void RegisterTestberegning();
 // the person's form kind does not take (all of person 2's for a single customer), and both
 // persons' test-print flags. The user's choice and its settings are not changed.
 TPrintValg TestPrintValg(TMainForm& form);
-// The test print through the print-all, under the notice "Testprint af ...".
-void RunTestPrint(TMainForm& form, const std::string& kundeNr);
+// The test print through the print-all, under the notice "Testprint af ..."; false when it failed.
+bool RunTestPrint(TMainForm& form, const std::string& kundeNr);

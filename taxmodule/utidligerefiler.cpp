@@ -28,7 +28,10 @@ std::string TKVTidligereFiler::DefaultFileName(const std::string& fileName, int 
   const std::string ext = Extension(fileName);
   if (ext.empty()) return {};
   const std::string stem = fileName.substr(0, fileName.size() - ext.size());
-  const std::string candidate = stem + std::to_string(year % 10) + "D" + ext.back();
+  // The whole serial number after the "D": a two-digit serial's last digit names another file.
+  const std::size_t d = ext.find_first_of("Dd");
+  const std::string serial = d == std::string::npos ? ext.substr(ext.size() - 1) : ext.substr(d + 1);
+  const std::string candidate = stem + std::to_string(year % 10) + "D" + serial;
   const std::string found = FindFileNoCase(candidate);
   return PlatformFileExists(found) ? found : std::string();
 }

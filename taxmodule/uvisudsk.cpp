@@ -97,7 +97,9 @@ void RegisterVisUdsk() {
     try {
       UdskrivValgte(miljoe, valg, true);
     } catch (const std::exception&) {
+      return false;
     }
+    return true;
   };
   f.VisUdsk = VisListe;
   // The main window's preview: the saved choice of the computed customer.

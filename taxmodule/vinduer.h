@@ -67,8 +67,8 @@ struct TVinduesFabrikker {
   std::function<void(TMainForm& form)> VisUdskrift;
   // The print selection's two ways on: every chosen printout straight to the printer, and the
   // pick list "Vis udskrift" over the choice. Until supplied, its "&Udskriv" and "&Vis" are
-  // disabled.
-  std::function<void(TMainForm& form, const TPrintValg& valg)> UdskrivValgte;
+  // disabled. The print-all answers whether everything printed (it has told a failure itself).
+  std::function<bool(TMainForm& form, const TPrintValg& valg)> UdskrivValgte;
   std::function<void(TMainForm& form, const TPrintValg& valg)> VisUdsk;
   std::function<void()> Printervalg;
   std::function<void()> Fejlrapport;

@@ -398,7 +398,7 @@ TEST_F(KommaImport, RoundTripOfAFixtureCustomer) {
     }
     fil += "FRIVILLIGINDBETALING,01.03.2010\r\nINDBETALING,1000\r\nFRIVILLIGINDBETALING,02.05.2010\r\nAFDRAG," +
            std::to_string(200 * p) + "\r\n";
-    fil += "REGNSKABSOPL,1\r\n603,JA\r\n607,Nej\r\n641,5000\r\n602,12345678\r\n";
+    fil += "REGNSKABSOPL,1\r\n603,JA\r\n607,Nej\r\n641,5000\r\n602,1234567" + std::to_string(p) + "\r\n";
     fil += "LANDLINJE,5\r\nDBO,Belgien\r\n16082,01.04.2009\r\n16093,1000\r\n16090,kode\r\n";
   }
   ASSERT_TRUE(Koer(fil, false, true)) << Log();
@@ -432,7 +432,8 @@ TEST_F(KommaImport, RoundTripOfAFixtureCustomer) {
     EXPECT_EQ(v.ByteFelter[0].Value[p - 1], 1);
     EXPECT_EQ(v.ByteFelter[4].Value[p - 1], 1);
     EXPECT_EQ(v.BelobFelter[0].GetBel(p, 1), 5000);
-    EXPECT_EQ(v.CVR.Get(), "12345678");
+    // Each person's business number lands in that person's own text.
+    EXPECT_EQ((p == 1 ? v.CVR : v.SE).Get(), "1234567" + std::to_string(p));
     TLandBlok& land = Udland().Land(5);
     EXPECT_EQ(land.LandNavn().Get(), "Belgien");
     EXPECT_EQ(land.Bel(894, p, 1), 1000);

@@ -281,7 +281,7 @@ TEST_F(ModulTest, ReopenRequestOpensTheLastCustomerSilently) {
   ASSERT_GT(pid, 0);
   int code = 0;
   Pump([&] { return PlatformProcessEnded(pid, &code); });
-  Pump([&] { return Form->KundeOk; }, 2000);
+  Pump([&] { return Form->KundeOk; });
   EXPECT_EQ(other, Dir.DataFile("10002.9D1"));
   EXPECT_TRUE(Form->KundeOk);
   EXPECT_EQ(Form->ChosenKundeFil(), "10002.9D1");

@@ -303,6 +303,11 @@ TEST_F(EarlierFilesTest, ProposedCheckedAndStored) {
   const std::string k7 = Copy(k9, "ABC.7D2", EncodeDateNum(1, 1, 2007));
   EXPECT_EQ(TKVTidligereFiler::DefaultFileName(k9, 2008), k8);
   EXPECT_EQ(TKVTidligereFiler::DefaultFileName(k9, 2007), k7);
+  // Serial 12 proposes last year's serial 12, never serial 2's file.
+  const std::string k12 = Copy(k9, "ABC.9D12", EncodeDateNum(1, 1, 2009));
+  EXPECT_EQ(TKVTidligereFiler::DefaultFileName(k12, 2008), "");
+  const std::string k8s12 = Copy(k9, "ABC.8D12", EncodeDateNum(1, 1, 2008));
+  EXPECT_EQ(TKVTidligereFiler::DefaultFileName(k12, 2008), k8s12);
 
   struct {
     const char* Name;

@@ -65,7 +65,10 @@ TEST_F(TestPrintTest, ACoupleIsComparedAsInModeThirtyThenPrinted) {
   ASSERT_EQ(Run("30", &tredive), cBatchFaerdig);
   EXPECT_NE(tredive.find(" - beregning OK"), std::string::npos) << tredive;
 
-  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) { Udskrevet.push_back(v); };
+  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) {
+    Udskrevet.push_back(v);
+    return true;
+  };
   EXPECT_EQ(Run("32", &toogtredive), cBatchFaerdig);
   EXPECT_EQ(UdenDato(toogtredive), UdenDato(tredive));
   ASSERT_EQ(Udskrevet.size(), 1u);
@@ -101,7 +104,10 @@ TEST_F(TestPrintTest, ASingleCustomersPreliminaryTaxPrintsNothingOfPersonTwo) {
   MakeForm();
   Path = MakeKunde("80003.9D1", 300000, 2);
   ASSERT_EQ(Run("31"), cBatchFaerdig);
-  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) { Udskrevet.push_back(v); };
+  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) {
+    Udskrevet.push_back(v);
+    return true;
+  };
   ASSERT_EQ(Run("32"), cBatchFaerdig);
   ASSERT_EQ(Udskrevet.size(), 1u);
   const TPrintValg& v = Udskrevet[0];
@@ -126,7 +132,22 @@ TEST_F(TestPrintTest, AFailingComparisonPrintsNothing) {
   ASSERT_EQ(Run("31"), cBatchFaerdig);
   // The report cannot be written: a folder stands in its place.
   std::filesystem::create_directories(Dir.DataFile("KVSKAT2009.PRN"));
-  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) { Udskrevet.push_back(v); };
+  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) {
+    Udskrevet.push_back(v);
+    return true;
+  };
   EXPECT_EQ(Run("32"), cBatchFejl);
   EXPECT_TRUE(Udskrevet.empty());
+}
+
+TEST_F(TestPrintTest, AFailedPrintEndsTheRunAsFailed) {
+  MakeForm();
+  Path = MakeKunde("80005.9D1", 300000, 2);
+  ASSERT_EQ(Run("31"), cBatchFaerdig);
+  VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) {
+    Udskrevet.push_back(v);
+    return false;
+  };
+  EXPECT_EQ(Run("32"), cBatchFejl);
+  EXPECT_EQ(Udskrevet.size(), 1u);
 }

@@ -47,6 +47,7 @@ protected:
     VinduesFabrikker().UdskrivValgte = [this](TMainForm&, const TPrintValg& v) {
       ++Udskrevet;
       Valgt = v;
+      return true;
     };
     VinduesFabrikker().VisUdsk = [this](TMainForm&, const TPrintValg& v) {
       ++Vist;
