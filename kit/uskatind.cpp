@@ -1,7 +1,6 @@
 #include "kit/uskatind.h"
 
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -25,12 +24,7 @@ TfTqZediInd::TfTqZediInd(QWidget* owner, uint8_t ownerTag, bool belowMainForm, u
       EnterMovesField(enterMovesField),
       OwnerOption(ownerOption) {
   SetKeyPreview(true);
-  PopupMenu1 = new QMenu(this);
-  QAction* calc = PopupMenu1->addAction(QString::fromUtf8("Lommeregner"));
-  calc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
-  calc->setObjectName("Lommeregner1");
-  addAction(calc);
-  connect(calc, &QAction::triggered, this, [this] { Lommeregner1Click(); });
+  PopupMenu1 = AddCalculatorMenu(*this);
 }
 
 void TfTqZediInd::FormCreate() {
@@ -170,11 +164,7 @@ bool CloseQueryEntryWindows(const std::vector<TfTQSDICh*>& windows) {
   return true;
 }
 
-void TfTqZediInd::contextMenuEvent(QContextMenuEvent* e) { PopupMenu1->popup(e->globalPos()); }
-
-void TfTqZediInd::Lommeregner1Click() {
-  if (TfTQSDI* main = SDIMain(); main && main->CalcDlg1) main->CalcDlg1->Execute();
-}
+void TfTqZediInd::Lommeregner1Click() { ShowMainCalculator(); }
 
 bool TfTqZediInd::ShowHelp(int command, long& topic) {
   if (SubDialogOpen) return true;

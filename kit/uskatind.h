@@ -371,7 +371,6 @@ protected:
   void FormKeyPress(QChar& key) override;
   void FormDeactivate() override;
   void FormCloseQuery(bool& canClose) override;
-  void contextMenuEvent(QContextMenuEvent* e) override;
   void FormActivate() override;
   void FormClose(TCloseAction& action) override;
   void resizeEvent(QResizeEvent* e) override;

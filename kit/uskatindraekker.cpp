@@ -744,10 +744,7 @@ void TfTqZediInd::GotoColumn(int column, int page) {
 }
 
 int TfTqZediInd::GetRowHelpContext() {
-  QWidget* active = QApplication::activeWindow();
-  if (active && active->property("Tag").toInt() == 999) {
-    if (TfTQSDI* main = SDIMain(); main && main->CalcDlg1) return static_cast<int>(main->CalcDlg1->GetHelpContext());
-  }
+  if (const long calc = ActiveCalculatorHelpContext()) return static_cast<int>(calc);
   if (FPages.empty()) return static_cast<int>(HelpContext);
   if (OnControlPage()) {
     const QWidget* w = QApplication::focusWidget();

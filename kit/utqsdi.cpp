@@ -1,8 +1,10 @@
 #include "kit/utqsdi.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -223,4 +225,43 @@ void TfTQSDI::miHelpOnHelpClick() { Application().HelpCommand(THelpCommand::Help
 
 void TfTQSDI::miSystemInformationClick() {
   if (SystemInfoExecute) SystemInfoExecute();
+}
+
+bool StoreSkrifter() {
+  return QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
+}
+
+namespace {
+TCalcDlg* MainCalcDlg() {
+  auto* main = dynamic_cast<TfTQSDI*>(Application().MainForm);
+  return main ? main->CalcDlg1 : nullptr;
+}
+}  // namespace
+
+void ShowMainCalculator() {
+  if (TCalcDlg* c = MainCalcDlg()) c->Execute();
+}
+
+void CloseMainCalculator() {
+  if (TCalcDlg* c = MainCalcDlg()) c->CloseCalculator();
+}
+
+long ActiveCalculatorHelpContext() {
+  QWidget* active = QApplication::activeWindow();
+  if (!active || active->property("Tag").toInt() != 999) return 0;
+  TCalcDlg* c = MainCalcDlg();
+  return c ? c->GetHelpContext() : 0;
+}
+
+QMenu* AddCalculatorMenu(QWidget& window) {
+  auto* menu = new QMenu(&window);
+  QAction* calc = menu->addAction(QString::fromUtf8("Lommeregner"));
+  calc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  calc->setObjectName("Lommeregner1");
+  window.addAction(calc);
+  QObject::connect(calc, &QAction::triggered, &window, [] { ShowMainCalculator(); });
+  window.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&window, &QWidget::customContextMenuRequested, menu,
+                   [menu, &window](const QPoint& p) { menu->popup(window.mapToGlobal(p)); });
+  return menu;
 }

@@ -95,3 +95,15 @@ protected:
   // Forgets the stored list of open child windows (nothing writes it any more).
   void RemoveOpenChildsKey();
 };
+
+// The main window's large-fonts flag: the screen has more than 96 pixels per inch.
+bool StoreSkrifter();
+
+// The main window's calculator: shown (made on first use), closed when open; the help context
+// of the calculator while it is the active window, else 0.
+void ShowMainCalculator();
+void CloseMainCalculator();
+long ActiveCalculatorHelpContext();
+// A window's popup menu "Lommeregner" (item Lommeregner1, Alt+C): the right mouse button opens
+// it anywhere in the window, and its item shows the main window's calculator.
+QMenu* AddCalculatorMenu(QWidget& window);

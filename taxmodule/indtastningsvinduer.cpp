@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <functional>
 
 #include "base/prompt.h"
@@ -16,6 +15,7 @@
 #include "taxmodule/aarsoverfoersel.h"
 #include "data/sfeltobj.h"
 #include "kit/utabind.h"
+#include "kit/utqsdi.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbo.h"
 #include "taxmodule/forskudt.h"
@@ -59,9 +59,6 @@ const char* Handlingsnavn(TVindueArt art) {
 }
 
 
-bool StoreSkrifter() {
-  return QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
-}
 
 // Made with the main window's services; a missing account texts file is told and no window made.
 QWidget* Klargoer(TMainForm& m, const std::function<TfTqZediInd*()>& make) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -18,9 +17,6 @@
 
 std::string ResultatTekst(int32_t nr) { return GetKontoTekst(GetKontoTekstFilePath(), nr); }
 
-bool ResultatStoreSkrifter() {
-  return QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
-}
 
 // ---- Figures ----
 
@@ -127,7 +123,7 @@ void TfResultatVisning::FormCreate() {
     if (skjul) ++skjulte;
     for (auto& g : FGrids) g->SetColHidden(person, skjul);
   }
-  FBaseBredde = BaseTextColumnWidth(skjulte, ResultatStoreSkrifter());
+  FBaseBredde = BaseTextColumnWidth(skjulte, StoreSkrifter());
   VisAlle();
   FKlar = true;
 }
@@ -146,7 +142,7 @@ void TfResultatVisning::LayoutColumns() {
   const int side = Side();
   TEntryGrid& g = *FGrids[static_cast<std::size_t>(side)];
   g.ColWidths[0] = CalcResultTextWidth(std::max(Width(), 500), FBaseBredde ? FBaseBredde : BaseTextColumnWidth(0, false),
-                                       ResultatStoreSkrifter());
+                                       StoreSkrifter());
   if (FSider) {
     std::vector<std::string> texts;
     const TResSide& s = FSider->Side(side);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/kundesession.h"
+#include "kit/utqsdi.h"
 #include "kit/utqsdich.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/resultatbeloeb.h"
@@ -168,5 +169,3 @@ private:
 // The account text of a number from the program's texts file; the file's error when it is
 // missing.
 std::string ResultatTekst(int32_t nr);
-// Whether the screen has more than 96 pixels per inch.
-bool ResultatStoreSkrifter();

@@ -14,6 +14,7 @@
 #include "base/tpstring.h"
 #include "data/helaar.h"
 #include "data/kundesession.h"
+#include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxmodule/skiftetbo.h"
@@ -34,6 +35,10 @@ TfUdlandLinje::TfUdlandLinje(QWidget* owner, TKundeSession& s, int linje, const 
       Mode(mode), Kind(kind) {
   Obj.reset(dynamic_cast<TSUdlandObj*>(obj.CreateCopy().release()));
   setWindowFlag(Qt::Dialog);
+  SetKeyPreview(true);
+  AutoEnter = GetAutoEnter();
+  StoreSkrift = StoreSkrifter();
+  PopupMenu1 = AddCalculatorMenu(*this);
   Layout = new QVBoxLayout(this);
   TopPanel = new QWidget(this);
   auto* top = new QHBoxLayout(TopPanel);
@@ -55,7 +60,7 @@ TfUdlandLinje::TfUdlandLinje(QWidget* owner, TKundeSession& s, int linje, const 
   for (int c : {3, 4, 6, 7}) SetAmountCellFormat(g.Columns[c]);
   TCellComponent yesNo = TCellComponent::Combo({"Nej", "Ja"});
   yesNo.Alignment = TCellAlign::caCenter;
-  yesNo.Hint = GetAutoEnter() ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg";
+  yesNo.Hint = AutoEnter ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg";
   TCellComponent empty = TCellComponent::Text();
   empty.ReadOnly = true;
   TCellComponent dato = TCellComponent::Text(10);
@@ -103,11 +108,10 @@ TfUdlandLinje::TfUdlandLinje(QWidget* owner, TKundeSession& s, int linje, const 
   connect(TQOk1, &QPushButton::clicked, this, [this] { TQOk1Click(); });
   connect(TQCancel1, &QPushButton::clicked, this, [this] { TQCancel1Click(); });
   connect(DelBtn, &QPushButton::clicked, this, [this] { DelBtnClick(); });
-  connect(TQHelp1, &QPushButton::clicked, this, [this] {
-    long topic = 0;
-    ShowHelp(1, topic);
-  });
-  setMinimumWidth(640);
+  // The main window's help asks the overview, which asks this window for the topic.
+  connect(TQHelp1, &QPushButton::clicked, this,
+          [this] { Application().HelpCommand(THelpCommand::Context, GetHelpContext()); });
+  setMinimumWidth(StoreSkrift ? 800 : 640);
   SetBounds(Left(), Top(), 1000, 640);
 
   const TBerParamRec& bp = S.BerParam();
@@ -129,19 +133,13 @@ void TfUdlandLinje::SetupRows() {
   States.clear();
   BuildRows();
   Model.SetRowCount(static_cast<int>(Raekker.size()) + 1);
-  int width = 0;
-  SetupUdlandColumnLayout(Model, TUdlandPersonMode{Mode}, false, false, false, width);
+  SetupUdlandColumnLayout(Model, TUdlandPersonMode{Mode}, false, false, StoreSkrift, BaseWidth);
   Model.SetColHidden(8, !(Mode >= 8));
   TColumnTitles titles;
   SetStdColumnTitles(titles);
   if (Mode >= 8) std::swap(titles[1], titles[8]);
   for (int c = 0; c < 9; ++c) Model.Cell(0, c).Text = titles[c];
-  Model.RowHeights.assign(Model.RowCount(), 0);
-  for (int r = 1; r <= static_cast<int>(Raekker.size()); ++r) {
-    const TUdlandRaekke& d = Raekker[r - 1];
-    const int h = CalcTextRowHeight(d.Tekst, 3, Model.ColWidths[0], Model.DefaultRowHeight - 1, d.Art == cRowHeading);
-    Model.RowHeights[r] = h == Model.DefaultRowHeight ? 0 : h;
-  }
+  AdjustTextColumn();
   edLand->setText(QString::fromStdString(Navn().Get()));
   ComputeContributions();
   LoadRowsFromRecord();
@@ -666,11 +664,65 @@ void TfUdlandLinje::DelBtnClick() {
   Model.SetActiveCell(1, 3) || Model.ActivateFirst();
 }
 
-long TfUdlandLinje::GetHelpContext() const {
+int TfUdlandLinje::RowHjaelp() const {
   const int row = Model.ActiveRow();
-  long ctx = HelpContext;
-  if (row >= 1 && row <= static_cast<int>(Raekker.size())) ctx += Raekker[row - 1].Hjaelp;
+  return row >= 1 && row <= static_cast<int>(Raekker.size()) ? Raekker[row - 1].Hjaelp : 0;
+}
+
+long TfUdlandLinje::GetHelpContext() const {
+  if (const long calc = ActiveCalculatorHelpContext()) return calc;
+  const long ctx = HelpContext + RowHjaelp();
   return ctx == HelpContext ? HelpContext + 1 : ctx;
+}
+
+void TfUdlandLinje::FormKeyPress(QChar& key) {
+  if (key != QChar('\r') || !AutoEnter || QApplication::focusWidget() != InputTable) return;
+  if (!AmountCol(Model.ActiveCol())) return;
+  key = QChar();
+  if (Model.StopEditing(true)) Model.Command(ccDown);
+  InputTable->Refresh();
+}
+
+void TfUdlandLinje::FormClose(TCloseAction& action) {
+  TfOIBaseDialog::FormClose(action);
+  CloseMainCalculator();
+}
+
+void TfUdlandLinje::resizeEvent(QResizeEvent* e) {
+  TfOIBaseDialog::resizeEvent(e);
+  AdjustTextColumn();
+}
+
+void TfUdlandLinje::showEvent(QShowEvent* e) {
+  TfOIBaseDialog::showEvent(e);
+  AdjustTextColumn();
+}
+
+void TfUdlandLinje::AdjustTextColumn() {
+  if (Raekker.empty()) return;
+  TEntryGrid& g = Model;
+  // The design's 640 pixels held the grid's cells and 39 of frame, scroll bar and margins: the
+  // cells get what our grid shows (estimated from the window before it is shown).
+  int cells = Width() - 38;
+  if (InputTable->isVisible()) {
+    cells = InputTable->viewport()->width();
+    // A column the grid cannot make as narrow as asked takes its excess from the text.
+    for (int c = 1; c < g.ColCount(); ++c)
+      if (!g.IsColHidden(c)) cells -= std::max(0, InputTable->columnWidth(c) - g.ColWidths[c]);
+  }
+  g.ColWidths[0] = std::max(80, CalcTextColumnWidth(StoreSkrift, cells + 39, 640, 1.25, BaseWidth));
+  g.RowHeights.assign(g.RowCount(), 0);
+  const bool final = Mode >= 8;
+  for (int r = 1; r <= static_cast<int>(Raekker.size()); ++r) {
+    const TUdlandRaekke& d = Raekker[r - 1];
+    int h = CalcTextRowHeight(d.Tekst, 3, g.ColWidths[0], g.DefaultRowHeight - 1, d.Art == cRowHeading);
+    // Two codes in one cell stand on two lines.
+    const std::string& kode = final ? d.Rb : d.FeltKode;
+    if (kode.find(' ') != std::string::npos)
+      h = std::max<int>(h, CalcTextRowHeight(kode, 3, g.ColWidths[1], g.DefaultRowHeight - 1, false));
+    g.RowHeights[r] = h == g.DefaultRowHeight ? 0 : h;
+  }
+  InputTable->Refresh();
 }
 
 bool TfUdlandLinje::ShowHelp(int command, long& topic) {

@@ -13,6 +13,7 @@
 #include "data/sbemobj.h"
 #include "kit/ufbasedlg.h"
 #include "kit/utabind.h"
+#include "kit/utqsdi.h"
 #include "kit/uskatind.h"
 #include "platform/ui/entrygrid.h"
 #include "taxcalc/bemaerkning.h"
@@ -20,6 +21,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class TKundeSession;
@@ -73,7 +75,11 @@ public:
   void DropOnCell(int row, int col, const std::string& text);
   // The main window's help request while the window is open.
   bool ShowHelp(int command, long& topic);
-  long GetHelpContext() const;
+  // The form's topic plus the current row's offset; the calculator's while it is active.
+  virtual long GetHelpContext() const;
+  void Lommeregner1Click() { ShowMainCalculator(); }
+  // The text column's width from the window's, and the row heights from it.
+  void AdjustTextColumn();
 
   // The row that takes the cursor for a remark of the person; 1 when none.
   int FindRemarkRow(int remark, int person) const;
@@ -90,6 +96,10 @@ public:
   TSUdlandObj& KundeObj;
   int Linje, Mode, Kind;
   bool Accepted = false, Changed = false, Asked = false;
+  // "AutoEnter": Enter in an amount column moves one row down.
+  bool AutoEnter = false;
+  // The main window's large-fonts flag when the window was made.
+  bool StoreSkrift = false;
 
   // Rows 1.. at [row - 1].
   std::vector<TUdlandRaekke> Raekker;
@@ -108,6 +118,7 @@ public:
   QLineEdit* edLand;
   QLabel *labP1Dage, *labP2Dage;
   QPushButton *TQOk1, *TQCancel1, *TQHelp1, *DelBtn;
+  QMenu* PopupMenu1;
 
   // The row of a field (first match), 0 when none.
   int RowOf(int felt) const;
@@ -170,9 +181,17 @@ protected:
   void SetPersonLock(int row, int person, bool lock, bool clear);
   bool IsExempt(int row, int person) const;
   void FormCloseQuery(bool& canClose) override;
+  void FormClose(TCloseAction& action) override;
+  void FormKeyPress(QChar& key) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  // Help offset of the row under the cursor, 0 when none.
+  int RowHjaelp() const;
   QVBoxLayout* Layout;
   QWidget* TopPanel;
   std::vector<uint8_t> Undo;
+  // The text column's width before a resize.
+  int BaseWidth = 0;
 
 private:
   bool CheckDates();

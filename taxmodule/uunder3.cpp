@@ -83,14 +83,7 @@ TfUnderSpec3::TfUnderSpec3(QWidget* owner, TKundeSession& kunde) : TfOIBaseDialo
   connect(TQOk1, &QPushButton::clicked, this, [this] { TQOk1Click(); });
   connect(TQCancel1, &QPushButton::clicked, this, [this] { Close(); });
 
-  PopupMenu1 = new QMenu(this);
-  QAction* calc = PopupMenu1->addAction(QString::fromUtf8("Lommeregner"));
-  connect(calc, &QAction::triggered, this, [] {
-    if (auto* main = dynamic_cast<TfTQSDI*>(Application().MainForm); main && main->CalcDlg1) main->CalcDlg1->Execute();
-  });
-  setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+  PopupMenu1 = AddCalculatorMenu(*this);
   AutoEnter = GetAutoEnter();
   SubGridModel.EnterToArrow = AutoEnter;
 }
@@ -366,8 +359,7 @@ void TfUnderSpec3::FormCloseQuery(bool& canClose) {
 }
 
 void TfUnderSpec3::FormClose(TCloseAction& action) {
-  if (auto* main = dynamic_cast<TfTQSDI*>(Application().MainForm); main && main->CalcDlg1)
-    main->CalcDlg1->CloseCalculator();
+  CloseMainCalculator();
   (void)action;
 }
 

@@ -283,7 +283,9 @@ bool TfUnderUdland1::OpenLineForm(int line) {
     OpenFormKind = 4;
     std::unique_ptr<TfUnderUdland4> f(CreateForm<TfUnderUdland4>(this, S, *Rec, mode, 4));
     f->ClearComputed = Shell.ClearComputed;
+    OpenDis = f.get();
     f->ShowModal();
+    OpenDis = nullptr;
     OpenFormKind = 0;
     return false;
   }
@@ -445,6 +447,7 @@ bool TfUnderUdland1::eventFilter(QObject* watched, QEvent* e) {
 
 bool TfUnderUdland1::HandleHelp(int command, long& topic) {
   if (OpenForm) return OpenForm->ShowHelp(command, topic);
+  if (OpenDis) return OpenDis->ShowHelp(command, topic);
   topic = HelpContext;
   return false;
 }

@@ -23,6 +23,7 @@ class QPushButton;
 class QWidget;
 class TKundeSession;
 class TfUdlandLinje;
+class TfUnderUdland4;
 
 // "Lande": the 60 countries of the long table; OK gives the chosen code.
 class TfLandeList : public TfOIBaseDialog {
@@ -78,6 +79,7 @@ public:
   int SelectedLine = 0, OpenFormKind = 0;
   bool Changed = false, SaveOnClose = true, Filling = false;
   TfUdlandLinje* OpenForm = nullptr;
+  TfUnderUdland4* OpenDis = nullptr;
 
   std::array<std::array<QCheckBox*, 20>, 3> Chk{};  // [person][line]
   std::array<QLabel*, 20> Lab{}, LabHead{};

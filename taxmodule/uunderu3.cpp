@@ -1,14 +1,18 @@
 #include "taxmodule/uunderu3.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 #include "base/prompt.h"
 #include "data/helaar.h"
+#include "platform/ui/entrytable.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/kontroldata.h"
 #include "taxcalc/landelister.h"
@@ -33,6 +37,19 @@ const std::vector<int> kTraktatUdenfor = {16159, 16133, 16069, 16037, 16033, 161
                                           16104, 16105, 16055, 16110, 16111, 16119, 16112, 16050};
 const std::vector<int> kSkatteFelter = {16055, 16110, 16111, 16119, 16112, 16050};
 constexpr int kBetaltFelt[3] = {16110, 16111, 16112};
+
+// Runs its action whenever a watched control takes the focus.
+class TFocusIn : public QObject {
+public:
+  TFocusIn(std::function<void()> f, QObject* owner) : QObject(owner), F(std::move(f)) {}
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) F();
+    return QObject::eventFilter(watched, e);
+  }
+
+private:
+  std::function<void()> F;
+};
 
 std::string Tal(double v) {
   std::ostringstream o;
@@ -73,6 +90,12 @@ TfUnderUdland3::TfUnderUdland3(QWidget* owner, TKundeSession& s, bool paragraf33
   }
   Layout->insertWidget(1, relief);
   connect(IndkCombo, &QComboBox::activated, this, [this] { IndkComboChange(); });
+  auto* enter = new TFocusIn([this] { edLandEnter(); }, this);
+  for (QWidget* w : {static_cast<QWidget*>(edLand), static_cast<QWidget*>(IndkCombo), static_cast<QWidget*>(edMax[0]),
+                     static_cast<QWidget*>(edMax[1]), static_cast<QWidget*>(edMax[2])})
+    w->installEventFilter(enter);
+  if (Kode() == 8 || Kode() == 14) SatsHjaelp[0] = 3;
+  if (Kode() == 47) SatsHjaelp[2] = 5;
 
   TLandBlok& b = Land();
   const bool redigerbar = Paragraf33 || Kode() == cLandIkkeOplyst;
@@ -540,4 +563,25 @@ bool TfUnderUdland3::FocusSettingsRemark(int remark) {
   QLineEdit* e = remark == 40301 ? edMax[1] : remark == 40302 || remark == 40305 ? edMax[2] : edMax[0];
   e->setFocus();
   return true;
+}
+
+void TfUnderUdland3::edLandEnter() {
+  const int row = Model.ActiveRow();
+  for (int felt : kBetaltFelt)
+    if (row >= 1 && row == RowOf(felt)) {
+      Model.Command(ccDown);
+      InputTable->Refresh();
+      return;
+    }
+}
+
+long TfUnderUdland3::GetHelpContext() const {
+  if (const long calc = ActiveCalculatorHelpContext()) return calc;
+  if (Kode() == cLandIkkeOplyst) return HelpContext;
+  const QWidget* focus = QApplication::focusWidget();
+  int offset = 0;
+  const auto sats = std::find(edMax.begin(), edMax.end(), focus);
+  if (sats != edMax.end()) offset = SatsHjaelp[sats - edMax.begin()];
+  else if (focus == InputTable) offset = RowHjaelp();
+  return HelpContext + offset;
 }

@@ -26,6 +26,9 @@ public:
   void IndkComboChange();
   // A maximum-rate field left: empty reads 0, a changed rate applies the rules.
   void RateExit(int kind);
+  // A relief control entered: the cursor leaves a paid-tax row, which the control may close.
+  void edLandEnter();
+  long GetHelpContext() const override;
 
   bool Paragraf33, FraTilknytning;
   std::array<uint8_t, 3> Ordning{};
@@ -33,6 +36,8 @@ public:
   std::array<QLineEdit*, 3> edMax{};  // dividends, interest, royalty
   std::array<QLabel*, 3> MaxCaption{}, MetodeLabel{};
   std::array<double, 3> SidsteUdbytteskat59{}, SidsteUdbytteskat60{};
+  // Help offsets of the maximum-rate fields.
+  std::array<int, 3> SatsHjaelp{};
 
 protected:
   uint8_t* Blok() override { return Land().Data; }
@@ -59,7 +64,7 @@ protected:
   int IndeholdtRaekke() const override { return RowOf(16115); }
 
 private:
-  int32_t Kode() { return Land().LandKode(); }
+  int32_t Kode() const { return Rec->Land(Linje).LandKode(); }
   bool IsExemptionHalf() { const int k = Kode(); return (k >= 41 && k <= 45) || k == 51 || (k >= 54 && k <= 56) || k == 58; }
   double Row(int felt, int person) const;
   // The person's dividend tax defaults of rows 59 and 60 from the dividends.

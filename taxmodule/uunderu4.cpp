@@ -10,6 +10,7 @@
 #include "base/prompt.h"
 #include "data/helaar.h"
 #include "data/kundesession.h"
+#include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
 #include "taxcalc/virkopdatering.h"
 
@@ -38,12 +39,13 @@ TfUnderUdland4::TfUnderUdland4(QWidget* owner, TKundeSession& s, const TUdlandKo
   setWindowFlag(Qt::Dialog);
   SetCaption("Sømandsindkomst pgf. 33 C (D.I.S.)");
   HelpContext = kind == 4 ? 40200 : 0;
+  PopupMenu1 = AddCalculatorMenu(*this);
   auto* layout = new QVBoxLayout(this);
   TEntryGrid& g = Model;
   TCellComponent amount = TCellComponent::Numeric("iii,iii,iii");
   amount.Alignment = TCellAlign::caRight;
   g.Columns = {TCellComponent::Text(100), amount, amount, amount, amount};
-  g.ColWidths = {TextWidth(mode, false), 70, 70, 70, 70};
+  g.ColWidths = {TextWidth(mode, StoreSkrifter()), 70, 70, 70, 70};
   const char* titles[5] = {"", " Person 1", " P1: Helår", " Person 2", " P2: Helår"};
   for (int c = 0; c < 5; ++c) g.Cell(0, c).Text = titles[c];
   if (mode >= 0 && mode <= 7)
@@ -81,6 +83,8 @@ TfUnderUdland4::TfUnderUdland4(QWidget* owner, TKundeSession& s, const TUdlandKo
   layout->addLayout(bottom);
   connect(TQOk1, &QPushButton::clicked, this, [this] { TQOk1Click(); });
   connect(TQCancel1, &QPushButton::clicked, this, [this] { TQCancel1Click(); });
+  connect(TQHelp1, &QPushButton::clicked, this,
+          [this] { Application().HelpCommand(THelpCommand::Context, GetActiveHelpContext()); });
   int width = 40;
   for (int c = 0; c < 5; ++c)
     if (!g.IsColHidden(c)) width += g.ColWidths[c];
@@ -91,6 +95,22 @@ void TfUnderUdland4::TQOk1Click() {
   // Nothing here is stored, but the next computation request computes anew.
   if (ClearComputed) ClearComputed();
   SetModalResult(TModalResult::mrOk);
+}
+
+long TfUnderUdland4::GetActiveHelpContext() const {
+  if (const long calc = ActiveCalculatorHelpContext()) return calc;
+  return HelpContext;
+}
+
+bool TfUnderUdland4::ShowHelp(int command, long& topic) const {
+  (void)command;
+  topic = GetActiveHelpContext();
+  return false;
+}
+
+void TfUnderUdland4::FormClose(TCloseAction& action) {
+  TfOIBaseDialog::FormClose(action);
+  CloseMainCalculator();
 }
 
 void TfUnderUdland4::TQCancel1Click() { SetModalResult(TModalResult::mrCancel); }

@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "kit/ufbasedlg.h"
+#include "kit/utqsdi.h"
 #include "platform/ui/entrygrid.h"
 #include "taxcalc/udlandkomprec.h"
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class TKundeSession;
 class TOvcTable;
@@ -23,14 +25,23 @@ public:
   void TQCancel1Click();
   // Every cell is closed: a dropped amount is refused.
   void DropOnCell(int row, int col, const std::string& text);
-  // The text column's width for a person mode (normal fonts); 249 for any other mode.
+  // The text column's width for a person mode; 249 for any other mode.
   static int TextWidth(int mode, bool largeFonts);
+  // The main window's help request while the window is open: the topic of GetActiveHelpContext.
+  bool ShowHelp(int command, long& topic) const;
+  // The form's topic plus the row's offset (none has one); the calculator's while it is active.
+  long GetActiveHelpContext() const;
+  void Lommeregner1Click() { ShowMainCalculator(); }
 
   std::function<void()> ClearComputed;
   TEntryGrid Model{4, 5};
   TOvcTable* InputTable;
   QLabel *labP1Dage, *labP2Dage;
   QPushButton *TQOk1, *TQCancel1, *TQHelp1;
+  QMenu* PopupMenu1;
+
+protected:
+  void FormClose(TCloseAction& action) override;
 
 private:
   std::unique_ptr<TUdlandKompRec> Rec;

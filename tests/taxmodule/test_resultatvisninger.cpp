@@ -212,7 +212,7 @@ TEST_F(ResultatVisningTest, ASingleCustomerHasThePerson2ColumnHiddenAndAWiderTex
   MakeComputed(2, "10001.9D1");
   auto& o = Open<TfIndkBeregnRes>("actHovedtal");
   Screenshots(o, "oversigt_enlig");
-  EXPECT_EQ(o.BaseTekstBredde(), BaseTextColumnWidth(1, ResultatStoreSkrifter()));
+  EXPECT_EQ(o.BaseTekstBredde(), BaseTextColumnWidth(1, StoreSkrifter()));
   for (int side = 0; side < 5; ++side) EXPECT_TRUE(o.Grid(side).IsColHidden(2));
   EXPECT_FALSE(o.Grid(0).IsColHidden(1));
 }

@@ -5,10 +5,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 
 #include "common/qtapp.h"
+#include "kit/ccalc.h"
 #include "indtastningfixture.h"
 #include "modalanswers.h"
 #include "taxcalc/udlandindtastning.h"
@@ -50,6 +54,19 @@ protected:
     Obj = std::make_unique<TSUdlandObj>();
     return std::unique_ptr<TfUnderUdland3>(
         CreateForm<TfUnderUdland3>(nullptr, Form->Session, line == 4, line, rec, 0, mode, 32, *Obj, false));
+  }
+  std::unique_ptr<TfUnderUdland2> Loen(int mode) {
+    TUdlandKompRec rec;
+    InitVirkBeregningRecord(rec);
+    Obj = std::make_unique<TSUdlandObj>();
+    return std::unique_ptr<TfUnderUdland2>(
+        CreateForm<TfUnderUdland2>(nullptr, Form->Session, false, 1, rec, 0, mode, 21, *Obj));
+  }
+  // Shown and active, so that keys and the focus reach it as they reach the user's.
+  static void Show(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   }
   std::unique_ptr<TSUdlandObj> Obj;
   TModalAnswers Answers;
@@ -208,6 +225,22 @@ TEST_F(UdlandKomponenter, ReliefSettings) {
     EXPECT_EQ(f->States[r - 1].Open[0] != 0 && f->States[r - 1].Locked[0] == 0, c.open) << c.method << " " << c.rate;
     EXPECT_EQ(f->MetodeLabel[0]->text().toStdString(), c.label) << c.method << " " << c.rate;
   }
+  // An exemption half closes and clears every paid-tax row whatever its rate, and hides the rates.
+  for (int rate : {0, 50, 100}) {
+    auto f = Land(5, 44);
+    f->Land().SetBel(1704, 1, 1, 700);
+    f->LoadRowsFromRecord();
+    f->edMax[0]->setText(QString::number(rate));
+    f->ApplyReliefSettings();
+    for (int felt : {16110, 16111, 16112}) {
+      const int r = f->RowOf(felt);
+      EXPECT_TRUE(f->States[r - 1].Locked[0] != 0 || f->States[r - 1].Open[0] == 0) << felt << " " << rate;
+      EXPECT_EQ(f->Bel(r, 1, 1), 0) << felt << " " << rate;
+    }
+    EXPECT_FALSE(f->IndkCombo->isEnabled());
+    EXPECT_TRUE(f->edMax[0]->isHidden());
+    EXPECT_TRUE(f->MetodeLabel[0]->isHidden());
+  }
   auto p33 = Land(4, 0);
   EXPECT_EQ(p33->Raekker.size(), 117u);
   EXPECT_TRUE(p33->edMax[0]->isHidden());
@@ -312,9 +345,10 @@ TEST_F(UdlandKomponenter, DisViewColumns) {
   struct {
     int mode;
     std::vector<int> shown;
-    int width;
-  } cases[] = {{0, {1}, 459}, {1, {1, 2}, 389}, {2, {1, 3}, 389}, {3, {1, 2, 3, 4}, 249},
-               {4, {3, 4}, 389}, {5, {3}, 459}, {6, {1, 2, 3}, 319}, {7, {1, 3, 4}, 319}, {9, {1, 2, 3, 4}, 249}};
+    int width, large;
+  } cases[] = {{0, {1}, 459, 574},       {1, {1, 2}, 389, 486},    {2, {1, 3}, 389, 486},
+               {3, {1, 2, 3, 4}, 249, 311}, {4, {3, 4}, 389, 486},    {5, {3}, 459, 574},
+               {6, {1, 2, 3}, 319, 399}, {7, {1, 3, 4}, 319, 399}, {9, {1, 2, 3, 4}, 249, 249}};
   TUdlandKompRec rec;
   InitVirkBeregningRecord(rec);
   for (auto& c : cases) {
@@ -323,9 +357,184 @@ TEST_F(UdlandKomponenter, DisViewColumns) {
     for (int col = 1; col <= 4; ++col)
       if (!f->Model.IsColHidden(col)) shown.push_back(col);
     EXPECT_EQ(shown, c.shown) << c.mode;
-    EXPECT_EQ(f->Model.ColWidths[0], c.width) << c.mode;
+    EXPECT_EQ(f->Model.ColWidths[0], StoreSkrifter() ? c.large : c.width) << c.mode;
+    EXPECT_EQ(TfUnderUdland4::TextWidth(c.mode, true), c.large) << c.mode;
     if (c.mode == 6) SaveScreenshot(f.get(), "udland_dis");
   }
+}
+
+TEST_F(UdlandKomponenter, EnterKeys) {
+  MakeKunde(Couple);
+  struct {
+    bool autoEnter;
+    int row, col;
+  } cases[] = {{true, 18, 3}, {false, 13, 6}};
+  for (auto& c : cases) {
+    auto f = Loen(2);
+    f->AutoEnter = c.autoEnter;
+    Show(*f);
+    f->InputTable->setFocus();
+    ASSERT_TRUE(f->Model.SetActiveCell(13, 3));
+    for (char k : std::string("500")) f->Model.KeyChar(std::string(1, k));
+    QTest::keyClick(f->InputTable, Qt::Key_Return);
+    EXPECT_EQ(f->Bel(13, 1, 1), 500) << c.autoEnter;
+    EXPECT_EQ(f->Model.ActiveRow(), c.row) << c.autoEnter;
+    EXPECT_EQ(f->Model.ActiveCol(), c.col) << c.autoEnter;
+    f->TQCancel1Click();
+  }
+}
+
+TEST_F(UdlandKomponenter, CalculatorMenuOpensAndClosingClosesIt) {
+  MakeKunde(nullptr);
+  TUdlandKompRec rec;
+  InitVirkBeregningRecord(rec);
+  std::vector<std::unique_ptr<TForm>> forms;
+  forms.push_back(Loen(0));
+  forms.push_back(std::unique_ptr<TForm>(CreateForm<TfUnderUdland4>(nullptr, Form->Session, rec, 0, 4)));
+  for (auto& f : forms) {
+    QMenu* menu = f->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    QAction* calc = menu->actions()[0];
+    EXPECT_EQ(calc->text().toStdString(), "Lommeregner");
+    EXPECT_EQ(f->contextMenuPolicy(), Qt::CustomContextMenu);
+    bool shown = false;
+    QTimer::singleShot(0, f.get(), [&] {
+      calc->trigger();
+      shown = Form->CalcDlg1->Calculator() && Form->CalcDlg1->Calculator()->isVisible();
+      f->SetModalResult(TModalResult::mrCancel);
+    });
+    f->ShowModal();
+    EXPECT_TRUE(shown) << f->Caption();
+    EXPECT_FALSE(Form->CalcDlg1->Calculator() && Form->CalcDlg1->Calculator()->isVisible()) << f->Caption();
+  }
+}
+
+TEST_F(UdlandKomponenter, HelpOfRowsAndRateFields) {
+  MakeKunde(nullptr);
+  auto loen = Loen(0);
+  Show(*loen);
+  loen->InputTable->setFocus();
+  struct {
+    int row;
+    long topic;
+  } rows[] = {{13, 40301}, {34, 40313}, {43, 40320}};
+  for (auto& c : rows) {
+    loen->Model.SetActiveCell(c.row, 3);
+    EXPECT_EQ(loen->GetHelpContext(), c.topic) << c.row;
+  }
+  struct {
+    int kode;
+    int field;  // -1 the grid on the row of field 16093
+    long offset;
+  } cases[] = {{8, 0, 3}, {14, 0, 3}, {47, 2, 5}, {20, 1, 0}, {20, 2, 0}, {6, -1, 21}, {1, 0, 0}, {1, -1, 0}};
+  for (auto& c : cases) {
+    auto f = Land(5, c.kode);
+    Show(*f);
+    QWidget* target = c.field < 0 ? static_cast<QWidget*>(f->InputTable) : f->edMax[c.field];
+    target->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), target) << c.kode << " " << c.field;
+    if (c.field < 0) f->Model.SetActiveCell(f->RowOf(16093), 3);
+    EXPECT_EQ(f->GetHelpContext(), f->HelpContext + c.offset) << c.kode << " " << c.field;
+    f->TQCancel1Click();
+  }
+}
+
+TEST_F(UdlandKomponenter, EnteringAReliefControlLeavesAPaidTaxRow) {
+  MakeKunde(nullptr);
+  auto f = Land(5, 1);
+  f->IndkCombo->setCurrentIndex(2);
+  for (QLineEdit* e : f->edMax) e->setText("50");
+  f->ApplyReliefSettings();
+  Show(*f);
+  for (int i = 0; i < 3; ++i) {
+    const int row = f->RowOf(i == 0 ? 16110 : 16111);
+    f->InputTable->setFocus();
+    ASSERT_TRUE(f->Model.SetActiveCell(row, 3));
+    f->edMax[i]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f->Model.ActiveRow(), row + 1) << i;
+  }
+  const int other = f->RowOf(16050);
+  f->InputTable->setFocus();
+  ASSERT_TRUE(f->Model.SetActiveCell(other, 3));
+  f->edLand->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(f->Model.ActiveRow(), other) << "any other row stays";
+  f->TQCancel1Click();
+}
+
+TEST_F(UdlandKomponenter, TextColumnFollowsTheWindowsWidth) {
+  MakeKunde(Couple);
+  auto f = Land(5, 6, 2);
+  Show(*f);
+  const int r = f->RowOf(16093);  // a long text
+  auto fills = [&f] {
+    int cells = 0;
+    for (int c = 0; c < 9; ++c)
+      if (!f->InputTable->isColumnHidden(c)) cells += f->InputTable->columnWidth(c);
+    EXPECT_EQ(cells, f->InputTable->viewport()->width()) << "the columns fill the grid";
+  };
+  fills();
+  const int width = f->Model.ColWidths[0], height = f->Model.RowHeights[r];
+  f->resize(f->width() + 300, f->height());
+  QApplication::processEvents();
+  EXPECT_EQ(f->Model.ColWidths[0], width + 300);
+  fills();
+  EXPECT_LT(f->Model.RowHeights[r], height) << "a wider column needs fewer lines";
+  SaveScreenshot(f.get(), "udland_belgien_bred");
+  const int normal = f->Model.ColWidths[0];
+  f->StoreSkrift = true;
+  f->AdjustTextColumn();
+  EXPECT_LT(f->Model.ColWidths[0], normal) << "large fonts widen the amount columns, not the text";
+  f->TQCancel1Click();
+}
+
+// The full-year wage the § 33 A form builds for a part-year person against what the transfer
+// and the computation make of it.
+TEST_F(UdlandKomponenter, PartYearWageAsTransferredAndComputed) {
+  const std::string path = MakeKunde(PartYear1);
+  // The three wages: Danish employer, foreign with and foreign without the contribution withheld.
+  struct {
+    int row, group;
+    const char* amount;
+    double gross = 0, net = 0, contribution = 0;
+  } wages[] = {{13, 51, "100000"}, {18, 147, "60000"}, {19, 731, "40000"}};
+  {
+    auto w = Oversigt();
+    Tick(*w, 1, 1, true);
+    w->SelectLine(1);
+    Answers.On<TfUnderUdland2>([&](TfUnderUdland2& f) {
+      f.Svar[0][0] = f.Svar[1][0] = 1;  // both answers Ja: every wage is liable
+      f.CopyRowsToRecord();
+      f.LoadRowsFromRecord();
+      for (auto& v : wages) {
+        Type(f, v.row, 3, v.amount);
+        v.gross = f.Gruppe(v.group, 1, 2);
+      }
+      const auto& b = f.Blok33A();
+      wages[0].net = b.Bel(115, 1, 2), wages[0].contribution = b.Bel(83, 1, 2);
+      wages[1].net = b.Bel(891, 1, 2), wages[1].contribution = b.Bel(859, 1, 2);
+      wages[2].net = b.Bel(795, 1, 2), wages[2].contribution = b.Bel(763, 1, 2);
+      f.TQOk1Click();
+    });
+    w->IndOplBtnClick();
+    w->TQOk1Click();
+  }
+  for (auto& v : wages) {
+    EXPECT_GT(v.contribution, 0) << v.row;
+    EXPECT_GT(v.net, std::stod(v.amount)) << v.row << ": the net is converted";
+    EXPECT_EQ(v.gross, v.net + v.contribution) << v.row;
+  }
+  EXPECT_EQ(Felt("0281", 1, 1), 160000);
+  EXPECT_EQ(Felt("0281", 1, 2), wages[0].gross + wages[1].gross) << "the transfer takes the form's full-year wages";
+  EXPECT_EQ(Felt("0271", 1, 2), wages[2].gross);
+  MakeForm();  // the customer closed, so that the tool may take it
+  for (auto& v : wages)
+    EXPECT_EQ(std::stod(Compute(path, {}, ("Udland.1." + std::to_string(v.group) + "/1/2").c_str())), v.gross)
+        << v.row << ": the computation keeps it";
+  EXPECT_EQ(std::stod(Compute(path, {}, "0281/1/2")), wages[0].gross + wages[1].gross);
+  EXPECT_EQ(std::stod(Compute(path, {}, "0271/1/2")), wages[2].gross);
 }
 
 }  // namespace
