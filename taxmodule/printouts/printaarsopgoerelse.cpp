@@ -31,25 +31,11 @@ const std::map<std::string, int>& SumFelter() {
   return m;
 }
 
-// The figures of the main result record printed under a line's code. Codes 131502..4 and the
-// like are the three amount columns of the contribution table's line 13150.
+// The statement's own codes beyond the shared figures: the three amount columns of the
+// contribution table (131502..4 are the columns of line 13150).
 #define KV_FELT(n, m) {n, [](const PersonResultat& r) { return r.m; }}
 const TResultatFelter kResultatFelter{
-    KV_FELT(13019, UdbZediLowIAlt),
-    KV_FELT(13054, LigningsFradrag),
-    KV_FELT(13058, UnderskudOverfoertHel),
-    KV_FELT(13097, SkattepligtigIndkomst),
-    KV_FELT(13111, UnderskudTilAegtefaelleSI),
-    KV_FELT(13118, AMBidragLempelse),
-    KV_FELT(13155, ModrRestIAlt),
-    KV_FELT(13156, ModrOverskud),
-    KV_FELT(13231, RstGldSanSkBrugt),
-    KV_FELT(13263, UnderskudVaerdiFraAegtefaelle),
-    KV_FELT(13455, ZediVrdSundEgetR),
-    KV_FELT(13456, ZediVrdSundAegteR),
-    KV_FELT(13464, NegAktieZediRest),
-    KV_FELT(13465, NegAktieZediTilAegtefaelle),
-    KV_FELT(13466, NegAktieZediFraAegtefaelle),
+    {
     KV_FELT(131402, AMBidragAar),
     KV_FELT(131403, AMIndeholdtAar),
     KV_FELT(131404, AMRestAar),
@@ -74,12 +60,11 @@ const TResultatFelter kResultatFelter{
     KV_FELT(132252, SaerBidragFoerAar),
     KV_FELT(132253, SaerIndeholdtFoerAar),
     KV_FELT(132254, SaerRestFoerAar),
-};
+    },
+    &ResultatFelter()};
 #undef KV_FELT
 
 }  // namespace
-
-const TResultatFelter& AarsopgoerelseResultatFelter() { return kResultatFelter; }
 
 namespace {
 

@@ -13,11 +13,6 @@
 #include "taxmodule/printouts/virksomhedsbeloeb.h"
 
 class TKundeBeregning;
-class TResultatFelter;
-
-// The statement's figures of the main result record by the line they print under, for the
-// printouts that print the same lines.
-const TResultatFelter& AarsopgoerelseResultatFelter();
 
 class TPrintAarsopgoerelse : public TVirksomhedsBeloeb {
 public:

@@ -33,7 +33,9 @@ TPersonSummer PersonSummerAf(TKundeSession& s, const TKundeBeregning* beregning)
     p.Alder[i] = GetAlderFromCpr(slut, CprToStr(i == 0 ? st.CprNr1 : st.CprNr2));
     p.BundTillaeg1[i] = s.Kunde().RecInd.Belob("0530").GetBel(i + 1, 1);
     p.BundTillaeg2[i] = s.Kunde().RecInd.Belob("0355").GetBel(i + 1, 1);
+    for (const char* f : {"0433", "0546", "0547"}) p.Felt12047[i] += s.Kunde().RecInd.Belob(f).GetBel(i + 1, 1);
     if (!sidste) continue;
+    p.Felt12046[i] = sidste->Grundlag.PensionIndbetaling[i];
     p.KommuneSats[i] = sidste->Satser.SatsKommune[i] * 100;
     p.KirkeSats[i] = sidste->Satser.SatsKirke[i] * 100;
     p.SatsNedslag[i] = SatsNedslag(*sidste, i + 1);
@@ -271,11 +273,11 @@ TPrintGlobal::TBeregningCeller TPrintDetaljeretSkatteberegning::BeregningCeller(
     return t;
   };
   switch (KolonneMode) {
-    case 0: return {tekst1, "", "", belob(v1), ""};
-    case 1: return {"", tekst2, "", belob(v2), ""};
+    case 0: return {tekst1, "", "", belob(v1)};
+    case 1: return {tekst2, "", "", belob(v2)};
     default: {
       std::string a = belob(v1);
-      return {tekst1, tekst2, a, belob(v2), ""};
+      return {tekst1, tekst2, a, belob(v2)};
     }
   }
 }

@@ -30,6 +30,10 @@ struct TPersonSummer {
   double MellTillaeg[2]{};
   double Felt12079[2]{};
   double SatsNedslag[2]{};
+  // The pension contributions the computation adds to the state-tax bases, and the sum of the
+  // return's contribution fields 433, 546 and 547.
+  double Felt12046[2]{};
+  double Felt12047[2]{};
 };
 
 // The computation figures read from the tax customer after the last computation: the set-up's

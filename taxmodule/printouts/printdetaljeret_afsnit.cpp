@@ -15,32 +15,6 @@ constexpr const char* cBrgn = "brgn";
 
 enum TArt : uint8_t { aLinje, aStreg, aDobbeltStreg, aLuft };
 
-// The figures printed under a line's code beyond those of the annual statement. The labour
-// market contribution (section 124) and the special pension contribution (125) by their kind of
-// income; the gross contributions settled (129); the net result after the set-offs (128).
-#define KV_FELT(n, m) {n, [](const PersonResultat& r) { return r.m; }}
-const TResultatFelter& Felter() {
-  static const TResultatFelter f{
-      {
-          KV_FELT(13119, AMBidragIAlt),
-          KV_FELT(13123, AMBidragAar),
-          KV_FELT(13127, AMBidrag1207),
-          KV_FELT(13135, AMIndeholdtIAlt),
-          KV_FELT(13148, AMBidragFoerAar),
-          KV_FELT(13157, BruttoZediSmEfterModr),
-          KV_FELT(13206, AMBidragVirk),
-          KV_FELT(13208, SaerBidragIAlt),
-          KV_FELT(13211, SaerBidragAar),
-          KV_FELT(13212, SaerBidrag1207),
-          KV_FELT(13213, SaerIndeholdtIAlt),
-          KV_FELT(13216, SaerBidragVirk),
-          KV_FELT(13223, SaerBidragFoerAar),
-          KV_FELT(13247, NettoEfterModr),
-      },
-      &AarsopgoerelseResultatFelter()};
-  return f;
-}
-#undef KV_FELT
 
 }  // namespace
 
@@ -54,10 +28,10 @@ struct TPrintDetaljeretSkatteberegning::TLinje {
   uint8_t Regel = 1;
 };
 
-bool TPrintDetaljeretSkatteberegning::HarResultatFelt(int32_t tekst) const { return Felter().Har(tekst); }
+bool TPrintDetaljeretSkatteberegning::HarResultatFelt(int32_t tekst) const { return ResultatFelter().Har(tekst); }
 
 double TPrintDetaljeretSkatteberegning::ResultatFelt(int record, uint8_t person, int32_t tekst) {
-  return Felter()(ResultatPar(record), person, tekst);
+  return ResultatFelter()(ResultatPar(record), person, tekst);
 }
 
 void TPrintDetaljeretSkatteberegning::AddAfsnit(int32_t overskrift, bool print, const std::vector<TLinje>& linjer) {

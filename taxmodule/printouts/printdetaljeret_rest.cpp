@@ -21,28 +21,11 @@ namespace {
 constexpr const char* cSkBer = "SkBer";
 constexpr const char* cBrgn = "brgn";
 
-// The figures of the income-base and dividend-tax sections that the computation keeps, by the
-// line that prints them. A line whose figure is not here is one the computation does not keep
-// yet: it stays out.
-#define KV_FELT(n, m) {n, [](const PersonResultat& r) { return r.m; }}
-const TResultatFelter& RestFelter() {
-  static const TResultatFelter f{
-      KV_FELT(13019, UdbZediLowIAlt),
-      KV_FELT(13047, NettoKapIndk),
-      KV_FELT(13050, LigningsFradrag),
-      KV_FELT(13082, KapIndkFradrag1),
-      KV_FELT(13165, UnderskudTilAegtefaelleSI),
-  };
-  return f;
-}
-#undef KV_FELT
-
 // Named figures of the result records that the sections print under their own names.
 double PersonligIndkomst(const PersonResultat& r) { return r.PersonligIndkomst; }
-double StatsskatIndkomst(const PersonResultat& r) { return r.PersIndkStatGrundlag; }
-double KommuneGrundlag(const PersonResultat& r) { return r.ZediIndkHelaar; }
 double UdbZediHighFoerPF(const PersonResultat& r) { return r.UdbZediHighFoerPF; }
 double UdbZediHighIAlt(const PersonResultat& r) { return r.UdbZediHighIAlt; }
+double UdbZediHighBoForskel(const PersonResultat& r) { return r.UdbZediHighBoForskel; }
 double UdbZediLowIAlt(const PersonResultat& r) { return r.UdbZediLowIAlt; }
 
 // The places of the amount fields in a country block, by field number.
@@ -72,18 +55,22 @@ constexpr int cFoersteKode = 16260;
 constexpr int cSidsteKode = 16267;
 int Raekke(int kode) { return kode >= cFoersteKode && kode <= cSidsteKode ? kode - cFoersteKode : 0; }
 
-enum TRestArt : uint8_t { rLinje, rStreg, rDobbeltStreg, rStregK2, rDobbeltStregK2, rLuft };
+enum TRestArt : uint8_t { rLinje, rStreg, rDobbeltStreg, rStregK2, rDobbeltStregK2, rLuft, rPar };
 
 }  // namespace
 
-// A line, rule or gap of a section; a line without cells is a figure not kept: it stays out.
+// A line, rule or gap of a section; a line without cells is a figure not kept: it stays out. A
+// pair line prints a per-person pair (own, spouse) of the computation's sums.
 struct TPrintDetaljeretSkatteberegning::TRestLinje {
   TRestLinje(uint8_t art = rLinje, int32_t tekst = 0, std::optional<TCeller> celler = std::nullopt, uint8_t regel = 1)
       : Art(art), Tekst(tekst), Celler(std::move(celler)), Regel(regel) {}
+  TRestLinje(int32_t tekst, double egen, double anden, uint8_t regel)
+      : Art(rPar), Tekst(tekst), Regel(regel), Par{egen, anden} {}
   uint8_t Art;
   int32_t Tekst;
   std::optional<TCeller> Celler;
   uint8_t Regel;
+  double Par[2]{};
 };
 
 void TPrintDetaljeretSkatteberegning::AddRestAfsnit(const std::string& overskrift, bool print,
@@ -99,6 +86,7 @@ void TPrintDetaljeretSkatteberegning::AddRestAfsnit(const std::string& overskrif
       case rStregK2: AddStregK2(); break;
       case rDobbeltStregK2: AddDobbeltStregK2(); break;
       case rLuft: AddLuft(); break;
+      case rPar: AddBrgnLinie(l.Par, l.Tekst, 12, 0, l.Regel); break;
       default:
         if (l.Celler) AddKontoLinie(cBrgn, Sprog, l.Tekst, *l.Celler, l.Regel);
     }
@@ -120,10 +108,6 @@ bool TPrintDetaljeretSkatteberegning::DelAarBetingelse() {
 
 std::optional<TPrintDetaljeretSkatteberegning::TCeller> TPrintDetaljeretSkatteberegning::RestFigur(
     int record, int32_t tekst, bool negate, bool& print, uint8_t rule) {
-  const TResultatFelter& f = RestFelter();
-  if (f.Har(tekst))
-    return BeloebParV(12, 0, f(ResultatPar(record), Egen(), tekst), f(ResultatPar(record), Anden(), tekst), negate,
-                      print, rule);
   if (HarResultatFelt(tekst))
     return BeloebParV(12, 0, ResultatFelt(record, Egen(), tekst), ResultatFelt(record, Anden(), tekst), negate,
                       print, rule);
@@ -174,10 +158,8 @@ void TPrintDetaljeretSkatteberegning::AddUnderskudPIFaelles() {
   AddBelobLinieK1K2(cBrgn, Sprog, 2455, FormatMatrixBelob(20004, f455, Anden(), 1, 12, 0, false), 1, 2);
   AddBelobLinieK1K2(cBrgn, Sprog, 10080, FormatMatrixBelob(20010, b108, Egen(), 1, 12, 0, true), 2, 2);
   for (int32_t t : {13133, 13132, 13200}) {
-    const TResultatFelter& f = RestFelter();
-    if (!f.Har(t) && !HarResultatFelt(t)) continue;  // not kept: the line stays out
-    const double v1 = f.Har(t) ? f(ResultatPar(3), 1, t) : ResultatFelt(3, 1, t);
-    const double v2 = f.Har(t) ? f(ResultatPar(3), 2, t) : ResultatFelt(3, 2, t);
+    if (!HarResultatFelt(t)) continue;  // not kept: the line stays out
+    const double v1 = ResultatFelt(3, 1, t), v2 = ResultatFelt(3, 2, t);
     AddBelobLinieK1K2(cBrgn, Sprog, t, FormatFeltBelob(20010, Egen(), v1, v2, 12, 0, true), 2, 2);
   }
   AddBelobLinieK1K2(cBrgn, Sprog, 18971,
@@ -197,14 +179,15 @@ void TPrintDetaljeretSkatteberegning::AddPersonligIndkomst() {
   std::vector<TRestLinje> l = {{rLinje, 13052, ResultatCeller(2, PersonligIndkomst, false, print, 1), 1}};
   for (auto [t, f] : {std::pair{355, "0355"}, {356, "0356"}, {530, "0530"}, {533, "0533"}})
     l.push_back({rLinje, t, FeltCeller(f, true, print, 2), 2});
-  // Line 12046 is a per-person sum the computation does not keep yet.
+  l.push_back({12046, PersonSummer.Felt12046[Egen() - 1], PersonSummer.Felt12046[Anden() - 1], 2});
   l.push_back({rStreg});
   l.push_back({rLinje, 13415, RestFigur(2, 13415, false, print, 1), 1});
   l.push_back({rLinje, 13080, RestFigur(2, 13080, true, print, 2), 2});
   for (int32_t t : {13079, 13197}) l.push_back({rLinje, t, RestFigur(2, t, false, print, 2), 2});
   l.push_back({rLinje, 13162, RestFigur(2, 13162, true, print, 2), 2});
   for (int32_t t : {13153, 13171, 13232}) l.push_back({rLinje, t, RestFigur(2, t, false, print, 2), 2});
-  // The top-tax base part (line 1) and 13417 are not kept yet.
+  l.push_back({rLinje, 1, ResultatCeller(2, TopGrundlag1, true, print, 2), 2});
+  l.push_back({rLinje, 13417, RestFigur(2, 13417, false, print, 2), 2});
   l.push_back({rStreg});
   l.push_back({rLinje, 13084, ResultatCeller(2, StatsskatIndkomst, false, print, 1), 1});
   l.push_back({rDobbeltStreg});
@@ -239,10 +222,9 @@ void TPrintDetaljeretSkatteberegning::AddKapitalindkomst() {
 void TPrintDetaljeretSkatteberegning::AddAfsnit110() {
   if (BeregningOpsaetning.SummerPersoner) return;
   bool print = false;
-  // The capital income of the top-tax base (13283) is not kept yet.
   std::vector<TRestLinje> l = {
       {rLinje, 18928, BeloebPar(HelaarTal2.M[75], 12, 0, false, print, 1), 1},
-      {rLinje, 13283, RestFigur(2, 13283, false, print, 1), 1},
+      {rLinje, 13283, ResultatCeller(2, KapitalTop, false, print, 1), 1},
       {rDobbeltStreg},
   };
   AddRestAfsnit(GetKontoTekst(cSkBer, Sprog, 110) + ":", print, l);
@@ -257,13 +239,28 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit111() {
       {rStreg},
       {rLinje, 8, RestFigur(2, 8, false, print, 2), 2},
   };
-  // Lines 9 and 10 (the capital income of the state and top-tax bases) are not kept yet.
+  if (Stamdata().CivilSt == 1) l.push_back({rLinje, 9, ResultatCeller(2, StatsskatKapital, false, print, 1), 1});
+  if (R(1, Egen()).GiftMarkering) l.push_back({rLinje, 10, ResultatCeller(2, KapitalTop, false, print, 1), 1});
   l.push_back({rDobbeltStreg});
   AddRestAfsnit(GetKontoTekst(cSkBer, Sprog, 111) + ":", print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddAfsnit112() {
-  // The section is printed only for a per-person sum (12047) the computation does not keep yet.
+  const double* f12047 = PersonSummer.Felt12047;
+  if (f12047[Egen() - 1] == 0 && f12047[Anden() - 1] == 0) return;
+  bool print = false;
+  std::vector<TRestLinje> l;
+  for (auto [t, f] : {std::pair{433, "0433"}, {546, "0546"}, {547, "0547"}})
+    l.push_back({rLinje, t, FeltCeller(f, false, print, 2), 2});
+  l.push_back({rStreg});
+  l.push_back({12047, f12047[Egen() - 1], f12047[Anden() - 1], 1});
+  if (DelAarBetingelse())
+    l.push_back({13, PersonSummer.Felt12046[Egen() - 1], PersonSummer.Felt12046[Anden() - 1], 1});
+  l.push_back({rLinje, 13199, RestFigur(2, 13199, true, print, 2), 2});
+  l.push_back({rStreg});
+  l.push_back({rLinje, 13347, ResultatCeller(2, TopGrundlag1, false, print, 1), 1});
+  l.push_back({rDobbeltStreg});
+  AddRestAfsnit(GetKontoTekst(cSkBer, Sprog, 112) + ":", print, l);
 }
 
 // ---- Share income, part-year and dividend tax ----
@@ -297,9 +294,7 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
   // A figure of record 1..3 of a person by its line, or by the name it prints under; none when
   // the computation does not keep it.
   using TFigur = std::optional<double>;
-  const TResultatFelter& f = RestFelter();
   auto fig = [&](int record, int32_t tekst, uint8_t p) -> TFigur {
-    if (f.Har(tekst)) return f(ResultatPar(record), p, tekst);
     if (HarResultatFelt(tekst)) return ResultatFelt(record, p, tekst);
     return std::nullopt;
   };
@@ -314,8 +309,9 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
       return *x - *y;
     };
   };
-  // The main result's share tax less that kept beside it.
-  const auto udbForskel = forskel(navn(1, UdbZediHighIAlt), navn(3, UdbZediHighIAlt));
+  // The main result's share tax less that kept beside it, as the computation took it when it
+  // merged an undivided estate (later steps change the main result only).
+  const auto udbForskel = navn(1, UdbZediHighBoForskel);
 
   bool print = false;
   auto celler = [&](auto figur, bool neg, uint8_t regel) -> std::optional<TCeller> {
@@ -368,7 +364,7 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
   const auto d1 = forskel(nr(2, 13395), nr(2, 13253));
   const auto d2 = forskel(nr(2, 13253), navn(2, UdbZediHighFoerPF));
   const auto d3 = forskel(navn(2, UdbZediHighFoerPF), nr(3, 13437));
-  const auto d4 = forskel(nr(1, 13398), nr(1, 13405));
+  const auto d4 = forskel(nr(1, 13398), navn(1, ResultatFradrag13405));
   par(ikkeNul(d1), 13395, nr(2, 13395), 13400, d1, true, rStreg);
   par(ikkeNul(d2), 13253, nr(2, 13253), 13401, d2, true, rStreg);
   par(ikkeNul(d3), 13274, navn(2, UdbZediHighFoerPF), 13402, d3, true, rStreg);

@@ -5,6 +5,7 @@
 #include "data/aarsatser.h"
 #include "taxcalc/aarstabeller.h"
 #include "taxmodule/printouts/printdetaljeret.h"
+#include "taxmodule/printouts/resultatadapter.h"
 
 namespace {
 
@@ -100,12 +101,8 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
     // The middle tax's extra amount is not kept by the computation: it subtracts nothing.
     const double dE = EfterPF(e3, t) - EfterAndel(e3, t), dA = EfterPF(a3, t) - EfterAndel(a3, t);
     AddKontoLinie(cBrgn, Sprog, k.Tekst[3][0], BeloebParV(12, 0, EfterPF(e2, t), EfterPF(a2, t), false, print, 1), 1);
-    // The line's label takes the first cell: the share texts go to the text columns and the
-    // changes to the amount columns, so that the own person's text and both changes show.
-    const TBeregningCeller c = BeregningCeller(AndelTekst(e1, t), AndelTekst(a1, t), dE, dA, 12, 0, true, print, 1);
     AddBeregningLinie2(cBrgn, Sprog, 15,
-                       ToKolonner ? TBeregningCeller{"", c[0], c[1], c[2], c[3]} : TBeregningCeller{"", c[0], "", "", c[3]},
-                       1);
+                       BeregningCeller(AndelTekst(e1, t), AndelTekst(a1, t), dE, dA, 12, 0, true, print, 1), 1);
     AddStreg();
   }
   par(Forskel(e1, t), Forskel(a1, t), k.Tekst[4][0], EfterAndel(e3, t), EfterAndel(a3, t), k.Tekst[4][1],
@@ -130,9 +127,14 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
   AddLuft();                                                                     \
   AddPersonOverskrift(GetKontoTekst(cSkBer, Sprog, overskrift) + ":");           \
   bool print = false;                                                            \
-  auto linje = [&](int32_t tekst, int rec, double P::*m, bool negate, uint8_t regel) { \
+  [[maybe_unused]] auto linje = [&](int32_t tekst, int rec, double P::*m, bool negate, uint8_t regel) { \
     AddKontoLinie(cBrgn, Sprog, tekst,                                           \
                   BeloebParV(12, 0, R(rec, Egen()).*m, R(rec, Anden()).*m, negate, print, regel), regel); \
+  };                                                                             \
+  [[maybe_unused]] auto kommuneGrundlag = [&] {                                  \
+    AddKontoLinie(cBrgn, Sprog, 13180,                                           \
+                  BeloebParV(12, 0, KommuneGrundlag(R(2, Egen())), KommuneGrundlag(R(2, Anden())), false, print, 1), \
+                  1);                                                            \
   };                                                                             \
   [[maybe_unused]] auto sats = [&](int32_t tekst, double e, double a) {                           \
     const double par[2] = {e, a};                                                \
@@ -144,9 +146,9 @@ void TPrintDetaljeretSkatteberegning::AddStatsskatGrundlag(int32_t satsTekst, do
   AddBrgnLinie(s, satsTekst, 12, 2, 1);
   AddLuft();
   const P &e = R(2, Egen()), &a = R(2, Anden());
-  AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, e.PersIndkStatGrundlag, a.PersIndkStatGrundlag, false, print, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);
   AddKontoLinie(cSkBer, Sprog, Stamdata().CivilSt == 1 ? 111 : 110,
-                BeloebParV(12, 0, e.PosKapIndkEfterOverfoersel, a.PosKapIndkEfterOverfoersel, false, print, 1), 1);
+                BeloebParV(12, 0, StatsskatKapital(e), StatsskatKapital(a), false, print, 1), 1);
 }
 
 void TPrintDetaljeretSkatteberegning::AddBundskat() {
@@ -205,11 +207,11 @@ void TPrintDetaljeretSkatteberegning::AddTopskat() {
   // income, the base, the threshold and the part above it (the figures the computation shows).
   const P &e = R(2, Egen()), &a = R(2, Anden());
   auto v = [&](const P& r, int n) { return r.TopskatVisning[n]; };
-  linje(13084, 2, &P::PersIndkStatGrundlag, false, 1);
-  linje(13347, 2, &P::PensionTillaeg, false, 2);
+  AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 13347, BeloebParV(12, 0, TopGrundlag1(e), TopGrundlag1(a), false, print, 2), 2);
   AddKontoLinie(cSkBer, Sprog, 110,
-                BeloebParV(12, 0, v(e, 1) - e.PersIndkStatGrundlag - e.PensionTillaeg,
-                           v(a, 1) - a.PersIndkStatGrundlag - a.PensionTillaeg, false, print, 1),
+                BeloebParV(12, 0, v(e, 1) - StatsskatIndkomst(e) - TopGrundlag1(e),
+                           v(a, 1) - StatsskatIndkomst(a) - TopGrundlag1(a), false, print, 1),
                 1);
   AddStreg();
   AddKontoLinie(cBrgn, Sprog, 13351, BeloebParV(12, 0, v(e, 1), v(a, 1), false, print, 1), 1);
@@ -230,7 +232,7 @@ void TPrintDetaljeretSkatteberegning::AddSundhedsbidrag() {
   const double s = Procent(GetFeltSats(0));
   sats(20438, s, s);
   AddLuft();
-  linje(13180, 2, &P::SkattepligtigIndkomst, false, 1);
+  kommuneGrundlag();
   AddLuft();
   AddSkatAfsnit({kSund, {{}, {}, {13443, 13459}, {13446, 15}, {13447, 13451}, {13448, 13462}, {13449, 13463}}, 13450});
 }
@@ -239,7 +241,7 @@ void TPrintDetaljeretSkatteberegning::AddKommuneskat() {
   KV_SKAT_START(119);
   sats(12002, PersonSummer.KommuneSats[Egen() - 1], PersonSummer.KommuneSats[Anden() - 1]);
   AddLuft();
-  linje(13180, 2, &P::SkattepligtigIndkomst, false, 1);
+  kommuneGrundlag();
   AddLuft();
   AddSkatAfsnit(
       {kKommune, {{}, {}, {13270, 13378}, {13301, 15}, {13307, 13411}, {13313, 13382}, {13319, 13383}}, 13325});
@@ -251,7 +253,7 @@ void TPrintDetaljeretSkatteberegning::AddKirkeskat() {
   const P &e = R(2, Egen()), &a = R(2, Anden());
   AddKontoLinie(cBrgn, Sprog, 13104, BeloebParV(12, 0, e.KirkeDage, a.KirkeDage, false, print, 1), 1);
   AddLuft();
-  linje(13180, 2, &P::SkattepligtigIndkomst, false, 1);
+  kommuneGrundlag();
   AddLuft();
   AddSkatAfsnit(
       {kKirke, {{}, {}, {13272, 13386}, {13303, 15}, {13309, 13413}, {13315, 13390}, {13320, 13391}}, 13327});

@@ -20,8 +20,8 @@ constexpr const char* cAar = "2009";
 // The overview's short tables are keyed row * 100 + column heading.
 constexpr int32_t Kort(int32_t raekke, int32_t kolonne) { return raekke * 100 + kolonne; }
 
-// The figures of the assessment by the line they print under; the statement's table answers
-// the numbers both print.
+// The assessment's own codes: the result-block figures it prints under a line's code by their
+// names, and the short tables of the overview. The shared table answers the rest.
 #define KV_FELT(n, m) {n, [](const PersonResultat& r) { return r.m; }}
 const TResultatFelter kResultatFelter{
     {
@@ -31,15 +31,9 @@ const TResultatFelter kResultatFelter{
         KV_FELT(13026, UdbZediHighFoerPF),
         KV_FELT(13033, Zazi),
         KV_FELT(13052, PersonligIndkomst),
-        KV_FELT(13091, TraekPct),
-        KV_FELT(13092, VirkBZediRate),
-        KV_FELT(13093, VirkBZediRater),
-        KV_FELT(13119, AMBidragIAlt),
         KV_FELT(13145, UdbZediModrUdl),
         KV_FELT(13160, CFCZedi),
-        KV_FELT(13186, TraekPctForhoejelse),
         KV_FELT(13191, EjenZedi),
-        KV_FELT(13208, SaerBidragIAlt),
         KV_FELT(13273, SkraaNedslagFoerPF),
         KV_FELT(13275, ZediVrdStatBundEgetR),
         KV_FELT(13276, ZediVrdKommEgetR),
@@ -66,7 +60,7 @@ const TResultatFelter kResultatFelter{
         KV_FELT(Kort(13124, 45), BZediRater),
         KV_FELT(Kort(13124, 46), BZediRate),
     },
-    &AarsopgoerelseResultatFelter()};
+    &ResultatFelter()};
 #undef KV_FELT
 
 // The rates of the tax card, in per cent.
@@ -289,10 +283,16 @@ void TPrintForskudsOpgoerelse::AddDelAar() {
   const TStamdataRec& st = Stamdata();
   const uint16_t d1 = StrToDateNum(std::string("31.12.") + cAar), d0 = StrToDateNum(std::string("01.01.") + cAar);
   if (st.SkplSlut[Person - 1] >= d1 && d0 >= st.SkplStart[Person - 1]) return;
-  const std::vector<TLinje> linjer = {{13084, R(13084, false, 3), 1, 2, 1},
+  // The state-tax and municipal bases print under 13084 and 13097 here.
+  const TResultatRecords* r = S.ResultatRecords();
+  auto navn = [&](double (*figur)(const PersonResultat&)) -> TBelob {
+    if (!r) return std::nullopt;
+    return FormatBelob(false, figur(r->FoerBo[Person]), 12, 0);
+  };
+  const std::vector<TLinje> linjer = {{13084, navn(StatsskatIndkomst), 1, 2, 1},
                                       {13047, R(13047, false, 3), 1, 2, 1},
                                       {13050, R(13050, false, 3), 1, 2, 1},
-                                      {13097, R(13097, false, 3), 1, 2, 1}};
+                                      {13097, navn(KommuneGrundlag), 1, 2, 1}};
   HiPrint->StartBlockProtect();
   AddLuft();
   HiPrint->AddSection(sk_Body, "OverskriftCenterGraa", {GetKontoTekst(cFoOpg, Sprog, 114), ""});

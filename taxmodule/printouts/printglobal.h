@@ -162,7 +162,11 @@ public:
                        const std::string& amount, const std::string& felt, uint8_t rule);
   void AddRubrikTextFelt(const std::string& fileName, uint8_t language, int32_t textNo, const std::string& rubrik,
                          const std::string& text, const std::string& felt);
-  using TBeregningCeller = std::array<std::string, 5>;
+  // A calculation line: the own and the other person's texts, then their amounts; the label
+  // comes before them. One column leaves the second text and the first amount empty, so its
+  // amount stands in the last column. The plain writers test the last amount, the "2" ones
+  // either amount.
+  using TBeregningCeller = std::array<std::string, 4>;
   void AddBeregningLinie(const std::string& fileName, uint8_t language, int32_t textNo, const TBeregningCeller& cells,
                          uint8_t rule);
   void AddBeregningLinieOg(const std::string& fileName, uint8_t language, int32_t textNo,
@@ -202,7 +206,7 @@ protected:
 
 private:
   void AddBeregning(const char* style, const std::string& fileName, uint8_t language, int32_t textNo,
-                    const TBeregningCeller& cells, uint8_t rule, bool checkCell3);
+                    const TBeregningCeller& cells, uint8_t rule, bool checkBoth);
   bool Passes(const std::string& amount, uint8_t rule) const;
   void DefinerStil(const TStil& stil, bool grafik);
   void UnderskriftStart(const std::string& overskrift);

@@ -268,12 +268,12 @@ void TPrintGlobal::AddRubrikTextFelt(const std::string& fileName, uint8_t langua
 }
 
 void TPrintGlobal::AddBeregning(const char* style, const std::string& fileName, uint8_t language, int32_t textNo,
-                                const TBeregningCeller& cells, uint8_t rule, bool checkCell3) {
+                                const TBeregningCeller& cells, uint8_t rule, bool checkBoth) {
   bool print = false;
-  if (checkCell3) CheckPrintRule(cells[3], print, rule);
-  CheckPrintRule(cells[4], print, rule);
+  if (checkBoth) CheckPrintRule(cells[2], print, rule);
+  CheckPrintRule(cells[3], print, rule);
   if (!print) return;
-  HiPrint->AddSection(sk_Body, style, {GetKontoTekst(fileName, language, textNo), cells[1], cells[2], cells[3], cells[4]});
+  HiPrint->AddSection(sk_Body, style, {GetKontoTekst(fileName, language, textNo), cells[0], cells[1], cells[2], cells[3]});
 }
 
 void TPrintGlobal::AddBeregningLinie(const std::string& fileName, uint8_t language, int32_t textNo,

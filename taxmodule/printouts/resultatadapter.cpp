@@ -13,6 +13,91 @@ double SatsNedslag(const TZediBeregning& sidste, int person) {
   return sidste.Satser.SkatteloftReduktion[person - 1];
 }
 
+double StatsskatIndkomst(const PersonResultat& r) { return r.PersIndkStatGrundlag; }
+double StatsskatKapital(const PersonResultat& r) { return r.KapIndkPositiv; }
+double KapitalTop(const PersonResultat& r) { return r.PosKapIndkEfterOverfoersel; }
+double TopGrundlag1(const PersonResultat& r) { return r.PensionTillaeg; }
+// The whole-year taxable income the municipal tax is reckoned on; figure 92 adds the deficit
+// received from the spouse back to it.
+double KommuneGrundlag(const PersonResultat& r) { return r.ZediIndkHelaar; }
+double ResultatFradrag13405(const PersonResultat& r) { return r.UdbZediHighTrin5; }
+
+#define KV_FELT(n, m) {n, [](const PersonResultat& r) -> double { return r.m; }}
+#define KV_AFLEDT(n, udtryk) {n, [](const PersonResultat& r) -> double { return udtryk; }}
+const TResultatFelter& ResultatFelter() {
+  static const TResultatFelter f{
+      // Capital income: net, less what absorbed earlier years' personal-income deficit; the
+      // amount moved between spouses by their offset; the couple's capital income after it.
+      KV_AFLEDT(8, r.NettoKapIndk - r.KapIndkFradrag1 - r.KapIndkOverfoert),
+      KV_FELT(13047, NettoKapIndk),
+      KV_FELT(13082, KapIndkFradrag1),
+      KV_AFLEDT(13393, -r.KapIndkOverfoert),
+      // Share income. The tax at the two high rates; the high tax through its stages: as first
+      // computed, after the person's own set-offs, after the estate merge (rounded, before the
+      // business scheme takes over a part of it) and after that take-over (the joint business
+      // step's result is ResultatFradrag13405). The low tax before the take-over, and the part
+      // taken over of each.
+      KV_FELT(13024, AktieZedi43),
+      KV_FELT(13025, AktieZedi45),
+      KV_FELT(13395, ZediFoerOverfoerselUdbZediHigh),
+      KV_FELT(13253, UdbZediHighKopi),
+      KV_FELT(13437, UdbZediHighAfrundet),
+      KV_FELT(13398, UdbZediHighTrin4),
+      KV_FELT(13193, AktieZediHoejOvertaget),
+      KV_FELT(13019, UdbZediLowAfrundet),
+      KV_FELT(13192, AktieZediLavOvertaget),
+      // Income and deductions (the statement and the assessment print the deductions under 13054).
+      KV_FELT(13050, LigningsFradrag),
+      KV_FELT(13054, LigningsFradrag),
+      KV_FELT(13058, UnderskudOverfoertHel),
+      KV_FELT(13097, SkattepligtigIndkomst),
+      KV_FELT(13181, ZediIndkPeriode),
+      KV_FELT(13415, PersIndkStatPeriode),
+      KV_FELT(13199, TopTillaegUdaekket),
+      // The spouse's deficit received into taxable income: printed under the taxable income and
+      // taken off figure 92 to give the municipal base.
+      KV_FELT(13111, UnderskudTilAegtefaelleSI),
+      KV_FELT(13165, UnderskudTilAegtefaelleSI),
+      // The debt-relief pool used in taxable and in personal income.
+      KV_FELT(13231, RstGldSanSkBrugt),
+      KV_FELT(13436, RstGldSanPiBrugt),
+      // Tax card.
+      KV_FELT(13091, TraekPct),
+      KV_FELT(13092, VirkBZediRate),
+      KV_FELT(13093, VirkBZediRater),
+      KV_FELT(13186, TraekPctForhoejelse),
+      // Labour-market and special pension contributions by kind of income.
+      KV_FELT(13118, AMBidragLempelse),
+      KV_FELT(13119, AMBidragIAlt),
+      KV_FELT(13123, AMBidragAar),
+      KV_FELT(13127, AMBidrag1207),
+      KV_FELT(13135, AMIndeholdtIAlt),
+      KV_FELT(13148, AMBidragFoerAar),
+      KV_FELT(13206, AMBidragVirk),
+      KV_FELT(13208, SaerBidragIAlt),
+      KV_FELT(13211, SaerBidragAar),
+      KV_FELT(13212, SaerBidrag1207),
+      KV_FELT(13213, SaerIndeholdtIAlt),
+      KV_FELT(13216, SaerBidragVirk),
+      KV_FELT(13223, SaerBidragFoerAar),
+      // Gross taxes and the set-offs of the residual tax.
+      KV_FELT(13155, ModrRestIAlt),
+      KV_FELT(13156, ModrOverskud),
+      KV_FELT(13157, BruttoZediSmEfterModr),
+      KV_FELT(13247, NettoEfterModr),
+      // Tax values between spouses and the credit of negative share income.
+      KV_FELT(13263, UnderskudVaerdiFraAegtefaelle),
+      KV_FELT(13455, ZediVrdSundEgetR),
+      KV_FELT(13456, ZediVrdSundAegteR),
+      KV_FELT(13464, NegAktieZediRest),
+      KV_FELT(13465, NegAktieZediTilAegtefaelle),
+      KV_FELT(13466, NegAktieZediFraAegtefaelle),
+  };
+  return f;
+}
+#undef KV_AFLEDT
+#undef KV_FELT
+
 TResultatFelter::TResultatFelter(std::initializer_list<std::pair<const int32_t, TLaeser>> felter,
                                  const TResultatFelter* udvider)
     : Udvider(udvider) {

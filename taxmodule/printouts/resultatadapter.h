@@ -5,9 +5,10 @@
 // TBeregningOpsaetning (printglobal.h). The summary items are read by number through
 // TPrintGlobal::GetResultat.
 //
-// The figures named after the computation text they print under ("ResultatFelt<n>") live in one
-// TResultatFelter table per printout, in the printout's own file. A printout that reads numbers
-// another printout's table already answers extends that table instead of repeating them.
+// The figures named after the computation text they print under ("ResultatFelt<n>") live in ONE
+// table, ResultatFelter(), that every printout reads. A printout's own codes (the columns of the
+// contribution table, the short tables of the preliminary overview) live in a table of its own
+// that extends it.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,19 @@ const TFeltCelle& VirkBeloebBlok(TKundeSession& s, int n);
 // The person's reduction of the top-tax rate under the tax ceiling (a fraction), from the
 // computation object of the last finished computation (TKundeBeregning::SidsteBeregning).
 double SatsNedslag(const TZediBeregning& sidste, int person);
+
+class TResultatFelter;
+// The one table of the figures printed under a computation text.
+const TResultatFelter& ResultatFelter();
+
+// Named figures of a person's result block, one reading each.
+double StatsskatIndkomst(const PersonResultat& r);  // personal income in the state tax bases
+double StatsskatKapital(const PersonResultat& r);   // capital income in the bottom- and middle-tax bases
+double KapitalTop(const PersonResultat& r);         // capital income in the top-tax base
+double TopGrundlag1(const PersonResultat& r);       // pension contributions moved into the top-tax base
+double KommuneGrundlag(const PersonResultat& r);    // base of the health, municipal and church tax
+// The high share tax after the joint business step: line 13405 shows the change to it.
+double ResultatFradrag13405(const PersonResultat& r);
 
 class TResultatFelter {
 public:

@@ -119,6 +119,7 @@ TEST_F(Detaljeret, SinglePersonWithoutReductionsPrintsNoStagePair) {
   R(1, 2).PersIndkStatGrundlag = 300000;
   R(1, 2).BundZediGrundlag = 300000;
   R(1, 2).SkattepligtigIndkomst = 250000;
+  R(1, 2).ZediIndkHelaar = 250000;
   R(1, 2).KirkeDage = 365;
   const std::string l = Udskriv();
   EXPECT_GOLDEN("detaljeret_enlig", l);

@@ -22,10 +22,11 @@ public:
   using TPrintGlobal::SetResultat;
   using TPrintDetaljeretSkatteberegning::PrintVirksomheder;
   using TPrintDetaljeretSkatteberegning::VirkBeregning;
+  using TPrintDetaljeretSkatteberegning::PersonSummer;
 };
 
 class DetaljeretRest : public ::testing::Test, public TPrintFixture {
-protected:
+public:
   DetaljeretRest() {
     SkrivFixtureTekster(Tekster, "brgn",
                         {1, 30, 350, 360, 430, 460, 530, 560, 1455, 1455, 2455, 2455, 10050, 10260, 12040, 12090,
@@ -44,6 +45,7 @@ protected:
     auto p = Ny<TTestRest>(sprog);
     p->Person = person;
     for (int r = 1; r <= 3; ++r) p->SetResultat(1, r, Poster[r - 1]);
+    p->PersonSummer = Summe;
     return p;
   }
   std::string Listing(TTestRest& p) {
@@ -66,6 +68,7 @@ protected:
   void DelAar(int person) { S.StamData().Rec.SkplStart[person - 1] = EncodeDateNum(1, 7, 2009); }
   TKommuneDataOverride Kommuner{ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009)};
   Summer Poster[3]{};
+  TPersonSummer Summe{};
 };
 
 // ---- Loss, personal income, capital income ----
@@ -137,8 +140,97 @@ TEST_F(DetaljeretRest, CapitalSectionsBySeparateOrJointTaxation) {
   l = Udskriv();
   EXPECT_EQ(Afsnit(l, "T110"), "");
   EXPECT_GOLDEN("detaljeret_afsnit111", Afsnit(l, "T111"));
-  // The pension section follows a per-person sum the computation does not keep.
   EXPECT_EQ(Afsnit(l, "T112"), "");
+}
+
+// The joint capital income: 12.000 of person 1 absorbs person 2's -3.000 in the spouses' offset.
+TEST_F(DetaljeretRest, JointCapitalIncomeLinesOfTheStateAndTopBases) {
+  S.BerParam().Sambeskattet = 1;
+  Post(75, 1, 12000, 2);
+  Post(75, 2, -3000, 2);
+  R(1, 2).NettoKapIndk = 12000;
+  R(1, 2).KapIndkOverfoert = 3000;
+  R(2, 2).NettoKapIndk = -3000;
+  R(2, 2).KapIndkOverfoert = -3000;
+  R(1, 2).KapIndkPositiv = 9000;
+  R(1, 2).PosKapIndkEfterOverfoersel = 9000;
+  const struct {
+    const char* Navn;
+    uint8_t Civil;
+    bool Markering, Linje9, Linje10;
+  } tilfaelde[] = {
+      {"married, the computation's couple marker", 1, true, true, true},
+      {"married, no marker", 1, false, true, false},
+      {"cohabiting, no marker", 3, false, false, false},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    S.StamData().Rec.CivilSt = t.Civil;
+    R(1, 1).GiftMarkering = t.Markering;
+    const std::string a = Afsnit(Udskriv(), "T111");
+    EXPECT_TRUE(Har(a, "LineBelobK1K2 T13393|-3.000|3.000\n")) << a;
+    EXPECT_TRUE(Har(a, "LineBelobK1K2 T8|9.000|0\n")) << a;
+    EXPECT_EQ(Har(a, "LineBelobK1K2 T9|9.000|0\n"), t.Linje9) << a;
+    EXPECT_EQ(Har(a, "LineBelobK1K2 T10|9.000|0\n"), t.Linje10) << a;
+    if (t.Linje10) EXPECT_GOLDEN("detaljeret_afsnit111_linjer", a);
+  }
+  S.BerParam().Sambeskattet = 0;
+  EXPECT_TRUE(Har(Afsnit(Udskriv(), "T110"), "LineBelobK1K2 T13283|9.000|0\n"));
+}
+
+// The pension contributions: the return's fields, their sum, the part personal income does not
+// cover, and what enters the top-tax base.
+TEST_F(DetaljeretRest, PensionSectionOnlyWithContributionsOfEitherPerson) {
+  S.StamData().Rec.CivilSt = 1;
+  const struct {
+    const char* Navn;
+    double Egen, Anden;
+    bool DelAar, Vist;
+  } tilfaelde[] = {
+      {"none", 0, 0, false, false},
+      {"own person's", 30000, 0, false, true},
+      {"the spouse's only", 0, 4000, false, true},
+      {"own person's, part year", 30000, 0, true, true},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    Felt("0433", 1, t.Egen);
+    Felt("0433", 2, t.Anden);
+    Summe.Felt12047[0] = t.Egen;
+    Summe.Felt12047[1] = t.Anden;
+    Summe.Felt12046[0] = t.Egen / 2;
+    R(1, 2).TopTillaegUdaekket = t.Egen / 10;
+    R(1, 2).PensionTillaeg = t.Egen - t.Egen / 10;
+    S.StamData().Rec.SkplStart[0] = t.DelAar ? EncodeDateNum(1, 7, 2009) : EncodeDateNum(1, 1, 2009);
+    const std::string a = Afsnit(Udskriv(), "T112");
+    EXPECT_EQ(a != "", t.Vist) << a;
+    if (!t.Vist) continue;
+    EXPECT_TRUE(Har(a, "LineBelobK1K2 T12047|" + std::string(t.Egen ? "30.000" : "0") + "|" +
+                           (t.Anden ? "4.000" : "0") + "\n"))
+        << a;
+    EXPECT_EQ(Har(a, "LineBelobK1K2 T13|15.000|0\n"), t.DelAar) << a;
+    if (t.Egen) {
+      EXPECT_TRUE(Har(a, "LineBelobK1K2 T13199|-3.000|0\n")) << a;
+      EXPECT_TRUE(Har(a, "LineBelobK1K2 T13347|27.000|0\n")) << a;
+    }
+    if (t.DelAar) EXPECT_GOLDEN("detaljeret_afsnit112", a);
+  }
+}
+
+// Personal income: the pension contributions added, the base before the adjustments and the part
+// moved into the top-tax base.
+TEST_F(DetaljeretRest, PersonalIncomeLinesOfTheStateTaxBase) {
+  R(1, 2).PersonligIndkomst = 400000;
+  R(1, 2).PersIndkStatPeriode = 420000;
+  R(1, 2).PensionTillaeg = 20000;
+  R(1, 2).PersIndkStatGrundlag = 400000;
+  Summe.Felt12046[0] = 20000;
+  const std::string a = Afsnit(Udskriv(), "T108");
+  EXPECT_TRUE(Har(a, "LineBelobK1 T12046|20.000\n")) << a;
+  EXPECT_TRUE(Har(a, "LineBelobK1 T13415|420.000\n")) << a;
+  EXPECT_TRUE(Har(a, "LineBelobK1 T1|-20.000\n")) << a;
+  EXPECT_LT(a.find("T12046|"), a.find("T13415|"));
+  EXPECT_LT(a.find("T1|"), a.find("T13084|"));
 }
 
 TEST_F(DetaljeretRest, PrintoutForPersonTwoHasPersonTwoFirst) {
@@ -167,23 +259,103 @@ TEST_F(DetaljeretRest, DifferencePairOfTheShareTaxOnlyWhenTheSpousesDiffer) {
   S.Sum1().Sum(131).SetBel(1, 1, 800);
   const struct {
     const char* Navn;
-    double R1[2], R3[2];
+    double Forskel[2], R3[2];
     bool Vist;
   } tilfaelde[] = {
       {"both zero", {0, 0}, {0, 0}, false},
-      {"equal non-zero for both", {900, 900}, {400, 400}, false},
-      {"one person's only", {900, 0}, {400, 0}, true},
-      {"different", {900, 700}, {400, 400}, true},
+      {"equal non-zero for both", {500, 500}, {400, 400}, false},
+      {"one person's only", {500, 0}, {400, 0}, true},
+      {"different", {500, 300}, {400, 400}, true},
   };
   for (const auto& t : tilfaelde) {
     SCOPED_TRACE(t.Navn);
     for (int p = 1; p <= 2; ++p) {
-      R(p, 1).UdbZediHighIAlt = t.R1[p - 1];
-      R(p, 3).UdbZediHighIAlt = t.R3[p - 1];
+      R(p, 1).UdbZediHighBoForskel = t.Forskel[p - 1];
+      R(p, 3).UdbZediHighAfrundet = t.R3[p - 1];
     }
     const std::string a = Afsnit(Udskriv(), "T121");
     EXPECT_EQ(Har(a, "T13414|"), t.Vist) << a;
+    if (std::strcmp(t.Navn, "one person's only") == 0) {
+      EXPECT_TRUE(Har(a, "LineBelobK1K2 T13437|400|0\nbody LineBelobK1K2 T13414|500|0\n")) << a;
+    }
   }
+}
+
+// The high share tax through its stages, each pair showing a stage that changed it for either
+// person; the low tax with the part the business scheme took over.
+TEST_F(DetaljeretRest, ShareTaxPairsShowTheStagesThatChangedTheTax) {
+  S.StamData().Rec.CivilSt = 1;
+  S.Sum1().Sum(131).SetBel(1, 1, 800);
+  using P = PersonResultat;
+  // Every stage at 1.000 for person 1, the low tax at 500: no pair shows.
+  auto grund = [&] {
+    for (int rec = 1; rec <= 3; ++rec)
+      for (int p = 1; p <= 2; ++p) R(p, rec) = P{};
+    R(1, 2).ZediFoerOverfoerselUdbZediHigh = R(1, 2).UdbZediHighKopi = R(1, 2).UdbZediHighFoerPF = 1000;
+    R(1, 3).UdbZediHighAfrundet = 1000;
+    R(1, 1).UdbZediHighAfrundet = R(1, 1).UdbZediHighTrin4 = R(1, 1).UdbZediHighTrin5 = 1000;
+    R(1, 1).UdbZediHighIAlt = 1000;
+    R(1, 1).UdbZediLowAfrundet = R(1, 1).UdbZediLowIAlt = 500;
+  };
+  const char* par[] = {"T13400|", "T13401|", "T13402|", "T13414|", "T13193|", "T13405|", "T13192|"};
+  const struct {
+    const char* Navn;
+    void (*Saet)(DetaljeretRest&);
+    int Par;  // index into par, -1 for none
+    const char* Linjer;
+  } tilfaelde[] = {
+      {"no stage changes the tax", [](DetaljeretRest&) {}, -1, ""},
+      {"the person's own set-offs", [](DetaljeretRest& f) {
+         f.R(1, 2).UdbZediHighKopi = f.R(1, 2).UdbZediHighFoerPF = 800;
+         f.R(1, 3).UdbZediHighAfrundet = 800;
+       },
+       0, "T13395|1.000|0\nbody LineBelobK1K2 T13400|-200|0\n"},
+      {"the spouses' steps",
+       [](DetaljeretRest& f) {
+         f.R(1, 2).UdbZediHighFoerPF = 700;
+         f.R(1, 3).UdbZediHighAfrundet = 700;
+       },
+       1,
+       "T13253|1.000|0\nbody LineBelobK1K2 T13401|-300|0\n"},
+      {"the allowance", [](DetaljeretRest& f) { f.R(1, 3).UdbZediHighAfrundet = 600; }, 2,
+       "T13274|1.000|0\nbody LineBelobK1K2 T13402|-400|0\n"},
+      {"the business scheme's take-over",
+       [](DetaljeretRest& f) {
+         f.R(1, 1).UdbZediHighTrin4 = f.R(1, 1).UdbZediHighTrin5 = f.R(1, 1).UdbZediHighIAlt = 750;
+         f.R(1, 1).AktieZediHoejOvertaget = -250;
+       },
+       4, "T13397|1.000|0\nbody LineBelobK1K2 T13193|-250|0\n"},
+      {"the joint business step",
+       [](DetaljeretRest& f) { f.R(1, 1).UdbZediHighTrin5 = f.R(1, 1).UdbZediHighIAlt = 900; }, 5,
+       "T13398|1.000|0\nbody LineBelobK1K2 T13405|-100|0\n"},
+      {"the low tax taken over",
+       [](DetaljeretRest& f) {
+         f.R(1, 1).UdbZediLowIAlt = 400;
+         f.R(1, 1).AktieZediLavOvertaget = -100;
+       },
+       6, "T13406|500|0\nbody LineBelobK1K2 T13192|-100|0\n"},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    grund();
+    t.Saet(*this);
+    const std::string a = Afsnit(Udskriv(), "T121");
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(Har(a, par[i]), i == t.Par) << par[i] << "\n" << a;
+    EXPECT_TRUE(Har(a, t.Linjer)) << a;
+  }
+  // All stages at once: the whole chain.
+  grund();
+  R(1, 2).UdbZediHighKopi = 900;
+  R(1, 2).UdbZediHighFoerPF = 850;
+  R(1, 3).UdbZediHighAfrundet = 800;
+  R(1, 1).UdbZediHighBoForskel = 50;
+  R(1, 1).UdbZediHighAfrundet = 850;
+  R(1, 1).UdbZediHighTrin4 = 700;
+  R(1, 1).AktieZediHoejOvertaget = -150;
+  R(1, 1).UdbZediHighTrin5 = R(1, 1).UdbZediHighIAlt = 650;
+  R(1, 1).UdbZediLowIAlt = 450;
+  R(1, 1).AktieZediLavOvertaget = -50;
+  EXPECT_GOLDEN("detaljeret_afsnit121_trin", Afsnit(Udskriv(), "T121"));
 }
 
 // ---- Final tax under limited liability ----
@@ -256,7 +428,8 @@ protected:
     // Scheme 1 of source 7 for person 1, scheme 7 for person 2.
     r.Fundet[6][0][0] = true;
     r.Figur[6][0][0][0] = 1234;
-    r.FigurTekst[6][0][1][0] = "10.000 * 50.000 / 405.000";
+    r.FigurTekst[6][0][0][0] = "10.000 * 50.000 / 405.000";
+    r.FigurTekst[6][0][1][0] = "0 * 50.000 / 405.000";
   r.Fundet[6][0][1] = true;
     r.UdlandZedi[6][0][0] = 7000;
     r.BegraensetSum[6][0][0] = 1234;
@@ -317,15 +490,15 @@ TEST_F(DetaljeretUdland, SchemeBlocksAndTheTextlessCode16267) {
   const size_t k7 = l.find("Testland 7|"), k8 = l.find("Testland 8|");
   const std::string s7 = l.substr(k7, k8 - k7);
   EXPECT_TRUE(Har(s7, "#BT146:#b")) << s7;
-  // The calculation line's label takes the own person's text cell (the spouse's text shows).
-  EXPECT_TRUE(Har(s7, "LineBeregningBelobK1K2 T16217|10.000 * 50.000 / 405.000|1.234|0|")) << s7;
+  // The calculation line: the label, both persons' texts, both amounts.
+  EXPECT_TRUE(Har(s7, "LineBeregningBelobK1K2 T16217|10.000 * 50.000 / 405.000|0 * 50.000 / 405.000|1.234|0")) << s7;
   EXPECT_TRUE(Har(s7, "T16303|7.000|0\n")) << s7;  // a credit country
   EXPECT_TRUE(Har(s7, "T16201|1.234|0\n")) << s7;
   EXPECT_TRUE(Har(s7, "T16220|")) << s7;
   // Scheme 7 applies for the spouse only: both columns, no texts.
   EXPECT_TRUE(Har(s7, "#BT161:#b")) << s7;
   EXPECT_FALSE(Har(s7, "ikke vist")) << s7;
-  EXPECT_TRUE(Har(s7, "LineBeregningBelobK1K2 T16229||0|55|")) << s7;
+  EXPECT_TRUE(Har(s7, "LineBeregningBelobK1K2 T16229|||0|55")) << s7;
   EXPECT_FALSE(Har(s7, "#BT147:#b"));
 }
 

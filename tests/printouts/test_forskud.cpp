@@ -150,6 +150,25 @@ TEST_F(Forskud, MarriedFromMarchWithZeroLines) {
   EXPECT_FALSE(Har(s, "T302|"));
 }
 
+// The part-year block reads the period's bases of the record kept before an estate merge: the
+// state-tax base, the net capital income, the deductions and the municipal base.
+TEST_F(Forskud, PartYearBlockPrintsThePeriodBases) {
+  GiftFraMarts();
+  PersonResultat& r = S.ResultatRecords()->FoerBo[1];
+  r.PersIndkStatGrundlag = 100000;
+  r.NettoKapIndk = 5000;
+  r.LigningsFradrag = 2000;
+  r.ZediIndkHelaar = 103000;
+  r.SkattepligtigIndkomst = 1;
+  const std::string a = Opgoerelse();
+  const size_t b = a.find("OverskriftCenterGraa T114|");
+  ASSERT_NE(b, std::string::npos);
+  const std::string blok = a.substr(b);
+  EXPECT_TRUE(Har(blok, "LineBelobK1K2 T13084||100.000\nbody LineBelobK1K2 T13047||5.000\n"
+                        "body LineBelobK1K2 T13050||2.000\nbody LineBelobK1K2 T13097||103.000\n"))
+      << blok;
+}
+
 TEST_F(Forskud, TwoPropertiesOneRegistered) {
   TilfoejEjendom(1);
   const int n = TilfoejEjendom(0);

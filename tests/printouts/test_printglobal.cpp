@@ -327,10 +327,10 @@ TEST_F(PrintGlobal, StandardBlocksAndLineWriters) {
   p->AddRubrikTekstLinieFlet("04037", 0, 115, "14", "", "106", {});
   p->AddRubrikLinie2("04037", 0, "15", 116, "6", "107", 0);
   p->AddRubrikTextFelt("04037", 0, 117, "16", "tekst", "108");
-  p->AddBeregningLinie("04037", 0, 118, {"", "a", "b", "1", "0"}, 2);  // left out: only cell 4 counts
-  p->AddBeregningLinieOg("04037", 0, 119, {"", "a", "b", "", "2"}, 2);
-  p->AddBeregningLinie2("04037", 0, 120, {"", "a", "b", "1", "0"}, 2);
-  p->AddBeregningLinieOg2("04037", 0, 121, {"", "a", "b", "0", "0"}, 2);  // left out
+  p->AddBeregningLinie("04037", 0, 118, {"a", "b", "1", "0"}, 2);  // left out: only the last amount counts
+  p->AddBeregningLinieOg("04037", 0, 119, {"a", "b", "", "2"}, 2);
+  p->AddBeregningLinie2("04037", 0, 120, {"a", "b", "1", "0"}, 2);
+  p->AddBeregningLinieOg2("04037", 0, 121, {"a", "b", "0", "0"}, 2);  // left out
   p->EndPrintout();
   EXPECT_GOLDEN("probe", HiPrintListing(*p->HiPrint));
   EXPECT_FALSE(p->KontoTekstFil.Aaben || p->BasisTekstFil.Aaben);
