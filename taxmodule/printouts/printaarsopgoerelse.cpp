@@ -433,7 +433,12 @@ void TPrintAarsopgoerelse::AddSkatteberegning() {
   AddLinjer({{cBrgn, 18929, Post(76), cAltid, 2}});
   if (e) AddStregK1();
   else HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
-  // 13173 has no figure that the computation keeps: its line and rule stay out.
+  // The gross tax left that was set against the tax to settle.
+  if (kResultatFelter(Par(), Person, 13173) != 0) {
+    AddLinjer({{cBrgn, 13173, Resultat(13173, !e), cIkkeNul, 1}});
+    if (e) AddStregK1();
+    else HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
+  }
   const double p69 = Resultater[69].V[Person - 1], p70 = Resultater[70].V[Person - 1];
   if (p69 >= 0) AddLinjer({{cBrgn, 18922, Post(69), cAltid, 2}});
   if (p70 > 0) AddLinjer({{cBrgn, 18923, Post(70), cIkkeNul, 2}});
@@ -454,7 +459,11 @@ void TPrintAarsopgoerelse::AddRestskat() {
       AddLinjer({post(rest ? 18923 : 18922, rest ? 70 : 69, 1), post(rest ? 18952 : 18951, rest ? 99 : 98, 1)});
       AddStregK1();
       AddLinjer({post(rest ? 18954 : 18953, rest ? 101 : 100, 2)});
-      // 13174 has no figure that the computation keeps: its line stays out.
+      if (kResultatFelter(Par(), Person, 13174) != 0) {
+        AddLinjer({{cBrgn, 13174, Resultat(13174, rest), cIkkeNul, 2}});
+        HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
+        AddLinjer({{cAaOpg, rest ? 182 : 181, Resultat(cAaOpg184, !rest), cAltid, 2}});
+      }
       if (kResultatFelter(Par(), Person, 13156) != 0) {
         AddLinjer({{cBrgn, 13156, Resultat(13156, !rest), cIkkeNul, 2}});
         HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});

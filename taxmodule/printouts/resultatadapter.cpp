@@ -80,7 +80,11 @@ const TResultatFelter& ResultatFelter() {
       KV_FELT(13213, SaerIndeholdtIAlt),
       KV_FELT(13216, SaerBidragVirk),
       KV_FELT(13223, SaerBidragFoerAar),
-      // Gross taxes and the set-offs of the residual tax.
+      // Gross taxes and the set-offs of the residual tax: the part of the gross tax left set
+      // against the tax to settle, and against it with the surcharge (Rest and NettoEfterModr
+      // subtract them).
+      KV_FELT(13173, ModrRestFoerTillaeg),
+      KV_FELT(13174, ModrRestMedTillaeg),
       KV_FELT(13155, ModrRestIAlt),
       KV_FELT(13156, ModrOverskud),
       KV_FELT(13157, BruttoZediSmEfterModr),

@@ -130,6 +130,25 @@ TEST_F(Aarsopgoerelse, ResidualBlockOnlyForOverpaidOrResidualTax) {
   EXPECT_TRUE(Har(rest, "T182||630\n"));
 }
 
+// The gross tax left set against the tax to settle (13173, under the total tax) and against it with
+// the surcharge (13174, in the residual block), with the signs of the two variants.
+TEST_F(Aarsopgoerelse, SetOffsOfTheGrossTaxLeft) {
+  Post(70, 1, 8000);
+  Post(101, 1, 8528);
+  R().ModrRestFoerTillaeg = 2000;
+  R().ModrRestMedTillaeg = 1000;
+  R().NettoEfterModr = 7528;
+  const std::string n = Udskriv();
+  EXPECT_TRUE(Har(n, "LineBelobK1K2 T13173|-2.000|\nbody LineBelobTopstregK2 || \n")) << n;
+  EXPECT_TRUE(Har(n, "T18954||8.528\nbody LineBelobK1K2 T13174||-1.000\nbody LineBelobTopstregK2 || \n"
+                     "body LineBelobK1K2 T182||7.528\n"))
+      << n;
+  R().ModrRestFoerTillaeg = R().ModrRestMedTillaeg = 0;
+  const std::string uden = Udskriv();
+  EXPECT_FALSE(Har(uden, "T13173|")) << uden;
+  EXPECT_FALSE(Har(uden, "T13174|")) << uden;
+}
+
 TEST_F(Aarsopgoerelse, ContributionTableLeavesOutEmptyGroups) {
   Arbm[0].GrlLoen = 300000;
   Arbm[0].GrlLoenSm = 300000;

@@ -312,6 +312,24 @@ TEST_F(Detaljeret, SetOffBlockOfField2113) {
   EXPECT_TRUE(Har(Afsnit(Udskriv(), "T128"), "LineBelobK1 T13156|500\n"));
 }
 
+// The residual tax less the gross tax left set against it, and the net amount less the part set
+// against it with the surcharge.
+TEST_F(Detaljeret, ResidualTaxSetOffsOfTheGrossTaxLeft) {
+  S.Kunde().RecInd.Bytes("2901").Value[0] = 1;
+  R().Zazi = 50000;
+  R().BetaltZedi = 40000;
+  R().ModrRestFoerTillaeg = 2000;
+  R().Rest = 8000;
+  R().PctTill = 528;
+  R().Netto = 8528;
+  R().ModrRestMedTillaeg = 1000;
+  R().NettoEfterModr = 7528;
+  const std::string a = Afsnit(Udskriv(), "T128");
+  EXPECT_TRUE(Har(a, "LineBelobK1 T13173|-2.000\nbody LineBelobTopstregK2 ")) << a;
+  EXPECT_TRUE(Har(a, "LineBelobK1 T13037|8.528\nbody LineBelobK1 T13174|-1.000\n")) << a;
+  EXPECT_TRUE(Har(a, "LineBelobK1 T13247|7.528\n")) << a;
+}
+
 TEST_F(Detaljeret, TaxesPaidAndResidualTaxByTheComputationTypeOfPersonOne) {
   S.StamData().Rec.CivilSt = 1;
   Felt("0361", 1, 40000);
