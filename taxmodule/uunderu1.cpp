@@ -13,6 +13,7 @@
 #include "base/prompt.h"
 #include "data/helaar.h"
 #include "data/kundesession.h"
+#include "platform/ui/application.h"
 #include "taxcalc/landetabel.h"
 #include "taxcalc/udlandindtastning.h"
 #include "taxcalc/udlandkomp.h"
@@ -136,6 +137,8 @@ TfUnderUdland1::TfUnderUdland1(QWidget* owner, TKundeSession& s, bool fraTilknyt
   connect(NulStilBtn, &QPushButton::clicked, this, [this] { NulStilBtnClick(); });
   connect(TQOk1, &QPushButton::clicked, this, [this] { TQOk1Click(); });
   connect(TQCancel1, &QPushButton::clicked, this, [this] { TQCancel1Click(); });
+  // The help button's own topic, through the main window's help as every help request goes.
+  connect(TQHelp1, &QPushButton::clicked, this, [] { Application().HelpCommand(THelpCommand::Context, 40001); });
 
   // Opening.
   const TBerParamRec& bp = S.BerParam();

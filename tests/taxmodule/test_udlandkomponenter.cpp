@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "common/qtapp.h"
 #include "kit/ccalc.h"
+#include "platform/ui/application.h"
 #include "indtastningfixture.h"
 #include "modalanswers.h"
 #include "taxcalc/udlandindtastning.h"
@@ -124,6 +126,14 @@ TEST_F(UdlandKomponenter, CountryRoundTrip) {
     long topic = 0;
     w->HandleHelp(1, topic);
     EXPECT_EQ(topic, 40000) << "no line form open: the overview's own topic";
+    {
+      std::vector<long> hjaelp;
+      auto foer = Application().OnHelp;
+      Application().OnHelp = [&](THelpCommand, long data, const std::string&) { hjaelp.push_back(data); };
+      w->TQHelp1->click();
+      Application().OnHelp = foer;
+      EXPECT_EQ(hjaelp, std::vector<long>{40001}) << "the help button's own topic";
+    }
     Answers.On<TfUnderUdland3>([&w](TfUnderUdland3& f) {
       long topic = 0;
       w->HandleHelp(1, topic);
