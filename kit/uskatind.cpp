@@ -164,8 +164,6 @@ bool CloseQueryEntryWindows(const std::vector<TfTQSDICh*>& windows) {
   return true;
 }
 
-void TfTqZediInd::Lommeregner1Click() { ShowMainCalculator(); }
-
 bool TfTqZediInd::ShowHelp(int command, long& topic) {
   if (SubDialogOpen) return true;
   topic = command == 1 ? GetFieldHelpContext() : HelpContext;

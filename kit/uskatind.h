@@ -184,7 +184,6 @@ public:
   // The main window's help request: true when a sub-dialog shows (the platform answers);
   // otherwise Topic is the current field's help (command 1) or the form's.
   bool ShowHelp(int command, long& topic);
-  void Lommeregner1Click();
   // Heights of the data rows 1 .. row count - 1 (at most 255) from Texts (one per data row) in
   // Column with the cell margin; never below the default row height.
   static void AdjustRowHeights(int margin, TEntryGrid& table, const std::vector<std::string>& texts, int column);

@@ -16,7 +16,6 @@
 #include "taxcalc/zedisummer.h"
 
 TBeregningsTrin::TBeregningsTrin() {
-  auto ikke = std::make_shared<TIkkeBygget>();
   Summer = std::make_shared<TZediSummer>();
   Validering = std::make_shared<TValidering>();
   Kerne = std::make_shared<TZediKerne>();

@@ -77,7 +77,6 @@ public:
   bool ShowHelp(int command, long& topic);
   // The form's topic plus the current row's offset; the calculator's while it is active.
   virtual long GetHelpContext() const;
-  void Lommeregner1Click() { ShowMainCalculator(); }
   // The text column's width from the window's, and the row heights from it.
   void AdjustTextColumn();
 

@@ -31,7 +31,6 @@ public:
   bool ShowHelp(int command, long& topic) const;
   // The form's topic plus the row's offset (none has one); the calculator's while it is active.
   long GetActiveHelpContext() const;
-  void Lommeregner1Click() { ShowMainCalculator(); }
 
   std::function<void()> ClearComputed;
   TEntryGrid Model{4, 5};
