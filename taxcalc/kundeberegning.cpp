@@ -30,6 +30,7 @@ bool TKundeBeregning::RunZediBeregning(bool showRemark) {
   std::memcpy(FArbm, b->Arbm, sizeof FArbm);
   FModregning = b->Modregning;
   FSatser = b->Satser;
+  FGrundlag = b->Grundlag;
   for (int i = 0; i < 2; ++i) FKommuneNavn[i] = b->KommuneNavn[i];
   const TResultatPar* records[3] = {&b->BResult, &b->ResultatFoerPeriode, &b->ResultatFoerBo};
   for (uint8_t kolonne = 1; kolonne <= 2; ++kolonne)
@@ -48,6 +49,7 @@ std::unique_ptr<TZediBeregning> TKundeBeregning::SidsteBeregning() {
   std::memcpy(b->Arbm, FArbm, sizeof FArbm);
   b->Modregning = FModregning;
   b->Satser = FSatser;
+  b->Grundlag = FGrundlag;
   b->FremfoertUnderskud = Fremfoert;
   for (int i = 0; i < 2; ++i) b->KommuneNavn[i] = FKommuneNavn[i];
   return b;

@@ -44,9 +44,9 @@ public:
   bool HarFremfoert = false;
   TFremfoertUnderskud Fremfoert{};
   // A computation object over the session that holds the last finished computation's own
-  // records (contributions, offsets, losses, allowances, municipality names), for the result
-  // views and the result block, which read them beside the session's result records; empty
-  // records before the first.
+  // records (contributions, offsets, losses, allowances, the per-person set-up, municipality
+  // names), for the result views, the printouts and the result block, which read them beside
+  // the session's result records; empty records before the first.
   std::unique_ptr<TZediBeregning> SidsteBeregning();
   // The result summary of column 1..2 (whole year, part year) over result record 1..3 (the
   // final result, before the period, before the estate), taken when the last computation ran
@@ -62,6 +62,7 @@ private:
   TArbm FArbm{};
   TModregning FModregning{};
   TPersonSatser FSatser{};
+  BeregningsGrundlag FGrundlag{};
   std::string FKommuneNavn[2];
   Summer FResultater[2][3]{};
 };

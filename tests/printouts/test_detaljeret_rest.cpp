@@ -217,6 +217,36 @@ TEST_F(DetaljeretRest, PensionSectionOnlyWithContributionsOfEitherPerson) {
   }
 }
 
+// A computed single with pension contributions: the section's sum is the computation's, and the part
+// the personal income does not cover plus the part in the top-tax base make up the contributions.
+TEST_F(DetaljeretRest, ComputedPensionContributionsAddUpInTheirSection) {
+  S.StamData().Rec.KommuneNr[0] = 751;
+  Felt("1201", 1, 420000);
+  // The entry forms keep the whole-year column beside the entered one; the computation reads it.
+  for (auto [f, belob] : {std::pair{"0433", 30000.0}, {"0546", 5000.0}})
+    for (uint8_t k = 1; k <= 2; ++k) S.Kunde().RecInd.Belob(f).SetBel(1, k, belob);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const TPersonSummer summe = PersonSummerAf(S, &kb);
+  EXPECT_EQ(summe.Felt12047[0], 35000);
+  EXPECT_EQ(summe.Felt12046[0], 35000);
+  const PersonResultat& r = S.ResultatRecords()->FoerPeriode[1];
+  EXPECT_NEAR(r.TopTillaegUdaekket + r.PensionTillaeg, 35000, 1);
+  auto p = Lav();
+  p->Beregning = &kb;
+  p->PrintDetaljeret(0);
+  const std::string l = Listing(*p);
+  const std::string a112 = Afsnit(l, "T112");
+  EXPECT_TRUE(Har(a112, "LineBelobK1 T12047|35.000\n")) << a112;
+  EXPECT_TRUE(Har(a112, "LineBelobK1 T13347|" + p->FormatBelob(false, r.PensionTillaeg, 12, 0) + "\n")) << a112;
+  // The base before the adjustments is the personal income less the deducted fields plus the
+  // contributions.
+  double fradrag = 0;
+  for (const char* f : {"0355", "0356", "0530", "0533"}) fradrag += S.Kunde().RecInd.Belob(f).GetBel(1, 1);
+  EXPECT_NEAR(r.PersIndkStatPeriode, r.PersonligIndkomst - fradrag + summe.Felt12046[0], 1);
+  EXPECT_TRUE(Har(Afsnit(l, "T108"), "LineBelobK1 T12046|35.000\n")) << Afsnit(l, "T108");
+}
+
 // Personal income: the pension contributions added, the base before the adjustments and the part
 // moved into the top-tax base.
 TEST_F(DetaljeretRest, PersonalIncomeLinesOfTheStateTaxBase) {
