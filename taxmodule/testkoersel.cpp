@@ -7,7 +7,6 @@
 #include "base/clock.h"
 #include "kit/upopup.h"
 #include "taxcalc/datatest.h"
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/referencetal.h"
 #include "taxcalc/testberegning.h"
 #include "taxmodule/sdimain.h"
@@ -72,7 +71,8 @@ TPrintValg TestPrintValg(TMainForm& form) {
 
 bool RunTestPrint(TMainForm& form, const std::string& kundeNr) {
   const auto udskriv = VinduesFabrikker().UdskrivValgte;
-  if (!udskriv) throw EIkkeBygget("testudskrivningen");
+  // The print-all registers at start; without it nothing is printed, and the run must fail.
+  if (!udskriv) return false;
   const TPrintValg valg = TestPrintValg(form);
   TTestNotits notits("Testprint af " + kundeNr + " - ");
   return udskriv(form, valg);

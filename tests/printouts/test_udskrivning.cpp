@@ -17,6 +17,7 @@
 #include "common/demopar.h"
 #include "common/probeprintout.h"
 #include "common/qtapp.h"
+#include "common/topbundtekster.h"
 #include "data/ejendom.h"
 #include "data/helaar.h"
 #include "data/kunderec.h"
@@ -57,16 +58,7 @@ protected:
   Udskrivning() : M(S, Printer) {
     EnsureQtApp();
     S.SetZediKunde(std::make_unique<TPrvdZediKundeObj>());
-    for (const char* name : {"HeadDK09.dat", "HeadUK09.dat"}) {
-      TPrintHeaderDlg h;
-      h.FileName = Env.Dir.File(name);
-      name[4] == 'D' ? h.InitDanishHeader() : h.InitEnglishHeader();
-    }
-    TPrintFooterDlg f;
-    f.FileName = Env.Dir.File("FootDK09.dat");
-    f.InitDanishFooter();
-    f.FileName = Env.Dir.File("FootUK09.dat");
-    f.InitEnglishFooter();
+    SkrivStandardTopBundTekster(Env.Dir);
     M.SettingsFolder = Env.Dir.Path.string() + "/";
     M.TekstMappe = Tekster;
     M.Beregning = &Beregning;

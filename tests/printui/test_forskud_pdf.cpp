@@ -7,6 +7,7 @@
 
 #include "common/pdftools.h"
 #include "common/qtapp.h"
+#include "common/topbundtekster.h"
 #include "data/helaar.h"
 #include "data/kunderec.h"
 #include "data/sspcobj.h"
@@ -29,16 +30,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(NoPrintServer);
     EnsureQtApp();
-    for (const char* name : {"HeadDK09.dat", "HeadUK09.dat"}) {
-      TPrintHeaderDlg h;
-      h.FileName = Env.Dir.File(name);
-      name[4] == 'D' ? h.InitDanishHeader() : h.InitEnglishHeader();
-    }
-    TPrintFooterDlg f;
-    f.FileName = Env.Dir.File("FootDK09.dat");
-    f.InitDanishFooter();
-    f.FileName = Env.Dir.File("FootUK09.dat");
-    f.InitEnglishFooter();
+    SkrivStandardTopBundTekster(Env.Dir);
     // The demo single: wages only, municipality 751.
     TStamdataRec& st = S.StamData().Rec;
     st.CivilSt = 2;

@@ -13,6 +13,7 @@
 #include "common/qtapp.h"
 #include "base/numdate.h"
 #include "common/tempenv.h"
+#include "common/topbundtekster.h"
 #include "data/kundesession.h"
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
@@ -99,16 +100,7 @@ class PrintForm : public ::testing::Test {
 protected:
   void SetUp() override {
     EnsureQtApp();
-    for (const char* name : {"HeadDK09.dat", "HeadUK09.dat"}) {
-      TPrintHeaderDlg h;
-      h.FileName = Dir.File(name);
-      name[4] == 'D' ? h.InitDanishHeader() : h.InitEnglishHeader();
-    }
-    TPrintFooterDlg f;
-    f.FileName = Dir.File("FootDK09.dat");
-    f.InitDanishFooter();
-    f.FileName = Dir.File("FootUK09.dat");
-    f.InitEnglishFooter();
+    SkrivStandardTopBundTekster(Dir);
   }
   // The probe printout with the header and footer sections, bound to a print form on Printer.
   TFormPrint& Build(TPrtPrinter& printer, bool english) {

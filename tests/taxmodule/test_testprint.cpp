@@ -150,4 +150,7 @@ TEST_F(TestPrintTest, AFailedPrintEndsTheRunAsFailed) {
   };
   EXPECT_EQ(Run("32"), cBatchFejl);
   EXPECT_EQ(Udskrevet.size(), 1u);
+  // No print-all at all is a failed print too.
+  VinduesFabrikker().UdskrivValgte = nullptr;
+  EXPECT_EQ(Run("32"), cBatchFejl);
 }
