@@ -52,11 +52,13 @@ uint16_t DateNumOf(int day, int month, int year) { return EncodeDateNum(day, mon
 
 int DayOfYear(uint16_t n) { return n - DateNumOf(1, 1, YearOfDateNum(n)) + 1; }
 
-int32_t DageIPeriode(uint16_t from, uint16_t to) {
-  if (YearOfDateNum(from) != YearOfDateNum(to) || to < from) return 365;
+int32_t DageIPeriode(uint16_t from, uint16_t to, int aar) {
+  from = std::max(from, DateNumOf(1, 1, aar));
+  to = std::min(to, DateNumOf(31, 12, aar));
+  if (to < from) return 0;
   const int s = DayOfYear(from), e = DayOfYear(to);
   int32_t n = e - s + 1;
-  if (IsLeapYear(YearOfDateNum(from))) {
+  if (IsLeapYear(aar)) {
     if (s == 60 && e == 60) return 1;  // the day itself; lowering it twice would give -1
     if (s == 60) --n;
     if (e == 60) --n;
@@ -70,7 +72,7 @@ int32_t DageIPeriode(uint16_t from, uint16_t to) {
 int32_t DageOverAar(uint16_t from, uint16_t to) {
   if (YearOfDateNum(to) < YearOfDateNum(from) || to < from) return 0;
   int32_t sum = 0;
-  ForEachYearPart(from, to, [&](uint16_t s, uint16_t e) { sum += DageIPeriode(s, e); });
+  ForEachYearPart(from, to, [&](uint16_t s, uint16_t e) { sum += DageIPeriode(s, e, YearOfDateNum(s)); });
   return sum;
 }
 

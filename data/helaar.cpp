@@ -78,7 +78,7 @@ uint16_t PlusDage(uint16_t d, int32_t n) {
 // Steps 2 to 4 of the liable-day count, with the person's own dates F and T.
 int32_t TaelDage(const TStamdataRec& stam, uint16_t f, uint16_t t) {
   const uint16_t s = Dato16(stam.RegnskPerFra), e = Dato16(stam.RegnskPerTil);
-  const int32_t n = DageIPeriode(f, t);
+  const int32_t n = DageIPeriode(f, t, cHelaarIndkomstAar);
   if (n == 365) return 365;
   if (!CompareDateToYear(0, cHelaarIndkomstAar, s)) return n;
   const uint16_t jan1 = DateNumOf(1, 1, cHelaarIndkomstAar), dec31 = DateNumOf(31, 12, cHelaarIndkomstAar);
@@ -367,7 +367,9 @@ int32_t CalcLiableDays(const TStamdataRec& stam, int person) {
 int32_t CalcChurchMemberDays(const TStamdataRec& stam, int person) {
   CheckPerson(person);
   const uint16_t dato = stam.IndUdMeldtDato[person - 1];
-  if (stam.Medlem[person - 1] == 1) return TaelDage(stam, dato, Dato16(stam.RegnskPerTil));
+  // A member without a date of joining is a member from the start of the year.
+  if (stam.Medlem[person - 1] == 1)
+    return TaelDage(stam, dato == NoDateNum ? Dato16(stam.RegnskPerFra) : dato, Dato16(stam.RegnskPerTil));
   return TaelDage(stam, Dato16(stam.RegnskPerFra), dato);
 }
 
@@ -572,6 +574,27 @@ void RecalcHelaarsGruppe(TKundeSession& s, int routine, int person) {
   }
 }
 
+namespace {
+
+// The deceased's holiday pay after its contribution: paid at the death, so never converted.
+double Feriepenge1202EfterBidrag(TKundeSession& s, int person) {
+  const double f1202 = Felt(s, 1202).GetBel(person, 1);
+  return f1202 - s.Satser().GetAarSats(person, cHelaarIndkomstAar, true, 1, true) * f1202;
+}
+
+// Column 2 of 2201: the period's wage after contribution converted to a whole year, the holiday
+// pay after contribution added unconverted.
+void Felt2201Helaar(TKundeSession& s, int person) {
+  const double ferie = Feriepenge1202EfterBidrag(s, person);
+  TFeltCelle& f2201 = Felt(s, 2201);
+  TFeltCelle arbejde{};
+  arbejde.SetBel(person, 1, f2201.GetBel(person, 1) - ferie);
+  CalcHelaarsBeloebPair(s, 2201, arbejde, s.StamData().Rec, person);
+  f2201.SetBel(person, 2, ferie + arbejde.GetBel(person, 2));
+}
+
+}  // namespace
+
 void RecalcHelaarsFelt1201(TKundeSession& s, int person) {
   CheckPerson(person);
   const TSSpcFelt0Obj* v = GetFeltValueObj(s, 1201, person, 1);
@@ -580,34 +603,21 @@ void RecalcHelaarsFelt1201(TKundeSession& s, int person) {
     return;
   }
   Konverter(s, 1202, person);
-  const TStamdataRec& stam = s.StamData().Rec;
-  TFeltCelle& f2201 = Felt(s, 2201);
   if (BoAfdoed(s.BerParam(), person)) {
-    const double f1202 = Felt(s, 1202).GetBel(person, 1);
-    TFeltCelle arbejde{};
-    arbejde.SetBel(person, 1, f2201.GetBel(person, 1) - f1202);
-    CalcHelaarsBeloebPair(s, 2201, arbejde, stam, person);
-    f2201.SetBel(person, 2, arbejde.GetBel(person, 2) + f1202);
+    Felt2201Helaar(s, person);
     Konverter(s, 3201, person);
     Konverter(s, 4201, person);
   }
-  Felt(s, 1201).SetBel(person, 2, f2201.GetBel(person, 2) + Felt(s, 4201).GetBel(person, 2));
+  Felt(s, 1201).SetBel(person, 2, Felt(s, 2201).GetBel(person, 2) + Felt(s, 4201).GetBel(person, 2));
 }
 
 void RecalcHelaarsFelt1201Direct(TKundeSession& s, int person) {
   CheckPerson(person);
   Konverter(s, 1202, person);
-  const double f1202 = Felt(s, 1202).GetBel(person, 1);
-  double k = s.Satser().GetAarSats(person, cHelaarIndkomstAar, true, 1, true) * f1202;
-  if (BoAfdoed(s.BerParam(), person)) k = 0;
-  TFeltCelle& f2201 = Felt(s, 2201);
-  TFeltCelle arbejde{};
-  arbejde.SetBel(person, 1, f2201.GetBel(person, 1) - (f1202 - k));
-  CalcHelaarsBeloebPair(s, 2201, arbejde, s.StamData().Rec, person);
-  f2201.SetBel(person, 2, (f1202 - k) + arbejde.GetBel(person, 2));
+  Felt2201Helaar(s, person);
   Konverter(s, 3201, person);
   Konverter(s, 4201, person);
-  Felt(s, 1201).SetBel(person, 2, f2201.GetBel(person, 2) + Felt(s, 4201).GetBel(person, 2));
+  Felt(s, 1201).SetBel(person, 2, Felt(s, 2201).GetBel(person, 2) + Felt(s, 4201).GetBel(person, 2));
 }
 
 std::vector<int> HelaarsGruppeRutiner() {

@@ -12,8 +12,6 @@
 
 namespace {
 
-double R1(double x) { return RoundByRule(1, x); }
-
 constexpr TBelobFelt kSerie[cAntalAarDele] = {"0281", "0287", "0294", "0299", "0271", "0282", "0286", "0288"};
 
 void Bidrag(TZediBeregning& b, const TBidragsBeregner& bb, TSlot& x, TArbmRec& a, bool forsker, bool tidligere,
@@ -155,45 +153,10 @@ void Grundlag(TZediBeregning& b, const TBidragsBeregner& bb, TSlot& x, TArbmRec&
   }
 }
 
-// The deceased person of an undivided estate: the entered withheld contributions stand.
-void Indeholdt(TSlot& x, TArbmRec& a) {
-  a.AMFoerAar = a.IndeholdtAM0917;
-  a.AMAar = a.IndeholdtAMAndet;
-  a.AM1207 = a.IndeholdtAM2358;
-  const double virk = a.IndeholdtAM4358;
-  if (a.GrlVirkSm != 0) {
-    a.AMVirk = R1(virk / a.GrlVirkSm * a.GrlVirk);
-    a.AMVirk129 = R1(virk / a.GrlVirkSm * a.GrlVirk129);
-    a.AMVirk46 = R1(virk / a.GrlVirkSm * a.GrlVirk46);
-    a.AMVirk236 = R1(virk / a.GrlVirkSm * a.GrlVirk236);
-  } else {
-    a.AMVirk = virk;
-    a.AMVirk129 = a.AMVirk46 = a.AMVirk236 = 0;
-  }
-  a.AMVirkSm = a.AMVirk + a.AMVirk129 + a.AMVirk46 + a.AMVirk236;
-  a.FAMSm = a.AMFoerAar + a.AMAar + a.AM1207 + a.AMVirkSm;
-  a.PensFoerAar = a.PensAar = a.Pens1207 = 0;
-  a.PensVirk = a.PensVirk129 = a.PensVirk46 = a.PensVirk236 = a.PensVirkSm = 0;
-  a.FSPSm = 0;
-  for (int kol = 1; kol <= 2; ++kol) {
-    x.SetB(134, kol, std::max(0.0, double{a.AMFoerAar}));
-    x.SetB(135, kol, std::max(0.0, double{a.AMAar}));
-    x.SetB(136, kol, std::max(0.0, double{a.AM1207}));
-    x.SetB(137, kol, std::max(0.0, double{a.AMVirk}));
-    x.SetB(138, kol, std::max(0.0, double{a.AMVirk129}));
-    x.SetB(139, kol, std::max(0.0, double{a.AMVirk46}));
-    x.SetB(cBlokIndeholdtAMVirk236, kol, std::max(0.0, double{a.AMVirk236}));
-    x.SetB(140, kol, x.B(137, kol) + x.B(138, kol) + x.B(139, kol) + x.B(cBlokIndeholdtAMVirk236, kol));
-    x.SetB(141, kol, x.B(134, kol) + x.B(135, kol) + x.B(136, kol) + x.B(138, kol));
-    x.SetB(cBlokIndeholdtAMIAlt, kol, x.B(134, kol) + x.B(135, kol) + x.B(136, kol) + x.B(140, kol));
-  }
-}
-
 }  // namespace
 
 void ComputeUdlandOgHelaar(TZediBeregning& b) {
-  const BeregningsKontekst& k = b.Kontekst();
-  const TBidragsBeregner bb(*b.Tjenester, k);
+  const TBidragsBeregner bb(*b.Tjenester);
   std::memset(&b.Arbm, 0, sizeof b.Arbm);                                             // 1
   for (int p = 1; p <= 2; ++p) {
     TSlot x(b.Kunde.Kunde().RecInd, b.Kunde.Sum1(), p, 1);
@@ -210,7 +173,6 @@ void ComputeUdlandOgHelaar(TZediBeregning& b) {
       for (int blok = cBlokIndeholdtAMFoerAar; blok <= cBlokIndeholdtAMIAlt; ++blok) x.SetB(blok, kol, 0);
       x.SetB(cBlokIndeholdtAMVirk236, kol, 0);
     }
-    if (k.Doedsfald && k.UskiftetBo && k.AfdoedPerson == p) Indeholdt(x, a);
   }
   for (int p = 1; p <= 2; ++p)                                                        // 4
     if (IsPersonMarkedInStamdata(b.Stamdata, p)) std::memset(&b.Arbm[p - 1], 0, sizeof(TArbmRec));

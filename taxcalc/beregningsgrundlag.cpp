@@ -117,16 +117,15 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
   if (st.Medlem[i]) {
     g.KirkeStartTekst[s].Set(kirkeDato);
     g.KirkeSlutTekst[s].Set("3112" + yy);
-    g.Kirkemedlem[s] = 1;
     g.KirkeDage[s] = Tjenester->TaelKirkeDage(person);
   } else {
     g.KirkeSlutTekst[s].Set(kirkeDato);
     g.KirkeStartTekst[s].Set("0101" + yy);
-    if (kirkeDato != "0101" + yy) {
-      g.Kirkemedlem[s] = 1;
-      g.KirkeDage[s] = Tjenester->TaelKirkeDage(person);
-    }
+    if (kirkeDato != "0101" + yy) g.KirkeDage[s] = Tjenester->TaelKirkeDage(person);
   }
+  // A membership with no day inside the income year (ended before it, begun after it) pays no
+  // church tax.
+  g.Kirkemedlem[s] = g.KirkeDage[s] > 0 ? 1 : 0;
 
   uint8_t harPF[2];
   HarBegrIndkomst(harPF);

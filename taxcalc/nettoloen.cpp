@@ -59,7 +59,7 @@ public:
       TIndRec& f = b->Kunde.Kunde().RecInd;
       double loen1, loen2;
       if (Valg.AMBidrag[qi]) {
-        const double C = TBidragsBeregner(*b->Tjenester, b->Kontekst()).Bidrag(q, b->IndkomstAar(), G);
+        const double C = TBidragsBeregner(*b->Tjenester).Bidrag(q, b->IndkomstAar(), G);
         const long double Y = C + (static_cast<long double>(G) - C) * 365 / d;
         loen1 = Round1(K1[qi] + G);
         loen2 = Round1(static_cast<double>(K2[qi] + Y));

@@ -252,7 +252,7 @@ void RecalcPersonBeloeb(TZediBeregning& b, FrivilligeIndbetalingerType& frivilli
   TKundeRec& kunde = b.Kunde.Kunde();
   TSlot x(kunde.RecInd, b.Kunde.Sum1(), person, kolonne);
   const uint8_t aarIndeks = GetAarIndex(b.IndkomstAar());
-  const TBidragsBeregner bb(*b.Tjenester, b.Kontekst());
+  const TBidragsBeregner bb(*b.Tjenester);
 
   TBytePlads& art = kunde.RecInd.Bytes(TByteFelt("2901").Ofs);                        // 1
   art.Value[1] = art.Value[0];

@@ -36,7 +36,7 @@ class TPersonFelter {
 public:
   TPersonFelter(TZediBeregning& b, int person, int kolonne)
       : B(b), K(b.Kontekst()), X(b.Kunde.Kunde().RecInd, b.Kunde.Sum1(), person, kolonne),
-        Anden(X.Felter, X.Sum1, 3 - person, kolonne), Bb(*b.Tjenester, b.Kontekst()),
+        Anden(X.Felter, X.Sum1, 3 - person, kolonne), Bb(*b.Tjenester),
         Aar(b.IndkomstAar()), Ordning(X.Byte("0184")) {
     CA = (K.Doedsfald && K.UskiftetBo && K.AfdoedPerson == person) ? 1 : kolonne;
   }

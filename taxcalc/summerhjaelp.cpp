@@ -5,14 +5,9 @@
 
 #include "base/numdate.h"
 
-bool TBidragsBeregner::ErAfdoedIUskiftetBo(int person) const {
-  return K.Doedsfald && K.UskiftetBo && (K.AfdoedPerson == person || K.AfdoedPerson == 3);
-}
-
 double TBidragsBeregner::CalcSatsBeloeb(int person, int aar, bool medBasis, double beloeb, bool medTillaeg,
                                         int art, uint8_t regel) const {
   CheckPersonKolonne(person, 1);
-  if (ErAfdoedIUskiftetBo(person)) return 0;
   auto del = [&](double sats) {
     const long double x = static_cast<long double>(sats) * beloeb;
     return RoundByRule(regel, static_cast<double>(std::max<long double>(0.0L, x)));

@@ -70,11 +70,11 @@ inline double Neg(double v) { return v < 0 ? -v : 0.0; }
 inline double UdenMinusNul(double v) { return v == 0 ? 0.0 : v; }
 
 // The contribution of an amount at a person's rates of a year (CalcSatsBeloeb): the base part
-// and the supplement part of the kind, each rounded by the rule from at least 0; 0 for the
-// deceased person of an undivided estate.
+// and the supplement part of the kind, each rounded by the rule from at least 0. The deceased of
+// an undivided estate pays it on the income up to the death like anyone else.
 class TBidragsBeregner {
 public:
-  TBidragsBeregner(IStamTjenester& tjenester, const TBerParamRec& kontekst) : T(tjenester), K(kontekst) {}
+  explicit TBidragsBeregner(IStamTjenester& tjenester) : T(tjenester) {}
 
   double CalcSatsBeloeb(int person, int aar, bool medBasis, double beloeb, bool medTillaeg, int art,
                         uint8_t regel) const;
@@ -88,9 +88,7 @@ public:
   double Tillaeg(int person, int aar, double beloeb, int art = 1) const {
     return CalcSatsBeloeb(person, aar, false, beloeb, true, art, 3);
   }
-  bool ErAfdoedIUskiftetBo(int person) const;
 
 private:
   IStamTjenester& T;
-  const TBerParamRec& K;
 };

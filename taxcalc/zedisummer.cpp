@@ -76,7 +76,7 @@ void TZediSummer::AMBidragUdAfPersonligIndkomst(TZediBeregning& b) {
   const BeregningsKontekst& k = b.Kontekst();
   TSum1Rec& s = b.Kunde.Sum1();
   TIndRec& f = b.Kunde.Kunde().RecInd;
-  const TBidragsBeregner bb(*b.Tjenester, k);
+  const TBidragsBeregner bb(*b.Tjenester);
   for (int p = 1; p <= 2; ++p) {
     TSlot x(f, s, p, 1);
     const double b142 = x.B(cBlokIndeholdtAMIAlt);
@@ -151,15 +151,18 @@ void TZediSummer::UpdateZediSummer(TZediBeregning& b) {
   VirkBeloeb(b);                                                                     // 3
   CalcAktieIndkomst(b, 1);                                                           // 4
   CalcAktieIndkomst(b, 2);
-  for (int p = 1; p <= 2; ++p) {                                                     // 5
-    if (!Til[p - 1]) continue;
-    for (int kol = 1; kol <= 2; ++kol) {
+  // The whole-year groups are taken from the period's amounts after contribution, so they run
+  // between the two columns: column 2's personal income is then built on them, the period's
+  // personal income net of the contribution converted to a whole year.
+  for (int kol = 1; kol <= 2; ++kol) {                                               // 5
+    if (kol == 2) RecalcHelaarsGrupper(b);                                           // 7
+    for (int p = 1; p <= 2; ++p) {
+      if (!Til[p - 1]) continue;
       RecalcPersonBeloeb(b, Frivillige, p, kol);
       RecalcPersonFelter(b, p, kol);
     }
   }
   ModregnAegtefaeller(b);                                                            // 6
-  RecalcHelaarsGrupper(b);                                                           // 7
   ComputeUdlandOgHelaar(b);                                                          // 8
   AMBidragUdAfPersonligIndkomst(b);                                                  // 9
   BeregnNedtrapFradrag(b);                                                           // 10

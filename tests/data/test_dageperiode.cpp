@@ -17,22 +17,47 @@ struct TCount {
   int32_t Expected;
 };
 
-TEST(DageIPeriode, CountsByTheTaxRules) {
-  const TCount rows[] = {
-      {"whole 2009", DageIPeriode, D(1, 1, 2009), D(31, 12, 2009), 365},
-      {"whole leap year", DageIPeriode, D(1, 1, 2008), D(31, 12, 2008), 365},
-      {"March to December 2008", DageIPeriode, D(1, 3, 2008), D(31, 12, 2008), 306},
-      {"different years", DageIPeriode, D(1, 1, 2009), D(1, 1, 2010), 365},
-      {"end before start", DageIPeriode, D(2, 5, 2009), D(1, 5, 2009), 365},
-      {"second half of 2009", DageIPeriode, D(1, 7, 2009), D(31, 12, 2009), 184},
-      {"leap year from 2 January", DageIPeriode, D(2, 1, 2008), D(31, 12, 2008), 364},
-      {"leap year to 30 December", DageIPeriode, D(1, 1, 2008), D(30, 12, 2008), 364},
-      {"passing 29 February keeps it", DageIPeriode, D(1, 2, 2008), D(31, 3, 2008), 60},
-      {"starting on 29 February", DageIPeriode, D(29, 2, 2008), D(31, 3, 2008), 31},
-      {"ending on 29 February", DageIPeriode, D(1, 2, 2008), D(29, 2, 2008), 28},
+// Days inside the income year only: a church membership or a liability that ended before the
+// year, or began after it, gives no days of it.
+TEST(DageIPeriode, CountsTheDaysInsideTheYear) {
+  const struct {
+    const char* Name;
+    uint16_t From, To;
+    int Aar;
+    int32_t Expected;
+  } rows[] = {
+      {"whole 2009", D(1, 1, 2009), D(31, 12, 2009), 2009, 365},
+      {"whole leap year", D(1, 1, 2008), D(31, 12, 2008), 2008, 365},
+      {"March to December 2008", D(1, 3, 2008), D(31, 12, 2008), 2008, 306},
+      {"different years: 2009 and 1 January 2010", D(1, 1, 2009), D(1, 1, 2010), 2009, 365},
+      {"end before start", D(2, 5, 2009), D(1, 5, 2009), 2009, 0},
+      {"second half of 2009", D(1, 7, 2009), D(31, 12, 2009), 2009, 184},
+      {"leap year from 2 January", D(2, 1, 2008), D(31, 12, 2008), 2008, 364},
+      {"leap year to 30 December", D(1, 1, 2008), D(30, 12, 2008), 2008, 364},
+      {"passing 29 February keeps it", D(1, 2, 2008), D(31, 3, 2008), 2008, 60},
+      {"starting on 29 February", D(29, 2, 2008), D(31, 3, 2008), 2008, 31},
+      {"ending on 29 February", D(1, 2, 2008), D(29, 2, 2008), 2008, 28},
       // The rules lowered this one-day period twice, to -1.
-      {"29 February alone", DageIPeriode, D(29, 2, 2008), D(29, 2, 2008), 1},
-      {"one ordinary day", DageIPeriode, D(5, 5, 2009), D(5, 5, 2009), 1},
+      {"29 February alone", D(29, 2, 2008), D(29, 2, 2008), 2008, 1},
+      {"one ordinary day", D(5, 5, 2009), D(5, 5, 2009), 2009, 1},
+      // Regression: every period crossing a year boundary counted 365.
+      {"membership ended 31.12.2008", D(1, 1, 2009), D(31, 12, 2008), 2009, 0},
+      {"membership from 1.1.2010", D(1, 1, 2010), D(31, 12, 2009), 2009, 0},
+      {"membership in 2008 only, counted in 2009", D(1, 3, 2008), D(30, 6, 2008), 2009, 0},
+      {"membership spanning 2008-2010", D(1, 6, 2008), D(30, 6, 2010), 2009, 365},
+      {"joined 1.6.2008, counted to the end of 2009", D(1, 6, 2008), D(31, 12, 2009), 2009, 365},
+      {"left 30.6.2010, counted from the start of 2009", D(1, 1, 2009), D(30, 6, 2010), 2009, 365},
+      {"inside 2009", D(1, 3, 2009), D(31, 5, 2009), 2009, 92},
+      {"from 2008 to the middle of 2009", D(1, 10, 2008), D(30, 6, 2009), 2009, 181},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Name);
+    EXPECT_EQ(DageIPeriode(r.From, r.To, r.Aar), r.Expected);
+  }
+}
+
+TEST(PeriodCounts, CountsByTheTaxRules) {
+  const TCount rows[] = {
       {"over years: 2008-2009", DageOverAar, D(1, 7, 2008), D(31, 3, 2009), 274},
       {"over years: end before start", DageOverAar, D(1, 7, 2009), D(31, 3, 2009), 0},
       {"over years: two whole years", DageOverAar, D(1, 1, 2008), D(31, 12, 2009), 730},
@@ -51,7 +76,7 @@ TEST(DageIPeriode, CountsByTheTaxRules) {
 TEST(DageIPeriode, NeverBelowZeroOverAnyPeriodOfALeapYear) {
   const uint16_t first = D(1, 1, 2008), last = D(31, 12, 2008);
   for (uint16_t f = first; f <= last; f += 7)
-    for (uint16_t t = f; t <= last; ++t) ASSERT_GE(DageIPeriode(f, t), 0) << f << " " << t;
+    for (uint16_t t = f; t <= last; ++t) ASSERT_GE(DageIPeriode(f, t, 2008), 0) << f << " " << t;
   EXPECT_EQ(DageOverAar(D(29, 2, 2008), D(29, 2, 2008)), 1);
 }
 

@@ -63,17 +63,19 @@ TEST_F(BidragsTal, UndividedEstateSurvivorGetsBothSpouses) {
   K().EfterlevendePerson = 2;
   B->Grundlag.BeregnPerson[0] = B->Grundlag.BeregnPerson[1] = 1;
   SetFelt("1201", 1, 100000);
-  SetFelt("1358", 1, 7000);  // the deceased's withheld contribution stands for the computed one
+  SetFelt("1358", 1, 7000);  // withheld from the deceased's wage: paid, the contribution is computed
   SetFelt("1201", 2, 200000);
   B->ResultatFoerBo[1].VirkBZediRate = 100;
   B->ResultatFoerBo[2].VirkBZediRate = 50;
   Koer();
-  EXPECT_DOUBLE_EQ(B->ResultatFoerBo[1].AMBidragAar, 7000);
+  EXPECT_DOUBLE_EQ(B->ResultatFoerBo[1].AMBidragAar, 8000);
+  EXPECT_DOUBLE_EQ(B->ResultatFoerBo[1].AMIndeholdtAar, 7000);
+  EXPECT_DOUBLE_EQ(B->ResultatFoerBo[1].AMRestAar, 1000);
   EXPECT_DOUBLE_EQ(B->ResultatFoerBo[2].AMBidragAar, 16000);
   EXPECT_DOUBLE_EQ(R(1).AMBidragAar, 0);
   EXPECT_DOUBLE_EQ(R(1).BruttoZediSm, 0);
-  EXPECT_DOUBLE_EQ(R(2).AMBidragAar, 23000);
-  EXPECT_DOUBLE_EQ(R(2).SaerBidragAar, 2000);  // the deceased has no supplementary contribution
+  EXPECT_DOUBLE_EQ(R(2).AMBidragAar, 24000);
+  EXPECT_DOUBLE_EQ(R(2).SaerBidragAar, 3000);  // 1 % of both wages
   EXPECT_DOUBLE_EQ(R(2).VirkBZediRate, 150);
   K().EfterlevendePerson = 0;
   EXPECT_THROW(Koer(), ERangeError);

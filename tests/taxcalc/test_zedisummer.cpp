@@ -126,11 +126,14 @@ TEST_F(Summer, DeceasedOfAnUndividedEstateWithoutMonthsIsNotScaled) {
   Indtast("0917", 1000);
   Indtast("1201", 20000);
   Recalc();
-  EXPECT_EQ(F("4201"), 0);  // no contribution is computed for the deceased
-  EXPECT_EQ(Blok(cBlokIndeholdtAMIAlt, 1, 1), 1000);
-  EXPECT_EQ(Blok(cBlokIndeholdtAMIAlt, 1, 2), 1000);
-  EXPECT_EQ(Blok(cBlokPersonligIndkomst, 1, 1), 20000 - 1000);
-  EXPECT_EQ(Blok(cBlokPersonligIndkomst, 1, 2), 20000 - 1000);
+  // The deceased pays the contribution on the wage like anyone else; the withheld 1 000 is paid
+  // contribution, not a second deduction.
+  EXPECT_EQ(F("4201"), 1600);
+  EXPECT_EQ(Blok(cBlokIndeholdtAMIAlt, 1, 1), 0);
+  EXPECT_EQ(Blok(cBlokIndeholdtAMIAlt, 1, 2), 0);
+  EXPECT_EQ(Blok(cBlokPersonligIndkomst, 1, 1), 20000 - 1600);
+  EXPECT_EQ(Blok(cBlokPersonligIndkomst, 1, 2), 20000 - 1600);
+  EXPECT_TRUE(std::isfinite(Blok(cBlokProcentFradrag, 1, 2)));
   EXPECT_EQ(Blok(cBlokIndeholdtAMIAlt, 2, 1), 0);
 }
 
