@@ -286,10 +286,12 @@ TEST_F(KonvBeregn, ContributionOfTheDeceased) {
   struct Tilfaelde {
     const char* Navn;
     uint8_t Skifte;
-    double Linje138, Grundlag1;
+    double Indeholdt, Grundlag1, AMAar;
   } tilfaelde[] = {
-      {"undivided estate: the withheld amount is the line-18 share", 2, 1000, 300000},
-      {"divided estate: the deceased's specification is cleared", 1, 0, 0},
+      // The deceased's contribution is computed like anyone's; the withheld amount is paid
+      // contribution, not a contribution line of its own.
+      {"undivided estate: the contribution on the wage, the withheld amount paid", 2, 1000, 300000, 24000},
+      {"divided estate: the deceased's specification is cleared", 1, 0, 0, 0},
   };
   for (const Tilfaelde& t : tilfaelde) {
     SCOPED_TRACE(t.Navn);
@@ -301,9 +303,11 @@ TEST_F(KonvBeregn, ContributionOfTheDeceased) {
     Saet("4358", 2, 500);
     Koer();
     EXPECT_EQ(Arbm(1).GrlVirkSm, 0);
-    EXPECT_EQ(Arbm(1).AMVirk, t.Linje138);
-    EXPECT_EQ(Linje(138, 1, 1), t.Linje138);
-    EXPECT_EQ(Linje(138, 1, 2), t.Linje138);
+    EXPECT_EQ(Arbm(1).AMVirk, 0);
+    EXPECT_EQ(Arbm(1).AMAar, t.AMAar);
+    EXPECT_EQ(Arbm(1).IndeholdtAM4358, t.Indeholdt);
+    EXPECT_EQ(Linje(138, 1, 1), 0);
+    EXPECT_EQ(Linje(138, 1, 2), 0);
     EXPECT_EQ(Arbm(1).GrlLoen, t.Grundlag1);
     EXPECT_EQ(Arbm(2).GrlLoen, 200000);
     // The living spouse has none of the deceased's lines.
