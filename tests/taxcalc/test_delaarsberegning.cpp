@@ -7,12 +7,11 @@
 #include <memory>
 
 #include "base/numdate.h"
-#include "data/nystamdata.h"
-#include "data/zedinulstil.h"
 #include "taxcalc/beregningstrin.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/sum1blokke.h"
 #include "taxcalc/zedisummer.h"
+#include "tests/taxcalc/enligkundetestutil.h"
 
 namespace {
 
@@ -25,12 +24,7 @@ struct TIngenKontrol : IValidering {
 // A single person, not a church member, at the average municipality's rates (24.58 %).
 struct TDelaarKunde {
   TDelaarKunde() {
-    PrepareKundeSession(S);
-    InitZediData(S, 0, 0, true, "test");
-    S.Kunde().IndkomstAar = 2009;
-    InitStamdataDefaults(Stam(), 0, 0, "2009", 0, "TST", "");
-    Stam().CivilSt = 2;
-    Stam().Medlem[0] = Stam().Medlem[1] = 0;
+    SaetEnligKunde2009(S);
     Beregning = std::make_unique<TKundeBeregning>(S);
   }
   TStamdataRec& Stam() { return S.StamData().Rec; }

@@ -9,11 +9,10 @@
 #include <memory>
 
 #include "base/numdate.h"
-#include "data/nystamdata.h"
-#include "data/zedinulstil.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/skattekort.h"
+#include "tests/taxcalc/enligkundetestutil.h"
 
 namespace {
 
@@ -29,12 +28,7 @@ struct TTaelleKort : ISkattekort {
 class SkattekortFelter : public ::testing::Test {
 public:
   void SetUp() override {
-    PrepareKundeSession(S);
-    InitZediData(S, 0, 0, true, "test");
-    S.Kunde().IndkomstAar = 2009;
-    InitStamdataDefaults(Stam(), 0, 0, "2009", 0, "TST", "");
-    Stam().CivilSt = 2;
-    Stam().Medlem[0] = Stam().Medlem[1] = 0;
+    SaetEnligKunde2009(S);
     // Born 1940: past pension age, so the supplementary rate of a card from 1 January does not
     // reach the person, and a salary of 120 000 stays below the middle-tax thresholds and the
     // allowance ceilings of either card.
