@@ -56,7 +56,7 @@ const TKundeCase cKunder[] = {
      Med({"--stamdata", "CivilSt=1", "--stamdata", "Navn1=Ole Udland", "--stamdata", "Navn2=Eva Udland", "--stamdata",
           "KommuneNr/1=630", "--stamdata", "KommuneNr/2=630", "--stamdata", "Medlem/1=1", "--stamdata", "Medlem/2=1",
           "--set", "1201/1/1=450000", "--set", "1201/2/1=250000", "--set", "0481/1/1=40000", "--set",
-          "0501/1/1=30000", "--udland", "4:Land=5", "--udland", "4:Metode=3", "--udland", "4:68/1=100000", "--udland",
+          "0501/1/1=30000", "--udland", "4:Land=5", "--udland", "4:Metode=3", "--udland", "4:164/1=100000", "--udland",
           "4:830/1=30000"},
          cHus)},
 };
@@ -132,6 +132,21 @@ TEST_F(UdskriftTekster, EveryPrintoutFindsEveryTextItAsksFor) {
         std::ofstream(std::string(d) + "/" + k.Navn + " " + navn + ".txt", std::ios::binary) << l;
     }
   }
+}
+
+// The couple's relief is relief, not the business scheme; its foreign wage keeps the entry
+// form's words; its church rate prints as it is used.
+TEST_F(UdskriftTekster, TheCouplesReliefWageAndRatesPrintAsEntered) {
+  Lav(cKunder[2]);
+  const std::map<std::string, std::string> alle = Alle();
+  const std::string& det = alle.at("Detaljeret skatteberegning p1 DK");
+  EXPECT_EQ(det.find("virksomhedsordning"), std::string::npos) << det;
+  for (const char* linje : {"Bundskat før lempelse for udenlandsk indkomst|", "Kirkeskatteprocent|0,876|0,876\n",
+                            "Lønindkomst fra udenlandsk arbejdsgiver, hvoraf arbejdsgiver indeholder AM-bidrag|100.000|"})
+    EXPECT_NE(det.find(linje), std::string::npos) << linje << "\n" << det;
+  const std::string& udl = alle.at("Selvangivelse for udenlandsk indkomst p1 DK");
+  EXPECT_NE(udl.find("Lønindkomst fra udenlandsk arbejdsgiver|412|100.000|"), std::string::npos) << udl;
+  EXPECT_EQ(udl.find("Anden personlig indkomst fra udlandet"), std::string::npos) << udl;
 }
 
 }  // namespace
