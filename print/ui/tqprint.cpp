@@ -117,7 +117,7 @@ void TTQPrinter::SetToDefaultPrinter() {
       SetPrinter(d.Device, d.Driver, d.Port, nullptr);
       return;
     }
-  throw EPrinter("Der er ikke valgt en default printer");
+  throw EPrinter("Der er ikke valgt en standardprinter");
 }
 
 void TTQPrinter::GetPrinter(std::string& device, std::string& driver, std::string& port, const QPrinter** deviceMode) {
@@ -250,7 +250,7 @@ TPrtCanvas& TTQPrinter::GetInfoContext() { return GetCanvas(); }
 void TTQPrinter::BeginDoc() {
   RefuseWhilePrinting();
   EnsurePrinter();
-  if (OutputFileName.empty() && Index < 0) throw EPrinter("Der er ikke valgt en default printer");
+  if (OutputFileName.empty() && Index < 0) throw EPrinter("Der er ikke valgt en standardprinter");
   auto painter = std::make_unique<QPainter>();
   if (!OutputFileName.empty()) {
     auto file = std::make_unique<QSaveFile>(Q(OutputFileName));
