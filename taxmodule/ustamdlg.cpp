@@ -590,7 +590,7 @@ void TfStamData::LoadAdresse(int p) {
       if (Link[0]->GetKommuneNr(egetNavn) >= 0) {
         Link[0]->InitControls(post, FRec.ByNavn[0].Get(), egetNavn, eget);
         VisSatser(0, eget);
-        // The suggestion alone is no change that Annuller asks about.
+        // The suggestion alone is no change of the municipality in the change test.
         FRec.KommuneNr[0] = eget;
         return;
       }

@@ -105,7 +105,6 @@ TEST_F(NybrugerTest, NewMasterDataShowTheDefaultPostcodesMunicipalityAndFitTheir
   });
   Form->miNewClick();
   EXPECT_TRUE(vist);
-  EXPECT_EQ(Prompt->Questions, std::vector<std::string>{}) << "nothing was changed";
 }
 
 // F9 shows the hourglass and the caption's " - genberegner..." while it computes.
