@@ -51,6 +51,8 @@ bool BringZediKundeIndIAaret(TKundeSession& s, const TStamdataRec& masterData, T
   return changed;
 }
 
+std::string KundeFilUgyldigText(const std::string& path) { return path + " er ikke en gyldig kundefil"; }
+
 }  // namespace
 
 std::string ZediKundeVersionText(uint16_t version) {
@@ -76,12 +78,6 @@ bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKon
   // Block and header of the new layout go into the file together (one replacement).
   if (changed && shell.SkrivVedAabning && !SaveZediKunde(s, folder + fileName, rec)) return false;
   return true;
-}
-
-std::string KundeFilUgyldigText(const std::string& path) { return path + " er ikke en gyldig kundefil"; }
-
-std::string KundeFilNyereText(const std::string& path) {
-  return path + " er gemt af en nyere version af programmet";
 }
 
 void CheckKundeFil(const std::string& path) {
@@ -115,11 +111,11 @@ void CheckKundeFil(const std::string& path) {
   if (marks.GetCount() == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
   // Tax data of a later layout are refused by their own check, with its message.
   const TPrvdLayout layout = ReadHeaderLayout(header, BlockKindSkat);
-  if (layout.Newer) throw EKundeFilAfvist(KundeFilNyereText(path));
+  if (layout.Newer) throw EKundeFilAfvist(path + " er gemt af en nyere version af programmet");
   for (int32_t i = 0; i < marks.GetCount(); ++i) {
     const std::string name = marks.GetBookMark(i)->GetName();
     const uint8_t kind = GetBlockKind(name);
-    if (kind <= 9 && layout.Unreadable[kind])
+    if (layout.Unreadable[kind])
       throw EKundeFilAfvist(path + " er beskadiget: blokken " + name + " har et ugyldigt versionsnummer (\"" +
                             layout.Items[kind] + "\")");
   }

@@ -34,9 +34,6 @@ public:
 // written by a later program, and a block whose version in the header this program cannot read.
 // A missing file passes. Temporary files of saves that died are removed first.
 void CheckKundeFil(const std::string& path);
-// "<Path> er ikke en gyldig kundefil", "<Path> er gemt af en nyere version af programmet".
-std::string KundeFilUgyldigText(const std::string& path);
-std::string KundeFilNyereText(const std::string& path);
 // Opens Locks' current customer file in Locks' data year folder. False when the tax data were
 // refused (the customer is then closed and the file untouched) or a new file could not be
 // written.

@@ -60,8 +60,8 @@ struct TPrvdLayout {
   std::array<bool, 10> Unreadable{};
   std::array<std::string, 10> Items;  // the version items as they stand, empty when absent
 };
-// Header must be valid for the container (ReadHeaderInfo); the tax data's kind is left out of
-// Newer when SkipKind names it (its own check refuses a later layout).
+// Whether the header is a container's at all is ReadHeaderInfo's to say. The tax data's kind is
+// left out of Newer when SkipKind names it (its own check refuses a later layout).
 TPrvdLayout ReadHeaderLayout(const std::string& header, int skipKind = -1);
 
 // Items of a header text split at the separator (a trailing separator gives an empty last item).
