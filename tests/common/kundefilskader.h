@@ -46,13 +46,14 @@ struct TSkade {
   std::function<std::string(const std::string&)> Lav;
   const char* Tekst;   // what the refusal says
   bool NavngiverFil;   // the refusal names the file
-  // A save of a customer opened before is refused too; a header alone holds nothing to keep.
+  // A save of a customer opened before is refused too; an empty file or a header alone holds
+  // nothing to keep (an empty file is the unnamed customer's reserved name, saved into).
   bool GemAfvist = true;
 };
 
 inline const std::vector<TSkade>& Skader() {
   static const std::vector<TSkade> skader = {
-      {"Empty", [](const std::string&) { return std::string(); }, "er ikke en gyldig kundefil", true},
+      {"Empty", [](const std::string&) { return std::string(); }, "er ikke en gyldig kundefil", true, false},
       {"HeaderOnly", [](const std::string& f) { return f.substr(0, cHeadSize); }, "er ikke en gyldig kundefil", true,
        false},
       {"NewerContainer", [](const std::string& f) { return WithItem(f, 1, "999"); },
