@@ -30,7 +30,7 @@ const TAarsTabel& Tabel(int year) {
 
 uint8_t GetBlockKind(const std::string& blockName, int year) {
   const uint8_t kind = GetBlockKind(blockName);
-  return Tabel(year).Hoejest[kind] == 0 ? BlockKindAndet : kind;
+  return Tabel(year).Hoejest[kind] == 0 ? static_cast<uint8_t>(BlockKindAndet) : kind;
 }
 
 bool IsBlockVersionValid(uint16_t version, uint8_t kind, int year) {

@@ -454,7 +454,7 @@ TEST_F(GemKunde, DamagedFilesAreRefusedAndLeftAsTheyAre) {
     } catch (const ESDDamagedFile& e) {
       EXPECT_NE(std::string(e.what()).find(File()), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(" at offset " + std::to_string(e.Offset)), std::string::npos) << e.what();
-      if (s.offset >= 0) EXPECT_EQ(e.Offset, s.offset) << e.what();
+      if (s.offset >= 0) { EXPECT_EQ(e.Offset, s.offset) << e.what(); }
     }
     EXPECT_EQ(ReadFileBytes(File()), skadet);
     // Nothing is saved over it either.
