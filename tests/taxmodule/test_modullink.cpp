@@ -281,7 +281,9 @@ TEST_F(ModulTest, ReopenRequestOpensTheLastCustomerSilently) {
   ASSERT_GT(pid, 0);
   int code = 0;
   Pump([&] { return PlatformProcessEnded(pid, &code); });
-  Pump([&] { return Form->KundeOk; });
+  // The module may end before its posts are read. The closed window already holds an empty,
+  // unnamed customer (KundeOk), so the wait is for a named one.
+  Pump([&] { return Form->KundeOk && !Form->KundeUdenNavn; });
   EXPECT_EQ(other, Dir.DataFile("10002.9D1"));
   EXPECT_TRUE(Form->KundeOk);
   EXPECT_EQ(Form->ChosenKundeFil(), "10002.9D1");
