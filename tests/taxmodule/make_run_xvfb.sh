@@ -15,8 +15,13 @@ stop() {
   [ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }
   pg=; wm=; xvfb=
 }
+# The whole group gone, not only its leader: a program still ending holds the single-instance
+# guard, and the next start would only hand its request over to it.
 stop_program() {
-  [ -n "$pg" ] && { kill -- -$pg 2>/dev/null; wait $pg 2>/dev/null; }
+  if [ -n "$pg" ]; then
+    kill -- -$pg 2>/dev/null; wait $pg 2>/dev/null
+    for i in $(seq 300); do kill -0 -- -$pg 2>/dev/null || break; sleep 0.1; done
+  fi
   pg=
 }
 main_title="KV:Zazi 2009 Skattemodul    Fil: 10002\\.9D1"
