@@ -230,8 +230,14 @@ std::unique_ptr<TObjStrmBase> TAarLaeser<Aar>::LoadBlock(const std::string& file
   s.RefuseDamage = true;
   s.OpenReadOnly(fileName);
   TStreamCloser closer(s);
-  const std::string header = TPrivDataObj::ReadUserStr(s);
-  if (!CheckBlockHeader(header, blockName, Aar, LastHeaderVersion)) return nullptr;
+  std::string header;
+  try {
+    header = s.ReadHeaderStr();
+  } catch (const ESDInvalidHeader&) {
+    throw ESDDamagedFile("TAarLaeser.LoadBlock: Damaged file " + fileName + " at offset 0: not a record-stream header",
+                         0);
+  }
+  if (!CheckBlockHeader(header, blockName, Aar, LastHeaderVersion, fileName)) return nullptr;
   s.Version = LastHeaderVersion;
   if (s.GetBookMarks().IndexOfName(blockName) < 0) return nullptr;
   std::unique_ptr<TObjStrmBase> obj = s.ReadBookMark(blockName);

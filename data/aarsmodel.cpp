@@ -1,9 +1,13 @@
 // The earlier years' customer files: block kinds and accepted versions per year.
 #include "data/aarsmodel.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 #include "base/exception.h"
+#include "base/strmdsk.h"
 #include "data/prvdhead.h"
 
 namespace {
@@ -30,7 +34,7 @@ const TAarsTabel& Tabel(int year) {
 
 uint8_t GetBlockKind(const std::string& blockName, int year) {
   const uint8_t kind = GetBlockKind(blockName);
-  return Tabel(year).Hoejest[kind] == 0 ? static_cast<uint8_t>(BlockKindAndet) : kind;
+  return Tabel(year).Hoejest[kind] == 0 ? uint8_t{BlockKindAndet} : kind;
 }
 
 bool IsBlockVersionValid(uint16_t version, uint8_t kind, int year) {
@@ -38,15 +42,29 @@ bool IsBlockVersionValid(uint16_t version, uint8_t kind, int year) {
   return kind < t.Hoejest.size() && version <= t.Hoejest[kind] && IsVersionAccepted(version, kind);
 }
 
-bool CheckBlockHeader(const std::string& header, const std::string& blockName, int year,
-                      uint16_t& lastHeaderVersion) {
-  const uint8_t kind = GetBlockKind(blockName, year);
-  uint16_t version = 100;
+bool ParsePrvdHeaderStr(const std::string& header, uint8_t kind, uint16_t& version) {
+  version = 100;
+  // The separator nearest after the mark text decides: the other may stand inside an item.
+  const std::size_t from = std::min(header.size(), std::strlen(PrvdContainerMark));
+  const std::size_t at2 = header.find(PrvdHeaderSeparatorText, from);
+  const std::size_t at240 = header.find(PrvdHeaderSeparator240, from);
+  if (at2 == std::string::npos && at240 == std::string::npos) return false;
   std::string description;
   uint8_t fileType = 0;
-  // Unlike 2009, a header that is no customer file's passes with the default version: the
-  // bookmark read that follows decides.
-  ReadHeaderInfo(header, kind, version, description, fileType);
+  return ReadHeaderInfo(header, kind, version, description, fileType,
+                        at2 < at240 ? PrvdHeaderSeparatorText : PrvdHeaderSeparator240);
+}
+
+bool CheckBlockHeader(const std::string& header, const std::string& blockName, int year,
+                      uint16_t& lastHeaderVersion, const std::string& fileName) {
+  const uint8_t kind = GetBlockKind(blockName, year);
+  uint16_t version = 100;
+  if (!ParsePrvdHeaderStr(header, kind, version)) {
+    constexpr int32_t at = static_cast<int32_t>(offsetof(TStrmHeadRec, UserStrLen));
+    throw ESDDamagedFile("CheckBlockHeader: Damaged file " + fileName + " at offset " + std::to_string(at) +
+                             ": not a customer file header",
+                         at);
+  }
   if (!IsBlockVersionValid(version, kind, year)) return false;
   lastHeaderVersion = version;
   return true;

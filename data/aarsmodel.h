@@ -11,11 +11,16 @@
 uint8_t GetBlockKind(const std::string& blockName, int year);
 // Whether Year's reader accepts Version for Kind (compared unsigned: nothing below 100).
 bool IsBlockVersionValid(uint16_t version, uint8_t kind, int year);
-// The header check of one block read from Year's file: the version of the block's kind in
-// Header (100 when the header is no customer file's or lacks the kind's item, 0 when the item
-// is no number) must be accepted. On a pass LastHeaderVersion takes it; a refusal leaves it.
+// The version of Kind in an earlier year's header, whose items are separated by character 2
+// (as in 2009) or by character 240, whichever comes first after the mark text: 100 when the
+// header lacks the kind's item, 0 when the item is no number. False when the header has neither
+// separator or is no customer file's (Version then 100).
+bool ParsePrvdHeaderStr(const std::string& header, uint8_t kind, uint16_t& version);
+// The header check of one block read from Year's file FileName: the version of the block's kind
+// must be accepted. On a pass LastHeaderVersion takes it; a refusal leaves it. A header that
+// does not parse raises ESDDamagedFile naming the file.
 bool CheckBlockHeader(const std::string& header, const std::string& blockName, int year,
-                      uint16_t& lastHeaderVersion);
+                      uint16_t& lastHeaderVersion, const std::string& fileName);
 
 // The sizes and class ids by which an earlier year's stored blocks differ from 2009's.
 template <int Aar>

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* ContainerMark = "PRVD STREAM";
+constexpr const char* ContainerMark = PrvdContainerMark;
 
 uint16_t LastVersion = 100;
 
@@ -57,17 +57,17 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> SplitHeaderItems(const std::string& header) {
+std::vector<std::string> SplitHeaderItems(const std::string& header, std::string_view separator) {
   std::vector<std::string> items;
   std::size_t pos = 0;
   while (pos < header.size()) {
-    const std::size_t sep = header.find(PrvdHeaderSeparator, pos);
+    const std::size_t sep = header.find(separator, pos);
     if (sep == std::string::npos) {
       items.push_back(header.substr(pos));
       return items;
     }
     items.push_back(header.substr(pos, sep - pos));
-    pos = sep + 1;
+    pos = sep + separator.size();
   }
   if (!header.empty()) items.emplace_back();  // a trailing separator
   return items;
@@ -93,11 +93,11 @@ std::string BuildHeaderStr(const std::string& description) {
 }
 
 bool ReadHeaderInfo(const std::string& header, uint8_t kind, uint16_t& version,
-                    std::string& description, uint8_t& fileType) {
+                    std::string& description, uint8_t& fileType, std::string_view separator) {
   description.clear();
   version = 100;
   fileType = PrvdFileNorm;
-  const std::vector<std::string> items = SplitHeaderItems(header);
+  const std::vector<std::string> items = SplitHeaderItems(header, separator);
   if (items.size() < 2 || items[0].substr(0, 11) != ContainerMark) return false;
   if (kind == BlockKindContainer) {
     uint16_t v = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Block kinds by block name.
@@ -26,8 +27,14 @@ enum : uint8_t {
 inline constexpr std::array<uint16_t, 10> PrvdBlockVersions = {100, 100, 100, 102, 102,
                                                                100, 210, 102, 100, 100};
 
+// The mark text that opens every customer container's header (its first item).
+inline constexpr char PrvdContainerMark[] = "PRVD STREAM";
 // Separator of the header's items, and the longest joined header.
 inline constexpr char PrvdHeaderSeparator = '\x02';
+inline constexpr std::string_view PrvdHeaderSeparatorText{&PrvdHeaderSeparator, 1};
+// The other separator an earlier year's file may hold: Windows-1252 character 240, as it reads
+// into memory (UTF-8).
+inline constexpr std::string_view PrvdHeaderSeparator240 = "\xC3\xB0";
 inline constexpr std::size_t PrvdHeaderMaxLen = 240;
 
 // File types of the header's third item.
@@ -37,10 +44,12 @@ uint8_t GetBlockKind(const std::string& blockName);
 // The 13-item header of a new file; a joined text beyond 240 bytes raises
 // "SetSubStr:String too long".
 std::string BuildHeaderStr(const std::string& description);
-// Reads the header for one kind. Returns whether the header is a customer container's at all;
-// the version read (or its default) is then judged by IsVersionAccepted.
+// Reads the header for one kind, its items split at Separator. Returns whether the header is a
+// customer container's at all; the version read (or its default) is then judged by
+// IsVersionAccepted.
 bool ReadHeaderInfo(const std::string& header, uint8_t kind, uint16_t& version,
-                    std::string& description, uint8_t& fileType);
+                    std::string& description, uint8_t& fileType,
+                    std::string_view separator = PrvdHeaderSeparatorText);
 bool IsVersionAccepted(uint16_t version, uint8_t kind);
 // Header is widened to 13 items and the kind's item replaced; a header of no items, or a kind
 // above 9, is a range error.
@@ -50,7 +59,8 @@ std::string StampHeaderKindVersion(const std::string& header, uint8_t kind);
 bool AcceptHeader(const std::string& header, uint8_t kind, uint16_t& version);
 
 // Items of a header text split at the separator (a trailing separator gives an empty last item).
-std::vector<std::string> SplitHeaderItems(const std::string& header);
+std::vector<std::string> SplitHeaderItems(const std::string& header,
+                                          std::string_view separator = PrvdHeaderSeparatorText);
 
 // The layout version of the block last accepted; load constructors of version-dependent
 // classes read it. One per program, as the blocks are read on the main thread only.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -126,6 +127,18 @@ inline void SkrivFil(const std::string& file, const std::vector<std::pair<std::s
   // Every kind at 100 unless given, as an earlier year's program would have written it.
   for (uint8_t k = 1; k <= 9; ++k) h = SetHeaderKindVersion(h, k, 100);
   for (const auto& [kind, v] : versioner) h = SetHeaderKindVersion(h, kind, v);
+  s.RewriteHeaderStr(file, h);
+}
+
+// Rewrites File's header with its items separated by Separator (character 2 as the 2009 program
+// writes, or character 240 as some earlier programs did), each kind's item of Items replaced.
+inline void SkrivHeader(const std::string& file, std::string_view separator,
+                        const std::vector<std::pair<uint8_t, std::string>>& items = {}) {
+  TPrvdStrmObj s;
+  std::vector<std::string> dele = SplitHeaderItems(s.ReadFileHeaderStr(file));
+  for (const auto& [kind, item] : items) dele.at(kind + 2) = item;
+  std::string h;
+  for (std::size_t i = 0; i < dele.size(); ++i) h += (i ? std::string(separator) : "") + dele[i];
   s.RewriteHeaderStr(file, h);
 }
 

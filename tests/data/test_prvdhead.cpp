@@ -116,6 +116,8 @@ TEST(PrvdHeader, SplittingKeepsEmptyItems) {
   EXPECT_EQ(SplitHeaderItems(""), std::vector<std::string>{});
   EXPECT_EQ(SplitHeaderItems("a\x02"), (std::vector<std::string>{"a", ""}));
   EXPECT_EQ(SplitHeaderItems("a\x02\x02" "b"), (std::vector<std::string>{"a", "", "b"}));
+  // The two-byte separator of character 240 (in memory UTF-8) steps over both bytes.
+  EXPECT_EQ(SplitHeaderItems("aððb\x02ð", PrvdHeaderSeparator240), (std::vector<std::string>{"a", "", "b\x02", ""}));
 }
 
 TEST(PrvdYearFiles, DigitsAndNames) {

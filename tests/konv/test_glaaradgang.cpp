@@ -97,6 +97,10 @@ TEST(GlAarAdgang, FailedReadsComeBackAsNotReadWithTheirText) {
   WriteFileBytes(dir.File("skrald.7D1"), std::string(600, '\x5A'));
   glaar::TGlAarAdgang<2007> b;
   EXPECT_FALSE(b.LoadZediKunde(dir.File("skrald.7D1")));
+  // No record-stream file at all: refused as damaged, by its name.
+  EXPECT_NE(b.LaesFejl().find("Damaged file " + dir.File("skrald.7D1") + " at offset 0: not a record-stream header"),
+            std::string::npos)
+      << b.LaesFejl();
   // A property list that does not read says so.
   TSkatKunde d;
   d.Ejendomme = {Ejendom(0)};

@@ -534,6 +534,64 @@ TEST_F(KonvOverfoersel, UnreadableFilesGiveTheReadFailureAndWriteNothing) {
   EXPECT_EQ(Env.Script->Messages.size(), 3u);
 }
 
+// The same 2008 customer with its header's items separated by character 2 and by character 240:
+// the tax-customer versions the year accepts carry the same figures, the others are refused with
+// the same message whichever the separator, and a header that is no customer file's is refused
+// as a damaged file, naming it.
+TEST_F(KonvOverfoersel, EarlierHeaderWithEitherSeparator) {
+  SkrivNy();
+  const std::string ny = ReadFileBytes(Ny);
+  const std::string_view separatorer[] = {PrvdHeaderSeparatorText, PrvdHeaderSeparator240};
+  std::unique_ptr<TKundeRec> fasit;
+  for (const char* version : {"107", "108", "abc"}) {
+    std::vector<std::string> beskeder[2];
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(std::string(version) + (i ? ", separator 240" : ", separator 2"));
+      WriteFileBytes(Ny, ny);
+      SkrivGl();
+      SkrivHeader(Gl, separatorer[i], {{BlockKindSkat, version}});
+      Env.Script->Messages.clear();
+      const bool laest = std::string(version) == "107";
+      ASSERT_EQ(Single(false), laest);
+      beskeder[i] = Env.Script->Messages;
+      if (!laest) {
+        EXPECT_EQ(ReadFileBytes(Ny), ny);
+        continue;
+      }
+      Laes();
+      EXPECT_EQ(F("1201", 1), 312000);
+      if (!fasit) {
+        fasit = std::make_unique<TKundeRec>(L->Kunde());
+      } else {
+        EXPECT_EQ(Forskelle(L->Kunde().RecInd, fasit->RecInd), "");
+      }
+    }
+    EXPECT_EQ(beskeder[0], beskeder[1]) << version;
+    if (std::string(version) != "107") {
+      EXPECT_EQ(beskeder[0], std::vector<std::string>{"Der er opstået en fejl ved læsning af data eller "
+                                                      "beregningsdata ikke oprettet i " + Gl + " - overførsel afbrudt..."});
+    }
+  }
+  ASSERT_TRUE(fasit);
+
+  // Neither separator, and items that do not parse.
+  const std::string raa[] = {"PRVD STREAM;100;NORM;100;100;100;100", "PRVD STREAMð100ðFREMð100ð100ð100ð100",
+                             "PRVD STREAM\x02" "100"};
+  for (const std::string& header : raa) {
+    SCOPED_TRACE(header);
+    WriteFileBytes(Ny, ny);
+    SkrivGl();
+    TPrvdStrmObj().RewriteHeaderStr(Gl, header);
+    Env.Script->Messages.clear();
+    WriteFileBytes(Env.LogFolder() + "/KVKONV.LOG", "");
+    EXPECT_FALSE(Single(false));
+    EXPECT_EQ(Env.Script->Messages, std::vector<std::string>{"Der er opstået en fejl ved læsning af data eller "
+                                                             "beregningsdata ikke oprettet i " + Gl + " - overførsel afbrudt..."});
+    EXPECT_TRUE(Logget("Damaged file " + Gl + " at offset 12: not a customer file header")) << Log();
+    EXPECT_EQ(ReadFileBytes(Ny), ny);
+  }
+}
+
 #ifndef KV_NO_FILE_FAULTS
 // The 2009 file is the old one or the new one whichever file call of the transfer fails or ends
 // the process.
