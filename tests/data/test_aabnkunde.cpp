@@ -494,7 +494,9 @@ TEST_F(GemKunde, FilesThisProgramCannotReadWhollyAreRefusedAndNeverWritten) {
       why = e.what();
     }
     EXPECT_NE(why.find(c.Tekst), std::string::npos) << why;
-    if (c.NavngiverFil) EXPECT_NE(why.find(File()), std::string::npos) << why;
+    if (c.NavngiverFil) {
+      EXPECT_NE(why.find(File()), std::string::npos) << why;
+    }
     EXPECT_EQ(ReadFileBytes(File()), skadet);
     if (!c.GemAfvist) continue;
     EXPECT_FALSE(SaveCurrentKunde(opened->S, Folder(), opened->Locks.WorkingFileName, Shell, true));
