@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "base/numdate.h"
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/skattekort.h"
 #include "tests/taxcalc/enligkundetestutil.h"
