@@ -124,20 +124,28 @@ void TSIndObj::InitPersonValues(int person, int kolonne) {
   if (kolonne == 1) Frivillige->ClearPerson(person);
 }
 
-TSFeltObj& TSIndObj::FindOrAppend(const char* nr, TFeltArt art) {
-  if (TSFeltObj* f = FindFeltObj(*this, nr)) return *f;
+TSFeltObj& TSIndObj::FindOrAppend(const char* nr, TFeltArt art, TFeltIndeks& indeks) {
+  const std::string bytes = Utf8ToCp1252(nr);
+  if (const auto it = indeks.find(bytes); it != indeks.end()) return *it->second;
   auto f = NewFeltObj(art, nr);
   TSFeltObj& ref = *f;
   Felter->Add(f.release());
+  indeks.emplace(bytes, &ref);
   return ref;
 }
 
 template <bool ToRecord>
 void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
+  // The list's fields by number, the first of a number as FindFeltObj finds it: one pass over the
+  // list in place of a search per field of the map.
+  TFeltIndeks indeks;
+  indeks.reserve(static_cast<std::size_t>(Count()));
+  for (int i = 0; i < Count(); ++i)
+    if (TSFeltObj* f = GetFelt(i)) indeks.emplace(f->FeltNr->GetBytes(), f);
   for (const char* nr : kKopiOrden) {
     const TFeltSted sted = *FindFeltStedConst(nr);
     if (harUdland && std::string_view(nr) == "2088") rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
-    TSFeltObj& f = FindOrAppend(nr, sted.Art);
+    TSFeltObj& f = FindOrAppend(nr, sted.Art, indeks);
     switch (sted.Art) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "base/objlist.h"
 #include "data/feltart.h"
@@ -57,7 +58,8 @@ public:
   std::unique_ptr<TSFrivilligeIndbetalingerAfRestskatObj> Frivillige;
 
 private:
-  TSFeltObj& FindOrAppend(const char* nr, TFeltArt art);
+  using TFeltIndeks = std::unordered_map<std::string, TSFeltObj*>;
+  TSFeltObj& FindOrAppend(const char* nr, TFeltArt art, TFeltIndeks& indeks);
   template <bool ToRecord>
   void Copy(TIndRec& rec, bool harUdland);
 };
