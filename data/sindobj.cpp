@@ -1,6 +1,8 @@
 // The field list: the standard list, the upgrade of older lists, starting values and the map copy.
 #include "data/sindobj.h"
 
+#include <vector>
+
 #include "base/numdate.h"
 #include "base/strmdsk.h"
 #include "data/prvdhead.h"
@@ -134,6 +136,26 @@ TSFeltObj& TSIndObj::FindOrAppend(const char* nr, TFeltArt art, TFeltIndeks& ind
   return ref;
 }
 
+namespace {
+
+// The copy order with each field's place, looked up once per process.
+struct TKopiFelt {
+  const char* Nr;
+  TFeltSted Sted;
+};
+
+const std::vector<TKopiFelt>& KopiFelter() {
+  static const std::vector<TKopiFelt> felter = [] {
+    std::vector<TKopiFelt> v;
+    v.reserve(cKopiOrdenAntal);
+    for (const char* nr : kKopiOrden) v.push_back({nr, *FindFeltSted(nr)});
+    return v;
+  }();
+  return felter;
+}
+
+}  // namespace
+
 template <bool ToRecord>
 void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
   // The list's fields by number, the first of a number as FindFeltObj finds it: one pass over the
@@ -142,8 +164,9 @@ void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
   indeks.reserve(static_cast<std::size_t>(Count()));
   for (int i = 0; i < Count(); ++i)
     if (TSFeltObj* f = GetFelt(i)) indeks.emplace(f->FeltNr->GetBytes(), f);
-  for (const char* nr : kKopiOrden) {
-    const TFeltSted sted = *FindFeltStedConst(nr);
+  for (const TKopiFelt& k : KopiFelter()) {
+    const char* nr = k.Nr;
+    const TFeltSted& sted = k.Sted;
     if (harUdland && std::string_view(nr) == "2088") rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
     TSFeltObj& f = FindOrAppend(nr, sted.Art, indeks);
     switch (sted.Art) {

@@ -51,7 +51,10 @@ void TSKundeObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
   auto& d = CastDest<TSKundeObj>(dest);
   d.Kommentar = CopyOf(*Kommentar);
-  d.IndObj = CopyOf(*IndObj);
+  // The field list is copied into the one the destination has: a fresh one would build the
+  // standard list only to throw it away.
+  if (d.IndObj) IndObj->CopyTo(*d.IndObj);
+  else d.IndObj = CopyOf(*IndObj);
   d.BemObj = CopyOf(*BemObj);
   d.ReprObj = CopyOf(*ReprObj);
 }
