@@ -66,9 +66,7 @@ void TKundeSession::CopyRecordsFrom(TKundeSession& from) {
   *GlobalDataP = *from.GlobalDataP;
   from.StamDataP->CopyTo(*StamDataP);
   from.ZediKundeP->CopyTo(*ZediKundeP);
-  // The block's copy leaves out its state flags; a copy of the session keeps them.
-  ZediKundeP->AfhRegnskabsmodul = from.ZediKundeP->AfhRegnskabsmodul;
-  ZediKundeP->AfhVaerdipapirmodul = from.ZediKundeP->AfhVaerdipapirmodul;
+  // The block's copy leaves its reset instruction alone; a copy of the session keeps it.
   ZediKundeP->NulstilEjendomme = from.ZediKundeP->NulstilEjendomme;
   ZediKundeVersion = from.ZediKundeVersion;
   *SatserP = *from.SatserP;

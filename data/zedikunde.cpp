@@ -57,6 +57,11 @@ void TSKundeObj::CopyTo(TObjBase& dest) const {
   else d.IndObj = CopyOf(*IndObj);
   d.BemObj = CopyOf(*BemObj);
   d.ReprObj = CopyOf(*ReprObj);
+  d.Version = Version;
+  d.HeaderFlag1 = HeaderFlag1;
+  d.AfhVirksomhedsmodul = AfhVirksomhedsmodul;
+  d.HeaderFlag3 = HeaderFlag3;
+  d.HeaderValue = HeaderValue;
 }
 
 std::unique_ptr<TObjBase> TSKundeObj::CreateCopy() const {
@@ -165,6 +170,8 @@ void TPrvdZediKundeObj::CopyTo(TObjBase& dest) const {
   d.KundeObj = CopyOf(*KundeObj);
   d.Ejendomme = CopyOf(*Ejendomme);
   d.VirkRegnskOplListe = CopyOf(*VirkRegnskOplListe);
+  d.AfhRegnskabsmodul = AfhRegnskabsmodul;
+  d.AfhVaerdipapirmodul = AfhVaerdipapirmodul;
   d.UdlandObj.reset();
   d.UdlandActive = UdlandActive;
   if (UdlandActive && UdlandObj) d.UdlandObj = CopyOf(*UdlandObj);

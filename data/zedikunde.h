@@ -48,6 +48,8 @@ public:
   const char* ClassName() const override { return "TSKundeObj"; }
   uint16_t GetClassId() const override { return cIdKunde; }
   void Save(TStrmDskObj& s) const override;
+  // Everything stored, the version and the business module's flags too: a copy depends on the
+  // same modules as its original.
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
@@ -72,6 +74,7 @@ public:
   const char* ClassName() const override { return "TPrvdZediKundeObj"; }
   uint16_t GetClassId() const override { return cIdZediKunde; }
   void Save(TStrmDskObj& s) const override;
+  // With the module links; NulstilEjendomme, which is not stored, stays the target's.
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;

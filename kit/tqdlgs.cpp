@@ -73,8 +73,11 @@ bool RunQtDialog(QPrinter& request, std::string& printerName, const std::set<TPr
   if (options) {
     QAbstractPrintDialog::PrintDialogOptions o = QAbstractPrintDialog::PrintCollateCopies |
                                                  QAbstractPrintDialog::PrintShowPageSize;
-    if (options->count(TPrintDialogOption::poPrintToFile) && !options->count(TPrintDialogOption::poDisablePrintToFile))
-      o |= QAbstractPrintDialog::PrintToFile;
+    // A request that already goes to a file, or a system without printers, keeps the file as
+    // a choice: without it the dialog would offer nothing to print on.
+    const bool tilFil = options->count(TPrintDialogOption::poPrintToFile) || !request.outputFileName().isEmpty() ||
+                        QPrinterInfo::availablePrinterNames().isEmpty();
+    if (tilFil && !options->count(TPrintDialogOption::poDisablePrintToFile)) o |= QAbstractPrintDialog::PrintToFile;
     if (options->count(TPrintDialogOption::poPageNums)) o |= QAbstractPrintDialog::PrintPageRange;
     if (options->count(TPrintDialogOption::poSelection)) o |= QAbstractPrintDialog::PrintSelection;
     dlg.setOptions(o);
@@ -132,7 +135,7 @@ bool TPrinterDlg::Execute() {
     case TPrintRange::prPageNums: request.setPrintRange(QPrinter::PageRange); break;
   }
   if (FromPage > 0 && ToPage >= FromPage) request.setFromTo(FromPage, ToPage);
-  if (PrintToFile) request.setOutputFileName("kvudskrift.pdf");
+  if (PrintToFile && request.outputFileName().isEmpty()) request.setOutputFileName("kvudskrift.pdf");
   std::string name = CurrentName(Printer);
   const bool ok = TaskModalDialog([&] {
     return RunSystemDialog ? RunSystemDialog(request, name) : RunQtDialog(request, name, &Options, MinPage, MaxPage);

@@ -147,4 +147,10 @@ public:
   virtual void EndMeasure() = 0;
   virtual bool Printing() const = 0;
   virtual void SetOrientation(uint8_t orientation) = 0;
+
+  // The name of the next job, given to the spooler.
+  std::string Title;
+  // Above 0, a job into a file goes into a file of its own, named after the output file with
+  // this number and Title (a print run of several jobs).
+  int32_t JobFileNumber = 0;
 };

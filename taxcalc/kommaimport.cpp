@@ -40,10 +40,7 @@ struct TImportSnapshot {
         BerMellem(s.BerMellem()),
         Stam(s.StamData().CreateCopy()),
         Zedi(s.ZediKunde().CreateCopy()),
-        AfhRegnskabsmodul(s.ZediKunde().AfhRegnskabsmodul),
-        AfhVaerdipapirmodul(s.ZediKunde().AfhVaerdipapirmodul),
-        NulstilEjendomme(s.ZediKunde().NulstilEjendomme),
-        AfhVirksomhedsmodul(s.ZediKunde().KundeObj->AfhVirksomhedsmodul) {}
+        NulstilEjendomme(s.ZediKunde().NulstilEjendomme) {}
 
   void Restore(TKundeSession& s) const {
     s.Kunde() = *Kunde;
@@ -53,11 +50,7 @@ struct TImportSnapshot {
     s.BerMellem() = BerMellem;
     Stam->CopyTo(s.StamData());
     Zedi->CopyTo(s.ZediKunde());
-    TPrvdZediKundeObj& z = s.ZediKunde();
-    z.AfhRegnskabsmodul = AfhRegnskabsmodul;
-    z.AfhVaerdipapirmodul = AfhVaerdipapirmodul;
-    z.NulstilEjendomme = NulstilEjendomme;
-    z.KundeObj->AfhVirksomhedsmodul = AfhVirksomhedsmodul;
+    s.ZediKunde().NulstilEjendomme = NulstilEjendomme;
   }
 
   std::unique_ptr<TKundeRec> Kunde;
@@ -66,7 +59,7 @@ struct TImportSnapshot {
   std::unique_ptr<TBerParamRec> BerParam;
   std::array<double, 24> BerMellem;
   std::unique_ptr<TObjBase> Stam, Zedi;
-  bool AfhRegnskabsmodul, AfhVaerdipapirmodul, NulstilEjendomme, AfhVirksomhedsmodul;
+  bool NulstilEjendomme;
 };
 
 }  // namespace

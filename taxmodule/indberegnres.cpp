@@ -11,8 +11,8 @@ namespace {
 
 // Rows read from the result record by the account text they are shown under. Text 13058 is the
 // spouse's deficit taken into taxable income (the whole-year figure that makes the page add up
-// to the taxable income), 13111 the deficit passed to the spouse; text 13436 has no member that
-// the computation fills, so its row is left out.
+// to the taxable income), 13111 the deficit passed to the spouse, 13436 the debt relief used in
+// personal income.
 constexpr TResLinje cLinjerIndkomst[] = {
     ResLinje(13052, KV_RES(PersonligIndkomst)),
     ResLinje(13053, KV_RES(Kapitalindkomst)),
@@ -28,6 +28,7 @@ constexpr TResLinje cUnderskud[] = {
     ResLinje(13231, KV_RES(RstGldSanSkBrugt), cResSkjul),
     ResLinje(13111, KV_RES(UnderskudTilAegtefaelleSI), cResSkjul),
     SummerLinje(18958, 105, cResSkjul),
+    ResLinje(13436, KV_RES(RstGldSanPiBrugt), cResSkjul),
     SummerLinje(18959, Summer::Felt959Nr, cResSum | cResSkjul),
 };
 // The contribution bases: field 537, then the copies of single fields in the sums record (texts

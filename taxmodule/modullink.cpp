@@ -294,9 +294,11 @@ void TMainForm::mFjernPrClick() {
   SetDataChanged(true);
   if (z.AfhVaerdipapirmodul) {
     bool done = false;
-    RemoveVPDependence(true, Session, Session.StamData().Rec, true, done, false, Handling("mAfhaengigAfKVAnlaeg"));
+    // All transferred lines go: the fields' amounts, which the accounts module set, already hold
+    // the securities amounts, and the take-over in the difference mode lays them out again.
+    RemoveVPDependence(true, Session, Session.StamData().Rec, true, done, true, Handling("mAfhaengigAfKVAnlaeg"));
     z.AfhVaerdipapirmodul = true;
-    if (Fabrikker.OvertagVaerdipapirer) Fabrikker.OvertagVaerdipapirer(*this);
+    SyncVaerdipapirData(cAnlaegDifference);
   }
 }
 
@@ -350,6 +352,7 @@ std::string TMainForm::VaerdipapirFolder() const {
 void TMainForm::tbAnlaegClick() { KoerModulFraHandling("actAnlaeg", &TMainForm::KoerVaerdipapirmodul); }
 
 void TMainForm::KoerVaerdipapirmodul() {
+  if (IsVPLimitedLiability(Session.StamData().Rec)) ShowVPLiabilityWarning(Session.StamData().Rec);
   struct TModulKoerer {
     TMainForm& F;
     explicit TModulKoerer(TMainForm& f) : F(f) { F.ModulKoerer() = true; }
@@ -392,7 +395,7 @@ void TMainForm::StartVaerdipapirmodul() {
       a->setText(QString::fromUtf8("Fjern afhængighed af V&ærdipapirmodul"));
   }
   try {
-    if (Fabrikker.OvertagVaerdipapirer) Fabrikker.OvertagVaerdipapirer(*this);
+    SyncVaerdipapirData(cAnlaegOpdater);
   } catch (const std::exception&) {
     // A failed take-over leaves the amounts as they were.
   }
@@ -412,7 +415,7 @@ void TMainForm::mAfhaengigAfKVAnlaegClick() {
   z.AfhVaerdipapirmodul = true;
   if (item) item->setText(QString::fromUtf8("Fjern afhængighed af V&ærdipapirmodul"));
   try {
-    if (Fabrikker.OvertagVaerdipapirer) Fabrikker.OvertagVaerdipapirer(*this);
+    SyncVaerdipapirData(cAnlaegOpdater);
   } catch (const std::exception&) {
   }
   SetDataChanged(true);

@@ -60,6 +60,7 @@
 #include "taxmodule/vpafhaengighed.h"
 #include "taxmodule/usplash.h"
 #include "taxmodule/unykomvalg.h"
+#include "taxmodule/ustamdlg.h"
 #include "taxmodule/vinduer.h"
 
 namespace fs = std::filesystem;
@@ -214,6 +215,9 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   }
 
   SkiftetBo.AllocDoedsboRecords();
+  // The firm data are mirrored into the earlier years' settings file only when those years'
+  // programs are installed.
+  IngenTidligereProgrammer = RegisterOldPrograms();
   // The automatic update check; the batch modes run unattended.
   if (!BatchMode && !RunOpdateringskontrol(false)) StoreVersionSchedule();
 
@@ -504,7 +508,7 @@ void TMainForm::miPreviewClick() {
 }
 
 void TMainForm::InitialiserStamdata() {
-  InitStamdataDefaults(Session.StamData().Rec, 0, 0, "2009", 0, Shell.OperatorInitialer,
+  InitStamdataDefaults(Session.StamData().Rec, 0, 0, "2009", cBegrPct2009, Shell.OperatorInitialer,
                        Shell.ProgramIniFile);
 }
 

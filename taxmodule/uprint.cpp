@@ -313,14 +313,16 @@ void TfPrintDlg::UdskrivBtnClick() {
   TfPopup popup(this);
   popup.EnsureCreated();
   popup.ShowMsg("Udskriver til printer - vent...");
+  bool udskrevet = false;
   try {
-    udskriv(Main, Valg());
+    udskrevet = udskriv(Main, Valg());
   } catch (...) {
     popup.HideMsg();
     throw;
   }
   popup.HideMsg();
-  SetModalResult(TModalResult::mrOk);
+  // A failure was told by the print-all; the dialog stays open for another choice.
+  if (udskrevet) SetModalResult(TModalResult::mrOk);
 }
 
 void TfPrintDlg::VisBtnClick() {

@@ -133,9 +133,6 @@ struct TVinduesFabrikker {
   // is to be called for Command and Data (12: the foreign income overview). Until supplied, help
   // is called.
   std::function<bool(TMainForm& form, int kind, THelpCommand command, long data)> FormHjaelp;
-  // The securities program's amounts taken over into the open customer after it ran or when
-  // the dependency is made again; true when anything changed.
-  std::function<bool(TMainForm& form)> OvertagVaerdipapirer;
 };
 
 // The program's registry; the window units fill it before the main window is created.

@@ -257,7 +257,16 @@ void TViewForm::PaintBox1Paint() {
   } unbind{Viewer};
   Viewer.BuildPreview();
   if (TTransObj* t = Viewer.Trans()) {
-    t->SetViewport(0, 0, PaintBox1->width(), PaintBox1->height());
+    // The whole-page views lay the pages out on a square: it is drawn square, centred, so a
+    // page keeps its shape however the window is formed.
+    int32_t top = 0, left = 0, w = PaintBox1->width(), h = PaintBox1->height();
+    if (!Zoomed) {
+      const int32_t side = std::min(w, h);
+      top = (h - side) / 2;
+      left = (w - side) / 2;
+      w = h = side;
+    }
+    t->SetViewport(top, left, w, h);
     t->Recalc();
   }
   if (CentrePending) CentreOnZoomPoint();

@@ -2,6 +2,10 @@
 // settings in a QPrinter, jobs through a QPainter on a QPrinter or a QPdfWriter (600 dpi).
 #include "print/ui/tqprint.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -117,7 +121,7 @@ void TTQPrinter::SetToDefaultPrinter() {
       SetPrinter(d.Device, d.Driver, d.Port, nullptr);
       return;
     }
-  throw EPrinter("Der er ikke valgt en default printer");
+  throw EPrinter("Der er ikke valgt en standardprinter");
 }
 
 void TTQPrinter::GetPrinter(std::string& device, std::string& driver, std::string& port, const QPrinter** deviceMode) {
@@ -250,18 +254,24 @@ TPrtCanvas& TTQPrinter::GetInfoContext() { return GetCanvas(); }
 void TTQPrinter::BeginDoc() {
   RefuseWhilePrinting();
   EnsurePrinter();
-  if (OutputFileName.empty() && Index < 0) throw EPrinter("Der er ikke valgt en default printer");
+  if (OutputFileName.empty() && Index < 0)
+    throw EPrinter("Der er ikke valgt en standardprinter. Vælg en printer eller udskrift til fil (PDF) under "
+                   "\"Printervalg\".");
   auto painter = std::make_unique<QPainter>();
   if (!OutputFileName.empty()) {
-    auto file = std::make_unique<QSaveFile>(Q(OutputFileName));
-    if (!file->open(QIODevice::WriteOnly)) throw EPrinter("PDF-filen kan ikke oprettes: " + OutputFileName);
+    // A folder chosen in the print dialog names no file.
+    if (OutputFileName.back() == '/' || std::filesystem::is_directory(OutputFileName))
+      throw EPrinter("PDF-filen kan ikke oprettes: " + OutputFileName + " er en mappe, ikke et filnavn");
+    const std::string fileName = JobFileName();
+    auto file = std::make_unique<QSaveFile>(Q(fileName));
+    if (!file->open(QIODevice::WriteOnly)) throw EPrinter("PDF-filen kan ikke oprettes: " + fileName);
     auto pdf = std::make_unique<QPdfWriter>(file.get());
     pdf->setResolution(Resolution);
     pdf->setPageLayout(QPageLayout(DevMode->pageLayout().pageSize(), DevMode->pageLayout().orientation(),
                                    QMarginsF(0, 0, 0, 0)));
     pdf->setTitle(Q(Title));
     pdf->setCreator(QStringLiteral("Kvskat09"));
-    if (!painter->begin(pdf.get())) throw EPrinter("PDF-filen kan ikke oprettes: " + OutputFileName);
+    if (!painter->begin(pdf.get())) throw EPrinter("PDF-filen kan ikke oprettes: " + fileName);
     JobFile = std::move(file);
     JobPdf = std::move(pdf);
   } else {
@@ -277,6 +287,18 @@ void TTQPrinter::BeginDoc() {
   PageNumber = 1;
   State = TPrinterState::psNoHandle;
   SetState(TPrinterState::psHandleDC);
+}
+
+std::string TTQPrinter::JobFileName() const {
+  if (JobFileNumber <= 0 || OutputFileName.empty()) return OutputFileName;
+  const std::filesystem::path p(OutputFileName);
+  std::string title = Title;
+  std::replace(title.begin(), title.end(), '/', '-');
+  char number[16];
+  std::snprintf(number, sizeof number, " %02d", static_cast<int>(JobFileNumber));
+  std::string name = p.stem().string() + number + (title.empty() ? "" : " " + title);
+  name += p.has_extension() ? p.extension().string() : std::string(".pdf");
+  return (p.parent_path() / name).string();
 }
 
 void TTQPrinter::NewPage() {
@@ -307,7 +329,7 @@ void TTQPrinter::EndJob(bool commit) {
   // The context goes with the job; the next query measures again.
   Canvas.Bind(nullptr, nullptr);
   State = TPrinterState::psNoHandle;
-  if (commit && !ok) throw EPrinter("Udskriften kunne ikke afsluttes: " + (OutputFileName.empty() ? Title : OutputFileName));
+  if (commit && !ok) throw EPrinter("Udskriften kunne ikke afsluttes: " + (OutputFileName.empty() ? Title : JobFileName()));
 }
 
 void TTQPrinter::EndDoc() {

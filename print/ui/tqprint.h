@@ -72,7 +72,9 @@ public:
   // whole at the end of the job, or not at all.
   void SetOutputFileName(const std::string& fileName) { OutputFileName = fileName; }
   const std::string& GetOutputFileName() const { return OutputFileName; }
-  std::string Title;
+  // The file the next job is written to: the output file, or with JobFileNumber set, the file
+  // of its own beside it.
+  std::string JobFileName() const;
 
   // The print engine's printer.
   TPrtCanvas& GetCanvas() override;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/numdate.h"
+#include "data/helaar.h"
 #include "data/kunderec.h"
 #include "data/sfeltobj.h"
 #include "data/zedikunde.h"
@@ -176,8 +177,7 @@ void TPrintAarsopgoerelse::MakePrintout(uint8_t sprog) {
   AddIndkomstopgoerelse();
   AddVirksomhedsBeloeb(0, uAarsopgoerelse);
   if (UskiftetBo()) AddVirksomhedsBeloeb(1, uAarsopgoerelse);
-  // The part-year section's figures (13084, 13047, 13050, 13180 of the record before the period)
-  // are not kept by the computation yet: the section is left out.
+  AddDelaar();
   AddBeregning();
   AddSkattetabel();
   EndPrintout();
@@ -342,6 +342,29 @@ void TPrintAarsopgoerelse::AddIndkomstopgoerelse() {
   };
   afsnit(117, kol2({"0559"}));
   afsnit(118, kol2({"0454", "0455", "0576", "0467", "0464"}));
+  HiPrint->StopBlockProtect();
+}
+
+// The whole-year figures of a person liable for a part of the year, from the record frozen
+// before the period step.
+void TPrintAarsopgoerelse::AddDelaar() {
+  const TStamdataRec& st = Stamdata();
+  if (!IsPartYear(st, Person) || st.FBegrSkpl) return;
+  const TResultatPar& r = Par(2);
+  auto linje = [&](int32_t tekst, double v1, double v2) {
+    return TLinje{cBrgn, tekst, FormatFeltBelob(20001, Person, v1, v2, 12, 0, false), cAltid, 2};
+  };
+  auto tabel = [&](int32_t tekst) { return linje(tekst, kResultatFelter(r, 1, tekst), kResultatFelter(r, 2, tekst)); };
+  const std::vector<TLinje> linjer = {linje(13084, StatsskatIndkomst(r[1]), StatsskatIndkomst(r[2])), tabel(13047),
+                                      tabel(13050), linje(13180, KommuneGrundlag(r[1]), KommuneGrundlag(r[2]))};
+  bool nogen = false;
+  for (const TLinje& l : linjer) CheckPrintRule(*l.Belob, nogen, cIkkeNul);
+  if (!nogen) return;
+  HiPrint->StartBlockProtect();
+  AddLuft();
+  HiPrint->AddSection(sk_Body, "OverskriftCenterGraa", {GetKontoTekst(cAaOpg, Sprog, 120), ""});
+  AddLuft();
+  AddLinjer(linjer);
   HiPrint->StopBlockProtect();
 }
 

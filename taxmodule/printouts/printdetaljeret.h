@@ -196,6 +196,8 @@ private:
   void AddVirkAfsnit157();
   void AddVirkAfsnit158();
   // One of the six tax sections: its stage chain after its rate and base lines.
+  // A person of the customer in the business scheme or the capital-return scheme.
+  bool IVirksomhedsordning();
   struct TSkatKaede;
   void AddSkatAfsnit(const TSkatKaede& k);
 };

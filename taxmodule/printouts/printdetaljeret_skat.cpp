@@ -4,6 +4,7 @@
 
 #include "data/aarsatser.h"
 #include "taxcalc/aarstabeller.h"
+#include "taxcalc/datatest.h"
 #include "taxmodule/printouts/printdetaljeret.h"
 #include "taxmodule/printouts/resultatadapter.h"
 
@@ -15,6 +16,8 @@ constexpr const char* cBrgn = "brgn";
 constexpr int cAarIndeks = 2009 - 2001;
 // Kinds of the stage arrays; the health contribution has its own members.
 constexpr int kBund = 0, kMellem = 1, kTop = 2, kKommune = 3, kKirke = 4, kSund = -1;
+// "Lempelse for udenlandsk indkomst".
+constexpr int32_t cLempelseUdland = 13015;
 
 using P = PersonResultat;
 
@@ -67,7 +70,18 @@ struct TPrintDetaljeretSkatteberegning::TSkatKaede {
   // the proportional step (before only), the estate comparison, the business scheme, the last.
   int32_t Tekst[7][2];
   int32_t SlutTekst;
+  // The before text of the business-scheme stage when no person is in a scheme: the stage is
+  // then the relief for foreign income.
+  int32_t LempelseTekst;
 };
+
+bool TPrintDetaljeretSkatteberegning::IVirksomhedsordning() {
+  const TBytePlads& ordning = S.Kunde().RecInd.Bytes("0184");
+  for (int p = 1; p <= 2; ++p)
+    if ((ordning.Value[p - 1] == 1 || ordning.Value[p - 1] == 2) && CheckPersonOgAegtefaelle(S.BerParam(), S.Kunde(), p))
+      return true;
+  return false;
+}
 
 void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
   const int t = k.Art;
@@ -109,7 +123,9 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
       Forskel(e1, t), Forskel(a1, t), false);
   {
     const double dE = FoerVirk(e1, t) - EfterVirk(e1, t), dA = FoerVirk(a1, t) - EfterVirk(a1, t);
-    par(dE, dA, k.Tekst[5][0], FoerVirk(e1, t), FoerVirk(a1, t), k.Tekst[5][1], dE, dA, true);
+    const bool ordning = IVirksomhedsordning();
+    par(dE, dA, ordning ? k.Tekst[5][0] : k.LempelseTekst, FoerVirk(e1, t), FoerVirk(a1, t),
+        ordning ? k.Tekst[5][1] : cLempelseUdland, dE, dA, true);
   }
   {
     const double dE = EfterVirk(e1, t) - Slut(e1, t), dA = EfterVirk(a1, t) - Slut(a1, t);
@@ -138,7 +154,7 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
   };                                                                             \
   [[maybe_unused]] auto sats = [&](int32_t tekst, double e, double a) {                           \
     const double par[2] = {e, a};                                                \
-    AddBrgnLinie(par, tekst, 12, 2, 1);                                          \
+    AddBrgnLinie(par, tekst, 12, std::max(SatsDecimaler(e), SatsDecimaler(a)), 1); \
   }
 
 void TPrintDetaljeretSkatteberegning::AddStatsskatGrundlag(int32_t satsTekst, double sats, bool& print) {
@@ -164,7 +180,7 @@ void TPrintDetaljeretSkatteberegning::AddBundskat() {
   AddSkatAfsnit({kBund,
                  {{13286, 13328}, {13250, 13329}, {13267, 13330}, {13298, 15}, {13304, 13408}, {13310, 13334},
                   {13316, 13335}},
-                 13322});
+                 13322, 13472});
 }
 
 void TPrintDetaljeretSkatteberegning::AddMellemskat() {
@@ -190,7 +206,7 @@ void TPrintDetaljeretSkatteberegning::AddMellemskat() {
   AddSkatAfsnit({kMellem,
                  {{13287, 13336}, {13251, 13337}, {13268, 13338}, {13299, 15}, {13305, 13409}, {13311, 13342},
                   {13317, 13343}},
-                 13323});
+                 13323, 13473});
 }
 
 void TPrintDetaljeretSkatteberegning::AddTopskat() {
@@ -223,7 +239,7 @@ void TPrintDetaljeretSkatteberegning::AddTopskat() {
   AddSkatAfsnit({kTop,
                  {{13288, 13359}, {13252, 13360}, {13367, 13361}, {13300, 15}, {13306, 13410}, {13312, 13365},
                   {13318, 13366}},
-                 13324});
+                 13324, 13474});
 }
 
 void TPrintDetaljeretSkatteberegning::AddSundhedsbidrag() {
@@ -234,7 +250,7 @@ void TPrintDetaljeretSkatteberegning::AddSundhedsbidrag() {
   AddLuft();
   kommuneGrundlag();
   AddLuft();
-  AddSkatAfsnit({kSund, {{}, {}, {13443, 13459}, {13446, 15}, {13447, 13451}, {13448, 13462}, {13449, 13463}}, 13450});
+  AddSkatAfsnit({kSund, {{}, {}, {13443, 13459}, {13446, 15}, {13447, 13451}, {13448, 13462}, {13449, 13463}}, 13450, 13475});
 }
 
 void TPrintDetaljeretSkatteberegning::AddKommuneskat() {
@@ -244,7 +260,7 @@ void TPrintDetaljeretSkatteberegning::AddKommuneskat() {
   kommuneGrundlag();
   AddLuft();
   AddSkatAfsnit(
-      {kKommune, {{}, {}, {13270, 13378}, {13301, 15}, {13307, 13411}, {13313, 13382}, {13319, 13383}}, 13325});
+      {kKommune, {{}, {}, {13270, 13378}, {13301, 15}, {13307, 13411}, {13313, 13382}, {13319, 13383}}, 13325, 13476});
 }
 
 void TPrintDetaljeretSkatteberegning::AddKirkeskat() {
@@ -256,5 +272,5 @@ void TPrintDetaljeretSkatteberegning::AddKirkeskat() {
   kommuneGrundlag();
   AddLuft();
   AddSkatAfsnit(
-      {kKirke, {{}, {}, {13272, 13386}, {13303, 15}, {13309, 13413}, {13315, 13390}, {13320, 13391}}, 13327});
+      {kKirke, {{}, {}, {13272, 13386}, {13303, 15}, {13309, 13413}, {13315, 13390}, {13320, 13391}}, 13327, 13477});
 }

@@ -137,7 +137,8 @@ const std::vector<TAfsnit>& Afsnit() {
   return a;
 }
 
-int64_t Hundrededele(double procent) { return std::llround(procent * 100); }
+// Thousandths: a church rate has three decimals.
+int64_t Tusindedele(double procent) { return std::llround(procent * 1000); }
 
 }  // namespace
 
@@ -147,7 +148,9 @@ const TAarTabeller& TPrintSatser::Tabeller() const {
 
 int TPrintSatser::AarIndeks() const { return GetAarIndex(cBeregningsAar); }
 
-std::string TPrintSatser::Pct(double procent) const { return FormatBelob(false, procent, 12, 2) + " %"; }
+std::string TPrintSatser::Pct(double procent) const {
+  return FormatBelob(false, procent, 12, SatsDecimaler(procent)) + " %";
+}
 std::string TPrintSatser::Kr(double beloeb) const { return FormatBelob(false, beloeb, 12, 0); }
 
 TPrintSatser::TPersonSatser TPrintSatser::PersonSatser(uint8_t person) {
@@ -161,13 +164,13 @@ TPrintSatser::TPersonSatser TPrintSatser::PersonSatser(uint8_t person) {
   return s;
 }
 
-int64_t TPrintSatser::SamletSatsHundrededele(uint8_t person) {
+int64_t TPrintSatser::SamletSatsTusindedele(uint8_t person) {
   const TPersonSatser s = PersonSatser(person);
   const TAarTabeller& t = Tabeller();
   const int i = AarIndeks();
-  const int64_t egen = Stamdata().FBegrSkpl ? Hundrededele(s.Begr) : Hundrededele(s.Kommune) + Hundrededele(s.Kirke);
-  return egen - Hundrededele(s.Nedslag) + Hundrededele(s.Sund) + Hundrededele(t.SatsBundskat[i] * 100) +
-         Hundrededele(t.SatsMellemskat[i] * 100) + Hundrededele(t.SatsTopskat[i] * 100);
+  const int64_t egen = Stamdata().FBegrSkpl ? Tusindedele(s.Begr) : Tusindedele(s.Kommune) + Tusindedele(s.Kirke);
+  return egen - Tusindedele(s.Nedslag) + Tusindedele(s.Sund) + Tusindedele(t.SatsBundskat[i] * 100) +
+         Tusindedele(t.SatsMellemskat[i] * 100) + Tusindedele(t.SatsTopskat[i] * 100);
 }
 
 void TPrintSatser::AddFedOverskrift(const std::string& tekst) {
@@ -265,7 +268,7 @@ void TPrintSatser::AddPersonSatser() {
   raekke(20411, s1.Sund, s2.Sund);
   if (ToPersoner) HiPrint->AddSection(sk_Body, "LineBelobTopstregK1K2", {" "});
   else HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {" "});
-  raekke(20408, SamletSatsHundrededele(egen) / 100.0, ToPersoner ? SamletSatsHundrededele(anden) / 100.0 : 0);
+  raekke(20408, SamletSatsTusindedele(egen) / 1000.0, ToPersoner ? SamletSatsTusindedele(anden) / 1000.0 : 0);
 
   AddLuft();
   TAarSatser bidrag;

@@ -25,8 +25,8 @@ public:
   // The own person's and the spouse's columns: married or cohabiting.
   bool ToPersoner = false;
 
-  // A person's total rate in hundredths of a per cent, summed from the printed rates.
-  int64_t SamletSatsHundrededele(uint8_t person);
+  // A person's total rate in thousandths of a per cent, summed from the printed rates.
+  int64_t SamletSatsTusindedele(uint8_t person);
 
 private:
   struct TPersonSatser {

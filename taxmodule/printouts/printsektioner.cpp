@@ -46,7 +46,8 @@ const std::vector<TStil>& Katalog() {
     {"LineOvrK4", 5, {10, 2.5, 2.5, 2.5, 2.5}, "LCCCC", {2}, 0.45, "x----", "-", "switches 1/0; shade -----"},
     {"LineBelobK4", 5, {10, 2.5, 2.5, 2.5, 2.5}, "LRRRR", {2}, 0.45, "x----", "-", "switches 1/0; shade -----"},
     {"AfsnitOverskriftTekst", 6, {10.5, 1, 2.5, 2.5, 2.5, 1}, "LCCCCC", {1}, 0.45, "x-----", "-", "switches 1/0; shade ------"},
-    {"LineBeregningBelobK1K2", 5, {3, 5, 5, 2.5, 2.5}, "LLLRR", {2}, 0.45, "-xx--", "-", "switches 1/0; shade -----"},
+    // The label cell holds "Arbejdsmarkedsbidrag" on one line; the third cell gives up the room.
+    {"LineBeregningBelobK1K2", 5, {4, 5, 4, 2.5, 2.5}, "LLLRR", {2}, 0.45, "-xx--", "-", "switches 1/0; shade -----"},
     {"LineBeregningBelobK1ogK2", 5, {5, 4.5, 4.5, 2.5, 2.5}, "LLLRR", {2}, 0.45, "-xx--", "-", "switches 1/0; shade -----"},
     {"OverskriftCenterGraa", 2, {20, 0.01}, "CC", {1, 2}, 0.45, "xx", "T 1 1; B 1 1; L 1 1; R 1 1", "switches 0/0; shade gg"},
     {"LineAfsnitsBundstreg", 1, {20}, "L", {2}, 0.01, "x", "T 1", "-"},

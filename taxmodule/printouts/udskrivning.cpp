@@ -66,6 +66,11 @@ bool HarOpsparetOverskud(const std::string& kundeFil, int person) {
   return HasOpsparetOverskud(*rec);
 }
 
+bool ErFaelles(TUdskrift art) {
+  return art == TUdskrift::Koncentreret || art == TUdskrift::Detaljeret || art == TUdskrift::Satser ||
+         art == TUdskrift::DetaljeretEjendomme;
+}
+
 bool ErSelvangivelsesArt(uint8_t k) {
   return k == cBlanketSelvangivelse || k == cBlanketBegraenset || k == cBlanketDoedsbo || k == 7;
 }
@@ -108,7 +113,11 @@ private:
   void AfslutJob() {
     if (!M.EtJob && M.Printer.Printing()) M.Printer.EndDoc();
   }
-  void Een(TUdskrift art, uint8_t p) { Udskriv(M, art, p, Sprog, Direkte); }
+  void Een(TUdskrift art, uint8_t p) {
+    // One job per printout: into a file, each its own file.
+    if (Direkte && !M.EtJob) M.Printer.JobFileNumber = ++Job;
+    Udskriv(M, art, p, Sprog, Direkte);
+  }
 
   void ValgtSelvangivelse(uint8_t p) {
     const uint8_t k = V.BlanketType[p - 1];
@@ -168,6 +177,7 @@ private:
   const uint8_t Sprog;
   const bool Direkte;
   const TBeregningOpsaetning O;
+  int32_t Job = 0;
 };
 
 }  // namespace
@@ -198,6 +208,9 @@ void Udskriv(TUdskriftMiljoe& m, TUdskrift art, uint8_t person, uint8_t sprog, b
     sprog = 0;
   TZediKodeKilde kilde = m.Kilde;
   kilde.Language = sprog;
+  // The job's name (and a file's of its own): the printout, and its person.
+  if (!m.Printer.Printing())
+    m.Printer.Title = std::string(d.Navn) + (ErFaelles(art) ? "" : " for person " + std::to_string(person));
   TFormPrint form(m.Printer, kilde);
   if (!m.SettingsFolder.empty()) form.SettingsFolder = m.SettingsFolder;
   form.ProgPrint.KeepJobOpen = m.EtJob;
@@ -223,6 +236,7 @@ void UdskrivValgte(TUdskriftMiljoe& m, const TPrintValg& valg, bool udskriv) {
     // One job is ended with what it holds, also after a failure: the printed stay printed.
     if (m.EtJob && m.Printer.Printing()) m.Printer.EndDoc();
     m.EtJob = false;
+    m.Printer.JobFileNumber = 0;
     m.IngenNulbeloeb = nul;
   };
   try {
@@ -353,11 +367,6 @@ private:
   const TBeregningOpsaetning O;
   std::vector<TVisPost> Liste;
 };
-
-bool ErFaelles(TUdskrift art) {
-  return art == TUdskrift::Koncentreret || art == TUdskrift::Detaljeret || art == TUdskrift::Satser ||
-         art == TUdskrift::DetaljeretEjendomme;
-}
 
 }  // namespace
 

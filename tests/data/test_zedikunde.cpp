@@ -179,18 +179,37 @@ TEST(ZediKundeBlok, ResetsOfTheWholeCustomer) {
   EXPECT_EQ(b.VirkRegnskOplListe->GetCount(), 1);
 }
 
-TEST(ZediKundeBlok, CopyLeavesTheModuleLinksOfTheTarget) {
+// A copied customer depends on the same modules as its original: the links of the block and the
+// business module's flags and the version of its customer object go with the copy.
+TEST(ZediKundeBlok, CopyCarriesTheModuleLinksTheFlagsAndTheVersion) {
   TPrvdZediKundeObj a, t;
   a.AfhRegnskabsmodul = true;
   a.SetHarUdland(true);
   a.UdlandObj->Record[5] = 1;
+  TSKundeObj& k = *a.KundeObj;
+  k.Version = 99;
+  k.HeaderFlag1 = false;
+  k.AfhVirksomhedsmodul = true;
+  k.HeaderFlag3 = true;
+  k.HeaderValue = 25;
   t.AfhVaerdipapirmodul = true;
+  t.NulstilEjendomme = false;
   a.CopyTo(t);
-  EXPECT_FALSE(t.AfhRegnskabsmodul);
-  EXPECT_TRUE(t.AfhVaerdipapirmodul);
+  EXPECT_TRUE(t.AfhRegnskabsmodul);
+  EXPECT_FALSE(t.AfhVaerdipapirmodul);
+  EXPECT_FALSE(t.NulstilEjendomme) << "not stored: the target's own";
   ASSERT_TRUE(t.UdlandActive && t.UdlandObj);
   EXPECT_EQ(t.UdlandObj->Record[5], 1);
   EXPECT_NE(t.UdlandObj.get(), a.UdlandObj.get());
+  const TSKundeObj& c = *t.KundeObj;
+  EXPECT_EQ(c.Version, 99);
+  EXPECT_FALSE(c.HeaderFlag1);
+  EXPECT_TRUE(c.AfhVirksomhedsmodul);
+  EXPECT_TRUE(c.HeaderFlag3);
+  EXPECT_EQ(c.HeaderValue, 25);
+  // The copy is saved as the original is.
+  const std::unique_ptr<TObjBase> kopi = a.CreateCopy();
+  EXPECT_EQ(RecordOf(dynamic_cast<const TPrvdZediKundeObj&>(*kopi)), RecordOf(a));
 }
 
 TEST(ZediKundeBlok, FormatFeltNr) {

@@ -16,6 +16,8 @@
 //   flag3 V              writes the business hand-back byte; flag1 V the disposal-made byte;
 //                        afh V the business-module dependence
 //   copy DEST            copies the customer file to DEST
+//   anlaeg A1 A2 ...     writes the securities program's hand-over block (version 101) with
+//                        the amounts in its order, the rest 0
 //   send2 NAME W         sends on two connections at once, the second a moment after the first
 //   exit N               ends with N
 // NAME "calc" is the computation message, "vis" the show message.
@@ -33,6 +35,7 @@
 #include "base/modulstart.h"
 #include "base/progpaths.h"
 #include "data/aabnkunde.h"
+#include "data/anlaeg.h"
 #include "base/prompt.h"
 #include "data/gemkunde.h"
 #include "data/kundeloaders.h"
@@ -166,6 +169,14 @@ int main(int argc, char** argv) {
       std::string dest;
       in >> dest;
       std::filesystem::copy_file(KundeSti(params), dest, std::filesystem::copy_options::overwrite_existing);
+    } else if (cmd == "anlaeg") {
+      TASData2SkObj blok;
+      double v = 0;
+      for (std::size_t i = 0; i < blok.Beloeb.size() && in >> v; ++i) blok.Beloeb[i] = v;
+      TStrmBookMarkHeader header;
+      header.Version = 101;
+      TPrvdStrmObj strm;
+      Note(strm.UpdateBookMarkExt(KundeSti(params), "ANLAEG2SK", &header, blok) ? "written" : "not written");
     } else if (cmd == "send2") {
       std::string n;
       uint32_t w = 0;

@@ -208,6 +208,49 @@ TEST_F(Aarsopgoerelse, CoupleWithAnUndividedEstate) {
   EXPECT_EQ(l.find("T13191|", a + 1), std::string::npos);
 }
 
+// The part-year section shows the whole-year figures of the record frozen before the period step,
+// for a person liable for a part of the year only, and not under the customer-wide status flag.
+TEST_F(Aarsopgoerelse, PartYearSectionOfTheWholeYearFigures) {
+  struct {
+    const char* Navn;
+    uint16_t Start;
+    uint8_t Status;
+    double Indkomst;
+    bool Vist;
+  } const cases[] = {
+      {"part year", EncodeDateNum(1, 7, 2009), 0, 240000, true},
+      {"whole year", EncodeDateNum(1, 1, 2009), 0, 240000, false},
+      {"status flag", EncodeDateNum(1, 7, 2009), 1, 240000, false},
+      {"part year, all four zero", EncodeDateNum(1, 7, 2009), 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    TStamdataRec& st = S.StamData().Rec;
+    st.SkplStart[0] = c.Start;
+    st.FBegrSkpl = c.Status;
+    PersonResultat& h = S.ResultatRecords()->FoerPeriode[1];
+    h.PersIndkStatGrundlag = c.Indkomst;
+    h.NettoKapIndk = c.Indkomst == 0 ? 0 : -12000;
+    h.LigningsFradrag = c.Indkomst == 0 ? 0 : 30000;
+    h.ZediIndkHelaar = c.Indkomst == 0 ? 0 : 198000;
+    // The period's own figures are not the section's.
+    R().PersIndkStatGrundlag = 120000;
+    const std::string l = Udskriv();
+    EXPECT_EQ(Har(l, "OverskriftCenterGraa T120|"), c.Vist) << l;
+    if (!c.Vist) continue;
+    const char* const linjer[] = {"LineBelobK1K2 T13084||240.000\n", "LineBelobK1K2 T13047||-12.000\n",
+                                  "LineBelobK1K2 T13050||30.000\n", "LineBelobK1K2 T13180||198.000\n",
+                                  "OverskriftCenterGraa T102|"};
+    std::size_t forrige = l.find("OverskriftCenterGraa T120|");
+    for (const char* linje : linjer) {
+      const std::size_t her = l.find(linje);
+      ASSERT_NE(her, std::string::npos) << linje << l;
+      EXPECT_GT(her, forrige) << linje;
+      forrige = her;
+    }
+  }
+}
+
 TEST_F(Aarsopgoerelse, ShippedTextsInBothLanguages) {
   Tekster = KV_TEXTS;
   for (const char* f : {"0361", "0342", "1003", "0412", "0546", "0559", "0454", "0501", "0310", "8201", "0416"})

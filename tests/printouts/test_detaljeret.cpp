@@ -295,6 +295,30 @@ TEST_F(Detaljeret, StagePairsOfTheTaxes) {
   EXPECT_GOLDEN("detaljeret_trin", bund + mellem + kom);
 }
 
+// The stage between the estate comparison and the last settlement is the foreign relief for a
+// customer outside the business schemes: it prints with the relief's texts, and the scheme's
+// texts only for a customer in a scheme.
+TEST_F(Detaljeret, ReliefStagePrintsAsReliefOutsideTheSchemes) {
+  struct TCase {
+    const char* Navn;
+    uint8_t Ordning;  // field 0184 of person 1
+    const char *Foer, *Aendring, *Ikke;
+  };
+  for (const TCase c : {TCase{"no scheme", 0, "T13472", "T13015", "T13310"},
+                        TCase{"business scheme", 1, "T13310", "T13334", "T13472"}}) {
+    SCOPED_TRACE(c.Navn);
+    for (int rec = 1; rec <= 3; ++rec) UdenTrin(R(1, rec), 10000, 20000, 60000, 1500);
+    // 900 of the bottom tax went before the last settlement.
+    R(1, 1).ZediTrin4[0] = R(1, 1).ZediTrin5[0] = 9100;
+    S.Kunde().RecInd.Bytes("0184").Value[0] = c.Ordning;
+    Felt("0445", 1, c.Ordning ? 50000 : 0);
+    const std::string bund = Afsnit(Udskriv(), "T115");
+    EXPECT_TRUE(Har(bund, std::string("LineBelobK1 ") + c.Foer + "|10.000\nbody LineBelobK1 " + c.Aendring + "|-900\n"))
+        << bund;
+    EXPECT_FALSE(Har(bund, c.Ikke)) << bund;
+  }
+}
+
 // The residual-tax block of a person who answered yes to field 2113.
 TEST_F(Detaljeret, SetOffBlockOfField2113) {
   S.Kunde().RecInd.Bytes("2901").Value[0] = 1;

@@ -34,7 +34,7 @@ protected:
   }
   int64_t Samlet(uint8_t person) {
     auto p = Ny<TPrintSatser>();
-    return p->SamletSatsHundrededele(person);
+    return p->SamletSatsTusindedele(person);
   }
 };
 
@@ -87,7 +87,7 @@ TEST_F(Satser, Municipality411HasNoHealthContributionAndATotalEightPointsLower) 
   st.KommuneNr[1] = 411;
   const std::string l = Listing();
   EXPECT_EQ(Raekke(l, 20411), "8,00 %|0,00 %");
-  EXPECT_EQ(Samlet(1) - Samlet(2), 800);
+  EXPECT_EQ(Samlet(1) - Samlet(2), 8000);
 }
 
 TEST_F(Satser, TheEightSectionsShowTheYearsValues) {

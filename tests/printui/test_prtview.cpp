@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -143,6 +144,64 @@ TEST_F(PreviewTest, EightZoomStepsAndScrollingByKeys) {
     EXPECT_NEAR(f.ZoomPointX, 50, 2);
     f.PaintBox1MouseDown(false, 10, 10);
     EXPECT_EQ(View.GetZoom(), 1);
+  });
+}
+
+// The white of the drawn pages: the height/width ratio of each page in the paint box.
+std::vector<double> PageRatios(TViewForm& f, int pages) {
+  f.PaintBox1->repaint();
+  const QImage img = f.PaintBox1->grab().toImage();
+  std::vector<double> ratios;
+  // Pages lie side by side: each is the white run of columns found first from the left.
+  int x = 0;
+  for (int p = 0; p < pages; ++p) {
+    int left = -1, right = -1, top = img.height(), bottom = -1;
+    for (; x < img.width(); ++x) {
+      bool white = false;
+      for (int y = 0; y < img.height(); ++y)
+        if (img.pixel(x, y) == qRgb(255, 255, 255)) {
+          white = true;
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      if (white && left < 0) left = x;
+      if (!white && left >= 0) break;
+      if (white) right = x;
+    }
+    if (left < 0) break;
+    ratios.push_back(double(bottom - top + 1) / (right - left + 1));
+  }
+  return ratios;
+}
+
+TEST_F(PreviewTest, ThePageKeepsItsShapeAtEveryZoomStepAndInTheTwoPageView) {
+  Run([&](TViewForm& f) {
+    const TDevCapsRec caps = Printer.GetInfoContext().GetDeviceCaps();
+    const double paper = double(caps[dc_VERTSIZE]) / caps[dc_HORZSIZE];
+    // A wide window and a tall one.
+    for (QSize size : {QSize(1260, 980), QSize(700, 1000)}) {
+      f.resize(size);
+      QApplication::processEvents();
+      for (int step = 1; step <= 8; ++step) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " zoom " +
+                     std::to_string(step));
+        const std::vector<double> r = PageRatios(f, 1);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_NEAR(r[0] / paper, 1.0, 0.01) << r[0];
+        if (step == 1 && size.width() > size.height()) SaveScreenshot(&f, "preview_page_shape");
+        if (step < 8) f.ZoomInBtn->click();
+      }
+      for (int i = 0; i < 7; ++i) f.ZoomOutBtn->click();
+      f.TwoPagesBtn->click();
+      {
+        SCOPED_TRACE("two pages");
+        const std::vector<double> r = PageRatios(f, 2);
+        ASSERT_EQ(r.size(), 2u);
+        for (double x : r) EXPECT_NEAR(x / paper, 1.0, 0.01) << x;
+        if (size.width() > size.height()) SaveScreenshot(&f, "preview_two_pages_shape");
+      }
+      f.TwoPagesBtn->click();
+    }
   });
 }
 

@@ -60,7 +60,8 @@ TEST_F(SatserPdf, DemoCoupleInBothLanguages) {
     const std::string tekst = PdfText(pdf);
     // Rows 20400 and 20402 are the couple's master-data rates.
     const std::string kommune = p.FormatBelob(false, st.Satser[0].KommunePct, 12, 2) + " %";
-    const std::string kirke = p.FormatBelob(false, st.Satser[0].KirkePct, 12, 2) + " %";
+    // The church rate with the three decimals it is used with (0,876 %).
+    const std::string kirke = p.FormatBelob(false, st.Satser[0].KirkePct, 12, 3) + " %";
     EXPECT_NE(tekst.find(sprog == 0 ? "Kommuneskat" : "Municipal tax"), std::string::npos) << tekst;
     EXPECT_NE(tekst.find(kommune), std::string::npos) << kommune << tekst;
     EXPECT_NE(tekst.find(kirke), std::string::npos) << kirke;

@@ -44,8 +44,10 @@ std::string MessageOf(const std::function<void()>& f) {
 TEST_F(TQPrintTest, WithoutPrinterTheListIsEmptyAndTheIndexHasNoDefault) {
   TTQPrinter p;
   EXPECT_TRUE(p.GetPrinters().empty());
-  EXPECT_EQ(MessageOf([&] { p.GetPrinterIndex(); }), "Der er ikke valgt en default printer");
-  EXPECT_EQ(MessageOf([&] { p.BeginDoc(); }), "Der er ikke valgt en default printer");
+  EXPECT_EQ(MessageOf([&] { p.GetPrinterIndex(); }), "Der er ikke valgt en standardprinter");
+  // A job needs a printer; the message says where to choose one or a file.
+  EXPECT_EQ(MessageOf([&] { p.BeginDoc(); }),
+            "Der er ikke valgt en standardprinter. Vælg en printer eller udskrift til fil (PDF) under \"Printervalg\".");
   EXPECT_FALSE(p.Printing());
   // Measuring works on the virtual A4 device at 600 dpi.
   const TDevCapsRec caps = p.GetCanvas().GetDeviceCaps();

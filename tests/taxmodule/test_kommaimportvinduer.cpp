@@ -7,6 +7,7 @@
 
 #include "base/cp1252.h"
 #include "base/tpstring.h"
+#include "data/zedikunde.h"
 #include "kit/ctqbtn.h"
 #include "shellfixture.h"
 #include "taxmodule/autoimport.h"
@@ -79,6 +80,33 @@ TEST_F(KommaImportProgram, FailedFileShowsTheErrorWindowAndStays) {
   EXPECT_EQ(Felt("1201"), 300000);
   EXPECT_EQ(ReadFileBytes(Dir.DataFile("4711.9D1")), foer);
   EXPECT_FALSE(Form->IsDataChanged());
+}
+
+// A failed import puts the customer back as it was, the business module's flags and the data
+// version of the customer object too: the customer still depends on the modules it did.
+TEST_F(KommaImportProgram, AFailedImportKeepsTheCustomersModuleFlags) {
+  Indstil("[AutoImport]\r\nImportZedi=1\r\n");
+  TPrvdZediKundeObj& z = Form->Session.ZediKunde();
+  z.AfhVaerdipapirmodul = true;
+  TSKundeObj& k = *z.KundeObj;
+  k.AfhVirksomhedsmodul = true;
+  k.HeaderFlag1 = false;
+  k.HeaderFlag3 = true;
+  k.HeaderValue = 25;
+  k.Version = 99;
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  WriteFileBytes(Dir.DataFile("4711.cs1"), "PERSON,1\r\n0211,1234\r\nLANDLINJE,20\r\n");
+  VinduesFabrikker().ImportFejl = [](const std::string&, const std::string&) {};
+  Form->LoadKunde("4711.9D1");
+  const TPrvdZediKundeObj& efter = Form->Session.ZediKunde();
+  EXPECT_TRUE(efter.AfhVaerdipapirmodul);
+  EXPECT_TRUE(efter.KundeObj->AfhVirksomhedsmodul);
+  EXPECT_FALSE(efter.KundeObj->HeaderFlag1);
+  EXPECT_TRUE(efter.KundeObj->HeaderFlag3);
+  EXPECT_EQ(efter.KundeObj->HeaderValue, 25);
+  EXPECT_EQ(efter.KundeObj->Version, 99);
+  EXPECT_EQ(Felt("0211"), 0) << "the import failed";
 }
 
 TEST_F(KommaImportProgram, MasterDataFileUnderTheSwitch) {

@@ -34,6 +34,22 @@ TEST_F(ShellTest, NewCustomerSavedUnderItsNumberAndReopened) {
   EXPECT_EQ(Form->Session.StamData().Rec.RetOpr.Get(), "TST");
 }
 
+// A new customer starts with the year's rate for limited tax liability: the master-data window
+// gets it for both persons before anything is computed.
+TEST_F(ShellTest, NewCustomerStartsWithTheYearsLimitedLiabilityRate) {
+  MakeForm();
+  double vist[2] = {-1, -1};
+  VinduesFabrikker().StamData = [&vist](TStamdataRec& rec, bool& changed) {
+    vist[0] = rec.BegrPct[0];
+    vist[1] = rec.BegrPct[1];
+    changed = false;
+    return false;
+  };
+  Form->miNewClick();
+  EXPECT_EQ(vist[0], 24.0);
+  EXPECT_EQ(vist[1], 24.0);
+}
+
 // A components record stored with the customer: opening it brings its results into the tax
 // record, so the income for business taxation of a country under the business tax scheme is
 // there before anything is computed.

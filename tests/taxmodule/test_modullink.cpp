@@ -13,6 +13,9 @@
 #include "base/numdate.h"
 #include "common/tempenv.h"
 #include "data/gemkunde.h"
+#include "data/helaar.h"
+#include "data/sspcobj.h"
+#include "data/vpfelter.h"
 #include "data/zedikunde.h"
 #include "platform/lockfile.h"
 #include "platform/modulkanal.h"
@@ -410,4 +413,108 @@ TEST_F(ModulTest, ProfitDisposalGate) {
       EXPECT_EQ(Beregninger, c.Kald);
     }
   }
+}
+
+// ---- The securities program ----
+
+namespace {
+
+class VaerdipapirTest : public ModulTest {
+protected:
+  void SetUp() override {
+    ModulTest::SetUp();
+    bool warned = false, ok = true;
+    WriteStrSetting(true, 0, "KV:Zizidovevi 2009", 2, "ProgramInfo", "InstalledIn", true, "", "", "",
+                    KV_MODULSTUB_DIR, warned, ok);
+  }
+  // Field 310 of person 1: its amount and its lines as "code text amount".
+  double Felt310() { return Form->Session.Kunde().RecInd.Belob("0310").GetBel(1, 1); }
+  std::vector<std::string> Linjer310() {
+    std::vector<std::string> r;
+    TSSpcFelt0Obj* v = GetFeltValueObj(Form->Session, 310, 1, 1);
+    for (int i = 0; v && i < v->Count(); ++i) {
+      auto& l = dynamic_cast<TSSpcLineObj&>(*v->GetLine(i));
+      r.push_back(std::to_string(l.Kodefelt) + " " + l.GetText() + " " + std::to_string(static_cast<int>(l.Bel[2])));
+    }
+    return r;
+  }
+  QAction* Afhaengighed() { return Form->Handling("mAfhaengigAfKVAnlaeg"); }
+  const std::string cOverfoert = std::string("1 ") + cVPOverfoertTekst + " ";
+};
+
+}  // namespace
+
+// The amounts the securities program leaves reach the open customer as soon as it ends, without a
+// reopening: after the question that makes the dependency, and again after the next run.
+TEST_F(VaerdipapirTest, AmountsAreTakenOverWhenTheProgramEnds) {
+  ASSERT_EQ(Form->VaerdipapirFolder(), KV_MODULSTUB_DIR);
+  Trin("anlaeg 4500;exit 0");
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->KoerVaerdipapirmodul();
+  ASSERT_TRUE(Has(Log(), "written")) << ::testing::PrintToString(Log());
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0], "Afhængigheden til Værdipapirmodul er ikke etableret.\r\n\r\nØnskes forbindelse genetableret?");
+  EXPECT_TRUE(Form->Session.ZediKunde().AfhVaerdipapirmodul);
+  EXPECT_EQ(Felt310(), 4500);
+  EXPECT_EQ(Linjer310(), std::vector<std::string>{cOverfoert + "4500"});
+  EXPECT_TRUE(Has(Prompt->Messages, "Der er overført data fra Værdipapirmodul."));
+  EXPECT_TRUE(Afhaengighed()->isVisible());
+  EXPECT_EQ(Afhaengighed()->text().toStdString(), cFjernVPAfhaengighed);
+  EXPECT_TRUE(Form->IsDataChanged());
+  // No warning for a customer with full tax liability.
+  EXPECT_FALSE(Has(Prompt->Messages, VPLiabilityWarningText(true)));
+
+  Trin("anlaeg 6000;exit 0");
+  Prompt->Questions.clear();
+  Form->KoerVaerdipapirmodul();
+  EXPECT_TRUE(Prompt->Questions.empty());
+  EXPECT_EQ(Felt310(), 6000);
+  EXPECT_EQ(Linjer310(), std::vector<std::string>{cOverfoert + "6000"});
+}
+
+// No to the question: the amounts wait; the menu item offers the dependency, which takes them over.
+TEST_F(VaerdipapirTest, TheMenuItemMakesTheDependencyAndTakesTheAmountsOver) {
+  Trin("anlaeg 4500;exit 0");
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->KoerVaerdipapirmodul();
+  EXPECT_FALSE(Form->Session.ZediKunde().AfhVaerdipapirmodul);
+  EXPECT_EQ(Felt310(), 0);
+  EXPECT_TRUE(Linjer310().empty());
+  EXPECT_TRUE(Afhaengighed()->isVisible());
+  EXPECT_EQ(Afhaengighed()->text().toStdString(), cOpretVPAfhaengighed);
+  Afhaengighed()->trigger();
+  EXPECT_TRUE(Form->Session.ZediKunde().AfhVaerdipapirmodul);
+  EXPECT_EQ(Felt310(), 4500);
+  EXPECT_EQ(Afhaengighed()->text().toStdString(), cFjernVPAfhaengighed);
+}
+
+// A customer with limited tax liability is warned before the program starts.
+TEST_F(VaerdipapirTest, LimitedTaxLiabilityIsWarnedOfFirst) {
+  Form->Session.StamData().Rec.FBegrSkpl = 1;
+  Trin("exit 0");
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->KoerVaerdipapirmodul();
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_EQ(Prompt->Messages[0], VPLiabilityWarningText(true));
+}
+
+// When the accounts module's dependency goes, the fields keep the accounts module's amounts, of
+// which the securities amount becomes the transferred line again and the rest an ordinary line.
+TEST_F(VaerdipapirTest, RemovingTheAccountsModuleSplitsItsAmountsOnce) {
+  Trin("anlaeg 300;exit 0");
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->KoerVaerdipapirmodul();
+  ASSERT_EQ(Felt310(), 300);
+  ASSERT_TRUE(Form->SaveKunde());  // as before every module's run
+  Trin("felt 0310 1 1000;exit 0");
+  Form->StartRegnskabsmodul();
+  ASSERT_TRUE(Form->AfhRegnskabsmodul());
+  ASSERT_EQ(Felt310(), 1000);
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->mFjernPrClick();
+  EXPECT_FALSE(Form->AfhRegnskabsmodul());
+  EXPECT_TRUE(Form->Session.ZediKunde().AfhVaerdipapirmodul);
+  EXPECT_EQ(Linjer310(), (std::vector<std::string>{"0 Øvrige 700", cOverfoert + "300"}));
+  EXPECT_EQ(Felt310(), 1000);
+  EXPECT_EQ(Afhaengighed()->text().toStdString(), cFjernVPAfhaengighed);
 }

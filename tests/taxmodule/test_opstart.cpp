@@ -1,16 +1,21 @@
 // Start-up: the single-instance guard and the message to the running instance, the background
-// load of the municipality data with its guard setting and the wait behind it, and the batch
-// computation's end.
+// load of the municipality data with its guard setting and the wait behind it, the batch
+// computation's end, and the registration of earlier years' programs.
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <atomic>
 #include <filesystem>
 #include <thread>
 
+#include "base/inifiles.h"
+#include "modalanswers.h"
 #include "platform/instanceguard.h"
 #include "platform/ui/instancechannel.h"
 #include "shellfixture.h"
 #include "taxcalc/ikkebygget.h"
 #include "taxmodule/oneinstance.h"
+#include "taxmodule/ufirmaopl.h"
 
 namespace fs = std::filesystem;
 
@@ -156,4 +161,40 @@ TEST_F(ShellTest, StartModeFourWithoutFolderStartsEmpty) {
   EXPECT_TRUE(Form->KundeOk);
   EXPECT_TRUE(Form->KundeUdenNavn);
   EXPECT_TRUE(Form->ChosenKundeFil().empty());
+}
+
+// An earlier year's tax program found through its settings file in the Windows folder is
+// registered at start, and the firm data are then written into the earlier years' settings file
+// too; without one, nothing is registered or mirrored.
+TEST_F(ShellTest, EarlierProgramsAreRegisteredAtStartAndGetTheFirmData) {
+  const std::string gammel = Dir.Sandbox.Dir.File("kvskat04");
+  const std::string sysIni = Dir.Sandbox.Dir.File("program/System/KVSYS.INI");
+  auto registreret = [](const char* value) {
+    return ReadStrSetting(0, "KV:Zazi 2004 Skattemodul", 2, "ProgramInfo", value, "", "", "", false, "");
+  };
+  for (const bool tidligere : {false, true}) {
+    SCOPED_TRACE(tidligere ? "2004 installed" : "none");
+    if (tidligere) {
+      fs::create_directories(gammel);
+      WriteFileBytes(gammel + "/KVSKAT04.exe", "");
+      WriteFileBytes(Dir.Sandbox.WindowsFile("KVSKAT04.INI"),
+                     "[ExePath]\r\nInstalledIn=" + gammel + "\r\n[Version]\r\nVer=4.20\r\n");
+    }
+    MakeForm();
+    EXPECT_EQ(Form->IngenTidligereProgrammer, !tidligere);
+    EXPECT_EQ(registreret("InstalledIn"), tidligere ? gammel : "");
+    EXPECT_EQ(registreret("Version"), tidligere ? "4.20" : "");
+    TModalAnswers svar;
+    svar.On<TfFirmaOpl>([](TfFirmaOpl& d) {
+      d.edAdr1->setText("Vejen 1");
+      d.btnOK->click();
+    });
+    Form->Handling("mFirmaOpl")->trigger();
+    EXPECT_TRUE(svar.Unexpected.empty());
+    EXPECT_EQ(ReadStrSetting(0, "", 0, "Firmaoplysninger", "FirmaAdr1", "", "", "", false, ""), "Vejen 1");
+    EXPECT_EQ(PlatformFileExists(sysIni), tidligere);
+    if (tidligere) {
+      EXPECT_EQ(TIniFile(sysIni).ReadString("System", "FirmaAdr1", ""), "Vejen 1");
+    }
+  }
 }

@@ -295,6 +295,19 @@ TEST_F(ResultatVisningTest, TheViewsRulesOnFiguresSetByHand) {
          EXPECT_NE(o->FindRaekke(TfIndkBeregnRes::cIndkomst, 18919), 0);
          EXPECT_EQ(Cell(*o, TfIndkBeregnRes::cIndkomst, 13058, 2), "-3.000");
        }},
+      // The debt relief used in personal income, between the losses and their sum; hidden at 0.
+      {"gældssanering 13436", [](TMainForm&, TResultatRecords& r) { r.FoerBo[1].RstGldSanPiBrugt = 4000; },
+       [](TMainForm& m) {
+         TfIndkBeregnRes* o = OpenView<TfIndkBeregnRes>(m, TVindueArt::IndkBeregnRes);
+         ASSERT_TRUE(o);
+         const int side = TfIndkBeregnRes::cIndkomst;
+         const int row = o->FindRaekke(side, 13436);
+         ASSERT_NE(row, 0);
+         EXPECT_EQ(Cell(*o, side, 13436, 1), "4.000");
+         EXPECT_FALSE(o->RaekkeSkjult(side, row));
+         EXPECT_GT(row, o->FindRaekke(side, 18958));
+         EXPECT_LT(row, o->FindRaekke(side, 18959));
+       }},
       {"helårsskat", [&](TMainForm& m, TResultatRecords& r) {
          delaar(m);
          r.FoerPeriode[1].BundZediFoerPF = 40000;

@@ -1,0 +1,201 @@
+// "Udskriftsvalg" on a machine without a printer queue: the PDF file chosen under "Printervalg"
+// is where "Udskriv" and the preview's "Udskriv" print, through the system's own print dialogs.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <filesystem>
+
+#include "base/regini.h"
+#include "common/pdftools.h"
+#include "kit/ctqbtn.h"
+#include "print/ui/prtview.h"
+#include "print/ui/tqprint.h"
+#include "shellfixture.h"
+#include "taxmodule/printouts/printvalg.h"
+#include "taxmodule/printouts/udskrivning.h"
+#include "taxmodule/uprint.h"
+#include "taxmodule/uvisudsk.h"
+
+namespace {
+
+const bool NoPrintServer = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
+
+namespace fs = std::filesystem;
+
+class UdskriftsvalgPdf : public ShellTest {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(NoPrintServer);
+    ShellTest::SetUp();
+    // A batch run of an earlier test ends the application from a timer, which leaves every
+    // later dialog's loop ending at once; one turn of the main loop takes that back.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    // The report texts beside the program, as installed.
+    for (const auto& e : fs::directory_iterator(KV_TEXTS))
+      if (e.is_regular_file())
+        fs::copy_file(e.path(), Dir.Sandbox.Dir.Path / "program" / e.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    MakeForm();
+    MakeKunde("10003.9D1", 450000, 1);
+    SetLoen(2, 250000);
+    SetKundeBeregningstype(Form->Session.Kunde(), 1);
+    Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+    Form->Beregnet = false;
+    RegisterVisUdsk();
+    // The header and footer files, as the print action writes them.
+    Form->InitPrintDefinitions();
+    // The printer object outlives the test: it starts without a file.
+    TQPrinter().SetOutputFileName("");
+  }
+  void TearDown() override {
+    TQPrinter().SetOutputFileName("");
+    ShellTest::TearDown();
+  }
+
+  // Answers the next system print dialog as a user does: the file entry, this file, OK. What the
+  // dialog offered is kept.
+  void SvarPrintDialog(const std::string& fil) {
+    QTimer::singleShot(0, [this, fil] {
+      auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (!dlg) {
+        Fejl = std::string("no print dialog: ") + (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className() : "none");
+        return;
+      }
+      auto* printers = dlg->findChild<QComboBox*>("printers");
+      auto* filename = dlg->findChild<QLineEdit*>("filename");
+      Tilbudt = printers ? printers->count() : 0;
+      if (printers && Tilbudt > 0) printers->setCurrentIndex(Tilbudt - 1);
+      if (filename) filename->setText(QString::fromStdString(fil));
+      dlg->accept();
+    });
+  }
+  std::unique_ptr<TfPrintDlg> Dialog() {
+    auto d = std::make_unique<TfPrintDlg>(*Form, Form.get());
+    d->EnsureCreated();
+    d->InitValg(true, 1);
+    d->show();
+    return d;
+  }
+  // The PDF files of the folder, by name.
+  std::vector<std::string> Filer() const {
+    std::vector<std::string> ud;
+    for (const auto& e : fs::directory_iterator(Ud)) ud.push_back(e.path().filename().string());
+    std::sort(ud.begin(), ud.end());
+    return ud;
+  }
+
+  // What was said beyond the form checks' notices (names and CPR numbers of the demo-less
+  // customer): a failure of printing.
+  std::string Fejlbesked() const {
+    for (const std::string& m : Prompt->Messages)
+      if (m.find("Husk") != 0) return m;
+    return "";
+  }
+
+  std::string Ud = Dir.Sandbox.Dir.File("pdf");
+  std::string Fejl;
+  int Tilbudt = 0;
+};
+
+TEST_F(UdskriftsvalgPdf, PrintGoesIntoTheFileOfPrinterSetupOnePerPrintout) {
+  fs::create_directories(Ud);
+  const std::string pdf = Ud + "/udskrift.pdf";
+  auto d = Dialog();
+  SvarPrintDialog(pdf);
+  d->PrtValgBtn->click();
+  ASSERT_EQ(Fejl, "");
+  EXPECT_EQ(TQPrinter().GetOutputFileName(), pdf);
+  // The print dialog offers the file again, chosen.
+  SvarPrintDialog(pdf);
+  d->UdskrivBtn->click();
+  ASSERT_EQ(Fejl, "");
+  EXPECT_GE(Tilbudt, 1) << "the print dialog offers the file";
+  EXPECT_EQ(Fejlbesked(), "");
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrOk);
+  const std::vector<std::string> filer = Filer();
+  ASSERT_GE(filer.size(), 4u);
+  // One file per printout, numbered in their order and named after them.
+  const std::pair<const char*, const char*> forventet[] = {
+      {"udskrift 01 Selvangivelse for person 1.pdf", "Udvidet selvangivelse"},
+      {"Årsopgørelse for person 1.pdf", "Årsopgørelse"},
+      {"Detaljeret skatteberegning.pdf", "Detaljeret skatteberegning"},
+      {"Satser og grænsebeløb.pdf", "Satser og beløbsgrænser"}};
+  for (const auto& [navn, titel] : forventet) {
+    SCOPED_TRACE(navn);
+    const auto it = std::find_if(filer.begin(), filer.end(), [n = std::string(navn)](const std::string& f) {
+      return f.size() >= n.size() && f.compare(f.size() - n.size(), n.size(), n) == 0;
+    });
+    ASSERT_NE(it, filer.end());
+    const std::string tekst = PdfText(Ud + "/" + *it);
+    EXPECT_NE(tekst.find(titel), std::string::npos) << tekst;
+    SavePdfScreenshots(Ud + "/" + *it, "udskriftsvalg_pdf_" + std::to_string(it - filer.begin() + 1));
+  }
+}
+
+TEST_F(UdskriftsvalgPdf, OneJobWritesOneFileAndThePreviewPrintsToTheFileToo) {
+  fs::create_directories(Ud);
+  const std::string pdf = Ud + "/samlet.pdf";
+  bool warned = false, ok = true;
+  WriteBoolSetting(true, 0, "", 1, "DefaultSetting", "Printing", false, "", "", "", false, warned, ok);
+  auto d = Dialog();
+  SvarPrintDialog(pdf);
+  d->PrtValgBtn->click();
+  SvarPrintDialog(pdf);
+  d->UdskrivBtn->click();
+  ASSERT_EQ(Fejl, "");
+  EXPECT_EQ(Fejlbesked(), "");
+  EXPECT_EQ(Filer(), std::vector<std::string>{"samlet.pdf"});
+  const std::string tekst = PdfText(pdf);
+  for (const char* titel : {"Udvidet selvangivelse", "Årsopgørelse", "Detaljeret skatteberegning"})
+    EXPECT_NE(tekst.find(titel), std::string::npos) << titel;
+  fs::remove(pdf);
+
+  // The preview's "Udskriv" prints the shown printout into the same file.
+  TUdskriftMiljoe miljoe = UdskriftMiljoe(*Form);
+  QTimer::singleShot(0, [] {
+    if (QWidget* w = QApplication::activeModalWidget())
+      for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text() == "Udskriv") b->click();
+  });
+  Udskriv(miljoe, TUdskrift::Detaljeret, 1, 0, false);
+  EXPECT_EQ(Fejlbesked(), "");
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_NE(PdfText(pdf).find("Detaljeret skatteberegning"), std::string::npos);
+}
+
+TEST_F(UdskriftsvalgPdf, WithoutFileOrPrinterTheMessageIsDanish) {
+  {
+    SCOPED_TRACE("a folder for a file");
+    auto d = Dialog();
+    // The system dialog's proposal left as it stands: the home folder.
+    QTimer::singleShot(0, [] {
+      if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dlg->accept();
+    });
+    d->UdskrivBtn->click();
+    const std::string besked = Fejlbesked();
+    EXPECT_NE(besked.find("er en mappe, ikke et filnavn"), std::string::npos) << besked;
+    EXPECT_EQ(d->ModalResult(), TModalResult::mrNone) << "the dialog stays open";
+  }
+  {
+    SCOPED_TRACE("neither file nor printer");
+    Prompt->Messages.clear();
+    TQPrinter().SetOutputFileName("");
+    auto d = Dialog();
+    d->PrinterDlg->RunSystemDialog = [](QPrinter& request, std::string&) {
+      request.setOutputFileName("");
+      return true;
+    };
+    d->UdskrivBtn->click();
+    const std::string besked = Fejlbesked();
+    EXPECT_NE(besked.find("Der er ikke valgt en standardprinter"), std::string::npos) << besked;
+    EXPECT_EQ(besked.find("default"), std::string::npos) << besked;
+  }
+}
+
+}  // namespace
