@@ -167,7 +167,10 @@ void TPrvdZediKundeObj::Save(TStrmDskObj& s) const {
 void TPrvdZediKundeObj::CopyTo(TObjBase& dest) const {
   TPrvdDataBlockObj::CopyTo(dest);
   auto& d = CastDest<TPrvdZediKundeObj>(dest);
-  d.KundeObj = CopyOf(*KundeObj);
+  // Into the destination's customer object, as its field list (a trial copies the block on
+  // every run).
+  if (d.KundeObj) KundeObj->CopyTo(*d.KundeObj);
+  else d.KundeObj = CopyOf(*KundeObj);
   d.Ejendomme = CopyOf(*Ejendomme);
   d.VirkRegnskOplListe = CopyOf(*VirkRegnskOplListe);
   d.AfhRegnskabsmodul = AfhRegnskabsmodul;
