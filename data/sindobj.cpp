@@ -1,6 +1,7 @@
 // The field list: the standard list, the upgrade of older lists, starting values and the map copy.
 #include "data/sindobj.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "base/numdate.h"
@@ -126,13 +127,11 @@ void TSIndObj::InitPersonValues(int person, int kolonne) {
   if (kolonne == 1) Frivillige->ClearPerson(person);
 }
 
-TSFeltObj& TSIndObj::FindOrAppend(const char* nr, TFeltArt art, TFeltIndeks& indeks) {
-  const std::string bytes = Utf8ToCp1252(nr);
-  if (const auto it = indeks.find(bytes); it != indeks.end()) return *it->second;
+TSFeltObj& TSIndObj::FindOrAppend(const char* nr, TFeltArt art) {
+  if (TSFeltObj* f = FindFeltObj(*this, nr)) return *f;
   auto f = NewFeltObj(art, nr);
   TSFeltObj& ref = *f;
   Felter->Add(f.release());
-  indeks.emplace(bytes, &ref);
   return ref;
 }
 
@@ -154,21 +153,36 @@ const std::vector<TKopiFelt>& KopiFelter() {
   return felter;
 }
 
+// The list's fields by number, the first of a number as FindFeltObj finds it.
+using TFeltIndeks = std::unordered_map<std::string, TSFeltObj*>;
+
+TFeltIndeks FeltIndeks(const TSIndObj& liste) {
+  TFeltIndeks indeks;
+  indeks.reserve(static_cast<std::size_t>(liste.Count()));
+  for (int i = 0; i < liste.Count(); ++i)
+    if (TSFeltObj* f = liste.GetFelt(i)) indeks.emplace(f->FeltNr->GetBytes(), f);
+  return indeks;
+}
+
 }  // namespace
 
 template <bool ToRecord>
 void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
-  // The list's fields by number, the first of a number as FindFeltObj finds it: one pass over the
-  // list in place of a search per field of the map.
-  TFeltIndeks indeks;
-  indeks.reserve(static_cast<std::size_t>(Count()));
-  for (int i = 0; i < Count(); ++i)
-    if (TSFeltObj* f = GetFelt(i)) indeks.emplace(f->FeltNr->GetBytes(), f);
+  // One pass over the list in place of a search per field of the map; the index learns each
+  // field appended.
+  TFeltIndeks indeks = FeltIndeks(*this);
+  auto findOrAppend = [&](const char* nr, TFeltArt art) -> TSFeltObj& {
+    const std::string bytes = Utf8ToCp1252(nr);
+    if (const auto it = indeks.find(bytes); it != indeks.end()) return *it->second;
+    TSFeltObj& ref = FindOrAppend(nr, art);
+    indeks.emplace(bytes, &ref);
+    return ref;
+  };
   for (const TKopiFelt& k : KopiFelter()) {
     const char* nr = k.Nr;
     const TFeltSted& sted = k.Sted;
     if (harUdland && std::string_view(nr) == "2088") rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
-    TSFeltObj& f = FindOrAppend(nr, sted.Art, indeks);
+    TSFeltObj& f = findOrAppend(nr, sted.Art);
     switch (sted.Art) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);

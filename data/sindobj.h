@@ -3,7 +3,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "base/objlist.h"
 #include "data/feltart.h"
@@ -58,8 +57,7 @@ public:
   std::unique_ptr<TSFrivilligeIndbetalingerAfRestskatObj> Frivillige;
 
 private:
-  using TFeltIndeks = std::unordered_map<std::string, TSFeltObj*>;
-  TSFeltObj& FindOrAppend(const char* nr, TFeltArt art, TFeltIndeks& indeks);
+  TSFeltObj& FindOrAppend(const char* nr, TFeltArt art);
   template <bool ToRecord>
   void Copy(TIndRec& rec, bool harUdland);
 };

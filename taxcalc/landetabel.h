@@ -1,5 +1,5 @@
 // The double-taxation countries the program knows: each country's relief method and the
-// maximum relief for dividends, interest and royalties. Built from constants once per process.
+// maximum relief for dividends, interest and royalties. Built from constants whenever needed.
 #pragma once
 
 #include <cstddef>
