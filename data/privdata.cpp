@@ -1,6 +1,7 @@
 // Data blocks and block access of the customer container.
 #include "data/privdata.h"
 
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sys/stat.h>
@@ -74,15 +75,25 @@ bool TPrvdBlockHeaderValidatorObj::Validate(const std::string&, const TStrmBookM
   return true;
 }
 
+namespace {
+
+// An empty file holds no container yet: the unnamed customer's reserved temporary name is one.
+bool HoldsContainer(const std::string& fileName) {
+  std::error_code ec;
+  return FileExists(fileName) && std::filesystem::file_size(fileName, ec) > 0 && !ec;
+}
+
+}  // namespace
+
 bool SaveBlockToFile(const std::string& fileName, TPrvdDataBlockObj& block) {
   TPrivDataObj access;
-  const bool exists = FileExists(fileName);
+  const bool exists = HoldsContainer(fileName);
   return access.SaveBlock(fileName, !exists, block, exists);
 }
 
 bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBlockObj*>& blocks) {
   TPrivDataObj access;
-  return access.SaveBlocks(fileName, !FileExists(fileName), blocks);
+  return access.SaveBlocks(fileName, !HoldsContainer(fileName), blocks);
 }
 
 std::string BlockNameOf(const TObjBase& block) {

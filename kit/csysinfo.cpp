@@ -17,8 +17,10 @@
 #include "base/winversion.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
+#include "base/tpstring.h"
 #include "kit/ctqbtn.h"
 #include "platform/drive.h"
+#include "platform/filetext.h"
 #include "platform/folders.h"
 #include "platform/ui/application.h"
 
@@ -56,8 +58,22 @@ std::pair<std::string, std::string> SplitCompilerText(const std::string& text) {
   const std::size_t at = text.find(", ", text.size() / 2);
   if (at == std::string::npos) return {text, {}};
   std::string rest = text.substr(at + 1);
-  if (!rest.empty() && rest[0] == ' ') rest[0] = '$';
+  if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
   return {text.substr(0, at + 1), rest};
+}
+
+std::string CpuModelName(const std::string& cpuinfo) {
+  std::size_t at = 0;
+  while (at < cpuinfo.size()) {
+    std::size_t end = cpuinfo.find('\n', at);
+    if (end == std::string::npos) end = cpuinfo.size();
+    const std::string line = cpuinfo.substr(at, end - at);
+    const std::size_t colon = line.find(':');
+    if (colon != std::string::npos && TrimBlanks(line.substr(0, colon)) == "model name")
+      return TrimBlanks(line.substr(colon + 1));
+    at = end + 1;
+  }
+  return {};
 }
 
 std::string MemoryText(uint64_t total, uint64_t free) {
@@ -82,6 +98,8 @@ TSysInfoFakta ReadSysInfoFakta(const std::string& systemFolder) {
   f.OsName = PlatformOsName();
   f.VersionKnown = GetWindowsVersion(f.Major, f.Minor, f.Build);
   f.CpuFamily = PlatformCpuFamily();
+  f.Processor = CpuModelName(PlatformReadFile("/proc/cpuinfo"));
+  f.QtVersion = qVersion();
   f.MemoryKnown = PlatformMemoryInfo(f.Memory);
   if (QScreen* s = QApplication::primaryScreen()) f.Dpi = static_cast<int>(s->logicalDotsPerInch());
   return f;
@@ -103,13 +121,16 @@ std::vector<std::pair<std::string, std::string>> SysInfoRows(const TSysInfoFakta
   rows.push_back({"System bibliotek", f.SystemFolder});
   rows.push_back({"Version/build", f.VersionBuild});
   rows.push_back({"", ""});
+  // This system's own facts: the distribution and its kernel, the Qt library, the processor.
   if (f.VersionKnown)
-    rows.push_back({"Windows version", f.OsName + " (version " + std::to_string(f.Major) + "." +
-                                           std::to_string(f.Minor) + " build " + std::to_string(f.Build) + ")"});
-  rows.push_back({"CPU", f.CpuFamily == 3   ? "386"
-                         : f.CpuFamily == 4 ? "486"
-                         : f.CpuFamily == 5 ? "Pentium eller bedre"
-                                            : "Ukendt"});
+    rows.push_back({"Styresystem", f.OsName + ", Linux-kerne " + std::to_string(f.Major) + "." +
+                                       std::to_string(f.Minor) + "." + std::to_string(f.Build)});
+  rows.push_back({"Qt-version", f.QtVersion.empty() ? "Ukendt" : f.QtVersion});
+  rows.push_back({"Processor", !f.Processor.empty() ? f.Processor
+                               : f.CpuFamily == 3   ? "386"
+                               : f.CpuFamily == 4   ? "486"
+                               : f.CpuFamily == 5   ? "x86"
+                                                    : "Ukendt"});
   rows.push_back({"Fysisk hukommelse", f.MemoryKnown ? MemoryText(f.Memory.TotalPhys, f.Memory.AvailPhys) : "Ukendt"});
   rows.push_back({"Virtuel hukommelse", f.MemoryKnown ? MemoryText(f.Memory.TotalSwap, f.Memory.FreeSwap) : "Ukendt"});
   rows.push_back({"\"Pixels pr tomme\"", std::to_string(f.Dpi)});

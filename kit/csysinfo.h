@@ -30,6 +30,8 @@ struct TSysInfoFakta {
   std::string OsName;
   int Major = 0, Minor = 0, Build = 0;
   int CpuFamily = 0;
+  std::string Processor;  // the processor's model name; empty when unknown
+  std::string QtVersion;
   bool MemoryKnown = false;
   TMemoryInfo Memory;
   int Dpi = 96;
@@ -38,9 +40,11 @@ struct TSysInfoFakta {
 TSysInfoFakta ReadSysInfoFakta(const std::string& systemFolder);
 // The rows of "&Program/system": label and value.
 std::vector<std::pair<std::string, std::string>> SysInfoRows(const TSysInfoFakta& fakta);
-// The compiler text split after the first ", " at or after its middle; the second part's
-// leading blank becomes "$".
+// The compiler text split after the first ", " at or after its middle; the second part
+// without its leading blank.
 std::pair<std::string, std::string> SplitCompilerText(const std::string& text);
+// The first "model name" of a /proc/cpuinfo text; empty when there is none.
+std::string CpuModelName(const std::string& cpuinfo);
 // "Total 8.192,00 MB (4.096,00 fri)".
 std::string MemoryText(uint64_t total, uint64_t free);
 

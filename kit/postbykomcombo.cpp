@@ -152,7 +152,8 @@ void TBaseComboBox::focusOutEvent(QFocusEvent* event) {
 
 TPostNrComboBox::TPostNrComboBox(QWidget* parent) : TBaseComboBoxEx(parent) {
   lineEdit()->setMaxLength(4);
-  setFixedWidth(55);
+  // As wide as the form makes it: a fixed narrow width cut the postcode's first digit.
+  setMinimumContentsLength(4);
 }
 
 std::string TPostNrComboBox::EntryText(const TBaseObj& entry) const {

@@ -19,5 +19,6 @@ void TfOvcSize::FormCreate() {
 void TfOvcSize::PlaceBelowMainForm() {
   TForm* main = Application().MainForm;
   if (!main || main == this) return;
-  SetBounds(main->Left(), main->Top() + main->Height(), Width(), Height());
+  // Below the main window's frame: its title bar and borders are not in its height.
+  SetBounds(main->Left(), main->frameGeometry().bottom() + 1, Width(), Height());
 }

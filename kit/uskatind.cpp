@@ -38,7 +38,7 @@ void TfTqZediInd::FormCreate() {
   NeedsCheck = true;
   Closing = false;
   if (TForm* main = Application().MainForm; main && main != this)
-    SetBounds(main->Left(), BelowMainForm ? main->Top() + main->Height() - 2 : main->Top() + 36, Width(), Height());
+    SetBounds(main->Left(), BelowMainForm ? main->frameGeometry().bottom() - 1 : main->Top() + 36, Width(), Height());
   if (FPages.empty()) return;
   // A window of field rows builds them now: a missing account texts file stops the making.
   SetupRowColumns(HidesPersonColumns(1), HidesPersonColumns(2));

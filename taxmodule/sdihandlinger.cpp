@@ -325,6 +325,14 @@ QWidget* TMainForm::LavVindue(TVindueArt art, int person) {
     FVinduer[static_cast<std::size_t>(art)] = w;
     w->setProperty("kvFormArt", FormArtAf(art));
     w->installEventFilter(this);
+    // A new result view goes below the strip, cascaded after the views already open.
+    int vist = 0;
+    bool visning = false;
+    for (const TVisning& v : cVisninger) {
+      visning = visning || v.Art == art;
+      if (QWidget* o = v.Art == art ? nullptr : AabentVindue(v.Art); o && o->isVisible()) ++vist;
+    }
+    if (visning) w->move(ArrangePositions(frameGeometry(), vist + 1).back());
     if (AlwaysMaxSetting()) w->setWindowState(w->windowState() | Qt::WindowMaximized);
   }
   return w;

@@ -1397,6 +1397,9 @@ void TMainForm::mBeregnClick() {
     std::string C;
     ~TRestore() { F->SetCaption(C); }
   } restore{this, caption};
+  // The caption and the hourglass show for the whole computation, also a quick one.
+  TBusyScope travl;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   Beregn(true);
 }
 

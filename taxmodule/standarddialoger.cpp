@@ -2,6 +2,8 @@
 #include "taxmodule/standarddialoger.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QSplitter>
 #include <vector>
 
 #include "kit/udatapla.h"
@@ -99,8 +101,24 @@ void RegisterStandardDialoger() {
   if (!f.GemKundeFil)
     f.GemKundeFil = [](const std::string& filter, const std::string& folder, const std::string& proposed) {
       const QString start = QString::fromStdString(folder + proposed);
-      return QFileDialog::getSaveFileName(nullptr, QString(), start, QString::fromStdString(QtFilter(filter)),
-                                          nullptr, QFileDialog::DontConfirmOverwrite)
-          .toStdString();
+      QFileDialog dlg(MainForm(), QString::fromUtf8("Gem som"), start, QString::fromStdString(QtFilter(filter)));
+      dlg.setAcceptMode(QFileDialog::AcceptSave);
+      dlg.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+      dlg.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Gem i:"));
+      dlg.setLabelText(QFileDialog::FileName, QString::fromUtf8("Filnavn:"));
+      dlg.setLabelText(QFileDialog::FileType, QString::fromUtf8("Filtype:"));
+      dlg.setLabelText(QFileDialog::Accept, QString::fromUtf8("&Gem"));
+      dlg.setLabelText(QFileDialog::Reject, QString::fromUtf8("Annuller"));
+      if (!proposed.empty()) dlg.selectFile(QString::fromStdString(proposed));
+      // Wide enough for the names, sizes and dates; the places column for its names.
+      dlg.resize(780, 460);
+      for (QHeaderView* h : dlg.findChildren<QHeaderView*>()) {
+        h->setMinimumSectionSize(60);
+        h->resizeSection(0, 300);
+        for (int c = 1; c < h->count(); ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+      }
+      for (QSplitter* sp : dlg.findChildren<QSplitter*>()) sp->setSizes({170, 610});
+      if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+      return dlg.selectedFiles().front().toStdString();
     };
 }

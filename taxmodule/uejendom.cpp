@@ -728,9 +728,10 @@ void TfEjendom::RuleKommune() {
     KomNrComboBox->SetText("0");
     KomNavnComboBox->SetText(Kommuner ? Kommuner->GetKommuneNavn(0) : std::string());
   }
-  const bool slutskat = GetKundeBeregningstype(S.Kunde()) == 1;
+  // The 2009 tax rests on the valuation of 1 October of the year before, whichever the
+  // computation type: one field, one date.
   const std::string tekster[3] = {"- pr. 01.01.2001 med tillæg af 5%", "- pr. 01.01.2002",
-                                  slutskat ? Aarstal("- pr. 01.10.aaaa", 2009) : Aarstal("- pr. 01.10.ssss", 2009)};
+                                  Aarstal("- pr. 01.10.ssss", 2009)};
   for (std::size_t i = 0; i < 6; ++i) lblGrundlag[i]->setText(QString::fromStdString(tekster[i % 3]));
   pnlOmbygning->hide();
   pnlOmbygning->setEnabled(false);
@@ -1069,9 +1070,8 @@ bool TfEjendom::WarningPass() {
   TEjendomRec kopi = e->Record;
   uint16_t nr = 0;
   std::array<std::string, 3> l;
+  // The check asks its own questions; No to one of them leads to its field, without asking again.
   if (e->Kontekst.Kontrol->CheckEjendomAdvarsel(1, kopi, nr, l) != 0) return true;
-  if (AskSaveEjendomAlligevel(cProgramTitel, nr, 0, l[0], l[1], l[2]) == static_cast<int>(TModalResult::mrYes))
-    return true;
   FocusField(nr);
   return false;
 }

@@ -128,7 +128,7 @@ void TfForskerInd::LastRowEnter(int column) {
 void TfForskerInd::FitBelowMainForm(bool fitWidth) {
   TForm* main = Application().MainForm;
   if (!main || main == this) return;
-  const int top = main->Top() + main->Height(), left = main->Left();
+  const int top = main->frameGeometry().bottom() + 1, left = main->Left();
   const QRect area = WorkArea().isValid() ? WorkArea() : QRect(QPoint(0, 0), ScreenSize());
   int width = Width();
   if (fitWidth) width = main->WindowState() == TWindowState::wsMaximized ? main->Width() : area.width() - left;

@@ -120,7 +120,7 @@ TfUNetto::TfUNetto(QWidget* owner, TKundeSession& session, TKundeBeregning& bere
   SetBounds(0, 0, 460, 330);
   // Directly below the main window.
   if (TForm* main = Application().MainForm; main && main != this)
-    SetBounds(main->Left(), main->Top() + main->Height() - 2, Width(), Height());
+    SetBounds(main->Left(), main->frameGeometry().bottom() - 1, Width(), Height());
 }
 
 void TfUNetto::FormCreate() {

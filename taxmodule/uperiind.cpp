@@ -73,7 +73,7 @@ void TfPeriInd::PlaceBelowMainForm(bool fitWidth) {
   QRect work;
   if (QScreen* s = QApplication::primaryScreen()) work = s->availableGeometry();
   if (!work.isValid()) work = QRect(0, 0, 1024, 768);
-  const QRect r = PlaceBelowMainRect(QRect(main->Left(), main->Top(), main->Width(), main->Height()),
+  const QRect r = PlaceBelowMainRect(QRect(main->Left(), main->Top(), main->Width(), main->frameGeometry().height()),
                                      main->isMaximized(), work, QRect(Left(), Top(), Width(), Height()), fitWidth);
   SetBounds(r.left(), r.top(), r.width(), r.height());
   FPlacedBelow = true;

@@ -228,7 +228,7 @@ QRect TfSatser::BelowMainForm(const QRect& main, bool mainMaximized, int height,
 void TfSatser::PlaceBelowMainForm() {
   TForm* main = Application().MainForm;
   if (!main || main == this) return;
-  const QRect r = BelowMainForm(QRect(main->Left(), main->Top(), main->Width(), main->Height()),
+  const QRect r = BelowMainForm(QRect(main->Left(), main->Top(), main->Width(), main->frameGeometry().height()),
                                 main->WindowState() == TWindowState::wsMaximized, Height(), ScreenSize().height());
   SetBounds(r.left(), r.top(), r.width(), r.height());
   FPlaced = true;

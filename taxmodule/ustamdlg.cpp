@@ -327,7 +327,9 @@ void TfStamData::BuildUdvidetPage(QWidget* page) {
   }
   auto* delaar = new QGroupBox(" Delårsskattepligtigt (til- eller fraflytning) ", page);
   delaar->setGeometry(8, 170, 640, 112);
-  Etiket("Vælg helårsindkomst jf. personskattelovens", delaar, 376, 18);
+  // Right-aligned in the group, so that the whole text shows in any font.
+  QLabel* psl14 = Etiket("Vælg helårsindkomst jf. personskattelovens", delaar, 0, 18);
+  psl14->move(delaar->width() - 10 - psl14->width(), 18);
   for (int p = 0; p < 2; ++p) {
     const int y = 40 + p * 34;
     Etiket("Person " + std::to_string(p + 1), delaar, 10, y + 2);
@@ -571,8 +573,30 @@ void TfStamData::LoadAdresse(int p) {
     return;
   }
   const std::string navn = Link[0]->GetKommuneNavn(nr);
-  if (Link[0]->GetKommuneNr(navn) < 0) Link[0]->InitControls(post, "", "", 0xFFFF);
-  else Link[0]->InitControls(post, FRec.ByNavn[0].Get(), navn, nr);
+  if (Link[0]->GetKommuneNr(navn) >= 0) {
+    Link[0]->InitControls(post, FRec.ByNavn[0].Get(), navn, nr);
+    return;
+  }
+  // A new customer's default municipality 0 is none of the year's: the municipality of the
+  // default postcode is shown with its rates, so that OK neither warns nor computes without
+  // municipal tax.
+  if (nr == 0 && !chkSelvDef[0]->isChecked()) {
+    const TPostNrByNavnObj key(TListSortType::lstPost, post, "");
+    const int32_t at = Link[0]->PostList().IndexOfEqual(&key);
+    const auto* entry = at >= 0 ? static_cast<const TPostNrByNavnObj*>(Link[0]->PostList().GetItem(at)) : nullptr;
+    if (entry && entry->KomNumre->GetCount() > 0) {
+      const uint16_t eget = static_cast<const TKomNrObj*>(entry->KomNumre->GetItem(0))->KomNr;
+      const std::string egetNavn = Link[0]->GetKommuneNavn(eget);
+      if (Link[0]->GetKommuneNr(egetNavn) >= 0) {
+        Link[0]->InitControls(post, FRec.ByNavn[0].Get(), egetNavn, eget);
+        VisSatser(0, eget);
+        // The suggestion alone is no change of the municipality in the change test.
+        FRec.KommuneNr[0] = eget;
+        return;
+      }
+    }
+  }
+  Link[0]->InitControls(post, "", "", 0xFFFF);
 }
 
 void TfStamData::GetStamdata(TStamdataRec& r) {

@@ -211,7 +211,7 @@ void TfUnderUdland1::ClearHighlight() {
     Lab[line]->setFont(f);
     LabHead[line]->setFont(f);
   }
-  LandBtn->setEnabled(true);
+  LandBtn->setEnabled(false);
 }
 
 void TfUnderUdland1::HighlightLine(int line) {
@@ -220,7 +220,8 @@ void TfUnderUdland1::HighlightLine(int line) {
   f.setBold(true);
   Lab[line]->setFont(f);
   LabHead[line]->setFont(f);
-  LandBtn->setEnabled(line >= 5);
+  // A country is chosen only for a treaty line that a person has ticked.
+  LandBtn->setEnabled(line >= 5 && (Ticked(line, 1) || Ticked(line, 2)));
 }
 
 void TfUnderUdland1::SelectLine(int line) {
@@ -249,6 +250,7 @@ void TfUnderUdland1::TickClick(int person, int line) {
   }
   Changed = true;
   Rec->SetSektionFlag(line, person, now ? 1 : 0);
+  HighlightLine(line);
   if (line >= 5) {
     TLandBlok& b = Rec->Land(line);
     if (now && b.LandKode() == 0) b.SetLandKode(cLandIkkeOplyst);

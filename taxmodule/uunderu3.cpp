@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,12 +68,15 @@ TfUnderUdland3::TfUnderUdland3(QWidget* owner, TKundeSession& s, bool paragraf33
   Ordning = {0, static_cast<uint8_t>(ordning & 0xFF), static_cast<uint8_t>(ordning >> 8)};
   HelpContext = kind == 31 ? 40100 : GetLandHelpContext(Kode() == 0 ? 1 : Kode());
   auto* relief = new QWidget(TopPanel);
-  auto* rl = new QHBoxLayout(relief);
+  // The three rates one under the other beside the method: in one line at the window's width
+  // their captions were cut.
+  auto* rl = new QGridLayout(relief);
   rl->setContentsMargins(0, 0, 0, 0);
+  rl->setVerticalSpacing(2);
   IndkCombo = new QComboBox(relief);
   IndkCombo->setObjectName("IndkCombo");
   for (const char* t : {"Exemption (ny)", "Exemption (gl)", "Credit", "Dansk beskatningsret"}) IndkCombo->addItem(t);
-  rl->addWidget(IndkCombo);
+  rl->addWidget(IndkCombo, 0, 0, Qt::AlignTop);
   const char* captions[3] = {"Max. lempelse udbytter", "Max. lempelse renter", "Max. lempelse royalty"};
   const char* names[3] = {"edMaxUdbyt", "edMaxRente", "edMaxRoyal"};
   const char* labels[3] = {"UdbLabel", "RntLabel", "RltLabel"};
@@ -83,11 +87,12 @@ TfUnderUdland3::TfUnderUdland3(QWidget* owner, TKundeSession& s, bool paragraf33
     edMax[i]->setMaximumWidth(40);
     MetodeLabel[i] = new QLabel(relief);
     MetodeLabel[i]->setObjectName(labels[i]);
-    rl->addWidget(MaxCaption[i]);
-    rl->addWidget(edMax[i]);
-    rl->addWidget(MetodeLabel[i]);
+    rl->addWidget(MaxCaption[i], i, 1);
+    rl->addWidget(edMax[i], i, 2);
+    rl->addWidget(MetodeLabel[i], i, 3);
     connect(edMax[i], &QLineEdit::editingFinished, this, [this, i] { RateExit(i); });
   }
+  rl->setColumnStretch(4, 1);
   Layout->insertWidget(1, relief);
   connect(IndkCombo, &QComboBox::activated, this, [this] { IndkComboChange(); });
   auto* enter = new TFocusIn([this] { edLandEnter(); }, this);

@@ -283,7 +283,8 @@ bool TEntryGrid::NextCell(bool forward) {
       }
       return false;
     }
-    if (CanActivate(r, c)) return SetActiveCell(r, c);
+    // Tab and Enter go through the amounts; a tick box is clicked or reached with the arrows.
+    if (CanActivate(r, c) && ComponentOf(r, c).Kind != TCellKind::ckCheckBox) return SetActiveCell(r, c);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include "platform/ui/controller.h"
 
@@ -100,8 +101,24 @@ void TOvcTable::Refresh() {
     FModel->Changed();
   }
   ApplySizes();
-  if (FGrid.ActiveRow() >= 0) scrollTo(FModel->index(FGrid.ActiveRow(), FGrid.ActiveCol()));
+  ShowActiveCell();
   viewport()->update();
+}
+
+void TOvcTable::ShowActiveCell() {
+  const int row = FGrid.ActiveRow();
+  if (row < 0) return;
+  int below = 0;  // the height of the rows from the title row down to the active one
+  for (int r = 0; r <= row && r < FGrid.RowCount(); ++r)
+    if (!isRowHidden(r)) below += rowHeight(r);
+  if (below <= viewport()->height()) verticalScrollBar()->setValue(0);
+  else scrollTo(FModel->index(row, FGrid.ActiveCol()));
+}
+
+void TOvcTable::resizeEvent(QResizeEvent* e) {
+  QTableView::resizeEvent(e);
+  // A table made before its window was laid out had no room yet: the view follows the size.
+  ShowActiveCell();
 }
 
 bool TOvcTable::CellAt(const QPoint& pos, int& row, int& col) const {

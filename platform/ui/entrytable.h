@@ -40,9 +40,13 @@ protected:
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
 private:
   void ApplySizes();
+  // Brings the active cell into view, keeping the title row in sight while the rows from the
+  // top down to the active one fit.
+  void ShowActiveCell();
   TEntryGrid& FGrid;
   TGridItemModel* FModel;
   int FShownRows = -1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/application.h"
+#include "platform/ui/forms.h"
 
 namespace {
 
@@ -85,6 +86,13 @@ TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons butt
     if (def.Result == defaultAnswer) box.setDefaultButton(b);
     if (def.Result == TModalResult::mrCancel) box.setEscapeButton(b);
     escape = def.Result;  // without Cancel, closing answers the last button (No or OK)
+  }
+  // Centred on a window, the box stays over it; over the main strip, or with no window active,
+  // it goes below the strip instead of onto the screen's top edge.
+  QWidget* owner = box.parentWidget();
+  if (!owner || owner == Application().MainForm) {
+    box.adjustSize();
+    PlaceDialog(&box);
   }
   box.exec();
   for (const auto& [button, result] : map)

@@ -124,6 +124,8 @@ TSysInfoFakta Fakta() {
   f.Minor = 1;
   f.Build = 55;
   f.CpuFamily = 5;
+  f.Processor = "Intel(R) Xeon(R) CPU @ 2.20GHz";
+  f.QtVersion = "6.4.2";
   f.MemoryKnown = true;
   f.Memory = {8589934592ull, 4294967296ull, 1073741824ull, 536870912ull};
   f.Dpi = 96;
@@ -138,15 +140,17 @@ std::string Value(const std::vector<std::pair<std::string, std::string>>& rows, 
 
 TEST_F(SupportDialogTest, TheSystemInformationRowsOnFixedFacts) {
   const auto rows = SysInfoRows(Fakta());
-  ASSERT_EQ(rows.size(), 15u);
+  ASSERT_EQ(rows.size(), 16u);
   EXPECT_EQ(rows[0].second, "Kvskat09  12.345.678 bytes,  01.01.2010 12:00:00");
   // The path as it is: upper case would name another file.
   EXPECT_EQ(Value(rows, "Programsti"), "/opt/kv/Kvskat09");
   EXPECT_EQ(Value(rows, "LIB Build"), "1.00");
   EXPECT_EQ(rows[3], (std::pair<std::string, std::string>{"Compiler direktiver", "g++ 12.2.0, C++20, -O2, -g,"}));
-  EXPECT_EQ(rows[4].second, "$-DNDEBUG, -Wall, -Wextra");
-  EXPECT_EQ(Value(rows, "Windows version"), "Debian GNU/Linux 12 (bookworm) (version 6.1 build 55)");
-  EXPECT_EQ(Value(rows, "CPU"), "Pentium eller bedre");
+  EXPECT_EQ(rows[4].second, "-DNDEBUG, -Wall, -Wextra");
+  // This system's facts in Danish, no Windows version or Pentium.
+  EXPECT_EQ(Value(rows, "Styresystem"), "Debian GNU/Linux 12 (bookworm), Linux-kerne 6.1.55");
+  EXPECT_EQ(Value(rows, "Qt-version"), "6.4.2");
+  EXPECT_EQ(Value(rows, "Processor"), "Intel(R) Xeon(R) CPU @ 2.20GHz");
   EXPECT_EQ(Value(rows, "Fysisk hukommelse"), "Total 8.192,00 MB (4.096,00 fri)");
   EXPECT_EQ(Value(rows, "Virtuel hukommelse"), "Total 1.024,00 MB (512,00 fri)");
   EXPECT_EQ(Value(rows, "\"Pixels pr tomme\""), "96");
@@ -155,10 +159,16 @@ TEST_F(SupportDialogTest, TheSystemInformationRowsOnFixedFacts) {
   missing.ProgramFound = false;
   missing.VersionKnown = false;
   missing.CpuFamily = 0;
+  missing.Processor.clear();
+  missing.QtVersion.clear();
   const auto rows2 = SysInfoRows(missing);
   EXPECT_EQ(rows2[0].second, "?");
-  EXPECT_EQ(Value(rows2, "Windows version"), "(mangler)");
-  EXPECT_EQ(Value(rows2, "CPU"), "Ukendt");
+  EXPECT_EQ(Value(rows2, "Styresystem"), "(mangler)");
+  EXPECT_EQ(Value(rows2, "Qt-version"), "Ukendt");
+  EXPECT_EQ(Value(rows2, "Processor"), "Ukendt");
+  EXPECT_EQ(CpuModelName("processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Xeon(R) CPU @ 2.20GHz\n"),
+            "Intel(R) Xeon(R) CPU @ 2.20GHz");
+  EXPECT_EQ(CpuModelName("processor\t: 0\n"), "");
 }
 
 TEST_F(SupportDialogTest, TheWindowsNamesOfTheVersionTable) {

@@ -284,7 +284,8 @@ TEST_F(ModulTest, ReopenRequestOpensTheLastCustomerSilently) {
   ASSERT_GT(pid, 0);
   int code = 0;
   Pump([&] { return PlatformProcessEnded(pid, &code); });
-  Pump([&] { return Form->KundeOk; });
+  // The closed customer is already an empty valid one: wait for the reopened file itself.
+  Pump([&] { return Form->KundeOk && Form->ChosenKundeFil() == "10002.9D1"; });
   EXPECT_EQ(other, Dir.DataFile("10002.9D1"));
   EXPECT_TRUE(Form->KundeOk);
   EXPECT_EQ(Form->ChosenKundeFil(), "10002.9D1");
