@@ -825,8 +825,9 @@ void TStrmDskObj::ReplaceBlock(const std::string& name, TStrmBookMarkHeader* hea
   } else {
     Tail->BookMarks->Remove(index, blockLen, true, false, &m);
     if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail(1)");
+    if (m->Position < 0 || m->Position > end) throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
     if (blockLen == -1) blockLen = end - m->Position;
-    if (m->Position < 0 || blockLen < 0 || m->Position > end - blockLen)
+    if (blockLen < 0 || m->Position > end - blockLen)
       throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
     markId = m->MarkId;
   }
@@ -887,8 +888,9 @@ bool TStrmDskObj::DeleteBookMark(const std::string& fileName, const std::string&
       Tail->BookMarks->Remove(index, blockLen, true, false, &m);
       const int32_t end = ContentEnd();
       if (end < 0) throw ESDOtherError(std::string(meth) + ": Error deleting tail");
+      if (m->Position < 0 || m->Position > end) throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
       if (blockLen == -1) blockLen = end - m->Position;
-      if (m->Position < 0 || blockLen < 0 || m->Position > end - blockLen)
+      if (blockLen < 0 || m->Position > end - blockLen)
         throw ESDOtherError(std::string(meth) + ": Bookmark outside the file");
       Buffer.reset();
       DskFile->Seek(end);

@@ -139,7 +139,8 @@ bool TStrmBookMarks::Remove(int32_t index, int32_t& blockLen, bool computeLen, b
   m->Owner = nullptr;
   for (auto& [bytes, place] : Index)
     if (place.First > index) --place.First;
-  if (computeLen) {
+  // A bookmark before the file's start (a hostile tail) has no length; its caller refuses it.
+  if (computeLen && m->Position >= 0) {
     const int32_t p = m->Position;
     bool has = false;
     int32_t next = 0;

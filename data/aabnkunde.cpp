@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/prompt.h"
+#include "data/privdata.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
 #include "platform/atomicfile.h"
@@ -50,6 +51,8 @@ bool BringZediKundeIndIAaret(TKundeSession& s, const TStamdataRec& masterData, T
   return changed;
 }
 
+std::string KundeFilUgyldigText(const std::string& path) { return path + " er ikke en gyldig kundefil"; }
+
 }  // namespace
 
 std::string ZediKundeVersionText(uint16_t version) {
@@ -85,18 +88,17 @@ void CheckKundeFil(const std::string& path) {
   if (!std::filesystem::exists(status)) return;
   if (!std::filesystem::is_regular_file(status))
     throw ESDOtherError("OpenCurrentKunde: Not a regular file:" + path);
-  if (std::filesystem::file_size(path, ec) == 0) return;
+  if (std::filesystem::file_size(path, ec) == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
   TPrvdStrmObj strm;
   strm.RefuseDamage = true;
   strm.OpenReadOnly(path);  // a damaged tail raises here
+  TStreamCloser closer(strm);
   std::string header;
   try {
     header = strm.ReadHeaderStr();
   } catch (const ESDInvalidHeader&) {
-    strm.CloseStrm();
     throw ESDDamagedFile("OpenCurrentKunde: Damaged file " + path + " at offset 0: not a record-stream header", 0);
   }
-  strm.CloseStrm();
   uint16_t version = 100;
   std::string description;
   uint8_t fileType = 0;
@@ -104,6 +106,19 @@ void CheckKundeFil(const std::string& path) {
     throw ESDDamagedFile("OpenCurrentKunde: Damaged file " + path + " at offset " +
                              std::to_string(offsetof(TStrmHeadRec, UserStrLen)) + ": not a customer file header",
                          static_cast<int32_t>(offsetof(TStrmHeadRec, UserStrLen)));
+  // Only the new-customer road makes a customer file, and it always writes a block.
+  const TStrmBookMarks& marks = strm.GetBookMarks();
+  if (marks.GetCount() == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
+  // Tax data of a later layout are refused by their own check, with its message.
+  const TPrvdLayout layout = ReadHeaderLayout(header, BlockKindSkat);
+  if (layout.Newer) throw EKundeFilAfvist(path + " er gemt af en nyere version af programmet");
+  for (int32_t i = 0; i < marks.GetCount(); ++i) {
+    const std::string name = marks.GetBookMark(i)->GetName();
+    const uint8_t kind = GetBlockKind(name);
+    if (layout.Unreadable[kind])
+      throw EKundeFilAfvist(path + " er beskadiget: blokken " + name + " har et ugyldigt versionsnummer (\"" +
+                            layout.Items[kind] + "\")");
+  }
 }
 
 bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst& shell,

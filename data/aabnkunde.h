@@ -21,10 +21,18 @@ inline constexpr int kHelaarsKopiFelter[] = {208, 220, 269, 270, 276, 277, 278, 
 // computation's routine.
 using TInitBeregning = std::function<void()>;
 
-// Refuses a customer file that cannot be opened as one (ESDDamagedFile naming the file and the
-// offset of the damage, or the error of its open) before anything reads or writes it: a file that
-// is not a regular file, a header that is not a customer file's, records without a readable tail.
-// A missing or empty file passes. Temporary files of saves that died are removed first.
+// A customer file this program does not open; the message names the file.
+class EKundeFilAfvist : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// Refuses a customer file that cannot be opened as one before anything reads or writes it:
+// ESDDamagedFile naming the file and the offset of the damage (or the error of its open) for a
+// file that is not a regular file, a header that is not a customer file's, records without a
+// readable tail; EKundeFilAfvist for a file without any block (empty, or a header alone), one
+// written by a later program, and a block whose version in the header this program cannot read.
+// A missing file passes. Temporary files of saves that died are removed first.
 void CheckKundeFil(const std::string& path);
 // Opens Locks' current customer file in Locks' data year folder. False when the tax data were
 // refused (the customer is then closed and the file untouched) or a new file could not be

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -33,16 +34,11 @@ std::vector<long long> Parts(const std::string& version) {
   while (true) {
     const std::size_t dot = version.find('.', start);
     const std::string part = version.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    // Digits only, and no more than a long long holds: anything else counts as 0.
     long long v = 0;
-    bool number = !part.empty() && part.size() <= 18;
-    for (char c : part) {
-      if (c < '0' || c > '9') {
-        number = false;
-        break;
-      }
-      v = v * 10 + (c - '0');
-    }
-    parts.push_back(number ? v : 0);
+    const bool digits = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), v);
+    parts.push_back(digits && ec == std::errc() && end == part.data() + part.size() ? v : 0);
     if (dot == std::string::npos) break;
     start = dot + 1;
   }

@@ -1,6 +1,7 @@
 // Data blocks and block access of the customer container.
 #include "data/privdata.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -249,6 +250,11 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
   } catch (const ESDInvalidHeader&) {
     header.clear();
   }
+  // A file a later program wrote keeps what that program put in it, and a version item this one
+  // cannot read is damage: it writes over neither.
+  const TPrvdLayout layout = ReadHeaderLayout(header);
+  if (layout.Newer || std::find(layout.Unreadable.begin(), layout.Unreadable.end(), true) != layout.Unreadable.end())
+    return false;
   // Each block's kind is accepted and stamped as its own save would find the header, before
   // anything is written: a refused kind leaves the whole file as it was.
   std::vector<TStrmDskObj::TBlockUpdate> updates;

@@ -156,6 +156,29 @@ bool AcceptHeader(const std::string& header, uint8_t kind, uint16_t& version) {
   return valid && IsVersionAccepted(version, kind);
 }
 
+TPrvdLayout ReadHeaderLayout(const std::string& header, int skipKind) {
+  TPrvdLayout layout;
+  const std::vector<std::string> items = SplitHeaderItems(header);
+  uint16_t v = 0;
+  if (items.size() > 1 && ThreeDigitNumber(items[1], v) && v > PrvdBlockVersions[BlockKindContainer])
+    layout.Newer = true;
+  // Thirteen items name every kind this program knows and the description.
+  if (items.size() > 13) layout.Newer = true;
+  for (uint8_t kind = 1; kind <= 9; ++kind) {
+    const std::size_t index = kind + 2u;
+    if (index + 1 >= items.size()) continue;
+    layout.Items[kind] = items[index];
+    if (!ThreeDigitNumber(items[index], v)) {
+      layout.Unreadable[kind] = true;
+    } else if (v > PrvdBlockVersions[kind]) {
+      if (kind != skipKind) layout.Newer = true;
+    } else if (!IsVersionAccepted(v, kind)) {
+      layout.Unreadable[kind] = true;
+    }
+  }
+  return layout;
+}
+
 std::string SetHeaderKindVersion(const std::string& header, uint8_t kind, uint16_t version) {
   std::vector<std::string> items = SplitHeaderItems(header);
   if (items.empty()) throw ERangeError("SetHeaderKindVersion: header has no items");

@@ -58,6 +58,21 @@ std::string StampHeaderKindVersion(const std::string& header, uint8_t kind);
 // Valid and accepted for the kind; Version gets what the header says.
 bool AcceptHeader(const std::string& header, uint8_t kind, uint16_t& version);
 
+// The layout a header records beside the one this program writes. A version item is one of
+// items 3 to 11 that comes before the description (the last item); a kind without one reads as
+// 100. Only a later program writes a header whose container version (item 1) or a kind's
+// version is above this program's, or one with items for kinds this program does not know.
+struct TPrvdLayout {
+  bool Newer = false;
+  // Per kind (entry 0 unused): the item holds no number, or one this program neither reads nor
+  // writes (below the accepted versions, or a gap among them).
+  std::array<bool, 10> Unreadable{};
+  std::array<std::string, 10> Items;  // the version items as they stand, empty when absent
+};
+// Whether the header is a container's at all is ReadHeaderInfo's to say. The tax data's kind is
+// left out of Newer when SkipKind names it (its own check refuses a later layout).
+TPrvdLayout ReadHeaderLayout(const std::string& header, int skipKind = -1);
+
 // Items of a header text split at the separator (a trailing separator gives an empty last item).
 std::vector<std::string> SplitHeaderItems(const std::string& header,
                                           std::string_view separator = PrvdHeaderSeparatorText);

@@ -960,6 +960,13 @@ int TMainForm::LoadKunde(std::string fileName) {
   } catch (const ESkiftetBoLoadError&) {
     fejl();
     throw;
+  } catch (const EKundeFilAfvist& e) {
+    // Nothing was read or written: the reason is all there is to say, and a batch run goes on to
+    // report that no customer is open.
+    ShowError(e.what());
+    fejl();
+    FinalSteps();
+    return 0;
   } catch (const std::exception&) {
     ShowError("Kundedata kan ikke indlæses");
     fejl();

@@ -22,6 +22,7 @@
 #include "data/virkregnskopl.h"
 #include "data/sobjload.h"
 #include "data/zedinulstil.h"
+#include "common/kundefilskader.h"
 #include "common/tempenv.h"
 #include "filfejl.h"
 #include "gammelkunde.h"
@@ -468,9 +469,44 @@ TEST_F(GemKunde, DamagedFilesAreRefusedAndLeftAsTheyAre) {
     }
     EXPECT_EQ(ReadFileBytes(File()), skadet);
   }
-  // A header alone is the empty file a customer may start as.
-  WriteFileBytes(File(), god.substr(0, 268));
-  EXPECT_TRUE(Open()->Ok);
+}
+
+// A file without blocks, of a later program's layout, or with a version item that cannot be read:
+// the open refuses it with its words (naming the file), and no save of this program writes over
+// it, neither one that opened the file before it changed nor one that creates a customer.
+TEST_F(GemKunde, FilesThisProgramCannotReadWhollyAreRefusedAndNeverWritten) {
+  NyKunde();
+  const std::string god = ReadFileBytes(File());
+  auto opened = Open();
+  ASSERT_TRUE(opened->Ok);
+  for (const kundefilskader::TSkade& c : kundefilskader::Skader()) {
+    SCOPED_TRACE(c.Navn);
+    const std::string skadet = c.Lav(god);
+    WriteFileBytes(File(), skadet);
+    Script->Messages.clear();
+    std::string why;
+    try {
+      const auto o = Open();
+      EXPECT_FALSE(o->Ok);
+      ASSERT_EQ(Script->Messages.size(), 1u);
+      why = Script->Messages[0];
+    } catch (const EKundeFilAfvist& e) {
+      why = e.what();
+    }
+    EXPECT_NE(why.find(c.Tekst), std::string::npos) << why;
+    if (c.NavngiverFil) EXPECT_NE(why.find(File()), std::string::npos) << why;
+    EXPECT_EQ(ReadFileBytes(File()), skadet);
+    if (!c.GemAfvist) continue;
+    EXPECT_FALSE(SaveCurrentKunde(opened->S, Folder(), opened->Locks.WorkingFileName, Shell, true));
+    EXPECT_FALSE(SaveZediKunde(opened->S, File(), opened->S.Kunde()));
+    EXPECT_EQ(ReadFileBytes(File()), skadet);
+  }
+  // Unattended, the tax data's own refusal says nothing and closes the customer.
+  Shell.AutoKoersel = true;
+  WriteFileBytes(File(), kundefilskader::WithItem(god, 6, "103"));
+  Script->Messages.clear();
+  EXPECT_FALSE(Open()->Ok);
+  EXPECT_TRUE(Script->Messages.empty());
 }
 
 // A customer file that is a link is saved through to the file it points to; a FIFO is refused at

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "base/sysmulti.h"
 #include "data/kundelist.h"
 #include "data/prvdhead.h"
@@ -196,6 +198,29 @@ TEST(KundeList, RefusedVersionAndReadErrors) {
 
   EXPECT_FALSE(list.SaveEntry(dir.File("missing.LST"), false, *b, true));
   EXPECT_EQ(list.ErrorText, "Der er opstået en læse/skrive fejl.");
+}
+
+// A hostile tail whose first entry lies before the file's start: updating or deleting that entry
+// is refused, and the file stays as it was.
+TEST(KundeList, AnEntryBeforeTheFileIsNeitherUpdatedNorDeleted) {
+  TTempDir dir;
+  const std::string file = dir.File("KUNDELST.LST");
+  TPrvdKundeListObj list;
+  for (const char* id : {"1", "2"}) list.AddEntry(Entry(id));
+  ASSERT_TRUE(list.SaveAllToFile(file, true));
+  std::string bytes = ReadFileBytes(file);
+  int32_t tailPos = 0;
+  std::memcpy(&tailPos, bytes.data() + bytes.size() - 4, 4);
+  ASSERT_EQ(bytes.substr(tailPos + 16, 2), PStr("1"));
+  const std::string position = LE<int32_t>(-2147483647);
+  bytes.replace(tailPos + 10, 4, position);
+  WriteFileBytes(file, bytes);
+  auto e = Entry("1", 1, "Ny");
+  EXPECT_FALSE(list.SaveEntry(file, false, *e, true));
+  EXPECT_EQ(list.ErrorText, "Der er opstået en læse/skrive fejl.");
+  EXPECT_EQ(ReadFileBytes(file), bytes);
+  EXPECT_FALSE(list.DeleteEntry(file, "1"));
+  EXPECT_EQ(ReadFileBytes(file), bytes);
 }
 
 TEST(KundeList, DeleteEntry) {

@@ -14,6 +14,9 @@ TEST(OnlineFiler, VersionsCompareTheirPartsAsNumbers) {
       {"1.9", "1.10", true},  {"1.10", "1.9", false}, {"1.2", "1.2.1", true}, {"1.2.1", "1.2", false},
       {"1.2", "1.2", false},  {"1.x", "1.0", false},  {"1.0", "1.x", false},  {"1.x", "1.1", true},
       {"", "0.1", true},      {"2", "10", true},      {"1.2", "1.02", false},
+      // A part beyond a long long counts as no number, as letters do.
+      {"1.0", "1.11111111111111111111", false}, {"1.11111111111111111111", "1.1", true},
+      {"1.9223372036854775806", "1.9223372036854775807", true}, {"1.0", "1.-5", false},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.Installed) + " / " + r.Offered);

@@ -93,6 +93,49 @@ TEST(PrvdHeader, AcceptedVersions) {
     EXPECT_EQ(IsVersionAccepted(r.version, r.kind), r.accepted) << r.version << " kind " << int(r.kind);
 }
 
+// What a header says of its layout: written by a later program, or with a version item this
+// program cannot read. The last item is the description wherever it stands.
+TEST(PrvdHeader, LayoutOfALaterProgramAndUnreadableItems) {
+  struct Row {
+    const char* what;
+    std::string header;
+    bool newer;
+    int unreadable;  // the one kind whose item cannot be read, 0 none
+  };
+  auto full = [](std::size_t index, const std::string& value) {
+    std::vector<std::string> items = SplitHeaderItems(BuildHeaderStr("d"));
+    items.at(index) = value;
+    std::string s;
+    for (std::size_t i = 0; i < items.size(); ++i) s += (i ? "\x02" : "") + items[i];
+    return s;
+  };
+  const Row rows[] = {
+      {"this program's", BuildHeaderStr("d"), false, 0},
+      {"three items", Join({"PRVD STREAM", "100", "NORM"}), false, 0},
+      {"old five items: the last is the description", Join({"PRVD STREAM", "100", "NORM", "100", "abc"}), false, 0},
+      {"container 999", full(1, "999"), true, 0},
+      {"container 101", full(1, "101"), true, 0},
+      {"master data 103, accepted but newer", full(5, "103"), true, 0},
+      {"accounts 215", full(8, "215"), true, 0},
+      {"accounts 152, a gap", full(8, "152"), false, 6},
+      {"four digits read as three", full(5, "1020"), false, 0},
+      {"not a number", full(6, "abc"), false, 4},
+      {"empty", full(11, ""), false, 9},
+      {"below any", full(3, "099"), false, 1},
+      {"a kind this program does not know", Join({"PRVD STREAM", "100", "NORM", "100", "100", "102", "102", "100",
+                                                   "210", "102", "100", "100", "100", "d"}), true, 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const TPrvdLayout l = ReadHeaderLayout(r.header);
+    EXPECT_EQ(l.Newer, r.newer);
+    for (int kind = 1; kind <= 9; ++kind) EXPECT_EQ(l.Unreadable[kind], kind == r.unreadable) << kind;
+  }
+  // The tax data's kind can be left to its own check.
+  EXPECT_FALSE(ReadHeaderLayout(full(6, "999"), BlockKindSkat).Newer);
+  EXPECT_TRUE(ReadHeaderLayout(full(6, "999")).Newer);
+}
+
 TEST(PrvdHeader, StampingWidensOldHeaders) {
   const std::string old5 = Join({"PRVD STREAM", "100", "NORM", "100", "gammel"});
   EXPECT_EQ(StampHeaderKindVersion(old5, 3),

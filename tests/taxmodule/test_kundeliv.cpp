@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/kundefilskader.h"
 #include "common/qtapp.h"
 #include "platform/osinfo.h"
 #include "shellfixture.h"
@@ -219,6 +220,33 @@ TEST_F(ShellTest, SaveThroughALinkAndStaleWorkCopies) {
   Form->OpenKunde(target.string(), true);
   ASSERT_TRUE(Form->KundeOk);
   EXPECT_EQ(Loen(1), 222222);
+}
+
+// A file the program cannot read wholly is refused in a message box with its reason, and neither
+// the open nor a batch run that computes it writes to it.
+TEST_F(ShellTest, DamagedAndNewerFilesAreRefusedAndLeftAsTheyAre) {
+  MakeForm();
+  const std::string path = MakeKunde("30003.9D1");
+  const std::string god = FilBytes(path);
+  for (const kundefilskader::TSkade& c : kundefilskader::Skader()) {
+    SCOPED_TRACE(c.Navn);
+    const std::string skadet = c.Lav(god);
+    WriteFileBytes(path, skadet);
+    MakeForm();
+    Prompt->Messages.clear();
+    Form->OpenKunde(path, true);
+    EXPECT_FALSE(Form->KundeOk);
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_NE(Prompt->Messages[0].find(c.Tekst), std::string::npos) << Prompt->Messages[0];
+    if (c.NavngiverFil) EXPECT_NE(Prompt->Messages[0].find(path), std::string::npos) << Prompt->Messages[0];
+    EXPECT_EQ(FilBytes(path), skadet);
+
+    MakeForm({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"});
+    Form->Beregningsdriver = [](bool) { return true; };
+    Form->FirstActivate();
+    EXPECT_EQ(Form->ExitCode, cBatchFejl);
+    EXPECT_EQ(FilBytes(path), skadet);
+  }
 }
 
 // The compute action reports a step that is not built and computes nothing.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/kundefilskader.h"
 #include "common/tempenv.h"
 #include "platform/lockfile.h"
 #include "tools/kvcalc/kvcalcrun.h"
@@ -120,6 +121,27 @@ TEST_F(KvcalcTest, HelpNamesEveryKindOfMember) {
                            "Afslutningskoder"})
     EXPECT_NE(u.Out.find(navn), std::string::npos) << navn;
   EXPECT_EQ(u.Out.find("Ukendt"), std::string::npos);
+}
+
+// A file the program cannot read wholly: the run ends with 1 and the reason, whether it only
+// reads or would save, and the file stays as it was.
+TEST_F(KvcalcTest, DamagedAndNewerFilesAreRefusedAndLeftAsTheyAre) {
+  const std::string god = ReadFileBytes(Fil);
+  for (const kundefilskader::TSkade& c : kundefilskader::Skader()) {
+    const std::string skadet = c.Lav(god);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{Fil, "--print", "1201/1/1"}, {Fil, "--set", "1201/1/1=5", "--recalc"}}) {
+      SCOPED_TRACE(std::string(c.Navn) + " " + args[1]);
+      WriteFileBytes(Fil, skadet);
+      const TUdfald u = Kald(args);
+      EXPECT_EQ(u.Kode, 1) << u.Err;
+      EXPECT_TRUE(u.Out.empty()) << u.Out;
+      EXPECT_NE(u.Err.find(c.Tekst), std::string::npos) << u.Err;
+      if (c.NavngiverFil) EXPECT_NE(u.Err.find(Fil), std::string::npos) << u.Err;
+      EXPECT_EQ(ReadFileBytes(Fil), skadet);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("1234567.LCK")));
 }
 
 TEST_F(KvcalcTest, ACustomerHeldElsewhereIsRefusedNamingTheHolder) {

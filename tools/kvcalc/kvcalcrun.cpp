@@ -484,6 +484,8 @@ int Run(const TArgs& a, std::ostream& out) {
     InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", 0, shell.OperatorInitialer, "");
     withStamdata = true;
   } else if (!OpenCurrentKunde(s, locks, shell, init)) {
+    // Unattended, the refusal of tax data of a later layout shows nothing: its text is the reason.
+    if (s.ZediKundeVersion > cZediKundeMaxVersion) failed("kunden kunne ikke åbnes\n" + ZediKundeVersionText(s.ZediKundeVersion));
     failed("kunden kunne ikke åbnes");
   }
   for (const auto& [k, v] : a.Stamdata) {
