@@ -169,3 +169,9 @@ bool IsPersonInUndividedEstate(const TStamdataRec& stam, int person) {
   CheckPerson(person);
   return stam.DodSkifte == 2 && stam.DodPerson == (person == 1 ? 2 : 3);
 }
+
+bool IsPersonLocked(int person, const TStamdataRec& stam) {
+  if (IsPersonMarkedInStamdata(stam, person) || IsPersonInUndividedEstate(stam, person)) return true;
+  if (stam.Pgf48E[person - 1]) return true;
+  return person == 2 && stam.CivilSt == 2;
+}

@@ -53,3 +53,5 @@ int GetFolkepensionsalder(std::string_view cprText);
 bool IsPersonMarkedInStamdata(const TStamdataRec& stam, int person);
 // The person is the deceased person of an undivided estate.
 bool IsPersonInUndividedEstate(const TStamdataRec& stam, int person);
+// Deceased (either estate kind) or under researcher taxation; person 2 of a single customer.
+bool IsPersonLocked(int person, const TStamdataRec& stam);

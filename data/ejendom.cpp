@@ -120,7 +120,7 @@ bool TEjendom::Validate(void* owner, uint8_t what, int32_t& errField, std::strin
   if (!TBusinessObj::Validate(owner, what, errField, errMsg, param, mode)) return false;
   errMsg.clear();
   if (mode != 1) return true;
-  if (!Kontekst.Kontrol) throw EEjendomKontrolIkkeBygget();
+  KV_REQUIRE(Kontekst.Kontrol != nullptr, "the property has no checks to validate by");
   TEjendomRec kopi = Record;
   uint16_t bemNr = 0;
   std::array<std::string, 3> linjer;

@@ -28,17 +28,11 @@ public:
                                    std::array<std::string, 3>& linjer) = 0;
 };
 
-// Raised while the property checks are not part of the build.
-class EEjendomKontrolIkkeBygget : public Exception {
-public:
-  EEjendomKontrolIkkeBygget() : Exception("Kontrollen af ejendomme er ikke bygget endnu.") {}
-};
-
 // What a property object reads of the open customer.
 struct TEjendomKontekst {
   const TBerParamRec* BerParam = nullptr;   // none: a single person without pension age
   const TPrvdZediKundeObj* Zedi = nullptr;  // the stored components record, when any
-  std::shared_ptr<IEjendomKontrol> Kontrol; // none: validation raises EEjendomKontrolIkkeBygget
+  std::shared_ptr<IEjendomKontrol> Kontrol; // the checks; validation needs them
 };
 
 class TEjendom : public TBusinessObj {

@@ -1,7 +1,6 @@
 // The steps of the tax computation pass that move amounts between the persons (and the two that
 // set earlier deficits and negative personal income against other income). The pass calls them
-// behind its own guards; until they are built, a case that reaches one stops with a clear
-// message.
+// behind its own guards.
 #pragma once
 
 #include <memory>
@@ -32,17 +31,6 @@ public:
   virtual void ModregnUnderskudAegtefaelleZedi(TZediBeregning& b) = 0;
   // Negative municipal taxes against the spouse's state taxes.
   virtual void ModregnNegativZediAegtefaelle(TZediBeregning& b, int foerste, int anden) = 0;
-};
-
-// Stands for the steps until they are built: each call raises EIkkeBygget.
-class TIkkeByggetAegtefaelleTrin : public IAegtefaelleTrin {
-public:
-  void ModregnKapIndkAegtefaeller(TZediBeregning&) override;
-  void OverfoerUnderskudAegtefaelle(TZediBeregning&, TResultatPar&) override;
-  void ModregnNegativPersonligIndkomst(TZediBeregning&, TResultatPar&) override;
-  void ModregnPIUnderskudTidligereAar(TZediBeregning&) override;
-  void ModregnUnderskudAegtefaelleZedi(TZediBeregning&) override;
-  void ModregnNegativZediAegtefaelle(TZediBeregning&, int, int) override;
 };
 
 // The steps the pass uses unless it is given others.

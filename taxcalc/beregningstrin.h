@@ -1,5 +1,5 @@
-// The steps of a computation that other units provide, one interface each. Until a unit is
-// built its step is TIkkeBygget, which stops the computation with a clear message.
+// The steps of a computation that other units provide, one interface each, so that a test can
+// put its own step in place of one.
 #pragma once
 
 #include <cstdint>
@@ -116,7 +116,7 @@ public:
   virtual void BeregnSkattekort(TZediBeregning& b, TResultatPar& bResult) = 0;
 };
 
-// The steps a computation runs besides its own; every one defaults to TIkkeBygget.
+// The steps a computation runs besides its own; every one defaults to the program's step.
 struct TBeregningsTrin {
   std::shared_ptr<IZediSummer> Summer;
   std::shared_ptr<IValidering> Validering;
@@ -132,30 +132,4 @@ struct TBeregningsTrin {
   std::shared_ptr<ISkattekort> Skattekort;
 
   TBeregningsTrin();
-};
-
-// Stands for every step not built yet: each call raises EIkkeBygget with the step's name.
-class TIkkeBygget : public IZediSummer, public IValidering, public IZediKerne,
-                    public IEjendomsvaerdiskat, public IPeriodeBeregning, public IVirkOrdning,
-                    public IFaellesVirkTrin, public ISenTrin, public IUnderskud,
-                    public IBidragsTal, public IRestskat, public ISkattekort {
-public:
-  void UpdateZediSummer(TZediBeregning&) override;
-  bool ValidateAlleData(TZediBeregning&, bool) override;
-  void Beregn(TZediBeregning&, int, TResultatPar&) override;
-  void GemArbejdspost(TZediBeregning&) override;
-  void FlytPersonKolonne(TZediBeregning&, int, int) override;
-  void SetUnderskudRest(TZediBeregning&, int, double) override;
-  double TillaegFraTrin(TZediBeregning&, int) override;
-  void BeregnEjendomsvaerdiskat(TZediBeregning&, TResultatPar&) override;
-  void BeregnPeriode(TZediBeregning&, uint16_t, TResultatPar&, TResultatPar&) override;
-  void AfleverVirkOverfoersel(TZediBeregning&, int, const TResultatPar&) override;
-  void OverfoerVirkOrdning(TZediBeregning&, uint16_t, uint16_t, TVirkZediAndel&,
-                           TVirkOverfoerselsPar&) override;
-  void BeregnFaellesVirk(TZediBeregning&, TVirkZediAndel&) override;
-  void BeregnSenTrin(TZediBeregning&, TResultatPar&) override;
-  void ModregnUnderskud(TZediBeregning&, int) override;
-  void BeregnBidragsTal(TZediBeregning&) override;
-  void BeregnRestskat(TZediBeregning&, TResultatPar&) override;
-  void BeregnSkattekort(TZediBeregning&, TResultatPar&) override;
 };

@@ -10,7 +10,6 @@
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
 #include "data/sfeltobj.h"
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/udlandkomp.h"
 
 namespace {
@@ -75,7 +74,7 @@ bool HasBeregningsBeloeb(const TDataKilde& k, int p, int c) {
   CheckPersonKolonne(p, c);
   for (int sum : {131, 230, 132})
     if (k.Sum1.Sum(sum).GetBel(p, c) != 0) return true;
-  if (!k.BerDataPersonBeloeb) throw EIkkeBygget("beregningens personbeløb");
+  KV_REQUIRE(k.BerDataPersonBeloeb != nullptr, "no per-person amount of the computation is given");
   return k.BerDataPersonBeloeb(p) != 0;
 }
 

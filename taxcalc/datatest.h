@@ -21,8 +21,7 @@ struct TDataKilde {
   const TBerParamRec& BerParam;
   const TStamdataRec& StamData;
   const TPrvdZediKundeObj* Zedi = nullptr;  // properties and the stored components record
-  // The computation's per-person amount; while no computation provides it, asking for it
-  // stops with a clear message.
+  // The computation's per-person amount; HasBeregningsBeloeb needs it when the sums are 0.
   std::function<double(int person)> BerDataPersonBeloeb;
 };
 

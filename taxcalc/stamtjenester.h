@@ -1,5 +1,5 @@
 // What the computation asks of the customer's data model: periods, ages, municipality rates and
-// contribution rates of the open customer. The default answers that the service is not built.
+// contribution rates of the open customer (taxcalc/kundetjenester.h answers from the session).
 #pragma once
 
 #include <cstdint>
@@ -46,24 +46,4 @@ public:
   // customer). Services that read or write a session must give their own; nullptr means these
   // answer for any session.
   virtual std::shared_ptr<IStamTjenester> ForSession(TKundeSession&) { return nullptr; }
-};
-
-// Every call raises EIkkeBygget.
-class TIkkeByggetStamTjenester : public IStamTjenester {
-public:
-  int32_t GetLiableDays(int) override;
-  int32_t CalcLiableMonths(int) override;
-  bool HarDelaarsDage(int) override;
-  bool IsPartYearToConvert(int) override;
-  bool IsPartYearEnteredAsHelaar(int) override;
-  int32_t TaelKirkeDage(int) override;
-  int GetAlderFromCpr(uint16_t, const std::string&) override;
-  int GetPensionsalder(const std::string&) override;
-  TKommuneSatser GetKommuneSatser(bool, int16_t) override;
-  void SaetBidragsSatsPerson(int, int, int, int, int, int) override;
-  void KopierBidragsSatser() override;
-  double GetFeltSats(int16_t) override;
-  double GetAarSats(int, int, bool, bool, int) override;
-  bool HasUdlandBeloeb(int, int) override;
-  void CalcHelaarsBeloebPair(const char*, TFeltCelle&, int) override;
 };

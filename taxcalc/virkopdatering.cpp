@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
 

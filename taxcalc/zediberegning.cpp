@@ -7,6 +7,7 @@
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "taxcalc/kundetjenester.h"
 #include "taxcalc/resultatoverfoersel.h"
 #include "taxcalc/uskiftetbo.h"
 #include "taxcalc/zeditrin.h"
@@ -28,11 +29,10 @@ uint16_t Dato16(uint32_t dato) {
 TZediBeregning::TZediBeregning(TKundeSession& kunde, TStamdataRec& stamdata,
                                const TAarTabeller& tabeller, std::shared_ptr<IStamTjenester> tjenester,
                                TBeregningsTrin trin)
-    : Kunde(kunde), Stamdata(stamdata), Tabeller(tabeller), Tjenester(std::move(tjenester)),
+    : Kunde(kunde), Stamdata(stamdata), Tabeller(tabeller),
+      Tjenester(tjenester ? std::move(tjenester) : std::make_shared<TKundeStamTjenester>(kunde)),
       Trin(std::move(trin)), ResultatFoerPeriode(AllocResultatRecords(kunde).FoerPeriode),
-      ResultatFoerBo(AllocResultatRecords(kunde).FoerBo), BResult(AllocResultatRecords(kunde).BResult) {
-  KV_REQUIRE(Tjenester != nullptr, "the computation needs the data services");
-}
+      ResultatFoerBo(AllocResultatRecords(kunde).FoerBo), BResult(AllocResultatRecords(kunde).BResult) {}
 
 // ---- Context ----
 

@@ -31,10 +31,10 @@ void InitDoedsfaldFraStamdata(const TStamdataRec& s, BeregningsKontekst& k);
 
 class TZediBeregning {
 public:
+  // Without Tjenester the customer-data services over Kunde (taxcalc/kundetjenester.h).
   TZediBeregning(TKundeSession& kunde, TStamdataRec& stamdata,
                  const TAarTabeller& tabeller = StandardAarTabeller(),
-                 std::shared_ptr<IStamTjenester> tjenester = std::make_shared<TIkkeByggetStamTjenester>(),
-                 TBeregningsTrin trin = {});
+                 std::shared_ptr<IStamTjenester> tjenester = nullptr, TBeregningsTrin trin = {});
   TZediBeregning(const TZediBeregning&) = delete;
   TZediBeregning& operator=(const TZediBeregning&) = delete;
 

@@ -17,7 +17,7 @@
 #include "kit/utabind.h"
 #include "kit/utqsdi.h"
 #include "taxmodule/sdimain.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "taxmodule/forskudt.h"
 #include "taxmodule/uaktind.h"
 #include "taxmodule/ubegrind.h"

@@ -114,12 +114,6 @@ bool IsPersonUdenEgenBeregning(int person, const TStamdataRec& stam) {
   return IsPersonMarkedInStamdata(stam, person) || (person == 2 && stam.CivilSt == 2);
 }
 
-bool IsPersonLocked(int person, const TStamdataRec& stam) {
-  if (IsPersonMarkedInStamdata(stam, person) || IsPersonInUndividedEstate(stam, person)) return true;
-  if (stam.Pgf48E[person - 1]) return true;
-  return person == 2 && stam.CivilSt == 2;
-}
-
 uint16_t GetCoupleFlag(const TStamdataRec& stam) {
   return static_cast<uint16_t>((PersonerAfCivilstand(stam.CivilSt) == 2 ? 0x100 : 0) | 1);
 }

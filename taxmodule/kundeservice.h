@@ -50,8 +50,6 @@ void ClearSoemandsIndkomst(TKundeRec& k);
 std::array<bool, 2> AktivePersoner(const TBerParamRec& bp);
 // Deceased with a divided estate, or person 2 of a single customer.
 bool IsPersonUdenEgenBeregning(int person, const TStamdataRec& stam);
-// Deceased (either estate kind) or under researcher taxation; person 2 of a single customer.
-bool IsPersonLocked(int person, const TStamdataRec& stam);
 // The high byte is 1 for a married or cohabiting customer (person 2 present); the low byte is 1.
 uint16_t GetCoupleFlag(const TStamdataRec& stam);
 bool HasDelaarsPerson(const TBerParamRec& bp, const TStamdataRec& stam);

@@ -50,7 +50,6 @@
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/ui/application.h"
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/linkthread.h"
 #include "taxmodule/linkwaitdlg.h"
@@ -701,8 +700,7 @@ void TMainForm::BatchBeregn() {
       std::array<TBoZediResultat, 2> bo{};
       const TStamdataRec& st = Session.StamData().Rec;
       if (HasSkiftetBo(st.DodPerson, st.DodSkifte)) SkiftetBo.BeregnAlleSkiftetBo(KundeSti(), st, bo);
-      if (!Fabrikker.Testberegning) throw EIkkeBygget("testberegningens uddata");
-      if (Fabrikker.Testberegning(*this, BatchMode, bo)) code = cBatchFaerdig;
+      if (Fabrikker.Testberegning && Fabrikker.Testberegning(*this, BatchMode, bo)) code = cBatchFaerdig;
       else ShowError("Testberegningen kunne ikke skrives: " + kunde);
     }
   } catch (const std::exception& e) {

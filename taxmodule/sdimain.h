@@ -26,7 +26,7 @@
 #include "taxcalc/kundeberegning.h"
 #include "taxmodule/kundebackup.h"
 #include "taxmodule/printouts/printvalg.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 
 class QAction;
 class QMenu;
@@ -156,8 +156,8 @@ public:
   void InitBeregning();
   // The export after a successful computation; a failed write is shown, the computation stands.
   void EksportEfterBeregning();
-  // The computation driver; replaceable (tests, later the full computation). ShowRemark: the
-  // validation's remarks are shown. Exceptions of steps not built are reported by the callers.
+  // The computation driver; replaceable (tests). ShowRemark: the validation's remarks are shown.
+  // The exception of a failing step is reported by the callers.
   std::function<bool(bool showRemark)> Beregningsdriver;
   // The compute and master-data municipality pointers, switched once the data are loaded.
   std::function<bool(bool)> BeregnPtr;

@@ -1,7 +1,6 @@
 #include "taxmodule/skiftetbolinjer.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/numdate.h"
 #include "base/tpstring.h"
@@ -18,9 +17,7 @@ std::string BoColumnText(const TBoLine& line, int column) {
     case TBoValueType::Date: {
       uint16_t d = 0, m = 0, y = 0;
       DecodeDateNum(static_cast<uint16_t>(c.Value), d, m, y);
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d, m, y);
-      return buf;
+      return FormatDMY(d, m, y, true, ".");
     }
     case TBoValueType::Number: return std::to_string(static_cast<long long>(c.Value));
     case TBoValueType::Amount: break;

@@ -78,11 +78,6 @@ void StoreFieldAmounts(TKundeSession& s, int person, std::span<const int32_t> fe
   CopyFelterToRecord(s.ZediKunde(), s.Kunde());
 }
 
-void NextLineNo(int& counter, std::string& text) {
-  ++counter;
-  text = std::to_string(counter).substr(0, 2);
-}
-
 TDoedsboRec& SkiftetBoRecord(TSkiftetBo& bo) {
   if (!bo.HasArbejde()) bo.AllocDoedsboRecords();
   return bo.Arbejde().Data;
@@ -134,12 +129,6 @@ void ResetSkattefriBo(TSkiftetBo& bo, uint8_t skiftetBoArt, const std::string& k
 void ClearEngangsFields(TSkiftetBo& bo, int person) { ClearFelter(bo, person, cEngangsFelter); }
 
 void ResetEngangsFields(TSkiftetBo& bo, const std::string& kundeFil) { ResetFelter(bo, kundeFil, cEngangsFelter); }
-
-bool HasOpsparetOverskud(const TDoedsboRec& rec) {
-  for (int32_t felt : cOpsparetOverskudFelter)
-    if (rec.Felt(felt) != 0) return true;
-  return false;
-}
 
 bool IsUskiftetBoCouple(uint8_t civilstand, uint8_t doedPerson, uint8_t boArt) {
   return civilstand != 2 && doedPerson != 1 && boArt == 2;

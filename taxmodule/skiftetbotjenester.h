@@ -12,17 +12,15 @@
 #include "data/doedsbo.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 
 // Divided-estate kinds of the master data's choice: 1 the first item, 2 the tax-exempt estate.
 inline constexpr uint8_t cSkiftetBoSkattepligtigt = 1;
 inline constexpr uint8_t cSkiftetBoSkattefrit = 2;
 
-// The fields a tax-exempt estate may not hold, the one-off fields and the saved-surplus fields.
+// The fields a tax-exempt estate may not hold and the one-off fields.
 inline constexpr std::array<int32_t, 4> cSkattefriBoFelter = {25165, 25166, 25236, 25237};
 inline constexpr std::array<int32_t, 2> cEngangsFelter = {25512, 25513};
-inline constexpr std::array<int32_t, 7> cOpsparetOverskudFelter = {25711, 25712, 25713, 25714,
-                                                                   25715, 25716, 25717};
 
 // Four amounts of one field: person 1 column 1, person 1 column 2, person 2 column 1, person 2
 // column 2.
@@ -34,9 +32,6 @@ void LoadFieldAmounts(TKundeSession& s, int person, std::span<const int32_t> fel
                       std::span<TFeltBeloeb> beloeb);
 void StoreFieldAmounts(TKundeSession& s, int person, std::span<const int32_t> felter,
                        std::span<const TFeltBeloeb> beloeb);
-
-// Counter + 1, and its digits cut to two characters (the estate printout's line numbers).
-void NextLineNo(int& counter, std::string& text);
 
 // The estate record the estate windows work on: the work record of the estate object.
 TDoedsboRec& SkiftetBoRecord(TSkiftetBo& bo);
@@ -58,7 +53,6 @@ void ClearSkattefriBoFields(TSkiftetBo& bo, int person);
 void ResetSkattefriBo(TSkiftetBo& bo, uint8_t skiftetBoArt, const std::string& kundeFil);
 void ClearEngangsFields(TSkiftetBo& bo, int person);
 void ResetEngangsFields(TSkiftetBo& bo, const std::string& kundeFil);
-bool HasOpsparetOverskud(const TDoedsboRec& rec);
 
 // A couple with a deceased person and an undivided estate.
 bool IsUskiftetBoCouple(uint8_t civilstand, uint8_t doedPerson, uint8_t boArt);

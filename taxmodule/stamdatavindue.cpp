@@ -9,7 +9,7 @@
 #include "taxcalc/virkbeloeb.h"
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/sdimain.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "taxmodule/skiftetbotjenester.h"
 #include "taxmodule/udlandtjenester.h"
 #include "taxmodule/ustamdlg.h"

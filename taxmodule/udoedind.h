@@ -12,7 +12,7 @@
 
 #include "data/kundesession.h"
 #include "kit/uskatind.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "taxmodule/skiftetbolinjer.h"
 
 class QLabel;

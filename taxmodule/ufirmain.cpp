@@ -27,7 +27,7 @@
 #include "taxcalc/virkbeloeb.h"
 #include "taxmodule/modullink.h"
 #include "taxmodule/sdimain.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "taxmodule/uunder1.h"
 #include "taxmodule/vinduer.h"
 

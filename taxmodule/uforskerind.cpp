@@ -9,7 +9,7 @@
 #include "kit/utabind.h"
 #include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "taxmodule/uskatkor.h"
 #include "taxmodule/vinduer.h"
 

@@ -19,7 +19,7 @@
 #include "taxcalc/fortegn.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/personresultat.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "data/kundesession.h"
 #include "kit/ufbasedlg.h"
-#include "taxmodule/nettoloenblokke.h"
+#include "taxmodule/printouts/nettoloenblokke.h"
 
 class QCheckBox;
 class QLabel;

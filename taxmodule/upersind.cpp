@@ -7,7 +7,7 @@
 #include "data/helaar.h"
 #include "data/kundesession.h"
 #include "kit/utabind.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "taxmodule/skiftetbotjenester.h"
 #include "taxmodule/vinduer.h"
 

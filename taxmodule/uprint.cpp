@@ -21,7 +21,7 @@
 #include "taxmodule/printouts/ktotekstfil.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/sdimain.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "taxmodule/vinduer.h"
 
 namespace {

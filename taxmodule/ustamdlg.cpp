@@ -32,7 +32,7 @@
 #include "platform/ui/tabs.h"
 #include "taxcalc/stamkontrol.h"
 #include "taxmodule/kundeservice.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "taxmodule/uselvdefny.h"
 
 namespace {

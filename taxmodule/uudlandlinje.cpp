@@ -17,7 +17,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
 #include "taxcalc/udlandkomp.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/ui/application.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 
 class QWidget;
 class TMainForm;
@@ -86,7 +86,7 @@ struct TVinduesFabrikker {
   std::function<bool(TMainForm& form, int kind)> GenopbygKundeliste;
   // The outputs of the batch test modes after their computation (30, 32 and 34 compare with the
   // customer's reference figures, 31 writes them), given the estate results of both persons;
-  // true when written. Until supplied, those modes end with an error.
+  // true when written. Until supplied, those modes end with the error that nothing was written.
   std::function<bool(TMainForm& form, uint8_t mode, const std::array<TBoZediResultat, 2>& bo)> Testberegning;
 
   // The entry and result windows by kind.

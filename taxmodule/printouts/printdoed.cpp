@@ -8,7 +8,6 @@
 #include "kit/utabind.h"
 #include "taxcalc/zediberegning.h"
 #include "taxmodule/printouts/stamdatatekster.h"
-#include "taxmodule/skiftetbotjenester.h"
 
 namespace {
 
@@ -16,6 +15,11 @@ constexpr int32_t cGraa = 0xC8C8C8, cMoerkGraa = 0x969696, cHvid = 0xFFFFFF;
 constexpr const char* cDoedFil = "Doed";
 
 }  // namespace
+
+void NextLineNo(int& counter, std::string& text) {
+  ++counter;
+  text = std::to_string(counter).substr(0, 2);
+}
 
 EDoedUdskrift::EDoedUdskrift()
     : Exception("Der er opstået en fejl i.f.m. udskrivning af \"selvangivelse til skiftet bo\". ") {}

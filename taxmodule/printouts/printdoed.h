@@ -11,13 +11,16 @@
 #include "base/exception.h"
 #include "print/hiprntnt.h"
 #include "taxmodule/printouts/printglobal.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 
 // The one failure of an estate line; whoever started the printout shows it.
 class EDoedUdskrift : public Exception {
 public:
   EDoedUdskrift();
 };
+
+// Counter + 1, and its digits cut to two characters (the estate return's line numbers).
+void NextLineNo(int& counter, std::string& text);
 
 // An amount cell of an estate line: a value, or "-" (0 and left empty).
 struct TDoedCelle {

@@ -4,7 +4,6 @@
 #include "taxcalc/zediberegning.h"
 #include "taxmodule/printouts/doedsboplads.h"
 #include "taxmodule/printouts/printdoed.h"
-#include "taxmodule/skiftetbotjenester.h"
 
 void TDoed::Linje(bool nyPunkt, int32_t textNo, TCelle a1, TCelle a2) {
   std::string punkt;

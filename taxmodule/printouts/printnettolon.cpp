@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "data/dageperiode.h"
 #include "taxcalc/datatest.h"
-#include "taxmodule/kundeservice.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/exception.h"
-#include "taxmodule/nettoloenblokke.h"
+#include "taxmodule/printouts/nettoloenblokke.h"
 #include "taxmodule/printouts/printglobal.h"
 
 // A line that could not be added; whoever started the printout shows it once and prints none of

@@ -13,7 +13,7 @@
 #include "data/sfeltobj.h"
 #include "taxcalc/ktotxtny.h"
 #include "taxmodule/printouts/printglobal.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 
 class TSSpcLineObj;
 

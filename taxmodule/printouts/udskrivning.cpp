@@ -14,11 +14,10 @@
 #include "print/prtglo.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/udlandkomp.h"
-#include "taxmodule/printkomp.h"
+#include "taxmodule/printouts/printkomp.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/printvalg.h"
-#include "taxmodule/skiftetbo.h"
-#include "taxmodule/skiftetbotjenester.h"
+#include "taxcalc/skiftetbo.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "taxmodule/stdzedikodeparser.h"
+#include "taxmodule/printouts/stdzedikodeparser.h"
 
 class TFormPrint;
 class TKundeBeregning;

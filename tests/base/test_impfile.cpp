@@ -50,7 +50,7 @@ TEST(SeparatorFile, SplitLineRules) {
     EXPECT_EQ(Felter(*l), c.Felter);
     EXPECT_EQ(l->GetLineText(), c.Linje);
     ASSERT_EQ(f.Errors.GetCount(), c.Syntaksfejl ? 1 : 0);
-    if (c.Syntaksfejl) EXPECT_EQ(static_cast<TImpSyntaksErrObj*>(f.Errors.GetItem(0))->Kind, 2);
+    if (c.Syntaksfejl) { EXPECT_EQ(static_cast<TImpSyntaksErrObj*>(f.Errors.GetItem(0))->Kind, 2); }
   }
   // A separator of two characters adds no empty field after a closing one.
   TImpFileObj lang("ingen", ";;", "\"", "");

@@ -97,7 +97,7 @@ TEST_F(KvvirkTest, AFailedHandOverLeavesTheOldFileWhole) {
       _exit(u.Kode == 0 ? 0 : u.Err.find("kunne ikke gemmes") != std::string::npos ? 1 : 2);
     });
     EXPECT_NE(kode, 2) << "a failure not reported as a failed save";
-    if (kode == 0) EXPECT_EQ(ReadFileBytes(Fil), efter);
+    if (kode == 0) { EXPECT_EQ(ReadFileBytes(Fil), efter); }
     else {
       EXPECT_EQ(ReadFileBytes(Fil), foer);
       ++fejlede;

@@ -455,7 +455,7 @@ TEST_F(GemKunde, DamagedFilesAreRefusedAndLeftAsTheyAre) {
     } catch (const ESDDamagedFile& e) {
       EXPECT_NE(std::string(e.what()).find(File()), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(" at offset " + std::to_string(e.Offset)), std::string::npos) << e.what();
-      if (s.offset >= 0) EXPECT_EQ(e.Offset, s.offset) << e.what();
+      if (s.offset >= 0) { EXPECT_EQ(e.Offset, s.offset) << e.what(); }
     }
     EXPECT_EQ(ReadFileBytes(File()), skadet);
     // Nothing is saved over it either.
@@ -494,7 +494,9 @@ TEST_F(GemKunde, FilesThisProgramCannotReadWhollyAreRefusedAndNeverWritten) {
       why = e.what();
     }
     EXPECT_NE(why.find(c.Tekst), std::string::npos) << why;
-    if (c.NavngiverFil) EXPECT_NE(why.find(File()), std::string::npos) << why;
+    if (c.NavngiverFil) {
+      EXPECT_NE(why.find(File()), std::string::npos) << why;
+    }
     EXPECT_EQ(ReadFileBytes(File()), skadet);
     if (!c.GemAfvist) continue;
     EXPECT_FALSE(SaveCurrentKunde(opened->S, Folder(), opened->Locks.WorkingFileName, Shell, true));

@@ -246,7 +246,7 @@ TEST_F(VirkImport, ValueChecks) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Linje);
     EXPECT_EQ(Importer(std::string(c.Linje) + "\r\n", true), c.Log == nullptr);
-    if (c.Log) EXPECT_NE(Log().find(c.Log), std::string::npos) << Log();
+    if (c.Log) { EXPECT_NE(Log().find(c.Log), std::string::npos) << Log(); }
   }
 }
 

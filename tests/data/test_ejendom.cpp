@@ -233,12 +233,12 @@ TEST_F(Ejendom, WarningsModeSetsTheRemarkOnly) {
   EXPECT_EQ(Kontrol->Kald, 0);
 }
 
-TEST_F(Ejendom, WithoutTheChecksValidationSaysSo) {
+TEST_F(Ejendom, WithoutTheChecksOnlyTheFullValidationRefuses) {
   TEjendom e(nullptr, TEjendomKontekst{&BerParam, &Zedi, nullptr});
   int32_t felt = 0;
   std::string msg;
   EXPECT_TRUE(e.Validate(nullptr, 0, felt, msg, 0, 0));
-  EXPECT_THROW(e.Validate(nullptr, 0, felt, msg, 0, 1), EEjendomKontrolIkkeBygget);
+  EXPECT_THROW(e.Validate(nullptr, 0, felt, msg, 0, 1), Exception);
 }
 
 TEST_F(Ejendom, RecordTravelsUnchangedThroughAPropertyLine) {

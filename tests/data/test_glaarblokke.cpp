@@ -192,7 +192,7 @@ TEST(GlAar2007, EstateSlotsAndLossRecordSizes) {
     auto* bo = dynamic_cast<glaar::TPrvdDoedsboObj<2007>*>(obj.get());
     ASSERT_TRUE(bo) << v;
     for (int s = 1; s <= 59; ++s) {
-      if (s != 44) ASSERT_EQ(bo->Slot(s).GetValue(1).Amount, s) << s;
+      if (s != 44) { ASSERT_EQ(bo->Slot(s).GetValue(1).Amount, s) << s; }
     }
     EXPECT_EQ(bo->Slot(44).GetValue(1).Amount, v == 100 ? 0 : 44);
     EXPECT_EQ(bo->Value16, 0x4321);

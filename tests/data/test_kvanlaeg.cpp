@@ -116,7 +116,7 @@ TEST_F(AnlaegKunde, FirstTakeOverThenAnUnchangedReload) {
   EXPECT_EQ(Lines(310, 1), std::vector<TLinje>{Overfoert(4500)});
   EXPECT_EQ(Amount(310, 1), 4500);
   for (int32_t felt : cVPFelter) {
-    if (felt != 310) EXPECT_EQ(Lines(felt, 1), std::vector<TLinje>{Overfoert(0)}) << felt;
+    if (felt != 310) { EXPECT_EQ(Lines(felt, 1), std::vector<TLinje>{Overfoert(0)}) << felt; }
     // A single customer: person 2's amounts are ignored.
     EXPECT_TRUE(Lines(felt, 2).empty()) << felt;
   }
@@ -185,8 +185,9 @@ TEST_F(AnlaegKunde, StatesOfDependenceAndBlock) {
     EXPECT_EQ(menu.Enabled, c.Menu.Enabled);
     EXPECT_EQ(menu.Caption, c.Menu.Caption);
     ASSERT_EQ(Prompt->Messages.size(), c.Boxes);
-    if (c.Boxes)
+    if (c.Boxes) {
       EXPECT_EQ(Prompt->Messages[0].rfind("Der er opstået fejl ved læsning af Værdipapirmodul data.\r\nFejl(E.Message) : ", 0),
                 0u);
+    }
   }
 }

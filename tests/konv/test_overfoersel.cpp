@@ -614,8 +614,8 @@ TEST_F(KonvOverfoersel, AFailureAtAnyWriteLeavesTheOldOrTheNewFile) {
       const int kode = KoerMedFilFejl(fejl, at, [&] { _exit(Single(true) ? 0 : 1); });
       const std::string nu = ReadFileBytes(Ny);
       EXPECT_TRUE(nu == gammel || nu == ny);
-      if (fejl == TFilFejl::Drab && kode != 0) EXPECT_EQ(kode, 137);
-      if (fejl == TFilFejl::Fejl && kode == 0) EXPECT_EQ(nu, ny);  // true only when written
+      if (fejl == TFilFejl::Drab && kode != 0) { EXPECT_EQ(kode, 137); }
+      if (fejl == TFilFejl::Fejl && kode == 0) { EXPECT_EQ(nu, ny); }  // true only when written
       ++(nu == ny ? nye : gamle);
     }
   }

@@ -206,7 +206,7 @@ TEST(LockFile, StaleLockOfAnotherUserIsTakenOverByExactlyOneOfTwo) {
   WriteText(path, "user=third\nhost=" + PlatformHostName() + "\npid=" + std::to_string(DeadPid()) + "\n");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                             fs::perms::others_read);
-  if (root) ASSERT_EQ(chown(path.c_str(), 4001, 4001), 0);
+  if (root) { ASSERT_EQ(chown(path.c_str(), 4001, 4001), 0); }
   int start[2], results[2], finish[2];
   ASSERT_EQ(pipe(start), 0);
   ASSERT_EQ(pipe(results), 0);

@@ -717,9 +717,10 @@ TEST_F(DocuTest, WrapRowCases) {
     ASSERT_NE(out, nullptr) << c.Text;
     const TObjBase* code = out->CodeAt(c.NoWrap ? 2 : 1);
     EXPECT_EQ(code->AsText(), c.Want) << c.Text;
-    if (const auto* w = dynamic_cast<const TCodeWrapObj*>(code))
+    if (const auto* w = dynamic_cast<const TCodeWrapObj*>(code)) {
       for (int32_t k = 0; k < w->GetPartCount(); ++k)
         EXPECT_NEAR(w->GetPartWidth(k), Docu.TextWidth(w->GetPart(k)), 1e-6) << c.Text;
+    }
   }
   EXPECT_EQ(Docu.CurTable, Docu.DivTable) << "the current table is restored";
 }

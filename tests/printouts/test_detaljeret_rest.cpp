@@ -125,7 +125,7 @@ TEST_F(DetaljeretRest, PartYearLinesOnlyForPartYearWithoutLimitedLiability) {
     EXPECT_EQ(Har(a108, "LineBelobK1 T12|150.000\n"), t.Linjer) << a108;
     EXPECT_EQ(Har(a109, "LineBelobK1 T14|20.000\n"), t.Linjer) << a109;
     EXPECT_EQ(Afsnit(l, "T114") != "", t.Linjer);
-    if (t.Linjer) EXPECT_GOLDEN("detaljeret_personlig_delaar", a108);
+    if (t.Linjer) { EXPECT_GOLDEN("detaljeret_personlig_delaar", a108); }
   }
 }
 
@@ -172,7 +172,7 @@ TEST_F(DetaljeretRest, JointCapitalIncomeLinesOfTheStateAndTopBases) {
     EXPECT_TRUE(Har(a, "LineBelobK1K2 T8|9.000|0\n")) << a;
     EXPECT_EQ(Har(a, "LineBelobK1K2 T9|9.000|0\n"), t.Linje9) << a;
     EXPECT_EQ(Har(a, "LineBelobK1K2 T10|9.000|0\n"), t.Linje10) << a;
-    if (t.Linje10) EXPECT_GOLDEN("detaljeret_afsnit111_linjer", a);
+    if (t.Linje10) { EXPECT_GOLDEN("detaljeret_afsnit111_linjer", a); }
   }
   S.BerParam().Sambeskattet = 0;
   EXPECT_TRUE(Har(Afsnit(Udskriv(), "T110"), "LineBelobK1K2 T13283|9.000|0\n"));
@@ -213,7 +213,7 @@ TEST_F(DetaljeretRest, PensionSectionOnlyWithContributionsOfEitherPerson) {
       EXPECT_TRUE(Har(a, "LineBelobK1K2 T13199|-3.000|0\n")) << a;
       EXPECT_TRUE(Har(a, "LineBelobK1K2 T13347|27.000|0\n")) << a;
     }
-    if (t.DelAar) EXPECT_GOLDEN("detaljeret_afsnit112", a);
+    if (t.DelAar) { EXPECT_GOLDEN("detaljeret_afsnit112", a); }
   }
 }
 

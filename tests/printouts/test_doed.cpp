@@ -11,7 +11,6 @@
 #include "printtestutil.h"
 #include "taxmodule/printouts/doedsboplads.h"
 #include "taxmodule/printouts/printdoed.h"
-#include "taxmodule/skiftetbotjenester.h"
 
 namespace {
 
@@ -144,7 +143,7 @@ TEST(DoedsboPladser, PlacesReadTheNamedMembers) {
   for (int n : {1, 3, 5, 6, 7, 8, 10, 12, 13, 15, 16, 17, 19, 20, 21, 22, 23}) EXPECT_TRUE(HarDoedsboIndkomstPlads(n)) << n;
   for (int n : {1, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 45}) EXPECT_TRUE(HarDoedsboAktierPlads(n)) << n;
   for (int n = 1; n <= 47; ++n)
-    if (n != 6 && n != 7) EXPECT_TRUE(HarDoedsboLempelsePlads(n)) << n;
+    if (n != 6 && n != 7) { EXPECT_TRUE(HarDoedsboLempelsePlads(n)) << n; }
 }
 
 TEST_F(Doed, ReturnOfATaxableAndATaxExemptEstate) {

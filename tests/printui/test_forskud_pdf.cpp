@@ -16,7 +16,7 @@
 #include "print/ui/tqprint.h"
 #include "printouts/printtestutil.h"
 #include "taxcalc/kundeberegning.h"
-#include "taxmodule/printkomp.h"
+#include "taxmodule/printouts/printkomp.h"
 #include "taxmodule/printouts/printejdskema.h"
 #include "taxmodule/printouts/printforskudsopgoerelse.h"
 #include "taxmodule/printouts/printforskudsskema.h"

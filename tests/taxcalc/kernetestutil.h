@@ -11,9 +11,10 @@
 #include "data/stamdatarec.h"
 #include "taxcalc/aegtefaelletrin.h"
 #include "taxcalc/zediberegning.h"
+#include "ikkegivet.h"
 #include "taxcalc/zedikerne.h"
 
-struct TKerneTjenester : TIkkeByggetStamTjenester {
+struct TKerneTjenester : TIkkeGivneTjenester {
   int32_t Dage[2] = {365, 365};
   int32_t GetLiableDays(int p) override { return Dage[p - 1]; }
   int32_t CalcLiableMonths(int p) override { return Dage[p - 1] == 365 ? 12 : 6; }
@@ -85,7 +86,7 @@ public:
     BeregnPersonSkatter(*B, trin, 1, Res);
   }
   void Beregn() {
-    TIkkeByggetAegtefaelleTrin ikke;
+    TIkkeGivetAegtefaelleTrin ikke;
     Beregn(ikke);
   }
 

@@ -10,8 +10,9 @@
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
 #include "taxcalc/zediberegning.h"
+#include "ikkegivet.h"
 
-struct TSummerTjenester : TIkkeByggetStamTjenester {
+struct TSummerTjenester : TIkkeGivneTjenester {
   int32_t Dage[2] = {365, 365};
   int32_t Maaneder[2] = {12, 12};
   bool Omregn[2] = {false, false};

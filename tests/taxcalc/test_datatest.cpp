@@ -10,7 +10,6 @@
 #include "data/sbemobj.h"
 #include "data/sspcobj.h"
 #include "taxcalc/datatest.h"
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
 
@@ -132,7 +131,7 @@ TEST_F(DataTest, HasBeregningsBeloeb) {
   EXPECT_FALSE(HasBeregningsBeloeb(Kilde(), 1, 1));
   // Without the computation the answer is not known: say so rather than answer false.
   BerData = nullptr;
-  EXPECT_THROW(HasBeregningsBeloeb(Kilde(), 1, 1), EIkkeBygget);
+  EXPECT_THROW(HasBeregningsBeloeb(Kilde(), 1, 1), Exception);
   Sum1->Sum(131).SetBel(1, 1, 1);
   EXPECT_TRUE(HasBeregningsBeloeb(Kilde(), 1, 1));
 }

@@ -21,6 +21,7 @@
 #include "taxcalc/virkberegning.h"
 #include "taxcalc/zediberegning.h"
 #include "common/tempenv.h"
+#include "ikkegivet.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(Genberegning, SafetyCopyRemovedWhenTheRunFails) {
   auto vagt = std::make_shared<TKopiVagt>();
   TPromptOverride po(vagt);
   // Data services that are not there stop the run in its last step.
-  TZediBeregning b(S, Stam());
+  TZediBeregning b(S, Stam(), StandardAarTabeller(), std::make_shared<TIkkeGivneTjenester>());
   EXPECT_ANY_THROW(GenberegnHelaarstal(b, Folder.string(), cFil, 0, cHelaarAlle, true));
   EXPECT_GT(vagt->MedKopi, 0);
   EXPECT_FALSE(fs::exists(HelaarSikkerhedskopi(cFil)));

@@ -11,7 +11,6 @@
 #include "base/numdate.h"
 #include "data/nystamdata.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/skattekort.h"
 

@@ -10,7 +10,7 @@
 
 #include "base/prompt.h"
 #include "taxcalc/bemaerkning.h"
-#include "taxcalc/ikkebygget.h"
+#include "ikkegivet.h"
 #include "taxcalc/validering.h"
 #include "taxcalc/zediberegning.h"
 #include "kontroltestutil.h"
@@ -170,7 +170,7 @@ TEST(Validering, ChecksLeaveTheCustomersDataAsTheyWere) {
 namespace {
 
 // Just what the set-up and the checks ask of the data services.
-struct TTjenester : TIkkeByggetStamTjenester {
+struct TTjenester : TIkkeGivneTjenester {
   int32_t GetLiableDays(int) override { return 365; }
   int GetAlderFromCpr(uint16_t, const std::string&) override { return 39; }
   int GetPensionsalder(const std::string&) override { return 65; }
@@ -204,9 +204,9 @@ TEST(Validering, ComputationStopsAtTheRemarkAndKeepsItsResults) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->Bemaerkning.Number, 20101);
 
-  // Valid data go on to the next step, which this test does not have.
+  // Valid data go on to the computation, which asks for services this test does not give.
   k.Set("0433", 1, 1, 46000);
-  EXPECT_THROW(b.RunZediBeregning(true), EIkkeBygget);
+  EXPECT_THROW(b.RunZediBeregning(true), EIkkeGivet);
   EXPECT_EQ(v->Bemaerkning.Number, 0);
 }
 

@@ -12,7 +12,7 @@
 #include "base/prompt.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
-#include "taxcalc/ikkebygget.h"
+#include "ikkegivet.h"
 #include "taxcalc/zediberegning.h"
 #include "alletrin.h"
 
@@ -369,25 +369,25 @@ TEST_F(Beregning, RangeErrorRestoresBusyStateAndPreviousResults) {
   EXPECT_EQ(b.BResult[1].Bundskat, 1000.4);
 }
 
-TEST_F(Beregning, StepNotBuiltStopsTheComputationByName) {
+TEST_F(Beregning, AFailingStepStopsTheComputationByName) {
   TBeregningsTrin uden;
-  uden.Summer = std::make_shared<TIkkeBygget>();
+  uden.Summer = std::make_shared<TIkkeGivetTrin>();
   B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), Tjenester, uden);
   try {
     B->RunZediBeregning(true);
     FAIL() << "a computation without its steps succeeded";
-  } catch (const EIkkeBygget& e) {
+  } catch (const EIkkeGivet& e) {
     EXPECT_EQ(e.Trin, "genberegning af summer");
-    EXPECT_NE(std::string(e.what()).find("ikke bygget endnu"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("er ikke givet i testen"), std::string::npos);
   }
   // With every other step present, a missing kernel stops it too.
   TBeregningsTrin t = AlleTrin(Optager);
-  t.Kerne = std::make_shared<TIkkeBygget>();
+  t.Kerne = std::make_shared<TIkkeGivetTrin>();
   B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), Tjenester, t);
-  EXPECT_THROW(B->RunZediBeregning(true), EIkkeBygget);
+  EXPECT_THROW(B->RunZediBeregning(true), EIkkeGivet);
   // Without the data services the context cannot be set up.
-  B = std::make_unique<TZediBeregning>(Session, Stam);
-  EXPECT_THROW(B->RunZediBeregning(true), EIkkeBygget);
+  B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), std::make_shared<TIkkeGivneTjenester>());
+  EXPECT_THROW(B->RunZediBeregning(true), EIkkeGivet);
 }
 
 TEST_F(Beregning, BusinessSchemeShareTaxIsCutToTheTaxItComesFrom) {

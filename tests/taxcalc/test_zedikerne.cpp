@@ -12,7 +12,7 @@
 #include "kernetestutil.h"
 #include "taxcalc/aktiezedi.h"
 #include "taxcalc/beregningstrin.h"
-#include "taxcalc/ikkebygget.h"
+#include "ikkegivet.h"
 #include "taxcalc/mellemskat.h"
 #include "taxcalc/negativindkomstskat.h"
 #include "taxcalc/personfradrag.h"
@@ -68,7 +68,7 @@ TEST_F(Kerne, SinglePersonOnASalaryOf400000) {
 
 TEST_F(Kerne, ThroughTheComputationStepsInterface) {
   SaetOp(Loenmodtager(400000));
-  TZediKerne kerne(std::make_shared<TIkkeByggetAegtefaelleTrin>());
+  TZediKerne kerne(std::make_shared<TIkkeGivetAegtefaelleTrin>());
   kerne.Beregn(*B, 1, Res);
   EXPECT_EQ(Res[1].ZediIAlt, 122240);
   // A separate pass of person 2 moves the kept half into person 2's place.
@@ -86,14 +86,14 @@ TEST_F(Kerne, ThroughTheComputationStepsInterface) {
   EXPECT_NE(dynamic_cast<TZediKerne*>(trin.Kerne.get()), nullptr);
 }
 
-TEST_F(Kerne, SpouseStepsNotBuiltStopAJointComputationClearly) {
+TEST_F(Kerne, SpouseStepsNotGivenStopAJointComputationClearly) {
   TKernePerson p = Loenmodtager(300000);
   SaetOp(p, &p);
   try {
     Beregn();
     FAIL() << "a joint pass must reach the spouse steps";
-  } catch (const EIkkeBygget& e) {
-    EXPECT_NE(std::string(e.what()).find("ikke bygget"), std::string::npos);
+  } catch (const EIkkeGivet& e) {
+    EXPECT_NE(std::string(e.what()).find("ikke givet"), std::string::npos);
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(Kerne, NegativePersonalIncomeReachesItsStepAndDrawsOnTheDebtReliefPool) {
   // A pool of 1 000 leaves -3 000 for the step.
   SaetOp(p);
   B->SlotPulje(cBlokRstGldSanPi, 1).Bel = 1000;
-  EXPECT_THROW(Beregn(), EIkkeBygget);
+  EXPECT_THROW(Beregn(), EIkkeGivet);
   TTaelleAegtefaelleTrin trin;
   SaetOp(p);
   B->SlotPulje(cBlokRstGldSanPi, 1).Bel = 1000;

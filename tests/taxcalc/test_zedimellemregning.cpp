@@ -1,12 +1,10 @@
-// The work record of the tax computation pass: moving a person's half, and the spouse steps
-// that stop a computation until they are built.
+// The work record of the tax computation pass: moving a person's half.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "base/exception.h"
 #include "taxcalc/aegtefaelletrin.h"
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/zedimellemregning.h"
 
 namespace {

@@ -11,9 +11,10 @@
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/zediberegning.h"
+#include "ikkegivet.h"
 
 // Full-year persons of a municipality with the ordinary health-contribution rate.
-struct TTrinTjenester : TIkkeByggetStamTjenester {
+struct TTrinTjenester : TIkkeGivneTjenester {
   int32_t GetLiableDays(int) override { return 365; }
   int32_t CalcLiableMonths(int) override { return 12; }
   bool HarDelaarsDage(int) override { return false; }

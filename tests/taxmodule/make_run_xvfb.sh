@@ -15,8 +15,13 @@ stop() {
   [ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }
   pg=; wm=; xvfb=
 }
+# The whole group gone, not only its leader: a program still ending holds the single-instance
+# guard, and the next start would only hand its request over to it.
 stop_program() {
-  [ -n "$pg" ] && { kill -- -$pg 2>/dev/null; wait $pg 2>/dev/null; }
+  if [ -n "$pg" ]; then
+    kill -- -$pg 2>/dev/null; wait $pg 2>/dev/null
+    for i in $(seq 300); do kill -0 -- -$pg 2>/dev/null || break; sleep 0.1; done
+  fi
   pg=
 }
 main_title="KV:Zazi 2009 Skattemodul    Fil: 10002\\.9D1"
@@ -31,6 +36,35 @@ find_window() {
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 $pg 2>/dev/null || return 1
     sleep 0.1
+  done
+  return 1
+}
+
+# Until the window holds the keyboard focus, within Seconds: a key sent before that goes to
+# whatever had the focus and is lost.
+wait_focus() {
+  local id=$1 seconds=$2
+  for i in $(seq $((seconds * 10))); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
+    kill -0 $pg 2>/dev/null || return 1
+    [ $((i % 10)) -eq 1 ] && xdotool windowactivate "$id" 2>/dev/null
+    sleep 0.1
+  done
+  return 1
+}
+
+# Until the window manager has framed the window and the frame reads the same three times in a
+# row (the program's own fitting done), within Seconds.
+wait_settled() {
+  local id=$1 seconds=$2 last= now same=0
+  for i in $(seq $((seconds * 5))); do
+    if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "="; then
+      now=$(frame_of "$id")
+      if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
+      [ $same -ge 2 ] && return 0
+      last=$now
+    fi
+    sleep 0.2
   done
   return 1
 }
@@ -77,7 +111,7 @@ attempt() {
   for f in 10001 10002 10003; do
     [ -s "$t/demo/2009/$f.9D1" ] || { echo "demo customer $f missing"; return 1; }
   done
-  sleep 1  # the window manager's frame and the strip's fitting settle
+  wait_settled "$main" 30 || { fail "the main window does not settle"; return 1; }
   local mx my mw mh
   read -r mx my mw mh < <(frame_of "$main")
   echo "main window frame: $mx,$my ${mw}x$mh on ${sw}x$sh"
@@ -87,16 +121,17 @@ attempt() {
   [ "$mx" -ge 0 ] && [ "$my" -ge 0 ] && [ $((mx + mw)) -le "$sw" ] && [ $((my + mh)) -le "$sh" ] ||
     { fail "main window frame off the screen"; return 1; }
 
-  # The open dialog from the File menu's key, in Danish, below the strip.
-  # A busy machine can lose the key while the program still settles: press it again, a few times.
-  local dlg dx dy dw dh
-  for k in 1 2 3 4; do
-    xdotool windowactivate --sync "$main" 2>/dev/null
+  # The open dialog from the File menu's key, in Danish, below the strip. The key goes to the
+  # window that has the focus: it is sent once the main window has it, and again only when the
+  # main window still has it and no dialog came.
+  local dlg= dx dy dw dh
+  for k in 1 2 3; do
+    wait_focus "$main" 60 || { fail "the main window never gets the focus"; return 1; }
     xdotool key --clearmodifiers ctrl+o
-    dlg=$(find_window "^Åbn$" 10) && break
+    dlg=$(find_window "^Åbn$" 20) && break
   done
   [ -n "$dlg" ] || { fail "no open dialog \"Åbn\""; return 1; }
-  sleep 1
+  wait_settled "$dlg" 30 || { fail "the open dialog does not settle"; return 1; }
   read -r dx dy dw dh < <(frame_of "$dlg")
   echo "open dialog frame: $dx,$dy ${dw}x$dh"
   shot desktop_open_dialog
@@ -109,7 +144,7 @@ attempt() {
   local start sx sy sw2 sh2
   start=$(find_window "^Startvalg$" 60) || { cat "$t/run2.log"; fail "no start dialog"; return 1; }
   main=$(find_window "^KV:Zazi 2009 Skattemodul" 10) || { fail "no main window"; return 1; }
-  sleep 1
+  wait_settled "$main" 30 && wait_settled "$start" 30 || { fail "the windows do not settle"; return 1; }
   read -r mx my mw mh < <(frame_of "$main")
   read -r sx sy sw2 sh2 < <(frame_of "$start")
   echo "start dialog frame: $sx,$sy ${sw2}x$sh2 below $mx,$my ${mw}x$mh"

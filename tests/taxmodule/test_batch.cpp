@@ -1,14 +1,14 @@
 // The batch modes end the program by themselves: done with 16 only when the mode's work was
 // done, otherwise with an error code and the reason.
 #include "shellfixture.h"
-#include "taxcalc/ikkebygget.h"
+#include "base/exception.h"
 
 namespace {
 
 struct TBatchCase {
   const char* Name;
   const char* Mode;
-  int Driver;       // 0 computes, 1 stopped by the validation, 2 a step not built
+  int Driver;       // 0 computes, 1 stopped by the validation, 2 a step fails
   int Output;       // 0 no test output supplied, 1 it writes, 2 it fails
   int ExitCode;
   const char* Reason;  // in the last message; empty: no message
@@ -30,7 +30,7 @@ TEST_P(BatchTest, EndsWithTheModesCode) {
     };
   MakeForm({"/O=TST", "/K=" + path, "/W=4", std::string("/Z=") + c.Mode, "/0"});
   Form->Beregningsdriver = [&c](bool) -> bool {
-    if (c.Driver == 2) throw EIkkeBygget("skattekort");
+    if (c.Driver == 2) throw Exception("Prøvefejl i skattekort");
     return c.Driver == 0;
   };
   Form->FirstActivate();
@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBatchCase{"TestWritten", "30", 0, 1, cBatchFaerdig, ""},
         TBatchCase{"ReferenceWritten", "31", 0, 1, cBatchFaerdig, ""},
         TBatchCase{"OutputFails", "34", 0, 2, cBatchFejl, "Testberegningen kunne ikke skrives"},
-        TBatchCase{"OutputNotThere", "32", 0, 0, cBatchFejl, "er ikke bygget endnu"},
+        TBatchCase{"OutputNotThere", "32", 0, 0, cBatchFejl, "Testberegningen kunne ikke skrives"},
         TBatchCase{"ValidationStops", "30", 1, 1, cBatchFejl, "Beregningen kunne ikke gennemføres: 75001.9D1"},
-        TBatchCase{"StepNotBuilt", "30", 2, 1, cBatchFejl, "Beregningen kunne ikke gennemføres"},
+        TBatchCase{"StepFails", "30", 2, 1, cBatchFejl, "Beregningen kunne ikke gennemføres"},
         // The file was not taken over from another year: there is nothing to carry over.
         TBatchCase{"CarryOverWithoutSource", "33", 0, 0, cBatchFejl, "Overførslen fra sidste år kunne ikke gennemføres"}),
     [](const auto& info) { return std::string(info.param.Name); });

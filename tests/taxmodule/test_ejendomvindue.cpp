@@ -187,9 +187,10 @@ TEST_F(EjendomForm, Dates) {
     Type(f.meOvertagelsesdato, c.Typed);
     EXPECT_EQ(Tekst(f.meOvertagelsesdato), c.Shown);
     ASSERT_EQ(Prompt->Messages.size(), c.Warned ? 1u : 0u);
-    if (c.Warned)
+    if (c.Warned) {
       EXPECT_EQ(Prompt->Messages[0],
                 "Dato eller datoformat er ikke korrekt. \r\nDato kan være formateret som fx. 17.06.2009");
+    }
   }
 }
 
@@ -224,7 +225,7 @@ TEST_F(EjendomForm, RemarkNumbersFindTheirPageAndControl) {
     f.OvcEjdNotebook->setCurrentIndex(5);
     f.FocusField(c.Nr);
     EXPECT_EQ(f.OvcEjdNotebook->currentIndex(), c.Page);
-    if (c.Focus) EXPECT_EQ(f.focusWidget(), c.Focus);
+    if (c.Focus) { EXPECT_EQ(f.focusWidget(), c.Focus); }
   }
   f.OvcEjdNotebook->setCurrentIndex(5);
   f.FocusField(99999);

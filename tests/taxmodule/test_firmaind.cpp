@@ -378,7 +378,7 @@ TEST_F(FirmaIndTest, TheTwoNumberRowsAreTallEnoughForBothNumbers) {
     const int row = f.FindRowByField(c.TextNo);
     const TEntryGrid& g = f.Grid();
     const int h = g.RowHeights[row] ? g.RowHeights[row] : g.DefaultRowHeight;
-    if (c.Taller) EXPECT_GE(h, 2 * g.DefaultRowHeight - 4);
+    if (c.Taller) { EXPECT_GE(h, 2 * g.DefaultRowHeight - 4); }
     else EXPECT_LT(h, 2 * g.DefaultRowHeight - 4);
   }
   Page(f, 1);

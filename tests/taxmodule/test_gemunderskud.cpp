@@ -5,7 +5,7 @@
 
 #include "data/underskud.h"
 #include "shellfixture.h"
-#include "taxcalc/ikkebygget.h"
+#include "base/exception.h"
 
 namespace fs = std::filesystem;
 
@@ -13,7 +13,7 @@ namespace {
 
 struct TGemCase {
   const char* Name;
-  int Driver;         // 0 runs to its end with losses, 1 stopped by the validation, 2 a step not built
+  int Driver;         // 0 runs to its end with losses, 1 stopped by the validation, 2 a step fails
   bool BlockWritten;  // the block holds this save's losses
 };
 
@@ -34,7 +34,7 @@ TEST_P(SaveLossesTest, LossesOfTheSavesComputation) {
   }
   Form->Beregningsdriver = [&c](bool showRemark) -> bool {
     EXPECT_FALSE(showRemark);  // the save computes without remarks
-    if (c.Driver == 2) throw EIkkeBygget("skattekort");
+    if (c.Driver == 2) throw Exception("Prøvefejl i skattekort");
     if (c.Driver == 1) return false;
     TKundeBeregning& b = MainForm()->Beregning;
     b.Fremfoert = {};
@@ -70,5 +70,5 @@ TEST_P(SaveLossesTest, LossesOfTheSavesComputation) {
 
 INSTANTIATE_TEST_SUITE_P(Drivers, SaveLossesTest,
                          ::testing::Values(TGemCase{"Computed", 0, true}, TGemCase{"Stopped", 1, false},
-                                           TGemCase{"StepNotBuilt", 2, false}),
+                                           TGemCase{"StepFails", 2, false}),
                          [](const auto& info) { return std::string(info.param.Name); });

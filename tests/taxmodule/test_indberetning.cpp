@@ -184,7 +184,7 @@ TEST_F(IndberetningTest, SpouseLinesAndSigns) {
     ASSERT_GE(l.size(), 2u);
     EXPECT_EQ(l[0], std::string("CprNr, ") + c.Cpr);
     EXPECT_EQ(HarNoegle(l, "CprNrAegte"), *c.Aegte != 0);
-    if (*c.Aegte) EXPECT_EQ(l[1], std::string("CprNrAegte, ") + c.Aegte);
+    if (*c.Aegte) { EXPECT_EQ(l[1], std::string("CprNrAegte, ") + c.Aegte); }
     EXPECT_TRUE(Har(l, c.Linje202));
   }
 }

@@ -332,7 +332,7 @@ TEST_F(IndtastningTest, EntriesReachTheComputationAsTheToolsSetThem) {
     const std::string set = Compute(before, {"--set", std::to_string(c.Field) + "/1/1=" + amount}, c.Result);
     EXPECT_EQ(entered, set);
     EXPECT_NE(entered, without);
-    if (*c.Expected) EXPECT_EQ(entered, c.Expected);
+    if (*c.Expected) { EXPECT_EQ(entered, c.Expected); }
   }
 }
 

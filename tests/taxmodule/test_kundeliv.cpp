@@ -10,7 +10,7 @@
 #include "common/qtapp.h"
 #include "platform/osinfo.h"
 #include "shellfixture.h"
-#include "taxcalc/ikkebygget.h"
+#include "base/exception.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
 
@@ -238,7 +238,9 @@ TEST_F(ShellTest, DamagedAndNewerFilesAreRefusedAndLeftAsTheyAre) {
     EXPECT_FALSE(Form->KundeOk);
     ASSERT_EQ(Prompt->Messages.size(), 1u);
     EXPECT_NE(Prompt->Messages[0].find(c.Tekst), std::string::npos) << Prompt->Messages[0];
-    if (c.NavngiverFil) EXPECT_NE(Prompt->Messages[0].find(path), std::string::npos) << Prompt->Messages[0];
+    if (c.NavngiverFil) {
+      EXPECT_NE(Prompt->Messages[0].find(path), std::string::npos) << Prompt->Messages[0];
+    }
     EXPECT_EQ(FilBytes(path), skadet);
 
     MakeForm({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"});
@@ -249,23 +251,23 @@ TEST_F(ShellTest, DamagedAndNewerFilesAreRefusedAndLeftAsTheyAre) {
   }
 }
 
-// The compute action reports a step that is not built and computes nothing.
-TEST_F(ShellTest, ComputeReportsAStepNotBuilt) {
+// The compute action reports a failing step and computes nothing.
+TEST_F(ShellTest, ComputeReportsAFailingStep) {
   MakeForm();
   MakeKunde("40001.9D1");
-  Form->Beregningsdriver = [](bool) -> bool { throw EIkkeBygget("skatteberegning af personerne"); };
+  Form->Beregningsdriver = [](bool) -> bool { throw Exception("Prøvefejl i skatteberegning af personerne"); };
   const std::string caption = Form->Caption();
   Form->mBeregnClick();
   EXPECT_FALSE(Form->Beregnet);
   ASSERT_EQ(Prompt->Messages.size(), 1u);
-  EXPECT_NE(Prompt->Messages[0].find("er ikke bygget endnu"), std::string::npos);
+  EXPECT_NE(Prompt->Messages[0].find("Prøvefejl i skatteberegning af personerne"), std::string::npos);
   EXPECT_EQ(Form->Caption(), caption);
 
   Form->Beregningsdriver = [](bool) { return true; };
   EXPECT_TRUE(Form->Beregn(true));
   EXPECT_TRUE(Form->Beregnet);
   // Computed and unchanged: a request that is not forced does not run the driver.
-  Form->Beregningsdriver = [](bool) -> bool { throw EIkkeBygget("x"); };
+  Form->Beregningsdriver = [](bool) -> bool { throw Exception("Prøvefejl i x"); };
   EXPECT_TRUE(Form->Beregn(false));
 }
 

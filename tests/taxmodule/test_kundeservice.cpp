@@ -8,6 +8,7 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "common/tempenv.h"
+#include "data/dageperiode.h"
 #include "data/kundelist.h"
 #include "taxmodule/kundeservice.h"
 

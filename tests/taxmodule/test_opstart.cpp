@@ -13,7 +13,7 @@
 #include "platform/instanceguard.h"
 #include "platform/ui/instancechannel.h"
 #include "shellfixture.h"
-#include "taxcalc/ikkebygget.h"
+#include "base/exception.h"
 #include "taxmodule/oneinstance.h"
 #include "taxmodule/ufirmaopl.h"
 
@@ -142,13 +142,13 @@ TEST_F(ShellTest, BatchWhoseComputationFailsEndsWithAnErrorCode) {
   MakeForm();
   const std::string path = MakeKunde("70001.9D1");
   MakeForm({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"});
-  Form->Beregningsdriver = [](bool) -> bool { throw EIkkeBygget("skatteberegning af personerne"); };
+  Form->Beregningsdriver = [](bool) -> bool { throw Exception("Prøvefejl i skatteberegning af personerne"); };
   Form->FirstActivate();
   EXPECT_EQ(Form->BatchMode, 30);
   EXPECT_EQ(Form->ChosenKundeFil(), "70001.9D1");
   EXPECT_EQ(Form->ExitCode, cBatchFejl);
   ASSERT_FALSE(Prompt->Messages.empty());
-  EXPECT_NE(Prompt->Messages[0].find("er ikke bygget endnu"), std::string::npos);
+  EXPECT_NE(Prompt->Messages[0].find("Prøvefejl i skatteberegning af personerne"), std::string::npos);
   EXPECT_EQ(Prompt->Questions.size(), 0u);
 }
 

@@ -18,8 +18,8 @@
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
 #include "print/ui/tqprint.h"
-#include "taxmodule/printkomp.h"
-#include "taxmodule/stdzedikodeparser.h"
+#include "taxmodule/printouts/printkomp.h"
+#include "taxmodule/printouts/stdzedikodeparser.h"
 
 namespace {
 

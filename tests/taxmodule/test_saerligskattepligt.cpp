@@ -268,7 +268,7 @@ TEST_F(SaerligTest, RemarksAboutTheOtherPageShowItAndFocusTheControl) {
     f.NoteBook->setCurrentIndex(0);
     EXPECT_TRUE(static_cast<TfTqZediInd&>(f).FocusRemarkControl(c.Remark, c.Person));
     EXPECT_EQ(f.NoteBook->currentIndex(), 1);
-    if (c.Focus && f.isActiveWindow()) EXPECT_EQ(QApplication::focusWidget(), c.Focus);
+    if (c.Focus && f.isActiveWindow()) { EXPECT_EQ(QApplication::focusWidget(), c.Focus); }
   }
   EXPECT_FALSE(static_cast<TfTqZediInd&>(f).FocusRemarkControl(51025, 1));
 }
@@ -408,8 +408,9 @@ TEST_F(SaerligTest, EachWindowShowsThePersonColumnsOfEachKindOfCustomer) {
       if (art == TVindueArt::ForskudtAar) std::erase_if(shown, [](int col) { return col == 2 || col == 5; });
       EXPECT_EQ(ShownColumns(*w), shown);
       // A window that shows no person's amounts has no start cell.
-      if (std::ranges::find(shown, 3) != shown.end() || std::ranges::find(shown, 6) != shown.end())
+      if (std::ranges::find(shown, 3) != shown.end() || std::ranges::find(shown, 6) != shown.end()) {
         EXPECT_EQ(w->Grid().ActiveCol(), start);
+      }
       if (art == TVindueArt::UudnytInd) {
         frameWidth = w->FBaseTextWidth;
         EXPECT_EQ(ShownColumns(*w, 1), shown) << "page 1 takes its layout from page 0";

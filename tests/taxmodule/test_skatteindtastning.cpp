@@ -81,7 +81,7 @@ TEST_F(FrivilligTest, TheLineFollowsWhatIsTypedAndRefusesWhatDoesNotRead) {
     auto w = Open(10000);
     EXPECT_EQ(w->Caption(), "Frivillige indbetalinger af restskat for person 1");
     EXPECT_EQ(w->SubGrid.Text(0, 3), "Rente 4,6% p.a.");
-    if (c.Col) ASSERT_TRUE(Type(*w, 1, c.Col, c.Typed));
+    if (c.Col) { ASSERT_TRUE(Type(*w, 1, c.Col, c.Typed)); }
     EXPECT_EQ(Line(*w, 1), c.Expected);
   }
   auto w = Open(10000);
@@ -417,7 +417,7 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
     std::vector<int> shown;
     for (int col : {3, 4, 6, 7, 8})
       if (!w->Grid().IsColHidden(col)) shown.push_back(col);
-    if (c.Layout == 1) EXPECT_TRUE(w->Grid().IsColHidden(4));
+    if (c.Layout == 1) { EXPECT_TRUE(w->Grid().IsColHidden(4)); }
     else EXPECT_EQ(shown, c.Shown);
   }
 }
@@ -489,7 +489,7 @@ TEST_F(SkatteIndtastningTest, EntriesReachTheComputationAsTheToolSetsThem) {
       fs::copy_file(before, set, fs::copy_options::overwrite_existing);
       EXPECT_EQ(entered, Compute(set, {"--set", field + "1=" + c.Amount, "--set", field + "2=" + c.Amount},
                                 result));
-      if (changes) EXPECT_NE(entered, without[i]);
+      if (changes) { EXPECT_NE(entered, without[i]); }
     }
   }
 }

@@ -8,7 +8,7 @@
 #include "data/sobjload.h"
 #include "data/stamdata.h"
 #include "taxmodule/shellutil.h"
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 #include "data/aabnkunde.h"
 #include "data/kundesession.h"
 #include "data/zedikunde.h"
@@ -73,7 +73,8 @@ TEST(SkiftetBo, LoadingTheEstateBlock) {
   TTempDir dir;
   TPrvdLoaderScope loaders;
   (new TSObjLoad())->Register();
-  TSkiftetBo bo;
+  TKundeSession kunde;
+  TSkiftetBo bo(std::make_shared<TSkiftetBoBeregning>(kunde));
   const std::string file = dir.File("1.9D1");
   TPrvdStamdataObj stam;
   ASSERT_TRUE(SaveStamdataToFile(file, stam));

@@ -13,6 +13,8 @@
 #include "data/aabnkunde.h"
 #include "data/zedinulstil.h"
 #include "taxcalc/udlandkomprec.h"
+#include "taxcalc/skiftetbo.h"
+#include "taxmodule/printouts/printdoed.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/skiftetbotjenester.h"
 #include "taxmodule/udlandtjenester.h"
@@ -44,14 +46,14 @@ protected:
 
   // The person's record as a fresh estate object reads it from the file.
   TDoedsboRec FromFile(int person) {
-    TSkiftetBo fresh;
+    TSkiftetBo fresh(std::make_shared<TSkiftetBoBeregning>(Kunde));
     fresh.LoadSkiftetBo(File);
     TDoedsboRec rec;
     GetDoedsboRecord(fresh.Aktuelt(), person, rec);
     return rec;
   }
   int LinesInFile(int person, int32_t felt) {
-    TSkiftetBo fresh;
+    TSkiftetBo fresh(std::make_shared<TSkiftetBoBeregning>(Kunde));
     fresh.LoadSkiftetBo(File);
     return fresh.Aktuelt().Beloeb(DoedsboBeloebIndeks(felt)).GetValue(person).Count();
   }
@@ -59,7 +61,8 @@ protected:
   TTempDir Dir;
   TPrvdLoaderScope Loaders;
   std::string File = Dir.File("1.9D1");
-  TSkiftetBo Bo;
+  TKundeSession Kunde;
+  TSkiftetBo Bo{std::make_shared<TSkiftetBoBeregning>(Kunde)};
 };
 
 TEST_F(EstateFile, ResetOfOnePersonLeavesTheOtherByteForByte) {
@@ -113,7 +116,8 @@ TEST_F(EstateFile, OneOffFieldsAreCleared) {
 }
 
 TEST(SkiftetBoTjenester, FirstEstateKindIsNeverTaxExemptWithoutReadingTheFile) {
-  TSkiftetBo bo;
+  TKundeSession kunde;
+  TSkiftetBo bo(std::make_shared<TSkiftetBoBeregning>(kunde));
   EXPECT_FALSE(CheckSkattefriBo(bo, 1, "/no/such/folder/1.9D1"));
   EXPECT_FALSE(bo.Loaded());
 }

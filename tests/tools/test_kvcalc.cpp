@@ -137,7 +137,9 @@ TEST_F(KvcalcTest, DamagedAndNewerFilesAreRefusedAndLeftAsTheyAre) {
       EXPECT_EQ(u.Kode, 1) << u.Err;
       EXPECT_TRUE(u.Out.empty()) << u.Out;
       EXPECT_NE(u.Err.find(c.Tekst), std::string::npos) << u.Err;
-      if (c.NavngiverFil) EXPECT_NE(u.Err.find(Fil), std::string::npos) << u.Err;
+      if (c.NavngiverFil) {
+        EXPECT_NE(u.Err.find(Fil), std::string::npos) << u.Err;
+      }
       EXPECT_EQ(ReadFileBytes(Fil), skadet);
     }
   }

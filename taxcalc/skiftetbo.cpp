@@ -1,5 +1,5 @@
 // Estate status, estate records and the per-person estate computation.
-#include "taxmodule/skiftetbo.h"
+#include "taxcalc/skiftetbo.h"
 
 #include <optional>
 #include <vector>
@@ -14,7 +14,6 @@
 #include <cstring>
 
 #include "base/prompt.h"
-#include "taxcalc/ikkebygget.h"
 #include "taxcalc/bemaerkning.h"
 #include "taxcalc/doedsbokontrol.h"
 #include "taxcalc/ktotxtny.h"
@@ -116,13 +115,10 @@ std::string GetSkattefriBoFelterTekst(const std::string& ktoFile) {
   return result;
 }
 
-bool TIkkeByggetDoedsboBeregning::CheckSkiftetBoBeloeb(const TDoedsboRec&, uint16_t, uint16_t&,
-                                               std::string&, std::string&) {
-  throw EIkkeBygget("kontrol af skiftet bo");
-}
-
-void TIkkeByggetDoedsboBeregning::BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&) {
-  throw EIkkeBygget("beregning af skiftet bo");
+bool HasOpsparetOverskud(const TDoedsboRec& rec) {
+  for (int32_t felt : cOpsparetOverskudFelter)
+    if (rec.Felt(felt) != 0) return true;
+  return false;
 }
 
 bool TSkiftetBoBeregning::CheckSkiftetBoBeloeb(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
@@ -140,7 +136,9 @@ void TSkiftetBoBeregning::BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejd
 }
 
 TSkiftetBo::TSkiftetBo(std::shared_ptr<IDoedsboBeregning> beregning)
-    : Beregning(std::move(beregning)) {}
+    : Beregning(std::move(beregning)) {
+  KV_REQUIRE(Beregning != nullptr, "the estate has no computation");
+}
 
 void TSkiftetBo::AllocDoedsboRecords() { ArbejdeP = std::make_unique<TDoedsboArbejde>(); }
 

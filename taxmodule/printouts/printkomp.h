@@ -11,7 +11,7 @@
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
 #include "print/ui/prtview.h"
-#include "taxmodule/stdzedikodeparser.h"
+#include "taxmodule/printouts/stdzedikodeparser.h"
 
 class TPrtPrinter;
 class TPrintDlg;

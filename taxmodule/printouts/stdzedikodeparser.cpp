@@ -1,4 +1,4 @@
-#include "taxmodule/stdzedikodeparser.h"
+#include "taxmodule/printouts/stdzedikodeparser.h"
 
 #include <chrono>
 #include <cmath>

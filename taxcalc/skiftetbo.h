@@ -1,7 +1,7 @@
-// The estate routines of the tax module: who lies in a divided or undivided estate, the two
-// guard messages, the estate field numbers' text and help numbers, the seven work records of the
-// estate computation, the loading of the estate block and the computation of one deceased
-// person's estate.
+// The estate routines the tax module and its printouts share: who lies in a divided or undivided
+// estate, the two guard messages, the estate field numbers' text and help numbers, the saved
+// surplus, the seven work records of the estate computation, the loading of the estate block and
+// the computation of one deceased person's estate.
 #pragma once
 
 #include <array>
@@ -50,7 +50,12 @@ std::string KundeNrManglerTekst(bool indtaster, const std::string& skaermTekst);
 // The four fields only a taxable estate has, one "· " line each, texts from KtoFile.
 std::string GetSkattefriBoFelterTekst(const std::string& ktoFile);
 
-// The checks and the kernel of the estate computation; each answers EIkkeBygget until built.
+// The saved-surplus fields of the estate record.
+inline constexpr std::array<int32_t, 7> cOpsparetOverskudFelter = {25711, 25712, 25713, 25714,
+                                                                   25715, 25716, 25717};
+bool HasOpsparetOverskud(const TDoedsboRec& rec);
+
+// The checks and the kernel of the estate computation.
 class IDoedsboBeregning {
 public:
   virtual ~IDoedsboBeregning() = default;
@@ -58,12 +63,6 @@ public:
   virtual bool CheckSkiftetBoBeloeb(const TDoedsboRec& rec, uint16_t aar, uint16_t& bemNr,
                             std::string& overskrift, std::string& tekst) = 0;
   virtual void BeregnDoedsbo(int person, uint16_t aar, TDoedsboArbejde& arbejde) = 0;
-};
-
-class TIkkeByggetDoedsboBeregning : public IDoedsboBeregning {
-public:
-  bool CheckSkiftetBoBeloeb(const TDoedsboRec&, uint16_t, uint16_t&, std::string&, std::string&) override;
-  void BeregnDoedsbo(int, uint16_t, TDoedsboArbejde&) override;
 };
 
 // The estate checks and computation over the open customer.
@@ -81,8 +80,8 @@ private:
 // The current estate object of the open customer and the run's work records.
 class TSkiftetBo {
 public:
-  explicit TSkiftetBo(std::shared_ptr<IDoedsboBeregning> beregning =
-                          std::make_shared<TIkkeByggetDoedsboBeregning>());
+  // The checks and computation it runs; there must be one.
+  explicit TSkiftetBo(std::shared_ptr<IDoedsboBeregning> beregning);
 
   // Allocates the work records zero-filled (once per run; again clears them).
   void AllocDoedsboRecords();

@@ -1,4 +1,4 @@
-#include "taxmodule/printkomp.h"
+#include "taxmodule/printouts/printkomp.h"
 
 #include <array>
 
