@@ -1,6 +1,9 @@
 // The field list: the standard list, the upgrade of older lists, starting values and the map copy.
 #include "data/sindobj.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "base/numdate.h"
 #include "base/strmdsk.h"
 #include "data/prvdhead.h"
@@ -132,12 +135,54 @@ TSFeltObj& TSIndObj::FindOrAppend(const char* nr, TFeltArt art) {
   return ref;
 }
 
+namespace {
+
+// The copy order with each field's place, looked up once per process.
+struct TKopiFelt {
+  const char* Nr;
+  TFeltSted Sted;
+};
+
+const std::vector<TKopiFelt>& KopiFelter() {
+  static const std::vector<TKopiFelt> felter = [] {
+    std::vector<TKopiFelt> v;
+    v.reserve(cKopiOrdenAntal);
+    for (const char* nr : kKopiOrden) v.push_back({nr, *FindFeltSted(nr)});
+    return v;
+  }();
+  return felter;
+}
+
+// The list's fields by number, the first of a number as FindFeltObj finds it.
+using TFeltIndeks = std::unordered_map<std::string, TSFeltObj*>;
+
+TFeltIndeks FeltIndeks(const TSIndObj& liste) {
+  TFeltIndeks indeks;
+  indeks.reserve(static_cast<std::size_t>(liste.Count()));
+  for (int i = 0; i < liste.Count(); ++i)
+    if (TSFeltObj* f = liste.GetFelt(i)) indeks.emplace(f->FeltNr->GetBytes(), f);
+  return indeks;
+}
+
+}  // namespace
+
 template <bool ToRecord>
 void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
-  for (const char* nr : kKopiOrden) {
-    const TFeltSted sted = *FindFeltStedConst(nr);
+  // One pass over the list in place of a search per field of the map; the index learns each
+  // field appended.
+  TFeltIndeks indeks = FeltIndeks(*this);
+  auto findOrAppend = [&](const char* nr, TFeltArt art) -> TSFeltObj& {
+    const std::string bytes = Utf8ToCp1252(nr);
+    if (const auto it = indeks.find(bytes); it != indeks.end()) return *it->second;
+    TSFeltObj& ref = FindOrAppend(nr, art);
+    indeks.emplace(bytes, &ref);
+    return ref;
+  };
+  for (const TKopiFelt& k : KopiFelter()) {
+    const char* nr = k.Nr;
+    const TFeltSted& sted = k.Sted;
     if (harUdland && std::string_view(nr) == "2088") rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
-    TSFeltObj& f = FindOrAppend(nr, sted.Art);
+    TSFeltObj& f = findOrAppend(nr, sted.Art);
     switch (sted.Art) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);

@@ -51,7 +51,10 @@ void TSKundeObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
   auto& d = CastDest<TSKundeObj>(dest);
   d.Kommentar = CopyOf(*Kommentar);
-  d.IndObj = CopyOf(*IndObj);
+  // The field list is copied into the one the destination has: a fresh one would build the
+  // standard list only to throw it away.
+  if (d.IndObj) IndObj->CopyTo(*d.IndObj);
+  else d.IndObj = CopyOf(*IndObj);
   d.BemObj = CopyOf(*BemObj);
   d.ReprObj = CopyOf(*ReprObj);
   d.Version = Version;
@@ -164,7 +167,10 @@ void TPrvdZediKundeObj::Save(TStrmDskObj& s) const {
 void TPrvdZediKundeObj::CopyTo(TObjBase& dest) const {
   TPrvdDataBlockObj::CopyTo(dest);
   auto& d = CastDest<TPrvdZediKundeObj>(dest);
-  d.KundeObj = CopyOf(*KundeObj);
+  // Into the destination's customer object, as its field list (a trial copies the block on
+  // every run).
+  if (d.KundeObj) KundeObj->CopyTo(*d.KundeObj);
+  else d.KundeObj = CopyOf(*KundeObj);
   d.Ejendomme = CopyOf(*Ejendomme);
   d.VirkRegnskOplListe = CopyOf(*VirkRegnskOplListe);
   d.AfhRegnskabsmodul = AfhRegnskabsmodul;

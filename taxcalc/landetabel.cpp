@@ -126,10 +126,30 @@ const TLandRec* FindKode(const TLandeTabel& t, bool frankrig, bool delt, int32_t
   return fund;
 }
 
-void Navn(bool frankrig, bool delt, uint16_t pos, uint8_t& kode, std::string& navn) {
-  if (pos < 1 || pos > cLandeTabelMax) return;
+TLandeTabel Bygget(bool frankrig, bool delt) {
   TLandeTabel t;
   BuildLandeTabel(frankrig, delt, t);
+  return t;
+}
+
+// Each variant is built from the constants once per process; both switches together raise on
+// every call, as the build does.
+const TLandeTabel& Tabel(bool frankrig, bool delt) {
+  if (!frankrig) {
+    static const TLandeTabel kUdelt = Bygget(false, false), kDelt = Bygget(false, true);
+    return delt ? kDelt : kUdelt;
+  }
+  if (!delt) {
+    static const TLandeTabel kFrankrig = Bygget(true, false);
+    return kFrankrig;
+  }
+  static const TLandeTabel kBegge = Bygget(true, true);
+  return kBegge;
+}
+
+void Navn(bool frankrig, bool delt, uint16_t pos, uint8_t& kode, std::string& navn) {
+  if (pos < 1 || pos > cLandeTabelMax) return;
+  const TLandeTabel& t = Tabel(frankrig, delt);
   kode = t.At(pos).Kode;
   navn = t.At(pos).Navn.Get();
 }
@@ -163,21 +183,18 @@ void BuildLandeTabel(bool frankrig, bool delt, TLandeTabel& tabel) {
 }
 
 int FindLandIndex(bool frankrig, bool delt, int32_t kode) {
-  TLandeTabel t;
-  BuildLandeTabel(frankrig, delt, t);
+  const TLandeTabel& t = Tabel(frankrig, delt);
   const TLandRec* r = FindKode(t, frankrig, delt, kode);
   return r ? static_cast<int>(r - t.Lande) + 1 : 0;
 }
 
 uint8_t GetLandKode(bool frankrig, bool delt, int pos) {
-  TLandeTabel t;
-  BuildLandeTabel(frankrig, delt, t);
+  const TLandeTabel& t = Tabel(frankrig, delt);
   return t.At(pos).Kode;
 }
 
 void GetLandOplysninger(bool frankrig, bool delt, int32_t kode, bool alleSatser, TLandOplysninger& ud) {
-  TLandeTabel t;
-  BuildLandeTabel(frankrig, delt, t);
+  const TLandeTabel& t = Tabel(frankrig, delt);
   const TLandRec* r = FindKode(t, frankrig, delt, kode);
   if (!r) return;
   ud.Metode = r->Metode;
@@ -190,20 +207,17 @@ void GetLandOplysninger(bool frankrig, bool delt, int32_t kode, bool alleSatser,
 }
 
 void GetLandSatsUdbytte(int32_t kode, int32_t& sats) {
-  TLandeTabel t;
-  BuildLandeTabel(false, true, t);
+  const TLandeTabel& t = Tabel(false, true);
   if (const TLandRec* r = FindKode(t, false, true, kode)) sats = r->SatsUdbytte;
 }
 
 void GetLandSatsRenter(int32_t kode, int32_t& sats) {
-  TLandeTabel t;
-  BuildLandeTabel(false, true, t);
+  const TLandeTabel& t = Tabel(false, true);
   if (const TLandRec* r = FindKode(t, false, true, kode)) sats = r->SatsRenter;
 }
 
 void GetLandSatsRoyalty(int32_t kode, int32_t& sats) {
-  TLandeTabel t;
-  BuildLandeTabel(false, true, t);
+  const TLandeTabel& t = Tabel(false, true);
   if (const TLandRec* r = FindKode(t, false, true, kode)) sats = r->SatsRoyalty;
 }
 
@@ -212,8 +226,7 @@ void GetLandNavnUdelt(uint16_t pos, uint8_t& kode, std::string& navn) { Navn(fal
 void GetLandNavnFrankrig(uint16_t pos, uint8_t& kode, std::string& navn) { Navn(true, false, pos, kode, navn); }
 
 bool FindLandByName(TLandFund& fund, std::string& navn) {
-  TLandeTabel t;
-  BuildLandeTabel(false, true, t);
+  const TLandeTabel& t = Tabel(false, true);
   // The first n characters, counted as the stored Windows-1252 bytes, compared upper-cased.
   std::string soeg = Utf8ToCp1252(navn);
   if (soeg.size() > 20) soeg.resize(20);
@@ -240,8 +253,7 @@ bool FindLandByName(TLandFund& fund, std::string& navn) {
 
 bool FindLandByNavn(std::string_view navn, TLandRec& ud) {
   const std::string soeg = UpperStr(LeftStr(navn, 20));
-  TLandeTabel t{};
-  BuildLandeTabel(false, true, t);
+  const TLandeTabel& t = Tabel(false, true);
   for (int i = 1; i <= t.Antal; ++i) {
     const std::string n = UpperStr(t.At(i).Navn.Get());
     if (n.compare(0, soeg.size(), soeg) == 0) {
