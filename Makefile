@@ -1,12 +1,12 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
-JOBS ?= $(shell nproc)
-# The compile cache serves every clone: paths are taken relative to the clone and the
-# working folder is left out of the hash.
-export CCACHE_BASEDIR := $(CURDIR)
-export CCACHE_NOHASHDIR := true
+JOBS ?= $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
+# Both the build and the sanitizer build inside it run this many jobs.
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+# The programs `make run` starts and what they need; no test, benchmark or sanitizer build.
+RUN_TARGETS := Kvskat09 kvdemo
 
-.PHONY: deps configure build test run clean
+.PHONY: deps configure build build-run test run clean
 
 deps:
 	@bash scripts/deps.sh
@@ -17,13 +17,16 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+build-run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
+
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The tax module on the demo data folder (made on the first run); its settings, menu entry and
 # file type stay in the demo folder, so a run never touches the user's own.
 DEMO ?= $(abspath $(BUILD))/demo
-run: build
+run: build-run
 	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows $(BUILD)/program/kvdemo $(DEMO)
 	@KV_REGISTRY_DIR=$(DEMO)/registry KV_WINDOWS_DIR=$(DEMO)/windows KV_DESKTOP_DIR=$(DEMO)/desktop $(BUILD)/program/Kvskat09 /O=DEM /K=$(DEMO)/2009/10002.9D1 /W=4
 

@@ -8,6 +8,12 @@ function(kv_qt_automoc target)
   endforeach()
 endfunction()
 
+# The targets whose sources share a precompiled header; kv_precompile_headers gives it to them
+# once every target is known.
+function(kv_pch target)
+  set_property(GLOBAL APPEND PROPERTY KV_PCH_TARGETS ${target})
+endfunction()
+
 # One static library per folder; every .cpp in the folder belongs to it.
 function(kv_library target)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -20,9 +26,11 @@ function(kv_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARGN})
   kv_qt_automoc(${target} ${ARGN})
+  kv_pch(${target})
 endfunction()
 
-# One test executable per folder of tests/; links only what it tests.
+# One test executable per folder of tests/; links only what it tests. Its sources are compiled
+# in batches (unity build); a source listed in KV_UNITY_ALONE of its folder is compiled alone.
 function(kv_test_exe target)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _src)
@@ -35,6 +43,8 @@ function(kv_test_exe target)
     KV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
     KV_TEXTS="${KV_TEXTS_DIR}")
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  kv_pch(${target})
   # The account and report texts the build writes from resources/.
   add_dependencies(${target} kvtexts)
   include(GoogleTest)
@@ -45,7 +55,90 @@ function(kv_test_exe target)
 endfunction()
 
 # The linker's map beside the program, named like it with ".MAP": the fault-report browser
-# names the addresses of the program's fault file from it.
+# names the addresses of the program's fault file from it. The browser reads GNU ld's layout,
+# so these programs keep that linker.
 function(kv_link_map target)
-  target_link_options(${target} PRIVATE "LINKER:-Map=$<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.MAP")
+  target_link_options(${target} PRIVATE -fuse-ld=bfd
+    "LINKER:-Map=$<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.MAP")
+endfunction()
+
+# True in ${out} when target links Qt, directly or through the libraries it links.
+function(kv_links_qt target out)
+  get_target_property(_libs ${target} LINK_LIBRARIES)
+  foreach(_lib ${_libs})
+    if(_lib MATCHES "^Qt6::")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(TARGET ${_lib})
+      get_target_property(_type ${_lib} TYPE)
+      if(NOT _type STREQUAL "INTERFACE_LIBRARY" AND NOT _lib MATCHES "::")
+        kv_links_qt(${_lib} _qt)
+        if(_qt)
+          set(${out} TRUE PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# The standard, Qt and GoogleTest headers most sources include, precompiled once for each set of
+# compile flags (library or program, with or without Qt, with or without GoogleTest) and reused
+# by every target of that set. The sanitizer build gives each target its own.
+set(KV_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view>
+    <utility> <vector>)
+set(KV_PCH_QT <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFrame> <QGridLayout>
+    <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QPointer> <QPushButton>
+    <QRadioButton> <QString> <QTimer> <QVBoxLayout> <QWidget>)
+set(KV_PCH_GTEST <gtest/gtest.h>)
+
+function(kv_precompile_headers)
+  get_property(_targets GLOBAL PROPERTY KV_PCH_TARGETS)
+  if(KV_FUZZ)
+    foreach(_t ${_targets})
+      get_target_property(_type ${_t} TYPE)
+      set(_h ${KV_PCH_STD})
+      if(_type STREQUAL "EXECUTABLE")
+        list(APPEND _h ${KV_PCH_GTEST})
+      endif()
+      target_precompile_headers(${_t} PRIVATE ${_h})
+    endforeach()
+    return()
+  endif()
+  set(_src ${CMAKE_BINARY_DIR}/kvpch.cpp)
+  file(WRITE ${_src} "")
+  # The owners: a library of each kind, and an object library compiled like a program for the
+  # tests (the compiler's default, position independent executable).
+  foreach(_kind core qt gtest qtgtest)
+    add_library(kvpch_${_kind} OBJECT ${_src})
+    set(_h ${KV_PCH_STD})
+    if(_kind MATCHES "qt")
+      target_link_libraries(kvpch_${_kind} PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+      list(APPEND _h ${KV_PCH_QT})
+    endif()
+    if(_kind MATCHES "gtest")
+      target_link_libraries(kvpch_${_kind} PRIVATE GTest::gtest)
+      set_target_properties(kvpch_${_kind} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+      target_compile_options(kvpch_${_kind} PRIVATE -fPIE)
+      list(APPEND _h ${KV_PCH_GTEST})
+    endif()
+    target_precompile_headers(kvpch_${_kind} PRIVATE ${_h})
+  endforeach()
+  foreach(_t ${_targets})
+    get_target_property(_type ${_t} TYPE)
+    kv_links_qt(${_t} _qt)
+    set(_kind "")
+    if(_qt)
+      set(_kind qt)
+    endif()
+    if(_type STREQUAL "EXECUTABLE")
+      set(_kind ${_kind}gtest)
+    elseif(NOT _qt)
+      set(_kind core)
+    endif()
+    target_precompile_headers(${_t} REUSE_FROM kvpch_${_kind})
+  endforeach()
 endfunction()

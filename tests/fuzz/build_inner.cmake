@@ -1,0 +1,10 @@
+# Builds the sanitizer build in DIR with the outer build's job count.
+if(DEFINED ENV{CMAKE_BUILD_PARALLEL_LEVEL} AND NOT "$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" STREQUAL "")
+  set(_jobs $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+else()
+  cmake_host_system_information(RESULT _jobs QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${DIR} -j ${_jobs} RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "The sanitizer build failed")
+endif()

@@ -1,0 +1,33 @@
+# `make run` builds the programs it starts and what they need: no test, benchmark or sanitizer
+# build. Reads the targets from the Makefile's dry run and lists every command ninja would run
+# for them from scratch.
+execute_process(COMMAND make -n -s -C ${SRC} run BUILD=${BUILD}
+                OUTPUT_VARIABLE _plan RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "make -n run failed: ${_rc}")
+endif()
+string(REGEX MATCH "--target ([^\n]+)" _m "${_plan}")
+if(NOT _m)
+  message(FATAL_ERROR "make run names no targets:\n${_plan}")
+endif()
+separate_arguments(_targets UNIX_COMMAND "${CMAKE_MATCH_1}")
+foreach(_program Kvskat09 kvdemo)
+  if(NOT _program IN_LIST _targets)
+    message(FATAL_ERROR "make run does not build ${_program}: ${_targets}")
+  endif()
+endforeach()
+execute_process(COMMAND ninja -C ${BUILD} -t commands ${_targets}
+                OUTPUT_VARIABLE _commands RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "ninja -t commands failed: ${_rc}")
+endif()
+string(REPLACE "\n" ";" _lines "${_commands}")
+list(LENGTH _lines _n)
+if(_n LESS 50)
+  message(FATAL_ERROR "Too few commands for the programs (${_n}):\n${_commands}")
+endif()
+foreach(_line ${_lines})
+  if(_line MATCHES "/tests/|kvfuzz|bench_|/fuzz/|gtest")
+    message(FATAL_ERROR "make run builds more than the programs:\n${_line}")
+  endif()
+endforeach()
