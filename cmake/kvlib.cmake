@@ -14,6 +14,13 @@ function(kv_pch target)
   set_property(GLOBAL APPEND PROPERTY KV_PCH_TARGETS ${target})
 endfunction()
 
+# Sources of the current folder compiled without the precompiled header (and alone). GCC 12
+# warns falsely on some of them with it: -Warray-bounds inside std::string's char_traits.h
+# where a string temporary is moved, a warning the same source does not give without it.
+function(kv_no_pch)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # One static library per folder; every .cpp in the folder belongs to it.
 function(kv_library target)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -29,8 +36,14 @@ function(kv_library target)
   kv_pch(${target})
 endfunction()
 
+# Test sources of the current folder compiled alone, outside the batches of the unity build:
+# their file-local helpers share a name with another source's.
+function(kv_unity_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # One test executable per folder of tests/; links only what it tests. Its sources are compiled
-# in batches (unity build); a source listed in KV_UNITY_ALONE of its folder is compiled alone.
+# in batches of eight (unity build) but for those kv_unity_alone names.
 function(kv_test_exe target)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT _src)
@@ -44,6 +57,11 @@ function(kv_test_exe target)
     KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
     KV_TEXTS="${KV_TEXTS_DIR}")
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # A source of a batch is an included file to the compiler, which would take its fixtures in
+  # anonymous namespaces for a header's.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   kv_pch(${target})
   # The account and report texts the build writes from resources/.
   add_dependencies(${target} kvtexts)

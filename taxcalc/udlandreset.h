@@ -5,12 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "data/virkrecord.h"
 #include "taxcalc/udlandkomprec.h"
-
-// Business tax schemes (field 0184).
-inline constexpr uint8_t cOrdningVSO = 1;
-inline constexpr uint8_t cOrdningKAO = 2;
-inline constexpr uint8_t cOrdningPSL = 3;
 
 // behold1/behold2 0: the person's section switches are cleared first. ordning: the business
 // tax scheme of person 1 and person 2. Running it twice gives the same record as once.
