@@ -56,7 +56,9 @@ function(kv_test_exe target)
     KV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
     KV_TEXTS="${KV_TEXTS_DIR}")
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(NOT KV_FUZZ)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   # A source of a batch is an included file to the compiler, which would take its fixtures in
   # anonymous namespaces for a header's.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -80,18 +82,19 @@ function(kv_link_map target)
     "LINKER:-Map=$<TARGET_FILE_DIR:${target}>/$<TARGET_FILE_BASE_NAME:${target}>.MAP")
 endfunction()
 
-# True in ${out} when target links Qt, directly or through the libraries it links.
-function(kv_links_qt target out)
+# True in ${out} when target links a library matching pattern, directly or through the
+# libraries it links.
+function(kv_links target pattern out)
   get_target_property(_libs ${target} LINK_LIBRARIES)
   foreach(_lib ${_libs})
-    if(_lib MATCHES "^Qt6::")
+    if(_lib MATCHES "${pattern}")
       set(${out} TRUE PARENT_SCOPE)
       return()
     endif()
     if(TARGET ${_lib})
       get_target_property(_type ${_lib} TYPE)
       if(NOT _type STREQUAL "INTERFACE_LIBRARY" AND NOT _lib MATCHES "::")
-        kv_links_qt(${_lib} _qt)
+        kv_links(${_lib} "${pattern}" _qt)
         if(_qt)
           set(${out} TRUE PARENT_SCOPE)
           return()
@@ -104,7 +107,7 @@ endfunction()
 
 # The standard, Qt and GoogleTest headers most sources include, precompiled once for each set of
 # compile flags (library or program, with or without Qt, with or without GoogleTest) and reused
-# by every target of that set. The sanitizer build gives each target its own.
+# by every target of that set. The sanitizer build goes without.
 set(KV_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view>
     <utility> <vector>)
@@ -116,14 +119,6 @@ set(KV_PCH_GTEST <gtest/gtest.h>)
 function(kv_precompile_headers)
   get_property(_targets GLOBAL PROPERTY KV_PCH_TARGETS)
   if(KV_FUZZ)
-    foreach(_t ${_targets})
-      get_target_property(_type ${_t} TYPE)
-      set(_h ${KV_PCH_STD})
-      if(_type STREQUAL "EXECUTABLE")
-        list(APPEND _h ${KV_PCH_GTEST})
-      endif()
-      target_precompile_headers(${_t} PRIVATE ${_h})
-    endforeach()
     return()
   endif()
   set(_src ${CMAKE_BINARY_DIR}/kvpch.cpp)
@@ -147,7 +142,15 @@ function(kv_precompile_headers)
   endforeach()
   foreach(_t ${_targets})
     get_target_property(_type ${_t} TYPE)
-    kv_links_qt(${_t} _qt)
+    kv_links(${_t} "^Qt6::" _qt)
+    if(_qt)
+      # The Qt header was made with Qt PrintSupport's macro, which GCC wants defined where it
+      # is used; the few Qt targets without printing compile without it.
+      kv_links(${_t} "^Qt6::PrintSupport$" _print)
+      if(NOT _print)
+        continue()
+      endif()
+    endif()
     set(_kind "")
     if(_qt)
       set(_kind qt)

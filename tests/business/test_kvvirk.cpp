@@ -108,3 +108,15 @@ TEST_F(KvvirkTest, AFailedHandOverLeavesTheOldFileWhole) {
 #endif
 
 }  // namespace
+
+// --help needs no file and names every command; without a file the usage is the failure.
+TEST(KvvirkHelp, ListsTheCommandsAndNeedsNoFile) {
+  const TUdfald h = Kald({"--help"});
+  EXPECT_EQ(h.Kode, 0) << h.Err;
+  for (const char* ord : {"brug: kvvirk FIL", "psl", "vso", "kao [--accept]", "check KODE [N]", "handover",
+                          "AntalVirk", "Afslutningskoder"})
+    EXPECT_NE(h.Out.find(ord), std::string::npos) << ord;
+  const TUdfald u = Kald({"vso"});
+  EXPECT_EQ(u.Kode, 1);
+  EXPECT_NE(u.Err.find("brug: kvvirk FIL"), std::string::npos) << u.Err;
+}

@@ -262,7 +262,7 @@ std::pair<int, std::string> NrNavn(const std::string& key, int hi, const char* o
 
 struct TArgs {
   std::string File;
-  bool New = false;
+  bool New = false, Help = false;
   std::vector<std::pair<std::string, std::string>> Stamdata, Person, Virk;
   std::vector<std::string> Print;
   bool Psl = false, Vso = false, Kao = false, Accept = false;
@@ -272,6 +272,33 @@ struct TArgs {
   int Foerste = 0, Sidste = 0;
 };
 
+const char* const cBrug =
+    "brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
+    "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
+    "[--print NAVN]...";
+
+void Hjaelp(std::ostream& out) {
+  out << cBrug << "\n\n"
+      << "Åbner FIL (med --new: opretter den med en ny kundes stamdata og virksomhedsdata), sætter\n"
+         "stamdata (--stamdata, navne som i kvcalc), personfelter (--person, P 1 eller 2) og\n"
+         "virksomhedsfelter (--virk; N én efter den sidste tilføjer en virksomhed), bringer de afledte\n"
+         "felter ajour som indtastningsbillederne, og kører højst én af\n"
+         "  psl             PSL-disponeringen over personerne (--persons, ellers dem med virksomhed)\n"
+         "  vso             VSO-disponeringen: iterationen, slutresultaterne og rapporten\n"
+         "  kao [--accept]  KAO-disponeringen; --accept som når brugeren godkender den\n"
+         "  check KODE [N]  fortegns- og indtastningskontrollen af afsnit KODE for virksomhed eller\n"
+         "                  person N (1 når den udelades)\n"
+         "og med handover overførslen af resultaterne til skattedata (--keep-marker: felt 2901 som\n"
+         "det var). Gemmer, når alle navne er læst, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
+         "sorteret efter navn:\n"
+         "  Kunde.NAVN, PersonP.NAVN, VirkN.NAVN   et felt af kundedelen, en person, en virksomhed\n"
+         "  AntalVirk, FoerstePerson, SidstePerson  sessionens tal\n"
+         "  Zedi.FELT/P[/K]                        et felt af skattedata, efter handover\n"
+         "  Konvergeret/P                          1, eller 0 når P's VSO-iteration ikke konvergerede\n"
+         "  UltimoP/N                              værdi N (1..37) af P's VSO-kontoopgørelse\n\n"
+         "Afslutningskoder: 0 udført; 1 fejl (én linje på stderr, filen som den var).\n";
+}
+
 TArgs Parse(const std::vector<std::string>& args) {
   TArgs a;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -280,7 +307,8 @@ TArgs Parse(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw EKvTool(x + " mangler sin værdi");
       return args[++i];
     };
-    if (x == "--new") a.New = true;
+    if (x == "--help") a.Help = true;
+    else if (x == "--new") a.New = true;
     else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
     else if (x == "--person") a.Person.push_back(KeyValue(next(), "--person"));
     else if (x == "--virk") a.Virk.push_back(KeyValue(next(), "--virk"));
@@ -304,10 +332,8 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (a.File.empty()) a.File = x;
     else throw EKvTool("mere end én kundefil: " + x);
   }
-  if (a.File.empty())
-    throw EKvTool("brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
-                  "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
-                  "[--print NAVN]...");
+  if (a.Help) return a;
+  if (a.File.empty()) throw EKvTool(cBrug);
   if (a.Psl + a.Vso + a.Kao + a.Check > 1) throw EKvTool("psl, vso, kao og check udelukker hinanden");
   if (a.Accept && !a.Kao) throw EKvTool("--accept hører til kao");
   if (a.KeepMarker && !a.Handover) throw EKvTool("--keep-marker hører til handover");
@@ -508,7 +534,12 @@ int RunKvvirk(const std::vector<std::string>& args, std::ostream& out, std::ostr
   TPromptOverride scope(prompt);
   int rc = 1;
   try {
-    rc = Run(Parse(args), out, err);
+    const TArgs a = Parse(args);
+    if (a.Help) {
+      Hjaelp(out);
+      return 0;
+    }
+    rc = Run(a, out, err);
   } catch (const std::exception& e) {
     for (const std::string& l : prompt->Log) err << l << "\n";
     err << "kvvirk: " << e.what() << "\n";

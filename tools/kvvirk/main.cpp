@@ -28,7 +28,8 @@
 // NAVN[sum], an array element NAVN[i] from 0; the VSO information's elements and a business's
 // key figures by their own names. Messages go to stderr, and so do the lines of the notice about
 // foreign businesses, which the program would print. A failure prints one line on stderr and
-// exits with 1, the file as it was.
+// exits with 1, the file as it was. `kvvirk --help` lists the commands, the names and the exit
+// codes.
 #include <iostream>
 
 #include "tools/kvvirk/kvvirkrun.h"
