@@ -229,8 +229,15 @@ int32_t TCustOutLine::AttachNode(TOutlineNode* parent, TOutlineNode* before,
   items.insert(at, std::move(node));
   ++FItemCount;
   MarkChanged(pos);
-  if (parent->FExpanded) AdjustVisible(parent, 1);
-  StructureChanged();
+  if (!parent->FExpanded) {
+    StructureChanged();
+    return pos;
+  }
+  AdjustVisible(parent, 1);
+  // A new row can only widen the column: no need to measure every row again.
+  const bool widen = !Updating() && FQuiet == 0 && HorizontalBar() && FStyle != TOutlineType::otOwnerDraw;
+  if (widen) FColWidth = std::max(FColWidth, ItemWidth(*n));
+  StructureChanged(!widen);
   return pos;
 }
 
@@ -566,13 +573,14 @@ int32_t TCustOutLine::ItemAtPos(int x, int y) {
   return node ? node->Index() : 0;
 }
 
-void TCustOutLine::StructureChanged() {
+void TCustOutLine::StructureChanged(bool measure) {
   if (Updating() || FQuiet > 0) return;
   if (FSelectedNode)
     while (!FSelectedNode->IsVisible()) FSelectedNode = FSelectedNode->FParent;
   if (!FSelectedNode && RowCount() > 0) FSelectedNode = RowNode(0);
   FRow = FSelectedNode ? RowOf(FSelectedNode) : 0;
-  UpdateExtent();
+  if (measure) UpdateExtent();
+  else UpdateScrollBars();
   viewport()->update();
 }
 
@@ -703,21 +711,32 @@ int TCustOutLine::TextIndent(const TOutlineNode& node) const {
   return 0;
 }
 
+bool TCustOutLine::HorizontalBar() const {
+  return FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
+}
+
+int TCustOutLine::ItemWidth(const TOutlineNode& node) const {
+  int width = fontMetrics().horizontalAdvance(QString::fromStdString(node.FText));
+  const bool askWidth =
+      (FOutlineStyle == TOutlineStyle::osTreePicOwnDrw || FOutlineStyle == TOutlineStyle::osTextOwnDrw) &&
+      OnGetItemWidth;
+  if (askWidth) OnGetItemWidth(const_cast<TCustOutLine*>(this), node.Index(), width);
+  return width + 1 + TextIndent(node);
+}
+
 void TCustOutLine::UpdateExtent() {
-  const bool hbar = FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth;
-  if (!hbar) {
+  if (!HorizontalBar()) {
     FColWidth = viewport()->width();
   } else if (!Updating() && FStyle != TOutlineType::otOwnerDraw) {
-    const bool askWidth = (FOutlineStyle == TOutlineStyle::osTreePicOwnDrw ||
-                           FOutlineStyle == TOutlineStyle::osTextOwnDrw) &&
-                          OnGetItemWidth;
-    const QFontMetrics fm(font());
     int widest = 0;
-    for (int32_t row = 0; row < RowCount(); ++row) {
-      const TOutlineNode* node = RowNode(row);
-      int width = fm.horizontalAdvance(QString::fromStdString(node->FText));
-      if (askWidth) OnGetItemWidth(this, node->Index(), width);
-      widest = std::max(widest, width + 1 + TextIndent(*node));
+    // The visible items in tree order: the children of every expanded node.
+    std::vector<const TOutlineNode*> todo{FRoot.get()};
+    while (!todo.empty()) {
+      const TOutlineNode* node = todo.back();
+      todo.pop_back();
+      if (node->FExpanded)
+        for (auto it = node->FItems.rbegin(); it != node->FItems.rend(); ++it) todo.push_back(it->get());
+      if (node->FParent) widest = std::max(widest, ItemWidth(*node));
     }
     FColWidth = std::max(0, widest);
   }
@@ -888,7 +907,10 @@ void TCustOutLine::keyPressEvent(QKeyEvent* e) {
     OnKeyDown(key, mods);
     if (key == 0) return;
   }
-  if (RowCount() == 0) return;
+  if (RowCount() == 0) {
+    e->ignore();
+    return;
+  }
   const bool ctrl = mods & Qt::ControlModifier;
   const int pageRows = std::max(1, viewport()->height() / std::max(1, FRowHeight));
   // The grid's own moves.
@@ -906,6 +928,7 @@ void TCustOutLine::keyPressEvent(QKeyEvent* e) {
     if (pos < 0 || pos >= static_cast<std::ptrdiff_t>(items.size())) return nullptr;
     return items[pos].get();
   };
+  bool handled = true;
   switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -936,15 +959,21 @@ void TCustOutLine::keyPressEvent(QKeyEvent* e) {
         break;
       }
       [[fallthrough]];
-    default: SelectRowItem(); break;
+    default:
+      SelectRowItem();
+      handled = !ctrl && (key == Qt::Key_PageUp || key == Qt::Key_PageDown);
+      break;
   }
-  if (!ctrl && FSelectedNode) {
-    const QString typed = e->text();
+  const QString typed = e->text();
+  if (!ctrl && FSelectedNode && (typed == "*" || typed == "+" || typed == "-")) {
     if (typed == "*") FSelectedNode->FullExpand();
     else if (typed == "+") FSelectedNode->Expand();
-    else if (typed == "-") FSelectedNode->Collapse();
-    if (typed == "*" || typed == "+" || typed == "-") viewport()->update();
+    else FSelectedNode->Collapse();
+    viewport()->update();
+    handled = true;
   }
+  // Keys the outline has no use for go on to its window (Escape, the dialog's Enter keys...).
+  if (!handled) e->ignore();
 }
 
 void TCustOutLine::mousePressEvent(QMouseEvent* e) {

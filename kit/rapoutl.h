@@ -225,7 +225,11 @@ private:
   TOutlineNode* LastInSubtree(TOutlineNode* node) const;
   int32_t RowOf(const TOutlineNode* node) const;
   void AdjustVisible(TOutlineNode* node, int32_t delta);
-  void StructureChanged();
+  // Rows changed: the selection, the row and the column width follow (Measure: every visible
+  // row measured again).
+  void StructureChanged(bool measure = true);
+  bool HorizontalBar() const;
+  int ItemWidth(const TOutlineNode& node) const;
   void Loaded();
   void UpdateRowHeight();
   void UpdateScrollBars();

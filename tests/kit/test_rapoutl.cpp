@@ -480,6 +480,37 @@ TEST_F(OutlineTest, KeysMoveSelectAndToggle) {
   }
 }
 
+// Keys it has no use for go on to the window: Escape still closes a dialog.
+TEST_F(OutlineTest, UnusedKeysGoOnToTheWindow) {
+  TODrwOutLine o;
+  Load(o, kKeys);
+  struct TCase {
+    int key;
+    const char* typed;
+    bool accepted;
+  };
+  const TCase cases[] = {{Qt::Key_Escape, "\x1b", false}, {Qt::Key_F5, "", false}, {Qt::Key_Down, "", true},
+                         {Qt::Key_PageDown, "", true}, {Qt::Key_Plus, "+", true}, {Qt::Key_Return, "\r", true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    QKeyEvent e(QEvent::KeyPress, c.key, Qt::NoModifier, QString::fromLatin1(c.typed));
+    QApplication::sendEvent(&o, &e);
+    EXPECT_EQ(e.isAccepted(), c.accepted);
+  }
+}
+
+// Items added one by one to an open outline: each add costs the visible rows once, not once
+// per row.
+TEST_F(OutlineTest, ManyVisibleItemsAddQuickly) {
+  TODrwOutLine o;
+  o.SetOutlineStyle(TOutlineStyle::osText);
+  const int32_t top = o.AddChildItem(0, "Alle");
+  o.GetItemNode(top)->Expand();
+  for (int i = 0; i < 3000; ++i) o.AddChildItem(top, "Linie " + std::to_string(i));
+  EXPECT_EQ(o.RowCount(), 3001);
+  EXPECT_EQ(o.GetItemNode(3001)->Text(), "Linie 2999");
+}
+
 TEST_F(OutlineTest, MouseSelectsClicksAndToggles) {
   TODrwOutLine o;
   o.resize(200, 200);

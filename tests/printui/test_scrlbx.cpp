@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,15 +18,16 @@ class ScrlBxTest : public ::testing::Test {
 protected:
   void SetUp() override {
     EnsureQtApp();
-    Box.resize(200, 200);
+    Box = std::make_unique<TScrlBx>();
+    Box->resize(200, 200);
     auto* content = new QWidget;
     content->resize(2000, 2000);
-    Box.setWidget(content);
-    Box.show();
+    Box->setWidget(content);
+    Box->show();
     QApplication::processEvents();
   }
-  QScrollBar* Bar(bool vertical) { return vertical ? Box.verticalScrollBar() : Box.horizontalScrollBar(); }
-  TScrlBx Box;
+  QScrollBar* Bar(bool vertical) { return vertical ? Box->verticalScrollBar() : Box->horizontalScrollBar(); }
+  std::unique_ptr<TScrlBx> Box;  // made once the application is
 };
 
 TEST_F(ScrlBxTest, EveryStepReachesTheHandlerWithItsCode) {
@@ -45,7 +47,7 @@ TEST_F(ScrlBxTest, EveryStepReachesTheHandlerWithItsCode) {
       {"thumb", QAbstractSlider::SliderMove, scTrack, [](const QScrollBar&) { return 500; }},
   };
   std::vector<std::pair<bool, int>> got;
-  Box.OnScrlBxScroll = [&](bool vertical, int& code) { got.emplace_back(vertical, code); };
+  Box->OnScrlBxScroll = [&](bool vertical, int& code) { got.emplace_back(vertical, code); };
   for (bool vertical : {true, false}) {
     QScrollBar* bar = Bar(vertical);
     for (const TCase& c : cases) {
@@ -61,7 +63,7 @@ TEST_F(ScrlBxTest, EveryStepReachesTheHandlerWithItsCode) {
 
 TEST_F(ScrlBxTest, HandlerMayChangeTheCode) {
   QScrollBar* v = Bar(true);
-  Box.OnScrlBxScroll = [](bool, int& code) {
+  Box->OnScrlBxScroll = [](bool, int& code) {
     if (code == scLineDown) code = scPageDown;
     else if (code == scPageUp) code = scEndScroll;  // nothing
     else if (code == scLineUp) code = scTop;
@@ -69,7 +71,7 @@ TEST_F(ScrlBxTest, HandlerMayChangeTheCode) {
   v->setValue(100);
   v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(v->value(), 100 + v->pageStep());
-  EXPECT_EQ(Box.widget()->y(), -v->value());  // the view went with it
+  EXPECT_EQ(Box->widget()->y(), -v->value());  // the view went with it
   v->triggerAction(QAbstractSlider::SliderPageStepSub);
   EXPECT_EQ(v->value(), 100 + v->pageStep());
   v->triggerAction(QAbstractSlider::SliderSingleStepSub);
@@ -83,7 +85,7 @@ TEST_F(ScrlBxTest, HandlerMayChangeTheCode) {
 
 TEST_F(ScrlBxTest, ReleasingTheMouseEndsTheScroll) {
   std::vector<std::pair<bool, int>> got;
-  Box.OnScrlBxScroll = [&](bool vertical, int& code) { got.emplace_back(vertical, code); };
+  Box->OnScrlBxScroll = [&](bool vertical, int& code) { got.emplace_back(vertical, code); };
   QScrollBar* v = Bar(true);
   const QPoint low(v->width() / 2, v->height() - v->width() - 10);  // in the trough below the slider
   QTest::mousePress(v, Qt::LeftButton, {}, low);
@@ -93,7 +95,7 @@ TEST_F(ScrlBxTest, ReleasingTheMouseEndsTheScroll) {
   EXPECT_GT(v->value(), 0);
 
   // Without a handler the box scrolls as usual.
-  Box.OnScrlBxScroll = nullptr;
+  Box->OnScrlBxScroll = nullptr;
   v->setValue(0);
   v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(v->value(), v->singleStep());
