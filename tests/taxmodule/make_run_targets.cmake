@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # `make run` builds the programs it starts and what they need: no test, benchmark or sanitizer
 # build. Reads the targets from the Makefile's dry run and lists every command ninja would run
 # for them from scratch.

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Every command line of the README's code blocks works as written: `make` lines as a dry run,
 # the developer tools on a demo folder made for the test, each line from the source folder.
 file(STRINGS ${SRC}/README.md _lines)
