@@ -173,10 +173,12 @@ bool TFileHistory::PassesFolderFilter(const std::string& entry) const {
 }
 
 void TFileHistory::ClearItems() {
-  for (QAction* a : FItems) {
-    if (FMenu) FMenu->removeAction(a);
-    delete a;
-  }
+  // The items are the menu's children: a menu freed first has taken them with it.
+  if (FMenu)
+    for (QAction* a : FItems) {
+      FMenu->removeAction(a);
+      delete a;
+    }
   FItems.clear();
 }
 

@@ -45,6 +45,7 @@
 #include "data/zedinulstil.h"
 #include "kit/uskatind.h"
 #include "kit/ccalc.h"
+#include "kit/filehist.h"
 #include "platform/atomicfile.h"
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
@@ -519,6 +520,18 @@ void TMainForm::NulstilKundeData() {
 
 void TMainForm::FormCreate() {
   TfTQSDI::FormCreate();
+  // The file history shows the list the start dialog keeps.
+  FileHistory = new TFileHistory(this);
+  FileHistory->HistoryCount = 5;
+  FileHistory->Persistens = TFileHistory::ptRegistry;
+  FileHistory->SavePath = true;
+  FileHistory->SetCharCase(TCharCase::ccAsIs);
+  FileHistory->OnGetMenuText = [](const std::string& entry, std::string& text) {
+    text = "Kundenr. " + fs::path(entry).filename().string();
+  };
+  FileHistory->OnMenuClick = [this](uint8_t index) { FileHistoryMenuClick(index); };
+  FileHistory->SetMenu(miFile);
+  FileHistory->SetIniSectionName("AppStartDialog");
   FirstActivation = true;
   // Placed before the desktop has a window for it, the frame's corner goes to the place.
   FitStrip();
@@ -848,6 +861,14 @@ void TMainForm::miOpenClick() {
   LoadKunde(name);
 }
 
+void TMainForm::FileHistoryMenuClick(uint8_t index) {
+  if (!CloseChildForms()) return;
+  if (IsDataChanged() && !AskSaveChanges(cSpoergNyKunde)) return;
+  const std::string entry = FileHistory->GetEntry(index);
+  if (!KundelisteMode) SetDataFolder(fs::path(entry).parent_path().string());
+  OpenKunde(KundelisteMode ? fs::path(entry).filename().string() : entry, true);
+}
+
 void TMainForm::OpenKunde(const std::string& name, bool silent) {
   (void)silent;
   if (KundelisteMode) {
@@ -992,6 +1013,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   KundeOk = true;
   Beregnet = false;
   if (Fabrikker.SidstAnvendt) Fabrikker.SidstAnvendt(path, KundeFilIBrug());
+  if (FileHistory) FileHistory->AddFile(path);
   SyncVaerdipapirData(cAnlaegOpdater);
   FinalSteps();
   return 0;
@@ -1629,6 +1651,7 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
   else Backup.DropKundeBackup(folder, name);
   NyBackupEfterGem = true;
   if (Fabrikker.SidstAnvendt) Fabrikker.SidstAnvendt(target, name);
+  if (FileHistory) FileHistory->AddFile(target);
   UpdateCaption();
   return true;
 }

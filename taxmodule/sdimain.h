@@ -52,6 +52,8 @@ inline constexpr int cBatchFejl = 1;
 // Start modes (the "/W=" switch and the start dialog).
 enum : uint8_t { smAabn = 0, smNy = 1, smSidstAnvendt = 2, smStandard = 3, smAabnNavngivet = 4 };
 
+class TFileHistory;
+
 class TMainForm : public TfTQSDI {
   Q_OBJECT
 public:
@@ -116,6 +118,10 @@ public:
   void ActOnStartMode();
   // A click in the start dialog: create new, open, the customer list or a recently used File.
   void AppStartDialogActionEvent(TActionType action, const std::string& file);
+  // The customer files of the start dialog's list, five at most, at the end of the File menu.
+  TFileHistory* FileHistory = nullptr;
+  // A click on the file history's entry at Index (1 for the first).
+  void FileHistoryMenuClick(uint8_t index);
   void BatchBeregn();
   // Batch mode 33: the properties carried over once from the file the master data came from;
   // false when nothing could be carried over.

@@ -6,6 +6,7 @@
 
 #include "base/prompt.h"
 #include "kit/appstartdialog.h"
+#include "kit/filehist.h"
 #include "platform/ui/forms.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/ukundevalg.h"
@@ -62,6 +63,13 @@ std::unique_ptr<TfKundeValg> MakeKundeValg(TMainForm& m, int kind) {
       &m, m.Shell.OperatorInitialer, cProduktNavn, 1, '9', std::to_string(cIndkomstAar), g.DataSti,
       g.DataAarSti, arkivRod, g.ArkivAarSti, false));
   f->Prepare(kind, cIndkomstAar, "9", cProduktNavn);
+  // A deleted or archived customer file leaves the recent lists.
+  f->FileHistoryRemove = [&m](const std::string& file) {
+    if (m.FileHistory) m.FileHistory->RemoveFile(file);
+  };
+  f->StartDialogRemove = [](const std::string& file) {
+    if (gStartDialog) gStartDialog->RemoveLastUsedFile(file, "");
+  };
   return f;
 }
 

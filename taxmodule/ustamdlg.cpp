@@ -590,8 +590,11 @@ void TfStamData::LoadAdresse(int p) {
       if (Link[0]->GetKommuneNr(egetNavn) >= 0) {
         Link[0]->InitControls(post, FRec.ByNavn[0].Get(), egetNavn, eget);
         VisSatser(0, eget);
-        // The suggestion alone is no change of the municipality in the change test.
+        // The suggestion alone is no change in the change test: neither the municipality nor
+        // the postcode's town as the postcode data spell it ("Aarhus C" for the default
+        // "Århus C").
         FRec.KommuneNr[0] = eget;
+        FRec.ByNavn[0].Set(cbxByNavn[0]->GetText());
         return;
       }
     }

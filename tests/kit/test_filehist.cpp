@@ -146,4 +146,17 @@ TEST_F(FileHistoryTest, InsertedBeforeAChosenItem) {
   EXPECT_EQ(h.Count(), 0);
 }
 
+// A window frees its menu before the history it owns: the history's items went with the menu.
+TEST_F(FileHistoryTest, FreedAfterItsMenu) {
+  const std::string a = MakeFile("Data/2009", "a.9D1");
+  auto h = std::make_unique<TFileHistory>(&Owner);
+  h->SetMenu(Menu.get());
+  h->SetIniSectionName("Seneste");
+  h->AddFile(a);
+  ASSERT_EQ(h->Items().size(), 2u);
+  Menu.reset();
+  EXPECT_EQ(h->Menu(), nullptr);
+  h.reset();
+}
+
 }  // namespace

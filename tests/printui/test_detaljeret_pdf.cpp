@@ -2,12 +2,22 @@
 // to PDF: the printed taxes are the computation's.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QTimer>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "common/pageshape.h"
 #include "common/pdftools.h"
 #include "common/qtapp.h"
 #include "data/helaar.h"
 #include "data/kunderec.h"
+#include "kit/ctqbtn.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
+#include "print/ui/prtview.h"
 #include "print/ui/tqprint.h"
 #include "printouts/printtestutil.h"
 #include "taxcalc/kundeberegning.h"
@@ -147,6 +157,61 @@ TEST_F(DetaljeretPdf, CoupleInBothVariantsAndLanguages) {
       EXPECT_EQ(tekst.find(sprog == 0 ? "Topskatteprocent" : "Top-bracket tax rate") != std::string::npos, !koncentreret)
           << navn;
     }
+}
+
+// The couple's detailed computation in the preview on the program's printer: the screenshot saved
+// at every zoom step, and the one of the two-page view, shows each page in the paper's shape.
+TEST_F(DetaljeretPdf, PreviewScreenshotsKeepThePaperShapeAtEveryZoomStep) {
+  Lav(cPar);
+  TTQPrinter printer;
+  TTablePrint table;
+  TProgPrint prog(printer);
+  TViewPrint view;
+  prog.SetTable(&table);
+  prog.SetViewer(&view);
+  auto p = Ny(&prog, 0);
+  p->PrintDetaljeret(0);
+  prog.OnCreatePrint = [&](TObjBase*) { p->HiPrint->PrintBody(); };
+  const TDevCapsRec caps = printer.GetInfoContext().GetDeviceCaps();
+  const double paper = double(caps[dc_VERTSIZE]) / caps[dc_HORZSIZE];
+  ASSERT_GT(paper, 1.3);  // portrait A4
+  const char* env = std::getenv("KV_SCREENSHOTS");
+  const std::string dir = env && *env ? env : Env.Dir.File("");
+  // The page of the highest zoom step is larger than Qt reads by default.
+  QImageReader::setAllocationLimit(1024);
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    TViewPrint* v = CurrentViewer();
+    ASSERT_NE(v, nullptr);
+    TViewForm& f = *v->GetForm();
+    f.resize(1260, 980);
+    QApplication::processEvents();
+    // Saves the page area as a picture file and measures the pages in the file.
+    auto shot = [&](const std::string& name, int pages) {
+      f.PaintBox1->repaint();
+      const QString file = QString::fromStdString(dir + "/" + name + ".png");
+      ASSERT_TRUE(f.PaintBox1->grab().save(file));
+      const std::vector<double> r = PageRatios(QImage(file), pages);
+      ASSERT_EQ(r.size(), static_cast<size_t>(pages));
+      for (double x : r) EXPECT_NEAR(x / paper, 1.0, 0.01) << x;
+    };
+    SaveScreenshot(&f, "preview_detaljeret_vindue");
+    for (int step = 1; step <= 8; ++step) {
+      SCOPED_TRACE("zoom " + std::to_string(step));
+      shot("preview_detaljeret_zoom" + std::to_string(step), 1);
+      if (step < 8) f.ZoomInBtn->click();
+    }
+    for (int i = 0; i < 7; ++i) f.ZoomOutBtn->click();
+    f.TwoPagesBtn->click();
+    {
+      SCOPED_TRACE("two pages");
+      shot("preview_detaljeret_to_sider", 2);
+    }
+    ran = true;
+    f.Close();
+  });
+  prog.Preview();
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <cstdio>
 
+#include "common/pageshape.h"
 #include "common/qtapp.h"
 #include "kit/ctqbtn.h"
 #include <QToolButton>
@@ -147,31 +148,10 @@ TEST_F(PreviewTest, EightZoomStepsAndScrollingByKeys) {
   });
 }
 
-// The white of the drawn pages: the height/width ratio of each page in the paint box.
+// The height/width ratio of each page in the paint box.
 std::vector<double> PageRatios(TViewForm& f, int pages) {
   f.PaintBox1->repaint();
-  const QImage img = f.PaintBox1->grab().toImage();
-  std::vector<double> ratios;
-  // Pages lie side by side: each is the white run of columns found first from the left.
-  int x = 0;
-  for (int p = 0; p < pages; ++p) {
-    int left = -1, right = -1, top = img.height(), bottom = -1;
-    for (; x < img.width(); ++x) {
-      bool white = false;
-      for (int y = 0; y < img.height(); ++y)
-        if (img.pixel(x, y) == qRgb(255, 255, 255)) {
-          white = true;
-          top = std::min(top, y);
-          bottom = std::max(bottom, y);
-        }
-      if (white && left < 0) left = x;
-      if (!white && left >= 0) break;
-      if (white) right = x;
-    }
-    if (left < 0) break;
-    ratios.push_back(double(bottom - top + 1) / (right - left + 1));
-  }
-  return ratios;
+  return PageRatios(f.PaintBox1->grab().toImage(), pages);
 }
 
 TEST_F(PreviewTest, ThePageKeepsItsShapeAtEveryZoomStepAndInTheTwoPageView) {

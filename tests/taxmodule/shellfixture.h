@@ -18,6 +18,7 @@
 #include "data/helaar.h"
 #include "taxmodule/linkthread.h"
 #include "taxmodule/sdimain.h"
+#include "taxmodule/startvinduer.h"
 #include "taxmodule/vinduer.h"
 
 // The bytes of a file; empty when it cannot be read.
@@ -106,6 +107,15 @@ protected:
     Form->SetDataChanged(true);
     EXPECT_TRUE(Form->SaveKunde());
     return path;
+  }
+
+  // The program's own start dialog and its list of recently used customers.
+  static void RegisterOwnStartDialog() {
+    TVinduesFabrikker& f = VinduesFabrikker();
+    f.VisStartDialog = nullptr;
+    f.SkjulStartDialog = nullptr;
+    f.SidstAnvendt = nullptr;
+    RegisterStartVinduer();
   }
 
   void SetLoen(int person, double amount) {

@@ -148,11 +148,7 @@ TEST_F(ShellTest, BlankCustomerNumberOpensTheCustomerList) {
 
 // The start dialog docks below the strip, in the new style, with the customer captions.
 TEST_F(ShellTest, StartDialogIsDockedBelowTheMainWindow) {
-  TVinduesFabrikker& f = VinduesFabrikker();
-  f.VisStartDialog = nullptr;
-  f.SkjulStartDialog = nullptr;
-  f.SidstAnvendt = nullptr;
-  RegisterStartVinduer();
+  RegisterOwnStartDialog();
   MakeForm();
   Form->show();
   Form->FirstActivate();

@@ -80,12 +80,12 @@ TEST_F(NybrugerTest, GridsOpenAtTheirTitleRow) {
 }
 
 // A new customer's master data show the default postcode's municipality with its rates, the
-// postcode whole and the § 14 caption whole.
+// postcode whole and the § 14 caption whole; Annuller, with nothing typed, closes them unasked.
 TEST_F(NybrugerTest, NewMasterDataShowTheDefaultPostcodesMunicipalityAndFitTheirTexts) {
   MakeForm();
   RegisterStamData();
   bool vist = false;
-  QTimer::singleShot(0, [&vist] {
+  QTimer::singleShot(0, [this, &vist] {
     TfStamData* d = StamDataDialog();
     ASSERT_NE(d, nullptr);
     vist = true;
@@ -105,6 +105,8 @@ TEST_F(NybrugerTest, NewMasterDataShowTheDefaultPostcodesMunicipalityAndFitTheir
   });
   Form->miNewClick();
   EXPECT_TRUE(vist);
+  // Annuller on what the form showed by itself asks nothing.
+  EXPECT_EQ(Prompt->Questions, std::vector<std::string>{}) << "nothing was changed";
 }
 
 // F9 shows the hourglass and the caption's " - genberegner..." while it computes.

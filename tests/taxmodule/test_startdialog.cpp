@@ -1,5 +1,7 @@
 // The start dialog of the main window: each of its clicks does what it names, and the customers
-// opened and saved come first among its recently used files.
+// opened and saved come first among its recently used files and in the File menu.
+#include <QAction>
+#include <QMenu>
 #include <filesystem>
 
 #include "kit/appstartdialog.h"
@@ -59,12 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShellTest, OpenedCustomerComesFirstInTheStartDialog) {
   MakeForm();
   const std::string path = MakeKunde("72001.9D1");
-  TVinduesFabrikker& f = VinduesFabrikker();
-  f.VisStartDialog = nullptr;
-  f.SkjulStartDialog = nullptr;
-  f.SidstAnvendt = nullptr;
-  f.AabnKundeFil = nullptr;
-  RegisterStartVinduer();
+  VinduesFabrikker().AabnKundeFil = nullptr;
+  RegisterOwnStartDialog();
   MakeForm();
   Form->show();
   Form->FirstActivate();
@@ -76,4 +74,35 @@ TEST_F(ShellTest, OpenedCustomerComesFirstInTheStartDialog) {
   EXPECT_FALSE(StartDialog()->Showing());
   ASSERT_GE(StartDialog()->LastUsedObj().Count(), 1);
   EXPECT_EQ(StartDialog()->LastUsedObj().Item(0).FileName, path);
+}
+
+// The File menu ends with the customers of the start dialog's list, newest first, each named by
+// its customer number; a click opens that customer again.
+TEST_F(ShellTest, TheFileMenuListsTheRecentCustomersAndOpensOne) {
+  MakeForm();
+  const std::string a = MakeKunde("73001.9D1", 210000);
+  const std::string b = MakeKunde("73002.9D1", 220000);
+  RegisterOwnStartDialog();
+  MakeForm();
+  for (const std::string& path : {a, b}) {
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+  }
+  auto historik = [this] {
+    std::vector<std::string> v;
+    for (QAction* x : Form->miFile->actions())
+      if (x->text().startsWith('&') && x->text().contains("Kundenr.")) v.push_back(x->text().toStdString());
+    return v;
+  };
+  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 73002.9D1", "&2  Kundenr. 73001.9D1"}));
+  Form->miCloseFileClick();
+  ASSERT_EQ(Form->ChosenKundeFil(), "");
+  // A new start of the program shows the same list.
+  MakeForm();
+  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 73002.9D1", "&2  Kundenr. 73001.9D1"}));
+  for (QAction* x : Form->miFile->actions())
+    if (x->text().startsWith("&2")) x->trigger();
+  EXPECT_TRUE(Form->KundeOk);
+  EXPECT_EQ(Form->ChosenKundeFil(), "73001.9D1");
+  EXPECT_EQ(Loen(1), 210000);
 }
