@@ -1,5 +1,6 @@
 // The outline grid: its node tree and indexes, the text form, and the widget's keys, mouse,
 // column width and drawing.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -408,21 +409,23 @@ TEST_F(OutlineTest, NewOutlineDefaults) {
 
 TEST_F(OutlineTest, RowHeightFollowsTheFont) {
   TODrwOutLine o;
-  if (o.logicalDpiY() != 96) GTEST_SKIP() << "screen is not at 96 DPI";
+  // 9 points are 12 pixels at 96 DPI; the row is 120 % of the font.
+  const int fontPx = static_cast<int>(std::lround(9.0 * o.logicalDpiY() / 72.0));
+  const int rowPx = fontPx * 120 / 100;
   QFont f = o.font();
   f.setPointSize(9);
   o.setFont(f);
-  EXPECT_EQ(o.FontHeight(), 12);
-  EXPECT_EQ(o.RowHeight(), 14);
-  EXPECT_EQ(o.ItemHeight(), 14);
+  EXPECT_EQ(o.FontHeight(), fontPx);
+  EXPECT_EQ(o.RowHeight(), rowPx);
+  EXPECT_EQ(o.ItemHeight(), rowPx);
   o.SetItemHeight(30);  // ignored unless owner-drawn
-  EXPECT_EQ(o.ItemHeight(), 14);
+  EXPECT_EQ(o.ItemHeight(), rowPx);
   o.SetStyle(TOutlineType::otOwnerDraw);
   o.SetItemHeight(24);
   EXPECT_EQ(o.RowHeight(), 24);
   EXPECT_EQ(o.FontHeight(), 20);
   o.SetStyle(TOutlineType::otStandard);
-  EXPECT_EQ(o.RowHeight(), 14);
+  EXPECT_EQ(o.RowHeight(), rowPx);
 }
 
 // A, A1, A2 (with A2a), B, C; A expanded.
