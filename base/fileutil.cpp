@@ -98,6 +98,11 @@ bool CopyFileKeepDate(const std::string& Source, const std::string& Dest, bool R
   }
 }
 
+std::string GetTempDir() {
+  const std::string folder = PlatformTempFolder();
+  return folder.empty() ? folder : folder + "/";
+}
+
 std::string MakeTempFileName(std::string_view Prefix) {
   const std::string folder = PlatformTempFolder();
   if (folder.empty()) throw EInOutError(ENOENT);

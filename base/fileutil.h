@@ -83,3 +83,5 @@ bool CopyFileKeepDate(const std::string& Source, const std::string& Dest, bool R
 // with the first three characters of Prefix and ending in ".tmp", and returns its full name.
 // Raises EInOutError when it cannot be made.
 std::string MakeTempFileName(std::string_view Prefix);
+// The program's private temporary folder with a trailing "/"; empty when it cannot be made.
+std::string GetTempDir();

@@ -2,9 +2,12 @@
 #include "base/objlist.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "base/objvalue.h"
 #include "base/strmdsk.h"
+#include "base/tpstring.h"
 
 // ---- TObjList ----
 TObjList::TObjList(TStrmDskObj& stream) : TObjStrmBase(stream) {
@@ -70,6 +73,36 @@ void TObjList::Clear(bool freeItems) {
     for (TObjBase* p : items) delete p;
   }
   Items.clear();
+}
+
+void TObjList::SortBy(const TObjListSortBase& sortBase, bool ascending) {
+  // Every key first: a key that cannot be had leaves the list untouched.
+  std::vector<std::pair<std::string, TObjBase*>> pairs;
+  pairs.reserve(Items.size());
+  for (TObjBase* p : Items) pairs.emplace_back(sortBase.GetSortKey(p), p);
+  std::stable_sort(pairs.begin(), pairs.end(),
+                   [](const auto& a, const auto& b) { return CompareTextDa(a.first, b.first) < 0; });
+  if (!ascending) std::reverse(pairs.begin(), pairs.end());
+  for (size_t i = 0; i < pairs.size(); ++i) Items[i] = pairs[i].second;
+}
+
+void TObjList::InsertItems(int32_t index, TObjList& source, bool makeCopies) {
+  CheckIndex(index, GetCount() + 1);
+  if (&source == this && !makeCopies) return;  // they are here already
+  if (!makeCopies) {
+    Items.insert(Items.begin() + index, source.Items.begin(), source.Items.end());
+    source.Items.clear();
+    return;
+  }
+  // All copies are made before the list changes, so a failed copy changes nothing.
+  std::vector<std::unique_ptr<TObjBase>> copies;
+  copies.reserve(source.Items.size());
+  for (TObjBase* p : source.Items) copies.push_back(p ? p->CreateCopy() : nullptr);
+  std::vector<TObjBase*> raw;
+  raw.reserve(copies.size());
+  for (auto& c : copies) raw.push_back(c.get());
+  Items.insert(Items.begin() + index, raw.begin(), raw.end());
+  for (auto& c : copies) c.release();
 }
 
 void TObjList::Save(TStrmDskObj& stream) const {
@@ -149,6 +182,9 @@ void TObjList::SaveTxtValues(TObjTxtWriter& writer) const {
   for (size_t i = 0; i < Items.size(); ++i)
     if (auto* s = dynamic_cast<TObjStrmBase*>(Items[i])) s->SaveTxt("Item_" + std::to_string(i), writer);
 }
+
+// ---- TObjListSortBase ----
+std::string TObjListSortBase::GetSortKey(const TObjBase*) const { return ""; }
 
 // ---- TSortedObjBase ----
 namespace {
@@ -304,6 +340,56 @@ void TObjStringList::Move(int32_t curIndex, int32_t newIndex) {
   const int32_t n = TheList->GetCount();
   if (curIndex < 0 || curIndex >= n || newIndex < 0 || newIndex >= n) return;
   TheList->Move(curIndex, newIndex);
+}
+
+void TObjStringList::SetString(int16_t index, const std::string& s) {
+  const auto i = static_cast<uint16_t>(index);
+  if (i < GetCount()) GetItem(i)->TheString->SetValue(s);
+}
+
+TObjBase* TObjStringList::GetObject(int16_t index) const {
+  const auto i = static_cast<uint16_t>(index);
+  return i < GetCount() ? GetItem(i)->TheObject : nullptr;
+}
+
+void TObjStringList::SetObject(int16_t index, TObjBase* obj) {
+  const auto i = static_cast<uint16_t>(index);
+  if (i < GetCount()) GetItem(i)->TheObject = obj;
+}
+
+int32_t TObjStringList::AddObject(const std::string& s, TObjBase* obj) {
+  const int32_t at = Add(s);
+  SetObject(static_cast<int16_t>(at), obj);
+  return at;
+}
+
+void TObjStringList::Delete(int32_t index) {
+  if (index < 0 || index >= TheList->GetCount()) return;
+  std::unique_ptr<TObjBase> item(TheList->GetItem(index));
+  TheList->Delete(index);
+}
+
+int32_t TObjStringList::IndexOf(const std::string& s) const {
+  for (int32_t i = 0; i < TheList->GetCount(); ++i)
+    if (GetItem(i)->TheString->GetValue() == s) return i;
+  return -1;
+}
+
+void TObjStringList::Clear(bool freeObjects) {
+  if (freeObjects) {
+    // An object attached to several lines, or one that a line made itself, is freed once.
+    std::set<const TObjBase*> made;
+    std::set<TObjBase*> attached;
+    for (int32_t i = 0; i < TheList->GetCount(); ++i) {
+      TObjStringListItem* item = GetItem(i);
+      if (item->MadeObject()) made.insert(item->MadeObject());
+      if (item->TheObject) attached.insert(item->TheObject);
+      item->TheObject = nullptr;
+    }
+    for (TObjBase* p : attached)
+      if (!made.count(p)) delete p;
+  }
+  TheList->Clear(true);
 }
 
 void TObjStringList::Save(TStrmDskObj& stream) const {

@@ -1,5 +1,6 @@
 // Owning lists of objects: the list persistent objects keep their children in, a sorted list
-// found by binary search, and a list of strings that may carry objects.
+// found by binary search, a list of strings that may carry objects, and the key provider by
+// which any list can be sorted.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "base/objbase.h"
 
 class TObjString;
+class TObjListSortBase;
 
 // An owning, ordered list; saved as a signed 16-bit count and each item's whole record, so one
 // list may hold objects of different classes. Items added are freed with the list; Delete,
@@ -44,11 +46,33 @@ public:
   void SetCapacity(int32_t n);
   void Clear(bool freeItems);
   void RemoveAll() { Clear(false); }
+  // The last item; an empty list raises ERangeError.
+  TObjBase* GetLast() const { return GetItem(GetCount() - 1); }
+
+  // Reorders the items by the keys SortBase gives them, compared as CompareTextDa does; items
+  // with equal keys keep their order, and descending is the exact reverse of ascending. A key
+  // that cannot be had leaves the list as it was.
+  void SortBy(const TObjListSortBase& sortBase, bool ascending);
+  // The items of Source at Index (0..count), in Source's order. With MakeCopies this list gets
+  // copies and Source is unchanged; without, the items move here and Source ends empty, so no
+  // object ever has two owners.
+  void InsertItems(int32_t index, TObjList& source, bool makeCopies);
+  void AddItems(TObjList& source, bool makeCopies) { InsertItems(GetCount(), source, makeCopies); }
 
 protected:
   void SaveTxtValues(TObjTxtWriter& writer) const override;
   void CheckIndex(int32_t index, int32_t limit) const;
   std::vector<TObjBase*> Items;
+};
+
+// Gives the text by which an item of a list is sorted; one descendant per kind of record list.
+// Never saved.
+class TObjListSortBase : public TObjBase {
+public:
+  const char* ClassName() const override { return "TObjListSortBase"; }
+  // Numbers and amounts in keys are padded on the left so that they sort by value.
+  virtual std::string GetSortKey(const TObjBase* item) const;
+  int32_t Tag = 0;
 };
 
 // Objects that a TSortedObjList keeps in order; descendants implement all four.
@@ -91,6 +115,10 @@ public:
   bool IsEqual(const TObjBase* obj) const override;
   bool ContainsText(const std::string& text, bool caseSensitive) const override;
 
+  // The object this item made itself (loaded or copied), which goes with the item; nullptr when
+  // none.
+  const TObjBase* MadeObject() const { return OwnObject.get(); }
+
   std::unique_ptr<TObjString> TheString;
   TObjBase* TheObject = nullptr;
 
@@ -121,6 +149,22 @@ public:
   TObjStringListItem* GetItem(int32_t index) const;
   int32_t Add(const std::string& s);
   void Move(int32_t curIndex, int32_t newIndex);
+
+  // Indexes are 16-bit and out of range when, read unsigned, they are not below the count (so a
+  // negative one always is): the getters give nil or empty, the setters do nothing.
+  void SetString(int16_t index, const std::string& s);
+  TObjBase* GetObject(int16_t index) const;
+  // Attaches Obj in place of the previous object, which is not freed. An attached object stays
+  // the caller's until Clear(true).
+  void SetObject(int16_t index, TObjBase* obj);
+  int32_t AddObject(const std::string& s, TObjBase* obj);
+  // Removes and frees item Index (0 <= Index < count) with its string; the attached object stays.
+  void Delete(int32_t index);
+  // The first item whose string equals S exactly (case counts); -1 when none.
+  int32_t IndexOf(const std::string& s) const;
+  // With FreeObjects the objects callers attached are freed too, each once; then all items go.
+  void Clear(bool freeObjects);
+  void ClearStrings() { Clear(false); }
 
   std::unique_ptr<TObjList> TheList;  // of TObjStringListItem
 

@@ -121,6 +121,8 @@ void ParseCommandLine(const std::vector<std::string>& args, RTParamRec& params, 
       params.IFlag = true;
     } else if (key2 == "/S") {
       params.FromShell = true;
+    } else if (key2 == "/D") {
+      params.DFlag = true;
     } else if (key3 == "/M=") {
       values.LavesteVersion = value;
       params.HasSwitches = true;
@@ -140,6 +142,25 @@ void ParseCommandLine(const std::vector<std::string>& args, RTParamRec& params, 
 
 void ParseCommandLine(RTParamRec& params) {
   ParseCommandLine(PlatformCommandLineArgs(), params, RunValues());
+}
+
+std::string SettingsFolder() { return FindFileNoCase(ProgramFolder() + "/Indstillinger"); }
+
+std::string GetShortPath(const std::string& path) { return path; }
+
+std::string ReplaceProgramFilesPath(const std::string& path) {
+  const char* key = "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\";
+  try {
+    if (!RegDBValueExists(1, key, "PROGRAMFILESPATH") || !RegDBValueExists(1, key, "PROGRAMFILESDIR"))
+      return path;
+    const std::string from = ReadStrFromRegDB(1, key, "PROGRAMFILESPATH", "");
+    const std::string to = ReadStrFromRegDB(1, key, "PROGRAMFILESDIR", "");
+    const auto at = from.empty() ? std::string::npos : path.find(from);
+    if (at == std::string::npos) return path;
+    return path.substr(0, at) + to + path.substr(at + from.size());
+  } catch (const std::exception&) {
+    return path;
+  }
 }
 
 void SetSystemSectionName(const std::string& name) { RunValues().SystemSectionName = name; }
@@ -167,7 +188,7 @@ std::string SystemSectionNameOf(int16_t year) { return year >= 2010 ? "System" :
 
 bool CheckInstallation(int16_t year) {
   SetSystemSectionName(SystemSectionNameOf(year));
-  const std::string settingsFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
+  const std::string settingsFolder = SettingsFolder();
   const std::string settingsName = year < 2010 ? "KV.INI" : "Zazereru.ini";
   std::vector<std::string> references = {"pbk2007.xml"};
   if (year == 2007) references.push_back("pbkdata.xml");
@@ -244,6 +265,13 @@ bool GetBuildInfo(const std::string& fileName, uint16_t& major, uint16_t& minor,
   release = v.Release;
   build = v.Build;
   return true;
+}
+
+bool GetBuildInfo(const std::string& fileName, uint16_t& major, uint16_t& minor, uint16_t& release,
+                  uint16_t& build, std::vector<std::string>* list,
+                  const std::vector<std::string>& names) {
+  if (names.size() >= 2 && !list) throw Exception("String ikke initialiseret i GetBuildInfo!");
+  return GetBuildInfo(fileName, major, minor, release, build);
 }
 
 std::string GetFileVersionStr(const std::string& fileName) {

@@ -28,6 +28,7 @@ struct RTParamRec {
   bool RFlag = true;
   bool IFlag = false;
   std::string VersionText;    // at most 10
+  bool DFlag = false;         // /D
   bool FromShell = false;
   bool ImportStamdata = false;
 };
@@ -67,6 +68,14 @@ void SetSystemSectionName(const std::string& name);
 std::string SystemSectionNameOf(int16_t year);
 // The program folder without trailing "/".
 std::string ProgramFolder();
+// The program folder's "Indstillinger", found without regard to case; without trailing "/".
+std::string SettingsFolder();
+// Linux has no short (8.3) names: the path as it is.
+std::string GetShortPath(const std::string& path);
+// The machine's program-files folder as the store names it: when "PROGRAMFILESPATH" and
+// "PROGRAMFILESDIR" of the machine's CurrentVersion key are both there and the first occurs in
+// Path (case counts), that occurrence becomes the second. Otherwise Path unchanged.
+std::string ReplaceProgramFilesPath(const std::string& path);
 
 // Error boxes for a missing settings file or reference file, then the closing box; false then.
 bool CheckInstallation(int16_t year);
@@ -98,6 +107,12 @@ void SetTempFolderGlobal(std::string& result);
 // The file version of a file (empty: the program's own); false when it has none.
 bool GetBuildInfo(const std::string& fileName, uint16_t& major, uint16_t& minor, uint16_t& release,
                   uint16_t& build);
+// The same with the named texts of the version resource added to List. Our version section holds
+// numbers only, so no name adds anything; two or more names without a List raise Exception
+// "String ikke initialiseret i GetBuildInfo!".
+bool GetBuildInfo(const std::string& fileName, uint16_t& major, uint16_t& minor, uint16_t& release,
+                  uint16_t& build, std::vector<std::string>* list,
+                  const std::vector<std::string>& names);
 // "2.03" for 2.0.3; "NA" when there is no version.
 std::string GetFileVersionStr(const std::string& fileName);
 // "2.03 build 17".

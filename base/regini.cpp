@@ -85,6 +85,10 @@ std::string BuildProgramCommonRegKey(const std::string& program, const std::stri
   return kMaker + program + " Fælles indstillinger\\" + name;
 }
 
+bool RegKeyExistsUnderMaker(uint8_t root, const std::string& subPath) {
+  return RegDBKeyExists(root, kMaker + subPath);
+}
+
 std::string GetSettingsRegKey(uint8_t scope, const std::string& program, const std::string& name) {
   switch (scope) {
     case 0: return BuildCommonRegKey(name);
@@ -157,6 +161,13 @@ void WriteStrSetting(bool writeRegistry, uint8_t root, const std::string& progra
   WriteSetting<std::string>(writeRegistry, root, program, scope, regKey, regValue, skipIni,
                             iniFile, iniSection, iniKey, value, warned, ok, ReadIniStr,
                             WriteIniStr, WriteStrToRegDB);
+}
+
+void WriteBoolRegSetting(uint8_t root, const std::string& program, uint8_t scope,
+                         const std::string& groupName, const std::string& valueName, bool value) {
+  bool warned = false, ok = true;
+  WriteBoolSetting(true, root, program, scope, groupName, valueName, true, "", "", "", value,
+                   warned, ok);
 }
 
 void ShowSettingWriteFailed(const std::string& iniFile, const std::string& iniSection,

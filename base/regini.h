@@ -7,6 +7,7 @@
 #include <string>
 
 inline constexpr const char* cTaxModuleTitle = "KV:Zazi 2009 Skattemodul";
+inline constexpr const char* cAccountsModuleTitle = "KV:Zazi 2009 Regnskabsmodul";
 
 // The running program's title, the program part of scope 1; the tax module's by default.
 std::string ApplicationTitle();
@@ -15,6 +16,8 @@ void SetApplicationTitle(const std::string& title);
 std::string BuildCommonRegKey(const std::string& name);
 std::string BuildRegKey(const std::string& program, const std::string& name);
 std::string BuildProgramCommonRegKey(const std::string& program, const std::string& name);
+// Whether the key SubPath exists under the maker's key (an earlier year's program left it).
+bool RegKeyExistsUnderMaker(uint8_t root, const std::string& subPath);
 // Scope 0 shared by all programs, 1 this program, 2 the named program, 3 shared by the modules
 // of the named program; any other scope gives an empty key.
 std::string GetSettingsRegKey(uint8_t scope, const std::string& program, const std::string& name);
@@ -51,6 +54,10 @@ void WriteStrSetting(bool writeRegistry, uint8_t root, const std::string& progra
                      const std::string& regKey, const std::string& regValue, bool skipIni,
                      const std::string& iniFile, const std::string& iniSection,
                      const std::string& iniKey, const std::string& value, bool& warned, bool& ok);
+
+// The registry value alone: no INI file is touched, so no warning can come.
+void WriteBoolRegSetting(uint8_t root, const std::string& program, uint8_t scope,
+                         const std::string& groupName, const std::string& valueName, bool value);
 
 void ShowSettingWriteFailed(const std::string& iniFile, const std::string& iniSection,
                             const std::string& iniKey, const std::string& oldValue,

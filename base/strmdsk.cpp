@@ -564,6 +564,28 @@ void TStrmDskObj::WrLoadTxtLine(const std::string& text) {
 // ---- named blocks ----
 TStrmBookMarks& TStrmDskObj::GetBookMarks() { return *Tail->BookMarks; }
 
+std::unique_ptr<TStrmBookMarks> TStrmDskObj::GetFileBookMarks(const std::string& fileName) {
+  const bool refuse = RefuseDamage;
+  RefuseDamage = true;
+  try {
+    OpenReadOnly(fileName);
+  } catch (...) {
+    RefuseDamage = refuse;
+    throw;
+  }
+  RefuseDamage = refuse;
+  std::unique_ptr<TStrmBookMarks> marks;
+  try {
+    marks = std::make_unique<TStrmBookMarks>();
+    GetBookMarks().CopyTo(*marks);
+  } catch (...) {
+    CloseStrm();
+    throw;
+  }
+  CloseStrm();
+  return marks;
+}
+
 TStrmBookMark* TStrmDskObj::AddBookMark(int16_t markId, const std::string& name) {
   if (Mode == ModeClosed) throw ESDNotWriteMode("AddBookMark: Not in write mode");
   const int32_t pos = GetStrmPos();

@@ -154,6 +154,10 @@ public:
 
   // Named blocks.
   TStrmBookMarks& GetBookMarks();
+  // The bookmarks of a file not open in this stream, as a new list: opened read-only and closed
+  // again. A file with records but no readable tail raises ESDDamagedFile, so that it is never
+  // taken for one without named blocks; a file of only a header gives an empty list.
+  std::unique_ptr<TStrmBookMarks> GetFileBookMarks(const std::string& fileName);
   TStrmBookMark* AddBookMark(int16_t markId, const std::string& name);
   std::unique_ptr<TObjStrmBase> ReadBookMark(const std::string& name);
   std::unique_ptr<TStrmBookMarkHeader> ReadBookMarkHeader(const std::string& name);

@@ -1,9 +1,13 @@
 // Registry and INI single-value routines.
 #include "base/sysregi.h"
 
+#include <charconv>
+#include <cstring>
 #include <filesystem>
 
 #include "base/inifiles.h"
+#include "base/regini.h"
+#include "base/tpstring.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
 
@@ -21,12 +25,7 @@ auto Guarded(const char* prefix, F work) -> decltype(work()) {
   }
 }
 
-TIniFile IniOf(const std::string& iniFile) {
-  if (!iniFile.empty()) return TIniFile(iniFile);
-  const std::string path = GetWinDir() + GetDefaultIniName();
-  if (!PlatformFileExists(FindFileNoCase(path))) AtomicWriteFile(path, "");
-  return TIniFile(path);
-}
+TIniFile IniOf(const std::string& iniFile) { return TIniFile(ResolveIniName(iniFile)); }
 
 }  // namespace
 
@@ -45,6 +44,8 @@ std::unique_ptr<TRegistry> GetRegDB(uint8_t root, const std::string& key, const 
   });
 }
 
+std::string GetAppRegKey(const std::string& name) { return BuildRegKey(ApplicationTitle(), name); }
+
 bool RegDBValueExists(uint8_t root, const std::string& key, const std::string& value) {
   return Guarded("SysRegi.RegDBValueExists: ", [&] {
     auto reg = CreateRegistry(root);
@@ -62,6 +63,14 @@ bool DeleteRegDBKey(uint8_t root, const std::string& key) {
     if (!reg->OpenKey(key, false)) return false;
     reg->CloseKey();
     return reg->DeleteKey(key);
+  });
+}
+
+bool DeleteRegDBValue(uint8_t root, const std::string& key, const std::string& value) {
+  return Guarded("SysRegi.DeleteRegDBValue: ", [&] {
+    auto reg = CreateRegistry(root);
+    if (!reg->KeyExists(key) || !reg->OpenKey(key, false) || !reg->ValueExists(value)) return false;
+    return reg->DeleteValue(value);
   });
 }
 
@@ -94,6 +103,35 @@ int32_t ReadIntFromRegDB(uint8_t root, const std::string& key, const std::string
 
 namespace {
 
+double ReadDouble(const TRegistry& reg, const std::string& name) {
+  const std::string bytes = reg.ReadBinaryData(name);
+  if (bytes.size() != sizeof(double)) throw ERegistryException("Invalid data type for '" + name + "'");
+  double v = 0;
+  std::memcpy(&v, bytes.data(), sizeof v);
+  return v;
+}
+
+std::string DoubleBytes(double v) {
+  std::string bytes(sizeof v, '\0');
+  std::memcpy(bytes.data(), &v, sizeof v);
+  return bytes;
+}
+
+}  // namespace
+
+double ReadFloatFromRegDB(uint8_t root, const std::string& key, const std::string& name,
+                          double defaultValue) {
+  auto reg = GetRegDB(root, key, name, 1);
+  return reg ? ReadDouble(*reg, name) : defaultValue;
+}
+
+double ReadDateTimeFromRegDB(uint8_t root, const std::string& key, const std::string& name,
+                             double defaultValue) {
+  return ReadFloatFromRegDB(root, key, name, defaultValue);
+}
+
+namespace {
+
 TRegistry& Writable(std::unique_ptr<TRegistry>& reg, const char* routine) {
   if (!reg) throw ERegistryException(std::string("SysRegi.") + routine + ": \"Registry\" not assigned.");
   return *reg;
@@ -117,6 +155,17 @@ void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& va
   Writable(reg, "WriteStrToRegDB").WriteString(value, data);
 }
 
+void WriteFloatToRegDB(uint8_t root, const std::string& key, const std::string& value, double data) {
+  auto reg = GetRegDB(root, key, value, 0);
+  Writable(reg, "WriteFloatToRegDB").WriteBinaryData(value, DoubleBytes(data));
+}
+
+void WriteDateTimeToRegDB(uint8_t root, const std::string& key, const std::string& value,
+                          double data) {
+  auto reg = GetRegDB(root, key, value, 0);
+  Writable(reg, "WriteDateTimeToRegDB").WriteBinaryData(value, DoubleBytes(data));
+}
+
 std::string GetWinDir() { return PlatformWindowsFolder() + "/"; }
 
 std::string GetDefaultIniName() {
@@ -125,6 +174,20 @@ std::string GetDefaultIniName() {
   for (char& c : stem)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return stem + ".INI";
+}
+
+std::string MakeDefaultIniName() {
+  const std::string path = GetWinDir() + GetDefaultIniName();
+  if (PlatformFileExists(FindFileNoCase(path))) return path;
+  try {
+    if (AtomicWriteFile(path, "")) return path;
+  } catch (const std::exception&) {
+  }
+  return "";
+}
+
+std::string ResolveIniName(const std::string& iniFile) {
+  return iniFile.empty() ? MakeDefaultIniName() : iniFile;
 }
 
 std::string ReadIniStr(const std::string& iniFile, const std::string& section,
@@ -155,6 +218,27 @@ void WriteIniBool(const std::string& iniFile, const std::string& section, const 
 void WriteIniInt(const std::string& iniFile, const std::string& section, const std::string& ident,
                  int32_t value) {
   IniOf(iniFile).WriteInteger(section, ident, value);
+}
+
+double ReadIniFloat(const std::string& iniFile, const std::string& section, const std::string& ident,
+                    double defaultValue) {
+  const TIniFile ini = IniOf(iniFile);
+  if (!ini.ValueExists(section, ident)) return defaultValue;
+  return StrToFloatDef(ini.ReadString(section, ident, ""), defaultValue);
+}
+
+void WriteIniFloat(const std::string& iniFile, const std::string& section, const std::string& ident,
+                   double value) {
+  // The shortest plain digits that read back as the same value, never an exponent.
+  char buf[400];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value == 0 ? 0.0 : value,
+                               std::chars_format::fixed);
+  const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+  IniOf(iniFile).WriteString(section, ident, ReplaceChar(text, '.', ','));
+}
+
+void EraseIniSection(const std::string& iniFile, const std::string& section) {
+  IniOf(iniFile).EraseSection(section);
 }
 
 void DeleteIniKey(const std::string& iniFile, const std::string& section, const std::string& ident) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -211,6 +212,48 @@ std::string CopyAfter(std::string_view Text, std::string_view Sub) {
   return p == std::string_view::npos ? std::string() : std::string(Text.substr(p + Sub.size()));
 }
 
+void SplitOff(std::string& S, std::string_view Separator, std::string& Head) {
+  std::string head = CopyBefore(S, Separator);
+  std::string rest = CopyAfter(S, Separator);
+  Head = std::move(head);
+  S = std::move(rest);
+}
+
+bool FindCharPos(const char* P, char C, int32_t& Position) {
+  const char* p = P ? P : "";
+  const char* at = C == '\0' ? p + std::strlen(p) : std::strchr(p, C);
+  if (!at) return false;
+  Position = static_cast<int32_t>(at - p);
+  return true;
+}
+
+namespace {
+
+// Collation weight of one Windows-1252 byte: letters fold to lower case, æ ø å follow z (ä and ö
+// as æ and ø), everything else keeps its place.
+int DaWeight(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
+  else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c = static_cast<unsigned char>(c + 32);
+  switch (c) {
+    case 0xE6: case 0xE4: return 'z' * 4 + 1;  // æ ä
+    case 0xF8: case 0xF6: return 'z' * 4 + 2;  // ø ö
+    case 0xE5: return 'z' * 4 + 3;             // å
+    default: return c * 4;
+  }
+}
+
+}  // namespace
+
+int CompareTextDa(const std::string& a, const std::string& b) {
+  const std::string x = Utf8ToCp1252(a), y = Utf8ToCp1252(b);
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int d = DaWeight(static_cast<unsigned char>(x[i])) - DaWeight(static_cast<unsigned char>(y[i]));
+    if (d != 0) return d < 0 ? -1 : 1;
+  }
+  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
 std::string LeftStr(std::string_view Text, int Count) {
   if (Count <= 0) return {};
   return std::string(Text.substr(0, CharOffset(Text, static_cast<std::size_t>(Count))));
@@ -281,6 +324,11 @@ std::string FloatToShortStr(uint8_t Decimals, double X) { return FormatAmount(0,
 
 // A value that rounds to 0 gives "0", never "-0" (the rounding gives +0).
 std::string FloatToThousandsStr(double X) { return FormatAmount(0, 0, true, X); }
+
+double StrToFloatDef(std::string_view Text, double Default) {
+  double v = 0;
+  return TryStrToAmount(Text, v) ? v : Default;
+}
 
 bool TryStrToAmount(std::string_view Text, double& Value) {
   const std::string t = TrimBlanks(Text);
@@ -491,6 +539,24 @@ bool FindPathNoCase(std::string_view Path, std::string& Found) {
   if (parts.empty() && current != "/") return false;
   Found = current;
   return true;
+}
+
+bool IsValidFileName(std::string_view Name) {
+  if (Name.empty() || Name.find_first_of("<>|+?*,") != std::string_view::npos ||
+      Name.find("//") != std::string_view::npos)
+    return false;
+  std::string_view drive, rest = Name;
+  if (const auto colon = Name.find(':'); colon != std::string_view::npos) {
+    drive = Name.substr(0, std::min<std::size_t>(colon + 1, 3));
+    rest = Name.substr(colon + 1);
+  }
+  if (const auto slash = rest.rfind('/'); slash != std::string_view::npos) rest.remove_prefix(slash + 1);
+  std::string_view base = rest;
+  if (const auto dot = rest.rfind('.'); dot != std::string_view::npos && dot + 1 < rest.size())
+    base = rest.substr(0, dot);
+  const char d = drive.empty() ? 'A' : drive[0];
+  const bool driveOk = drive.size() <= 2 && ((d >= 'A' && d <= 'Z') || (d >= 'a' && d <= 'z'));
+  return driveOk && !base.empty();
 }
 
 bool PathExists(std::string_view Name) {

@@ -35,6 +35,14 @@ std::string ReplaceAllStr(std::string_view Find, std::string_view Repl, std::str
 std::string CopyBefore(std::string_view Text, std::string_view Sub);
 // After the first Sub, or empty when Sub does not occur.
 std::string CopyAfter(std::string_view Text, std::string_view Sub);
+// Head becomes the part of S before the first Separator (all of S when there is none), and S the
+// part after it (empty when there is none).
+void SplitOff(std::string& S, std::string_view Separator, std::string& Head);
+// True with the zero-based offset of the first C in the zero-terminated P; false when C does not
+// occur. The zero character is found at the end: Position becomes the length of P.
+bool FindCharPos(const char* P, char C, int32_t& Position);
+// Compares without regard to case, with æ, ø and å after z (the Danish order of names and keys).
+int CompareTextDa(const std::string& a, const std::string& b);
 std::string LeftStr(std::string_view Text, int Count);
 std::string RightStr(std::string_view Text, int Count);
 std::string LastCharOf(std::string_view Text);
@@ -69,6 +77,9 @@ public:
 // decimal point and several dots group thousands. Blanks at both ends are ignored.
 bool TryStrToAmount(std::string_view Text, double& Value);
 
+// The number in Text as TryStrToAmount reads it, or Default when Text is no number.
+double StrToFloatDef(std::string_view Text, double Default);
+
 // 0 for an empty text; otherwise TryStrToAmount, and EConvertError when the text is no number.
 double ShortStrToFloat(std::string_view Text);
 
@@ -101,6 +112,10 @@ std::string KundeSideFilNavn(std::string_view kundeFilNavn, std::string_view kin
 // Without the first "." and the three characters after it ("12345.9D1" gives "12345").
 std::string RemoveDotAndExt(std::string_view Name);
 bool IsTmpFileName(std::string_view Name);
+// Whether Name can name a file: not empty, none of < > | + ? * , and no "//"; a drive part
+// before a ":" is at most a letter and the ":"; after the folders a base name is left (a name
+// that is only an extension is not).
+bool IsValidFileName(std::string_view Name);
 bool HasWildcards(std::string_view Name);
 // "*" any run (also none), "?" one character, all else equal; case-sensitive.
 bool WildMatch(std::string_view Name, std::string_view Mask);

@@ -73,9 +73,11 @@ void TKundeLocks::SetKundeFileNames() {
 }
 
 bool TKundeLocks::LockKundeFile(const std::string& kundeText, const std::string& lockFile,
-                                bool deleting, bool take) {
+                                bool deleting, bool take, uint8_t mode) {
   if (OnDriveAOrB(lockFile)) return true;
+  if (mode != 2) return false;
   if (!CheckLock || !take) return true;
+  if (UnderParentLock && LockHeldByParent(lockFile)) return true;
   TLockHolder holder;
   if (Holds(lockFile)) {
     holder = CurrentLockHolder();  // our own other lock, as a second exclusive open would find

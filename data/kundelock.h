@@ -4,6 +4,7 @@
 // customer never disturbs the open customer's.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,9 @@ public:
   std::string LockedKunde = IngenLaastKunde;
   // Whether CloseCurrentKunde clears the current customer (the shell's start-up flag).
   bool ClearCurrentOnClose = true;
+  // A module the tax module started: the tax module's lock on a customer counts as this
+  // program's, and is never removed here.
+  bool UnderParentLock = false;
   // Set by SetKundeFileNames.
   std::string WorkingFileName;
   std::string LockFileName;
@@ -39,9 +43,10 @@ public:
   void SetKundeFileNames();
   bool HasCurrentKunde() const { return !CurrentKundeFileName.empty(); }
   // Takes the lock file for the customer shown as KundeText; a refusal is shown as a warning
-  // naming who holds the customer, and gives false.
+  // naming who holds the customer, and gives false. Only Mode 2 leads to a lock: any other gives
+  // false once the floppy-drive test is passed.
   bool LockKundeFile(const std::string& kundeText, const std::string& lockFile, bool deleting,
-                     bool take);
+                     bool take, uint8_t mode = 2);
   // Releases this program's lock on LockFile and removes the file; another's lock stays.
   void UnlockKundeFile(const std::string& lockFile);
   // Moves the program's lock to the current customer; true when a new lock was taken.

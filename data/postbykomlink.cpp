@@ -27,19 +27,6 @@ constexpr uint32_t MaxWord = 65535;
                   ListSortTypeName(sortBy) + ".");
 }
 
-// Collation weight of one Windows-1252 byte: letters fold to lower case, æ ø å follow z (ä and ö
-// as æ and ø), everything else keeps its place.
-int Weight(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-  else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c = static_cast<unsigned char>(c + 32);
-  switch (c) {
-    case 0xE6: case 0xE4: return 'z' * 4 + 1;  // æ ä
-    case 0xF8: case 0xF6: return 'z' * 4 + 2;  // ø ö
-    case 0xE5: return 'z' * 4 + 3;             // å
-    default: return c * 4;
-  }
-}
-
 std::string FileMessage(const std::string& fileName, int line, const std::string& what) {
   return "TPostByKomLink.ActivateLink: file '" + fileName + "', line " + std::to_string(line) +
          ": " + what;
@@ -234,16 +221,6 @@ const char* ListSortTypeName(TListSortType sortBy) {
     case TListSortType::lstNo: return "lstNo";
   }
   return "?";
-}
-
-int CompareTextDa(const std::string& a, const std::string& b) {
-  const std::string x = Utf8ToCp1252(a), y = Utf8ToCp1252(b);
-  const std::size_t n = std::min(x.size(), y.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int d = Weight(static_cast<unsigned char>(x[i])) - Weight(static_cast<unsigned char>(y[i]));
-    if (d != 0) return d < 0 ? -1 : 1;
-  }
-  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
 }
 
 // ---- TKomNrObj ----

@@ -10,6 +10,7 @@
 
 #include "base/exception.h"
 #include "base/objlist.h"
+#include "base/tpstring.h"  // CompareTextDa: town and municipality names
 
 // A reference file that is missing, not well-formed or holds a value that is not a number.
 class EPostByKomLinkError : public Exception {
@@ -21,9 +22,6 @@ enum class TListSortType : uint8_t { lstPost, lstCity, lstName, lstNo };
 const char* ListSortTypeName(TListSortType sortBy);
 
 enum class TXMLParseType : uint8_t { xmlptAll, xmlptPostCity, xmlptMunicipality };
-
-// Town and municipality names compare without regard to case, with æ, ø and å after z.
-int CompareTextDa(const std::string& a, const std::string& b);
 
 // An entry of the reference lists; SortBy says which key it is compared by.
 class TBaseObj : public TSortedObjBase {

@@ -21,7 +21,7 @@
 #include "platform/process.h"
 #include "platform/folders.h"
 #include "taxcalc/modulkontrol.h"
-#include "taxmodule/oneinstance.h"
+#include "kit/oneinstance.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/ufirmain.h"
 #include "taxmodule/shellutil.h"

@@ -11,7 +11,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/instancechannel.h"
 #include "platform/ui/msgdlg.h"
-#include "taxmodule/oneinstance.h"
+#include "kit/oneinstance.h"
 #include "taxmodule/resvisninger.h"
 #include "taxmodule/skprsvar.h"
 #include "taxmodule/sdimain.h"

@@ -26,6 +26,7 @@ std::string Dump(const RTParamRec& r, const TRunValues& v) {
          " NValue=" + r.NValue + " StartMode=" + r.StartMode + " ZValue=" + std::to_string(r.ZValue) +
          " StartOption1=" + b(r.StartOption1) + " StartOption2=" + b(r.StartOption2) +
          " RFlag=" + b(r.RFlag) + " IFlag=" + b(r.IFlag) + " VersionText=" + r.VersionText +
+         " DFlag=" + b(r.DFlag) +
          " FromShell=" + b(r.FromShell) + " ImportStamdata=" + b(r.ImportStamdata) +
          " Firma=" + v.FirmaNavn + " Min=" + v.LavesteVersion + " Max=" + v.HoejesteVersion;
 }
@@ -130,6 +131,7 @@ TEST(CommandLine, SwitchesGiveTheRecord) {
          v.LavesteVersion = "1";
          v.HoejesteVersion = "2";
        }},
+      {"/D", {"/d"}, [](RTParamRec& r, TRunValues&) { r.DFlag = true; }},
       {"unknown arguments", {"-x", "/Q=1", "foo"}, [](RTParamRec&, TRunValues&) {}},
   };
   for (const auto& c : cases) {
@@ -321,4 +323,66 @@ TEST(FileVersion, VersionTexts) {
   WriteFileBytes(dir.File("KVPR09.INI"), "[version]\r\nver=2.03\r\n");
   EXPECT_EQ(ReadIniVersion(dir.File("KVPR09.INI")), "2.03");
   EXPECT_EQ(ReadIniVersion(dir.File("none.ini")), "");
+}
+
+// What the accounts module reads of its start: the defaults without switches, its own flag, the
+// firm name, the program-files folder by the machine's store and the settings folder.
+TEST_F(ProgramFolderTest, AccountsModuleSwitchesAndPaths) {
+  RTParamRec r;
+  TRunValues v;
+  ParseCommandLine({}, r, v);
+  EXPECT_FALSE(r.HasSwitches);
+  EXPECT_TRUE(r.ShowSplash);
+  EXPECT_TRUE(r.RFlag);
+  EXPECT_FALSE(r.DFlag);
+  ParseCommandLine({"/D", "/T=A_B"}, r, v);
+  EXPECT_TRUE(r.DFlag);
+  EXPECT_FALSE(r.HasSwitches);
+  EXPECT_EQ(v.FirmaNavn, "A B");
+
+  const std::string key = "SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\";
+  const std::string path = "/opt/Programmer/Zazereru/kvPr09";
+  struct Case {
+    const char* Name;
+    const char* From;  // nullptr: the value is not there
+    const char* To;
+    std::string Result;
+  };
+  const Case cases[] = {
+      {"neither value", nullptr, nullptr, path},
+      {"only the placeholder", "/opt/Programmer", nullptr, path},
+      {"only the folder", nullptr, "/usr/local", path},
+      {"both", "/opt/Programmer", "/usr/local", "/usr/local/Zazereru/kvPr09"},
+      {"case counts", "/opt/programmer", "/usr/local", path},
+      {"empty placeholder", "", "/usr/local", path},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    DeleteRegDBKey(1, key);
+    if (c.From) WriteStrToRegDB(1, key, "PROGRAMFILESPATH", c.From);
+    if (c.To) WriteStrToRegDB(1, key, "PROGRAMFILESDIR", c.To);
+    EXPECT_EQ(ReplaceProgramFilesPath(path), c.Result);
+  }
+  EXPECT_EQ(GetShortPath("/nowhere/Lang Mappe"), "/nowhere/Lang Mappe");
+
+  // The settings folder whatever the case of its name.
+  fs::create_directories(Program + "/INDSTILLINGER");
+  EXPECT_EQ(SettingsFolder(), Program + "/INDSTILLINGER");
+}
+
+// The version by names: our version section holds numbers only, so names add nothing, but two
+// names need a list.
+TEST(FileVersion, NamesNeedAList) {
+  uint16_t a = 0, b = 0, c = 0, d = 0;
+  try {
+    GetBuildInfo("", a, b, c, d, nullptr, {"CompanyName", "FileDescription"});
+    ADD_FAILURE() << "two names without a list";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "String ikke initialiseret i GetBuildInfo!");
+  }
+  std::vector<std::string> list;
+  EXPECT_TRUE(GetBuildInfo("", a, b, c, d, &list, {"CompanyName", "FileDescription"}));
+  EXPECT_TRUE(GetBuildInfo("", a, b, c, d, nullptr, {"CompanyName"}));
+  EXPECT_EQ((std::vector<int>{a, b, c, d}), (std::vector<int>{2, 0, 3, 17}));
+  EXPECT_TRUE(list.empty());
 }

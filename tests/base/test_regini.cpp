@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 #include "base/inifiles.h"
@@ -21,6 +22,13 @@ struct SettingsTest : ::testing::Test {
   TSettingsSandbox Box;
   std::shared_ptr<TScriptedPrompt> Script = std::make_shared<TScriptedPrompt>();
   TPromptOverride PromptScope{Script};
+};
+
+// The application title for a scope.
+struct TTitleScope {
+  explicit TTitleScope(const std::string& title) { SetApplicationTitle(title); }
+  ~TTitleScope() { SetApplicationTitle(Old); }
+  std::string Old = ApplicationTitle();
 };
 
 }  // namespace
@@ -222,4 +230,98 @@ TEST_F(SettingsTest, IniRoutines) {
   EXPECT_EQ(GetWinDir(), longFolder + "/");
   WriteIniStr("TQDATA.INI", "TQPath", "TQSti", "/d");
   EXPECT_EQ(ReadFileBytes(longFolder + "/TQDATA.INI"), "[TQPath]\r\nTQSti=/d\r\n");
+}
+
+// The helpers the accounts module adds: binary floats and dates, value deletion, the registry-only
+// writer, INI floats and sections, and the default INI file.
+TEST_F(SettingsTest, AccountsModuleHelpers) {
+  TProgramFileOverride program(Box.Dir.File("bin/kvPr09"));
+  const std::string key = "Software\\Zazereru Dudidazedu\\Test";
+  const std::string ini = Box.WindowsFile("KVPR09.INI");
+  struct Case {
+    const char* Name;
+    std::function<void()> Check;
+  };
+  const Case cases[] = {
+      {"a float and a date are 8 binary bytes",
+       [&] {
+         WriteFloatToRegDB(0, key, "Sats", 12.5);
+         WriteDateTimeToRegDB(0, key, "Dato", 40178.75);
+         EXPECT_EQ(ReadFloatFromRegDB(0, key, "Sats", 0), 12.5);
+         EXPECT_EQ(ReadDateTimeFromRegDB(0, key, "Dato", 0), 40178.75);
+         EXPECT_EQ(ReadFloatFromRegDB(0, key, "Ingen", -1), -1);
+         TRegistry reg;
+         ASSERT_TRUE(reg.OpenKeyReadOnly(key));
+         TRegDataInfo info;
+         ASSERT_TRUE(reg.GetDataInfo("Dato", info));
+         EXPECT_EQ(info.RegData, TRegDataType::rdBinary);
+         EXPECT_EQ(info.DataSize, 8);
+       }},
+      {"a text read as a float raises",
+       [&] {
+         WriteStrToRegDB(0, key, "Tekst", "12,5");
+         EXPECT_THROW(ReadFloatFromRegDB(0, key, "Tekst", 0), ERegistryException);
+         WriteIntToRegDB(0, key, "Tal", 3);
+         EXPECT_THROW(ReadDateTimeFromRegDB(0, key, "Tal", 0), ERegistryException);
+       }},
+      {"deleting a value",
+       [&] {
+         WriteIntToRegDB(0, key, "Tal", 3);
+         EXPECT_FALSE(DeleteRegDBValue(0, key, "Ingen"));
+         EXPECT_FALSE(DeleteRegDBValue(0, "Software\\Ingen", "Tal"));
+         EXPECT_TRUE(DeleteRegDBValue(0, key, "Tal"));
+         EXPECT_FALSE(RegDBValueExists(0, key, "Tal"));
+         EXPECT_TRUE(RegDBKeyExists(0, key));
+       }},
+      {"the registry-only writer leaves the INI file alone",
+       [&] {
+         const std::string before = "[Multiuser]\r\nCheckLock=1\r\n";
+         WriteFileBytes(ini, before);
+         {
+           TTitleScope title(cAccountsModuleTitle);
+           WriteBoolRegSetting(0, "", 1, "Multiuser", "CheckLock", false);
+         }
+         EXPECT_EQ(ReadFileBytes(ini), before);
+         EXPECT_FALSE(ReadBoolFromRegDB(0, BuildRegKey(cAccountsModuleTitle, "Multiuser"), "CheckLock", true));
+         EXPECT_TRUE(Script->Messages.empty());
+       }},
+      {"this program's key and keys under the maker's",
+       [&] {
+         EXPECT_EQ(GetAppRegKey("Print"), BuildRegKey(cTaxModuleTitle, "Print"));
+         EXPECT_FALSE(RegKeyExistsUnderMaker(0, "KV:Zazi 2008 Regnskabsmodul"));
+         WriteIntToRegDB(0, BuildRegKey("KV:Zazi 2008 Regnskabsmodul", "Settings"), "X", 1);
+         EXPECT_TRUE(RegKeyExistsUnderMaker(0, "KV:Zazi 2008 Regnskabsmodul"));
+         EXPECT_FALSE(RegKeyExistsUnderMaker(1, "KV:Zazi 2008 Regnskabsmodul"));
+       }},
+      {"INI floats with a decimal comma",
+       [&] {
+         WriteFileBytes(ini, "[Sats]\r\nA=12,5\r\nB=x\r\nC=1.234,5\r\n");
+         EXPECT_EQ(ReadIniFloat("", "Sats", "A", 0), 12.5);
+         EXPECT_EQ(ReadIniFloat("", "Sats", "B", 7), 7);
+         EXPECT_EQ(ReadIniFloat("", "Sats", "C", 0), 1234.5);
+         EXPECT_EQ(ReadIniFloat("", "Sats", "Ingen", 3.25), 3.25);
+         for (double v : {1234567.25, -0.1, 0.0, 1e20, 1.0 / 3}) {
+           WriteIniFloat("", "Ny", "V", v);
+           EXPECT_EQ(ReadIniFloat("", "Ny", "V", -99), v) << ReadIniStr("", "Ny", "V", "");
+         }
+         WriteIniFloat("", "Ny", "V", 1234567.25);
+         EXPECT_EQ(ReadIniStr("", "Ny", "V", ""), "1234567,25");
+         EraseIniSection("", "Ny");
+         EXPECT_EQ(ReadFileBytes(ini), "[Sats]\r\nA=12,5\r\nB=x\r\nC=1.234,5\r\n");
+       }},
+      {"an empty INI name is the default file, made empty once",
+       [&] {
+         fs::remove(ini);
+         EXPECT_EQ(MakeDefaultIniName(), ini);
+         EXPECT_EQ(ReadFileBytes(ini), "");
+         WriteIniStr("", "S", "k", "v");
+         EXPECT_EQ(ResolveIniName(""), ini);
+         EXPECT_EQ(ReadFileBytes(ini), "[S]\r\nk=v\r\n");
+         EXPECT_EQ(ResolveIniName("ANDEN.INI"), "ANDEN.INI");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Check();
+  }
 }

@@ -396,6 +396,62 @@ TEST(NamedBlocks, DamagedTrailersGiveNoBlocks) {
   }
 }
 
+// The bookmarks of a closed file come back as a list of the caller's; a file cut in its tail is
+// refused, not taken for one without blocks.
+TEST(NamedBlocks, FileBookMarksOfAClosedFile) {
+  TTempDir dir;
+  const std::string path = dir.File("two.dat");
+  int32_t first = 0, second = 0;
+  WriteStreamFile(path, [&](TStrmDskObj& s) {
+    first = s.GetStrmPos();
+    s.AddBookMark(3, "PRKUNDE");
+    TObjInteger(1).Save(s);
+    second = s.GetStrmPos();
+    s.AddBookMark(8, "Noter");
+    TObjString("n").Save(s);
+  });
+  TStrmDskObj s;
+  for (int call = 0; call < 2; ++call) {
+    SCOPED_TRACE(call);
+    std::unique_ptr<TStrmBookMarks> marks = s.GetFileBookMarks(path);
+    ASSERT_EQ(marks->GetCount(), 2);
+    EXPECT_EQ(marks->GetBookMark(0)->GetName(), "PRKUNDE");
+    EXPECT_EQ(marks->GetBookMark(0)->MarkId, 3);
+    EXPECT_EQ(marks->GetBookMark(0)->Position, first);
+    EXPECT_EQ(marks->GetBookMark(1)->GetName(), "Noter");
+    EXPECT_EQ(marks->GetBookMark(1)->MarkId, 8);
+    EXPECT_EQ(marks->GetBookMark(1)->Position, second);
+    EXPECT_EQ(marks->IndexOfName("PRKUNDE"), 0);
+    EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeClosed);
+    EXPECT_FALSE(s.RefuseDamage);
+  }
+
+  const std::string good = ReadFileBytes(path);
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    bool Damaged;
+  } cases[] = {
+      {"cut in its tail", good.substr(0, good.size() - 3), true},
+      {"header only", HandHeader(""), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = dir.File("c.dat");
+    WriteFileBytes(file, c.Bytes);
+    TStrmDskObj t;
+    if (c.Damaged) {
+      EXPECT_THROW(t.GetFileBookMarks(file), ESDDamagedFile);
+    } else {
+      EXPECT_EQ(t.GetFileBookMarks(file)->GetCount(), 0);
+    }
+    EXPECT_EQ(t.GetMode(), TStrmDskObj::ModeClosed);
+    EXPECT_EQ(ReadFileBytes(file), c.Bytes);
+  }
+  TStrmDskObj t;
+  EXPECT_THROW(t.GetFileBookMarks(dir.File("none.dat")), ESDFileNotFound);
+}
+
 TEST(NamedBlocks, BookmarkOutsideTheFileIsRefusedAndLeavesIt) {
   TTempDir dir;
   const std::string path = dir.File("o.dat");

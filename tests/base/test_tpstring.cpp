@@ -328,3 +328,92 @@ TEST(KundeSideFilNavn, WholeSerialNumber) {
   EXPECT_EQ(KundeSideFilNavn("4711.9D1", "9r"), "4711.9r1");
   EXPECT_EQ(KundeSideFilNavn("4711.9D2", "cs"), "4711.cs2");
 }
+
+TEST(AccountsUtilities, IsValidFileName) {
+  const struct {
+    const char* Name;
+    bool Valid;
+  } cases[] = {
+      {"C:/Kunder/2009/12345.9D1", true},
+      {"12345", true},
+      {"/home/revisor/Kunder/12345.9D1", true},
+      {"navn.", true},  // empty extension: the dot stays with the base name
+      {"c:navn.txt", true},
+      {"", false},
+      {"a+b.txt", false},
+      {"a,b.txt", false},
+      {"a<b", false},
+      {"a>b", false},
+      {"a|b", false},
+      {"a?b", false},
+      {"a*b", false},
+      {"//server/share/x.txt", false},  // a network path
+      {"mappe//x.txt", false},
+      {".txt", false},                   // only an extension
+      {"C:", false},
+      {"C:/", false},
+      {"CD:/x.txt", false},  // a drive part of two letters
+      {":x.txt", false},
+      {"1:x.txt", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidFileName(c.Name), c.Valid) << '"' << c.Name << '"';
+}
+
+TEST(AccountsUtilities, SplitOffAndFindCharPos) {
+  const struct {
+    const char* S;
+    const char* Separator;
+    const char* Head;
+    const char* Rest;
+  } splits[] = {
+      {"a:b:c", ":", "a", "b:c"},
+      {"abc", ":", "abc", ""},
+      {"a--b--c", "--", "a", "b--c"},
+      {":b", ":", "", "b"},
+      {"", ":", "", ""},
+  };
+  for (const auto& c : splits) {
+    SCOPED_TRACE(c.S);
+    std::string s = c.S, head = "old";
+    SplitOff(s, c.Separator, head);
+    EXPECT_EQ(head, c.Head);
+    EXPECT_EQ(s, c.Rest);
+  }
+
+  const struct {
+    const char* P;
+    char C;
+    bool Found;
+    int32_t Position;
+  } finds[] = {
+      {"abc", 'c', true, 2}, {"abc", 'a', true, 0}, {"abca", 'a', true, 0},
+      {"abc", 'x', false, -7}, {"abc", '\0', true, 3}, {"", '\0', true, 0}, {"", 'a', false, -7},
+  };
+  for (const auto& c : finds) {
+    SCOPED_TRACE(std::string(c.P) + " " + std::to_string(static_cast<int>(c.C)));
+    int32_t at = -7;
+    EXPECT_EQ(FindCharPos(c.P, c.C, at), c.Found);
+    EXPECT_EQ(at, c.Position);
+  }
+}
+
+TEST(AccountsUtilities, PensionAgeAndNumbersWithDefault) {
+  const struct {
+    const char* Cpr;
+    int Age;
+  } cases[] = {
+      {"0106391234", 67},  // June 1939
+      {"0107391234", 65},  // July 1939
+      {"3112381234", 67},
+      {"0101401234", 65},
+      {"01xx391234", 67},  // month not digits: month 0
+      {"0101054321", 65},  // born 2005
+      {"", 67},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetPensionAge(c.Cpr), c.Age) << c.Cpr;
+
+  EXPECT_EQ(StrToFloatDef("12,5", -1), 12.5);
+  EXPECT_EQ(StrToFloatDef(" 1.234,50 ", -1), 1234.5);
+  EXPECT_EQ(StrToFloatDef("x", -1), -1);
+  EXPECT_EQ(StrToFloatDef("", -1), -1);
+}

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "base/sysregi.h"
 #include "common/tempenv.h"
 #include "data/kundelock.h"
 #include "platform/osinfo.h"
@@ -205,4 +207,83 @@ TEST(KundeLockSetting, CheckLockFromRegistryOrProgramIni) {
   WriteBoolSetting(true, 0, "", 1, "Multiuser", "CheckLock", true, ini, "Multiuser", "CheckLock",
                    true, warned, ok);
   EXPECT_TRUE(ReadCheckLockSetting(ini));
+}
+
+namespace {
+
+// Runs Work in a child process (in a grandchild when Unrelated, whose parent holds nothing) and
+// gives back the text it wrote.
+std::string InChild(bool unrelated, const std::function<std::string()>& work) {
+  int up[2];
+  EXPECT_EQ(pipe(up), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(up[0]);
+    if (unrelated) {
+      const pid_t inner = fork();
+      if (inner != 0) {
+        waitpid(inner, nullptr, 0);
+        _exit(0);
+      }
+    }
+    const std::string out = work();
+    (void)!write(up[1], out.data(), out.size());
+    _exit(0);
+  }
+  close(up[1]);
+  std::string got;
+  char buf[512];
+  for (ssize_t n; (n = read(up[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+  close(up[0]);
+  waitpid(pid, nullptr, 0);
+  return got;
+}
+
+}  // namespace
+
+// A module the tax module started works under the tax module's lock on the customer: it takes
+// nothing and removes nothing; an unrelated program is refused as before.
+TEST_F(KundeLock, ModuleWorksUnderTheParentsLock) {
+  Locks.CurrentKundeFileName = "12345.9D1";
+  ASSERT_TRUE(Locks.SelectCurrentKunde(true));
+  const std::string lck = Locks.LockFileOf("12345.9D1");
+  auto module = [&] {
+    TKundeLocks child;
+    child.DataYearFolder = Folder;
+    child.UnderParentLock = true;
+    const bool locked = child.LockKundeFile("12345.9D1", lck, false, true);
+    const bool holds = child.Holds(lck);
+    child.UnlockKundeFile(lck);
+    return std::string(locked ? "L" : "-") + (holds ? "H" : "-") + (fs::exists(lck) ? "F" : "-") +
+           (Script->Messages.empty() ? "" : Script->Messages.back());
+  };
+  EXPECT_EQ(InChild(false, module), "L-F");
+  EXPECT_TRUE(Locks.Holds(lck));
+  EXPECT_TRUE(fs::exists(lck));
+  const std::string refused = InChild(true, module);
+  EXPECT_EQ(refused.substr(0, 3), "--F");
+  EXPECT_EQ(refused.find("Kunde nr. 12345.9D1 er optaget. Vælg en anden kunde"), 3u) << refused;
+  Locks.CloseCurrentKunde();
+  EXPECT_FALSE(fs::exists(lck));
+}
+
+// Only Mode 2 locks; the floppy-drive test comes first. The setting is read under the accounts
+// module's title, and off it takes no lock file.
+TEST_F(KundeLock, ModeAndSettingOfTheAccountsModule) {
+  const std::string lck = Locks.LockFileOf("12345.9D1");
+  EXPECT_FALSE(Locks.LockKundeFile("12345.9D1", lck, false, true, 1));
+  EXPECT_FALSE(Locks.LockKundeFile("12345.9D1", lck, false, false, 0));
+  EXPECT_TRUE(Locks.LockKundeFile("12345.9D1", "B:/DATA/12345.LCK", false, true, 1));
+  EXPECT_FALSE(fs::exists(lck));
+  EXPECT_TRUE(Script->Messages.empty());
+
+  TSettingsSandbox box;
+  const std::string oldTitle = ApplicationTitle();
+  SetApplicationTitle(cAccountsModuleTitle);
+  WriteBoolToRegDB(0, BuildRegKey(cAccountsModuleTitle, "Multiuser"), "CheckLock", false);
+  Locks.CheckLock = ReadCheckLockSetting("");
+  SetApplicationTitle(oldTitle);
+  EXPECT_FALSE(Locks.CheckLock);
+  EXPECT_TRUE(Locks.LockKundeFile("12345.9D1", lck, false, true));
+  EXPECT_FALSE(fs::exists(lck));
 }

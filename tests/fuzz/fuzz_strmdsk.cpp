@@ -1,5 +1,5 @@
 // The record-stream reader over any bytes: open, header, tail, every block and every record in
-// sequence, then deleting a block. Only the stream's own errors may come out.
+// sequence, the bookmark list of the closed file, then deleting a block. Only the stream's own errors may come out.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const Exception&) {
     }
     s.CloseStrm();
+    try {
+      TStrmDskObj other;
+      std::unique_ptr<TStrmBookMarks> list = other.GetFileBookMarks(path);
+      for (int i = 0; i < list->GetCount(); ++i) (void)list->GetBookMark(i)->GetName();
+    } catch (const Exception&) {
+    }
     // A new open replaces the tail, so the list is asked for again.
     // (Seldom: each replacement flushes to the disk.)
     if (s.GetBookMarks().GetCount() > 0 && size % 16 == 0) {

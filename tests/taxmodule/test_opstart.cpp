@@ -14,7 +14,7 @@
 #include "platform/ui/instancechannel.h"
 #include "shellfixture.h"
 #include "base/exception.h"
-#include "taxmodule/oneinstance.h"
+#include "kit/oneinstance.h"
 #include "taxmodule/ufirmaopl.h"
 
 namespace fs = std::filesystem;

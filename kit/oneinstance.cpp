@@ -1,5 +1,5 @@
-// Single-instance guard of the tax module.
-#include "taxmodule/oneinstance.h"
+// Single-instance guard of the modules.
+#include "kit/oneinstance.h"
 
 #include <cctype>
 #include <filesystem>
@@ -23,11 +23,15 @@ std::string AndenInstansTekst(const std::string& fileName) {
 }
 
 bool CheckOneInstance(const std::vector<std::string>& args, std::unique_ptr<TInstanceGuard>& guard,
-                      const std::string& name) {
+                      const std::string& name, TSecondStart form) {
   auto g = std::make_unique<TInstanceGuard>();
   if (g->Acquire(name)) {
     guard = std::move(g);
     return false;
+  }
+  if (form == TSecondStart::BringForward) {
+    TInstanceChannel::Send(name, cBringForrest);
+    return true;
   }
   if (TInstanceChannel::Exists(name)) {
     RTParamRec params;
