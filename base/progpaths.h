@@ -67,6 +67,8 @@ void SetSystemSectionName(const std::string& name);
 std::string SystemSectionNameOf(int16_t year);
 // The program folder without trailing "/".
 std::string ProgramFolder();
+// The settings file KV.INI of the program's settings folder.
+std::string KvIniFile();
 
 // Error boxes for a missing settings file or reference file, then the closing box; false then.
 bool CheckInstallation(int16_t year);
