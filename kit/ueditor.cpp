@@ -9,17 +9,16 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
 #include "base/cp1252.h"
 #include "base/prompt.h"
 #include "base/sysregi.h"
-#include "base/tpstring.h"
 #include "kit/tqdlgs.h"
 #include "platform/atomicfile.h"
 #include "platform/findfile.h"
-#include "platform/folders.h"
 
 namespace {
 
