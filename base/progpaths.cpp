@@ -167,6 +167,8 @@ void SetSystemSectionName(const std::string& name) { RunValues().SystemSectionNa
 
 std::string ProgramFolder() { return JustPathname(PlatformProgramFile()); }
 
+std::string KvIniFile() { return FindFileNoCase(ProgramFolder() + "/Indstillinger/KV.INI"); }
+
 bool CheckHelpFiles() {
   const std::string base = IsWinVersionAbove5() ? PlatformDataFolder() + "/zazereru"
                                                 : RemoveTrailingBackslash(GetWinDir());

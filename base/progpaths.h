@@ -76,6 +76,8 @@ std::string GetShortPath(const std::string& path);
 // "PROGRAMFILESDIR" of the machine's CurrentVersion key are both there and the first occurs in
 // Path (case counts), that occurrence becomes the second. Otherwise Path unchanged.
 std::string ReplaceProgramFilesPath(const std::string& path);
+// The settings file KV.INI of the program's settings folder.
+std::string KvIniFile();
 
 // Error boxes for a missing settings file or reference file, then the closing box; false then.
 bool CheckInstallation(int16_t year);

@@ -12,7 +12,7 @@
 // The answer codes of the original message boxes.
 enum class TModalResult : int {
   mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
-  mrAll = 8
+  mrAll = 8, mrNoToAll = 9, mrYesToAll = 10
 };
 
 enum class TMsgKind { Information, Warning, Error, Confirmation };

@@ -1,6 +1,7 @@
 // The print and printer-setup dialogs of the kit, bound to a printer object: the program's own
 // (TTQPrinter, print/ui) for the printouts, or the printers Qt knows (TQtPrinterList) for the
-// plain text editor, which prints apart from it.
+// plain text editor, which prints apart from it. And the kit's message dialog, with any set of
+// the eleven buttons and a help button that shows the dialog's help topic.
 #pragma once
 
 #include <QPoint>
@@ -10,9 +11,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/ui/forms.h"
+#include "platform/ui/msgdlg.h"
+
+class QLabel;
 class QPrinter;
+class QPushButton;
 class QWidget;
 
 // What the dialogs need of a printer object.
@@ -99,3 +106,34 @@ public:
 private:
   int FCopies = 0;
 };
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+// The message dialog's form: the icon, the text and the row of buttons.
+class TMessageForm : public TForm {
+  Q_OBJECT
+public:
+  explicit TMessageForm(QWidget* owner = nullptr);
+  QLabel* Image = nullptr;  // none for the custom type
+  QLabel* Message;
+  // In the buttons' fixed order.
+  std::vector<std::pair<TMsgDlgBtn, QPushButton*>> Buttons;
+  QPushButton* DefaultButton = nullptr;
+  QPushButton* CancelButton = nullptr;  // Escape presses it
+  std::string HelpFile;
+
+protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+// The caption of a type: "Advarsel", "Fejl", "Information", "Bekræft", or the application title.
+std::string MessageDlgCaption(TMsgDlgType dlgType);
+// The dialog laid out in dialog units of its font and centred on the screen. Default button:
+// OK, else Yes, else Retry; cancel button: Cancel, else No, else OK.
+std::unique_ptr<TMessageForm> CreateMessageDialog(const std::string& msg, TMsgDlgType dlgType,
+                                                  const TMsgDlgButtons& buttons);
+// Shows the dialog modally at X and Y (each centred when negative) and answers the button.
+TModalResult MessageDlgPosHelp(const std::string& msg, TMsgDlgType dlgType, const TMsgDlgButtons& buttons,
+                               long helpContext, int x, int y, const std::string& helpFileName);
+TModalResult ShowMessageDlg(const std::string& msg, TMsgDlgType dlgType, const TMsgDlgButtons& buttons,
+                            long helpContext);

@@ -51,8 +51,6 @@ void WriteProgramInfo(const std::string& program, const std::string& value, cons
 
 }  // namespace
 
-std::string KvIniFile() { return FindFileNoCase(ProgramFolder() + "/Indstillinger/KV.INI"); }
-
 char TaxProgramYearDigit(const std::string& name) {
   const std::string upper = Upper(name);
   char digit = ' ';

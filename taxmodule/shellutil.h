@@ -7,10 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "base/progpaths.h"
 #include "taxmodule/verctrl.h"
-
-// The settings file KV.INI of the program's settings folder.
-std::string KvIniFile();
 
 // The year digit of a tax program's file or folder name; a blank when none is recognised.
 char TaxProgramYearDigit(const std::string& name);

@@ -110,16 +110,17 @@ TModalResult TForm::ShowModal() {
   show();
   QEventLoop loop;
   while (self) {
-    if (FModalResult != TModalResult::mrNone) {
-      if (CloseQuery()) break;
-      FModalResult = TModalResult::mrNone;
+    if (FModalResult != TModalResult::mrNone && CloseQuery()) {
+      // A close handler that answers "none" keeps the form open, as the close box would.
+      TCloseAction action = TCloseAction::caHide;
+      FormClose(action);
+      if (!self || action != TCloseAction::caNone) break;
     }
+    FModalResult = TModalResult::mrNone;
     loop.processEvents(QEventLoop::WaitForMoreEvents);
   }
   if (!self) return TModalResult::mrCancel;
   --FModalDepth;
-  TCloseAction action = TCloseAction::caHide;
-  FormClose(action);
   hide();
   setWindowModality(Qt::NonModal);
   return FModalResult;

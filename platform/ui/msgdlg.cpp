@@ -11,31 +11,21 @@
 namespace {
 
 struct TButtonDef {
-  TModalResult Result;
-  const char* Caption;
+  TMsgDlgBtn Button;
   QMessageBox::ButtonRole Role;
 };
 
 std::vector<TButtonDef> ButtonsOf(TMsgButtons buttons) {
+  constexpr TButtonDef yes{TMsgDlgBtn::mbYes, QMessageBox::YesRole}, no{TMsgDlgBtn::mbNo, QMessageBox::NoRole},
+      ok{TMsgDlgBtn::mbOK, QMessageBox::AcceptRole}, cancel{TMsgDlgBtn::mbCancel, QMessageBox::RejectRole},
+      all{TMsgDlgBtn::mbAll, QMessageBox::YesRole};
   switch (buttons) {
-    case TMsgButtons::Ok: return {{TModalResult::mrOk, "OK", QMessageBox::AcceptRole}};
-    case TMsgButtons::YesNo:
-      return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
-              {TModalResult::mrNo, "&Nej", QMessageBox::NoRole}};
-    case TMsgButtons::YesCancel:
-      return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
-              {TModalResult::mrCancel, "Annuller", QMessageBox::RejectRole}};
-    case TMsgButtons::OkCancel:
-      return {{TModalResult::mrOk, "OK", QMessageBox::AcceptRole},
-              {TModalResult::mrCancel, "Annuller", QMessageBox::RejectRole}};
-    case TMsgButtons::YesNoCancel:
-      return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
-              {TModalResult::mrNo, "&Nej", QMessageBox::NoRole},
-              {TModalResult::mrCancel, "Annuller", QMessageBox::RejectRole}};
-    case TMsgButtons::YesNoAll:
-      return {{TModalResult::mrYes, "&Ja", QMessageBox::YesRole},
-              {TModalResult::mrNo, "&Nej", QMessageBox::NoRole},
-              {TModalResult::mrAll, "&Alle", QMessageBox::YesRole}};
+    case TMsgButtons::Ok: return {ok};
+    case TMsgButtons::YesNo: return {yes, no};
+    case TMsgButtons::YesCancel: return {yes, cancel};
+    case TMsgButtons::OkCancel: return {ok, cancel};
+    case TMsgButtons::YesNoCancel: return {yes, no, cancel};
+    case TMsgButtons::YesNoAll: return {yes, no, all};
   }
   return {};
 }
@@ -51,6 +41,17 @@ QMessageBox::Icon IconOf(TMsgKind kind) {
 }
 
 }  // namespace
+
+const TMsgDlgButtonDef& MsgDlgButton(TMsgDlgBtn button) {
+  static const TMsgDlgButtonDef table[] = {
+      {"Yes", "&Ja", TModalResult::mrYes},           {"No", "&Nej", TModalResult::mrNo},
+      {"OK", "OK", TModalResult::mrOk},              {"Cancel", "Annuller", TModalResult::mrCancel},
+      {"Abort", "&Afbryd", TModalResult::mrAbort},   {"Retry", "&Prøv igen", TModalResult::mrRetry},
+      {"Ignore", "&Ignorér", TModalResult::mrIgnore}, {"All", "&Alle", TModalResult::mrAll},
+      {"NoToAll", "N&ej til alle", TModalResult::mrNoToAll}, {"YesToAll", "Ja til &alle", TModalResult::mrYesToAll},
+      {"Help", "&Hjælp", TModalResult::mrNone}};
+  return table[static_cast<int>(button)];
+}
 
 std::string ScreenLineBreaks(const std::string& text) {
   std::string out;
@@ -79,13 +80,14 @@ TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons butt
   TModalResult escape = TModalResult::mrNone;
   std::size_t i = 0;
   for (const auto& def : ButtonsOf(buttons)) {
-    const std::string text = i < buttonCaptions.size() ? buttonCaptions[i] : std::string(def.Caption);
+    const TMsgDlgButtonDef& button = MsgDlgButton(def.Button);
+    const std::string text = i < buttonCaptions.size() ? buttonCaptions[i] : std::string(button.Caption);
     ++i;
     QPushButton* b = box.addButton(QString::fromStdString(text), def.Role);
-    map.emplace_back(b, def.Result);
-    if (def.Result == defaultAnswer) box.setDefaultButton(b);
-    if (def.Result == TModalResult::mrCancel) box.setEscapeButton(b);
-    escape = def.Result;  // without Cancel, closing answers the last button (No or OK)
+    map.emplace_back(b, button.Result);
+    if (button.Result == defaultAnswer) box.setDefaultButton(b);
+    if (button.Result == TModalResult::mrCancel) box.setEscapeButton(b);
+    escape = button.Result;  // without Cancel, closing answers the last button (No or OK)
   }
   // Centred on a window, the box stays over it; over the main strip, or with no window active,
   // it goes below the strip instead of onto the screen's top edge.

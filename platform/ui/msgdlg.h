@@ -2,12 +2,24 @@
 // the windowed modules install so that core code asks the user through them.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/prompt.h"
 
 class QWidget;
+
+// The buttons of the message dialogs, in their fixed order.
+enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp };
+using TMsgDlgButtons = std::set<TMsgDlgBtn>;
+struct TMsgDlgButtonDef {
+  const char* Name;
+  const char* Caption;
+  TModalResult Result;  // none for Help, which shows the help topic instead
+};
+// The one table of the buttons' names, captions and answers.
+const TMsgDlgButtonDef& MsgDlgButton(TMsgDlgBtn button);
 
 // The texts' "\r\n" and "\n\r" pairs, and a lone "\r" or "\n", as one line break each.
 std::string ScreenLineBreaks(const std::string& text);

@@ -101,6 +101,57 @@ TEST_F(SdiTest, OneRefusalKeepsEveryWindowOpen) {
   EXPECT_TRUE(Main->ChildList.empty());
 }
 
+TEST_F(SdiTest, CloseAllWindowsStopsAtTheFirstRefusal) {
+  TTestChild* a = Child("fA");
+  TTestChild* b = Child("fB", false);
+  TTestChild* c = Child("fC");
+  for (TTestChild* child : {a, b, c}) child->show();
+  const std::vector<TfTQSDICh*> before = Main->ChildList;
+  Main->miCloseAllWindows->trigger();
+  EXPECT_EQ(a->Asked, 1);
+  EXPECT_EQ(b->Asked, 1);
+  EXPECT_EQ(c->Asked, 0);  // never asked after the refusal
+  for (TTestChild* child : {a, b, c}) EXPECT_TRUE(child->isVisible()) << child->Name();
+  EXPECT_EQ(Main->ChildList, before);
+}
+
+TEST_F(SdiTest, ArrangeStaggersThreeChildrenAndActivatesTheThird) {
+  Main->show();
+  TTestChild* a = Child("fA");
+  TTestChild* b = Child("fB");
+  TTestChild* c = Child("fC");
+  for (TTestChild* child : {a, b, c}) {
+    child->SetBounds(300, 400, 300, 200);
+    child->show();
+  }
+  Main->miArrange->trigger();
+  QCoreApplication::processEvents();
+  const int below = Main->Top() + Main->Height();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const TTestChild* child = static_cast<TTestChild*>(Main->ChildList[i]);
+    EXPECT_EQ(child->Top(), below + 20 * i);
+    EXPECT_EQ(child->Left(), Main->Left() + 20 * i);
+    EXPECT_EQ(child->Width(), 300);
+  }
+  EXPECT_EQ(Main->ActiveChild, c);
+}
+
+TEST_F(SdiTest, ChildUnderAnotherMainWindowIsListedNowhere) {
+  TForm other;
+  other.SetBounds(10, 0, 640, 120);
+  TForm* const before = Application().MainForm;
+  Application().MainForm = &other;
+  TTestChild* a = Child("fA");
+  a->show();
+  EXPECT_EQ(a->Top(), 120);
+  EXPECT_EQ(a->Left(), 10);
+  EXPECT_TRUE(Main->ChildList.empty());
+  EXPECT_EQ(TfTQSDICh::SDIMain(), nullptr);
+  a->hide();
+  Application().MainForm = before;
+}
+
 TEST_F(SdiTest, CloseQueryForgetsTheStoredChildList) {
   const std::string key =
       "Software\\Zazereru Dudidazedu\\" + ApplicationTitle() + "\\OpenChilds";
