@@ -21,9 +21,7 @@ void TSSpcFelt0Obj::Save(TStrmDskObj& s) const {
 
 void TSSpcFelt0Obj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
-  auto& d = CastDest<TSSpcFelt0Obj>(dest);
-  auto copy = Lines->CreateCopy();
-  d.Lines.reset(static_cast<TObjList*>(copy.release()));
+  CopyIntoPlace<TObjList>(*Lines, CastDest<TSSpcFelt0Obj>(dest).Lines);
 }
 
 std::unique_ptr<TObjBase> TSSpcFelt0Obj::CreateCopy() const {
@@ -88,7 +86,8 @@ void TSFeltObj::Save(TStrmDskObj& s) const {
 void TSFeltObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
   auto& d = CastDest<TSFeltObj>(dest);
-  d.FeltNr = std::make_unique<TObjShortString>();
+  // The number into a plain short string, the one there when it is one.
+  if (!d.FeltNr || typeid(*d.FeltNr) != typeid(TObjShortString)) d.FeltNr = std::make_unique<TObjShortString>();
   FeltNr->CopyTo(*d.FeltNr);
 }
 
@@ -124,7 +123,7 @@ void TSDoubFeltObj::CopyTo(TObjBase& dest) const {
   TSFeltObj::CopyTo(dest);
   auto& d = CastDest<TSDoubFeltObj>(dest);
   for (int p = 0; p < 2; ++p)
-    for (int k = 0; k < 2; ++k) d.Values[p][k].reset(static_cast<TSSpcFeltObj*>(Values[p][k]->CreateCopy().release()));
+    for (int k = 0; k < 2; ++k) CopyIntoPlace<TSSpcFeltObj>(*Values[p][k], d.Values[p][k]);
 }
 
 std::unique_ptr<TObjBase> TSDoubFeltObj::CreateCopy() const {
@@ -186,7 +185,7 @@ void TSDoubObj::Save(TStrmDskObj& s) const {
 void TSDoubObj::CopyTo(TObjBase& dest) const {
   TSFeltObj::CopyTo(dest);
   auto& d = CastDest<TSDoubObj>(dest);
-  for (int p = 0; p < 2; ++p) d.Values[p].reset(static_cast<TSSpcFeltObj*>(Values[p]->CreateCopy().release()));
+  for (int p = 0; p < 2; ++p) CopyIntoPlace<TSSpcFeltObj>(*Values[p], d.Values[p]);
 }
 
 std::unique_ptr<TObjBase> TSDoubObj::CreateCopy() const {
@@ -237,7 +236,7 @@ void TSFrivilligeIndbetalingerAfRestskatObj::CopyTo(TObjBase& dest) const {
   auto& d = CastDest<TSFrivilligeIndbetalingerAfRestskatObj>(dest);
   d.RenteSats = RenteSats;
   for (int p = 0; p < 2; ++p)
-    d.Indbetalinger[p].reset(static_cast<TSSpcFelt0Obj*>(Indbetalinger[p]->CreateCopy().release()));
+    CopyIntoPlace<TSSpcFelt0Obj>(*Indbetalinger[p], d.Indbetalinger[p]);
 }
 
 std::unique_ptr<TObjBase> TSFrivilligeIndbetalingerAfRestskatObj::CreateCopy() const {
