@@ -9,6 +9,39 @@ void CheckPerson(int person) {
   if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
 }
 
+namespace {
+
+// Exactly of class T, by the identity of the class's type information; a class that merely
+// compares equal only takes the general copy.
+template <class T, class U>
+bool Praecis(const U& x) {
+  return &typeid(x) == &typeid(T);
+}
+
+// The lines into the plain list already there, as its CopyTo does (for no lines: only the
+// clearing); otherwise a new copy.
+void KopierLinjer(const TObjList& fra, std::unique_ptr<TObjList>& til) {
+  if (til && Praecis<TObjList>(fra) && Praecis<TObjList>(*til)) {
+    if (fra.GetCount() == 0) til->Clear(true);
+    else fra.CopyTo(*til);
+  } else {
+    til.reset(static_cast<TObjList*>(fra.CreateCopy().release()));
+  }
+}
+
+// An amount and its lines into the value already there, as CopyTo would copy them, without a
+// cast per level (a trial copies some 2 000 values on every run).
+void KopierVaerdi(const TSSpcFeltObj& fra, std::unique_ptr<TSSpcFeltObj>& til) {
+  if (til && Praecis<TSSpcFeltObj>(fra) && Praecis<TSSpcFeltObj>(*til)) {
+    KopierLinjer(*fra.Lines, til->Lines);
+    til->Amount = fra.Amount;
+  } else {
+    til.reset(static_cast<TSSpcFeltObj*>(fra.CreateCopy().release()));
+  }
+}
+
+}  // namespace
+
 // ---- TSSpcFelt0Obj ----
 TSSpcFelt0Obj::TSSpcFelt0Obj() : Lines(std::make_unique<TObjList>()) {}
 
@@ -21,7 +54,7 @@ void TSSpcFelt0Obj::Save(TStrmDskObj& s) const {
 
 void TSSpcFelt0Obj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
-  CopyIntoPlace<TObjList>(*Lines, CastDest<TSSpcFelt0Obj>(dest).Lines);
+  KopierLinjer(*Lines, CastDest<TSSpcFelt0Obj>(dest).Lines);
 }
 
 std::unique_ptr<TObjBase> TSSpcFelt0Obj::CreateCopy() const {
@@ -123,7 +156,7 @@ void TSDoubFeltObj::CopyTo(TObjBase& dest) const {
   TSFeltObj::CopyTo(dest);
   auto& d = CastDest<TSDoubFeltObj>(dest);
   for (int p = 0; p < 2; ++p)
-    for (int k = 0; k < 2; ++k) CopyIntoPlace<TSSpcFeltObj>(*Values[p][k], d.Values[p][k]);
+    for (int k = 0; k < 2; ++k) KopierVaerdi(*Values[p][k], d.Values[p][k]);
 }
 
 std::unique_ptr<TObjBase> TSDoubFeltObj::CreateCopy() const {
@@ -185,7 +218,7 @@ void TSDoubObj::Save(TStrmDskObj& s) const {
 void TSDoubObj::CopyTo(TObjBase& dest) const {
   TSFeltObj::CopyTo(dest);
   auto& d = CastDest<TSDoubObj>(dest);
-  for (int p = 0; p < 2; ++p) CopyIntoPlace<TSSpcFeltObj>(*Values[p], d.Values[p]);
+  for (int p = 0; p < 2; ++p) KopierVaerdi(*Values[p], d.Values[p]);
 }
 
 std::unique_ptr<TObjBase> TSDoubObj::CreateCopy() const {

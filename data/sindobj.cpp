@@ -83,22 +83,26 @@ void TSIndObj::Save(TStrmDskObj& s) const {
 
 namespace {
 
-// The field classes whose copy is of their own class and overwrites every value.
+// The field classes whose copy is of their own class and overwrites every value. Classes are
+// told by the identity of their type information (a class that merely compares equal takes the
+// general copy).
 bool ErFeltKlasse(const std::type_info& t) {
-  return t == typeid(TSDoubFeltObj) || t == typeid(TSDoubObj) || t == typeid(TSBoolFeltObj) ||
-         t == typeid(TSToggFeltObj) || t == typeid(TSByteFeltObj) || t == typeid(TSDateFeltObj) ||
-         t == typeid(TSStrengFeltObj);
+  for (const std::type_info* k : {&typeid(TSDoubFeltObj), &typeid(TSDoubObj), &typeid(TSBoolFeltObj),
+                                  &typeid(TSToggFeltObj), &typeid(TSByteFeltObj), &typeid(TSDateFeltObj),
+                                  &typeid(TSStrengFeltObj)})
+    if (&t == k) return true;
+  return false;
 }
 
 // Whether til holds fields of the same classes in the same order as fra, so that each can be
 // copied into its counterpart (a trial copies the customer on every run).
 bool SammeFelter(const TObjList& fra, const TObjList* til) {
-  if (!til || typeid(fra) != typeid(TObjList) || typeid(*til) != typeid(TObjList)) return false;
+  if (!til || &typeid(fra) != &typeid(TObjList) || &typeid(*til) != &typeid(TObjList)) return false;
   if (fra.GetCount() != til->GetCount()) return false;
   for (int32_t i = 0; i < fra.GetCount(); ++i) {
     const TObjBase* a = fra.GetItem(i);
     const TObjBase* b = til->GetItem(i);
-    if (!a || !b || typeid(*a) != typeid(*b) || !ErFeltKlasse(typeid(*a))) return false;
+    if (!a || !b || &typeid(*a) != &typeid(*b) || !ErFeltKlasse(typeid(*a))) return false;
   }
   return true;
 }
