@@ -59,7 +59,17 @@ char ToCp1252Byte(char32_t cp) {
 
 }  // namespace
 
+namespace {
+// Plain ASCII is the same in both encodings (field numbers, most names).
+bool ErAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<uint8_t>(c) >= 0x80) return false;
+  return true;
+}
+}  // namespace
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
+  if (ErAscii(bytes)) return std::string(bytes);
   std::string out;
   out.reserve(bytes.size());
   for (char c : bytes) {
@@ -72,6 +82,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
+  if (ErAscii(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {

@@ -23,10 +23,14 @@ public:
   using Exception::Exception;
 };
 
+// The throws of the checks, out of line: an accessor that checks stays small enough to inline.
+// ThrowRangeError's message is the text followed by the value.
+[[noreturn, gnu::cold]] void ThrowRangeError(const char* tekst, long long vaerdi);
+[[noreturn, gnu::cold]] void ThrowRequireFailed(const char* file, int line, const char* func, const std::string& msg);
+
 // Invariant checks that carry where they failed.
-#define KV_REQUIRE(cond, msg)                                                                \
-  do {                                                                                       \
-    if (!(cond))                                                                             \
-      throw ::Exception(std::string(__FILE__) + ":" + std::to_string(__LINE__) + " " +     \
-                        __func__ + ": " + (msg));                                            \
+#define KV_REQUIRE(cond, msg)                                          \
+  do {                                                                 \
+    if (!(cond)) [[unlikely]]                                          \
+      ::ThrowRequireFailed(__FILE__, __LINE__, __func__, (msg));       \
   } while (0)

@@ -144,12 +144,16 @@ double RoundDecimals(uint8_t Decimals, double X) {
   // Stored as a double on purpose: the amounts have always been rounded from this product.
   const double s = f * X;
   if (!std::isfinite(s)) throw ERangeError("RoundDecimals: value out of range");
-  const long double whole = std::trunc(static_cast<long double>(s));
-  const long double firstDigit = std::trunc((static_cast<long double>(s) - whole) * 10.0L);
-  long double result = whole;
-  if (firstDigit >= 5) result = whole + 1;
-  else if (firstDigit <= -5) result = whole - 1;
-  const double r = static_cast<double>(result / f);
+  // The rule looks at the first digit after the point; s is a double, so its whole part and
+  // fraction are exact in double and "first digit >= 5" is "fraction >= 0.5". No long double
+  // rounding here: on x86 each one switches the FPU's rounding mode twice.
+  const double whole = std::trunc(s);
+  const double frac = s - whole;
+  double result = whole;
+  if (frac >= 0.5) result = whole + 1;
+  else if (frac <= -0.5) result = whole - 1;
+  // The division stays in long double: in double it would round some quotients differently.
+  const double r = static_cast<double>(static_cast<long double>(result) / f);
   return r == 0 ? 0.0 : r;
 }
 

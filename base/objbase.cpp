@@ -71,7 +71,11 @@ std::string TObjStrmBase::AsText() const {
 std::unique_ptr<TObjBase> TObjStrmBase::CreateCopy() const { return std::make_unique<TObjStrmBase>(); }
 
 void TObjStrmBase::Save(TStrmDskObj& stream) const {
-  stream.WriteIdLabel(GetClassId(), " " + ObjHexPtr(this) + " " + ClassName());
+  // The label is for the save trace only; formatting it for every object cost more than the save.
+  if (stream.SaveTracing())
+    stream.WriteIdLabel(GetClassId(), " " + ObjHexPtr(this) + " " + ClassName());
+  else
+    stream.WriteId(GetClassId());
 }
 
 void TObjStrmBase::SaveTxt(const std::string& name, TObjTxtWriter& writer) const {

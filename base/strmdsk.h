@@ -149,6 +149,7 @@ public:
 
   // Traces (debugging aids): lines go to the given text stream until switched off.
   void SetSaveTrace(bool on, std::ostream* textFile);
+  bool SaveTracing() const { return SaveTraceOn; }
   void SetLoadTrace(bool on, std::ostream* textFile);
   void WrLoadTxtLine(const std::string& text);
 

@@ -12,8 +12,8 @@ inline constexpr int cPerson2 = 2;
 
 // Throws a range error unless person and column are 1 or 2.
 inline void CheckPersonKolonne(int person, int kolonne) {
-  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
-  if (kolonne < 1 || kolonne > 2) throw ERangeError("Kolonne uden for 1..2: " + std::to_string(kolonne));
+  if (person < 1 || person > 2) [[unlikely]] ThrowRangeError("Person uden for 1..2: ", person);
+  if (kolonne < 1 || kolonne > 2) [[unlikely]] ThrowRangeError("Kolonne uden for 1..2: ", kolonne);
 }
 
 #pragma pack(push, 1)

@@ -161,7 +161,7 @@ void TSUdlandObj::CopyTo(TObjBase& dest) const {
   auto& d = CastDest<TSUdlandObj>(dest);
   d.Record = Record;
   for (std::size_t i = 0; i < Lines.size(); ++i)
-    d.Lines[i].reset(static_cast<TSSpcFelt0Obj*>(Lines[i]->CreateCopy().release()));
+    CopyIntoPlace<TSSpcFelt0Obj>(*Lines[i], d.Lines[i]);
 }
 
 std::unique_ptr<TObjBase> TSUdlandObj::CreateCopy() const {

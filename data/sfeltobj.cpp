@@ -9,6 +9,39 @@ void CheckPerson(int person) {
   if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
 }
 
+namespace {
+
+// Exactly of class T, by the identity of the class's type information; a class that merely
+// compares equal only takes the general copy.
+template <class T, class U>
+bool Praecis(const U& x) {
+  return &typeid(x) == &typeid(T);
+}
+
+// The lines into the plain list already there, as its CopyTo does (for no lines: only the
+// clearing); otherwise a new copy.
+void KopierLinjer(const TObjList& fra, std::unique_ptr<TObjList>& til) {
+  if (til && Praecis<TObjList>(fra) && Praecis<TObjList>(*til)) {
+    if (fra.GetCount() == 0) til->Clear(true);
+    else fra.CopyTo(*til);
+  } else {
+    til.reset(static_cast<TObjList*>(fra.CreateCopy().release()));
+  }
+}
+
+// An amount and its lines into the value already there, as CopyTo would copy them, without a
+// cast per level (a trial copies some 2 000 values on every run).
+void KopierVaerdi(const TSSpcFeltObj& fra, std::unique_ptr<TSSpcFeltObj>& til) {
+  if (til && Praecis<TSSpcFeltObj>(fra) && Praecis<TSSpcFeltObj>(*til)) {
+    KopierLinjer(*fra.Lines, til->Lines);
+    til->Amount = fra.Amount;
+  } else {
+    til.reset(static_cast<TSSpcFeltObj*>(fra.CreateCopy().release()));
+  }
+}
+
+}  // namespace
+
 // ---- TSSpcFelt0Obj ----
 TSSpcFelt0Obj::TSSpcFelt0Obj() : Lines(std::make_unique<TObjList>()) {}
 
@@ -21,9 +54,7 @@ void TSSpcFelt0Obj::Save(TStrmDskObj& s) const {
 
 void TSSpcFelt0Obj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
-  auto& d = CastDest<TSSpcFelt0Obj>(dest);
-  auto copy = Lines->CreateCopy();
-  d.Lines.reset(static_cast<TObjList*>(copy.release()));
+  KopierLinjer(*Lines, CastDest<TSSpcFelt0Obj>(dest).Lines);
 }
 
 std::unique_ptr<TObjBase> TSSpcFelt0Obj::CreateCopy() const {
@@ -88,7 +119,8 @@ void TSFeltObj::Save(TStrmDskObj& s) const {
 void TSFeltObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
   auto& d = CastDest<TSFeltObj>(dest);
-  d.FeltNr = std::make_unique<TObjShortString>();
+  // The number into a plain short string, the one there when it is one.
+  if (!d.FeltNr || typeid(*d.FeltNr) != typeid(TObjShortString)) d.FeltNr = std::make_unique<TObjShortString>();
   FeltNr->CopyTo(*d.FeltNr);
 }
 
@@ -124,7 +156,7 @@ void TSDoubFeltObj::CopyTo(TObjBase& dest) const {
   TSFeltObj::CopyTo(dest);
   auto& d = CastDest<TSDoubFeltObj>(dest);
   for (int p = 0; p < 2; ++p)
-    for (int k = 0; k < 2; ++k) d.Values[p][k].reset(static_cast<TSSpcFeltObj*>(Values[p][k]->CreateCopy().release()));
+    for (int k = 0; k < 2; ++k) KopierVaerdi(*Values[p][k], d.Values[p][k]);
 }
 
 std::unique_ptr<TObjBase> TSDoubFeltObj::CreateCopy() const {
@@ -186,7 +218,7 @@ void TSDoubObj::Save(TStrmDskObj& s) const {
 void TSDoubObj::CopyTo(TObjBase& dest) const {
   TSFeltObj::CopyTo(dest);
   auto& d = CastDest<TSDoubObj>(dest);
-  for (int p = 0; p < 2; ++p) d.Values[p].reset(static_cast<TSSpcFeltObj*>(Values[p]->CreateCopy().release()));
+  for (int p = 0; p < 2; ++p) KopierVaerdi(*Values[p], d.Values[p]);
 }
 
 std::unique_ptr<TObjBase> TSDoubObj::CreateCopy() const {
@@ -237,7 +269,7 @@ void TSFrivilligeIndbetalingerAfRestskatObj::CopyTo(TObjBase& dest) const {
   auto& d = CastDest<TSFrivilligeIndbetalingerAfRestskatObj>(dest);
   d.RenteSats = RenteSats;
   for (int p = 0; p < 2; ++p)
-    d.Indbetalinger[p].reset(static_cast<TSSpcFelt0Obj*>(Indbetalinger[p]->CreateCopy().release()));
+    CopyIntoPlace<TSSpcFelt0Obj>(*Indbetalinger[p], d.Indbetalinger[p]);
 }
 
 std::unique_ptr<TObjBase> TSFrivilligeIndbetalingerAfRestskatObj::CreateCopy() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "base/objlist.h"
 #include "base/objvalue.h"
@@ -25,6 +26,16 @@ inline constexpr uint16_t cIdDoub = 9065;
 inline constexpr uint16_t cIdStrengFelt = 9066;
 inline constexpr uint16_t cIdFrivillige = 9067;
 inline constexpr uint16_t cIngenDato = 65535;
+
+// Copies fra into the place til: into the object already there when both are exactly of class
+// T (whose copy is a T), so that copying a customer again allocates nothing; else a new copy.
+template <class T, class P>
+void CopyIntoPlace(const T& fra, std::unique_ptr<P>& til) {
+  if (til && typeid(fra) == typeid(T) && typeid(*til) == typeid(T))
+    fra.CopyTo(*til);
+  else
+    til.reset(static_cast<P*>(fra.CreateCopy().release()));
+}
 
 // A list of specification lines.
 class TSSpcFelt0Obj : public TPrvdBaseObj {

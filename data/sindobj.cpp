@@ -1,6 +1,7 @@
 // The field list: the standard list, the upgrade of older lists, starting values and the map copy.
 #include "data/sindobj.h"
 
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -80,11 +81,42 @@ void TSIndObj::Save(TStrmDskObj& s) const {
   Frivillige->Save(s);
 }
 
+namespace {
+
+// The field classes whose copy is of their own class and overwrites every value. Classes are
+// told by the identity of their type information (a class that merely compares equal takes the
+// general copy).
+bool ErFeltKlasse(const std::type_info& t) {
+  for (const std::type_info* k : {&typeid(TSDoubFeltObj), &typeid(TSDoubObj), &typeid(TSBoolFeltObj),
+                                  &typeid(TSToggFeltObj), &typeid(TSByteFeltObj), &typeid(TSDateFeltObj),
+                                  &typeid(TSStrengFeltObj)})
+    if (&t == k) return true;
+  return false;
+}
+
+// Whether til holds fields of the same classes in the same order as fra, so that each can be
+// copied into its counterpart (a trial copies the customer on every run).
+bool SammeFelter(const TObjList& fra, const TObjList* til) {
+  if (!til || &typeid(fra) != &typeid(TObjList) || &typeid(*til) != &typeid(TObjList)) return false;
+  if (fra.GetCount() != til->GetCount()) return false;
+  for (int32_t i = 0; i < fra.GetCount(); ++i) {
+    const TObjBase* a = fra.GetItem(i);
+    const TObjBase* b = til->GetItem(i);
+    if (!a || !b || &typeid(*a) != &typeid(*b) || !ErFeltKlasse(typeid(*a))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void TSIndObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
   auto& d = CastDest<TSIndObj>(dest);
-  d.Felter.reset(static_cast<TObjList*>(Felter->CreateCopy().release()));
-  d.Frivillige.reset(static_cast<TSFrivilligeIndbetalingerAfRestskatObj*>(Frivillige->CreateCopy().release()));
+  if (SammeFelter(*Felter, d.Felter.get()))
+    for (int32_t i = 0; i < Felter->GetCount(); ++i) Felter->GetItem(i)->CopyTo(*d.Felter->GetItem(i));
+  else
+    d.Felter.reset(static_cast<TObjList*>(Felter->CreateCopy().release()));
+  CopyIntoPlace<TSFrivilligeIndbetalingerAfRestskatObj>(*Frivillige, d.Frivillige);
 }
 
 std::unique_ptr<TObjBase> TSIndObj::CreateCopy() const {

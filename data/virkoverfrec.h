@@ -3,24 +3,25 @@
 // the open customer; every computation that runs the relief fills it anew.
 #pragma once
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 // Relief positions 1..8 and figures 1..10 of a run.
 inline constexpr int cLempPositioner = 8;
 inline constexpr int cLempFigurer = 10;
 
 // [section 1..20], [position 1..8] and [person 1..2] as index - 1. Only filled when the caller
-// hands one over.
-struct TVirkOverfRec {
+// hands one over. The numbers and flags apart from the texts, so that a run clears them at once.
+struct TVirkOverfTal {
   double AfsnitLempelse[20][2] = {};   // section amount 12, column 1
   double AfsnitBidrag[20][2] = {};     // section amount 13, column 1
   double AfsnitAndel[20][2] = {};      // section amount 30, column 1
   double LempelseA[20][2] = {};        // relief of positions 1..4 per section
   double LempelseB[20][2] = {};        // relief of positions 5..7 per section
-  // Per section, position and person: found flag, figures, proportion texts.
+  // Per section, position and person: found flag, figures (the proportion texts below).
   bool Fundet[20][cLempPositioner][2] = {};
   double Figur[20][cLempPositioner][2][cLempFigurer] = {};
-  std::string FigurTekst[20][cLempPositioner][2][cLempFigurer];
   // The foreign tax a position is limited to (0 where none limits it) and the relief sum of the
   // position after that limit.
   double UdlandZedi[20][cLempPositioner][2] = {};
@@ -39,4 +40,19 @@ struct TVirkOverfRec {
   double LempelseIAlt[2] = {};
   double LempelseAM[2] = {};
   double UdlandSum[2] = {};
+};
+static_assert(std::is_trivially_copyable_v<TVirkOverfTal> && std::is_standard_layout_v<TVirkOverfTal>);
+
+struct TVirkOverfRec : TVirkOverfTal {
+  std::string FigurTekst[20][cLempPositioner][2][cLempFigurer];
+
+  // As a new record, keeping the texts' storage.
+  void Clear() {
+    // All zero is the new record's numbers (trivially copyable, so bytes are all there is).
+    std::memset(static_cast<void*>(static_cast<TVirkOverfTal*>(this)), 0, sizeof(TVirkOverfTal));
+    for (auto& s : FigurTekst)
+      for (auto& p : s)
+        for (auto& q : p)
+          for (std::string& t : q) t.clear();
+  }
 };

@@ -175,10 +175,13 @@ void TPrvdZediKundeObj::CopyTo(TObjBase& dest) const {
   d.VirkRegnskOplListe = CopyOf(*VirkRegnskOplListe);
   d.AfhRegnskabsmodul = AfhRegnskabsmodul;
   d.AfhVaerdipapirmodul = AfhVaerdipapirmodul;
-  d.UdlandObj.reset();
   d.UdlandActive = UdlandActive;
-  if (UdlandActive && UdlandObj) d.UdlandObj = CopyOf(*UdlandObj);
-  if (d.UdlandActive && !d.UdlandObj) d.UdlandObj = std::make_unique<TSUdlandObj>();
+  if (UdlandActive && UdlandObj)
+    CopyIntoPlace<TSUdlandObj>(*UdlandObj, d.UdlandObj);
+  else if (UdlandActive)
+    d.UdlandObj = std::make_unique<TSUdlandObj>();
+  else
+    d.UdlandObj.reset();
 }
 
 std::unique_ptr<TObjBase> TPrvdZediKundeObj::CreateCopy() const {

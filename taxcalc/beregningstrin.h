@@ -70,7 +70,7 @@ public:
   // Column kolonne of both persons' figures from the result pair.
   virtual void AfleverVirkOverfoersel(TZediBeregning& b, int kolonne, const TResultatPar& par) = 0;
   // Loads the components record (moved to the survivor of an undivided estate), computes the
-  // relief for the persons computed and frees the record again.
+  // relief for the persons computed; the next run starts from the stored record again.
   virtual void OverfoerVirkOrdning(TZediBeregning& b, uint16_t beregnPersoner, uint16_t ordninger,
                                    TVirkZediAndel& andel, TVirkOverfoerselsPar& par) = 0;
 };

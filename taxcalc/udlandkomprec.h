@@ -72,7 +72,7 @@ private:
     return ofs;
   }
   static int Person(int p) {
-    if (p < 1 || p > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(p));
+    if (p < 1 || p > 2) [[unlikely]] ThrowRangeError("Person uden for 1..2: ", p);
     return p;
   }
   static std::size_t CelleOfs(std::size_t ofs, int person, int kolonne) {

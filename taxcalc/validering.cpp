@@ -28,8 +28,10 @@ bool Valider(const TKontrolData& d, int32_t marker, TBemaerkning& bem) {
   if (!CheckFeltRegler(d, cSektionAlle, bem)) return false;
   if (!CheckPensionsbidrag(d, cSektionAlle, bem)) return false;
   if (!CheckOrdningsvalg(d, 0, bem)) return false;
-  const TPrvdZediKundeObj tom;
-  const TPrvdZediKundeObj& zedi = d.ZediKunde ? *d.ZediKunde : tom;
+  // An empty block only when the data have none: a new one builds the whole standard field list.
+  std::unique_ptr<TPrvdZediKundeObj> tom;
+  if (!d.ZediKunde) tom = std::make_unique<TPrvdZediKundeObj>();
+  const TPrvdZediKundeObj& zedi = d.ZediKunde ? *d.ZediKunde : *tom;
   {
     const auto rec = KopierVirkBeregningRecord(zedi, marker);
     uint16_t ejendomNr = 0;

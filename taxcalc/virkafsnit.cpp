@@ -327,7 +327,7 @@ void FordelAfsnitAndel(const TVirkKilde& k, const TVirkZediGrundlag& g, const TU
 
 void FillVirkAfsnitTabel(const TVirkKilde& k, TVirkZediGrundlag g, TUdlandKompRec& rec,
                          const std::array<uint8_t, 2>& ordning, TVirkAfsnitTabel& tabel) {
-  tabel = TVirkAfsnitTabel{};
+  tabel.Clear();
   FoersteGennemloeb(k, rec, tabel);
   FordelAfsnitAndel(k, g, rec, tabel);
   AndetGennemloeb(k, rec, ordning, tabel);

@@ -110,8 +110,10 @@ void TVirkOverfoerselTrin::OverfoerVirkOrdning(TZediBeregning& b, uint16_t bereg
                                                TVirkZediAndel& andel, TVirkOverfoerselsPar& par) {
   TKundeSession& s = b.Kunde;
   const BeregningsKontekst& k = b.Kontekst();
-  auto rec = std::make_unique<TUdlandKompRec>();
-  std::memset(rec.get(), 0, sizeof *rec);
+  if (!Rec) Rec = std::make_unique<TUdlandKompRec>();
+  if (!Arbejde) Arbejde = std::make_unique<TVirkZediArbejde>();
+  TUdlandKompRec* rec = Rec.get();
+  std::memset(rec, 0, sizeof *rec);
   LoadVirkBeregningRecord(*rec, b.VirkDataFlag(), s.ZediKunde(), s.Kunde());
   // An undivided estate without a named survivor (both spouses died) keeps each person's own.
   if (k.UskiftetBo && (k.EfterlevendePerson == 1 || k.EfterlevendePerson == 2))
@@ -122,7 +124,8 @@ void TVirkOverfoerselTrin::OverfoerVirkOrdning(TZediBeregning& b, uint16_t bereg
                          &s.VirkOverf(), b.IndkomstAar()};
   const std::array<uint8_t, 2> ordning = {static_cast<uint8_t>(ordninger & 0xFF),
                                           static_cast<uint8_t>(ordninger >> 8)};
-  TVirkZediBeregning relief(kilde, *rec, Data, ordning, (beregnPersoner & 0xFF) != 0, (beregnPersoner >> 8) != 0);
+  TVirkZediBeregning relief(kilde, *rec, Data, ordning, (beregnPersoner & 0xFF) != 0, (beregnPersoner >> 8) != 0,
+                           Arbejde.get());
   TVirkLempelse ud;
   relief.ComputeVirkZedi(ud);
   VirkLempelseTilOverfoersel(ud, andel, par);

@@ -4,6 +4,8 @@
 // its totals handed back to the main body.
 #pragma once
 
+#include <memory>
+
 #include "data/kundesession.h"
 #include "taxcalc/arbm.h"
 #include "taxcalc/beregningstrin.h"
@@ -37,4 +39,8 @@ public:
 
 private:
   TVirkZediGrundlag Data;
+  // The components record and the relief's work area, kept for this step's next run (a trial
+  // runs the customer's steps many times).
+  std::unique_ptr<TUdlandKompRec> Rec;
+  std::unique_ptr<TVirkZediArbejde> Arbejde;
 };

@@ -172,17 +172,17 @@ void ClearVirkResultat(int person, TVirkResultat& res) {
 
 void ComputeVirkResultat(const TVirkKilde& k, TUdlandKompRec& rec, TVirkZediGrundlag g, bool medPerson1,
                          TVirkResultat& res, const std::array<uint8_t, 2>& ordning, bool medPerson2) {
-  // The section table lives for this call only.
-  auto tabel = std::make_unique<TVirkAfsnitTabel>();
+  // The section table lives for this call only (on the stack: no allocation per run).
+  TVirkAfsnitTabel tabel;
   ResetUdlandSektioner(rec, medPerson1 ? 1 : 0, medPerson2 ? 1 : 0, ordning);
-  FillVirkAfsnitTabel(k, g, rec, ordning, *tabel);
+  FillVirkAfsnitTabel(k, g, rec, ordning, tabel);
   ClearVirkResultat(1, res);
   ClearVirkResultat(2, res);
   for (int c = 1; c <= 2; ++c)
     for (int s = 1; s <= cUdlandSektioner; ++s)
       for (int p = 1; p <= 2; ++p) {
         if (GetUdlandSektionFlag(rec.Hoved, s, p) == 0) continue;
-        const TAfsnit& a = (*tabel)[s];
+        const TAfsnit& a = tabel[s];
         auto R = [&](int n) -> double& { return res.R(n, p, c); };
         R(67) += a(17, p, c) + a(22, p, c) + a(24, p, c);
         R(68) += a(18, p, c) + a(20, p, c) + a(21, p, c) + a(25, p, c);

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "base/exception.h"
 #include "data/feltcelle.h"
@@ -28,9 +30,11 @@ struct TVirkBeloebTabel {
 
 private:
   static void Check(int nr, int person, int kolonne) {
-    if (nr < 1 || nr > N)
-      throw ERangeError("Beløbsnummer uden for 1.." + std::to_string(N) + ": " + std::to_string(nr));
+    if (nr < 1 || nr > N) [[unlikely]] UdenFor(nr);
     CheckPersonKolonne(person, kolonne);
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] static void UdenFor(int nr) {
+    throw ERangeError("Beløbsnummer uden for 1.." + std::to_string(N) + ": " + std::to_string(nr));
   }
 };
 
@@ -43,12 +47,18 @@ inline constexpr int cVirkAfsnitAntal = 57;
 struct TVirkAfsnitTabel {
   std::array<TVirkBeloebTabel<cVirkAfsnitAntal>, 21> Afsnit{};
 
+  // All zero, as a new table (its amounts are plain doubles).
+  void Clear() {
+    static_assert(std::is_trivially_copyable_v<TVirkBeloebTabel<cVirkAfsnitAntal>>);
+    std::memset(static_cast<void*>(Afsnit.data()), 0, sizeof Afsnit);
+  }
+
   TVirkBeloebTabel<cVirkAfsnitAntal>& operator[](int sektion) { return Afsnit.at(Check(sektion)); }
   const TVirkBeloebTabel<cVirkAfsnitAntal>& operator[](int sektion) const { return Afsnit.at(Check(sektion)); }
 
 private:
   static std::size_t Check(int s) {
-    if (s < 0 || s > 20) throw ERangeError("Sektion uden for 0..20: " + std::to_string(s));
+    if (s < 0 || s > 20) [[unlikely]] ThrowRangeError("Sektion uden for 0..20: ", s);
     return static_cast<std::size_t>(s);
   }
 };
@@ -78,8 +88,8 @@ struct TResVaerdier {
 
 private:
   static void Check(int person, int nr) {
-    if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
-    if (nr < 1 || nr > cResVaerdiAntal) throw ERangeError("Resultatværdi uden for 1..32: " + std::to_string(nr));
+    if (person < 1 || person > 2) [[unlikely]] ThrowRangeError("Person uden for 1..2: ", person);
+    if (nr < 1 || nr > cResVaerdiAntal) [[unlikely]] ThrowRangeError("Resultatværdi uden for 1..32: ", nr);
   }
 };
 

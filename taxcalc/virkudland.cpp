@@ -32,7 +32,7 @@ double ForholdsmaessigAndel(std::string& tekst, double x, double y, double z) {
 void TVirkZediBeregning::BeregnUdlandLempelse(int s, int kode, int position, TFigurer& fig, TLempSum& sum, double* a,
                                               double* b) {
   (void)position;
-  fig = TFigurer{};
+  fig.Clear();
   sum = TLempSum{};
   for (int p = 1; p <= 2; ++p) {
     if (!Slaaet(s, p)) continue;
@@ -224,7 +224,8 @@ void TVirkZediBeregning::BeregnUdlandSats(int indeks, int32_t sats, int kode, bo
 }
 
 void TVirkZediBeregning::BeregnVirkUdland(int s) {
-  auto& blokke = *Blokke;
+  auto& blokke = Arbejde.Blokke;
+  Arbejde.Fyldte |= 1u << s;
   for (int pos = 1; pos <= 7; ++pos) {
     TLempSum sum;
     BeregnUdlandLempelse(s, cKoder[pos - 1], pos, blokke[pos][s], sum, ArbA[s - 1], ArbB[s - 1]);

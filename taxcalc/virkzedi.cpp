@@ -3,34 +3,56 @@
 #include "taxcalc/virkzedi.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/numdate.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/udlandreset.h"
 
 TVirkZediBeregning::TVirkZediBeregning(const TVirkKilde& kilde, TUdlandKompRec& rec, const TVirkZediGrundlag& g,
-                                       const std::array<uint8_t, 2>& ordning, bool medPerson1, bool medPerson2)
+                                       const std::array<uint8_t, 2>& ordning, bool medPerson1, bool medPerson2,
+                                       TVirkZediArbejde* arbejde)
     : K(kilde),
       Rec(rec),
       G(g),
       Ordning(ordning),
       Med{medPerson1, medPerson2},
-      AfsnitTabel(std::make_unique<TVirkAfsnitTabel>()),
-      Blokke(std::make_unique<std::array<std::array<TFigurer, 21>, 9>>()) {}
+      EgetArbejde(arbejde ? nullptr : std::make_unique<TVirkZediArbejde>()),
+      Arbejde(arbejde ? *arbejde : *EgetArbejde) {}
+
+TVirkZediBeregning::~TVirkZediBeregning() = default;
+
+void TVirkZediBeregning::TFigurer::Clear() {
+  std::memset(Figur, 0, sizeof Figur);
+  for (auto& person : Tekst)
+    for (std::string& t : person) t.clear();
+}
+
+const TVirkZediBeregning::TFigurer& TVirkZediBeregning::Blok(int blok, int sektion) const {
+  return Arbejde.Blokke.at(blok - 1).at(sektion);
+}
+const TVirkAfsnitTabel& TVirkZediBeregning::Tabel() const { return Arbejde.Tabel; }
+double TVirkZediBeregning::Sv(int s, int n, int p) const { return Arbejde.Tabel[s](n, p, 1); }
 
 bool TVirkZediBeregning::Slaaet(int s, int p) const { return GetUdlandSektionFlag(Rec.Hoved, s, p) != 0; }
 
 void TVirkZediBeregning::ComputeVirkZedi(TVirkLempelse& ud) {
   ud = TVirkLempelse{};
-  if (K.VirkOverf) *K.VirkOverf = TVirkOverfRec{};
+  if (K.VirkOverf) K.VirkOverf->Clear();
+  auto& blokke = Arbejde.Blokke;
+  // A work area of an earlier run: what that run filled back to zero.
+  for (int s = 0; s <= cUdlandSektioner; ++s)
+    if (s == 0 || (Arbejde.Fyldte & (1u << s)) != 0)
+      for (auto& blok : blokke) blok[s].Clear();
+  Arbejde.Fyldte = 0;
   ResetUdlandSektioner(Rec, Med[0] ? 1 : 0, Med[1] ? 1 : 0, Ordning);
 
   for (int p = 1; p <= 2; ++p)
     Zedi[p - 1] = MaxDouble(Gv(32, p), 0) + Gv(24, p) + Gv(25, p) + Gv(26, p) + Gv(27, p) + Gv(29, p) +
                   Gv(30, p) + Gv(31, p) + Gv(23, p);
 
-  FillVirkAfsnitTabel(K, G, Rec, Ordning, *AfsnitTabel);
-  TVirkAfsnitTabel& t = *AfsnitTabel;
+  FillVirkAfsnitTabel(K, G, Rec, Ordning, Arbejde.Tabel);
+  TVirkAfsnitTabel& t = Arbejde.Tabel;
 
   // Section 0: what of the person's totals is Danish.
   for (int c = 1; c <= 2; ++c)
@@ -75,7 +97,6 @@ void TVirkZediBeregning::ComputeVirkZedi(TVirkLempelse& ud) {
     if (Slaaet(s, 1) || Slaaet(s, 2)) BeregnVirkUdland(s);
 
   // Totals.
-  auto& blokke = *Blokke;
   constexpr int figurer[8] = {1, 2, 3, 4, 5, 6, 7, 10};
   for (auto& blok : blokke)
     for (int f : figurer)

@@ -23,12 +23,17 @@ struct TVirkLempelse {
   double Grupper[cLempFigurer][2] = {};  // [figure - 1][person - 1]
 };
 
-// One run of the relief over the components record. The section table and every work area
-// belong to the run, so nothing is left behind when a step fails.
+struct TVirkZediArbejde;
+
+// One run of the relief over the components record. The section table and the figure blocks
+// are the run's own, or a work area the caller keeps for its next run (which then allocates
+// nothing); either way a run starts from cleared ones.
 class TVirkZediBeregning {
 public:
   TVirkZediBeregning(const TVirkKilde& kilde, TUdlandKompRec& rec, const TVirkZediGrundlag& g,
-                     const std::array<uint8_t, 2>& ordning, bool medPerson1, bool medPerson2);
+                     const std::array<uint8_t, 2>& ordning, bool medPerson1, bool medPerson2,
+                     TVirkZediArbejde* arbejde = nullptr);
+  ~TVirkZediBeregning();
 
   void ComputeVirkZedi(TVirkLempelse& ud);
 
@@ -39,6 +44,9 @@ public:
   struct TFigurer {
     double Figur[2][cLempFigurer] = {};
     std::string Tekst[2][cLempFigurer];
+
+    // As new, keeping the texts' storage.
+    void Clear();
   };
   struct TLempSum {
     double Sum[2] = {};
@@ -55,27 +63,36 @@ public:
   void HalverFaellesBeloeb(int sektion, TFigurer& fig, double* reliefSum);
 
   // Read back by tests: the relief figures of block 1 (grand total) or 1 + position, [section].
-  const TFigurer& Blok(int blok, int sektion) const { return Blokke->at(blok - 1).at(sektion); }
+  const TFigurer& Blok(int blok, int sektion) const;
   double A(int sektion, int person) const { return ArbA[sektion - 1][person - 1]; }
   double B(int sektion, int person) const { return ArbB[sektion - 1][person - 1]; }
   double ZediIAlt(int person) const { return Zedi[person - 1]; }
-  const TVirkAfsnitTabel& Tabel() const { return *AfsnitTabel; }
+  const TVirkAfsnitTabel& Tabel() const;
 
 private:
   bool Slaaet(int s, int p) const;
   double Gv(int n, int p) const { return G(n, p, 1); }
-  double Sv(int s, int n, int p) const { return (*AfsnitTabel)[s](n, p, 1); }
+  double Sv(int s, int n, int p) const;
 
   const TVirkKilde& K;
   TUdlandKompRec& Rec;
   TVirkZediGrundlag G;
   std::array<uint8_t, 2> Ordning;
   bool Med[2];
-  std::unique_ptr<TVirkAfsnitTabel> AfsnitTabel;
-  // Nine blocks (1 the grand total, 2..9 positions 1..8) of sections 0..20.
-  std::unique_ptr<std::array<std::array<TFigurer, 21>, 9>> Blokke;
+  std::unique_ptr<TVirkZediArbejde> EgetArbejde;
+  TVirkZediArbejde& Arbejde;
   double ArbA[20][2] = {};
   double ArbB[20][2] = {};
   double Zedi[2] = {};
   double Overskud[2] = {};  // the foreign tax position 3 leaves for position 4
+};
+
+// The section table and the figure blocks of a run: nine blocks (1 the grand total, 2..9
+// positions 1..8) of sections 0..20.
+struct TVirkZediArbejde {
+  TVirkAfsnitTabel Tabel;
+  std::array<std::array<TVirkZediBeregning::TFigurer, 21>, 9> Blokke;
+  // The sections whose blocks the last run filled (bit s): the only ones a new run must clear
+  // besides section 0.
+  uint32_t Fyldte = 0;
 };

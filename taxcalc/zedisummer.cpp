@@ -22,6 +22,8 @@
 
 TZediSummer::TZediSummer() { Frivillige.InitPeriode(cBeregningsAar); }
 
+TZediSummer::~TZediSummer() = default;
+
 void TZediSummer::InitSummerKontekst(TZediBeregning& b, bool konverter) {
   const BeregningsKontekst& k = b.Kontekst();
   Til[0] = true;
@@ -37,7 +39,8 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
     ClearVirkBeloeb(s.Kunde(), s.Sum1());
     return;
   }
-  auto buf = std::make_unique<TUdlandKompRec>();
+  if (!VirkBuf) VirkBuf = std::make_unique<TUdlandKompRec>();
+  TUdlandKompRec* buf = VirkBuf.get();
   InitVirkBeregningRecord(*buf);
   LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, s.Kunde());
   // A record without data for a present person is left as it is, and so is the tax record.

@@ -2,15 +2,19 @@
 // derived amounts of the open customer are brought up to date with the entered fields.
 #pragma once
 
+#include <memory>
+
 #include "taxcalc/beregningstrin.h"
 #include "taxcalc/frivilligeindbetalinger.h"
 
 struct TFeltCelle;
 struct TBerParamRec;
+struct TUdlandKompRec;
 
 class TZediSummer : public IZediSummer {
 public:
   TZediSummer();
+  ~TZediSummer() override;
   void UpdateZediSummer(TZediBeregning& b) override;
 
   // The voluntary payments of the person last recomputed.
@@ -25,6 +29,8 @@ private:
 
   bool Til[2] = {true, false};
   bool Konverter[2] = {false, false};
+  // The components record's work copy, kept for the next run (set up anew by each).
+  std::unique_ptr<TUdlandKompRec> VirkBuf;
 };
 
 // One person's derived amount rounded to whole kroner; under an undivided estate the surviving

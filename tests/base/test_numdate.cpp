@@ -51,6 +51,11 @@ TEST(RoundDecimals, HalfAwayFromZeroOnTheStoredProduct) {
       {"eight decimals", 8, 0.123456785, 0.12345679},
       {"whole amount", 0, 2048, 2048},
       {"large amount", 2, 12345678.125, 12345678.13},
+      {"a step below a half", 0, 0.49999999999999994, 0},
+      {"a step below a negative half", 0, -2.4999999999999996, -2},
+      {"a half below two to the 52nd", 0, 4503599627370495.5, 4503599627370496},
+      {"negative half below two to the 52nd", 0, -4503599627370495.5, -4503599627370496},
+      {"nothing after the point past two to the 52nd", 0, 4503599627370497.0, 4503599627370497},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,40 +1,150 @@
 // Time of the shell's path for one customer: a saved married couple's file opened, computed and
-// saved again, through the routine the developer tool kvcalc runs.
+// saved again, through the routine the developer tool kvcalc runs. Beside it the computation of
+// a couple with a property and foreign income in two countries, and the batch computation of a
+// folder of customers (each opened from its file and computed, as the batch mode does). Every
+// customer is made by the developer tool, so by the program's own routines for a new customer.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
+#include "data/aabnkunde.h"
+#include "data/kommunedata.h"
+#include "data/kundeloaders.h"
+#include "data/prvdstrm.h"
+#include "data/zedinulstil.h"
+#include "taxcalc/kundeberegning.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 namespace {
 
-void BM_GiftParAabnBeregnGem(benchmark::State& state) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("kvbench_kundefil_" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string file = (dir / "100000.9D1").string();
-  std::ostringstream out, err;
-  if (RunKvcalc({"--new", file, "--stamdata", "CivilSt=1", "--set", "1201/1/1=500000", "--set",
-                 "1201/2/1=150000", "--compute"},
-                out, err) != 0) {
-    state.SkipWithError(("the couple could not be made: " + err.str()).c_str());
-    return;
+// A folder of its own for the benchmark's files, removed with it.
+struct TBenchMappe {
+  std::filesystem::path Sti;
+  explicit TBenchMappe(const std::string& navn)
+      : Sti(std::filesystem::temp_directory_path() / (navn + "_" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(Sti);
   }
-  for (auto _ : state) {
-    std::ostringstream o, e;
-    if (RunKvcalc({file, "--compute", "--print", "Zazi/1"}, o, e) != 0) {
-      state.SkipWithError(("the couple could not be computed: " + e.str()).c_str());
+  ~TBenchMappe() {
+    std::error_code ec;
+    std::filesystem::remove_all(Sti, ec);
+  }
+};
+
+bool Kvcalc(benchmark::State& state, const std::vector<std::string>& args, const char* hvad) {
+  std::ostringstream out, err;
+  if (RunKvcalc(args, out, err) == 0) return true;
+  state.SkipWithError((std::string(hvad) + ": " + err.str()).c_str());
+  return false;
+}
+
+// The customer file into a session as an open brings it in, ready to compute.
+struct TAabnetKunde {
+  TKundeSession Session;
+  std::unique_ptr<TKundeBeregning> Beregning;
+
+  explicit TAabnetKunde(const std::string& fil) {
+    PrepareKundeSession(Session);
+    Beregning = std::make_unique<TKundeBeregning>(Session);
+    InitZediData(Session, 0, 0, true, cZediKundeBeskrivelse);
+    LoadKundeFil(Session, fil, [&] { Beregning->InitBeregningFraStamdata(); });
+  }
+};
+
+// The municipality register as the program loads it at start, and the loaders of the customer
+// file's objects (the tool frees its own list when it ends).
+struct TAabning {
+  TPrvdLoaderScope Loaders;
+  TAabning() {
+    RegisterKundeLoaders();
+    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
+  }
+};
+
+void BM_GiftParAabnBeregnGem(benchmark::State& state) {
+  const TBenchMappe mappe("kvbench_kundefil");
+  const std::string file = (mappe.Sti / "100000.9D1").string();
+  if (!Kvcalc(state,
+              {"--new", file, "--stamdata", "CivilSt=1", "--set", "1201/1/1=500000", "--set", "1201/2/1=150000",
+               "--compute"},
+              "the couple could not be made"))
+    return;
+  for (auto _ : state)
+    if (!Kvcalc(state, {file, "--compute", "--print", "Zazi/1"}, "the couple could not be computed")) break;
+}
+
+// Married, both with a Danish wage; a one-family house owned half each; each spouse with a wage
+// in a credit country of their own, with the foreign tax paid (both get relief).
+const std::vector<std::string> kEjendomToLande = {
+    "--stamdata", "CivilSt=1",        "--set",     "1201/1/1=420000",       "--set",     "1201/2/1=310000",
+    "--ejendom",  "1:Art=2",          "--ejendom", "1:CivilSt=1",           "--ejendom", "1:IDanmark=1",
+    "--ejendom",  "1:Andel/1=50",     "--ejendom", "1:Andel/2=50",          "--ejendom", "1:OvertagetDato=01.06.2005",
+    "--ejendom",  "1:Vaerdi2001=2400000", "--ejendom", "1:Vaerdi2002=2400000", "--ejendom", "1:VaerdiOktober=2400000",
+    "--ejendom",  "1:HeleVaerdi/1=2400000", "--ejendom", "1:HeleVaerdi/2=2400000", "--ejendom", "1:HeleVaerdi/3=2400000",
+    "--udland",   "4:Land=5",         "--udland",  "4:Metode=3",            "--udland",  "4:68/1=250000",
+    "--udland",   "4:830/1=30000",    "--udland",  "6:Land=8",              "--udland",  "6:Metode=3",
+    "--udland",   "6:68/2=180000",    "--udland",  "6:830/2=20000"};
+
+void BM_GiftParEjendomToLande(benchmark::State& state) {
+  const TBenchMappe mappe("kvbench_ejendomudland");
+  const std::string file = (mappe.Sti / "100001.9D1").string();
+  std::vector<std::string> args = {"--new", file};
+  args.insert(args.end(), kEjendomToLande.begin(), kEjendomToLande.end());
+  if (!Kvcalc(state, args, "the couple could not be made")) return;
+  const TAabning aabning;
+  TAabnetKunde k(file);
+  for (auto _ : state)
+    if (!k.Beregning->RunZediBeregning(false)) {
+      state.SkipWithError("the couple's data failed the check");
       break;
     }
+}
+
+// Customer i of the batch: singles and couples, wages rising, every tenth with a property,
+// every seventh with foreign income.
+std::vector<std::string> BatchKunde(const std::string& file, int i) {
+  const bool par = i % 2 == 0;
+  std::vector<std::string> a = {"--new", file, "--stamdata", par ? "CivilSt=1" : "CivilSt=2",
+                                "--set", "1201/1/1=" + std::to_string(180000 + 750 * i)};
+  if (par) a.insert(a.end(), {"--set", "1201/2/1=" + std::to_string(120000 + 500 * i)});
+  if (i % 10 == 3)
+    a.insert(a.end(), {"--ejendom", "1:Art=2", "--ejendom", std::string("1:CivilSt=") + (par ? "1" : "2"),
+                       "--ejendom", "1:IDanmark=1", "--ejendom", "1:Andel/1=100", "--ejendom",
+                       "1:OvertagetDato=01.06.2005", "--ejendom", "1:Vaerdi2001=1800000", "--ejendom",
+                       "1:Vaerdi2002=1800000", "--ejendom", "1:VaerdiOktober=1800000", "--ejendom",
+                       "1:HeleVaerdi/1=1800000", "--ejendom", "1:HeleVaerdi/2=1800000", "--ejendom",
+                       "1:HeleVaerdi/3=1800000"});
+  if (i % 7 == 5)
+    a.insert(a.end(), {"--udland", "4:Land=5", "--udland", "4:Metode=3", "--udland", "4:68/1=150000", "--udland",
+                       "4:830/1=15000"});
+  return a;
+}
+
+void BM_BatchBeregning(benchmark::State& state) {
+  const TBenchMappe mappe("kvbench_batch");
+  std::vector<std::string> filer;
+  for (int i = 0; i < state.range(0); ++i) {
+    filer.push_back((mappe.Sti / (std::to_string(200000 + i) + ".9D1")).string());
+    if (!Kvcalc(state, BatchKunde(filer.back(), i), "a customer could not be made")) return;
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  const TAabning aabning;
+  for (auto _ : state)
+    for (const std::string& f : filer) {
+      TAabnetKunde k(f);
+      if (!k.Beregning->RunZediBeregning(false)) {
+        state.SkipWithError(("the data of " + f + " failed the check").c_str());
+        return;
+      }
+    }
 }
 
 }  // namespace
 
 BENCHMARK(BM_GiftParAabnBeregnGem)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftParEjendomToLande)->Unit(benchmark::kMicrosecond);
+// 1 000 customers; 100 for a profile under callgrind that ends in minutes.
+BENCHMARK(BM_BatchBeregning)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

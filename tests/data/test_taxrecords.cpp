@@ -53,6 +53,24 @@ TEST(FeltMap, FieldsThatOnceSharedOrLackedAPlaceHaveTheirOwn) {
   }
 }
 
+TEST(FeltMap, LookupByNumberFindsEachPlaceAndNothingElse) {
+  for (const auto& p : kFeltMap) {
+    if (p.Art == TFeltArt::Reserve) continue;
+    SCOPED_TRACE(p.Nr);
+    auto s = FindFeltSted(p.Nr);
+    ASSERT_TRUE(s.has_value());
+    EXPECT_EQ(s->Ofs, FindFeltStedConst(p.Nr)->Ofs);
+    EXPECT_EQ(s->Art, p.Art);
+  }
+  for (const auto& f : kStandardFelter) EXPECT_EQ(StandardFeltArt(f.Nr), f.Art) << f.Nr;
+  // Near misses of real numbers: shorter, longer, padded, another letter, lower case.
+  for (const char* nr : {"", "120", "12010", " 201", "1201 ", "120a", "t201", "X201", "T20", "T2011", "-201"}) {
+    SCOPED_TRACE(nr);
+    EXPECT_FALSE(FindFeltSted(nr).has_value());
+    EXPECT_FALSE(StandardFeltArt(nr).has_value());
+  }
+}
+
 TEST(FeltCelle, CellsLieInPersonColumnOrderAndRangeIsChecked) {
   TFeltCelle c{};
   c.SetBel(1, 2, 12.5);
