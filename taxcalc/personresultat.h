@@ -310,7 +310,8 @@
 // carrier's base with the couple's capital income as the display figures V1 to V4 have it (4 to
 // 7), the person's base above the threshold (8), the base moved to the spouse with the capital
 // income's share of the tax (TopGrundlagFlyt, negative for the receiver), the base after the
-// move (9, at the person's rate the top tax before the spouse steps) and the spouse's (10).
+// move (9, at the person's rate the top tax before the spouse steps) and the spouse's (10); the
+// capital income the set-up's spouse offset took (the offset record's ModrKapIndk).
 #define KV_PERSONRESULTAT_TILLAEG(D, A, B) \
   D(PIModregningBrugt, Sum) \
   D(KapIndkNegPIEgen, Sum) \
@@ -339,7 +340,8 @@
   D(TopGrundlag9, Sum) \
   D(TopGrundlag10, Sum) \
   D(TopGrundlagFlyt, Sum) \
-  B(TopGrundlagUdvidet, Ingen)
+  B(TopGrundlagUdvidet, Ingen) \
+  D(ModrKapIndk, Sum)
 
 enum class TFletteRegel : uint8_t { Sum, Egen, Efterlev, Ingen };
 

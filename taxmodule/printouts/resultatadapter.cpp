@@ -31,6 +31,8 @@ const TResultatFelter& ResultatFelter() {
       KV_AFLEDT(8, r.NettoKapIndk - r.KapIndkFradrag1 - r.KapIndkOverfoert),
       KV_FELT(13047, NettoKapIndk),
       KV_FELT(13082, KapIndkFradrag1),
+      // The negative capital income the spouse offset took over, as the statements subtract it.
+      KV_FELT(13061, ModrKapIndk),
       KV_AFLEDT(13393, -r.KapIndkOverfoert),
       // Share income. The tax at the two high rates; the high tax through its stages: as first
       // computed, after the person's own set-offs, after the estate merge (rounded, before the
