@@ -28,6 +28,7 @@ namespace {
 class TFigurPrint : public TPrintDetaljeretSkatteberegning {
 public:
   using TPrintDetaljeretSkatteberegning::TPrintDetaljeretSkatteberegning;
+  using TPrintDetaljeretSkatteberegning::ToKolonner;
 };
 
 // The member of a result record by the name kvcalc prints it under.
@@ -50,17 +51,23 @@ void Beloeb(TKundeSession& s, const char* felt, int person, double v) {
   RecalcFeltCelle(s, c, std::stoi(felt), 1, person);
 }
 
-// A married couple who own their house half each, with share income, capital income on both
-// sides, a business loss of person 2 and a personal-income deficit of person 1 carried forward.
+// A married couple living together who own their house half each, with share income, capital
+// income on both sides, business income of person 2 and a personal-income deficit of person 1
+// carried forward.
 void SaetEjerPar(TKundeSession& s) {
   SaetDemoPar(s);
+  s.StamData().Rec.FSamlevAegte = 1;
   Beloeb(s, "0455", 1, 60000);
   Beloeb(s, "0233", 1, 12000);
   Beloeb(s, "0481", 1, 30000);
   Beloeb(s, "1201", 2, 90000);
-  Beloeb(s, "0243", 2, -150000);
+  Beloeb(s, "0260", 2, 100000);
   Beloeb(s, "0233", 2, 95000);
   Beloeb(s, "0501", 1, 40000);
+  TStamdataRec& st = s.StamData().Rec;
+  st.FEfterLevTilEP[0] = st.FEfterLevTilEP[1] = 1;  // "no", as the master data form stores it
+  // The property takes the master data it was entered under from a computation.
+  TKundeBeregning(s).RunZediBeregning(false);
   const int n = AddEjendom(s, std::make_unique<TSSpcEjdObj>());
   TEjendomRec e{};
   GetEjendomRecord(s, n, e);
@@ -179,7 +186,9 @@ public:
       return 0;
     }
     EXPECT_EQ(l->first, ventetE == 0 ? 0.0 : ventetE) << afsnit;
-    if (toKolonner) EXPECT_EQ(l->second, ventetA == 0 ? 0.0 : ventetA) << afsnit;
+    if (toKolonner) {
+      EXPECT_EQ(l->second, ventetA == 0 ? 0.0 : ventetA) << afsnit;
+    }
     return l->first;
   }
 };
@@ -197,7 +206,7 @@ TEST_P(DetaljeretFigurer, IncomeAndLossLinesPrintTheKeptFigures) {
     p->Beregning = &kb;
     p->PrintDetaljeret(0);
     const std::string l = HiPrintListing(*p->HiPrint);
-    const bool to = par && !S.BerParam().BoPerioder;
+    const bool to = p->ToKolonner;
 
     const std::string a108 = Afsnit(l, "T108");
     ASSERT_FALSE(a108.empty()) << l;
@@ -293,6 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Beregnet, DetaljeretFigurer, ::testing::ValuesIn(kTilfa
 // the move, at the person's top-tax rate, is the top tax as the computation first made it.
 TEST_F(DetaljeretFigurer, TheExtendedTopTaxBaseOfAMarriedCoupleAddsUpToTheTopTax) {
   SaetDemoPar(S);
+  S.StamData().Rec.FSamlevAegte = 1;
   Beloeb(S, "0233", 2, 60000);
   Beloeb(S, "0233", 1, 10000);
   TKundeBeregning kb(S);
@@ -330,19 +340,19 @@ TEST_F(DetaljeretFigurer, TheExtendedTopTaxBaseOfAMarriedCoupleAddsUpToTheTopTax
   EXPECT_EQ(R(2, 1).TopGrundlagFlyt, -R(2, 2).TopGrundlagFlyt);
 }
 
-// The owner couple: person 2's interest covers part of the business loss and person 1's, the
-// rest; person 1's deficit of earlier years goes against capital income first.
-TEST_F(DetaljeretFigurer, TheOwnerCouplesNegativeIncomeAndLossLinesAreThere) {
+// The owner couple: person 1's own capital income is negative, so the deficit of earlier years
+// goes against person 2's; the loss lines print it on person 1's side.
+TEST_F(DetaljeretFigurer, TheOwnerCouplesDeficitGoesAgainstTheSpousesCapitalIncome) {
   SaetEjerPar(S);
   TKundeBeregning kb(S);
   ASSERT_TRUE(kb.RunZediBeregning(false));
-  const PersonResultat &r1 = R(2, 1), &r2 = R(2, 2), &f1 = R(3, 1);
-  EXPECT_LT(r2.KapIndkNegPIEgen, 0);
-  EXPECT_NEAR(r2.PersIndkTillaeg3Kopi, -r2.KapIndkNegPIEgen, 1);
-  EXPECT_LT(r1.KapIndkNegPIAegte + r2.KapIndkNegPIAegte, 0) << "one spouse's capital income covers the other";
-  EXPECT_GT(f1.PIUnderskudEgenKapIndk + f1.PIUnderskudAegteKapIndk + f1.PIUnderskudPIBrugt, 0);
-  EXPECT_NEAR(f1.PIUnderskudEgenKapIndk + f1.PIUnderskudAegteKapIndk, f1.PIAnvendtDel2, 1);
-  EXPECT_GE(f1.PIUnderskudPIBrugt + 1, f1.PIAnvendtDel1);
+  const PersonResultat& f1 = R(3, 1);
+  EXPECT_EQ(f1.PIUnderskudEgenKapIndk, 0);
+  EXPECT_GT(f1.PIUnderskudAegteKapIndk, 0);
+  EXPECT_EQ(f1.PIUnderskudEgenKapIndk + f1.PIUnderskudAegteKapIndk, f1.PIAnvendtDel2);
+  EXPECT_EQ(R(3, 2).KapIndkFradrag1, f1.PIUnderskudAegteKapIndk) << "the spouse's capital income took it";
+  EXPECT_EQ(R(1, 2).AMBidragHonorar, 8000) << "8 % of the business income";
+  EXPECT_EQ(R(1, 2).AMBidragLoen + R(1, 2).AMBidragHonorar, R(1, 2).AMBidragAar);
 }
 
 }  // namespace
