@@ -77,7 +77,7 @@ void TProPanel::Place(bool horizontal, std::vector<QWidget*>& kids, TAxis& a, in
 
 void TProPanel::DoResize() {
   std::vector<QWidget*> kids = Children();
-  if (kids.empty() || kids.size() > 99) return;
+  if (kids.empty() || kids.size() > 100) return;  // the recorded tables hold a hundred
   const bool horiz = PropMode == AlignProType::pmHorizontal || PropMode == AlignProType::pmBoth;
   const bool vert = PropMode == AlignProType::pmVertical || PropMode == AlignProType::pmBoth;
   if (FirstResize) {

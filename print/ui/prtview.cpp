@@ -127,13 +127,73 @@ void TViewPrint::PrintFromPreview() {
 }
 
 // ---- TScrlBx ----
+namespace {
+
+// A bar of the scroll box: reports the end of a drag and the release of the mouse.
+class TScrlBxBar : public QScrollBar {
+public:
+  TScrlBxBar(Qt::Orientation o, TScrlBx* box) : QScrollBar(o), Box(box) {}
+
+protected:
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const bool dragged = isSliderDown();
+    QScrollBar::mouseReleaseEvent(e);
+    const bool vertical = orientation() == Qt::Vertical;
+    if (dragged) Box->ScrollStep(vertical, scPosition, value());
+    Box->ScrollStep(vertical, scEndScroll, value());
+  }
+
+private:
+  TScrlBx* Box;
+};
+
+int ScrollCodeOf(int action) {
+  switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return scLineUp;
+    case QAbstractSlider::SliderSingleStepAdd: return scLineDown;
+    case QAbstractSlider::SliderPageStepSub: return scPageUp;
+    case QAbstractSlider::SliderPageStepAdd: return scPageDown;
+    case QAbstractSlider::SliderToMinimum: return scTop;
+    case QAbstractSlider::SliderToMaximum: return scBottom;
+    default: return scTrack;
+  }
+}
+
+}  // namespace
+
 TScrlBx::TScrlBx(QWidget* parent) : QScrollArea(parent) {
-  connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
-    if (OnScrlBxScroll) OnScrlBxScroll(true, 8);
-  });
-  connect(horizontalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
-    if (OnScrlBxScroll) OnScrlBxScroll(false, 8);
-  });
+  setVerticalScrollBar(new TScrlBxBar(Qt::Vertical, this));
+  setHorizontalScrollBar(new TScrlBxBar(Qt::Horizontal, this));
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()}) {
+    const bool vertical = bar == verticalScrollBar();
+    // The slider has moved for the action but its value has not: that is where the step starts.
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, vertical](int action) {
+      if (action != QAbstractSlider::SliderNoAction) ScrollStep(vertical, ScrollCodeOf(action), bar->value());
+    });
+  }
+}
+
+void TScrlBx::ScrollStep(bool isVScroll, int code, int value) {
+  if (!OnScrlBxScroll) return;
+  const int reported = code;
+  OnScrlBxScroll(isVScroll, code);
+  if (code == reported) return;
+  QScrollBar* bar = isVScroll ? verticalScrollBar() : horizontalScrollBar();
+  int target = bar->sliderPosition();
+  switch (code) {
+    case scLineUp: target = value - bar->singleStep(); break;
+    case scLineDown: target = value + bar->singleStep(); break;
+    case scPageUp: target = value - bar->pageStep(); break;
+    case scPageDown: target = value + bar->pageStep(); break;
+    case scTop: target = bar->minimum(); break;
+    case scBottom: target = bar->maximum(); break;
+    case scEndScroll: target = value; break;
+    default: break;  // a position keeps the slider where it is
+  }
+  target = std::clamp(target, bar->minimum(), bar->maximum());
+  // Inside an action the bar takes its value from the slider afterwards.
+  if (reported == scPosition || reported == scEndScroll) bar->setValue(target);
+  else bar->setSliderPosition(target);
 }
 
 void TScrlBx::resizeEvent(QResizeEvent* e) {

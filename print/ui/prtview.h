@@ -1,6 +1,6 @@
 // The print preview: the component a print component names as its viewer, the window
 // "Vis udskrift" that shows the document page by page (one or two pages, eight zoom steps,
-// paging, scrolling by keyboard, printing) and its scroll box that reports scroll ends.
+// paging, scrolling by keyboard, printing) and its scroll box that reports every scroll step.
 #pragma once
 
 #include <QScrollArea>
@@ -64,13 +64,23 @@ private:
 // The viewer whose window is open; none while no preview is shown.
 TViewPrint* CurrentViewer();
 
+// The scroll codes of a scroll step, the same for both bars (up is left).
+enum TScrollCode : int {
+  scLineUp = 0, scLineDown = 1, scPageUp = 2, scPageDown = 3, scPosition = 4, scTrack = 5, scTop = 6,
+  scBottom = 7, scEndScroll = 8
+};
+
 class TScrlBx : public QScrollArea {
   Q_OBJECT
 public:
   explicit TScrlBx(QWidget* parent = nullptr);
-  // IsVScroll; Code 8 is the end of a drag of the slider.
-  std::function<void(bool isVScroll, int code)> OnScrlBxScroll;
+  // Every scroll step of either bar, before the box acts on it; the handler may change the code
+  // (a TScrollCode) and the box then scrolls as that code says. scEndScroll follows the release
+  // of the mouse on a bar, scPosition the end of a drag of its slider.
+  std::function<void(bool isVScroll, int& code)> OnScrlBxScroll;
   std::function<void()> OnResize;
+  // Reports Code for the bar, then moves it from Value as the (possibly changed) code says.
+  void ScrollStep(bool isVScroll, int code, int value);
 
 protected:
   void resizeEvent(QResizeEvent* e) override;

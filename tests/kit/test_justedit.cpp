@@ -185,4 +185,72 @@ TEST(ProPanel, OverlappingAndSharedLeftsFormOneColumn) {
   EXPECT_GT(c->x(), a->x() + a->width());
 }
 
+TEST(ProPanel, NoneRecordsWithoutMergingAndMovesNothing) {
+  EnsureQtApp();
+  QWidget owner;
+  owner.resize(400, 300);
+  TProPanel panel(&owner);
+  panel.PropMode = AlignProType::pmNone;
+  panel.setGeometry(0, 0, 400, 60);
+  const QRect rects[] = {{10, 5, 100, 20}, {60, 30, 100, 20}, {200, 5, 100, 20}};
+  std::vector<QWidget*> kids;
+  for (const QRect& r : rects) {
+    kids.push_back(new QWidget(&panel));
+    kids.back()->setGeometry(r);
+  }
+  owner.show();
+  EXPECT_FALSE(panel.FirstResize);  // recorded
+  EXPECT_EQ(panel.Columns, 3);      // the overlapping pair stays two columns
+  EXPECT_EQ(panel.Rows, 2);
+  EXPECT_EQ(panel.RightMargin, 100);
+  for (int width : {800, 250, 400}) {
+    panel.resize(width, 60);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(width * 10 + i);
+      EXPECT_EQ(kids[i]->geometry(), rects[i]);
+    }
+  }
+}
+
+// Columns x n pixels more than the design width: every control n pixels wider than designed,
+// and the right margin kept.
+TEST(ProPanel, WideningByColumnsTimesNWidensEachByN) {
+  EnsureQtApp();
+  for (int n : {0, 10, 20, -10, 1}) {
+    SCOPED_TRACE(n);
+    QWidget owner;
+    owner.resize(602, 400);
+    TProPanel panel(&owner);
+    panel.setGeometry(0, 0, 602, 40);
+    std::vector<QWidget*> kids;
+    for (int left : {8, 88, 168}) {
+      kids.push_back(new QWidget(&panel));
+      kids.back()->setGeometry(left, 5, 75, 25);
+    }
+    owner.show();
+    panel.resize(602 + 3 * n, 40);
+    for (QWidget* k : kids) EXPECT_NEAR(k->width(), 75 + n, 1);
+    EXPECT_NEAR(panel.width() - (kids[2]->x() + kids[2]->width()), panel.RightMargin, 1);
+    EXPECT_EQ(kids[1]->x() - (kids[0]->x() + kids[0]->width()), 5);
+  }
+}
+
+// The recorded tables hold a hundred controls: a panel of a hundred is still laid out.
+TEST(ProPanel, AHundredControlsAreLaidOut) {
+  EnsureQtApp();
+  QWidget owner;
+  owner.resize(1000, 300);
+  TProPanel panel(&owner);
+  panel.setGeometry(0, 0, 1000, 40);
+  std::vector<QWidget*> kids;
+  for (int i = 0; i < 100; ++i) {
+    kids.push_back(new QWidget(&panel));
+    kids.back()->setGeometry(i * 10, 5, 8, 25);
+  }
+  owner.show();
+  panel.resize(2000, 40);
+  EXPECT_EQ(panel.Columns, 100);
+  EXPECT_GT(kids[99]->x(), 1000);
+}
+
 }  // namespace
