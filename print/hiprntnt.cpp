@@ -3,6 +3,7 @@
 #include "print/hiprntnt.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "base/strmdsk.h"
 #include "base/tpstring.h"
@@ -71,15 +72,30 @@ void TSectionDef::SetCellCount(int32_t n) {
   while (CellCount > n) DeleteCell(CellCount - 1);
 }
 
+template <class F>
+void TSectionDef::ForEachCellList(F f) {
+  f(Widths), f(CellJusts), f(Fonts), f(AutoWidth), f(TopLines), f(BotLines), f(LeftLines), f(RightLines);
+  f(CellWraps), f(CellClips), f(Shades), f(LeftMargins), f(RightMargins), f(FillOn), f(FillChars);
+  f(FillSpaces), f(HiddenCells), f(BotLine2Dists);
+}
+
 void TSectionDef::DeleteCell(int32_t k) {
   if (k < 0 || k >= CellCount) return;
-  auto drop = [k](auto& v) {
+  ForEachCellList([k](auto& v) {
     if (k < static_cast<int32_t>(v.size())) v.erase(v.begin() + k);
-  };
-  drop(Widths), drop(CellJusts), drop(Fonts), drop(AutoWidth), drop(TopLines), drop(BotLines);
-  drop(LeftLines), drop(RightLines), drop(CellWraps), drop(CellClips), drop(Shades), drop(LeftMargins);
-  drop(RightMargins), drop(FillOn), drop(FillChars), drop(FillSpaces), drop(HiddenCells), drop(BotLine2Dists);
+  });
   --CellCount;
+}
+
+void TSectionDef::MoveCell(int32_t from, int32_t to) {
+  if (from < 0 || to < 0 || from >= CellCount || to >= CellCount) return;
+  ForEachCellList([from, to](auto& v) {
+    if (from >= static_cast<int32_t>(v.size()) || to >= static_cast<int32_t>(v.size())) return;
+    // A value, not vector<bool>'s proxy into the list.
+    typename std::decay_t<decltype(v)>::value_type entry = v[from];
+    v.erase(v.begin() + from);
+    v.insert(v.begin() + to, entry);
+  });
 }
 
 int32_t TSectionDef::HiddenBefore(int32_t k) const {
@@ -292,6 +308,32 @@ void THiPrintNT::ChangeSectionDefEx(const std::string& name, const std::vector<b
   if (!botLine2Dists.empty()) Spread(def->BotLine2Dists, botLine2Dists, n);
 }
 
+void THiPrintNT::SetSectionDefCellFlags(const std::string& name, const std::vector<uint8_t>& fillOn,
+                                        const std::vector<char>& fillChars, const std::vector<uint8_t>& fillSpaces) {
+  TSectionDef* def = FindSectionDef(name);
+  if (!def) throw EHiPrintNT("Ugyldigt sektionsdefinitionsnavn: " + UpperStr(name));
+  CheckNotEmpty(fillOn.size(), "FillOn", name);
+  CheckNotEmpty(fillChars.size(), "FillChars", name);
+  CheckNotEmpty(fillSpaces.size(), "FillSpaces", name);
+  Spread(def->FillOn, fillOn, def->CellCount);
+  Spread(def->FillChars, fillChars, def->CellCount);
+  Spread(def->FillSpaces, fillSpaces, def->CellCount);
+}
+
+void THiPrintNT::SetCellHidden(const std::string& name, int32_t cellNo, bool hidden) {
+  TSectionDef* def = FindSectionDef(name);
+  if (!def) throw EHiPrintNT("Ugyldigt sektionsdefinitionsnavn: " + UpperStr(name));
+  if (cellNo < 1) throw ERangeError("List index out of bounds (" + std::to_string(cellNo - 1) + ")");
+  if (cellNo <= def->CellCount) def->HiddenCells[cellNo - 1] = hidden;
+}
+
+void THiPrintNT::AppendSectionDefs(const THiPrintNT& source) {
+  for (int32_t i = 0; i < source.SectionDefs.GetCount(); ++i)
+    SectionDefs.Add(source.SectionDefs.GetItem(i)->CreateCopy().release());
+}
+
+void THiPrintNT::ClearSectionDefs() { SectionDefs.Clear(true); }
+
 // ---- THiPrintNT: sections ----
 TObjList* THiPrintNT::ListOfKind(uint8_t kind) {
   switch (kind) {
@@ -398,6 +440,22 @@ void THiPrintNT::StopBlockProtect() {
   if (BlockStarts < BlockStops + 1) return;  // no open start
   PendingBlockMarks.push_back(0);
   ++BlockStops;
+}
+
+void THiPrintNT::AppendSections(uint8_t kind, THiPrintNT& source) {
+  if (kind > sk_FormFooter) return;
+  TObjList& from = *source.ListOfKind(kind);
+  if ((kind == sk_Body || kind == sk_Heading) && from.GetCount() > 0) {
+    // The marks waiting here come before anything of the other printout.
+    auto& marks = static_cast<TSectionBase*>(from.GetItem(0))->BlockMarks;
+    marks.insert(marks.begin(), PendingBlockMarks.begin(), PendingBlockMarks.end());
+    PendingBlockMarks.clear();
+  }
+  TObjList& into = *ListOfKind(kind);
+  for (int32_t i = 0; i < from.GetCount(); ++i) into.Add(from.GetItem(i)->CreateCopy().release());
+  if (kind == sk_Body || kind == sk_Heading)
+    PendingBlockMarks.insert(PendingBlockMarks.end(), source.PendingBlockMarks.begin(),
+                             source.PendingBlockMarks.end());
 }
 
 void THiPrintNT::ClearPageHeader() { PageHeaderSections.Clear(true); }

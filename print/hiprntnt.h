@@ -44,6 +44,8 @@ public:
   // New cells take the defaults; the last cells go when the count shrinks.
   void SetCellCount(int32_t n);
   void DeleteCell(int32_t k);
+  // Moves cell From (0-based) to To in every per-cell list; nothing unless both are cells.
+  void MoveCell(int32_t from, int32_t to);
   int32_t HiddenBefore(int32_t k) const;
   bool IsHidden(int32_t k) const { return k < static_cast<int32_t>(HiddenCells.size()) && HiddenCells[k]; }
   // A missing second-bottom-line distance counts as 0.
@@ -66,6 +68,10 @@ public:
   std::vector<uint8_t> FillSpaces;
   std::vector<bool> HiddenCells;
   std::vector<double> BotLine2Dists;
+
+private:
+  template <class F>
+  void ForEachCellList(F f);
 };
 
 class THiPrintNT;
@@ -170,6 +176,17 @@ public:
                           const std::vector<double>& leftMargins, const std::vector<double>& rightMargins,
                           const std::vector<double>& botLine2Dists);
 
+  // Leader flag, leader character and blanks after each character, per cell.
+  void SetSectionDefCellFlags(const std::string& name, const std::vector<uint8_t>& fillOn,
+                              const std::vector<char>& fillChars, const std::vector<uint8_t>& fillSpaces);
+  // CellNo from 1; beyond the cells nothing changes.
+  void SetCellHidden(const std::string& name, int32_t cellNo, bool hidden);
+  void AppendSectionDefs(const THiPrintNT& source);
+  void ClearSectionDefs();
+  // Copies of Source's list of that kind appended to this one's; for the body the marks waiting
+  // here go to Source's first body section first, and Source's waiting marks follow here.
+  void AppendSections(uint8_t kind, THiPrintNT& source);
+
   // A kind above 5 adds the section to no list: the caller owns it then.
   TSection* AddSection(uint8_t kind, const std::string& name, const std::vector<std::string>& cellTexts);
   TSection* AddSectionTo(uint8_t outputTarget, uint8_t kind, const std::string& name,
@@ -197,6 +214,10 @@ public:
 
   TRTFGetHeaderFooterEvent OnRTFFirstPageHeader, OnRTFPageHeader, OnRTFLeftPageHeader, OnRTFRightPageHeader;
   TRTFGetHeaderFooterEvent OnRTFFirstPageFooter, OnRTFPageFooter, OnRTFLeftPageFooter, OnRTFRightPageFooter;
+
+  // The heading texts a specification's printout takes: its number, its text, this year's and
+  // last year's column heading, and the two column texts of its definition.
+  std::string SpecNrTekst, SpecTekst, DetteAarTekst, SidsteAarTekst, KolonneTekst1, KolonneTekst2;
 
   TObjList SectionDefs;
   TObjList PageHeaderSections, BodySections, PageFooterSections, FormHeaderSections, FormFooterSections;

@@ -167,7 +167,7 @@ TEST(HiPrintNT, EdgeCases) {
       {"a hidden second cell of three puts the third in column 1",
        [](TBuilt& b) {
          Def(b.Hi, "A", 3, {1.0, 2.0, 3.0});
-         static_cast<TSectionDef*>(b.Hi.FindSectionDef("a"))->HiddenCells[1] = true;
+         b.Hi.SetCellHidden("a", 2, true);
          b.Hi.AddSection(sk_Body, "A", {"et", "to", "tre"});
        },
        "",
@@ -191,6 +191,99 @@ TEST(HiPrintNT, EdgeCases) {
          EXPECT_EQ(b.Hi.BlockNumber, 1);
          EXPECT_EQ(BodyTexts(b.Prog.GetDocument(), 0), "x|y");
        }},
+      {"appended body takes the waiting marks first and leaves its own waiting",
+       [](TBuilt& b) {
+         Def(b.Hi, "A", 1);
+         b.Hi.AddSection(sk_Body, "A", {"her"});
+         b.Hi.StartBlockProtect();
+         THiPrintNT src;
+         Def(src, "A", 1);
+         src.AddSection(sk_Body, "A", {"s1"});
+         src.StartBlockProtect();
+         src.AddSection(sk_Body, "A", {"s2"});
+         src.StopBlockProtect();
+         b.Hi.AppendSections(sk_Body, src);
+         EXPECT_EQ(static_cast<TSectionBase*>(src.BodySections.GetItem(0))->BlockMarks, std::vector<uint8_t>{1});
+         EXPECT_EQ(b.Hi.PendingBlockMarks, std::vector<uint8_t>{0});
+       },
+       "def A cells=1 height=0.50 widths=2.00\nbody blank 0.01\nbody A her\nbody blank 0.01 marks=1\n"
+       "body A s1\nbody A s2 marks=1\n",
+       nullptr},
+      {"an empty body appended keeps the marks waiting here",
+       [](TBuilt& b) {
+         b.Hi.StartBlockProtect();
+         THiPrintNT src;
+         src.StartBlockProtect();
+         b.Hi.AppendSections(sk_Heading, src);
+         EXPECT_EQ(b.Hi.PendingBlockMarks, (std::vector<uint8_t>{1, 1}));
+       },
+       "", nullptr},
+      {"headers and footers are copied, kinds beyond the lists do nothing",
+       [](TBuilt& b) {
+         THiPrintNT src;
+         Def(src, "A", 1);
+         src.AddSection(sk_PageHeader, "A", {"top"});
+         src.AddSection(sk_PageFooter, "A", {"bund"});
+         src.AddSection(sk_FormHeader, "A", {"første top"});
+         src.AddSection(sk_FormFooter, "A", {"første bund"});
+         src.AddSection(sk_Body, "A", {"krop"});
+         for (int kind : {0, 3, 4, 5, 6})  // the header and footer kinds, then one beyond
+           b.Hi.AppendSections(static_cast<uint8_t>(kind), src);
+         b.Hi.AppendSectionDefs(src);
+         src.ClearSectionDefs();
+         EXPECT_EQ(src.SectionDefs.GetCount(), 0);
+       },
+       "def A cells=1 height=0.50 widths=2.00\nheader A top\nfooter A bund\nformheader A første top\n"
+       "formfooter A første bund\n",
+       nullptr},
+      {"a cell hidden by number, and one beyond the cells",
+       [](TBuilt& b) {
+         Def(b.Hi, "A", 3);
+         b.Hi.SetCellHidden("a", 2, true);
+         b.Hi.SetCellHidden("A", 4, true);
+         b.Hi.SetCellHidden("A", 3, true);
+         b.Hi.SetCellHidden("A", 3, false);
+       },
+       "def A cells=3 height=0.50 widths=2.00,2.00h,2.00\n", nullptr},
+      {"leader settings spread over the cells and reach the row",
+       [](TBuilt& b) {
+         Def(b.Hi, "A", 3, {4.0});
+         b.Hi.SetSectionDefCellFlags("A", {1, 0}, {'.', '-'}, {2});
+         b.Hi.AddSection(sk_Body, "A", {"ab", "c", "d"});
+       },
+       "",
+       [](TBuilt& b) {
+         const auto* def = b.Hi.FindSectionDef("A");
+         EXPECT_EQ(def->FillOn, (std::vector<uint8_t>{1, 0, 0}));
+         EXPECT_EQ(def->FillChars, (std::vector<char>{'.', '-', '-'}));
+         EXPECT_EQ(def->FillSpaces, (std::vector<uint8_t>{2, 2, 2}));
+         const TTableObj* t = TableOfRow(b.Build(), "ab");
+         ASSERT_TRUE(t);
+         const TCellRec& leader = CellOf(t, 0);
+         EXPECT_TRUE(leader.FillOn);
+         EXPECT_EQ(leader.FillChar, '.');
+         EXPECT_EQ(leader.FillSpaces, 2);
+         EXPECT_FALSE(CellOf(t, 1).FillOn);
+         EXPECT_EQ(CellOf(t, 2).FillChar, '-');
+       }},
+      {"a cell moved takes all its settings along",
+       [](TBuilt& b) {
+         Def(b.Hi, "A", 3, {1.0, 2.0, 3.0});
+         auto* def = b.Hi.FindSectionDef("A");
+         def->HiddenCells[0] = true;
+         def->MoveCell(0, 2);
+         def->MoveCell(0, 3);  // no cell 3: nothing
+         def->MoveCell(-1, 0);
+         EXPECT_EQ(def->HiddenCells, (std::vector<bool>{false, false, true}));
+       },
+       "def A cells=3 height=0.50 widths=2.00,3.00,1.00h\n", nullptr},
+      {"the specification texts are empty at first",
+       [](TBuilt& b) {
+         for (const std::string* t : {&b.Hi.SpecNrTekst, &b.Hi.SpecTekst, &b.Hi.DetteAarTekst, &b.Hi.SidsteAarTekst,
+                                      &b.Hi.KolonneTekst1, &b.Hi.KolonneTekst2})
+           EXPECT_EQ(*t, "");
+       },
+       "", nullptr},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -223,6 +316,12 @@ TEST(HiPrintNT, ErrorsNameTheirCauseAndChangeNothing) {
        "Ugyldigt sektionsdefinitionsnavn: Ukendt"},
       {"unknown definition in a change", [](TBuilt& b) { b.Hi.ChangeSectionDef("ukendt", {true}, {true}, {0}, {0}, {0}); },
        "Ugyldigt sektionsdefinitionsnavn: UKENDT"},
+      {"empty leader flags", [](TBuilt& b) { b.Hi.SetSectionDefCellFlags("A", {}, {'.'}, {0}); },
+       "Der er ikke angivet nogen FillOn i definitionen af sektion \"A\""},
+      {"unknown definition for leaders", [](TBuilt& b) { b.Hi.SetSectionDefCellFlags("ukendt", {1}, {'.'}, {0}); },
+       "Ugyldigt sektionsdefinitionsnavn: UKENDT"},
+      {"unknown definition hiding a cell", [](TBuilt& b) { b.Hi.SetCellHidden("ukendt", 1, true); },
+       "Ugyldigt sektionsdefinitionsnavn: UKENDT"},
       {"too many texts", [](TBuilt& b) { b.Hi.AddSection(sk_Body, "A", {"x", "y"}); },
        "Der er angivet for mange celletekster (x y )"},
       {"print without component",
@@ -253,6 +352,14 @@ TEST(HiPrintNT, ErrorsNameTheirCauseAndChangeNothing) {
     }
     EXPECT_EQ(HiPrintListing(b.Hi), before);
   }
+}
+
+// A cell number below 1 is an index error and hides nothing.
+TEST(HiPrintNT, CellNumberBelowOneIsAnIndexError) {
+  THiPrintNT hi;
+  Def(hi, "A", 2);
+  EXPECT_THROW(hi.SetCellHidden("A", 0, true), ERangeError);
+  EXPECT_EQ(HiPrintListing(hi), "def A cells=2 height=0.50 widths=2.00,2.00\n");
 }
 
 TEST(HiPrintNT, ProbePrintoutListing) {
