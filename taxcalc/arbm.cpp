@@ -71,6 +71,11 @@ void Bidrag(TZediBeregning& b, const TBidragsBeregner& bb, TSlot& x, TArbmRec& a
   } else {
     aarDel = p1 + p2 + q0272 + sumF + pU + pW + pR + pZ;
   }
+  TArbmArter& arter = b.ArbmArter[p - 1];
+  const int k = basis ? 0 : 1;
+  arter.Honorar[k] = tidligere ? cU + cW : pU + pW;
+  arter.Forsker[k] = tidligere ? c0338 + cZ : pR + pZ;
+  arter.Udland[k] = p2;
   (basis ? a.AMFoerAar : a.PensFoerAar) = foer;
   (basis ? a.AMAar : a.PensAar) = aarDel;
   (basis ? a.AM1207 : a.Pens1207) = q1207;
@@ -158,6 +163,7 @@ void Grundlag(TZediBeregning& b, const TBidragsBeregner& bb, TSlot& x, TArbmRec&
 void ComputeUdlandOgHelaar(TZediBeregning& b) {
   const TBidragsBeregner bb(*b.Tjenester);
   std::memset(&b.Arbm, 0, sizeof b.Arbm);                                             // 1
+  std::memset(&b.ArbmArter, 0, sizeof b.ArbmArter);
   for (int p = 1; p <= 2; ++p) {
     TSlot x(b.Kunde.Kunde().RecInd, b.Kunde.Sum1(), p, 1);
     TArbmRec& a = b.Arbm[p - 1];
@@ -175,5 +181,8 @@ void ComputeUdlandOgHelaar(TZediBeregning& b) {
     }
   }
   for (int p = 1; p <= 2; ++p)                                                        // 4
-    if (IsPersonMarkedInStamdata(b.Stamdata, p)) std::memset(&b.Arbm[p - 1], 0, sizeof(TArbmRec));
+    if (IsPersonMarkedInStamdata(b.Stamdata, p)) {
+      std::memset(&b.Arbm[p - 1], 0, sizeof(TArbmRec));
+      b.ArbmArter[p - 1] = TArbmArter{};
+    }
 }

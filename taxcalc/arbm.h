@@ -64,6 +64,15 @@ static_assert(offsetof(TArbmRec, FGrlSm) == 16 * sizeof(double));
 // Person 1, person 2.
 using TArbm = TArbmRec[2];
 
+// The parts of the contribution at the year's rates that the printouts show by kind of income:
+// fees and similar income, the researcher bases and foreign wages without tax withheld; element
+// 0 the labour-market contribution, 1 the supplementary pension contribution.
+struct TArbmArter {
+  double Honorar[2];
+  double Forsker[2];
+  double Udland[2];
+};
+
 // Rebuilds both persons' specifications from column 1 of the tax record and the sums record;
 // fills the withheld-contribution blocks of the deceased person of an undivided estate and clears
 // them for everybody else.

@@ -45,7 +45,10 @@ const TMedlem cMedlemmer[] = {
     &PersonResultat::AMVirkDel,         &PersonResultat::AMVirkDel129,        &PersonResultat::AMVirkDel46,
     &PersonResultat::AMVirkDel236,      &PersonResultat::SaerVirkDel,         &PersonResultat::SaerVirkDel129,
     &PersonResultat::SaerVirkDel46,     &PersonResultat::SaerVirkDel236,      &PersonResultat::BruttoZediSm,
-    &PersonResultat::BruttoZediSmBet,   &PersonResultat::BruttoZediSmRest,
+    &PersonResultat::BruttoZediSmBet,   &PersonResultat::BruttoZediSmRest,    &PersonResultat::AMBidragLoen,
+    &PersonResultat::AMBidragHonorar,   &PersonResultat::AMBidragForsker,     &PersonResultat::AMBidragUdland,
+    &PersonResultat::SaerBidragLoen,    &PersonResultat::SaerBidragHonorar,   &PersonResultat::SaerBidragForsker,
+    &PersonResultat::SaerBidragUdland,
 };
 
 // The record is packed: its members are moved by value, never through a double lvalue.
@@ -58,7 +61,7 @@ void Totaler(PersonResultat& r) {
   r.BruttoZediSmRest = r.AMRestIAlt + r.SaerRestIAlt;
 }
 
-void FraArbm(const TArbmRec& a, PersonResultat& r) {
+void FraArbm(const TArbmRec& a, const TArbmArter& arter, PersonResultat& r) {
   r.AMBidragFoerAar = a.AMFoerAar;
   r.AMIndeholdtFoerAar = a.IndeholdtAM0917;
   r.AMBidragAar = a.AMAar;
@@ -87,6 +90,14 @@ void FraArbm(const TArbmRec& a, PersonResultat& r) {
   r.SaerVirkDel129 = a.PensVirk129;
   r.SaerVirkDel46 = a.PensVirk46;
   r.SaerVirkDel236 = a.PensVirk236;
+  r.AMBidragHonorar = arter.Honorar[0];
+  r.AMBidragForsker = arter.Forsker[0];
+  r.AMBidragUdland = arter.Udland[0];
+  r.AMBidragLoen = a.AMAar - arter.Honorar[0] - arter.Forsker[0] - arter.Udland[0];
+  r.SaerBidragHonorar = arter.Honorar[1];
+  r.SaerBidragForsker = arter.Forsker[1];
+  r.SaerBidragUdland = arter.Udland[1];
+  r.SaerBidragLoen = a.PensAar - arter.Honorar[1] - arter.Forsker[1] - arter.Udland[1];
   for (const TRaekke& row : cRaekker) At(r, row.Rest) = Val(r, row.Bidrag) - Val(r, row.Indeholdt);
   Totaler(r);
 }
@@ -99,7 +110,7 @@ void OverfoerArbmTilResultat(TZediBeregning& b, TResultatPar& foerPeriode, TResu
   for (int p = 1; p <= 2; ++p) {
     if (!b.Grundlag.BeregnPerson[p - 1]) continue;
     PersonResultat& r = bResult[p];
-    FraArbm(b.Arbm[p - 1], r);
+    FraArbm(b.Arbm[p - 1], b.ArbmArter[p - 1], r);
     for (TResultatPar* kopi : {&foerPeriode, &foerBo}) {
       PersonResultat& k = (*kopi)[p];
       for (TMedlem m : cMedlemmer) At(k, m) = Val(r, m);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/exception.h"
+#include "base/numdate.h"
 #include "taxcalc/zediberegning.h"
 
 namespace {
@@ -156,6 +157,8 @@ void ModregnNegativPersonligIndkomst(TZediBeregning& b, TResultatPar& res) {
     r.PersIndkTillaeg4 = wf[i];
     r.NegPIAegteKIIAlt = wf[i] + z[i];
     r.NegPIModregnetKI = r.KapIndkFradrag2Kopi - r.NegPIFraAegteKI1 - r.PersIndkTillaeg3Kopi;
+    r.KapIndkNegPIEgen = -RoundByRule(1, u[i]);
+    r.KapIndkNegPIAegte = -RoundByRule(1, wf[s] + z[s]);
     w.NegPIModregnetKI[i] = r.NegPIModregnetKI;
   }
   for (int i = 0; i < n; ++i) {

@@ -292,7 +292,56 @@
   D(Forskerskat2, Sum) \
   D(Reserve3, Sum) \
   B(ReserveByte, Efterlev) \
-  P(Fyld, 7)
+  P(Fyld, 7) \
+  KV_PERSONRESULTAT_TILLAEG(D, A, B)
+
+// Figures the session keeps after the shared layout for the printouts and the views, rounded
+// like the figures they stand beside: the personal-income offset taken off the state-tax base;
+// own capital income set against own and against the spouse's negative personal income (as the
+// negative change of capital income); the owner's earlier-years personal-income deficit set
+// against personal income and pension contributions (own and the spouse's), against own capital
+// income and against the spouse's capital income; the allowance values used against each tax
+// (bottom, middle, top, municipal, church as the stage arrays, then health and the high share
+// tax), rounded so that they add up to the allowance values of the person's taxes; the
+// labour-market and the supplementary pension contribution at the year's rates by kind: wages
+// and the rest, fees, researcher income, foreign wages (the four add up to AMBidragAar and
+// SaerBidragAar); a married couple's top-tax base in its extended form (TopGrundlagUdvidet set
+// where it applies): the threshold the personal part uses (2), the personal part above it (3), the
+// carrier's base with the couple's capital income as the display figures V1 to V4 have it (4 to
+// 7), the person's base above the threshold (8), the base moved to the spouse with the capital
+// income's share of the tax (TopGrundlagFlyt, negative for the receiver), the base after the
+// move (9, at the person's rate the top tax before the spouse steps) and the spouse's (10); the
+// capital income the set-up's spouse offset took (the offset record's ModrKapIndk).
+#define KV_PERSONRESULTAT_TILLAEG(D, A, B) \
+  D(PIModregningBrugt, Sum) \
+  D(KapIndkNegPIEgen, Sum) \
+  D(KapIndkNegPIAegte, Sum) \
+  D(PIUnderskudPIBrugt, Sum) \
+  D(PIUnderskudEgenKapIndk, Sum) \
+  D(PIUnderskudAegteKapIndk, Sum) \
+  A(ZediVrdModregnet, 5, Sum) \
+  D(SundZediVrdModregnet, Sum) \
+  D(UdbZediHighVrdModregnet, Sum) \
+  D(AMBidragLoen, Ingen) \
+  D(AMBidragHonorar, Ingen) \
+  D(AMBidragForsker, Ingen) \
+  D(AMBidragUdland, Ingen) \
+  D(SaerBidragLoen, Ingen) \
+  D(SaerBidragHonorar, Ingen) \
+  D(SaerBidragForsker, Ingen) \
+  D(SaerBidragUdland, Ingen) \
+  D(TopGrundlag2, Sum) \
+  D(TopGrundlag3, Sum) \
+  D(TopGrundlag4, Sum) \
+  D(TopGrundlag5, Sum) \
+  D(TopGrundlag6, Sum) \
+  D(TopGrundlag7, Sum) \
+  D(TopGrundlag8, Sum) \
+  D(TopGrundlag9, Sum) \
+  D(TopGrundlag10, Sum) \
+  D(TopGrundlagFlyt, Sum) \
+  B(TopGrundlagUdvidet, Ingen) \
+  D(ModrKapIndk, Sum)
 
 enum class TFletteRegel : uint8_t { Sum, Egen, Efterlev, Ingen };
 
@@ -314,8 +363,9 @@ struct PersonResultat {
 };
 #pragma pack(pop)
 
+// The shared layout ends at cPersonResultatSize; the session's own figures follow it.
 inline constexpr std::size_t cPersonResultatSize = 2765;
-static_assert(sizeof(PersonResultat) == cPersonResultatSize);
+static_assert(offsetof(PersonResultat, PIModregningBrugt) == cPersonResultatSize);
 static_assert(offsetof(PersonResultat, Mellemskat) == 8);
 static_assert(offsetof(PersonResultat, Topskat) == 16);
 static_assert(offsetof(PersonResultat, KommZedi) == 40);
@@ -337,7 +387,7 @@ public:
 private:
   PersonResultat P[2]{};
 };
-static_assert(sizeof(TResultatPar) == 2 * cPersonResultatSize);
+static_assert(sizeof(TResultatPar) == 2 * sizeof(PersonResultat));
 
 // The three result records the computation fills: before the liable period, before the merge
 // of an undivided estate, and the final result. They live in the customer session from start-up

@@ -41,7 +41,8 @@ void ModregnPIUnderskudTidligereAar(TZediBeregning& b) {
   const int n = samlet ? 2 : 1;
   w.AntalPersoner = static_cast<uint8_t>(n);
   for (double* par : {w.PIUnderskudKapIndk, w.PIUnderskudAnvendtKapIndk, w.PIUnderskudPI, w.PIUnderskudAnvendtPI,
-                      w.PIUnderskudPension, w.PIUnderskudAnvendtPension})
+                      w.PIUnderskudPension, w.PIUnderskudAnvendtPension, w.PIUnderskudEgenAnvendtKapIndk,
+                      w.PIUnderskudAegteAnvendtKapIndk})
     par[0] = par[1] = 0;
 
   // A person not computed counts with 0 everywhere.
@@ -69,6 +70,7 @@ void ModregnPIUnderskudTidligereAar(TZediBeregning& b) {
     rest[i] -= t;
     w.PIUnderskudKapIndk[i] += t;
     w.PIUnderskudAnvendtKapIndk[i] += t;
+    w.PIUnderskudEgenAnvendtKapIndk[i] += t;
   }
   if (fraAegtefaelle) {
     for (int i = 0; i < n; ++i) {  // the spouse's capital income
@@ -78,6 +80,7 @@ void ModregnPIUnderskudTidligereAar(TZediBeregning& b) {
       rest[i] -= t;
       w.PIUnderskudKapIndk[j] += t;
       w.PIUnderskudAnvendtKapIndk[i] += t;
+      w.PIUnderskudAegteAnvendtKapIndk[i] += t;
     }
   }
   for (int i = 0; i < n; ++i) {  // own personal income

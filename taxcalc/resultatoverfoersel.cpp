@@ -54,6 +54,14 @@ TBeregningsForloeb::TBeregningsForloeb(TZediBeregning& b) : B(b) {
 TBeregningsForloeb::~TBeregningsForloeb() { --B.ForloebDybde; }
 
 void FordelAfrundingsDiff(TZediBeregning& b, double (&dele)[10], double maal) {
+  const double diff = FordelDiff(dele, maal);
+  if ((diff > 5 || diff < -5) && !b.AfrundingsDiffVist) {
+    b.AfrundingsDiffVist = true;
+    ShowWarning("Diff. er for stor " + FormatAmount(0, 0, false, diff) + " ");
+  }
+}
+
+double FordelDiff(double (&dele)[10], double maal) {
   long double sum = 0;
   int stoerst = 0;
   double max = 0;
@@ -65,11 +73,8 @@ void FordelAfrundingsDiff(TZediBeregning& b, double (&dele)[10], double maal) {
     }
   }
   const double diff = static_cast<double>(maal - sum);
-  if ((diff > 5 || diff < -5) && !b.AfrundingsDiffVist) {
-    b.AfrundingsDiffVist = true;
-    ShowWarning("Diff. er for stor " + FormatAmount(0, 0, false, diff) + " ");
-  }
   if (sum != 0) dele[stoerst] += diff;
+  return diff;
 }
 
 void OverfoerZediResultat(TZediBeregning& b, TResultatPar& res) {
@@ -214,6 +219,22 @@ void OverfoerZediResultat(TZediBeregning& b, TResultatPar& res) {
       r.ZediVrdSundAegteR = dele[4];
       r.ZediVrdKommAegteR = dele[5];
     }
+    // The allowance values used against each tax add up to the values used against the person's
+    // taxes.
+    {
+      const TZediSaet7& u = w.PFBrugt;
+      double dele[10] = {R1(u.Bundskat[i]), R1(u.Sundskat[i]),  R1(u.Mellemskat[i]), R1(u.Topskat[i]),
+                         R1(u.UdbZediHigh[i]), R1(u.KommZedi[i]), R1(u.KirkeZedi[i])};
+      FordelDiff(dele, r.ZediVrdStatBundEgetR + r.ZediVrdSundEgetR + r.ZediVrdKommEgetR + r.ZediVrdStatBundAegteR +
+                           r.ZediVrdSundAegteR + r.ZediVrdKommAegteR);
+      r.ZediVrdModregnet[0] = dele[0];
+      r.SundZediVrdModregnet = dele[1];
+      r.ZediVrdModregnet[1] = dele[2];
+      r.ZediVrdModregnet[2] = dele[3];
+      r.UdbZediHighVrdModregnet = dele[4];
+      r.ZediVrdModregnet[3] = dele[5];
+      r.ZediVrdModregnet[4] = dele[6];
+    }
     // The rounded before-allowance taxes add up to the taxes plus the allowance values.
     {
       double dele[10] = {r.BundZediFoerPF, r.MellZediFoerPF, r.TopZediFoerPF, r.SundZediFoerPF,
@@ -241,6 +262,20 @@ void OverfoerZediResultat(TZediBeregning& b, TResultatPar& res) {
     r.TopskatGrundlagDelt[1] = w.TopskatGrundlagDelt[1][i];
     for (int n = 0; n < 7; ++n) r.TopskatVisning[n] = w.TopskatVisning[n][i];
     r.GiftMarkering = w.GiftMarkering;
+    {
+      const auto& t = w.TopGrundlag;
+      r.TopGrundlag2 = t[0][i];
+      r.TopGrundlag3 = t[1][i];
+      r.TopGrundlag4 = t[2][i];
+      r.TopGrundlag5 = t[3][i];
+      r.TopGrundlag6 = t[4][i];
+      r.TopGrundlag7 = t[5][i];
+      r.TopGrundlag8 = t[6][i];
+      r.TopGrundlag9 = t[7][i];
+      r.TopGrundlag10 = t[8][i];
+      r.TopGrundlagFlyt = w.TopGrundlagFlyt[i];
+      r.TopGrundlagUdvidet = w.TopGrundlagUdvidet[i] != 0;
+    }
     r.TopskatPersonlig = w.TopskatPersonlig[i];
     r.PensionTillaeg = w.PensionTillaeg[i];
 
@@ -250,6 +285,10 @@ void OverfoerZediResultat(TZediBeregning& b, TResultatPar& res) {
     r.PIAnvendtDel2 = R1(w.PIUnderskudAnvendtKapIndk[i]);
     r.PersIndkFradragResultat = R1(w.PIUnderskudPI[i]);
     r.PIAnvendtDel1 = R1(w.PIUnderskudAnvendtPI[i]);
+    r.PIModregningBrugt = R1(w.PIModregningBrugt[i]);
+    r.PIUnderskudPIBrugt = R1(static_cast<long double>(w.PIUnderskudAnvendtPI[i]) + w.PIUnderskudAnvendtPension[i]);
+    r.PIUnderskudEgenKapIndk = R1(w.PIUnderskudEgenAnvendtKapIndk[i]);
+    r.PIUnderskudAegteKapIndk = R1(w.PIUnderskudAegteAnvendtKapIndk[i]);
     r.ZediIndkFradrag = R1(w.UnderskudOverfoert[i]);
     r.UnderskudOverfoertHel = R1(w.UnderskudOverfoertHel[i]);
     r.NegZediIndkRest = R1(w.UnderskudRest[i]);

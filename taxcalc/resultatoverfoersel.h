@@ -23,6 +23,8 @@ void OverfoerZediResultat(TZediBeregning& b, TResultatPar& res);
 // part the first). A difference above 5 kroner either way is warned about through the prompt
 // interface, at most once per computation of b; a sum of 0 changes no part.
 void FordelAfrundingsDiff(TZediBeregning& b, double (&dele)[10], double maal);
+// The same without the warning; returns the difference.
+double FordelDiff(double (&dele)[10], double maal);
 
 // One computation as the user sees it: the rounding warning is shown at most once while the
 // outermost of these lives. RunZediBeregning opens one; a trial loop opens one around its runs.

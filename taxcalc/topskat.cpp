@@ -114,4 +114,31 @@ void BeregnTopskat(TZediBeregning& b) {
     v[6][i] = gift ? R1(w.TopskatKapIndkFordelt[i]) : 0.0;
     w.TopskatGrundlagPersVist[i] = R1(w.TopskatGrundlagPers[i]);
   }
+  if (gift) UdvidetTopGrundlag(b);
+}
+
+void UdvidetTopGrundlag(TZediBeregning& b) {
+  ZediMellemregning& w = b.Mellemregning;
+  auto& v = w.TopskatVisning;
+  auto& t = w.TopGrundlag;
+  const int med = w.KapIndkTopskat[1] > w.KapIndkTopskat[0] ? 1 : 0, uden = 1 - med;
+  double k[2];
+  for (int i = 0; i < 2; ++i) {
+    k[i] = std::max(w.KapIndkNetto[i] - w.PIUnderskudKapIndk[i], 0.0);
+    t[0][i] = R1(w.TopskatGrundlagDelt[0][i]);         // the threshold the personal part uses
+    t[1][i] = w.TopskatGrundlagPersVist[i] - t[0][i];  // the personal part above it
+    for (int n = 2; n <= 5; ++n) t[n][i] = v[n - 2][i];
+    w.TopGrundlagUdvidet[i] = w.KapIndkTopskat[med] > 0 ? 1 : 0;
+  }
+  // The capital income's part of the carrier's base above the threshold goes to the spouse by
+  // the spouse's share of the positive capital income, as the tax on it does.
+  const double kapital = std::max(v[3][med] - t[1][med], 0.0);
+  const long double kIAlt = static_cast<long double>(k[0]) + k[1];
+  const double flyt = kIAlt > 0 ? R1(kapital * k[uden] / kIAlt) : 0.0;
+  w.TopGrundlagFlyt[med] = flyt;
+  w.TopGrundlagFlyt[uden] = -flyt;
+  t[6][med] = v[3][med];
+  t[6][uden] = t[1][uden];
+  for (int i = 0; i < 2; ++i) t[7][i] = t[6][i] - w.TopGrundlagFlyt[i];
+  for (int i = 0; i < 2; ++i) t[8][i] = t[6][1 - i];
 }

@@ -17,3 +17,7 @@ void BeregnTopskat(TZediBeregning& b);
 // The married couple's split of the capital-income part in proportion to each spouse's own
 // positive net capital income, re-rated to each spouse's own top-tax rate.
 void FordelTopskatKapIndk(TZediBeregning& b);
+// The married couple's top-tax base in its extended form (after the display figures): the
+// personal part against the threshold, the carrier's base with the couple's capital income, and
+// the part of it moved to the spouse with the capital income's share of the tax.
+void UdvidetTopGrundlag(TZediBeregning& b);

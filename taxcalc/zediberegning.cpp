@@ -270,6 +270,7 @@ int32_t TZediBeregning::ComputeZediBeregning(int32_t trialPerson, uint8_t trialK
   const uint8_t tp = static_cast<uint8_t>(trialPerson);
   SetupPersonBeregning(1, 1, cBeregningsAar, trialAmount, trialKind, tp);      // 4
   SetupPersonBeregning(2, 2, cBeregningsAar, trialAmount, trialKind, tp);
+  for (int p = 1; p <= 2; ++p) BResult[p].ModrKapIndk = Modregning.ModrKapIndk[p - 1];
 
   if (aar >= 2000) Trin.Ejendomsvaerdiskat->BeregnEjendomsvaerdiskat(*this, BResult);  // 5
   GemZediTrin1(BResult);                                                       // 6

@@ -93,6 +93,7 @@ public:
   BeregningsGrundlag Grundlag{};
   TModregning Modregning{};
   TArbm Arbm{};
+  TArbmArter ArbmArter[2]{};  // per person
   TFremfoertUnderskud FremfoertUnderskud{};
   TPersonSatser Satser{};
   // The work record of the tax computation pass.

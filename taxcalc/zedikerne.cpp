@@ -158,7 +158,11 @@ void BeregnPersonSkatter(TZediBeregning& b, IAegtefaelleTrin& aegtefaelle, int p
     negativ = negativ || w.TopskatGrundlagPI[i] - g.Felt2085[i] < 0 || w.TopskatGrundlagPI2[i] - g.Felt2085[i] < 0;
   if (negativ) aegtefaelle.ModregnNegativPersonligIndkomst(b, res);
   for (int i = 0; i < n; ++i)                                                    // 13
-    if (w.TopskatGrundlagPI[i] > 0) w.TopskatGrundlagPI[i] = std::max(w.TopskatGrundlagPI[i] - g.PIModregning[i], 0.0);
+    if (w.TopskatGrundlagPI[i] > 0) {
+      const double foer = w.TopskatGrundlagPI[i];
+      w.TopskatGrundlagPI[i] = std::max(foer - g.PIModregning[i], 0.0);
+      w.PIModregningBrugt[i] = foer - w.TopskatGrundlagPI[i];
+    }
   if (ZeroIfTiny(g.PIUnderskudTidligereAar[0]) != 0 || ZeroIfTiny(g.PIUnderskudTidligereAar[1]) != 0)  // 14
     aegtefaelle.ModregnPIUnderskudTidligereAar(b);
 
@@ -222,6 +226,18 @@ void BeregnPersonSkatter(TZediBeregning& b, IAegtefaelleTrin& aegtefaelle, int p
     res[i + 1].MellZediBrutto = w.Mellemskat[i];
   }
   ModregnPersonfradrag(b, res);                                                  // 26
+  GemSaet7(w.PFBrugt, w);
+  for (int i = 0; i < 2; ++i) {
+    TZediSaet7& u = w.PFBrugt;
+    const TZediSaet7& f = w.ZediFoerPF;
+    u.Bundskat[i] = f.Bundskat[i] - u.Bundskat[i];
+    u.Sundskat[i] = f.Sundskat[i] - u.Sundskat[i];
+    u.Mellemskat[i] = f.Mellemskat[i] - u.Mellemskat[i];
+    u.Topskat[i] = f.Topskat[i] - u.Topskat[i];
+    u.KommZedi[i] = f.KommZedi[i] - u.KommZedi[i];
+    u.KirkeZedi[i] = f.KirkeZedi[i] - u.KirkeZedi[i];
+    u.UdbZediHigh[i] = f.UdbZediHigh[i] - u.UdbZediHigh[i];
+  }
 
   w.ResterendeZedi[0] = w.ResterendeZedi[1] + w.ResterendeZedi[2];              // 27
   if (k.UskiftetBo) {

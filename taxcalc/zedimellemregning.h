@@ -75,6 +75,7 @@ struct ZediMellemregning {
   double NegativTopskatGrundlag[2];
   double NegativTopskatGrundlag2[2];
   double BundskatGrundlag[2];
+  double PIModregningBrugt[2];  // what the personal-income offset took off the state-tax base
 
   // ---- Negative personal income between spouses and against capital income ----
   double UnderskudFraAegtefaelle[2];
@@ -90,6 +91,9 @@ struct ZediMellemregning {
   double PIUnderskudAnvendtPI[2];
   double PIUnderskudPension[2];
   double PIUnderskudAnvendtPension[2];
+  // The owner's deficit used against own and against the spouse's capital income.
+  double PIUnderskudEgenAnvendtKapIndk[2];
+  double PIUnderskudAegteAnvendtKapIndk[2];
 
   // ---- Middle tax ----
   double MellemskatGrundlag[2];
@@ -111,6 +115,12 @@ struct ZediMellemregning {
   double TopskatVisning[7][2];  // display figures V1..V7
   double TopskatBrutto[2];
   double SkatteloftNedslag[2];
+  // A married couple's top-tax base in its extended form, rounded: [0..8] the base's figures 2 to
+  // 10, the base moved to the spouse with the capital income's share of the tax, and 1 where the
+  // form applies (the couple has positive capital income in the base).
+  double TopGrundlag[9][2];
+  double TopGrundlagFlyt[2];
+  double TopGrundlagUdvidet[2];
 
   // ---- Deficit in taxable income ----
   double SkattepligtigIndkomstKopi[2];
@@ -167,6 +177,7 @@ struct ZediMellemregning {
   TZediSaet4 ZediEfterOverfoersel1;
   TZediSaet4 ZediEfterOverfoersel2;
   TZediSaet7 ZediFoerPF;
+  TZediSaet7 PFBrugt;  // the allowance values used against each tax: before less after the allowance
 
   // ---- Late offsets of the main body ----
   double ModregningBrugt[32][2];

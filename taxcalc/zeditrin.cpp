@@ -8,6 +8,7 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "taxcalc/resultatoverfoersel.h"
 
 double TVirkZediAndel::Get(int kind, int person) const {
   if (kind < 0 || kind > 9) throw ERangeError("Skatteart uden for 0..9: " + std::to_string(kind));
@@ -17,16 +18,29 @@ double TVirkZediAndel::Get(int kind, int person) const {
 
 namespace {
 
-// The five snapshot elements are bottom, middle, top, municipal, church; health is apart.
+// The five snapshot elements are bottom, middle, top, municipal, church; health is apart. With
+// business-scheme shares, each tax loses its share rounded, and the six rounded shares are made to
+// add up to their rounded total (the largest takes the difference), so that the stages of the
+// taxes add up to the relief the printouts show.
 void Gem(TUnalignedPtr<double> trin, TUnalignedRef<double> sund, const PersonResultat& r,
          const TVirkZediAndel* andel, int person) {
-  auto a = [&](int kind) { return andel ? andel->Get(kind, person) : 0.0; };
-  trin[0] = RoundByRule(1, r.Bundskat - a(0));
-  trin[1] = RoundByRule(1, r.Mellemskat - a(3));
-  trin[2] = RoundByRule(1, r.Topskat - a(2));
-  trin[3] = RoundByRule(1, r.KommZedi - a(4));
-  trin[4] = RoundByRule(1, r.KirkeZedi - a(5));
-  sund = RoundByRule(1, r.Sundskat - a(1));
+  // Stage-array order, then health; the kinds of the shares.
+  const double skat[6] = {r.Bundskat, r.Mellemskat, r.Topskat, r.KommZedi, r.KirkeZedi, r.Sundskat};
+  constexpr int kArt[6] = {0, 3, 2, 4, 5, 1};
+  double efter[6];
+  for (int n = 0; n < 6; ++n) efter[n] = RoundByRule(1, skat[n] - (andel ? andel->Get(kArt[n], person) : 0.0));
+  if (andel) {
+    double dele[10] = {};
+    long double ialt = 0;
+    for (int n = 0; n < 6; ++n) {
+      dele[n] = RoundByRule(1, skat[n]) - efter[n];
+      ialt += andel->Get(kArt[n], person);
+    }
+    FordelDiff(dele, RoundByRule(1, static_cast<double>(ialt)));
+    for (int n = 0; n < 6; ++n) efter[n] = RoundByRule(1, skat[n]) - dele[n];
+  }
+  for (int n = 0; n < 5; ++n) trin[n] = efter[n];
+  sund = efter[5];
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ protected:
   void AddBundskat();
   void AddMellemskat();
   void AddTopskat();
+  void AddUdvidetTopGrundlag(bool& print);
+  void AddKortTopGrundlag(bool& print);
   void AddSundhedsbidrag();
   void AddKommuneskat();
   void AddKirkeskat();

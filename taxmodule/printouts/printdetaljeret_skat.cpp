@@ -38,6 +38,13 @@ double FoerPF(const P& r, int k) {
     default: return r.SundZediFoerPF;
   }
 }
+// The allowance values used against the tax, as the computation kept them.
+double PFBrugt(const P& r, int k) {
+  switch (k) {
+    case kSund: return r.SundZediVrdModregnet;
+    default: return r.ZediVrdModregnet[Ix(k)];
+  }
+}
 double EfterPF(const P& r, int k) { return k == kSund ? r.SundskatTrin1 : r.ZediTrin1[Ix(k)]; }
 double EfterAndel(const P& r, int k) { return k == kSund ? r.SundskatTrin2 : r.ZediTrin2[Ix(k)]; }
 double Forskel(const P& r, int k) { return k == kSund ? r.SundskatBoForskel : r.ZediBoForskel[Ix(k)]; }
@@ -105,10 +112,11 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
     par(fE, fA, k.Tekst[1][0], Nedsat(e2, t), Nedsat(a2, t), k.Tekst[1][1], fE, fA, true);
   }
   {
-    const double dE = FoerPF(e2, t) - EfterPF(e2, t), dA = FoerPF(a2, t) - EfterPF(a2, t);
+    // The stage is there when the tax changed; its change is the allowance used against it.
+    const double dE = PFBrugt(e2, t), dA = PFBrugt(a2, t);
     // The bottom tax tests the allowance against the final record.
-    const double tE = t == kBund ? FoerPF(e2, t) - EfterPF(e1, t) : dE;
-    const double tA = t == kBund ? FoerPF(a2, t) - EfterPF(a1, t) : dA;
+    const double tE = t == kBund ? FoerPF(e2, t) - EfterPF(e1, t) : FoerPF(e2, t) - EfterPF(e2, t);
+    const double tA = t == kBund ? FoerPF(a2, t) - EfterPF(a1, t) : FoerPF(a2, t) - EfterPF(a2, t);
     par(tE, tA, k.Tekst[2][0], FoerPF(e2, t), FoerPF(a2, t), k.Tekst[2][1], dE, dA, true);
   }
   if (EfterPF(e1, t) - EfterAndel(e1, t) != 0 || EfterPF(a1, t) - EfterAndel(a1, t) != 0) {
@@ -219,8 +227,59 @@ void TPrintDetaljeretSkatteberegning::AddTopskat() {
   sats(20437, Procent(top - ne), Procent(top - na));
   AddDobbeltStreg();
   AddLuft();
-  // The short form of the base: personal income with the pension additions, the capital
-  // income, the base, the threshold and the part above it (the figures the computation shows).
+  if (R(1, Egen()).TopGrundlagUdvidet) {
+    AddUdvidetTopGrundlag(print);
+  } else {
+    AddKortTopGrundlag(print);
+  }
+  AddSkatAfsnit({kTop,
+                 {{13288, 13359}, {13252, 13360}, {13367, 13361}, {13300, 15}, {13306, 13410}, {13312, 13365},
+                  {13318, 13366}},
+                 13324, 13474});
+}
+
+// The extended form of a married couple with capital income in the base: the personal part
+// against the threshold, the carrier's base with the couple's capital income, and the base moved
+// between the spouses with the capital income's share of the tax.
+void TPrintDetaljeretSkatteberegning::AddUdvidetTopGrundlag(bool& print) {
+  const P &e = R(2, Egen()), &a = R(2, Anden());
+  auto linje = [&](int32_t tekst, double P::*m, bool negate) {
+    AddKontoLinie(cBrgn, Sprog, tekst, BeloebParV(12, 0, e.*m, a.*m, negate, print, 1), 1);
+  };
+  AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 13347, BeloebParV(12, 0, TopGrundlag1(e), TopGrundlag1(a), false, print, 2), 2);
+  AddStreg();
+  linje(13196, &P::TopskatGrundlagPersVist, false);
+  linje(13348, &P::TopGrundlag2, true);
+  AddStreg();
+  linje(13349, &P::TopGrundlag3, false);
+  AddDobbeltStreg();
+  AddLuft();
+  linje(13358, &P::TopGrundlagFlyt, false);
+  AddLuft();
+  linje(13350, &P::TopGrundlag4, false);
+  AddKontoLinie(cBrgn, Sprog, 10, BeloebParV(12, 0, KapitalTop(e), KapitalTop(a), false, print, 1), 1);
+  AddStreg();
+  linje(13351, &P::TopGrundlag5, false);
+  linje(13352, &P::TopGrundlag6, true);
+  AddStreg();
+  linje(13353, &P::TopGrundlag7, false);
+  AddDobbeltStreg();
+  AddLuft();
+  linje(13354, &P::TopGrundlag8, false);
+  linje(13358, &P::TopGrundlagFlyt, true);
+  AddStreg();
+  linje(13355, &P::TopGrundlag9, false);
+  AddLuft();
+  linje(13356, &P::TopGrundlag10, false);
+  linje(13358, &P::TopGrundlagFlyt, false);
+  AddStreg();
+  AddLuft();
+}
+
+// The short form: personal income with the pension additions, the capital income, the base, the
+// threshold and the part above it (the figures the computation shows).
+void TPrintDetaljeretSkatteberegning::AddKortTopGrundlag(bool& print) {
   const P &e = R(2, Egen()), &a = R(2, Anden());
   auto v = [&](const P& r, int n) { return r.TopskatVisning[n]; };
   AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);
@@ -236,10 +295,6 @@ void TPrintDetaljeretSkatteberegning::AddTopskat() {
   AddKontoLinie(cBrgn, Sprog, 13353, BeloebParV(12, 0, v(e, 3), v(a, 3), false, print, 1), 1);
   AddDobbeltStreg();
   AddLuft();
-  AddSkatAfsnit({kTop,
-                 {{13288, 13359}, {13252, 13360}, {13367, 13361}, {13300, 15}, {13306, 13410}, {13312, 13365},
-                  {13318, 13366}},
-                 13324, 13474});
 }
 
 void TPrintDetaljeretSkatteberegning::AddSundhedsbidrag() {

@@ -31,6 +31,8 @@ const TResultatFelter& ResultatFelter() {
       KV_AFLEDT(8, r.NettoKapIndk - r.KapIndkFradrag1 - r.KapIndkOverfoert),
       KV_FELT(13047, NettoKapIndk),
       KV_FELT(13082, KapIndkFradrag1),
+      // The negative capital income the spouse offset took over, as the statements subtract it.
+      KV_FELT(13061, ModrKapIndk),
       KV_AFLEDT(13393, -r.KapIndkOverfoert),
       // Share income. The tax at the two high rates; the high tax through its stages: as first
       // computed, after the person's own set-offs, after the estate merge (rounded, before the
@@ -52,8 +54,30 @@ const TResultatFelter& ResultatFelter() {
       KV_FELT(13058, UnderskudOverfoertHel),
       KV_FELT(13097, SkattepligtigIndkomst),
       KV_FELT(13181, ZediIndkPeriode),
-      KV_FELT(13415, PersIndkStatPeriode),
       KV_FELT(13199, TopTillaegUdaekket),
+      // Personal income in the state-tax bases, step by step: before the adjustments; the
+      // debt-relief pool used; own negative income covered by own capital income; own income
+      // used against the spouse's negative income; the spouse's income received against own;
+      // the earlier-years deficit set against it (a reduction); own negative income covered by
+      // the spouse's capital income; the pension contributions moved to the top-tax base (line
+      // 1, TopGrundlag1); the negative rest not set off (the base stops at zero); the offset.
+      KV_FELT(13415, PersIndkStatPeriode),
+      KV_FELT(13079, RstGldSanPiBrugt),
+      KV_FELT(13197, PersIndkTillaeg3Kopi),
+      KV_FELT(13162, UnderskudFraAegtefaelle),
+      KV_FELT(13153, PersIndkTillaeg1),
+      KV_AFLEDT(13171, -r.PersIndkFradragResultat),
+      KV_FELT(13232, PersIndkTillaeg4),
+      KV_FELT(13417, NegPersIndkPeriode),
+      KV_FELT(13080, PIModregningBrugt),
+      // Capital income set against own and the spouse's negative personal income.
+      KV_FELT(13164, KapIndkNegPIEgen),
+      KV_FELT(13169, KapIndkNegPIAegte),
+      // The earlier-years personal-income deficit set against personal income and pension
+      // contributions, own capital income and the spouse's capital income.
+      KV_FELT(13133, PIUnderskudPIBrugt),
+      KV_FELT(13132, PIUnderskudEgenKapIndk),
+      KV_FELT(13200, PIUnderskudAegteKapIndk),
       // The spouse's deficit received into taxable income: printed under the taxable income and
       // taken off figure 92 to give the municipal base.
       KV_FELT(13111, UnderskudTilAegtefaelleSI),
@@ -69,13 +93,19 @@ const TResultatFelter& ResultatFelter() {
       // Labour-market and special pension contributions by kind of income.
       KV_FELT(13118, AMBidragLempelse),
       KV_FELT(13119, AMBidragIAlt),
-      KV_FELT(13123, AMBidragAar),
+      KV_FELT(13123, AMBidragLoen),
+      KV_FELT(13205, AMBidragHonorar),
+      KV_FELT(13207, AMBidragForsker),
+      KV_FELT(13468, AMBidragUdland),
       KV_FELT(13127, AMBidrag1207),
       KV_FELT(13135, AMIndeholdtIAlt),
       KV_FELT(13148, AMBidragFoerAar),
       KV_FELT(13206, AMBidragVirk),
       KV_FELT(13208, SaerBidragIAlt),
-      KV_FELT(13211, SaerBidragAar),
+      KV_FELT(13211, SaerBidragLoen),
+      KV_FELT(13221, SaerBidragHonorar),
+      KV_FELT(13230, SaerBidragForsker),
+      KV_FELT(13469, SaerBidragUdland),
       KV_FELT(13212, SaerBidrag1207),
       KV_FELT(13213, SaerIndeholdtIAlt),
       KV_FELT(13216, SaerBidragVirk),

@@ -266,6 +266,7 @@ TEST_F(Detaljeret, StagePairsOfTheTaxes) {
   }
   // The spouse's municipal tax fell at the allowance, the own did not.
   R(2, 2).KomZediFoerPF = 52000;
+  R(2, 2).ZediVrdModregnet[3] = 7000;
   // The middle tax's base was reduced: the change prints with its own sign.
   R(1, 2).ZediFoerOverfoersel[1] = 3000;
   R(1, 2).ZediEfterOverfoersel2[1] = 2000;

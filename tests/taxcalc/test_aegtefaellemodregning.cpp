@@ -126,6 +126,10 @@ TEST_F(Aegtefaelle, NegativePersonalIncome) {
     EXPECT_DOUBLE_EQ(R(2).KapIndkFradrag2Kopi, c.k2 - c.k2Efter);
     // What the person's own capital income absorbed of the person's own negative income.
     EXPECT_DOUBLE_EQ(R(1).NegPIModregnetKI, c.k1 - c.k1Efter - c.tillaeg3_1);
+    // Each person's change of capital income, split by whose negative income it covered.
+    EXPECT_DOUBLE_EQ(R(1).KapIndkNegPIEgen + R(1).KapIndkNegPIAegte, c.k1Efter - c.k1);
+    EXPECT_DOUBLE_EQ(R(2).KapIndkNegPIEgen + R(2).KapIndkNegPIAegte, c.k2Efter - c.k2);
+    EXPECT_DOUBLE_EQ(R(2).KapIndkNegPIAegte, -c.fraAegte1_2);
     EXPECT_DOUBLE_EQ(Blok(228, 1), c.pulje228Efter);
   }
 }
@@ -189,6 +193,9 @@ TEST_F(Aegtefaelle, EarlierYearsPersonalIncomeDeficit) {
     EXPECT_DOUBLE_EQ(W().PIUnderskudPI[0] + W().PIUnderskudPI[1], c.piAnvendt1 + c.piAnvendt2);
     EXPECT_DOUBLE_EQ(W().PensionTillaeg[0], c.pension1Efter);
     EXPECT_DOUBLE_EQ(W().TopskatGrundlagPers[0], c.pi1Efter + c.pension1Efter);
+    // Person 1's deficit against capital income, split by whose capital income took it.
+    EXPECT_DOUBLE_EQ(W().PIUnderskudEgenAnvendtKapIndk[0] + W().PIUnderskudAegteAnvendtKapIndk[0], c.anvendtKap1);
+    EXPECT_DOUBLE_EQ(W().PIUnderskudAegteAnvendtKapIndk[0], c.kapIndk2 - W().PIUnderskudEgenAnvendtKapIndk[1]);
   }
 }
 

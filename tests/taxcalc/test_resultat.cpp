@@ -122,6 +122,25 @@ TEST(ZediTrin, SnapshotFourSubtractsTheShareOfItsOwnTaxKind) {
   EXPECT_EQ(res[1].UdbZediHighTrin5, 701);
 }
 
+// The six shares of a relief, each rounded, add up to the relief rounded: the largest share
+// takes the difference, so that the taxes' stages add up to the relief the printouts show.
+TEST(ZediTrin, TheRoundedSharesOfAReliefAddUpToTheRoundedRelief) {
+  TResultatPar res;
+  res[1] = MedSkatter(10000, 10000, 10000, 50000, 10000, 10000);
+  TVirkZediAndel andel;
+  const double del[6] = {2942.4, 3100.6, 368.6, 505.6, 13459.6, 4621.6};  // kinds 0..5
+  for (int k = 0; k < 6; ++k) andel.Andel[k][0] = del[k];
+  GemZediTrin4(res, andel);
+  const PersonResultat& r = res[1];
+  double sum = 10000 - r.SundskatTrin4;
+  for (int n = 0; n < 5; ++n) sum += (n == 3 ? 50000 : 10000) - r.ZediTrin4[n];
+  EXPECT_EQ(sum, 24998) << "2 942 + 369 + 3 101 + 4 622 + 13 460 + 506 would be 25 000";
+  EXPECT_EQ(r.ZediTrin4[3], 50000 - 13458) << "the largest share takes the difference";
+  EXPECT_EQ(r.ZediTrin4[0], 10000 - 2942);
+  GemZediTrin5(res, andel);
+  EXPECT_EQ(r.ZediTrin5[3], 50000 - 13458);
+}
+
 TEST(ZediTrin, ShareIncomeTaxesAreRoundedIntoTheirCopies) {
   TResultatPar res;
   res[2].UdbZediLowIAlt = 10.5;

@@ -1,0 +1,358 @@
+// The detailed computation of computed customers: every line of the income and loss sections
+// prints the figure the computation kept under its member (what kvcalc prints for it), and the
+// lines of a section add up to its total.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "common/demopar.h"
+#include "data/ejendom.h"
+#include "data/helaar.h"
+#include "data/kunderec.h"
+#include "data/sspcobj.h"
+#include "printtestutil.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxmodule/printouts/printdetaljeret.h"
+#include "taxmodule/printouts/resultatadapter.h"
+#include "taxcalc/zediberegning.h"
+
+namespace {
+
+class TFigurPrint : public TPrintDetaljeretSkatteberegning {
+public:
+  using TPrintDetaljeretSkatteberegning::TPrintDetaljeretSkatteberegning;
+  using TPrintDetaljeretSkatteberegning::ToKolonner;
+};
+
+// The member of a result record by the name kvcalc prints it under.
+double Medlem(const PersonResultat& r, const std::string& navn) {
+  std::size_t n;
+  const TResultatMedlem* m = ResultatMedlemmer(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (navn == m[i].Navn) {
+      double v;
+      std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + m[i].Offset, sizeof v);
+      return v;
+    }
+  ADD_FAILURE() << "intet medlem " << navn;
+  return 0;
+}
+
+void Beloeb(TKundeSession& s, const char* felt, int person, double v) {
+  TFeltCelle& c = s.Kunde().RecInd.Belob(felt);
+  c.SetBel(person, 1, v);
+  RecalcFeltCelle(s, c, std::stoi(felt), 1, person);
+}
+
+// A married couple living together who own their house half each, with share income, capital
+// income on both sides, business income of person 2 and a personal-income deficit of person 1
+// carried forward.
+void SaetEjerPar(TKundeSession& s) {
+  SaetDemoPar(s);
+  s.StamData().Rec.FSamlevAegte = 1;
+  Beloeb(s, "0455", 1, 60000);
+  Beloeb(s, "0233", 1, 12000);
+  Beloeb(s, "0481", 1, 30000);
+  Beloeb(s, "1201", 2, 90000);
+  Beloeb(s, "0260", 2, 100000);
+  Beloeb(s, "0233", 2, 95000);
+  Beloeb(s, "0501", 1, 40000);
+  TStamdataRec& st = s.StamData().Rec;
+  st.FEfterLevTilEP[0] = st.FEfterLevTilEP[1] = 1;  // "no", as the master data form stores it
+  // The property takes the master data it was entered under from a computation.
+  TKundeBeregning(s).RunZediBeregning(false);
+  const int n = AddEjendom(s, std::make_unique<TSSpcEjdObj>());
+  TEjendomRec e{};
+  GetEjendomRecord(s, n, e);
+  e.Art = 2;
+  e.IDanmark = 1;
+  e.Andel[0] = e.Andel[1] = 50;
+  e.Vaerdi2001 = e.Vaerdi2002 = e.VaerdiOktober = 2400000;
+  TakeEjendomStamdata(e, s.StamData().Rec, s.BerParam());
+  PutEjendomRecord(s, n, e);
+}
+
+void SaetDelaarEnlig(TKundeSession& s) {
+  SaetHelaarsKunde2009(s);
+  TStamdataRec& st = s.StamData().Rec;
+  st.CivilSt = 2;
+  st.CprNr1 = StrToCpr("0101801234");
+  st.KommuneNr[0] = 751;
+  st.SkplStart[0] = EncodeDateNum(1, 7, 2009);
+  Beloeb(s, "1201", 1, 180000);
+  Beloeb(s, "0233", 1, 8000);
+}
+
+// Person 1 died on 30 June; the survivor goes on in the undivided estate.
+void SaetUskiftetBo(TKundeSession& s) {
+  SaetDemoPar(s);
+  TStamdataRec& st = s.StamData().Rec;
+  st.DodPerson = 2;
+  st.DodSkifte = 2;
+  st.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+  Beloeb(s, "1201", 1, 120000);
+  Beloeb(s, "0233", 2, 20000);
+}
+
+struct TTilfaelde {
+  const char* Navn;
+  void (*Saet)(TKundeSession&);
+};
+
+const TTilfaelde kTilfaelde[] = {
+    {"DemoPar", SaetDemoPar},
+    {"EjerParMedAktierOgUnderskud", SaetEjerPar},
+    {"DelaarEnlig", SaetDelaarEnlig},
+    {"UskiftetBo", SaetUskiftetBo},
+};
+
+// A line of a section: its text, the record it prints from (1 final, 2 before the period, 3
+// before the estate), the member kvcalc prints, and whether the printout flips its sign.
+struct TLinjeFigur {
+  int32_t Tekst;
+  int Record;
+  const char* Medlem;
+  bool Neg;
+};
+
+// Section 108 from the base before the adjustments to the personal income of the state taxes.
+const TLinjeFigur k108[] = {
+    {13415, 2, "PersIndkStatPeriode", false}, {13080, 2, "PIModregningBrugt", true},
+    {13079, 2, "RstGldSanPiBrugt", false},    {13197, 2, "PersIndkTillaeg3Kopi", false},
+    {13162, 2, "UnderskudFraAegtefaelle", true}, {13153, 2, "PersIndkTillaeg1", false},
+    {13171, 2, "PersIndkFradragResultat", true}, {13232, 2, "PersIndkTillaeg4", false},
+    {1, 2, "PensionTillaeg", true},           {13417, 2, "NegPersIndkPeriode", false},
+};
+const TLinjeFigur k108Total = {13084, 2, "PersIndkStatGrundlag", false};
+// Section 109 after the capital income of the summary.
+const TLinjeFigur k109[] = {
+    {13082, 2, "KapIndkFradrag1", true},
+    {13164, 2, "KapIndkNegPIEgen", false},
+    {13153, 2, "PersIndkTillaeg1", false},
+    {13169, 2, "KapIndkNegPIAegte", false},
+};
+// Section 107 of spouses taxed separately.
+const TLinjeFigur k107[] = {
+    {13133, 3, "PIUnderskudPIBrugt", true},
+    {13132, 3, "PIUnderskudEgenKapIndk", true},
+    {13200, 3, "PIUnderskudAegteKapIndk", true},
+};
+
+class DetaljeretFigurer : public ::testing::TestWithParam<TTilfaelde>, public TPrintFixture {
+public:
+  DetaljeretFigurer() {
+    SkrivFixtureTekster(Tekster, "brgn",
+                        {1, 30, 350, 360, 430, 460, 530, 560, 1455, 1455, 2455, 2455, 10050, 10260, 12000, 12090,
+                         13000, 13480, 16000, 16310, 18900, 18990, 20430, 20440});
+    SkrivFixtureTekster(Tekster, "SkBer", {100, 170});
+  }
+  const PersonResultat& R(int record, int person) {
+    const TResultatRecords& r = *S.ResultatRecords();
+    return (record == 1 ? r.BResult : record == 2 ? r.FoerPeriode : r.FoerBo)[person];
+  }
+  // The printed amounts of line T<n> in a section: own column, spouse column; none when the
+  // line is not there.
+  static std::optional<std::pair<double, double>> Linje(const std::string& afsnit, int32_t tekst) {
+    const std::regex re("Line\\w+ T" + std::to_string(tekst) + "\\|([^|\\n]*)(?:\\|([^|\\n]*))?\\n");
+    std::smatch m;
+    if (!std::regex_search(afsnit, m, re)) return std::nullopt;
+    auto tal = [](std::string t) {
+      t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+      return t.empty() ? 0.0 : std::stod(t);
+    };
+    return std::pair{tal(m[1]), m[2].matched ? tal(m[2]) : 0.0};
+  }
+  static std::string Afsnit(const std::string& l, const std::string& overskrift) {
+    const size_t a = l.find("#B" + overskrift + ":#b");
+    if (a == std::string::npos) return "";
+    return l.substr(a, l.find("LineAfsnitsBundstreg", a) - a);
+  }
+  // Each line against its member, both columns; returns the sum of the printed amounts.
+  double Sammenlign(const std::string& afsnit, const TLinjeFigur& f, uint8_t egen, bool toKolonner) {
+    SCOPED_TRACE("T" + std::to_string(f.Tekst) + " " + f.Medlem);
+    const double e = Medlem(R(f.Record, egen), f.Medlem), a = Medlem(R(f.Record, 3 - egen), f.Medlem);
+    const double ventetE = std::round(f.Neg ? -e : e), ventetA = toKolonner ? std::round(f.Neg ? -a : a) : 0.0;
+    const auto l = Linje(afsnit, f.Tekst);
+    if (!l) {
+      EXPECT_EQ(ventetE, 0) << afsnit;
+      EXPECT_EQ(ventetA, 0) << afsnit;
+      return 0;
+    }
+    EXPECT_EQ(l->first, ventetE == 0 ? 0.0 : ventetE) << afsnit;
+    if (toKolonner) {
+      EXPECT_EQ(l->second, ventetA == 0 ? 0.0 : ventetA) << afsnit;
+    }
+    return l->first;
+  }
+};
+
+TEST_P(DetaljeretFigurer, IncomeAndLossLinesPrintTheKeptFigures) {
+  GetParam().Saet(S);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const uint8_t civil = S.StamData().Rec.CivilSt;
+  const bool par = civil == 1 || civil == 3;
+  for (uint8_t person = 1; person <= (par ? 2 : 1); ++person) {
+    SCOPED_TRACE(person);
+    auto p = Ny<TFigurPrint>();
+    p->Person = person;
+    p->Beregning = &kb;
+    p->PrintDetaljeret(0);
+    const std::string l = HiPrintListing(*p->HiPrint);
+    const bool to = p->ToKolonner;
+
+    const std::string a108 = Afsnit(l, "T108");
+    ASSERT_FALSE(a108.empty()) << l;
+    double sum = 0;
+    for (const TLinjeFigur& f : k108) sum += Sammenlign(a108, f, person, to);
+    const double total = Sammenlign(a108, k108Total, person, to);
+    // Every piece is rounded by itself.
+    EXPECT_NEAR(sum, total, 2) << a108;
+
+    const std::string a109 = Afsnit(l, "T109");
+    ASSERT_FALSE(a109.empty()) << l;
+    const auto kap = Linje(a109, 18927), grundlag = Linje(a109, 18928);
+    ASSERT_TRUE(kap && grundlag) << a109;
+    sum = kap->first;
+    for (const TLinjeFigur& f : k109) sum += Sammenlign(a109, f, person, to);
+    // The spouse's income received against own negative personal income shows beside the
+    // capital income under the same line: it is no part of the capital base.
+    if (const auto l13153 = Linje(a109, 13153)) sum -= l13153->first;
+    EXPECT_NEAR(sum, grundlag->first, 2) << a109;
+
+    // The loss section; spouses taxed jointly print both persons' sum in the right-hand column.
+    const size_t a = l.find("#BT107:#b");
+    const std::string a107 = a == std::string::npos ? "" : l.substr(a, l.find("LineAfsnitsBundstreg", a) - a);
+    for (const TLinjeFigur& f : k107) {
+      if (a107.empty()) break;
+      if (!S.BerParam().Sambeskattet) {
+        Sammenlign(a107, f, person, to);
+        continue;
+      }
+      SCOPED_TRACE(f.Medlem);
+      const double begge = -std::round(Medlem(R(f.Record, 1), f.Medlem) + Medlem(R(f.Record, 2), f.Medlem));
+      const auto linje = Linje(a107, f.Tekst);
+      EXPECT_EQ(linje ? linje->second : 0.0, begge == 0 ? 0.0 : begge) << a107;
+    }
+  }
+}
+
+// The allowance stage of each tax section prints the allowance value the computation kept for
+// that tax, and the kept values of a person add up to the values the tax summary prints.
+TEST_P(DetaljeretFigurer, AllowanceStagesPrintTheValueKeptForEachTax) {
+  GetParam().Saet(S);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  struct TSkat {
+    const char* Overskrift;
+    int32_t Tekst;
+    const char* Medlem;
+  };
+  const TSkat skatter[] = {{"T115", 13330, "ZediVrdModregnet[0]"}, {"T116", 13338, "ZediVrdModregnet[1]"},
+                           {"T117", 13361, "ZediVrdModregnet[2]"}, {"T154", 13459, "SundZediVrdModregnet"},
+                           {"T119", 13378, "ZediVrdModregnet[3]"}, {"T120", 13386, "ZediVrdModregnet[4]"}};
+  auto medlem = [&](const PersonResultat& r, std::string navn) {
+    const size_t k = navn.find('[');
+    if (k == std::string::npos) return Medlem(r, navn);
+    double v[5];
+    std::size_t n;
+    const TResultatMedlem* m = ResultatMedlemmer(n);
+    for (std::size_t i = 0; i < n; ++i)
+      if (navn.substr(0, k) == m[i].Navn) std::memcpy(v, reinterpret_cast<const uint8_t*>(&r) + m[i].Offset, sizeof v);
+    return v[navn[k + 1] - '0'];
+  };
+  auto p = Ny<TFigurPrint>();
+  p->Beregning = &kb;
+  p->PrintDetaljeret(0);
+  const std::string l = HiPrintListing(*p->HiPrint);
+  int viste = 0;
+  for (const TSkat& t : skatter) {
+    SCOPED_TRACE(t.Overskrift);
+    const std::string a = Afsnit(l, t.Overskrift);
+    ASSERT_FALSE(a.empty()) << l;
+    if (const auto linje = Linje(a, t.Tekst)) {
+      ++viste;
+      const double v = -std::round(medlem(R(2, 1), t.Medlem));
+      EXPECT_EQ(linje->first, v == 0 ? 0.0 : v) << a;
+    }
+  }
+  EXPECT_GT(viste, 0) << "every case has an allowance";
+  for (int person = 1; person <= 2; ++person) {
+    const PersonResultat& r = R(2, person);
+    double kept = r.SundZediVrdModregnet + r.UdbZediHighVrdModregnet;
+    for (int k = 0; k < 5; ++k) kept += r.ZediVrdModregnet[k];
+    EXPECT_EQ(kept, r.ZediVrdStatBundEgetR + r.ZediVrdSundEgetR + r.ZediVrdKommEgetR + r.ZediVrdStatBundAegteR +
+                        r.ZediVrdSundAegteR + r.ZediVrdKommAegteR)
+        << person;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beregnet, DetaljeretFigurer, ::testing::ValuesIn(kTilfaelde),
+                         [](const auto& i) { return std::string(i.param.Navn); });
+
+// A married couple above the top-tax threshold, one spouse with interest income: the top-tax
+// section prints the extended form, each line the figure kept for it, and each person's base after
+// the move, at the person's top-tax rate, is the top tax as the computation first made it.
+TEST_F(DetaljeretFigurer, TheExtendedTopTaxBaseOfAMarriedCoupleAddsUpToTheTopTax) {
+  SaetDemoPar(S);
+  S.StamData().Rec.FSamlevAegte = 1;
+  Beloeb(S, "0233", 2, 60000);
+  Beloeb(S, "0233", 1, 10000);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const std::unique_ptr<TZediBeregning> sidste = kb.SidsteBeregning();
+  for (uint8_t person = 1; person <= 2; ++person) {
+    SCOPED_TRACE(person);
+    const PersonResultat &r = R(2, person), &s = R(2, 3 - person);
+    ASSERT_TRUE(R(1, person).TopGrundlagUdvidet);
+    EXPECT_NEAR(r.TopGrundlag9 * sidste->Satser.TopskatSats[person - 1], r.ZediFoerOverfoersel[2], 1);
+    EXPECT_EQ(r.TopGrundlag8 - r.TopGrundlagFlyt, r.TopGrundlag9);
+    EXPECT_EQ(r.TopGrundlag10 + r.TopGrundlagFlyt, s.TopGrundlag9);
+    EXPECT_EQ(r.TopskatGrundlagPersVist - r.TopGrundlag2, r.TopGrundlag3);
+
+    auto p = Ny<TFigurPrint>();
+    p->Person = person;
+    p->Beregning = &kb;
+    p->PrintDetaljeret(0);
+    const std::string a = Afsnit(HiPrintListing(*p->HiPrint), "T117");
+    const TLinjeFigur linjer[] = {
+        {13196, 2, "TopskatGrundlagPersVist", false}, {13348, 2, "TopGrundlag2", true},
+        {13349, 2, "TopGrundlag3", false},            {13350, 2, "TopGrundlag4", false},
+        {10, 2, "PosKapIndkEfterOverfoersel", false}, {13351, 2, "TopGrundlag5", false},
+        {13352, 2, "TopGrundlag6", true},             {13353, 2, "TopGrundlag7", false},
+        {13354, 2, "TopGrundlag8", false},            {13355, 2, "TopGrundlag9", false},
+        {13356, 2, "TopGrundlag10", false},           {13358, 2, "TopGrundlagFlyt", false},
+    };
+    for (const TLinjeFigur& f : linjer) {
+      ASSERT_TRUE(Linje(a, f.Tekst)) << f.Tekst << "\n" << a;
+      Sammenlign(a, f, person, true);
+    }
+  }
+  // One spouse carries the couple's capital income, and part of its base goes to the other.
+  EXPECT_NE(R(2, 1).TopGrundlagFlyt, 0);
+  EXPECT_EQ(R(2, 1).TopGrundlagFlyt, -R(2, 2).TopGrundlagFlyt);
+}
+
+// The owner couple: person 1's own capital income is negative, so the deficit of earlier years
+// goes against person 2's; the loss lines print it on person 1's side.
+TEST_F(DetaljeretFigurer, TheOwnerCouplesDeficitGoesAgainstTheSpousesCapitalIncome) {
+  SaetEjerPar(S);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const PersonResultat& f1 = R(3, 1);
+  EXPECT_EQ(f1.PIUnderskudEgenKapIndk, 0);
+  EXPECT_GT(f1.PIUnderskudAegteKapIndk, 0);
+  EXPECT_EQ(f1.PIUnderskudEgenKapIndk + f1.PIUnderskudAegteKapIndk, f1.PIAnvendtDel2);
+  EXPECT_EQ(R(3, 2).KapIndkFradrag1, f1.PIUnderskudAegteKapIndk) << "the spouse's capital income took it";
+  EXPECT_EQ(R(1, 2).AMBidragHonorar, 8000) << "8 % of the business income";
+  EXPECT_EQ(R(1, 2).AMBidragLoen + R(1, 2).AMBidragHonorar, R(1, 2).AMBidragAar);
+}
+
+}  // namespace
