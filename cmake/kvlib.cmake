@@ -14,18 +14,6 @@ function(kv_pch target)
   set_property(GLOBAL APPEND PROPERTY KV_PCH_TARGETS ${target})
 endfunction()
 
-# Sources of the current folder compiled without the precompiled header (and alone). GCC 12
-# warns falsely on some of them with it: -Warray-bounds inside std::string's char_traits.h
-# where a string temporary is moved, a warning the same source does not give without it.
-function(kv_no_pch)
-  set_source_files_properties(${ARGN} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
-endfunction()
-
-# The same for a whole target, where the false warning comes from a header its sources share.
-function(kv_no_pch_target target)
-  set_property(TARGET ${target} PROPERTY KV_NO_PCH ON)
-endfunction()
-
 # One static library per folder; every .cpp in the folder belongs to it.
 function(kv_library target)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -147,10 +135,6 @@ function(kv_precompile_headers)
   endforeach()
   foreach(_t ${_targets})
     get_target_property(_type ${_t} TYPE)
-    get_target_property(_alone ${_t} KV_NO_PCH)
-    if(_alone)
-      continue()
-    endif()
     kv_links(${_t} "^Qt6::" _qt)
     if(_qt)
       # The Qt header was made with Qt PrintSupport's macro, which GCC wants defined where it
