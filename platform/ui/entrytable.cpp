@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/controller.h"
 
@@ -75,7 +76,7 @@ int ShownColumnWidth(const QTableView& table, const TEntryGrid& grid, int col) {
     const TCellView v = grid.View(r, col);
     QFont f = table.font();
     f.setBold(v.Bold);
-    const QFontMetrics m(f);
+    const QFontMetricsF m(f);  // the fraction too: the text is laid out with it
     // A title that wraps needs its longest word on a line; the first word keeps the blanks that
     // pad it, as they are drawn.
     QString text = QString::fromStdString(v.Text);
@@ -87,7 +88,8 @@ int ShownColumnWidth(const QTableView& table, const TEntryGrid& grid, int col) {
       parts = text.mid(lead).split(' ', Qt::SkipEmptyParts);
       if (!parts.isEmpty()) parts.front().prepend(QString(lead, ' '));
     }
-    for (const QString& part : parts) width = std::max(width, m.horizontalAdvance(part) + margins);
+    for (const QString& part : parts)
+      width = std::max(width, static_cast<int>(std::ceil(m.horizontalAdvance(part))) + margins);
   }
   return width;
 }
