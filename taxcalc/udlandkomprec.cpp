@@ -19,24 +19,8 @@ int TLandBlok::Check3(int i) {
   return i;
 }
 
-T33ABlok& TUdlandKompRec::Blok33AFor(int sektion) {
-  CheckSektion(sektion == 1 || sektion == 2, sektion, "en § 33 A-sektion");
-  return Blok33A[sektion - 1];
-}
-
-const T33ABlok& TUdlandKompRec::Blok33AFor(int sektion) const {
-  CheckSektion(sektion == 1 || sektion == 2, sektion, "en § 33 A-sektion");
-  return Blok33A[sektion - 1];
-}
-
-TLandBlok& TUdlandKompRec::Land(int sektion) {
-  CheckSektion(sektion >= cForsteLandSektion && sektion <= cSidsteLandSektion, sektion, "en landesektion");
-  return LandBlok[sektion - cForsteLandSektion];
-}
-
-const TLandBlok& TUdlandKompRec::Land(int sektion) const {
-  CheckSektion(sektion >= cForsteLandSektion && sektion <= cSidsteLandSektion, sektion, "en landesektion");
-  return LandBlok[sektion - cForsteLandSektion];
+void TUdlandKompRec::ThrowSektion(int sektion, const char* hvilke) {
+  throw ERangeError("Sektion " + std::to_string(sektion) + " er ikke " + hvilke);
 }
 
 TShortStr<27>& TUdlandKompRec::HovedNavn(int sektion) {
@@ -44,9 +28,7 @@ TShortStr<27>& TUdlandKompRec::HovedNavn(int sektion) {
   return *reinterpret_cast<TShortStr<27>*>(Hoved + OfsHovedNavne + 28 * (sektion - cForsteLandSektion - 1));
 }
 
-std::size_t TUdlandKompRec::FlagOfs(int sektion, int person) {
-  CheckSektion(sektion >= 1 && sektion <= cUdlandSektioner, sektion, "i 1..20");
-  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
-  if (sektion == cUdlandSektioner) return OfsFlagSektion20 + (person - 1);
-  return static_cast<std::size_t>(sektion - 1 + 19 * (person - 1));
+void TUdlandKompRec::ThrowFlagOfs(int sektion, int person) {
+  if (sektion < 1 || sektion > cUdlandSektioner) ThrowSektion(sektion, "i 1..20");
+  throw ERangeError("Person uden for 1..2: " + std::to_string(person));
 }

@@ -39,6 +39,12 @@ struct TUdlandBlokData {
   void SetBel(std::size_t ofs, int person, int kolonne, double v) {
     std::memcpy(Data + CelleOfs(ofs, person, kolonne), &v, sizeof v);
   }
+  // Both columns of one person in antal groups in a row from ofs set to 0, checked once.
+  void NulGrupper(std::size_t ofs, int antal, int person) {
+    uint8_t* d = Data + CelleOfs(ofs, person, 1);
+    Sted(ofs, cGruppeSize * static_cast<std::size_t>(antal));
+    for (int k = 0; k < antal; ++k) std::memset(d + cGruppeSize * k, 0, 2 * sizeof(double));
+  }
   int32_t Int(std::size_t ofs, int person) const {
     int32_t v;
     std::memcpy(&v, Data + Sted(ofs + 4 * (Person(person) - 1), 4), sizeof v);
@@ -179,17 +185,36 @@ struct TUdlandKompRec {
   static constexpr std::size_t OfsHovedNavne = 38;
 
   // The § 33 A block of section 1 or 2, the country block of section 4..19; else ERangeError.
-  T33ABlok& Blok33AFor(int sektion);
-  const T33ABlok& Blok33AFor(int sektion) const;
-  TLandBlok& Land(int sektion);
-  const TLandBlok& Land(int sektion) const;
+  T33ABlok& Blok33AFor(int sektion) { return Blok33A[Check33A(sektion) - 1]; }
+  const T33ABlok& Blok33AFor(int sektion) const { return Blok33A[Check33A(sektion) - 1]; }
+  TLandBlok& Land(int sektion) { return LandBlok[CheckLand(sektion) - cForsteLandSektion]; }
+  const TLandBlok& Land(int sektion) const { return LandBlok[CheckLand(sektion) - cForsteLandSektion]; }
   // The head's name of country line 5..19 (the country-table name of its country); else ERangeError.
   TShortStr<27>& HovedNavn(int sektion);
 
   // The person's switch of section 1..20; other sections or persons raise ERangeError.
   uint8_t SektionFlag(int sektion, int person) const { return Hoved[FlagOfs(sektion, person)]; }
   void SetSektionFlag(int sektion, int person, uint8_t v) { Hoved[FlagOfs(sektion, person)] = v; }
-  static std::size_t FlagOfs(int sektion, int person);
+  static std::size_t FlagOfs(int sektion, int person) {
+    // The switches are read many times a run: the checks inline, their throws out of line.
+    if (sektion < 1 || sektion > cUdlandSektioner || person < 1 || person > 2) [[unlikely]]
+      ThrowFlagOfs(sektion, person);
+    if (sektion == cUdlandSektioner) return OfsFlagSektion20 + (person - 1);
+    return static_cast<std::size_t>(sektion - 1 + 19 * (person - 1));
+  }
+
+private:
+  static int Check33A(int sektion) {
+    if (sektion != 1 && sektion != 2) [[unlikely]] ThrowSektion(sektion, "en § 33 A-sektion");
+    return sektion;
+  }
+  static int CheckLand(int sektion) {
+    if (sektion < cForsteLandSektion || sektion > cSidsteLandSektion) [[unlikely]]
+      ThrowSektion(sektion, "en landesektion");
+    return sektion;
+  }
+  [[noreturn, gnu::cold]] static void ThrowSektion(int sektion, const char* hvilke);
+  [[noreturn, gnu::cold]] static void ThrowFlagOfs(int sektion, int person);
 };
 
 #pragma pack(pop)

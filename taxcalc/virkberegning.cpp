@@ -32,12 +32,13 @@ void FletGrupper(const B& fra, B& til, std::size_t ofs, int antal, int s) {
 
 }  // namespace
 
-void LoadVirkBeregningRecord(TUdlandKompRec& buf, int32_t marker, const TPrvdZediKundeObj& zedi, TKundeRec& kunde) {
-  if (marker == 0 || !HarRecord(zedi)) return;
+bool LoadVirkBeregningRecord(TUdlandKompRec& buf, int32_t marker, const TPrvdZediKundeObj& zedi, TKundeRec& kunde) {
+  if (marker == 0 || !HarRecord(zedi)) return false;
   const std::vector<uint8_t>& rec = zedi.UdlandObj->Record;
   KV_REQUIRE(rec.size() == cUdlandKompRecSize, "the stored components record has the wrong size");
   kunde.SetKomponentMark(1);
   std::memcpy(&buf, rec.data(), cUdlandKompRecSize);
+  return true;
 }
 
 void StoreVirkBeregningRecord(const TUdlandKompRec& buf, TPrvdZediKundeObj& zedi, TKundeRec& kunde) {

@@ -9,8 +9,8 @@
 #include "taxcalc/udlandkomprec.h"
 
 // With marker 0, or when the block holds no record, nothing happens; otherwise the components
-// marker of kunde becomes 1 and buf gets the stored record, all 64 842 bytes.
-void LoadVirkBeregningRecord(TUdlandKompRec& buf, int32_t marker, const TPrvdZediKundeObj& zedi, TKundeRec& kunde);
+// marker of kunde becomes 1 and buf gets the stored record, all 64 842 bytes. True when it did.
+bool LoadVirkBeregningRecord(TUdlandKompRec& buf, int32_t marker, const TPrvdZediKundeObj& zedi, TKundeRec& kunde);
 
 // Stores all of buf in the block, creating the block's record when it has none, and sets the
 // components marker of kunde to 1.

@@ -113,8 +113,7 @@ void TVirkOverfoerselTrin::OverfoerVirkOrdning(TZediBeregning& b, uint16_t bereg
   if (!Rec) Rec = std::make_unique<TUdlandKompRec>();
   if (!Arbejde) Arbejde = std::make_unique<TVirkZediArbejde>();
   TUdlandKompRec* rec = Rec.get();
-  std::memset(rec, 0, sizeof *rec);
-  LoadVirkBeregningRecord(*rec, b.VirkDataFlag(), s.ZediKunde(), s.Kunde());
+  if (!LoadVirkBeregningRecord(*rec, b.VirkDataFlag(), s.ZediKunde(), s.Kunde())) std::memset(rec, 0, sizeof *rec);
   // An undivided estate without a named survivor (both spouses died) keeps each person's own.
   if (k.UskiftetBo && (k.EfterlevendePerson == 1 || k.EfterlevendePerson == 2))
     FlytVirkTilEfterlevende(k.EfterlevendePerson, *rec);

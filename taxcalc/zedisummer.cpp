@@ -41,8 +41,8 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
   }
   if (!VirkBuf) VirkBuf = std::make_unique<TUdlandKompRec>();
   TUdlandKompRec* buf = VirkBuf.get();
-  InitVirkBeregningRecord(*buf);
-  LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, s.Kunde());
+  // A loaded record replaces every byte, so only a record not loaded starts as a new one.
+  if (!LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, s.Kunde())) InitVirkBeregningRecord(*buf);
   // A record without data for a present person is left as it is, and so is the tax record.
   if (!HasVirkData(*buf, Til[0], Til[1], true, true)) return;
   const TVirkKilde k{s.Satser(), TDataKilde{s.Kunde(), s.Sum1(), b.Kontekst(), b.Stamdata, &zedi, nullptr},
