@@ -19,6 +19,7 @@
 #include "kit/tqdlgs.h"
 #include "platform/atomicfile.h"
 #include "platform/findfile.h"
+#include "platform/folders.h"
 
 namespace {
 
