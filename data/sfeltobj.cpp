@@ -120,7 +120,8 @@ void TSFeltObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
   auto& d = CastDest<TSFeltObj>(dest);
   // The number into a plain short string, the one there when it is one.
-  if (!d.FeltNr || typeid(*d.FeltNr) != typeid(TObjShortString)) d.FeltNr = std::make_unique<TObjShortString>();
+  const TObjShortString* har = d.FeltNr.get();
+  if (!har || typeid(*har) != typeid(TObjShortString)) d.FeltNr = std::make_unique<TObjShortString>();
   FeltNr->CopyTo(*d.FeltNr);
 }
 

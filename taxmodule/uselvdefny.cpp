@@ -94,11 +94,14 @@ void TfSelvDefNy::HentSatser(double& kommune, double& kirke, double& begr) const
   begr = FSatser[2];
 }
 
+bool TfSelvDefNy::SatsAendret(int i) const {
+  const TJustEdit* felter[] = {KommPct, KirkePct, BegrPct};
+  return felter[i]->Text() != FVist[i];
+}
+
 void TfSelvDefNy::TQOk1Click() {
   TJustEdit* felter[] = {KommPct, KirkePct, BegrPct};
-  bool aendret = false;
-  for (int i = 0; i < 3; ++i) aendret = aendret || felter[i]->Text() != FVist[i];
-  if (!aendret) {
+  if (!SatsAendret(0) && !SatsAendret(1) && !SatsAendret(2)) {
     SetModalResult(TModalResult::mrCancel);
     return;
   }

@@ -18,6 +18,8 @@ public:
   // The rate labels' texts; the limited-liability edit is open only with limited liability.
   void VisSatser(const std::string& kommune, const std::string& kirke, bool begrAktiv, const std::string& begr);
   void HentSatser(double& kommune, double& kirke, double& begr) const;
+  // Whether edit i (0 municipal, 1 church, 2 limited liability) differs from its text on opening.
+  bool SatsAendret(int i) const;
   void TQOk1Click();
 
   QLabel* lblOverskrift;

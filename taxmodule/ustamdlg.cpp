@@ -801,9 +801,11 @@ void TfStamData::btnSelvDefClick(int p) {
   if (VisSelvDef(*dlg) != TModalResult::mrOk) return;
   double kom = 0, kirke = 0, begr = 0;
   dlg->HentSatser(kom, kirke, begr);
-  FRec.Satser[p].KommunePct = kom;
-  FRec.Satser[p].KirkePct = kirke;
-  FRec.BegrPct[p] = begr;
+  // A rate left as shown keeps its exact figure: the label rounds to two decimals (a church rate
+  // of 0,876 shows as 0,88).
+  FRec.Satser[p].KommunePct = dlg->SatsAendret(0) ? kom : KommuneSats[p];
+  FRec.Satser[p].KirkePct = dlg->SatsAendret(1) ? kirke : KirkeSats[p];
+  FRec.BegrPct[p] = dlg->SatsAendret(2) ? begr : BegrSats[p];
   FRec.SelvDef[p] = 1;
   chkSelvDef[p]->setVisible(true);
   chkSelvDef[p]->setChecked(true);

@@ -9,6 +9,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/ui/controller.h"
 
@@ -60,6 +63,39 @@ private:
   TEntryGrid& FGrid;
 };
 
+namespace {
+
+// The width a column needs on screen for its title: its own width, or more where the title would
+// be cut at this display's font.
+int ShownColumnWidth(const QTableView& table, const TEntryGrid& grid, int col) {
+  int width = col < static_cast<int>(grid.ColWidths.size()) ? grid.ColWidths[col] : 80;
+  if (width <= 0) return width;
+  // The cell's text margins as the item delegate draws them.
+  const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1) + 1;
+  for (int r = 0; r < std::min(grid.LockedRows, grid.RowCount()); ++r) {
+    const TCellView v = grid.View(r, col);
+    QFont f = table.font();
+    f.setBold(v.Bold);
+    const QFontMetricsF m(f);  // the fraction too: the text is laid out with it
+    // A title that wraps needs its longest word on a line; the first word keeps the blanks that
+    // pad it, as they are drawn.
+    QString text = QString::fromStdString(v.Text);
+    while (text.endsWith(' ')) text.chop(1);
+    QStringList parts{text};
+    if (v.WordWrap) {
+      qsizetype lead = 0;
+      while (lead < text.size() && text[lead] == ' ') ++lead;
+      parts = text.mid(lead).split(' ', Qt::SkipEmptyParts);
+      if (!parts.isEmpty()) parts.front().prepend(QString(lead, ' '));
+    }
+    for (const QString& part : parts)
+      width = std::max(width, static_cast<int>(std::ceil(m.horizontalAdvance(part))) + margins);
+  }
+  return width;
+}
+
+}  // namespace
+
 TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
     : QTableView(parent), FGrid(grid), FModel(new TGridItemModel(grid, this)) {
   setModel(FModel);
@@ -82,8 +118,7 @@ TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
 
 void TOvcTable::ApplySizes() {
   for (int c = 0; c < FGrid.ColCount(); ++c) {
-    if (!FGrid.IsColHidden(c))
-      setColumnWidth(c, c < static_cast<int>(FGrid.ColWidths.size()) ? FGrid.ColWidths[c] : 80);
+    if (!FGrid.IsColHidden(c)) setColumnWidth(c, ShownColumnWidth(*this, FGrid, c));
     setColumnHidden(c, FGrid.IsColHidden(c));
   }
   for (int r = 0; r < FGrid.RowCount(); ++r) {

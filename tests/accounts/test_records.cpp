@@ -234,7 +234,9 @@ TEST_F(AccountsRecords, LoaderKnowsItsClassIds) {
     auto made = f.Make();
     auto back = Read(RecordOf(*made), 210);
     ASSERT_TRUE(back);
-    EXPECT_EQ(typeid(*back), typeid(*made));
+    const TObjStrmBase& laest = *back;
+    const TObjStrmBase& lavet = *made;
+    EXPECT_EQ(typeid(laest), typeid(lavet));
     EXPECT_EQ(back->GetClassId(), made->GetClassId());
   }
   TBaseUdlandObj udland;

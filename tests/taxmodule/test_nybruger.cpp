@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include "base/numdate.h"
@@ -34,6 +35,16 @@ protected:
   static void Luk(QWidget& w) {
     w.close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  // Every column title of the grid's title row is shown whole, not cut to "F…".
+  static void TitlesWhole(const TOvcTable& t, const TEntryGrid& g) {
+    const int margins = 2 * (t.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &t) + 1) + 1;
+    for (int c = 0; c < g.ColCount(); ++c) {
+      const QString title = QString::fromStdString(g.View(0, c).Text);
+      if (title.isEmpty() || g.IsColHidden(c)) continue;
+      EXPECT_EQ(t.fontMetrics().elidedText(title, Qt::ElideRight, t.columnWidth(c) - margins), title)
+          << "column " << c << " " << title.toStdString();
+    }
   }
 };
 
@@ -64,7 +75,8 @@ TEST_F(NybrugerTest, AfterClosingTheCustomerAnEntryWindowKeepsItsAmountsWithoutA
   EXPECT_TRUE(Form->IsDataChanged());
 }
 
-// At their own size the entry grids open at the title row, the first heading in sight.
+// At their own size the entry grids open at the title row, the first heading in sight, every
+// column title whole.
 TEST_F(NybrugerTest, GridsOpenAtTheirTitleRow) {
   MakeKunde(Couple);
   for (TVindueArt art : {TVindueArt::PersInd, TVindueArt::BetZediInd}) {
@@ -74,6 +86,7 @@ TEST_F(NybrugerTest, GridsOpenAtTheirTitleRow) {
     TOvcTable& t = f.Table(f.FPage);
     EXPECT_EQ(t.verticalScrollBar()->value(), 0);
     EXPECT_EQ(t.rowViewportPosition(0), 0);
+    TitlesWhole(t, f.Grid());
     SaveScreenshot(&f, art == TVindueArt::PersInd ? "persind_aabnet" : "betzedi_aabnet");
     Luk(f);
   }
@@ -126,7 +139,7 @@ TEST_F(NybrugerTest, TheComputeKeyShowsThatItRuns) {
 }
 
 // The foreign-income overview's "Land..." acts only on a ticked treaty line, and the country
-// form shows its relief captions whole at its own size.
+// form shows its relief captions and its column titles whole at its own size.
 TEST_F(NybrugerTest, ForeignIncomeCountryButtonAndCaptions) {
   MakeKunde(nullptr);
   std::unique_ptr<TfUnderUdland1> w = NyUdenlandskeKomponenter(*Form, false);
@@ -150,6 +163,7 @@ TEST_F(NybrugerTest, ForeignIncomeCountryButtonAndCaptions) {
   f->resize(640, 420);  // its size in the form
   QApplication::processEvents();
   SaveScreenshot(f.get(), "udland_land");
+  TitlesWhole(*f->InputTable, f->Model);
   for (QLabel* l : f->MaxCaption) EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
   f->MetodeLabel[0]->setText("Dansk beskatningsret");
   QApplication::processEvents();
@@ -231,6 +245,8 @@ TEST_F(NybrugerTest, ResultViewsOpenBelowTheStripCascaded) {
   const QRect main = Form->frameGeometry();
   EXPECT_EQ(a->pos(), QPoint(main.left(), main.bottom() + 1));
   EXPECT_EQ(b->pos(), a->pos() + QPoint(20, 20));
+  SaveScreenshot(a, "resultat_indkomst_beregning");
+  SaveScreenshot(b, "resultat_specifikation");
   a->close();
   b->close();
 }

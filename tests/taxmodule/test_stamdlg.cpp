@@ -447,7 +447,17 @@ TEST_F(StamDlgTest, SelfDefinedRates) {
   D->GetStamdata(ud);
   EXPECT_EQ(ud.SelvDef[0], 1);
   EXPECT_EQ(ud.Satser[0].KommunePct, 20.5);
-  EXPECT_EQ(ud.Satser[0].KirkePct, 0.88);  // what the dialog showed
+  EXPECT_EQ(ud.Satser[0].KirkePct, 0.876);  // left as shown: the exact rate, not the label's 0,88
+  // A changed church rate is stored as typed.
+  D->VisSelvDef = [](TfSelvDefNy& s) {
+    s.KirkePct->setText("0,70");
+    s.TQOk1Click();
+    return s.ModalResult();
+  };
+  D->btnSelvDefClick(0);
+  D->GetStamdata(ud);
+  EXPECT_EQ(ud.Satser[0].KirkePct, 0.7);
+  EXPECT_EQ(ud.Satser[0].KommunePct, 20.5);
 }
 
 TEST_F(StamDlgTest, RateDialogChecksItsFields) {
