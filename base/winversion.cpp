@@ -1,15 +1,23 @@
 #include "base/winversion.h"
 
 #include <sys/utsname.h>
+#include <utility>
 
 namespace {
 
 constexpr int PlatformWin32s = 0, PlatformWindows = 1, PlatformNT = 2;
 
+std::function<int(utsname*)>& Query() {
+  static std::function<int(utsname*)> query;
+  return query;
+}
+
+int QuerySystem(utsname& u) { return Query() ? Query()(&u) : uname(&u); }
+
 // Linux stands in for the NT family, later than any version the codes name.
 bool SystemKnown() {
   utsname u{};
-  return uname(&u) == 0;
+  return QuerySystem(u) == 0;
 }
 
 }  // namespace
@@ -39,6 +47,13 @@ uint8_t GetWinVersion() {
 
 bool IsWinNT() { return SystemKnown(); }
 
+uint8_t WinPlatformCode(int platform, int minor) {
+  if (platform == PlatformWindows && minor >= 10) return 3;
+  return static_cast<uint8_t>(platform);
+}
+
+uint8_t GetWinPlatform() { return SystemKnown() ? WinPlatformCode(PlatformNT, 0) : 255; }
+
 bool IsWinVersionAbove5() {
   return SystemKnown();
 }
@@ -65,7 +80,7 @@ std::string GetWindowsName(int platform, int major, int minor, const char* csdVe
 
 bool GetWindowsVersion(int& major, int& minor, int& build) {
   utsname u{};
-  if (uname(&u) != 0) return false;
+  if (QuerySystem(u) != 0) return false;
   int parts[3] = {0, 0, 0};
   int n = 0;
   const char* p = u.release;
@@ -87,3 +102,9 @@ bool GetWindowsVersion(int& major, int& minor) {
   int build = 0;
   return GetWindowsVersion(major, minor, build);
 }
+
+TSystemVersionOverride::TSystemVersionOverride(std::function<int(utsname*)> query) : Previous(Query()) {
+  Query() = std::move(query);
+}
+
+TSystemVersionOverride::~TSystemVersionOverride() { Query() = std::move(Previous); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/exception.h"
@@ -19,6 +20,11 @@ uint8_t GetWinVersion();
 // Platform: 0 Win32s, 1 the 95 family, 2 NT; CsdVersion is the service-pack text.
 uint8_t WinVersionCode(int platform, int major, int minor, const char* csdVersion);
 bool IsWinNT();
+
+// The business module's platform code: the platform identifier (0 Win32s, 1 the 95 family,
+// 2 NT), except 3 for the 95 family from minor version 10 on; 255 when the version cannot be read.
+uint8_t GetWinPlatform();
+uint8_t WinPlatformCode(int platform, int minor);
 // NT family with major * 256 + minor above 5 * 256 (Windows XP and later); false when unknown.
 bool IsWinVersionAbove5();
 
@@ -31,3 +37,16 @@ std::string GetWindowsName(int platform, int major, int minor, const char* csdVe
 // patch level); false, leaving them unchanged, when it cannot be read.
 bool GetWindowsVersion(int& major, int& minor);
 bool GetWindowsVersion(int& major, int& minor, int& build);
+
+// The system's version query (uname here); tests replace it for a scope.
+struct utsname;
+class TSystemVersionOverride {
+public:
+  explicit TSystemVersionOverride(std::function<int(utsname*)> query);
+  ~TSystemVersionOverride();
+  TSystemVersionOverride(const TSystemVersionOverride&) = delete;
+  TSystemVersionOverride& operator=(const TSystemVersionOverride&) = delete;
+
+private:
+  std::function<int(utsname*)> Previous;
+};

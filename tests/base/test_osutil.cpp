@@ -53,6 +53,33 @@ TEST(WinVersion, CodesByPlatformVersionAndServicePack) {
   }
 }
 
+TEST(WinVersion, PlatformCodeByPlatformAndMinorVersion) {
+  struct Row { const char* Name; int Platform, Minor; uint8_t Code; };
+  const Row rows[] = {
+      {"NT", 2, 0, 2},           {"NT minor 10", 2, 10, 2},  {"Win32s", 0, 0, 0},
+      {"95 family minor 0", 1, 0, 1}, {"95 family minor 9", 1, 9, 1},
+      {"95 family minor 10", 1, 10, 3}, {"95 family minor 90", 1, 90, 3},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Name);
+    EXPECT_EQ(WinPlatformCode(r.Platform, r.Minor), r.Code);
+  }
+  EXPECT_EQ(GetWinPlatform(), 2);
+}
+
+TEST(WinVersion, UnreadableVersionGivesNoPlatformAndRaises) {
+  {
+    TSystemVersionOverride failing([](utsname*) { return -1; });
+    EXPECT_EQ(GetWinPlatform(), 255);
+    EXPECT_THROW(GetWinVersion(), EWinVersionException);
+    EXPECT_FALSE(IsWinNT());
+    int major = -7, minor = -7;
+    EXPECT_FALSE(GetWindowsVersion(major, minor));
+    EXPECT_EQ(major, -7);
+  }
+  EXPECT_EQ(GetWinPlatform(), 2);
+}
+
 TEST(Drives, LetterIndex) {
   const std::pair<char, int> rows[] = {{'A', 1}, {'a', 1}, {'C', 3}, {'z', 26}, {'Z', 26},
                                        {'@', 0}, {'[', 0}, {'1', 0}, {'\\', 0}, {'`', 0}};

@@ -56,6 +56,15 @@ TEST_F(KvvirkTest, SchemeComputationsLeaveTheFileAsItWas) {
   EXPECT_EQ(Kald({Fil, "--accept"}).Kode, 1);
 }
 
+// The platform code and the postcode completion are only printed; the file stays as it was.
+TEST_F(KvvirkTest, PlatformAndPostcodeArePrintedOnly) {
+  const std::string foer = ReadFileBytes(Fil);
+  const TUdfald u = Kald({Fil, "--print", "WinPlatform", "--print", "Bynavn:8000", "--print", "Bynavn:8000 Aarhus C"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "Bynavn:8000=8000\nBynavn:8000 Aarhus C=8000 Aarhus C\nWinPlatform=2\n");
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+}
+
 // Master data by the record's own member names, as kvcalc takes them.
 TEST_F(KvvirkTest, MasterDataByEveryMemberName) {
   const TUdfald u = Kald({Fil, "--stamdata", "KommunePct/2=24.9", "--stamdata", "Pgf48E/1=1", "--stamdata",

@@ -9,6 +9,8 @@
 #include <memory>
 
 #include "base/prompt.h"
+#include "base/winversion.h"
+#include "business/core/postnr.h"
 #include "business/core/pslberegning.h"
 #include "business/core/virkkontrol.h"
 #include "business/core/virkrec.h"
@@ -293,6 +295,8 @@ void Hjaelp(std::ostream& out) {
          "sorteret efter navn:\n"
          "  Kunde.NAVN, PersonP.NAVN, VirkN.NAVN   et felt af kundedelen, en person, en virksomhed\n"
          "  AntalVirk, FoerstePerson, SidstePerson  sessionens tal\n"
+         "  WinPlatform                            platformkoden, som hovedvinduet spørger om\n"
+         "  Bynavn:TEKST                           TEKST fuldendt med postnummerets by\n"
          "  Zedi.FELT/P[/K]                        et felt af skattedata, efter handover\n"
          "  Konvergeret/P                          1, eller 0 når P's VSO-iteration ikke konvergerede\n"
          "  UltimoP/N                              værdi N (1..37) af P's VSO-kontoopgørelse\n\n"
@@ -474,6 +478,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     if (name == "AntalVirk") lines[name] = std::to_string(s.Data().AntalVirk);
     else if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
     else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
+    else if (name == "WinPlatform") lines[name] = std::to_string(GetWinPlatform());
+    else if (name.rfind("Bynavn:", 0) == 0) lines[name] = AddBynavn(name.substr(7));
     else if (name.rfind("Zedi.", 0) == 0) {
       if (!overfoersel) throw EKvTool("skattefelter findes kun efter handover: " + name);
       lines[name] = GetZediFelt(zedi, name.substr(5));
