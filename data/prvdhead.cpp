@@ -6,6 +6,8 @@
 #include "base/cp1252.h"
 #include "base/exception.h"
 #include "base/substrinstr.h"
+#include "data/privdata.h"
+#include "data/prvdstrm.h"
 #include "platform/sharefile.h"
 
 #include <sys/stat.h>
@@ -154,6 +156,26 @@ bool AcceptHeader(const std::string& header, uint8_t kind, uint16_t& version) {
   uint8_t fileType = 0;
   const bool valid = ReadHeaderInfo(header, kind, version, description, fileType);
   return valid && IsVersionAccepted(version, kind);
+}
+
+bool ReadFileBlockVersions(const std::string& fileName, std::array<int16_t, 10>& versions) {
+  try {
+    TPrvdStrmObj s;
+    s.OpenReadOnly(fileName);
+    TStreamCloser closer(s);
+    const std::string header = TPrivDataObj::ReadUserStr(s);
+    if (header.empty()) return false;
+    for (uint8_t kind = 0; kind < versions.size(); ++kind) {
+      uint16_t version = 100;
+      std::string description;
+      uint8_t fileType = PrvdFileNorm;
+      ReadHeaderInfo(header, kind, version, description, fileType);
+      versions[kind] = static_cast<int16_t>(version);
+    }
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 TPrvdLayout ReadHeaderLayout(const std::string& header, int skipKind) {

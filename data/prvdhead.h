@@ -57,6 +57,10 @@ std::string SetHeaderKindVersion(const std::string& header, uint8_t kind, uint16
 std::string StampHeaderKindVersion(const std::string& header, uint8_t kind);
 // Valid and accepted for the kind; Version gets what the header says.
 bool AcceptHeader(const std::string& header, uint8_t kind, uint16_t& version);
+// The versions the header of the customer file FileName gives for kinds 0-9 (entry 0 the
+// container's), each as ReadHeaderInfo reads it. False, with Versions untouched, when the header
+// is empty or the file cannot be read; never raises.
+bool ReadFileBlockVersions(const std::string& fileName, std::array<int16_t, 10>& versions);
 
 // The layout a header records beside the one this program writes. A version item is one of
 // items 3 to 11 that comes before the description (the last item); a kind without one reads as

@@ -4,6 +4,8 @@
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
 #include "accounts/core/pensafskr.h"
+#include "accounts/core/person.h"
+#include "accounts/core/prkunde.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/cp1252.h"
 #include "data/anlaeg.h"
@@ -124,6 +126,10 @@ std::unique_ptr<TObjStrmBase> CreateRObjById(uint16_t classId, TStrmDskObj& s) {
     case cIdZedi: return std::make_unique<TZediObj>(s);
     case cIdBZedi: return std::make_unique<TBZediObj>(s);
     case cIdBZediAmbi: return std::make_unique<TBZediAmbiObj>(s);
+    case cIdExAarTal: return std::make_unique<TExAarTalObj>(s);
+    case cIdPerson: return std::make_unique<TPersonObj>(s);
+    case cIdRKunde: return std::make_unique<TRKundeObj>(s);
+    case cIdPrvdPRKunde: return std::make_unique<TPrvdPRKundeObj>(s);
     default: return nullptr;
   }
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "accounts/core/basisobj.h"
 #include "base/objbase.h"
@@ -54,6 +55,14 @@ public:
   size_t Size() const { return Bytes.size(); }
   std::string Bytes;
 };
+
+// A record read back as its class; another class is a bad cast.
+template <class T>
+T& As(const std::unique_ptr<TObjStrmBase>& obj) {
+  auto* p = dynamic_cast<T*>(obj.get());
+  if (!p) throw std::bad_cast();
+  return *p;
+}
 
 // The block version for a scope.
 class TBlokVersionScope {

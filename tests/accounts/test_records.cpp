@@ -15,13 +15,6 @@
 
 namespace {
 
-template <class T>
-T& As(const std::unique_ptr<TObjStrmBase>& obj) {
-  auto* p = dynamic_cast<T*>(obj.get());
-  if (!p) throw std::bad_cast();
-  return *p;
-}
-
 // Every class of this family with each of its fields off its default.
 struct TFilled {
   const char* Name;

@@ -23,7 +23,8 @@ struct TBlockFuzzKind {
   const char* FolderStem;  // of the run's folder, e.g. "kvfuzzzedi"
   std::function<std::unique_ptr<TObjStrmBase>(uint16_t id, TStrmDskObj& strm)> CreateObj;
   std::function<bool(const TObjStrmBase& obj)> IsBlock;
-  std::function<void()> BeforeSave;  // may be empty
+  // May be empty; gets the object read, as the program would have it before saving.
+  std::function<void(TObjStrmBase& obj)> BeforeSave;
 };
 
 namespace blockfuzz {
@@ -90,7 +91,7 @@ inline int FuzzBlockRoundTrip(const TBlockFuzzKind& kind, const std::string& bod
     return 0;
   }
   if (!obj || !kind.IsBlock(*obj)) return 0;
-  if (kind.BeforeSave) kind.BeforeSave();
+  if (kind.BeforeSave) kind.BeforeSave(*obj);
   const std::string once = blockfuzz::Saved(kind, *obj);
   std::unique_ptr<TObjStrmBase> back;
   try {

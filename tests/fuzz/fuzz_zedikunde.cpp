@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       "kvfuzzzedi",
       [](uint16_t id, TStrmDskObj& strm) { return CreateSObj(id, strm); },
       [](const TObjStrmBase& obj) { return dynamic_cast<const TPrvdZediKundeObj*>(&obj) != nullptr; },
-      [] { SetLastBlockVersion(102); }};
+      [](TObjStrmBase&) { SetLastBlockVersion(102); }};
   SetLastBlockVersion(static_cast<uint16_t>(100 + data[0] % 3));
   return FuzzBlockRoundTrip(kind, std::string(reinterpret_cast<const char*>(data + 1), size - 1));
 }

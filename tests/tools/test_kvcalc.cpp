@@ -9,19 +9,11 @@
 #include "common/tempenv.h"
 #include "platform/lockfile.h"
 #include "tools/kvcalc/kvcalcrun.h"
+#include "toolrun.h"
 
 namespace {
 
-struct TUdfald {
-  int Kode;
-  std::string Out, Err;
-};
-
-TUdfald Kald(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int kode = RunKvcalc(args, out, err);
-  return {kode, out.str(), err.str()};
-}
+TUdfald Kald(const std::vector<std::string>& args) { return KoerTool(RunKvcalc, args); }
 
 // A customer file made by the tool, in a settings sandbox.
 class KvcalcTest : public ::testing::Test {
@@ -34,11 +26,7 @@ protected:
 
 TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
   const std::string f = Fil;
-  const struct {
-    std::vector<std::string> Args;
-    int Kode;
-    const char* Err;
-  } cases[] = {
+  const TToolCase cases[] = {
       {{}, 2, "brug:"},
       {{f, "--bogus"}, 2, "ukendt tilvalg"},
       {{f, "--set"}, 2, "mangler sin værdi"},
@@ -67,19 +55,7 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
       {{f, "--set", "1201/1/1=5"}, 0, ""},
       {{"--help"}, 0, ""},
   };
-  for (const auto& c : cases) {
-    std::string linje;
-    for (const std::string& a : c.Args) linje += a + " ";
-    SCOPED_TRACE(linje);
-    const std::string foer = ReadFileBytes(Fil);
-    const TUdfald u = Kald(c.Args);
-    EXPECT_EQ(u.Kode, c.Kode) << u.Err;
-    EXPECT_NE(u.Err.find(c.Err), std::string::npos) << u.Err;
-    if (c.Kode != 0) {
-      EXPECT_TRUE(u.Out.empty());
-      EXPECT_EQ(ReadFileBytes(Fil), foer);
-    }
-  }
+  CheckToolCases(RunKvcalc, Fil, cases);
 }
 
 TEST_F(KvcalcTest, AFailedNewLeavesNoFile) {

@@ -1,6 +1,7 @@
 // The developer tool's run.
 #include "tools/kvcalc/kvcalcrun.h"
 #include "tools/common/kvmedlem.h"
+#include "tools/common/kvreservation.h"
 #include "tools/common/kvtool.h"
 
 #include <algorithm>
@@ -455,20 +456,10 @@ int Run(const TArgs& a, std::ostream& out) {
   // One save at the end carries a new customer, a converted layout and the changes; a run that
   // fails or only reads leaves the file as it was.
   shell.SkrivVedAabning = false;
-  TKundeLocks locks;
-  locks.CheckLock = ReadCheckLockSetting(shell.ProgramIniFile);
-  locks.DataYearFolder = path.parent_path().string();
-  locks.CurrentKundeFileName = path.filename().string();
   // The customer is reserved as the tax module reserves it, for the whole run.
-  struct TRelease {
-    TKundeLocks& L;
-    ~TRelease() {
-      if (L.HasCurrentKunde() && L.LockedKunde == L.CurrentKundeFileName) L.UnlockKundeFile(L.LockFileOf(L.LockedKunde));
-    }
-  } release{locks};
-  locks.SelectCurrentKunde(true);
-  if (!locks.HasCurrentKunde()) failed("kunden er optaget");
-  locks.SetKundeFileNames();
+  TKundeReservation reservation(path, shell.ProgramIniFile);
+  if (!reservation.Reserveret()) failed("kunden er optaget");
+  TKundeLocks& locks = reservation.Locks;
   const std::string folder = locks.DataYearFolder + "/";
 
   // The municipality register the program ships, as the shell loads it at start-up.

@@ -1,0 +1,51 @@
+// The open customer of the accounts module: its accounts block, the customer file it is saved
+// in, the standard-text store, the operator and the master data that the summations and
+// statements read. One session per open customer; tests make a fresh one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "accounts/core/prkunde.h"
+#include "base/objlist.h"
+#include "data/stamdatarec.h"
+
+// How the accounts of the customer file were found.
+enum class TPRKundeAabning {
+  Ny,             // the file holds no accounts block: a new, empty one is open
+  Indlaest,       // the block was read
+  VersionAfvist,  // the header gives the block a version this program does not read
+  IkkeLaest       // the block is there but gave nothing
+};
+
+class TPRKundeSession {
+public:
+  TPRKundeSession() = default;
+  TPRKundeSession(const TPRKundeSession&) = delete;
+  TPRKundeSession& operator=(const TPRKundeSession&) = delete;
+
+  // The open block's accounts; a block must be open.
+  TRKundeObj& Kunde() const;
+
+  // Opens the accounts of KundeFil as a customer is opened: without the bookmark "PRKUNDE" a new
+  // block, else the header's version for the block checked (Version gets it) before the block is
+  // read. The block held so far is given up first, and the temporary files that a killed save
+  // left beside the file are removed; on a refusal none is open. Errors of reading
+  // the file pass to the caller. The accounts loaders must be registered.
+  TPRKundeAabning LoadPRKunde(int16_t& version);
+
+  std::unique_ptr<TPrvdPRKundeObj> CurrentPRKunde;
+  std::string KundeFil;     // the open customer file, where the block is saved
+  std::string StdTekstFil;  // the standard-text store
+  std::string OperatoerInitialer;
+  TStamdataRec StamData{};  // the open customer's master data, read at opening
+  TObjList HintListe;       // the input tips the shell shows
+};
+
+// The one save of the open customer's accounts: a new block when none is open, stamped with
+// PRVersion, the operator's initials and today's day number, then written into KundeFil, busy
+// meanwhile. A day outside 0..65534 raises before anything changes; a save the file refuses
+// raises "Skrivning af kundefil lykkedes ikke: " and the file.
+void SavePRKunde(TPRKundeSession& s);

@@ -1,0 +1,142 @@
+// The accounts tool: names, additions, the one save at the end, the exit codes, and that the tax
+// module's tool leaves the accounts block as it is.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "accounts/core/basisobj.h"
+#include "accounts/core/prkunde.h"
+#include "common/strmrecord.h"
+#include "common/tempenv.h"
+#include "data/prvdhead.h"
+#include "data/prvdstrm.h"
+#include "tools/kvcalc/kvcalcrun.h"
+#include "tools/kvpr/kvprrun.h"
+#include "toolrun.h"
+
+namespace {
+
+TUdfald Pr(const std::vector<std::string>& args) { return KoerTool(RunKvpr, args); }
+TUdfald Calc(const std::vector<std::string>& args) { return KoerTool(RunKvcalc, args); }
+
+class KvprTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(Calc({"--new", Fil, "--stamdata", "CivilSt=1"}).Kode, 0);
+  }
+  // The accounts block's record as the file stores it.
+  std::string Blok() {
+    TPrvdLoaderScope loaders;
+    RegisterRegnskabLoaders();
+    auto b = LoadPRKundeFromFile(Fil);
+    if (!b) return {};
+    const std::string rec = RecordOf(*b);
+    EXPECT_NE(ReadFileBytes(Fil).find(rec), std::string::npos) << "the stored block differs from its record";
+    return rec;
+  }
+  TSettingsSandbox Box;
+  const std::string Fil = Box.Dir.File("1234567.9D1");
+};
+
+TEST_F(KvprTest, AdditionsAndFieldsAreSavedOnceAndReadBack) {
+  const TUdfald u = Pr({Fil, "--date", "1.1.2009", "--operator", "ABC", "--add", "Person1.LonIndkomster",
+                        "--set", "Person1.LonIndkomster[1].SPBidrag[1]=-0", "--set",
+                        "Person1.LonIndkomster[1].OplSeddelNr=3", "--add", "Person1.LignFradrag", "--add",
+                        "Person1.LignFradrag", "--set", "Person1.LignFradrag[2].KapRegPriv=1", "--set",
+                        "Kunde.ExAarTal.Tal[27]/1=1234", "--set", "Kunde.KundeTekster[0]=Brev", "--set",
+                        "Kunde.KundeTekster[0].Tekst={\\\\rtf1 Linje\\r\\n}", "--print", "Kunde.GemtDato"});
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "Kunde.GemtDato=39812\n");
+  const TUdfald p = Pr({Fil, "--print", "Person1.LonIndkomster[1].SPBidrag[1]", "--print",
+                        "Person1.LonIndkomster[0]", "--print", "Person1.LignFradrag[1].KapRegPriv", "--print",
+                        "Person1.LignFradrag[2].KapRegPriv", "--print", "Kunde.GemtAf", "--print",
+                        "Kunde.ExAarTal.Tal[27]/1", "--print", "Kunde.KundeTekster[0].Tekst"});
+  ASSERT_EQ(p.Kode, 0) << p.Err;
+  EXPECT_EQ(p.Out,
+            "Kunde.ExAarTal.Tal[27]/1=1234\nKunde.GemtAf=ABC\nKunde.KundeTekster[0].Tekst={\\\\rtf1 Linje\\r\\n}\n"
+            "Person1.LignFradrag[1].KapRegPriv=0\nPerson1.LignFradrag[2].KapRegPriv=1\n"
+            "Person1.LonIndkomster[0]=TLonIndkObj\nPerson1.LonIndkomster[1].SPBidrag[1]=-0\n");
+  const TUdfald d = Pr({Fil, "--dump"});
+  ASSERT_EQ(d.Kode, 0);
+  for (const char* line : {"Kunde.Version=210\n", "Person1.LonIndkomster[1].OplSeddelNr=3\n",
+                           "Person2.BZedi.Beloeb[4]/2=0\n", "Kunde.AarTal.Tal[45]/2=0\n",
+                           "Person0.ForskudtIndk.SENr=0\n", "Kunde.KundeTekster[0]=Brev\n"})
+    EXPECT_NE(d.Out.find(line), std::string::npos) << line;
+  EXPECT_EQ(d.Out.find("Kunde.Ejendomme"), std::string::npos);
+}
+
+TEST_F(KvprTest, ExitCodesAndNothingSavedOnAFailure) {
+  ASSERT_EQ(Pr({Fil, "--add", "Person1.PersGoder"}).Kode, 0);
+  const std::string f = Fil;
+  const TToolCase cases[] = {
+      {{}, 2, "brug:"},
+      {{f, "--bogus"}, 2, "ukendt tilvalg"},
+      {{f, "--set"}, 2, "mangler sin værdi"},
+      {{f, "--set", "Kunde.Nummer1"}, 2, "NAVN=VÆRDI"},
+      {{f, Box.Dir.File("x.9D1")}, 2, "mere end én"},
+      {{Box.Dir.File("ingen.9D1"), "--dump"}, 1, "findes ikke"},
+      {{f, "--set", "Kunde.Nosuch=1"}, 1, "ukendt navn"},
+      {{f, "--set", "Person3.PersGoder[1].SENr=1"}, 1, "0..2"},
+      {{f, "--set", "Person1.PersGoder[2].SENr=1"}, 1, "indeks uden for 0..1"},
+      {{f, "--set", "Person1.PersGoder[1].Indkomst=1"}, 1, "kræver [INDEKS]"},
+      {{f, "--set", "Person1.PersGoder[1].Indkomst[3]=1"}, 1, "uden for 1..2"},
+      {{f, "--set", "Person1.PersGoder[1].SENr[1]=1"}, 1, "har intet indeks"},
+      {{f, "--set", "Kunde.ExAarTal.Tal[27]=1"}, 1, "kræver /1..2"},
+      {{f, "--set", "Kunde.ExAarTal.Tal[46]/1=1"}, 1, "uden for 0..45"},
+      {{f, "--set", "Person1.PersGoder[1].Markeret=256"}, 1, "0..255"},
+      {{f, "--set", "Person1.PersGoder[1].Indkomst[1]=nan"}, 1, "ikke et beløb"},
+      {{f, "--set", "Kunde.Version=40000"}, 1, "-32768..32767"},
+      {{f, "--set", "Person1.PersGoder=1"}, 1, "--add"},
+      {{f, "--add", "Kunde.Ejendomme"}, 1, "kender endnu ikke"},
+      {{f, "--add", "Kunde.GemtAf"}, 1, "ikke en liste"},
+      {{f, "--set", "Person1.PersGoder[1].SENr=1", "--print", "nosuch"}, 1, "ukendt navn"},
+      {{f, "--standard", "Nosuch=1", "--add", "Person1.PersGoder"}, 1, "ukendt standard"},
+      {{f, "--set", "Kunde.KundeTekster[1]=x"}, 1, "fra 0 til 0"},
+      {{f, "--set", "Kunde.KundeTekster[0].Tekst=x"}, 1, "linjen findes ikke"},
+      {{f, "--set", "Person1.PersGoder[1].SENr=7", "--print", "Person1.PersGoder[1].SENr"}, 0, ""},
+      {{"--help"}, 0, ""},
+  };
+  CheckToolCases(RunKvpr, Fil, cases);
+  EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("1234567.LCK")));
+}
+
+TEST_F(KvprTest, ReadingOnlyWritesNothing) {
+  const std::string foer = ReadFileBytes(Fil);
+  EXPECT_EQ(Pr({Fil, "--dump", "--versions", "--standard", "EjdVurd=2"}).Kode, 0);
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+}
+
+TEST_F(KvprTest, ARefusedBlockVersionOpensNothing) {
+  ASSERT_EQ(Pr({Fil, "--add", "Person1.PersGoder"}).Kode, 0);
+  TStrmDskObj h;
+  h.RewriteHeaderStr(Fil, SetHeaderKindVersion(h.ReadFileHeaderStr(Fil), BlockKindPr, 211));
+  const TUdfald u = Pr({Fil, "--dump"});
+  EXPECT_EQ(u.Kode, 1);
+  EXPECT_NE(u.Err.find("PR-data er fundet i version 211"), std::string::npos) << u.Err;
+}
+
+TEST_F(KvprTest, TheTaxModulesToolLeavesTheAccountsBlockAsItIs) {
+  ASSERT_EQ(Pr({Fil, "--add", "Person1.LonIndkomster", "--set", "Person1.LonIndkomster[1].Indkomst[1]=250000",
+                "--set", "Kunde.UdskriftValg[0]=Balance"})
+                .Kode,
+            0);
+  const std::string foer = Blok();
+  ASSERT_FALSE(foer.empty());
+  ASSERT_EQ(Calc({Fil, "--set", "1201/1/1=300000"}).Kode, 0);
+  EXPECT_EQ(Blok(), foer);
+}
+
+TEST_F(KvprTest, TheTextStore) {
+  const std::string lager = Box.Dir.File("Tekster.stm");
+  const TUdfald u = Pr({Fil, "--tekster", lager, "Standardtekst - Brev=Kære kunde", "Standardtekst - Tak=Tak"});
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "Tekster[Standardtekst - Brev]=Kære kunde\nTekster[Standardtekst - Tak]=Tak\n");
+  const TUdfald v = Pr({Fil, "--tekster", lager, "Standardtekst - Tak=Mange tak", "--print", "Kunde.Version"});
+  ASSERT_EQ(v.Kode, 0) << v.Err;
+  EXPECT_EQ(v.Out, "Kunde.Version=210\nTekster[Standardtekst - Brev]=Kære kunde\nTekster[Standardtekst - Tak]=Mange tak\n");
+}
+
+}  // namespace

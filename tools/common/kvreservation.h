@@ -1,0 +1,20 @@
+// The developer tools reserve the customer for their whole run as the tax module reserves it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "data/kundelock.h"
+
+class TKundeReservation {
+public:
+  // Takes the lock of the customer file KundeFil (the setting Multiuser/CheckLock read with
+  // ProgramIniFile as its fall-back); a refusal has been shown through the prompt.
+  explicit TKundeReservation(const std::filesystem::path& kundeFil, const std::string& programIniFile = {});
+  ~TKundeReservation();
+  TKundeReservation(const TKundeReservation&) = delete;
+  TKundeReservation& operator=(const TKundeReservation&) = delete;
+
+  bool Reserveret() const { return Locks.HasCurrentKunde(); }
+  TKundeLocks Locks;
+};

@@ -1,0 +1,451 @@
+// The accounts tool's run.
+#include "tools/kvpr/kvprrun.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "accounts/core/basisobj.h"
+#include "accounts/core/prkonst.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/tekster.h"
+#include "base/clock.h"
+#include "base/numdate.h"
+#include "base/prompt.h"
+#include "data/prvdhead.h"
+#include "data/prvdstrm.h"
+#include "data/stamdata.h"
+#include "tools/common/kvreservation.h"
+#include "tools/common/kvtool.h"
+#include "tools/kvpr/prfelter.h"
+
+namespace {
+
+// The command line itself is wrong.
+class EKvprUsage : public EKvTool {
+public:
+  using EKvTool::EKvTool;
+};
+
+// ---- Module defaults by name ----
+
+using TStandard = std::variant<uint8_t TPRStandarder::*, double TPRStandarder::*>;
+
+const std::map<std::string, TStandard>& Standarder() {
+  using S = TPRStandarder;
+#define KV_STD(n) {#n, &S::n}
+  static const std::map<std::string, TStandard> m = {
+      KV_STD(StdAndel),        KV_STD(EjdVurd),         KV_STD(PrioKursInput),   KV_STD(PrioVurd),
+      KV_STD(AnpInput),        KV_STD(VPapirStdInput),  KV_STD(AktInput),        KV_STD(AktTilAfgInput),
+      KV_STD(OblInput),        KV_STD(OblTilAfgInput),  KV_STD(PanInput),        KV_STD(PanTilAfgInput),
+      KV_STD(InvInput),        KV_STD(InvTilAfgInput),  KV_STD(VirkInput),       KV_STD(VirkKorrektionVurd),
+      KV_STD(HenlagInput),     KV_STD(UdsZediInput),    KV_STD(HenlagVurd),      KV_STD(UdsZediVurd),
+      KV_STD(IndkUdlStd1),     KV_STD(IndkUdlStd2),     KV_STD(IndkUdlStd3),     KV_STD(DivKapStd),
+      KV_STD(UdsZediPctNuAar), KV_STD(UdsZediPctExAar), KV_STD(PlacUbeskatIndk), KV_STD(PlacAktier),
+      KV_STD(NulBeloeb),       KV_STD(StdKurs),         KV_STD(MellemKontoVurd), KV_STD(PlacUdsZedi),
+      KV_STD(PlacOpsOver)};
+#undef KV_STD
+  return m;
+}
+
+void SetStandard(const std::string& navn, const std::string& v) {
+  auto it = Standarder().find(navn);
+  if (it == Standarder().end()) throw EKvTool("ukendt standard: " + navn);
+  TPRStandarder& s = PRStandarder();
+  if (auto* b = std::get_if<uint8_t TPRStandarder::*>(&it->second)) s.*(*b) = static_cast<uint8_t>(ParseInt(v, 0, 255));
+  else s.*std::get<double TPRStandarder::*>(it->second) = ParseAmount(v);
+}
+
+// ---- Fields by name ----
+
+// One step of a name: NAVN, NAVN[i], NAVN[i]/p.
+struct TLed {
+  std::string Navn;
+  std::optional<int> Indeks, Person;
+};
+
+std::vector<TLed> Led(const std::string& name) {
+  std::vector<TLed> led;
+  for (const std::string& del : Split(name, '.')) {
+    TLed l;
+    std::string rest = del;
+    if (const size_t skraa = rest.find('/'); skraa != std::string::npos) {
+      l.Person = static_cast<int>(ParseInt(rest.substr(skraa + 1), -9999, 9999));
+      rest.erase(skraa);
+    }
+    if (const size_t k = rest.find('['); k != std::string::npos) {
+      if (rest.back() != ']') throw EKvTool("ukendt navn: " + name);
+      l.Indeks = static_cast<int>(ParseInt(rest.substr(k + 1, rest.size() - k - 2), -9999, 9999));
+      rest.erase(k);
+    }
+    if (rest.empty()) throw EKvTool("ukendt navn: " + name);
+    l.Navn = rest;
+    led.push_back(l);
+  }
+  return led;
+}
+
+// Where a name leads: a value, a text line (or the text attached to it), or a list of records.
+struct TSted {
+  TObjBase* Obj = nullptr;
+  const TPrVaerdi* Vaerdi = nullptr;
+  int I = 0, P = 0;
+  TObjStringList* Linjer = nullptr;
+  bool Tekst = false;
+  TObjList* Liste = nullptr;
+  const TPrListe* ListeDef = nullptr;
+  TObjBase* Post = nullptr;  // an item of a list: its value is its class
+};
+
+template <class T>
+const T* Find(const std::vector<T>& v, const std::string& navn) {
+  for (const T& x : v)
+    if (x.Navn == navn) return &x;
+  return nullptr;
+}
+
+int Indeks(const TLed& l, int fra, int til, const std::string& name) {
+  if (til < fra) {
+    if (l.Indeks) throw EKvTool(l.Navn + " har intet indeks: " + name);
+    return 0;
+  }
+  if (!l.Indeks) throw EKvTool(l.Navn + " kræver [INDEKS]: " + name);
+  if (*l.Indeks < fra || *l.Indeks > til)
+    throw EKvTool("indeks uden for " + std::to_string(fra) + ".." + std::to_string(til) + ": " + name);
+  return *l.Indeks;
+}
+
+TSted FindSted(TPRKundeSession& s, const std::string& name) {
+  const std::vector<TLed> led = Led(name);
+  TObjBase* obj = nullptr;
+  const TLed& rod = led[0];
+  if (rod.Navn == "Kunde" && !rod.Indeks && !rod.Person) obj = &s.Kunde();
+  else if (rod.Navn.size() == 7 && rod.Navn.rfind("Person", 0) == 0 && !rod.Indeks && !rod.Person)
+    obj = &s.Kunde().GetPerson(static_cast<int>(ParseInt(rod.Navn.substr(6), 0, 2)));
+  if (!obj || led.size() < 2) throw EKvTool("ukendt navn: " + name);
+  for (size_t k = 1; k < led.size(); ++k) {
+    const TLed& l = led[k];
+    const bool sidste = k + 1 == led.size();
+    const TPrKlasse* klasse = PrKlasse(obj->ClassName());
+    if (!klasse) throw EKvTool(std::string("kvpr kender ingen navne i ") + obj->ClassName() + ": " + name);
+    if (l.Person && !sidste) throw EKvTool("ukendt navn: " + name);
+    if (const TPrDel* d = Find(klasse->Dele, l.Navn); d && !sidste) {
+      obj = &d->Hent(*obj, Indeks(l, d->Fra, d->Til, name));
+      continue;
+    }
+    if (const TPrListe* d = Find(klasse->Lister, l.Navn)) {
+      TObjList& liste = d->Hent(*obj);
+      if (sidste && !l.Indeks && !l.Person) return {obj, nullptr, 0, 0, nullptr, false, &liste, d};
+      if (l.Person) throw EKvTool("ukendt navn: " + name);
+      const int i = Indeks(l, 0, liste.GetCount() - 1, name);
+      obj = liste.GetItem(i);
+      if (!obj) throw EKvTool("posten er tom: " + name);
+      if (sidste) {
+        TSted post;
+        post.Post = obj;
+        return post;
+      }
+      continue;
+    }
+    if (const TPrTekstListe* d = Find(klasse->TekstLister, l.Navn)) {
+      TObjStringList& linjer = d->Hent(*obj);
+      if (!l.Indeks || *l.Indeks < 0 || *l.Indeks > linjer.GetCount())
+        throw EKvTool(l.Navn + " kræver [INDEKS] fra 0 til " + std::to_string(linjer.GetCount()) + ": " + name);
+      if (sidste && !l.Person) return {obj, nullptr, *l.Indeks, 0, &linjer, false, nullptr, nullptr};
+      if (k + 2 == led.size() && led[k + 1].Navn == "Tekst" && !led[k + 1].Indeks && !led[k + 1].Person)
+        return {obj, nullptr, *l.Indeks, 0, &linjer, true, nullptr, nullptr};
+      throw EKvTool("ukendt navn: " + name);
+    }
+    if (const TPrVaerdi* v = Find(klasse->Vaerdier, l.Navn); v && sidste) {
+      const int i = Indeks(l, v->Fra, v->Til, name);
+      int p = 0;
+      if (v->PTil < v->PFra) {
+        if (l.Person) throw EKvTool(l.Navn + " har ingen /PERSON: " + name);
+      } else {
+        if (!l.Person) throw EKvTool(l.Navn + " kræver /" + std::to_string(v->PFra) + ".." + std::to_string(v->PTil) + ": " + name);
+        if (*l.Person < v->PFra || *l.Person > v->PTil) throw EKvTool("uden for " + std::to_string(v->PFra) + ".." + std::to_string(v->PTil) + ": " + name);
+        p = *l.Person;
+      }
+      return {obj, v, i, p, nullptr, false, nullptr, nullptr};
+    }
+    throw EKvTool("ukendt navn: " + name);
+  }
+  throw EKvTool("ukendt navn: " + name);
+}
+
+std::string GetSted(const TSted& s, const std::string& name) {
+  if (s.Vaerdi) return s.Vaerdi->Get(*s.Obj, s.I, s.P);
+  if (s.Post) return s.Post->ClassName();
+  if (s.Linjer) {
+    if (s.I >= s.Linjer->GetCount()) throw EKvTool("linjen findes ikke: " + name);
+    if (!s.Tekst) return PrTekst(s.Linjer->GetString(s.I));
+    auto* t = dynamic_cast<TObjString*>(s.Linjer->GetObject(static_cast<int16_t>(s.I)));
+    return t ? PrTekst(t->GetValue()) : "";
+  }
+  throw EKvTool("listen har ingen værdi: " + name);
+}
+
+void SetSted(const TSted& s, const std::string& name, const std::string& v) {
+  if (s.Vaerdi) return s.Vaerdi->Set(*s.Obj, s.I, s.P, v);
+  if (s.Linjer) {
+    // The index one past the last line adds a line.
+    if (s.I == s.Linjer->GetCount()) {
+      if (s.Tekst) throw EKvTool("linjen findes ikke: " + name);
+      s.Linjer->Add(PrTekstIn(v));
+      return;
+    }
+    const auto i = static_cast<int16_t>(s.I);
+    if (!s.Tekst) return s.Linjer->SetString(i, PrTekstIn(v));
+    TObjBase* o = s.Linjer->GetObject(i);
+    if (auto* t = dynamic_cast<TObjString*>(o)) t->SetValue(PrTekstIn(v));
+    else if (!o) s.Linjer->SetObject(i, new TObjString(PrTekstIn(v)));
+    else throw EKvTool("linjen bærer ingen tekst: " + name);
+    return;
+  }
+  throw EKvTool(s.Post ? "en post sættes felt for felt: " + name : "en liste får poster med --add: " + name);
+}
+
+// Appends a new record; an empty table list gets the placeholder of its heading row first.
+void AddPost(TPRKundeSession& s, const std::string& name) {
+  const TSted st = FindSted(s, name);
+  if (!st.Liste) throw EKvTool("ikke en liste: " + name);
+  if (!st.ListeDef->Ny) throw EKvTool("kvpr kender endnu ikke posterne i " + name);
+  if (st.ListeDef->Pladsholder && st.Liste->GetCount() == 0) st.Liste->Add(st.ListeDef->Ny());
+  st.Liste->Add(st.ListeDef->Ny());
+}
+
+// ---- Every stored field ----
+
+void Dump(TObjBase& o, const std::string& pre, std::map<std::string, std::string>& out) {
+  const TPrKlasse* k = PrKlasse(o.ClassName());
+  if (!k) return;
+  for (const TPrVaerdi& v : k->Vaerdier)
+    for (int i = v.Fra; i <= std::max(v.Fra, v.Til); ++i)
+      for (int p = v.PFra; p <= std::max(v.PFra, v.PTil); ++p) {
+        std::string navn = pre + v.Navn;
+        if (v.Til >= v.Fra) navn += "[" + std::to_string(i) + "]";
+        if (v.PTil >= v.PFra) navn += "/" + std::to_string(p);
+        out[navn] = v.Get(o, i, p);
+      }
+  for (const TPrDel& d : k->Dele) {
+    if (d.Til < d.Fra) Dump(d.Hent(o, 0), pre + d.Navn + ".", out);
+    else
+      for (int i = d.Fra; i <= d.Til; ++i) Dump(d.Hent(o, i), pre + d.Navn + "[" + std::to_string(i) + "].", out);
+  }
+  for (const TPrListe& l : k->Lister) {
+    TObjList& liste = l.Hent(o);
+    for (int i = 0; i < liste.GetCount(); ++i) {
+      const std::string navn = pre + l.Navn + "[" + std::to_string(i) + "]";
+      TObjBase* item = liste.GetItem(i);
+      out[navn] = item ? item->ClassName() : "nil";
+      if (item) Dump(*item, navn + ".", out);
+    }
+  }
+  for (const TPrTekstListe& l : k->TekstLister) {
+    TObjStringList& linjer = l.Hent(o);
+    for (int i = 0; i < linjer.GetCount(); ++i) {
+      const std::string navn = pre + l.Navn + "[" + std::to_string(i) + "]";
+      out[navn] = PrTekst(linjer.GetString(i));
+      if (auto* t = dynamic_cast<TObjString*>(linjer.GetObject(static_cast<int16_t>(i))))
+        out[navn + ".Tekst"] = PrTekst(t->GetValue());
+    }
+  }
+}
+
+// ---- The command line ----
+
+struct THandling {
+  bool Add = false;
+  std::string Navn, Vaerdi;
+};
+
+struct TArgs {
+  std::string File, Operator = "KVP", Dato;
+  bool Help = false, Dump = false, Versions = false;
+  std::vector<std::pair<std::string, std::string>> Standard;
+  std::vector<THandling> Handlinger;
+  std::vector<std::string> Print;
+  std::optional<std::string> Tekster;
+  std::vector<std::pair<std::string, std::string>> TeksterSat;
+};
+
+const char* const cBrug =
+    "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
+    "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--tekster LAGER [NAVN=TEKST]...]";
+
+void Hjaelp(std::ostream& out) {
+  out << cBrug << "\n\n"
+      << "Åbner regnskabsdata (blokken \"PRKUNDE\") i kundefilen FIL som regnskabsmodulet gør (en ny blok,\n"
+         "når filen ingen har), sætter modulets standarder for kørslen (--standard), tilføjer poster\n"
+         "(--add: en ny post sidst i LISTE; en tom tabelliste får først pladsholderen for overskriften)\n"
+         "og sætter felter (--set) i den givne rækkefølge, gemmer med regnskabsmodulets gem (version,\n"
+         "--operator, default KVP, og dagen; --date fastlægger uret), når noget blev sat eller tilføjet\n"
+         "og alle navne og værdier er godkendt, og skriver sorteret som NAVN=VÆRDI:\n"
+         "  --print NAVN  et felt\n"
+         "  --dump        hvert gemt felt\n"
+         "  --versions    filens blokversioner, Versions[0..9]\n"
+         "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n\n"
+         "Navne: Kunde.FELT og PersonP.FELT (P 0..2), gennem poster med punktum:\n"
+         "  Person1.LonIndkomster[1].Indkomst[1]    post 1 af listen (0 er pladsholderen), år 1\n"
+         "  Person2.ZediTidligereAar.Beloeb9[2]     en enkeltpost\n"
+         "  Kunde.ExAarTal.Tal[27]/1                punkt 27 for person 1\n"
+         "  Person1.BZedi.Beloeb[4]/1               art 4, år 1\n"
+         "  Person1.LonIndkomster[1].DelAar[2].InputPrincip\n"
+         "  Kunde.KundeTekster[0] og Kunde.KundeTekster[0].Tekst   en linje og teksten på den;\n"
+         "                                          indekset efter den sidste tilføjer en linje\n"
+         "Beløb skrives som 1234.5 (-0 for minus nul); i tekster står \\\\, \\r og \\n for \\, CR og LF.\n"
+         "Standarder:";
+  for (const auto& [navn, v] : Standarder()) out << " " << navn;
+  out << "\n\nAfslutningskoder: 0 udført; 1 fejl (besked på stderr, filen som den var); 2 forkert kommandolinje.\n";
+}
+
+std::pair<std::string, std::string> Argument(const std::string& arg, const char* option) {
+  try {
+    return KeyValue(arg, option);
+  } catch (const EKvTool& e) {
+    throw EKvprUsage(e.what());
+  }
+}
+
+TArgs Parse(const std::vector<std::string>& args) {
+  TArgs a;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& x = args[i];
+    auto next = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw EKvprUsage(x + " mangler sin værdi");
+      return args[++i];
+    };
+    if (x == "--help") a.Help = true;
+    else if (x == "--operator") a.Operator = next();
+    else if (x == "--date") a.Dato = next();
+    else if (x == "--standard") a.Standard.push_back(Argument(next(), "--standard"));
+    else if (x == "--add") a.Handlinger.push_back({true, next(), ""});
+    else if (x == "--set") {
+      auto [k, v] = Argument(next(), "--set");
+      a.Handlinger.push_back({false, k, v});
+    } else if (x == "--print") a.Print.push_back(next());
+    else if (x == "--dump") a.Dump = true;
+    else if (x == "--versions") a.Versions = true;
+    else if (x == "--tekster") {
+      if (a.Tekster) throw EKvprUsage("--tekster må kun gives én gang");
+      a.Tekster = next();
+      while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0 && args[i + 1].find('=') != std::string::npos)
+        a.TeksterSat.push_back(Argument(args[++i], "--tekster"));
+    } else if (x.rfind("--", 0) == 0) throw EKvprUsage("ukendt tilvalg: " + x);
+    else if (a.File.empty()) a.File = x;
+    else throw EKvprUsage("mere end én kundefil: " + x);
+  }
+  if (a.Help) return a;
+  if (a.File.empty()) throw EKvprUsage(cBrug);
+  if (a.Operator.empty()) throw EKvprUsage("--operator kræver initialer");
+  return a;
+}
+
+// The text store: each NAME=TEXT replaces or adds its text, then the store's texts.
+void Tekster(const std::string& lager, const std::vector<std::pair<std::string, std::string>>& sat,
+             std::map<std::string, std::string>& lines) {
+  std::unique_ptr<TTeksterObj> t;
+  if (std::filesystem::exists(lager)) {
+    if (!LoadTeksterFromFile(lager, t)) throw EKvTool("tekstlagret kan ikke læses: " + lager);
+  } else {
+    t = std::make_unique<TTeksterObj>();
+  }
+  for (const auto& [navn, tekst] : sat) {
+    const int32_t i = t->Tekster->IndexOf(navn);
+    TObjBase* o = i >= 0 ? t->Tekster->GetObject(static_cast<int16_t>(i)) : nullptr;
+    if (auto* s = dynamic_cast<TObjString*>(o)) s->SetValue(PrTekstIn(tekst));
+    else if (i >= 0 && !o) t->Tekster->SetObject(static_cast<int16_t>(i), new TObjString(PrTekstIn(tekst)));
+    else if (i < 0) t->Tekster->AddObject(navn, new TObjString(PrTekstIn(tekst)));
+    else throw EKvTool("teksten bærer ingen tekst: " + navn);
+  }
+  if (!sat.empty() && !SaveTeksterToFile(lager, *t)) throw EKvTool("tekstlagret kunne ikke gemmes: " + lager);
+  for (int i = 0; i < t->Tekster->GetCount(); ++i) {
+    auto* s = dynamic_cast<TObjString*>(t->Tekster->GetObject(static_cast<int16_t>(i)));
+    lines["Tekster[" + t->Tekster->GetString(i) + "]"] = s ? PrTekst(s->GetValue()) : "";
+  }
+}
+
+int Run(const TArgs& a, std::ostream& out) {
+  namespace fs = std::filesystem;
+  const fs::path path = fs::absolute(a.File);
+  if (!fs::exists(path)) throw EKvTool("kundefilen findes ikke: " + path.string());
+  std::optional<TClockOverride> ur;
+  if (!a.Dato.empty()) {
+    const uint16_t dag = ParseDato(a.Dato);
+    if (dag == NoDateNum) throw EKvprUsage("--date kræver en dato");
+    ur.emplace(dag + 2 + 0.5);  // noon of that day
+  }
+  TPrvdLoaderScope loaders;
+  RegisterRegnskabLoaders();
+  TKundeReservation reservation(path);
+  if (!reservation.Reserveret()) throw EKvTool("kunden er optaget");
+
+  TPRKundeSession s;
+  s.KundeFil = path.string();
+  s.OperatoerInitialer = a.Operator;
+  if (auto st = LoadStamdataFromFile(s.KundeFil)) s.StamData = st->Rec;
+  int16_t version = 0;
+  switch (s.LoadPRKunde(version)) {
+    case TPRKundeAabning::Ny:
+    case TPRKundeAabning::Indlaest: break;
+    case TPRKundeAabning::VersionAfvist:
+      throw EKvTool(s.KundeFil + ": PR-data er fundet i version " + std::to_string(version) +
+                    ", og understøttes ikke af denne version af Regnskabsmodulet.");
+    case TPRKundeAabning::IkkeLaest: throw EKvTool(s.KundeFil + ": PR-data kan ikke læses.");
+  }
+
+  TPRStandarderScope standarder;  // for this run only
+  for (const auto& [k, v] : a.Standard) SetStandard(k, v);
+  for (const THandling& h : a.Handlinger) {
+    if (h.Add) AddPost(s, h.Navn);
+    else SetSted(FindSted(s, h.Navn), h.Navn, h.Vaerdi);
+  }
+  // Every name is found before anything is saved, so a wrong one leaves the file as it was.
+  std::vector<std::pair<std::string, TSted>> print;
+  for (const std::string& n : a.Print) print.emplace_back(n, FindSted(s, n));
+  if (!a.Handlinger.empty()) SavePRKunde(s);
+
+  std::map<std::string, std::string> lines;
+  for (const auto& [n, st] : print) lines[n] = GetSted(st, n);
+  if (a.Dump) {
+    Dump(s.Kunde(), "Kunde.", lines);
+    for (int p = 0; p <= 2; ++p) Dump(s.Kunde().GetPerson(p), "Person" + std::to_string(p) + ".", lines);
+  }
+  if (a.Versions) {
+    std::array<int16_t, 10> v{};
+    if (!ReadFileBlockVersions(s.KundeFil, v)) throw EKvTool("blokversionerne kan ikke læses: " + s.KundeFil);
+    for (size_t k = 0; k < v.size(); ++k) lines["Versions[" + std::to_string(k) + "]"] = std::to_string(v[k]);
+  }
+  if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
+  for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int RunKvpr(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  auto log = [&] {
+    for (const std::string& l : prompt->Log) err << l << "\n";
+  };
+  try {
+    const TArgs a = Parse(args);
+    if (a.Help) {
+      Hjaelp(out);
+      return 0;
+    }
+    const int rc = Run(a, out);
+    log();
+    return rc;
+  } catch (const EKvprUsage& e) {
+    err << "kvpr: " << e.what() << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    log();
+    err << "kvpr: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,289 @@
+// The accounts' stored fields by name.
+#include "tools/kvpr/prfelter.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <type_traits>
+
+#include "accounts/core/basisobj.h"
+#include "accounts/core/exaartal.h"
+#include "accounts/core/fradrag.h"
+#include "accounts/core/indkomst.h"
+#include "accounts/core/pensafskr.h"
+#include "accounts/core/person.h"
+#include "accounts/core/prkunde.h"
+#include "accounts/core/zedibetaling.h"
+#include "base/cp1252.h"
+#include "tools/common/kvtool.h"
+
+std::string PrBeloeb(double v) { return v == 0 && std::signbit(v) ? "-0" : Amount(v); }
+
+std::string PrTekst(const std::string& v) {
+  std::string r;
+  for (char c : v) {
+    if (c == '\\') r += "\\\\";
+    else if (c == '\r') r += "\\r";
+    else if (c == '\n') r += "\\n";
+    else r += c;
+  }
+  return r;
+}
+
+std::string PrTekstIn(const std::string& v) {
+  std::string r;
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (v[i] != '\\' || i + 1 == v.size()) {
+      r += v[i];
+      continue;
+    }
+    const char c = v[++i];
+    r += c == 'r' ? '\r' : c == 'n' ? '\n' : c;
+  }
+  return r;
+}
+
+namespace {
+
+template <class T>
+T& Som(TObjBase& o) {
+  return dynamic_cast<T&>(o);
+}
+
+template <class V>
+std::string Tekst(V v) {
+  if constexpr (std::is_floating_point_v<V>) return PrBeloeb(v);
+  else return std::to_string(v);
+}
+
+template <class V>
+V Laes(const std::string& t) {
+  if constexpr (std::is_floating_point_v<V>) return ParseAmount(t);
+  else
+    return static_cast<V>(ParseInt(t, std::numeric_limits<V>::min(), std::numeric_limits<V>::max()));
+}
+
+// A number member.
+template <class T, class V>
+TPrVaerdi Tal(const char* navn, V T::*m) {
+  return {navn, 0, -1, 0, -1, [m](TObjBase& o, int, int) { return Tekst(Som<T>(o).*m); },
+          [m](TObjBase& o, int, int, const std::string& v) { Som<T>(o).*m = Laes<V>(v); }};
+}
+
+// A year pair by its accessors, NAME[year].
+template <class T>
+TPrVaerdi Aar(const char* navn, double (T::*get)(int) const, void (T::*set)(int, double)) {
+  return {navn, 1, 2, 0, -1, [get](TObjBase& o, int i, int) { return PrBeloeb((Som<T>(o).*get)(i)); },
+          [set](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*set)(i, ParseAmount(v)); }};
+}
+
+// A year pair or triple member.
+template <class T, int N>
+TPrVaerdi Par(const char* navn, TAarBeloeb<N> T::*m) {
+  return {navn, 1, N, 0, -1, [m](TObjBase& o, int i, int) { return PrBeloeb((Som<T>(o).*m).Get(i)); },
+          [m](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*m).Set(i, ParseAmount(v)); }};
+}
+
+// A text by its accessors, or an owned text member.
+template <class T>
+TPrVaerdi Txt(const char* navn, std::string (T::*get)() const, void (T::*set)(const std::string&)) {
+  return {navn, 0, -1, 0, -1, [get](TObjBase& o, int, int) { return PrTekst((Som<T>(o).*get)()); },
+          [set](TObjBase& o, int, int, const std::string& v) { (Som<T>(o).*set)(PrTekstIn(v)); }};
+}
+template <class T>
+TPrVaerdi Txt(const char* navn, TTekstFelt T::*m) {
+  return {navn, 0, -1, 0, -1, [m](TObjBase& o, int, int) { return PrTekst((Som<T>(o).*m).Get()); },
+          [m](TObjBase& o, int, int, const std::string& v) { (Som<T>(o).*m).Set(PrTekstIn(v)); }};
+}
+
+template <class T, class R>
+TPrDel Del(const char* navn, std::unique_ptr<R> T::*m) {
+  return {navn, 0, -1, [m](TObjBase& o, int) -> TObjBase& { return *(Som<T>(o).*m); }};
+}
+template <class T>
+TPrDel DelAar() {
+  return {"DelAar", 1, 2, [](TObjBase& o, int i) -> TObjBase& { return Som<T>(o).DelAar[i]; }};
+}
+
+template <class T, class R = void>
+TPrListe Liste(const char* navn, std::unique_ptr<TObjList> T::*m, bool pladsholder) {
+  TPrListe l{navn, [m](TObjBase& o) -> TObjList& { return *(Som<T>(o).*m); }, {}, pladsholder};
+  if constexpr (!std::is_void_v<R>) l.Ny = [] { return std::make_unique<R>(); };
+  return l;
+}
+
+template <class T>
+TPrTekstListe TekstListe(const char* navn, std::unique_ptr<TObjStringList> T::*m) {
+  return {navn, [m](TObjBase& o) -> TObjStringList& { return *(Som<T>(o).*m); }};
+}
+
+TPrKlasse Klasse(std::vector<TPrVaerdi> v, std::vector<TPrDel> d = {}, std::vector<TPrListe> l = {},
+                 std::vector<TPrTekstListe> t = {}) {
+  TPrKlasse k;
+  k.Vaerdier = std::move(v);
+  k.Dele = std::move(d);
+  k.Lister = std::move(l);
+  k.TekstLister = std::move(t);
+  return k;
+}
+
+// A class's table with its base's entries first.
+TPrKlasse Af(const TPrKlasse& basis, std::vector<TPrVaerdi> v, std::vector<TPrDel> d = {}) {
+  TPrKlasse k = basis;
+  k.Vaerdier.insert(k.Vaerdier.end(), v.begin(), v.end());
+  k.Dele.insert(k.Dele.end(), d.begin(), d.end());
+  return k;
+}
+
+std::map<std::string, TPrKlasse> Tabeller() {
+  std::map<std::string, TPrKlasse> t;
+  using B = TBasisObj;
+  const TPrKlasse basis = Klasse({Tal("Bilag", &B::Bilag), Tal("HarNote", &B::HarNote),
+                                  Tal("Overfoert", &B::Overfoert), Tal("Markeret", &B::Markeret)},
+                                 {}, {}, {TekstListe("Noter", &B::Noter)});
+  t["TBasisObj"] = basis;
+  {
+    using T = TDelAarObj;
+    t["TDelAarObj"] = Af(basis, {Tal("InputPrincip", &T::InputPrincip), Tal("OmregnMetode", &T::OmregnMetode),
+                                  Tal("AntalDage", &T::AntalDage), Tal("AntalMdr", &T::AntalMdr),
+                                  Par("Reservepar1", &T::Reservepar1), Par("Reservepar2", &T::Reservepar2)});
+  }
+  {
+    using T = TLonIndkObj;
+    t["TLonIndkObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst), Tal("SkNr", &T::SkNr),
+                                   Aar("Indkomst", &T::GetIndkomst, &T::SetIndkomst),
+                                   Aar("AMBidrag", &T::GetAMBidrag, &T::SetAMBidrag),
+                                   Aar("SPBidrag", &T::GetSPBidrag, &T::SetSPBidrag),
+                                   Aar("AZedi", &T::GetAZedi, &T::SetAZedi), Tal("SENr", &T::SENr),
+                                   Tal("OplSeddelNr", &T::OplSeddelNr), Tal("OplSeddelFelt", &T::OplSeddelFelt)},
+                                  {DelAar<T>()});
+    using S = TSoIndkObj;
+    t["TSoIndkObj"] = Af(t["TLonIndkObj"], {Tal("AntalDage", &S::AntalDage),
+                                             Aar("FradragsIndkomst", &S::GetFradragsIndkomst,
+                                                 &S::SetFradragsIndkomst)});
+  }
+  {
+    using T = TPersGoderObj;
+    t["TPersGoderObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst),
+                                     Aar("Indkomst", &T::GetIndkomst, &T::SetIndkomst), Tal("SENr", &T::SENr),
+                                     Tal("OplSeddelNr", &T::OplSeddelNr), Tal("OplSeddelFelt", &T::OplSeddelFelt)});
+  }
+  {
+    using T = TJubiIndkObj;
+    t["TJubiIndkObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst),
+                                    Aar("Indkomst", &T::GetIndkomst, &T::SetIndkomst),
+                                    Aar("HerafPension", &T::GetHerafPension, &T::SetHerafPension),
+                                    Aar("HerafTingsgaver", &T::GetHerafTingsgaver, &T::SetHerafTingsgaver),
+                                    Tal("SENr", &T::SENr), Tal("OplSeddelNr", &T::OplSeddelNr),
+                                    Tal("OplSeddelFelt", &T::OplSeddelFelt), Tal("GamleRegler", &T::GamleRegler),
+                                    Tal("Type", &T::Type)});
+  }
+  {
+    using T = TForskudtIndkObj;
+    t["TForskudtIndkObj"] =
+        Af(basis, {Tal("Loenindkomst", &T::Loenindkomst), Tal("AMBidrag", &T::AMBidrag),
+                    Tal("SPBidrag", &T::SPBidrag), Tal("JubiNyeRegler", &T::JubiNyeRegler), Tal("SENr", &T::SENr),
+                    Tal("JubiGamleRegler", &T::JubiGamleRegler), Tal("Forskerloen", &T::Forskerloen),
+                    Tal("ForskerJubi", &T::ForskerJubi)});
+  }
+  {
+    using T = TFradrObj;
+    t["TFradrObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst), Tal("SkNr", &T::SkNr),
+                                 Aar("Fradrag", &T::GetFradrag, &T::SetFradrag), Tal("SENr", &T::SENr),
+                                 Txt("KontoNr", &T::GetKontoNr, &T::SetKontoNr), Tal("KapRegPriv", &T::KapRegPriv)},
+                                {DelAar<T>()});
+  }
+  {
+    using T = TAfskrivningObj;
+    t["TAfskrivningObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst),
+                                       Aar("Indkomst", &T::GetIndkomst, &T::SetIndkomst), Tal("SENr", &T::SENr)});
+    using P = TPensOpsparObj;
+    t["TPensOpsparObj"] = Af(basis, {Txt("Tekst", &P::Tekst), Par("Beloeb1", &P::Beloeb1),
+                                      Par("Beloeb2", &P::Beloeb2), Tal("Nummer", &P::Nummer),
+                                      Txt("Tekst2", &P::Tekst2)});
+  }
+  {
+    using T = TZediAmbiObj;
+    t["TZediAmbiObj"] = Af(basis, {Aar("Beloeb1", &T::GetBeloeb1, &T::SetBeloeb1),
+                                    Aar("Beloeb2", &T::GetBeloeb2, &T::SetBeloeb2),
+                                    Aar("Beloeb3", &T::GetBeloeb3, &T::SetBeloeb3),
+                                    Aar("Beloeb4", &T::GetBeloeb4, &T::SetBeloeb4),
+                                    Aar("Beloeb5", &T::GetBeloeb5, &T::SetBeloeb5),
+                                    Aar("Beloeb6", &T::GetBeloeb6, &T::SetBeloeb6),
+                                    Aar("Beloeb7", &T::GetBeloeb7, &T::SetBeloeb7),
+                                    Aar("Beloeb8", &T::GetBeloeb8, &T::SetBeloeb8)});
+    using Z = TZediObj;
+    t["TZediObj"] = Af(t["TZediAmbiObj"], {Aar("Beloeb9", &Z::GetBeloeb9, &Z::SetBeloeb9)});
+  }
+  {
+    // Beloeb[KIND]/YEAR, kinds 0 to 4.
+    using T = TBZediAmbiObj;
+    t["TBZediAmbiObj"] =
+        Af(basis, {{"Beloeb", 0, 4, 1, 2,
+                     [](TObjBase& o, int k, int y) { return PrBeloeb(Som<T>(o).GetBeloeb(y, k)); },
+                     [](TObjBase& o, int k, int y, const std::string& v) { Som<T>(o).SetBeloeb(y, k, ParseAmount(v)); }}});
+    using Z = TBZediObj;
+    t["TBZediObj"] = Af(t["TBZediAmbiObj"], {Aar("Beloeb6", &Z::GetBeloeb6, &Z::SetBeloeb6),
+                                              Aar("Beloeb7", &Z::GetBeloeb7, &Z::SetBeloeb7)});
+  }
+  {
+    using T = TBaseUdlandObj;
+    t["TBaseUdlandObj"] = Klasse({Tal("Art", &T::Art),
+                            {"Kode", 0, -1, 0, -1, [](TObjBase& o, int, int) { return PrTekst(Som<T>(o).Kode); },
+                             [](TObjBase& o, int, int, const std::string& v) {
+                               if (Utf8ToCp1252(v).size() > 3) throw EKvTool("Kode har højst 3 tegn: " + v);
+                               Som<T>(o).Kode = v;
+                             }},
+                            Tal("Beloeb1", &T::Beloeb1), Tal("Beloeb2", &T::Beloeb2)});
+  }
+  {
+    // Tal[ITEM]/PERSON.
+    using T = TExAarTalObj;
+    t["TExAarTalObj"] = Klasse({Tal("FraSidsteAar", &T::FraSidsteAar),
+                          {"Tal", 0, cExAarTalAntal - 1, 1, 2,
+                           [](TObjBase& o, int i, int p) { return PrBeloeb(Som<T>(o).GetTal(p, i)); },
+                           [](TObjBase& o, int i, int p, const std::string& v) { Som<T>(o).SetTal(p, i, ParseAmount(v)); }}});
+  }
+  {
+    using T = TPersonObj;
+    t["TPersonObj"] = Klasse({},
+                       {Del("ForskudtIndk", &T::ForskudtIndk), Del("AmbiTidligereAar", &T::AmbiTidligereAar),
+                        Del("ZediTidligereAar", &T::ZediTidligereAar), Del("AmbiBIndk", &T::AmbiBIndk),
+                        Del("BZedi", &T::BZedi)},
+                       {Liste<T, TLonIndkObj>("LonIndkomster", &T::LonIndkomster, true),
+                        Liste<T, TSoIndkObj>("SoIndkomster", &T::SoIndkomster, true),
+                        Liste<T, TPersGoderObj>("PersGoder", &T::PersGoder, true),
+                        Liste<T, TJubiIndkObj>("JubiIndkomster", &T::JubiIndkomster, true),
+                        Liste<T, TFradrObj>("LignFradrag", &T::LignFradrag, true),
+                        Liste<T, TFradrObj>("PersFradrag", &T::PersFradrag, true),
+                        Liste<T, TAfskrivningObj>("Afskrivninger", &T::Afskrivninger, true)});
+  }
+  {
+    using T = TRKundeObj;
+    TPrKlasse k = Klasse({Txt("Tekst1", &T::Tekst1), Tal("Nummer1", &T::Nummer1), Txt("Tekst2", &T::Tekst2),
+                 Tal("GemtDato", &T::GemtDato), Txt("GemtAf", &T::GemtAf), Txt("Tekst3", &T::Tekst3),
+                 Tal("Version", &T::Version), Tal("OverfoertFraVersion", &T::OverfoertFraVersion),
+                 Tal("SidsteAarAaben", &T::SidsteAarAaben), Tal("SidsteAarAabnet", &T::SidsteAarAabnet),
+                 Tal("Reserveret175", &T::Reserveret175), Txt("ValgtArbejdsplan", &T::ValgtArbejdsplan)},
+                {Del("ExAarTal", &T::ExAarTal), Del("AarTal", &T::AarTal)},
+                {},
+                {TekstListe("KundeTekster", &T::KundeTekster), TekstListe("UdskriftValg", &T::UdskriftValg),
+                 TekstListe("Arbejdsplaner", &T::Arbejdsplaner)});
+    // The record classes of these lists come with their own tables.
+    for (const auto& l : T::TabelLister()) k.Lister.push_back(Liste<T>(l.Navn, l.Liste, true));
+    for (auto [navn, m] : {std::pair{"VirksomhedsTal", &T::VirksomhedsTal}, std::pair{"Henlaeggelser", &T::Henlaeggelser},
+                           std::pair{"Indkomstudligninger", &T::Indkomstudligninger},
+                           std::pair{"Reserveliste1", &T::Reserveliste1}, std::pair{"Reserveliste2", &T::Reserveliste2}})
+      k.Lister.push_back(Liste<T>(navn, m, false));
+    t["TRKundeObj"] = k;
+  }
+  return t;
+}
+
+}  // namespace
+
+const TPrKlasse* PrKlasse(const std::string& klasseNavn) {
+  static const std::map<std::string, TPrKlasse> t = Tabeller();
+  auto it = t.find(klasseNavn);
+  return it == t.end() ? nullptr : &it->second;
+}
