@@ -69,7 +69,7 @@ void TSectionDef::SetCellCount(int32_t n) {
     BotLine2Dists.push_back(0.0);
     ++CellCount;
   }
-  while (CellCount > n) DeleteCell(CellCount - 1);
+  while (CellCount > n) DeleteCell(CellCount);
 }
 
 template <class F>
@@ -79,8 +79,9 @@ void TSectionDef::ForEachCellList(F f) {
   f(FillSpaces), f(HiddenCells), f(BotLine2Dists);
 }
 
-void TSectionDef::DeleteCell(int32_t k) {
-  if (k < 0 || k >= CellCount) return;
+void TSectionDef::DeleteCell(int32_t cellNo) {
+  if (cellNo < 1 || cellNo > CellCount) return;
+  const int32_t k = cellNo - 1;
   ForEachCellList([k](auto& v) {
     if (k < static_cast<int32_t>(v.size())) v.erase(v.begin() + k);
   });
@@ -234,6 +235,25 @@ void TBlankSection::CopyTo(TObjBase& dest) const {
 
 std::unique_ptr<TObjBase> TBlankSection::CreateCopy() const {
   auto c = std::make_unique<TBlankSection>();
+  CopyTo(*c);
+  return c;
+}
+
+void TRTFSection::Save(TStrmDskObj& s) const {
+  TSectionBase::Save(s);
+  TObjString(RTFText).Save(s);
+  TObjString(FileName).Save(s);
+}
+
+void TRTFSection::CopyTo(TObjBase& dest) const {
+  TSectionBase::CopyTo(dest);
+  auto& d = CastDest<TRTFSection>(dest);
+  d.RTFText = RTFText;
+  d.FileName = FileName;
+}
+
+std::unique_ptr<TObjBase> TRTFSection::CreateCopy() const {
+  auto c = std::make_unique<TRTFSection>();
   CopyTo(*c);
   return c;
 }
@@ -422,6 +442,17 @@ TBlankSection* THiPrintNT::AddHeadingBlankSection(uint8_t outputTarget, uint8_t 
   TBlankSection* s = AddBlankSectionTo(outputTarget, sk_Heading, height);
   s->GroupPosition = groupPosition;
   return s;
+}
+
+TRTFSection* THiPrintNT::AddRTFSection(const std::string& rtfText, const std::string& fileName) {
+  if (!IsValidFileName(fileName)) throw EHiPrintNT("Ugyldigt filnavn : " + fileName);
+  auto s = std::make_unique<TRTFSection>();
+  s->OutputTarget = ot_Rtf;
+  s->RTFText = rtfText;
+  s->FileName = fileName;
+  TRTFSection* result = s.get();
+  BodySections.Add(std::move(s));
+  return result;
 }
 
 TSectionBase* THiPrintNT::NewPage() {

@@ -15,6 +15,7 @@
 #include "base/exception.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
+#include "print/rtfplace.h"
 
 class TProgPrint;
 
@@ -43,7 +44,8 @@ public:
 
   // New cells take the defaults; the last cells go when the count shrinks.
   void SetCellCount(int32_t n);
-  void DeleteCell(int32_t k);
+  // CellNo from 1; the later cells move down one. Nothing outside the cells.
+  void DeleteCell(int32_t cellNo);
   // Moves cell From (0-based) to To in every per-cell list; nothing unless both are cells.
   void MoveCell(int32_t from, int32_t to);
   int32_t HiddenBefore(int32_t k) const;
@@ -142,11 +144,20 @@ public:
   double Height;
 };
 
-// The RTF font number of a font name.
-class TRtfFontTable {
+// An RTF text of its own in the document: written to a file of its own, and in the document
+// either placed where the section stands or marked by a bookmark that names that file.
+class TRTFSection : public TSectionBase {
 public:
-  virtual ~TRtfFontTable() = default;
-  virtual int32_t FontNumber(const std::string& fontName) = 0;
+  const char* ClassName() const override { return "TRTFSection"; }
+  uint16_t GetClassId() const override { return 3050; }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  std::string GetRtf(THiPrintNT& hi, const TSectionDef* def) const override;
+  void MoveCellText(int32_t, int32_t) override {}
+
+  std::string RTFText;
+  std::string FileName;  // may be empty: a temporary file is made then
 };
 
 using TRTFGetHeaderFooterEvent = std::function<void(TObjBase* sender, uint8_t cellNo, std::string& cellText)>;
@@ -196,6 +207,9 @@ public:
   TBlankSection* AddBlankSection(uint8_t kind, double height);
   TBlankSection* AddBlankSectionTo(uint8_t outputTarget, uint8_t kind, double height);
   TBlankSection* AddHeadingBlankSection(uint8_t outputTarget, uint8_t groupPosition, double height);
+  // An RTF text for the RTF document alone, at the end of the body; it takes no waiting block
+  // marks and gets no leading gap.
+  TRTFSection* AddRTFSection(const std::string& rtfText, const std::string& fileName);
   TSectionBase* NewPage();
   void StartBlockProtect();
   void StopBlockProtect();
@@ -207,6 +221,16 @@ public:
   void PrintFooter();
   void PrintFormHeader();
   void PrintFormFooter();
+
+  // The RTF document. InitRTF fixes the page (lengths in cm; 0.5 cm is added to each margin);
+  // GetRTF builds the whole document anew from the current sections, writing the files of the
+  // RTF sections on the way; SaveRTF writes it (false when refused, EInOutError when the write
+  // fails: the file it would replace stays as it was); DoneRTF ends.
+  void InitRTF(bool landscape, double paperHeight, double paperWidth, double leftMargin, double rightMargin,
+               double topMargin, double bottomMargin, double headerY, double footerY);
+  std::string GetRTF();
+  bool SaveRTF(const std::string& fileName, bool askOverwrite);
+  void DoneRTF();
 
   bool EnableLines = true;
   bool EnableShades = true;
@@ -226,6 +250,12 @@ public:
   int32_t BlockStarts = 0;
   int32_t BlockStops = 0;
 
+  // The header definition's "place the upper-left cell in the margin".
+  bool HeaderCellInMargin = false;
+  // RTF sections go to temporary files marked by bookmarks, for a word processor that fills
+  // them in, instead of standing in the document.
+  bool RTFSectionsAsBookmarks = false;
+
   // What the RTF document writer sets before it asks the sections for their rows.
   int32_t PageWidthTw = 0;
   int32_t LeftMarginTw = 0;
@@ -235,6 +265,17 @@ public:
   std::string ReducedFontSize;
   bool StdSpecLine = false;
 
+  bool RTFInitialised = false;
+  bool RTFLandscape = false;
+  int32_t RTFPaperHeight = 0;
+  int32_t RTFMarginTop = 0;
+  int32_t RTFMarginBottom = 0;
+  int32_t RTFHeaderY = 0;
+  int32_t RTFFooterY = 0;
+  std::string RTFHead, RTFHeadersFooters, RTFBody;
+  std::unique_ptr<TRtfTables> RTFFonts;  // the fonts of the definitions and the placed texts' fonts and colours
+  std::vector<std::string> RTFFiles;     // the files of the RTF sections, in the document's file table
+
 private:
   TObjList* ListOfKind(uint8_t kind);
   void Append(uint8_t kind, std::unique_ptr<TSectionBase> section, bool isBlank);
@@ -243,11 +284,20 @@ private:
   void ExecuteMarks(const std::vector<uint8_t>& marks);
   void WriteRow(const TSection& s, const TSectionDef& def);
   void WriteCellText(const std::string& text);
+  void RequireRTF() const;
+  void CollectRTFFonts();
+  void BuildRTFBody();
+  std::string BuildRTFHeaderFooter(const TObjList& sections, int which);
+  void BuildRTFHeadersFooters();
+  void BuildRTFHead();
 };
 
 // The RTF of a section's texts and rows.
 std::string EscapeRtf(const std::string& text);
-std::string CellTextToRtf(const std::string& text, char wrapChar = '_', bool hardLineBreakOn = true);
+// Escape false: the text is RTF already (a header or footer text), only its codes and line
+// breaks are turned into RTF.
+std::string CellTextToRtf(const std::string& text, char wrapChar = '_', bool hardLineBreakOn = true,
+                          bool escape = true);
 int32_t CmToTwips(double cm);
 std::string CellParagraphRtf(THiPrintNT& hi, int32_t cell, const TSectionDef& def);
 std::string RowDefinitionRtf(const TSectionDef& def, const THiPrintNT& hi);

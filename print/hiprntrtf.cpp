@@ -135,10 +135,10 @@ std::string EscapeRtf(const std::string& text) {
   return out;
 }
 
-std::string CellTextToRtf(const std::string& text, char wrapChar, bool hardLineBreakOn) {
+std::string CellTextToRtf(const std::string& text, char wrapChar, bool hardLineBreakOn, bool escape) {
   std::string out, run;
   auto control = [&](const char* word) {
-    out += EscapeRtf(run);
+    out += escape ? EscapeRtf(run) : run;
     run.clear();
     out += word;
   };
@@ -167,7 +167,7 @@ std::string CellTextToRtf(const std::string& text, char wrapChar, bool hardLineB
     }
     run += c;
   }
-  out += EscapeRtf(run);
+  out += escape ? EscapeRtf(run) : run;
   return out;
 }
 

@@ -362,6 +362,32 @@ TEST(HiPrintNT, CellNumberBelowOneIsAnIndexError) {
   EXPECT_EQ(HiPrintListing(hi), "def A cells=2 height=0.50 widths=2.00,2.00\n");
 }
 
+// The dots of a leader cell fill the room after its text and end one right margin short of the
+// cell's width, counted from where the cell's text starts (the drawing's rule for leaders).
+TEST(HiPrintNT, LeaderDotsEndAtTheCellsRightEdgeLessItsMargin) {
+  TBuilt b;
+  b.Hi.AddSectionDef("Ledet", 2, 0.5, {6.0, 3.0}, {0, 2}, {Font10()}, {false}, {0}, {0}, {0}, {0});
+  b.Hi.SetSectionDefCellFlags("Ledet", {1, 0}, {'.'}, {0});
+  b.Hi.AddSection(sk_Body, "Ledet", {"Renter", "100"});
+  b.Prog.Print();
+  int32_t textX = -1, dotsX = -1, dotsEnd = -1;
+  for (const std::string& call : b.Printer.Canvas.Calls) {
+    if (call.rfind("Text ", 0) != 0) continue;
+    const size_t open = call.find('"'), close = call.find('"', open + 1);
+    const std::string text = call.substr(open + 1, close - open - 1);
+    if (text == "Renter") textX = std::stoi(call.substr(5));
+    if (text.size() > 3 && text.find_first_not_of('.') == std::string::npos) {
+      dotsX = std::stoi(call.substr(5));
+      dotsEnd = dotsX + b.Printer.Canvas.TextExtent(text).Cx;
+    }
+  }
+  ASSERT_GE(textX, 0) << b.Printer.Canvas.Text();
+  ASSERT_GE(dotsX, 0) << "no leader drawn";
+  EXPECT_GT(dotsX, textX + b.Printer.Canvas.TextExtent("Renter").Cx);
+  const double pixelsPerCm = 600 / 2.54;
+  EXPECT_NEAR(dotsEnd - textX, (6.0 - 0.1) * pixelsPerCm, 2.0);
+}
+
 TEST(HiPrintNT, ProbePrintoutListing) {
   TBuilt b;
   BuildProbeSections(b.Hi, 6);

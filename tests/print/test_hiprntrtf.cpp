@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "common/pdftools.h"
+#include "common/officeconvert.h"
 #include "common/probeprintout.h"
 #include "common/tempenv.h"
 #include "print/hiprntnt.h"
@@ -169,17 +169,9 @@ TEST(RtfRows, RowsReadBackAsWrittenByAWordProcessor) {
   const std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Liberation Sans;}{\\f1 Liberation Serif;}}"
                           "\\paperw11906\\margl1134\\margr1134 " + body + "\\pard}";
   std::ofstream(dir.File("rows.rtf"), std::ios::binary) << rtf;
-  RunCommand("cd " + ShellQuote(dir.Path.string()) + " && HOME=" + ShellQuote(dir.Path.string()) +
-             " soffice -env:UserInstallation=file://" + dir.Path.string() +
-             "/profile --headless --convert-to 'txt:Text (encoded):UTF8' rows.rtf >/dev/null 2>&1");
-  std::ifstream txt(dir.File("rows.txt"));
-  ASSERT_TRUE(txt) << "soffice wrote no text";
-  std::vector<std::string> lines;
-  for (std::string l; std::getline(txt, l);) {
-    if (l.rfind("\xEF\xBB\xBF", 0) == 0) l.erase(0, 3);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    if (!l.empty()) lines.push_back(l);
-  }
+  const std::string txt = OfficeConvert(dir.Path.string(), "rows.rtf", "txt:Text (encoded):UTF8", "txt");
+  ASSERT_FALSE(txt.empty()) << "soffice wrote no text";
+  const std::vector<std::string> lines = OfficeTextLines(txt);
   std::vector<std::string> expected;
   for (const auto& texts : rows) expected.insert(expected.end(), texts.begin(), texts.end());
   EXPECT_EQ(lines, expected);

@@ -1,0 +1,46 @@
+// RTF texts from elsewhere (a word processor's file, a customer's text) placed inside an RTF
+// document of this system: their fonts and colours join the document's tables, their own head
+// (tables, style sheet, information, page set-up, headers) is left out, and their body stands
+// as one group, so nothing of their formatting reaches the rows around it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The RTF font number of a font name.
+class TRtfFontTable {
+public:
+  virtual ~TRtfFontTable() = default;
+  virtual int32_t FontNumber(const std::string& fontName) = 0;
+};
+
+// The font and colour tables of a document being written. Fonts are numbered in the order they
+// are first asked for, their names compared without regard to case. Colour 0 is the reader's
+// automatic colour; the others are numbered from 1 in the order they are first asked for.
+class TRtfTables : public TRtfFontTable {
+public:
+  struct TFont {
+    std::string Name;    // UTF-8
+    std::string Family;  // the font's family and character set words, "\fnil" when not known
+  };
+
+  int32_t FontNumber(const std::string& fontName) override { return FontNumber(fontName, "\\fnil"); }
+  // Family is taken only by a font that is new to the table.
+  int32_t FontNumber(const std::string& fontName, const std::string& family);
+  // Rgb as a Windows colour value (red in the low byte).
+  int32_t ColorNumber(int32_t rgb);
+
+  // "{\fonttbl{\f0\fnil Arial}...}".
+  std::string FontTableRtf() const;
+  // "{\colortbl;\red..\green..\blue..;...}", or nothing while no colour has been asked for.
+  std::string ColorTableRtf() const;
+
+  std::vector<TFont> Fonts;
+  std::vector<int32_t> Colors;
+};
+
+// The body of the RTF text Rtf as one group, its font and colour numbers rewritten to Tables'
+// (fonts by name, colours by value). A last paragraph or table row left open is closed, and the
+// group is balanced whatever Rtf holds, so the text can never end the document's group early.
+std::string PlaceRtfText(const std::string& rtf, TRtfTables& tables);
