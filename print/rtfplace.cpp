@@ -249,18 +249,15 @@ TTextTables ReadTables(const std::string& s, const std::vector<TToken>& tokens) 
 }  // namespace
 
 int32_t TRtfTables::FontNumber(const std::string& fontName, const std::string& family) {
-  const std::string key = UpperStr(fontName);
-  for (size_t i = 0; i < Fonts.size(); ++i)
-    if (UpperStr(Fonts[i].Name) == key) return static_cast<int32_t>(i);
-  Fonts.push_back({fontName, family});
-  return static_cast<int32_t>(Fonts.size() - 1);
+  const auto [at, added] = FontIndex.try_emplace(UpperStr(fontName), static_cast<int32_t>(Fonts.size()));
+  if (added) Fonts.push_back({fontName, family});
+  return at->second;
 }
 
 int32_t TRtfTables::ColorNumber(int32_t rgb) {
-  const auto at = std::find(Colors.begin(), Colors.end(), rgb);
-  if (at != Colors.end()) return static_cast<int32_t>(at - Colors.begin()) + 1;
-  Colors.push_back(rgb);
-  return static_cast<int32_t>(Colors.size());
+  const auto [at, added] = ColorIndex.try_emplace(rgb, static_cast<int32_t>(Colors.size()) + 1);
+  if (added) Colors.push_back(rgb);
+  return at->second;
 }
 
 std::string TRtfTables::FontTableRtf() const {

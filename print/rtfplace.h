@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
 
   std::vector<TFont> Fonts;
   std::vector<int32_t> Colors;
+
+private:
+  // The numbers by upper-cased name and by colour: a text may bring many.
+  std::map<std::string, int32_t> FontIndex;
+  std::map<int32_t, int32_t> ColorIndex;
 };
 
 // The body of the RTF text Rtf as one group, its font and colour numbers rewritten to Tables'

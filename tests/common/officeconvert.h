@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/pdftools.h"
 
@@ -16,7 +17,7 @@ inline std::string OfficeConvert(const std::string& folder, const std::string& f
   const std::string tmp = folder + "/officetmp";
   std::filesystem::create_directories(tmp);
   RunCommand("cd " + ShellQuote(folder) + " && HOME=" + ShellQuote(folder) + " TMPDIR=" + ShellQuote(tmp) +
-             " soffice -env:UserInstallation=file://" + folder + "/profile --headless --convert-to " +
+             " soffice -env:UserInstallation=file://" + folder + "/profile --headless --norestore --nologo --nolockcheck --convert-to " +
              ShellQuote(filter) + " " + ShellQuote(file) + " >/dev/null 2>&1");
   const std::string result = folder + "/" + std::filesystem::path(file).stem().string() + "." + newExtension;
   std::ifstream in(result, std::ios::binary);

@@ -277,6 +277,17 @@ TEST(HiPrintNT, EdgeCases) {
          EXPECT_EQ(def->HiddenCells, (std::vector<bool>{false, false, true}));
        },
        "def A cells=3 height=0.50 widths=2.00,3.00,1.00h\n", nullptr},
+      {"a cell deleted by its number from 1",
+       [](TBuilt& b) {
+         Def(b.Hi, "A", 3, {1.0, 2.0, 3.0});
+         auto* def = b.Hi.FindSectionDef("A");
+         def->HiddenCells[2] = true;
+         def->DeleteCell(1);
+         def->DeleteCell(0);  // no cell 0
+         def->DeleteCell(3);  // two cells are left
+         EXPECT_EQ(def->Fonts.size(), 2u);
+       },
+       "def A cells=2 height=0.50 widths=2.00,3.00h\n", nullptr},
       {"the specification texts are empty at first",
        [](TBuilt& b) {
          for (const std::string* t : {&b.Hi.SpecNrTekst, &b.Hi.SpecTekst, &b.Hi.DetteAarTekst, &b.Hi.SidsteAarTekst,
@@ -364,7 +375,7 @@ TEST(HiPrintNT, CellNumberBelowOneIsAnIndexError) {
 
 // The dots of a leader cell fill the room after its text and end one right margin short of the
 // cell's width, counted from where the cell's text starts (the drawing's rule for leaders).
-TEST(HiPrintNT, LeaderDotsEndAtTheCellsRightEdgeLessItsMargin) {
+TEST(HiPrintNT, LeaderDotsEndOneRightMarginShortOfTheCellWidth) {
   TBuilt b;
   b.Hi.AddSectionDef("Ledet", 2, 0.5, {6.0, 3.0}, {0, 2}, {Font10()}, {false}, {0}, {0}, {0}, {0});
   b.Hi.SetSectionDefCellFlags("Ledet", {1, 0}, {'.'}, {0});
