@@ -285,6 +285,7 @@ private:
   void WriteRow(const TSection& s, const TSectionDef& def);
   void WriteCellText(const std::string& text);
   void RequireRTF() const;
+  void ClearRTFDocument();
   void CollectRTFFonts();
   void BuildRTFBody();
   std::string BuildRTFHeaderFooter(const TObjList& sections, int which);

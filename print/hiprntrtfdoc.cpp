@@ -79,6 +79,11 @@ void THiPrintNT::InitRTF(bool landscape, double paperHeight, double paperWidth, 
   RTFMarginBottom = CmToTwips(bottomMargin + 0.5);
   RTFHeaderY = CmToTwips(headerY);
   RTFFooterY = CmToTwips(footerY);
+  ClearRTFDocument();
+  RTFInitialised = true;
+}
+
+void THiPrintNT::ClearRTFDocument() {
   RTFHead.clear();
   RTFHeadersFooters.clear();
   RTFBody.clear();
@@ -86,7 +91,6 @@ void THiPrintNT::InitRTF(bool landscape, double paperHeight, double paperWidth, 
   FontTable = RTFFonts.get();
   RTFFiles.clear();
   KeepNext = false;
-  RTFInitialised = true;
 }
 
 void THiPrintNT::DoneRTF() {
@@ -202,13 +206,7 @@ void THiPrintNT::BuildRTFHead() {
 
 std::string THiPrintNT::GetRTF() {
   RequireRTF();
-  RTFHead.clear();
-  RTFHeadersFooters.clear();
-  RTFBody.clear();
-  RTFFonts = std::make_unique<TRtfTables>();
-  FontTable = RTFFonts.get();
-  RTFFiles.clear();
-  KeepNext = false;
+  ClearRTFDocument();
   CollectRTFFonts();
   BuildRTFBody();
   BuildRTFHeadersFooters();

@@ -1,14 +1,21 @@
-// LibreOffice converting a file without a window: a profile and a temporary folder of its own
-// inside the test's folder, one process per conversion, waited for.
+// LibreOffice converting a file without a window: a profile of its own for the test run and a
+// temporary folder of its own, one process per conversion, waited for.
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/pdftools.h"
+#include "common/tempenv.h"
+
+// The run's profile folder: the first conversion fills it, the later ones start faster.
+inline const std::string& OfficeProfileFolder() {
+  static const TTempDir dir("kvoffice");
+  static const std::string path = dir.Path.string();
+  return path;
+}
 
 // Converts Folder/File with the filter (e.g. "txt:Text (encoded):UTF8", "fodt") into Folder and
 // returns the new file's text; empty when none was written.
@@ -16,15 +23,12 @@ inline std::string OfficeConvert(const std::string& folder, const std::string& f
                                  const std::string& newExtension) {
   const std::string tmp = folder + "/officetmp";
   std::filesystem::create_directories(tmp);
-  RunCommand("cd " + ShellQuote(folder) + " && HOME=" + ShellQuote(folder) + " TMPDIR=" + ShellQuote(tmp) +
-             " soffice -env:UserInstallation=file://" + folder + "/profile --headless --norestore --nologo --nolockcheck --convert-to " +
-             ShellQuote(filter) + " " + ShellQuote(file) + " >/dev/null 2>&1");
-  const std::string result = folder + "/" + std::filesystem::path(file).stem().string() + "." + newExtension;
-  std::ifstream in(result, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream os;
-  os << in.rdbuf();
-  return os.str();
+  const std::string profile = OfficeProfileFolder();
+  RunCommand("cd " + ShellQuote(folder) + " && HOME=" + ShellQuote(profile) + " TMPDIR=" + ShellQuote(tmp) +
+             " soffice " + ShellQuote("-env:UserInstallation=file://" + profile + "/profile") +
+             " --headless --norestore --nologo --nolockcheck --convert-to " + ShellQuote(filter) + " " +
+             ShellQuote(file) + " >/dev/null 2>&1");
+  return ReadFileBytes(folder + "/" + std::filesystem::path(file).stem().string() + "." + newExtension);
 }
 
 // The non-empty lines of a text the converter wrote, without its byte-order mark and CRs.

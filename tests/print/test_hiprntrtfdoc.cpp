@@ -25,13 +25,6 @@
 
 namespace {
 
-std::string DocFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream os;
-  os << in.rdbuf();
-  return os.str();
-}
-
 size_t DocCount(const std::string& s, const std::string& part) {
   size_t n = 0;
   for (size_t p = s.find(part); p != std::string::npos; p = s.find(part, p + 1)) ++n;
@@ -75,7 +68,7 @@ TEST(RtfDocument, EmptyPortraitDocumentInItsFile) {
   TTempDir dir;
   TDoc d;
   ASSERT_TRUE(d.Hi.SaveRTF(dir.File("tom.rtf"), false));
-  EXPECT_EQ(DocFileText(dir.File("tom.rtf")),
+  EXPECT_EQ(ReadFileBytes(dir.File("tom.rtf")),
             "{\\rtf1\\ansi{\\fonttbl}{\\*\\filetbl}\\paperw11906\\paperh16838\\margl1417\\margr1417\\margt1417"
             "\\margb1417\\headery567\\footery567}\r\n");
   d.Hi.DoneRTF();
@@ -219,7 +212,7 @@ TEST(RtfDocument, RtfTextStandsInTheDocumentAndItsFileBesideIt) {
   const std::string file = dir.File("Tekst.rtf");
   d.Hi.AddRTFSection(text, file)->PageBreakAfter = 1;
   const std::string rtf = d.Hi.GetRTF();
-  EXPECT_EQ(DocFileText(file), text + "\r\n");
+  EXPECT_EQ(ReadFileBytes(file), text + "\r\n");
   EXPECT_NE(rtf.find("{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Times New Roman}{\\f1\\fswiss\\fcharset0 Arial}}"
                      "{\\*\\filetbl{\\file\\fid0\\fvaliddos " + EscapeRtf(file) + "}}"
                      "{\\colortbl;\\red255\\green0\\blue0;}\\paperw11906"),
@@ -245,7 +238,7 @@ TEST(RtfDocument, BookmarkSectionsNameTheTemporaryFileThatHoldsTheirText) {
     ASSERT_TRUE(std::regex_search(rtf, m, std::regex(R"(\{\\\*\\bkmkstart (KV_\w+)\} \{\\\*\\bkmkend (\w+)\}\\pard\})")))
         << rtf;
     EXPECT_EQ(m[1].str(), m[2].str());
-    EXPECT_EQ(DocFileText(GetTempDir() + m[1].str() + ".rtf"), "{\\rtf1 tekst}\r\n");
+    EXPECT_EQ(ReadFileBytes(GetTempDir() + m[1].str() + ".rtf"), "{\\rtf1 tekst}\r\n");
     EXPECT_FALSE(std::filesystem::exists(GetTempDir() + m[1].str() + ".tmp"));
     EXPECT_NE(rtf.find("{\\*\\filetbl}"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.File("Tekst.rtf")));
@@ -328,7 +321,7 @@ TEST(RtfDocument, SaveRefusesAndWritesNothing) {
     EXPECT_EQ(d.Hi.SaveRTF(c.File, c.Ask), c.Saved);
     EXPECT_EQ(dir.EntryCount(), before);
     EXPECT_FALSE(std::filesystem::exists(c.File) && !c.Saved && c.File != existing);
-    EXPECT_EQ(DocFileText(existing).rfind("{\\rtf1", 0) == 0, c.Saved);
+    EXPECT_EQ(ReadFileBytes(existing).rfind("{\\rtf1", 0) == 0, c.Saved);
     if (c.Ask) {
       EXPECT_EQ(prompt.Script->Questions,
                 std::vector<std::string>{"Filen \"" + existing + "\" findes i forvejen.\rØnsker du at overskrive filen ?"});
@@ -363,7 +356,7 @@ TEST(RtfDocument, FailedWriteLeavesTheOldFileByteForByte) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(DocFileText(file), std::string(1500, 'g'));
+  EXPECT_EQ(ReadFileBytes(file), std::string(1500, 'g'));
   EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
