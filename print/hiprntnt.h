@@ -1,8 +1,8 @@
 // The sectioned printout builder: a printout declares named section definitions (the cells of
 // one table row) and appends sections (a row of cell texts under a definition, or a blank gap)
 // to five lists: page header, body, page footer, first-page header and footer. While the print
-// component builds its document, the sections become table rows of it; each section can also
-// render itself as an RTF table row.
+// component builds its document, the sections become table rows of it; the same lists can also
+// be written as one RTF document, with RTF texts of their own placed in it.
 #pragma once
 
 #include <cstdint>
