@@ -6,13 +6,17 @@
 #include <map>
 #include <type_traits>
 
+#include "accounts/core/bank.h"
 #include "accounts/core/basisobj.h"
+#include "accounts/core/ejendom.h"
 #include "accounts/core/exaartal.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
 #include "accounts/core/pensafskr.h"
 #include "accounts/core/person.h"
+#include "accounts/core/prioritet.h"
 #include "accounts/core/prkunde.h"
+#include "accounts/core/tilafgang.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/cp1252.h"
 #include "tools/common/kvtool.h"
@@ -70,11 +74,19 @@ TPrVaerdi Tal(const char* navn, V T::*m) {
           [m](TObjBase& o, int, int, const std::string& v) { Som<T>(o).*m = Laes<V>(v); }};
 }
 
-// A year pair by its accessors, NAME[year].
-template <class T>
+// A year pair (or, with Years 3, a triple) by its accessors, NAME[year].
+template <int Years = 2, class T>
 TPrVaerdi Aar(const char* navn, double (T::*get)(int) const, void (T::*set)(int, double)) {
-  return {navn, 1, 2, 0, -1, [get](TObjBase& o, int i, int) { return PrBeloeb((Som<T>(o).*get)(i)); },
+  return {navn, 1, Years, 0, -1, [get](TObjBase& o, int i, int) { return PrBeloeb((Som<T>(o).*get)(i)); },
           [set](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*set)(i, ParseAmount(v)); }};
+}
+
+// Amounts by kind and year, NAME[KIND]/YEAR.
+template <class T>
+TPrVaerdi Arter(const char* navn, int sidsteArt) {
+  return {navn, 0, sidsteArt, 1, 2,
+          [](TObjBase& o, int k, int y) { return PrBeloeb(Som<T>(o).GetBeloeb(y, k)); },
+          [](TObjBase& o, int k, int y, const std::string& v) { Som<T>(o).SetBeloeb(y, k, ParseAmount(v)); }};
 }
 
 // A year pair or triple member.
@@ -101,14 +113,19 @@ TPrDel Del(const char* navn, std::unique_ptr<R> T::*m) {
   return {navn, 0, -1, [m](TObjBase& o, int) -> TObjBase& { return *(Som<T>(o).*m); }};
 }
 template <class T>
-TPrDel DelAar() {
-  return {"DelAar", 1, 2, [](TObjBase& o, int i) -> TObjBase& { return Som<T>(o).DelAar[i]; }};
+TPrDel DelAar(const char* navn = "DelAar", TDelAarPar T::*m = &T::DelAar) {
+  return {navn, 1, 2, [m](TObjBase& o, int i) -> TObjBase& { return (Som<T>(o).*m)[i]; }};
+}
+
+template <class R>
+std::unique_ptr<TObjBase> Ny() {
+  return std::make_unique<R>();
 }
 
 template <class T, class R = void>
 TPrListe Liste(const char* navn, std::unique_ptr<TObjList> T::*m, bool pladsholder) {
   TPrListe l{navn, [m](TObjBase& o) -> TObjList& { return *(Som<T>(o).*m); }, {}, pladsholder};
-  if constexpr (!std::is_void_v<R>) l.Ny = [] { return std::make_unique<R>(); };
+  if constexpr (!std::is_void_v<R>) l.Ny = Ny<R>;
   return l;
 }
 
@@ -216,15 +233,107 @@ std::map<std::string, TPrKlasse> Tabeller() {
     t["TZediObj"] = Af(t["TZediAmbiObj"], {Aar("Beloeb9", &Z::GetBeloeb9, &Z::SetBeloeb9)});
   }
   {
-    // Beloeb[KIND]/YEAR, kinds 0 to 4.
-    using T = TBZediAmbiObj;
-    t["TBZediAmbiObj"] =
-        Af(basis, {{"Beloeb", 0, 4, 1, 2,
-                     [](TObjBase& o, int k, int y) { return PrBeloeb(Som<T>(o).GetBeloeb(y, k)); },
-                     [](TObjBase& o, int k, int y, const std::string& v) { Som<T>(o).SetBeloeb(y, k, ParseAmount(v)); }}});
+    t["TBZediAmbiObj"] = Af(basis, {Arter<TBZediAmbiObj>("Beloeb", 4)});
     using Z = TBZediObj;
     t["TBZediObj"] = Af(t["TBZediAmbiObj"], {Aar("Beloeb6", &Z::GetBeloeb6, &Z::SetBeloeb6),
                                               Aar("Beloeb7", &Z::GetBeloeb7, &Z::SetBeloeb7)});
+  }
+  {
+    using T = TTilAfgObj;
+    t["TTilAfgObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst),
+                                  Aar("TilAfgang", &T::GetTilAfgang, &T::SetTilAfgang)});
+    using A = TAnskSalgObj;
+    TPrKlasse k = Af(basis, {Aar<3>("Anskaffelsessum", &A::GetAnskaffelsessum, &A::SetAnskaffelsessum),
+                             Aar("TilAfgang", &A::GetTilAfgang, &A::SetTilAfgang),
+                             Tal("TilAfgSpecificeret", &A::TilAfgSpecificeret),
+                             Aar("Salgssum", &A::GetSalgssum, &A::SetSalgssum),
+                             Aar("Avance", &A::GetAvance, &A::SetAvance), Tal("IBrug", &A::IBrug),
+                             Tal("BeregnetAvance", &A::BeregnetAvance)},
+                     {DelAar<A>()});
+    k.Lister.push_back(Liste<A, TTilAfgObj>("TilAfgLinjer", &A::TilAfgLinjer, true));
+    t["TAnskSalgObj"] = k;
+  }
+  {
+    using T = TUdlejIndtaegtObj;
+    t["TUdlejIndtaegtObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst),
+                                         Aar("Beloeb", &T::GetBeloeb, &T::SetBeloeb)},
+                                {DelAar<T>()});
+    t["TUdlejUdgiftObj"] = Af(t["TUdlejIndtaegtObj"], {Tal("EjFradrag", &TUdlejUdgiftObj::EjFradrag)});
+    using U = TUdlejObj;
+    TPrKlasse k = Af(basis, {Aar("Beloeb1", &U::GetBeloeb1, &U::SetBeloeb1),
+                             Aar("Beloeb2", &U::GetBeloeb2, &U::SetBeloeb2),
+                             {"Valg", 1, 2, 0, -1, [](TObjBase& o, int i, int) { return Tekst(Som<U>(o).GetValg(i)); },
+                              [](TObjBase& o, int i, int, const std::string& v) { Som<U>(o).SetValg(i, Laes<uint8_t>(v)); }},
+                             Aar("SumIndtaegter", &U::GetSumIndtaegter, &U::SetSumIndtaegter),
+                             Aar("SumUdgifter", &U::GetSumUdgifter, &U::SetSumUdgifter),
+                             Aar("SumEjFradrag", &U::GetSumEjFradrag, &U::SetSumEjFradrag)});
+    k.Lister.push_back(Liste<U, TUdlejIndtaegtObj>("Indtaegter", &U::Indtaegter, true));
+    k.Lister.push_back(Liste<U, TUdlejUdgiftObj>("Udgifter", &U::Udgifter, true));
+    t["TUdlejObj"] = k;
+    using E = TEgenlejObj;
+    t["TEgenlejObj"] = Af(basis, {Par("ParA", &E::ParA), Par("ParB", &E::ParB), Tal("Kode", &E::Kode)});
+    using P = TEjendomObj;
+    t["TEjendomObj"] = Af(basis, {Txt("Tekst", &P::GetTekst, &P::SetTekst), Tal("AndelPerson1", &P::AndelPerson1),
+                                   Tal("Type", &P::Type), Tal("VurdPrincip", &P::VurdPrincip),
+                                   Aar<3>("Ejendomsvaerdi", &P::GetEjendomsvaerdi, &P::SetEjendomsvaerdi),
+                                   Aar("FradragKapitalIndk", &P::GetFradragKapitalIndk, &P::SetFradragKapitalIndk),
+                                   Tal("Udlejes", &P::Udlejes), Txt("EjdNr", &P::GetEjdNr, &P::SetEjdNr)},
+                          {Del("AnskSalg", &P::AnskSalg), Del("Udlejning", &P::Udlejning), DelAar<P>()});
+  }
+  {
+    using R = TBankRntObj;
+    t["TBankRntObj"] = Af(basis, {Txt("Tekst", &R::GetTekst, &R::SetTekst),
+                                   Aar("Renteindtaegt", &R::GetRenteindtaegt, &R::SetRenteindtaegt),
+                                   Aar("Renteudgift", &R::GetRenteudgift, &R::SetRenteudgift)},
+                          {DelAar<R>("DelAarA", &R::DelAarA), DelAar<R>("DelAarB", &R::DelAarB)});
+    // Its part-year records are not stored.
+    using B = TBankMlmObj;
+    t["TBankMlmObj"] = Af(basis, {Txt("Tekst", &B::GetTekst, &B::SetTekst), Tal("AndelPerson1", &B::AndelPerson1),
+                                   Tal("Type", &B::Type), Aar<3>("Saldo", &B::GetSaldo, &B::SetSaldo),
+                                   Aar("Nettorente", &B::GetNettorente, &B::SetNettorente),
+                                   Tal("RenterSpecificeret", &B::RenterSpecificeret), Tal("SENr", &B::SENr),
+                                   Txt("KontoNr", &B::GetKontoNr, &B::SetKontoNr)},
+                          {Del("Renter", &B::Renter)});
+    using K = TKontantObj;
+    t["TKontantObj"] = Af(basis, {Txt("Tekst", &K::GetTekst, &K::SetTekst), Tal("AndelPerson1", &K::AndelPerson1),
+                                   Aar<3>("Beloeb", &K::GetBeloeb, &K::SetBeloeb)});
+    using U = TUbeskattetObj;
+    t["TUbeskattetObj"] = Af(t["TKontantObj"], {Aar("Afgift", &U::GetAfgift, &U::SetAfgift), Tal("SENr", &U::SENr),
+                                                 Tal("OplSeddelNr", &U::OplSeddelNr),
+                                                 Tal("OplSeddelFelt", &U::OplSeddelFelt),
+                                                 Tal("VurdPrincip", &U::VurdPrincip)});
+    using D = TDivKapObj;
+    t["TDivKapObj"] = Af(t["TKontantObj"], {Aar("KapitalIndk", &D::GetKapitalIndk, &D::SetKapitalIndk),
+                                             Tal("SENr", &D::SENr), Txt("KontoNr", &D::GetKontoNr, &D::SetKontoNr),
+                                             Tal("VurdPrincip", &D::VurdPrincip), Tal("Mellemregning", &D::Mellemregning)},
+                         {DelAar<D>()});
+  }
+  {
+    t["TPriOptagObj"] = Af(basis, {Arter<TPriOptagObj>("Beloeb", 2)});
+    t["TPriIndfriObj"] = Af(basis, {Arter<TPriIndfriObj>("Beloeb", 2)});
+    using K = TKursObj;
+    t["TKursObj"] = Af(basis, {Tal("InputPrincip", &K::InputPrincip), Tal("VurdPrincip", &K::VurdPrincip),
+                                Aar<3>("Restgaeld", &K::GetRestgaeld, &K::SetRestgaeld),
+                                Aar("Kurs", &K::GetKurs, &K::SetKurs),
+                                Aar<3>("Kursvaerdi", &K::GetKursvaerdi, &K::SetKursvaerdi)});
+    using C = TPriKreditObj;
+    t["TPriKreditObj"] =
+        Af(basis, {Aar("Kurstabsfradrag", &C::GetKurstabsfradrag, &C::SetKurstabsfradrag),
+                    Aar("ReservefondSkattepligtig", &C::GetReservefondSkattepligtig, &C::SetReservefondSkattepligtig),
+                    Aar("ReservefondEjSkattepligtig", &C::GetReservefondEjSkattepligtig,
+                        &C::SetReservefondEjSkattepligtig)},
+           {DelAar<C>()});
+    using P = TPrioritetObj;
+    t["TPrioritetObj"] =
+        Af(basis, {Txt("Tekst", &P::GetTekst, &P::SetTekst), Tal("AndelPerson1", &P::AndelPerson1), Tal("Type", &P::Type),
+                    Aar<3>("Restgaeld", &P::GetRestgaeld, &P::SetRestgaeld),
+                    Aar("Renteudgift", &P::GetRenteudgift, &P::SetRenteudgift),
+                    Aar("AndenKapitalIndk", &P::GetAndenKapitalIndk, &P::SetAndenKapitalIndk), Tal("SENr", &P::SENr),
+                    Txt("KontoNr", &P::GetKontoNr, &P::SetKontoNr), Tal("OptagIBrug", &P::OptagIBrug),
+                    Tal("IndfriIBrug", &P::IndfriIBrug), Tal("KursIBrug", &P::KursIBrug),
+                    Tal("KreditIBrug", &P::KreditIBrug)},
+           {Del("Optag", &P::Optag), Del("Indfri", &P::Indfri), Del("KursData", &P::KursData),
+            Del("Kredit", &P::Kredit), DelAar<P>()});
   }
   {
     using T = TBaseUdlandObj;
@@ -270,7 +379,16 @@ std::map<std::string, TPrKlasse> Tabeller() {
                 {TekstListe("KundeTekster", &T::KundeTekster), TekstListe("UdskriftValg", &T::UdskriftValg),
                  TekstListe("Arbejdsplaner", &T::Arbejdsplaner)});
     // The record classes of these lists come with their own tables.
-    for (const auto& l : T::TabelLister()) k.Lister.push_back(Liste<T>(l.Navn, l.Liste, true));
+    const std::map<std::string, std::function<std::unique_ptr<TObjBase>()>> poster = {
+        {"Ejendomme", Ny<TEjendomObj>},         {"BankKonti", Ny<TBankMlmObj>},
+        {"Kontanter", Ny<TKontantObj>},         {"AndenGaeld", Ny<TDivKapObj>},
+        {"Tilgodehavender", Ny<TDivKapObj>},    {"UbeskattetIndkomst", Ny<TUbeskattetObj>},
+        {"Privatforbrug", Ny<TKontantObj>},     {"Prioriteter", Ny<TPrioritetObj>}};
+    for (const auto& l : T::TabelLister()) {
+      TPrListe liste = Liste<T>(l.Navn, l.Liste, true);
+      if (auto it = poster.find(l.Navn); it != poster.end()) liste.Ny = it->second;
+      k.Lister.push_back(liste);
+    }
     for (auto [navn, m] : {std::pair{"VirksomhedsTal", &T::VirksomhedsTal}, std::pair{"Henlaeggelser", &T::Henlaeggelser},
                            std::pair{"Indkomstudligninger", &T::Indkomstudligninger},
                            std::pair{"Reserveliste1", &T::Reserveliste1}, std::pair{"Reserveliste2", &T::Reserveliste2}})
