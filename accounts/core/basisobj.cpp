@@ -1,15 +1,18 @@
 // The record base, the part-year record, the foreign-amount record and the accounts loader.
 #include "accounts/core/basisobj.h"
 
+#include "accounts/core/anpart.h"
 #include "accounts/core/bank.h"
 #include "accounts/core/ejendom.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
 #include "accounts/core/person.h"
 #include "accounts/core/prioritet.h"
 #include "accounts/core/prkunde.h"
 #include "accounts/core/tilafgang.h"
+#include "accounts/core/virktal.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/cp1252.h"
 #include "data/anlaeg.h"
@@ -112,6 +115,11 @@ bool TBaseUdlandObj::IsEqual(const TObjBase* obj) const {
   return same;
 }
 
+size_t ArtIndeks(const TObjBase& record, int kind, int last) {
+  if (kind < 0 || kind > last) throw Exception(std::string(record.ClassName()) + ": Index out of Bounds");
+  return static_cast<size_t>(kind);
+}
+
 // ---- line lists ----
 bool IngenLinjer(const TObjList& liste) {
   if (liste.GetCount() == 0) return true;
@@ -161,6 +169,12 @@ std::unique_ptr<TObjStrmBase> CreateRObjById(uint16_t classId, TStrmDskObj& s) {
     case cIdKurs: return std::make_unique<TKursObj>(s);
     case cIdPriKredit: return std::make_unique<TPriKreditObj>(s);
     case cIdExAarTal: return std::make_unique<TExAarTalObj>(s);
+    case cIdVirkTal: return std::make_unique<TVirkTalObj>(s);
+    case cIdHenlaeggelse: return std::make_unique<THenlaeggelseObj>(s);
+    case cIdIndkomstUdligning: return std::make_unique<TIndkomstUdligningObj>(s);
+    case cIdKorrektion: return std::make_unique<TKorrektionObj>(s);
+    case cIdAktiv: return std::make_unique<TAktivObj>(s);
+    case cIdAnpart: return std::make_unique<TAnpartObj>(s);
     case cIdPerson: return std::make_unique<TPersonObj>(s);
     case cIdRKunde: return std::make_unique<TRKundeObj>(s);
     case cIdPrvdPRKunde: return std::make_unique<TPrvdPRKundeObj>(s);

@@ -51,6 +51,8 @@ inline constexpr uint16_t cIdBZediAmbi = 11068;
 inline constexpr uint16_t cIdKontant = 11070;
 inline constexpr uint16_t cIdUbeskattet = 11071;
 inline constexpr uint16_t cIdDivKap = 11072;
+inline constexpr uint16_t cIdAktiv = 11073;
+inline constexpr uint16_t cIdAnpart = 11074;
 inline constexpr uint16_t cIdPrioritet = 11081;
 inline constexpr uint16_t cIdPriOptag = 11082;
 inline constexpr uint16_t cIdPriIndfri = 11084;
@@ -99,6 +101,19 @@ private:
 };
 using TBeloebPar = TAarBeloeb<2>;
 using TBeloebTripel = TAarBeloeb<3>;
+// Several amounts of a record: the same bytes, all zero.
+template <class A>
+bool SamePairs(const A& a, const A& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!a[i].SameBytes(b[i])) return false;
+  return true;
+}
+template <class A>
+bool ZeroPairs(const A& a) {
+  for (const auto& x : a)
+    if (!x.IsZero()) return false;
+  return true;
+}
 // A triple of a block up to version 155 holds years 1 and 2 only.
 inline void ReadTripel(TStrmDskObj& s, TBeloebTripel& t) { t.Read(s, BlokVersion() <= 155 ? 2 : 3); }
 
@@ -153,6 +168,10 @@ std::unique_ptr<TObjBase> NewCopyOf(const T& record) {
   record.CopyTo(*c);
   return c;
 }
+
+// The position of a kind 0 to Last of a record's figures; another raises Exception "<the record's
+// class name>: Index out of Bounds".
+size_t ArtIndeks(const TObjBase& record, int kind, int last);
 
 // An owned part of an accounts object: a deep copy in place of Dest's.
 template <class T>

@@ -31,10 +31,7 @@ public:
   std::unique_ptr<TObjBase> CreateCopy() const override { return NewCopyOf(static_cast<const Self&>(*this)); }
   bool IsEqual(const TObjBase* obj) const override {
     if (!TBasisObj::IsEqual(obj)) return false;
-    const auto& o = static_cast<const TPriArtObj&>(*obj);
-    for (size_t i = 0; i < Kinds.size(); ++i)
-      if (!Compared(Kinds[i].SameBytes(o.Kinds[i]))) return false;
-    return true;
+    return Compared(SamePairs(Kinds, static_cast<const TPriArtObj&>(*obj).Kinds));
   }
   // Last year's amounts do not count.
   bool IsEmpty() const override {
@@ -49,10 +46,7 @@ public:
   void SetBeloeb(int year, int kind, double v) { Kinds[KindIndex(kind)].Set(year, v); }
 
 private:
-  size_t KindIndex(int kind) const {
-    if (kind < 0 || kind > 2) throw Exception(std::string(ClassName()) + ": Index out of Bounds");
-    return static_cast<size_t>(kind);
-  }
+  size_t KindIndex(int kind) const { return ArtIndeks(*this, kind, 2); }
   std::array<TBeloebPar, 3> Kinds;
 };
 

@@ -6,17 +6,20 @@
 #include <map>
 #include <type_traits>
 
+#include "accounts/core/anpart.h"
 #include "accounts/core/bank.h"
 #include "accounts/core/basisobj.h"
 #include "accounts/core/ejendom.h"
 #include "accounts/core/exaartal.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
 #include "accounts/core/person.h"
 #include "accounts/core/prioritet.h"
 #include "accounts/core/prkunde.h"
 #include "accounts/core/tilafgang.h"
+#include "accounts/core/virktal.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/cp1252.h"
 #include "tools/common/kvtool.h"
@@ -81,12 +84,20 @@ TPrVaerdi Aar(const char* navn, double (T::*get)(int) const, void (T::*set)(int,
           [set](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*set)(i, ParseAmount(v)); }};
 }
 
-// Amounts by kind and year, NAME[KIND]/YEAR.
+// Amounts by kind and year, NAME[KIND]/YEAR, by accessors taking the year first.
 template <class T>
-TPrVaerdi Arter(const char* navn, int sidsteArt) {
-  return {navn, 0, sidsteArt, 1, 2,
-          [](TObjBase& o, int k, int y) { return PrBeloeb(Som<T>(o).GetBeloeb(y, k)); },
-          [](TObjBase& o, int k, int y, const std::string& v) { Som<T>(o).SetBeloeb(y, k, ParseAmount(v)); }};
+TPrVaerdi Arter(const char* navn, int sidsteArt, int aar, double (T::*get)(int, int) const,
+                void (T::*set)(int, int, double)) {
+  return {navn, 0, sidsteArt, 1, aar,
+          [get](TObjBase& o, int k, int y) { return PrBeloeb((Som<T>(o).*get)(y, k)); },
+          [set](TObjBase& o, int k, int y, const std::string& v) { (Som<T>(o).*set)(y, k, ParseAmount(v)); }};
+}
+
+// A byte by year, NAME[year].
+template <class T>
+TPrVaerdi AarByte(const char* navn, uint8_t (T::*get)(int) const, void (T::*set)(int, uint8_t)) {
+  return {navn, 1, 2, 0, -1, [get](TObjBase& o, int i, int) { return Tekst((Som<T>(o).*get)(i)); },
+          [set](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*set)(i, Laes<uint8_t>(v)); }};
 }
 
 // A year pair or triple member.
@@ -233,7 +244,8 @@ std::map<std::string, TPrKlasse> Tabeller() {
     t["TZediObj"] = Af(t["TZediAmbiObj"], {Aar("Beloeb9", &Z::GetBeloeb9, &Z::SetBeloeb9)});
   }
   {
-    t["TBZediAmbiObj"] = Af(basis, {Arter<TBZediAmbiObj>("Beloeb", 4)});
+    using T = TBZediAmbiObj;
+    t["TBZediAmbiObj"] = Af(basis, {Arter("Beloeb", 4, 2, &T::GetBeloeb, &T::SetBeloeb)});
     using Z = TBZediObj;
     t["TBZediObj"] = Af(t["TBZediAmbiObj"], {Aar("Beloeb6", &Z::GetBeloeb6, &Z::SetBeloeb6),
                                               Aar("Beloeb7", &Z::GetBeloeb7, &Z::SetBeloeb7)});
@@ -262,8 +274,7 @@ std::map<std::string, TPrKlasse> Tabeller() {
     using U = TUdlejObj;
     TPrKlasse k = Af(basis, {Aar("Beloeb1", &U::GetBeloeb1, &U::SetBeloeb1),
                              Aar("Beloeb2", &U::GetBeloeb2, &U::SetBeloeb2),
-                             {"Valg", 1, 2, 0, -1, [](TObjBase& o, int i, int) { return Tekst(Som<U>(o).GetValg(i)); },
-                              [](TObjBase& o, int i, int, const std::string& v) { Som<U>(o).SetValg(i, Laes<uint8_t>(v)); }},
+                             AarByte("Valg", &U::GetValg, &U::SetValg),
                              Aar("SumIndtaegter", &U::GetSumIndtaegter, &U::SetSumIndtaegter),
                              Aar("SumUdgifter", &U::GetSumUdgifter, &U::SetSumUdgifter),
                              Aar("SumEjFradrag", &U::GetSumEjFradrag, &U::SetSumEjFradrag)});
@@ -309,8 +320,8 @@ std::map<std::string, TPrKlasse> Tabeller() {
                          {DelAar<D>()});
   }
   {
-    t["TPriOptagObj"] = Af(basis, {Arter<TPriOptagObj>("Beloeb", 2)});
-    t["TPriIndfriObj"] = Af(basis, {Arter<TPriIndfriObj>("Beloeb", 2)});
+    t["TPriOptagObj"] = Af(basis, {Arter("Beloeb", 2, 2, &TPriOptagObj::GetBeloeb, &TPriOptagObj::SetBeloeb)});
+    t["TPriIndfriObj"] = Af(basis, {Arter("Beloeb", 2, 2, &TPriIndfriObj::GetBeloeb, &TPriIndfriObj::SetBeloeb)});
     using K = TKursObj;
     t["TKursObj"] = Af(basis, {Tal("InputPrincip", &K::InputPrincip), Tal("VurdPrincip", &K::VurdPrincip),
                                 Aar<3>("Restgaeld", &K::GetRestgaeld, &K::SetRestgaeld),
@@ -334,6 +345,60 @@ std::map<std::string, TPrKlasse> Tabeller() {
                     Tal("KreditIBrug", &P::KreditIBrug)},
            {Del("Optag", &P::Optag), Del("Indfri", &P::Indfri), Del("KursData", &P::KursData),
             Del("Kredit", &P::Kredit), DelAar<P>()});
+  }
+  {
+    // Reserve is an area no one reads; it is left out.
+    using V = TVirkTalObj;
+    t["TVirkTalObj"] = Af(basis, {Txt("Tekst", &V::GetTekst, &V::SetTekst), Tal("AndelPerson1", &V::AndelPerson1),
+                                   Tal("InputPrincip", &V::InputPrincip), AarByte("VurdPrincip", &V::GetValg, &V::SetValg),
+                                   Tal("Reservebyte", &V::Reservebyte), Tal("SENr", &V::SENr),
+                                   Arter("Tal", 7, 2, &V::GetTal, &V::SetTal), Tal("VirkNr", &V::VirkNr)});
+    using H = THenlaeggelseObj;
+    t["THenlaeggelseObj"] =
+        Af(basis, {Tal("VirkNr", &H::VirkNr), Txt("Tekst", &H::GetTekst, &H::SetTekst),
+                    Tal("AndelPerson1", &H::AndelPerson1), Tal("InputPrincipHenl", &H::InputPrincipHenl),
+                    Tal("InputPrincipZedi", &H::InputPrincipZedi), Tal("VurdPrincipHenl", &H::VurdPrincipHenl),
+                    Tal("VurdPrincipZedi", &H::VurdPrincipZedi), Arter("Tal", 4, 3, &H::GetTal, &H::SetTal)});
+    using I = TIndkomstUdligningObj;
+    t["TIndkomstUdligningObj"] =
+        Af(basis, {Tal("UdlNr", &I::UdlNr), Txt("Tekst", &I::GetTekst, &I::SetTekst),
+                    Tal("AndelPerson1", &I::AndelPerson1), Tal("UdlType", &I::UdlType), Tal("ZediType", &I::ZediType),
+                    Tal("VurdPrincipHenl", &I::VurdPrincipHenl), Tal("VurdPrincipZedi", &I::VurdPrincipZedi),
+                    Tal("SENr", &I::SENr), Txt("KontoNr", &I::GetKontoNr, &I::SetKontoNr),
+                    Arter("Tal", 5, 3, &I::GetTal, &I::SetTal)});
+    using K = TKorrektionObj;
+    t["TKorrektionObj"] = Af(basis, {Txt("Tekst", &K::Tekst), Tal("KorrType", &K::KorrType), Tal("KorrFlag", &K::KorrFlag),
+                                      Par("KorrBeloeb1", &K::KorrBeloeb1), Par("KorrBeloeb2", &K::KorrBeloeb2)});
+  }
+  {
+    using A = TAnpartObj;
+    TPrKlasse k = Af(basis, {Txt("Tekst", &A::GetTekst, &A::SetTekst), Tal("AndelPerson1", &A::AndelPerson1),
+                             Tal("Type", &A::Type), Tal("InputPrincip", &A::InputPrincip), Tal("SENr", &A::SENr),
+                             Txt("AnpartNr", &A::GetAnpartNr, &A::SetAnpartNr),
+                             Aar("Beloeb1", &A::GetBeloeb1, &A::SetBeloeb1), Aar("Beloeb2", &A::GetBeloeb2, &A::SetBeloeb2),
+                             Aar("Beloeb3", &A::GetBeloeb3, &A::SetBeloeb3), Aar("Beloeb4", &A::GetBeloeb4, &A::SetBeloeb4),
+                             Aar("Beloeb5", &A::GetBeloeb5, &A::SetBeloeb5), Aar("Beloeb6", &A::GetBeloeb6, &A::SetBeloeb6),
+                             Aar("Beloeb7", &A::GetBeloeb7, &A::SetBeloeb7),
+                             Tal("BevaegelserIBrug", &A::BevaegelserIBrug)},
+                     {DelAar<A>()});
+    k.Lister.push_back(Liste<A, TTilAfgObj>("Bevaegelser", &A::Bevaegelser, true));
+    t["TAnpartObj"] = k;
+    using B = TAktivObj;
+    TPrKlasse a = Af(basis, {Txt("Tekst", &B::GetTekst, &B::SetTekst), Tal("AndelPerson1", &B::AndelPerson1),
+                             Txt("RegNr", &B::GetRegNr, &B::SetRegNr),
+                             Aar("Beloeb1", &B::GetBeloeb1, &B::SetBeloeb1), Aar("Beloeb2", &B::GetBeloeb2, &B::SetBeloeb2),
+                             Aar("Beloeb3", &B::GetBeloeb3, &B::SetBeloeb3), Aar("Beloeb4", &B::GetBeloeb4, &B::SetBeloeb4),
+                             Aar("Beloeb5", &B::GetBeloeb5, &B::SetBeloeb5), Aar("Beloeb6", &B::GetBeloeb6, &B::SetBeloeb6),
+                             Aar("Beloeb7", &B::GetBeloeb7, &B::SetBeloeb7), Aar("Beloeb8", &B::GetBeloeb8, &B::SetBeloeb8),
+                             Aar("Beloeb9", &B::GetBeloeb9, &B::SetBeloeb9), Aar("Beloeb10", &B::GetBeloeb10, &B::SetBeloeb10),
+                             Aar("Beloeb11", &B::GetBeloeb11, &B::SetBeloeb11), Tal("KapitalIBrug", &B::KapitalIBrug),
+                             Tal("TilAfgIBrug", &B::TilAfgIBrug), Tal("DriftIBrug", &B::DriftIBrug),
+                             AarByte("Solgt", &B::GetSolgt, &B::SetSolgt)},
+                     {DelAar<B>()});
+    a.Lister.push_back(Liste<B, TTilAfgObj>("TilAfgLinjer", &B::TilAfgLinjer, true));
+    a.Lister.push_back(Liste<B, TTilAfgObj>("KapitalLinjer", &B::KapitalLinjer, true));
+    a.Lister.push_back(Liste<B, TTilAfgObj>("DriftLinjer", &B::DriftLinjer, true));
+    t["TAktivObj"] = a;
   }
   {
     using T = TBaseUdlandObj;
@@ -383,7 +448,10 @@ std::map<std::string, TPrKlasse> Tabeller() {
         {"Ejendomme", Ny<TEjendomObj>},         {"BankKonti", Ny<TBankMlmObj>},
         {"Kontanter", Ny<TKontantObj>},         {"AndenGaeld", Ny<TDivKapObj>},
         {"Tilgodehavender", Ny<TDivKapObj>},    {"UbeskattetIndkomst", Ny<TUbeskattetObj>},
-        {"Privatforbrug", Ny<TKontantObj>},     {"Prioriteter", Ny<TPrioritetObj>}};
+        {"Privatforbrug", Ny<TKontantObj>},     {"Prioriteter", Ny<TPrioritetObj>},
+        {"Anparter", Ny<TAnpartObj>},           {"Aktiver", Ny<TAktivObj>},
+        {"VirksomhedsTal", Ny<TVirkTalObj>},    {"Henlaeggelser", Ny<THenlaeggelseObj>},
+        {"Indkomstudligninger", Ny<TIndkomstUdligningObj>}};
     for (const auto& l : T::TabelLister()) {
       TPrListe liste = Liste<T>(l.Navn, l.Liste, true);
       if (auto it = poster.find(l.Navn); it != poster.end()) liste.Ny = it->second;
@@ -391,8 +459,11 @@ std::map<std::string, TPrKlasse> Tabeller() {
     }
     for (auto [navn, m] : {std::pair{"VirksomhedsTal", &T::VirksomhedsTal}, std::pair{"Henlaeggelser", &T::Henlaeggelser},
                            std::pair{"Indkomstudligninger", &T::Indkomstudligninger},
-                           std::pair{"Reserveliste1", &T::Reserveliste1}, std::pair{"Reserveliste2", &T::Reserveliste2}})
-      k.Lister.push_back(Liste<T>(navn, m, false));
+                           std::pair{"Reserveliste1", &T::Reserveliste1}, std::pair{"Reserveliste2", &T::Reserveliste2}}) {
+      TPrListe liste = Liste<T>(navn, m, false);
+      if (auto it = poster.find(navn); it != poster.end()) liste.Ny = it->second;
+      k.Lister.push_back(liste);
+    }
     t["TRKundeObj"] = k;
   }
   return t;
