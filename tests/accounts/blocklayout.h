@@ -1,7 +1,8 @@
 // A writer of the accounts block's layouts under every block version, field by field as the
 // layout tables give them: the accounts object, the person part, the comparison figures, and the
-// capital records (properties, bank, cash and other capital lines, mortgages) written from a
-// record's values.
+// records of the capital and business lists (properties, bank, cash and other capital lines,
+// mortgages, business figures, reserves, income equalisation, partnership shares and assets)
+// written from a record's values.
 #pragma once
 
 #include <array>
@@ -10,13 +11,16 @@
 #include <string>
 #include <typeinfo>
 
+#include "accounts/core/anpart.h"
 #include "accounts/core/bank.h"
 #include "accounts/core/ejendom.h"
 #include "accounts/core/exaartal.h"
+#include "accounts/core/indkudl.h"
 #include "accounts/core/person.h"
 #include "accounts/core/prioritet.h"
 #include "accounts/core/prkunde.h"
 #include "accounts/core/tilafgang.h"
+#include "accounts/core/virktal.h"
 #include "base/cp1252.h"
 #include "recordtestutil.h"
 
@@ -312,6 +316,71 @@ inline void RecordLayout(TLayout& l, const TObjBase* obj, uint16_t v) {
     RecordLayout(l, r->KursData.get(), v);
     l.U8(r->KreditIBrug);
     RecordLayout(l, r->Kredit.get(), v);
+    DelAarOf(l, r->DelAar, v);
+  } else if (auto* r = dynamic_cast<const TVirkTalObj*>(obj)) {
+    l.U16(cIdVirkTal);
+    PrefixOf(l, *r, v);
+    TextOf(l, r->GetTekst());
+    l.U8(r->AndelPerson1).U8(r->InputPrincip);
+    if (v >= 175) l.U8(r->GetValg(1));
+    if (v >= 195) l.U8(r->GetValg(2));
+    if (v >= 180) l.U8(r->Reservebyte);
+    l.I32(r->SENr);
+    for (int k = 0; k <= 7; ++k) l.Pair(r->GetTal(1, k), r->GetTal(2, k));
+    l.Bytes.append(reinterpret_cast<const char*>(r->Reserve.data()), r->Reserve.size());
+    l.U16(r->VirkNr);
+  } else if (auto* r = dynamic_cast<const THenlaeggelseObj*>(obj)) {
+    l.U16(cIdHenlaeggelse);
+    PrefixOf(l, *r, v);
+    l.U16(r->VirkNr);
+    TextOf(l, r->GetTekst());
+    l.U8(r->AndelPerson1).U8(r->InputPrincipHenl).U8(r->InputPrincipZedi).U8(r->VurdPrincipHenl).U8(r->VurdPrincipZedi);
+    for (int k = 0; k <= 4; ++k) {
+      l.Pair(r->GetTal(1, k), r->GetTal(2, k));
+      if (v > 155) l.D(r->GetTal(3, k));
+    }
+  } else if (auto* r = dynamic_cast<const TIndkomstUdligningObj*>(obj)) {
+    l.U16(cIdIndkomstUdligning);
+    PrefixOf(l, *r, v);
+    l.U16(r->UdlNr);
+    TextOf(l, r->GetTekst());
+    l.U8(r->AndelPerson1).U8(r->UdlType).U8(r->ZediType).U8(r->VurdPrincipHenl).U8(r->VurdPrincipZedi).I32(r->SENr);
+    TextOf(l, r->GetKontoNr());
+    for (int k = 0; k <= 5; ++k) l.Pair(r->GetTal(1, k), r->GetTal(2, k)).D(r->GetTal(3, k));
+  } else if (auto* r = dynamic_cast<const TKorrektionObj*>(obj)) {
+    l.U16(cIdKorrektion);
+    PrefixOf(l, *r, v);
+    TextOf(l, r->Tekst.Get());
+    l.U8(r->KorrType).U8(r->KorrFlag);
+    l.Pair(r->KorrBeloeb1.Get(1), r->KorrBeloeb1.Get(2)).Pair(r->KorrBeloeb2.Get(1), r->KorrBeloeb2.Get(2));
+  } else if (auto* r = dynamic_cast<const TAnpartObj*>(obj)) {
+    l.U16(cIdAnpart);
+    PrefixOf(l, *r, v);
+    TextOf(l, r->GetTekst());
+    l.U8(r->AndelPerson1).U8(r->Type).U8(r->InputPrincip).I32(r->SENr);
+    TextOf(l, r->GetAnpartNr());
+    for (auto get : {&TAnpartObj::GetBeloeb1, &TAnpartObj::GetBeloeb2, &TAnpartObj::GetBeloeb3, &TAnpartObj::GetBeloeb4,
+                     &TAnpartObj::GetBeloeb5, &TAnpartObj::GetBeloeb6, &TAnpartObj::GetBeloeb7})
+      PairOf(l, *r, get);
+    ListLayout(l, *r->Bevaegelser, v);
+    l.U8(r->BevaegelserIBrug);
+    DelAarOf(l, r->DelAar, v);
+  } else if (auto* r = dynamic_cast<const TAktivObj*>(obj)) {
+    l.U16(cIdAktiv);
+    PrefixOf(l, *r, v);
+    TextOf(l, r->GetTekst());
+    l.U8(r->AndelPerson1);
+    TextOf(l, r->GetRegNr());
+    for (auto get : {&TAktivObj::GetBeloeb1, &TAktivObj::GetBeloeb2, &TAktivObj::GetBeloeb3, &TAktivObj::GetBeloeb4,
+                     &TAktivObj::GetBeloeb5, &TAktivObj::GetBeloeb6, &TAktivObj::GetBeloeb7, &TAktivObj::GetBeloeb8,
+                     &TAktivObj::GetBeloeb9, &TAktivObj::GetBeloeb10, &TAktivObj::GetBeloeb11})
+      PairOf(l, *r, get);
+    l.U8(r->KapitalIBrug).U8(r->TilAfgIBrug).U8(r->DriftIBrug);
+    ListLayout(l, *r->TilAfgLinjer, v);
+    ListLayout(l, *r->KapitalLinjer, v);
+    ListLayout(l, *r->DriftLinjer, v);
+    if (v > 155) l.U8(r->GetSolgt(1));
+    if (v > 165) l.U8(r->GetSolgt(2));
     DelAarOf(l, r->DelAar, v);
   } else if (auto* r = dynamic_cast<const TObjInteger*>(obj)) {
     l.U16(102).I32(r->Value);
