@@ -187,9 +187,9 @@ public:
   std::string Kunde;
 };
 
-// The accounts tool's line of the capital golden case.
-std::vector<std::string> KapitalKommando(const std::string& fil) {
-  std::ifstream in(std::string(KV_FIXTURES) + "/../golden/accountscapital/cmd");
+// The accounts tool's line of a golden case that fills the accounts.
+std::vector<std::string> GoldenKommando(const std::string& sag, const std::string& fil) {
+  std::ifstream in(std::string(KV_FIXTURES) + "/../golden/" + sag + "/cmd");
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("kvpr @FILE@ --date", 0) != 0 || line.find("--add") == std::string::npos) continue;
     std::vector<std::string> args;
@@ -200,8 +200,24 @@ std::vector<std::string> KapitalKommando(const std::string& fil) {
   return {};
 }
 
+TEST_F(KvprTest, BusinessRecordsSaveTheSameBlockTwice) {
+  const std::vector<std::string> kommando = GoldenKommando("accountsbusiness", Fil);
+  ASSERT_FALSE(kommando.empty());
+  const TUdfald u = Pr(kommando);
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  const std::string blok = Blok();
+  ASSERT_EQ(Pr({Fil, "--date", "1.1.2009", "--set", "Kunde.VirksomhedsTal[1].VirkNr=4"}).Kode, 0);
+  EXPECT_EQ(Blok(), blok);
+  const TUdfald d = Pr({Fil, "--print", "Kunde.VirksomhedsTal[0]", "--print", "Kunde.Henlaeggelser[0].Tal[4]/3",
+                        "--print", "Kunde.Aktiver[1].DriftLinjer[1].TilAfgang[1]", "--print", "Kunde.Anparter[0]"});
+  ASSERT_EQ(d.Kode, 0) << d.Err;
+  EXPECT_EQ(d.Out,
+            "Kunde.Aktiver[1].DriftLinjer[1].TilAfgang[1]=1234\nKunde.Anparter[0]=TAnpartObj\n"
+            "Kunde.Henlaeggelser[0].Tal[4]/3=-0\nKunde.VirksomhedsTal[0]=TVirkTalObj\n");
+}
+
 TEST_F(KvprTest, CapitalRecordsOfOlderLayoutsReadSaveAndDumpAlike) {
-  const std::vector<std::string> kommando = KapitalKommando(Fil);
+  const std::vector<std::string> kommando = GoldenKommando("accountscapital", Fil);
   ASSERT_FALSE(kommando.empty());
   const TUdfald u = Pr(kommando);
   ASSERT_EQ(u.Kode, 0) << u.Err;
