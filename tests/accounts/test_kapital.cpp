@@ -804,7 +804,8 @@ TEST_F(Kapital, CopiesAreDeep) {
   static_cast<TTilAfgObj*>(ce.AnskSalg->TilAfgLinjer->GetItem(1))->SetTilAfgang(1, 999);
   ce.AnskSalg->TilAfgLinjer->Add(KapLinje("ny", 1, 1));
   static_cast<TUdlejIndtaegtObj*>(ce.Udlejning->Indtaegter->GetItem(1))->SetBeloeb(1, 1);
-  ce.Udlejning->Udgifter->Delete(1);
+  std::unique_ptr<TObjBase> fjernet(ce.Udlejning->Udgifter->GetItem(1));
+  ce.Udlejning->Udgifter->Delete(1);  // hands the line back
   ce.DelAar[1].InputPrincip = 1;
   EXPECT_TRUE(e->IsEqual(KapEjendom().get()));
   EXPECT_FALSE(ce.IsEqual(e.get()));

@@ -573,7 +573,9 @@ TEST_F(Virksomhed, CopiesAreDeep) {
   EXPECT_FALSE(ca.IsEqual(a.get()));
   auto s = Anpart();
   auto sc = s->CreateCopy();
-  static_cast<TAnpartObj&>(*sc).Bevaegelser->Delete(2);
+  TObjList& linjer = *static_cast<TAnpartObj&>(*sc).Bevaegelser;
+  std::unique_ptr<TObjBase> fjernet(linjer.GetItem(2));
+  linjer.Delete(2);  // hands the line back
   EXPECT_EQ(s->Bevaegelser->GetCount(), 3);
   // Records of two classes.
   TAnpartObj anpart;
