@@ -1,11 +1,18 @@
 // The record base, the part-year record, the foreign-amount record and the accounts loader.
 #include "accounts/core/basisobj.h"
 
+#include "accounts/core/anpart.h"
+#include "accounts/core/bank.h"
+#include "accounts/core/ejendom.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
 #include "accounts/core/person.h"
+#include "accounts/core/prioritet.h"
 #include "accounts/core/prkunde.h"
+#include "accounts/core/tilafgang.h"
+#include "accounts/core/virktal.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/cp1252.h"
 #include "data/anlaeg.h"
@@ -108,6 +115,24 @@ bool TBaseUdlandObj::IsEqual(const TObjBase* obj) const {
   return same;
 }
 
+size_t ArtIndeks(const TObjBase& record, int kind, int last) {
+  if (kind < 0 || kind > last) throw Exception(std::string(record.ClassName()) + ": Index out of Bounds");
+  return static_cast<size_t>(kind);
+}
+
+// ---- line lists ----
+bool IngenLinjer(const TObjList& liste) {
+  if (liste.GetCount() == 0) return true;
+  if (liste.GetCount() != 2) return false;
+  for (int32_t i = 0; i < 2; ++i) {
+    const TObjBase* item = liste.GetItem(i);
+    if (!item) continue;
+    const auto* linje = dynamic_cast<const TBasisObj*>(item);
+    if (!linje || !linje->IsEmpty()) return false;
+  }
+  return true;
+}
+
 // ---- the loader ----
 std::unique_ptr<TObjStrmBase> CreateRObjById(uint16_t classId, TStrmDskObj& s) {
   switch (classId) {
@@ -122,11 +147,34 @@ std::unique_ptr<TObjStrmBase> CreateRObjById(uint16_t classId, TStrmDskObj& s) {
     case cIdFradr: return std::make_unique<TFradrObj>(s);
     case cIdPensOpspar: return std::make_unique<TPensOpsparObj>(s);
     case cIdAfskrivning: return std::make_unique<TAfskrivningObj>(s);
+    case cIdEjendom: return std::make_unique<TEjendomObj>(s);
+    case cIdEgenlej: return std::make_unique<TEgenlejObj>(s);
+    case cIdAnskSalg: return std::make_unique<TAnskSalgObj>(s);
+    case cIdUdlej: return std::make_unique<TUdlejObj>(s);
+    case cIdUdlejIndtaegt: return std::make_unique<TUdlejIndtaegtObj>(s);
+    case cIdUdlejUdgift: return std::make_unique<TUdlejUdgiftObj>(s);
+    case cIdTilAfg: return std::make_unique<TTilAfgObj>(s);
+    case cIdBankMlm: return std::make_unique<TBankMlmObj>(s);
+    case cIdBankRnt: return std::make_unique<TBankRntObj>(s);
     case cIdZediAmbi: return std::make_unique<TZediAmbiObj>(s);
     case cIdZedi: return std::make_unique<TZediObj>(s);
     case cIdBZedi: return std::make_unique<TBZediObj>(s);
     case cIdBZediAmbi: return std::make_unique<TBZediAmbiObj>(s);
+    case cIdKontant: return std::make_unique<TKontantObj>(s);
+    case cIdUbeskattet: return std::make_unique<TUbeskattetObj>(s);
+    case cIdDivKap: return std::make_unique<TDivKapObj>(s);
+    case cIdPrioritet: return std::make_unique<TPrioritetObj>(s);
+    case cIdPriOptag: return std::make_unique<TPriOptagObj>(s);
+    case cIdPriIndfri: return std::make_unique<TPriIndfriObj>(s);
+    case cIdKurs: return std::make_unique<TKursObj>(s);
+    case cIdPriKredit: return std::make_unique<TPriKreditObj>(s);
     case cIdExAarTal: return std::make_unique<TExAarTalObj>(s);
+    case cIdVirkTal: return std::make_unique<TVirkTalObj>(s);
+    case cIdHenlaeggelse: return std::make_unique<THenlaeggelseObj>(s);
+    case cIdIndkomstUdligning: return std::make_unique<TIndkomstUdligningObj>(s);
+    case cIdKorrektion: return std::make_unique<TKorrektionObj>(s);
+    case cIdAktiv: return std::make_unique<TAktivObj>(s);
+    case cIdAnpart: return std::make_unique<TAnpartObj>(s);
     case cIdPerson: return std::make_unique<TPersonObj>(s);
     case cIdRKunde: return std::make_unique<TRKundeObj>(s);
     case cIdPrvdPRKunde: return std::make_unique<TPrvdPRKundeObj>(s);

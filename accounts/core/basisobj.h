@@ -35,15 +35,39 @@ inline constexpr uint16_t cIdForskudtIndk = 11028;
 inline constexpr uint16_t cIdFradr = 11030;
 inline constexpr uint16_t cIdPensOpspar = 11032;
 inline constexpr uint16_t cIdAfskrivning = 11034;
+inline constexpr uint16_t cIdEjendom = 11040;
+inline constexpr uint16_t cIdEgenlej = 11042;
+inline constexpr uint16_t cIdAnskSalg = 11044;
+inline constexpr uint16_t cIdUdlej = 11046;
+inline constexpr uint16_t cIdUdlejIndtaegt = 11048;
+inline constexpr uint16_t cIdUdlejUdgift = 11050;
+inline constexpr uint16_t cIdTilAfg = 11052;
+inline constexpr uint16_t cIdBankMlm = 11060;
+inline constexpr uint16_t cIdBankRnt = 11062;
 inline constexpr uint16_t cIdZediAmbi = 11065;
 inline constexpr uint16_t cIdZedi = 11066;
 inline constexpr uint16_t cIdBZedi = 11067;
 inline constexpr uint16_t cIdBZediAmbi = 11068;
+inline constexpr uint16_t cIdKontant = 11070;
+inline constexpr uint16_t cIdUbeskattet = 11071;
+inline constexpr uint16_t cIdDivKap = 11072;
+inline constexpr uint16_t cIdAktiv = 11073;
+inline constexpr uint16_t cIdAnpart = 11074;
+inline constexpr uint16_t cIdPrioritet = 11081;
+inline constexpr uint16_t cIdPriOptag = 11082;
+inline constexpr uint16_t cIdPriIndfri = 11084;
+inline constexpr uint16_t cIdKurs = 11086;
+inline constexpr uint16_t cIdPriKredit = 11088;
 
 // The layout version of the accounts block being read (the customer file's reader sets it
 // before the block's objects are made); this program writes 210.
 inline uint16_t BlokVersion() { return GetLastBlockVersion(); }
 inline constexpr uint16_t cBlokVersionSkrevet = 210;
+// Blocks of versions 100, 110 and 115 hold the earliest layouts.
+inline bool BlokFoer120() {
+  const uint16_t v = BlokVersion();
+  return v == 100 || v == 110 || v == 115;
+}
 
 // Amounts of one kind by year, index 1 this year (or the closing balance), 2 last year (the
 // opening balance), 3 one year further back. In the file they are Years little-endian doubles.
@@ -77,6 +101,21 @@ private:
 };
 using TBeloebPar = TAarBeloeb<2>;
 using TBeloebTripel = TAarBeloeb<3>;
+// Several amounts of a record: the same bytes, all zero.
+template <class A>
+bool SamePairs(const A& a, const A& b) {
+  for (size_t i = 0; i < a.size(); ++i)
+    if (!a[i].SameBytes(b[i])) return false;
+  return true;
+}
+template <class A>
+bool ZeroPairs(const A& a) {
+  for (const auto& x : a)
+    if (!x.IsZero()) return false;
+  return true;
+}
+// A triple of a block up to version 155 holds years 1 and 2 only.
+inline void ReadTripel(TStrmDskObj& s, TBeloebTripel& t) { t.Read(s, BlokVersion() <= 155 ? 2 : 3); }
 
 // An owned text of a record: a complete TObjString record in the file.
 class TTekstFelt {
@@ -130,6 +169,17 @@ std::unique_ptr<TObjBase> NewCopyOf(const T& record) {
   return c;
 }
 
+// The position of a kind 0 to Last of a record's figures; another raises Exception "<the record's
+// class name>: Index out of Bounds".
+size_t ArtIndeks(const TObjBase& record, int kind, int last);
+
+// An owned part of an accounts object: a deep copy in place of Dest's.
+template <class T>
+void CopyPart(const std::unique_ptr<T>& from, std::unique_ptr<T>& to) {
+  std::unique_ptr<T> copy(static_cast<T*>(from->CreateCopy().release()));
+  to = std::move(copy);
+}
+
 // A record of foreign amounts that the module reads when it meets one but never makes.
 class TBaseUdlandObj : public TPrvdBaseObj {
 public:
@@ -147,6 +197,10 @@ public:
   double Beloeb1 = 0;
   double Beloeb2 = 0;
 };
+
+// A line list of an entry table holds no lines when it has no items, or exactly two that are both
+// empty (the heading row's placeholder and the one blank line the entry keeps).
+bool IngenLinjer(const TObjList& liste);
 
 // The accounts record of a class id, read by its load constructor; nullptr for another id.
 std::unique_ptr<TObjStrmBase> CreateRObjById(uint16_t classId, TStrmDskObj& s);

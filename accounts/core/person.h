@@ -38,11 +38,5 @@ public:
   std::unique_ptr<TBZediObj> BZedi;
 };
 
-// Helpers of the owned parts of the accounts objects: deep copies in place of Dest's.
-template <class T>
-void CopyPart(const std::unique_ptr<T>& from, std::unique_ptr<T>& to) {
-  std::unique_ptr<T> copy(static_cast<T*>(from->CreateCopy().release()));
-  to = std::move(copy);
-}
 // A text list frees the objects attached to its lines with it.
 void CopyTekstListe(const std::unique_ptr<TObjStringList>& from, std::unique_ptr<TObjStringList>& to);

@@ -1,32 +1,11 @@
 // Tax payment records.
 #include "accounts/core/zedibetaling.h"
 
-#include <algorithm>
-
-namespace {
-
-template <size_t N>
-bool SamePairs(const std::array<TBeloebPar, N>& a, const std::array<TBeloebPar, N>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), [](const TBeloebPar& x, const TBeloebPar& y) {
-    return x.SameBytes(y);
-  });
-}
-
-template <size_t N>
-bool ZeroPairs(const std::array<TBeloebPar, N>& a) {
-  return std::all_of(a.begin(), a.end(), [](const TBeloebPar& x) { return x.IsZero(); });
-}
-
-// The block versions before 120, whose records lack the pairs added in 120.
-bool Before120(uint16_t version) { return version == 100 || version == 110 || version == 115; }
-
-}  // namespace
-
 // ---- TZediAmbiObj ----
 TZediAmbiObj::TZediAmbiObj(TStrmDskObj& s) : TBasisObj(s) {
   for (size_t i = 0; i < 5; ++i) Par[i].Read(s);
   uint16_t version = BlokVersion();
-  if (Before120(version)) version = 120;
+  if (BlokFoer120()) version = 120;
   else Par[5].Read(s);
   if (version >= 175) {
     Par[6].Read(s);
@@ -79,7 +58,7 @@ bool TZediObj::IsEmpty() const { return TZediAmbiObj::IsEmpty() && Beloeb9.IsZer
 TBZediAmbiObj::TBZediAmbiObj(TStrmDskObj& s) : TBasisObj(s) {
   Kinds[0].Read(s);
   Kinds[1].Read(s);
-  if (!Before120(BlokVersion())) {
+  if (!BlokFoer120()) {
     Kinds[2].Read(s);
     Kinds[3].Read(s);
   }
@@ -105,10 +84,7 @@ bool TBZediAmbiObj::IsEqual(const TObjBase* obj) const {
 
 bool TBZediAmbiObj::IsEmpty() const { return TBasisObj::IsEmpty() && ZeroPairs(Kinds); }
 
-size_t TBZediAmbiObj::KindIndex(int kind) const {
-  if (kind < 0 || kind > 4) throw Exception(std::string(ClassName()) + ": Index out of Bounds");
-  return static_cast<size_t>(kind);
-}
+size_t TBZediAmbiObj::KindIndex(int kind) const { return ArtIndeks(*this, kind, 4); }
 
 double TBZediAmbiObj::GetBeloeb(int year, int kind) const { return Kinds[KindIndex(kind)].Get(year); }
 

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "accounts/blocklayout.h"
 #include "accounts/core/basisobj.h"
 #include "accounts/core/prkunde.h"
 #include "common/strmrecord.h"
 #include "common/tempenv.h"
+#include "data/privdata.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
 #include "tools/kvcalc/kvcalcrun.h"
@@ -90,7 +94,8 @@ TEST_F(KvprTest, ExitCodesAndNothingSavedOnAFailure) {
       {{f, "--set", "Person1.PersGoder[1].Indkomst[1]=nan"}, 1, "ikke et beløb"},
       {{f, "--set", "Kunde.Version=40000"}, 1, "-32768..32767"},
       {{f, "--set", "Person1.PersGoder=1"}, 1, "--add"},
-      {{f, "--add", "Kunde.Ejendomme"}, 1, "kender endnu ikke"},
+      {{f, "--add", "Kunde.Obligationer"}, 1, "kender endnu ikke"},
+      {{f, "--set", "Kunde.Prioriteter=1"}, 1, "--add"},
       {{f, "--add", "Kunde.GemtAf"}, 1, "ikke en liste"},
       {{f, "--set", "Person1.PersGoder[1].SENr=1", "--print", "nosuch"}, 1, "ukendt navn"},
       {{f, "--standard", "Nosuch=1", "--add", "Person1.PersGoder"}, 1, "ukendt standard"},
@@ -137,6 +142,142 @@ TEST_F(KvprTest, TheTextStore) {
   const TUdfald v = Pr({Fil, "--tekster", lager, "Standardtekst - Tak=Mange tak", "--print", "Kunde.Version"});
   ASSERT_EQ(v.Kode, 0) << v.Err;
   EXPECT_EQ(v.Out, "Kunde.Version=210\nTekster[Standardtekst - Brev]=Kære kunde\nTekster[Standardtekst - Tak]=Mange tak\n");
+}
+
+// The capital lists' lines of a dump.
+std::map<std::string, std::string> KapitalLinjer(const std::string& dump) {
+  std::map<std::string, std::string> m;
+  std::istringstream in(dump);
+  for (std::string line; std::getline(in, line);) {
+    for (const char* liste : {"Ejendomme[", "BankKonti[", "Kontanter[", "AndenGaeld[", "Tilgodehavender[",
+                              "UbeskattetIndkomst[", "Privatforbrug[", "Prioriteter["})
+      if (line.rfind(std::string("Kunde.") + liste, 0) == 0) {
+        const size_t eq = line.find('=');
+        m[line.substr(0, eq)] = line.substr(eq + 1);
+      }
+  }
+  return m;
+}
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// A field a block of version V does not hold: the record read from it has its default there.
+bool Mangler(const std::string& k, uint16_t v) {
+  const auto has = [&](const char* t) { return k.find(t) != std::string::npos; };
+  if (v < 145 && (EndsWith(k, ".Markeret") || has("FradragKapitalIndk"))) return true;
+  if (v <= 155 && (has("DelAar") || has("[3]"))) return true;
+  if (v < 150 && (has("Tilgodehavender") || has("AndenGaeld")) &&
+      (EndsWith(k, ".VurdPrincip") || EndsWith(k, ".Mellemregning")))
+    return true;
+  if (v < 175 && has("UbeskattetIndkomst") && EndsWith(k, ".VurdPrincip")) return true;
+  return v < 210 && has("AndenKapitalIndk");
+}
+
+// The accounts object's bytes as the accounts block of a customer file.
+class TLagtBlok : public TPrvdDataBlockObj {
+public:
+  explicit TLagtBlok(std::string kunde) : Kunde(std::move(kunde)) { SetBookMarkStr(cPRKundeBlokNavn); }
+  uint16_t GetClassId() const override { return cIdPrvdPRKunde; }
+  void Save(TStrmDskObj& s) const override {
+    TPrvdDataBlockObj::Save(s);
+    s.Write(Kunde.data(), static_cast<int32_t>(Kunde.size()));
+  }
+  std::string Kunde;
+};
+
+// The accounts tool's line of a golden case that fills the accounts.
+std::vector<std::string> GoldenKommando(const std::string& sag, const std::string& fil) {
+  std::ifstream in(std::string(KV_FIXTURES) + "/../golden/" + sag + "/cmd");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("kvpr @FILE@ --date", 0) != 0 || line.find("--add") == std::string::npos) continue;
+    std::vector<std::string> args;
+    std::istringstream words(line.substr(5));
+    for (std::string w; words >> w;) args.push_back(w == "@FILE@" ? fil : w);
+    return args;
+  }
+  return {};
+}
+
+TEST_F(KvprTest, BusinessRecordsSaveTheSameBlockTwice) {
+  const std::vector<std::string> kommando = GoldenKommando("accountsbusiness", Fil);
+  ASSERT_FALSE(kommando.empty());
+  const TUdfald u = Pr(kommando);
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  const std::string blok = Blok();
+  ASSERT_EQ(Pr({Fil, "--date", "1.1.2009", "--set", "Kunde.VirksomhedsTal[1].VirkNr=4"}).Kode, 0);
+  EXPECT_EQ(Blok(), blok);
+  const TUdfald d = Pr({Fil, "--print", "Kunde.VirksomhedsTal[0]", "--print", "Kunde.Henlaeggelser[0].Tal[4]/3",
+                        "--print", "Kunde.Aktiver[1].DriftLinjer[1].TilAfgang[1]", "--print", "Kunde.Anparter[0]"});
+  ASSERT_EQ(d.Kode, 0) << d.Err;
+  EXPECT_EQ(d.Out,
+            "Kunde.Aktiver[1].DriftLinjer[1].TilAfgang[1]=1234\nKunde.Anparter[0]=TAnpartObj\n"
+            "Kunde.Henlaeggelser[0].Tal[4]/3=-0\nKunde.VirksomhedsTal[0]=TVirkTalObj\n");
+}
+
+TEST_F(KvprTest, CapitalRecordsOfOlderLayoutsReadSaveAndDumpAlike) {
+  const std::vector<std::string> kommando = GoldenKommando("accountscapital", Fil);
+  ASSERT_FALSE(kommando.empty());
+  const TUdfald u = Pr(kommando);
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  const std::string blok = Blok();
+  // A second save of the same content gives the same block.
+  ASSERT_EQ(Pr({Fil, "--date", "1.1.2009", "--set", "Kunde.Prioriteter[1].Type=1"}).Kode, 0);
+  EXPECT_EQ(Blok(), blok);
+  const auto ny = KapitalLinjer(Pr({Fil, "--dump"}).Out);
+  for (const char* line : {"Kunde.Ejendomme[1].AnskSalg.TilAfgLinjer[2].TilAfgang[2]=-0",
+                           "Kunde.Ejendomme[1].Udlejning.Udgifter[0]=TUdlejUdgiftObj", "Kunde.BankKonti[0]=TBankMlmObj",
+                           "Kunde.Prioriteter[1].Kredit.ReservefondEjSkattepligtig[2]=50",
+                           "Kunde.Tilgodehavender[1].VurdPrincip=1", "Kunde.UbeskattetIndkomst[1].VurdPrincip=2"}) {
+    const std::string s = line;
+    const size_t eq = s.find('=');
+    EXPECT_EQ(ny.count(s.substr(0, eq)) ? ny.at(s.substr(0, eq)) : "(ingen)", s.substr(eq + 1)) << line;
+  }
+
+  std::unique_ptr<TPrvdPRKundeObj> indhold;
+  {
+    TPrvdLoaderScope loaders;
+    RegisterRegnskabLoaders();
+    indhold = LoadPRKundeFromFile(Fil);
+  }
+  ASSERT_TRUE(indhold);
+  for (uint16_t v : {140, 160}) {
+    SCOPED_TRACE(v);
+    const std::string gammel = Box.Dir.File("gammel" + std::to_string(v) + ".9D1");
+    const auto lister = TabelListerLayout(*indhold->Kunde, v);
+    TLagtBlok lagt(KundeLayout(v, static_cast<int16_t>(v), &lister));
+    ASSERT_TRUE(SaveBlockToFile(gammel, lagt));
+    TStrmDskObj h;
+    h.RewriteHeaderStr(gammel, SetHeaderKindVersion(h.ReadFileHeaderStr(gammel), BlockKindPr, v));
+    const TUdfald d = Pr({gammel, "--dump"});
+    ASSERT_EQ(d.Kode, 0) << d.Err;
+    const auto laest = KapitalLinjer(d.Out);
+    ASSERT_EQ(laest.size(), ny.size());
+    int mangler = 0;
+    for (const auto& [k, vaerdi] : ny) {
+      ASSERT_TRUE(laest.count(k)) << k;
+      if (Mangler(k, v)) ++mangler;
+      else EXPECT_EQ(laest.at(k), vaerdi) << k;
+    }
+    EXPECT_GT(mangler, 0);
+    const std::map<std::string, std::string> standard =
+        v == 140 ? std::map<std::string, std::string>{{"Kunde.Ejendomme[1].Markeret", "0"},
+                                                      {"Kunde.Ejendomme[1].FradragKapitalIndk[2]", "0"},
+                                                      {"Kunde.Tilgodehavender[1].VurdPrincip", "2"},
+                                                      {"Kunde.Ejendomme[1].Ejendomsvaerdi[3]", "0"},
+                                                      {"Kunde.Prioriteter[1].DelAar[2].AntalMdr", "0"}}
+                 : std::map<std::string, std::string>{{"Kunde.Ejendomme[1].Markeret", "1"},
+                                                      {"Kunde.Prioriteter[1].DelAar[2].AntalMdr", "6"},
+                                                      {"Kunde.UbeskattetIndkomst[1].VurdPrincip", "1"},
+                                                      {"Kunde.Prioriteter[1].AndenKapitalIndk[1]", "0"}};
+    for (const auto& [k, vaerdi] : standard) EXPECT_EQ(laest.at(k), vaerdi) << k;
+    // Saved by the tool, the block is in the current layout and dumps the same.
+    ASSERT_EQ(Pr({gammel, "--set", "Kunde.Tekst1=x"}).Kode, 0);
+    const TUdfald igen = Pr({gammel, "--dump", "--versions"});
+    EXPECT_NE(igen.Out.find("Versions[6]=210\n"), std::string::npos);
+    EXPECT_EQ(KapitalLinjer(igen.Out), laest);
+  }
 }
 
 }  // namespace

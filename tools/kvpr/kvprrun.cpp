@@ -293,6 +293,7 @@ void Hjaelp(std::ostream& out) {
          "  Kunde.ExAarTal.Tal[27]/1                punkt 27 for person 1\n"
          "  Person1.BZedi.Beloeb[4]/1               art 4, år 1\n"
          "  Person1.LonIndkomster[1].DelAar[2].InputPrincip\n"
+         "  Kunde.Ejendomme[1].AnskSalg.TilAfgLinjer[1].TilAfgang[1]   en linje i ejendommens salgspost\n"
          "  Kunde.KundeTekster[0] og Kunde.KundeTekster[0].Tekst   en linje og teksten på den;\n"
          "                                          indekset efter den sidste tilføjer en linje\n"
          "Beløb skrives som 1234.5 (-0 for minus nul); i tekster står \\\\, \\r og \\n for \\, CR og LF.\n"

@@ -6,13 +6,20 @@
 #include <map>
 #include <type_traits>
 
+#include "accounts/core/anpart.h"
+#include "accounts/core/bank.h"
 #include "accounts/core/basisobj.h"
+#include "accounts/core/ejendom.h"
 #include "accounts/core/exaartal.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
 #include "accounts/core/person.h"
+#include "accounts/core/prioritet.h"
 #include "accounts/core/prkunde.h"
+#include "accounts/core/tilafgang.h"
+#include "accounts/core/virktal.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/cp1252.h"
 #include "tools/common/kvtool.h"
@@ -70,11 +77,27 @@ TPrVaerdi Tal(const char* navn, V T::*m) {
           [m](TObjBase& o, int, int, const std::string& v) { Som<T>(o).*m = Laes<V>(v); }};
 }
 
-// A year pair by its accessors, NAME[year].
-template <class T>
+// A year pair (or, with Years 3, a triple) by its accessors, NAME[year].
+template <int Years = 2, class T>
 TPrVaerdi Aar(const char* navn, double (T::*get)(int) const, void (T::*set)(int, double)) {
-  return {navn, 1, 2, 0, -1, [get](TObjBase& o, int i, int) { return PrBeloeb((Som<T>(o).*get)(i)); },
+  return {navn, 1, Years, 0, -1, [get](TObjBase& o, int i, int) { return PrBeloeb((Som<T>(o).*get)(i)); },
           [set](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*set)(i, ParseAmount(v)); }};
+}
+
+// Amounts by kind and year, NAME[KIND]/YEAR, by accessors taking the year first.
+template <class T>
+TPrVaerdi Arter(const char* navn, int sidsteArt, int aar, double (T::*get)(int, int) const,
+                void (T::*set)(int, int, double)) {
+  return {navn, 0, sidsteArt, 1, aar,
+          [get](TObjBase& o, int k, int y) { return PrBeloeb((Som<T>(o).*get)(y, k)); },
+          [set](TObjBase& o, int k, int y, const std::string& v) { (Som<T>(o).*set)(y, k, ParseAmount(v)); }};
+}
+
+// A byte by year, NAME[year].
+template <class T>
+TPrVaerdi AarByte(const char* navn, uint8_t (T::*get)(int) const, void (T::*set)(int, uint8_t)) {
+  return {navn, 1, 2, 0, -1, [get](TObjBase& o, int i, int) { return Tekst((Som<T>(o).*get)(i)); },
+          [set](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*set)(i, Laes<uint8_t>(v)); }};
 }
 
 // A year pair or triple member.
@@ -101,14 +124,19 @@ TPrDel Del(const char* navn, std::unique_ptr<R> T::*m) {
   return {navn, 0, -1, [m](TObjBase& o, int) -> TObjBase& { return *(Som<T>(o).*m); }};
 }
 template <class T>
-TPrDel DelAar() {
-  return {"DelAar", 1, 2, [](TObjBase& o, int i) -> TObjBase& { return Som<T>(o).DelAar[i]; }};
+TPrDel DelAar(const char* navn = "DelAar", TDelAarPar T::*m = &T::DelAar) {
+  return {navn, 1, 2, [m](TObjBase& o, int i) -> TObjBase& { return (Som<T>(o).*m)[i]; }};
+}
+
+template <class R>
+std::unique_ptr<TObjBase> Ny() {
+  return std::make_unique<R>();
 }
 
 template <class T, class R = void>
 TPrListe Liste(const char* navn, std::unique_ptr<TObjList> T::*m, bool pladsholder) {
   TPrListe l{navn, [m](TObjBase& o) -> TObjList& { return *(Som<T>(o).*m); }, {}, pladsholder};
-  if constexpr (!std::is_void_v<R>) l.Ny = [] { return std::make_unique<R>(); };
+  if constexpr (!std::is_void_v<R>) l.Ny = Ny<R>;
   return l;
 }
 
@@ -216,15 +244,161 @@ std::map<std::string, TPrKlasse> Tabeller() {
     t["TZediObj"] = Af(t["TZediAmbiObj"], {Aar("Beloeb9", &Z::GetBeloeb9, &Z::SetBeloeb9)});
   }
   {
-    // Beloeb[KIND]/YEAR, kinds 0 to 4.
     using T = TBZediAmbiObj;
-    t["TBZediAmbiObj"] =
-        Af(basis, {{"Beloeb", 0, 4, 1, 2,
-                     [](TObjBase& o, int k, int y) { return PrBeloeb(Som<T>(o).GetBeloeb(y, k)); },
-                     [](TObjBase& o, int k, int y, const std::string& v) { Som<T>(o).SetBeloeb(y, k, ParseAmount(v)); }}});
+    t["TBZediAmbiObj"] = Af(basis, {Arter("Beloeb", 4, 2, &T::GetBeloeb, &T::SetBeloeb)});
     using Z = TBZediObj;
     t["TBZediObj"] = Af(t["TBZediAmbiObj"], {Aar("Beloeb6", &Z::GetBeloeb6, &Z::SetBeloeb6),
                                               Aar("Beloeb7", &Z::GetBeloeb7, &Z::SetBeloeb7)});
+  }
+  {
+    using T = TTilAfgObj;
+    t["TTilAfgObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst),
+                                  Aar("TilAfgang", &T::GetTilAfgang, &T::SetTilAfgang)});
+    using A = TAnskSalgObj;
+    TPrKlasse k = Af(basis, {Aar<3>("Anskaffelsessum", &A::GetAnskaffelsessum, &A::SetAnskaffelsessum),
+                             Aar("TilAfgang", &A::GetTilAfgang, &A::SetTilAfgang),
+                             Tal("TilAfgSpecificeret", &A::TilAfgSpecificeret),
+                             Aar("Salgssum", &A::GetSalgssum, &A::SetSalgssum),
+                             Aar("Avance", &A::GetAvance, &A::SetAvance), Tal("IBrug", &A::IBrug),
+                             Tal("BeregnetAvance", &A::BeregnetAvance)},
+                     {DelAar<A>()});
+    k.Lister.push_back(Liste<A, TTilAfgObj>("TilAfgLinjer", &A::TilAfgLinjer, true));
+    t["TAnskSalgObj"] = k;
+  }
+  {
+    using T = TUdlejIndtaegtObj;
+    t["TUdlejIndtaegtObj"] = Af(basis, {Txt("Tekst", &T::GetTekst, &T::SetTekst),
+                                         Aar("Beloeb", &T::GetBeloeb, &T::SetBeloeb)},
+                                {DelAar<T>()});
+    t["TUdlejUdgiftObj"] = Af(t["TUdlejIndtaegtObj"], {Tal("EjFradrag", &TUdlejUdgiftObj::EjFradrag)});
+    using U = TUdlejObj;
+    TPrKlasse k = Af(basis, {Aar("Beloeb1", &U::GetBeloeb1, &U::SetBeloeb1),
+                             Aar("Beloeb2", &U::GetBeloeb2, &U::SetBeloeb2),
+                             AarByte("Valg", &U::GetValg, &U::SetValg),
+                             Aar("SumIndtaegter", &U::GetSumIndtaegter, &U::SetSumIndtaegter),
+                             Aar("SumUdgifter", &U::GetSumUdgifter, &U::SetSumUdgifter),
+                             Aar("SumEjFradrag", &U::GetSumEjFradrag, &U::SetSumEjFradrag)});
+    k.Lister.push_back(Liste<U, TUdlejIndtaegtObj>("Indtaegter", &U::Indtaegter, true));
+    k.Lister.push_back(Liste<U, TUdlejUdgiftObj>("Udgifter", &U::Udgifter, true));
+    t["TUdlejObj"] = k;
+    using E = TEgenlejObj;
+    t["TEgenlejObj"] = Af(basis, {Par("ParA", &E::ParA), Par("ParB", &E::ParB), Tal("Kode", &E::Kode)});
+    using P = TEjendomObj;
+    t["TEjendomObj"] = Af(basis, {Txt("Tekst", &P::GetTekst, &P::SetTekst), Tal("AndelPerson1", &P::AndelPerson1),
+                                   Tal("Type", &P::Type), Tal("VurdPrincip", &P::VurdPrincip),
+                                   Aar<3>("Ejendomsvaerdi", &P::GetEjendomsvaerdi, &P::SetEjendomsvaerdi),
+                                   Aar("FradragKapitalIndk", &P::GetFradragKapitalIndk, &P::SetFradragKapitalIndk),
+                                   Tal("Udlejes", &P::Udlejes), Txt("EjdNr", &P::GetEjdNr, &P::SetEjdNr)},
+                          {Del("AnskSalg", &P::AnskSalg), Del("Udlejning", &P::Udlejning), DelAar<P>()});
+  }
+  {
+    using R = TBankRntObj;
+    t["TBankRntObj"] = Af(basis, {Txt("Tekst", &R::GetTekst, &R::SetTekst),
+                                   Aar("Renteindtaegt", &R::GetRenteindtaegt, &R::SetRenteindtaegt),
+                                   Aar("Renteudgift", &R::GetRenteudgift, &R::SetRenteudgift)},
+                          {DelAar<R>("DelAarA", &R::DelAarA), DelAar<R>("DelAarB", &R::DelAarB)});
+    // Its part-year records are not stored.
+    using B = TBankMlmObj;
+    t["TBankMlmObj"] = Af(basis, {Txt("Tekst", &B::GetTekst, &B::SetTekst), Tal("AndelPerson1", &B::AndelPerson1),
+                                   Tal("Type", &B::Type), Aar<3>("Saldo", &B::GetSaldo, &B::SetSaldo),
+                                   Aar("Nettorente", &B::GetNettorente, &B::SetNettorente),
+                                   Tal("RenterSpecificeret", &B::RenterSpecificeret), Tal("SENr", &B::SENr),
+                                   Txt("KontoNr", &B::GetKontoNr, &B::SetKontoNr)},
+                          {Del("Renter", &B::Renter)});
+    using K = TKontantObj;
+    t["TKontantObj"] = Af(basis, {Txt("Tekst", &K::GetTekst, &K::SetTekst), Tal("AndelPerson1", &K::AndelPerson1),
+                                   Aar<3>("Beloeb", &K::GetBeloeb, &K::SetBeloeb)});
+    using U = TUbeskattetObj;
+    t["TUbeskattetObj"] = Af(t["TKontantObj"], {Aar("Afgift", &U::GetAfgift, &U::SetAfgift), Tal("SENr", &U::SENr),
+                                                 Tal("OplSeddelNr", &U::OplSeddelNr),
+                                                 Tal("OplSeddelFelt", &U::OplSeddelFelt),
+                                                 Tal("VurdPrincip", &U::VurdPrincip)});
+    using D = TDivKapObj;
+    t["TDivKapObj"] = Af(t["TKontantObj"], {Aar("KapitalIndk", &D::GetKapitalIndk, &D::SetKapitalIndk),
+                                             Tal("SENr", &D::SENr), Txt("KontoNr", &D::GetKontoNr, &D::SetKontoNr),
+                                             Tal("VurdPrincip", &D::VurdPrincip), Tal("Mellemregning", &D::Mellemregning)},
+                         {DelAar<D>()});
+  }
+  {
+    t["TPriOptagObj"] = Af(basis, {Arter("Beloeb", 2, 2, &TPriOptagObj::GetBeloeb, &TPriOptagObj::SetBeloeb)});
+    t["TPriIndfriObj"] = Af(basis, {Arter("Beloeb", 2, 2, &TPriIndfriObj::GetBeloeb, &TPriIndfriObj::SetBeloeb)});
+    using K = TKursObj;
+    t["TKursObj"] = Af(basis, {Tal("InputPrincip", &K::InputPrincip), Tal("VurdPrincip", &K::VurdPrincip),
+                                Aar<3>("Restgaeld", &K::GetRestgaeld, &K::SetRestgaeld),
+                                Aar("Kurs", &K::GetKurs, &K::SetKurs),
+                                Aar<3>("Kursvaerdi", &K::GetKursvaerdi, &K::SetKursvaerdi)});
+    using C = TPriKreditObj;
+    t["TPriKreditObj"] =
+        Af(basis, {Aar("Kurstabsfradrag", &C::GetKurstabsfradrag, &C::SetKurstabsfradrag),
+                    Aar("ReservefondSkattepligtig", &C::GetReservefondSkattepligtig, &C::SetReservefondSkattepligtig),
+                    Aar("ReservefondEjSkattepligtig", &C::GetReservefondEjSkattepligtig,
+                        &C::SetReservefondEjSkattepligtig)},
+           {DelAar<C>()});
+    using P = TPrioritetObj;
+    t["TPrioritetObj"] =
+        Af(basis, {Txt("Tekst", &P::GetTekst, &P::SetTekst), Tal("AndelPerson1", &P::AndelPerson1), Tal("Type", &P::Type),
+                    Aar<3>("Restgaeld", &P::GetRestgaeld, &P::SetRestgaeld),
+                    Aar("Renteudgift", &P::GetRenteudgift, &P::SetRenteudgift),
+                    Aar("AndenKapitalIndk", &P::GetAndenKapitalIndk, &P::SetAndenKapitalIndk), Tal("SENr", &P::SENr),
+                    Txt("KontoNr", &P::GetKontoNr, &P::SetKontoNr), Tal("OptagIBrug", &P::OptagIBrug),
+                    Tal("IndfriIBrug", &P::IndfriIBrug), Tal("KursIBrug", &P::KursIBrug),
+                    Tal("KreditIBrug", &P::KreditIBrug)},
+           {Del("Optag", &P::Optag), Del("Indfri", &P::Indfri), Del("KursData", &P::KursData),
+            Del("Kredit", &P::Kredit), DelAar<P>()});
+  }
+  {
+    // Reserve is an area no one reads; it is left out.
+    using V = TVirkTalObj;
+    t["TVirkTalObj"] = Af(basis, {Txt("Tekst", &V::GetTekst, &V::SetTekst), Tal("AndelPerson1", &V::AndelPerson1),
+                                   Tal("InputPrincip", &V::InputPrincip), AarByte("VurdPrincip", &V::GetValg, &V::SetValg),
+                                   Tal("Reservebyte", &V::Reservebyte), Tal("SENr", &V::SENr),
+                                   Arter("Tal", 7, 2, &V::GetTal, &V::SetTal), Tal("VirkNr", &V::VirkNr)});
+    using H = THenlaeggelseObj;
+    t["THenlaeggelseObj"] =
+        Af(basis, {Tal("VirkNr", &H::VirkNr), Txt("Tekst", &H::GetTekst, &H::SetTekst),
+                    Tal("AndelPerson1", &H::AndelPerson1), Tal("InputPrincipHenl", &H::InputPrincipHenl),
+                    Tal("InputPrincipZedi", &H::InputPrincipZedi), Tal("VurdPrincipHenl", &H::VurdPrincipHenl),
+                    Tal("VurdPrincipZedi", &H::VurdPrincipZedi), Arter("Tal", 4, 3, &H::GetTal, &H::SetTal)});
+    using I = TIndkomstUdligningObj;
+    t["TIndkomstUdligningObj"] =
+        Af(basis, {Tal("UdlNr", &I::UdlNr), Txt("Tekst", &I::GetTekst, &I::SetTekst),
+                    Tal("AndelPerson1", &I::AndelPerson1), Tal("UdlType", &I::UdlType), Tal("ZediType", &I::ZediType),
+                    Tal("VurdPrincipHenl", &I::VurdPrincipHenl), Tal("VurdPrincipZedi", &I::VurdPrincipZedi),
+                    Tal("SENr", &I::SENr), Txt("KontoNr", &I::GetKontoNr, &I::SetKontoNr),
+                    Arter("Tal", 5, 3, &I::GetTal, &I::SetTal)});
+    using K = TKorrektionObj;
+    t["TKorrektionObj"] = Af(basis, {Txt("Tekst", &K::Tekst), Tal("KorrType", &K::KorrType), Tal("KorrFlag", &K::KorrFlag),
+                                      Par("KorrBeloeb1", &K::KorrBeloeb1), Par("KorrBeloeb2", &K::KorrBeloeb2)});
+  }
+  {
+    using A = TAnpartObj;
+    TPrKlasse k = Af(basis, {Txt("Tekst", &A::GetTekst, &A::SetTekst), Tal("AndelPerson1", &A::AndelPerson1),
+                             Tal("Type", &A::Type), Tal("InputPrincip", &A::InputPrincip), Tal("SENr", &A::SENr),
+                             Txt("AnpartNr", &A::GetAnpartNr, &A::SetAnpartNr),
+                             Aar("Beloeb1", &A::GetBeloeb1, &A::SetBeloeb1), Aar("Beloeb2", &A::GetBeloeb2, &A::SetBeloeb2),
+                             Aar("Beloeb3", &A::GetBeloeb3, &A::SetBeloeb3), Aar("Beloeb4", &A::GetBeloeb4, &A::SetBeloeb4),
+                             Aar("Beloeb5", &A::GetBeloeb5, &A::SetBeloeb5), Aar("Beloeb6", &A::GetBeloeb6, &A::SetBeloeb6),
+                             Aar("Beloeb7", &A::GetBeloeb7, &A::SetBeloeb7),
+                             Tal("BevaegelserIBrug", &A::BevaegelserIBrug)},
+                     {DelAar<A>()});
+    k.Lister.push_back(Liste<A, TTilAfgObj>("Bevaegelser", &A::Bevaegelser, true));
+    t["TAnpartObj"] = k;
+    using B = TAktivObj;
+    TPrKlasse a = Af(basis, {Txt("Tekst", &B::GetTekst, &B::SetTekst), Tal("AndelPerson1", &B::AndelPerson1),
+                             Txt("RegNr", &B::GetRegNr, &B::SetRegNr),
+                             Aar("Beloeb1", &B::GetBeloeb1, &B::SetBeloeb1), Aar("Beloeb2", &B::GetBeloeb2, &B::SetBeloeb2),
+                             Aar("Beloeb3", &B::GetBeloeb3, &B::SetBeloeb3), Aar("Beloeb4", &B::GetBeloeb4, &B::SetBeloeb4),
+                             Aar("Beloeb5", &B::GetBeloeb5, &B::SetBeloeb5), Aar("Beloeb6", &B::GetBeloeb6, &B::SetBeloeb6),
+                             Aar("Beloeb7", &B::GetBeloeb7, &B::SetBeloeb7), Aar("Beloeb8", &B::GetBeloeb8, &B::SetBeloeb8),
+                             Aar("Beloeb9", &B::GetBeloeb9, &B::SetBeloeb9), Aar("Beloeb10", &B::GetBeloeb10, &B::SetBeloeb10),
+                             Aar("Beloeb11", &B::GetBeloeb11, &B::SetBeloeb11), Tal("KapitalIBrug", &B::KapitalIBrug),
+                             Tal("TilAfgIBrug", &B::TilAfgIBrug), Tal("DriftIBrug", &B::DriftIBrug),
+                             AarByte("Solgt", &B::GetSolgt, &B::SetSolgt)},
+                     {DelAar<B>()});
+    a.Lister.push_back(Liste<B, TTilAfgObj>("TilAfgLinjer", &B::TilAfgLinjer, true));
+    a.Lister.push_back(Liste<B, TTilAfgObj>("KapitalLinjer", &B::KapitalLinjer, true));
+    a.Lister.push_back(Liste<B, TTilAfgObj>("DriftLinjer", &B::DriftLinjer, true));
+    t["TAktivObj"] = a;
   }
   {
     using T = TBaseUdlandObj;
@@ -270,11 +444,26 @@ std::map<std::string, TPrKlasse> Tabeller() {
                 {TekstListe("KundeTekster", &T::KundeTekster), TekstListe("UdskriftValg", &T::UdskriftValg),
                  TekstListe("Arbejdsplaner", &T::Arbejdsplaner)});
     // The record classes of these lists come with their own tables.
-    for (const auto& l : T::TabelLister()) k.Lister.push_back(Liste<T>(l.Navn, l.Liste, true));
+    const std::map<std::string, std::function<std::unique_ptr<TObjBase>()>> poster = {
+        {"Ejendomme", Ny<TEjendomObj>},         {"BankKonti", Ny<TBankMlmObj>},
+        {"Kontanter", Ny<TKontantObj>},         {"AndenGaeld", Ny<TDivKapObj>},
+        {"Tilgodehavender", Ny<TDivKapObj>},    {"UbeskattetIndkomst", Ny<TUbeskattetObj>},
+        {"Privatforbrug", Ny<TKontantObj>},     {"Prioriteter", Ny<TPrioritetObj>},
+        {"Anparter", Ny<TAnpartObj>},           {"Aktiver", Ny<TAktivObj>},
+        {"VirksomhedsTal", Ny<TVirkTalObj>},    {"Henlaeggelser", Ny<THenlaeggelseObj>},
+        {"Indkomstudligninger", Ny<TIndkomstUdligningObj>}};
+    for (const auto& l : T::TabelLister()) {
+      TPrListe liste = Liste<T>(l.Navn, l.Liste, true);
+      if (auto it = poster.find(l.Navn); it != poster.end()) liste.Ny = it->second;
+      k.Lister.push_back(liste);
+    }
     for (auto [navn, m] : {std::pair{"VirksomhedsTal", &T::VirksomhedsTal}, std::pair{"Henlaeggelser", &T::Henlaeggelser},
                            std::pair{"Indkomstudligninger", &T::Indkomstudligninger},
-                           std::pair{"Reserveliste1", &T::Reserveliste1}, std::pair{"Reserveliste2", &T::Reserveliste2}})
-      k.Lister.push_back(Liste<T>(navn, m, false));
+                           std::pair{"Reserveliste1", &T::Reserveliste1}, std::pair{"Reserveliste2", &T::Reserveliste2}}) {
+      TPrListe liste = Liste<T>(navn, m, false);
+      if (auto it = poster.find(navn); it != poster.end()) liste.Ny = it->second;
+      k.Lister.push_back(liste);
+    }
     t["TRKundeObj"] = k;
   }
   return t;
