@@ -55,7 +55,7 @@ const std::map<std::string, TRutine>& Rutiner() {
       {"s10", {{kSkNr}, "kort", [](S, const TTal& a, bool k) { return TSkemaS10Obj().GetTekst(W(a[0]), k); }}},
       {"opl", {{kPkt}, "", [](S, const TTal& a, bool) { return TOplSedObj(false).GetTekst(B(a[0])); }}},
       {"oplsknr",
-       {{kPkt}, "direktør", [](S, const TTal& a, bool d) { return std::to_string(TOplSedObj(d).GetSkNr(B(a[0]))); }}},
+       {{kPkt}, "direktoer", [](S, const TTal& a, bool d) { return std::to_string(TOplSedObj(d).GetSkNr(B(a[0]))); }}},
       {"oplgruppe",
        {{kPkt}, "", [](S, const TTal& a, bool) { return std::to_string(TOplSedObj(false).GetGruppe(B(a[0]))); }}},
       {"oplpos", {{kPkt}, "", [](S, const TTal& a, bool) { return std::to_string(GetOplSedPos(B(a[0]))); }}},
@@ -101,7 +101,7 @@ std::string Brug(const std::string& navn, const TRutine& r) {
 
 const char* const cPrFasteTeksterHjaelp =
     "  kontoarter og overskrifter: title:ART, input, header, expense, year og sum:ART:KOL, sumrow:ART:RÆKKE\n"
-    "  SK-numre: s10:SKNR[:kort], opl:PKT, oplsknr:PKT[:direktør], oplgruppe:PKT, oplpos:PKT,\n"
+    "  SK-numre: s10:SKNR[:kort], opl:PKT, oplsknr:PKT[:direktoer], oplgruppe:PKT, oplpos:PKT,\n"
     "    gruppe:GRUPPE:SKNR og fradragpers:SKNR (1 eller 0), position:GRUPPE:SKNR\n"
     "  opgørelsernes linjer, :ART: indopg indper indperind indperfra indkai indkaiejd indkaianp\n"
     "    indkairentei indkairenteu indlig indakt foraktiv forgald kapfor kapind kapindzedi kapindforbrug,\n"
