@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "accounts/core/prkonst.h"
 #include "base/cp1252.h"
