@@ -12,6 +12,7 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/tekster.h"
 #include "base/clock.h"
+#include "base/cp1252.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "data/prvdhead.h"
@@ -19,6 +20,7 @@
 #include "data/stamdata.h"
 #include "tools/common/kvreservation.h"
 #include "tools/common/kvtool.h"
+#include "tools/kvpr/prfastetekster.h"
 #include "tools/kvpr/prfelter.h"
 
 namespace {
@@ -269,11 +271,13 @@ struct TArgs {
   std::vector<std::string> Print;
   std::optional<std::string> Tekster;
   std::vector<std::pair<std::string, std::string>> TeksterSat;
+  std::vector<std::pair<std::string, std::function<std::string(const TPRKundeSession&)>>> FasteTekster;
 };
 
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
-    "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--tekster LAGER [NAVN=TEKST]...]";
+    "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--tekster LAGER [NAVN=TEKST]...] "
+    "[--tekst RUTINE:ARG...]...";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -286,7 +290,10 @@ void Hjaelp(std::ostream& out) {
          "  --print NAVN  et felt\n"
          "  --dump        hvert gemt felt\n"
          "  --versions    filens blokversioner, Versions[0..9]\n"
-         "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n\n"
+         "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
+         "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
+         "                Tekst[RUTINE:ARG...]\n"
+      << cPrFasteTeksterHjaelp << "\n"
          "Navne: Kunde.FELT og PersonP.FELT (P 0..2), gennem poster med punktum:\n"
          "  Person1.LonIndkomster[1].Indkomst[1]    post 1 af listen (0 er pladsholderen), år 1\n"
          "  Person2.ZediTidligereAar.Beloeb9[2]     en enkeltpost\n"
@@ -334,6 +341,13 @@ TArgs Parse(const std::vector<std::string>& args) {
       a.Tekster = next();
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0 && args[i + 1].find('=') != std::string::npos)
         a.TeksterSat.push_back(Argument(args[++i], "--tekster"));
+    } else if (x == "--tekst") {
+      const std::string& spec = next();
+      try {
+        a.FasteTekster.emplace_back(spec, PrFastTekst(spec));
+      } catch (const EKvTool& e) {
+        throw EKvprUsage(e.what());
+      }
     } else if (x.rfind("--", 0) == 0) throw EKvprUsage("ukendt tilvalg: " + x);
     else if (a.File.empty()) a.File = x;
     else throw EKvprUsage("mere end én kundefil: " + x);
@@ -420,6 +434,7 @@ int Run(const TArgs& a, std::ostream& out) {
     for (size_t k = 0; k < v.size(); ++k) lines["Versions[" + std::to_string(k) + "]"] = std::to_string(v[k]);
   }
   if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
+  for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   return 0;
 }
