@@ -60,11 +60,11 @@ namespace {
 bool Indtastet(uint16_t d) { return d != 0 && d != NoDateNum; }
 }  // namespace
 
-TEjendomPeriode GetEjendomPeriode(int aar, uint16_t overtaget, uint16_t afstaaet, uint16_t indflyttet,
-                                  uint16_t fraflyttet, bool koebtIAar, bool solgtIAar) {
+TEjendomPeriode GetEjendomPeriode(uint16_t aarStart, uint16_t aarSlut, uint16_t overtaget, uint16_t afstaaet,
+                                  uint16_t indflyttet, uint16_t fraflyttet, bool koebtIAar, bool solgtIAar) {
   TEjendomPeriode r;
-  r.AarStart = EncodeDateNum(1, 1, aar);
-  r.AarSlut = EncodeDateNum(31, 12, aar);
+  r.AarStart = aarStart;
+  r.AarSlut = aarSlut;
   r.BrugFra = r.AarStart;
   if (koebtIAar) {
     const uint16_t fra = (Indtastet(indflyttet) && indflyttet > overtaget) ? indflyttet : overtaget;
@@ -199,6 +199,13 @@ struct TEjdBeloeb {
   double Helaar() const { return G - R1 - R2 - P + C - S - F; }
 };
 
+// A date of the master data's income year; a record without one counts the calendar year.
+uint16_t IndkomstAarDato(uint32_t dato, uint16_t kalender) {
+  if (dato == 0) return kalender;
+  if (dato > 0xFFFF) throw ERangeError("Datonummer passer ikke i 16 bit: " + std::to_string(dato));
+  return static_cast<uint16_t>(dato);
+}
+
 void NulstilResultat(PersonResultat& r) {
   r.EjdZediFoerNedslag = r.EjdNedslagFoer1998 = r.EjdNedslagEkstra = r.EjdNedslagPension = 0;
   r.EjdPensionAftrapning = r.EjdBegraensning = r.EjdFastFrossetNedslag = 0;
@@ -213,6 +220,9 @@ void TEjendomsvaerdiskat::BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatP
   TKundeSession& s = b.Kunde;
   const int aar = b.IndkomstAar();
   const uint8_t ai = GetAarIndex(aar);
+  // The ownership counts within the customer's (possibly shifted) income year.
+  const uint16_t aarStart = IndkomstAarDato(b.Stamdata.RegnskPerFra, EncodeDateNum(1, 1, aar));
+  const uint16_t aarSlut = IndkomstAarDato(b.Stamdata.RegnskPerTil, EncodeDateNum(31, 12, aar));
 
   TEjdZediPersoner pers;
   TIndRec& felter = s.Kunde().RecInd;
@@ -251,8 +261,8 @@ void TEjendomsvaerdiskat::BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatP
       const double andel = b.Grundlag.BeregnPerson[i] ? andelPct / 100 : 0.0;
       int32_t dage = 0;
       if (andel > 0) {
-        const TEjendomPeriode per = GetEjendomPeriode(aar, rec.OvertagetDato, rec.AfstaaetDato, rec.IndflytDato,
-                                                      rec.FraflytDato, rec.KoebtIAar, rec.SolgtIAar);
+        const TEjendomPeriode per = GetEjendomPeriode(aarStart, aarSlut, rec.OvertagetDato, rec.AfstaaetDato,
+                                                      rec.IndflytDato, rec.FraflytDato, rec.KoebtIAar, rec.SolgtIAar);
         dage = Days360(per.AarStart, per.AarSlut, per.BrugFra, per.BrugTil);
       }
       const double manuel = rec.ManuelZedi[i];
