@@ -33,7 +33,8 @@ struct TResultatRecords;
 
 class TKundeSession {
 public:
-  explicit TKundeSession(const TBeregningsProfil& profil = cSkatteProfil);
+  TKundeSession() : TKundeSession(cSkatteProfil) {}
+  explicit TKundeSession(const TBeregningsProfil& profil);
   ~TKundeSession();
   TKundeSession(const TKundeSession&) = delete;
   TKundeSession& operator=(const TKundeSession&) = delete;

@@ -26,7 +26,7 @@ bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TZedi
   TKundeSession& z = records.Session();
   records.BResult().Clear();
   TVirkZediData data(virk, z);
-  if (!data.RefreshZediData({virk.Person(1).Ordning, virk.Person(2).Ordning}, true, path)) return false;
+  if (!data.RefreshZediData(GetOverfoerselsOrdninger(virk), true, path)) return false;
   // The remark about field 467 is asked for person 1 and, for a couple, person 2.
   TBemaerkning bem;
   uint8_t svar = 0;

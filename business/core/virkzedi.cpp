@@ -97,6 +97,13 @@ const std::string kStreg(66, '-');
 
 }  // namespace
 
+std::array<uint8_t, 2> GetOverfoerselsOrdninger(const TVirkSession& virk) {
+  std::array<uint8_t, 2> schemes = {cOrdningPSL, cOrdningPSL};
+  for (int p = 1; p <= 2; ++p)
+    if (virk.Person(p).HarVirksomhed) schemes[p - 1] = virk.Person(p).Ordning;
+  return schemes;
+}
+
 TVirkZediData::TVirkZediData(TVirkSession& virk, TKundeSession& zedi) : Virk(virk), Zedi(zedi) {}
 
 void TVirkZediData::ClearVirkFelter(int person, uint8_t scheme) {

@@ -27,6 +27,10 @@ struct TUdenlandskVirk {
   double ResultatAndel = 0;
 };
 
+// The scheme of each person as the hand-over writes it into field 0184: the chosen scheme of a
+// person with businesses, PSL for a person without (whose scheme byte is only a default).
+std::array<uint8_t, 2> GetOverfoerselsOrdninger(const TVirkSession& virk);
+
 class TVirkZediData {
 public:
   // Virk: the business data; Zedi: the tax record to read and write (allocated by the caller).

@@ -464,11 +464,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     InitZediData(zedi, 0, 0, true, cZediKundeBeskrivelse);
     if (exists) LoadZediKunde(zedi, file, zedi.Kunde());
     TKundeBeregning(zedi).InitBeregningFraStamdata();
-    std::array<uint8_t, 2> schemes = {cOrdningPSL, cOrdningPSL};
-    for (int p = 1; p <= 2; ++p)
-      if (s.Person(p).HarVirksomhed) schemes[p - 1] = s.Person(p).Ordning;
     overfoersel = std::make_unique<TVirkZediData>(s, zedi);
-    overfoersel->OverfoerVirkResultater(schemes, a.KeepMarker);
+    overfoersel->OverfoerVirkResultater(GetOverfoerselsOrdninger(s), a.KeepMarker);
     overfoersel->PrintOverfoerselsNotat = [&err](const std::vector<std::string>& l) {
       for (const std::string& x : l) err << x << "\n";
     };
