@@ -510,6 +510,20 @@ TEST_F(VirkSkatFil, BothBuildsAgree) {
   }
 }
 
+// 1118 and 1119 saved and computed: the file keeps both, and both builds count both in 1130
+// (the customer marked a final computation, as the business module marks it).
+TEST_F(VirkSkatFil, Fields1118And1119Saved) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  ASSERT_EQ(Kvcalc({"--new", Fil, "--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--set", "1118/1/1=100",
+                    "--set", "1119/1/1=200", "--set", "2901/1=1", "--set", "2901/2=1", "--compute"})
+                .Kode,
+            0);
+  EXPECT_EQ(Kvcalc({Fil, "--print", "1118/1", "--print", "1119/1", "--print", "1130/1"}).Out,
+            "1118/1=100\n1119/1=200\n1130/1=300\n");
+  EXPECT_EQ(Forskelle(Fil), std::vector<std::string>{});
+}
+
 // The profile's first difference on a whole computation: the master data at 25.0 % where the
 // register has Aarhus's rate changes the municipal tax and what follows from it, nothing else.
 TEST_F(VirkSkatFil, MunicipalRateOfTheMasterData) {
@@ -522,8 +536,16 @@ TEST_F(VirkSkatFil, MunicipalRateOfTheMasterData) {
   const TKoersel u = Kvvirk({Fil, "--stamdata", "KommunePct/1=25"});
   ASSERT_EQ(u.Kode, 0) << u.Err;
   const std::vector<std::string> f = Forskelle(Fil);
-  EXPECT_NE(std::find(f.begin(), f.end(), "BResult.KommZedi/1"), f.end());
-  for (const std::string& x : f) EXPECT_EQ(x.find("/2"), std::string::npos) << x;
+  // The municipal tax and the top tax under the ceiling, with the totals and the tax card.
+  for (const char* x : {"BResult.KommZedi/1", "BResult.Topskat/1", "BResult.ZediIAlt/1", "BResult.TraekPct/1"})
+    EXPECT_NE(std::find(f.begin(), f.end(), x), f.end()) << x;
+  // Nothing of person 2, and the tax record and the derived sums alike but for the marker.
+  for (const std::string& x : f) {
+    EXPECT_EQ(x.find("/2"), std::string::npos) << x;
+    if (x.rfind("BResult.", 0) != 0 && x.rfind("FoerBo.", 0) != 0 && x.rfind("FoerPeriode.", 0) != 0) {
+      EXPECT_EQ(x, "Felt.2901");
+    }
+  }
 }
 
 }  // namespace
