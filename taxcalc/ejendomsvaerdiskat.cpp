@@ -60,6 +60,13 @@ namespace {
 bool Indtastet(uint16_t d) { return d != 0 && d != NoDateNum; }
 }  // namespace
 
+int32_t EjendomDage360(const TEjendomPeriode& p) {
+  // A shifted income year spans two calendar years, which the 30-day count takes one by one.
+  if (YearOfDateNum(p.AarStart) != YearOfDateNum(p.AarSlut))
+    return Days360OverAar(p.AarStart, p.AarSlut, p.BrugFra, p.BrugTil);
+  return Days360(p.AarStart, p.AarSlut, p.BrugFra, p.BrugTil);
+}
+
 TEjendomPeriode GetEjendomPeriode(uint16_t aarStart, uint16_t aarSlut, uint16_t overtaget, uint16_t afstaaet,
                                   uint16_t indflyttet, uint16_t fraflyttet, bool koebtIAar, bool solgtIAar) {
   TEjendomPeriode r;
@@ -263,7 +270,7 @@ void TEjendomsvaerdiskat::BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatP
       if (andel > 0) {
         const TEjendomPeriode per = GetEjendomPeriode(aarStart, aarSlut, rec.OvertagetDato, rec.AfstaaetDato,
                                                       rec.IndflytDato, rec.FraflytDato, rec.KoebtIAar, rec.SolgtIAar);
-        dage = Days360(per.AarStart, per.AarSlut, per.BrugFra, per.BrugTil);
+        dage = EjendomDage360(per);
       }
       const double manuel = rec.ManuelZedi[i];
       const bool manuelt = manuel > 0 || (k.UskiftetBo && k.AfdoedPerson == p);

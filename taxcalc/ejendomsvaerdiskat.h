@@ -46,6 +46,8 @@ struct TEjendomPeriode {
 };
 TEjendomPeriode GetEjendomPeriode(uint16_t aarStart, uint16_t aarSlut, uint16_t overtaget, uint16_t afstaaet,
                                   uint16_t indflyttet, uint16_t fraflyttet, bool koebtIAar, bool solgtIAar);
+// The days of use by 30-day months, limited to 360.
+int32_t EjendomDage360(const TEjendomPeriode& p);
 
 // Per-person figures the tax of one property depends on (index 0 person 1).
 struct TEjdZediPersoner {

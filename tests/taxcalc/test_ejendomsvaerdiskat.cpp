@@ -211,6 +211,7 @@ TEST(EjendomsvaerdiskatPeriode, KoebOgSalgIAaret) {
   EXPECT_EQ(p.BrugFra, EncodeDateNum(1, 1, 2009));
   EXPECT_EQ(p.BrugTil, ud);
   EXPECT_EQ(Days360(p.AarStart, p.AarSlut, p.BrugFra, p.BrugTil), 240);
+  EXPECT_EQ(EjendomDage360(p), 240);
 }
 
 // A shifted income year 1.7.2009-30.6.2010: a house bought 1.10.2009 is owned to the year's end
@@ -222,7 +223,7 @@ TEST(EjendomsvaerdiskatPeriode, ForskudtIndkomstAar) {
   EXPECT_EQ(p.AarStart, start);
   EXPECT_EQ(p.BrugFra, EncodeDateNum(2, 10, 2009));
   EXPECT_EQ(p.BrugTil, slut);
-  EXPECT_EQ(Days360(p.AarStart, p.AarSlut, p.BrugFra, p.BrugTil), 269);
+  EXPECT_EQ(EjendomDage360(p), 89 + 180);
 }
 
 // ---- The step over the customer's properties ----
