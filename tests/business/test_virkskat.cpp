@@ -510,6 +510,22 @@ TEST_F(VirkSkatFil, BothBuildsAgree) {
   }
 }
 
+// The tool's skat reads the file as it is: it takes no changes, a wrong name fails, nothing is
+// written.
+TEST_F(VirkSkatFil, ToolComputesWithoutWriting) {
+  const TKoersel skat = Kvcalc({"--new", Fil, "--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--compute",
+                                "--print", "KommZedi/1"});
+  ASSERT_EQ(skat.Kode, 0);
+  const std::string foer = ReadFileBytes(Fil);
+  const TKoersel u = Kvvirk({Fil, "skat", "--print", "Skat.KommZedi/1"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "Skat." + skat.Out);
+  EXPECT_EQ(Kvvirk({Fil, "skat", "--person", "1:Ordning=2"}).Kode, 1);
+  EXPECT_EQ(Kvvirk({Fil, "skat", "--print", "Skat.Ukendt/1"}).Kode, 1);
+  EXPECT_EQ(Kvvirk({Fil, "--print", "Skat.KommZedi/1"}).Kode, 1);
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+}
+
 // 1118 and 1119 saved and computed: the file keeps both, and both builds count both in 1130
 // (the customer marked a final computation, as the business module marks it).
 TEST_F(VirkSkatFil, Fields1118And1119Saved) {
