@@ -94,6 +94,12 @@ bool UskiftetAfdoed(const TBerParamRec& bp, int person) { return bp.UskiftetBo &
 
 bool BoAfdoed(const TBerParamRec& bp, int person) { return bp.Doedsfald && UskiftetAfdoed(bp, person); }
 
+// The deceased of a divided estate keeps the amounts as entered, unless the session's profile
+// converts them.
+bool SkiftetBoKopi(const TKundeSession& s, const TStamdataRec& stam, int person) {
+  return s.Profil().SkiftetBoKopi && IsPersonMarkedInStamdata(stam, person);
+}
+
 double Loft(TKundeSession& s, int feltNr) {
   if (feltNr == 427) return FeltGraenser.Felt0427[GetAarIndex(s.Kunde().IndkomstAar)];
   if (feltNr == 433 || feltNr == 546 || feltNr == 547) return FeltGraenser.Felt0433[GetAarIndex(s.Kunde().IndkomstAar)];
@@ -103,7 +109,7 @@ double Loft(TKundeSession& s, int feltNr) {
 // Steps 1 to 4 of the conversion.
 double Omregn(TKundeSession& s, int feltNr, const TStamdataRec& stam, int person, double bel) {
   const TBerParamRec& bp = s.BerParam();
-  if (IsFeltExemptFromHelaar(bp, stam, s.Kunde().RecInd, person, feltNr) || IsPersonMarkedInStamdata(stam, person))
+  if (IsFeltExemptFromHelaar(bp, stam, s.Kunde().RecInd, person, feltNr) || SkiftetBoKopi(s, stam, person))
     return bel;
   if (BoAfdoed(bp, person)) {
     const int32_t m = CalcLiableMonths(bp, stam, person);
@@ -418,7 +424,7 @@ bool IsFeltExemptFromHelaar(const TBerParamRec& bp, const TStamdataRec& stam, co
 
 bool IsHelaarsKopi(TKundeSession& s, const TStamdataRec& stam, int feltNr, int person) {
   return IsFeltExemptFromHelaar(s.BerParam(), stam, s.Kunde().RecInd, person, feltNr) ||
-         IsPersonMarkedInStamdata(stam, person);
+         SkiftetBoKopi(s, stam, person);
 }
 
 // ---- Conversion ----

@@ -1,7 +1,7 @@
 // Allocation and release of the open customer's records.
 #include "data/kundesession.h"
 
-TKundeSession::TKundeSession() = default;
+TKundeSession::TKundeSession(const TBeregningsProfil& profil) : FProfil(profil) {}
 TKundeSession::~TKundeSession() { FreeGlobalRecords(); }
 
 void TKundeSession::AllocGlobalRecords() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/aarsatser.h"
+#include "data/beregningsprofil.h"
 #include "data/berparamrec.h"
 #include "data/firmaoplrec.h"
 #include "data/kunderec.h"
@@ -32,7 +33,8 @@ struct TResultatRecords;
 
 class TKundeSession {
 public:
-  TKundeSession();
+  TKundeSession() : TKundeSession(cSkatteProfil) {}
+  explicit TKundeSession(const TBeregningsProfil& profil);
   ~TKundeSession();
   TKundeSession(const TKundeSession&) = delete;
   TKundeSession& operator=(const TKundeSession&) = delete;
@@ -43,6 +45,8 @@ public:
   // allocated.
   void FreeGlobalRecords();
   bool RecordsExist() const { return Exists; }
+  // How computations over this session differ by module; fixed for the session's life.
+  const TBeregningsProfil& Profil() const { return FProfil; }
   // Every record's contents from From into this session's records, which keep their addresses
   // (the computation's result records are not among them). Both must be allocated.
   void CopyRecordsFrom(TKundeSession& from);
@@ -79,6 +83,7 @@ private:
     KV_REQUIRE(p != nullptr, "the customer records are not allocated");
     return p.get();
   }
+  const TBeregningsProfil FProfil;
   bool Exists = false;
   std::unique_ptr<TKundeRec> KundeP;
   std::unique_ptr<TVirkRegnskOplRec> VirkOplP;

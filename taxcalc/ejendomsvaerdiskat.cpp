@@ -60,11 +60,18 @@ namespace {
 bool Indtastet(uint16_t d) { return d != 0 && d != NoDateNum; }
 }  // namespace
 
-TEjendomPeriode GetEjendomPeriode(int aar, uint16_t overtaget, uint16_t afstaaet, uint16_t indflyttet,
-                                  uint16_t fraflyttet, bool koebtIAar, bool solgtIAar) {
+int32_t EjendomDage360(const TEjendomPeriode& p) {
+  // A shifted income year spans two calendar years, which the 30-day count takes one by one.
+  if (YearOfDateNum(p.AarStart) != YearOfDateNum(p.AarSlut))
+    return Days360OverAar(p.AarStart, p.AarSlut, p.BrugFra, p.BrugTil);
+  return Days360(p.AarStart, p.AarSlut, p.BrugFra, p.BrugTil);
+}
+
+TEjendomPeriode GetEjendomPeriode(uint16_t aarStart, uint16_t aarSlut, uint16_t overtaget, uint16_t afstaaet,
+                                  uint16_t indflyttet, uint16_t fraflyttet, bool koebtIAar, bool solgtIAar) {
   TEjendomPeriode r;
-  r.AarStart = EncodeDateNum(1, 1, aar);
-  r.AarSlut = EncodeDateNum(31, 12, aar);
+  r.AarStart = aarStart;
+  r.AarSlut = aarSlut;
   r.BrugFra = r.AarStart;
   if (koebtIAar) {
     const uint16_t fra = (Indtastet(indflyttet) && indflyttet > overtaget) ? indflyttet : overtaget;
@@ -199,6 +206,13 @@ struct TEjdBeloeb {
   double Helaar() const { return G - R1 - R2 - P + C - S - F; }
 };
 
+// A date of the master data's income year; a record without one counts the calendar year.
+uint16_t IndkomstAarDato(uint32_t dato, uint16_t kalender) {
+  if (dato == 0) return kalender;
+  if (dato > 0xFFFF) throw ERangeError("Datonummer passer ikke i 16 bit: " + std::to_string(dato));
+  return static_cast<uint16_t>(dato);
+}
+
 void NulstilResultat(PersonResultat& r) {
   r.EjdZediFoerNedslag = r.EjdNedslagFoer1998 = r.EjdNedslagEkstra = r.EjdNedslagPension = 0;
   r.EjdPensionAftrapning = r.EjdBegraensning = r.EjdFastFrossetNedslag = 0;
@@ -213,6 +227,9 @@ void TEjendomsvaerdiskat::BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatP
   TKundeSession& s = b.Kunde;
   const int aar = b.IndkomstAar();
   const uint8_t ai = GetAarIndex(aar);
+  // The ownership counts within the customer's (possibly shifted) income year.
+  const uint16_t aarStart = IndkomstAarDato(b.Stamdata.RegnskPerFra, EncodeDateNum(1, 1, aar));
+  const uint16_t aarSlut = IndkomstAarDato(b.Stamdata.RegnskPerTil, EncodeDateNum(31, 12, aar));
 
   TEjdZediPersoner pers;
   TIndRec& felter = s.Kunde().RecInd;
@@ -251,9 +268,9 @@ void TEjendomsvaerdiskat::BeregnEjendomsvaerdiskat(TZediBeregning& b, TResultatP
       const double andel = b.Grundlag.BeregnPerson[i] ? andelPct / 100 : 0.0;
       int32_t dage = 0;
       if (andel > 0) {
-        const TEjendomPeriode per = GetEjendomPeriode(aar, rec.OvertagetDato, rec.AfstaaetDato, rec.IndflytDato,
-                                                      rec.FraflytDato, rec.KoebtIAar, rec.SolgtIAar);
-        dage = Days360(per.AarStart, per.AarSlut, per.BrugFra, per.BrugTil);
+        const TEjendomPeriode per = GetEjendomPeriode(aarStart, aarSlut, rec.OvertagetDato, rec.AfstaaetDato,
+                                                      rec.IndflytDato, rec.FraflytDato, rec.KoebtIAar, rec.SolgtIAar);
+        dage = EjendomDage360(per);
       }
       const double manuel = rec.ManuelZedi[i];
       const bool manuelt = manuel > 0 || (k.UskiftetBo && k.AfdoedPerson == p);

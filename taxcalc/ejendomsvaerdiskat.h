@@ -39,12 +39,15 @@ uint8_t EjendomArtKode(uint8_t ejendomsType);
 // that code 1, 2 or 3 names.
 double VaelgEjendomsvaerdi(uint8_t& kode, double vaerdi2001, double vaerdi2002, double vaerdiAktuelAar);
 
-// The ownership period of a property within the income year.
+// The ownership period of a property within the income year AarStart..AarSlut (the master
+// data's, which may be shifted).
 struct TEjendomPeriode {
   uint16_t AarStart = 0, AarSlut = 0, BrugFra = 0, BrugTil = 0;
 };
-TEjendomPeriode GetEjendomPeriode(int aar, uint16_t overtaget, uint16_t afstaaet, uint16_t indflyttet,
-                                  uint16_t fraflyttet, bool koebtIAar, bool solgtIAar);
+TEjendomPeriode GetEjendomPeriode(uint16_t aarStart, uint16_t aarSlut, uint16_t overtaget, uint16_t afstaaet,
+                                  uint16_t indflyttet, uint16_t fraflyttet, bool koebtIAar, bool solgtIAar);
+// The days of use by 30-day months, limited to 360.
+int32_t EjendomDage360(const TEjendomPeriode& p);
 
 // Per-person figures the tax of one property depends on (index 0 person 1).
 struct TEjdZediPersoner {

@@ -119,6 +119,12 @@ void TZediBeregning::InitCivilstandOgBo() {
 }
 
 void TZediBeregning::InitKommuneSatser() {
+  // Without the register the percentages and names are the master data's, as the tax module
+  // saved them.
+  if (!Kunde.Profil().KommuneRegister) {
+    for (int i = 0; i < 2; ++i) KommuneNavn[i] = Stamdata.KommuneNavn[i].Get();
+    return;
+  }
   const uint8_t aarIndeks = GetAarIndex(IndkomstAar());
   for (int i = 0; i < 2; ++i) {
     const TKommuneSatser k = Tjenester->GetKommuneSatser(IngenKommuneOpslag, Stamdata.KommuneNr[i]);

@@ -76,6 +76,9 @@ public:
   uint8_t FoerstePerson = 1, SidstePerson = 2;
   // The running program's operator (at most 3 characters are stored).
   std::string OperatoerInitialer;
+  // The marginal rates of deferred tax and of deferred labour-market contribution that the
+  // simulation uses, as fractions; InitUdskudtZediSatser sets their defaults.
+  double UdskudtZediPct = 0, UdskudtAMPct = 0;
 
 private:
   template <class T>

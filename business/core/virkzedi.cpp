@@ -97,6 +97,13 @@ const std::string kStreg(66, '-');
 
 }  // namespace
 
+std::array<uint8_t, 2> GetOverfoerselsOrdninger(const TVirkSession& virk) {
+  std::array<uint8_t, 2> schemes = {cOrdningPSL, cOrdningPSL};
+  for (int p = 1; p <= 2; ++p)
+    if (virk.Person(p).HarVirksomhed) schemes[p - 1] = virk.Person(p).Ordning;
+  return schemes;
+}
+
 TVirkZediData::TVirkZediData(TVirkSession& virk, TKundeSession& zedi) : Virk(virk), Zedi(zedi) {}
 
 void TVirkZediData::ClearVirkFelter(int person, uint8_t scheme) {
@@ -203,8 +210,11 @@ void TVirkZediData::OverfoerVirkResultater(const std::array<uint8_t, 2>& schemes
     ComputeUdlandOgHelaar(*b);
   }
   const TStamdataRec& stam = Zedi.StamData().Rec;
-  for (int p = first; p <= last; ++p)
+  for (int p = first; p <= last; ++p) {
     for (int nr : kHelaarsFelter) CalcHelaarsBeloebPair(Zedi, nr, Celle(Zedi, Firecifret(nr)), stam, p);
+    // Last the business result itself (2001 from 2020 and 0221), or column 2 keeps the period's.
+    RecalcHelaarsGruppe(Zedi, 2020, p);
+  }
 }
 
 bool TVirkZediData::HarDelaarsSkattepligt() const {
@@ -218,7 +228,8 @@ bool TVirkZediData::HarDelaarsSkattepligt() const {
 bool TVirkZediData::RefreshZediData(const std::array<uint8_t, 2>& schemes, bool warn, const std::string& path) {
   InitZediData(Zedi, 0, 0, true, cZediKundeBeskrivelse);
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) LoadZediKunde(Zedi, path, Zedi.Kunde());
+  const bool findes = std::filesystem::exists(path, ec);
+  if (findes) LoadZediKunde(Zedi, path, Zedi.Kunde());
   Zedi.StamData().Rec = Virk.Stam();
   TKundeBeregning kunde(Zedi);
   kunde.InitBeregningFraStamdata();
@@ -232,6 +243,11 @@ bool TVirkZediData::RefreshZediData(const std::array<uint8_t, 2>& schemes, bool 
   if (warn && HarUdenlandskVirk)
     ShowInformation("Der er udenlandsk virksomhed._Skatteberegningen er kun korrekt,_hvis udenlandske "
                     "virksomhedsbeløb er indtastet_i Skattemodulets skærmbillede Udenlandsk indkomst.");
+  // Without the file the tax data are a new customer's: no figure of them is the customer's.
+  if (!findes) {
+    ShowInformation("Kundens skattedata findes ikke:_" + path + "_Skatten kan ikke beregnes.");
+    return false;
+  }
   return true;
 }
 

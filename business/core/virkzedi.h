@@ -27,13 +27,18 @@ struct TUdenlandskVirk {
   double ResultatAndel = 0;
 };
 
+// The scheme of each person as the hand-over writes it into field 0184: the chosen scheme of a
+// person with businesses, PSL for a person without (whose scheme byte is only a default).
+std::array<uint8_t, 2> GetOverfoerselsOrdninger(const TVirkSession& virk);
+
 class TVirkZediData {
 public:
   // Virk: the business data; Zedi: the tax record to read and write (allocated by the caller).
   TVirkZediData(TVirkSession& virk, TKundeSession& zedi);
 
-  // The tax data read again from Path (a new customer's when the file is missing), the scheme
-  // results handed over and the tax record's sums brought up to date. Schemes: person 1, 2.
+  // The tax data read again from Path, the scheme results handed over and the tax record's sums
+  // brought up to date. Schemes: person 1, 2. A missing file leaves a new customer's tax data
+  // and gives false, after a notice.
   bool RefreshZediData(const std::array<uint8_t, 2>& schemes, bool warn, const std::string& path);
   void ClearVirkFelter(int person, uint8_t scheme);
   void OverfoerVirkResultater(const std::array<uint8_t, 2>& schemes, bool keepMarker);

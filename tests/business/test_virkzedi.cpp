@@ -56,7 +56,7 @@ struct TZediFixture : TOrdningFixture {
   uint8_t& Byte(const char* nr, int p) { return Z.Kunde().RecInd.Bytes(FindFeltSted(nr)->Ofs).Value[p - 1]; }
   TPrvdLoaderScope Loaders;
   bool Registreret = (RegisterKundeLoaders(), true);
-  TKundeSession Z;
+  TKundeSession Z{cVirkProfil};
   TVirkZediData D{S, Z};
 };
 
@@ -136,6 +136,8 @@ TEST(VirkZedi, PartYearAmountsBecomeWholeYear) {
   EXPECT_TRUE(f.D.HarDelaarsSkattepligt());
   EXPECT_EQ(f.Felt("0434", 1, 1), 200000);
   EXPECT_GT(f.Felt("0434", 1, 2), 200000);
+  // The business result itself converts too.
+  EXPECT_DOUBLE_EQ(f.Felt("2001", 1, 2), 200000.0 * 365 / 184);
   f.D.ShowDelaarsNotat();
   ASSERT_EQ(f.Prompt->Messages.size(), 1u);
   EXPECT_NE(f.Prompt->Messages[0].find("Der er kun skattepligt en del af året."), std::string::npos);

@@ -200,16 +200,30 @@ TEST(EjendomsvaerdiskatVaelg, Tabel) {
 }
 
 TEST(EjendomsvaerdiskatPeriode, KoebOgSalgIAaret) {
+  const uint16_t jan1 = EncodeDateNum(1, 1, 2009), dec31 = EncodeDateNum(31, 12, 2009);
   const uint16_t koeb = EncodeDateNum(31, 3, 2009), ind = EncodeDateNum(14, 4, 2009);
-  TEjendomPeriode p = GetEjendomPeriode(2009, koeb, NoDateNum, NoDateNum, NoDateNum, true, false);
+  TEjendomPeriode p = GetEjendomPeriode(jan1, dec31, koeb, NoDateNum, NoDateNum, NoDateNum, true, false);
   EXPECT_EQ(p.BrugFra, EncodeDateNum(1, 4, 2009));
-  p = GetEjendomPeriode(2009, koeb, NoDateNum, ind, NoDateNum, true, false);
+  p = GetEjendomPeriode(jan1, dec31, koeb, NoDateNum, ind, NoDateNum, true, false);
   EXPECT_EQ(p.BrugFra, EncodeDateNum(15, 4, 2009));
   const uint16_t salg = EncodeDateNum(30, 9, 2009), ud = EncodeDateNum(31, 8, 2009);
-  p = GetEjendomPeriode(2009, EncodeDateNum(1, 1, 2005), salg, NoDateNum, ud, false, true);
+  p = GetEjendomPeriode(jan1, dec31, EncodeDateNum(1, 1, 2005), salg, NoDateNum, ud, false, true);
   EXPECT_EQ(p.BrugFra, EncodeDateNum(1, 1, 2009));
   EXPECT_EQ(p.BrugTil, ud);
   EXPECT_EQ(Days360(p.AarStart, p.AarSlut, p.BrugFra, p.BrugTil), 240);
+  EXPECT_EQ(EjendomDage360(p), 240);
+}
+
+// A shifted income year 1.7.2009-30.6.2010: a house bought 1.10.2009 is owned to the year's end
+// on 30.6.2010, not to 31.12.2009.
+TEST(EjendomsvaerdiskatPeriode, ForskudtIndkomstAar) {
+  const uint16_t start = EncodeDateNum(1, 7, 2009), slut = EncodeDateNum(30, 6, 2010);
+  const TEjendomPeriode p =
+      GetEjendomPeriode(start, slut, EncodeDateNum(1, 10, 2009), NoDateNum, NoDateNum, NoDateNum, true, false);
+  EXPECT_EQ(p.AarStart, start);
+  EXPECT_EQ(p.BrugFra, EncodeDateNum(2, 10, 2009));
+  EXPECT_EQ(p.BrugTil, slut);
+  EXPECT_EQ(EjendomDage360(p), 89 + 180);
 }
 
 // ---- The step over the customer's properties ----

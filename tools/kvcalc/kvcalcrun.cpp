@@ -2,6 +2,7 @@
 #include "tools/kvcalc/kvcalcrun.h"
 #include "tools/common/kvmedlem.h"
 #include "tools/common/kvreservation.h"
+#include "tools/common/kvresultat.h"
 #include "tools/common/kvtool.h"
 
 #include <algorithm>
@@ -135,48 +136,16 @@ std::optional<std::string> GetAfledt(TKundeSession& s, const std::string& name) 
 // NAME[/PERSON] or NAME[i]/PERSON of the final result record pair; "FoerPeriode." and "FoerBo."
 // before the name pick the pairs frozen on the way.
 std::optional<std::string> GetResultat(TZediBeregning& b, bool beregnet, const std::string& name) {
-  const std::vector<std::string> p = Split(name, '/');
-  std::string navn = p[0];
+  std::string navn = name;
   TResultatPar* par = &b.BResult;
   for (auto [forstavelse, alt] : {std::pair{"FoerPeriode.", &b.ResultatFoerPeriode}, std::pair{"FoerBo.", &b.ResultatFoerBo}})
     if (navn.rfind(forstavelse, 0) == 0) {
       navn.erase(0, std::strlen(forstavelse));
       par = alt;
     }
-  std::size_t indeks = 0;
-  bool harIndeks = false;
-  if (const std::size_t k = navn.find('['); k != std::string::npos && navn.back() == ']') {
-    indeks = static_cast<std::size_t>(ParseInt(navn.substr(k + 1, navn.size() - k - 2), 0, 255));
-    harIndeks = true;
-    navn.erase(k);
-  }
-  std::size_t n = 0;
-  const TResultatMedlem* m = ResultatMedlemmer(n);
-  const TResultatMedlem* x = std::find_if(m, m + n, [&](const TResultatMedlem& e) { return navn == e.Navn; });
-  if (x == m + n) {
-    if (par != &b.BResult) throw EKvcalc("ukendt resultat: " + name);
-    return std::nullopt;
-  }
-  if (p.size() != 2) throw EKvcalc("resultatet " + navn + " kræver /PERSON");
-  if (x->Art == 'P') throw EKvcalc("resultatet " + navn + " har ingen værdi");
-  if (harIndeks != (x->Antal > 1)) throw EKvcalc("resultatet " + navn + (harIndeks ? " har intet indeks" : " kræver [INDEKS]"));
-  if (indeks >= x->Antal) throw EKvcalc("indeks uden for 0.." + std::to_string(x->Antal - 1) + ": " + name);
-  if (!beregnet) throw EKvcalc("resultatet " + navn + " findes kun efter --compute: " + name);
-  const uint8_t* r = reinterpret_cast<const uint8_t*>(&(*par)[static_cast<int>(ParseInt(p[1], 1, 2))]) + x->Offset;
-  switch (x->Art) {
-    case 'D': {
-      double v;
-      std::memcpy(&v, r + 8 * indeks, sizeof v);
-      return Amount(v);
-    }
-    case 'I': {
-      int32_t v;
-      std::memcpy(&v, r, sizeof v);
-      return std::to_string(v);
-    }
-    case 'S': return GetResultatTekst(*reinterpret_cast<const uint8_t(*)[41]>(r));
-    default: return std::to_string(*r);
-  }
+  std::optional<std::string> v = GetResultatMedlem(*par, beregnet, navn);
+  if (!v && par != &b.BResult) throw EKvcalc("ukendt resultat: " + name);
+  return v;
 }
 
 // SummerN/PERSON[/COLUMN]: member N (0..121) of the result summary of the final result.

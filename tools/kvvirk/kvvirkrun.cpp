@@ -17,6 +17,7 @@
 #include "business/core/virksession.h"
 #include "business/core/vsoberegning.h"
 #include "business/core/kaoberegning.h"
+#include "business/core/virkskat.h"
 #include "business/core/virkzedi.h"
 #include "data/aabnkunde.h"
 #include "data/feltmap.h"
@@ -31,6 +32,7 @@
 #include "data/prvdstrm.h"
 #include "data/virkkunde.h"
 #include "tools/common/kvmedlem.h"
+#include "tools/common/kvresultat.h"
 #include "tools/common/kvtool.h"
 
 namespace {
@@ -269,7 +271,7 @@ struct TArgs {
   std::vector<std::string> Print;
   bool Psl = false, Vso = false, Kao = false, Accept = false;
   bool Handover = false, KeepMarker = false;
-  bool Check = false;
+  bool Check = false, Skat = false;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
 };
@@ -277,7 +279,7 @@ struct TArgs {
 const char* const cBrug =
     "brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
     "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
-    "[--print NAVN]...";
+    "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -292,14 +294,17 @@ void Hjaelp(std::ostream& out) {
          "                  person N (1 når den udelades)\n"
          "og med handover overførslen af resultaterne til skattedata (--keep-marker: felt 2901 som\n"
          "det var). Gemmer, når alle navne er læst, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
-         "sorteret efter navn:\n"
+         "sorteret efter navn. Med skat (alene) beregnes kundens skat, som virksomhedsmodulet\n"
+         "beregner den; intet gemmes. Navnene:\n"
          "  Kunde.NAVN, PersonP.NAVN, VirkN.NAVN   et felt af kundedelen, en person, en virksomhed\n"
          "  AntalVirk, FoerstePerson, SidstePerson  sessionens tal\n"
          "  WinPlatform                            platformkoden, som hovedvinduet spørger om\n"
          "  Bynavn:TEKST                           TEKST fuldendt med postnummerets by\n"
          "  Zedi.FELT/P[/K]                        et felt af skattedata, efter handover\n"
          "  Konvergeret/P                          1, eller 0 når P's VSO-iteration ikke konvergerede\n"
-         "  UltimoP/N                              værdi N (1..37) af P's VSO-kontoopgørelse\n\n"
+         "  UltimoP/N                              værdi N (1..37) af P's VSO-kontoopgørelse\n"
+         "  Skat.NAVN/P                            et resultat af skatteberegningen (skat)\n"
+         "  Udskudt.Zedi, Udskudt.AM               satserne for udskudt skat og AM-bidrag\n\n"
          "Afslutningskoder: 0 udført; 1 fejl (én linje på stderr, filen som den var).\n";
 }
 
@@ -328,6 +333,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--accept") a.Accept = true;
     else if (x == "handover") a.Handover = true;
     else if (x == "--keep-marker") a.KeepMarker = true;
+    else if (x == "skat") a.Skat = true;
     else if (x == "check") {
       a.Check = true;
       a.Kode = static_cast<int>(ParseInt(next(), 0, 255));
@@ -341,6 +347,10 @@ TArgs Parse(const std::vector<std::string>& args) {
   if (a.Psl + a.Vso + a.Kao + a.Check > 1) throw EKvTool("psl, vso, kao og check udelukker hinanden");
   if (a.Accept && !a.Kao) throw EKvTool("--accept hører til kao");
   if (a.KeepMarker && !a.Handover) throw EKvTool("--keep-marker hører til handover");
+  // The computation reads the file as it is; nothing is changed or saved beside it.
+  if (a.Skat && (a.New || a.Psl || a.Vso || a.Kao || a.Check || a.Handover || a.Foerste || !a.Stamdata.empty() ||
+                 !a.Person.empty() || !a.Virk.empty()))
+    throw EKvTool("skat kan ikke kombineres med ændringer eller andre kommandoer");
   return a;
 }
 
@@ -442,7 +452,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
 
   // The hand-over: the scheme results of the persons with businesses into their tax-return
   // fields. An unconverged VSO result is not handed over.
-  TKundeSession zedi;
+  TKundeSession zedi{cVirkProfil};
   std::unique_ptr<TVirkZediData> overfoersel;
   if (a.Handover) {
     for (int p = 1; p <= 2; ++p)
@@ -453,13 +463,9 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     zedi.StamData().Rec = s.Stam();
     InitZediData(zedi, 0, 0, true, cZediKundeBeskrivelse);
     if (exists) LoadZediKunde(zedi, file, zedi.Kunde());
-    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
     TKundeBeregning(zedi).InitBeregningFraStamdata();
-    std::array<uint8_t, 2> schemes = {cOrdningPSL, cOrdningPSL};
-    for (int p = 1; p <= 2; ++p)
-      if (s.Person(p).HarVirksomhed) schemes[p - 1] = s.Person(p).Ordning;
     overfoersel = std::make_unique<TVirkZediData>(s, zedi);
-    overfoersel->OverfoerVirkResultater(schemes, a.KeepMarker);
+    overfoersel->OverfoerVirkResultater(GetOverfoerselsOrdninger(s), a.KeepMarker);
     overfoersel->PrintOverfoerselsNotat = [&err](const std::vector<std::string>& l) {
       for (const std::string& x : l) err << x << "\n";
     };
@@ -473,6 +479,9 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     lines["check.Tekst2"] = f.Tekst2;
     lines["check.Tekst3"] = f.Tekst3;
   }
+  // The business module's computation of the taxes from the file as it is.
+  TResultatPar skat;
+  if (a.Skat && !GetZediBeregningResultat(s, file, skat)) throw EKvTool("skatten blev ikke beregnet");
 
   for (const std::string& name : a.Print) {
     if (name == "AntalVirk") lines[name] = std::to_string(s.Data().AntalVirk);
@@ -480,7 +489,15 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
     else if (name == "WinPlatform") lines[name] = std::to_string(GetWinPlatform());
     else if (name.rfind("Bynavn:", 0) == 0) lines[name] = AddBynavn(name.substr(7));
-    else if (name.rfind("Zedi.", 0) == 0) {
+    else if (name == "Udskudt.Zedi" || name == "Udskudt.AM") {
+      InitUdskudtZediSatser(s);
+      lines[name] = Amount(name == "Udskudt.AM" ? s.UdskudtAMPct : s.UdskudtZediPct);
+    } else if (name.rfind("Skat.", 0) == 0) {
+      if (!a.Skat) throw EKvTool("skatteresultater findes kun med skat: " + name);
+      const std::optional<std::string> v = GetResultatMedlem(skat, true, name.substr(5));
+      if (!v) throw EKvTool("ukendt resultat: " + name);
+      lines[name] = *v;
+    } else if (name.rfind("Zedi.", 0) == 0) {
       if (!overfoersel) throw EKvTool("skattefelter findes kun efter handover: " + name);
       lines[name] = GetZediFelt(zedi, name.substr(5));
     } else if (name.rfind("Konvergeret/", 0) == 0)
@@ -525,7 +542,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     if (!ok) throw EKvTool("virksomhedsdata og skattedata kunne ikke gemmes; kundefilen er uændret" + hvorfor);
     if (overfoersel->HarUdenlandskVirk) overfoersel->ShowOverfoerselsNotat();
     overfoersel->ShowDelaarsNotat();
-  } else if (!a.Vso && !a.Kao) {
+  } else if (!a.Vso && !a.Kao && !a.Skat) {
     if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
     if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
   }

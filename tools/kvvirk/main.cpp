@@ -1,6 +1,7 @@
 // kvvirk FILE [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]...
 //        [psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]]
 //        [--persons F..L] [--print NAVN]...
+// kvvirk FILE skat [--print NAVN]...
 //
 // Opens FILE (with --new: creates it with a new customer's master data and business data),
 // sets master data (names as kvcalc's), person fields (--person, P 1 or 2) and business fields
@@ -24,6 +25,10 @@
 //   Zedi.FELT/P[/K]                        a field of the tax data, after handover
 //   Konvergeret/P                          1, or 0 when P's VSO iteration stopped unconverged
 //   UltimoP/N                              value N (1..37) of P's VSO account summary
+//   Skat.NAVN/P                            a member of the final result of skat, which computes
+//                                          the taxes from the file as the business module does
+//                                          (nothing else may be asked with it; nothing is saved)
+//   Udskudt.Zedi, Udskudt.AM               the default rates of deferred tax and contribution
 // NAVN is the record's field name; a rate bucket is NAVN[rate] (OpsparetOverskudPrimo[25]) or
 // NAVN[sum], an array element NAVN[i] from 0; the VSO information's elements and a business's
 // key figures by their own names. Messages go to stderr, and so do the lines of the notice about

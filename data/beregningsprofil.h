@@ -1,0 +1,18 @@
+// How the computation of a customer differs between the modules that run it. The tax module and
+// the conversion library compute with the defaults; the business module, which loads no
+// municipality register and has its own full-year rule, with cVirkProfil. A session is made with
+// one profile and keeps it; the shared routines read a member where their rule forks.
+#pragma once
+
+struct TBeregningsProfil {
+  // The municipal, church, county and limited-liability percentages are taken from the
+  // municipality register; without it they stay as the master data hold them (the tax module
+  // saved them there before it started the business module).
+  bool KommuneRegister = true;
+  // Column 2 of every cell of the deceased of a divided estate is a copy of column 1; without
+  // the rule that person's amounts are converted like anyone else's.
+  bool SkiftetBoKopi = true;
+};
+
+inline constexpr TBeregningsProfil cSkatteProfil{};
+inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false};

@@ -1,0 +1,567 @@
+// The business module's computation of the taxes: the tax module's kernel over a session with the
+// business profile. The set-up, the full-year conversion, the profile's two differences, the
+// deferred-tax rates, the entry's failures and a comparison of both builds on the same customers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/numdate.h"
+#include "base/prompt.h"
+#include "business/core/virkrec.h"
+#include "business/core/virkskat.h"
+#include "common/tempenv.h"
+#include "data/aabnkunde.h"
+#include "data/feltmap.h"
+#include "data/helaar.h"
+#include "data/kommunedata.h"
+#include "data/kundeloaders.h"
+#include "data/nystamdata.h"
+#include "data/prvdstrm.h"
+#include "data/stamdata.h"
+#include "data/virkkunde.h"
+#include "data/zedikunde.h"
+#include "data/zedinulstil.h"
+#include "taxcalc/datatest.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxcalc/zedisummer.h"
+#include "tools/kvcalc/kvcalcrun.h"
+#include "tools/kvvirk/kvvirkrun.h"
+
+namespace {
+
+uint16_t D(int d, int m, int y) { return EncodeDateNum(static_cast<uint16_t>(d), static_cast<uint16_t>(m), static_cast<uint16_t>(y)); }
+
+// A customer session of one profile with a new customer's master data, set up from them.
+struct TProfilKunde {
+  explicit TProfilKunde(const TBeregningsProfil& profil = cVirkProfil,
+                        const std::function<void(TStamdataRec&)>& stam = {})
+      : S(profil) {
+    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
+    PrepareKundeSession(S);
+    InitZediData(S, 0, 0, true, cZediKundeBeskrivelse);
+    TStamdataRec& m = S.StamData().Rec;
+    InitStamdataDefaults(m, 0, 0, "2009", 0, "TST", "");
+    m.CprNr1 = StrToCpr("1506601234");
+    m.CprNr2 = StrToCpr("0101621235");
+    if (stam) stam(m);
+    TKundeBeregning(S).InitBeregningFraStamdata();
+  }
+  TFeltCelle& Felt(const char* nr) { return S.Kunde().RecInd.Belob(FindFeltSted(nr)->Ofs); }
+  // Column 2 of the field from column 1 for the person.
+  double Helaar(const char* nr, int p, double bel) {
+    Felt(nr).SetBel(p, 1, bel);
+    CalcHelaarsBeloebPair(S, std::stoi(nr), Felt(nr), S.StamData().Rec, p);
+    return Felt(nr).GetBel(p, 2);
+  }
+  TPrvdLoaderScope Loaders;
+  bool Registreret = (RegisterKundeLoaders(), true);
+  TKundeSession S;
+};
+
+void Liable(TStamdataRec& m, int p, uint16_t fra, uint16_t til) {
+  m.SkplStart[p - 1] = fra;
+  m.SkplSlut[p - 1] = til;
+}
+
+TEST(VirkSkat, SetUpFromTheMasterData) {
+  auto married = [](TStamdataRec& m) {
+    m.CivilSt = 1;
+    m.FSamlevAegte = 1;
+  };
+  {
+    SCOPED_TRACE("undivided estate, person 1 deceased");
+    TProfilKunde k(cVirkProfil, [&](TStamdataRec& m) {
+      married(m);
+      m.DodPerson = 2;
+      m.DodSkifte = 2;
+      m.DodSamliv = 1;
+    });
+    const TBerParamRec& b = k.S.BerParam();
+    EXPECT_EQ(b.Doedsfald, 1);
+    EXPECT_EQ(b.UskiftetBo, 1);
+    EXPECT_EQ(b.EfterlevendePerson, 2);
+    EXPECT_EQ(b.AfdoedPerson, 1);
+    EXPECT_EQ(b.SamlevendeUltimo, 1);
+    EXPECT_EQ(b.Sambeskattet, 1);
+  }
+  {
+    SCOPED_TRACE("divided estate");
+    TProfilKunde k(cVirkProfil, [&](TStamdataRec& m) {
+      married(m);
+      m.DodPerson = 2;
+      m.DodSkifte = 1;
+      m.DodSamliv = 1;
+    });
+    EXPECT_EQ(k.S.BerParam().SkiftetBo, 1);
+    EXPECT_EQ(k.S.BerParam().Sambeskattet, 0);
+  }
+  {
+    SCOPED_TRACE("limited liability");
+    TProfilKunde k(cVirkProfil, [&](TStamdataRec& m) {
+      married(m);
+      m.FBegrSkpl = 1;
+    });
+    EXPECT_EQ(k.S.BerParam().Sambeskattet, 0);
+    EXPECT_EQ(k.S.BerParam().BegrSkattepligt, 1);
+  }
+  {
+    SCOPED_TRACE("unmarried with a deceased item");
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) {
+      m.CivilSt = 2;
+      m.DodPerson = 2;
+    });
+    EXPECT_EQ(k.S.BerParam().Gift, 0);
+    EXPECT_EQ(k.S.BerParam().Sambeskattet, 0);
+    EXPECT_EQ(k.S.BerParam().EfterlevendePerson, 0);
+  }
+  {
+    SCOPED_TRACE("born 15.06.1939 and 01.07.1939");
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) {
+      m.CprNr1 = StrToCpr("1506391234");
+      m.CprNr2 = StrToCpr("0107391235");
+    });
+    EXPECT_EQ(k.S.BerParam().Pensionsalder[0], 67);
+    EXPECT_EQ(k.S.BerParam().Pensionsalder[1], 65);
+  }
+  {
+    SCOPED_TRACE("field 0366 with empty liability dates");
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) {
+      Liable(m, 1, NoDateNum, NoDateNum);
+      Liable(m, 2, NoDateNum, D(30, 6, 2009));
+    });
+    TDatoPlads& d = k.S.Kunde().RecInd.Dato("0366");
+    d.Value[0] = D(1, 3, 2009);
+    d.Value[1] = D(1, 3, 2009);
+    TKundeBeregning(k.S).NyBeregning()->BegraensDelaarDatoer();
+    EXPECT_EQ(d.Value[0], NoDateNum);
+    EXPECT_EQ(d.Value[1], D(30, 6, 2009));
+  }
+}
+
+TEST(VirkSkat, FullYearConversion) {
+  {
+    SCOPED_TRACE("73 days");
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) { Liable(m, 1, D(1, 1, 2009), D(14, 3, 2009)); });
+    EXPECT_DOUBLE_EQ(k.Helaar("0213", 1, 10000), 50000);
+  }
+  {
+    SCOPED_TRACE("0 days");
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) { Liable(m, 1, D(1, 7, 2009), D(30, 6, 2009)); });
+    EXPECT_EQ(CalcLiableDays(k.S.StamData().Rec, 1), 0);
+    EXPECT_EQ(k.Helaar("0213", 1, 10000), 0);
+  }
+  {
+    SCOPED_TRACE("ceilings of 0433 and 0427");
+    TProfilKunde k;
+    EXPECT_EQ(k.Helaar("0433", 1, 50000), 46000);
+    EXPECT_EQ(k.Helaar("0427", 1, 50000), 42900);
+  }
+  {
+    SCOPED_TRACE("the deceased of an undivided estate, 6 months");
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) {
+      m.CivilSt = 1;
+      m.FSamlevAegte = 1;
+      m.DodPerson = 2;
+      m.DodSkifte = 2;
+      m.DodSamliv = 1;
+      Liable(m, 1, D(1, 1, 2009), D(30, 6, 2009));
+    });
+    EXPECT_DOUBLE_EQ(k.Helaar("0205", 1, 6000), 12000);
+  }
+  {
+    SCOPED_TRACE("an income year from 1 July");
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) {
+      m.RegnskPerFra = D(1, 7, 2009);
+      m.RegnskPerTil = D(30, 6, 2010);
+    });
+    EXPECT_TRUE(HasUdlandBeloeb(TDataKilde{k.S.Kunde(), k.S.Sum1(), k.S.BerParam(), k.S.StamData().Rec, nullptr, {}}, 1, 1));
+  }
+  {
+    SCOPED_TRACE("InitZediData(1, 0) keeps person 2");
+    TProfilKunde k;
+    k.Felt("0213").SetBel(1, 1, 100);
+    k.Felt("0213").SetBel(2, 1, 200);
+    InitZediData(k.S, 1, 0, false, cZediKundeBeskrivelse);
+    EXPECT_EQ(k.Felt("0213").GetBel(1, 1), 0);
+    EXPECT_EQ(k.Felt("0213").GetBel(2, 1), 200);
+  }
+  {
+    SCOPED_TRACE("lines in 1201 keep that group, the other three convert");
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) { Liable(m, 1, D(1, 7, 2009), D(31, 12, 2009)); });
+    TSSpcFelt0Obj* v = GetFeltValueObj(k.S, 1201, 1, 1);
+    ASSERT_NE(v, nullptr);
+    v->AddLine(std::make_unique<TSSpcObj>());
+    for (const char* nr : {"1201", "1207", "1311", "1210"}) {
+      k.Felt(nr).SetBel(1, 1, 18400);
+      k.Felt(nr).SetBel(1, 2, 18400);
+    }
+    const std::unique_ptr<TZediBeregning> b = TKundeBeregning(k.S).NyBeregning();
+    b->Trin.Summer->UpdateZediSummer(*b);
+    EXPECT_EQ(k.Felt("1201").GetBel(1, 2), 18400);
+    for (const char* nr : {"1207", "1311", "1210"}) EXPECT_GT(k.Felt(nr).GetBel(1, 2), 18400 * 1.5) << nr;
+  }
+}
+
+// Each difference of the business profile: the tax build's figure, then the business build's.
+TEST(VirkSkat, ProfileDifferences) {
+  {
+    SCOPED_TRACE("the master data's municipal percentage, not the register's");
+    auto stam = [](TStamdataRec& m) {
+      m.KommuneNr[0] = 9999;  // the register's average for a number it does not know
+      m.SelvDef[0] = 0;
+      m.Satser[0].KommunePct = 25.0;
+    };
+    TProfilKunde skat(cSkatteProfil, stam), virk(cVirkProfil, stam);
+    EXPECT_DOUBLE_EQ(skat.S.StamData().Rec.Satser[0].KommunePct, 24.58);
+    EXPECT_DOUBLE_EQ(virk.S.StamData().Rec.Satser[0].KommunePct, 25.0);
+  }
+  {
+    SCOPED_TRACE("the deceased of a divided estate liable 1.1.-30.6.");
+    auto stam = [](TStamdataRec& m) {
+      m.CivilSt = 1;
+      m.FSamlevAegte = 1;
+      m.DodPerson = 2;
+      m.DodSkifte = 1;
+      Liable(m, 1, D(1, 1, 2009), D(30, 6, 2009));
+    };
+    TProfilKunde skat(cSkatteProfil, stam), virk(cVirkProfil, stam);
+    EXPECT_EQ(skat.Helaar("0213", 1, 10000), 10000);
+    EXPECT_DOUBLE_EQ(virk.Helaar("0213", 1, 10000), 10000.0 * 365 / 181);
+  }
+}
+
+// Fields 1118 and 1119 have places of their own: 1130 counts both in either build.
+TEST(VirkSkat, Fields1118And1119BothCount) {
+  for (const TBeregningsProfil* p : {&cSkatteProfil, &cVirkProfil}) {
+    TProfilKunde k(*p);
+    k.Felt("1118").SetBel(1, 1, 100);
+    k.Felt("1119").SetBel(1, 1, 200);
+    const std::unique_ptr<TZediBeregning> b = TKundeBeregning(k.S).NyBeregning();
+    b->Trin.Summer->UpdateZediSummer(*b);
+    EXPECT_EQ(k.Felt("1130").GetBel(1, 1), 300);
+    EXPECT_EQ(k.Felt("1118").GetBel(1, 1), 100);
+  }
+}
+
+TEST(VirkSkat, DeferredTaxRates) {
+  struct TRow {
+    double Kommune, Kirke, Zedi;
+  };
+  for (const TRow& r : {TRow{25, 0.7, 0.522}, TRow{20, 0.7, 0.4746}}) {
+    SCOPED_TRACE(r.Kommune);
+    TVirkSession v;
+    v.AllocVirkData();
+    v.StamData().Rec.KommuneNr[0] = 101;
+    v.StamData().Rec.Satser[0].KommunePct = r.Kommune;
+    v.StamData().Rec.Satser[0].KirkePct = r.Kirke;
+    v.UdskudtZediPct = v.UdskudtAMPct = 1;  // whatever was entered before
+    InitUdskudtZediSatser(v);
+    EXPECT_NEAR(v.UdskudtZediPct, r.Zedi, 1e-12);
+    EXPECT_NEAR(v.UdskudtAMPct, 0.08, 1e-12);
+  }
+}
+
+// ---- The entry over customer files made by the tools ----
+
+struct TKoersel {
+  int Kode;
+  std::string Out, Err;
+};
+
+TKoersel Kvcalc(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int kode = RunKvcalc(args, out, err);
+  return {kode, out.str(), err.str()};
+}
+
+TKoersel Kvvirk(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int kode = RunKvvirk(args, out, err);
+  return {kode, out.str(), err.str()};
+}
+
+// The business data of File as the business module opens them.
+void OpenVirk(TVirkSession& v, const std::string& fil) {
+  v.AllocVirkData();
+  v.OperatoerInitialer = "TST";
+  if (auto st = LoadStamdataFromFile(fil)) v.StamData().Rec = st->Rec;
+  v.InitKontekstFraStamdata();
+  InitCivilstandStatus(v);
+  if (auto blok = LoadVirkKundeFromFile(fil)) v.LoadFromBlock(*blok);
+  else InitVirkKunde(v, true, v.Stam().Navn1.Get());
+  if (v.ErUgift) InitVirkKunde(v, false, v.Stam().Navn1.Get());
+}
+
+// The block loaders of the tax and the business data; a tool's run takes its own and frees it, so
+// a test makes these after its tool runs.
+struct TLoadere {
+  TPrvdLoaderScope Scope;
+  TLoadere() {
+    RegisterKundeLoaders();
+    (new TVObjLoad())->Register();
+  }
+};
+
+class VirkSkatFil : public ::testing::Test {
+protected:
+  TSettingsSandbox Box;
+  const std::string Fil = Box.Dir.File("1234567.9D1");
+};
+
+TEST_F(VirkSkatFil, RemarkAnsweredNoGivesNoResult) {
+  ASSERT_EQ(Kvcalc({"--new", Fil, "--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--set", "0455/1/1=50000",
+                    "--compute"})
+                .Kode,
+            0);
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  prompt->Answers = {TModalResult::mrNo};
+  TPromptOverride scope(prompt);
+  TLoadere loadere;
+  TVirkSession v;
+  OpenVirk(v, Fil);
+  TResultatPar r;
+  r[1].KommZedi = 1;
+  EXPECT_FALSE(GetZediBeregningResultat(v, Fil, r));
+  ASSERT_FALSE(prompt->Questions.empty());
+  EXPECT_NE(prompt->Questions.back().find("felt 467"), std::string::npos);
+  TResultatPar nul;
+  EXPECT_EQ(std::memcmp(&r, &nul, sizeof r), 0);
+}
+
+// A missing customer file is not computed as an empty customer.
+TEST_F(VirkSkatFil, MissingFileGivesFalse) {
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride scope(prompt);
+  TVirkSession v;
+  v.AllocVirkData();
+  InitStamdataDefaults(v.StamData().Rec, 0, 0, "2009", 0, "TST", "");
+  InitVirkKunde(v, true, "");
+  TResultatPar r;
+  EXPECT_FALSE(GetZediBeregningResultat(v, Fil, r));
+  ASSERT_EQ(prompt->Messages.size(), 1u);
+  EXPECT_NE(prompt->Messages[0].find("Kundens skattedata findes ikke"), std::string::npos);
+}
+
+// A step that raises (a damaged file) reaches the caller, whose record stays zero; the records
+// go with the object that owns them.
+TEST_F(VirkSkatFil, ARaisingStepLeavesNoResult) {
+  ASSERT_EQ(Kvcalc({"--new", Fil, "--set", "1201/1/1=300000", "--compute"}).Kode, 0);
+  TLoadere loadere;
+  TVirkSession v;
+  OpenVirk(v, Fil);
+  std::filesystem::resize_file(Fil, std::filesystem::file_size(Fil) / 2);
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride scope(prompt);
+  TResultatPar r;
+  r[1].KommZedi = 1;
+  EXPECT_ANY_THROW(GetZediBeregningResultat(v, Fil, r));
+  EXPECT_EQ(r[1].KommZedi, 0);
+}
+
+// Bytes of a result member; the unnamed bytes are not compared.
+std::size_t Groesse(const TResultatMedlem& m) {
+  switch (m.Art) {
+    case 'D': return 8 * m.Antal;
+    case 'I': return 4;
+    case 'S': return 41;
+    case 'B': return 1;
+    default: return 0;
+  }
+}
+
+// Amounts compare as numbers (-0 is 0): with Skridt 8 the bytes are doubles, with 12 amount
+// cells (a double and its mark); with 0 they compare byte for byte.
+bool Ens(const uint8_t* x, const uint8_t* y, std::size_t n, std::size_t skridt) {
+  if (skridt == 0) return std::memcmp(x, y, n) == 0;
+  for (std::size_t i = 0; i + skridt <= n; i += skridt) {
+    double a, b;
+    std::memcpy(&a, x + i, 8);
+    std::memcpy(&b, y + i, 8);
+    if (a != b || std::memcmp(x + i + 8, y + i + 8, skridt - 8) != 0) return false;
+  }
+  return true;
+}
+
+// Both builds on one customer file: every member of the three result records, every place of the
+// tax record, every block of the derived sums and the stored foreign-income record; the names of
+// what differs, sorted.
+std::vector<std::string> Forskelle(const std::string& fil) {
+  TLoadere loadere;
+  std::vector<std::string> f;
+  TKundeSession skat;
+  PrepareKundeSession(skat);
+  if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
+  TKundeBeregning kunde(skat);
+  LoadKundeFil(skat, fil, [&] { kunde.InitBeregningFraStamdata(); });
+  if (!kunde.RunZediBeregning(true)) return {"skattemodulet beregnede ikke"};
+
+  TVirkSession v;
+  OpenVirk(v, fil);
+  TZediRecords records;
+  if (!GetZediBeregningResultat(v, fil, records)) return {"virksomhedsmodulet beregnede ikke"};
+  TKundeSession& virk = records.Session();
+
+  const TResultatRecords& a = *skat.ResultatRecords();
+  const TResultatRecords& b = *virk.ResultatRecords();
+  std::size_t n = 0;
+  const TResultatMedlem* m = ResultatMedlemmer(n);
+  const std::pair<const char*, const TResultatPar TResultatRecords::*> par[] = {
+      {"FoerPeriode", &TResultatRecords::FoerPeriode}, {"FoerBo", &TResultatRecords::FoerBo},
+      {"BResult", &TResultatRecords::BResult}};
+  for (const auto& [navn, p] : par)
+    for (int person = 1; person <= 2; ++person)
+      for (std::size_t i = 0; i < n; ++i) {
+        const auto* x = reinterpret_cast<const uint8_t*>(&(a.*p)[person]);
+        const auto* y = reinterpret_cast<const uint8_t*>(&(b.*p)[person]);
+        if (!Ens(x + m[i].Offset, y + m[i].Offset, Groesse(m[i]), m[i].Art == 'D' ? 8 : 0))
+          f.push_back(std::string(navn) + "." + m[i].Navn + "/" + std::to_string(person));
+      }
+  const auto* x = reinterpret_cast<const uint8_t*>(&skat.Kunde().RecInd);
+  const auto* y = reinterpret_cast<const uint8_t*>(&virk.Kunde().RecInd);
+  for (std::size_t i = 0; i < cFeltMapAntal; ++i)
+    if (!Ens(x + kFeltMapOfs[i], y + kFeltMapOfs[i], kFeltMap[i].Bytes,
+             kFeltMap[i].Art == TFeltArt::Belob ? sizeof(TBelCelle) : 0))
+      f.push_back("Felt." + (kFeltMap[i].Nr[0] ? std::string(kFeltMap[i].Nr) : "plads" + std::to_string(i)));
+  for (int blok = 0; blok < cSum1Antal; ++blok)
+    if (!Ens(reinterpret_cast<const uint8_t*>(&skat.Sum1().Blok(blok)),
+             reinterpret_cast<const uint8_t*>(&virk.Sum1().Blok(blok)), sizeof(TFeltCelle), sizeof(TBelCelle)))
+      f.push_back("Blok" + std::to_string(blok));
+  const TSUdlandObj* ua = skat.ZediKunde().UdlandObj.get();
+  const TSUdlandObj* ub = virk.ZediKunde().UdlandObj.get();
+  if (!ua != !ub || (ua && ua->Record != ub->Record)) f.push_back("Udland");
+  std::sort(f.begin(), f.end());
+  return f;
+}
+
+struct TKunde {
+  const char* Navn;
+  std::vector<std::vector<std::string>> Kvcalc, Kvvirk;
+  // The business module's computations mark each person's computation final (field 2901 := 1);
+  // a new customer's file marks an advance computation, which for these customers changes no
+  // figure.
+  std::vector<std::string> Forskelle = {};
+};
+const std::vector<std::string> kMarkoer = {"Felt.2901"};
+
+TEST_F(VirkSkatFil, BothBuildsAgree) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const std::vector<std::string> ejendom = {
+      "--ejendom", "1:Art=2", "--ejendom", "1:CivilSt=1", "--ejendom", "1:Samlevende=1", "--ejendom", "1:IDanmark=1",
+      "--ejendom", "1:Andel/1=50", "--ejendom", "1:Andel/2=50", "--ejendom", "1:OvertagetDato=01.06.2005",
+      "--ejendom", "1:Vaerdi2001=2450000", "--ejendom", "1:Vaerdi2002=2450000", "--ejendom",
+      "1:VaerdiOktober=2450000", "--ejendom", "1:HeleVaerdi/1=2450000", "--ejendom", "1:HeleVaerdi/2=2450000",
+      "--ejendom", "1:HeleVaerdi/3=2450000"};
+  std::vector<std::string> ejere = {"--stamdata", "CivilSt=1", "--stamdata", "KommuneNr/1=630", "--stamdata",
+                                    "KommuneNr/2=630", "--set", "1201/1/1=445000", "--set", "1201/2/1=376000"};
+  ejere.insert(ejere.end(), ejendom.begin(), ejendom.end());
+  const TKunde kunder[] = {
+      {"wage earner", {{"--stamdata", "CivilSt=2", "--stamdata", "KommuneNr/1=751", "--set", "1201/1/1=385000"}}, {}, kMarkoer},
+      {"couple",
+       {{"--stamdata", "CivilSt=1", "--stamdata", "KommuneNr/1=461", "--stamdata", "KommuneNr/2=461", "--set",
+         "1201/1/1=462000", "--set", "1201/2/1=398500"}},
+       {},
+       kMarkoer},
+      {"home owners", {ejere}, {}, kMarkoer},
+      {"VSO",
+       {},
+       {{"--new", "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=400000", "--virk",
+         "1:AntalMaaneder=12", "--person", "1:Ordning=1"},
+        {"vso", "handover"}}},
+      {"KAO",
+       {},
+       {{"--new", "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=200000", "--virk",
+         "1:AntalMaaneder=12", "--person", "1:Ordning=2", "--person", "1:KAOMaaneder=12", "--person",
+         "1:HenlaeggelseKonjunktur=50000"},
+        {"kao", "--accept", "handover"}}},
+      {"PSL",
+       {},
+       {{"--new", "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=150000", "--virk",
+         "1:AntalMaaneder=12", "--person", "1:Ordning=3"},
+        {"psl", "handover"}}},
+  };
+  for (const TKunde& k : kunder) {
+    SCOPED_TRACE(k.Navn);
+    std::filesystem::remove(Fil);
+    for (std::vector<std::string> a : k.Kvcalc) {
+      a.insert(a.begin(), {"--new", Fil});
+      a.push_back("--compute");
+      const TKoersel u = Kvcalc(a);
+      ASSERT_EQ(u.Kode, 0) << u.Err;
+    }
+    for (std::vector<std::string> a : k.Kvvirk) {
+      a.insert(a.begin(), Fil);
+      const TKoersel u = Kvvirk(a);
+      ASSERT_EQ(u.Kode, 0) << u.Err;
+    }
+    // The tax module's computation, which saves the register's percentages with the master data.
+    if (!k.Kvvirk.empty()) {
+      ASSERT_EQ(Kvcalc({Fil, "--stamdata", "KommuneNr/1=101", "--stamdata", "KommuneNr/2=101", "--compute"}).Kode, 0);
+    }
+    EXPECT_EQ(Forskelle(Fil), k.Forskelle);
+  }
+}
+
+// The tool's skat reads the file as it is: it takes no changes, a wrong name fails, nothing is
+// written.
+TEST_F(VirkSkatFil, ToolComputesWithoutWriting) {
+  const TKoersel skat = Kvcalc({"--new", Fil, "--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--compute",
+                                "--print", "KommZedi/1"});
+  ASSERT_EQ(skat.Kode, 0);
+  const std::string foer = ReadFileBytes(Fil);
+  const TKoersel u = Kvvirk({Fil, "skat", "--print", "Skat.KommZedi/1"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "Skat." + skat.Out);
+  EXPECT_EQ(Kvvirk({Fil, "skat", "--person", "1:Ordning=2"}).Kode, 1);
+  EXPECT_EQ(Kvvirk({Fil, "skat", "--print", "Skat.Ukendt/1"}).Kode, 1);
+  EXPECT_EQ(Kvvirk({Fil, "--print", "Skat.KommZedi/1"}).Kode, 1);
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+}
+
+// 1118 and 1119 saved and computed: the file keeps both, and both builds count both in 1130
+// (the customer marked a final computation, as the business module marks it).
+TEST_F(VirkSkatFil, Fields1118And1119Saved) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  ASSERT_EQ(Kvcalc({"--new", Fil, "--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--set", "1118/1/1=100",
+                    "--set", "1119/1/1=200", "--set", "2901/1=1", "--set", "2901/2=1", "--compute"})
+                .Kode,
+            0);
+  EXPECT_EQ(Kvcalc({Fil, "--print", "1118/1", "--print", "1119/1", "--print", "1130/1"}).Out,
+            "1118/1=100\n1119/1=200\n1130/1=300\n");
+  EXPECT_EQ(Forskelle(Fil), std::vector<std::string>{});
+}
+
+// The profile's first difference on a whole computation: the master data at 25.0 % where the
+// register has Aarhus's rate changes the municipal tax and what follows from it, nothing else.
+TEST_F(VirkSkatFil, MunicipalRateOfTheMasterData) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  ASSERT_EQ(Kvcalc({"--new", Fil, "--stamdata", "CivilSt=2", "--stamdata", "KommuneNr/1=751", "--set",
+                    "1201/1/1=385000", "--compute"})
+                .Kode,
+            0);
+  const TKoersel u = Kvvirk({Fil, "--stamdata", "KommunePct/1=25"});
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  const std::vector<std::string> f = Forskelle(Fil);
+  // The municipal tax and the top tax under the ceiling, with the totals and the tax card.
+  for (const char* x : {"BResult.KommZedi/1", "BResult.Topskat/1", "BResult.ZediIAlt/1", "BResult.TraekPct/1"})
+    EXPECT_NE(std::find(f.begin(), f.end(), x), f.end()) << x;
+  // Nothing of person 2, and the tax record and the derived sums alike but for the marker.
+  for (const std::string& x : f) {
+    EXPECT_EQ(x.find("/2"), std::string::npos) << x;
+    if (x.rfind("BResult.", 0) != 0 && x.rfind("FoerBo.", 0) != 0 && x.rfind("FoerPeriode.", 0) != 0) {
+      EXPECT_EQ(x, "Felt.2901");
+    }
+  }
+}
+
+}  // namespace

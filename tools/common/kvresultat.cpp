@@ -1,0 +1,44 @@
+// A member of a result record pair by name.
+#include "tools/common/kvresultat.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "tools/common/kvtool.h"
+
+std::optional<std::string> GetResultatMedlem(const TResultatPar& par, bool beregnet, const std::string& name) {
+  const std::vector<std::string> p = Split(name, '/');
+  std::string navn = p[0];
+  std::size_t indeks = 0;
+  bool harIndeks = false;
+  if (const std::size_t k = navn.find('['); k != std::string::npos && navn.back() == ']') {
+    indeks = static_cast<std::size_t>(ParseInt(navn.substr(k + 1, navn.size() - k - 2), 0, 255));
+    harIndeks = true;
+    navn.erase(k);
+  }
+  std::size_t n = 0;
+  const TResultatMedlem* m = ResultatMedlemmer(n);
+  const TResultatMedlem* x = std::find_if(m, m + n, [&](const TResultatMedlem& e) { return navn == e.Navn; });
+  if (x == m + n) return std::nullopt;
+  if (p.size() != 2) throw EKvTool("resultatet " + navn + " kræver /PERSON");
+  if (x->Art == 'P') throw EKvTool("resultatet " + navn + " har ingen værdi");
+  if (harIndeks != (x->Antal > 1)) throw EKvTool("resultatet " + navn + (harIndeks ? " har intet indeks" : " kræver [INDEKS]"));
+  if (indeks >= x->Antal) throw EKvTool("indeks uden for 0.." + std::to_string(x->Antal - 1) + ": " + name);
+  if (!beregnet) throw EKvTool("resultatet " + navn + " findes kun efter --compute: " + name);
+  const int person = static_cast<int>(ParseInt(p[1], 1, 2));
+  const uint8_t* r = reinterpret_cast<const uint8_t*>(&par[person]) + x->Offset;
+  switch (x->Art) {
+    case 'D': {
+      double v;
+      std::memcpy(&v, r + 8 * indeks, sizeof v);
+      return Amount(v);
+    }
+    case 'I': {
+      int32_t v;
+      std::memcpy(&v, r, sizeof v);
+      return std::to_string(v);
+    }
+    case 'S': return GetResultatTekst(*reinterpret_cast<const uint8_t(*)[41]>(r));
+    default: return std::to_string(*r);
+  }
+}
