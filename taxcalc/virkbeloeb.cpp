@@ -113,7 +113,7 @@ void FillVirkZediGrundlag(int kolonne, TVirkZediGrundlag& g, const TSum1Rec& sum
 }
 
 void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, TUdlandKompRec& rec,
-                        const TVirkBeregnet& beregnet) {
+                        const TVirkBeregnet& beregnet, TVirkAfsnitTabel* arbejde) {
   const TBytePlads ordningFelt = kunde.RecInd.Bytes(TByteFelt("0184").Ofs);
   const std::array<uint8_t, 2> ordning = {ordningFelt.Value[0], ordningFelt.Value[1]};
   const bool par = k.Data.BerParam.Gift != 0 || k.Data.BerParam.Samboende != 0;
@@ -123,7 +123,8 @@ void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, T
   TVirkZediGrundlag g;
   FillVirkZediGrundlag(2, g, sum1, beregnet.BerData, beregnet.Kolonne[1]);
   FillVirkZediGrundlag(1, g, sum1, beregnet.BerData, beregnet.Kolonne[0]);
-  ComputeVirkResultat(k, rec, g, true, *res, ordning, par);
+  if (arbejde) ComputeVirkResultat(k, rec, g, true, *res, ordning, par, *arbejde);
+  else ComputeVirkResultat(k, rec, g, true, *res, ordning, par);
 
   for (int p = 1; p <= 2; ++p) {
     const bool delaar = IsPartYearToConvert(k.Data.BerParam, k.Data.StamData, p);

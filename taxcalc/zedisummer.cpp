@@ -49,7 +49,8 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
                      nullptr, b.IndkomstAar()};
   TVirkBeregnet beregnet = SidsteVirkBeregnet(s);
   beregnet.BerData = VirkBerData(b.Arbm);
-  OverfoerVirkBeloeb(k, s.Kunde(), s.Sum1(), *buf, beregnet);
+  if (!VirkTabel) VirkTabel = std::make_unique<TVirkAfsnitTabel>();
+  OverfoerVirkBeloeb(k, s.Kunde(), s.Sum1(), *buf, beregnet, VirkTabel.get());
   RecalcVirkHelaar(s, *buf, b.Stamdata);
   StoreVirkBeregningRecord(*buf, zedi, s.Kunde());
 }
