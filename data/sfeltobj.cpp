@@ -22,7 +22,10 @@ bool Praecis(const U& x) {
 // clearing); otherwise a new copy.
 void KopierLinjer(const TObjList& fra, std::unique_ptr<TObjList>& til) {
   if (til && Praecis<TObjList>(fra) && Praecis<TObjList>(*til)) {
-    if (fra.GetCount() == 0) til->Clear(true);
+    if (fra.GetCount() == 0) {
+      // Most values have no lines on either side: nothing to free then.
+      if (til->GetCount() != 0) til->Clear(true);
+    }
     else fra.CopyTo(*til);
   } else {
     til.reset(static_cast<TObjList*>(fra.CreateCopy().release()));

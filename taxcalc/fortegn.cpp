@@ -133,13 +133,16 @@ bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
   bem.SetTitle("Fortegn");
   const uint8_t art = d.BeregningsArt();
   const std::vector<std::vector<int64_t>>& steder = FortegnSteder();
-  return PersonKolonneLoop(d, bem, [&](int p, int c) {
+  // The title of the section checked last goes into the remark once, when the check ends (each
+  // title is converted as it is set).
+  const char* titel = nullptr;
+  const bool ok = PersonKolonneLoop(d, bem, [&](int p, int c) {
     std::size_t si = 0;
     for (const TFortegnSektion& s : kSektioner) {
       const std::vector<int64_t>& sted = steder[si++];
       if (sektion != cSektionAlle && sektion != s.Kode) continue;
       if (s.KunArt != 0 && art != s.KunArt) continue;
-      bem.SetTitle(s.Titel);
+      titel = s.Titel;
       std::size_t fi = 0;
       for (const TFortegnFelt& f : s.Felter) {
         const int64_t ofs = sted[fi++];
@@ -150,6 +153,8 @@ bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
     }
     return true;
   });
+  if (titel) bem.SetTitle(titel);
+  return ok;
 }
 
 bool CheckFortegnRegnskabsBlad(int person, const TVirkRegnskOplRec& sheet, TBemaerkning& bem) {
