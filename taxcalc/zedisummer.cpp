@@ -39,7 +39,8 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
     ClearVirkBeloeb(s.Kunde(), s.Sum1());
     return;
   }
-  if (!VirkBuf) VirkBuf = std::make_unique<TUdlandKompRec>();
+  // Not cleared when made: the load or the set-up below writes every byte.
+  if (!VirkBuf) VirkBuf = std::make_unique_for_overwrite<TUdlandKompRec>();
   TUdlandKompRec* buf = VirkBuf.get();
   // A loaded record replaces every byte, so only a record not loaded starts as a new one.
   if (!LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, s.Kunde())) InitVirkBeregningRecord(*buf);
