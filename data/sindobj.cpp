@@ -145,13 +145,15 @@ void TSIndObj::InitPersonValues(int person, int kolonne) {
   const uint16_t aarStart = EncodeDateNum(1, 1, cIndkomstAar);
   const uint16_t aarSlut = EncodeDateNum(31, 12, cIndkomstAar);
   for (int i = 0; i < Count(); ++i) {
-    TSFeltObj* f = GetFelt(i);
-    if (!f) continue;
-    // Most fields are amounts: neither cast can hold, and the number is read only for the others.
-    if (&typeid(*f) == &typeid(TSDoubFeltObj)) {
-      f->InitValue(person, kolonne);
+    // Most fields are amounts: no cast is needed for them, and the number is read only for the
+    // toggles and dates.
+    TObjBase* item = Felter->GetItem(i);
+    if (item && &typeid(*item) == &typeid(TSDoubFeltObj)) {
+      static_cast<TSDoubFeltObj*>(item)->InitValue(person, kolonne);
       continue;
     }
+    TSFeltObj* f = GetFelt(i);
+    if (!f) continue;
     auto* t = dynamic_cast<TSToggFeltObj*>(f);
     auto* d = dynamic_cast<TSDateFeltObj*>(f);
     const std::string nr = t || d ? f->GetFeltNr() : std::string();
