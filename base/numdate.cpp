@@ -152,8 +152,9 @@ double RoundDecimals(uint8_t Decimals, double X) {
   double result = whole;
   if (frac >= 0.5) result = whole + 1;
   else if (frac <= -0.5) result = whole - 1;
-  // The division stays in long double: in double it would round some quotients differently.
-  const double r = static_cast<double>(static_cast<long double>(result) / f);
+  // Whole kroner need no division (a whole number over 1 is itself). Otherwise the division
+  // stays in long double: in double it would round some quotients differently.
+  const double r = Decimals == 0 ? result : static_cast<double>(static_cast<long double>(result) / f);
   return r == 0 ? 0.0 : r;
 }
 

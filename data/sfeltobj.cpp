@@ -22,7 +22,10 @@ bool Praecis(const U& x) {
 // clearing); otherwise a new copy.
 void KopierLinjer(const TObjList& fra, std::unique_ptr<TObjList>& til) {
   if (til && Praecis<TObjList>(fra) && Praecis<TObjList>(*til)) {
-    if (fra.GetCount() == 0) til->Clear(true);
+    if (fra.GetCount() == 0) {
+      // Most values have no lines on either side: nothing to free then.
+      if (til->GetCount() != 0) til->Clear(true);
+    }
     else fra.CopyTo(*til);
   } else {
     til.reset(static_cast<TObjList*>(fra.CreateCopy().release()));
@@ -118,10 +121,13 @@ void TSFeltObj::Save(TStrmDskObj& s) const {
 
 void TSFeltObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
-  auto& d = CastDest<TSFeltObj>(dest);
-  // The number into a plain short string, the one there when it is one.
+  // A field of this very class is one without a cast.
+  auto& d = &typeid(dest) == &typeid(*this) ? static_cast<TSFeltObj&>(dest) : CastDest<TSFeltObj>(dest);
+  // The number into a plain short string, the one there when it is one; a copy into the same
+  // field list finds it there already.
   const TObjShortString* har = d.FeltNr.get();
   if (!har || typeid(*har) != typeid(TObjShortString)) d.FeltNr = std::make_unique<TObjShortString>();
+  else if (Praecis<TObjShortString>(*FeltNr) && har->GetBytes() == FeltNr->GetBytes()) return;
   FeltNr->CopyTo(*d.FeltNr);
 }
 
@@ -155,7 +161,7 @@ void TSDoubFeltObj::Save(TStrmDskObj& s) const {
 
 void TSDoubFeltObj::CopyTo(TObjBase& dest) const {
   TSFeltObj::CopyTo(dest);
-  auto& d = CastDest<TSDoubFeltObj>(dest);
+  auto& d = Praecis<TSDoubFeltObj>(dest) ? static_cast<TSDoubFeltObj&>(dest) : CastDest<TSDoubFeltObj>(dest);
   for (int p = 0; p < 2; ++p)
     for (int k = 0; k < 2; ++k) KopierVaerdi(*Values[p][k], d.Values[p][k]);
 }

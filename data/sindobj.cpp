@@ -7,6 +7,7 @@
 
 #include "base/numdate.h"
 #include "base/strmdsk.h"
+#include "data/feltkopi.h"
 #include "data/prvdhead.h"
 
 namespace {
@@ -109,12 +110,16 @@ bool SammeFelter(const TObjList& fra, const TObjList* til) {
 
 }  // namespace
 
+bool KopierFelterPaaPlads(const TObjList& fra, TObjList* til) {
+  if (!SammeFelter(fra, til)) return false;
+  for (int32_t i = 0; i < fra.GetCount(); ++i) fra.GetItem(i)->CopyTo(*til->GetItem(i));
+  return true;
+}
+
 void TSIndObj::CopyTo(TObjBase& dest) const {
   TPrvdBaseObj::CopyTo(dest);
   auto& d = CastDest<TSIndObj>(dest);
-  if (SammeFelter(*Felter, d.Felter.get()))
-    for (int32_t i = 0; i < Felter->GetCount(); ++i) Felter->GetItem(i)->CopyTo(*d.Felter->GetItem(i));
-  else
+  if (!KopierFelterPaaPlads(*Felter, d.Felter.get()))
     d.Felter.reset(static_cast<TObjList*>(Felter->CreateCopy().release()));
   CopyIntoPlace<TSFrivilligeIndbetalingerAfRestskatObj>(*Frivillige, d.Frivillige);
 }
@@ -140,11 +145,18 @@ void TSIndObj::InitPersonValues(int person, int kolonne) {
   const uint16_t aarStart = EncodeDateNum(1, 1, cIndkomstAar);
   const uint16_t aarSlut = EncodeDateNum(31, 12, cIndkomstAar);
   for (int i = 0; i < Count(); ++i) {
+    // Most fields are amounts: no cast is needed for them, and the number is read only for the
+    // toggles and dates.
+    TObjBase* item = Felter->GetItem(i);
+    if (item && &typeid(*item) == &typeid(TSDoubFeltObj)) {
+      static_cast<TSDoubFeltObj*>(item)->InitValue(person, kolonne);
+      continue;
+    }
     TSFeltObj* f = GetFelt(i);
     if (!f) continue;
-    const std::string nr = f->GetFeltNr();
     auto* t = dynamic_cast<TSToggFeltObj*>(f);
     auto* d = dynamic_cast<TSDateFeltObj*>(f);
+    const std::string nr = t || d ? f->GetFeltNr() : std::string();
     if (t && nr == "0184")
       t->SetValue(person, 3);
     else if (t && nr == "2902")

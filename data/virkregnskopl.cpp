@@ -1,7 +1,11 @@
 // Business accounts information line: the new line's fields, upgrade on load, copy to the record.
 #include "data/virkregnskopl.h"
 
+#include <typeinfo>
+#include <utility>
+
 #include "base/strmdsk.h"
+#include "data/feltkopi.h"
 #include "data/prvdhead.h"
 #include "data/sindobj.h"
 
@@ -91,11 +95,14 @@ void TSSpcVirkRegnskOplObj::Save(TStrmDskObj& s) const {
 void TSSpcVirkRegnskOplObj::CopyTo(TObjBase& dest) const {
   TPrvdDataBlockObj::CopyTo(dest);
   auto& d = CastDest<TSSpcVirkRegnskOplObj>(dest);
-  d.CVR = std::make_unique<TObjShortString>();
-  CVR->CopyTo(*d.CVR);
-  d.SE = std::make_unique<TObjShortString>();
-  SE->CopyTo(*d.SE);
-  d.Felter.reset(static_cast<TObjList*>(Felter->CreateCopy().release()));
+  // Into the plain numbers and the fields there when they are the same (a new line's are: its
+  // copy would otherwise build every field twice).
+  for (auto [fra, til] : {std::pair{&CVR, &d.CVR}, std::pair{&SE, &d.SE}}) {
+    if (!*til || &typeid(**til) != &typeid(TObjShortString)) *til = std::make_unique<TObjShortString>();
+    (*fra)->CopyTo(**til);
+  }
+  if (!KopierFelterPaaPlads(*Felter, d.Felter.get()))
+    d.Felter.reset(static_cast<TObjList*>(Felter->CreateCopy().release()));
 }
 
 std::unique_ptr<TObjBase> TSSpcVirkRegnskOplObj::CreateCopy() const {

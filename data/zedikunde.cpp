@@ -2,6 +2,7 @@
 #include "data/zedikunde.h"
 
 #include <sstream>
+#include <typeinfo>
 
 #include "base/cp1252.h"
 #include "base/strmdsk.h"
@@ -172,7 +173,25 @@ void TPrvdZediKundeObj::CopyTo(TObjBase& dest) const {
   if (d.KundeObj) KundeObj->CopyTo(*d.KundeObj);
   else d.KundeObj = CopyOf(*KundeObj);
   d.Ejendomme = CopyOf(*Ejendomme);
-  d.VirkRegnskOplListe = CopyOf(*VirkRegnskOplListe);
+  // The business lines into the destination's when they are as many lines of the one class.
+  auto sammeLinjer = [&] {
+    const TObjList& fra = *VirkRegnskOplListe;
+    const TObjList* til = d.VirkRegnskOplListe.get();
+    if (!til || &typeid(fra) != &typeid(TObjList) || &typeid(*til) != &typeid(TObjList)) return false;
+    if (fra.GetCount() != til->GetCount()) return false;
+    for (int32_t i = 0; i < fra.GetCount(); ++i) {
+      const TObjBase* a = fra.GetItem(i);
+      const TObjBase* b = til->GetItem(i);
+      if (!a || !b || &typeid(*a) != &typeid(TSSpcVirkRegnskOplObj) || &typeid(*b) != &typeid(TSSpcVirkRegnskOplObj))
+        return false;
+    }
+    return true;
+  };
+  if (sammeLinjer())
+    for (int32_t i = 0; i < VirkRegnskOplListe->GetCount(); ++i)
+      VirkRegnskOplListe->GetItem(i)->CopyTo(*d.VirkRegnskOplListe->GetItem(i));
+  else
+    d.VirkRegnskOplListe = CopyOf(*VirkRegnskOplListe);
   d.AfhRegnskabsmodul = AfhRegnskabsmodul;
   d.AfhVaerdipapirmodul = AfhVaerdipapirmodul;
   d.UdlandActive = UdlandActive;

@@ -2,6 +2,7 @@
 #include "data/zedinulstil.h"
 
 #include <cstring>
+#include <vector>
 
 #include "base/numdate.h"
 #include "data/gemkunde.h"
@@ -49,6 +50,12 @@ void ClearPersonFelter(int person, int kolonne, bool takeBeregningstype, TIndRec
   const uint16_t first = StrToDateNum("0101" + std::to_string(cAar));
   const uint16_t last = StrToDateNum("3112" + std::to_string(cAar));
 
+  // Which fields keep their amounts, found once (every new customer and every open clears).
+  static const std::vector<bool> bevares = [] {
+    std::vector<bool> v(cFeltMapAntal);
+    for (std::size_t i = 0; i < cFeltMapAntal; ++i) v[i] = Bevares(kFeltMap[i].Nr);
+    return v;
+  }();
   // Named amount fields, and the spare places after them by the kind of the field before.
   TFeltArt forrige = TFeltArt::Belob;
   for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
@@ -56,7 +63,7 @@ void ClearPersonFelter(int person, int kolonne, bool takeBeregningstype, TIndRec
     const uint32_t ofs = kFeltMapOfs[i];
     if (f.Art != TFeltArt::Reserve) {
       forrige = f.Art;
-      if (f.Art == TFeltArt::Belob && !Bevares(f.Nr)) ClearPersonBeloebCelle(person, kolonne, recInd.Belob(ofs));
+      if (f.Art == TFeltArt::Belob && !bevares[i]) ClearPersonBeloebCelle(person, kolonne, recInd.Belob(ofs));
       continue;
     }
     switch (forrige) {

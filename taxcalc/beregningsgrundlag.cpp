@@ -6,6 +6,7 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "taxcalc/summerhjaelp.h"
 #include "taxcalc/zediberegning.h"
 
 namespace {
@@ -141,7 +142,8 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
     return;
   }
 
-  auto F = [&](const char* nr, int kol) { return f.Belob(nr).GetBel(person, kol); };
+  // Places found when the program is compiled: every computation sets up each person.
+  auto F = [&](TBelobFelt nr, int kol) { return f.Belob(nr.Ofs).GetBel(person, kol); };
   auto S = [&](int blok, int kol) { return sum.Blok(blok).GetBel(person, kol); };
 
   // Column 2.
@@ -167,7 +169,7 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
   g.UnderskudTidligereAar2[s] = S(43, 1);
   g.Felt2084[s] = F("2084", 1);
   g.Felt2085[s] = F("2085", 1);
-  const uint8_t art2901 = f.Bytes("2901").Value[i];
+  const uint8_t art2901 = f.Bytes(TByteFelt("2901").Ofs).Value[i];
   g.BetaltZediFelt[s] = art2901 == 1 ? F("1020", 1) : art2901 == 2 ? F("1021", 1) : 0;
   g.PIModregning[s] = m.RestUnderskudHelaar[i];
   g.AktieIndk43[s] = S(130, 1);
@@ -218,9 +220,9 @@ void TZediBeregning::SetupPersonBeregning(uint8_t slot, uint8_t person, uint16_t
     }
   }
 
-  auto sumFelter = [&](std::initializer_list<const char*> nr) {
+  auto sumFelter = [&](std::initializer_list<TBelobFelt> nr) {
     double t = 0;
-    for (const char* n : nr) t += F(n, 1);
+    for (const TBelobFelt n : nr) t += F(n, 1);
     return t;
   };
   g.IndkSumA[s] = sumFelter({"0201", "0272", "0294", "0311", "0243", "0256", "0260"});

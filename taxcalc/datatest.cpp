@@ -10,17 +10,19 @@
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
 #include "data/sfeltobj.h"
+#include "taxcalc/summerhjaelp.h"
 #include "taxcalc/udlandkomp.h"
 
 namespace {
 
-bool Har(const TKundeRec& kunde, const char* nr, int p, int c) {
-  return kunde.RecInd.Belob(TIndRec::Sted(nr, TFeltArt::Belob)).GetBel(p, c) != 0;
+// The places are found when the program is compiled: the relief asks on every component.
+bool Har(const TKundeRec& kunde, TBelobFelt felt, int p, int c) {
+  return kunde.RecInd.Belob(felt.Ofs).GetBel(p, c) != 0;
 }
 
-bool HarNogen(const TKundeRec& kunde, std::initializer_list<const char*> felter, int p, int c) {
-  for (const char* nr : felter)
-    if (Har(kunde, nr, p, c)) return true;
+bool HarNogen(const TKundeRec& kunde, std::initializer_list<TBelobFelt> felter, int p, int c) {
+  for (const TBelobFelt felt : felter)
+    if (Har(kunde, felt, p, c)) return true;
   return false;
 }
 

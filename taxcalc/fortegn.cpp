@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/numdate.h"
+#include "data/feltmap.h"
 #include "data/virkregnskopl.h"
 
 namespace {
@@ -105,22 +107,54 @@ bool CheckIkkeNegativ(uint16_t fieldNo, double value, TBemaerkning& bem) {
   return false;
 }
 
+namespace {
+
+// Each checked field's amount place in the tax record, found once (the check runs before every
+// computation, trial runs too); -1 where the key has none, which the lookup then reports.
+const std::vector<std::vector<int64_t>>& FortegnSteder() {
+  static const std::vector<std::vector<int64_t>> steder = [] {
+    std::vector<std::vector<int64_t>> r;
+    for (const TFortegnSektion& s : kSektioner) {
+      r.emplace_back();
+      for (const TFortegnFelt& f : s.Felter) {
+        const auto sted = FindFeltSted(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr));
+        r.back().push_back(sted && sted->Art == TFeltArt::Belob ? static_cast<int64_t>(sted->Ofs) : -1);
+      }
+    }
+    return r;
+  }();
+  return steder;
+}
+
+}  // namespace
+
 bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
   bem.Clear();
   bem.SetTitle("Fortegn");
   const uint8_t art = d.BeregningsArt();
-  return PersonKolonneLoop(d, bem, [&](int p, int c) {
+  const std::vector<std::vector<int64_t>>& steder = FortegnSteder();
+  // The title of the section checked last goes into the remark once, when the check ends (each
+  // title is converted as it is set).
+  const char* titel = nullptr;
+  const bool ok = PersonKolonneLoop(d, bem, [&](int p, int c) {
+    std::size_t si = 0;
     for (const TFortegnSektion& s : kSektioner) {
+      const std::vector<int64_t>& sted = steder[si++];
       if (sektion != cSektionAlle && sektion != s.Kode) continue;
       if (s.KunArt != 0 && art != s.KunArt) continue;
-      bem.SetTitle(s.Titel);
+      titel = s.Titel;
+      std::size_t fi = 0;
       for (const TFortegnFelt& f : s.Felter) {
-        const std::string key = f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr);
-        if (!CheckIkkeNegativ(f.Nr, d.Bel(key, p, c), bem)) return false;
+        const int64_t ofs = sted[fi++];
+        const double v = ofs >= 0 ? d.Felter->Belob(static_cast<uint32_t>(ofs)).GetBel(p, c)
+                                  : d.Bel(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr), p, c);
+        if (!CheckIkkeNegativ(f.Nr, v, bem)) return false;
       }
     }
     return true;
   });
+  if (titel) bem.SetTitle(titel);
+  return ok;
 }
 
 bool CheckFortegnRegnskabsBlad(int person, const TVirkRegnskOplRec& sheet, TBemaerkning& bem) {

@@ -13,10 +13,12 @@
 #include "taxcalc/zediberegning.h"
 
 std::unique_ptr<TUdlandKompRec> KopierVirkBeregningRecord(const TPrvdZediKundeObj& zedi, int32_t marker) {
-  auto rec = std::make_unique<TUdlandKompRec>();
-  std::memset(rec.get(), 0, sizeof(TUdlandKompRec));
+  // Left uninitialised only where the stored record replaces every byte.
+  auto rec = std::make_unique_for_overwrite<TUdlandKompRec>();
   if (marker > 0 && zedi.UdlandActive && zedi.UdlandObj && zedi.UdlandObj->Record.size() == sizeof(TUdlandKompRec))
     std::memcpy(rec.get(), zedi.UdlandObj->Record.data(), sizeof(TUdlandKompRec));
+  else
+    std::memset(rec.get(), 0, sizeof(TUdlandKompRec));
   return rec;
 }
 

@@ -8,13 +8,16 @@
 
 #include "base/numdate.h"
 #include "data/helaar.h"
+#include "taxcalc/summerhjaelp.h"
 #include "taxcalc/udlandkomp.h"
 
 namespace {
 
-// A place of a result: a field of the tax record or a sum of Sum1.
+// A place of a result: a field of the tax record or a sum of Sum1 (the field's place found when
+// the program is compiled: the transfer writes some 250 places on every computation).
 struct TSted {
-  std::string_view Felt;  // empty: a sum
+  bool ErFelt = false;
+  uint32_t Ofs = 0;
   int Sum = 0;
 };
 
@@ -23,8 +26,8 @@ struct TOverfoersel {
   TSted Sted[2];
 };
 
-constexpr TSted F(std::string_view f) { return {f, 0}; }
-constexpr TSted S(int n) { return {{}, n}; }
+constexpr TSted F(TBelobFelt f) { return {true, f.Ofs, 0}; }
+constexpr TSted S(int n) { return {false, 0, n}; }
 
 // Result amount -> place(s). Amounts 28-31 and 73 have no place; 71 is written on its own.
 const std::vector<TOverfoersel>& OverfoerselTabel() {
@@ -53,7 +56,7 @@ const std::vector<TOverfoersel>& OverfoerselTabel() {
 }
 
 void Skriv(TKundeRec& kunde, TSum1Rec& sum1, const TSted& sted, int p, int c, double v) {
-  if (!sted.Felt.empty()) kunde.RecInd.Belob(sted.Felt).SetBel(p, c, v);
+  if (sted.ErFelt) kunde.RecInd.Belob(sted.Ofs).SetBel(p, c, v);
   else if (sted.Sum != 0) sum1.Sum(sted.Sum).SetBel(p, c, v);
 }
 
@@ -110,8 +113,8 @@ void FillVirkZediGrundlag(int kolonne, TVirkZediGrundlag& g, const TSum1Rec& sum
 }
 
 void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, TUdlandKompRec& rec,
-                        const TVirkBeregnet& beregnet) {
-  const TBytePlads ordningFelt = kunde.RecInd.Bytes("0184");
+                        const TVirkBeregnet& beregnet, TVirkAfsnitTabel* arbejde) {
+  const TBytePlads ordningFelt = kunde.RecInd.Bytes(TByteFelt("0184").Ofs);
   const std::array<uint8_t, 2> ordning = {ordningFelt.Value[0], ordningFelt.Value[1]};
   const bool par = k.Data.BerParam.Gift != 0 || k.Data.BerParam.Samboende != 0;
   if (!HasVirkData(rec, true, par, true, true)) return;
@@ -120,7 +123,8 @@ void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, T
   TVirkZediGrundlag g;
   FillVirkZediGrundlag(2, g, sum1, beregnet.BerData, beregnet.Kolonne[1]);
   FillVirkZediGrundlag(1, g, sum1, beregnet.BerData, beregnet.Kolonne[0]);
-  ComputeVirkResultat(k, rec, g, true, *res, ordning, par);
+  if (arbejde) ComputeVirkResultat(k, rec, g, true, *res, ordning, par, *arbejde);
+  else ComputeVirkResultat(k, rec, g, true, *res, ordning, par);
 
   for (int p = 1; p <= 2; ++p) {
     const bool delaar = IsPartYearToConvert(k.Data.BerParam, k.Data.StamData, p);
@@ -128,14 +132,14 @@ void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, T
       const int s = delaar ? t : 1;
       for (const TOverfoersel& o : OverfoerselTabel())
         for (const TSted& sted : o.Sted) Skriv(kunde, sum1, sted, p, t, res->R(o.Resultat, p, s));
-      kunde.RecInd.Belob("2085").SetBel(p, t, MaxDouble(res->R(71, p, s), 0));
+      kunde.RecInd.Belob(TBelobFelt("2085").Ofs).SetBel(p, t, MaxDouble(res->R(71, p, s), 0));
     }
-    kunde.RecInd.Bytes("2102").Value[p - 1] = res->Felt2102[p - 1] ? 1 : 0;
+    kunde.RecInd.Bytes(TByteFelt("2102").Ofs).Value[p - 1] = res->Felt2102[p - 1] ? 1 : 0;
   }
 }
 
 void ClearVirkBeloeb(TKundeRec& kunde, TSum1Rec& sum1) {
-  static constexpr std::string_view felter[] = {
+  static constexpr TBelobFelt felter[] = {
       "0271", "0281", "0282", "0283", "0285", "0286", "0287", "0288", "0289", "0290", "0291", "0292",
       "0293", "0294", "0295", "0296", "0297", "0298", "0299", "0413", "0414", "0415", "0418", "0493",
       "0495", "0496", "0538", "0539", "0540", "0586", "2007", "2082", "2083", "2084", "2085", "2439"};
@@ -143,16 +147,19 @@ void ClearVirkBeloeb(TKundeRec& kunde, TSum1Rec& sum1) {
   // computation of a customer without foreign data, so it must leave the entry alone.
   // The sums the transfer writes are cleared too (they are derived only), so no stale result
   // stays behind.
-  std::vector<int> summer = {20, 21, 22, 23, 29, 240, 241};
-  for (int n = 61; n <= 98; ++n) summer.push_back(n);
-  for (int n = 103; n <= 107; ++n) summer.push_back(n);
-  for (int n = 114; n <= 127; ++n) summer.push_back(n);
-  for (int n = 49; n <= 60; ++n) summer.push_back(n);
+  static const std::vector<int> summer = [] {
+    std::vector<int> v = {20, 21, 22, 23, 29, 240, 241};
+    for (int n = 61; n <= 98; ++n) v.push_back(n);
+    for (int n = 103; n <= 107; ++n) v.push_back(n);
+    for (int n = 114; n <= 127; ++n) v.push_back(n);
+    for (int n = 49; n <= 60; ++n) v.push_back(n);
+    return v;
+  }();
   for (int p = 1; p <= 2; ++p) {
     for (int c = 1; c <= 2; ++c) {
-      for (std::string_view f : felter) kunde.RecInd.Belob(f).SetBel(p, c, 0);
+      for (const TBelobFelt f : felter) kunde.RecInd.Belob(f.Ofs).SetBel(p, c, 0);
       for (int n : summer) sum1.Sum(n).SetBel(p, c, 0);
     }
-    kunde.RecInd.Bytes("2102").Value[p - 1] = 0;
+    kunde.RecInd.Bytes(TByteFelt("2102").Ofs).Value[p - 1] = 0;
   }
 }

@@ -20,8 +20,9 @@ struct TVirkBeregnet {
 // Computes the results of the components record from the last computation's figures and writes
 // them into the tax record and Sum1. Nothing is written when no asked person has sections in use.
 // A part-year person gets each column's own result, others column 1's in both.
+// Arbejde: a section table the caller keeps between runs, or nullptr for one of the call's own.
 void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, TUdlandKompRec& rec,
-                        const TVirkBeregnet& beregnet);
+                        const TVirkBeregnet& beregnet, TVirkAfsnitTabel* arbejde = nullptr);
 
 // Zero in every place the transfer writes but the entered field 0228, and in the places the
 // results of earlier versions used.

@@ -110,7 +110,8 @@ void TVirkOverfoerselTrin::OverfoerVirkOrdning(TZediBeregning& b, uint16_t bereg
                                                TVirkZediAndel& andel, TVirkOverfoerselsPar& par) {
   TKundeSession& s = b.Kunde;
   const BeregningsKontekst& k = b.Kontekst();
-  if (!Rec) Rec = std::make_unique<TUdlandKompRec>();
+  // Not cleared when made: the load or the clearing below writes every byte.
+  if (!Rec) Rec = std::make_unique_for_overwrite<TUdlandKompRec>();
   if (!Arbejde) Arbejde = std::make_unique<TVirkZediArbejde>();
   TUdlandKompRec* rec = Rec.get();
   if (!LoadVirkBeregningRecord(*rec, b.VirkDataFlag(), s.ZediKunde(), s.Kunde())) std::memset(rec, 0, sizeof *rec);

@@ -174,6 +174,12 @@ void ComputeVirkResultat(const TVirkKilde& k, TUdlandKompRec& rec, TVirkZediGrun
                          TVirkResultat& res, const std::array<uint8_t, 2>& ordning, bool medPerson2) {
   // The section table lives for this call only (on the stack: no allocation per run).
   TVirkAfsnitTabel tabel;
+  ComputeVirkResultat(k, rec, g, medPerson1, res, ordning, medPerson2, tabel);
+}
+
+void ComputeVirkResultat(const TVirkKilde& k, TUdlandKompRec& rec, TVirkZediGrundlag g, bool medPerson1,
+                         TVirkResultat& res, const std::array<uint8_t, 2>& ordning, bool medPerson2,
+                         TVirkAfsnitTabel& tabel) {
   ResetUdlandSektioner(rec, medPerson1 ? 1 : 0, medPerson2 ? 1 : 0, ordning);
   FillVirkAfsnitTabel(k, g, rec, ordning, tabel);
   ClearVirkResultat(1, res);

@@ -14,3 +14,7 @@ void ClearVirkResultat(int person, TVirkResultat& res);
 // only for the call) and adds it up into res. ordning: the business tax scheme of person 1 and 2.
 void ComputeVirkResultat(const TVirkKilde& k, TUdlandKompRec& rec, TVirkZediGrundlag g, bool medPerson1,
                          TVirkResultat& res, const std::array<uint8_t, 2>& ordning, bool medPerson2);
+// The same on a section table the caller keeps between runs (cleared here before it is filled).
+void ComputeVirkResultat(const TVirkKilde& k, TUdlandKompRec& rec, TVirkZediGrundlag g, bool medPerson1,
+                         TVirkResultat& res, const std::array<uint8_t, 2>& ordning, bool medPerson2,
+                         TVirkAfsnitTabel& tabel);

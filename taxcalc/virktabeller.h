@@ -45,18 +45,25 @@ using TVirkZediGrundlag = TVirkBeloebTabel<cVirkZediGrundlagAntal>;
 // Section 0 holds the per-person totals, 1..20 the sections of the components record.
 inline constexpr int cVirkAfsnitAntal = 57;
 struct TVirkAfsnitTabel {
-  std::array<TVirkBeloebTabel<cVirkAfsnitAntal>, 21> Afsnit{};
-
-  // All zero, as a new table (its amounts are plain doubles).
+  // All zero, as a new table (its amounts are plain doubles): only the sections reached for
+  // writing since the last clear can hold anything, and a run reaches few of the 21.
   void Clear() {
     static_assert(std::is_trivially_copyable_v<TVirkBeloebTabel<cVirkAfsnitAntal>>);
-    std::memset(static_cast<void*>(Afsnit.data()), 0, sizeof Afsnit);
+    for (std::size_t s = 0; s < Afsnit.size(); ++s)
+      if ((Brugt & (1u << s)) != 0) std::memset(static_cast<void*>(&Afsnit[s]), 0, sizeof Afsnit[s]);
+    Brugt = 0;
   }
 
-  TVirkBeloebTabel<cVirkAfsnitAntal>& operator[](int sektion) { return Afsnit.at(Check(sektion)); }
-  const TVirkBeloebTabel<cVirkAfsnitAntal>& operator[](int sektion) const { return Afsnit.at(Check(sektion)); }
+  TVirkBeloebTabel<cVirkAfsnitAntal>& operator[](int sektion) {
+    const std::size_t s = Check(sektion);
+    Brugt |= 1u << s;
+    return Afsnit[s];
+  }
+  const TVirkBeloebTabel<cVirkAfsnitAntal>& operator[](int sektion) const { return Afsnit[Check(sektion)]; }
 
 private:
+  std::array<TVirkBeloebTabel<cVirkAfsnitAntal>, 21> Afsnit{};
+  uint32_t Brugt = 0;  // the sections reached for writing, by bit
   static std::size_t Check(int s) {
     if (s < 0 || s > 20) [[unlikely]] ThrowRangeError("Sektion uden for 0..20: ", s);
     return static_cast<std::size_t>(s);

@@ -39,7 +39,8 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
     ClearVirkBeloeb(s.Kunde(), s.Sum1());
     return;
   }
-  if (!VirkBuf) VirkBuf = std::make_unique<TUdlandKompRec>();
+  // Not cleared when made: the load or the set-up below writes every byte.
+  if (!VirkBuf) VirkBuf = std::make_unique_for_overwrite<TUdlandKompRec>();
   TUdlandKompRec* buf = VirkBuf.get();
   // A loaded record replaces every byte, so only a record not loaded starts as a new one.
   if (!LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, s.Kunde())) InitVirkBeregningRecord(*buf);
@@ -49,7 +50,8 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
                      nullptr, b.IndkomstAar()};
   TVirkBeregnet beregnet = SidsteVirkBeregnet(s);
   beregnet.BerData = VirkBerData(b.Arbm);
-  OverfoerVirkBeloeb(k, s.Kunde(), s.Sum1(), *buf, beregnet);
+  if (!VirkTabel) VirkTabel = std::make_unique<TVirkAfsnitTabel>();
+  OverfoerVirkBeloeb(k, s.Kunde(), s.Sum1(), *buf, beregnet, VirkTabel.get());
   RecalcVirkHelaar(s, *buf, b.Stamdata);
   StoreVirkBeregningRecord(*buf, zedi, s.Kunde());
 }

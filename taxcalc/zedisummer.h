@@ -10,6 +10,7 @@
 struct TFeltCelle;
 struct TBerParamRec;
 struct TUdlandKompRec;
+struct TVirkAfsnitTabel;
 
 class TZediSummer : public IZediSummer {
 public:
@@ -31,6 +32,8 @@ private:
   bool Konverter[2] = {false, false};
   // The components record's work copy, kept for the next run (set up anew by each).
   std::unique_ptr<TUdlandKompRec> VirkBuf;
+  // The relief's section table, kept the same way (each run clears what the last one wrote).
+  std::unique_ptr<TVirkAfsnitTabel> VirkTabel;
 };
 
 // One person's derived amount rounded to whole kroner; under an undivided estate the surviving
