@@ -90,7 +90,11 @@ protected:
     return Findes(row) ? Raekker[static_cast<size_t>(row)]->Get(kolonne, person)
                         : static_cast<double>(TSumRaekkeObj::PersonIndeks(person) * 0);
   }
-  void Set(int kolonne, uint8_t person, int32_t row, double v) { Ny(row).Set(kolonne, person, v); }
+  // A wrong person raises before any row is added.
+  void Set(int kolonne, uint8_t person, int32_t row, double v) {
+    TSumRaekkeObj::PersonIndeks(person);
+    Ny(row).Set(kolonne, person, v);
+  }
 
 private:
   bool Findes(int32_t row) const {

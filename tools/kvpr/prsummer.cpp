@@ -34,7 +34,7 @@ void Skriv(const L& sum, int32_t n, const TKolonner<L>& kolonner, const std::str
 
 // Borrows the slots, sums and writes the rows 0..n of the kind's list.
 template <class L>
-void Kind(TPRKundeSession& s, std::unique_ptr<L>& nu, std::unique_ptr<L>* ex, const TObjList* liste,
+void Kind(std::unique_ptr<L>& nu, std::unique_ptr<L>* ex, const TObjList* liste,
           const std::function<void(bool)>& beregn, const TKolonner<L>& kolonner, bool both,
           std::map<std::string, std::string>& lines) {
   if (both && !ex) throw EKvTool("kontoarten har ingen sum for sidste år");
@@ -84,7 +84,7 @@ void PrSum(TPRKundeSession& s, int art, bool both, std::map<std::string, std::st
   switch (art) {
     case 23: {
       using L = TSumBankMlmObj;
-      Kind<L>(s, s.SumBankMlm, &s.SumBankMlmEx, k.BankKonti.get(), run(BeregnBankMlm),
+      Kind<L>(s.SumBankMlm, &s.SumBankMlmEx, k.BankKonti.get(), run(BeregnBankMlm),
               {{"FormuePrimo", &L::GetFormuePrimo}, {"FormueUltimo", &L::GetFormueUltimo},
                {"FormueRegulering", &L::GetFormueRegulering},
                {"SelvangivelseRenteindtaegt", &L::GetSelvangivelseRenteindtaegt},
@@ -94,26 +94,26 @@ void PrSum(TPRKundeSession& s, int art, bool both, std::map<std::string, std::st
     }
     case 24: {
       using L = TSumBankRntObj;
-      Kind<L>(s, s.SumBankRnt, nullptr, k.BankKonti.get(), [&s](bool) { BeregnBankRnt(s); },
+      Kind<L>(s.SumBankRnt, nullptr, k.BankKonti.get(), [&s](bool) { BeregnBankRnt(s); },
               {{"NettorenteDetteAar", &L::GetNettorenteDetteAar}, {"NettorenteSidsteAar", &L::GetNettorenteSidsteAar}},
               both, lines);
       break;
     }
     case 27:
-      Kind(s, s.SumTilgodehavender, &s.SumTilgodehavenderEx, k.Tilgodehavender.get(), run(BeregnTilgodehavender),
+      Kind(s.SumTilgodehavender, &s.SumTilgodehavenderEx, k.Tilgodehavender.get(), run(BeregnTilgodehavender),
            FremmedKap<TSumFremmedKapObj>(), both, lines);
       break;
     case 28:
-      Kind(s, s.SumAndenGaeld, &s.SumAndenGaeldEx, k.AndenGaeld.get(), run(BeregnAndenGaeld),
+      Kind(s.SumAndenGaeld, &s.SumAndenGaeldEx, k.AndenGaeld.get(), run(BeregnAndenGaeld),
            FremmedKap<TSumFremmedKapObj>(), both, lines);
       break;
     case 29:
-      Kind(s, s.SumKontanter, &s.SumKontanterEx, k.Kontanter.get(), run(BeregnKontanter), Saldi<TSumLikvidMidlObj>(),
+      Kind(s.SumKontanter, &s.SumKontanterEx, k.Kontanter.get(), run(BeregnKontanter), Saldi<TSumLikvidMidlObj>(),
            both, lines);
       break;
     case 30: {
       using L = TSumUbeskattetObj;
-      Kind<L>(s, s.SumUbeskattet, &s.SumUbeskattetEx, k.UbeskattetIndkomst.get(), run(BeregnUbeskattet),
+      Kind<L>(s.SumUbeskattet, &s.SumUbeskattetEx, k.UbeskattetIndkomst.get(), run(BeregnUbeskattet),
               {{"Indkomst", &L::GetIndkomst}, {"Afgift", &L::GetAfgift}, {"Kapitalregulering", &L::GetKapitalregulering},
                {"IndkomstKapitalforklaring", &L::GetIndkomstKapitalforklaring}},
               both, lines);
@@ -121,7 +121,7 @@ void PrSum(TPRKundeSession& s, int art, bool both, std::map<std::string, std::st
     }
     case 31: {
       using L = TSumForbrugObj;
-      Kind<L>(s, s.SumForbrug, &s.SumForbrugEx, k.Privatforbrug.get(), run(BeregnForbrug),
+      Kind<L>(s.SumForbrug, &s.SumForbrugEx, k.Privatforbrug.get(), run(BeregnForbrug),
               {{"Forbrug", &L::GetForbrug}}, both, lines);
       break;
     }
