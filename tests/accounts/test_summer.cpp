@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "accounts/core/bank.h"
 #include "accounts/core/prkonst.h"
@@ -320,27 +321,24 @@ TEST_F(Summer, ALineWithABalanceOfTheYearBeforeLastCannotBeDeleted) {
 
 TEST_F(Summer, PlainKindsTakeTheirColumnsSignsAndPrinciples) {
   TRKundeObj& k = S.Kunde();
-  TDivKapObj& ikke = Ny<TDivKapObj>(k.Tilgodehavender);
-  ikke.VurdPrincip = 1;
-  ikke.SetBeloeb(1, 500);
-  ikke.SetKapitalIndk(1, 20);
-  TDivKapObj& med = Ny<TDivKapObj>(k.Tilgodehavender);
-  med.VurdPrincip = 2;
-  med.SetBeloeb(1, 800);
-  med.SetBeloeb(2, 600);
-  med.SetKapitalIndk(2, 11);
-  TDivKapObj& gaeld = Ny<TDivKapObj>(k.AndenGaeld, 100);
-  gaeld.SetBeloeb(1, 10000);
-  gaeld.SetBeloeb(2, 12000);
-  gaeld.SetKapitalIndk(1, -300);
-  TUbeskattetObj& u1 = Ny<TUbeskattetObj>(k.UbeskattetIndkomst);
-  u1.VurdPrincip = 1;
-  u1.SetBeloeb(1, 1001);
-  u1.SetAfgift(1, 99);
-  TUbeskattetObj& u2 = Ny<TUbeskattetObj>(k.UbeskattetIndkomst);
-  u2.VurdPrincip = 2;
-  u2.SetBeloeb(1, 200);
-  u2.SetAfgift(1, 10);
+  // A line of List: principle, amounts 1 and 2, and its capital income or tax of a year.
+  auto linje = [&](auto* art, std::unique_ptr<TObjList>& liste, uint8_t princip, double b1, double b2, int aar,
+                   double ekstra, uint8_t andel = 50) {
+    using Rec = std::remove_pointer_t<decltype(art)>;
+    Rec& r = Ny<Rec>(liste, andel);
+    r.VurdPrincip = princip;
+    r.SetBeloeb(1, b1);
+    r.SetBeloeb(2, b2);
+    if constexpr (std::is_same_v<Rec, TDivKapObj>) r.SetKapitalIndk(aar, ekstra);
+    else r.SetAfgift(aar, ekstra);
+  };
+  TDivKapObj* divKap = nullptr;
+  TUbeskattetObj* ubeskattet = nullptr;
+  linje(divKap, k.Tilgodehavender, 1, 500, 0, 1, 20);
+  linje(divKap, k.Tilgodehavender, 2, 800, 600, 2, 11);
+  linje(divKap, k.AndenGaeld, 2, 10000, 12000, 1, -300, 100);
+  linje(ubeskattet, k.UbeskattetIndkomst, 1, 1001, 0, 1, 99);
+  linje(ubeskattet, k.UbeskattetIndkomst, 2, 200, 0, 1, 10);
   TKontantObj& f = Ny<TKontantObj>(k.Privatforbrug);
   f.SetBeloeb(1, 40);
   f.SetBeloeb(2, 70);
