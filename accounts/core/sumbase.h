@@ -87,8 +87,8 @@ public:
 protected:
   int32_t GetCount() const { return static_cast<int32_t>(Raekker.size()); }
   double Get(int kolonne, uint8_t person, int32_t row) const {
-    return Findes(row) ? Raekker[static_cast<size_t>(row)]->Get(kolonne, person)
-                        : static_cast<double>(TSumRaekkeObj::PersonIndeks(person) * 0);
+    TSumRaekkeObj::PersonIndeks(person);
+    return Findes(row) ? Raekker[static_cast<size_t>(row)]->Get(kolonne, person) : 0;
   }
   // A wrong person raises before any row is added.
   void Set(int kolonne, uint8_t person, int32_t row, double v) {
