@@ -9,6 +9,10 @@
 #include <string>
 
 #include "accounts/core/prkunde.h"
+#include "accounts/core/sumbank.h"
+#include "accounts/core/sumfremmedkap.h"
+#include "accounts/core/sumforbrug.h"
+#include "accounts/core/sumubeskattet.h"
 #include "base/objlist.h"
 #include "data/stamdatarec.h"
 
@@ -42,6 +46,16 @@ public:
   std::string OperatoerInitialer;
   TStamdataRec StamData{};  // the open customer's master data, read at opening
   TObjList HintListe;       // the input tips the shell shows
+
+  // The summaries by kind, this year and (Ex) last year: filled on demand, never saved. A form
+  // owns its slot while open; a builder borrows one through TSumSlotGuard.
+  std::unique_ptr<TSumBankMlmObj> SumBankMlm, SumBankMlmEx;
+  std::unique_ptr<TSumBankRntObj> SumBankRnt;
+  std::unique_ptr<TSumLikvidMidlObj> SumKontanter, SumKontanterEx;
+  std::unique_ptr<TSumFremmedKapObj> SumTilgodehavender, SumTilgodehavenderEx;
+  std::unique_ptr<TSumFremmedKapObj> SumAndenGaeld, SumAndenGaeldEx;
+  std::unique_ptr<TSumUbeskattetObj> SumUbeskattet, SumUbeskattetEx;
+  std::unique_ptr<TSumForbrugObj> SumForbrug, SumForbrugEx;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with

@@ -22,6 +22,7 @@
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfastetekster.h"
 #include "tools/kvpr/prfelter.h"
+#include "tools/kvpr/prsummer.h"
 
 namespace {
 
@@ -272,12 +273,16 @@ struct TArgs {
   std::optional<std::string> Tekster;
   std::vector<std::pair<std::string, std::string>> TeksterSat;
   std::vector<std::pair<std::string, std::function<std::string(const TPRKundeSession&)>>> FasteTekster;
+  std::optional<int> SumArt;
+  bool Begge = false;
+  std::vector<std::pair<std::string, std::function<std::string(TPRKundeSession&)>>> Checks;
+  std::vector<std::function<void(TPRKundeSession&)>> Opdater;
 };
 
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]...";
+    "[--tekst RUTINE:ARG...]... [--opdater ART]... [--sum ART [--both]] [--check RUTINE:NR]...";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -285,15 +290,15 @@ void Hjaelp(std::ostream& out) {
          "når filen ingen har), sætter modulets standarder for kørslen (--standard), tilføjer poster\n"
          "(--add: en ny post sidst i LISTE; en tom tabelliste får først pladsholderen for overskriften)\n"
          "og sætter felter (--set) i den givne rækkefølge, gemmer med regnskabsmodulets gem (version,\n"
-         "--operator, default KVP, og dagen; --date fastlægger uret), når noget blev sat eller tilføjet\n"
-         "og alle navne og værdier er godkendt, og skriver sorteret som NAVN=VÆRDI:\n"
+         "--operator, default KVP, og dagen; --date fastlægger uret), når noget blev sat, tilføjet eller\n"
+         "opdateret (--opdater) og alle navne og værdier er godkendt, og skriver sorteret som NAVN=VÆRDI:\n"
          "  --print NAVN  et felt\n"
          "  --dump        hvert gemt felt\n"
          "  --versions    filens blokversioner, Versions[0..9]\n"
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << "\n"
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << "\n"
          "Navne: Kunde.FELT og PersonP.FELT (P 0..2), gennem poster med punktum:\n"
          "  Person1.LonIndkomster[1].Indkomst[1]    post 1 af listen (0 er pladsholderen), år 1\n"
          "  Person2.ZediTidligereAar.Beloeb9[2]     en enkeltpost\n"
@@ -348,13 +353,30 @@ TArgs Parse(const std::vector<std::string>& args) {
       } catch (const EKvTool& e) {
         throw EKvprUsage(e.what());
       }
-    } else if (x.rfind("--", 0) == 0) throw EKvprUsage("ukendt tilvalg: " + x);
+    } else if (x == "--sum" || x == "--check" || x == "--opdater") {
+      const std::string& spec = next();
+      try {
+        if (x == "--check") a.Checks.emplace_back(spec, PrCheck(spec));
+        else if (x == "--opdater") a.Opdater.push_back(PrOpdater(spec));
+        else if (a.SumArt) throw EKvTool("--sum må kun gives én gang");
+        else {
+          int art = 0;
+          std::optional<int> n;
+          PrSumValg(spec, art, n);
+          a.SumArt = art;
+        }
+      } catch (const EKvTool& e) {
+        throw EKvprUsage(e.what());
+      }
+    } else if (x == "--both") a.Begge = true;
+    else if (x.rfind("--", 0) == 0) throw EKvprUsage("ukendt tilvalg: " + x);
     else if (a.File.empty()) a.File = x;
     else throw EKvprUsage("mere end én kundefil: " + x);
   }
   if (a.Help) return a;
   if (a.File.empty()) throw EKvprUsage(cBrug);
   if (a.Operator.empty()) throw EKvprUsage("--operator kræver initialer");
+  if (a.Begge && !a.SumArt) throw EKvprUsage("--both hører til --sum");
   return a;
 }
 
@@ -417,10 +439,11 @@ int Run(const TArgs& a, std::ostream& out) {
     if (h.Add) AddPost(s, h.Navn);
     else SetSted(FindSted(s, h.Navn), h.Navn, h.Vaerdi);
   }
+  for (const auto& opdater : a.Opdater) opdater(s);
   // Every name is found before anything is saved, so a wrong one leaves the file as it was.
   std::vector<std::pair<std::string, TSted>> print;
   for (const std::string& n : a.Print) print.emplace_back(n, FindSted(s, n));
-  if (!a.Handlinger.empty()) SavePRKunde(s);
+  if (!a.Handlinger.empty() || !a.Opdater.empty()) SavePRKunde(s);
 
   std::map<std::string, std::string> lines;
   for (const auto& [n, st] : print) lines[n] = GetSted(st, n);
@@ -434,6 +457,8 @@ int Run(const TArgs& a, std::ostream& out) {
     for (size_t k = 0; k < v.size(); ++k) lines["Versions[" + std::to_string(k) + "]"] = std::to_string(v[k]);
   }
   if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
+  if (a.SumArt) PrSum(s, *a.SumArt, a.Begge, lines);
+  for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   return 0;
