@@ -623,15 +623,15 @@ protected:
 };
 
 TEST_F(PrintPagesTest, CopiesCollatedAndNot) {
-  Build(2);
+  Build(3);
   Docu.Copies = 2;
   Docu.Collate = true;
   Docu.PrintPages(true);
-  EXPECT_EQ(Printed(), "B 1 N 1 N 2 N 2 E ");
+  EXPECT_EQ(Printed(), "B 1 N 2 N 3 N 1 N 2 N 3 E ") << "collated: runs of the whole range";
   Printer.Canvas.Clear();
   Docu.Collate = false;
   Docu.PrintPages(false);
-  EXPECT_EQ(Printed(), "1 N 2 N 1 N 2 ");
+  EXPECT_EQ(Printed(), "1 N 1 N 2 N 2 N 3 N 3 ") << "uncollated: each page repeated";
 }
 
 TEST_F(PrintPagesTest, PageRanges) {
