@@ -166,6 +166,9 @@ public:
   bool PageIsEmpty(const TPageObj& page) const;
   // Pages from the end whose body is empty; 0 for fewer than two pages.
   uint16_t TrailingEmptyPages(const TObjList& pages) const;
+  // Replaces the document's last page by one page per horizontal part of its widest table;
+  // true when the page was split.
+  bool SplitHorizontalPages(TDocuObj& docu) const;
   // Joins neighbouring plain texts in the header, body and footer of every page.
   void JoinTexts(TObjList& pages) const;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "print/prtline.h"
 #include "print/prtsettings.h"
@@ -57,7 +58,8 @@ protected:
   std::unique_ptr<TSingDocuObj> NewOfClass() const override { return std::make_unique<TFooterObj>(); }
 };
 
-// The horizontal parts of a page; the engine divides no page, so both stay 0.
+// The horizontal parts of a page: how many pages a wide table was split into and which of them
+// this page is (from 0); both 0 for a page that was not split.
 class THorzPageObj : public TObjStrmBase {
 public:
   const char* ClassName() const override { return "THorzPageObj"; }
@@ -72,6 +74,28 @@ public:
 
   uint16_t Count = 0;
   uint16_t HorzPageNr = 0;
+};
+
+// The split of one table that is wider than the body: its cells by fix flag and the part
+// tables, each the left-fixed cells, a run of free cells and the right-fixed cells.
+class THorzLineObj : public TObjBase {
+public:
+  const char* ClassName() const override { return "THorzLineObj"; }
+  // Refills the four cell-index lists from the cells' fix flags.
+  void SortCells(const TTableObj& table);
+  // Builds the part tables for Width cm; false when no split is needed. Warned: set when a
+  // first free cell cannot fit beside the fixed cells (one part, the fixed cells only).
+  bool SplitTable(const TTableObj& table, double width, bool& warned);
+  int32_t GetPartCount() const { return static_cast<int32_t>(Parts.size()); }
+  const TTableObj* GetPartTable(int32_t index) const;
+  // The cell indexes of part Index in the full table.
+  const std::vector<int32_t>* GetPartCells(int32_t index) const;
+
+  std::vector<int32_t> LeftFixed, RightFixed, RightFixedLast, Free;
+  std::unique_ptr<TTableObj> Table;
+  std::vector<std::unique_ptr<TTableObj>> Parts;
+  std::vector<std::vector<int32_t>> PartCells;
+  TSettingsRec Settings;
 };
 
 // A document page: its own fields are the body; it owns its header and footer.

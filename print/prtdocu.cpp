@@ -60,6 +60,8 @@ void TDocuObj::InitFields(bool creating) {
   Trans = nullptr;
   CurTab = nullptr;
   OwnTables.clear();
+  RetiredPages.clear();
+  SplitWarned = false;
   CurTable = DivTable = NewTable(nullptr);
   TblHead = std::make_unique<TTblHeadObj>();
   ExtLead = 0.8;
@@ -136,6 +138,7 @@ void TDocuObj::ClearDocument() {
   NormFooter.reset();
   FormFooter.reset();
   OwnTables.clear();
+  RetiredPages.clear();
   NeedsClear = false;
 }
 

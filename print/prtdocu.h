@@ -195,6 +195,11 @@ public:
   uint8_t MetricsMode = 0;
   bool NoPageBreak = false;
   bool FirstPage = true;
+  // The table-split warning is shown once per printout.
+  bool SplitWarned = false;
+  // Pages replaced by their horizontal parts; kept until the document is cleared, since the
+  // build may still point into them.
+  std::vector<std::unique_ptr<TObjBase>> RetiredPages;
   // Indents are plain fields the component reads and writes.
   double LeftIndent = 0;
   double RightIndent = 0;

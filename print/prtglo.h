@@ -102,6 +102,14 @@ struct TPrtEngineState {
   bool HardLineBreakOn = true;
   std::string HyphenMark = "//";
   std::string HyphenChar = "-";
+  // The accounts module's page rules; all off for the tax module.
+  // A table wider than the body is split over horizontal pages when a body page closes.
+  bool HorzSplitOn = false;
+  // A protected block that does not fit breaks the page without the table head when it is
+  // nested in another block.
+  bool NestedBlockBreakOn = false;
+  // For the page-break test of a protected block, only a text that is not blank counts.
+  bool BlankTextOn = false;
 
   // Forgets what the rows drawn before left behind; done when a build starts.
   void ClearTableDrawing() {

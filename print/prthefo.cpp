@@ -85,8 +85,9 @@ void TPrintDlg::ResetCells() {
   PrtCellsRemainPages.Reset();
 }
 
-bool TPrintDlg::Execute(const std::function<bool(TPrintDlg&)>& showEditor) {
+bool TPrintDlg::ExecuteOnPage(int32_t pageKind, const std::function<bool(TPrintDlg&)>& showEditor) {
   if (TrimBlanks(FileName).empty()) throw Exception(std::string(ClassName()) + ".FileName skal være udfyldt");
+  OpenPageKind = pageKind == 0 ? 0 : 1;
   LoadFromFile();
   if (!showEditor || !showEditor(*this)) return false;
   SaveToFile();
@@ -96,6 +97,11 @@ bool TPrintDlg::Execute(const std::function<bool(TPrintDlg&)>& showEditor) {
 TPrtCellList& TPrintDlg::GetCells(int32_t pageKind) {
   LoadFromFile();
   return pageKind == 0 ? PrtCellsPageOne : PrtCellsRemainPages;
+}
+
+bool TPrintDlg::GetMargin() {
+  LoadFromFile();
+  return Margin;
 }
 
 void TPrintDlg::GetLineInfo(int32_t pageKind, std::array<bool, 3>& lines) {

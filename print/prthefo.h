@@ -23,12 +23,14 @@ public:
   TPrintDlg& operator=(const TPrintDlg&) = delete;
   virtual const char* ClassName() const { return "TPrintDlg"; }
 
-  // Opens the editor (ShowEditor answers whether the user confirmed); true when confirmed and
-  // saved. An empty file name raises.
-  bool Execute(const std::function<bool(TPrintDlg&)>& showEditor);
+  // Opens the editor on the page kind's tab (0 first page, 1 other pages; ShowEditor answers
+  // whether the user confirmed); true when confirmed and saved. An empty file name raises.
+  bool ExecuteOnPage(int32_t pageKind, const std::function<bool(TPrintDlg&)>& showEditor);
+  bool Execute(const std::function<bool(TPrintDlg&)>& showEditor) { return ExecuteOnPage(0, showEditor); }
   // Reload the file first: what prints is what the file holds now.
   TPrtCellList& GetCells(int32_t pageKind);
   void GetLineInfo(int32_t pageKind, std::array<bool, 3>& lines);
+  bool GetMargin();
   // A missing file leaves fresh cells and the line flags as they were; a file that ends early
   // keeps the fresh values beyond its end.
   void LoadFromFile();
@@ -60,6 +62,8 @@ public:
   std::array<bool, 3> IncludeLineRemainPages{};
   bool Margin = false;
   bool ShowHeaderInMargin = false;
+  // The page kind whose tab the editor opens on.
+  int32_t OpenPageKind = 0;
 
 protected:
   void InitCodeList();

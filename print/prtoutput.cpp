@@ -57,21 +57,22 @@ void TDocuObj::PrintPages(bool startJob) {
   }
   const int32_t copies = std::max(1, Copies);
   if (count > 0) {
+    // Collated copies print as whole runs of the range; uncollated ones repeat each page.
     if (Collate) {
-      for (int32_t p = first; p <= last; ++p) {
-        for (int32_t c = 0; c < copies; ++c) {
-          if (c > 0) Trans->Printer.NewPage();
-          PaintPage(static_cast<uint16_t>(p));
-        }
-        if (p < last) Trans->Printer.NewPage();
-      }
-    } else {
       for (int32_t c = 0; c < copies; ++c) {
         if (c > 0) Trans->Printer.NewPage();
         for (int32_t p = first; p <= last; ++p) {
           PaintPage(static_cast<uint16_t>(p));
           if (p < last) Trans->Printer.NewPage();
         }
+      }
+    } else {
+      for (int32_t p = first; p <= last; ++p) {
+        for (int32_t c = 0; c < copies; ++c) {
+          if (c > 0) Trans->Printer.NewPage();
+          PaintPage(static_cast<uint16_t>(p));
+        }
+        if (p < last) Trans->Printer.NewPage();
       }
     }
   }

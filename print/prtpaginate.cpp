@@ -34,6 +34,18 @@ bool HoldsText(const TLineObj& l) {
   return false;
 }
 
+// A text or long-text code whose text is not only blanks.
+bool HoldsNonBlankText(const TLineObj& l) {
+  for (int32_t i = 0; i < l.GetCodeCount(); ++i) {
+    const TObjBase* c = l.CodeAt(i);
+    const std::type_info& t = typeid(*c);
+    if ((t == typeid(TCodeStrObj) || t == typeid(TCodeTxtObj)) &&
+        static_cast<const TCodeStrObj*>(c)->GetText().find_first_not_of(' ') != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
 // Moves every code of From to the end of To.
 void MoveCodes(TLineObj& from, TLineObj& to) {
   TObjList& list = from.GetCodeList();
@@ -312,7 +324,6 @@ void TDocuObj::AppendEmptied(TPageObj& body, std::unique_ptr<TLineObj> line) {
 
 void TDocuObj::NewPage(bool noTableHead) {
   // 1. What goes along to the new page.
-  const uint16_t oldPage = PageIndex;
   std::unique_ptr<TCodeTabObj> keptTab = CurTab ? CopyOf(*CurTab) : nullptr;
   TTableObj* keptTable = CurTable ? NewTable(CurTable) : nullptr;
   if (DivTable && DivTable == CurTable) DivTable = NewTable(CurTable);
@@ -329,10 +340,13 @@ void TDocuObj::NewPage(bool noTableHead) {
   }
   CurLine = nullptr;
 
-  // 2. The old page's footer.
+  // 2. The old page's footer, then its horizontal parts.
   SetMode(bm_Footer);
+  CurDocuPage->Footer = SelectFooter(FirstPage && FormFooterFirst());
+  if (State.HorzSplitOn) TDivCalcObj().SplitHorizontalPages(*this);
+  CurLine = nullptr;
+  const uint16_t oldPage = PageIndex;
   TDocuPageObj& old = *CurDocuPage;
-  old.Footer = SelectFooter(FirstPage && FormFooterFirst());
 
   // 3. The new page.
   auto page = std::make_unique<TDocuPageObj>(State.CurrentProgPrint);
@@ -537,14 +551,16 @@ void TDocuObj::PlaceBlock(TBlockObj& b) {
       bool text = false;
       for (int32_t i = 0; i < CurPart->GetLineCount(); ++i) {
         const TLineObj& l = *CurPart->LineAt(i);
-        if (!TDivCalcObj().NoTextCodes(l, 1) && !HasKind(l, csk_TBLHEAD)) text = true;
+        const bool holdsText = State.BlankTextOn ? HoldsNonBlankText(l) : !TDivCalcObj().NoTextCodes(l, 1);
+        if (holdsText && !HasKind(l, csk_TBLHEAD)) text = true;
       }
       if (text) {
         // An empty open line goes before the break, so the new page carries nothing.
         DivTable = CurTable;
         LineIndex = CurPart->AddLine();
         CurLine = CurPart->GetLine(LineIndex);
-        NewPage(State.FormPrintoutOn && swapHead);
+        const bool nested = b.ParentBlock && b.ParentBlock->ParentBlock;
+        NewPage((State.FormPrintoutOn && swapHead) || (State.NestedBlockBreakOn && nested));
       }
     }
     std::vector<TLineObj*> lines;
@@ -671,6 +687,7 @@ void TDocuObj::FinishDocument() {
     SetMode(bm_Footer);
     CurDocuPage->Footer = SelectFooter(FirstPage || !FormFooterFirst());
     CurFooter = CurDocuPage->Footer.get();
+    if (State.HorzSplitOn) TDivCalcObj().SplitHorizontalPages(*this);
     const int32_t count = Pages->GetCount();
     int32_t drop = TDivCalcObj().TrailingEmptyPages(*Pages);
     // A document of empty pages keeps its first page, as a one-page document does.

@@ -18,35 +18,63 @@ uint16_t ReplacePattern(std::string& text, const std::string& pattern, const std
 
 TCustomKode::TCustomKode(const std::string& name, const std::string& value, const std::string& pattern)
     : Name(std::make_unique<TObjString>(name)),
-      Pattern(std::make_unique<TObjString>(pattern)),
+      KodeText(std::make_unique<TObjString>(pattern)),
       Value(std::make_unique<TObjString>(value)) {}
 
 void TCustomKode::Save(TStrmDskObj& stream) const {
   TObjStrmBase::Save(stream);
   Name->Save(stream);
-  Pattern->Save(stream);
+  KodeText->Save(stream);
   Value->Save(stream);
 }
 
 void TCustomKode::CopyTo(TObjBase& dest) const {
   auto& d = dynamic_cast<TCustomKode&>(dest);
   d.Name = std::make_unique<TObjString>(GetName());
-  d.Pattern = std::make_unique<TObjString>(GetPattern());
+  d.KodeText = std::make_unique<TObjString>(GetKodeText());
   d.Value = std::make_unique<TObjString>(GetValue());
 }
 
 std::unique_ptr<TObjBase> TCustomKode::CreateCopy() const {
-  return std::make_unique<TCustomKode>(GetName(), GetValue(), GetPattern());
+  return std::make_unique<TCustomKode>(GetName(), GetValue(), GetKodeText());
 }
 
-std::unique_ptr<TObjBase> TKode::CreateCopy() const { return std::make_unique<TKode>(GetName(), GetValue(), GetPattern()); }
+std::unique_ptr<TObjBase> TKode::CreateCopy() const { return std::make_unique<TKode>(GetName(), GetValue(), GetKodeText()); }
 
-uint16_t TCustomKode::Replace(std::string& text) const { return ReplacePattern(text, GetPattern(), GetValue()); }
+uint16_t TCustomKode::Replace(std::string& text) const { return ReplacePattern(text, GetKodeText(), GetValue()); }
 
 TCustomKode* TKodeList::GetKode(int32_t index) const {
   auto* k = dynamic_cast<TCustomKode*>(GetItem(index));
   if (!k) throw ERangeError("TKodeList.GetKode: " + std::to_string(index));
   return k;
+}
+
+namespace {
+
+std::string UpperAToZ(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return s;
+}
+
+}  // namespace
+
+bool TKodeList::DeleteKode(const std::string& name, bool caseSensitive) {
+  const std::string wanted = caseSensitive ? name : UpperAToZ(name);
+  for (int32_t i = 0; i < GetCount(); ++i) {
+    const std::string n = GetKode(i)->GetName();
+    if ((caseSensitive ? n : UpperAToZ(n)) != wanted) continue;
+    delete GetItem(i);
+    Delete(i);
+    return true;
+  }
+  return false;
+}
+
+std::string TKodeParser::FindKodeText(const std::string& name) const {
+  for (int32_t i = 0; i < List.GetCount(); ++i)
+    if (List.GetKode(i)->GetName() == name) return List.GetKode(i)->GetKodeText();
+  return "";
 }
 
 void TKodeParser::Save(TStrmDskObj& stream) const {

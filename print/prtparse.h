@@ -25,11 +25,12 @@ public:
   // on behind the inserted value, so a value holding the pattern is inserted once. The count.
   uint16_t Replace(std::string& text) const;
   std::string GetName() const { return Name->GetValue(); }
-  std::string GetPattern() const { return Pattern->GetValue(); }
+  std::string GetKodeText() const { return KodeText->GetValue(); }
   std::string GetValue() const { return Value->GetValue(); }
+  void SetValue(const std::string& value) { Value = std::make_unique<TObjString>(value); }
 
 private:
-  std::unique_ptr<TObjString> Name, Pattern, Value;
+  std::unique_ptr<TObjString> Name, KodeText, Value;
 };
 
 class TKode : public TCustomKode {
@@ -44,6 +45,9 @@ public:
   const char* ClassName() const override { return "TKodeList"; }
   void AddKode(std::unique_ptr<TCustomKode> kode) { Add(std::move(kode)); }
   TCustomKode* GetKode(int32_t index) const;
+  // Frees and removes the first code of that name; false when there is none. Without case
+  // sensitivity only a to z are compared upper-cased.
+  bool DeleteKode(const std::string& name, bool caseSensitive);
 };
 
 class TKodeParser : public TObjStrmBase {
@@ -56,6 +60,8 @@ public:
 
   // Every code in registration order; the sum of their counts.
   uint16_t ReplaceAll(std::string& text) const;
+  // The placeholder of the first code whose name is exactly Name; empty when there is none.
+  std::string FindKodeText(const std::string& name) const;
   TKodeList& Koder() { return List; }
 
 private:

@@ -441,8 +441,8 @@ void TfHeaderFooterDlg::BuildTab(int page) {
 
 void TfHeaderFooterDlg::FormShow() {
   TfOIBaseDialog::FormShow();
-  OnbPages->setCurrentIndex(0);
-  Editor.Page = 0;
+  Editor.Page = Editor.Dlg.OpenPageKind == 0 ? 0 : 1;
+  OnbPages->setCurrentIndex(Editor.Page);
   ShowingCell = true;
   for (int i = 0; i < 3; ++i) {
     Tab[0].CbLine[i]->setChecked(Editor.Dlg.IncludeLinePageOne[i]);

@@ -623,15 +623,15 @@ protected:
 };
 
 TEST_F(PrintPagesTest, CopiesCollatedAndNot) {
-  Build(2);
+  Build(3);
   Docu.Copies = 2;
   Docu.Collate = true;
   Docu.PrintPages(true);
-  EXPECT_EQ(Printed(), "B 1 N 1 N 2 N 2 E ");
+  EXPECT_EQ(Printed(), "B 1 N 2 N 3 N 1 N 2 N 3 E ") << "collated: runs of the whole range";
   Printer.Canvas.Clear();
   Docu.Collate = false;
   Docu.PrintPages(false);
-  EXPECT_EQ(Printed(), "1 N 2 N 1 N 2 ");
+  EXPECT_EQ(Printed(), "1 N 1 N 2 N 2 N 3 N 3 ") << "uncollated: each page repeated";
 }
 
 TEST_F(PrintPagesTest, PageRanges) {
@@ -775,6 +775,188 @@ TEST_F(DocuTest, HeadDefinitionAndBlocksCrossed) {
   EXPECT_EQ(PartText(*Docu.TblHead->Page), "i|");
   EXPECT_NE(PartText(*Docu.GetPage(0)->Page).find("Linje 2|A1|"), std::string::npos);
   EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"EndTableHeadDef: OTblHeadCount=0"});
+}
+
+
+// ---- the accounts module's page rules ----
+struct TSplitCell {
+  float Width;
+  uint8_t Fix;  // bit 0 left, 1 right, 2 right of the last part
+  bool Auto;
+};
+
+std::unique_ptr<TTableObj> SplitTableOf(const std::vector<TSplitCell>& cells) {
+  auto t = std::make_unique<TTableObj>();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    TCellObj& c = *t->GetCell(static_cast<int32_t>(i));
+    c.SetWidth(cells[i].Width);
+    c.Rec.FixFlags = cells[i].Fix;
+    c.Rec.Autowidth = cells[i].Auto;
+  }
+  t->CalcPositions();
+  return t;
+}
+
+TEST(HorzLineTest, SplitTableCases) {
+  struct Case {
+    const char* Name;
+    std::vector<TSplitCell> Cells;
+    bool Split, Warned;
+    std::vector<std::vector<int32_t>> Parts;
+  };
+  const Case cases[] = {
+      {"three 8 cm cells", {{8, 0, false}, {8, 0, false}, {8, 0, false}}, true, false, {{0, 1}, {2}}},
+      {"left-fixed on both parts; exactly full starts the next",
+       {{3, 1, false}, {8, 0, false}, {8, 0, false}, {2, 0, false}}, true, false, {{0, 1}, {0, 2, 3}}},
+      {"right-fixed ends every part", {{8, 0, false}, {8, 0, false}, {2, 2, false}, {8, 0, false}}, true, false,
+       {{0, 1, 2}, {3, 2}}},
+      {"right-fixed-last only on the last part", {{8, 0, false}, {8, 0, false}, {8, 0, false}, {1, 4, false}}, true,
+       false, {{0, 1}, {2, 3}}},
+      {"excess of at most 0,001", {{10, 0, false}, {9.0005f, 0, false}}, false, false, {}},
+      {"excess only in Autowidth cells", {{8, 0, false}, {8, 0, false}, {30, 0, true}}, false, false, {}},
+      {"first free cell cannot fit", {{10, 1, false}, {5, 2, false}, {8, 0, false}}, true, true, {{0, 1}}},
+  };
+  for (const Case& c : cases) {
+    const auto table = SplitTableOf(c.Cells);
+    THorzLineObj h;
+    bool warned = false;
+    EXPECT_EQ(h.SplitTable(*table, 19, warned), c.Split) << c.Name;
+    EXPECT_EQ(warned, c.Warned) << c.Name;
+    ASSERT_EQ(h.GetPartCount(), static_cast<int32_t>(c.Parts.size())) << c.Name;
+    for (int32_t p = 0; p < h.GetPartCount(); ++p) {
+      EXPECT_EQ(*h.GetPartCells(p), c.Parts[static_cast<size_t>(p)]) << c.Name << " part " << p;
+      const TTableObj& part = *h.GetPartTable(p);
+      ASSERT_EQ(part.GetCellCount(), static_cast<int32_t>(c.Parts[static_cast<size_t>(p)].size()));
+      float x = 0;
+      for (int32_t i = 0; i < part.GetCellCount(); ++i) {
+        const auto& cell = *static_cast<const TCellObj*>(part.Cells->GetItem(i));
+        EXPECT_FLOAT_EQ(cell.Rec.XPos, x) << c.Name << " part " << p << " cell " << i;
+        x += cell.GetWidth();
+      }
+    }
+  }
+}
+
+class PageRulesTest : public DocuTest {
+protected:
+  // Rows of a table of the given cells, each cell holding its letter and the row number.
+  void TableRows(TTableObj& table, int rows) {
+    Docu.SetTableOn(true);
+    Docu.SetTable(&table);
+    for (int r = 1; r <= rows; ++r) {
+      for (int32_t c = 0; c < table.GetCellCount(); ++c) {
+        Docu.BeginCell(static_cast<int16_t>(c));
+        Docu.AddText(std::string(1, static_cast<char>('a' + c)) + std::to_string(r));
+        Docu.EndCell();
+      }
+      Docu.NewLine();
+    }
+  }
+  // Rows until four fifths of the first page are used.
+  void FillPage() {
+    int n = 0;
+    while (Docu.PosY < 0.8 * Docu.PrintHeight) Lines(1, "R" + std::to_string(++n) + "-");
+    ASSERT_EQ(Docu.GetPageCount(), 1);
+  }
+};
+
+TEST_F(PageRulesTest, HorizontalSplitOnAndOff) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "split on" : "split off");
+    State.HorzSplitOn = on;
+    Start();
+    const auto table = SplitTableOf({{8, 0, false}, {8, 0, false}, {8, 0, false}});
+    TableRows(*table, 2);
+    Docu.FinishDocument();
+    ASSERT_EQ(Docu.GetPageCount(), on ? 2 : 1);
+    if (!on) {
+      EXPECT_EQ(PartText(*Docu.GetPage(0)->Page), "a1|b1|c1|a2|b2|c2|");
+      EXPECT_EQ(Docu.GetPage(0)->HorzPage->Count, 0);
+      continue;
+    }
+    EXPECT_EQ(PartText(*Docu.GetPage(0)->Page), "a1|b1|a2|b2|");
+    EXPECT_EQ(PartText(*Docu.GetPage(1)->Page), "c1|c2|");
+    for (uint16_t p = 0; p < 2; ++p) {
+      EXPECT_EQ(Docu.GetPage(p)->HorzPage->Count, 2);
+      EXPECT_EQ(Docu.GetPage(p)->HorzPage->HorzPageNr, p);
+    }
+    // The second part is drawn from the left margin.
+    Printer.Canvas.Clear();
+    Docu.PaintPage(1);
+    EXPECT_NEAR(DrawnAt(Printer, "c1").first, Trans.XToDevice(1), Trans.SizeXToDevice(0.5));
+  }
+}
+
+TEST_F(PageRulesTest, TableThatCannotFitWarnsOncePerPrintout) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "split on" : "split off");
+    Prompt->Messages.clear();
+    State.HorzSplitOn = on;
+    Start();
+    const auto table = SplitTableOf({{10, 1, false}, {5, 2, false}, {8, 0, false}});
+    TableRows(*table, 150);
+    Docu.FinishDocument();
+    EXPECT_GE(Docu.GetPageCount(), 2) << "the printout goes on";
+    EXPECT_EQ(Prompt->Messages, on ? std::vector<std::string>{"Error:Table does not fit page"}
+                                   : std::vector<std::string>{});
+  }
+}
+
+TEST_F(PageRulesTest, NestedProtectedBlockBreaksWithoutTheTableHead) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "nested rule on" : "nested rule off");
+    State.NestedBlockBreakOn = on;
+    Start();
+    Docu.SetTableOn(true);
+    Docu.BeginTableHeadDef();
+    Docu.AddText("Kolonne");
+    Docu.NewLine();
+    Docu.EndTableHeadDef();
+    FillPage();
+    Docu.BeginBlock("ydre", bt_None);
+    Docu.BeginBlock("indre", bt_PageProtect);
+    Lines(20, "B");
+    Docu.EndBlock(bac_PageProtect);
+    Docu.EndBlock(bac_None);
+    Docu.FinishDocument();
+    ASSERT_EQ(Docu.GetPageCount(), 2);
+    EXPECT_EQ(PartText(*Docu.GetPage(1)->Page).substr(0, on ? 3 : 11), on ? "B1|" : "Kolonne|B1|");
+  }
+}
+
+TEST_F(PageRulesTest, TopLevelProtectedBlockKeepsTheTableHead) {
+  State.NestedBlockBreakOn = true;
+  Start();
+  Docu.SetTableOn(true);
+  Docu.BeginTableHeadDef();
+  Docu.AddText("Kolonne");
+  Docu.NewLine();
+  Docu.EndTableHeadDef();
+  FillPage();
+  Docu.BeginBlock("blok", bt_PageProtect);
+  Lines(20, "B");
+  Docu.EndBlock(bac_PageProtect);
+  Docu.FinishDocument();
+  ASSERT_EQ(Docu.GetPageCount(), 2);
+  EXPECT_EQ(PartText(*Docu.GetPage(1)->Page).substr(0, 11), "Kolonne|B1|");
+}
+
+TEST_F(PageRulesTest, BlankTextsLetATallProtectedBlockStart) {
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "blank rule on" : "blank rule off");
+    State.BlankTextOn = on;
+    Start();
+    for (int i = 0; i < 2; ++i) {
+      Docu.AddText("   ");
+      Docu.NewLine();
+    }
+    Docu.BeginBlock("blok", bt_PageProtect);
+    Lines(100, "B");
+    Docu.EndBlock(bac_PageProtect);
+    Docu.FinishDocument();
+    const std::string first = PartText(*Docu.GetPage(0)->Page);
+    EXPECT_EQ(first.find("B1|") != std::string::npos, on) << first.substr(0, 40);
+  }
 }
 
 }  // namespace

@@ -306,6 +306,87 @@ TEST(KodeParser, ReplacingCodes) {
   EXPECT_EQ(t, "16-12-2026");
 }
 
+TEST(KodeParser, DeleteFindAndSetValue) {
+  auto fresh = [] {
+    auto p = std::make_unique<TKodeParser>();
+    p->Koder().AddKode(std::make_unique<TKode>("Dato", "16-12-2026", "%Dato%"));
+    p->Koder().AddKode(std::make_unique<TKode>("ÆBLE", "1", "%ÆBLE%"));
+    p->Koder().AddKode(std::make_unique<TKode>("Dato", "anden", "%Dato2%"));
+    return p;
+  };
+  struct Case {
+    const char* Name;
+    bool CaseSensitive, Deleted;
+    int32_t CountAfter;
+  };
+  const Case cases[] = {
+      {"dato", true, false, 3},
+      {"dato", false, true, 2},
+      {"Dato", true, true, 2},
+      {"æble", false, false, 3},  // only a to z are upper-cased
+      {"ÆBLE", false, true, 2},
+      {"Mangler", false, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Name) + (c.CaseSensitive ? " exact" : " any case"));
+    auto p = fresh();
+    EXPECT_EQ(p->Koder().DeleteKode(c.Name, c.CaseSensitive), c.Deleted);
+    EXPECT_EQ(p->Koder().GetCount(), c.CountAfter);
+  }
+  // With two codes of one name the first is found and deleted.
+  auto p = fresh();
+  EXPECT_EQ(p->FindKodeText("Dato"), "%Dato%");
+  EXPECT_EQ(p->FindKodeText("dato"), "");
+  EXPECT_EQ(p->FindKodeText("Mangler"), "");
+  ASSERT_TRUE(p->Koder().DeleteKode("Dato", true));
+  EXPECT_EQ(p->FindKodeText("Dato"), "%Dato2%");
+
+  // A copy is independent of its source.
+  auto source = fresh();
+  auto copy = source->CreateCopy();
+  auto& c = static_cast<TKodeParser&>(*copy);
+  c.Koder().GetKode(0)->SetValue("1-1-2010");
+  ASSERT_TRUE(c.Koder().DeleteKode("ÆBLE", true));
+  std::string t = "%Dato%";
+  source->ReplaceAll(t);
+  EXPECT_EQ(t, "16-12-2026");
+  EXPECT_EQ(source->Koder().GetCount(), 3);
+  t = "%Dato%";
+  c.ReplaceAll(t);
+  EXPECT_EQ(t, "1-1-2010");
+  TKodeParser target;
+  source->CopyTo(target);
+  target.Koder().GetKode(0)->SetValue("x");
+  EXPECT_EQ(source->Koder().GetKode(0)->GetValue(), "16-12-2026");
+}
+
+TEST_F(DefinitionFiles, AccountsDefinitionsWithoutADefaultFile) {
+  TPrintHeaderDlg head;
+  head.FileName = Path("HeadPR09.dat");
+  EXPECT_FALSE(head.GetMargin());
+  for (int32_t kind : {0, 1}) {
+    const TPrtCellList& cells = head.GetCells(kind);
+    ASSERT_EQ(cells.Count(), 9);
+    for (int32_t i = 0; i < 9; ++i) EXPECT_EQ(cells.GetCell(i)->Text, "");
+  }
+  EXPECT_EQ(Dir.EntryCount(), 0u) << "no default file is written";
+
+  head.PrtCellsRemainPages.GetCell(4)->Text = "%Kundenavne%";
+  head.Margin = true;
+  head.SaveToFile();
+  const std::string bytes = ReadFileBytes(Path("HeadPR09.dat"));
+  ASSERT_EQ(bytes.size(), 14657u);
+  double version = 0;
+  std::memcpy(&version, bytes.data(), sizeof version);
+  EXPECT_DOUBLE_EQ(version, 1.02);
+
+  TPrintHeaderDlg other;
+  other.FileName = Path("HeadPR09.dat");
+  EXPECT_TRUE(other.GetMargin());
+  EXPECT_EQ(other.GetCells(1).GetCell(4)->Text, "%Kundenavne%");
+  EXPECT_EQ(other.SaveToBytes(), bytes);
+}
+
 namespace {
 struct TFixedParser : TPrtTextParser {
   explicit TFixedParser(TPrintDlg& d) : TPrtTextParser(d) { InitCodes(); }

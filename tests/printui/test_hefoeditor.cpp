@@ -2,6 +2,8 @@
 // print codes and the text limit, the frame and code dialogs, and saving on OK.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -213,6 +215,28 @@ TEST_F(HeFoEditor, OkSavesAFileThatReadsBackEqual) {
 
   WhenModal<TfHeaderFooterDlg>([](TfHeaderFooterDlg& d) { d.BtnCancel->click(); });
   EXPECT_FALSE(Header.Execute(ShowHeaderFooterEditor));
+}
+
+// The accounts' header: no default file; the editor opens on the other pages' tab.
+TEST_F(HeFoEditor, AccountsHeaderOnTheOtherPagesTabCancelledWritesNothing) {
+  TPrintHeaderDlg pr;
+  pr.FileName = Dir.File("HeadPR09.dat");
+  WhenModal<TfHeaderFooterDlg>([](TfHeaderFooterDlg& d) {
+    EXPECT_EQ(d.OnbPages->currentIndex(), 1);
+    EXPECT_EQ(d.OnbPages->tabText(d.OnbPages->currentIndex()).toStdString(), "Rest. sider - toptekster");
+    EXPECT_EQ(d.Tab[1].OpfText->text().toStdString(), "");
+    SaveScreenshot(&d, "hefo_pr09_rest_sider");
+    d.BtnCancel->click();
+  });
+  EXPECT_FALSE(pr.ExecuteOnPage(1, ShowHeaderFooterEditor));
+  EXPECT_FALSE(std::filesystem::exists(pr.FileName));
+
+  WhenModal<TfHeaderFooterDlg>([](TfHeaderFooterDlg& d) {
+    EXPECT_EQ(d.OnbPages->currentIndex(), 0) << "Execute opens on the first page";
+    d.BtnCancel->click();
+  });
+  EXPECT_FALSE(pr.Execute(ShowHeaderFooterEditor));
+  EXPECT_FALSE(std::filesystem::exists(pr.FileName));
 }
 
 }  // namespace
