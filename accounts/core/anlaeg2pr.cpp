@@ -390,7 +390,7 @@ void KontrollerEjerAndele(const TObjList& liste) {
   for (int32_t i = 0; i < liste.GetCount(); ++i) {
     const auto* p = dynamic_cast<const TAPPostObj*>(liste.GetItem(i));
     if (!p) continue;
-    if (!(p->EjerAndel >= 0 && p->EjerAndel <= 100))
+    if (std::isnan(p->EjerAndel) || p->EjerAndel < 0 || p->EjerAndel > 100)
       throw Exception("Værdipapirdata kan ikke overtages: ejerandelen af " + p->GetFondsKode() + " er ugyldig.");
   }
 }
