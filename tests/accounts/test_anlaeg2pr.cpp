@@ -371,7 +371,8 @@ TEST_F(Overdragelse, CopiesAndComparisons) {
 }
 
 // The block of the accounts tool's golden case: two shares with one code, owned 100 % and 0 % by
-// person 1, a certificate reported as not reported, and a bond; KV_WRITE_ANLAEG2PR writes it.
+// person 1, a certificate reported as not reported, and a bond; KV_WRITE_ANLAEG2PR writes it, and
+// KV_WRITE_ANLAEG2PR_SEED the block's record in the full layout, the fuzz target's seed.
 TEST_F(Overdragelse, TheToolsGoldenBlock) {
   THoldings h = Alle();
   h.Aktier.push_back(APAktie("DK0060534915", 0));
@@ -381,6 +382,9 @@ TEST_F(Overdragelse, TheToolsGoldenBlock) {
     std::filesystem::copy_file(path, ud, std::filesystem::copy_options::overwrite_existing);
   auto skrevet = Laes(path);
   ASSERT_NE(skrevet, nullptr);
+  if (const char* ud = std::getenv("KV_WRITE_ANLAEG2PR_SEED")) WriteFileBytes(ud, RecordOf(*skrevet));
+  h.InvBeviser[0]->Indberettet2 = 0;  // not in a block of 410
+  EXPECT_EQ(RecordOf(*skrevet), BlokLayout(h, 420));
   auto golden = Laes(KV_FIXTURES "/../golden/accountsvp/input");
   ASSERT_NE(golden, nullptr);
   EXPECT_TRUE(golden->IsEqual(skrevet.get()));
