@@ -5,20 +5,13 @@
 
 namespace {
 
-template <class... F>
-struct Overload : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overload(F...) -> Overload<F...>;
-
 // The amounts of a holding present at the version being read; a pair comes last year first.
 template <class T>
 void LaesFelter(T& t, TStrmDskObj& s) {
   const int32_t version = GetAnlaegVersion();
   for (const auto& f : T::Felter()) {
     if (version < f.Fra) continue;
-    std::visit(Overload{[&](TBeloebPar T::*m) {
+    std::visit(TAPBesoeg{[&](TBeloebPar T::*m) {
                           const double sidste = ReadValue<double>(s);
                           (t.*m).Set(1, ReadValue<double>(s));
                           (t.*m).Set(2, sidste);
@@ -32,7 +25,7 @@ void LaesFelter(T& t, TStrmDskObj& s) {
 template <class T>
 void SkrivFelter(const T& t, TStrmDskObj& s) {
   for (const auto& f : T::Felter())
-    std::visit(Overload{[&](TBeloebPar T::*m) {
+    std::visit(TAPBesoeg{[&](TBeloebPar T::*m) {
                           WriteValue(s, (t.*m).Get(2));
                           WriteValue(s, (t.*m).Get(1));
                         },
@@ -50,7 +43,7 @@ void KopierFelter(const T& t, T& d) {
 template <class T>
 bool SammeFelter(const T& a, const T& b) {
   for (const auto& f : T::Felter()) {
-    const bool same = std::visit(Overload{[&](TBeloebPar T::*m) {
+    const bool same = std::visit(TAPBesoeg{[&](TBeloebPar T::*m) {
                                             return (a.*m).Get(1) == (b.*m).Get(1) && (a.*m).Get(2) == (b.*m).Get(2);
                                           },
                                           [&](double T::*m) { return a.*m == b.*m; },

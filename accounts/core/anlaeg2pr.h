@@ -37,6 +37,13 @@ struct TAPFelt {
   int32_t Fra;
   std::variant<TBeloebPar T::*, double T::*, TBeloebTripel T::*> Felt;
 };
+// A visitor of Felt: one callable for each kind of amount.
+template <class... F>
+struct TAPBesoeg : F... {
+  using F::operator()...;
+};
+template <class... F>
+TAPBesoeg(F...) -> TAPBesoeg<F...>;
 
 // What every holding has: its four texts and person 1's share; the kind byte stands at another
 // place in each kind.

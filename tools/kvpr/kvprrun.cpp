@@ -257,13 +257,6 @@ void Dump(TObjBase& o, const std::string& pre, std::map<std::string, std::string
 
 // ---- The securities program's hand-over, in its stream order ----
 
-template <class... F>
-struct TOverload : F... {
-  using F::operator()...;
-};
-template <class... F>
-TOverload(F...) -> TOverload<F...>;
-
 template <class T>
 void AnlaegPost(const T& p, const std::string& pre, std::vector<std::string>& out) {
   auto linje = [&](const std::string& navn, const std::string& v) { out.push_back(pre + navn + "=" + v); };
@@ -275,7 +268,7 @@ void AnlaegPost(const T& p, const std::string& pre, std::vector<std::string>& ou
   linje("APType", std::to_string(p.APType));
   for (const auto& f : T::Felter()) {
     const std::string n = f.Navn;
-    std::visit(TOverload{[&](TBeloebPar T::*m) {
+    std::visit(TAPBesoeg{[&](TBeloebPar T::*m) {
                            linje(n + "[2]", PrBeloeb((p.*m).Get(2)));
                            linje(n + "[1]", PrBeloeb((p.*m).Get(1)));
                          },
