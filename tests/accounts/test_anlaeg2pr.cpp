@@ -75,8 +75,7 @@ void InvBevisLayout(TLayout& l, const TAPInvBevisObj& b, int32_t v) {
 }
 
 // Pair N of a holding holds 10 N this year and N last year.
-template <class T>
-void APFyld(T& t, std::initializer_list<TBeloebPar*> par) {
+void APFyld(std::initializer_list<TBeloebPar*> par) {
   double n = 0;
   for (TBeloebPar* p : par) {
     n += 1;
@@ -95,7 +94,7 @@ std::shared_ptr<TAPAktieObj> APAktie(const char* kode, double andel) {
   a.SetFondsKode(kode);
   a.APType = 2;
   a.Kurs = 321.5;
-  APFyld(a, {&a.Beholdning, &a.Kursvaerdi, &a.Anskaffelsessum, &a.UdbytteUdenZedi, &a.UdbytteMedZedi,
+  APFyld({&a.Beholdning, &a.Kursvaerdi, &a.Anskaffelsessum, &a.UdbytteUdenZedi, &a.UdbytteMedZedi,
            &a.ZediKursavanceAktieindk, &a.FradragTabAktieindk, &a.Reservepar1, &a.Reservepar2, &a.RealiseretGevinst,
            &a.TilgangAntal, &a.TilgangKoebspris, &a.AfgangAntal, &a.AfgangSalgspris, &a.KursregAfgang,
            &a.KursregUltimo, &a.AktieBeloeb7});
@@ -115,7 +114,7 @@ std::shared_ptr<TAPObligationObj> APObligation() {
   o.Kurs.Set(1, 101.25);
   o.Kurs.Set(2, 1);
   o.Kurs.Set(3, 101.25);
-  APFyld(o, {&o.Beholdning, &o.Kursvaerdi, &o.Anskaffelsessum, &o.Renteindtaegt, &o.Handelsrenter, &o.ZediKursavance,
+  APFyld({&o.Beholdning, &o.Kursvaerdi, &o.Anskaffelsessum, &o.Renteindtaegt, &o.Handelsrenter, &o.ZediKursavance,
            &o.RealiseretGevinst, &o.TilgangAntal, &o.TilgangKoebspris, &o.AfgangAntal, &o.AfgangSalgspris,
            &o.KursregAfgang, &o.KursregUltimo});
   return p;
@@ -131,7 +130,7 @@ std::shared_ptr<TAPInvBevisObj> APInvBevis() {
   b.SetFondsKode("DK0060005686");
   b.APType = 3;
   b.Kurs = 87.1;
-  APFyld(b, {&b.Beholdning, &b.Kursvaerdi, &b.Anskaffelsessum, &b.UdlodningAktieMedZedi, &b.UdlodningAktieUdenZedi,
+  APFyld({&b.Beholdning, &b.Kursvaerdi, &b.Anskaffelsessum, &b.UdlodningAktieMedZedi, &b.UdlodningAktieUdenZedi,
            &b.UdlodningKapitalMedZedi, &b.UdlodningSkattefriMedZedi, &b.UdlodningKapitalUdenZedi,
            &b.UdlodningSkattefriUdenZedi, &b.ZediKursavanceAktieindk, &b.FradragTabAktieindk,
            &b.ZediKursavanceKapitalindk, &b.FradragTabKapitalindk, &b.RealiseretGevinst, &b.TilgangAntal,
