@@ -1,6 +1,7 @@
 // The record base, the part-year record, the foreign-amount record and the accounts loader.
 #include "accounts/core/basisobj.h"
 
+#include "accounts/core/anlaeg2pr.h"
 #include "accounts/core/anpart.h"
 #include "accounts/core/bank.h"
 #include "accounts/core/ejendom.h"
@@ -13,6 +14,8 @@
 #include "accounts/core/prkunde.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/virktal.h"
+#include "accounts/core/vpapir.h"
+#include "accounts/core/vpapirtilafg.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/cp1252.h"
 #include "data/anlaeg.h"
@@ -175,6 +178,16 @@ std::unique_ptr<TObjStrmBase> CreateRObjById(uint16_t classId, TStrmDskObj& s) {
     case cIdKorrektion: return std::make_unique<TKorrektionObj>(s);
     case cIdAktiv: return std::make_unique<TAktivObj>(s);
     case cIdAnpart: return std::make_unique<TAnpartObj>(s);
+    case cIdVPapir: return std::make_unique<TVPapirObj>(s);
+    case cIdObligation: return std::make_unique<TObligationObj>(s);
+    case cIdAktie: return std::make_unique<TAktieObj>(s);
+    case cIdPanteBrev: return std::make_unique<TPanteBrevObj>(s);
+    case cIdInvestering: return std::make_unique<TInvesteringObj>(s);
+    case cIdVPapirTilAfg: return std::make_unique<TVPapirTilAfgObj>(s);
+    case cIdVAktieTilAfg: return std::make_unique<TVAktieTilAfgObj>(s);
+    case cIdVObligationTilAfg: return std::make_unique<TVObligationTilAfgObj>(s);
+    case cIdVPantebrevTilAfg: return std::make_unique<TVPantebrevTilAfgObj>(s);
+    case cIdVInvesteringTilAfg: return std::make_unique<TVInvesteringTilAfgObj>(s);
     case cIdPerson: return std::make_unique<TPersonObj>(s);
     case cIdRKunde: return std::make_unique<TRKundeObj>(s);
     case cIdPrvdPRKunde: return std::make_unique<TPrvdPRKundeObj>(s);
@@ -193,5 +206,6 @@ void RegisterRegnskabLoaders() {
   (new TRObjLoad())->Register();
   (new TSkPrObjLoad())->Register();
   (new TVObjLoad())->Register();
+  (new TAPObjLoad())->Register();
   (new TASObjLoad())->Register();
 }

@@ -53,11 +53,21 @@ inline constexpr uint16_t cIdUbeskattet = 11071;
 inline constexpr uint16_t cIdDivKap = 11072;
 inline constexpr uint16_t cIdAktiv = 11073;
 inline constexpr uint16_t cIdAnpart = 11074;
+inline constexpr uint16_t cIdVPapir = 11075;
+inline constexpr uint16_t cIdObligation = 11076;
+inline constexpr uint16_t cIdAktie = 11077;
+inline constexpr uint16_t cIdPanteBrev = 11078;
+inline constexpr uint16_t cIdInvestering = 11079;
+inline constexpr uint16_t cIdVPapirTilAfg = 11080;
 inline constexpr uint16_t cIdPrioritet = 11081;
 inline constexpr uint16_t cIdPriOptag = 11082;
 inline constexpr uint16_t cIdPriIndfri = 11084;
 inline constexpr uint16_t cIdKurs = 11086;
 inline constexpr uint16_t cIdPriKredit = 11088;
+inline constexpr uint16_t cIdVAktieTilAfg = 11105;
+inline constexpr uint16_t cIdVObligationTilAfg = 11106;
+inline constexpr uint16_t cIdVPantebrevTilAfg = 11107;
+inline constexpr uint16_t cIdVInvesteringTilAfg = 11108;
 
 // The layout version of the accounts block being read (the customer file's reader sets it
 // before the block's objects are made); this program writes 210.
@@ -212,5 +222,6 @@ public:
 };
 
 // Registers the accounts module's loaders in the loader list, which the caller has created:
-// field objects, accounts records, tax results, business data and fixed-asset hand-over.
+// field objects, accounts records, tax results, business data, the securities hand-over to the
+// accounts and the securities hand-over to the tax return.
 void RegisterRegnskabLoaders();

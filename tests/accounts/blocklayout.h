@@ -1,8 +1,8 @@
 // A writer of the accounts block's layouts under every block version, field by field as the
 // layout tables give them: the accounts object, the person part, the comparison figures, and the
 // records of the capital and business lists (properties, bank, cash and other capital lines,
-// mortgages, business figures, reserves, income equalisation, partnership shares and assets)
-// written from a record's values.
+// mortgages, business figures, reserves, income equalisation, partnership shares, assets and
+// securities with their trades) written from a record's values.
 #pragma once
 
 #include <array>
@@ -21,6 +21,8 @@
 #include "accounts/core/prkunde.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/virktal.h"
+#include "accounts/core/vpapir.h"
+#include "accounts/core/vpapirtilafg.h"
 #include "base/cp1252.h"
 #include "recordtestutil.h"
 
@@ -382,6 +384,60 @@ inline void RecordLayout(TLayout& l, const TObjBase* obj, uint16_t v) {
     if (v > 155) l.U8(r->GetSolgt(1));
     if (v > 165) l.U8(r->GetSolgt(2));
     DelAarOf(l, r->DelAar, v);
+  } else if (auto* r = dynamic_cast<const TVPapirTilAfgObj*>(obj)) {
+    l.U16(r->GetClassId());
+    PrefixOf(l, *r, v);
+    TextOf(l, r->GetTekst());
+    l.I32(r->Dato).U8(r->InputPrincip).D(r->Antal).D(r->Kurs).D(r->Kursvaerdi);
+    l.D(r->Reserve1).D(r->Reserve2).D(r->Reserve3).U8(r->PapirArt);
+  } else if (auto* r = dynamic_cast<const TVPapirObj*>(obj)) {
+    l.U16(r->GetClassId());
+    PrefixOf(l, *r, v);
+    TextOf(l, r->GetTekst());
+    l.U8(r->AndelPerson1).U8(r->PapirType).U8(r->InputPrincip).I32(r->SENr);
+    TextOf(l, r->GetTekst2());
+    TextOf(l, r->GetTekst3());
+    PairOf(l, *r, &TVPapirObj::GetBeloeb1);
+    l.D(r->GetKurs(1)).D(r->GetKurs(2)).D(r->GetKurs(3));
+    for (auto get : {&TVPapirObj::GetBeloeb3, &TVPapirObj::GetBeloeb4, &TVPapirObj::GetBeloeb5, &TVPapirObj::GetBeloeb6,
+                     &TVPapirObj::GetBeloeb7, &TVPapirObj::GetBeloeb8, &TVPapirObj::GetBeloeb9,
+                     &TVPapirObj::GetBeloeb10, &TVPapirObj::GetBeloeb11})
+      PairOf(l, *r, get);
+    ListLayout(l, *r->Handler, v);
+    l.U8(r->HarHandler);
+    if (!Before120(v) && v != 120) l.U8(r->FraVaerdipapirmodul);
+    if (v >= 180) l.U8(r->TypeAktObl).U8(r->VurdPrincip);
+    if (auto* o = dynamic_cast<const TObligationObj*>(obj)) {
+      for (auto get : {&TObligationObj::GetObliBeloeb1, &TObligationObj::GetObliBeloeb2, &TObligationObj::GetObliBeloeb3})
+        PairOf(l, *o, get);
+      DelAarOf(l, o->DelAarA, v);
+      DelAarOf(l, o->DelAarB, v);
+      DelAarOf(l, o->DelAarC, v);
+    } else if (auto* a = dynamic_cast<const TAktieObj*>(obj)) {
+      for (auto get : {&TAktieObj::GetAktieBeloeb1, &TAktieObj::GetAktieBeloeb2, &TAktieObj::GetAktieBeloeb3,
+                       &TAktieObj::GetAktieBeloeb4, &TAktieObj::GetAktieBeloeb5, &TAktieObj::GetAktieBeloeb6})
+        PairOf(l, *a, get);
+      if (v > 135) PairOf(l, *a, &TAktieObj::GetAktieBeloeb7);
+      DelAarOf(l, a->DelAarA, v);
+      DelAarOf(l, a->DelAarB, v);
+    } else if (auto* p = dynamic_cast<const TPanteBrevObj*>(obj)) {
+      PairOf(l, *p, &TPanteBrevObj::GetPantBeloeb1);
+      PairOf(l, *p, &TPanteBrevObj::GetPantBeloeb2);
+      DelAarOf(l, p->DelAarA, v);
+      DelAarOf(l, p->DelAarB, v);
+    } else if (auto* i = dynamic_cast<const TInvesteringObj*>(obj)) {
+      using I = TInvesteringObj;
+      for (auto get : {&I::GetInvBeloeb1, &I::GetInvBeloeb2, &I::GetInvBeloeb3, &I::GetInvBeloeb4, &I::GetInvBeloeb5,
+                       &I::GetInvBeloeb6, &I::GetInvBeloeb7})
+        PairOf(l, *i, get);
+      if (v > 130) PairOf(l, *i, &I::GetInvBeloeb9), PairOf(l, *i, &I::GetInvBeloeb10);
+      if (v > 135)
+        for (auto get : {&I::GetInvBeloeb11, &I::GetInvBeloeb12, &I::GetInvBeloeb13}) PairOf(l, *i, get);
+      if (v >= 190) PairOf(l, *i, &I::GetInvBeloeb8);
+      DelAarOf(l, i->DelAarA, v);
+      DelAarOf(l, i->DelAarB, v);
+      DelAarOf(l, i->DelAarC, v);
+    }
   } else if (auto* r = dynamic_cast<const TObjInteger*>(obj)) {
     l.U16(102).I32(r->Value);
   } else {

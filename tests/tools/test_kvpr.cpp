@@ -94,7 +94,7 @@ TEST_F(KvprTest, ExitCodesAndNothingSavedOnAFailure) {
       {{f, "--set", "Person1.PersGoder[1].Indkomst[1]=nan"}, 1, "ikke et beløb"},
       {{f, "--set", "Kunde.Version=40000"}, 1, "-32768..32767"},
       {{f, "--set", "Person1.PersGoder=1"}, 1, "--add"},
-      {{f, "--add", "Kunde.Obligationer"}, 1, "kender endnu ikke"},
+      {{f, "--add", "Kunde.Reserveliste1"}, 1, "kender endnu ikke"},
       {{f, "--set", "Kunde.Prioriteter=1"}, 1, "--add"},
       {{f, "--add", "Kunde.GemtAf"}, 1, "ikke en liste"},
       {{f, "--set", "Person1.PersGoder[1].SENr=1", "--print", "nosuch"}, 1, "ukendt navn"},

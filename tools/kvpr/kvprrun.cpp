@@ -7,6 +7,7 @@
 #include <optional>
 #include <variant>
 
+#include "accounts/core/anlaeg2pr.h"
 #include "accounts/core/basisobj.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
@@ -257,6 +258,59 @@ void Dump(TObjBase& o, const std::string& pre, std::map<std::string, std::string
   }
 }
 
+// ---- The securities program's hand-over, in its stream order ----
+
+template <class T>
+void AnlaegPost(const T& p, const std::string& pre, std::vector<std::string>& out) {
+  auto linje = [&](const std::string& navn, const std::string& v) { out.push_back(pre + navn + "=" + v); };
+  linje("Tekst", PrTekst(p.GetTekst()));
+  linje("EjerAndel", PrBeloeb(p.EjerAndel));
+  linje("SENrTekst", PrTekst(p.GetTekst2()));
+  linje("KontoNr", PrTekst(p.GetTekst3()));
+  linje("FondsKode", PrTekst(p.GetFondsKode()));
+  linje("APType", std::to_string(p.APType));
+  for (const auto& f : T::Felter()) {
+    const std::string n = f.Navn;
+    std::visit(TAPBesoeg{[&](TBeloebPar T::*m) {
+                           linje(n + "[2]", PrBeloeb((p.*m).Get(2)));
+                           linje(n + "[1]", PrBeloeb((p.*m).Get(1)));
+                         },
+                         [&](double T::*m) { linje(n, PrBeloeb(p.*m)); },
+                         [&](TBeloebTripel T::*m) {
+                           for (int i = 1; i <= 3; ++i) linje(n + "[" + std::to_string(i) + "]", PrBeloeb((p.*m).Get(i)));
+                         }},
+               f.Felt);
+  }
+}
+
+// The block as the accounts module's take-over would read it; nothing is written.
+std::vector<std::string> Anlaeg(const std::string& kundeFil) {
+  TAPData2PrValidatorObj validator;
+  SetAnlaegVersion(0);
+  std::unique_ptr<TAPData2PrObj> blok = LoadAPData2PrFromFile(kundeFil, validator);
+  std::vector<std::string> out{"AnlaegVersion=" + std::to_string(GetAnlaegVersion())};
+  if (!blok) {
+    out.push_back("Anlaeg=ingen");
+    return out;
+  }
+  for (int32_t i = 0; i < blok->GetAktieCount(); ++i) {
+    const TAPAktieObj& a = blok->GetAktieObj(i);
+    const std::string pre = "APAktier[" + std::to_string(i) + "].";
+    AnlaegPost(a, pre, out);
+    out.push_back(pre + "IndberettetFlag=" + std::to_string(a.IndberettetFlag));
+  }
+  for (int32_t i = 0; i < blok->GetInvBevisCount(); ++i) {
+    const TAPInvBevisObj& b = blok->GetInvBevisObj(i);
+    const std::string pre = "APInvBeviser[" + std::to_string(i) + "].";
+    AnlaegPost(b, pre, out);
+    out.push_back(pre + "Indberettet=" + std::to_string(b.Indberettet));
+    out.push_back(pre + "Indberettet2=" + std::to_string(b.Indberettet2));
+  }
+  for (int32_t i = 0; i < blok->GetObligationCount(); ++i)
+    AnlaegPost(blok->GetObligationObj(i), "APObligationer[" + std::to_string(i) + "].", out);
+  return out;
+}
+
 // ---- The command line ----
 
 struct THandling {
@@ -266,7 +320,7 @@ struct THandling {
 
 struct TArgs {
   std::string File, Operator = "KVP", Dato;
-  bool Help = false, Dump = false, Versions = false;
+  bool Help = false, Dump = false, Versions = false, Anlaeg = false;
   std::vector<std::pair<std::string, std::string>> Standard;
   std::vector<THandling> Handlinger;
   std::vector<std::string> Print;
@@ -281,7 +335,7 @@ struct TArgs {
 
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
-    "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--tekster LAGER [NAVN=TEKST]...] "
+    "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
     "[--tekst RUTINE:ARG...]... [--opdater ART]... [--sum ART [--both]] [--check RUTINE:NR]...";
 
 void Hjaelp(std::ostream& out) {
@@ -295,6 +349,9 @@ void Hjaelp(std::ostream& out) {
          "  --print NAVN  et felt\n"
          "  --dump        hvert gemt felt\n"
          "  --versions    filens blokversioner, Versions[0..9]\n"
+         "  --anlaeg      værdipapirprogrammets overdragelse (blokken \"ANLAEG2PR\") som regnskabsmodulet\n"
+         "                læser den: AnlaegVersion og hver beholdnings felter i blokkens rækkefølge,\n"
+         "                et beløbspar sidste år [2] før i år [1]; til sidst, usorteret\n"
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
@@ -341,6 +398,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     } else if (x == "--print") a.Print.push_back(next());
     else if (x == "--dump") a.Dump = true;
     else if (x == "--versions") a.Versions = true;
+    else if (x == "--anlaeg") a.Anlaeg = true;
     else if (x == "--tekster") {
       if (a.Tekster) throw EKvprUsage("--tekster må kun gives én gang");
       a.Tekster = next();
@@ -460,7 +518,10 @@ int Run(const TArgs& a, std::ostream& out) {
   if (a.SumArt) PrSum(s, *a.SumArt, a.Begge, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
+  std::vector<std::string> anlaeg;
+  if (a.Anlaeg) anlaeg = Anlaeg(s.KundeFil);
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
+  for (const std::string& l : anlaeg) out << l << "\n";
   return 0;
 }
 

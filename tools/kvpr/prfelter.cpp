@@ -20,6 +20,8 @@
 #include "accounts/core/prkunde.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/virktal.h"
+#include "accounts/core/vpapir.h"
+#include "accounts/core/vpapirtilafg.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/cp1252.h"
 #include "tools/common/kvtool.h"
@@ -401,6 +403,81 @@ std::map<std::string, TPrKlasse> Tabeller() {
     t["TAktivObj"] = a;
   }
   {
+    using H = TVPapirTilAfgObj;
+    const TPrKlasse handel =
+        Af(basis, {Txt("Tekst", &H::GetTekst, &H::SetTekst), Tal("Dato", &H::Dato), Tal("InputPrincip", &H::InputPrincip),
+                    Tal("Antal", &H::Antal), Tal("Kurs", &H::Kurs), Tal("Kursvaerdi", &H::Kursvaerdi),
+                    Tal("Reserve1", &H::Reserve1), Tal("Reserve2", &H::Reserve2), Tal("Reserve3", &H::Reserve3),
+                    Tal("PapirArt", &H::PapirArt)});
+    for (const char* navn : {"TVPapirTilAfgObj", "TVAktieTilAfgObj", "TVObligationTilAfgObj", "TVPantebrevTilAfgObj",
+                             "TVInvesteringTilAfgObj"})
+      t[navn] = handel;
+    using V = TVPapirObj;
+    const TPrKlasse papir =
+        Af(basis, {Txt("Tekst", &V::GetTekst, &V::SetTekst), Tal("AndelPerson1", &V::AndelPerson1),
+                    Tal("PapirType", &V::PapirType), Tal("TypeAktObl", &V::TypeAktObl),
+                    Tal("InputPrincip", &V::InputPrincip), Tal("VurdPrincip", &V::VurdPrincip), Tal("SENr", &V::SENr),
+                    Txt("KontoNr", &V::GetTekst2, &V::SetTekst2), Txt("FondsKode", &V::GetTekst3, &V::SetTekst3),
+                    Aar("Beholdning", &V::GetBeloeb1, &V::SetBeloeb1), Aar<3>("Kurs", &V::GetKurs, &V::SetKurs),
+                    Aar("Kursvaerdi", &V::GetBeloeb3, &V::SetBeloeb3),
+                    Aar("Anskaffelsessum", &V::GetBeloeb4, &V::SetBeloeb4),
+                    Aar("RealiseretGevinst", &V::GetBeloeb5, &V::SetBeloeb5),
+                    Aar("TilgangAntal", &V::GetBeloeb6, &V::SetBeloeb6),
+                    Aar("TilgangKoebspris", &V::GetBeloeb7, &V::SetBeloeb7),
+                    Aar("AfgangAntal", &V::GetBeloeb8, &V::SetBeloeb8),
+                    Aar("AfgangSalgspris", &V::GetBeloeb9, &V::SetBeloeb9),
+                    Aar("KursregAfgang", &V::GetBeloeb10, &V::SetBeloeb10),
+                    Aar("KursregUltimo", &V::GetBeloeb11, &V::SetBeloeb11), Tal("HarHandler", &V::HarHandler),
+                    Tal("FraVaerdipapirmodul", &V::FraVaerdipapirmodul)});
+    auto medHandler = [](TPrKlasse k, auto ny) {
+      k.Lister.push_back(Liste<V>("Handler", &V::Handler, true));
+      k.Lister.back().Ny = ny;
+      return k;
+    };
+    t["TVPapirObj"] = medHandler(papir, Ny<TVPapirTilAfgObj>);
+    using O = TObligationObj;
+    t["TObligationObj"] = medHandler(
+        Af(papir, {Aar("Renteindtaegt", &O::GetObliBeloeb1, &O::SetObliBeloeb1),
+                   Aar("Handelsrenter", &O::GetObliBeloeb2, &O::SetObliBeloeb2),
+                   Aar("ZediKursavance", &O::GetObliBeloeb3, &O::SetObliBeloeb3)},
+           {DelAar<O>("DelAarA", &O::DelAarA), DelAar<O>("DelAarB", &O::DelAarB), DelAar<O>("DelAarC", &O::DelAarC)}),
+        Ny<TVObligationTilAfgObj>);
+    using A = TAktieObj;
+    t["TAktieObj"] = medHandler(
+        Af(papir, {Aar("ZediKursavanceAktieindk", &A::GetAktieBeloeb1, &A::SetAktieBeloeb1),
+                   Aar("FradragTabAktieindk", &A::GetAktieBeloeb2, &A::SetAktieBeloeb2),
+                   Aar("AktieBeloeb3", &A::GetAktieBeloeb3, &A::SetAktieBeloeb3),
+                   Aar("AktieBeloeb4", &A::GetAktieBeloeb4, &A::SetAktieBeloeb4),
+                   Aar("UdbytteMedZedi", &A::GetAktieBeloeb5, &A::SetAktieBeloeb5),
+                   Aar("UdbytteUdenZedi", &A::GetAktieBeloeb6, &A::SetAktieBeloeb6),
+                   Aar("AktieBeloeb7", &A::GetAktieBeloeb7, &A::SetAktieBeloeb7)},
+           {DelAar<A>("DelAarA", &A::DelAarA), DelAar<A>("DelAarB", &A::DelAarB)}),
+        Ny<TVAktieTilAfgObj>);
+    using P = TPanteBrevObj;
+    t["TPanteBrevObj"] = medHandler(
+        Af(papir, {Aar("Renteindtaegt", &P::GetPantBeloeb1, &P::SetPantBeloeb1),
+                   Aar("ZediKursavance", &P::GetPantBeloeb2, &P::SetPantBeloeb2)},
+           {DelAar<P>("DelAarA", &P::DelAarA), DelAar<P>("DelAarB", &P::DelAarB)}),
+        Ny<TVPantebrevTilAfgObj>);
+    using I = TInvesteringObj;
+    t["TInvesteringObj"] = medHandler(
+        Af(papir, {Aar("ZediKursavanceAktieindk", &I::GetInvBeloeb1, &I::SetInvBeloeb1),
+                   Aar("FradragTabAktieindk", &I::GetInvBeloeb2, &I::SetInvBeloeb2),
+                   Aar("ZediKursavanceKapitalindk", &I::GetInvBeloeb3, &I::SetInvBeloeb3),
+                   Aar("FradragTabKapitalindk", &I::GetInvBeloeb4, &I::SetInvBeloeb4),
+                   Aar("UdlodningAktieMedZedi", &I::GetInvBeloeb5, &I::SetInvBeloeb5),
+                   Aar("UdlodningKapitalMedZedi", &I::GetInvBeloeb6, &I::SetInvBeloeb6),
+                   Aar("UdlodningSkattefriMedZedi", &I::GetInvBeloeb7, &I::SetInvBeloeb7),
+                   Aar("UdlodningAktieUdenZedi", &I::GetInvBeloeb8, &I::SetInvBeloeb8),
+                   Aar("UdlodningKapitalUdenZedi", &I::GetInvBeloeb9, &I::SetInvBeloeb9),
+                   Aar("UdlodningSkattefriUdenZedi", &I::GetInvBeloeb10, &I::SetInvBeloeb10),
+                   Aar("InvBeloeb11", &I::GetInvBeloeb11, &I::SetInvBeloeb11),
+                   Aar("InvBeloeb12", &I::GetInvBeloeb12, &I::SetInvBeloeb12),
+                   Aar("InvBeloeb13", &I::GetInvBeloeb13, &I::SetInvBeloeb13)},
+           {DelAar<I>("DelAarA", &I::DelAarA), DelAar<I>("DelAarB", &I::DelAarB), DelAar<I>("DelAarC", &I::DelAarC)}),
+        Ny<TVInvesteringTilAfgObj>);
+  }
+  {
     using T = TBaseUdlandObj;
     t["TBaseUdlandObj"] = Klasse({Tal("Art", &T::Art),
                             {"Kode", 0, -1, 0, -1, [](TObjBase& o, int, int) { return PrTekst(Som<T>(o).Kode); },
@@ -451,7 +528,9 @@ std::map<std::string, TPrKlasse> Tabeller() {
         {"Privatforbrug", Ny<TKontantObj>},     {"Prioriteter", Ny<TPrioritetObj>},
         {"Anparter", Ny<TAnpartObj>},           {"Aktiver", Ny<TAktivObj>},
         {"VirksomhedsTal", Ny<TVirkTalObj>},    {"Henlaeggelser", Ny<THenlaeggelseObj>},
-        {"Indkomstudligninger", Ny<TIndkomstUdligningObj>}};
+        {"Indkomstudligninger", Ny<TIndkomstUdligningObj>}, {"Obligationer", Ny<TObligationObj>},
+        {"Aktier", Ny<TAktieObj>},              {"Pantebreve", Ny<TPanteBrevObj>},
+        {"Investeringsbeviser", Ny<TInvesteringObj>}};
     for (const auto& l : T::TabelLister()) {
       TPrListe liste = Liste<T>(l.Navn, l.Liste, true);
       if (auto it = poster.find(l.Navn); it != poster.end()) liste.Ny = it->second;

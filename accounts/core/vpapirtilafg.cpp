@@ -1,0 +1,85 @@
+// Securities trade records.
+#include "accounts/core/vpapirtilafg.h"
+
+#include "accounts/core/prkonst.h"
+
+int32_t DMYToStDate(int day, int month, int year) {
+  if (year < 1600 || month < 1 || month > 12 || day < 1) return -1;
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return -1;
+  // Days from the civil calendar's epoch, counted from March so that the leap day comes last.
+  auto civil = [](int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = y / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  };
+  return static_cast<int32_t>(civil(year, month, day) - civil(1600, 1, 1));
+}
+
+namespace {
+
+int32_t StdDato() { return DMYToStDate(31, 12, std::stoi(IndkomstAar)); }
+
+}  // namespace
+
+TVPapirTilAfgObj::TVPapirTilAfgObj() : TVPapirTilAfgObj(PRStandarder().PrioKursInput, 0) {}
+
+TVPapirTilAfgObj::TVPapirTilAfgObj(uint8_t inputPrincip, uint8_t papirArt)
+    : Dato(StdDato()), InputPrincip(inputPrincip), PapirArt(papirArt) {}
+
+TVPapirTilAfgObj::TVPapirTilAfgObj(TStrmDskObj& s) : TBasisObj(s) {
+  Tekst.Read(s);
+  Dato = ReadValue<int32_t>(s);
+  InputPrincip = ReadValue<uint8_t>(s);
+  for (double* v : {&Antal, &Kurs, &Kursvaerdi, &Reserve1, &Reserve2, &Reserve3}) *v = ReadValue<double>(s);
+  PapirArt = ReadValue<uint8_t>(s);
+}
+
+void TVPapirTilAfgObj::Save(TStrmDskObj& s) const {
+  TBasisObj::Save(s);
+  Tekst.Write(s);
+  WriteValue(s, Dato);
+  WriteValue(s, InputPrincip);
+  for (double v : {Antal, Kurs, Kursvaerdi, Reserve1, Reserve2, Reserve3}) WriteValue(s, v);
+  WriteValue(s, PapirArt);
+}
+
+void TVPapirTilAfgObj::CopyTo(TObjBase& dest) const {
+  TBasisObj::CopyTo(dest);
+  auto& d = CastDest<TVPapirTilAfgObj>(dest);
+  if (&d == this) return;
+  d.Tekst.CopyFrom(Tekst);
+  d.Dato = Dato;
+  d.InputPrincip = InputPrincip;
+  d.Antal = Antal;
+  d.Kurs = Kurs;
+  d.Kursvaerdi = Kursvaerdi;
+  d.Reserve1 = Reserve1;
+  d.Reserve2 = Reserve2;
+  d.Reserve3 = Reserve3;
+  d.PapirArt = PapirArt;
+}
+
+std::unique_ptr<TObjBase> TVPapirTilAfgObj::CreateCopy() const { return NewCopyOf(*this); }
+
+bool TVPapirTilAfgObj::IsEqual(const TObjBase* obj) const {
+  if (!TBasisObj::IsEqual(obj)) return false;
+  const auto& o = static_cast<const TVPapirTilAfgObj&>(*obj);
+  const double a[] = {Antal, Kurs, Kursvaerdi, Reserve1, Reserve2, Reserve3};
+  const double b[] = {o.Antal, o.Kurs, o.Kursvaerdi, o.Reserve1, o.Reserve2, o.Reserve3};
+  return Compared(Tekst.Same(o.Tekst) && Dato == o.Dato && InputPrincip == o.InputPrincip &&
+                  std::memcmp(a, b, sizeof a) == 0);
+}
+
+bool TVPapirTilAfgObj::IsEmpty() const {
+  return TBasisObj::IsEmpty() && Tekst.IsEmpty() && Antal == 0 && Kurs == 100 && Kursvaerdi == 0 &&
+         Reserve1 == 0 && Reserve2 == 0 && Reserve3 == 0;
+}
+
+TVAktieTilAfgObj::TVAktieTilAfgObj() : TVPapirTilAfgObj(PRStandarder().AktTilAfgInput, 1) {}
+TVObligationTilAfgObj::TVObligationTilAfgObj() : TVPapirTilAfgObj(PRStandarder().OblTilAfgInput, 2) {}
+TVPantebrevTilAfgObj::TVPantebrevTilAfgObj() : TVPapirTilAfgObj(PRStandarder().PanTilAfgInput, 3) {}
+TVInvesteringTilAfgObj::TVInvesteringTilAfgObj() : TVPapirTilAfgObj(PRStandarder().InvTilAfgInput, 4) {}
