@@ -13,6 +13,7 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "taxcalc/aarstabeller.h"
+#include "taxcalc/arbm.h"
 #include "taxcalc/modregnaegtefaeller.h"
 #include "taxcalc/procentfradrag.h"
 #include "taxcalc/sum1blokke.h"
@@ -131,6 +132,20 @@ TEST(VirkSummer, Allowances) {
     SCOPED_TRACE(r.Indkomst);
     EXPECT_EQ(NedtrapFradrag(t, aar, r.Indkomst, 10000), r.Forventet);
   }
+}
+
+// Without a shifted income year nothing is charged at last year's rate: the year's part holds the
+// whole contribution.
+TEST(VirkSummer, ContributionBasesOfAnUnshiftedYear) {
+  TVirkSummer f;
+  f.Indtast("1201", 400000);
+  f.Recalc();
+  const TArbmRec& a = f.b().Arbm[0];
+  EXPECT_EQ(a.AMFoerAar, 0);
+  EXPECT_EQ(a.PensFoerAar, 0);
+  EXPECT_EQ(a.GrlFoerAarSm, 0);
+  EXPECT_EQ(a.AMAar, 32000);
+  EXPECT_EQ(a.FAMSm, 32000);
 }
 
 TEST(VirkSummer, ComputationSetUp) {
