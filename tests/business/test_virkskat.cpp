@@ -575,6 +575,9 @@ double Felt1(TKundeSession& s, const char* nr) { return s.Kunde().RecInd.Belob(F
 TEST_F(VirkSkatFil, VoluntaryPaymentWithoutInterest) {
   auto prompt = std::make_shared<TUnattendedPrompt>();
   TPromptOverride scope(prompt);
+  // A date after the payment period is refused and nothing is written.
+  EXPECT_EQ(Kvcalc({"--new", Fil, "--frivillig", "1:02.07.2010=20000"}).Kode, 1);
+  EXPECT_FALSE(std::filesystem::exists(Fil));
   ASSERT_EQ(Kvcalc({"--new", Fil, "--stamdata", "CivilSt=2", "--stamdata", "KommuneNr/1=751", "--set",
                     "1201/1/1=385000", "--frivillig", "1:01.03.2010=20000", "--set", "2901/1=1", "--set", "2901/2=1",
                     "--compute"})
