@@ -222,6 +222,28 @@ TEST(VirkSummer, ShareIncome) {
     }
   }
   {
+    SCOPED_TRACE("negative groups nothing covers: the first goes to 3849, the second stays");
+    TVirkSummer f;
+    f.Indtast("0501", -5000);
+    f.Indtast("0310", -3000);
+    f.Recalc();
+    EXPECT_EQ(f.Blok(211), 0);
+    EXPECT_EQ(f.F("3849"), 5000);
+    EXPECT_EQ(f.Blok(212), -3000);
+    EXPECT_EQ(f.Blok(215), -3000);
+    EXPECT_EQ(f.F("3890"), 0);
+  }
+  {
+    SCOPED_TRACE("no foreign share income: 0551 and 0552 are filled");
+    TVirkSummer f;
+    f.Indtast("0501", 60000);
+    f.Indtast("0502", 1000);
+    f.Recalc();
+    EXPECT_EQ(f.F("0538"), 0);
+    EXPECT_EQ(f.F("0551"), 61000 - 48300);
+    EXPECT_EQ(f.F("0552"), 1000);
+  }
+  {
     SCOPED_TRACE("married, not together at year end: no share of the spouse's limit");
     TVirkSummer f;
     f.b().Kontekst().Gift = 1;
