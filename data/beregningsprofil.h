@@ -12,7 +12,10 @@ struct TBeregningsProfil {
   // Column 2 of every cell of the deceased of a divided estate is a copy of column 1; without
   // the rule that person's amounts are converted like anyone else's.
   bool SkiftetBoKopi = true;
+  // A voluntary payment of residual tax carries the year's interest, so only the rest of it pays
+  // off residual tax; without it the payment is credited whole.
+  bool FrivilligRente = true;
 };
 
 inline constexpr TBeregningsProfil cSkatteProfil{};
-inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false};
+inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false, .FrivilligRente = false};

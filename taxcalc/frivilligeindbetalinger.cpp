@@ -14,10 +14,10 @@
 #include "data/sspcobj.h"
 #include "taxcalc/aarstabeller.h"
 
-void FrivilligeIndbetalingerType::InitPeriode(int indkomstAar) {
+void FrivilligeIndbetalingerType::InitPeriode(int indkomstAar, const TBeregningsProfil& profil) {
   StartDato = StrToDateNum("01.01.2010");
   SlutDato = StrToDateNum("01.07.2010");
-  RenteSats = StandardAarTabeller().FrivilligRenteSats[GetAarIndex(indkomstAar)];
+  RenteSats = profil.FrivilligRente ? StandardAarTabeller().FrivilligRenteSats[GetAarIndex(indkomstAar)] : 0.0;
 }
 
 int32_t FrivilligeIndbetalingerType::CalcRenteDage(uint16_t dato) const {

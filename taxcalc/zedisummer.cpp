@@ -25,6 +25,8 @@ TZediSummer::TZediSummer() { Frivillige.InitPeriode(cBeregningsAar); }
 TZediSummer::~TZediSummer() = default;
 
 void TZediSummer::InitSummerKontekst(TZediBeregning& b, bool konverter) {
+  // The payment list's interest follows the session's profile.
+  Frivillige.InitPeriode(cBeregningsAar, b.Kunde.Profil());
   const BeregningsKontekst& k = b.Kontekst();
   Til[0] = true;
   Til[1] = k.Gift || k.Samboende;

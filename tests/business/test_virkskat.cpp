@@ -25,6 +25,9 @@
 #include "data/kundeloaders.h"
 #include "data/nystamdata.h"
 #include "data/prvdstrm.h"
+#include "data/sfeltobj.h"
+#include "data/sindobj.h"
+#include "data/sspcobj.h"
 #include "data/stamdata.h"
 #include "data/virkkunde.h"
 #include "data/zedikunde.h"
@@ -235,6 +238,29 @@ TEST(VirkSkat, ProfileDifferences) {
     TProfilKunde skat(cSkatteProfil, stam), virk(cVirkProfil, stam);
     EXPECT_EQ(skat.Helaar("0213", 1, 10000), 10000);
     EXPECT_DOUBLE_EQ(virk.Helaar("0213", 1, 10000), 10000.0 * 365 / 181);
+  }
+  {
+    SCOPED_TRACE("a voluntary payment of 20 000 on 1 March 2010: interest, or credited whole");
+    struct TRow {
+      const TBeregningsProfil* Profil;
+      double F1014;
+    };
+    for (const TRow& r : {TRow{&cSkatteProfil, 150}, TRow{&cVirkProfil, 0}}) {
+      TProfilKunde k(*r.Profil, [](TStamdataRec& m) { m.CivilSt = 2; });
+      auto l = std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>();
+      l->Dato = D(1, 3, 2010);
+      l->Indbetaling = 20000;
+      k.S.ZediKunde().KundeObj->IndObj->Frivillige->GetIndbetalinger(1).AddLine(std::move(l));
+      k.Felt("1016").SetBel(1, 1, 3000);
+      const std::unique_ptr<TZediBeregning> b = TKundeBeregning(k.S).NyBeregning();
+      b->Trin.Summer->UpdateZediSummer(*b);
+      const double grundlag = k.S.Kunde().RecInd.Belob(cOfsEfter1021).GetBel(1, 1);
+      EXPECT_EQ(grundlag, 3000);
+      EXPECT_EQ(k.Felt("1019").GetBel(1, 1), 20000);
+      EXPECT_EQ(k.Felt("1014").GetBel(1, 1), r.F1014);
+      EXPECT_EQ(k.Felt("1015").GetBel(1, 1), 20000 - r.F1014);
+      EXPECT_EQ(k.Felt("1020").GetBel(1, 1), grundlag + 20000 - r.F1014);
+    }
   }
 }
 
@@ -538,6 +564,41 @@ TEST_F(VirkSkatFil, Fields1118And1119Saved) {
   EXPECT_EQ(Kvcalc({Fil, "--print", "1118/1", "--print", "1119/1", "--print", "1130/1"}).Out,
             "1118/1=100\n1119/1=200\n1130/1=300\n");
   EXPECT_EQ(Forskelle(Fil), std::vector<std::string>{});
+}
+
+// A field of a session's tax record, person 1, column 1.
+double Felt1(TKundeSession& s, const char* nr) { return s.Kunde().RecInd.Belob(FindFeltSted(nr)->Ofs).GetBel(1, 1); }
+
+// The profile's voluntary payments on a whole computation: a payment of 20 000 on 1 March 2010
+// carries the landed list's interest in the tax build and none in the business build. The
+// payment's fields and the residual tax that follows from them differ, nothing else.
+TEST_F(VirkSkatFil, VoluntaryPaymentWithoutInterest) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  // A date after the payment period is refused and nothing is written.
+  EXPECT_EQ(Kvcalc({"--new", Fil, "--frivillig", "1:02.07.2010=20000"}).Kode, 1);
+  EXPECT_FALSE(std::filesystem::exists(Fil));
+  ASSERT_EQ(Kvcalc({"--new", Fil, "--stamdata", "CivilSt=2", "--stamdata", "KommuneNr/1=751", "--set",
+                    "1201/1/1=385000", "--frivillig", "1:01.03.2010=20000", "--set", "2901/1=1", "--set", "2901/2=1",
+                    "--compute"})
+                .Kode,
+            0);
+  EXPECT_EQ(Kvcalc({Fil, "--print", "1014/1", "--print", "1015/1", "--print", "1019/1"}).Out,
+            "1014/1=150\n1015/1=19850\n1019/1=20000\n");
+  // Paid tax (1020) and the residual tax, its surcharge and the net amounts that follow from it.
+  EXPECT_EQ(Forskelle(Fil), (std::vector<std::string>{"BResult.BetaltZedi/1", "BResult.Netto/1",
+                                                      "BResult.NettoEfterModr/1", "BResult.PctTill/1",
+                                                      "BResult.Rest/1", "Felt.1014", "Felt.1015", "Felt.1020",
+                                                      "FoerBo.BetaltZedi/1", "FoerPeriode.BetaltZedi/1"}));
+  TLoadere loadere;
+  TVirkSession v;
+  OpenVirk(v, Fil);
+  TZediRecords records;
+  ASSERT_TRUE(GetZediBeregningResultat(v, Fil, records));
+  TKundeSession& virk = records.Session();
+  EXPECT_EQ(Felt1(virk, "1014"), 0);
+  EXPECT_EQ(Felt1(virk, "1015"), 20000);
+  EXPECT_EQ(Felt1(virk, "1020"), virk.Kunde().RecInd.Belob(cOfsEfter1021).GetBel(1, 1) + 20000);
 }
 
 // The profile's first difference on a whole computation: the master data at 25.0 % where the

@@ -39,7 +39,7 @@ struct TSummerTjenester : TIkkeGivneTjenester {
 
 class TSummerFixture {
 public:
-  TSummerFixture() {
+  explicit TSummerFixture(const TBeregningsProfil& profil = cSkatteProfil) : Session(profil) {
     Session.AllocGlobalRecords();
     Session.Kunde().IndkomstAar = 2009;
     std::memset(&Stam, 0, sizeof Stam);

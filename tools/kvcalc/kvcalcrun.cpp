@@ -37,6 +37,11 @@
 #include "data/prvdstrm.h"
 #include "data/zedinulstil.h"
 #include "data/kommunedata.h"
+#include "data/sfeltobj.h"
+#include "data/sindobj.h"
+#include "data/sspcobj.h"
+#include "data/zedikunde.h"
+#include "taxcalc/frivilligeindbetalinger.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/resultatbeloeb.h"
@@ -113,6 +118,24 @@ void SetFelt(TKundeSession& s, const TFeltNavn& f, const std::string& v) {
     case TFeltArt::Tekst: k.RecInd.Tekst(st.Ofs).Value[f.Person - 1].Set(v); return;
     default: throw EKvcalc("feltet har ingen værdi: " + f.Nr);
   }
+}
+
+// A voluntary payment of residual tax (PERSON:DATE=AMOUNT) added to the person's list, as the
+// payments window stores it: a date outside the payment period is refused.
+void AddFrivillig(TKundeSession& s, const std::string& k, const std::string& v) {
+  const std::vector<std::string> d = Split(k, ':');
+  if (d.size() != 2) throw EKvcalc("--frivillig PERSON:DATO=BELØB: " + k);
+  const int person = static_cast<int>(ParseInt(d[0], 1, 2));
+  const uint16_t dato = ParseDato(d[1]);
+  FrivilligeIndbetalingerType periode;
+  periode.InitPeriode(cBeregningsAar, s.Profil());
+  if (!periode.DatoIPeriode(dato)) throw EKvcalc("frivillig indbetaling uden for perioden: " + d[1]);
+  TSKundeObj* kunde = s.ZediKunde().KundeObj.get();
+  if (!kunde || !kunde->IndObj || !kunde->IndObj->Frivillige) throw EKvcalc("kunden har ingen frivillige indbetalinger");
+  auto l = std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>();
+  l->Dato = dato;
+  l->Indbetaling = ParseAmount(v);
+  kunde->IndObj->Frivillige->GetIndbetalinger(person).AddLine(std::move(l));
 }
 
 // Values the tool computes from the open customer (NAME/PERSON).
@@ -312,7 +335,8 @@ std::optional<std::string> GetUdlandNavn(TKundeSession& s, const std::string& na
 
 const char* const cBrug =
     "brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... "
-    "[--ejendom N:FELT=VÆRDI]... [--udland S:NAVN[/PERSON[/KOLONNE]]=VÆRDI]... [--recalc|--compute] "
+    "[--ejendom N:FELT=VÆRDI]... [--udland S:NAVN[/PERSON[/KOLONNE]]=VÆRDI]... "
+    "[--frivillig PERSON:DATO=BELØB]... [--recalc|--compute] "
     "[--print NAVN]...";
 
 void SkrivNavne(std::ostream& out, const char* titel, std::span<const TMedlem> t) {
@@ -325,8 +349,9 @@ void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
       << "Åbner FIL (med --new: opretter den med en ny kundes stamdata), sætter stamdata (--stamdata),\n"
          "felter (--set), ejendomme (--ejendom: felt FELT i ejendom N; N én efter den sidste tilføjer en\n"
-         "ejendom) og udlandskomponenter (--udland: i sektion S 1..20 beløbsgruppen på NAVN's offset,\n"
-         "\"Til\", og i sektion 4..19 \"Land\", \"Metode\", \"Udbytte\", \"Renter\", \"Royalty\"), kører\n"
+         "ejendom), udlandskomponenter (--udland: i sektion S 1..20 beløbsgruppen på NAVN's offset,\n"
+         "\"Til\", og i sektion 4..19 \"Land\", \"Metode\", \"Udbytte\", \"Renter\", \"Royalty\") og\n"
+         "frivillige indbetalinger af restskat (--frivillig: dato 01.01.2010..01.07.2010), kører\n"
          "  --recalc   genberegningen af de afledte summer\n"
          "  --compute  hele beregningen, uden at vise bemærkninger\n"
          "gemmer kunden når noget blev sat eller kørt, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
@@ -357,7 +382,7 @@ void Hjaelp(std::ostream& out) {
 struct TArgs {
   std::string File;
   bool New = false, Help = false;
-  std::vector<std::pair<std::string, std::string>> Stamdata, Set, Ejendom, Udland;
+  std::vector<std::pair<std::string, std::string>> Stamdata, Set, Ejendom, Udland, Frivillig;
   std::vector<std::string> Print;
   bool Recalc = false, Compute = false;
 };
@@ -384,6 +409,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--set") a.Set.push_back(Argument(next(), "--set"));
     else if (x == "--ejendom") a.Ejendom.push_back(Argument(next(), "--ejendom"));
     else if (x == "--udland") a.Udland.push_back(Argument(next(), "--udland"));
+    else if (x == "--frivillig") a.Frivillig.push_back(Argument(next(), "--frivillig"));
     else if (x == "--print") a.Print.push_back(next());
     else if (x == "--recalc") a.Recalc = true;
     else if (x == "--compute") a.Compute = true;
@@ -462,7 +488,8 @@ int Run(const TArgs& a, std::ostream& out) {
   }
   for (const auto& [k, v] : a.Ejendom) SetEjendom(s, k, v);
   if (!a.Udland.empty()) SetUdlandFelter(s, a.Udland);
-  const bool rettet = withStamdata || !a.Set.empty() || !a.Ejendom.empty() || !a.Udland.empty();
+  for (const auto& [k, v] : a.Frivillig) AddFrivillig(s, k, v);
+  const bool rettet = withStamdata || !a.Set.empty() || !a.Ejendom.empty() || !a.Udland.empty() || !a.Frivillig.empty();
   // The computation over the session; its steps are the program's own.
   const std::unique_ptr<TZediBeregning> beregning = kunde.NyBeregning();
   // As an entry form stores an edit: the derived amounts first (the seaman's deduction 0453 among

@@ -1,0 +1,258 @@
+// The recomputation of derived sums in the business profile: the shared summation's per-person
+// amounts, the loss offset, the allowances and the voluntary payments, credited whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "base/numdate.h"
+#include "data/aarsatser.h"
+#include "data/beregningsprofil.h"
+#include "data/feltmap.h"
+#include "data/sfeltobj.h"
+#include "data/sindobj.h"
+#include "data/sspcobj.h"
+#include "data/zedikunde.h"
+#include "taxcalc/aarstabeller.h"
+#include "taxcalc/arbm.h"
+#include "taxcalc/modregnaegtefaeller.h"
+#include "taxcalc/procentfradrag.h"
+#include "taxcalc/sum1blokke.h"
+#include "tests/taxcalc/summertestutil.h"
+
+namespace {
+
+struct TVirkSummer : TSummerFixture {
+  TVirkSummer() : TSummerFixture(cVirkProfil) {}
+};
+
+TEST(VirkSummer, PerPersonAmounts) {
+  struct TRow {
+    const char* Navn;
+    const char* Felt;
+    double Beloeb;
+    const char* Ud;
+    double Forventet;
+    bool Kolonne2 = true;  // column 2 is column 1, as for a person liable the whole year
+  };
+  const TRow rows[] = {
+      {"3201 is always 0", "3201", 500, "3201", 0},
+      {"3311 is always 0", "3311", 500, "3311", 0},
+      {"3207 is always 0", "3207", 500, "3207", 0},
+      {"3210 is always 0", "3210", 500, "3210", 0},
+      {"4201 is 8 % of 1201 rounded down", "1201", 12349, "4201", 987},
+      {"a negative base gives no contribution", "1201", -100, "4201", 0},
+      {"a negative 0121 goes into 0001 column 1", "0101", -500, "0001", 500, false},
+      {"no payments: 1019", "1201", 100000, "1019", 0},
+      {"no payments: 1014", "1201", 100000, "1014", 0},
+      {"no payments: 1015", "1201", 100000, "1015", 0},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    TVirkSummer f;
+    f.Indtast(r.Felt, r.Beloeb);
+    f.Recalc();
+    EXPECT_EQ(f.F(r.Ud, 1, 1), r.Forventet);
+    EXPECT_EQ(f.F(r.Ud, 1, 2), r.Kolonne2 ? r.Forventet : 0);
+  }
+}
+
+// A payment of 20 000 on 1 March 2010 is credited whole: no interest, and 1020 takes all of it.
+TEST(VirkSummer, VoluntaryPaymentCreditedWhole) {
+  TVirkSummer f;
+  auto l = std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>();
+  l->Dato = StrToDateNum("01.03.2010");
+  l->Indbetaling = 20000;
+  f.Session.ZediKunde().KundeObj->IndObj->Frivillige->GetIndbetalinger(1).AddLine(std::move(l));
+  f.Indtast("1016", 3000);
+  f.Recalc();
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(f.F("1019", 1, k), 20000);
+    EXPECT_EQ(f.F("1014", 1, k), 0);
+    EXPECT_EQ(f.F("1015", 1, k), 20000);
+    EXPECT_EQ(f.Felter().Belob(cOfsEfter1021).GetBel(1, k), 3000);
+    EXPECT_EQ(f.F("1020", 1, k), 23000);
+  }
+}
+
+TEST(VirkSummer, LossOffsetAgainstCapitalIncome) {
+  struct TRow {
+    const char* Navn;
+    bool Gift;
+    double B16[2], Kapital[2], PersIndk, F0433;
+    double KapIndk[2], Pers[2], EfterModr;
+  };
+  const TRow rows[] = {
+      {"single, capital 10 000", false, {-30000, 0}, {10000, 0}, 200000, 50000, {10000, 0}, {20000, 0}, 230000},
+      {"single, capital 40 000", false, {-30000, 0}, {40000, 0}, 200000, 50000, {30000, 0}, {0, 0}, 250000},
+      {"joint, the spouse's capital covers", true, {-100, -50}, {30, 200}, 0, 0, {100, 50}, {0, 0}, 0},
+      {"joint, capital covers part", true, {-100, -50}, {30, 20}, 0, 0, {30, 20}, {70, 30}, 0},
+      {"joint, negative capital of one", true, {-200, 0}, {-100, 300}, 0, 0, {200, 0}, {0, 0}, 0},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    TVirkSummer f;
+    if (r.Gift) f.Gift();
+    for (int p = 1; p <= 2; ++p) {
+      f.SetBlok(cBlokVirkOverskud, r.B16[p - 1], p, 1);
+      f.SetBlok(cBlokKapitalIndkomst, r.Kapital[p - 1], p, 1);
+    }
+    f.SetBlok(cBlokPersonligIndkomst, r.PersIndk);
+    f.SetF("0433", r.F0433);
+    ModregnAegtefaeller(f.b());
+    const TModregning& m = f.b().Modregning;
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(m.ModrKapIndk[i], r.KapIndk[i]) << i;
+      EXPECT_EQ(m.ModrPersIndk[i], r.Pers[i]) << i;
+    }
+    EXPECT_EQ(m.PersIndkEfterModr[0], r.EfterModr);
+  }
+}
+
+TEST(VirkSummer, LossOffsetOfAPartYear) {
+  TVirkSummer f;
+  f.Tjenester->Dage[0] = 100;
+  f.SetBlok(cBlokVirkOverskud, -1000);
+  f.SetBlok(cBlokVirkOverskud, -5000, 1, 2);
+  f.SetBlok(cBlokKapitalIndkomst, 10000);
+  ModregnAegtefaeller(f.b());
+  EXPECT_EQ(f.b().Modregning.ModrKapIndkHelaar[0], 3650);
+  EXPECT_EQ(f.b().Modregning.RestUnderskudHelaar[0], 1350);
+}
+
+TEST(VirkSummer, Allowances) {
+  const TAarTabeller& t = StandardAarTabeller();
+  const uint8_t aar = GetAarIndex(2009);
+  EXPECT_EQ(ProcentFradrag(t, aar, 400000), 13600);
+  EXPECT_EQ(ProcentFradrag(t, aar, 100000), 4250);
+  struct TRow {
+    double Indkomst, Forventet;
+  };
+  for (const TRow& r : {TRow{248700, 2500}, TRow{258700, 2000}, TRow{298700, 0}}) {
+    SCOPED_TRACE(r.Indkomst);
+    EXPECT_EQ(NedtrapFradrag(t, aar, r.Indkomst, 10000), r.Forventet);
+  }
+}
+
+// Without a shifted income year nothing is charged at last year's rate: the year's part holds the
+// whole contribution.
+TEST(VirkSummer, ContributionBasesOfAnUnshiftedYear) {
+  TVirkSummer f;
+  f.Indtast("1201", 400000);
+  f.Recalc();
+  const TArbmRec& a = f.b().Arbm[0];
+  EXPECT_EQ(a.AMFoerAar, 0);
+  EXPECT_EQ(a.PensFoerAar, 0);
+  EXPECT_EQ(a.GrlFoerAarSm, 0);
+  EXPECT_EQ(a.AMAar, 32000);
+  EXPECT_EQ(a.FAMSm, 32000);
+}
+
+TEST(VirkSummer, ComputationSetUp) {
+  {
+    // Marked by its slot, which the computation's pass reads.
+    SCOPED_TRACE("slot 1 filled from person 2");
+    TVirkSummer f;
+    f.Gift();
+    f.SetBlok(cBlokPersonligIndkomst, 50000, 2, 2);
+    f.b().SetupPersonBeregning(1, 2, 2009, 0, 0, 0);
+    EXPECT_EQ(f.b().Grundlag.BeregnPerson[0], 1);
+    EXPECT_EQ(f.b().Grundlag.BeregnPerson[1], 0);
+    EXPECT_EQ(f.b().Grundlag.PersonligIndkomst[0], 50000);
+  }
+  {
+    SCOPED_TRACE("the deceased of a divided estate: rates and days, no amounts");
+    TVirkSummer f;
+    f.Gift();
+    f.Stam.DodPerson = 2;
+    f.Stam.DodSkifte = 1;
+    f.Stam.Satser[0] = {24.5, 0.7, 1.0};
+    f.SetBlok(cBlokPersonligIndkomst, 50000, 1, 2);
+    f.b().SetupPersonBeregning(1, 1, 2009, 0, 0, 0);
+    const BeregningsGrundlag& g = f.b().Grundlag;
+    EXPECT_EQ(g.BeregnPerson[0], 0);
+    EXPECT_EQ(g.KommuneProcent[0], 24.5);
+    EXPECT_EQ(g.SkattepligtDage[0], 365);
+    EXPECT_EQ(g.PersonligIndkomst[0], 0);
+    // The county rate of the master data is not used from 2007.
+    EXPECT_EQ(g.AndenKommuneProcent[0], 0);
+  }
+  struct TForsker {
+    uint8_t Toggle;
+    double Pct, I25, I33;
+  };
+  for (const TForsker& r : {TForsker{0, 25, 100, 0}, TForsker{2, 33, 0, 100}}) {
+    SCOPED_TRACE(r.Toggle);
+    TVirkSummer f;
+    f.Stam.Pgf48E[0] = 1;
+    f.SetF("5334", 100);
+    f.Felter().Bytes("0727").Value[0] = r.Toggle;
+    f.b().SetupPersonBeregning(1, 1, 2009, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(f.b().Grundlag.ForskerProcent[0], r.Pct);
+    EXPECT_EQ(f.b().Grundlag.ForskerIndk25[0], r.I25);
+    EXPECT_EQ(f.b().Grundlag.ForskerIndk33[0], r.I33);
+  }
+  struct TUdbytte {
+    double Pct, Skat;
+  };
+  for (const TUdbytte& r : {TUdbytte{15, 1500}, TUdbytte{50, 2800}}) {
+    SCOPED_TRACE(r.Pct);
+    TVirkSummer f;
+    f.SetF("0559", 10000);
+    f.SetF("0754", r.Pct);
+    double skat = -1;
+    f.b().BeregnEndeligUdbytteskat(1, skat, 2009);
+    EXPECT_EQ(skat, r.Skat);
+  }
+}
+
+TEST(VirkSummer, ShareIncome) {
+  {
+    SCOPED_TRACE("single: a loss set off, the rest under the limit");
+    TVirkSummer f;
+    f.Indtast("0501", 30000);
+    f.Indtast("0502", -10000);
+    f.Indtast("0352", 5000);
+    f.Recalc();
+    for (int k = 1; k <= 2; ++k) {
+      EXPECT_EQ(f.Blok(187, 1, k), 10000) << k;
+      EXPECT_EQ(f.Blok(203, 1, k), 20000) << k;
+      EXPECT_EQ(f.Blok(211, 1, k), 20000) << k;
+      EXPECT_EQ(f.Blok(215, 1, k), 20000) << k;
+    }
+  }
+  {
+    SCOPED_TRACE("negative groups nothing covers: the first goes to 3849, the second stays");
+    TVirkSummer f;
+    f.Indtast("0501", -5000);
+    f.Indtast("0310", -3000);
+    f.Recalc();
+    EXPECT_EQ(f.Blok(211), 0);
+    EXPECT_EQ(f.F("3849"), 5000);
+    EXPECT_EQ(f.Blok(212), -3000);
+    EXPECT_EQ(f.Blok(215), -3000);
+    EXPECT_EQ(f.F("3890"), 0);
+  }
+  {
+    SCOPED_TRACE("no foreign share income: 0551 and 0552 are filled");
+    TVirkSummer f;
+    f.Indtast("0501", 60000);
+    f.Indtast("0502", 1000);
+    f.Recalc();
+    EXPECT_EQ(f.F("0538"), 0);
+    EXPECT_EQ(f.F("0551"), 61000 - 48300);
+    EXPECT_EQ(f.F("0552"), 1000);
+  }
+  {
+    SCOPED_TRACE("married, not together at year end: no share of the spouse's limit");
+    TVirkSummer f;
+    f.b().Kontekst().Gift = 1;
+    f.Indtast("0501", 30000, 1);
+    f.Indtast("0501", 70000, 2);
+    f.Recalc();
+    EXPECT_EQ(f.Blok(cBlokAktieUnderLavGraense, 2), 48300);
+    EXPECT_EQ(f.Blok(cBlokAktieLavGraenseFraAegte, 2), 0);
+  }
+}
+
+}  // namespace
