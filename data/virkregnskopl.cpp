@@ -98,7 +98,8 @@ void TSSpcVirkRegnskOplObj::CopyTo(TObjBase& dest) const {
   // Into the plain numbers and the fields there when they are the same (a new line's are: its
   // copy would otherwise build every field twice).
   for (auto [fra, til] : {std::pair{&CVR, &d.CVR}, std::pair{&SE, &d.SE}}) {
-    if (!*til || &typeid(**til) != &typeid(TObjShortString)) *til = std::make_unique<TObjShortString>();
+    const TObjBase* har = til->get();
+    if (!har || typeid(*har) != typeid(TObjShortString)) *til = std::make_unique<TObjShortString>();
     (*fra)->CopyTo(**til);
   }
   if (!KopierFelterPaaPlads(*Felter, d.Felter.get()))
