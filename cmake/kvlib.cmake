@@ -49,9 +49,7 @@ function(kv_test_exe target)
     KV_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
     KV_TEXTS="${KV_TEXTS_DIR}")
-  if(NOT KV_FUZZ)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   # A source of a batch is an included file to the compiler, which would take its fixtures in
   # anonymous namespaces for a header's.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
