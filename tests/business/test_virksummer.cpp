@@ -153,12 +153,14 @@ TEST(VirkSummer, ContributionBasesOfAnUnshiftedYear) {
 
 TEST(VirkSummer, ComputationSetUp) {
   {
-    // Marked by its slot, which the computation's pass reads.
+    // Marked by its slot, which the computation's pass reads: the pass of person 2 taxed alone
+    // fills slot 1 and clears slot 2, and person 2 must still be computed.
     SCOPED_TRACE("slot 1 filled from person 2");
     TVirkSummer f;
     f.Gift();
     f.SetBlok(cBlokPersonligIndkomst, 50000, 2, 2);
     f.b().SetupPersonBeregning(1, 2, 2009, 0, 0, 0);
+    f.b().ClearPersonBeregning(2, true);
     EXPECT_EQ(f.b().Grundlag.BeregnPerson[0], 1);
     EXPECT_EQ(f.b().Grundlag.BeregnPerson[1], 0);
     EXPECT_EQ(f.b().Grundlag.PersonligIndkomst[0], 50000);
