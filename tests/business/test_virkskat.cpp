@@ -37,37 +37,11 @@
 #include "taxcalc/zedisummer.h"
 #include "tools/kvcalc/kvcalcrun.h"
 #include "tools/kvvirk/kvvirkrun.h"
+#include "profilkunde.h"
 
 namespace {
 
 uint16_t D(int d, int m, int y) { return EncodeDateNum(static_cast<uint16_t>(d), static_cast<uint16_t>(m), static_cast<uint16_t>(y)); }
-
-// A customer session of one profile with a new customer's master data, set up from them.
-struct TProfilKunde {
-  explicit TProfilKunde(const TBeregningsProfil& profil = cVirkProfil,
-                        const std::function<void(TStamdataRec&)>& stam = {})
-      : S(profil) {
-    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
-    PrepareKundeSession(S);
-    InitZediData(S, 0, 0, true, cZediKundeBeskrivelse);
-    TStamdataRec& m = S.StamData().Rec;
-    InitStamdataDefaults(m, 0, 0, "2009", 0, "TST", "");
-    m.CprNr1 = StrToCpr("1506601234");
-    m.CprNr2 = StrToCpr("0101621235");
-    if (stam) stam(m);
-    TKundeBeregning(S).InitBeregningFraStamdata();
-  }
-  TFeltCelle& Felt(const char* nr) { return S.Kunde().RecInd.Belob(FindFeltSted(nr)->Ofs); }
-  // Column 2 of the field from column 1 for the person.
-  double Helaar(const char* nr, int p, double bel) {
-    Felt(nr).SetBel(p, 1, bel);
-    CalcHelaarsBeloebPair(S, std::stoi(nr), Felt(nr), S.StamData().Rec, p);
-    return Felt(nr).GetBel(p, 2);
-  }
-  TPrvdLoaderScope Loaders;
-  bool Registreret = (RegisterKundeLoaders(), true);
-  TKundeSession S;
-};
 
 void Liable(TStamdataRec& m, int p, uint16_t fra, uint16_t til) {
   m.SkplStart[p - 1] = fra;

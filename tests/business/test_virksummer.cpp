@@ -1,8 +1,10 @@
 // The recomputation of derived sums in the business profile: the shared summation's per-person
-// amounts, the loss offset, the allowances and the voluntary payments, credited whole.
+// amounts, the loss offset, the income bases by scheme, the allowances and the voluntary
+// payments, credited whole.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "base/numdate.h"
 #include "data/aarsatser.h"
@@ -18,6 +20,7 @@
 #include "taxcalc/procentfradrag.h"
 #include "taxcalc/sum1blokke.h"
 #include "tests/taxcalc/summertestutil.h"
+#include "profilkunde.h"
 
 namespace {
 
@@ -150,12 +153,14 @@ TEST(VirkSummer, ContributionBasesOfAnUnshiftedYear) {
 
 TEST(VirkSummer, ComputationSetUp) {
   {
-    // Marked by its slot, which the computation's pass reads.
+    // Marked by its slot, which the computation's pass reads: the pass of person 2 taxed alone
+    // fills slot 1 and clears slot 2, and person 2 must still be computed.
     SCOPED_TRACE("slot 1 filled from person 2");
     TVirkSummer f;
     f.Gift();
     f.SetBlok(cBlokPersonligIndkomst, 50000, 2, 2);
     f.b().SetupPersonBeregning(1, 2, 2009, 0, 0, 0);
+    f.b().ClearPersonBeregning(2, true);
     EXPECT_EQ(f.b().Grundlag.BeregnPerson[0], 1);
     EXPECT_EQ(f.b().Grundlag.BeregnPerson[1], 0);
     EXPECT_EQ(f.b().Grundlag.PersonligIndkomst[0], 50000);
@@ -168,11 +173,13 @@ TEST(VirkSummer, ComputationSetUp) {
     f.Stam.DodSkifte = 1;
     f.Stam.Satser[0] = {24.5, 0.7, 1.0};
     f.SetBlok(cBlokPersonligIndkomst, 50000, 1, 2);
+    f.b().Kontekst().AlderSlutdato[0] = 70;
     f.b().SetupPersonBeregning(1, 1, 2009, 0, 0, 0);
     const BeregningsGrundlag& g = f.b().Grundlag;
     EXPECT_EQ(g.BeregnPerson[0], 0);
     EXPECT_EQ(g.KommuneProcent[0], 24.5);
     EXPECT_EQ(g.SkattepligtDage[0], 365);
+    EXPECT_EQ(g.Alder[0], 70);
     EXPECT_EQ(g.PersonligIndkomst[0], 0);
     // The county rate of the master data is not used from 2007.
     EXPECT_EQ(g.AndenKommuneProcent[0], 0);
@@ -252,6 +259,120 @@ TEST(VirkSummer, ShareIncome) {
     f.Recalc();
     EXPECT_EQ(f.Blok(cBlokAktieUnderLavGraense, 2), 48300);
     EXPECT_EQ(f.Blok(cBlokAktieLavGraenseFraAegte, 2), 0);
+  }
+}
+
+// ---- Over the program's own set-up of a new customer ----
+
+// Each contribution of the table at the year's rate (8 %, rounded down) on its base, with the net
+// amount beside it; column 2 of a person liable the whole year is column 1. The current year's
+// parts (0261, 0266, 7266, 0338, 0339) make the year a shifted one, so they are entered apart.
+TEST(VirkSummer, ContributionsAndNetAmounts) {
+  struct TRow {
+    const char* Grundlag;
+    double Beloeb;
+    const char* Bidrag;
+    double Forventet;
+    const char* Netto;
+  };
+  const std::vector<TRow> grupper[] = {
+      {
+          {"0261", 10001, "4261", 800, "5261"},
+          {"0266", 20013, "4266", 1601, "5266"},
+          {"7266", 30027, "8266", 2402, "6266"},
+          {"0338", 40031, "4338", 3202, "5338"},
+          {"0339", 50043, "4339", 4003, "5339"},
+      },
+      {
+          {"1201", 123457, "4201", 9876, "2201"},
+          // The contribution of 1201 + 1311 less that of 1201.
+          {"1311", 5005, "4311", 400, "2311"},
+          {"0260", 60059, "4260", 4804, "1260"},
+          {"0243", 70061, "4243", 5604, "1243"},
+          {"0334", 9999, "4334", 799, "5334"},
+          {"0336", 11111, "4336", 888, "5336"},
+          {"1207", 12345, "4207", 987, "2207"},
+          {"1210", 23456, "4210", 1876, "2210"},
+          {"0272", 34567, "4272", 2765, "5272"},
+      },
+  };
+  for (const std::vector<TRow>& rows : grupper) {
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) { m.CivilSt = 2; });
+    for (const TRow& r : rows) k.Indtast(r.Grundlag, r.Beloeb);
+    k.Summer();
+    for (const TRow& r : rows) {
+      SCOPED_TRACE(r.Bidrag);
+      for (int kol = 1; kol <= 2; ++kol) {
+        EXPECT_EQ(k.F(r.Bidrag, 1, kol), r.Forventet) << kol;
+        EXPECT_EQ(k.F(r.Netto, 1, kol), r.Beloeb - r.Forventet) << kol;
+      }
+    }
+  }
+}
+
+// The deceased of an undivided estate pays the contribution on the income up to the death in both
+// builds: the contribution is computed, and the withheld amounts of the return do not replace it.
+TEST(VirkSummer, DeceasedOfAnUndividedEstatePaysTheContribution) {
+  for (const TBeregningsProfil* profil : {&cSkatteProfil, &cVirkProfil}) {
+    SCOPED_TRACE(profil == &cVirkProfil ? "business" : "tax");
+    TProfilKunde k(*profil, [](TStamdataRec& m) {
+      m.CivilSt = 1;
+      m.FSamlevAegte = 1;
+      m.DodPerson = 2;
+      m.DodSkifte = 2;
+      m.DodSamliv = 1;
+      m.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+    });
+    k.Felt("1201").SetBel(1, 1, 120000);
+    k.Felt("4358").SetBel(1, 1, 500);
+    const std::unique_ptr<TZediBeregning> b = k.Summer();
+    EXPECT_EQ(k.F("4201"), 9600);
+    EXPECT_EQ(b->Arbm[0].AMAar, 9600);
+    EXPECT_EQ(b->Arbm[0].AMVirk, 0);
+    for (int blok : {134, 135, 136, 137, 138, 139, 140, 141, 142, 238}) EXPECT_EQ(k.Blok(blok), 0) << blok;
+  }
+}
+
+// Slots 0 and 1 by scheme, the loss of the contribution base set against fields 0280 + 0292
+// (slot 46), and field 0467 used against slots 17, 46 and 236 in that order.
+TEST(VirkSummer, IncomeBasesByScheme) {
+  struct TRow {
+    const char* Navn;
+    uint8_t Ordning;
+    double F2001, F0874, L15, F0280, F0467;
+    double S0, S1, S11, S17, S46, S166, S167;
+  };
+  // With KAO, 0874 keeps slot 17 at or below 0: no contribution changes 0221 between the passes,
+  // so slot 11 is 2001 in both.
+  const TRow rows[] = {
+      {"PSL, a loss of 4 000 on 6 000", 3, 0, 0, -4000, 6000, 0, 0, 0, 0, 0, 2000, 0, 0},
+      {"PSL, a loss of 10 000 on 6 000", 3, 0, 0, -10000, 6000, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"KAO, slot 11 of 50 000 and a negative L15", 2, 50000, 70000, -20000, 0, 0, 50000, 0, 50000, -20000, 0, 0, 0},
+      {"KAO, slot 11 of 50 000 and a positive L15", 2, 50000, 70000, 20000, 0, 0, 70000, 0, 50000, 0, 0, 0, 0},
+      {"0467 of 30 000 over 20 000, 15 000 and 0", 3, 20000, 0, 0, 15000, 30000, 20000, 0, 20000, 0, 5000, 30000, 0},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    TProfilKunde k(cVirkProfil, [](TStamdataRec& m) { m.CivilSt = 2; });
+    k.Ordning(r.Ordning);
+    k.Indtast("2001", r.F2001);
+    k.Indtast("0874", r.F0874);
+    k.Indtast("0278", r.L15);
+    k.Indtast("0280", r.F0280);
+    k.Indtast("0467", r.F0467);
+    k.Summer();
+    for (int kol = 1; kol <= 2; ++kol) {
+      SCOPED_TRACE(kol);
+      EXPECT_EQ(k.Blok(cBlokAMGrundlag, 1, kol), r.L15);
+      EXPECT_EQ(k.Blok(0, 1, kol), r.S0);
+      EXPECT_EQ(k.Blok(1, 1, kol), r.S1);
+      EXPECT_EQ(k.Blok(11, 1, kol), r.S11);
+      EXPECT_EQ(k.Blok(cBlokVirkGrundlag, 1, kol), r.S17);
+      EXPECT_EQ(k.Blok(46, 1, kol), r.S46);
+      EXPECT_EQ(k.Blok(236, 1, kol), 0);
+      EXPECT_EQ(k.Blok(166, 1, kol), r.S166);
+      EXPECT_EQ(k.Blok(167, 1, kol), r.S167);
+    }
   }
 }
 
