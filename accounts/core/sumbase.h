@@ -20,6 +20,10 @@ double FordelBeloeb(uint8_t person, double amount, double share);
 // The same, rounded to Decimals places instead of whole kroner.
 double FordelBeloebDecimaler(uint8_t person, uint8_t decimals, double amount, double share);
 
+// The taxable part of a partnership share's gain on closing and of recaptured depreciation, by
+// year index 1 or 2; another index raises ERangeError.
+double SkattepligtigDel(int year);
+
 // A summary row: its text and a fixed number of amount triples, one amount per person 0..2.
 class TSumRaekkeObj : public TObjBase {
 public:
@@ -174,15 +178,23 @@ void BeregnStandard(const TObjList& liste, L* nu, L* ex, bool both, F raekke) {
   if (both) ex->Summer(n);
 }
 
-// A line may be deleted unless its amount of the year before last (Aeldste) is set, which
-// last year's capital account needs; past the end it may not, without a message.
-template <class Rec>
-bool KanSletteSumPost(const TObjList& liste, int32_t nr, double (Rec::*aeldste)(int) const) {
+// A line may be changed unless HarAeldste finds amounts of the year before last in it, which
+// last year's capital account needs: then Besked tells so with the line's text. Past the end it
+// may not, without a message.
+template <class Rec, class F>
+bool KanAendreSumPost(const TObjList& liste, int32_t nr, F harAeldste, void (*besked)(const std::string&)) {
   if (nr < 0 || nr >= liste.GetCount()) return false;
   const Rec& r = SumPost<Rec>(liste, nr);
-  if ((r.*aeldste)(3) == 0) return true;
-  ShowCannotDeleteLineMsg(r.GetTekst());
+  if (!harAeldste(r)) return true;
+  besked(r.GetTekst());
   return false;
+}
+
+// A line may be deleted unless its amount of the year before last (Aeldste) is set.
+template <class Rec>
+bool KanSletteSumPost(const TObjList& liste, int32_t nr, double (Rec::*aeldste)(int) const) {
+  return KanAendreSumPost<Rec>(liste, nr, [aeldste](const Rec& r) { return (r.*aeldste)(3) != 0; },
+                               ShowCannotDeleteLineMsg);
 }
 
 // Borrows a summary slot: creates the object when the slot is empty and frees, on every path,
