@@ -312,8 +312,8 @@ std::function<std::string(TPRKundeSession&)> PrFormueCheck(const std::string& sp
   if (it == Tjek().end()) return {};
   const TTjek& tjek = it->second;
   if (static_cast<int>(dele.size()) - 1 != tjek.Antal) {
-    static const char* const form[] = {"", ":NR", ":NR:ÅR"};
-    throw EKvTool("--check " + dele[0] + " kræver " + dele[0] + form[tjek.Antal] + ": " + spec);
+    static const char* const form[] = {" tager intet nummer", " kræver :NR", " kræver :NR:ÅR"};
+    throw EKvTool("--check " + dele[0] + form[tjek.Antal] + ": " + spec);
   }
   std::vector<int32_t> args;
   for (size_t i = 1; i < dele.size(); ++i) args.push_back(Tal(spec, dele[i]));
