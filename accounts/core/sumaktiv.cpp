@@ -23,23 +23,10 @@ const TDetalje Kapital{&TAktivObj::KapitalLinjer, &TAktivObj::KapitalIBrug, &TAk
 const TDetalje Drift{&TAktivObj::DriftLinjer, &TAktivObj::DriftIBrug, &TAktivObj::GetBeloeb5,
                      &TAktivObj::SetBeloeb5, &TPRKundeSession::AktivDriftSum};
 
-const TObjList& Aktiver(const TPRKundeSession& s) {
-  KV_REQUIRE(s.Kunde().Aktiver != nullptr, "the asset list is missing");
-  return *s.Kunde().Aktiver;
-}
-
-// Asset Nr, or null when Nr is not an asset (the placeholder is none).
-TAktivObj* Aktiv(const TPRKundeSession& s, int32_t nr) {
-  const TObjList& l = Aktiver(s);
-  if (nr < 1 || nr >= l.GetCount()) return nullptr;
-  return &SumPost<TAktivObj>(l, nr);
-}
-
-TAktivObj& KraevAktiv(const TPRKundeSession& s, int32_t nr) {
-  TAktivObj* a = Aktiv(s, nr);
-  KV_REQUIRE(a != nullptr, "no asset of that number");
-  return *a;
-}
+const TObjList& Aktiver(const TPRKundeSession& s) { return SumListe(s.Kunde().Aktiver); }
+// The placeholder is no asset.
+TAktivObj* Aktiv(const TPRKundeSession& s, int32_t nr) { return FindSumPost<TAktivObj>(Aktiver(s), nr, 1); }
+TAktivObj& KraevAktiv(const TPRKundeSession& s, int32_t nr) { return KraevSumPost<TAktivObj>(Aktiver(s), nr, 1); }
 
 const TObjList& Linjer(const TAktivObj& a, const TDetalje& d) {
   KV_REQUIRE(a.*d.Linjer != nullptr, "the asset has no detail list");

@@ -12,23 +12,9 @@ namespace {
 enum : uint8_t { Skibsvirksomhed = 1, Anpartsvirksomhed = 2 };
 enum : uint8_t { UltimoBeregnes = 1, UltimoIndtastes = 2 };
 
-const TObjList& Anparter(const TPRKundeSession& s) {
-  KV_REQUIRE(s.Kunde().Anparter != nullptr, "the partnership-share list is missing");
-  return *s.Kunde().Anparter;
-}
-
-// Share Nr, or null when Nr is not a position of the list.
-TAnpartObj* Anpart(const TPRKundeSession& s, int32_t nr) {
-  const TObjList& l = Anparter(s);
-  if (nr < 0 || nr >= l.GetCount()) return nullptr;
-  return &SumPost<TAnpartObj>(l, nr);
-}
-
-TAnpartObj& KraevAnpart(const TPRKundeSession& s, int32_t nr) {
-  TAnpartObj* a = Anpart(s, nr);
-  KV_REQUIRE(a != nullptr, "no partnership share of that number");
-  return *a;
-}
+const TObjList& Anparter(const TPRKundeSession& s) { return SumListe(s.Kunde().Anparter); }
+TAnpartObj* Anpart(const TPRKundeSession& s, int32_t nr) { return FindSumPost<TAnpartObj>(Anparter(s), nr); }
+TAnpartObj& KraevAnpart(const TPRKundeSession& s, int32_t nr) { return KraevSumPost<TAnpartObj>(Anparter(s), nr); }
 
 const TObjList& Bevaegelser(const TAnpartObj& a) {
   KV_REQUIRE(a.Bevaegelser != nullptr, "the partnership share has no movement list");

@@ -160,6 +160,27 @@ Rec& SumPost(const TObjList& liste, int32_t nr) {
 // The records of a list whose item 0 is not a record.
 inline int32_t SumAntal(const TObjList& liste) { return liste.GetCount() - 1; }
 
+// Record Nr when it is a position of the list from Fra on, else null.
+template <class Rec>
+Rec* FindSumPost(const TObjList& liste, int32_t nr, int32_t fra = 0) {
+  if (nr < fra || nr >= liste.GetCount()) return nullptr;
+  return &SumPost<Rec>(liste, nr);
+}
+
+// The same, where a caller's Nr must be a record.
+template <class Rec>
+Rec& KraevSumPost(const TObjList& liste, int32_t nr, int32_t fra = 0) {
+  Rec* r = FindSumPost<Rec>(liste, nr, fra);
+  KV_REQUIRE(r != nullptr, "no record of that number");
+  return *r;
+}
+
+// A record list of the accounts block, which is always there.
+inline const TObjList& SumListe(const std::unique_ptr<TObjList>& liste) {
+  KV_REQUIRE(liste != nullptr, "a record list of the accounts is missing");
+  return *liste;
+}
+
 // The standard summation: both summaries cleared, row i of Nu from record i with year 1 and,
 // with Both, of Ex with year 2, then the totals. Raekke(summary, row, record, year) fills a row.
 template <class Rec, class L, class F>

@@ -18,23 +18,9 @@ constexpr double SommerhusRestfradragAndel = 0.4;
 enum : uint8_t { Villa = 1, Ejerlejlighed = 2, Sommerhus = 3, Grund = 4 };
 enum : uint8_t { Ejendomsvurdering = 1, Anskaffelsessum = 2 };
 
-const TObjList& Ejendomme(const TPRKundeSession& s) {
-  KV_REQUIRE(s.Kunde().Ejendomme != nullptr, "the property list is missing");
-  return *s.Kunde().Ejendomme;
-}
-
-// Property Nr, or null when Nr is not a position of the list.
-TEjendomObj* Ejendom(const TPRKundeSession& s, int32_t nr) {
-  const TObjList& l = Ejendomme(s);
-  if (nr < 0 || nr >= l.GetCount()) return nullptr;
-  return &SumPost<TEjendomObj>(l, nr);
-}
-
-TEjendomObj& KraevEjendom(const TPRKundeSession& s, int32_t nr) {
-  TEjendomObj* e = Ejendom(s, nr);
-  KV_REQUIRE(e != nullptr, "no property of that number");
-  return *e;
-}
+const TObjList& Ejendomme(const TPRKundeSession& s) { return SumListe(s.Kunde().Ejendomme); }
+TEjendomObj* Ejendom(const TPRKundeSession& s, int32_t nr) { return FindSumPost<TEjendomObj>(Ejendomme(s), nr); }
+TEjendomObj& KraevEjendom(const TPRKundeSession& s, int32_t nr) { return KraevSumPost<TEjendomObj>(Ejendomme(s), nr); }
 
 TAnskSalgObj& AnskSalg(const TEjendomObj& e) {
   KV_REQUIRE(e.AnskSalg != nullptr, "the property has no acquisition record");

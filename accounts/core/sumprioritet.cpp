@@ -11,17 +11,8 @@ enum : uint8_t { Realkredit = 1 };
 enum : int { Nominel = 0, Provenu = 1 };               // the raising part's kinds
 enum : int { IndfriRestgaeld = 0, IndfriKurs = 1 };  // the redemption part's kinds
 
-const TObjList& Prioriteter(const TPRKundeSession& s) {
-  KV_REQUIRE(s.Kunde().Prioriteter != nullptr, "the mortgage list is missing");
-  return *s.Kunde().Prioriteter;
-}
-
-// Mortgage Nr, or null when Nr is not a position of the list.
-TPrioritetObj* Prioritet(const TPRKundeSession& s, int32_t nr) {
-  const TObjList& l = Prioriteter(s);
-  if (nr < 0 || nr >= l.GetCount()) return nullptr;
-  return &SumPost<TPrioritetObj>(l, nr);
-}
+const TObjList& Prioriteter(const TPRKundeSession& s) { return SumListe(s.Kunde().Prioriteter); }
+TPrioritetObj* Prioritet(const TPRKundeSession& s, int32_t nr) { return FindSumPost<TPrioritetObj>(Prioriteter(s), nr); }
 
 template <class T>
 T& Del(const std::unique_ptr<T>& del) {
@@ -156,8 +147,7 @@ bool IngenRealkredit(const TPRKundeSession& s) {
 }
 
 void BeregnKursvaerdi(TPRKundeSession& s, int32_t nr) {
-  TPrioritetObj* pr = Prioritet(s, nr);
-  KV_REQUIRE(pr != nullptr, "no mortgage of that number");
+  TPrioritetObj* pr = &KraevSumPost<TPrioritetObj>(Prioriteter(s), nr);
   TKursObj& k = Del(pr->KursData);
   if (ErLaanOptagetDetteAar(s, nr)) {
     k.SetRestgaeld(2, 0);

@@ -480,6 +480,15 @@ TEST_F(FormueSummer, ALoanRaisedOrRedeemedThisYearHasNoOpeningOrClosingDebt) {
   EXPECT_TRUE(ErLaanIndfrietDetteAar(S, 2));
   EXPECT_FALSE(ErLaanIndfrietSidsteAar(S, 2));
   EXPECT_FALSE(ErLaanOptagetDetteAar(S, 4));
+  // The same for a redemption, by the test alone, which the forms rely on.
+  indfriet.Indfri->SetBeloeb(2, 0, 1);
+  EXPECT_FALSE(ErLaanIndfrietDetteAar(S, 2));
+  EXPECT_EQ(indfriet.Indfri->GetBeloeb(1, 0), 0);
+  EXPECT_EQ(indfriet.Indfri->GetBeloeb(1, 1), 0);
+  EXPECT_TRUE(ErLaanIndfrietSidsteAar(S, 2));
+  indfriet.Indfri->SetBeloeb(2, 0, 0);
+  indfriet.Indfri->SetBeloeb(1, 0, 400000);
+  indfriet.Indfri->SetBeloeb(1, 1, 390000);
 
   S.SumPrioriteter = Aaben<TSumPrioritetObj>();
   S.SumPriOptag = std::make_unique<TSumPriOptIndObj>();
