@@ -13,6 +13,10 @@
 #include "accounts/core/sumfremmedkap.h"
 #include "accounts/core/sumforbrug.h"
 #include "accounts/core/sumubeskattet.h"
+#include "accounts/core/sumaktiv.h"
+#include "accounts/core/sumanpart.h"
+#include "accounts/core/sumejendom.h"
+#include "accounts/core/sumprioritet.h"
 #include "base/objlist.h"
 #include "data/stamdatarec.h"
 
@@ -56,6 +60,21 @@ public:
   std::unique_ptr<TSumFremmedKapObj> SumAndenGaeld, SumAndenGaeldEx;
   std::unique_ptr<TSumUbeskattetObj> SumUbeskattet, SumUbeskattetEx;
   std::unique_ptr<TSumForbrugObj> SumForbrug, SumForbrugEx;
+
+  // Properties, mortgages, assets and partnership shares: this year's, last year's (SidsteAar)
+  // and the summaries of their detail forms.
+  std::unique_ptr<TSumEjendomObj> SumEjendomme, SumEjendommeSidsteAar;
+  std::unique_ptr<TSumUdlejObj> SumUdlejning, SumUdlejningSidsteAar;
+  std::unique_ptr<TSumAnskSalgObj> SumAnskSalg;
+  std::unique_ptr<TSumTilAfgObj> SumEjdTilAfg;
+  std::unique_ptr<TSumPrioritetObj> SumPrioriteter, SumPrioriteterSidsteAar;
+  std::unique_ptr<TSumPriKursObj> SumPriKurs;
+  std::unique_ptr<TSumPriKreditObj> SumPriKredit;
+  std::unique_ptr<TSumPriOptIndObj> SumPriOptag, SumPriIndfri;
+  std::unique_ptr<TSumAktivObj> SumAktiver, SumAktiverSidsteAar;
+  std::unique_ptr<TSumTilAfgObj> AktivTilAfgSum, AktivKapitalSum, AktivDriftSum;
+  std::unique_ptr<TSumAnpartObj> SumAnparter, SumAnparterSidsteAar;
+  std::unique_ptr<TSumTilAfgObj> SumAnpartBevaegelser;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with

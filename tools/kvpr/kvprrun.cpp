@@ -23,6 +23,7 @@
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfastetekster.h"
 #include "tools/kvpr/prfelter.h"
+#include "tools/kvpr/prformue.h"
 #include "tools/kvpr/prsummer.h"
 
 namespace {
@@ -327,7 +328,7 @@ struct TArgs {
   std::optional<std::string> Tekster;
   std::vector<std::pair<std::string, std::string>> TeksterSat;
   std::vector<std::pair<std::string, std::function<std::string(const TPRKundeSession&)>>> FasteTekster;
-  std::optional<int> SumArt;
+  std::optional<int> SumArt, SumNr;
   bool Begge = false;
   std::vector<std::pair<std::string, std::function<std::string(TPRKundeSession&)>>> Checks;
   std::vector<std::function<void(TPRKundeSession&)>> Opdater;
@@ -336,7 +337,7 @@ struct TArgs {
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]... [--opdater ART]... [--sum ART [--both]] [--check RUTINE:NR]...";
+    "[--tekst RUTINE:ARG...]... [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -355,7 +356,7 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << "\n"
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << "\n"
          "Navne: Kunde.FELT og PersonP.FELT (P 0..2), gennem poster med punktum:\n"
          "  Person1.LonIndkomster[1].Indkomst[1]    post 1 af listen (0 er pladsholderen), år 1\n"
          "  Person2.ZediTidligereAar.Beloeb9[2]     en enkeltpost\n"
@@ -422,6 +423,7 @@ TArgs Parse(const std::vector<std::string>& args) {
           std::optional<int> n;
           PrSumValg(spec, art, n);
           a.SumArt = art;
+          a.SumNr = n;
         }
       } catch (const EKvTool& e) {
         throw EKvprUsage(e.what());
@@ -515,7 +517,7 @@ int Run(const TArgs& a, std::ostream& out) {
     for (size_t k = 0; k < v.size(); ++k) lines["Versions[" + std::to_string(k) + "]"] = std::to_string(v[k]);
   }
   if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
-  if (a.SumArt) PrSum(s, *a.SumArt, a.Begge, lines);
+  if (a.SumArt) PrSum(s, *a.SumArt, a.SumNr, a.Begge, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
   std::vector<std::string> anlaeg;

@@ -7,6 +7,8 @@
 #include "accounts/core/prkundesession.h"
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfelter.h"
+#include "tools/kvpr/prformue.h"
+#include "tools/kvpr/prsumskriv.h"
 
 const char* const cPrSummerHjaelp =
     "  --sum ART     hver celle i kontoartens summer, KOLONNE/PERSON/RÆKKE (række 0 er totalen);\n"
@@ -19,33 +21,6 @@ const char* const cPrSummerHjaelp =
     "  --opdater ART kontoartens opdatering før gem: 24 nettorenterne fra rentespecifikationerne\n";
 
 namespace {
-
-template <class L>
-using TKolonner = std::vector<std::pair<const char*, double (L::*)(uint8_t, int32_t) const>>;
-
-template <class L>
-void Skriv(const L& sum, int32_t n, const TKolonner<L>& kolonner, const std::string& pre,
-           std::map<std::string, std::string>& lines) {
-  for (const auto& [navn, get] : kolonner)
-    for (uint8_t p = 0; p <= 2; ++p)
-      for (int32_t r = 0; n > 0 && r <= n; ++r)
-        lines[pre + navn + "/" + std::to_string(p) + "/" + std::to_string(r)] = PrBeloeb((sum.*get)(p, r));
-}
-
-// Borrows the slots, sums and writes the rows 0..n of the kind's list.
-template <class L>
-void Kind(std::unique_ptr<L>& nu, std::unique_ptr<L>* ex, const TObjList* liste,
-          const std::function<void(bool)>& beregn, const TKolonner<L>& kolonner, bool both,
-          std::map<std::string, std::string>& lines) {
-  if (both && !ex) throw EKvTool("kontoarten har ingen sum for sidste år");
-  TSumSlotGuard<L> g(nu);
-  std::optional<TSumSlotGuard<L>> gEx;
-  if (both) gEx.emplace(*ex);
-  beregn(both);
-  const int32_t n = SumAntal(*liste);
-  Skriv(*nu, n, kolonner, "", lines);
-  if (both) Skriv(**ex, n, kolonner, "Ex.", lines);
-}
 
 template <class L>
 TKolonner<L> Saldi() {
@@ -74,11 +49,16 @@ void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
   const size_t kolon = spec.find(':');
   art = Nr(spec, spec.substr(0, kolon));
   n.reset();
+  if (PrFormueSumArt(art, kolon != std::string::npos)) {
+    if (kolon != std::string::npos) n = Nr(spec, spec.substr(kolon + 1));
+    return;
+  }
   if (art != 23 && art != 24 && (art < 27 || art > 31)) throw EKvTool("kvpr summerer ikke kontoart " + spec);
   if (kolon != std::string::npos) throw EKvTool("kontoarten deles ikke i personer eller poster: " + spec);
 }
 
-void PrSum(TPRKundeSession& s, int art, bool both, std::map<std::string, std::string>& lines) {
+void PrSum(TPRKundeSession& s, int art, std::optional<int> n, bool both, std::map<std::string, std::string>& lines) {
+  if (PrFormueSum(s, art, n, both, lines)) return;
   TRKundeObj& k = s.Kunde();
   auto run = [&](auto beregn) { return [&s, beregn](bool b) { beregn(s, b); }; };
   switch (art) {
@@ -139,6 +119,7 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
       {"KontrollerStudielaanRente", [](const TPRKundeSession& s, int32_t nr) { return KontrollerStudielaanRente(s, nr, true); }},
       {"ErRenteSpecificeret", ErRenteSpecificeret},
       {"ErStudielaan", ErStudielaan}};
+  if (auto formue = PrFormueCheck(spec)) return formue;
   const size_t kolon = spec.find(':');
   if (kolon == std::string::npos) throw EKvTool("--check kræver RUTINE:NR: " + spec);
   auto it = checks.find(spec.substr(0, kolon));
@@ -150,5 +131,6 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
 
 std::function<void(TPRKundeSession&)> PrOpdater(const std::string& spec) {
   if (spec == "24") return BeregnAlleNettorenter;
+  if (auto formue = PrFormueOpdater(spec)) return formue;
   throw EKvTool("kvpr opdaterer ikke kontoart " + spec);
 }
