@@ -13,6 +13,7 @@
 #include "accounts/core/sumfremmedkap.h"
 #include "accounts/core/sumforbrug.h"
 #include "accounts/core/sumubeskattet.h"
+#include "accounts/core/sumvpapir.h"
 #include "base/objlist.h"
 #include "data/stamdatarec.h"
 
@@ -56,6 +57,16 @@ public:
   std::unique_ptr<TSumFremmedKapObj> SumAndenGaeld, SumAndenGaeldEx;
   std::unique_ptr<TSumUbeskattetObj> SumUbeskattet, SumUbeskattetEx;
   std::unique_ptr<TSumForbrugObj> SumForbrug, SumForbrugEx;
+
+  // The securities' summaries, and the trade forms' sum lines by kind.
+  std::unique_ptr<TSumObligationObj> SumObligationer, SumObligationerSidsteAar;
+  std::unique_ptr<TSumPantebrevObj> SumPantebreve, SumPantebreveSidsteAar;
+  std::unique_ptr<TSumAktieObj> SumAktier, SumAktierSidsteAar;
+  std::unique_ptr<TSumInvesteringObj> SumInvesteringer, SumInvesteringerSidsteAar;
+  std::unique_ptr<TSumVPapirTilAfgObj> SumObligationHandler, SumPantebrevHandler, SumAktieHandler, SumInvesteringHandler;
+  // The customer's securities come from the securities program: the records taken over from it
+  // are left as they are. Set from the tax data when the customer is opened.
+  bool ZediHarVaerdipapirModul = false;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with

@@ -327,7 +327,7 @@ struct TArgs {
   std::optional<std::string> Tekster;
   std::vector<std::pair<std::string, std::string>> TeksterSat;
   std::vector<std::pair<std::string, std::function<std::string(const TPRKundeSession&)>>> FasteTekster;
-  std::optional<int> SumArt;
+  std::optional<int> SumArt, SumNr;
   bool Begge = false;
   std::vector<std::pair<std::string, std::function<std::string(TPRKundeSession&)>>> Checks;
   std::vector<std::function<void(TPRKundeSession&)>> Opdater;
@@ -422,6 +422,7 @@ TArgs Parse(const std::vector<std::string>& args) {
           std::optional<int> n;
           PrSumValg(spec, art, n);
           a.SumArt = art;
+          a.SumNr = n;
         }
       } catch (const EKvTool& e) {
         throw EKvprUsage(e.what());
@@ -515,7 +516,7 @@ int Run(const TArgs& a, std::ostream& out) {
     for (size_t k = 0; k < v.size(); ++k) lines["Versions[" + std::to_string(k) + "]"] = std::to_string(v[k]);
   }
   if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
-  if (a.SumArt) PrSum(s, *a.SumArt, a.Begge, lines);
+  if (a.SumArt) PrSum(s, *a.SumArt, a.SumNr, a.Begge, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
   std::vector<std::string> anlaeg;
