@@ -86,6 +86,25 @@ void BeregnVPapirer(TPRKundeSession& s, TVPapirArt art, L* nu, L* ex, bool both,
   });
 }
 
+// The kind's own entries to its trades and its two price adjustments.
+struct TArtRutiner {
+  void (*Handler)(TPRKundeSession&, int32_t);
+  double (*Afgang)(const TPRKundeSession&, int32_t, uint8_t, int);
+  double (*Ultimo)(const TPRKundeSession&, int32_t, uint8_t, int);
+};
+
+TArtRutiner RutinerAf(TVPapirArt art) {
+  switch (art) {
+    case TVPapirArt::Aktie: return {BeregnAktieHandler, KursreguleringAfgangAktie, KursreguleringUltimoAktie};
+    case TVPapirArt::Obligation:
+      return {BeregnObligationHandler, KursreguleringAfgangObligation, KursreguleringUltimoObligation};
+    case TVPapirArt::Pantebrev:
+      return {BeregnPantebrevHandler, KursreguleringAfgangPantebrev, KursreguleringUltimoPantebrev};
+    case TVPapirArt::Investering: break;
+  }
+  return {BeregnInvesteringHandler, KursreguleringAfgangInvestering, KursreguleringUltimoInvestering};
+}
+
 // Record Nr, or null past either end of the list.
 const TVPapirObj* Post(const TPRKundeSession& s, TVPapirArt art, int32_t nr) {
   const TObjList& l = VPapirListe(s, art);
@@ -107,13 +126,14 @@ void OpdaterVPapirer(TPRKundeSession& s, TVPapirArt art) {
       }
     }
     if (art != TVPapirArt::Pantebrev && s.ZediHarVaerdipapirModul && v.FraVaerdipapirmodul != 0) continue;
-    if (v.HarHandler != 0) BeregnVPapirHandler(s, art, r);
+    const TArtRutiner rutiner = RutinerAf(art);
+    if (v.HarHandler != 0) rutiner.Handler(s, r);
     else BeregnIndtastet(v);
     if (v.GetBeloeb1(2) == 0) v.SetBeloeb3(2, 0);  // no opening holding, no opening value
     if (art == TVPapirArt::Obligation && v.PapirType == 1) SumPost<TObligationObj>(l, r).SetObliBeloeb3(1, 0);
     BeregnKurs(v, art);
-    v.SetBeloeb10(1, KursreguleringVPapir(v, art, 0, 1, true));
-    v.SetBeloeb11(1, KursreguleringVPapir(v, art, 0, 1, false));
+    v.SetBeloeb10(1, rutiner.Afgang(s, r, 0, 1));
+    v.SetBeloeb11(1, rutiner.Ultimo(s, r, 0, 1));
   }
 }
 

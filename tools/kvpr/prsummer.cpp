@@ -135,8 +135,10 @@ TVPapirArt HandelArt(int art) {
 void Handelssum(TPRKundeSession& s, int art, int32_t nr, bool both, std::map<std::string, std::string>& lines) {
   using L = TSumVPapirTilAfgObj;
   if (both) throw EKvTool("kontoarten har ingen sum for sidste år");
+  static void (*const beregn[])(TPRKundeSession&, int32_t) = {BeregnAktieHandelSum, BeregnObligationHandelSum,
+                                                               BeregnPantebrevHandelSum, BeregnInvesteringHandelSum};
   TSumSlotGuard<L> g(VPapirHandelSumSlot(s, HandelArt(art)));
-  BeregnVPapirHandelSum(s, HandelArt(art), nr);
+  beregn[art - 40](s, nr);
   Skriv(*g, nr, {{"BeholdningPrimo", &L::GetBeholdningPrimo}, {"BeholdningUltimo", &L::GetBeholdningUltimo},
                  {"AnskaffelsessumPrimo", &L::GetAnskaffelsessumPrimo},
                  {"AnskaffelsessumUltimo", &L::GetAnskaffelsessumUltimo}, {"Realiseret", &L::GetRealiseret}},
