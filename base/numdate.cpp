@@ -271,6 +271,16 @@ std::string DateNumToStr(uint16_t DateNum, std::string_view Separator, bool Full
   return FormatDMY(d, m, y, FullYear, Separator);
 }
 
+// ---- Day counts from 1600 ----
+
+int32_t DMYToStDate(int Day, int Month, int Year) {
+  if (Year < 1600 || Month < 1 || Month > 12 || Day < 1) return -1;
+  const bool leap = (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (Day > kDays[Month - 1] + (Month == 2 && leap ? 1 : 0)) return -1;
+  return static_cast<int32_t>(DaysFromCivil(Year, Month, Day) - DaysFromCivil(1600, 1, 1));
+}
+
 // ---- CPR numbers ----
 
 int32_t StrToCpr(std::string_view Text) {

@@ -17,6 +17,7 @@
 #include "accounts/core/sumanpart.h"
 #include "accounts/core/sumejendom.h"
 #include "accounts/core/sumprioritet.h"
+#include "accounts/core/sumvpapir.h"
 #include "base/objlist.h"
 #include "data/stamdatarec.h"
 
@@ -75,6 +76,15 @@ public:
   std::unique_ptr<TSumTilAfgObj> AktivTilAfgSum, AktivKapitalSum, AktivDriftSum;
   std::unique_ptr<TSumAnpartObj> SumAnparter, SumAnparterSidsteAar;
   std::unique_ptr<TSumTilAfgObj> SumAnpartBevaegelser;
+  // The securities' summaries, and the trade forms' sum lines by kind.
+  std::unique_ptr<TSumObligationObj> SumObligationer, SumObligationerSidsteAar;
+  std::unique_ptr<TSumPantebrevObj> SumPantebreve, SumPantebreveSidsteAar;
+  std::unique_ptr<TSumAktieObj> SumAktier, SumAktierSidsteAar;
+  std::unique_ptr<TSumInvesteringObj> SumInvesteringer, SumInvesteringerSidsteAar;
+  std::unique_ptr<TSumVPapirTilAfgObj> SumObligationHandler, SumPantebrevHandler, SumAktieHandler, SumInvesteringHandler;
+  // The customer's securities come from the securities program: the records taken over from it
+  // are left as they are. Set from the tax data when the customer is opened.
+  bool ZediHarVaerdipapirModul = false;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with
