@@ -9,6 +9,7 @@
 #include <string>
 
 #include "accounts/core/prkunde.h"
+#include "accounts/core/prsettings.h"
 #include "accounts/core/sumbank.h"
 #include "accounts/core/sumfremmedkap.h"
 #include "accounts/core/sumforbrug.h"
@@ -56,6 +57,16 @@ public:
   std::unique_ptr<TSumFremmedKapObj> SumAndenGaeld, SumAndenGaeldEx;
   std::unique_ptr<TSumUbeskattetObj> SumUbeskattet, SumUbeskattetEx;
   std::unique_ptr<TSumForbrugObj> SumForbrug, SumForbrugEx;
+
+  // The module's settings (CreatePRSettings) and what their handlers keep for the forms: the
+  // input tips' setting, copies of AutoEnter and AlwaysMax, and the layout flag Zazizezoz.
+  TPRSettingContainer Settings;
+  TBooleanSetting* VisHint = nullptr;
+  bool AutoEnter = false;
+  bool AlwaysMax = false;
+  bool Zazizezoz = false;
+  // Last year's accounts while a carry-forward runs (accounts/core/sidsteaar.h).
+  std::unique_ptr<TPrvdPRKundeObj> LastYearPRKunde;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with
