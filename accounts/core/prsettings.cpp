@@ -192,6 +192,17 @@ void CreatePRSettings(TPRKundeSession& s) {
   }
 }
 
+std::string StartPRSettings(TPRKundeSession& s) {
+  CreatePRSettings(s);
+  const std::string info = ProgramInfoKey();
+  const std::string forrige = ReadStrFromRegDB(cHKCU, info, "Version", "1.00 build 1");
+  WriteStrToRegDB(cHKCU, info, "InstalledIn", ProgramFolder());
+  WriteStrToRegDB(cHKCU, info, "Version", GetFileVersionBuildStr(""));
+  s.Zazizezoz = ReadBoolFromRegDB(cHKCU, info, cZazizezoz, false);
+  if (IsAutoImportSettingsStandard()) ImportSettingsStandard(s);
+  return forrige;
+}
+
 void TakeOverRtfLocation(TSetting& setting) {
   const std::string ini = std::string("KVSKAT") + SidsteAarKort + ".INI";
   std::string mappe;

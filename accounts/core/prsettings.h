@@ -24,6 +24,11 @@ inline constexpr const char* cPRProgramInfo = "ProgramInfo";
 // how old reserve records load.
 void CreatePRSettings(TPRKundeSession& s);
 
+// The settings as the module starts: CreatePRSettings, the program information (the version
+// stored so far is the result, "1.00 build 1" when none; the program folder and this version are
+// written; Zazizezoz is read into the session), then the standard imported when it asks for it.
+std::string StartPRSettings(TPRKundeSession& s);
+
 // Run after RtfLocation was taken over: the 2008 tax module's folder becomes this program's.
 void TakeOverRtfLocation(TSetting& setting);
 

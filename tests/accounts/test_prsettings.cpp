@@ -208,9 +208,7 @@ TEST_F(PRSettings, TheExportedStandardOfAnEmptyStore) {
 
 TEST_F(PRSettings, AFailedExportLeavesTheOldStandard) {
   Opret();
-  Setting<TStringSetting>("WordProcessor").SetValue("Wordpad");
-  ASSERT_TRUE(ExportSettingsStandard(S));
-  SetAutoImportSettingsStandard();
+  WriteFileBytes(Standard(), "[Settings]\r\nWordProcessor=Wordpad\r\n[Control]\r\nAutomatisk=1\r\n");
   const std::string foer = ReadFileBytes(Standard());
   // A folder name the INI file cannot hold (no Windows-1252 character), held in memory only.
   Setting<TStringSetting>("RtfLocation").AssignValue("C:\\\xCE\xA9");
@@ -223,7 +221,8 @@ TEST_F(PRSettings, AFailedExportLeavesTheOldStandard) {
 
 TEST_F(PRSettings, AWriteProtectedStandardIsNotReplaced) {
   Opret();
-  ASSERT_TRUE(ExportSettingsStandard(S));
+  WriteFileBytes(Standard(), "[Settings]\r\nWordProcessor=Wordpad\r\n");
+  EXPECT_TRUE(CanExportSettingsStandard());
   WriteProtectSettingsStandard();
   EXPECT_FALSE(CanExportSettingsStandard());
   const std::string foer = ReadFileBytes(Standard());
@@ -287,6 +286,24 @@ TEST_F(PRSettings, ImportChangesWhatTheStandardHolds) {
       EXPECT_FALSE(RegDBValueExists(0, dynamic_cast<const TRegSettingIO&>(*x->IO).Key, x->Name)) << x->Name;
     }
   }
+}
+
+TEST_F(PRSettings, AtStartAFlaggedStandardOverwritesTheUsersSettings) {
+  WriteStrToRegDB(0, cEgen + "ProgramInfo", "Version", "2.01 build 4");
+  WriteIntToRegDB(0, cEgen + "VurderingsPrincip", "EjdVurd", 1);
+  WriteBoolToRegDB(0, cEgen + "ProgramInfo", "Zazizezoz", true);
+  WriteFileBytes(Standard(), "[Settings]\r\nEjdVurd=3\r\nZazizezoz=1\r\n");
+  EXPECT_EQ(StartPRSettings(S), "2.01 build 4");
+  EXPECT_EQ(PRStandarder().EjdVurd, 2);
+  EXPECT_TRUE(S.Zazizezoz);
+  EXPECT_EQ(ReadStrFromRegDB(0, cEgen + "ProgramInfo", "InstalledIn", ""), ProgramMappe());
+  EXPECT_EQ(ReadStrFromRegDB(0, cEgen + "ProgramInfo", "Version", ""), "NA");
+
+  WriteFileBytes(Standard(), "[Settings]\r\nEjdVurd=3\r\n[Control]\r\nAutomatisk=1\r\n");
+  TPRKundeSession igen;
+  EXPECT_EQ(StartPRSettings(igen), "NA");
+  EXPECT_EQ(PRStandarder().EjdVurd, 4);
+  EXPECT_FALSE(igen.Zazizezoz);
 }
 
 TEST_F(PRSettings, ImportSetsZazizezozAndNeedsAStandard) {

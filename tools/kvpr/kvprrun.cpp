@@ -508,11 +508,12 @@ int Run(const TArgs& a, std::ostream& out) {
   TPRKundeSession s;
   s.KundeFil = path.string();
   s.OperatoerInitialer = a.Operator;
-  // As the module starts: its settings are read before any customer, for how old records load.
+  // As the module starts: its settings are read (and a flagged standard imported) before any
+  // customer, for how old records load.
   std::optional<TPRStandarderScope> indstillinger;
   if (a.Carry || a.Vp) {
     indstillinger.emplace();
-    CreatePRSettings(s);
+    StartPRSettings(s);
   }
   if (auto st = LoadStamdataFromFile(s.KundeFil)) s.StamData = st->Rec;
   int16_t version = 0;
@@ -572,11 +573,11 @@ int Run(const TArgs& a, std::ostream& out) {
   return 0;
 }
 
-// The two File commands on the module's settings, read as at start.
+// The two File commands on the module's settings, read as the module starts.
 int RunIndstillinger(const TArgs& a, std::ostream& out) {
   TPRStandarderScope standarder;
   TPRKundeSession s;
-  CreatePRSettings(s);
+  StartPRSettings(s);
   std::map<std::string, std::string> lines;
   if (a.EksportIndstillinger) lines["EksporterIndstillinger"] = EksporterIndstillingerTilStandard(s) ? "true" : "false";
   if (a.ImportIndstillinger) lines["ImporterIndstillinger"] = ImporterIndstillingsstandard(s) ? "true" : "false";
