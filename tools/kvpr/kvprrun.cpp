@@ -344,7 +344,7 @@ struct TArgs {
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]... [--opdater ART]... [--sum ART [--both]] [--check RUTINE:NR]... [carry SIDSTEÅRSFIL] [vp]\n"
+    "[--tekst RUTINE:ARG...]... [--opdater ART]... [--sum ART [--both]] [--check RUTINE:NR]... [carry FIL2] [vp]\n"
     "      kvpr --export-settings | --import-settings";
 
 void Hjaelp(std::ostream& out) {
@@ -370,7 +370,7 @@ void Hjaelp(std::ostream& out) {
          "  vp            overtager værdipapirprogrammets beholdninger (blokken \"ANLAEG2PR\") i aktier,\n"
          "                obligationer og investeringsbeviser, efter carry og før --add og --set\n"
          "  Begge læser modulets indstillinger først og gemmer én gang til sidst.\n"
-         "  --export-settings, --import-settings  menuen Filers eksport til og import fra\n"
+         "  --export-settings, --import-settings  Fil-menuens eksport til og import fra\n"
          "                indstillingsstandarden Indstillinger/Kvpr09.ini i programmets mappe, med deres\n"
          "                spørgsmål (uden svar: eksporten ja, automatisk import og skrivebeskyttelse nej)\n"
       << "\n"
