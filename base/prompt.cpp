@@ -82,8 +82,11 @@ TModalResult TScriptedPrompt::Ask(const std::string& text, TMsgKind, TMsgButtons
 
 TModalResult TScriptedPrompt::AskWithHelp(const std::string& text, TMsgKind kind, TMsgButtons buttons,
                                           TModalResult defaultAnswer, int helpContext) {
+  const size_t n = HelpContexts.size();
   const TModalResult answer = Ask(text, kind, buttons, defaultAnswer);
-  HelpContexts.back() = helpContext;
+  // A derived prompt's Ask may not record the question.
+  if (HelpContexts.size() > n) HelpContexts.back() = helpContext;
+  else HelpContexts.push_back(helpContext);
   return answer;
 }
 
