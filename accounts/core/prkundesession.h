@@ -9,6 +9,7 @@
 #include <string>
 
 #include "accounts/core/prkunde.h"
+#include "accounts/core/prsettings.h"
 #include "accounts/core/sumbank.h"
 #include "accounts/core/sumfremmedkap.h"
 #include "accounts/core/sumforbrug.h"
@@ -85,6 +86,15 @@ public:
   // The customer's securities come from the securities program: the records taken over from it
   // are left as they are. Set from the tax data when the customer is opened.
   bool ZediHarVaerdipapirModul = false;
+  // The module's settings (CreatePRSettings) and what their handlers keep for the forms: the
+  // input tips' setting, copies of AutoEnter and AlwaysMax, and the layout flag Zazizezoz.
+  TPRSettingContainer Settings;
+  TBooleanSetting* VisHint = nullptr;
+  bool AutoEnter = false;
+  bool AlwaysMax = false;
+  bool Zazizezoz = false;
+  // Last year's accounts while a carry-forward runs (accounts/core/sidsteaar.h).
+  std::unique_ptr<TPrvdPRKundeObj> LastYearPRKunde;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with

@@ -18,6 +18,8 @@ foreach(_line IN LISTS _lines)
     continue()
   endif()
   string(REPLACE "@FILE@" ${_file} _line "${_line}")
+  # A second customer file, for last year's accounts.
+  string(REPLACE "@LASTFILE@" ${WORK}/data/sidsteaar.9D1 _line "${_line}")
   set(_tool ${KVCALC})
   if(_line MATCHES "^kvvirk ")
     set(_tool ${KVVIRK})

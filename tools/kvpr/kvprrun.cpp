@@ -11,6 +11,9 @@
 #include "accounts/core/basisobj.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/prsettings.h"
+#include "accounts/core/sidsteaar.h"
+#include "accounts/core/vpovertagelse.h"
 #include "accounts/core/tekster.h"
 #include "base/clock.h"
 #include "base/cp1252.h"
@@ -332,12 +335,18 @@ struct TArgs {
   bool Begge = false;
   std::vector<std::pair<std::string, std::function<std::string(TPRKundeSession&)>>> Checks;
   std::vector<std::function<void(TPRKundeSession&)>> Opdater;
+  // The carry-forward from last year's file, the securities take-over, the two File commands
+  // of the settings standard.
+  std::optional<std::string> Carry;
+  bool Vp = false;
+  bool EksportIndstillinger = false, ImportIndstillinger = false;
 };
 
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]... [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...";
+    "[--tekst RUTINE:ARG...]... [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]... [carry FIL2] [vp]\n"
+    "      kvpr --export-settings | --import-settings";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -356,7 +365,16 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << "\n"
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp
+      << "  carry FIL2    overfører sidste års regnskab fra kundefilen FIL2, før alt andet: læser dets\n"
+         "                blok, fører årets beløb til sidste år og sætter den i stedet for FILs\n"
+         "  vp            overtager værdipapirprogrammets beholdninger (blokken \"ANLAEG2PR\") i aktier,\n"
+         "                obligationer og investeringsbeviser, efter carry og før --add og --set\n"
+         "  Begge læser modulets indstillinger først og gemmer én gang til sidst.\n"
+         "  --export-settings, --import-settings  Fil-menuens eksport til og import fra\n"
+         "                indstillingsstandarden Indstillinger/Kvpr09.ini i programmets mappe, med deres\n"
+         "                spørgsmål (uden svar: eksporten ja, automatisk import og skrivebeskyttelse nej)\n"
+      << "\n"
          "Navne: Kunde.FELT og PersonP.FELT (P 0..2), gennem poster med punktum:\n"
          "  Person1.LonIndkomster[1].Indkomst[1]    post 1 af listen (0 er pladsholderen), år 1\n"
          "  Person2.ZediTidligereAar.Beloeb9[2]     en enkeltpost\n"
@@ -429,11 +447,21 @@ TArgs Parse(const std::vector<std::string>& args) {
         throw EKvprUsage(e.what());
       }
     } else if (x == "--both") a.Begge = true;
+    else if (x == "--export-settings") a.EksportIndstillinger = true;
+    else if (x == "--import-settings") a.ImportIndstillinger = true;
+    else if (x == "carry" && !a.File.empty()) {
+      if (a.Carry) throw EKvprUsage("carry må kun gives én gang");
+      a.Carry = next();
+    } else if (x == "vp" && !a.File.empty()) a.Vp = true;
     else if (x.rfind("--", 0) == 0) throw EKvprUsage("ukendt tilvalg: " + x);
     else if (a.File.empty()) a.File = x;
     else throw EKvprUsage("mere end én kundefil: " + x);
   }
   if (a.Help) return a;
+  if (a.EksportIndstillinger || a.ImportIndstillinger) {
+    if (!a.File.empty()) throw EKvprUsage("--export-settings og --import-settings tager ingen kundefil");
+    return a;
+  }
   if (a.File.empty()) throw EKvprUsage(cBrug);
   if (a.Operator.empty()) throw EKvprUsage("--operator kræver initialer");
   if (a.Begge && !a.SumArt) throw EKvprUsage("--both hører til --sum");
@@ -482,6 +510,13 @@ int Run(const TArgs& a, std::ostream& out) {
   TPRKundeSession s;
   s.KundeFil = path.string();
   s.OperatoerInitialer = a.Operator;
+  // As the module starts: its settings are read (and a flagged standard imported) before any
+  // customer, for how old records load.
+  std::optional<TPRStandarderScope> indstillinger;
+  if (a.Carry || a.Vp) {
+    indstillinger.emplace();
+    StartPRSettings(s);
+  }
   if (auto st = LoadStamdataFromFile(s.KundeFil)) s.StamData = st->Rec;
   int16_t version = 0;
   switch (s.LoadPRKunde(version)) {
@@ -491,6 +526,19 @@ int Run(const TArgs& a, std::ostream& out) {
       throw EKvTool(s.KundeFil + ": PR-data er fundet i version " + std::to_string(version) +
                     ", og understøttes ikke af denne version af Regnskabsmodulet.");
     case TPRKundeAabning::IkkeLaest: throw EKvTool(s.KundeFil + ": PR-data kan ikke læses.");
+  }
+
+  bool gem = false;
+  if (a.Carry) {
+    const std::string sidste = fs::absolute(*a.Carry).string();
+    if (!fs::exists(sidste)) throw EKvTool("sidste års kundefil findes ikke: " + sidste);
+    if (!LoadLastYearPRKunde(s, sidste)) throw EKvTool(sidste + ": sidste års kundefil har ingen regnskabsdata.");
+    RollOverLastYear(s);
+    AdoptLastYearPRKunde(s, [&](TPRKundeSession&) { gem = true; });
+  }
+  if (a.Vp) {
+    TakeOverVaerdipapirer(s);
+    gem = true;
   }
 
   TPRStandarderScope standarder;  // for this run only
@@ -503,7 +551,7 @@ int Run(const TArgs& a, std::ostream& out) {
   // Every name is found before anything is saved, so a wrong one leaves the file as it was.
   std::vector<std::pair<std::string, TSted>> print;
   for (const std::string& n : a.Print) print.emplace_back(n, FindSted(s, n));
-  if (!a.Handlinger.empty() || !a.Opdater.empty()) SavePRKunde(s);
+  if (!a.Handlinger.empty() || !a.Opdater.empty() || gem) SavePRKunde(s);
 
   std::map<std::string, std::string> lines;
   for (const auto& [n, st] : print) lines[n] = GetSted(st, n);
@@ -527,6 +575,19 @@ int Run(const TArgs& a, std::ostream& out) {
   return 0;
 }
 
+// The two File commands on the module's settings, read as the module starts.
+int RunIndstillinger(const TArgs& a, std::ostream& out) {
+  TPRStandarderScope standarder;
+  TPRKundeSession s;
+  StartPRSettings(s);
+  std::map<std::string, std::string> lines;
+  if (a.EksportIndstillinger) lines["EksporterIndstillinger"] = EksporterIndstillingerTilStandard(s) ? "true" : "false";
+  if (a.ImportIndstillinger) lines["ImporterIndstillinger"] = ImporterIndstillingsstandard(s) ? "true" : "false";
+  lines["Indstillingsstandard"] = GetSettingsStandardFileName();
+  for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunKvpr(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -541,7 +602,7 @@ int RunKvpr(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       Hjaelp(out);
       return 0;
     }
-    const int rc = Run(a, out);
+    const int rc = a.File.empty() ? RunIndstillinger(a, out) : Run(a, out);
     log();
     return rc;
   } catch (const EKvprUsage& e) {
