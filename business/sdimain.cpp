@@ -85,6 +85,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   Application().SetTitle(cVirkTitel2009);
   SettingsFolder = UserSettingsFolder();
   RunValues().HelpBaseFolder = SettingsFolder;
+  HelpFile = SettingsFolder + "/help/" + VirkHjaelpFilNavn();
   CreateLoaderList();
   RegisterKundeLoaders();
   (new TVObjLoad())->Register();

@@ -33,6 +33,8 @@ public:
   std::string OperatorInitials;
   // The per-user folder (logs, fault file, help).
   std::string SettingsFolder;
+  // The help file in the per-user help folder.
+  std::string HelpFile;
   std::string CrashReportFile;
   std::string AboutText;
   bool AlwaysMaxWindows = false;

@@ -140,7 +140,7 @@ TEST(Alder, AgeCodeFollowsThePensionAgeSplit) {
       {"3006391234", 'C'}, {"0107391234", 'A'}, {"3112381234", 'C'},
       {"0101405000", 'A'},  // serial 5000, yy 40: 2040
       {"0101585000", 'C'},  // serial 5000, yy 58: 1858
-      {"0101570000", 'C'},  // no serial, yy 57: 1957
+      {"0101570000", 'A'},  // no serial, yy 57: 1957
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Cpr);

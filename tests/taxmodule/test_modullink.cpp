@@ -408,6 +408,7 @@ TEST_F(ModulTest, RealBusinessModuleSavesUnderTheLockAndEndsOnLogout) {
   EXPECT_TRUE(k.HeaderFlag3);
   EXPECT_TRUE(k.HeaderFlag1) << "a business without a name has nothing to dispose of";
   for (int p = 1; p <= 2; ++p) EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes("0184").Value[p - 1], 3) << p;
+  (new TVObjLoad())->Register();  // the tax module reads no business block itself
   const std::unique_ptr<TPrvdVirkKundeObj> blok = LoadVirkKundeFromFile(Kunde);
   ASSERT_TRUE(blok);
   TVirkKundeRecord kunde;

@@ -3,7 +3,8 @@
 // the approval of a disposal.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
+#include <QProcess>
+#include <csignal>
 #include <cstring>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include "business/core/virkflag.h"
 #include "data/filfejl.h"
 #include "platform/lockfile.h"
+#include "platform/ui/logout.h"
 #include "virkmodulfixture.h"
 
 namespace {
@@ -71,6 +73,7 @@ TEST_F(VirkModulTest, StartRefusalsWriteNothing) {
   EXPECT_EQ(ReadStrSetting(0, cVirkTitel2009, 2, "ProgramInfo", "InstalledIn", "", "", "", false, ""),
             Dir.File("program"));
   EXPECT_EQ(Form->SettingsIniFolder, Dir.File("program/Indstillinger"));
+  EXPECT_EQ(Form->HelpFile, Dir.File("share") + "/zazereru/help/KVVIRK09.chm");
   EXPECT_EQ(Form->Virk.GlobalData().DataAarSti, Dir.File("data/2009"));
   EXPECT_EQ(ReadFileBytes(Kunde()), kunde);
 }
@@ -235,6 +238,19 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
     std::string Tekst;
   } const cases[] = {
       {"no master data", TKundeIndhold().UdenStamdata(), ": Stamdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
+      {"21 businesses",
+       TKundeIndhold()
+           .MedVirk([](TVirkSession& v) {
+             for (int i = 0; i < cMaxVirk; ++i) AddVirk(v, 1, 100);
+           })
+           .MedBlok([](TPrvdVirkKundeObj& b) {
+             TVirkRecord r{};
+             r.DriftPerson = 1;
+             auto v = std::make_unique<TVVirkObj>();
+             v->SetRecord(r);
+             b.VirkListe->Add(v.release());
+           }),
+       ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
       {"a business run by a third person",
        TKundeIndhold().MedVirk([](TVirkSession& v) { AddVirk(v, 1, 100).DriftPerson = 3; }),
        ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
@@ -363,16 +379,52 @@ TEST_F(VirkModulTest, StripWithItsCaption) {
   SetCheckLock(false);
   MakeKunde(TKundeIndhold());
   Open();
+  const char* dir = std::getenv("KV_SCREENSHOTS");
+  const bool shot = dir && *dir && QGuiApplication::platformName() == "xcb";
+  // The strip's place across the screen is the menus' part; wide enough here for the caption.
+  if (shot) Form->SetBounds(40, 40, 900, Form->Height());
   Form->show();
   QApplication::processEvents();
   EXPECT_EQ(Form->Caption(), "KV:Zazi 2009 Virksomhedsmodul    Fil: 10001.9D1");
   EXPECT_LE(Form->height(), 115);
-  // The caption is the desktop's: the shot is of the screen where the frame is.
-  if (const char* dir = std::getenv("KV_SCREENSHOTS"); dir && *dir && QGuiApplication::primaryScreen()) {
-    for (int i = 0; i < 20; ++i) QApplication::processEvents(QEventLoop::AllEvents, 25);
-    const QRect r = Form->frameGeometry();
-    QGuiApplication::primaryScreen()
-        ->grabWindow(0, r.x(), r.y(), std::min(r.width(), 900), r.height())
-        .save(QString::fromStdString(std::string(dir) + "/virk_hovedvindue.png"));
+  if (!shot) return;
+  // The caption is the desktop's, which frames the window some time after it is shown: the
+  // shot is of the screen.
+  for (int i = 0; i < 60; ++i) QApplication::processEvents(QEventLoop::AllEvents, 25);
+  // The window paints while the shot is taken.
+  QProcess import;
+  import.start("import", {"-window", "root", "-crop", "1000x220+0+0",
+                          QString::fromStdString(std::string(dir) + "/virk_hovedvindue.png")});
+  while (import.state() != QProcess::NotRunning) QApplication::processEvents(QEventLoop::AllEvents, 25);
+}
+
+// The desktop's logout ends the module through SIGTERM: the open windows are stored and the
+// changed data saved without a question, and the program ends with 0.
+TEST_F(VirkModulTest, LogoutSavesWithoutAsking) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddVirk(v, 1, 100); }));
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  std::vector<int> quit;
+  Form->PostQuit = [&](int code) { quit.push_back(code); };
+  int gemt = 0;
+  Form->EntryFormStores.push_back([&] {
+    ++gemt;
+    Form->Virk.Virk(1).VirkNavnZedi.Set("Gemt ved logout");
+  });
+  Form->Changed = true;
+  Prompt->Questions.clear();
+  {
+    TLogoutSignal logout([&] { Form->Logout(); });
+    ASSERT_TRUE(logout.Installed());
+    raise(SIGTERM);
+    for (int i = 0; i < 50 && quit.empty(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
+  EXPECT_EQ(quit, std::vector<int>{0});
+  EXPECT_EQ(gemt, 1);
+  EXPECT_EQ(Form->ExitCode, 0);
+  const auto v = ReadVirk();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->Virk(1).VirkNavnZedi.Get(), "Gemt ved logout");
+  EXPECT_TRUE(Prompt->Questions.empty());
 }

@@ -44,6 +44,8 @@ struct TKundeIndhold {
   // The businesses of a VIRKKUNDE block (none: the file has no block).
   std::function<void(TVirkSession&)> Virk;
   std::function<void(TKundeSession&)> Zedi;
+  // The block as it is written (a damaged file's block, past the records' limits).
+  std::function<void(TPrvdVirkKundeObj&)> Blok;
   TKundeIndhold& UdenStamdata() {
     Stamdata = false;
     return *this;
@@ -58,6 +60,10 @@ struct TKundeIndhold {
   }
   TKundeIndhold& MedZedi(std::function<void(TKundeSession&)> f) {
     Zedi = std::move(f);
+    return *this;
+  }
+  TKundeIndhold& MedBlok(std::function<void(TPrvdVirkKundeObj&)> f) {
+    Blok = std::move(f);
     return *this;
   }
 };
@@ -155,6 +161,7 @@ protected:
       InitVirkKunde(v, true, st.Navn1.Get());
       k.Virk(v);
       v.StoreToBlock(virkBlok);
+      if (k.Blok) k.Blok(virkBlok);
       blokke.push_back(&virkBlok);
     }
     const std::string path = Kunde(name);
