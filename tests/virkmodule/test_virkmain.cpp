@@ -156,7 +156,7 @@ TEST_F(VirkModulTest, Person2OfAnUnmarriedCustomer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     MakeKunde(TKundeIndhold().MedVirk([&](TVirkSession& v) {
-      for (uint8_t p : c.Drift) AddVirk(v, p, p == 1 ? 100 : 0);
+      for (uint8_t p : c.Drift) AddNamedVirk(v, p, p == 1 ? 100 : 0);
     }));
     Person2Svar = c.Svar;
     Person2Spurgt = 0;
@@ -185,8 +185,8 @@ TEST_F(VirkModulTest, DividedEstateWarnsAboutTheDeceasedsBusiness) {
                   st.DodSkifte = 1;  // the estate is divided
                 })
                 .MedVirk([](TVirkSession& v) {
-                  AddVirk(v, 1, 100);
-                  AddVirk(v, 2, 40);  // person 1 owns part of the survivor's business
+                  AddNamedVirk(v, 1, 100);
+                  AddNamedVirk(v, 2, 40);  // person 1 owns part of the survivor's business
                   v.Person(2).OpsparetOverskudPrimo.V[cBeloeb7Sum] = 1000;
                   v.Person(2).OpsparetOverskudPrimo.V[0] = 1000;
                 }));
@@ -216,7 +216,7 @@ TEST_F(VirkModulTest, ChangedCapitalIncomeResetsOnlyAKAOPersonsResults) {
     SCOPED_TRACE(c.Name);
     MakeKunde(TKundeIndhold()
                   .MedVirk([&](TVirkSession& v) {
-                    AddVirk(v, 1, 100);
+                    AddNamedVirk(v, 1, 100);
                     v.Person(1).Ordning = c.Ordning;
                     v.Person(1).KapitalindkomstUdenforVirk = c.Foer;
                     v.Person(1).DispositionGodkendt = 1;
@@ -241,7 +241,7 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
       {"21 businesses",
        TKundeIndhold()
            .MedVirk([](TVirkSession& v) {
-             for (int i = 0; i < cMaxVirk; ++i) AddVirk(v, 1, 100);
+             for (int i = 0; i < cMaxVirk; ++i) AddNamedVirk(v, 1, 100);
            })
            .MedBlok([](TPrvdVirkKundeObj& b) {
              TVirkRecord r{};
@@ -252,7 +252,7 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
            }),
        ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
       {"a business run by a third person",
-       TKundeIndhold().MedVirk([](TVirkSession& v) { AddVirk(v, 1, 100).DriftPerson = 3; }),
+       TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100).DriftPerson = 3; }),
        ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
   };
   for (const auto& c : cases) {
@@ -273,7 +273,7 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
 // through holds both blocks of the new save.
 TEST_F(VirkModulTest, SaveThatFailsMidwayKeepsTheOldFile) {
   SetCheckLock(false);
-  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddVirk(v, 1, 100); }));
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
   Open();
   ASSERT_TRUE(Form->CustomerOpen);
   const std::string gammel = ReadFileBytes(Kunde());
@@ -320,7 +320,7 @@ TEST_F(VirkModulTest, SaveIntoAReadOnlyFolderIsTold) {
 
 TEST_F(VirkModulTest, CloseWithAnIncompleteDisposalAsksFirst) {
   SetCheckLock(false);
-  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddVirk(v, 1, 100); }));
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
   Open();
   ASSERT_FALSE(IsDispositionKomplet(Form->Virk));
   Form->show();
@@ -344,8 +344,8 @@ TEST_F(VirkModulTest, ApprovingAJointKAOCouplesPSLDisposal) {
                   st.FSamlevAegte = 1;
                 })
                 .MedVirk([](TVirkSession& v) {
-                  AddVirk(v, 1, 100);
-                  AddVirk(v, 2, 0);
+                  AddNamedVirk(v, 1, 100);
+                  AddNamedVirk(v, 2, 0);
                   v.Person(1).Ordning = cOrdningKAO;
                   v.Person(2).Ordning = cOrdningPSL;
                 }));
@@ -402,7 +402,7 @@ TEST_F(VirkModulTest, StripWithItsCaption) {
 // changed data saved without a question, and the program ends with 0.
 TEST_F(VirkModulTest, LogoutSavesWithoutAsking) {
   SetCheckLock(false);
-  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddVirk(v, 1, 100); }));
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
   Open();
   ASSERT_TRUE(Form->CustomerOpen);
   std::vector<int> quit;

@@ -21,6 +21,7 @@
 #include "business/core/virkbesked.h"
 #include "business/core/virkrec.h"
 #include "business/sdimain.h"
+#include "business/virktestutil.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "data/aabnkunde.h"
@@ -168,15 +169,6 @@ protected:
     ASSERT_TRUE(k.Stamdata ? SaveStamdataAfterBlocks(path, blokke, z.StamData()) : SaveBlocksToFile(path, blokke));
   }
 
-  // A named business run by Person, person 1's share Andel.
-  static TVirkRecord& AddVirk(TVirkSession& v, uint8_t person, double andel) {
-    const int nr = AddVirksomhed(v);
-    TVirkRecord& r = v.Virk(nr);
-    r.VirkNavnZedi.Set("Virksomhed " + std::to_string(nr));
-    r.DriftPerson = person;
-    r.EjerandelPerson1 = andel;
-    return r;
-  }
 
   // The business block as the file holds it now.
   std::unique_ptr<TVirkSession> ReadVirk(const std::string& name = "10001.9D1") {
