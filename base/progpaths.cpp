@@ -169,9 +169,12 @@ std::string ProgramFolder() { return JustPathname(PlatformProgramFile()); }
 
 std::string KvIniFile() { return FindFileNoCase(ProgramFolder() + "/Indstillinger/KV.INI"); }
 
+std::string UserSettingsFolder() {
+  return IsWinVersionAbove5() ? PlatformDataFolder() + "/zazereru" : RemoveTrailingBackslash(GetWinDir());
+}
+
 bool CheckHelpFiles() {
-  const std::string base = IsWinVersionAbove5() ? PlatformDataFolder() + "/zazereru"
-                                                : RemoveTrailingBackslash(GetWinDir());
+  const std::string base = UserSettingsFolder();
   RunValues().HelpBaseFolder = base;
   const std::string help = base + "/help/";
   PlatformForceFolders(help);

@@ -82,6 +82,8 @@ std::string KvIniFile();
 // Error boxes for a missing settings file or reference file, then the closing box; false then.
 bool CheckInstallation(int16_t year);
 bool CheckInstallationNow(int16_t year);
+// The per-user folder of logs, fault files and help (the help folder's parent); without "/".
+std::string UserSettingsFolder();
 // Copies the program folder's help files into the user's help folder when newer; always true.
 bool CheckHelpFiles();
 

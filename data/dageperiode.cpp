@@ -186,11 +186,15 @@ int GetAlderFromCpr(uint16_t n, std::string_view cprText) {
   return d.Year - year - (hadBirthday ? 0 : 1);
 }
 
-int GetFolkepensionsalder(std::string_view cprText) {
+bool BornJuly1939OrLater(std::string_view cprText) {
   const int year = CprBirthYear(cprText);
   const int month = TwoDigits(cprText, 2);
-  return (year > 1939 || (year == 1939 && month >= 7)) ? 65 : 67;
+  return year > 1939 || (year == 1939 && month >= 7);
 }
+
+int GetFolkepensionsalder(std::string_view cprText) { return BornJuly1939OrLater(cprText) ? 65 : 67; }
+
+char CprAldersKode(std::string_view cprText) { return BornJuly1939OrLater(cprText) ? 'A' : 'C'; }
 
 bool IsPersonMarkedInStamdata(const TStamdataRec& stam, int person) {
   CheckPerson(person);

@@ -47,8 +47,12 @@ TPersonPeriode GetPersonPeriod(const TStamdataRec& stam, int person, uint16_t af
 // Age in whole years on date N; negative when born after N; 0 when the CPR text tells no
 // birth date.
 int GetAlderFromCpr(uint16_t n, std::string_view cprText);
+// The pension-age split of the CPR number's birth date: July 1939.
+bool BornJuly1939OrLater(std::string_view cprText);
 // 65 for persons born in July 1939 or later, else 67.
 int GetFolkepensionsalder(std::string_view cprText);
+// The business module's age code of the same split: 'A' born in July 1939 or later, else 'C'.
+char CprAldersKode(std::string_view cprText);
 
 // The person has died and the estate is divided.
 bool IsPersonMarkedInStamdata(const TStamdataRec& stam, int person);

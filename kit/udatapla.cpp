@@ -271,17 +271,20 @@ bool ReadSystemSettings(TKundeSession& s, TSystemSettings& settings, const std::
   settings.CurrentFolder = getcwd(cwd, sizeof cwd) ? LeftStr(AddBackSlash(cwd), 40) : std::string();
   const TGlobalRec& g = s.GlobalData();
   if (!CheckSystemFolder(g.SystemSti, FindFileNoCase(AddBackSlash(settingsFolder) + "KV.INI"))) return false;
-  const std::string sysIni = FindFileNoCase(AddBackSlash(g.SystemSti) + "KVSYS.INI");
+  ReadFirmaOplysninger(s.FirmaOpl(), g.SystemSti);
+  return true;
+}
+
+void ReadFirmaOplysninger(TFirmaOplRec& f, const std::string& systemFolder) {
+  const std::string sysIni = FindFileNoCase(AddBackSlash(systemFolder) + "KVSYS.INI");
   auto read = [&](const char* key) {
     return ReadStrSetting(0, "", 0, "Firmaoplysninger", key, sysIni, "System", key, false, "");
   };
-  TFirmaOplRec& f = s.FirmaOpl();
   f.FirmaAdr1.Set(read("FirmaAdr1"));
   f.FirmaAdr2.Set(read("FirmaAdr2"));
   f.FirmaTlf.Set(read("FirmaTlf"));
   f.FirmaFax.Set(read("FirmaFax"));
   f.FirmaEMail.Set(read("FirmaEMail"));
-  return true;
 }
 
 bool CheckDataFolderAtStart(TGlobalRec& paths, bool check,

@@ -78,6 +78,8 @@ struct TSystemSettings {
   std::string CurrentFolder;  // with a final "/", at most 40 characters
 };
 bool ReadSystemSettings(TKundeSession& s, TSystemSettings& settings, const std::string& settingsFolder);
+// The firm data of the common settings, else of KVSYS.INI in SystemFolder; each cut to its field.
+void ReadFirmaOplysninger(TFirmaOplRec& f, const std::string& systemFolder);
 
 // The data folder check at the first activation of the main window; false when the program
 // is to end (after the error box). EditPlacement shows the dialog (EditDataPlacement).

@@ -11,6 +11,16 @@
 #include "business/core/virkrec.h"
 #include "business/core/virksession.h"
 
+// A named business ("Virksomhed N") added to S, run by Person with person 1's share Andel.
+inline TVirkRecord& AddNamedVirk(TVirkSession& s, uint8_t person, double andel) {
+  const int nr = AddVirksomhed(s);
+  TVirkRecord& v = s.Virk(nr);
+  v.VirkNavnZedi.Set("Virksomhed " + std::to_string(nr));
+  v.DriftPerson = person;
+  v.EjerandelPerson1 = andel;
+  return v;
+}
+
 struct TVirkFixture {
   explicit TVirkFixture(uint8_t civilSt = 1, uint8_t samlev = 1) {
     S.AllocVirkData();
@@ -31,14 +41,7 @@ struct TVirkFixture {
     InitVirkKunde(S, true, m.Navn1.Get());
   }
   // A named business run by Person with person 1's share Andel.
-  TVirkRecord& Virk(uint8_t person = 1, double andel = 100) {
-    const int nr = AddVirksomhed(S);
-    TVirkRecord& v = S.Virk(nr);
-    v.VirkNavnZedi.Set("Virksomhed " + std::to_string(nr));
-    v.DriftPerson = person;
-    v.EjerandelPerson1 = andel;
-    return v;
-  }
+  TVirkRecord& Virk(uint8_t person = 1, double andel = 100) { return AddNamedVirk(S, person, andel); }
   TClockOverride Clock{40178.5};  // 31 December 2009, noon
   TVirkSession S;
 };

@@ -149,6 +149,24 @@ TEST(Alder, AgeAndPensionAge) {
   EXPECT_EQ(GetFolkepensionsalder("0101501234"), 65);
 }
 
+// The business module's age code splits where the pension age does, by the century rule.
+TEST(Alder, AgeCodeFollowsThePensionAgeSplit) {
+  const struct {
+    const char* Cpr;
+    char Kode;
+  } cases[] = {
+      {"3006391234", 'C'}, {"0107391234", 'A'}, {"3112381234", 'C'},
+      {"0101405000", 'A'},  // serial 5000, yy 40: 2040
+      {"0101585000", 'C'},  // serial 5000, yy 58: 1858
+      {"0101570000", 'A'},  // no serial, yy 57: 1957
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Cpr);
+    EXPECT_EQ(CprAldersKode(c.Cpr), c.Kode);
+    EXPECT_EQ(GetFolkepensionsalder(c.Cpr), c.Kode == 'A' ? 65 : 67);
+  }
+}
+
 TEST(PersonPeriod, WindowOfThePerson) {
   TStamdataRec s;
   std::memset(&s, 0, sizeof s);

@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
+#include <csignal>
+#include <ctime>
+#include <sys/stat.h>
 #include <QWidget>
 #include <fstream>
 #include <sys/wait.h>
@@ -15,6 +19,7 @@
 #include "data/gemkunde.h"
 #include "data/helaar.h"
 #include "data/sspcobj.h"
+#include "data/virkkunde.h"
 #include "data/vpfelter.h"
 #include "data/zedikunde.h"
 #include "platform/lockfile.h"
@@ -374,6 +379,50 @@ TEST_F(ModulTest, BusinessModuleHandsBackItsFlagAndItsDependencyGoesWithoutAQues
   EXPECT_FALSE(k.AfhVirksomhedsmodul);
   EXPECT_TRUE(k.HeaderFlag1);
   EXPECT_FALSE(Form->Handling("FjernafhaengighedafVirksomhedsmodul")->isVisible());
+}
+
+// The real module in place of the stand-in: it opens the customer under the test's lock, saves at
+// once, and ends with the desktop's logout; the tax module reads the customer back.
+TEST_F(ModulTest, RealBusinessModuleSavesUnderTheLockAndEndsOnLogout) {
+  Form->ModulFolder = std::filesystem::path(KV_PROGRAM).parent_path().string();
+  const std::string lock = Form->Locks.LockFileName;
+  ASSERT_TRUE(std::filesystem::exists(lock));
+  const std::string lockBytes = ReadFileBytes(lock);
+  struct stat foer {};
+  ASSERT_EQ(stat(Kunde.c_str(), &foer), 0);
+  // The save replaces the file: a new inode is the sign that it is on disk.
+  QTimer logout;
+  QObject::connect(&logout, &QTimer::timeout, [&] {
+    struct stat nu {};
+    if (Form->StartetModul > 0 && stat(Kunde.c_str(), &nu) == 0 && nu.st_ino != foer.st_ino) {
+      kill(Form->StartetModul, SIGTERM);
+      logout.stop();
+    }
+  });
+  logout.start(50);
+  uint8_t flag = 0;
+  ASSERT_TRUE(Form->StartVirksomhedsmodul(flag));
+  EXPECT_FALSE(logout.isActive()) << "the module ended by itself";
+  EXPECT_EQ(flag, 1);
+  TSKundeObj& k = *Form->Session.ZediKunde().KundeObj;
+  EXPECT_TRUE(k.HeaderFlag3);
+  EXPECT_TRUE(k.HeaderFlag1) << "a business without a name has nothing to dispose of";
+  for (int p = 1; p <= 2; ++p) EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes("0184").Value[p - 1], 3) << p;
+  (new TVObjLoad())->Register();  // the tax module reads no business block itself
+  const std::unique_ptr<TPrvdVirkKundeObj> blok = LoadVirkKundeFromFile(Kunde);
+  ASSERT_TRUE(blok);
+  TVirkKundeRecord kunde;
+  std::vector<TVirkRecord> virk;
+  blok->GetRecords(kunde, virk);
+  ASSERT_EQ(virk.size(), 1u);
+  EXPECT_EQ(virk[0].DriftPerson, 1);
+  EXPECT_EQ(virk[0].ErhvervsdrivendeAdresse[0].Get(), "Test Person");
+  EXPECT_EQ(kunde.AendretAf.Get(), "TST");
+  const std::time_t t = std::time(nullptr);
+  std::tm dag {};
+  localtime_r(&t, &dag);
+  EXPECT_EQ(kunde.AendretDato, EncodeDateNum(dag.tm_mday, dag.tm_mon + 1, dag.tm_year + 1900));
+  EXPECT_EQ(ReadFileBytes(lock), lockBytes) << "the tax module's lock stays";
 }
 
 TEST_F(ModulTest, ProfitDisposalGate) {

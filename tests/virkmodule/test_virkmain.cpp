@@ -1,0 +1,430 @@
+// The business module's main window: the start refusals, the lock check, the opening of a
+// customer with the checks after loading, the one save and its failures, the close question and
+// the approval of a disposal.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+#include "base/numdate.h"
+#include "business/core/virkflag.h"
+#include "data/filfejl.h"
+#include "platform/lockfile.h"
+#include "platform/ui/logout.h"
+#include "virkmodulfixture.h"
+
+namespace {
+
+const std::string cVersionTekst =
+    "Virksomhedsmodulet har forkert versionsnummer: 2.02! Det benyttede skattemodul accepterer kun et "
+    "Virksomhedsmodul med versionsnummer mellem 2.00 og 2.01\r\n\r\nOpdatér snarest.";
+
+uint8_t Felt0184(const std::string& path, int person) {
+  TKundeSession z{cVirkProfil};
+  PrepareKundeSession(z);
+  uint16_t version = 0;
+  std::unique_ptr<TPrvdZediKundeObj> blok = LoadZediKundeFromFile(path, version);
+  if (!blok) return 0;
+  z.SetZediKunde(std::move(blok));
+  CopyFelterToRecord(z.ZediKunde(), z.Kunde());
+  return z.Kunde().RecInd.Bytes("0184").Value[person - 1];
+}
+
+}  // namespace
+
+TEST_F(VirkModulTest, StartRefusalsWriteNothing) {
+  MakeKunde(TKundeIndhold());
+  const std::string kunde = ReadFileBytes(Kunde());
+  struct {
+    const char* Name;
+    std::vector<std::string> Args;
+    int Code;
+    std::string Tekst;
+  } const cases[] = {
+      {"started by hand", {"/W=3", "/M=2.00", "/X=2.09", "/K=" + Kunde()}, 18,
+       "KV:Zazi 2009 Virksomhedsmodul kan kun startes via KV:Zazi 2009 Skattemodul."},
+      {"a bare file", {Kunde()}, 18, "KV:Zazi 2009 Virksomhedsmodul kan kun startes via KV:Zazi 2009 Skattemodul."},
+      {"version above the range", Switches("10001.9D1", "2.00", "2.01"), 18, cVersionTekst},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto registry = RegistryFiles();
+    Prompt->Messages.clear();
+    Start(c.Args);
+    EXPECT_EQ(Form->ExitCode, c.Code);
+    ASSERT_EQ(Prompt->Messages.size(), 1u) << "one refusal, one message";
+    EXPECT_EQ(Prompt->Messages[0], c.Tekst);
+    EXPECT_FALSE(Form->FirstActivation) << "the customer is not opened";
+    EXPECT_EQ(Form->Caption(), "KV:Zazi 2009 Virksomhedsmodul    Fil: Ikke gemt");
+    Form.reset();
+    EXPECT_EQ(RegistryFiles(), registry);
+    EXPECT_EQ(ReadFileBytes(Kunde()), kunde);
+  }
+  // The exact range runs and states its folder and version.
+  Prompt->Messages.clear();
+  Start(Switches("10001.9D1", "2.02", "2.02"));
+  EXPECT_EQ(Form->ExitCode, 0);
+  EXPECT_TRUE(Prompt->Messages.empty());
+  EXPECT_TRUE(Form->FirstActivation);
+  EXPECT_EQ(Form->CallerRole, 4);
+  EXPECT_EQ(Form->OperatorInitials, "TST");
+  EXPECT_EQ(ReadStrSetting(0, cVirkTitel2009, 2, "ProgramInfo", "InstalledIn", "", "", "", false, ""),
+            Dir.File("program"));
+  EXPECT_EQ(Form->SettingsIniFolder, Dir.File("program/Indstillinger"));
+  EXPECT_EQ(Form->HelpFile, Dir.File("share") + "/zazereru/help/KVVIRK09.chm");
+  EXPECT_EQ(Form->Virk.GlobalData().DataAarSti, Dir.File("data/2009"));
+  EXPECT_EQ(ReadFileBytes(Kunde()), kunde);
+}
+
+TEST_F(VirkModulTest, MissingSystemFolderEndsTheStart) {
+  WriteFileBytes(Dir.File("program/Indstillinger/KV.INI"), "[PathSetting]\r\nTQSystem=" + Dir.File("ingen") + "\r\n");
+  Start(Switches());
+  EXPECT_EQ(Form->ExitCode, 18);
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_NE(Prompt->Messages[0].find("er ikke fundet. Programmet afbrydes."), std::string::npos);
+  EXPECT_FALSE(Form->FirstActivation);
+}
+
+TEST_F(VirkModulTest, CustomerWithoutBusinessBlockGetsOneBusinessAndIsWrittenAtOnce) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold());
+  Open();
+  EXPECT_TRUE(Form->CustomerOpen);
+  EXPECT_EQ(Form->ExitCode, 0);
+  EXPECT_EQ(Form->Caption(), "KV:Zazi 2009 Virksomhedsmodul    Fil: 10001.9D1");
+  EXPECT_TRUE(Told("Virksomhedsstamdata er ikke oprettet."));
+  const auto v = ReadVirk();
+  ASSERT_TRUE(v);
+  ASSERT_EQ(v->Data().AntalVirk, 1);
+  EXPECT_EQ(v->Virk(1).DriftPerson, 1);
+  EXPECT_EQ(v->Virk(1).EjerandelPerson1, 100);
+  EXPECT_EQ(v->Virk(1).ErhvervsdrivendeAdresse[0].Get(), "Anne Hansen");
+  EXPECT_EQ(v->VirkKunde().AendretAf.Get(), "TST");
+  EXPECT_EQ(v->VirkKunde().AendretDato, EncodeDateNum(31, 12, 2009));
+  EXPECT_EQ(v->VirkKunde().DataVersion, cVirkDataVersion);
+  // Nothing to dispose of yet (the business has no name): PSL in the business fields, the
+  // disposal counts as made and the hand-back flag is set.
+  EXPECT_EQ(Felt0184(Kunde(), 1), 3);
+  EXPECT_EQ(Felt0184(Kunde(), 2), 3);
+  uint16_t version = 0;
+  auto z = LoadZediKundeFromFile(Kunde(), version);
+  ASSERT_TRUE(z && z->KundeObj);
+  EXPECT_TRUE(z->KundeObj->HeaderFlag3);
+  EXPECT_TRUE(z->KundeObj->HeaderFlag1);
+  EXPECT_EQ(z->KundeObj->HeaderValue, 25.0);
+  EXPECT_TRUE(LoadStamdataFromFile(Kunde())) << "the master data stay";
+}
+
+TEST_F(VirkModulTest, LockOfAnotherProcessRefusesTheCustomer) {
+  MakeKunde(TKundeIndhold());
+  const std::string kunde = ReadFileBytes(Kunde());
+  TLockFile laas;  // this process is not the module's parent
+  ASSERT_EQ(laas.Acquire(Dir.File("data/2009/10001.LCK")), TLockResult::Locked);
+  const std::string laasBytes = ReadFileBytes(Dir.File("data/2009/10001.LCK"));
+  Open();
+  EXPECT_EQ(Form->ExitCode, 18);
+  EXPECT_FALSE(Form->CustomerOpen);
+  EXPECT_TRUE(Told("Kunde nr. 10001 er optaget. Vælg en anden kunde, eller vent til kunden er ledig"));
+  EXPECT_EQ(ReadFileBytes(Kunde()), kunde) << "a refused customer is never written";
+  EXPECT_EQ(ReadFileBytes(Dir.File("data/2009/10001.LCK")), laasBytes);
+  // With the check off the lock is not looked at, and stays.
+  SetCheckLock(false);
+  Prompt->Messages.clear();
+  Open();
+  EXPECT_EQ(Form->ExitCode, 0);
+  EXPECT_TRUE(Form->CustomerOpen);
+  EXPECT_EQ(ReadFileBytes(Dir.File("data/2009/10001.LCK")), laasBytes);
+}
+
+TEST_F(VirkModulTest, Person2OfAnUnmarriedCustomer) {
+  SetCheckLock(false);
+  struct {
+    const char* Name;
+    std::vector<uint8_t> Drift;  // the operating person of each business
+    uint8_t Svar;
+    std::vector<std::string> Efter;  // "name/person/share" of each business afterwards
+  } const cases[] = {
+      {"reset: two consecutive of person 2 go", {1, 2, 2, 1}, 0,
+       {"Virksomhed 1/1/100", "Virksomhed 4/1/100"}},
+      {"reset: none left gives one fresh", {2, 2}, 0, {"/1/100"}},
+      {"person 1 becomes the operator", {1, 2, 2}, 1,
+       {"Virksomhed 1/1/100", "Virksomhed 2/1/100", "Virksomhed 3/1/100"}},
+      {"cancelled: nothing changes", {2, 2}, 2, {"Virksomhed 1/2/0", "Virksomhed 2/2/0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde(TKundeIndhold().MedVirk([&](TVirkSession& v) {
+      for (uint8_t p : c.Drift) AddNamedVirk(v, p, p == 1 ? 100 : 0);
+    }));
+    Person2Svar = c.Svar;
+    Person2Spurgt = 0;
+    Open();
+    EXPECT_EQ(Person2Spurgt, 1);
+    if (c.Svar != 2) {
+      EXPECT_TRUE(Form->Changed);
+    }
+    const auto v = ReadVirk();
+    ASSERT_TRUE(v);
+    std::vector<std::string> efter;
+    for (int i = 1; i <= v->Data().AntalVirk; ++i)
+      efter.push_back(v->Virk(i).VirkNavnZedi.Get() + "/" + std::to_string(v->Virk(i).DriftPerson) + "/" +
+                      std::to_string(static_cast<int>(v->Virk(i).EjerandelPerson1)));
+    EXPECT_EQ(efter, c.Efter);
+  }
+}
+
+TEST_F(VirkModulTest, DividedEstateWarnsAboutTheDeceasedsBusiness) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold()
+                .MedStam([](TStamdataRec& st) {
+                  st.CivilSt = 1;
+                  st.FSamlevAegte = 1;
+                  st.DodPerson = 2;  // person 1 died
+                  st.DodSkifte = 1;  // the estate is divided
+                })
+                .MedVirk([](TVirkSession& v) {
+                  AddNamedVirk(v, 1, 100);
+                  AddNamedVirk(v, 2, 40);  // person 1 owns part of the survivor's business
+                  v.Person(2).OpsparetOverskudPrimo.V[cBeloeb7Sum] = 1000;
+                  v.Person(2).OpsparetOverskudPrimo.V[0] = 1000;
+                }));
+  Open();
+  EXPECT_TRUE(Told("Der er skiftet bo for person 1_men afdøde har virksomhed._Afdødes virksomhed skal slettes_eller "
+                   "overføres til efterlevende."));
+  EXPECT_TRUE(Told("Der er skiftet bo for person 1_men afdøde ejer en del af efterlevendes virksomhed._En andel af "
+                   "efterlevendes opsparede overskud primo_skal medregnes til boets skattepligtige indkomst_"
+                   "medmindre der sker succcession."));
+  EXPECT_FALSE(Told("Der er skiftet bo for person 2_men afdøde har virksomhed._Afdødes virksomhed skal slettes_eller "
+                    "overføres til efterlevende."));
+}
+
+TEST_F(VirkModulTest, ChangedCapitalIncomeResetsOnlyAKAOPersonsResults) {
+  SetCheckLock(false);
+  struct {
+    const char* Name;
+    uint8_t Ordning;
+    double Foer, Nu;
+    bool Nulstillet;
+  } const cases[] = {
+      {"KAO, changed", cOrdningKAO, 1000, 2500, true},
+      {"KAO, unchanged", cOrdningKAO, 2500, 2500, false},
+      {"VSO, changed", cOrdningVSO, 1000, 2500, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde(TKundeIndhold()
+                  .MedVirk([&](TVirkSession& v) {
+                    AddNamedVirk(v, 1, 100);
+                    v.Person(1).Ordning = c.Ordning;
+                    v.Person(1).KapitalindkomstUdenforVirk = c.Foer;
+                    v.Person(1).DispositionGodkendt = 1;
+                  })
+                  .MedZedi([&](TKundeSession& z) { z.Kunde().RecInd.Belob("0217").SetBel(1, 1, c.Nu); }));
+    Open();
+    const auto v = ReadVirk();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->Person(1).KapitalindkomstUdenforVirk, c.Nu);
+    EXPECT_EQ(v->Person(1).DispositionGodkendt, c.Nulstillet ? 0 : 1);
+  }
+}
+
+TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
+  SetCheckLock(false);
+  struct {
+    const char* Name;
+    TKundeIndhold Indhold;
+    std::string Tekst;
+  } const cases[] = {
+      {"no master data", TKundeIndhold().UdenStamdata(), ": Stamdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
+      {"21 businesses",
+       TKundeIndhold()
+           .MedVirk([](TVirkSession& v) {
+             for (int i = 0; i < cMaxVirk; ++i) AddNamedVirk(v, 1, 100);
+           })
+           .MedBlok([](TPrvdVirkKundeObj& b) {
+             TVirkRecord r{};
+             r.DriftPerson = 1;
+             auto v = std::make_unique<TVVirkObj>();
+             v->SetRecord(r);
+             b.VirkListe->Add(v.release());
+           }),
+       ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
+      {"a business run by a third person",
+       TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100).DriftPerson = 3; }),
+       ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde(c.Indhold);
+    const std::string kunde = ReadFileBytes(Kunde());
+    Prompt->Messages.clear();
+    Open();
+    EXPECT_EQ(Form->ExitCode, 18);
+    EXPECT_FALSE(Form->CustomerOpen);
+    EXPECT_TRUE(Told(Kunde() + c.Tekst)) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(ReadFileBytes(Kunde()), kunde);
+  }
+}
+
+#ifndef KV_NO_FILE_FAULTS
+// A save that fails at any file operation leaves the old file whole and says so; one that gets
+// through holds both blocks of the new save.
+TEST_F(VirkModulTest, SaveThatFailsMidwayKeepsTheOldFile) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  const std::string gammel = ReadFileBytes(Kunde());
+  Form->Virk.Virk(1).VirkNavnZedi.Set("Nyt navn");
+  const TFilKald kald = TaelFilKald([&] { ASSERT_TRUE(Form->SaveVirkKunde()); });
+  ASSERT_GT(kald.Antal, 0);
+  EXPECT_EQ(std::count(kald.Omdoeb.begin(), kald.Omdoeb.end(), Kunde()), 1) << "one replacement of the file";
+  int fejlet = 0;
+  for (int at = 1; at <= kald.Antal; ++at) {
+    SCOPED_TRACE(at);
+    WriteFileBytes(Kunde(), gammel);
+    const int code = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
+      Prompt->Messages.clear();
+      const bool ok = Form->SaveVirkKunde();
+      _exit(ok ? 1 : Prompt->Messages.size() == 1 && Prompt->Messages[0] == "Skrivning af kundefil lykkedes ikke" ? 2 : 3);
+    });
+    ASSERT_TRUE(code == 1 || code == 2) << code;
+    if (code == 2) {
+      ++fejlet;
+      EXPECT_EQ(ReadFileBytes(Kunde()), gammel);
+    } else {
+      const auto v = ReadVirk();
+      ASSERT_TRUE(v);
+      EXPECT_EQ(v->Virk(1).VirkNavnZedi.Get(), "Nyt navn");
+    }
+  }
+  EXPECT_GT(fejlet, 0);
+}
+#endif
+
+TEST_F(VirkModulTest, SaveIntoAReadOnlyFolderIsTold) {
+  if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold());
+  Open();
+  const std::string gammel = ReadFileBytes(Kunde());
+  fs::permissions(Dir.File("data/2009"), fs::perms::owner_read | fs::perms::owner_exec);
+  Prompt->Messages.clear();
+  EXPECT_FALSE(Form->SaveVirkKunde());
+  fs::permissions(Dir.File("data/2009"), fs::perms::owner_all);
+  EXPECT_TRUE(Told("Skrivning af kundefil lykkedes ikke"));
+  EXPECT_EQ(ReadFileBytes(Kunde()), gammel);
+}
+
+TEST_F(VirkModulTest, CloseWithAnIncompleteDisposalAsksFirst) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  ASSERT_FALSE(IsDispositionKomplet(Form->Virk));
+  Form->show();
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo};
+  EXPECT_FALSE(Form->close());
+  EXPECT_TRUE(Form->isVisible());
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0],
+            "Overskudsdisponeringen er ikke gennemført.\r\n\r\nØnskes Virksomhedsmodulet alligevel afsluttet?");
+  Prompt->Answers = {TModalResult::mrYes};
+  EXPECT_TRUE(Form->close());
+  EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(VirkModulTest, ApprovingAJointKAOCouplesPSLDisposal) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold()
+                .MedStam([](TStamdataRec& st) {
+                  st.CivilSt = 1;
+                  st.FSamlevAegte = 1;
+                })
+                .MedVirk([](TVirkSession& v) {
+                  AddNamedVirk(v, 1, 100);
+                  AddNamedVirk(v, 2, 0);
+                  v.Person(1).Ordning = cOrdningKAO;
+                  v.Person(2).Ordning = cOrdningPSL;
+                }));
+  Open();
+  ASSERT_TRUE(IsParFaellesKAO(Form->Virk));
+  QWidget resultat;
+  resultat.show();
+  Form->ResultForms.push_back(&resultat);
+  struct {
+    const char* Name;
+    uint8_t Person;
+    uint8_t Godkendt1, Godkendt2;
+    bool Skjult;
+  } const cases[] = {
+      {"KAO before the spouse's PSL: not yet", 1, 0, 0, true},
+      {"PSL withdraws the KAO approval", 2, 0, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    resultat.show();
+    Form->ApproveDisposal(c.Person, c.Person);
+    EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, c.Godkendt1);
+    EXPECT_EQ(Form->Virk.Person(2).DispositionGodkendt, c.Godkendt2);
+    EXPECT_EQ(resultat.isHidden(), c.Skjult);
+    EXPECT_EQ(Form->Virk.Person(c.Person).VirksomhedsskatPct, 25.0);
+    EXPECT_TRUE(Form->Changed);
+  }
+}
+
+TEST_F(VirkModulTest, StripWithItsCaption) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold());
+  Open();
+  const char* dir = std::getenv("KV_SCREENSHOTS");
+  const bool shot = dir && *dir && QGuiApplication::platformName() == "xcb";
+  // The strip's place across the screen is the menus' part; wide enough here for the caption.
+  if (shot) Form->SetBounds(40, 40, 900, Form->Height());
+  Form->show();
+  QApplication::processEvents();
+  EXPECT_EQ(Form->Caption(), "KV:Zazi 2009 Virksomhedsmodul    Fil: 10001.9D1");
+  EXPECT_LE(Form->height(), 115);
+  if (!shot) return;
+  // The caption is the desktop's, which frames the window some time after it is shown: the
+  // shot is of the screen.
+  for (int i = 0; i < 60; ++i) QApplication::processEvents(QEventLoop::AllEvents, 25);
+  // The window paints while the shot is taken.
+  QProcess import;
+  import.start("import", {"-window", "root", "-crop", "1000x220+0+0",
+                          QString::fromStdString(std::string(dir) + "/virk_hovedvindue.png")});
+  while (import.state() != QProcess::NotRunning) QApplication::processEvents(QEventLoop::AllEvents, 25);
+}
+
+// The desktop's logout ends the module through SIGTERM: the open windows are stored and the
+// changed data saved without a question, and the program ends with 0.
+TEST_F(VirkModulTest, LogoutSavesWithoutAsking) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  std::vector<int> quit;
+  Form->PostQuit = [&](int code) { quit.push_back(code); };
+  int gemt = 0;
+  Form->EntryFormStores.push_back([&] {
+    ++gemt;
+    Form->Virk.Virk(1).VirkNavnZedi.Set("Gemt ved logout");
+  });
+  Form->Changed = true;
+  Prompt->Questions.clear();
+  {
+    TLogoutSignal logout([&] { Form->Logout(); });
+    ASSERT_TRUE(logout.Installed());
+    raise(SIGTERM);
+    for (int i = 0; i < 50 && quit.empty(); ++i) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  EXPECT_EQ(quit, std::vector<int>{0});
+  EXPECT_EQ(gemt, 1);
+  EXPECT_EQ(Form->ExitCode, 0);
+  const auto v = ReadVirk();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->Virk(1).VirkNavnZedi.Get(), "Gemt ved logout");
+  EXPECT_TRUE(Prompt->Questions.empty());
+}
