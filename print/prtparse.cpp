@@ -16,9 +16,9 @@ uint16_t ReplacePattern(std::string& text, const std::string& pattern, const std
   return count;
 }
 
-TCustomKode::TCustomKode(const std::string& name, const std::string& value, const std::string& pattern)
+TCustomKode::TCustomKode(const std::string& name, const std::string& kodeText, const std::string& value)
     : Name(std::make_unique<TObjString>(name)),
-      KodeText(std::make_unique<TObjString>(pattern)),
+      KodeText(std::make_unique<TObjString>(kodeText)),
       Value(std::make_unique<TObjString>(value)) {}
 
 void TCustomKode::Save(TStrmDskObj& stream) const {
@@ -36,10 +36,10 @@ void TCustomKode::CopyTo(TObjBase& dest) const {
 }
 
 std::unique_ptr<TObjBase> TCustomKode::CreateCopy() const {
-  return std::make_unique<TCustomKode>(GetName(), GetValue(), GetKodeText());
+  return std::make_unique<TCustomKode>(GetName(), GetKodeText(), GetValue());
 }
 
-std::unique_ptr<TObjBase> TKode::CreateCopy() const { return std::make_unique<TKode>(GetName(), GetValue(), GetKodeText()); }
+std::unique_ptr<TObjBase> TKode::CreateCopy() const { return std::make_unique<TKode>(GetName(), GetKodeText(), GetValue()); }
 
 uint16_t TCustomKode::Replace(std::string& text) const { return ReplacePattern(text, GetKodeText(), GetValue()); }
 

@@ -14,7 +14,8 @@ class TPrintDlg;
 
 class TCustomKode : public TObjStrmBase {
 public:
-  TCustomKode(const std::string& name, const std::string& value, const std::string& pattern);
+  // The three texts in the order they are stored: the name, its placeholder, the value.
+  TCustomKode(const std::string& name, const std::string& kodeText, const std::string& value);
   const char* ClassName() const override { return "TCustomKode"; }
   uint16_t GetClassId() const override { return 11900; }
   void Save(TStrmDskObj& stream) const override;

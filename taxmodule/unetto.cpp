@@ -21,7 +21,7 @@
 #include "taxcalc/nettoloen.h"
 #include "taxcalc/personresultat.h"
 #include "taxmodule/kundeservice.h"
-#include "taxmodule/printouts/printkomp.h"
+#include "print/ui/printkomp.h"
 #include "taxmodule/printouts/printnettolon.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/vinduer.h"
@@ -249,7 +249,7 @@ void RegisterNettoloen() {
 }
 
 void UdskrivNettoloen(TMainForm& m, const TNettoloenBlokke& blokke, uint8_t sprog) {
-  TFormPrint formPrint(TQPrinter(), TZediKodeKilde{&m.Session, m.KundeFilIBrug(), sprog});
+  TFormPrint formPrint(TQPrinter(), ZediKodeKildeAf(&m.Session, m.KundeFilIBrug(), sprog));
   // The printout's own formats: the program's stay as they are.
   TNettoLon p(m.Session, PrintFormatsOf(sprog), &formPrint.ProgPrint);
   p.AddHeaderFooterSections = [&formPrint](THiPrintNT& hi, uint8_t language) {

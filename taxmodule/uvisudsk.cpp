@@ -73,7 +73,7 @@ TUdskriftMiljoe UdskriftMiljoe(TMainForm& m) {
   TUdskriftMiljoe u(m.Session, TQPrinter());
   u.Beregning = &m.Beregning;
   u.KundeFil = m.KundeSti();
-  u.Kilde = TZediKodeKilde{&m.Session, m.KundeFilIBrug(), 0};
+  u.Kilde = ZediKodeKildeAf(&m.Session, m.KundeFilIBrug(), 0);
   return u;
 }
 

@@ -5,7 +5,7 @@
 
 #include "base/exception.h"
 #include "print/prtformats.h"
-#include "taxmodule/printouts/printkomp.h"
+#include "print/ui/printkomp.h"
 #include "taxmodule/printouts/printaarsopgoerelse.h"
 #include "taxmodule/printouts/printbilag.h"
 #include "taxmodule/printouts/printdetaljeret.h"

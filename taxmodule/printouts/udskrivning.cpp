@@ -14,7 +14,7 @@
 #include "print/prtglo.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/udlandkomp.h"
-#include "taxmodule/printouts/printkomp.h"
+#include "print/ui/printkomp.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxcalc/skiftetbo.h"

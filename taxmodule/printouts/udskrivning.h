@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/exception.h"
-#include "taxmodule/printouts/stdzedikodeparser.h"
+#include "print/stdzedikodeparser.h"
 
 class TFormPrint;
 class TKundeBeregning;

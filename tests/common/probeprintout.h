@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "print/hiprntnt.h"
+#include "print/prtfixed.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
 
@@ -60,3 +62,13 @@ struct TProbePrintout {
   TTablePrint Table;
   TProgPrint Prog;
 };
+
+// The texts each page printed, by page.
+inline std::vector<std::string> PageTexts(const TRecordingCanvas& canvas) {
+  std::vector<std::string> pages(1);
+  for (const std::string& call : canvas.Calls) {
+    if (call == "NewPage") pages.emplace_back();
+    else if (call.rfind("Text ", 0) == 0) pages.back() += call + "\n";
+  }
+  return pages;
+}

@@ -292,8 +292,8 @@ TEST(KodeParser, ReplacingCodes) {
       {"%Sektionsnavn%", "%Sektionsnavn%", 0},
   };
   TKodeParser p;
-  p.Koder().AddKode(std::make_unique<TKode>("Dato", "16-12-2026", "%Dato%"));
-  p.Koder().AddKode(std::make_unique<TKode>("Firmanavn", "Firma %Firmanavn% ApS", "%Firmanavn%"));
+  p.Koder().AddKode(std::make_unique<TKode>("Dato", "%Dato%", "16-12-2026"));
+  p.Koder().AddKode(std::make_unique<TKode>("Firmanavn", "%Firmanavn%", "Firma %Firmanavn% ApS"));
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Text);
     std::string t = k.Text;
@@ -309,9 +309,9 @@ TEST(KodeParser, ReplacingCodes) {
 TEST(KodeParser, DeleteFindAndSetValue) {
   auto fresh = [] {
     auto p = std::make_unique<TKodeParser>();
-    p->Koder().AddKode(std::make_unique<TKode>("Dato", "16-12-2026", "%Dato%"));
-    p->Koder().AddKode(std::make_unique<TKode>("ÆBLE", "1", "%ÆBLE%"));
-    p->Koder().AddKode(std::make_unique<TKode>("Dato", "anden", "%Dato2%"));
+    p->Koder().AddKode(std::make_unique<TKode>("Dato", "%Dato%", "16-12-2026"));
+    p->Koder().AddKode(std::make_unique<TKode>("ÆBLE", "%ÆBLE%", "1"));
+    p->Koder().AddKode(std::make_unique<TKode>("Dato", "%Dato2%", "anden"));
     return p;
   };
   struct Case {
@@ -390,7 +390,7 @@ TEST_F(DefinitionFiles, AccountsDefinitionsWithoutADefaultFile) {
 namespace {
 struct TFixedParser : TPrtTextParser {
   explicit TFixedParser(TPrintDlg& d) : TPrtTextParser(d) { InitCodes(); }
-  void InitCodes() override { Parser.Koder().AddKode(std::make_unique<TKode>("Side", "7", "%Side%")); }
+  void InitCodes() override { Parser.Koder().AddKode(std::make_unique<TKode>("Side", "%Side%", "7")); }
 };
 }  // namespace
 

@@ -29,7 +29,7 @@
 #include "printtestutil.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printkomp.h"
+#include "print/ui/printkomp.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/printouts/udskrivning.h"
 #include "taxmodule/uvisudsk.h"

@@ -16,7 +16,7 @@
 #include "print/ui/tqprint.h"
 #include "printouts/printtestutil.h"
 #include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printkomp.h"
+#include "print/ui/printkomp.h"
 #include "taxmodule/printouts/printejdskema.h"
 #include "taxmodule/printouts/printforskudsopgoerelse.h"
 #include "taxmodule/printouts/printforskudsskema.h"
@@ -46,7 +46,7 @@ protected:
     TTQPrinter printer;
     const std::string pdf = Env.Dir.File(navn + ".pdf");
     printer.SetOutputFileName(pdf);
-    TFormPrint form(printer, TZediKodeKilde{&S, "", sprog});
+    TFormPrint form(printer, ZediKodeKildeAf(&S, "", sprog));
     form.SettingsFolder = Env.Dir.Path.string() + "/";
     std::unique_ptr<TPrintGlobal> p = byg(form);
     form.HiPrintNT = p->HiPrint.get();

@@ -18,7 +18,7 @@
 #include "print/prtfixed.h"
 #include "printouts/printtestutil.h"
 #include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printkomp.h"
+#include "print/ui/printkomp.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/udskrivning.h"
 #include "tools/kvcalc/kvcalcrun.h"

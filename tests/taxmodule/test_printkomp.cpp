@@ -18,8 +18,8 @@
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
 #include "print/ui/tqprint.h"
-#include "taxmodule/printouts/printkomp.h"
-#include "taxmodule/printouts/stdzedikodeparser.h"
+#include "print/ui/printkomp.h"
+#include "print/stdzedikodeparser.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ protected:
   }
   std::string Cell(int n, TStdZediKodeParser* parser = nullptr, const std::string& fil = "12345.9D1") {
     std::string t;
-    ExpandHeaderCodes(Dlg, 0, t, parser, 5, 2, n, TZediKodeKilde{&Session, fil, 0});
+    ExpandHeaderCodes(Dlg, 0, t, parser, 5, 2, n, ZediKodeKildeAf(&Session, fil, 0));
     return t;
   }
   TTempDir Dir{"kvkoder"};
@@ -88,7 +88,7 @@ TEST_F(ZediKoder, AParserKeepsTheMomentItWasMade) {
   std::unique_ptr<TStdZediKodeParser> parser;
   {
     TClockOverride before(Tid(2026, 12, 16, 23, 59));
-    parser = std::make_unique<TStdZediKodeParser>(Dlg, TZediKodeKilde{&Session, "1.9D1", 1});
+    parser = std::make_unique<TStdZediKodeParser>(Dlg, ZediKodeKildeAf(&Session, "1.9D1", 1));
   }
   TClockOverride after(Tid(2026, 12, 17, 0, 1));
   EXPECT_EQ(Cell(3, parser.get()), "16/12/2026 11:59 PM %Sektionsnavn% %side% 2/5");
@@ -118,16 +118,6 @@ protected:
   THiPrintNT Hi;
   std::unique_ptr<TFormPrint> Form;
 };
-
-// The texts each page printed, by page.
-std::vector<std::string> PageTexts(const TRecordingCanvas& canvas) {
-  std::vector<std::string> pages(1);
-  for (const std::string& call : canvas.Calls) {
-    if (call == "NewPage") pages.emplace_back();
-    else if (call.rfind("Text ", 0) == 0) pages.back() += call + "\n";
-  }
-  return pages;
-}
 
 TEST_F(PrintForm, APrintoutGetsTheDefaultDanishHeaderOnEveryPage) {
   TClockOverride clock(Tid(2026, 12, 16, 9, 30));

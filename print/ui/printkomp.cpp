@@ -1,4 +1,4 @@
-#include "taxmodule/printouts/printkomp.h"
+#include "print/ui/printkomp.h"
 
 #include <array>
 
@@ -8,11 +8,6 @@
 #include "print/prthefo.h"
 
 namespace {
-
-const char* DefinitionFile(bool header, bool english) {
-  if (header) return english ? "HeadUK09.dat" : "HeadDK09.dat";
-  return english ? "FootUK09.dat" : "FootDK09.dat";
-}
 
 // The sections of the used lines of both page variants, under the lines' definitions.
 void AddSections(TPrintDlg& dlg, THiPrintNT& hi, const char* codeName, const std::string& firstFormat,
@@ -34,9 +29,21 @@ void AddSections(TPrintDlg& dlg, THiPrintNT& hi, const char* codeName, const std
 
 }  // namespace
 
-TFormPrint::TFormPrint(TPrtPrinter& printer, TZediKodeKilde kilde)
+TFormPrintParams AccountsFormPrintParams(const std::string& headerFile, const std::string& footerFile,
+                                         bool nestedBlockBreak) {
+  TFormPrintParams p;
+  p.HeaderFiles[0] = p.HeaderFiles[1] = headerFile;
+  p.FooterFiles[0] = p.FooterFiles[1] = footerFile;
+  p.HorzSplitOn = true;
+  p.BlankTextOn = true;
+  p.NestedBlockBreakOn = nestedBlockBreak;
+  return p;
+}
+
+TFormPrint::TFormPrint(TPrtPrinter& printer, TZediKodeKilde kilde, TFormPrintParams params)
     : SettingsFolder(FindFileNoCase(ProgramFolder() + "/Indstillinger") + "/"),
       Kilde(std::move(kilde)),
+      Params(std::move(params)),
       ProgPrint(printer),
       HiPrintNT(&OwnHiPrintNT) {
   ProgPrint.SetLineSpace(1.0);
@@ -62,6 +69,14 @@ TFormPrint::TFormPrint(TPrtPrinter& printer, TZediKodeKilde kilde)
     ProgPrintGetUserCode2(s, mode, page, tot, code);
   };
   OwnHiPrintNT.ProgPrint = &ProgPrint;
+  TPrtEngineState& state = ProgPrint.GetEngineState();
+  state.HorzSplitOn = Params.HorzSplitOn;
+  state.NestedBlockBreakOn = Params.NestedBlockBreakOn;
+  state.BlankTextOn = Params.BlankTextOn;
+}
+
+std::string TFormPrint::DefinitionFile(bool header) const {
+  return SettingsFolder + (header ? Params.HeaderFiles : Params.FooterFiles)[English ? 1 : 0];
 }
 
 TFormPrint::~TFormPrint() {
@@ -71,7 +86,7 @@ TFormPrint::~TFormPrint() {
 
 void TFormPrint::AddSectionsOf(TPrintDlg& dlg, THiPrintNT& hiPrint, bool english, bool header) {
   English = english;
-  dlg.FileName = SettingsFolder + DefinitionFile(header, english);
+  dlg.FileName = DefinitionFile(header);
   std::string first = header ? "FPHeaderLine%d" : "FPFooterLine%d";
   std::string other = header ? "RPHeaderLine%d" : "RPFooterLine%d";
   {
@@ -105,7 +120,7 @@ void TFormPrint::PreviewAndPrint() {
 void TFormPrint::PrintDirect() { ProgPrint.Print(); }
 
 void TFormPrint::ProgPrintCreatePrint(TObjBase*) {
-  ProgPrint.SetFormFooterFirst(true);
+  ProgPrint.SetFormFooterFirst(Params.FormFooterFirst);
   HiPrintNT->PrintBody();
 }
 
@@ -128,7 +143,7 @@ void TFormPrint::ProgPrintGetUserCode2(TObjBase*, uint8_t, uint16_t page, uint16
   std::unique_ptr<TPrintDlg> dlg;
   if (header) dlg = std::make_unique<TPrintHeaderDlg>();
   else dlg = std::make_unique<TPrintFooterDlg>();
-  dlg->FileName = SettingsFolder + DefinitionFile(header, English);
+  dlg->FileName = DefinitionFile(header);
   TZediKodeKilde kilde = Kilde;
   kilde.Language = English ? 1 : 0;
   TStdZediKodeParser parser(*dlg, kilde);

@@ -1,0 +1,155 @@
+// One print form for every module: the accounts' definition files without a language, their
+// page rules, the first-page footer as a choice, and a code source of plain values.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/probeprintout.h"
+#include "common/qtapp.h"
+#include "common/tempenv.h"
+#include "common/topbundtekster.h"
+#include "print/prtfixed.h"
+#include "print/prthefo.h"
+#include "print/ui/printkomp.h"
+
+namespace {
+
+TZediKodeKilde Aegtepar() {
+  TZediKodeKilde k;
+  k.Navn1 = "Anders And";
+  k.Navn2 = "Andersine And";
+  k.CprNr1 = "0101701234";
+  k.CprNr2 = "0202702345";
+  k.Enlig = false;
+  k.KundeFil = "10002.9D1";
+  return k;
+}
+
+class FormParams : public ::testing::Test {
+protected:
+  void SetUp() override {
+    EnsureQtApp();
+    // The tax module's files stand beside: the accounts' form must not read them.
+    SkrivStandardTopBundTekster(Dir);
+  }
+  void Definition(bool header, const char* file, const char* first, const char* other) {
+    std::unique_ptr<TPrintDlg> d;
+    if (header) d = std::make_unique<TPrintHeaderDlg>();
+    else d = std::make_unique<TPrintFooterDlg>();
+    d->FileName = Dir.File(file);
+    d->PrtCellsPageOne.GetCell(4)->Text = first;
+    d->PrtCellsRemainPages.GetCell(4)->Text = other;
+    d->IncludeLinePageOne = {false, true, false};
+    d->IncludeLineRemainPages = {false, true, false};
+    d->SaveToFile();
+  }
+  TFormPrint& Build(TFormPrintParams params, bool english = false) {
+    Printer.Canvas.Calls.clear();
+    Form.reset();
+    Hi = std::make_unique<THiPrintNT>();
+    Form = std::make_unique<TFormPrint>(Printer, Aegtepar(), std::move(params));
+    Form->SettingsFolder = Dir.Path.string() + "/";
+    Form->HiPrintNT = Hi.get();
+    Hi->ProgPrint = &Form->ProgPrint;
+    BuildProbeSections(*Hi, 70);
+    AddHeaderFooterSections(*Form, *Hi, english);
+    return *Form;
+  }
+  TFormPrintParams Accounts(bool nested = false) {
+    return AccountsFormPrintParams("HeadPR09.dat", "FootPR09.dat", nested);
+  }
+  TTempDir Dir{"kvformparams"};
+  TFixedMetricPrinter Printer;
+  std::unique_ptr<THiPrintNT> Hi;
+  std::unique_ptr<TFormPrint> Form;
+};
+
+TEST_F(FormParams, TheAccountsPrintTheirOwnFilesInEitherLanguage) {
+  Definition(true, "HeadPR09.dat", "Forside %Kundenavne%", "%Cpr-numre% side %Side% af %Sider ialt%");
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Danish");
+    Build(Accounts(), english).PrintDirect();
+    const auto pages = PageTexts(Printer.Canvas);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("\"Forside Anders And og Andersine And\""), std::string::npos) << pages[0];
+    EXPECT_NE(pages[2].find("\"0101701234 - 0202702345 side 3 af 3\""), std::string::npos) << pages[2];
+    // Nothing of the tax module's headers and footers.
+    for (const std::string& p : pages) {
+      EXPECT_EQ(p.find("Side 1 af"), std::string::npos);
+      EXPECT_EQ(p.find("Page 1 of"), std::string::npos);
+      EXPECT_EQ(p.find("Dato "), std::string::npos);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Dir.File("FootPR09.dat"))) << "the form writes no definition";
+}
+
+TEST_F(FormParams, WithoutTheAccountsFilesThereAreNoHeadersAndNoFileIsWritten) {
+  const std::size_t before = Dir.EntryCount();
+  TFormPrint& form = Build(Accounts());
+  EXPECT_EQ(Hi->FindSectionDef("FPHeaderLine1"), nullptr);
+  EXPECT_EQ(Hi->FindSectionDef("RPFooterLine1"), nullptr);
+  form.PrintDirect();
+  EXPECT_EQ(Dir.EntryCount(), before);
+}
+
+TEST_F(FormParams, ThePageRulesAreTheAccountsAndTheStatementsSwitches) {
+  struct Case {
+    const char* Name;
+    TFormPrintParams Params;
+    bool Split, Nested, Blank;
+  };
+  const Case cases[] = {
+      {"tax", TaxFormPrintParams(), false, false, false},
+      {"accounts", Accounts(), true, false, true},
+      {"statements", Accounts(true), true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFormPrint form(Printer, {}, c.Params);
+    const TPrtEngineState& s = form.ProgPrint.GetEngineState();
+    EXPECT_EQ(s.HorzSplitOn, c.Split);
+    EXPECT_EQ(s.NestedBlockBreakOn, c.Nested);
+    EXPECT_EQ(s.BlankTextOn, c.Blank);
+  }
+}
+
+// Off, the form's footer goes to the last page; a cell is read by its page's kind either way.
+TEST_F(FormParams, TheFirstPageFooterIsAChoice) {
+  TPrintFooterDlg foot;
+  foot.FileName = Dir.File("FootPR09.dat");
+  foot.PrtCellsPageOne.GetCell(1)->Text = "Forsidebund %Side%";
+  foot.PrtCellsPageOne.GetCell(4)->Text = "Forside linie 2 %Side%";
+  foot.PrtCellsRemainPages.GetCell(1)->Text = "Slutbund %Side%";
+  foot.PrtCellsRemainPages.GetCell(4)->Text = "Bund %Side%";
+  foot.IncludeLinePageOne = {true, false, false};
+  foot.IncludeLineRemainPages = {false, true, false};
+  foot.SaveToFile();
+  struct Case {
+    bool First;
+    const char *Page1, *Last;
+  };
+  for (const Case& c : {Case{true, "\"Forsidebund 1\"", "\"Bund 2\""}, Case{false, "\"Forside linie 2 1\"", "\"Slutbund 2\""}}) {
+    SCOPED_TRACE(c.First ? "first-page footer" : "form footer last");
+    TFormPrintParams p = Accounts();
+    p.FormFooterFirst = c.First;
+    Build(p).PrintDirect();
+    const auto pages = PageTexts(Printer.Canvas);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[0].find(c.Page1), std::string::npos) << pages[0];
+    EXPECT_NE(pages[1].find(c.Last), std::string::npos) << pages[1];
+  }
+}
+
+// The codes are values: a printout reads no customer data while its pages are made.
+TEST_F(FormParams, EveryCellReadsTheSourceTheFormWasGiven) {
+  Definition(true, "HeadPR09.dat", "%Kundenummer%/%Løbenummer% %Kundenavn 2%", "%Kundenavne% %Side%");
+  TFormPrint& form = Build(Accounts());
+  form.Kilde.Enlig = true;
+  form.PrintDirect();
+  const auto pages = PageTexts(Printer.Canvas);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_NE(pages[0].find("\"10002/1 Andersine And\""), std::string::npos) << pages[0];
+  EXPECT_NE(pages[1].find("\"Anders And 2\""), std::string::npos) << pages[1];
+}
+
+}  // namespace
