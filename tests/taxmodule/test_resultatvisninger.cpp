@@ -336,6 +336,8 @@ TEST_F(ResultatVisningTest, TheViewsRulesOnFiguresSetByHand) {
          TfSpecRes* s = OpenView<TfSpecRes>(m, TVindueArt::SpecRes);
          ASSERT_TRUE(s);
          const int side = TfSpecRes::cIndkomstskat;
+         EXPECT_EQ(s->CellText(side, s->FindRaekke(side, 13234), 0), "Skat af aktieindkomst fra tidligere år");
+         EXPECT_EQ(s->CellText(side, s->FindRaekke(side, 13130), 0), "Skat af aktieindkomst overført fra ægtefælle");
          EXPECT_EQ(Cell(*s, side, 13234, 1), "1.200");
          EXPECT_EQ(Cell(*s, side, 13130, 1), "800");
          EXPECT_EQ(Cell(*s, side, 13130, 2), "-800");
