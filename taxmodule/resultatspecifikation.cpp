@@ -19,8 +19,9 @@ constexpr TResLinje cSpecBidrag[] = {
 
 // The income taxes; the rows marked for page 1 only are left out of the whole-year page. Text
 // 13019 is the share-income tax at the low rate, 13457 and 13458 the health allowance's values
-// (between the bottom and the municipal ones), 13263 the tax value of the spouse's deficit. Texts
-// 13234 and 13130 have no member that the computation fills; their rows are left out.
+// (between the bottom and the municipal ones), 13263 the tax value of the spouse's deficit; 13234
+// and 13130 the late additions to the income tax of the negative share tax the debt-relief pool
+// took and of the credits set against the spouse's taxes.
 constexpr uint8_t H = cResSkjul, N = cResNeg, E = cResKunSide1;
 constexpr TResLinje cLinjerIndkomstskat[] = {
     ResLinje(13267, KV_RES(BundZediFoerPF)),
@@ -39,6 +40,8 @@ constexpr TResLinje cLinjerIndkomstskat[] = {
     ResLinje(13427, KV_RES(IndkUdlZediH), H | E),
     FeltLinje(576, "0576", H | N | E),
     Sum1Linje(10096, 110, H | E),
+    ResLinje(13234, KV_RES(SenTillaeg4), H | E),
+    ResLinje(13130, KV_RES(SenTillaeg2), H | E),
     SummerLinje(18967, Summer::Felt967Nr, H | E),
     ResLinje(13015, KV_RES(UdlLempInd), H | N | E),
     ResLinje(13017, KV_RES(EndeligZediUdbytte), H | E),

@@ -129,6 +129,10 @@ TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Resultat(int32_t kode, bool n
   return FormatBelob(negate, kResultatFelter(Par(), Person, kode), 12, 0);
 }
 
+TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Ekstra(const double (&par)[2], bool negate) {
+  return FormatParBelob(20003, par, Person, 1, 12, 0, negate);
+}
+
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Grundlag(int32_t kode) {
   const auto it = GrundlagFelter().find(kode);
   if (it == GrundlagFelter().end()) return std::nullopt;
@@ -170,6 +174,7 @@ void TPrintAarsopgoerelse::MakePrintout(uint8_t sprog) {
     LoadResultater(*Beregning);
     const auto sidste = Beregning->SidsteBeregning();
     std::memcpy(Arbm, sidste->Arbm, sizeof Arbm);
+    PersonSummer = PersonSummerAf(S, Beregning);
   }
   AddKommuneSatser();
   AddAdresse();
@@ -250,8 +255,7 @@ void TPrintAarsopgoerelse::AddIndkomstopgoerelse() {
     b = plus(b, felter({"0483", "0481", "0489", "0485"}, true));
     b = plus(b, felter({"0298", "0285"}, false));
     b.push_back({cBrgn, 13061, Resultat(13061, true), cIkkeNul, 1});
-    // 12078's figure is not kept by the computation yet.
-    gruppe(b, {}, 18918, Post(65));
+    gruppe(b, {{cBrgn, 12078, Ekstra(PersonSummer.Felt12078), cIkkeNul, 1}}, 18918, Post(65));
   }
   HiPrint->StopBlockProtect();
 
@@ -319,10 +323,12 @@ void TPrintAarsopgoerelse::AddIndkomstopgoerelse() {
     HiPrint->StopBlockProtect();
   }
 
-  // I: the figures of the additional record are not kept yet: only the rules.
+  // I: share income after losses.
   HiPrint->StartBlockProtect();
   AddLuft();
+  AddLinjer({{cBrgn, 12077, Ekstra(PersonSummer.Felt12077, true), cIkkeNul, 2}});
   HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
+  AddTotal(10234, Ekstra(PersonSummer.Felt10234));
   AddDobbeltstreg();
   HiPrint->StopBlockProtect();
 
@@ -447,9 +453,8 @@ void TPrintAarsopgoerelse::AddSkatteberegning() {
          r(13426, &P::IndkUdlZediE), r(13427, &P::IndkUdlZediH), r(13470, &P::Forskerskat1),
          r(13471, &P::Forskerskat2)};
   }
-  // 13234 and 13130 have no figure that the computation keeps: their lines stay out.
-  for (const TLinje& x : {f("0576", true), f("10096"), TLinje{cBrgn, 18967, Post(110), cIkkeNul, 1},
-                          r(13015, &P::UdlLempInd, cIkkeNul, true)})
+  for (const TLinje& x : {f("0576", true), f("10096"), kode(13234), kode(13130),
+                          TLinje{cBrgn, 18967, Post(110), cIkkeNul, 1}, r(13015, &P::UdlLempInd, cIkkeNul, true)})
     l.push_back(x);
   AddLinjer(l);
   AddStregK1();

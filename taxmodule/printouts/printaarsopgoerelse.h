@@ -10,6 +10,7 @@
 
 #include "taxcalc/arbm.h"
 #include "taxcalc/personresultat.h"
+#include "taxmodule/printouts/personsummer.h"
 #include "taxmodule/printouts/virksomhedsbeloeb.h"
 
 class TKundeBeregning;
@@ -21,6 +22,9 @@ public:
   // The last computation, whose summaries and contribution record the statement prints; the
   // dispatch sets it. Without it the summaries and contribution record stay as they are.
   TKundeBeregning* Beregning = nullptr;
+  // The per-person sums of the last computation (12077, 12078, 10234); without it they stay as
+  // they are.
+  TPersonSummer PersonSummer{};
 
   void MakePrintout(uint8_t sprog);
 
@@ -49,6 +53,8 @@ protected:
   TBelob Resultat(int32_t kode, bool negate = false);
   TBelob ResultatFelt(double PersonResultat::*felt, bool negate = false);
   TBelob Grundlag(int32_t kode);
+  // The person's value of a pair of the per-person sums.
+  TBelob Ekstra(const double (&par)[2], bool negate = false);
   // Adds the lines that pass their rules; true when one did.
   bool AddLinjer(const std::vector<TLinje>& linjer);
   bool AnyPasses(const std::vector<TLinje>& linjer) const;

@@ -39,6 +39,9 @@ TPersonSummer PersonSummerAf(TKundeSession& s, const TKundeBeregning* beregning)
     p.KommuneSats[i] = sidste->Satser.SatsKommune[i] * 100;
     p.KirkeSats[i] = sidste->Satser.SatsKirke[i] * 100;
     p.SatsNedslag[i] = SatsNedslag(*sidste, i + 1);
+    p.Felt12077[i] = sidste->Grundlag.AktieIndkFradrag[i];
+    p.Felt12078[i] = sidste->Grundlag.KapIndkTillaeg[i];
+    p.Felt10234[i] = sidste->Grundlag.AktieIndkEfterFradrag[i];
   }
   return p;
 }

@@ -13,32 +13,12 @@
 
 #include "taxcalc/resultatbeloeb.h"
 #include "taxcalc/udlandkomprec.h"
+#include "taxmodule/printouts/personsummer.h"
 #include "taxmodule/printouts/virksomhedsbeloeb.h"
 
 class TKundeBeregning;
 enum class TOrdningTabel : uint8_t;
 class TResultatFelter;
-
-// The figures of the computation's per-person set-up that the printout shows, pairs
-// (person 1, person 2); percentages in percent, the top-rate reduction a fraction.
-struct TPersonSummer {
-  double Alder[2]{};
-  double KommuneSats[2]{};
-  double KirkeSats[2]{};
-  double BundTillaeg1[2]{};
-  double BundTillaeg2[2]{};
-  double MellTillaeg[2]{};
-  double Felt12079[2]{};
-  double SatsNedslag[2]{};
-  // The pension contributions the computation adds to the state-tax bases, and the sum of the
-  // return's contribution fields 433, 546 and 547.
-  double Felt12046[2]{};
-  double Felt12047[2]{};
-};
-
-// The computation figures read from the tax customer after the last computation: the set-up's
-// rates, the age at the end of the income year and the amounts the bases add.
-TPersonSummer PersonSummerAf(TKundeSession& s, const TKundeBeregning* beregning);
 
 class TPrintDetaljeretSkatteberegning : public TVirksomhedsBeloeb {
 public:

@@ -42,8 +42,7 @@ void TPrintForskudsOpgoerelse::AddFeltAfsnit2() {
   const std::vector<TLinje> linjer = {
       f("0233"), f("0239"), f("0218"), f("0247"), f("0249"), f("0217"), f("0214"), f("0254"),
       f("0483", true), f("0481", true), f("0489", true), f("0485", true), f("0835"), {18916, H(63), 2, 1, 2},
-      f("0285"), f("0298"), {13061, R(13061, true), 2, 1, 2},
-      // 12078 of the per-person sums: the computation keeps no such figure, the line stays out.
+      f("0285"), f("0298"), {13061, R(13061, true), 2, 1, 2}, {12078, P(PersonSummer.Felt12078), 2, 1, 2},
   };
   HiPrint->StartBlockProtect();
   AddLuft();
@@ -126,10 +125,11 @@ void TPrintForskudsOpgoerelse::AddFeltAfsnit7() {
 }
 
 void TPrintForskudsOpgoerelse::AddFeltAfsnit8() {
-  // The per-person sums 12077 and 10234 are not kept by the computation: only the rules print.
   HiPrint->StartBlockProtect();
   AddLuft();
+  AddLinjer({{12077, P(PersonSummer.Felt12077, true), 2, 2, 2}});
   AddStreg("LineBelobTopstregK2", cStregK1);
+  AddTotal(10234, P(PersonSummer.Felt10234));
   AddDobbeltstreg();
   HiPrint->StopBlockProtect();
 }

@@ -94,6 +94,10 @@ TPrintForskudsOpgoerelse::TBelob TPrintForskudsOpgoerelse::R(int32_t tekst, bool
   return FormatBelob(negate, v, 12, ErSats(tekst) ? 2 : 0);
 }
 
+TPrintForskudsOpgoerelse::TBelob TPrintForskudsOpgoerelse::P(const double (&par)[2], bool negate) {
+  return FormatParBelob(cEgen, par, Person, 1, 12, 0, negate);
+}
+
 bool TPrintForskudsOpgoerelse::AlmBeregning() { return S.BerParam().Doedsfald == 0; }
 
 // ---- line conventions
@@ -149,7 +153,10 @@ void TPrintForskudsOpgoerelse::AddKorteKolonneOverskrift(uint8_t sprog, const in
 
 void TPrintForskudsOpgoerelse::Print(uint8_t sprog) {
   Sprog = sprog;
-  if (Beregning) LoadResultater(*Beregning);
+  if (Beregning) {
+    LoadResultater(*Beregning);
+    PersonSummer = PersonSummerAf(S, Beregning);
+  }
   HelaarTal1 = GetResultat(1, 1);
   if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, Sprog);
   DefineSideOverskrift();

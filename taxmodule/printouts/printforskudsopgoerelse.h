@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "taxmodule/printouts/personsummer.h"
 #include "taxmodule/printouts/virksomhedsbeloeb.h"
 
 class TKundeBeregning;
@@ -19,6 +20,9 @@ public:
   // The last computation, whose kept summaries the printout reads; the dispatch sets it.
   // Without it the summaries stay as they are.
   const TKundeBeregning* Beregning = nullptr;
+  // The per-person sums of the last computation; without it they stay as they are (tests fill
+  // them).
+  TPersonSummer PersonSummer{};
 
   void Print(uint8_t sprog);
 
@@ -60,6 +64,8 @@ protected:
   TBelob V(int blok, bool direkte, bool negate = false);
   TBelob H(int post, int32_t kode = 20001, bool negate = false);
   TBelob R(int32_t tekst, bool negate = false, int record = 1);
+  // The person's value of a pair of the per-person sums.
+  TBelob P(const double (&par)[2], bool negate = false);
   // An ordinary computation: not the estate case of the computation set-up.
   bool AlmBeregning();
 

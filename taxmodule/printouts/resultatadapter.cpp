@@ -22,6 +22,10 @@ double TopGrundlag1(const PersonResultat& r) { return r.PensionTillaeg; }
 double KommuneGrundlag(const PersonResultat& r) { return r.ZediIndkHelaar; }
 double ResultatFradrag13405(const PersonResultat& r) { return r.UdbZediHighTrin5; }
 
+namespace {
+double Nul(const PersonResultat&) { return 0; }
+}  // namespace
+
 #define KV_FELT(n, m) {n, [](const PersonResultat& r) -> double { return r.m; }}
 #define KV_AFLEDT(n, udtryk) {n, [](const PersonResultat& r) -> double { return udtryk; }}
 const TResultatFelter& ResultatFelter() {
@@ -119,6 +123,21 @@ const TResultatFelter& ResultatFelter() {
       KV_FELT(13156, ModrOverskud),
       KV_FELT(13157, BruttoZediSmEfterModr),
       KV_FELT(13247, NettoEfterModr),
+      // The gross taxes are the contributions after their relief (13118 shows it); none of them is
+      // paid abroad or set off, and no overpaid tax goes against them: their rest is what was not
+      // withheld (13135, 13213). These lines are zero and stay out.
+      {13149, Nul},
+      {13136, Nul},
+      {13138, Nul},
+      {13224, Nul},
+      {13214, Nul},
+      {13215, Nul},
+      // The late additions to the income tax beside the credit of earlier years' negative share tax
+      // (fields 576 and 10096) and what is carried forward (18967): the negative share tax the
+      // debt-relief pool took, and the credits set against the spouse's taxes (plus for the one
+      // whose credit was used, minus for the other).
+      KV_FELT(13234, SenTillaeg4),
+      KV_FELT(13130, SenTillaeg2),
       // Tax values between spouses and the credit of negative share income.
       KV_FELT(13263, UnderskudVaerdiFraAegtefaelle),
       KV_FELT(13455, ZediVrdSundEgetR),

@@ -14,12 +14,15 @@
 
 #include "common/demopar.h"
 #include "data/ejendom.h"
+#include "data/gemkunde.h"
 #include "data/helaar.h"
 #include "data/kunderec.h"
 #include "data/sspcobj.h"
 #include "printtestutil.h"
 #include "taxcalc/kundeberegning.h"
+#include "taxmodule/printouts/printaarsopgoerelse.h"
 #include "taxmodule/printouts/printdetaljeret.h"
+#include "taxmodule/printouts/printforskudsopgoerelse.h"
 #include "taxmodule/printouts/resultatadapter.h"
 #include "taxcalc/zediberegning.h"
 
@@ -101,6 +104,19 @@ void SaetUskiftetBo(TKundeSession& s) {
   Beloeb(s, "0233", 2, 20000);
 }
 
+// A married couple whose husband, with a small wage, has a loss on unlisted shares, a credit of
+// earlier years' negative share tax and a debt-relief pool larger than the credit takes: his
+// negative share tax goes against his own taxes, then the pool, then his wife's taxes.
+void SaetAktieskatPar(TKundeSession& s) {
+  SaetDemoPar(s);
+  s.StamData().Rec.FSamlevAegte = 1;
+  Beloeb(s, "1201", 1, 60000);
+  Beloeb(s, "0312", 1, -150000);
+  Beloeb(s, "0576", 1, 4000);
+  Beloeb(s, "0464", 1, 30000);
+  Beloeb(s, "0501", 2, 30000);
+}
+
 struct TTilfaelde {
   const char* Navn;
   void (*Saet)(TKundeSession&);
@@ -111,6 +127,7 @@ const TTilfaelde kTilfaelde[] = {
     {"EjerParMedAktierOgUnderskud", SaetEjerPar},
     {"DelaarEnlig", SaetDelaarEnlig},
     {"UskiftetBo", SaetUskiftetBo},
+    {"AktieskatPar", SaetAktieskatPar},
 };
 
 // A line of a section: its text, the record it prints from (1 final, 2 before the period, 3
@@ -149,9 +166,11 @@ class DetaljeretFigurer : public ::testing::TestWithParam<TTilfaelde>, public TP
 public:
   DetaljeretFigurer() {
     SkrivFixtureTekster(Tekster, "brgn",
-                        {1, 30, 350, 360, 430, 460, 530, 560, 1455, 1455, 2455, 2455, 10050, 10260, 12000, 12090,
+                        {1, 30, 350, 360, 430, 460, 530, 580, 1455, 1455, 2455, 2455, 10050, 10260, 12000, 12090,
                          13000, 13480, 16000, 16310, 18900, 18990, 20430, 20440});
     SkrivFixtureTekster(Tekster, "SkBer", {100, 170});
+    SkrivFixtureTekster(Tekster, "FoOpg", {100, 130});
+    SkrivFixtureTekster(Tekster, "AaOpg", {100, 190});
   }
   const PersonResultat& R(int record, int person) {
     const TResultatRecords& r = *S.ResultatRecords();
@@ -163,11 +182,32 @@ public:
     const std::regex re("Line\\w+ T" + std::to_string(tekst) + "\\|([^|\\n]*)(?:\\|([^|\\n]*))?\\n");
     std::smatch m;
     if (!std::regex_search(afsnit, m, re)) return std::nullopt;
-    auto tal = [](std::string t) {
-      t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
-      return t.empty() ? 0.0 : std::stod(t);
-    };
-    return std::pair{tal(m[1]), m[2].matched ? tal(m[2]) : 0.0};
+    return std::pair{Tal(m[1]), m[2].matched ? Tal(m[2]) : 0.0};
+  }
+  static double Tal(std::string t) {
+    t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+    return t.empty() ? 0.0 : std::stod(t);
+  }
+  bool Par() { return S.StamData().Rec.CivilSt == 1 || S.StamData().Rec.CivilSt == 3; }
+  // The detailed computation of the person after the computation; To: it has two amount columns.
+  std::string Detaljeret(TKundeBeregning& kb, uint8_t person, bool& to) {
+    auto p = Ny<TFigurPrint>();
+    p->Person = person;
+    p->Beregning = &kb;
+    p->PrintDetaljeret(0);
+    to = p->ToKolonner;
+    return HiPrintListing(*p->HiPrint);
+  }
+  // Every amount line of a section but its total, both columns added up.
+  static std::pair<double, double> Summen(const std::string& afsnit, int32_t total) {
+    static const std::regex re("Line\\w+ T(\\d+)\\|([^|\\n]*)(?:\\|([^|\\n]*))?\\n");
+    std::pair<double, double> sum{0, 0};
+    for (std::sregex_iterator i(afsnit.begin(), afsnit.end(), re), e; i != e; ++i) {
+      if (std::stoi((*i)[1]) == total) continue;
+      sum.first += Tal((*i)[2]);
+      if ((*i)[3].matched) sum.second += Tal((*i)[3]);
+    }
+    return sum;
   }
   static std::string Afsnit(const std::string& l, const std::string& overskrift) {
     const size_t a = l.find("#B" + overskrift + ":#b");
@@ -197,16 +237,10 @@ TEST_P(DetaljeretFigurer, IncomeAndLossLinesPrintTheKeptFigures) {
   GetParam().Saet(S);
   TKundeBeregning kb(S);
   ASSERT_TRUE(kb.RunZediBeregning(false));
-  const uint8_t civil = S.StamData().Rec.CivilSt;
-  const bool par = civil == 1 || civil == 3;
-  for (uint8_t person = 1; person <= (par ? 2 : 1); ++person) {
+  for (uint8_t person = 1; person <= (Par() ? 2 : 1); ++person) {
     SCOPED_TRACE(person);
-    auto p = Ny<TFigurPrint>();
-    p->Person = person;
-    p->Beregning = &kb;
-    p->PrintDetaljeret(0);
-    const std::string l = HiPrintListing(*p->HiPrint);
-    const bool to = p->ToKolonner;
+    bool to = false;
+    const std::string l = Detaljeret(kb, person, to);
 
     const std::string a108 = Afsnit(l, "T108");
     ASSERT_FALSE(a108.empty()) << l;
@@ -292,6 +326,91 @@ TEST_P(DetaljeretFigurer, AllowanceStagesPrintTheValueKeptForEachTax) {
                         r.ZediVrdSundAegteR + r.ZediVrdKommAegteR)
         << person;
   }
+}
+
+// The tax sections before and after the allowances and the gross-tax section: the late additions
+// to the income tax print the figures kept for them, and the lines of each section add up to its
+// total; the gross-tax reductions this year's computation has none of stay out.
+TEST_P(DetaljeretFigurer, TaxAndGrossTaxLinesAddUpToTheirTotals) {
+  GetParam().Saet(S);
+  SetKundeBeregningstype(S.Kunde(), 1);  // the gross-tax section closes a final computation
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const TLinjeFigur tillaeg[] = {{13234, 1, "SenTillaeg4", false}, {13130, 1, "SenTillaeg2", false}};
+  for (uint8_t person = 1; person <= (Par() ? 2 : 1); ++person) {
+    SCOPED_TRACE(person);
+    bool to = false;
+    const std::string l = Detaljeret(kb, person, to);
+    struct TAfsnit {
+      const char* Overskrift;
+      int32_t Total;
+    };
+    for (const TAfsnit& a : {TAfsnit{"T105", 18929}, TAfsnit{"T106", 18921}}) {
+      SCOPED_TRACE(a.Overskrift);
+      const std::string afsnit = Afsnit(l, a.Overskrift);
+      ASSERT_FALSE(afsnit.empty()) << l;
+      for (const TLinjeFigur& f : tillaeg) Sammenlign(afsnit, f, person, to);
+      const auto total = Linje(afsnit, a.Total);
+      ASSERT_TRUE(total) << afsnit;
+      const auto sum = Summen(afsnit, a.Total);
+      // Every line is rounded by itself.
+      EXPECT_NEAR(sum.first, total->first, 3) << afsnit;
+      if (to) {
+        EXPECT_NEAR(sum.second, total->second, 3) << afsnit;
+      }
+    }
+    const std::string brutto = Afsnit(l, "T129");
+    ASSERT_FALSE(brutto.empty()) << l;
+    for (int32_t t : {13149, 13136, 13138, 13224, 13214, 13215}) EXPECT_FALSE(Linje(brutto, t)) << t << brutto;
+    const auto rest = Linje(brutto, 13228);
+    const auto sum = Summen(brutto.substr(0, brutto.find("T13228|")), 13228);
+    ASSERT_TRUE(rest) << brutto;
+    EXPECT_EQ(sum.first, rest->first) << brutto;
+    if (to) {
+      EXPECT_EQ(sum.second, rest->second) << brutto;
+    }
+  }
+}
+
+// The per-person sums of the share income in the preliminary assessment and the annual
+// statement: the deduction and the share income after it that the computation's set-up kept.
+TEST_P(DetaljeretFigurer, ShareIncomeAfterLossesPrintsTheSetUpsFigure) {
+  GetParam().Saet(S);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const std::unique_ptr<TZediBeregning> sidste = kb.SidsteBeregning();
+  // The amount of a total or a column-2 line of text n, none when it is not there.
+  auto beloeb = [](const std::string& l, int32_t tekst) -> std::optional<double> {
+    const std::regex re("LineBelobK1K2 (?:#B)?T" + std::to_string(tekst) + "(?:#b)?\\|([^|\\n]*)\\|([^|\\n]*)\\n");
+    std::smatch m;
+    if (!std::regex_search(l, m, re)) return std::nullopt;
+    return Tal(m[2].length() ? m[2].str() : m[1].str());
+  };
+  for (uint8_t person = 1; person <= (Par() ? 2 : 1); ++person) {
+    SCOPED_TRACE(person);
+    const int i = person - 1;
+    const double efter = std::round(sidste->Grundlag.AktieIndkEfterFradrag[i]);
+    EXPECT_EQ(sidste->Grundlag.AktieIndkFradrag[i], 0) << "nothing of this year's computation sets it";
+    EXPECT_EQ(sidste->Grundlag.KapIndkTillaeg[i], 0) << "nothing of this year's computation sets it";
+
+    auto f = Ny<TPrintForskudsOpgoerelse>();
+    f->Person = person;
+    f->Beregning = &kb;
+    f->Print(0);
+    auto a = Ny<TPrintAarsopgoerelse>();
+    a->Person = person;
+    a->Beregning = &kb;
+    a->MakePrintout(0);
+    for (const std::string& l : {HiPrintListing(*f->HiPrint), HiPrintListing(*a->HiPrint)}) {
+      EXPECT_EQ(beloeb(l, 10234), efter) << l;
+      EXPECT_FALSE(beloeb(l, 12077)) << l;
+      EXPECT_FALSE(beloeb(l, 12078)) << l;
+    }
+  }
+  // The share income after losses of the derived sums less the set-up's deduction, for the
+  // whole year.
+  for (int person = 1; person <= 2; ++person)
+    EXPECT_EQ(sidste->Grundlag.AktieIndkEfterFradrag[person - 1], S.Sum1().Blok(215).GetBel(person, 2)) << person;
 }
 
 INSTANTIATE_TEST_SUITE_P(Beregnet, DetaljeretFigurer, ::testing::ValuesIn(kTilfaelde),

@@ -8,10 +8,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cstdlib>
+#include <regex>
 
 #include "common/pageshape.h"
 #include "common/pdftools.h"
 #include "common/qtapp.h"
+#include "data/gemkunde.h"
 #include "data/helaar.h"
 #include "data/kunderec.h"
 #include "kit/ctqbtn.h"
@@ -157,6 +159,43 @@ TEST_F(DetaljeretPdf, CoupleInBothVariantsAndLanguages) {
       EXPECT_EQ(tekst.find(sprog == 0 ? "Topskatteprocent" : "Top-bracket tax rate") != std::string::npos, !koncentreret)
           << navn;
     }
+}
+
+// The demo couple with a loss on the husband's unlisted shares, a credit of earlier years' negative
+// share tax and a debt-relief pool, his wage small, computed as a final tax: the late additions to
+// the income tax print on their lines with the amounts the computation kept for both persons, in
+// the sections before and after the allowances; the gross-tax reductions the computation has none
+// of stay out.
+TEST_F(DetaljeretPdf, TheShareTaxAdditionsPrintTheKeptFigures) {
+  Lav(cPar);
+  S.StamData().Rec.FSamlevAegte = 1;
+  SetKundeBeregningstype(S.Kunde(), 1);
+  for (auto [felt, belob] : {std::pair{"1201", 60000.0}, {"0312", -150000.0}, {"0576", 4000.0}, {"0464", 30000.0}}) {
+    TFeltCelle& c = S.Kunde().RecInd.Belob(felt);
+    c.SetBel(1, 1, belob);
+    RecalcFeltCelle(S, c, std::stoi(felt), 1, 1);
+  }
+  ASSERT_TRUE(Beregning.RunZediBeregning(false));
+  const std::string tekst = PdfText(Pdf(0, false, "detaljeret_aktieskat"));
+  const PersonResultat &r1 = S.ResultatRecords()->BResult[1], &r2 = S.ResultatRecords()->BResult[2];
+  EXPECT_GT(r1.SenTillaeg4, 0) << "the pool took a part";
+  EXPECT_GT(r1.SenTillaeg2, 0) << "the wife's taxes took a part";
+  auto p = Ny(nullptr, 0);
+  const std::pair<int32_t, double PersonResultat::*> linjer[] = {{13234, &PersonResultat::SenTillaeg4},
+                                                                 {13130, &PersonResultat::SenTillaeg2}};
+  for (const auto& [t, m] : linjer) {
+    SCOPED_TRACE(t);
+    const std::regex re(p->GetKontoTekst("brgn", 0, t) + " +(-?[0-9.]+) +(-?[0-9.]+)\\n");
+    int n = 0;
+    for (std::sregex_iterator i(tekst.begin(), tekst.end(), re), e; i != e; ++i, ++n) {
+      EXPECT_EQ((*i)[1].str(), p->FormatBelob(false, r1.*m, 12, 0));
+      EXPECT_EQ((*i)[2].str(), p->FormatBelob(false, r2.*m, 12, 0));
+    }
+    EXPECT_EQ(n, 2) << tekst;
+  }
+  for (int32_t t : {13149, 13136, 13138, 13224, 13214, 13215})
+    EXPECT_EQ(tekst.find(p->GetKontoTekst("brgn", 0, t)), std::string::npos) << t;
+  EXPECT_NE(tekst.find(p->GetKontoTekst("brgn", 0, 13228)), std::string::npos) << tekst;
 }
 
 // The couple's detailed computation in the preview on the program's printer: the screenshot saved

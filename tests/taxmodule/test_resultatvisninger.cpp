@@ -324,6 +324,29 @@ TEST_F(ResultatVisningTest, TheViewsRulesOnFiguresSetByHand) {
                                      s->FindRaekke(TfSpecRes::cIndkomstskatHelaar, 13470)));
          EXPECT_FALSE(s->RaekkeSkjult(TfSpecRes::cSpecifikation, s->FindRaekke(TfSpecRes::cSpecifikation, 13191)));
        }},
+      // The late additions to the income tax, between the credit of earlier years' negative share
+      // tax and what is carried forward; page 1 only.
+      {"aktieskat 13234 13130",
+       [](TMainForm&, TResultatRecords& r) {
+         r.BResult[1].SenTillaeg4 = 1200;
+         r.BResult[1].SenTillaeg2 = 800;
+         r.BResult[2].SenTillaeg2 = -800;
+       },
+       [](TMainForm& m) {
+         TfSpecRes* s = OpenView<TfSpecRes>(m, TVindueArt::SpecRes);
+         ASSERT_TRUE(s);
+         const int side = TfSpecRes::cIndkomstskat;
+         EXPECT_EQ(s->CellText(side, s->FindRaekke(side, 13234), 0), "Skat af aktieindkomst fra tidligere år");
+         EXPECT_EQ(s->CellText(side, s->FindRaekke(side, 13130), 0), "Skat af aktieindkomst overført fra ægtefælle");
+         EXPECT_EQ(Cell(*s, side, 13234, 1), "1.200");
+         EXPECT_EQ(Cell(*s, side, 13130, 1), "800");
+         EXPECT_EQ(Cell(*s, side, 13130, 2), "-800");
+         EXPECT_FALSE(s->RaekkeSkjult(side, s->FindRaekke(side, 13234)));
+         EXPECT_GT(s->FindRaekke(side, 13234), s->FindRaekke(side, 10096));
+         EXPECT_LT(s->FindRaekke(side, 13130), s->FindRaekke(side, 18967));
+         EXPECT_EQ(s->FindRaekke(TfSpecRes::cIndkomstskatHelaar, 13234), 0);
+         Screenshots(*s, "aktieskat_specifikation");
+       }},
       {"tab", [](TMainForm& m, TResultatRecords&) {
          TFremfoertUnderskud& u = m.Beregning.Fremfoert;
          u.TidligereIAlt[1][0] = 50000;
