@@ -9,6 +9,7 @@
 
 #include "accounts/core/anlaeg2pr.h"
 #include "accounts/core/basisobj.h"
+#include "accounts/core/csveksport.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/tekster.h"
@@ -331,12 +332,14 @@ struct TArgs {
   bool Begge = false;
   std::vector<std::pair<std::string, std::function<std::string(TPRKundeSession&)>>> Checks;
   std::vector<std::function<void(TPRKundeSession&)>> Opdater;
+  // "Dan datagrundlag" into the folder (empty: the program folder's "datakilder/grundlag/").
+  std::optional<std::string> Datagrundlag;
 };
 
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]... [--opdater ART]... [--sum ART [--both]] [--check RUTINE:NR]...";
+    "[--tekst RUTINE:ARG...]... [--opdater ART]... [--sum ART [--both]] [--check RUTINE:NR]... [--datagrundlag [MAPPE]]";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -355,7 +358,12 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << "\n"
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp
+      << "  --datagrundlag [MAPPE]  \"Dan datagrundlag\": eksempeldata til skabelonerne, en CSV-fil pr.\n"
+         "                gruppe og person og hovedfil.csv, i MAPPE (default programmappens\n"
+         "                datakilder/grundlag/; oprettes): Datagrundlag=true|false og\n"
+         "                Datagrundlag.Grupper, gruppernes navne i filernes rækkefølge\n"
+      << "\n"
          "Navne: Kunde.FELT og PersonP.FELT (P 0..2), gennem poster med punktum:\n"
          "  Person1.LonIndkomster[1].Indkomst[1]    post 1 af listen (0 er pladsholderen), år 1\n"
          "  Person2.ZediTidligereAar.Beloeb9[2]     en enkeltpost\n"
@@ -427,6 +435,10 @@ TArgs Parse(const std::vector<std::string>& args) {
         throw EKvprUsage(e.what());
       }
     } else if (x == "--both") a.Begge = true;
+    else if (x == "--datagrundlag") {
+      a.Datagrundlag = "";
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) a.Datagrundlag = args[++i];
+    }
     else if (x.rfind("--", 0) == 0) throw EKvprUsage("ukendt tilvalg: " + x);
     else if (a.File.empty()) a.File = x;
     else throw EKvprUsage("mere end én kundefil: " + x);
@@ -518,11 +530,18 @@ int Run(const TArgs& a, std::ostream& out) {
   if (a.SumArt) PrSum(s, *a.SumArt, a.Begge, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
+  if (a.Datagrundlag) {
+    const std::string mappe = a.Datagrundlag->empty() ? DatagrundlagMappe() : *a.Datagrundlag;
+    lines["Datagrundlag"] = DanDatagrundlag(s, mappe) ? "true" : "false";
+    TCSVExportControl grupper(mappe);
+    RegisterCSVGroups(s, grupper);
+    lines["Datagrundlag.Grupper"] = grupper.Groups.GetNameList();
+  }
   std::vector<std::string> anlaeg;
   if (a.Anlaeg) anlaeg = Anlaeg(s.KundeFil);
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   for (const std::string& l : anlaeg) out << l << "\n";
-  return 0;
+  return lines.count("Datagrundlag") && lines["Datagrundlag"] == "false" ? 1 : 0;
 }
 
 }  // namespace
