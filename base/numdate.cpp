@@ -58,6 +58,8 @@ bool IsLeap1900To2078(int year) {
 std::string Stars(std::size_t n) { return std::string(n, '*'); }
 
 std::string TwoDigits(int v) {
+  // Days, months and short years without the formatter (the relief's texts take dozens a run).
+  if (v >= 0 && v <= 99) return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
   char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", v);
   return buf;
@@ -258,10 +260,14 @@ uint16_t StrToDateNum(std::string_view Text) {
 }
 
 std::string FormatDMY(int Day, int Month, int Year, bool FullYear, std::string_view Separator) {
-  const std::string sep(Separator.substr(0, 1));
+  const std::string_view sep = Separator.substr(0, 1);
   if (!IsValidDate(Day, Month, Year)) return Stars((FullYear ? 8 : 6) + 2 * sep.size());
-  return TwoDigits(Day) + sep + TwoDigits(Month) + sep +
-         (FullYear ? std::to_string(Year) : TwoDigits(Year % 100));
+  std::string s = TwoDigits(Day);
+  s += sep;
+  s += TwoDigits(Month);
+  s += sep;
+  s += FullYear ? std::to_string(Year) : TwoDigits(Year % 100);
+  return s;
 }
 
 std::string DateNumToStr(uint16_t DateNum, std::string_view Separator, bool FullYear) {
@@ -269,6 +275,16 @@ std::string DateNumToStr(uint16_t DateNum, std::string_view Separator, bool Full
   uint16_t d, m, y;
   DecodeDateNum(DateNum, d, m, y);
   return FormatDMY(d, m, y, FullYear, Separator);
+}
+
+// ---- Day counts from 1600 ----
+
+int32_t DMYToStDate(int Day, int Month, int Year) {
+  if (Year < 1600 || Month < 1 || Month > 12 || Day < 1) return -1;
+  const bool leap = (Year % 4 == 0 && Year % 100 != 0) || Year % 400 == 0;
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (Day > kDays[Month - 1] + (Month == 2 && leap ? 1 : 0)) return -1;
+  return static_cast<int32_t>(DaysFromCivil(Year, Month, Day) - DaysFromCivil(1600, 1, 1));
 }
 
 // ---- CPR numbers ----

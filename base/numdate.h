@@ -76,6 +76,11 @@ std::string FormatDMY(int Day, int Month, int Year, bool FullYear, std::string_v
 // NoDateNum formats as an invalid date.
 std::string DateNumToStr(uint16_t DateNum, std::string_view Separator, bool FullYear);
 
+// ---- Day counts from 1 January 1600 (day 0), the dates of the securities trades ----
+
+// By the Gregorian calendar; -1 for a date that does not exist or lies before 1600.
+int32_t DMYToStDate(int Day, int Month, int Year);
+
 // ---- CPR numbers: birth date number (read as 19yy) in the high word, serial in the low ----
 
 // Packs ddmmyynnnn; an unreadable date or serial gives 0 in that half.

@@ -44,6 +44,12 @@ bool AskOkCancel(const std::string& text, bool defaultOk) {
                         defaultOk ? TModalResult::mrOk : TModalResult::mrCancel) == TModalResult::mrOk;
 }
 
+bool AskYesNoHelp(const std::string& text, int helpContext, bool defaultYes) {
+  return Current()->AskWithHelp(text, TMsgKind::Confirmation, TMsgButtons::YesNo,
+                                defaultYes ? TModalResult::mrYes : TModalResult::mrNo,
+                                helpContext) == TModalResult::mrYes;
+}
+
 void ReportProgress(int position, int max, const std::string& text) {
   Current()->Progress(position, max, text);
 }
@@ -64,12 +70,23 @@ void TScriptedPrompt::Message(const std::string& text, TMsgKind) { Messages.push
 TModalResult TScriptedPrompt::Ask(const std::string& text, TMsgKind, TMsgButtons,
                                   TModalResult defaultAnswer) {
   Questions.push_back(text);
+  HelpContexts.push_back(0);
   if (Answers.empty()) {
     ++Unanswered;
     return defaultAnswer;
   }
   const TModalResult answer = Answers.front();
   Answers.pop_front();
+  return answer;
+}
+
+TModalResult TScriptedPrompt::AskWithHelp(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                                          TModalResult defaultAnswer, int helpContext) {
+  const size_t n = HelpContexts.size();
+  const TModalResult answer = Ask(text, kind, buttons, defaultAnswer);
+  // A derived prompt's Ask may not record the question.
+  if (HelpContexts.size() > n) HelpContexts.back() = helpContext;
+  else HelpContexts.push_back(helpContext);
   return answer;
 }
 

@@ -27,6 +27,13 @@ public:
   // Asks and returns the answer; Default is the button that has the focus.
   virtual TModalResult Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons,
                            TModalResult defaultAnswer) = 0;
+  // The same with a Help button beside the others that opens help topic HelpContext and leaves
+  // the question open; a prompt that shows no help asks as Ask.
+  virtual TModalResult AskWithHelp(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                                   TModalResult defaultAnswer, int helpContext) {
+    (void)helpContext;
+    return Ask(text, kind, buttons, defaultAnswer);
+  }
   virtual void SetBusy(bool busy) = 0;
   // Position of Max; Text may be empty.
   virtual void Progress(int position, int max, const std::string& text) = 0;
@@ -43,6 +50,8 @@ void ShowError(const std::string& text);
 bool AskYesNo(const std::string& text, bool defaultYes = true);
 bool AskYesCancel(const std::string& text, bool defaultYes = true);
 bool AskOkCancel(const std::string& text, bool defaultOk = true);
+// Yes, No and Help (topic HelpContext).
+bool AskYesNoHelp(const std::string& text, int helpContext, bool defaultYes = true);
 void ReportProgress(int position, int max, const std::string& text = {});
 
 // Holds the busy state for a scope; nests, and an exception restores it.
@@ -72,12 +81,15 @@ public:
   void Message(const std::string& text, TMsgKind kind) override;
   TModalResult Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons,
                    TModalResult defaultAnswer) override;
+  TModalResult AskWithHelp(const std::string& text, TMsgKind kind, TMsgButtons buttons,
+                           TModalResult defaultAnswer, int helpContext) override;
   void SetBusy(bool busy) override;
   void Progress(int position, int max, const std::string& text) override;
 
   std::deque<TModalResult> Answers;
   std::vector<std::string> Messages;   // texts of Message
   std::vector<std::string> Questions;  // texts of Ask
+  std::vector<int> HelpContexts;       // of each question, 0 without a Help button
   int Unanswered = 0;
   int BusyDepth = 0;
   int MaxBusyDepth = 0;

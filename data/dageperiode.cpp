@@ -2,6 +2,7 @@
 #include "data/dageperiode.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/exception.h"
 #include "base/numdate.h"
@@ -42,13 +43,44 @@ int TwoDigits(std::string_view t, std::size_t pos) {
   return (a - '0') * 10 + (b - '0');
 }
 
+// 1 January and 31 December of every year a day number holds, encoded once: the period counts
+// ask for them several times a count, and a computation counts some dozen periods.
+constexpr int cFoersteAar = 1900, cSidsteAar = 2078;
+struct TAarGraenser {
+  uint16_t Jan1[cSidsteAar - cFoersteAar + 1];
+  uint16_t Dec31[cSidsteAar - cFoersteAar + 1];
+};
+const TAarGraenser& AarGraenser() {
+  static const TAarGraenser g = [] {
+    TAarGraenser t{};
+    for (int y = cFoersteAar; y <= cSidsteAar; ++y) {
+      t.Jan1[y - cFoersteAar] = EncodeDateNum(1, 1, y);
+      t.Dec31[y - cFoersteAar] = EncodeDateNum(31, 12, y);
+    }
+    return t;
+  }();
+  return g;
+}
+
 }  // namespace
 
-int YearOfDateNum(uint16_t n) { return Decode(n).Year; }
+int YearOfDateNum(uint16_t n) {
+  // A day number past the table's last year (none a date of these years holds) is decoded.
+  const TAarGraenser& g = AarGraenser();
+  if (n > g.Dec31[cSidsteAar - cFoersteAar]) return Decode(n).Year;
+  const auto naeste = std::upper_bound(std::begin(g.Jan1), std::end(g.Jan1), n);
+  return cFoersteAar + static_cast<int>(naeste - std::begin(g.Jan1)) - 1;
+}
 
 bool IsLeapYear(int year) { return IsValidDate(29, 2, year); }
 
-uint16_t DateNumOf(int day, int month, int year) { return EncodeDateNum(day, month, year); }
+uint16_t DateNumOf(int day, int month, int year) {
+  if (year >= cFoersteAar && year <= cSidsteAar) {
+    if (day == 1 && month == 1) return AarGraenser().Jan1[year - cFoersteAar];
+    if (day == 31 && month == 12) return AarGraenser().Dec31[year - cFoersteAar];
+  }
+  return EncodeDateNum(day, month, year);
+}
 
 int DayOfYear(uint16_t n) { return n - DateNumOf(1, 1, YearOfDateNum(n)) + 1; }
 

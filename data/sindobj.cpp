@@ -197,36 +197,38 @@ const std::vector<TKopiFelt>& KopiFelter() {
   return felter;
 }
 
-// The list's fields by number, the first of a number as FindFeltObj finds it.
-using TFeltIndeks = std::unordered_map<std::string, TSFeltObj*>;
-
-TFeltIndeks FeltIndeks(const TSIndObj& liste) {
-  TFeltIndeks indeks;
-  indeks.reserve(static_cast<std::size_t>(liste.Count()));
-  for (int i = 0; i < liste.Count(); ++i)
-    if (TSFeltObj* f = liste.GetFelt(i)) indeks.emplace(f->FeltNr->GetBytes(), f);
-  return indeks;
+// The place in the copy order of each number (its first), by the number's bytes as a field
+// object holds them, built once per process.
+const std::unordered_map<std::string, std::size_t>& KopiPladser() {
+  static const std::unordered_map<std::string, std::size_t> pladser = [] {
+    std::unordered_map<std::string, std::size_t> m;
+    const std::vector<TKopiFelt>& felter = KopiFelter();
+    m.reserve(felter.size());
+    for (std::size_t i = 0; i < felter.size(); ++i) m.emplace(Utf8ToCp1252(felter[i].Nr), i);
+    return m;
+  }();
+  return pladser;
 }
 
 }  // namespace
 
 template <bool ToRecord>
 void TSIndObj::Copy(TIndRec& rec, bool harUdland) {
-  // One pass over the list in place of a search per field of the map; the index learns each
-  // field appended.
-  TFeltIndeks indeks = FeltIndeks(*this);
-  auto findOrAppend = [&](const char* nr, TFeltArt art) -> TSFeltObj& {
-    const std::string bytes = Utf8ToCp1252(nr);
-    if (const auto it = indeks.find(bytes); it != indeks.end()) return *it->second;
-    TSFeltObj& ref = FindOrAppend(nr, art);
-    indeks.emplace(bytes, &ref);
-    return ref;
-  };
-  for (const TKopiFelt& k : KopiFelter()) {
-    const char* nr = k.Nr;
-    const TFeltSted& sted = k.Sted;
+  // One pass over the list gives each place of the copy order the first field of its number
+  // (as FindFeltObj finds it), in place of a search per field; a number the list lacks is
+  // searched for and appended as before.
+  const std::vector<TKopiFelt>& felter = KopiFelter();
+  const std::unordered_map<std::string, std::size_t>& pladser = KopiPladser();
+  std::vector<TSFeltObj*> fundet(felter.size(), nullptr);
+  for (int i = 0; i < Count(); ++i)
+    if (TSFeltObj* f = GetFelt(i))
+      if (const auto it = pladser.find(f->FeltNr->GetBytes()); it != pladser.end() && !fundet[it->second])
+        fundet[it->second] = f;
+  for (std::size_t j = 0; j < felter.size(); ++j) {
+    const char* nr = felter[j].Nr;
+    const TFeltSted& sted = felter[j].Sted;
     if (harUdland && std::string_view(nr) == "2088") rec.Belob(sted.Ofs).At(1, 1).Mark = 1;
-    TSFeltObj& f = findOrAppend(nr, sted.Art);
+    TSFeltObj& f = fundet[j] ? *fundet[j] : FindOrAppend(nr, sted.Art);
     switch (sted.Art) {
       case TFeltArt::Belob: {
         auto& df = As<TSDoubFeltObj>(f);

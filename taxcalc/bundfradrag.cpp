@@ -5,6 +5,7 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "taxcalc/summerhjaelp.h"
 
 void ApplyPuljeFradrag(double& pulje, double& puljeDel, double& brugt, double beloeb, double& total,
                        double sats) {
@@ -68,7 +69,7 @@ void CalcPuljeFelter(const TAarTabeller& t, int aarIndeks, TKundeRec& kunde, TSu
                      int kolonne) {
   CheckPersonKolonne(person, kolonne);
   TIndRec& f = kunde.RecInd;
-  auto F = [&](const char* nr) { return f.Belob(nr).GetBel(person, kolonne); };
+  auto F = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).GetBel(person, kolonne); };
   const double pct = t.Pulje0576Pct[aarIndeks];
   double del, brugt;
   double p0454 = 0, p0576 = 0, p0455 = 0;
@@ -97,11 +98,14 @@ void CalcDagsatsBeloeb(const TAarTabeller& t, int aarIndeks, TKundeRec& kunde, I
 void SumKapitalForklaring(TKundeRec& kunde, int person) {
   CheckPersonKolonne(person, 1);
   TIndRec& f = kunde.RecInd;
-  auto get = [&](const char* nr, int k) { return f.Belob(nr).GetBel(person, k); };
-  auto set = [&](const char* nr, int k, double v) { f.Belob(nr).SetBel(person, k, v); };
+  // The places found when the program is compiled: the recomputation runs this on every entry.
+  auto get = [&](TBelobFelt nr, int k) { return f.Belob(nr.Ofs).GetBel(person, k); };
+  auto set = [&](TBelobFelt nr, int k, double v) { f.Belob(nr.Ofs).SetBel(person, k, v); };
   for (int k = 1; k <= 2; ++k) {
     double s = 0;
-    for (const char* nr : {"0101", "0102", "0103", "0104", "0105", "0106", "0107", "0108"}) s += get(nr, k);
+    for (const TBelobFelt nr : {TBelobFelt("0101"), TBelobFelt("0102"), TBelobFelt("0103"), TBelobFelt("0104"),
+                                TBelobFelt("0105"), TBelobFelt("0106"), TBelobFelt("0107"), TBelobFelt("0108")})
+      s += get(nr, k);
     set("0121", k, s);
   }
   set("0001", 1, std::max(0.0, -get("0121", 1)));
@@ -110,8 +114,10 @@ void SumKapitalForklaring(TKundeRec& kunde, int person) {
   set("0051", 1, std::max(0.0, get("0121", 2)));
   for (int k = 1; k <= 2; ++k) {
     double s = 0;
-    for (const char* nr : {"0001", "0011", "0012", "0013", "0021", "0022", "0023", "0024", "0031", "0032",
-                           "0033", "0041", "0042", "0051"})
+    for (const TBelobFelt nr : {TBelobFelt("0001"), TBelobFelt("0011"), TBelobFelt("0012"), TBelobFelt("0013"),
+                                TBelobFelt("0021"), TBelobFelt("0022"), TBelobFelt("0023"), TBelobFelt("0024"),
+                                TBelobFelt("0031"), TBelobFelt("0032"), TBelobFelt("0033"), TBelobFelt("0041"),
+                                TBelobFelt("0042"), TBelobFelt("0051")})
       s += get(nr, k);
     set("0071", k, s);
   }

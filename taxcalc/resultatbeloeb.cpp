@@ -7,6 +7,7 @@
 
 #include "data/aarsatser.h"
 #include "taxcalc/restskat.h"
+#include "taxcalc/summerhjaelp.h"
 #include "taxcalc/zediberegning.h"
 
 double& TSummerPar::operator[](int person) {
@@ -37,11 +38,12 @@ void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, ui
     const PersonResultat& r = par[p];
     const TArbmRec& arbm = b.Arbm[i];
     const double modrKapIndk = b.Modregning.ModrKapIndk[i];
-    const uint8_t ordning = f.Bytes("0184").Value[i];
+    const uint8_t ordning = f.Bytes(TByteFelt("0184").Ofs).Value[i];
     const bool d = u && k.AfdoedPerson == p;
     const bool efterlevende = u && k.EfterlevendePerson == p;
-    auto F = [&](const char* nr) { return f.Belob(nr).GetBel(p, kolonne); };
-    auto F1 = [&](const char* nr) { return f.Belob(nr).GetBel(p, 1); };
+    // The places found when the program is compiled: the summary is taken after every computation.
+    auto F = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).GetBel(p, kolonne); };
+    auto F1 = [&](TBelobFelt nr) { return f.Belob(nr.Ofs).GetBel(p, 1); };
     auto B = [&](int n) { return sum1.Blok(n).GetBel(p, kolonne); };
     double m[cSummerAntal] = {};
     auto sum = [&](int fra, int til) {

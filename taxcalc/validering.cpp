@@ -1,7 +1,7 @@
 // The validate-all run.
 #include "taxcalc/validering.h"
 
-#include <cstring>
+#include <type_traits>
 
 #include "taxcalc/bemaerkninger.h"
 #include "taxcalc/ejendomkontrol.h"
@@ -12,17 +12,18 @@
 #include "taxcalc/udlandkontrol.h"
 #include "taxcalc/zediberegning.h"
 
-std::unique_ptr<TUdlandKompRec> KopierVirkBeregningRecord(const TPrvdZediKundeObj& zedi, int32_t marker) {
-  // Left uninitialised only where the stored record replaces every byte.
-  auto rec = std::make_unique_for_overwrite<TUdlandKompRec>();
-  if (marker > 0 && zedi.UdlandActive && zedi.UdlandObj && zedi.UdlandObj->Record.size() == sizeof(TUdlandKompRec))
-    std::memcpy(rec.get(), zedi.UdlandObj->Record.data(), sizeof(TUdlandKompRec));
-  else
-    std::memset(rec.get(), 0, sizeof(TUdlandKompRec));
-  return rec;
-}
-
 namespace {
+
+// The customer's foreign-income record as the checks read it: the stored one where it is, when
+// the components marker is positive and one is kept (they only read it: no 65 KB copy a check),
+// otherwise one of zeros.
+const TUdlandKompRec& GemtEllerNul(const TPrvdZediKundeObj& zedi, int32_t marker) {
+  static_assert(alignof(TUdlandKompRec) == 1 && std::is_trivially_copyable_v<TUdlandKompRec>);
+  static const TUdlandKompRec nul{};
+  if (marker > 0 && zedi.UdlandActive && zedi.UdlandObj && zedi.UdlandObj->Record.size() == sizeof(TUdlandKompRec))
+    return *reinterpret_cast<const TUdlandKompRec*>(zedi.UdlandObj->Record.data());
+  return nul;
+}
 
 bool Valider(const TKontrolData& d, int32_t marker, TBemaerkning& bem) {
   if (!CheckStamdata(*d.Stamdata, cBeregningsAar, bem)) return false;
@@ -34,18 +35,13 @@ bool Valider(const TKontrolData& d, int32_t marker, TBemaerkning& bem) {
   std::unique_ptr<TPrvdZediKundeObj> tom;
   if (!d.ZediKunde) tom = std::make_unique<TPrvdZediKundeObj>();
   const TPrvdZediKundeObj& zedi = d.ZediKunde ? *d.ZediKunde : *tom;
-  {
-    const auto rec = KopierVirkBeregningRecord(zedi, marker);
-    uint16_t ejendomNr = 0;
-    if (!CheckEjendomme(d, *rec, bem, ejendomNr)) {
-      bem.Person = 0;
-      return false;
-    }
+  const TUdlandKompRec& rec = GemtEllerNul(zedi, marker);
+  uint16_t ejendomNr = 0;
+  if (!CheckEjendomme(d, rec, bem, ejendomNr)) {
+    bem.Person = 0;
+    return false;
   }
-  if (marker != 0) {
-    const auto rec = KopierVirkBeregningRecord(zedi, marker);
-    if (!CheckVirkBeregning(d, *rec, bem)) return false;
-  }
+  if (marker != 0 && !CheckVirkBeregning(d, rec, bem)) return false;
   return true;
 }
 

@@ -9,10 +9,6 @@
 #include "taxcalc/kontroldata.h"
 #include "taxcalc/udlandkomprec.h"
 
-// The customer's stored foreign-income record when the components marker is positive and one
-// is kept; otherwise an all-zero record. The customer's data are only read.
-std::unique_ptr<TUdlandKompRec> KopierVirkBeregningRecord(const TPrvdZediKundeObj& zedi, int32_t marker);
-
 // False at the first failing check, with its remark in bem (shown when show is set). marker:
 // the customer's components marker (VirkDataFlag).
 bool ValidateAlleData(const TKontrolData& d, int32_t marker, bool show, TBemaerkning& bem);

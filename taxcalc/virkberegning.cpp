@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "data/sbemobj.h"
 
@@ -32,13 +33,31 @@ void FletGrupper(const B& fra, B& til, std::size_t ofs, int antal, int s) {
 
 }  // namespace
 
-bool LoadVirkBeregningRecord(TUdlandKompRec& buf, int32_t marker, const TPrvdZediKundeObj& zedi, TKundeRec& kunde) {
-  if (marker == 0 || !HarRecord(zedi)) return false;
+namespace {
+
+// The stored record's bytes when a load takes them (the marker then set to 1), else nullptr.
+const uint8_t* GemtRecord(int32_t marker, const TPrvdZediKundeObj& zedi, TKundeRec& kunde) {
+  if (marker == 0 || !HarRecord(zedi)) return nullptr;
   const std::vector<uint8_t>& rec = zedi.UdlandObj->Record;
   KV_REQUIRE(rec.size() == cUdlandKompRecSize, "the stored components record has the wrong size");
   kunde.SetKomponentMark(1);
-  std::memcpy(&buf, rec.data(), cUdlandKompRecSize);
+  return rec.data();
+}
+
+}  // namespace
+
+bool LoadVirkBeregningRecord(TUdlandKompRec& buf, int32_t marker, const TPrvdZediKundeObj& zedi, TKundeRec& kunde) {
+  const uint8_t* rec = GemtRecord(marker, zedi, kunde);
+  if (!rec) return false;
+  std::memcpy(&buf, rec, cUdlandKompRecSize);
   return true;
+}
+
+TUdlandKompRec* StoredVirkBeregningRecord(int32_t marker, TPrvdZediKundeObj& zedi, TKundeRec& kunde) {
+  // The record is bytes only (packed, byte-aligned), so the stored bytes are one.
+  static_assert(alignof(TUdlandKompRec) == 1 && std::is_trivially_copyable_v<TUdlandKompRec>);
+  if (!GemtRecord(marker, zedi, kunde)) return nullptr;
+  return reinterpret_cast<TUdlandKompRec*>(zedi.UdlandObj->Record.data());
 }
 
 void StoreVirkBeregningRecord(const TUdlandKompRec& buf, TPrvdZediKundeObj& zedi, TKundeRec& kunde) {

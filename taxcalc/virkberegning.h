@@ -12,6 +12,10 @@
 // marker of kunde becomes 1 and buf gets the stored record, all 64 842 bytes. True when it did.
 bool LoadVirkBeregningRecord(TUdlandKompRec& buf, int32_t marker, const TPrvdZediKundeObj& zedi, TKundeRec& kunde);
 
+// The block's stored record itself, to be changed where it is, on the terms of
+// LoadVirkBeregningRecord (the components marker set to 1); nullptr when that loads nothing.
+TUdlandKompRec* StoredVirkBeregningRecord(int32_t marker, TPrvdZediKundeObj& zedi, TKundeRec& kunde);
+
 // Stores all of buf in the block, creating the block's record when it has none, and sets the
 // components marker of kunde to 1.
 void StoreVirkBeregningRecord(const TUdlandKompRec& buf, TPrvdZediKundeObj& zedi, TKundeRec& kunde);

@@ -34,8 +34,6 @@ const TVirkZediBeregning::TFigurer& TVirkZediBeregning::Blok(int blok, int sekti
 const TVirkAfsnitTabel& TVirkZediBeregning::Tabel() const { return Arbejde.Tabel; }
 double TVirkZediBeregning::Sv(int s, int n, int p) const { return Arbejde.Tabel[s](n, p, 1); }
 
-bool TVirkZediBeregning::Slaaet(int s, int p) const { return GetUdlandSektionFlag(Rec.Hoved, s, p) != 0; }
-
 void TVirkZediBeregning::ComputeVirkZedi(TVirkLempelse& ud) {
   ud = TVirkLempelse{};
   if (K.VirkOverf) K.VirkOverf->Clear();

@@ -70,7 +70,10 @@ public:
   const TVirkAfsnitTabel& Tabel() const;
 
 private:
-  bool Slaaet(int s, int p) const;
+  // The person's switch of the section (none outside 1..20), inline: a run reads it hundreds of times.
+  bool Slaaet(int s, int p) const {
+    return s >= 1 && s <= cUdlandSektioner && p >= 1 && p <= 2 && Rec.SektionFlag(s, p) != 0;
+  }
   double Gv(int n, int p) const { return G(n, p, 1); }
   double Sv(int s, int n, int p) const;
 

@@ -41,11 +41,15 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
     ClearVirkBeloeb(s.Kunde(), s.Sum1());
     return;
   }
-  // Not cleared when made: the load or the set-up below writes every byte.
-  if (!VirkBuf) VirkBuf = std::make_unique_for_overwrite<TUdlandKompRec>();
-  TUdlandKompRec* buf = VirkBuf.get();
-  // A loaded record replaces every byte, so only a record not loaded starts as a new one.
-  if (!LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, s.Kunde())) InitVirkBeregningRecord(*buf);
+  // A stored record is brought up to date where it is (two 65 KB copies fewer on every run);
+  // otherwise a new one, not cleared when made (the set-up writes every byte), is stored after.
+  TUdlandKompRec* buf = StoredVirkBeregningRecord(b.VirkDataFlag(), zedi, s.Kunde());
+  const bool gemt = buf != nullptr;
+  if (!gemt) {
+    if (!VirkBuf) VirkBuf = std::make_unique_for_overwrite<TUdlandKompRec>();
+    buf = VirkBuf.get();
+    InitVirkBeregningRecord(*buf);
+  }
   // A record without data for a present person is left as it is, and so is the tax record.
   if (!HasVirkData(*buf, Til[0], Til[1], true, true)) return;
   const TVirkKilde k{s.Satser(), TDataKilde{s.Kunde(), s.Sum1(), b.Kontekst(), b.Stamdata, &zedi, nullptr},
@@ -55,7 +59,7 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
   if (!VirkTabel) VirkTabel = std::make_unique<TVirkAfsnitTabel>();
   OverfoerVirkBeloeb(k, s.Kunde(), s.Sum1(), *buf, beregnet, VirkTabel.get());
   RecalcVirkHelaar(s, *buf, b.Stamdata);
-  StoreVirkBeregningRecord(*buf, zedi, s.Kunde());
+  if (!gemt) StoreVirkBeregningRecord(*buf, zedi, s.Kunde());
 }
 
 void TZediSummer::RecalcHelaarsGrupper(TZediBeregning& b) {

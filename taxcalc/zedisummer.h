@@ -30,7 +30,7 @@ private:
 
   bool Til[2] = {true, false};
   bool Konverter[2] = {false, false};
-  // The components record's work copy, kept for the next run (set up anew by each).
+  // The new components record of a customer without a stored one, kept for the next run.
   std::unique_ptr<TUdlandKompRec> VirkBuf;
   // The relief's section table, kept the same way (each run clears what the last one wrote).
   std::unique_ptr<TVirkAfsnitTabel> VirkTabel;

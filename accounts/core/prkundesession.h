@@ -9,10 +9,16 @@
 #include <string>
 
 #include "accounts/core/prkunde.h"
+#include "accounts/core/prsettings.h"
 #include "accounts/core/sumbank.h"
 #include "accounts/core/sumfremmedkap.h"
 #include "accounts/core/sumforbrug.h"
 #include "accounts/core/sumubeskattet.h"
+#include "accounts/core/sumaktiv.h"
+#include "accounts/core/sumanpart.h"
+#include "accounts/core/sumejendom.h"
+#include "accounts/core/sumprioritet.h"
+#include "accounts/core/sumvpapir.h"
 #include "base/objlist.h"
 #include "data/stamdatarec.h"
 
@@ -56,6 +62,39 @@ public:
   std::unique_ptr<TSumFremmedKapObj> SumAndenGaeld, SumAndenGaeldEx;
   std::unique_ptr<TSumUbeskattetObj> SumUbeskattet, SumUbeskattetEx;
   std::unique_ptr<TSumForbrugObj> SumForbrug, SumForbrugEx;
+
+  // Properties, mortgages, assets and partnership shares: this year's, last year's (SidsteAar)
+  // and the summaries of their detail forms.
+  std::unique_ptr<TSumEjendomObj> SumEjendomme, SumEjendommeSidsteAar;
+  std::unique_ptr<TSumUdlejObj> SumUdlejning, SumUdlejningSidsteAar;
+  std::unique_ptr<TSumAnskSalgObj> SumAnskSalg;
+  std::unique_ptr<TSumTilAfgObj> SumEjdTilAfg;
+  std::unique_ptr<TSumPrioritetObj> SumPrioriteter, SumPrioriteterSidsteAar;
+  std::unique_ptr<TSumPriKursObj> SumPriKurs;
+  std::unique_ptr<TSumPriKreditObj> SumPriKredit;
+  std::unique_ptr<TSumPriOptIndObj> SumPriOptag, SumPriIndfri;
+  std::unique_ptr<TSumAktivObj> SumAktiver, SumAktiverSidsteAar;
+  std::unique_ptr<TSumTilAfgObj> AktivTilAfgSum, AktivKapitalSum, AktivDriftSum;
+  std::unique_ptr<TSumAnpartObj> SumAnparter, SumAnparterSidsteAar;
+  std::unique_ptr<TSumTilAfgObj> SumAnpartBevaegelser;
+  // The securities' summaries, and the trade forms' sum lines by kind.
+  std::unique_ptr<TSumObligationObj> SumObligationer, SumObligationerSidsteAar;
+  std::unique_ptr<TSumPantebrevObj> SumPantebreve, SumPantebreveSidsteAar;
+  std::unique_ptr<TSumAktieObj> SumAktier, SumAktierSidsteAar;
+  std::unique_ptr<TSumInvesteringObj> SumInvesteringer, SumInvesteringerSidsteAar;
+  std::unique_ptr<TSumVPapirTilAfgObj> SumObligationHandler, SumPantebrevHandler, SumAktieHandler, SumInvesteringHandler;
+  // The customer's securities come from the securities program: the records taken over from it
+  // are left as they are. Set from the tax data when the customer is opened.
+  bool ZediHarVaerdipapirModul = false;
+  // The module's settings (CreatePRSettings) and what their handlers keep for the forms: the
+  // input tips' setting, copies of AutoEnter and AlwaysMax, and the layout flag Zazizezoz.
+  TPRSettingContainer Settings;
+  TBooleanSetting* VisHint = nullptr;
+  bool AutoEnter = false;
+  bool AlwaysMax = false;
+  bool Zazizezoz = false;
+  // Last year's accounts while a carry-forward runs (accounts/core/sidsteaar.h).
+  std::unique_ptr<TPrvdPRKundeObj> LastYearPRKunde;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with

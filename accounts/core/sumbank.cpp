@@ -8,17 +8,10 @@
 
 namespace {
 
-const TObjList& Konti(const TPRKundeSession& s) {
-  KV_REQUIRE(s.Kunde().BankKonti != nullptr, "the bank list is missing");
-  return *s.Kunde().BankKonti;
-}
+const TObjList& Konti(const TPRKundeSession& s) { return SumListe(s.Kunde().BankKonti); }
 
 // Record Nr, or null when Nr is not a position of the list.
-TBankMlmObj* Konto(const TPRKundeSession& s, int32_t nr) {
-  const TObjList& l = Konti(s);
-  if (nr < 0 || nr >= l.GetCount()) return nullptr;
-  return &SumPost<TBankMlmObj>(l, nr);
-}
+TBankMlmObj* Konto(const TPRKundeSession& s, int32_t nr) { return FindSumPost<TBankMlmObj>(Konti(s), nr); }
 
 TBankRntObj& Renter(const TBankMlmObj& b) {
   KV_REQUIRE(b.Renter != nullptr, "the bank account has no interest record");

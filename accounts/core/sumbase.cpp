@@ -29,6 +29,12 @@ double FordelBeloebDecimaler(uint8_t person, uint8_t decimals, double amount, do
   return Fordel(person, amount, share, [decimals](double x) { return RoundDecimals(decimals, x); });
 }
 
+double SkattepligtigDel(int year) {
+  static constexpr std::array<double, 2> del = {0.9, 0.9};
+  if (year < 1 || year > 2) ThrowRangeError("year index ", year);
+  return del[static_cast<size_t>(year - 1)];
+}
+
 void TSumRaekkeObj::CopyTo(TObjBase& dest) const {
   if (typeid(dest) != typeid(*this)) throw EInvalidCast();
   auto& d = static_cast<TSumRaekkeObj&>(dest);

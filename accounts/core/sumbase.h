@@ -20,6 +20,10 @@ double FordelBeloeb(uint8_t person, double amount, double share);
 // The same, rounded to Decimals places instead of whole kroner.
 double FordelBeloebDecimaler(uint8_t person, uint8_t decimals, double amount, double share);
 
+// The taxable part of a partnership share's gain on closing and of recaptured depreciation, by
+// year index 1 or 2; another index raises ERangeError.
+double SkattepligtigDel(int year);
+
 // A summary row: its text and a fixed number of amount triples, one amount per person 0..2.
 class TSumRaekkeObj : public TObjBase {
 public:
@@ -156,6 +160,27 @@ Rec& SumPost(const TObjList& liste, int32_t nr) {
 // The records of a list whose item 0 is not a record.
 inline int32_t SumAntal(const TObjList& liste) { return liste.GetCount() - 1; }
 
+// Record Nr when it is a position of the list from Fra on, else null.
+template <class Rec>
+Rec* FindSumPost(const TObjList& liste, int32_t nr, int32_t fra = 0) {
+  if (nr < fra || nr >= liste.GetCount()) return nullptr;
+  return &SumPost<Rec>(liste, nr);
+}
+
+// The same, where a caller's Nr must be a record.
+template <class Rec>
+Rec& KraevSumPost(const TObjList& liste, int32_t nr, int32_t fra = 0) {
+  Rec* r = FindSumPost<Rec>(liste, nr, fra);
+  KV_REQUIRE(r != nullptr, "no record of that number");
+  return *r;
+}
+
+// A record list of the accounts block, which is always there.
+inline const TObjList& SumListe(const std::unique_ptr<TObjList>& liste) {
+  KV_REQUIRE(liste != nullptr, "a record list of the accounts is missing");
+  return *liste;
+}
+
 // The standard summation: both summaries cleared, row i of Nu from record i with year 1 and,
 // with Both, of Ex with year 2, then the totals. Raekke(summary, row, record, year) fills a row.
 template <class Rec, class L, class F>
@@ -174,15 +199,23 @@ void BeregnStandard(const TObjList& liste, L* nu, L* ex, bool both, F raekke) {
   if (both) ex->Summer(n);
 }
 
-// A line may be deleted unless its amount of the year before last (Aeldste) is set, which
-// last year's capital account needs; past the end it may not, without a message.
-template <class Rec>
-bool KanSletteSumPost(const TObjList& liste, int32_t nr, double (Rec::*aeldste)(int) const) {
+// A line may be changed unless HarAeldste finds amounts of the year before last in it, which
+// last year's capital account needs: then Besked tells so with the line's text. Past the end it
+// may not, without a message.
+template <class Rec, class F>
+bool KanAendreSumPost(const TObjList& liste, int32_t nr, F harAeldste, void (*besked)(const std::string&)) {
   if (nr < 0 || nr >= liste.GetCount()) return false;
   const Rec& r = SumPost<Rec>(liste, nr);
-  if ((r.*aeldste)(3) == 0) return true;
-  ShowCannotDeleteLineMsg(r.GetTekst());
+  if (!harAeldste(r)) return true;
+  besked(r.GetTekst());
   return false;
+}
+
+// A line may be deleted unless its amount of the year before last (Aeldste) is set.
+template <class Rec>
+bool KanSletteSumPost(const TObjList& liste, int32_t nr, double (Rec::*aeldste)(int) const) {
+  return KanAendreSumPost<Rec>(liste, nr, [aeldste](const Rec& r) { return (r.*aeldste)(3) != 0; },
+                               ShowCannotDeleteLineMsg);
 }
 
 // Borrows a summary slot: creates the object when the slot is empty and frees, on every path,

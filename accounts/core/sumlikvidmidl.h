@@ -13,7 +13,8 @@ public:
   enum : int { FormuePrimo, FormueRegulering, FormueUltimo };
 };
 
-// The balance columns of a summary whose row class is or extends TSumLikvidMidlRecObj.
+// The balance columns of a summary whose row class has them, as TSumLikvidMidlRecObj and
+// TSumFormueBaseObj and the classes extending them do.
 template <class R>
 class TSumLikvidMidlListe : public TSumListe<R> {
 public:

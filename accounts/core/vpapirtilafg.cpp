@@ -2,22 +2,7 @@
 #include "accounts/core/vpapirtilafg.h"
 
 #include "accounts/core/prkonst.h"
-
-int32_t DMYToStDate(int day, int month, int year) {
-  if (year < 1600 || month < 1 || month > 12 || day < 1) return -1;
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) return -1;
-  // Days from the civil calendar's epoch, counted from March so that the leap day comes last.
-  auto civil = [](int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = y / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  };
-  return static_cast<int32_t>(civil(year, month, day) - civil(1600, 1, 1));
-}
+#include "base/numdate.h"
 
 namespace {
 

@@ -8,9 +8,6 @@
 
 #include "accounts/core/basisobj.h"
 
-// A date as a day number counted from 1 January 1600 (day 0); -1 for an invalid date.
-int32_t DMYToStDate(int day, int month, int year);
-
 class TVPapirTilAfgObj : public TBasisObj {
 public:
   // Dated 31 December of the income year, with the module's input principle for trades.

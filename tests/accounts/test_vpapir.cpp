@@ -8,6 +8,7 @@
 #include "accounts/core/prkonst.h"
 #include "accounts/core/vpapir.h"
 #include "accounts/core/vpapirtilafg.h"
+#include "base/numdate.h"
 #include "blocklayout.h"
 #include "recordtestutil.h"
 
@@ -149,19 +150,6 @@ struct Vaerdipapirer : AccountsRecords {
 };
 
 }  // namespace
-
-TEST(DMYToStDate, CountsDaysFrom1600) {
-  const struct {
-    int D, M, Y;
-    int32_t Expected;
-  } cases[] = {
-      {1, 1, 1600, 0},       {2, 1, 1600, 1},       {1, 3, 1600, 60},     {31, 12, 2009, 149749},
-      {1, 1, 2010, 149750},  {1, 1, 2000, 146097}, {29, 2, 2008, 149078}, {29, 2, 2000, 146156}, {29, 2, 2009, -1},
-      {29, 2, 1900, -1},     {31, 4, 2009, -1},     {0, 1, 2009, -1},     {1, 13, 2009, -1},
-      {1, 0, 2009, -1},      {31, 12, 1599, -1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(DMYToStDate(c.D, c.M, c.Y), c.Expected) << c.D << "." << c.M << "." << c.Y;
-}
 
 TEST_F(Vaerdipapirer, NewTradesAndTheirEmptiness) {
   for (const auto& k : NyHandel) {

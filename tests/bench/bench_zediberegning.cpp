@@ -1,6 +1,7 @@
 // Time of one computation of a single person, of a couple taxed one at a time, of a married
 // couple taxed jointly, and of a married couple with a foreign-income components record through the derived sums and the
-// relief. The other steps stand in as steps that do nothing.
+// relief. The other steps stand in as steps that do nothing. Beside the last, the same couple
+// through the same two steps without the record: the difference is what the foreign income costs.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -53,7 +54,7 @@ void Udland(TKundeSession& session) {
   StoreVirkBeregningRecord(*rec, session.ZediKunde(), session.Kunde());
 }
 
-void Beregn(benchmark::State& state, uint8_t civilstand, bool udland = false) {
+void Beregn(benchmark::State& state, uint8_t civilstand, bool summer = false, bool udland = false) {
   TKundeSession session;
   session.AllocGlobalRecords();
   session.Kunde().IndkomstAar = 2009;
@@ -66,7 +67,7 @@ void Beregn(benchmark::State& state, uint8_t civilstand, bool udland = false) {
   stam.DodPerson = 1;
   stam.RegnskPerTil = EncodeDateNum(31, 12, 2009);
   TBeregningsTrin trin = AlleTrin(std::make_shared<TIntetTrin>());
-  if (udland) {
+  if (summer) {
     trin.Summer = std::make_shared<TZediSummer>();
     trin.VirkOrdning = std::make_shared<TVirkOverfoerselTrin>();
   }
@@ -77,11 +78,13 @@ void Beregn(benchmark::State& state, uint8_t civilstand, bool udland = false) {
 void BM_EnPerson(benchmark::State& state) { Beregn(state, 2); }
 void BM_SamboendePar(benchmark::State& state) { Beregn(state, 3); }
 void BM_GiftPar(benchmark::State& state) { Beregn(state, 1); }
-void BM_GiftParMedUdland(benchmark::State& state) { Beregn(state, 1, true); }
+void BM_GiftParMedSummer(benchmark::State& state) { Beregn(state, 1, true); }
+void BM_GiftParMedUdland(benchmark::State& state) { Beregn(state, 1, true, true); }
 
 BENCHMARK(BM_EnPerson);
 BENCHMARK(BM_SamboendePar);
 BENCHMARK(BM_GiftPar);
+BENCHMARK(BM_GiftParMedSummer);
 BENCHMARK(BM_GiftParMedUdland);
 
 }  // namespace

@@ -80,6 +80,24 @@ TEST(DageIPeriode, NeverBelowZeroOverAnyPeriodOfALeapYear) {
   EXPECT_EQ(DageOverAar(D(29, 2, 2008), D(29, 2, 2008)), 1);
 }
 
+// The year, its first and last day and the day of the year from the kept year bounds are the
+// decoded date's, for every day number (the 1900 count included).
+TEST(YearOfDateNum, EveryDayNumberAsDecoded) {
+  for (uint32_t n = 0; n < NoDateNum; ++n) {
+    uint16_t d, m, y;
+    DecodeDateNum(static_cast<uint16_t>(n), d, m, y);
+    ASSERT_EQ(YearOfDateNum(static_cast<uint16_t>(n)), y) << n;
+    ASSERT_EQ(DayOfYear(static_cast<uint16_t>(n)), static_cast<int>(n) - EncodeDateNum(1, 1, y) + 1) << n;
+    if (IsValidDate(d, m, y) && ((d == 1 && m == 1) || (d == 31 && m == 12))) {
+      ASSERT_EQ(DateNumOf(d, m, y), n) << n;
+    }
+  }
+  uint16_t d, m, y;
+  DecodeDateNum(NoDateNum, d, m, y);
+  EXPECT_EQ(YearOfDateNum(NoDateNum), y);
+  EXPECT_EQ(DateNumOf(15, 6, 2009), EncodeDateNum(15, 6, 2009));
+}
+
 TEST(Days360, ThirtyDayMonths) {
   struct Row {
     const char* Name;

@@ -65,6 +65,51 @@ TEST(VirkBeregning, StoreCreatesTheRecordAndLoadGivesItBack) {
   EXPECT_EQ(std::memcmp(buf.get(), andet.get(), cUdlandKompRecSize), 0);
 }
 
+// The stored record changed where it is, on the terms of a load.
+struct TLagret {
+  TPrvdZediKundeObj Zedi;
+  std::unique_ptr<TKundeRec> Kunde = std::make_unique<TKundeRec>();
+  std::unique_ptr<TUdlandKompRec> Rec = Moenster(3);
+  TLagret() { StoreVirkBeregningRecord(*Rec, Zedi, *Kunde); }
+};
+
+TEST(VirkBeregning, StoredRecordOnlyWhereALoadWouldTakeIt) {
+  TPrvdZediKundeObj uden;
+  auto kunde = std::make_unique<TKundeRec>();
+  EXPECT_EQ(StoredVirkBeregningRecord(1, uden, *kunde), nullptr);  // no block
+  EXPECT_EQ(kunde->GetKomponentMark(), 0);
+  TLagret l;
+  l.Kunde->SetKomponentMark(0);
+  EXPECT_EQ(StoredVirkBeregningRecord(0, l.Zedi, *l.Kunde), nullptr);  // marker 0
+  EXPECT_EQ(l.Kunde->GetKomponentMark(), 0);
+  l.Zedi.UdlandActive = false;
+  EXPECT_EQ(StoredVirkBeregningRecord(1, l.Zedi, *l.Kunde), nullptr);  // block switched off
+  EXPECT_EQ(l.Kunde->GetKomponentMark(), 0);
+}
+
+TEST(VirkBeregning, StoredRecordIsTheBlocksOwnBytes) {
+  TLagret l;
+  l.Kunde->SetKomponentMark(5);
+  TUdlandKompRec* r = StoredVirkBeregningRecord(5, l.Zedi, *l.Kunde);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(l.Kunde->GetKomponentMark(), 1);
+  EXPECT_EQ(std::memcmp(r, l.Rec.get(), cUdlandKompRecSize), 0);
+  // A change through it is what the next load gives, with no store between.
+  r->Land(7).SetBel(68, 2, 2, 1234.5);
+  r->SetSektionFlag(7, 2, 1);
+  auto buf = std::make_unique<TUdlandKompRec>();
+  ASSERT_TRUE(LoadVirkBeregningRecord(*buf, 1, l.Zedi, *l.Kunde));
+  EXPECT_EQ(buf->Land(7).Bel(68, 2, 2), 1234.5);
+  EXPECT_EQ(buf->SektionFlag(7, 2), 1);
+  EXPECT_EQ(l.Zedi.UdlandObj->Record.size(), cUdlandKompRecSize);
+}
+
+TEST(VirkBeregning, StoredRecordOfTheWrongSizeIsRefused) {
+  TLagret l;
+  l.Zedi.UdlandObj->Record.resize(cUdlandKompRecSize - 1);
+  EXPECT_ANY_THROW(StoredVirkBeregningRecord(1, l.Zedi, *l.Kunde));
+}
+
 // ---- Merge ----
 
 class Flet : public ::testing::TestWithParam<int> {};

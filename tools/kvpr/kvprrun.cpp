@@ -12,6 +12,9 @@
 #include "accounts/core/csveksport.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/prsettings.h"
+#include "accounts/core/sidsteaar.h"
+#include "accounts/core/vpovertagelse.h"
 #include "accounts/core/tekster.h"
 #include "base/clock.h"
 #include "base/cp1252.h"
@@ -24,6 +27,7 @@
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfastetekster.h"
 #include "tools/kvpr/prfelter.h"
+#include "tools/kvpr/prformue.h"
 #include "tools/kvpr/prsummer.h"
 
 namespace {
@@ -328,10 +332,15 @@ struct TArgs {
   std::optional<std::string> Tekster;
   std::vector<std::pair<std::string, std::string>> TeksterSat;
   std::vector<std::pair<std::string, std::function<std::string(const TPRKundeSession&)>>> FasteTekster;
-  std::optional<int> SumArt;
+  std::optional<int> SumArt, SumNr;
   bool Begge = false;
   std::vector<std::pair<std::string, std::function<std::string(TPRKundeSession&)>>> Checks;
   std::vector<std::function<void(TPRKundeSession&)>> Opdater;
+  // The carry-forward from last year's file, the securities take-over, the two File commands
+  // of the settings standard.
+  std::optional<std::string> Carry;
+  bool Vp = false;
+  bool EksportIndstillinger = false, ImportIndstillinger = false;
   // "Dan datagrundlag" into the folder (empty: the program folder's "datakilder/grundlag/").
   std::optional<std::string> Datagrundlag;
 };
@@ -339,7 +348,9 @@ struct TArgs {
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]... [--opdater ART]... [--sum ART [--both]] [--check RUTINE:NR]... [--datagrundlag [MAPPE]]";
+    "[--tekst RUTINE:ARG...]... [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...\n"
+    "      [--datagrundlag [MAPPE]] [carry FIL2] [vp]\n"
+    "      kvpr --export-settings | --import-settings";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -358,7 +369,15 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << cPrSummerHjaelp
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp
+      << "  carry FIL2    overfører sidste års regnskab fra kundefilen FIL2, før alt andet: læser dets\n"
+         "                blok, fører årets beløb til sidste år og sætter den i stedet for FILs\n"
+         "  vp            overtager værdipapirprogrammets beholdninger (blokken \"ANLAEG2PR\") i aktier,\n"
+         "                obligationer og investeringsbeviser, efter carry og før --add og --set\n"
+         "  Begge læser modulets indstillinger først og gemmer én gang til sidst.\n"
+         "  --export-settings, --import-settings  Fil-menuens eksport til og import fra\n"
+         "                indstillingsstandarden Indstillinger/Kvpr09.ini i programmets mappe, med deres\n"
+         "                spørgsmål (uden svar: eksporten ja, automatisk import og skrivebeskyttelse nej)\n"
       << "  --datagrundlag [MAPPE]  \"Dan datagrundlag\": eksempeldata til skabelonerne, en CSV-fil pr.\n"
          "                gruppe og person og hovedfil.csv, i MAPPE (default programmappens\n"
          "                datakilder/grundlag/; oprettes): Datagrundlag=true|false og\n"
@@ -430,6 +449,7 @@ TArgs Parse(const std::vector<std::string>& args) {
           std::optional<int> n;
           PrSumValg(spec, art, n);
           a.SumArt = art;
+          a.SumNr = n;
         }
       } catch (const EKvTool& e) {
         throw EKvprUsage(e.what());
@@ -439,11 +459,21 @@ TArgs Parse(const std::vector<std::string>& args) {
       a.Datagrundlag = "";
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) a.Datagrundlag = args[++i];
     }
+    else if (x == "--export-settings") a.EksportIndstillinger = true;
+    else if (x == "--import-settings") a.ImportIndstillinger = true;
+    else if (x == "carry" && !a.File.empty()) {
+      if (a.Carry) throw EKvprUsage("carry må kun gives én gang");
+      a.Carry = next();
+    } else if (x == "vp" && !a.File.empty()) a.Vp = true;
     else if (x.rfind("--", 0) == 0) throw EKvprUsage("ukendt tilvalg: " + x);
     else if (a.File.empty()) a.File = x;
     else throw EKvprUsage("mere end én kundefil: " + x);
   }
   if (a.Help) return a;
+  if (a.EksportIndstillinger || a.ImportIndstillinger) {
+    if (!a.File.empty()) throw EKvprUsage("--export-settings og --import-settings tager ingen kundefil");
+    return a;
+  }
   if (a.File.empty()) throw EKvprUsage(cBrug);
   if (a.Operator.empty()) throw EKvprUsage("--operator kræver initialer");
   if (a.Begge && !a.SumArt) throw EKvprUsage("--both hører til --sum");
@@ -492,6 +522,13 @@ int Run(const TArgs& a, std::ostream& out) {
   TPRKundeSession s;
   s.KundeFil = path.string();
   s.OperatoerInitialer = a.Operator;
+  // As the module starts: its settings are read (and a flagged standard imported) before any
+  // customer, for how old records load.
+  std::optional<TPRStandarderScope> indstillinger;
+  if (a.Carry || a.Vp) {
+    indstillinger.emplace();
+    StartPRSettings(s);
+  }
   if (auto st = LoadStamdataFromFile(s.KundeFil)) s.StamData = st->Rec;
   int16_t version = 0;
   switch (s.LoadPRKunde(version)) {
@@ -501,6 +538,19 @@ int Run(const TArgs& a, std::ostream& out) {
       throw EKvTool(s.KundeFil + ": PR-data er fundet i version " + std::to_string(version) +
                     ", og understøttes ikke af denne version af Regnskabsmodulet.");
     case TPRKundeAabning::IkkeLaest: throw EKvTool(s.KundeFil + ": PR-data kan ikke læses.");
+  }
+
+  bool gem = false;
+  if (a.Carry) {
+    const std::string sidste = fs::absolute(*a.Carry).string();
+    if (!fs::exists(sidste)) throw EKvTool("sidste års kundefil findes ikke: " + sidste);
+    if (!LoadLastYearPRKunde(s, sidste)) throw EKvTool(sidste + ": sidste års kundefil har ingen regnskabsdata.");
+    RollOverLastYear(s);
+    AdoptLastYearPRKunde(s, [&](TPRKundeSession&) { gem = true; });
+  }
+  if (a.Vp) {
+    TakeOverVaerdipapirer(s);
+    gem = true;
   }
 
   TPRStandarderScope standarder;  // for this run only
@@ -513,7 +563,7 @@ int Run(const TArgs& a, std::ostream& out) {
   // Every name is found before anything is saved, so a wrong one leaves the file as it was.
   std::vector<std::pair<std::string, TSted>> print;
   for (const std::string& n : a.Print) print.emplace_back(n, FindSted(s, n));
-  if (!a.Handlinger.empty() || !a.Opdater.empty()) SavePRKunde(s);
+  if (!a.Handlinger.empty() || !a.Opdater.empty() || gem) SavePRKunde(s);
 
   std::map<std::string, std::string> lines;
   for (const auto& [n, st] : print) lines[n] = GetSted(st, n);
@@ -527,7 +577,7 @@ int Run(const TArgs& a, std::ostream& out) {
     for (size_t k = 0; k < v.size(); ++k) lines["Versions[" + std::to_string(k) + "]"] = std::to_string(v[k]);
   }
   if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
-  if (a.SumArt) PrSum(s, *a.SumArt, a.Begge, lines);
+  if (a.SumArt) PrSum(s, *a.SumArt, a.SumNr, a.Begge, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
   if (a.Datagrundlag) {
@@ -544,6 +594,19 @@ int Run(const TArgs& a, std::ostream& out) {
   return lines.count("Datagrundlag") && lines["Datagrundlag"] == "false" ? 1 : 0;
 }
 
+// The two File commands on the module's settings, read as the module starts.
+int RunIndstillinger(const TArgs& a, std::ostream& out) {
+  TPRStandarderScope standarder;
+  TPRKundeSession s;
+  StartPRSettings(s);
+  std::map<std::string, std::string> lines;
+  if (a.EksportIndstillinger) lines["EksporterIndstillinger"] = EksporterIndstillingerTilStandard(s) ? "true" : "false";
+  if (a.ImportIndstillinger) lines["ImporterIndstillinger"] = ImporterIndstillingsstandard(s) ? "true" : "false";
+  lines["Indstillingsstandard"] = GetSettingsStandardFileName();
+  for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int RunKvpr(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -558,7 +621,7 @@ int RunKvpr(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       Hjaelp(out);
       return 0;
     }
-    const int rc = Run(a, out);
+    const int rc = a.File.empty() ? RunIndstillinger(a, out) : Run(a, out);
     log();
     return rc;
   } catch (const EKvprUsage& e) {

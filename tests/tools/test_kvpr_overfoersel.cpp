@@ -1,0 +1,94 @@
+// The accounts tool's carry-forward and securities take-over: a carry from the same file gives the
+// same bytes each time, a failing one writes nothing, and the take-over saves once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "accounts/core/anlaeg2pr.h"
+#include "accounts/core/basisobj.h"
+#include "base/strmmark.h"
+#include "common/tempenv.h"
+#include "data/prvdstrm.h"
+#include "tools/kvcalc/kvcalcrun.h"
+#include "tools/kvpr/kvprrun.h"
+#include "toolrun.h"
+
+namespace kvproverfoerseltest {
+
+TUdfald Pr(const std::vector<std::string>& args) { return KoerTool(RunKvpr, args); }
+TUdfald Calc(const std::vector<std::string>& args) { return KoerTool(RunKvcalc, args); }
+
+class KvprOverfoersel : public ::testing::Test {
+protected:
+  std::string NyFil(const std::string& navn) {
+    const std::string f = Box.Dir.File(navn);
+    EXPECT_EQ(Calc({"--new", f, "--stamdata", "CivilSt=1"}).Kode, 0);
+    return f;
+  }
+  TSettingsSandbox Box;
+};
+
+TEST_F(KvprOverfoersel, TwoCarriesGiveTheSameBytes) {
+  const std::string sidste = NyFil("sidste.9D1");
+  ASSERT_EQ(Pr({sidste, "--date", "31.12.2008", "--add", "Kunde.Kontanter", "--set", "Kunde.Kontanter[1].Beloeb[1]=5",
+                "--set", "Kunde.AarTal.Tal[24]/2=70"})
+                .Kode,
+            0);
+  std::vector<std::string> bytes;
+  for (const char* navn : {"a.9D1", "b.9D1"}) {
+    const std::string f = NyFil(navn);
+    const TUdfald u = Pr({f, "--date", "2.1.2010", "carry", sidste, "--print", "Person2.ZediTidligereAar.Beloeb6[2]"});
+    ASSERT_EQ(u.Kode, 0) << u.Err;
+    EXPECT_EQ(u.Out, "Person2.ZediTidligereAar.Beloeb6[2]=-70\n");
+    bytes.push_back(ReadFileBytes(f));
+  }
+  EXPECT_EQ(bytes[0], bytes[1]);
+  // Carried again on top of the first: the block is last year's again, rolled over once.
+  const std::string a = Box.Dir.File("a.9D1");
+  ASSERT_EQ(Pr({a, "--date", "2.1.2010", "carry", sidste}).Kode, 0);
+  EXPECT_EQ(ReadFileBytes(a), bytes[0]);
+}
+
+TEST_F(KvprOverfoersel, AFailingRunWritesNothing) {
+  const std::string f = NyFil("i.9D1");
+  const std::string uden = NyFil("uden.9D1");
+  ASSERT_EQ(Pr({f, "--add", "Kunde.Kontanter"}).Kode, 0);
+  const TToolCase cases[] = {
+      {{f, "carry", Box.Dir.File("mangler.9D1")}, 1, "sidste års kundefil findes ikke"},
+      {{f, "carry", uden}, 1, "sidste års kundefil har ingen regnskabsdata"},
+      {{f, "carry"}, 2, "carry mangler sin værdi"},
+      {{f, "carry", uden, "carry", uden}, 2, "carry må kun gives én gang"},
+      {{f, "vp", "--set", "Kunde.Ukendt=1"}, 1, "ukendt navn"},
+      {{f, "--export-settings"}, 2, "tager ingen kundefil"},
+  };
+  CheckToolCases(RunKvpr, f, cases);
+}
+
+TEST_F(KvprOverfoersel, TheTakeOverSavesOnce) {
+  const std::string f = NyFil("vp.9D1");
+  {
+    TPrvdLoaderScope loaders;
+    RegisterRegnskabLoaders();
+    TAPData2PrObj blok;
+    auto* a = new TAPAktieObj();
+    a->SetFondsKode("DK0060534915");
+    a->EjerAndel = 12.5;
+    a->SetTekst("Novo B");
+    blok.APAktier->Add(a);
+    TStrmBookMarkHeader header;
+    header.Version = 420;
+    TPrvdStrmObj s;
+    ASSERT_TRUE(s.UpdateBookMarkExt(f, cAPData2PrBlokNavn, &header, blok));
+  }
+  const TUdfald u = Pr({f, "--date", "1.1.2010", "vp", "--print", "Kunde.Aktier[1].AndelPerson1", "--print",
+                        "Kunde.Aktier[1].FraVaerdipapirmodul", "--print", "Kunde.GemtDato"});
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "Kunde.Aktier[1].AndelPerson1=12\nKunde.Aktier[1].FraVaerdipapirmodul=1\nKunde.GemtDato=40177\n");
+  const std::string foer = ReadFileBytes(f);
+  ASSERT_EQ(Pr({f, "--date", "1.1.2010", "vp"}).Kode, 0);
+  EXPECT_EQ(ReadFileBytes(f), foer);
+}
+
+}  // namespace kvproverfoerseltest

@@ -1,0 +1,42 @@
+// How the accounts tool writes a kind's summaries: every cell as Column/person/row, last year's
+// as Ex.Column/person/row, with the slots borrowed for the run.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "accounts/core/sumbase.h"
+#include "tools/common/kvtool.h"
+#include "tools/kvpr/prfelter.h"
+
+template <class L>
+using TKolonner = std::vector<std::pair<const char*, double (L::*)(uint8_t, int32_t) const>>;
+
+template <class L>
+void Skriv(const L& sum, int32_t n, const TKolonner<L>& kolonner, const std::string& pre,
+           std::map<std::string, std::string>& lines) {
+  for (const auto& [navn, get] : kolonner)
+    for (uint8_t p = 0; p <= 2; ++p)
+      for (int32_t r = 0; n > 0 && r <= n; ++r)
+        lines[pre + navn + "/" + std::to_string(p) + "/" + std::to_string(r)] = PrBeloeb((sum.*get)(p, r));
+}
+
+// Borrows the slots, sums and writes the rows 0..n of the kind's list.
+template <class L>
+void Kind(std::unique_ptr<L>& nu, std::unique_ptr<L>* ex, const TObjList* liste,
+          const std::function<void(bool)>& beregn, const TKolonner<L>& kolonner, bool both,
+          std::map<std::string, std::string>& lines) {
+  if (both && !ex) throw EKvTool("kontoarten har ingen sum for sidste år");
+  TSumSlotGuard<L> g(nu);
+  std::optional<TSumSlotGuard<L>> gEx;
+  if (both) gEx.emplace(*ex);
+  beregn(both);
+  const int32_t n = SumAntal(*liste);
+  Skriv(*nu, n, kolonner, "", lines);
+  if (both) Skriv(**ex, n, kolonner, "Ex.", lines);
+}
