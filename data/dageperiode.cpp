@@ -153,6 +153,10 @@ bool CompareDateToYear(int kind, int year, uint16_t n) {
   }
 }
 
+bool IsBagudforskudtAar(const TStamdataRec& stam) {
+  return CompareDateToYear(1, 2009, static_cast<uint16_t>(stam.RegnskPerFra));
+}
+
 TPersonPeriode GetPersonPeriod(const TStamdataRec& stam, int person, uint16_t after, uint16_t before,
                                bool useEnd, bool useStart, uint16_t endBound, uint16_t afterBound) {
   CheckPerson(person);

@@ -30,6 +30,8 @@ int32_t MaanederOverAar(uint16_t from, uint16_t to);
 // Kind 0: N is not in January of Year; 1: N's year is before Year; 2: N lies after January of
 // Year; other kinds: false.
 bool CompareDateToYear(int kind, int year, uint16_t n);
+// The income period starts in a year before the income year 2009 (a shifted income year).
+bool IsBagudforskudtAar(const TStamdataRec& stam);
 
 // The period window of a person.
 struct TPersonPeriode {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/exception.h"
 #include "base/strmdsk.h"
 
 void InitSkPrRecord(TSkPrRecord& r) {
@@ -12,6 +13,16 @@ void InitSkPrRecord(TSkPrRecord& r) {
   std::memcpy(r.Aar + 1, cAar, 4);
   const double version = 2.03;
   std::memcpy(reinterpret_cast<char*>(&r) + offsetof(TSkPrRecord, Version), &version, sizeof version);
+}
+
+double GetSkPrTal(const TSkPrRecord& r, int person, int plads) {
+  if (person != 1 && person != 2) ThrowRangeError("result record person ", person);
+  if (plads < 0 || plads >= cSkPrPersonTal) ThrowRangeError("result record place ", plads);
+  double v;
+  std::memcpy(&v, reinterpret_cast<const char*>(&r) + offsetof(TSkPrRecord, Person) +
+                      (person - 1) * sizeof(TSkPrPerson) + plads * sizeof(double),
+              sizeof v);
+  return v;
 }
 
 // ---- TSkPrObj ----

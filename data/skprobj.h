@@ -75,6 +75,8 @@ static_assert(spAMBidragIAlt * 8 == 408 && spSaerRest * 8 == 352 && spFelt945 * 
 
 // Zeroes the record and sets the year "2009" and the version 2.03.
 void InitSkPrRecord(TSkPrRecord& r);
+// The amount at a place of person 1 or 2 (another person or place is a range error), by value.
+double GetSkPrTal(const TSkPrRecord& r, int person, int plads);
 
 class TSkPrObj : public TPrvdBaseObj {
 public:

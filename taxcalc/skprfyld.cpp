@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/numdate.h"
+#include "taxcalc/doedsfaldkontekst.h"
 #include "taxcalc/resultatbeloeb.h"
 #include "taxcalc/zediberegning.h"
 
@@ -16,29 +17,15 @@ void Put(TSkPrRecord& r, int person, int plads, double v) {
               &v, sizeof v);
 }
 
-double Get(const TSkPrRecord& r, int person, int plads) {
-  double v;
-  std::memcpy(&v, reinterpret_cast<const char*>(&r) + offsetof(TSkPrRecord, Person) +
-                      (person - 1) * sizeof(TSkPrPerson) + plads * sizeof(double),
-              sizeof v);
-  return v;
-}
-
 }  // namespace
 
 void FillSkPrRecord(TSkPrRecord& r, TZediBeregning& b, const TResultatPar& bResult) {
   Summer s;
   GetResultatBeloeb(b, s, bResult, 1);
   const BeregningsKontekst& k = b.Kontekst();
-  const int baerer = k.Doedsfald && k.UskiftetBo ? k.EfterlevendePerson : 0;
-  const bool faelles = baerer == 1 || baerer == 2;
   TIndRec& felter = b.Kunde.Kunde().RecInd;
   const TSum1Rec& sum1 = b.Kunde.Sum1();
-  // The person rule over a pair of amounts.
-  auto regel = [&](double v1, double v2, int p) {
-    if (!faelles) return R1(p == 1 ? v1 : v2);
-    return p == baerer ? R1(v1) + R1(v2) : 0.0;
-  };
+  auto regel = [&](double v1, double v2, int p) { return UskiftetBoBeloeb(k, v1, v2, p); };
   auto medlem = [&](int nr, int p) { return regel(s[nr][1], s[nr][2], p); };
   auto blok = [&](int n, int p) { return regel(sum1.Blok(n).GetBel(1, 1), sum1.Blok(n).GetBel(2, 1), p); };
   auto felt = [&](const char* nr, int p) { return felter.Belob(nr).GetBel(p, 1); };
@@ -56,7 +43,7 @@ void FillSkPrRecord(TSkPrRecord& r, TZediBeregning& b, const TResultatPar& bResu
     Put(r, p, spSum217, blok(217, p));
     Put(r, p, spSum218, blok(218, p));
     // The return fields of these two places keep their øre.
-    Put(r, p, spFelt945, felt("0945", p) + Get(r, p, spSum217) + Get(r, p, spSum218) - felt("1007", p));
+    Put(r, p, spFelt945, felt("0945", p) + GetSkPrTal(r, p, spSum217) + GetSkPrTal(r, p, spSum218) - felt("1007", p));
     Put(r, p, spUdlPersonlig, blok(239, p) + blok(240, p) + felt("0228", p));
 
     const PersonResultat& x = bResult[p];

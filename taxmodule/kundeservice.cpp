@@ -85,10 +85,6 @@ bool IsDelaarsPerson(const TBerParamRec& bp, int person, const TStamdataRec& sta
   return IsPartYearAny(bp, stam, person);
 }
 
-bool IsBagudforskudtAar(const TStamdataRec& stam) {
-  return CompareDateToYear(1, 2009, static_cast<uint16_t>(stam.RegnskPerFra));
-}
-
 bool IsForskudtAarTom(const TKundeRec& k) { return Tom(k, kForskudtAar); }
 bool IsBegrSkattepligtTom(const TKundeRec& k) { return Tom(k, kBegrSkattepligt); }
 bool IsAktieIndkomstTom(const TKundeRec& k) { return Tom(k, kAktieIndkomst); }

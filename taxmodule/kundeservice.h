@@ -29,8 +29,6 @@ bool GemKunde(TKundeSession& s, const std::string& folder, const std::string& fi
               const TShellKontekst& shell, bool withStamdata);
 int32_t LiableDays(int person, const TStamdataRec& stam);
 bool IsDelaarsPerson(const TBerParamRec& bp, int person, const TStamdataRec& stam);
-// The income period starts in a year before the income year.
-bool IsBagudforskudtAar(const TStamdataRec& stam);
 
 // ---- Groups of amounts of particular entry forms ----
 

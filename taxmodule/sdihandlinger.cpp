@@ -14,6 +14,7 @@
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "base/regini.h"
+#include "data/dageperiode.h"
 #include "data/gemkunde.h"
 #include "data/helaar.h"
 #include "data/konvdll.h"

@@ -1,6 +1,7 @@
 // The statement line texts.
 #include "accounts/core/opgoerelsestekster.h"
 
+#include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/tekstliste.h"
@@ -117,9 +118,7 @@ std::string GetKapIndTekst(uint8_t art) {
 }
 
 std::string GetKapIndZediTekst(const TPRKundeSession& s, uint8_t art) {
-  if (art == 0) return s.StamData.Navn1.Get();
-  if (art == 1) return s.StamData.Navn2.Get();
-  return "";
+  return art <= 1 ? GetPersonensNavn(s, static_cast<uint8_t>(art + 1)) : "";
 }
 
 std::string GetKapIndForbrugTekst(uint8_t art) {

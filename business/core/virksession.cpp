@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "taxcalc/doedsfaldkontekst.h"
 #include "taxcalc/zediberegning.h"
 
 TVirkData::TVirkData() {
@@ -81,8 +82,5 @@ void TVirkSession::StoreToBlock(TPrvdVirkKundeObj& blok) {
 }
 
 void TVirkSession::InitKontekstFraStamdata() {
-  TBerParamRec& k = Kontekst();
-  std::memset(&k, 0, sizeof k);
-  k.Gift = Stam().CivilSt == 1;
-  InitDoedsfaldFraStamdata(Stam(), k);
+  Kontekst() = DoedsfaldKontekst(Stam());
 }

@@ -20,6 +20,8 @@ foreach(_line IN LISTS _lines)
   string(REPLACE "@FILE@" ${_file} _line "${_line}")
   # A second customer file, for last year's accounts.
   string(REPLACE "@LASTFILE@" ${WORK}/data/sidsteaar.9D1 _line "${_line}")
+  # @WORKDIR@: the case's own work folder, for files a call writes besides the customer file.
+  string(REPLACE "@WORKDIR@" ${WORK} _line "${_line}")
   set(_tool ${KVCALC})
   if(_line MATCHES "^kvvirk ")
     set(_tool ${KVVIRK})

@@ -9,6 +9,7 @@
 
 #include "accounts/core/anlaeg2pr.h"
 #include "accounts/core/basisobj.h"
+#include "accounts/core/csveksport.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/prsettings.h"
@@ -340,12 +341,15 @@ struct TArgs {
   std::optional<std::string> Carry;
   bool Vp = false;
   bool EksportIndstillinger = false, ImportIndstillinger = false;
+  // "Dan datagrundlag" into the folder (empty: the program folder's "datakilder/grundlag/").
+  std::optional<std::string> Datagrundlag;
 };
 
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]... [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]... [carry FIL2] [vp]\n"
+    "[--tekst RUTINE:ARG...]... [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...\n"
+    "      [--datagrundlag [MAPPE]] [carry FIL2] [vp]\n"
     "      kvpr --export-settings | --import-settings";
 
 void Hjaelp(std::ostream& out) {
@@ -374,6 +378,10 @@ void Hjaelp(std::ostream& out) {
          "  --export-settings, --import-settings  Fil-menuens eksport til og import fra\n"
          "                indstillingsstandarden Indstillinger/Kvpr09.ini i programmets mappe, med deres\n"
          "                spørgsmål (uden svar: eksporten ja, automatisk import og skrivebeskyttelse nej)\n"
+      << "  --datagrundlag [MAPPE]  \"Dan datagrundlag\": eksempeldata til skabelonerne, en CSV-fil pr.\n"
+         "                gruppe og person og hovedfil.csv, i MAPPE (default programmappens\n"
+         "                datakilder/grundlag/; oprettes): Datagrundlag=true|false og\n"
+         "                Datagrundlag.Grupper, gruppernes navne i filernes rækkefølge\n"
       << "\n"
          "Navne: Kunde.FELT og PersonP.FELT (P 0..2), gennem poster med punktum:\n"
          "  Person1.LonIndkomster[1].Indkomst[1]    post 1 af listen (0 er pladsholderen), år 1\n"
@@ -447,6 +455,10 @@ TArgs Parse(const std::vector<std::string>& args) {
         throw EKvprUsage(e.what());
       }
     } else if (x == "--both") a.Begge = true;
+    else if (x == "--datagrundlag") {
+      a.Datagrundlag = "";
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) a.Datagrundlag = args[++i];
+    }
     else if (x == "--export-settings") a.EksportIndstillinger = true;
     else if (x == "--import-settings") a.ImportIndstillinger = true;
     else if (x == "carry" && !a.File.empty()) {
@@ -568,11 +580,18 @@ int Run(const TArgs& a, std::ostream& out) {
   if (a.SumArt) PrSum(s, *a.SumArt, a.SumNr, a.Begge, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
+  if (a.Datagrundlag) {
+    const std::string mappe = a.Datagrundlag->empty() ? DatagrundlagMappe() : *a.Datagrundlag;
+    lines["Datagrundlag"] = DanDatagrundlag(s, mappe) ? "true" : "false";
+    TCSVExportControl grupper(mappe);
+    RegisterCSVGroups(s, grupper);
+    lines["Datagrundlag.Grupper"] = grupper.Groups.GetNameList();
+  }
   std::vector<std::string> anlaeg;
   if (a.Anlaeg) anlaeg = Anlaeg(s.KundeFil);
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   for (const std::string& l : anlaeg) out << l << "\n";
-  return 0;
+  return lines.count("Datagrundlag") && lines["Datagrundlag"] == "false" ? 1 : 0;
 }
 
 // The two File commands on the module's settings, read as the module starts.
