@@ -50,6 +50,9 @@ function(kv_test_exe target)
     KV_RESOURCES="${PROJECT_SOURCE_DIR}/resources"
     KV_TEXTS="${KV_TEXTS_DIR}")
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # The tests' own code needs no more than -O1, which compiles in half the time of -O2; what
+  # they test is built as the program is.
+  target_compile_options(${target} PRIVATE -O1)
   # A source of a batch is an included file to the compiler, which would take its fixtures in
   # anonymous namespaces for a header's.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -98,7 +101,7 @@ endfunction()
 
 # The standard, Qt and GoogleTest headers most sources include, precompiled once for each set of
 # compile flags (library or program, with or without Qt, with or without GoogleTest) and reused
-# by every target of that set. The sanitizer build goes without.
+# by every target of that set. The sanitizer build has neither Qt nor the Qt kinds.
 set(KV_PCH_STD <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
     <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view>
     <utility> <vector>)
@@ -109,14 +112,15 @@ set(KV_PCH_GTEST <gtest/gtest.h>)
 
 function(kv_precompile_headers)
   get_property(_targets GLOBAL PROPERTY KV_PCH_TARGETS)
-  if(KV_FUZZ)
-    return()
+  set(_kinds core gtest)
+  if(NOT KV_FUZZ)
+    list(APPEND _kinds qt qtgtest)
   endif()
   set(_src ${CMAKE_BINARY_DIR}/kvpch.cpp)
   file(WRITE ${_src} "")
   # The owners: a library of each kind, and an object library compiled like a program for the
   # tests (the compiler's default, position independent executable).
-  foreach(_kind core qt gtest qtgtest)
+  foreach(_kind ${_kinds})
     add_library(kvpch_${_kind} OBJECT ${_src})
     set(_h ${KV_PCH_STD})
     if(_kind MATCHES "qt")
@@ -126,7 +130,8 @@ function(kv_precompile_headers)
     if(_kind MATCHES "gtest")
       target_link_libraries(kvpch_${_kind} PRIVATE GTest::gtest)
       set_target_properties(kvpch_${_kind} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-      target_compile_options(kvpch_${_kind} PRIVATE -fPIE)
+      # As the test executables compile.
+      target_compile_options(kvpch_${_kind} PRIVATE -fPIE -O1)
       list(APPEND _h ${KV_PCH_GTEST})
     endif()
     target_precompile_headers(kvpch_${_kind} PRIVATE ${_h})
