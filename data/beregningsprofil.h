@@ -15,7 +15,13 @@ struct TBeregningsProfil {
   // A voluntary payment of residual tax carries the year's interest, so only the rest of it pays
   // off residual tax; without it the payment is credited whole.
   bool FrivilligRente = true;
+  // The summation converts the foreign-income record's country blocks to full year and stores
+  // it; without it the record is only read, and the customer's stored record stays as it was.
+  bool GemVirkRecord = true;
+  // The transfer carries the contributions withheld abroad into lines 105 and 106.
+  bool IndeholdtUdlandBidrag = true;
 };
 
 inline constexpr TBeregningsProfil cSkatteProfil{};
-inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false, .FrivilligRente = false};
+inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false, .FrivilligRente = false,
+                                              .GemVirkRecord = false, .IndeholdtUdlandBidrag = false};

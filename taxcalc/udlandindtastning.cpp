@@ -107,7 +107,7 @@ bool GemUdlandKomponenter(TKundeSession& s, TUdlandKompRec& rec, bool person1, b
     const TBerParamRec& bp = s.BerParam();
     const TVirkKilde k{s.Satser(), TDataKilde{kunde, s.Sum1(), bp, s.StamData().Rec, &zedi, nullptr}, nullptr,
                        kunde.IndkomstAar};
-    OverfoerVirkBeloeb(k, kunde, s.Sum1(), rec, SidsteVirkBeregnet(s));
+    OverfoerVirkBeloeb(k, s.Profil(), kunde, s.Sum1(), rec, SidsteVirkBeregnet(s));
     StoreVirkBeregningRecord(rec, zedi, kunde);
     return true;
   }

@@ -26,6 +26,9 @@ struct TOverfoersel {
   TSted Sted[2];
 };
 
+// The contributions withheld abroad, lines 105 and 106.
+constexpr int cIndeholdtAMBidrag = 86, cIndeholdtSPBidrag = 87;
+
 constexpr TSted F(TBelobFelt f) { return {true, f.Ofs, 0}; }
 constexpr TSted S(int n) { return {false, 0, n}; }
 
@@ -43,7 +46,7 @@ const std::vector<TOverfoersel>& OverfoerselTabel() {
         {66, {F("2083")}}, {70, {F("2084")}}, {72, {F("2007"), S(98)}}, {74, {S(91)}}, {75, {S(93)}},
         {76, {S(92)}},   {77, {F("0538")}}, {78, {S(94)}},     {79, {S(95)}},     {80, {S(20)}},
         {81, {S(29)}},   {82, {S(96)}},   {83, {S(97)}},     {84, {F("0539"), S(104)}},
-        {85, {F("0540"), S(107)}}, {86, {S(105)}}, {87, {S(106)}}, {92, {S(119)}}, {93, {S(118)}},
+        {85, {F("0540"), S(107)}}, {cIndeholdtAMBidrag, {S(105)}}, {cIndeholdtSPBidrag, {S(106)}}, {92, {S(119)}}, {93, {S(118)}},
     };
     for (int i = 0; i < 8; ++i) v.push_back({16 + i, {S(120 + i)}});
     for (int i = 0; i < 6; ++i) v.push_back({47 + i, {S(85 + i)}});
@@ -112,7 +115,7 @@ void FillVirkZediGrundlag(int kolonne, TVirkZediGrundlag& g, const TSum1Rec& sum
   }
 }
 
-void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, TUdlandKompRec& rec,
+void OverfoerVirkBeloeb(const TVirkKilde& k, const TBeregningsProfil& profil, TKundeRec& kunde, TSum1Rec& sum1, TUdlandKompRec& rec,
                         const TVirkBeregnet& beregnet, TVirkAfsnitTabel* arbejde) {
   const TBytePlads ordningFelt = kunde.RecInd.Bytes(TByteFelt("0184").Ofs);
   const std::array<uint8_t, 2> ordning = {ordningFelt.Value[0], ordningFelt.Value[1]};
@@ -130,8 +133,11 @@ void OverfoerVirkBeloeb(const TVirkKilde& k, TKundeRec& kunde, TSum1Rec& sum1, T
     const bool delaar = IsPartYearToConvert(k.Data.BerParam, k.Data.StamData, p);
     for (int t = 1; t <= 2; ++t) {
       const int s = delaar ? t : 1;
-      for (const TOverfoersel& o : OverfoerselTabel())
-        for (const TSted& sted : o.Sted) Skriv(kunde, sum1, sted, p, t, res->R(o.Resultat, p, s));
+      for (const TOverfoersel& o : OverfoerselTabel()) {
+        const bool udeladt =
+            !profil.IndeholdtUdlandBidrag && (o.Resultat == cIndeholdtAMBidrag || o.Resultat == cIndeholdtSPBidrag);
+        for (const TSted& sted : o.Sted) Skriv(kunde, sum1, sted, p, t, udeladt ? 0 : res->R(o.Resultat, p, s));
+      }
       kunde.RecInd.Belob(TBelobFelt("2085").Ofs).SetBel(p, t, MaxDouble(res->R(71, p, s), 0));
     }
     kunde.RecInd.Bytes(TByteFelt("2102").Ofs).Value[p - 1] = res->Felt2102[p - 1] ? 1 : 0;

@@ -99,6 +99,8 @@ void MergeVirkBeregningPersoner(int s, TUdlandKompRec& rec) {
     for (std::size_t o : {66, 1648, 1652, 1654}) KopierBytes(f, t, o, 2);
     KopierBytes(f, t, 227 + s, 1);
     KopierBytes(f, t, 218 + 12 * s, 12);
+    // The dividend-credit method entered for the survivor, which the relief reads for the credit.
+    KopierBytes(f, t, TLandBlok::OfsPersonByte1246 - 1 + s, 1);
     FletGrupper(f, t, TLandBlok::OfsGrupper68, TLandBlok::AntalGrupper68, s);
     FletGrupper(f, t, TLandBlok::OfsGrupper254, TLandBlok::AntalGrupper254, s);
     FletGrupper(f, t, TLandBlok::OfsGrupper1248, TLandBlok::AntalGrupper1248, s);

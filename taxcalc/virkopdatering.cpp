@@ -54,7 +54,7 @@ void UpdateVirkBeregning(TKundeSession& s, const TVirkBeregnet& beregnet) {
   if (HasVirkData(*rec, true, par, true, true)) {
     const TVirkKilde k{s.Satser(), TDataKilde{kunde, s.Sum1(), bp, s.StamData().Rec, &zedi, nullptr}, nullptr,
                        kunde.IndkomstAar};
-    OverfoerVirkBeloeb(k, kunde, s.Sum1(), *rec, beregnet);
+    OverfoerVirkBeloeb(k, s.Profil(), kunde, s.Sum1(), *rec, beregnet);
     StoreVirkBeregningRecord(*rec, zedi, kunde);
     return;
   }

@@ -43,12 +43,14 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
   }
   // A stored record is brought up to date where it is (two 65 KB copies fewer on every run);
   // otherwise a new one, not cleared when made (the set-up writes every byte), is stored after.
-  TUdlandKompRec* buf = StoredVirkBeregningRecord(b.VirkDataFlag(), zedi, s.Kunde());
+  // A profile that keeps the stored record works on a copy: the transfer writes into the entries.
+  const bool gem = s.Profil().GemVirkRecord;
+  TUdlandKompRec* buf = gem ? StoredVirkBeregningRecord(b.VirkDataFlag(), zedi, s.Kunde()) : nullptr;
   const bool gemt = buf != nullptr;
   if (!gemt) {
     if (!VirkBuf) VirkBuf = std::make_unique_for_overwrite<TUdlandKompRec>();
     buf = VirkBuf.get();
-    InitVirkBeregningRecord(*buf);
+    if (gem || !LoadVirkBeregningRecord(*buf, b.VirkDataFlag(), zedi, s.Kunde())) InitVirkBeregningRecord(*buf);
   }
   // A record without data for a present person is left as it is, and so is the tax record.
   if (!HasVirkData(*buf, Til[0], Til[1], true, true)) return;
@@ -57,7 +59,8 @@ void TZediSummer::VirkBeloeb(TZediBeregning& b) {
   TVirkBeregnet beregnet = SidsteVirkBeregnet(s);
   beregnet.BerData = VirkBerData(b.Arbm);
   if (!VirkTabel) VirkTabel = std::make_unique<TVirkAfsnitTabel>();
-  OverfoerVirkBeloeb(k, s.Kunde(), s.Sum1(), *buf, beregnet, VirkTabel.get());
+  OverfoerVirkBeloeb(k, s.Profil(), s.Kunde(), s.Sum1(), *buf, beregnet, VirkTabel.get());
+  if (!gem) return;
   RecalcVirkHelaar(s, *buf, b.Stamdata);
   if (!gemt) StoreVirkBeregningRecord(*buf, zedi, s.Kunde());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -34,6 +35,9 @@
 #include "data/zedinulstil.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/kundeberegning.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/udlandkomprec.h"
+#include "taxcalc/virkberegning.h"
 #include "taxcalc/zedisummer.h"
 #include "tools/kvcalc/kvcalcrun.h"
 #include "tools/kvvirk/kvvirkrun.h"
@@ -596,6 +600,220 @@ TEST_F(VirkSkatFil, MunicipalRateOfTheMasterData) {
     if (x.rfind("BResult.", 0) != 0 && x.rfind("FoerBo.", 0) != 0 && x.rfind("FoerPeriode.", 0) != 0) {
       EXPECT_EQ(x, "Felt.2901");
     }
+  }
+}
+
+// ---- Foreign income in the business build ----
+
+// The business build's computation of a customer file, as the tool's skat runs it; the session
+// the computation ran on stays with the records.
+struct TVirkSkatKoersel {
+  TLoadere Loadere;
+  TVirkSession V;
+  TZediRecords Records;
+  bool Ok = false;
+  explicit TVirkSkatKoersel(const std::string& fil) {
+    OpenVirk(V, fil);
+    Ok = GetZediBeregningResultat(V, fil, Records);
+  }
+  TKundeSession& S() { return Records.Session(); }
+  double Felt(const char* nr, int p, int c = 1) { return S().Kunde().RecInd.Belob(FindFeltSted(nr)->Ofs).GetBel(p, c); }
+  double Sum(int n, int p, int c = 1) { return S().Sum1().Sum(n).GetBel(p, c); }
+  const PersonResultat& R(int p) { return S().ResultatRecords()->BResult[p]; }
+};
+
+// A customer of kvcalc's arguments, saved without a computation.
+void NyKunde(const std::string& fil, std::vector<std::string> a) {
+  std::filesystem::remove(fil);
+  a.insert(a.begin(), {"--new", fil});
+  const TKoersel u = Kvcalc(a);
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+}
+
+const std::vector<std::string> kUgift = {"--stamdata", "CivilSt=2", "--stamdata", "Medlem/1=0"};
+const std::vector<std::string> kGift = {"--stamdata", "CivilSt=1", "--stamdata", "Medlem/1=0", "--stamdata",
+                                        "Medlem/2=0"};
+
+std::vector<std::string> Med(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The summary of the entries and their transfer into the tax record, in the business build.
+TEST_F(VirkSkatFil, ForeignEntriesIntoTheTaxRecord) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  struct TRow {
+    const char* Navn;
+    std::vector<std::string> Args;
+    const char* Felt;
+    int Person, Kolonne;
+    double Forventet;
+  };
+  const TRow rows[] = {
+      {"a wage entry of person 1 only: person 1's wage", Med(kGift, {"--udland", "1:51/1=300000"}), "0281", 1, 1, 300000},
+      {"a wage entry of person 1 only: person 2's is 0", Med(kGift, {"--udland", "1:51/1=300000", "--set", "0281/2/1=5"}),
+       "0281", 2, 1, 0},
+      {"a single person's person 2 is written as 0", Med(kUgift, {"--udland", "1:51/1=300000", "--set", "0281/2/1=5"}),
+       "0281", 2, 1, 0},
+      {"a whole-year person gets column 1's sums in column 2", Med(kUgift, {"--udland", "1:51/1=300000"}), "0281", 1,
+       2, 300000},
+      {"a part-year person gets column 2's own",
+       Med(kUgift, {"--stamdata", "SkplSlut/1=30.06.2009", "--udland", "4:Land=5", "--udland", "4:Metode=3",
+                    "--udland", "4:68/1/1=150000", "--udland", "4:68/1/2=300000"}),
+       "0287", 1, 2, 300000},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    NyKunde(Fil, r.Args);
+    TVirkSkatKoersel k(Fil);
+    ASSERT_TRUE(k.Ok);
+    EXPECT_EQ(k.Felt(r.Felt, r.Person, r.Kolonne), r.Forventet);
+  }
+}
+
+// The relief step of the business build's computation.
+TEST_F(VirkSkatFil, ForeignIncomeRelief) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const std::vector<std::string> loen = Med(kUgift, {"--set", "1201/1/1=300000"});
+  const std::vector<std::string> kredit = Med(loen, {"--udland", "4:Land=5", "--udland", "4:Metode=3", "--udland",
+                                                     "4:68/1=300000"});
+  auto lempelse = [&](const std::vector<std::string>& a) {
+    NyKunde(Fil, a);
+    TVirkSkatKoersel k(Fil);
+    EXPECT_TRUE(k.Ok);
+    return std::array<double, 4>{k.R(1).UdlLempInd, k.R(1).AMBidragLempelse, k.R(1).UdbZediModrUdl,
+                                 k.R(1).UdlLempVSOZedi + k.R(1).UdlLempKAOZedi};
+  };
+  {
+    SCOPED_TRACE("no entry in use: no relief");
+    EXPECT_EQ(lempelse(loen), (std::array<double, 4>{}));
+  }
+  {
+    SCOPED_TRACE("entry 2 gives half of entry 1");
+    const double hel = lempelse(Med(kUgift, {"--udland", "1:51/1=300000"}))[0];
+    const double halv = lempelse(Med(kUgift, {"--udland", "2:51/1=300000"}))[0];
+    EXPECT_GT(hel, 0);
+    EXPECT_NEAR(halv, hel / 2, 0.5);
+  }
+  {
+    SCOPED_TRACE("a credit country: the tax paid below the relief limits it; none paid gives none");
+    // The income and contribution components together are the 10 000 paid.
+    const std::array<double, 4> l = lempelse(Med(kredit, {"--udland", "4:830/1=10000"}));
+    EXPECT_GT(l[0], 0);
+    EXPECT_GT(l[1], 0);
+    EXPECT_EQ(l[0] + l[1], 10000);
+    EXPECT_EQ(lempelse(Med(kredit, {"--udland", "4:830/1=0"})), (std::array<double, 4>{}));
+  }
+  {
+    SCOPED_TRACE("relief above the Danish taxes is scaled down to them");
+    NyKunde(Fil, Med(kUgift, {"--udland", "4:Land=5", "--udland", "4:Metode=3", "--udland", "4:68/1=300000",
+                              "--udland", "4:830/1=10000000"}));
+    TVirkSkatKoersel k(Fil);
+    ASSERT_TRUE(k.Ok);
+    const PersonResultat& r = k.R(1);
+    EXPECT_GT(r.UdlLempInd, 0);
+    EXPECT_EQ(r.UdlLempInd, r.Bundskat + r.Mellemskat + r.Topskat + r.Sundskat + r.KommZedi + r.KirkeZedi);
+  }
+}
+
+// Rows of the comparison of both builds on customers with foreign income.
+TEST_F(VirkSkatFil, BothBuildsOnForeignIncome) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const std::vector<std::string> endelig = {"--set", "2901/1=1", "--set", "2901/2=1"};
+  {
+    SCOPED_TRACE("a credit country and a wage exemption: no difference");
+    NyKunde(Fil, Med(Med(kUgift, endelig), {"--set", "1201/1/1=300000", "--udland", "4:Land=5", "--udland",
+                                            "4:Metode=3", "--udland", "4:68/1=200000", "--udland", "4:830/1=10000",
+                                            "--udland", "1:51/1=100000", "--compute"}));
+    EXPECT_EQ(Forskelle(Fil), std::vector<std::string>{});
+  }
+  {
+    SCOPED_TRACE("a part-year person's unconverted column 2: only the tax build converts the stored record");
+    NyKunde(Fil, Med(Med(kUgift, endelig), {"--stamdata", "SkplSlut/1=30.06.2009", "--udland", "4:Land=5",
+                                            "--udland", "4:Metode=3", "--udland", "4:68/1/1=150000", "--udland",
+                                            "4:68/1/2=150000"}));
+    std::vector<uint8_t> gemt;
+    {
+      TLoadere loadere;
+      TKundeSession fil;
+      PrepareKundeSession(fil);
+      LoadKundeFil(fil, Fil, [] {});
+      gemt = fil.ZediKunde().UdlandObj->Record;
+    }
+    {
+      TVirkSkatKoersel k(Fil);
+      ASSERT_TRUE(k.Ok);
+      EXPECT_EQ(k.S().ZediKunde().UdlandObj->Record, gemt);
+    }
+    EXPECT_EQ(Forskelle(Fil), std::vector<std::string>{"Udland"});
+  }
+  {
+    SCOPED_TRACE("a wage exemption with contributions withheld abroad: lines 105 and 106 in the tax build only");
+    NyKunde(Fil, Med(Med(kUgift, endelig), {"--udland", "1:51/1=300000", "--udland", "1:571/1=4000", "--udland",
+                                            "1:603/1=1000", "--compute"}));
+    TVirkSkatKoersel k(Fil);
+    ASSERT_TRUE(k.Ok);
+    EXPECT_EQ(k.Sum(105, 1), 0);
+    EXPECT_EQ(k.Sum(106, 1), 0);
+    // Lines 105 and 106 and what follows from them: the contribution fields, the withheld and
+    // remaining contributions and the residual tax.
+    std::vector<std::string> forventet = {"Blok104", "Blok105", "Felt.3357", "Felt.3358", "Felt.9357", "Felt.9358"};
+    for (const char* r : {"BResult.", "FoerBo.", "FoerPeriode."})
+      for (const char* m : {"AMIndeholdtAar", "AMIndeholdtIAlt", "AMRestAar", "AMRestIAlt", "BruttoZediSmBet",
+                            "BruttoZediSmRest", "SaerIndeholdtAar", "SaerIndeholdtIAlt", "SaerRestAar", "SaerRestIAlt"})
+        forventet.push_back(std::string(r) + m + "/1");
+    forventet.push_back("BResult.BruttoZediSmEfterModr/1");
+    std::sort(forventet.begin(), forventet.end());
+    EXPECT_EQ(Forskelle(Fil), forventet);
+  }
+}
+
+// The survivor of an undivided estate keeps the dividend-credit method entered for them: with
+// method 2 the limit of the dividend relief is the percentage share of the dividends, not the
+// smaller of that and the tax paid. The same in both builds.
+TEST(VirkSkat, SurvivorsDividendMethodInTheEstatesMerge) {
+  struct TRow {
+    const char* Navn;
+    const TBeregningsProfil* Profil;
+    uint8_t Metode;
+    double Forventet;  // the dividend relief of the survivor
+  };
+  // 15 % of dividends of 10 000 is 1 500; 500 was paid abroad.
+  const TRow rows[] = {
+      {"tax build, the share", &cSkatteProfil, 2, 1500},
+      {"business build, the share", &cVirkProfil, 2, 1500},
+      {"tax build, the smaller of share and paid", &cSkatteProfil, 0, 500},
+      {"business build, the smaller of share and paid", &cVirkProfil, 0, 500},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    TProfilKunde k(*r.Profil, [](TStamdataRec& m) {
+      m.CivilSt = 1;
+      m.FSamlevAegte = 1;
+      m.DodPerson = 2;
+      m.DodSkifte = 2;
+      m.DodSamliv = 1;
+    });
+    ASSERT_EQ(k.S.BerParam().EfterlevendePerson, 2);
+    k.Indtast("1201", 300000, 2);
+    auto rec = std::make_unique<TUdlandKompRec>();
+    InitVirkBeregningRecord(*rec);
+    TLandBlok& l = rec->Land(5);
+    l.SetLandKode(5);
+    l.SetLempelsesArt(1);
+    l.SetSats(0, 15);
+    for (int c = 1; c <= 2; ++c) {
+      l.SetBel(894, 2, c, 10000);
+      l.SetBel(990, 2, c, 500);
+    }
+    l.SetByte(TLandBlok::OfsPersonByte1246, 2, r.Metode);
+    rec->SetSektionFlag(5, 2, 1);
+    StoreVirkBeregningRecord(*rec, k.S.ZediKunde(), k.S.Kunde());
+    ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
+    EXPECT_EQ(-k.S.ResultatRecords()->BResult[2].UdbZediModrUdl, r.Forventet);
   }
 }
 

@@ -177,7 +177,10 @@ TEST_P(Flet, SumsBothPersonsOntoTheSurvivor) {
     EXPECT_EQ(std::memcmp(n.Data + 218 + 12 * s, o.Data + 218 + 12 * s, 12), 0);
     for (std::size_t i = 0; i < 12; ++i) ASSERT_EQ(n.Data[218 + 12 * a + i], 0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(n.KodeA(i), 0);
-    EXPECT_EQ(n.Byte(1640, 1) | n.Byte(1246, 1) | n.Int(1600, 2), 0);
+    // The survivor keeps the dividend-credit method entered for them.
+    EXPECT_EQ(n.Byte(1246, s), o.Byte(1246, s));
+    EXPECT_EQ(n.Byte(1246, a), 0);
+    EXPECT_EQ(n.Byte(1640, 1) | n.Int(1600, 2), 0);
   }
   EXPECT_EQ(f->Hale3.Data[200] | f->Reserve[0], 0);
 }

@@ -301,7 +301,7 @@ TEST_F(VirkLempelse, ClearUndoesEveryTransfer) {
   const auto kunde0 = std::make_unique<TKundeRec>(*Kunde);
   const auto sum0 = std::make_unique<TSum1Rec>(*Sum1);
   TVirkBeregnet beregnet;
-  OverfoerVirkBeloeb(Kilde(), *Kunde, *Sum1, *Rec, beregnet);
+  OverfoerVirkBeloeb(Kilde(), cSkatteProfil, *Kunde, *Sum1, *Rec, beregnet);
   ASSERT_NE(std::memcmp(Sum1.get(), sum0.get(), sizeof *Sum1), 0);
   // The places the clearing used to miss were written.
   EXPECT_NE(Sum1->Sum(240).GetBel(1, 1), 0);
@@ -321,8 +321,40 @@ TEST_F(VirkLempelse, TransferNeedsSectionsInUse) {
   const auto sum0 = std::make_unique<TSum1Rec>(*Sum1);
   TVirkBeregnet beregnet;
   beregnet.Kolonne[0](1, 9) = 1000;
-  OverfoerVirkBeloeb(Kilde(), *Kunde, *Sum1, *Rec, beregnet);
+  OverfoerVirkBeloeb(Kilde(), cSkatteProfil, *Kunde, *Sum1, *Rec, beregnet);
   EXPECT_EQ(std::memcmp(Sum1.get(), sum0.get(), sizeof *Sum1), 0);
+}
+
+// The contributions withheld abroad go into lines 105 and 106 in the tax build; the business
+// build writes them as 0, also over what stood there.
+TEST_F(VirkLempelse, WithheldContributionsByProfile) {
+  struct TRow {
+    const char* Navn;
+    const TBeregningsProfil* Profil;
+    double Linje105, Linje106;
+  };
+  const TRow rows[] = {{"tax build", &cSkatteProfil, 4000 + 300, 1000 + 200}, {"business build", &cVirkProfil, 0, 0}};
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    InitVirkBeregningRecord(*Rec);
+    Rec->SetSektionFlag(1, 1, 1);
+    Rec->SetSektionFlag(5, 1, 1);
+    for (int c = 1; c <= 2; ++c) {
+      Rec->Blok33AFor(1).SetBel(51, 1, c, 300000);
+      Rec->Blok33AFor(1).SetBel(571, 1, c, 4000);
+      Rec->Blok33AFor(1).SetBel(603, 1, c, 1000);
+      Rec->Land(5).SetBel(1832, 1, c, 300);
+      Rec->Land(5).SetBel(1864, 1, c, 200);
+      Sum1->Sum(105).SetBel(1, c, 7);
+      Sum1->Sum(106).SetBel(1, c, 7);
+    }
+    OverfoerVirkBeloeb(Kilde(), *r.Profil, *Kunde, *Sum1, *Rec, TVirkBeregnet{});
+    for (int c = 1; c <= 2; ++c) {
+      EXPECT_EQ(Sum1->Sum(105).GetBel(1, c), r.Linje105) << c;
+      EXPECT_EQ(Sum1->Sum(106).GetBel(1, c), r.Linje106) << c;
+    }
+    EXPECT_EQ(Kunde->RecInd.Belob("0281").GetBel(1, 1), 300000);
+  }
 }
 
 TEST(FillVirkZediGrundlag, SourcesByTable) {
