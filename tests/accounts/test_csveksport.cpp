@@ -372,16 +372,10 @@ TEST_F(Datagrundlag, UnwritableFolderOrFileIsReportedAndLeavesNoHalfFile) {
 
 // The cells LibreOffice Calc finds in a comma-separated Windows-1252 file, rows of UTF-8 cells.
 std::vector<std::vector<std::string>> RegnearkCeller(const std::string& folder, const std::string& fil) {
-  const std::string tmp = folder + "/officetmp";
-  fs::create_directories(tmp);
-  const std::string profile = OfficeProfileFolder();
   const std::string ud = folder + "/ud";
   fs::create_directories(ud);
-  RunCommand("cd " + ShellQuote(folder) + " && HOME=" + ShellQuote(profile) + " TMPDIR=" + ShellQuote(tmp) +
-             " soffice " + ShellQuote("-env:UserInstallation=file://" + profile + "/profile") +
-             " --headless --norestore --nologo --nolockcheck --infilter=CSV:44,34,1,1 --convert-to " +
-             ShellQuote("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true") + " --outdir ud " +
-             ShellQuote(fil) + " >/dev/null 2>&1");
+  OfficeRun(folder, "--infilter=CSV:44,34,1,1 --convert-to " + ShellQuote("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true") +
+                        " --outdir ud " + ShellQuote(fil));
   std::vector<std::vector<std::string>> rows;
   std::istringstream in(ReadFileBytes(ud + "/" + fil));
   for (std::string l; std::getline(in, l);) {
@@ -399,7 +393,6 @@ std::vector<std::vector<std::string>> FilCeller(const std::string& fil) {
 }
 
 TEST_F(Datagrundlag, SpreadsheetReadsTheMainFileAndTheBankGroupAsWritten) {
-  if (RunCommand("command -v soffice").empty()) GTEST_SKIP() << "soffice is not installed";
   Enlig();
   const std::string folder = Mappe(D);
   ASSERT_TRUE(DanDatagrundlag(S, folder));

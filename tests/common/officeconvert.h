@@ -17,17 +17,22 @@ inline const std::string& OfficeProfileFolder() {
   return path;
 }
 
-// Converts Folder/File with the filter (e.g. "txt:Text (encoded):UTF8", "fodt") into Folder and
-// returns the new file's text; empty when none was written.
-inline std::string OfficeConvert(const std::string& folder, const std::string& file, const std::string& filter,
-                                 const std::string& newExtension) {
+// Runs soffice headless in Folder with the run's profile and a temporary folder of its own;
+// Args are its options and file, quoted by the caller.
+inline void OfficeRun(const std::string& folder, const std::string& args) {
   const std::string tmp = folder + "/officetmp";
   std::filesystem::create_directories(tmp);
   const std::string profile = OfficeProfileFolder();
   RunCommand("cd " + ShellQuote(folder) + " && HOME=" + ShellQuote(profile) + " TMPDIR=" + ShellQuote(tmp) +
              " soffice " + ShellQuote("-env:UserInstallation=file://" + profile + "/profile") +
-             " --headless --norestore --nologo --nolockcheck --convert-to " + ShellQuote(filter) + " " +
-             ShellQuote(file) + " >/dev/null 2>&1");
+             " --headless --norestore --nologo --nolockcheck " + args + " >/dev/null 2>&1");
+}
+
+// Converts Folder/File with the filter (e.g. "txt:Text (encoded):UTF8", "fodt") into Folder and
+// returns the new file's text; empty when none was written.
+inline std::string OfficeConvert(const std::string& folder, const std::string& file, const std::string& filter,
+                                 const std::string& newExtension) {
+  OfficeRun(folder, "--convert-to " + ShellQuote(filter) + " " + ShellQuote(file));
   return ReadFileBytes(folder + "/" + std::filesystem::path(file).stem().string() + "." + newExtension);
 }
 
