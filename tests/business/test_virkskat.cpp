@@ -397,21 +397,33 @@ bool Ens(const uint8_t* x, const uint8_t* y, std::size_t n, std::size_t skridt) 
 // Both builds on one customer file: every member of the three result records, every place of the
 // tax record, every block of the derived sums and the stored foreign-income record; the names of
 // what differs, sorted.
-std::vector<std::string> Forskelle(const std::string& fil) {
-  TLoadere loadere;
-  std::vector<std::string> f;
-  TKundeSession skat;
-  PrepareKundeSession(skat);
-  if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
-  TKundeBeregning kunde(skat);
-  LoadKundeFil(skat, fil, [&] { kunde.InitBeregningFraStamdata(); });
-  if (!kunde.RunZediBeregning(true)) return {"skattemodulet beregnede ikke"};
+// Both builds' computations of one customer file: the tax module's, then the business module's
+// as its skat runs it; each session stays with its results.
+struct TBeggeBygninger {
+  TLoadere Loadere;
+  TKundeSession Skat;
+  TVirkSession V;
+  TZediRecords Records;
+  bool SkatOk = false, VirkOk = false;
+  explicit TBeggeBygninger(const std::string& fil) {
+    PrepareKundeSession(Skat);
+    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
+    TKundeBeregning kunde(Skat);
+    LoadKundeFil(Skat, fil, [&] { kunde.InitBeregningFraStamdata(); });
+    SkatOk = kunde.RunZediBeregning(true);
+    OpenVirk(V, fil);
+    VirkOk = GetZediBeregningResultat(V, fil, Records);
+  }
+  TKundeSession& Virk() { return Records.Session(); }
+};
 
-  TVirkSession v;
-  OpenVirk(v, fil);
-  TZediRecords records;
-  if (!GetZediBeregningResultat(v, fil, records)) return {"virksomhedsmodulet beregnede ikke"};
-  TKundeSession& virk = records.Session();
+std::vector<std::string> Forskelle(const std::string& fil) {
+  std::vector<std::string> f;
+  TBeggeBygninger begge(fil);
+  if (!begge.SkatOk) return {"skattemodulet beregnede ikke"};
+  if (!begge.VirkOk) return {"virksomhedsmodulet beregnede ikke"};
+  TKundeSession& skat = begge.Skat;
+  TKundeSession& virk = begge.Virk();
 
   const TResultatRecords& a = *skat.ResultatRecords();
   const TResultatRecords& b = *virk.ResultatRecords();
@@ -770,6 +782,126 @@ TEST_F(VirkSkatFil, BothBuildsOnForeignIncome) {
     EXPECT_EQ(Forskelle(Fil), forventet);
   }
 }
+
+// A place of the computed tax record: a field, or (Felt empty) a line of the derived sums.
+struct TPlads {
+  const char* Felt;
+  int Linje;
+  int Person;
+  double Vaerdi;
+};
+double Laes(TKundeSession& s, const TPlads& p) {
+  return p.Felt ? s.Kunde().RecInd.Belob(FindFeltSted(p.Felt)->Ofs).GetBel(p.Person, 1)
+                : s.Sum1().Sum(p.Linje).GetBel(p.Person, 1);
+}
+TPlads Felt(const char* nr, double v, int p = 1) { return {nr, 0, p, v}; }
+TPlads Linje(int n, double v, int p = 1) { return {nullptr, n, p, v}; }
+std::string Navn(const TPlads& p) {
+  return (p.Felt ? std::string("felt ") + p.Felt : "linje " + std::to_string(p.Linje)) + "/" + std::to_string(p.Person);
+}
+
+// A customer with a business of the scheme (kvvirk's arguments after the file), then kvcalc's
+// arguments on the saved file.
+void NyVirkKunde(const std::string& fil, std::vector<std::string> virk, std::vector<std::string> a) {
+  std::filesystem::remove(fil);
+  virk.insert(virk.begin(), {fil, "--new"});
+  const TKoersel v = Kvvirk(virk);
+  ASSERT_EQ(v.Kode, 0) << v.Err;
+  a.insert(a.begin(), fil);
+  const TKoersel u = Kvcalc(a);
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+}
+
+// The scheme comes from the business data in the business build, from field 0184 (which the
+// hand-over wrote) in the tax build.
+const std::vector<std::string> kVirkVSO = {
+    "--stamdata", "CivilSt=2", "--stamdata", "Medlem/1=0", "--virk", "1:VirkNavnZedi=Butik", "--virk",
+    "1:ResultatFoerRenter=400000", "--virk", "1:AntalMaaneder=12", "--person", "1:Ordning=1", "--person",
+    "1:OensketPersonligIndkomst=300000", "vso", "handover"};
+const std::vector<std::string> kVirkPSL = {
+    "--stamdata", "CivilSt=2", "--stamdata", "Medlem/1=0", "--virk", "1:VirkNavnZedi=Butik", "--virk",
+    "1:ResultatFoerRenter=150000", "--virk", "1:AntalMaaneder=12", "--person", "1:Ordning=3", "psl", "handover"};
+
+std::vector<std::string> Udland(std::initializer_list<const char*> l) {
+  std::vector<std::string> a;
+  for (const char* x : l) a.insert(a.end(), {"--udland", x});
+  return a;
+}
+
+// The entries' summary and their transfer into the tax record: both builds give each place the
+// same figure.
+TEST_F(VirkSkatFil, ForeignEntriesInBothBuilds) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  struct TRow {
+    const char* Navn;
+    std::vector<std::string> Virk;  // empty: a customer without business
+    std::vector<std::string> Args;
+    std::vector<TPlads> Pladser;
+  };
+  const std::vector<std::string> aar2010 = {"--stamdata", "RegnskPerFra=01.07.2009", "--stamdata",
+                                            "RegnskPerTil=30.06.2010"};
+  // The capital pension of the foreign wage is part of field 0344's, the sum of 0546 and 0547.
+  const std::vector<std::string> kPension = Med(kUgift, {"--set", "0546/1/1=20000"});
+  const TRow rows[] = {
+      // The relief base (line 29) is the wage less its contributions.
+      {"a wage entry of person 1 only: person 2's figures are 0",
+       {},
+       Med(Med(kGift, {"--set", "1201/2/1=200000"}), Udland({"1:51/1=300000"})),
+       {Linje(29, 276000, 1), Linje(29, 0, 2), Linje(21, 0, 2), Felt("0281", 0, 2)}},
+      // Item 10 with items 11 and 12 is field 2007.
+      {"method 4, a PSL person: item 10 is amount 318",
+       kVirkPSL,
+       Udland({"5:Land=28", "5:Metode=4", "5:318/1=40000"}),
+       {Felt("2007", 40000)}},
+      {"method 3, a VSO person with a profit: item 10 is 0",
+       kVirkVSO,
+       Udland({"4:Metode=3", "4:318/1=40000"}),
+       {Felt("2007", 0), Felt("0296", 40000)}},
+      {"method 3, a VSO person with a loss: the loss is carried",
+       kVirkVSO,
+       Udland({"4:Metode=3", "4:318/1=-30000"}),
+       {Felt("2007", -30000)}},
+      {"method 3, a PSL person with a loss: item 10 is 0", {}, Med(kUgift, Udland({"4:Metode=3", "4:318/1=-30000"})),
+       {Felt("2007", 0), Felt("0296", -30000)}},
+      // Amount 2440 bears contributions of 8 %.
+      {"country 33: 2440 less its contributions is in neither the relief base nor the income",
+       {},
+       Med(kUgift, Udland({"5:Land=33", "5:2440/1=20000"})),
+       {Linje(29, 0), Linje(21, 0)}},
+      {"another credit country: it is in both", {}, Med(kUgift, Udland({"5:Land=35", "5:2440/1=20000"})),
+       {Linje(29, 18400), Linje(21, 18400)}},
+      {"without a shifted income year the contributions are rounded down", {}, Med(kUgift, Udland({"1:51/1=100001"})),
+       {Linje(29, 92001)}},
+      {"with a shifted income year they are not", {}, Med(Med(kUgift, aar2010), Udland({"1:51/1=100001"})),
+       {Linje(29, 100001 - 0.08 * 100001)}},
+      // The pensions: field 0228, line 241 (method 1) or line 240.
+      {"method 4 and a private pension: field 0228",
+       {},
+       Med(kUgift, Udland({"5:Land=28", "5:Metode=4", "5:1022/1=50000"})),
+       {Felt("0228", 50000), Linje(240, 0), Linje(241, 0)}},
+      {"method 3 and code 0: line 240", {}, Med(kUgift, Udland({"5:Land=5", "5:1022/1=50000"})),
+       {Felt("0228", 0), Linje(240, 50000), Linje(241, 0)}},
+      // The capital pension of wage entry 1: line 120 with a wage, 121 without.
+      {"a capital pension with item 1 above 0", {}, Med(kPension, Udland({"1:51/1=1", "1:699/1=20000"})),
+       {Linje(120, 20000), Linje(121, 0)}},
+      {"a capital pension with item 1 exactly 0: the line for 0 or below", {}, Med(kPension, Udland({"1:699/1=20000"})),
+       {Linje(120, 0), Linje(121, 20000)}},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    if (r.Virk.empty()) NyKunde(Fil, r.Args);
+    else NyVirkKunde(Fil, r.Virk, r.Args);
+    TBeggeBygninger b(Fil);
+    ASSERT_TRUE(b.SkatOk);
+    ASSERT_TRUE(b.VirkOk);
+    for (const TPlads& p : r.Pladser) {
+      EXPECT_NEAR(Laes(b.Skat, p), p.Vaerdi, 1e-6) << "tax build, " << Navn(p);
+      EXPECT_NEAR(Laes(b.Virk(), p), p.Vaerdi, 1e-6) << "business build, " << Navn(p);
+    }
+  }
+}
+
 
 // The survivor of an undivided estate keeps the dividend-credit method entered for them: with
 // method 2 the limit of the dividend relief is the percentage share of the dividends, not the
