@@ -903,6 +903,54 @@ TEST_F(VirkSkatFil, ForeignEntriesInBothBuilds) {
 }
 
 
+// The DIS entry (3, from field 0274) and the reverse-credit entry (20, from fields 1025 and
+// 1026) add only to lines 20 to 23 and 29 of the transfer's places, in both builds.
+TEST_F(VirkSkatFil, Entries3And20OnlyInTheirLines) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  NyKunde(Fil, Med(kUgift, {"--set", "1201/1/1=300000", "--set", "0274/1/1=50000", "--set", "1025/1/1=30000",
+                            "--set", "1026/1/1=2000", "--set", "2902/1=25"}));
+  static constexpr const char* felter[] = {
+      "0228", "0271", "0281", "0282", "0283", "0285", "0286", "0287", "0288", "0289", "0290", "0291", "0292",
+      "0293", "0294", "0295", "0296", "0297", "0298", "0299", "0413", "0414", "0415", "0418", "0493", "0495",
+      "0496", "0538", "0539", "0540", "0586", "2007", "2082", "2083", "2084", "2085"};
+  std::vector<int> linjer = {240, 241};
+  for (int n = 49; n <= 98; ++n) linjer.push_back(n);
+  for (int n = 103; n <= 107; ++n) linjer.push_back(n);
+  for (int n = 114; n <= 127; ++n) linjer.push_back(n);
+  TBeggeBygninger b(Fil);
+  ASSERT_TRUE(b.SkatOk);
+  ASSERT_TRUE(b.VirkOk);
+  for (TKundeSession* s : {&b.Skat, &b.Virk()}) {
+    SCOPED_TRACE(s == &b.Skat ? "tax build" : "business build");
+    EXPECT_EQ(Laes(*s, Linje(21, 0)), 50000 + 30000);
+    EXPECT_GT(s->ResultatRecords()->BResult[1].UdlLempInd, 0);
+    for (const char* f : felter) EXPECT_EQ(Laes(*s, Felt(f, 0)), 0) << f;
+    for (int n : linjer) EXPECT_EQ(Laes(*s, Linje(n, 0)), 0) << n;
+  }
+}
+
+// Entry 4's dividends with a dividend percentage of 0 are capital income of the entry: the
+// relief is that of other capital income; with 15 % they are not.
+TEST_F(VirkSkatFil, Entry4DividendsAtPercentage0) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  auto lempelse = [&](const char* sats, const char* beloeb) {
+    NyKunde(Fil, Med(kUgift, Med({"--set", "1201/1/1=300000"},
+                                 Udland({"4:Metode=3", sats, beloeb, "4:1960/1=100000"}))));
+    TBeggeBygninger b(Fil);
+    EXPECT_TRUE(b.SkatOk);
+    EXPECT_TRUE(b.VirkOk);
+    const double skat = b.Skat.ResultatRecords()->BResult[1].UdlLempInd;
+    EXPECT_EQ(b.Virk().ResultatRecords()->BResult[1].UdlLempInd, skat);
+    return skat;
+  };
+  const double kapital = lempelse("4:Udbytte=0", "4:574/1=50000");
+  EXPECT_GT(kapital, 0);
+  EXPECT_EQ(lempelse("4:Udbytte=0", "4:446/1=50000"), kapital);
+  EXPECT_LT(lempelse("4:Udbytte=15", "4:446/1=50000"), kapital);
+}
+
 // The survivor of an undivided estate keeps the dividend-credit method entered for them: with
 // method 2 the limit of the dividend relief is the percentage share of the dividends, not the
 // smaller of that and the tax paid. The same in both builds.
