@@ -1023,6 +1023,73 @@ TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
   }
 }
 
+// A credit country's relief limited by the tax paid abroad: every component of the relief
+// (bottom, health, top, middle, municipal, church and labour-market) shrinks by the same
+// proportion, in both builds; with no tax paid none is left.
+TEST_F(VirkSkatFil, CreditReliefScalesEveryComponent) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  for (const char* betalt : {"4:830/1=10000", "4:830/1=0"}) {
+    SCOPED_TRACE(betalt);
+    NyKunde(Fil, Med(kUgift, Med({"--set", "1201/1/1=300000"}, Udland({"4:Metode=3", "4:68/1=300000", betalt}))));
+    TBeggeBygninger b(Fil);
+    ASSERT_TRUE(b.SkatOk);
+    ASSERT_TRUE(b.VirkOk);
+    for (TKundeSession* s : {&b.Skat, &b.Virk()}) {
+      SCOPED_TRACE(s == &b.Skat ? "tax build" : "business build");
+      // Section 4, position 1 (the personal income), person 1: the figures before the limit,
+      // and the running sums after it.
+      const TVirkOverfRec& spor = s->VirkOverf();
+      const double* foer = spor.Figur[3][0][0];
+      const double* efter = spor.LoebendeSum[0][0];
+      const double betaltZedi = spor.UdlandZedi[3][0][0];
+      double sum = 0;
+      int positive = 0;
+      for (int n : {0, 1, 2, 3, 4, 5, 6, 9}) {
+        sum += foer[n];
+        if (foer[n] > 0) ++positive;
+      }
+      ASSERT_GE(positive, 4);
+      ASSERT_GT(sum, 10000);
+      for (int n = 0; n < cLempFigurer; ++n) EXPECT_NEAR(efter[n], foer[n] * betaltZedi / sum, 1e-6) << n;
+      EXPECT_EQ(spor.BegraensetSum[3][0][0], betaltZedi);
+    }
+  }
+}
+
+// The limit of section 5's dividend credit by the person's code: 0 or 1 the smaller of the
+// percentage share and the tax paid, 2 the share whatever was paid, 3 the tax paid (none paid,
+// no credit), 4 half the share. The same in both builds.
+TEST(VirkSkat, DividendCreditByCode) {
+  struct TRow {
+    uint8_t Kode;
+    double Betalt, Graense;
+  };
+  // 15 % of the dividends of 10 000 is 1 500.
+  const TRow rows[] = {{0, 500, 500}, {1, 5000, 1500}, {2, 0, 1500}, {2, 5000, 1500},
+                       {3, 0, 0},     {3, 500, 500},   {4, 500, 750}, {5, 500, 0}};
+  for (const TBeregningsProfil* profil : {&cSkatteProfil, &cVirkProfil})
+    for (const TRow& r : rows) {
+      SCOPED_TRACE(std::string(profil == &cVirkProfil ? "business build" : "tax build") + ", code " +
+                   std::to_string(r.Kode) + ", paid " + std::to_string(r.Betalt));
+      TProfilKunde k(*profil, [](TStamdataRec& m) { m.CivilSt = 2; });
+      k.Indtast("1201", 300000);
+      auto rec = std::make_unique<TUdlandKompRec>();
+      InitVirkBeregningRecord(*rec);
+      TLandBlok& l = rec->Land(5);
+      l.SetLandKode(5);  // Australia: credit, 15 % on dividends
+      for (int c = 1; c <= 2; ++c) {
+        l.SetBel(446, 1, c, 10000);
+        l.SetBel(1704, 1, c, r.Betalt);
+      }
+      l.SetByte(1658, 1, r.Kode);
+      rec->SetSektionFlag(5, 1, 1);
+      StoreVirkBeregningRecord(*rec, k.S.ZediKunde(), k.S.Kunde());
+      ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
+      EXPECT_EQ(k.S.VirkOverf().SatsUdlandZedi[0][0], r.Graense);
+    }
+}
+
 // The survivor of an undivided estate keeps the dividend-credit method entered for them: with
 // method 2 the limit of the dividend relief is the percentage share of the dividends, not the
 // smaller of that and the tax paid. The same in both builds.
