@@ -952,6 +952,15 @@ TEST_F(VirkSkatFil, Entry4DividendsAtPercentage0) {
   EXPECT_LT(lempelse("4:Udbytte=15", "4:446/1=50000"), kapital);
 }
 
+// The master data of an undivided estate: a married couple, person 1 deceased.
+void UskiftetBo(TStamdataRec& m) {
+  m.CivilSt = 1;
+  m.FSamlevAegte = 1;
+  m.DodPerson = 2;
+  m.DodSkifte = 2;
+  m.DodSamliv = 1;
+}
+
 // The foreign income of an undivided estate (person 1 deceased) in the relief of both builds:
 // every amount of both persons stands on the survivor, an entry only the deceased used becomes
 // the survivor's, and each entry's country and relief method are kept. Two entries show it: a
@@ -962,65 +971,56 @@ TEST_F(VirkSkatFil, Entry4DividendsAtPercentage0) {
 TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
   struct TRow {
     const char* Navn;
-    const TBeregningsProfil* Profil;
     double Person1, Person2;  // each amount of both entries
-    double Overlevende;       // the survivor's wage less contributions
   };
-  const TRow rows[] = {
-      {"tax build: both persons' amounts on the survivor", &cSkatteProfil, 10000, 2000, 11040},
-      {"business build: both persons' amounts on the survivor", &cVirkProfil, 10000, 2000, 11040},
-      {"tax build: entries only the deceased used", &cSkatteProfil, 12000, 0, 11040},
-      {"business build: entries only the deceased used", &cVirkProfil, 12000, 0, 11040},
-  };
-  for (const TRow& r : rows) {
-    SCOPED_TRACE(r.Navn);
-    TProfilKunde k(*r.Profil, [](TStamdataRec& m) {
-      m.CivilSt = 1;
-      m.FSamlevAegte = 1;
-      m.DodPerson = 2;
-      m.DodSkifte = 2;
-      m.DodSamliv = 1;
-    });
-    ASSERT_EQ(k.S.BerParam().EfterlevendePerson, 2);
-    k.Indtast("1201", 300000, 2);
-    k.Ordning(cOrdningPSL, 1);
-    k.Ordning(cOrdningPSL, 2);
-    auto rec = std::make_unique<TUdlandKompRec>();
-    InitVirkBeregningRecord(*rec);
-    TLandBlok& dansk = rec->Land(5);
-    dansk.SetLandKode(28);
-    dansk.SetLempelsesArt(cLempelseDanskRet);
-    TLandBlok& fritaget = rec->Land(6);
-    fritaget.SetLandKode(41);
-    fritaget.SetLempelsesArt(cLempelseExemptionNy);
-    for (int p = 1; p <= 2; ++p) {
-      const double v = p == 1 ? r.Person1 : r.Person2;
-      if (v == 0) continue;
-      for (int c = 1; c <= 2; ++c) {
-        dansk.SetBel(318, p, c, v);
-        fritaget.SetBel(68, p, c, v);
+  const TRow rows[] = {{"both persons' amounts on the survivor", 10000, 2000},
+                       {"entries only the deceased used", 12000, 0}};
+  // The survivor's wage less its contributions: 12 000 less 8 %.
+  const double overlevende = 11040;
+  for (const TBeregningsProfil* profil : {&cSkatteProfil, &cVirkProfil})
+    for (const TRow& r : rows) {
+      SCOPED_TRACE(std::string(profil == &cVirkProfil ? "business build: " : "tax build: ") + r.Navn);
+      TProfilKunde k(*profil, UskiftetBo);
+      ASSERT_EQ(k.S.BerParam().EfterlevendePerson, 2);
+      k.Indtast("1201", 300000, 2);
+      k.Ordning(cOrdningPSL, 1);
+      k.Ordning(cOrdningPSL, 2);
+      auto rec = std::make_unique<TUdlandKompRec>();
+      InitVirkBeregningRecord(*rec);
+      TLandBlok& dansk = rec->Land(5);
+      dansk.SetLandKode(28);
+      dansk.SetLempelsesArt(cLempelseDanskRet);
+      TLandBlok& fritaget = rec->Land(6);
+      fritaget.SetLandKode(41);
+      fritaget.SetLempelsesArt(cLempelseExemptionNy);
+      for (int p = 1; p <= 2; ++p) {
+        const double v = p == 1 ? r.Person1 : r.Person2;
+        if (v == 0) continue;
+        for (int c = 1; c <= 2; ++c) {
+          dansk.SetBel(318, p, c, v);
+          fritaget.SetBel(68, p, c, v);
+        }
+        rec->SetSektionFlag(5, p, 1);
+        rec->SetSektionFlag(6, p, 1);
       }
-      rec->SetSektionFlag(5, p, 1);
-      rec->SetSektionFlag(6, p, 1);
+      StoreVirkBeregningRecord(*rec, k.S.ZediKunde(), k.S.Kunde());
+      ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
+      const TVirkOverfRec& spor = k.S.VirkOverf();
+      EXPECT_EQ(spor.AfsnitLempelse[4][1], 12000);
+      EXPECT_EQ(spor.AfsnitLempelse[4][0], 0);
+      // Figure 2 is the health contribution times the income over the taxable income.
+      EXPECT_TRUE(spor.Fundet[5][0][1]);
+      EXPECT_FALSE(spor.Fundet[5][0][0]);
+      const std::string& tekst = spor.FigurTekst[5][0][1][1];
+      const std::size_t a = tekst.find(" * "), b = tekst.find(" / ");
+      ASSERT_TRUE(a != std::string::npos && b != std::string::npos) << tekst;
+      EXPECT_EQ(tekst.substr(a + 3, b - a - 3), TrimBlanks(FormatAmount(10, 0, true, overlevende)));
+      EXPECT_EQ(k.S.ResultatRecords()->BResult[1].UdlLempInd, 0);
+      EXPECT_GT(k.S.ResultatRecords()->BResult[2].UdlLempInd, 0);
+      const auto* gemt = reinterpret_cast<const TUdlandKompRec*>(k.S.ZediKunde().UdlandObj->Record.data());
+      EXPECT_EQ(gemt->Land(6).Bel(68, 1, 1), r.Person1);
+      EXPECT_EQ(gemt->SektionFlag(6, 2), r.Person2 != 0 ? 1 : 0);
     }
-    StoreVirkBeregningRecord(*rec, k.S.ZediKunde(), k.S.Kunde());
-    ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
-    const TVirkOverfRec& spor = k.S.VirkOverf();
-    EXPECT_EQ(spor.AfsnitLempelse[4][1], 12000);
-    EXPECT_EQ(spor.AfsnitLempelse[4][0], 0);
-    // Figure 2 is the health contribution times the income over the taxable income.
-    EXPECT_TRUE(spor.Fundet[5][0][1]);
-    EXPECT_FALSE(spor.Fundet[5][0][0]);
-    const std::string& tekst = spor.FigurTekst[5][0][1][1];
-    const std::size_t a = tekst.find(" * "), b = tekst.find(" / ");
-    ASSERT_TRUE(a != std::string::npos && b != std::string::npos) << tekst;
-    EXPECT_EQ(tekst.substr(a + 3, b - a - 3), TrimBlanks(FormatAmount(10, 0, true, r.Overlevende)));
-    EXPECT_EQ(k.S.ResultatRecords()->BResult[1].UdlLempInd, 0);
-    EXPECT_GT(k.S.ResultatRecords()->BResult[2].UdlLempInd, 0);
-    const auto* gemt = reinterpret_cast<const TUdlandKompRec*>(k.S.ZediKunde().UdlandObj->Record.data());
-    EXPECT_EQ(gemt->Land(6).Bel(68, 1, 1), r.Person1);
-    EXPECT_EQ(gemt->SektionFlag(6, 2), r.Person2 != 0 ? 1 : 0);
-  }
 }
 
 // A credit country's relief limited by the tax paid abroad: every component of the relief
@@ -1109,13 +1109,7 @@ TEST(VirkSkat, SurvivorsDividendMethodInTheEstatesMerge) {
   };
   for (const TRow& r : rows) {
     SCOPED_TRACE(r.Navn);
-    TProfilKunde k(*r.Profil, [](TStamdataRec& m) {
-      m.CivilSt = 1;
-      m.FSamlevAegte = 1;
-      m.DodPerson = 2;
-      m.DodSkifte = 2;
-      m.DodSamliv = 1;
-    });
+    TProfilKunde k(*r.Profil, UskiftetBo);
     ASSERT_EQ(k.S.BerParam().EfterlevendePerson, 2);
     k.Indtast("1201", 300000, 2);
     auto rec = std::make_unique<TUdlandKompRec>();
