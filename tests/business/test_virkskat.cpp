@@ -966,8 +966,9 @@ void UskiftetBo(TStamdataRec& m) {
 // the survivor's, and each entry's country and relief method are kept. Two entries show it: a
 // Danish-right entry (country 28, which the country table does not know, keeps its method)
 // whose business income of a PSL person is the entry's item 12, and an exemption entry whose
-// wage less its 8 % contributions is the income of the health contribution's figure. The
-// customer's stored record is not changed.
+// wage less its 8 % contributions is the income of the health contribution's figure; the
+// first entry's dividend percentage sets its credit's limit. The customer's stored record is
+// not changed.
 TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
   struct TRow {
     const char* Navn;
@@ -990,6 +991,7 @@ TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
       TLandBlok& dansk = rec->Land(5);
       dansk.SetLandKode(28);
       dansk.SetLempelsesArt(cLempelseDanskRet);
+      dansk.SetSats(0, 15);
       TLandBlok& fritaget = rec->Land(6);
       fritaget.SetLandKode(41);
       fritaget.SetLempelsesArt(cLempelseExemptionNy);
@@ -998,6 +1000,8 @@ TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
         if (v == 0) continue;
         for (int c = 1; c <= 2; ++c) {
           dansk.SetBel(318, p, c, v);
+          dansk.SetBel(446, p, c, v);
+          dansk.SetBel(1704, p, c, v);
           fritaget.SetBel(68, p, c, v);
         }
         rec->SetSektionFlag(5, p, 1);
@@ -1008,6 +1012,8 @@ TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
       const TVirkOverfRec& spor = k.S.VirkOverf();
       EXPECT_EQ(spor.AfsnitLempelse[4][1], 12000);
       EXPECT_EQ(spor.AfsnitLempelse[4][0], 0);
+      // The dividend percentage: the credit's limit is 15 % of the dividends, less than paid.
+      EXPECT_EQ(spor.SatsUdlandZedi[0][1], 1800);
       // Figure 2 is the health contribution times the income over the taxable income.
       EXPECT_TRUE(spor.Fundet[5][0][1]);
       EXPECT_FALSE(spor.Fundet[5][0][0]);
