@@ -238,6 +238,29 @@ TEST(VirkPersonSkat, TopTaxWithCapitalIncome) {
       EXPECT_EQ(w.KapIndkModregnetNetto[1], 0);
     });
   }
+  {
+    // No rate can give this in 2009; the capital-income part is then 0, never a division by 0.
+    SCOPED_TRACE("the carrier of the pooled capital income with an effective top rate of 0");
+    IBeggeProfiler([](TKerneFixture& f) {
+      TKernePerson p;
+      f.SaetOp(p, &p);
+      InitZediMellemregning(*f.B, f.Res);
+      f.B->Satser.TopskatSats[0] = 0;
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.TopskatGrundlagPers[0] = 400000;
+      w.TopskatGrundlagPers[1] = 380000;
+      w.KapIndkNetto[0] = w.KapIndkNetto[1] = 20000;
+      FordelKapIndkTopskat(*f.B);
+      BeregnTopskat(*f.B);
+      EXPECT_EQ(w.KapIndkTopskat[0], 40000);
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(w.TopskatKapIndk[i], 0);
+        EXPECT_EQ(w.TopskatKapIndkFordelt[i], 0);
+      }
+      EXPECT_EQ(w.Topskat[0], 0);
+      EXPECT_EQ(w.Topskat[1], RoundByRule(1, (380000 - 347200) * 0.15));
+    });
+  }
 }
 
 TEST(VirkPersonSkat, NegativePersonalIncomeAgainstOtherIncome) {
