@@ -3,7 +3,6 @@
 // case runs in both profiles and must give the same figures.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "data/beregningsprofil.h"

@@ -559,7 +559,9 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnThePersonPass) {
          "--set", "0455/1/1=30000", "--set", "1201/2/1=420000"}},
        {},
        kMarkoer,
-       {"Skat.PIUnderskudEgenKapIndk/1=15000", "Skat.ZediIAlt/1=0"}},
+       // Person 2's base of 386 400 less person 1's negative 41 600 and the 15 000 of the
+       // loss that person 1's capital income left.
+       {"Skat.PIUnderskudEgenKapIndk/1=15000", "Skat.TopskatGrundlagPersVist/2=329800", "Skat.ZediIAlt/1=0"}},
       {"a carried-forward deduction and 73 liable days",
        {{"--stamdata", "CivilSt=2", "--stamdata", "SkplStart/1=01.01.2009", "--stamdata", "SkplSlut/1=14.03.2009",
          "--set", "1201/1/1=100000", "--set", "0233/1/1=10000", "--set", "0455/1/1=30000"}},
