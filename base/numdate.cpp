@@ -324,13 +324,6 @@ int CprBirthYear(std::string_view Text) {
   return 0;
 }
 
-int GetPensionAge(std::string_view Cpr) {
-  const auto digit = [&](std::size_t i) { return i < Cpr.size() && Cpr[i] >= '0' && Cpr[i] <= '9'; };
-  const int month = digit(2) && digit(3) ? (Cpr[2] - '0') * 10 + (Cpr[3] - '0') : 0;
-  const int year = CprBirthYear(Cpr);
-  return year * 100 + month >= 1939 * 100 + 7 ? 65 : 67;
-}
-
 bool CprToBirthDateStr(int32_t Cpr, std::string& Result, bool FullYear, char Separator) {
   Result = "******-****";
   const std::string text = CprToStr(Cpr);

@@ -92,9 +92,6 @@ std::string CprToStr(int32_t Cpr);
 // Four-digit birth year by the century rule of the seventh digit; 0 when it cannot be told.
 int CprBirthYear(std::string_view Text);
 
-// The state-pension age: 65 for a birth in July 1939 or later, else 67. Month characters that
-// are not digits count as month 0.
-int GetPensionAge(std::string_view Cpr);
 
 // Birth date as day, separator, month, separator, year. Result is "******-****" and false when
 // the CPR text is not ten characters.

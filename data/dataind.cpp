@@ -9,6 +9,7 @@
 
 #include "base/clock.h"
 #include "base/cp1252.h"
+#include "base/floattekst.h"
 #include "base/inifiles.h"
 #include "base/konvlog.h"
 #include "base/prompt.h"
@@ -82,13 +83,6 @@ bool TryFlydende(const std::string& text, double& v) {
   if (i != s.size()) return false;
   v = std::strtod(s.c_str(), nullptr);
   return std::isfinite(v);
-}
-
-// As the Danish settings show a number: up to 15 significant digits, a decimal comma.
-std::string FloatToStrDK(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return ReplaceChar(buf, '.', ',');
 }
 
 double Skaler(double v, uint8_t procent) { return std::round(v * procent / 100.0); }
@@ -365,7 +359,7 @@ bool TDataind::ImportVSOKonti(int virkNr, int konto, bool& alle, bool overwriteA
   }
   const TGem g{[this](const std::string& t) { Log(t); }, Bytes(r), *d, overwriteAll, alle,
                "Virksomhed: " + r.VirkNavnZedi.Get() + "\r\r"};
-  return g.Gem({}, &amount, Procentdel(virkNr), FloatToStrDK(amount));
+  return g.Gem({}, &amount, Procentdel(virkNr), FloatToStr(amount));
 }
 
 bool TDataind::ImportPersonKonti(int konto, const std::string& value, bool& alle, bool overwriteAll) {
@@ -388,7 +382,7 @@ bool TDataind::ImportKAOKonti(int konto, bool& alle, bool overwriteAll, double a
   TGem g{[this](const std::string& t) { Log(t); }, Bytes(Poster.Kunde), *d, overwriteAll, alle,
          "KAO-oplysninger: \r\r"};
   g.SpoergSlut = " ?";
-  return g.Gem({}, &amount, 100, FloatToStrDK(amount));
+  return g.Gem({}, &amount, 100, FloatToStr(amount));
 }
 
 bool TDataind::ImportEjendomKonti(int virkNr, int konto, const std::string& value, bool overwriteAll, bool& alle) {

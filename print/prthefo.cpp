@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/cp1252.h"
+#include "base/floattekst.h"
 #include "base/exception.h"
 #include "base/tpstring.h"
 #include "platform/atomicfile.h"
@@ -21,16 +22,6 @@ void Put(std::string& out, T value) {
   out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-
-// The number as the Danish runtime writes a float: shortest form, "," as the decimal sign.
-std::string FloatText(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  std::string s = buf;
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
-}
 
 std::string ColorText(int32_t color) {
   static const struct { int32_t Value; const char* Name; } names[] = {
@@ -236,7 +227,7 @@ void TPrintDlg::WriteDebugFile() const {
       t << nl << "    *** Start Cell ***" << nl;
       t << "        Desc              : " << c.Desc << nl;
       t << "        Font              : " << font << nl;
-      t << "        Width             : " << FloatText(c.Width) << nl;
+      t << "        Width             : " << FloatToStr(c.Width) << nl;
       t << "        Wrap              : " << yes(c.Wrap) << nl;
       t << "        Clip              : " << yes(c.Clip) << nl;
       t << "        AutoWidth         : " << yes(c.AutoWidth) << nl;

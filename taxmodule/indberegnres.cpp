@@ -1,7 +1,7 @@
 // "Indkomst- og beregningsoversigt": income, taxable income and the contribution bases, the
 // final tax with the residual tax, or the preliminary tax and the tax card.
-#include <cstdio>
 
+#include "base/floattekst.h"
 #include "base/prompt.h"
 #include "taxcalc/zediberegning.h"
 #include "taxmodule/kundeservice.h"
@@ -100,12 +100,7 @@ void Add(TResultatSider& s, int side, const TResFyld& f, const TResLinje (&l)[N]
 
 // A percentage as the general number format writes it, with the Danish decimal comma.
 std::string Procent(double v) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  std::string t = buf;
-  for (char& c : t)
-    if (c == '.') c = ',';
-  return t + " %";
+  return FloatToStr(v) + " %";
 }
 
 }  // namespace

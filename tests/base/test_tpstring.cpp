@@ -397,21 +397,7 @@ TEST(AccountsUtilities, SplitOffAndFindCharPos) {
   }
 }
 
-TEST(AccountsUtilities, PensionAgeAndNumbersWithDefault) {
-  const struct {
-    const char* Cpr;
-    int Age;
-  } cases[] = {
-      {"0106391234", 67},  // June 1939
-      {"0107391234", 65},  // July 1939
-      {"3112381234", 67},
-      {"0101401234", 65},
-      {"01xx391234", 67},  // month not digits: month 0
-      {"0101054321", 65},  // born 2005
-      {"", 67},
-  };
-  for (const auto& c : cases) EXPECT_EQ(GetPensionAge(c.Cpr), c.Age) << c.Cpr;
-
+TEST(AccountsUtilities, NumbersWithDefault) {
   EXPECT_EQ(StrToFloatDef("12,5", -1), 12.5);
   EXPECT_EQ(StrToFloatDef(" 1.234,50 ", -1), 1234.5);
   EXPECT_EQ(StrToFloatDef("x", -1), -1);

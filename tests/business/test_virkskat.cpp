@@ -465,8 +465,43 @@ struct TKunde {
   // a new customer's file marks an advance computation, which for these customers changes no
   // figure.
   std::vector<std::string> Forskelle = {};
+  // Figures of the business build's computation that show the case reached its rule, as the
+  // tool's skat prints them (sorted by name).
+  std::vector<std::string> Skat = {};
 };
 const std::vector<std::string> kMarkoer = {"Felt.2901"};
+
+// The customer K made in Fil by the tools, then the differences of both builds on it.
+void Sammenlign(const std::string& fil, const TKunde& k) {
+  SCOPED_TRACE(k.Navn);
+  std::filesystem::remove(fil);
+  for (std::vector<std::string> a : k.Kvcalc) {
+    a.insert(a.begin(), {"--new", fil});
+    a.push_back("--compute");
+    const TKoersel u = Kvcalc(a);
+    ASSERT_EQ(u.Kode, 0) << u.Err;
+  }
+  for (std::vector<std::string> a : k.Kvvirk) {
+    a.insert(a.begin(), fil);
+    const TKoersel u = Kvvirk(a);
+    ASSERT_EQ(u.Kode, 0) << u.Err;
+  }
+  // The tax module's computation, which saves the register's percentages with the master data.
+  if (!k.Kvvirk.empty()) {
+    ASSERT_EQ(Kvcalc({fil, "--stamdata", "KommuneNr/1=101", "--stamdata", "KommuneNr/2=101", "--compute"}).Kode, 0);
+  }
+  EXPECT_EQ(Forskelle(fil), k.Forskelle);
+  if (k.Skat.empty()) return;
+  std::vector<std::string> a = {fil, "skat"};
+  std::string vist;
+  for (const std::string& x : k.Skat) {
+    a.insert(a.end(), {"--print", x.substr(0, x.find('='))});
+    vist += x + "\n";
+  }
+  const TKoersel u = Kvvirk(a);
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, vist);
+}
 
 TEST_F(VirkSkatFil, BothBuildsAgree) {
   auto prompt = std::make_shared<TUnattendedPrompt>();
@@ -505,26 +540,49 @@ TEST_F(VirkSkatFil, BothBuildsAgree) {
          "1:AntalMaaneder=12", "--person", "1:Ordning=3"},
         {"psl", "handover"}}},
   };
-  for (const TKunde& k : kunder) {
-    SCOPED_TRACE(k.Navn);
-    std::filesystem::remove(Fil);
-    for (std::vector<std::string> a : k.Kvcalc) {
-      a.insert(a.begin(), {"--new", Fil});
-      a.push_back("--compute");
-      const TKoersel u = Kvcalc(a);
-      ASSERT_EQ(u.Kode, 0) << u.Err;
-    }
-    for (std::vector<std::string> a : k.Kvvirk) {
-      a.insert(a.begin(), Fil);
-      const TKoersel u = Kvvirk(a);
-      ASSERT_EQ(u.Kode, 0) << u.Err;
-    }
-    // The tax module's computation, which saves the register's percentages with the master data.
-    if (!k.Kvvirk.empty()) {
-      ASSERT_EQ(Kvcalc({Fil, "--stamdata", "KommuneNr/1=101", "--stamdata", "KommuneNr/2=101", "--compute"}).Kode, 0);
-    }
-    EXPECT_EQ(Forskelle(Fil), k.Forskelle);
-  }
+  for (const TKunde& k : kunder) Sammenlign(Fil, k);
+}
+
+// The per-person pass in both builds: couples taxed jointly and one at a time, the researcher
+// scheme, an unused loss of personal income and a part-year deduction.
+TEST_F(VirkSkatFil, BothBuildsAgreeOnThePersonPass) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const std::vector<std::string> par = {"--stamdata", "CivilSt=1", "--stamdata", "KommuneNr/1=461", "--stamdata",
+                                        "KommuneNr/2=461", "--set", "1201/1/1=520000", "--set", "1201/2/1=300000",
+                                        "--set", "0233/1/1=40000", "--set", "0485/2/1=15000"};
+  std::vector<std::string> forsker = par;
+  forsker.insert(forsker.end(), {"--stamdata", "Pgf48E/2=1", "--stamdata", "Pgf48EArt/2=1"});
+  const TKunde kunder[] = {
+      {"a jointly taxed couple with middle- and top-tax income", {par}, {}, kMarkoer,
+       {"Skat.Mellemskat/1=5100", "Skat.MellemskatGraenseFraAegtefaelle/1=71200", "Skat.Topskat/1=23430"}},
+      {"the couple with person 2 a researcher from 1 July 2004",
+       {forsker},
+       {},
+       kMarkoer,
+       {"Skat.Mellemskat/1=5100", "Skat.MellemskatGraenseFraAegtefaelle/1=0"}},
+      {"a cohabiting couple",
+       {{"--stamdata", "CivilSt=3", "--stamdata", "KommuneNr/1=461", "--stamdata", "KommuneNr/2=751", "--set",
+         "1201/1/1=480000", "--set", "1201/2/1=250000", "--set", "0233/2/1=30000"}},
+       {},
+       kMarkoer,
+       {"Skat.Mellemskat/1=5664", "Skat.Mellemskat/2=0", "Skat.Topskat/1=14160"}},
+      {"a couple with an unused loss of personal income",
+       {{"--stamdata", "CivilSt=1", "--set", "0416/1/1=60000", "--set", "1201/1/1=20000", "--set", "0233/1/1=15000",
+         "--set", "0455/1/1=30000", "--set", "1201/2/1=420000"}},
+       {},
+       kMarkoer,
+       // Person 2's base of 386 400 less person 1's negative 41 600 and the 15 000 of the
+       // loss that person 1's capital income left.
+       {"Skat.PIUnderskudEgenKapIndk/1=15000", "Skat.TopskatGrundlagPersVist/2=329800", "Skat.ZediIAlt/1=0"}},
+      {"a carried-forward deduction and 73 liable days",
+       {{"--stamdata", "CivilSt=2", "--stamdata", "SkplStart/1=01.01.2009", "--stamdata", "SkplSlut/1=14.03.2009",
+         "--set", "1201/1/1=100000", "--set", "0233/1/1=10000", "--set", "0455/1/1=30000"}},
+       {},
+       kMarkoer,
+       {"Skat.PIUnderskudEgenKapIndk/1=10000", "Skat.PIUnderskudPIBrugt/1=20000"}},
+  };
+  for (const TKunde& k : kunder) Sammenlign(Fil, k);
 }
 
 // The tool's skat reads the file as it is: it takes no changes, a wrong name fails, nothing is

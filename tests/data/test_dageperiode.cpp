@@ -149,6 +149,22 @@ TEST(Alder, AgeAndPensionAge) {
   EXPECT_EQ(GetFolkepensionsalder("0101501234"), 65);
 }
 
+TEST(Alder, PensionAgeSplitsAtJuly1939) {
+  const struct {
+    const char* Cpr;
+    int Age;
+  } cases[] = {
+      {"0106391234", 67},  // June 1939
+      {"0107391234", 65},  // July 1939
+      {"3112381234", 67},
+      {"0101401234", 65},
+      {"01xx391234", 67},  // month not digits
+      {"0101054321", 65},  // born 2005
+      {"", 67},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetFolkepensionsalder(c.Cpr), c.Age) << c.Cpr;
+}
+
 // The business module's age code splits where the pension age does, by the century rule.
 TEST(Alder, AgeCodeFollowsThePensionAgeSplit) {
   const struct {

@@ -49,7 +49,8 @@ struct TKernePerson {
 
 class TKerneFixture {
 public:
-  TKerneFixture() {
+  // The session of a computation in the module of Profil (the tax module's unless told).
+  explicit TKerneFixture(const TBeregningsProfil& profil = cSkatteProfil) : Session(profil) {
     Session.AllocGlobalRecords();
     Session.Kunde().IndkomstAar = 2009;
     std::memset(&Stam, 0, sizeof Stam);
