@@ -941,6 +941,10 @@ TEST_F(VirkSkatFil, ForeignEntriesInBothBuilds) {
        {Felt("0228", 50000), Linje(240, 0), Linje(241, 0)}},
       {"method 3 and code 0: line 240", {}, Med(kUgift, Udland({"5:Land=5", "5:1022/1=50000"})),
        {Felt("0228", 0), Linje(240, 50000), Linje(241, 0)}},
+      {"method 4 entered for a country the table gives the credit method: line 240",
+       {},
+       Med(kUgift, Udland({"5:Land=5", "5:Metode=4", "5:1022/1=50000"})),
+       {Felt("0228", 0), Linje(240, 50000)}},
       // The capital pension of wage entry 1: line 120 with a wage, 121 without.
       {"a capital pension with item 1 above 0", {}, Med(kPension, Udland({"1:51/1=1", "1:699/1=20000"})),
        {Linje(120, 20000), Linje(121, 0)}},
