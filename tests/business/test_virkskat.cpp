@@ -16,6 +16,7 @@
 
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "base/tpstring.h"
 #include "business/core/virkrec.h"
 #include "business/core/virkskat.h"
 #include "common/tempenv.h"
@@ -397,21 +398,33 @@ bool Ens(const uint8_t* x, const uint8_t* y, std::size_t n, std::size_t skridt) 
 // Both builds on one customer file: every member of the three result records, every place of the
 // tax record, every block of the derived sums and the stored foreign-income record; the names of
 // what differs, sorted.
-std::vector<std::string> Forskelle(const std::string& fil) {
-  TLoadere loadere;
-  std::vector<std::string> f;
-  TKundeSession skat;
-  PrepareKundeSession(skat);
-  if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
-  TKundeBeregning kunde(skat);
-  LoadKundeFil(skat, fil, [&] { kunde.InitBeregningFraStamdata(); });
-  if (!kunde.RunZediBeregning(true)) return {"skattemodulet beregnede ikke"};
+// Both builds' computations of one customer file: the tax module's, then the business module's
+// as its skat runs it; each session stays with its results.
+struct TBeggeBygninger {
+  TLoadere Loadere;
+  TKundeSession Skat;
+  TVirkSession V;
+  TZediRecords Records;
+  bool SkatOk = false, VirkOk = false;
+  explicit TBeggeBygninger(const std::string& fil) {
+    PrepareKundeSession(Skat);
+    if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", 2009);
+    TKundeBeregning kunde(Skat);
+    LoadKundeFil(Skat, fil, [&] { kunde.InitBeregningFraStamdata(); });
+    SkatOk = kunde.RunZediBeregning(true);
+    OpenVirk(V, fil);
+    VirkOk = GetZediBeregningResultat(V, fil, Records);
+  }
+  TKundeSession& Virk() { return Records.Session(); }
+};
 
-  TVirkSession v;
-  OpenVirk(v, fil);
-  TZediRecords records;
-  if (!GetZediBeregningResultat(v, fil, records)) return {"virksomhedsmodulet beregnede ikke"};
-  TKundeSession& virk = records.Session();
+std::vector<std::string> Forskelle(const std::string& fil) {
+  std::vector<std::string> f;
+  TBeggeBygninger begge(fil);
+  if (!begge.SkatOk) return {"skattemodulet beregnede ikke"};
+  if (!begge.VirkOk) return {"virksomhedsmodulet beregnede ikke"};
+  TKundeSession& skat = begge.Skat;
+  TKundeSession& virk = begge.Virk();
 
   const TResultatRecords& a = *skat.ResultatRecords();
   const TResultatRecords& b = *virk.ResultatRecords();
@@ -829,6 +842,322 @@ TEST_F(VirkSkatFil, BothBuildsOnForeignIncome) {
   }
 }
 
+// A place of the computed tax record: a field, or (Felt empty) a line of the derived sums.
+struct TPlads {
+  const char* Felt;
+  int Linje;
+  int Person;
+  double Vaerdi;
+};
+double Laes(TKundeSession& s, const TPlads& p) {
+  return p.Felt ? s.Kunde().RecInd.Belob(FindFeltSted(p.Felt)->Ofs).GetBel(p.Person, 1)
+                : s.Sum1().Sum(p.Linje).GetBel(p.Person, 1);
+}
+TPlads Felt(const char* nr, double v, int p = 1) { return {nr, 0, p, v}; }
+TPlads Linje(int n, double v, int p = 1) { return {nullptr, n, p, v}; }
+std::string Navn(const TPlads& p) {
+  return (p.Felt ? std::string("felt ") + p.Felt : "linje " + std::to_string(p.Linje)) + "/" + std::to_string(p.Person);
+}
+
+// A customer with a business of the scheme (kvvirk's arguments after the file), then kvcalc's
+// arguments on the saved file.
+void NyVirkKunde(const std::string& fil, std::vector<std::string> virk, std::vector<std::string> a) {
+  std::filesystem::remove(fil);
+  virk.insert(virk.begin(), {fil, "--new"});
+  const TKoersel v = Kvvirk(virk);
+  ASSERT_EQ(v.Kode, 0) << v.Err;
+  a.insert(a.begin(), fil);
+  const TKoersel u = Kvcalc(a);
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+}
+
+// The scheme comes from the business data in the business build, from field 0184 (which the
+// hand-over wrote) in the tax build.
+const std::vector<std::string> kVirkVSO = {
+    "--stamdata", "CivilSt=2", "--stamdata", "Medlem/1=0", "--virk", "1:VirkNavnZedi=Butik", "--virk",
+    "1:ResultatFoerRenter=400000", "--virk", "1:AntalMaaneder=12", "--person", "1:Ordning=1", "--person",
+    "1:OensketPersonligIndkomst=300000", "vso", "handover"};
+const std::vector<std::string> kVirkPSL = {
+    "--stamdata", "CivilSt=2", "--stamdata", "Medlem/1=0", "--virk", "1:VirkNavnZedi=Butik", "--virk",
+    "1:ResultatFoerRenter=150000", "--virk", "1:AntalMaaneder=12", "--person", "1:Ordning=3", "psl", "handover"};
+
+std::vector<std::string> Udland(std::initializer_list<const char*> l) {
+  std::vector<std::string> a;
+  for (const char* x : l) a.insert(a.end(), {"--udland", x});
+  return a;
+}
+
+// The entries' summary and their transfer into the tax record: both builds give each place the
+// same figure.
+TEST_F(VirkSkatFil, ForeignEntriesInBothBuilds) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  struct TRow {
+    const char* Navn;
+    std::vector<std::string> Virk;  // empty: a customer without business
+    std::vector<std::string> Args;
+    std::vector<TPlads> Pladser;
+  };
+  const std::vector<std::string> aar2010 = {"--stamdata", "RegnskPerFra=01.07.2009", "--stamdata",
+                                            "RegnskPerTil=30.06.2010"};
+  // The capital pension of the foreign wage is part of field 0344's, the sum of 0546 and 0547.
+  const std::vector<std::string> kPension = Med(kUgift, {"--set", "0546/1/1=20000"});
+  const TRow rows[] = {
+      // The relief base (line 29) is the wage less its contributions.
+      {"a wage entry of person 1 only: person 2's figures are 0",
+       {},
+       Med(Med(kGift, {"--set", "1201/2/1=200000"}), Udland({"1:51/1=300000"})),
+       {Linje(29, 276000, 1), Linje(29, 0, 2), Linje(21, 0, 2), Felt("0281", 0, 2)}},
+      // Item 10 with items 11 and 12 is field 2007.
+      {"method 4, a PSL person: item 10 is amount 318",
+       kVirkPSL,
+       Udland({"5:Land=28", "5:Metode=4", "5:318/1=40000"}),
+       {Felt("2007", 40000)}},
+      {"method 3, a VSO person with a profit: item 10 is 0",
+       kVirkVSO,
+       Udland({"4:Metode=3", "4:318/1=40000"}),
+       {Felt("2007", 0), Felt("0296", 40000)}},
+      {"method 3, a VSO person with a loss: the loss is carried",
+       kVirkVSO,
+       Udland({"4:Metode=3", "4:318/1=-30000"}),
+       {Felt("2007", -30000)}},
+      {"method 3, a PSL person with a loss: item 10 is 0", {}, Med(kUgift, Udland({"4:Metode=3", "4:318/1=-30000"})),
+       {Felt("2007", 0), Felt("0296", -30000)}},
+      // Amount 2440 bears contributions of 8 %.
+      {"country 33: 2440 less its contributions is in neither the relief base nor the income",
+       {},
+       Med(kUgift, Udland({"5:Land=33", "5:2440/1=20000"})),
+       {Linje(29, 0), Linje(21, 0)}},
+      {"another credit country: it is in both", {}, Med(kUgift, Udland({"5:Land=35", "5:2440/1=20000"})),
+       {Linje(29, 18400), Linje(21, 18400)}},
+      {"without a shifted income year the contributions are rounded down", {}, Med(kUgift, Udland({"1:51/1=100001"})),
+       {Linje(29, 92001)}},
+      {"with a shifted income year they are not", {}, Med(Med(kUgift, aar2010), Udland({"1:51/1=100001"})),
+       {Linje(29, 100001 - 0.08 * 100001)}},
+      // The pensions: field 0228, line 241 (method 1) or line 240.
+      {"method 4 and a private pension: field 0228",
+       {},
+       Med(kUgift, Udland({"5:Land=28", "5:Metode=4", "5:1022/1=50000"})),
+       {Felt("0228", 50000), Linje(240, 0), Linje(241, 0)}},
+      {"method 3 and code 0: line 240", {}, Med(kUgift, Udland({"5:Land=5", "5:1022/1=50000"})),
+       {Felt("0228", 0), Linje(240, 50000), Linje(241, 0)}},
+      {"method 4 entered for a country the table gives the credit method: line 240",
+       {},
+       Med(kUgift, Udland({"5:Land=5", "5:Metode=4", "5:1022/1=50000"})),
+       {Felt("0228", 0), Linje(240, 50000)}},
+      // The capital pension of wage entry 1: line 120 with a wage, 121 without.
+      {"a capital pension with item 1 above 0", {}, Med(kPension, Udland({"1:51/1=1", "1:699/1=20000"})),
+       {Linje(120, 20000), Linje(121, 0)}},
+      {"a capital pension with item 1 exactly 0: the line for 0 or below", {}, Med(kPension, Udland({"1:699/1=20000"})),
+       {Linje(120, 0), Linje(121, 20000)}},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    if (r.Virk.empty()) NyKunde(Fil, r.Args);
+    else NyVirkKunde(Fil, r.Virk, r.Args);
+    TBeggeBygninger b(Fil);
+    ASSERT_TRUE(b.SkatOk);
+    ASSERT_TRUE(b.VirkOk);
+    for (const TPlads& p : r.Pladser) {
+      EXPECT_NEAR(Laes(b.Skat, p), p.Vaerdi, 1e-6) << "tax build, " << Navn(p);
+      EXPECT_NEAR(Laes(b.Virk(), p), p.Vaerdi, 1e-6) << "business build, " << Navn(p);
+    }
+  }
+}
+
+
+// The DIS entry (3, from field 0274) and the reverse-credit entry (20, from fields 1025 and
+// 1026) add only to lines 20 to 23 and 29 of the transfer's places, in both builds.
+TEST_F(VirkSkatFil, Entries3And20OnlyInTheirLines) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  NyKunde(Fil, Med(kUgift, {"--set", "1201/1/1=300000", "--set", "0274/1/1=50000", "--set", "1025/1/1=30000",
+                            "--set", "1026/1/1=2000", "--set", "2902/1=25"}));
+  static constexpr const char* felter[] = {
+      "0228", "0271", "0281", "0282", "0283", "0285", "0286", "0287", "0288", "0289", "0290", "0291", "0292",
+      "0293", "0294", "0295", "0296", "0297", "0298", "0299", "0413", "0414", "0415", "0418", "0493", "0495",
+      "0496", "0538", "0539", "0540", "0586", "2007", "2082", "2083", "2084", "2085"};
+  std::vector<int> linjer = {240, 241};
+  for (int n = 49; n <= 98; ++n) linjer.push_back(n);
+  for (int n = 103; n <= 107; ++n) linjer.push_back(n);
+  for (int n = 114; n <= 127; ++n) linjer.push_back(n);
+  TBeggeBygninger b(Fil);
+  ASSERT_TRUE(b.SkatOk);
+  ASSERT_TRUE(b.VirkOk);
+  for (TKundeSession* s : {&b.Skat, &b.Virk()}) {
+    SCOPED_TRACE(s == &b.Skat ? "tax build" : "business build");
+    EXPECT_EQ(Laes(*s, Linje(21, 0)), 50000 + 30000);
+    EXPECT_GT(s->ResultatRecords()->BResult[1].UdlLempInd, 0);
+    for (const char* f : felter) EXPECT_EQ(Laes(*s, Felt(f, 0)), 0) << f;
+    for (int n : linjer) EXPECT_EQ(Laes(*s, Linje(n, 0)), 0) << n;
+  }
+}
+
+// Entry 4's dividends with a dividend percentage of 0 are capital income of the entry: the
+// relief is that of other capital income; with 15 % they are not.
+TEST_F(VirkSkatFil, Entry4DividendsAtPercentage0) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  auto lempelse = [&](const char* sats, const char* beloeb) {
+    NyKunde(Fil, Med(kUgift, Med({"--set", "1201/1/1=300000"},
+                                 Udland({"4:Metode=3", sats, beloeb, "4:1960/1=100000"}))));
+    TBeggeBygninger b(Fil);
+    EXPECT_TRUE(b.SkatOk);
+    EXPECT_TRUE(b.VirkOk);
+    const double skat = b.Skat.ResultatRecords()->BResult[1].UdlLempInd;
+    EXPECT_EQ(b.Virk().ResultatRecords()->BResult[1].UdlLempInd, skat);
+    return skat;
+  };
+  const double kapital = lempelse("4:Udbytte=0", "4:574/1=50000");
+  EXPECT_GT(kapital, 0);
+  EXPECT_EQ(lempelse("4:Udbytte=0", "4:446/1=50000"), kapital);
+  EXPECT_LT(lempelse("4:Udbytte=15", "4:446/1=50000"), kapital);
+}
+
+// The master data of an undivided estate: a married couple, person 1 deceased.
+void UskiftetBo(TStamdataRec& m) {
+  m.CivilSt = 1;
+  m.FSamlevAegte = 1;
+  m.DodPerson = 2;
+  m.DodSkifte = 2;
+  m.DodSamliv = 1;
+}
+
+// The foreign income of an undivided estate (person 1 deceased) in the relief of both builds:
+// every amount of both persons stands on the survivor, an entry only the deceased used becomes
+// the survivor's, and each entry's country and relief method are kept. Two entries show it: a
+// Danish-right entry (country 28, which the country table does not know, keeps its method)
+// whose business income of a PSL person is the entry's item 12, and an exemption entry whose
+// wage less its 8 % contributions is the income of the health contribution's figure; the
+// first entry's dividend percentage sets its credit's limit. The customer's stored record is
+// not changed.
+TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
+  struct TRow {
+    const char* Navn;
+    double Person1, Person2;  // each amount of both entries
+  };
+  const TRow rows[] = {{"both persons' amounts on the survivor", 10000, 2000},
+                       {"entries only the deceased used", 12000, 0}};
+  // The survivor's wage less its contributions: 12 000 less 8 %.
+  const double overlevende = 11040;
+  for (const TBeregningsProfil* profil : {&cSkatteProfil, &cVirkProfil})
+    for (const TRow& r : rows) {
+      SCOPED_TRACE(std::string(profil == &cVirkProfil ? "business build: " : "tax build: ") + r.Navn);
+      TProfilKunde k(*profil, UskiftetBo);
+      ASSERT_EQ(k.S.BerParam().EfterlevendePerson, 2);
+      k.Indtast("1201", 300000, 2);
+      k.Ordning(cOrdningPSL, 1);
+      k.Ordning(cOrdningPSL, 2);
+      auto rec = std::make_unique<TUdlandKompRec>();
+      InitVirkBeregningRecord(*rec);
+      TLandBlok& dansk = rec->Land(5);
+      dansk.SetLandKode(28);
+      dansk.SetLempelsesArt(cLempelseDanskRet);
+      dansk.SetSats(0, 15);
+      TLandBlok& fritaget = rec->Land(6);
+      fritaget.SetLandKode(41);
+      fritaget.SetLempelsesArt(cLempelseExemptionNy);
+      for (int p = 1; p <= 2; ++p) {
+        const double v = p == 1 ? r.Person1 : r.Person2;
+        if (v == 0) continue;
+        for (int c = 1; c <= 2; ++c) {
+          dansk.SetBel(318, p, c, v);
+          dansk.SetBel(446, p, c, v);
+          dansk.SetBel(1704, p, c, v);
+          fritaget.SetBel(68, p, c, v);
+        }
+        rec->SetSektionFlag(5, p, 1);
+        rec->SetSektionFlag(6, p, 1);
+      }
+      StoreVirkBeregningRecord(*rec, k.S.ZediKunde(), k.S.Kunde());
+      ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
+      const TVirkOverfRec& spor = k.S.VirkOverf();
+      EXPECT_EQ(spor.AfsnitLempelse[4][1], 12000);
+      EXPECT_EQ(spor.AfsnitLempelse[4][0], 0);
+      // The dividend percentage: the credit's limit is 15 % of the dividends, less than paid.
+      EXPECT_EQ(spor.SatsUdlandZedi[0][1], 1800);
+      // Figure 2 is the health contribution times the income over the taxable income.
+      EXPECT_TRUE(spor.Fundet[5][0][1]);
+      EXPECT_FALSE(spor.Fundet[5][0][0]);
+      const std::string& tekst = spor.FigurTekst[5][0][1][1];
+      const std::size_t a = tekst.find(" * "), b = tekst.find(" / ");
+      ASSERT_TRUE(a != std::string::npos && b != std::string::npos) << tekst;
+      EXPECT_EQ(tekst.substr(a + 3, b - a - 3), TrimBlanks(FormatAmount(10, 0, true, overlevende)));
+      EXPECT_EQ(k.S.ResultatRecords()->BResult[1].UdlLempInd, 0);
+      EXPECT_GT(k.S.ResultatRecords()->BResult[2].UdlLempInd, 0);
+      const auto* gemt = reinterpret_cast<const TUdlandKompRec*>(k.S.ZediKunde().UdlandObj->Record.data());
+      EXPECT_EQ(gemt->Land(6).Bel(68, 1, 1), r.Person1);
+      EXPECT_EQ(gemt->SektionFlag(6, 2), r.Person2 != 0 ? 1 : 0);
+    }
+}
+
+// A credit country's relief limited by the tax paid abroad: every component of the relief
+// (bottom, health, top, middle, municipal, church and labour-market) shrinks by the same
+// proportion, in both builds; with no tax paid none is left.
+TEST_F(VirkSkatFil, CreditReliefScalesEveryComponent) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  for (const char* betalt : {"4:830/1=10000", "4:830/1=0"}) {
+    SCOPED_TRACE(betalt);
+    NyKunde(Fil, Med(kUgift, Med({"--set", "1201/1/1=300000"}, Udland({"4:Metode=3", "4:68/1=300000", betalt}))));
+    TBeggeBygninger b(Fil);
+    ASSERT_TRUE(b.SkatOk);
+    ASSERT_TRUE(b.VirkOk);
+    for (TKundeSession* s : {&b.Skat, &b.Virk()}) {
+      SCOPED_TRACE(s == &b.Skat ? "tax build" : "business build");
+      // Section 4, position 1 (the personal income), person 1: the figures before the limit,
+      // and the running sums after it.
+      const TVirkOverfRec& spor = s->VirkOverf();
+      const double* foer = spor.Figur[3][0][0];
+      const double* efter = spor.LoebendeSum[0][0];
+      const double betaltZedi = spor.UdlandZedi[3][0][0];
+      double sum = 0;
+      int positive = 0;
+      for (int n : {0, 1, 2, 3, 4, 5, 6, 9}) {
+        sum += foer[n];
+        if (foer[n] > 0) ++positive;
+      }
+      ASSERT_GE(positive, 4);
+      ASSERT_GT(sum, 10000);
+      for (int n = 0; n < cLempFigurer; ++n) EXPECT_NEAR(efter[n], foer[n] * betaltZedi / sum, 1e-6) << n;
+      EXPECT_EQ(spor.BegraensetSum[3][0][0], betaltZedi);
+    }
+  }
+}
+
+// The limit of section 5's dividend credit by the person's code: 0 or 1 the smaller of the
+// percentage share and the tax paid, 2 the share whatever was paid, 3 the tax paid (none paid,
+// no credit), 4 half the share. The same in both builds.
+TEST(VirkSkat, DividendCreditByCode) {
+  struct TRow {
+    uint8_t Kode;
+    double Betalt, Graense;
+  };
+  // 15 % of the dividends of 10 000 is 1 500.
+  const TRow rows[] = {{0, 500, 500}, {1, 5000, 1500}, {2, 0, 1500}, {2, 5000, 1500},
+                       {3, 0, 0},     {3, 500, 500},   {4, 500, 750}, {5, 500, 0}};
+  for (const TBeregningsProfil* profil : {&cSkatteProfil, &cVirkProfil})
+    for (const TRow& r : rows) {
+      SCOPED_TRACE(std::string(profil == &cVirkProfil ? "business build" : "tax build") + ", code " +
+                   std::to_string(r.Kode) + ", paid " + std::to_string(r.Betalt));
+      TProfilKunde k(*profil, [](TStamdataRec& m) { m.CivilSt = 2; });
+      k.Indtast("1201", 300000);
+      auto rec = std::make_unique<TUdlandKompRec>();
+      InitVirkBeregningRecord(*rec);
+      TLandBlok& l = rec->Land(5);
+      l.SetLandKode(5);  // Australia: credit, 15 % on dividends
+      for (int c = 1; c <= 2; ++c) {
+        l.SetBel(446, 1, c, 10000);
+        l.SetBel(1704, 1, c, r.Betalt);
+      }
+      l.SetByte(1658, 1, r.Kode);
+      rec->SetSektionFlag(5, 1, 1);
+      StoreVirkBeregningRecord(*rec, k.S.ZediKunde(), k.S.Kunde());
+      ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
+      EXPECT_EQ(k.S.VirkOverf().SatsUdlandZedi[0][0], r.Graense);
+    }
+}
+
 // The survivor of an undivided estate keeps the dividend-credit method entered for them: with
 // method 2 the limit of the dividend relief is the percentage share of the dividends, not the
 // smaller of that and the tax paid. The same in both builds.
@@ -848,13 +1177,7 @@ TEST(VirkSkat, SurvivorsDividendMethodInTheEstatesMerge) {
   };
   for (const TRow& r : rows) {
     SCOPED_TRACE(r.Navn);
-    TProfilKunde k(*r.Profil, [](TStamdataRec& m) {
-      m.CivilSt = 1;
-      m.FSamlevAegte = 1;
-      m.DodPerson = 2;
-      m.DodSkifte = 2;
-      m.DodSamliv = 1;
-    });
+    TProfilKunde k(*r.Profil, UskiftetBo);
     ASSERT_EQ(k.S.BerParam().EfterlevendePerson, 2);
     k.Indtast("1201", 300000, 2);
     auto rec = std::make_unique<TUdlandKompRec>();
