@@ -76,6 +76,7 @@ std::vector<TFradragGruppe> GrupperFradrag(const TObjList& liste, uint8_t gruppe
 void FyldLoenSum(TSumLonIndkObj* sum, const std::vector<TLoenGruppe>& grupper) {
   KV_REQUIRE(sum != nullptr, "the summary is not created");
   sum->Clear();
+  sum->EnsureRow(0);
   int32_t row = 0;
   for (const TLoenGruppe& g : grupper) {
     if (g.Indkomst == 0 && g.AMBidrag == 0 && g.AZedi == 0 && g.SPBidrag == 0) continue;
@@ -92,6 +93,7 @@ void FyldLoenSum(TSumLonIndkObj* sum, const std::vector<TLoenGruppe>& grupper) {
 void FyldFradragSum(TSumFradrObj* sum, const std::vector<TFradragGruppe>& grupper) {
   KV_REQUIRE(sum != nullptr, "the summary is not created");
   sum->Clear();
+  sum->EnsureRow(0);
   int32_t row = 0;
   for (const TFradragGruppe& g : grupper) {
     if (g.Get(1) == 0) continue;

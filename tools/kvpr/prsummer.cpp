@@ -8,6 +8,7 @@
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfelter.h"
 #include "tools/kvpr/prformue.h"
+#include "tools/kvpr/prperson.h"
 #include "tools/kvpr/prsumskriv.h"
 
 const char* const cPrSummerHjaelp =
@@ -134,6 +135,10 @@ void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
   const size_t kolon = spec.find(':');
   art = Nr(spec, spec.substr(0, kolon));
   n.reset();
+  if (PrPersonSumArt(art, kolon != std::string::npos)) {
+    if (kolon != std::string::npos) n = Nr(spec, spec.substr(kolon + 1));
+    return;
+  }
   if (PrFormueSumArt(art, kolon != std::string::npos)) {
     if (kolon != std::string::npos) n = Nr(spec, spec.substr(kolon + 1));
     return;
@@ -150,7 +155,7 @@ void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
 }
 
 void PrSum(TPRKundeSession& s, int art, std::optional<int> n, bool both, std::map<std::string, std::string>& lines) {
-  if (PrFormueSum(s, art, n, both, lines)) return;
+  if (PrFormueSum(s, art, n, both, lines) || PrPersonSum(s, art, n, both, lines)) return;
   TRKundeObj& k = s.Kunde();
   auto run = [&](auto beregn) { return [&s, beregn](bool b) { beregn(s, b); }; };
   switch (art) {
@@ -251,6 +256,7 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
       {"OverfoerPrimoAktie", OverfoerPrimoAktie},
       {"OverfoerPrimoInvestering", OverfoerPrimoInvestering}};
   if (auto formue = PrFormueCheck(spec)) return formue;
+  if (auto person = PrPersonCheck(spec)) return person;
   const size_t kolon = spec.find(':');
   if (kolon == std::string::npos) throw EKvTool("--check kræver RUTINE:NR: " + spec);
   // The trade form's lock takes the record and the trade.
@@ -277,6 +283,7 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
 std::function<void(TPRKundeSession&)> PrOpdater(const std::string& spec) {
   if (spec == "24") return BeregnAlleNettorenter;
   if (auto formue = PrFormueOpdater(spec)) return formue;
+  if (auto person = PrPersonOpdater(spec)) return person;
   if (spec == "36") return OpdaterObligationer;
   if (spec == "37") return OpdaterAktier;
   if (spec == "38") return OpdaterPantebreve;
