@@ -36,40 +36,43 @@ void HverPost(const TObjList& liste, F f) {
   for (int32_t i = 1; i <= SumAntal(liste); ++i) f(SumPost<Rec>(liste, i));
 }
 
-// Groups the records of year 1 by their place in the group's table.
-template <class Rec>
-std::vector<TLoenGruppe> GrupperLoen(const TObjList& liste, uint8_t gruppe, size_t pladser, int16_t advar,
-                                     const char* advarsel) {
-  std::vector<TLoenGruppe> tabel(pladser);
+// Groups the records by their place in the group's table (Add adds a record's amounts to its
+// place); each record of SK number Advar is first warned of.
+template <class Rec, class G, class F>
+std::vector<G> Grupper(const TObjList& liste, uint8_t gruppe, size_t pladser, int16_t advar, const char* advarsel,
+                       F add) {
+  std::vector<G> tabel(pladser);
   HverPost<Rec>(liste, [&](const Rec& r) {
     const auto sk = static_cast<int16_t>(r.SkNr);
     if (advar != 0 && sk == advar) ShowWarning(advarsel);
     const int p = GetSkNrPosition(gruppe, sk);
     if (p <= 0) return;
-    TLoenGruppe& g = tabel[static_cast<size_t>(p - 1)];
+    G& g = tabel[static_cast<size_t>(p - 1)];
     g.SkNr = sk;
+    add(g, r);
+  });
+  return tabel;
+}
+
+// The wage kinds' amounts of year 1.
+template <class Rec>
+std::vector<TLoenGruppe> GrupperLoen(const TObjList& liste, uint8_t gruppe, size_t pladser, int16_t advar,
+                                     const char* advarsel) {
+  return Grupper<Rec, TLoenGruppe>(liste, gruppe, pladser, advar, advarsel, [](TLoenGruppe& g, const Rec& r) {
     g.Indkomst += r.GetIndkomst(1);
     g.AZedi += r.GetAZedi(1);
     g.AMBidrag += r.GetAMBidrag(1);
     g.SPBidrag += r.GetSPBidrag(1);
   });
-  return tabel;
 }
 
 std::vector<TFradragGruppe> GrupperFradrag(const TObjList& liste, uint8_t gruppe, size_t pladser, int year,
                                            int16_t advar, const char* advarsel) {
   if (year < 1 || year > 2) ThrowRangeError("year index ", year);
-  std::vector<TFradragGruppe> tabel(pladser);
-  HverPost<TFradrObj>(liste, [&](const TFradrObj& r) {
-    const auto sk = static_cast<int16_t>(r.SkNr);
-    if (advar != 0 && sk == advar) ShowWarning(advarsel);
-    const int p = GetSkNrPosition(gruppe, sk);
-    if (p <= 0) return;
-    TFradragGruppe& g = tabel[static_cast<size_t>(p - 1)];
-    g.SkNr = sk;
-    g.Fradrag[static_cast<size_t>(year - 1)] += r.GetFradrag(year);
-  });
-  return tabel;
+  return Grupper<TFradrObj, TFradragGruppe>(liste, gruppe, pladser, advar, advarsel,
+                                            [year](TFradragGruppe& g, const TFradrObj& r) {
+                                              g.Fradrag[static_cast<size_t>(year - 1)] += r.GetFradrag(year);
+                                            });
 }
 
 // The groups that hold an amount, in table order, from row 1; row 0 stays empty.

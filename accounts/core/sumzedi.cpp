@@ -119,22 +119,21 @@ bool ZediAmbiPrimoOverfoert(const TPRKundeSession& s, uint8_t person) { return Z
 bool BZediPrimoOverfoert(const TPRKundeSession& s, uint8_t person) { return BZedi(s, person).Overfoert != 0; }
 bool BZediAmbiPrimoOverfoert(const TPRKundeSession& s, uint8_t person) { return BZediAmbi(s, person).Overfoert != 0; }
 
-bool ZediPrimoNegativ(const TPRKundeSession& s, uint8_t person, int year) {
+namespace {
+
+// Pair 1, the opening balance, of the year.
+double Primo(const TZediAmbiObj& r, int year) {
   KontrollerAar(year);
-  return Zedi(s, person).GetBeloeb1(year) < 0;
+  return r.GetBeloeb1(year);
 }
 
-bool ZediPrimoPositiv(const TPRKundeSession& s, uint8_t person, int year) {
-  KontrollerAar(year);
-  return Zedi(s, person).GetBeloeb1(year) > 0;
-}
+}  // namespace
 
+bool ZediPrimoNegativ(const TPRKundeSession& s, uint8_t person, int year) { return Primo(Zedi(s, person), year) < 0; }
+bool ZediPrimoPositiv(const TPRKundeSession& s, uint8_t person, int year) { return Primo(Zedi(s, person), year) > 0; }
 bool ZediAmbiPrimoNegativ(const TPRKundeSession& s, uint8_t person, int year) {
-  KontrollerAar(year);
-  return ZediAmbi(s, person).GetBeloeb1(year) < 0;
+  return Primo(ZediAmbi(s, person), year) < 0;
 }
-
 bool ZediAmbiPrimoPositiv(const TPRKundeSession& s, uint8_t person, int year) {
-  KontrollerAar(year);
-  return ZediAmbi(s, person).GetBeloeb1(year) > 0;
+  return Primo(ZediAmbi(s, person), year) > 0;
 }

@@ -29,16 +29,8 @@ namespace {
 
 bool PersonArt(int art) { return art == 1 || art == 3 || art == 4 || art == 6 || art == 7 || (art >= 10 && art <= 12) || (art >= 32 && art <= 35); }
 
-int32_t Tal(const std::string& spec, const std::string& tal) {
-  try {
-    return static_cast<int32_t>(ParseInt(tal, -1000000, 1000000));
-  } catch (const EKvTool&) {
-    throw EKvTool("ugyldigt nummer: " + spec);
-  }
-}
-
 uint8_t PersonNr(const std::string& spec, const std::string& tal) {
-  const int32_t p = Tal(spec, tal);
+  const int32_t p = PrNr(spec, tal);
   if (p < 1 || p > 2) throw EKvTool("personen skal være 1 eller 2: " + spec);
   return static_cast<uint8_t>(p);
 }
@@ -258,14 +250,14 @@ std::function<std::string(TPRKundeSession&)> PrPersonCheck(const std::string& sp
   if (celle || aar) {
     Antal(dele, 2, celle ? " kræver :P:NR" : " kræver :P:ÅR", spec);
     const uint8_t p = PersonNr(spec, dele[1]);
-    const int32_t n = Tal(spec, dele[2]);
+    const int32_t n = PrNr(spec, dele[2]);
     if (aar && (n < 1 || n > 2)) throw EKvTool("året skal være 1 eller 2: " + spec);
     const TCelleTjek& f = celle ? CelleTjek().at(navn) : AarTjek().at(navn);
     return [&f, p, n](TPRKundeSession& s) { return Svar(f(s, p, n)); };
   }
   if (auto it = PostTjek().find(navn); it != PostTjek().end()) {
     Antal(dele, 1, " kræver :NR", spec);
-    const int32_t n = Tal(spec, dele[1]);
+    const int32_t n = PrNr(spec, dele[1]);
     const TPostTjek f = it->second;
     return [f, n](TPRKundeSession& s) { return Svar(f(s, n)); };
   }
@@ -279,7 +271,7 @@ std::function<void(TPRKundeSession&)> PrPersonOpdater(const std::string& spec) {
     if (spec == "32" || spec == "33" || spec == "34" || spec == "35") throw EKvTool("kontoart " + spec + " kræver :P, personen 1 eller 2");
     return {};
   }
-  const int art = Tal(spec, spec.substr(0, kolon));
+  const int art = PrNr(spec, spec.substr(0, kolon));
   static void (*const primo[])(TPRKundeSession&, uint8_t) = {OpdaterZediPrimo, OpdaterZediAmbiPrimo,
                                                              OpdaterBZediPrimo, OpdaterBZediAmbiPrimo};
   if (art < 32 || art > 35) return {};

@@ -121,26 +121,18 @@ void Handelssum(TPRKundeSession& s, int art, int32_t nr, bool both, std::map<std
         "", lines);
 }
 
-int32_t Nr(const std::string& spec, const std::string& tal) {
-  try {
-    return static_cast<int32_t>(ParseInt(tal, -1000000, 1000000));
-  } catch (const EKvTool&) {
-    throw EKvTool("ugyldigt nummer: " + spec);
-  }
-}
-
 }  // namespace
 
 void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
   const size_t kolon = spec.find(':');
-  art = Nr(spec, spec.substr(0, kolon));
+  art = PrNr(spec, spec.substr(0, kolon));
   n.reset();
   if (PrPersonSumArt(art, kolon != std::string::npos)) {
-    if (kolon != std::string::npos) n = Nr(spec, spec.substr(kolon + 1));
+    if (kolon != std::string::npos) n = PrNr(spec, spec.substr(kolon + 1));
     return;
   }
   if (PrFormueSumArt(art, kolon != std::string::npos)) {
-    if (kolon != std::string::npos) n = Nr(spec, spec.substr(kolon + 1));
+    if (kolon != std::string::npos) n = PrNr(spec, spec.substr(kolon + 1));
     return;
   }
   const bool vpapir = art >= 36 && art <= 39, handel = art >= 40 && art <= 43;
@@ -148,7 +140,7 @@ void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
     throw EKvTool("kvpr summerer ikke kontoart " + spec);
   if (handel) {
     if (kolon == std::string::npos) throw EKvTool("handelssummen kræver ART:NR: " + spec);
-    n = Nr(spec, spec.substr(kolon + 1));
+    n = PrNr(spec, spec.substr(kolon + 1));
     return;
   }
   if (kolon != std::string::npos) throw EKvTool("kontoarten deles ikke i personer eller poster: " + spec);
@@ -269,13 +261,13 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
   if (auto h = handelChecks.find(spec.substr(0, kolon)); h != handelChecks.end()) {
     const size_t kolon2 = spec.find(':', kolon + 1);
     if (kolon2 == std::string::npos) throw EKvTool("--check kræver RUTINE:NR:HANDEL: " + spec);
-    const int32_t nr = Nr(spec, spec.substr(kolon + 1, kolon2 - kolon - 1)), handel = Nr(spec, spec.substr(kolon2 + 1));
+    const int32_t nr = PrNr(spec, spec.substr(kolon + 1, kolon2 - kolon - 1)), handel = PrNr(spec, spec.substr(kolon2 + 1));
     const THandelCheck check = h->second;
     return [check, nr, handel](TPRKundeSession& s) { return check(s, nr, handel) ? std::string("true") : std::string("false"); };
   }
   auto it = checks.find(spec.substr(0, kolon));
   if (it == checks.end()) throw EKvTool("ukendt tjek: " + spec);
-  const int32_t nr = Nr(spec, spec.substr(kolon + 1));
+  const int32_t nr = PrNr(spec, spec.substr(kolon + 1));
   const TCheck check = it->second;
   return [check, nr](TPRKundeSession& s) { return check(s, nr) ? std::string("true") : std::string("false"); };
 }
