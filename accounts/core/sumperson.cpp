@@ -313,7 +313,9 @@ void BeregnForskudtIndkomst(TPRKundeSession& s, uint8_t person) {
   std::array<TForskudtLinje, 7> l{};
   BeregnForskudtPoster(s, person, l);
   if (!IsBagudforskudtAar(s.StamData)) return;
-  const TForskudtIndkObj& f = *Person(s, person).ForskudtIndk;
+  const std::unique_ptr<TForskudtIndkObj>& forskudt = Person(s, person).ForskudtIndk;
+  KV_REQUIRE(forskudt != nullptr, "the person has no shifted-year record");
+  const TForskudtIndkObj& f = *forskudt;
   // 261, 266, 7266, 917, 918, 338, 339; the special pension contribution is not used.
   const double beloeb[] = {l[0].Beloeb1 - f.Loenindkomst, l[4].Beloeb1 - f.JubiGamleRegler,
                            l[3].Beloeb1 - f.JubiNyeRegler, f.AMBidrag, l[1].Beloeb1 - f.AMBidrag,

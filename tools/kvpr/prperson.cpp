@@ -198,8 +198,7 @@ bool PrPersonSum(TPRKundeSession& s, int art, std::optional<int> nr, bool both,
     return true;
   }
   if (both) throw EKvTool("kontoarten har ingen sum for sidste år");
-  if (*nr < 1 || *nr > 2) throw EKvTool("personen skal være 1 eller 2: " + std::to_string(*nr));
-  const auto p = static_cast<uint8_t>(*nr);
+  const uint8_t p = PersonNr(std::to_string(art) + ":" + std::to_string(*nr), std::to_string(*nr));
   switch (art) {
     case 1: LoenSum(s, s.SumLonIndk, BeregnLonIndk, p, lines); break;
     case 10: LoenSum(s, s.SumSoIndk, BeregnSoIndk, p, lines); break;

@@ -129,6 +129,7 @@ void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
   n.reset();
   if (PrPersonSumArt(art, kolon != std::string::npos)) {
     if (kolon != std::string::npos) n = PrNr(spec, spec.substr(kolon + 1));
+    if (n && (*n < 1 || *n > 2)) throw EKvTool("personen skal være 1 eller 2: " + spec);
     return;
   }
   if (PrFormueSumArt(art, kolon != std::string::npos)) {
