@@ -1,8 +1,6 @@
 // The summaries, checks and cell locks of a person's income and deduction kinds.
 #include "accounts/core/sumperson.h"
 
-#include <span>
-
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
 #include "accounts/core/pensafskr.h"
@@ -16,11 +14,6 @@ namespace {
 
 // The SK-number groups of the forms and their tables.
 constexpr uint8_t cGruppeLoen = 1, cGruppeSo = 10, cGruppeFradragPers = 11, cGruppeLigning = 12;
-
-TPersonObj& Person(const TPRKundeSession& s, uint8_t person) {
-  if (person < 1 || person > 2) ThrowRangeError("person ", person);
-  return s.Kunde().GetPerson(person);
-}
 
 bool BegraensetSkattepligt(const TPRKundeSession& s) { return s.StamData.FBegrSkpl != 0; }
 bool Forskerordning(const TPRKundeSession& s, uint8_t person) { return s.StamData.Pgf48E[person - 1] != 0; }
@@ -127,9 +120,11 @@ Rec* Celle(const TObjList& liste, int32_t nr) {
   return FindSumPost<Rec>(liste, nr);
 }
 
+// An amount of both years cleared.
 template <class Rec>
-void NulAar(Rec& r, void (Rec::*set)(int, double), int fra, int til) {
-  for (int y = fra; y <= til; ++y) (r.*set)(y, 0);
+void NulBeggeAar(Rec& r, void (Rec::*set)(int, double)) {
+  (r.*set)(1, 0);
+  (r.*set)(2, 0);
 }
 
 // A lock of the person's list: true when Laast holds for the record, after Ryd has cleared it.
@@ -142,6 +137,11 @@ bool Laas(const TObjList& liste, int32_t nr, L laast, R ryd) {
 }
 
 }  // namespace
+
+TPersonObj& SumPerson(const TPRKundeSession& s, uint8_t person) {
+  if (person < 1 || person > 2) ThrowRangeError("person ", person);
+  return s.Kunde().GetPerson(person);
+}
 
 // ---- Rows ----
 
@@ -188,28 +188,28 @@ void TSumJubiIndkObj::SetTal(int type, int kolonne, double v) {
 // ---- Grouping ----
 
 std::vector<TLoenGruppe> GrupperLoenIndkomst(const TPRKundeSession& s, uint8_t person) {
-  return GrupperLoen<TLonIndkObj>(SumListe(Person(s, person).LonIndkomster), cGruppeLoen, SkGruppePersInd.size(), 0,
+  return GrupperLoen<TLonIndkObj>(SumListe(SumPerson(s, person).LonIndkomster), cGruppeLoen, SkGruppePersInd.size(), 0,
                                   nullptr);
 }
 
 std::vector<TLoenGruppe> GrupperSoIndkomst(const TPRKundeSession& s, uint8_t person) {
-  return GrupperLoen<TSoIndkObj>(SumListe(Person(s, person).SoIndkomster), cGruppeSo, SkGruppeIndSomand.size(), 274,
+  return GrupperLoen<TSoIndkObj>(SumListe(SumPerson(s, person).SoIndkomster), cGruppeSo, SkGruppeIndSomand.size(), 274,
                                  cAdvarsel274);
 }
 
 std::vector<TFradragGruppe> GrupperFradragPersIndk(const TPRKundeSession& s, uint8_t person, int year) {
-  return GrupperFradrag(SumListe(Person(s, person).PersFradrag), cGruppeFradragPers, SkGruppeFraPers.size(), year,
+  return GrupperFradrag(SumListe(SumPerson(s, person).PersFradrag), cGruppeFradragPers, SkGruppeFraPers.size(), year,
                         344, cAdvarsel344);
 }
 
 std::vector<TFradragGruppe> GrupperLigningsFradrag(const TPRKundeSession& s, uint8_t person, int year) {
-  return GrupperFradrag(SumListe(Person(s, person).LignFradrag), cGruppeLigning, SkGruppeFraLign.size(), year, 0,
+  return GrupperFradrag(SumListe(SumPerson(s, person).LignFradrag), cGruppeLigning, SkGruppeFraLign.size(), year, 0,
                         nullptr);
 }
 
 TJubiSum SummerJubiIndkomst(const TPRKundeSession& s, int type, uint8_t person, int year) {
   TJubiSum sum;
-  HverPost<TJubiIndkObj>(SumListe(Person(s, person).JubiIndkomster), [&](const TJubiIndkObj& r) {
+  HverPost<TJubiIndkObj>(SumListe(SumPerson(s, person).JubiIndkomster), [&](const TJubiIndkObj& r) {
     if (type != 0 && r.Type != type) return;
     sum.Indkomst += r.GetIndkomst(year);
     sum.HerafPension += r.GetHerafPension(year);
@@ -220,7 +220,7 @@ TJubiSum SummerJubiIndkomst(const TPRKundeSession& s, int type, uint8_t person, 
 
 TPersGoderSum SummerPersGoder(const TPRKundeSession& s, uint8_t person) {
   TPersGoderSum sum;
-  HverPost<TPersGoderObj>(SumListe(Person(s, person).PersGoder), [&](const TPersGoderObj& r) {
+  HverPost<TPersGoderObj>(SumListe(SumPerson(s, person).PersGoder), [&](const TPersGoderObj& r) {
     sum.DetteAar += r.GetIndkomst(1);
     sum.SidsteAar += r.GetIndkomst(2);
   });
@@ -229,7 +229,7 @@ TPersGoderSum SummerPersGoder(const TPRKundeSession& s, uint8_t person) {
 
 TGenvundneAfskrivningerSum SummerGenvundneAfskrivninger(const TPRKundeSession& s, uint8_t person, int year) {
   TGenvundneAfskrivningerSum sum;
-  HverPost<TAfskrivningObj>(SumListe(Person(s, person).Afskrivninger),
+  HverPost<TAfskrivningObj>(SumListe(SumPerson(s, person).Afskrivninger),
                             [&](const TAfskrivningObj& r) { sum.Afskrivninger += r.GetIndkomst(year); });
   sum.Skattepligtig = sum.Afskrivninger * SkattepligtigDel(year);
   return sum;
@@ -313,7 +313,7 @@ void BeregnForskudtIndkomst(TPRKundeSession& s, uint8_t person) {
   std::array<TForskudtLinje, 7> l{};
   BeregnForskudtPoster(s, person, l);
   if (!IsBagudforskudtAar(s.StamData)) return;
-  const std::unique_ptr<TForskudtIndkObj>& forskudt = Person(s, person).ForskudtIndk;
+  const std::unique_ptr<TForskudtIndkObj>& forskudt = SumPerson(s, person).ForskudtIndk;
   KV_REQUIRE(forskudt != nullptr, "the person has no shifted-year record");
   const TForskudtIndkObj& f = *forskudt;
   // 261, 266, 7266, 917, 918, 338, 339; the special pension contribution is not used.
@@ -326,7 +326,7 @@ void BeregnForskudtIndkomst(TPRKundeSession& s, uint8_t person) {
 // ---- Checks ----
 
 void KontrollerNegativLoen(const TPRKundeSession& s, uint8_t person) {
-  HverPost<TLonIndkObj>(SumListe(Person(s, person).LonIndkomster), [](const TLonIndkObj& r) {
+  HverPost<TLonIndkObj>(SumListe(SumPerson(s, person).LonIndkomster), [](const TLonIndkObj& r) {
     if (r.SkNr != 317 && (r.GetIndkomst(1) < 0 || r.GetIndkomst(2) < 0))
       ShowInfo("Negative tal er kun tilladt ved SK-nr. 317.");
   });
@@ -334,7 +334,7 @@ void KontrollerNegativLoen(const TPRKundeSession& s, uint8_t person) {
 
 void KontrollerLoenSkNr(TPRKundeSession& s, uint8_t person) {
   const bool begraenset = BegraensetSkattepligt(s), forsker = Forskerordning(s, person);
-  HverPost<TLonIndkObj>(SumListe(Person(s, person).LonIndkomster), [&](TLonIndkObj& r) {
+  HverPost<TLonIndkObj>(SumListe(SumPerson(s, person).LonIndkomster), [&](TLonIndkObj& r) {
     const int sk = r.SkNr;
     std::string besked;
     if (!begraenset && (sk == 1025 || sk == 6204 || sk == 7204 || sk == 475))
@@ -353,7 +353,7 @@ void KontrollerLoenSkNr(TPRKundeSession& s, uint8_t person) {
 
 void KontrollerJubiType3(TPRKundeSession& s, uint8_t person) {
   if (Forskerordning(s, person)) return;
-  HverPost<TJubiIndkObj>(SumListe(Person(s, person).JubiIndkomster), [](TJubiIndkObj& r) {
+  HverPost<TJubiIndkObj>(SumListe(SumPerson(s, person).JubiIndkomster), [](TJubiIndkObj& r) {
     if (r.Type != 3) return;
     if (r.GetIndkomst(1) != 0 || r.GetHerafPension(1) != 0) ShowInfo("Type 3 må kun bruges ved forskerordningen.");
     r.SetIndkomst(1, 0);
@@ -378,14 +378,14 @@ void KontrollerFradrag(const TObjList& liste, F besked) {
 
 void KontrollerFradragPersIndkSkNr(TPRKundeSession& s, uint8_t person) {
   const bool begraenset = BegraensetSkattepligt(s);
-  KontrollerFradrag(SumListe(Person(s, person).PersFradrag), [begraenset](uint16_t sk) -> const char* {
+  KontrollerFradrag(SumListe(SumPerson(s, person).PersFradrag), [begraenset](uint16_t sk) -> const char* {
     return begraenset && sk == 426 ? "SK-nr. 426 må ikke bruges ved begrænset skattepligt." : nullptr;
   });
 }
 
 void KontrollerLigningsFradragSkNr(TPRKundeSession& s, uint8_t person) {
   const bool begraenset = BegraensetSkattepligt(s);
-  KontrollerFradrag(SumListe(Person(s, person).LignFradrag), [begraenset](uint16_t sk) -> const char* {
+  KontrollerFradrag(SumListe(SumPerson(s, person).LignFradrag), [begraenset](uint16_t sk) -> const char* {
     if (begraenset && sk == 412) return "SK-nr. 412 må ikke bruges ved begrænset skattepligt.\r\nBenyt 9412 i stedet.";
     if (!begraenset && sk == 427) return "SK-nr. 427 må kun bruges ved begrænset skattepligt.";
     if (!begraenset && sk == 9412) return "SK-nr. 9412 må kun bruges ved begrænset skattepligt.\r\nBenyt 412 i stedet.";
@@ -397,31 +397,31 @@ void KontrollerLigningsFradragSkNr(TPRKundeSession& s, uint8_t person) {
 
 bool IsLonSkNrUdenAZedi(TPRKundeSession& s, uint8_t person, int32_t nr) {
   return Laas<TLonIndkObj>(
-      SumListe(Person(s, person).LonIndkomster), nr,
+      SumListe(SumPerson(s, person).LonIndkomster), nr,
       [](const TLonIndkObj& r) { return r.SkNr == 475 || IsSkNrInGruppe(200, static_cast<int16_t>(r.SkNr)); },
-      [](TLonIndkObj& r) { NulAar(r, &TLonIndkObj::SetAZedi, 1, 2); });
+      [](TLonIndkObj& r) { NulBeggeAar(r, &TLonIndkObj::SetAZedi); });
 }
 
 bool IsLonSkNrUdenAMBidrag(TPRKundeSession& s, uint8_t person, int32_t nr) {
   return Laas<TLonIndkObj>(
-      SumListe(Person(s, person).LonIndkomster), nr,
+      SumListe(SumPerson(s, person).LonIndkomster), nr,
       [](const TLonIndkObj& r) {
         const auto sk = static_cast<int16_t>(r.SkNr);
         return IsSkNrInGruppe(200, sk) || IsSkNrInGruppe(201, sk);
       },
       [](TLonIndkObj& r) {
-        NulAar(r, &TLonIndkObj::SetAMBidrag, 1, 2);
-        NulAar(r, &TLonIndkObj::SetSPBidrag, 1, 2);
+        NulBeggeAar(r, &TLonIndkObj::SetAMBidrag);
+        NulBeggeAar(r, &TLonIndkObj::SetSPBidrag);
       });
 }
 
 bool ClearLonSPBidrag(TPRKundeSession& s, uint8_t person, int32_t nr) {
-  if (TLonIndkObj* r = Celle<TLonIndkObj>(SumListe(Person(s, person).LonIndkomster), nr)) r->SetSPBidrag(1, 0);
+  if (TLonIndkObj* r = Celle<TLonIndkObj>(SumListe(SumPerson(s, person).LonIndkomster), nr)) r->SetSPBidrag(1, 0);
   return true;
 }
 
 bool ErSkNr317(const TPRKundeSession& s, uint8_t person, int32_t nr) {
-  const TLonIndkObj* r = Celle<TLonIndkObj>(SumListe(Person(s, person).LonIndkomster), nr);
+  const TLonIndkObj* r = Celle<TLonIndkObj>(SumListe(SumPerson(s, person).LonIndkomster), nr);
   return r && r->SkNr == 317;
 }
 
@@ -430,7 +430,7 @@ namespace {
 template <class R>
 bool SoLaas(TPRKundeSession& s, uint8_t person, int32_t nr, uint8_t gruppe, R ryd) {
   return Laas<TSoIndkObj>(
-      SumListe(Person(s, person).SoIndkomster), nr,
+      SumListe(SumPerson(s, person).SoIndkomster), nr,
       [gruppe](const TSoIndkObj& r) { return IsSkNrInGruppe(gruppe, static_cast<int16_t>(r.SkNr)); }, ryd);
 }
 
@@ -441,30 +441,30 @@ bool IsSoSkNrGruppe209(TPRKundeSession& s, uint8_t person, int32_t nr) {
 }
 
 bool IsSoSkNrGruppe203(TPRKundeSession& s, uint8_t person, int32_t nr) {
-  return SoLaas(s, person, nr, 203, [](TSoIndkObj& r) { NulAar<TLonIndkObj>(r, &TLonIndkObj::SetAZedi, 1, 2); });
+  return SoLaas(s, person, nr, 203, [](TSoIndkObj& r) { NulBeggeAar<TLonIndkObj>(r, &TLonIndkObj::SetAZedi); });
 }
 
 bool IsSoSkNrGruppe202(TPRKundeSession& s, uint8_t person, int32_t nr) {
   return SoLaas(s, person, nr, 202, [](TSoIndkObj& r) {
-    NulAar<TLonIndkObj>(r, &TLonIndkObj::SetAMBidrag, 1, 2);
-    NulAar<TLonIndkObj>(r, &TLonIndkObj::SetSPBidrag, 1, 2);
+    NulBeggeAar<TLonIndkObj>(r, &TLonIndkObj::SetAMBidrag);
+    NulBeggeAar<TLonIndkObj>(r, &TLonIndkObj::SetSPBidrag);
   });
 }
 
 bool ClearSoSPBidrag(TPRKundeSession& s, uint8_t person, int32_t nr) {
-  if (TSoIndkObj* r = Celle<TSoIndkObj>(SumListe(Person(s, person).SoIndkomster), nr)) r->SetSPBidrag(1, 0);
+  if (TSoIndkObj* r = Celle<TSoIndkObj>(SumListe(SumPerson(s, person).SoIndkomster), nr)) r->SetSPBidrag(1, 0);
   return true;
 }
 
 bool IsForskerJubilaeum(TPRKundeSession& s, uint8_t person, int32_t nr) {
   return Laas<TJubiIndkObj>(
-      SumListe(Person(s, person).JubiIndkomster), nr, [](const TJubiIndkObj& r) { return r.Type == 3; },
-      [](TJubiIndkObj& r) { NulAar(r, &TJubiIndkObj::SetHerafTingsgaver, 1, 2); });
+      SumListe(SumPerson(s, person).JubiIndkomster), nr, [](const TJubiIndkObj& r) { return r.Type == 3; },
+      [](TJubiIndkObj& r) { NulBeggeAar(r, &TJubiIndkObj::SetHerafTingsgaver); });
 }
 
 bool LockSkNr426LastYear(TPRKundeSession& s, uint8_t person, int32_t nr) {
   return Laas<TFradrObj>(
-      SumListe(Person(s, person).PersFradrag), nr,
+      SumListe(SumPerson(s, person).PersFradrag), nr,
       [](const TFradrObj& r) { return std::string(IndkomstAar) == "2009" && r.SkNr == 426; },
       [](TFradrObj& r) { r.SetFradrag(2, 0); });
 }

@@ -13,7 +13,11 @@
 
 #include "accounts/core/sumbase.h"
 
+class TPersonObj;
 class TPRKundeSession;
+
+// Person 1 or 2 of the open accounts; another raises ERangeError.
+TPersonObj& SumPerson(const TPRKundeSession& s, uint8_t person);
 
 // ---- Summaries ----
 

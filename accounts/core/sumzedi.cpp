@@ -4,15 +4,11 @@
 #include <memory>
 
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/sumperson.h"
 #include "accounts/core/zedibetaling.h"
 #include "base/exception.h"
 
 namespace {
-
-TPersonObj& Person(const TPRKundeSession& s, uint8_t person) {
-  if (person < 1 || person > 2) ThrowRangeError("person ", person);
-  return s.Kunde().GetPerson(person);
-}
 
 template <class T>
 T& Konto(const std::unique_ptr<T>& konto) {
@@ -20,10 +16,10 @@ T& Konto(const std::unique_ptr<T>& konto) {
   return *konto;
 }
 
-TZediAmbiObj& ZediAmbi(const TPRKundeSession& s, uint8_t p) { return Konto(Person(s, p).AmbiTidligereAar); }
-TZediObj& Zedi(const TPRKundeSession& s, uint8_t p) { return Konto(Person(s, p).ZediTidligereAar); }
-TBZediAmbiObj& BZediAmbi(const TPRKundeSession& s, uint8_t p) { return Konto(Person(s, p).AmbiBIndk); }
-TBZediObj& BZedi(const TPRKundeSession& s, uint8_t p) { return Konto(Person(s, p).BZedi); }
+TZediAmbiObj& ZediAmbi(const TPRKundeSession& s, uint8_t p) { return Konto(SumPerson(s, p).AmbiTidligereAar); }
+TZediObj& Zedi(const TPRKundeSession& s, uint8_t p) { return Konto(SumPerson(s, p).ZediTidligereAar); }
+TBZediAmbiObj& BZediAmbi(const TPRKundeSession& s, uint8_t p) { return Konto(SumPerson(s, p).AmbiBIndk); }
+TBZediObj& BZedi(const TPRKundeSession& s, uint8_t p) { return Konto(SumPerson(s, p).BZedi); }
 
 void KontrollerAar(int year) {
   if (year < 1 || year > 2) ThrowRangeError("year index ", year);
