@@ -17,6 +17,8 @@
 #include "accounts/core/sumaktiv.h"
 #include "accounts/core/sumanpart.h"
 #include "accounts/core/sumejendom.h"
+#include "accounts/core/sumindkudl.h"
+#include "accounts/core/sumperson.h"
 #include "accounts/core/sumprioritet.h"
 #include "accounts/core/sumvpapir.h"
 #include "base/objlist.h"
@@ -83,6 +85,17 @@ public:
   std::unique_ptr<TSumAktieObj> SumAktier, SumAktierSidsteAar;
   std::unique_ptr<TSumInvesteringObj> SumInvesteringer, SumInvesteringerSidsteAar;
   std::unique_ptr<TSumVPapirTilAfgObj> SumObligationHandler, SumPantebrevHandler, SumAktieHandler, SumInvesteringHandler;
+  // A person's income and deduction kinds, summed for the person the form shows: the wage,
+  // seafarer and deduction summaries, the jubilee summary, the one line that the benefits and the
+  // recaptured depreciation share, and the shifted-income table.
+  std::unique_ptr<TSumLonIndkObj> SumLonIndk, SumSoIndk;
+  std::unique_ptr<TSumFradrObj> SumFradragPersIndk, SumLigningsFradrag;
+  std::unique_ptr<TSumJubiIndkObj> SumJubiIndk;
+  std::unique_ptr<T3KolonneObj> Sum3Kolonne;
+  std::unique_ptr<TSumForskudtIndkObj> SumForskudtIndk;
+  std::unique_ptr<TSumUdlignObj> SumIndkomstUdligning, SumIndkomstUdligningSidsteAar;
+  // The total rows of the four tax payment forms.
+  std::unique_ptr<T4KolonneObj> SumZedi, SumZediAmbi, SumBZedi, SumBZediAmbi;
   // The customer's securities come from the securities program: the records taken over from it
   // are left as they are. Set from the tax data when the customer is opened.
   bool ZediHarVaerdipapirModul = false;

@@ -15,6 +15,7 @@
 #include "accounts/core/person.h"
 #include "accounts/core/prioritet.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/sumzedi.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/virktal.h"
 #include "accounts/core/vpapir.h"
@@ -400,4 +401,11 @@ void OpdaterOverfoertRegnskab(TPRKundeSession& s) {
   OpdaterAktier(s);
   OpdaterPantebreve(s);
   OpdaterInvesteringer(s);
+  OpdaterIndkomstUdligning(s);
+  for (uint8_t p = 1; p <= 2; ++p) {
+    OpdaterZediPrimo(s, p);
+    OpdaterZediAmbiPrimo(s, p);
+    OpdaterBZediPrimo(s, p);
+    OpdaterBZediAmbiPrimo(s, p);
+  }
 }

@@ -23,5 +23,5 @@ void FreeLastYearPRKunde(TPRKundeSession& s);
 void MarkCarried(TBasisObj& record);
 
 // The recomputation of the carried accounts before they are saved: the wealth kinds' and the
-// securities' updates. Empty until those updates are part of the accounts core.
+// securities' updates, the income-equalisation accounts and each person's tax payment openings.
 void OpdaterOverfoertRegnskab(TPRKundeSession& s);

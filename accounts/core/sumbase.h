@@ -99,6 +99,9 @@ protected:
     TSumRaekkeObj::PersonIndeks(person);
     Ny(row).Set(kolonne, person, v);
   }
+  // Row Nr, null past the end; NyRaekke adds the rows up to it.
+  const R* FindRaekke(int32_t row) const { return Findes(row) ? Raekker[static_cast<size_t>(row)].get() : nullptr; }
+  R& NyRaekke(int32_t row) { return Ny(row); }
 
 private:
   bool Findes(int32_t row) const {

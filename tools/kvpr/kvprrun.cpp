@@ -28,6 +28,7 @@
 #include "tools/kvpr/prfastetekster.h"
 #include "tools/kvpr/prfelter.h"
 #include "tools/kvpr/prformue.h"
+#include "tools/kvpr/prperson.h"
 #include "tools/kvpr/prsummer.h"
 
 namespace {
@@ -369,7 +370,7 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << cPrPersonHjaelp
       << "  carry FIL2    overfører sidste års regnskab fra kundefilen FIL2, før alt andet: læser dets\n"
          "                blok, fører årets beløb til sidste år og sætter den i stedet for FILs\n"
          "  vp            overtager værdipapirprogrammets beholdninger (blokken \"ANLAEG2PR\") i aktier,\n"

@@ -59,14 +59,6 @@ int32_t Post(const TPRKundeSession& s, int art, int nr) {
   return nr;
 }
 
-int32_t Tal(const std::string& spec, const std::string& tal) {
-  try {
-    return static_cast<int32_t>(ParseInt(tal, -1000000, 1000000));
-  } catch (const EKvTool&) {
-    throw EKvTool("ugyldigt nummer: " + spec);
-  }
-}
-
 template <class L>
 TKolonner<L> TilAfg() {
   return {{"TilAfgangNu", &L::GetTilAfgangNu}, {"TilAfgangEx", &L::GetTilAfgangEx}};
@@ -316,7 +308,7 @@ std::function<std::string(TPRKundeSession&)> PrFormueCheck(const std::string& sp
     throw EKvTool("--check " + dele[0] + form[tjek.Antal] + ": " + spec);
   }
   std::vector<int32_t> args;
-  for (size_t i = 1; i < dele.size(); ++i) args.push_back(Tal(spec, dele[i]));
+  for (size_t i = 1; i < dele.size(); ++i) args.push_back(PrNr(spec, dele[i]));
   if (tjek.Antal == 2 && (args[1] < 1 || args[1] > 2)) throw EKvTool("året skal være 1 eller 2: " + spec);
   return [&tjek, args](TPRKundeSession& s) { return tjek.Kald(s, args) ? std::string("true") : std::string("false"); };
 }
@@ -328,10 +320,10 @@ std::function<void(TPRKundeSession&)> PrFormueOpdater(const std::string& spec) {
   if (spec == "44") return OpdaterAktiver;
   const size_t kolon = spec.find(':');
   if (kolon == std::string::npos) return {};
-  const int art = Tal(spec, spec.substr(0, kolon));
+  const int art = PrNr(spec, spec.substr(0, kolon));
   auto it = Aabninger().find(art);
   if (it == Aabninger().end()) return {};
-  const int nr = Tal(spec, spec.substr(kolon + 1));
+  const int nr = PrNr(spec, spec.substr(kolon + 1));
   const auto aabn = it->second;
   return [aabn, art, nr](TPRKundeSession& s) { aabn(s, Post(s, art, nr)); };
 }

@@ -8,6 +8,7 @@
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfelter.h"
 #include "tools/kvpr/prformue.h"
+#include "tools/kvpr/prperson.h"
 #include "tools/kvpr/prsumskriv.h"
 
 const char* const cPrSummerHjaelp =
@@ -120,22 +121,19 @@ void Handelssum(TPRKundeSession& s, int art, int32_t nr, bool both, std::map<std
         "", lines);
 }
 
-int32_t Nr(const std::string& spec, const std::string& tal) {
-  try {
-    return static_cast<int32_t>(ParseInt(tal, -1000000, 1000000));
-  } catch (const EKvTool&) {
-    throw EKvTool("ugyldigt nummer: " + spec);
-  }
-}
-
 }  // namespace
 
 void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
   const size_t kolon = spec.find(':');
-  art = Nr(spec, spec.substr(0, kolon));
+  art = PrNr(spec, spec.substr(0, kolon));
   n.reset();
+  if (PrPersonSumArt(art, kolon != std::string::npos)) {
+    if (kolon != std::string::npos) n = PrNr(spec, spec.substr(kolon + 1));
+    if (n && (*n < 1 || *n > 2)) throw EKvTool("personen skal være 1 eller 2: " + spec);
+    return;
+  }
   if (PrFormueSumArt(art, kolon != std::string::npos)) {
-    if (kolon != std::string::npos) n = Nr(spec, spec.substr(kolon + 1));
+    if (kolon != std::string::npos) n = PrNr(spec, spec.substr(kolon + 1));
     return;
   }
   const bool vpapir = art >= 36 && art <= 39, handel = art >= 40 && art <= 43;
@@ -143,14 +141,14 @@ void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
     throw EKvTool("kvpr summerer ikke kontoart " + spec);
   if (handel) {
     if (kolon == std::string::npos) throw EKvTool("handelssummen kræver ART:NR: " + spec);
-    n = Nr(spec, spec.substr(kolon + 1));
+    n = PrNr(spec, spec.substr(kolon + 1));
     return;
   }
   if (kolon != std::string::npos) throw EKvTool("kontoarten deles ikke i personer eller poster: " + spec);
 }
 
 void PrSum(TPRKundeSession& s, int art, std::optional<int> n, bool both, std::map<std::string, std::string>& lines) {
-  if (PrFormueSum(s, art, n, both, lines)) return;
+  if (PrFormueSum(s, art, n, both, lines) || PrPersonSum(s, art, n, both, lines)) return;
   TRKundeObj& k = s.Kunde();
   auto run = [&](auto beregn) { return [&s, beregn](bool b) { beregn(s, b); }; };
   switch (art) {
@@ -251,6 +249,7 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
       {"OverfoerPrimoAktie", OverfoerPrimoAktie},
       {"OverfoerPrimoInvestering", OverfoerPrimoInvestering}};
   if (auto formue = PrFormueCheck(spec)) return formue;
+  if (auto person = PrPersonCheck(spec)) return person;
   const size_t kolon = spec.find(':');
   if (kolon == std::string::npos) throw EKvTool("--check kræver RUTINE:NR: " + spec);
   // The trade form's lock takes the record and the trade.
@@ -263,13 +262,13 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
   if (auto h = handelChecks.find(spec.substr(0, kolon)); h != handelChecks.end()) {
     const size_t kolon2 = spec.find(':', kolon + 1);
     if (kolon2 == std::string::npos) throw EKvTool("--check kræver RUTINE:NR:HANDEL: " + spec);
-    const int32_t nr = Nr(spec, spec.substr(kolon + 1, kolon2 - kolon - 1)), handel = Nr(spec, spec.substr(kolon2 + 1));
+    const int32_t nr = PrNr(spec, spec.substr(kolon + 1, kolon2 - kolon - 1)), handel = PrNr(spec, spec.substr(kolon2 + 1));
     const THandelCheck check = h->second;
     return [check, nr, handel](TPRKundeSession& s) { return check(s, nr, handel) ? std::string("true") : std::string("false"); };
   }
   auto it = checks.find(spec.substr(0, kolon));
   if (it == checks.end()) throw EKvTool("ukendt tjek: " + spec);
-  const int32_t nr = Nr(spec, spec.substr(kolon + 1));
+  const int32_t nr = PrNr(spec, spec.substr(kolon + 1));
   const TCheck check = it->second;
   return [check, nr](TPRKundeSession& s) { return check(s, nr) ? std::string("true") : std::string("false"); };
 }
@@ -277,6 +276,7 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
 std::function<void(TPRKundeSession&)> PrOpdater(const std::string& spec) {
   if (spec == "24") return BeregnAlleNettorenter;
   if (auto formue = PrFormueOpdater(spec)) return formue;
+  if (auto person = PrPersonOpdater(spec)) return person;
   if (spec == "36") return OpdaterObligationer;
   if (spec == "37") return OpdaterAktier;
   if (spec == "38") return OpdaterPantebreve;

@@ -14,6 +14,15 @@
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfelter.h"
 
+// A number of a --sum, --check or --opdater argument; a wrong one names the whole argument.
+inline int32_t PrNr(const std::string& spec, const std::string& tal) {
+  try {
+    return static_cast<int32_t>(ParseInt(tal, -1000000, 1000000));
+  } catch (const EKvTool&) {
+    throw EKvTool("ugyldigt nummer: " + spec);
+  }
+}
+
 template <class L>
 using TKolonner = std::vector<std::pair<const char*, double (L::*)(uint8_t, int32_t) const>>;
 
