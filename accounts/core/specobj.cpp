@@ -66,6 +66,34 @@ TBaseSpecObj::TBaseSpecObj(uint8_t exYear, TPRPrintContext* context)
 
 TBaseSpecObj::~TBaseSpecObj() = default;
 
+void TBaseSpecObj::CopyTo(TObjBase& dest) const {
+  auto& d = CastDest<TBaseSpecObj>(dest);
+  if (&d == this) return;
+  d.ExYear = ExYear;
+  d.Variant = Variant;
+  d.FontKind = FontKind;
+  d.Person = Person;
+  d.Root = Root;
+  d.Context = Context;
+  d.Document = std::make_unique<THiPrintNT>();
+  d.Document->AppendSectionDefs(*Document);
+  for (uint8_t kind : {sk_PageHeader, sk_Body, sk_PageFooter, sk_FormHeader, sk_FormFooter})
+    d.Document->AppendSections(kind, *Document);
+}
+
+std::unique_ptr<TObjBase> TBaseSpecObj::CreateCopy() const {
+  auto c = std::make_unique<TBaseSpecObj>(ExYear, Context);
+  CopyTo(*c);
+  return c;
+}
+
+bool TBaseSpecObj::IsEqual(const TObjBase* obj) const {
+  if (!TObjBase::IsEqual(obj)) return false;
+  const auto& o = static_cast<const TBaseSpecObj&>(*obj);
+  return o.ExYear == ExYear && o.Variant == Variant && o.FontKind == FontKind && o.Person == Person &&
+         o.GetSectionCount() == GetSectionCount();
+}
+
 TPRPrintContext* TBaseSpecObj::GetContext() const {
   if (Context) return Context;
   return Root ? Root->Context : nullptr;

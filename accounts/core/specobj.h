@@ -27,6 +27,10 @@ public:
   TBaseSpecObj(uint8_t exYear, TPRPrintContext* context);
   ~TBaseSpecObj() override;
   const char* ClassName() const override { return "TBaseSpecObj"; }
+  // The bytes, the root and a copy of the document; every descendant makes its own class.
+  void CopyTo(TObjBase& dest) const override;
+  std::unique_ptr<TObjBase> CreateCopy() const override;
+  bool IsEqual(const TObjBase* obj) const override;
 
   virtual std::string GetHeadingSectionName(uint8_t lineKind) const;
   // Defines the layout of the line kind in Document once; false for a kind this class has none for.
