@@ -408,6 +408,24 @@ TLeafObj* TBaseNodeObj::InsertChild(int32_t index, std::unique_ptr<TLeafObj> chi
   return p;
 }
 
+// ---- TPersonNodeObj ----
+
+TPersonNodeObj::TPersonNodeObj(TStrmDskObj& stream) : TBaseNodeObj(stream), Person(ReadValue<int32_t>(stream)) {}
+
+void TPersonNodeObj::Save(TStrmDskObj& stream) const {
+  TBaseNodeObj::Save(stream);
+  WriteValue(stream, Person);
+}
+
+void TPersonNodeObj::CopyTo(TObjBase& dest) const {
+  TBaseNodeObj::CopyTo(dest);
+  CastDest<TPersonNodeObj>(dest).Person = Person;
+}
+
+bool TPersonNodeObj::IsEqual(const TObjBase* obj) const {
+  return TBaseNodeObj::IsEqual(obj) && static_cast<const TPersonNodeObj&>(*obj).Person == Person;
+}
+
 // ---- TNoteListObj ----
 
 TNoteListObj::TNoteListObj() : Specs(std::make_unique<TObjStringList>()) {}

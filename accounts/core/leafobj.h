@@ -155,6 +155,20 @@ public:
   int32_t OnlySumLimit = -1;
 };
 
+// An item printed for a person (1 or 2; -1 not yet chosen), saved after the node's fields: the
+// statements and the specification headings.
+class TPersonNodeObj : public TBaseNodeObj {
+public:
+  TPersonNodeObj() = default;
+  explicit TPersonNodeObj(TStrmDskObj& stream);
+  const char* ClassName() const override { return "TPersonNodeObj"; }
+  void Save(TStrmDskObj& stream) const override;
+  void CopyTo(TObjBase& dest) const override;
+  bool IsEqual(const TObjBase* obj) const override;
+
+  int32_t Person = -1;
+};
+
 // The specifications referred to by number while statements print. Never saved.
 class TNoteListObj : public TObjBase {
 public:

@@ -26,25 +26,6 @@ bool TNrNodeObj::IsEqual(const TObjBase* obj) const {
 
 // ---- TStatementObj ----
 
-TStatementObj::TStatementObj(uint8_t headingKind) : HeadingKind(headingKind) {}
-
-TStatementObj::TStatementObj(TStrmDskObj& stream, uint8_t headingKind)
-    : TBaseNodeObj(stream), Person(ReadValue<int32_t>(stream)), HeadingKind(headingKind) {}
-
-void TStatementObj::Save(TStrmDskObj& stream) const {
-  TBaseNodeObj::Save(stream);
-  WriteValue(stream, Person);
-}
-
-void TStatementObj::CopyTo(TObjBase& dest) const {
-  TBaseNodeObj::CopyTo(dest);
-  CastDest<TStatementObj>(dest).Person = Person;
-}
-
-bool TStatementObj::IsEqual(const TObjBase* obj) const {
-  return TBaseNodeObj::IsEqual(obj) && static_cast<const TStatementObj&>(*obj).Person == Person;
-}
-
 std::string TStatementObj::GetDefaultText(int32_t index) {
   const int32_t cell = index == 0 ? 1 : index;
   if (cell < 0 || cell > 255) return "";

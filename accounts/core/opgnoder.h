@@ -35,17 +35,13 @@ public:
 
 // A statement: the person it is printed for instead of a number, and the statement headings as
 // its default texts (column headings 1 to 5).
-class TStatementObj : public TBaseNodeObj {
+class TStatementObj : public TPersonNodeObj {
 public:
-  explicit TStatementObj(uint8_t headingKind);
-  TStatementObj(TStrmDskObj& stream, uint8_t headingKind);
+  explicit TStatementObj(uint8_t headingKind) : HeadingKind(headingKind) {}
+  TStatementObj(TStrmDskObj& stream, uint8_t headingKind) : TPersonNodeObj(stream), HeadingKind(headingKind) {}
   const char* ClassName() const override { return "TStatementObj"; }
-  void Save(TStrmDskObj& stream) const override;
-  void CopyTo(TObjBase& dest) const override;
-  bool IsEqual(const TObjBase* obj) const override;
   std::string GetDefaultText(int32_t index) override;
 
-  int32_t Person = -1;
   const uint8_t HeadingKind;
 };
 

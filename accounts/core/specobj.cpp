@@ -50,6 +50,15 @@ void FillSpecHeading(THiPrintNT& doc, const std::string (&texts)[5]) {
   if (!TrimBlanks(doc.SidsteAarTekst).empty()) doc.SidsteAarTekst = texts[4];
 }
 
+// A standard heading prints nothing: it fills the specification's heading texts.
+template <class F>
+void PrintSpecHeading(TBaseNodeObj& item, THiPrintNT& hiPrint, F textOf) {
+  if (!LayoutsThere(item, hiPrint)) return;
+  std::string texts[5];
+  for (int32_t i = 0; i < 5; ++i) texts[i] = textOf(i);
+  FillSpecHeading(hiPrint, texts);
+}
+
 std::string StdHeadingText(TBaseNodeObj& item, int32_t index) {
   const std::string text = item.OwnTexts ? TrimLead(item.GetText(index)) : item.GetDefaultText(index + 1);
   return item.ExpandCodes(text);
@@ -158,28 +167,10 @@ void TBaseSpecObj::SetSpecFont(TFontDesc& font, bool general, uint8_t lineType, 
 
 // ---- TSpecObj ----
 
-TSpecObj::TSpecObj() = default;
-
-TSpecObj::TSpecObj(TStrmDskObj& stream) : TBaseNodeObj(stream), Person(ReadValue<int32_t>(stream)) {}
-
-void TSpecObj::Save(TStrmDskObj& stream) const {
-  TBaseNodeObj::Save(stream);
-  WriteValue(stream, Person);
-}
-
-void TSpecObj::CopyTo(TObjBase& dest) const {
-  TBaseNodeObj::CopyTo(dest);
-  CastDest<TSpecObj>(dest).Person = Person;
-}
-
 std::unique_ptr<TObjBase> TSpecObj::CreateCopy() const {
   auto c = std::make_unique<TSpecObj>();
   CopyTo(*c);
   return c;
-}
-
-bool TSpecObj::IsEqual(const TObjBase* obj) const {
-  return TBaseNodeObj::IsEqual(obj) && static_cast<const TSpecObj&>(*obj).Person == Person;
 }
 
 std::string TSpecObj::GetDefaultText(int32_t index) {
@@ -215,28 +206,10 @@ bool TSpecObj::Print(THiPrintNT& hiPrint, TNoteListObj*, bool output) {
 
 // ---- TSpecObj2 ----
 
-TSpecObj2::TSpecObj2() = default;
-
-TSpecObj2::TSpecObj2(TStrmDskObj& stream) : TBaseNodeObj(stream), Person(ReadValue<int32_t>(stream)) {}
-
-void TSpecObj2::Save(TStrmDskObj& stream) const {
-  TBaseNodeObj::Save(stream);
-  WriteValue(stream, Person);
-}
-
-void TSpecObj2::CopyTo(TObjBase& dest) const {
-  TBaseNodeObj::CopyTo(dest);
-  CastDest<TSpecObj2>(dest).Person = Person;
-}
-
 std::unique_ptr<TObjBase> TSpecObj2::CreateCopy() const {
   auto c = std::make_unique<TSpecObj2>();
   CopyTo(*c);
   return c;
-}
-
-bool TSpecObj2::IsEqual(const TObjBase* obj) const {
-  return TBaseNodeObj::IsEqual(obj) && static_cast<const TSpecObj2&>(*obj).Person == Person;
 }
 
 std::string TSpecObj2::GetDefaultText(int32_t index) {
@@ -246,18 +219,11 @@ std::string TSpecObj2::GetDefaultText(int32_t index) {
 std::string TSpecObj2::HeadingText(int32_t index) { return StdHeadingText(*this, index); }
 
 bool TSpecObj2::Print(THiPrintNT& hiPrint, TNoteListObj*, bool) {
-  if (!LayoutsThere(*this, hiPrint)) return false;
-  std::string texts[5];
-  for (int32_t i = 0; i < 5; ++i) texts[i] = HeadingText(i);
-  FillSpecHeading(hiPrint, texts);
+  PrintSpecHeading(*this, hiPrint, [this](int32_t i) { return HeadingText(i); });
   return false;
 }
 
 // ---- TSpecObj3 ----
-
-TSpecObj3::TSpecObj3() = default;
-
-TSpecObj3::TSpecObj3(TStrmDskObj& stream) : TBaseNodeObj(stream) {}
 
 std::unique_ptr<TObjBase> TSpecObj3::CreateCopy() const {
   auto c = std::make_unique<TSpecObj3>();
@@ -275,9 +241,6 @@ std::string TSpecObj3::HeadingText(int32_t index) {
 }
 
 bool TSpecObj3::Print(THiPrintNT& hiPrint, TNoteListObj*, bool) {
-  if (!LayoutsThere(*this, hiPrint)) return false;
-  std::string texts[5];
-  for (int32_t i = 0; i < 5; ++i) texts[i] = HeadingText(i);
-  FillSpecHeading(hiPrint, texts);
+  PrintSpecHeading(*this, hiPrint, [this](int32_t i) { return HeadingText(i); });
   return false;
 }

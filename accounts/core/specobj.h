@@ -67,47 +67,37 @@ public:
 };
 
 // The heading above all specifications.
-class TSpecObj : public TBaseNodeObj {
+class TSpecObj : public TPersonNodeObj {
 public:
-  TSpecObj();
-  explicit TSpecObj(TStrmDskObj& stream);
+  TSpecObj() = default;
+  explicit TSpecObj(TStrmDskObj& stream) : TPersonNodeObj(stream) {}
   const char* ClassName() const override { return "TSpecObj"; }
   uint16_t GetClassId() const override { return cIdSpecObj; }
-  void Save(TStrmDskObj& stream) const override;
-  void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
-  bool IsEqual(const TObjBase* obj) const override;
   std::string GetDefaultText(int32_t index) override;
   // Adds the heading rows; always false.
   bool Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) override;
-
-  int32_t Person = -1;
 };
 
 // The standard heading of a specification: fills the printout's heading texts, prints nothing.
-class TSpecObj2 : public TBaseNodeObj {
+class TSpecObj2 : public TPersonNodeObj {
 public:
-  TSpecObj2();
-  explicit TSpecObj2(TStrmDskObj& stream);
+  TSpecObj2() = default;
+  explicit TSpecObj2(TStrmDskObj& stream) : TPersonNodeObj(stream) {}
   const char* ClassName() const override { return "TSpecObj2"; }
   uint16_t GetClassId() const override { return cIdSpecObj2; }
-  void Save(TStrmDskObj& stream) const override;
-  void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
-  bool IsEqual(const TObjBase* obj) const override;
   std::string GetDefaultText(int32_t index) override;
   bool Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) override;
   // Texts 0 to 4: own texts without leading blanks, else the default texts 1 to 5; codes expanded.
   std::string HeadingText(int32_t index);
-
-  int32_t Person = -1;
 };
 
 // The wealth statement's standard heading: number and text from the standard heading.
 class TSpecObj3 : public TBaseNodeObj {
 public:
-  TSpecObj3();
-  explicit TSpecObj3(TStrmDskObj& stream);
+  TSpecObj3() = default;
+  explicit TSpecObj3(TStrmDskObj& stream) : TBaseNodeObj(stream) {}
   const char* ClassName() const override { return "TSpecObj3"; }
   uint16_t GetClassId() const override { return cIdSpecObj3; }
   std::unique_ptr<TObjBase> CreateCopy() const override;

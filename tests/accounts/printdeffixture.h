@@ -100,9 +100,7 @@ struct TOldPrintDefWriter {
                          (dynamic_cast<const TForHensatNodeObj*>(&item) && Version > 120);
       if (twice) WriteValue<uint8_t>(s, n->Nr);
     }
-    if (const auto* st = dynamic_cast<const TStatementObj*>(&item)) WriteValue<int32_t>(s, st->Person);
-    if (const auto* sp = dynamic_cast<const TSpecObj*>(&item)) WriteValue<int32_t>(s, sp->Person);
-    if (const auto* sp = dynamic_cast<const TSpecObj2*>(&item)) WriteValue<int32_t>(s, sp->Person);
+    if (const auto* p = dynamic_cast<const TPersonNodeObj*>(&item)) WriteValue<int32_t>(s, p->Person);
   }
 
   void Write(const std::string& file, const TRootNodeObj& root, const std::string& userStr) const {
