@@ -1,6 +1,8 @@
 // The accounts printouts' shared routines.
 #include "accounts/core/prhoved.h"
 
+#include <algorithm>
+
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/prprintkontekst.h"
@@ -75,6 +77,8 @@ std::string DefaultHeadingText(const TPRPrintContext* context, uint8_t kind, uin
 }
 
 int32_t GreyShade(int32_t percent) {
+  // A setting beyond the scale ("BaggrundExAar" above 10) would give no colour at all.
+  percent = std::clamp(percent, 0, 100);
   const int32_t g = 255 - percent * 255 / 100;
   return g | (g << 8) | (g << 16);
 }

@@ -26,7 +26,8 @@ bool ReadGrafik(TPRPrintContext* context);
 // The text of a cell; person 1 or 2 of a couple adds "_" and that person's name to the title.
 std::string DefaultHeadingText(const TPRPrintContext* context, uint8_t kind, uint8_t cell, int32_t person);
 
-// Grey of Percent (0 white, 100 black) as a colour value 0x00BBGGRR.
+// Grey of Percent (0 white, 100 black; outside the scale its nearest end) as a colour value
+// 0x00BBGGRR.
 int32_t GreyShade(int32_t percent);
 // "BaggrundExAar" x 10 percent when "RasterExAar" is on, else white.
 int32_t LastYearShade(const TPRPrintContext* context);

@@ -162,6 +162,8 @@ TEST_F(PrintDefSpec, ShadesAndTheGraphicFlag) {
   EXPECT_EQ(GreyShade(0), 0xFFFFFF);
   EXPECT_EQ(GreyShade(50), 0x808080) << "255 - 127";
   EXPECT_EQ(GreyShade(100), 0);
+  EXPECT_EQ(GreyShade(110), 0) << "a shade setting beyond the scale is black, not a broken colour";
+  EXPECT_EQ(GreyShade(-10), 0xFFFFFF);
   Setting<TIntegerSetting>("BaggrundExAar", 5);
   Setting<TBooleanSetting>("RasterExAar", true);
   EXPECT_EQ(LastYearShade(&Context), 0x808080);
