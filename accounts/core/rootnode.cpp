@@ -8,7 +8,6 @@
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prprintkontekst.h"
 #include "accounts/core/specobj.h"
-#include "base/prompt.h"
 #include "data/privdata.h"
 #include "print/prtparse.h"
 
@@ -327,32 +326,7 @@ bool ReadPrintDef(const std::string& fileName, std::unique_ptr<TRootNodeObj>& ro
   return true;
 }
 
-namespace {
-
-// The definition could not be written; raised while the stream is still open, so that it drops
-// the new file and the old one stays.
-struct TPrintDefSkrivFejl {};
-
-void SkrivPrintDef(const std::string& fileName, const TRootNodeObj& root) {
-  TRootNodeObjLoad s;
-  s.OpenWriteStrm(fileName);
-  s.WriteHeaderStr(std::to_string(cPrintDefVersion) + std::string(1, '\0'));
-  try {
-    root.Save(s);
-    s.CloseStrm();
-  } catch (const std::exception&) {
-    throw TPrintDefSkrivFejl{};
-  }
-}
-
-}  // namespace
-
 bool WritePrintDef(const std::string& fileName, const TRootNodeObj& root) {
-  try {
-    SkrivPrintDef(fileName, root);
-  } catch (const TPrintDefSkrivFejl&) {
-    ShowError("Fejl under skrivning af Udskriftdefinition til disk !");
-    return false;
-  }
-  return true;
+  return WriteStreamObjectFile<TRootNodeObjLoad>(fileName, std::to_string(cPrintDefVersion) + std::string(1, '\0'),
+                                                 root, "Fejl under skrivning af Udskriftdefinition til disk !");
 }
