@@ -12,6 +12,7 @@
 
 #include "base/objlist.h"
 #include "base/objbase.h"
+#include "base/prompt.h"
 #include "base/strmdsk.h"
 #include "base/strmmark.h"
 
@@ -140,6 +141,32 @@ public:
 private:
   TStrmDskObj& S;
 };
+
+// Writes Obj as the one object of a new record-stream file of stream class S. The new file
+// replaces the old one only when it was written whole; when the object cannot be written,
+// Message is shown and the result is false, the old file left as it was. Errors of creating the
+// file or writing its header reach the caller.
+template <class S>
+bool WriteStreamObjectFile(const std::string& fileName, const std::string& userStr, const TObjStrmBase& obj,
+                           const std::string& message) {
+  // Raised while the stream is still open, so that its unwinding drops the new file.
+  struct TWriteFailed {};
+  try {
+    S s;
+    s.OpenWriteStrm(fileName);
+    s.WriteHeaderStr(userStr);
+    try {
+      obj.Save(s);
+      s.CloseStrm();
+    } catch (const std::exception&) {
+      throw TWriteFailed{};
+    }
+  } catch (const TWriteFailed&) {
+    ShowError(message);
+    return false;
+  }
+  return true;
+}
 
 // The block's name as stored (for blocks and list entries alike).
 std::string BlockNameOf(const TObjBase& block);

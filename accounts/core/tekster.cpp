@@ -1,7 +1,6 @@
 // The old store of named texts.
 #include "accounts/core/tekster.h"
 
-#include "base/prompt.h"
 #include "data/privdata.h"
 
 TTeksterObj::TTeksterObj() : Tekster(std::make_unique<TObjStringList>()) {}
@@ -59,32 +58,6 @@ bool LoadTeksterFromFile(const std::string& fileName, std::unique_ptr<TTeksterOb
   return true;
 }
 
-namespace {
-
-// The texts object could not be written; raised while the stream is still open, so that it drops
-// the new file.
-struct TTeksterSkrivFejl {};
-
-void SkrivTekster(const std::string& fileName, const TTeksterObj& obj) {
-  TTeksterObjLoad s;
-  s.OpenWriteStrm(fileName);
-  s.WriteHeaderStr(cTeksterHeader);
-  try {
-    obj.Save(s);
-    s.CloseStrm();
-  } catch (const Exception&) {
-    throw TTeksterSkrivFejl{};
-  }
-}
-
-}  // namespace
-
 bool SaveTeksterToFile(const std::string& fileName, const TTeksterObj& obj) {
-  try {
-    SkrivTekster(fileName, obj);
-  } catch (const TTeksterSkrivFejl&) {
-    ShowError("Fejl under skrivning af tekster til disk !");
-    return false;
-  }
-  return true;
+  return WriteStreamObjectFile<TTeksterObjLoad>(fileName, cTeksterHeader, obj, "Fejl under skrivning af tekster til disk !");
 }

@@ -37,6 +37,10 @@ TFormPrintParams AccountsFormPrintParams(const std::string& headerFile, const st
   p.HorzSplitOn = true;
   p.BlankTextOn = true;
   p.NestedBlockBreakOn = nestedBlockBreak;
+  p.HeaderBlankKinds[0] = sk_FormHeader;
+  p.HeaderBlankKinds[1] = sk_PageHeader;
+  p.FooterBlanks = true;
+  p.MarginFromDefinition = true;
   return p;
 }
 
@@ -95,10 +99,15 @@ void TFormPrint::AddSectionsOf(TPrintDlg& dlg, THiPrintNT& hiPrint, bool english
     lines.DefineSections();
   }
   if (header) {
-    hiPrint.AddBlankSectionTo(ot_Printer, sk_Heading, 0.1);
-    hiPrint.AddBlankSectionTo(ot_Printer, sk_PageHeader, 0.1);
+    hiPrint.AddBlankSectionTo(Params.BlankTarget, Params.HeaderBlankKinds[0], 0.1);
+    hiPrint.AddBlankSectionTo(Params.BlankTarget, Params.HeaderBlankKinds[1], 0.1);
     AddSections(dlg, hiPrint, "HEADER", first, other, sk_FormHeader, sk_PageHeader);
+    if (Params.MarginFromDefinition) hiPrint.HeaderCellInMargin = dlg.GetMargin();
   } else {
+    if (Params.FooterBlanks) {
+      hiPrint.AddBlankSectionTo(Params.BlankTarget, sk_FormFooter, 0.1);
+      hiPrint.AddBlankSectionTo(Params.BlankTarget, sk_PageFooter, 0.1);
+    }
     AddSections(dlg, hiPrint, "FOOTER", first, other, sk_FormFooter, sk_PageFooter);
   }
 }

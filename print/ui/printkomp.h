@@ -29,6 +29,13 @@ struct TFormPrintParams {
   bool HorzSplitOn = false;
   bool NestedBlockBreakOn = false;
   bool BlankTextOn = false;
+  // The blank 0.1 cm sections before the lines: their output target and the kinds of the
+  // header's pair; the accounts put a pair before the footer lines too (first-page and other
+  // footers) and place the header's upper-left cell in the margin as the definition says.
+  uint8_t BlankTarget = ot_Printer;
+  uint8_t HeaderBlankKinds[2] = {sk_Heading, sk_PageHeader};
+  bool FooterBlanks = false;
+  bool MarginFromDefinition = false;
 };
 
 // The tax module's form: the files by language, the first-page footer, no page rules.

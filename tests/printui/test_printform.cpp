@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "common/hiprintlisting.h"
 #include "common/probeprintout.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
@@ -132,7 +133,11 @@ TEST_F(FormParams, TheFirstPageFooterIsAChoice) {
     SCOPED_TRACE(c.First ? "first-page footer" : "form footer last");
     TFormPrintParams p = Accounts();
     p.FormFooterFirst = c.First;
-    Build(p).PrintDirect();
+    TFormPrint& form = Build(p);
+    // The accounts' blank gaps before the first page's header and footer take room of their
+    // own: a smaller bottom margin keeps the probe's fifty rows before its page break on page 1.
+    form.ProgPrint.SetBotMargin(0.3);
+    form.PrintDirect();
     const auto pages = PageTexts(Printer.Canvas);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_NE(pages[0].find(c.Page1), std::string::npos) << pages[0];
@@ -150,6 +155,66 @@ TEST_F(FormParams, EveryCellReadsTheSourceTheFormWasGiven) {
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_NE(pages[0].find("\"10002/1 Andersine And\""), std::string::npos) << pages[0];
   EXPECT_NE(pages[1].find("\"Anders And 2\""), std::string::npos) << pages[1];
+}
+
+// The accounts' sections: a blank pair before the header and before the footer lines, lines that
+// are switched off leave no section and no gap in the cell numbers, and the header's margin flag
+// comes from the definition. The tax module's form keeps its own pair and no footer blanks.
+TEST_F(FormParams, TheAccountsHeaderAndFooterSectionsFollowTheirDefinitions) {
+  struct Case {
+    const char* Name;
+    bool Accounts;
+    bool Margin;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"accounts with the margin flag", true, true,
+       "header blank 0.10\n"
+       "header RPHeaderLine1 #CHEADER1#c|#CHEADER2#c|#CHEADER3#c target=2\n"
+       "header RPHeaderLine3 #CHEADER7#c|#CHEADER8#c|#CHEADER9#c target=2\n"
+       "footer blank 0.10\n"
+       "formheader blank 0.10\n"
+       "formheader FPHeaderLine1 #CHEADER1#c|#CHEADER2#c|#CHEADER3#c target=2\n"
+       "formheader FPHeaderLine3 #CHEADER7#c|#CHEADER8#c|#CHEADER9#c target=2\n"
+       "formfooter blank 0.10\n"},
+      {"accounts without it", true, false, nullptr},
+      {"tax module", false, true,
+       "header blank 0.10\n"
+       "header RPHeaderLine1 #CHEADER1#c|#CHEADER2#c|#CHEADER3#c target=2\n"
+       "header RPHeaderLine3 #CHEADER7#c|#CHEADER8#c|#CHEADER9#c target=2\n"
+       "body blank 0.10 heading0\n"
+       "formheader FPHeaderLine1 #CHEADER1#c|#CHEADER2#c|#CHEADER3#c target=2\n"
+       "formheader FPHeaderLine3 #CHEADER7#c|#CHEADER8#c|#CHEADER9#c target=2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const char* file : {"HeadPR09.dat", "HeadDK09.dat"}) {
+      TPrintHeaderDlg head;
+      head.FileName = Dir.File(file);
+      head.IncludeLinePageOne = {true, false, true};
+      head.IncludeLineRemainPages = {true, false, true};
+      head.Margin = c.Margin;
+      head.SaveToFile();
+    }
+    for (const char* file : {"FootPR09.dat", "FootDK09.dat"}) {
+      TPrintFooterDlg foot;
+      foot.FileName = Dir.File(file);
+      foot.IncludeLinePageOne = {false, false, false};
+      foot.IncludeLineRemainPages = {false, false, false};
+      foot.SaveToFile();
+    }
+    Form.reset();
+    Hi = std::make_unique<THiPrintNT>();
+    Form = std::make_unique<TFormPrint>(Printer, Aegtepar(), c.Accounts ? Accounts() : TaxFormPrintParams());
+    Form->SettingsFolder = Dir.Path.string() + "/";
+    AddHeaderFooterSections(*Form, *Hi, false);
+    std::string listing = HiPrintListing(*Hi);
+    listing = listing.substr(listing.find("\nheader ") + 1);
+    if (c.Expected) {
+      EXPECT_EQ(listing, c.Expected);
+    }
+    EXPECT_EQ(Hi->HeaderCellInMargin, c.Accounts && c.Margin);
+  }
 }
 
 }  // namespace
