@@ -21,6 +21,7 @@
 #include "accounts/core/zedioverfoer.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "posttestutil.h"
 #include "common/tempenv.h"
 #include "data/feltmap.h"
 #include "data/prvdstrm.h"
@@ -41,15 +42,8 @@ protected:
 
   TPersonObj& P(int p = 1) { return S.Kunde().GetPerson(p); }
 
-  template <class Rec>
-  Rec& Ny(std::unique_ptr<TObjList>& liste) {
-    if (liste->GetCount() == 0) liste->Add(new Rec);
-    auto* r = new Rec;
-    liste->Add(r);
-    return *r;
-  }
   TLonIndkObj& Loen(uint16_t sk, double indkomst, double azedi = 0, double am = 0, int p = 1) {
-    TLonIndkObj& r = Ny<TLonIndkObj>(P(p).LonIndkomster);
+    TLonIndkObj& r = NyPost<TLonIndkObj>(P(p).LonIndkomster);
     r.SkNr = sk;
     r.SetIndkomst(1, indkomst);
     r.SetAZedi(1, azedi);
@@ -57,7 +51,7 @@ protected:
     return r;
   }
   TSoIndkObj& So(uint16_t sk, double indkomst, double dage, double am = 0, double sp = 0) {
-    TSoIndkObj& r = Ny<TSoIndkObj>(P().SoIndkomster);
+    TSoIndkObj& r = NyPost<TSoIndkObj>(P().SoIndkomster);
     r.SkNr = sk;
     r.SetIndkomst(1, indkomst);
     r.SetAMBidrag(1, am);
@@ -66,14 +60,14 @@ protected:
     return r;
   }
   TBankMlmObj& Bank(uint8_t type, double rente) {
-    TBankMlmObj& b = Ny<TBankMlmObj>(S.Kunde().BankKonti);
+    TBankMlmObj& b = NyPost<TBankMlmObj>(S.Kunde().BankKonti);
     b.AndelPerson1 = 100;
     b.Type = type;
     b.SetNettorente(1, rente);
     return b;
   }
   TAktieObj& Aktie(uint8_t type, double udbytte, double aktieindkomst) {
-    TAktieObj& a = Ny<TAktieObj>(S.Kunde().Aktier);
+    TAktieObj& a = NyPost<TAktieObj>(S.Kunde().Aktier);
     a.AndelPerson1 = 100;
     a.PapirType = type;
     a.SetAktieBeloeb5(1, udbytte);
@@ -143,7 +137,7 @@ TEST_F(SkOverfoer, WagesGoToTheirEntriesByNumber) {
   Loen(1025, 5000, 1500);
   Loen(334, 100000, 30000, 8000);
   Loen(335, 10000, 3000, 800);
-  Ny<TAfskrivningObj>(P().Afskrivninger).SetIndkomst(1, 10000);
+  NyPost<TAfskrivningObj>(P().Afskrivninger).SetIndkomst(1, 10000);
   Beregn();
   EXPECT_EQ(Beloeb(), (TBeloeb{{"PersInd.202", 300000},
                                {"PersInd.1025", 5000},
@@ -201,13 +195,13 @@ TEST_F(SkOverfoer, AShiftedIncomeYearKeepsTheContributionsOutAndFillsIndFors) {
 TEST_F(SkOverfoer, BankLinesMortgagesAndAssetsByKind) {
   const double renter[] = {100, -200, 300, 400, 500};
   for (uint8_t k = 1; k <= 5; ++k) Bank(k, renter[k - 1]);
-  TPrioritetObj& pr = Ny<TPrioritetObj>(S.Kunde().Prioriteter);
+  TPrioritetObj& pr = NyPost<TPrioritetObj>(S.Kunde().Prioriteter);
   pr.AndelPerson1 = 100;
   pr.Type = 1;
   pr.SetRenteudgift(1, 10000);
   pr.Kredit->SetKurstabsfradrag(1, 2000);
   // A joint loss decides for both persons.
-  TAktivObj& a = Ny<TAktivObj>(S.Kunde().Aktiver);
+  TAktivObj& a = NyPost<TAktivObj>(S.Kunde().Aktiver);
   a.AndelPerson1 = 60;
   a.SetBeloeb10(1, -10000);
   Beregn();
@@ -218,7 +212,7 @@ TEST_F(SkOverfoer, BankLinesMortgagesAndAssetsByKind) {
 
 TEST_F(SkOverfoer, DeedsSharesAndCertificatesEachGoToTheirEntries) {
   for (uint8_t k = 1; k <= 3; ++k) {
-    TPanteBrevObj& p = Ny<TPanteBrevObj>(S.Kunde().Pantebreve);
+    TPanteBrevObj& p = NyPost<TPanteBrevObj>(S.Kunde().Pantebreve);
     p.AndelPerson1 = 100;
     p.PapirType = k;
     p.SetPantBeloeb1(1, 10 * k);
@@ -228,7 +222,7 @@ TEST_F(SkOverfoer, DeedsSharesAndCertificatesEachGoToTheirEntries) {
   Aktie(2, 3000, 4000);  // 316, 312
   Aktie(3, 5000, 0);     // 505
   Aktie(4, 6000, 0);     // 310
-  TInvesteringObj& i = Ny<TInvesteringObj>(S.Kunde().Investeringsbeviser);
+  TInvesteringObj& i = NyPost<TInvesteringObj>(S.Kunde().Investeringsbeviser);
   i.AndelPerson1 = 100;
   i.PapirType = 1;
   i.TypeAktObl = 2;
@@ -272,13 +266,13 @@ TEST_F(SkOverfoer, TaxPaymentsDeductionsAndJubilee) {
   P().AmbiBIndk->SetBeloeb(1, 2, 800);
   P().AmbiBIndk->SetBeloeb(1, 3, 90);
   P().ZediTidligereAar->SetBeloeb9(1, 364);
-  TFradrObj& f = Ny<TFradrObj>(P().PersFradrag);
+  TFradrObj& f = NyPost<TFradrObj>(P().PersFradrag);
   f.SkNr = 416;
   f.SetFradrag(1, 12000);
-  TFradrObj& l = Ny<TFradrObj>(P().LignFradrag);
+  TFradrObj& l = NyPost<TFradrObj>(P().LignFradrag);
   l.SkNr = 1439;
   l.SetFradrag(1, 5000);
-  TJubiIndkObj& j = Ny<TJubiIndkObj>(P().JubiIndkomster);
+  TJubiIndkObj& j = NyPost<TJubiIndkObj>(P().JubiIndkomster);
   j.Type = 3;
   j.SetIndkomst(1, 20000);
   j.SetHerafPension(1, 2000);
