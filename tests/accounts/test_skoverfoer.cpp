@@ -12,6 +12,7 @@
 #include "accounts/core/basisobj.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
 #include "accounts/core/prioritet.h"
 #include "accounts/core/prkundesession.h"
@@ -231,19 +232,45 @@ TEST_F(SkOverfoer, DeedsSharesAndCertificatesEachGoToTheirEntries) {
   i.SetInvBeloeb7(1, 300);  // 532
   i.SetInvBeloeb9(1, 400);  // 233
   i.SetInvBeloeb10(1, 999);  // not carried
+  i.SetInvBeloeb1(1, 30);  // 502, with 8 after it
+  i.SetInvBeloeb8(1, 40);
+  i.SetInvBeloeb3(1, 50);  // 239
+  TInvesteringObj& andet = NyPost<TInvesteringObj>(S.Kunde().Investeringsbeviser);
+  andet.AndelPerson1 = 100;
+  andet.PapirType = 2;
+  andet.TypeAktObl = 3;
+  andet.SetInvBeloeb5(1, 60);  // 505
+  andet.SetInvBeloeb9(1, 7);   // 214
   Beregn();
   EXPECT_EQ(Beloeb(), (TBeloeb{{"KapInd.233", 10 + 400},
-                               {"KapInd.239", 20},
-                               {"KapInd.214", 3},
+                               {"KapInd.239", 20 + 50},
+                               {"KapInd.214", 3 + 7},
                                {"KapInd.247", 200},
                                {"AktieInd.501", 1100},
-                               {"AktieInd.502", 2000},
+                               {"AktieInd.502", 2000 + 30 + 40},
                                {"AktieInd.316", 3000},
                                {"AktieInd.312", 4000},
-                               {"AktieInd.505", 5000},
+                               {"AktieInd.505", 5000 + 60},
                                {"AktieInd.310", 6000},
                                {"SKFri.532", 300}}));
   EXPECT_EQ(Gevinst, (TBegrAktieGevinst{0, 0}));
+}
+
+TEST_F(SkOverfoer, EqualisationColumnsOfZeroOrBelowLeaveTheirEntriesAtZero) {
+  auto udligning = [&](uint8_t type, uint8_t klasse, double indskud, double haevning) {
+    auto* r = new TIndkomstUdligningObj;
+    r->AndelPerson1 = 100;
+    r->UdlType = type;
+    r->ZediType = klasse;
+    r->SetTal(1, 1, indskud);
+    r->SetTal(1, 2, haevning);
+    S.Kunde().Indkomstudligninger->Add(r);
+  };
+  udligning(2, 1, -500, 700);  // business: deposit 424 below 0, withdrawal at 30 % to 220
+  udligning(1, 3, 300, 0);     // fee earners: deposit 422, no withdrawal at 25 % (203)
+  udligning(1, 2, 0, -10);     // fee earners at 28 %: 206 below 0
+  Beregn();
+  EXPECT_EQ(Beloeb(), (TBeloeb{{"Udlign.220", 700}, {"Udlign.422", 300}}));
 }
 
 TEST_F(SkOverfoer, LimitedLiabilityKeepsShareIncomeAndInterestOut) {
