@@ -139,24 +139,37 @@ long double Frac(long double X) { return std::isinf(X) ? 0.0L : X - std::trunc(X
 
 // ---- Rounding ----
 
+namespace {
+
+// Half away from zero to whole units, s already scaled. The rule looks at the first digit
+// after the point; s is a double, so its whole part and fraction are exact in double and
+// "first digit >= 5" is "fraction >= 0.5". No long double rounding here: on x86 each one
+// switches the FPU's rounding mode twice.
+inline double RundHalvtVaek(double s) {
+  if (!std::isfinite(s)) [[unlikely]] throw ERangeError("RoundDecimals: value out of range");
+  const double whole = std::trunc(s);
+  const double frac = s - whole;
+  if (frac >= 0.5) return whole + 1;
+  if (frac <= -0.5) return whole - 1;
+  return whole;
+}
+
+}  // namespace
+
 double RoundDecimals(uint8_t Decimals, double X) {
   if (Decimals > 8) RaiseRunError(255);
+  // Whole kroner, the common case, need no scaling and no division (a whole number over 1 is
+  // itself).
+  if (Decimals == 0) {
+    const double r = RundHalvtVaek(X);
+    return r == 0 ? 0.0 : r;
+  }
   static const double kFactor[9] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
   const double f = kFactor[Decimals];
   // Stored as a double on purpose: the amounts have always been rounded from this product.
-  const double s = f * X;
-  if (!std::isfinite(s)) throw ERangeError("RoundDecimals: value out of range");
-  // The rule looks at the first digit after the point; s is a double, so its whole part and
-  // fraction are exact in double and "first digit >= 5" is "fraction >= 0.5". No long double
-  // rounding here: on x86 each one switches the FPU's rounding mode twice.
-  const double whole = std::trunc(s);
-  const double frac = s - whole;
-  double result = whole;
-  if (frac >= 0.5) result = whole + 1;
-  else if (frac <= -0.5) result = whole - 1;
-  // Whole kroner need no division (a whole number over 1 is itself). Otherwise the division
-  // stays in long double: in double it would round some quotients differently.
-  const double r = Decimals == 0 ? result : static_cast<double>(static_cast<long double>(result) / f);
+  const double result = RundHalvtVaek(f * X);
+  // The division stays in long double: in double it would round some quotients differently.
+  const double r = static_cast<double>(static_cast<long double>(result) / f);
   return r == 0 ? 0.0 : r;
 }
 
@@ -164,7 +177,7 @@ double RoundByRule(uint8_t Rule, double X) {
   if (std::isnan(X)) throw ERangeError("RoundByRule: value out of range");
   double r;
   switch (Rule) {
-    case rrHalfAwayFromZero: return RoundDecimals(0, X);
+    case rrHalfAwayFromZero: r = RundHalvtVaek(X); break;
     case rrUp: r = std::ceil(X); break;
     case rrDown: r = std::floor(X); break;
     default: r = std::trunc(X); break;

@@ -67,9 +67,13 @@ const TAarGraenser& AarGraenser() {
 int YearOfDateNum(uint16_t n) {
   // A day number past the table's last year (none a date of these years holds) is decoded.
   const TAarGraenser& g = AarGraenser();
-  if (n > g.Dec31[cSidsteAar - cFoersteAar]) return Decode(n).Year;
-  const auto naeste = std::upper_bound(std::begin(g.Jan1), std::end(g.Jan1), n);
-  return cFoersteAar + static_cast<int>(naeste - std::begin(g.Jan1)) - 1;
+  constexpr int cSidste = cSidsteAar - cFoersteAar;
+  if (n > g.Dec31[cSidste]) return Decode(n).Year;
+  // Four years are 1461 days, so the estimate is the year or the one after; the table settles it.
+  int i = std::min(static_cast<int>(n) * 4 / 1461, cSidste);
+  while (i > 0 && g.Jan1[i] > n) --i;
+  while (i < cSidste && g.Jan1[i + 1] <= n) ++i;
+  return cFoersteAar + i;
 }
 
 bool IsLeapYear(int year) { return IsValidDate(29, 2, year); }

@@ -3,7 +3,7 @@
 // the open customer; every computation that runs the relief fills it anew.
 #pragma once
 
-#include <cstring>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -45,14 +45,13 @@ static_assert(std::is_trivially_copyable_v<TVirkOverfTal> && std::is_standard_la
 
 struct TVirkOverfRec : TVirkOverfTal {
   std::string FigurTekst[20][cLempPositioner][2][cLempFigurer];
+  // The sections (bit s - 1) a run may have written since the last clearing; a new record counts
+  // as written everywhere, a copy as its original. The relief writes a section only where it is
+  // switched on, so a clearing need not touch the other (mostly all) sections.
+  uint32_t Skrevne = ~0u;
 
   // As a new record, keeping the texts' storage.
-  void Clear() {
-    // All zero is the new record's numbers (trivially copyable, so bytes are all there is).
-    std::memset(static_cast<void*>(static_cast<TVirkOverfTal*>(this)), 0, sizeof(TVirkOverfTal));
-    for (auto& s : FigurTekst)
-      for (auto& p : s)
-        for (auto& q : p)
-          for (std::string& t : q) t.clear();
-  }
+  void Clear();
+  // The sections a run is about to write into.
+  void MarkSkrevne(uint32_t sektioner) { Skrevne |= sektioner; }
 };

@@ -26,9 +26,9 @@ int64_t PlatformFreeBytes(const std::string& path) {
   return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
 }
 
-bool PlatformIsRemotePath(const std::string& path) {
-  struct statfs fs{};
-  if (statfs(ExistingPart(path).c_str(), &fs) != 0) return false;
+namespace {
+
+bool IsRemoteType(const struct statfs& fs) {
   switch (static_cast<unsigned long>(fs.f_type)) {
     case 0x6969UL:      // NFS
     case 0x517BUL:      // SMB
@@ -43,4 +43,16 @@ bool PlatformIsRemotePath(const std::string& path) {
     default:
       return false;
   }
+}
+
+}  // namespace
+
+bool PlatformIsRemotePath(const std::string& path) {
+  struct statfs fs{};
+  return statfs(ExistingPart(path).c_str(), &fs) == 0 && IsRemoteType(fs);
+}
+
+bool PlatformIsRemoteFd(int fd) {
+  struct statfs fs{};
+  return fstatfs(fd, &fs) == 0 && IsRemoteType(fs);
 }

@@ -10,3 +10,6 @@ int64_t PlatformFreeBytes(const std::string& path);
 
 // True when the file system holding Path is a network one (NFS, SMB/CIFS, AFS and the like).
 bool PlatformIsRemotePath(const std::string& path);
+
+// The same for the file system holding the open file Fd; false when that cannot be read.
+bool PlatformIsRemoteFd(int fd);

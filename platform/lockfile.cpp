@@ -2,6 +2,7 @@
 #include "platform/lockfile.h"
 
 #include "platform/atomicfile.h"
+#include "platform/drive.h"
 #include "platform/osinfo.h"
 
 #include <cerrno>
@@ -88,6 +89,14 @@ nlink_t LinkCount(int fd) {
   return fstat(fd, &st) == 0 ? st.st_nlink : 0;
 }
 
+// The holder's text of a new lock file, flushed before the name is published where other
+// hosts read it (through a server, which has it only once flushed). On a local disk the flush
+// only decides what a crash leaves, and that is stale either way: nobody holds its flock after a
+// restart, and a file that names nobody is taken over as readily as one naming a dead process.
+void FlushHolderForOtherHosts(int fd) {
+  if (PlatformIsRemoteFd(fd)) fsync(fd);
+}
+
 int LockNow(int fd) {
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EINTR) return errno;
@@ -152,7 +161,7 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
       return TLockResult::Failed;
     }
     fchmod(fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
-    fsync(fd);
+    FlushHolderForOtherHosts(fd);
     const int linkErr = link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
     if (linkErr == 0 || (linkErr != EEXIST && LinkCount(fd) == 2)) {
       // (a link made although the call reported otherwise counts as made)
@@ -254,7 +263,7 @@ TLockResult TLockFile::AcquireWithoutLinks(const std::string& path, TLockHolder&
     unlink(path.c_str());
     return TLockResult::Failed;
   }
-  fsync(fd);
+  FlushHolderForOtherHosts(fd);
   LockPath = path;
   Fd = fd;
   return TLockResult::Locked;

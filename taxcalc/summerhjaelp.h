@@ -41,13 +41,15 @@ private:
 class TSlot {
 public:
   TSlot(TIndRec& felter, TSum1Rec& sum1, int person, int kolonne)
-      : Felter(felter), Sum1(sum1), P(person), K(kolonne) {
+      : Felter(felter), Sum1(sum1), P(person), K(kolonne), I((person - 1) * 2 + (kolonne - 1)) {
     CheckPersonKolonne(person, kolonne);
   }
 
-  double F(TBelobFelt f) const { return Felter.Belob(f.Ofs).GetBel(P, K); }
+  // The slot's own cell, checked once when made: the sums read and write it over a thousand
+  // times a computation.
+  double F(TBelobFelt f) const { return Felter.Belob(f.Ofs).Celle[I].Bel; }
   double F(TBelobFelt f, int kolonne) const { return Felter.Belob(f.Ofs).GetBel(P, kolonne); }
-  void Set(TBelobFelt f, double v) { Felter.Belob(f.Ofs).SetBel(P, K, v); }
+  void Set(TBelobFelt f, double v) { Felter.Belob(f.Ofs).Celle[I].Bel = v; }
   void Set(TBelobFelt f, int kolonne, double v) { Felter.Belob(f.Ofs).SetBel(P, kolonne, v); }
   TFeltCelle& Celle(TBelobFelt f) { return Felter.Belob(f.Ofs); }
   uint8_t Byte(TByteFelt f) const { return Felter.Bytes(f.Ofs).Value[P - 1]; }
@@ -61,6 +63,9 @@ public:
   TSum1Rec& Sum1;
   const int P;
   const int K;
+
+private:
+  const int I;  // the cell of P and K in a field
 };
 
 // -min(0, v): the negative part of v as a positive amount.

@@ -45,6 +45,11 @@ struct TUdlandBlokData {
     Sted(ofs, cGruppeSize * static_cast<std::size_t>(antal));
     for (int k = 0; k < antal; ++k) std::memset(d + cGruppeSize * k, 0, 2 * sizeof(double));
   }
+  // Both persons' cells of antal groups in a row from ofs set to 0: the groups whole.
+  void NulGrupperBegge(std::size_t ofs, int antal) {
+    const std::size_t len = cGruppeSize * static_cast<std::size_t>(antal);
+    std::memset(Data + Sted(ofs, len), 0, len);
+  }
   int32_t Int(std::size_t ofs, int person) const {
     int32_t v;
     std::memcpy(&v, Data + Sted(ofs + 4 * (Person(person) - 1), 4), sizeof v);

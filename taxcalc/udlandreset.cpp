@@ -7,28 +7,44 @@
 
 namespace {
 
-// Both columns of an unused section: the cleared places of the person.
-void Nul33A(T33ABlok& b, int p, uint16_t start, uint16_t slut) {
-  b.SetPeriodeStart(p, start);
-  b.SetPeriodeSlut(p, slut);
-  b.SetByte(T33ABlok::OfsPersonByte, p, 0);
-  b.NulGrupper(T33ABlok::OfsGrupper1, T33ABlok::AntalGrupper1, p);
-  b.NulGrupper(T33ABlok::OfsGrupper2, T33ABlok::AntalGrupper2, p);
-  for (int k = 0; k < T33ABlok::AntalIntPar; ++k) b.SetInt(T33ABlok::OfsIntPar + 8 * k, p, 0);
-  for (std::size_t o : T33ABlok::OfsBytePar) b.SetByte(o, p, 0);
+// The groups of a block cleared for the persons marked unused: one person's cells, or (the
+// usual case, a section neither uses) the groups whole, the same bytes in one write.
+template <class B>
+void NulGrupper(B& b, std::size_t ofs, int antal, const bool (&ubrugt)[2]) {
+  if (ubrugt[0] && ubrugt[1]) b.NulGrupperBegge(ofs, antal);
+  else
+    for (int p = 1; p <= 2; ++p)
+      if (ubrugt[p - 1]) b.NulGrupper(ofs, antal, p);
 }
 
-void NulLand(TLandBlok& b, int p, uint16_t start, uint16_t slut) {
-  b.SetPeriodeStart(p, start);
-  b.SetPeriodeSlut(p, slut);
-  for (std::size_t o : {TLandBlok::OfsPersonByte66, TLandBlok::OfsPersonByte228, TLandBlok::OfsPersonByte1246})
-    b.SetByte(o, p, 0);
-  b.NulGrupper(TLandBlok::OfsGrupper68, TLandBlok::AntalGrupper68, p);
-  b.NulGrupper(TLandBlok::OfsGrupper254, TLandBlok::AntalGrupper254, p);
-  b.NulGrupper(TLandBlok::OfsGrupper1248, TLandBlok::AntalGrupper1248, p);
-  b.NulGrupper(TLandBlok::OfsGrupper1672, TLandBlok::AntalGrupper1672, p);
-  for (int k = 0; k < TLandBlok::AntalIntPar; ++k) b.SetInt(TLandBlok::OfsIntPar + 8 * k, p, 0);
-  for (int k = 0; k < TLandBlok::AntalBytePar; ++k) b.SetByte(TLandBlok::OfsBytePar + 2 * k, p, 0);
+// Both columns of an unused section: the cleared places of each person marked unused.
+void Nul33A(T33ABlok& b, const bool (&ubrugt)[2], uint16_t start, uint16_t slut) {
+  for (int p = 1; p <= 2; ++p) {
+    if (!ubrugt[p - 1]) continue;
+    b.SetPeriodeStart(p, start);
+    b.SetPeriodeSlut(p, slut);
+    b.SetByte(T33ABlok::OfsPersonByte, p, 0);
+    for (int k = 0; k < T33ABlok::AntalIntPar; ++k) b.SetInt(T33ABlok::OfsIntPar + 8 * k, p, 0);
+    for (std::size_t o : T33ABlok::OfsBytePar) b.SetByte(o, p, 0);
+  }
+  NulGrupper(b, T33ABlok::OfsGrupper1, T33ABlok::AntalGrupper1, ubrugt);
+  NulGrupper(b, T33ABlok::OfsGrupper2, T33ABlok::AntalGrupper2, ubrugt);
+}
+
+void NulLand(TLandBlok& b, const bool (&ubrugt)[2], uint16_t start, uint16_t slut) {
+  for (int p = 1; p <= 2; ++p) {
+    if (!ubrugt[p - 1]) continue;
+    b.SetPeriodeStart(p, start);
+    b.SetPeriodeSlut(p, slut);
+    for (std::size_t o : {TLandBlok::OfsPersonByte66, TLandBlok::OfsPersonByte228, TLandBlok::OfsPersonByte1246})
+      b.SetByte(o, p, 0);
+    for (int k = 0; k < TLandBlok::AntalIntPar; ++k) b.SetInt(TLandBlok::OfsIntPar + 8 * k, p, 0);
+    for (int k = 0; k < TLandBlok::AntalBytePar; ++k) b.SetByte(TLandBlok::OfsBytePar + 2 * k, p, 0);
+  }
+  NulGrupper(b, TLandBlok::OfsGrupper68, TLandBlok::AntalGrupper68, ubrugt);
+  NulGrupper(b, TLandBlok::OfsGrupper254, TLandBlok::AntalGrupper254, ubrugt);
+  NulGrupper(b, TLandBlok::OfsGrupper1248, TLandBlok::AntalGrupper1248, ubrugt);
+  NulGrupper(b, TLandBlok::OfsGrupper1672, TLandBlok::AntalGrupper1672, ubrugt);
 }
 
 // The groups a scheme keeps out of every country block.
@@ -51,21 +67,20 @@ void ResetUdlandSektioner(TUdlandKompRec& rec, uint8_t behold1, uint8_t behold2,
     if (behold1 == 0) rec.SetSektionFlag(s, 1, 0);
     if (behold2 == 0) rec.SetSektionFlag(s, 2, 0);
   }
-  // Each place belongs to one section, person and column: a section at a time, a person's
-  // two columns together, is the same record as column by column and touches it once.
+  // Each place belongs to one section, person and column, and is only ever set to a value of
+  // its own: a section at a time, both persons together, is the same record as column by
+  // column and touches it once.
   for (int s = 1; s <= cUdlandSektioner; ++s) {
-    for (int p = 1; p <= 2; ++p) {
-      const bool ubrugt = rec.SektionFlag(s, p) == 0;
-      if (s == 1 || s == 2) {
-        if (ubrugt) Nul33A(rec.Blok33AFor(s), p, start, slut);
-      } else if (s == 3) {
-        if (ubrugt) rec.Hale3.NulGrupper(0, cHale3Grupper, p);
-      } else if (s == cUdlandSektioner) {
-        if (ubrugt) rec.Hale20.NulGrupper(0, cHale20Grupper, p);
-      } else {
-        if (ubrugt) NulLand(rec.Land(s), p, start, slut);
-        NulOrdning(rec.Land(s), p, ordning[p - 1]);
-      }
+    const bool ubrugt[2] = {rec.SektionFlag(s, 1) == 0, rec.SektionFlag(s, 2) == 0};
+    if (s == 1 || s == 2) {
+      Nul33A(rec.Blok33AFor(s), ubrugt, start, slut);
+    } else if (s == 3) {
+      NulGrupper(rec.Hale3, 0, cHale3Grupper, ubrugt);
+    } else if (s == cUdlandSektioner) {
+      NulGrupper(rec.Hale20, 0, cHale20Grupper, ubrugt);
+    } else {
+      NulLand(rec.Land(s), ubrugt, start, slut);
+      for (int p = 1; p <= 2; ++p) NulOrdning(rec.Land(s), p, ordning[p - 1]);
     }
   }
 }

@@ -18,7 +18,8 @@ using TAfsnit = TVirkBeloebTabel<cVirkAfsnitAntal>;
 constexpr std::size_t cOfs33AX = 49, cOfs33AY = 481;
 constexpr std::size_t cOfsLandX = 66, cOfsLandY = 1648;
 
-bool IsSlaaetTil(const TUdlandKompRec& rec, int s, int p) { return GetUdlandSektionFlag(rec.Hoved, s, p) != 0; }
+// Every caller walks sections 1..20 and persons 1..2: the record's own switch, inline.
+bool IsSlaaetTil(const TUdlandKompRec& rec, int s, int p) { return rec.SektionFlag(s, p) != 0; }
 
 bool UdenForDanmarkFaeroerne(int32_t kode) { return kode != 33 && kode != 63; }
 

@@ -187,7 +187,7 @@ void ComputeVirkResultat(const TVirkKilde& k, TUdlandKompRec& rec, TVirkZediGrun
   for (int c = 1; c <= 2; ++c)
     for (int s = 1; s <= cUdlandSektioner; ++s)
       for (int p = 1; p <= 2; ++p) {
-        if (GetUdlandSektionFlag(rec.Hoved, s, p) == 0) continue;
+        if (rec.SektionFlag(s, p) == 0) continue;
         const TAfsnit& a = tabel[s];
         auto R = [&](int n) -> double& { return res.R(n, p, c); };
         R(67) += a(17, p, c) + a(22, p, c) + a(24, p, c);

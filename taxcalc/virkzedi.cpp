@@ -24,8 +24,10 @@ TVirkZediBeregning::~TVirkZediBeregning() = default;
 
 void TVirkZediBeregning::TFigurer::Clear() {
   std::memset(Figur, 0, sizeof Figur);
+  // Most figures have no text: a look is cheaper than a write.
   for (auto& person : Tekst)
-    for (std::string& t : person) t.clear();
+    for (std::string& t : person)
+      if (!t.empty()) t.clear();
 }
 
 const TVirkZediBeregning::TFigurer& TVirkZediBeregning::Blok(int blok, int sektion) const {
@@ -44,6 +46,13 @@ void TVirkZediBeregning::ComputeVirkZedi(TVirkLempelse& ud) {
       for (auto& blok : blokke) blok[s].Clear();
   Arbejde.Fyldte = 0;
   ResetUdlandSektioner(Rec, Med[0] ? 1 : 0, Med[1] ? 1 : 0, Ordning);
+  // The run writes printout figures of switched-on sections only; the next clearing clears those.
+  if (K.VirkOverf) {
+    uint32_t slaaet = 0;
+    for (int s = 1; s <= cUdlandSektioner; ++s)
+      if (Rec.SektionFlag(s, 1) != 0 || Rec.SektionFlag(s, 2) != 0) slaaet |= 1u << (s - 1);
+    K.VirkOverf->MarkSkrevne(slaaet);
+  }
 
   for (int p = 1; p <= 2; ++p)
     Zedi[p - 1] = MaxDouble(Gv(32, p), 0) + Gv(24, p) + Gv(25, p) + Gv(26, p) + Gv(27, p) + Gv(29, p) +

@@ -144,6 +144,49 @@ TEST_F(VirkOverfBeregnet, TheComputationKeepsItsReliefFiguresAndATrialLeavesThem
   EXPECT_EQ(S.VirkOverf().LempelseIAlt[0], kopi.LempelseIAlt[0]);
 }
 
+// The figures kept of a run are the run's own: a computation with a country switched off, then
+// with it on again, gives exactly what one session's first computation of each gives.
+TEST_F(VirkOverfBeregnet, EachComputationKeepsOnlyItsOwnReliefFigures) {
+  TUdlandKompRec* gemt = StoredVirkBeregningRecord(1, S.ZediKunde(), S.Kunde());
+  ASSERT_NE(gemt, nullptr);
+  const auto medBegge = std::make_unique<TUdlandKompRec>(*gemt);
+  auto udenSeks = std::make_unique<TUdlandKompRec>(*gemt);
+  udenSeks->SetSektionFlag(6, 1, 0);
+  auto beregn = [&](const TUdlandKompRec& rec) {
+    StoreVirkBeregningRecord(rec, S.ZediKunde(), S.Kunde());
+    TKundeBeregning kb(S);
+    EXPECT_TRUE(kb.RunZediBeregning(false));
+    return std::make_unique<TVirkOverfRec>(S.VirkOverf());
+  };
+  auto ens = [](const TVirkOverfRec& a, const TVirkOverfRec& b) {
+    if (std::memcmp(static_cast<const TVirkOverfTal*>(&a), static_cast<const TVirkOverfTal*>(&b),
+                    sizeof(TVirkOverfTal)) != 0)
+      return false;
+    for (int s = 0; s < 20; ++s)
+      for (int q = 0; q < cLempPositioner; ++q)
+        for (int p = 0; p < 2; ++p)
+          for (int f = 0; f < cLempFigurer; ++f)
+            if (a.FigurTekst[s][q][p][f] != b.FigurTekst[s][q][p][f]) return false;
+    return true;
+  };
+  const auto a = beregn(*medBegge);
+  ASSERT_GT(a->LempelseA[5][0], 0) << "the exemption country has relief";
+  const auto b = beregn(*udenSeks);
+  EXPECT_EQ(b->LempelseA[5][0], 0);
+  EXPECT_EQ(b->AfsnitLempelse[5][0], 0);
+  EXPECT_FALSE(b->Fundet[5][0][0]);
+  EXPECT_TRUE(ens(*beregn(*medBegge), *a)) << "A after B is A";
+
+  // B in a session of its own: what B's run left is B's alone.
+  TPrintFixture ny;
+  ny.S.StamData().Rec = S.StamData().Rec;
+  ny.S.Kunde().RecInd.Belob("1201").SetBel(1, 1, 300000);
+  StoreVirkBeregningRecord(*udenSeks, ny.S.ZediKunde(), ny.S.Kunde());
+  TKundeBeregning kb(ny.S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  EXPECT_TRUE(ens(ny.S.VirkOverf(), *b)) << "B after A is B";
+}
+
 
 TEST_F(VirkOverfBeregnet, TheBlocksShowTheComponentsRecordsAmounts) {
   SkrivFixtureTekster(Tekster, "brgn",
