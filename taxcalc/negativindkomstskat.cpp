@@ -85,14 +85,16 @@ void ModregnNegativIndkomstskat(TZediBeregning& b, bool opdater) {
         w.Statsskatter[i] = ZeroIfTiny(w.Statsskatter[i] + w.KommunaleSkatter[i]);
         w.Bundskat[i] += w.KommunaleSkatter[i];
         w.Sundskat[i] = w.KommZedi[i] = w.KirkeZedi[i] = w.KommunaleSkatter[i] = 0;
-        if (w.Bundskat[i] < 0) {
-          w.Mellemskat[i] += w.Bundskat[i];
-          w.Bundskat[i] = 0;
-        }
-        if (w.Mellemskat[i] < 0) {
-          w.Topskat[i] += w.Mellemskat[i];
-          w.Mellemskat[i] = 0;
-        }
+      }
+      // A negative bottom or middle tax goes up the state taxes, whatever made it negative: no
+      // state tax stays negative beside a higher one that can bear it.
+      if (w.Bundskat[i] < 0) {
+        w.Mellemskat[i] += w.Bundskat[i];
+        w.Bundskat[i] = 0;
+      }
+      if (w.Mellemskat[i] < 0) {
+        w.Topskat[i] += w.Mellemskat[i];
+        w.Mellemskat[i] = 0;
       }
       if (w.KommunaleSkatter[i] > 0 && w.Statsskatter[i] < 0) {
         w.KommunaleSkatter[i] += w.Statsskatter[i];

@@ -137,10 +137,11 @@ void ModregnPersonfradrag(TZediBeregning& b, TResultatPar& res) {
     w.ZediVrdSundBrugt[i] = w.PFEgenBrugtSund[i] + w.PFUdlaantSund[i];
     w.ZediVrdKommBrugt[i] = w.PFEgenBrugtKomm[i] + w.PFUdlaantKomm[i];
     w.ZediVrdPFIAlt[i] = w.ZediVrdBundBrugt[i] + w.ZediVrdSundBrugt[i] + w.ZediVrdKommBrugt[i];
-    // The allowance actually used against the person's taxes; a rate of 0 leaves it as it is.
-    if (w.PFSatsBund[i] > 0) s.PFBund[i] = (w.PFEgetPaaEgetBund[i] + w.PFModtagetBund[i]) / w.PFSatsBund[i];
-    if (w.PFSatsSund[i] > 0) s.PFSund[i] = (w.PFEgetPaaEgetSund[i] + w.PFModtagetSund[i]) / w.PFSatsSund[i];
-    if (w.PFSatsKomm[i] > 0) s.PFKomm[i] = (w.PFEgetPaaEgetKomm[i] + w.PFModtagetKomm[i]) / w.PFSatsKomm[i];
+    // The allowance actually used against the person's taxes; at a rate of 0 none of it was.
+    auto brugt = [](double egen, double modtaget, double sats) { return sats > 0 ? (egen + modtaget) / sats : 0.0; };
+    s.PFBund[i] = brugt(w.PFEgetPaaEgetBund[i], w.PFModtagetBund[i], w.PFSatsBund[i]);
+    s.PFSund[i] = brugt(w.PFEgetPaaEgetSund[i], w.PFModtagetSund[i], w.PFSatsSund[i]);
+    s.PFKomm[i] = brugt(w.PFEgetPaaEgetKomm[i], w.PFModtagetKomm[i], w.PFSatsKomm[i]);
     PersonResultat& r = res[i + 1];
     r.PFOverfoertKomm = (w.PFEgetPaaEgetKomm[i] + w.PFModtagetKomm[i]) - (w.PFEgenBrugtKomm[i] + w.PFUdlaantKomm[i]);
     r.PFOverfoertBund = (w.PFEgetPaaEgetBund[i] + w.PFModtagetBund[i]) - (w.PFEgenBrugtBund[i] + w.PFUdlaantBund[i]);

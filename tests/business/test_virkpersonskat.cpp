@@ -1,18 +1,28 @@
 // The per-person tax pass as the business module runs it: the tax module's pass over a session
-// with the business profile, from the set-up of the work record to the middle and top tax. Every
-// case runs in both profiles and must give the same figures.
+// with the business profile, from the set-up of the work record to the result record, and the
+// late deficit transfer after the foreign-income relief. Every case runs in both profiles and
+// must give the same figures.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "base/numdate.h"
+#include "base/prompt.h"
 #include "data/beregningsprofil.h"
 #include "taxcalc/aegtefaellemodregning.h"
 #include "taxcalc/aktiezedi.h"
 #include "taxcalc/kapindkaegtefaeller.h"
 #include "taxcalc/mellemskat.h"
+#include "taxcalc/negativindkomstskat.h"
+#include "taxcalc/negativzediaegtefaelle.h"
 #include "taxcalc/personfradrag.h"
+#include "taxcalc/resultatoverfoersel.h"
 #include "taxcalc/topskat.h"
+#include "taxcalc/topskatjustering.h"
+#include "taxcalc/underskudsi.h"
+#include "taxcalc/underskudskattevaerdi.h"
 #include "taxcalc/zediinit.h"
+#include "taxcalc/zeditrin.h"
 #include "tests/taxcalc/kernetestutil.h"
 
 namespace {
@@ -475,6 +485,465 @@ TEST(VirkPersonSkat, PassClearsANegativeTotal) {
       EXPECT_EQ(w.ResterendeZedi[0], r.Total);
       EXPECT_EQ(f.Res[1].KommZedi, r.Komm1);
       EXPECT_EQ(f.Res[2].Bundskat, r.Bund2);
+    });
+  }
+}
+
+
+// ---- Second half: allowance values, negative taxes, deficits, the result record ----
+
+TEST(VirkPersonSkat, AllowanceValuesAgainstTheTaxes) {
+  // Municipal 25 % and health 8 %: the values are 2 162.16, 3 432 and 10 725.
+  {
+    SCOPED_TRACE("values larger than all of person 1's taxes: the rest pays person 2's");
+    IBeggeProfiler([](TKerneFixture& f) {
+      TKernePerson p;
+      p.KommuneProcent = 25;
+      f.SaetOp(p, &p);
+      InitZediMellemregning(*f.B, f.Res);
+      BeregnPersonfradrag(*f.B);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.Bundskat[0] = 500;
+      w.Sundskat[0] = 1000;
+      w.KommZedi[0] = 2000;
+      w.Bundskat[1] = 20000;
+      w.Sundskat[1] = 30000;
+      w.KommZedi[1] = 90000;
+      ModregnPersonfradrag(*f.B, f.Res);
+      for (const double* skat : {w.Bundskat, w.Sundskat, w.Mellemskat, w.Topskat, w.KommZedi, w.KirkeZedi})
+        EXPECT_EQ(skat[0], 0);
+      EXPECT_NEAR(w.PFUdlaantBund[0] + w.PFUdlaantSund[0] + w.PFUdlaantKomm[0], 12819.16, 1e-9);
+      EXPECT_NEAR(w.ZediVrdPFIAlt[0], 16319.16, 1e-9);
+      EXPECT_NEAR(w.Bundskat[1], 20000 - 2162.16 - 1662.16, 1e-9);
+      EXPECT_NEAR(w.Sundskat[1], 30000 - 3432 - 2432, 1e-9);
+      EXPECT_NEAR(w.KommZedi[1], 90000 - 10725 - 8725, 1e-9);
+      EXPECT_NEAR(f.Res[1].PFOverfoertBund, -1662.16, 1e-9);
+      EXPECT_NEAR(f.Res[2].PFOverfoertBund, 1662.16, 1e-9);
+    });
+  }
+  {
+    SCOPED_TRACE("municipal 20 % lent to municipal 25 %: the value rescaled");
+    IBeggeProfiler([](TKerneFixture& f) {
+      TKernePerson giver, modtager;
+      giver.KommuneProcent = 20;
+      modtager.KommuneProcent = 25;
+      f.SaetOp(giver, &modtager);
+      InitZediMellemregning(*f.B, f.Res);
+      BeregnPersonfradrag(*f.B);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.KommZedi[1] = 100000;
+      ModregnPersonfradrag(*f.B, f.Res);
+      // 42 900 x 20 % = 8 580 at person 2's 25 %.
+      EXPECT_NEAR(w.PFModtagetKomm[1], 10725, 1e-9);
+      EXPECT_NEAR(w.PFUdlaantKomm[0], 10725, 1e-9);
+      EXPECT_NEAR(w.KommZedi[1], 100000 - 2 * (10725 + 2162.16 + 3432), 1e-9);
+    });
+  }
+  struct TAktieRow {
+    const char* Navn;
+    double Aktieskat, AktieskatEfter, VaerdiBundEfter, Modtaget;
+  };
+  // Person 2's own values take 16 319.16 of the share-income tax; of person 1's values at most
+  // 183/365 reaches it, and a use u takes u x 365/183 from the value.
+  const double egne = 2162.16 + 3432 + 10725;
+  const TAktieRow aktie[] = {
+      {"the cap of 183/365 reached", 100000, 100000 - egne - egne * 183 / 365, 0, 2162.16 * 183 / 365},
+      {"500 left for the spouse's values", egne + 500, 0, 2162.16 - 500.0 * 365 / 183, 500},
+  };
+  for (const TAktieRow& r : aktie) {
+    SCOPED_TRACE(r.Navn);
+    IBeggeProfiler([&](TKerneFixture& f) {
+      TKernePerson p;
+      p.KommuneProcent = 25;
+      f.SaetOp(p, &p);
+      f.B->Grundlag.SkattepligtDage[1] = 183;
+      InitZediMellemregning(*f.B, f.Res);
+      BeregnPersonfradrag(*f.B);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.UdbZediHigh[1] = r.Aktieskat;
+      ModregnPersonfradrag(*f.B, f.Res);
+      EXPECT_NEAR(w.UdbZediHigh[1], r.AktieskatEfter, 1e-9);
+      EXPECT_NEAR(w.PFVaerdiBund[0], r.VaerdiBundEfter, 1e-9);
+      EXPECT_NEAR(w.PFModtagetBund[1], r.Modtaget, 1e-9);
+    });
+  }
+  {
+    SCOPED_TRACE("a municipal value of 400 against municipal 600 and church 200");
+    IBeggeProfiler([](TKerneFixture& f) {
+      f.SaetOp(TKernePerson{});
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.KommZedi[0] = 600;
+      w.KirkeZedi[0] = 200;
+      double vB = 0, vS = 0, vK = 400, a[6] = {};
+      ModregnSkatteVaerdier(w, 1, vB, vS, vK, {&a[0], &a[1], &a[2], &a[3], &a[4], &a[5]}, 1);
+      EXPECT_NEAR(w.KommZedi[0], 300, 1e-9);
+      EXPECT_NEAR(w.KirkeZedi[0], 100, 1e-9);
+      EXPECT_EQ(vK, 0);
+      EXPECT_EQ(a[4], 400);
+      EXPECT_EQ(a[5], 400);
+    });
+  }
+  {
+    // No health contribution, so none of the health allowance reaches a tax.
+    SCOPED_TRACE("municipality 411: no health value, the health allowance 0");
+    IBeggeProfiler([](TKerneFixture& f) {
+      TKernePerson p;
+      p.KommuneNr = 411;
+      p.KommuneProcent = 25;
+      f.SaetOp(p);
+      InitZediMellemregning(*f.B, f.Res);
+      BeregnPersonfradrag(*f.B);
+      ZediMellemregning& w = f.B->Mellemregning;
+      ASSERT_EQ(f.B->Satser.SundSats[0], 0);
+      w.Bundskat[0] = 5000;
+      w.KommZedi[0] = 50000;
+      ModregnPersonfradrag(*f.B, f.Res);
+      EXPECT_EQ(w.ZediVrdSund[0], 0);
+      EXPECT_EQ(f.B->Satser.PFSund[0], 0);
+      EXPECT_NEAR(f.B->Satser.PFBund[0], 42900, 1e-6);
+      EXPECT_NEAR(f.B->Satser.PFKomm[0], 42900, 1e-6);
+      OverfoerZediResultat(*f.B, f.Res);
+      EXPECT_EQ(f.Res[1].PFUbrugtSund, 0);
+    });
+  }
+}
+
+TEST(VirkPersonSkat, NegativeTaxesWithinAPerson) {
+  struct TRow {
+    const char* Navn;
+    double Ind[7];  // bottom, middle, top, health, municipal, church, high-band share tax
+    double Ud[7];
+  };
+  const TRow rows[] = {
+      {"bottom -300 into the middle tax, then into the top tax", {-300, 0, 500, 100, 100, 0, 0},
+       {0, 0, 200, 100, 100, 0, 0}},
+      {"all six negative, -1 000 in all, share tax 400: each keeps 60 %", {-100, -100, -100, -200, -400, -100, 400},
+       {-60, -60, -60, -120, -240, -60, 0}},
+      {"a total of -0.40 is settled", {-100.4, 0, 0, 20, 70, 10, 0}, {0, 0, 0, 0, 0, 0, 0}},
+      {"a total of -0.60 is not", {-100.6, 0, 0, 20, 70, 10, 0}, {-100.6, 0, 0, 20, 70, 10, 0}},
+      {"local -800 against state 500, no share tax", {500, 0, 0, -200, -600, 0, 0}, {0, 0, 0, -75, -225, 0, 0}},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    IBeggeProfiler([&](TKerneFixture& f) {
+      TKernePerson p;
+      p.KommuneProcent = 22;
+      f.SaetOp(p);
+      InitZediMellemregning(*f.B, f.Res);
+      ZediMellemregning& w = f.B->Mellemregning;
+      double* skat[7] = {w.Bundskat, w.Mellemskat, w.Topskat, w.Sundskat, w.KommZedi, w.KirkeZedi, w.UdbZediHigh};
+      for (int n = 0; n < 7; ++n) skat[n][0] = r.Ind[n];
+      ModregnNegativIndkomstskat(*f.B, true);
+      for (int n = 0; n < 7; ++n) EXPECT_NEAR(skat[n][0], r.Ud[n], 1e-9) << n;
+    });
+  }
+}
+
+TEST(VirkPersonSkat, NegativeTaxesBetweenSpouses) {
+  {
+    SCOPED_TRACE("the giver's top tax -200 with middle 500 and bottom 300");
+    IBeggeProfiler([](TKerneFixture& f) {
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.Topskat[0] = -200;
+      w.Mellemskat[0] = 500;
+      w.Bundskat[0] = 300;
+      w.Topskat[1] = w.Mellemskat[1] = w.Bundskat[1] = 1000;
+      ModregnNegativTopskat(w, 2, 1);
+      EXPECT_EQ(w.Topskat[0], 0);
+      EXPECT_EQ(w.Mellemskat[0], 300);
+      EXPECT_EQ(w.Bundskat[0], 300);
+      EXPECT_EQ(w.Topskat[1] + w.Mellemskat[1] + w.Bundskat[1], 3000);
+    });
+  }
+  {
+    // A person whose taxes total 0 or less keeps none of them: a negative municipal group of
+    // -90 beside state taxes of 100 each goes against the spouse's bottom tax first, and the
+    // person's own taxes all become 0, however they were spread before.
+    SCOPED_TRACE("-90 of local tax beside state taxes of 100 each, the total not above 0");
+    IBeggeProfiler([](TKerneFixture& f) {
+      TKernePerson p;
+      f.SaetOp(p, &p);
+      InitZediMellemregning(*f.B, f.Res);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.Bundskat[0] = w.Mellemskat[0] = w.Topskat[0] = 100;
+      w.KommZedi[0] = -90;
+      w.KommunaleSkatter[0] = -90;
+      w.ResterendeZedi[1] = 0;
+      w.Bundskat[1] = w.Mellemskat[1] = w.Topskat[1] = 1000;
+      w.BundskatGrundlag[1] = w.MellemskatGrundlag[1] = w.TopskatGrundlagVist[1] = 100000;
+      w.ResterendeZedi[2] = 3000;
+      ModregnNegativZediAegtefaelle(*f.B);
+      for (const double* skat : {w.Bundskat, w.Mellemskat, w.Topskat, w.Sundskat, w.KommZedi, w.KirkeZedi})
+        EXPECT_EQ(skat[0], 0);
+      EXPECT_EQ(w.Bundskat[1], 910);
+      EXPECT_EQ(w.Mellemskat[1], 1000);
+      EXPECT_EQ(w.Topskat[1], 1000);
+    });
+  }
+}
+
+TEST(VirkPersonSkat, DeficitsInTaxableIncome) {
+  {
+    SCOPED_TRACE("single, -50 000 at 0.33 with a share tax of 6 000");
+    IBeggeProfiler([](TKerneFixture& f) {
+      TKernePerson p;
+      p.KommuneProcent = 25;
+      f.SaetOp(p);
+      InitZediMellemregning(*f.B, f.Res);
+      ASSERT_NEAR(UnderskudSats(*f.B, 1), 0.33, 1e-12);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.SkattepligtigIndkomst[0] = w.SkattepligtigIndkomst2[0] = -50000;
+      w.UdbZediHigh[0] = 6000;
+      BeregnUnderskudSI(*f.B, 1, 2);
+      EXPECT_NEAR(w.UnderskudAktieEgen[0], 18181.818181, 1e-5);
+      EXPECT_NEAR(w.UnderskudRest[0], 31818.181818, 1e-5);
+      EXPECT_NEAR(w.SkattepligtigIndkomst[0], -18181.818181, 1e-5);
+    });
+  }
+  {
+    SCOPED_TRACE("a rate of 0: nothing used, nothing left");
+    IBeggeProfiler([](TKerneFixture& f) {
+      TKernePerson p;
+      p.KommuneProcent = 0;
+      p.KommuneNr = 411;
+      f.SaetOp(p);
+      InitZediMellemregning(*f.B, f.Res);
+      ASSERT_EQ(UnderskudSats(*f.B, 1), 0);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.SkattepligtigIndkomst[0] = w.SkattepligtigIndkomst2[0] = -50000;
+      w.UdbZediHigh[0] = 6000;
+      BeregnUnderskudSI(*f.B, 1, 2);
+      EXPECT_EQ(w.UnderskudAktieEgen[0], 0);
+      EXPECT_EQ(w.UnderskudRest[0], 0);
+      EXPECT_EQ(w.UnderskudRestAar[0], 0);
+      EXPECT_EQ(w.UdbZediHigh[0], 6000);
+    });
+  }
+  struct TParRow {
+    const char* Navn;
+    bool Delaar;
+    double Si1, Si2;
+    double Overfoert, OverfoertHel, Efter1, Efter2;
+  };
+  const TParRow par[] = {
+      {"-40 000 and +100 000 at the same rate", false, -40000, 100000, 40000, 40000, 0, 60000},
+      // 10 000 x 365 / 146.
+      {"both part-year, the giver liable 146 days", true, -10000, 50000, 10000, 25000, 0, 50000 - 25000},
+  };
+  for (const TParRow& r : par) {
+    SCOPED_TRACE(r.Navn);
+    IBeggeProfiler([&](TKerneFixture& f) {
+      TKernePerson p;
+      f.SaetOp(p, &p);
+      BeregningsGrundlag& g = f.B->Grundlag;
+      if (r.Delaar) {
+        g.DelaarSkattepligtig[0] = g.DelaarSkattepligtig[1] = 1;
+        g.SkattepligtDage[0] = 146;
+        g.SkattepligtDage[1] = 200;
+      }
+      InitZediMellemregning(*f.B, f.Res);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.SkattepligtigIndkomst[0] = w.SkattepligtigIndkomst2[0] = r.Si1;
+      w.SkattepligtigIndkomst[1] = w.SkattepligtigIndkomst2[1] = r.Si2;
+      BeregnUnderskudSI(*f.B, 2, 1);
+      EXPECT_NEAR(w.UnderskudOverfoert[0], -r.Overfoert, 1e-6);
+      EXPECT_NEAR(w.UnderskudOverfoert[1], r.Overfoert, 1e-6);
+      EXPECT_NEAR(w.UnderskudOverfoertHel[0], -r.OverfoertHel, 1e-6);
+      EXPECT_NEAR(w.UnderskudOverfoertHel[1], r.OverfoertHel, 1e-6);
+      EXPECT_NEAR(w.UnderskudRest[0], 0, 1e-6);
+      EXPECT_NEAR(w.UnderskudRest[1], 0, 1e-6);
+      EXPECT_NEAR(w.SkattepligtigIndkomst[0], r.Efter1, 1e-6);
+      EXPECT_NEAR(w.SkattepligtigIndkomst[1], r.Efter2, 1e-6);
+    });
+  }
+  struct TTabRow {
+    double Felt2085, TilAegtefaelle;
+  };
+  // Person 1 at -10 000 beside person 2's +50 000: the part of the deficit that stems from the
+  // unused loss of personal income moves only for a loss above 0.50.
+  for (const TTabRow& r : {TTabRow{0.50, 0}, TTabRow{0.51, 0.51}}) {
+    SCOPED_TRACE("an unused loss of personal income of " + std::to_string(r.Felt2085) + " each");
+    IBeggeProfiler([&](TKerneFixture& f) {
+      TKernePerson p;
+      f.SaetOp(p, &p);
+      f.B->Grundlag.Felt2085[0] = f.B->Grundlag.Felt2085[1] = r.Felt2085;
+      InitZediMellemregning(*f.B, f.Res);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.SkattepligtigIndkomst[0] = w.SkattepligtigIndkomst2[0] = -10000;
+      w.SkattepligtigIndkomst[1] = w.SkattepligtigIndkomst2[1] = 50000;
+      BeregnUnderskudSI(*f.B, 2, 1);
+      EXPECT_NEAR(w.UnderskudTilAegtefaelleSI[1], r.TilAegtefaelle, 1e-9);
+      EXPECT_EQ(w.UnderskudTilAegtefaelleSI[0], 0);
+    });
+  }
+}
+
+TEST(VirkPersonSkat, RoundingDifferences) {
+  struct TRow {
+    const char* Navn;
+    double Dele[3], Maal, Efter[3];
+    const char* Advarsel;  // nullptr: none
+  };
+  const TRow rows[] = {
+      {"parts all 0 and a total of 3", {0, 0, 0}, 3, {0, 0, 0}, nullptr},
+      {"1 000 against 1 007", {600, 400, 0}, 1007, {607, 400, 0}, "Diff. er for stor 7 "},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    IBeggeProfiler([&](TKerneFixture& f) {
+      auto prompt = std::make_shared<TScriptedPrompt>();
+      TPromptOverride scope(prompt);
+      TBeregningsForloeb forloeb(*f.B);
+      double dele[10] = {r.Dele[0], r.Dele[1], r.Dele[2]};
+      FordelAfrundingsDiff(*f.B, dele, r.Maal);
+      for (int n = 0; n < 3; ++n) EXPECT_EQ(dele[n], r.Efter[n]) << n;
+      if (r.Advarsel) {
+        ASSERT_EQ(prompt->Messages.size(), 1u);
+        EXPECT_EQ(prompt->Messages[0], r.Advarsel);
+      } else {
+        EXPECT_TRUE(prompt->Messages.empty());
+      }
+    });
+  }
+  {
+    // 100.4, 200.4 and 300.4 round to 600 against the rounded total 601.
+    SCOPED_TRACE("the rounded allowance values against their rounded total");
+    IBeggeProfiler([](TKerneFixture& f) {
+      auto prompt = std::make_shared<TScriptedPrompt>();
+      TPromptOverride scope(prompt);
+      f.SaetOp(TKernePerson{});
+      InitZediMellemregning(*f.B, f.Res);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.PFEgetPaaEgetBund[0] = 100.4;
+      w.PFEgetPaaEgetSund[0] = 200.4;
+      w.PFEgetPaaEgetKomm[0] = 300.4;
+      w.ZediFoerPF.Bundskat[0] = 601;  // the taxes before the allowance: the values used
+      OverfoerZediResultat(*f.B, f.Res);
+      EXPECT_EQ(f.Res[1].ZediVrdStatBundEgetR, 100);
+      EXPECT_EQ(f.Res[1].ZediVrdSundEgetR, 200);
+      EXPECT_EQ(f.Res[1].ZediVrdKommEgetR, 301);
+      EXPECT_TRUE(prompt->Messages.empty());
+    });
+  }
+}
+
+TEST(VirkPersonSkat, TransferIntoTheResultRecord) {
+  struct TVirkRow {
+    const char* Navn;
+    uint8_t Delaar;
+    double Vso, Kao, Opsparing;
+  };
+  // Saved profit of 40 000 at 25 % less 10 000 withdrawn from the 50 % period, and 5 000
+  // withdrawn from the capital return scheme's 34 % period.
+  const TVirkRow virk[] = {
+      {"liable the whole year", 0, 10000 - 5000, -1700, 30000 - 5000 - 3300},
+      {"part-year: no business-scheme taxes, the saving after tax still computed", 1, 0, 0, 30000 - 5000 - 3300},
+  };
+  for (const TVirkRow& r : virk) {
+    SCOPED_TRACE(r.Navn);
+    IBeggeProfiler([&](TKerneFixture& f) {
+      auto prompt = std::make_shared<TScriptedPrompt>();
+      TPromptOverride scope(prompt);
+      f.SaetOp(TKernePerson{});
+      BeregningsGrundlag& g = f.B->Grundlag;
+      g.DelaarSkattepligtig[0] = r.Delaar;
+      g.Sum1Blok100[0] = 40000;
+      g.Sum1Blok148[0] = 10000;
+      g.Sum1Blok155[0] = 5000;
+      InitZediMellemregning(*f.B, f.Res);
+      OverfoerZediResultat(*f.B, f.Res);
+      const PersonResultat& res = f.Res[1];
+      EXPECT_EQ(res.VsoZedi, r.Vso);
+      EXPECT_EQ(res.KAOZedi, r.Kao);
+      EXPECT_EQ(res.IndkUdlZediE + res.IndkUdlZediH + res.UdlVSOZedi + res.UdlKAOZedi, 0);
+      EXPECT_EQ(res.VirkOpsparingNetto, r.Opsparing);
+      EXPECT_EQ(res.ZediIAlt, r.Vso + r.Kao);
+    });
+  }
+  {
+    SCOPED_TRACE("church 146 days and a church tax of 400");
+    IBeggeProfiler([](TKerneFixture& f) {
+      auto prompt = std::make_shared<TScriptedPrompt>();
+      TPromptOverride scope(prompt);
+      f.SaetOp(TKernePerson{});
+      InitZediMellemregning(*f.B, f.Res);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.KirkeDage[0] = 146;
+      w.KirkeZedi[0] = w.ZediFoerPF.KirkeZedi[0] = 400;
+      OverfoerZediResultat(*f.B, f.Res);
+      EXPECT_EQ(f.Res[1].KirkeZedi, 400);
+      EXPECT_EQ(f.Res[1].KirkeZediHelaar, 1000);
+    });
+  }
+  struct TUnderskudRow {
+    double Uudnyttet, Tillaeg;
+  };
+  // Personal income 100 000 and capital income -120 000: the income before the deficit is
+  // -20 000, and only a deficit not carried forward is added back to the taxable income.
+  for (const TUnderskudRow& r : {TUnderskudRow{20000, 0}, TUnderskudRow{0, 20000}}) {
+    SCOPED_TRACE("an unused deficit of " + std::to_string(r.Uudnyttet));
+    IBeggeProfiler([&](TKerneFixture& f) {
+      auto prompt = std::make_shared<TScriptedPrompt>();
+      TPromptOverride scope(prompt);
+      TKernePerson p;
+      p.PersonligIndkomst = 100000;
+      p.Kapitalindkomst = -120000;
+      f.SaetOp(p);
+      InitZediMellemregning(*f.B, f.Res);
+      f.B->Mellemregning.UnderskudRest[0] = r.Uudnyttet;
+      OverfoerZediResultat(*f.B, f.Res);
+      const PersonResultat& res = f.Res[1];
+      EXPECT_EQ(res.SkattepligtigIndkomst, -20000);
+      EXPECT_EQ(res.NegZediIndkRest, r.Uudnyttet);
+      EXPECT_EQ(res.NegZediIndkForbrugt, r.Tillaeg);
+      EXPECT_EQ(res.ZediIndkHelaar, r.Tillaeg);
+    });
+  }
+}
+
+TEST(VirkPersonSkat, LateDeficitTransferAfterTheRelief) {
+  struct TRow {
+    const char* Navn;
+    double KommuneGiver;  // municipal per cent of person 1, the giver
+    double Underskud;
+    double Bund2, BundLempet2, Top2, TopLempet2;
+    double Bund2Efter, Top2Efter, UnderskudEfter;
+  };
+  // The giver's rate is 0.25 + 0.08; 5 000 / 0.33 = 15 151.52.
+  const TRow rows[] = {
+      {"the spouse's top tax of 10 000 all relieved: no room", 25, 50000, 0, 0, 10000, 10000, 0, 10000, 50000},
+      {"a deficit of 30 000 with a bottom-tax room of 5 000", 25, 30000, 5000, 0, 0, 0, 0, 0, 30000 - 5000 / 0.33},
+      {"a room of 0.40: nothing", 25, 30000, 5000, 4999.6, 0, 0, 5000, 0, 30000},
+      {"a giver's rate of 0: nothing", 0, 30000, 5000, 0, 0, 0, 5000, 0, 30000},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    IBeggeProfiler([&](TKerneFixture& f) {
+      TKernePerson giver, modtager;
+      giver.KommuneProcent = r.KommuneGiver;
+      if (r.KommuneGiver == 0) giver.KommuneNr = 411;
+      modtager.KommuneProcent = 25;
+      f.SaetOp(giver, &modtager);
+      InitZediMellemregning(*f.B, f.Res);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.UnderskudRest[0] = w.UnderskudRestAar[0] = w.UnderskudTilAegtefaelleZedi[0] = r.Underskud;
+      w.Bundskat[1] = r.Bund2;
+      w.Topskat[1] = r.Top2;
+      TVirkZediAndel andel;
+      andel.Andel[0][1] = r.BundLempet2;
+      andel.Andel[2][1] = r.TopLempet2;
+      ModregnUnderskudSkatteVaerdi(*f.B, andel, f.Res, f.B->ResultatFoerBo, f.B->ResultatFoerPeriode);
+      EXPECT_NEAR(w.Bundskat[1], r.Bund2Efter, 1e-9);
+      EXPECT_NEAR(w.Topskat[1], r.Top2Efter, 1e-9);
+      EXPECT_NEAR(w.UnderskudRest[0], r.UnderskudEfter, 1e-6);
+      EXPECT_NEAR(w.UnderskudTilAegtefaelleZedi[0], r.UnderskudEfter, 1e-6);
+      const double brugt = RoundByRule(1, r.Underskud - r.UnderskudEfter);
+      EXPECT_EQ(f.Res[1].NegZediIndkForbrugt, brugt);
+      EXPECT_EQ(f.Res[1].NegZediIndkRest, RoundByRule(1, r.UnderskudEfter));
+      EXPECT_EQ(f.Res[2].UnderskudVaerdiFraAegtefaelle, r.Bund2 - r.Bund2Efter + r.Top2 - r.Top2Efter);
+      EXPECT_EQ(f.Res[2].Bundskat, r.Bund2Efter);
+      EXPECT_EQ(f.B->ResultatFoerBo[1].NegZediIndkForbrugt, brugt);
+      EXPECT_EQ(f.B->ResultatFoerPeriode[2].UnderskudVaerdiFraAegtefaelle, f.Res[2].UnderskudVaerdiFraAegtefaelle);
     });
   }
 }

@@ -1156,6 +1156,42 @@ TEST(VirkSkat, DividendCreditByCode) {
       ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
       EXPECT_EQ(k.S.VirkOverf().SatsUdlandZedi[0][0], r.Graense);
     }
+// The second half of the per-person pass in both builds: a deficit beside a researcher spouse,
+// an allowance used by the spouse, and the late deficit transfer after a credit country's relief.
+TEST_F(VirkSkatFil, BothBuildsAgreeOnDeficitsAllowancesAndTheLateTransfer) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const std::vector<std::string> par = {"--stamdata", "CivilSt=1",  "--stamdata", "KommuneNr/1=461", "--stamdata",
+                                        "KommuneNr/2=461", "--stamdata", "Medlem/1=0", "--stamdata", "Medlem/2=0"};
+  const TKunde kunder[] = {
+      // Person 1's taxable income of -112 250 is a deficit of capital income, none of which may
+      // pass to a researcher spouse: 14 267 goes against person 1's own bottom tax (4 636.80 at
+      // 0.325), the rest is carried forward; without the scheme the rest moves to person 2.
+      {"a deficit of person 1 beside person 2 under the researcher scheme from 1 July 2004",
+       {Med(par, {"--set", "1201/1/1=100000", "--set", "0485/1/1=200000", "--set", "1201/2/1=400000", "--stamdata",
+                  "Pgf48E/2=1", "--stamdata", "Pgf48EArt/2=1"})},
+       {},
+       kMarkoer,
+       {"Skat.NegZediIndkRest/1=97983", "Skat.ZediIndkFradrag/1=0", "Skat.ZediIndkFradrag/2=0"}},
+      // Person 1 has no income: all three values of the allowance pay person 2's taxes.
+      {"a couple where person 1's allowance is used by person 2",
+       {Med(par, {"--set", "1201/2/1=400000"})},
+       {},
+       kMarkoer,
+       {"Skat.PFOverfoertKomm/1=-10510.5", "Skat.ZediVrdKommAegteR/2=10511", "Skat.ZediVrdStatBundAegteR/2=2162",
+        "Skat.ZediVrdSundAegteR/2=3432"}},
+      // The pass leaves person 2's bottom tax at the 312 that falls on the foreign income; the
+      // relief takes 62 of it, and the late transfer takes the rest for person 1's deficit. The
+      // final computation (field 2901 of person 1) is what lets it run, in both builds.
+      {"a jointly taxed couple with a credit country whose relief leaves room for the late transfer",
+       {Med(par, {"--set", "1201/1/1=100000", "--set", "0485/1/1=400000", "--set", "1201/2/1=150000", "--udland",
+                  "4:Land=5", "--udland", "4:Metode=3", "--udland", "4:68/2=100000", "--udland", "4:830/2=5000",
+                  "--set", "2901/1=1", "--set", "2901/2=1"})},
+       {},
+       {},
+       {"Skat.Bundskat/2=62", "Skat.NegZediIndkRest/1=148435", "Skat.UnderskudVaerdiFraAegtefaelle/2=251"}},
+  };
+  for (const TKunde& k : kunder) Sammenlign(Fil, k);
 }
 
 // The survivor of an undivided estate keeps the dividend-credit method entered for them: with
