@@ -1156,6 +1156,8 @@ TEST(VirkSkat, DividendCreditByCode) {
       ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
       EXPECT_EQ(k.S.VirkOverf().SatsUdlandZedi[0][0], r.Graense);
     }
+}
+
 // The second half of the per-person pass in both builds: a deficit beside a researcher spouse,
 // an allowance used by the spouse, and the late deficit transfer after a credit country's relief.
 TEST_F(VirkSkatFil, BothBuildsAgreeOnDeficitsAllowancesAndTheLateTransfer) {
