@@ -93,6 +93,7 @@ struct TOptagTrin : TIntetTrin {
       res[p].Bundskat = 1000 * person + 0.4;
       res[p].ZediVrdPFIAlt = 10 * person;
       res[p].KirkeDage = 100 * person;
+      res[p].AMBidragIAlt = 100 * person;
       res[p].UdbZediLowIAlt = Lav;
       res[p].UdbZediHighIAlt = Hoej;
     }
@@ -202,6 +203,11 @@ TEST(VirkHovedTrin, UndividedEstateMerge) {
     EXPECT_EQ(f.R(1).Bundskat, 0);
     EXPECT_EQ(f.R(1).ZediVrdPFIAlt, 10);
     EXPECT_EQ(f.R(1).KirkeDage, 0);
+    // The contribution figures are no part of the merge: each stays in its own part before it,
+    // and the contribution step gives the survivor both.
+    EXPECT_EQ(f.R(1).AMBidragIAlt + f.R(2).AMBidragIAlt, 0);
+    EXPECT_EQ(f.B->ResultatFoerBo[1].AMBidragIAlt, 100);
+    EXPECT_EQ(f.B->ResultatFoerBo[2].AMBidragIAlt, 200);
     EXPECT_DOUBLE_EQ(f.R(2).ZediBoForskel[0], 1000.4);
     EXPECT_DOUBLE_EQ(f.B->ResultatFoerBo[1].Bundskat, 1000.4);
     EXPECT_EQ(f.B->ResultatFoerBo[1].ZediTrin3[0], 1000);
