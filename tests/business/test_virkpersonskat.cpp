@@ -24,25 +24,9 @@
 #include "taxcalc/zediinit.h"
 #include "taxcalc/zeditrin.h"
 #include "tests/taxcalc/kernetestutil.h"
+#include "beggeprofiler.h"
 
 namespace {
-
-struct TProfilNavn {
-  const TBeregningsProfil* Profil;
-  const char* Navn;
-};
-const TProfilNavn kProfiler[] = {{&cSkatteProfil, "tax module"}, {&cVirkProfil, "business module"}};
-
-// Fn runs once a profile, on a fresh computation of that profile.
-template <typename F>
-void IBeggeProfiler(F fn) {
-  for (const TProfilNavn& p : kProfiler) {
-    SCOPED_TRACE(p.Navn);
-    TKerneFixture f(*p.Profil);
-    ASSERT_EQ(&f.Session.Profil(), &f.B->Kunde.Profil());
-    fn(f);
-  }
-}
 
 TEST(VirkPersonSkat, RatesAndTheTaxCeiling) {
   struct TRow {

@@ -1216,6 +1216,8 @@ TEST(VirkSkat, DividendCreditByCode) {
       ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
       EXPECT_EQ(k.S.VirkOverf().SatsUdlandZedi[0][0], r.Graense);
     }
+}
+
 // The second half of the per-person pass in both builds: a deficit beside a researcher spouse,
 // an allowance used by the spouse, and the late deficit transfer after a credit country's relief.
 TEST_F(VirkSkatFil, BothBuildsAgreeOnDeficitsAllowancesAndTheLateTransfer) {
@@ -1292,6 +1294,73 @@ TEST(VirkSkat, SurvivorsDividendMethodInTheEstatesMerge) {
     ASSERT_TRUE(TKundeBeregning(k.S).RunZediBeregning(false));
     EXPECT_EQ(-k.S.ResultatRecords()->BResult[2].UdbZediModrUdl, r.Forventet);
   }
+}
+
+// The main body in both builds: part-year scaling, the undivided estate's merge with and
+// without part-year liability, a divided estate, losses carried forward and CFC tax. Each
+// person's computation is marked final, so that the builds differ in nothing.
+TEST_F(VirkSkatFil, BothBuildsAgreeOnTheMainBody) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const std::vector<std::string> endelig = {"--set", "2901/1=1", "--set", "2901/2=1"};
+  const std::vector<std::string> gift = Med(Med(kGift, endelig), {"--set", "1201/1/1=120000", "--set", "1201/2/1=200000"});
+  const std::vector<std::string> uskiftet = Med(gift, {"--stamdata", "DodPerson=2", "--stamdata", "DodSkifte=2"});
+  const TKunde kunder[] = {
+      {"a part-year single person",
+       {Med(Med(kUgift, endelig), {"--stamdata", "SkplSlut/1=30.06.2009", "--set", "1201/1/1=200000"})},
+       {},
+       {},
+       {"Skat.BrokBundskat/1=184.000 / 371.050", "Skat.Bundskat/1=8202", "Skat.KommZedi/1=37960"}},
+      {"a couple with one part-year spouse",
+       {Med(gift, {"--stamdata", "SkplStart/2=01.07.2009"})},
+       {},
+       {},
+       {"Skat.BrokBundskat/2=184.000 / 365.000", "Skat.Bundskat/1=3402", "Skat.Bundskat/2=8184"}},
+      {"an undivided estate without part-year liability", {uskiftet}, {}, {}, {"Skat.Bundskat/1=0", "Skat.Bundskat/2=10513"}},
+      {"an undivided estate with part-year liability",
+       {Med(uskiftet, {"--stamdata", "SkplSlut/1=30.06.2009"})},
+       {},
+       {},
+       {"Skat.AMBidragAar/2=25600", "Skat.Bundskat/1=0", "Skat.Bundskat/2=11594", "Skat.KommZedi/2=53204",
+        "Skat.Sundskat/2=17316"}},
+      {"a married couple after a death with a divided estate",
+       {Med(gift, {"--stamdata", "DodPerson=2", "--stamdata", "DodSkifte=1"})},
+       {},
+       // The deceased is not computed; only the deceased's entries and sums differ, which the
+       // business build converts to full year where the tax build copies column 1.
+       {"Blok2", "Blok27", "Blok33", "Blok36", "Blok37", "Blok8", "Blok9", "Felt.0201", "Felt.0202", "Felt.1201",
+        "Felt.2201", "Felt.2901", "Felt.4201", "Felt.5201", "Felt.5202", "Felt.7201", "Felt.8201"},
+       {"Skat.Bundskat/1=0", "Skat.Bundskat/2=7111"}},
+      {"CFC income",
+       {Med(Med(kUgift, endelig), Med({"--set", "1201/1/1=300000"}, Udland({"4:Land=5", "4:1536/1=100000", "4:1568/1=10000"})))},
+       {},
+       {},
+       {"Skat.CFCLempelse/1=10000", "Skat.CFCZedi/1=15000", "Skat.CFCZediBeregnet/1=25000"}},
+      // Last: its losses are compared below.
+      {"losses of kinds 1, 2, 3 and 5",
+       {Med(Med(kUgift, endelig), {"--set", "1201/1/1=100000", "--set", "0454/1/1=20000", "--set", "0455/1/1=10000",
+                                   "--set", "0467/1/1=5000", "--set", "0576/1/1=1000"})},
+       {},
+       {},
+       {"Skat.SenTillaeg1/1=-1000", "Skat.ZediIAlt/1=9067"}},
+  };
+  for (const TKunde& k : kunder) Sammenlign(Fil, k);
+
+  // The losses carried forward are no part of the records compared: the last customer's are
+  // computed again over each build's session and compared whole.
+  TBeggeBygninger b(Fil);
+  ASSERT_TRUE(b.SkatOk);
+  ASSERT_TRUE(b.VirkOk);
+  TKundeBeregning skat(b.Skat), virk(b.Virk());
+  ASSERT_TRUE(skat.RunZediBeregning(false));
+  ASSERT_TRUE(virk.RunZediBeregning(false));
+  EXPECT_EQ(std::memcmp(&skat.Fremfoert, &virk.Fremfoert, sizeof(TFremfoertUnderskud)), 0);
+  const TFremfoertUnderskud& u = virk.Fremfoert;
+  // Each kind reached its rule: 20 000 and 10 000 used, kind 3 above kind 2's nothing, the credit used.
+  EXPECT_EQ(u.AnvendtIAar[0][0], 20000);
+  EXPECT_EQ(u.AnvendtIAar[1][0], 10000);
+  EXPECT_EQ(u.KanIkkeAnvendes[2][0], 5000);
+  EXPECT_EQ(u.AnvendtIAar[4][0], 1000);
 }
 
 }  // namespace

@@ -24,20 +24,6 @@ struct TPeriodeTjenester : TTrinTjenester {
 constexpr uint16_t cEnPerson = 1, cBeggePersoner = 257;
 constexpr double cTol = 1e-6;
 
-// The members whose bytes differ between two result records.
-std::vector<std::string> Forskelle(const PersonResultat& a, const PersonResultat& b) {
-  std::size_t n;
-  const TResultatMedlem* m = ResultatMedlemmer(n);
-  std::vector<std::string> ud;
-  const auto* pa = reinterpret_cast<const uint8_t*>(&a);
-  const auto* pb = reinterpret_cast<const uint8_t*>(&b);
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t laengde = (i + 1 < n ? m[i + 1].Offset : sizeof(PersonResultat)) - m[i].Offset;
-    if (std::memcmp(pa + m[i].Offset, pb + m[i].Offset, laengde) != 0) ud.push_back(m[i].Navn);
-  }
-  return ud;
-}
-
 class Periode : public TrinTest {
 public:
   void SetUp() override {
@@ -213,7 +199,7 @@ TEST_F(Periode, WholeYearPersonKeepsItsResultBesideAPartYearSpouse) {
   Kor(cBeggePersoner);
 
   const std::vector<std::string> ventet = {"TopZediFoerLoft", "MellZediBrutto", "ZediIndkPeriode"};
-  EXPECT_EQ(Forskelle(R(1), FP(1)), ventet);
+  EXPECT_EQ(UligeMedlemmer(R(1), FP(1)), ventet);
   // Rescaled by personal income and the capital income left after the spouse's deficit.
   EXPECT_DOUBLE_EQ(R(1).TopZediFoerLoft, 1150);
   EXPECT_DOUBLE_EQ(R(1).MellZediBrutto, 575);

@@ -6,12 +6,28 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/numdate.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/zediberegning.h"
 #include "ikkegivet.h"
+
+// The members whose bytes differ between two result records.
+inline std::vector<std::string> UligeMedlemmer(const PersonResultat& a, const PersonResultat& b) {
+  std::size_t n;
+  const TResultatMedlem* m = ResultatMedlemmer(n);
+  std::vector<std::string> ud;
+  const auto* pa = reinterpret_cast<const uint8_t*>(&a);
+  const auto* pb = reinterpret_cast<const uint8_t*>(&b);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t laengde = (i + 1 < n ? m[i + 1].Offset : sizeof(PersonResultat)) - m[i].Offset;
+    if (std::memcmp(pa + m[i].Offset, pb + m[i].Offset, laengde) != 0) ud.push_back(m[i].Navn);
+  }
+  return ud;
+}
 
 // Full-year persons of a municipality with the ordinary health-contribution rate.
 struct TTrinTjenester : TIkkeGivneTjenester {
