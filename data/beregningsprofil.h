@@ -20,8 +20,14 @@ struct TBeregningsProfil {
   bool GemVirkRecord = true;
   // The transfer carries the contributions withheld abroad into lines 105 and 106.
   bool IndeholdtUdlandBidrag = true;
+  // The program name the remarks of the validation and the advisory questions carry.
+  const char* BemaerkningTitel = "KV:Zazi 2009";
+  // The advisory remarks about the spouses' same address are asked for person 1; without it
+  // they name no person, being about both spouses.
+  bool AdresseBemaerkningPerson = true;
 };
 
 inline constexpr TBeregningsProfil cSkatteProfil{};
 inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false, .FrivilligRente = false,
-                                              .GemVirkRecord = false, .IndeholdtUdlandBidrag = false};
+                                              .GemVirkRecord = false, .IndeholdtUdlandBidrag = false,
+                                              .BemaerkningTitel = "ZEVE2009/ZEDI", .AdresseBemaerkningPerson = false};

@@ -673,7 +673,7 @@ bool TfTqZediInd::ValidateEntries(int& answer, int& column, int& page, int& row)
   } else if (CheckFortegn(d, CheckKind, bem) && CheckFeltRegler(d, CheckKind, bem)) {
     return true;
   } else {
-    answer = AskSaveDespiteBemaerkning(cProgramTitel, bem);
+    answer = AskSaveDespiteBemaerkning(d.Titel(), bem);
     if (answer == 1) return false;
   }
   FRemark = bem.Number;

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-// The program's title as the remark dialogs show it.
-inline constexpr const char* cProgramTitel = "KV:Zazi 2009";
+#include "data/beregningsprofil.h"
+
+// The tax module's title as its remark dialogs show it.
+inline constexpr const char* cProgramTitel = cSkatteProfil.BemaerkningTitel;
 
 // Limits of the remark's texts, in Windows-1252 bytes.
 inline constexpr std::size_t cBemTitelMax = 30;

@@ -20,7 +20,7 @@ bool CheckBemaerkninger(const TKontrolData& d, uint8_t sektion, TBemaerkning& be
   bem.Column = 0;
   bem.SetLines({});
   auto spoerg = [&]() {
-    answer = static_cast<uint8_t>(AskBemaerkningOk(cProgramTitel, bem.Number, bem.Person, bem.LineA, bem.LineB, bem.LineC));
+    answer = static_cast<uint8_t>(AskBemaerkningOk(d.Titel(), bem.Number, bem.Person, bem.LineA, bem.LineB, bem.LineC));
     return answer != 2;
   };
   if (Koder(sektion, {cSektionAlle, cSektionVirksomhed})) {
@@ -38,8 +38,10 @@ bool CheckBemaerkninger(const TKontrolData& d, uint8_t sektion, TBemaerkning& be
     bem.Person = static_cast<uint8_t>(p);
     auto V = [&](const char* key, int c = 1) { return d.Bel(key, p, c); };
     auto U = [&](const char* key) { return Udfyldt(V(key)); };
-    auto regel = [&](bool gaelder, uint16_t nr, const char* a, const char* b = "", const char* c = "") {
+    auto regel = [&](bool gaelder, uint16_t nr, const char* a, const char* b = "", const char* c = "",
+                     bool medPerson = true) {
       if (!gaelder) return true;
+      bem.Person = medPerson ? static_cast<uint8_t>(p) : 0;
       bem.Set(nr, a, b, c);
       return spoerg();
     };
@@ -91,12 +93,13 @@ bool CheckBemaerkninger(const TKontrolData& d, uint8_t sektion, TBemaerkning& be
       const bool par = p == 1 && k.BegrSkattepligt && k.Gift;
       const uint8_t svar2107 = d.Byte("2107", 1);
       const char* c918 = "skærmbilledet for begrænset skattepligtige.";
+      const bool person = d.Profil->AdresseBemaerkningPerson;
       if (!regel(par && d.Stamdata->SammeAdresse && svar2107 == 0, 918, "Der er, under stamdata, valgt samme adresse for",
-                 "begge ægtefæller, mens der valgt \"Nej\" hertil i", c918))
+                 "begge ægtefæller, mens der valgt \"Nej\" hertil i", c918, person))
         return false;
       if (!regel(par && !d.Stamdata->SammeAdresse && svar2107 != 0, 919,
                  "Der er, under stamdata, ikke valgt samme adresse for", "begge ægtefæller, mens der valgt \"Ja\" hertil i",
-                 c918))
+                 c918, person))
         return false;
     }
     const bool afdoed = d.Byte("2901", p) == 1 && k.UskiftetBo && k.AfdoedPerson == p;
@@ -122,12 +125,12 @@ bool CheckBemaerkninger(const TKontrolData& d, uint8_t sektion, TBemaerkning& be
 bool CheckFoerRegnskabsmodul(const TKontrolData& d, uint8_t sektion, bool kraeves, bool udfoert) {
   for (int p = 1; p <= (d.ToPersoner() ? 2 : 1); ++p) {
     if (sektion == cSektionAlle && kraeves && !udfoert &&
-        AskBemaerkningOk(cProgramTitel, 1, static_cast<uint8_t>(p), "Der kan ikke foretages beregning før du har lavet en ny",
+        AskBemaerkningOk(d.Titel(), 1, static_cast<uint8_t>(p), "Der kan ikke foretages beregning før du har lavet en ny",
                          "overskudsdisponering i virksomhedsmodulet.", "") == 2)
       return false;
     if ((sektion == cSektionAlle || sektion == cSektionBegraenset) && d.Kontekst->BegrSkattepligt &&
         d.Byte("2902", p) == 1 && !Udfyldt(d.Bel("0754", p, 1)) &&
-        AskBemaerkningOk(cProgramTitel, 917, static_cast<uint8_t>(p), "Overgrænsen for beskatning af udbytter",
+        AskBemaerkningOk(d.Titel(), 917, static_cast<uint8_t>(p), "Overgrænsen for beskatning af udbytter",
                          "anført i skærmbilledet for begrænset skattepligtige", "er anført med 0.") == 2)
       return false;
   }

@@ -11,8 +11,9 @@
 
 namespace {
 
-// A field as the form shows it and its key in the tax record ("" when the key is the number
-// written with four digits).
+// A field as the remark names it and its key in the tax record ("" when the key is the number
+// written with four digits). A key of a plain field ("0454") is the row the remark is about,
+// whatever number the remark names.
 struct TFortegnFelt {
   uint16_t Nr;
   const char* Key;
@@ -53,9 +54,9 @@ const TFortegnSektion kSektioner[] = {
      0},
     {cSektionAktie, "Aktieindkomst", {{310, ""}, {316, ""}, {501, ""}, {505, ""}, {352, ""}, {1017, ""}}, 0},
     {cSektionUnderskud, "Underskud mv.",
-     {{454, ""}, {455, ""}, {576, ""}, {467, ""}, {464, ""}, {945, ""}, {849, ""}, {890, ""}, {892, "0892"},
-      {892, "1892"}, {892, "3892"}, {893, "0893"}, {893, "1893"}, {893, "3893"}, {9001, ""}, {9011, ""},
-      {9021, ""}},
+     {{470, "0454"}, {474, "0455"}, {584, "0576"}, {469, "0467"}, {464, ""}, {945, ""}, {849, ""}, {890, ""},
+      {892, "0892"}, {892, "1892"}, {892, "3892"}, {893, "0893"}, {893, "1893"}, {893, "3893"}, {9001, ""},
+      {9011, ""}, {9021, ""}},
      0},
     {cSektionDelaar, "Delårsskattepligt, § 14 stk. 2", {{820, ""}, {821, ""}}, 0},
     {cSektionBetalt, "Betalte skatter", {{364, ""}, {1006, ""}}, 1},
@@ -148,7 +149,10 @@ bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
         const int64_t ofs = sted[fi++];
         const double v = ofs >= 0 ? d.Felter->Belob(static_cast<uint32_t>(ofs)).GetBel(p, c)
                                   : d.Bel(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr), p, c);
-        if (!CheckIkkeNegativ(f.Nr, v, bem)) return false;
+        if (!CheckIkkeNegativ(f.Nr, v, bem)) {
+          if (f.Key[0] == '0') bem.Felt = static_cast<uint32_t>(std::stoi(f.Key));
+          return false;
+        }
       }
     }
     return true;

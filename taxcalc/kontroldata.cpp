@@ -69,7 +69,12 @@ TKontrolData KontrolData(TZediBeregning& b) {
   d.Stamdata = &b.Stamdata;
   d.Sum1 = &s.Sum1();
   d.Grundlag = &b.Grundlag;
-  for (int p = 1; p <= 2; ++p) d.SkattepligtDage[p - 1] = b.Tjenester->GetLiableDays(p);
+  for (int p = 1; p <= 2; ++p) {
+    d.SkattepligtDage[p - 1] = b.Tjenester->GetLiableDays(p);
+    // The personal income before the capital-pension deduction, after the deficit's offset.
+    d.KapPensFradragMaks[p - 1] = b.Modregning.PersIndkEfterModr[p - 1];
+  }
+  d.Profil = &s.Profil();
   d.ZediKunde = &s.ZediKunde();
   d.Aar = static_cast<uint16_t>(b.IndkomstAar());
   return d;
@@ -82,6 +87,7 @@ TKontrolData KontrolData(TKundeSession& s) {
   d.Stamdata = &s.StamData().Rec;
   d.Sum1 = &s.Sum1();
   d.ZediKunde = &s.ZediKunde();
+  d.Profil = &s.Profil();
   for (int p = 1; p <= 2; ++p) d.SkattepligtDage[p - 1] = GetLiableDays(s.BerParam(), s.StamData().Rec, p);
   return d;
 }

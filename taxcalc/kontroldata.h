@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/numdate.h"
+#include "data/beregningsprofil.h"
 #include "data/berparamrec.h"
 #include "data/kunderec.h"
 #include "data/stamdatarec.h"
@@ -51,6 +52,8 @@ struct TKontrolData {
   const TPrvdZediKundeObj* ZediKunde = nullptr;  // sheets and properties; none: there are none
   uint16_t Aar = 2009;
   const TKontrolTabeller* Tabeller = &StandardKontrolTabeller();
+  // The session's: the module whose remarks these are.
+  const TBeregningsProfil* Profil = &cSkatteProfil;
 
   double Bel(std::string_view key, int person, int kolonne) const;
   uint8_t Byte(std::string_view key, int person) const;
@@ -62,6 +65,8 @@ struct TKontrolData {
   int IndkomstAarStartAar() const;
   // The income year starts in an earlier year than the customer's income year.
   bool BagudForskudt() const { return IndkomstAarStartAar() < Aar; }
+  // The program name the remarks are shown under.
+  const char* Titel() const { return Profil->BemaerkningTitel; }
 };
 
 // The data of a computation: its records, set-up and the liable days of its services.

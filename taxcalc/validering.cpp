@@ -53,7 +53,7 @@ bool ValidateAlleData(const TKontrolData& d, int32_t marker, bool show, TBemaerk
     bem.Clear();
     return true;
   }
-  if (show) ShowBemaerkning(cProgramTitel, bem);
+  if (show) ShowBemaerkning(d.Titel(), bem);
   return false;
 }
 
@@ -75,5 +75,5 @@ int CheckSektionVedForladelse(const TKontrolData& d, uint8_t sektion, TBemaerkni
     ok = ok && CheckFeltRegler(d, sektion, bem);
   }
   if (ok) return 0;
-  return AskSaveDespiteBemaerkning(cProgramTitel, bem);
+  return AskSaveDespiteBemaerkning(d.Titel(), bem);
 }

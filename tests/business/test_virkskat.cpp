@@ -337,6 +337,7 @@ TEST_F(VirkSkatFil, RemarkAnsweredNoGivesNoResult) {
   EXPECT_FALSE(GetZediBeregningResultat(v, Fil, r));
   ASSERT_FALSE(prompt->Questions.empty());
   EXPECT_NE(prompt->Questions.back().find("felt 467"), std::string::npos);
+  EXPECT_EQ(prompt->Questions.back().rfind("Programnavn: ZEVE2009/ZEDI\r\n", 0), 0u);
   TResultatPar nul;
   EXPECT_EQ(std::memcmp(&r, &nul, sizeof r), 0);
 }
@@ -583,6 +584,65 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnThePersonPass) {
        {"Skat.PIUnderskudEgenKapIndk/1=10000", "Skat.PIUnderskudPIBrugt/1=20000"}},
   };
   for (const TKunde& k : kunder) Sammenlign(Fil, k);
+}
+
+// The parts of two shown remarks that differ: the title, the number, the section, the person,
+// the text.
+std::vector<std::string> RemarkForskelle(const std::string& a, const std::string& b) {
+  auto dele = [](const std::string& t) {
+    std::vector<std::string> l;
+    std::size_t i = 0;
+    for (std::size_t j; (j = t.find("\r\n", i)) != std::string::npos; i = j + 2) l.push_back(t.substr(i, j - i));
+    l.push_back(t.substr(i));
+    return l;
+  };
+  const std::vector<std::string> x = dele(a), y = dele(b);
+  const char* navne[] = {"Titel", "", "Nummer", "Sektion", "Person", ""};
+  std::vector<std::string> f;
+  for (std::size_t i = 0; i < std::max(x.size(), y.size()); ++i) {
+    const std::string navn = i < 6 ? navne[i] : "Tekst";
+    if ((i >= x.size() || i >= y.size() || x[i] != y[i]) && (f.empty() || f.back() != navn))
+      f.push_back(navn.empty() ? "Linje" + std::to_string(i + 1) : navn);
+  }
+  return f;
+}
+
+// A customer the validation refuses is refused by both builds with the same remark; only the
+// program name differs. The business tool's skat reports it on stderr.
+TEST_F(VirkSkatFil, BothBuildsRefuseAlike) {
+  struct TRow {
+    const char* Navn;
+    std::vector<std::string> Kvcalc;
+    const char* Fejl;
+  };
+  const TRow rows[] = {
+      {"a negative field 0454", {"--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--set", "0454/1/1=-1"},
+       "Fejl 50470"},
+      {"the divided estate's date of death before the income year",
+       {"--stamdata", "CivilSt=1", "--stamdata", "DodSkifte=1", "--stamdata", "DodPerson=2", "--stamdata",
+        "DoedDato/1=01.12.2008", "--set", "1201/1/1=300000", "--set", "1201/2/1=200000"},
+       "Fejl 25011"},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    std::filesystem::remove(Fil);
+    std::vector<std::string> a = r.Kvcalc;
+    a.insert(a.begin(), {"--new", Fil});
+    ASSERT_EQ(Kvcalc(a).Kode, 0);
+    const TKoersel u = Kvvirk({Fil, "skat"});
+    EXPECT_EQ(u.Kode, 1);
+    EXPECT_EQ(u.Err.rfind("ZEVE2009/ZEDI\r\n\r\n" + std::string(r.Fejl) + "\r\n", 0), 0u) << u.Err;
+    auto prompt = std::make_shared<TScriptedPrompt>();
+    TPromptOverride scope(prompt);
+    TBeggeBygninger begge(Fil);
+    EXPECT_FALSE(begge.SkatOk);
+    EXPECT_FALSE(begge.VirkOk);
+    EXPECT_TRUE(prompt->Questions.empty());
+    ASSERT_EQ(prompt->Messages.size(), 2u);
+    EXPECT_EQ(prompt->Messages[0].rfind("KV:Zazi 2009\r\n\r\n" + std::string(r.Fejl) + "\r\n", 0), 0u)
+        << prompt->Messages[0];
+    EXPECT_EQ(RemarkForskelle(prompt->Messages[0], prompt->Messages[1]), std::vector<std::string>{"Titel"});
+  }
 }
 
 // The tool's skat reads the file as it is: it takes no changes, a wrong name fails, nothing is

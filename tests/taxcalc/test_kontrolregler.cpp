@@ -89,6 +89,16 @@ const TRegelCase kRegler[] = {
     {"SignKeyOfTheSecondKindOf204", [](TKontrolKunde& k) { k.Set("7204", 1, 1, -1); }, Fortegn(12), 50204, 1, 1,
      "Begrænset skattepligt"},
 
+    // The losses name the form's numbers; the remark's row is the field tested.
+    {"SignLoss454NamesField470", [](TKontrolKunde& k) { k.Set("0454", 1, 1, -1); }, Fortegn(9), 50470, 1, 1,
+     "Underskud mv.", "Beløbet i felt  470 må ikke være negativt.", nullptr, nullptr, 454},
+    {"SignLoss455NamesField474", [](TKontrolKunde& k) { k.Set("0455", 1, 1, -1); }, Fortegn(0), 50474, 1, 1,
+     "Underskud mv.", "Beløbet i felt  474 må ikke være negativt.", nullptr, nullptr, 455},
+    {"SignLoss576NamesField584", [](TKontrolKunde& k) { k.Set("0576", 1, 2, -1); }, Fortegn(9), 50584, 1, 2,
+     "Underskud mv.", "Beløbet i felt  584 må ikke være negativt.", nullptr, nullptr, 576},
+    {"SignLoss467NamesField469", [](TKontrolKunde& k) { k.Set("0467", 1, 1, -1); }, Fortegn(9), 50469, 1, 1,
+     "Underskud mv.", "Beløbet i felt  469 må ikke være negativt.", nullptr, nullptr, 467},
+
     // ---- Field rules ----
     {"HerafFieldsAgainstTheirTotal", [](TKontrolKunde& k) {
        k.Set("0258", 1, 1, 60);

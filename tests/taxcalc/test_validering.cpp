@@ -204,8 +204,16 @@ TEST(Validering, ComputationStopsAtTheRemarkAndKeepsItsResults) {
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(v->Bemaerkning.Number, 20101);
 
-  // Valid data go on to the computation, which asks for services this test does not give.
+  // The deduction is held against the personal income the summation left: none here.
   k.Set("0433", 1, 1, 46000);
+  prompt->Messages.clear();
+  EXPECT_FALSE(b.RunZediBeregning(true));
+  EXPECT_EQ(v->Bemaerkning.Number, 21001);
+  ASSERT_EQ(prompt->Messages.size(), 1u);
+  EXPECT_NE(prompt->Messages[0].find("Fradraget kan max. udgøre 0 kr."), std::string::npos) << prompt->Messages[0];
+
+  // Valid data go on to the computation, which asks for services this test does not give.
+  b.Modregning.PersIndkEfterModr[0] = 46000;
   EXPECT_THROW(b.RunZediBeregning(true), EIkkeGivet);
   EXPECT_EQ(v->Bemaerkning.Number, 0);
 }

@@ -206,6 +206,23 @@ TEST_F(SaerligTest, ACleanCheckClearsTheNeedOnlyInTheLimitedLiabilityWindow) {
 }
 
 
+// The sign check names the form's number 474 for field 455; the cursor goes to row 455.
+TEST_F(SaerligTest, ANegativeUnusedLossIsRemarkedOnItsRow) {
+  MakeKunde(nullptr);
+  TfuUdnytInd& f = Open<TfuUdnytInd>(TVindueArt::UudnytInd);
+  f.AlwaysValid = false;
+  const int row = f.FindRowByField(455);
+  ASSERT_TRUE(Type(f, row, 3, "-100"));
+  ASSERT_TRUE(f.Grid().SetActiveCell(1, 3));
+  Prompt->Answers = {TModalResult::mrCancel};
+  EXPECT_FALSE(f.RunLeaveCheck());
+  ASSERT_FALSE(Prompt->Questions.empty());
+  EXPECT_NE(Prompt->Questions.back().find("Fejl 50474"), std::string::npos) << Prompt->Questions.back();
+  EXPECT_NE(Prompt->Questions.back().find("felt  474"), std::string::npos);
+  EXPECT_EQ(f.Grid().ActiveRow(), row);
+  EXPECT_EQ(f.Grid().ActiveCol(), 3);
+}
+
 TEST_F(SaerligTest, RemarksPutTheCursorOnTheirRows) {
   struct TCase {
     const char* Name;
@@ -222,7 +239,7 @@ TEST_F(SaerligTest, RemarksPutTheCursorOnTheirRows) {
       {"20907", TVindueArt::BegrInd, 20907, 0, nullptr, 0, 10},
       {"20910", TVindueArt::BegrInd, 20910, 0, nullptr, 0, 13},
       {"20904", TVindueArt::BegrInd, 20904, 0, nullptr, 0, 15},
-      {"50454", TVindueArt::UudnytInd, 50454, 454, nullptr, 0, 1},
+      {"50470", TVindueArt::UudnytInd, 50470, 454, nullptr, 0, 1},
       {"805", TVindueArt::UudnytInd, 805, 0, nullptr, 0, 4},
       {"20805", TVindueArt::UudnytInd, 20805, 0, nullptr, 0, 4},
       {"59021", TVindueArt::UudnytInd, 59021, 9021, nullptr, 1, 25},
