@@ -558,6 +558,12 @@ void Soemand(TProfilKunde& k, int c, double dage, double udgifter) {
   k.Felt("0450").SetBel(1, c, udgifter);
 }
 
+// Holiday pay of the deceased within the person's field 0201.
+void Feriepenge(TProfilKunde& k, int p) {
+  k.Felt("1201").SetBel(p, 1, 1000);
+  k.Felt("1202").SetBel(p, 1, 1000);
+}
+
 const char* const kKunstnerMindre = "Der kan ikke henlægges mindre til indkomstudligningsordning ";
 const char* const kUdgiftA = "Programmet accepterer alene indtastning af faktiske ";
 const char* const kUdgiftB = "lønmodtagerudgifter såfremt disse udgør mere end kr 56.900 ";
@@ -583,6 +589,20 @@ const TFeltCase kFeltregler[] = {
      },
      cSektionPersonlig,
      {20112, "Personlig indkomst", 1, 1, "Summen af felt 258 og 259 kan ikke overstige felt 260.", "", ""}},
+    // The deceased's holiday pay: any person of an estate where both died.
+    {"the deceased's holiday pay for the deceased", Uskiftet, [](TProfilKunde& k) { Feriepenge(k, 1); },
+     cSektionPersonlig, {}},
+    {"the deceased's holiday pay for the survivor", Uskiftet, [](TProfilKunde& k) { Feriepenge(k, 2); },
+     cSektionPersonlig,
+     {20103, "Personlig indkomst", 2, 1, "Feltet for afdødes feriepenge må kun udfyldes for afdøde."}},
+    {"the deceased's holiday pay without an estate", {}, [](TProfilKunde& k) { Feriepenge(k, 1); },
+     cSektionPersonlig, {20103, "Personlig indkomst", 1, 1}},
+    {"the deceased's holiday pay where both died",
+     [](TStamdataRec& m) {
+       Uskiftet(m);
+       m.DodPerson = 4;
+     },
+     [](TProfilKunde& k) { Feriepenge(k, 2); }, cSektionPersonlig, {}},
     {"a co-working spouse deduction above the limit in column 2", Gift,
      [](TProfilKunde& k) { k.Felt("0473").SetBel(1, 2, 215501); }, cSektionVirksomhed, {}},
     {"the same in column 1", Gift, [](TProfilKunde& k) { k.Felt("0473").SetBel(1, 1, 215501); }, cSektionVirksomhed,
