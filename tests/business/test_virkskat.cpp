@@ -622,6 +622,17 @@ TEST_F(VirkSkatFil, BothBuildsRefuseAlike) {
        {"--stamdata", "CivilSt=1", "--stamdata", "DodSkifte=1", "--stamdata", "DodPerson=2", "--stamdata",
         "DoedDato/1=01.12.2008", "--set", "1201/1/1=300000", "--set", "1201/2/1=200000"},
        "Fejl 25011"},
+      {"a field rule: field 0433 above the capital-pension limit",
+       {"--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--set", "0433/1/1=46001"}, "Fejl 20101"},
+      {"a property rule: the owner shares above 100 %",
+       {"--stamdata", "CivilSt=1", "--set", "1201/1/1=300000", "--set", "1201/2/1=200000", "--ejendom", "1:Art=2",
+        "--ejendom", "1:CivilSt=1", "--ejendom", "1:Samlevende=1", "--ejendom", "1:IDanmark=1", "--ejendom",
+        "1:Andel/1=60", "--ejendom", "1:Andel/2=40.002"},
+       "Fejl 35004"},
+      {"a foreign-income rule: Ireland's dividend relief",
+       {"--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--udland", "4:Til/1=1", "--udland", "4:Land=14",
+        "--udland", "4:Udbytte=10"},
+       "Fejl 40304"},
   };
   for (const TRow& r : rows) {
     SCOPED_TRACE(r.Navn);

@@ -6,12 +6,26 @@
 #include <string>
 
 #include "base/numdate.h"
+#include "data/ejendom.h"
 #include "data/ejendomrec.h"
 #include "data/kundesession.h"
 #include "data/sspcobj.h"
 #include "data/stamdatarec.h"
 #include "taxcalc/kontroldata.h"
 #include "taxcalc/udlandkomprec.h"
+
+// A property in Denmark owned by person 1 alone all year, entered with these master data.
+inline TEjendomRec NyKontrolEjendom(const TStamdataRec& st, const TBerParamRec& k) {
+  TEjendomRec e;
+  std::memset(&e, 0, sizeof e);
+  e.Art = 2;
+  e.IDanmark = 1;
+  e.Andel[0] = 100;
+  e.AntalVaerdier = 1;
+  e.IndflytDato = e.FraflytDato = e.OvertagetDato = e.AfstaaetDato = NoDateNum;
+  TakeEjendomStamdata(e, st, k);
+  return e;
+}
 
 class TKontrolKunde {
 public:
@@ -63,20 +77,7 @@ public:
   void Byte(const char* key, int p, uint8_t v) { S.Kunde().RecInd.Bytes(key).Value[p - 1] = v; }
   void Sum1(int blok, int p, int c, double v) { S.Sum1().Blok(blok).SetBel(p, c, v); }
 
-  // A property in Denmark owned by person 1 alone all year, entered with today's master data.
-  TEjendomRec NyEjendom() {
-    TEjendomRec e;
-    std::memset(&e, 0, sizeof e);
-    e.Art = 2;
-    e.IDanmark = 1;
-    e.Andel[0] = 100;
-    e.AntalVaerdier = 1;
-    e.IndflytDato = e.FraflytDato = e.OvertagetDato = e.AfstaaetDato = NoDateNum;
-    e.CivilSt = Stam.CivilSt;
-    e.Samlevende = S.BerParam().SamlevendeUltimo;
-    for (int i = 0; i < 2; ++i) e.EfterLevTilEP[i] = 1;
-    return e;
-  }
+  TEjendomRec NyEjendom() { return NyKontrolEjendom(Stam, S.BerParam()); }
   void AddEjendom(const TEjendomRec& e) {
     auto* linje = new TSSpcEjdObj();
     EjendomTilLinje(e, *linje);
