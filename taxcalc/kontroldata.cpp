@@ -72,7 +72,9 @@ TKontrolData KontrolData(TZediBeregning& b) {
   for (int p = 1; p <= 2; ++p) {
     d.SkattepligtDage[p - 1] = b.Tjenester->GetLiableDays(p);
     // The personal income before the capital-pension deduction, after the deficit's offset.
-    d.KapPensFradragMaks[p - 1] = b.Modregning.PersIndkEfterModr[p - 1];
+    // A copy first: the offset record is packed, and the optional would bind a reference to it.
+    const double persInd = b.Modregning.PersIndkEfterModr[p - 1];
+    d.KapPensFradragMaks[p - 1] = persInd;
   }
   d.Profil = &s.Profil();
   d.ZediKunde = &s.ZediKunde();
