@@ -59,3 +59,12 @@ void FillSkPrRecord(TSkPrRecord& r, TZediBeregning& b, const TResultatPar& bResu
     Put(r, p, spAMBidragIAlt, R1(x.AMBidragIAlt));
   }
 }
+
+bool SkrivSkPrBlokTilFil(TZediBeregning& b, const std::string& fileName) {
+  TSkPrRecord rec;
+  InitSkPrRecord(rec);
+  FillSkPrRecord(rec, b, b.BResult);
+  TPrvdSkPrObj block;
+  block.SkPr().SetRecord(rec);
+  return WriteSkPrBlock(fileName, block);
+}

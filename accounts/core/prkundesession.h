@@ -99,6 +99,8 @@ public:
   // The customer's securities come from the securities program: the records taken over from it
   // are left as they are. Set from the tax data when the customer is opened.
   bool ZediHarVaerdipapirModul = false;
+  // The tax data mark the customer as kept in the business module too.
+  bool ZediHarVirkModul = false;
   // The module's settings (CreatePRSettings) and what their handlers keep for the forms: the
   // input tips' setting, copies of AutoEnter and AlwaysMax, and the layout flag Zazizezoz.
   TPRSettingContainer Settings;

@@ -47,15 +47,16 @@ std::vector<G> Grupper(const TObjList& liste, uint8_t gruppe, size_t pladser, in
   return tabel;
 }
 
-// The wage kinds' amounts of year 1.
+// The wage kinds' amounts of year 1 or 2.
 template <class Rec>
-std::vector<TLoenGruppe> GrupperLoen(const TObjList& liste, uint8_t gruppe, size_t pladser, int16_t advar,
+std::vector<TLoenGruppe> GrupperLoen(const TObjList& liste, uint8_t gruppe, size_t pladser, int year, int16_t advar,
                                      const char* advarsel) {
-  return Grupper<Rec, TLoenGruppe>(liste, gruppe, pladser, advar, advarsel, [](TLoenGruppe& g, const Rec& r) {
-    g.Indkomst += r.GetIndkomst(1);
-    g.AZedi += r.GetAZedi(1);
-    g.AMBidrag += r.GetAMBidrag(1);
-    g.SPBidrag += r.GetSPBidrag(1);
+  if (year < 1 || year > 2) ThrowRangeError("year index ", year);
+  return Grupper<Rec, TLoenGruppe>(liste, gruppe, pladser, advar, advarsel, [year](TLoenGruppe& g, const Rec& r) {
+    g.Indkomst += r.GetIndkomst(year);
+    g.AZedi += r.GetAZedi(year);
+    g.AMBidrag += r.GetAMBidrag(year);
+    g.SPBidrag += r.GetSPBidrag(year);
   });
 }
 
@@ -187,14 +188,14 @@ void TSumJubiIndkObj::SetTal(int type, int kolonne, double v) {
 
 // ---- Grouping ----
 
-std::vector<TLoenGruppe> GrupperLoenIndkomst(const TPRKundeSession& s, uint8_t person) {
-  return GrupperLoen<TLonIndkObj>(SumListe(SumPerson(s, person).LonIndkomster), cGruppeLoen, SkGruppePersInd.size(), 0,
-                                  nullptr);
+std::vector<TLoenGruppe> GrupperLoenIndkomst(const TPRKundeSession& s, uint8_t person, int year) {
+  return GrupperLoen<TLonIndkObj>(SumListe(SumPerson(s, person).LonIndkomster), cGruppeLoen, SkGruppePersInd.size(),
+                                  year, 0, nullptr);
 }
 
-std::vector<TLoenGruppe> GrupperSoIndkomst(const TPRKundeSession& s, uint8_t person) {
-  return GrupperLoen<TSoIndkObj>(SumListe(SumPerson(s, person).SoIndkomster), cGruppeSo, SkGruppeIndSomand.size(), 274,
-                                 cAdvarsel274);
+std::vector<TLoenGruppe> GrupperSoIndkomst(const TPRKundeSession& s, uint8_t person, int year) {
+  return GrupperLoen<TSoIndkObj>(SumListe(SumPerson(s, person).SoIndkomster), cGruppeSo, SkGruppeIndSomand.size(),
+                                 year, 274, cAdvarsel274);
 }
 
 std::vector<TFradragGruppe> GrupperFradragPersIndk(const TPRKundeSession& s, uint8_t person, int year) {

@@ -104,7 +104,7 @@ public:
 
 // ---- Grouping ----
 
-// One place of an SK table: its number once a record of it was met, and the sums of year 1.
+// One place of an SK table: its number once a record of it was met, and the sums of the year.
 struct TLoenGruppe {
   int16_t SkNr = 0;
   double Indkomst = 0, AZedi = 0, AMBidrag = 0, SPBidrag = 0;
@@ -117,10 +117,10 @@ struct TFradragGruppe {
   double Get(int year) const { return Fradrag.at(static_cast<size_t>(year - 1)); }
 };
 
-// By place of the wage table (24); records of another SK number are left out.
-std::vector<TLoenGruppe> GrupperLoenIndkomst(const TPRKundeSession& s, uint8_t person);
+// By place of the wage table (24), year 1 or 2; records of another SK number are left out.
+std::vector<TLoenGruppe> GrupperLoenIndkomst(const TPRKundeSession& s, uint8_t person, int year = 1);
 // By place of the seafarer table (6); each record of SK 274 is warned of and left out.
-std::vector<TLoenGruppe> GrupperSoIndkomst(const TPRKundeSession& s, uint8_t person);
+std::vector<TLoenGruppe> GrupperSoIndkomst(const TPRKundeSession& s, uint8_t person, int year = 1);
 // By place of the table of deductions in personal income (8), year 1 or 2; each record of SK 344
 // is warned of.
 std::vector<TFradragGruppe> GrupperFradragPersIndk(const TPRKundeSession& s, uint8_t person, int year);

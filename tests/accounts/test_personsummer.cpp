@@ -14,6 +14,7 @@
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "posttestutil.h"
 
 namespace {
 
@@ -26,16 +27,8 @@ protected:
 
   TPersonObj& P(int p = 1) { return S.Kunde().GetPerson(p); }
 
-  // A new record after the list's placeholder.
-  template <class Rec>
-  Rec& Ny(std::unique_ptr<TObjList>& liste) {
-    if (liste->GetCount() == 0) liste->Add(new Rec);
-    auto* r = new Rec;
-    liste->Add(r);
-    return *r;
-  }
   TLonIndkObj& Loen(uint16_t sk, double indkomst, double azedi = 0, double am = 0, double sp = 0, int p = 1) {
-    TLonIndkObj& r = Ny<TLonIndkObj>(P(p).LonIndkomster);
+    TLonIndkObj& r = NyPost<TLonIndkObj>(P(p).LonIndkomster);
     r.SkNr = sk;
     r.SetIndkomst(1, indkomst);
     r.SetAZedi(1, azedi);
@@ -44,7 +37,7 @@ protected:
     return r;
   }
   TSoIndkObj& So(uint16_t sk, double indkomst, double am = 0, double sp = 0) {
-    TSoIndkObj& r = Ny<TSoIndkObj>(P().SoIndkomster);
+    TSoIndkObj& r = NyPost<TSoIndkObj>(P().SoIndkomster);
     r.SkNr = sk;
     r.SetIndkomst(1, indkomst);
     r.SetAMBidrag(1, am);
@@ -52,7 +45,7 @@ protected:
     return r;
   }
   TJubiIndkObj& Jubi(uint8_t type, double indkomst, double pension = 0, double ting = 0) {
-    TJubiIndkObj& r = Ny<TJubiIndkObj>(P().JubiIndkomster);
+    TJubiIndkObj& r = NyPost<TJubiIndkObj>(P().JubiIndkomster);
     r.Type = type;
     r.SetIndkomst(1, indkomst);
     r.SetHerafPension(1, pension);
@@ -60,7 +53,7 @@ protected:
     return r;
   }
   TFradrObj& Fradrag(std::unique_ptr<TObjList>& liste, uint16_t sk, double nu, double ex = 0) {
-    TFradrObj& r = Ny<TFradrObj>(liste);
+    TFradrObj& r = NyPost<TFradrObj>(liste);
     r.SkNr = sk;
     r.SetFradrag(1, nu);
     r.SetFradrag(2, ex);
@@ -186,10 +179,10 @@ TEST_F(PersonSummer, JubileeLineZeroHoldsAllTypesAndTheOthersEachType) {
 }
 
 TEST_F(PersonSummer, BenefitsAndRecapturedDepreciationShareOneLine) {
-  Ny<TPersGoderObj>(P().PersGoder).SetIndkomst(1, 300);
-  Ny<TPersGoderObj>(P().PersGoder).SetIndkomst(2, 70);
-  Ny<TAfskrivningObj>(P().Afskrivninger).SetIndkomst(1, 6000);
-  Ny<TAfskrivningObj>(P().Afskrivninger).SetIndkomst(1, 4000);
+  NyPost<TPersGoderObj>(P().PersGoder).SetIndkomst(1, 300);
+  NyPost<TPersGoderObj>(P().PersGoder).SetIndkomst(2, 70);
+  NyPost<TAfskrivningObj>(P().Afskrivninger).SetIndkomst(1, 6000);
+  NyPost<TAfskrivningObj>(P().Afskrivninger).SetIndkomst(1, 4000);
   S.Sum3Kolonne = std::make_unique<T3KolonneObj>();
   BeregnPersGoder(S, 1);
   EXPECT_EQ(S.Sum3Kolonne->GetTekst(), "I alt");

@@ -1,5 +1,6 @@
 // The result block for the accounts module: its bytes in the customer file, its replacement, the
-// person rule of its record, and the answers of the computation request.
+// person rule of its record, and the answers of the computation request, also after the accounts
+// module's write-back.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +8,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "accounts/core/indkomst.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/skoverfoer.h"
+#include "accounts/core/zedioverfoer.h"
 #include "base/numdate.h"
 #include "data/privdata.h"
 #include "data/skprobj.h"
@@ -165,6 +170,44 @@ TEST_F(SkattilprTest, ThePersonRuleOfTheRecord) {
     }
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.Aar), 5), "\x04" "2009");
   }
+}
+
+// The accounts module's request: its write-back into the open customer's file, then the handler's
+// reload, computation and result block.
+TEST_F(SkattilprTest, AfterTheAccountsWriteBackTheHandlerComputesFromThemAndStoresTheBlock) {
+  // The accounts of the open customer: one wage on SK 202 with its A-tax.
+  TPRStandarderScope standarder;
+  TPRKundeSession pr;
+  pr.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  pr.StamData = Form->Session.StamData().Rec;
+  pr.KundeFil = Path;
+  TObjList& loen = *pr.Kunde().GetPerson(1).LonIndkomster;
+  loen.Add(new TLonIndkObj);
+  auto* r = new TLonIndkObj;
+  r->SkNr = 202;
+  r->SetIndkomst(1, 300000);
+  r->SetAZedi(1, 90000);
+  loen.Add(r);
+  TSkOverfoerRec rec{};
+  TBegrAktieGevinst gevinst{};
+  BeregnSkOverfoerRec(pr, rec, gevinst);
+  ASSERT_TRUE(OverfoerTilBeregning(pr, rec, Path, gevinst));
+
+  ASSERT_EQ(Form->BeregnForModul(), 356u);
+  // The handler reloaded the file before it computed.
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("1201").GetBel(1, 1), 300000);
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("1131").GetBel(1, 2), 90000);
+  EXPECT_EQ(Loen(2), 0);  // typed in the tax module, off the kept list
+  auto blok = LoadBlockAs<TPrvdSkPrObj>(Path, cSkPrBlokNavn);
+  ASSERT_TRUE(blok);
+  TSkPrRecord fil;
+  blok->SkPr().GetRecord(fil);
+  const std::unique_ptr<TZediBeregning> b = Form->Beregning.SidsteBeregning();
+  TSkPrRecord beregnet;
+  InitSkPrRecord(beregnet);
+  FillSkPrRecord(beregnet, *b, b->BResult);
+  EXPECT_EQ(std::memcmp(&fil.Person, &beregnet.Person, sizeof fil.Person), 0);
+  EXPECT_EQ(GetSkPrTal(fil, 1, spAMBidragIAlt), 24000);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/personresultat.h"
 #include "taxcalc/resultatbeloeb.h"
+#include "taxcalc/skprfyld.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
 #include "taxcalc/virkopdatering.h"
@@ -336,7 +337,7 @@ std::optional<std::string> GetUdlandNavn(TKundeSession& s, const std::string& na
 const char* const cBrug =
     "brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... "
     "[--ejendom N:FELT=VÆRDI]... [--udland S:NAVN[/PERSON[/KOLONNE]]=VÆRDI]... "
-    "[--frivillig PERSON:DATO=BELØB]... [--recalc|--compute] "
+    "[--frivillig PERSON:DATO=BELØB]... [--recalc|--compute [--skattilpr]] "
     "[--print NAVN]...";
 
 void SkrivNavne(std::ostream& out, const char* titel, std::span<const TMedlem> t) {
@@ -354,6 +355,8 @@ void Hjaelp(std::ostream& out) {
          "frivillige indbetalinger af restskat (--frivillig: dato 01.01.2010..01.07.2010), kører\n"
          "  --recalc   genberegningen af de afledte summer\n"
          "  --compute  hele beregningen, uden at vise bemærkninger\n"
+         "  --skattilpr  (kun med --compute) skriver efter gemningen resultatblokken \"SKATTILPR\" til\n"
+         "             regnskabsmodulet, som skattemodulets beregning for et andet modul gør\n"
          "gemmer kunden når noget blev sat eller kørt, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
          "sorteret efter navn. Intet gemmes, før alle navne og værdier er godkendt.\n"
          "Personer og kolonner er 1 eller 2; KOLONNE er 1 når den udelades.\n\n"
@@ -384,7 +387,7 @@ struct TArgs {
   bool New = false, Help = false;
   std::vector<std::pair<std::string, std::string>> Stamdata, Set, Ejendom, Udland, Frivillig;
   std::vector<std::string> Print;
-  bool Recalc = false, Compute = false;
+  bool Recalc = false, Compute = false, SkatTilPr = false;
 };
 
 std::pair<std::string, std::string> Argument(const std::string& arg, const char* option) {
@@ -413,6 +416,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--print") a.Print.push_back(next());
     else if (x == "--recalc") a.Recalc = true;
     else if (x == "--compute") a.Compute = true;
+    else if (x == "--skattilpr") a.SkatTilPr = true;
     else if (x.rfind("--", 0) == 0) throw EKvcalcUsage("ukendt tilvalg: " + x);
     else if (a.File.empty()) a.File = x;
     else throw EKvcalcUsage("mere end én kundefil: " + x);
@@ -420,6 +424,7 @@ TArgs Parse(const std::vector<std::string>& args) {
   if (a.Help) return a;
   if (a.File.empty()) throw EKvcalcUsage(cBrug);
   if (a.Recalc && a.Compute) throw EKvcalcUsage("--recalc og --compute udelukker hinanden");
+  if (a.SkatTilPr && !a.Compute) throw EKvcalcUsage("--skattilpr kræver --compute");
   return a;
 }
 
@@ -531,6 +536,9 @@ int Run(const TArgs& a, std::ostream& out) {
       if (a.New) fs::remove(path);
       failed("kunden kunne ikke gemmes");
     }
+  // As the tax module answers a computation request: the customer saved, then the result block.
+  if (a.SkatTilPr && !SkrivSkPrBlokTilFil(*beregning, folder + locks.WorkingFileName))
+    failed(std::string("blokken \"") + cSkPrBlokNavn + "\" kunne ikke skrives");
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   return 0;
 }

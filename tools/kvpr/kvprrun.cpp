@@ -15,6 +15,7 @@
 #include "accounts/core/prsettings.h"
 #include "accounts/core/sidsteaar.h"
 #include "accounts/core/vpovertagelse.h"
+#include "accounts/core/zedioverfoer.h"
 #include "accounts/core/tekster.h"
 #include "base/clock.h"
 #include "base/cp1252.h"
@@ -28,6 +29,7 @@
 #include "tools/kvpr/prfastetekster.h"
 #include "tools/kvpr/prfelter.h"
 #include "tools/kvpr/prformue.h"
+#include "tools/kvpr/proverfoer.h"
 #include "tools/kvpr/prperson.h"
 #include "tools/kvpr/prsummer.h"
 
@@ -344,12 +346,14 @@ struct TArgs {
   bool EksportIndstillinger = false, ImportIndstillinger = false;
   // "Dan datagrundlag" into the folder (empty: the program folder's "datakilder/grundlag/").
   std::optional<std::string> Datagrundlag;
+  TPrOverfoerValg Overfoer;
 };
 
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
     "[--tekst RUTINE:ARG...]... [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...\n"
+    "      [--skrec [--aar ÅR]] [--overfoer] [--skpr NAVN/P]...\n"
     "      [--datagrundlag [MAPPE]] [carry FIL2] [vp]\n"
     "      kvpr --export-settings | --import-settings";
 
@@ -370,7 +374,7 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << cPrPersonHjaelp
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << cPrPersonHjaelp << cPrOverfoerHjaelp
       << "  carry FIL2    overfører sidste års regnskab fra kundefilen FIL2, før alt andet: læser dets\n"
          "                blok, fører årets beløb til sidste år og sætter den i stedet for FILs\n"
          "  vp            overtager værdipapirprogrammets beholdninger (blokken \"ANLAEG2PR\") i aktier,\n"
@@ -460,6 +464,16 @@ TArgs Parse(const std::vector<std::string>& args) {
       a.Datagrundlag = "";
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) a.Datagrundlag = args[++i];
     }
+    else if ([&] {
+               try {
+                 return PrOverfoerTilvalg(x, next, a.Overfoer);
+               } catch (const EKvprUsage&) {
+                 throw;
+               } catch (const EKvTool& e) {
+                 throw EKvprUsage(e.what());
+               }
+             }()) {
+    }
     else if (x == "--export-settings") a.EksportIndstillinger = true;
     else if (x == "--import-settings") a.ImportIndstillinger = true;
     else if (x == "carry" && !a.File.empty()) {
@@ -478,6 +492,11 @@ TArgs Parse(const std::vector<std::string>& args) {
   if (a.File.empty()) throw EKvprUsage(cBrug);
   if (a.Operator.empty()) throw EKvprUsage("--operator kræver initialer");
   if (a.Begge && !a.SumArt) throw EKvprUsage("--both hører til --sum");
+  try {
+    PrOverfoerTjek(a.Overfoer);
+  } catch (const EKvTool& e) {
+    throw EKvprUsage(e.what());
+  }
   return a;
 }
 
@@ -540,6 +559,7 @@ int Run(const TArgs& a, std::ostream& out) {
                     ", og understøttes ikke af denne version af Regnskabsmodulet.");
     case TPRKundeAabning::IkkeLaest: throw EKvTool(s.KundeFil + ": PR-data kan ikke læses.");
   }
+  LaesZediKundeFlag(s);
 
   bool gem = false;
   if (a.Carry) {
@@ -579,6 +599,7 @@ int Run(const TArgs& a, std::ostream& out) {
   }
   if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
   if (a.SumArt) PrSum(s, *a.SumArt, a.SumNr, a.Begge, lines);
+  PrOverfoer(s, a.Overfoer, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
   if (a.Datagrundlag) {

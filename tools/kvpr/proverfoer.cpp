@@ -1,0 +1,111 @@
+// The accounts tool's view of the computation request and its answer.
+#include "tools/kvpr/proverfoer.h"
+
+#include <utility>
+
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/sknrtabeller.h"
+#include "accounts/core/skoverfoer.h"
+#include "accounts/core/zedioverfoer.h"
+#include "data/privdata.h"
+#include "data/skprobj.h"
+#include "tools/common/kvtool.h"
+#include "tools/kvpr/prfelter.h"
+
+const char* const cPrOverfoerHjaelp =
+    "  --skrec       beregningsanmodningens 2 x 108 beløb, GRUPPE.SKNR/PERSON, og BegrAktieGevinst/PERSON;\n"
+    "                med --aar ÅR (1 eller 2) kun løn, sømænd og skattebetalinger for året\n"
+    "  --overfoer    danner anmodningen og skriver den i kundens skattedata (blokken \"SKATKUNDE\"), som\n"
+    "                regnskabsmodulet gør før beregningen: BegrAktieGevinst/PERSON\n"
+    "  --skpr NAVN/P skattemodulets resultatblok (\"SKATTILPR\"): pladsen NAVN (spRest, spAMBidragIAlt, ...)\n"
+    "                for person P\n";
+
+namespace {
+
+const std::vector<std::pair<const char*, int>>& SkPrPladser() {
+#define KV_PLADS(n) {#n, n}
+  static const std::vector<std::pair<const char*, int>> m = {
+      KV_PLADS(spVirkTotal),   KV_PLADS(spVirkPersonligFoerAM), KV_PLADS(spVirkTotal3), KV_PLADS(spUdlPersonligFradrag),
+      KV_PLADS(spUdlBidrag1),  KV_PLADS(spUdlBidrag2),          KV_PLADS(spUdlSkat424), KV_PLADS(spSum128),
+      KV_PLADS(spSum143),      KV_PLADS(spSum217),              KV_PLADS(spSum218),     KV_PLADS(spFelt945),
+      KV_PLADS(spUdlPersonlig), KV_PLADS(spBetaltZedi),         KV_PLADS(spRest),       KV_PLADS(spAMVirk),
+      KV_PLADS(spAMAar),       KV_PLADS(spAM1207),              KV_PLADS(spAMRest),     KV_PLADS(spAMFoerAar),
+      KV_PLADS(spEjenZedi),    KV_PLADS(spAMVirkDel),           KV_PLADS(spSaerVirkDel), KV_PLADS(spSaerVirk),
+      KV_PLADS(spSaerAar),     KV_PLADS(spSaer1207),            KV_PLADS(spSaerRest),   KV_PLADS(spSaerFoerAar),
+      KV_PLADS(spBruttoZediSmRest), KV_PLADS(spIndbetalt),      KV_PLADS(spRestEfterIndbetaling), KV_PLADS(spHjaelp1),
+      KV_PLADS(spAMBidragIAlt)};
+#undef KV_PLADS
+  return m;
+}
+
+std::pair<int, int> SkPrNavn(const std::string& navn) {
+  const size_t skraa = navn.find('/');
+  if (skraa == std::string::npos) throw EKvTool("--skpr kræver NAVN/PERSON: " + navn);
+  const std::string plads = navn.substr(0, skraa);
+  for (const auto& [n, i] : SkPrPladser())
+    if (plads == n) return {i, static_cast<int>(ParseInt(navn.substr(skraa + 1), 1, 2))};
+  throw EKvTool("ukendt plads i resultatblokken: " + navn);
+}
+
+void SkrivSkRec(const TSkOverfoerRec& rec, std::map<std::string, std::string>& lines) {
+  for (uint8_t p = 1; p <= 2; ++p) {
+    int i = 0;
+    for (const TSkOverfoerGruppe& g : SkOverfoerGrupper)
+      for (size_t k = 0; k < g.SkNumre.size(); ++k, ++i) {
+        const TSkNrBeloeb post = rec.Post(p, i);
+        lines[std::string(g.Navn) + "." + std::to_string(post.SkNr) + "/" + std::to_string(p)] = PrBeloeb(post.Beloeb);
+      }
+  }
+}
+
+void SkrivGevinst(const TBegrAktieGevinst& g, std::map<std::string, std::string>& lines) {
+  for (int p = 1; p <= 2; ++p) lines["BegrAktieGevinst/" + std::to_string(p)] = PrBeloeb(g[static_cast<size_t>(p - 1)]);
+}
+
+}  // namespace
+
+bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::string&()>& next, TPrOverfoerValg& v) {
+  if (x == "--skrec") v.SkRec = true;
+  else if (x == "--overfoer") v.Overfoer = true;
+  else if (x == "--aar") v.Aar = static_cast<int>(ParseInt(next(), 1, 2));
+  else if (x == "--skpr") v.SkPr.push_back(next());
+  else return false;
+  return true;
+}
+
+void PrOverfoerTjek(const TPrOverfoerValg& v) {
+  if (v.Aar && !v.SkRec) throw EKvTool("--aar hører til --skrec");
+  for (const std::string& n : v.SkPr) SkPrNavn(n);
+}
+
+void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines) {
+  if (v.SkRec) {
+    TSkOverfoerRec rec{};
+    if (v.Aar) {
+      InitSkOverfoerRec(rec);
+      for (uint8_t p = 1; p <= 2; ++p) BeregnSkOverfoerLoen(s, p, *v.Aar, rec);
+    } else {
+      TBegrAktieGevinst g{};
+      BeregnSkOverfoerRec(s, rec, g);
+      SkrivGevinst(g, lines);
+    }
+    SkrivSkRec(rec, lines);
+  }
+  if (v.Overfoer) {
+    TSkOverfoerRec rec{};
+    TBegrAktieGevinst g{};
+    BeregnSkOverfoerRec(s, rec, g);
+    OverfoerTilBeregning(s, rec, s.KundeFil, g);
+    SkrivGevinst(g, lines);
+  }
+  if (!v.SkPr.empty()) {
+    const std::unique_ptr<TPrvdSkPrObj> blok = LoadBlockAs<TPrvdSkPrObj>(s.KundeFil, cSkPrBlokNavn);
+    if (!blok) throw EKvTool(std::string("kundefilen har ingen blok \"") + cSkPrBlokNavn + "\"");
+    TSkPrRecord r;
+    blok->SkPr().GetRecord(r);
+    for (const std::string& n : v.SkPr) {
+      const auto [plads, person] = SkPrNavn(n);
+      lines[n] = PrBeloeb(GetSkPrTal(r, person, plads));
+    }
+  }
+}

@@ -1,0 +1,27 @@
+// The accounts tool's view of the computation request: its amounts by SK number, the write-back
+// into the tax data and the tax module's result block read back.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TPRKundeSession;
+
+// Help for --help.
+extern const char* const cPrOverfoerHjaelp;
+
+struct TPrOverfoerValg {
+  bool SkRec = false, Overfoer = false;
+  std::optional<int> Aar;
+  std::vector<std::string> SkPr;  // NAME/P of the result block
+};
+
+// Takes option X (with Next for its value) when it is one of these; false for another option.
+bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::string&()>& next, TPrOverfoerValg& v);
+// Throws EKvTool when the options do not fit together.
+void PrOverfoerTjek(const TPrOverfoerValg& v);
+// Runs them after the accounts are saved, into Lines.
+void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines);
