@@ -74,19 +74,7 @@ void BeregnUdligningRaekke(const TPRKundeSession& s, TSumUdlignObj& sum, int32_t
       set(foerste + 1, split(year, 2));
     }
     if (haevning != 0) set(haevning, split(year, 2));
-    if (r.VurdPrincipHenl == 2) {
-      const double primo = split(year + 1, 0), ultimo = split(year, 0);
-      set(0, primo);
-      set(2, ultimo);
-      set(1, ultimo - primo);
-    }
-    if (r.VurdPrincipZedi >= 2 && r.VurdPrincipZedi <= 5) {
-      const double primo = split(year + 1, 5), ultimo = split(year, 5);
-      set(3, primo);
-      set(5, ultimo);
-      set(4, ultimo - primo);
-      set(r.VurdPrincipZedi == 2 || r.VurdPrincipZedi == 4 ? 10 : 11, ultimo - primo);
-    }
+    FordelHenlaeggelse(sum, p, row, year, r.VurdPrincipHenl, r.VurdPrincipZedi, 5, 10, 11, split);
   }
 }
 

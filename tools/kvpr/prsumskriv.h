@@ -35,17 +35,18 @@ void Skriv(const L& sum, int32_t n, const TKolonner<L>& kolonner, const std::str
         lines[pre + navn + "/" + std::to_string(p) + "/" + std::to_string(r)] = PrBeloeb((sum.*get)(p, r));
 }
 
-// Borrows the slots, sums and writes the rows 0..n of the kind's list.
+// Borrows the slots, sums and writes the rows 0..n of the kind's list; a list without a
+// placeholder has a row for each item.
 template <class L>
 void Kind(std::unique_ptr<L>& nu, std::unique_ptr<L>* ex, const TObjList* liste,
           const std::function<void(bool)>& beregn, const TKolonner<L>& kolonner, bool both,
-          std::map<std::string, std::string>& lines) {
+          std::map<std::string, std::string>& lines, bool pladsholder = true) {
   if (both && !ex) throw EKvTool("kontoarten har ingen sum for sidste år");
   TSumSlotGuard<L> g(nu);
   std::optional<TSumSlotGuard<L>> gEx;
   if (both) gEx.emplace(*ex);
   beregn(both);
-  const int32_t n = SumAntal(*liste);
+  const int32_t n = pladsholder ? SumAntal(*liste) : liste->GetCount();
   Skriv(*nu, n, kolonner, "", lines);
   if (both) Skriv(**ex, n, kolonner, "Ex.", lines);
 }
