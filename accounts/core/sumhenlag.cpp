@@ -100,18 +100,9 @@ void BeregnHenlaeggelseRaekke(const TPRKundeSession& s, TSumHenlagObj& sum, int3
 void SummerHenlaeggelser(TSumHenlagObj& sum, int32_t count) { sum.Summer(count); }
 
 void BeregnHenlaeggelser(TPRKundeSession& s, bool both) {
-  TSumHenlagObj* nu = s.SumHenlaeggelser.get();
-  TSumHenlagObj* ex = s.SumHenlaeggelserEx.get();
-  KV_REQUIRE(nu != nullptr && (!both || ex != nullptr), "the summary is not created");
-  nu->Clear();
-  if (both) ex->Clear();
-  const int32_t n = HenlagListe(s).GetCount();
-  for (int32_t row = 1; row <= n; ++row) {
-    BeregnHenlaeggelseRaekke(s, *nu, row, 1);
-    if (both) BeregnHenlaeggelseRaekke(s, *ex, row, 2);
-  }
-  SummerHenlaeggelser(*nu, n);
-  if (both) SummerHenlaeggelser(*ex, n);
+  BeregnFraFoerste(s.SumHenlaeggelser.get(), s.SumHenlaeggelserEx.get(), both, HenlagListe(s).GetCount(),
+                   [&s](TSumHenlagObj& sum, int32_t row, int year) { BeregnHenlaeggelseRaekke(s, sum, row, year); },
+                   SummerHenlaeggelser);
 }
 
 bool IsHenlaeggelseFraVirk(const TPRKundeSession& s, int32_t i) {
@@ -143,12 +134,7 @@ bool CanDeleteHenlaeggelse(const TPRKundeSession& s, int32_t i) {
 // ---- Mirroring ----
 
 THenlaeggelseObj* FindHenlaeggelse(const TPRKundeSession& s, uint16_t link) {
-  const TObjList& l = HenlagListe(s);
-  for (int32_t i = 0; i < l.GetCount(); ++i) {
-    THenlaeggelseObj& r = SumPost<THenlaeggelseObj>(l, i);
-    if (r.VirkNr == link) return &r;
-  }
-  return nullptr;
+  return FindVirkLink<THenlaeggelseObj>(HenlagListe(s), link);
 }
 
 THenlaeggelseObj& AddHenlaeggelse(TPRKundeSession& s, uint16_t link) {

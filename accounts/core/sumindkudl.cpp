@@ -81,18 +81,10 @@ void BeregnUdligningRaekke(const TPRKundeSession& s, TSumUdlignObj& sum, int32_t
 void SummerUdligning(TSumUdlignObj& sum, int32_t count) { sum.Summer(count); }
 
 void BeregnIndkomstUdligning(TPRKundeSession& s, bool both) {
-  TSumUdlignObj* nu = s.SumIndkomstUdligning.get();
-  TSumUdlignObj* ex = s.SumIndkomstUdligningSidsteAar.get();
-  KV_REQUIRE(nu != nullptr && (!both || ex != nullptr), "the summary is not created");
-  nu->Clear();
-  if (both) ex->Clear();
-  const int32_t n = Udligninger(s).GetCount();
-  for (int32_t row = 1; row <= n; ++row) {
-    BeregnUdligningRaekke(s, *nu, row, 1);
-    if (both) BeregnUdligningRaekke(s, *ex, row, 2);
-  }
-  SummerUdligning(*nu, n);
-  if (both) SummerUdligning(*ex, n);
+  BeregnFraFoerste(s.SumIndkomstUdligning.get(), s.SumIndkomstUdligningSidsteAar.get(), both,
+                   Udligninger(s).GetCount(),
+                   [&s](TSumUdlignObj& sum, int32_t row, int year) { BeregnUdligningRaekke(s, sum, row, year); },
+                   SummerUdligning);
 }
 
 bool CanDeleteIndkomstUdligning(const TPRKundeSession& s, int32_t nr) {

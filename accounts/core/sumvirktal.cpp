@@ -57,23 +57,18 @@ void BeregnVirkTalRaekke(const TPRKundeSession& s, TSumVirkTalObj& sum, int32_t 
 void SummerVirkTal(TSumVirkTalObj& sum, int32_t count) { sum.Summer(count); }
 
 void BeregnVirkTal(TPRKundeSession& s, bool both) {
-  TSumVirkTalObj* nu = s.SumVirkTal.get();
-  TSumVirkTalObj* ex = s.SumVirkTalEx.get();
-  KV_REQUIRE(nu != nullptr && (!both || ex != nullptr), "the summary is not created");
-  nu->Clear();
-  if (both) ex->Clear();
+  // The records keep two years only: last year's summary gets no wealth.
   const TObjList& l = VirkListe(s);
-  const int32_t n = l.GetCount();
-  for (int32_t row = 1; row <= n; ++row) {
-    const TVirkTalObj& r = SumPost<TVirkTalObj>(l, row - 1);
-    for (uint8_t p = 0; p <= 2; ++p)
-      SetSumSaldo(*nu, p, row, FordelBeloeb(p, r.GetTal(2, cFormue), r.AndelPerson1),
-                  FordelBeloeb(p, r.GetTal(1, cFormue), r.AndelPerson1));
-    BeregnVirkTalRaekke(s, *nu, row, 1);
-    if (both) BeregnVirkTalRaekke(s, *ex, row, 2);
-  }
-  SummerVirkTal(*nu, n);
-  if (both) SummerVirkTal(*ex, n);
+  BeregnFraFoerste(s.SumVirkTal.get(), s.SumVirkTalEx.get(), both, l.GetCount(),
+                   [&](TSumVirkTalObj& sum, int32_t row, int year) {
+                     const TVirkTalObj& r = SumPost<TVirkTalObj>(l, row - 1);
+                     if (year == 1)
+                       for (uint8_t p = 0; p <= 2; ++p)
+                         SetSumSaldo(sum, p, row, FordelBeloeb(p, r.GetTal(2, cFormue), r.AndelPerson1),
+                                     FordelBeloeb(p, r.GetTal(1, cFormue), r.AndelPerson1));
+                     BeregnVirkTalRaekke(s, sum, row, year);
+                   },
+                   SummerVirkTal);
 }
 
 bool IsVirkTalFraVirk(const TPRKundeSession& s, int32_t i) {

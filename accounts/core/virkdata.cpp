@@ -106,14 +106,7 @@ const TVirkRecord* FindVirk(const TPRKundeSession& s, uint16_t nr) {
   return nullptr;
 }
 
-TVirkTalObj* FindVirkTal(const TPRKundeSession& s, uint16_t link) {
-  const TObjList& l = VirkListe(s);
-  for (int32_t i = 0; i < l.GetCount(); ++i) {
-    TVirkTalObj& r = SumPost<TVirkTalObj>(l, i);
-    if (r.VirkNr == link) return &r;
-  }
-  return nullptr;
-}
+TVirkTalObj* FindVirkTal(const TPRKundeSession& s, uint16_t link) { return FindVirkLink<TVirkTalObj>(VirkListe(s), link); }
 
 bool VirkPrivatFraVirk(const TPRKundeSession& s, const TVirkRecord& virk) {
   return PrivatKilde(s, virk) != TPrivatKilde::Ingen;

@@ -14,6 +14,7 @@
 #include "base/prompt.h"
 #include "data/prvdstrm.h"
 #include "common/tempenv.h"
+#include "posttestutil.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST(VirkDataOffsets, EveryFieldReadSitsAtItsOffsetInTheStoredRecords) {
 
 // ---- A session with business data in memory ----
 
-class VirkData : public ::testing::Test {
+class VirkData : public ::testing::Test, protected TBeskedSkript {
 protected:
   void SetUp() override {
     S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
@@ -115,16 +116,9 @@ protected:
   THenlaeggelseObj& Henl(int32_t i) { return *dynamic_cast<THenlaeggelseObj*>(Henlag().GetItem(i)); }
   TObjList& Tilgode() { return *S.Kunde().Tilgodehavender; }
   TDivKapObj& DivKap(int32_t i) { return *dynamic_cast<TDivKapObj*>(Tilgode().GetItem(i)); }
-  std::vector<std::string> Beskeder() {
-    std::vector<std::string> b = Script->Messages;
-    Script->Messages.clear();
-    return b;
-  }
 
   TPRStandarderScope Standarder;
   TPRKundeSession S;
-  std::shared_ptr<TScriptedPrompt> Script = std::make_shared<TScriptedPrompt>();
-  TPromptOverride PromptScope{Script};
 };
 
 // ---- Business figures from the business data ----

@@ -35,6 +35,16 @@ void Skriv(const L& sum, int32_t n, const TKolonner<L>& kolonner, const std::str
         lines[pre + navn + "/" + std::to_string(p) + "/" + std::to_string(r)] = PrBeloeb((sum.*get)(p, r));
 }
 
+// Every cell Tal[K]/person/row of a summary whose columns 0..Sidste are reached by GetTal.
+template <class L>
+void SkrivTal(const L& sum, int32_t n, int sidste, const std::string& pre, std::map<std::string, std::string>& lines) {
+  for (int k = 0; k <= sidste; ++k)
+    for (uint8_t p = 0; p <= 2; ++p)
+      for (int32_t r = 0; n > 0 && r <= n; ++r)
+        lines[pre + "Tal[" + std::to_string(k) + "]/" + std::to_string(p) + "/" + std::to_string(r)] =
+            PrBeloeb(sum.GetTal(p, r, k));
+}
+
 // Borrows the slots, sums and writes the rows 0..n of the kind's list; a list without a
 // placeholder has a row for each item.
 template <class L>

@@ -28,14 +28,6 @@ void SkrivIdentitet(const TVirkIdentitet& id, const std::string& pre, std::map<s
   }
 }
 
-void HenlagSkriv(const TSumHenlagObj& sum, int32_t n, const std::string& pre, std::map<std::string, std::string>& lines) {
-  for (int k = 0; k <= 7; ++k)
-    for (uint8_t p = 0; p <= 2; ++p)
-      for (int32_t r = 0; n > 0 && r <= n; ++r)
-        lines[pre + "Tal[" + std::to_string(k) + "]/" + std::to_string(p) + "/" + std::to_string(r)] =
-            PrBeloeb(sum.GetTal(p, r, k));
-}
-
 }  // namespace
 
 void PrVirkAabn(TPRKundeSession& s, std::map<std::string, std::string>& lines) {
@@ -73,8 +65,8 @@ bool PrVirkSum(TPRKundeSession& s, int art, bool both, std::map<std::string, std
   if (both) gEx.emplace(s.SumHenlaeggelserEx);
   BeregnHenlaeggelser(s, both);
   const int32_t n = s.Kunde().Henlaeggelser->GetCount();
-  HenlagSkriv(*g, n, "", lines);
-  if (both) HenlagSkriv(**gEx, n, "Ex.", lines);
+  SkrivTal(*g, n, 7, "", lines);
+  if (both) SkrivTal(**gEx, n, 7, "Ex.", lines);
   return true;
 }
 
