@@ -96,13 +96,8 @@ void ZediSum(TPRKundeSession& s, std::unique_ptr<T4KolonneObj>& slot, void (*iAl
 }
 
 void UdligningSum(TPRKundeSession& s, bool both, std::map<std::string, std::string>& lines) {
-  TSumSlotGuard<TSumUdlignObj> g(s.SumIndkomstUdligning);
-  std::optional<TSumSlotGuard<TSumUdlignObj>> gEx;
-  if (both) gEx.emplace(s.SumIndkomstUdligningSidsteAar);
-  BeregnIndkomstUdligning(s, both);
-  const int32_t n = s.Kunde().Indkomstudligninger->GetCount();
-  SkrivTal(*g, n, 17, "", lines);
-  if (both) SkrivTal(**gEx, n, 17, "Ex.", lines);
+  TalKind(s.SumIndkomstUdligning, s.SumIndkomstUdligningSidsteAar, *s.Kunde().Indkomstudligninger,
+          [&s](bool b) { BeregnIndkomstUdligning(s, b); }, 17, both, lines);
 }
 
 // The records as they stood before a check; true when the check left them so.

@@ -45,6 +45,18 @@ void SkrivTal(const L& sum, int32_t n, int sidste, const std::string& pre, std::
             PrBeloeb(sum.GetTal(p, r, k));
 }
 
+// The same for a list without a heading item, its slots borrowed while Beregn(both) sums it.
+template <class L>
+void TalKind(std::unique_ptr<L>& nu, std::unique_ptr<L>& ex, const TObjList& liste,
+             const std::function<void(bool)>& beregn, int sidste, bool both, std::map<std::string, std::string>& lines) {
+  TSumSlotGuard<L> g(nu);
+  std::optional<TSumSlotGuard<L>> gEx;
+  if (both) gEx.emplace(ex);
+  beregn(both);
+  SkrivTal(*nu, liste.GetCount(), sidste, "", lines);
+  if (both) SkrivTal(*ex, liste.GetCount(), sidste, "Ex.", lines);
+}
+
 // Borrows the slots, sums and writes the rows 0..n of the kind's list; a list without a
 // placeholder has a row for each item.
 template <class L>

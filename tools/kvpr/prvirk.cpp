@@ -60,13 +60,8 @@ bool PrVirkSum(TPRKundeSession& s, int art, bool both, std::map<std::string, std
             both, lines, false);
     return true;
   }
-  TSumSlotGuard<TSumHenlagObj> g(s.SumHenlaeggelser);
-  std::optional<TSumSlotGuard<TSumHenlagObj>> gEx;
-  if (both) gEx.emplace(s.SumHenlaeggelserEx);
-  BeregnHenlaeggelser(s, both);
-  const int32_t n = s.Kunde().Henlaeggelser->GetCount();
-  SkrivTal(*g, n, 7, "", lines);
-  if (both) SkrivTal(**gEx, n, 7, "Ex.", lines);
+  TalKind(s.SumHenlaeggelser, s.SumHenlaeggelserEx, *s.Kunde().Henlaeggelser,
+          [&s](bool b) { BeregnHenlaeggelser(s, b); }, 7, both, lines);
   return true;
 }
 
