@@ -10,6 +10,7 @@
 
 #include "accounts/core/bank.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/sidsteaar.h"
 #include "accounts/core/virktal.h"
 #include "base/prompt.h"
 #include "data/prvdstrm.h"
@@ -429,6 +430,19 @@ TEST_F(VirkData, ThePslNoticeComesWhenLastYearsCyclicalReserveMustBeTaxed) {
   P(1).Ordning = cOrdningKAO;
   OpdaterVirkHenlaeggelser(S);
   EXPECT_TRUE(Beskeder().empty());
+}
+
+TEST_F(VirkData, TheCarryForwardMirrorsTheBusinessDataAgainBeforeTheUpdates) {
+  Virk(5, 1, "Fem").Hovedtal.Set(htResultat, 1000);
+  OpdaterOverfoertRegnskab(S);
+  ASSERT_EQ(VirkListe().GetCount(), 1);
+  EXPECT_EQ(VirkTal(0).VirkNr, 5);
+  EXPECT_EQ(VirkTal(0).GetTal(1, 0), 1000) << "the wealth computed from the mirrored result";
+  // Not without the business module.
+  VirkListe().Clear(true);
+  S.ZediHarVirkModul = false;
+  OpdaterOverfoertRegnskab(S);
+  EXPECT_EQ(VirkListe().GetCount(), 0);
 }
 
 // ---- Updates and summaries ----

@@ -568,7 +568,7 @@ int Run(const TArgs& a, std::ostream& out) {
   std::map<std::string, std::string> virkLines;
   if (a.Virk) {
     PrVirkAabn(s, virkLines);
-    gem = true;
+    gem = s.ZediHarVirkModul;
   }
   if (a.Carry) {
     const std::string sidste = fs::absolute(*a.Carry).string();
