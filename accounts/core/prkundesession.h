@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "accounts/core/prkunde.h"
 #include "accounts/core/prsettings.h"
@@ -20,9 +21,13 @@
 #include "accounts/core/sumindkudl.h"
 #include "accounts/core/sumperson.h"
 #include "accounts/core/sumprioritet.h"
+#include "accounts/core/sumvirktal.h"
+#include "accounts/core/sumhenlag.h"
+#include "accounts/core/virkdata.h"
 #include "accounts/core/sumvpapir.h"
 #include "base/objlist.h"
 #include "data/stamdatarec.h"
+#include "data/virkkunde.h"
 
 // How the accounts of the customer file were found.
 enum class TPRKundeAabning {
@@ -96,6 +101,16 @@ public:
   std::unique_ptr<TSumUdlignObj> SumIndkomstUdligning, SumIndkomstUdligningSidsteAar;
   // The total rows of the four tax payment forms.
   std::unique_ptr<T4KolonneObj> SumZedi, SumZediAmbi, SumBZedi, SumBZediAmbi;
+  // Business figures and reserves, this year and (Ex) last year.
+  std::unique_ptr<TSumVirkTalObj> SumVirkTal, SumVirkTalEx;
+  std::unique_ptr<TSumHenlagObj> SumHenlaeggelser, SumHenlaeggelserEx;
+  // The business module's data read at opening (accounts/core/virkdata.h): the block, copies of
+  // its customer record and businesses, and the identity table the merge codes read.
+  std::unique_ptr<TPrvdVirkKundeObj> VirkKunde;
+  std::unique_ptr<TVirkKundeRecord> VirkKundeRec;
+  std::vector<TVirkRecord> VirkRecords;
+  bool VirkDataLoaded = false;
+  TVirkIdentiteter VirkIdentiteter;
   // The customer's securities come from the securities program: the records taken over from it
   // are left as they are. Set from the tax data when the customer is opened.
   bool ZediHarVaerdipapirModul = false;

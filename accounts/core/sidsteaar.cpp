@@ -392,7 +392,11 @@ void FreeLastYearPRKunde(TPRKundeSession& s) { s.LastYearPRKunde.reset(); }
 
 void OpdaterOverfoertRegnskab(TPRKundeSession& s) {
   // The rolled-over figures are last year's closing ones: bring the derived amounts (values,
-  // acquisition sums, prices) up to this year before the one save.
+  // acquisition sums, prices) up to this year before the one save; the business module's data
+  // first, as they replace this year's business figures.
+  OpdaterVirkDataEfterOverfoersel(s);
+  OpdaterVirkTal(s);
+  OpdaterHenlaeggelser(s);
   OpdaterEjendomme(s);
   OpdaterPrioriteter(s);
   OpdaterAktiver(s);

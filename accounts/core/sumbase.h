@@ -202,6 +202,56 @@ void BeregnStandard(const TObjList& liste, L* nu, L* ex, bool both, F raekke) {
   if (both) ex->Summer(n);
 }
 
+// The summation of a list whose items are all records (no heading item): both summaries cleared,
+// row r of Nu from item r - 1 with year 1 and, with Both, of Ex with year 2, then the totals.
+// Raekke(summary, row, year) fills a row; Summer(summary, n) makes the total row.
+template <class L, class F>
+void BeregnFraFoerste(L* nu, L* ex, bool both, int32_t n, F raekke, void (*summer)(L&, int32_t)) {
+  KV_REQUIRE(nu != nullptr && (!both || ex != nullptr), "the summary is not created");
+  nu->Clear();
+  if (both) ex->Clear();
+  for (int32_t row = 1; row <= n; ++row) {
+    raekke(*nu, row, 1);
+    if (both) raekke(*ex, row, 2);
+  }
+  summer(*nu, n);
+  if (both) summer(*ex, n);
+}
+
+// The first record of the list whose link number (VirkNr) is Link, or null.
+template <class Rec>
+Rec* FindVirkLink(const TObjList& liste, uint16_t link) {
+  for (int32_t i = 0; i < liste.GetCount(); ++i) {
+    Rec& r = SumPost<Rec>(liste, i);
+    if (r.VirkNr == link) return &r;
+  }
+  return nullptr;
+}
+
+// The reserve and deferred-tax columns that the reserves and the income-equalisation accounts
+// share, for one person of one row: 0..2 the balance primo, regulation and ultimo (valuation
+// principle 2), 3..5 the same of the deferred tax (principles 2..5), whose regulation goes to
+// column Kapital (principles 2 and 4) or Personlig (3 and 5). Split(year, kind) gives the
+// person's part of the record's amount; the deferred tax is kind ZediArt.
+template <class L, class F>
+void FordelHenlaeggelse(L& sum, uint8_t p, int32_t row, int year, uint8_t vurdHenl, uint8_t vurdZedi, int zediArt,
+                        int kapital, int personlig, F split) {
+  auto set = [&](int kolonne, double v) { sum.SetTal(p, row, v, kolonne); };
+  if (vurdHenl == 2) {
+    const double primo = split(year + 1, 0), ultimo = split(year, 0);
+    set(0, primo);
+    set(2, ultimo);
+    set(1, ultimo - primo);
+  }
+  if (vurdZedi >= 2 && vurdZedi <= 5) {
+    const double primo = split(year + 1, zediArt), ultimo = split(year, zediArt);
+    set(3, primo);
+    set(5, ultimo);
+    set(4, ultimo - primo);
+    set(vurdZedi == 2 || vurdZedi == 4 ? kapital : personlig, ultimo - primo);
+  }
+}
+
 // A line may be changed unless HarAeldste finds amounts of the year before last in it, which
 // last year's capital account needs: then Besked tells so with the line's text. Past the end it
 // may not, without a message.

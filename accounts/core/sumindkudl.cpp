@@ -74,37 +74,17 @@ void BeregnUdligningRaekke(const TPRKundeSession& s, TSumUdlignObj& sum, int32_t
       set(foerste + 1, split(year, 2));
     }
     if (haevning != 0) set(haevning, split(year, 2));
-    if (r.VurdPrincipHenl == 2) {
-      const double primo = split(year + 1, 0), ultimo = split(year, 0);
-      set(0, primo);
-      set(2, ultimo);
-      set(1, ultimo - primo);
-    }
-    if (r.VurdPrincipZedi >= 2 && r.VurdPrincipZedi <= 5) {
-      const double primo = split(year + 1, 5), ultimo = split(year, 5);
-      set(3, primo);
-      set(5, ultimo);
-      set(4, ultimo - primo);
-      set(r.VurdPrincipZedi == 2 || r.VurdPrincipZedi == 4 ? 10 : 11, ultimo - primo);
-    }
+    FordelHenlaeggelse(sum, p, row, year, r.VurdPrincipHenl, r.VurdPrincipZedi, 5, 10, 11, split);
   }
 }
 
 void SummerUdligning(TSumUdlignObj& sum, int32_t count) { sum.Summer(count); }
 
 void BeregnIndkomstUdligning(TPRKundeSession& s, bool both) {
-  TSumUdlignObj* nu = s.SumIndkomstUdligning.get();
-  TSumUdlignObj* ex = s.SumIndkomstUdligningSidsteAar.get();
-  KV_REQUIRE(nu != nullptr && (!both || ex != nullptr), "the summary is not created");
-  nu->Clear();
-  if (both) ex->Clear();
-  const int32_t n = Udligninger(s).GetCount();
-  for (int32_t row = 1; row <= n; ++row) {
-    BeregnUdligningRaekke(s, *nu, row, 1);
-    if (both) BeregnUdligningRaekke(s, *ex, row, 2);
-  }
-  SummerUdligning(*nu, n);
-  if (both) SummerUdligning(*ex, n);
+  BeregnFraFoerste(s.SumIndkomstUdligning.get(), s.SumIndkomstUdligningSidsteAar.get(), both,
+                   Udligninger(s).GetCount(),
+                   [&s](TSumUdlignObj& sum, int32_t row, int year) { BeregnUdligningRaekke(s, sum, row, year); },
+                   SummerUdligning);
 }
 
 bool CanDeleteIndkomstUdligning(const TPRKundeSession& s, int32_t nr) {

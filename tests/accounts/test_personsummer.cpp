@@ -18,7 +18,7 @@
 
 namespace {
 
-class PersonSummer : public ::testing::Test {
+class PersonSummer : public ::testing::Test, protected TBeskedSkript {
 protected:
   void SetUp() override {
     S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
@@ -59,16 +59,9 @@ protected:
     r.SetFradrag(2, ex);
     return r;
   }
-  std::vector<std::string> Beskeder() {
-    std::vector<std::string> b = Script->Messages;
-    Script->Messages.clear();
-    return b;
-  }
 
   TPRStandarderScope Standarder;
   TPRKundeSession S;
-  std::shared_ptr<TScriptedPrompt> Script = std::make_shared<TScriptedPrompt>();
-  TPromptOverride PromptScope{Script};
 };
 
 // ---- Grouping by SK number ----

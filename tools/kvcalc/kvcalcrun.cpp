@@ -337,7 +337,7 @@ std::optional<std::string> GetUdlandNavn(TKundeSession& s, const std::string& na
 const char* const cBrug =
     "brug: kvcalc FIL [--new] [--stamdata NAVN=VÆRDI]... [--set FELT[/PERSON[/KOLONNE]]=BELØB]... "
     "[--ejendom N:FELT=VÆRDI]... [--udland S:NAVN[/PERSON[/KOLONNE]]=VÆRDI]... "
-    "[--frivillig PERSON:DATO=BELØB]... [--recalc|--compute [--skattilpr]] "
+    "[--frivillig PERSON:DATO=BELØB]... [--virkmodul 0|1] [--recalc|--compute [--skattilpr]] "
     "[--print NAVN]...";
 
 void SkrivNavne(std::ostream& out, const char* titel, std::span<const TMedlem> t) {
@@ -353,6 +353,7 @@ void Hjaelp(std::ostream& out) {
          "ejendom), udlandskomponenter (--udland: i sektion S 1..20 beløbsgruppen på NAVN's offset,\n"
          "\"Til\", og i sektion 4..19 \"Land\", \"Metode\", \"Udbytte\", \"Renter\", \"Royalty\") og\n"
          "frivillige indbetalinger af restskat (--frivillig: dato 01.01.2010..01.07.2010), kører\n"
+         "  --virkmodul 0|1  mærket i skattedata, at kunden føres i virksomhedsmodulet\n"
          "  --recalc   genberegningen af de afledte summer\n"
          "  --compute  hele beregningen, uden at vise bemærkninger\n"
          "  --skattilpr  (kun med --compute) skriver efter gemningen resultatblokken \"SKATTILPR\" til\n"
@@ -388,6 +389,7 @@ struct TArgs {
   std::vector<std::pair<std::string, std::string>> Stamdata, Set, Ejendom, Udland, Frivillig;
   std::vector<std::string> Print;
   bool Recalc = false, Compute = false, SkatTilPr = false;
+  std::optional<bool> VirkModul;
 };
 
 std::pair<std::string, std::string> Argument(const std::string& arg, const char* option) {
@@ -417,6 +419,11 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--recalc") a.Recalc = true;
     else if (x == "--compute") a.Compute = true;
     else if (x == "--skattilpr") a.SkatTilPr = true;
+    else if (x == "--virkmodul") {
+      const std::string& v = next();
+      if (v != "0" && v != "1") throw EKvcalcUsage("--virkmodul kræver 0 eller 1");
+      a.VirkModul = v == "1";
+    }
     else if (x.rfind("--", 0) == 0) throw EKvcalcUsage("ukendt tilvalg: " + x);
     else if (a.File.empty()) a.File = x;
     else throw EKvcalcUsage("mere end én kundefil: " + x);
@@ -494,7 +501,12 @@ int Run(const TArgs& a, std::ostream& out) {
   for (const auto& [k, v] : a.Ejendom) SetEjendom(s, k, v);
   if (!a.Udland.empty()) SetUdlandFelter(s, a.Udland);
   for (const auto& [k, v] : a.Frivillig) AddFrivillig(s, k, v);
-  const bool rettet = withStamdata || !a.Set.empty() || !a.Ejendom.empty() || !a.Udland.empty() || !a.Frivillig.empty();
+  if (a.VirkModul) {
+    TSKundeObj* k = s.ZediKunde().KundeObj.get();
+    if (!k) throw EKvcalc("kunden har ingen skattedata");
+    k->AfhVirksomhedsmodul = *a.VirkModul;
+  }
+  const bool rettet = a.VirkModul.has_value() || withStamdata || !a.Set.empty() || !a.Ejendom.empty() || !a.Udland.empty() || !a.Frivillig.empty();
   // The computation over the session; its steps are the program's own.
   const std::unique_ptr<TZediBeregning> beregning = kunde.NyBeregning();
   // As an entry form stores an edit: the derived amounts first (the seaman's deduction 0453 among

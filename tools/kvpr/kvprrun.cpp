@@ -32,6 +32,7 @@
 #include "tools/kvpr/proverfoer.h"
 #include "tools/kvpr/prperson.h"
 #include "tools/kvpr/prsummer.h"
+#include "tools/kvpr/prvirk.h"
 
 namespace {
 
@@ -328,7 +329,7 @@ struct THandling {
 
 struct TArgs {
   std::string File, Operator = "KVP", Dato;
-  bool Help = false, Dump = false, Versions = false, Anlaeg = false;
+  bool Help = false, Dump = false, Versions = false, Anlaeg = false, Virk = false;
   std::vector<std::pair<std::string, std::string>> Standard;
   std::vector<THandling> Handlinger;
   std::vector<std::string> Print;
@@ -352,7 +353,7 @@ struct TArgs {
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]... [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...\n"
+    "[--tekst RUTINE:ARG...]... [--virk] [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...\n"
     "      [--skrec [--aar ÅR]] [--overfoer] [--skpr NAVN/P]...\n"
     "      [--datagrundlag [MAPPE]] [carry FIL2] [vp]\n"
     "      kvpr --export-settings | --import-settings";
@@ -374,7 +375,7 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << cPrPersonHjaelp << cPrOverfoerHjaelp
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << cPrPersonHjaelp << cPrVirkHjaelp << cPrOverfoerHjaelp
       << "  carry FIL2    overfører sidste års regnskab fra kundefilen FIL2, før alt andet: læser dets\n"
          "                blok, fører årets beløb til sidste år og sætter den i stedet for FILs\n"
          "  vp            overtager værdipapirprogrammets beholdninger (blokken \"ANLAEG2PR\") i aktier,\n"
@@ -431,6 +432,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--dump") a.Dump = true;
     else if (x == "--versions") a.Versions = true;
     else if (x == "--anlaeg") a.Anlaeg = true;
+    else if (x == "--virk") a.Virk = true;
     else if (x == "--tekster") {
       if (a.Tekster) throw EKvprUsage("--tekster må kun gives én gang");
       a.Tekster = next();
@@ -562,6 +564,12 @@ int Run(const TArgs& a, std::ostream& out) {
   LaesZediKundeFlag(s);
 
   bool gem = false;
+  // As the main window opens the customer: the business data before anything else.
+  std::map<std::string, std::string> virkLines;
+  if (a.Virk) {
+    PrVirkAabn(s, virkLines);
+    gem = s.ZediHarVirkModul;
+  }
   if (a.Carry) {
     const std::string sidste = fs::absolute(*a.Carry).string();
     if (!fs::exists(sidste)) throw EKvTool("sidste års kundefil findes ikke: " + sidste);
@@ -586,7 +594,7 @@ int Run(const TArgs& a, std::ostream& out) {
   for (const std::string& n : a.Print) print.emplace_back(n, FindSted(s, n));
   if (!a.Handlinger.empty() || !a.Opdater.empty() || gem) SavePRKunde(s);
 
-  std::map<std::string, std::string> lines;
+  std::map<std::string, std::string> lines = virkLines;
   for (const auto& [n, st] : print) lines[n] = GetSted(st, n);
   if (a.Dump) {
     Dump(s.Kunde(), "Kunde.", lines);

@@ -95,23 +95,9 @@ void ZediSum(TPRKundeSession& s, std::unique_ptr<T4KolonneObj>& slot, void (*iAl
   }
 }
 
-void UdligningSkriv(const TSumUdlignObj& sum, int32_t n, const std::string& pre,
-                    std::map<std::string, std::string>& lines) {
-  for (int k = 0; k <= 17; ++k)
-    for (uint8_t p = 0; p <= 2; ++p)
-      for (int32_t r = 0; n > 0 && r <= n; ++r)
-        lines[pre + "Tal[" + std::to_string(k) + "]/" + std::to_string(p) + "/" + std::to_string(r)] =
-            PrBeloeb(sum.GetTal(p, r, k));
-}
-
 void UdligningSum(TPRKundeSession& s, bool both, std::map<std::string, std::string>& lines) {
-  TSumSlotGuard<TSumUdlignObj> g(s.SumIndkomstUdligning);
-  std::optional<TSumSlotGuard<TSumUdlignObj>> gEx;
-  if (both) gEx.emplace(s.SumIndkomstUdligningSidsteAar);
-  BeregnIndkomstUdligning(s, both);
-  const int32_t n = s.Kunde().Indkomstudligninger->GetCount();
-  UdligningSkriv(*g, n, "", lines);
-  if (both) UdligningSkriv(**gEx, n, "Ex.", lines);
+  TalKind(s.SumIndkomstUdligning, s.SumIndkomstUdligningSidsteAar, *s.Kunde().Indkomstudligninger,
+          [&s](bool b) { BeregnIndkomstUdligning(s, b); }, 17, both, lines);
 }
 
 // The records as they stood before a check; true when the check left them so.

@@ -10,6 +10,7 @@
 #include "tools/kvpr/prformue.h"
 #include "tools/kvpr/prperson.h"
 #include "tools/kvpr/prsumskriv.h"
+#include "tools/kvpr/prvirk.h"
 
 const char* const cPrSummerHjaelp =
     "  --sum ART     hver celle i kontoartens summer, KOLONNE/PERSON/RÆKKE (række 0 er totalen);\n"
@@ -132,6 +133,7 @@ void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
     if (n && (*n < 1 || *n > 2)) throw EKvTool("personen skal være 1 eller 2: " + spec);
     return;
   }
+  if (PrVirkSumArt(art, kolon != std::string::npos)) return;
   if (PrFormueSumArt(art, kolon != std::string::npos)) {
     if (kolon != std::string::npos) n = PrNr(spec, spec.substr(kolon + 1));
     return;
@@ -148,7 +150,7 @@ void PrSumValg(const std::string& spec, int& art, std::optional<int>& n) {
 }
 
 void PrSum(TPRKundeSession& s, int art, std::optional<int> n, bool both, std::map<std::string, std::string>& lines) {
-  if (PrFormueSum(s, art, n, both, lines) || PrPersonSum(s, art, n, both, lines)) return;
+  if (PrFormueSum(s, art, n, both, lines) || PrPersonSum(s, art, n, both, lines) || PrVirkSum(s, art, both, lines)) return;
   TRKundeObj& k = s.Kunde();
   auto run = [&](auto beregn) { return [&s, beregn](bool b) { beregn(s, b); }; };
   switch (art) {
@@ -250,6 +252,7 @@ std::function<std::string(TPRKundeSession&)> PrCheck(const std::string& spec) {
       {"OverfoerPrimoInvestering", OverfoerPrimoInvestering}};
   if (auto formue = PrFormueCheck(spec)) return formue;
   if (auto person = PrPersonCheck(spec)) return person;
+  if (auto virk = PrVirkCheck(spec)) return virk;
   const size_t kolon = spec.find(':');
   if (kolon == std::string::npos) throw EKvTool("--check kræver RUTINE:NR: " + spec);
   // The trade form's lock takes the record and the trade.
@@ -277,6 +280,7 @@ std::function<void(TPRKundeSession&)> PrOpdater(const std::string& spec) {
   if (spec == "24") return BeregnAlleNettorenter;
   if (auto formue = PrFormueOpdater(spec)) return formue;
   if (auto person = PrPersonOpdater(spec)) return person;
+  if (auto virk = PrVirkOpdater(spec)) return virk;
   if (spec == "36") return OpdaterObligationer;
   if (spec == "37") return OpdaterAktier;
   if (spec == "38") return OpdaterPantebreve;

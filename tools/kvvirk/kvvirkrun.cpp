@@ -170,6 +170,12 @@ const std::map<std::string, TVFelt>& VirkFelter() {
     TilfoejVso<R>(x, offsetof(R, VirkVSOOplysninger));
     // The key figures after the VSO names: SkattemaessigtIndestaaende is the key figure here.
     for (const auto& [navn, k] : ht) x[navn] = {offsetof(R, Hovedtal) + 8 * static_cast<std::size_t>(k), 'D', 1};
+    // The three lines of the business's and the auditor's address: name, address, postcode and town.
+    static const char* const linjer[] = {"Navn", "Adresse", "PostBy"};
+    for (std::size_t k = 0; k < 3; ++k) {
+      x[std::string("Virksomhed") + linjer[k]] = {offsetof(R, VirksomhedAdresse) + k * sizeof(TShortStr<34>), 'S', 34};
+      x[std::string("Revisor") + linjer[k]] = {offsetof(R, RevisorAdresse) + k * sizeof(TShortStr<45>), 'S', 45};
+    }
     const std::size_t hale = offsetof(R, Hale);
     x["ReguleringAfstaaelseVirk"] = {hale + offsetof(TVirkRecordHale, ReguleringAfstaaelseVirk), 'D', 1};
     x["Omdannet"] = {hale + offsetof(TVirkRecordHale, Omdannet), 'B', 1};
