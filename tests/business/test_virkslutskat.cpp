@@ -9,6 +9,7 @@
 
 #include "base/numdate.h"
 #include "data/helaar.h"
+#include "data/sspcobj.h"
 #include "taxcalc/ejendomsvaerdiskat.h"
 #include "taxcalc/restskat.h"
 #include "taxcalc/resultatbeloeb.h"
@@ -239,6 +240,176 @@ TEST(VirkSlutSkat, CreditPassedBetweenSpouses) {
       EXPECT_DOUBLE_EQ(f.R(1).Rest, 0);
       EXPECT_DOUBLE_EQ(f.R(2).Rest, r.Rest2);
       EXPECT_DOUBLE_EQ(f.R(2).PctTill, r.PctTill2);
+    });
+  }
+}
+
+// ---- The property value tax ----
+
+// A house of person 1 bought in 2005, every value V; the step is the program's, which saves
+// nothing.
+TEjendomRec SlutHus(double v) {
+  TEjendomRec r;
+  std::memset(&r, 0, sizeof r);
+  r.Art = 2;
+  r.IDanmark = 1;
+  r.OvertagetDato = SD(1, 6, 2005);
+  r.Andel[0] = 100;
+  r.Vaerdi2001 = r.Vaerdi2002 = r.VaerdiOktober = v;
+  r.HeleVaerdi[0] = r.HeleVaerdi[1] = r.HeleVaerdi[2] = v;
+  return r;
+}
+
+void BeregnEjendom(TSlutFixture& f, const TEjendomRec& rec) {
+  PutEjendomRecord(f.Session, AddEjendom(f.Session, std::make_unique<TSSpcEjdObj>()), rec);
+  TEjendomsvaerdiskat().BeregnEjendomsvaerdiskat(*f.B, f.B->BResult);
+}
+
+TEST(VirkSlutSkat, PropertyValueTax) {
+  struct TRow {
+    const char* Navn;
+    void (*Saet)(TSlutFixture&, TEjendomRec&);
+    double G, R1, R2, P, C, DelAar, Lempelse, Ejendom;
+  };
+  const TRow rows[] = {
+      {"stored kind 0: no tax", [](TSlutFixture&, TEjendomRec& r) { r.Art = 0; }, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"stored kind 1: no tax", [](TSlutFixture&, TEjendomRec& r) { r.Art = 1; }, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"a value of 4 000 000", [](TSlutFixture&, TEjendomRec& r) { r = SlutHus(4000000); }, 59200, 0, 0, 0, 0, 0, 0,
+       59200},
+      {"kind 2 acquired before 1 July 1998", [](TSlutFixture&, TEjendomRec& r) { r.FoerJuli1998 = 1; }, 20000, 4000,
+       1200, 0, 0, 0, 0, 14800},
+      {"kind 3 with one owner-dwelling value",
+       [](TSlutFixture&, TEjendomRec& r) { r.Art = 3, r.FoerJuli1998 = 1, r.AntalVaerdier = 1; }, 20000, 4000, 2400,
+       0, 0, 0, 0, 13600},
+      // 6 000 of the pensioners' reduction; personal income 25 400 above the floor lets 5 % of it
+      // fall back.
+      {"a single pensioner with personal income 200 000",
+       [](TSlutFixture& f, TEjendomRec&) {
+         f.K().Alder3112[0] = 70;
+         f.B->Grundlag.PersonligIndkomst[0] = 200000;
+       },
+       20000, 0, 0, 6000, 1270, 0, 0, 15270},
+      {"owned 180 days: half deducted", [](TSlutFixture&, TEjendomRec& r) { r.OvertagetDato = SD(30, 6, 2009), r.KoebtIAar = 1; },
+       20000, 0, 0, 0, 0, 10000, 0, 10000},
+      {"abroad with 3 000 paid there: the credit", [](TSlutFixture&, TEjendomRec& r) {
+         r = SlutHus(500000);
+         r.IDanmark = 0;
+         r.LempelseValg = 4;
+         r.UdlSkatBetalt = 3000;
+       },
+       5000, 0, 0, 0, 0, 0, 3000, 2000},
+      {"a manual tax of 5 000 at a share of 50 %", [](TSlutFixture&, TEjendomRec& r) {
+         r.Andel[0] = 50;
+         r.ManuelZedi[0] = 5000;
+         r.FoerJuli1998 = 1;
+       },
+       5000, 0, 0, 0, 0, 0, 0, 5000},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    IBeggeProfiler<TSlutFixture>([&](TSlutFixture& f) {
+      TEjendomRec rec = SlutHus(2000000);
+      r.Saet(f, rec);
+      BeregnEjendom(f, rec);
+      const PersonResultat& p = f.R(1);
+      EXPECT_DOUBLE_EQ(p.EjdZediFoerNedslag, r.G);
+      EXPECT_DOUBLE_EQ(p.EjdNedslagFoer1998, r.R1);
+      EXPECT_DOUBLE_EQ(p.EjdNedslagEkstra, r.R2);
+      EXPECT_DOUBLE_EQ(p.EjdNedslagPension, r.P);
+      EXPECT_DOUBLE_EQ(p.EjdPensionAftrapning, r.C);
+      EXPECT_DOUBLE_EQ(p.EjdDelAar, r.DelAar);
+      EXPECT_DOUBLE_EQ(p.EjdUdlLempelse, r.Lempelse);
+      EXPECT_DOUBLE_EQ(p.EjenZedi, r.Ejendom);
+      // Written back into the session's property record.
+      TEjendomRec ud;
+      GetEjendomRecord(f.Session, 1, ud);
+      EXPECT_DOUBLE_EQ(ud.EjdZediAndelNetto[0], r.Ejendom);
+    });
+  }
+}
+
+// Values of 1 500 000, 1 200 000 and none: the smaller, and the total value of the same year.
+TEST(VirkSlutSkat, PropertyValueChosen) {
+  IBeggeProfiler<TSlutFixture>([](TSlutFixture& f) {
+    TEjendomRec rec = SlutHus(0);
+    rec.Vaerdi2001 = 1500000;
+    rec.Vaerdi2002 = 1200000;
+    rec.HeleVaerdi[0] = 1400000;
+    rec.HeleVaerdi[1] = 1300000;
+    rec.HeleVaerdi[2] = 1100000;
+    BeregnEjendom(f, rec);
+    TEjendomRec ud;
+    GetEjendomRecord(f.Session, 1, ud);
+    EXPECT_DOUBLE_EQ(ud.EjdGrundlagBrugt, 1200000);
+    EXPECT_DOUBLE_EQ(ud.EjdSamletVaerdiBrugt, 1300000);
+    EXPECT_DOUBLE_EQ(f.R(1).EjenZedi, 12000);
+  });
+}
+
+// ---- The result summary ----
+
+TEST(VirkSlutSkat, SummaryOfTheResidualTax) {
+  struct TRow {
+    const char* Navn;
+    bool SkiftetBo;
+    double Rest, Netto, PctTill, NettoEfterModr;
+    double m69, m70, m95, m96, m97, m98, m99, m100, m101;
+  };
+  const TRow rows[] = {
+      {"25 000 after the contribution: the part over the limit is paid now", false, 25000, 26000, 1000, 25000, 0,
+       25000, 0, 5492.2, 19507.8, 0, 1000, 0, 26000},
+      {"exactly at the limit: all carried", false, 19000, 19507.8, 507.8, 19507.8, 0, 19000, 0, 0, 19507.8, 0, 507.8,
+       0, 19507.8},
+      // A credit of 10 with nothing owed: the side of what is owed, not of a refund.
+      {"a residual tax of 0 is not negative", false, 0, -10, -10, -10, 0, 0, 0, 0, 0, 0, 10, 0, 10},
+      {"a refund", false, -3000, -3100, -100, -3100, 3000, 0, 3100, 0, 0, 100, 0, 3100, 0},
+      {"the deceased of a divided estate: none", true, 25000, 26000, 1000, 25000, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"the deceased of a divided estate, a refund: none", true, -3000, -3100, -100, -3100, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    IBeggeProfiler<TSlutFixture>([&](TSlutFixture& f) {
+      f.K().Gift = 1;
+      f.K().SkiftetBo = f.K().Doedsfald = r.SkiftetBo;
+      f.K().AfdoedPerson = r.SkiftetBo ? 1 : 0;
+      PersonResultat& p = f.R(1);
+      p.Rest = r.Rest;
+      p.Netto = r.Netto;
+      p.PctTill = r.PctTill;
+      p.NettoEfterModr = r.NettoEfterModr;
+      Summer s;
+      GetResultatBeloeb(*f.B, s, f.B->BResult, 1);
+      EXPECT_DOUBLE_EQ(s[69][1], r.m69);
+      EXPECT_DOUBLE_EQ(s[70][1], r.m70);
+      EXPECT_DOUBLE_EQ(s[95][1], r.m95);
+      EXPECT_NEAR(s[96][1], r.m96, 1e-9);
+      EXPECT_NEAR(s[97][1], r.m97, 1e-9);
+      EXPECT_DOUBLE_EQ(s[98][1], r.m98);
+      EXPECT_DOUBLE_EQ(s[99][1], r.m99);
+      EXPECT_DOUBLE_EQ(s[100][1], r.m100);
+      EXPECT_DOUBLE_EQ(s[101][1], r.m101);
+    });
+  }
+}
+
+// The amounts of entries 7 to 10 and 12 belong to the first business scheme; under any other,
+// or none, they are entries 43 to 47.
+TEST(VirkSlutSkat, SummaryMovesTheFirstSchemesAmounts) {
+  const char* felter[] = {"0237", "0246", "0213", "0488", "0297"};
+  const int fra[] = {7, 8, 9, 10, 12};
+  const double vaerdi[] = {1000, 2000, 3000, -400, 600};
+  for (uint8_t ordning : {0, 1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "scheme " << int(ordning));
+    IBeggeProfiler<TSlutFixture>([&](TSlutFixture& f) {
+      for (int i = 0; i < 5; ++i) f.SetFelt(felter[i], 1, i == 3 ? 400 : vaerdi[i]);
+      f.SetByte("0184", 1, ordning);
+      Summer s;
+      GetResultatBeloeb(*f.B, s, f.B->BResult, 1);
+      for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(fra[i]);
+        EXPECT_DOUBLE_EQ(s[fra[i]][1], ordning == 1 ? vaerdi[i] : 0);
+        EXPECT_DOUBLE_EQ(s[43 + i][1], ordning == 1 ? 0 : vaerdi[i]);
+      }
     });
   }
 }
