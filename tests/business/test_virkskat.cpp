@@ -523,7 +523,7 @@ TEST_F(VirkSkatFil, BothBuildsAgree) {
          "1201/1/1=462000", "--set", "1201/2/1=398500"}},
        {},
        kMarkoer},
-      {"home owners", {ejere}, {}, kMarkoer},
+      {"home owners", {ejere}, {}, kMarkoer, {"Skat.EjenZedi/1=12250", "Skat.EjenZedi/2=12250"}},
       {"VSO",
        {},
        {{"--new", "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=400000", "--virk",

@@ -62,14 +62,14 @@ public:
 // bottom 5.04 %), with no middle or top tax; W the withholding base, Skat the tax to collect.
 struct TKortInd {
   double Pct = 38, W = 0, Skat = 0;
-  uint16_t KortDato = 0;
+  uint16_t KortDato = 0, Slut = 0;
   double Betalt = 0, Bidrag = 0, MellGrundlag = 0, Ejendom = 0;
   uint8_t Metode = 0;
 };
 
 void SaetKort(TSlutFixture& f, const TKortInd& c) {
   f.Stam.SkplStart[0] = SD(1, 1, 2009);
-  f.Stam.SkplSlut[0] = SD(31, 12, 2009);
+  f.Stam.SkplSlut[0] = c.Slut ? c.Slut : SD(31, 12, 2009);
   f.Stam.Satser[0].KommunePct = c.Pct - 13.04;
   f.Felter().Dato("0366").Value[0] = c.KortDato ? c.KortDato : SD(1, 1, 2009);
   f.B->Grundlag.IndkSumB[0] = c.W;
@@ -148,6 +148,21 @@ TEST(VirkSlutSkat, TaxCardRateAndTheSeparateTaxAdded) {
       EXPECT_DOUBLE_EQ(p.FriKort, r.FriKort);
     });
   }
+}
+
+// A card dated after the end of liability has no days left: no deduction per day, and no
+// division by them.
+TEST(VirkSlutSkat, TaxCardAfterTheEndOfLiability) {
+  IBeggeProfiler<TSlutFixture>([](TSlutFixture& f) {
+    f.Stam.SkplSlut[0] = SD(30, 6, 2009);
+    EXPECT_LE(DageTilSkplSlut(1, "010709", f.Stam), 0);
+    SaetKort(f, {.W = 300000, .Skat = 100000, .KortDato = SD(1, 7, 2009), .Slut = SD(30, 6, 2009)});
+    const PersonResultat& p = f.R(1);
+    EXPECT_DOUBLE_EQ(p.DagFradr, 0);
+    EXPECT_DOUBLE_EQ(p.MdlFradr, 0);
+    EXPECT_GT(p.RestFradr, 0);
+    EXPECT_DOUBLE_EQ(p.TraekPct, 38);
+  });
 }
 
 // 1 000 withheld too much at a rate of 40 % with a middle-tax base of 300 000: the 47 200 left
