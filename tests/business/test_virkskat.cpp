@@ -523,7 +523,7 @@ TEST_F(VirkSkatFil, BothBuildsAgree) {
          "1201/1/1=462000", "--set", "1201/2/1=398500"}},
        {},
        kMarkoer},
-      {"home owners", {ejere}, {}, kMarkoer},
+      {"home owners", {ejere}, {}, kMarkoer, {"Skat.EjenZedi/1=12250", "Skat.EjenZedi/2=12250"}},
       {"VSO",
        {},
        {{"--new", "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=400000", "--virk",
@@ -1372,6 +1372,59 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnTheMainBody) {
   EXPECT_EQ(u.AnvendtIAar[1][0], 10000);
   EXPECT_EQ(u.KanIkkeAnvendes[2][0], 5000);
   EXPECT_EQ(u.AnvendtIAar[4][0], 1000);
+}
+
+// The late figures in both builds: the property value tax, the tax card, the residual tax with
+// the spouses' credit and the contribution's set-off.
+TEST_F(VirkSkatFil, BothBuildsAgreeOnTheLateFigures) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const std::vector<std::string> endelig = {"--set", "2901/1=1", "--set", "2901/2=1"};
+  auto hus = [](const std::string& v) {
+    std::vector<std::string> a = {"--ejendom", "1:Art=2", "--ejendom", "1:Andel/1=50", "--ejendom", "1:Andel/2=50"};
+    for (const char* m : {"Vaerdi2001", "Vaerdi2002", "VaerdiOktober", "HeleVaerdi/1", "HeleVaerdi/2", "HeleVaerdi/3"})
+      a.insert(a.end(), {"--ejendom", std::string("1:") + m + "=" + v});
+    return a;
+  };
+  const std::vector<std::string> par = Med(Med(kGift, endelig), {"--set", "1201/1/1=250000", "--set", "1201/2/1=200000"});
+  const TKunde kunder[] = {
+      {"a pensioner couple owning a house acquired before 1 July 1998",
+       {Med(Med(par, hus("2000000")), {"--stamdata", "CprNr1=0101401234", "--stamdata", "CprNr2=0202421234",
+                                       "--ejendom", "1:IDanmark=1", "--ejendom", "1:FoerJuli1998=1", "--ejendom",
+                                       "1:OvertagetDato=01.06.1990"})},
+       {},
+       {},
+       {"Skat.EjdNedslagEkstra/1=600", "Skat.EjdNedslagFoer1998/1=2000", "Skat.EjdNedslagPension/1=3000",
+        "Skat.EjdPensionAftrapning/1=3000", "Skat.EjenZedi/1=7400"}},
+      {"a property abroad with tax paid there",
+       {Med(Med(par, hus("500000")), {"--ejendom", "1:IDanmark=0", "--ejendom", "1:OvertagetDato=01.06.2005",
+                                      "--ejendom", "1:LempelseValg=4", "--ejendom", "1:UdlSkatBetalt=3000"})},
+       {},
+       {},
+       {"Skat.EjdUdlLempelse/1=1500", "Skat.EjenZedi/1=1000"}},
+      {"an advance computation with a tax card from 1 July",
+       {Med(kUgift, {"--set", "1201/1/1=300000", "--set", "2901/1=2", "--set", "2901/2=2", "--set", "0364/1=2000", "--set",
+                     "0366/1=01.07.2009"})},
+       {},
+       // The business build computes every customer final (its marker of field 2901): the paid tax
+       // is the final sum, which leaves field 0364 out, where the advance sum holds it. The
+       // residual tax and the tax card come out the same.
+       {"BResult.BetaltZedi/1", "BResult.IndbetaltZedi2/1", "BResult.RestEfterIndbetaling/1", "Felt.2901",
+        "FoerBo.BetaltZedi/1", "FoerBo.IndbetaltZedi2/1", "FoerPeriode.BetaltZedi/1", "FoerPeriode.IndbetaltZedi2/1"},
+       {"Skat.BetaltZedi/1=-2000", "Skat.MdlFradr/1=8038", "Skat.Rest/1=85538", "Skat.TraekPct/1=38"}},
+      {"a couple passing a credit between them",
+       {Med(Med(kGift, endelig), {"--set", "0825/1/1=12000", "--set", "1201/2/1=300000"})},
+       {},
+       {},
+       {"Skat.NegAktieZediFraAegtefaelle/2=3000", "Skat.NegAktieZediRest/1=0", "Skat.NegAktieZediTilAegtefaelle/1=3000"}},
+      {"a contribution overpaid with fields 2113 and 2114",
+       {Med(Med(kUgift, endelig), {"--set", "1201/1/1=300000", "--set", "1358/1/1=24500", "--set", "2113/1=1",
+                                   "--set", "2114/1=1"})},
+       {},
+       {},
+       {"Skat.BruttoZediSmRest/1=-500", "Skat.ModrRestFoerTillaeg/1=500"}},
+  };
+  for (const TKunde& k : kunder) Sammenlign(Fil, k);
 }
 
 }  // namespace
