@@ -153,8 +153,9 @@ void LoadKundeFil(TKundeSession& s, const std::string& path, const TInitBeregnin
   if (!Exists(path)) throw Exception("Kundefilen findes ikke: " + path);
   std::unique_ptr<TPrvdStamdataObj> stam = LoadStamdataFromFile(path);
   s.SetStamData(stam ? std::move(stam) : std::make_unique<TPrvdStamdataObj>());
-  // A file without tax data gets a new customer's, as an open gives it.
-  InitZediData(s, 0, 0, false, cZediKundeBeskrivelse);
+  // A file without tax data gets a new customer's, as an open gives it; the block itself is the
+  // file's or a blank one the load makes.
+  InitZediRecord(s, 0, 0, false, cZediKundeBeskrivelse);
   if (initBeregning) initBeregning();
   const uint16_t v = LoadZediKunde(s, path, s.Kunde());
   if (v > cZediKundeMaxVersion) throw Exception(ZediKundeVersionText(v));

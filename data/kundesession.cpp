@@ -16,7 +16,6 @@ void TKundeSession::AllocGlobalRecords() {
   GlobalDataP = std::make_unique<TGlobalRec>();
   VirkOverfP = std::make_unique<TVirkOverfRec>();
   StamDataP = std::make_unique<TPrvdStamdataObj>();
-  ZediKundeP = std::make_unique<TPrvdZediKundeObj>();
   SatserP = std::make_unique<TAarSatser>();
   Exists = true;
 }
@@ -44,6 +43,12 @@ void TKundeSession::SetStamData(std::unique_ptr<TPrvdStamdataObj> blok) {
   StamDataP = std::move(blok);
 }
 
+TPrvdZediKundeObj& TKundeSession::ZediKunde() {
+  KV_REQUIRE(Exists, "the customer records are not allocated");
+  if (!ZediKundeP) ZediKundeP = std::make_unique<TPrvdZediKundeObj>();
+  return *ZediKundeP;
+}
+
 void TKundeSession::SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok) {
   KV_REQUIRE(Exists && blok, "the customer records are not allocated");
   ZediKundeP = std::move(blok);
@@ -65,7 +70,7 @@ void TKundeSession::CopyRecordsFrom(TKundeSession& from) {
   *FirmaOplP = *from.FirmaOplP;
   *GlobalDataP = *from.GlobalDataP;
   from.StamDataP->CopyTo(*StamDataP);
-  from.ZediKundeP->CopyTo(*ZediKundeP);
+  from.ZediKunde().CopyTo(ZediKunde());
   // The block's copy leaves its reset instruction alone; a copy of the session keeps it.
   ZediKundeP->NulstilEjendomme = from.ZediKundeP->NulstilEjendomme;
   ZediKundeVersion = from.ZediKundeVersion;

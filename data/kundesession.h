@@ -65,7 +65,9 @@ public:
   // The open customer's master-data and tax customer blocks; opening a customer puts the
   // loaded blocks in their place.
   TPrvdStamdataObj& StamData() { return *Need(StamDataP); }
-  TPrvdZediKundeObj& ZediKunde() { return *Need(ZediKundeP); }
+  // A blank tax customer block is made when first asked for: an open puts the file's in its place
+  // first, and the blank one would only be thrown away.
+  TPrvdZediKundeObj& ZediKunde();
   void SetStamData(std::unique_ptr<TPrvdStamdataObj> blok);
   void SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok);
   // The version the file gave for the tax customer block last loaded.

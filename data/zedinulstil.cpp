@@ -96,16 +96,21 @@ void ClearPersonFelter(int person, int kolonne, bool takeBeregningstype, TIndRec
   recInd.Dato("2911").Value[p] = last;
 }
 
-void InitZediData(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, bool takeBeregningstype,
-                  const std::string& description, const std::string& programIniFile) {
-  auto range = [](uint8_t sel, int& lo, int& hi) {
-    lo = 1, hi = 2;
-    if (sel == 1) hi = 1;
-    else if (sel == 2) lo = 2;
-  };
+namespace {
+
+void Omraade(uint8_t sel, int& lo, int& hi) {
+  lo = 1, hi = 2;
+  if (sel == 1) hi = 1;
+  else if (sel == 2) lo = 2;
+}
+
+}  // namespace
+
+void InitZediRecord(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, bool takeBeregningstype,
+                    const std::string& description, const std::string& programIniFile) {
   int p1, p2, k1, k2;
-  range(personSel, p1, p2);
-  range(kolonneSel, k1, k2);
+  Omraade(personSel, p1, p2);
+  Omraade(kolonneSel, k1, k2);
   TKundeRec& k = s.Kunde();
   if (personSel == 0 && kolonneSel == 0) {
     std::memset(k.Indledning, 0, sizeof k.Indledning);
@@ -141,6 +146,15 @@ void InitZediData(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, bool 
       k.Tekst40[p - 1][i].Clear();
     }
   }
+}
+
+void InitZediData(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, bool takeBeregningstype,
+                  const std::string& description, const std::string& programIniFile) {
+  InitZediRecord(s, personSel, kolonneSel, takeBeregningstype, description, programIniFile);
+  int p1, p2, k1, k2;
+  Omraade(personSel, p1, p2);
+  Omraade(kolonneSel, k1, k2);
+  TKundeRec& k = s.Kunde();
   TPrvdZediKundeObj& z = s.ZediKunde();
   if (personSel == 0) z.InitKundeFelter(0, 0, true);
   for (int p = p1; p <= p2; ++p)

@@ -12,6 +12,10 @@
 // program's computation type is asked for only when a person's field 2901 needs it.
 void InitZediData(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, bool takeBeregningstype,
                   const std::string& description, const std::string& programIniFile = "");
+// The record's part of that alone, for a load that replaces the tax-data block with the file's
+// (the blank block's fields would be set up only to be thrown away).
+void InitZediRecord(TKundeSession& s, uint8_t personSel, uint8_t kolonneSel, bool takeBeregningstype,
+                    const std::string& description, const std::string& programIniFile = "");
 // Person and column 1..2, else a range error. ProgramType is the computation type of the
 // program settings (1 or 2).
 void ClearPersonFelter(int person, int kolonne, bool takeBeregningstype, TIndRec& recInd, uint8_t programType);

@@ -49,7 +49,6 @@ struct TAabnetKunde {
   explicit TAabnetKunde(const std::string& fil) {
     PrepareKundeSession(Session);
     Beregning = std::make_unique<TKundeBeregning>(Session);
-    InitZediData(Session, 0, 0, true, cZediKundeBeskrivelse);
     LoadKundeFil(Session, fil, [&] { Beregning->InitBeregningFraStamdata(); });
   }
 };

@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "base/clock.h"
 #include "base/numdate.h"
@@ -46,15 +48,17 @@ protected:
     bool Ok = false;
   };
   // A fresh session that opens the customer file, as the shell does.
-  std::unique_ptr<TOpen> Open(const std::string& name = "1234567.9D1") {
+  std::unique_ptr<TOpen> Open(const std::string& name = "1234567.9D1", bool recordAlone = false) {
     auto o = std::make_unique<TOpen>();
     o->S.AllocGlobalRecords();
     o->Locks.CheckLock = false;
     o->Locks.DataYearFolder = Box.Dir.Path.string();
     o->Locks.CurrentKundeFileName = name;
     o->Locks.SetKundeFileNames();
-    // The shell resets the records before it opens a customer.
-    InitZediData(o->S, 0, 0, true, cZediKundeBeskrivelse);
+    // The shell resets the records before it opens a customer; a caller that knows the file is
+    // there may reset the record alone.
+    if (recordAlone) InitZediRecord(o->S, 0, 0, true, cZediKundeBeskrivelse);
+    else InitZediData(o->S, 0, 0, true, cZediKundeBeskrivelse);
     o->Ok = OpenCurrentKunde(o->S, o->Locks, Shell, [] {});
     return o;
   }
@@ -109,6 +113,37 @@ TEST_F(OpenKunde, AmountsSurviveSaveAndReopen) {
   ASSERT_TRUE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, false));
   auto b = Open();
   EXPECT_EQ(b->S.Kunde().RecInd.Belob("1201").GetBel(1, 1), 400000);
+}
+
+// The file's block replaces the blank one, so an open or a load after a reset of the record alone
+// must bring in the very customer the full reset gives, block and record.
+TEST_F(OpenKunde, AResetOfTheRecordAloneBeforeALoadGivesTheSameCustomer) {
+  auto a = Open();
+  TIndRec& r = a->S.Kunde().RecInd;
+  r.Belob("1201").SetBel(1, 1, 400000);
+  r.Belob("1201").SetBel(2, 1, 150000);
+  r.Bytes("2901").Value[1] = 1;
+  ASSERT_TRUE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, false));
+  auto full = Open();
+  ASSERT_TRUE(full->Ok);
+  auto alone = Open("1234567.9D1", true);
+  ASSERT_TRUE(alone->Ok);
+  EXPECT_EQ(FirstDifference(alone->S.Kunde(), full->S.Kunde()), cKundeRecSize);
+  TKundeSession loaded;
+  loaded.AllocGlobalRecords();
+  LoadKundeFil(loaded, File(), {});
+  EXPECT_EQ(FirstDifference(loaded.Kunde(), full->S.Kunde()), cKundeRecSize);
+  // The blocks too: each written out again gives the same file.
+  const std::string x = Box.Dir.File("x.9D1"), y = Box.Dir.File("y.9D1");
+  std::filesystem::copy_file(File(), x);
+  std::filesystem::copy_file(File(), y);
+  ASSERT_TRUE(SaveZediKundeToFile(x, full->S.ZediKunde()));
+  ASSERT_TRUE(SaveZediKundeToFile(y, loaded.ZediKunde()));
+  auto bytes = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(bytes(x), bytes(y));
 }
 
 TEST_F(OpenKunde, ANewerLayoutIsRefusedAndTheFileLeftAlone) {

@@ -473,7 +473,9 @@ int Run(const TArgs& a, std::ostream& out) {
   if (!KommuneDataLoaded()) LoadKommuneData(std::string(KV_RESOURCES) + "/", cBeregningsAar);
   TKundeBeregning kunde(s);
   auto init = [&] { kunde.InitBeregningFraStamdata(); };
-  InitZediData(s, 0, 0, true, cZediKundeBeskrivelse, shell.ProgramIniFile);
+  // An open replaces the tax-data block with the file's, so only a new customer needs a blank one.
+  if (a.New) InitZediData(s, 0, 0, true, cZediKundeBeskrivelse, shell.ProgramIniFile);
+  else InitZediRecord(s, 0, 0, true, cZediKundeBeskrivelse, shell.ProgramIniFile);
 
   bool withStamdata = false;
   if (a.New) {
