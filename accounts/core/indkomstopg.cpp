@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "accounts/core/beregnetzedi.h"
+#include "accounts/core/fradrag.h"
+#include "accounts/core/indkomst.h"
+#include "accounts/core/pensafskr.h"
+#include "accounts/core/person.h"
+#include "accounts/core/sknrtabeller.h"
+#include "accounts/core/sumbase.h"
 #include "accounts/core/csveksport.h"
 #include "accounts/core/exaartal.h"
 #include "accounts/core/kapforruter.h"
@@ -34,6 +41,42 @@ void SumAlle(TBaseNodeObj& node) {
   for (int32_t i = 0; i < node.ChildCount(); ++i)
     if (auto* barn = dynamic_cast<TBaseNodeObj*>(node.GetChild(i))) SumAlle(*barn);
   node.CalcSum();
+}
+
+TOpgPar Negeret(TOpgPar p) {
+  NegerPar(p);
+  return p;
+}
+
+bool Blandt(std::initializer_list<int> liste, int skNr) {
+  for (int n : liste)
+    if (n == skNr) return true;
+  return false;
+}
+
+// Wage lines free of the labour-market contribution.
+bool AMFri(int skNr) {
+  return Blandt({304, 305, 212, 229, 250, 253, 256, 6204, 7204, 530, 533, 215, 835, 475, 355, 356, 317, 1025, 335},
+                skNr);
+}
+
+// A record's own text, else the text of its SK number.
+template <class Rec>
+std::string PostTekst(const Rec& r) {
+  const std::string t = r.GetTekst();
+  return t.empty() ? SkemaS10().GetTekst(static_cast<int16_t>(r.SkNr), true) : t;
+}
+
+template <class Rec>
+TOpgPar Indkomst(const Rec& r) {
+  return Par(r.GetIndkomst(1), r.GetIndkomst(2));
+}
+
+// Every record 1..n of a person's list.
+template <class Rec, class F>
+void HverPersonPost(const std::unique_ptr<TObjList>& liste, F f) {
+  const TObjList& l = SumListe(liste);
+  for (int32_t i = 1; i <= SumAntal(l); ++i) f(SumPost<Rec>(l, i));
 }
 
 TOpgPar Vaerdier(const TLeafObj& leaf) { return Par(leaf.GetValue(1), leaf.GetValue(2)); }
@@ -79,6 +122,11 @@ private:
   TBaseNodeObj& Lig(uint8_t nr) const { return *dynamic_cast<TIndLigNodeObj&>(*Opg.FindIndOpgNode(2)).FindLeaf(nr); }
   TBaseNodeObj& Akt(uint8_t nr) const { return *dynamic_cast<TIndAktNodeObj&>(*Opg.FindIndOpgNode(5)).FindLeaf(nr); }
 
+  TPersonObj& Pers() const { return S.Kunde().GetPerson(Person); }
+  void AMPligtig();
+  void Jubilaeum();
+  void EjAMPligtig();
+  void PersonligeFradrag();
   void PersonligIndkomst();
   void Kapitalindkomst();
   void LigningsmaessigeFradrag();
@@ -132,6 +180,14 @@ void TIndBygger::PersonligIndkomst() {
     Gem(2, -am);
   }
 
+  AMPligtig();
+  Jubilaeum();
+  EjAMPligtig();
+  HverPersonPost<TAfskrivningObj>(Pers().Afskrivninger, [&](const TAfskrivningObj& r) {
+    Linje("Per_Ind_GenvAfsk", r.GetTekst(),
+          Par(r.GetIndkomst(1) * SkattepligtigDel(1), r.GetIndkomst(2) * SkattepligtigDel(2)), PerInd(4));
+  });
+
   // Foreign personal income.
   const double udl = Felt({"0281", "0283", "0287", "0290", "0293", "0294", "0295", "0299", "0271", "0282", "0286",
                            "0288"}) +
@@ -145,6 +201,92 @@ void TIndBygger::PersonligIndkomst() {
     Linje("Per_Ind_Udland_AM", "AM-bidrag af udlandsindkomst", Par(-am, -Ex(7)), g5);
     Gem(7, am);
   }
+}
+
+void TIndBygger::AMPligtig() {
+  TBaseNodeObj& g1 = PerInd(1);
+  bool nogen = false;
+  const auto post = [&](const TLonIndkObj& r) {
+    nogen = true;
+    const std::string tekst = PostTekst(r);
+    Linje("Per_Ind_IndAM_fAM", tekst, Indkomst(r), g1, lfGroentArk);
+    const auto netto = [&](int aar) { return r.GetIndkomst(aar) - r.GetAMBidrag(aar) - r.GetSPBidrag(aar); };
+    AddKapForbrugBeregnet(tekst, Par(netto(1), netto(2)), Person, Grupper, Rod);
+    S.GrontArk.AddLinie(Person, tekst + " AM-bidrag", -(r.GetAMBidrag(1) + r.GetSPBidrag(1)), g1.GetText(0));
+  };
+  HverPersonPost<TLonIndkObj>(Pers().LonIndkomster, [&](const TLonIndkObj& r) {
+    if (!AMFri(r.SkNr)) post(r);
+  });
+  HverPersonPost<TSoIndkObj>(Pers().SoIndkomster, [&](const TSoIndkObj& r) {
+    if (!Blandt({267, 506, 508, 200, 698}, r.SkNr)) post(r);
+  });
+  if (nogen) {
+    const double am = GetAMBidragIndkomst(S, K, R, Person);
+    Linje("Per_Ind_IndAM_AM", "AM-bidrag", Par(am, -Ex(3)), g1);
+    Gem(3, -am);
+  }
+}
+
+void TIndBygger::Jubilaeum() {
+  bool sk256 = false;
+  HverPersonPost<TLonIndkObj>(Pers().LonIndkomster, [&](const TLonIndkObj& r) { sk256 |= r.SkNr == 256; });
+  if (!sk256 && SumAntal(SumListe(Pers().JubiIndkomster)) == 0) return;
+  TBaseNodeObj& g2 = PerInd(2);
+  const unsigned flag = lfForbrug | lfGroentArk;
+  double udbetalt = 0;
+  const auto linje = [&](const std::string& tekst, const TOpgPar& p, bool altid) {
+    if (Linje("Per_Ind_Jubi_fAM", tekst, p, g2, flag, altid)) udbetalt += p.Nu;
+  };
+  HverPersonPost<TJubiIndkObj>(Pers().JubiIndkomster, [&](const TJubiIndkObj& r) {
+    linje(r.GetTekst(), Indkomst(r), true);
+    if (r.GetHerafPension(1) > 0 || r.GetHerafPension(2) > 0)
+      linje("Heraf indbetalt til pensionsordning", Par(-r.GetHerafPension(1), -r.GetHerafPension(2)), false);
+  });
+  HverPersonPost<TSoIndkObj>(Pers().SoIndkomster, [&](const TSoIndkObj& r) {
+    if (r.SkNr == 200) linje(PostTekst(r), Indkomst(r), false);
+    if (r.SkNr == 698) linje("Heraf indbetalt til pensionsordning", Negeret(Indkomst(r)), false);
+  });
+  const double am = GetAMBidragJubilaeum(S, K, Person);
+  Linje("Per_Ind_Jubi_AM", "AM-bidrag af jubilæumsgratiale", Par(am, -Ex(4)), g2);
+  Gem(4, -am);
+  HverPersonPost<TLonIndkObj>(Pers().LonIndkomster, [&](const TLonIndkObj& r) {
+    if (r.SkNr == 256) linje(PostTekst(r), Indkomst(r), true);
+  });
+  SkattefriDel = udbetalt - Felt({"4260", "4243", "4336", "7243", "7256", "7260", "7336"});
+  Linje("Per_Ind_Jubi_fAM", "Skattefri del", Par(-SkattefriDel, -Ex(5)), g2);
+  Gem(5, SkattefriDel);
+}
+
+void TIndBygger::EjAMPligtig() {
+  TBaseNodeObj& g3 = PerInd(3);
+  HverPersonPost<TLonIndkObj>(Pers().LonIndkomster, [&](const TLonIndkObj& r) {
+    if (!AMFri(r.SkNr) || r.SkNr == 256) return;
+    const std::string tekst = PostTekst(r);
+    const TOpgPar p = Indkomst(r);
+    if (r.SkNr == 835) {
+      // Shown as capital income, and taken out of personal income again.
+      if (Linje("KaI_Virk", tekst, p, KaIGruppe(0))) g3.AddLine(tekst, -p.Nu, -p.Ex);
+    } else if (r.SkNr == 475) {
+      if (!ErNul(p)) AddKapIndtaegt(tekst, p, Person, Grupper, Rod);
+      Linje("Per_Ind_EjAM", tekst, Negeret(p), g3);
+    } else {
+      Linje("Per_Ind_EjAM", tekst, p, g3, lfForbrug | lfGroentArk);
+    }
+  });
+  HverPersonPost<TSoIndkObj>(Pers().SoIndkomster, [&](const TSoIndkObj& r) {
+    if (Blandt({267, 506, 508}, r.SkNr)) Linje("Per_Ind_EjAM", PostTekst(r), Indkomst(r), g3, lfForbrug | lfGroentArk);
+  });
+}
+
+void TIndBygger::PersonligeFradrag() {
+  static const char* const keys[] = {"Per_Fra_Rat", "Per_Fra_Kap", "Per_Fra_Kon", "Per_Fra_And", "Per_Fra_Ikto"};
+  auto& fra = dynamic_cast<TIndPerFraNodeObj&>(*dynamic_cast<TIndPerNodeObj&>(*Opg.FindIndOpgNode(0)).FindLeaf(1));
+  HverPersonPost<TFradrObj>(Pers().PersFradrag, [&](const TFradrObj& r) {
+    for (uint8_t i = 0; i < 5; ++i)
+      if (SkGruppeFraPers[i] == r.SkNr)
+        Linje(keys[i], PostTekst(r), Par(-r.GetFradrag(1), -r.GetFradrag(2)), *fra.FindLeaf(i),
+              lfForbrug | lfGroentArk);
+  });
 }
 
 void TIndBygger::Kapitalindkomst() {
@@ -187,6 +329,22 @@ void TIndBygger::Kapitalindkomst() {
 }
 
 void TIndBygger::LigningsmaessigeFradrag() {
+  // By the SK number's place in the deductions' table; 3490 has no line of its own.
+  static const char* const keys[] = {"Lig_FagKon", "Lig_ArbFor", "Lig_Beford", "Lig_DagplFisk",
+                                     "Lig_AndLonUdg", "Lig_UndHold", "Lig_Gaver", "Lig_EtabInd",
+                                     "Lig_BegrBest", "Lig_BegrGiftLon", "Lig_Somand"};
+  static_assert(std::size(keys) == SkGruppeFraLign.size() - 1);
+  HverPersonPost<TFradrObj>(Pers().LignFradrag, [&](const TFradrObj& r) {
+    for (size_t i = 0; i < std::size(keys); ++i)
+      if (SkGruppeFraLign[i] == r.SkNr)
+        Linje(keys[i], PostTekst(r), Par(-r.GetFradrag(1), -r.GetFradrag(2)), Lig(static_cast<uint8_t>(i)),
+              r.KapRegPriv == 1 ? lfRegulering : lfForbrug);
+  });
+  if (SumAntal(SumListe(Pers().LignFradrag)) > 0) {
+    const double tillaeg = Res(spSum128);
+    Linje("Lig_Beford", "Tillæg til befordring for lav indkomst", Par(-tillaeg, -Ex(27)), Lig(2));
+    Gem(27, tillaeg);
+  }
   const double besk = Res(spSum143);
   Linje("Lig_BeskaeftFradrag", "Beskæftigelsesfradrag", Par(-besk, -Ex(36)), Lig(13));
   Gem(36, besk);
@@ -275,6 +433,7 @@ void TIndBygger::Afslutning(double* ud) {
 void TIndBygger::Byg(double* ud) {
   Opg.Person = Person;
   PersonligIndkomst();
+  PersonligeFradrag();
   Kapitalindkomst();
   LigningsmaessigeFradrag();
   Afslutning(ud);

@@ -10,6 +10,10 @@
 
 #include "accounts/core/csveksport.h"
 #include "accounts/core/exaartal.h"
+#include "accounts/core/fradrag.h"
+#include "accounts/core/indkomst.h"
+#include "accounts/core/pensafskr.h"
+#include "accounts/core/person.h"
 #include "accounts/core/grontark.h"
 #include "accounts/core/indkomstopg.h"
 #include "accounts/core/kapforruter.h"
@@ -17,6 +21,7 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/zedioverfoer.h"
+#include "posttestutil.h"
 
 namespace indkomstopgtest {
 
@@ -65,6 +70,25 @@ protected:
   TBaseNodeObj& Sektion(uint8_t nr) { return *Rod.IndOpg->FindIndOpgNode(nr); }
   TBaseNodeObj& PerInd(uint8_t nr) {
     return *dynamic_cast<TIndPerIndNodeObj&>(*dynamic_cast<TIndPerNodeObj&>(Sektion(0)).FindLeaf(0)).FindLeaf(nr);
+  }
+  TPersonObj& P(uint8_t person = 1) { return S.Kunde().GetPerson(person); }
+  TLonIndkObj& Loen(uint16_t skNr, const char* tekst, double nu, double am = 0) {
+    TLonIndkObj& r = NyPost<TLonIndkObj>(P().LonIndkomster);
+    r.SkNr = skNr;
+    r.SetTekst(tekst);
+    r.SetIndkomst(1, nu);
+    r.SetAMBidrag(1, am);
+    return r;
+  }
+  TFradrObj& Fradrag(std::unique_ptr<TObjList>& liste, uint16_t skNr, const char* tekst, double nu) {
+    TFradrObj& r = NyPost<TFradrObj>(liste);
+    r.SkNr = skNr;
+    r.SetTekst(tekst);
+    r.SetFradrag(1, nu);
+    return r;
+  }
+  TBaseNodeObj& PerFra(uint8_t nr) {
+    return *dynamic_cast<TIndPerFraNodeObj&>(*dynamic_cast<TIndPerNodeObj&>(Sektion(0)).FindLeaf(1)).FindLeaf(nr);
   }
   TBaseNodeObj& KaI(uint8_t nr) { return *dynamic_cast<TIndKaINodeObj&>(Sektion(1)).FindLeaf(nr); }
   TBaseNodeObj& Lig(uint8_t nr) { return *dynamic_cast<TIndLigNodeObj&>(Sektion(2)).FindLeaf(nr); }
@@ -209,6 +233,79 @@ TEST_F(IncomeStatement, GreenSheetTakesOnlyItsLinesWhileCollecting) {
   EXPECT_EQ(l.Beloeb[3], -800);
   EXPECT_EQ(l.Beloeb[1], 0);
   EXPECT_FALSE(l.Kommentar.empty());
+}
+
+TEST_F(IncomeStatement, AMLiableWageGivesTwoGreenSheetLinesAndItsNetPay) {
+  Loen(202, "Løn", 300000, 24000);
+  S.GrontArk.Samler = true;
+  Byg();
+  EXPECT_EQ(Linjer(PerInd(1)), (std::vector<TLinje>{{"Løn", 300000, 0}}));
+  ASSERT_EQ(S.GrontArk.Antal, 2);
+  EXPECT_EQ(S.GrontArk.Linier[0].Tekst, "Løn");
+  EXPECT_EQ(S.GrontArk.Linier[0].Beloeb[1], 300000);
+  EXPECT_EQ(S.GrontArk.Linier[0].Beloeb[3], -300000);
+  EXPECT_EQ(S.GrontArk.Linier[1].Tekst, "Løn AM-bidrag");
+  EXPECT_EQ(S.GrontArk.Linier[1].Beloeb[1], -24000);
+  EXPECT_EQ(S.GrontArk.Linier[1].Beloeb[3], 24000);
+  EXPECT_EQ(Linjer(ForbrugBeregnet()), (std::vector<TLinje>{{"Løn", -276000, 0}}));
+}
+
+TEST_F(IncomeStatement, WageOfSK835IsCapitalIncomeTakenOutOfPersonalIncomeWithoutARow) {
+  Loen(835, "Honorar", 1000);
+  TGroupList grupper;
+  grupper.AddGroup("KaI_Virk", 1).AddStdFields();
+  grupper.AddGroup("Per_Ind_EjAM", 1).AddStdFields();
+  Byg(1, 1, nullptr, &grupper);
+  EXPECT_EQ(Linjer(KaI(0)), (std::vector<TLinje>{{"Honorar", 1000, 0}}));
+  EXPECT_EQ(Linjer(PerInd(3)), (std::vector<TLinje>{{"Honorar", -1000, 0}}));
+  EXPECT_EQ(grupper.FindGroup("KaI_Virk", 1)->FindField("Tekst")->GetCount(), 1);
+  EXPECT_EQ(grupper.FindGroup("Per_Ind_EjAM", 1)->FindField("Tekst")->GetCount(), 0);
+}
+
+TEST_F(IncomeStatement, RecapturedDepreciationIsShownAtItsTaxablePart) {
+  TAfskrivningObj& a = NyPost<TAfskrivningObj>(P().Afskrivninger);
+  a.SetTekst("Bil");
+  a.SetIndkomst(1, 10000);
+  Byg();
+  EXPECT_EQ(Linjer(PerInd(4)), (std::vector<TLinje>{{"Bil", 9000, 0}}));
+}
+
+TEST_F(IncomeStatement, DeductionRecordsAndTheTravelSupplement) {
+  Tal(1, spSum128, 50);
+  Byg();
+  EXPECT_TRUE(Linjer(Lig(2)).empty());  // no itemised deductions: no supplement
+
+  Fradrag(P().LignFradrag, 417, "Befordring", 2000);
+  Fradrag(P().LignFradrag, 1439, "Fagforening", 300).KapRegPriv = 1;
+  Fradrag(P().PersFradrag, 416, "Ratepension", 700);
+  Fradrag(P().PersFradrag, 546, "Anden", 1);  // no line of the statement
+  TRootNodeObj rod;  // a fresh income tree and capital explanation for the second build
+  Rod.KapFor.swap(rod.KapFor);
+  Rod.IndOpg.swap(rod.IndOpg);
+  Byg();
+  EXPECT_EQ(Linjer(Lig(2)), (std::vector<TLinje>{{"Befordring", -2000, 0},
+                                                  {"Tillæg til befordring for lav indkomst", -50, 0}}));
+  EXPECT_EQ(Linjer(Lig(0)), (std::vector<TLinje>{{"Fagforening", -300, 0}}));
+  EXPECT_EQ(Linjer(*Rod.KapFor->FindKapForNode(1)), (std::vector<TLinje>{{"Fagforening", -300, 0}}));
+  EXPECT_EQ(Linjer(PerFra(0)), (std::vector<TLinje>{{"Ratepension", -700, 0}}));
+  for (uint8_t nr = 1; nr < 5; ++nr) EXPECT_TRUE(Linjer(PerFra(nr)).empty());
+  EXPECT_EQ(AarTal(1, 27), 50);
+}
+
+TEST_F(IncomeStatement, JubileeLinesEvenAtZeroAndTheirTaxFreePart) {
+  NyPost<TJubiIndkObj>(P().JubiIndkomster).SetTekst("Gratiale 0");
+  TJubiIndkObj& j = NyPost<TJubiIndkObj>(P().JubiIndkomster);
+  j.SetTekst("Gratiale");
+  j.SetIndkomst(1, 20000);
+  Felt("7243", 1, 12000);  // the taxable part
+  double ud[4] = {0, 0, 0, 0};
+  Byg(1, 1, ud);
+  EXPECT_EQ(Linjer(PerInd(2)), (std::vector<TLinje>{{"Gratiale 0", 0, 0}, {"Gratiale", 20000, 0},
+                                                     {"Skattefri del", -8000, 0}}));
+  EXPECT_EQ(ud[2], 8000);
+  EXPECT_EQ(AarTal(1, 5), 8000);
+  EXPECT_EQ(Linjer(*Rod.KapFor->FindKapForNode(1)), (std::vector<TLinje>{{"Skattefri del af jubilæumsgratiale", 8000, 0}}));
+  EXPECT_EQ(Linjer(ForbrugBeregnet()), (std::vector<TLinje>{{"Gratiale 0", 0, 0}, {"Gratiale", -20000, 0}}));
 }
 
 TEST_F(IncomeStatement, UnreadableTaxDataRaiseAndLeaveTheTree) {
