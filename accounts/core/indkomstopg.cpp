@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "accounts/core/bank.h"
 #include "accounts/core/beregnetzedi.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
@@ -127,6 +128,7 @@ private:
   void Jubilaeum();
   void EjAMPligtig();
   void PersonligeFradrag();
+  void Bankkonti();
   void PersonligIndkomst();
   void Kapitalindkomst();
   void LigningsmaessigeFradrag();
@@ -317,6 +319,8 @@ void TIndBygger::Kapitalindkomst() {
         g7.GetText(0) + ", udenlandsk");
   Gem(12, korUdl);
 
+  Bankkonti();
+
   // Amounts moved between capital and share income last year; none this year.
   Linje("KaI_And", "Kapitalindkomst omlagt fra aktieindkomst", Par(0, Ex(37)), KaIGruppe(6));
   Gem(37, 0);
@@ -326,6 +330,32 @@ void TIndBygger::Kapitalindkomst() {
   const double kUdl = Felt({"0285", "0298"});
   Linje("KaI_Udland", "Udenlandsk kapitalindkomst", Par(kUdl, Ex(14)), KaIGruppe(9), lfGruppeTekst | lfForbrug);
   Gem(14, kUdl);
+}
+
+void TIndBygger::Bankkonti() {
+  TSumSlotGuard<TSumBankMlmObj> nu(S.SumBankMlm), ex(S.SumBankMlmEx);
+  BeregnBankMlm(S, true);
+  const TObjList& liste = SumListe(S.Kunde().BankKonti);
+  const std::string indTekst = KaIGruppe(3).GetText(0), udTekst = KaIGruppe(8).GetText(0);
+  for (int32_t i = 1; i <= SumAntal(liste); ++i) {
+    const TBankMlmObj& b = SumPost<TBankMlmObj>(liste, i);
+    if (b.IsEmpty()) continue;
+    const std::string tekst = b.GetTekst();
+    const TOpgPar ind = Par(nu->GetSelvangivelseRenteindtaegt(Person, i), ex->GetSelvangivelseRenteindtaegt(Person, i));
+    if (ind.Nu > 0 || ind.Ex > 0) {
+      Linje("KaI_RenteInd_Bank", tekst, ind, KaIUnder<TIndKaIRenteINodeObj>(3, 1));
+      S.GrontArk.AddLinie(Person, tekst, ind.Nu, indTekst);
+    }
+    const TOpgPar ud = Par(nu->GetSelvangivelseRenteudgift(Person, i), ex->GetSelvangivelseRenteudgift(Person, i));
+    if (ud.Nu > 0 || ud.Ex > 0) {
+      // A kind the statement has no group for still reaches the green sheet.
+      if (b.Type == 1 || b.Type == 3 || b.Type == 4)
+        Linje("KaI_RenteUd_Bank", tekst, Negeret(ud), KaIUnder<TIndKaIRenteUNodeObj>(8, 1));
+      else if (b.Type == 2)
+        Linje("KaI_RenteUd_SU", tekst, Negeret(ud), KaIUnder<TIndKaIRenteUNodeObj>(8, 4));
+      S.GrontArk.AddLinie(Person, tekst, -ud.Nu, udTekst);
+    }
+  }
 }
 
 void TIndBygger::LigningsmaessigeFradrag() {

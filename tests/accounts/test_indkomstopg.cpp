@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/bank.h"
 #include "accounts/core/csveksport.h"
 #include "accounts/core/exaartal.h"
 #include "accounts/core/fradrag.h"
@@ -306,6 +307,36 @@ TEST_F(IncomeStatement, JubileeLinesEvenAtZeroAndTheirTaxFreePart) {
   EXPECT_EQ(AarTal(1, 5), 8000);
   EXPECT_EQ(Linjer(*Rod.KapFor->FindKapForNode(1)), (std::vector<TLinje>{{"Skattefri del af jubilæumsgratiale", 8000, 0}}));
   EXPECT_EQ(Linjer(ForbrugBeregnet()), (std::vector<TLinje>{{"Gratiale 0", 0, 0}, {"Gratiale", -20000, 0}}));
+}
+
+TEST_F(IncomeStatement, BankInterestByKindAndOnTheGreenSheet) {
+  const struct {
+    uint8_t Type;
+    double Rente;
+  } konti[] = {{1, 500}, {2, -800}, {1, -100}, {5, -300}};
+  for (const auto& k : konti) {
+    TBankMlmObj& b = NyPost<TBankMlmObj>(S.Kunde().BankKonti);
+    b.SetTekst("Konto " + std::to_string(k.Type));
+    b.Type = k.Type;
+    b.AndelPerson1 = 100;
+    b.SetNettorente(1, k.Rente);
+  }
+  S.GrontArk.Samler = true;
+  Byg();
+  const auto& kai = dynamic_cast<TIndKaINodeObj&>(Sektion(1));
+  const auto& ind = dynamic_cast<TIndKaIRenteINodeObj&>(*kai.FindLeaf(3));
+  const auto& ud = dynamic_cast<TIndKaIRenteUNodeObj&>(*kai.FindLeaf(8));
+  EXPECT_EQ(Linjer(*ind.FindLeaf(1)), (std::vector<TLinje>{{"Konto 1", 500, 0}}));
+  EXPECT_EQ(Linjer(*ud.FindLeaf(1)), (std::vector<TLinje>{{"Konto 1", -100, 0}}));
+  EXPECT_EQ(Linjer(*ud.FindLeaf(4)), (std::vector<TLinje>{{"Konto 2", -800, 0}}));
+  for (uint8_t nr : {0, 2, 3, 5}) EXPECT_TRUE(Linjer(*ud.FindLeaf(nr)).empty());
+  EXPECT_EQ(Sektion(1).GetValue(1), -400);  // kind 5 is in no group
+  ASSERT_EQ(S.GrontArk.Antal, 4);
+  EXPECT_EQ(S.GrontArk.Linier[3].Tekst, "Konto 5");
+  EXPECT_EQ(S.GrontArk.Linier[3].Beloeb[1], -300);
+  EXPECT_EQ(S.GrontArk.Linier[3].Kommentar, KaI(8).GetText(0));
+  EXPECT_EQ(S.GrontArk.Linier[0].Kommentar, KaI(3).GetText(0));
+  EXPECT_EQ(S.SumBankMlm, nullptr);  // the borrowed summaries are freed
 }
 
 TEST_F(IncomeStatement, UnreadableTaxDataRaiseAndLeaveTheTree) {
