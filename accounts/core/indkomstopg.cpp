@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "accounts/core/anpart.h"
 #include "accounts/core/bank.h"
 #include "accounts/core/beregnetzedi.h"
 #include "accounts/core/fradrag.h"
@@ -129,6 +130,7 @@ private:
   void EjAMPligtig();
   void PersonligeFradrag();
   void Bankkonti();
+  void Aktiver();
   void PersonligIndkomst();
   void Kapitalindkomst();
   void LigningsmaessigeFradrag();
@@ -332,6 +334,21 @@ void TIndBygger::Kapitalindkomst() {
   Gem(14, kUdl);
 }
 
+// An asset's gain is recaptured depreciation, its loss a deduction in personal income.
+void TIndBygger::Aktiver() {
+  TSumSlotGuard<TSumAktivObj> nu(S.SumAktiver), ex(S.SumAktiverSidsteAar);
+  BeregnAktiver(S, true);
+  const TObjList& liste = SumListe(S.Kunde().Aktiver);
+  auto& fra = dynamic_cast<TIndPerFraNodeObj&>(*dynamic_cast<TIndPerNodeObj&>(*Opg.FindIndOpgNode(0)).FindLeaf(1));
+  for (int32_t i = 1; i <= SumAntal(liste); ++i) {
+    const TOpgPar p = Par(nu->GetSelvangivelseAvanceTab(Person, i), ex->GetSelvangivelseAvanceTab(Person, i));
+    if (ErNul(p)) continue;
+    const std::string tekst = SumPost<TAktivObj>(liste, i).GetTekst();
+    Linje("Per_Ind_GenvAfsk", tekst, Par(std::max(p.Nu, 0.0), std::max(p.Ex, 0.0)), PerInd(4));
+    Linje("Per_Fra_And", tekst, Par(std::min(p.Nu, 0.0), std::min(p.Ex, 0.0)), *fra.FindLeaf(3));
+  }
+}
+
 void TIndBygger::Bankkonti() {
   TSumSlotGuard<TSumBankMlmObj> nu(S.SumBankMlm), ex(S.SumBankMlmEx);
   BeregnBankMlm(S, true);
@@ -464,6 +481,7 @@ void TIndBygger::Byg(double* ud) {
   Opg.Person = Person;
   PersonligIndkomst();
   PersonligeFradrag();
+  Aktiver();
   Kapitalindkomst();
   LigningsmaessigeFradrag();
   Afslutning(ud);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/anpart.h"
 #include "accounts/core/bank.h"
 #include "accounts/core/csveksport.h"
 #include "accounts/core/exaartal.h"
@@ -337,6 +338,19 @@ TEST_F(IncomeStatement, BankInterestByKindAndOnTheGreenSheet) {
   EXPECT_EQ(S.GrontArk.Linier[3].Kommentar, KaI(8).GetText(0));
   EXPECT_EQ(S.GrontArk.Linier[0].Kommentar, KaI(3).GetText(0));
   EXPECT_EQ(S.SumBankMlm, nullptr);  // the borrowed summaries are freed
+}
+
+TEST_F(IncomeStatement, AnAssetsGainAndLossSplitByYearAndSign) {
+  TAktivObj& a = NyPost<TAktivObj>(S.Kunde().Aktiver);
+  a.SetTekst("Maskine");
+  a.AndelPerson1 = 100;
+  a.SetBeloeb10(1, 1200);
+  a.SetBeloeb10(2, -300);
+  NyPost<TAktivObj>(S.Kunde().Aktiver).SetTekst("Uden avance");
+  Byg();
+  EXPECT_EQ(Linjer(PerInd(4)), (std::vector<TLinje>{{"Maskine", 1200, 0}}));
+  EXPECT_EQ(Linjer(PerFra(3)), (std::vector<TLinje>{{"Maskine", 0, -300}}));
+  EXPECT_EQ(S.SumAktiver, nullptr);
 }
 
 TEST_F(IncomeStatement, UnreadableTaxDataRaiseAndLeaveTheTree) {
