@@ -10,6 +10,7 @@
 #include "accounts/core/beregnetzedi.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
 #include "accounts/core/person.h"
 #include "accounts/core/sknrtabeller.h"
@@ -130,6 +131,7 @@ private:
   void EjAMPligtig();
   void PersonligeFradrag();
   void Bankkonti();
+  void Indkomstudligning();
   void Aktiver();
   void PersonligIndkomst();
   void Kapitalindkomst();
@@ -280,6 +282,30 @@ void TIndBygger::EjAMPligtig() {
   HverPersonPost<TSoIndkObj>(Pers().SoIndkomster, [&](const TSoIndkObj& r) {
     if (Blandt({267, 506, 508}, r.SkNr)) Linje("Per_Ind_EjAM", PostTekst(r), Indkomst(r), g3, lfForbrug | lfGroentArk);
   });
+  Indkomstudligning();
+}
+
+// The fee earners' deposits leave personal income for the business tax scheme; a withdrawal
+// comes back as income, taken out again where the default principle places it.
+void TIndBygger::Indkomstudligning() {
+  TSumSlotGuard<TSumUdlignObj> nu(S.SumIndkomstUdligning), ex(S.SumIndkomstUdligningSidsteAar);
+  BeregnIndkomstUdligning(S, true);
+  TBaseNodeObj& g3 = PerInd(3);
+  TBaseNodeObj& vir = *Opg.FindIndOpgNode(4);
+  const TObjList& liste = SumListe(S.Kunde().Indkomstudligninger);
+  for (int32_t i = 0; i < liste.GetCount(); ++i) {
+    const std::string egen = KraevSumPost<TIndkomstUdligningObj>(liste, i).GetTekst();
+    const auto tekst = [&](const char* standard) { return egen.empty() ? std::string(standard) : egen; };
+    const auto par = [&](int kolonne) {
+      return Par(nu->GetTal(Person, i + 1, kolonne), ex->GetTal(Person, i + 1, kolonne));
+    };
+    const std::string indskud = tekst("Henlæggelse på indkomstudligningskonto, honorarlønnet");
+    if (Linje("Vir", indskud, par(6), vir)) Linje("Per_Ind_EjAM", indskud, Negeret(par(6)), g3, lfForbrug);
+    const std::string haevet = tekst("Overført fra indkomstudligningskonto, honorarlønnet");
+    if (!Linje("Per_Ind_EjAM", haevet, par(7), g3, lfForbrug)) continue;
+    if (S.PlaceringHaevOpsOverskud == 1) AddKapIndtaegt(haevet, Negeret(par(7)), Person, Grupper, Rod);
+    else if (S.PlaceringHaevOpsOverskud == 2) Linje("Vir", haevet, Negeret(par(7)), vir);
+  }
 }
 
 void TIndBygger::PersonligeFradrag() {

@@ -3,6 +3,7 @@
 // explanation's lines it feeds; the capital explanation's five routes; the green-sheet table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "accounts/core/exaartal.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
 #include "accounts/core/person.h"
 #include "accounts/core/grontark.h"
@@ -306,7 +308,8 @@ TEST_F(IncomeStatement, JubileeLinesEvenAtZeroAndTheirTaxFreePart) {
                                                      {"Skattefri del", -8000, 0}}));
   EXPECT_EQ(ud[2], 8000);
   EXPECT_EQ(AarTal(1, 5), 8000);
-  EXPECT_EQ(Linjer(*Rod.KapFor->FindKapForNode(1)), (std::vector<TLinje>{{"Skattefri del af jubilæumsgratiale", 8000, 0}}));
+  EXPECT_EQ(Linjer(*Rod.KapFor->FindKapForNode(1)),
+            (std::vector<TLinje>{{"Skattefri del af jubilæumsgratiale", 8000, 0}}));
   EXPECT_EQ(Linjer(ForbrugBeregnet()), (std::vector<TLinje>{{"Gratiale 0", 0, 0}, {"Gratiale", -20000, 0}}));
 }
 
@@ -351,6 +354,34 @@ TEST_F(IncomeStatement, AnAssetsGainAndLossSplitByYearAndSign) {
   EXPECT_EQ(Linjer(PerInd(4)), (std::vector<TLinje>{{"Maskine", 1200, 0}}));
   EXPECT_EQ(Linjer(PerFra(3)), (std::vector<TLinje>{{"Maskine", 0, -300}}));
   EXPECT_EQ(S.SumAktiver, nullptr);
+}
+
+TEST_F(IncomeStatement, FeeEarnersEqualisationByTheDefaultPrinciple) {
+  auto* r = new TIndkomstUdligningObj;
+  r->UdlType = 1;
+  r->ZediType = 1;
+  r->AndelPerson1 = 100;
+  r->SetTal(1, 1, 5000);  // deposit
+  r->SetTal(1, 2, 2000);  // withdrawal
+  S.Kunde().Indkomstudligninger->Add(r);
+  const std::string ind = "Henlæggelse på indkomstudligningskonto, honorarlønnet";
+  const std::string ud = "Overført fra indkomstudligningskonto, honorarlønnet";
+  for (uint8_t princip : {1, 2}) {
+    SCOPED_TRACE(int(princip));
+    S.PlaceringHaevOpsOverskud = princip;
+    TRootNodeObj rod;
+    BuildIndkomstOpgoerelse(S, *K, 1, 1, R, rod, nullptr, nullptr);
+    const auto& per = dynamic_cast<TIndPerNodeObj&>(*rod.IndOpg->FindIndOpgNode(0));
+    EXPECT_EQ(Linjer(*dynamic_cast<TIndPerIndNodeObj&>(*per.FindLeaf(0)).FindLeaf(3)),
+              (std::vector<TLinje>{{ind, -5000, 0}, {ud, 2000, 0}}));
+    std::vector<TLinje> vir = {{ind, 5000, 0}};
+    if (princip == 2) vir.push_back({ud, -2000, 0});
+    EXPECT_EQ(Linjer(*rod.IndOpg->FindIndOpgNode(4)), vir);
+    const auto& ops = dynamic_cast<TKapIndNodeObj&>(*rod.KapFor->FindKapForNode(3));
+    const std::vector<TLinje> kap = Linjer(*ops.FindLeaf(0));
+    EXPECT_EQ(std::count(kap.begin(), kap.end(), TLinje{ud, -2000, 0}), princip == 1 ? 1 : 0);
+  }
+  EXPECT_EQ(S.SumIndkomstUdligning, nullptr);
 }
 
 TEST_F(IncomeStatement, UnreadableTaxDataRaiseAndLeaveTheTree) {
