@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/grontark.h"
 #include "accounts/core/prkunde.h"
 #include "accounts/core/prsettings.h"
 #include "accounts/core/sumbank.h"
@@ -123,6 +124,11 @@ public:
   bool AutoEnter = false;
   bool AlwaysMax = false;
   bool Zazizezoz = false;
+  // The green sheet's table, filled by the statements while the shell's "Grønt ark" collects.
+  TGrontArk GrontArk;
+  // The shell's default principle for withdrawn saved surplus: 1 "Indkomst/kapitalforklaring",
+  // 2 "Virksomhedsindkomst/indkomstopgørelse".
+  uint8_t PlaceringHaevOpsOverskud = 1;
   // Last year's accounts while a carry-forward runs (accounts/core/sidsteaar.h).
   std::unique_ptr<TPrvdPRKundeObj> LastYearPRKunde;
 };

@@ -296,3 +296,8 @@ int GetSkNrPosition(uint8_t gruppe, int16_t skNr) {
 }
 
 bool IsFradragPersSkNr(int16_t skNr) { return Indeholder(std::span<const int16_t>(SkGruppeFraPers).first(5), skNr); }
+
+const TSkemaS10Obj& SkemaS10() {
+  static const TSkemaS10Obj skema;
+  return skema;
+}

@@ -78,6 +78,9 @@ class TSkemaS10Obj {
   std::array<TPost, Antal> Poster;
 };
 
+// The one table of the program.
+const TSkemaS10Obj& SkemaS10();
+
 // The 21 points of the employer's information sheet, in their order on the sheet.
 class TOplSedObj {
  public:

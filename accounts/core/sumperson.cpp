@@ -18,11 +18,6 @@ constexpr uint8_t cGruppeLoen = 1, cGruppeSo = 10, cGruppeFradragPers = 11, cGru
 bool BegraensetSkattepligt(const TPRKundeSession& s) { return s.StamData.FBegrSkpl != 0; }
 bool Forskerordning(const TPRKundeSession& s, uint8_t person) { return s.StamData.Pgf48E[person - 1] != 0; }
 
-const TSkemaS10Obj& SkemaS10() {
-  static const TSkemaS10Obj skema;
-  return skema;
-}
-
 // Every record 1..n of a list, in order.
 template <class Rec, class F>
 void HverPost(const TObjList& liste, F f) {

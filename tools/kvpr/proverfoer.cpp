@@ -1,12 +1,17 @@
 // The accounts tool's view of the computation request and its answer.
 #include "tools/kvpr/proverfoer.h"
 
+#include <cstdio>
 #include <utility>
 
+#include "accounts/core/indkomstopg.h"
+#include "accounts/core/opgnoder.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/rootnode.h"
 #include "accounts/core/sknrtabeller.h"
 #include "accounts/core/skoverfoer.h"
 #include "accounts/core/zedioverfoer.h"
+#include "base/cp1252.h"
 #include "data/privdata.h"
 #include "data/skprobj.h"
 #include "tools/common/kvtool.h"
@@ -62,6 +67,53 @@ void SkrivGevinst(const TBegrAktieGevinst& g, std::map<std::string, std::string>
   for (int p = 1; p <= 2; ++p) lines["BegrAktieGevinst/" + std::to_string(p)] = PrBeloeb(g[static_cast<size_t>(p - 1)]);
 }
 
+TSkPrRecord LaesSkPr(const TPRKundeSession& s) {
+  const std::unique_ptr<TPrvdSkPrObj> blok = LoadBlockAs<TPrvdSkPrObj>(s.KundeFil, cSkPrBlokNavn);
+  if (!blok) throw EKvTool(std::string("kundefilen har ingen blok \"") + cSkPrBlokNavn + "\"");
+  TSkPrRecord r;
+  blok->SkPr().GetRecord(r);
+  return r;
+}
+
+std::string Tekst(const std::string& utf8) { return PrTekst(Utf8ToCp1252(utf8)); }
+
+// Every item under Item in order: its path of numbers (a line its place in its parent), text
+// and both amounts.
+void SkrivPunkt(TLeafObj& item, const std::string& sti, int& nr, std::map<std::string, std::string>& lines) {
+  auto* node = dynamic_cast<TBaseNodeObj*>(&item);
+  const std::string tekst = node ? node->GetText(0) : item.GetTextAt(0);
+  char key[32];
+  std::snprintf(key, sizeof key, "Opgoerelse[%04d]", nr++);
+  lines[key] = sti + "\t" + Tekst(tekst) + "\t" + PrBeloeb(item.GetValue(1)) + "\t" + PrBeloeb(item.GetValue(2));
+  if (!node) return;
+  for (int32_t i = 0; i < node->ChildCount(); ++i) {
+    TLeafObj& c = *node->GetChild(i);
+    const auto* nrNode = dynamic_cast<const TNrNodeObj*>(&c);
+    SkrivPunkt(c, sti + "." + (nrNode ? std::to_string(nrNode->Nr) : "L" + std::to_string(i)), nr, lines);
+  }
+}
+
+void SkrivOpgoerelse(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines) {
+  const TSkPrRecord r = LaesSkPr(s);
+  TRootNodeObj rod;
+  s.GrontArk.Nulstil();
+  s.GrontArk.Samler = v.Groentark;
+  BuildIndkomstOpgoerelse(s, static_cast<uint8_t>(*v.Opgoerelse), v.UdenNavn ? 1 : 0, r, rod, nullptr, nullptr);
+  s.GrontArk.Samler = false;
+  int nr = 0;
+  SkrivPunkt(*rod.IndOpg, "Ind", nr, lines);
+  SkrivPunkt(*rod.KapFor, "Kap", nr, lines);
+  if (!v.Groentark) return;
+  for (int i = 0; i < s.GrontArk.Antal; ++i) {
+    const GrontArkLinieType& l = s.GrontArk.Linier[static_cast<size_t>(i)];
+    std::string v7;
+    for (double b : l.Beloeb) v7 += "\t" + PrBeloeb(b);
+    char key[32];
+    std::snprintf(key, sizeof key, "GrontArk[%03d]", i);
+    lines[key] = Tekst(l.Tekst) + v7 + "\t" + Tekst(l.Kommentar);
+  }
+}
+
 }  // namespace
 
 bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::string&()>& next, TPrOverfoerValg& v) {
@@ -69,6 +121,12 @@ bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::stri
   else if (x == "--overfoer") v.Overfoer = true;
   else if (x == "--aar") v.Aar = static_cast<int>(ParseInt(next(), 1, 2));
   else if (x == "--skpr") v.SkPr.push_back(next());
+  else if (x == "--opgoerelse") {
+    const std::string& a = next();
+    if (a.rfind("indkomst:", 0) != 0) throw EKvTool("--opgoerelse kræver indkomst:PERSON: " + a);
+    v.Opgoerelse = static_cast<int>(ParseInt(a.substr(9), 1, 2));
+  } else if (x == "--uden-navn") v.UdenNavn = true;
+  else if (x == "--groentark") v.Groentark = true;
   else return false;
   return true;
 }
@@ -76,6 +134,7 @@ bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::stri
 void PrOverfoerTjek(const TPrOverfoerValg& v) {
   if (v.Aar && !v.SkRec) throw EKvTool("--aar hører til --skrec");
   for (const std::string& n : v.SkPr) SkPrNavn(n);
+  if ((v.UdenNavn || v.Groentark) && !v.Opgoerelse) throw EKvTool("--uden-navn og --groentark hører til --opgoerelse");
 }
 
 void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines) {
@@ -99,13 +158,11 @@ void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::stri
     SkrivGevinst(g, lines);
   }
   if (!v.SkPr.empty()) {
-    const std::unique_ptr<TPrvdSkPrObj> blok = LoadBlockAs<TPrvdSkPrObj>(s.KundeFil, cSkPrBlokNavn);
-    if (!blok) throw EKvTool(std::string("kundefilen har ingen blok \"") + cSkPrBlokNavn + "\"");
-    TSkPrRecord r;
-    blok->SkPr().GetRecord(r);
+    const TSkPrRecord r = LaesSkPr(s);
     for (const std::string& n : v.SkPr) {
       const auto [plads, person] = SkPrNavn(n);
       lines[n] = PrBeloeb(GetSkPrTal(r, person, plads));
     }
   }
+  if (v.Opgoerelse) SkrivOpgoerelse(s, v, lines);
 }

@@ -17,6 +17,9 @@ struct TPrOverfoerValg {
   bool SkRec = false, Overfoer = false;
   std::optional<int> Aar;
   std::vector<std::string> SkPr;  // NAME/P of the result block
+  // The income statement of a person on the default tree, from the result block.
+  std::optional<int> Opgoerelse;
+  bool UdenNavn = false, Groentark = false;
 };
 
 // Takes option X (with Next for its value) when it is one of these; false for another option.
