@@ -7,7 +7,7 @@
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prprintkontekst.h"
 #include "accounts/core/rootnode.h"
-#include "accounts/core/specobj.h"
+#include "accounts/core/specifikation.h"
 #include "base/numdate.h"
 #include "base/strmdsk.h"
 #include "base/tpstring.h"

@@ -7,7 +7,7 @@
 #include "accounts/core/prhoved.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prprintkontekst.h"
-#include "accounts/core/specobj.h"
+#include "accounts/core/specifikation.h"
 #include "data/privdata.h"
 #include "print/prtparse.h"
 

@@ -11,7 +11,7 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/prprintkontekst.h"
 #include "accounts/core/rootnode.h"
-#include "accounts/core/specobj.h"
+#include "accounts/core/specifikation.h"
 #include "base/strmdsk.h"
 
 inline void SetCouple(TPRKundeSession& s, bool couple = true) {

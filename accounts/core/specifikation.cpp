@@ -1,5 +1,5 @@
 // Specifications and the specification headings.
-#include "accounts/core/specobj.h"
+#include "accounts/core/specifikation.h"
 
 #include "accounts/core/prhoved.h"
 #include "accounts/core/prprintkontekst.h"
