@@ -26,16 +26,7 @@ uint16_t SD(int d, int m, int y) { return EncodeDateNum(d, m, y); }
 class TSlutFixture {
 public:
   explicit TSlutFixture(const TBeregningsProfil& profil) : Session(profil) {
-    Session.AllocGlobalRecords();
-    Session.Kunde().IndkomstAar = 2009;
-    std::memset(&Stam, 0, sizeof Stam);
-    Stam.CivilSt = 2;
-    Stam.DodPerson = 1;
-    B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), std::make_shared<TTrinTjenester>());
-    B->BeregningAarIndeks = 8;
-    B->ResultatFoerPeriode.Clear();
-    B->ResultatFoerBo.Clear();
-    B->BResult.Clear();
+    B = NyTrinBeregning(Session, Stam);
     for (int i = 0; i < 2; ++i) {
       K().Pensionsalder[i] = 65;
       K().Alder3112[i] = 40;

@@ -43,23 +43,30 @@ struct TTrinTjenester : TIkkeGivneTjenester {
   bool HasUdlandBeloeb(int, int) override { return false; }
 };
 
+// A 2009 computation of a couple on the session's fresh records, person 1 the master data's
+// deceased. The result records belong to the session and outlive its other records, so they are
+// cleared here.
+inline std::unique_ptr<TZediBeregning> NyTrinBeregning(TKundeSession& session, TStamdataRec& stam) {
+  session.AllocGlobalRecords();
+  session.Kunde().IndkomstAar = 2009;
+  std::memset(&stam, 0, sizeof stam);
+  stam.CivilSt = 2;
+  stam.DodPerson = 1;
+  auto b = std::make_unique<TZediBeregning>(session, stam, StandardAarTabeller(), std::make_shared<TTrinTjenester>());
+  b->BeregningAarIndeks = 8;
+  b->ResultatFoerPeriode.Clear();
+  b->ResultatFoerBo.Clear();
+  b->BResult.Clear();
+  return b;
+}
+
 class TrinTest : public ::testing::Test {
 public:
   // Also starts a case of a table afresh.
   void SetUp() override {
     B.reset();
     Session.FreeGlobalRecords();
-    Session.AllocGlobalRecords();
-    Session.Kunde().IndkomstAar = 2009;
-    std::memset(&Stam, 0, sizeof Stam);
-    Stam.CivilSt = 2;
-    Stam.DodPerson = 1;
-    B = std::make_unique<TZediBeregning>(Session, Stam, StandardAarTabeller(), std::make_shared<TTrinTjenester>());
-    B->BeregningAarIndeks = 8;
-    // The result records belong to the session and outlive its other records.
-    B->ResultatFoerPeriode.Clear();
-    B->ResultatFoerBo.Clear();
-    B->BResult.Clear();
+    B = NyTrinBeregning(Session, Stam);
   }
   BeregningsKontekst& K() { return B->Kontekst(); }
   TIndRec& Felter() { return Session.Kunde().RecInd; }
