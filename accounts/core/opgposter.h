@@ -39,14 +39,15 @@ private:
   std::optional<TSumSlotGuard<L>> FEx;
 };
 
-// Every record of a list that is not empty, with its summary row: from item 1 on (row = item)
-// where item 0 is no record, from item 0 on (row = item + 1) where every item is a record.
+// Every record of a list that is not empty (with MedTomme every record), with its summary row:
+// from item 1 on (row = item) where item 0 is no record, from item 0 on (row = item + 1) where
+// every item is a record.
 template <class Rec, class F>
-void HverOpgPost(const std::unique_ptr<TObjList>& liste, bool alleErPoster, F f) {
+void HverOpgPost(const std::unique_ptr<TObjList>& liste, bool alleErPoster, F f, bool medTomme = false) {
   const TObjList& l = SumListe(liste);
   for (int32_t i = alleErPoster ? 0 : 1; i < l.GetCount(); ++i) {
     const Rec& r = SumPost<Rec>(l, i);
-    if (!r.IsEmpty()) f(r, alleErPoster ? i + 1 : i);
+    if (medTomme || !r.IsEmpty()) f(r, alleErPoster ? i + 1 : i);
   }
 }
 
