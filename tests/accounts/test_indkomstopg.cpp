@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "accounts/core/indkomst.h"
 #include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
+#include "accounts/core/prioritet.h"
+#include "accounts/core/vpapir.h"
 #include "accounts/core/person.h"
 #include "accounts/core/grontark.h"
 #include "accounts/core/indkomstopg.h"
@@ -402,6 +405,110 @@ TEST_F(IncomeStatement, UnreadableTaxDataRaiseAndLeaveTheTree) {
     EXPECT_TRUE(Linjer(Indtaegter()).empty());
     EXPECT_EQ(Sektion(6).GetValue(1), 0);
   }
+}
+
+// One record of each capital kind: the group its line goes to and the key of its CSV row.
+TEST_F(IncomeStatement, CapitalIncomeOfTheAccountRecordsByKind) {
+  using TNode = std::function<TBaseNodeObj&(TIndOpgObj&)>;
+  const auto gruppe = [](uint8_t nr) -> TNode {
+    return [=](TIndOpgObj& o) -> TBaseNodeObj& {
+      return *dynamic_cast<TIndKaINodeObj&>(*o.FindIndOpgNode(1)).FindLeaf(nr);
+    };
+  };
+  const auto under = [&](uint8_t g, uint8_t nr) -> TNode {
+    return [=](TIndOpgObj& o) -> TBaseNodeObj& { return *FindNumbered<TNrNodeObj>(gruppe(g)(o), nr); };
+  };
+  const auto akt = [](uint8_t nr) -> TNode {
+    return [=](TIndOpgObj& o) -> TBaseNodeObj& {
+      return *dynamic_cast<TIndAktNodeObj&>(*o.FindIndOpgNode(5)).FindLeaf(nr);
+    };
+  };
+  const auto prioritet = [](uint8_t type, double rente, double anden) {
+    return [=](TRKundeObj& k) {
+      TPrioritetObj& p = NyPost<TPrioritetObj>(k.Prioriteter);
+      p.SetTekst("Lån");
+      p.Type = type;
+      p.AndelPerson1 = 100;
+      p.SetRenteudgift(1, rente);
+      p.SetAndenKapitalIndk(1, anden);
+    };
+  };
+  const auto divKap = [](bool gaeld, double rente) {
+    return [=](TRKundeObj& k) {
+      TDivKapObj& d = NyPost<TDivKapObj>(gaeld ? k.AndenGaeld : k.Tilgodehavender);
+      d.SetTekst("Post");
+      d.AndelPerson1 = 100;
+      d.VurdPrincip = 2;
+      d.SetKapitalIndk(1, rente);
+    };
+  };
+  const struct {
+    const char* Navn;
+    std::function<void(TRKundeObj&)> Post;
+    TNode Node;
+    const char* Key;
+    std::vector<TLinje> Linjer;
+  } cases[] = {
+      {"mortgage credit", prioritet(1, 4000, 0), under(8, 2), "KaI_RenteUd_Prio", {{"Lån", -4000, 0}}},
+      {"deeds in deposit", prioritet(2, 300, 0), under(8, 3), "KaI_RenteUd_Pant", {{"Lån", -300, 0}}},
+      {"deeds, interest income", prioritet(3, -250, 0), under(3, 3), "KaI_RenteInd_Pant", {{"Lån", 250, 0}}},
+      {"mortgage credit, interest income", prioritet(1, -200, 0), under(3, 1), "KaI_RenteInd_Bank",
+       {{"Lån", 200, 0}}},
+      {"other capital income of a mortgage", prioritet(1, 0, 100), gruppe(6), "KaI_And",
+       {{"Anden kapitalindkomst prioritetsgæld, Lån", 100, 0}}},
+      {"other debt", divKap(true, 500), under(8, 5), "KaI_RenteUd_And", {{"Post", -500, 0}}},
+      {"receivable", divKap(false, 300), gruppe(6), "KaI_And", {{"Post", 300, 0}}},
+      {"bond",
+       [](TRKundeObj& k) {
+         TObligationObj& o = NyPost<TObligationObj>(k.Obligationer);
+         o.SetTekst("Obl");
+         o.AndelPerson1 = 100;
+         o.SetObliBeloeb1(1, 70);
+       },
+       under(3, 2), "KaI_RenteInd_Obli", {{"Obl", 70, 0}}},
+      {"deed's price gain",
+       [](TRKundeObj& k) {
+         TPanteBrevObj& o = NyPost<TPanteBrevObj>(k.Pantebreve);
+         o.SetTekst("Pb");
+         o.AndelPerson1 = 100;
+         o.SetPantBeloeb2(1, 40);
+       },
+       gruppe(6), "KaI_And", {{"Kursavance pantebreve, Pb", 40, 0}}},
+      {"share",
+       [](TRKundeObj& k) {
+         TAktieObj& a = NyPost<TAktieObj>(k.Aktier);
+         a.SetTekst("Aktie");
+         a.AndelPerson1 = 100;
+         a.SetAktieBeloeb1(1, 900);  // sold for
+         a.SetAktieBeloeb2(1, 600);  // bought for
+       },
+       akt(1), "Akt_DKejUdb", {{"Aktie", 300, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    SetUp();
+    TRootNodeObj frisk;
+    Rod.IndOpg.swap(frisk.IndOpg);
+    Rod.KapFor.swap(frisk.KapFor);
+    c.Post(S.Kunde());
+    TGroupList grupper;
+    grupper.AddGroup(c.Key, 1).AddStdFields();
+    Byg(1, 0, nullptr, &grupper);
+    EXPECT_EQ(Linjer(c.Node(*Rod.IndOpg)), c.Linjer);
+    EXPECT_EQ(grupper.FindGroup(c.Key, 1)->FindField("Tekst")->GetCount(), 1);
+  }
+}
+
+TEST_F(IncomeStatement, OtherCapitalIncomeOfAMortgageIsTakenOutOfTheIncomeWithTheName) {
+  TPrioritetObj& p = NyPost<TPrioritetObj>(S.Kunde().Prioriteter);
+  p.SetTekst("Lån");
+  p.AndelPerson1 = 100;
+  p.SetAndenKapitalIndk(1, 100);
+  Byg(1, 0);
+  const std::vector<TLinje> ind = Linjer(Indtaegter());
+  EXPECT_NE(std::find(ind.begin(), ind.end(), TLinje{"Anden kapitalindkomst prioritetsgæld, Lån, Anders And", -100, 0}),
+            ind.end());
+  EXPECT_EQ(S.SumPrioriteter, nullptr);
 }
 
 // ---- The capital explanation's routes ----

@@ -8,6 +8,7 @@
 #include "accounts/core/indkomstopg.h"
 #include "accounts/core/kapitalforklaring.h"
 #include "accounts/core/opgnoder.h"
+#include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/sknrtabeller.h"
@@ -27,8 +28,8 @@ const char* const cPrOverfoerHjaelp =
     "  --skpr NAVN/P skattemodulets resultatblok (\"SKATTILPR\"): pladsen NAVN (spRest, spAMBidragIAlt, ...)\n"
     "                for person P\n"
     "  --opgoerelse ART:P  opgørelsen indkomst, formue eller kapital for person P (formue og kapital også\n"
-    "                0, parret) på standardtræet ud fra resultatblokken; kapital dannes efter formue;\n"
-    "                --uden-navn (indkomst) og --groentark\n";
+    "                0, parret) på standardtræet ud fra resultatblokken; kapital dannes som skallen gør,\n"
+    "                efter personernes indkomstopgørelser og formueopgørelsen; --uden-navn og --groentark\n";
 
 namespace {
 
@@ -109,10 +110,26 @@ void SkrivOpgoerelse(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std:
     BuildIndkomstOpgoerelse(s, person, v.UdenNavn ? 1 : 0, r, rod, nullptr, nullptr);
     SkrivPunkt(*rod.IndOpg, "Ind", nr, lines);
   } else {
-    // The capital explanation reads the balance sheet's equity.
+    // As the shell builds them: the income statements of the persons feed the capital
+    // explanation's income, which then reads the balance sheet's equity.
+    const bool kapital = v.OpgoerelseArt == "kapital";
+    if (kapital) {
+      uint8_t first = 1, last = 1;
+      GetPersonRange(s, person, first, last);
+      // Each person's income statement on a tree of its own, feeding the one capital explanation.
+      for (uint8_t p = first; p <= last; ++p) {
+        TRootNodeObj egen;
+        struct TLaan {
+          TRootNodeObj &A, &B;
+          ~TLaan() { A.KapFor.swap(B.KapFor); }
+        } laan{egen, rod};
+        egen.KapFor.swap(rod.KapFor);
+        BuildIndkomstOpgoerelse(s, p, v.UdenNavn ? 1 : 0, r, egen, nullptr, nullptr);
+      }
+    }
     BuildFormueOpgoerelse(s, person, r, rod, nullptr);
     SkrivPunkt(*rod.ForOpg, "For", nr, lines);
-    if (v.OpgoerelseArt == "kapital") BuildKapitalForklaring(s, person, r, rod, nullptr);
+    if (kapital) BuildKapitalForklaring(s, person, r, rod, nullptr);
   }
   s.GrontArk.Samler = false;
   if (v.OpgoerelseArt != "formue") SkrivPunkt(*rod.KapFor, "Kap", nr, lines);
