@@ -213,7 +213,8 @@ void TForBygger::Bankkonti() {
     if (p.Nu > 0 || p.Ex > 0) Linje("Aktiv_Bank", tekst, Plus(p), Aktiv(10));
     if (p.Nu < 0 || p.Ex < 0) Linje("Passiv_Gald_Bank", tekst, Minus(p), Gaeld(2));
     const double reg = sum.Nu().GetFormueRegulering(Person, row);
-    if (p.Nu != 0 || p.Ex != 0 || reg != 0) S.GrontArk.AddFormueLinie(tekst, p.Ex, reg, p.Nu, "Formue bankmellemværende");
+    if (p.Nu != 0 || p.Ex != 0 || reg != 0)
+      S.GrontArk.AddFormueLinie(tekst, p.Ex, reg, p.Nu, "Formue bankmellemværende");
   });
 }
 

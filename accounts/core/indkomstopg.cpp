@@ -248,7 +248,7 @@ void TIndBygger::AMPligtig() {
 void TIndBygger::Jubilaeum() {
   bool sk256 = false;
   HverPersonPost<TLonIndkObj>(Pers().LonIndkomster, [&](const TLonIndkObj& r) { sk256 |= r.SkNr == 256; });
-  if (!sk256 && SumAntal(SumListe(Pers().JubiIndkomster)) == 0) return;
+  if (!sk256 && SumAntal(SumListe(Pers().JubiIndkomster)) <= 0) return;
   TBaseNodeObj& g2 = PerInd(2);
   const unsigned flag = lfForbrug | lfGroentArk;
   double udbetalt = 0;
@@ -497,7 +497,8 @@ void TIndBygger::FremmedkapitalOgPrioriteter() {
       if (Linje("KaI_And", tekst, p, KaIGruppe(6))) AddKapIndtaegt(MedNavn(tekst), Negeret(p), Person, Grupper, Rod);
     });
     hver([&](const TPrioritetObj& r, int32_t row) {
-      if (r.Type == 1) Linje("KaI_PrioRes", r.GetTekst(), sum.Par(&L::GetSelvangivelseUdlodning, Person, row), KaIGruppe(2));
+      if (r.Type == 1)
+        Linje("KaI_PrioRes", r.GetTekst(), sum.Par(&L::GetSelvangivelseUdlodning, Person, row), KaIGruppe(2));
     });
     hver([&](const TPrioritetObj& r, int32_t row) {
       if (r.Type != 1) return;

@@ -22,31 +22,15 @@
 #include "accounts/core/virktal.h"
 #include "accounts/core/vpapir.h"
 #include "accounts/core/zedioverfoer.h"
+#include "opgtestutil.h"
 #include "posttestutil.h"
 #include "../common/tempenv.h"
 
 namespace formuekapitaltest {
 
-struct TLinje {
-  std::string Tekst;
-  double Nu, Ex;
-  bool operator==(const TLinje& o) const { return Tekst == o.Tekst && Nu == o.Nu && Ex == o.Ex; }
-};
-
-void PrintTo(const TLinje& l, std::ostream* os) { *os << "{\"" << l.Tekst << "\", " << l.Nu << ", " << l.Ex << "}"; }
-
+using TLinje = TOpgLinje;
 using TLinjer = std::vector<TLinje>;
-
-// The lines (not the nodes) directly under Node.
-TLinjer Linjer(const TBaseNodeObj& node) {
-  TLinjer v;
-  for (int32_t i = 0; i < node.ChildCount(); ++i) {
-    TLeafObj* c = node.GetChild(i);
-    if (dynamic_cast<TBaseNodeObj*>(c)) continue;
-    v.push_back({c->GetTextAt(0), c->GetValue(1), c->GetValue(2)});
-  }
-  return v;
-}
+const auto Linjer = OpgLinjer;
 
 // Every node of the tree with its amounts, to see that nothing changed.
 void Aftryk(const TBaseNodeObj& node, std::vector<double>& v) {
@@ -57,23 +41,8 @@ void Aftryk(const TBaseNodeObj& node, std::vector<double>& v) {
     if (auto* b = dynamic_cast<TBaseNodeObj*>(node.GetChild(i))) Aftryk(*b, v);
 }
 
-class Statements : public ::testing::Test, public TBeskedSkript {
+class Statements : public TOpgFixture, public TBeskedSkript {
 protected:
-  void SetUp() override {
-    S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
-    S.StamData.CivilSt = 1;
-    S.StamData.Navn1.Set("Anders And");
-    S.StamData.Navn2.Set("Andersine And");
-    K = std::make_unique<TKundeRec>();
-    std::memset(K.get(), 0, sizeof(TKundeRec));
-    InitSkPrRecord(R);
-  }
-  void Felt(const char* nr, uint8_t person, double v) { K->RecInd.Belob(nr).SetBel(person, 1, v); }
-  void Tal(int person, int plads, double v) {
-    std::memcpy(reinterpret_cast<char*>(&R) + offsetof(TSkPrRecord, Person) + (person - 1) * sizeof(TSkPrPerson) +
-                    plads * sizeof(double),
-                &v, sizeof v);
-  }
   void Formue(uint8_t person = 1) { BuildFormueOpgoerelse(S, person, R, Rod, nullptr); }
   void Kapital(uint8_t person = 1) { BuildKapitalForklaring(S, *K, person, R, Rod, nullptr); }
   void Begge(uint8_t person = 1) {
@@ -142,10 +111,6 @@ protected:
   }
 
   TSettingsSandbox Box;
-  TPRKundeSession S;
-  std::unique_ptr<TKundeRec> K;
-  TSkPrRecord R{};
-  TRootNodeObj Rod;
 };
 
 // ---- Balance sheet ----
@@ -338,8 +303,10 @@ TEST_F(Statements, AClosingEquityOffByOneKroneIsShownExactly) {
   const std::vector<std::string> b = Beskeder();
   ASSERT_EQ(b.size(), 1u);
   const std::string pad(14, ' ');
-  EXPECT_EQ(b[0], "Egenkapital ultimo: Der er en difference!\r\n\r\nKapitalforklaring:  " + pad + "1\r\nBalance:            " +
-                      pad + "0\r\nDifference:         " + pad + "1");
+  EXPECT_EQ(b[0], "Egenkapital ultimo: Der er en difference!\r\n\r\n"
+                  "Kapitalforklaring:  " + pad + "1\r\n"
+                  "Balance:            " + pad + "0\r\n"
+                  "Difference:         " + pad + "1");
 
   // With ExYearKap on, last year's closing equity is checked too.
   SetExYearKap(true);

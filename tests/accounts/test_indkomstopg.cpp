@@ -28,46 +28,16 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/zedioverfoer.h"
+#include "opgtestutil.h"
 #include "posttestutil.h"
 
 namespace indkomstopgtest {
 
-struct TLinje {
-  std::string Tekst;
-  double Nu, Ex;
-  bool operator==(const TLinje& o) const { return Tekst == o.Tekst && Nu == o.Nu && Ex == o.Ex; }
-};
+using TLinje = TOpgLinje;
+const auto Linjer = OpgLinjer;
 
-void PrintTo(const TLinje& l, std::ostream* os) { *os << "{\"" << l.Tekst << "\", " << l.Nu << ", " << l.Ex << "}"; }
-
-// The lines (not the nodes) directly under Node.
-std::vector<TLinje> Linjer(const TBaseNodeObj& node) {
-  std::vector<TLinje> v;
-  for (int32_t i = 0; i < node.ChildCount(); ++i) {
-    TLeafObj* c = node.GetChild(i);
-    if (dynamic_cast<TBaseNodeObj*>(c)) continue;
-    v.push_back({c->GetTextAt(0), c->GetValue(1), c->GetValue(2)});
-  }
-  return v;
-}
-
-class IncomeStatement : public ::testing::Test {
+class IncomeStatement : public TOpgFixture {
 protected:
-  void SetUp() override {
-    S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
-    S.StamData.CivilSt = 1;
-    S.StamData.Navn1.Set("Anders And");
-    S.StamData.Navn2.Set("Andersine And");
-    K = std::make_unique<TKundeRec>();
-    std::memset(K.get(), 0, sizeof(TKundeRec));
-    InitSkPrRecord(R);
-  }
-  void Felt(const char* nr, uint8_t person, double v) { K->RecInd.Belob(nr).SetBel(person, 1, v); }
-  void Tal(int person, TSkPrPlads plads, double v) {
-    std::memcpy(reinterpret_cast<char*>(&R) + offsetof(TSkPrRecord, Person) + (person - 1) * sizeof(TSkPrPerson) +
-                    plads * sizeof(double),
-                &v, sizeof v);
-  }
   void ExTal(uint8_t person, int item, double v) { S.Kunde().GetExAarTal().SetTal(person, item, v); }
   double AarTal(uint8_t person, int item) { return S.Kunde().AarTal->GetTal(person, item); }
   void Byg(uint8_t person = 1, uint8_t udenNavn = 1, double* ud = nullptr, TGroupList* grupper = nullptr) {
@@ -105,10 +75,6 @@ protected:
     return *dynamic_cast<TKapIndForbrugNodeObj&>(*Opsparing().FindLeaf(3)).FindLeaf(1);
   }
 
-  TPRKundeSession S;
-  std::unique_ptr<TKundeRec> K;
-  TSkPrRecord R{};
-  TRootNodeObj Rod;
 };
 
 TEST_F(IncomeStatement, BusinessResultLessLibraryCompensationAndItsContribution) {
@@ -134,6 +100,34 @@ TEST_F(IncomeStatement, BusinessResultLessLibraryCompensationAndItsContribution)
   EXPECT_EQ(g.FindField("TalNu")->GetValue(1), "5000");
   // The compensation is no taxable income for the capital explanation.
   EXPECT_EQ(Linjer(Indtaegter()).back(), (TLinje{"Godtgørelse biblioteksafgift", -5000, 0}));
+}
+
+// Next year's comparison figures of the income statement, item by item; the items of kinds the
+// person has no records of (3, 4, 5, 27) are not written.
+TEST_F(IncomeStatement, ComparisonFiguresStoredForNextYear) {
+  Tal(1, spVirkPersonligFoerAM, 400);
+  Tal(1, spAMVirk, 30);
+  Tal(1, spSaerVirk, 2);
+  Tal(1, spSum143, 20);
+  const struct {
+    const char* Nr;
+    uint8_t Person;
+    double V;
+  } felter[] = {{"0473", 2, 50}, {"0281", 1, 100}, {"4281", 1, 8}, {"0432", 1, 70}, {"0415", 1, 5},
+                {"0280", 1, 3},  {"0292", 1, 4},   {"0285", 1, 9}, {"0450", 1, 11}, {"0453", 1, 12},
+                {"0438", 1, 13}, {"0496", 1, 14},  {"0413", 1, 15}, {"0538", 1, 16}, {"0434", 1, 17},
+                {"0291", 1, 18}, {"0275", 1, 19},  {"0232", 1, 21}};
+  for (const auto& f : felter) Felt(f.Nr, f.Person, f.V);
+  for (int item = 0; item < cExAarTalAntal; ++item) S.Kunde().AarTal->SetTal(1, item, -1);
+  Byg();
+  const struct {
+    int Item;
+    double V;
+  } forventet[] = {{0, 400}, {1, 50},  {2, 32},  {3, -1},  {4, -1},  {5, -1},  {6, 100}, {7, 8},
+                   {8, 70},  {9, 5},   {10, -68}, {11, 3}, {12, 4},  {14, 9},  {15, 11}, {17, 12},
+                   {18, 13}, {19, 14}, {20, 15}, {21, 16}, {22, 17}, {23, 18}, {27, -1}, {35, 19},
+                   {36, 20}, {37, 0},  {38, 0},  {39, 21}};
+  for (const auto& f : forventet) EXPECT_EQ(AarTal(1, f.Item), f.V) << "item " << f.Item;
 }
 
 TEST_F(IncomeStatement, NoFiguresGiveNoLinesButTaxedIncome) {
