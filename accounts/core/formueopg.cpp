@@ -242,6 +242,8 @@ void TForBygger::Totaler() {
 }
 
 void TForBygger::Byg() {
+  // A build that fails half-way leaves no balance sheet to explain.
+  Opg.FormuePerson = -1;
   Opg.Person = Person;
   Ejendomme();
   Formue<TAktivObj>(S.SumAktiver, S.SumAktiverSidsteAar, BeregnAktiver, S.Kunde().Aktiver, "Aktiv_Bil", Aktiv(1));
