@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "accounts/core/bank.h"
+#include "accounts/core/csveksport.h"
 #include "accounts/core/exaartal.h"
 #include "accounts/core/formueopg.h"
 #include "accounts/core/indkomst.h"
@@ -180,9 +181,14 @@ TEST_F(Statements, BTaxAccountFromPayableToReceivableWithTheNamesOfACouple) {
   EXPECT_EQ(Linjer(Gaeld(1)), (TLinjer{{"Skyldig B-skat", 0, 1000}}));
 
   TRootNodeObj rod;
-  BuildFormueOpgoerelse(S, 0, R, rod, nullptr);
+  TGroupList grupper;
+  for (uint8_t p : {0, 1}) grupper.AddGroup("Aktiv_OverZedi", p).AddStdFields();
+  BuildFormueOpgoerelse(S, 0, R, rod, &grupper);
   Rod.ForOpg.swap(rod.ForOpg);
   EXPECT_EQ(Linjer(Aktiv(9)), (TLinjer{{"Tilgodehavende B-skat, Anders And", 200, 0}}));
+  // The row goes to the group of the account's person, not of the statement person.
+  EXPECT_EQ(grupper.FindGroup("Aktiv_OverZedi", 1)->FindField("TalNu")->GetValue(0), "200");
+  EXPECT_EQ(grupper.FindGroup("Aktiv_OverZedi", 0)->FindField("Tekst")->GetCount(), 0);
   EXPECT_EQ(Linjer(Gaeld(1)), (TLinjer{{"Skyldig B-skat, Anders And", 0, 1000}}));
   EXPECT_EQ(Egenkapital().GetValue(1), 200);
   EXPECT_EQ(Egenkapital().GetValue(2), -1000);
