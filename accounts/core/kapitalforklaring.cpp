@@ -116,8 +116,9 @@ private:
   void Vaerdipapirer(const TOpgSummer<L>& sum, const char* flertal, const char* navn);
   void Aktier();
   void Investeringer();
-  void Fremmedkapital();
+  void Tilgodehavender();
   void Skattekonti();
+  void Likvider();
   void Prioriteter();
   void Hensaettelser();
   void Skatter(uint8_t p);
@@ -253,9 +254,8 @@ void TKapBygger::Investeringer() {
   Linje("Investeringsforeningsbeviser", par(&L::GetLikvidBevaegelse), rBer);
 }
 
-// Receivables, bank accounts, cash and other debt: the cash movement less the interest the
-// income statement has shown.
-void TKapBygger::Fremmedkapital() {
+// The receivables' movement less the interest the income statement has shown.
+void TKapBygger::Tilgodehavender() {
   if (HarOpgPoster(S.Kunde().Tilgodehavender, false)) {
     TOpgSummer<TSumFremmedKapObj> sum(S, S.SumTilgodehavender, S.SumTilgodehavenderEx, true, BeregnTilgodehavender);
     using L = TSumFremmedKapObj;
@@ -290,7 +290,10 @@ void TKapBygger::Skattekonti() {
             [](TPersonObj& p) -> const TZediAmbiObj* { return p.ZediTidligereAar.get(); });
   tidligere("Regulering af AM-bidrag tidligere år", "AM-bidrag tidligere år",
             [](TPersonObj& p) -> const TZediAmbiObj* { return p.AmbiTidligereAar.get(); });
+}
 
+// Bank accounts and cash: the cash movement less the interest the income statement has shown.
+void TKapBygger::Likvider() {
   if (HarOpgPoster(S.Kunde().BankKonti, false)) {
     TOpgSummer<TSumBankMlmObj> sum(S, S.SumBankMlm, S.SumBankMlmEx, true, BeregnBankMlm);
     using L = TSumBankMlmObj;
@@ -514,8 +517,9 @@ void TKapBygger::Byg() {
   }
   Aktier();
   Investeringer();
-  Fremmedkapital();
+  Tilgodehavender();
   Skattekonti();
+  Likvider();
   Prioriteter();
   Hensaettelser();
   HverPerson([&](uint8_t p) { Skatter(p); });
