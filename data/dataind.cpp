@@ -127,6 +127,10 @@ std::string TDataind::FindDataFil(const std::string& seNr, const std::string& ex
   return AddBackSlash(Miljoe.DataAarMappe) + found.front();
 }
 
+double ImportAndel(const TVirkRecord& r) { return LaesBeloeb(Bytes(r), cImportAndel); }
+
+void SetImportAndel(TVirkRecord& r, double andel) { SkrivBeloeb(Bytes(r), cImportAndel, andel); }
+
 void TDataind::BuildLoadVirkList(std::vector<TLoadVirk>& list, const std::string& extension) const {
   for (const TVirkRecord& r : Poster.Virk) {
     TLoadVirk v;
@@ -134,7 +138,7 @@ void TDataind::BuildLoadVirkList(std::vector<TLoadVirk>& list, const std::string
     v.SENr = r.CvrSeNr.Get();
     v.VirkNavn = r.VirkNavnZedi.Get();
     v.DatafilNavn = FindDataFil(v.SENr, extension);
-    const double andel = LaesBeloeb(Bytes(r), cImportAndel);
+    const double andel = ImportAndel(r);
     if (std::isfinite(andel) && std::trunc(andel) > 0 && andel < 256)
       v.Procentdel = static_cast<uint8_t>(static_cast<int64_t>(std::trunc(andel)) & 0xFF);
     list.push_back(std::move(v));

@@ -25,6 +25,10 @@ struct TLoadVirk {
 
 void InitLoadVirk(TLoadVirk& v);
 
+// The share in per cent the last import of the business used (a double in the record's reserve).
+double ImportAndel(const TVirkRecord& r);
+void SetImportAndel(TVirkRecord& r, double andel);
+
 // The records an import works on: the business customer record and the businesses 1..N.
 struct TVirkImportPoster {
   TVirkKundeRecord Kunde{};
