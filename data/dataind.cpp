@@ -127,6 +127,52 @@ std::string TDataind::FindDataFil(const std::string& seNr, const std::string& ex
   return AddBackSlash(Miljoe.DataAarMappe) + found.front();
 }
 
+namespace {
+
+constexpr const char* cSektion = "ImportSettings";
+
+std::string& SidsteExtension() {
+  static std::string ext = "frr";
+  return ext;
+}
+
+std::string KvIni(const std::string& mappe) { return AddBackSlash(mappe) + "KV.INI"; }
+
+}  // namespace
+
+const std::string& ImportExtension() { return SidsteExtension(); }
+
+TImportIndstillinger LaesImportIndstillinger(const std::string& indstillingsMappe) {
+  const TIniFile ini(KvIni(indstillingsMappe));
+  TImportIndstillinger s;
+  s.Separatortegn = ini.ReadString(cSektion, "Separatortegn", ",");
+  s.TekstIndikator = ini.ReadString(cSektion, "TekstIndikator", "\"");
+  s.Silent = ini.ReadBool(cSektion, "Silent", true);
+  s.Delete = ini.ReadBool(cSektion, "Delete", true);
+  s.Extension = ini.ReadString(cSektion, "Extension", SidsteExtension());
+  return s;
+}
+
+void SkrivImportIndstillinger(const std::string& indstillingsMappe, TImportIndstillinger& indst) {
+  if (TrimBlanks(indst.Separatortegn).empty()) indst.Separatortegn = ",";
+  if (TrimBlanks(indst.TekstIndikator).empty()) indst.TekstIndikator = "\"";
+  TIniFile ini(KvIni(indstillingsMappe));
+  ini.WriteString(cSektion, "Separatortegn", indst.Separatortegn);
+  ini.WriteString(cSektion, "TekstIndikator", indst.TekstIndikator);
+  ini.WriteBool(cSektion, "Silent", indst.Silent);
+  ini.WriteBool(cSektion, "Delete", indst.Delete);
+  ini.WriteString(cSektion, "Extension", indst.Extension);
+  SidsteExtension() = indst.Extension;
+}
+
+std::string CheckLoadVirk(const TLoadVirk& v, int procentdel) {
+  if (!v.ImportVirk) return {};
+  if (procentdel < 0 || procentdel > 100) return "Procentdelen skal antage en værdi mellem 0 og 100";
+  std::error_code ec;
+  if (!TrimBlanks(v.DatafilNavn).empty() && !std::filesystem::exists(v.DatafilNavn, ec)) return "Datafilen findes ikke";
+  return {};
+}
+
 double ImportAndel(const TVirkRecord& r) { return LaesBeloeb(Bytes(r), cImportAndel); }
 
 void SetImportAndel(TVirkRecord& r, double andel) { SkrivBeloeb(Bytes(r), cImportAndel, andel); }
@@ -146,9 +192,9 @@ void TDataind::BuildLoadVirkList(std::vector<TLoadVirk>& list, const std::string
 }
 
 TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines) {
-  const TIniFile ini(AddBackSlash(Miljoe.IndstillingsMappe) + "KV.INI");
-  const std::string sep = ini.ReadString("ImportSettings", "Separatortegn", ",");
-  const std::string kvalifikator = ini.ReadString("ImportSettings", "TekstIndikator", "\"");
+  const TImportIndstillinger indst = LaesImportIndstillinger(Miljoe.IndstillingsMappe);
+  const std::string& sep = indst.Separatortegn;
+  const std::string& kvalifikator = indst.TekstIndikator;
   badLines = false;
   TKommaLinjer result;
   TImpFileObj fil(fileName, sep, kvalifikator, "rem");

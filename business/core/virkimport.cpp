@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "base/inifiles.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "business/core/virkrec.h"
@@ -10,15 +9,7 @@
 
 namespace {
 
-constexpr const char* cSektion = "ImportSettings";
 constexpr const char* cIngenCvr = "00000000";
-
-std::string& SidsteExtension() {
-  static std::string ext = "frr";
-  return ext;
-}
-
-std::string KvIni(const std::string& mappe) { return AddBackSlash(mappe) + "KV.INI"; }
 
 bool HarFil(const TLoadVirk& v) { return v.ImportVirk && !TrimBlanks(v.DatafilNavn).empty(); }
 
@@ -31,39 +22,6 @@ constexpr int cVsoPoster[] = {vsoSkattemaessigtIndestaaende, vsoMellemregningInd
 int Ledsagere(int e) { return e == vsoIndskudskontoUltimoSidsteAar ? 2 : 0; }
 
 }  // namespace
-
-const std::string& ImportExtension() { return SidsteExtension(); }
-
-TImportIndstillinger LaesImportIndstillinger(const std::string& indstillingsMappe) {
-  const TIniFile ini(KvIni(indstillingsMappe));
-  TImportIndstillinger s;
-  s.Separatortegn = ini.ReadString(cSektion, "Separatortegn", ",");
-  s.TekstIndikator = ini.ReadString(cSektion, "TekstIndikator", "\"");
-  s.Silent = ini.ReadBool(cSektion, "Silent", true);
-  s.Delete = ini.ReadBool(cSektion, "Delete", true);
-  s.Extension = ini.ReadString(cSektion, "Extension", SidsteExtension());
-  return s;
-}
-
-void SkrivImportIndstillinger(const std::string& indstillingsMappe, TImportIndstillinger& indst) {
-  if (TrimBlanks(indst.Separatortegn).empty()) indst.Separatortegn = ",";
-  if (TrimBlanks(indst.TekstIndikator).empty()) indst.TekstIndikator = "\"";
-  TIniFile ini(KvIni(indstillingsMappe));
-  ini.WriteString(cSektion, "Separatortegn", indst.Separatortegn);
-  ini.WriteString(cSektion, "TekstIndikator", indst.TekstIndikator);
-  ini.WriteBool(cSektion, "Silent", indst.Silent);
-  ini.WriteBool(cSektion, "Delete", indst.Delete);
-  ini.WriteString(cSektion, "Extension", indst.Extension);
-  SidsteExtension() = indst.Extension;
-}
-
-std::string CheckLoadVirk(const TLoadVirk& v, int procentdel) {
-  if (!v.ImportVirk) return {};
-  if (procentdel < 0 || procentdel > 100) return "Procentdelen skal antage en værdi mellem 0 og 100";
-  std::error_code ec;
-  if (!TrimBlanks(v.DatafilNavn).empty() && !std::filesystem::exists(v.DatafilNavn, ec)) return "Datafilen findes ikke";
-  return {};
-}
 
 bool AndeleOverHundrede(const std::vector<TLoadVirk>& liste) {
   // Entries without a file import nothing, and "00000000" is no number: neither counts.

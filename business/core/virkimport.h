@@ -11,22 +11,6 @@
 #include "business/core/virksession.h"
 #include "data/dataind.h"
 
-// Section "ImportSettings" of KV.INI.
-struct TImportIndstillinger {
-  std::string Separatortegn = ",";
-  std::string TekstIndikator = "\"";
-  bool Silent = true;  // "Overskriv alle oplysninger"
-  bool Delete = true;  // "Slet importfil efter import"
-  std::string Extension = "frr";
-};
-
-// The extension the last import of this run used; "frr" until then.
-const std::string& ImportExtension();
-TImportIndstillinger LaesImportIndstillinger(const std::string& indstillingsMappe);
-// Blank separator and qualifier become their defaults before they are written; the extension
-// is kept for the rest of the run.
-void SkrivImportIndstillinger(const std::string& indstillingsMappe, TImportIndstillinger& indst);
-
 enum class TImportUdfald {
   Udfoert,    // kept: "Importen blev korrekt udført"
   IngenData,  // no active entry with a file: "Ingen data blev importeret"
@@ -45,9 +29,6 @@ struct TImportSvar {
 // undone. Each active entry's share is stored as its business's import share in every case.
 TImportSvar KoerVirkImport(TVirkImportPoster& poster, const TDataindMiljoe& miljoe, std::vector<TLoadVirk>& liste,
                            TImportIndstillinger& indst);
-
-// The check of an entry as it is left: empty, or the error to show. An inactive entry passes.
-std::string CheckLoadVirk(const TLoadVirk& v, int procentdel);
 
 // Whether two or more active entries with a file and one CVR/SE number add up to more than 100 %.
 bool AndeleOverHundrede(const std::vector<TLoadVirk>& liste);
