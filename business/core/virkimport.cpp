@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/prompt.h"
+#include "platform/folders.h"
 #include "base/tpstring.h"
 #include "business/core/virkrec.h"
 #include "business/core/vsoopl.h"
@@ -40,6 +41,8 @@ bool AndeleOverHundrede(const std::vector<TLoadVirk>& liste) {
 TImportSvar KoerVirkImport(TVirkImportPoster& poster, const TDataindMiljoe& miljoe, std::vector<TLoadVirk>& liste,
                            TImportIndstillinger& indst) {
   SkrivImportIndstillinger(miljoe.IndstillingsMappe, indst);
+  // The per-user folder of the log may not be made yet.
+  if (!miljoe.LogMappe.empty()) PlatformForceFolders(miljoe.LogMappe);
   const TVirkImportPoster backup = poster;
   TImportSvar svar;
   bool ok = false;
