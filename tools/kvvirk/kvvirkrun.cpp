@@ -34,6 +34,7 @@
 #include "tools/common/kvmedlem.h"
 #include "tools/common/kvresultat.h"
 #include "tools/common/kvtool.h"
+#include "tools/kvvirk/kvvirkimport.h"
 
 namespace {
 
@@ -280,12 +281,17 @@ struct TArgs {
   bool Check = false, Skat = false;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
+  // "import" and the options behind it.
+  bool Import = false;
+  std::vector<std::string> ImportArgs;
 };
 
 const char* const cBrug =
     "brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
     "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
-    "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...";
+    "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...\n"
+    "       kvvirk FIL import [--fil N=STI] [--andel N=P] [--ikke N] [--ext EXT] [--overskriv-alle ja|nej]\n"
+    "                         [--slet ja|nej] [--svar ja|nej]... [--date DATO] [--vis-log] [--print NAVN]...";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -311,6 +317,12 @@ void Hjaelp(std::ostream& out) {
          "  UltimoP/N                              værdi N (1..37) af P's VSO-kontoopgørelse\n"
          "  Skat.NAVN/P                            et resultat af skatteberegningen (skat)\n"
          "  Udskudt.Zedi, Udskudt.AM               satserne for udskudt skat og AM-bidrag\n\n"
+         "Med import (alene) indlæses virksomhedstal fra kommafiler som i virksomhedsmodulets dialog:\n"
+         "hver virksomheds fil findes i kundefilens mappe (<CVR/SE-nr.>.<EXT>), --fil, --andel og --ikke\n"
+         "ændrer valget for virksomhed N, --svar besvarer spørgsmålene i rækkefølge, og indstillingerne\n"
+         "læses af og skrives i KV.INI i samme mappe. import.Udfald er Udfoert, IngenData, BlivAaben\n"
+         "eller Fejlet; kun en udført import gemmes, og først derefter slettes kommafilerne (--slet).\n"
+         "--vis-log skriver \"VirkLoad.Log\" som log.NNN.\n\n"
          "Afslutningskoder: 0 udført; 1 fejl (én linje på stderr, filen som den var).\n";
 }
 
@@ -322,6 +334,15 @@ TArgs Parse(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw EKvTool(x + " mangler sin værdi");
       return args[++i];
     };
+    if (x == "import") {
+      // The options behind it are the import's, but for --print.
+      a.Import = true;
+      for (++i; i < args.size(); ++i) {
+        if (args[i] == "--print" && i + 1 < args.size()) a.Print.push_back(args[++i]);
+        else a.ImportArgs.push_back(args[i]);
+      }
+      break;
+    }
     if (x == "--help") a.Help = true;
     else if (x == "--new") a.New = true;
     else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
@@ -350,6 +371,9 @@ TArgs Parse(const std::vector<std::string>& args) {
   }
   if (a.Help) return a;
   if (a.File.empty()) throw EKvTool(cBrug);
+  if (a.Import && (a.New || a.Psl || a.Vso || a.Kao || a.Check || a.Handover || a.Skat || a.Foerste ||
+                   !a.Stamdata.empty() || !a.Person.empty() || !a.Virk.empty()))
+    throw EKvTool("import kan ikke kombineres med ændringer eller andre kommandoer");
   if (a.Psl + a.Vso + a.Kao + a.Check > 1) throw EKvTool("psl, vso, kao og check udelukker hinanden");
   if (a.Accept && !a.Kao) throw EKvTool("--accept hører til kao");
   if (a.KeepMarker && !a.Handover) throw EKvTool("--keep-marker hører til handover");
@@ -372,6 +396,41 @@ std::string GetZediFelt(TKundeSession& z, const std::string& name) {
   if (st->Art == TFeltArt::Byte || st->Art == TFeltArt::Flag || st->Art == TFeltArt::Toggle)
     return std::to_string(z.Kunde().RecInd.Bytes(st->Ofs).Value[person - 1]);
   throw EKvTool("skattefeltet har ingen værdi her: " + name);
+}
+
+// A field of the customer part, a person or a business, or the number of businesses.
+std::string PrintNavn(TVirkSession& s, const std::string& name) {
+  if (name == "AntalVirk") return std::to_string(s.Data().AntalVirk);
+  if (name.rfind("Kunde.", 0) == 0)
+    return GetVal(reinterpret_cast<const uint8_t*>(&s.VirkKunde()), KundeFelter(), name.substr(6), sizeof(TVirkKundeRecord));
+  if (name.rfind("Person", 0) == 0 && name.size() > 8 && name[7] == '.') {
+    const int p = static_cast<int>(ParseInt(name.substr(6, 1), 1, 2));
+    return GetVal(reinterpret_cast<const uint8_t*>(&s.Person(p)), PersonFelter(), name.substr(8), sizeof(TVirkPersonRec));
+  }
+  if (name.rfind("Virk", 0) == 0 && name.find('.') != std::string::npos) {
+    const std::size_t punkt = name.find('.');
+    const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.Data().AntalVirk > 0 ? s.Data().AntalVirk : 1));
+    return GetVal(reinterpret_cast<const uint8_t*>(&s.Virk(n)), VirkFelter(), name.substr(punkt + 1), sizeof(TVirkRecord));
+  }
+  throw EKvTool("ukendt navn: " + name);
+}
+
+// The import writes only the business block, and deletes the comma files only once it is saved.
+int RunImport(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVirkKundeObj& blok, std::ostream& out,
+              std::ostream& err) {
+  std::map<std::string, std::string> lines;
+  std::vector<std::string> slet;
+  if (RunKvvirkImport(s, file, a.ImportArgs, lines, slet, err)) {
+    s.StoreToBlock(blok);
+    if (!SaveVirkKundeToFile(file, blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes; kommafilerne er bevaret");
+    std::error_code ec;
+    int slettet = 0;
+    for (const std::string& f : slet) slettet += std::filesystem::remove(f, ec);
+    lines["import.Slettet"] = std::to_string(slettet);
+  }
+  for (const std::string& name : a.Print) lines[name] = PrintNavn(s, name);
+  for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
+  return 0;
 }
 
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
@@ -410,6 +469,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     InitVirkKunde(s, true, s.Stam().Navn1.Get());
   }
   if (s.ErUgift) InitVirkKunde(s, false, s.Stam().Navn1.Get());
+  if (a.Import) return RunImport(a, s, file, *blok, out, err);
 
   for (const auto& [k, v] : a.Person) {
     auto [p, navn] = NrNavn(k, 2, "--person");
@@ -490,8 +550,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   if (a.Skat && !GetZediBeregningResultat(s, file, skat)) throw EKvTool("skatten blev ikke beregnet");
 
   for (const std::string& name : a.Print) {
-    if (name == "AntalVirk") lines[name] = std::to_string(s.Data().AntalVirk);
-    else if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
+    if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
     else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
     else if (name == "WinPlatform") lines[name] = std::to_string(GetWinPlatform());
     else if (name.rfind("Bynavn:", 0) == 0) lines[name] = AddBynavn(name.substr(7));
@@ -517,17 +576,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
       BeregnUltimo(s, o, s.FoerstePerson, s.SidstePerson);
       lines[name] = Amount(o[static_cast<std::size_t>((p - 1) * cVSOKontoOversigtAntal + n - 1)]);
     }
-    else if (name.rfind("Kunde.", 0) == 0)
-      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.VirkKunde()), KundeFelter(), name.substr(6), sizeof(TVirkKundeRecord));
-    else if (name.rfind("Person", 0) == 0 && name.size() > 8 && name[7] == '.') {
-      const int p = static_cast<int>(ParseInt(name.substr(6, 1), 1, 2));
-      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Person(p)), PersonFelter(), name.substr(8), sizeof(TVirkPersonRec));
-    } else if (name.rfind("Virk", 0) == 0 && name.find('.') != std::string::npos) {
-      const std::size_t punkt = name.find('.');
-      const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.Data().AntalVirk > 0 ? s.Data().AntalVirk : 1));
-      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Virk(n)), VirkFelter(), name.substr(punkt + 1), sizeof(TVirkRecord));
-    } else {
-      throw EKvTool("ukendt navn: " + name);
+    else {
+      lines[name] = PrintNavn(s, name);
     }
   }
 
