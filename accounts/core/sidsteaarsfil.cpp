@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/prompt.h"
+#include "base/regini.h"
 #include "base/tpstring.h"
 #include "data/prvdlbnr.h"
 #include "platform/folders.h"
@@ -71,6 +72,10 @@ std::string GetLastYearFileName(const std::string& thisYear, bool brugKundeliste
   if (ext.size() > 2 && ext[0] == '9' && (ext[1] == 'D' || ext[1] == 'd')) serial = ext.substr(2);
   else if (!thisYear.empty()) serial = thisYear.substr(thisYear.size() - 1);
   return FindFileNoCase(folder + "2008/" + stem + ".8D" + serial);
+}
+
+std::string GetLastYearFileName(const std::string& thisYear) {
+  return GetLastYearFileName(thisYear, UseKundeliste(0));
 }
 
 void CheckTransferSources(const std::string& kundeFil) {

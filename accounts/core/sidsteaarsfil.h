@@ -10,6 +10,8 @@
 // Otherwise the file the carry-over block names as last year's source, empty when the file
 // has no block or the block no name.
 std::string GetLastYearFileName(const std::string& thisYear, bool brugKundeliste);
+// The same by the customer-list setting (UseKundeliste).
+std::string GetLastYearFileName(const std::string& thisYear);
 
 // Run after the customer's accounts were read: when the accounts were carried over from a file,
 // warns when the business or the securities module took its figures from another file.

@@ -170,6 +170,21 @@ TEST(PRSidsteAarsFil, WithoutTheListTheCarryOverBlockNamesIt) {
   EXPECT_EQ(GetLastYearFileName(fil, false), "/gammel/ANDEN.8D4");
 }
 
+TEST(PRSidsteAarsFil, TheCustomerListSettingChoosesTheRule) {
+  TSettingsSandbox box;
+  TProgramFileOverride program(box.Dir.File("program/kvPr09"));
+  fs::create_directories(box.Dir.Path / "program" / "Indstillinger");
+  fs::create_directories(box.Dir.Path / "2009");
+  const std::string fil = box.Dir.File("2009/NAVN.9D1");
+  TPrvdOverfoerselObj over;
+  over.SidsteAar->SetValue("/gammel/ANDEN.8D4");
+  ASSERT_TRUE(SaveOverfoerselToFile(fil, over));
+  EXPECT_EQ(GetLastYearFileName(fil), box.Dir.File("2008/NAVN.8D1"));  // the list by default
+  std::ofstream(box.Dir.File("program/Indstillinger/KV.INI"))
+      << "[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n";
+  EXPECT_EQ(GetLastYearFileName(fil), "/gammel/ANDEN.8D4");
+}
+
 // The carry-over block's names as each case has them, and the prompt's record of what it showed.
 struct TKilder {
   std::string SidsteAar, SidsteVirk, SidstePR, SidsteVP;
