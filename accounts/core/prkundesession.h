@@ -12,6 +12,7 @@
 #include "accounts/core/grontark.h"
 #include "accounts/core/prkunde.h"
 #include "accounts/core/prsettings.h"
+#include "accounts/core/prtekstbehandling.h"
 #include "accounts/core/sumbank.h"
 #include "accounts/core/sumfremmedkap.h"
 #include "accounts/core/sumforbrug.h"
@@ -144,6 +145,8 @@ public:
   std::unique_ptr<TBerParamRec> BerParam;
   std::unique_ptr<TPrvdStamdataObj> CurrentStamdata;
   bool GlobalsInitialised = false;
+  // What the windows lend the word-processor routines (accounts/core/prtekstbehandling.h).
+  TPRTekstVinduer TekstVinduer;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with
