@@ -55,6 +55,7 @@ std::string GetLastYearFileName(const std::string& thisYear, bool brugKundeliste
     const auto block = LoadCarryOver(thisYear);
     return block ? Value(block->SidsteAar) : "";
   }
+  if (thisYear.empty()) return "";
   const std::size_t sep = thisYear.find_last_of('/');
   std::string folder = sep == std::string::npos ? "" : thisYear.substr(0, sep + 1);
   const std::string name = sep == std::string::npos ? thisYear : thisYear.substr(sep + 1);
