@@ -152,8 +152,11 @@ void ConvertStandardTexts(TPRKundeSession& s, int noticeMs) {
   if (!PlatformFileExists(store)) return;
   {
     TBusyScope busy;
-    ReportProgress(0, 0, "Programmet konverterer standardtekster. Vent venligst...");
+    const std::string notice = "Programmet konverterer standardtekster. Vent venligst...";
+    if (s.TekstVinduer.Notice) s.TekstVinduer.Notice(notice);
+    ReportProgress(0, 0, notice);
     std::this_thread::sleep_for(std::chrono::milliseconds(noticeMs));
+    if (s.TekstVinduer.Notice) s.TekstVinduer.Notice("");
     ReportProgress(0, 0);
   }
   bool alle = false;

@@ -20,6 +20,8 @@ struct TPRTekstVinduer {
   // The modal choice "Vælg kundens arbejdsplan" among Names with Index preselected; false when
   // closed without OK.
   std::function<bool(const std::vector<std::string>& names, int& index)> ChooseWorkPlan;
+  // The shared message window showing Text, hidden again by an empty text.
+  std::function<void(const std::string& text)> Notice;
 };
 
 // Runs Program (its %NAME% environment variables expanded) with Args, without a shell, and waits

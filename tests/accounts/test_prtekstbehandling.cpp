@@ -199,7 +199,10 @@ protected:
 TEST_F(PRStandardtekster, EveryTextBecomesAnRtfFileAndTheStoreGoes) {
   SkrivStore({{"Standardtekst - Brev", "{\\rtf1 Kære \xe6}"}, {"Standardtekst - ../../Ude", "{\\rtf1 u}"},
               {"Andet", ""}});
+  std::vector<std::string> notits;
+  S.TekstVinduer.Notice = [&](const std::string& t) { notits.push_back(t); };
   ConvertStandardTexts(S, 0);
+  EXPECT_EQ(notits, (std::vector<std::string>{"Programmet konverterer standardtekster. Vent venligst...", ""}));
   EXPECT_EQ(Tekst("Brev.rtf"), "{\\rtf1 Kære \xe6}");
   EXPECT_EQ(Tekst("Ude.rtf"), "{\\rtf1 u}");  // the name stays inside the folder
   EXPECT_EQ(Tekst(".rtf"), "{\\rtf1}");       // no prefix: an empty name
