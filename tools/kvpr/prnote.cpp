@@ -1,6 +1,7 @@
 // The accounts tool's view of the statements' notes.
 #include "tools/kvpr/prnote.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -26,10 +27,10 @@ const char* const cPrNoteHjaelp =
     "                skattemodulets resultatblok, linjen søges i indkomstopgørelsen, formueopgørelsen og\n"
     "                kapitalforklaringen, og noten laves, nummereres og fyldes; kan gives flere gange\n"
     "                (linjer med samme note får samme nummer; %HH er et tegn i Windows-1252, %% er %): Note[NN]=TEKST og nummeret (ingen: linjen\n"
-    "                har ingen note); derefter dokumentet noterne føjes til: Note.Def[NN] med\n"
-    "                .Cell[K] (bredde, justering, skrift, linjer, ombrydning, klipning, skygge, margener,\n"
-    "                dobbeltlinje, prikker, skjult) og Note.Body[NNN]; opgørelsens egne liniedefinitioner\n"
-    "                tages som til stede og indgår ikke\n"
+    "                har ingen note); derefter dokumentet noterne føjes til: Note.Def[NN], navn og højde og\n"
+    "                for hver celle bredde (* auto), justering (l c r), skrift, linjer (top, bund, venstre,\n"
+    "                højre), skygge, margener og ombryd, klip, dobbelt=, prik= og skjult, og Note.Body[NNN];\n"
+    "                opgørelsens egne liniedefinitioner tages som til stede og indgår ikke\n"
     "  --indstilling NAVN=V  en udskriftsindstilling for kørslen (1/0 for ja/nej), hører til --note\n"
     "  --zazizezoz   layoutflaget Zazizezoz for kørslen, hører til --note\n";
 
@@ -114,26 +115,25 @@ void SkrivDokument(const THiPrintNT& doc, std::map<std::string, std::string>& li
   char key[48];
   for (int32_t i = 0; i < doc.SectionDefs.GetCount(); ++i) {
     const auto& d = *static_cast<const TSectionDef*>(doc.SectionDefs.GetItem(i));
-    std::snprintf(key, sizeof key, "Note.Def[%02d]", i);
-    lines[key] = Tekst(d.Name) + " cells=" + std::to_string(d.CellCount) + " height=" + Tal(d.Height);
+    std::string def = Tekst(d.Name) + " height=" + Tal(d.Height);
     for (int32_t k = 0; k < d.CellCount; ++k) {
       const TFontDesc f = At(d.Fonts, k, TFontDesc{});
       char shade[16];
       std::snprintf(shade, sizeof shade, "%06X", static_cast<unsigned>(At(d.Shades, k, 0)));
-      const bool leader = At<uint8_t>(d.FillOn, k, 0) != 0;
-      std::string cell = "w=" + Tal(At(d.Widths, k, 0.0)) + " j=" + std::to_string(At<uint8_t>(d.CellJusts, k, 0)) +
-                         " font=" + Tekst(f.Name) + "/" + std::to_string(f.GetSize()) +
-                         ((f.Style & TFontDesc::fsBold) ? "/fed" : "") + " auto=" + (At(d.AutoWidth, k, false) ? "1" : "0") +
-                         " lines=" + std::to_string(At(d.TopLines, k, 0)) + std::to_string(At(d.BotLines, k, 0)) +
-                         std::to_string(At(d.LeftLines, k, 0)) + std::to_string(At(d.RightLines, k, 0)) +
-                         " wrap=" + (At(d.CellWraps, k, false) ? "1" : "0") + " clip=" + (At(d.CellClips, k, false) ? "1" : "0") +
-                         " shade=" + shade + " ind=" + Tal(At(d.LeftMargins, k, 0.0)) + "/" + Tal(At(d.RightMargins, k, 0.0)) +
-                         " gap=" + Tal(d.BotLine2Dist(k));
-      if (leader) cell += " leader=" + std::string(1, At(d.FillChars, k, ' '));
-      if (d.IsHidden(k)) cell += " hidden";
-      std::snprintf(key, sizeof key, "Note.Def[%02d].Cell[%d]", i, k + 1);
-      lines[key] = cell;
+      def += "\t" + Tal(At(d.Widths, k, 0.0)) + (At(d.AutoWidth, k, false) ? "*" : "") + " " +
+             "lcr"[std::min<int>(At<uint8_t>(d.CellJusts, k, 0), 2)] + " " + Tekst(f.Name) + "/" +
+             std::to_string(f.GetSize()) + ((f.Style & TFontDesc::fsBold) ? "/fed" : "") + " " +
+             std::to_string(At(d.TopLines, k, 0)) + std::to_string(At(d.BotLines, k, 0)) +
+             std::to_string(At(d.LeftLines, k, 0)) + std::to_string(At(d.RightLines, k, 0)) + " " + shade + " " +
+             Tal(At(d.LeftMargins, k, 0.0)) + "/" + Tal(At(d.RightMargins, k, 0.0));
+      if (At(d.CellWraps, k, false)) def += " ombryd";
+      if (At(d.CellClips, k, false)) def += " klip";
+      if (d.BotLine2Dist(k) != 0) def += " dobbelt=" + Tal(d.BotLine2Dist(k));
+      if (At<uint8_t>(d.FillOn, k, 0) != 0) def += " prik=" + std::string(1, At(d.FillChars, k, ' '));
+      if (d.IsHidden(k)) def += " skjult";
     }
+    std::snprintf(key, sizeof key, "Note.Def[%02d]", i);
+    lines[key] = def;
   }
   for (int32_t i = 0; i < doc.BodySections.GetCount(); ++i) {
     const auto* s = static_cast<const TSectionBase*>(doc.BodySections.GetItem(i));
