@@ -55,13 +55,7 @@ TBaseNodeObj& DebtNode(TRootNodeObj& root) {
 }  // namespace
 
 TBankSpecObj::TBankSpecObj(TPRKundeSession& s, bool twoColumns, TPRPrintContext* context)
-    : TTableSpecObj(1, twoColumns, context, cBankTable), S(s) {}
-
-std::unique_ptr<TObjBase> TBankSpecObj::CreateCopy() const {
-  auto c = std::make_unique<TBankSpecObj>(S, ExYear != 0, Context);
-  CopyTo(*c);
-  return c;
-}
+    : TRecordSpecObj(s, 1, twoColumns, context, cBankTable) {}
 
 bool TBankSpecObj::Fill(TBaseNodeObj&) { return BuildBankSpec(*this); }
 

@@ -11,15 +11,13 @@
 class TPRKundeSession;
 class TSumBankMlmObj;
 
-class TBankSpecObj : public TTableSpecObj {
+class TBankSpecObj : public TRecordSpecObj<TBankSpecObj> {
 public:
   TBankSpecObj(TPRKundeSession& s, bool twoColumns, TPRPrintContext* context);
   const char* ClassName() const override { return "TBankSpecObj"; }
-  std::unique_ptr<TObjBase> CreateCopy() const override;
   // The statement line is not used.
   bool Fill(TBaseNodeObj& node) override;
 
-  TPRKundeSession& S;
 };
 
 // True when the note has a line. This year's bank summary is borrowed when its slot is empty.

@@ -25,13 +25,7 @@ bool Qualifies(const TEjendomObj* e, uint8_t person) {
 }  // namespace
 
 TEjdSpecObj::TEjdSpecObj(TPRKundeSession& s, bool twoColumns, TPRPrintContext* context)
-    : TTableSpecObj(11, twoColumns, context, cEjdTable), S(s) {}
-
-std::unique_ptr<TObjBase> TEjdSpecObj::CreateCopy() const {
-  auto c = std::make_unique<TEjdSpecObj>(S, ExYear != 0, Context);
-  CopyTo(*c);
-  return c;
-}
+    : TRecordSpecObj(s, 11, twoColumns, context, cEjdTable) {}
 
 bool TEjdSpecObj::Fill(TBaseNodeObj&) { return BuildPropertySpec(*this); }
 

@@ -12,14 +12,12 @@ class TPRKundeSession;
 // 2.2 cm, every row 0.6 cm.
 inline constexpr TSpecTableLayout cEjdTableLayout{8, 10.0, 2.2, 0.6, 0.6, 2, 2, false, false, false};
 
-class TEjdSpecObj : public TTableSpecObj {
+class TEjdSpecObj : public TRecordSpecObj<TEjdSpecObj> {
 public:
   TEjdSpecObj(TPRKundeSession& s, bool twoColumns, TPRPrintContext* context);
   const char* ClassName() const override { return "TEjdSpecObj"; }
-  std::unique_ptr<TObjBase> CreateCopy() const override;
   bool Fill(TBaseNodeObj& node) override;
 
-  TPRKundeSession& S;
 };
 
 // True when the note has a line; "NoZero" plays no part. The acquisition summary is borrowed when

@@ -109,5 +109,22 @@ public:
   const TSpecTableDef& Table;
 };
 
+// A note of the account records, class Self: it reads the session's records and summaries and
+// is copied as its own class.
+template <class Self>
+class TRecordSpecObj : public TTableSpecObj {
+public:
+  TRecordSpecObj(TPRKundeSession& s, uint8_t specType, bool twoColumns, TPRPrintContext* context,
+                 const TSpecTableDef& table)
+      : TTableSpecObj(specType, twoColumns, context, table), S(s) {}
+  std::unique_ptr<TObjBase> CreateCopy() const override {
+    auto c = std::make_unique<Self>(S, ExYear != 0, Context);
+    this->CopyTo(*c);
+    return c;
+  }
+
+  TPRKundeSession& S;
+};
+
 // Adds Amounts to Totals column by column.
 void AddToTotals(std::vector<double>& totals, const std::vector<double>& amounts);

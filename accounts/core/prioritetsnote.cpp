@@ -28,13 +28,7 @@ const TKursObj* KursIBrug(const TPrioritetObj& pr) { return pr.KursIBrug != 0 ? 
 }  // namespace
 
 TPrioSpecObj::TPrioSpecObj(TPRKundeSession& s, bool twoColumns, TPRPrintContext* context)
-    : TTableSpecObj(2, twoColumns, context, cPrioTable), S(s) {}
-
-std::unique_ptr<TObjBase> TPrioSpecObj::CreateCopy() const {
-  auto c = std::make_unique<TPrioSpecObj>(S, ExYear != 0, Context);
-  CopyTo(*c);
-  return c;
-}
+    : TRecordSpecObj(s, 2, twoColumns, context, cPrioTable) {}
 
 bool TPrioSpecObj::Fill(TBaseNodeObj&) { return BuildMortgageSpec(*this); }
 

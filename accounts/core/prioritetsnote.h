@@ -9,14 +9,12 @@
 
 class TPRKundeSession;
 
-class TPrioSpecObj : public TTableSpecObj {
+class TPrioSpecObj : public TRecordSpecObj<TPrioSpecObj> {
 public:
   TPrioSpecObj(TPRKundeSession& s, bool twoColumns, TPRPrintContext* context);
   const char* ClassName() const override { return "TPrioSpecObj"; }
-  std::unique_ptr<TObjBase> CreateCopy() const override;
   bool Fill(TBaseNodeObj& node) override;
 
-  TPRKundeSession& S;
 };
 
 // Mortgage N exists, holds data, belongs to the person and, under NoZero, has a debt, a market

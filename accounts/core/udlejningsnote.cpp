@@ -35,13 +35,7 @@ std::vector<double> RentalAmounts(const TSumUdlejObj& sum, const TEjendomObj& e,
 }  // namespace
 
 TEjdLejSpecObj::TEjdLejSpecObj(TPRKundeSession& s, bool twoColumns, TPRPrintContext* context)
-    : TTableSpecObj(10, twoColumns, context, cEjdLejTable), S(s) {}
-
-std::unique_ptr<TObjBase> TEjdLejSpecObj::CreateCopy() const {
-  auto c = std::make_unique<TEjdLejSpecObj>(S, ExYear != 0, Context);
-  CopyTo(*c);
-  return c;
-}
+    : TRecordSpecObj(s, 10, twoColumns, context, cEjdLejTable) {}
 
 bool TEjdLejSpecObj::Fill(TBaseNodeObj&) { return BuildRentalSpec(*this); }
 

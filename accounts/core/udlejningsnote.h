@@ -9,14 +9,12 @@
 
 class TPRKundeSession;
 
-class TEjdLejSpecObj : public TTableSpecObj {
+class TEjdLejSpecObj : public TRecordSpecObj<TEjdLejSpecObj> {
 public:
   TEjdLejSpecObj(TPRKundeSession& s, bool twoColumns, TPRPrintContext* context);
   const char* ClassName() const override { return "TEjdLejSpecObj"; }
-  std::unique_ptr<TObjBase> CreateCopy() const override;
   bool Fill(TBaseNodeObj& node) override;
 
-  TPRKundeSession& S;
 };
 
 // Property N is rented out, belongs to the person and has something to show; its row of the

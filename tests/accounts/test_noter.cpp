@@ -102,6 +102,13 @@ protected:
     return nullptr;
   }
   std::string NoteBody(int32_t nr) { return Body(*Notes.GetSpec(nr - 1)->Document); }
+  // The body of the note of Text made anew, in a list of its own; empty when it is dropped.
+  std::string Again(const std::string& text, uint8_t selection = 0) {
+    TNoteListObj notes;
+    notes.Context = &Context;
+    notes.DefaultPerson = selection;
+    return notes.AddSpec(text, *Root.IndOpg, true) == 1 ? Body(*notes.GetSpec(0)->Document) : "";
+  }
   const TSectionDef& Def(int32_t nr, const std::string& name) {
     const TSectionDef* def = Notes.GetSpec(nr - 1)->Document->FindSectionDef(name);
     if (!def) throw Exception("no definition " + name);
@@ -443,6 +450,12 @@ TEST_F(Noter, AppendingAddsOnlyTheDefinitionsTheDocumentLacks) {
   ASSERT_EQ(Note("SKATTEPLIGTIG INDKOMST"), 2);
   ASSERT_EQ(Note("SKATTEPLIGTIG INDKOMST", 0, 2), 3) << "a standard note per person";
   ASSERT_EQ(Note("Bankgæld"), 1) << "the deposits and the debts share one note";
+  const std::unique_ptr<TObjBase> copy = Notes.CreateCopy();
+  const auto& copied = static_cast<const TNoteListObj&>(*copy);
+  for (int32_t i = 0; i < Notes.Count(); ++i) {
+    EXPECT_STREQ(copied.GetSpec(i)->ClassName(), Notes.GetSpec(i)->ClassName());
+    EXPECT_EQ(Body(*copied.GetSpec(i)->Document), NoteBody(i + 1));
+  }
   THiPrintNT doc;
   doc.AddSectionDef("banktotal", 1, 9.0, {9.0}, {0}, {TFontDesc{}}, {false}, {0}, {0}, {0}, {0});
   Notes.PrintSpecs(doc);
@@ -515,10 +528,7 @@ TEST_F(Noter, UnderNoZeroAnEmptyAccountIsLeftOutButItsGroupStays) {
   EXPECT_EQ(body.find("Nul"), std::string::npos) << body;
   EXPECT_NE(body.find("BankMellemsum||Bankgæld||0|0|0|0\n"), std::string::npos) << body;
   Set("NoZero", false);
-  TNoteListObj notes;
-  notes.Context = &Context;
-  ASSERT_EQ(notes.AddSpec("Bankindestående", *Root.IndOpg, true), 1);
-  EXPECT_NE(Body(*notes.GetSpec(0)->Document).find("BankLine||Nul|KNul|0|0|0|0\n"), std::string::npos);
+  EXPECT_NE(Again("Bankindestående").find("BankLine||Nul|KNul|0|0|0|0\n"), std::string::npos);
 }
 
 TEST_F(Noter, PersonTwoHasOnlyTheirAccountsAndTheirPart) {
@@ -529,12 +539,8 @@ TEST_F(Noter, PersonTwoHasOnlyTheirAccountsAndTheirPart) {
             "blank 1\nSpecOverskrift|1|Bankindestående\n"
             "BankHeader1|||Kontonr|Indestående primo|Indestående ultimo|Renteindtægt|Renteudgift\n"
             "BankLine||Fælles|KFælles|0|500|0|0\nBankTotal||Bankindestående||0|500|0|0\n");
-  TNoteListObj notes;
-  notes.Context = &Context;
-  notes.DefaultPerson = 2;
   S.Kunde().BankKonti->Delete(2);
-  EXPECT_EQ(notes.AddSpec("Bankindestående", *Root.IndOpg, true), -1) << "no account of person 2";
-  EXPECT_EQ(notes.Count(), 0);
+  EXPECT_EQ(Again("Bankindestående", 2), "") << "no account of person 2";
 }
 
 TEST_F(Noter, AThrowingLayoutStillFreesTheBorrowedSummary) {
@@ -601,9 +607,7 @@ TEST_F(Noter, RentedPropertiesForTheirPerson) {
   EXPECT_NE(body.find("|400\nEjdLejTotal||Værelses- og sommerhusudlejning |4.000|800|"), std::string::npos) << body;
   EXPECT_EQ(S.SumUdlejning, nullptr);
   lejet.Udlejes = 0;
-  TNoteListObj notes;
-  notes.Context = &Context;
-  EXPECT_EQ(notes.AddSpec("Værelses- og sommerhusudlejning ", *Root.IndOpg, true), -1);
+  EXPECT_EQ(Again("Værelses- og sommerhusudlejning ", 2), "");
 }
 
 TEST_F(Noter, MortgagesUnderNoZeroAndWithTheirMarketValue) {
@@ -628,10 +632,7 @@ TEST_F(Noter, MortgagesUnderNoZeroAndWithTheirMarketValue) {
             "PrioTotal||Prioritetsgæld|140.000|130.001|34.000|-500|6.000\n");
   EXPECT_EQ(S.SumPrioriteter, nullptr);
   Set("NoZero", false);
-  TNoteListObj notes;
-  notes.Context = &Context;
-  ASSERT_EQ(notes.AddSpec("Renteudgifter realkredit", *Root.IndOpg, true), 1);
-  EXPECT_NE(Body(*notes.GetSpec(0)->Document).find("PrioLine||Nul|0|0|0|0|0\n"), std::string::npos);
+  EXPECT_NE(Again("Renteudgifter realkredit").find("PrioLine||Nul|0|0|0|0|0\n"), std::string::npos);
 }
 
 TEST_F(Noter, NoMortgageDropsTheMortgageNote) {
