@@ -432,6 +432,22 @@ TEST_F(Noter, TheStandardNoteListsTheLinesChildrenUnderNoZero) {
   EXPECT_NE(Body(*notes.GetSpec(0)->Document).find("Ingenting|0|0"), std::string::npos);
 }
 
+TEST_F(Noter, TheBalanceSheetsStandardNoteServesBothPersons) {
+  auto* node = FindLine(*Root.ForOpg, "Kontant beholdning");
+  ASSERT_NE(node, nullptr);
+  node->LineTemplate = std::make_unique<TLeafObj>();
+  node->AddLine("Kasse", 300, 200);
+  node->CalcSum();
+  Root.LinkRoot(&Context);
+  Root.LinkParents();
+  ASSERT_EQ(Note("Kontant beholdning", 0, 1), 1);
+  EXPECT_EQ(Note("Kontant beholdning", 0, 2), 1);
+  EXPECT_STREQ(Notes.GetSpec(0)->ClassName(), "TStdSpecObj2");
+  EXPECT_EQ(NoteBody(1),
+            "blank 1\nSpecOverskrift|1|Kontant beholdning\nStdSpecHeader11|||2009|2008\n"
+            "StdSpecLine11||Kasse|300|200\nStdSpecTotal11||Kontant beholdning|300|200\n");
+}
+
 TEST_F(Noter, ZazizezozAddsTheBlankLineAndWidensTheNoteColumn) {
   Context.Zazizezoz = true;
   ASSERT_EQ(Note("SKATTEPLIGTIG INDKOMST"), 1);
