@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "accounts/core/formueopg.h"
 #include "accounts/core/indkomstopg.h"
 #include "accounts/core/leafobj.h"
 #include "accounts/core/opgnoder.h"
@@ -23,14 +24,15 @@
 
 const char* const cPrNoteHjaelp =
     "  --note TEKST:P  noten til opgørelseslinjen med overskriften TEKST, som udskriften laver den for\n"
-    "                personvalget P (0 begge, 1, 2): indkomstopgørelsen for person P (1 ved 0) dannes af\n"
-    "                skattemodulets resultatblok, linjen søges i indkomstopgørelsen, formueopgørelsen og\n"
-    "                kapitalforklaringen, og noten laves, nummereres og fyldes; kan gives flere gange\n"
-    "                (linjer med samme note får samme nummer; %HH er et tegn i Windows-1252, %% er %): Note[NN]=TEKST og nummeret (ingen: linjen\n"
-    "                har ingen note); derefter dokumentet noterne føjes til: Note.Def[NN], navn og højde og\n"
-    "                for hver celle bredde (* auto), justering (l c r), skrift, linjer (top, bund, venstre,\n"
-    "                højre), skygge, margener og ombryd, klip, dobbelt=, prik= og skjult, og Note.Body[NNN];\n"
-    "                opgørelsens egne liniedefinitioner tages som til stede og indgår ikke\n"
+    "                personvalget P (0 begge, 1, 2): indkomstopgørelsen for person P (1 ved 0) og\n"
+    "                formueopgørelsen for P dannes af skattemodulets resultatblok, linjen søges i\n"
+    "                indkomstopgørelsen, formueopgørelsen og kapitalforklaringen, og noten laves,\n"
+    "                nummereres og fyldes; kan gives flere gange (linjer med samme note får samme\n"
+    "                nummer; %HH er et tegn i Windows-1252, %% er %): Note[NN]=TEKST og nummeret (ingen:\n"
+    "                linjen har ingen note); derefter dokumentet noterne føjes til: Note.Def[NN], navn og\n"
+    "                højde og for hver celle bredde (* auto), justering (l c r), skrift, linjer (top, bund,\n"
+    "                venstre, højre), skygge, margener og ombryd, klip, dobbelt=, prik= og skjult, og\n"
+    "                Note.Body[NNN]; opgørelsens egne liniedefinitioner tages som til stede og indgår ikke\n"
     "  --indstilling NAVN=V  en udskriftsindstilling for kørslen (1/0 for ja/nej), hører til --note\n"
     "  --zazizezoz   layoutflaget Zazizezoz for kørslen, hører til --note\n";
 
@@ -192,7 +194,8 @@ void PrNote(TPRKundeSession& s, const TPrNoteValg& v, std::map<std::string, std:
   TPRSpecTable factory(s, &context);
   context.SpecFactory = &factory;
 
-  // One statement per person; the notes of all of them in one list, as one printout has them.
+  // One tree per person selection, with the income statement of its person and its balance
+  // sheet; the notes of all of them in one list, as one printout has them.
   std::map<int, std::unique_ptr<TRootNodeObj>> roots;
   TNoteListObj notes;
   notes.Context = &context;
@@ -200,11 +203,12 @@ void PrNote(TPRKundeSession& s, const TPrNoteValg& v, std::map<std::string, std:
   int nr = 0;
   for (const auto& [tekst, valg] : v.Noter) {
     const uint8_t person = valg == 2 ? 2 : 1;
-    std::unique_ptr<TRootNodeObj>& root = roots[person];
+    std::unique_ptr<TRootNodeObj>& root = roots[valg];
     if (!root) {
       root = std::make_unique<TRootNodeObj>();
       s.GrontArk.Nulstil();
       BuildIndkomstOpgoerelse(s, person, 0, resultat, *root, nullptr, nullptr);
+      BuildFormueOpgoerelse(s, static_cast<uint8_t>(valg), resultat, *root, nullptr);
       root->LinkRoot(&context);
       root->LinkParents();
       root->LoadOptions();

@@ -19,8 +19,9 @@ struct TPrOverfoerValg {
   bool SkRec = false, Overfoer = false;
   std::optional<int> Aar;
   std::vector<std::string> SkPr;  // NAME/P of the result block
-  // The income statement of a person on the default tree, from the result block.
+  // A statement of a person on the default tree, from the result block.
   std::optional<int> Opgoerelse;
+  std::string OpgoerelseArt;  // "indkomst", "formue" or "kapital" (after the balance sheet)
   bool UdenNavn = false, Groentark = false;
 };
 
