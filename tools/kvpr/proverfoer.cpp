@@ -73,14 +73,6 @@ void SkrivGevinst(const TBegrAktieGevinst& g, std::map<std::string, std::string>
   for (int p = 1; p <= 2; ++p) lines["BegrAktieGevinst/" + std::to_string(p)] = PrBeloeb(g[static_cast<size_t>(p - 1)]);
 }
 
-TSkPrRecord LaesSkPr(const TPRKundeSession& s) {
-  const std::unique_ptr<TPrvdSkPrObj> blok = LoadBlockAs<TPrvdSkPrObj>(s.KundeFil, cSkPrBlokNavn);
-  if (!blok) throw EKvTool(std::string("kundefilen har ingen blok \"") + cSkPrBlokNavn + "\"");
-  TSkPrRecord r;
-  blok->SkPr().GetRecord(r);
-  return r;
-}
-
 std::string Tekst(const std::string& utf8) { return PrTekst(Utf8ToCp1252(utf8)); }
 
 // Every item under Item in order: its path of numbers (a line its place in its parent), text
@@ -145,6 +137,14 @@ void SkrivOpgoerelse(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std:
 }
 
 }  // namespace
+
+TSkPrRecord LaesSkPr(const TPRKundeSession& s) {
+  const std::unique_ptr<TPrvdSkPrObj> blok = LoadBlockAs<TPrvdSkPrObj>(s.KundeFil, cSkPrBlokNavn);
+  if (!blok) throw EKvTool(std::string("kundefilen har ingen blok \"") + cSkPrBlokNavn + "\"");
+  TSkPrRecord r;
+  blok->SkPr().GetRecord(r);
+  return r;
+}
 
 bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::string&()>& next, TPrOverfoerValg& v) {
   if (x == "--skrec") v.SkRec = true;
