@@ -19,6 +19,10 @@
 #include "business/core/kaoberegning.h"
 #include "business/core/virkskat.h"
 #include "business/core/virkzedi.h"
+#include "business/printouts/virkudskrift.h"
+#include "print/prtfixed.h"
+#include "print/prtprog.h"
+#include "print/prttableprint.h"
 #include "data/aabnkunde.h"
 #include "data/feltmap.h"
 #include "data/gemkunde.h"
@@ -280,12 +284,45 @@ struct TArgs {
   bool Check = false, Skat = false;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
+  // The printouts of the print choice: the choices ticked (person, 1..10) and the businesses
+  // marked, stored as the print choice dialog stores them.
+  bool Udskriv = false;
+  std::vector<std::pair<int, int>> Valg;
+  std::vector<int> Marker;
 };
+
+// The print choice's printouts on the fixed A4 page, each page's texts in order as
+// SideNN.LLL=TEXT.
+void UdskrivValgte(TVirkSession& s, std::map<std::string, std::string>& lines) {
+  TFixedMetricPrinter printer;
+  TTablePrint table;
+  TProgPrint prog(printer);
+  prog.SetTable(&table);
+  TVirkPrintData data{s, TVirkPrintSettings{}};
+  TVirkBlockWriter w(data, prog, table);
+  prog.OnCreatePrint = [&w](TObjBase*) { PrintChosenPrintouts(w); };
+  prog.Print();
+  int side = 1, linje = 0;
+  auto nr = [](int v, int bredde) {
+    std::string t = std::to_string(v);
+    return std::string(static_cast<std::size_t>(std::max(0, bredde - static_cast<int>(t.size()))), '0') + t;
+  };
+  for (const std::string& call : printer.Canvas.Calls) {
+    if (call == "NewPage") {
+      ++side;
+      linje = 0;
+    } else if (call.rfind("Text ", 0) == 0) {
+      const auto a = call.find('"'), b = call.rfind('"');
+      lines["Side" + nr(side, 2) + "." + nr(++linje, 3)] = call.substr(a + 1, b - a - 1);
+    }
+  }
+}
 
 const char* const cBrug =
     "brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
     "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
-    "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...";
+    "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...\n"
+    "       kvvirk FIL [--valg P:N]... [--marker N]... [udskriv]";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -310,7 +347,10 @@ void Hjaelp(std::ostream& out) {
          "  Konvergeret/P                          1, eller 0 når P's VSO-iteration ikke konvergerede\n"
          "  UltimoP/N                              værdi N (1..37) af P's VSO-kontoopgørelse\n"
          "  Skat.NAVN/P                            et resultat af skatteberegningen (skat)\n"
-         "  Udskudt.Zedi, Udskudt.AM               satserne for udskudt skat og AM-bidrag\n\n"
+         "  Udskudt.Zedi, Udskudt.AM               satserne for udskudt skat og AM-bidrag\n"
+         "--valg P:N sætter udskriftsvalg N (1 Stamoplysninger .. 10 VSO overblik) for person P og\n"
+         "--marker N markerer virksomhed N, som udskriftsvalget gemmer dem; udskriv skriver de valgte\n"
+         "udskrifter på en A4-side med faste mål som SideNN.LLL=TEKST, side for side.\n\n"
          "Afslutningskoder: 0 udført; 1 fejl (én linje på stderr, filen som den var).\n";
 }
 
@@ -340,6 +380,12 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "handover") a.Handover = true;
     else if (x == "--keep-marker") a.KeepMarker = true;
     else if (x == "skat") a.Skat = true;
+    else if (x == "udskriv") a.Udskriv = true;
+    else if (x == "--valg") {
+      const std::vector<std::string> pv = Split(next(), ':');
+      if (pv.size() != 2) throw EKvTool("--valg kræver P:N");
+      a.Valg.emplace_back(static_cast<int>(ParseInt(pv[0], 1, 2)), static_cast<int>(ParseInt(pv[1], 1, cVirkPrintValgAntal)));
+    } else if (x == "--marker") a.Marker.push_back(static_cast<int>(ParseInt(next(), 1, cMaxVirk)));
     else if (x == "check") {
       a.Check = true;
       a.Kode = static_cast<int>(ParseInt(next(), 0, 255));
@@ -421,6 +467,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     if (n > s.Data().AntalVirk) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
     SetVal(reinterpret_cast<uint8_t*>(&s.Virk(n)), VirkFelter(), navn, sizeof(TVirkRecord), v);
   }
+  for (auto [p, v] : a.Valg) s.VirkKunde().PrintValg[p - 1][v - 1] = 1;
+  for (int n : a.Marker) s.VirkKunde().PrintVirk[n - 1] = 1;
   // As the entry forms do after a change.
   UpdateVirkPersoner(s);
   ClearIkkeValgteOrdninger(s, GetAntalPersoner(s));
@@ -485,6 +533,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     lines["check.Tekst2"] = f.Tekst2;
     lines["check.Tekst3"] = f.Tekst3;
   }
+  if (a.Udskriv) UdskrivValgte(s, lines);
   // The business module's computation of the taxes from the file as it is.
   TResultatPar skat;
   if (a.Skat && !GetZediBeregningResultat(s, file, skat)) throw EKvTool("skatten blev ikke beregnet");
