@@ -3,8 +3,10 @@
 // module's own definition files, collated copies and the printout in a PDF file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <algorithm>
 
 #include "business/apprint.h"
@@ -14,6 +16,7 @@
 #include "kit/ctqbtn.h"
 #include "kit/tqdlgs.h"
 #include "print/prtfixed.h"
+#include "print/ui/prtview.h"
 #include "print/ui/tqprint.h"
 #include "virkmodulfixture.h"
 
@@ -263,6 +266,36 @@ TEST_F(VirkPrintValg, PrintedToAPdfFile) {
   for (const char* want : {"STAMOPLYSNINGER", "HOVEDTAL FRA RESULTAT OG BALANCE", "VIRKSOMHED : Bager",
                            "VIRKSOMHED : Frisør", "Revisorhuset", "Anne Hansen og Bo Hansen", "400.000"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+// The preview of the chosen printouts opens on page 1 with the page's header; with
+// KV_SCREENSHOTS set, the dialog and the preview are saved there.
+TEST_F(VirkPrintValg, ThePreviewShowsPageOne) {
+  Definition(true, {true, false, false}, {true, false, false}, {{1, "Revisorhuset"}, {3, "%Side%/%Sider ialt%"}},
+             {{1, "Revisorhuset"}, {3, "%Side%/%Sider ialt%"}});
+  Aabn();
+  TfPrintDlg d(*Form, Form.get());
+  d.Init(1, 2);
+  d.Valg[0][pvStam]->click();
+  d.Valg[1][pvHoved]->click();
+  d.show();
+  QApplication::processEvents();
+  SaveScreenshot(&d, "virk_udskriftsvalg");
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    TViewPrint* v = CurrentViewer();
+    ASSERT_NE(v, nullptr);
+    TViewForm& f = *v->GetForm();
+    f.resize(1000, 900);
+    QApplication::processEvents();
+    f.PaintBox1->repaint();
+    SaveScreenshot(&f, "virk_preview_side1");
+    shown = true;
+    f.Close();
+  });
+  d.VisBtnClick();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Form->Virk.VirkKunde().PrintValg[1][pvHoved], 1);
 }
 
 }  // namespace
