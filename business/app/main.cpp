@@ -37,8 +37,15 @@ int main(int argc, char** argv) {
   // The logout's save runs on the main thread; the guard and the channel go before the end,
   // the tax module's lock stays where it is.
   TLogoutSignal logout([&form] { form->Logout(); });
+  // Help requests go through the main window's routing to the active entry window.
+  TMainForm* main = form.get();
+  Application().OnHelp = [main](THelpCommand command, long data, const std::string&) {
+    bool callHelp = true;
+    main->AppHelp(static_cast<uint16_t>(command), data, callHelp);
+  };
   form->show();
   const int rc = app.exec();
+  Application().OnHelp = nullptr;
   const int exitCode = form->ExitCode ? form->ExitCode : rc;
   channel.reset();
   guard.reset();

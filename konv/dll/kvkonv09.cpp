@@ -3,6 +3,7 @@
 #include "data/konvexports.h"
 #include "konv/konvhost.h"
 #include "konv/konvlib.h"
+#include "konv/virkbinding.h"
 #include "platform/fileversion.h"
 
 KV_FILE_VERSION(2, 0, 3, 0);
@@ -11,6 +12,9 @@ namespace {
 
 TKonvLibrary& Lib() {
   static TKonvLibrary lib;
+  // The business transfers run the business module's own code.
+  static const bool virk = (InstallVirkTransfers(lib), true);
+  (void)virk;
   return lib;
 }
 

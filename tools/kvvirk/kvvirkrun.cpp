@@ -13,6 +13,7 @@
 #include "business/core/postnr.h"
 #include "business/core/pslberegning.h"
 #include "business/core/virkkontrol.h"
+#include "business/core/virkoverfoer.h"
 #include "business/core/virkrec.h"
 #include "business/core/virksession.h"
 #include "business/core/vsoberegning.h"
@@ -154,15 +155,17 @@ const std::map<std::string, TVFelt>& PersonFelter() {
   return m;
 }
 
-const std::map<std::string, TVFelt>& VirkFelter() {
-  using R = TVirkRecord;
-  static const std::map<std::string, TVFelt> m = [] {
+// This year's business record, or last year's (SidsteAar), whose schedule is shorter and whose
+// tail lies 16 bytes earlier.
+template <class R>
+std::map<std::string, TVFelt> VirkFeltKort(int skemaAntal) {
+  {
     std::map<std::string, TVFelt> x = {
         F(R, DataVersion, 'D', 1), F(R, VirkNavnZedi, 'S', 33), F(R, VirkId, 'W', 1), F(R, Udenlandsk, 'B', 1),
         F(R, EjerandelPerson1, 'D', 1), F(R, DriftPerson, 'B', 1), F(R, Afstaaet, 'B', 1),
         F(R, AfstaaetAndel, 'D', 1), F(R, AntalMaaneder, 'D', 1), F(R, Nystartet, 'B', 1),
         F(R, FortsatAdskillelse, 'B', 1), F(R, KontantNettovederlag, 'D', 1), F(R, HovedtalKilde, 'B', 1),
-        F(R, CvrSeNr, 'S', 8), F(R, Hovedtal, 'A', cHovedtalAntal), F(R, SkemaBeloeb, 'A', cSkemaAntal)};
+        F(R, CvrSeNr, 'S', 8), F(R, Hovedtal, 'A', cHovedtalAntal), F(R, SkemaBeloeb, 'A', skemaAntal)};
     const std::pair<const char*, int> ht[] = {
         {"ResultatFoerRenter", htResultatFoerRenter}, {"Renteindtaegter", htRenteindtaegter},
         {"Renteudgifter", htRenteudgifter}, {"Valutakursregulering", htValutakursregulering},
@@ -188,8 +191,29 @@ const std::map<std::string, TVFelt>& VirkFelter() {
     x["KontantVaerdiVederlag"] = {hale + offsetof(TVirkRecordHale, KontantVaerdiVederlag), 'D', 1};
     x["AfkastgrundlagOmdannet"] = {hale + offsetof(TVirkRecordHale, AfkastgrundlagOmdannet), 'D', 1};
     x["ReguleringOmdannelseVirk"] = {hale + offsetof(TVirkRecordHale, ReguleringOmdannelseVirk), 'D', 1};
+    // The three properties: EjendomE.NAVN, E 1..3.
+    static const char* const ejendom[] = {"KontantAnskaffelsessum", "OmbygningFoer1986", "OmbygningTilSidsteAar",
+                                          "OmbygningIAar", "AfgangSidsteAar", "AfgangIAar", "Vurdering1986",
+                                          "VurderingPrimo", "FormuevaerdiPrimo", "FormuevaerdiUltimo",
+                                          "VaerdiTidlVSO"};
+    for (std::size_t e = 0; e < 3; ++e) {
+      const std::size_t ofs = offsetof(R, Ejendom) + e * sizeof(TVirkEjendom);
+      const std::string navn = "Ejendom" + std::to_string(e + 1) + ".";
+      x[navn + "EjdNavn"] = {ofs + offsetof(TVirkEjendom, EjdNavn), 'S', 11};
+      for (std::size_t k = 0; k < std::size(ejendom); ++k)
+        x[navn + ejendom[k]] = {ofs + offsetof(TVirkEjendom, Beloeb) + 8 * k, 'D', 1};
+    }
     return x;
-  }();
+  }
+}
+
+const std::map<std::string, TVFelt>& VirkFelter() {
+  static const std::map<std::string, TVFelt> m = VirkFeltKort<TVirkRecord>(cSkemaAntal);
+  return m;
+}
+
+const std::map<std::string, TVFelt>& VirkFelterSidsteAar() {
+  static const std::map<std::string, TVFelt> m = VirkFeltKort<TVirkRecord2008>(cSkema2008Antal);
   return m;
 }
 
@@ -282,6 +306,10 @@ struct TArgs {
   bool Psl = false, Vso = false, Kao = false, Accept = false;
   bool Handover = false, KeepMarker = false;
   bool Check = false, Skat = false;
+  // --last-year: FILE is made as last year's file; transfer KIND LASTYEARFILE carries one over.
+  bool SidsteAar = false;
+  int TransferKind = 0;
+  std::string LastYearFile;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
   // The printouts of the print choice: the choices ticked (person, 1..10) and the businesses
@@ -337,7 +365,10 @@ void Hjaelp(std::ostream& out) {
          "                  person N (1 når den udelades)\n"
          "og med handover overførslen af resultaterne til skattedata (--keep-marker: felt 2901 som\n"
          "det var). Gemmer, når alle navne er læst, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
-         "sorteret efter navn. Med skat (alene) beregnes kundens skat, som virksomhedsmodulet\n"
+         "sorteret efter navn. transfer 1|2 SIDSTEAARSFIL overfører sidste års virksomheder (1 primo,\n"
+         "2 alt) som hovedvinduet; med --new --last-year laves FIL som sidste års fil (kun\n"
+         "virksomhedsblokken, --person og --virk; EjendomE.NAVN er ejendommenes beløb).\n"
+         "Med skat (alene) beregnes kundens skat, som virksomhedsmodulet\n"
          "beregner den; intet gemmes. Navnene:\n"
          "  Kunde.NAVN, PersonP.NAVN, VirkN.NAVN   et felt af kundedelen, en person, en virksomhed\n"
          "  AntalVirk, FoerstePerson, SidstePerson  sessionens tal\n"
@@ -368,6 +399,11 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--person") a.Person.push_back(KeyValue(next(), "--person"));
     else if (x == "--virk") a.Virk.push_back(KeyValue(next(), "--virk"));
     else if (x == "--print") a.Print.push_back(next());
+    else if (x == "--last-year") a.SidsteAar = true;
+    else if (x == "transfer") {
+      a.TransferKind = static_cast<int>(ParseInt(next(), 1, 2));
+      a.LastYearFile = next();
+    }
     else if (x == "--persons") {
       const std::vector<std::string> p = Split(next(), '.');
       if (p.size() != 3 || !p[1].empty()) throw EKvTool("--persons kræver F..L");
@@ -396,7 +432,12 @@ TArgs Parse(const std::vector<std::string>& args) {
   }
   if (a.Help) return a;
   if (a.File.empty()) throw EKvTool(cBrug);
-  if (a.Psl + a.Vso + a.Kao + a.Check > 1) throw EKvTool("psl, vso, kao og check udelukker hinanden");
+  if (a.Psl + a.Vso + a.Kao + a.Check + (a.TransferKind > 0) > 1)
+    throw EKvTool("psl, vso, kao, check og transfer udelukker hinanden");
+  if (a.TransferKind && (a.Handover || a.Skat)) throw EKvTool("transfer kan ikke kombineres med handover eller skat");
+  if (a.SidsteAar && (!a.New || a.Psl || a.Vso || a.Kao || a.Check || a.Handover || a.Skat || a.TransferKind ||
+                      !a.Print.empty() || a.Foerste))
+    throw EKvTool("--last-year kræver --new og tager kun --stamdata, --person og --virk");
   if (a.Accept && !a.Kao) throw EKvTool("--accept hører til kao");
   if (a.KeepMarker && !a.Handover) throw EKvTool("--keep-marker hører til handover");
   // The computation reads the file as it is; nothing is changed or saved beside it.
@@ -420,12 +461,52 @@ std::string GetZediFelt(TKundeSession& z, const std::string& name) {
   throw EKvTool("skattefeltet har ingen værdi her: " + name);
 }
 
+// Last year's file as the transfer reads it: only the business block, in last year's layout.
+int SkrivSidsteAar(const TArgs& a, const std::string& file) {
+  TPrvdLoaderScope loaders;
+  (new TVObjLoad(cVirkRec2008Size))->Register();
+  TVirkKundeRecord kunde{};
+  std::vector<TVirkRecord2008> virk;
+  std::string navn;
+  for (const auto& [k, v] : a.Stamdata) {
+    if (k != "Navn1") throw EKvTool("--last-year kender kun stamdata Navn1");
+    navn = Utf8ToCp1252(v).substr(0, sizeof kunde.Navn);
+  }
+  std::memcpy(kunde.Navn, navn.data(), navn.size());
+  for (const auto& [k, v] : a.Person) {
+    auto [p, felt] = NrNavn(k, 2, "--person");
+    SetVal(reinterpret_cast<uint8_t*>(&kunde.P(p)), PersonFelter(), felt, sizeof(TVirkPersonRec), v);
+  }
+  for (const auto& [k, v] : a.Virk) {
+    auto [n, felt] = NrNavn(k, cMaxVirk, "--virk");
+    if (n == static_cast<int>(virk.size()) + 1) {
+      TVirkRecord2008 r{};
+      r.DriftPerson = 1;
+      r.VirkId = static_cast<uint16_t>(n);
+      virk.push_back(r);
+    }
+    if (n > static_cast<int>(virk.size())) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
+    SetVal(reinterpret_cast<uint8_t*>(&virk[static_cast<std::size_t>(n - 1)]), VirkFelterSidsteAar(), felt,
+           sizeof(TVirkRecord2008), v);
+  }
+  TPrvdVirkKundeObj blok;
+  blok.Kunde->SetRecord(kunde);
+  for (const TVirkRecord2008& r : virk) {
+    auto o = std::make_unique<TVVirkObj>(cVirkRec2008Size);
+    o->SetRecord(r);
+    blok.AddVirk(std::move(o));
+  }
+  if (!SaveVirkKundeToFile(file, blok)) throw EKvTool("sidste års virksomhedsdata kunne ikke gemmes");
+  return 0;
+}
+
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const std::string file = fs::absolute(a.File).string();
   const bool exists = fs::exists(file);
   if (a.New && exists) throw EKvTool("kundefilen findes allerede: " + file);
   if (!a.New && !exists) throw EKvTool("kundefilen findes ikke: " + file);
+  if (a.SidsteAar) return SkrivSidsteAar(a, file);
 
   TPrvdLoaderScope loaders;
   RegisterKundeLoaders();
@@ -479,6 +560,13 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     s.SidstePerson = static_cast<uint8_t>(a.Sidste);
   } else {
     GetPersonInterval(s, s.FoerstePerson, s.SidstePerson);
+  }
+
+  // As the main window carries last year's businesses over; a failure leaves data and file as they were.
+  if (a.TransferKind) {
+    const auto log = [&err](const std::string& line) { err << "KVKONV.LOG: " << line << "\n"; };
+    if (!RunVirkTransfer(s, a.TransferKind, fs::absolute(a.LastYearFile).string(), log))
+      throw EKvTool("intet overført fra sidste år; kundefilen er uændret");
   }
 
   std::map<std::string, std::string> lines;
