@@ -20,10 +20,10 @@
 #include "business/core/virkflag.h"
 #include "business/core/virkrec.h"
 #include "business/sdimain.h"
+#include "business/virkvinduer.h"
 #include "kit/ctqbtn.h"
 #include "kit/tqdlgs.h"
 #include "kit/upopup.h"
-#include "print/ui/prthefodlg.h"
 #include "print/ui/tqprint.h"
 
 namespace {
@@ -83,15 +83,6 @@ private:
   std::function<void(char)> Key;
 };
 
-// A definition's editor; a file that cannot be saved is told.
-void Rediger(TPrintDlg& d) {
-  try {
-    d.Execute(ShowHeaderFooterEditor);
-  } catch (const Exception& e) {
-    ShowFejl(e.what());
-  }
-}
-
 std::string MedSkraastreg(const std::string& folder) {
   return folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }
@@ -106,23 +97,6 @@ bool ShowPrinterSetup(ITQPrinter& printer) {
 bool ShowPrintDialog(TPrinterDlg& dlg) {
   dlg.Collate = true;
   return dlg.Execute();
-}
-
-void EditVirkHeader(const std::string& settingsIniFolder) {
-  TPrintHeaderDlg dlg;
-  dlg.InitZediCodeList();
-  dlg.HelpContext = 4500;
-  dlg.ShowHeaderInMargin = false;
-  dlg.FileName = MedSkraastreg(settingsIniFolder) + HeadVIFilNavn();
-  Rediger(dlg);
-}
-
-void EditVirkFooter(const std::string& settingsIniFolder) {
-  TPrintFooterDlg dlg;
-  dlg.InitZediCodeList();
-  dlg.HelpContext = 4550;
-  dlg.FileName = MedSkraastreg(settingsIniFolder) + FootVIFilNavn();
-  Rediger(dlg);
 }
 
 TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner)
@@ -391,20 +365,17 @@ void TfPrintDlg::UdskrivBtnClick() {
 
 void TfPrintDlg::PrtValgBtnClick() { PrinterSetupDlg->Execute(); }
 
-void TfPrintDlg::HeaderBtnClick() { EditVirkHeader(Main.SettingsIniFolder); }
+// The main window's editors, on the same files.
+void TfPrintDlg::HeaderBtnClick() { Main.miTopteksterClick(); }
 
-void TfPrintDlg::FooterBtnClick() { EditVirkFooter(Main.SettingsIniFolder); }
+void TfPrintDlg::FooterBtnClick() { Main.miBundteksterClick(); }
 
-void ShowVirkPrintChoice(TMainForm& main) {
-  UpdateVirkPersonStatus(main.Virk);
-  uint8_t first = 1, last = 2;
-  GetPersonInterval(main.Virk, first, last);
-  TfPrintDlg dlg(main, &main);
-  dlg.Init(first, last);
-  uint8_t valg[2][10];
-  uint8_t virk[cMaxVirk];
-  std::copy(&main.Virk.VirkKunde().PrintValg[0][0], &main.Virk.VirkKunde().PrintValg[0][0] + 20, &valg[0][0]);
-  std::copy(std::begin(main.Virk.VirkKunde().PrintVirk), std::end(main.Virk.VirkKunde().PrintVirk), virk);
-  dlg.ShowModal();
-  if (PrintChoiceChanged(main.Virk, valg, virk)) main.Changed = true;
+void RegisterUdskriftsvalg() {
+  TVirkVinduesFabrikker& f = VirkVinduer();
+  f.Udskriftsvalg = [](TMainForm& m, uint8_t first, uint8_t last) {
+    TfPrintDlg dlg(m, &m);
+    dlg.Init(first, last);
+    dlg.ShowModal();
+  };
+  f.Printervalg = [](TMainForm&) { ShowPrinterSetup(TQPrinter()); };
 }

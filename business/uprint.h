@@ -29,10 +29,6 @@ bool ShowPrinterSetup(ITQPrinter& printer);
 // The system's print dialog with collation on; true when confirmed.
 bool ShowPrintDialog(TPrinterDlg& dlg);
 
-// The header or footer editor of the business printouts on its file in the settings folder.
-void EditVirkHeader(const std::string& settingsIniFolder);
-void EditVirkFooter(const std::string& settingsIniFolder);
-
 class TfPrintDlg : public TfOIBaseDialog {
   Q_OBJECT
 public:
@@ -87,6 +83,5 @@ private:
   TMainForm& Main;
 };
 
-// What the main window's print item does after its windows have closed: the dialog on the
-// customer's persons, modal; the main window's Changed when the choice changed.
-void ShowVirkPrintChoice(TMainForm& main);
+// The print choice and the printer set-up in the main window's registry.
+void RegisterUdskriftsvalg();

@@ -18,6 +18,7 @@
 #include "print/prtfixed.h"
 #include "print/ui/prtview.h"
 #include "print/ui/tqprint.h"
+#include "business/virkvinduer.h"
 #include "virkmodulfixture.h"
 
 namespace {
@@ -266,6 +267,28 @@ TEST_F(VirkPrintValg, PrintedToAPdfFile) {
   for (const char* want : {"STAMOPLYSNINGER", "HOVEDTAL FRA RESULTAT OG BALANCE", "VIRKSOMHED : Bager",
                            "VIRKSOMHED : Frisør", "Revisorhuset", "Anne Hansen og Bo Hansen", "400.000"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+// The main window's print item (its gates are the menu's) opens the dialog on the customer's
+// persons; a choice the dialog stored marks the customer changed.
+TEST_F(VirkPrintValg, ThePrintItemOpensTheDialog) {
+  Aabn();
+  RegisterUdskriftsvalg();
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TfPrintDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    shown = true;
+    EXPECT_TRUE(d->PersonGrp[0]->isEnabled() && d->PersonGrp[1]->isEnabled());
+    d->Valg[0][pvHoved]->click();
+    d->StoreChoice();
+    d->AnnullerBtn->click();
+  });
+  Form->Changed = false;
+  Form->miPrintClick();
+  VirkVinduer() = TVirkVinduesFabrikker{};
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Form->Changed);
 }
 
 // The preview of the chosen printouts opens on page 1 with the page's header; with
