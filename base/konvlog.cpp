@@ -10,3 +10,12 @@ void SkrivKonvLog(const std::string& logFolder, const std::string& fileName, con
   const std::string folder = logFolder.empty() ? GetWinDir() : AddBackSlash(logFolder);
   AppendLineToFile(folder + fileName, DateTimeToStr(Now()) + ": " + message, rewrite);
 }
+
+void AppendLogLine(const std::string& settingsFolder, const std::string& fileName, const std::string& line,
+                   bool rewrite) {
+  try {
+    SkrivKonvLog(settingsFolder, fileName, line, rewrite);
+  } catch (const std::exception&) {
+    // A log line is never worth stopping for.
+  }
+}

@@ -8,3 +8,8 @@
 // when the file cannot be written.
 void SkrivKonvLog(const std::string& logFolder, const std::string& fileName, const std::string& message,
                   bool rewrite);
+
+// The business module's log lines, in its per-user folder SettingsFolder: as SkrivKonvLog, but a
+// line that cannot be written is lost without a word and the caller goes on.
+void AppendLogLine(const std::string& settingsFolder, const std::string& fileName, const std::string& line,
+                   bool rewrite);

@@ -612,3 +612,15 @@ bool Rec7Flag6Is1(int32_t Key, std::span<const TRec7> Table) {
   return std::any_of(Table.begin(), Table.end(),
                      [&](const TRec7& r) { return r.Key == Key && r.Flag6 == 1; });
 }
+
+std::string RemoveChars(const std::string& Text, const std::string& Chars) {
+  const std::string fjern = Utf8ToCp1252(Chars);
+  std::string b = Utf8ToCp1252(Text);
+  if (b.size() > 255) b.resize(255);
+  std::string r;
+  for (char c : b)
+    if (fjern.find(c) == std::string::npos) r += c;
+  return Cp1252ToUtf8(r);
+}
+
+bool CharInText(const std::string& Text, char Ch) { return Text.find(Ch) != std::string::npos; }

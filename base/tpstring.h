@@ -165,3 +165,8 @@ uint8_t Rec7LookupByte4(int32_t Key, std::span<const TRec7> Table);
 uint8_t Rec7LookupByte5(int32_t Key, std::span<const TRec7> Table);
 // True when a record whose key is Key has 1 in Flag6.
 bool Rec7Flag6Is1(int32_t Key, std::span<const TRec7> Table);
+
+// Text (its first 255 Windows-1252 characters) without every character that occurs in Chars.
+std::string RemoveChars(const std::string& Text, const std::string& Chars);
+// True when Ch occurs in Text.
+bool CharInText(const std::string& Text, char Ch);

@@ -28,6 +28,7 @@
 #include "data/zedikunde.h"
 #include "data/zedinulstil.h"
 #include "kit/ccalc.h"
+#include "kit/cmsg.h"
 #include "kit/ctqbtn.h"
 #include "kit/udatapla.h"
 #include "kit/upopup.h"
@@ -94,6 +95,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   ParseCommandLine(Args, RTParam(), RunValues());
   Changed = false;
   CalcDlg1->SetCopyButton(false);
+  CreateMenus();
 
   // The caller and the version are checked before anything is read or written.
   const TModulStartUdfald start =
@@ -164,7 +166,9 @@ void TMainForm::SetMainCaption(const std::string& fileName) {
 void TMainForm::FormActivate() {
   const bool first = FirstActivation;
   TfTQSDI::FormActivate();
+  UpdateMenus(CustomerOpen);
   if (!first) return;
+  EnableBaseMenus();
   if (CallerRole == 4) OpenKunde(RTParam().KundeFil);
 }
 
@@ -191,9 +195,16 @@ void TMainForm::OpenKunde(const std::string& fileName) {
     if (!DataLoaded) return;
     SetMainCaption(fileName);
     CustomerOpen = true;
+    UpdateMenus(true);
   }
-  // Last year's transfer is offered once the transfer is built; until then only the warning.
-  if (!IsFoersteVirkAktiv(Virk)) ShowAdvarsel("Virksomhedsstamdata er ikke oprettet.");
+  if (!IsFoersteVirkAktiv(Virk)) {
+    if (LastYearFileExists()) {
+      if (AskJaNej("Virksomhedsstamdata er ikke oprettet.\r\n\r\nØnskes data overført fra sidste år?"))
+        TransferFromLastYear(1, false);
+    } else {
+      ShowAdvarsel("Virksomhedsstamdata er ikke oprettet.");
+    }
+  }
 }
 
 bool TMainForm::ReadZediKunde() {
@@ -393,6 +404,17 @@ bool TMainForm::SaveVirkKunde() {
   }
   const bool komplet = IsDispositionKomplet(Virk);
   TVirkZediData overfoersel(Virk, z);
+  // The notice about foreign businesses in the message window, printed from its print button.
+  overfoersel.VisNotat = [](const std::vector<std::string>& lines) {
+    TMsgDlg dlg;
+    dlg.Titel = "Meddelelse";
+    dlg.Width = 510;
+    dlg.Height = 400;
+    dlg.PrintBtn = true;
+    dlg.Txt = lines;
+    return dlg.Execute() && dlg.PrintChosen;
+  };
+  overfoersel.PrintOverfoerselsNotat = [this](const std::vector<std::string>& lines) { PrintOverfoerselsNotat(lines); };
   if (komplet) {
     std::array<uint8_t, 2> ordninger{cOrdningPSL, cOrdningPSL};
     for (int p = 1; p <= 2; ++p)
@@ -430,6 +452,7 @@ bool TMainForm::SaveVirkKunde() {
 void TMainForm::NotifyVirkDataChanged() {
   ResetPersonVirkData(Virk);
   HideResultForms();
+  UpdateMenus(true);
   Changed = true;
 }
 
@@ -440,6 +463,7 @@ void TMainForm::HideResultForms() {
 
 void TMainForm::ReshowComputation() {
   if (IsDispositionKomplet(Virk) && BeregnZediForm) BeregnZediForm->show();
+  UpdateMenus(true);
 }
 
 void TMainForm::ApproveDisposal(uint8_t first, uint8_t last) {
@@ -467,6 +491,7 @@ void TMainForm::ApproveDisposal(uint8_t first, uint8_t last) {
     ReshowComputation();
   } else {
     HideResultForms();
+    UpdateMenus(true);
     Changed = true;
   }
 }

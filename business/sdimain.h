@@ -14,9 +14,15 @@
 
 #include "business/core/virksession.h"
 #include "business/core/virkskat.h"
+#include "business/virkvinduer.h"
+#include "kit/onlinemenuer.h"
 #include "kit/utqsdi.h"
+#include "platform/ui/application.h"
+#include "print/prthefo.h"
 
+class QMenu;
 class TForm;
+class TPrtPrinter;
 
 inline constexpr const char* cVirkModulNavn = "KVVIRK09";
 
@@ -102,12 +108,87 @@ public:
   QPointer<TForm> BeregnZediForm;
   std::vector<std::function<void()>> EntryFormStores;
 
+  // ---- Menus and actions ----
+  // Open: the customer is open; each item is enabled by the customer's data and by whether the
+  // window it needs has registered.
+  void UpdateMenus(bool open);
+  void EnableBaseMenus();
+  // False when the active entry window must still be checked and is not valid.
+  bool CanLeaveActiveForm();
+  // The entry window of Art for its person range: made on first use, brought forward after.
+  void OpenIndtastVindue(TVirkIndtastArt art);
+  // The disposal of the scheme (1 VSO, 2 KAO, 3 PSL) behind its gates; a dialog that ends other
+  // than with OK leaves the business data byte-identical.
+  void OpenDisposal(uint8_t ordning);
+  // 1 or 2: the person a simulation is for.
+  uint8_t ChoosePersonForSimulation();
+  void SimulateSpouse(int variant);
+  void SimulateSavedProfit(int variant);
+  void SimulatePersonalIncome(int variant);
+  // Kind 1 the opening data, 2 everything; Ask with the reset question.
+  void TransferFromLastYear(int kind, bool ask);
+  // The customer's last-year file (empty when none is chosen); Ask allows questions and writing
+  // the OVERFOERSEL block.
+  std::string GetLastYearFile(bool ask);
+  bool LastYearFileExists();
+  bool UseCustomerList() const;
+  // The application's help handler: true when the help was shown here.
+  bool AppHelp(uint16_t command, long data, bool& callHelp);
+
+  void miVirkStamClick();
+  void miNulstilDataClick();
+  void miLoadDataClick();
+  void miPrintClick() override;
+  void miChoosePrinterClick() override;
+  void miTopteksterClick();
+  void miBundteksterClick();
+  void miUltimoSpecClick();
+  void miSkatteberegningClick();
+  void miSimValgClick();
+  void miSystemOpsClick();
+  void miWindowListClick() override;
+  void miSystemInformationClick() override;
+  void miContentsClick() override;
+  void miHelpSupportClick();
+  void mReadMeClick();
+  void miAboutClick();
+
+  // The menus and items by their names; tool buttons are tb... of their item.
+  QMenu *miBeregn = nullptr, *miSimulering = nullptr, *miData = nullptr;
+  QAction *miVirkStam, *miPrimoFraLastYear, *miAltFraLastyear, *Toptekster, *Bundtekster;
+  QAction *miBasis, *miSkemaS569, *miHovedtal, *miEjendom, *miVSOOpl, *miKAOOpl, *miDispVSO, *miDispKAO,
+      *miDispPSL;
+  QAction *miIndkomstOpg, *miUltimoSpec, *miSkatteberegning, *miSimValg, *miSimMedarb, *miSimMedarbTop,
+      *miSimOpsOvs, *miSimOpsOvsTop, *miSimPers, *miSimPersTop, *miSimPersTopPI;
+  QAction *miSystemOps, *miLoadData, *miSkrivS569, *miLaesS569, *miNulstilData;
+  QAction *miHelpSupport, *miSidstenyt;
+  // The tool buttons, each with the item whose enabled state it takes.
+  std::vector<std::pair<QAction*, QAction*>> ToolButtons;
+  QAction* ToolButton(const char* name) const;
+  TOnlineMenuer Online;
+  TPrintDlg PrintHeaderDlg, PrintFooterDlg;
+  // The open entry windows by their active-form codes.
+  std::array<TVirkIndtastVindue, cVirkIndtastKoder> IndtastVinduer;
+  // Runs a header or footer definition's editor; the print engine's editor unless a test answers.
+  std::function<bool(TPrintDlg&)> ShowDefinitionEditor;
+  // The printer of the hand-over notice's print button; the program's printer unless a test
+  // records.
+  TPrtPrinter* NotatPrinter = nullptr;
+  // The person choice before a simulation; the dialog unless a test answers.
+  std::function<uint8_t()> AskSimulationPerson;
+  // Shows help from the help file; the desktop unless a test records.
+  std::function<void(const std::string& helpFile, THelpCommand command, long data)> HelpSystem;
+  QPointer<QWidget> UltimoForm, SimValgForm, SimVisForm;
+
 protected:
   void FormActivate() override;
   void FormCloseQuery(bool& canClose) override;
   void FormClose(TCloseAction& action) override;
 
 private:
+  void CreateMenus();
+  void Simulate(int familie, int kind, int variant);
+  void PrintOverfoerselsNotat(const std::vector<std::string>& lines);
   void Quit(int code);
   bool ReadZediKunde();
   bool LoadVirkKunde();

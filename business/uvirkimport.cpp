@@ -6,6 +6,7 @@
 #include "business/core/virkimport.h"
 #include "business/core/virkrec.h"
 #include "business/sdimain.h"
+#include "business/virkvinduer.h"
 #include "kit/udataind.h"
 #include "kit/uimperr.h"
 #include "print/ui/tqprint.h"
@@ -52,13 +53,16 @@ bool CallImport(TVirkSession& s, const TDataindMiljoe& miljoe, std::vector<std::
   return true;
 }
 
-void ImporterVirksomhedsdata(TMainForm& m) {
+bool ImporterVirksomhedsdata(TMainForm& m) {
   const TDataindMiljoe miljoe{m.SettingsIniFolder, m.Virk.GlobalData().DataAarSti, m.SettingsFolder, m.CustomerPath};
   std::vector<std::string> slet;
-  if (!CallImport(m.Virk, miljoe, slet)) return;
+  if (!CallImport(m.Virk, miljoe, slet)) return false;
   m.NotifyVirkDataChanged();
   // The comma files go only once their figures are in the customer file.
-  if (!m.SaveVirkKunde()) return;
+  if (!m.SaveVirkKunde()) return true;
   std::error_code ec;
   for (const std::string& fil : slet) std::filesystem::remove(fil, ec);
+  return true;
 }
+
+void RegisterVirkImport() { VirkVinduer().CallImport = [](TMainForm& m) { return ImporterVirksomhedsdata(m); }; }

@@ -64,3 +64,6 @@ TPrvdObjLoad* TPrvdLoadListObj::GetLoader(int32_t index) const {
 TPrvdLoadListObj* PrvdLoaders() { return LoaderList.get(); }
 void CreateLoaderList() { LoaderList = std::make_unique<TPrvdLoadListObj>(); }
 void FreeLoaderList() { LoaderList.reset(); }
+
+TPrvdLoaderSwap::TPrvdLoaderSwap() : Saved(std::move(LoaderList)) { CreateLoaderList(); }
+TPrvdLoaderSwap::~TPrvdLoaderSwap() { LoaderList = std::move(Saved); }

@@ -54,3 +54,16 @@ public:
   TPrvdLoaderScope(const TPrvdLoaderScope&) = delete;
   TPrvdLoaderScope& operator=(const TPrvdLoaderScope&) = delete;
 };
+
+// A fresh loader list for a scope, the previous one (or none) back after it: last year's classes
+// read one file while the program's own list stays as it was.
+class TPrvdLoaderSwap {
+public:
+  TPrvdLoaderSwap();
+  ~TPrvdLoaderSwap();
+  TPrvdLoaderSwap(const TPrvdLoaderSwap&) = delete;
+  TPrvdLoaderSwap& operator=(const TPrvdLoaderSwap&) = delete;
+
+private:
+  std::unique_ptr<TPrvdLoadListObj> Saved;
+};

@@ -56,6 +56,8 @@ TModalResult TPersonValg::Execute() {
   if (!Person2Name.empty())
     dlg->rbPerson2->setText(dlg->rbPerson2->text() + "(" + QString::fromStdString(Person2Name) + ")");
   dlg->btnHelp->setVisible(FHelpButton);
+  dlg->btnCancel->setVisible(CancelButton);
+  dlg->GroupBox1->setTitle(QString::fromStdString(GroupCaption));
   dlg->HelpContext = FHelpContext;
   dlg->SetCaption(FTitle);
   if (OnDialogShown) {

@@ -44,6 +44,10 @@ public:
   void SetHelpContext(long context);
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& title);
+  // The group's caption, and whether the dialog offers Cancel beside OK (the business module
+  // asks with OK only: closing the window answers Cancel).
+  std::string GroupCaption = " Vælg person ";
+  bool CancelButton = true;
 
   std::string Person1Name, Person2Name;
   uint8_t ChosenPerson = 0;

@@ -66,6 +66,12 @@ void TfTQDlg::FormShow() {
 
 void TfTQDlg::bnxOKClick() { Confirmed = true; }
 
+void TfTQDlg::SetButtonCaptions(const std::string& ok, const std::string& cancel, const std::string& help) {
+  bnxOK->setText(QString::fromStdString(ok));
+  bnxCancel->setText(QString::fromStdString(cancel));
+  bnxHelp->setText(QString::fromStdString(help));
+}
+
 long TfTQDlg::DialogHelpContext() const {
   if (HelpContext != 0) return HelpContext;
   for (const QWidget* w = parentWidget(); w; w = w->parentWidget())

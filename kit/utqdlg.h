@@ -3,6 +3,8 @@
 // asked about when the dialog closes otherwise.
 #pragma once
 
+#include <string>
+
 #include "kit/utqmothr.h"
 
 class QWidget;
@@ -28,6 +30,9 @@ public:
 
   void bnxOKClick();
   void bnxHelpClick();
+  // The three buttons' captions: the kit's "OK", "Annuller" and "&Hjælp", or a module's own (the
+  // business module's dialogs say "OK", "Cancel" and "&Help").
+  void SetButtonCaptions(const std::string& ok, const std::string& cancel, const std::string& help);
   // The form's help context, else the nearest owner's that has one; 0 for none.
   long DialogHelpContext() const;
 

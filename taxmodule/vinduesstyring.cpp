@@ -2,12 +2,10 @@
 // windows, the help routing to the active window, and "Gå til..." to another year's program.
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QUrl>
 #include <QWidget>
 #include <cerrno>
 #include <cstring>
@@ -17,6 +15,7 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/tpstring.h"
+#include "kit/helpfile.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/process.h"
@@ -154,12 +153,7 @@ bool TMainForm::HelpRouter(THelpCommand command, long data, bool& callHelp) {
     if (HelpSystem) {
       HelpSystem(HelpFile, command, data);
     } else {
-      const std::string file = FindFileNoCase(HelpFile);
-      // Only files of the help folder are opened.
-      if (!PlatformFileExists(file) || file.rfind(HelpFolder(), 0) != 0)
-        ShowError("Hjælpefilen " + JustFilename(HelpFile) + " findes ikke.");
-      else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
+      OpenHelpFile(HelpFile, HelpFolder());
     }
   }
   return true;

@@ -5,7 +5,9 @@
 
 #include "base/exhook.h"
 #include "base/prompt.h"
+#include "business/uvirkimport.h"
 #include "business/sdimain.h"
+#include "business/uprint.h"
 #include "kit/oneinstance.h"
 #include "platform/fileversion.h"
 #include "platform/instanceguard.h"
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<TInstanceGuard> guard;
   if (CheckOneInstance(args, guard, cVirkModulNavn, TSecondStart::BringForward)) return 0;
 
+  // The windows the main window opens from its menus.
+  RegisterUdskriftsvalg();
+  RegisterVirkImport();
   std::unique_ptr<TMainForm> form(CreateForm<TMainForm>(nullptr, args));
   if (form->ExitCode) return form->ExitCode;
   form->PostQuit = [](int code) { QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); }); };
@@ -37,8 +42,15 @@ int main(int argc, char** argv) {
   // The logout's save runs on the main thread; the guard and the channel go before the end,
   // the tax module's lock stays where it is.
   TLogoutSignal logout([&form] { form->Logout(); });
+  // Help requests go through the main window's routing to the active entry window.
+  TMainForm* main = form.get();
+  Application().OnHelp = [main](THelpCommand command, long data, const std::string&) {
+    bool callHelp = true;
+    main->AppHelp(static_cast<uint16_t>(command), data, callHelp);
+  };
   form->show();
   const int rc = app.exec();
+  Application().OnHelp = nullptr;
   const int exitCode = form->ExitCode ? form->ExitCode : rc;
   channel.reset();
   guard.reset();

@@ -298,6 +298,10 @@ std::vector<std::string> TVirkZediData::BuildOverfoerselsNotat() const {
 
 void TVirkZediData::ShowOverfoerselsNotat() const {
   const std::vector<std::string> l = BuildOverfoerselsNotat();
+  if (VisNotat) {
+    if (VisNotat(l) && PrintOverfoerselsNotat) PrintOverfoerselsNotat(l);
+    return;
+  }
   std::string tekst;
   for (const std::string& s : l) tekst += s + "\n";
   Prompt().Message(tekst, TMsgKind::Information);

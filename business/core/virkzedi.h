@@ -52,6 +52,9 @@ public:
 
   // Filled by the shell (the print button of the notice); nothing is printed without it.
   std::function<void(const std::vector<std::string>&)> PrintOverfoerselsNotat;
+  // The shell's window for the notice: true when the operator chose to print it. Without it the
+  // notice is a message and is printed whenever PrintOverfoerselsNotat is there.
+  std::function<bool(const std::vector<std::string>&)> VisNotat;
 
   TUdlandSummer UdlandSummer{};
   bool HarUdenlandskVirk = false;

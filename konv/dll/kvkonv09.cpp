@@ -3,6 +3,7 @@
 #include "data/konvexports.h"
 #include "konv/konvhost.h"
 #include "konv/konvlib.h"
+#include "konv/virkbinding.h"
 #include "konv/virkimportbinding.h"
 #include "platform/fileversion.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 TKonvLibrary& Lib() {
   static TKonvLibrary lib;
+  // The business transfers run the business module's own code.
+  static const bool virk = (InstallVirkTransfers(lib), true);
+  (void)virk;
   // The import of comma files runs the business module's own code.
   static const bool import = (InstallVirkImport(lib), true);
   (void)import;

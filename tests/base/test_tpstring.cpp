@@ -403,3 +403,24 @@ TEST(AccountsUtilities, NumbersWithDefault) {
   EXPECT_EQ(StrToFloatDef("x", -1), -1);
   EXPECT_EQ(StrToFloatDef("", -1), -1);
 }
+
+TEST(AccountsUtilities, RemoveCharsAndCharInText) {
+  struct {
+    const char* Text;
+    const char* Chars;
+    const char* Result;
+  } rows[] = {
+      {" 12 34 ", " ", "1234"},
+      {"12-34.56", "-.", "123456"},
+      {"Ærø Å", "Å ", "Ærø"},
+      {"abc", "", "abc"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Text);
+    EXPECT_EQ(RemoveChars(r.Text, r.Chars), r.Result);
+  }
+  // At most 255 characters are looked at.
+  EXPECT_EQ(RemoveChars(std::string(300, 'x'), "").size(), 255u);
+  EXPECT_TRUE(CharInText("12-34", '-'));
+  EXPECT_FALSE(CharInText("1234", '-'));
+}

@@ -114,6 +114,10 @@ TEST_F(TQDlgTest, ButtonsAndFirstState) {
   EXPECT_EQ(d->BorderStyle(), TBorderStyle::bsDialog);
   EXPECT_TRUE(d->KeyPreview());
   EXPECT_EQ(d->Loads, 0);
+  // The business module's words.
+  d->SetButtonCaptions("OK", "Cancel", "&Help");
+  EXPECT_EQ(d->bnxCancel->text(), "Cancel");
+  EXPECT_EQ(d->bnxHelp->text(), "&Help");
 }
 
 TEST_F(TQDlgTest, ClosingAsksChecksAndSaves) {

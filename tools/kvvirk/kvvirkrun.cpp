@@ -13,12 +13,17 @@
 #include "business/core/postnr.h"
 #include "business/core/pslberegning.h"
 #include "business/core/virkkontrol.h"
+#include "business/core/virkoverfoer.h"
 #include "business/core/virkrec.h"
 #include "business/core/virksession.h"
 #include "business/core/vsoberegning.h"
 #include "business/core/kaoberegning.h"
 #include "business/core/virkskat.h"
 #include "business/core/virkzedi.h"
+#include "business/printouts/virkudskrift.h"
+#include "print/prtfixed.h"
+#include "print/prtprog.h"
+#include "print/prttableprint.h"
 #include "data/aabnkunde.h"
 #include "data/feltmap.h"
 #include "data/gemkunde.h"
@@ -151,15 +156,17 @@ const std::map<std::string, TVFelt>& PersonFelter() {
   return m;
 }
 
-const std::map<std::string, TVFelt>& VirkFelter() {
-  using R = TVirkRecord;
-  static const std::map<std::string, TVFelt> m = [] {
+// This year's business record, or last year's (SidsteAar), whose schedule is shorter and whose
+// tail lies 16 bytes earlier.
+template <class R>
+std::map<std::string, TVFelt> VirkFeltKort(int skemaAntal) {
+  {
     std::map<std::string, TVFelt> x = {
         F(R, DataVersion, 'D', 1), F(R, VirkNavnZedi, 'S', 33), F(R, VirkId, 'W', 1), F(R, Udenlandsk, 'B', 1),
         F(R, EjerandelPerson1, 'D', 1), F(R, DriftPerson, 'B', 1), F(R, Afstaaet, 'B', 1),
         F(R, AfstaaetAndel, 'D', 1), F(R, AntalMaaneder, 'D', 1), F(R, Nystartet, 'B', 1),
         F(R, FortsatAdskillelse, 'B', 1), F(R, KontantNettovederlag, 'D', 1), F(R, HovedtalKilde, 'B', 1),
-        F(R, CvrSeNr, 'S', 8), F(R, Hovedtal, 'A', cHovedtalAntal), F(R, SkemaBeloeb, 'A', cSkemaAntal)};
+        F(R, CvrSeNr, 'S', 8), F(R, Hovedtal, 'A', cHovedtalAntal), F(R, SkemaBeloeb, 'A', skemaAntal)};
     const std::pair<const char*, int> ht[] = {
         {"ResultatFoerRenter", htResultatFoerRenter}, {"Renteindtaegter", htRenteindtaegter},
         {"Renteudgifter", htRenteudgifter}, {"Valutakursregulering", htValutakursregulering},
@@ -185,8 +192,29 @@ const std::map<std::string, TVFelt>& VirkFelter() {
     x["KontantVaerdiVederlag"] = {hale + offsetof(TVirkRecordHale, KontantVaerdiVederlag), 'D', 1};
     x["AfkastgrundlagOmdannet"] = {hale + offsetof(TVirkRecordHale, AfkastgrundlagOmdannet), 'D', 1};
     x["ReguleringOmdannelseVirk"] = {hale + offsetof(TVirkRecordHale, ReguleringOmdannelseVirk), 'D', 1};
+    // The three properties: EjendomE.NAVN, E 1..3.
+    static const char* const ejendom[] = {"KontantAnskaffelsessum", "OmbygningFoer1986", "OmbygningTilSidsteAar",
+                                          "OmbygningIAar", "AfgangSidsteAar", "AfgangIAar", "Vurdering1986",
+                                          "VurderingPrimo", "FormuevaerdiPrimo", "FormuevaerdiUltimo",
+                                          "VaerdiTidlVSO"};
+    for (std::size_t e = 0; e < 3; ++e) {
+      const std::size_t ofs = offsetof(R, Ejendom) + e * sizeof(TVirkEjendom);
+      const std::string navn = "Ejendom" + std::to_string(e + 1) + ".";
+      x[navn + "EjdNavn"] = {ofs + offsetof(TVirkEjendom, EjdNavn), 'S', 11};
+      for (std::size_t k = 0; k < std::size(ejendom); ++k)
+        x[navn + ejendom[k]] = {ofs + offsetof(TVirkEjendom, Beloeb) + 8 * k, 'D', 1};
+    }
     return x;
-  }();
+  }
+}
+
+const std::map<std::string, TVFelt>& VirkFelter() {
+  static const std::map<std::string, TVFelt> m = VirkFeltKort<TVirkRecord>(cSkemaAntal);
+  return m;
+}
+
+const std::map<std::string, TVFelt>& VirkFelterSidsteAar() {
+  static const std::map<std::string, TVFelt> m = VirkFeltKort<TVirkRecord2008>(cSkema2008Antal);
   return m;
 }
 
@@ -279,19 +307,56 @@ struct TArgs {
   bool Psl = false, Vso = false, Kao = false, Accept = false;
   bool Handover = false, KeepMarker = false;
   bool Check = false, Skat = false;
+  // --last-year: FILE is made as last year's file; transfer KIND LASTYEARFILE carries one over.
+  bool SidsteAar = false;
+  int TransferKind = 0;
+  std::string LastYearFile;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
   // "import" and the options behind it.
   bool Import = false;
   std::vector<std::string> ImportArgs;
+  // The printouts of the print choice: the choices ticked (person, 1..10) and the businesses
+  // marked, stored as the print choice dialog stores them.
+  bool Udskriv = false;
+  std::vector<std::pair<int, int>> Valg;
+  std::vector<int> Marker;
 };
+
+// The print choice's printouts on the fixed A4 page, each page's texts in order as
+// SideNN.LLL=TEXT.
+void UdskrivValgte(TVirkSession& s, std::map<std::string, std::string>& lines) {
+  TFixedMetricPrinter printer;
+  TTablePrint table;
+  TProgPrint prog(printer);
+  prog.SetTable(&table);
+  TVirkPrintData data{s, TVirkPrintSettings{}};
+  TVirkBlockWriter w(data, prog, table);
+  prog.OnCreatePrint = [&w](TObjBase*) { PrintChosenPrintouts(w); };
+  prog.Print();
+  int side = 1, linje = 0;
+  auto nr = [](int v, int bredde) {
+    std::string t = std::to_string(v);
+    return std::string(static_cast<std::size_t>(std::max(0, bredde - static_cast<int>(t.size()))), '0') + t;
+  };
+  for (const std::string& call : printer.Canvas.Calls) {
+    if (call == "NewPage") {
+      ++side;
+      linje = 0;
+    } else if (call.rfind("Text ", 0) == 0) {
+      const auto a = call.find('"'), b = call.rfind('"');
+      lines["Side" + nr(side, 2) + "." + nr(++linje, 3)] = call.substr(a + 1, b - a - 1);
+    }
+  }
+}
 
 const char* const cBrug =
     "brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
     "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
     "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...\n"
     "       kvvirk FIL import [--fil N=STI] [--andel N=P] [--ikke N] [--ext EXT] [--overskriv-alle ja|nej]\n"
-    "                         [--slet ja|nej] [--svar ja|nej]... [--date DATO] [--vis-log] [--print NAVN]...";
+    "                         [--slet ja|nej] [--svar ja|nej]... [--date DATO] [--vis-log] [--print NAVN]...\n"
+    "       kvvirk FIL [--valg P:N]... [--marker N]... [udskriv]";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -306,7 +371,10 @@ void Hjaelp(std::ostream& out) {
          "                  person N (1 når den udelades)\n"
          "og med handover overførslen af resultaterne til skattedata (--keep-marker: felt 2901 som\n"
          "det var). Gemmer, når alle navne er læst, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
-         "sorteret efter navn. Med skat (alene) beregnes kundens skat, som virksomhedsmodulet\n"
+         "sorteret efter navn. transfer 1|2 SIDSTEAARSFIL overfører sidste års virksomheder (1 primo,\n"
+         "2 alt) som hovedvinduet; med --new --last-year laves FIL som sidste års fil (kun\n"
+         "virksomhedsblokken, --person og --virk; EjendomE.NAVN er ejendommenes beløb).\n"
+         "Med skat (alene) beregnes kundens skat, som virksomhedsmodulet\n"
          "beregner den; intet gemmes. Navnene:\n"
          "  Kunde.NAVN, PersonP.NAVN, VirkN.NAVN   et felt af kundedelen, en person, en virksomhed\n"
          "  AntalVirk, FoerstePerson, SidstePerson  sessionens tal\n"
@@ -316,7 +384,10 @@ void Hjaelp(std::ostream& out) {
          "  Konvergeret/P                          1, eller 0 når P's VSO-iteration ikke konvergerede\n"
          "  UltimoP/N                              værdi N (1..37) af P's VSO-kontoopgørelse\n"
          "  Skat.NAVN/P                            et resultat af skatteberegningen (skat)\n"
-         "  Udskudt.Zedi, Udskudt.AM               satserne for udskudt skat og AM-bidrag\n\n"
+         "  Udskudt.Zedi, Udskudt.AM               satserne for udskudt skat og AM-bidrag\n"
+         "--valg P:N sætter udskriftsvalg N (1 Stamoplysninger .. 10 VSO overblik) for person P og\n"
+         "--marker N markerer virksomhed N, som udskriftsvalget gemmer dem; udskriv skriver de valgte\n"
+         "udskrifter på en A4-side med faste mål som SideNN.LLL=TEKST, side for side.\n\n"
          "Med import (alene) indlæses virksomhedstal fra kommafiler som i virksomhedsmodulets dialog:\n"
          "hver virksomheds fil findes i kundefilens mappe (<CVR/SE-nr.>.<EXT>), --fil, --andel og --ikke\n"
          "ændrer valget for virksomhed N, --svar besvarer spørgsmålene i rækkefølge, og indstillingerne\n"
@@ -349,6 +420,11 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--person") a.Person.push_back(KeyValue(next(), "--person"));
     else if (x == "--virk") a.Virk.push_back(KeyValue(next(), "--virk"));
     else if (x == "--print") a.Print.push_back(next());
+    else if (x == "--last-year") a.SidsteAar = true;
+    else if (x == "transfer") {
+      a.TransferKind = static_cast<int>(ParseInt(next(), 1, 2));
+      a.LastYearFile = next();
+    }
     else if (x == "--persons") {
       const std::vector<std::string> p = Split(next(), '.');
       if (p.size() != 3 || !p[1].empty()) throw EKvTool("--persons kræver F..L");
@@ -361,6 +437,12 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "handover") a.Handover = true;
     else if (x == "--keep-marker") a.KeepMarker = true;
     else if (x == "skat") a.Skat = true;
+    else if (x == "udskriv") a.Udskriv = true;
+    else if (x == "--valg") {
+      const std::vector<std::string> pv = Split(next(), ':');
+      if (pv.size() != 2) throw EKvTool("--valg kræver P:N");
+      a.Valg.emplace_back(static_cast<int>(ParseInt(pv[0], 1, 2)), static_cast<int>(ParseInt(pv[1], 1, cVirkPrintValgAntal)));
+    } else if (x == "--marker") a.Marker.push_back(static_cast<int>(ParseInt(next(), 1, cMaxVirk)));
     else if (x == "check") {
       a.Check = true;
       a.Kode = static_cast<int>(ParseInt(next(), 0, 255));
@@ -372,9 +454,14 @@ TArgs Parse(const std::vector<std::string>& args) {
   if (a.Help) return a;
   if (a.File.empty()) throw EKvTool(cBrug);
   if (a.Import && (a.New || a.Psl || a.Vso || a.Kao || a.Check || a.Handover || a.Skat || a.Foerste ||
-                   !a.Stamdata.empty() || !a.Person.empty() || !a.Virk.empty()))
+                   a.TransferKind || a.Udskriv || !a.Stamdata.empty() || !a.Person.empty() || !a.Virk.empty()))
     throw EKvTool("import kan ikke kombineres med ændringer eller andre kommandoer");
-  if (a.Psl + a.Vso + a.Kao + a.Check > 1) throw EKvTool("psl, vso, kao og check udelukker hinanden");
+  if (a.Psl + a.Vso + a.Kao + a.Check + (a.TransferKind > 0) > 1)
+    throw EKvTool("psl, vso, kao, check og transfer udelukker hinanden");
+  if (a.TransferKind && (a.Handover || a.Skat)) throw EKvTool("transfer kan ikke kombineres med handover eller skat");
+  if (a.SidsteAar && (!a.New || a.Psl || a.Vso || a.Kao || a.Check || a.Handover || a.Skat || a.TransferKind ||
+                      !a.Print.empty() || a.Foerste))
+    throw EKvTool("--last-year kræver --new og tager kun --stamdata, --person og --virk");
   if (a.Accept && !a.Kao) throw EKvTool("--accept hører til kao");
   if (a.KeepMarker && !a.Handover) throw EKvTool("--keep-marker hører til handover");
   // The computation reads the file as it is; nothing is changed or saved beside it.
@@ -433,12 +520,52 @@ int RunImport(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVir
   return 0;
 }
 
+// Last year's file as the transfer reads it: only the business block, in last year's layout.
+int SkrivSidsteAar(const TArgs& a, const std::string& file) {
+  TPrvdLoaderScope loaders;
+  (new TVObjLoad(cVirkRec2008Size))->Register();
+  TVirkKundeRecord kunde{};
+  std::vector<TVirkRecord2008> virk;
+  std::string navn;
+  for (const auto& [k, v] : a.Stamdata) {
+    if (k != "Navn1") throw EKvTool("--last-year kender kun stamdata Navn1");
+    navn = Utf8ToCp1252(v).substr(0, sizeof kunde.Navn);
+  }
+  std::memcpy(kunde.Navn, navn.data(), navn.size());
+  for (const auto& [k, v] : a.Person) {
+    auto [p, felt] = NrNavn(k, 2, "--person");
+    SetVal(reinterpret_cast<uint8_t*>(&kunde.P(p)), PersonFelter(), felt, sizeof(TVirkPersonRec), v);
+  }
+  for (const auto& [k, v] : a.Virk) {
+    auto [n, felt] = NrNavn(k, cMaxVirk, "--virk");
+    if (n == static_cast<int>(virk.size()) + 1) {
+      TVirkRecord2008 r{};
+      r.DriftPerson = 1;
+      r.VirkId = static_cast<uint16_t>(n);
+      virk.push_back(r);
+    }
+    if (n > static_cast<int>(virk.size())) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
+    SetVal(reinterpret_cast<uint8_t*>(&virk[static_cast<std::size_t>(n - 1)]), VirkFelterSidsteAar(), felt,
+           sizeof(TVirkRecord2008), v);
+  }
+  TPrvdVirkKundeObj blok;
+  blok.Kunde->SetRecord(kunde);
+  for (const TVirkRecord2008& r : virk) {
+    auto o = std::make_unique<TVVirkObj>(cVirkRec2008Size);
+    o->SetRecord(r);
+    blok.AddVirk(std::move(o));
+  }
+  if (!SaveVirkKundeToFile(file, blok)) throw EKvTool("sidste års virksomhedsdata kunne ikke gemmes");
+  return 0;
+}
+
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const std::string file = fs::absolute(a.File).string();
   const bool exists = fs::exists(file);
   if (a.New && exists) throw EKvTool("kundefilen findes allerede: " + file);
   if (!a.New && !exists) throw EKvTool("kundefilen findes ikke: " + file);
+  if (a.SidsteAar) return SkrivSidsteAar(a, file);
 
   TPrvdLoaderScope loaders;
   RegisterKundeLoaders();
@@ -481,6 +608,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     if (n > s.Data().AntalVirk) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
     SetVal(reinterpret_cast<uint8_t*>(&s.Virk(n)), VirkFelter(), navn, sizeof(TVirkRecord), v);
   }
+  for (auto [p, v] : a.Valg) s.VirkKunde().PrintValg[p - 1][v - 1] = 1;
+  for (int n : a.Marker) s.VirkKunde().PrintVirk[n - 1] = 1;
   // As the entry forms do after a change.
   UpdateVirkPersoner(s);
   ClearIkkeValgteOrdninger(s, GetAntalPersoner(s));
@@ -491,6 +620,13 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     s.SidstePerson = static_cast<uint8_t>(a.Sidste);
   } else {
     GetPersonInterval(s, s.FoerstePerson, s.SidstePerson);
+  }
+
+  // As the main window carries last year's businesses over; a failure leaves data and file as they were.
+  if (a.TransferKind) {
+    const auto log = [&err](const std::string& line) { err << "KVKONV.LOG: " << line << "\n"; };
+    if (!RunVirkTransfer(s, a.TransferKind, fs::absolute(a.LastYearFile).string(), log))
+      throw EKvTool("intet overført fra sidste år; kundefilen er uændret");
   }
 
   std::map<std::string, std::string> lines;
@@ -545,6 +681,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     lines["check.Tekst2"] = f.Tekst2;
     lines["check.Tekst3"] = f.Tekst3;
   }
+  if (a.Udskriv) UdskrivValgte(s, lines);
   // The business module's computation of the taxes from the file as it is.
   TResultatPar skat;
   if (a.Skat && !GetZediBeregningResultat(s, file, skat)) throw EKvTool("skatten blev ikke beregnet");

@@ -2,6 +2,8 @@
 //        [psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]]
 //        [--persons F..L] [--print NAVN]...
 // kvvirk FILE skat [--print NAVN]...
+// kvvirk FILE transfer 1|2 LASTYEARFILE [--print NAVN]...
+// kvvirk FILE --new --last-year [--stamdata Navn1=V] [--person P:NAVN=V]... [--virk N:NAVN=V]...
 //
 // Opens FILE (with --new: creates it with a new customer's master data and business data),
 // sets master data (names as kvcalc's), person fields (--person, P 1 or 2) and business fields
@@ -29,6 +31,10 @@
 //                                          the taxes from the file as the business module does
 //                                          (nothing else may be asked with it; nothing is saved)
 //   Udskudt.Zedi, Udskudt.AM               the default rates of deferred tax and contribution
+// transfer carries last year's businesses over as the main window does (1 the opening data, 2
+// everything) and saves; the transfer's log lines go to stderr as "KVKONV.LOG: ...". With
+// --last-year, --new makes FILE as last year's file: only its business block, in last year's
+// layout. A property's amounts are EjendomE.NAVN (E 1..3).
 // NAVN is the record's field name; a rate bucket is NAVN[rate] (OpsparetOverskudPrimo[25]) or
 // NAVN[sum], an array element NAVN[i] from 0; the VSO information's elements and a business's
 // key figures by their own names. Messages go to stderr, and so do the lines of the notice about

@@ -1,0 +1,6 @@
+#include "business/virkvinduer.h"
+
+TVirkVinduesFabrikker& VirkVinduer() {
+  static TVirkVinduesFabrikker f;
+  return f;
+}

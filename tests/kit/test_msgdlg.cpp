@@ -1,0 +1,107 @@
+// The message list window and the person choice as the business module sets them up.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "common/qtapp.h"
+#include "kit/cmsg.h"
+#include "kit/cperson.h"
+#include "print/prtfixed.h"
+
+namespace {
+
+struct MsgDlgTest : ::testing::Test {
+  void SetUp() override { EnsureQtApp(); }
+};
+
+}  // namespace
+
+TEST_F(MsgDlgTest, WithoutPrintButtonOnlyOKAndTheCloseBoxAnswersFalse) {
+  TMsgDlg m;
+  m.Titel = "Meddelelse";
+  m.Txt = {"linje 1", "linje 2"};
+  m.PrintChosen = true;
+  bool printVist = true, okVist = false;
+  std::string tekst;
+  m.OnDialogShown = [&](TfMsgDlg& d) {
+    printVist = d.PrintButton->isVisible();
+    okVist = d.Button1->isVisible();
+    tekst = d.Memo->toPlainText().toStdString();
+    SaveScreenshot(&d, "msgdlg");
+    d.Close();
+  };
+  EXPECT_FALSE(m.Execute());
+  EXPECT_FALSE(printVist);
+  EXPECT_TRUE(okVist);
+  EXPECT_EQ(tekst, "linje 1\nlinje 2");
+  EXPECT_TRUE(m.PrintChosen) << "the close box leaves it as it was";
+  EXPECT_EQ(m.Dialog, nullptr);
+
+  m.OnDialogShown = [](TfMsgDlg& d) { d.Button1->click(); };
+  EXPECT_TRUE(m.Execute());
+  EXPECT_FALSE(m.PrintChosen);
+}
+
+TEST_F(MsgDlgTest, PrintButtonPrintsTheLinesWithTheDefaultFunctionOnly) {
+  for (const bool standard : {false, true}) {
+    SCOPED_TRACE(standard);
+    TFixedMetricPrinter printer;
+    TMsgDlg m;
+    m.PrintBtn = true;
+    m.UseDefaultPrintFunction = standard;
+    m.Printer = &printer;
+    m.Width = 510;
+    m.Height = 400;
+    m.Txt = {"Udenlandsk virksomhed", "Overskud 10.000"};
+    QSize size;
+    m.OnDialogShown = [&](TfMsgDlg& d) {
+      size = d.size();
+      d.PrintButton->click();
+    };
+    EXPECT_TRUE(m.Execute());
+    EXPECT_TRUE(m.PrintChosen);
+    EXPECT_EQ(size, QSize(510, 400));
+    const std::string trykt = printer.Canvas.Text();
+    EXPECT_EQ(trykt.find("Overskud 10.000") != std::string::npos, standard) << trykt;
+  }
+}
+
+TEST_F(MsgDlgTest, TheMemoScrollsButCannotBeEdited) {
+  for (int key : {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_Down}) EXPECT_TRUE(TfMsgDlg::MemoKeyAllowed(key));
+  for (int key : {Qt::Key_A, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Return}) EXPECT_FALSE(TfMsgDlg::MemoKeyAllowed(key));
+  TMsgDlg m;
+  m.Enabled = true;
+  m.Txt = {"tekst"};
+  std::string efter;
+  m.OnDialogShown = [&](TfMsgDlg& d) {
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(d.Memo, &a);
+    efter = d.Memo->toPlainText().toStdString();
+    d.Button1->click();
+  };
+  m.Execute();
+  EXPECT_EQ(efter, "tekst");
+}
+
+TEST_F(MsgDlgTest, PersonChoiceWithTheBusinessModulesWords) {
+  TPersonValg v;
+  v.SetTitle("Vælg person");
+  v.GroupCaption = " Valg af aktuel person ";
+  v.CancelButton = false;
+  std::string gruppe;
+  bool annuller = true;
+  v.OnDialogShown = [&](TfPerson& d) {
+    gruppe = d.GroupBox1->title().toStdString();
+    annuller = d.btnCancel->isVisible();
+    SaveScreenshot(&d, "virk_vaelg_person");
+    d.rbPerson2->setChecked(true);
+    d.btnOK->click();
+  };
+  EXPECT_EQ(v.Execute(), TModalResult::mrOk);
+  EXPECT_EQ(v.GetChosenPerson(), 2);
+  EXPECT_EQ(gruppe, " Valg af aktuel person ");
+  EXPECT_FALSE(annuller);
+}
