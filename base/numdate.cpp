@@ -141,20 +141,13 @@ long double Frac(long double X) { return std::isinf(X) ? 0.0L : X - std::trunc(X
 
 namespace {
 
-// Half away from zero to whole units, s already scaled. The rule looks at the first digit
-// after the point; s is a double, so its whole part and fraction are exact in double and
-// "first digit >= 5" is "fraction >= 0.5". No long double rounding here: on x86 each one
-// switches the FPU's rounding mode twice.
-inline double RundHalvtVaek(double s) {
-  if (!std::isfinite(s)) [[unlikely]] throw ERangeError("RoundDecimals: value out of range");
-  const double whole = std::trunc(s);
-  const double frac = s - whole;
-  if (frac >= 0.5) return whole + 1;
-  if (frac <= -0.5) return whole - 1;
-  return whole;
-}
+using numdate_inline::RundHalvtVaek;
 
 }  // namespace
+
+namespace numdate_inline {
+void ThrowRundRange(const char* tekst) { throw ERangeError(tekst); }
+}  // namespace numdate_inline
 
 double RoundDecimals(uint8_t Decimals, double X) {
   if (Decimals > 8) RaiseRunError(255);
@@ -170,18 +163,6 @@ double RoundDecimals(uint8_t Decimals, double X) {
   const double result = RundHalvtVaek(f * X);
   // The division stays in long double: in double it would round some quotients differently.
   const double r = static_cast<double>(static_cast<long double>(result) / f);
-  return r == 0 ? 0.0 : r;
-}
-
-double RoundByRule(uint8_t Rule, double X) {
-  if (std::isnan(X)) throw ERangeError("RoundByRule: value out of range");
-  double r;
-  switch (Rule) {
-    case rrHalfAwayFromZero: r = RundHalvtVaek(X); break;
-    case rrUp: r = std::ceil(X); break;
-    case rrDown: r = std::floor(X); break;
-    default: r = std::trunc(X); break;
-  }
   return r == 0 ? 0.0 : r;
 }
 

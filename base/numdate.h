@@ -2,6 +2,7 @@
 // and the seven-character location codes of the validation.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,8 +32,37 @@ enum : uint8_t {
   // any other code truncates toward zero
 };
 
-// To a whole number by rule code; whole amounts stay as they are under every rule.
-double RoundByRule(uint8_t Rule, double X);
+namespace numdate_inline {
+[[noreturn, gnu::cold]] void ThrowRundRange(const char* tekst);
+
+// Half away from zero to whole units, s already scaled. The rule looks at the first digit
+// after the point; s is a double, so its whole part and fraction are exact in double and
+// "first digit >= 5" is "fraction >= 0.5". No long double rounding here: on x86 each one
+// switches the FPU's rounding mode twice.
+inline double RundHalvtVaek(double s) {
+  if (!std::isfinite(s)) [[unlikely]] ThrowRundRange("RoundDecimals: value out of range");
+  const double whole = std::trunc(s);
+  const double frac = s - whole;
+  if (frac >= 0.5) return whole + 1;
+  if (frac <= -0.5) return whole - 1;
+  return whole;
+}
+}  // namespace numdate_inline
+
+// To a whole number by rule code; whole amounts stay as they are under every rule. NaN raises
+// ERangeError, and so does infinity under rule 1. Inline: a computation rounds some hundred
+// amounts, nearly always by a rule its caller names as a constant.
+inline double RoundByRule(uint8_t Rule, double X) {
+  if (std::isnan(X)) [[unlikely]] numdate_inline::ThrowRundRange("RoundByRule: value out of range");
+  double r;
+  switch (Rule) {
+    case rrHalfAwayFromZero: r = numdate_inline::RundHalvtVaek(X); break;
+    case rrUp: r = std::ceil(X); break;
+    case rrDown: r = std::floor(X); break;
+    default: r = std::trunc(X); break;
+  }
+  return r == 0 ? 0.0 : r;
+}
 
 // 0 when -0.001 < X < 0.001, else X.
 double ZeroIfTiny(double X);

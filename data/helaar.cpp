@@ -57,10 +57,19 @@ constexpr TRange kListeB[] = {
 constexpr TRange kListeC[] = {{213, 213}, {237, 237}, {431, 432}, {440, 440}, {488, 488}, {16040, 16040}, {16046, 16046}};
 
 template <std::size_t N>
+constexpr bool Stigende(const TRange (&l)[N]) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (l[i].Lo > l[i].Hi || (i > 0 && l[i - 1].Hi >= l[i].Lo)) return false;
+  return true;
+}
+static_assert(Stigende(kListeA) && Stigende(kListeB) && Stigende(kListeC));
+
+// The lists are rising and apart, so the one range that can hold nr is the last to start at
+// or before it (every converted amount asks, and list A has some 190 ranges).
+template <std::size_t N>
 bool InListe(const TRange (&l)[N], int nr) {
-  for (const TRange& r : l)
-    if (nr >= r.Lo && nr <= r.Hi) return true;
-  return false;
+  const TRange* r = std::upper_bound(std::begin(l), std::end(l), nr, [](int n, const TRange& x) { return n < x.Lo; });
+  return r != std::begin(l) && nr <= std::prev(r)->Hi;
 }
 
 
@@ -76,7 +85,7 @@ uint16_t PlusDage(uint16_t d, int32_t n) {
 }
 
 // Steps 2 to 4 of the liable-day count, with the person's own dates F and T.
-int32_t TaelDage(const TStamdataRec& stam, uint16_t f, uint16_t t) {
+int32_t TaelDageUdregnet(const TStamdataRec& stam, uint16_t f, uint16_t t) {
   const uint16_t s = Dato16(stam.RegnskPerFra), e = Dato16(stam.RegnskPerTil);
   const int32_t n = DageIPeriode(f, t, cHelaarIndkomstAar);
   if (n == 365) return 365;
@@ -86,6 +95,29 @@ int32_t TaelDage(const TStamdataRec& stam, uint16_t f, uint16_t t) {
   const uint16_t f2 = f == jan1 ? s : f;
   const uint16_t t2 = t == dec31 ? e : t;
   return DageOverAar(PlusDage(f2, d), PlusDage(t2, d));
+}
+
+// The count depends on the four dates alone, and a computation asks it for the same person
+// with every amount it converts: the last few counts are kept, per thread.
+int32_t TaelDage(const TStamdataRec& stam, uint16_t f, uint16_t t) {
+  struct TTaelt {
+    uint16_t F, T;
+    uint32_t S, E;
+    int32_t N;
+  };
+  constexpr int cGemte = 4;
+  thread_local TTaelt gemte[cGemte];
+  thread_local int antal = 0, naeste = 0;
+  const uint32_t s = stam.RegnskPerFra, e = stam.RegnskPerTil;
+  for (int i = 0; i < antal; ++i) {
+    const TTaelt& g = gemte[i];
+    if (g.F == f && g.T == t && g.S == s && g.E == e) return g.N;
+  }
+  const int32_t n = TaelDageUdregnet(stam, f, t);  // a date out of range throws and keeps nothing
+  gemte[naeste] = {f, t, s, e, n};
+  naeste = (naeste + 1) % cGemte;
+  antal = std::min(antal + 1, cGemte);
+  return n;
 }
 
 bool ErAfdoed(const TBerParamRec& bp, int person) { return bp.AfdoedPerson == person; }

@@ -58,9 +58,29 @@ const std::vector<TOverfoersel>& OverfoerselTabel() {
   return t;
 }
 
-void Skriv(TKundeRec& kunde, TSum1Rec& sum1, const TSted& sted, int p, int c, double v) {
-  if (sted.ErFelt) kunde.RecInd.Belob(sted.Ofs).SetBel(p, c, v);
-  else if (sted.Sum != 0) sum1.Sum(sted.Sum).SetBel(p, c, v);
+// The table's places, the fields apart from the sums and the empty second places left out, so
+// the transfer's loop has no choices to make (a field and a sum are never one place, and each
+// kind keeps the table's order).
+struct TPlads {
+  int Resultat;
+  uint32_t Sted;  // the field's offset, or the sum's number
+  bool Udeladt;   // a contribution withheld abroad, which a profile can leave out
+};
+struct TPladser {
+  std::vector<TPlads> Felter, Summer;
+};
+const TPladser& Pladser() {
+  static const TPladser t = [] {
+    TPladser v;
+    for (const TOverfoersel& o : OverfoerselTabel())
+      for (const TSted& sted : o.Sted) {
+        const bool udeladt = o.Resultat == cIndeholdtAMBidrag || o.Resultat == cIndeholdtSPBidrag;
+        if (sted.ErFelt) v.Felter.push_back({o.Resultat, sted.Ofs, udeladt});
+        else if (sted.Sum != 0) v.Summer.push_back({o.Resultat, static_cast<uint32_t>(sted.Sum), udeladt});
+      }
+    return v;
+  }();
+  return t;
 }
 
 }  // namespace
@@ -133,11 +153,9 @@ void OverfoerVirkBeloeb(const TVirkKilde& k, const TBeregningsProfil& profil, TK
     const bool delaar = IsPartYearToConvert(k.Data.BerParam, k.Data.StamData, p);
     for (int t = 1; t <= 2; ++t) {
       const int s = delaar ? t : 1;
-      for (const TOverfoersel& o : OverfoerselTabel()) {
-        const bool udeladt =
-            !profil.IndeholdtUdlandBidrag && (o.Resultat == cIndeholdtAMBidrag || o.Resultat == cIndeholdtSPBidrag);
-        for (const TSted& sted : o.Sted) Skriv(kunde, sum1, sted, p, t, udeladt ? 0 : res->R(o.Resultat, p, s));
-      }
+      auto v = [&](const TPlads& pl) { return pl.Udeladt && !profil.IndeholdtUdlandBidrag ? 0 : res->R(pl.Resultat, p, s); };
+      for (const TPlads& pl : Pladser().Felter) kunde.RecInd.Belob(pl.Sted).SetBel(p, t, v(pl));
+      for (const TPlads& pl : Pladser().Summer) sum1.Sum(static_cast<int>(pl.Sted)).SetBel(p, t, v(pl));
       kunde.RecInd.Belob(TBelobFelt("2085").Ofs).SetBel(p, t, MaxDouble(res->R(71, p, s), 0));
     }
     kunde.RecInd.Bytes(TByteFelt("2102").Ofs).Value[p - 1] = res->Felt2102[p - 1] ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "taxcalc/udlandreset.h"
 #include "taxcalc/virkberegning.h"
 #include "taxcalc/zediberegning.h"
 
@@ -114,10 +115,23 @@ void TVirkOverfoerselTrin::OverfoerVirkOrdning(TZediBeregning& b, uint16_t bereg
   if (!Rec) Rec = std::make_unique_for_overwrite<TUdlandKompRec>();
   if (!Arbejde) Arbejde = std::make_unique<TVirkZediArbejde>();
   TUdlandKompRec* rec = Rec.get();
-  if (!LoadVirkBeregningRecord(*rec, b.VirkDataFlag(), s.ZediKunde(), s.Kunde())) std::memset(rec, 0, sizeof *rec);
+  // The work record keeps, from the last run, the groups of the sections that run found unused
+  // cleared: a section unused again takes no groups from the stored record (nor a clearing),
+  // which is most of the record's 65 KB.
+  uint32_t ryddede = Arbejde->RyddedeSektioner;
+  Arbejde->RyddedeSektioner = 0;
+  const TUdlandKompRec* gemt = StoredVirkBeregningRecord(b.VirkDataFlag(), s.ZediKunde(), s.Kunde());
   // An undivided estate without a named survivor (both spouses died) keeps each person's own.
-  if (k.UskiftetBo && (k.EfterlevendePerson == 1 || k.EfterlevendePerson == 2))
+  const bool flyt = k.UskiftetBo && (k.EfterlevendePerson == 1 || k.EfterlevendePerson == 2);
+  if (!gemt) {
+    std::memset(rec, 0, sizeof *rec);
+  } else if (flyt) {
+    std::memcpy(rec, gemt, sizeof *rec);
     FlytVirkTilEfterlevende(k.EfterlevendePerson, *rec);
+  } else {
+    KopierUdlandRecord(*gemt, *rec, ryddede);
+    Arbejde->RyddedeSektioner = ryddede;
+  }
 
   // The session's printout figures: a trial computation runs on a session of its own.
   const TVirkKilde kilde{s.Satser(), TDataKilde{s.Kunde(), s.Sum1(), k, b.Stamdata, &s.ZediKunde(), nullptr},

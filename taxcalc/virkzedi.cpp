@@ -45,7 +45,9 @@ void TVirkZediBeregning::ComputeVirkZedi(TVirkLempelse& ud) {
     if (s == 0 || (Arbejde.Fyldte & (1u << s)) != 0)
       for (auto& blok : blokke) blok[s].Clear();
   Arbejde.Fyldte = 0;
-  ResetUdlandSektioner(Rec, Med[0] ? 1 : 0, Med[1] ? 1 : 0, Ordning);
+  const uint32_t ryddede = Arbejde.RyddedeSektioner;
+  Arbejde.RyddedeSektioner = 0;  // until the reset has run
+  Arbejde.RyddedeSektioner = ResetUdlandSektioner(Rec, Med[0] ? 1 : 0, Med[1] ? 1 : 0, Ordning, ryddede);
   // The run writes printout figures of switched-on sections only; the next clearing clears those.
   if (K.VirkOverf) {
     uint32_t slaaet = 0;

@@ -98,4 +98,9 @@ struct TVirkZediArbejde {
   // The sections whose blocks the last run filled (bit s): the only ones a new run must clear
   // besides section 0.
   uint32_t Fyldte = 0;
+  // The sections (bit s) of the caller's record whose amount groups are known to be all zero,
+  // which the run's reset then leaves; after the run, those it found unused and cleared. A caller
+  // that keeps its record for the next run copies no groups of these into it
+  // (KopierUdlandRecord); one that brings another record sets it to 0.
+  uint32_t RyddedeSektioner = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/exception.h"
@@ -113,6 +114,45 @@ TEST_F(Helaar, ShiftedIncomeYear) {
   EXPECT_EQ(CalcLiableDays(Stam(), 1), 365);
   Liable(1, D(1, 1, 2009), D(31, 3, 2009));
   EXPECT_EQ(CalcLiableDays(Stam(), 1), 274);
+}
+
+// The count is kept between calls: periods asked in turn, more of them than are kept and each
+// one twice, must each give their own count, whichever date differs.
+TEST_F(Helaar, LiableDaysOfPeriodsAskedInTurn) {
+  struct Row {
+    const char* Name;
+    uint16_t Fra, Til, PerFra, PerTil;
+    int32_t Expected;
+  } rows[] = {
+      {"second half", D(1, 7, 2009), D(31, 12, 2009), D(1, 1, 2009), D(31, 12, 2009), 184},
+      {"whole year", D(1, 1, 2009), D(31, 12, 2009), D(1, 1, 2009), D(31, 12, 2009), 365},
+      {"first quarter", D(1, 1, 2009), D(31, 3, 2009), D(1, 1, 2009), D(31, 12, 2009), 90},
+      {"first quarter, shifted year", D(1, 1, 2009), D(31, 3, 2009), D(1, 7, 2008), D(30, 6, 2009), 274},
+      {"whole shifted year", D(1, 1, 2009), D(31, 12, 2009), D(1, 7, 2008), D(30, 6, 2009), 365},
+      {"first half", D(1, 1, 2009), D(30, 6, 2009), D(1, 1, 2009), D(31, 12, 2009), 181},
+  };
+  for (int gang = 1; gang <= 2; ++gang)
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(r.Name) + ", time " + std::to_string(gang));
+      Liable(1, r.Fra, r.Til);
+      Stam().RegnskPerFra = r.PerFra;
+      Stam().RegnskPerTil = r.PerTil;
+      EXPECT_EQ(CalcLiableDays(Stam(), 1), r.Expected);
+    }
+}
+
+// The first and last field of a range and of the list are exempt, their neighbours are not.
+TEST_F(Helaar, ExemptListEdges) {
+  Liable(1, D(1, 7, 2009), D(31, 12, 2009));
+  struct Row {
+    int Felt;
+    bool Exempt;
+  } rows[] = {{205, false}, {206, true}, {207, false}, {1090, false}, {1091, true}, {1095, true},
+              {1096, false}, {16164, true}, {16167, true}, {16168, false}, {1, false}, {99999, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Felt);
+    EXPECT_EQ(IsFeltExemptFromHelaar(S.BerParam(), Stam(), S.Kunde().RecInd, 1, r.Felt), r.Exempt);
+  }
 }
 
 TEST_F(Helaar, ChurchMembershipDays) {

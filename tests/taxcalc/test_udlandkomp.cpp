@@ -2,8 +2,10 @@
 // of sections not in use.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/exception.h"
@@ -375,6 +377,47 @@ TEST(UdlandReset, TwiceGivesTheSameRecordAsOnce) {
     auto en = std::make_unique<TUdlandKompRec>(*r);
     ResetUdlandSektioner(*r, behold, behold, {cOrdningPSL, cOrdningKAO});
     EXPECT_EQ(std::memcmp(r.get(), en.get(), cUdlandKompRecSize), 0);
+  }
+}
+
+// A work record kept from run to run takes no groups of the sections it holds cleared; after
+// the reset it must still be byte for byte the stored record copied whole and reset, whatever
+// the stored record's switches and bytes have become since the last run.
+TEST(UdlandReset, KeptWorkRecordEqualsAWholeCopyRunAfterRun) {
+  struct TKoersel {
+    const char* Navn;
+    std::vector<std::pair<int, int>> Slaaet;  // section, person
+    uint8_t Behold1, Behold2;
+    std::array<uint8_t, 2> Ordning;
+    int AendretLand;  // a section whose country code changes in the stored record, 0 none
+  } koersler[] = {
+      {"first run copies whole", {{1, 1}, {1, 2}, {5, 1}, {3, 2}}, 1, 1, {0, 0}, 0},
+      {"the same again", {{1, 1}, {1, 2}, {5, 1}, {3, 2}}, 1, 1, {0, 0}, 0},
+      {"a cleared section switched on", {{1, 1}, {7, 2}, {20, 1}}, 1, 1, {cOrdningPSL, 0}, 0},
+      {"an unused section's country changes", {{7, 2}}, 1, 1, {0, cOrdningKAO}, 9},
+      {"switched on but not kept", {{2, 2}, {12, 2}, {3, 1}}, 1, 0, {0, 0}, 0},
+      {"a wage section for one person", {{2, 1}}, 1, 1, {cOrdningVSO, cOrdningVSO}, 4},
+      {"nothing switched on", {}, 1, 1, {0, 0}, 0},
+  };
+  auto arbejde = std::make_unique<TUdlandKompRec>();
+  std::memset(arbejde.get(), 0x5A, sizeof *arbejde);  // nothing of it known
+  uint32_t ryddede = 0;
+  int kode = 10;
+  for (const TKoersel& k : koersler) {
+    SCOPED_TRACE(k.Navn);
+    auto gemt = FyldtRecord();
+    for (auto [s, p] : k.Slaaet) gemt->SetSektionFlag(s, p, 1);
+    if (k.AendretLand != 0) gemt->Land(k.AendretLand).SetLandKode(++kode);
+    auto hel = std::make_unique<TUdlandKompRec>(*gemt);
+    ResetUdlandSektioner(*hel, k.Behold1, k.Behold2, k.Ordning);
+
+    KopierUdlandRecord(*gemt, *arbejde, ryddede);
+    ryddede = ResetUdlandSektioner(*arbejde, k.Behold1, k.Behold2, k.Ordning, ryddede);
+    const uint8_t* a = reinterpret_cast<const uint8_t*>(arbejde.get());
+    const uint8_t* h = reinterpret_cast<const uint8_t*>(hel.get());
+    for (std::size_t i = 0; i < cUdlandKompRecSize; ++i) ASSERT_EQ(a[i], h[i]) << "byte " << i;
+    for (int s = 1; s <= 20; ++s)
+      EXPECT_EQ((ryddede >> s) & 1u, hel->SektionFlag(s, 1) == 0 && hel->SektionFlag(s, 2) == 0 ? 1u : 0u) << s;
   }
 }
 
