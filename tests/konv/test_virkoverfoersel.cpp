@@ -11,7 +11,10 @@
 #include "data/gemkunde.h"
 #include "data/prvdstrm.h"
 #include "data/virkkunde.h"
+#include <unistd.h>
+
 #include "data/dataind.h"
+#include "data/filfejl.h"
 #include "data/konvdll.h"
 #include "konv/konvhost.h"
 #include "konv/konvlib.h"
@@ -362,3 +365,37 @@ TEST_F(VirkImportBinding, TheProgramsTableLendsItsDialogUnlessItRunsUnattended) 
   EXPECT_EQ(vist, 1);
   EXPECT_EQ(ReadFileBytes(Ny), foer);
 }
+
+#ifndef KV_NO_FILE_FAULTS
+// A write that fails after a kept import answers false and keeps the comma file; it goes only
+// once its figures are written.
+TEST_F(VirkImportBinding, AFailedWriteAnswersFalseAndKeepsTheCommaFile) {
+  SkrivNy(true);
+  const std::string komma = Env.File("data/2009/12345678.frr");
+  const std::string foer = ReadFileBytes(Ny);
+  Host(true);
+  const auto koer = [&] {
+    DialogAndele() = {100};
+    return Lib.ImportVirkDataFraKommaFil("TST", Ny);
+  };
+  WriteFileBytes(komma, "2100,1000\r\n");
+  const int antal = TaelFilKald([&] { ASSERT_TRUE(koer()); }).Antal;
+  ASSERT_FALSE(fs::exists(komma));
+  int fejlede = 0;
+  for (int at = 1; at <= antal; ++at) {
+    SCOPED_TRACE(at);
+    WriteFileBytes(Ny, foer);
+    WriteFileBytes(komma, "2100,1000\r\n");
+    const int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] { _exit(koer() ? 0 : 1); });
+    if (kode == 0) continue;
+    ++fejlede;
+    // Gone only when its figures are in the file (a later log line may still fail the call).
+    if (fs::exists(komma)) continue;
+    TVirkKundeRecord kunde;
+    std::vector<TVirkRecord> virk;
+    ASSERT_TRUE(LaesBlok(kunde, virk));
+    EXPECT_EQ(virk[0].Skema(0), 1000);
+  }
+  EXPECT_GT(fejlede, 0);
+}
+#endif
