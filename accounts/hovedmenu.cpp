@@ -24,6 +24,7 @@
 #include "kit/cperson.h"
 #include "kit/utqsdich.h"
 #include "platform/ui/application.h"
+#include "print/ui/tqprint.h"
 
 const std::vector<TPRMenu>& PRMenuer() {
   static const std::vector<TPRMenu> m = {
@@ -339,9 +340,10 @@ void TMainForm::OpenEntryForm(int art) {
   }
   if (!form) return;
   OpenForms[art] = form;
-  if (made && PR.AlwaysMax) form->setWindowState(form->windowState() | Qt::WindowMaximized);
-  if (form->isMinimized()) form->showNormal();
+  // After the show, which puts back the form's stored place.
   form->show();
+  if (made && PR.AlwaysMax) form->SetWindowState(TWindowState::wsMaximized);
+  else if (form->WindowState() == TWindowState::wsMinimized) form->SetWindowState(TWindowState::wsNormal);
   form->raise();
   if (PR.VisHint && PR.VisHint->Value) {
     const std::string caption = "&Vis igen ved næste opstart af " + titel;
@@ -387,11 +389,40 @@ void TMainForm::miDanDatagrundlagClick() {
   DanDatagrundlag(PR, DatagrundlagMappe());
 }
 
+std::vector<std::string> TMainForm::PreviewDocuments() const {
+  uint8_t first = 1, last = 2;
+  GetPersonRange(PR, 0, first, last);
+  std::vector<std::string> docs;
+  for (uint8_t p = first; p <= last; ++p)
+    for (const char* s : {"Indkomstopgørelse", "Formueopgørelse", "Kapitalforklaring"})
+      docs.push_back(std::string(s) + " - Person " + std::to_string(p));
+  if (first == 1 && last == 2) {
+    docs.push_back("Formueopgørelse - Fælles");
+    docs.push_back("Kapitalforklaring - Fælles");
+  }
+  if (const TObjStringList* tekster = PR.Kunde().KundeTekster.get())
+    for (int32_t i = 0; i < tekster->GetCount(); ++i) docs.push_back(tekster->GetString(i));
+  return docs;
+}
+
 void TMainForm::miDialogClick(const std::string& item) {
   const std::function<void(TMainForm&)>* dialog = PRVinduesFabrikker().FindDialog(item);
   if (!dialog) return;
+  // What reads the accounts checks the open forms first; what shows outputs closes them.
+  static const char* const validerer[] = {"miBerIndkomst", "miBerFormue", "miBerKapital", "miBerForbrug",
+                                          "miSelvangivelse"};
+  for (const char* v : validerer)
+    if (item == v && !ValidateOpenForms()) return;
+  if ((item == "miVisUdskrift" || item == "miUdskriv" || item == "miSystemSetup" || item == "miInputprincip" ||
+       item == "miVurderingsprincip") &&
+      !CloseChildren()) {
+    if (item == "miSystemSetup") ShowInfo("Kunden skal lukkes, før der kan ændres i systemopsætningen.");
+    else if (item != "miVisUdskrift" && item != "miUdskriv")
+      ShowInfo("Kunden skal lukkes, før der kan ændres i standardværdierne.");
+    return;
+  }
   // Only "&Printervalg..." asks for an installed printer: the others print on the fallback.
-  if (item == "miPrintervalg" && PrinterInstalled && !PrinterInstalled()) {
+  if (item == "miPrintervalg" && !(PrinterInstalled ? PrinterInstalled() : !TQPrinter().GetPrinters().empty())) {
     ShowWarning("Der er endnu ikke valgt en standardprinter");
     return;
   }

@@ -27,6 +27,7 @@
 #include "data/prvdstrm.h"
 #include "data/stamdata.h"
 #include "kit/ccalc.h"
+#include "kit/chintdlg.h"
 #include "kit/ctqbtn.h"
 #include "kit/udatapla.h"
 #include "kit/upopup.h"
@@ -87,6 +88,13 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   CalcDlg1->SetMemoryButton(true);
   CalcDlg1->SetHelpContext(4800);
   BuildMenus();
+  ShowInputTip = [this](int art, const std::string& caption) {
+    THint hint;
+    hint.HintList = &PR.HintListe;
+    hint.VisCheckbox = false;
+    hint.CheckboxTekst = caption;
+    hint.Execute(art);
+  };
   if (FKanal) {
     FKanal->OnBesked = [this](const TModulBesked& b) {
       try {

@@ -157,6 +157,9 @@ public:
   void miEksporterIndstillingerClick();
   void miDanDatagrundlagClick();
   void miDialogClick(const std::string& item);
+  // The documents "&Vis udskrift..." offers: each person's three statements, the joint balance
+  // sheet and capital account of a couple, then the customer's texts.
+  std::vector<std::string> PreviewDocuments() const;
   void miSupportHelpClick();
   void miSidsteNytClick();
   void miAfslutClick();

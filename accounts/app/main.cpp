@@ -3,6 +3,7 @@
 // start brings the first forward and ends.
 #include <memory>
 
+#include "accounts/prdialoger.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
 #include "base/exhook.h"
@@ -20,5 +21,6 @@ int main(int argc, char** argv) {
   TQApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   SetPrompt(std::make_shared<TQtPrompt>());
+  RegisterPRDialoger();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

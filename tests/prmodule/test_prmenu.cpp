@@ -2,11 +2,16 @@
 // with their shortcuts, the items whose windows have not registered disabled, the person asked
 // for per-person forms, and the customer-wide commands reset and unlock.
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 #include <sstream>
 
+#include "accounts/core/csveksport.h"
+#include "accounts/core/prsettings.h"
+#include "base/objvalue.h"
+#include "data/prvdlbnr.h"
 #include "kit/utqsdich.h"
 #include "prmodulfixture.h"
 
@@ -167,4 +172,140 @@ TEST_F(PRModulTest, CarryForwardWithoutALastYearFileWarnsAndKeepsTheAccounts) {
   EXPECT_TRUE(Told("Kundefilen fra sidste år kunne ikke læses.\r\rData blev ikke overført"))
       << ::testing::PrintToString(Prompt->Messages);
   EXPECT_EQ(ReadFileBytes(Kunde()), foer);
+}
+
+TEST_F(PRModulTest, PreviewListsTheStatementsAndTheTexts) {
+  struct {
+    const char* Name;
+    uint8_t CivilSt;
+    std::size_t Statements;
+  } const cases[] = {{"a single person", 2, 3}, {"a couple", 1, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde([&c](TStamdataRec& s) { s.CivilSt = c.CivilSt; });
+    Open();
+    Form->PR.Kunde().KundeTekster->Add("Følgebrev");
+    const std::vector<std::string> docs = Form->PreviewDocuments();
+    ASSERT_EQ(docs.size(), c.Statements + 1);
+    EXPECT_EQ(docs[0], "Indkomstopgørelse - Person 1");
+    EXPECT_EQ(docs.back(), "Følgebrev");
+    if (c.CivilSt == 1) {
+      EXPECT_EQ(docs[3], "Indkomstopgørelse - Person 2");
+      EXPECT_EQ(docs[6], "Formueopgørelse - Fælles");
+    }
+    Form.reset();
+  }
+}
+
+TEST_F(PRModulTest, NewFormsOpenMaximisedWithAlwaysMaxAndShowTheirTip) {
+  MakeKunde();
+  PRVinduesFabrikker().Indtastning[29] = [](TMainForm&, int) -> TfTQSDICh* { return new TfTQSDICh(); };
+  Open();
+  Form->show();
+  std::vector<std::pair<int, std::string>> tips;
+  Form->ShowInputTip = [&](int art, const std::string& caption) { tips.emplace_back(art, caption); };
+  Form->PR.AlwaysMax = true;
+  Form->OpenEntryForm(29);
+  ASSERT_TRUE(Form->OpenForm(29));
+  QCoreApplication::processEvents();
+  // Maximised below the strip (the kit asks for that place).
+  EXPECT_EQ(Form->OpenForm(29)->geometry(), TfTQSDICh::MaximizedBounds(WorkArea(), Form->Top(), Form->Height()));
+  ASSERT_TRUE(Form->PR.VisHint);
+  EXPECT_EQ(tips, (std::vector<std::pair<int, std::string>>{
+                      {29, "&Vis igen ved næste opstart af Kontant beholdning"}}));
+  // Opened again: brought forward, not made anew, and with VisHint off no tip.
+  Form->PR.VisHint->AssignValue(false);
+  TfTQSDICh* first = Form->OpenForm(29);
+  Form->OpenEntryForm(29);
+  EXPECT_EQ(Form->OpenForm(29), first);
+  EXPECT_EQ(tips.size(), 1u);
+}
+
+TEST_F(PRModulTest, TheDataBasisIsMadeFromItsMenu) {
+  MakeKunde();
+  Open();
+  QAction* a = Form->Handling("miDanDatagrundlag");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->parent(), Form->Menu("miDatahaandtering"));
+  a->trigger();
+  EXPECT_TRUE(fs::exists(DatagrundlagMappe())) << DatagrundlagMappe();
+}
+
+// Outside the customer list, last year's file is the one the carry-over block names.
+TEST_F(PRModulTest, CarryForwardFromTheFileTheCarryOverBlockNames) {
+  WriteFileBytes(Dir.File("program/Indstillinger/KV.INI"),
+                 "[PathSetting]\r\nTQSystem=" + Dir.File("System") + "\r\nDefaultDataSti=" + Dir.File("data") +
+                     "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
+  fs::create_directories(Dir.Path / "data" / "2008");
+  const std::string sidste = Dir.File("data/2008/10001.8D1");
+  {
+    TPrvdLoaderScope loaders;
+    RegisterRegnskabLoaders();
+    TPRKundeSession s;
+    s.KundeFil = sidste;
+    s.OperatoerInitialer = "OLD";
+    SavePRKunde(s);
+  }
+  const std::string offer = "Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?";
+  struct {
+    const char* Name;
+    TModalResult Svar;
+    bool Overfoert;
+  } const cases[] = {{"No keeps this year's empty accounts", TModalResult::mrNo, false},
+                     {"Yes carries them forward without the reset warning", TModalResult::mrYes, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde();
+    TPrvdOverfoerselObj blok;
+    blok.SidsteAar = std::make_unique<TObjShortString>(sidste);
+    ASSERT_TRUE(SaveOverfoerselToFile(Kunde(), blok));
+    Prompt->Questions.clear();
+    Prompt->Answers = {c.Svar};
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    ASSERT_EQ(Prompt->Questions.size(), 1u) << ::testing::PrintToString(Prompt->Questions);
+    EXPECT_EQ(Prompt->Questions[0], offer);
+    EXPECT_EQ(Form->PR.Kunde().ErOverfoert(), c.Overfoert);
+    EXPECT_FALSE(Form->PR.LastYearPRKunde);
+    const std::unique_ptr<TPrvdOverfoerselObj> efter = LoadOverfoerselFromFile(Kunde());
+    ASSERT_TRUE(efter);
+    EXPECT_EQ(efter->SidstePR && efter->SidstePR->GetValue() == sidste, c.Overfoert);
+    if (c.Overfoert) {
+      EXPECT_TRUE(ReadPR()->Kunde->ErOverfoert()) << "saved at once";
+    }
+    Form.reset();
+    fs::remove(Kunde());
+  }
+  // From the menu, over typed accounts: the reset warning, and No keeps them.
+  MakeKunde();
+  Prompt->Answers = {TModalResult::mrNo};
+  Open();
+  TPrvdOverfoerselObj blok;
+  blok.SidsteAar = std::make_unique<TObjShortString>(sidste);
+  ASSERT_TRUE(SaveOverfoerselToFile(Kunde(), blok));
+  Form->PR.Kunde().Tekst1.Set("indtastet");
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->miOverfoerClick();
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0], "Data indtastet i Regnskabsmodulet 2009 vil blive nulstillet ved overførsel.\r\rØnskes "
+                                  "data overført fra sidste år?");
+  EXPECT_EQ(Form->PR.Kunde().Tekst1.Get(), "indtastet");
+  EXPECT_FALSE(Form->PR.Kunde().ErOverfoert());
+}
+
+// The settings standard: exported to "Kvpr09.ini" and read back.
+TEST_F(PRModulTest, SettingsStandardExportAndImport) {
+  MakeKunde();
+  Open();
+  ASSERT_TRUE(Form->PR.VisHint);
+  Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes, TModalResult::mrYes};
+  Form->miEksporterIndstillingerClick();
+  EXPECT_TRUE(fs::exists(GetSettingsStandardFileName())) << ::testing::PrintToString(Prompt->Questions);
+  EXPECT_EQ(fs::path(GetSettingsStandardFileName()).filename().string(), "Kvpr09.ini");
+  Form->PR.VisHint->AssignValue(!Form->PR.VisHint->Value);
+  const bool aendret = Form->PR.VisHint->Value;
+  Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes, TModalResult::mrYes};
+  Form->miImportIndstillingerClick();
+  EXPECT_EQ(Form->PR.VisHint->Value, !aendret) << ::testing::PrintToString(Prompt->Questions);
 }
