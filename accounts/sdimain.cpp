@@ -169,6 +169,14 @@ bool TMainForm::InitPaths() {
 
 void TMainForm::FormShow() {
   TfTQSDI::FormShow();
+  // The strip spans the top of the work area; the desktop's frame is known a moment after.
+  auto fit = [this] {
+    const QRect work = WorkArea();
+    const int frame = frameGeometry().width() - geometry().width();
+    SetBounds(work.left(), work.top(), work.width() - frame, Height());
+  };
+  fit();
+  QTimer::singleShot(300, this, fit);
   // The first activation also where the desktop does not activate the strip.
   QTimer::singleShot(0, this, [this] {
     if (FirstActivation) FormActivate();
