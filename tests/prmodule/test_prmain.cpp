@@ -4,7 +4,10 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include "accounts/core/anlaeg2pr.h"
 #include "accounts/core/ejendom.h"
+#include "accounts/core/vpapir.h"
+#include "base/strmmark.h"
 #include "accounts/core/exaartal.h"
 #include "base/numdate.h"
 #include "base/strmdsk.h"
@@ -415,4 +418,29 @@ TEST_F(PRModulTest, ScreenRequests) {
   EXPECT_EQ(Kanal->Posts.size(), posts);
   EXPECT_TRUE(Form->isEnabled());
   refuse = false;
+}
+
+// A customer of the securities program: its holdings are taken over as the customer opens.
+TEST_F(PRModulTest, SecuritiesProgramHoldingsAreTakenOverAtOpening) {
+  MakeKunde(nullptr, "10001.9D1", [](TKundeSession& z) { z.ZediKunde().AfhVaerdipapirmodul = true; });
+  {
+    TPrvdLoaderScope loaders;
+    RegisterRegnskabLoaders();
+    TAPData2PrObj blok;
+    auto* aktie = new TAPAktieObj();
+    aktie->SetFondsKode("DK1");
+    aktie->EjerAndel = 100;
+    aktie->SetTekst("Novo");
+    blok.APAktier->Add(aktie);
+    TStrmBookMarkHeader header;
+    header.Version = 420;
+    TPrvdStrmObj s;
+    ASSERT_TRUE(s.UpdateBookMarkExt(Kunde(), cAPData2PrBlokNavn, &header, blok));
+  }
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  EXPECT_TRUE(Form->PR.ZediHarVaerdipapirModul);
+  const TObjList& aktier = *Form->PR.Kunde().Aktier;
+  ASSERT_EQ(aktier.GetCount(), 2) << "the placeholder and the holding";
+  EXPECT_EQ(dynamic_cast<const TVPapirObj&>(*aktier.GetItem(1)).GetTekst(), "Novo");
 }
