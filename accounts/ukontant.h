@@ -1,0 +1,28 @@
+// The cash holdings form: per row a text, person 1's share, the holding at the end and at the
+// start of the year, a voucher number and a note; the sums of the wealth at the start, its
+// change and the end, for both persons or one.
+#pragma once
+
+#include "accounts/uprliste.h"
+
+inline constexpr int cKindKontant = 29;
+
+class TfKontant : public TfPrListe {
+  Q_OBJECT
+public:
+  TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
+
+  enum : int { ctTekst, ctAndel, ctUltimo, ctPrimo, ctBilag, ctNote };
+
+  std::unique_ptr<TObjList>& ListSlot() const override;
+  std::unique_ptr<TBasisObj> NewRecord() const override;
+  void LoadRow(int r) override;
+  void StoreRow(int r) override;
+  std::string ItemText(int r) const override;
+  bool CanDeleteItem(int r) override;
+  void RecomputeSums() override;
+  int SumRowCount() const override;
+  void LoadSumRow(int r) override;
+  void FreeSums() override;
+  void SortItems(bool ascending) override;
+};
