@@ -1,17 +1,13 @@
 // Kvvirk09: the business module, started by the tax module on its open customer. The
 // single-instance guard runs first; a second start brings the first forward and ends.
-#include <QTimer>
 #include <memory>
 
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "business/sdimain.h"
-#include "kit/oneinstance.h"
+#include "kit/modulprogram.h"
 #include "platform/fileversion.h"
-#include "platform/instanceguard.h"
 #include "platform/ui/application.h"
-#include "platform/ui/instancechannel.h"
-#include "platform/ui/logout.h"
 #include "platform/ui/msgdlg.h"
 
 // 2.0.2 gives the version text 2.02, the module's own version the tax module accepts.
@@ -22,26 +18,5 @@ int main(int argc, char** argv) {
   TQApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   SetPrompt(std::make_shared<TQtPrompt>());
-
-  std::unique_ptr<TInstanceGuard> guard;
-  if (CheckOneInstance(args, guard, cVirkModulNavn, TSecondStart::BringForward)) return 0;
-
-  std::unique_ptr<TMainForm> form(CreateForm<TMainForm>(nullptr, args));
-  if (form->ExitCode) return form->ExitCode;
-  form->PostQuit = [](int code) { QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); }); };
-  auto channel = std::make_unique<TInstanceChannel>();
-  channel->OnMessage = [&form](const std::string& name) {
-    if (name == cBringForrest) form->BringForward();
-  };
-  channel->Listen(cVirkModulNavn);
-  // The logout's save runs on the main thread; the guard and the channel go before the end,
-  // the tax module's lock stays where it is.
-  TLogoutSignal logout([&form] { form->Logout(); });
-  form->show();
-  const int rc = app.exec();
-  const int exitCode = form->ExitCode ? form->ExitCode : rc;
-  channel.reset();
-  guard.reset();
-  form.reset();
-  return exitCode;
+  return RunStartedModule<TMainForm>(args, cVirkModulNavn);
 }

@@ -1,0 +1,24 @@
+// kvPr09: the accounts module, started by the tax module on its open customer and connected to
+// it for the computation and screen requests. The single-instance guard runs first; a second
+// start brings the first forward and ends.
+#include <memory>
+
+#include "accounts/sdimain.h"
+#include "accounts/skattekanal.h"
+#include "base/exhook.h"
+#include "base/prompt.h"
+#include "kit/modulprogram.h"
+#include "platform/fileversion.h"
+#include "platform/ui/application.h"
+#include "platform/ui/msgdlg.h"
+
+// 2.0.2 gives the version text 2.02, the module's own version the tax module accepts.
+KV_FILE_VERSION(2, 0, 2, 2);
+
+int main(int argc, char** argv) {
+  InstallExceptionHooks();
+  TQApplication app(argc, argv);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  SetPrompt(std::make_shared<TQtPrompt>());
+  return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
+}

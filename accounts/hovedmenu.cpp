@@ -1,0 +1,399 @@
+// The accounts module's main menu and toolbar, and the commands behind them: the entry forms
+// by kind, the customer-wide commands (reset, carry-forward, unlock), the settings standard,
+// and the windows and dialogs other units register.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "accounts/core/csveksport.h"
+#include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prsettings.h"
+#include "accounts/sdimain.h"
+#include "accounts/vinduer.h"
+#include "base/prompt.h"
+#include "kit/cperson.h"
+#include "kit/utqsdich.h"
+#include "platform/ui/application.h"
+
+const std::vector<TPRMenu>& PRMenuer() {
+  static const std::vector<TPRMenu> m = {
+      {"miFil", "&Fil", 10000, nullptr},
+      {"miRediger", "&Rediger", 10100, nullptr},
+      {"miVaerdipapirer", "V&ærdipapirer", 0, "miRediger"},
+      {"miSkatter", "&Skatter", 0, "miRediger"},
+      {"miBeregninger", "&Beregninger", 10300, nullptr},
+      {"miDatahaandtering", "&Datahåndtering", 10500, nullptr},
+      {"miTeksterMenu", "&Tekster", 10900, nullptr},
+      {"miArbejdsplan", "&Arbejdsplan", 10901, nullptr},
+      {"miSystemMenu", "&System", 10700, nullptr},
+      {"miSupportMenu", "&Support", 0, "miSystemMenu"},
+      {"miVinduer", "&Vinduer", 10600, nullptr},
+      {"miZazereru", "&Zazereru", 0, nullptr},
+      {"miHjaelp", "&Hjælp", 10800, nullptr},
+  };
+  return m;
+}
+
+const std::vector<TPRMenuPunkt>& PRMenuPunkter() {
+  static const std::vector<TPRMenuPunkt> p = {
+      {"miFil", "miUdskriv", "&Udskriv...", "Ctrl+P", 0, false, "Udskriv"},
+      {"miFil", "miVisUdskrift", "&Vis udskrift...", "", 0, false, "Vis udskrift"},
+      {"miFil", "miPrintervalg", "&Printervalg...", "", 0, false, nullptr},
+      {"miFil", "miToptekster", "&Toptekster", "Ctrl+T", 0, false, nullptr},
+      {"miFil", "miBundtekster", "&Bundtekster", "Ctrl+B", 0, false, nullptr},
+      {"miFil", "miRedigerUdskriftstandard", "&Rediger udskriftstandard...", "Ctrl+R", 0, false, nullptr},
+      {"miFil", "", nullptr, "", 0, false, nullptr},
+      {"miFil", "miImportIndstillinger", "&Importer indstillingsstandard...", "", 0, false, nullptr},
+      {"miFil", "miEksporterIndstillinger", "&Eksporter indstillinger til standard...", "", 0, false, nullptr},
+      {"miFil", "", nullptr, "", 0, false, nullptr},
+      {"miFil", "miLommeregner", "&Lommeregner...", "Alt+C", 0, false, nullptr},
+      {"miFil", "", nullptr, "", 0, false, nullptr},
+      {"miFil", "miAfslut", "&Afslut Regnskabsmodul", "", 0, false, "Afslut Regnskabsmodul"},
+      {"miRediger", "miIndkomst", "Personlig &indkomst", "", 1, true, "Personlig indkomst"},
+      {"miRediger", "miFraPers", "&Fradrag personlig indkomst", "", 11, true, "Fradrag personlig indkomst"},
+      {"miRediger", "miSoemand", "S&ømandsindkomst", "", 10, true, "Sømandsindkomst"},
+      {"miRediger", "miFraLign", "&Ligningsmæssige fradrag", "", 12, true, "Ligningsmæssige fradrag"},
+      {"miRediger", "miVirk", "&Virksomhed", "", 49, false, "Virksomhed"},
+      {"miRediger", "miHenlag", "&Henlæggelser og udskudt skat", "", 52, false, "Henlæggelser og udskudt skat"},
+      {"miRediger", "miIndkUdl", "I&ndkomstudligning", "", 53, false, "Indkomstudligning"},
+      {"miRediger", "miEjendom", "&Ejendom", "", 13, false, "Ejendom"},
+      {"miRediger", "miPrioritet", "&Prioritetsgæld", "", 18, false, "Prioritetsgæld"},
+      {"miRediger", "miBank", "&Bankmellemværende", "", 23, false, "Bankmellemværende"},
+      {"miVaerdipapirer", "miObligationer", "&Obligationer", "", 36, false, "Obligationer"},
+      {"miVaerdipapirer", "miPantebreve", "&Pantebreve", "", 38, false, "Pantebreve"},
+      {"miVaerdipapirer", "miAktier", "&Aktier", "", 37, false, "Aktier"},
+      {"miVaerdipapirer", "miInvestering", "&Investeringsforeningsbeviser", "", 39, false,
+       "Investeringsforeningsbeviser"},
+      {"miRediger", "miAnparter", "&Anparter", "", 25, false, "Anparter"},
+      {"miRediger", "miTilgode", "&Tilgodehavender i øvrigt", "", 27, false, "Tilgodehavender i øvrigt"},
+      {"miRediger", "miAndGael", "&Gæld i øvrigt", "", 28, false, "Gæld i øvrigt"},
+      {"miRediger", "miKontant", "&Kontant beholdning", "", 29, false, "Kontant beholdning"},
+      {"miRediger", "miAktiver", "Aktive&r", "", 44, false, "Aktiver, privat og blandet benyttelse"},
+      {"miRediger", "miUbeskat", "&Ubeskattet indkomst", "", 30, false, "Ubeskattet indkomst"},
+      {"miRediger", "miForbrug", "Privatf&orbrug", "", 31, false, "Privatforbrug"},
+      {"miSkatter", "miSkAZedi", "&Zazi tidligere år", "", 32, true, "Zazi tidligere år"},
+      {"miSkatter", "miSkABidr", "AM-bidrag &tidligere år", "", 33, true, "AM-bidrag tidligere år"},
+      {"miSkatter", "miSkBZedi", "&B-skat", "", 34, true, "B-skat"},
+      {"miSkatter", "miSkBBidr", "&AM-bidrag (B-indkomst)", "", 35, true, "AM-bidrag (B-indkomst)"},
+      {"miRediger", "miExTal", "Sa&mmenligningstal", "", 48, false, nullptr},
+      {"miBeregninger", "miBerIndkomst", "&Indkomstopgørelse", "", 0, false, "Indkomstopgørelse"},
+      {"miBeregninger", "miBerFormue", "&Formueopgørelse", "", 0, false, "Formueopgørelse"},
+      {"miBeregninger", "miBerKapital", "&Kapitalforklaring", "", 0, false, "Kapitalforklaring"},
+      {"miBeregninger", "", nullptr, "", 0, false, nullptr},
+      {"miBeregninger", "miBerForbrug", "&Privatforbrug (Kapitalforklaring)", "", 0, false, nullptr},
+      {"miBeregninger", "miSelvangivelse", "&Selvangivelse", "", 0, false, "Selvangivelse"},
+      {"miBeregninger", "miBilagsliste", "Bilags&liste", "", 0, false, nullptr},
+      {"miDatahaandtering", "miNulstil", "&Nulstil kundens data...", "", 0, false, nullptr},
+      {"miDatahaandtering", "", nullptr, "", 0, false, nullptr},
+      {"miDatahaandtering", "miOverfoer", "&Overfør data fra sidste år...", "", 0, false, nullptr},
+      {"miDatahaandtering", "UnlockExYear", "&Tillad ændring af data fra sidste år...", "", 0, false, nullptr},
+      {"miDatahaandtering", "miDanDatagrundlag", "Dan datagrundlag", "", 0, false, nullptr},
+      {"miTeksterMenu", "miTekster", "&Rediger", "", 0, false, nullptr},
+      {"miArbejdsplan", "miArbPlan", "&Opret/Vælg", "", 0, false, nullptr},
+      {"miArbejdsplan", "miArbPlanKunde", "&Arbejdsplan kunde", "Ctrl+A", 0, false, nullptr},
+      {"miSystemMenu", "miSystemSetup", "S&ystemopsætning...", "", 0, false, nullptr},
+      {"miSystemMenu", "miInputprincip", "&Inputprincip...", "", 0, false, nullptr},
+      {"miSystemMenu", "miVurderingsprincip", "&Vurderingsprincip...", "", 0, false, nullptr},
+      {"miSystemMenu", "", nullptr, "", 0, false, nullptr},
+      {"miSupportMenu", "miFejlrapport", "&Fejlrapport", "", 0, false, nullptr},
+      {"miSupportMenu", "miEditor", "&Editor", "", 0, false, nullptr},
+      {"miVinduer", "miVinduesliste", "&Vinduesliste...", "Alt+0", 0, false, nullptr},
+      {"miVinduer", "miArranger", "&Arrangér vinduer", "", 0, false, "Arrangér vinduer"},
+      {"miVinduer", "miLukAktivt", "&Luk aktivt vindue", "", 0, false, "Luk aktivt vindue"},
+      {"miVinduer", "miLukAlle", "L&uk alle vinduer", "", 0, false, nullptr},
+      {"miZazereru", "miHjemmeside", "Zazereru Dudidazedu på &nettet", "", 0, false, nullptr},
+      {"miZazereru", "miSearchZazereru", "Zazereru Søg ...", "", 0, false, "Zazereru Søg ..."},
+      {"miZazereru", "", nullptr, "", 0, false, nullptr},
+      {"miHjaelp", "miContents", "&Hjælp til KV:Zazi 2009 Regnskabsmodul", "", 0, false, "Hjælp"},
+      {"miHjaelp", "miSupportHelp", "&Support", "", 0, false, nullptr},
+      {"miHjaelp", "miSidsteNyt", "Sidste &nyt", "", 0, false, nullptr},
+      {"miHjaelp", "", nullptr, "", 0, false, nullptr},
+      {"miHjaelp", "miFAQ", "&FAQ", "", 0, false, nullptr},
+      {"miHjaelp", "miKontaktSupport", "&Kontakt support", "", 0, false, nullptr},
+      {"miHjaelp", "", nullptr, "", 0, false, nullptr},
+      {"miHjaelp", "miSysteminformation", "S&ysteminformation", "Alt+F1", 0, false, nullptr},
+      {"miHjaelp", "", nullptr, "", 0, false, nullptr},
+      {"miHjaelp", "miOmProgrammet", "&Om programmet...", "", 0, false, nullptr},
+  };
+  return p;
+}
+
+const std::vector<const char*>& PRToolbar() {
+  static const std::vector<const char*> t = {
+      "miVisUdskrift", "miUdskriv", "|", "miIndkomst", "miFraPers", "miSoemand", "miFraLign", "miVirk",
+      "miHenlag", "miIndkUdl", "miEjendom", "miPrioritet", "miBank", "|", "miObligationer", "miPantebreve",
+      "miAktier", "miInvestering", "miAnparter", "|", "miTilgode", "miAndGael", "miKontant", "miAktiver",
+      "miUbeskat", "miForbrug", "|", "miSkBZedi", "miSkBBidr", "miSkAZedi", "miSkABidr", "|", "miBerIndkomst",
+      "miBerFormue", "miBerKapital", "miSelvangivelse", "|", "miLukAktivt", "miArranger", "miSearchZazereru",
+      "miContents", "miAfslut",
+  };
+  return t;
+}
+
+namespace {
+
+// The commands this window carries out itself; every other item without an entry kind shows a
+// registered window or dialog.
+enum class TEgen { Nej, Ja };
+
+bool IsOwnCommand(const std::string& navn) {
+  static const char* const egne[] = {"miImportIndstillinger", "miEksporterIndstillinger", "miLommeregner",
+                                     "miAfslut", "miNulstil", "miOverfoer", "UnlockExYear", "miDanDatagrundlag",
+                                     "miArranger", "miLukAktivt", "miLukAlle", "miContents", "miSupportHelp",
+                                     "miSidsteNyt"};
+  for (const char* e : egne)
+    if (navn == e) return true;
+  return false;
+}
+
+}  // namespace
+
+QAction* TMainForm::Handling(const std::string& name) const {
+  for (QAction* a : findChildren<QAction*>(QString::fromStdString(name))) return a;
+  return nullptr;
+}
+
+QMenu* TMainForm::Menu(const std::string& name) const {
+  for (QMenu* m : findChildren<QMenu*>(QString::fromStdString(name))) return m;
+  return nullptr;
+}
+
+void TMainForm::BuildMenus() {
+  // The ancestor's standard menus give way to this module's own.
+  mmSDI->clear();
+  for (QMenu* m : {miFile, miEdit, miWindow, miSystem, miHelp}) delete m;
+  std::map<std::string, QMenu*> menus;
+  for (const TPRMenu& m : PRMenuer()) {
+    QMenu* menu = m.Foraelder ? menus.at(m.Foraelder)->addMenu(QString::fromUtf8(m.Tekst))
+                              : mmSDI->addMenu(QString::fromUtf8(m.Tekst));
+    menu->setObjectName(m.Navn);
+    menu->setProperty("HelpContext", static_cast<qlonglong>(m.HelpContext));
+    menus[m.Navn] = menu;
+  }
+  miFile = menus.at("miFil");
+  miEdit = menus.at("miRediger");
+  miWindow = menus.at("miVinduer");
+  miSystem = menus.at("miSystemMenu");
+  miSupport = menus.at("miSupportMenu");
+  miHelp = menus.at("miHjaelp");
+  // The submenus of "&Rediger" stand where the table puts their first item.
+  for (const char* sub : {"miVaerdipapirer", "miSkatter"}) miEdit->removeAction(menus.at(sub)->menuAction());
+  std::map<std::string, bool> placed;
+  for (const TPRMenuPunkt& p : PRMenuPunkter()) {
+    QMenu* menu = menus.at(p.Menu);
+    if (menu->parent() != mmSDI && !placed[p.Menu] && (std::string(p.Menu) == "miVaerdipapirer" ||
+                                                       std::string(p.Menu) == "miSkatter")) {
+      miEdit->addMenu(menu);
+      placed[p.Menu] = true;
+    }
+    if (!*p.Navn) {
+      QAction* sep = menu->addSeparator();
+      if (std::string(p.Menu) == "miFil" && !placed["sepFil"]) {
+        sep->setEnabled(false);
+        placed["sepFil"] = true;
+      }
+      continue;
+    }
+    QAction* a = menu->addAction(QString::fromUtf8(p.Tekst));
+    a->setObjectName(p.Navn);
+    if (*p.Genvej) a->setShortcut(QKeySequence(QString::fromUtf8(p.Genvej)));
+    if (p.Hint) a->setToolTip(QString::fromUtf8(p.Hint));
+    const std::string navn = p.Navn;
+    const int art = p.Art;
+    connect(a, &QAction::triggered, this, [this, navn, art] {
+      try {
+        if (art) OpenEntryForm(art);
+        else if (navn == "miImportIndstillinger") miImportIndstillingerClick();
+        else if (navn == "miEksporterIndstillinger") miEksporterIndstillingerClick();
+        else if (navn == "miLommeregner") miCalculatorClick();
+        else if (navn == "miAfslut") miAfslutClick();
+        else if (navn == "miNulstil") miNulstilClick();
+        else if (navn == "miOverfoer") miOverfoerClick();
+        else if (navn == "UnlockExYear") UnlockExYearClick();
+        else if (navn == "miDanDatagrundlag") miDanDatagrundlagClick();
+        else if (navn == "miArranger") miArrangeClick();
+        else if (navn == "miLukAktivt") miCloseActiveWindowClick();
+        else if (navn == "miLukAlle") miCloseAllWindowsClick();
+        else if (navn == "miContents") miContentsClick();
+        else if (navn == "miSupportHelp") miSupportHelpClick();
+        else if (navn == "miSidsteNyt") miSidsteNytClick();
+        else miDialogClick(navn);
+      } catch (const std::exception& e) {
+        ShowError(e.what());
+      }
+    });
+  }
+  miPrint = Handling("miUdskriv");
+  miPreview = Handling("miVisUdskrift");
+  miChoosePrinter = Handling("miPrintervalg");
+  miCalculator = Handling("miLommeregner");
+  miClose = Handling("miAfslut");
+  miWindowList = Handling("miVinduesliste");
+  miArrange = Handling("miArranger");
+  miCloseActiveWindow = Handling("miLukAktivt");
+  miCloseAllWindows = Handling("miLukAlle");
+  miErrorReport = Handling("miFejlrapport");
+  miContents = Handling("miContents");
+  miSystemInformation = Handling("miSysteminformation");
+  miAbout = Handling("miOmProgrammet");
+  miOpen = miCloseFile = miNew = miSave = miSaveAs = miHelpSearch = miHelpOnHelp = nullptr;
+
+  tbaSDI->clear();
+  tbaSDI->setIconSize(QSize(24, 24));
+  tbaSDI->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const char* navn : PRToolbar()) {
+    if (std::string(navn) == "|") {
+      tbaSDI->addSeparator();
+      continue;
+    }
+    QAction* a = Handling(navn);
+    // The buttons show their hints as text; the captioned portal search its caption.
+    QAction* knap = tbaSDI->addAction(a->toolTip());
+    knap->setObjectName(std::string("tb").append(navn + 2).c_str());
+    knap->setToolTip(a->toolTip());
+    connect(knap, &QAction::triggered, a, &QAction::trigger);
+    connect(a, &QAction::changed, knap, [knap, a] { knap->setEnabled(a->isEnabled()); });
+  }
+}
+
+void TMainForm::UpdateMenuItems() {
+  const TPRVinduesFabrikker& f = PRVinduesFabrikker();
+  for (const TPRMenuPunkt& p : PRMenuPunkter()) {
+    if (!*p.Navn) continue;
+    QAction* a = Handling(p.Navn);
+    bool on = true;
+    if (p.Art) on = f.FindIndtastning(p.Art) != nullptr;
+    else if (!IsOwnCommand(p.Navn)) on = f.FindDialog(p.Navn) != nullptr;
+    // What works on the customer needs one open.
+    if (on && (p.Art || std::string(p.Menu) == "miDatahaandtering" || std::string(p.Menu) == "miBeregninger"))
+      on = CustomerOpen;
+    a->setEnabled(on);
+  }
+}
+
+// ---- Entry forms ----
+
+uint8_t TMainForm::ChoosePerson() {
+  uint8_t first = 1, last = 2;
+  GetPersonRange(PR, 0, first, last);
+  uint8_t person = first;
+  if (first != last) {
+    const std::string navn1 = PR.StamData.Navn1.Get(), navn2 = PR.StamData.Navn2.Get();
+    if (AskPerson) {
+      person = AskPerson(navn1, navn2);
+    } else {
+      TPersonValg valg;
+      valg.SetPersonNames(navn1, navn2);
+      person = valg.Execute() == TModalResult::mrOk ? valg.GetChosenPerson() : 0;
+    }
+  }
+  if (person) ChosenPerson = person;
+  return person;
+}
+
+TfTQSDICh* TMainForm::OpenForm(int art) const {
+  auto it = OpenForms.find(art);
+  return it != OpenForms.end() ? it->second.data() : nullptr;
+}
+
+void TMainForm::OpenEntryForm(int art) {
+  const TPRIndtastningsFabrik* fabrik = PRVinduesFabrikker().FindIndtastning(art);
+  if (!fabrik || !CustomerOpen) return;
+  TBusyScope travl;
+  bool prPerson = false;
+  std::string titel;
+  for (const TPRMenuPunkt& p : PRMenuPunkter())
+    if (p.Art == art) {
+      prPerson = p.PrPerson;
+      titel = p.Hint ? p.Hint : p.Tekst;
+    }
+  TfTQSDICh* form = OpenForm(art);
+  bool made = false;
+  if (prPerson) {
+    if (form) {
+      // An open form that refuses to close keeps its place: no second window on one list.
+      if (!form->CloseQuery()) return;
+      form->Close();
+      QCoreApplication::processEvents();
+      if (OpenForm(art)) delete OpenForm(art);
+      OpenForms.erase(art);
+      form = nullptr;
+    }
+    const uint8_t person = ChoosePerson();
+    if (!person) return;
+    form = (*fabrik)(*this, person);
+    made = true;
+  } else if (!form) {
+    form = (*fabrik)(*this, 0);
+    made = true;
+  }
+  if (!form) return;
+  OpenForms[art] = form;
+  if (made && PR.AlwaysMax) form->setWindowState(form->windowState() | Qt::WindowMaximized);
+  if (form->isMinimized()) form->showNormal();
+  form->show();
+  form->raise();
+  if (PR.VisHint && PR.VisHint->Value) {
+    const std::string caption = "&Vis igen ved næste opstart af " + titel;
+    if (ShowInputTip) ShowInputTip(art, caption);
+  }
+}
+
+// ---- The customer-wide commands ----
+
+void TMainForm::miNulstilClick() {
+  if (!CustomerOpen || !CloseChildren()) return;
+  if (Prompt().Ask("Alle data vedr. kunden i årets Regnskabsmodul vil blive slettet!\r\n\r\nØnskes alle kundens "
+                   "data i årets Regnskabsmodul slettet?",
+                   TMsgKind::Warning, TMsgButtons::YesNo, TModalResult::mrNo) != TModalResult::mrYes)
+    return;
+  PR.CurrentPRKunde->Kunde = std::make_unique<TRKundeObj>();
+  SavePRKunde();
+}
+
+void TMainForm::UnlockExYearClick() {
+  if (!CustomerOpen || !CloseChildren()) return;
+  if (!AskYesNo("Låses kundens sidste års tal op,\r\nkan de låses igen\r\nved at overføre data fra sidste år "
+                "påny.\r\n\r\nØnskes sidste års tal låst op?",
+                false))
+    return;
+  PR.Kunde().SidsteAarAaben = 1;
+  PR.Kunde().SidsteAarAabnet = 1;
+  SavePRKunde();
+}
+
+void TMainForm::miImportIndstillingerClick() {
+  if (!CloseChildren()) return;
+  ImporterIndstillingsstandard(PR);
+}
+
+void TMainForm::miEksporterIndstillingerClick() {
+  if (!CloseChildren()) return;
+  EksporterIndstillingerTilStandard(PR);
+}
+
+void TMainForm::miDanDatagrundlagClick() {
+  if (!CustomerOpen || !ValidateOpenForms()) return;
+  DanDatagrundlag(PR, DatagrundlagMappe());
+}
+
+void TMainForm::miDialogClick(const std::string& item) {
+  const std::function<void(TMainForm&)>* dialog = PRVinduesFabrikker().FindDialog(item);
+  if (!dialog) return;
+  // Only "&Printervalg..." asks for an installed printer: the others print on the fallback.
+  if (item == "miPrintervalg" && PrinterInstalled && !PrinterInstalled()) {
+    ShowWarning("Der er endnu ikke valgt en standardprinter");
+    return;
+  }
+  (*dialog)(*this);
+}
+
+void TMainForm::miSupportHelpClick() { Application().HelpCommand(THelpCommand::Context, 9); }
+
+void TMainForm::miSidsteNytClick() { Application().HelpCommand(THelpCommand::Context, 11003); }
+
+void TMainForm::miAfslutClick() { close(); }
+
+bool TMainForm::OverfoerFraSidsteAar(bool) { return false; }
