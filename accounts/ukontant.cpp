@@ -6,6 +6,9 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/sortobj.h"
 #include "accounts/core/sumlikvidmidl.h"
+#include "accounts/sdimain.h"
+#include "accounts/uprstate.h"
+#include "accounts/vinduer.h"
 #include "platform/ui/entrytable.h"
 
 namespace {
@@ -123,4 +126,12 @@ void TfKontant::FreeSums() { S.SumKontanter.reset(); }
 
 void TfKontant::SortItems(bool ascending) {
   SortEntryList(List(), TKontantSortObj(State.LastSortColumn), ascending, [this] { return NewRecord(); });
+}
+
+void RegisterKontantForm() {
+  PRVinduesFabrikker().Indtastning[cKindKontant] = [](TMainForm& main, int) -> TfTQSDICh* {
+    auto* form = CreateForm<TfKontant>(nullptr, main.PR, EntryFormsOf(main));
+    AttachEntryForm(*form, main);
+    return form;
+  };
 }

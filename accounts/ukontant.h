@@ -26,3 +26,6 @@ public:
   void FreeSums() override;
   void SortItems(bool ascending) override;
 };
+
+// Registers the form for its entry kind in the main window's registry.
+void RegisterKontantForm();

@@ -4,8 +4,11 @@
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/unote.h"
+#include "accounts/sdimain.h"
 #include "accounts/uprhelp.h"
 #include "accounts/uprstate.h"
+#include "accounts/vinduer.h"
+#include "base/prompt.h"
 #include "kit/ccalc.h"
 #include "kit/utqsdi.h"
 #include "platform/ui/application.h"
@@ -102,7 +105,17 @@ void TfPrListe::SetNoteLines(int r, const std::vector<std::string>& lines) {
 
 bool TfPrListe::ExAarUnlocked() const { return S.Kunde().SidsteAarAaben != 0; }
 
-void TfPrListe::SavePRKunde() { ::SavePRKunde(S); }
+void TfPrListe::SavePRKunde() {
+  if (SaveHook) {
+    SaveHook();
+    return;
+  }
+  try {
+    ::SavePRKunde(S);
+  } catch (const std::exception& e) {
+    ShowError(std::string(e.what()) + "\r\n\r\nKundefilen er ikke ændret.");
+  }
+}
 
 std::vector<std::string> TfPrListe::RunNoteDialog(const std::vector<std::string>& lines) {
   return RunNote(this, lines);
@@ -161,3 +174,19 @@ void TfPrListe::RestoreCopy() {
 }
 
 void TfPrListe::DropCopy() { FCopy.reset(); }
+
+void AttachEntryForm(TfPrListe& form, TMainForm& main) {
+  form.SaveHook = [&main] { return main.SavePRKunde(); };
+  form.Registered = true;
+}
+
+void RegisterPRIndtastning() {
+  TPRVinduesFabrikker& f = PRVinduesFabrikker();
+  f.ValidateData = [](TfTQSDICh& form) {
+    auto* p = dynamic_cast<TfTqPrInd*>(&form);
+    return !p || p->ValidateData();
+  };
+  f.StorePending = [](TfTQSDICh& form) {
+    if (auto* p = dynamic_cast<TfTqPrInd*>(&form)) p->CommitEdit();
+  };
+}

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "accounts/core/basisobj.h"
 #include "kit/uprind.h"
 
+class TMainForm;
 class TPRKundeSession;
 struct TPrEntryForms;
 
@@ -24,6 +26,8 @@ public:
 
   TPRKundeSession& S;
   TPrEntryForms& Forms;
+  // The main window's save, which says why when the file refuses; without one the save here.
+  std::function<bool()> SaveHook;
 
   // Where the form's list lives in the accounts block.
   virtual std::unique_ptr<TObjList>& ListSlot() const = 0;
@@ -70,3 +74,9 @@ public:
 private:
   std::unique_ptr<TObjList> FCopy;
 };
+
+// An entry form made for the main window: it saves through the window, and its handlers run
+// from now on.
+void AttachEntryForm(TfPrListe& form, TMainForm& main);
+// The entry forms' validation and pending-edit store for the main window's registry.
+void RegisterPRIndtastning();

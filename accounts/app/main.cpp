@@ -5,6 +5,8 @@
 
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
+#include "accounts/ukontant.h"
+#include "accounts/uprliste.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "kit/modulprogram.h"
@@ -20,5 +22,7 @@ int main(int argc, char** argv) {
   TQApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   SetPrompt(std::make_shared<TQtPrompt>());
+  RegisterPRIndtastning();
+  RegisterKontantForm();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }
