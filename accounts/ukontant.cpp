@@ -13,7 +13,11 @@
 
 namespace {
 
-TPrIndParams KontantParams() {
+TCellComponent Beloeb();
+
+}  // namespace
+
+TPrIndParams TfKontant::Parameters() {
   TPrIndParams p;
   p.Kind = cKindKontant;
   p.Variant = TPrIndVariant::Main;
@@ -36,6 +40,8 @@ TPrIndParams KontantParams() {
   return p;
 }
 
+namespace {
+
 TCellComponent Beloeb() {
   TCellComponent c = TCellComponent::Numeric("999,999,999", 0, TPictureDataType::pdDouble);
   c.Mask.HasRange = true;
@@ -47,7 +53,10 @@ TCellComponent Beloeb() {
 }  // namespace
 
 TfKontant::TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
-    : TfPrListe(owner, s, forms, KontantParams(), {}, {ctBilag, ctNote}) {
+    : TfKontant(owner, s, forms, Parameters()) {}
+
+TfKontant::TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params)
+    : TfPrListe(owner, s, forms, std::move(params), {}, {ctBilag, ctNote}) {
   SetName("fKontant");
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
   // A share is a per cent: 0 to 100.

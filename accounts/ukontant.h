@@ -11,6 +11,9 @@ class TfKontant : public TfPrListe {
   Q_OBJECT
 public:
   TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
+  // The form's parameters, for a form on the cash list with other ones.
+  TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params);
+  static TPrIndParams Parameters();
 
   enum : int { ctTekst, ctAndel, ctUltimo, ctPrimo, ctBilag, ctNote };
 

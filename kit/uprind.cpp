@@ -162,8 +162,10 @@ void TfTqPrInd::BuildControls() {
   SumTable->setProperty("Tag", -1);
   SumTable->setFocusPolicy(Qt::NoFocus);
   g->addWidget(SumTable);
-  Splitter1->setStretchFactor(0, 3);
-  Splitter1->setStretchFactor(1, 1);
+  Splitter1->setStretchFactor(0, 1);
+  Splitter1->setStretchFactor(1, 0);
+  // Room for the sum table's header and a few rows.
+  Panel2->setMinimumHeight(P.SumHeaderHeight + 4 * 17 + 30);
 
   if (P.HasSumView || P.PerPerson) {
     Panel1 = new QWidget(this);
@@ -262,7 +264,10 @@ void TfTqPrInd::BuildControls() {
 }
 
 bool TfTqPrInd::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
+  // The tables get their size after the window: the stretch columns follow them.
+  if (e->type() == QEvent::Resize && (watched == InputTable1 || watched == SumTable)) {
+    SetStretchColumns();
+  } else if (e->type() == QEvent::MouseMove || e->type() == QEvent::Enter) {
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != InputTable1 && w != InputTable1->viewport())
       ControlMouseMove(w);
   } else if (watched == InputTable1 && Registered) {
@@ -357,7 +362,7 @@ void TfTqPrInd::TrimEmptyRows() {
   if (!Registered || ListCount() == 0) return;
   for (int i = ListCount() - 1; i >= 2; --i)
     if (IsItemEmpty(i)) DeleteItem(i);
-  if (ListCount() > 2 && IsItemEmpty(1)) DeleteItem(1);
+  if (ListCount() > 1 && IsItemEmpty(1)) DeleteItem(1);
   if (ListCount() == 1) {
     if (Closing) DeleteItem(0);
     else InsertItem(1);
@@ -409,9 +414,9 @@ void TfTqPrInd::SetCaption() {
 void TfTqPrInd::LayoutSumTable() {
   auto stretch = [](TEntryGrid& grid, TOvcTable* table, int col) {
     if (col < 0 || col >= grid.ColCount() || !table) return;
-    int others = 0;
+    int others = 0;  // the other columns as wide as their titles need on this screen
     for (int c = 0; c < grid.ColCount(); ++c)
-      if (c != col && !grid.IsColHidden(c)) others += grid.ColWidths[c];
+      if (c != col && !grid.IsColHidden(c)) others += table->ShownWidth(c);
     grid.ColWidths[col] = std::max(table->width() - 27 - others, 70);
     table->Refresh();
   };
@@ -446,9 +451,9 @@ void TfTqPrInd::FormActivate() {
     SumHeaders[static_cast<size_t>(c)] = CutHeader(SumColHeader(c));
   SetCaption();
   if (P.PerPerson) UpdatePersonButton();
-  SetStretchColumns();
   RefreshInput();
   RefreshSums();
+  SetStretchColumns();
   InputTable1->setFocus();
 }
 
@@ -519,9 +524,12 @@ bool TfTqPrInd::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
   const int row = InputGrid.ActiveRow(), col = InputGrid.ActiveCol();
   const bool noShift = shift == 0;
   if (P.Variant == TPrIndVariant::Main && vk && IsToggleKey(vk, shift) && row >= 1) {
-    TNoRedraw hold(InputTable1);
-    SetFlag(row, TPrFlag::Markeret, !GetFlag(row, TPrFlag::Markeret));
-    RefreshInput();
+    {
+      TNoRedraw hold(InputTable1);
+      CommitEdit();
+      SetFlag(row, TPrFlag::Markeret, !GetFlag(row, TPrFlag::Markeret));
+    }
+    AfterChange();
     return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -164,6 +164,8 @@ TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
   Refresh();
 }
 
+int TOvcTable::ShownWidth(int col) const { return ShownColumnWidth(*this, FGrid, col); }
+
 void TOvcTable::ApplySizes() {
   for (int c = 0; c < FGrid.ColCount(); ++c) {
     if (!FGrid.IsColHidden(c)) setColumnWidth(c, ShownColumnWidth(*this, FGrid, c));

@@ -34,6 +34,8 @@ public:
   std::function<void(int row, int col)> OnMouseRelease;
   std::function<void(int row, int col)> OnMouseMove;
 
+  // The width column Col takes on screen: its own, or more where its title needs it.
+  int ShownWidth(int col) const;
   // Shows the grid's current state (after the program changed it).
   void Refresh();
   // The cell under a point of the viewport; false when there is none.
