@@ -1,10 +1,12 @@
 // The entry form template driven on the cash holdings form: rows, keys, marks, locks, drops,
 // sorting and the save after every change; the cash sums; and probe sub forms of both kinds.
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "accounts/core/bank.h"
 #include "accounts/ukontant.h"
+#include "accounts/unote.h"
 #include "accounts/uprhelp.h"
 #include "kit/ctqbtn.h"
 #include "prformfixture.h"
@@ -291,6 +293,41 @@ TEST_F(Kontant, HelpContextsFollowTheOpenForm) {
   EXPECT_FALSE(f->WhatsThis->isVisible());
   ASSERT_TRUE(CloseForm(f));
   EXPECT_EQ(GetHelpContextOfLine(Forms, cKindKontant, 2), -1);
+}
+
+// The note dialog of the active row, answered by Text and OK once it shows.
+void AnswerNote(const QString& text) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, text] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* n = dynamic_cast<TfNote*>(w); n && n->IsModal() && n->ModalResult() == TModalResult::mrNone) {
+        n->NoteMemo->setPlainText(text);
+        n->bnxOK->click();
+        timer->deleteLater();
+        timer->stop();
+      }
+  });
+  timer->start();
+}
+
+TEST_F(Kontant, TheNoteColumnOpensTheNoteAfterTheKeyAndSetsTheFlag) {
+  AddLines({{"Kasse", 50, 1, 2}});
+  QPointer<TfKontant> f = Show<TfKontant>(cKindKontant);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfKontant::ctNote));
+  AnswerNote("første\n\nsidste");
+  QTest::keyClick(f->InputTable1, Qt::Key_Space);
+  EXPECT_EQ(Rec(1).HarNote, 0);  // the message comes after the key
+  QTest::qWait(100);
+  EXPECT_EQ(Rec(1).HarNote, 1);
+  EXPECT_EQ(f->GetNoteLines(1), (std::vector<std::string>{"første", "", "sidste"}));
+  EXPECT_TRUE(f->InputGrid.Cell(1, TfKontant::ctNote).Checked);
+  EXPECT_EQ(static_cast<const TKontantObj*>(FileList().GetItem(1))->Noter->GetCount(), 3);
+  AnswerNote("");
+  f->PostEditNote();
+  QTest::qWait(100);
+  EXPECT_EQ(Rec(1).HarNote, 0);
+  EXPECT_TRUE(f->GetNoteLines(1).empty());
 }
 
 // ---- Probe sub forms on the cash list ----
