@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "base/inifiles.h"
+#include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/sysregi.h"
 
@@ -183,4 +184,13 @@ void ShowSettingWriteFailed(const std::string& iniFile, const std::string& iniSe
               "\r\n"
               "Pga. manglende adgang til filen kunne ændringen ikke gennemføres.\r\n"
               "Ændringen bør foretages af en bruger med administrator-rettigheder.");
+}
+
+bool UseKundeliste(int batchMode) {
+  if (batchMode == 33) return true;
+  const TIniFile kv(KvIniFile());
+  if (kv.ReadBool("Kundeliste", "VaelgBrugKundeliste", true))
+    return ReadBoolSetting(0, "", 0, "Kundeliste", "BrugKundeliste", KvIniFile(), "Kundeliste",
+                           "BrugKundeliste", false, true);
+  return kv.ReadBool("Kundeliste", "BrugKundeliste", true);
 }

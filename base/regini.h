@@ -62,3 +62,7 @@ void WriteBoolRegSetting(uint8_t root, const std::string& program, uint8_t scope
 void ShowSettingWriteFailed(const std::string& iniFile, const std::string& iniSection,
                             const std::string& iniKey, const std::string& oldValue,
                             const std::string& newValue);
+
+// Whether customers are opened and saved through the customer list, in every module. BatchMode:
+// the "/Z=" number (33 always uses the list).
+bool UseKundeliste(int batchMode);

@@ -6,10 +6,10 @@
 
 #include "base/inifiles.h"
 #include "platform/ui/desktoplink.h"
-#include "taxmodule/onlinehelpmenuitems.h"
-#include "taxmodule/onlinelinks.h"
+#include "kit/onlinehelpmenuitems.h"
+#include "kit/onlinelinks.h"
 #include "taxmodule/sdimain.h"
-#include "taxmodule/searchzazereru.h"
+#include "kit/searchzazereru.h"
 #include "taxmodule/shellutil.h"
 #include "taxmodule/uabout.h"
 

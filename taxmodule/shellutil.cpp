@@ -111,15 +111,6 @@ bool IsOverfoerEjendomOn() {
                          "Overfør", false, true);
 }
 
-bool UseKundeliste(int batchMode) {
-  if (batchMode == 33) return true;
-  const TIniFile kv(KvIniFile());
-  if (kv.ReadBool("Kundeliste", "VaelgBrugKundeliste", true))
-    return ReadBoolSetting(0, "", 0, "Kundeliste", "BrugKundeliste", KvIniFile(), "Kundeliste",
-                           "BrugKundeliste", false, true);
-  return kv.ReadBool("Kundeliste", "BrugKundeliste", true);
-}
-
 void AutoEksportData(TKundeSession& session, const std::string& folder, const std::string& kundeFilNavn,
                      bool afhVirksomhedsmodul, bool afhRegnskabsmodul) {
   eksportDataClass(session, folder, kundeFilNavn, afhVirksomhedsmodul, afhRegnskabsmodul).Eksporter();

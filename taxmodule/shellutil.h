@@ -18,9 +18,6 @@ bool RegisterOldPrograms();
 // The last character of the name and the text before its first ".".
 std::pair<char, std::string> SplitKundeFilNavn(const std::string& fileName);
 bool IsOverfoerEjendomOn();
-// Whether customers are opened and saved through the customer list. BatchMode: the "/Z="
-// number (33 always uses the list).
-bool UseKundeliste(int batchMode);
 // Municipalities marked 999 filled from the persons' postcodes (a postcode with one municipality
 // gives it; any other clears the person's municipality and own rates); then the master data are
 // written to FileName. False when the write failed.

@@ -22,9 +22,9 @@
 #include "kit/ctqbtn.h"
 #include "platform/ui/desktoplink.h"
 #include "shellfixture.h"
-#include "taxmodule/onlinehelpmenuitems.h"
-#include "taxmodule/onlinelinks.h"
-#include "taxmodule/searchzazereru.h"
+#include "kit/onlinehelpmenuitems.h"
+#include "kit/onlinelinks.h"
+#include "kit/searchzazereru.h"
 
 namespace {
 

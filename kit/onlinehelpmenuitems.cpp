@@ -1,4 +1,4 @@
-#include "taxmodule/onlinehelpmenuitems.h"
+#include "kit/onlinehelpmenuitems.h"
 
 #include <QAction>
 #include <QMenu>

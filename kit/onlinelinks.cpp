@@ -1,4 +1,4 @@
-#include "taxmodule/onlinelinks.h"
+#include "kit/onlinelinks.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "taxmodule/searchzazereru.h"
+#include "kit/searchzazereru.h"
 
 #include <QCheckBox>
 #include <QEvent>
