@@ -2,6 +2,7 @@
 
 #include "accounts/core/kontoarter.h"
 #include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prkolonner.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/unote.h"
 #include "accounts/sdimain.h"
@@ -10,19 +11,10 @@
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "kit/ccalc.h"
+#include "kit/prtabelrutiner.h"
 #include "kit/utqsdi.h"
 #include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
-
-namespace {
-
-// A boolean setting of the module; on when the module has not made it (a form opened alone).
-bool SettingOn(const TPRKundeSession& s, const char* name) {
-  auto* setting = dynamic_cast<TBooleanSetting*>(s.Settings.FindSetting(name));
-  return setting ? setting->GetValue() : true;
-}
-
-}  // namespace
 
 TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
                      const std::vector<uint8_t>& lastYear, const std::vector<uint8_t>& ids)
@@ -35,18 +27,7 @@ TfPrListe::~TfPrListe() = default;
 
 std::bitset<128> TfPrListe::ColumnSettings(const std::vector<uint8_t>& lastYear,
                                            const std::vector<uint8_t>& ids) const {
-  std::bitset<128> set;
-  auto add = [&](uint8_t c) {
-    if (c != 255 && c < 128) set.set(c);
-  };
-  if (!SettingOn(S, "VisLastYearColumns"))
-    for (uint8_t c : lastYear) add(c);
-  const size_t n = ids.size();
-  if (n >= 1 && !SettingOn(S, "VisNoteColumns")) add(ids[n - 1]);
-  if (n >= 2 && !SettingOn(S, "VisBilagColumns")) add(ids[n - 2]);
-  if (n >= 3 && !SettingOn(S, "VisIDColumns"))
-    for (size_t i = 0; i + 2 < n; ++i) add(ids[i]);
-  return set;
+  return ApplyColumnSettings(S, lastYear, ids);
 }
 
 TBasisObj& TfPrListe::Rec(int r) const { return *static_cast<TBasisObj*>(List().GetItem(r)); }
@@ -141,10 +122,10 @@ bool TfPrListe::AutoEnter() const { return S.AutoEnter; }
 
 bool TfPrListe::AlwaysMax() const { return S.AlwaysMax; }
 
-bool TfPrListe::IsToggleKey(int vk, uint8_t shift) const { return (vk == cVkF8 || vk == cVkF12) && shift == 0; }
+bool TfPrListe::IsToggleKey(int vk, uint8_t shift) const { return ::IsToggleKey(static_cast<uint16_t>(vk), shift); }
 
 bool TfPrListe::IsPickListKey(int vk, uint8_t shift) const {
-  return (vk == cVkSpace && shift == 0) || (vk == cVkDown && shift == cShiftAlt);
+  return ::IsPickListKey(static_cast<uint16_t>(vk), shift);
 }
 
 long TfPrListe::HelpContextOfKind() const { return GetHelpContextOfKind(P.Kind); }
@@ -153,7 +134,7 @@ void TfPrListe::SetHelpTags() { SetHelpTagsOfKind(Forms, P.Kind); }
 
 int TfPrListe::HelpContextOfLine(int col) const { return GetHelpContextOfLine(Forms, P.Kind, col); }
 
-void TfPrListe::ShowHelpPopup(int helpId) { Application().HelpCommand(THelpCommand::ContextPopup, helpId); }
+void TfPrListe::ShowHelpPopup(int helpId) { ::ShowHelpPopup(helpId); }
 
 void TfPrListe::ShowCalculator() {
   if (TfTQSDI* main = SDIMain(); main && main->CalcDlg1) main->CalcDlg1->Execute();

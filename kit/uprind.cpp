@@ -17,6 +17,7 @@
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "kit/ctqbtn.h"
+#include "kit/prtabelrutiner.h"
 #include "kit/utqsdi.h"
 #include "platform/ui/entrytable.h"
 
@@ -109,6 +110,7 @@ void TfTqPrInd::BuildControls() {
     if (c < static_cast<int>(P.InputWidths.size())) InputGrid.ColWidths[c] = P.InputWidths[c];
   InputGrid.DefaultRowHeight = 17;
   InputGrid.RowHeights[0] = 42;
+  SetStdTableColors(InputGrid);
   InputGrid.Colors.HeaderBack = clAqua;
   InputGrid.EnterToArrow = true;
   InputTable1 = new TOvcTable(InputGrid, Panel4);
@@ -152,6 +154,7 @@ void TfTqPrInd::BuildControls() {
   p2->addWidget(GroupBox1);
   auto* g = new QVBoxLayout(GroupBox1);
   g->setContentsMargins(2, 2, 2, 2);
+  SetStdTableColors(SumGrid);
   for (int c = 0; c < P.SumCols; ++c) {
     if (c < static_cast<int>(P.SumWidths.size())) SumGrid.ColWidths[c] = P.SumWidths[c];
     SumGrid.Columns[c].ReadOnly = true;
@@ -414,10 +417,7 @@ void TfTqPrInd::SetCaption() {
 void TfTqPrInd::LayoutSumTable() {
   auto stretch = [](TEntryGrid& grid, TOvcTable* table, int col) {
     if (col < 0 || col >= grid.ColCount() || !table) return;
-    int others = 0;  // the other columns as wide as their titles need on this screen
-    for (int c = 0; c < grid.ColCount(); ++c)
-      if (c != col && !grid.IsColHidden(c)) others += table->ShownWidth(c);
-    grid.ColWidths[col] = std::max(table->width() - 27 - others, 70);
+    grid.ColWidths[col] = GetStretchColumnWidth(*table, col);
     table->Refresh();
   };
   stretch(InputGrid, InputTable1, P.InputStretch);
@@ -533,13 +533,7 @@ bool TfTqPrInd::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
     return true;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    int last = 0;
-    for (int c = InputGrid.ColCount() - 1; c >= 0; --c)
-      if (!InputGrid.IsColHidden(c)) {
-        last = c;
-        break;
-      }
-    if (col == last && AutoEnter()) {
+    if (col == GetLastVisibleColumn(InputGrid) && AutoEnter()) {
       CommitEdit();
       const int first = P.Variant == TPrIndVariant::SubMirror ? 1 : 0;
       const int next = row + 1 < RowLimit() ? row + 1 : row;
@@ -631,10 +625,8 @@ void TfTqPrInd::InputTable1DragDrop(int row, int col, const std::string& text) {
     ShowInfo("\"" + text + "\" er ikke et beløb");
     return;
   }
-  const TCellComponent& comp = InputGrid.ComponentOf(row, col);
-  const bool inRange = P.DropSkipsRange || !comp.Mask.HasRange ||
-                       (value >= comp.Mask.RangeLo && value <= comp.Mask.RangeHi);
-  if (!IsCellReadOnly(row, col) && inRange) {
+  const bool open = !IsCellReadOnly(row, col) && InputGrid.ActiveRow() == row && InputGrid.ActiveCol() == col;
+  if (open && (P.DropSkipsRange || IsValueInCellRange(InputGrid, value))) {
     LoadRow(row);
     InputGrid.SetNumber(row, col, value);
     StoreRow(row);

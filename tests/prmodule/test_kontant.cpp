@@ -295,6 +295,23 @@ TEST_F(Kontant, HelpContextsFollowTheOpenForm) {
   EXPECT_EQ(GetHelpContextOfLine(Forms, cKindKontant, 2), -1);
 }
 
+// A cash form whose first column has a heading longer than the table shows.
+class TLongHeader : public TfKontant {
+public:
+  using TfKontant::TfKontant;
+  std::string InputColHeader(int col) const override {
+    return col == 0 ? "æ" + std::string(50, 'x') : TfKontant::InputColHeader(col);
+  }
+};
+
+TEST_F(Kontant, AHeadingIsCutTo50Characters) {
+  QPointer<TLongHeader> f = Show<TLongHeader>(cKindKontant);
+  EXPECT_EQ(f->InputHeaders[0], "æ" + std::string(49, 'x'));
+  EXPECT_EQ(f->InputGrid.Text(0, 0), f->InputHeaders[0]);
+  EXPECT_EQ(f->InputGrid.Text(0, 4), "Bilag\nnr.");  // its line break on the screen
+  EXPECT_EQ(CutHeader("abc", 50), "abc");
+}
+
 // The note dialog of the active row, answered by Text and OK once it shows.
 void AnswerNote(const QString& text) {
   auto* timer = new QTimer;
