@@ -1,34 +1,17 @@
 #include "accounts/uselect.h"
 
-#include <QVBoxLayout>
-
-#include "kit/ctqbtn.h"
 #include "kit/uprind.h"
 #include "platform/ui/entrytable.h"
 
 TfSelect::TfSelect(QWidget* owner, uint8_t code) : TfOvcDlg(owner), Grid(1, 2, 1), CallerCode(code) {
   SetName("fSelect");
-  SetBounds(Left(), Top(), 330, 249 + 41);
-  Grid.RowSelect = true;
-  Grid.DefaultRowHeight = 18;
   Grid.ColWidths = {40, 270};
   Grid.Columns[0] = TCellComponent::Numeric("9", 0, TPictureDataType::pdWord);
   Grid.Columns[1] = TCellComponent::Text(60);
   for (auto& c : Grid.Columns) c.Color = clWhite;
   Grid.SetText(0, 0, "Type");
   Grid.SetText(0, 1, "Tekst");
-  auto* box = new QWidget(this);
-  box->setGeometry(0, 0, 330, 249);
-  auto* l = new QVBoxLayout(box);
-  l->setContentsMargins(4, 4, 4, 4);
-  SelectTable = new TOvcTable(Grid, box);
-  SelectTable->setObjectName("SelectTable");
-  l->addWidget(SelectTable);
-  SelectTable->OnKeyDown = [this](int key, Qt::KeyboardModifiers) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    bnxOK->click();
-    return true;
-  };
+  SelectTable = AddBrowseTable(Grid, "SelectTable", 330, 249);
 }
 
 void TfSelect::SetTexts(const std::vector<std::string>& texts) {

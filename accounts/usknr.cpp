@@ -1,9 +1,6 @@
 #include "accounts/usknr.h"
 
-#include <QVBoxLayout>
-
 #include "accounts/core/sknrtabeller.h"
-#include "kit/ctqbtn.h"
 #include "platform/ui/entrytable.h"
 
 namespace {
@@ -33,31 +30,16 @@ const std::vector<int16_t>& SkNrListOfKind(int kind) {
 TfSkNr::TfSkNr(QWidget* owner, int16_t skNr, int kind) : TfOvcDlg(owner), Grid(1, 2, 1), CallerSkNr(skNr) {
   SetName("fSkNr");
   SetCaption("Vælg SK-nummer");
-  SetBounds(Left(), Top(), 537, 249 + 41);
   for (int16_t nr : SkNrListOfKind(kind)) {
     SkNumre.push_back(nr);
     Tekster.push_back(SkemaS10().GetTekst(nr, false));
   }
-  Grid.RowSelect = true;
-  Grid.DefaultRowHeight = 18;
   Grid.ColWidths = {30, 485};
   Grid.Columns[0] = TCellComponent::Numeric("9999", 0, TPictureDataType::pdWord);
   Grid.Columns[1] = TCellComponent::Text(100);
   Grid.SetText(0, 0, "SKnr");
   Grid.SetText(0, 1, SecondHeading(kind));
-  auto* box = new QWidget(this);
-  box->setGeometry(0, 0, 537, 249);
-  auto* l = new QVBoxLayout(box);
-  l->setContentsMargins(4, 4, 4, 4);
-  SKNumbers = new TOvcTable(Grid, box);
-  SKNumbers->setObjectName("SKNumbers");
-  l->addWidget(SKNumbers);
-  // Enter picks the active row as OK does.
-  SKNumbers->OnKeyDown = [this](int key, Qt::KeyboardModifiers) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    bnxOK->click();
-    return true;
-  };
+  SKNumbers = AddBrowseTable(Grid, "SKNumbers", 537, 249);
 }
 
 void TfSkNr::FormActivate() {

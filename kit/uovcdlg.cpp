@@ -1,6 +1,9 @@
 #include "kit/uovcdlg.h"
 
 #include <QPalette>
+#include <QVBoxLayout>
+
+#include "kit/ctqbtn.h"
 
 #include "platform/ui/entryfield.h"
 #include "platform/ui/entrytable.h"
@@ -42,4 +45,23 @@ bool TfOvcDlg::ValidateData() {
       return false;
     }
   return true;
+}
+
+TOvcTable* TfOvcDlg::AddBrowseTable(TEntryGrid& grid, const char* name, int width, int height) {
+  grid.RowSelect = true;
+  grid.DefaultRowHeight = 18;
+  auto* box = new QWidget(this);
+  box->setGeometry(0, 0, width, height);
+  auto* l = new QVBoxLayout(box);
+  l->setContentsMargins(4, 4, 4, 4);
+  auto* table = new TOvcTable(grid, box);
+  table->setObjectName(name);
+  l->addWidget(table);
+  table->OnKeyDown = [this](int key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    bnxOK->click();
+    return true;
+  };
+  SetBounds(Left(), Top(), width, height + 41);
+  return table;
 }

@@ -9,6 +9,9 @@
 #include "kit/utqdlg.h"
 #include "platform/ui/controller.h"
 
+class TEntryGrid;
+class TOvcTable;
+
 class TfOvcDlg : public TfTQDlg {
   Q_OBJECT
 public:
@@ -22,6 +25,10 @@ public:
   std::unique_ptr<TErrorColors> ErrorColors;
   // Gives every entry field the error colours.
   void SetErrorColors(const TErrorColors& colors);
+
+  // A table of rows to choose from (browse-row mode) over the dialog's client area of Width by
+  // Height above its buttons; Enter chooses the active row as OK does.
+  TOvcTable* AddBrowseTable(TEntryGrid& grid, const char* name, int width, int height);
 
   bool IsModified() override;
   // The first invalid field takes the focus.
