@@ -459,6 +459,8 @@ void TfTqPrInd::FormActivate() {
 
 void TfTqPrInd::FormShow() {
   TfTQSDICh::FormShow();
+  // The form's own clearing rules, now that the form is whole.
+  ClearAllForbidden();
   if (P.Variant != TPrIndVariant::Main && AlwaysMax()) SetWindowState(TWindowState::wsMaximized);
   SetStretchColumns();
   HelpContext = HelpContextOfKind();

@@ -312,6 +312,31 @@ TEST_F(Kontant, AHeadingIsCutTo50Characters) {
   EXPECT_EQ(CutHeader("abc", 50), "abc");
 }
 
+// A cash form whose lock forbids an opening amount on lines named "Forbudt".
+class TClearing : public TfKontant {
+public:
+  using TfKontant::TfKontant;
+  void ClearForbidden(int r) override {
+    auto& k = static_cast<TKontantObj&>(Rec(r));
+    if (k.GetTekst() == "Forbudt") k.SetBeloeb(2, 0);
+  }
+  bool IsCellComputed(int r, int col) const override {
+    return col == ctPrimo && static_cast<const TKontantObj&>(Rec(r)).GetTekst() == "Forbudt";
+  }
+};
+
+TEST_F(Kontant, ALockedAmountIsClearedOnEveryRowPaintedOrNot) {
+  AddLines({{"Kasse", 50, 1, 2}, {"Forbudt", 50, 3, 4}});
+  QPointer<TClearing> f = Show<TClearing>(cKindKontant);
+  EXPECT_EQ(Rec(2).GetBeloeb(2), 0);  // at opening
+  EXPECT_EQ(f->InputGrid.View(2, TfKontant::ctPrimo).Back, clSilver);
+  Rec(2).SetBeloeb(2, 9);  // as an undo or a carry-over could leave it
+  f->InputGrid.SetActiveCell(1, TfKontant::ctUltimo);
+  TypeCell(f->InputTable1, "5");
+  EXPECT_EQ(static_cast<const TKontantObj*>(FileList().GetItem(2))->GetBeloeb(2), 0);  // before the save
+  EXPECT_EQ(static_cast<const TKontantObj*>(FileList().GetItem(1))->GetBeloeb(1), 5);
+}
+
 // The note dialog of the active row, answered by Text and OK once it shows.
 void AnswerNote(const QString& text) {
   auto* timer = new QTimer;
