@@ -36,7 +36,6 @@ TPrIndParams TfKontant::Parameters() {
   p.CarryLockColumns = {TfKontant::ctPrimo};
   p.HasSumView = true;
   p.GridCommands = true;
-  p.CellSelection = true;
   return p;
 }
 

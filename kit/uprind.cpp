@@ -1,12 +1,12 @@
 #include "kit/uprind.h"
 
 #include <QAction>
-#include <QCursor>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -88,8 +88,18 @@ void TfTqPrInd::Loaded() {
 
 void TfTqPrInd::FormCreate() {
   TfTQSDICh::FormCreate();
-  // A sub form is a dialog of its parent, never placed under the main strip.
   SetKeyPreview(true);
+}
+
+void TfTqPrInd::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
+  if (!Registered || key == Qt::Key_Tab || key == Qt::Key_Backtab) return;
+  QWidget* focus = focusWidget();
+  if (!focus || focus == InputTable1 || InputTable1->isAncestorOf(focus) || focus->window() != this) return;
+  if (BottomPanel && BottomPanel->isAncestorOf(focus)) return;  // a sub form's own OK and Cancel
+  InputTable1->setFocus();
+  QKeyEvent forwarded(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(InputTable1, &forwarded);
+  key = 0;
 }
 
 void TfTqPrInd::BuildControls() {
@@ -516,7 +526,6 @@ void TfTqPrInd::FormClose(TCloseAction& action) {
   Closing = false;
   Registered = false;
   action = P.Variant == TPrIndVariant::Main ? TCloseAction::caFree : TCloseAction::caHide;
-  if (OnClosed) OnClosed(this);
 }
 
 bool TfTqPrInd::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {

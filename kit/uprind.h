@@ -63,7 +63,6 @@ struct TPrIndParams {
   bool PerPerson = false;   // the person button
   bool ProtectedRows = false;  // "Slet &Alt" keeps the protected rows
   bool GridCommands = false;   // the controller's "Grid" table is active
-  bool CellSelection = false;
   bool ValidatesOnClose = false;  // sub forms: ValidateData on closing
 };
 
@@ -110,8 +109,6 @@ public:
   int SumView = 0;
   // The form's instance is known to its opener: handlers do nothing while it is not.
   bool Registered = false;
-  // Called once the form has closed (its opener forgets it).
-  std::function<void(TfTqPrInd*)> OnClosed;
 
   // ---- What each form supplies ----
   virtual int ListCount() const = 0;
@@ -249,6 +246,9 @@ protected:
   void Loaded() override;
   void FormCreate() override;
   void resizeEvent(QResizeEvent* e) override;
+  // A key while the focus is elsewhere goes to the input table (Tab still moves the focus, and a
+  // sub form's OK and Cancel keep their keys).
+  void FormKeyDown(int& key, Qt::KeyboardModifiers mods) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   // Builds the panels, tables, buttons and popup; called by the constructor.
   void BuildControls();

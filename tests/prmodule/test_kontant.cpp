@@ -135,6 +135,17 @@ TEST_F(Kontant, F8MarksTheRowNavyAndTheMarkIsSaved) {
   EXPECT_EQ(Rec(1).Markeret, 0);
 }
 
+TEST_F(Kontant, AKeyWhileAButtonHasTheFocusGoesToTheTable) {
+  AddLines({{"Kasse", 50, 1, 1}});
+  QPointer<TfKontant> f = Show<TfKontant>(cKindKontant);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfKontant::ctUltimo));
+  f->activateWindow();
+  f->DelAllBtn->setFocus();
+  QTest::keyClick(f->DelAllBtn, Qt::Key_F8);
+  EXPECT_EQ(Rec(1).Markeret, 1);
+  EXPECT_TRUE(Script->Questions.empty());
+}
+
 TEST_F(Kontant, ACarriedRowsPrimoStaysLockedUntilLastYearIsUnlocked) {
   AddLines({{"Kasse", 50, 1, 2}});
   Rec(1).Overfoert = 1;
