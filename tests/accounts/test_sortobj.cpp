@@ -124,7 +124,7 @@ TEST(SortKeys, ARecordOfAnotherClassLeavesTheListAsItWas) {
   EXPECT_THROW(SortEntryList(l, TKontantSortObj(0), true, [] { return std::make_unique<TKontantObj>(); }),
                Exception);
   EXPECT_EQ(l.GetCount(), 4);
-  EXPECT_EQ(Texts(l)[0], "b");
+  EXPECT_EQ(static_cast<const TKontantObj*>(l.GetItem(1))->GetTekst(), "b");
 }
 
 }  // namespace
