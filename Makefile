@@ -4,7 +4,7 @@ JOBS ?= $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
 # Both the build and the sanitizer build inside it run this many jobs.
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 # The programs `make run` starts and what they need; no test, benchmark or sanitizer build.
-RUN_TARGETS := Kvskat09 kvdemo
+RUN_TARGETS := Kvskat09 kvPr09 kvdemo
 
 .PHONY: deps configure build build-run test run clean
 

@@ -10,12 +10,21 @@
 #include "accounts/core/csveksport.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prsettings.h"
+#include "accounts/core/sidsteaar.h"
+#include "accounts/core/sidsteaarsfil.h"
+#include "accounts/core/virkdata.h"
+#include "accounts/core/vpovertagelse.h"
+#include "base/objvalue.h"
+#include "base/regini.h"
+#include "data/prvdlbnr.h"
+#include "platform/folders.h"
 #include "accounts/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "kit/cperson.h"
 #include "kit/utqsdich.h"
 #include "platform/ui/application.h"
+#include "print/ui/tqprint.h"
 
 const std::vector<TPRMenu>& PRMenuer() {
   static const std::vector<TPRMenu> m = {
@@ -331,9 +340,10 @@ void TMainForm::OpenEntryForm(int art) {
   }
   if (!form) return;
   OpenForms[art] = form;
-  if (made && PR.AlwaysMax) form->setWindowState(form->windowState() | Qt::WindowMaximized);
-  if (form->isMinimized()) form->showNormal();
+  // After the show, which puts back the form's stored place.
   form->show();
+  if (made && PR.AlwaysMax) form->SetWindowState(TWindowState::wsMaximized);
+  else if (form->WindowState() == TWindowState::wsMinimized) form->SetWindowState(TWindowState::wsNormal);
   form->raise();
   if (PR.VisHint && PR.VisHint->Value) {
     const std::string caption = "&Vis igen ved næste opstart af " + titel;
@@ -379,11 +389,40 @@ void TMainForm::miDanDatagrundlagClick() {
   DanDatagrundlag(PR, DatagrundlagMappe());
 }
 
+std::vector<std::string> TMainForm::PreviewDocuments() const {
+  uint8_t first = 1, last = 2;
+  GetPersonRange(PR, 0, first, last);
+  std::vector<std::string> docs;
+  for (uint8_t p = first; p <= last; ++p)
+    for (const char* s : {"Indkomstopgørelse", "Formueopgørelse", "Kapitalforklaring"})
+      docs.push_back(std::string(s) + " - Person " + std::to_string(p));
+  if (first == 1 && last == 2) {
+    docs.push_back("Formueopgørelse - Fælles");
+    docs.push_back("Kapitalforklaring - Fælles");
+  }
+  if (const TObjStringList* tekster = PR.Kunde().KundeTekster.get())
+    for (int32_t i = 0; i < tekster->GetCount(); ++i) docs.push_back(tekster->GetString(i));
+  return docs;
+}
+
 void TMainForm::miDialogClick(const std::string& item) {
   const std::function<void(TMainForm&)>* dialog = PRVinduesFabrikker().FindDialog(item);
   if (!dialog) return;
+  // What reads the accounts checks the open forms first; what shows outputs closes them.
+  static const char* const validerer[] = {"miBerIndkomst", "miBerFormue", "miBerKapital", "miBerForbrug",
+                                          "miSelvangivelse"};
+  for (const char* v : validerer)
+    if (item == v && !ValidateOpenForms()) return;
+  if ((item == "miVisUdskrift" || item == "miUdskriv" || item == "miSystemSetup" || item == "miInputprincip" ||
+       item == "miVurderingsprincip") &&
+      !CloseChildren()) {
+    if (item == "miSystemSetup") ShowInfo("Kunden skal lukkes, før der kan ændres i systemopsætningen.");
+    else if (item != "miVisUdskrift" && item != "miUdskriv")
+      ShowInfo("Kunden skal lukkes, før der kan ændres i standardværdierne.");
+    return;
+  }
   // Only "&Printervalg..." asks for an installed printer: the others print on the fallback.
-  if (item == "miPrintervalg" && PrinterInstalled && !PrinterInstalled()) {
+  if (item == "miPrintervalg" && !(PrinterInstalled ? PrinterInstalled() : !TQPrinter().GetPrinters().empty())) {
     ShowWarning("Der er endnu ikke valgt en standardprinter");
     return;
   }
@@ -396,4 +435,98 @@ void TMainForm::miSidsteNytClick() { Application().HelpCommand(THelpCommand::Con
 
 void TMainForm::miAfslutClick() { close(); }
 
-bool TMainForm::OverfoerFraSidsteAar(bool) { return false; }
+// ---- Carry-forward from last year ----
+
+namespace {
+
+const char* const cIkkeLaest = "Kundefilen fra sidste år kunne ikke læses.\r\rData blev ikke overført";
+
+// The carry-over block records Used as the accounts' last-year file (made when the file has none).
+void RecordSidstePR(const std::string& kundeFil, const std::string& used) {
+  std::unique_ptr<TPrvdOverfoerselObj> blok = LoadOverfoerselFromFile(kundeFil);
+  if (!blok) blok = std::make_unique<TPrvdOverfoerselObj>();
+  if (blok->SidstePR && blok->SidstePR->GetValue() == used) return;
+  blok->SidstePR = std::make_unique<TObjShortString>(used);
+  SaveOverfoerselToFile(kundeFil, *blok);
+}
+
+}  // namespace
+
+bool TMainForm::OverfoerFraSidsteAar(bool fromLoading) {
+  if (!CustomerOpen && !fromLoading) return false;
+  if (!CloseChildren()) return false;
+  const bool kundeliste = UseKundeliste(0);
+  const std::string sidste = GetLastYearFileName(PR.KundeFil, kundeliste);
+  if (sidste.empty() || !PlatformFileExists(sidste)) {
+    if (kundeliste)
+      ShowError(cIkkeLaest);
+    else
+      ShowWarning("Der er ikke valgt en eksisterende kundefil til overførsel fra sidste år.\r\n\r\nForetag dette "
+                  "valg i Skattemodulets menupunkt\r\nDatahåndtering/Placering af tidligere års filer.");
+    return false;
+  }
+  if (!fromLoading &&
+      Prompt().Ask("Data indtastet i Regnskabsmodulet 2009 vil blive nulstillet ved overførsel.\r\rØnskes data "
+                   "overført fra sidste år?",
+                   TMsgKind::Warning, TMsgButtons::YesNo, TModalResult::mrNo) != TModalResult::mrYes)
+    return false;
+  bool laest = false;
+  try {
+    laest = LoadLastYearPRKunde(PR, sidste);
+  } catch (const std::exception&) {
+    laest = false;
+  }
+  if (!laest) {
+    ShowError(cIkkeLaest);
+    return false;
+  }
+  if (!kundeliste && !ConfirmTransferSource(PR.KundeFil)) {
+    FreeLastYearPRKunde(PR);
+    return false;
+  }
+  bool overfoert = RollOverLastYear(PR);
+  if (overfoert) {
+    AdoptLastYearPRKunde(PR, [this](TPRKundeSession& s) {
+      if (s.ZediHarVirkModul) OpdaterVirkDataEfterOverfoersel(s);
+      if (s.ZediHarVaerdipapirModul) TakeOverVaerdipapirer(s);
+      SavePRKunde();
+    });
+  } else {
+    ShowError("Der opstod en fejl under indlæsningen af sidste års data.\r\rData blev ikke overført");
+    FreeLastYearPRKunde(PR);
+  }
+  RecordSidstePR(PR.KundeFil, sidste);
+  return overfoert;
+}
+
+bool TMainForm::AccountsEmpty() const {
+  const TRKundeObj ny;
+  std::unique_ptr<TObjBase> kopi = PR.Kunde().CreateCopy();
+  auto& k = static_cast<TRKundeObj&>(*kopi);
+  // The save's stamp is no entered data.
+  k.GemtDato = ny.GemtDato;
+  k.SetGemtAf(ny.GemtAf.Get());
+  k.Version = ny.Version;
+  return k.IsEqual(&ny);
+}
+
+void TMainForm::OfferLastYear() {
+  if (PR.Kunde().ErOverfoert()) {
+    CheckTransferSources(PR.KundeFil);
+    return;
+  }
+  const std::string sidste = GetLastYearFileName(PR.KundeFil, UseKundeliste(0));
+  bool held = false;
+  try {
+    held = !sidste.empty() && LoadLastYearPRKunde(PR, sidste);
+  } catch (const std::exception&) {
+    held = false;
+  }
+  if (!held) return;
+  if (!AskYesNo("Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?")) {
+    FreeLastYearPRKunde(PR);
+    return;
+  }
+  // Accounts typed this year are reset only after the carry-forward's own warning.
+  OverfoerFraSidsteAar(AccountsEmpty());
+}

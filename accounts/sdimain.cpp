@@ -8,6 +8,7 @@
 
 #include "accounts/core/indkomstopg.h"
 #include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prglobals.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/skoverfoer.h"
@@ -26,6 +27,7 @@
 #include "data/prvdstrm.h"
 #include "data/stamdata.h"
 #include "kit/ccalc.h"
+#include "kit/chintdlg.h"
 #include "kit/ctqbtn.h"
 #include "kit/udatapla.h"
 #include "kit/upopup.h"
@@ -86,12 +88,19 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   CalcDlg1->SetMemoryButton(true);
   CalcDlg1->SetHelpContext(4800);
   BuildMenus();
+  ShowInputTip = [this](int art, const std::string& caption) {
+    THint hint;
+    hint.HintList = &PR.HintListe;
+    hint.VisCheckbox = false;
+    hint.CheckboxTekst = caption;
+    hint.Execute(art);
+  };
   if (FKanal) {
     FKanal->OnBesked = [this](const TModulBesked& b) {
       try {
         DefaultHandler(b);
       } catch (const std::exception& e) {
-        ShowException(e);
+        ShowError(e.what());
       }
     };
     // A tax module gone while its screens were asked for leaves nothing to wait for.
@@ -143,6 +152,8 @@ void TMainForm::Quit(int code) {
 }
 
 bool TMainForm::InitPaths() {
+  InitGlobals(PR);
+  TGlobalRec& Paths = *PR.GlobalRec;
   Paths.ProgramSti = ProgramFolder();
   HelpFile = UserFolder + "/help/Kvpr09.chm";
   SettingsFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
@@ -152,12 +163,20 @@ bool TMainForm::InitPaths() {
   // The folders have no short names here: each stays as it is.
   if (!RTParam().KundeSti.empty()) Paths.DataAarSti = RTParam().KundeSti;
   if (!CheckSystemFolder(Paths.SystemSti, SettingsFolder + "/KV.INI")) return false;
-  ReadFirmaOplysninger(Firma, Paths.SystemSti);
+  ReadFirmaOplysninger(*PR.FirmaOpl, Paths.SystemSti);
   return true;
 }
 
 void TMainForm::FormShow() {
   TfTQSDI::FormShow();
+  // The strip spans the top of the work area; the desktop's frame is known a moment after.
+  auto fit = [this] {
+    const QRect work = WorkArea();
+    const int frame = frameGeometry().width() - geometry().width();
+    SetBounds(work.left(), work.top(), work.width() - frame, Height());
+  };
+  fit();
+  QTimer::singleShot(300, this, fit);
   // The first activation also where the desktop does not activate the strip.
   QTimer::singleShot(0, this, [this] {
     if (FirstActivation) FormActivate();
@@ -180,16 +199,16 @@ void TMainForm::FormActivate() {
 void TMainForm::InitValgtKunde(const std::string& name) {
   KundeFilNavn = name;
   if (name.empty()) return;
-  const std::string fullPath = WithoutSlash(Paths.DataAarSti) + "/" + name;
+  const std::string fullPath = WithoutSlash(Paths().DataAarSti) + "/" + name;
   if (!Exists(fullPath)) {
     Closing = true;
     Quit(18);
-    ShowException(Exception("Filen " + fullPath + " er ikke fundet i InitValgtKunde."));
+    ShowError("Filen " + fullPath + " er ikke fundet i InitValgtKunde.");
     return;
   }
   // The lock before anything is read or written: a refused customer is left byte for byte.
   Locks.UnderParentLock = true;
-  Locks.DataYearFolder = Paths.DataAarSti;
+  Locks.DataYearFolder = Paths().DataAarSti;
   const std::string lockFile = LockFileBeside(fullPath);
   if (!Locks.LockKundeFile(fs::path(name).stem().string(), lockFile, false, true, 2)) {
     Closing = true;
@@ -222,6 +241,7 @@ bool TMainForm::LoadKundeData(const std::string& fullPath) {
   }
   if (!stam) return fail(fullPath + ": Stamdata kan ikke læses. Regnskabsmodulet lukkes ned.");
   PR.StamData = stam->Rec;
+  PR.CurrentStamdata = std::move(stam);
 
   int16_t version = PRVersion;
   TPRKundeAabning aabning = TPRKundeAabning::IkkeLaest;
@@ -248,6 +268,7 @@ bool TMainForm::LoadKundeData(const std::string& fullPath) {
     if (IsDelaarsPerson(PR, p)) ShowWarning(DelaarTekst(p));
   LaesZediKundeFlag(PR);
   if (PR.ZediHarVirkModul) AabnVirkData(PR);
+  OfferLastYear();
   if (PR.ZediHarVaerdipapirModul) TakeOverVaerdipapirer(PR);
   return true;
 }
@@ -311,7 +332,7 @@ std::unique_ptr<TSkPrRecord> TMainForm::RequestSkatteberegning() {
   if (!result) return nullptr;
   bool harEjendom = false;
   const TObjList& ejendomme = *PR.Kunde().Ejendomme;
-  for (int32_t i = 1; i < ejendomme.GetCount() && !harEjendom; ++i)
+  for (int32_t i = 0; i < ejendomme.GetCount() && !harEjendom; ++i)
     if (auto* e = dynamic_cast<const TBasisObj*>(ejendomme.GetItem(i)); e && !e->IsEmpty()) harEjendom = true;
   if (harEjendom && GetSkPrTal(*result, 1, spEjenZedi) == 0 && GetSkPrTal(*result, 2, spEjenZedi) == 0)
     ShowWarning("Der er ikke beregnet Ejendomsværdiskat, selv om der er ejendom.\rDer skal indtastes i "
@@ -414,7 +435,7 @@ void TMainForm::ReleaseGlobals() {
   CustomerOpen = false;
   delete Popup();
   Popup() = nullptr;
-  if (PR.VirkDataLoaded) FreeVirkData(PR);
+  DoneGlobals(PR);
   if (FKanal) FKanal->Luk();
 }
 

@@ -77,8 +77,8 @@ public:
   std::string SettingsFolder;
   // ProgramInfo "Version" as it was before this start.
   std::string PreviousVersion;
-  TGlobalRec Paths;
-  TFirmaOplRec Firma{};
+  // The folders and the firm data (the session's, allocated by InitPaths).
+  TGlobalRec& Paths() const { return *PR.GlobalRec; }
 
   // ---- The customer ----
   TPRKundeSession PR;
@@ -148,11 +148,18 @@ public:
   void miNulstilClick();
   bool OverfoerFraSidsteAar(bool fromLoading);
   void miOverfoerClick() { OverfoerFraSidsteAar(false); }
+  // At loading: last year's accounts offered unless this year's were carried over.
+  void OfferLastYear();
+  // Nothing entered in this year's accounts (the save's stamp aside).
+  bool AccountsEmpty() const;
   void UnlockExYearClick();
   void miImportIndstillingerClick();
   void miEksporterIndstillingerClick();
   void miDanDatagrundlagClick();
   void miDialogClick(const std::string& item);
+  // The documents "&Vis udskrift..." offers: each person's three statements, the joint balance
+  // sheet and capital account of a couple, then the customer's texts.
+  std::vector<std::string> PreviewDocuments() const;
   void miSupportHelpClick();
   void miSidsteNytClick();
   void miAfslutClick();

@@ -3,6 +3,7 @@
 // start brings the first forward and ends.
 #include <memory>
 
+#include "accounts/prdialoger.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
 #include "accounts/ukontant.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
   SetPrompt(std::make_shared<TQtPrompt>());
   RegisterPRIndtastning();
   RegisterKontantForm();
+  RegisterPRDialoger();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

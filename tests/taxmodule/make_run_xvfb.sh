@@ -136,6 +136,28 @@ attempt() {
   echo "open dialog frame: $dx,$dy ${dw}x$dh"
   shot desktop_open_dialog
   [ "$dy" -ge $((my + mh)) ] || { fail "the open dialog covers the main strip"; return 1; }
+
+  # The accounts module from the Edit menu, on the open customer: its strip at the top, at most
+  # 105 pixels high; closing it from its File menu brings the tax module back.
+  xdotool key Escape
+  for i in $(seq 100); do xdotool search --onlyvisible --name "^Åbn$" >/dev/null 2>&1 || break; sleep 0.1; done
+  local pr= ph
+  for k in 1 2 3; do
+    wait_focus "$main" 60 || { fail "the main window does not get the focus back"; return 1; }
+    xdotool key --clearmodifiers alt+r; sleep 0.5; xdotool key m; sleep 1; xdotool key Return
+    pr=$(find_window "^KV:Zazi 2009 Regnskabsmodul    Fil: 10002\\.9D1" 30) && break
+  done
+  [ -n "$pr" ] || { fail "no accounts module strip"; return 1; }
+  wait_settled "$pr" 30 || { fail "the accounts module strip does not settle"; return 1; }
+  ph=$(xwininfo -id "$pr" | awk '/ Height:/{print $2}')
+  echo "accounts module strip: $(frame_of "$pr"), $ph high"
+  shot desktop_accounts
+  [ "$ph" -le 105 ] || { fail "the accounts module strip is $ph high"; return 1; }
+  wait_focus "$pr" 60 || { fail "the accounts module never gets the focus"; return 1; }
+  xdotool key --clearmodifiers alt+f; sleep 0.5; xdotool key a
+  for i in $(seq 300); do xdotool search --onlyvisible --name "^KV:Zazi 2009 Regnskabsmodul" >/dev/null 2>&1 || break; sleep 0.1; done
+  main=$(find_window "$main_title" 60) || { fail "the tax module does not come back"; return 1; }
+  echo "the accounts module ran and handed back"
   stop_program
 
   # Without a customer the start dialog docks below the strip.

@@ -16,7 +16,12 @@
 
 #include "base/numdate.h"
 #include "common/tempenv.h"
+#include "accounts/core/basisobj.h"
+#include "accounts/core/prkunde.h"
 #include "data/gemkunde.h"
+#include "data/prvdstrm.h"
+#include "platform/ui/instancechannel.h"
+#include <sstream>
 #include "data/helaar.h"
 #include "data/sspcobj.h"
 #include "data/virkkunde.h"
@@ -422,6 +427,51 @@ TEST_F(ModulTest, RealBusinessModuleSavesUnderTheLockAndEndsOnLogout) {
   std::tm dag {};
   localtime_r(&t, &dag);
   EXPECT_EQ(kunde.AendretDato, EncodeDateNum(dag.tm_mday, dag.tm_mon + 1, dag.tm_year + 1900));
+  EXPECT_EQ(ReadFileBytes(lock), lockBytes) << "the tax module's lock stays";
+}
+
+// The real accounts module in place of the stand-in, on a couple: it opens the customer under the
+// test's lock and, at the desktop's logout, saves its accounts and ends with 0, computing
+// nothing; the tax data and the lock stay as they were.
+TEST_F(ModulTest, RealAccountsModuleSavesOnLogoutUnderTheLock) {
+  Kunde = MakeKunde("10002.9D1", 300000, 1);
+  Beregninger = 0;
+  Form->ModulFolder = std::filesystem::path(KV_PROGRAM).parent_path().string();
+  const std::string lock = Form->Locks.LockFileName;
+  ASSERT_TRUE(std::filesystem::exists(lock)) << lock;
+  const std::string lockBytes = ReadFileBytes(lock);
+  auto zediTekst = [this] {
+    uint16_t version = 0;
+    std::unique_ptr<TPrvdZediKundeObj> blok = LoadZediKundeFromFile(Kunde, version);
+    std::ostringstream out;
+    if (blok) blok->WriteToText(out, 0);
+    return out.str();
+  };
+  const std::string zediFoer = zediTekst();
+  ASSERT_FALSE(zediFoer.empty());
+  // The strip is up once the module listens for a second start; the customer opens as its loop
+  // turns.
+  const std::string strip = InstanceSocketPath("KVPR09");
+  QElapsedTimer oppe;
+  QTimer logout;
+  QObject::connect(&logout, &QTimer::timeout, [&] {
+    if (Form->StartetModul <= 0 || !std::filesystem::exists(strip)) return;
+    if (!oppe.isValid()) oppe.start();
+    if (oppe.elapsed() < 1500) return;
+    kill(Form->StartetModul, SIGTERM);
+    logout.stop();
+  });
+  logout.start(50);
+  Form->StartRegnskabsmodul();
+  EXPECT_FALSE(logout.isActive()) << "the module ended by itself";
+  EXPECT_TRUE(Form->AfhRegnskabsmodul()) << "a refused start ends with 2 or 18";
+  EXPECT_EQ(Beregninger, 0) << "the logout asks for no computation";
+  (new TRObjLoad())->Register();  // the tax module reads no accounts block itself
+  const std::unique_ptr<TPrvdPRKundeObj> pr = LoadPRKundeFromFile(Kunde);
+  ASSERT_TRUE(pr);
+  EXPECT_EQ(pr->Kunde->Version, 210);
+  EXPECT_EQ(pr->Kunde->GemtAf.Get(), "TST");
+  EXPECT_EQ(zediTekst(), zediFoer);
   EXPECT_EQ(ReadFileBytes(lock), lockBytes) << "the tax module's lock stays";
 }
 

@@ -1,0 +1,85 @@
+// The accounts module's kit and print dialogs.
+#include "accounts/prdialoger.h"
+
+#include "accounts/core/prkonst.h"
+#include "accounts/sdimain.h"
+#include "accounts/vinduer.h"
+#include "base/inifiles.h"
+#include "base/progpaths.h"
+#include "base/prompt.h"
+#include "kit/criprap.h"
+#include "kit/csysinfo.h"
+#include "kit/cwinlist.h"
+#include "kit/searchzazereru.h"
+#include "kit/tqdlgs.h"
+#include "kit/uabout.h"
+#include "kit/ueditor.h"
+#include "print/prthefo.h"
+#include "print/ui/prthefodlg.h"
+#include "print/ui/tqprint.h"
+
+void SetupHeaderFooter(TPrintDlg& d, const TMainForm& form, bool footer) {
+  d.FileName = form.SettingsFolder + "/" + (footer ? FootPRFil : HeadPRFil);
+  d.DialogCaption = footer ? "Definition af bundtekster" : "Definition af toptekster";
+  d.Text_PageOne = footer ? "Forside - bundtekster" : "Forside - toptekster";
+  d.Text_RemainingPage = footer ? "Rest. sider - bundtekster" : "Rest. sider - toptekster";
+  d.HelpContext = footer ? 4550 : 4500;
+}
+
+namespace {
+
+void RedigerDefinition(TMainForm& form, bool footer) {
+  std::unique_ptr<TPrintDlg> d;
+  if (footer) d = std::make_unique<TPrintFooterDlg>();
+  else d = std::make_unique<TPrintHeaderDlg>();
+  SetupHeaderFooter(*d, form, footer);
+  try {
+    d->Execute(ShowHeaderFooterEditor);
+  } catch (const Exception& e) {
+    ShowError(e.what());
+  }
+}
+
+}  // namespace
+
+void RegisterPRDialoger() {
+  auto& d = PRVinduesFabrikker().Dialoger;
+  d["miToptekster"] = [](TMainForm& m) { RedigerDefinition(m, false); };
+  d["miBundtekster"] = [](TMainForm& m) { RedigerDefinition(m, true); };
+  d["miEditor"] = [](TMainForm& m) {
+    TfEditor editor(&m);
+    editor.ShowModal();
+  };
+  d["miOmProgrammet"] = [](TMainForm&) {
+    TfAbout about(nullptr, TAboutLayout::Regnskabsmodul);
+    about.SetVersionText(RTParam().VersionText);
+    about.ShowModal();
+  };
+  d["miFejlrapport"] = [](TMainForm&) {
+    TRipRap rap;
+    rap.Execute();
+  };
+  d["miVinduesliste"] = [](TMainForm& m) {
+    TWinList list;
+    list.Caption = m.Caption();
+    list.Execute();
+  };
+  d["miSysteminformation"] = [](TMainForm& m) {
+    TSystemInfo info;
+    info.HelpContext = 5700;
+    if (m.PR.GlobalRec) info.SystemFolder = m.Paths().SystemSti;
+    info.Execute();
+  };
+  d["miSearchZazereru"] = [](TMainForm&) {
+    TSearchZazereru search;
+    search.HelpContext = 56000;
+    search.Perspective = TPerspective::perspectiveRegnskab;
+    search.Vaert = TIniFile(KvIniFile()).ReadString("Online", "PortalVaert", "");
+    search.Execute();
+  };
+  d["miPrintervalg"] = [](TMainForm& m) {
+    if (!m.CloseChildren()) return;
+    TPrinterSetupDlg dlg(TQPrinter());
+    dlg.Execute();
+  };
+}

@@ -1,0 +1,12 @@
+// The dialogs of the kit and the print engine that the accounts module's menu shows: page
+// header and footer definitions, support editor, about box, fault report, window list, system
+// information, portal search and printer set-up.
+#pragma once
+
+class TPrintDlg;
+class TMainForm;
+
+// Registers them in the accounts module's window registry.
+void RegisterPRDialoger();
+// The header (footer) definition of the settings folder, its captions and help context.
+void SetupHeaderFooter(TPrintDlg& d, const TMainForm& form, bool footer);

@@ -1,0 +1,446 @@
+// The accounts module's main window: the start refusals, the opening of a customer with its
+// checks, the caption, the save, the computation and screen requests, and the close with this
+// year's figures.
+#include <sys/fsuid.h>
+#include <unistd.h>
+
+#include "accounts/core/anlaeg2pr.h"
+#include "accounts/core/ejendom.h"
+#include "accounts/core/vpapir.h"
+#include "base/strmmark.h"
+#include "accounts/core/exaartal.h"
+#include "base/numdate.h"
+#include "base/strmdsk.h"
+#include "data/prvdhead.h"
+#include "kit/utqsdich.h"
+#include "platform/lockfile.h"
+#include "prmodulfixture.h"
+
+namespace {
+
+const std::string cKunKskat = "KV:Zazi 2009 Regnskabsmodul kan kun startes via KVSKAT2009.";
+
+std::string VersionTekst(const std::string& min, const std::string& max) {
+  return "Regnskabsmodulet har forkert versionsnummer: 2.02! Det benyttede skattemodul accepterer kun et "
+         "Regnskabsmodul med versionsnummer mellem " +
+         min + " og " + max + "\r\n\r\nOpdatér snarest.";
+}
+
+// An entry form that may refuse to close.
+class TStandIn : public TfTQSDICh {
+public:
+  explicit TStandIn(bool* refuse) : Refuse(refuse) {}
+  bool* Refuse;
+  int Person = 0;
+
+protected:
+  void FormCloseQuery(bool& canClose) override { canClose = !*Refuse; }
+};
+
+}  // namespace
+
+TEST_F(PRModulTest, StartRefusalsTouchNothing) {
+  MakeKunde();
+  const std::string kunde = ReadFileBytes(Kunde());
+  struct {
+    const char* Name;
+    std::vector<std::string> Args;
+    int Code;
+    std::string Tekst;
+    bool Melder678;
+  } const cases[] = {
+      {"started without /W=", {"/K=" + Kunde()}, 18, cKunKskat, true},
+      {"another caller role", {"/W=3", "/M=2.00", "/X=2.09", "/K=" + Kunde()}, 18, cKunKskat, true},
+      {"/W=4 without bounds", {"/W=4", "/K=" + Kunde()}, 2, VersionTekst("", ""), false},
+      {"version above the range", Switches("10001.9D1", "2.00", "2.01"), 2, VersionTekst("2.00", "2.01"), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Prompt->Messages.clear();
+    Start(c.Args);
+    EXPECT_EQ(Form->ExitCode, c.Code);
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_EQ(Prompt->Messages[0], c.Tekst);
+    EXPECT_TRUE(Form->Closing);
+    EXPECT_FALSE(Form->FirstActivation) << "the customer is not opened";
+    const bool posted = !Kanal->Posts.empty() && Kanal->Posts[0] == std::make_pair(std::string(cBeregningBesked), 678u);
+    EXPECT_EQ(posted, c.Melder678);
+    // A refused start runs no close sequence: nothing saved, nothing asked of the tax module.
+    Form->close();
+    EXPECT_TRUE(Kanal->Sends.empty());
+    Form.reset();
+    EXPECT_EQ(ReadFileBytes(Kunde()), kunde);
+  }
+  // The tax module's range runs.
+  Prompt->Messages.clear();
+  Start(Switches());
+  EXPECT_EQ(Form->ExitCode, 0);
+  EXPECT_TRUE(Prompt->Messages.empty());
+  EXPECT_TRUE(Form->FirstActivation);
+  EXPECT_EQ(Form->CallerRole, 4);
+  EXPECT_EQ(Form->PR.OperatoerInitialer, "TST");
+  EXPECT_EQ(Form->Paths().DataAarSti, Dir.File("data/2009"));
+  EXPECT_EQ(Form->SettingsFolder, Dir.File("program/Indstillinger"));
+  EXPECT_EQ(Form->PreviousVersion, "1.00 build 1");
+  EXPECT_EQ(Form->maximumHeight(), 105);
+}
+
+TEST_F(PRModulTest, OpeningRefusalsEndWith18AndLeaveTheFileAsItWas) {
+  struct {
+    const char* Name;
+    std::function<void(PRModulTest&)> Make;
+    std::function<std::string(PRModulTest&)> Tekst;
+  } const cases[] = {
+      {"file not found", [](PRModulTest&) {},
+       [](PRModulTest& t) { return "Filen " + t.Kunde() + " er ikke fundet i InitValgtKunde."; }},
+      {"no master data",
+       [](PRModulTest& t) {
+         TPrvdDataBlockObj other;
+         other.SetBookMarkStr("ANDET");
+         ASSERT_TRUE(SaveBlocksToFile(t.Kunde(), {&other}));
+       },
+       [](PRModulTest& t) { return t.Kunde() + ": Stamdata kan ikke læses. Regnskabsmodulet lukkes ned."; }},
+      {"accounts of version 211", [](PRModulTest& t) { t.MakeWithPRVersion(211); },
+       [](PRModulTest& t) { return t.VersionAfvist(211); }},
+      {"accounts of version 215", [](PRModulTest& t) { t.MakeWithPRVersion(215); },
+       [](PRModulTest& t) { return t.VersionAfvist(215); }},
+      {"another process holds the lock",
+       [](PRModulTest& t) {
+         t.MakeKunde();
+         t.OtherLock = std::make_unique<TLockFile>();
+         ASSERT_EQ(t.OtherLock->Acquire(t.Dir.File("data/2009/10001.LCK")), TLockResult::Locked);
+       },
+       [](PRModulTest&) { return std::string("Regnskabsmodulet afbrydes pga. opstået fejl og returnerer til Skattemodulet."); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    fs::remove(Kunde());
+    OtherLock.reset();
+    c.Make(*this);
+    const std::string before = fs::exists(Kunde()) ? ReadFileBytes(Kunde()) : "";
+    Prompt->Messages.clear();
+    Open();
+    EXPECT_EQ(Form->ExitCode, 18);
+    EXPECT_TRUE(Form->Closing);
+    EXPECT_FALSE(Form->CustomerOpen);
+    EXPECT_TRUE(Told(c.Tekst(*this))) << ::testing::PrintToString(Prompt->Messages);
+    Form->close();
+    Form.reset();
+    if (!before.empty()) {
+      EXPECT_EQ(ReadFileBytes(Kunde()), before);
+    }
+  }
+  OtherLock.reset();
+  EXPECT_FALSE(fs::exists(Dir.File("data/2009/10001.LCK"))) << "the lock of the other is not ours to keep";
+}
+
+// Versions 100 and 151 pass the version check: the block is read in their layout (this
+// fixture's block has the current one, so reading it then fails), never refused as R7.
+TEST_F(PRModulTest, AcceptedAccountsVersionsAreRead) {
+  for (int16_t v : {100, 151, 210}) {
+    SCOPED_TRACE(v);
+    MakeWithPRVersion(v);
+    Prompt->Messages.clear();
+    Open();
+    EXPECT_FALSE(Told(VersionAfvist(v)));
+    EXPECT_EQ(Form->CustomerOpen, v == 210) << ::testing::PrintToString(Prompt->Messages);
+    Form.reset();
+  }
+}
+
+TEST_F(PRModulTest, BlanksOfTheCustomerFileTravelAsBars) {
+  MakeKunde(nullptr, "kunde 7.9D1");
+  Open("kunde 7.9D1");
+  EXPECT_EQ(Form->ExitCode, 0);
+  ASSERT_TRUE(Form->CustomerOpen);
+  EXPECT_EQ(Form->PR.KundeFil, Kunde("kunde 7.9D1"));
+  EXPECT_EQ(Form->Caption(), "KV:Zazi 2009 Regnskabsmodul    Fil: KUNDE 7.9D1 (Anne Hansen)");
+}
+
+TEST_F(PRModulTest, Caption) {
+  struct {
+    const char* Name;
+    const char* Navn1;
+    std::string Fil;
+    std::string Caption;
+  } const cases[] = {
+      {"with person 1's name", "Anne Hansen", "10001.9d1", "KV:Zazi 2009 Regnskabsmodul    Fil: 10001.9D1 (Anne Hansen)"},
+      {"person 1 without a name", "", "10001.9D1", "KV:Zazi 2009 Regnskabsmodul    Fil: 10001.9D1"},
+      {"a name past 40 characters is cut", "", std::string(45, 'a'),
+       "KV:Zazi 2009 Regnskabsmodul    Fil: " + std::string(40, 'A')},
+  };
+  MakeKunde();
+  Open();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form->PR.StamData.Navn1.Set(c.Navn1);
+    Form->SetKundeCaption(c.Fil);
+    EXPECT_EQ(Form->Caption(), c.Caption);
+  }
+  Form->SetKundeCaption("");
+  EXPECT_EQ(Form->Caption(), cases[2].Caption) << "an empty name leaves the caption";
+}
+
+TEST_F(PRModulTest, WarningsAfterLoading) {
+  const std::string bo = "Uskiftet bo håndteres ikke korrekt af Regnskabsmodulet!";
+  const std::string delaar = "Person: 1\r\nDer er kun skattepligt en del af året.\r\nOmregning af periodebeløb til "
+                             "helår\r\nhåndteres ikke af Regnskabsmodulet.";
+  struct {
+    const char* Name;
+    std::function<void(TStamdataRec&)> Stam;
+    bool Bo, Delaar;
+    uint8_t StdAndel;
+  } const cases[] = {
+      {"a couple all year", nullptr, false, false, 100},
+      {"an undivided estate", [](TStamdataRec& s) { s.DodSkifte = 2; s.DodPerson = 2; }, true, false, 100},
+      {"a single person never has the estate warning",
+       [](TStamdataRec& s) { s.CivilSt = 2; s.DodSkifte = 2; s.DodPerson = 2; }, false, false, 100},
+      {"a divided estate of person 1: new records owned by person 2",
+       [](TStamdataRec& s) { s.DodSkifte = 1; s.DodPerson = 2; }, false, false, 0},
+      {"person 1 liable from July",
+       [](TStamdataRec& s) { s.SkplStart[0] = EncodeDateNum(1, 7, 2009); }, false, true, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPRStandarderScope standarder;
+    MakeKunde(c.Stam);
+    Prompt->Messages.clear();
+    Open();
+    EXPECT_TRUE(Form->CustomerOpen);
+    EXPECT_EQ(Told(bo), c.Bo) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(Told(delaar), c.Delaar) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(PRStandarder().StdAndel, c.StdAndel);
+    Form.reset();
+  }
+}
+
+TEST_F(PRModulTest, SaveStampsVersionInitialsAndDay) {
+  MakeKunde();
+  Open();
+  Form->PR.Kunde().Version = 150;
+  ASSERT_TRUE(Form->SavePRKunde());
+  const std::unique_ptr<TPrvdPRKundeObj> pr = ReadPR();
+  ASSERT_TRUE(pr);
+  EXPECT_EQ(pr->Kunde->Version, 210);
+  EXPECT_EQ(pr->Kunde->GemtAf.Get(), "TST");
+  EXPECT_EQ(pr->Kunde->GemtDato, EncodeDateNum(31, 12, 2009));
+}
+
+TEST_F(PRModulTest, FailedSaveIsToldAndLeavesTheOldFile) {
+  MakeKunde();
+  Open();
+  ASSERT_TRUE(Form->SavePRKunde());
+  const std::string gammel = ReadFileBytes(Kunde());
+  Form->PR.Kunde().Tekst1.Set("ændret");
+  // The superuser writes into any folder: it saves here as "nobody", for file access and on this
+  // thread only, with everything else readable to that user.
+  const bool root = geteuid() == 0;
+  if (root) {
+    for (const auto& e : fs::recursive_directory_iterator(Dir.Path))
+      fs::permissions(e.path(), e.is_directory() ? fs::perms::others_read | fs::perms::others_exec : fs::perms::others_read,
+                      fs::perm_options::add);
+    fs::permissions(Dir.Path, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  }
+  fs::permissions(Dir.File("data/2009"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                             fs::perms::others_exec);
+  Prompt->Messages.clear();
+  if (root) setfsuid(65534);
+  const bool saved = Form->SavePRKunde();
+  if (root) setfsuid(0);
+  fs::permissions(Dir.File("data/2009"), fs::perms::owner_all);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_NE(Prompt->Messages[0].find(Kunde()), std::string::npos) << Prompt->Messages[0];
+  EXPECT_EQ(ReadFileBytes(Kunde()), gammel);
+}
+
+// ---- The computation request and the close ----
+
+TEST_F(PRModulTest, CloseStoresThisYearsFiguresFromTheAnswer) {
+  struct {
+    const char* Name;
+    std::function<void(PRModulTest&, TTestKanal&)> Svar;  // inside the send; none: no answer
+    std::string Tekst;                                     // told, empty: nothing
+    bool Gemt;                                             // items 24, 25 and 26 stored
+  } const cases[] = {
+      {"356 with a result block",
+       [](PRModulTest& t, TTestKanal& k) {
+         t.WriteResult([](TSkPrRecord& r) {
+           for (int p = 0; p < 2; ++p) {
+             r.Person[p].V[spRestEfterIndbetaling] = 1000 + p;
+             r.Person[p].V[spAMRest] = 250 + p;
+             r.Person[p].V[spSaerRest] = 35 + p;
+             r.Person[p].V[spEjenZedi] = 0;
+           }
+         });
+         k.Svar(cBeregningBesked, 356);
+       },
+       "", true},
+      {"344", [](PRModulTest&, TTestKanal& k) { k.Svar(cBeregningBesked, 344); },
+       "Resultat fra beregningsmodul: Beregning ikke foretaget!", false},
+      {"356 without a result block", [](PRModulTest&, TTestKanal& k) { k.Svar(cBeregningBesked, 356); },
+       "Der er uoverensstemmelse mellem valgte kunde, og det overførselsobjekt, der faktisk er skrevet!", false},
+      {"a closed connection", nullptr, "Fejl i skatteberegning. Årsag: KV:ZEDI er ikke aktiv!", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde();
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    Form->PR.Kunde().AarTal->SetTal(1, 24, 7);
+    ASSERT_TRUE(Form->SavePRKunde());
+    if (c.Svar) Kanal->VedSend = [this, &c](TTestKanal& k, uint32_t) { c.Svar(*this, k); };
+    else Kanal->Forbundet = false;
+    Prompt->Messages.clear();
+    Form->close();
+    ASSERT_EQ(Kanal->Sends.size(), 1u);
+    EXPECT_EQ(Kanal->Sends[0], std::make_pair(std::string(cBeregningBesked), 139u));
+    if (c.Tekst.empty()) EXPECT_TRUE(Prompt->Messages.empty()) << ::testing::PrintToString(Prompt->Messages);
+    else EXPECT_TRUE(Told(c.Tekst)) << ::testing::PrintToString(Prompt->Messages);
+    const std::unique_ptr<TPrvdPRKundeObj> pr = ReadPR();
+    ASSERT_TRUE(pr);
+    const TExAarTalObj& tal = *pr->Kunde->AarTal;
+    if (c.Gemt) {
+      for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(tal.GetTal(p, 24), 1000 + p - 1);
+        EXPECT_EQ(tal.GetTal(p, 25), 250 + p - 1);
+        EXPECT_EQ(tal.GetTal(p, 26), 35 + p - 1);
+      }
+    } else {
+      EXPECT_EQ(tal.GetTal(1, 24), 7) << "the figures are kept";
+    }
+    EXPECT_FALSE(fs::exists(Dir.File("data/2009/10001.LCK"))) << "its own lock goes with it";
+    Form.reset();
+    fs::remove(Kunde());
+  }
+}
+
+TEST_F(PRModulTest, AnUnknownAnswerRaises) {
+  MakeKunde();
+  Open();
+  EXPECT_THROW(Form->DefaultHandler(TModulBesked{TBeskedArt::Send, 0, 345, cBeregningBesked}), Exception);
+  EXPECT_TRUE(Form->AnswerFlag);
+  EXPECT_FALSE(Form->ResultBuffer);
+}
+
+TEST_F(PRModulTest, PropertyWithoutPropertyValueTaxWarns) {
+  const std::string advarsel = "Der er ikke beregnet Ejendomsværdiskat, selv om der er ejendom.\rDer skal indtastes "
+                               "i Skattemodulets menupunkt Ejendomme.";
+  struct {
+    const char* Name;
+    bool Ejendom;
+    double Skat2;
+    bool Advarer;
+  } const cases[] = {
+      {"property, no tax for either", true, 0, true},
+      {"property, tax for person 2", true, 1200, false},
+      {"only empty property records", false, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde();
+    Open();
+    TObjList& ejendomme = *Form->PR.Kunde().Ejendomme;
+    auto* e = new TEjendomObj();
+    if (c.Ejendom) e->SetTekst("Sommerhus");
+    ejendomme.Add(e);
+    Kanal->VedSend = [this, &c](TTestKanal& k, uint32_t) {
+      WriteResult([&c](TSkPrRecord& r) { r.Person[1].V[spEjenZedi] = c.Skat2; });
+      k.Svar(cBeregningBesked, 356);
+    };
+    Prompt->Messages.clear();
+    EXPECT_TRUE(Form->RequestSkatteberegning());
+    EXPECT_EQ(Told(advarsel), c.Advarer) << ::testing::PrintToString(Prompt->Messages);
+    Form.reset();
+  }
+}
+
+TEST_F(PRModulTest, ARefusingEntryFormKeepsTheModuleOpen) {
+  MakeKunde();
+  bool refuse = true;
+  PRVinduesFabrikker().Indtastning[29] = [&refuse](TMainForm&, int) -> TfTQSDICh* { return new TStandIn(&refuse); };
+  Open();
+  Form->show();
+  Form->OpenEntryForm(29);
+  ASSERT_TRUE(Form->OpenForm(29));
+  EXPECT_FALSE(Form->close());
+  EXPECT_FALSE(Form->Closing);
+  EXPECT_TRUE(Kanal->Sends.empty());
+  refuse = false;
+  Kanal->Forbundet = false;
+  Prompt->Messages.clear();
+  EXPECT_TRUE(Form->close());
+  EXPECT_TRUE(Form->Closing);
+}
+
+// ---- Screen requests ----
+
+TEST_F(PRModulTest, ScreenRequests) {
+  MakeKunde();
+  int opened = 0;
+  bool refuse = false;
+  PRVinduesFabrikker().Indtastning[13] = [&](TMainForm&, int) -> TfTQSDICh* {
+    ++opened;
+    return new TStandIn(&refuse);
+  };
+  Open();
+  Form->show();
+  // The request disables the window until the answer; the answer opens the registered form.
+  Form->ShowZediEjendomScreens();
+  ASSERT_EQ(Kanal->Posts.size(), 1u);
+  EXPECT_EQ(Kanal->Posts[0], std::make_pair(std::string(cVisBesked), (139u << 16) | 3526u));
+  EXPECT_EQ(Kanal->Posts[0].second, 9113030u);
+  EXPECT_FALSE(Form->isEnabled());
+  Kanal->Svar(cVisBesked, (356u << 16) | 3526u);
+  EXPECT_TRUE(Form->isEnabled());
+  EXPECT_EQ(opened, 1);
+  ASSERT_TRUE(Form->OpenForm(13));
+  // 3528 only enables; its own request (high word 139) changes nothing.
+  Form->ShowZediVPapirScreens(true);
+  EXPECT_EQ(Kanal->Posts.back().second, 9113032u);
+  Kanal->Svar(cVisBesked, (139u << 16) | 3528u);
+  EXPECT_FALSE(Form->isEnabled());
+  Kanal->Svar(cVisBesked, (356u << 16) | 3528u);
+  EXPECT_TRUE(Form->isEnabled());
+  EXPECT_EQ(opened, 1);
+  // A broken connection enables the window.
+  Form->ShowZediVPapirScreens(false);
+  EXPECT_EQ(Kanal->Posts.back().second, 9113031u);
+  EXPECT_FALSE(Form->isEnabled());
+  Kanal->Afbryd();
+  EXPECT_TRUE(Form->isEnabled());
+  // A refusing entry form: nothing sent.
+  Kanal->Forbundet = true;
+  Form->OpenEntryForm(13);
+  refuse = true;
+  const std::size_t posts = Kanal->Posts.size();
+  Form->ShowZediEjendomScreens();
+  EXPECT_EQ(Kanal->Posts.size(), posts);
+  EXPECT_TRUE(Form->isEnabled());
+  refuse = false;
+}
+
+// A customer of the securities program: its holdings are taken over as the customer opens.
+TEST_F(PRModulTest, SecuritiesProgramHoldingsAreTakenOverAtOpening) {
+  MakeKunde(nullptr, "10001.9D1", [](TKundeSession& z) { z.ZediKunde().AfhVaerdipapirmodul = true; });
+  {
+    TPrvdLoaderScope loaders;
+    RegisterRegnskabLoaders();
+    TAPData2PrObj blok;
+    auto* aktie = new TAPAktieObj();
+    aktie->SetFondsKode("DK1");
+    aktie->EjerAndel = 100;
+    aktie->SetTekst("Novo");
+    blok.APAktier->Add(aktie);
+    TStrmBookMarkHeader header;
+    header.Version = 420;
+    TPrvdStrmObj s;
+    ASSERT_TRUE(s.UpdateBookMarkExt(Kunde(), cAPData2PrBlokNavn, &header, blok));
+  }
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  EXPECT_TRUE(Form->PR.ZediHarVaerdipapirModul);
+  const TObjList& aktier = *Form->PR.Kunde().Aktier;
+  ASSERT_EQ(aktier.GetCount(), 2) << "the placeholder and the holding";
+  EXPECT_EQ(dynamic_cast<const TVPapirObj&>(*aktier.GetItem(1)).GetTekst(), "Novo");
+}

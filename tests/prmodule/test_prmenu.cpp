@@ -1,0 +1,311 @@
+// The accounts module's menu and toolbar: the menus in order with their help contexts, the items
+// with their shortcuts, the items whose windows have not registered disabled, the person asked
+// for per-person forms, and the customer-wide commands reset and unlock.
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <sstream>
+
+#include "accounts/core/csveksport.h"
+#include "accounts/core/prsettings.h"
+#include "base/objvalue.h"
+#include "data/prvdlbnr.h"
+#include "kit/utqsdich.h"
+#include "prmodulfixture.h"
+
+TEST_F(PRModulTest, MenusInOrderWithTheirHelpContexts) {
+  MakeKunde();
+  Open();
+  struct {
+    const char* Tekst;
+    long Help;
+  } const top[] = {{"&Fil", 10000},        {"&Rediger", 10100}, {"&Beregninger", 10300}, {"&Datahåndtering", 10500},
+                   {"&Tekster", 10900},    {"&Arbejdsplan", 10901}, {"&System", 10700},  {"&Vinduer", 10600},
+                   {"&Zazereru", 0},       {"&Hjælp", 10800}};
+  const QList<QAction*> menus = Form->mmSDI->actions();
+  ASSERT_EQ(menus.size(), static_cast<int>(std::size(top)));
+  for (int i = 0; i < menus.size(); ++i) {
+    SCOPED_TRACE(top[i].Tekst);
+    EXPECT_EQ(menus[i]->text().toStdString(), top[i].Tekst);
+    EXPECT_EQ(menus[i]->menu()->property("HelpContext").toLongLong(), top[i].Help);
+  }
+  // The file menu in order, its first separator disabled.
+  std::vector<std::string> fil;
+  for (QAction* a : Form->Menu("miFil")->actions()) fil.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+  EXPECT_EQ(fil, (std::vector<std::string>{"&Udskriv...", "&Vis udskrift...", "&Printervalg...", "&Toptekster",
+                                           "&Bundtekster", "&Rediger udskriftstandard...", "-",
+                                           "&Importer indstillingsstandard...",
+                                           "&Eksporter indstillinger til standard...", "-", "&Lommeregner...", "-",
+                                           "&Afslut Regnskabsmodul"}));
+  EXPECT_FALSE(Form->Menu("miFil")->actions()[6]->isEnabled());
+  // The securities and tax submenus stand in "&Rediger".
+  std::vector<std::string> rediger;
+  for (QAction* a : Form->Menu("miRediger")->actions()) rediger.push_back(a->text().toStdString());
+  ASSERT_EQ(rediger.size(), 20u);
+  EXPECT_EQ(rediger[0], "Personlig &indkomst");
+  EXPECT_EQ(rediger[10], "V&ærdipapirer");
+  EXPECT_EQ(rediger[18], "&Skatter");
+  EXPECT_EQ(rediger[19], "Sa&mmenligningstal");
+}
+
+TEST_F(PRModulTest, ItemsShortcutsAndRegistration) {
+  MakeKunde();
+  PRVinduesFabrikker().Indtastning[29] = [](TMainForm&, int) -> TfTQSDICh* { return new TfTQSDICh(); };
+  PRVinduesFabrikker().Dialoger["miTekster"] = [](TMainForm&) {};
+  Open();
+  struct {
+    const char* Navn;
+    const char* Genvej;
+    bool Enabled;
+  } const cases[] = {
+      {"miUdskriv", "Ctrl+P", false},         {"miToptekster", "Ctrl+T", false},
+      {"miBundtekster", "Ctrl+B", false},     {"miRedigerUdskriftstandard", "Ctrl+R", false},
+      {"miLommeregner", "Alt+C", true},       {"miArbPlanKunde", "Ctrl+A", false},
+      {"miVinduesliste", "Alt+0", false},     {"miSysteminformation", "Alt+F1", false},
+      {"miKontant", "", true},                {"miIndkomst", "", false},
+      {"miTekster", "", true},                {"miNulstil", "", true},
+      {"miDanDatagrundlag", "", true},        {"miAfslut", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    QAction* a = Form->Handling(c.Navn);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->shortcut().toString().toStdString(), c.Genvej);
+    EXPECT_EQ(a->isEnabled(), c.Enabled);
+  }
+  // The toolbar: the hints, left to right, the buttons following their items.
+  std::vector<std::string> knapper;
+  for (QAction* a : Form->tbaSDI->actions())
+    if (!a->isSeparator()) knapper.push_back(a->toolTip().toStdString());
+  ASSERT_EQ(knapper.size(), 36u);
+  EXPECT_EQ(knapper.front(), "Vis udskrift");
+  EXPECT_EQ(knapper[2], "Personlig indkomst");
+  EXPECT_EQ(knapper[23], "B-skat");
+  EXPECT_EQ(knapper.back(), "Afslut Regnskabsmodul");
+  EXPECT_EQ(Form->Handling("tbKontant")->isEnabled(), true);
+  EXPECT_EQ(Form->Handling("tbIndkomst")->isEnabled(), false);
+}
+
+TEST_F(PRModulTest, PerPersonFormsAskACoupleForThePerson) {
+  struct {
+    const char* Name;
+    uint8_t CivilSt;
+    uint8_t Svar;
+    int Spurgt;
+    int Person;  // of the form made; 0: none
+  } const cases[] = {
+      {"a couple chooses person 2", 1, 2, 1, 2},
+      {"a couple cancels", 1, 0, 1, 0},
+      {"a single person is not asked", 2, 2, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde([&c](TStamdataRec& s) { s.CivilSt = c.CivilSt; });
+    int made = 0, person = 0;
+    PRVinduesFabrikker().Indtastning[1] = [&](TMainForm&, int p) -> TfTQSDICh* {
+      ++made;
+      person = p;
+      return new TfTQSDICh();
+    };
+    Open();
+    Form->show();
+    // An open form of the kind is closed first, also when the choice is cancelled.
+    PersonSvar = 1;
+    Form->OpenEntryForm(1);
+    ASSERT_TRUE(Form->OpenForm(1));
+    PersonSpurgt = 0;
+    PersonSvar = c.Svar;
+    Form->OpenEntryForm(1);
+    EXPECT_EQ(PersonSpurgt, c.Spurgt);
+    EXPECT_EQ(made, c.Person ? 2 : 1);
+    if (c.Person) {
+      EXPECT_EQ(person, c.Person);
+    }
+    EXPECT_EQ(Form->OpenForm(1) != nullptr, c.Person != 0);
+    Form.reset();
+  }
+}
+
+TEST_F(PRModulTest, ResetAndUnlock) {
+  MakeKunde();
+  Open();
+  Form->PR.Kunde().Tekst1.Set("indtastet");
+  ASSERT_TRUE(Form->SavePRKunde());
+  auto stam = [this] {
+    std::ostringstream out;
+    LoadStamdataFromFile(Kunde())->WriteToText(out, 0);
+    return out.str();
+  };
+  auto zedi = [this] {
+    uint16_t v = 0;
+    std::ostringstream out;
+    LoadZediKundeFromFile(Kunde(), v)->WriteToText(out, 0);
+    return out.str();
+  };
+  const std::string stamFoer = stam(), zediFoer = zedi();
+  // No keeps the accounts.
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->miNulstilClick();
+  EXPECT_EQ(ReadPR()->Kunde->Tekst1.Get(), "indtastet");
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->miNulstilClick();
+  EXPECT_EQ(ReadPR()->Kunde->Tekst1.Get(), "");
+  EXPECT_EQ(stam(), stamFoer);
+  EXPECT_EQ(zedi(), zediFoer);
+  Prompt->Answers = {TModalResult::mrYes};
+  Form->UnlockExYearClick();
+  EXPECT_EQ(ReadPR()->Kunde->SidsteAarAaben, 1);
+  EXPECT_EQ(ReadPR()->Kunde->SidsteAarAabnet, 1);
+}
+
+TEST_F(PRModulTest, CarryForwardWithoutALastYearFileWarnsAndKeepsTheAccounts) {
+  MakeKunde();
+  Open();
+  Form->PR.Kunde().Tekst1.Set("indtastet");
+  ASSERT_TRUE(Form->SavePRKunde());
+  const std::string foer = ReadFileBytes(Kunde());
+  Prompt->Messages.clear();
+  Form->miOverfoerClick();
+  // The sandbox keeps its customers in the customer list, where last year's file is looked for.
+  EXPECT_TRUE(Told("Kundefilen fra sidste år kunne ikke læses.\r\rData blev ikke overført"))
+      << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_EQ(ReadFileBytes(Kunde()), foer);
+}
+
+TEST_F(PRModulTest, PreviewListsTheStatementsAndTheTexts) {
+  struct {
+    const char* Name;
+    uint8_t CivilSt;
+    std::size_t Statements;
+  } const cases[] = {{"a single person", 2, 3}, {"a couple", 1, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde([&c](TStamdataRec& s) { s.CivilSt = c.CivilSt; });
+    Open();
+    Form->PR.Kunde().KundeTekster->Add("Følgebrev");
+    const std::vector<std::string> docs = Form->PreviewDocuments();
+    ASSERT_EQ(docs.size(), c.Statements + 1);
+    EXPECT_EQ(docs[0], "Indkomstopgørelse - Person 1");
+    EXPECT_EQ(docs.back(), "Følgebrev");
+    if (c.CivilSt == 1) {
+      EXPECT_EQ(docs[3], "Indkomstopgørelse - Person 2");
+      EXPECT_EQ(docs[6], "Formueopgørelse - Fælles");
+    }
+    Form.reset();
+  }
+}
+
+TEST_F(PRModulTest, NewFormsOpenMaximisedWithAlwaysMaxAndShowTheirTip) {
+  MakeKunde();
+  PRVinduesFabrikker().Indtastning[29] = [](TMainForm&, int) -> TfTQSDICh* { return new TfTQSDICh(); };
+  Open();
+  Form->show();
+  std::vector<std::pair<int, std::string>> tips;
+  Form->ShowInputTip = [&](int art, const std::string& caption) { tips.emplace_back(art, caption); };
+  Form->PR.AlwaysMax = true;
+  Form->OpenEntryForm(29);
+  ASSERT_TRUE(Form->OpenForm(29));
+  QCoreApplication::processEvents();
+  // Maximised below the strip (the kit asks for that place).
+  EXPECT_EQ(Form->OpenForm(29)->geometry(), TfTQSDICh::MaximizedBounds(WorkArea(), Form->Top(), Form->Height()));
+  ASSERT_TRUE(Form->PR.VisHint);
+  EXPECT_EQ(tips, (std::vector<std::pair<int, std::string>>{
+                      {29, "&Vis igen ved næste opstart af Kontant beholdning"}}));
+  // Opened again: brought forward, not made anew, and with VisHint off no tip.
+  Form->PR.VisHint->AssignValue(false);
+  TfTQSDICh* first = Form->OpenForm(29);
+  Form->OpenEntryForm(29);
+  EXPECT_EQ(Form->OpenForm(29), first);
+  EXPECT_EQ(tips.size(), 1u);
+}
+
+TEST_F(PRModulTest, TheDataBasisIsMadeFromItsMenu) {
+  MakeKunde();
+  Open();
+  QAction* a = Form->Handling("miDanDatagrundlag");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->parent(), Form->Menu("miDatahaandtering"));
+  a->trigger();
+  EXPECT_TRUE(fs::exists(DatagrundlagMappe())) << DatagrundlagMappe();
+}
+
+// Outside the customer list, last year's file is the one the carry-over block names.
+TEST_F(PRModulTest, CarryForwardFromTheFileTheCarryOverBlockNames) {
+  WriteFileBytes(Dir.File("program/Indstillinger/KV.INI"),
+                 "[PathSetting]\r\nTQSystem=" + Dir.File("System") + "\r\nDefaultDataSti=" + Dir.File("data") +
+                     "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
+  fs::create_directories(Dir.Path / "data" / "2008");
+  const std::string sidste = Dir.File("data/2008/10001.8D1");
+  {
+    TPrvdLoaderScope loaders;
+    RegisterRegnskabLoaders();
+    TPRKundeSession s;
+    s.KundeFil = sidste;
+    s.OperatoerInitialer = "OLD";
+    SavePRKunde(s);
+  }
+  const std::string offer = "Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?";
+  struct {
+    const char* Name;
+    TModalResult Svar;
+    bool Overfoert;
+  } const cases[] = {{"No keeps this year's empty accounts", TModalResult::mrNo, false},
+                     {"Yes carries them forward without the reset warning", TModalResult::mrYes, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde();
+    TPrvdOverfoerselObj blok;
+    blok.SidsteAar = std::make_unique<TObjShortString>(sidste);
+    ASSERT_TRUE(SaveOverfoerselToFile(Kunde(), blok));
+    Prompt->Questions.clear();
+    Prompt->Answers = {c.Svar};
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    ASSERT_EQ(Prompt->Questions.size(), 1u) << ::testing::PrintToString(Prompt->Questions);
+    EXPECT_EQ(Prompt->Questions[0], offer);
+    EXPECT_EQ(Form->PR.Kunde().ErOverfoert(), c.Overfoert);
+    EXPECT_FALSE(Form->PR.LastYearPRKunde);
+    const std::unique_ptr<TPrvdOverfoerselObj> efter = LoadOverfoerselFromFile(Kunde());
+    ASSERT_TRUE(efter);
+    EXPECT_EQ(efter->SidstePR && efter->SidstePR->GetValue() == sidste, c.Overfoert);
+    if (c.Overfoert) {
+      EXPECT_TRUE(ReadPR()->Kunde->ErOverfoert()) << "saved at once";
+    }
+    Form.reset();
+    fs::remove(Kunde());
+  }
+  // From the menu, over typed accounts: the reset warning, and No keeps them.
+  MakeKunde();
+  Prompt->Answers = {TModalResult::mrNo};
+  Open();
+  TPrvdOverfoerselObj blok;
+  blok.SidsteAar = std::make_unique<TObjShortString>(sidste);
+  ASSERT_TRUE(SaveOverfoerselToFile(Kunde(), blok));
+  Form->PR.Kunde().Tekst1.Set("indtastet");
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->miOverfoerClick();
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0], "Data indtastet i Regnskabsmodulet 2009 vil blive nulstillet ved overførsel.\r\rØnskes "
+                                  "data overført fra sidste år?");
+  EXPECT_EQ(Form->PR.Kunde().Tekst1.Get(), "indtastet");
+  EXPECT_FALSE(Form->PR.Kunde().ErOverfoert());
+}
+
+// The settings standard: exported to "Kvpr09.ini" and read back.
+TEST_F(PRModulTest, SettingsStandardExportAndImport) {
+  MakeKunde();
+  Open();
+  ASSERT_TRUE(Form->PR.VisHint);
+  Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes, TModalResult::mrYes};
+  Form->miEksporterIndstillingerClick();
+  EXPECT_TRUE(fs::exists(GetSettingsStandardFileName())) << ::testing::PrintToString(Prompt->Questions);
+  EXPECT_EQ(fs::path(GetSettingsStandardFileName()).filename().string(), "Kvpr09.ini");
+  Form->PR.VisHint->AssignValue(!Form->PR.VisHint->Value);
+  const bool aendret = Form->PR.VisHint->Value;
+  Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes, TModalResult::mrYes};
+  Form->miImportIndstillingerClick();
+  EXPECT_EQ(Form->PR.VisHint->Value, !aendret) << ::testing::PrintToString(Prompt->Questions);
+}
