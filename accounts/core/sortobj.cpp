@@ -1,6 +1,11 @@
 #include "accounts/core/sortobj.h"
 
 #include "accounts/core/bank.h"
+#include "accounts/core/ejendom.h"
+#include "accounts/core/fradrag.h"
+#include "accounts/core/indkomst.h"
+#include "accounts/core/pensafskr.h"
+#include "accounts/core/prioritet.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/vpapirtilafg.h"
 #include "base/exception.h"
@@ -119,4 +124,180 @@ std::string TVPapirTilAfgSortObj::GetSortKey(const TObjBase* item) const {
     default: key = BasisKey(t, Column, 6); break;
   }
   return key + SortKeyNumber(Trades.IndexOf(item), 10);
+}
+
+std::string TLonSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& l = As<TLonIndkObj>(item, ClassName());
+  if (Column >= 2 && Column <= 9) {
+    const int year = Column <= 5 ? 1 : 2;
+    switch ((Column - 2) % 4) {
+      case 0: return SortKeyAmount(l.GetIndkomst(year));
+      case 1: return SortKeyAmount(l.GetAZedi(year));
+      case 2: return SortKeyAmount(l.GetAMBidrag(year));
+      default: return SortKeyAmount(l.GetSPBidrag(year));
+    }
+  }
+  switch (Column) {
+    case 0: return SortKeyText(l.GetTekst());
+    case 1: return SortKeyNumber(l.SkNr, 4);
+    case 10: return SortKeyNumber(l.SENr, 8);
+    default: return BasisKey(l, Column, 11);
+  }
+}
+
+std::string TSoSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& l = As<TSoIndkObj>(item, ClassName());
+  if (Column >= 4 && Column <= 11) {
+    const int year = Column <= 7 ? 1 : 2;
+    switch ((Column - 4) % 4) {
+      case 0: return SortKeyAmount(l.GetIndkomst(year));
+      case 1: return SortKeyAmount(l.GetAZedi(year));
+      case 2: return SortKeyAmount(l.GetAMBidrag(year));
+      default: return SortKeyAmount(l.GetSPBidrag(year));
+    }
+  }
+  switch (Column) {
+    case 0: return SortKeyText(l.GetTekst());
+    case 1: return SortKeyNumber(l.SkNr, 4);
+    case 2: return SortKeyAmount(l.AntalDage, 3);
+    case 3: return SortKeyAmount(l.GetFradragsIndkomst(1));
+    case 12: return SortKeyNumber(l.SENr, 8);
+    default: return BasisKey(l, Column, 13);
+  }
+}
+
+std::string TPersGoderSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& g = As<TPersGoderObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(g.GetTekst());
+    case 1: return SortKeyAmount(g.GetIndkomst(1));
+    case 2: return SortKeyAmount(g.GetIndkomst(2));
+    case 3: return SortKeyNumber(g.SENr, 8);
+    default: return BasisKey(g, Column, 4);
+  }
+}
+
+std::string TJubiIndkSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& j = As<TJubiIndkObj>(item, ClassName());
+  if (Column >= 2 && Column <= 7) {
+    const int year = Column <= 4 ? 1 : 2;
+    switch ((Column - 2) % 3) {
+      case 0: return SortKeyAmount(j.GetIndkomst(year));
+      case 1: return SortKeyAmount(j.GetHerafPension(year));
+      default: return SortKeyAmount(j.GetHerafTingsgaver(year));
+    }
+  }
+  switch (Column) {
+    case 0: return SortKeyText(j.GetTekst());
+    case 1: return SortKeyFlag(j.Type);
+    case 8: return SortKeyNumber(j.SENr, 8);
+    default: return BasisKey(j, Column, 9);
+  }
+}
+
+std::string TAfskrivningSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& a = As<TAfskrivningObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(a.GetTekst());
+    case 1: return SortKeyAmount(a.GetIndkomst(1));
+    case 2: return SortKeyAmount(a.GetIndkomst(2));
+    case 3: return SortKeyNumber(a.SENr, 8);
+    default: return BasisKey(a, Column, 4);
+  }
+}
+
+namespace {
+
+// The deduction forms' keys, the other deductions with their choice column after the amounts.
+std::string FradrKey(const TFradrObj& f, int column, bool medValg) {
+  const int efter = medValg ? 1 : 0;  // the columns after the amounts move one on
+  if (medValg && column == 4) return SortKeyFlag(f.KapRegPriv);
+  switch (column - (column >= 4 ? efter : 0)) {
+    case 0: return SortKeyText(f.GetTekst());
+    case 1: return SortKeyNumber(f.SkNr, 4);
+    case 2: return SortKeyAmount(f.GetFradrag(1));
+    case 3: return SortKeyAmount(f.GetFradrag(2));
+    case 4: return SortKeyNumber(f.SENr, 8);
+    case 5: return SortKeyText(f.GetKontoNr());
+    default: return BasisKey(f, column, 6 + efter);
+  }
+}
+
+}  // namespace
+
+std::string TFradrSortObj::GetSortKey(const TObjBase* item) const {
+  return FradrKey(As<TFradrObj>(item, ClassName()), Column, false);
+}
+
+std::string TLignFradrSortObj::GetSortKey(const TObjBase* item) const {
+  return FradrKey(As<TFradrObj>(item, ClassName()), Column, true);
+}
+
+std::string TEjdSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& e = As<TEjendomObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(e.GetTekst());
+    case 1: return SortKeyNumber(e.AndelPerson1, 3);
+    case 2: return SortKeyFlag(e.Type);
+    case 3: return SortKeyFlag(e.VurdPrincip);
+    case 4: return SortKeyAmount(e.GetEjendomsvaerdi(1));
+    case 5: return SortKeyAmount(e.GetEjendomsvaerdi(2));
+    case 6: return SortKeyAmount(e.GetFradragKapitalIndk(1));
+    case 7: return SortKeyAmount(e.GetFradragKapitalIndk(2));
+    case 8: return SortKeyFlag(e.Udlejes);
+    case 9: return SortKeyText(e.GetEjdNr());
+    default: return BasisKey(e, Column, 10);
+  }
+}
+
+std::string TUdlejIndtaegtSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& u = As<TUdlejIndtaegtObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(u.GetTekst());
+    case 1: return SortKeyAmount(u.GetBeloeb(1));
+    case 2: return SortKeyAmount(u.GetBeloeb(2));
+    default: return BasisKey(u, Column, 3);
+  }
+}
+
+std::string TUdlejUdgiftSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& u = As<TUdlejUdgiftObj>(item, ClassName());
+  if (Column == 3) return SortKeyFlag(u.EjFradrag);
+  if (Column < 3) return TUdlejIndtaegtSortObj(Column).GetSortKey(item);
+  return BasisKey(u, Column, 4);
+}
+
+std::string TPrioritetSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& p = As<TPrioritetObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(p.GetTekst());
+    case 1: return SortKeyNumber(p.AndelPerson1, 3);
+    case 2: return SortKeyFlag(p.Type);
+    case 3: return SortKeyAmount(p.GetRestgaeld(1));
+    case 4: return SortKeyAmount(p.GetRestgaeld(2));
+    case 5: return SortKeyAmount(p.GetRenteudgift(1));
+    case 6: return SortKeyAmount(p.GetRenteudgift(2));
+    case 7: return SortKeyAmount(p.GetAndenKapitalIndk(1));
+    case 8: return SortKeyAmount(p.GetAndenKapitalIndk(2));
+    case 9: return SortKeyNumber(p.SENr, 8);
+    case 10: return SortKeyText(p.GetKontoNr());
+    default: return BasisKey(p, Column, 11);
+  }
+}
+
+std::string TBankMlmSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& b = As<TBankMlmObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(b.GetTekst());
+    case 1: return SortKeyNumber(b.AndelPerson1, 3);
+    case 2: return SortKeyFlag(b.Type);
+    case 3: return SortKeyAmount(b.GetSaldo(1));
+    case 4: return SortKeyAmount(b.GetSaldo(2));
+    case 5: return SortKeyAmount(b.GetNettorente(1));
+    case 6: return {};  // never shown
+    case 7: return SortKeyAmount(b.GetNettorente(2));
+    case 8: return SortKeyNumber(b.SENr, 8);
+    case 9: return SortKeyText(b.GetKontoNr());
+    default: return BasisKey(b, Column, 10);
+  }
 }

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "accounts/core/bank.h"
+#include "accounts/core/ejendom.h"
+#include "accounts/core/fradrag.h"
+#include "accounts/core/indkomst.h"
 #include "accounts/core/sortobj.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/vpapirtilafg.h"
@@ -96,6 +99,76 @@ TEST(SortKeys, EveryClassKnowsItsColumns) {
       {TUbeskattetSortObj(6).GetSortKey(&u), "      300"},
       {TTilAfgSortObj(2).GetSortKey(&t), "      -50"},
       {TForbrugSortObj(4).GetSortKey(&d), "  9"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
+}
+
+TEST(SortKeys, WageLinesSortByIncomeValue) {
+  TObjList l;
+  l.Add(std::make_unique<TLonIndkObj>());
+  for (double income : {100.0, 20.0, 3.0}) {
+    auto w = std::make_unique<TLonIndkObj>();
+    w->SetIndkomst(1, income);
+    l.Add(std::move(w));
+  }
+  auto incomes = [&l] {
+    std::vector<double> v;
+    for (int i = 1; i < l.GetCount(); ++i) v.push_back(static_cast<const TLonIndkObj*>(l.GetItem(i))->GetIndkomst(1));
+    return v;
+  };
+  SortEntryList(l, TLonSortObj(2), true, [] { return std::make_unique<TLonIndkObj>(); });
+  EXPECT_EQ(incomes(), (std::vector<double>{3, 20, 100}));
+  SortEntryList(l, TLonSortObj(2), false, [] { return std::make_unique<TLonIndkObj>(); });
+  EXPECT_EQ(incomes(), (std::vector<double>{100, 20, 3}));
+}
+
+TEST(SortKeys, TheIncomeDeductionPropertyAndBankColumns) {
+  TLonIndkObj w;
+  w.SkNr = 202;
+  w.SetSPBidrag(2, 8);
+  w.SENr = 12345678;
+  TSoIndkObj so;
+  so.AntalDage = 120;
+  so.SetAZedi(2, 4);
+  TJubiIndkObj j;
+  j.SetHerafTingsgaver(2, 6);
+  TFradrObj f;
+  f.SkNr = 417;
+  f.KapRegPriv = 1;
+  f.SetKontoNr("  K1");
+  f.Bilag = 3;
+  TEjendomObj e;
+  e.SetEjendomsvaerdi(2, 900000);
+  e.Udlejes = 1;
+  TUdlejUdgiftObj u;
+  u.EjFradrag = 1;
+  u.SetBeloeb(2, 15);
+  TBankMlmObj b;
+  b.SetNettorente(2, -12);
+  b.Type = 3;
+  struct TCase {
+    std::string Got, Want;
+  };
+  const TCase cases[] = {
+      {TLonSortObj(1).GetSortKey(&w), " 202"},
+      {TLonSortObj(9).GetSortKey(&w), "        8"},
+      {TLonSortObj(10).GetSortKey(&w), "12345678"},
+      {TSoSortObj(2).GetSortKey(&so), "120"},
+      {TSoSortObj(9).GetSortKey(&so), "        4"},
+      {TJubiIndkSortObj(7).GetSortKey(&j), "        6"},
+      {TJubiIndkSortObj(1).GetSortKey(&j), "2"},
+      {TFradrSortObj(5).GetSortKey(&f), "K1"},
+      {TFradrSortObj(6).GetSortKey(&f), "  3"},
+      {TLignFradrSortObj(4).GetSortKey(&f), "1"},
+      {TLignFradrSortObj(6).GetSortKey(&f), "K1"},
+      {TLignFradrSortObj(7).GetSortKey(&f), "  3"},
+      {TLignFradrSortObj(8).GetSortKey(&f), "0"},
+      {TEjdSortObj(5).GetSortKey(&e), "   900000"},
+      {TEjdSortObj(8).GetSortKey(&e), "1"},
+      {TUdlejUdgiftSortObj(2).GetSortKey(&u), "       15"},
+      {TUdlejUdgiftSortObj(3).GetSortKey(&u), "1"},
+      {TBankMlmSortObj(2).GetSortKey(&b), "3"},
+      {TBankMlmSortObj(7).GetSortKey(&b), "      -12"},
   };
   for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
 }
