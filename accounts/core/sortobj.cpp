@@ -166,15 +166,28 @@ std::string TSoSortObj::GetSortKey(const TObjBase* item) const {
   }
 }
 
-std::string TPersGoderSortObj::GetSortKey(const TObjBase* item) const {
-  const auto& g = As<TPersGoderObj>(item, ClassName());
-  switch (Column) {
-    case 0: return SortKeyText(g.GetTekst());
-    case 1: return SortKeyAmount(g.GetIndkomst(1));
-    case 2: return SortKeyAmount(g.GetIndkomst(2));
-    case 3: return SortKeyNumber(g.SENr, 8);
-    default: return BasisKey(g, Column, 4);
+namespace {
+
+// A line of text, this and last year's amount and an SE number (benefits, recaptured depreciation).
+template <class T>
+std::string IndkomstLinjeKey(const T& r, int column) {
+  switch (column) {
+    case 0: return SortKeyText(r.GetTekst());
+    case 1: return SortKeyAmount(r.GetIndkomst(1));
+    case 2: return SortKeyAmount(r.GetIndkomst(2));
+    case 3: return SortKeyNumber(r.SENr, 8);
+    default: return BasisKey(r, column, 4);
   }
+}
+
+}  // namespace
+
+std::string TPersGoderSortObj::GetSortKey(const TObjBase* item) const {
+  return IndkomstLinjeKey(As<TPersGoderObj>(item, ClassName()), Column);
+}
+
+std::string TAfskrivningSortObj::GetSortKey(const TObjBase* item) const {
+  return IndkomstLinjeKey(As<TAfskrivningObj>(item, ClassName()), Column);
 }
 
 std::string TJubiIndkSortObj::GetSortKey(const TObjBase* item) const {
@@ -195,16 +208,6 @@ std::string TJubiIndkSortObj::GetSortKey(const TObjBase* item) const {
   }
 }
 
-std::string TAfskrivningSortObj::GetSortKey(const TObjBase* item) const {
-  const auto& a = As<TAfskrivningObj>(item, ClassName());
-  switch (Column) {
-    case 0: return SortKeyText(a.GetTekst());
-    case 1: return SortKeyAmount(a.GetIndkomst(1));
-    case 2: return SortKeyAmount(a.GetIndkomst(2));
-    case 3: return SortKeyNumber(a.SENr, 8);
-    default: return BasisKey(a, Column, 4);
-  }
-}
 
 namespace {
 

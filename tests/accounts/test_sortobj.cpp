@@ -10,6 +10,7 @@
 #include "accounts/core/ejendom.h"
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/pensafskr.h"
 #include "accounts/core/sortobj.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/vpapirtilafg.h"
@@ -143,6 +144,9 @@ TEST(SortKeys, TheIncomeDeductionPropertyAndBankColumns) {
   TUdlejUdgiftObj u;
   u.EjFradrag = 1;
   u.SetBeloeb(2, 15);
+  TAfskrivningObj a;
+  a.SetIndkomst(2, 11);
+  a.SENr = 5;
   TBankMlmObj b;
   b.SetNettorente(2, -12);
   b.Type = 3;
@@ -167,6 +171,7 @@ TEST(SortKeys, TheIncomeDeductionPropertyAndBankColumns) {
       {TEjdSortObj(8).GetSortKey(&e), "1"},
       {TUdlejUdgiftSortObj(2).GetSortKey(&u), "       15"},
       {TUdlejUdgiftSortObj(3).GetSortKey(&u), "1"},
+      {TAfskrivningSortObj(2).GetSortKey(&a), "       11"},
       {TBankMlmSortObj(2).GetSortKey(&b), "3"},
       {TBankMlmSortObj(7).GetSortKey(&b), "      -12"},
   };
