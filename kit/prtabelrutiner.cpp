@@ -38,7 +38,14 @@ int GetStretchColumnWidth(const TEntryGrid& grid, int tableWidth, int col) {
   return std::max(width, cStretchMin);
 }
 
-int GetStretchColumnWidth(TOvcTable& table, int col) { return GetStretchColumnWidth(table.Grid(), table.width(), col); }
+int GetStretchColumnWidth(TOvcTable& table, int col) {
+  // The other columns as wide as the screen shows them: a title may need more than the width.
+  const TEntryGrid& grid = table.Grid();
+  int width = table.width() - cStretchMargin;
+  for (int c = 0; c < grid.ColCount(); ++c)
+    if (c != col && !grid.IsColHidden(c)) width -= table.ShownWidth(c);
+  return std::max(width, cStretchMin);
+}
 
 bool IsValueInCellRange(const TEntryGrid& grid, double value) {
   const int row = grid.ActiveRow(), col = grid.ActiveCol();

@@ -13,6 +13,7 @@ void SetStdTableColors(TEntryGrid& grid);
 int GetLastVisibleColumn(const TEntryGrid& grid);
 // Width less 27 and less every other shown column, but at least 70.
 int GetStretchColumnWidth(const TEntryGrid& grid, int tableWidth, int col);
+// The same on the table's own width, with the other columns as wide as the screen shows them.
 int GetStretchColumnWidth(TOvcTable& table, int col);
 // False when there is no active cell or it is read-only (locked, a read-only component, or
 // locked by the form's attributes); otherwise whether Value lies in the range of the active

@@ -6,6 +6,8 @@
 #include "accounts/prdialoger.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
+#include "accounts/ukontant.h"
+#include "accounts/uprliste.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "kit/modulprogram.h"
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
   TQApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   SetPrompt(std::make_shared<TQtPrompt>());
+  RegisterPRIndtastning();
+  RegisterKontantForm();
   RegisterPRDialoger();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

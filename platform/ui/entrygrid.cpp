@@ -1,6 +1,8 @@
 #include "platform/ui/entrygrid.h"
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 
 #include "base/exception.h"
 
@@ -39,6 +41,42 @@ TCellComponent TCellComponent::PickButton() {
   c.Kind = TCellKind::ckPickButton;
   c.Alignment = TCellAlign::caCenter;
   return c;
+}
+
+TCellComponent TCellComponent::PickNumber(int maxLen, int nrOfDecimals, bool thousandSep) {
+  TCellComponent c;
+  c.HasPickButton = true;
+  c.MaxLen = maxLen;
+  c.NrOfDecimals = nrOfDecimals;
+  c.ThousandSep = thousandSep;
+  UpdateFormat(c);
+  return c;
+}
+
+std::string PickUpperRange(int maxLen, int nrOfDecimals) {
+  const int len = nrOfDecimals > 0 ? std::max(maxLen, nrOfDecimals + 2) : maxLen;
+  std::string upper(static_cast<size_t>(std::max(len, 0)), '9');
+  if (nrOfDecimals > 0) {
+    upper.pop_back();
+    upper.insert(upper.size() - static_cast<size_t>(nrOfDecimals), ".");
+  }
+  return upper;
+}
+
+void UpdateFormat(TCellComponent& cell) {
+  const std::string upper = PickUpperRange(cell.MaxLen, cell.NrOfDecimals);
+  const int len = cell.NrOfDecimals > 0 ? std::max(cell.MaxLen, cell.NrOfDecimals + 2) : cell.MaxLen;
+  cell.Kind = TCellKind::ckNumeric;
+  cell.Mask = TPictureMask(std::string(static_cast<size_t>(std::max(len, 0)), '#'), TPictureDataType::pdDouble,
+                           cell.NrOfDecimals);
+  cell.Mask.DecimalPlaces = cell.NrOfDecimals;
+  cell.Mask.Grouping = cell.ThousandSep;
+  cell.Mask.HasRange = true;
+  cell.Mask.RangeLo = 0;
+  double hi = 0;
+  std::from_chars(upper.data(), upper.data() + upper.size(), hi);  // never the process locale
+  cell.Mask.RangeHi = hi;
+  cell.Alignment = TCellAlign::caRight;
 }
 
 TCellComponent TCellComponent::Header() {
@@ -159,8 +197,26 @@ bool TEntryGrid::ActivateFirst() {
   return false;
 }
 
+bool TEntryGrid::ClickCell(int row, int col, bool onButton) {
+  const bool active = row == FActiveRow && col == FActiveCol;
+  if (!active) return SetActiveCell(row, col);
+  if (onButton && ComponentOf(row, col).HasPickButton) {
+    if (FEditing && !Store()) return false;
+    SetPressed(row, col);
+    // The pressed look ends when the handler returns, even when it throws.
+    struct TRelease {
+      TEntryGrid& G;
+      ~TRelease() { G.ReleasePressed(); }
+    } release{*this};
+    if (OnPickButton) OnPickButton(row, col);
+    return true;
+  }
+  return StartEditing();
+}
+
 bool TEntryGrid::StartEditing() {
   if (FEditing) return true;
+  if (RowSelect) return false;
   if (!CanActivate(FActiveRow, FActiveCol)) return false;
   const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
   const TCell& cell = Cell(FActiveRow, FActiveCol);
@@ -197,7 +253,7 @@ bool TEntryGrid::StopEditing(bool save) {
 }
 
 bool TEntryGrid::KeyChar(const std::string& ch) {
-  if (ch.empty() || !CanActivate(FActiveRow, FActiveCol)) return false;
+  if (ch.empty() || RowSelect || !CanActivate(FActiveRow, FActiveCol)) return false;
   TCell& cell = Cell(FActiveRow, FActiveCol);
   const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
   switch (comp.Kind) {
@@ -370,6 +426,8 @@ TCellView TEntryGrid::View(int row, int col) const {
   v.Locked = cell.Locked;
   v.Bold = cell.Bold;
   v.Hint = comp.Hint;
+  v.PickButton = comp.HasPickButton;
+  v.Pressed = comp.HasPickButton && IsPressed(row, col);
   switch (comp.Kind) {
     case TCellKind::ckNumeric: v.Text = comp.Mask.Format(cell.Number); break;
     case TCellKind::ckCheckBox: break;
@@ -387,7 +445,7 @@ TCellView TEntryGrid::View(int row, int col) const {
   }
   if (cell.Color != kNoColor) v.Back = cell.Color;
   if (cell.FontColor != kNoColor) v.Fore = cell.FontColor;
-  if (row == FActiveRow && col == FActiveCol) {
+  if (row == FActiveRow && (col == FActiveCol || (RowSelect && FActiveCol >= 0))) {
     v.Active = true;
     v.Back = Colors.ActiveBack;
     v.Fore = Colors.ActiveText;

@@ -32,6 +32,14 @@ struct TCellComponent {
   int32_t Color = kNoColor;
   int32_t FontColor = kNoColor;
   std::string Hint;                  // shown when the mouse rests on a cell
+  // A numeric cell with a button at its right edge (three dots) that picks the code: the
+  // format comes from MaxLen, NrOfDecimals and ThousandSep through UpdateFormat.
+  bool HasPickButton = false;
+  int MaxLen = 12;
+  int NrOfDecimals = 2;
+  bool ThousandSep = true;
+  // Keys that draw the active cell's button pressed.
+  bool PressOnEnter = false, PressOnSpace = true;
 
   static TCellComponent Text(int maxLength = 0);
   static TCellComponent Numeric(const std::string& picture, int decimals = 0,
@@ -40,7 +48,18 @@ struct TCellComponent {
   static TCellComponent Combo(std::vector<std::string> items);
   static TCellComponent PickButton();
   static TCellComponent Header();
+  // The editable number with the pick button at the right.
+  static TCellComponent PickNumber(int maxLen, int nrOfDecimals, bool thousandSep);
 };
+
+// The width of a pick-number cell's button, which the text and the editor leave free.
+inline constexpr int cPickButtonWidth = 18;
+// The mask, decimals and range of a pick-number cell from its MaxLen, NrOfDecimals and
+// ThousandSep: as many digit places as the length (at least the decimals and two more), the
+// upper range all nines with the decimals after a point, the lower range 0.
+void UpdateFormat(TCellComponent& cell);
+// The upper range UpdateFormat gives, as text ("999999999.99" for 12 characters, 2 decimals).
+std::string PickUpperRange(int maxLen, int nrOfDecimals);
 
 struct TCell {
   std::string Text;     // text and heading cells; the shown text of numeric cells
@@ -83,6 +102,7 @@ struct TCellView {
   bool Checked = false;
   bool Active = false, Editing = false, Locked = false, WordWrap = false;
   bool Bold = false, Invisible = false;
+  bool PickButton = false, Pressed = false;  // a pick-number cell and its button drawn pressed
   std::string Hint;
 };
 
@@ -110,6 +130,8 @@ public:
   bool IsRowHidden(int row) const;
   TTableColors Colors;
   bool EnterToArrow = true;             // Enter moves on instead of toggling edit mode
+  // Browse-row mode: the active row is shown as a whole and no cell is ever edited.
+  bool RowSelect = false;
 
   TCell& Cell(int row, int col);
   const TCell& Cell(int row, int col) const;
@@ -131,6 +153,16 @@ public:
   bool SetActiveCell(int row, int col);
   // Puts the active cell on the first cell that can be active.
   bool ActivateFirst();
+
+  // A click on a cell. On the active pick-number cell's button (OnButton) it ends the edit
+  // keeping the value and raises OnPickButton, with the button drawn pressed meanwhile; on the
+  // active cell's value it starts editing; any other cell only becomes active. False when
+  // nothing happened.
+  bool ClickCell(int row, int col, bool onButton);
+  // The one cell drawn with its button pressed; -1, -1 for none.
+  void SetPressed(int row, int col) { FPressedRow = row, FPressedCol = col; }
+  void ReleasePressed() { SetPressed(-1, -1); }
+  bool IsPressed(int row, int col) const { return row == FPressedRow && col == FPressedCol; }
 
   bool Editing() const { return FEditing; }
   const std::string& EditText() const { return FEditText; }
@@ -166,6 +198,7 @@ private:
   std::vector<std::vector<TCell>> FCells;
   std::vector<bool> FColHidden, FRowHidden;
   int FActiveRow = -1, FActiveCol = -1;
+  int FPressedRow = -1, FPressedCol = -1;
   bool FEditing = false;
   std::string FEditText;
 };

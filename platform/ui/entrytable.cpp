@@ -8,7 +8,9 @@
 #include <QMimeData>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
@@ -94,6 +96,50 @@ int ShownColumnWidth(const QTableView& table, const TEntryGrid& grid, int col) {
   return width;
 }
 
+// Draws the pick-number cells: the value left of the button, and the button with three dots at
+// the right edge, sunken while pressed.
+class TPickCellDelegate : public QStyledItemDelegate {
+public:
+  TPickCellDelegate(TEntryGrid& grid, QObject* parent) : QStyledItemDelegate(parent), FGrid(grid) {}
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const TCellView v = FGrid.View(index.row(), index.column());
+    if (!v.PickButton || v.Invisible || index.row() < FGrid.LockedRows) {
+      QStyledItemDelegate::paint(p, option, index);
+      return;
+    }
+    const QRect r = option.rect;
+    p->save();
+    p->fillRect(r, QColor(QRgb(v.Back)));
+    const QRect text = r.adjusted(2, 0, -(cPickButtonWidth + 1), 0);
+    p->setPen(QColor(QRgb(v.Fore)));
+    const int h = v.Alignment == TCellAlign::caRight    ? Qt::AlignRight
+                  : v.Alignment == TCellAlign::caCenter ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft;
+    p->drawText(text, h | Qt::AlignVCenter, QString::fromStdString(v.Text));
+    const QRect button(r.right() - cPickButtonWidth + 1, r.top() + 1, cPickButtonWidth - 1, r.height() - 2);
+    p->fillRect(button, QColor(QRgb(clBtnFace)));
+    const QColor light{Qt::white}, dark{Qt::black}, shadow{QRgb(clGray)};
+    p->setPen(v.Pressed ? dark : light);
+    p->drawLine(button.topLeft(), button.topRight());
+    p->drawLine(button.topLeft(), button.bottomLeft());
+    p->setPen(v.Pressed ? light : dark);
+    p->drawLine(button.bottomLeft(), button.bottomRight());
+    p->drawLine(button.topRight(), button.bottomRight());
+    p->setPen(shadow);
+    p->drawRect(button.adjusted(1, 1, -2, -2));
+    p->setPen(dark);
+    const int mid = button.center().y() + (v.Pressed ? 1 : 0);
+    for (int i = 0; i < 3; ++i) {
+      const int x = r.right() - 13 + 4 * i + (v.Pressed ? 1 : 0);
+      p->drawLine(x, mid, x + 1, mid);
+    }
+    p->restore();
+  }
+
+private:
+  TEntryGrid& FGrid;
+};
+
 }  // namespace
 
 TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
@@ -113,8 +159,12 @@ TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
   QPalette pal = palette();
   pal.setColor(QPalette::Base, QColor(QRgb(grid.Colors.Unused)));
   setPalette(pal);
+  setItemDelegate(new TPickCellDelegate(grid, this));
+  setMouseTracking(true);
   Refresh();
 }
+
+int TOvcTable::ShownWidth(int col) const { return ShownColumnWidth(*this, FGrid, col); }
 
 void TOvcTable::ApplySizes() {
   for (int c = 0; c < FGrid.ColCount(); ++c) {
@@ -166,6 +216,33 @@ bool TOvcTable::CellAt(const QPoint& pos, int& row, int& col) const {
 
 void TOvcTable::keyPressEvent(QKeyEvent* e) {
   const int mods = int(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+  {
+    // The key that presses the active pick-number cell's button shows it pressed while the form's
+    // handler runs; the look ends when the handler returns.
+    const int r = FGrid.ActiveRow(), c = FGrid.ActiveCol();
+    bool press = false;
+    if (r >= FGrid.LockedRows && c >= 0 && !mods) {
+      const TCellComponent& comp = FGrid.ComponentOf(r, c);
+      press = comp.HasPickButton && ((e->key() == Qt::Key_Space && comp.PressOnSpace) ||
+                                  ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && comp.PressOnEnter));
+    }
+    if (press) {
+      FGrid.SetPressed(r, c);
+      viewport()->update();
+    }
+    struct TRelease {
+      TOvcTable& T;
+      bool On;
+      ~TRelease() {
+        if (On) T.FGrid.ReleasePressed(), T.viewport()->update();
+      }
+    } release{*this, press};
+    if (OnKeyDown && OnKeyDown(e->key(), e->modifiers())) {
+      Refresh();
+      e->accept();
+      return;
+    }
+  }
   int cmd = Controller ? Controller->Translate(e->key(), mods, true) : 0;
   if (!cmd) {
     switch (e->key()) {
@@ -230,12 +307,33 @@ void TOvcTable::keyPressEvent(QKeyEvent* e) {
 void TOvcTable::mousePressEvent(QMouseEvent* e) {
   setFocus();
   int r, c;
-  if (CellAt(e->pos(), r, c) && FGrid.SetActiveCell(r, c)) {
-    TCellKind kind = FGrid.ComponentOf(r, c).Kind;
-    if (kind == TCellKind::ckCheckBox || kind == TCellKind::ckPickButton) FGrid.Command(ccToggle);
+  if (CellAt(e->pos(), r, c)) {
+    if (FGrid.ComponentOf(r, c).HasPickButton) {
+      const QRect rect = visualRect(FModel->index(r, c));
+      const bool onButton = e->pos().x() >= rect.right() + 1 - cPickButtonWidth;
+      viewport()->update();  // the pressed look shows while the handler runs
+      FGrid.ClickCell(r, c, onButton);
+    } else if (FGrid.SetActiveCell(r, c)) {
+      TCellKind kind = FGrid.ComponentOf(r, c).Kind;
+      if (kind == TCellKind::ckCheckBox || kind == TCellKind::ckPickButton) FGrid.Command(ccToggle);
+    }
   }
   Refresh();
   e->accept();
+}
+
+void TOvcTable::mouseReleaseEvent(QMouseEvent* e) {
+  int r = -1, c = -1;
+  if (!CellAt(e->pos(), r, c)) r = c = -1;
+  if (OnMouseRelease) OnMouseRelease(r, c);
+  e->accept();
+}
+
+void TOvcTable::mouseMoveEvent(QMouseEvent* e) {
+  int r = -1, c = -1;
+  if (!CellAt(e->pos(), r, c)) r = c = -1;
+  if (OnMouseMove) OnMouseMove(r, c);
+  QTableView::mouseMoveEvent(e);
 }
 
 void TOvcTable::focusInEvent(QFocusEvent* e) {
@@ -245,12 +343,19 @@ void TOvcTable::focusInEvent(QFocusEvent* e) {
 }
 
 bool TOvcTable::AcceptsDrop(const QMimeData* mime) const {
-  return OnCalculatorDrop && mime && mime->hasFormat(kCalculatorMime);
+  return (OnCalculatorDrop || OnCalculatorDropOutside) && mime && mime->hasFormat(kCalculatorMime);
 }
 
 bool TOvcTable::DropAt(const QPoint& pos, const QMimeData* mime) {
   int r, c;
-  if (!AcceptsDrop(mime) || !CellAt(pos, r, c)) return false;
+  if (!AcceptsDrop(mime)) return false;
+  if (!CellAt(pos, r, c)) {
+    if (!OnCalculatorDropOutside) return false;
+    OnCalculatorDropOutside(QString::fromUtf8(mime->data(kCalculatorMime)).toStdString());
+    Refresh();
+    return true;
+  }
+  if (!OnCalculatorDrop) return false;
   OnCalculatorDrop(r, c, QString::fromUtf8(mime->data(kCalculatorMime)).toStdString());
   Refresh();
   return true;

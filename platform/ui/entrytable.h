@@ -24,7 +24,18 @@ public:
   TEntryController* Controller = nullptr;
   // A calculator result dropped on a cell (its text as shown); empty: drops are refused.
   std::function<void(int row, int col, const std::string& text)> OnCalculatorDrop;
+  // A calculator result dropped on no cell (the empty area below or beside the rows); empty:
+  // such drops are refused.
+  std::function<void(const std::string& text)> OnCalculatorDropOutside;
+  // The form's own key-down handler, run before the table's keys (with a pick-number cell's
+  // button drawn pressed when the key presses it); true when it took the key.
+  std::function<bool(int key, Qt::KeyboardModifiers mods)> OnKeyDown;
+  // The mouse released over a cell, and moved over a cell (-1, -1 over none).
+  std::function<void(int row, int col)> OnMouseRelease;
+  std::function<void(int row, int col)> OnMouseMove;
 
+  // The width column Col takes on screen: its own, or more where its title needs it.
+  int ShownWidth(int col) const;
   // Shows the grid's current state (after the program changed it).
   void Refresh();
   // The cell under a point of the viewport; false when there is none.
@@ -36,6 +47,8 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;

@@ -1,0 +1,306 @@
+#include "accounts/core/sortobj.h"
+
+#include "accounts/core/bank.h"
+#include "accounts/core/ejendom.h"
+#include "accounts/core/fradrag.h"
+#include "accounts/core/indkomst.h"
+#include "accounts/core/pensafskr.h"
+#include "accounts/core/prioritet.h"
+#include "accounts/core/tilafgang.h"
+#include "accounts/core/vpapirtilafg.h"
+#include "base/exception.h"
+#include "base/floattekst.h"
+
+namespace {
+
+std::string PadLeft(std::string s, std::size_t width) {
+  if (s.size() < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+// The item as the list's record class; another class is a fault of the form.
+template <class T>
+const T& As(const TObjBase* item, const char* sorter) {
+  const T* r = dynamic_cast<const T*>(item);
+  if (!r) throw Exception(std::string(sorter) + ": ukendt linie");
+  return *r;
+}
+
+// The keys the records that descend from TBasisObj share.
+std::string BasisKey(const TBasisObj& r, int column, int bilagColumn) {
+  if (column == bilagColumn) return SortKeyNumber(r.Bilag, 3);
+  if (column == bilagColumn + 1) return SortKeyFlag(r.HarNote);
+  return {};
+}
+
+}  // namespace
+
+std::string SortKeyText(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) <= ' ') ++i;
+  return text.substr(i);
+}
+
+std::string SortKeyAmount(double amount, std::size_t width) { return PadLeft(FloatToStr(amount), width); }
+
+std::string SortKeyNumber(int64_t number, std::size_t width) { return PadLeft(std::to_string(number), width); }
+
+std::string SortKeyFlag(uint8_t flag) { return std::to_string(flag); }
+
+std::string TKontantSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& k = As<TKontantObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(k.GetTekst());
+    case 1: return SortKeyNumber(k.AndelPerson1, 3);
+    case 2: return SortKeyAmount(k.GetBeloeb(1));
+    case 3: return SortKeyAmount(k.GetBeloeb(2));
+    default: return BasisKey(k, Column, 4);
+  }
+}
+
+std::string TUbeskattetSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& u = As<TUbeskattetObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(u.GetTekst());
+    case 1: return SortKeyNumber(u.AndelPerson1, 3);
+    case 2: return SortKeyFlag(u.VurdPrincip);
+    case 3: return SortKeyAmount(u.GetBeloeb(1));
+    case 4: return SortKeyAmount(u.GetAfgift(1));
+    case 5: return SortKeyAmount(u.GetBeloeb(2));
+    case 6: return SortKeyAmount(u.GetAfgift(2));
+    default: return BasisKey(u, Column, 7);
+  }
+}
+
+std::string TDivGaeldSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& d = As<TDivKapObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(d.GetTekst());
+    case 1: return SortKeyNumber(d.AndelPerson1, 3);
+    case 2: return SortKeyAmount(d.GetBeloeb(1));
+    case 3: return SortKeyAmount(d.GetBeloeb(2));
+    case 4: return SortKeyAmount(d.GetKapitalIndk(1));
+    case 5: return SortKeyAmount(d.GetKapitalIndk(2));
+    case 6: return SortKeyNumber(d.SENr, 8);
+    case 7: return SortKeyText(d.GetKontoNr());
+    default: return BasisKey(d, Column, 8);
+  }
+}
+
+std::string TTilgodeSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& d = As<TDivKapObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(d.GetTekst());
+    case 1: return SortKeyNumber(d.AndelPerson1, 3);
+    case 2: return SortKeyFlag(d.VurdPrincip);
+    case 3: return SortKeyAmount(d.GetBeloeb(1));
+    case 4: return SortKeyAmount(d.GetBeloeb(2));
+    case 5: return SortKeyAmount(d.GetKapitalIndk(1));
+    case 6: return SortKeyAmount(d.GetKapitalIndk(2));
+    default: return BasisKey(d, Column, 7);
+  }
+}
+
+std::string TTilAfgSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& t = As<TTilAfgObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(t.GetTekst());
+    case 1: return SortKeyAmount(t.GetTilAfgang(1));
+    case 2: return SortKeyAmount(t.GetTilAfgang(2));
+    default: return BasisKey(t, Column, 3);
+  }
+}
+
+std::string TVPapirTilAfgSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& t = As<TVPapirTilAfgObj>(item, ClassName());
+  std::string key;
+  switch (Column) {
+    case 0: key = SortKeyText(t.GetTekst()); break;
+    case 1: key = SortKeyNumber(t.Dato, 12); break;
+    case 2: key = SortKeyFlag(t.InputPrincip); break;
+    case 3: key = SortKeyAmount(t.Antal); break;
+    case 4: key = SortKeyAmount(t.Kurs); break;
+    case 5: key = SortKeyAmount(t.Kursvaerdi); break;
+    default: key = BasisKey(t, Column, 6); break;
+  }
+  return key + SortKeyNumber(Trades.IndexOf(item), 10);
+}
+
+std::string TLonSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& l = As<TLonIndkObj>(item, ClassName());
+  if (Column >= 2 && Column <= 9) {
+    const int year = Column <= 5 ? 1 : 2;
+    switch ((Column - 2) % 4) {
+      case 0: return SortKeyAmount(l.GetIndkomst(year));
+      case 1: return SortKeyAmount(l.GetAZedi(year));
+      case 2: return SortKeyAmount(l.GetAMBidrag(year));
+      default: return SortKeyAmount(l.GetSPBidrag(year));
+    }
+  }
+  switch (Column) {
+    case 0: return SortKeyText(l.GetTekst());
+    case 1: return SortKeyNumber(l.SkNr, 4);
+    case 10: return SortKeyNumber(l.SENr, 8);
+    default: return BasisKey(l, Column, 11);
+  }
+}
+
+std::string TSoSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& l = As<TSoIndkObj>(item, ClassName());
+  if (Column >= 4 && Column <= 11) {
+    const int year = Column <= 7 ? 1 : 2;
+    switch ((Column - 4) % 4) {
+      case 0: return SortKeyAmount(l.GetIndkomst(year));
+      case 1: return SortKeyAmount(l.GetAZedi(year));
+      case 2: return SortKeyAmount(l.GetAMBidrag(year));
+      default: return SortKeyAmount(l.GetSPBidrag(year));
+    }
+  }
+  switch (Column) {
+    case 0: return SortKeyText(l.GetTekst());
+    case 1: return SortKeyNumber(l.SkNr, 4);
+    case 2: return SortKeyAmount(l.AntalDage, 3);
+    case 3: return SortKeyAmount(l.GetFradragsIndkomst(1));
+    case 12: return SortKeyNumber(l.SENr, 8);
+    default: return BasisKey(l, Column, 13);
+  }
+}
+
+namespace {
+
+// A line of text, this and last year's amount and an SE number (benefits, recaptured depreciation).
+template <class T>
+std::string IndkomstLinjeKey(const T& r, int column) {
+  switch (column) {
+    case 0: return SortKeyText(r.GetTekst());
+    case 1: return SortKeyAmount(r.GetIndkomst(1));
+    case 2: return SortKeyAmount(r.GetIndkomst(2));
+    case 3: return SortKeyNumber(r.SENr, 8);
+    default: return BasisKey(r, column, 4);
+  }
+}
+
+}  // namespace
+
+std::string TPersGoderSortObj::GetSortKey(const TObjBase* item) const {
+  return IndkomstLinjeKey(As<TPersGoderObj>(item, ClassName()), Column);
+}
+
+std::string TAfskrivningSortObj::GetSortKey(const TObjBase* item) const {
+  return IndkomstLinjeKey(As<TAfskrivningObj>(item, ClassName()), Column);
+}
+
+std::string TJubiIndkSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& j = As<TJubiIndkObj>(item, ClassName());
+  if (Column >= 2 && Column <= 7) {
+    const int year = Column <= 4 ? 1 : 2;
+    switch ((Column - 2) % 3) {
+      case 0: return SortKeyAmount(j.GetIndkomst(year));
+      case 1: return SortKeyAmount(j.GetHerafPension(year));
+      default: return SortKeyAmount(j.GetHerafTingsgaver(year));
+    }
+  }
+  switch (Column) {
+    case 0: return SortKeyText(j.GetTekst());
+    case 1: return SortKeyFlag(j.Type);
+    case 8: return SortKeyNumber(j.SENr, 8);
+    default: return BasisKey(j, Column, 9);
+  }
+}
+
+
+namespace {
+
+// The deduction forms' keys, the other deductions with their choice column after the amounts.
+std::string FradrKey(const TFradrObj& f, int column, bool medValg) {
+  const int efter = medValg ? 1 : 0;  // the columns after the amounts move one on
+  if (medValg && column == 4) return SortKeyFlag(f.KapRegPriv);
+  switch (column - (column >= 4 ? efter : 0)) {
+    case 0: return SortKeyText(f.GetTekst());
+    case 1: return SortKeyNumber(f.SkNr, 4);
+    case 2: return SortKeyAmount(f.GetFradrag(1));
+    case 3: return SortKeyAmount(f.GetFradrag(2));
+    case 4: return SortKeyNumber(f.SENr, 8);
+    case 5: return SortKeyText(f.GetKontoNr());
+    default: return BasisKey(f, column, 6 + efter);
+  }
+}
+
+}  // namespace
+
+std::string TFradrSortObj::GetSortKey(const TObjBase* item) const {
+  return FradrKey(As<TFradrObj>(item, ClassName()), Column, false);
+}
+
+std::string TLignFradrSortObj::GetSortKey(const TObjBase* item) const {
+  return FradrKey(As<TFradrObj>(item, ClassName()), Column, true);
+}
+
+std::string TEjdSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& e = As<TEjendomObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(e.GetTekst());
+    case 1: return SortKeyNumber(e.AndelPerson1, 3);
+    case 2: return SortKeyFlag(e.Type);
+    case 3: return SortKeyFlag(e.VurdPrincip);
+    case 4: return SortKeyAmount(e.GetEjendomsvaerdi(1));
+    case 5: return SortKeyAmount(e.GetEjendomsvaerdi(2));
+    case 6: return SortKeyAmount(e.GetFradragKapitalIndk(1));
+    case 7: return SortKeyAmount(e.GetFradragKapitalIndk(2));
+    case 8: return SortKeyFlag(e.Udlejes);
+    case 9: return SortKeyText(e.GetEjdNr());
+    default: return BasisKey(e, Column, 10);
+  }
+}
+
+std::string TUdlejIndtaegtSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& u = As<TUdlejIndtaegtObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(u.GetTekst());
+    case 1: return SortKeyAmount(u.GetBeloeb(1));
+    case 2: return SortKeyAmount(u.GetBeloeb(2));
+    default: return BasisKey(u, Column, 3);
+  }
+}
+
+std::string TUdlejUdgiftSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& u = As<TUdlejUdgiftObj>(item, ClassName());
+  if (Column == 3) return SortKeyFlag(u.EjFradrag);
+  if (Column < 3) return TUdlejIndtaegtSortObj(Column).GetSortKey(item);
+  return BasisKey(u, Column, 4);
+}
+
+std::string TPrioritetSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& p = As<TPrioritetObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(p.GetTekst());
+    case 1: return SortKeyNumber(p.AndelPerson1, 3);
+    case 2: return SortKeyFlag(p.Type);
+    case 3: return SortKeyAmount(p.GetRestgaeld(1));
+    case 4: return SortKeyAmount(p.GetRestgaeld(2));
+    case 5: return SortKeyAmount(p.GetRenteudgift(1));
+    case 6: return SortKeyAmount(p.GetRenteudgift(2));
+    case 7: return SortKeyAmount(p.GetAndenKapitalIndk(1));
+    case 8: return SortKeyAmount(p.GetAndenKapitalIndk(2));
+    case 9: return SortKeyNumber(p.SENr, 8);
+    case 10: return SortKeyText(p.GetKontoNr());
+    default: return BasisKey(p, Column, 11);
+  }
+}
+
+std::string TBankMlmSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& b = As<TBankMlmObj>(item, ClassName());
+  switch (Column) {
+    case 0: return SortKeyText(b.GetTekst());
+    case 1: return SortKeyNumber(b.AndelPerson1, 3);
+    case 2: return SortKeyFlag(b.Type);
+    case 3: return SortKeyAmount(b.GetSaldo(1));
+    case 4: return SortKeyAmount(b.GetSaldo(2));
+    case 5: return SortKeyAmount(b.GetNettorente(1));
+    case 6: return {};  // never shown
+    case 7: return SortKeyAmount(b.GetNettorente(2));
+    case 8: return SortKeyNumber(b.SENr, 8);
+    case 9: return SortKeyText(b.GetKontoNr());
+    default: return BasisKey(b, Column, 10);
+  }
+}

@@ -1,0 +1,34 @@
+// The cash holdings form: per row a text, person 1's share, the holding at the end and at the
+// start of the year, a voucher number and a note; the sums of the wealth at the start, its
+// change and the end, for both persons or one.
+#pragma once
+
+#include "accounts/uprliste.h"
+
+inline constexpr int cKindKontant = 29;
+
+class TfKontant : public TfPrListe {
+  Q_OBJECT
+public:
+  TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
+  // The form's parameters, for a form on the cash list with other ones.
+  TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params);
+  static TPrIndParams Parameters();
+
+  enum : int { ctTekst, ctAndel, ctUltimo, ctPrimo, ctBilag, ctNote };
+
+  std::unique_ptr<TObjList>& ListSlot() const override;
+  std::unique_ptr<TBasisObj> NewRecord() const override;
+  void LoadRow(int r) override;
+  void StoreRow(int r) override;
+  std::string ItemText(int r) const override;
+  bool CanDeleteItem(int r) override;
+  void RecomputeSums() override;
+  int SumRowCount() const override;
+  void LoadSumRow(int r) override;
+  void FreeSums() override;
+  void SortItems(bool ascending) override;
+};
+
+// Registers the form for its entry kind in the main window's registry.
+void RegisterKontantForm();

@@ -1,0 +1,173 @@
+#include "accounts/uprliste.h"
+
+#include "accounts/core/kontoarter.h"
+#include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prkolonner.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/unote.h"
+#include "accounts/sdimain.h"
+#include "accounts/uprhelp.h"
+#include "accounts/uprstate.h"
+#include "accounts/vinduer.h"
+#include "base/prompt.h"
+#include "kit/ccalc.h"
+#include "kit/prtabelrutiner.h"
+#include "kit/utqsdi.h"
+#include "platform/ui/application.h"
+#include "platform/ui/entrytable.h"
+
+TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
+                     const std::vector<uint8_t>& lastYear, const std::vector<uint8_t>& ids)
+    : TfTqPrInd(owner, forms.Input, std::move(params)), S(s), Forms(forms) {
+  HiddenColumns.reset();
+  HiddenColumns = ColumnSettings(lastYear, ids);
+}
+
+TfPrListe::~TfPrListe() = default;
+
+std::bitset<128> TfPrListe::ColumnSettings(const std::vector<uint8_t>& lastYear,
+                                           const std::vector<uint8_t>& ids) const {
+  return ApplyColumnSettings(S, lastYear, ids);
+}
+
+TBasisObj& TfPrListe::Rec(int r) const { return *static_cast<TBasisObj*>(List().GetItem(r)); }
+
+int TfPrListe::ListCount() const { return ListSlot() ? List().GetCount() : 0; }
+
+bool TfPrListe::IsItemEmpty(int item) const { return Rec(item).IsEmpty(); }
+
+void TfPrListe::InsertItem(int at) { List().Insert(at, NewRecord().release()); }
+
+void TfPrListe::DeleteItem(int at) {
+  std::unique_ptr<TObjBase> gone(List().GetItem(at));
+  List().Delete(at);
+}
+
+void TfPrListe::ResetItem(int at) {
+  std::unique_ptr<TObjBase> gone(List().GetItem(at));
+  List().SetItem(at, NewRecord().release());
+}
+
+void TfPrListe::ClearItems() { List().Clear(true); }
+
+bool TfPrListe::GetFlag(int r, TPrFlag flag) const {
+  const TBasisObj& b = Rec(r);
+  switch (flag) {
+    case TPrFlag::Overfoert: return b.Overfoert != 0;
+    case TPrFlag::Markeret: return b.Markeret != 0;
+    case TPrFlag::HarNote: return b.HarNote != 0;
+  }
+  return false;
+}
+
+void TfPrListe::SetFlag(int r, TPrFlag flag, bool on) {
+  TBasisObj& b = Rec(r);
+  const uint8_t v = on ? 1 : 0;
+  switch (flag) {
+    case TPrFlag::Overfoert: b.Overfoert = v; break;
+    case TPrFlag::Markeret: b.Markeret = v; break;
+    case TPrFlag::HarNote: b.HarNote = v; break;
+  }
+}
+
+std::vector<std::string> TfPrListe::GetNoteLines(int r) const {
+  std::vector<std::string> lines;
+  const TBasisObj& b = Rec(r);
+  if (b.Noter)
+    for (int i = 0; i < b.Noter->GetCount(); ++i) lines.push_back(b.Noter->GetString(i));
+  return lines;
+}
+
+void TfPrListe::SetNoteLines(int r, const std::vector<std::string>& lines) {
+  TBasisObj& b = Rec(r);
+  b.Noter = std::make_unique<TObjStringList>();
+  for (const auto& l : lines) b.Noter->Add(l);
+}
+
+bool TfPrListe::ExAarUnlocked() const { return S.Kunde().SidsteAarAaben != 0; }
+
+void TfPrListe::SavePRKunde() {
+  if (SaveHook) {
+    SaveHook();
+    return;
+  }
+  try {
+    ::SavePRKunde(S);
+  } catch (const std::exception& e) {
+    ShowError(std::string(e.what()) + "\r\n\r\nKundefilen er ikke ændret.");
+  }
+}
+
+std::vector<std::string> TfPrListe::RunNoteDialog(const std::vector<std::string>& lines) {
+  return RunNote(this, lines);
+}
+
+std::string TfPrListe::InputColHeader(int col) const { return GetInputColHeader(static_cast<uint8_t>(P.Kind), col); }
+
+std::string TfPrListe::SumColHeader(int col) const { return GetSumColHeader(static_cast<uint8_t>(P.Kind), col); }
+
+std::string TfPrListe::InputTypeTitle() const {
+  return GetInputTypeTitle(static_cast<uint8_t>(State.ActiveInputKind));
+}
+
+std::string TfPrListe::PersonName(int person) const { return GetPersonensNavn(S, static_cast<uint8_t>(person)); }
+
+bool TfPrListe::SinglePerson() const {
+  uint8_t first = 0, last = 0;
+  GetPersonRange(S, 0, first, last);
+  return first == last;
+}
+
+bool TfPrListe::AutoEnter() const { return S.AutoEnter; }
+
+bool TfPrListe::AlwaysMax() const { return S.AlwaysMax; }
+
+bool TfPrListe::IsToggleKey(int vk, uint8_t shift) const { return ::IsToggleKey(static_cast<uint16_t>(vk), shift); }
+
+bool TfPrListe::IsPickListKey(int vk, uint8_t shift) const {
+  return ::IsPickListKey(static_cast<uint16_t>(vk), shift);
+}
+
+long TfPrListe::HelpContextOfKind() const { return GetHelpContextOfKind(P.Kind); }
+
+void TfPrListe::SetHelpTags() { SetHelpTagsOfKind(Forms, P.Kind); }
+
+int TfPrListe::HelpContextOfLine(int col) const { return GetHelpContextOfLine(Forms, P.Kind, col); }
+
+void TfPrListe::ShowHelpPopup(int helpId) { ::ShowHelpPopup(helpId); }
+
+void TfPrListe::ShowCalculator() {
+  if (TfTQSDI* main = SDIMain(); main && main->CalcDlg1) main->CalcDlg1->Execute();
+}
+
+void TfPrListe::CloseCalculator() {
+  if (TfTQSDI* main = SDIMain(); main && main->CalcDlg1) main->CalcDlg1->CloseCalculator();
+}
+
+void TfPrListe::TakeCopy() {
+  FCopy.reset(static_cast<TObjList*>(List().CreateCopy().release()));
+}
+
+bool TfPrListe::ListChanged() const { return FCopy && !List().IsEqual(FCopy.get()); }
+
+void TfPrListe::RestoreCopy() {
+  if (FCopy) ListSlot() = std::move(FCopy);
+}
+
+void TfPrListe::DropCopy() { FCopy.reset(); }
+
+void AttachEntryForm(TfPrListe& form, TMainForm& main) {
+  form.SaveHook = [&main] { return main.SavePRKunde(); };
+  form.Registered = true;
+}
+
+void RegisterPRIndtastning() {
+  TPRVinduesFabrikker& f = PRVinduesFabrikker();
+  f.ValidateData = [](TfTQSDICh& form) {
+    auto* p = dynamic_cast<TfTqPrInd*>(&form);
+    return !p || p->ValidateData();
+  };
+  f.StorePending = [](TfTQSDICh& form) {
+    if (auto* p = dynamic_cast<TfTqPrInd*>(&form)) p->CommitEdit();
+  };
+}

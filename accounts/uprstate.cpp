@@ -1,0 +1,29 @@
+#include "accounts/uprstate.h"
+
+#include "accounts/sdimain.h"
+
+namespace {
+
+// Holds the state as a child of the main window, so it lives exactly as long as the window.
+class TPrEntryFormsHolder : public QObject {
+public:
+  explicit TPrEntryFormsHolder(TMainForm& main) : QObject(&main) {
+    setObjectName("PrEntryForms");
+    Forms.OpenFormOf = [&main](int kind) -> QWidget* { return main.OpenForm(kind); };
+  }
+  TPrEntryForms Forms;
+};
+
+}  // namespace
+
+QWidget* TPrEntryForms::OpenForm(int kind) const {
+  QWidget* w = OpenFormOf ? OpenFormOf(kind) : nullptr;
+  if (auto* form = dynamic_cast<TfTqPrInd*>(w); form && !form->Registered) return nullptr;
+  return w;
+}
+
+TPrEntryForms& EntryFormsOf(TMainForm& main) {
+  for (QObject* c : main.children())
+    if (auto* h = dynamic_cast<TPrEntryFormsHolder*>(c)) return h->Forms;
+  return (new TPrEntryFormsHolder(main))->Forms;
+}

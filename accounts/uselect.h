@@ -1,0 +1,34 @@
+// The choice of a one-digit code (a type, an input or valuation principle) from the list the
+// calling form gives, the caller's code active.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/uovcdlg.h"
+#include "platform/ui/entrygrid.h"
+
+class TOvcTable;
+
+class TfSelect : public TfOvcDlg {
+  Q_OBJECT
+public:
+  TfSelect(QWidget* owner, uint8_t code);
+
+  TEntryGrid Grid;
+  TOvcTable* SelectTable = nullptr;
+  uint8_t CallerCode;
+  std::vector<uint8_t> Codes;
+  std::vector<std::string> Texts;
+
+  void SetCaption(const std::string& text) { TForm::SetCaption(text); }
+  void SetCodes(const std::vector<uint8_t>& codes) { Codes = codes; }
+  // Each text cut to 60 characters.
+  void SetTexts(const std::vector<std::string>& texts);
+  uint8_t GetSelectedCode() const;
+  void FormActivate() override;
+
+private:
+  bool FFilled = false;
+};

@@ -1,0 +1,208 @@
+// The entry lists' sort keys: text without leading blanks, numbers and amounts padded on the left
+// so they sort by value, the note flag, and trades of one date kept in their order.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accounts/core/bank.h"
+#include "accounts/core/ejendom.h"
+#include "accounts/core/fradrag.h"
+#include "accounts/core/indkomst.h"
+#include "accounts/core/pensafskr.h"
+#include "accounts/core/sortobj.h"
+#include "accounts/core/tilafgang.h"
+#include "accounts/core/vpapirtilafg.h"
+#include "base/exception.h"
+
+namespace {
+
+TEST(SortKeys, RulesPadNumbersOnTheLeftAndKeepLongAmountsWhole) {
+  struct TCase {
+    std::string Got, Want;
+  };
+  const TCase cases[] = {
+      {SortKeyText("  \t a b "), "a b "},
+      {SortKeyText(""), ""},
+      {SortKeyAmount(100), "      100"},
+      {SortKeyAmount(12.5), "     12,5"},
+      {SortKeyAmount(1234567890), "1234567890"},  // longer than its width: whole
+      {SortKeyNumber(7, 3), "  7"},
+      {SortKeyNumber(12345, 3), "12345"},
+      {SortKeyFlag(1), "1"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
+}
+
+// Cash lines (placeholder first) with the texts and opening amounts given.
+void KontantListe(TObjList& l, const std::vector<std::pair<std::string, double>>& rows) {
+  l.Add(std::make_unique<TKontantObj>());
+  for (const auto& [tekst, primo] : rows) {
+    auto k = std::make_unique<TKontantObj>();
+    k->SetTekst(tekst);
+    k->SetBeloeb(2, primo);
+    l.Add(std::move(k));
+  }
+}
+
+std::vector<std::string> Texts(const TObjList& l) {
+  std::vector<std::string> t;
+  for (int i = 1; i < l.GetCount(); ++i) t.push_back(static_cast<const TKontantObj*>(l.GetItem(i))->GetTekst());
+  return t;
+}
+
+TEST(SortKeys, CashLinesSortByValueTextAndNote) {
+  TObjList l;
+  KontantListe(l, {{"b", 100}, {"A", 20}, {" a", 3}});
+  SortEntryList(l, TKontantSortObj(3), true, [] { return std::make_unique<TKontantObj>(); });
+  EXPECT_EQ(Texts(l), (std::vector<std::string>{" a", "A", "b"}));  // 3, 20, 100
+  EXPECT_EQ(l.GetCount(), 4);  // a new placeholder in front
+  SortEntryList(l, TKontantSortObj(3), false, [] { return std::make_unique<TKontantObj>(); });
+  EXPECT_EQ(Texts(l), (std::vector<std::string>{"b", "A", " a"}));
+  // Leading blanks and case do not count: the two a-lines first, then b.
+  SortEntryList(l, TKontantSortObj(0), true, [] { return std::make_unique<TKontantObj>(); });
+  EXPECT_EQ(Texts(l).back(), "b");
+  // Rows without a note before those with one.
+  static_cast<TKontantObj*>(l.GetItem(1))->HarNote = 1;
+  SortEntryList(l, TKontantSortObj(5), true, [] { return std::make_unique<TKontantObj>(); });
+  EXPECT_EQ(static_cast<TKontantObj*>(l.GetItem(3))->HarNote, 1);
+}
+
+TEST(SortKeys, EveryClassKnowsItsColumns) {
+  TDivKapObj d;
+  d.SetTekst(" Lån");
+  d.AndelPerson1 = 50;
+  d.SetBeloeb(1, 20);
+  d.SetKapitalIndk(2, 7);
+  d.SENr = 1234;
+  d.VurdPrincip = 2;
+  d.Bilag = 9;
+  TUbeskattetObj u;
+  u.SetAfgift(2, 300);
+  u.VurdPrincip = 1;
+  TTilAfgObj t;
+  t.SetTilAfgang(2, -50);
+  struct TCase {
+    std::string Got, Want;
+  };
+  const TCase cases[] = {
+      {TDivGaeldSortObj(0).GetSortKey(&d), "Lån"},
+      {TDivGaeldSortObj(1).GetSortKey(&d), " 50"},
+      {TDivGaeldSortObj(2).GetSortKey(&d), "       20"},
+      {TDivGaeldSortObj(5).GetSortKey(&d), "        7"},
+      {TDivGaeldSortObj(6).GetSortKey(&d), "    1234"},
+      {TDivGaeldSortObj(8).GetSortKey(&d), "  9"},
+      {TTilgodeSortObj(2).GetSortKey(&d), "2"},
+      {TTilgodeSortObj(3).GetSortKey(&d), "       20"},
+      {TTilgodeSortObj(7).GetSortKey(&d), "  9"},
+      {TUbeskattetSortObj(2).GetSortKey(&u), "1"},
+      {TUbeskattetSortObj(6).GetSortKey(&u), "      300"},
+      {TTilAfgSortObj(2).GetSortKey(&t), "      -50"},
+      {TForbrugSortObj(4).GetSortKey(&d), "  9"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
+}
+
+TEST(SortKeys, WageLinesSortByIncomeValue) {
+  TObjList l;
+  l.Add(std::make_unique<TLonIndkObj>());
+  for (double income : {100.0, 20.0, 3.0}) {
+    auto w = std::make_unique<TLonIndkObj>();
+    w->SetIndkomst(1, income);
+    l.Add(std::move(w));
+  }
+  auto incomes = [&l] {
+    std::vector<double> v;
+    for (int i = 1; i < l.GetCount(); ++i) v.push_back(static_cast<const TLonIndkObj*>(l.GetItem(i))->GetIndkomst(1));
+    return v;
+  };
+  SortEntryList(l, TLonSortObj(2), true, [] { return std::make_unique<TLonIndkObj>(); });
+  EXPECT_EQ(incomes(), (std::vector<double>{3, 20, 100}));
+  SortEntryList(l, TLonSortObj(2), false, [] { return std::make_unique<TLonIndkObj>(); });
+  EXPECT_EQ(incomes(), (std::vector<double>{100, 20, 3}));
+}
+
+TEST(SortKeys, TheIncomeDeductionPropertyAndBankColumns) {
+  TLonIndkObj w;
+  w.SkNr = 202;
+  w.SetSPBidrag(2, 8);
+  w.SENr = 12345678;
+  TSoIndkObj so;
+  so.AntalDage = 120;
+  so.SetAZedi(2, 4);
+  TJubiIndkObj j;
+  j.SetHerafTingsgaver(2, 6);
+  TFradrObj f;
+  f.SkNr = 417;
+  f.KapRegPriv = 1;
+  f.SetKontoNr("  K1");
+  f.Bilag = 3;
+  TEjendomObj e;
+  e.SetEjendomsvaerdi(2, 900000);
+  e.Udlejes = 1;
+  TUdlejUdgiftObj u;
+  u.EjFradrag = 1;
+  u.SetBeloeb(2, 15);
+  TAfskrivningObj a;
+  a.SetIndkomst(2, 11);
+  a.SENr = 5;
+  TBankMlmObj b;
+  b.SetNettorente(2, -12);
+  b.Type = 3;
+  struct TCase {
+    std::string Got, Want;
+  };
+  const TCase cases[] = {
+      {TLonSortObj(1).GetSortKey(&w), " 202"},
+      {TLonSortObj(9).GetSortKey(&w), "        8"},
+      {TLonSortObj(10).GetSortKey(&w), "12345678"},
+      {TSoSortObj(2).GetSortKey(&so), "120"},
+      {TSoSortObj(9).GetSortKey(&so), "        4"},
+      {TJubiIndkSortObj(7).GetSortKey(&j), "        6"},
+      {TJubiIndkSortObj(1).GetSortKey(&j), "2"},
+      {TFradrSortObj(5).GetSortKey(&f), "K1"},
+      {TFradrSortObj(6).GetSortKey(&f), "  3"},
+      {TLignFradrSortObj(4).GetSortKey(&f), "1"},
+      {TLignFradrSortObj(6).GetSortKey(&f), "K1"},
+      {TLignFradrSortObj(7).GetSortKey(&f), "  3"},
+      {TLignFradrSortObj(8).GetSortKey(&f), "0"},
+      {TEjdSortObj(5).GetSortKey(&e), "   900000"},
+      {TEjdSortObj(8).GetSortKey(&e), "1"},
+      {TUdlejUdgiftSortObj(2).GetSortKey(&u), "       15"},
+      {TUdlejUdgiftSortObj(3).GetSortKey(&u), "1"},
+      {TAfskrivningSortObj(2).GetSortKey(&a), "       11"},
+      {TBankMlmSortObj(2).GetSortKey(&b), "3"},
+      {TBankMlmSortObj(7).GetSortKey(&b), "      -12"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
+}
+
+TEST(SortKeys, TradesOfOneDateKeepTheirOrder) {
+  TObjList trades;
+  trades.Add(std::make_unique<TVAktieTilAfgObj>());  // the placeholder
+  const int32_t dates[] = {40000, 39900, 40000, 39900};
+  for (int i = 0; i < 4; ++i) {
+    auto t = std::make_unique<TVAktieTilAfgObj>();
+    t->Dato = dates[i];
+    t->SetTekst(std::to_string(i));
+    trades.Add(std::move(t));
+  }
+  SortEntryList(trades, TVPapirTilAfgSortObj(1, trades), true, [] { return std::make_unique<TVAktieTilAfgObj>(); });
+  std::vector<std::string> order;
+  for (int i = 1; i < trades.GetCount(); ++i)
+    order.push_back(static_cast<const TVPapirTilAfgObj*>(trades.GetItem(i))->GetTekst());
+  EXPECT_EQ(order, (std::vector<std::string>{"1", "3", "0", "2"}));
+}
+
+TEST(SortKeys, ARecordOfAnotherClassLeavesTheListAsItWas) {
+  TObjList l;
+  KontantListe(l, {{"b", 1}, {"a", 2}});
+  l.Add(std::make_unique<TTilAfgObj>());
+  EXPECT_THROW(SortEntryList(l, TKontantSortObj(0), true, [] { return std::make_unique<TKontantObj>(); }),
+               Exception);
+  EXPECT_EQ(l.GetCount(), 4);
+  EXPECT_EQ(static_cast<const TKontantObj*>(l.GetItem(1))->GetTekst(), "b");
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The cash form in the main window's registry: its menu item enables, the item opens the form on
+// the open customer, and the window's checks reach the form.
+#include <QAction>
+
+#include "accounts/sdimain.h"
+#include "accounts/skattekanal.h"
+#include "accounts/ukontant.h"
+#include "accounts/uprliste.h"
+#include "accounts/uprstate.h"
+#include "accounts/vinduer.h"
+#include "prformfixture.h"
+
+namespace {
+
+struct Registrering : PrFormTest {
+  TSettingsSandbox Sandbox;
+};
+
+TEST_F(Registrering, TheMenuItemOpensTheCashFormOnTheOpenCustomer) {
+  TPRVinduesFabrikker saved = PRVinduesFabrikker();
+  PRVinduesFabrikker().Indtastning.erase(cKindKontant);
+  auto main = std::make_unique<TMainForm>(nullptr, std::vector<std::string>{});
+  main->PR.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  main->PR.KundeFil = Dir.File("7654321.9D1");
+  main->CustomerOpen = true;
+  main->UpdateMenuItems();
+  EXPECT_FALSE(main->Handling("miKontant")->isEnabled());
+  RegisterPRIndtastning();
+  RegisterKontantForm();
+  main->UpdateMenuItems();
+  EXPECT_TRUE(main->Handling("miKontant")->isEnabled());
+  main->Handling("miKontant")->trigger();
+  auto* form = dynamic_cast<TfKontant*>(main->OpenForm(cKindKontant));
+  ASSERT_TRUE(form);
+  EXPECT_TRUE(form->Registered);
+  EXPECT_EQ(EntryFormsOf(*main).OpenForm(cKindKontant), form);
+  EXPECT_EQ(main->PR.Kunde().Kontanter->GetCount(), 2);
+  // A finished edit goes through the main window's save into its customer file.
+  form->Activate();
+  form->InputGrid.SetActiveCell(1, 0);
+  TypeCell(form->InputTable1, "Kasse");
+  auto back = LoadPRKundeFromFile(main->PR.KundeFil);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(static_cast<const TKontantObj*>(back->Kunde->Kontanter->GetItem(1))->GetTekst(), "Kasse");
+  EXPECT_TRUE(main->ValidateOpenForms());
+  delete form;
+  PRVinduesFabrikker() = saved;
+}
+
+}  // namespace
