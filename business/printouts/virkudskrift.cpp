@@ -1,8 +1,12 @@
 #include "business/printouts/virkudskrift.h"
 
 #include "business/core/virksession.h"
+#include "business/printouts/viud569.h"
 #include "business/printouts/viudhov.h"
+#include "business/printouts/viudkao.h"
+#include "business/printouts/viudpsl.h"
 #include "business/printouts/viudstam.h"
+#include "business/printouts/viudvso.h"
 
 namespace {
 
@@ -17,7 +21,16 @@ void Kald(const TVirkPrintGroup& g, TVirkBlockWriter& w, int virk, int person) {
 }  // namespace
 
 TVirkPrintGroups& VirkPrintGroups() {
-  static TVirkPrintGroups groups;
+  static TVirkPrintGroups groups = [] {
+    TVirkPrintGroups g;
+    // The schedule, VSO information, KAO and PSL printouts.
+    g.BusinessSchedule = PrintBusinessSchedule;
+    g.VSOInformation = PrintVSOInformation;
+    g.KAOInformation = PrintKAOInformation;
+    g.KAOProfitDisposal = PrintKAOProfitDisposal;
+    g.PSLProfitDisposal = PrintPSLProfitDisposal;
+    return g;
+  }();
   return groups;
 }
 

@@ -132,8 +132,10 @@ TEST_F(VirkComposition, RegisteredGroupsTakeTheirPlace) {
   Vaelg(1, {pvHoved, pvVSO, pvKAO, pvOverblikVSO});
   Marker({1});
   PrintChosen();
-  EXPECT_EQ(Sektioner(), std::vector<std::string>{"HOVEDTAL FRA RESULTAT OG BALANCE / Anne Hansen"});
-  EXPECT_FALSE(IsPrintChoiceAvailable(pvVSO));
+  EXPECT_EQ(Sektioner(), (std::vector<std::string>{"HOVEDTAL FRA RESULTAT OG BALANCE / Anne Hansen",
+                                                   "VSO OPLYSNINGER / Anne Hansen"}));
+  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverblikVSO));
+  EXPECT_TRUE(IsPrintChoiceAvailable(pvVSO) && IsPrintChoiceAvailable(pvKAO) && IsPrintChoiceAvailable(pvS569));
   EXPECT_TRUE(IsPrintChoiceAvailable(pvStam) && IsPrintChoiceAvailable(pvHoved));
 
   std::vector<std::string> calls;
