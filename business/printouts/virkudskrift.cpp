@@ -34,8 +34,11 @@ TVirkPrintGroups& VirkPrintGroups() {
   return groups;
 }
 
-bool IsPrintChoiceAvailable(int valg) {
+bool IsPrintChoiceAvailable(int valg, uint8_t ordning) {
   const TVirkPrintGroups& g = VirkPrintGroups();
+  if (valg == pvOverdisp && ordning == cOrdningVSO) return static_cast<bool>(g.VSOProfitDisposal);
+  if (valg == pvOverdisp && ordning == cOrdningKAO) return static_cast<bool>(g.KAOProfitDisposal);
+  if (valg == pvOverdisp && ordning == cOrdningPSL) return static_cast<bool>(g.PSLProfitDisposal);
   switch (valg) {
     case pvStam:
     case pvHoved: return true;

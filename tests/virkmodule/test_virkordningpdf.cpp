@@ -49,13 +49,15 @@ TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
                   v.Person(2).Ordning = cOrdningKAO;
                   v.Person(2).KAOAfkastgrundlagPrimo = 150000;
                   for (int valg : {pvVSO, pvS569}) v.VirkKunde().PrintValg[0][valg] = 1;
-                  v.VirkKunde().PrintValg[1][pvKAO] = 1;
+                  for (int valg : {pvKAO, pvOverdisp}) v.VirkKunde().PrintValg[1][valg] = 1;
                 }));
   Open();
   const std::string pdf = Dir.File("ordninger.pdf");
   TfPrintDlg d(*Form, Form.get());
   d.Init(1, 2);
   EXPECT_TRUE(d.Valg[0][pvS569]->isEnabled() && d.Valg[0][pvVSO]->isEnabled() && d.Valg[1][pvKAO]->isEnabled());
+  EXPECT_TRUE(d.Valg[1][pvOverdisp]->isEnabled()) << "KAO's profit disposal is there";
+  EXPECT_FALSE(d.Valg[0][pvOverdisp]->isEnabled()) << "VSO's is still to come";
   d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
     r.setOutputFileName(QString::fromStdString(pdf));
     return true;
@@ -66,7 +68,8 @@ TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
   for (const char* want :
        {"VIRKSOMHEDSSKEMA", "VIRKSOMHED : Bager", "RESULTATOPGØRELSE", "Driftsøkonomisk resultat", "2499", "300.000",
         "VSO OPLYSNINGER", "KAPITALAFKASTGRUNDLAG ULTIMO", "INDSKUDSKONTO ULTIMO", "KAO OPLYSNINGER",
-        "KAPITALINDKOMST UDEN FOR VIRKSOMHED", "150.000"})
+        "KAPITALINDKOMST UDEN FOR VIRKSOMHED", "150.000", "OVERSKUDSDISPONERING",
+        "BEREGNING AF KAPITALAFKAST"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
 }
 

@@ -136,6 +136,10 @@ TEST_F(VirkComposition, RegisteredGroupsTakeTheirPlace) {
                                                    "VSO OPLYSNINGER / Anne Hansen"}));
   EXPECT_FALSE(IsPrintChoiceAvailable(pvOverblikVSO));
   EXPECT_TRUE(IsPrintChoiceAvailable(pvVSO) && IsPrintChoiceAvailable(pvKAO) && IsPrintChoiceAvailable(pvS569));
+  // The profit disposal of a KAO or PSL person is there; a VSO person's is still to come.
+  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverdisp));
+  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverdisp, cOrdningVSO));
+  EXPECT_TRUE(IsPrintChoiceAvailable(pvOverdisp, cOrdningKAO) && IsPrintChoiceAvailable(pvOverdisp, cOrdningPSL));
   EXPECT_TRUE(IsPrintChoiceAvailable(pvStam) && IsPrintChoiceAvailable(pvHoved));
 
   std::vector<std::string> calls;
