@@ -264,7 +264,7 @@ void TfPrintDlg::AutoSelect() {
     if (ordning == cOrdningPSL) slaaFra[pvKAO] = true;
     for (int v = 0; v < cVirkPrintValgAntal; ++v) {
       // A printout whose sections are not there yet stays off as well.
-      const bool fra = slaaFra[v] || !IsPrintChoiceAvailable(v);
+      const bool fra = slaaFra[v] || !IsPrintChoiceAvailable(v, ordning);
       if (fra) b[v]->setChecked(false);
       b[v]->setEnabled(!fra);
     }

@@ -1,8 +1,12 @@
 #include "business/printouts/virkudskrift.h"
 
 #include "business/core/virksession.h"
+#include "business/printouts/viud569.h"
 #include "business/printouts/viudhov.h"
+#include "business/printouts/viudkao.h"
+#include "business/printouts/viudpsl.h"
 #include "business/printouts/viudstam.h"
+#include "business/printouts/viudvso.h"
 
 namespace {
 
@@ -17,12 +21,24 @@ void Kald(const TVirkPrintGroup& g, TVirkBlockWriter& w, int virk, int person) {
 }  // namespace
 
 TVirkPrintGroups& VirkPrintGroups() {
-  static TVirkPrintGroups groups;
+  static TVirkPrintGroups groups = [] {
+    TVirkPrintGroups g;
+    // The schedule, VSO information, KAO and PSL printouts.
+    g.BusinessSchedule = PrintBusinessSchedule;
+    g.VSOInformation = PrintVSOInformation;
+    g.KAOInformation = PrintKAOInformation;
+    g.KAOProfitDisposal = PrintKAOProfitDisposal;
+    g.PSLProfitDisposal = PrintPSLProfitDisposal;
+    return g;
+  }();
   return groups;
 }
 
-bool IsPrintChoiceAvailable(int valg) {
+bool IsPrintChoiceAvailable(int valg, uint8_t ordning) {
   const TVirkPrintGroups& g = VirkPrintGroups();
+  if (valg == pvOverdisp && ordning == cOrdningVSO) return static_cast<bool>(g.VSOProfitDisposal);
+  if (valg == pvOverdisp && ordning == cOrdningKAO) return static_cast<bool>(g.KAOProfitDisposal);
+  if (valg == pvOverdisp && ordning == cOrdningPSL) return static_cast<bool>(g.PSLProfitDisposal);
   switch (valg) {
     case pvStam:
     case pvHoved: return true;

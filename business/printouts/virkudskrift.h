@@ -25,8 +25,9 @@ struct TVirkPrintGroups {
   TVirkPrintGroup BusinessSchedule, CondensedSummary, VSOResultSchedule, VSODisposalScreen, VSOOverview;
 };
 TVirkPrintGroups& VirkPrintGroups();
-// Whether choice Valg (TVirkPrintValg) has every group it prints.
-bool IsPrintChoiceAvailable(int valg);
+// Whether choice Valg (TVirkPrintValg) has every group it prints; with a scheme (Ordning) the
+// profit disposal needs only that scheme's group.
+bool IsPrintChoiceAvailable(int valg, uint8_t ordning = 0);
 
 // The business is printed: marked, or the only one, or one of two when both persons have some.
 bool IsVirkEligible(const TVirkSession& s, int virk);

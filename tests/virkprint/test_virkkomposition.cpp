@@ -132,8 +132,14 @@ TEST_F(VirkComposition, RegisteredGroupsTakeTheirPlace) {
   Vaelg(1, {pvHoved, pvVSO, pvKAO, pvOverblikVSO});
   Marker({1});
   PrintChosen();
-  EXPECT_EQ(Sektioner(), std::vector<std::string>{"HOVEDTAL FRA RESULTAT OG BALANCE / Anne Hansen"});
-  EXPECT_FALSE(IsPrintChoiceAvailable(pvVSO));
+  EXPECT_EQ(Sektioner(), (std::vector<std::string>{"HOVEDTAL FRA RESULTAT OG BALANCE / Anne Hansen",
+                                                   "VSO OPLYSNINGER / Anne Hansen"}));
+  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverblikVSO));
+  EXPECT_TRUE(IsPrintChoiceAvailable(pvVSO) && IsPrintChoiceAvailable(pvKAO) && IsPrintChoiceAvailable(pvS569));
+  // The profit disposal of a KAO or PSL person is there; a VSO person's is still to come.
+  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverdisp));
+  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverdisp, cOrdningVSO));
+  EXPECT_TRUE(IsPrintChoiceAvailable(pvOverdisp, cOrdningKAO) && IsPrintChoiceAvailable(pvOverdisp, cOrdningPSL));
   EXPECT_TRUE(IsPrintChoiceAvailable(pvStam) && IsPrintChoiceAvailable(pvHoved));
 
   std::vector<std::string> calls;

@@ -1,0 +1,43 @@
+// The VSO information printout: how the opening capital-return base and deposit account were
+// built, the year's deposits and withdrawals, and the closing base and deposit account, for one
+// business or for the person's totals. The helpers are shared with the VSO disposal printouts.
+#pragma once
+
+#include "business/printouts/linprint.h"
+#include "data/virkrecord.h"
+
+class TVirkBlockWriter;
+
+// The adjustments on disposal (A) and tax-free conversion (C) of a business (Virk 1-based) or
+// of the person's totals (Virk 0), and the spouse's parts As and Cs of them.
+double AdjustmentAfstaaelse(const TVirkPrintData& d, int virk, int person);
+double AdjustmentOmdannelse(const TVirkPrintData& d, int virk, int person);
+double SpouseShareAfstaaelse(const TVirkPrintData& d, int virk, int person);
+double SpouseShareOmdannelse(const TVirkPrintData& d, int virk, int person);
+
+// At least one of the seven rate amounts is not 0 kroner.
+bool AnyNonZero7(const TBeloeb7& b);
+// Every business the person operates takes its figures from the schedule (also none).
+bool AllBusinessesUseSchedule(const TVirkPrintData& d, int person);
+// The closing schedule amounts summed over the person's businesses: 2799 through 3625, the
+// rows without account among them included; every other amount 0.
+void SumScheduleUltimo(const TVirkPrintData& d, int person, double (&skema)[cSkemaAntal]);
+
+// The deposit lines of the opening sections; the last stays pending.
+void AddDepositLines(TLinPrintLinjer& lines, const TVsoBlok& vso, LinSkrivType& buf);
+// The withdrawal lines; the last stays pending.
+void AddWithdrawalLines(TLinPrintLinjer& lines, const THovedtalBlok& kf, const TVsoBlok& vso, LinSkrivType& buf);
+
+// Sections 1-6 of business Virk (its operating person) or, with Virk 0, of the person.
+void AddVSOBaseSection(const TVirkPrintData& d, int virk, int person, TLinPrintLinjer& lines);
+void AddVSOCapitalBasePrimoSection(const TVirkPrintData& d, int virk, int person, TLinPrintLinjer& lines);
+void AddVSODepositPrimoSection(const TVirkPrintData& d, int virk, int person, TLinPrintLinjer& lines);
+void AddVSOYearDepositSection(const TVirkPrintData& d, int virk, int person, TLinPrintLinjer& lines);
+void AddVSOYearWithdrawalSection(const TVirkPrintData& d, int virk, int person, TLinPrintLinjer& lines);
+void AddVSOCapitalBaseUltimoSection(const TVirkPrintData& d, int virk, int person, TLinPrintLinjer& lines);
+// The person's closing deposit account from the VSO computation.
+void AddVSODepositUltimoSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+
+// Under "VSO OPLYSNINGER": sections 1-6 of business Virk, or with Virk 0 sections 1-7 of the
+// person.
+void PrintVSOInformation(TVirkBlockWriter& w, int virk, int person);

@@ -1,0 +1,76 @@
+// The schedule, VSO information and KAO printouts of the print choice, printed to a PDF file
+// through the program's printer.
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+
+#include "business/apprint.h"
+#include "business/uprint.h"
+#include "common/pdftools.h"
+#include "print/ui/tqprint.h"
+#include "virkmodulfixture.h"
+
+namespace {
+
+const bool NoCupsForSchemes = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
+
+class VirkOrdningPdf : public VirkModulTest {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(NoCupsForSchemes);
+    VirkModulTest::SetUp();
+    SetCheckLock(false);
+    TQPrinter().SetOutputFileName("");
+  }
+  void TearDown() override {
+    TQPrinter().SetOutputFileName("");
+    VirkModulTest::TearDown();
+  }
+};
+
+// Person 1 runs a schedule business under VSO, person 2 one on key figures under KAO.
+TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
+  MakeKunde(TKundeIndhold{}
+                .MedStam([](TStamdataRec& st) { st.CivilSt = 1; })
+                .MedVirk([](TVirkSession& v) {
+                  TVirkRecord& a = AddNamedVirk(v, 1, 100);
+                  a.VirkNavnZedi.Set("Bager");
+                  a.HovedtalKilde = 2;
+                  a.SetSkema(0, 500000);
+                  a.SetSkema(1, 200000);
+                  UpdateVirkSkemaStatus(v, 1);
+                  TVirkRecord& b = AddNamedVirk(v, 2, 0);
+                  b.VirkNavnZedi.Set("Frisør");
+                  b.HovedtalKilde = 1;
+                  UpdateVirkPersoner(v);
+                  UpdateVirkHovedtalFraSkema(v);
+                  SumPersonHovedtal(v);
+                  v.Person(1).Ordning = cOrdningVSO;
+                  v.Person(2).Ordning = cOrdningKAO;
+                  v.Person(2).KAOAfkastgrundlagPrimo = 150000;
+                  for (int valg : {pvVSO, pvS569}) v.VirkKunde().PrintValg[0][valg] = 1;
+                  for (int valg : {pvKAO, pvOverdisp}) v.VirkKunde().PrintValg[1][valg] = 1;
+                }));
+  Open();
+  const std::string pdf = Dir.File("ordninger.pdf");
+  TfPrintDlg d(*Form, Form.get());
+  d.Init(1, 2);
+  EXPECT_TRUE(d.Valg[0][pvS569]->isEnabled() && d.Valg[0][pvVSO]->isEnabled() && d.Valg[1][pvKAO]->isEnabled());
+  EXPECT_TRUE(d.Valg[1][pvOverdisp]->isEnabled()) << "KAO's profit disposal is there";
+  EXPECT_FALSE(d.Valg[0][pvOverdisp]->isEnabled()) << "VSO's is still to come";
+  d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
+    r.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  d.UdskrivBtnClick();
+  ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
+  const std::string text = PdfText(pdf);
+  for (const char* want :
+       {"VIRKSOMHEDSSKEMA", "VIRKSOMHED : Bager", "RESULTATOPGØRELSE", "Driftsøkonomisk resultat", "2499", "300.000",
+        "VSO OPLYSNINGER", "KAPITALAFKASTGRUNDLAG ULTIMO", "INDSKUDSKONTO ULTIMO", "KAO OPLYSNINGER",
+        "KAPITALINDKOMST UDEN FOR VIRKSOMHED", "150.000", "OVERSKUDSDISPONERING",
+        "BEREGNING AF KAPITALAFKAST"})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+}  // namespace
