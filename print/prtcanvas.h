@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/farver.h"
 #include "print/prttab.h"
 
 struct TPrtPoint {
@@ -47,8 +48,6 @@ struct TPrtBrush {
   bool operator==(const TPrtBrush&) const = default;
 };
 
-constexpr int32_t clWhite = 0xFFFFFF;
-constexpr int32_t clBlack = 0;
 
 // A font by character height (negative Height) or cell height; Size in points follows Height
 // at the font's pixels per inch.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/farver.h"
 #include "platform/ui/picture.h"
 
 enum class TCellKind { ckText, ckNumeric, ckCheckBox, ckCombo, ckPickButton, ckHeader };
@@ -16,7 +17,7 @@ enum class TCellAlign { caLeft, caRight, caCenter };
 
 // Colours are 0xRRGGBB; kNoColor means the table's default.
 constexpr int32_t kNoColor = -1;
-constexpr int32_t clTeal = 0x008080, clWhite = 0xFFFFFF, clBlack = 0x000000,
+constexpr int32_t clTeal = 0x008080,
                   clAqua = 0x00FFFF, clSilver = 0xC0C0C0, clRed = 0xFF0000, clYellow = 0xFFFF00,
                   clNavy = 0x000080, clBtnFace = 0xF0F0F0, clWindow = 0xFFFFFF,
                   clGray = 0x808080, clBtnText = 0x000000;
