@@ -572,9 +572,8 @@ void TMainForm::miNulstilDataClick() {
 
 void TMainForm::miLoadDataClick() {
   const TMenuHelpScope menuHelp(MenuHelp);
-  if (!VirkVinduer().CallImport || !VirkVinduer().CallImport(*this)) return;
-  NotifyVirkDataChanged();
-  SaveVirkKunde();
+  // The import saves what it kept itself, and only then lets its comma files go.
+  if (VirkVinduer().CallImport) VirkVinduer().CallImport(*this);
 }
 
 void TMainForm::miPrintClick() {

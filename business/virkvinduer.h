@@ -55,7 +55,7 @@ struct TVirkVinduesFabrikker {
   // The year-end specifications and the tax computation windows (not shown yet).
   std::function<QWidget*(TMainForm& form, const TVSOKontoOversigt& oversigt, uint8_t first, uint8_t last)> BeregnUlt;
   std::function<TForm*(TMainForm& form, int antalPersoner)> BeregnZedi;
-  // The comma-file import: true when it imported.
+  // The comma-file import, with the change notice and the save: true when it imported.
   std::function<bool(TMainForm& form)> CallImport;
 
   // The simulations: the deferred-tax rates dialog and the choice-of-scheme dialog (true on OK),

@@ -127,6 +127,56 @@ std::string TDataind::FindDataFil(const std::string& seNr, const std::string& ex
   return AddBackSlash(Miljoe.DataAarMappe) + found.front();
 }
 
+namespace {
+
+constexpr const char* cSektion = "ImportSettings";
+
+std::string& SidsteExtension() {
+  static std::string ext = "frr";
+  return ext;
+}
+
+std::string KvIni(const std::string& mappe) { return AddBackSlash(mappe) + "KV.INI"; }
+
+}  // namespace
+
+const std::string& ImportExtension() { return SidsteExtension(); }
+
+TImportIndstillinger LaesImportIndstillinger(const std::string& indstillingsMappe) {
+  const TIniFile ini(KvIni(indstillingsMappe));
+  TImportIndstillinger s;
+  s.Separatortegn = ini.ReadString(cSektion, "Separatortegn", ",");
+  s.TekstIndikator = ini.ReadString(cSektion, "TekstIndikator", "\"");
+  s.Silent = ini.ReadBool(cSektion, "Silent", true);
+  s.Delete = ini.ReadBool(cSektion, "Delete", true);
+  s.Extension = ini.ReadString(cSektion, "Extension", SidsteExtension());
+  return s;
+}
+
+void SkrivImportIndstillinger(const std::string& indstillingsMappe, TImportIndstillinger& indst) {
+  if (TrimBlanks(indst.Separatortegn).empty()) indst.Separatortegn = ",";
+  if (TrimBlanks(indst.TekstIndikator).empty()) indst.TekstIndikator = "\"";
+  TIniFile ini(KvIni(indstillingsMappe));
+  ini.WriteString(cSektion, "Separatortegn", indst.Separatortegn);
+  ini.WriteString(cSektion, "TekstIndikator", indst.TekstIndikator);
+  ini.WriteBool(cSektion, "Silent", indst.Silent);
+  ini.WriteBool(cSektion, "Delete", indst.Delete);
+  ini.WriteString(cSektion, "Extension", indst.Extension);
+  SidsteExtension() = indst.Extension;
+}
+
+std::string CheckLoadVirk(const TLoadVirk& v, int procentdel) {
+  if (!v.ImportVirk) return {};
+  if (procentdel < 0 || procentdel > 100) return "Procentdelen skal antage en værdi mellem 0 og 100";
+  std::error_code ec;
+  if (!TrimBlanks(v.DatafilNavn).empty() && !std::filesystem::exists(v.DatafilNavn, ec)) return "Datafilen findes ikke";
+  return {};
+}
+
+double ImportAndel(const TVirkRecord& r) { return LaesBeloeb(Bytes(r), cImportAndel); }
+
+void SetImportAndel(TVirkRecord& r, double andel) { SkrivBeloeb(Bytes(r), cImportAndel, andel); }
+
 void TDataind::BuildLoadVirkList(std::vector<TLoadVirk>& list, const std::string& extension) const {
   for (const TVirkRecord& r : Poster.Virk) {
     TLoadVirk v;
@@ -134,7 +184,7 @@ void TDataind::BuildLoadVirkList(std::vector<TLoadVirk>& list, const std::string
     v.SENr = r.CvrSeNr.Get();
     v.VirkNavn = r.VirkNavnZedi.Get();
     v.DatafilNavn = FindDataFil(v.SENr, extension);
-    const double andel = LaesBeloeb(Bytes(r), cImportAndel);
+    const double andel = ImportAndel(r);
     if (std::isfinite(andel) && std::trunc(andel) > 0 && andel < 256)
       v.Procentdel = static_cast<uint8_t>(static_cast<int64_t>(std::trunc(andel)) & 0xFF);
     list.push_back(std::move(v));
@@ -142,9 +192,9 @@ void TDataind::BuildLoadVirkList(std::vector<TLoadVirk>& list, const std::string
 }
 
 TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines) {
-  const TIniFile ini(AddBackSlash(Miljoe.IndstillingsMappe) + "KV.INI");
-  const std::string sep = ini.ReadString("ImportSettings", "Separatortegn", ",");
-  const std::string kvalifikator = ini.ReadString("ImportSettings", "TekstIndikator", "\"");
+  const TImportIndstillinger indst = LaesImportIndstillinger(Miljoe.IndstillingsMappe);
+  const std::string& sep = indst.Separatortegn;
+  const std::string& kvalifikator = indst.TekstIndikator;
   badLines = false;
   TKommaLinjer result;
   TImpFileObj fil(fileName, sep, kvalifikator, "rem");

@@ -25,6 +25,29 @@ struct TLoadVirk {
 
 void InitLoadVirk(TLoadVirk& v);
 
+// The share in per cent the last import of the business used (a double in the record's reserve).
+double ImportAndel(const TVirkRecord& r);
+void SetImportAndel(TVirkRecord& r, double andel);
+
+// Section "ImportSettings" of KV.INI.
+struct TImportIndstillinger {
+  std::string Separatortegn = ",";
+  std::string TekstIndikator = "\"";
+  bool Silent = true;  // "Overskriv alle oplysninger"
+  bool Delete = true;  // "Slet importfil efter import"
+  std::string Extension = "frr";
+};
+
+// The extension the last import of this run used; "frr" until then.
+const std::string& ImportExtension();
+TImportIndstillinger LaesImportIndstillinger(const std::string& indstillingsMappe);
+// Blank separator and qualifier become their defaults before they are written; the extension
+// is kept for the rest of the run.
+void SkrivImportIndstillinger(const std::string& indstillingsMappe, TImportIndstillinger& indst);
+
+// The check of an entry as it is left: empty, or the error to show. An inactive entry passes.
+std::string CheckLoadVirk(const TLoadVirk& v, int procentdel);
+
 // The records an import works on: the business customer record and the businesses 1..N.
 struct TVirkImportPoster {
   TVirkKundeRecord Kunde{};

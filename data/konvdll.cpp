@@ -6,6 +6,7 @@
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
+#include "data/konvvirkimport.h"
 #include "platform/dynlib.h"
 #include "platform/folders.h"
 
@@ -29,6 +30,27 @@ int32_t HostAsk(const char* text, int32_t kind, int32_t buttons, int32_t default
   }
 }
 
+uint8_t HostVirkImportDialog(TKonvVirkImport* valg) {
+  try {
+    if (!valg || !KonvHostVinduer().VirkImport) return 0;
+    std::vector<TLoadVirk> liste;
+    TImportIndstillinger indst;
+    std::string mappe;
+    if (!FraKonvVirkImport(*valg, liste, indst, &mappe)) return 0;
+    if (!KonvHostVinduer().VirkImport(liste, indst, mappe)) return 0;
+    return TilKonvVirkImport(liste, indst, mappe, *valg) ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+void HostVirkImportFejl(const char* logFil) {
+  try {
+    if (logFil && KonvHostVinduer().ImportFejl) KonvHostVinduer().ImportFejl(logFil);
+  } catch (...) {
+  }
+}
+
 double HostNow() {
   try {
     return Now();
@@ -39,12 +61,19 @@ double HostNow() {
 
 }  // namespace
 
+TKonvHostVinduer& KonvHostVinduer() {
+  static TKonvHostVinduer vinduer;
+  return vinduer;
+}
+
 TKonvHost KonvHostTable() {
   TKonvHost host{};
   host.Message = &HostMessage;
   host.Ask = &HostAsk;
   host.Now = &HostNow;
   host.Unattended = dynamic_cast<TUnattendedPrompt*>(&Prompt()) != nullptr ? 1 : 0;
+  if (!host.Unattended && KonvHostVinduer().VirkImport) host.VirkImportDialog = &HostVirkImportDialog;
+  if (!host.Unattended && KonvHostVinduer().ImportFejl) host.VirkImportFejl = &HostVirkImportFejl;
   return host;
 }
 

@@ -4,7 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "data/dataind.h"
 
 #include "data/konvexports.h"
 
@@ -26,8 +30,19 @@ using TOverfoerEjendomsRecordProc = decltype(&OverfoerEjendomsRecord);
 using TOverfoerABL45ASaldoProc = decltype(&OverfoerABL45ASaldo);
 using TSetKonvHostProc = decltype(&SetKonvHost);
 
-// The table that hands the library this program's prompt and clock: messages and questions go
-// to the prompt installed when the library was loaded.
+// The windows the host lends the library for the import of business figures; the tax module
+// installs them at start, an unattended run none. VirkImport shows the entries and settings and
+// answers OK with the choices written back; ImportFejl shows a log file.
+struct TKonvHostVinduer {
+  std::function<bool(std::vector<TLoadVirk>& liste, TImportIndstillinger& indst, const std::string& dataMappe)>
+      VirkImport;
+  std::function<void(const std::string& logFil)> ImportFejl;
+};
+TKonvHostVinduer& KonvHostVinduer();
+
+// The table that hands the library this program's prompt, clock and windows: messages and
+// questions go to the prompt installed when the library was loaded; an unattended prompt lends
+// no windows.
 TKonvHost KonvHostTable();
 
 // The arguments of the person-data and the property transfers, by meaning.

@@ -15,8 +15,31 @@
 
 // The comment buffer of HentLoebenrKommentar.
 inline constexpr int cKonvKommentarSize = 41;
+// The import dialog's entries (one per business) and the size of a path in it.
+inline constexpr int cKonvVirkMax = 20;
+inline constexpr int cKonvStiSize = 4096;
 
 extern "C" {
+
+// The import dialog's entries and settings, both ways: zero-terminated UTF-8 texts in fixed
+// buffers (a text that does not fit is refused, not cut), one-byte Booleans.
+struct TKonvVirkIndgang {
+  uint8_t ImportVirk;
+  uint8_t Procentdel;
+  char SENr[12];
+  char VirkNavn[112];
+  char DatafilNavn[cKonvStiSize];
+};
+struct TKonvVirkImport {
+  int32_t Antal;
+  TKonvVirkIndgang Indgang[cKonvVirkMax];
+  char Separatortegn[16];
+  char TekstIndikator[16];
+  uint8_t Silent;
+  uint8_t Delete;
+  char Extension[64];
+  char DataMappe[cKonvStiSize];
+};
 
 // What the host lends the library for its dialogs and its log's time stamps. Message and Ask
 // take the kinds, buttons and answers of base/prompt.h as numbers; none of them may throw.
@@ -26,6 +49,11 @@ struct TKonvHost {
   double (*Now)();
   // Set: nobody answers, the library keeps its own unattended answers (the clock is still used).
   uint8_t Unattended;
+  // "Importér virksomhedsdata" over Valg: 1 for OK with the choices written back, 0 for Cancel.
+  // Null when nobody can be asked.
+  uint8_t (*VirkImportDialog)(TKonvVirkImport* valg);
+  // "Fejl under import af virksomhedsdata" showing the log file; may be null.
+  void (*VirkImportFejl)(const char* logFil);
 };
 
 KONV_EXPORT double GetDLLVersion();

@@ -17,9 +17,19 @@ TModalResult TKonvHostPrompt::Ask(const std::string& text, TMsgKind kind, TMsgBu
                                             static_cast<int32_t>(defaultAnswer)));
 }
 
+namespace {
+TKonvHost& Installeret() {
+  static TKonvHost host{};
+  return host;
+}
+}  // namespace
+
+const TKonvHost& KonvHost() { return Installeret(); }
+
 void InstallKonvHost(const TKonvHost* host) {
   if (!host) return;
   const TKonvHost copy = *host;
+  Installeret() = copy;
   if (!copy.Unattended && (copy.Message || copy.Ask))
     SetPrompt(std::make_shared<TKonvHostPrompt>(copy));
   else

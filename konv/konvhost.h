@@ -22,3 +22,5 @@ private:
 // Installs the host's prompt (unless the host runs unattended) and clock; a null table or null
 // entries keep the library's own.
 void InstallKonvHost(const TKonvHost* host);
+// The table last installed, for the host's windows; all entries null before that.
+const TKonvHost& KonvHost();

@@ -690,13 +690,15 @@ bool ImportKommaFilWorker(TKonvLibrary& lib, const std::string& newKunde, const 
   miljoe.LogMappe = lib.LogFolder();
   miljoe.KundeFilNavn = newKunde;
   bool result = false;
+  std::vector<std::string> slet;
   try {
-    result = VirkModul().CallImport(poster, miljoe, regler);
+    result = VirkModul().CallImport(poster, miljoe, regler, slet);
   } catch (const std::exception& e) {
     VisFejlDialog("Der er opstået fejl ved import af virksomhedsdata (CallLoadVirkData) ", e);
     return false;
   }
   if (!result) return false;
+  // A write that fails keeps the comma files: the figures are then in neither place otherwise.
   try {
     if (!SkrivPoster(newKunde, initialer, poster)) {
       ShowError("Virksomhedsdata kunne ikke skrives i " + newKunde + ".");
@@ -704,6 +706,9 @@ bool ImportKommaFilWorker(TKonvLibrary& lib, const std::string& newKunde, const 
     }
   } catch (const std::exception& e) {
     VisFejlDialog("Der er opstået fejl ved skrivning af virksomhedsdata (SkrivPoster)", e);
+    return false;
   }
-  return result;
+  std::error_code ec;
+  for (const std::string& f : slet) std::filesystem::remove(f, ec);
+  return true;
 }

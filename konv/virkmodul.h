@@ -22,10 +22,12 @@ struct TVirkModul {
   TTransfer TransferVirkPrimo;
   // Every business with all its figures.
   TTransfer TransferVirkAlt;
-  // The import dialog over the working records (at least one business); true only after an import
-  // it reported as done, with the records brought up to date. Regler: the customer's computation,
-  // set up from the master data.
-  std::function<bool(TVirkImportPoster& poster, const TDataindMiljoe& miljoe, TKonvRegler& regler)> CallImport;
+  // The import over the working records (at least one business); true only after an import that
+  // was kept, with the records brought up to date and SletFiler the comma files to delete once
+  // the records are written. Regler: the customer's computation, set up from the master data.
+  std::function<bool(TVirkImportPoster& poster, const TDataindMiljoe& miljoe, TKonvRegler& regler,
+                     std::vector<std::string>& sletFiler)>
+      CallImport;
 };
 
 // The installed parts; empty ones are not built yet.

@@ -24,4 +24,8 @@ struct TGrontArk {
   // While collecting and Beloeb is not 0: the next line, the amount in Beloeb 2 (person 1) or 3
   // (person 2) and its negation in Beloeb 4. A full table takes no more lines. True when added.
   bool AddLinie(uint8_t person, const std::string& tekst, double beloeb, const std::string& kommentar);
+  // While collecting: a wealth line, its opening in Beloeb 1, private consumption in 4 and closing
+  // in 6. True when added.
+  bool AddFormueLinie(const std::string& tekst, double primo, double forbrug, double ultimo,
+                      const std::string& kommentar);
 };

@@ -20,6 +20,11 @@
 #include "accounts/core/kapforruter.h"
 #include "accounts/core/opgnoder.h"
 #include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/opgposter.h"
+#include "accounts/core/ejendom.h"
+#include "accounts/core/prioritet.h"
+#include "accounts/core/sumejendom.h"
+#include "accounts/core/vpapir.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/zedioverfoer.h"
@@ -131,6 +136,13 @@ private:
   void EjAMPligtig();
   void PersonligeFradrag();
   void Bankkonti();
+  void Ejendomme();
+  void AnparterOgVaerdipapirer();
+  template <class Rec, class L>
+  void Obligationer(const TOpgSummer<L>& sum, const std::unique_ptr<TObjList>& liste, const char* renteKey,
+                    uint8_t renteGruppe, const char* kursTekst);
+  void Investeringer();
+  void FremmedkapitalOgPrioriteter();
   void Indkomstudligning();
   void Aktiver();
   void PersonligIndkomst();
@@ -236,7 +248,7 @@ void TIndBygger::AMPligtig() {
 void TIndBygger::Jubilaeum() {
   bool sk256 = false;
   HverPersonPost<TLonIndkObj>(Pers().LonIndkomster, [&](const TLonIndkObj& r) { sk256 |= r.SkNr == 256; });
-  if (!sk256 && SumAntal(SumListe(Pers().JubiIndkomster)) == 0) return;
+  if (!sk256 && SumAntal(SumListe(Pers().JubiIndkomster)) <= 0) return;
   TBaseNodeObj& g2 = PerInd(2);
   const unsigned flag = lfForbrug | lfGroentArk;
   double udbetalt = 0;
@@ -347,13 +359,18 @@ void TIndBygger::Kapitalindkomst() {
         g7.GetText(0) + ", udenlandsk");
   Gem(12, korUdl);
 
+  Ejendomme();
   Bankkonti();
+  AnparterOgVaerdipapirer();
+  Investeringer();
 
   // Amounts moved between capital and share income last year; none this year.
   Linje("KaI_And", "Kapitalindkomst omlagt fra aktieindkomst", Par(0, Ex(37)), KaIGruppe(6));
   Gem(37, 0);
   Linje("Akt_DKejUdb", "Aktieindkomst omlagt til kapitalindkomst", Par(0, -Ex(38)), Akt(1));
   Gem(38, 0);
+
+  FremmedkapitalOgPrioriteter();
 
   const double kUdl = Felt({"0285", "0298"});
   Linje("KaI_Udland", "Udenlandsk kapitalindkomst", Par(kUdl, Ex(14)), KaIGruppe(9), lfGruppeTekst | lfForbrug);
@@ -372,6 +389,136 @@ void TIndBygger::Aktiver() {
     const std::string tekst = SumPost<TAktivObj>(liste, i).GetTekst();
     Linje("Per_Ind_GenvAfsk", tekst, Par(std::max(p.Nu, 0.0), std::max(p.Ex, 0.0)), PerInd(4));
     Linje("Per_Fra_And", tekst, Par(std::min(p.Nu, 0.0), std::min(p.Ex, 0.0)), *fra.FindLeaf(3));
+  }
+}
+
+// The lines of the property records, empty ones too, only when one of them is not empty.
+void TIndBygger::Ejendomme() {
+  if (!HarEjendomme(S)) return;
+  TOpgSummer<TSumEjendomObj> sum(S, S.SumEjendomme, S.SumEjendommeSidsteAar, true, BeregnEjendomme);
+  using L = TSumEjendomObj;
+  HverOpgPost<TEjendomObj>(
+      S.Kunde().Ejendomme, false,
+      [&](const TEjendomObj& r, int32_t row) {
+        Linje("KaI_Ejd_Overskud", r.GetTekst(), sum.Par(&L::GetSelvangivelseEjendomSalg, Person, row),
+              KaIUnder<TIndKaIEjdNodeObj>(1, 0));
+        Linje("KaI_Ejd_Udlej", r.GetTekst(), sum.Par(&L::GetSelvangivelseUdlejning, Person, row),
+              KaIUnder<TIndKaIEjdNodeObj>(1, 1));
+      },
+      true);
+}
+
+void TIndBygger::AnparterOgVaerdipapirer() {
+  if (HarOpgPoster(S.Kunde().Anparter, false)) {
+    TOpgSummer<TSumAnpartObj> sum(S, S.SumAnparter, S.SumAnparterSidsteAar, true, BeregnAnparter);
+    using L = TSumAnpartObj;
+    HverOpgPost<TAnpartObj>(
+        S.Kunde().Anparter, false,
+        [&](const TAnpartObj& r, int32_t row) {
+          Linje("KaI_Anpart_GevTab", r.GetTekst(), sum.Par(&L::GetSelvangivelseResultat, Person, row),
+                KaIUnder<TIndKaIAnpNodeObj>(5, 0));
+          Linje("KaI_Anpart_GenvAfskr", r.GetTekst(), sum.Par(&L::GetSelvangivelseOphoer, Person, row),
+                KaIUnder<TIndKaIAnpNodeObj>(5, 1));
+        },
+        true);
+  }
+  if (HarOpgPoster(S.Kunde().Obligationer, false)) {
+    TOpgSummer<TSumObligationObj> sum(S, S.SumObligationer, S.SumObligationerSidsteAar, true, BeregnObligationer);
+    Obligationer<TObligationObj>(sum, S.Kunde().Obligationer, "KaI_RenteInd_Obli", 2, "Kursavance obligationer, ");
+  }
+  if (HarOpgPoster(S.Kunde().Pantebreve, false)) {
+    TOpgSummer<TSumPantebrevObj> sum(S, S.SumPantebreve, S.SumPantebreveSidsteAar, true, BeregnPantebreve);
+    Obligationer<TPanteBrevObj>(sum, S.Kunde().Pantebreve, "KaI_RenteInd_Pant", 3, "Kursavance pantebreve, ");
+  }
+  if (HarOpgPoster(S.Kunde().Aktier, false)) {
+    TOpgSummer<TSumAktieObj> sum(S, S.SumAktier, S.SumAktierSidsteAar, true, BeregnAktier);
+    using L = TSumAktieObj;
+    HverOpgPost<TAktieObj>(S.Kunde().Aktier, false, [&](const TAktieObj& r, int32_t row) {
+      Linje("Akt_DKUdb", r.GetTekst(), sum.Par(&L::GetSelvangivelseDanskUdbytte, Person, row), Akt(0));
+      Linje("Akt_DKejUdb", r.GetTekst(), sum.Par(&L::GetSelvangivelseAktieindkomst, Person, row), Akt(1));
+    });
+  }
+}
+
+// Bonds and mortgage deeds: the interest, and the taxable price gain as other capital income.
+template <class Rec, class L>
+void TIndBygger::Obligationer(const TOpgSummer<L>& sum, const std::unique_ptr<TObjList>& liste, const char* renteKey,
+                              uint8_t renteGruppe, const char* kursTekst) {
+  HverOpgPost<Rec>(liste, false, [&](const Rec& r, int32_t row) {
+    Linje(renteKey, r.GetTekst(), sum.Par(&L::GetSelvangivelseRenter, Person, row),
+          KaIUnder<TIndKaIRenteINodeObj>(3, renteGruppe));
+    Linje("KaI_And", kursTekst + r.GetTekst(), sum.Par(&L::GetSelvangivelseKursavance, Person, row), KaIGruppe(6));
+  });
+}
+
+void TIndBygger::Investeringer() {
+  if (!HarOpgPoster(S.Kunde().Investeringsbeviser, false)) return;
+  TOpgSummer<TSumInvesteringObj> sum(S, S.SumInvesteringer, S.SumInvesteringerSidsteAar, true, BeregnInvesteringer);
+  using L = TSumInvesteringObj;
+  const auto hver = [&](auto f) { HverOpgPost<TInvesteringObj>(S.Kunde().Investeringsbeviser, false, f); };
+  // Share income, distributions of capital income, then the taxable price gain.
+  hver([&](const TInvesteringObj& r, int32_t row) {
+    const auto par = [&](double (L::*get)(uint8_t, int32_t) const) { return sum.Par(get, Person, row); };
+    Linje("Akt_DKUdb", r.GetTekst(), par(&L::GetUdlodningAktieMedZedi), Akt(0));
+    Linje("Akt_DKejUdb", r.GetTekst(), par(&L::GetSelvangivelseAktieindkomst), Akt(1));
+    Linje("Akt_DKejUdb", "Udlodning investeringsforeningsbeviser, " + r.GetTekst(), par(&L::GetUdlodningAktieUdenZedi),
+          Akt(1));
+  });
+  hver([&](const TInvesteringObj& r, int32_t row) {
+    Linje("KaI_InvUdlod", r.GetTekst(), sum.Par(&L::GetUdlodningKapitalMedZedi, Person, row), KaIGruppe(4));
+    Linje("KaI_InvUdlod", r.GetTekst(), sum.Par(&L::GetUdlodningKapitalUdenZedi, Person, row), KaIGruppe(4));
+  });
+  hver([&](const TInvesteringObj& r, int32_t row) {
+    Linje("KaI_And", "Kursavance investeringsforeningsbeviser, " + r.GetTekst(),
+          sum.Par(&L::GetSelvangivelseKapitalIndk, Person, row), KaIGruppe(6));
+  });
+}
+
+// Receivables, mortgages by kind and other debt.
+void TIndBygger::FremmedkapitalOgPrioriteter() {
+  if (HarOpgPoster(S.Kunde().Tilgodehavender, false)) {
+    TOpgSummer<TSumFremmedKapObj> sum(S, S.SumTilgodehavender, S.SumTilgodehavenderEx, true, BeregnTilgodehavender);
+    HverOpgPost<TDivKapObj>(S.Kunde().Tilgodehavender, false, [&](const TDivKapObj& r, int32_t row) {
+      Linje("KaI_And", r.GetTekst(), sum.Par(&TSumFremmedKapObj::GetSelvangivelseRente, Person, row), KaIGruppe(6));
+    });
+  }
+  if (HarOpgPoster(S.Kunde().Prioriteter, false)) {
+    TOpgSummer<TSumPrioritetObj> sum(S, S.SumPrioriteter, S.SumPrioriteterSidsteAar, true, BeregnPrioriteter);
+    using L = TSumPrioritetObj;
+    const auto hver = [&](auto f) { HverOpgPost<TPrioritetObj>(S.Kunde().Prioriteter, false, f); };
+    hver([&](const TPrioritetObj& r, int32_t row) {
+      const TOpgPar p = sum.Par(&L::GetSelvangivelseRenteindtaegt, Person, row);
+      if (r.Type == 1 || r.Type == 2) Linje("KaI_RenteInd_Bank", r.GetTekst(), p, KaIUnder<TIndKaIRenteINodeObj>(3, 1));
+      else if (r.Type == 3) Linje("KaI_RenteInd_Pant", r.GetTekst(), p, KaIUnder<TIndKaIRenteINodeObj>(3, 3));
+    });
+    hver([&](const TPrioritetObj& r, int32_t row) {
+      const TOpgPar p = sum.Par(&L::GetAndenKapitalIndk, Person, row);
+      const std::string tekst = "Anden kapitalindkomst prioritetsgæld, " + r.GetTekst();
+      if (Linje("KaI_And", tekst, p, KaIGruppe(6))) AddKapIndtaegt(MedNavn(tekst), Negeret(p), Person, Grupper, Rod);
+    });
+    hver([&](const TPrioritetObj& r, int32_t row) {
+      if (r.Type == 1)
+        Linje("KaI_PrioRes", r.GetTekst(), sum.Par(&L::GetSelvangivelseUdlodning, Person, row), KaIGruppe(2));
+    });
+    hver([&](const TPrioritetObj& r, int32_t row) {
+      if (r.Type != 1) return;
+      TBaseNodeObj& g = KaIUnder<TIndKaIRenteUNodeObj>(8, 2);
+      Linje("KaI_RenteUd_Prio", r.GetTekst(), Negeret(sum.Par(&L::GetSelvangivelseRenteudgift, Person, row)), g);
+      Linje("KaI_RenteUd_Prio", "Kurstabsfradrag v. låneomlægning, " + r.GetTekst(),
+            Negeret(sum.Par(&L::GetSelvangivelseKurstabsfradrag, Person, row)), g);
+    });
+    hver([&](const TPrioritetObj& r, int32_t row) {
+      if (r.Type == 2 || r.Type == 3)
+        Linje("KaI_RenteUd_Pant", r.GetTekst(), Negeret(sum.Par(&L::GetSelvangivelseRenteudgift, Person, row)),
+              KaIUnder<TIndKaIRenteUNodeObj>(8, 3));
+    });
+  }
+  if (HarOpgPoster(S.Kunde().AndenGaeld, false)) {
+    TOpgSummer<TSumFremmedKapObj> sum(S, S.SumAndenGaeld, S.SumAndenGaeldEx, true, BeregnAndenGaeld);
+    HverOpgPost<TDivKapObj>(S.Kunde().AndenGaeld, false, [&](const TDivKapObj& r, int32_t row) {
+      Linje("KaI_RenteUd_And", r.GetTekst(), Negeret(sum.Par(&TSumFremmedKapObj::GetSelvangivelseRente, Person, row)),
+            KaIUnder<TIndKaIRenteUNodeObj>(8, 5));
+    });
   }
 }
 

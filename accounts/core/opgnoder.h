@@ -181,6 +181,14 @@ public:
   explicit TForOpgObj(TStrmDskObj& stream) : TStatementObj(stream, 1) {}
   KV_PR_ITEM_CLASS(TForOpgObj, 12100)
   TForOpgNodeObj* FindForOpgNode(uint8_t nr) const { return FindNumbered<TForOpgNodeObj>(*this, nr); }
+  void ClearValues() override {
+    TStatementObj::ClearValues();
+    FormuePerson = -1;
+  }
+
+  // The statement person whose balance sheet the tree holds, -1 none; the capital explanation
+  // reads its equity. Never saved or copied.
+  int32_t FormuePerson = -1;
 };
 
 // ---- Capital explanation ----

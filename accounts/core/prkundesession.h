@@ -12,6 +12,7 @@
 #include "accounts/core/grontark.h"
 #include "accounts/core/prkunde.h"
 #include "accounts/core/prsettings.h"
+#include "accounts/core/prtekstbehandling.h"
 #include "accounts/core/sumbank.h"
 #include "accounts/core/sumfremmedkap.h"
 #include "accounts/core/sumforbrug.h"
@@ -27,6 +28,10 @@
 #include "accounts/core/virkdata.h"
 #include "accounts/core/sumvpapir.h"
 #include "base/objlist.h"
+#include "data/berparamrec.h"
+#include "data/firmaoplrec.h"
+#include "data/kundesession.h"
+#include "data/stamdata.h"
 #include "data/stamdatarec.h"
 #include "data/virkkunde.h"
 
@@ -131,6 +136,17 @@ public:
   uint8_t PlaceringHaevOpsOverskud = 1;
   // Last year's accounts while a carry-forward runs (accounts/core/sidsteaar.h).
   std::unique_ptr<TPrvdPRKundeObj> LastYearPRKunde;
+
+  // The module's records for the whole run, allocated by InitGlobals and freed by DoneGlobals
+  // (accounts/core/prglobals.h): the folders, the firm record of the print headers, the
+  // computation set-up record and the customer's master-data object.
+  std::unique_ptr<TGlobalRec> GlobalRec;
+  std::unique_ptr<TFirmaOplRec> FirmaOpl;
+  std::unique_ptr<TBerParamRec> BerParam;
+  std::unique_ptr<TPrvdStamdataObj> CurrentStamdata;
+  bool GlobalsInitialised = false;
+  // What the windows lend the word-processor routines (accounts/core/prtekstbehandling.h).
+  TPRTekstVinduer TekstVinduer;
 };
 
 // The one save of the open customer's accounts: a new block when none is open, stamped with

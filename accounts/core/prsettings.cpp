@@ -298,3 +298,13 @@ bool ImporterIndstillingsstandard(TPRKundeSession& s) {
     return false;
   return ImportSettingsStandard(s);
 }
+
+bool PRSettingBool(const TPRKundeSession& s, const std::string& name, bool fallback) {
+  TSetting* setting = s.Settings.FindSetting(name);
+  return setting ? SettingAs<TBooleanSetting>(*setting).GetValue() : fallback;
+}
+
+std::string PRSettingString(const TPRKundeSession& s, const std::string& name, const std::string& fallback) {
+  TSetting* setting = s.Settings.FindSetting(name);
+  return setting ? SettingAs<TStringSetting>(*setting).GetValue() : fallback;
+}

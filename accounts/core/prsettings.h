@@ -55,3 +55,8 @@ void WriteProtectSettingsStandard();
 // export or import gave (false when the user said No).
 bool EksporterIndstillingerTilStandard(TPRKundeSession& s);
 bool ImporterIndstillingsstandard(TPRKundeSession& s);
+
+// The current value of the session's setting of that name, Fallback while the container has
+// none (settings not yet created).
+bool PRSettingBool(const TPRKundeSession& s, const std::string& name, bool fallback);
+std::string PRSettingString(const TPRKundeSession& s, const std::string& name, const std::string& fallback);

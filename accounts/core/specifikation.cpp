@@ -4,6 +4,7 @@
 #include "accounts/core/prhoved.h"
 #include "accounts/core/prprintkontekst.h"
 #include "accounts/core/rootnode.h"
+#include "accounts/core/notetabel.h"
 #include "base/prompt.h"
 #include "base/strmdsk.h"
 #include "base/tpstring.h"
@@ -122,7 +123,7 @@ bool TBaseSpecObj::DefineHeadingSection(uint8_t lineKind) {
   if (HasSectionDef(lineKind)) return true;
   if (lineKind != 0) return false;
   const TPRPrintContext* context = GetContext();
-  const std::string typo = PRStringSetting(context, "HeaderTypo", "Type-1");
+  const std::string typo = LineTypography(context, 0);
   if (typo != "Type-1" && typo != "Type-2") throw Exception("Ugyldig liniedefinition");
   TFontDesc font;
   SetSpecFont(font, true, 0, FontKind);

@@ -5,7 +5,9 @@
 
 #include "base/exhook.h"
 #include "base/prompt.h"
+#include "business/uvirkimport.h"
 #include "business/sdimain.h"
+#include "business/uprint.h"
 #include "kit/oneinstance.h"
 #include "platform/fileversion.h"
 #include "platform/instanceguard.h"
@@ -26,6 +28,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<TInstanceGuard> guard;
   if (CheckOneInstance(args, guard, cVirkModulNavn, TSecondStart::BringForward)) return 0;
 
+  // The windows the main window opens from its menus.
+  RegisterUdskriftsvalg();
+  RegisterVirkImport();
   std::unique_ptr<TMainForm> form(CreateForm<TMainForm>(nullptr, args));
   if (form->ExitCode) return form->ExitCode;
   form->PostQuit = [](int code) { QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); }); };

@@ -4,6 +4,7 @@
 #include "konv/konvhost.h"
 #include "konv/konvlib.h"
 #include "konv/virkbinding.h"
+#include "konv/virkimportbinding.h"
 #include "platform/fileversion.h"
 
 KV_FILE_VERSION(2, 0, 3, 0);
@@ -15,6 +16,9 @@ TKonvLibrary& Lib() {
   // The business transfers run the business module's own code.
   static const bool virk = (InstallVirkTransfers(lib), true);
   (void)virk;
+  // The import of comma files runs the business module's own code.
+  static const bool import = (InstallVirkImport(lib), true);
+  (void)import;
   return lib;
 }
 

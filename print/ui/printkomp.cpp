@@ -130,7 +130,8 @@ void TFormPrint::PrintDirect() { ProgPrint.Print(); }
 
 void TFormPrint::ProgPrintCreatePrint(TObjBase*) {
   ProgPrint.SetFormFooterFirst(Params.FormFooterFirst);
-  HiPrintNT->PrintBody();
+  if (OnCreateBody) OnCreateBody();
+  else HiPrintNT->PrintBody();
 }
 
 void TFormPrint::ProgPrintGetHeader(TObjBase*, bool isFormHeader) {

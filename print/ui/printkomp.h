@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,9 @@ public:
   TProgPrint ProgPrint;
   // The printout's builder replaces the form's own before printing.
   THiPrintNT* HiPrintNT;
+  // A printout that writes its body through the print and table components itself (the
+  // business printouts) sets this; the builder then gives only the headers and footers.
+  std::function<void()> OnCreateBody;
 
 private:
   std::string DefinitionFile(bool header) const;

@@ -22,6 +22,7 @@
 #include "taxmodule/uabout.h"
 #include "taxmodule/indberetning.h"
 #include "taxmodule/indtastningsvinduer.h"
+#include "taxmodule/konvvinduer.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/uejendom.h"
 #include "taxmodule/uimport.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
   RegisterKommaImport();
   RegisterIndberetning();
   RegisterOverfoerFraTidligereAar();
+  // An unattended run lends the conversion library no windows.
+  if (!batch) RegisterKonvHostVinduer();
   RegisterTestberegning();
   RegisterOmProgrammet();
   RegisterSystemVinduer();

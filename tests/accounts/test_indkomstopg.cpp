@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "accounts/core/indkomst.h"
 #include "accounts/core/indkudl.h"
 #include "accounts/core/pensafskr.h"
+#include "accounts/core/prioritet.h"
+#include "accounts/core/vpapir.h"
 #include "accounts/core/person.h"
 #include "accounts/core/grontark.h"
 #include "accounts/core/indkomstopg.h"
@@ -25,46 +28,16 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/zedioverfoer.h"
+#include "opgtestutil.h"
 #include "posttestutil.h"
 
 namespace indkomstopgtest {
 
-struct TLinje {
-  std::string Tekst;
-  double Nu, Ex;
-  bool operator==(const TLinje& o) const { return Tekst == o.Tekst && Nu == o.Nu && Ex == o.Ex; }
-};
+using TLinje = TOpgLinje;
+const auto Linjer = OpgLinjer;
 
-void PrintTo(const TLinje& l, std::ostream* os) { *os << "{\"" << l.Tekst << "\", " << l.Nu << ", " << l.Ex << "}"; }
-
-// The lines (not the nodes) directly under Node.
-std::vector<TLinje> Linjer(const TBaseNodeObj& node) {
-  std::vector<TLinje> v;
-  for (int32_t i = 0; i < node.ChildCount(); ++i) {
-    TLeafObj* c = node.GetChild(i);
-    if (dynamic_cast<TBaseNodeObj*>(c)) continue;
-    v.push_back({c->GetTextAt(0), c->GetValue(1), c->GetValue(2)});
-  }
-  return v;
-}
-
-class IncomeStatement : public ::testing::Test {
+class IncomeStatement : public TOpgFixture {
 protected:
-  void SetUp() override {
-    S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
-    S.StamData.CivilSt = 1;
-    S.StamData.Navn1.Set("Anders And");
-    S.StamData.Navn2.Set("Andersine And");
-    K = std::make_unique<TKundeRec>();
-    std::memset(K.get(), 0, sizeof(TKundeRec));
-    InitSkPrRecord(R);
-  }
-  void Felt(const char* nr, uint8_t person, double v) { K->RecInd.Belob(nr).SetBel(person, 1, v); }
-  void Tal(int person, TSkPrPlads plads, double v) {
-    std::memcpy(reinterpret_cast<char*>(&R) + offsetof(TSkPrRecord, Person) + (person - 1) * sizeof(TSkPrPerson) +
-                    plads * sizeof(double),
-                &v, sizeof v);
-  }
   void ExTal(uint8_t person, int item, double v) { S.Kunde().GetExAarTal().SetTal(person, item, v); }
   double AarTal(uint8_t person, int item) { return S.Kunde().AarTal->GetTal(person, item); }
   void Byg(uint8_t person = 1, uint8_t udenNavn = 1, double* ud = nullptr, TGroupList* grupper = nullptr) {
@@ -102,10 +75,6 @@ protected:
     return *dynamic_cast<TKapIndForbrugNodeObj&>(*Opsparing().FindLeaf(3)).FindLeaf(1);
   }
 
-  TPRKundeSession S;
-  std::unique_ptr<TKundeRec> K;
-  TSkPrRecord R{};
-  TRootNodeObj Rod;
 };
 
 TEST_F(IncomeStatement, BusinessResultLessLibraryCompensationAndItsContribution) {
@@ -131,6 +100,34 @@ TEST_F(IncomeStatement, BusinessResultLessLibraryCompensationAndItsContribution)
   EXPECT_EQ(g.FindField("TalNu")->GetValue(1), "5000");
   // The compensation is no taxable income for the capital explanation.
   EXPECT_EQ(Linjer(Indtaegter()).back(), (TLinje{"Godtgørelse biblioteksafgift", -5000, 0}));
+}
+
+// Next year's comparison figures of the income statement, item by item; the items of kinds the
+// person has no records of (3, 4, 5, 27) are not written.
+TEST_F(IncomeStatement, ComparisonFiguresStoredForNextYear) {
+  Tal(1, spVirkPersonligFoerAM, 400);
+  Tal(1, spAMVirk, 30);
+  Tal(1, spSaerVirk, 2);
+  Tal(1, spSum143, 20);
+  const struct {
+    const char* Nr;
+    uint8_t Person;
+    double V;
+  } felter[] = {{"0473", 2, 50}, {"0281", 1, 100}, {"4281", 1, 8}, {"0432", 1, 70}, {"0415", 1, 5},
+                {"0280", 1, 3},  {"0292", 1, 4},   {"0285", 1, 9}, {"0450", 1, 11}, {"0453", 1, 12},
+                {"0438", 1, 13}, {"0496", 1, 14},  {"0413", 1, 15}, {"0538", 1, 16}, {"0434", 1, 17},
+                {"0291", 1, 18}, {"0275", 1, 19},  {"0232", 1, 21}};
+  for (const auto& f : felter) Felt(f.Nr, f.Person, f.V);
+  for (int item = 0; item < cExAarTalAntal; ++item) S.Kunde().AarTal->SetTal(1, item, -1);
+  Byg();
+  const struct {
+    int Item;
+    double V;
+  } forventet[] = {{0, 400}, {1, 50},  {2, 32},  {3, -1},  {4, -1},  {5, -1},  {6, 100}, {7, 8},
+                   {8, 70},  {9, 5},   {10, -68}, {11, 3}, {12, 4},  {14, 9},  {15, 11}, {17, 12},
+                   {18, 13}, {19, 14}, {20, 15}, {21, 16}, {22, 17}, {23, 18}, {27, -1}, {35, 19},
+                   {36, 20}, {37, 0},  {38, 0},  {39, 21}};
+  for (const auto& f : forventet) EXPECT_EQ(AarTal(1, f.Item), f.V) << "item " << f.Item;
 }
 
 TEST_F(IncomeStatement, NoFiguresGiveNoLinesButTaxedIncome) {
@@ -402,6 +399,110 @@ TEST_F(IncomeStatement, UnreadableTaxDataRaiseAndLeaveTheTree) {
     EXPECT_TRUE(Linjer(Indtaegter()).empty());
     EXPECT_EQ(Sektion(6).GetValue(1), 0);
   }
+}
+
+// One record of each capital kind: the group its line goes to and the key of its CSV row.
+TEST_F(IncomeStatement, CapitalIncomeOfTheAccountRecordsByKind) {
+  using TNode = std::function<TBaseNodeObj&(TIndOpgObj&)>;
+  const auto gruppe = [](uint8_t nr) -> TNode {
+    return [=](TIndOpgObj& o) -> TBaseNodeObj& {
+      return *dynamic_cast<TIndKaINodeObj&>(*o.FindIndOpgNode(1)).FindLeaf(nr);
+    };
+  };
+  const auto under = [&](uint8_t g, uint8_t nr) -> TNode {
+    return [=](TIndOpgObj& o) -> TBaseNodeObj& { return *FindNumbered<TNrNodeObj>(gruppe(g)(o), nr); };
+  };
+  const auto akt = [](uint8_t nr) -> TNode {
+    return [=](TIndOpgObj& o) -> TBaseNodeObj& {
+      return *dynamic_cast<TIndAktNodeObj&>(*o.FindIndOpgNode(5)).FindLeaf(nr);
+    };
+  };
+  const auto prioritet = [](uint8_t type, double rente, double anden) {
+    return [=](TRKundeObj& k) {
+      TPrioritetObj& p = NyPost<TPrioritetObj>(k.Prioriteter);
+      p.SetTekst("Lån");
+      p.Type = type;
+      p.AndelPerson1 = 100;
+      p.SetRenteudgift(1, rente);
+      p.SetAndenKapitalIndk(1, anden);
+    };
+  };
+  const auto divKap = [](bool gaeld, double rente) {
+    return [=](TRKundeObj& k) {
+      TDivKapObj& d = NyPost<TDivKapObj>(gaeld ? k.AndenGaeld : k.Tilgodehavender);
+      d.SetTekst("Post");
+      d.AndelPerson1 = 100;
+      d.VurdPrincip = 2;
+      d.SetKapitalIndk(1, rente);
+    };
+  };
+  const struct {
+    const char* Navn;
+    std::function<void(TRKundeObj&)> Post;
+    TNode Node;
+    const char* Key;
+    std::vector<TLinje> Linjer;
+  } cases[] = {
+      {"mortgage credit", prioritet(1, 4000, 0), under(8, 2), "KaI_RenteUd_Prio", {{"Lån", -4000, 0}}},
+      {"deeds in deposit", prioritet(2, 300, 0), under(8, 3), "KaI_RenteUd_Pant", {{"Lån", -300, 0}}},
+      {"deeds, interest income", prioritet(3, -250, 0), under(3, 3), "KaI_RenteInd_Pant", {{"Lån", 250, 0}}},
+      {"mortgage credit, interest income", prioritet(1, -200, 0), under(3, 1), "KaI_RenteInd_Bank",
+       {{"Lån", 200, 0}}},
+      {"other capital income of a mortgage", prioritet(1, 0, 100), gruppe(6), "KaI_And",
+       {{"Anden kapitalindkomst prioritetsgæld, Lån", 100, 0}}},
+      {"other debt", divKap(true, 500), under(8, 5), "KaI_RenteUd_And", {{"Post", -500, 0}}},
+      {"receivable", divKap(false, 300), gruppe(6), "KaI_And", {{"Post", 300, 0}}},
+      {"bond",
+       [](TRKundeObj& k) {
+         TObligationObj& o = NyPost<TObligationObj>(k.Obligationer);
+         o.SetTekst("Obl");
+         o.AndelPerson1 = 100;
+         o.SetObliBeloeb1(1, 70);
+       },
+       under(3, 2), "KaI_RenteInd_Obli", {{"Obl", 70, 0}}},
+      {"deed's price gain",
+       [](TRKundeObj& k) {
+         TPanteBrevObj& o = NyPost<TPanteBrevObj>(k.Pantebreve);
+         o.SetTekst("Pb");
+         o.AndelPerson1 = 100;
+         o.SetPantBeloeb2(1, 40);
+       },
+       gruppe(6), "KaI_And", {{"Kursavance pantebreve, Pb", 40, 0}}},
+      {"share",
+       [](TRKundeObj& k) {
+         TAktieObj& a = NyPost<TAktieObj>(k.Aktier);
+         a.SetTekst("Aktie");
+         a.AndelPerson1 = 100;
+         a.SetAktieBeloeb1(1, 900);  // sold for
+         a.SetAktieBeloeb2(1, 600);  // bought for
+       },
+       akt(1), "Akt_DKejUdb", {{"Aktie", 300, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    SetUp();
+    TRootNodeObj frisk;
+    Rod.IndOpg.swap(frisk.IndOpg);
+    Rod.KapFor.swap(frisk.KapFor);
+    c.Post(S.Kunde());
+    TGroupList grupper;
+    grupper.AddGroup(c.Key, 1).AddStdFields();
+    Byg(1, 0, nullptr, &grupper);
+    EXPECT_EQ(Linjer(c.Node(*Rod.IndOpg)), c.Linjer);
+    EXPECT_EQ(grupper.FindGroup(c.Key, 1)->FindField("Tekst")->GetCount(), 1);
+  }
+}
+
+TEST_F(IncomeStatement, OtherCapitalIncomeOfAMortgageIsTakenOutOfTheIncomeWithTheName) {
+  TPrioritetObj& p = NyPost<TPrioritetObj>(S.Kunde().Prioriteter);
+  p.SetTekst("Lån");
+  p.AndelPerson1 = 100;
+  p.SetAndenKapitalIndk(1, 100);
+  Byg(1, 0);
+  const std::vector<TLinje> ind = Linjer(Indtaegter());
+  EXPECT_NE(std::find(ind.begin(), ind.end(), TLinje{"Anden kapitalindkomst prioritetsgæld, Lån, Anders And", -100, 0}),
+            ind.end());
+  EXPECT_EQ(S.SumPrioriteter, nullptr);
 }
 
 // ---- The capital explanation's routes ----

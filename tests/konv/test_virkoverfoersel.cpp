@@ -11,7 +11,11 @@
 #include "data/gemkunde.h"
 #include "data/prvdstrm.h"
 #include "data/virkkunde.h"
+#include "data/dataind.h"
+#include "data/konvdll.h"
+#include "konv/konvhost.h"
 #include "konv/konvlib.h"
+#include "konv/virkimportbinding.h"
 #include "konv/virkmodul.h"
 #include "konvtestutil.h"
 
@@ -158,7 +162,8 @@ TEST_F(VirkOverfoersel, ImportRunsTheDialogAndSavesStampedRecords) {
   SkrivNy(true);
   WriteFileBytes(Env.File("data/2009/12345678.frr"), "2100,1001\r\n");
   std::string mappe;
-  VirkModul().CallImport = [&](TVirkImportPoster& poster, const TDataindMiljoe& miljoe, TKonvRegler&) {
+  VirkModul().CallImport = [&](TVirkImportPoster& poster, const TDataindMiljoe& miljoe, TKonvRegler&,
+                                 std::vector<std::string>&) {
     mappe = miljoe.DataAarMappe;
     TDataind import(poster, miljoe);
     std::vector<TLoadVirk> liste;
@@ -200,7 +205,7 @@ TEST_F(VirkOverfoersel, ImportWritesNothingUnlessTheDialogReportsAnImport) {
     Env.Script->Messages.clear();
     const std::string foer = ReadFileBytes(Ny);
     int kald = 0;
-    VirkModul().CallImport = [&](TVirkImportPoster&, const TDataindMiljoe&, TKonvRegler&) {
+    VirkModul().CallImport = [&](TVirkImportPoster&, const TDataindMiljoe&, TKonvRegler&, std::vector<std::string>&) {
       ++kald;
       return c.Dialog();
     };
@@ -214,4 +219,146 @@ TEST_F(VirkOverfoersel, ImportWritesNothingUnlessTheDialogReportsAnImport) {
                 "ImportError: SepStr=TextIndkStr.");
     }
   }
+}
+
+// ---- The business module's import installed into the library ----
+
+namespace {
+
+// The host's dialog: answers OK with the share it is given, once for each answer left.
+std::vector<int>& DialogAndele() {
+  static std::vector<int> andele;
+  return andele;
+}
+int& DialogKald() {
+  static int kald = 0;
+  return kald;
+}
+uint8_t SvarOk(TKonvVirkImport* valg) {
+  ++DialogKald();
+  if (DialogAndele().empty()) return 0;
+  for (int i = 0; i < valg->Antal; ++i) valg->Indgang[i].Procentdel = static_cast<uint8_t>(DialogAndele().front());
+  DialogAndele().erase(DialogAndele().begin());
+  return 1;
+}
+std::string& VistLog() {
+  static std::string log;
+  return log;
+}
+void VisLog(const char* fil) { VistLog() = fil; }
+
+struct VirkImportBinding : VirkOverfoersel {
+  VirkImportBinding() {
+    InstallVirkImport(Lib);
+    DialogKald() = 0;
+    DialogAndele().clear();
+    VistLog().clear();
+  }
+  ~VirkImportBinding() override {
+    const TKonvHost ingen{};
+    InstallKonvHost(&ingen);
+    SetPrompt(Env.Script);
+  }
+  void Host(bool dialog) {
+    TKonvHost h{};
+    h.VirkImportDialog = dialog ? &SvarOk : nullptr;
+    h.VirkImportFejl = &VisLog;
+    InstallKonvHost(&h);
+    // The library's own questions stay with the test's prompt.
+    SetPrompt(Env.Script);
+  }
+};
+
+}  // namespace
+
+TEST_F(VirkImportBinding, TheChoicesComeFromTheHostAndTheFiguresAreWrittenOnceBeforeTheFileGoes) {
+  SkrivNy(true);
+  const std::string komma = Env.File("data/2009/12345678.frr");
+  WriteFileBytes(komma, "2100,1000\r\n");
+  Host(true);
+  DialogAndele() = {50};
+  EXPECT_TRUE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+  EXPECT_EQ(DialogKald(), 1);
+  TVirkKundeRecord kunde;
+  std::vector<TVirkRecord> virk;
+  ASSERT_TRUE(LaesBlok(kunde, virk));
+  EXPECT_EQ(virk[0].Skema(0), 500);
+  EXPECT_EQ(ImportAndel(virk[0]), 50);
+  EXPECT_FALSE(fs::exists(komma));
+  EXPECT_FALSE(Logget("ikke bygget endnu"));
+
+  // A refused line: the log goes to the host's window and nothing is written.
+  WriteFileBytes(komma, "2100,1000\r\n1234,5\r\n");
+  const std::string foer = ReadFileBytes(Ny);
+  DialogAndele() = {100};
+  EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+  EXPECT_EQ(VistLog(), Env.LogFolder() + "/VirkLoad.Log");
+  EXPECT_EQ(ReadFileBytes(Ny), foer);
+  EXPECT_TRUE(fs::exists(komma));
+}
+
+TEST_F(VirkImportBinding, WithoutAHostDialogNothingIsAskedOrWritten) {
+  SkrivNy(true);
+  WriteFileBytes(Env.File("data/2009/12345678.frr"), "2100,1000\r\n");
+  const std::string foer = ReadFileBytes(Ny);
+  Host(false);
+  EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+  EXPECT_EQ(ReadFileBytes(Ny), foer);
+  EXPECT_TRUE(Logget("Import af virksomhedsdata: ingen bruger kunne spørges"));
+  // The host cancels.
+  Host(true);
+  EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+  EXPECT_EQ(DialogKald(), 1);
+  EXPECT_EQ(ReadFileBytes(Ny), foer);
+}
+
+// The host's own table: the program's windows lent through KonvHostTable, the choices across
+// the fixed buffers and back.
+TEST_F(VirkImportBinding, TheProgramsTableLendsItsDialogUnlessItRunsUnattended) {
+  SkrivNy(true);
+  const std::string komma = Env.File("data/2009/12345678.frr");
+  WriteFileBytes(komma, "2100,1000\r\n");
+  int vist = 0;
+  KonvHostVinduer().VirkImport = [&](std::vector<TLoadVirk>& liste, TImportIndstillinger& indst,
+                                     const std::string& mappe) {
+    ++vist;
+    EXPECT_EQ(fs::path(mappe), fs::path(Env.File("data/2009")));
+    EXPECT_EQ(indst.Extension, "frr");
+    EXPECT_EQ(liste.size(), 1u);
+    EXPECT_EQ(liste[0].DatafilNavn, komma);
+    liste[0].Procentdel = 50;
+    indst.Delete = false;
+    return true;
+  };
+  struct TRyd {
+    ~TRyd() { KonvHostVinduer() = {}; }
+  } ryd;
+  // In one process the host's prompt and clock are the library's own: only the windows cross.
+  TKonvHost table = KonvHostTable();
+  table.Message = nullptr;
+  table.Ask = nullptr;
+  table.Now = nullptr;
+  InstallKonvHost(&table);
+  SetPrompt(Env.Script);
+  EXPECT_TRUE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+  EXPECT_EQ(vist, 1);
+  TVirkKundeRecord kunde;
+  std::vector<TVirkRecord> virk;
+  ASSERT_TRUE(LaesBlok(kunde, virk));
+  EXPECT_EQ(virk[0].Skema(0), 500);
+  EXPECT_TRUE(fs::exists(komma));
+
+  // An unattended program lends no windows: nothing is asked, imported or written.
+  const std::string foer = ReadFileBytes(Ny);
+  {
+    TPromptOverride unattended(std::make_shared<TUnattendedPrompt>());
+    TKonvHost u = KonvHostTable();
+    EXPECT_EQ(u.VirkImportDialog, nullptr);
+    u.Now = nullptr;
+    InstallKonvHost(&u);
+  }
+  SetPrompt(Env.Script);
+  EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+  EXPECT_EQ(vist, 1);
+  EXPECT_EQ(ReadFileBytes(Ny), foer);
 }

@@ -87,6 +87,9 @@ TEST(TableFit, FitToWidthCases) {
       {"ExcessAtLeastTheAutoSum", {2, 3, 5}, {false, true, false}, 7, {2, 3, 5}},
       {"NegativeExcessGrows", {2, 2, 4}, {true, false, true}, 11, {3, 2, 6}},
       {"FitsExactly", {2, 3}, {true, true}, 5, {2, 3}},
+      {"ThreeAmountColumnsAndTheTextOnAPage", {3.2f, 3.2f, 3.2f, 15}, {false, false, false, true}, 19,
+       {3.2f, 3.2f, 3.2f, 9.4f}},
+      {"FixedColumnsWiderThanThePageChangeNothing", {8, 8, 8, 15}, {false, false, false, true}, 19, {8, 8, 8, 15}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -29,6 +29,7 @@
 #include "tools/kvpr/prfastetekster.h"
 #include "tools/kvpr/prfelter.h"
 #include "tools/kvpr/prformue.h"
+#include "tools/kvpr/prnote.h"
 #include "tools/kvpr/proverfoer.h"
 #include "tools/kvpr/prperson.h"
 #include "tools/kvpr/prsummer.h"
@@ -348,6 +349,7 @@ struct TArgs {
   // "Dan datagrundlag" into the folder (empty: the program folder's "datakilder/grundlag/").
   std::optional<std::string> Datagrundlag;
   TPrOverfoerValg Overfoer;
+  TPrNoteValg Note;
 };
 
 const char* const cBrug =
@@ -355,6 +357,7 @@ const char* const cBrug =
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
     "[--tekst RUTINE:ARG...]... [--virk] [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...\n"
     "      [--skrec [--aar ÅR]] [--overfoer] [--skpr NAVN/P]...\n"
+    "      [--note TEKST:P]... [--indstilling NAVN=V]... [--zazizezoz]\n"
     "      [--datagrundlag [MAPPE]] [carry FIL2] [vp]\n"
     "      kvpr --export-settings | --import-settings";
 
@@ -375,7 +378,7 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
-      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << cPrPersonHjaelp << cPrVirkHjaelp << cPrOverfoerHjaelp
+      << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << cPrPersonHjaelp << cPrVirkHjaelp << cPrOverfoerHjaelp << cPrNoteHjaelp
       << "  carry FIL2    overfører sidste års regnskab fra kundefilen FIL2, før alt andet: læser dets\n"
          "                blok, fører årets beløb til sidste år og sætter den i stedet for FILs\n"
          "  vp            overtager værdipapirprogrammets beholdninger (blokken \"ANLAEG2PR\") i aktier,\n"
@@ -476,6 +479,16 @@ TArgs Parse(const std::vector<std::string>& args) {
                }
              }()) {
     }
+    else if ([&] {
+               try {
+                 return PrNoteTilvalg(x, next, a.Note);
+               } catch (const EKvprUsage&) {
+                 throw;
+               } catch (const EKvTool& e) {
+                 throw EKvprUsage(e.what());
+               }
+             }()) {
+    }
     else if (x == "--export-settings") a.EksportIndstillinger = true;
     else if (x == "--import-settings") a.ImportIndstillinger = true;
     else if (x == "carry" && !a.File.empty()) {
@@ -496,6 +509,7 @@ TArgs Parse(const std::vector<std::string>& args) {
   if (a.Begge && !a.SumArt) throw EKvprUsage("--both hører til --sum");
   try {
     PrOverfoerTjek(a.Overfoer);
+    PrNoteTjek(a.Note);
   } catch (const EKvTool& e) {
     throw EKvprUsage(e.what());
   }
@@ -608,6 +622,7 @@ int Run(const TArgs& a, std::ostream& out) {
   if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
   if (a.SumArt) PrSum(s, *a.SumArt, a.SumNr, a.Begge, lines);
   PrOverfoer(s, a.Overfoer, lines);
+  PrNote(s, a.Note, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
   if (a.Datagrundlag) {

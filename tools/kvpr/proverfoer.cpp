@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "accounts/core/formueopg.h"
 #include "accounts/core/indkomstopg.h"
+#include "accounts/core/kapitalforklaring.h"
 #include "accounts/core/opgnoder.h"
+#include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/sknrtabeller.h"
@@ -23,7 +26,10 @@ const char* const cPrOverfoerHjaelp =
     "  --overfoer    danner anmodningen og skriver den i kundens skattedata (blokken \"SKATKUNDE\"), som\n"
     "                regnskabsmodulet gør før beregningen: BegrAktieGevinst/PERSON\n"
     "  --skpr NAVN/P skattemodulets resultatblok (\"SKATTILPR\"): pladsen NAVN (spRest, spAMBidragIAlt, ...)\n"
-    "                for person P\n";
+    "                for person P\n"
+    "  --opgoerelse ART:P  opgørelsen indkomst, formue eller kapital for person P (formue og kapital også\n"
+    "                0, parret) på standardtræet ud fra resultatblokken; kapital dannes som skallen gør,\n"
+    "                efter personernes indkomstopgørelser og formueopgørelsen; --uden-navn og --groentark\n";
 
 namespace {
 
@@ -67,14 +73,6 @@ void SkrivGevinst(const TBegrAktieGevinst& g, std::map<std::string, std::string>
   for (int p = 1; p <= 2; ++p) lines["BegrAktieGevinst/" + std::to_string(p)] = PrBeloeb(g[static_cast<size_t>(p - 1)]);
 }
 
-TSkPrRecord LaesSkPr(const TPRKundeSession& s) {
-  const std::unique_ptr<TPrvdSkPrObj> blok = LoadBlockAs<TPrvdSkPrObj>(s.KundeFil, cSkPrBlokNavn);
-  if (!blok) throw EKvTool(std::string("kundefilen har ingen blok \"") + cSkPrBlokNavn + "\"");
-  TSkPrRecord r;
-  blok->SkPr().GetRecord(r);
-  return r;
-}
-
 std::string Tekst(const std::string& utf8) { return PrTekst(Utf8ToCp1252(utf8)); }
 
 // Every item under Item in order: its path of numbers (a line its place in its parent), text
@@ -98,11 +96,35 @@ void SkrivOpgoerelse(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std:
   TRootNodeObj rod;
   s.GrontArk.Nulstil();
   s.GrontArk.Samler = v.Groentark;
-  BuildIndkomstOpgoerelse(s, static_cast<uint8_t>(*v.Opgoerelse), v.UdenNavn ? 1 : 0, r, rod, nullptr, nullptr);
-  s.GrontArk.Samler = false;
+  const auto person = static_cast<uint8_t>(*v.Opgoerelse);
   int nr = 0;
-  SkrivPunkt(*rod.IndOpg, "Ind", nr, lines);
-  SkrivPunkt(*rod.KapFor, "Kap", nr, lines);
+  if (v.OpgoerelseArt == "indkomst") {
+    BuildIndkomstOpgoerelse(s, person, v.UdenNavn ? 1 : 0, r, rod, nullptr, nullptr);
+    SkrivPunkt(*rod.IndOpg, "Ind", nr, lines);
+  } else {
+    // As the shell builds them: the income statements of the persons feed the capital
+    // explanation's income, which then reads the balance sheet's equity.
+    const bool kapital = v.OpgoerelseArt == "kapital";
+    if (kapital) {
+      uint8_t first = 1, last = 1;
+      GetPersonRange(s, person, first, last);
+      // Each person's income statement on a tree of its own, feeding the one capital explanation.
+      for (uint8_t p = first; p <= last; ++p) {
+        TRootNodeObj egen;
+        struct TLaan {
+          TRootNodeObj &A, &B;
+          ~TLaan() { A.KapFor.swap(B.KapFor); }
+        } laan{egen, rod};
+        egen.KapFor.swap(rod.KapFor);
+        BuildIndkomstOpgoerelse(s, p, v.UdenNavn ? 1 : 0, r, egen, nullptr, nullptr);
+      }
+    }
+    BuildFormueOpgoerelse(s, person, r, rod, nullptr);
+    SkrivPunkt(*rod.ForOpg, "For", nr, lines);
+    if (kapital) BuildKapitalForklaring(s, person, r, rod, nullptr);
+  }
+  s.GrontArk.Samler = false;
+  if (v.OpgoerelseArt != "formue") SkrivPunkt(*rod.KapFor, "Kap", nr, lines);
   if (!v.Groentark) return;
   for (int i = 0; i < s.GrontArk.Antal; ++i) {
     const GrontArkLinieType& l = s.GrontArk.Linier[static_cast<size_t>(i)];
@@ -116,6 +138,14 @@ void SkrivOpgoerelse(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std:
 
 }  // namespace
 
+TSkPrRecord LaesSkPr(const TPRKundeSession& s) {
+  const std::unique_ptr<TPrvdSkPrObj> blok = LoadBlockAs<TPrvdSkPrObj>(s.KundeFil, cSkPrBlokNavn);
+  if (!blok) throw EKvTool(std::string("kundefilen har ingen blok \"") + cSkPrBlokNavn + "\"");
+  TSkPrRecord r;
+  blok->SkPr().GetRecord(r);
+  return r;
+}
+
 bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::string&()>& next, TPrOverfoerValg& v) {
   if (x == "--skrec") v.SkRec = true;
   else if (x == "--overfoer") v.Overfoer = true;
@@ -123,8 +153,13 @@ bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::stri
   else if (x == "--skpr") v.SkPr.push_back(next());
   else if (x == "--opgoerelse") {
     const std::string& a = next();
-    if (a.rfind("indkomst:", 0) != 0) throw EKvTool("--opgoerelse kræver indkomst:PERSON: " + a);
-    v.Opgoerelse = static_cast<int>(ParseInt(a.substr(9), 1, 2));
+    const size_t kolon = a.find(':');
+    const std::string art = a.substr(0, kolon);
+    if (kolon == std::string::npos || (art != "indkomst" && art != "formue" && art != "kapital"))
+      throw EKvTool("--opgoerelse kræver indkomst:PERSON, formue:PERSON eller kapital:PERSON: " + a);
+    // The income statement is one person's; the other two also the couple's (person 0).
+    v.Opgoerelse = static_cast<int>(ParseInt(a.substr(kolon + 1), art == "indkomst" ? 1 : 0, 2));
+    v.OpgoerelseArt = art;
   } else if (x == "--uden-navn") v.UdenNavn = true;
   else if (x == "--groentark") v.Groentark = true;
   else return false;

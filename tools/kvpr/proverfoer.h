@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/skprobj.h"
+
 class TPRKundeSession;
 
 // Help for --help.
@@ -17,8 +19,9 @@ struct TPrOverfoerValg {
   bool SkRec = false, Overfoer = false;
   std::optional<int> Aar;
   std::vector<std::string> SkPr;  // NAME/P of the result block
-  // The income statement of a person on the default tree, from the result block.
+  // A statement of a person on the default tree, from the result block.
   std::optional<int> Opgoerelse;
+  std::string OpgoerelseArt;  // "indkomst", "formue" or "kapital" (after the balance sheet)
   bool UdenNavn = false, Groentark = false;
 };
 
@@ -26,5 +29,7 @@ struct TPrOverfoerValg {
 bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::string&()>& next, TPrOverfoerValg& v);
 // Throws EKvTool when the options do not fit together.
 void PrOverfoerTjek(const TPrOverfoerValg& v);
+// The tax module's result block of the customer file; EKvTool when the file has none.
+TSkPrRecord LaesSkPr(const TPRKundeSession& s);
 // Runs them after the accounts are saved, into Lines.
 void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines);

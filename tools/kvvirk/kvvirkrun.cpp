@@ -20,6 +20,10 @@
 #include "business/core/kaoberegning.h"
 #include "business/core/virkskat.h"
 #include "business/core/virkzedi.h"
+#include "business/printouts/virkudskrift.h"
+#include "print/prtfixed.h"
+#include "print/prtprog.h"
+#include "print/prttableprint.h"
 #include "data/aabnkunde.h"
 #include "data/feltmap.h"
 #include "data/gemkunde.h"
@@ -35,6 +39,7 @@
 #include "tools/common/kvmedlem.h"
 #include "tools/common/kvresultat.h"
 #include "tools/common/kvtool.h"
+#include "tools/kvvirk/kvvirkimport.h"
 
 namespace {
 
@@ -308,12 +313,50 @@ struct TArgs {
   std::string LastYearFile;
   int Kode = 0, Nr = 1;
   int Foerste = 0, Sidste = 0;
+  // "import" and the options behind it.
+  bool Import = false;
+  std::vector<std::string> ImportArgs;
+  // The printouts of the print choice: the choices ticked (person, 1..10) and the businesses
+  // marked, stored as the print choice dialog stores them.
+  bool Udskriv = false;
+  std::vector<std::pair<int, int>> Valg;
+  std::vector<int> Marker;
 };
+
+// The print choice's printouts on the fixed A4 page, each page's texts in order as
+// SideNN.LLL=TEXT.
+void UdskrivValgte(TVirkSession& s, std::map<std::string, std::string>& lines) {
+  TFixedMetricPrinter printer;
+  TTablePrint table;
+  TProgPrint prog(printer);
+  prog.SetTable(&table);
+  TVirkPrintData data{s, TVirkPrintSettings{}};
+  TVirkBlockWriter w(data, prog, table);
+  prog.OnCreatePrint = [&w](TObjBase*) { PrintChosenPrintouts(w); };
+  prog.Print();
+  int side = 1, linje = 0;
+  auto nr = [](int v, int bredde) {
+    std::string t = std::to_string(v);
+    return std::string(static_cast<std::size_t>(std::max(0, bredde - static_cast<int>(t.size()))), '0') + t;
+  };
+  for (const std::string& call : printer.Canvas.Calls) {
+    if (call == "NewPage") {
+      ++side;
+      linje = 0;
+    } else if (call.rfind("Text ", 0) == 0) {
+      const auto a = call.find('"'), b = call.rfind('"');
+      lines["Side" + nr(side, 2) + "." + nr(++linje, 3)] = call.substr(a + 1, b - a - 1);
+    }
+  }
+}
 
 const char* const cBrug =
     "brug: kvvirk FIL [--new] [--stamdata K=V]... [--person P:NAVN=V]... [--virk N:NAVN=V]... "
     "[psl | vso | kao [--accept] | check KODE [N]] [handover [--keep-marker]] [--persons F..L] "
-    "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...";
+    "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...\n"
+    "       kvvirk FIL import [--fil N=STI] [--andel N=P] [--ikke N] [--ext EXT] [--overskriv-alle ja|nej]\n"
+    "                         [--slet ja|nej] [--svar ja|nej]... [--date DATO] [--vis-log] [--print NAVN]...\n"
+    "       kvvirk FIL [--valg P:N]... [--marker N]... [udskriv]";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -341,7 +384,16 @@ void Hjaelp(std::ostream& out) {
          "  Konvergeret/P                          1, eller 0 når P's VSO-iteration ikke konvergerede\n"
          "  UltimoP/N                              værdi N (1..37) af P's VSO-kontoopgørelse\n"
          "  Skat.NAVN/P                            et resultat af skatteberegningen (skat)\n"
-         "  Udskudt.Zedi, Udskudt.AM               satserne for udskudt skat og AM-bidrag\n\n"
+         "  Udskudt.Zedi, Udskudt.AM               satserne for udskudt skat og AM-bidrag\n"
+         "--valg P:N sætter udskriftsvalg N (1 Stamoplysninger .. 10 VSO overblik) for person P og\n"
+         "--marker N markerer virksomhed N, som udskriftsvalget gemmer dem; udskriv skriver de valgte\n"
+         "udskrifter på en A4-side med faste mål som SideNN.LLL=TEKST, side for side.\n\n"
+         "Med import (alene) indlæses virksomhedstal fra kommafiler som i virksomhedsmodulets dialog:\n"
+         "hver virksomheds fil findes i kundefilens mappe (<CVR/SE-nr.>.<EXT>), --fil, --andel og --ikke\n"
+         "ændrer valget for virksomhed N, --svar besvarer spørgsmålene i rækkefølge, og indstillingerne\n"
+         "læses af og skrives i KV.INI i samme mappe. import.Udfald er Udfoert, IngenData, BlivAaben\n"
+         "eller Fejlet; kun en udført import gemmes, og først derefter slettes kommafilerne (--slet).\n"
+         "--vis-log skriver \"VirkLoad.Log\" som log.NNN.\n\n"
          "Afslutningskoder: 0 udført; 1 fejl (én linje på stderr, filen som den var).\n";
 }
 
@@ -353,6 +405,15 @@ TArgs Parse(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw EKvTool(x + " mangler sin værdi");
       return args[++i];
     };
+    if (x == "import") {
+      // The options behind it are the import's, but for --print.
+      a.Import = true;
+      for (++i; i < args.size(); ++i) {
+        if (args[i] == "--print" && i + 1 < args.size()) a.Print.push_back(args[++i]);
+        else a.ImportArgs.push_back(args[i]);
+      }
+      break;
+    }
     if (x == "--help") a.Help = true;
     else if (x == "--new") a.New = true;
     else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
@@ -376,6 +437,12 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "handover") a.Handover = true;
     else if (x == "--keep-marker") a.KeepMarker = true;
     else if (x == "skat") a.Skat = true;
+    else if (x == "udskriv") a.Udskriv = true;
+    else if (x == "--valg") {
+      const std::vector<std::string> pv = Split(next(), ':');
+      if (pv.size() != 2) throw EKvTool("--valg kræver P:N");
+      a.Valg.emplace_back(static_cast<int>(ParseInt(pv[0], 1, 2)), static_cast<int>(ParseInt(pv[1], 1, cVirkPrintValgAntal)));
+    } else if (x == "--marker") a.Marker.push_back(static_cast<int>(ParseInt(next(), 1, cMaxVirk)));
     else if (x == "check") {
       a.Check = true;
       a.Kode = static_cast<int>(ParseInt(next(), 0, 255));
@@ -386,6 +453,9 @@ TArgs Parse(const std::vector<std::string>& args) {
   }
   if (a.Help) return a;
   if (a.File.empty()) throw EKvTool(cBrug);
+  if (a.Import && (a.New || a.Psl || a.Vso || a.Kao || a.Check || a.Handover || a.Skat || a.Foerste ||
+                   a.TransferKind || a.Udskriv || !a.Stamdata.empty() || !a.Person.empty() || !a.Virk.empty()))
+    throw EKvTool("import kan ikke kombineres med ændringer eller andre kommandoer");
   if (a.Psl + a.Vso + a.Kao + a.Check + (a.TransferKind > 0) > 1)
     throw EKvTool("psl, vso, kao, check og transfer udelukker hinanden");
   if (a.TransferKind && (a.Handover || a.Skat)) throw EKvTool("transfer kan ikke kombineres med handover eller skat");
@@ -413,6 +483,41 @@ std::string GetZediFelt(TKundeSession& z, const std::string& name) {
   if (st->Art == TFeltArt::Byte || st->Art == TFeltArt::Flag || st->Art == TFeltArt::Toggle)
     return std::to_string(z.Kunde().RecInd.Bytes(st->Ofs).Value[person - 1]);
   throw EKvTool("skattefeltet har ingen værdi her: " + name);
+}
+
+// A field of the customer part, a person or a business, or the number of businesses.
+std::string PrintNavn(TVirkSession& s, const std::string& name) {
+  if (name == "AntalVirk") return std::to_string(s.Data().AntalVirk);
+  if (name.rfind("Kunde.", 0) == 0)
+    return GetVal(reinterpret_cast<const uint8_t*>(&s.VirkKunde()), KundeFelter(), name.substr(6), sizeof(TVirkKundeRecord));
+  if (name.rfind("Person", 0) == 0 && name.size() > 8 && name[7] == '.') {
+    const int p = static_cast<int>(ParseInt(name.substr(6, 1), 1, 2));
+    return GetVal(reinterpret_cast<const uint8_t*>(&s.Person(p)), PersonFelter(), name.substr(8), sizeof(TVirkPersonRec));
+  }
+  if (name.rfind("Virk", 0) == 0 && name.find('.') != std::string::npos) {
+    const std::size_t punkt = name.find('.');
+    const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.Data().AntalVirk > 0 ? s.Data().AntalVirk : 1));
+    return GetVal(reinterpret_cast<const uint8_t*>(&s.Virk(n)), VirkFelter(), name.substr(punkt + 1), sizeof(TVirkRecord));
+  }
+  throw EKvTool("ukendt navn: " + name);
+}
+
+// The import writes only the business block, and deletes the comma files only once it is saved.
+int RunImport(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVirkKundeObj& blok, std::ostream& out,
+              std::ostream& err) {
+  std::map<std::string, std::string> lines;
+  std::vector<std::string> slet;
+  if (RunKvvirkImport(s, file, a.ImportArgs, lines, slet, err)) {
+    s.StoreToBlock(blok);
+    if (!SaveVirkKundeToFile(file, blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes; kommafilerne er bevaret");
+    std::error_code ec;
+    int slettet = 0;
+    for (const std::string& f : slet) slettet += std::filesystem::remove(f, ec);
+    lines["import.Slettet"] = std::to_string(slettet);
+  }
+  for (const std::string& name : a.Print) lines[name] = PrintNavn(s, name);
+  for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
+  return 0;
 }
 
 // Last year's file as the transfer reads it: only the business block, in last year's layout.
@@ -491,6 +596,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     InitVirkKunde(s, true, s.Stam().Navn1.Get());
   }
   if (s.ErUgift) InitVirkKunde(s, false, s.Stam().Navn1.Get());
+  if (a.Import) return RunImport(a, s, file, *blok, out, err);
 
   for (const auto& [k, v] : a.Person) {
     auto [p, navn] = NrNavn(k, 2, "--person");
@@ -502,6 +608,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     if (n > s.Data().AntalVirk) throw EKvTool("virksomhed " + std::to_string(n) + " findes ikke");
     SetVal(reinterpret_cast<uint8_t*>(&s.Virk(n)), VirkFelter(), navn, sizeof(TVirkRecord), v);
   }
+  for (auto [p, v] : a.Valg) s.VirkKunde().PrintValg[p - 1][v - 1] = 1;
+  for (int n : a.Marker) s.VirkKunde().PrintVirk[n - 1] = 1;
   // As the entry forms do after a change.
   UpdateVirkPersoner(s);
   ClearIkkeValgteOrdninger(s, GetAntalPersoner(s));
@@ -573,13 +681,13 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     lines["check.Tekst2"] = f.Tekst2;
     lines["check.Tekst3"] = f.Tekst3;
   }
+  if (a.Udskriv) UdskrivValgte(s, lines);
   // The business module's computation of the taxes from the file as it is.
   TResultatPar skat;
   if (a.Skat && !GetZediBeregningResultat(s, file, skat)) throw EKvTool("skatten blev ikke beregnet");
 
   for (const std::string& name : a.Print) {
-    if (name == "AntalVirk") lines[name] = std::to_string(s.Data().AntalVirk);
-    else if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
+    if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
     else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
     else if (name == "WinPlatform") lines[name] = std::to_string(GetWinPlatform());
     else if (name.rfind("Bynavn:", 0) == 0) lines[name] = AddBynavn(name.substr(7));
@@ -605,17 +713,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
       BeregnUltimo(s, o, s.FoerstePerson, s.SidstePerson);
       lines[name] = Amount(o[static_cast<std::size_t>((p - 1) * cVSOKontoOversigtAntal + n - 1)]);
     }
-    else if (name.rfind("Kunde.", 0) == 0)
-      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.VirkKunde()), KundeFelter(), name.substr(6), sizeof(TVirkKundeRecord));
-    else if (name.rfind("Person", 0) == 0 && name.size() > 8 && name[7] == '.') {
-      const int p = static_cast<int>(ParseInt(name.substr(6, 1), 1, 2));
-      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Person(p)), PersonFelter(), name.substr(8), sizeof(TVirkPersonRec));
-    } else if (name.rfind("Virk", 0) == 0 && name.find('.') != std::string::npos) {
-      const std::size_t punkt = name.find('.');
-      const int n = static_cast<int>(ParseInt(name.substr(4, punkt - 4), 1, s.Data().AntalVirk > 0 ? s.Data().AntalVirk : 1));
-      lines[name] = GetVal(reinterpret_cast<const uint8_t*>(&s.Virk(n)), VirkFelter(), name.substr(punkt + 1), sizeof(TVirkRecord));
-    } else {
-      throw EKvTool("ukendt navn: " + name);
+    else {
+      lines[name] = PrintNavn(s, name);
     }
   }
 

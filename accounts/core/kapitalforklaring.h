@@ -1,0 +1,24 @@
+// The capital explanation of one statement person: how the equity of the balance sheet moved over
+// the year, from the opening equity through the regulations, the income, each person's taxes and
+// the private consumption to the closing equity, which is checked against the balance sheet.
+#pragma once
+
+#include <cstdint>
+
+#include "data/kunderec.h"
+#include "data/skprobj.h"
+
+class TPRKundeSession;
+class TRootNodeObj;
+class TGroupList;
+
+// Person 0 both persons of a couple, 1 or 2 one person. Runs after BuildFormueOpgoerelse of the
+// same person on the same root, whose equity it reads; without it raises Exception and changes
+// nothing. Reads the tax data of the open customer file; raises TReadZediException, with nothing
+// of the tree built, when they cannot be read. A closing equity that differs from the balance
+// sheet's is shown as information. Persons 1 and 2 store this year's comparison figures.
+void BuildKapitalForklaring(TPRKundeSession& s, uint8_t person, const TSkPrRecord& resultat, TRootNodeObj& rod,
+                            TGroupList* grupper);
+// The same on a tax record already read.
+void BuildKapitalForklaring(TPRKundeSession& s, const TKundeRec& zedi, uint8_t person, const TSkPrRecord& resultat,
+                            TRootNodeObj& rod, TGroupList* grupper);

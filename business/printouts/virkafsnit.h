@@ -1,0 +1,28 @@
+// The ready-made sections about the taxable income from the business that several scheme
+// printouts share: the spouse transfer lines, personal income, capital income, deductions,
+// taxable income and business tax, with their rate-split line groups. Each fills Lines anew
+// from the person's business block; a section with nothing to show leaves Lines empty.
+#pragma once
+
+#include "business/printouts/linprint.h"
+
+struct TVirkPersonRec;
+
+void AddSpouseTransferLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+bool HasPersonalIncomeSection(const TVirkPrintData& d, int person);
+void AddPersonalIncomeSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+bool HasCapitalIncomeSection(const TVirkPrintData& d, int person);
+void AddCapitalIncomeSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddDeductionSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddTaxableIncomeSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+bool HasBusinessTaxSection(const TVirkPrintData& d, int person);
+void AddBusinessTaxSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+
+// The rate-split groups: nothing when their total is 0 kroner; otherwise each rate's non-zero
+// amount flushes the pending line as type 3 and becomes the pending line.
+void AddWithdrawnSavedProfitLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf);
+void AddWithdrawnDisposed2008Lines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf);
+void AddWithdrawnDisposed2009Lines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf);
+void AddLossOffsetTaxLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf);
+void AddWithdrawnTaxLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf);
+void AddDisposed2008TaxLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf);

@@ -1,0 +1,308 @@
+// The accounts' texts outside the program: running a program and waiting, the word processor
+// the settings and App Paths choose, a work plan edited in a stand-in "Wordpad", the conversion
+// of the old standard-text store and the choice of the customer's work plan.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/prsettings.h"
+#include "accounts/core/prtekstbehandling.h"
+#include "accounts/core/prglobals.h"
+#include "accounts/core/tekster.h"
+#include "base/objvalue.h"
+#include "base/prompt.h"
+#include "common/tempenv.h"
+#include "platform/regstore.h"
+#include "print/rtffile.h"
+
+namespace prtekstbehandlingtest {
+
+namespace fs = std::filesystem;
+
+const std::string cAppPaths = "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\";
+
+void SkrivScript(const std::string& fil, const std::string& krop) {
+  std::ofstream(fil) << "#!/bin/sh\n" << krop << "\n";
+  fs::permissions(fil, fs::perms::owner_all);
+}
+
+void SaetAppPath(const std::string& exe, const std::string& vaerdi) {
+  TRegValue v;
+  v.Data = vaerdi;
+  ASSERT_TRUE(RegStoreWriteValue(TRegHive::LocalMachine, cAppPaths + exe, "", v));
+}
+
+// A sandboxed store and program folder, the settings made, a prompt that records, and a stand-in
+// word processor that logs the file it was given and appends a line to it.
+class PRTekst : public ::testing::Test {
+protected:
+  PRTekst() : Program(Box.Dir.File("program/kvPr09")) {
+    fs::create_directories(Box.Dir.Path / "program" / "Indstillinger");
+    CreatePRSettings(S);
+    InitGlobals(S);
+    S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+    Standin = Box.Dir.File("wordpad.sh");
+    SkrivScript(Standin, "printf '%s\\n' \"$1\" >> '" + Log() + "'\nprintf 'tilføjet\\n' >> \"$1\"");
+  }
+  void VaelgTekstbehandler(const std::string& navn) {
+    SettingAs<TStringSetting>(*S.Settings.FindSetting("WordProcessor")).SetValue(navn);
+  }
+  std::string Log() const { return Box.Dir.File("kald.log"); }
+  std::vector<std::string> Kald() const {
+    std::vector<std::string> linjer;
+    std::ifstream in(Log());
+    for (std::string l; std::getline(in, l);) linjer.push_back(l);
+    return linjer;
+  }
+
+  TSettingsSandbox Box;
+  TProgramFileOverride Program;
+  std::shared_ptr<TScriptedPrompt> Svar = std::make_shared<TScriptedPrompt>();
+  TPromptOverride Scope{Svar};
+  TPRKundeSession S;
+  std::string Standin;
+};
+
+TEST_F(PRTekst, RunAndWaitGivesTheExitCodeAndZeroWhenNothingStarts) {
+  const std::string prog = Box.Dir.File("afslut.sh");
+  SkrivScript(prog, "exit \"$1\"");
+  TEnvOverride env("KV_TEST_MAPPE", Box.Dir.Path.string());
+  EXPECT_EQ(RunAndWait(prog, {"3"}), 3);
+  EXPECT_EQ(RunAndWait("%KV_TEST_MAPPE%/afslut.sh", {"4"}), 4);
+  EXPECT_EQ(RunAndWait(Box.Dir.File("mangler.sh"), {}), 0);
+  // An argument is one argument, never read by a shell.
+  const std::string arg = Box.Dir.File("a b; $(touch x) `y`");
+  EXPECT_EQ(RunAndWait(Standin, {arg}), 0);
+  EXPECT_EQ(Kald(), (std::vector<std::string>{arg}));
+  EXPECT_TRUE(fs::exists(arg));
+}
+
+TEST_F(PRTekst, TheWordProcessorIsTheChosenOneWhenAppPathsNameIt) {
+  struct TCase {
+    const char* Navn;
+    std::string Setting, Wordpad, Word;
+    bool UseWordpad, UseWord;
+    std::string WordpadPath;
+  };
+  const TCase cases[] = {
+      {"nothing installed", "Wordpad", "", "", false, false, ""},
+      {"WordPad chosen, quotes and blanks trimmed", "Wordpad", " \t\"/opt/wp/wordpad\" ", "/opt/word", true, false,
+       "/opt/wp/wordpad"},
+      {"Word chosen", "Microsoft Word", "/opt/wp", "\"/opt/word\"", false, true, "/opt/wp"},
+      {"the setting counts exactly", "wordpad", "/opt/wp", "/opt/word", false, false, "/opt/wp"},
+      {"only quotes is none", "Wordpad", "\"\"", "", false, false, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    VaelgTekstbehandler(c.Setting);
+    RegStoreDeleteKey(TRegHive::LocalMachine, cAppPaths + "WORDPAD.EXE");
+    RegStoreDeleteKey(TRegHive::LocalMachine, cAppPaths + "WINWORD.EXE");
+    if (!c.Wordpad.empty()) SaetAppPath("WORDPAD.EXE", c.Wordpad);
+    if (!c.Word.empty()) SaetAppPath("WINWORD.EXE", c.Word);
+    EXPECT_EQ(UseWordpad(S), c.UseWordpad);
+    EXPECT_EQ(UseWord(S), c.UseWord);
+    std::string path = "x";
+    EXPECT_EQ(FindWordpad(path), !c.WordpadPath.empty());
+    EXPECT_EQ(path, c.WordpadPath);
+  }
+}
+
+TEST_F(PRTekst, AStandInWordpadEditsAWorkPlanWhoseTextComesBack) {
+  VaelgTekstbehandler("Wordpad");
+  SaetAppPath("WORDPAD.EXE", Standin);
+  std::vector<std::string> vinduer;
+  S.TekstVinduer.Minimise = [&] { vinduer.push_back("min"); };
+  S.TekstVinduer.Restore = [&] { vinduer.push_back("gendan"); };
+  TRKundeObj& k = S.Kunde();
+  k.Arbejdsplaner->AddObject("Årsplan", new TObjString("{\\rtf1 Plan}\n"));
+
+  const std::string valgt = ChooseWorkPlan(S);
+  ASSERT_EQ(valgt, "Årsplan");
+  auto* plan = dynamic_cast<TObjString*>(k.Arbejdsplaner->GetObject(0));
+  std::string tekst = plan->GetBytes();
+  ASSERT_EQ(EditTextInWordProcessor(S, valgt, tekst), TTekstRedigering::Redigeret);
+  plan->SetBytes(tekst);
+
+  EXPECT_EQ(plan->GetBytes(), "{\\rtf1 Plan}\ntilføjet\n");
+  EXPECT_EQ(vinduer, (std::vector<std::string>{"min", "gendan"}));
+  const std::vector<std::string> kald = Kald();
+  ASSERT_EQ(kald.size(), 1u);
+  EXPECT_EQ(fs::path(kald[0]).filename(), "Årsplan.rtf");
+  EXPECT_FALSE(fs::exists(kald[0]));  // the temporary file is gone
+  EXPECT_EQ(k.GetValgtArbejdsplan(), "Årsplan");
+}
+
+TEST_F(PRTekst, EditingStaysInTheTemporaryFolderAndKeepsTheTextWhenTheFileIsGone) {
+  VaelgTekstbehandler("Wordpad");
+  const std::string sletter = Box.Dir.File("sletter.sh");
+  SkrivScript(sletter, "printf '%s\\n' \"$1\" >> '" + Log() + "'\nrm \"$1\"");
+  SaetAppPath("WORDPAD.EXE", sletter);
+  std::string tekst = "{\\rtf1 gammel}";
+  EXPECT_EQ(EditTextInWordProcessor(S, "../../ude", tekst), TTekstRedigering::IkkeLaest);
+  EXPECT_EQ(tekst, "{\\rtf1 gammel}");
+  const std::vector<std::string> kald = Kald();
+  ASSERT_EQ(kald.size(), 1u);
+  EXPECT_EQ(fs::path(kald[0]).filename(), "ude.rtf");
+  EXPECT_EQ(fs::path(kald[0]).parent_path(), fs::path(GetTempDir()).parent_path());
+}
+
+TEST_F(PRTekst, OpenInWordProcessorDoesNothingForAMissingFileOrNoWordProcessor) {
+  const std::string fil = Box.Dir.File("tekst.rtf");
+  CreateRTFFile(fil, "");
+  int word = 0;
+  S.TekstVinduer.EditInWord = [&](const std::string& f) { word += f == fil; };
+
+  VaelgTekstbehandler("Wordpad");
+  SaetAppPath("WORDPAD.EXE", Standin);
+  OpenInWordProcessor(S, Box.Dir.File("mangler.rtf"));
+  EXPECT_TRUE(Kald().empty());
+
+  VaelgTekstbehandler("Microsoft Word");
+  OpenInWordProcessor(S, fil);  // Word chosen but not installed
+  EXPECT_EQ(word, 0);
+  SaetAppPath("WINWORD.EXE", "/opt/word");
+  OpenInWordProcessor(S, fil);
+  EXPECT_EQ(word, 1);
+  EXPECT_TRUE(Kald().empty());
+}
+
+// The old store in the year's data folder, texts by their item names.
+class PRStandardtekster : public PRTekst {
+protected:
+  PRStandardtekster() {
+    fs::create_directories(Box.Dir.Path / "data" / "2009");
+    S.GlobalRec->DataAarSti = Box.Dir.File("data/2009");
+  }
+  std::string Store() const { return Box.Dir.File("data/2009/Tekster.stm"); }
+  void SkrivStore(const std::vector<std::pair<std::string, std::string>>& tekster) {
+    TTeksterObj t;
+    for (const auto& [navn, tekst] : tekster) {
+      auto* o = new TObjString();
+      o->SetBytes(tekst);
+      t.Tekster->AddObject(navn, o);
+    }
+    ASSERT_TRUE(SaveTeksterToFile(Store(), t));
+  }
+  std::string Tekst(const std::string& navn) const {
+    std::string t;
+    ReadRTFFile(GetTextsFolder() + "/" + navn, t);
+    return t;
+  }
+  const std::string cSpoergsmaal =
+      "Programmet kunne ikke konvertere alle standardtekster. Ønskes gamle standardtekster alligevel slettet?";
+};
+
+TEST_F(PRStandardtekster, EveryTextBecomesAnRtfFileAndTheStoreGoes) {
+  SkrivStore({{"Standardtekst - Brev", "{\\rtf1 Kære \xe6}"}, {"Standardtekst - ../../Ude", "{\\rtf1 u}"},
+              {"Andet", ""}});
+  std::vector<std::string> notits;
+  S.TekstVinduer.Notice = [&](const std::string& t) { notits.push_back(t); };
+  ConvertStandardTexts(S, 0);
+  EXPECT_EQ(notits, (std::vector<std::string>{"Programmet konverterer standardtekster. Vent venligst...", ""}));
+  EXPECT_EQ(Tekst("Brev.rtf"), "{\\rtf1 Kære \xe6}");
+  EXPECT_EQ(Tekst("Ude.rtf"), "{\\rtf1 u}");  // the name stays inside the folder
+  EXPECT_EQ(Tekst(".rtf"), "{\\rtf1}");       // no prefix: an empty name
+  EXPECT_FALSE(fs::exists(Box.Dir.File("program/Ude.rtf")));
+  EXPECT_FALSE(fs::exists(Store()));
+  EXPECT_TRUE(Svar->Messages.empty());
+  EXPECT_TRUE(Svar->Questions.empty());
+  EXPECT_EQ(GetTextsFolder(), Box.Dir.File("program/printdef/tekster"));
+}
+
+TEST_F(PRStandardtekster, AnExistingTargetIsReportedAndTheStoreGoesOnlyOnYes) {
+  for (const TModalResult svar : {TModalResult::mrNo, TModalResult::mrYes}) {
+    SCOPED_TRACE(svar == TModalResult::mrYes ? "Yes" : "No");
+    fs::create_directories(Box.Dir.Path / "program" / "PrintDef" / "Tekster");
+    CreateRTFFile(Box.Dir.File("program/PrintDef/Tekster/brev.rtf"), "{\\rtf1 min}");
+    SkrivStore({{"Standardtekst - Brev", "{\\rtf1 ny}"}, {"Standardtekst - Notat", "{\\rtf1 n}"}});
+    Svar->Messages.clear();
+    Svar->Questions.clear();
+    Svar->Answers = {svar};
+    ConvertStandardTexts(S, 0);
+    EXPECT_EQ(Tekst("brev.rtf"), "{\\rtf1 min}");  // never overwritten
+    EXPECT_EQ(Tekst("Notat.rtf"), "{\\rtf1 n}");
+    EXPECT_EQ(Svar->Messages, (std::vector<std::string>{"Standardteksten Brev er tidligere blevet konverteret."}));
+    EXPECT_EQ(Svar->Questions, (std::vector<std::string>{cSpoergsmaal}));
+    EXPECT_EQ(fs::exists(Store()), svar == TModalResult::mrNo);
+    fs::remove(Box.Dir.File("program/PrintDef/Tekster/Notat.rtf"));
+  }
+}
+
+TEST_F(PRStandardtekster, AStoreThatCannotBeReadIsKeptUnlessTheUserAgrees) {
+  std::ofstream(Store()) << "ikke en tekstfil";
+  Svar->Answers = {TModalResult::mrNo};
+  ConvertStandardTexts(S, 0);
+  EXPECT_EQ(Svar->Questions, (std::vector<std::string>{cSpoergsmaal}));
+  EXPECT_TRUE(fs::exists(Store()));
+  fs::remove(Store());
+  ConvertStandardTexts(S, 0);  // no store: nothing asked
+  EXPECT_EQ(Svar->Questions.size(), 1u);
+}
+
+TEST_F(PRTekst, ChooseWorkPlan) {
+  struct TCase {
+    const char* Navn;
+    std::vector<std::string> Planer;
+    std::string SidstValgt;
+    bool Ok;
+    int Vaelger;  // the user's pick, -1 keeps the preselection
+    int Forvalgt; // -1: no dialog expected
+    std::string Resultat;
+  };
+  const TCase cases[] = {
+      {"none", {}, "A", true, -1, -1, ""},
+      {"one, without asking", {"Plan"}, "", true, -1, -1, "Plan"},
+      {"several, last chosen preselected", {"A", "B", "C"}, "B", true, -1, 1, "B"},
+      {"a last choice that is gone preselects the first", {"A", "B"}, "X", true, 1, 0, "B"},
+      {"Cancel gives none", {"A", "B"}, "A", false, -1, 0, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+    TRKundeObj& k = S.Kunde();
+    for (const std::string& p : c.Planer) k.Arbejdsplaner->AddObject(p, new TObjString("x"));
+    k.SetValgtArbejdsplan(c.SidstValgt);
+    int forvalgt = -1;
+    std::vector<std::string> vist;
+    S.TekstVinduer.ChooseWorkPlan = [&](const std::vector<std::string>& navne, int& index) {
+      vist = navne;
+      forvalgt = index;
+      if (c.Vaelger >= 0) index = c.Vaelger;
+      return c.Ok;
+    };
+    Svar->Messages.clear();
+    EXPECT_EQ(ChooseWorkPlan(S), c.Resultat);
+    EXPECT_EQ(forvalgt, c.Forvalgt);
+    if (c.Forvalgt >= 0) {
+      EXPECT_EQ(vist, c.Planer);
+    }
+    EXPECT_EQ(k.GetValgtArbejdsplan(), c.Resultat);
+    EXPECT_EQ(Svar->Messages.size(), c.Planer.empty() ? 1u : 0u);
+    if (c.Planer.empty()) {
+      EXPECT_EQ(Svar->Messages[0], "Der er ingen arbejdsplan på kunden");
+    }
+  }
+}
+
+TEST(PRTekstfil, TextFileNameKeepsOneComponent) {
+  struct TCase {
+    const char* Navn;
+    std::string Name, Expected;
+  };
+  const TCase cases[] = {
+      {"plain", "Brev", "/m/Brev.rtf"},
+      {"parent folders", "../../etc/passwd", "/m/passwd.rtf"},
+      {"Windows folders", "C:\\x\\Brev", "/m/Brev.rtf"},
+      {"dots alone stay a name", "..", "/m/...rtf"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    EXPECT_EQ(TextFileName("/m", c.Name), c.Expected);
+  }
+}
+
+}  // namespace prtekstbehandlingtest

@@ -1,0 +1,355 @@
+// The import of business figures from comma files: the OK of the dialog (backup, import, share
+// check, keep or restore), the tidying of a kept import, and kvvirk's import.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+#include "base/inifiles.h"
+#include "business/core/virkimport.h"
+#include "business/core/virkrec.h"
+#include "common/tempenv.h"
+#include "data/filfejl.h"
+#include "tools/kvvirk/kvvirkrun.h"
+#include "virktestutil.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SammeBytes(const TVirkImportPoster& a, const TVirkImportPoster& b) {
+  if (a.Virk.size() != b.Virk.size() || std::memcmp(&a.Kunde, &b.Kunde, sizeof a.Kunde) != 0) return false;
+  for (std::size_t i = 0; i < a.Virk.size(); ++i)
+    if (std::memcmp(&a.Virk[i], &b.Virk[i], sizeof(TVirkRecord)) != 0) return false;
+  return true;
+}
+
+// Businesses with CVR/SE numbers, a comma file for each, and the dialog's entries for them.
+class VirkImportTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Prompt = std::make_shared<TScriptedPrompt>();
+    Scope = std::make_unique<TPromptOverride>(Prompt);
+    Miljoe = {Box.Dir.Path.string(), Box.Dir.Path.string(), Box.Dir.Path.string(), Box.Dir.File("1234567.9D1")};
+  }
+  // Business N (from 1) with CVR/SE Cvr, its file "<nr>-<N>.frr" holding Linjer, at Andel %.
+  void Virk(const std::string& cvr, int andel, const std::string& linjer = "2100,1000\r\n") {
+    TVirkRecord v{};
+    v.VirkNavnZedi.Set("Virksomhed " + std::to_string(Poster.Virk.size() + 1));
+    v.CvrSeNr.Set(cvr);
+    v.DriftPerson = 1;
+    Poster.Virk.push_back(v);
+    TLoadVirk e;
+    e.SENr = cvr;
+    e.VirkNavn = v.VirkNavnZedi.Get();
+    e.DatafilNavn = Box.Dir.File(cvr + "-" + std::to_string(Poster.Virk.size()) + ".frr");
+    WriteFileBytes(e.DatafilNavn, linjer);
+    e.Procentdel = static_cast<uint8_t>(andel);
+    Liste.push_back(e);
+  }
+  TImportSvar Koer() {
+    Foer = Poster;
+    return KoerVirkImport(Poster, Miljoe, Liste, Indst);
+  }
+  int Antal(const std::string& tekst) const {
+    int n = 0;
+    for (const std::string& m : Prompt->Messages) n += m.find(tekst) != std::string::npos;
+    return n;
+  }
+  TSettingsSandbox Box;
+  std::shared_ptr<TScriptedPrompt> Prompt;
+  std::unique_ptr<TPromptOverride> Scope;
+  TDataindMiljoe Miljoe;
+  TVirkImportPoster Poster, Foer;
+  std::vector<TLoadVirk> Liste;
+  TImportIndstillinger Indst;
+};
+
+TEST_F(VirkImportTest, AKeptImportStoresTheSharesAndNamesTheFilesToDelete) {
+  Virk("12345678", 50);
+  Virk("87654321", 100);
+  const TImportSvar s = Koer();
+  EXPECT_EQ(s.Udfald, TImportUdfald::Udfoert);
+  EXPECT_EQ(Antal("Importen blev korrekt udført"), 1);
+  EXPECT_EQ(Poster.Virk[0].Skema(0), 500);
+  EXPECT_EQ(Poster.Virk[1].Skema(0), 1000);
+  EXPECT_EQ(ImportAndel(Poster.Virk[0]), 50);
+  // Deleted by the caller, once the figures are saved.
+  EXPECT_EQ(s.SletFiler, (std::vector<std::string>{Liste[0].DatafilNavn, Liste[1].DatafilNavn}));
+  EXPECT_TRUE(fs::exists(Liste[0].DatafilNavn));
+  Indst.Delete = false;
+  Poster = Foer;
+  EXPECT_TRUE(Koer().SletFiler.empty());
+  EXPECT_EQ(TIniFile(Box.Dir.File("KV.INI")).ReadString("ImportSettings", "Delete", ""), "0");
+}
+
+TEST_F(VirkImportTest, SharesAboveHundredPerNumberUndoTheImportAndKeepTheDialogOpen) {
+  struct TCase {
+    std::vector<std::pair<std::string, int>> Virk;
+    bool Over;
+  };
+  const TCase cases[] = {
+      {{{"12345678", 60}, {"12345678", 50}}, true},
+      {{{"12345678", 40}, {"12345678", 40}, {"12345678", 40}}, true},
+      {{{"12345678", 60}, {"87654321", 50}}, false},
+      {{{"12345678", 50}, {"12345678", 50}}, false},
+      // "00000000" is no number: businesses without one are not added up.
+      {{{"00000000", 100}, {"00000000", 100}}, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Virk.size());
+    Poster = {};
+    Liste.clear();
+    Prompt->Messages.clear();
+    for (const auto& [cvr, andel] : c.Virk) Virk(cvr, andel);
+    const TImportSvar s = Koer();
+    EXPECT_EQ(s.Udfald, c.Over ? TImportUdfald::BlivAaben : TImportUdfald::Udfoert);
+    EXPECT_EQ(Antal("Der må ikke summeres til mere end 100%\rfor flere virksomheder med samme CVR/SE-nr!"),
+              c.Over ? 1 : 0);
+    if (!c.Over) continue;
+    EXPECT_TRUE(s.SletFiler.empty());
+    for (const TLoadVirk& e : Liste) EXPECT_TRUE(fs::exists(e.DatafilNavn));
+    // Only the shares are stored, as they are in every case.
+    for (std::size_t i = 0; i < Poster.Virk.size(); ++i) {
+      EXPECT_EQ(Poster.Virk[i].Skema(0), 0);
+      SetImportAndel(Poster.Virk[i], ImportAndel(Foer.Virk[i]));
+    }
+    EXPECT_TRUE(SammeBytes(Poster, Foer));
+  }
+}
+
+TEST_F(VirkImportTest, AnEntryWithoutAFileDoesNotCountInTheShares) {
+  Virk("12345678", 100);
+  Virk("12345678", 100);
+  Liste[1].DatafilNavn.clear();
+  EXPECT_EQ(Koer().Udfald, TImportUdfald::Udfoert);
+}
+
+TEST_F(VirkImportTest, AFailedBusinessOrAReaderThatRaisesRestoresTheBackup) {
+  Virk("12345678", 100, "2100,1000\r\n1234,5\r\n");
+  TImportSvar s = Koer();
+  EXPECT_EQ(s.Udfald, TImportUdfald::Fejlet);
+  EXPECT_EQ(s.LogFil, Box.Dir.File("VirkLoad.Log"));
+  EXPECT_NE(ReadFileBytes(s.LogFil).find("Fejl: Ugyldigt kontonr: 1234"), std::string::npos);
+  EXPECT_EQ(Poster.Virk[0].Skema(0), 0);
+
+  // The reader refuses a separator equal to the qualifier; the figures it had stored go too.
+  Poster = {};
+  Liste.clear();
+  Virk("12345678", 100);
+  Indst.Separatortegn = Indst.TekstIndikator = ";";
+  s = Koer();
+  EXPECT_EQ(s.Udfald, TImportUdfald::Fejlet);
+  EXPECT_EQ(Antal("Importen af virksomhedsdata blev afbrudt"), 1);
+  EXPECT_TRUE(s.SletFiler.empty());
+  EXPECT_EQ(Poster.Virk[0].Skema(0), 0);
+}
+
+TEST_F(VirkImportTest, AnInactiveEntryIsNeitherCheckedNorImportedNorStored) {
+  Virk("12345678", 40);
+  Liste[0].ImportVirk = false;
+  Liste[0].DatafilNavn = Box.Dir.File("mangler.frr");
+  EXPECT_EQ(CheckLoadVirk(Liste[0], 250), "");
+  EXPECT_EQ(Koer().Udfald, TImportUdfald::IngenData);
+  EXPECT_EQ(Antal("Ingen data blev importeret"), 1);
+  EXPECT_EQ(ImportAndel(Poster.Virk[0]), 0);
+  Liste[0].ImportVirk = true;
+  EXPECT_EQ(CheckLoadVirk(Liste[0], 250), "Procentdelen skal antage en værdi mellem 0 og 100");
+  EXPECT_EQ(CheckLoadVirk(Liste[0], 100), "Datafilen findes ikke");
+  Liste[0].DatafilNavn.clear();
+  EXPECT_EQ(CheckLoadVirk(Liste[0], 0), "");
+}
+
+TEST_F(VirkImportTest, TheSettingsGetTheirDefaultsAndTheExtensionIsKeptForTheRun) {
+  Indst.Separatortegn = " ";
+  Indst.TekstIndikator = "";
+  Indst.Extension = "csv";
+  SkrivImportIndstillinger(Box.Dir.Path.string(), Indst);
+  EXPECT_EQ(Indst.Separatortegn, ",");
+  EXPECT_EQ(Indst.TekstIndikator, "\"");
+  EXPECT_EQ(ImportExtension(), "csv");
+  fs::remove(Box.Dir.File("KV.INI"));
+  EXPECT_EQ(LaesImportIndstillinger(Box.Dir.Path.string()).Extension, "csv");
+  Indst.Extension = "frr";
+  SkrivImportIndstillinger(Box.Dir.Path.string(), Indst);
+}
+
+// ---- Tidying after a kept import ----
+
+TEST(VirkImportTidy, TheDerivedDataFollowTheImportedFigures) {
+  struct TCase {
+    const char* Navn;
+    std::function<void(TVirkFixture&)> Foer;
+    std::function<void(TVirkFixture&)> Tjek;
+  };
+  const TCase cases[] = {
+      {"disposed of 99.6 % loses its conversion data",
+       [](TVirkFixture& f) {
+         TVirkRecord& v = f.Virk();
+         v.Afstaaet = 1;
+         v.AfstaaetAndel = 99.6;
+         v.Hale.Omdannet = 1;
+         v.Hale.OmdannetAndel = 0.4;
+         v.Hale.KontantVaerdiVederlag = 1000;
+       },
+       [](TVirkFixture& f) {
+         EXPECT_EQ(f.S.Virk(1).Hale.Omdannet, 0);
+         EXPECT_EQ(f.S.Virk(1).Hale.OmdannetAndel, 0);
+         EXPECT_EQ(f.S.Virk(1).Hale.KontantVaerdiVederlag, 0);
+       }},
+      {"not disposed of: share and consideration 0, separation continued",
+       [](TVirkFixture& f) {
+         TVirkRecord& v = f.Virk();
+         v.AfstaaetAndel = 30;
+         v.KontantNettovederlag = 500;
+         v.FortsatAdskillelse = 0;
+       },
+       [](TVirkFixture& f) {
+         EXPECT_EQ(f.S.Virk(1).AfstaaetAndel, 0);
+         EXPECT_EQ(f.S.Virk(1).KontantNettovederlag, 0);
+         EXPECT_EQ(f.S.Virk(1).FortsatAdskillelse, 1);
+       }},
+      {"a person whose businesses are all gone loses VSOSpecificeret",
+       [](TVirkFixture& f) { f.S.Person(2).VSOSpecificeret = 1; f.Virk(1); },
+       [](TVirkFixture& f) { EXPECT_EQ(f.S.Person(2).VSOSpecificeret, 0); }},
+      {"a KAO specification sets the business assets to its total",
+       [](TVirkFixture& f) {
+         f.Virk();
+         f.S.Person(1).KAOSpecPrimo.V[0] = 100;
+         f.S.Person(1).KAOSpecPrimo.V[3] = 40;
+         f.S.Person(1).KAOVarekreditorerPrimo = 7;
+       },
+       [](TVirkFixture& f) {
+         EXPECT_EQ(f.S.Person(1).KAOErhvervsaktiverPrimo, 140);
+         EXPECT_EQ(f.S.Person(1).KAOFinansielleAktiverPrimo, 40);
+         EXPECT_EQ(f.S.Person(1).KAOVarekreditorerPrimo, 0);
+       }},
+      {"a single person operates every business with all of it",
+       [](TVirkFixture& f) {
+         f.S.StamData().Rec.CivilSt = 2;
+         TVirkRecord& v = f.Virk(2, 0);
+         (void)v;
+       },
+       [](TVirkFixture& f) {
+         EXPECT_EQ(f.S.Virk(1).DriftPerson, 1);
+         EXPECT_EQ(f.S.Virk(1).EjerandelPerson1, 100);
+       }},
+      {"the earlier VSO value goes without VSO in the four years",
+       [](TVirkFixture& f) {
+         f.Virk().Ejendom[0].Beloeb[10] = 5000;
+         f.S.Person(1).Ordning = cOrdningVSO;
+         f.S.Person(1).OrdningSidsteAar = cOrdningKAO;
+         f.S.Person(1).VSOAnvendtTidligere = 0;
+       },
+       [](TVirkFixture& f) { EXPECT_EQ(f.S.Virk(1).Ejendom[0].Beloeb[10], 0); }},
+      {"the four-year flag stays for a person new to VSO",
+       [](TVirkFixture& f) {
+         f.Virk().Ejendom[0].Beloeb[10] = 5000;
+         f.S.Person(1).Ordning = cOrdningVSO;
+         f.S.Person(1).OrdningSidsteAar = cOrdningKAO;
+         f.S.Person(1).VSOAnvendtTidligere = 1;
+       },
+       [](TVirkFixture& f) {
+         EXPECT_EQ(f.S.Person(1).VSOAnvendtTidligere, 1);
+         EXPECT_EQ(f.S.Virk(1).Ejendom[0].Beloeb[10], 5000);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    TVirkFixture f;
+    c.Foer(f);
+    OpdaterEfterImport(f.S, {f.S.Person(1).VSOSpecificeret, f.S.Person(2).VSOSpecificeret});
+    c.Tjek(f);
+  }
+}
+
+TEST(VirkImportTidy, ANewlySpecifiedPersonKeepsTheOwnVsoFiguresWhereTheBusinessesDiffer) {
+  TVirkFixture f;
+  f.Virk().VirkVSOOplysninger.V[vsoSkattemaessigtIndestaaende] = 300;
+  f.Virk();
+  TVirkPersonRec& p = f.S.Person(1);
+  p.OrdningSidsteAar = cOrdningVSO;
+  p.VSOOplysninger.V[vsoSkattemaessigtIndestaaende] = 1000;
+  p.VSOOplysninger.V[vsoIndskudskontoUltimoSidsteAar] = 70;
+  // The import has just set the specification per business.
+  p.VSOSpecificeret = 1;
+  OpdaterEfterImport(f.S, {0, 0});
+  // The businesses' 300 differ from the person's 1 000, which stays; the deposit account of no
+  // business goes into the first one.
+  EXPECT_EQ(p.VSOOplysninger.V[vsoSkattemaessigtIndestaaende], 1000);
+  EXPECT_EQ(f.S.Virk(1).VirkVSOOplysninger.V[vsoIndskudskontoUltimoSidsteAar], 70);
+  EXPECT_EQ(f.S.Virk(2).VirkVSOOplysninger.V[vsoIndskudskontoUltimoSidsteAar], 0);
+}
+
+// ---- kvvirk import ----
+
+struct TKoersel {
+  int Kode;
+  std::string Out, Err;
+};
+
+TKoersel KaldVirk(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int kode = RunKvvirk(args, out, err);
+  return {kode, out.str(), err.str()};
+}
+
+class KvvirkImportTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_EQ(KaldVirk({Fil, "--new", "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:CvrSeNr=12345678"}).Kode, 0);
+  }
+  TSettingsSandbox Box;
+  const std::string Fil = Box.Dir.File("1234567.9D1");
+  const std::string Komma = Box.Dir.File("12345678.frr");
+};
+
+TEST_F(KvvirkImportTest, AThirdOfOneKroneIsNothingAndOfTwoIsOne) {
+  WriteFileBytes(Komma, "2100,1\r\n2205,2\r\n");
+  const TKoersel u = KaldVirk({Fil, "import", "--andel", "1=33", "--print", "Virk1.SkemaBeloeb[0]", "--print",
+                          "Virk1.SkemaBeloeb[1]"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_NE(u.Out.find("Virk1.SkemaBeloeb[0]=0\nVirk1.SkemaBeloeb[1]=1\n"), std::string::npos) << u.Out;
+}
+
+TEST_F(KvvirkImportTest, ARefusedLineLeavesTheFileAndTheCommaFileAsTheyWere) {
+  WriteFileBytes(Komma, "2100,1000000\r\n1234,5\r\n");
+  const std::string foer = ReadFileBytes(Fil);
+  const TKoersel u = KaldVirk({Fil, "import", "--vis-log"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_NE(u.Out.find("import.Udfald=Fejlet"), std::string::npos);
+  EXPECT_NE(u.Out.find("Fejl: Ugyldigt kontonr: 1234"), std::string::npos) << u.Out;
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  EXPECT_TRUE(fs::exists(Komma));
+  // As the dialog refuses an entry it leaves.
+  EXPECT_EQ(KaldVirk({Fil, "import", "--andel", "1=250"}).Kode, 1);
+  EXPECT_EQ(KaldVirk({Fil, "import", "--fil", "1=" + Box.Dir.File("mangler.frr")}).Kode, 1);
+}
+
+#ifndef KV_NO_FILE_FAULTS
+// The comma files go only after the figures are in the customer file.
+TEST_F(KvvirkImportTest, AFailedSaveKeepsTheCommaFiles) {
+  const std::string foer = ReadFileBytes(Fil);
+  const std::string komma = "2100,1000000\r\n";
+  WriteFileBytes(Komma, komma);
+  const std::vector<std::string> args = {Fil, "import"};
+  const int antal = TaelFilKald([&] { ASSERT_EQ(KaldVirk(args).Kode, 0); }).Antal;
+  ASSERT_FALSE(fs::exists(Komma));
+  int fejlede = 0;
+  for (int at = 1; at <= antal; ++at) {
+    SCOPED_TRACE(at);
+    WriteFileBytes(Fil, foer);
+    WriteFileBytes(Komma, komma);
+    const int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] { _exit(KaldVirk(args).Kode); });
+    if (kode == 0) continue;
+    ++fejlede;
+    EXPECT_EQ(ReadFileBytes(Fil), foer);
+    EXPECT_TRUE(fs::exists(Komma));
+  }
+  EXPECT_GT(fejlede, 0);
+}
+#endif
+
+}  // namespace

@@ -1,0 +1,324 @@
+// "Udskriftsvalg" of the business module and its print form: the marks of the businesses, the
+// boxes a person's scheme rules out, the stored choice, the headers and footers from the
+// module's own definition files, collated copies and the printout in a PDF file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPrinter>
+#include <QTimer>
+#include <algorithm>
+
+#include "business/apprint.h"
+#include "business/uprint.h"
+#include "common/hiprintlisting.h"
+#include "common/pdftools.h"
+#include "kit/ctqbtn.h"
+#include "kit/tqdlgs.h"
+#include "print/prtfixed.h"
+#include "print/ui/prtview.h"
+#include "print/ui/tqprint.h"
+#include "business/virkvinduer.h"
+#include "virkmodulfixture.h"
+
+namespace {
+
+const bool NoPrintServer = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
+
+// The texts each page drew.
+std::vector<std::string> Sider(const TRecordingCanvas& c) {
+  std::vector<std::string> pages(1);
+  for (const std::string& call : c.Calls) {
+    if (call == "NewPage") pages.emplace_back();
+    else if (call.rfind("Text ", 0) == 0) {
+      const auto a = call.find('"'), b = call.rfind('"');
+      pages.back() += call.substr(a, b - a + 1) + "\n";
+    }
+  }
+  return pages;
+}
+
+class VirkPrintValg : public VirkModulTest {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(NoPrintServer);
+    VirkModulTest::SetUp();
+    SetCheckLock(false);
+    TQPrinter().SetOutputFileName("");
+  }
+  void TearDown() override {
+    TQPrinter().SetOutputFileName("");
+    Dlg.reset();
+    VirkModulTest::TearDown();
+  }
+  // A couple: person 1 runs "Bager" (VSO), person 2 "Frisør" under Ordning2; Extra adds a
+  // second business of person 1.
+  void Aabn(uint8_t ordning2 = cOrdningVSO, bool extra = false) {
+    MakeKunde(TKundeIndhold{}
+                  .MedStam([](TStamdataRec& st) { st.CivilSt = 1; })
+                  .MedVirk([&](TVirkSession& v) {
+                    TVirkRecord& a = AddNamedVirk(v, 1, 100);
+                    a.VirkNavnZedi.Set("Bager");
+                    a.HovedtalKilde = 1;
+                    a.Hovedtal.Set(htResultatFoerRenter, 400000);
+                    a.Hovedtal.Set(htSkattemaessigtResultat, 400000);
+                    TVirkRecord& b = AddNamedVirk(v, 2, 0);
+                    b.VirkNavnZedi.Set("Frisør");
+                    b.HovedtalKilde = 1;
+                    if (extra) AddNamedVirk(v, 1, 100).VirkNavnZedi.Set("Kiosk");
+                    UpdateVirkPersoner(v);
+                    SumPersonHovedtal(v);
+                    v.Person(1).Ordning = cOrdningVSO;
+                    v.Person(2).Ordning = ordning2;
+                  }));
+    Open();
+  }
+  TfPrintDlg& Dialog(uint8_t first = 1, uint8_t last = 2) {
+    Dlg = std::make_unique<TfPrintDlg>(*Form, Form.get());
+    Dlg->Printer = &Printer;
+    Dlg->OnPreview = [this](TfPrnForm& f) {
+      ++Previews;
+      f.PrintPrintBtnClick();
+    };
+    Dlg->Init(first, last);
+    return *Dlg;
+  }
+  void Definition(bool header, std::array<bool, 3> first, std::array<bool, 3> other,
+                  const std::vector<std::pair<int, std::string>>& firstCells,
+                  const std::vector<std::pair<int, std::string>>& otherCells) {
+    std::unique_ptr<TPrintDlg> d;
+    if (header) d = std::make_unique<TPrintHeaderDlg>();
+    else d = std::make_unique<TPrintFooterDlg>();
+    d->FileName = Dir.File(std::string("program/Indstillinger/") + (header ? "HeadVI09.dat" : "FootVI09.dat"));
+    // Cells by their number 1..9; the list counts from 0.
+    for (const auto& [n, t] : firstCells) d->PrtCellsPageOne.GetCell(n - 1)->Text = t;
+    for (const auto& [n, t] : otherCells) d->PrtCellsRemainPages.GetCell(n - 1)->Text = t;
+    d->IncludeLinePageOne = first;
+    d->IncludeLineRemainPages = other;
+    d->SaveToFile();
+  }
+  TFixedMetricPrinter Printer;
+  std::unique_ptr<TfPrintDlg> Dlg;
+  int Previews = 0;
+};
+
+TEST_F(VirkPrintValg, TheBusinessMarksFollowThePersonsBoxes) {
+  Aabn();
+  TfPrintDlg& d = Dialog();
+  EXPECT_EQ(d.VirkList->count(), 2);
+  EXPECT_EQ(d.VirkList->item(1)->text().toStdString(), " \t2\tFrisør");
+  EXPECT_EQ(d.ReadVirkMark(2), 2);
+  d.Valg[1][pvHoved]->click();
+  EXPECT_EQ(d.ReadVirkMark(2), 1) << "a box of person 2 marks person 2's business";
+  EXPECT_EQ(d.ReadVirkMark(1), 2);
+  d.Valg[1][pvHoved]->click();
+  EXPECT_EQ(d.ReadVirkMark(2), 2);
+
+  // Three businesses: the marks are the operator's, by double click or space.
+  Dlg.reset();
+  Form.reset();
+  Aabn(cOrdningVSO, true);
+  TfPrintDlg& t = Dialog();
+  t.Valg[0][pvStam]->click();
+  EXPECT_EQ(t.ReadVirkMark(1), 2);
+  t.VirkList->setCurrentRow(2);
+  t.VirkListKeyPress(' ');
+  EXPECT_EQ(t.ReadVirkMark(3), 1);
+  t.VirkListDblClick();
+  EXPECT_EQ(t.ReadVirkMark(3), 2);
+  t.MarkAllBtnClick();
+  EXPECT_EQ(t.MarkAllBtn->text().toStdString(), "Af&markér alle");
+  t.MarkAllBtnClick();
+  EXPECT_EQ(t.MarkAllBtn->text().toStdString(), "&Markér alle");
+  t.StoreChoice();
+  const uint8_t* pv = Form->Virk.VirkKunde().PrintVirk;
+  EXPECT_TRUE(std::all_of(pv, pv + cMaxVirk, [](uint8_t m) { return m == 2; }));
+}
+
+TEST_F(VirkPrintValg, OneBusinessIsAlwaysMarked) {
+  MakeKunde(TKundeIndhold{}.MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100);
+    UpdateVirkPersoner(v);
+  }));
+  Open();
+  TfPrintDlg& d = Dialog(1, 1);
+  EXPECT_EQ(d.ReadVirkMark(1), 1);
+  EXPECT_FALSE(d.PersonGrp[1]->isEnabled());
+}
+
+// Ticks stored for boxes a KAO person cannot have are removed when the dialog opens; the
+// printouts still to come stay off for everybody.
+TEST_F(VirkPrintValg, ASchemeRulesBoxesOut) {
+  Aabn(cOrdningKAO);
+  for (int v = 0; v < cVirkPrintValgAntal; ++v) Form->Virk.VirkKunde().PrintValg[1][v] = 1;
+  TfPrintDlg& d = Dialog();
+  for (int v : {pvVSO, pvVirkOrd, pvSumSkema, pvOverdispScr, pvOverblikVSO, pvS569}) {
+    SCOPED_TRACE(v);
+    EXPECT_FALSE(d.Valg[1][v]->isEnabled());
+    EXPECT_FALSE(d.Valg[1][v]->isChecked());
+  }
+  EXPECT_TRUE(d.Valg[1][pvStam]->isChecked());
+  EXPECT_TRUE(d.Valg[1][pvHoved]->isEnabled());
+  EXPECT_FALSE(d.Valg[0][pvKAO]->isEnabled()) << "VSO person 1 has no KAO information";
+}
+
+TEST_F(VirkPrintValg, APreviewStoresTheChoiceAndNothingTickedIsTold) {
+  Aabn();
+  TfPrintDlg& d = Dialog();
+  d.VisBtn->click();
+  EXPECT_TRUE(Told("Ingen udskrift valgt."));
+  EXPECT_EQ(Previews, 0);
+  d.Valg[0][pvStam]->click();
+  d.ChkNoZero->setChecked(false);
+  d.VisBtn->click();
+  EXPECT_EQ(Previews, 1);
+  EXPECT_EQ(d.PrnForm, nullptr) << "the print form is freed after the preview";
+  // "Annuller" keeps what the preview stored.
+  d.Valg[0][pvHoved]->click();
+  d.AnnullerBtn->click();
+  EXPECT_EQ(Form->Virk.VirkKunde().PrintValg[0][pvStam], 1);
+  EXPECT_EQ(Form->Virk.VirkKunde().PrintValg[0][pvHoved], 0);
+  EXPECT_EQ(Form->Virk.VirkKunde().PrintVirk[0], 1);
+  EXPECT_FALSE(ReadVirkPrintSettings().NoZero) << "the settings are the program's";
+  const auto pages = Sider(Printer.Canvas);
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_NE(pages[0].find("\"VIRKSOMHED : Bager\""), std::string::npos) << pages[0];
+}
+
+TEST_F(VirkPrintValg, WithoutDefinitionFilesOnlyTheBlankGapsRemain) {
+  Aabn();
+  TfPrnForm form(Printer, Form->Virk, Form->KundeFilNavn);
+  form.Form.SettingsFolder = Dir.File("program/Indstillinger/");
+  const std::size_t before = Dir.EntryCount();
+  form.PrintPrintBtnClick();
+  const std::string listing = HiPrintListing(*form.Form.HiPrintNT);
+  EXPECT_EQ(listing, "header blank 0.10\nfooter blank 0.10\nformheader blank 0.10\nformfooter blank 0.10\n");
+  EXPECT_EQ(Dir.EntryCount(), before) << "no definition is written";
+}
+
+// Three pages: person 1's master data and key figures, person 2's master data.
+TEST_F(VirkPrintValg, HeadersAndFootersComeFromTheModulesFiles) {
+  Definition(true, {false, true, false}, {false, true, false}, {{4, "Forside"}, {5, "%Kundenavn 1%"}, {6, "%Side%/%Sider ialt%"}},
+             {{4, "Side"}, {6, "%Side%/%Sider ialt%"}});
+  Definition(false, {true, false, false}, {true, false, false}, {{1, "Forsidebund"}}, {{1, "Bund %Side%"}});
+  Aabn();
+  for (int v : {pvStam, pvHoved}) Form->Virk.VirkKunde().PrintValg[0][v] = 1;
+  Form->Virk.VirkKunde().PrintValg[1][pvStam] = 1;
+  TfPrnForm form(Printer, Form->Virk, Form->KundeFilNavn);
+  form.Form.SettingsFolder = Dir.File("program/Indstillinger/");
+  form.PrintPrintBtnClick();
+  const auto pages = Sider(Printer.Canvas);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_NE(pages[0].find("\"Forside\"\n\"Anne Hansen\"\n\"1/3\""), std::string::npos) << pages[0];
+  EXPECT_NE(pages[0].find("\"Forsidebund\""), std::string::npos) << pages[0];
+  for (int p = 1; p < 3; ++p) {
+    SCOPED_TRACE(p);
+    const std::string n = std::to_string(p + 1);
+    EXPECT_NE(pages[p].find("\"Side\"\n\"" + n + "/3\""), std::string::npos) << pages[p];
+    EXPECT_NE(pages[p].find("\"Bund " + n + "\""), std::string::npos) << pages[p];
+    EXPECT_EQ(pages[p].find("Forside"), std::string::npos) << pages[p];
+  }
+  EXPECT_NE(pages[2].find("\"VIRKSOMHED : Frisør\""), std::string::npos) << pages[2];
+}
+
+TEST_F(VirkPrintValg, CollatedCopiesPrintAsRuns) {
+  Definition(true, {true, false, false}, {true, false, false}, {{1, "Side %Side%"}}, {{1, "Side %Side%"}});
+  Aabn();
+  for (int v : {pvStam, pvHoved}) Form->Virk.VirkKunde().PrintValg[0][v] = 1;
+  Form->Virk.VirkKunde().PrintValg[1][pvStam] = 1;
+  for (bool collate : {true, false}) {
+    SCOPED_TRACE(collate);
+    Printer.Canvas.Calls.clear();
+    TfPrintDlg& d = Dialog();
+    d.PrinterDlg->RunSystemDialog = [collate](QPrinter& r, std::string&) {
+      r.setCopyCount(2);
+      r.setCollateCopies(collate);
+      return true;
+    };
+    d.UdskrivBtnClick();
+    EXPECT_EQ(d.ModalResult(), TModalResult::mrOk);
+    std::vector<std::string> order;
+    for (const std::string& p : Sider(Printer.Canvas)) order.push_back(p.substr(0, p.find('"', 1) + 1));
+    const std::vector<std::string> runs = {"\"Side 1\"", "\"Side 2\"", "\"Side 3\"",
+                                           "\"Side 1\"", "\"Side 2\"", "\"Side 3\""};
+    const std::vector<std::string> pairs = {"\"Side 1\"", "\"Side 1\"", "\"Side 2\"",
+                                            "\"Side 2\"", "\"Side 3\"", "\"Side 3\""};
+    EXPECT_EQ(order, collate ? runs : pairs);
+  }
+}
+
+TEST_F(VirkPrintValg, PrintedToAPdfFile) {
+  Definition(true, {true, false, false}, {true, false, false}, {{1, "Revisorhuset"}, {3, "%Kundenavne%"}},
+             {{1, "Revisorhuset"}});
+  Aabn();
+  for (int p = 0; p < 2; ++p)
+    for (int v : {pvStam, pvHoved}) Form->Virk.VirkKunde().PrintValg[p][v] = 1;
+  const std::string pdf = Dir.File("udskrift.pdf");
+  TfPrintDlg d(*Form, Form.get());
+  d.Init(1, 2);
+  d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
+    r.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  d.UdskrivBtnClick();
+  ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
+  EXPECT_EQ(PdfPageCount(pdf), 4);
+  const std::string text = PdfText(pdf);
+  for (const char* want : {"STAMOPLYSNINGER", "HOVEDTAL FRA RESULTAT OG BALANCE", "VIRKSOMHED : Bager",
+                           "VIRKSOMHED : Frisør", "Revisorhuset", "Anne Hansen og Bo Hansen", "400.000"})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+// The main window's print item (its gates are the menu's) opens the dialog on the customer's
+// persons; a choice the dialog stored marks the customer changed.
+TEST_F(VirkPrintValg, ThePrintItemOpensTheDialog) {
+  Aabn();
+  RegisterUdskriftsvalg();
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TfPrintDlg*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    shown = true;
+    EXPECT_TRUE(d->PersonGrp[0]->isEnabled() && d->PersonGrp[1]->isEnabled());
+    d->Valg[0][pvHoved]->click();
+    d->StoreChoice();
+    d->AnnullerBtn->click();
+  });
+  Form->Changed = false;
+  Form->miPrintClick();
+  VirkVinduer() = TVirkVinduesFabrikker{};
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Form->Changed);
+}
+
+// The preview of the chosen printouts opens on page 1 with the page's header; with
+// KV_SCREENSHOTS set, the dialog and the preview are saved there.
+TEST_F(VirkPrintValg, ThePreviewShowsPageOne) {
+  Definition(true, {true, false, false}, {true, false, false}, {{1, "Revisorhuset"}, {3, "%Side%/%Sider ialt%"}},
+             {{1, "Revisorhuset"}, {3, "%Side%/%Sider ialt%"}});
+  Aabn();
+  TfPrintDlg d(*Form, Form.get());
+  d.Init(1, 2);
+  d.Valg[0][pvStam]->click();
+  d.Valg[1][pvHoved]->click();
+  d.show();
+  QApplication::processEvents();
+  SaveScreenshot(&d, "virk_udskriftsvalg");
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    TViewPrint* v = CurrentViewer();
+    ASSERT_NE(v, nullptr);
+    TViewForm& f = *v->GetForm();
+    f.resize(1000, 900);
+    QApplication::processEvents();
+    f.PaintBox1->repaint();
+    SaveScreenshot(&f, "virk_preview_side1");
+    shown = true;
+    f.Close();
+  });
+  d.VisBtnClick();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Form->Virk.VirkKunde().PrintValg[1][pvHoved], 1);
+}
+
+}  // namespace
