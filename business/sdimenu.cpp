@@ -202,7 +202,7 @@ void TMainForm::CreateMenus() {
   }
   TOnlineMenuValg valg;
   valg.WebMenuCaption = "%s";
-  valg.HjemmesideCaption = "https://%s";
+  valg.HjemmesideCaption = "%s";
   valg.HelpItemsTitle = cSkatTitel2009;
   valg.LinksTitle = "virksomhedsmodul";
   valg.ProgramId = 2;

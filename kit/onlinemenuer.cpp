@@ -59,11 +59,12 @@ TOnlineMenuer CreateOnlineMenuer(QWidget& form, QMenuBar& bar, QMenu& help, QAct
   m.OnlineHelpMenuItems1->SetAppTitle(valg.HelpItemsTitle);
 
   // The maker's web menu in front of the help.
-  const std::string adresse = web.empty() ? std::string("Zazereru") : web.substr(8);
-  m.mZazereru = new QMenu(QString::fromStdString(MedAdresse(valg.WebMenuCaption, adresse)), &bar);
+  const std::string domaene = web.empty() ? std::string("Zazereru") : web.substr(8);
+  m.mZazereru = new QMenu(QString::fromStdString(MedAdresse(valg.WebMenuCaption, domaene)), &bar);
   m.mZazereru->setObjectName("mZazereru");
   bar.insertMenu(help.menuAction(), m.mZazereru);
-  m.mHjemmeside = m.mZazereru->addAction(QString::fromStdString(MedAdresse(valg.HjemmesideCaption, adresse)));
+  m.mHjemmeside =
+      m.mZazereru->addAction(QString::fromStdString(MedAdresse(valg.HjemmesideCaption, web.empty() ? domaene : web)));
   m.mHjemmeside->setObjectName("mHjemmeside");
   QObject::connect(m.mHjemmeside, &QAction::triggered, &form, [web] { OpenMenuLink(web); });
   m.mHjemmeside->setEnabled(!web.empty());

@@ -14,8 +14,8 @@ class TOnlineLinks;
 class TSearchZazereru;
 
 struct TOnlineMenuValg {
-  // The web menu's caption and its home-page entry's; "%s" in either is the maker's web address
-  // (KV.INI "Opdateringskontrol"/"Hjemmeside", without its scheme).
+  // The web menu's caption and its home-page entry's; "%s" is the maker's web domain in the
+  // first and its web address in the second (KV.INI "Opdateringskontrol"/"Hjemmeside").
   std::string WebMenuCaption;
   std::string HjemmesideCaption;
   // The title the help entries' registry key is named by, and the links file's program name.

@@ -15,6 +15,10 @@
 #include "business/virkvinduer.h"
 #include "data/prvdlbnr.h"
 #include "kit/cmsg.h"
+#include "kit/csysinfo.h"
+#include "kit/onlinehelpmenuitems.h"
+#include "kit/onlinelinks.h"
+#include "kit/searchzazereru.h"
 #include "print/prtfixed.h"
 #include "virkmodulfixture.h"
 
@@ -334,6 +338,17 @@ TEST_F(VirkMenuTest, TransferCarriesLastYearsBusinessesAndAFailureKeepsThem) {
   ASSERT_TRUE(v);
   EXPECT_EQ(v->Virk(1).VirkNavnZedi.Get(), "Sidste års");
   EXPECT_EQ(v->VirkKunde().NextVirkId, 7);
+
+  // A customer without business master data is offered last year's at the opening.
+  Form.reset();
+  fs::remove(Kunde());
+  MakeKunde(TKundeIndhold());
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrYes};
+  Open();
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0], "Virksomhedsstamdata er ikke oprettet.\r\n\r\nØnskes data overført fra sidste år?");
+  EXPECT_EQ(Form->Virk.Virk(1).VirkNavnZedi.Get(), "Sidste års");
 }
 
 TEST_F(VirkMenuTest, SystemSetupCancelWritesNothing) {
@@ -419,6 +434,28 @@ TEST_F(VirkMenuTest, StoreAllShowsTheForeignBusinessNoticeAndPrintsIt) {
   EXPECT_NE(trykt.find("10001.9D1"), std::string::npos);
 }
 
+TEST_F(VirkMenuTest, TheOnlineMenuCarriesTheMakersDomain) {
+  WriteFileBytes(Dir.File("program/Indstillinger/KV.INI"),
+                 ReadFileBytes(Dir.File("program/Indstillinger/KV.INI")) +
+                     "[Opdateringskontrol]\r\nHjemmeside=zazereru.example\r\nSupportMail=support@zazereru.example\r\n");
+  MakeKunde(TKundeIndhold());
+  Open();
+  QMenu* web = Form->findChild<QMenu*>("mZazereru");
+  ASSERT_NE(web, nullptr);
+  EXPECT_EQ(web->title().toStdString(), "zazereru.example");
+  EXPECT_EQ(Form->findChild<QAction*>("miSEHovedmenu")->text().toStdString(), "https://zazereru.example");
+  EXPECT_EQ(Form->findChild<QAction*>("miSearchZazereru")->text().toStdString(), "Zazereru Søg ...");
+  EXPECT_EQ(Form->Online.OnlineLinks1->AppTitle, "virksomhedsmodul");
+  EXPECT_EQ(Form->Online.OnlineLinks1->LinkImage, 96);
+  EXPECT_EQ(Form->Online.OnlineHelpMenuItems1->AppTitle(), "KV:Zazi 2009 Skattemodul");
+  EXPECT_EQ(Form->Online.SearchZazereru1->Version, "2.00");
+  std::vector<std::string> help;
+  for (QAction* a : Form->miHelp->actions())
+    if (!a->isSeparator()) help.push_back(a->text().toStdString());
+  EXPECT_EQ(help, (std::vector<std::string>{"&Hjælp til KV:Zazi 2009 Virksomhedsmodul", "&Support", "Sidste &nyt",
+                                            "&FAQ", "&Kontakt support", "S&ysteminformation", "&Om programmet..."}));
+}
+
 TEST_F(VirkMenuTest, Screenshots) {
   RegistrerAlle();
   MakeKunde(TKundeIndhold().MedStam([](TStamdataRec& st) { Gift(st, true); }).MedVirk([](TVirkSession& v) {
@@ -427,6 +464,7 @@ TEST_F(VirkMenuTest, Screenshots) {
   }));
   OpenMedMenuer();
   Form->show();
+  Form->resize(1280, 115);
   QApplication::processEvents();
   SaveScreenshot(Form.get(), "virk_hovedvindue");
   for (const char* m : {"miFile", "miEdit", "miBeregn", "miSystem", "miData", "miWindow", "mZazereru", "miHelp"}) {
@@ -442,4 +480,19 @@ TEST_F(VirkMenuTest, Screenshots) {
   d->show();
   QApplication::processEvents();
   SaveScreenshot(d.get(), "virk_systemopsaetning");
+  // "S&ysteminformation" shows the kit's window with this module's help context.
+  long hjaelp = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TfSysInfo*>(w); f && f->isVisible()) {
+        hjaelp = f->HelpContext;
+        SaveScreenshot(f, "virk_systeminformation");
+        f->SetModalResult(TModalResult::mrOk);
+      }
+  });
+  timer.start(10);
+  Form->findChild<QAction*>("miSystemInformation")->trigger();
+  timer.stop();
+  EXPECT_EQ(hjaelp, 5700);
 }
