@@ -48,8 +48,10 @@ enum TSkPrPlads : int {
   spFelt945 = 15,             // 120: field 945 + places 13 and 14 - field 1007
   spUdlPersonlig = 16,        // 128: sums 239 + 240 + field 228
   // 216..408: the result figures. 256 and 352 are the residual labour-market and special pension
-  // contributions, 376 the tax paid in as the settlement counts it and 408 the labour-market
-  // contribution in all: the figures at those places of the final result's order.
+  // contributions, 376 the tax paid in as the settlement counts it and 408 the relief on the
+  // labour-market contribution: the figures at those places of the final result's order. The
+  // accounts take what was withheld as the contribution places less 408 less 368, so 408 must be
+  // the part of the contribution neither withheld nor left to pay.
   spBetaltZedi = 27,         // 216
   spRest = 28,               // 224
   spAMVirk = 29,             // 232: AMBidragVirk
@@ -69,9 +71,9 @@ enum TSkPrPlads : int {
   spIndbetalt = 47,          // 376: IndbetaltZedi2
   spRestEfterIndbetaling = 48,  // 384
   spHjaelp1 = 49,            // 392, 400: the two person pairs of the auxiliary amounts
-  spAMBidragIAlt = 51,       // 408: AMBidragIAlt
+  spAMBidragLempelse = 51,   // 408: AMBidragLempelse
 };
-static_assert(spAMBidragIAlt * 8 == 408 && spSaerRest * 8 == 352 && spFelt945 * 8 == 120);
+static_assert(spAMBidragLempelse * 8 == 408 && spSaerRest * 8 == 352 && spFelt945 * 8 == 120);
 
 // Zeroes the record and sets the year "2009" and the version 2.03.
 void InitSkPrRecord(TSkPrRecord& r);

@@ -64,11 +64,12 @@ double GetAMBidragSidsteAar(const TPRKundeSession& s, uint8_t person) {
 }
 
 TOpgPar GetIndeholdtAMBidrag(TPRKundeSession& s, const TSkPrRecord& r, uint8_t person) {
-  const double iAlt = Tal(r, person, spAMBidragIAlt);
+  // The contribution computed less its relief less what is left to pay: what was withheld.
+  const double lempelse = Tal(r, person, spAMBidragLempelse);
   TRKundeObj& kunde = s.Kunde();
-  kunde.AarTal->SetTal(person, 40, iAlt);
+  kunde.AarTal->SetTal(person, 40, lempelse);
   TOpgPar par;
-  par.Nu = -GetBeregnetAMBidrag(r, person) - iAlt - Tal(r, person, spBruttoZediSmRest);
+  par.Nu = -GetBeregnetAMBidrag(r, person) - lempelse - Tal(r, person, spBruttoZediSmRest);
   par.Ex = -GetAMBidragSidsteAar(s, person) - kunde.GetExAarTal().GetTal(person, 40) +
            kunde.GetPerson(person).AmbiTidligereAar->GetBeloeb6(2);
   return par;

@@ -21,8 +21,8 @@ double GetAMBidragIndkomst(const TPRKundeSession& s, const TKundeRec& k, const T
 double GetBeregnetAMBidrag(const TSkPrRecord& r, uint8_t person);
 // Minus last year's comparison figures 2, 3, 4 and 7.
 double GetAMBidragSidsteAar(const TPRKundeSession& s, uint8_t person);
-// The contribution withheld this year and last year. Stores place 408 as this year's figure 40 of
-// the person, for next year's comparison.
+// The contribution withheld this year and last year. Stores place 408, the relief on the
+// contribution, as this year's figure 40 of the person, for next year's comparison.
 TOpgPar GetIndeholdtAMBidrag(TPRKundeSession& s, const TSkPrRecord& r, uint8_t person);
 double GetBeregnetRestskat(const TSkPrRecord& r, uint8_t person);
 double GetBeregnetRestAMBidrag(const TSkPrRecord& r, uint8_t person);

@@ -15,9 +15,11 @@
 #include "accounts/core/exaartal.h"
 #include "accounts/core/formueopg.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkomstopg.h"
 #include "accounts/core/indkudl.h"
 #include "accounts/core/kapitalforklaring.h"
 #include "accounts/core/opgnoder.h"
+#include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/virktal.h"
@@ -51,6 +53,25 @@ protected:
     Kapital(person);
   }
   TRKundeObj& Kunde() { return S.Kunde(); }
+  // Empty statement trees, for another build on the same accounts.
+  void NyeTraeer() {
+    TRootNodeObj rod;
+    Rod.ForOpg.swap(rod.ForOpg);
+    Rod.KapFor.swap(rod.KapFor);
+  }
+  // As the shell builds them: each person's income statement on a tree of its own feeding the one
+  // capital explanation, then the balance sheet and the capital explanation.
+  void SomSkallen(uint8_t person) {
+    uint8_t first = 1, last = 1;
+    GetPersonRange(S, person, first, last);
+    for (uint8_t p = first; p <= last; ++p) {
+      TRootNodeObj egen;
+      egen.KapFor.swap(Rod.KapFor);
+      BuildIndkomstOpgoerelse(S, *K, p, 1, R, egen, nullptr, nullptr);
+      egen.KapFor.swap(Rod.KapFor);
+    }
+    Begge(person);
+  }
 
   TBaseNodeObj& Aktiv(uint8_t nr) {
     return *dynamic_cast<TForAktivNodeObj&>(*Rod.ForOpg->FindForOpgNode(0)).FindLeaf(nr);
@@ -273,9 +294,7 @@ TEST_F(Statements, ASharesPriceAdjustmentByItsValuationPrinciple) {
   for (uint8_t princip : {1, 2}) {
     SCOPED_TRACE(int(princip));
     a.VurdPrincip = princip;
-    TRootNodeObj rod;
-    Rod.ForOpg.swap(rod.ForOpg);
-    Rod.KapFor.swap(rod.KapFor);
+    NyeTraeer();
     Begge();
     const TLinjer reg = Linjer(KapNode(1)), ind = Linjer(Indtaegter());
     const TLinjer linje = {{tekst, 0, 700}};
@@ -317,9 +336,7 @@ TEST_F(Statements, AClosingEquityOffByOneKroneIsShownExactly) {
   // With ExYearKap on, last year's closing equity is checked too.
   SetExYearKap(true);
   Kunde().GetExAarTal().SetTal(1, 28, -2);
-  TRootNodeObj rod;
-  Rod.ForOpg.swap(rod.ForOpg);
-  Rod.KapFor.swap(rod.KapFor);
+  NyeTraeer();
   Begge();
   const std::vector<std::string> c = Beskeder();
   ASSERT_EQ(c.size(), 2u);
@@ -338,14 +355,53 @@ TEST_F(Statements, ACoupleBuiltForEachPersonAndBothIsConsistent) {
   SetExYearKap(true);
   for (uint8_t person : {1, 2, 0}) {
     SCOPED_TRACE(int(person));
-    TRootNodeObj rod;
-    Rod.ForOpg.swap(rod.ForOpg);
-    Rod.KapFor.swap(rod.KapFor);
+    NyeTraeer();
     Begge(person);
     ExpectKapitalLigBalance();
     EXPECT_EQ(KapNode(0).GetValue(2), person == 0 ? 200 : 100);
   }
   EXPECT_TRUE(Beskeder().empty());
+}
+
+// Wages with their labour-market contribution, as the shell builds the statements: the persons'
+// income statements feed the capital explanation, whose withheld contribution is the tax that
+// takes the contribution back out of the income. Person 1's contribution has a relief of 1000,
+// which leaves 1000 to get back; last year person 1 earned 200000 with 16000 withheld.
+TEST_F(Statements, WagesWithTheirContributionLeaveTheCapitalExplanationAtTheEquity) {
+  const auto loen = [&](uint8_t p, double nu, double amNu, double ex, double amEx) {
+    TLonIndkObj& l = NyPost<TLonIndkObj>(Kunde().GetPerson(p).LonIndkomster);
+    l.SkNr = 202;
+    l.SetTekst("Løn");
+    l.SetIndkomst(1, nu);
+    l.SetAMBidrag(1, amNu);
+    l.SetIndkomst(2, ex);
+    l.SetAMBidrag(2, amEx);
+  };
+  loen(1, 300000, 24000, 200000, 16000);
+  loen(2, 100000, 8000, 0, 0);
+  Tal(1, spAMAar, 24000);
+  Tal(1, spAMBidragLempelse, 1000);
+  Tal(1, spBruttoZediSmRest, -1000);
+  Tal(2, spAMAar, 8000);
+  Kunde().GetExAarTal().SetTal(1, 3, 16000);
+  // The net pay went into each person's own account, last year's too.
+  Bank(460000, 184000, 0, 100);
+  Bank(92000, 0, 0, 0);
+  SetExYearKap(true);
+  for (uint8_t person : {1, 2, 0}) {
+    SCOPED_TRACE(int(person));
+    NyeTraeer();
+    SomSkallen(person);
+    ExpectKapitalLigBalance();
+    if (person != 2) {
+      EXPECT_EQ(Linjer(Skatter(1)), (TLinjer{{"Indeholdt/pålignet AM-bidrag", -24000, -16000},
+                                             {"Beregnet tilgodehavende AM-bidrag dette år", 1000, 0}}));
+    }
+    if (person != 1) EXPECT_EQ(Linjer(Skatter(2)), (TLinjer{{"Indeholdt/pålignet AM-bidrag", -8000, 0}}));
+  }
+  EXPECT_EQ(Egenkapital().GetValue(1), 460000 + 92000 + 1000);
+  EXPECT_TRUE(Beskeder().empty());
+  EXPECT_EQ(Kunde().AarTal->GetTal(1, 40), 1000);  // the relief, for next year's withheld amount
 }
 
 TEST_F(Statements, ComparisonFiguresOfPersonOneAndOnlyFigure40ForTheCouple) {
@@ -362,8 +418,8 @@ TEST_F(Statements, ComparisonFiguresOfPersonOneAndOnlyFigure40ForTheCouple) {
   Tal(1, spUdlSkat424 + 4, 2);
   Tal(1, spUdlBidrag1, 3);
   Tal(1, spUdlBidrag2, 4);
-  Tal(1, spAMBidragIAlt, 2400);
-  Tal(2, spAMBidragIAlt, 1200);
+  Tal(1, spAMBidragLempelse, 2400);
+  Tal(2, spAMBidragLempelse, 1200);
   TExAarTalObj& ex = Kunde().GetExAarTal();
   ex.SetTal(1, 42, 42);
   ex.SetTal(1, 43, 43);
@@ -379,9 +435,7 @@ TEST_F(Statements, ComparisonFiguresOfPersonOneAndOnlyFigure40ForTheCouple) {
   for (int item = 28; item <= 45; ++item) EXPECT_EQ(aar.GetTal(2, item), 0) << item;
 
   Kunde().AarTal = std::make_unique<TExAarTalObj>();
-  TRootNodeObj rod;
-  Rod.ForOpg.swap(rod.ForOpg);
-  Rod.KapFor.swap(rod.KapFor);
+  NyeTraeer();
   Begge(0);
   for (uint8_t p : {1, 2})
     for (int item = 0; item < cExAarTalAntal; ++item)

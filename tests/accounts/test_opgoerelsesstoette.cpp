@@ -205,7 +205,7 @@ TEST_F(StatementTaxFigures, ContributionByKindWithheldAndStoredForNextYear) {
     Tal(2, p, v);
     v *= 2;
   }
-  Tal(2, spAMBidragIAlt, 1000);
+  Tal(2, spAMBidragLempelse, 1000);
   Tal(2, spBruttoZediSmRest, 300);
   Tal(1, spAMVirk, 99999);  // the other person's places are not read
   const char* udland[] = {"4281", "4287", "4294", "4299", "4271", "4282", "4286", "4288"};

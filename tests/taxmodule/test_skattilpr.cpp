@@ -128,6 +128,42 @@ TEST_F(SkattilprTest, AMissingFileIsNotCreated) {
   EXPECT_FALSE(std::filesystem::exists(ny));
 }
 
+// The accounts take what was withheld of both contributions as the contribution places less place
+// 408 less the rest at 368; place 408 is the relief on the contribution, whether there is one or not.
+TEST_F(SkattilprTest, TheWithheldContributionIsThePlacesLessTheReliefAndTheRest) {
+  TFeltCelle& c = Form->Session.Kunde().RecInd.Belob("1358");
+  c.SetBel(1, 1, 20000);
+  RecalcFeltCelle(Form->Session, c, 1358, 1, 1);
+  Form->SetDataChanged(true);  // the handler computes from the file
+  ASSERT_TRUE(Form->SaveKunde());
+  ASSERT_EQ(Form->BeregnForModul(), 356u);
+  const std::unique_ptr<TZediBeregning> b = Form->Beregning.SidsteBeregning();
+  ASSERT_EQ(RoundDecimals(0, b->BResult[1].AMIndeholdtIAlt), 20000);
+  const TSkPrPlads bidrag[] = {spAMVirk, spAMAar, spAM1207, spAMFoerAar, spSaerVirk, spSaerAar, spSaer1207, spSaerFoerAar};
+  for (double lempelse : {0.0, 700.0}) {
+    SCOPED_TRACE(lempelse);
+    TResultatPar res = b->BResult;
+    for (int p = 1; p <= 2; ++p) {  // as the business-scheme transfer leaves a relief
+      res[p].AMBidragLempelse = lempelse;
+      res[p].AMBidragIAlt -= lempelse;
+      res[p].AMRestIAlt -= lempelse;
+      res[p].BruttoZediSmRest -= lempelse;
+    }
+    TSkPrRecord r;
+    InitSkPrRecord(r);
+    FillSkPrRecord(r, *b, res);
+    for (int p = 1; p <= 2; ++p) {
+      double sum = 0;
+      for (TSkPrPlads pl : bidrag) sum += Plads(r, p, pl);
+      EXPECT_NE(sum, 0);
+      EXPECT_EQ(Plads(r, p, spAMBidragLempelse), lempelse);
+      EXPECT_EQ(sum - Plads(r, p, spAMBidragLempelse) - Plads(r, p, spBruttoZediSmRest),
+                RoundDecimals(0, res[p].AMIndeholdtIAlt + res[p].SaerIndeholdtIAlt))
+          << p;
+    }
+  }
+}
+
 // The person rule: joint carry off or on, either person carrying; the return-field parts of
 // places 120 and 128 keep their øre.
 TEST_F(SkattilprTest, ThePersonRuleOfTheRecord) {
@@ -207,7 +243,8 @@ TEST_F(SkattilprTest, AfterTheAccountsWriteBackTheHandlerComputesFromThemAndStor
   InitSkPrRecord(beregnet);
   FillSkPrRecord(beregnet, *b, b->BResult);
   EXPECT_EQ(std::memcmp(&fil.Person, &beregnet.Person, sizeof fil.Person), 0);
-  EXPECT_EQ(GetSkPrTal(fil, 1, spAMBidragIAlt), 24000);
+  EXPECT_EQ(GetSkPrTal(fil, 1, spAMAar), 24000);
+  EXPECT_EQ(GetSkPrTal(fil, 1, spAMBidragLempelse), 0);
 }
 
 }  // namespace

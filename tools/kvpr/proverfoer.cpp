@@ -25,7 +25,7 @@ const char* const cPrOverfoerHjaelp =
     "                med --aar ÅR (1 eller 2) kun løn, sømænd og skattebetalinger for året\n"
     "  --overfoer    danner anmodningen og skriver den i kundens skattedata (blokken \"SKATKUNDE\"), som\n"
     "                regnskabsmodulet gør før beregningen: BegrAktieGevinst/PERSON\n"
-    "  --skpr NAVN/P skattemodulets resultatblok (\"SKATTILPR\"): pladsen NAVN (spRest, spAMBidragIAlt, ...)\n"
+    "  --skpr NAVN/P skattemodulets resultatblok (\"SKATTILPR\"): pladsen NAVN (spRest, spAMAar, ...)\n"
     "                for person P\n"
     "  --opgoerelse ART:P  opgørelsen indkomst, formue eller kapital for person P (formue og kapital også\n"
     "                0, parret) på standardtræet ud fra resultatblokken; kapital dannes som skallen gør,\n"
@@ -44,7 +44,7 @@ const std::vector<std::pair<const char*, int>>& SkPrPladser() {
       KV_PLADS(spEjenZedi),    KV_PLADS(spAMVirkDel),           KV_PLADS(spSaerVirkDel), KV_PLADS(spSaerVirk),
       KV_PLADS(spSaerAar),     KV_PLADS(spSaer1207),            KV_PLADS(spSaerRest),   KV_PLADS(spSaerFoerAar),
       KV_PLADS(spBruttoZediSmRest), KV_PLADS(spIndbetalt),      KV_PLADS(spRestEfterIndbetaling), KV_PLADS(spHjaelp1),
-      KV_PLADS(spAMBidragIAlt)};
+      KV_PLADS(spAMBidragLempelse)};
 #undef KV_PLADS
   return m;
 }
