@@ -94,6 +94,9 @@ public:
     notes.Context = &Context;
     item.Print(hi, &notes, true);
     Specs = notes.Count();
+    THiPrintNT specs;
+    notes.PrintSpecs(specs);
+    SpecListing = HiPrintListing(specs);
     std::vector<std::string> lines;
     std::istringstream in(HiPrintListing(hi));
     for (std::string l; std::getline(in, l);)
@@ -111,6 +114,7 @@ public:
   TStdOnlyFactory StdOnly;
   std::unique_ptr<TRootNodeObj> R;
   int32_t Specs = 0;
+  std::string SpecListing;
   std::shared_ptr<TScriptedPrompt> Script = std::make_shared<TScriptedPrompt>();
   TPromptOverride Prompt{Script};
 };
@@ -182,6 +186,8 @@ TEST_F(OpgUdskriv, TheRulesOfGroupsAndSections) {
     TSetup Setup;
     std::vector<std::string> Expected;
     int32_t Specs = 0;
+    // Lines the specification holds.
+    std::vector<std::string> InSpec = {};
   };
   // Group 6 of the capital income: one line per amount pair.
   const auto group = [](std::initializer_list<std::pair<double, double>> amounts,
@@ -214,7 +220,8 @@ TEST_F(OpgUdskriv, TheRulesOfGroupsAndSections) {
       {"past the specification threshold only the numbered sum",
        group({{100, 90}, {200, 180}, {300, 270}}, [](OpgUdskriv&, TBaseNodeObj& g) { g.SpecLimit = 2; }),
        {heading, "SUMTYPE_YES Anden kapitalindkomst|1||600|540 target=2"},
-       1},
+       1,
+       {"Linje 1", "Linje 2", "Linje 3"}},
       {"at the threshold the lines",
        group({{100, 90}, {200, 180}}, [](OpgUdskriv&, TBaseNodeObj& g) { g.SpecLimit = 2; }),
        {heading, "NORMTYPE_YES Linje 1||100||90 target=2", "BUNDTYPE_YES Linje 2||200|300|180 target=2"}},
@@ -288,6 +295,7 @@ TEST_F(OpgUdskriv, TheRulesOfGroupsAndSections) {
     Link(*R);
     EXPECT_EQ(Body(item), c.Expected);
     EXPECT_EQ(Specs, c.Specs);
+    for (const std::string& text : c.InSpec) EXPECT_NE(SpecListing.find(text), std::string::npos) << text;
   }
 }
 
