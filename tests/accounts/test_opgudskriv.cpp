@@ -171,7 +171,7 @@ TEST_F(OpgUdskriv, TheAlternativeLayoutHidesARepeatedTotal) {
       << "last year's amounts differ";
 }
 
-TBaseNodeObj& WithLines(TBaseNodeObj& group, std::initializer_list<std::pair<double, double>> amounts) {
+TBaseNodeObj& WithLines(TBaseNodeObj& group, const std::vector<std::pair<double, double>>& amounts) {
   int i = 0;
   for (const auto& [thisYear, lastYear] : amounts) group.AddLine("Linje " + std::to_string(++i), thisYear, lastYear);
   group.CalcSum();
@@ -190,7 +190,8 @@ TEST_F(OpgUdskriv, TheRulesOfGroupsAndSections) {
     std::vector<std::string> InSpec = {};
   };
   // Group 6 of the capital income: one line per amount pair.
-  const auto group = [](std::initializer_list<std::pair<double, double>> amounts,
+  // The amounts are copied: the lambda outlives the list it was given.
+  const auto group = [](std::vector<std::pair<double, double>> amounts,
                         std::function<void(OpgUdskriv&, TBaseNodeObj&)> adjust = {}) -> TSetup {
     return [=](OpgUdskriv& t) -> TLeafObj& {
       TBaseNodeObj& g = WithLines(*t.Kai().FindLeaf(6), amounts);
