@@ -179,9 +179,6 @@ bool TLeafObj::WillPrint() {
   return Print(scratch, &notes, false);
 }
 
-// The print rules are the statement printing's; until an item class has them it prints nothing.
-bool TLeafObj::Print(THiPrintNT&, TNoteListObj*, bool) { return false; }
-
 void TLeafObj::AddToSpec(TBaseSpecObj& spec) {
   if (!spec.IsStdSpec()) return;
   if (PRBoolSetting(Context(), "NoZero", true) && Values[0] == 0 && (!spec.ExYear || Values[1] == 0)) return;

@@ -127,6 +127,7 @@ public:
   void SetParent(TBaseNodeObj* parent) override;
   void BuildOutline(TPROutline& outline, int32_t level) override;
   void ApplyExpanded(TPROutline& outline) override;
+  bool Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) override;
   void AddToSpec(TBaseSpecObj& spec) override;
   std::string GetText(int32_t index) override;
 

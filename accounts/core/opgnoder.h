@@ -41,6 +41,9 @@ public:
   TStatementObj(TStrmDskObj& stream, uint8_t headingKind) : TPersonNodeObj(stream), HeadingKind(headingKind) {}
   const char* ClassName() const override { return "TStatementObj"; }
   std::string GetDefaultText(int32_t index) override;
+  // The heading rows, then the sections; the line types grow by the page header and the
+  // heading layout at each printing.
+  bool Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) override;
 
   const uint8_t HeadingKind;
 };
@@ -206,7 +209,18 @@ public:
 };
 
 KV_PR_SECTION(TKapIndNodeObj, TKapForNodeObj, 12215, 3, TKapIndLeafObj)
-KV_PR_SECTION(TKapIndZediNodeObj, TKapIndLeafObj, 12225, 1, TKapIndZediLeafObj)
+
+// The two persons' taxes: a person's group prints without its name heading when the other's
+// prints nothing.
+class TKapIndZediNodeObj : public TKapIndLeafObj {
+public:
+  TKapIndZediNodeObj() : TKapIndLeafObj(1) {}
+  explicit TKapIndZediNodeObj(TStrmDskObj& stream) : TKapIndLeafObj(stream) {}
+  KV_PR_ITEM_CLASS(TKapIndZediNodeObj, 12225)
+  TKapIndZediLeafObj* FindLeaf(uint8_t nr) const { return FindNumbered<TKapIndZediLeafObj>(*this, nr); }
+  bool Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) override;
+};
+
 KV_PR_SECTION(TKapIndForbrugNodeObj, TKapIndLeafObj, 12230, 3, TKapIndForbrugLeafObj)
 
 class TKapForObj : public TStatementObj {
@@ -214,6 +228,8 @@ public:
   TKapForObj() : TStatementObj(2) {}
   explicit TKapForObj(TStrmDskObj& stream) : TStatementObj(stream, 2) {}
   KV_PR_ITEM_CLASS(TKapForObj, 12200)
+  // Under the last-year choice of the capital explanation ("ExYearKap").
+  bool Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) override;
   TKapForNodeObj* FindKapForNode(uint8_t nr) const { return FindNumbered<TKapForNodeObj>(*this, nr); }
 };
 

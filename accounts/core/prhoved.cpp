@@ -39,6 +39,16 @@ std::string PRStringSetting(const TPRPrintContext* context, const std::string& n
   return s ? SettingAs<TStringSetting>(*s).GetValue() : fallback;
 }
 
+int32_t PRFontSize(const std::string& text) {
+  try {
+    size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  return 10;
+}
+
 bool IsSpecMaksimerTekst(const TPRPrintContext* context) { return PRBoolSetting(context, "SpecMaksimerTekst", false); }
 bool IsAdskilKolonner(const TPRPrintContext* context) { return PRBoolSetting(context, "AdskilKolonner", false); }
 bool IsSpecFlytOverskrift(const TPRPrintContext* context) { return PRBoolSetting(context, "SpecFlytOverskrift", false); }

@@ -15,6 +15,9 @@ bool PRBoolSetting(const TPRPrintContext* context, const std::string& name, bool
 int32_t PRIntSetting(const TPRPrintContext* context, const std::string& name, int32_t fallback);
 std::string PRStringSetting(const TPRPrintContext* context, const std::string& name, const std::string& fallback);
 
+// A font size setting's points; 10 when it is no whole number.
+int32_t PRFontSize(const std::string& text);
+
 bool IsSpecMaksimerTekst(const TPRPrintContext* context);
 bool IsAdskilKolonner(const TPRPrintContext* context);
 bool IsSpecFlytOverskrift(const TPRPrintContext* context);

@@ -13,15 +13,6 @@
 
 namespace {
 
-int32_t SizeOf(const std::string& text) {
-  try {
-    size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used == text.size()) return value;
-  } catch (const std::exception&) {
-  }
-  return 10;
-}
 
 // The missing-layout check of a heading item: false, after the message, when one is missing.
 bool LayoutsThere(TBaseNodeObj& item, THiPrintNT& hiPrint) {
@@ -150,7 +141,7 @@ void TBaseSpecObj::SetSpecFont(TFontDesc& font, bool general, uint8_t lineType, 
   const TPRPrintContext* context = GetContext();
   const auto take = [&](const char* nameSetting, const char* sizeSetting) {
     font.Name = PRStringSetting(context, nameSetting, font.Name);
-    font.SetSize(SizeOf(PRStringSetting(context, sizeSetting, "10")));
+    font.SetSize(PRFontSize(PRStringSetting(context, sizeSetting, "10")));
   };
   font.Style = 0;
   if (general) take("GenerelFont", "GenerelStr");
