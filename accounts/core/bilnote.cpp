@@ -6,7 +6,6 @@
 
 #include "accounts/core/anpart.h"
 #include "accounts/core/opgnoder.h"
-#include "accounts/core/prhoved.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/sumaktiv.h"
@@ -47,8 +46,7 @@ bool HasCarSpecLines(const TPRKundeSession& s, uint8_t person) {
 bool BuildCarSpec(TBilSpecObj& spec) {
   TPRKundeSession& s = spec.S;
   const uint8_t p = spec.Person;
-  // Read as every note reads it; an asset of nothing but zeros still has its line.
-  (void)PRBoolSetting(spec.GetContext(), "NoZero", true);
+  // "NoZero" does not apply: an asset of nothing but zeros still has its line.
   TSumSlotGuard<TSumAktivObj> sum(s.SumAktiver);
   BeregnAktiver(s, false);
   if (!HasCarSpecLines(s, p)) return false;

@@ -82,6 +82,7 @@ bool TVirkSpecObj::DefineHeadingSection(uint8_t lineType) {
     DefineSpecSection(*this, name, layout, TSpecRole::Line, lineType);
     TSectionDef& plain = *Document->FindSectionDef(name);
     plain.CellWraps.assign(plain.CellCount, true);
+    Document->SetCellHidden(name, 1, false);
   }
   TSectionDef& def = *Document->FindSectionDef(name);
   if (separate) {

@@ -1,7 +1,9 @@
 // The securities notes.
 #include "accounts/core/vpapirnote.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "accounts/core/opgnoder.h"
 #include "accounts/core/prhoved.h"
@@ -169,10 +171,6 @@ TAmounts HoldingsLine(const TVPapirObj& r, uint8_t p, const TKind& kind) {
           W(p, r, r.GetBeloeb3(1))};
 }
 
-void Recompute(TPRKundeSession& s, int kind) {
-  if (kind == 3) BeregnInvesteringer(s, false);
-}
-
 }  // namespace
 
 uint8_t SecuritiesSpecType(int kind) { return cKinds.at(kind).SpecType; }
@@ -278,9 +276,11 @@ bool BuildSecuritiesSpec(TVPapirSpecObj& spec, int kindNr) {
   if (n >= 1) {
     AddSecuritiesHeaders(kind.Nominal, spec);
     // The certificates' returns come from their summary, recomputed; one made here goes again.
-    std::unique_ptr<TSumSlotGuard<TSumInvesteringObj>> certificates;
-    if (kindNr == 3) certificates = std::make_unique<TSumSlotGuard<TSumInvesteringObj>>(s.SumInvesteringer);
-    Recompute(s, kindNr);
+    std::optional<TSumSlotGuard<TSumInvesteringObj>> certificates;
+    if (kindNr == 3) {
+      certificates.emplace(s.SumInvesteringer);
+      BeregnInvesteringer(s, false);
+    }
     const TPRPrintContext* context = spec.GetContext();
     const bool zazizezoz = context && context->Zazizezoz;
     TAmounts totals(8, 0.0);

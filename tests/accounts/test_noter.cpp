@@ -1032,4 +1032,20 @@ TEST_F(VirksomhedsNoter, OneColumnAndSeparateColumns) {
   }
 }
 
+TEST_F(VirksomhedsNoter, TheColumnHeaderTakesAnyTypographyAndKeepsItsNoteCell) {
+  Line(0, "Overskud", 1000, 900);
+  Set("StdColHeaderTypo", "Type-9");
+  Set("SpecMaksimerTekst", true);
+  TNoteListObj notes;
+  notes.Context = &Context;
+  notes.Person = 1;
+  ASSERT_EQ(notes.AddSpec("Personlig indkomst virksomhed", *Root.IndOpg, true), 1);
+  const THiPrintNT& print = *notes.GetSpec(0)->Document;
+  const TSectionDef& header = *print.FindSectionDef("VirkHeader");
+  EXPECT_FALSE(header.IsHidden(0));
+  EXPECT_EQ(header.BotLines, (std::vector<int32_t>{0, 0, 0, 0}));
+  EXPECT_EQ(header.CellWraps, (std::vector<bool>{true, true, true, true}));
+  EXPECT_TRUE(print.FindSectionDef("VirkLine2Tal")->IsHidden(0));
+}
+
 }  // namespace noter
