@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "accounts/core/banknote.h"
+#include "accounts/core/bilnote.h"
 #include "accounts/core/udlejningsnote.h"
 #include "accounts/core/ejendomsnote.h"
 #include "accounts/core/opgoerelsesstoette.h"
@@ -12,6 +13,9 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/standardnote.h"
+#include "accounts/core/udskudtnote.h"
+#include "accounts/core/virksomhedsnote.h"
+#include "accounts/core/vpapirnote.h"
 #include "base/numdate.h"
 #include "base/tpstring.h"
 #include "print/hiprntnt.h"
@@ -110,7 +114,7 @@ constexpr TSpecText cLaterTexts[] = {
     {84, "Øvrigt privatforbrug, beregnet til"},
 };
 
-// The kinds without a class of their own that still have none here.
+// The kinds that have no class.
 bool HasNoClass(uint8_t type) {
   switch (type) {
     case 0: case 5: case 14: case 15: case 26: case 29: case 32: case 57: case 78: return true;
@@ -164,8 +168,13 @@ std::unique_ptr<TBaseSpecObj> CreateSpecObjOfType(TPRKundeSession& s, TPRPrintCo
     case 2: return std::make_unique<TPrioSpecObj>(s, twoColumns, context);
     case 10: return std::make_unique<TEjdLejSpecObj>(s, twoColumns, context);
     case 11: return std::make_unique<TEjdSpecObj>(s, twoColumns, context);
-    // The securities, deferred tax, business and car notes come with their own classes.
-    case 3: case 4: case 6: case 7: case 8: case 9: case 12: ThrowNoSpecType();
+    case 3: return std::make_unique<TUdskudtSpecObj>(s, twoColumns, context);
+    case 4: return std::make_unique<TBilSpecObj>(s, twoColumns, context);
+    case 6: return std::make_unique<TVObliSpecObj>(s, twoColumns, context);
+    case 7: return std::make_unique<TVPantSpecObj>(s, twoColumns, context);
+    case 8: return std::make_unique<TVAktieSpecObj>(s, twoColumns, context);
+    case 9: return std::make_unique<TVInvBevSpecObj>(s, twoColumns, context);
+    case 12: return std::make_unique<TVirkSpecObj>(twoColumns, context);
     default: break;
   }
   if (HasNoClass(type)) ThrowNoSpecType();

@@ -3,6 +3,7 @@
 // filled through the note list as a printing statement does it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -18,6 +19,15 @@
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prsettings.h"
 #include "accounts/core/standardnote.h"
+#include "accounts/core/anpart.h"
+#include "accounts/core/indkudl.h"
+#include "accounts/core/opgnoder.h"
+#include "accounts/core/sumhenlag.h"
+#include "accounts/core/sumindkudl.h"
+#include "accounts/core/sumvpapir.h"
+#include "accounts/core/virktal.h"
+#include "accounts/core/vpapir.h"
+#include "accounts/core/rootnode.h"
 #include "accounts/core/tilafgang.h"
 #include "base/prompt.h"
 #include "common/tempenv.h"
@@ -215,11 +225,13 @@ TEST_F(Noter, AnEmptyHeadingHasNoNoteForASinglePerson) {
 
 TEST_F(Noter, EachKindMakesItsClassAndAKindWithoutOneRaises) {
   const std::map<int, std::string> classes = {
-      {1, "TBankSpecObj"}, {2, "TPrioSpecObj"}, {10, "TEjdLejSpecObj"}, {11, "TEjdSpecObj"},
+      {1, "TBankSpecObj"}, {2, "TPrioSpecObj"}, {3, "TUdskudtSpecObj"}, {4, "TBilSpecObj"}, {6, "TVObliSpecObj"},
+      {7, "TVPantSpecObj"}, {8, "TVAktieSpecObj"}, {9, "TVInvBevSpecObj"}, {10, "TEjdLejSpecObj"},
+      {11, "TEjdSpecObj"}, {12, "TVirkSpecObj"},
       {13, "TStdSpecObj"}, {16, "TStdSpecObj"}, {34, "TStdSpecObj"}, {43, "TStdSpecObj"}, {53, "TStdSpecObj"},
       {61, "TStdSpecObj"}, {62, "TStdSpecObj2"}, {74, "TStdSpecObj2"}, {77, "TStdSpecObj"}, {81, "TStdSpecObj"},
       {84, "TStdSpecObj"}};
-  const std::set<int> raising = {0, 3, 4, 5, 6, 7, 8, 9, 12, 14, 15, 26, 29, 32, 35, 36, 37, 38, 39, 40, 41, 42, 57, 78};
+  const std::set<int> raising = {0, 5, 14, 15, 26, 29, 32, 35, 36, 37, 38, 39, 40, 41, 42, 57, 78};
   for (int type = 0; type < 256; ++type) {
     SCOPED_TRACE(type);
     const int kind = type % 128;
@@ -656,6 +668,384 @@ TEST_F(Noter, NoMortgageDropsTheMortgageNote) {
   Prioritet("Hans", 100).SetRestgaeld(1, 1000);
   EXPECT_EQ(Note("Prioritetsgæld", 2), -1);
   EXPECT_EQ(Notes.Count(), 0);
+}
+
+// ---- the securities, deferred-tax, business and car notes ----
+
+// The lines of Body whose section is Def, joined as Body shows them.
+std::string Lines(const std::string& body, const std::string& def) {
+  std::string out;
+  size_t start = 0;
+  while (start < body.size()) {
+    const size_t end = body.find('\n', start);
+    const std::string line = body.substr(start, end - start);
+    if (line.rfind(def + "|", 0) == 0) out += line + "\n";
+    start = end == std::string::npos ? body.size() : end + 1;
+  }
+  return out;
+}
+
+struct NoterMedPapirer : Noter {
+  TObligationObj& Obligation(const std::string& text, uint8_t share = 100) {
+    TObligationObj& o = Post<TObligationObj>(S.Kunde().Obligationer, share);
+    o.SetTekst(text);
+    return o;
+  }
+  TPanteBrevObj& Pantebrev(const std::string& text, uint8_t share = 100) {
+    TPanteBrevObj& p = Post<TPanteBrevObj>(S.Kunde().Pantebreve, share);
+    p.SetTekst(text);
+    return p;
+  }
+  TAktivObj& Aktiv(const std::string& text, uint8_t share = 100) {
+    TAktivObj& a = Post<TAktivObj>(S.Kunde().Aktiver, share);
+    a.SetTekst(text);
+    return a;
+  }
+  // Lists without a placeholder.
+  template <class Rec>
+  Rec& Uden(std::unique_ptr<TObjList>& list, const std::string& text, uint8_t share, uint8_t principle) {
+    auto* r = new Rec;
+    r->AndelPerson1 = share;
+    r->VurdPrincipZedi = principle;
+    r->SetTekst(text);
+    list->Add(r);
+    return *r;
+  }
+};
+
+TEST_F(NoterMedPapirer, ABondHeldHalfEachIsSplitByPerson) {
+  TObligationObj& o = Obligation("Stat 4%", 50);
+  o.SetBeloeb1(2, 10000.01);
+  o.SetBeloeb3(2, 9901);
+  o.SetBeloeb1(1, 10000.01);
+  o.SetBeloeb3(1, 10101);
+  o.SetKurs(3, 101.0101);
+  o.SetObliBeloeb1(1, 401);
+  ASSERT_EQ(Note("Obligationer", 1), 1);
+  EXPECT_EQ(Lines(NoteBody(1), "VPapirLine"), "VPapirLine||Stat 4%|5.000|4.951|0|0|0|5.000|101,0101|5.051\n");
+  EXPECT_EQ(Lines(NoteBody(1), "VPapirTotal"), "VPapirTotal||Obligationer|5.000|4.951|0|0|0|5.000||5.051\n");
+  EXPECT_EQ(Lines(NoteBody(1), "VAfkastLine"), "VAfkastLine||Stat 4%|201|0|0|0|0|0|0|0\n");
+  EXPECT_EQ(Lines(Again("Obligationer", 2), "VPapirLine"), "VPapirLine||Stat 4%|5.000|4.950|0|0|0|5.000|101,0101|5.050\n");
+  EXPECT_EQ(Lines(Again("Renteindtægter obligationer", 2), "VAfkastLine"), "VAfkastLine||Stat 4%|200|0|0|0|0|0|0|0\n");
+  const std::string body = NoteBody(1);
+  EXPECT_NE(body.find("VPapirHeader1|||Beholdning primo|Til- og afgang||Beholdning ultimo\n"
+                      "SpecOverskrift| | \n"
+                      "VPapirHeader2|||Nominel_værdi|Kurs-_værdi|Nominel_værdi|Købs- og_salgspris|Kurs-_reguler.|"
+                      "Nominel_værdi|Kurs|Kurs-_værdi\n"),
+            std::string::npos)
+      << body;
+  EXPECT_NE(body.find("VAfkastHeader2|||Renter|Handels-_renter|Kursava._kap.ind.|Realiser._gev/tab|Kursreg_afgang|"
+                      "Kursreg_behold||\n"),
+            std::string::npos)
+      << body;
+  EXPECT_EQ(Def(1, "VPapirHeader1").Widths, (std::vector<double>{1.0, 4.0, 3.4, 3.4, 1.7, 5.1}));
+  EXPECT_EQ(Def(1, "VPapirHeader1").BotLines, (std::vector<int32_t>{0, 0, 1, 1, 0, 1}));
+  EXPECT_EQ(Def(1, "VPapirLine").CellJusts, (std::vector<uint8_t>{0, 0, 2, 2, 2, 2, 2, 2, 2, 2}));
+}
+
+TEST_F(NoterMedPapirer, WhoseSecuritiesAreListed) {
+  Obligation("Hans", 100).SetBeloeb1(1, 1000);
+  Obligation("Hendes", 0).SetBeloeb1(1, 2000);
+  struct Case {
+    uint8_t Person;
+    bool Hans, Hendes;
+  };
+  for (const Case& c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, true}}) {
+    SCOPED_TRACE(c.Person);
+    const std::string body = Again("Obligationer", c.Person);
+    EXPECT_EQ(body.find("VPapirLine||Hans|") != std::string::npos, c.Hans) << body;
+    EXPECT_EQ(body.find("VPapirLine||Hendes|") != std::string::npos, c.Hendes) << body;
+  }
+  S.Kunde().Obligationer->Delete(2);
+  EXPECT_EQ(Again("Obligationer", 2), "") << "a kind with none of the person's records is dropped";
+}
+
+TEST_F(NoterMedPapirer, NoZeroAndTheReturnsTable) {
+  Obligation("Kun renter").SetObliBeloeb1(1, 300);
+  Obligation("Beholdning").SetBeloeb1(1, 1000);
+  Obligation("Intet").SetTekst("Intet");
+  const std::string on = Again("Obligationer");
+  EXPECT_EQ(Lines(on, "VPapirLine"),
+            "VPapirLine||Kun renter|0|0|0|0|0|0|100,0000|0\nVPapirLine||Beholdning|0|0|0|0|0|1.000|100,0000|0\n");
+  EXPECT_EQ(Lines(on, "VAfkastLine"), "VAfkastLine||Kun renter|300|0|0|0|0|0|0|0\n");
+  Set("NoZero", false);
+  const std::string off = Again("Obligationer");
+  EXPECT_NE(Lines(off, "VPapirLine").find("|Intet|"), std::string::npos);
+  EXPECT_NE(Lines(off, "VAfkastLine").find("VAfkastLine||Beholdning|0|0|0|0|0|0|0|0\n"), std::string::npos);
+  Set("NoZero", true);
+  S.Kunde().Obligationer->Delete(1);
+  const std::string noReturns = Again("Obligationer");
+  EXPECT_EQ(noReturns.find("VAfkast"), std::string::npos) << noReturns;
+  EXPECT_NE(noReturns.find("VPapirTotal"), std::string::npos);
+}
+
+TEST_F(NoterMedPapirer, MortgageDeedReturnsPriceDecimalsAndSpacers) {
+  TPanteBrevObj& p = Pantebrev("Pant");
+  p.SetPantBeloeb1(1, 700);
+  p.SetKurs(1, 95.5);
+  EXPECT_EQ(Lines(Again("Pantebreve"), "VAfkastLine"), "VAfkastLine||Pant|700|0|0|0|0|0|0|0\n");
+  EXPECT_NE(Again("Renteindtægter pantebreve").find("VAfkastHeader2|||Renter|Kursava._kap.ind.|Realiser._gev/tab|"
+                                                   "Kursreg_afgang|Kursreg_behold|||\n"),
+            std::string::npos);
+  SettingAs<TIntegerSetting>(*S.Settings.FindSetting("VPapirSpecDec")).SetValue(1);
+  EXPECT_EQ(Lines(Again("Pantebreve"), "VPapirLine"), "VPapirLine||Pant|0|0|0|0|0|0|95,5|0\n");
+  Context.Zazizezoz = true;
+  const std::string body = Again("Pantebreve");
+  EXPECT_NE(body.find("|95,5|0\nSpecOverskrift| | \nVPapirTotal"), std::string::npos) << body;
+  EXPECT_NE(body.find("|0\nSpecOverskrift| | \nVAfkastTotal"), std::string::npos) << body;
+}
+
+TEST_F(NoterMedPapirer, TheCertificateSummaryIsRecomputedAndLeftAsFound) {
+  auto& i = Post<TInvesteringObj>(S.Kunde().Investeringsbeviser, 100);
+  i.SetTekst("Fond");
+  i.SetInvBeloeb7(1, 250);
+  EXPECT_EQ(Lines(Again("Investeringsforeningsbeviser"), "VAfkastLine"), "VAfkastLine||Fond|250|0|0|0|0|0|0|0\n");
+  EXPECT_EQ(S.SumInvesteringer, nullptr);
+  S.SumInvesteringer = std::make_unique<TSumInvesteringObj>();
+  EXPECT_NE(Again("Investeringsforeningsbeviser"), "");
+  EXPECT_NE(S.SumInvesteringer, nullptr);
+  EXPECT_EQ(S.SumInvesteringer->GetUdlodningSkattefriMedZedi(0, 1), 250);
+}
+
+TEST_F(NoterMedPapirer, DeferredTaxOfReservesThenEqualisations) {
+  EXPECT_EQ(Again("Hensættelser til udskudt skat"), "") << "nothing counts";
+  THenlaeggelseObj& ude = Uden<THenlaeggelseObj>(S.Kunde().Henlaeggelser, "Medtages ikke", 60, 1);
+  ude.SetTal(1, 0, 5000);
+  EXPECT_EQ(Again("Hensættelser til udskudt skat"), "");
+  THenlaeggelseObj& h = Uden<THenlaeggelseObj>(S.Kunde().Henlaeggelser, "Reserve", 60, 2);
+  h.SetTal(1, 0, 10001);
+  h.SetTal(1, 2, 25);
+  h.SetTal(1, 3, 1001);
+  TIndkomstUdligningObj& u = Uden<TIndkomstUdligningObj>(S.Kunde().Indkomstudligninger, "Konto", 100, 2);
+  u.SetTal(1, 0, 4000);
+  u.SetTal(1, 3, 30);
+  u.SetTal(1, 4, 100);
+  ASSERT_EQ(Note("Hensættelser til udskudt skat", 1), 1);
+  S.SumHenlaeggelser = std::make_unique<TSumHenlagObj>();
+  S.SumIndkomstUdligning = std::make_unique<TSumUdlignObj>();
+  BeregnHenlaeggelser(S, false);
+  BeregnIndkomstUdligning(S, false);
+  const double d1 = S.SumHenlaeggelser->GetTal(1, 2, 5), d2 = S.SumIndkomstUdligning->GetTal(1, 1, 5);
+  const std::string body = NoteBody(1);
+  EXPECT_EQ(body.substr(body.find("UdskudtHeader1")),
+            "UdskudtHeader1|||Beregnings-_grundlag|Udskudt_zedi %|Acontoskat_modregnes|Udskudt zedi_ultimo\n"
+            "UdskudtLine||Reserve|6.001|25,00|601|" + SpecAmountText(d1) + "\n"
+            "UdskudtLine||Konto|4.000|30,00|100|" + SpecAmountText(d2) + "\n"
+            "UdskudtTotal||Hensættelser til udskudt skat|10.001||701|" + SpecAmountText(d1 + d2) + "\n");
+  EXPECT_EQ(Lines(Again("Hensættelser til udskudt skat", 2), "UdskudtLine"),
+            "UdskudtLine||Reserve|4.000|25,00|400|" + SpecAmountText(S.SumHenlaeggelser->GetTal(2, 2, 5)) + "\n");
+  EXPECT_EQ(Note("EGENKAPITAL ULTIMO", 1), 1) << "one deferred-tax note, by its type";
+  EXPECT_EQ(Def(1, "UdskudtLine").Widths, (std::vector<double>{1.0, 10.0, 2.5, 2.5, 2.5, 2.5}));
+}
+
+TEST_F(NoterMedPapirer, AskedByTheClosingEquityTheNoteEndsWithTheTaxedEquity) {
+  THenlaeggelseObj& h = Uden<THenlaeggelseObj>(S.Kunde().Henlaeggelser, "Reserve", 100, 2);
+  h.SetTal(1, 0, 10000);
+  h.SetTal(1, 2, 25);
+  h.SetTal(1, 3, 0);
+  Root.KapFor->FindKapForNode(4)->Values[0] = 50000;
+  Context.Zazizezoz = true;
+  ASSERT_EQ(Note("EGENKAPITAL ULTIMO", 0), 1);
+  S.SumHenlaeggelser = std::make_unique<TSumHenlagObj>();
+  BeregnHenlaeggelser(S, false);
+  const double d = S.SumHenlaeggelser->GetTal(0, 1, 5);
+  const std::string body = NoteBody(1);
+  EXPECT_EQ(body.substr(body.find("UdskudtTotal")),
+            "UdskudtTotal||Hensættelser til udskudt skat|10.000||0|" + SpecAmountText(d) + "\n"
+            "SpecOverskrift| | \n"
+            "UdskudtEnkelt||Egenkapital ifølge kapitalforklaring|50.000|||\n"
+            "UdskudtEnkelt||Udskudt skat|" + SpecAmountText(-d) + "|||\n"
+            "SpecOverskrift| | \n"
+            "UdskudtEnkeltTotal||Beskattet egenkapital|" + SpecAmountText(50000 - d) + "|||\n");
+  EXPECT_EQ(Def(1, "UdskudtEnkeltTotal").TopLines, (std::vector<int32_t>{0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(NoterMedPapirer, CarsFromPrimoToUltimo) {
+  EXPECT_EQ(Again("Bil og andre aktiver"), "") << "no asset";
+  TAktivObj& solgt = Aktiv("Solgt bil", 50);
+  solgt.SetBeloeb1(2, 100001);
+  solgt.SetBeloeb9(1, 90001);
+  solgt.SetBeloeb11(1, 90001 - 100001);
+  solgt.SetSolgt(1, 1);
+  TAktivObj& bil = Aktiv("Bil", 50);
+  bil.SetBeloeb1(2, 50001);
+  bil.SetBeloeb3(1, 20001);
+  bil.SetBeloeb2(1, 10001);
+  bil.SetBeloeb4(1, 1001);
+  bil.SetBeloeb1(1, 50001 + 20001 - 10001 + 1001);
+  std::map<uint8_t, std::vector<std::vector<double>>> values;
+  for (uint8_t p : {0, 1, 2}) {
+    SCOPED_TRACE(p);
+    TNoteListObj notes;
+    notes.Context = &Context;
+    notes.DefaultPerson = p;
+    ASSERT_EQ(notes.AddSpec("Bil og andre aktiver", *Root.ForOpg, true), 1);
+    const THiPrintNT& print = *notes.GetSpec(0)->Document;
+    for (int32_t i = 0; i < print.BodySections.GetCount(); ++i) {
+      const auto* sec = dynamic_cast<const TSection*>(print.BodySections.GetItem(i));
+      if (!sec || sec->SectionDefName != "BilLine") continue;
+      std::vector<double> line;
+      for (int32_t c = 2; c < 8; ++c) {
+        std::string t = sec->CellTexts.GetString(c);
+        t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+        line.push_back(std::stod(t));
+      }
+      // A person's parts are rounded one by one.
+      EXPECT_NEAR(line[0] + line[1] + line[2] + line[3] + line[4], line[5], p == 0 ? 0 : 1) << "the line adds up";
+      values[p].push_back(line);
+    }
+  }
+  EXPECT_EQ(values[0], (std::vector<std::vector<double>>{{100001, -90001, -10000, 0, 0, 0},
+                                                         {50001, 20001, 0, -10001, 1001, 61002}}));
+  for (size_t l = 0; l < 2; ++l)
+    for (size_t c = 0; c < 6; ++c) EXPECT_EQ(values[1][l][c] + values[2][l][c], values[0][l][c]) << l << " " << c;
+  EXPECT_EQ(S.SumAktiver, nullptr);
+  const std::string body = Again("Bil og andre aktiver", 1);
+  EXPECT_NE(body.find("BilHeader1|||Primo|Til- og_afgang|Avance/_tab|Afskrivning|Kapital-_bevægelser|Ultimo\n"),
+            std::string::npos);
+  EXPECT_NE(body.find("BilTotal||Bil og andre aktiver|"), std::string::npos) << body;
+  S.Kunde().Aktiver->Delete(1);
+  bil.AndelPerson1 = 100;
+  EXPECT_EQ(Again("Bil og andre aktiver", 2), "") << "only person 1's asset";
+}
+
+struct VirksomhedsNoter : NoterMedPapirer {
+  TBaseNodeObj& Group(int nr) {
+    TIndOpgObj& ind = *Root.IndOpg;
+    TBaseNodeObj* g = nullptr;
+    switch (nr) {
+      case 0: g = dynamic_cast<TIndPerIndNodeObj&>(*dynamic_cast<TIndPerNodeObj&>(*ind.FindIndOpgNode(0)).FindLeaf(0)).FindLeaf(0); break;
+      case 7: g = dynamic_cast<TIndKaINodeObj&>(*ind.FindIndOpgNode(1)).FindLeaf(7); break;
+      case 11: g = dynamic_cast<TIndLigNodeObj&>(*ind.FindIndOpgNode(2)).FindLeaf(11); break;
+      default: g = ind.FindIndOpgNode(4); break;
+    }
+    if (!g->LineTemplate) g->LineTemplate = std::make_unique<TLeafObj>();
+    return *g;
+  }
+  void Line(int group, const std::string& text, double thisYear, double lastYear) {
+    TBaseNodeObj& g = Group(group);
+    g.AddLine(text, thisYear, lastYear);
+    g.CalcSum();
+    Root.LinkRoot(&Context);
+    Root.LinkParents();
+  }
+  std::string Business(uint8_t statementPerson = 1, bool twoColumns = true) {
+    TNoteListObj notes;
+    notes.Context = &Context;
+    notes.Person = statementPerson;
+    return notes.AddSpec("Personlig indkomst virksomhed", *Root.IndOpg, twoColumns) == 1
+               ? Body(*notes.GetSpec(0)->Document)
+               : "";
+  }
+};
+
+TEST_F(VirksomhedsNoter, TheBusinessLinesInTheirFourParts) {
+  EXPECT_EQ(Business(), "") << "no business line";
+  Line(0, "Overskud", 100000, 90000);
+  Line(0, "Nul", 0, 0);
+  Line(7, "Rentekorrektion", -500, 0);
+  Line(11, "Kontingent", 0, 0);
+  Line(11, "Forening", 300, 0);
+  Line(4, "Ordning", 0, 0);
+  const std::string body = Business();
+  EXPECT_EQ(body.substr(body.find("SpecOverskrift|1")),
+            "SpecOverskrift|1|Virksomhed\nVirkHeader|||2009|2008\n"
+            "VirkLine2Tal||Overskud|100.000|90.000\nVirkLine2Tal||Nul|0|0\n"
+            "VirkTotal||" + Group(0).GetText(1) + "|100.000|90.000\nSpecOverskrift| | \n"
+            "VirkLine2Tal||Rentekorrektion|-500|0\nVirkTotal||Kapitalindkomst virksomhed|-500|0\n"
+            "SpecOverskrift| | \nVirkLine2Tal||Forening|300|0\nVirkTotal||Ligningsmæssige fradrag virksomhed|300|0\n")
+      << "the scheme has only zeros";
+  Set("SpecFlytOverskrift", true);
+  EXPECT_NE(Business().find("VirkHeader|||2009|2008\nSpecOverskrift|1|Virksomhed\n"), std::string::npos);
+}
+
+TEST_F(VirksomhedsNoter, WithoutLastYearTheDuesAndSchemeLinesShowZero) {
+  Line(0, "Overskud", 1, 1);
+  Line(11, "Kun sidste år", 0, 400);
+  Line(11, "Forening", 300, 200);
+  Line(4, "Ordning", 700, 600);
+  const std::string both = Business();
+  EXPECT_NE(both.find("VirkLine2Tal||Kun sidste år|0|400\nVirkLine2Tal||Forening|300|200\n"
+                      "VirkTotal||Ligningsmæssige fradrag virksomhed|300|600\n"),
+            std::string::npos)
+      << both;
+  Set("ExYear", false);
+  const std::string one = Business();
+  EXPECT_NE(one.find("SpecOverskrift| | \nVirkLine2Tal||Forening|300|0\n"
+                     "VirkTotal||Ligningsmæssige fradrag virksomhed|300|0\n"
+                     "SpecOverskrift| | \nVirkLine2Tal||Ordning|700|0\nVirkTotal||" +
+                     Group(4).GetText(1) + "|700|600\n"),
+            std::string::npos)
+      << one;
+}
+
+TEST_F(VirksomhedsNoter, EachPersonHasANoteFilledAsTheTreeStands) {
+  Line(0, "Overskud", 1000, 0);
+  Notes.Person = 1;
+  ASSERT_EQ(Notes.AddSpec("Personlig indkomst virksomhed", *Root.IndOpg, true), 1);
+  Group(0).ClearValues();
+  Line(0, "Hendes", 2000, 0);
+  Notes.Person = 2;
+  EXPECT_EQ(Notes.FindSpec("Kapitalafkast virksomhed"), -1);
+  ASSERT_EQ(Notes.AddSpec("Kapitalafkast virksomhed", *Root.IndOpg, true), 2);
+  EXPECT_NE(NoteBody(1).find("|Overskud|1.000|0\n"), std::string::npos);
+  EXPECT_NE(NoteBody(2).find("|Hendes|2.000|0\n"), std::string::npos);
+  EXPECT_EQ(NoteBody(2).find("Overskud"), std::string::npos);
+}
+
+TEST_F(VirksomhedsNoter, OneColumnAndSeparateColumns) {
+  Line(0, "Overskud", 1000, 900);
+  Set("SumTypo", "Type-4");
+  {
+    TNoteListObj notes;
+    notes.Context = &Context;
+    notes.Person = 1;
+    ASSERT_EQ(notes.AddSpec("Personlig indkomst virksomhed", *Root.IndOpg, false), 1);
+    for (const char* name : {"VirkHeader", "VirkLine2Tal", "VirkTotal"}) {
+      const TSectionDef& def = *notes.GetSpec(0)->Document->FindSectionDef(name);
+      EXPECT_TRUE(def.IsHidden(3)) << name;
+      EXPECT_FALSE(def.IsHidden(2)) << name;
+    }
+  }
+  Set("AdskilKolonner", true);
+  // The amounts and year texts stand in cells 4 and 6; the print engine fills the gaps with blanks.
+  const std::string gap(15, ' ');
+  EXPECT_NE(Business().find("VirkHeader|||" + gap + "|2009|" + gap + "|2008\nVirkLine2Tal||Overskud|" + gap + "|1.000|" +
+                            gap + "|900\n"),
+            std::string::npos)
+      << Business();
+  for (const char* typo : {"Type-1", "Type-2", "Type-3", "Type-4"}) {
+    SCOPED_TRACE(typo);
+    Set("SumTypo", typo);
+    Set("StdColHeaderTypo", typo);
+    TNoteListObj notes;
+    notes.Context = &Context;
+    notes.Person = 1;
+    ASSERT_EQ(notes.AddSpec("Personlig indkomst virksomhed", *Root.IndOpg, false), 1);
+    for (const char* name : {"VirkHeader", "VirkLine2Tal", "VirkTotal"}) {
+      const TSectionDef& def = *notes.GetSpec(0)->Document->FindSectionDef(name);
+      EXPECT_EQ(def.Widths, (std::vector<double>{1.0, 10.0, 0.5, 2.5, 0.5, 2.5})) << name;
+      EXPECT_EQ(def.BotLines[2], 0) << name;
+      EXPECT_EQ(def.BotLines[4], 0) << name;
+      EXPECT_TRUE(def.IsHidden(4) && def.IsHidden(5) && !def.IsHidden(3)) << name;
+    }
+  }
+}
+
+TEST_F(VirksomhedsNoter, TheColumnHeaderTakesAnyTypographyAndKeepsItsNoteCell) {
+  Line(0, "Overskud", 1000, 900);
+  Set("StdColHeaderTypo", "Type-9");
+  Set("SpecMaksimerTekst", true);
+  TNoteListObj notes;
+  notes.Context = &Context;
+  notes.Person = 1;
+  ASSERT_EQ(notes.AddSpec("Personlig indkomst virksomhed", *Root.IndOpg, true), 1);
+  const THiPrintNT& print = *notes.GetSpec(0)->Document;
+  const TSectionDef& header = *print.FindSectionDef("VirkHeader");
+  EXPECT_FALSE(header.IsHidden(0));
+  EXPECT_EQ(header.BotLines, (std::vector<int32_t>{0, 0, 0, 0}));
+  EXPECT_EQ(header.CellWraps, (std::vector<bool>{true, true, true, true}));
+  EXPECT_TRUE(print.FindSectionDef("VirkLine2Tal")->IsHidden(0));
 }
 
 }  // namespace noter
