@@ -6,7 +6,9 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QTimer>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <unistd.h>
 
 #include "base/modulstart.h"
@@ -141,10 +143,12 @@ bool TMainForm::RunModuleAndWait(const std::vector<std::string>& args, bool hide
   setEnabled(false);
   if (hide) this->hide();
   int code = 0;
+  // Waits in small steps with the window's events served. Not through a nested event loop: once
+  // the application has been asked to quit, every new loop returns at once, and the wait spun
+  // and heaped up timers until the module ended.
   while (!PlatformProcessEnded(pid, &code)) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (exitCode) *exitCode = code;
   return true;

@@ -159,6 +159,20 @@ TEST_F(ModulTest, RunsUnderTheLockAndItsRequestIsAnsweredInsideItsSend) {
   EXPECT_TRUE(Form->Locks.Holds(lock));
 }
 
+// A quit asked for while a module runs (another year started, the desktop's logout) must not
+// turn the wait into a busy loop: every nested event loop returns at once after it.
+TEST_F(ModulTest, TheWaitStaysIdleAfterAQuitWasAskedFor) {
+  QCoreApplication::exit(0);  // no loop runs, so the request stays for every loop to come
+  const std::clock_t foer = std::clock();
+  int code = -1;
+  ASSERT_TRUE(Form->RunModuleAndWait({"/bin/sleep", "1"}, false, &code));
+  EXPECT_EQ(code, 0);
+  EXPECT_LT(static_cast<double>(std::clock() - foer) / CLOCKS_PER_SEC, 0.5);
+  // The application's own loop clears the request again for the tests after this one.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
 TEST_F(ModulTest, FileUntouchedUntilTheFirstRequest) {
   const std::string before = ReadFileBytes(Kunde);
   const std::string copy = Dir.Sandbox.Dir.File("copy.9D1");
