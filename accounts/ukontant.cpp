@@ -7,15 +7,10 @@
 #include "accounts/core/sortobj.h"
 #include "accounts/core/sumlikvidmidl.h"
 #include "accounts/sdimain.h"
+#include "accounts/uprskliste.h"
 #include "accounts/uprstate.h"
 #include "accounts/vinduer.h"
 #include "platform/ui/entrytable.h"
-
-namespace {
-
-TCellComponent Beloeb();
-
-}  // namespace
 
 TPrIndParams TfKontant::Parameters() {
   TPrIndParams p;
@@ -39,18 +34,6 @@ TPrIndParams TfKontant::Parameters() {
   return p;
 }
 
-namespace {
-
-TCellComponent Beloeb() {
-  TCellComponent c = TCellComponent::Numeric("999,999,999", 0, TPictureDataType::pdDouble);
-  c.Mask.HasRange = true;
-  c.Mask.RangeLo = 0;
-  c.Mask.RangeHi = 999999999;
-  return c;
-}
-
-}  // namespace
-
 TfKontant::TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
     : TfKontant(owner, s, forms, Parameters()) {}
 
@@ -63,8 +46,8 @@ TfKontant::TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
   InputGrid.Columns[ctAndel].Mask.HasRange = true;
   InputGrid.Columns[ctAndel].Mask.RangeLo = 0;
   InputGrid.Columns[ctAndel].Mask.RangeHi = 100;
-  InputGrid.Columns[ctUltimo] = Beloeb();
-  InputGrid.Columns[ctPrimo] = Beloeb();
+  InputGrid.Columns[ctUltimo] = PrBeloebCelle();
+  InputGrid.Columns[ctPrimo] = PrBeloebCelle();
   InputGrid.Columns[ctBilag] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();

@@ -241,6 +241,9 @@ void TfTqPrInd::BuildControls() {
 
   InputTable1->OnKeyDown = [this](int key, Qt::KeyboardModifiers mods) { return InputTable1KeyDown(key, mods); };
   InputGrid.OnDoneEdit = [this](int row, int col) { InputTable1DoneEdit(row, col); };
+  InputGrid.OnPickButton = [this](int row, int col) {
+    if (Registered && row >= 1 && col == P.PickListColumn) PickCode(row);
+  };
   InputTable1->OnMouseMove = [this](int row, int col) { InputTable1MouseMove(row, col); };
   InputTable1->OnMouseRelease = [this](int row, int col) {
     if (!Registered || row < 1) return;
@@ -562,14 +565,7 @@ bool TfTqPrInd::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
     return false;  // the table moves down into the new row
   }
   if (col == P.PickListColumn && col >= 0 && vk && IsPickListKey(vk, shift) && row >= 1) {
-    CommitEdit();
-    if (ChooseCode(row)) {
-      // Editing and ending the edit stores the chosen code and runs the checks and the save.
-      LoadRow(row);
-      InputGrid.StartEditing();
-      InputGrid.StopEditing(true);
-    }
-    RefreshInput();
+    PickCode(row);
     return true;
   }
   if (key == Qt::Key_Space && noShift && row >= 1 && (col == P.NoteColumn || col == P.SecondCheckColumn)) {
@@ -578,6 +574,17 @@ bool TfTqPrInd::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
     return true;
   }
   return false;
+}
+
+void TfTqPrInd::PickCode(int row) {
+  CommitEdit();
+  if (ChooseCode(row)) {
+    // Editing and ending the edit stores the chosen code and runs the checks and the save.
+    LoadRow(row);
+    InputGrid.StartEditing();
+    InputGrid.StopEditing(true);
+  }
+  RefreshInput();
 }
 
 void TfTqPrInd::InputTable1DoneEdit(int row, int col) {

@@ -191,7 +191,8 @@ public:
   void SetRowLimit(int n);
   void AddEmptyRows(int n);
   void InsertRow(int r, bool fromButton);
-  void TrimEmptyRows();
+  // Virtual for forms that trim more than the list shown (both persons' lists).
+  virtual void TrimEmptyRows();
   void CommitEdit();
   void NextCell();
   void AfterChange();
@@ -257,6 +258,9 @@ protected:
 
 private:
   void LayoutSumTable();
+  // The code choice of the pick-list column from its key or its cell's button: a chosen code is
+  // stored through an edit of the cell, so that DoneEdit runs.
+  void PickCode(int row);
   bool FNotePending = false, FSecondPending = false;
 };
 

@@ -6,6 +6,9 @@
 #include "accounts/prdialoger.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
+#include "accounts/ufralign.h"
+#include "accounts/ufrapers.h"
+#include "accounts/uindso.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprliste.h"
 #include "base/exhook.h"
@@ -25,6 +28,9 @@ int main(int argc, char** argv) {
   SetPrompt(std::make_shared<TQtPrompt>());
   RegisterPRIndtastning();
   RegisterKontantForm();
+  RegisterIndSoForm();
+  RegisterFraPersForm();
+  RegisterFraLignForm();
   RegisterPRDialoger();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

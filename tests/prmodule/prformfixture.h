@@ -40,10 +40,11 @@ struct PrFormTest : ::testing::Test {
     for (auto& [kind, w] : Open) delete w.data();
   }
 
-  // Makes the form as the main window's registry does and shows it, activated.
-  template <class F>
-  F* Show(int kind) {
-    auto* f = CreateForm<F>(nullptr, S, Forms);
+  // Makes the form as the main window's registry does (with the person of a per-person form) and
+  // shows it, activated.
+  template <class F, class... A>
+  F* Show(int kind, A&&... args) {
+    auto* f = CreateForm<F>(nullptr, S, Forms, std::forward<A>(args)...);
     f->Registered = true;
     Open[kind] = f;
     f->show();
