@@ -215,6 +215,9 @@ TEST_F(Fradrag, TheFormsColumnsFollowTheirKind) {
   const TCase cases[] = {{cKindFraPers, "Fradrag i personlig Indkomst", 8, 7, "Konto-nr."},
                          {cKindFraLign, "Ligningsmæssige fradrag", 9, 8, "CVR-nr./\rSE-nr./\rReg-nr."}};
   S.StamData.Navn1.Set("Anne Hansen");
+  AddLines(cKindFraPers, {{"Ratepension", 416, 24000, 22000}, {"Iværksætterkonto", 426, 5000, 0}});
+  AddLines(cKindFraLign, {{"Fagforening", 1439, 4200, 4000}, {"Befordring", 417, 9800, 9500}});
+  Rec(cKindFraLign, 2).KapRegPriv = 1;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Kind);
     QPointer<TfFradragListe> f = Open(c.Kind);
@@ -223,6 +226,7 @@ TEST_F(Fradrag, TheFormsColumnsFollowTheirKind) {
     EXPECT_EQ(f->InputHeaders[5], c.Header5);
     EXPECT_EQ(f->windowTitle().toStdString(), std::string(c.Title) + " Anne Hansen");
     EXPECT_EQ(f->GroupBox1->title().toStdString(), " Sum SK-numre ");
+    SaveScreenshot(f, "fradrag" + std::to_string(c.Kind));
     ASSERT_TRUE(CloseForm(f));
   }
 }

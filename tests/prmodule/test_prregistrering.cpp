@@ -4,6 +4,9 @@
 
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
+#include "accounts/ufralign.h"
+#include "accounts/ufrapers.h"
+#include "accounts/uindso.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprliste.h"
 #include "accounts/uprstate.h"
@@ -44,6 +47,51 @@ TEST_F(Registrering, TheMenuItemOpensTheCashFormOnTheOpenCustomer) {
   EXPECT_EQ(static_cast<const TKontantObj*>(back->Kunde->Kontanter->GetItem(1))->GetTekst(), "Kasse");
   EXPECT_TRUE(main->ValidateOpenForms());
   delete form;
+  PRVinduesFabrikker() = saved;
+}
+
+// The three forms of a person: each item enables once its form registers, asks for the person and
+// opens the form on that person's list.
+TEST_F(Registrering, ThePersonsItemsOpenTheirFormsForTheChosenPerson) {
+  TPRVinduesFabrikker saved = PRVinduesFabrikker();
+  for (int kind : {cKindIndSo, cKindFraPers, cKindFraLign}) PRVinduesFabrikker().Indtastning.erase(kind);
+  auto main = std::make_unique<TMainForm>(nullptr, std::vector<std::string>{});
+  main->PR.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  main->PR.KundeFil = Dir.File("7654321.9D1");
+  main->PR.StamData.CivilSt = 1;
+  main->CustomerOpen = true;
+  int asked = 0;
+  main->AskPerson = [&](const std::string&, const std::string&) {
+    ++asked;
+    return uint8_t{2};
+  };
+  struct TCase {
+    const char* Item;
+    int Kind;
+  };
+  const TCase cases[] = {{"miSoemand", cKindIndSo}, {"miFraPers", cKindFraPers}, {"miFraLign", cKindFraLign}};
+  main->UpdateMenuItems();
+  for (const TCase& c : cases) EXPECT_FALSE(main->Handling(c.Item)->isEnabled()) << c.Item;
+  RegisterPRIndtastning();
+  RegisterIndSoForm();
+  RegisterFraPersForm();
+  RegisterFraLignForm();
+  main->UpdateMenuItems();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Item);
+    EXPECT_TRUE(main->Handling(c.Item)->isEnabled());
+    const int before = asked;
+    main->Handling(c.Item)->trigger();
+    EXPECT_EQ(asked, before + 1);
+    auto* form = dynamic_cast<TfPrSkListe*>(main->OpenForm(c.Kind));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->Registered);
+    EXPECT_EQ(form->CurrentPerson, 2);
+    EXPECT_EQ(form->P.Kind, c.Kind);
+    EXPECT_EQ(form->ListCount(), 2);
+    EXPECT_EQ(&form->List(), form->PersonList(main->PR.Kunde().GetPerson(2)).get());
+    delete form;
+  }
   PRVinduesFabrikker() = saved;
 }
 
