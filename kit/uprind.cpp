@@ -561,7 +561,7 @@ bool TfTqPrInd::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
     InputGrid.SetActiveCell(row, 0);
     return false;  // the table moves down into the new row
   }
-  if (col == P.PickListColumn && col >= 0 && vk && IsPickListKey(vk, shift) && row >= 1) {
+  if (IsPickListColumn(col) && vk && IsPickListKey(vk, shift) && row >= 1) {
     CommitEdit();
     if (ChooseCode(row)) {
       // Editing and ending the edit stores the chosen code and runs the checks and the save.
@@ -603,7 +603,7 @@ void TfTqPrInd::InputTable1MouseMove(int row, int col) {
   if (col >= 0) piSortInputTable1->setData(col);
   HelpId = col >= 0 ? HelpContextOfLine(col) : -1;
   if (P.Variant != TPrIndVariant::SubMirror)
-    InputTable1->setToolTip(QString::fromUtf8(col >= 0 && col == P.PickListColumn ? "Vælg fra listen"
+    InputTable1->setToolTip(QString::fromUtf8(IsPickListColumn(col) ? "Vælg fra listen"
                                                                                   : "<Pil ned> giver ny linie"));
 }
 
@@ -707,6 +707,10 @@ void TfTqPrInd::ClearBtnClick() {
   CommitEdit();
   const int r = InputGrid.ActiveRow();
   if (r < 1 || r >= ListCount()) return;
+  if (!CanResetItem(r)) {
+    InputTable1->setFocus();
+    return;
+  }
   if (AskYesNo("Ønskes linien (" + ItemText(r) + ") nulstillet?")) ResetItem(r);
   AfterChange();
   InputTable1->setFocus();

@@ -6,6 +6,7 @@
 #include "accounts/prdialoger.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
+#include "accounts/uejd.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprliste.h"
 #include "base/exhook.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   SetPrompt(std::make_shared<TQtPrompt>());
   RegisterPRIndtastning();
   RegisterKontantForm();
+  RegisterEjdForm();
   RegisterPRDialoger();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }
