@@ -41,6 +41,7 @@ TCellComponent Beloeb() {
 // A heading's "\r" breaks it into lines on the screen.
 std::string FormatHeader(std::string text) {
   std::replace(text.begin(), text.end(), '\r', '\n');
+  while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
 }
 
@@ -607,6 +608,6 @@ void TfEjdUdl::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
 }
 
 void TfEjdUdl::resizeEvent(QResizeEvent* e) {
+  // The two line tables share the width equally through their layout.
   TfPrListe::resizeEvent(e);
-  if (Panel5) Panel5->setFixedWidth(Panel4->width() / 2);
 }
