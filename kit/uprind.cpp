@@ -242,7 +242,7 @@ void TfTqPrInd::BuildControls() {
   InputTable1->OnKeyDown = [this](int key, Qt::KeyboardModifiers mods) { return InputTable1KeyDown(key, mods); };
   InputGrid.OnDoneEdit = [this](int row, int col) { InputTable1DoneEdit(row, col); };
   InputGrid.OnPickButton = [this](int row, int col) {
-    if (Registered && row >= 1 && col == P.PickListColumn) PickCode(row);
+    if (Registered && row >= 1 && IsPickListColumn(col)) PickCode(row);
   };
   InputTable1->OnMouseMove = [this](int row, int col) { InputTable1MouseMove(row, col); };
   InputTable1->OnMouseRelease = [this](int row, int col) {
@@ -564,7 +564,7 @@ bool TfTqPrInd::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
     InputGrid.SetActiveCell(row, 0);
     return false;  // the table moves down into the new row
   }
-  if (col == P.PickListColumn && col >= 0 && vk && IsPickListKey(vk, shift) && row >= 1) {
+  if (IsPickListColumn(col) && vk && IsPickListKey(vk, shift) && row >= 1) {
     PickCode(row);
     return true;
   }
@@ -610,7 +610,7 @@ void TfTqPrInd::InputTable1MouseMove(int row, int col) {
   if (col >= 0) piSortInputTable1->setData(col);
   HelpId = col >= 0 ? HelpContextOfLine(col) : -1;
   if (P.Variant != TPrIndVariant::SubMirror)
-    InputTable1->setToolTip(QString::fromUtf8(col >= 0 && col == P.PickListColumn ? "Vælg fra listen"
+    InputTable1->setToolTip(QString::fromUtf8(IsPickListColumn(col) ? "Vælg fra listen"
                                                                                   : "<Pil ned> giver ny linie"));
 }
 
@@ -714,6 +714,10 @@ void TfTqPrInd::ClearBtnClick() {
   CommitEdit();
   const int r = InputGrid.ActiveRow();
   if (r < 1 || r >= ListCount()) return;
+  if (!CanResetItem(r)) {
+    InputTable1->setFocus();
+    return;
+  }
   if (AskYesNo("Ønskes linien (" + ItemText(r) + ") nulstillet?")) ResetItem(r);
   AfterChange();
   InputTable1->setFocus();

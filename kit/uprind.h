@@ -132,6 +132,8 @@ public:
   virtual bool ExAarUnlocked() const = 0;
   // Whether record R may go; a refusal has said why.
   virtual bool CanDeleteItem(int r) { (void)r; return true; }
+  // Whether mirror row R may be reset; a refusal has said why.
+  virtual bool CanResetItem(int r) { (void)r; return true; }
   // A row "Slet &Alt" keeps in forms with protected rows.
   virtual bool IsItemProtected(int r) const { (void)r; return false; }
   // The form's clearing rules of record R (amounts a lock forbids set to 0).
@@ -149,8 +151,10 @@ public:
   virtual void FreeSums() {}
   // The list sorted by State.LastSortColumn with the form's sort object.
   virtual void SortItems(bool ascending) = 0;
-  // The code choice of the pick-list column; true when a code was stored in record R.
+  // The code choice of the active pick-list column; true when a code was stored in record R.
   virtual bool ChooseCode(int r) { (void)r; return false; }
+  // A column whose codes are chosen from a list (forms with more than one override it).
+  virtual bool IsPickListColumn(int col) const { return col >= 0 && col == P.PickListColumn; }
   // Message 3028: the dialog of the second check-box column for record R.
   virtual void EditSecondCheck(int r) { (void)r; }
   // The note dialog: true with the lines edited, whatever the closing (its buttons undo).

@@ -6,6 +6,7 @@
 #include "accounts/prdialoger.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
+#include "accounts/uejd.h"
 #include "accounts/ufralign.h"
 #include "accounts/ufrapers.h"
 #include "accounts/uindso.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   RegisterIndSoForm();
   RegisterFraPersForm();
   RegisterFraLignForm();
+  RegisterEjdForm();
   RegisterPRDialoger();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

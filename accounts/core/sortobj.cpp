@@ -253,6 +253,24 @@ std::string TEjdSortObj::GetSortKey(const TObjBase* item) const {
   }
 }
 
+std::string TAnskSalgSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& e = As<TEjendomObj>(item, ClassName());
+  if (Column == 0) return SortKeyText(e.GetTekst());
+  if (!e.AnskSalg) return {};
+  const TAnskSalgObj& a = *e.AnskSalg;
+  switch (Column) {
+    case 1: return SortKeyAmount(a.GetAnskaffelsessum(2));
+    case 2: return SortKeyAmount(a.GetTilAfgang(1));
+    case 3: return SortKeyFlag(a.TilAfgSpecificeret);
+    case 4: return SortKeyAmount(a.GetTilAfgang(2));
+    case 5: return SortKeyAmount(a.GetSalgssum(1));
+    case 6: return SortKeyAmount(a.GetSalgssum(2));
+    case 7: return SortKeyAmount(a.GetAvance(1));
+    case 8: return SortKeyAmount(a.GetAvance(2));
+    default: return BasisKey(a, Column, 9);
+  }
+}
+
 std::string TUdlejIndtaegtSortObj::GetSortKey(const TObjBase* item) const {
   const auto& u = As<TUdlejIndtaegtObj>(item, ClassName());
   switch (Column) {

@@ -101,6 +101,16 @@ public:
   std::string GetSortKey(const TObjBase* item) const override;
 };
 
+// Properties by their acquisition and sale: 0 the property's text, 1 acquisition sum at the start
+// of the year, 2 additions year 1, 3 the specified flag, 4 additions year 2, 5 sale sum year 1,
+// 6 year 2, 7 taxable gain year 1, 8 year 2, 9 the acquisition record's voucher, 10 its note flag.
+class TAnskSalgSortObj : public TPrSortBase {
+public:
+  using TPrSortBase::TPrSortBase;
+  const char* ClassName() const override { return "TAnskSalgSortObj"; }
+  std::string GetSortKey(const TObjBase* item) const override;
+};
+
 // Letting income: 0 text, 1 amount year 1, 2 year 2, 3 voucher, 4 note flag.
 class TUdlejIndtaegtSortObj : public TPrSortBase {
 public:

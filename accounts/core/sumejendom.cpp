@@ -48,6 +48,14 @@ double SumUdgifter(const TObjList& linjer, int year, bool ejFradrag) {
   return sum;
 }
 
+void OpdaterUdlej(TUdlejObj& u) {
+  for (int y = 1; y <= 2; ++y) {
+    u.SetSumIndtaegter(y, SumIndtaegter(*u.Indtaegter, y));
+    u.SetSumUdgifter(y, SumUdgifter(*u.Udgifter, y, false));
+    u.SetSumEjFradrag(y, SumUdgifter(*u.Udgifter, y, true));
+  }
+}
+
 void OpdaterEjendom(TEjendomObj& e) {
   TAnskSalgObj& a = AnskSalg(e);
   if (a.IBrug != 0) {
@@ -62,13 +70,7 @@ void OpdaterEjendom(TEjendomObj& e) {
       a.BeregnetAvance = 0;
     }
   }
-  if (e.Udlejes == 0) return;
-  TUdlejObj& u = Udlejning(e);
-  for (int y = 1; y <= 2; ++y) {
-    u.SetSumIndtaegter(y, SumIndtaegter(*u.Indtaegter, y));
-    u.SetSumUdgifter(y, SumUdgifter(*u.Udgifter, y, false));
-    u.SetSumEjFradrag(y, SumUdgifter(*u.Udgifter, y, true));
-  }
+  if (e.Udlejes != 0) OpdaterUdlej(Udlejning(e));
 }
 
 // The letting of one property and year into row Nr of person 0; unsplit.
@@ -140,6 +142,8 @@ void OpdaterEjendomme(TPRKundeSession& s) {
   const TObjList& l = Ejendomme(s);
   for (int32_t i = 1; i <= SumAntal(l); ++i) OpdaterEjendom(SumPost<TEjendomObj>(l, i));
 }
+
+void OpdaterUdlejSummer(TPRKundeSession& s, int32_t nr) { OpdaterUdlej(Udlejning(KraevEjendom(s, nr))); }
 
 void BeregnUdlej(TPRKundeSession& s, int32_t nr, bool both) {
   KV_REQUIRE(s.SumUdlejning != nullptr && (!both || s.SumUdlejningSidsteAar != nullptr),

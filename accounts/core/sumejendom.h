@@ -78,6 +78,8 @@ public:
 // The computed amounts of every property: the additions from their lines, the closing
 // acquisition sum or the effect of a sale this year, and the letting totals from their lines.
 void OpdaterEjendomme(TPRKundeSession& s);
+// The letting totals of property Nr from its lines, whether it is marked let or not.
+void OpdaterUdlejSummer(TPRKundeSession& s, int32_t nr);
 // SumEjendomme, with Both also SumEjendommeSidsteAar.
 void BeregnEjendomme(TPRKundeSession& s, bool both);
 // Row Nr of SumUdlejning, with Both also of SumUdlejningSidsteAar.
