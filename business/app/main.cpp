@@ -4,6 +4,8 @@
 
 #include "base/exhook.h"
 #include "base/prompt.h"
+#include "business/ubasis.h"
+#include "business/uhovtal.h"
 #include "business/uvirkimport.h"
 #include "business/sdimain.h"
 #include "business/uprint.h"
@@ -24,5 +26,7 @@ int main(int argc, char** argv) {
   // The windows the main window opens from its menus.
   RegisterUdskriftsvalg();
   RegisterVirkImport();
+  RegisterHovedtal();
+  RegisterBasis();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
 }
