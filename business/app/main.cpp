@@ -7,6 +7,7 @@
 #include "business/ubasis.h"
 #include "business/uhovtal.h"
 #include "business/uvirkimport.h"
+#include "business/uvistam.h"
 #include "business/sdimain.h"
 #include "business/uprint.h"
 #include "kit/modulprogram.h"
@@ -28,5 +29,6 @@ int main(int argc, char** argv) {
   RegisterVirkImport();
   RegisterHovedtal();
   RegisterBasis();
+  RegisterViStam();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
 }
