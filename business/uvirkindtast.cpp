@@ -29,7 +29,7 @@ constexpr int cTableMargin = 1;
 
 TfVirkIndtast::TfVirkIndtast(TMainForm& main, TVirkIndtastArt art, uint8_t firstPerson, uint8_t lastPerson,
                              int valueCols, bool businessTabs)
-    : TfTQSDICh(nullptr),
+    : TfTQSDICh(&main),
       Main(main),
       Art(art),
       ValueCols(valueCols),

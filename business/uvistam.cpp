@@ -72,7 +72,7 @@ void TViRadioGroup::SetItemIndex(int index) {
   FQuiet = false;
 }
 
-TfViStam::TfViStam(TMainForm& main) : TfOIBaseDialog(nullptr), Main(main) {
+TfViStam::TfViStam(TMainForm& main) : TfOIBaseDialog(&main), Main(main) {
   SetName("fViStam");
   SetBorderStyle(TBorderStyle::bsDialog);
   SetCaption("Virksomhedsstamdata (virksomhed 1)");

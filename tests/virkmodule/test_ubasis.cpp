@@ -64,9 +64,16 @@ TEST_F(BasisTest, ASinglePersonHasNoPerson2) {
 }
 
 TEST_F(BasisTest, ACoupleHasBothColumns) {
-  MakeKunde(TKundeIndhold().MedStam(Aegtepar).MedVirk(Person1(cOrdningVSO, cOrdningVSO)));
+  fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
+  MakeKunde(TKundeIndhold().MedStam(Aegtepar).MedVirk([](TVirkSession& v) {
+    Person1(cOrdningVSO, cOrdningVSO)(v);
+    AddNamedVirk(v, 2, 0);
+    v.Person(2).Ordning = cOrdningVSO;
+    v.Person(2).OrdningSidsteAar = cOrdningKAO;
+  }));
   Open();
   TfBasis& f = Basis();
+  SaveScreenshot(&f, "virk_basis");
   EXPECT_EQ(f.PersonCount, 2);
   EXPECT_FALSE(f.Grid.IsColHidden(2));
   EXPECT_FALSE(f.CoVOiAar2->isHidden());

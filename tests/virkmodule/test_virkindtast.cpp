@@ -80,12 +80,14 @@ TEST_F(VirkIndtastTest, KeyFiguresComputeTheResultAndAreSavedAtClose) {
 }
 
 TEST_F(VirkIndtastTest, PersonColumnsShowTheTotalsOfTheirBusinesses) {
+  MedTekster();
   MakeKunde(TKundeIndhold().MedStam(Gift).MedVirk([](TVirkSession& v) {
     AddNamedVirk(v, 1, 100).Hovedtal.Set(htResultatFoerRenter, 1000);
     AddNamedVirk(v, 1, 100).Hovedtal.Set(htResultatFoerRenter, 2500);
   }));
   Open();
   TfHovedtal& f = Hovedtal();
+  SaveScreenshot(&f, "virk_hovedtal");
   const int r = Row(f, 40);
   EXPECT_EQ(f.EditValues[r][1], 1000);
   EXPECT_EQ(f.EditValues[r][2], 3500);
