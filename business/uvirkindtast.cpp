@@ -106,6 +106,8 @@ void TfVirkIndtast::FormCreate() {
     SetAmountField(Grid.Columns[c]);
     if (ColumnKind(c) != 1) Grid.Columns[c].ReadOnly = true;
   }
+  // The empty line that replaces the value cells of a heading row.
+  Grid.Extra.assign(1, TCellComponent::Header());
   Grid.Columns[0] = TCellComponent::Text();
   Grid.Columns[0].WordWrap = true;
   Grid.ColWidths.assign(ValueCols + 1, 90);
@@ -295,6 +297,7 @@ void TfVirkIndtast::ShowValues() {
       cell.FontColor = kNoColor;
       cell.Bold = false;
       cell.Locked = false;
+      cell.Component = -1;
       if (r == 0) {
         cell.Text = HeaderTexts[c];
         continue;
@@ -307,6 +310,7 @@ void TfVirkIndtast::ShowValues() {
       }
       const uint8_t kind = RowStates[r].Kind;
       if (kind == cVirkRowHeading || kind == cVirkRowHeading2) {
+        cell.Component = 0;
         cell.Text.clear();
         cell.Number = 0;
       } else {
@@ -369,7 +373,7 @@ void TfVirkIndtast::AdjustRowHeights(int page) {
 
 void TfVirkIndtast::FitTextColumn() {
   if (Grid.ColWidths.empty()) return;
-  Grid.ColWidths[0] = TextColumnWidth(Grid, InputTable1->viewport()->width() + 26 - 4, 0);
+  Grid.ColWidths[0] = TextColumnWidth(Grid, width(), 0);
 }
 
 void TfVirkIndtast::resizeEvent(QResizeEvent* e) {
@@ -436,6 +440,12 @@ bool TfVirkIndtast::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
     return true;
   }
   return false;
+}
+
+void TfVirkIndtast::showEvent(QShowEvent* e) {
+  TfTQSDICh::showEvent(e);
+  FitTextColumn();
+  AdjustRowHeights(PageIndex);
 }
 
 void TfVirkIndtast::FormActivate() {

@@ -136,6 +136,7 @@ public:
 protected:
   void FormCreate() override;
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void TabSetChange();
   // The check's question for a failure of a person's data: 1 save anyway, 3 Cancel.
   static int AskPersonFejl(const TVirkFejl& f, int person);

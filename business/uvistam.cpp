@@ -57,7 +57,7 @@ TViRadioGroup::TViRadioGroup(const QString& caption, const char* item0, const ch
     : QGroupBox(caption, parent) {
   for (int i = 0; i < 2; ++i) {
     FButtons[i] = new QRadioButton(QString::fromUtf8(i == 0 ? item0 : item1), this);
-    FButtons[i]->setGeometry(8 + i * 80, 16, 76, 18);
+    FButtons[i]->setGeometry(i == 0 ? 8 : 100, 16, i == 0 ? 88 : 150, 18);
     QObject::connect(FButtons[i], &QRadioButton::clicked, this, [this] {
       if (!FQuiet && OnClick) OnClick();
     });
