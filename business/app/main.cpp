@@ -4,7 +4,10 @@
 
 #include "base/exhook.h"
 #include "base/prompt.h"
+#include "business/ubasis.h"
+#include "business/uhovtal.h"
 #include "business/uvirkimport.h"
+#include "business/uvistam.h"
 #include "business/sdimain.h"
 #include "business/uprint.h"
 #include "kit/modulprogram.h"
@@ -24,5 +27,8 @@ int main(int argc, char** argv) {
   // The windows the main window opens from its menus.
   RegisterUdskriftsvalg();
   RegisterVirkImport();
+  RegisterHovedtal();
+  RegisterBasis();
+  RegisterViStam();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
 }

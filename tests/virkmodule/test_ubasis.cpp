@@ -1,0 +1,169 @@
+// The basic data window: its person columns and lists, the locks that last year's scheme sets,
+// and what a change of the schemes does to the balances and the four-year list.
+#include <QApplication>
+#include <QComboBox>
+
+#include "business/ubasis.h"
+#include "platform/ui/tabs.h"
+#include "virkmodulfixture.h"
+
+namespace {
+
+class BasisTest : public VirkModulTest {
+protected:
+  void SetUp() override {
+    VirkModulTest::SetUp();
+    SetCheckLock(false);
+    RegisterBasis();
+  }
+  void TearDown() override {
+    VirkVinduer() = TVirkVinduesFabrikker{};
+    VirkModulTest::TearDown();
+  }
+  TfBasis& Basis() {
+    auto* f = qobject_cast<TfBasis*>(OpenVirkIndtast(*Form, TVirkIndtastArt::Basis));
+    EXPECT_NE(f, nullptr);
+    return *f;
+  }
+};
+
+void Aegtepar(TStamdataRec& st) {
+  st.CivilSt = 1;
+  st.FSamlevAegte = true;
+}
+
+// Person 1 with a business, last year under Sidste, this year under Ordning, and a balance in
+// every bucket.
+std::function<void(TVirkSession&)> Person1(uint8_t ordning, uint8_t sidste) {
+  return [=](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100);
+    TVirkPersonRec& p = v.Person(1);
+    p.Ordning = ordning;
+    p.OrdningSidsteAar = sidste;
+    for (int k = 0; k < 7; ++k) p.OpsparetOverskudPrimo.Set(k, 100 + k);
+    for (int k = 0; k < 5; ++k) p.KonjHenlPrimo.Set(k, 200 + k);
+    for (int k = 0; k < 7; ++k) p.AfstaaetSidsteAar.Set(k, 300 + k);
+  };
+}
+
+TEST_F(BasisTest, ASinglePersonHasNoPerson2) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningVSO)));
+  Open();
+  TfBasis& f = Basis();
+  EXPECT_EQ(f.PersonCount, 1);
+  EXPECT_TRUE(f.Grid.IsColHidden(2));
+  EXPECT_FALSE(f.Grid.IsColHidden(1));
+  for (QWidget* w : {static_cast<QWidget*>(f.LP2), static_cast<QWidget*>(f.CoVOiAar2),
+                     static_cast<QWidget*>(f.CoVOExAar2), static_cast<QWidget*>(f.CoVO5ExAar2)})
+    EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+  EXPECT_EQ(f.Caption(), "Basisoplysninger");
+  EXPECT_EQ(f.LVSOiAar->text().toStdString(), "Valg VSO/KAO/PSL i 2009");
+  EXPECT_EQ(f.LVSOExAar->text().toStdString(), "Anvendt VSO/KAO/PSL i 2008");
+  EXPECT_EQ(f.LVSOEx5Aar->text().toStdString(), "VSO anvendt i perioden 2004-2007");
+  EXPECT_TRUE(f.LeaveCheck());
+}
+
+TEST_F(BasisTest, ACoupleHasBothColumns) {
+  fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
+  MakeKunde(TKundeIndhold().MedStam(Aegtepar).MedVirk([](TVirkSession& v) {
+    Person1(cOrdningVSO, cOrdningVSO)(v);
+    AddNamedVirk(v, 2, 0);
+    v.Person(2).Ordning = cOrdningVSO;
+    v.Person(2).OrdningSidsteAar = cOrdningKAO;
+  }));
+  Open();
+  TfBasis& f = Basis();
+  SaveScreenshot(&f, "virk_basis");
+  EXPECT_EQ(f.PersonCount, 2);
+  EXPECT_FALSE(f.Grid.IsColHidden(2));
+  EXPECT_FALSE(f.CoVOiAar2->isHidden());
+  EXPECT_EQ(f.HeaderTexts[2], " Person 2");
+}
+
+// The rows each scheme of last year opens in person 1's column.
+TEST_F(BasisTest, LastYearsSchemeLocksTheOtherBalances) {
+  struct {
+    const char* Name;
+    uint8_t Sidste;
+    bool Saved, Reserve;  // open
+  } const cases[] = {
+      {"VSO", cOrdningVSO, true, false},
+      {"KAO", cOrdningKAO, false, true},
+      {"PSL", cOrdningPSL, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, c.Sidste)));
+    Open();
+    TfBasis& f = Basis();
+    const int saved = f.FindRowByTextNo(1), reserve = f.FindRowByTextNo(4), disposed = f.FindRowByTextNo(10);
+    EXPECT_EQ(f.Grid.IsLocked(saved, 1), !c.Saved);
+    EXPECT_EQ(f.Grid.IsLocked(disposed, 1), !c.Saved);
+    EXPECT_EQ(f.Grid.IsLocked(reserve, 1), !c.Reserve);
+    if (!c.Saved) {
+      EXPECT_EQ(f.Grid.Cell(saved, 1).Color, clSilver);
+      // The balances of a scheme not used last year are gone.
+      EXPECT_EQ(Form->Virk.Person(1).OpsparetOverskudPrimo.Get(0), 0);
+    } else {
+      EXPECT_EQ(f.EditValues[saved][1], 100);
+      EXPECT_EQ(f.EditValues[disposed][1], 300);
+    }
+    if (c.Reserve) {
+      EXPECT_EQ(f.EditValues[reserve][1], 200);
+    }
+    f.CloseAccepted = true;
+    f.close();
+    QApplication::processEvents();
+    Form.reset();
+  }
+}
+
+TEST_F(BasisTest, SwitchingLastYearToVSOClearsTheReserves) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningKAO)));
+  Open();
+  TfBasis& f = Basis();
+  EXPECT_EQ(f.Grid.ActiveRow(), 9);  // the first reserve row
+  EXPECT_EQ(Form->Virk.Person(1).KonjHenlPrimo.Get(0), 200);
+  f.CoVOExAar1->setCurrentIndex(cOrdningVSO - 1);
+  EXPECT_EQ(Form->Virk.Person(1).OrdningSidsteAar, cOrdningVSO);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(Form->Virk.Person(1).KonjHenlPrimo.Get(k), 0) << k;
+  EXPECT_TRUE(f.Grid.IsLocked(f.FindRowByTextNo(4), 1));
+  EXPECT_FALSE(f.Grid.IsLocked(f.FindRowByTextNo(1), 1));
+  EXPECT_EQ(f.Grid.ActiveRow(), 2);
+  EXPECT_TRUE(f.Grid.Editing());
+  EXPECT_TRUE(f.Changed);
+  EXPECT_TRUE(f.MustCheck);
+}
+
+TEST_F(BasisTest, TheFourYearListFollowsTheSchemes) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningPSL, cOrdningPSL)));
+  Open();
+  TfBasis& f = Basis();
+  EXPECT_TRUE(f.CoVO5ExAar1->isHidden());
+  f.CoVOiAar1->setCurrentIndex(cOrdningVSO - 1);
+  EXPECT_FALSE(f.CoVO5ExAar1->isHidden());
+  f.CoVO5ExAar1->setCurrentIndex(0);  // "JA"
+  EXPECT_EQ(Form->Virk.Person(1).VSOAnvendtTidligere, 1);
+  f.CoVOiAar1->setCurrentIndex(cOrdningKAO - 1);
+  EXPECT_TRUE(f.CoVO5ExAar1->isHidden());
+  EXPECT_EQ(Form->Virk.Person(1).VSOAnvendtTidligere, 0);
+  EXPECT_EQ(f.CoVO5ExAar1->currentText().toStdString(), "NEJ");
+}
+
+TEST_F(BasisTest, ANegativeBalanceFailsOnItsRow) {
+  MakeKunde(TKundeIndhold().MedStam(Aegtepar).MedVirk([](TVirkSession& v) {
+    Person1(cOrdningVSO, cOrdningVSO)(v);
+    v.Person(2).OrdningSidsteAar = cOrdningKAO;
+    v.Person(2).KonjHenlPrimo.Set(2, -5);
+  }));
+  Open();
+  TfBasis& f = Basis();
+  Prompt->Answers.push_back(TModalResult::mrCancel);
+  EXPECT_FALSE(f.LeaveCheck());
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_NE(Prompt->Questions[0].find("50007"), std::string::npos) << Prompt->Questions[0];
+  EXPECT_EQ(f.Grid.ActiveRow(), f.FindRowByTextNo(7));
+  EXPECT_EQ(f.Grid.ActiveCol(), 2);
+}
+
+}  // namespace

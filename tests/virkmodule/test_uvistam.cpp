@@ -1,0 +1,221 @@
+// The business master data dialog: new and deleted businesses, the field rules and checks, and
+// that a cancelled dialog leaves the business data as they were.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "business/uvistam.h"
+#include "platform/ui/tabs.h"
+#include "virkmodulfixture.h"
+
+namespace {
+
+class ViStamTest : public VirkModulTest {
+protected:
+  void SetUp() override {
+    VirkModulTest::SetUp();
+    SetCheckLock(false);
+    RegisterViStam();
+  }
+  void TearDown() override {
+    Dlg.reset();
+    VirkVinduer() = TVirkVinduesFabrikker{};
+    VirkModulTest::TearDown();
+  }
+  TfViStam& Dialog() {
+    Dlg.reset(CreateForm<TfViStam>(*Form));
+    Dlg->LoadAll();
+    return *Dlg;
+  }
+  static void Businesses(TVirkSession& v, int n) {
+    for (int i = 0; i < n; ++i) AddNamedVirk(v, 1, 100).Hovedtal.Set(htResultatFoerRenter, 1000 * (i + 1));
+  }
+  void Type(QLineEdit* e, const char* text) {
+    e->setText(QString::fromUtf8(text));
+    e->setModified(true);
+  }
+  std::unique_ptr<TfViStam> Dlg;
+};
+
+TEST_F(ViStamTest, NoBusinessGivesBusiness1WithTheFirmsAuditorData) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession&) {}));
+  Open();
+  RunValues().FirmaNavn = "Revisorhuset";
+  Form->Virk.FirmaOpl().FirmaAdr1.Set("Torvet 1");
+  TfViStam& d = Dialog();
+  EXPECT_EQ(d.Antal, 1);
+  EXPECT_EQ(d.VirkTabs->count(), 1);
+  EXPECT_EQ(d.edReviNavn->text().toStdString(), "Revisorhuset");
+  EXPECT_EQ(d.edReviAdr->text().toStdString(), "Torvet 1");
+  EXPECT_EQ(d.edEjerNavn->text().toStdString(), "Anne Hansen");
+  EXPECT_EQ(d.edSeNr->text().remove(' ').toStdString(), "00000000");
+  EXPECT_EQ(d.Caption(), "Virksomhedsstamdata (virksomhed 1)");
+  // The business data are not touched while the dialog is open.
+  for (int i = 1; i <= Form->Virk.Data().AntalVirk; ++i) EXPECT_EQ(Form->Virk.Virk(i).RevisorAdresse[0].Get(), "");
+}
+
+TEST_F(ViStamTest, TwentyBusinessesAtMost) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { Businesses(v, cMaxVirk); }));
+  Open();
+  TfViStam& d = Dialog();
+  EXPECT_FALSE(d.NewBtn->isEnabled());
+  Prompt->Answers.push_back(TModalResult::mrYes);
+  d.DelBtnClick();
+  EXPECT_EQ(d.Antal, cMaxVirk - 1);
+  EXPECT_TRUE(d.NewBtn->isEnabled());
+}
+
+TEST_F(ViStamTest, DeletingBusiness2Of3MovesBusiness3WithItsData) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { Businesses(v, 3); }));
+  Open();
+  const uint16_t id3 = Form->Virk.Virk(3).VirkId;
+  TfViStam& d = Dialog();
+  d.VirkTabs->SelectTab(1);
+  ASSERT_EQ(d.Shown, 2);
+  Prompt->Answers.push_back(TModalResult::mrYes);
+  d.DelBtnClick();
+  EXPECT_EQ(d.VirkTabs->count(), 2);
+  EXPECT_EQ(d.VirkTabs->tabText(1).toStdString(), "2");
+  EXPECT_EQ(d.edVirkNavn->text().toStdString(), "Virksomhed 3");
+  EXPECT_EQ(Form->Virk.Data().AntalVirk, 3);  // only the copies changed
+  d.OKBtnClick();
+  ASSERT_EQ(d.ModalResult(), TModalResult::mrOk);
+  d.ApplyAll();
+  ASSERT_EQ(Form->Virk.Data().AntalVirk, 2);
+  EXPECT_EQ(Form->Virk.Virk(2).VirkNavnZedi.Get(), "Virksomhed 3");
+  EXPECT_EQ(Form->Virk.Virk(2).VirkId, id3);
+  EXPECT_EQ(Form->Virk.Virk(2).Hovedtal.Get(htResultatFoerRenter), 3000);
+  EXPECT_EQ(Form->Virk.VirkKunde().PrintVirk[2], 2);
+}
+
+TEST_F(ViStamTest, FieldRulesAndChecks) {
+  struct {
+    const char* Name;
+    std::function<void(TfViStam&)> Act;
+    const char* Told;  // the message, or nullptr for none
+    std::function<void(TfViStam&)> Check;
+  } const cases[] = {
+      {"CVR/SE of 6 digits", [this](TfViStam& d) { Type(d.edSeNr, "123456"); d.StoreBusiness(1); d.ValidateMain(1, true); },
+       "CVR/SE-nr. skal være på 8 cifre.", nullptr},
+      {"an empty CVR/SE passes as 00000000",
+       [this](TfViStam& d) { Type(d.edSeNr, ""); d.edSeNrExit(); d.StoreBusiness(1); EXPECT_TRUE(d.ValidateMain(1, true)); },
+       nullptr, [](TfViStam& d) { EXPECT_EQ(d.Copies[0].CvrSeNr.Get(), "00000000"); }},
+      {"a postcode without a table stays",
+       [this](TfViStam& d) { Type(d.edVirkPost, "8000"); d.edVirkPostExit(); }, nullptr,
+       [](TfViStam& d) { EXPECT_EQ(d.edVirkPost->text().toStdString(), "8000"); }},
+      {"disposed 40 % and converted 70 %",
+       [this](TfViStam& d) {
+         d.raSolgt->SetItemIndex(1);
+         d.raSolgtClick();
+         Type(d.edAfhPct, "40");
+         d.edAfhPctExit();
+         d.raOmdannet->SetItemIndex(1);
+         d.raOmdannetClick();
+         Type(d.edOmdanDel, "70");
+         d.StoreBusiness(1);
+         EXPECT_FALSE(d.ValidateDisposal(1, true));
+       },
+       "Omdannet og afstået andel kan højst udgøre 100% tilsammen", nullptr},
+      {"disposed 100 % opens continued separation",
+       [this](TfViStam& d) {
+         d.raSolgt->SetItemIndex(1);
+         d.raSolgtClick();
+         Type(d.edAfhPct, "100");
+         d.edAfhPctExit();
+       },
+       nullptr, [](TfViStam& d) { EXPECT_TRUE(d.raAdskild->isEnabled()); EXPECT_FALSE(d.raOmdannet->isEnabled()); }},
+      {"disposed 99.4 % closes it at Ja",
+       [this](TfViStam& d) {
+         d.raSolgt->SetItemIndex(1);
+         d.raSolgtClick();
+         d.raAdskild->SetItemIndex(1);
+         Type(d.edAfhPct, "99,4");
+         d.edAfhPctExit();
+       },
+       nullptr, [](TfViStam& d) { EXPECT_FALSE(d.raAdskild->isEnabled()); EXPECT_EQ(d.raAdskild->ItemIndex(), 0); }},
+      {"6 months of a business half disposed of",
+       [this](TfViStam& d) {
+         d.raSolgt->SetItemIndex(1);
+         d.raSolgtClick();
+         Type(d.edAfhPct, "50");
+         d.edAfhPctExit();
+         Prompt->Answers.push_back(TModalResult::mrNo);
+         Type(d.edAntalMdr, "6");
+         d.edAntalMdrExit();
+       },
+       nullptr,
+       [this](TfViStam& d) {
+         ASSERT_EQ(Prompt->Questions.size(), 1u);
+         EXPECT_EQ(Prompt->Questions[0].rfind("Delafstået virksomhed: ", 0), 0u);
+         EXPECT_EQ(d.edAntalMdr->text().toStdString(), "12");  // No sets it back
+       }},
+      {"6 months of a business wholly disposed of",
+       [this](TfViStam& d) {
+         d.raSolgt->SetItemIndex(1);
+         d.raSolgtClick();
+         Type(d.edAfhPct, "100");
+         d.edAfhPctExit();
+         Type(d.edAntalMdr, "6");
+         d.edAntalMdrExit();
+       },
+       nullptr, [this](TfViStam&) { EXPECT_TRUE(Prompt->Questions.empty()); }},
+      {"a switch to the business schedule answered No refuses OK",
+       [this](TfViStam& d) {
+         d.raMetode->SetItemIndex(1);
+         Prompt->Answers.push_back(TModalResult::mrNo);
+         d.OKBtnClick();
+       },
+       nullptr,
+       [this](TfViStam& d) {
+         EXPECT_NE(d.ModalResult(), TModalResult::mrOk);
+         ASSERT_EQ(Prompt->Questions.size(), 1u);
+         EXPECT_NE(Prompt->Questions[0].find("er ændret til virksomhedsskema"), std::string::npos);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { Businesses(v, 1); }));
+    Open();
+    Prompt->Messages.clear();
+    Prompt->Questions.clear();
+    TfViStam& d = Dialog();
+    c.Act(d);
+    if (c.Told) EXPECT_TRUE(Told(c.Told));
+    else EXPECT_TRUE(Prompt->Messages.empty()) << Prompt->Messages.front();
+    if (c.Check) c.Check(d);
+    Dlg.reset();
+    Form.reset();
+  }
+}
+
+// The dialog shown by the main window's item, deleting business 2 and then cancelled.
+TEST_F(ViStamTest, CancelAfterADeletionLeavesTheBusinessDataByteIdentical) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    Businesses(v, 3);
+    v.Person(1).Ordning = cOrdningVSO;
+    v.Person(1).DispositionGodkendt = 1;
+    v.Virk(2).Afstaaet = 1;
+    v.Virk(2).AfstaaetAndel = 100;
+  }));
+  Open();
+  UpdateVirkPersonStatus(Form->Virk);
+  const TVirkData before = Form->Virk.Data();
+  QTimer::singleShot(0, [this] {
+    TfViStam* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* v = qobject_cast<TfViStam*>(w); v && v->isVisible()) d = v;
+    ASSERT_TRUE(d);
+    SaveScreenshot(d, "virk_vistam");
+    d->VirkTabs->SelectTab(1);
+    Prompt->Answers.push_back(TModalResult::mrYes);  // delete
+    d->DelBtnClick();
+    Prompt->Answers.push_back(TModalResult::mrNo);  // save the changes? No
+    d->CancelBtn->click();
+  });
+  Form->miVirkStamClick();
+  EXPECT_TRUE(Form->Virk.Data() == before);
+  EXPECT_EQ(ReadVirk()->Data().AntalVirk, 3);
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The business entry windows on the open customer: the key figures window's amounts, sums, locks
+// and saved bytes, the check when the operator leaves or closes a window, stepping between
+// businesses, calculator drops and the screen texts.
+#include <QApplication>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "business/ktotxtny.h"
+#include "business/uhovtal.h"
+#include "business/uvirkindtast.h"
+#include "platform/ui/tabs.h"
+#include "virkmodulfixture.h"
+
+namespace {
+
+void Gift(TStamdataRec& st) {
+  st.CivilSt = 1;
+  st.FSamlevAegte = true;
+}
+
+class VirkIndtastTest : public VirkModulTest {
+protected:
+  void SetUp() override {
+    VirkModulTest::SetUp();
+    SetCheckLock(false);
+    RegisterHovedtal();
+  }
+  void TearDown() override {
+    VirkVinduer() = TVirkVinduesFabrikker{};
+    VirkModulTest::TearDown();
+  }
+  void MedTekster() { fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO")); }
+  TfHovedtal& Hovedtal() {
+    auto* f = qobject_cast<TfHovedtal*>(OpenVirkIndtast(*Form, TVirkIndtastArt::Hovedtal));
+    EXPECT_NE(f, nullptr);
+    return *f;
+  }
+  // Typed into the cell and stored as the grid stores an edit.
+  static void Tast(TfVirkIndtast& f, int row, int col, const std::string& text) {
+    f.SetActiveCell(row, col);
+    ASSERT_EQ(f.Grid.ActiveRow(), row);
+    for (char c : text) ASSERT_TRUE(f.Grid.KeyChar(std::string(1, c))) << text;
+    ASSERT_TRUE(f.Grid.StopEditing(true));
+  }
+};
+
+// Rows of the key figures window by the text number of the row.
+int Row(const TfVirkIndtast& f, int textNr) { return f.FindRowByTextNo(textNr); }
+
+TEST_F(VirkIndtastTest, KeyFiguresComputeTheResultAndAreSavedAtClose) {
+  MedTekster();
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  EXPECT_EQ(f.Caption(), "Hovedtal for virksomhed nr. 1 - Virksomhed 1");
+  EXPECT_EQ(f.RowTexts[Row(f, 42)], "Renteindtægter");
+  Tast(f, Row(f, 40), 1, "100000");
+  Tast(f, Row(f, 42), 1, "5000");
+  Tast(f, Row(f, 43), 1, "20000");
+  Tast(f, Row(f, 44), 1, "0");
+  Tast(f, Row(f, 45), 1, "1000");
+  EXPECT_EQ(f.Grid.Number(Row(f, 46), 1), 86000);
+  EXPECT_EQ(f.Grid.Number(Row(f, 46), 2), 86000);  // person 1's total
+  Tast(f, Row(f, 47), 1, "2000");
+  EXPECT_EQ(f.Grid.Number(Row(f, 49), 1), 88000);
+  EXPECT_TRUE(f.Changed);
+
+  ASSERT_TRUE(f.close());
+  QApplication::processEvents();
+  EXPECT_FALSE(Form->IndtastVinduer[2].Vindue);
+  const auto v = ReadVirk();
+  ASSERT_TRUE(v);
+  std::ifstream in(std::string(KV_FIXTURES) + "/virk/hovedtal_86000.bin", std::ios::binary);
+  const std::string expected((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_EQ(expected.size(), 13u * 8);
+  const TVirkRecord rec = v->Virk(1);
+  EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&rec) + 439, expected.data(), expected.size()), 0);
+}
+
+TEST_F(VirkIndtastTest, PersonColumnsShowTheTotalsOfTheirBusinesses) {
+  MedTekster();
+  MakeKunde(TKundeIndhold().MedStam(Gift).MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100).Hovedtal.Set(htResultatFoerRenter, 1000);
+    AddNamedVirk(v, 1, 100).Hovedtal.Set(htResultatFoerRenter, 2500);
+  }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  SaveScreenshot(&f, "virk_hovedtal");
+  const int r = Row(f, 40);
+  EXPECT_EQ(f.EditValues[r][1], 1000);
+  EXPECT_EQ(f.EditValues[r][2], 3500);
+  EXPECT_EQ(f.EditValues[r][3], 0);
+  EXPECT_EQ(f.EditValues[Row(f, 46)][2], 3500);
+  EXPECT_TRUE(f.Grid.IsLocked(r, 2));  // totals are never typed
+  EXPECT_FALSE(f.Grid.IsLocked(r, 1));
+  f.NextBtnClick();
+  EXPECT_EQ(f.EditValues[r][1], 2500);
+  EXPECT_EQ(f.Caption(), "Hovedtal for virksomhed nr. 2 - Virksomhed 2");
+}
+
+TEST_F(VirkIndtastTest, BusinessFromTheScheduleIsReadOnly) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100).HovedtalKilde = 2; }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  const std::string ending = " Overført fra virksomhedsskema";
+  ASSERT_GE(f.Caption().size(), ending.size());
+  EXPECT_EQ(f.Caption().substr(f.Caption().size() - ending.size()), ending);
+  for (int r = 1; r <= f.RowCount(); ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_TRUE(f.Grid.IsLocked(r, 1));
+    if (f.RowStates[r].Kind == cVirkRowInput) {
+      EXPECT_EQ(f.Grid.Cell(r, 1).Color, clSilver);
+    }
+  }
+  const auto before = Form->Virk.Data();
+  f.InputTable1DragDrop(Row(f, 42), 1, "1.234");
+  EXPECT_TRUE(Told(cDropIkkeAabent));
+  EXPECT_TRUE(Form->Virk.Data() == before);
+}
+
+TEST_F(VirkIndtastTest, CalculatorDrops) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  struct {
+    const char* Name;
+    int TextNr, Col;
+    const char* Text;
+    bool Refused;
+    double Stored;
+  } const cases[] = {
+      {"an amount with thousands dots", 40, 1, "12.345,60", false, 12345.6},
+      {"a text that is no number", 42, 1, "12a", true, 12345.6},
+      {"a computed row", 46, 1, "10", true, 12345.6},
+      {"a person's total", 40, 2, "10", true, 12345.6},
+      {"off the cells", -1, -1, "10", true, 12345.6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Prompt->Messages.clear();
+    const int row = c.TextNr < 0 ? -1 : Row(f, c.TextNr);
+    f.InputTable1DragDrop(row, c.Col, c.Text);
+    EXPECT_EQ(Told(cDropIkkeAabent), c.Refused);
+    EXPECT_EQ(Form->Virk.Virk(1).Hovedtal.Get(htResultatFoerRenter), c.Stored);
+    EXPECT_EQ(Form->Virk.Virk(1).Hovedtal.Get(htRenteindtaegter), 0);
+  }
+  // Shown in whole kroner; the next store writes the rounded value.
+  EXPECT_EQ(f.EditValues[Row(f, 40)][1], 12346);
+  f.StoreValues(1);
+  EXPECT_EQ(Form->Virk.Virk(1).Hovedtal.Get(htResultatFoerRenter), 12346);
+}
+
+TEST_F(VirkIndtastTest, NextAndPrevWrapAround) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    for (int i = 0; i < 3; ++i) AddNamedVirk(v, 1, 100);
+  }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  ASSERT_EQ(f.TabSet->count(), 3);
+  EXPECT_TRUE(f.NextBtn->isEnabled());
+  struct {
+    int From;
+    bool Next;
+    int To;
+  } const cases[] = {{1, true, 2}, {3, true, 1}, {1, false, 3}, {2, false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.From) + (c.Next ? " next" : " prev"));
+    f.SelectVirk(c.From);
+    ASSERT_EQ(f.CurrentVirk(), c.From);
+    c.Next ? f.NextBtnClick() : f.PrevBtnClick();
+    EXPECT_EQ(f.CurrentVirk(), c.To);
+    EXPECT_EQ(f.HeaderTexts[1], "Virksomhed " + std::to_string(c.To));
+  }
+}
+
+TEST_F(VirkIndtastTest, OneBusinessHasNoStepping) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  EXPECT_EQ(f.TabSet->count(), 1);
+  EXPECT_FALSE(f.NextBtn->isEnabled());
+  EXPECT_FALSE(f.PrevBtn->isEnabled());
+  EXPECT_TRUE(f.TabSet->toolTip().isEmpty());
+}
+
+// The check cycle over a failing business 2 (interest income -0.01).
+TEST_F(VirkIndtastTest, CheckOnLeaveAndClose) {
+  enum TEvent { Change, Leave, Close };
+  struct TStep {
+    TEvent Event;
+    TModalResult Answer;  // of the check's question; mrNone: no question
+    bool Result, MustCheck, Validated, CloseAccepted;
+  };
+  struct {
+    const char* Name;
+    std::vector<TStep> Steps;
+  } const cases[] = {
+      {"leave, Cancel", {{Leave, TModalResult::mrCancel, false, true, false, false}}},
+      {"leave, Yes, until the next change",
+       {{Leave, TModalResult::mrYes, true, false, false, false}, {Change, TModalResult::mrNone, true, true, false, false}}},
+      {"close, Cancel", {{Close, TModalResult::mrCancel, false, true, false, false}}},
+      {"close, Yes", {{Close, TModalResult::mrYes, true, false, false, true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+      AddNamedVirk(v, 1, 100);
+      AddNamedVirk(v, 1, 100).Hovedtal.Set(htRenteindtaegter, -0.01);
+    }));
+    Open();
+    TfHovedtal& f = Hovedtal();
+    EXPECT_TRUE(f.MustCheck);
+    EXPECT_FALSE(f.Validated);
+    for (const TStep& s : c.Steps) {
+      Prompt->Questions.clear();
+      if (s.Answer != TModalResult::mrNone) Prompt->Answers.push_back(s.Answer);
+      bool result = true;
+      if (s.Event == Change) Tast(f, Row(f, 40), 1, "7");
+      else if (s.Event == Leave) result = f.LeaveCheck();
+      else f.FormCloseQuery(result);
+      EXPECT_EQ(result, s.Result);
+      EXPECT_EQ(f.MustCheck, s.MustCheck);
+      EXPECT_EQ(f.Validated, s.Validated);
+      EXPECT_EQ(f.CloseAccepted, s.CloseAccepted);
+      if (s.Answer == TModalResult::mrNone) continue;
+      ASSERT_EQ(Prompt->Questions.size(), 1u);
+      EXPECT_NE(Prompt->Questions[0].find("50042"), std::string::npos) << Prompt->Questions[0];
+      EXPECT_NE(Prompt->Questions[0].find("Ønskes alligevel gemt?"), std::string::npos);
+      if (s.Answer == TModalResult::mrCancel) {
+        EXPECT_EQ(f.CurrentVirk(), 2);
+        EXPECT_EQ(f.Grid.ActiveRow(), Row(f, 42));
+        EXPECT_EQ(f.Grid.ActiveCol(), 1);
+      } else {
+        // Yes keeps the value as it is.
+        EXPECT_EQ(Form->Virk.Virk(2).Hovedtal.Get(htRenteindtaegter), -0.01);
+      }
+    }
+    f.CloseAccepted = true;
+    f.close();
+    QApplication::processEvents();
+    Form.reset();
+  }
+}
+
+TEST_F(VirkIndtastTest, PassingCheckValidates) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  EXPECT_TRUE(f.LeaveCheck());
+  EXPECT_TRUE(f.Validated);
+  EXPECT_TRUE(Prompt->Questions.empty());
+  // The main window's gate: a valid window lets the operator go on.
+  EXPECT_TRUE(Form->CanLeaveActiveForm());
+}
+
+TEST_F(VirkIndtastTest, MissingScreenTextsLeaveEmptyCaptions) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  int boxes = 0;
+  for (const std::string& m : Prompt->Messages)
+    if (m.find("Da filen med kontotekster ") == 0) {
+      ++boxes;
+      EXPECT_NE(m.find(UpperStr(Dir.File("program/KVVIRK09.KTO"))), std::string::npos) << m;
+      EXPECT_NE(m.find("mangler skærmbilledets tekster."), std::string::npos);
+    }
+  EXPECT_EQ(boxes, 1);
+  for (int r = 1; r <= f.RowCount(); ++r) EXPECT_EQ(f.RowTexts[r], "") << r;
+  Tast(f, Row(f, 40), 1, "500");
+  EXPECT_EQ(Form->Virk.Virk(1).Hovedtal.Get(htResultatFoerRenter), 500);
+}
+
+TEST(VirkCellRules, OnlyAnUnlockedInputRowInAnEditableColumnIsOpen) {
+  struct {
+    int ColKind;
+    uint8_t RowKind, Lock;
+    bool ReadOnly;
+    int32_t Color, FontColor;
+  } const cases[] = {
+      {1, cVirkRowInput, 0, false, kNoColor, kNoColor},   {1, cVirkRowInput, 1, true, clSilver, clBlack},
+      {2, cVirkRowInput, 0, true, clSilver, clBlack},     {1, cVirkRowHeading, 0, true, clSilver, clNavy},
+      {1, cVirkRowHeading2, 0, true, clSilver, clNavy},   {1, cVirkRowComputed, 0, true, clGray, clWindow},
+      {1, cVirkRowInfo, 0, true, clSilver, clBlack},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ColKind) + "/" + std::to_string(c.RowKind) + "/" + std::to_string(c.Lock));
+    RowState st;
+    st.Kind = c.RowKind;
+    st.Locked[0] = c.Lock;
+    TCell cell;
+    GetCellAttr3(c.ColKind, 1, st, cell);
+    EXPECT_EQ(cell.Locked, c.ReadOnly);
+    EXPECT_EQ(cell.Color, c.Color);
+    EXPECT_EQ(cell.FontColor, c.FontColor);
+  }
+  TCell outside;
+  GetCellAttr2(1, 3, RowState{cVirkRowInput, {0, 0, 0}}, outside);
+  EXPECT_TRUE(outside.Locked);
+}
+
+TEST(VirkCellRules, TextColumnWidthKeepsAMinimum) {
+  TEntryGrid g(2, 4);
+  g.ColWidths = {340, 90, 90, 90};
+  EXPECT_EQ(TextColumnWidth(g, 640, 0), 640 - 26 - 270);
+  g.SetColHidden(3, true);
+  EXPECT_EQ(TextColumnWidth(g, 640, 0), 640 - 26 - 180);
+  EXPECT_EQ(TextColumnWidth(g, 200, 0), 150);
+  SetPersonColumns(g, 2, 2);
+  EXPECT_TRUE(g.IsColHidden(1));
+  EXPECT_FALSE(g.IsColHidden(2));
+}
+
+}  // namespace
