@@ -7,6 +7,7 @@
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
 #include "accounts/ukontant.h"
+#include "accounts/uindlon.h"
 #include "accounts/uprliste.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   SetPrompt(std::make_shared<TQtPrompt>());
   RegisterPRIndtastning();
   RegisterKontantForm();
+  RegisterIndLonForm();
   RegisterPRDialoger();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }
