@@ -334,8 +334,7 @@ void TfIndLon::OplSeddelBtnClick() {
   TrimEmptyRows();
   SetRowLimit(ListCount());
   InputTable1->setUpdatesEnabled(true);
-  RefreshInput();
-  RefreshSums();
+  AfterChange();
 }
 
 void TfIndLon::GoderBtnClick() { RunSubForm<TfIndPers>(); }
