@@ -423,7 +423,7 @@ void TfTqPrInd::RefreshSums() {
 
 void TfTqPrInd::SetCaption() {
   std::string caption = InputTypeTitle();
-  if (P.PerPerson) caption += " " + PersonName(CurrentPerson);
+  if (P.PerPerson || P.CaptionWithPerson) caption += " " + PersonName(CurrentPerson);
   TForm::SetCaption(caption);
 }
 

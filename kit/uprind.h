@@ -61,6 +61,7 @@ struct TPrIndParams {
   bool DropSkipsRange = false;
   bool HasSumView = false;  // the "Samlet"/"Person 1"/"Person 2" radios
   bool PerPerson = false;   // the person button
+  bool CaptionWithPerson = false;  // a sub form of one person: its name in the caption
   bool ProtectedRows = false;  // "Slet &Alt" keeps the protected rows
   bool GridCommands = false;   // the controller's "Grid" table is active
   bool ValidatesOnClose = false;  // sub forms: ValidateData on closing

@@ -10,6 +10,7 @@
 #include "accounts/ufralign.h"
 #include "accounts/ufrapers.h"
 #include "accounts/uindso.h"
+#include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprliste.h"
 #include "base/exhook.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   SetPrompt(std::make_shared<TQtPrompt>());
   RegisterPRIndtastning();
   RegisterKontantForm();
+  RegisterIndLonForm();
   RegisterIndSoForm();
   RegisterFraPersForm();
   RegisterFraLignForm();

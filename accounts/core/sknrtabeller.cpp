@@ -261,6 +261,11 @@ int GetOplSedPos(uint8_t pkt) {
   return 0;
 }
 
+uint8_t GetOplSedPkt(int pos) {
+  if (pos < 1 || pos > static_cast<int>(std::size(kOplSed))) return 0;
+  return static_cast<uint8_t>(kOplSed[pos - 1].Pkt);
+}
+
 bool IsSkNrInGruppe(uint8_t gruppe, int16_t skNr) {
   const std::span<const int16_t> persInd = SkGruppePersInd, somand = SkGruppeIndSomand;
   switch (gruppe) {

@@ -112,6 +112,8 @@ class TOplSedObj {
 // The position 1..21 of a point on the sheet; 0 for a number that is no point of it. Point 0, the
 // heading line, is at 13.
 int GetOplSedPos(uint8_t pkt);
+// The point number at position Pos (1..21) of the sheet; 0 for row 13 and for a position off it.
+uint8_t GetOplSedPkt(int pos);
 
 // Whether the SK number is in group Gruppe: 1, 10, 11 and 12 are the numbers that the entry
 // forms of the kinds with the same numbers accept; 200 to 209 the sub-lists of the wage and
