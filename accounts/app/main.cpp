@@ -7,7 +7,10 @@
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
 #include "accounts/ukontant.h"
+#include "accounts/uprinstd.h"
 #include "accounts/uprliste.h"
+#include "accounts/ustdvurd.h"
+#include "accounts/usystemsetup.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "kit/modulprogram.h"
@@ -26,5 +29,8 @@ int main(int argc, char** argv) {
   RegisterPRIndtastning();
   RegisterKontantForm();
   RegisterPRDialoger();
+  RegisterSystemSetup();
+  RegisterPrinStd();
+  RegisterStdVurd();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }
