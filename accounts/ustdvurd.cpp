@@ -116,6 +116,7 @@ TfStdVurd::TfStdVurd(QWidget* owner, TPRKundeSession& session) : TfTQDlg(owner),
   for (QLineEdit* e : {SkattePctNuAar, SkattePctExAar}) {
     popupOn.push_back(e);
     e->installEventFilter(this);
+    connect(e, &QLineEdit::textChanged, this, [this, e] { Unchecked.insert(e); });
   }
   PopupMenu1 = AttachWhatsThis(*this, "Hvad er det?", popupOn);
   disconnect(bnxOK, &QPushButton::clicked, nullptr, nullptr);
@@ -142,6 +143,7 @@ void TfStdVurd::LoadData() {
   LoadPrincipValg(Session, Valg);
   SkattePctNuAar->setText(QString::fromStdString(PctText(StrToFloatDef(PctSetting(Session, "UdsZediPctNuAar").GetValue(), 0))));
   SkattePctExAar->setText(QString::fromStdString(PctText(StrToFloatDef(PctSetting(Session, "UdsZediPctExAar").GetValue(), 0))));
+  Unchecked.clear();
 }
 
 void TfStdVurd::SaveData() {
@@ -151,6 +153,7 @@ void TfStdVurd::SaveData() {
 }
 
 void TfStdVurd::SkattePctExit(QLineEdit* field) {
+  Unchecked.erase(field);
   const double v = StrToFloatDef(field->text().toStdString(), 0);
   if (v > 100) {
     field->setText("100");
@@ -163,10 +166,10 @@ void TfStdVurd::SkattePctExit(QLineEdit* field) {
 
 void TfStdVurd::OKClick() {
   bnxOKClick();
-  // The field being left is checked before anything is stored.
-  QWidget* left = QApplication::focusWidget();
+  // The field being left is checked before anything is stored, also where the desktop gives
+  // the button no focus.
   bnxOK->setFocus();
-  if (left == SkattePctNuAar || left == SkattePctExAar) SkattePctExit(static_cast<QLineEdit*>(left));
+  for (QLineEdit* field : std::set<QLineEdit*>(Unchecked)) SkattePctExit(field);
   try {
     SaveData();
     SetPrincipKoder(Valg);

@@ -2,6 +2,7 @@
 // the deferred-tax percentages that new records take.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "accounts/principvalg.h"
@@ -41,6 +42,8 @@ protected:
 
 private:
   TPRKundeSession& Session;
+  // The percentages edited since their check last ran.
+  std::set<QLineEdit*> Unchecked;
 };
 
 // "&Vurderingsprincip..." of the main window's System menu.

@@ -144,6 +144,7 @@ TfSystemSetup::TfSystemSetup(QWidget* owner, TPRKundeSession& session) : TfTQDlg
   ColorTrackBar->setValue(Setting<TIntegerSetting>(Session, "BaggrundExAar").GetValue());
   ColorTrackBarChange();
   KursDecimal->setText(QString::number(Setting<TIntegerSetting>(Session, "VPapirSpecDec").GetValue()));
+  connect(KursDecimal, &QLineEdit::textChanged, this, [this] { DecimalUnchecked = true; });
 
   connect(ColorTrackBar, &QSlider::valueChanged, this, [this] { ColorTrackBarChange(); });
   connect(IndBtn, &QPushButton::clicked, this,
@@ -184,6 +185,7 @@ void TfSystemSetup::ColorTrackBarChange() {
 }
 
 void TfSystemSetup::KursDecimalExit() {
+  DecimalUnchecked = false;
   int n = 0;
   if (!TextToInt(KursDecimal->text(), n)) {
     KursDecimal->setText("4");
@@ -220,9 +222,8 @@ void TfSystemSetup::HentStandard(QLineEdit* edit, const std::string& title) {
 
 void TfSystemSetup::TQOk1Click() {
   bnxOKClick();
-  QWidget* left = QApplication::focusWidget();
   bnxOK->setFocus();
-  if (left == KursDecimal) KursDecimalExit();
+  if (DecimalUnchecked) KursDecimalExit();
   try {
     const std::pair<QCheckBox*, const char*> order[] = {
         {chkVisHint, "VisHint"},           {ChkAlwaysMax, "AlwaysMax"},     {chkAutoEnter, "AutoEnter"},

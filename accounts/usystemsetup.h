@@ -51,6 +51,8 @@ protected:
 
 private:
   TPRKundeSession& Session;
+  // Edited since its check last ran.
+  bool DecimalUnchecked = false;
 };
 
 // "S&ystemopsætning..." of the main window's System menu.

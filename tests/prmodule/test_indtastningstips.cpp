@@ -57,6 +57,11 @@ struct InputTipsShown : PRModulTest {
       d.btnOK->click();
     };
   }
+  // The opened form goes before its main window, as the main window's close would take it.
+  void TearDown() override {
+    for (int art : {29, 40}) delete Form->OpenForm(art);
+    PRModulTest::TearDown();
+  }
   std::vector<std::vector<THintLine>> Shown;
   bool BoxVisible = true;
 };
@@ -85,7 +90,10 @@ TEST_F(InputTipsShown, NoTipWithTheSettingOffOrForAKindWithout) {
   EXPECT_TRUE(Shown.empty());
   // Kind 40 has no tip: nothing, also with the setting on.
   Form->PR.VisHint->AssignValue(true);
-  EXPECT_FALSE(Form->Hint1->Execute(40));
+  PRVinduesFabrikker().Indtastning[40] = [](TMainForm&, int) -> TfTQSDICh* { return new TfTQSDICh(); };
+  Form->CustomerOpen = true;
+  Form->OpenEntryForm(40);
+  ASSERT_TRUE(Form->OpenForm(40));
   EXPECT_TRUE(Shown.empty());
   EXPECT_EQ(Form->Hint1->FindHint(40), nullptr);
 }

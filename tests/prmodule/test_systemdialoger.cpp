@@ -166,10 +166,12 @@ TEST_F(SettingsDialog, DecimalsAreCheckedOnLeavingTheField) {
     EXPECT_EQ(d->KursDecimal->text().toStdString(), c.After);
     EXPECT_EQ(Prompt->Messages, *c.Warning ? std::vector<std::string>{c.Warning} : std::vector<std::string>{});
   }
-  // OK itself stores 4 for a text that is no number.
-  d->KursDecimal->setText("y");
+  // OK checks a field that was typed in and not yet left.
+  Prompt->Messages.clear();
+  d->KursDecimal->setText("9");
   d->TQOk1Click();
   EXPECT_EQ(Int("Print", "VPapirSpecDec"), 4);
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Antal decimaler kan ikke være højere end 4"});
 }
 
 TEST_F(SettingsDialog, TheSampleShowsTheShadeOfThePosition) {
@@ -288,9 +290,11 @@ TEST_F(SettingsDialog, ValuationChoicesPercentagesAndTheHiddenPlacement) {
   EXPECT_EQ(d->SkattePctExAar->text(), "22,5");
   d->UdsVurd->setCurrentIndex(d->UdsVurd->findText("Personlige skatter/kapitalforklaring afrundet til tusind kr."));
   d->SkattePctNuAar->setText("120");
-  d->SkattePctNuAar->setFocus();
-  d->activateWindow();
   d->OKClick();
+  EXPECT_EQ(ReadStrFromRegDB(0, cEgen + "VurderingsPrincip", "UdsZediPctNuAar", "?"), "100")
+      << "the field being left is checked first";
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Skatteprocenten kan ikke være højere end 100"});
+  EXPECT_EQ(PRStandarder().UdsZediPctNuAar, 100);
   EXPECT_EQ(Int("VurderingsPrincip", "UdsZediVurd"), 4);
   EXPECT_EQ(PRStandarder().UdsZediVurd, 5);
   EXPECT_EQ(Int("VurderingsPrincip", "PlacUdsZedi"), 1);
