@@ -22,6 +22,7 @@
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "kit/cperson.h"
+#include "kit/onlinelinks.h"
 #include "kit/utqsdich.h"
 #include "platform/ui/application.h"
 #include "print/ui/tqprint.h"
@@ -39,7 +40,6 @@ const std::vector<TPRMenu>& PRMenuer() {
       {"miSystemMenu", "&System", 10700, nullptr},
       {"miSupportMenu", "&Support", 0, "miSystemMenu"},
       {"miVinduer", "&Vinduer", 10600, nullptr},
-      {"miZazereru", "&Zazereru", 0, nullptr},
       {"miHjaelp", "&Hjælp", 10800, nullptr},
   };
   return m;
@@ -112,15 +112,9 @@ const std::vector<TPRMenuPunkt>& PRMenuPunkter() {
       {"miVinduer", "miArranger", "&Arrangér vinduer", "", 0, false, "Arrangér vinduer"},
       {"miVinduer", "miLukAktivt", "&Luk aktivt vindue", "", 0, false, "Luk aktivt vindue"},
       {"miVinduer", "miLukAlle", "L&uk alle vinduer", "", 0, false, nullptr},
-      {"miZazereru", "miHjemmeside", "Zazereru Dudidazedu på &nettet", "", 0, false, nullptr},
-      {"miZazereru", "miSearchZazereru", "Zazereru Søg ...", "", 0, false, "Zazereru Søg ..."},
-      {"miZazereru", "", nullptr, "", 0, false, nullptr},
       {"miHjaelp", "miContents", "&Hjælp til KV:Zazi 2009 Regnskabsmodul", "", 0, false, "Hjælp"},
       {"miHjaelp", "miSupportHelp", "&Support", "", 0, false, nullptr},
       {"miHjaelp", "miSidsteNyt", "Sidste &nyt", "", 0, false, nullptr},
-      {"miHjaelp", "", nullptr, "", 0, false, nullptr},
-      {"miHjaelp", "miFAQ", "&FAQ", "", 0, false, nullptr},
-      {"miHjaelp", "miKontaktSupport", "&Kontakt support", "", 0, false, nullptr},
       {"miHjaelp", "", nullptr, "", 0, false, nullptr},
       {"miHjaelp", "miSysteminformation", "S&ysteminformation", "Alt+F1", 0, false, nullptr},
       {"miHjaelp", "", nullptr, "", 0, false, nullptr},
@@ -248,6 +242,26 @@ void TMainForm::BuildMenus() {
   miSystemInformation = Handling("miSysteminformation");
   miAbout = Handling("miOmProgrammet");
   miOpen = miCloseFile = miNew = miSave = miSaveAs = miHelpSearch = miHelpOnHelp = nullptr;
+
+  // The maker's web menu before the help, and the online help entries after the help's first
+  // separator. The links come from the file the tax module keeps in the user's folder: no update.
+  TOnlineMenuValg valg;
+  valg.WebMenuCaption = "&Zazereru";
+  valg.HjemmesideCaption = "Zazereru Dudidazedu på &nettet";
+  valg.HelpItemsTitle = cTaxModuleTitle;
+  valg.LinksTitle = "regnskabsmodul";
+  valg.ProgramId = 1;
+  valg.Aargang = 2009;
+  valg.Version = "2.00";
+  valg.AllowUpdate = false;
+  valg.LinkImage = 38;
+  Online = CreateOnlineMenuer(*this, *mmSDI, *miHelp, miSystemInformation, valg);
+  Online.mHjemmeside->setObjectName("miOnlineWWW");
+  Online.mHjemmeside->setProperty("Tag", -1);
+  Online.actSearch->setObjectName("miSearchZazereru");
+  Online.actSearch->setToolTip(QString::fromUtf8("Zazereru Søg ..."));
+  Online.LinksAfter->setObjectName("miSEN1");
+  Online.OnlineLinks1->Loaded();
 
   tbaSDI->clear();
   tbaSDI->setIconSize(QSize(24, 24));

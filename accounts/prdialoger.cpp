@@ -10,7 +10,6 @@
 #include "kit/criprap.h"
 #include "kit/csysinfo.h"
 #include "kit/cwinlist.h"
-#include "kit/searchzazereru.h"
 #include "kit/tqdlgs.h"
 #include "kit/uabout.h"
 #include "kit/ueditor.h"
@@ -69,13 +68,6 @@ void RegisterPRDialoger() {
     info.HelpContext = 5700;
     if (m.PR.GlobalRec) info.SystemFolder = m.Paths().SystemSti;
     info.Execute();
-  };
-  d["miSearchZazereru"] = [](TMainForm&) {
-    TSearchZazereru search;
-    search.HelpContext = 56000;
-    search.Perspective = TPerspective::perspectiveRegnskab;
-    search.Vaert = TIniFile(KvIniFile()).ReadString("Online", "PortalVaert", "");
-    search.Execute();
   };
   d["miPrintervalg"] = [](TMainForm& m) {
     if (!m.CloseChildren()) return;

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "accounts/core/foerstestart.h"
 #include "accounts/core/formueopg.h"
 #include "accounts/core/indkomstopg.h"
 #include "accounts/core/kapitalforklaring.h"
@@ -17,6 +18,7 @@
 #include "accounts/core/virkdata.h"
 #include "accounts/core/vpovertagelse.h"
 #include "accounts/core/zedioverfoer.h"
+#include "accounts/indtastningstips.h"
 #include "accounts/skattekanal.h"
 #include "accounts/vinduer.h"
 #include "accounts/core/basisobj.h"
@@ -90,12 +92,12 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   CalcDlg1->SetMemoryButton(true);
   CalcDlg1->SetHelpContext(4800);
   BuildMenus();
+  Hint1 = new THint(this);
+  Hint1->HintList = &PR.HintListe;
   ShowInputTip = [this](int art, const std::string& caption) {
-    THint hint;
-    hint.HintList = &PR.HintListe;
-    hint.VisCheckbox = false;
-    hint.CheckboxTekst = caption;
-    hint.Execute(art);
+    Hint1->VisCheckbox = false;
+    Hint1->CheckboxTekst = caption;
+    Hint1->Execute(art);
   };
   if (FKanal) {
     FKanal->OnBesked = [this](const TModulBesked& b) {
@@ -127,6 +129,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   SetFaultFileName(ErrorReportFile);
   SetFaultHeader(VersionText);
   PreviousVersion = StartPRSettings(PR);
+  RegisterInputTips(PR.HintListe);
   UpdateMenuItems();
   FirstActivation = true;
 }
@@ -193,6 +196,7 @@ void TMainForm::FormActivate() {
   const bool first = FirstActivation;
   TfTQSDI::FormActivate();
   if (!first) return;
+  TakeOverFromLastYear(PR);
   InitValgtKunde(RTParam().KundeFil);
 }
 

@@ -18,12 +18,14 @@
 #include "data/kundelock.h"
 #include "data/kundesession.h"
 #include "data/skprobj.h"
+#include "kit/onlinemenuer.h"
 #include "kit/utqsdi.h"
 #include "platform/modulbesked.h"
 
 class QAction;
 class QMenu;
 class TfTQSDICh;
+class THint;
 class TSkatteKanal;
 
 inline constexpr const char* cPRModulNavn = "KVPR09";
@@ -132,6 +134,10 @@ public:
   // cancelled. The dialog unless a test answers.
   uint8_t ChoosePerson();
   std::function<uint8_t(const std::string& navn1, const std::string& navn2)> AskPerson;
+  // The web menu, the online help entries, the portal search and the links.
+  TOnlineMenuer Online;
+  // The input tips' component, on the session's tips.
+  THint* Hint1 = nullptr;
   // The input tip shown when a form opens: its caption and the kind (tests look).
   std::function<void(int art, const std::string& caption)> ShowInputTip;
   // Opens (or brings forward) the entry form of the kind, asking for the person when it is made

@@ -12,7 +12,10 @@
 #include "accounts/uindso.h"
 #include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
+#include "accounts/uprinstd.h"
 #include "accounts/uprliste.h"
+#include "accounts/ustdvurd.h"
+#include "accounts/usystemsetup.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "kit/modulprogram.h"
@@ -36,5 +39,8 @@ int main(int argc, char** argv) {
   RegisterFraLignForm();
   RegisterEjdForm();
   RegisterPRDialoger();
+  RegisterSystemSetup();
+  RegisterPrinStd();
+  RegisterStdVurd();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

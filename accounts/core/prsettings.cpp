@@ -203,12 +203,16 @@ std::string StartPRSettings(TPRKundeSession& s) {
   return forrige;
 }
 
-void TakeOverRtfLocation(TSetting& setting) {
+std::string LastYearInstallFolder() {
   const std::string ini = std::string("KVSKAT") + SidsteAarKort + ".INI";
-  std::string mappe;
-  if (PlatformFileExists(FindFileNoCase(TIniFile(ini).FileName())) || RegKeyExistsUnderMaker(cHKCU, cSkatSidsteAarTitel))
-    mappe = ReadStrSetting(cHKCU, cSkatSidsteAarTitel, 2, cPRProgramInfo, "InstalledIn", ini, "ExePath",
-                           "InstalledIn", false, "");
+  if (!PlatformFileExists(FindFileNoCase(TIniFile(ini).FileName())) && !RegKeyExistsUnderMaker(cHKCU, cSkatSidsteAarTitel))
+    return {};
+  return ReadStrSetting(cHKCU, cSkatSidsteAarTitel, 2, cPRProgramInfo, "InstalledIn", ini, "ExePath", "InstalledIn",
+                        false, "");
+}
+
+void TakeOverRtfLocation(TSetting& setting) {
+  const std::string mappe = LastYearInstallFolder();
   auto& rtf = SettingAs<TStringSetting>(setting);
   if (rtf.GetValue() == mappe) rtf.SetValue(ProgramFolder());
 }

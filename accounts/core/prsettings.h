@@ -29,6 +29,9 @@ void CreatePRSettings(TPRKundeSession& s);
 // written; Zazizezoz is read into the session), then the standard imported when it asks for it.
 std::string StartPRSettings(TPRKundeSession& s);
 
+// The folder the 2008 tax module was installed in (its ProgramInfo key, else "KVSKAT08.INI" of the
+// Windows folder); empty when neither is there.
+std::string LastYearInstallFolder();
 // Run after RtfLocation was taken over: the 2008 tax module's folder becomes this program's.
 void TakeOverRtfLocation(TSetting& setting);
 

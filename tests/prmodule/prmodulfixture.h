@@ -37,6 +37,7 @@
 #include "data/stamdata.h"
 #include "data/zedikunde.h"
 #include "data/zedinulstil.h"
+#include "kit/chintdlg.h"
 #include "taxcalc/kundeberegning.h"
 
 namespace fs = std::filesystem;
@@ -113,6 +114,8 @@ public:
     auto k = std::make_unique<TTestKanal>();
     Kanal = k.get();
     Form.reset(CreateForm<TMainForm>(nullptr, args, std::move(k)));
+    // An input tip that shows is closed at once; the tips' own tests look at it.
+    if (Form->Hint1) Form->Hint1->OnDialogShown = [](TfHintDialog& d) { d.btnOK->click(); };
     Form->AskPerson = [this](const std::string&, const std::string&) {
       ++PersonSpurgt;
       return PersonSvar;
@@ -124,6 +127,8 @@ public:
     Start(Switches(name));
     EXPECT_EQ(Form->ExitCode, 0);
     Form->InitValgtKunde(RTParam().KundeFil);
+    // That was the first activation: a later show does not open the customer again.
+    Form->FirstActivation = false;
     return *Form;
   }
 

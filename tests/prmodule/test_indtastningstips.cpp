@@ -1,0 +1,101 @@
+// The input tips: every line of every tip passes the tip window's code check, each kind's tip is
+// headed by the kind's title, and the main window shows the opened form's tip while
+// "Vis indtastningstips" is on, without the per-kind box.
+#include <QCheckBox>
+#include <QPushButton>
+#include <set>
+
+#include "accounts/core/kontoarter.h"
+#include "accounts/indtastningstips.h"
+#include "accounts/ukontant.h"
+#include "accounts/uprliste.h"
+#include "base/objlist.h"
+#include "kit/chintdlg.h"
+#include "prmodulfixture.h"
+
+namespace indtastningstipstest {
+
+TEST(InputTips, EveryLinePassesTheCodeCheck) {
+  TObjList list;
+  RegisterInputTips(list);
+  ASSERT_EQ(list.GetCount(), 27);
+  std::set<int> kinds;
+  for (int32_t i = 0; i < list.GetCount(); ++i) {
+    auto* tip = dynamic_cast<THintObj*>(list.GetItem(i));
+    ASSERT_TRUE(tip);
+    SCOPED_TRACE(tip->HintNo);
+    kinds.insert(tip->HintNo);
+    EXPECT_TRUE(tip->Show);
+    ASSERT_GE(tip->Lines.size(), 2u);
+    EXPECT_EQ(tip->Lines[0], "INDTASTNINGSTIPS #F#R" + GetInputTypeTitle(tip->HintNo) + "#F#R");
+    for (const std::string& line : tip->Lines) EXPECT_EQ(SplitHintLine(line).Fault, "") << line;
+  }
+  EXPECT_EQ(kinds, (std::set<int>{1, 10, 11, 12, 13, 18, 21, 23, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                  39, 44, 48, 49, 52, 53}));
+  // A second build replaces the list rather than doubling it.
+  RegisterInputTips(list);
+  EXPECT_EQ(list.GetCount(), 27);
+  // The residual-tax line names the year whose tax the 2009 figures include.
+  THint hint;
+  hint.HintList = &list;
+  const std::vector<std::string>& lines32 = hint.FindHint(32)->Lines;
+  EXPECT_NE(std::find(lines32.begin(), lines32.end(), "#T#TIndtast indregnet restskat vedr. 2007#T#T"), lines32.end());
+}
+
+struct InputTipsShown : PRModulTest {
+  void SetUp() override {
+    PRModulTest::SetUp();
+    RegisterPRIndtastning();
+    RegisterKontantForm();
+    MakeKunde();
+    Open();
+    Form->show();
+    Form->Hint1->OnDialogShown = [this](TfHintDialog& d) {
+      Shown.push_back(d.Lines);
+      BoxVisible = d.chkShowAgain->isVisible();
+      SaveScreenshot(&d, "inputtip_" + std::to_string(Shown.size()));
+      d.btnOK->click();
+    };
+  }
+  // The opened form goes before its main window, as the main window's close would take it.
+  void TearDown() override {
+    for (int art : {29, 40}) delete Form->OpenForm(art);
+    PRModulTest::TearDown();
+  }
+  std::vector<std::vector<THintLine>> Shown;
+  bool BoxVisible = true;
+};
+
+TEST_F(InputTipsShown, TheCashFormShowsItsTipWhileTheSettingIsOn) {
+  ASSERT_TRUE(Form->PR.VisHint);
+  Form->PR.VisHint->AssignValue(true);
+  Form->OpenEntryForm(29);
+  ASSERT_EQ(Shown.size(), 1u);
+  const std::vector<THintLine>& l = Shown[0];
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].Leading, "INDTASTNINGSTIPS ");
+  EXPECT_EQ(l[0].Coded, GetInputTypeTitle(29));
+  EXPECT_TRUE(l[0].Bold && l[0].Red);
+  EXPECT_EQ(l[1].Coded, "Opret kontanter");
+  EXPECT_TRUE(l[1].Bold && l[1].Blue);
+  EXPECT_FALSE(l[1].Red);
+  EXPECT_EQ(l[1].Trailing, " (1 linie pr. kontantpost)");
+  EXPECT_FALSE(BoxVisible);
+  EXPECT_EQ(Form->Hint1->CheckboxTekst, "&Vis igen ved næste opstart af Kontant beholdning");
+}
+
+TEST_F(InputTipsShown, NoTipWithTheSettingOffOrForAKindWithout) {
+  Form->PR.VisHint->AssignValue(false);
+  Form->OpenEntryForm(29);
+  EXPECT_TRUE(Shown.empty());
+  // Kind 40 has no tip: nothing, also with the setting on.
+  Form->PR.VisHint->AssignValue(true);
+  PRVinduesFabrikker().Indtastning[40] = [](TMainForm&, int) -> TfTQSDICh* { return new TfTQSDICh(); };
+  Form->CustomerOpen = true;
+  Form->OpenEntryForm(40);
+  ASSERT_TRUE(Form->OpenForm(40));
+  EXPECT_TRUE(Shown.empty());
+  EXPECT_EQ(Form->Hint1->FindHint(40), nullptr);
+}
+
+}  // namespace indtastningstipstest
