@@ -72,36 +72,16 @@ TfIndFors::TfIndFors(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
   for (QPushButton* b : {ClearBtn, ClearAllBtn}) b->hide();
   piSortInputTable1->setVisible(false);
 
-  FieldPanel = new QWidget(Panel4);
-  FieldPanel->setObjectName("Panel1");
-  FieldPanel->setFixedHeight(30);
-  auto* row = new QHBoxLayout(FieldPanel);
-  row->setContentsMargins(8, 2, 8, 2);
-  auto field = [&](QLineEdit*& e, const char* name, const char* label, int digits) {
-    row->addWidget(new QLabel(QString::fromUtf8(label), FieldPanel));
-    e = new QLineEdit(FieldPanel);
-    e->setObjectName(name);
-    e->setMaxLength(digits);
-    e->setAlignment(Qt::AlignRight);
-    e->setValidator(new QIntValidator(0, digits == 8 ? 99999999 : 999, e));
-    e->setFixedWidth(digits * 9 + 10);
-    e->installEventFilter(this);
-    row->addWidget(e);
-  };
-  field(SENrField, "SENrField", "SE-nr", 8);
-  field(BilagNrField, "BilagNrField", "Bilag-nr", 3);
-  row->addWidget(new QLabel("Note", FieldPanel));
-  NoteCheckbox = new QCheckBox(FieldPanel);
-  NoteCheckbox->setObjectName("NoteCheckbox");
-  NoteCheckbox->installEventFilter(this);
-  row->addWidget(NoteCheckbox);
-  row->addStretch(1);
+  const TBilagPanel bilag = AddBilagPanel("SE-nr", "Bilag-nr");
+  FieldPanel = bilag.Panel;
+  SENrField = bilag.SENr;
+  BilagNrField = bilag.BilagNr;
+  NoteCheckbox = bilag.Note;
   // The SE number is kept but never shown.
   SENrField->setVisible(false);
   SENrField->setEnabled(false);
   for (QLabel* l : FieldPanel->findChildren<QLabel*>())
     if (l->text() == "SE-nr") l->setVisible(false);
-  static_cast<QVBoxLayout*>(Panel4->layout())->insertWidget(0, FieldPanel);
   const bool visBilag = !HideBilagColumns(S), visNote = !HideNoteColumns(S);
   FieldPanel->setVisible(visBilag || visNote);
   BilagNrField->setEnabled(visBilag);

@@ -71,32 +71,12 @@ TfIndOpl::TfIndOpl(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
   for (QPushButton* b : {ClearBtn, ClearAllBtn}) b->hide();
   piSortInputTable1->setVisible(false);
 
-  TopPanel = new QWidget(Panel4);
-  TopPanel->setObjectName("Panel1");
-  TopPanel->setFixedHeight(30);
-  auto* top = new QHBoxLayout(TopPanel);
-  top->setContentsMargins(8, 2, 8, 2);
-  auto field = [&](QLineEdit*& e, const char* name, const char* label, int digits) {
-    top->addWidget(new QLabel(QString::fromUtf8(label), TopPanel));
-    e = new QLineEdit(TopPanel);
-    e->setObjectName(name);
-    e->setMaxLength(digits);
-    e->setAlignment(Qt::AlignRight);
-    e->setValidator(new QIntValidator(0, digits == 8 ? 99999999 : 999, e));
-    e->setFixedWidth(digits * 9 + 10);
-    e->installEventFilter(this);
-    connect(e, &QLineEdit::textEdited, this, [this] { Changed = true; });
-    top->addWidget(e);
-  };
-  field(SENrField, "SENrField", "CVR/SE-nr.", 8);
-  field(BilagNrField, "BilagNrField", "Bilag nr.", 3);
-  top->addWidget(new QLabel("Note", TopPanel));
-  NoteCheckbox = new QCheckBox(TopPanel);
-  NoteCheckbox->setObjectName("NoteCheckbox");
-  NoteCheckbox->installEventFilter(this);
-  top->addWidget(NoteCheckbox);
-  top->addStretch(1);
-  static_cast<QVBoxLayout*>(Panel4->layout())->insertWidget(0, TopPanel);
+  const TBilagPanel bilag = AddBilagPanel("CVR/SE-nr.", "Bilag nr.");
+  TopPanel = bilag.Panel;
+  SENrField = bilag.SENr;
+  BilagNrField = bilag.BilagNr;
+  NoteCheckbox = bilag.Note;
+  for (QLineEdit* e : {SENrField, BilagNrField}) connect(e, &QLineEdit::textEdited, this, [this] { Changed = true; });
   if (HideIDColumns(S) && HideBilagColumns(S) && HideNoteColumns(S)) {
     TopPanel->hide();
   } else {

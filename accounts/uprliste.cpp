@@ -16,6 +16,13 @@
 #include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
                      const std::vector<uint8_t>& lastYear, const std::vector<uint8_t>& ids)
     : TfTqPrInd(owner, forms.Input, std::move(params)), S(s), Forms(forms) {
@@ -24,6 +31,37 @@ TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
 }
 
 TfPrListe::~TfPrListe() = default;
+
+TfPrListe::TBilagPanel TfPrListe::AddBilagPanel(const char* seLabel, const char* bilagLabel) {
+  TBilagPanel p{};
+  p.Panel = new QWidget(Panel4);
+  p.Panel->setObjectName("Panel1");
+  p.Panel->setFixedHeight(30);
+  auto* row = new QHBoxLayout(p.Panel);
+  row->setContentsMargins(8, 2, 8, 2);
+  auto field = [&](const char* name, const char* label, int digits) {
+    row->addWidget(new QLabel(QString::fromUtf8(label), p.Panel));
+    auto* e = new QLineEdit(p.Panel);
+    e->setObjectName(name);
+    e->setMaxLength(digits);
+    e->setAlignment(Qt::AlignRight);
+    e->setValidator(new QIntValidator(0, digits == 8 ? 99999999 : 999, e));
+    e->setFixedWidth(digits * 9 + 10);
+    e->installEventFilter(this);
+    row->addWidget(e);
+    return e;
+  };
+  p.SENr = field("SENrField", seLabel, 8);
+  p.BilagNr = field("BilagNrField", bilagLabel, 3);
+  row->addWidget(new QLabel("Note", p.Panel));
+  p.Note = new QCheckBox(p.Panel);
+  p.Note->setObjectName("NoteCheckbox");
+  p.Note->installEventFilter(this);
+  row->addWidget(p.Note);
+  row->addStretch(1);
+  static_cast<QVBoxLayout*>(Panel4->layout())->insertWidget(0, p.Panel);
+  return p;
+}
 
 std::bitset<128> TfPrListe::ColumnSettings(const std::vector<uint8_t>& lastYear,
                                            const std::vector<uint8_t>& ids) const {

@@ -12,6 +12,9 @@
 #include "accounts/core/basisobj.h"
 #include "kit/uprind.h"
 
+class QCheckBox;
+class QLineEdit;
+
 class TMainForm;
 class TPRKundeSession;
 struct TPrEntryForms;
@@ -70,6 +73,16 @@ public:
 
   // The hidden columns the settings give for the two lists.
   std::bitset<128> ColumnSettings(const std::vector<uint8_t>& lastYear, const std::vector<uint8_t>& ids) const;
+
+  // The panel over the table of a form with one voucher: the CVR/SE number, the voucher number and
+  // the note mark, put at the top of Panel4.
+  struct TBilagPanel {
+    QWidget* Panel;
+    QLineEdit* SENr;
+    QLineEdit* BilagNr;
+    QCheckBox* Note;
+  };
+  TBilagPanel AddBilagPanel(const char* seLabel, const char* bilagLabel);
 
 private:
   std::unique_ptr<TObjList> FCopy;
