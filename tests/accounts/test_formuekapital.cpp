@@ -397,7 +397,9 @@ TEST_F(Statements, WagesWithTheirContributionLeaveTheCapitalExplanationAtTheEqui
       EXPECT_EQ(Linjer(Skatter(1)), (TLinjer{{"Indeholdt/pålignet AM-bidrag", -24000, -16000},
                                              {"Beregnet tilgodehavende AM-bidrag dette år", 1000, 0}}));
     }
-    if (person != 1) EXPECT_EQ(Linjer(Skatter(2)), (TLinjer{{"Indeholdt/pålignet AM-bidrag", -8000, 0}}));
+    if (person != 1) {
+      EXPECT_EQ(Linjer(Skatter(2)), (TLinjer{{"Indeholdt/pålignet AM-bidrag", -8000, 0}}));
+    }
   }
   EXPECT_EQ(Egenkapital().GetValue(1), 460000 + 92000 + 1000);
   EXPECT_TRUE(Beskeder().empty());

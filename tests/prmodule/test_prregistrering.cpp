@@ -2,6 +2,7 @@
 // the open customer, and the window's checks reach the form.
 #include <QAction>
 
+#include "accounts/core/bank.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
 #include "accounts/ufralign.h"
