@@ -185,9 +185,10 @@ TEST(SharedOpen, ExclusiveHolderInAnotherProcessMakesOpenWaitThenGiveUp) {
   EXPECT_GT(waited, 2.0);
   EXPECT_LT(waited, 3.8);
 
-  // Let go during the wait: the next try gets in.
+  // Let go during the wait: the next try, a second later, gets in. The other process lets go
+  // early in that second, so a loaded machine still has it gone by then.
   t0 = std::chrono::steady_clock::now();
-  other.Release(30);
+  other.Release(10);
   EXPECT_TRUE(ResetShared(f, 1, 0, 3));
   EXPECT_EQ(FileResult, FileOk);
   EXPECT_LT(SecondsSince(t0), 1.8);
