@@ -188,6 +188,8 @@ TEST_F(Bank, OkWithoutTypingGivesBackTheOwnNetInterestsAndKeepsATypedOne) {
   c.SetNettorente(1, 500);
   c.SetNettorente(2, 800);
   auto* f = Rnt();
+  // Any change recomputes the specified accounts' net interests.
+  f->AfterChange();
   CloseWith(f, TModalResult::mrOk);
   EXPECT_TRUE(Script->Questions.empty());
   EXPECT_EQ(a.RenterSpecificeret, 0);
@@ -195,6 +197,7 @@ TEST_F(Bank, OkWithoutTypingGivesBackTheOwnNetInterestsAndKeepsATypedOne) {
   EXPECT_EQ(a.GetNettorente(2), -40);
   EXPECT_EQ(c.RenterSpecificeret, 1);
   EXPECT_EQ(c.Renter->GetRenteindtaegt(2), 800);
+  EXPECT_EQ(c.Renter->GetRenteindtaegt(1), 500);
   EXPECT_EQ(c.GetNettorente(1), 500);
   EXPECT_EQ(c.GetNettorente(2), 800);
 }
