@@ -238,9 +238,17 @@ void TfBankMlm::RenteBtnClick() {
   InputTable1->setFocus();
 }
 
+void TfBankMlm::PlaceRenteBtn() { RenteBtn->move(Panel3->width() - RenteBtn->width() - 8, 4); }
+
 void TfBankMlm::resizeEvent(QResizeEvent* e) {
   TfPrListe::resizeEvent(e);
-  RenteBtn->move(Panel3->width() - RenteBtn->width() - 8, 4);
+  PlaceRenteBtn();
+}
+
+// The panel has its width only once the form is laid out.
+void TfBankMlm::FormActivate() {
+  TfPrListe::FormActivate();
+  PlaceRenteBtn();
 }
 
 void RegisterBankMlmForm() {

@@ -38,9 +38,13 @@ public:
   bool ValidateRows() override;
 
   void RenteBtnClick();
+  void FormActivate() override;
 
 protected:
   void resizeEvent(QResizeEvent* e) override;
+
+private:
+  void PlaceRenteBtn();
 };
 
 // The type choice's codes and texts.

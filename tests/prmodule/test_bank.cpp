@@ -227,6 +227,7 @@ TEST_F(Bank, IncomeAndExpenseMakeTheNetInterestAndLockTheBankCells) {
   EXPECT_FALSE(parent->InputGrid.SetActiveCell(1, TfBankMlm::ctNettoEx));
   EXPECT_EQ(parent->SumGrid.Number(2, 4), 1200);
   EXPECT_EQ(parent->SumGrid.Number(2, 5), 200);
+  SaveScreenshot(parent, "bankmlm");
   EXPECT_EQ(static_cast<TBankMlmObj*>(FromFile()->Kunde->BankKonti->GetItem(1))->GetNettorente(1), 1000);
 }
 
