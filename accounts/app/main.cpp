@@ -6,6 +6,7 @@
 #include "accounts/prdialoger.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
+#include "accounts/ubankmlm.h"
 #include "accounts/uejd.h"
 #include "accounts/ufralign.h"
 #include "accounts/ufrapers.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   RegisterFraPersForm();
   RegisterFraLignForm();
   RegisterEjdForm();
+  RegisterBankMlmForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();

@@ -322,3 +322,18 @@ std::string TBankMlmSortObj::GetSortKey(const TObjBase* item) const {
     default: return BasisKey(b, Column, 10);
   }
 }
+
+std::string TBankRntSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& b = As<TBankMlmObj>(item, ClassName());
+  if (Column == 0) return SortKeyText(b.GetTekst());
+  if (Column == 1) return SortKeyText(b.GetKontoNr());
+  if (!b.Renter) return {};
+  const TBankRntObj& r = *b.Renter;
+  switch (Column) {
+    case 2: return SortKeyAmount(r.GetRenteindtaegt(1));
+    case 3: return SortKeyAmount(r.GetRenteudgift(1));
+    case 4: return SortKeyAmount(r.GetRenteindtaegt(2));
+    case 5: return SortKeyAmount(r.GetRenteudgift(2));
+    default: return BasisKey(r, Column, 6);
+  }
+}

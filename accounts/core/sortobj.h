@@ -147,6 +147,16 @@ public:
   std::string GetSortKey(const TObjBase* item) const override;
 };
 
+// Bank accounts by their interest: 0 text, 1 account number, 2 interest income year 1,
+// 3 expense year 1, 4 income year 2, 5 expense year 2, 6 the interest record's voucher, 7 its
+// note flag.
+class TBankRntSortObj : public TPrSortBase {
+public:
+  using TPrSortBase::TPrSortBase;
+  const char* ClassName() const override { return "TBankRntSortObj"; }
+  std::string GetSortKey(const TObjBase* item) const override;
+};
+
 // Cash holdings: 0 text, 1 share of person 1, 2 amount 1 (closing), 3 amount 2 (opening),
 // 4 voucher, 5 note flag.
 class TKontantSortObj : public TPrSortBase {

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -22,6 +24,23 @@
 #include "common/tempenv.h"
 #include "data/prvdstrm.h"
 #include "platform/ui/entrytable.h"
+
+// Runs Step once a modal form of class F shows, from the event loop.
+template <class F>
+void WhenShown(std::function<void(F&)> step) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, step] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<F*>(w); f && f->isVisible() && f->IsModal() && f->ModalResult() == TModalResult::mrNone) {
+        timer->stop();
+        timer->deleteLater();
+        step(*f);
+        return;
+      }
+  });
+  timer->start();
+}
 
 struct PrFormTest : ::testing::Test {
   PrFormTest() {

@@ -19,23 +19,6 @@
 
 namespace {
 
-// Runs Step once a modal form of class F shows, from the event loop.
-template <class F>
-void WhenShown(std::function<void(F&)> step) {
-  auto* timer = new QTimer;
-  timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, step] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* f = dynamic_cast<F*>(w); f && f->isVisible() && f->IsModal() && f->ModalResult() == TModalResult::mrNone) {
-        timer->stop();
-        timer->deleteLater();
-        step(*f);
-        return;
-      }
-  });
-  timer->start();
-}
-
 struct Ejd : PrFormTest {
   TObjList& List() { return *S.Kunde().Ejendomme; }
   TEjendomObj& Rec(int i) { return *static_cast<TEjendomObj*>(List().GetItem(i)); }

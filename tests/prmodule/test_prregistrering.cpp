@@ -8,6 +8,7 @@
 #include "accounts/ufralign.h"
 #include "accounts/ufrapers.h"
 #include "accounts/uindso.h"
+#include "accounts/ubankmlm.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprliste.h"
 #include "accounts/uprstate.h"
@@ -47,6 +48,28 @@ TEST_F(Registrering, TheMenuItemOpensTheCashFormOnTheOpenCustomer) {
   ASSERT_TRUE(back);
   EXPECT_EQ(static_cast<const TKontantObj*>(back->Kunde->Kontanter->GetItem(1))->GetTekst(), "Kasse");
   EXPECT_TRUE(main->ValidateOpenForms());
+  delete form;
+  PRVinduesFabrikker() = saved;
+}
+
+TEST_F(Registrering, TheBankItemOpensTheBankForm) {
+  TPRVinduesFabrikker saved = PRVinduesFabrikker();
+  PRVinduesFabrikker().Indtastning.erase(cKindBankMlm);
+  auto main = std::make_unique<TMainForm>(nullptr, std::vector<std::string>{});
+  main->PR.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  main->PR.KundeFil = Dir.File("7654321.9D1");
+  main->CustomerOpen = true;
+  main->UpdateMenuItems();
+  EXPECT_FALSE(main->Handling("miBank")->isEnabled());
+  RegisterPRIndtastning();
+  RegisterBankMlmForm();
+  main->UpdateMenuItems();
+  ASSERT_TRUE(main->Handling("miBank")->isEnabled());
+  main->Handling("miBank")->trigger();
+  auto* form = dynamic_cast<TfBankMlm*>(main->OpenForm(cKindBankMlm));
+  ASSERT_TRUE(form);
+  EXPECT_TRUE(form->Registered);
+  EXPECT_EQ(main->PR.Kunde().BankKonti->GetCount(), 2);
   delete form;
   PRVinduesFabrikker() = saved;
 }
