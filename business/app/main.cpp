@@ -5,6 +5,7 @@
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "business/ubasis.h"
+#include "business/uejendom.h"
 #include "business/uhovtal.h"
 #include "business/uvirkimport.h"
 #include "business/uvistam.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   RegisterUdskriftsvalg();
   RegisterVirkImport();
   RegisterHovedtal();
+  RegisterEjendom();
   RegisterBasis();
   RegisterViStam();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
