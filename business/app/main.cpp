@@ -6,6 +6,7 @@
 #include "base/prompt.h"
 #include "business/ubasis.h"
 #include "business/uejendom.h"
+#include "business/uvsoind.h"
 #include "business/uhovtal.h"
 #include "business/uvirkimport.h"
 #include "business/uvistam.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   RegisterVirkImport();
   RegisterHovedtal();
   RegisterEjendom();
+  RegisterVSOInd();
   RegisterBasis();
   RegisterViStam();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
