@@ -221,7 +221,11 @@ void TfVSOInd::EjendomBtnClick() {
   EjendomDialogOpen = false;
 }
 
-void TfVSOInd::SpecBtnClick() {}
+void TfVSOInd::SpecBtnClick() {
+  if (ButtonCol != 1 && ButtonCol != 2) return;
+  // The per-business window comes with its own change.
+  ShowInformation("Specifikation af VSO oplysninger pr. virksomhed er ikke bygget endnu");
+}
 
 void TfVSOInd::ResetBtnClick() {
   const int c = ButtonCol;
