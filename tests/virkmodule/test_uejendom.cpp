@@ -15,6 +15,7 @@ protected:
   void SetUp() override {
     VirkModulTest::SetUp();
     SetCheckLock(false);
+    fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
     RegisterEjendom();
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include "business/uvsoind.h"
 #include "kit/ctqbtn.h"
 #include "platform/ui/entrytable.h"
+#include "common/qtapp.h"
 #include "virkmodulfixture.h"
 
 namespace {
@@ -18,6 +19,7 @@ protected:
   void SetUp() override {
     VirkModulTest::SetUp();
     SetCheckLock(false);
+    fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
     RegisterVSOInd();
   }
   void TearDown() override {
@@ -60,6 +62,7 @@ TEST_F(VSOIndTest, PSLLastYearStartsTheDepositAccountFromTheBasis) {
   EXPECT_EQ(f.Grid.Number(f.FindRowByTextNo(218), 1), 1000);
   EXPECT_EQ(f.Grid.Number(f.FindRowByTextNo(222), 1), 1200);
   EXPECT_EQ(Form->Virk.Person(1).VSOOplysninger.V[vsoIndskudskontoPrimo], 1200);
+  SaveScreenshot(&f, "vsoind");
 }
 
 TEST_F(VSOIndTest, VSOLastYearCarriesLastYearsDepositAccount) {
