@@ -5,6 +5,8 @@
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "business/ubasis.h"
+#include "business/uejendom.h"
+#include "business/uvsoind.h"
 #include "business/uhovtal.h"
 #include "business/uvirkimport.h"
 #include "business/uvistam.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
   RegisterUdskriftsvalg();
   RegisterVirkImport();
   RegisterHovedtal();
+  RegisterEjendom();
+  RegisterVSOInd();
   RegisterBasis();
   RegisterViStam();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);

@@ -34,3 +34,9 @@ void ShowVirkBemaerkning(std::string_view titel, uint16_t nr, std::string_view l
 // 1 save anyway (Yes), 3 Cancel (also Escape), otherwise 0.
 int AskSaveDespiteVirkBemaerkning(std::string_view titel, uint16_t nr, std::string_view linje1, uint8_t virk,
                                   std::string_view linje2, std::string_view linje3, std::string_view linje4);
+// A property's error: the location is "Virk. N Ejendom K" cut to 17 characters (empty when both
+// numbers are 0). The question answers 1 save anyway (Yes), 3 Cancel, otherwise 0.
+std::string EjdFejlTekst(std::string_view titel, uint16_t nr, std::string_view sektion, std::string_view tekst1,
+                         std::string_view tekst2, std::string_view tekst3, int ejendom, int virk);
+int AskSaveDespiteEjdFejl(std::string_view titel, uint16_t nr, std::string_view sektion, std::string_view tekst1,
+                          std::string_view tekst2, std::string_view tekst3, int ejendom, int virk);

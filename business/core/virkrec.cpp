@@ -273,10 +273,12 @@ bool IsAlleVirkAfstaaet100(const TVirkSession& s, int person) {
   return true;
 }
 
+bool HarSkemaBevaegelser(const TVirkRecord& v) { return v.HovedtalKilde == 2 && !SkemaBevaegelserTomme(v); }
+
 bool IsSkemaBevaegelserAngivet(const TVirkSession& s, int person) {
   for (int i = 1; i <= (s.Data().AntalVirk & 0xFF); ++i) {
     const TVirkRecord& v = s.Virk(i);
-    if (v.DriftPerson == person && (v.HovedtalKilde != 2 || SkemaBevaegelserTomme(v))) return false;
+    if (v.DriftPerson == person && !HarSkemaBevaegelser(v)) return false;
   }
   return true;
 }

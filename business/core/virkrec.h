@@ -42,6 +42,8 @@ void ClearIkkeValgteOrdninger(TVirkSession& s, int antalPersoner);
 bool IsAlleVirkAfvikletBlandet(const TVirkSession& s, int person);
 bool IsAlleVirkOmdannet100(const TVirkSession& s, int person);
 bool IsAlleVirkAfstaaet100(const TVirkSession& s, int person);
+// The business takes its deposits and withdrawals from its schedule, and some are not 0.
+bool HarSkemaBevaegelser(const TVirkRecord& v);
 bool IsSkemaBevaegelserAngivet(const TVirkSession& s, int person);
 bool HasDeltEjerskab(const TVirkSession& s, int person);
 void ClearPersonDisposition(TVirkSession& s);
