@@ -108,7 +108,7 @@ public:
   // The check on leaving: false, with the focus taken back, when it failed.
   bool LeaveCheck();
   // The grid's cells from EditValues and the row states.
-  void ShowValues();
+  virtual void ShowValues();
   void EndEdit();
   void SetActiveCell(int row, int col);
   void NextBtnClick();

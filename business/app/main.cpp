@@ -6,6 +6,7 @@
 #include "base/prompt.h"
 #include "business/ubasis.h"
 #include "business/uhovtal.h"
+#include "business/us569ind.h"
 #include "business/uvirkimport.h"
 #include "business/uvistam.h"
 #include "business/sdimain.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   RegisterUdskriftsvalg();
   RegisterVirkImport();
   RegisterHovedtal();
+  RegisterS569Ind();
   RegisterBasis();
   RegisterViStam();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
