@@ -44,7 +44,7 @@ constexpr TSkemaRad kRows[] = {
     {10091, rIn, '+', true},    {10092, rIn, '-', true},   {10093, rSum, 0, false},  {10094, rInfo, 0, false},
 };
 constexpr int cRows = static_cast<int>(std::size(kRows));
-// From this text on the owner's movements, with their own help.
+// From this row on the owner's movements, with their own help.
 constexpr int32_t cFoersteBevaegelse = 10084;
 // The last information row is the balance's equity: shown, never stored.
 constexpr int32_t cEgenkapitalFraBalance = 10094;
@@ -73,8 +73,11 @@ void TfS569Ind::FormCreate() {
 
 std::vector<RowDef> TfS569Ind::RowList() const {
   std::vector<RowDef> r;
-  for (const TSkemaRad& s : kRows)
-    r.push_back({s.TextNr, s.Kind, s.TextNr >= cFoersteBevaegelse ? cHjaelpBevaegelser : 0});
+  bool bevaegelser = false;
+  for (const TSkemaRad& s : kRows) {
+    bevaegelser = bevaegelser || s.TextNr == cFoersteBevaegelse;
+    r.push_back({s.TextNr, s.Kind, bevaegelser ? cHjaelpBevaegelser : 0});
+  }
   return r;
 }
 
