@@ -6,6 +6,7 @@
 #include "base/prompt.h"
 #include "business/ubasis.h"
 #include "business/uhovtal.h"
+#include "business/ukaoind.h"
 #include "business/us569ind.h"
 #include "business/uvirkimport.h"
 #include "business/uvistam.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   RegisterVirkImport();
   RegisterHovedtal();
   RegisterS569Ind();
+  RegisterKAOind();
   RegisterBasis();
   RegisterViStam();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
