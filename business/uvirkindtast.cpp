@@ -226,7 +226,7 @@ void TfVirkIndtast::Recalculate() {
   }
   MustCheck = true;
   Validated = false;
-  Main.NotifyVirkDataChanged();
+  if (TellsMainOfChange()) Main.NotifyVirkDataChanged();
 }
 
 void TfVirkIndtast::SaveChanges() {

@@ -86,6 +86,8 @@ public:
   virtual bool OtherAnswer(int answer) { (void)answer; return true; }
   // The window's own changes outside the grid, before the template's leave and close steps.
   virtual void BeforeLeave() {}
+  // Whether a recalculation tells the main window of the change.
+  virtual bool TellsMainOfChange() const { return true; }
 
   // ---- The template ----
   void InitBuffers();
@@ -117,7 +119,7 @@ public:
   void AdjustRowHeights(int page);
   void FitTextColumn();
   long RowHelpContext() const;
-  bool ShowHelp(uint16_t command);
+  virtual bool ShowHelp(uint16_t command);
   void Lommeregner1Click();
   // A calculator value dropped on a cell (Row, Col) of the grid; Row -1 off the cells.
   void InputTable1DragDrop(int row, int col, const std::string& text);

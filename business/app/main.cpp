@@ -6,10 +6,12 @@
 #include "base/prompt.h"
 #include "business/ubasis.h"
 #include "business/uejendom.h"
-#include "business/uvsoind.h"
 #include "business/uhovtal.h"
+#include "business/ukaoind.h"
+#include "business/us569ind.h"
 #include "business/uvirkimport.h"
 #include "business/uvistam.h"
+#include "business/uvsoind.h"
 #include "business/sdimain.h"
 #include "business/uprint.h"
 #include "kit/modulprogram.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   RegisterHovedtal();
   RegisterEjendom();
   RegisterVSOInd();
+  RegisterS569Ind();
+  RegisterKAOind();
   RegisterBasis();
   RegisterViStam();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
