@@ -6,10 +6,12 @@
 
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "base/tpstring.h"
 #include "business/core/virkbesked.h"
 #include "business/core/virkkontrol.h"
 #include "business/core/vsoopl.h"
 #include "business/sdimain.h"
+#include "business/uvirkindtast.h"
 #include "kit/helpfile.h"
 #include "platform/ui/entrytable.h"
 #include "taxcalc/bemaerkning.h"
@@ -64,6 +66,8 @@ TfKAOSpec::TfKAOSpec(TMainForm& main, uint8_t person, bool primo)
   connect(bnxCancel, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
   connect(bnxHelp, &QPushButton::clicked, this, [this] { bnxHelpClick(); });
   Grid.OnDoneEdit = [this](int row, int col) { InputTable1DoneEdit(row, col); };
+  InputTable1->OnCalculatorDrop = [this](int row, int col, const std::string& text) { InputTable1DragDrop(row, col, text); };
+  InputTable1->OnCalculatorDropOutside = [this](const std::string& text) { InputTable1DragDrop(-1, -1, text); };
   Grid.DefaultRowHeight = 17;
 }
 
@@ -149,6 +153,18 @@ bool TfKAOSpec::TakeCell(int row, int col) {
 }
 
 void TfKAOSpec::InputTable1DoneEdit(int row, int col) { TakeCell(row, col); }
+
+void TfKAOSpec::InputTable1DragDrop(int row, int col, const std::string& text) {
+  double value = 0;
+  if (!IsInputCell(row, col) || !TryStrToAmount(RemoveDots(text), value)) {
+    ShowInformation(cDropIkkeAabent);
+    return;
+  }
+  EndEdit();
+  Grid.SetActiveCell(row, col);
+  Grid.SetNumber(row, col, value);
+  TakeCell(row, col);
+}
 
 void TfKAOSpec::SaveData() {
   StoreValues();

@@ -43,6 +43,8 @@ public:
   // Whether the cell is one the operator types in.
   static bool IsInputCell(int row, int col);
   void InputTable1DoneEdit(int row, int col);
+  // A calculator value dropped on a cell; an item cell takes it as if typed.
+  void InputTable1DragDrop(int row, int col, const std::string& text);
   void OkBtnClick();
   void CancelBtnClick();
   void bnxHelpClick();

@@ -129,6 +129,37 @@ TEST_F(KAOindTest, SpecificationFixesTheOpeningItems) {
   }
 }
 
+TEST_F(KAOindTest, CalculatorDropsOnTheSpecification) {
+  Par(12);
+  TfKAOind& f = KAO();
+  Specificer(f, [&](TfKAOSpec& d) {
+    struct {
+      const char* Name;
+      int Row, Col;
+      const char* Text;
+      bool Refused;
+      double Total;
+    } const cases[] = {
+        {"an item with thousands dots", 2, 2, "500.000", false, 500000},
+        {"a text that is no number", 3, 2, "12a", true, 500000},
+        {"the subtotal", 9, 1, "10", true, 500000},
+        {"the net working capital", 10, 2, "10", true, 500000},
+        {"a heading", 1, 1, "10", true, 500000},
+        {"off the cells", -1, -1, "10", true, 500000},
+        {"trade debtors", 6, 1, "100.000", false, 600000},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Name);
+      Prompt->Messages.clear();
+      d.InputTable1DragDrop(c.Row, c.Col, c.Text);
+      EXPECT_EQ(Told(cDropIkkeAabent), c.Refused);
+      EXPECT_EQ(d.Grid.Number(12, 2), c.Total);
+    }
+    d.OkBtnClick();
+  });
+  EXPECT_EQ(Form->Virk.Person(1).KAOAfkastgrundlagPrimo, 600000);
+}
+
 TEST_F(KAOindTest, PersonWithoutABusinessShowsCapitalIncomeOnly) {
   Par(0);
   // The tax data give it at opening.
