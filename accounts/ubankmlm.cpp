@@ -93,10 +93,7 @@ TfBankMlm::TfBankMlm(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   RenteBtn->installEventFilter(this);
   connect(RenteBtn, &QPushButton::clicked, this, [this] { RenteBtnClick(); });
 
-  if (SinglePerson()) {
-    HiddenColumns.set(ctAndel);
-    for (int r = 1; r < ListCount(); ++r) static_cast<TBankMlmObj&>(Rec(r)).AndelPerson1 = 100;
-  }
+  SinglePersonOwnsAll<TBankMlmObj>(ctAndel);
   HiddenColumns.set(ctDelAar);
   if (!S.SumBankMlm) S.SumBankMlm = std::make_unique<TSumBankMlmObj>();
   ApplyHiddenColumns(InputGrid, HiddenColumns);

@@ -136,10 +136,7 @@ TfEjd::TfEjd(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   MessageBar->setSizeGripEnabled(false);
   static_cast<QVBoxLayout*>(Panel2->layout())->addWidget(MessageBar);
 
-  if (SinglePerson()) {
-    HiddenColumns.set(ctAndel);
-    for (int r = 1; r < ListCount(); ++r) static_cast<TEjendomObj&>(Rec(r)).AndelPerson1 = 100;
-  }
+  SinglePersonOwnsAll<TEjendomObj>(ctAndel);
   if (!S.SumEjendomme) S.SumEjendomme = std::make_unique<TSumEjendomObj>();
   ApplyHiddenColumns(InputGrid, HiddenColumns);
   InitBuffers();

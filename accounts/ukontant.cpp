@@ -53,10 +53,7 @@ TfKontant::TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
   SumGrid.Columns[0] = TCellComponent::Text();
   for (int c = 1; c <= 3; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
   for (auto& c : SumGrid.Columns) c.ReadOnly = true;
-  if (SinglePerson()) {
-    HiddenColumns.set(ctAndel);
-    for (int r = 1; r < ListCount(); ++r) static_cast<TKontantObj&>(Rec(r)).AndelPerson1 = 100;
-  }
+  SinglePersonOwnsAll<TKontantObj>(ctAndel);
   if (!S.SumKontanter) S.SumKontanter = std::make_unique<TSumLikvidMidlObj>();
   ApplyHiddenColumns(InputGrid, HiddenColumns);
   InitBuffers();

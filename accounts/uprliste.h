@@ -84,6 +84,14 @@ public:
   };
   TBilagPanel AddBilagPanel(const char* seLabel, const char* bilagLabel);
 
+  // A single person owns all of every record: the share column is hidden and each share is 100.
+  template <class TRec>
+  void SinglePersonOwnsAll(int shareCol) {
+    if (!SinglePerson()) return;
+    HiddenColumns.set(static_cast<size_t>(shareCol));
+    for (int r = 1; r < ListCount(); ++r) static_cast<TRec&>(Rec(r)).AndelPerson1 = 100;
+  }
+
 private:
   std::unique_ptr<TObjList> FCopy;
 };
