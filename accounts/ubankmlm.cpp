@@ -61,7 +61,7 @@ TfBankMlm::TfBankMlm(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   SetName("fBankMlm");
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
   // A share is a per cent: 0 to 100.
-  InputGrid.Columns[ctAndel] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctAndel] = PrBilagCelle();
   InputGrid.Columns[ctAndel].Alignment = TCellAlign::caRight;
   InputGrid.Columns[ctAndel].Mask.HasRange = true;
   InputGrid.Columns[ctAndel].Mask.RangeLo = 0;
@@ -74,7 +74,7 @@ TfBankMlm::TfBankMlm(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   InputGrid.Columns[ctDelAar] = TCellComponent::CheckBox();
   InputGrid.Columns[ctRegNr] = IndSENrCelle();
   InputGrid.Columns[ctKontoNr] = TCellComponent::Text(15);
-  InputGrid.Columns[ctBilag] = IndBilagCelle();
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();
   for (int c = 1; c <= 5; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
@@ -140,7 +140,7 @@ void TfBankMlm::StoreRow(int r) {
   }
   b.SENr = static_cast<int32_t>(std::trunc(std::clamp(InputGrid.Number(r, ctRegNr), -2147483648.0, 2147483647.0)));
   b.SetKontoNr(InputGrid.Text(r, ctKontoNr));
-  b.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 65535.0)));
+  b.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfBankMlm::ItemText(int r) const { return static_cast<const TBankMlmObj&>(Rec(r)).GetTekst(); }

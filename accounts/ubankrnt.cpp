@@ -32,7 +32,7 @@ TfBankRnt::TfBankRnt(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
   InputGrid.Columns[ctKontoNr] = TCellComponent::Text(15);
   for (int c : {ctIndtaegtNu, ctUdgiftNu, ctIndtaegtEx, ctUdgiftEx}) InputGrid.Columns[c] = PrBeloebCelle();
-  InputGrid.Columns[ctBilag] = IndBilagCelle();
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();
   for (int c = 1; c <= 2; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
@@ -80,7 +80,7 @@ void TfBankRnt::StoreRow(int r) {
   n.SetRenteudgift(1, InputGrid.Number(r, ctUdgiftNu));
   n.SetRenteindtaegt(2, InputGrid.Number(r, ctIndtaegtEx));
   n.SetRenteudgift(2, InputGrid.Number(r, ctUdgiftEx));
-  n.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 65535.0)));
+  n.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfBankRnt::ItemText(int r) const { return Konto(r).GetTekst(); }

@@ -84,7 +84,7 @@ TfEjd::TfEjd(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
     : TfPrListe(owner, s, forms, Parameters(), {ctVaerdiPrimo, ctFradragEx}, {ctEjdNr, ctBilag, ctNote}) {
   SetName("fEjd");
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
-  InputGrid.Columns[ctAndel] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctAndel] = PrBilagCelle();
   InputGrid.Columns[ctAndel].Mask.HasRange = true;
   InputGrid.Columns[ctAndel].Mask.RangeLo = 0;
   InputGrid.Columns[ctAndel].Mask.RangeHi = 100;
@@ -93,7 +93,7 @@ TfEjd::TfEjd(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   for (int c : {ctVaerdiUltimo, ctVaerdiPrimo, ctFradragNu, ctFradragEx}) InputGrid.Columns[c] = Vaerdi();
   InputGrid.Columns[ctUdlej] = TCellComponent::CheckBox();
   InputGrid.Columns[ctEjdNr] = TCellComponent::Text(11);
-  InputGrid.Columns[ctBilag] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   InputGrid.OnPickButton = [this](int row, int col) {
     if (!Registered || row < 1 || !IsPickListColumn(col)) return;
@@ -180,7 +180,7 @@ void TfEjd::StoreRow(int r) {
   e.SetFradragKapitalIndk(1, InputGrid.Number(r, ctFradragNu));
   e.SetFradragKapitalIndk(2, InputGrid.Number(r, ctFradragEx));
   e.SetEjdNr(InputGrid.Text(r, ctEjdNr));
-  e.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 65535.0)));
+  e.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfEjd::ItemText(int r) const { return static_cast<const TEjendomObj&>(Rec(r)).GetTekst(); }

@@ -47,7 +47,7 @@ TfEjdAnsk::TfEjdAnsk(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
     InputGrid.Columns[c] = Beloeb("999,999,999", 0);
   for (int c : {ctTilAfgangNu, ctTilAfgangEx}) InputGrid.Columns[c] = Beloeb("iii,iii,iii", -99999999);
   InputGrid.Columns[ctTilAfgSpec] = TCellComponent::CheckBox();
-  InputGrid.Columns[ctBilag] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();
   for (int c = 1; c <= 4; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
@@ -100,7 +100,7 @@ void TfEjdAnsk::StoreRow(int r) {
   a.SetSalgssum(2, InputGrid.Number(r, ctSalgssumEx));
   a.SetAvance(1, InputGrid.Number(r, ctAvanceNu));
   a.SetAvance(2, InputGrid.Number(r, ctAvanceEx));
-  a.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 65535.0)));
+  a.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfEjdAnsk::ItemText(int r) const { return Ejendom(r).GetTekst(); }

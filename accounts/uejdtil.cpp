@@ -47,7 +47,7 @@ TfEjdTil::TfEjdTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
     InputGrid.Columns[c].Mask.RangeLo = -99999999;
     InputGrid.Columns[c].Mask.RangeHi = 999999999;
   }
-  InputGrid.Columns[ctBilag] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();
   for (int c = 1; c <= 2; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
@@ -88,7 +88,7 @@ void TfEjdTil::StoreRow(int r) {
   t.SetTekst(InputGrid.Text(r, ctTekst));
   t.SetTilAfgang(1, InputGrid.Number(r, ctTilAfgangNu));
   t.SetTilAfgang(2, InputGrid.Number(r, ctTilAfgangEx));
-  t.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 65535.0)));
+  t.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfEjdTil::ItemText(int r) const { return static_cast<const TTilAfgObj&>(Rec(r)).GetTekst(); }

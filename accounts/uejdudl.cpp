@@ -45,8 +45,6 @@ std::string FormatHeader(std::string text) {
   return text;
 }
 
-uint16_t TilWord(double v) { return static_cast<uint16_t>(std::trunc(std::clamp(v, 0.0, 65535.0))); }
-
 enum : uint8_t { Sommerhus = 3, Grund = 4 };
 
 }  // namespace
@@ -88,7 +86,7 @@ TfEjdUdl::TfEjdUdl(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
   InputGrid.Columns[ctTekst1] = TCellComponent::Text(100);
   InputGrid.Columns[ctVaerdier1] = Beloeb();
   InputGrid.Columns[ctVaerdier1Ex] = Beloeb();
-  InputGrid.Columns[ctBilag1] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctBilag1] = PrBilagCelle();
   InputGrid.Columns[ctNote1] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();
   for (int c = 1; c <= 5; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
@@ -161,7 +159,7 @@ void TfEjdUdl::BuildLetting() {
   UdgiftGrid.Columns[ctVaerdier2] = Beloeb();
   UdgiftGrid.Columns[ctVaerdier2Ex] = Beloeb();
   UdgiftGrid.Columns[ctFradrag2] = TCellComponent::CheckBox();
-  UdgiftGrid.Columns[ctBilag2] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  UdgiftGrid.Columns[ctBilag2] = PrBilagCelle();
   UdgiftGrid.Columns[ctNote2] = TCellComponent::CheckBox();
   InputTable2 = new TOvcTable(UdgiftGrid, Panel6);
   InputTable2->setObjectName("InputTable2");
@@ -242,7 +240,7 @@ void TfEjdUdl::BuildLetting() {
     l.SetBeloeb(1, UdgiftGrid.Number(row, ctVaerdier2));
     l.SetBeloeb(2, UdgiftGrid.Number(row, ctVaerdier2Ex));
     l.EjFradrag = UdgiftGrid.Cell(row, ctFradrag2).Checked ? 1 : 0;
-    l.Bilag = TilWord(UdgiftGrid.Number(row, ctBilag2));
+    l.Bilag = BilagNr(UdgiftGrid.Number(row, ctBilag2));
     AfterChange();
   };
   UdlejGrid.OnDoneEdit = [this](int, int) {
@@ -313,7 +311,7 @@ void TfEjdUdl::StoreRow(int r) {
   l.SetTekst(InputGrid.Text(r, ctTekst1));
   l.SetBeloeb(1, InputGrid.Number(r, ctVaerdier1));
   l.SetBeloeb(2, InputGrid.Number(r, ctVaerdier1Ex));
-  l.Bilag = TilWord(InputGrid.Number(r, ctBilag1));
+  l.Bilag = BilagNr(InputGrid.Number(r, ctBilag1));
 }
 
 std::string TfEjdUdl::ItemText(int r) const { return static_cast<const TUdlejIndtaegtObj&>(Rec(r)).GetTekst(); }

@@ -56,7 +56,7 @@ TfFradragListe::TfFradragListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms
   if (ctKapRegPriv >= 0) InputGrid.Columns[ctKapRegPriv] = TCellComponent::CheckBox();
   InputGrid.Columns[ctSENr] = TCellComponent::Numeric("99999999", 0, TPictureDataType::pdInteger);
   InputGrid.Columns[ctKontoNr] = TCellComponent::Text(15);
-  InputGrid.Columns[ctBilag] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Numeric("9999", 0, TPictureDataType::pdWord);
   SumGrid.Columns[1] = TCellComponent::Text();
@@ -97,7 +97,7 @@ void TfFradragListe::StoreRow(int r) {
   if (ctKapRegPriv >= 0) f.KapRegPriv = InputGrid.Cell(r, ctKapRegPriv).Checked ? 1 : 0;
   f.SENr = static_cast<int32_t>(std::trunc(std::clamp(InputGrid.Number(r, ctSENr), 0.0, 99999999.0)));
   f.SetKontoNr(InputGrid.Text(r, ctKontoNr));
-  f.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 999.0)));
+  f.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfFradragListe::ItemText(int r) const { return Fradr(List(), r).GetTekst(); }

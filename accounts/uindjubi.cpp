@@ -44,7 +44,7 @@ TfIndJubi::TfIndJubi(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
   InputGrid.Columns[ctType].Mask.RangeHi = 9;
   for (int c = ctIndkomst; c <= ctTingsgaverEx; ++c) InputGrid.Columns[c] = IndBeloebCelle();
   InputGrid.Columns[ctSENr] = IndSENrCelle();
-  InputGrid.Columns[ctBilag] = IndBilagCelle();
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text(100);
   for (int c = 1; c <= 3; ++c) {
@@ -103,7 +103,7 @@ void TfIndJubi::StoreRow(int r) {
     j.SetHerafTingsgaver(y, InputGrid.Number(r, ctTingsgaver + o));
   }
   j.SENr = static_cast<int32_t>(std::trunc(std::clamp(InputGrid.Number(r, ctSENr), 0.0, 99999999.0)));
-  j.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 999.0)));
+  j.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfIndJubi::ItemText(int r) const { return Jubi(r).GetTekst(); }

@@ -49,11 +49,6 @@ TCellComponent IndSENrCelle() {
   return c;
 }
 
-TCellComponent IndBilagCelle() {
-  TCellComponent c = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
-  c.Alignment = TCellAlign::caRight;
-  return c;
-}
 
 bool KanSletteSeddelLinie(const std::string& tekst, uint16_t oplSeddelNr) {
   if (oplSeddelNr == 0) return true;
@@ -98,7 +93,7 @@ TfIndLon::TfIndLon(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
   for (int c = ctIndkomst; c <= ctSPBidragEx; ++c) InputGrid.Columns[c] = IndBeloebCelle();
   InputGrid.Extra = {Beloeb(-99999999)};
   InputGrid.Columns[ctSENr] = IndSENrCelle();
-  InputGrid.Columns[ctBilag] = IndBilagCelle();
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Numeric("9999", 0, TPictureDataType::pdWord);
   SumGrid.Columns[0].Alignment = TCellAlign::caRight;
@@ -191,7 +186,7 @@ void TfIndLon::StoreRow(int r) {
     l.SetSPBidrag(y, InputGrid.Number(r, ctSPBidrag + o));
   }
   l.SENr = static_cast<int32_t>(std::trunc(std::clamp(InputGrid.Number(r, ctSENr), 0.0, 99999999.0)));
-  l.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 999.0)));
+  l.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfIndLon::ItemText(int r) const { return Lon(r).GetTekst(); }

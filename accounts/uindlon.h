@@ -18,9 +18,8 @@ inline constexpr int cKindLonIndk = 1, cKindOplSeddel = 2, cKindPersGoder = 3, c
 
 // The amount cell of the income forms: 0 to 999 999 999 kroner.
 TCellComponent IndBeloebCelle();
-// The CVR/SE number (8 digits) and the voucher number (3 digits).
+// The CVR/SE number (8 digits).
 TCellComponent IndSENrCelle();
-TCellComponent IndBilagCelle();
 // A line an information slip made can go only with its slip: false after telling so when
 // OplSeddelNr is not 0.
 bool KanSletteSeddelLinie(const std::string& tekst, uint16_t oplSeddelNr);

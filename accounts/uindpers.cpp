@@ -47,7 +47,7 @@ TfIndPers::TfIndPers(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
   InputGrid.Columns[ctDetteAar] = IndBeloebCelle();
   InputGrid.Columns[ctSidsteAar] = IndBeloebCelle();
   InputGrid.Columns[ctSENr] = IndSENrCelle();
-  InputGrid.Columns[ctBilag] = IndBilagCelle();
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text(100);
   for (int c = 1; c <= 2; ++c) {

@@ -55,7 +55,7 @@ TfIndSo::TfIndSo(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int p
   InputGrid.Columns[ctDage] = TCellComponent::Numeric("999", 0, TPictureDataType::pdDouble);
   for (int c = ctFradragsIndkomst; c <= ctSPBidrag2; ++c) InputGrid.Columns[c] = PrBeloebCelle();
   InputGrid.Columns[ctSENr] = TCellComponent::Numeric("99999999", 0, TPictureDataType::pdInteger);
-  InputGrid.Columns[ctBilag] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Numeric("9999", 0, TPictureDataType::pdWord);
   SumGrid.Columns[1] = TCellComponent::Text();
@@ -110,7 +110,7 @@ void TfIndSo::StoreRow(int r) {
     k.SetSPBidrag(year, InputGrid.Number(r, c + 3));
   }
   k.SENr = static_cast<int32_t>(std::trunc(std::clamp(InputGrid.Number(r, ctSENr), 0.0, 99999999.0)));
-  k.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 999.0)));
+  k.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfIndSo::ItemText(int r) const { return So(List(), r).GetTekst(); }

@@ -42,13 +42,13 @@ TfKontant::TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
   SetName("fKontant");
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
   // A share is a per cent: 0 to 100.
-  InputGrid.Columns[ctAndel] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctAndel] = PrBilagCelle();
   InputGrid.Columns[ctAndel].Mask.HasRange = true;
   InputGrid.Columns[ctAndel].Mask.RangeLo = 0;
   InputGrid.Columns[ctAndel].Mask.RangeHi = 100;
   InputGrid.Columns[ctUltimo] = PrBeloebCelle();
   InputGrid.Columns[ctPrimo] = PrBeloebCelle();
-  InputGrid.Columns[ctBilag] = TCellComponent::Numeric("999", 0, TPictureDataType::pdWord);
+  InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();
   for (int c = 1; c <= 3; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
@@ -86,7 +86,7 @@ void TfKontant::StoreRow(int r) {
   k.AndelPerson1 = static_cast<uint8_t>(std::trunc(std::clamp(InputGrid.Number(r, ctAndel), 0.0, 100.0)));
   k.SetBeloeb(1, InputGrid.Number(r, ctUltimo));
   k.SetBeloeb(2, InputGrid.Number(r, ctPrimo));
-  k.Bilag = static_cast<uint16_t>(std::trunc(std::clamp(InputGrid.Number(r, ctBilag), 0.0, 65535.0)));
+  k.Bilag = BilagNr(InputGrid.Number(r, ctBilag));
 }
 
 std::string TfKontant::ItemText(int r) const { return static_cast<const TKontantObj&>(Rec(r)).GetTekst(); }

@@ -1,5 +1,8 @@
 #include "accounts/uprliste.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "accounts/core/kontoarter.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkolonner.h"
@@ -31,6 +34,10 @@ TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
 }
 
 TfPrListe::~TfPrListe() = default;
+
+TCellComponent PrBilagCelle() { return TCellComponent::Numeric("999", 0, TPictureDataType::pdWord); }
+
+uint16_t BilagNr(double cell) { return static_cast<uint16_t>(std::trunc(std::clamp(cell, 0.0, 65535.0))); }
 
 TfPrListe::TBilagPanel TfPrListe::AddBilagPanel(const char* seLabel, const char* bilagLabel) {
   TBilagPanel p{};

@@ -96,6 +96,10 @@ private:
   std::unique_ptr<TObjList> FCopy;
 };
 
+// The voucher number cell of the entry lists, and the number it stores.
+TCellComponent PrBilagCelle();
+uint16_t BilagNr(double cell);
+
 // An entry form made for the main window: it saves through the window, and its handlers run
 // from now on.
 void AttachEntryForm(TfPrListe& form, TMainForm& main);
