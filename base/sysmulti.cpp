@@ -164,23 +164,31 @@ uint8_t ShareModeToFileMode(uint8_t shareIndex) {
   return kShareModes[shareIndex];
 }
 
-uint16_t GetCurrentSecond() {
-  const std::time_t t = std::time(nullptr);
+namespace {
+
+// One clock for the second and for the sleep to its end: time() reads a coarse clock that can
+// lag the fine one by a tick, and the wait then overslept into the second after.
+uint16_t SecondOf(std::chrono::system_clock::time_point at) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(at);
   std::tm tm{};
   localtime_r(&t, &tm);
   return static_cast<uint16_t>(tm.tm_sec % 60);
 }
 
+}  // namespace
+
+uint16_t GetCurrentSecond() { return SecondOf(std::chrono::system_clock::now()); }
+
 void WaitNextSecond(uint16_t& lastSecond, int& retries) {
   // Sleep to just past the next second boundary instead of spinning on the clock.
   for (;;) {
-    const uint16_t now = GetCurrentSecond();
+    const auto at = std::chrono::system_clock::now();
+    const uint16_t now = SecondOf(at);
     if (now != lastSecond) {
       lastSecond = now;
       break;
     }
-    const auto since = std::chrono::system_clock::now().time_since_epoch();
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % 1000;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % 1000;
     std::this_thread::sleep_for(std::chrono::milliseconds(1000 - ms + 5));
   }
   --retries;
