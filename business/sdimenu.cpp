@@ -64,6 +64,7 @@ bool IGate(uint8_t ordning, TVirkIndtastArt art) {
     case TVirkIndtastArt::Ejendom:
     case TVirkIndtastArt::VSOInd: return ordning == cOrdningVSO;
     case TVirkIndtastArt::KAOind: return ordning == cOrdningKAO;
+    case TVirkIndtastArt::UnderVSOInd: return false;
   }
   return false;
 }

@@ -96,7 +96,18 @@ bool TfVirkIndtast::Registered() const {
   return Main.IndtastVinduer[static_cast<std::size_t>(Art)].Vindue == this;
 }
 
-int TfVirkIndtast::CurrentVirk() const { return TabSet ? TabSet->TabIndex() + 1 : 1; }
+int TfVirkIndtast::CurrentVirk() const {
+  if (!TabSet) return 1;
+  const int i = TabSet->TabIndex();
+  if (i >= 0 && i < static_cast<int>(FTabVirk.size())) return FTabVirk[static_cast<std::size_t>(i)];
+  return i + 1;
+}
+
+std::vector<int> TfVirkIndtast::TabVirksomheder() const {
+  std::vector<int> l;
+  for (int i = 1; i <= VirkCount(); ++i) l.push_back(i);
+  return l;
+}
 
 int TfVirkIndtast::VirkCount() const { return Main.Virk.Data().AntalVirk; }
 
@@ -114,7 +125,10 @@ void TfVirkIndtast::FormCreate() {
   Grid.ColWidths[0] = 340;
   SetValueColumnWidths(Grid, ValueCols);
   if (TabSet) {
-    for (int i = 2; i <= VirkCount(); ++i) TabSet->AddTab(std::to_string(i));
+    FTabVirk = TabVirksomheder();
+    if (FTabVirk.empty()) FTabVirk.push_back(1);
+    TabSet->setTabText(0, QString::number(FTabVirk[0]));
+    for (std::size_t i = 1; i < FTabVirk.size(); ++i) TabSet->AddTab(std::to_string(FTabVirk[i]));
     TabSet->SetTabIndex(0);
     const bool flere = VirkCount() > 1;
     NextBtn->setEnabled(flere);
@@ -342,7 +356,9 @@ void TfVirkIndtast::PrevBtnClick() {
 }
 
 void TfVirkIndtast::SelectVirk(int virk) {
-  if (TabSet && virk >= 1 && virk <= TabSet->count() && virk != CurrentVirk()) TabSet->SelectTab(virk - 1);
+  if (!TabSet || virk == CurrentVirk()) return;
+  const auto it = std::find(FTabVirk.begin(), FTabVirk.end(), virk);
+  if (it != FTabVirk.end()) TabSet->SelectTab(static_cast<int>(it - FTabVirk.begin()));
 }
 
 void TfVirkIndtast::TabSetChange() {

@@ -67,7 +67,8 @@ public:
   TVirkSession& Virk();
   int RowCount() const { return static_cast<int>(RowDefs.size()) - 1; }
   // The window is the one the main window holds for its code.
-  bool Registered() const;
+  virtual bool Registered() const;
+  // The business of the shown tab; SelectVirk takes a business number too.
   int CurrentVirk() const;
   int VirkCount() const;
 
@@ -82,6 +83,8 @@ public:
   using TForm::SetCaption;
   virtual void SetCaption(int virk) = 0;
   virtual long FormHelpContext() const = 0;
+  // The businesses the tabs show, in tab order: every business, unless a window says otherwise.
+  virtual std::vector<int> TabVirksomheder() const;
   // What the window does with an answer the template does not know; true lets the operator go.
   virtual bool OtherAnswer(int answer) { (void)answer; return true; }
   // The window's own changes outside the grid, before the template's leave and close steps.
@@ -146,6 +149,7 @@ protected:
   virtual void TakeFocusBack();
 
   bool FChecking = false;
+  std::vector<int> FTabVirk;
   // The gate of the main window ran the check since the last activation.
   bool FLeaveChecked = false;
   int FShownVirk = 1;

@@ -2,7 +2,9 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "base/numdate.h"
 #include "business/core/virkbesked.h"
@@ -13,6 +15,7 @@
 #include "business/core/vsoindregler.h"
 #include "business/sdimain.h"
 #include "business/ukorrejd.h"
+#include "business/uuvsoind.h"
 #include "platform/ui/entrytable.h"
 
 namespace {
@@ -221,10 +224,56 @@ void TfVSOInd::EjendomBtnClick() {
   EjendomDialogOpen = false;
 }
 
+namespace {
+
+// The areas equal in every byte but those of the amount set aside at the end of the year, which
+// the per-business dialog does not sum.
+bool SammeUdenHensatUltimo(const TVsoBlok& a, const TVsoBlok& b) {
+  for (int e = 0; e < cVsoAntal; ++e)
+    if (e != vsoHensatSenereHaevningUltimo && std::memcmp(&a.V[e], &b.V[e], sizeof(double)) != 0) return false;
+  return true;
+}
+
+}  // namespace
+
 void TfVSOInd::SpecBtnClick() {
-  if (ButtonCol != 1 && ButtonCol != 2) return;
-  // The per-business window comes with its own change.
-  ShowInformation("Specifikation af VSO oplysninger pr. virksomhed er ikke bygget endnu");
+  const int c = ButtonCol;
+  if (c != 1 && c != 2) return;
+  EndEdit();
+  StoreValues(1);
+  TVirkPersonRec& pr = Virk().Person(c);
+  const uint8_t flag = pr.VSOSpecificeret;
+  const TVsoBlok person = pr.VSOOplysninger;
+  std::vector<TVsoBlok> virk;
+  for (int i = 1; i <= VirkCount(); ++i) virk.push_back(Virk().Virk(i).VirkVSOOplysninger);
+  std::unique_ptr<TfUnderVSOInd> dlg(CreateForm<TfUnderVSOInd>(Main, person, static_cast<uint8_t>(c)));
+  if (Main.AlwaysMaxWindows) dlg->setWindowState(Qt::WindowMaximized);
+  const bool ok = dlg->ShowModal() == TModalResult::mrOk;
+  dlg.reset();
+  if (ok) {
+    LoadValues(1);
+    pr.VSOSpecificeret = 1;
+    if (!SammeUdenHensatUltimo(pr.VSOOplysninger, person)) Changed = true;
+  } else {
+    bool aendret = pr.VSOSpecificeret != flag || std::memcmp(&pr.VSOOplysninger, &person, sizeof person) != 0;
+    pr.VSOSpecificeret = flag;
+    pr.VSOOplysninger = person;
+    for (int i = 1; i <= VirkCount(); ++i) {
+      TVsoBlok& a = Virk().Virk(i).VirkVSOOplysninger;
+      aendret = aendret || std::memcmp(&a, &virk[static_cast<std::size_t>(i - 1)], sizeof a) != 0;
+      a = virk[static_cast<std::size_t>(i - 1)];
+    }
+    // The dialog's close may have written what the operator then refused: the file takes the
+    // restored data too.
+    if (aendret) Main.SaveVirkKunde();
+  }
+  Main.ActiveFormCode = static_cast<uint8_t>(Art);
+  for (int p = FirstPerson; p <= LastPerson; ++p) BeregnPersonVsoGrundlag(Virk(), p);
+  LoadValues(1);
+  if (!SammeUdenHensatUltimo(pr.VSOOplysninger, person)) Recalculate();
+  ShowValues();
+  InputTable1->setFocus();
+  InputTable1ActiveCellChanged(Grid.ActiveRow(), Grid.ActiveCol());
 }
 
 void TfVSOInd::ResetBtnClick() {

@@ -16,8 +16,11 @@ class QWidget;
 class TForm;
 class TMainForm;
 
-// The entry windows by their active-form codes.
-enum class TVirkIndtastArt : uint8_t { Basis = 1, Hovedtal = 2, Ejendom = 3, S569Ind = 4, VSOInd = 5, KAOind = 9 };
+// The entry windows by their active-form codes. The VSO information per business is a modal dialog
+// of the VSO window and has no place in the registry.
+enum class TVirkIndtastArt : uint8_t {
+  Basis = 1, Hovedtal = 2, Ejendom = 3, S569Ind = 4, VSOInd = 5, KAOind = 9, UnderVSOInd = 20
+};
 inline constexpr int cVirkIndtastKoder = 10;
 
 // An entry window as the main window sees it: the window itself and its answers to the gates.

@@ -1,14 +1,20 @@
 // The VSO information window: the rows the scheme of last year opens, the derived lines after a
-// store, the property correction taken into the active cell, and deleting the specification.
+// store, the property correction taken into the active cell, the specification per business with
+// its sum questions and its refusal, and deleting the specification.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 #include "business/core/virkejendom.h"
 #include "business/ukorrejd.h"
+#include "business/uuvsoind.h"
 #include "business/uvsoind.h"
 #include "kit/ctqbtn.h"
 #include "platform/ui/entrytable.h"
+#include "platform/ui/tabs.h"
 #include "common/qtapp.h"
 #include "virkmodulfixture.h"
 
@@ -42,6 +48,52 @@ protected:
     const int r = f.FindRowByTextNo(textNr);
     return f.RowStates[r].Kind == cVirkRowInput && f.RowStates[r].Locked[col - 1] == 0;
   }
+  // Person 1 runs businesses 1 and 3, person 2 business 2.
+  void ToVirksomheder(uint8_t sidsteAar, const std::function<void(TVirkSession&)>& more = {}) {
+    MakeKunde(TKundeIndhold().MedVirk([&](TVirkSession& v) {
+      AddNamedVirk(v, 1, 100);
+      AddNamedVirk(v, 2, 0);
+      AddNamedVirk(v, 1, 100);
+      v.Person(1).OrdningSidsteAar = sidsteAar;
+      if (more) more(v);
+    }));
+    Open();
+  }
+  // The specification of person 1, the dialog run by Steps. A dialog the steps leave open is
+  // cancelled after some seconds, so that a failing test cannot hang.
+  void Specificer(TfVSOInd& f, const std::function<void(TfUnderVSOInd&)>& steps) {
+    f.SetActiveCell(f.FindRowByTextNo(203), 1);
+    f.InputTable1ActiveCellChanged(f.Grid.ActiveRow(), 1);
+    ASSERT_TRUE(f.SpecBtn->isEnabled());
+    bool ran = false;
+    QPointer<TfUnderVSOInd> seen;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (ran) {
+        if (seen && seen->isVisible() && clock.elapsed() > 5000) {
+          ADD_FAILURE() << "the dialog stayed open";
+          seen->Changed = seen->CancelChanged = false;
+          seen->SetModalResult(TModalResult::mrCancel);
+        }
+        return;
+      }
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TfUnderVSOInd*>(w); d && d->isVisible()) {
+          ran = true;
+          seen = d;
+          steps(*d);
+          return;
+        }
+    });
+    poll.start();
+    f.SpecBtnClick();
+    poll.stop();
+    EXPECT_TRUE(ran);
+  }
+  static double Vist(const TfVirkIndtast& f, int textNr, int col) { return f.Grid.Number(f.FindRowByTextNo(textNr), col); }
   void Kunde(uint8_t sidsteAar) {
     MakeKunde(TKundeIndhold().MedVirk([sidsteAar](TVirkSession& v) {
       AddNamedVirk(v, 1, 100);
@@ -125,6 +177,131 @@ TEST_F(VSOIndTest, DeletingTheSpecificationOpensThePersonRows) {
   EXPECT_EQ(Form->Virk.Person(1).VSOOplysninger.V[vsoSkattemaessigtIndestaaende], 700);
   EXPECT_TRUE(RowOpen(f, 203, 1));
   EXPECT_FALSE(f.ResetBtn->isEnabled());
+}
+
+TEST_F(VSOIndTest, SpecificationPerBusinessSumsIntoThePerson) {
+  ToVirksomheder(cOrdningPSL, [](TVirkSession& v) { v.Virk(3).Hovedtal.V[htKontingentArbejdsgiver] = 300; });
+  TfVSOInd& f = VSOInd();
+  Specificer(f, [&](TfUnderVSOInd& d) {
+    ASSERT_EQ(d.TabSet->count(), 2);
+    EXPECT_EQ(d.TabSet->tabText(0).toStdString(), "1");
+    EXPECT_EQ(d.TabSet->tabText(1).toStdString(), "3");
+    EXPECT_TRUE(d.TabSet->isVisible());
+    EXPECT_EQ(d.Caption(), "VSO-oplysninger for virksomhed nr. 1 - Virksomhed 1");
+    EXPECT_EQ(d.HeaderTexts[2], " Person 1 i alt");
+    EXPECT_TRUE(d.Grid.Columns[2].ReadOnly);
+    Tast(d, d.FindRowByTextNo(203), 1, "1000");
+    EXPECT_EQ(Vist(d, 203, 2), 1000);
+    d.NextBtnClick();
+    EXPECT_EQ(d.CurrentVirk(), 3);
+    EXPECT_EQ(d.Caption(), "VSO-oplysninger for virksomhed nr. 3 - Virksomhed 3");
+    EXPECT_EQ(Vist(d, 203, 1), 0);
+    // The business's own fee in its withdrawals.
+    EXPECT_EQ(Vist(d, 234, 1), 300);
+    Tast(d, d.FindRowByTextNo(203), 1, "500");
+    EXPECT_EQ(Vist(d, 203, 2), 1500);
+    EXPECT_EQ(Vist(d, 210, 1), 500);
+    SaveScreenshot(&d, "undervsoind");
+    d.OkBtnClick();
+  });
+  EXPECT_TRUE(Prompt->Questions.empty());
+  const TVirkPersonRec& p = Form->Virk.Person(1);
+  EXPECT_EQ(p.VSOSpecificeret, 1);
+  EXPECT_EQ(p.VSOOplysninger.V[vsoSkattemaessigtIndestaaende], 1500);
+  EXPECT_EQ(Form->Virk.Virk(1).VirkVSOOplysninger.V[vsoSkattemaessigtIndestaaende], 1000);
+  EXPECT_EQ(Form->Virk.Virk(3).VirkVSOOplysninger.V[vsoSkattemaessigtIndestaaende], 500);
+  EXPECT_TRUE(f.Changed);
+  for (int t : {203, 207, 213, 219, 249}) EXPECT_FALSE(RowOpen(f, t, 1)) << t;
+  EXPECT_TRUE(RowOpen(f, 203, 2));
+  EXPECT_EQ(Vist(f, 203, 1), 1500);
+  f.InputTable1->OnMouseRelease(f.FindRowByTextNo(203), 1);
+  EXPECT_TRUE(f.ResetBtn->isEnabled());
+}
+
+TEST_F(VSOIndTest, SumQuestionsAskOnceAndTheLastOnlyAfterAnApprovedDisposal) {
+  struct {
+    bool Godkendt;
+    std::size_t Questions;
+  } const cases[] = {{false, 2}, {true, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Godkendt);
+    Prompt->Questions.clear();
+    ToVirksomheder(cOrdningVSO, [&](TVirkSession& v) {
+      v.Person(1).DispositionGodkendt = c.Godkendt;
+      v.Person(1).VSOOplysninger.V[vsoHensatFaktiskHaevningPrimo] = 400;
+    });
+    TfVSOInd& f = VSOInd();
+    Specificer(f, [&](TfUnderVSOInd& d) {
+      d.NextBtnClick();
+      Tast(d, d.FindRowByTextNo(205), 1, "100");
+      Tast(d, d.FindRowByTextNo(248), 1, "70");
+      // No goes back to the row on the first business.
+      Prompt->Answers.push_back(TModalResult::mrNo);
+      EXPECT_FALSE(d.ValidateForm());
+      ASSERT_EQ(Prompt->Questions.size(), 1u);
+      EXPECT_EQ(Prompt->Questions[0], UnderscoreToNewline(
+                                          "Hensat til senere faktisk hævning primo fordelt_på virksomheder summeres "
+                                          "til              100.__Summen er tidligere angivet til              "
+                                          "400!__Er det i orden at ændre summen til              100?"));
+      EXPECT_EQ(d.CurrentVirk(), 1);
+      EXPECT_EQ(d.Grid.ActiveRow(), d.FindRowByTextNo(205));
+      Prompt->Answers.push_back(TModalResult::mrYes);
+      if (c.Godkendt) Prompt->Answers.push_back(TModalResult::mrYes);
+      EXPECT_TRUE(d.ValidateForm());
+      d.OkBtnClick();
+    });
+    ASSERT_EQ(Prompt->Questions.size(), c.Questions);
+    if (c.Godkendt) {
+      EXPECT_NE(Prompt->Questions[2].find("Hensat til senere hævning ultimo"), std::string::npos) << Prompt->Questions[2];
+    }
+    EXPECT_EQ(Form->Virk.Person(1).VSOOplysninger.V[vsoHensatFaktiskHaevningPrimo], 100);
+    EXPECT_EQ(Form->Virk.Person(1).VSOSpecificeret, 1);
+    Form.reset();
+  }
+}
+
+TEST_F(VSOIndTest, ACheckFailureGoesBackToItsBusinessAndRow) {
+  ToVirksomheder(cOrdningPSL);
+  TfVSOInd& f = VSOInd();
+  Specificer(f, [&](TfUnderVSOInd& d) {
+    d.NextBtnClick();
+    Tast(d, d.FindRowByTextNo(209), 1, "1000");
+    Tast(d, d.FindRowByTextNo(223), 1, "1500");
+    d.PrevBtnClick();
+    ASSERT_EQ(d.CurrentVirk(), 1);
+    Prompt->Answers.push_back(TModalResult::mrCancel);
+    EXPECT_FALSE(d.ValidateForm());
+    ASSERT_EQ(Prompt->Questions.size(), 1u);
+    EXPECT_NE(Prompt->Questions[0].find("Regulering kan ikke overstige negativ indskudskonto"), std::string::npos);
+    EXPECT_EQ(d.CurrentVirk(), 3);
+    EXPECT_EQ(d.Grid.ActiveRow(), d.FindRowByTextNo(223));
+    d.Changed = d.CancelChanged = false;
+    d.CancelBtnClick();
+  });
+  EXPECT_EQ(Form->Virk.Person(1).VSOSpecificeret, 0);
+}
+
+TEST_F(VSOIndTest, RefusedSpecificationLeavesTheFileAndMemoryAsBefore) {
+  ToVirksomheder(cOrdningPSL);
+  TfVSOInd& f = VSOInd();
+  // What the window itself changed at opening reaches the file first.
+  Form->SaveVirkKunde();
+  const auto before = ReadVirk();
+  ASSERT_TRUE(before);
+  Specificer(f, [&](TfUnderVSOInd& d) {
+    Tast(d, d.FindRowByTextNo(203), 1, "800000");
+    Prompt->Answers.push_back(TModalResult::mrNo);
+    d.CancelBtnClick();
+  });
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0], "Data er ændret. Ønskes ændringerne gemt?");
+  EXPECT_EQ(Form->Virk.Person(1).VSOSpecificeret, 0);
+  EXPECT_EQ(Form->Virk.Virk(1).VirkVSOOplysninger.V[vsoSkattemaessigtIndestaaende], 0);
+  EXPECT_TRUE(Form->Virk.Data() == before->Data());
+  const auto after = ReadVirk();
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(after->Data() == before->Data());
+  EXPECT_TRUE(RowOpen(f, 203, 1));
 }
 
 }  // namespace
