@@ -166,11 +166,12 @@ TEST_F(VSODisposal, TheRelevantWithdrawalIsTheTaxAndTheTransfersInTheOrder) {
 TEST_F(VSODisposal, ASavedProfitOfMinus40OereHasTwoTexts) {
   Virk(1, 100);
   P().AaretsOpsparedeOverskud = -0.40;
-  const std::string syv = Run(AddYearSavedProfitSection);
-  EXPECT_NE(syv.find("6|Årets opsparede overskud|"), std::string::npos) << syv;
+  EXPECT_EQ(Run(AddYearSavedProfitSection),
+            "1|ÅRETS OPSPAREDE OVERSKUD\n3|Årets skattepligtige overskud|0\n4|Årets relevante hævning|0\n"
+            "6|Årets opsparede overskud|0\n");
   EXPECT_EQ(Run(AddSavedProfitSection),
             "1|OPSPARET OVERSKUD EKSKL. VIRKSOMHEDSSKAT\n3|Opsparet overskud primo|0\n"
-            "4|Hævet opsparet overskud|-0\n6|Opsparet overskud ultimo ekskl. virksomhedsskat|0\n");
+            "4|Hævet opsparet overskud|0\n6|Opsparet overskud ultimo ekskl. virksomhedsskat|0\n");
   P().AaretsOpsparedeOverskud = 0;
   EXPECT_NE(Run(AddSavedProfitSection).find("4|Årets opsparede overskud|0\n"), std::string::npos);
 }
@@ -250,7 +251,9 @@ TEST_F(VSODisposal, TheCapitalReturn) {
       "3|Foreløbigt kapitalafkast 4% heraf (forholdstal 12/12)|3.200\n3|Begrænset til årets overskud|3.200\n"
       "5|Beregnet kapitalafkast|3.200\n6|Faktisk ønsket hævet kapitalafkast|3.200\n";
   EXPECT_EQ(Run(AddVSOCapitalReturnSection), hoved) << "nothing taken to personal income";
-  EXPECT_EQ(Run(AddVSOCapitalReturnSection, false), hoved + "3|Heraf overført til personlig indkomst|0\n");
+  std::string alle = hoved;
+  alle.insert(alle.find("6|Faktisk"), "3|Tvangshævning vedr. finansielle aktiver|0\n");
+  EXPECT_EQ(Run(AddVSOCapitalReturnSection, false), alle + "3|Heraf overført til personlig indkomst|0\n");
   p.KapitalafkastOverfoertPI = 3200;
   p.KapitalafkastPI = 3200;
   EXPECT_EQ(Run(AddVSOCapitalReturnSection),
