@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "business/apprint.h"
+#include "business/core/vsoberegning.h"
 #include "business/uprint.h"
 #include "common/pdftools.h"
 #include "common/qtapp.h"
@@ -80,7 +81,8 @@ TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
 }
 
-// A VSO person's profit disposal in the preview: page 1 shows its title box and first sections.
+// A VSO person's profit disposal as computed, in the preview: page 1 shows its title box and
+// first sections.
 TEST_F(VirkOrdningPdf, TheVSODisposalInThePreview) {
   MakeKunde(TKundeIndhold{}.MedVirk([](TVirkSession& v) {
     TVirkRecord& a = AddNamedVirk(v, 1, 100);
@@ -88,14 +90,12 @@ TEST_F(VirkOrdningPdf, TheVSODisposalInThePreview) {
     a.HovedtalKilde = 1;
     a.Hovedtal.Set(htResultatFoerRenter, 400000);
     a.Hovedtal.Set(htSkattemaessigtResultat, 400000);
+    a.AntalMaaneder = 12;
     UpdateVirkPersoner(v);
-    SumPersonHovedtal(v);
-    TVirkPersonRec& p = v.Person(1);
-    p.Ordning = cOrdningVSO;
-    p.SkattemaessigtResultatIAlt = 400000;
-    p.AaretsSkattepligtigeOverskud = 400000;
-    p.IndkomstVirksomhedsbeskatning = 400000;
-    p.BeregnetVirksomhedsskat = 100000;
+    UpdateOverskudsdisponering(v);
+    v.Person(1).Ordning = cOrdningVSO;
+    v.Person(1).OensketPersonligIndkomst = 100000;
+    CalcVSOFull(v, 1, 1);
     v.VirkKunde().PrintValg[0][pvOverdisp] = 1;
   }));
   Open();
