@@ -162,7 +162,8 @@ TEST_F(VSODisposal, TheRelevantWithdrawalIsTheTaxAndTheTransfersInTheOrder) {
             "4|Årets relevante hævning|-85.000\n6|Årets opsparede overskud|15.000\n");
 }
 
-// Section 7 reads the year's saved profit in whole kroner, section 8 as it is stored.
+// "ÅRETS OPSPAREDE OVERSKUD" reads the year's saved profit in whole kroner, the saved profit
+// excluding business tax reads it as stored.
 TEST_F(VSODisposal, ASavedProfitOfMinus40OereHasTwoTexts) {
   Virk(1, 100);
   P().AaretsOpsparedeOverskud = -0.40;
