@@ -3,6 +3,7 @@
 #include "base/numdate.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
+#include "business/core/pslberegning.h"
 #include "business/core/virkflag.h"
 #include "business/core/virksession.h"
 #include "print/prtblock.h"
@@ -86,6 +87,17 @@ void FlushLinSkriv(uint8_t type, LinSkrivType& buf, TLinPrintLinjer& lines) {
   buf = LinSkrivType{};
 }
 
+void NextLinSkriv(bool vis, const std::string& tekst, LinSkrivType& buf, double beloeb, TLinPrintLinjer& lines) {
+  if (!vis) return;
+  FlushLinSkriv(3, buf, lines);
+  SetLinSkriv(tekst, buf, beloeb);
+}
+
+void EndLinSkriv(const std::string& tekst, LinSkrivType& buf, double total, TLinPrintLinjer& lines) {
+  FlushLinSkriv(4, buf, lines);
+  MakeLin1Tal(6, tekst, AddLin(lines), total);
+}
+
 void SetLinSkriv2Txt2Tal(const std::string& tekst, const std::string& tekst2, LinSkriv2Txt2TalType& buf, double b1,
                          double b2) {
   buf.Tekst = tekst;
@@ -115,6 +127,8 @@ void WriteVirkPrintSettings(const TVirkPrintSettings& s) {
 }
 
 bool IsNonZeroAmount(double beloeb) { return RoundByRule(rrHalfAwayFromZero, beloeb) != 0; }
+
+std::string VirkYearText(int offset) { return std::to_string(cVirkIndkomstAar + offset); }
 
 std::string FormatLinAmount(double beloeb) { return FormatAmount(0, 0, true, beloeb); }
 
@@ -341,4 +355,13 @@ void TVirkBlockWriter::PrintLinBlock(uint8_t layout, int virk, int subtitleKind,
   }
   ProgPrint.EndBlock(bac_PageProtect);
   ProgPrint.SetTableOn(false);
+}
+
+void TVirkBlockWriter::PrintPersonSections(int person, int titleNo, std::initializer_list<TPersonSection> sections) {
+  uint8_t start = 1;
+  TLinPrintLinjer lines;
+  for (const TPersonSection& section : sections) {
+    section(Data, person, lines);
+    PrintLinBlock(1, 0, person, start, lines, titleNo);
+  }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct LinSkriv2Txt2TalType {
 void SetLinSkriv(const std::string& tekst, LinSkrivType& buf, double beloeb);
 // A filled buffer becomes the next line of Lines with Type; the buffer is cleared either way.
 void FlushLinSkriv(uint8_t type, LinSkrivType& buf, TLinPrintLinjer& lines);
+// A line of a chain: when Vis, the pending line is flushed as type 3 and this one is pending.
+void NextLinSkriv(bool vis, const std::string& tekst, LinSkrivType& buf, double beloeb, TLinPrintLinjer& lines);
+// The end of a chain: the pending line as type 4 (underlined), then the total as type 6.
+void EndLinSkriv(const std::string& tekst, LinSkrivType& buf, double total, TLinPrintLinjer& lines);
 void SetLinSkriv2Txt2Tal(const std::string& tekst, const std::string& tekst2, LinSkriv2Txt2TalType& buf, double b1,
                          double b2);
 void FlushLinSkriv2Txt2Tal(uint8_t type, LinSkriv2Txt2TalType& buf, TLinPrintLinjer& lines);
@@ -75,6 +80,9 @@ struct TVirkPrintData {
   // Zero suppression off, or the amount is not 0 kroner.
   bool ShowAmountLine(double beloeb) const { return !Settings.NoZero || IsNonZeroAmount(beloeb); }
 };
+
+// The income year moved by Offset years ("2009", and -1 gives "2008") for the printouts' texts.
+std::string VirkYearText(int offset = 0);
 
 // Whole kroner with "." between thousands and a leading minus: -1234.5 gives "-1.235".
 std::string FormatLinAmount(double beloeb);
@@ -114,6 +122,10 @@ public:
   uint8_t FirstSection = 1;
   // Layout 7's five column headings for a title; the simulation printouts give them.
   std::function<std::array<std::string, 5>(int titleNo)> SimulationColumnTexts;
+
+  // Each section of the person in layout 1 under title TitleNo, as one section of the document.
+  using TPersonSection = std::function<void(const TVirkPrintData&, int person, TLinPrintLinjer&)>;
+  void PrintPersonSections(int person, int titleNo, std::initializer_list<TPersonSection> sections);
 
 private:
   void SetupColumns(uint8_t layout, bool grafik);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr const char* cAar = "2009";
-constexpr const char* cSidsteAar = "2008";
 const char* const kSatsTekst7[cBeloeb7Antal] = {"50%", "38%", "34%", "32%", "30%", "28%", "25%"};
 const char* const kSatsTekst5[cBeloeb5Antal] = {"34%", "32%", "30%", "28%", "25%"};
 
@@ -30,6 +28,33 @@ void Satslinjer(const TVirkPrintData&, const TBeloeb7& b, const std::string& foe
 
 }  // namespace
 
+const char* RateText7(int k) { return kSatsTekst7[k]; }
+
+void AddTaxableProfitLines(TLinPrintLinjer& lines, double resultat, double overfoert, double underskudsmodregning,
+                           double total) {
+  LinSkrivType buf;
+  Overskrift(lines, "ÅRETS SKATTEPLIGTIGE OVERSKUD");
+  SetLinSkriv("Skattemæssigt resultat", buf, resultat);
+  NextLinSkriv(IsNonZeroAmount(overfoert), "Overført til medarbejdende ægtefælle", buf, -overfoert, lines);
+  NextLinSkriv(IsNonZeroAmount(underskudsmodregning), "Hævet opsparet overskud ved underskudsmodregning", buf,
+               underskudsmodregning, lines);
+  EndLinSkriv("Årets skattepligtige overskud", buf, total, lines);
+}
+
+std::string ProvisionalCapitalReturnText(const TVirkPersonRec& p) {
+  return std::string("Foreløbigt kapitalafkast ") + "4" + "% heraf" + " (forholdstal " + p.KapitalafkastPeriode.Get() +
+         ")";
+}
+
+void AddCapitalReturnTransferLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  const TVirkPersonRec& p = P(d, person);
+  if (!d.ShowAmountLine(p.KapitalafkastOverfoertPI)) return;
+  LinSkrivType buf;
+  SetLinSkriv("Heraf overført til personlig indkomst", buf, p.KapitalafkastOverfoertPI);
+  if (IsNonZeroAmount(p.KapitalafkastOverfoertPI)) EndLinSkriv("Kapitalafkast", buf, p.KapitalafkastPI, lines);
+  else FlushLinSkriv(3, buf, lines);
+}
+
 void AddWithdrawnSavedProfitLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf) {
   Satslinjer(d, P(d, person).HaevetOpsparetOverskudInkl, "Hævet opsparet overskud inkl. ", " virksomhedsskat", lines,
              buf);
@@ -37,12 +62,12 @@ void AddWithdrawnSavedProfitLines(const TVirkPrintData& d, int person, TLinPrint
 
 void AddWithdrawnDisposed2008Lines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf) {
   Satslinjer(d, P(d, person).HaevetVedrAfstaaet,
-             std::string("Hævet opsparet overskud vedr. afstået virksomhed ") + cSidsteAar + " (", ")", lines, buf);
+             "Hævet opsparet overskud vedr. afstået virksomhed " + VirkYearText(-1) + " (", ")", lines, buf);
 }
 
 void AddWithdrawnDisposed2009Lines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf) {
   Satslinjer(d, P(d, person).HaevetVedrAfstaaetOmdannet,
-             std::string("Hævet opsparet overskud vedr. afstået/omdannet virksomhed ") + cAar + " (", ")", lines, buf);
+             "Hævet opsparet overskud vedr. afstået/omdannet virksomhed " + VirkYearText() + " (", ")", lines, buf);
 }
 
 void AddLossOffsetTaxLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf) {
@@ -57,7 +82,7 @@ void AddWithdrawnTaxLines(const TVirkPrintData& d, int person, TLinPrintLinjer& 
 
 void AddDisposed2008TaxLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, LinSkrivType& buf) {
   Satslinjer(d, P(d, person).VirksomhedsskatAfstaaet,
-             std::string("Virksomhedsskat vedr. afstået virksomhed ") + cSidsteAar + " (", ")", lines, buf);
+             "Virksomhedsskat vedr. afstået virksomhed " + VirkYearText(-1) + " (", ")", lines, buf);
 }
 
 void AddSpouseTransferLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
@@ -220,7 +245,7 @@ void AddBusinessTaxSection(const TVirkPrintData& d, int person, TLinPrintLinjer&
   AddDisposed2008TaxLines(d, person, lines, buf);
   if (p.Ordning == cOrdningVSO)
     Satslinjer(d, p.VirksomhedsskatAfstaaetOmdannet,
-               std::string("Virksomhedsskat vedr. afstået/omdannet virksomhed ") + cAar + " (", ")", lines, buf);
+               "Virksomhedsskat vedr. afstået/omdannet virksomhed " + VirkYearText() + " (", ")", lines, buf);
   FlushLinSkriv(4, buf, lines);
   MakeLin1Tal(6, "Virksomhedsskat i alt", AddLin(lines), p.VirksomhedsskatIAlt);
 }

@@ -8,6 +8,19 @@
 
 struct TVirkPersonRec;
 
+// The rate of business tax bucket K (0..6) as printed: "50%" .. "25%".
+const char* RateText7(int k);
+
+// "ÅRETS SKATTEPLIGTIGE OVERSKUD": the tax result, less the transfer to the assisting spouse and
+// plus saved profit withdrawn by setting off a deficit, each when not 0 kroner, to the total.
+void AddTaxableProfitLines(TLinPrintLinjer& lines, double resultat, double overfoert, double underskudsmodregning,
+                           double total);
+// "Foreløbigt kapitalafkast 4% heraf (forholdstal " + the period + ")".
+std::string ProvisionalCapitalReturnText(const TVirkPersonRec& p);
+// The capital return's end when the part taken to personal income passes zero suppression: that
+// part, and with it not 0 kroner the capital return as the total.
+void AddCapitalReturnTransferLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+
 void AddSpouseTransferLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
 bool HasPersonalIncomeSection(const TVirkPrintData& d, int person);
 void AddPersonalIncomeSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);

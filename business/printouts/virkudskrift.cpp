@@ -29,6 +29,12 @@ TVirkPrintGroups& VirkPrintGroups() {
     g.KAOInformation = PrintKAOInformation;
     g.KAOProfitDisposal = PrintKAOProfitDisposal;
     g.PSLProfitDisposal = PrintPSLProfitDisposal;
+    // The VSO profit disposal and the four VSO overviews.
+    g.VSOProfitDisposal = PrintVSOProfitDisposal;
+    g.CondensedSummary = PrintCondensedSummary;
+    g.VSOResultSchedule = PrintVSOResultSchedule;
+    g.VSODisposalScreen = PrintVSODisposalScreen;
+    g.VSOOverview = PrintVSOOverview;
     return g;
   }();
   return groups;

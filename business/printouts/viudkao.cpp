@@ -13,9 +13,7 @@ const TVirkPersonRec& P(const TVirkPrintData& d, int person) { return d.Session.
 void Overskrift(TLinPrintLinjer& lines, const char* tekst) { MakeLin(1, tekst, AddLin(lines)); }
 
 void Naeste(TLinPrintLinjer& lines, LinSkrivType& buf, const char* tekst, double beloeb, bool vis) {
-  if (!vis) return;
-  FlushLinSkriv(3, buf, lines);
-  SetLinSkriv(tekst, buf, beloeb);
+  NextLinSkriv(vis, tekst, buf, beloeb, lines);
 }
 
 void Afkastgrundlag(TLinPrintLinjer& lines, const char* overskrift, double erhverv, double finansielle,
@@ -176,10 +174,7 @@ void AddKAOCapitalReturnSection(const TVirkPrintData& d, int person, TLinPrintLi
   Overskrift(lines, "BEREGNING AF KAPITALAFKAST");
   MakeLin1Tal(3, "Afkastgrundlag primo", AddLin(lines), p.KAOAfkastgrundlagPrimo);
   if (d.ShowAmountLine(p.ForeloebigtKapitalafkast)) {
-    MakeLin1Tal(3,
-                std::string("Foreløbigt kapitalafkast ") + "4" + "% heraf" + " (forholdstal " +
-                    p.KapitalafkastPeriode.Get() + ")",
-                AddLin(lines), p.ForeloebigtKapitalafkast);
+    MakeLin1Tal(3, ProvisionalCapitalReturnText(p), AddLin(lines), p.ForeloebigtKapitalafkast);
     MakeLin(2, "Begrænset til den største talmæssige værdi af:", AddLin(lines));
     MakeLin1Tal(3, "Årets positive personlige nettoindkomst fra virksomheden", AddLin(lines),
                 p.BegraensetAaretsOverskud);
@@ -187,16 +182,7 @@ void AddKAOCapitalReturnSection(const TVirkPrintData& d, int person, TLinPrintLi
   }
   // The KAO computation stores the computed capital return here.
   MakeLin1Tal(5, "Beregnet kapitalafkast", AddLin(lines), p.FaktiskOensketHaevetKapitalafkast);
-  if (d.ShowAmountLine(p.KapitalafkastOverfoertPI)) {
-    LinSkrivType buf;
-    SetLinSkriv("Heraf overført til personlig indkomst", buf, p.KapitalafkastOverfoertPI);
-    if (IsNonZeroAmount(p.KapitalafkastOverfoertPI)) {
-      FlushLinSkriv(4, buf, lines);
-      MakeLin1Tal(6, "Kapitalafkast", AddLin(lines), p.KapitalafkastPI);
-    } else {
-      FlushLinSkriv(3, buf, lines);
-    }
-  }
+  AddCapitalReturnTransferLines(d, person, lines);
 }
 
 void AddKAOPersonalIncomeResultSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
@@ -232,13 +218,9 @@ void PrintKAOInformation(TVirkBlockWriter& w, int, int person) {
 }
 
 void PrintKAOProfitDisposal(TVirkBlockWriter& w, int, int person) {
-  uint8_t start = 1;
-  TLinPrintLinjer lines;
-  for (auto section : {AddKonjReservePrimoSection, AddKonjAllocationSection, AddSpouseTransferLines,
-                       AddKonjRecognisedSection, AddKonjReserveUltimoSection, AddKAOCapitalReturnSection,
-                       AddKAOPersonalIncomeResultSection, AddPersonalIncomeSection, AddCapitalIncomeSection,
-                       AddDeductionSection, AddTaxableIncomeSection, AddBusinessTaxSection}) {
-    section(w.Data, person, lines);
-    w.PrintLinBlock(1, 0, person, start, lines, 5);
-  }
+  w.PrintPersonSections(person, 5,
+                        {AddKonjReservePrimoSection, AddKonjAllocationSection, AddSpouseTransferLines,
+                         AddKonjRecognisedSection, AddKonjReserveUltimoSection, AddKAOCapitalReturnSection,
+                         AddKAOPersonalIncomeResultSection, AddPersonalIncomeSection, AddCapitalIncomeSection,
+                         AddDeductionSection, AddTaxableIncomeSection, AddBusinessTaxSection});
 }

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr const char* cAar = "2009";
-constexpr const char* cSidsteAar = "2008";
-
 std::string JaNej(uint8_t v) {
   if (v == 0) return "Nej";
   if (v == 1) return " Ja";
@@ -63,14 +60,14 @@ void AddMasterDataSection(const TVirkPrintData& d, int virk, int, TLinPrintLinje
   Linje(lines, "Metode for regnskabsoplysninger", kilde == 1 ? "Hovedtal" : kilde == 2 ? "Virksomhedsskema" : "");
   if (v.Udenlandsk) Linje(lines, "Udenlandsk virksomhed", JaNej(v.Udenlandsk));
   if (v.Nystartet) Linje(lines, "Nystartet virksomhed", JaNej(v.Nystartet));
-  if (ordning == cOrdningVSO) Linje(lines, std::string("Antal måneder i ") + cAar, Tal(v.AntalMaaneder, false));
+  if (ordning == cOrdningVSO) Linje(lines, "Antal måneder i " + VirkYearText(), Tal(v.AntalMaaneder, false));
   Tom(lines);
-  Linje(lines, std::string("Ordning anvendt i ") + cAar, OrdningTekst(ordning, false));
-  Linje(lines, std::string("Ordning anvendt i ") + cSidsteAar, OrdningTekst(sidste, true));
+  Linje(lines, "Ordning anvendt i " + VirkYearText(), OrdningTekst(ordning, false));
+  Linje(lines, "Ordning anvendt i " + VirkYearText(-1), OrdningTekst(sidste, true));
   if (sidste != cOrdningVSO) Linje(lines, "Virksomhedsordning anvendt tidligere", JaNej(ejer.VSOAnvendtTidligere));
   if (v.Afstaaet) {
     Tom(lines);
-    Linje(lines, std::string("Virksomhed afstået i ") + cAar, JaNej(v.Afstaaet));
+    Linje(lines, "Virksomhed afstået i " + VirkYearText(), JaNej(v.Afstaaet));
     Linje(lines, "Afstået andel i %", Tal(v.AfstaaetAndel, false));
     if (ordning == cOrdningVSO) {
       Linje(lines, "Fortsat adskilt privatøkonomi", JaNej(v.FortsatAdskillelse));
@@ -80,7 +77,7 @@ void AddMasterDataSection(const TVirkPrintData& d, int virk, int, TLinPrintLinje
   const TVirkRecordHale hale = v.Hale;
   if (hale.Omdannet) {
     Tom(lines);
-    Linje(lines, std::string("Skattefri virksomhedsomdannelse i ") + cAar, JaNej(hale.Omdannet));
+    Linje(lines, "Skattefri virksomhedsomdannelse i " + VirkYearText(), JaNej(hale.Omdannet));
     Linje(lines, "Omdannet andel i %", Tal(hale.OmdannetAndel, false));
     Linje(lines, "Opsparet overskud nedsætter aktie-anskaffelsessum", JaNej(hale.NedsaetterAnskaffelsessum));
     Linje(lines, "Kontant værdi af vederlag", Tal(hale.KontantVaerdiVederlag, true));

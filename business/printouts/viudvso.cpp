@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "base/numdate.h"
 #include "business/core/virksession.h"
+#include "business/printouts/virkafsnit.h"
 #include "business/printouts/viud569.h"
 
 namespace {
-
-constexpr const char* cSidsteAar = "2008";
 
 // What a section reads: the VSO information and key figures of the business or of the
 // person's totals, the section's person and the two adjustments.
@@ -49,9 +49,7 @@ double SpouseShare(const TVirkRecord& v, double regulering) {
 
 // Flushes the pending line as type 3 and makes this the pending line, when it is not 0 kroner.
 void Naeste(TLinPrintLinjer& lines, LinSkrivType& buf, const char* tekst, double beloeb) {
-  if (!IsNonZeroAmount(beloeb)) return;
-  FlushLinSkriv(3, buf, lines);
-  SetLinSkriv(tekst, buf, beloeb);
+  NextLinSkriv(IsNonZeroAmount(beloeb), tekst, buf, beloeb, lines);
 }
 
 void Overskrift(TLinPrintLinjer& lines, const char* tekst) { MakeLin(1, tekst, AddLin(lines)); }
@@ -182,7 +180,7 @@ void AddVSODepositPrimoSection(const TVirkPrintData& d, int virk, int person, TL
   Overskrift(lines, "INDSKUDSKONTO PRIMO");
   const bool fraVSO = k.OrdningSidsteAar == cOrdningVSO;
   if (fraVSO) {
-    SetLinSkriv(std::string("Indskudskonto ultimo ") + cSidsteAar, buf, k.Get(vsoIndskudskontoUltimoSidsteAar));
+    SetLinSkriv("Indskudskonto ultimo " + VirkYearText(-1), buf, k.Get(vsoIndskudskontoUltimoSidsteAar));
   } else {
     SetLinSkriv("Beregningsgrundlag, jf. ovenfor", buf, k.Get(vsoBeregningsgrundlag));
     Naeste(lines, buf, "Korrektion til ejendomme", k.Get(vsoKorrektionEjendommeIndskud));
@@ -280,4 +278,517 @@ void PrintVSOInformation(TVirkBlockWriter& w, int virk, int person) {
     AddVSODepositUltimoSection(w.Data, person, lines);
     w.PrintLinBlock(1, 0, undertitel, start, lines, 3);
   }
+}
+
+// ---- The profit disposal and the overviews ----
+
+namespace {
+
+const TVirkPersonRec& P(const TVirkPrintData& d, int person) { return d.Session.Person(person); }
+
+double Total(const TBeloeb7& b) { return b.Get(cBeloeb7Sum); }
+
+// A chain of pending lines: a line always shown, one shown when not 0 kroner, one shown by the
+// zero option; the total ends it.
+class TKaede {
+public:
+  TKaede(const TVirkPrintData& d, TLinPrintLinjer& lines) : D(d), Lines(lines) {}
+  void Altid(const std::string& tekst, double b) { NextLinSkriv(true, tekst, Buf, b, Lines); }
+  void Nz(const std::string& tekst, double b) { NextLinSkriv(IsNonZeroAmount(b), tekst, Buf, b, Lines); }
+  void Sh(const std::string& tekst, double b) { NextLinSkriv(D.ShowAmountLine(b), tekst, Buf, b, Lines); }
+  void Total(const std::string& tekst, double b) { EndLinSkriv(tekst, Buf, b, Lines); }
+  LinSkrivType Buf;
+
+private:
+  const TVirkPrintData& D;
+  TLinPrintLinjer& Lines;
+};
+
+void Linje(TLinPrintLinjer& lines, uint8_t type, const std::string& tekst, double b) {
+  MakeLin1Tal(type, tekst, AddLin(lines), b);
+}
+
+// A type 3 line for each rate not 0 kroner: Foer + the rate + Efter.
+void Satslinjer(TLinPrintLinjer& lines, const TBeloeb7& b, const std::string& foer, const std::string& efter) {
+  for (int k = 0; k < cBeloeb7Antal; ++k)
+    if (IsNonZeroAmount(b.Get(k))) Linje(lines, 3, foer + RateText7(k) + efter, b.Get(k));
+}
+
+}  // namespace
+
+void AddSavedProfitPrimoLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  const TBeloeb7& primo = P(d, person).OpsparetOverskudPrimoEkskl;
+  if (!IsNonZeroAmount(Total(primo))) Linje(lines, 3, "Opsparet overskud primo", 0);
+  else Satslinjer(lines, primo, "Opsparet overskud primo ekskl. ", " virksomhedsskat");
+}
+
+void AddSavedProfitUltimoLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, bool zeroLine) {
+  const TVirkPersonRec& p = P(d, person);
+  if (AnyNonZero7(p.OpsparetOverskudFortsaettende))
+    Satslinjer(lines, p.OpsparetOverskudFortsaettende, "Opsparet overskud for fortsættende virksomhed (", ")");
+  else if (zeroLine)
+    Linje(lines, 3, "Opsparet overskud ultimo for fortsættende virksomhed", 0);
+  Satslinjer(lines, p.FortsaettendeTilBeskatning, "Opsparet overskud til beskatning i " + VirkYearText(1) + " (",
+             ")");
+}
+
+void AddReservationLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  const TVirkPersonRec& p = P(d, person);
+  Linje(lines, 3, "Beregnet hensættelse til senere hævning ultimo", p.BeregnetHensaettelseUltimo);
+  if (!d.ShowAmountLine(p.OensketHaevningGenindskud)) return;
+  Linje(lines, 4, "Ønsket hævning og genindskud i året", p.OensketHaevningGenindskud);
+  Linje(lines, 6, "Hensættelse til senere faktisk hævning ultimo herefter", p.HensaettelseFaktiskUltimoHerefter);
+}
+
+void AddLossOffsetLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  Satslinjer(lines, P(d, person).UnderskudModregnet, "Underskud modregnet i opsparet overskud ", "");
+}
+
+void AddVSOTaxableProfitSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  AddTaxableProfitLines(lines, p.SkattemaessigtResultatIAlt, p.OverfoertMedarbejdendeAegtefaelle,
+                        p.HaevetVedUnderskudsmodregning, p.AaretsSkattepligtigeOverskud);
+}
+
+void AddProfitDisposalSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "OVERSKUDSDISPONERING");
+  TKaede k(d, lines);
+  k.Nz("Personlig indkomst fra virksomhed", p.PersonligIndkomstVirksomhed);
+  k.Nz("Underskud der ikke er modregnet i opsparet overskud", -p.UnderskudIkkeModregnet);
+  k.Nz("Indkomst som medarbejdende ægtefælle", -p.IndkomstMedarbejdendeAegtefaelle);
+  k.Nz("Rentekorrektion", -p.Rentekorrektion);
+  const std::string afstaaet = "Hævet opsparet overskud vedr. afstået virksomhed i ";
+  k.Nz(afstaaet + VirkYearText(), -Total(p.HaevetVedrAfstaaetOmdannet));
+  k.Nz(afstaaet + VirkYearText(-1), -Total(p.HaevetVedrAfstaaet));
+  k.Nz("Hævet opsparet overskud", -p.HaevetOpsparetOverskudPI());
+  k.Nz("Kapitalafkast", p.KapitalafkastPI);
+  k.Nz("Indkomst til virksomhedsbeskatning", p.IndkomstVirksomhedsbeskatning);
+  k.Total("Årets skattepligtige overskud", p.AaretsSkattepligtigeOverskud);
+}
+
+void AddTransfersSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "OVERFØRSLER");
+  TKaede k(d, lines);
+  k.Altid("Hævninger i alt", p.VSOOplysninger.Get(vsoHaevningerIAlt));
+  k.Sh("Beløb anset for hævet og genindskudt", p.OensketHaevningGenindskud);
+  k.Sh("Hensat til senere faktisk hævning ultimo", p.HensaettelseFaktiskUltimoHerefter);
+  k.Total("Overførsler i alt", p.OverfoerslerIAlt);
+}
+
+void AddTransfersBeforeOrderSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "OVERFØRSLER FORUD FOR HÆVERÆKKEFØLGEN");
+  TKaede k(d, lines);
+  k.Sh("Hensat til senere faktisk hævning primo", p.TvangHensatFaktiskPrimo);
+  k.Nz("Hævet opsparet overskud ved delafståelse", p.HaevetVedDelafstaaelse);
+  k.Sh("Overført til medarbejdende ægtefælle", p.TvangOverfoertMedarbejdende);
+  k.Sh("Beregnet virksomhedsskat", p.BeregnetVirksomhedsskat);
+  k.Total("Overførsler forud for hæverækkefølgen", p.OverfoerslerForudHaeveraekkefoelgen);
+}
+
+void AddTransfersInOrderSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "OVERFØRSLER I HÆVERÆKKEFØLGEN");
+  TKaede k(d, lines);
+  k.Sh("Kapitalafkast", p.KapitalafkastPI);
+  k.Sh("Resterende overskud", p.ResterendeOverskud);
+  k.Sh("Hævet opsparet overskud (ekskl. virksomhedsskat)", Total(p.HaevetOpsparetOverskudPct));
+  k.Nz("Hævet opsparet overskud ved totalafståelse/omdannelse", p.HaevetVedTotalafstaaelse);
+  k.Sh("Hævet på indskudskonto", -p.AaretsHaevning);
+  k.Total("Overførsler i hæverækkefølgen", p.RelevantHaevningRest);
+}
+
+double RelevantWithdrawal(const TVirkPersonRec& p) { return p.BeregnetVirksomhedsskat + p.RelevantHaevningRest; }
+
+void AddRelevantWithdrawalSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "ÅRETS RELEVANTE HÆVNING");
+  TKaede k(d, lines);
+  AddWithdrawalLines(lines, p.HovedtalSum, p.VSOOplysninger, k.Buf);
+  k.Nz("Beløb anset for hævet og genindskudt", p.OensketHaevningGenindskud);
+  k.Nz("Hensat til senere faktisk hævning ultimo", p.HensaettelseFaktiskUltimoHerefter);
+  k.Nz("Hensat til senere faktisk hævning primo", -p.TvangHensatFaktiskPrimo);
+  k.Nz("Hævet opsparet overskud ved delafståelse", -p.HaevetVedDelafstaaelse);
+  k.Nz("Overført til medarbejdende ægtefælle", -p.TvangOverfoertMedarbejdende);
+  k.Total("Årets relevante hævning", RelevantWithdrawal(p));
+}
+
+void AddYearSavedProfitSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "ÅRETS OPSPAREDE OVERSKUD");
+  TKaede k(d, lines);
+  k.Altid("Årets skattepligtige overskud", p.AaretsSkattepligtigeOverskud);
+  k.Nz("Underskud der ikke er modregnet i opsparet overskud", p.UnderskudIkkeModregnet);
+  k.Altid("Årets relevante hævning", -RelevantWithdrawal(p));
+  k.Nz("Heraf hævning på indskudskonto", -p.AaretsHaevning);
+  k.Nz("Hævet opsparet overskud ved totalafståelse/omdannelse", p.HaevetVedTotalafstaaelse);
+  // Here the text follows the amount in whole kroner; the next section reads it as stored.
+  const bool opsparet = RoundByRule(rrHalfAwayFromZero, p.AaretsOpsparedeOverskud) >= 0;
+  k.Total(opsparet ? "Årets opsparede overskud" : "Hævet opsparet overskud", p.AaretsOpsparedeOverskud);
+}
+
+void AddSavedProfitSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "OPSPARET OVERSKUD EKSKL. VIRKSOMHEDSSKAT");
+  AddSavedProfitPrimoLines(d, person, lines);
+  TKaede k(d, lines);
+  k.Altid(p.AaretsOpsparedeOverskud >= 0 ? "Årets opsparede overskud" : "Hævet opsparet overskud",
+          p.AaretsOpsparedeOverskud);
+  k.Nz("Underskudsmodregning", -Total(p.UnderskudModregnetNetto));
+  k.Nz("Reduktion ved skattefri virksomhedsomdannelse", -p.ReduktionOmdannelse);
+  k.Nz("Hævet opsparet overskud ved afståelse/omdannelse", -p.HaevetVedAfstaaelse);
+  k.Total("Opsparet overskud ultimo ekskl. virksomhedsskat",
+          Total(p.OpsparetOverskudFortsaettende) + Total(p.FortsaettendeTilBeskatning));
+}
+
+void AddSavedProfitUltimoSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, bool zeroLine) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  if (!zeroLine && !AnyNonZero7(p.OpsparetOverskudFortsaettende) && !AnyNonZero7(p.FortsaettendeTilBeskatning))
+    return;
+  Overskrift(lines, "OPSPARET OVERSKUD ULTIMO EKSKL. VIRKSOMHEDSSKAT");
+  AddSavedProfitUltimoLines(d, person, lines, zeroLine);
+}
+
+void AddBusinessIncomeSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const double b = P(d, person).IndkomstVirksomhedsbeskatning;
+  if (!d.ShowAmountLine(b)) return;
+  Overskrift(lines, "VIRKSOMHEDSINDKOMST");
+  Linje(lines, 6, "Indkomst til virksomhedsbeskatning", b);
+}
+
+void AddTaxFreeWithdrawalSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  if (!d.ShowAmountLine(p.SkattefriHensatFaktiskPrimo) && !d.ShowAmountLine(p.SkattefriAaretsVirksomhedsskat)) return;
+  Overskrift(lines, "SKATTEFRI HÆVNINGER");
+  TKaede k(d, lines);
+  k.Sh("Hensat til senere faktisk hævning primo", p.SkattefriHensatFaktiskPrimo);
+  k.Sh("Årets virksomhedsskat", p.SkattefriAaretsVirksomhedsskat);
+  k.Total("Skattefri hævninger i alt", p.SkattefriHaevningerIAlt);
+}
+
+void AddReservationSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  Overskrift(lines, "HENSÆTTELSE TIL SENERE FAKTISK HÆVNING ULTIMO");
+  AddReservationLines(d, person, lines);
+}
+
+void AddVSOCapitalReturnSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "BEREGNING AF KAPITALAFKAST");
+  const double a = p.ReguleringAfstaaelse, c = p.ReguleringOmdannelse;
+  // The base before the adjustments; the computation stores it after them.
+  Linje(lines, 3, "Afkastgrundlag primo", p.AfkastgrundlagPrimoHerefter + a + c);
+  if (IsNonZeroAmount(a) || IsNonZeroAmount(c)) {
+    TKaede k(d, lines);
+    k.Nz("Regulering ved afståelse af virksomhed", -a);
+    k.Nz("Regulering ved skattefri virksomhedsomdannelse", -c);
+    FlushLinSkriv(4, k.Buf, lines);
+    Linje(lines, 5, "Afkastgrundlag primo herefter", p.AfkastgrundlagPrimoHerefter);
+  }
+  if (d.ShowAmountLine(p.ForeloebigtKapitalafkast)) {
+    Linje(lines, 3, ProvisionalCapitalReturnText(p), p.ForeloebigtKapitalafkast);
+    Linje(lines, 3, "Begrænset til årets overskud", p.BegraensetAaretsOverskud);
+  }
+  Linje(lines, 5, "Beregnet kapitalafkast", p.BeregnetKapitalafkast);
+  if (d.ShowAmountLine(p.TvangshaevningFinansielleAktiver))
+    Linje(lines, 3, "Tvangshævning vedr. finansielle aktiver", p.TvangshaevningFinansielleAktiver);
+  if (d.ShowAmountLine(p.BeregnetKapitalafkast))
+    Linje(lines, 6, "Faktisk ønsket hævet kapitalafkast", p.FaktiskOensketHaevetKapitalafkast);
+  AddCapitalReturnTransferLines(d, person, lines);
+}
+
+void AddInterestCorrection1Section(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  if (!d.ShowAmountLine(p.Rentekorrektion11Stk1)) return;
+  Overskrift(lines, "BEREGNING AF RENTEKORREKTION EFTER § 11 STK. 1");
+  Linje(lines, 3, "Negativ indskudskonto, primo", p.NegativIndskudskontoPrimo);
+  Linje(lines, 3, "Negativ indskudskonto, ultimo", p.NegativIndskudskontoUltimo);
+  Linje(lines, 3, "Negativt afkastgrundlag, primo", p.NegativtAfkastgrundlagPrimo);
+  Linje(lines, 3, "Negativt afkastgrundlag, ultimo", p.NegativtAfkastgrundlagUltimo);
+  Linje(lines, 6, "Grundlag for beregning af rentekorrektion", p.GrundlagRentekorrektion);
+  Linje(lines, 3, std::string("Rentekorrektion beregnet til ") + "4" + "% heraf", p.RentekorrektionBeregnet);
+  Linje(lines, 3, "Begrænset til nettorenteudgifter", p.BegraensetNettorenteudgifter);
+  Linje(lines, 6, "Rentekorrektion efter § 11 stk. 1", p.Rentekorrektion11Stk1);
+}
+
+void AddInterestCorrection2Section(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  if (!d.ShowAmountLine(p.Rentekorrektion11Stk2)) return;
+  Overskrift(lines, "BEREGNING AF RENTEKORREKTION EFTER § 11 STK. 2");
+  Linje(lines, 3, "Samlet hævning", p.SamletHaevning);
+  Linje(lines, 3, "Årets overskud", -p.AaretsOverskud);
+  Linje(lines, 3, "Hævet opsparet overskud", -p.Stk2HaevetOpsparetOverskud);
+  Linje(lines, 5, "Hævet på indskudskonto", p.HaevetPaaIndskudskonto);
+  // The deposits the correction was computed on, so that its base is the lesser of the two lines.
+  Linje(lines, 3, "Årets indskud", p.Stk2AaretsIndskud);
+  Linje(lines, 5, std::string("Grundlag for beregning af rentekorrektion (") + "4" + "%)",
+        p.Stk2GrundlagRentekorrektion);
+  Linje(lines, 6, "Rentekorrektion efter § 11 stk. 2", p.Rentekorrektion11Stk2);
+}
+
+void AddIncomeLastYearSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const double b = P(d, person).PersonligIndkomstSidsteAar;
+  if (!IsNonZeroAmount(b)) return;
+  Overskrift(lines, "PERSONLIG INDKOMST TIL BESKATNING SIDSTE ÅR");
+  Linje(lines, 6, "Delvis skattefri virksomhedsomdannelse med totalophør", b);
+}
+
+// ---- The overviews' own sections ----
+
+bool AnyWithdrawnByRate(const TVirkPrintData& d, int person) {
+  return AnyNonZero7(P(d, person).HaevetOpsparetOverskudPct);
+}
+
+bool HasDeficit(const TVirkPrintData& d, int person) {
+  const TVirkPersonRec& p = P(d, person);
+  return IsNonZeroAmount(p.AaretsUnderskud) || IsNonZeroAmount(p.HaevetVedUnderskudsmodregning);
+}
+
+void AddWithdrawalProfitLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Linje(lines, 3, "HÆVNING", p.Haevning);
+  Linje(lines, 3, "OVERSKUD", p.Overskud);
+}
+
+void AddLossOffsetSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "MODREGNING AF UNDERSKUD");
+  Linje(lines, 3, "Resultat før modregning", p.ResultatFoerModregning);
+  if (AnyNonZero7(p.OpsparetOverskudInkl))
+    Satslinjer(lines, p.OpsparetOverskudInkl, "Opsparet overskud inkl. virksomhedsskat ", "");
+  else
+    Linje(lines, 3, "Opsparet overskud", 0);
+  AddLossOffsetLines(d, person, lines);
+}
+
+void AddIncomeRangeSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "FASTLÆGGELSE AF PERSONLIG INDKOMST FRA VIRKSOMHED");
+  Linje(lines, 3, "Minimum for personlig indkomst", p.MinimumPersonligIndkomst);
+  Linje(lines, 3, "Hensættelse til senere hævning ultimo herfor", p.HensaettelseUltimoHerfor);
+  Linje(lines, 3, "Maksimum for personlig indkomst", p.MaksimumPersonligIndkomst);
+  Linje(lines, 3, "Hensættelse til senere hævning ultimo herfor", p.HensaettelseUltimoHerforMaksimum);
+  Linje(lines, 3, "Ønsket personlig indkomst", p.OensketPersonligIndkomst);
+  AddReservationLines(d, person, lines);
+}
+
+void AddSavedProfitScreenSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "OPSPARET OVERSKUD EKSKL. VIRKSOMHEDSSKAT");
+  Linje(lines, 3, "Årets opsparede overskud ekskl. virksomhedsskat", p.AaretsOpsparedeOverskudEkskl);
+  if (AnyWithdrawnByRate(d, person)) Satslinjer(lines, p.HaevetOpsparetOverskudPct, "Hævet opsparet overskud (", ")");
+  Satslinjer(lines, p.OpsparetOverskudTilBeskatning, "Opsparet overskud til beskatning i " + VirkYearText() + " (",
+             ")");
+}
+
+void AddDepositAccountSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "INDSKUDSKONTO");
+  Linje(lines, 3, "Årets bevægelse på indskudskonto", p.AaretsBevaegelseIndskudskonto);
+  Linje(lines, 3, "Indskudskonto ultimo", p.IndskudskontoUltimo);
+}
+
+void AddForcedWithdrawalSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "TVANGSHÆVNING");
+  TKaede k(d, lines);
+  k.Sh("Hensat til senere faktisk hævning primo", p.TvangHensatFaktiskPrimo);
+  k.Sh("Overført til medarbejdende ægtefælle", p.TvangOverfoertMedarbejdende);
+  k.Sh("Virksomhedsskat (teoretisk)", p.VirksomhedsskatTeoretisk);
+  k.Sh("Hævet opsparet overskud ved afståelse/omdannelse", p.HaevetVedAfstaaelse);
+  k.Sh("Kapitalafkast", p.TvangKapitalafkast);
+  k.Sh("Begrænset/opfyldt til overskuddet", p.BegraensetTilOverskud);
+  k.Total("Tvangshævning i alt", p.TvangshaevningIAlt);
+}
+
+void AddDeficitSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  if (!HasDeficit(d, person)) return;
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "UNDERSKUD");
+  TKaede k(d, lines);
+  k.Nz("Årets underskud", p.AaretsUnderskud);
+  k.Nz("Modregnet i opsparet overskud primo", -p.HaevetVedUnderskudsmodregning);
+  k.Total("Uudnyttet underskud", p.UnderskudIkkeModregnet);
+}
+
+void AddCapitalBasePrimoShortSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  Overskrift(lines, "KAPITALAFKASTGRUNDLAG PRIMO");
+  Linje(lines, 6, "Afkastgrundlag primo", P(d, person).AfkastgrundlagPrimoHerefter);
+}
+
+void AddIncomeBeforeAMSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "INDKOMST FRA VIRKSOMHED TIL BESKATNING FØR AM-BIDRAG MV.");
+  TKaede k(d, lines);
+  k.Sh("Personlig indkomst", p.PersonligIndkomstVirksomhed);
+  k.Sh("Kapitalindkomst", p.KapitalindkomstVirksomhed);
+  k.Sh("Indkomst til virksomhedsbeskatning", p.IndkomstVirksomhedsbeskatning);
+  // All three, also those the zero option hides.
+  k.Total("Indkomst fra virksomhed til beskatning",
+          p.PersonligIndkomstVirksomhed + p.KapitalindkomstVirksomhed + p.IndkomstVirksomhedsbeskatning);
+}
+
+void AddInfoStartSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  const TVsoBlok& v = p.VSOOplysninger;
+  Overskrift(lines, "OPLYSNINGER VEDR. INDKOMSTÅRETS BEGYNDELSE");
+  Linje(lines, 3, "Indskudskonto primo", p.IndskudskontoPrimoResultat);
+  if (IsNonZeroAmount(p.ReguleringIndskudskonto)) {
+    Linje(lines, 4, "Regulering ved afståelse/omdannelse af virksomhed", -p.ReguleringIndskudskonto);
+    Linje(lines, 6, "Indskudskonto primo herefter", p.IndskudskontoPrimoResultat - p.ReguleringIndskudskonto);
+  }
+  const bool reguleret = IsNonZeroAmount(p.ReguleringAfstaaelse) || IsNonZeroAmount(p.ReguleringOmdannelse);
+  Linje(lines, 3,
+        std::string("Kapitalafkastgrundlag primo") + (reguleret ? " efter regulering ved afståelse/omdannelse" : ""),
+        p.AfkastgrundlagPrimoHerefter);
+  if (IsNonZeroAmount(v.Get(vsoHerafFinansielleAktiver)))
+    Linje(lines, 3, "Heraf finansielle aktiver", v.Get(vsoHerafFinansielleAktiver));
+  AddSavedProfitPrimoLines(d, person, lines);
+  if (IsNonZeroAmount(p.ReduktionOmdannelse))
+    Linje(lines, 3, "Reduktion ved skattefri virksomhedsomdannelse", -p.ReduktionOmdannelse);
+  if (IsNonZeroAmount(p.PersonligIndkomstSidsteAar))
+    Linje(lines, 3, "Virksomhedsomdannelse: Personlig indkomst sidste år", p.PersonligIndkomstSidsteAar);
+  if (IsNonZeroAmount(v.Get(vsoReguleringNegativIndskudskonto)))
+    Linje(lines, 3, "Regulering af negativ indskudskonto", v.Get(vsoReguleringNegativIndskudskonto));
+}
+
+void AddInfoTaxableSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "OPLYSNINGER VEDR. SKATTEPLIGTIG INDKOMST");
+  Linje(lines, 3, "Skattepligtig indkomst før renter", p.SkattepligtigIndkomstFoerRenter);
+  Linje(lines, 3, "Renteindtægter", p.Renteindtaegter);
+  Linje(lines, 3, "Renteudgifter", p.Renteudgifter);
+  Linje(lines, 3, "Udlodning fra aktier eller investeringsbeviser, udstedt af investeringsselskab",
+        p.HovedtalSum.Get(htUdlodningInvestering));
+  Linje(lines, 3, "Overført til medarbejdende ægtefælle", p.OverfoertMedarbejdendeAegtefaelle);
+  AddLossOffsetLines(d, person, lines);
+  Linje(lines, 3, "Årets skattepligtige overskud", p.AaretsSkattepligtigeOverskud);
+  Linje(lines, 3, "Kapitalafkast", p.KapitalafkastPI);
+  Linje(lines, 3, "Indkomst til virksomhedsbeskatning", p.IndkomstVirksomhedsbeskatning);
+  LinSkrivType buf;
+  if (IsNonZeroAmount(p.HaevetOpsparetOverskudPI())) AddWithdrawnSavedProfitLines(d, person, lines, buf);
+  else Linje(lines, 3, "Hævet opsparet overskud", 0);
+  AddWithdrawnDisposed2008Lines(d, person, lines, buf);
+  AddWithdrawnDisposed2009Lines(d, person, lines, buf);
+  FlushLinSkriv(3, buf, lines);
+  Linje(lines, 3, "Personlig indkomst fra virksomhed før rentekorrektion", p.PersonligIndkomstFoerRentekorrektion);
+  Linje(lines, 3, "Rentekorrektion", p.Rentekorrektion);
+}
+
+void AddInfoTransfersSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  Overskrift(lines, "OPLYSNINGER VEDR. ÅRETS OVERFØRSLER OG INDSKUD");
+  Linje(lines, 3, "Årets overførsler", p.VSOOplysninger.Get(vsoHaevningerIAlt));
+  Linje(lines, 3, "Hensat til senere hævning ultimo", p.HensaettelseFaktiskUltimoHerefter);
+  Linje(lines, 3, "Årets indskud", p.VSOOplysninger.Get(vsoAaretsIndskud));
+  Linje(lines, 3, "Beløb hævet og genindskudt", p.OensketHaevningGenindskud);
+}
+
+void AddInfoOrderSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  Overskrift(lines, "OPLYSNINGER VEDR. OVERFØRSELSRÆKKEFØLGEN");
+  Linje(lines, 3, "Hensat til senere faktisk hævning primo",
+        P(d, person).VSOOplysninger.Get(vsoHensatFaktiskHaevningPrimo));
+}
+
+void AddInfoEndSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  lines.clear();
+  const TVirkPersonRec& p = P(d, person);
+  const TVsoBlok& v = p.VSOOplysninger;
+  Overskrift(lines, "OPLYSNINGER VEDR. INDKOMSTÅRETS SLUTNING");
+  AddSavedProfitUltimoLines(d, person, lines, true);
+  Linje(lines, 3, "Indskudskonto ultimo", p.IndskudskontoUltimo);
+  Linje(lines, 3, "Mellemregningskonto ultimo", p.HovedtalSum.Get(htMellemregning));
+  Linje(lines, 3, "Kapitalafkastgrundlag ultimo",
+        v.Get(vsoAfkastgrundlagUltimo) - v.Get(vsoHensatSenereHaevningUltimo));
+  if (IsNonZeroAmount(v.Get(vsoHerafFinansielleAktiverUltimo)))
+    Linje(lines, 3, "Heraf finansielle aktiver", v.Get(vsoHerafFinansielleAktiverUltimo));
+}
+
+// ---- The printouts ----
+
+namespace {
+
+void SavedProfitUltimoZeroOff(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  AddSavedProfitUltimoSection(d, person, lines, false);
+}
+void SavedProfitUltimoZeroOn(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  AddSavedProfitUltimoSection(d, person, lines, true);
+}
+void PersonCapitalBaseUltimo(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
+  AddVSOCapitalBaseUltimoSection(d, 0, person, lines);
+}
+
+}  // namespace
+
+void PrintVSOProfitDisposal(TVirkBlockWriter& w, int, int person) {
+  w.PrintPersonSections(
+      person, 5,
+      {AddVSOTaxableProfitSection, AddProfitDisposalSection, AddTransfersSection, AddTransfersBeforeOrderSection,
+       AddTransfersInOrderSection, AddRelevantWithdrawalSection, AddYearSavedProfitSection, AddSavedProfitSection,
+       SavedProfitUltimoZeroOff, AddPersonalIncomeSection, AddCapitalIncomeSection, AddDeductionSection,
+       AddTaxableIncomeSection, AddBusinessIncomeSection, AddTaxFreeWithdrawalSection, AddReservationSection,
+       AddBusinessTaxSection, AddVSOCapitalReturnSection, AddInterestCorrection1Section,
+       AddInterestCorrection2Section, AddIncomeLastYearSection});
+}
+
+void PrintCondensedSummary(TVirkBlockWriter& w, int, int person) {
+  w.PrintPersonSections(person, 9,
+                        {AddVSODepositUltimoSection, AddCapitalBasePrimoShortSection, PersonCapitalBaseUltimo,
+                         AddTransfersSection, AddTransfersBeforeOrderSection, AddTransfersInOrderSection,
+                         AddYearSavedProfitSection, SavedProfitUltimoZeroOn, AddIncomeBeforeAMSection,
+                         AddIncomeLastYearSection});
+}
+
+void PrintVSOResultSchedule(TVirkBlockWriter& w, int, int person) {
+  w.PrintPersonSections(person, 8,
+                        {AddInfoStartSection, AddInfoTaxableSection, AddInfoTransfersSection, AddInfoOrderSection,
+                         AddInfoEndSection});
+}
+
+void PrintVSODisposalScreen(TVirkBlockWriter& w, int, int person) {
+  w.PrintPersonSections(
+      person, 5,
+      {AddWithdrawalProfitLines, AddSpouseTransferLines, AddLossOffsetSection, AddVSOCapitalReturnSection,
+       AddIncomeRangeSection, AddSavedProfitScreenSection, SavedProfitUltimoZeroOn, AddDepositAccountSection,
+       AddForcedWithdrawalSection, AddInterestCorrection1Section, AddInterestCorrection2Section,
+       AddPersonalIncomeSection, AddCapitalIncomeSection, AddDeductionSection, AddTaxFreeWithdrawalSection,
+       AddDeficitSection, AddBusinessTaxSection});
+}
+
+void PrintVSOOverview(TVirkBlockWriter& w, int, int person) {
+  w.PrintPersonSections(person, 21,
+                        {AddProfitDisposalSection, AddSavedProfitSection, AddVSODepositUltimoSection,
+                         PersonCapitalBaseUltimo, AddVSOCapitalReturnSection, AddRelevantWithdrawalSection,
+                         AddYearSavedProfitSection, AddInterestCorrection1Section, AddInterestCorrection2Section,
+                         AddIncomeLastYearSection});
 }

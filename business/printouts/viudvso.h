@@ -41,3 +41,60 @@ void AddVSODepositUltimoSection(const TVirkPrintData& d, int person, TLinPrintLi
 // Under "VSO OPLYSNINGER": sections 1-6 of business Virk, or with Virk 0 sections 1-7 of the
 // person.
 void PrintVSOInformation(TVirkBlockWriter& w, int virk, int person);
+
+// ---- The profit disposal: each section of the person's VSO results fills Lines anew and
+// leaves it empty when it has nothing to show ----
+
+void AddVSOTaxableProfitSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddProfitDisposalSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddTransfersSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddTransfersBeforeOrderSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddTransfersInOrderSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+// The year's relevant withdrawal: the computed business tax and the transfers in the order.
+double RelevantWithdrawal(const TVirkPersonRec& p);
+void AddRelevantWithdrawalSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddYearSavedProfitSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddSavedProfitSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+// With ZeroLine a person with nothing saved gets the section with a line of 0.
+void AddSavedProfitUltimoSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, bool zeroLine);
+void AddBusinessIncomeSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddTaxFreeWithdrawalSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddReservationSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddVSOCapitalReturnSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddInterestCorrection1Section(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddInterestCorrection2Section(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddIncomeLastYearSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+
+// The line groups the disposal and the overviews share; each appends to Lines.
+void AddSavedProfitPrimoLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddSavedProfitUltimoLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines, bool zeroLine);
+void AddReservationLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddLossOffsetLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+
+// ---- The overviews' own sections ----
+
+bool AnyWithdrawnByRate(const TVirkPrintData& d, int person);
+bool HasDeficit(const TVirkPrintData& d, int person);
+void AddWithdrawalProfitLines(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddLossOffsetSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddIncomeRangeSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddSavedProfitScreenSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddDepositAccountSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddForcedWithdrawalSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddDeficitSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddCapitalBasePrimoShortSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddIncomeBeforeAMSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddInfoStartSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddInfoTaxableSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddInfoTransfersSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddInfoOrderSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+void AddInfoEndSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines);
+
+// The person's printouts: under "OVERSKUDSDISPONERING", "KONCENTRERET SUMSKEMA",
+// "VIRKSOMHEDSSKATTEORDNINGEN - RESULTATSKEMA", "OVERSKUDSDISPONERING" as the disposal form
+// shows it, and "VSO OVERBLIK"; Virk is not read.
+void PrintVSOProfitDisposal(TVirkBlockWriter& w, int virk, int person);
+void PrintCondensedSummary(TVirkBlockWriter& w, int virk, int person);
+void PrintVSOResultSchedule(TVirkBlockWriter& w, int virk, int person);
+void PrintVSODisposalScreen(TVirkBlockWriter& w, int virk, int person);
+void PrintVSOOverview(TVirkBlockWriter& w, int virk, int person);

@@ -1,12 +1,17 @@
-// The schedule, VSO information and KAO printouts of the print choice, printed to a PDF file
-// through the program's printer.
+// The schedule, VSO information, VSO disposal and overview and KAO printouts of the print
+// choice, printed to a PDF file through the program's printer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPrinter>
+#include <QTimer>
 
 #include "business/apprint.h"
+#include "business/core/vsoberegning.h"
 #include "business/uprint.h"
 #include "common/pdftools.h"
+#include "common/qtapp.h"
+#include "print/ui/prtview.h"
 #include "print/ui/tqprint.h"
 #include "virkmodulfixture.h"
 
@@ -48,7 +53,8 @@ TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
                   v.Person(1).Ordning = cOrdningVSO;
                   v.Person(2).Ordning = cOrdningKAO;
                   v.Person(2).KAOAfkastgrundlagPrimo = 150000;
-                  for (int valg : {pvVSO, pvS569}) v.VirkKunde().PrintValg[0][valg] = 1;
+                  for (int valg : {pvVSO, pvS569, pvOverdisp, pvSumSkema, pvVirkOrd, pvOverdispScr, pvOverblikVSO})
+                    v.VirkKunde().PrintValg[0][valg] = 1;
                   for (int valg : {pvKAO, pvOverdisp}) v.VirkKunde().PrintValg[1][valg] = 1;
                 }));
   Open();
@@ -56,8 +62,9 @@ TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
   TfPrintDlg d(*Form, Form.get());
   d.Init(1, 2);
   EXPECT_TRUE(d.Valg[0][pvS569]->isEnabled() && d.Valg[0][pvVSO]->isEnabled() && d.Valg[1][pvKAO]->isEnabled());
-  EXPECT_TRUE(d.Valg[1][pvOverdisp]->isEnabled()) << "KAO's profit disposal is there";
-  EXPECT_FALSE(d.Valg[0][pvOverdisp]->isEnabled()) << "VSO's is still to come";
+  EXPECT_TRUE(d.Valg[1][pvOverdisp]->isEnabled()) << "KAO's profit disposal";
+  for (int valg : {pvOverdisp, pvSumSkema, pvVirkOrd, pvOverdispScr, pvOverblikVSO})
+    EXPECT_TRUE(d.Valg[0][valg]->isEnabled()) << "VSO's printout " << valg;
   d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
     r.setOutputFileName(QString::fromStdString(pdf));
     return true;
@@ -69,8 +76,44 @@ TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
        {"VIRKSOMHEDSSKEMA", "VIRKSOMHED : Bager", "RESULTATOPGØRELSE", "Driftsøkonomisk resultat", "2499", "300.000",
         "VSO OPLYSNINGER", "KAPITALAFKASTGRUNDLAG ULTIMO", "INDSKUDSKONTO ULTIMO", "KAO OPLYSNINGER",
         "KAPITALINDKOMST UDEN FOR VIRKSOMHED", "150.000", "OVERSKUDSDISPONERING",
-        "BEREGNING AF KAPITALAFKAST"})
+        "BEREGNING AF KAPITALAFKAST", "KONCENTRERET SUMSKEMA", "VIRKSOMHEDSSKATTEORDNINGEN - RESULTATSKEMA",
+        "VSO OVERBLIK", "OPLYSNINGER VEDR. INDKOMSTÅRETS BEGYNDELSE", "ÅRETS RELEVANTE HÆVNING"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+// A VSO person's profit disposal as computed, in the preview: page 1 shows its title box and
+// first sections.
+TEST_F(VirkOrdningPdf, TheVSODisposalInThePreview) {
+  MakeKunde(TKundeIndhold{}.MedVirk([](TVirkSession& v) {
+    TVirkRecord& a = AddNamedVirk(v, 1, 100);
+    a.VirkNavnZedi.Set("Bager");
+    a.HovedtalKilde = 1;
+    a.Hovedtal.Set(htResultatFoerRenter, 400000);
+    a.Hovedtal.Set(htSkattemaessigtResultat, 400000);
+    a.AntalMaaneder = 12;
+    UpdateVirkPersoner(v);
+    UpdateOverskudsdisponering(v);
+    v.Person(1).Ordning = cOrdningVSO;
+    v.Person(1).OensketPersonligIndkomst = 100000;
+    CalcVSOFull(v, 1, 1);
+    v.VirkKunde().PrintValg[0][pvOverdisp] = 1;
+  }));
+  Open();
+  TfPrintDlg d(*Form, Form.get());
+  d.Init(1, 1);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    TViewPrint* v = CurrentViewer();
+    ASSERT_NE(v, nullptr);
+    TViewForm& f = *v->GetForm();
+    f.resize(1000, 900);
+    QApplication::processEvents();
+    SaveScreenshot(&f, "virk_overskudsdisponering_preview");
+    shown = true;
+    f.Close();
+  });
+  d.VisBtnClick();
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

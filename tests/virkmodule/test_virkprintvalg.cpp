@@ -146,8 +146,7 @@ TEST_F(VirkPrintValg, OneBusinessIsAlwaysMarked) {
   EXPECT_FALSE(d.PersonGrp[1]->isEnabled());
 }
 
-// Ticks stored for boxes a KAO person cannot have are removed when the dialog opens; the
-// printouts still to come stay off for everybody.
+// Ticks stored for boxes a KAO person cannot have are removed when the dialog opens.
 TEST_F(VirkPrintValg, ASchemeRulesBoxesOut) {
   Aabn(cOrdningKAO);
   for (int v = 0; v < cVirkPrintValgAntal; ++v) Form->Virk.VirkKunde().PrintValg[1][v] = 1;

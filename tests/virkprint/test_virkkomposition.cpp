@@ -125,22 +125,18 @@ TEST_F(VirkComposition, APersonsOwnBusinessesComeFirstInBusinessOrder) {
   EXPECT_EQ(Sektioner(), want);
 }
 
-// Choices whose printouts come later, or whose scheme is not the person's, print nothing; a
-// group registered for them is called in its place in the order.
+// A choice whose scheme is not the person's prints nothing; a group registered for a choice is
+// called in its place in the order.
 TEST_F(VirkComposition, RegisteredGroupsTakeTheirPlace) {
   ToVirksomheder();
   Vaelg(1, {pvHoved, pvVSO, pvKAO, pvOverblikVSO});
   Marker({1});
   PrintChosen();
   EXPECT_EQ(Sektioner(), (std::vector<std::string>{"HOVEDTAL FRA RESULTAT OG BALANCE / Anne Hansen",
-                                                   "VSO OPLYSNINGER / Anne Hansen"}));
-  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverblikVSO));
-  EXPECT_TRUE(IsPrintChoiceAvailable(pvVSO) && IsPrintChoiceAvailable(pvKAO) && IsPrintChoiceAvailable(pvS569));
-  // The profit disposal of a KAO or PSL person is there; a VSO person's is still to come.
-  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverdisp));
-  EXPECT_FALSE(IsPrintChoiceAvailable(pvOverdisp, cOrdningVSO));
-  EXPECT_TRUE(IsPrintChoiceAvailable(pvOverdisp, cOrdningKAO) && IsPrintChoiceAvailable(pvOverdisp, cOrdningPSL));
-  EXPECT_TRUE(IsPrintChoiceAvailable(pvStam) && IsPrintChoiceAvailable(pvHoved));
+                                                   "VSO OPLYSNINGER / Anne Hansen", "VSO OVERBLIK / Anne Hansen"}));
+  // Every printout of the print choice is there, the profit disposal of each scheme too.
+  for (int v = 0; v < cVirkPrintValgAntal; ++v) EXPECT_TRUE(IsPrintChoiceAvailable(v)) << v;
+  for (uint8_t o : {cOrdningVSO, cOrdningKAO, cOrdningPSL}) EXPECT_TRUE(IsPrintChoiceAvailable(pvOverdisp, o)) << o;
 
   std::vector<std::string> calls;
   TVirkPrintGroups& g = VirkPrintGroups();

@@ -14,27 +14,6 @@
 
 namespace {
 
-// "type|text" and, for lines with amounts, "|amount" (layout 1), "|sign|field|amount"
-// (layout 6) or "|amount 1|amount 2" (layout 5); amounts as printed.
-enum class TDump { Layout1, Layout5, Layout6 };
-std::string Dump(const TLinPrintLinjer& lines, TDump kind = TDump::Layout1) {
-  std::ostringstream os;
-  for (const LinPrintType& l : lines) {
-    os << int(l.Type) << "|" << l.Tekst;
-    const int base = l.Type >= 10 ? l.Type / 10 : l.Type;
-    if (base != 1 && base != 2 && base != 7) {
-      if (kind == TDump::Layout6)
-        os << "|" << l.Tekst2 << "|" << l.Beloeb[0] << "|" << FormatLinAmount(l.Beloeb[1]);
-      else if (kind == TDump::Layout5)
-        os << "|" << FormatLinAmount(l.Beloeb[0]) << "|" << FormatLinAmount(l.Beloeb[1]);
-      else
-        os << "|" << FormatLinAmount(l.Beloeb[0]);
-    }
-    os << "\n";
-  }
-  return os.str();
-}
-
 using TSection = void (*)(const TVirkPrintData&, int, int, TLinPrintLinjer&);
 using TPersonSection = void (*)(const TVirkPrintData&, int, TLinPrintLinjer&);
 
