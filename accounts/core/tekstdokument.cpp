@@ -54,21 +54,8 @@ const TDokumentParametre cArbejdsplaner{
     10901,
     10907, 10908, 10909, 10905, 10906};
 
-std::string Med(const char* format, const std::string& name) {
-  std::string t = format;
-  const std::size_t at = t.find("%s");
-  if (at != std::string::npos) t.replace(at, 2, name);
-  return t;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 // The end of the name before its first ".rtf", npos without one.
-std::size_t RtfPos(const std::string& fileName) { return Lower(fileName).find(".rtf"); }
+std::size_t RtfPos(const std::string& fileName) { return UpperStr(fileName).find(".RTF"); }
 
 // The text of the customer's document, through the bytes as they are stored.
 TObjString* Dokument(TObjStringList& liste, int32_t index) {
@@ -76,8 +63,8 @@ TObjString* Dokument(TObjStringList& liste, int32_t index) {
 }
 
 void Fortael(TTekstRedigering udfald, const TDokumentParametre& p, const std::string& name) {
-  if (udfald == TTekstRedigering::IkkeAabnet) ShowError(Med(p.AlleredeAaben, name));
-  else if (udfald == TTekstRedigering::IkkeLaest) ShowError(Med(p.IkkeLaest, name));
+  if (udfald == TTekstRedigering::IkkeAabnet) ShowError(MedNavn(p.AlleredeAaben, name));
+  else if (udfald == TTekstRedigering::IkkeLaest) ShowError(MedNavn(p.IkkeLaest, name));
 }
 
 }  // namespace
@@ -107,6 +94,13 @@ void TTekst::SetReadOnly(bool readOnly) const {
   if (ec) throw Exception("Skrivebeskyttelsen af " + FileName + " kunne ikke ændres: " + ec.message());
 }
 
+std::string MedNavn(const char* format, const std::string& name) {
+  std::string t = format;
+  const std::size_t at = t.find("%s");
+  if (at != std::string::npos) t.replace(at, 2, name);
+  return t;
+}
+
 const TDokumentParametre& DokumentParametre(TDokumentArt art) {
   return art == TDokumentArt::Tekst ? cTekster : cArbejdsplaner;
 }
@@ -119,9 +113,8 @@ std::vector<std::unique_ptr<TTekst>> ListStandard(TDokumentArt art) {
   std::vector<std::unique_ptr<TTekst>> items;
   std::error_code ec;
   for (fs::directory_iterator it(StandardFolder(art), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    const std::string lower = Lower(name);
-    if (!it->is_regular_file(ec) || lower.size() < 4 || lower.compare(lower.size() - 4, 4, ".rtf") != 0) continue;
+    const std::string name = UpperStr(it->path().filename().string());
+    if (!it->is_regular_file(ec) || name.size() < 4 || name.compare(name.size() - 4, 4, ".RTF") != 0) continue;
     if (art == TDokumentArt::Tekst) items.push_back(std::make_unique<TTekst>(it->path().string()));
     else items.push_back(std::make_unique<TArbPlan>(it->path().string()));
   }

@@ -55,6 +55,8 @@ struct TDokumentParametre {
   long HelpVis, HelpOpret, HelpSlet, HelpTilKunde, HelpSkrivebeskyttet;
 };
 const TDokumentParametre& DokumentParametre(TDokumentArt art);
+// One of the table's texts with the document's name in place of its "%s".
+std::string MedNavn(const char* format, const std::string& name);
 
 // The folder of the kind's standard files (found without regard to case).
 std::string StandardFolder(TDokumentArt art);

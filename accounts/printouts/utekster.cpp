@@ -27,13 +27,6 @@ namespace {
 
 constexpr const char* cSletSpoergsmaal = "Ønskes de(n) valgte fil(er) slettet?";
 
-std::string Med(const char* format, const std::string& name) {
-  std::string t = format;
-  const std::size_t at = t.find("%s");
-  if (at != std::string::npos) t.replace(at, 2, name);
-  return t;
-}
-
 bool Spoerg(const std::string& text) {
   return Prompt().Ask(text, TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) == TModalResult::mrYes;
 }
@@ -234,7 +227,7 @@ void TfTekstDokumenter::StdSletClick() {
   if (valgt.empty() || !Spoerg(cSletSpoergsmaal)) return;
   for (TTekst* item : valgt) {
     if (item->IsReadOnly()) {
-      if (!Spoerg(Med(Art.SletSkrivebeskyttet, item->Name))) continue;
+      if (!Spoerg(MedNavn(Art.SletSkrivebeskyttet, item->Name))) continue;
       item->SetReadOnly(false);
     }
     if (!DeleteRTFFile(item->FileName)) ShowError("Filen " + item->FileName + " kunne ikke slettes");
@@ -252,7 +245,7 @@ void TfTekstDokumenter::TilKundeClick() {
     const int32_t index = liste.IndexOf(item->Name);
     if (index < 0) {
       liste.AddObject(item->Name, ny.release());
-    } else if (Spoerg(Med(Art.Overskriv, item->Name))) {
+    } else if (Spoerg(MedNavn(Art.Overskriv, item->Name))) {
       delete liste.GetObject(static_cast<int16_t>(index));
       liste.SetObject(static_cast<int16_t>(index), ny.release());
     }
