@@ -13,6 +13,7 @@
 
 #include "accounts/core/prsettings.h"
 #include "accounts/core/tekstdokument.h"
+#include "accounts/principvalg.h"
 #include "accounts/printouts/uplanvlg.h"
 #include "accounts/printouts/utekster.h"
 #include "base/objvalue.h"
@@ -217,6 +218,12 @@ TEST_F(TeksterDialog, OkSavesTheCustomerAndCancelDoesNot) {
   EXPECT_EQ(plan.gbKunde->title().toStdString(), " Arbejdsplan kunde");
   EXPECT_EQ(plan.HelpContext, 10901);
   EXPECT_EQ(plan.btnStdOpret->property("Tag").toLongLong(), 10908);
+  // "&Hvad er det?": a button's and the check box's own topic; nothing for a list.
+  EXPECT_EQ(WhatsThisContext(Dlg->btnStdVis), 10902);
+  EXPECT_EQ(WhatsThisContext(Dlg->btnKundeSlet), 10904);
+  EXPECT_EQ(WhatsThisContext(Dlg->chkSkrivebeskyttet), 10906);
+  EXPECT_EQ(WhatsThisContext(Dlg->lstStdTekster), 0);
+  EXPECT_EQ(WhatsThisContext(plan.btnTilKunde), 10905);
 }
 
 TEST(PlanVlg, TheChosenPlanIsSelectedWithoutRegardToCaseElseTheFirst) {
