@@ -63,11 +63,11 @@ TfTekstDokumenter::TfTekstDokumenter(QWidget* owner, TPRKundeSession& session, T
   PageControl1->addTab(kundeSide, QString::fromUtf8(Art.KundeTab));
 
   gbStandard = new QGroupBox(QString::fromUtf8(Art.StdGruppe), stdSide);
-  gbStandard->setGeometry(8, 8, 300, 224);
+  gbStandard->setGeometry(8, 8, 290, 224);
   lstStdTekster = Liste("lstStdTekster", gbStandard);
   lstStdTekster->setToolTip(QString::fromUtf8(Art.StdHint));
   auto* stdKnapper = new QWidget(stdSide);
-  stdKnapper->setGeometry(316, 16, 92, 200);
+  stdKnapper->setGeometry(306, 16, 110, 200);
   btnStdVis = Knap("&Vis/Rediger", "btnStdVis", Art.HelpVis, stdKnapper, 0);
   btnStdOpret = Knap("&Opret", "btnStdOpret", Art.HelpOpret, stdKnapper, 32);
   btnStdSlet = Knap("&Slet", "btnStdSlet", Art.HelpSlet, stdKnapper, 64);
@@ -75,14 +75,14 @@ TfTekstDokumenter::TfTekstDokumenter(QWidget* owner, TPRKundeSession& session, T
   chkSkrivebeskyttet = new QCheckBox("Skrivebeskyttet", stdKnapper);
   chkSkrivebeskyttet->setObjectName("chkSkrivebeskyttet");
   chkSkrivebeskyttet->setTristate(true);
-  chkSkrivebeskyttet->setGeometry(0, 132, 92, 20);
+  chkSkrivebeskyttet->setGeometry(0, 132, 110, 20);
   SetTag(chkSkrivebeskyttet, Art.HelpSkrivebeskyttet);
 
   gbKunde = new QGroupBox(QString::fromUtf8(Art.KundeGruppe), kundeSide);
-  gbKunde->setGeometry(8, 8, 300, 224);
+  gbKunde->setGeometry(8, 8, 290, 224);
   lstKundeTekster = Liste("lstKundeTekster", gbKunde);
   auto* kundeKnapper = new QWidget(kundeSide);
-  kundeKnapper->setGeometry(316, 16, 92, 200);
+  kundeKnapper->setGeometry(306, 16, 110, 200);
   btnKundeVis = Knap("&Vis/Rediger", "btnKundeVis", Art.HelpVis, kundeKnapper, 0);
   btnKundeOpret = Knap("&Opret", "btnKundeOpret", Art.HelpOpret, kundeKnapper, 32);
   btnKundeSlet = Knap("&Slet", "btnKundeSlet", Art.HelpSlet, kundeKnapper, 64);
