@@ -84,6 +84,11 @@ TEST(RtfTekst, SectionsOfTheText) {
        "{\\rtf1\\deff1{\\fonttbl{\\f0\\froman Times;}{\\f1\\fswiss Liberation Sans{\\*\\falt Arial};}}"
        "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Titel}}\\pard x\\par}",
        {"Def0 Liberation Sans 12|x"}},
+      {"as Word writes it",
+       "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman\\fcharset0\\fprq2{\\*\\panose 02020603050405020304}Times New "
+       "Roman;}}{\\*\\themedata 0102}{\\colortbl;\\red0\\green0\\blue0;}\\pard\\plain \\rtlch\\fcs1 \\af0\\afs24 "
+       "\\ltrch\\fcs0 \\fs24\\insrsid1 {\\rtlch\\fcs1 \\af0 \\ltrch\\fcs0 \\b\\insrsid2 Word}{\\header x}\\par}",
+       {"Def0 Times New Roman 12|#BWord#b"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Navn);
