@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "accounts/core/prkundesession.h"
@@ -48,7 +49,7 @@ void SetPrincipKoder(const std::vector<TPrincipValg>& valg) {
 
 long WhatsThisContext(const QWidget* control) {
   if (!control) return 0;
-  if (qobject_cast<const QGroupBox*>(control)) return Tag(control);
+  if (qobject_cast<const QGroupBox*>(control) || qobject_cast<const QPushButton*>(control)) return Tag(control);
   const bool box = qobject_cast<const QCheckBox*>(control) || qobject_cast<const QComboBox*>(control);
   if ((box || qobject_cast<const QLineEdit*>(control)) && Tag(control) != 0) return Tag(control);
   if (box || qobject_cast<const QListWidget*>(control) || qobject_cast<const QRadioButton*>(control))

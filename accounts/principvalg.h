@@ -33,9 +33,10 @@ void SavePrincipValg(TPRKundeSession& s, const std::vector<TPrincipValg>& valg);
 // Each default code := the shown position + 1 (a box showing nothing leaves its code).
 void SetPrincipKoder(const std::vector<TPrincipValg>& valg);
 
-// The help context "Hvad er det?" asks for on Control: a group box's tag; a check box's, combo
-// box's or entry field's own non-zero tag; for such a box with tag 0, a list box or a radio
-// button its parent's tag; 0 (nothing shown) for anything else. Tags are the "Tag" property.
+// The help context "Hvad er det?" asks for on Control: a group box's or push button's tag; a
+// check box's, combo box's or entry field's own non-zero tag; for such a box with tag 0, a list
+// box or a radio button its parent's tag; 0 (nothing shown) for anything else. Tags are the
+// "Tag" property.
 long WhatsThisContext(const QWidget* control);
 // Shows that help popup, when there is a context.
 void WhatsThisClick(const QWidget* control);

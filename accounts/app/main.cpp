@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "accounts/prdialoger.h"
+#include "accounts/printouts/utekster.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
 #include "accounts/ubankmlm.h"
@@ -44,5 +45,6 @@ int main(int argc, char** argv) {
   RegisterSystemSetup();
   RegisterPrinStd();
   RegisterStdVurd();
+  RegisterTekster();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

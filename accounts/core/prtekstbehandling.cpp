@@ -14,6 +14,7 @@
 #include "base/objvalue.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
+#include "base/tpstring.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "platform/regstore.h"
@@ -209,7 +210,7 @@ std::string ChooseWorkPlan(TPRKundeSession& s) {
   } else {
     int index = 0;
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i] == k.GetValgtArbejdsplan()) {
+      if (CompareTextDa(names[i], k.GetValgtArbejdsplan()) == 0) {
         index = static_cast<int>(i);
         break;
       }

@@ -3,16 +3,20 @@
 // of the old standard-text store and the choice of the customer's work plan.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "accounts/core/prkodekilde.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/prsettings.h"
 #include "accounts/core/prtekstbehandling.h"
 #include "accounts/core/prglobals.h"
+#include "accounts/core/tekstdokument.h"
 #include "accounts/core/tekster.h"
+#include "accounts/core/virkdata.h"
 #include "base/objvalue.h"
 #include "base/prompt.h"
 #include "common/tempenv.h"
@@ -38,6 +42,8 @@ void SaetAppPath(const std::string& exe, const std::string& vaerdi) {
 
 // A sandboxed store and program folder, the settings made, a prompt that records, and a stand-in
 // word processor that logs the file it was given and appends a line to it.
+// Also: the customer's documents edited with the statement codes filled in, the code source of
+// the open customer with its businesses, and the standard documents of the program folder.
 class PRTekst : public ::testing::Test {
 protected:
   PRTekst() : Program(Box.Dir.File("program/kvPr09")) {
@@ -303,6 +309,181 @@ TEST(PRTekstfil, TextFileNameKeepsOneComponent) {
     SCOPED_TRACE(c.Navn);
     EXPECT_EQ(TextFileName("/m", c.Name), c.Expected);
   }
+}
+
+// ---- The customer's documents and the statement codes ----
+
+class PRDokument : public PRTekst {
+protected:
+  PRDokument() {
+    VaelgTekstbehandler("Wordpad");
+    SaetAppPath("WORDPAD.EXE", Standin);
+    S.KundeFil = Box.Dir.File("data/10002.9D1");
+    S.StamData.CivilSt = 1;
+    S.StamData.Navn1.Set("Anne Ærø");
+    S.StamData.Navn2.Set("Bo {Hansen}");
+    S.StamData.Adresse[0][0].Set("Vej 1");
+    S.StamData.PostNr[0] = 1234;
+    S.StamData.ByNavn[0].Set("Andeby");
+  }
+  TObjStringList& Planer() { return *S.Kunde().Arbejdsplaner; }
+  void Plan(const std::string& navn, const std::string& tekst) {
+    auto* o = new TObjString();
+    o->SetBytes(tekst);
+    Planer().AddObject(navn, o);
+  }
+  std::string PlanTekst(int i) { return dynamic_cast<TObjString*>(Planer().GetObject(static_cast<int16_t>(i)))->GetBytes(); }
+  // A business of the business module, as the opening mirrors it.
+  void Virksomhed(uint16_t id, uint8_t person, const char* navn, const char* senr) {
+    TVirkRecord v;
+    std::memset(static_cast<void*>(&v), 0, sizeof v);
+    v.VirkId = id;
+    v.DriftPerson = person;
+    v.VirkNavnZedi.Set(navn);
+    v.VirksomhedAdresse[0].Set(navn);
+    v.VirksomhedAdresse[1].Set("Værkstedsvej 2");
+    v.CvrSeNr.Set(senr);
+    v.RevisorAdresse[0].Set("Revisor Rap");
+    S.VirkRecords.push_back(v);
+  }
+};
+
+TEST_F(PRDokument, AWorkPlanIsShownAndStoredWithTheCustomersNames) {
+  Plan("Årsplan", "{\\rtf1 Plan for %NAVN%, %POSTBY1%; %navn%}\n");
+  ASSERT_TRUE(EditKundeDokument(S, TDokumentArt::Arbejdsplan, "Årsplan"));
+  // The names as RTF: letters beyond ASCII as their codes, braces escaped.
+  EXPECT_EQ(PlanTekst(0), "{\\rtf1 Plan for Anne \\'C6r\\'F8 og Bo \\{Hansen\\}, 1234 Andeby; %navn%}\ntilføjet\n");
+  // A customer text keeps its codes.
+  S.Kunde().KundeTekster->AddObject("Brev", new TObjString("%NAVN%"));
+  ASSERT_TRUE(EditKundeDokument(S, TDokumentArt::Tekst, "Brev"));
+  EXPECT_EQ(dynamic_cast<TObjString*>(S.Kunde().KundeTekster->GetObject(0))->GetBytes(), "%NAVN%tilføjet\n");
+  EXPECT_TRUE(Svar->Messages.empty());
+}
+
+TEST_F(PRDokument, ASinglePlanOpensWithoutTheChoiceAndBecomesTheChosenOne) {
+  Plan("Plan", "{\\rtf1 x}");
+  S.Kunde().SetValgtArbejdsplan("Gammel");
+  int spurgt = 0;
+  S.TekstVinduer.ChooseWorkPlan = [&](const std::vector<std::string>&, int&) { return ++spurgt, true; };
+  EditChosenWorkPlan(S);
+  EXPECT_EQ(spurgt, 0);
+  EXPECT_EQ(S.Kunde().GetValgtArbejdsplan(), "Plan");
+  EXPECT_EQ(PlanTekst(0), "{\\rtf1 x}tilføjet\n");
+  // Of several, the one chosen is edited; the choice is made without regard to letter case.
+  Plan("Anden", "{\\rtf1 y}");
+  S.Kunde().SetValgtArbejdsplan("ANDEN");
+  S.TekstVinduer.ChooseWorkPlan = [&](const std::vector<std::string>& navne, int& index) {
+    EXPECT_EQ(navne, (std::vector<std::string>{"Plan", "Anden"}));
+    EXPECT_EQ(index, 1);
+    return true;
+  };
+  EditChosenWorkPlan(S);
+  EXPECT_EQ(PlanTekst(1), "{\\rtf1 y}tilføjet\n");
+  EXPECT_EQ(S.Kunde().GetValgtArbejdsplan(), "Anden");
+}
+
+TEST_F(PRDokument, AnEditedFileThatCannotBeReadBackLeavesTheStoredTextAndSaysSo) {
+  const std::string sletter = Box.Dir.File("sletter.sh");
+  SkrivScript(sletter, "rm \"$1\"");
+  SaetAppPath("WORDPAD.EXE", sletter);
+  Plan("Plan", "{\\rtf1 %NAVN%}");
+  EXPECT_FALSE(EditKundeDokument(S, TDokumentArt::Arbejdsplan, "Plan"));
+  EXPECT_EQ(PlanTekst(0), "{\\rtf1 %NAVN%}");
+  EXPECT_EQ(Svar->Messages,
+            (std::vector<std::string>{"Plan kunne ikke læses efter redigeringen. Kundens arbejdsplan er ikke ændret"}));
+  // Nor does a new document come from it.
+  EXPECT_FALSE(CreateKundeDokument(S, TDokumentArt::Tekst, "Ny"));
+  EXPECT_EQ(S.Kunde().KundeTekster->GetCount(), 0);
+  ASSERT_EQ(Svar->Messages.size(), 2u);
+  EXPECT_EQ(Svar->Messages[1], "Ny kunne ikke læses efter redigeringen. Kundens tekst er ikke ændret");
+}
+
+TEST_F(PRDokument, ANewCustomerDocumentIsWhatTheWordProcessorLeftAndANameIsTakenOnce) {
+  ASSERT_TRUE(CreateKundeDokument(S, TDokumentArt::Arbejdsplan, "Ny"));
+  EXPECT_EQ(PlanTekst(0), "{\\rtf1}tilføjet\n");
+  EXPECT_FALSE(CreateKundeDokument(S, TDokumentArt::Arbejdsplan, "Ny"));
+  EXPECT_EQ(Planer().GetCount(), 1);
+  EXPECT_EQ(Kald().size(), 1u);
+}
+
+TEST_F(PRDokument, TheCodeSourceTakesTheMasterDataTheFirmAndTheBusinesses) {
+  S.FirmaOpl->FirmaAdr1.Set("Torvet 1");
+  S.FirmaOpl->FirmaAdr2.Set("9999 Byen");
+  S.StamData.RevisorNavn[1].Set("Revisor Bog");
+  ASSERT_TRUE(InitVirkData(S));
+  Virksomhed(7, 2, "Bos Blomster", "55667788");
+  Virksomhed(3, 1, "Annes Tømreri", "11223344");
+  Virksomhed(4, 1, "Annes Andet", "99999999");
+  OpdaterVirkTalFraVirk(S);
+  const TOpgKodeKilde k = PROpgKodeKilde(S);
+  EXPECT_FALSE(k.Enlig);
+  EXPECT_EQ(k.KundeNummer, "10002");
+  EXPECT_EQ(k.FirmaAdresse, "Torvet 1");
+  EXPECT_EQ(k.FirmaPostBy, "9999 Byen");
+  EXPECT_EQ(k.RevisorNavn[1], "Revisor Bog");
+  std::string tekst =
+      "%VIRKNAVNP1%|%SENRP1%|%VIRKNAVNP2%|%VIRKNAVN1%|%EJERNAVN1%|%FAELLENAVN1%|%EJERPOSTBYP1%|%REVINAVNP2%|"
+      "%VIRKADR1%|%KUNDENUMMER%|%REVISOR2NAVN%";
+  ReplaceStatementCodes(S, tekst);
+  EXPECT_EQ(tekst,
+            "Annes T\\'F8mreri|11223344|Bos Blomster|Bos Blomster|Bo \\{Hansen\\}|Anne \\'C6r\\'F8|1234 Andeby|"
+            "Revisor Rap|V\\'E6rkstedsvej 2|10002|Revisor Bog");
+  // Without business data the business codes are empty.
+  TPRKundeSession tom;
+  for (const TVirkTekster& v : GetBusinessTexts(tom)) EXPECT_EQ(v.VirkNavn + v.SeNr + v.EjerNavn, "");
+}
+
+// ---- The standard documents ----
+
+TEST_F(PRTekst, TheStandardListHoldsTheRtfFilesSortedWithoutRegardToCase) {
+  const fs::path tekster = Box.Dir.Path / "program" / "PrintDef" / "Tekster";
+  fs::create_directories(tekster / "mappe.rtf");
+  for (const char* f : {"B.rtf", "a.rtf", "c.txt", "Ø.RTF", "d.rtf.bak"}) CreateRTFFile((tekster / f).string(), "");
+  std::vector<std::string> navne;
+  for (const auto& t : ListStandard(TDokumentArt::Tekst)) {
+    navne.push_back(t->Name);
+    EXPECT_EQ(dynamic_cast<TArbPlan*>(t.get()), nullptr);
+  }
+  EXPECT_EQ(navne, (std::vector<std::string>{"a", "B", "Ø"}));
+  EXPECT_TRUE(ListStandard(TDokumentArt::Arbejdsplan).empty());  // no folder
+  fs::create_directories(Box.Dir.Path / "program" / "arbplan");
+  CreateRTFFile(Box.Dir.File("program/arbplan/Plan.rtf"), "");
+  const auto planer = ListStandard(TDokumentArt::Arbejdsplan);
+  ASSERT_EQ(planer.size(), 1u);
+  EXPECT_NE(dynamic_cast<TArbPlan*>(planer[0].get()), nullptr);
+  EXPECT_EQ(planer[0]->FileName, Box.Dir.File("program/arbplan/Plan.rtf"));
+}
+
+TEST_F(PRTekst, AStandardFileIsFoundMadeReadOnlyAndWritableAgain) {
+  try {
+    TTekst t(Box.Dir.File("mangler.rtf"));
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(std::string(e.what()), "Filen blev ikke fundet: " + Box.Dir.File("mangler.rtf"));
+  }
+  const std::string fil = Box.Dir.File("Forside.rtf");
+  CreateRTFFile(fil, "");
+  fs::permissions(fil, fs::perms::group_write, fs::perm_options::add);
+  const TTekst t(fil);
+  EXPECT_EQ(t.Name, "Forside");
+  EXPECT_FALSE(t.IsReadOnly());
+  t.SetReadOnly(true);
+  EXPECT_TRUE(t.IsReadOnly());
+  EXPECT_EQ(fs::status(fil).permissions() & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write),
+            fs::perms::none);
+  t.SetReadOnly(false);
+  EXPECT_FALSE(t.IsReadOnly());
+  EXPECT_EQ(fs::status(fil).permissions() & fs::perms::owner_read, fs::perms::owner_read);
+  // A file gone since it was listed is neither.
+  fs::remove(fil);
+  EXPECT_FALSE(t.IsReadOnly());
+  t.SetReadOnly(true);
+  EXPECT_FALSE(fs::exists(fil));
+}
+
+TEST(PRDokumentNavn, ANameMustStayAFileNameOfTheFolder) {
+  for (const char* ok : {"Brev", "Årsplan 2009", "a.b"}) EXPECT_TRUE(GyldigtDokumentNavn(ok)) << ok;
+  for (const char* nej : {"", ".", "..", "a/b", "..\\x", "/"}) EXPECT_FALSE(GyldigtDokumentNavn(nej)) << nej;
 }
 
 }  // namespace prtekstbehandlingtest

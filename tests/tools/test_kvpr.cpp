@@ -45,6 +45,19 @@ protected:
   const std::string Fil = Box.Dir.File("1234567.9D1");
 };
 
+TEST_F(KvprTest, ACustomerTextIsListedAsThePrintoutsParagraphs) {
+  const TUdfald u =
+      Pr({Fil, "--set", "Kunde.KundeTekster[0]=Brev", "--set",
+          "Kunde.KundeTekster[0].Tekst={\\\\rtf1{\\\\fonttbl{\\\\f0 Arial;}}\\\\pard\\\\f0\\\\fs20 "
+          "\\\\b K\\\\'e6re\\\\b0  kunde\\\\par Hilsen}",
+          "--rtftekst", "Brev"});
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "RtfTekst[Brev][000]=Def0|Arial|10|#BK\xc3\xa6re#b kunde\nRtfTekst[Brev][001]=Def0|Arial|10|Hilsen\n");
+  const TUdfald mangler = Pr({Fil, "--rtftekst", "Andet"});
+  EXPECT_EQ(mangler.Kode, 1);
+  EXPECT_NE(mangler.Err.find("kundeteksten findes ikke: Andet"), std::string::npos) << mangler.Err;
+}
+
 TEST_F(KvprTest, AdditionsAndFieldsAreSavedOnceAndReadBack) {
   const TUdfald u = Pr({Fil, "--date", "1.1.2009", "--operator", "ABC", "--add", "Person1.LonIndkomster",
                         "--set", "Person1.LonIndkomster[1].SPBidrag[1]=-0", "--set",

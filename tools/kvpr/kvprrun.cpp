@@ -1,6 +1,7 @@
 // The accounts tool's run.
 #include "tools/kvpr/kvprrun.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "accounts/core/vpovertagelse.h"
 #include "accounts/core/zedioverfoer.h"
 #include "accounts/core/tekster.h"
+#include "print/hiprntnt.h"
+#include "print/rtftekst.h"
 #include "base/clock.h"
 #include "base/cp1252.h"
 #include "base/numdate.h"
@@ -334,6 +337,7 @@ struct TArgs {
   std::vector<std::pair<std::string, std::string>> Standard;
   std::vector<THandling> Handlinger;
   std::vector<std::string> Print;
+  std::vector<std::string> RtfTekster;
   std::optional<std::string> Tekster;
   std::vector<std::pair<std::string, std::string>> TeksterSat;
   std::vector<std::pair<std::string, std::function<std::string(const TPRKundeSession&)>>> FasteTekster;
@@ -355,7 +359,7 @@ struct TArgs {
 const char* const cBrug =
     "brug: kvpr FIL [--operator INIT] [--date D.M.ÅÅÅÅ] [--standard NAVN=V]... [--add LISTE]... "
     "[--set NAVN=V]... [--print NAVN]... [--dump] [--versions] [--anlaeg] [--tekster LAGER [NAVN=TEKST]...] "
-    "[--tekst RUTINE:ARG...]... [--virk] [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...\n"
+    "[--tekst RUTINE:ARG...]... [--rtftekst NAVN]... [--virk] [--opdater ART[:N]]... [--sum ART[:N] [--both]] [--check RUTINE[:NR]]...\n"
     "      [--skrec [--aar ÅR]] [--overfoer] [--skpr NAVN/P]...\n"
     "      [--note TEKST:P]... [--indstilling NAVN=V]... [--zazizezoz]\n"
     "      [--datagrundlag [MAPPE]] [carry FIL2] [vp]\n"
@@ -378,6 +382,8 @@ void Hjaelp(std::ostream& out) {
          "  --tekster     tekstlagret LAGER efter at hvert NAVN=TEKST er sat (og lagret gemt): Tekster[NAVN]\n"
          "  --tekst       en af regnskabsmodulets faste tekster i Windows-1252, som en fil bærer den:\n"
          "                Tekst[RUTINE:ARG...]\n"
+         "  --rtftekst    kundeteksten NAVN omsat til udskriftens afsnit, et pr. afsnit efter det\n"
+         "                indledende mellemrum: RtfTekst[NAVN][i]=DEFINITION|SKRIFT|STØRRELSE|TEKST\n"
       << cPrFasteTeksterHjaelp << cPrSummerHjaelp << cPrFormueHjaelp << cPrPersonHjaelp << cPrVirkHjaelp << cPrOverfoerHjaelp << cPrNoteHjaelp
       << "  carry FIL2    overfører sidste års regnskab fra kundefilen FIL2, før alt andet: læser dets\n"
          "                blok, fører årets beløb til sidste år og sætter den i stedet for FILs\n"
@@ -432,6 +438,7 @@ TArgs Parse(const std::vector<std::string>& args) {
       auto [k, v] = Argument(next(), "--set");
       a.Handlinger.push_back({false, k, v});
     } else if (x == "--print") a.Print.push_back(next());
+    else if (x == "--rtftekst") a.RtfTekster.push_back(next());
     else if (x == "--dump") a.Dump = true;
     else if (x == "--versions") a.Versions = true;
     else if (x == "--anlaeg") a.Anlaeg = true;
@@ -514,6 +521,24 @@ TArgs Parse(const std::vector<std::string>& args) {
     throw EKvprUsage(e.what());
   }
   return a;
+}
+
+// The customer's text Name as the statements print it: a line per paragraph section.
+void RtfTekst(const TPRKundeSession& s, const std::string& name, std::map<std::string, std::string>& lines) {
+  const TObjStringList& liste = *s.Kunde().KundeTekster;
+  const auto* tekst = dynamic_cast<const TObjString*>(liste.GetObject(static_cast<int16_t>(liste.IndexOf(name))));
+  const std::unique_ptr<THiPrintNT> hi = PrintRTFText(tekst ? tekst->GetBytes() : std::string());
+  int n = 0;
+  for (int32_t i = 0; i < hi->BodySections.GetCount(); ++i) {
+    const auto* sec = dynamic_cast<const TSection*>(hi->BodySections.GetItem(i));
+    if (!sec) continue;
+    const TSectionDef* def = hi->FindSectionDef(sec->SectionDefName);
+    char nr[16];
+    std::snprintf(nr, sizeof nr, "%03d", n++);
+    lines["RtfTekst[" + name + "][" + nr + "]"] =
+        sec->SectionDefName + "|" + (def ? def->Fonts[0].Name + "|" + std::to_string(def->Fonts[0].GetSize()) : "|") +
+        "|" + PrTekst(sec->CellTexts.GetString(0));
+  }
 }
 
 // The text store: each NAME=TEXT replaces or adds its text, then the store's texts.
@@ -606,6 +631,8 @@ int Run(const TArgs& a, std::ostream& out) {
   // Every name is found before anything is saved, so a wrong one leaves the file as it was.
   std::vector<std::pair<std::string, TSted>> print;
   for (const std::string& n : a.Print) print.emplace_back(n, FindSted(s, n));
+  for (const std::string& n : a.RtfTekster)
+    if (s.Kunde().KundeTekster->IndexOf(n) < 0) throw EKvTool("kundeteksten findes ikke: " + n);
   if (!a.Handlinger.empty() || !a.Opdater.empty() || gem) SavePRKunde(s);
 
   std::map<std::string, std::string> lines = virkLines;
@@ -625,6 +652,7 @@ int Run(const TArgs& a, std::ostream& out) {
   PrNote(s, a.Note, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
+  for (const std::string& n : a.RtfTekster) RtfTekst(s, n, lines);
   if (a.Datagrundlag) {
     const std::string mappe = a.Datagrundlag->empty() ? DatagrundlagMappe() : *a.Datagrundlag;
     lines["Datagrundlag"] = DanDatagrundlag(s, mappe) ? "true" : "false";
