@@ -280,13 +280,17 @@ TEST_F(LinieListe, ACurrentAccountOfTheBusinessModuleHasItsShareAndAmountsLocked
   // Its text, principle, voucher and note stay open.
   TypeCell(f->InputTable1, "12");
   EXPECT_EQ(m.Bilag, 12);
+  // The other line marked, for the picture.
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(2, TfTilgode::ctUltimo));
+  QTest::keyClick(f->InputTable1, Qt::Key_F8);
+  EXPECT_EQ(f->Rec(2).Markeret, 1);
+  SaveScreenshot(f, "tilgode-mellemregning");
   // Without the business module it is an ordinary line.
   Main->PR.ZediHarVirkModul = false;
   f->RefreshInput();
   EXPECT_TRUE(LockedColumns(*f).empty());
   f->InputGrid.SetActiveCell(1, 0);
   EXPECT_TRUE(f->DelBtn->isEnabled());
-  SaveScreenshot(f, "tilgode-mellemregning");
 }
 
 TEST_F(LinieListe, ASlipsLineChangesOnlyInItsPrincipleAndGoesOnlyWithItsSlip) {
