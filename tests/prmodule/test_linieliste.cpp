@@ -10,6 +10,7 @@
 #include "accounts/sdimain.h"
 #include "accounts/uandgael.h"
 #include "accounts/uforbrug.h"
+#include "accounts/uindopl.h"
 #include "accounts/uprliste.h"
 #include "accounts/uprstate.h"
 #include "accounts/uselect.h"
@@ -35,6 +36,7 @@ struct LinieListe : PrFormTest {
     RegisterForbrugForm();
     RegisterUbeskatForm();
     RegisterAndGaelForm();
+    RegisterIndLonForm();
     Main = std::make_unique<TMainForm>(nullptr, std::vector<std::string>{});
     Main->PR.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
     Main->PR.KundeFil = Dir.File("7654321.9D1");
@@ -43,7 +45,8 @@ struct LinieListe : PrFormTest {
     Main->UpdateMenuItems();
   }
   ~LinieListe() override {
-    for (const TFormItem& f : {cTilgode, cForbrug, cUbeskat, cGaeld}) delete Main->OpenForm(f.Kind);
+    for (int kind : {cKindTilgode, cKindForbrug, cKindUbeskattet, cKindAndenGaeld, cKindLonIndk})
+      delete Main->OpenForm(kind);
     Main.reset();
     PRVinduesFabrikker() = Saved;
   }
@@ -632,6 +635,25 @@ TEST_F(LinieListe, ASinglePersonHasNoShareColumnAndPerson2HasNothing) {
     EXPECT_EQ(views[2], std::vector<double>(views[0].size(), 0.0));
     EXPECT_NE(views[0], views[2]);
   }
+}
+
+// The slip dialog writes untaxed-income lines: the untaxed form is closed before it shows.
+TEST_F(LinieListe, TheWageFormsSlipsCloseTheUntaxedForm) {
+  Main->AskPerson = [](const std::string&, const std::string&) { return uint8_t{1}; };
+  ASSERT_TRUE(Open(cUbeskat));
+  Main->Handling("miIndkomst")->trigger();
+  auto* lon = dynamic_cast<TfIndLon*>(Main->OpenForm(cKindLonIndk));
+  ASSERT_TRUE(lon);
+  lon->Activate();
+  bool untaxedOpen = true;
+  WhenShown<TfIndOpl>([&](TfIndOpl& o) {
+    untaxedOpen = EntryFormsOf(*Main).OpenForm(cKindUbeskattet) != nullptr;
+    o.CancelBtn->click();
+  });
+  lon->OplSeddelBtnClick();
+  EXPECT_FALSE(untaxedOpen);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(Main->OpenForm(cKindUbeskattet));
 }
 
 }  // namespace
