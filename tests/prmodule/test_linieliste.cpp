@@ -288,12 +288,19 @@ TEST_F(LinieListe, ACurrentAccountOfTheBusinessModuleHasItsShareAndAmountsLocked
   QTest::keyClick(f->InputTable1, Qt::Key_F8);
   EXPECT_EQ(f->Rec(2).Markeret, 1);
   SaveScreenshot(f, "tilgode-mellemregning");
+  // "Slet &Alt" takes it too; the next opening brings it back from the business data.
+  Script->Answers = {TModalResult::mrYes};
+  f->DelAllBtnClick();
+  EXPECT_EQ(List(cKindTilgode).GetCount(), 2);
+  EXPECT_TRUE(static_cast<TBasisObj*>(List(cKindTilgode).GetItem(1))->IsEmpty());
   // Without the business module it is an ordinary line.
+  auto& igen = Add<TDivKapObj>(cKindTilgode, "Mellemregning");
+  igen.Mellemregning = 1;
   Main->PR.ZediHarVirkModul = false;
   f->RefreshInput();
-  EXPECT_TRUE(LockedColumns(*f).empty());
-  f->InputGrid.SetActiveCell(1, 0);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(2, TfTilgode::ctTekst));
   EXPECT_TRUE(f->DelBtn->isEnabled());
+  EXPECT_TRUE(f->InputGrid.SetActiveCell(2, TfTilgode::ctUltimo));
 }
 
 TEST_F(LinieListe, ASlipsLineChangesOnlyInItsPrincipleAndGoesOnlyWithItsSlip) {
