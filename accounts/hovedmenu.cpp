@@ -321,7 +321,7 @@ TfTQSDICh* TMainForm::OpenForm(int art) const {
   return it != OpenForms.end() ? it->second.data() : nullptr;
 }
 
-void TMainForm::OpenEntryForm(int art) {
+void TMainForm::OpenEntryForm(int art, bool fromMenu) {
   const TPRIndtastningsFabrik* fabrik = PRVinduesFabrikker().FindIndtastning(art);
   if (!fabrik || !CustomerOpen) return;
   TBusyScope travl;
@@ -356,10 +356,11 @@ void TMainForm::OpenEntryForm(int art) {
   OpenForms[art] = form;
   // After the show, which puts back the form's stored place.
   form->show();
-  if (made && PR.AlwaysMax) form->SetWindowState(TWindowState::wsMaximized);
+  if (made && fromMenu && PR.AlwaysMax) form->SetWindowState(TWindowState::wsMaximized);
   else if (form->WindowState() == TWindowState::wsMinimized) form->SetWindowState(TWindowState::wsNormal);
   form->raise();
-  if (PR.VisHint && PR.VisHint->Value) {
+  if (!fromMenu) form->activateWindow();
+  if (fromMenu && PR.VisHint && PR.VisHint->Value) {
     const std::string caption = "&Vis igen ved næste opstart af " + titel;
     if (ShowInputTip) ShowInputTip(art, caption);
   }

@@ -141,8 +141,9 @@ public:
   // The input tip shown when a form opens: its caption and the kind (tests look).
   std::function<void(int art, const std::string& caption)> ShowInputTip;
   // Opens (or brings forward) the entry form of the kind, asking for the person when it is made
-  // per person.
-  void OpenEntryForm(int art);
+  // per person. From the menu a new form is maximised when AlwaysMax is set and the input tip
+  // shows; a neighbouring form's button does neither.
+  void OpenEntryForm(int art, bool fromMenu = true);
   TfTQSDICh* OpenForm(int art) const;
   void ShowEjendomForm() { OpenEntryForm(13); }
   void ShowAktieForm() { OpenEntryForm(37); }

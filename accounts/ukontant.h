@@ -3,31 +3,22 @@
 // change and the end, for both persons or one.
 #pragma once
 
-#include "accounts/uprliste.h"
+#include "accounts/ulinieliste.h"
 
 inline constexpr int cKindKontant = 29;
 
-class TfKontant : public TfPrListe {
+class TfKontant : public TfLinieListe {
   Q_OBJECT
 public:
   TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
   // The form's parameters, for a form on the cash list with other ones.
   TfKontant(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params);
+  static const TLinieArt& LinieArt();
   static TPrIndParams Parameters();
 
   enum : int { ctTekst, ctAndel, ctUltimo, ctPrimo, ctBilag, ctNote };
 
-  std::unique_ptr<TObjList>& ListSlot() const override;
-  std::unique_ptr<TBasisObj> NewRecord() const override;
-  void LoadRow(int r) override;
-  void StoreRow(int r) override;
-  std::string ItemText(int r) const override;
   bool CanDeleteItem(int r) override;
-  void RecomputeSums() override;
-  int SumRowCount() const override;
-  void LoadSumRow(int r) override;
-  void FreeSums() override;
-  void SortItems(bool ascending) override;
 };
 
 // Registers the form for its entry kind in the main window's registry.

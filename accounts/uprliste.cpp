@@ -24,6 +24,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
@@ -35,9 +36,60 @@ TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
 
 TfPrListe::~TfPrListe() = default;
 
+TCellComponent PrRangeCelle(const std::string& picture, int decimals, double lo, double hi, TPictureDataType type) {
+  TCellComponent c = TCellComponent::Numeric(picture, decimals, type);
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = lo;
+  c.Mask.RangeHi = hi;
+  return c;
+}
+
 TCellComponent PrBilagCelle() { return TCellComponent::Numeric("999", 0, TPictureDataType::pdWord); }
 
 uint16_t BilagNr(double cell) { return static_cast<uint16_t>(std::trunc(std::clamp(cell, 0.0, 65535.0))); }
+
+TCellComponent PrAndelCelle() {
+  TCellComponent c = PrBilagCelle();
+  c.Alignment = TCellAlign::caRight;
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = 0;
+  c.Mask.RangeHi = 100;
+  return c;
+}
+
+TCellComponent PrKodeCelle() {
+  TCellComponent c = TCellComponent::PickNumber(1, 0, false);
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = 0;
+  c.Mask.RangeHi = 9;
+  return c;
+}
+
+TCellComponent PrFortegnBeloebCelle() {
+  TCellComponent c = TCellComponent::Numeric("iii,iii,iii", 0, TPictureDataType::pdDouble);
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = -99999999;
+  c.Mask.RangeHi = 999999999;
+  return c;
+}
+
+uint8_t CelleByte(double cell, double hi) { return static_cast<uint8_t>(std::trunc(std::clamp(cell, 0.0, hi))); }
+
+void TfPrListe::SetupSumTable() {
+  SumGrid.Columns[0] = TCellComponent::Text();
+  for (int c = 1; c < P.SumCols; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
+  for (auto& c : SumGrid.Columns) c.ReadOnly = true;
+  auto inherited = SumGrid.OnGetCellAttributes;
+  SumGrid.OnGetCellAttributes = [inherited](int row, int col, TCellView& v) {
+    inherited(row, col, v);
+    if (row == 1) v.Back = clGray;
+  };
+}
+
+std::string TfPrListe::SumRowText(int r) const {
+  const int row = r - 1;  // summation row 0 is the total
+  return row == 0 ? "I alt" : row < ListCount() ? ItemText(row) : std::string();
+}
 
 TfPrListe::TBilagPanel TfPrListe::AddBilagPanel(const char* seLabel, const char* bilagLabel) {
   TBilagPanel p{};
@@ -100,7 +152,7 @@ bool TfPrListe::GetFlag(int r, TPrFlag flag) const {
   switch (flag) {
     case TPrFlag::Overfoert: return b.Overfoert != 0;
     case TPrFlag::Markeret: return b.Markeret != 0;
-    case TPrFlag::HarNote: return b.HarNote != 0;
+    case TPrFlag::HarNote: return NoteRec(r).HarNote != 0;
   }
   return false;
 }
@@ -111,20 +163,20 @@ void TfPrListe::SetFlag(int r, TPrFlag flag, bool on) {
   switch (flag) {
     case TPrFlag::Overfoert: b.Overfoert = v; break;
     case TPrFlag::Markeret: b.Markeret = v; break;
-    case TPrFlag::HarNote: b.HarNote = v; break;
+    case TPrFlag::HarNote: NoteRec(r).HarNote = v; break;
   }
 }
 
 std::vector<std::string> TfPrListe::GetNoteLines(int r) const {
   std::vector<std::string> lines;
-  const TBasisObj& b = Rec(r);
+  const TBasisObj& b = NoteRec(r);
   if (b.Noter)
     for (int i = 0; i < b.Noter->GetCount(); ++i) lines.push_back(b.Noter->GetString(i));
   return lines;
 }
 
 void TfPrListe::SetNoteLines(int r, const std::vector<std::string>& lines) {
-  TBasisObj& b = Rec(r);
+  TBasisObj& b = NoteRec(r);
   b.Noter = std::make_unique<TObjStringList>();
   for (const auto& l : lines) b.Noter->Add(l);
 }
@@ -215,4 +267,53 @@ void RegisterPRIndtastning() {
   f.StorePending = [](TfTQSDICh& form) {
     if (auto* p = dynamic_cast<TfTqPrInd*>(&form)) p->CommitEdit();
   };
+}
+
+void RegisterEntryForm(int kind, std::function<TfPrListe*(TPRKundeSession&, TPrEntryForms&)> make) {
+  PRVinduesFabrikker().Indtastning[kind] = [make](TMainForm& main, int) -> TfTQSDICh* {
+    TfPrListe* form = make(main.PR, EntryFormsOf(main));
+    AttachEntryForm(*form, main);
+    return form;
+  };
+}
+
+TCellComponent PrBeloebCelle() { return PrRangeCelle("999,999,999", 0, 0, 999999999); }
+
+void TfPrListe::Start() {
+  InitBuffers();
+  SetHints();
+  InputTable1->setFocus();
+  HelpId = -1;
+}
+
+void TfPrListe::FocusCell(int r, int col) {
+  InputGrid.SetActiveCell(r, col);
+  InputTable1->setFocus();
+  InputTable1->Refresh();
+}
+
+QPushButton* TfPrListe::AddRightButton(const char* name, const char* caption, int width) {
+  FRightBtn = new QPushButton(QString::fromUtf8(caption), Panel3);
+  FRightBtn->setObjectName(name);
+  FRightBtn->setFixedSize(width, 25);
+  FRightBtn->setProperty("Tag", -1);
+  FRightBtn->setMouseTracking(true);
+  FRightBtn->installEventFilter(this);
+  PlaceRightButton();
+  return FRightBtn;
+}
+
+void TfPrListe::PlaceRightButton() {
+  if (FRightBtn) FRightBtn->move(Panel3->width() - FRightBtn->width() - 8, 4);
+}
+
+void TfPrListe::resizeEvent(QResizeEvent* e) {
+  TfTqPrInd::resizeEvent(e);
+  PlaceRightButton();
+}
+
+// The panel has its width only once the form is laid out.
+void TfPrListe::FormActivate() {
+  TfTqPrInd::FormActivate();
+  PlaceRightButton();
 }

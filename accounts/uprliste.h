@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 class TMainForm;
 class TPRKundeSession;
@@ -37,6 +38,8 @@ public:
   virtual std::unique_ptr<TBasisObj> NewRecord() const = 0;
   TObjList& List() const { return *ListSlot(); }
   TBasisObj& Rec(int r) const;
+  // The record whose voucher, note mark and note lines row R shows (mirror forms: a detail).
+  virtual TBasisObj& NoteRec(int r) const { return Rec(r); }
 
   int ListCount() const override;
   bool IsItemEmpty(int item) const override;
@@ -71,6 +74,11 @@ public:
   void RestoreCopy() override;
   void DropCopy() override;
 
+  // The sum table's cells: the row text, then amounts, all read-only, the total row gray.
+  void SetupSumTable();
+  // Column 0 of sum row R: "I alt" over the total, else the text of the record it sums.
+  std::string SumRowText(int r) const;
+
   // The hidden columns the settings give for the two lists.
   std::bitset<128> ColumnSettings(const std::vector<uint8_t>& lastYear, const std::vector<uint8_t>& ids) const;
 
@@ -83,6 +91,15 @@ public:
     QCheckBox* Note;
   };
   TBilagPanel AddBilagPanel(const char* seLabel, const char* bilagLabel);
+  // A button at the right end of the row buttons' panel, 8 pixels from its edge on every resize.
+  QPushButton* AddRightButton(const char* name, const char* caption, int width);
+  void FormActivate() override;
+
+  // The template's last steps of construction, run by the form's own constructor once its
+  // columns are set: buffers, hints, the table active.
+  void Start();
+  // The cell becomes the active one and the table takes the focus.
+  void FocusCell(int r, int col);
 
   // A single person owns all of every record: the share column is hidden and each share is 100.
   template <class TRec>
@@ -92,16 +109,37 @@ public:
     for (int r = 1; r < ListCount(); ++r) static_cast<TRec&>(Rec(r)).AndelPerson1 = 100;
   }
 
+protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void PlaceRightButton();
+  QPushButton* FRightBtn = nullptr;
+
 private:
   std::unique_ptr<TObjList> FCopy;
 };
 
+// A numeric cell of the picture that takes Lo to Hi.
+TCellComponent PrRangeCelle(const std::string& picture, int decimals, double lo, double hi,
+                            TPictureDataType type = TPictureDataType::pdDouble);
 // The voucher number cell of the entry lists, and the number it stores.
 TCellComponent PrBilagCelle();
 uint16_t BilagNr(double cell);
+// A share of person 1 in per cent: three digits, 0 to 100.
+TCellComponent PrAndelCelle();
+// A one-digit code chosen from a list: 0 to 9, the pick button at the right.
+TCellComponent PrKodeCelle();
+// A signed amount: "iii,iii,iii", -99 999 999 to 999 999 999.
+TCellComponent PrFortegnBeloebCelle();
+// A cell's number as a byte, cut to 0..Hi.
+uint8_t CelleByte(double cell, double hi = 255);
 
 // An entry form made for the main window: it saves through the window, and its handlers run
 // from now on.
 void AttachEntryForm(TfPrListe& form, TMainForm& main);
+// Registers the form of the kind in the main window's registry: Make builds it on the window's
+// customer and entry-form state, and it is attached to the window.
+void RegisterEntryForm(int kind, std::function<TfPrListe*(TPRKundeSession&, TPrEntryForms&)> make);
+// An amount cell of the entry tables: "999,999,999", 0 to 999 999 999.
+TCellComponent PrBeloebCelle();
 // The entry forms' validation and pending-edit store for the main window's registry.
 void RegisterPRIndtastning();

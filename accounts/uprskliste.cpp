@@ -9,14 +9,6 @@
 #include "base/prompt.h"
 #include "platform/ui/entrytable.h"
 
-TCellComponent PrBeloebCelle() {
-  TCellComponent c = TCellComponent::Numeric("999,999,999", 0, TPictureDataType::pdDouble);
-  c.Mask.HasRange = true;
-  c.Mask.RangeLo = 0;
-  c.Mask.RangeHi = 999999999;
-  return c;
-}
-
 TCellComponent TfPrSkListe::SkNrCelle() { return TCellComponent::PickNumber(4, 0, false); }
 
 TfPrSkListe::TfPrSkListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
@@ -51,19 +43,6 @@ bool TfPrSkListe::ChooseCode(int r) {
 void TfPrSkListe::DoneEditChecks(int r, int col) {
   if (col == ctSkNr && !IsSkNrInGruppe(static_cast<uint8_t>(P.Kind), static_cast<int16_t>(GetSkNr(r))))
     ChooseCode(r);
-}
-
-void TfPrSkListe::Start() {
-  InitBuffers();
-  SetHints();
-  InputTable1->setFocus();
-  HelpId = -1;
-}
-
-void TfPrSkListe::FocusCell(int r, int col) {
-  InputGrid.SetActiveCell(r, col);
-  InputTable1->setFocus();
-  InputTable1->Refresh();
 }
 
 bool TfPrSkListe::ValidateRows() {

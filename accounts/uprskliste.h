@@ -12,9 +12,6 @@
 
 class TPersonObj;
 
-// An amount cell of the entry tables: "999,999,999", 0 to 999 999 999.
-TCellComponent PrBeloebCelle();
-
 class TfPrSkListe : public TfPrListe {
   Q_OBJECT
 public:
@@ -40,11 +37,6 @@ public:
   // The form's own check of a filled row with a valid SK number; false has said why and put the
   // focus on the cell.
   virtual bool ValidateRow(int r) { (void)r; return true; }
-  // The template's last steps of construction, run by the form's own constructor once its
-  // columns are set: buffers, hints, the table active.
-  void Start();
-  // The cell becomes the active one and the table takes the focus.
-  void FocusCell(int r, int col);
   // Shows the SK number with its four digits and no thousands separator.
   static TCellComponent SkNrCelle();
 };

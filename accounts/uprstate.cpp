@@ -10,6 +10,7 @@ public:
   explicit TPrEntryFormsHolder(TMainForm& main) : QObject(&main) {
     setObjectName("PrEntryForms");
     Forms.OpenFormOf = [&main](int kind) -> QWidget* { return main.OpenForm(kind); };
+    Forms.ShowFormOf = [&main](int kind) { main.OpenEntryForm(kind, false); };
   }
   TPrEntryForms Forms;
 };
@@ -20,6 +21,10 @@ QWidget* TPrEntryForms::OpenForm(int kind) const {
   QWidget* w = OpenFormOf ? OpenFormOf(kind) : nullptr;
   if (auto* form = dynamic_cast<TfTqPrInd*>(w); form && !form->Registered) return nullptr;
   return w;
+}
+
+void TPrEntryForms::ShowForm(int kind) const {
+  if (ShowFormOf) ShowFormOf(kind);
 }
 
 TPrEntryForms& EntryFormsOf(TMainForm& main) {

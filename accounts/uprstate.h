@@ -13,8 +13,12 @@ class TMainForm;
 struct TPrEntryForms {
   TPrInputState Input;
   std::function<QWidget*(int kind)> OpenFormOf;
+  // Shows the kind's one instance, made when it is not open, as a neighbouring form's button
+  // does: neither maximised nor with the input tip.
+  std::function<void(int kind)> ShowFormOf;
   // The open form of the kind; none while it is not open or has closed.
   QWidget* OpenForm(int kind) const;
+  void ShowForm(int kind) const;
 };
 
 // The entry-form state of a main window, made with it and freed with it.

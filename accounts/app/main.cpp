@@ -7,8 +7,10 @@
 #include "accounts/printouts/utekster.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
+#include "accounts/uandgael.h"
 #include "accounts/ubankmlm.h"
 #include "accounts/uejd.h"
+#include "accounts/uforbrug.h"
 #include "accounts/ufralign.h"
 #include "accounts/ufrapers.h"
 #include "accounts/uindso.h"
@@ -18,6 +20,8 @@
 #include "accounts/uprliste.h"
 #include "accounts/ustdvurd.h"
 #include "accounts/usystemsetup.h"
+#include "accounts/utilgode.h"
+#include "accounts/uubeskat.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "kit/modulprogram.h"
@@ -41,6 +45,10 @@ int main(int argc, char** argv) {
   RegisterFraLignForm();
   RegisterEjdForm();
   RegisterBankMlmForm();
+  RegisterTilgodeForm();
+  RegisterAndGaelForm();
+  RegisterUbeskatForm();
+  RegisterForbrugForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();
