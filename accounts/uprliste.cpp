@@ -39,6 +39,49 @@ TCellComponent PrBilagCelle() { return TCellComponent::Numeric("999", 0, TPictur
 
 uint16_t BilagNr(double cell) { return static_cast<uint16_t>(std::trunc(std::clamp(cell, 0.0, 65535.0))); }
 
+TCellComponent PrAndelCelle() {
+  TCellComponent c = PrBilagCelle();
+  c.Alignment = TCellAlign::caRight;
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = 0;
+  c.Mask.RangeHi = 100;
+  return c;
+}
+
+TCellComponent PrKodeCelle() {
+  TCellComponent c = TCellComponent::PickNumber(1, 0, false);
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = 0;
+  c.Mask.RangeHi = 9;
+  return c;
+}
+
+TCellComponent PrFortegnBeloebCelle() {
+  TCellComponent c = TCellComponent::Numeric("iii,iii,iii", 0, TPictureDataType::pdDouble);
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = -99999999;
+  c.Mask.RangeHi = 999999999;
+  return c;
+}
+
+uint8_t CelleByte(double cell, double hi) { return static_cast<uint8_t>(std::trunc(std::clamp(cell, 0.0, hi))); }
+
+void TfPrListe::SetupSumTable() {
+  SumGrid.Columns[0] = TCellComponent::Text();
+  for (int c = 1; c < P.SumCols; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
+  for (auto& c : SumGrid.Columns) c.ReadOnly = true;
+  auto inherited = SumGrid.OnGetCellAttributes;
+  SumGrid.OnGetCellAttributes = [inherited](int row, int col, TCellView& v) {
+    inherited(row, col, v);
+    if (row == 1) v.Back = clGray;
+  };
+}
+
+std::string TfPrListe::SumRowText(int r) const {
+  const int row = r - 1;  // summation row 0 is the total
+  return row == 0 ? "I alt" : row < ListCount() ? ItemText(row) : std::string();
+}
+
 TfPrListe::TBilagPanel TfPrListe::AddBilagPanel(const char* seLabel, const char* bilagLabel) {
   TBilagPanel p{};
   p.Panel = new QWidget(Panel4);
@@ -100,7 +143,7 @@ bool TfPrListe::GetFlag(int r, TPrFlag flag) const {
   switch (flag) {
     case TPrFlag::Overfoert: return b.Overfoert != 0;
     case TPrFlag::Markeret: return b.Markeret != 0;
-    case TPrFlag::HarNote: return b.HarNote != 0;
+    case TPrFlag::HarNote: return NoteRec(r).HarNote != 0;
   }
   return false;
 }
@@ -111,20 +154,20 @@ void TfPrListe::SetFlag(int r, TPrFlag flag, bool on) {
   switch (flag) {
     case TPrFlag::Overfoert: b.Overfoert = v; break;
     case TPrFlag::Markeret: b.Markeret = v; break;
-    case TPrFlag::HarNote: b.HarNote = v; break;
+    case TPrFlag::HarNote: NoteRec(r).HarNote = v; break;
   }
 }
 
 std::vector<std::string> TfPrListe::GetNoteLines(int r) const {
   std::vector<std::string> lines;
-  const TBasisObj& b = Rec(r);
+  const TBasisObj& b = NoteRec(r);
   if (b.Noter)
     for (int i = 0; i < b.Noter->GetCount(); ++i) lines.push_back(b.Noter->GetString(i));
   return lines;
 }
 
 void TfPrListe::SetNoteLines(int r, const std::vector<std::string>& lines) {
-  TBasisObj& b = Rec(r);
+  TBasisObj& b = NoteRec(r);
   b.Noter = std::make_unique<TObjStringList>();
   for (const auto& l : lines) b.Noter->Add(l);
 }

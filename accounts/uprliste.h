@@ -37,6 +37,8 @@ public:
   virtual std::unique_ptr<TBasisObj> NewRecord() const = 0;
   TObjList& List() const { return *ListSlot(); }
   TBasisObj& Rec(int r) const;
+  // The record whose voucher, note mark and note lines row R shows (mirror forms: a detail).
+  virtual TBasisObj& NoteRec(int r) const { return Rec(r); }
 
   int ListCount() const override;
   bool IsItemEmpty(int item) const override;
@@ -71,6 +73,11 @@ public:
   void RestoreCopy() override;
   void DropCopy() override;
 
+  // The sum table's cells: the row text, then amounts, all read-only, the total row gray.
+  void SetupSumTable();
+  // Column 0 of sum row R: "I alt" over the total, else the text of the record it sums.
+  std::string SumRowText(int r) const;
+
   // The hidden columns the settings give for the two lists.
   std::bitset<128> ColumnSettings(const std::vector<uint8_t>& lastYear, const std::vector<uint8_t>& ids) const;
 
@@ -99,6 +106,14 @@ private:
 // The voucher number cell of the entry lists, and the number it stores.
 TCellComponent PrBilagCelle();
 uint16_t BilagNr(double cell);
+// A share of person 1 in per cent: three digits, 0 to 100.
+TCellComponent PrAndelCelle();
+// A one-digit code chosen from a list: 0 to 9, the pick button at the right.
+TCellComponent PrKodeCelle();
+// A signed amount: "iii,iii,iii", -99 999 999 to 999 999 999.
+TCellComponent PrFortegnBeloebCelle();
+// A cell's number as a byte, cut to 0..Hi.
+uint8_t CelleByte(double cell, double hi = 255);
 
 // An entry form made for the main window: it saves through the window, and its handlers run
 // from now on.

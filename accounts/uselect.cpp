@@ -42,3 +42,15 @@ uint8_t TfSelect::GetSelectedCode() const {
   if (r < 1 || r > static_cast<int>(Codes.size())) return Codes.empty() ? 0 : Codes.front();
   return Codes[static_cast<size_t>(r - 1)];
 }
+
+bool VaelgKode(QWidget* owner, const TPrKodeValg& valg, uint8_t& code) {
+  auto* dlg = new TfSelect(owner, code);
+  dlg->SetCaption(valg.Caption);
+  dlg->HelpContext = valg.HelpContext;
+  dlg->SetCodes(valg.Codes);
+  dlg->SetTexts(valg.Texts);
+  const bool ok = dlg->ShowModal() == TModalResult::mrOk;
+  if (ok) code = dlg->GetSelectedCode();
+  delete dlg;
+  return ok;
+}

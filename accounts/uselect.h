@@ -32,3 +32,14 @@ public:
 private:
   bool FFilled = false;
 };
+
+// One code choice of a form: the dialog's caption and help, the codes and their texts.
+struct TPrKodeValg {
+  const char* Caption;
+  long HelpContext;
+  std::vector<uint8_t> Codes;
+  std::vector<std::string> Texts;
+};
+
+// The choice dialog on Code; true when a code was chosen and stored in Code.
+bool VaelgKode(QWidget* owner, const TPrKodeValg& valg, uint8_t& code);

@@ -14,6 +14,7 @@
 #include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprinstd.h"
+#include "accounts/upriorit.h"
 #include "accounts/uprliste.h"
 #include "accounts/ustdvurd.h"
 #include "accounts/usystemsetup.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   RegisterFraLignForm();
   RegisterEjdForm();
   RegisterBankMlmForm();
+  RegisterPrioritetForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();
