@@ -275,6 +275,15 @@ TEST_F(Prioritet, MortgagesWithoutMarketValueKeepTheirDebtsInTheFileToo) {
   EXPECT_EQ(FileRec(2).GetRestgaeld(2), 60000);
   EXPECT_EQ(FileRec(2).KursIBrug, 0);
   EXPECT_EQ(FileRec(1).GetRestgaeld(1), 70000);
+  // A detail emptied again gives the debts back, in the file too.
+  Rec(2).KursData->SetRestgaeld(2, 40000);
+  k->AfterChange();
+  EXPECT_EQ(Rec(2).GetRestgaeld(2), 40000);
+  Rec(2).KursData->SetRestgaeld(2, 0);
+  Rec(2).KursData->SetKursvaerdi(2, 0);
+  k->AfterChange();
+  EXPECT_EQ(FileRec(2).GetRestgaeld(1), 50000);
+  EXPECT_EQ(FileRec(2).GetRestgaeld(2), 60000);
   // Prices typed without a remaining debt go back to 100 on closing, and the detail is empty.
   Rec(2).KursData->SetKurs(1, 97);
   Rec(2).KursData->SetKurs(2, 95);
