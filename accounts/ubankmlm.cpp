@@ -189,22 +189,9 @@ bool TfBankMlm::ValidateRows() {
   return true;
 }
 
-void TfBankMlm::RenteBtnClick() {
-  if (!Registered) return;
-  RenteBtn->setFocus();
-  CloseCalculator();
-  {
-    TfBankRnt rnt(nullptr, S, Forms);
-    rnt.SaveHook = SaveHook;
-    RunSubEntryForm(*this, rnt);
-  }
-  // The interest form may have put its copy back: rows, locks and sums anew, and saved.
-  RefreshInput();
-  AfterChange();
-  InputTable1->setFocus();
-}
+void TfBankMlm::RenteBtnClick() { RunSubForm<TfBankRnt>(RenteBtn); }
 
-void TfBankMlm::PlaceRenteBtn() { RenteBtn->move(Panel3->width() - RenteBtn->width() - 8, 4); }
+void TfBankMlm::PlaceRenteBtn() { PlaceButtonsRight({RenteBtn}, 0); }
 
 void TfBankMlm::resizeEvent(QResizeEvent* e) {
   TfPrListe::resizeEvent(e);

@@ -278,9 +278,7 @@ bool TfEjd::ValidateRows() {
 }
 
 void TfEjd::PlaceButtons() {
-  const int w = Panel3->width();
-  AnskafBtn->move(w - 8 - AnskafBtn->width(), 4);
-  btnVisZediEjd->move(AnskafBtn->x() - 4 - btnVisZediEjd->width(), 4);
+  PlaceButtonsRight({AnskafBtn, btnVisZediEjd}, 4);
 }
 
 void TfEjd::resizeEvent(QResizeEvent* e) {

@@ -200,35 +200,12 @@ bool TfPriorit::ValidateRows() {
   return true;
 }
 
-template <class F>
-void TfPriorit::RunDetalje(QPushButton* btn) {
-  if (!Registered) return;
-  btn->setFocus();
-  CloseCalculator();
-  {
-    F detalje(nullptr, S, Forms);
-    detalje.SaveHook = SaveHook;
-    RunSubEntryForm(*this, detalje);
-  }
-  // The detail form may have put its copy back: rows, locks and sums anew, and saved.
-  RefreshInput();
-  AfterChange();
-  InputTable1->setFocus();
-}
+void TfPriorit::OptagBtnClick() { RunSubForm<TfPriOpt>(OptagBtn); }
+void TfPriorit::IndfriBtnClick() { RunSubForm<TfPriInd>(IndfriBtn); }
+void TfPriorit::KursBtnClick() { RunSubForm<TfPriKurs>(KursBtn); }
+void TfPriorit::KreditBtnClick() { RunSubForm<TfPriReal>(KreditBtn); }
 
-void TfPriorit::OptagBtnClick() { RunDetalje<TfPriOpt>(OptagBtn); }
-void TfPriorit::IndfriBtnClick() { RunDetalje<TfPriInd>(IndfriBtn); }
-void TfPriorit::KursBtnClick() { RunDetalje<TfPriKurs>(KursBtn); }
-void TfPriorit::KreditBtnClick() { RunDetalje<TfPriReal>(KreditBtn); }
-
-void TfPriorit::PlaceButtons() {
-  int x = Panel3->width() - 8;
-  for (QPushButton* b : {OptagBtn, IndfriBtn, KursBtn, KreditBtn}) {
-    x -= b->width();
-    b->move(x, 4);
-    x -= 5;
-  }
-}
+void TfPriorit::PlaceButtons() { PlaceButtonsRight({OptagBtn, IndfriBtn, KursBtn, KreditBtn}, 5); }
 
 void TfPriorit::resizeEvent(QResizeEvent* e) {
   TfPrListe::resizeEvent(e);

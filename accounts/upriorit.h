@@ -51,9 +51,6 @@ protected:
   void resizeEvent(QResizeEvent* e) override;
 
 private:
-  // A detail form of the mortgages, opened from its button.
-  template <class F>
-  void RunDetalje(QPushButton* btn);
   void PlaceButtons();
 };
 

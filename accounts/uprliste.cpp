@@ -77,6 +77,15 @@ void TfPrListe::SetupSumTable() {
   };
 }
 
+void TfPrListe::PlaceButtonsRight(const std::vector<QWidget*>& buttons, int gap) {
+  int x = Panel3->width() - 8;
+  for (QWidget* b : buttons) {
+    x -= b->width();
+    b->move(x, 4);
+    x -= gap;
+  }
+}
+
 std::string TfPrListe::SumRowText(int r) const {
   const int row = r - 1;  // summation row 0 is the total
   return row == 0 ? "I alt" : row < ListCount() ? ItemText(row) : std::string();
