@@ -20,20 +20,13 @@ namespace {
 
 bool GyldigType(uint8_t t) { return t >= 1 && t <= 4; }
 
-TCellComponent Saldo() {
-  TCellComponent c = TCellComponent::Numeric("iii,iii,iii", 0, TPictureDataType::pdDouble);
-  c.Mask.HasRange = true;
-  c.Mask.RangeLo = -99999999;
-  c.Mask.RangeHi = 999999999;
-  return c;
-}
-
 }  // namespace
 
-const std::vector<std::string>& BankTypeTekster() {
-  static const std::vector<std::string> t{"Bankkonti", "Studielån fra SUstyrelsen", "Pantebreve i depot",
-                                          "Pantebreve ej i depot og anden gæld"};
-  return t;
+const TPrKodeValg& BankTypeValg() {
+  static const TPrKodeValg v{"Vælg type", 8300, {1, 2, 3, 4},
+                             {"Bankkonti", "Studielån fra SUstyrelsen", "Pantebreve i depot",
+                              "Pantebreve ej i depot og anden gæld"}};
+  return v;
 }
 
 TPrIndParams TfBankMlm::Parameters() {
@@ -60,30 +53,15 @@ TfBankMlm::TfBankMlm(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
     : TfPrListe(owner, s, forms, Parameters(), {ctNettoEx}, {ctRegNr, ctKontoNr, ctBilag, ctNote}) {
   SetName("fBankMlm");
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
-  // A share is a per cent: 0 to 100.
-  InputGrid.Columns[ctAndel] = PrBilagCelle();
-  InputGrid.Columns[ctAndel].Alignment = TCellAlign::caRight;
-  InputGrid.Columns[ctAndel].Mask.HasRange = true;
-  InputGrid.Columns[ctAndel].Mask.RangeLo = 0;
-  InputGrid.Columns[ctAndel].Mask.RangeHi = 100;
-  InputGrid.Columns[ctType] = TCellComponent::PickNumber(1, 0, false);
-  InputGrid.Columns[ctType].Mask.HasRange = true;
-  InputGrid.Columns[ctType].Mask.RangeLo = 0;
-  InputGrid.Columns[ctType].Mask.RangeHi = 9;
-  for (int c : {ctUltimo, ctPrimo, ctNettoNu, ctNettoEx}) InputGrid.Columns[c] = Saldo();
+  InputGrid.Columns[ctAndel] = PrAndelCelle();
+  InputGrid.Columns[ctType] = PrKodeCelle();
+  for (int c : {ctUltimo, ctPrimo, ctNettoNu, ctNettoEx}) InputGrid.Columns[c] = PrFortegnBeloebCelle();
   InputGrid.Columns[ctDelAar] = TCellComponent::CheckBox();
   InputGrid.Columns[ctRegNr] = IndSENrCelle();
   InputGrid.Columns[ctKontoNr] = TCellComponent::Text(15);
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
-  SumGrid.Columns[0] = TCellComponent::Text();
-  for (int c = 1; c <= 5; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
-  for (auto& c : SumGrid.Columns) c.ReadOnly = true;
-  auto inherited = SumGrid.OnGetCellAttributes;
-  SumGrid.OnGetCellAttributes = [inherited](int row, int col, TCellView& v) {
-    inherited(row, col, v);
-    if (row == 1) v.Back = clGray;
-  };
+  SetupSumTable();
 
   RenteBtn = new QPushButton(QString::fromUtf8("R&enter..."), Panel3);
   RenteBtn->setObjectName("RenteBtn");
@@ -129,8 +107,8 @@ void TfBankMlm::LoadRow(int r) {
 void TfBankMlm::StoreRow(int r) {
   auto& b = static_cast<TBankMlmObj&>(Rec(r));
   b.SetTekst(InputGrid.Text(r, ctTekst));
-  b.AndelPerson1 = static_cast<uint8_t>(std::trunc(std::clamp(InputGrid.Number(r, ctAndel), 0.0, 100.0)));
-  b.Type = static_cast<uint8_t>(std::trunc(std::clamp(InputGrid.Number(r, ctType), 0.0, 255.0)));
+  b.AndelPerson1 = CelleByte(InputGrid.Number(r, ctAndel), 100);
+  b.Type = CelleByte(InputGrid.Number(r, ctType));
   b.SetSaldo(1, InputGrid.Number(r, ctUltimo));
   b.SetSaldo(2, InputGrid.Number(r, ctPrimo));
   // A specified interest comes from the interest record, not from the cells.
@@ -174,7 +152,7 @@ void TfBankMlm::LoadSumRow(int r) {
   const TSumBankMlmObj& sum = *S.SumBankMlm;
   const int row = r - 1;  // summation row 0 is the total
   const auto view = static_cast<uint8_t>(SumView);
-  SumGrid.SetText(r, 0, row == 0 ? "I alt" : row < ListCount() ? ItemText(row) : std::string());
+  SumGrid.SetText(r, 0, SumRowText(r));
   SumGrid.SetNumber(r, 1, sum.GetFormuePrimo(view, row));
   SumGrid.SetNumber(r, 2, sum.GetFormueRegulering(view, row));
   SumGrid.SetNumber(r, 3, sum.GetFormueUltimo(view, row));
@@ -190,16 +168,7 @@ void TfBankMlm::SortItems(bool ascending) {
 
 bool TfBankMlm::ChooseCode(int r) {
   if (r < 1 || r >= ListCount()) return false;
-  auto& b = static_cast<TBankMlmObj&>(Rec(r));
-  auto* dlg = new TfSelect(this, b.Type);
-  dlg->SetCaption("Vælg type");
-  dlg->HelpContext = 8300;
-  dlg->SetCodes({1, 2, 3, 4});
-  dlg->SetTexts(BankTypeTekster());
-  const bool ok = dlg->ShowModal() == TModalResult::mrOk;
-  if (ok) b.Type = dlg->GetSelectedCode();
-  delete dlg;
-  return ok;
+  return VaelgKode(this, BankTypeValg(), static_cast<TBankMlmObj&>(Rec(r)).Type);
 }
 
 bool TfBankMlm::ValidateRows() {
@@ -220,22 +189,9 @@ bool TfBankMlm::ValidateRows() {
   return true;
 }
 
-void TfBankMlm::RenteBtnClick() {
-  if (!Registered) return;
-  RenteBtn->setFocus();
-  CloseCalculator();
-  {
-    TfBankRnt rnt(nullptr, S, Forms);
-    rnt.SaveHook = SaveHook;
-    RunSubEntryForm(*this, rnt);
-  }
-  // The interest form may have put its copy back: rows, locks and sums anew, and saved.
-  RefreshInput();
-  AfterChange();
-  InputTable1->setFocus();
-}
+void TfBankMlm::RenteBtnClick() { RunSubForm<TfBankRnt>(RenteBtn); }
 
-void TfBankMlm::PlaceRenteBtn() { RenteBtn->move(Panel3->width() - RenteBtn->width() - 8, 4); }
+void TfBankMlm::PlaceRenteBtn() { PlaceButtonsRight({RenteBtn}, 0); }
 
 void TfBankMlm::resizeEvent(QResizeEvent* e) {
   TfPrListe::resizeEvent(e);

@@ -47,7 +47,8 @@ private:
   void PlaceRenteBtn();
 };
 
-// The type choice's codes and texts.
-const std::vector<std::string>& BankTypeTekster();
+// The type choice.
+struct TPrKodeValg;
+const TPrKodeValg& BankTypeValg();
 
 void RegisterBankMlmForm();

@@ -34,14 +34,7 @@ TfBankRnt::TfBankRnt(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   for (int c : {ctIndtaegtNu, ctUdgiftNu, ctIndtaegtEx, ctUdgiftEx}) InputGrid.Columns[c] = PrBeloebCelle();
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
-  SumGrid.Columns[0] = TCellComponent::Text();
-  for (int c = 1; c <= 2; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
-  for (auto& c : SumGrid.Columns) c.ReadOnly = true;
-  auto inherited = SumGrid.OnGetCellAttributes;
-  SumGrid.OnGetCellAttributes = [inherited](int row, int col, TCellView& v) {
-    inherited(row, col, v);
-    if (row == 1) v.Back = clGray;
-  };
+  SetupSumTable();
   if (!S.SumBankRnt) S.SumBankRnt = std::make_unique<TSumBankRntObj>();
   ApplyHiddenColumns(InputGrid, HiddenColumns);
   ApplyHiddenColumns(SumGrid, ColumnSettings({2}, {}));
@@ -87,29 +80,7 @@ std::string TfBankRnt::ItemText(int r) const { return Konto(r).GetTekst(); }
 
 void TfBankRnt::ResetItem(int at) { Konto(at).Renter = std::make_unique<TBankRntObj>(); }
 
-bool TfBankRnt::GetFlag(int r, TPrFlag flag) const {
-  if (flag == TPrFlag::HarNote) return Renter(r).HarNote != 0;
-  return TfPrListe::GetFlag(r, flag);
-}
-
-void TfBankRnt::SetFlag(int r, TPrFlag flag, bool on) {
-  if (flag == TPrFlag::HarNote) Renter(r).HarNote = on ? 1 : 0;
-  else TfPrListe::SetFlag(r, flag, on);
-}
-
-std::vector<std::string> TfBankRnt::GetNoteLines(int r) const {
-  std::vector<std::string> lines;
-  const TBankRntObj& n = Renter(r);
-  if (n.Noter)
-    for (int i = 0; i < n.Noter->GetCount(); ++i) lines.push_back(n.Noter->GetString(i));
-  return lines;
-}
-
-void TfBankRnt::SetNoteLines(int r, const std::vector<std::string>& lines) {
-  TBankRntObj& n = Renter(r);
-  n.Noter = std::make_unique<TObjStringList>();
-  for (const auto& l : lines) n.Noter->Add(l);
-}
+TBasisObj& TfBankRnt::NoteRec(int r) const { return Renter(r); }
 
 bool TfBankRnt::IsCellComputed(int r, int col) const {
   if (col == ctTekst || col == ctKontoNr) return true;
@@ -148,7 +119,7 @@ int TfBankRnt::SumRowCount() const { return S.SumBankRnt ? std::max(S.SumBankRnt
 void TfBankRnt::LoadSumRow(int r) {
   const TSumBankRntObj& sum = *S.SumBankRnt;
   const int row = r - 1;
-  SumGrid.SetText(r, 0, row == 0 ? "I alt" : row < ListCount() ? ItemText(row) : std::string());
+  SumGrid.SetText(r, 0, SumRowText(r));
   SumGrid.SetNumber(r, 1, sum.GetNettorenteDetteAar(0, row));
   SumGrid.SetNumber(r, 2, sum.GetNettorenteSidsteAar(0, row));
 }

@@ -34,28 +34,18 @@ TCellComponent Vaerdi() {
   return c;
 }
 
-TCellComponent Kode() {
-  TCellComponent c = TCellComponent::PickNumber(1, 0, false);
-  c.Mask.HasRange = true;
-  c.Mask.RangeLo = 0;
-  c.Mask.RangeHi = 9;
-  return c;
-}
-
-uint8_t TilByte(double v, double hi) { return static_cast<uint8_t>(std::trunc(std::clamp(v, 0.0, hi))); }
-
 bool GyldigType(uint8_t t) { return t >= 1 && t <= 4; }
 bool GyldigtPrincip(uint8_t p) { return p >= 1 && p <= 2; }
 
 }  // namespace
 
-const TEjdKodeValg& EjdTypeValg() {
-  static const TEjdKodeValg v{"Vælg type", 3200, {1, 2, 3, 4}, {"Villa", "Ejerlejlighed", "Sommerhus", "Grund"}};
+const TPrKodeValg& EjdTypeValg() {
+  static const TPrKodeValg v{"Vælg type", 3200, {1, 2, 3, 4}, {"Villa", "Ejerlejlighed", "Sommerhus", "Grund"}};
   return v;
 }
 
-const TEjdKodeValg& EjdPrincipValg() {
-  static const TEjdKodeValg v{"Vælg vurderingsprincip", 3300, {1, 2}, {"Ejendomsvurdering", "Anskaffelsessum"}};
+const TPrKodeValg& EjdPrincipValg() {
+  static const TPrKodeValg v{"Vælg vurderingsprincip", 3300, {1, 2}, {"Ejendomsvurdering", "Anskaffelsessum"}};
   return v;
 }
 
@@ -84,12 +74,9 @@ TfEjd::TfEjd(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
     : TfPrListe(owner, s, forms, Parameters(), {ctVaerdiPrimo, ctFradragEx}, {ctEjdNr, ctBilag, ctNote}) {
   SetName("fEjd");
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
-  InputGrid.Columns[ctAndel] = PrBilagCelle();
-  InputGrid.Columns[ctAndel].Mask.HasRange = true;
-  InputGrid.Columns[ctAndel].Mask.RangeLo = 0;
-  InputGrid.Columns[ctAndel].Mask.RangeHi = 100;
-  InputGrid.Columns[ctType] = Kode();
-  InputGrid.Columns[ctPrincip] = Kode();
+  InputGrid.Columns[ctAndel] = PrAndelCelle();
+  InputGrid.Columns[ctType] = PrKodeCelle();
+  InputGrid.Columns[ctPrincip] = PrKodeCelle();
   for (int c : {ctVaerdiUltimo, ctVaerdiPrimo, ctFradragNu, ctFradragEx}) InputGrid.Columns[c] = Vaerdi();
   InputGrid.Columns[ctUdlej] = TCellComponent::CheckBox();
   InputGrid.Columns[ctEjdNr] = TCellComponent::Text(11);
@@ -172,9 +159,9 @@ void TfEjd::LoadRow(int r) {
 void TfEjd::StoreRow(int r) {
   auto& e = static_cast<TEjendomObj&>(Rec(r));
   e.SetTekst(InputGrid.Text(r, ctTekst));
-  e.AndelPerson1 = TilByte(InputGrid.Number(r, ctAndel), 100);
-  e.Type = TilByte(InputGrid.Number(r, ctType), 255);
-  e.VurdPrincip = TilByte(InputGrid.Number(r, ctPrincip), 255);
+  e.AndelPerson1 = CelleByte(InputGrid.Number(r, ctAndel), 100);
+  e.Type = CelleByte(InputGrid.Number(r, ctType), 255);
+  e.VurdPrincip = CelleByte(InputGrid.Number(r, ctPrincip), 255);
   e.SetEjendomsvaerdi(1, InputGrid.Number(r, ctVaerdiUltimo));
   e.SetEjendomsvaerdi(2, InputGrid.Number(r, ctVaerdiPrimo));
   e.SetFradragKapitalIndk(1, InputGrid.Number(r, ctFradragNu));
@@ -236,16 +223,7 @@ bool TfEjd::ChooseCode(int r) {
   const int col = InputGrid.ActiveCol();
   if (!IsPickListColumn(col) || r < 1 || r >= ListCount()) return false;
   auto& e = static_cast<TEjendomObj&>(Rec(r));
-  const TEjdKodeValg& valg = col == ctType ? EjdTypeValg() : EjdPrincipValg();
-  auto* dlg = new TfSelect(this, col == ctType ? e.Type : e.VurdPrincip);
-  dlg->SetCaption(valg.Caption);
-  dlg->HelpContext = valg.HelpContext;
-  dlg->SetCodes(valg.Codes);
-  dlg->SetTexts(valg.Texts);
-  const bool ok = dlg->ShowModal() == TModalResult::mrOk;
-  if (ok) (col == ctType ? e.Type : e.VurdPrincip) = dlg->GetSelectedCode();
-  delete dlg;
-  return ok;
+  return col == ctType ? VaelgKode(this, EjdTypeValg(), e.Type) : VaelgKode(this, EjdPrincipValg(), e.VurdPrincip);
 }
 
 void TfEjd::EditSecondCheck(int r) {
@@ -300,9 +278,7 @@ bool TfEjd::ValidateRows() {
 }
 
 void TfEjd::PlaceButtons() {
-  const int w = Panel3->width();
-  AnskafBtn->move(w - 8 - AnskafBtn->width(), 4);
-  btnVisZediEjd->move(AnskafBtn->x() - 4 - btnVisZediEjd->width(), 4);
+  PlaceButtonsRight({AnskafBtn, btnVisZediEjd}, 4);
 }
 
 void TfEjd::resizeEvent(QResizeEvent* e) {

@@ -75,14 +75,9 @@ private:
   bool FRequesting = false, FBoxShown = false;
 };
 
-// The type and principle choices: the codes, their texts.
-struct TEjdKodeValg {
-  const char* Caption;
-  long HelpContext;
-  std::vector<uint8_t> Codes;
-  std::vector<std::string> Texts;
-};
-const TEjdKodeValg& EjdTypeValg();
-const TEjdKodeValg& EjdPrincipValg();
+// The type and principle choices.
+struct TPrKodeValg;
+const TPrKodeValg& EjdTypeValg();
+const TPrKodeValg& EjdPrincipValg();
 
 void RegisterEjdForm();

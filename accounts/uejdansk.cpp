@@ -109,29 +109,7 @@ void TfEjdAnsk::ResetItem(int at) { Ejendom(at).AnskSalg = std::make_unique<TAns
 
 bool TfEjdAnsk::CanResetItem(int r) { return KanNulstilleAnskSalg(S, r); }
 
-bool TfEjdAnsk::GetFlag(int r, TPrFlag flag) const {
-  if (flag == TPrFlag::HarNote) return AnskSalg(r).HarNote != 0;
-  return TfPrListe::GetFlag(r, flag);
-}
-
-void TfEjdAnsk::SetFlag(int r, TPrFlag flag, bool on) {
-  if (flag == TPrFlag::HarNote) AnskSalg(r).HarNote = on ? 1 : 0;
-  else TfPrListe::SetFlag(r, flag, on);
-}
-
-std::vector<std::string> TfEjdAnsk::GetNoteLines(int r) const {
-  std::vector<std::string> lines;
-  const TAnskSalgObj& a = AnskSalg(r);
-  if (a.Noter)
-    for (int i = 0; i < a.Noter->GetCount(); ++i) lines.push_back(a.Noter->GetString(i));
-  return lines;
-}
-
-void TfEjdAnsk::SetNoteLines(int r, const std::vector<std::string>& lines) {
-  TAnskSalgObj& a = AnskSalg(r);
-  a.Noter = std::make_unique<TObjStringList>();
-  for (const auto& l : lines) a.Noter->Add(l);
-}
+TBasisObj& TfEjdAnsk::NoteRec(int r) const { return AnskSalg(r); }
 
 bool TfEjdAnsk::IsCellComputed(int r, int col) const {
   if (col == ctTekst) return true;

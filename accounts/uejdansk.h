@@ -30,10 +30,7 @@ public:
   std::string ItemText(int r) const override;
   void ResetItem(int at) override;
   bool CanResetItem(int r) override;
-  bool GetFlag(int r, TPrFlag flag) const override;
-  void SetFlag(int r, TPrFlag flag, bool on) override;
-  std::vector<std::string> GetNoteLines(int r) const override;
-  void SetNoteLines(int r, const std::vector<std::string>& lines) override;
+  TBasisObj& NoteRec(int r) const override;
   bool IsCellComputed(int r, int col) const override;
   void Recompute() override;
   void RecomputeSums() override;

@@ -86,6 +86,15 @@ void TfPrListe::SetupSumTable() {
   };
 }
 
+void TfPrListe::PlaceButtonsRight(const std::vector<QWidget*>& buttons, int gap) {
+  int x = Panel3->width() - 8;
+  for (QWidget* b : buttons) {
+    x -= b->width();
+    b->move(x, 4);
+    x -= gap;
+  }
+}
+
 std::string TfPrListe::SumRowText(int r) const {
   const int row = r - 1;  // summation row 0 is the total
   return row == 0 ? "I alt" : row < ListCount() ? ItemText(row) : std::string();
@@ -304,7 +313,7 @@ QPushButton* TfPrListe::AddRightButton(const char* name, const char* caption, in
 }
 
 void TfPrListe::PlaceRightButton() {
-  if (FRightBtn) FRightBtn->move(Panel3->width() - FRightBtn->width() - 8, 4);
+  if (FRightBtn) PlaceButtonsRight({FRightBtn}, 0);
 }
 
 void TfPrListe::resizeEvent(QResizeEvent* e) {

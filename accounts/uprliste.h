@@ -101,6 +101,25 @@ public:
   // The cell becomes the active one and the table takes the focus.
   void FocusCell(int r, int col);
 
+  // Sub form F opened from Btn: the calculator closed first, F run modally, then the rows, locks
+  // and sums anew and saved (F may have put its copy back).
+  template <class F>
+  void RunSubForm(QWidget* btn) {
+    if (!Registered) return;
+    btn->setFocus();
+    CloseCalculator();
+    {
+      F sub(nullptr, S, Forms);
+      sub.SaveHook = SaveHook;
+      RunSubEntryForm(*this, sub);
+    }
+    RefreshInput();
+    AfterChange();
+    InputTable1->setFocus();
+  }
+  // Buttons in a row at the right of the button panel, the first at the right edge.
+  void PlaceButtonsRight(const std::vector<QWidget*>& buttons, int gap);
+
   // A single person owns all of every record: the share column is hidden and each share is 100.
   template <class TRec>
   void SinglePersonOwnsAll(int shareCol) {

@@ -17,6 +17,7 @@
 #include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprinstd.h"
+#include "accounts/upriorit.h"
 #include "accounts/uprliste.h"
 #include "accounts/ustdvurd.h"
 #include "accounts/usystemsetup.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   RegisterAndGaelForm();
   RegisterUbeskatForm();
   RegisterForbrugForm();
+  RegisterPrioritetForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();

@@ -306,6 +306,63 @@ std::string TPrioritetSortObj::GetSortKey(const TObjBase* item) const {
   }
 }
 
+namespace {
+
+// A new-loan or redemption detail: kind 0 of both years, then kind 1.
+template <class T>
+std::string PriArtKey(const TPrioritetObj& p, const T* d, int column) {
+  if (column == 0) return SortKeyText(p.GetTekst());
+  if (!d) return {};
+  if (column >= 1 && column <= 4) return SortKeyAmount(d->GetBeloeb(2 - column % 2, (column - 1) / 2));
+  return BasisKey(*d, column, 5);
+}
+
+}  // namespace
+
+std::string TPriOptagSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& p = As<TPrioritetObj>(item, ClassName());
+  return PriArtKey(p, p.Optag.get(), Column);
+}
+
+std::string TPriIndfriSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& p = As<TPrioritetObj>(item, ClassName());
+  return PriArtKey(p, p.Indfri.get(), Column);
+}
+
+std::string TPriKursSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& p = As<TPrioritetObj>(item, ClassName());
+  if (Column == 0) return SortKeyText(p.GetTekst());
+  if (!p.KursData) return {};
+  const TKursObj& k = *p.KursData;
+  switch (Column) {
+    case 1: return SortKeyFlag(k.InputPrincip);
+    case 2: return SortKeyFlag(k.VurdPrincip);
+    case 3: return SortKeyAmount(k.GetRestgaeld(1));
+    case 4: return SortKeyAmount(k.GetKurs(1));
+    case 5: return SortKeyAmount(k.GetKursvaerdi(1));
+    case 6: return SortKeyAmount(k.GetRestgaeld(2));
+    case 7: return SortKeyAmount(k.GetKurs(2));
+    case 8: return SortKeyAmount(k.GetKursvaerdi(2));
+    default: return BasisKey(k, Column, 9);
+  }
+}
+
+std::string TPriKreditSortObj::GetSortKey(const TObjBase* item) const {
+  const auto& p = As<TPrioritetObj>(item, ClassName());
+  if (Column == 0) return SortKeyText(p.GetTekst());
+  if (!p.Kredit) return {};
+  const TPriKreditObj& k = *p.Kredit;
+  if (Column >= 1 && Column <= 6) {
+    const int year = Column <= 3 ? 1 : 2;
+    switch ((Column - 1) % 3) {
+      case 0: return SortKeyAmount(k.GetKurstabsfradrag(year));
+      case 1: return SortKeyAmount(k.GetReservefondSkattepligtig(year));
+      default: return SortKeyAmount(k.GetReservefondEjSkattepligtig(year));
+    }
+  }
+  return BasisKey(k, Column, 7);
+}
+
 std::string TBankMlmSortObj::GetSortKey(const TObjBase* item) const {
   const auto& b = As<TBankMlmObj>(item, ClassName());
   switch (Column) {

@@ -137,6 +137,44 @@ public:
   std::string GetSortKey(const TObjBase* item) const override;
 };
 
+// A mortgage's new loans: 0 the mortgage's text, 1 nominal amount year 1, 2 year 2, 3 proceeds
+// year 1, 4 year 2, 5 the detail's voucher, 6 its note flag.
+class TPriOptagSortObj : public TPrSortBase {
+public:
+  using TPrSortBase::TPrSortBase;
+  const char* ClassName() const override { return "TPriOptagSortObj"; }
+  std::string GetSortKey(const TObjBase* item) const override;
+};
+
+// A mortgage's redemption: 0 the mortgage's text, 1 remaining debt at redemption year 1, 2 year
+// 2, 3 redeemed at year 1, 4 year 2, 5 the detail's voucher, 6 its note flag.
+class TPriIndfriSortObj : public TPrSortBase {
+public:
+  using TPrSortBase::TPrSortBase;
+  const char* ClassName() const override { return "TPriIndfriSortObj"; }
+  std::string GetSortKey(const TObjBase* item) const override;
+};
+
+// A mortgage's market value: 0 the mortgage's text, 1 input principle, 2 valuation principle,
+// 3 remaining debt, 4 price, 5 market value at the end of the year, 6 to 8 the same at the start,
+// 9 the detail's voucher, 10 its note flag.
+class TPriKursSortObj : public TPrSortBase {
+public:
+  using TPrSortBase::TPrSortBase;
+  const char* ClassName() const override { return "TPriKursSortObj"; }
+  std::string GetSortKey(const TObjBase* item) const override;
+};
+
+// A mortgage's mortgage-credit amounts: 0 the mortgage's text, 1 capital-loss deduction, 2 taxable
+// and 3 non-taxable reserve fund of year 1, 4 to 6 the same of year 2, 7 the detail's voucher,
+// 8 its note flag.
+class TPriKreditSortObj : public TPrSortBase {
+public:
+  using TPrSortBase::TPrSortBase;
+  const char* ClassName() const override { return "TPriKreditSortObj"; }
+  std::string GetSortKey(const TObjBase* item) const override;
+};
+
 // Bank accounts: 0 text, 1 share, 2 type, 3 balance end of year, 4 start of year, 5 net interest
 // year 1, 7 net interest year 2, 8 registration number, 9 account number, 10 voucher, 11 note flag
 // (column 6 is never shown).

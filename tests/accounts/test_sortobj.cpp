@@ -11,6 +11,7 @@
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
 #include "accounts/core/pensafskr.h"
+#include "accounts/core/prioritet.h"
 #include "accounts/core/sortobj.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/vpapirtilafg.h"
@@ -174,6 +175,45 @@ TEST(SortKeys, TheIncomeDeductionPropertyAndBankColumns) {
       {TAfskrivningSortObj(2).GetSortKey(&a), "       11"},
       {TBankMlmSortObj(2).GetSortKey(&b), "3"},
       {TBankMlmSortObj(7).GetSortKey(&b), "      -12"},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
+}
+
+// The mortgage details sort the mortgages by the detail's value, the text from the mortgage.
+TEST(SortKeys, TheMortgageDetailColumns) {
+  TPrioritetObj p;
+  p.SetTekst(" Lån");
+  p.Optag->SetBeloeb(2, 0, 5);
+  p.Optag->SetBeloeb(1, 1, 6);
+  p.Optag->Bilag = 4;
+  p.Indfri->SetBeloeb(1, 0, 7);
+  p.Indfri->SetBeloeb(2, 1, 8);
+  p.Indfri->HarNote = 1;
+  p.KursData->InputPrincip = 2;
+  p.KursData->SetKurs(2, 98.5);
+  p.KursData->SetKursvaerdi(1, 9);
+  p.Kredit->SetReservefondEjSkattepligtig(1, 10);
+  p.Kredit->SetKurstabsfradrag(2, 11);
+  p.Kredit->Bilag = 12;
+  struct TCase {
+    std::string Got, Want;
+  };
+  const TCase cases[] = {
+      {TPriOptagSortObj(0).GetSortKey(&p), "Lån"},
+      {TPriOptagSortObj(1).GetSortKey(&p), "        0"},
+      {TPriOptagSortObj(2).GetSortKey(&p), "        5"},
+      {TPriOptagSortObj(3).GetSortKey(&p), "        6"},
+      {TPriOptagSortObj(5).GetSortKey(&p), "  4"},
+      {TPriIndfriSortObj(1).GetSortKey(&p), "        7"},
+      {TPriIndfriSortObj(4).GetSortKey(&p), "        8"},
+      {TPriIndfriSortObj(6).GetSortKey(&p), "1"},
+      {TPriKursSortObj(0).GetSortKey(&p), "Lån"},
+      {TPriKursSortObj(1).GetSortKey(&p), "2"},
+      {TPriKursSortObj(5).GetSortKey(&p), "        9"},
+      {TPriKursSortObj(7).GetSortKey(&p), "     98,5"},
+      {TPriKreditSortObj(3).GetSortKey(&p), "       10"},
+      {TPriKreditSortObj(4).GetSortKey(&p), "       11"},
+      {TPriKreditSortObj(7).GetSortKey(&p), " 12"},
   };
   for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
 }

@@ -8,9 +8,13 @@
 #include "accounts/core/kontoarter.h"
 #include "accounts/indtastningstips.h"
 #include "accounts/ukontant.h"
+#include "accounts/uprikurs.h"
+#include "accounts/upriorit.h"
 #include "accounts/uprliste.h"
 #include "base/objlist.h"
 #include "kit/chintdlg.h"
+#include "kit/ctqbtn.h"
+#include "prformfixture.h"
 #include "prmodulfixture.h"
 
 namespace indtastningstipstest {
@@ -59,7 +63,7 @@ struct InputTipsShown : PRModulTest {
   }
   // The opened form goes before its main window, as the main window's close would take it.
   void TearDown() override {
-    for (int art : {29, 40}) delete Form->OpenForm(art);
+    for (int art : {29, 40, cKindPriorit}) delete Form->OpenForm(art);
     PRModulTest::TearDown();
   }
   std::vector<std::vector<THintLine>> Shown;
@@ -96,6 +100,21 @@ TEST_F(InputTipsShown, NoTipWithTheSettingOffOrForAKindWithout) {
   ASSERT_TRUE(Form->OpenForm(40));
   EXPECT_TRUE(Shown.empty());
   EXPECT_EQ(Form->Hint1->FindHint(40), nullptr);
+}
+
+TEST_F(InputTipsShown, TheMarketValueFormShowsItsTipAsItOpens) {
+  Form->PR.VisHint->AssignValue(true);
+  RegisterPrioritetForm();
+  Form->OpenEntryForm(cKindPriorit);
+  ASSERT_EQ(Shown.size(), 1u);
+  auto* f = dynamic_cast<TfPriorit*>(Form->OpenForm(cKindPriorit));
+  ASSERT_TRUE(f);
+  WhenShown<TfPriKurs>([](TfPriKurs& k) { k.CancelBtn->click(); });
+  f->KursBtnClick();
+  ASSERT_EQ(Shown.size(), 2u);
+  EXPECT_EQ(Shown[1][0].Coded, GetInputTypeTitle(cKindPriKurs));
+  EXPECT_EQ(Shown[1][1].Coded, "Indtast restgæld");
+  EXPECT_EQ(Form->Hint1->CheckboxTekst, "&Vis igen ved næste opstart af Prioritetsgæld kursværdi");
 }
 
 }  // namespace indtastningstipstest

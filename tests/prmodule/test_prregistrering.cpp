@@ -9,6 +9,7 @@
 #include "accounts/ufrapers.h"
 #include "accounts/uindso.h"
 #include "accounts/ubankmlm.h"
+#include "accounts/upriorit.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprliste.h"
 #include "accounts/uprstate.h"
@@ -52,26 +53,42 @@ TEST_F(Registrering, TheMenuItemOpensTheCashFormOnTheOpenCustomer) {
   PRVinduesFabrikker() = saved;
 }
 
-TEST_F(Registrering, TheBankItemOpensTheBankForm) {
-  TPRVinduesFabrikker saved = PRVinduesFabrikker();
-  PRVinduesFabrikker().Indtastning.erase(cKindBankMlm);
-  auto main = std::make_unique<TMainForm>(nullptr, std::vector<std::string>{});
-  main->PR.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
-  main->PR.KundeFil = Dir.File("7654321.9D1");
-  main->CustomerOpen = true;
-  main->UpdateMenuItems();
-  EXPECT_FALSE(main->Handling("miBank")->isEnabled());
-  RegisterPRIndtastning();
-  RegisterBankMlmForm();
-  main->UpdateMenuItems();
-  ASSERT_TRUE(main->Handling("miBank")->isEnabled());
-  main->Handling("miBank")->trigger();
-  auto* form = dynamic_cast<TfBankMlm*>(main->OpenForm(cKindBankMlm));
-  ASSERT_TRUE(form);
-  EXPECT_TRUE(form->Registered);
-  EXPECT_EQ(main->PR.Kunde().BankKonti->GetCount(), 2);
-  delete form;
-  PRVinduesFabrikker() = saved;
+// The bank and mortgage items: each enables once its form registers and opens it on the
+// customer's list.
+TEST_F(Registrering, TheBankAndMortgageItemsOpenTheirForms) {
+  struct TCase {
+    const char* Item;
+    int Kind;
+    void (*Register)();
+    std::unique_ptr<TObjList> TRKundeObj::*List;
+  };
+  const TCase cases[] = {
+      {"miBank", cKindBankMlm, RegisterBankMlmForm, &TRKundeObj::BankKonti},
+      {"miPrioritet", cKindPriorit, RegisterPrioritetForm, &TRKundeObj::Prioriteter},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Item);
+    TPRVinduesFabrikker saved = PRVinduesFabrikker();
+    PRVinduesFabrikker().Indtastning.erase(c.Kind);
+    auto main = std::make_unique<TMainForm>(nullptr, std::vector<std::string>{});
+    main->PR.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+    main->PR.KundeFil = Dir.File("7654321.9D1");
+    main->CustomerOpen = true;
+    main->UpdateMenuItems();
+    EXPECT_FALSE(main->Handling(c.Item)->isEnabled());
+    RegisterPRIndtastning();
+    c.Register();
+    main->UpdateMenuItems();
+    ASSERT_TRUE(main->Handling(c.Item)->isEnabled());
+    main->Handling(c.Item)->trigger();
+    auto* form = dynamic_cast<TfPrListe*>(main->OpenForm(c.Kind));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->Registered);
+    EXPECT_EQ(form->P.Kind, c.Kind);
+    EXPECT_EQ((main->PR.Kunde().*c.List)->GetCount(), 2);
+    delete form;
+    PRVinduesFabrikker() = saved;
+  }
 }
 
 // The three forms of a person: each item enables once its form registers, asks for the person and

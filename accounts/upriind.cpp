@@ -1,0 +1,4 @@
+#include "accounts/upriind.h"
+
+TfPriInd::TfPriInd(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
+    : TfPriOptInd(owner, s, forms, PriIndfriArt()) {}
