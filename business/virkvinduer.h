@@ -17,7 +17,11 @@ class TForm;
 class TMainForm;
 
 // The entry windows by their active-form codes.
-enum class TVirkIndtastArt : uint8_t { Basis = 1, Hovedtal = 2, Ejendom = 3, S569Ind = 4, VSOInd = 5, KAOind = 9 };
+enum class TVirkIndtastArt : uint8_t {
+  Basis = 1, Hovedtal = 2, Ejendom = 3, S569Ind = 4, VSOInd = 5, KAOind = 9,
+  // The read-only result windows.
+  BeregnUlt = 16, BeregnZedi = 17, SimValg = 18, SimVis = 19
+};
 inline constexpr int cVirkIndtastKoder = 10;
 
 // An entry window as the main window sees it: the window itself and its answers to the gates.
