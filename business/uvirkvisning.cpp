@@ -50,11 +50,12 @@ void TfVirkVisning::BuildRows() {
 }
 
 void TfVirkVisning::LoadColumn(int col, const double* values, int count) {
-  int row = 0;
-  for (int i = 0; i < count; ++i) {
-    row = NextValueRow(row);
-    if (row > 0 && row <= RowCount()) Values[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
-        RoundByRule(rrHalfAwayFromZero, values[i]);
+  // The value rows are the sums and the information rows.
+  int row = 1;
+  for (int i = 0; i < count; ++i, ++row) {
+    while (row <= RowCount() && RowStates[row].Kind != cVirkRowComputed && RowStates[row].Kind != cVirkRowInfo) ++row;
+    if (row > RowCount()) return;
+    Values[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = RoundByRule(rrHalfAwayFromZero, values[i]);
   }
 }
 

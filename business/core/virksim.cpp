@@ -75,6 +75,17 @@ TDeferredTax Deferred(const TVirkSession& virk, int person, uint8_t ordning) {
 
 }  // namespace
 
+std::vector<TSchemeLine> SchemeLines(const TSchemeCombination& c) {
+  std::vector<TSchemeLine> l;
+  const std::pair<TSchemeItem, int> alle[] = {{TSchemeItem::T, c.T},   {TSchemeItem::AM, c.AM}, {TSchemeItem::DT, c.DT},
+                                              {TSchemeItem::DAM, c.DAM}, {TSchemeItem::Total, c.Total},
+                                              {TSchemeItem::HT, c.HT}, {TSchemeItem::HD, c.HD}, {TSchemeItem::KR, c.KR},
+                                              {TSchemeItem::PI, c.PI}};
+  for (const auto& [item, nr] : alle)
+    if (nr > 0) l.push_back({item, nr});
+  return l;
+}
+
 TSimulationColumnTexts GetSimulationColumnTexts(int kind) {
   TSimulationColumnTexts t;
   t.Value = kind == 12 || kind == 18   ? "Overførsel til medarbejdende ægtefælle"

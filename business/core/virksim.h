@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "business/core/virksession.h"
 
@@ -46,6 +47,16 @@ struct TSchemeCombination {
 };
 // VSO/VSO, KAO/KAO, PSL/PSL, then the six mixed combinations in their order.
 extern const std::array<TSchemeCombination, 9> cSchemeCombinations;
+
+// The lines of a combination in the order the window and the printout show them, those it has:
+// the year's tax, contribution, deferred tax and contribution, the total, this year's and the
+// deferred part, the reserve and the personal income taxed last year.
+enum class TSchemeItem { T, AM, DT, DAM, Total, HT, HD, KR, PI };
+struct TSchemeLine {
+  TSchemeItem Item;
+  int Amount;
+};
+std::vector<TSchemeLine> SchemeLines(const TSchemeCombination& c);
 
 // The headings of the simulated amount and of the four amounts of a simulation kind.
 struct TSimulationColumnTexts {

@@ -95,7 +95,7 @@ const std::map<std::string, TVFelt>& PersonFelter() {
         F(R, AntalVirksomheder, 'I', 1), F(R, HarVirksomhed, 'B', 1), F(R, DispositionGodkendt, 'B', 1),
         F(R, SkattepligtigIndkomstFoerRenter, 'D', 1), F(R, OverfoertMedarbejdendeAegtefaelle, 'D', 1),
         F(R, MaksimumMedarbejdende, 'D', 1), F(R, KapitalafkastOverfoertPI, 'D', 1),
-        F(R, HenlaeggelseKonjunktur, 'D', 1), F(R, IndtaegtsfoertKonj, '5', 7),
+        F(R, HenlaeggelseKonjunktur, 'D', 1), F(R, IndtaegtsfoertKonj, '5', 7), F(R, KonjHenlUltimo, 'A', 5),
         F(R, PersonligIndkomstVirksomhed, 'D', 1), F(R, KapitalindkomstVirksomhed, 'D', 1),
         F(R, SkattepligtigIndkomstVirksomhed, 'D', 1), F(R, ResterendeOverskud, 'D', 1),
         F(R, HaevetOpsparetOverskudInkl, '7', 9), F(R, HaevetVedrAfstaaet, '7', 9),
