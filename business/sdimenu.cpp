@@ -65,6 +65,10 @@ bool IGate(uint8_t ordning, TVirkIndtastArt art) {
     case TVirkIndtastArt::Ejendom:
     case TVirkIndtastArt::VSOInd: return ordning == cOrdningVSO;
     case TVirkIndtastArt::KAOind: return ordning == cOrdningKAO;
+    case TVirkIndtastArt::BeregnUlt:
+    case TVirkIndtastArt::BeregnZedi:
+    case TVirkIndtastArt::SimValg:
+    case TVirkIndtastArt::SimVis: return false;
   }
   return false;
 }

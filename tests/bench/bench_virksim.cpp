@@ -35,7 +35,7 @@ struct TKunde {
     RunKvvirk({Fil, "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=800000", "--virk",
                "1:AntalMaaneder=12", "--person", "1:Ordning=1"},
               out, err);
-    RunKvvirk({Fil, "vso"}, out, err);
+    RunKvvirk({Fil, "vso", "handover"}, out, err);
   }
 };
 

@@ -237,7 +237,7 @@ protected:
               std::to_string(p) + ":Ordning=" + ordning, "--person", std::to_string(p) + ":KAOMaaneder=12",
               "--person", std::to_string(p) + ":KAOErhvervsaktiverPrimo=100000"});
     }
-    Kvvirk({"vso"});
+    Kvvirk({"vso", "handover"});
   }
   std::string Err;
 };

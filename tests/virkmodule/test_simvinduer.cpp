@@ -1,6 +1,7 @@
 // The result windows of the business module (the simulations, the tax computation, the year-end
 // specification), the dialogs before a simulation and the printouts of the simulations' print
 // buttons, on the open customer.
+#include <QLabel>
 #include <QTabBar>
 
 #include <algorithm>
