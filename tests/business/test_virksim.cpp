@@ -226,7 +226,8 @@ protected:
   }
   // A couple of Aarhus with wages; Virk: the persons with a business of 600 000 (VSO unless told).
   void Kunde(bool gift, std::vector<int> virk, const char* ordning = "1") {
-    Kvcalc({"--new", Fil, "--stamdata", gift ? "CivilSt=1" : "CivilSt=2", "--stamdata", "KommuneNr/1=751", "--set",
+    Kvcalc({"--new", Fil, "--stamdata", gift ? "CivilSt=1" : "CivilSt=2", "--stamdata", "FSamlevAegte=1", "--stamdata",
+            "KommuneNr/1=751", "--set",
             "1201/1/1=300000", "--set", gift ? "1201/2/1=250000" : "1201/1/1=300000"});
     int n = 0;
     for (int p : virk) {

@@ -187,7 +187,7 @@ TEST_F(SimVinduer, TaxComputationWindow) {
   w->FormClose(action);
   EXPECT_EQ(action, TCloseAction::caFree);
   EXPECT_TRUE(w->Closed);
-  EXPECT_EQ(Form->BeregnZediForm, nullptr);
+  EXPECT_TRUE(Form->BeregnZediForm.isNull());
   Form->ActiveFormCode = 0;
   w->Values[4][1] = 12345;
   w->FormActivate();
