@@ -110,31 +110,34 @@ int SimulationKind(int family, int variant) {
   return variant == 1 ? 19 : variant == 2 ? 20 : 22;
 }
 
-TDeferredTax DeferredTaxVSO(const TVirkSession& virk, int person) {
-  const TVirkPersonRec& p = virk.Person(person);
+namespace {
+// The deferred tax of buckets 0..N-1 at their business-tax rates (per cent), from the last bucket
+// (the lowest rate) on: Amount(k) is the bucket's income before business tax.
+template <class F>
+TDeferredTax DeferredTax(const TVirkSession& virk, const double* satser, int n, F amount) {
   TDeferredTax d;
-  // From the 25 % bucket up; the saved profit is held net of business tax.
-  for (int k = cBeloeb7Antal - 1; k >= 0; --k) {
-    const double r = kSatser7[k] / 100;
-    const double brutto = (p.OpsparetOverskudFortsaettende.Get(k) + p.FortsaettendeTilBeskatning.Get(k)) / (1 - r);
+  for (int k = n - 1; k >= 0; --k) {
+    const double r = satser[k] / 100;
+    const double brutto = amount(k, r);
     const double bidrag = brutto * virk.UdskudtAMPct;
     d.Tax += (brutto - bidrag) * virk.UdskudtZediPct - brutto * r;
     d.Contribution += bidrag;
   }
   return d;
 }
+}  // namespace
+
+TDeferredTax DeferredTaxVSO(const TVirkSession& virk, int person) {
+  const TVirkPersonRec& p = virk.Person(person);
+  // The saved profit is held net of business tax.
+  return DeferredTax(virk, kSatser7, cBeloeb7Antal, [&p](int k, double r) {
+    return (p.OpsparetOverskudFortsaettende.Get(k) + p.FortsaettendeTilBeskatning.Get(k)) / (1 - r);
+  });
+}
 
 TDeferredTax DeferredTaxKAO(const TVirkSession& virk, int person) {
   const TVirkPersonRec& p = virk.Person(person);
-  TDeferredTax d;
-  for (int k = cBeloeb5Antal - 1; k >= 0; --k) {
-    const double r = kSatser5[k] / 100;
-    const double x = p.KonjHenlUltimo[k];
-    const double bidrag = x * virk.UdskudtAMPct;
-    d.Tax += (x - bidrag) * virk.UdskudtZediPct - x * r;
-    d.Contribution += bidrag;
-  }
-  return d;
+  return DeferredTax(virk, kSatser5, cBeloeb5Antal, [&p](int k, double) { return p.KonjHenlUltimo[k]; });
 }
 
 bool HasKAOCapitalBase(const TVirkSession& virk, int person) {
@@ -375,108 +378,106 @@ void TVirkSimulering::RecordPoint(TZediRecords& records, int kind, int person, S
   }
 }
 
-bool TVirkSimulering::RunSpouseSimulation(int person, int variant, double low, double high, SimulationTable& table) {
-  const int kind = SimulationKind(1, variant);
+bool TVirkSimulering::RunInterval(const TIntervalRun& run, double low, double high, SimulationTable& table) {
   table = SimulationTable{};
   const double step = (high - low) / 20;
+  // The persons' own schemes in every trial.
   const uint8_t s1 = Virk.Person(1).Ordning, s2 = Virk.Person(2).Ordning;
   uint8_t first = 1, last = 2;
   GetPersonInterval(Virk, first, last);
   bool resultat = false;
   TVirkSnapshot kopi(Virk, Save);
   TZediRecords records;
-  const TVirkPersonRec& gemt = kopi.Data().Kunde.P(person);
-  const double oensket =
-      ZeroIfTiny(gemt.OensketPersonligIndkomst) == ZeroIfTiny(gemt.MinimumPersonligIndkomst) ? 0 : gemt.OensketPersonligIndkomst;
   for (int k = 0; k <= 20; ++k) {
-    TVirkPersonRec& pr = Virk.Person(person);
-    pr.OverfoertMedarbejdendeAegtefaelle = Rund(k * step) + low;
-    pr.OensketPersonligIndkomst = oensket;
+    SimulationPoint& point = table[static_cast<std::size_t>(run.Descending ? 20 - k : k)];
+    run.Input(kopi.Data().Kunde.P(run.Person), k, step, point);
     CalcVSOFull(Virk, first, last);
-    SimulationPoint& point = table[static_cast<std::size_t>(k)];
-    point.Value = Virk.Person(person).OverfoertMedarbejdendeAegtefaelle;
-    if (!Trial(records, s1, s2, false, true)) {
-      ShowSimulationFailed();
-      break;
+    if (run.AfterVSO) run.AfterVSO(point);
+    bool sprunget = false;
+    auto check = [&](TZediRecords& r) { return !run.Check || (sprunget = !run.Check(r), !sprunget); };
+    if (Trial(records, s1, s2, false, run.ShowRemarks, check)) {
+      RecordPoint(records, run.Kind, run.Person, point);
+      resultat = true;
+      continue;
     }
-    RecordPoint(records, kind, person, point);
-    resultat = true;
+    bool taeller = false;
+    const bool videre = run.Failed(point, sprunget, taeller);
+    resultat = resultat || taeller;
+    if (!videre) break;
   }
   return resultat;
 }
 
-bool TVirkSimulering::RunSavedProfitSimulation(int person, int variant, double low, double high, SimulationTable& table) {
-  const int kind = SimulationKind(2, variant);
-  table = SimulationTable{};
-  const double step = (high - low) / 20;
-  const uint8_t s1 = Virk.Person(1).Ordning, s2 = Virk.Person(2).Ordning;
-  uint8_t first = 1, last = 2;
-  GetPersonInterval(Virk, first, last);
-  bool resultat = false;
-  TVirkSnapshot kopi(Virk, Save);
-  TZediRecords records;
-  for (int k = 0; k <= 20; ++k) {
+bool TVirkSimulering::RunSpouseSimulation(int person, int variant, double low, double high, SimulationTable& table) {
+  TIntervalRun run;
+  run.Kind = SimulationKind(1, variant);
+  run.Person = person;
+  run.Input = [&](const TVirkPersonRec& gemt, int k, double step, SimulationPoint&) {
     TVirkPersonRec& pr = Virk.Person(person);
-    // Computed from the top down, stored in ascending order.
-    SimulationPoint& point = table[static_cast<std::size_t>(20 - k)];
-    point.Value = high - k * step;
+    pr.OverfoertMedarbejdendeAegtefaelle = Rund(k * step) + low;
+    const bool minimum = ZeroIfTiny(gemt.OensketPersonligIndkomst) == ZeroIfTiny(gemt.MinimumPersonligIndkomst);
+    pr.OensketPersonligIndkomst = minimum ? 0 : gemt.OensketPersonligIndkomst;
+  };
+  run.AfterVSO = [&](SimulationPoint& p) { p.Value = Virk.Person(person).OverfoertMedarbejdendeAegtefaelle; };
+  run.Failed = [](SimulationPoint&, bool, bool&) {
+    ShowSimulationFailed();
+    return false;
+  };
+  return RunInterval(run, low, high, table);
+}
+
+bool TVirkSimulering::RunSavedProfitSimulation(int person, int variant, double low, double high, SimulationTable& table) {
+  TIntervalRun run;
+  run.Kind = SimulationKind(2, variant);
+  run.Person = person;
+  // Computed from the top down, stored in ascending order.
+  run.Descending = true;
+  run.Input = [&](const TVirkPersonRec&, int k, double step, SimulationPoint& p) {
+    TVirkPersonRec& pr = Virk.Person(person);
+    p.Value = high - k * step;
     pr.OensketPersonligIndkomst = Rund(k * step) + pr.MinimumPersonligIndkomst + pr.OpsparingVedMinimum - high;
-    CalcVSOFull(Virk, first, last);
-    bool sprunget = false;
-    // A capital-pension deduction above the personal income of the point is not computed.
-    auto pension = [&](TZediRecords& r) {
-      const double fradrag = r.Session().Kunde().RecInd.Belob(cOfsFelt0433).GetBel(person, 1);
-      if (!(fradrag > 0)) return true;
-      const std::unique_ptr<TZediBeregning> b = TKundeBeregning(r.Session()).NyBeregning();
-      b->Trin.Summer->UpdateZediSummer(*b);
-      if (fradrag <= b->Modregning.PersIndkEfterModr[person - 1]) return true;
-      sprunget = true;
-      return false;
-    };
-    if (!Trial(records, s1, s2, false, true, pension)) {
-      if (sprunget) {
-        ShowInformation("Fradrag for kapitalpensionsbidrag_overstiger den personlige indkomst_ved en "
-                        "virksomhedsindkomst_på" + FormatAmount(17, 0, true, point.Value) + " kr.");
-        resultat = true;
-        continue;
-      }
+  };
+  // A capital-pension deduction above the personal income of the point is not computed.
+  run.Check = [person](TZediRecords& r) {
+    const double fradrag = r.Session().Kunde().RecInd.Belob(cOfsFelt0433).GetBel(person, 1);
+    if (!(fradrag > 0)) return true;
+    const std::unique_ptr<TZediBeregning> b = TKundeBeregning(r.Session()).NyBeregning();
+    b->Trin.Summer->UpdateZediSummer(*b);
+    return fradrag <= b->Modregning.PersIndkEfterModr[person - 1];
+  };
+  run.Failed = [](SimulationPoint& p, bool sprunget, bool& taeller) {
+    if (!sprunget) {
       ShowSimulationFailed();
-      break;
+      return false;
     }
-    RecordPoint(records, kind, person, point);
-    resultat = true;
-  }
-  return resultat;
+    ShowInformation("Fradrag for kapitalpensionsbidrag_overstiger den personlige indkomst_ved en "
+                    "virksomhedsindkomst_på" + FormatAmount(17, 0, true, p.Value) + " kr.");
+    taeller = true;
+    return true;
+  };
+  return RunInterval(run, low, high, table);
 }
 
 bool TVirkSimulering::RunPersonalIncomeSimulation(int person, bool showMessages, int variant, double low, double high,
                                                   SimulationTable& table) {
-  const int kind = SimulationKind(3, variant);
-  table = SimulationTable{};
-  const double step = (high - low) / 20;
-  const uint8_t s1 = Virk.Person(1).Ordning, s2 = Virk.Person(2).Ordning;
-  uint8_t first = 1, last = 2;
-  GetPersonInterval(Virk, first, last);
-  bool resultat = false;
-  TVirkSnapshot kopi(Virk, Save);
-  TZediRecords records;
-  for (int k = 0; k <= 20; ++k) {
+  TIntervalRun run;
+  run.Kind = SimulationKind(3, variant);
+  run.Person = person;
+  run.ShowRemarks = showMessages;
+  run.Input = [&](const TVirkPersonRec&, int k, double step, SimulationPoint&) {
     Virk.Person(person).OensketPersonligIndkomst = Rund(k * step) + low;
-    CalcVSOFull(Virk, first, last);
-    SimulationPoint& point = table[static_cast<std::size_t>(k)];
-    point.Value = Virk.Person(person).OensketPersonligIndkomst;
-    if (!Trial(records, s1, s2, false, showMessages)) {
-      point.Amount1 = point.Amount2 = point.Amount3 = point.Amount4 = cSimFejlet;
-      if (showMessages)
-        ShowInformation("Simuleringen kan ikke gennemføres_ved en personlig indkomst fra virksomhed på" +
-                        FormatAmount(17, 0, true, point.Value) + "_Resultatet vises i tabellen som: " +
-                        FormatAmount(17, 0, true, cSimFejlet));
-      continue;
-    }
-    RecordPoint(records, kind, person, point);
-    resultat = true;
-  }
-  return resultat;
+  };
+  run.AfterVSO = [&](SimulationPoint& p) { p.Value = Virk.Person(person).OensketPersonligIndkomst; };
+  // A failed point is marked and the run goes on.
+  run.Failed = [showMessages](SimulationPoint& p, bool, bool&) {
+    p.Amount1 = p.Amount2 = p.Amount3 = p.Amount4 = cSimFejlet;
+    if (showMessages)
+      ShowInformation("Simuleringen kan ikke gennemføres_ved en personlig indkomst fra virksomhed på" +
+                      FormatAmount(17, 0, true, p.Value) + "_Resultatet vises i tabellen som: " +
+                      FormatAmount(17, 0, true, cSimFejlet));
+    return true;
+  };
+  return RunInterval(run, low, high, table);
 }
 
 bool TVirkSimulering::RunSimulation(int kind, int person, double low, double high, SimulationTable& table) {

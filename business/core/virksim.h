@@ -127,6 +127,22 @@ private:
              const std::function<bool(TZediRecords&)>& beforeComputation = {});
   void RecordCombination(TZediRecords& records, const TSchemeCombination& c, int count, SchemeComparison& result);
   void RecordPoint(TZediRecords& records, int kind, int person, SimulationPoint& point);
+  // An interval simulation's frame and what its kind does at each point.
+  struct TIntervalRun {
+    int Kind = 0, Person = 1;
+    bool ShowRemarks = true;
+    // Computed from the top down, stored in ascending order.
+    bool Descending = false;
+    // The input of point K (Saved: the person as the run found it); and the point's value read
+    // back after the VSO computation.
+    std::function<void(const TVirkPersonRec& saved, int k, double step, SimulationPoint& point)> Input;
+    std::function<void(SimulationPoint& point)> AfterVSO;
+    // Before the computation: false skips the point.
+    std::function<bool(TZediRecords&)> Check;
+    // A failed or skipped point: true when the run goes on; Counts when it counts as a result.
+    std::function<bool(SimulationPoint& point, bool skipped, bool& counts)> Failed;
+  };
+  bool RunInterval(const TIntervalRun& run, double low, double high, SimulationTable& table);
   TVirkSession& Virk;
   std::string Path;
   std::function<bool()> Save;
