@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -269,22 +270,32 @@ TEST_F(VirkSimFil, SchemeChoiceColumns) {
     for (int n = 1; n <= cSchemeAmounts; ++n) {
       const double a = Tal(m, "Valg.1." + Nr(n)), b = Tal(m, "Valg.2." + Nr(n)), sum = Tal(m, "Valg.3." + Nr(n));
       EXPECT_DOUBLE_EQ(sum, a + b) << n;
-      if (!c.Gift) EXPECT_EQ(b, 0) << n;
-      if (c.Virk.size() < 2 && Blandet(n)) EXPECT_EQ(a + b, 0) << n;
+      if (!c.Gift) {
+        EXPECT_EQ(b, 0) << n;
+      }
+      if (c.Virk.size() < 2 && Blandet(n)) {
+        EXPECT_EQ(a + b, 0) << n;
+      }
     }
     // The year's tax of every uniform block, for both persons of a couple.
     for (int n : {1, 7, 12}) {
       EXPECT_GT(Tal(m, "Valg.1." + Nr(n)), 0) << n;
-      if (c.Gift) EXPECT_GT(Tal(m, "Valg.2." + Nr(n)), 0) << n;
+      if (c.Gift) {
+        EXPECT_GT(Tal(m, "Valg.2." + Nr(n)), 0) << n;
+      }
     }
-    if (c.Virk.size() == 2) EXPECT_GT(Tal(m, "Valg.1.16"), 0);
+    if (c.Virk.size() == 2) {
+      EXPECT_GT(Tal(m, "Valg.1.16"), 0);
+    }
     // The totals are the sums of their parts.
     for (const TSchemeCombination& k : cSchemeCombinations)
       for (int col = 1; col <= 3; ++col) {
         const std::string p = "Valg." + std::to_string(col) + ".";
         auto v = [&](int nr) { return nr > 0 ? Tal(m, p + Nr(nr)) : 0.0; };
         EXPECT_NEAR(v(k.Total), v(k.T) + v(k.AM) + v(k.DT) + v(k.DAM), 1e-6) << k.Name;
-        if (k.HT) EXPECT_NEAR(v(k.HT), v(k.T) + v(k.AM), 1e-6) << k.Name;
+        if (k.HT) {
+          EXPECT_NEAR(v(k.HT), v(k.T) + v(k.AM), 1e-6) << k.Name;
+        }
       }
   }
 }
@@ -311,13 +322,20 @@ TEST_F(VirkSimFil, RunsLeaveTheBusinessDataAsTheyWereAndSaved) {
       foer = std::make_unique<TVirkData>(v.Data());
       if (run[1] == "valg") foer->Kunde.P(1).HenlaeggelseKonjunktur = 0;
     }
+    const auto foerTid = std::filesystem::last_write_time(Fil);
     const auto m = Kvvirk(run);
+    EXPECT_NE(std::filesystem::last_write_time(Fil), foerTid) << "saved";
     TPrvdLoaderScope scope;
     (new TVObjLoad())->Register();
     TVirkSession v;
     v.AllocVirkData();
     v.LoadFromBlock(*LoadVirkKundeFromFile(Fil));
     TVirkData efter = v.Data();
+    // The search keeps the income it found, as the disposal window that runs it does.
+    if (run[0] == "minimer") {
+      EXPECT_EQ(Tal(m, "minimer.OensketPersonligIndkomst"), efter.Kunde.P(1).OensketPersonligIndkomst);
+      efter.Kunde.P(1).OensketPersonligIndkomst = foer->Kunde.P(1).OensketPersonligIndkomst;
+    }
     // The stamp of the save is the only change.
     efter.Kunde.AendretDato = foer->Kunde.AendretDato;
     efter.Kunde.AendretAf = foer->Kunde.AendretAf;

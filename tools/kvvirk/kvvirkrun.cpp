@@ -402,7 +402,8 @@ void Hjaelp(std::ostream& out) {
          "pers også 3), for person P, mellem L og H (ellers personens grænser), med satserne Z og A for\n"
          "udskudt skat og AM-bidrag (ellers standardsatserne); sim.Resultat er 1, når der kom et resultat.\n"
          "minimer P MODE finder den højeste personlige indkomst uden topskat (2), topskat af personlig\n"
-         "indkomst (3) eller mellemskat (4). Kørslerne gemmer virksomhedsdata, som de var før.\n\n"
+         "indkomst (3) eller mellemskat (4) og gemmer den som ønsket personlig indkomst. Simuleringerne\n"
+         "gemmer virksomhedsdata, som de var før.\n\n"
          "Med import (alene) indlæses virksomhedstal fra kommafiler som i virksomhedsmodulets dialog:\n"
          "hver virksomheds fil findes i kundefilens mappe (<CVR/SE-nr.>.<EXT>), --fil, --andel og --ikke\n"
          "ændrer valget for virksomhed N, --svar besvarer spørgsmålene i rækkefølge, og indstillingerne\n"
@@ -827,7 +828,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     if (!ok) throw EKvTool("virksomhedsdata og skattedata kunne ikke gemmes; kundefilen er uændret" + hvorfor);
     if (overfoersel->HarUdenlandskVirk) overfoersel->ShowOverfoerselsNotat();
     overfoersel->ShowDelaarsNotat();
-  } else if (!a.Vso && !a.Kao && !a.Skat && a.Sim.empty()) {
+  } else if (!a.Vso && !a.Kao && !a.Skat && (a.Sim.empty() || a.Sim == "minimer")) {
     if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
     if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
   }
