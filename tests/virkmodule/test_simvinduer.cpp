@@ -378,7 +378,15 @@ TEST_F(SimVinduer, PrintsOfTheSimulations) {
     w.Printer = &printer;
     w.UdskrivBtnClick();
     const std::vector<std::string> t = Tekster(printer);
-    for (int n = 1; n <= 21; ++n) EXPECT_TRUE(Har(t, FormatAmount(2, 0, false, n) + ".")) << n;
+    // The row texts " 1." to "21."; the canvas draws them without the leading blank.
+    TLinPrintLinjer l;
+    AddSimulationTableLines(tab, l);
+    ASSERT_EQ(l.size(), 22u);
+    EXPECT_EQ(l[0].Type, 1);
+    for (int n = 1; n <= 21; ++n) {
+      EXPECT_EQ(l[static_cast<std::size_t>(n)].Tekst, FormatAmount(2, 0, false, n) + ".");
+      EXPECT_TRUE(Har(t, std::to_string(n) + ".")) << n;
+    }
     EXPECT_TRUE(Har(t, "Topskat person"));
   }
   for (bool gammel : {false, true}) {
