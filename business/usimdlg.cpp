@@ -107,7 +107,9 @@ TfSimPct::TfSimPct(QWidget* owner, TVirkSession& virk)
   Label("Udskudt skat", 8, 20, 120);
   ZediPct = Field("ZediPct", 130, 20, 5, 2);
   Label("%", 240, 20, 12);
-  Label("Udskudt arbejdsmarkedsbidrag mv.", 8, 60, 120)->setWordWrap(true);
+  QLabel* am = Label("Udskudt arbejdsmarkedsbidrag mv.", 8, 52, 120);
+  am->setWordWrap(true);
+  am->setGeometry(8, 50, 120, 40);
   AmbiPct = Field("AmbiPct", 130, 60, 5, 2);
   Label("%", 240, 60, 12);
   for (TJustEdit* e : {ZediPct, AmbiPct}) e->setFixedWidth(105);

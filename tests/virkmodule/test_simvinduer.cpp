@@ -1,6 +1,7 @@
 // The result windows of the business module (the simulations, the tax computation, the year-end
 // specification), the dialogs before a simulation and the printouts of the simulations' print
 // buttons, on the open customer.
+#include <QApplication>
 #include <QLabel>
 #include <QTabBar>
 
@@ -72,6 +73,13 @@ protected:
   static std::string Tekst(TfVirkIndtast& w, int row, int col = 0) { return w.Grid.Cell(row, col).Text; }
 };
 
+// The window shown at its design size, as the desktop lays it out, then photographed.
+void Zeig(QWidget& w, const std::string& name) {
+  w.show();
+  QApplication::processEvents();
+  SaveScreenshot(&w, name);
+}
+
 // A window made as the program makes it, owned by the test.
 template <class W, class... A>
 std::unique_ptr<W> Lav(A&&... args) {
@@ -126,7 +134,7 @@ TEST_F(SimVinduer, SchemeComparisonRowsTakeEachAmountOnce) {
   for (int r = 1; r <= w.RowCount(); ++r)
     if (w.Values[static_cast<std::size_t>(r)][1] != 0) set.insert(w.Values[static_cast<std::size_t>(r)][1]);
   EXPECT_EQ(set.size(), 69u);
-  SaveScreenshot(&w, "virk_simvalg");
+  Zeig(w, "virk_simvalg");
 }
 
 TEST_F(SimVinduer, SimulationTableWindow) {
@@ -157,7 +165,7 @@ TEST_F(SimVinduer, SimulationTableWindow) {
     EXPECT_EQ(w.Values[static_cast<std::size_t>(foerste + 20)][1], 100000);
     EXPECT_EQ(w.Values[static_cast<std::size_t>(foerste + 20)][3], 21);
     EXPECT_EQ(w.Values[static_cast<std::size_t>(foerste + 20)][4], -21);
-    if (variant == 1) SaveScreenshot(&w, "virk_simvis");
+    if (variant == 1) Zeig(w, "virk_simvis");
   }
 }
 
@@ -178,7 +186,7 @@ TEST_F(SimVinduer, TaxComputationWindow) {
     EXPECT_DOUBLE_EQ(v[6], w->Resultat[p].ZediIAlt + w->Resultat[p].BruttoZediSm);
     EXPECT_EQ(w->Values[4][static_cast<std::size_t>(p)], RoundByRule(1, v[3]));
   }
-  SaveScreenshot(w, "virk_beregnzedi");
+  Zeig(*w, "virk_beregnzedi");
   w->FitBelowMainForm(true);
   EXPECT_TRUE(w->Placed);
 
@@ -210,7 +218,7 @@ TEST_F(SimVinduer, YearEndSpecificationOfPerson2Alone) {
   EXPECT_EQ(w->Values[2][2], 1);
   EXPECT_EQ(w->Values[40][2], 37);
   EXPECT_EQ(w->Values[16][2], 14);
-  SaveScreenshot(w, "virk_beregnult");
+  Zeig(*w, "virk_beregnult");
   delete w;
 }
 
