@@ -3,6 +3,8 @@
 // buttons, on the open customer.
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QTabBar>
 
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "business/uultber.h"
 #include "common/pdftools.h"
 #include "kit/cjusted.h"
+#include "kit/ctqbtn.h"
 #include "print/prtfixed.h"
 #include "print/ui/tqprint.h"
 #include "virkmodulfixture.h"
@@ -338,6 +341,77 @@ TEST_F(SimVinduer, BoundsDialog) {
     EXPECT_EQ(high, c.High);
     if (c.Low == 100000) SaveScreenshot(d.get(), "virk_simopsp");
   }
+}
+
+// ---- From the menu ----
+
+// Answers each modal dialog as it opens (Answer gets it), for the scope; none is left open.
+class TModalSvar {
+public:
+  explicit TModalSvar(std::function<void(QWidget*)> answer) : Answer(std::move(answer)) {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w || w == Last) return;
+      Last = w;
+      Seen.push_back(w->objectName().toStdString());
+      Answer(w);
+    });
+    Timer.start(10);
+  }
+  std::vector<std::string> Seen;
+
+private:
+  std::function<void(QWidget*)> Answer;
+  QPointer<QWidget> Last;
+  QTimer Timer;
+};
+
+void KlikOK(QWidget* w) {
+  if (auto* d = qobject_cast<TfSimDialog*>(w)) d->TQOk1->click();
+  else w->close();
+}
+
+TEST_F(SimVinduer, ChoiceOfSchemeFromTheMenu) {
+  Kunde(true, {1, 2});
+  Form->AlwaysMaxWindows = false;
+  {
+    TModalSvar svar([](QWidget* w) {
+      if (auto* d = qobject_cast<TfSimPct*>(w)) d->ZediPct->setText("50,00");
+      KlikOK(w);
+    });
+    const auto foer = fs::last_write_time(VirkModulTest::Kunde());
+    Form->miSimValgClick();
+    EXPECT_EQ(svar.Seen, (std::vector<std::string>{"fSimPct", "fSimKonj"}));
+    auto* w = qobject_cast<TfSimValg*>(Form->SimValgForm.data());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Form->Virk.UdskudtZediPct, 0.5);
+    EXPECT_GT(w->Comparison.Get(1, 1), 0);
+    EXPECT_GT(w->Comparison.Get(2, 16), 0) << "the mixed combinations of two businesses";
+    EXPECT_NE(fs::last_write_time(VirkModulTest::Kunde()), foer) << "saved";
+    QApplication::processEvents();
+    EXPECT_EQ(Tekst(*w, 1), "Udskudt skat: 50,00 %");
+  }
+  // The rates start from the defaults at the next run.
+  TModalSvar igen(KlikOK);
+  Form->miSimValgClick();
+  EXPECT_NE(Form->Virk.UdskudtZediPct, 0.5);
+}
+
+TEST_F(SimVinduer, PersonalIncomeFromTheMenu) {
+  Kunde(false, {1});
+  Form->Virk.Person(1).MaksimumPersonligIndkomst = 400000;
+  TModalSvar svar([](QWidget* w) {
+    if (auto* d = qobject_cast<TfSimOpsp*>(w)) d->MinIndk->setText("100000");
+    KlikOK(w);
+  });
+  Form->SimulatePersonalIncome(2);
+  EXPECT_EQ(svar.Seen, std::vector<std::string>{"fSimOpsp"}) << "variant 2 asks for no rates";
+  auto* w = qobject_cast<TfSimVis*>(Form->SimVisForm.data());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Kind, 20);
+  EXPECT_EQ(w->Table[0].Value, 100000);
+  EXPECT_EQ(w->Table[20].Value, 400000);
+  EXPECT_EQ(Form->Virk.Person(1).OensketPersonligIndkomst, 0) << "no trial survives";
 }
 
 // ---- Printouts ----
