@@ -351,8 +351,14 @@ public:
   explicit TModalSvar(std::function<void(QWidget*)> answer) : Answer(std::move(answer)) {
     QObject::connect(&Timer, &QTimer::timeout, [this] {
       QWidget* w = QApplication::activeModalWidget();
-      if (!w || w == Last) return;
+      if (!w) return;
+      // A dialog the answer did not end is closed (Cancel) after a while: no test hangs on it.
+      if (w == Last) {
+        if (++Ticks > 100) w->close();
+        return;
+      }
       Last = w;
+      Ticks = 0;
       Seen.push_back(w->objectName().toStdString());
       Answer(w);
     });
@@ -363,6 +369,7 @@ public:
 private:
   std::function<void(QWidget*)> Answer;
   QPointer<QWidget> Last;
+  int Ticks = 0;
   QTimer Timer;
 };
 
