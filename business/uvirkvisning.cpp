@@ -26,6 +26,10 @@ TfVirkVisning::TfVirkVisning(TMainForm& main, const TVirkVisningOpsaetning& op, 
   NoteBook->setObjectName("NoteBook");
   NoteBook->addTab(QString::fromUtf8(op.TabCaption));
   layout->insertWidget(0, NoteBook);
+  // Nothing is entered here: a dropped amount and the calculator do nothing.
+  InputTable1->OnCalculatorDrop = [](int, int, const std::string&) {};
+  InputTable1->OnCalculatorDropOutside = [](const std::string&) {};
+  Lommeregner1->disconnect(this);
   if (op.PrintButton) {
     Panel2 = new QWidget(this);
     Panel2->setObjectName("Panel2");

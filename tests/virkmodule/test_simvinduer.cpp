@@ -26,6 +26,7 @@
 #include "common/pdftools.h"
 #include "kit/cjusted.h"
 #include "kit/ctqbtn.h"
+#include "platform/ui/entrytable.h"
 #include "print/prtfixed.h"
 #include "print/ui/tqprint.h"
 #include "virkmodulfixture.h"
@@ -137,6 +138,11 @@ TEST_F(SimVinduer, SchemeComparisonRowsTakeEachAmountOnce) {
   for (int r = 1; r <= w.RowCount(); ++r)
     if (w.Values[static_cast<std::size_t>(r)][1] != 0) set.insert(w.Values[static_cast<std::size_t>(r)][1]);
   EXPECT_EQ(set.size(), 69u);
+  // A dropped amount changes nothing and says nothing.
+  Prompt->Messages.clear();
+  w.InputTable1->OnCalculatorDrop(5, 1, "100");
+  EXPECT_EQ(w.Values[5][1], 1000);
+  EXPECT_TRUE(Prompt->Messages.empty());
   Zeig(w, "virk_simvalg");
 }
 
