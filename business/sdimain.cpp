@@ -1,4 +1,5 @@
 // The business module's main window: start checks, folders, load, save and close.
+#include "business/uskatber.h"
 #include "business/sdimain.h"
 
 #include <filesystem>
@@ -462,7 +463,11 @@ void TMainForm::HideResultForms() {
 }
 
 void TMainForm::ReshowComputation() {
-  if (IsDispositionKomplet(Virk) && BeregnZediForm) BeregnZediForm->show();
+  if (IsDispositionKomplet(Virk) && BeregnZediForm) {
+    // Under the maximised strip the computation asks for the room below it.
+    if (auto* w = qobject_cast<TfBeregnZedi*>(BeregnZediForm.data()); w && isMaximized()) w->FitBelowMainForm(true);
+    BeregnZediForm->show();
+  }
   UpdateMenus(true);
 }
 

@@ -105,7 +105,7 @@ public:
   // hides, the computation window ReshowComputation shows again, and the stores of the open
   // entry windows StoreAllForms runs.
   std::vector<QPointer<QWidget>> ResultForms;
-  QPointer<TForm> BeregnZediForm;
+  QPointer<QWidget> BeregnZediForm;
   std::vector<std::function<void()>> EntryFormStores;
 
   // ---- Menus and actions ----

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/prompt.h"
+#include "business/core/virksim.h"
 #include "business/core/virkbesked.h"
 #include "business/core/virkflag.h"
 #include "business/core/virkkontrol.h"
@@ -64,6 +65,10 @@ bool IGate(uint8_t ordning, TVirkIndtastArt art) {
     case TVirkIndtastArt::Ejendom:
     case TVirkIndtastArt::VSOInd: return ordning == cOrdningVSO;
     case TVirkIndtastArt::KAOind: return ordning == cOrdningKAO;
+    case TVirkIndtastArt::BeregnUlt:
+    case TVirkIndtastArt::BeregnZedi:
+    case TVirkIndtastArt::SimValg:
+    case TVirkIndtastArt::SimVis:
     case TVirkIndtastArt::UnderVSOInd: return false;
   }
   return false;
@@ -457,15 +462,7 @@ void TMainForm::miSkatteberegningClick() {
 
 void TMainForm::miSimValgClick() {
   if (!CheckBeregningMulig(Virk)) return;
-  uint8_t first = 1, last = 2;
-  GetVirkPersonRange(Virk, first, last);
-  for (int p = first; p <= last; ++p) {
-    const TVirkPersonRec& pr = Virk.Person(p);
-    if (!pr.HarVirksomhed || pr.KAOAfkastgrundlagPrimo != 0) continue;
-    if (!AskJaNej("Kapitalafkastgrundlaget primo i KAO oplysninger_er ikke udfyldt for person" + FormatIntWidth(p, 2) +
-                  ". __" + "Skal simuleringen gennemføres alligevel?"))
-      return;
-  }
+  if (!CheckKAOCapitalBase(Virk)) return;
   const TVirkVinduesFabrikker& f = VirkVinduer();
   if (!f.SimulerOrdning || !f.SimValg) return;
   InitUdskudtZediSatser(Virk);

@@ -149,8 +149,8 @@ void TfVirkIndtast::InitBuffers() {
   std::copy(list.begin(), list.end(), RowDefs.begin() + 1);
   RowTexts.assign(n, std::string());
   HeaderTexts = {};
-  Values.assign(n, {0, 0, 0, 0});
-  EditValues.assign(n, {0, 0, 0, 0});
+  Values.assign(n, {});
+  EditValues.assign(n, {});
   RowStates.assign(n, RowState{});
   PageIndex = 0;
   Grid.SetRowCount(static_cast<int>(n));
@@ -513,8 +513,10 @@ void TfVirkIndtast::FormCloseQuery(bool& canClose) {
 void TfVirkIndtast::FormClose(TCloseAction& action) {
   if (!Registered()) return;
   action = TCloseAction::caFree;
-  Main.IndtastVinduer[static_cast<std::size_t>(Art)] = TVirkIndtastVindue{};
+  Unregister();
 }
+
+void TfVirkIndtast::Unregister() { Main.IndtastVinduer[static_cast<std::size_t>(Art)] = TVirkIndtastVindue{}; }
 
 TVirkIndtastVindue TfVirkIndtast::Vindue(TfVirkIndtast* form) {
   TVirkIndtastVindue w;

@@ -30,6 +30,9 @@ struct RowDef {
   int32_t HelpContext = 0;
 };
 
+// The most value columns a window of the pattern has (the simulation table's five).
+inline constexpr int cMaxValueCols = 5;
+
 inline constexpr const char* cDropIkkeAabent = "Beløb kan kun overføres til åbne felter";
 
 class TfVirkIndtast : public TfTQSDICh {
@@ -49,8 +52,8 @@ public:
   // Row 0 is the header; rows 1..RowCount() come from the row list.
   std::vector<RowDef> RowDefs;
   std::vector<std::string> RowTexts;
-  std::array<std::string, 4> HeaderTexts{};
-  std::vector<std::array<double, 4>> Values, EditValues;
+  std::array<std::string, cMaxValueCols + 1> HeaderTexts{};
+  std::vector<std::array<double, cMaxValueCols + 1>> Values, EditValues;
   std::vector<RowState> RowStates;
 
   bool Changed = false, MustCheck = false, Validated = false, CheckOnLeave = false, CloseAccepted = false;
@@ -147,6 +150,8 @@ protected:
   static int AskPersonFejl(const TVirkFejl& f, int person);
   // The control that takes the focus when a check fails.
   virtual void TakeFocusBack();
+  // The main window lets go of the window as it closes.
+  virtual void Unregister();
 
   bool FChecking = false;
   std::vector<int> FTabVirk;

@@ -19,7 +19,9 @@ class TMainForm;
 // The entry windows by their active-form codes. The VSO information per business is a modal dialog
 // of the VSO window and has no place in the registry.
 enum class TVirkIndtastArt : uint8_t {
-  Basis = 1, Hovedtal = 2, Ejendom = 3, S569Ind = 4, VSOInd = 5, KAOind = 9, UnderVSOInd = 20
+  Basis = 1, Hovedtal = 2, Ejendom = 3, S569Ind = 4, VSOInd = 5, KAOind = 9,
+  // The read-only result windows.
+  BeregnUlt = 16, BeregnZedi = 17, SimValg = 18, SimVis = 19, UnderVSOInd = 20
 };
 inline constexpr int cVirkIndtastKoder = 10;
 

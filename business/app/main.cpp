@@ -4,6 +4,7 @@
 
 #include "base/exhook.h"
 #include "base/prompt.h"
+#include "business/usimulering.h"
 #include "business/ubasis.h"
 #include "business/uejendom.h"
 #include "business/uhovtal.h"
@@ -38,5 +39,6 @@ int main(int argc, char** argv) {
   RegisterKAOind();
   RegisterBasis();
   RegisterViStam();
+  RegisterSimulering();
   return RunStartedModule<TMainForm>(args, cVirkModulNavn);
 }

@@ -55,6 +55,7 @@ public:
   TPrvdStamdataObj& StamData() { return *Need(StamDataP); }
   const TStamdataRec& Stam() const { return Need(StamDataP)->Rec; }
   TBerParamRec& Kontekst() { return *Need(KontekstP); }
+  const TBerParamRec& Kontekst() const { return *Need(KontekstP); }
   TFirmaOplRec& FirmaOpl() { return *Need(FirmaOplP); }
   TGlobalRec& GlobalData() { return *Need(GlobalP); }
   const TGlobalRec& GlobalData() const { return *Need(GlobalP); }

@@ -115,6 +115,34 @@ TEST_F(KvvirkTest, AFailedHandOverLeavesTheOldFileWhole) {
   EXPECT_GT(fejlede, 0);
 }
 #endif
+// The simulation commands refuse what does not belong to them, each with its reason, and leave
+// the file as it was.
+TEST_F(KvvirkTest, SimulationCommandsRefuseWhatIsNotTheirs) {
+  const std::string foer = ReadFileBytes(Fil);
+  struct TCase {
+    std::vector<std::string> Args;
+    const char* Fejl;
+  };
+  const TCase cases[] = {
+      {{"sim", "foo"}, "sim kræver valg, medarb, opsp eller pers"},
+      {{"sim", "opsp", "--variant", "3"}, "variant 3 findes kun for pers"},
+      {{"sim", "pers", "vso"}, "kan ikke kombineres"},
+      {{"--person", "1"}, "hører til sim"},
+      {{"--rates", "0.4"}, "--rates kræver Z,A"},
+      {{"minimer", "3", "2"}, "kvvirk:"},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> args{Fil};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const TUdfald u = Kald(args);
+    EXPECT_EQ(u.Kode, 1) << c.Fejl;
+    EXPECT_NE(u.Err.find(c.Fejl), std::string::npos) << u.Err;
+  }
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  const TUdfald h = Kald({"--help"});
+  for (const char* ord : {"sim valg|medarb|opsp|pers", "minimer P MODE"})
+    EXPECT_NE(h.Out.find(ord), std::string::npos) << ord;
+}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "business/core/vsoberegning.h"
 #include "business/core/kaoberegning.h"
 #include "business/core/virkskat.h"
+#include "business/core/virksim.h"
 #include "business/core/virkzedi.h"
 #include "business/printouts/virkudskrift.h"
 #include "print/prtfixed.h"
@@ -94,7 +95,7 @@ const std::map<std::string, TVFelt>& PersonFelter() {
         F(R, AntalVirksomheder, 'I', 1), F(R, HarVirksomhed, 'B', 1), F(R, DispositionGodkendt, 'B', 1),
         F(R, SkattepligtigIndkomstFoerRenter, 'D', 1), F(R, OverfoertMedarbejdendeAegtefaelle, 'D', 1),
         F(R, MaksimumMedarbejdende, 'D', 1), F(R, KapitalafkastOverfoertPI, 'D', 1),
-        F(R, HenlaeggelseKonjunktur, 'D', 1), F(R, IndtaegtsfoertKonj, '5', 7),
+        F(R, HenlaeggelseKonjunktur, 'D', 1), F(R, IndtaegtsfoertKonj, '5', 7), F(R, KonjHenlUltimo, 'A', 5),
         F(R, PersonligIndkomstVirksomhed, 'D', 1), F(R, KapitalindkomstVirksomhed, 'D', 1),
         F(R, SkattepligtigIndkomstVirksomhed, 'D', 1), F(R, ResterendeOverskud, 'D', 1),
         F(R, HaevetOpsparetOverskudInkl, '7', 9), F(R, HaevetVedrAfstaaet, '7', 9),
@@ -321,6 +322,11 @@ struct TArgs {
   bool Udskriv = false;
   std::vector<std::pair<int, int>> Valg;
   std::vector<int> Marker;
+  // "sim KIND" and "minimer P MODE": the simulations and the search.
+  std::string Sim;
+  int SimVariant = 1, SimPerson = 0, MinMode = 0;
+  std::optional<double> Low, High;
+  std::optional<std::pair<double, double>> Rates;
 };
 
 // The print choice's printouts on the fixed A4 page, each page's texts in order as
@@ -356,7 +362,9 @@ const char* const cBrug =
     "[--print NAVN]...\n       kvvirk FIL skat [--print NAVN]...\n"
     "       kvvirk FIL import [--fil N=STI] [--andel N=P] [--ikke N] [--ext EXT] [--overskriv-alle ja|nej]\n"
     "                         [--slet ja|nej] [--svar ja|nej]... [--date DATO] [--vis-log] [--print NAVN]...\n"
-    "       kvvirk FIL [--valg P:N]... [--marker N]... [udskriv]";
+    "       kvvirk FIL [--valg P:N]... [--marker N]... [udskriv]\n"
+    "       kvvirk FIL sim valg|medarb|opsp|pers [--variant V] [--person P] [--low L --high H] [--rates Z,A]\n"
+    "       kvvirk FIL minimer P MODE";
 
 void Hjaelp(std::ostream& out) {
   out << cBrug << "\n\n"
@@ -388,6 +396,14 @@ void Hjaelp(std::ostream& out) {
          "--valg P:N sætter udskriftsvalg N (1 Stamoplysninger .. 10 VSO overblik) for person P og\n"
          "--marker N markerer virksomhed N, som udskriftsvalget gemmer dem; udskriv skriver de valgte\n"
          "udskrifter på en A4-side med faste mål som SideNN.LLL=TEKST, side for side.\n\n"
+         "sim valg sammenligner ordningerne (Valg.K.NN, kolonne K 1..3, beløb NN 1..69); sim medarb,\n"
+         "opsp og pers simulerer overførslen til medarbejdende ægtefælle, det opsparede overskud og den\n"
+         "personlige indkomst i 21 punkter (Sim.NN.Value og Sim.NN.Amount1..4), variant V (1, 2, for\n"
+         "pers også 3), for person P, mellem L og H (ellers personens grænser), med satserne Z og A for\n"
+         "udskudt skat og AM-bidrag (ellers standardsatserne); sim.Resultat er 1, når der kom et resultat.\n"
+         "minimer P MODE finder den højeste personlige indkomst uden topskat (2), topskat af personlig\n"
+         "indkomst (3) eller mellemskat (4) og gemmer den som ønsket personlig indkomst. Simuleringerne\n"
+         "gemmer virksomhedsdata, som de var før.\n\n"
          "Med import (alene) indlæses virksomhedstal fra kommafiler som i virksomhedsmodulets dialog:\n"
          "hver virksomheds fil findes i kundefilens mappe (<CVR/SE-nr.>.<EXT>), --fil, --andel og --ikke\n"
          "ændrer valget for virksomhed N, --svar besvarer spørgsmålene i rækkefølge, og indstillingerne\n"
@@ -417,7 +433,12 @@ TArgs Parse(const std::vector<std::string>& args) {
     if (x == "--help") a.Help = true;
     else if (x == "--new") a.New = true;
     else if (x == "--stamdata") a.Stamdata.push_back(KeyValue(next(), "--stamdata"));
-    else if (x == "--person") a.Person.push_back(KeyValue(next(), "--person"));
+    else if (x == "--person") {
+      // A bare number is the person a simulation is for.
+      const std::string& v = next();
+      if (v == "1" || v == "2") a.SimPerson = v[0] - '0';
+      else a.Person.push_back(KeyValue(v, "--person"));
+    }
     else if (x == "--virk") a.Virk.push_back(KeyValue(next(), "--virk"));
     else if (x == "--print") a.Print.push_back(next());
     else if (x == "--last-year") a.SidsteAar = true;
@@ -438,6 +459,22 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--keep-marker") a.KeepMarker = true;
     else if (x == "skat") a.Skat = true;
     else if (x == "udskriv") a.Udskriv = true;
+    else if (x == "sim") {
+      a.Sim = next();
+      if (a.Sim != "valg" && a.Sim != "medarb" && a.Sim != "opsp" && a.Sim != "pers")
+        throw EKvTool("sim kræver valg, medarb, opsp eller pers: " + a.Sim);
+    } else if (x == "--variant") a.SimVariant = static_cast<int>(ParseInt(next(), 1, 3));
+    else if (x == "--low") a.Low = ParseAmount(next());
+    else if (x == "--high") a.High = ParseAmount(next());
+    else if (x == "--rates") {
+      const std::vector<std::string> r = Split(next(), ',');
+      if (r.size() != 2) throw EKvTool("--rates kræver Z,A");
+      a.Rates = std::make_pair(ParseAmount(r[0]), ParseAmount(r[1]));
+    } else if (x == "minimer") {
+      a.SimPerson = static_cast<int>(ParseInt(next(), 1, 2));
+      a.MinMode = static_cast<int>(ParseInt(next(), 2, 4));
+      a.Sim = "minimer";
+    }
     else if (x == "--valg") {
       const std::vector<std::string> pv = Split(next(), ':');
       if (pv.size() != 2) throw EKvTool("--valg kræver P:N");
@@ -463,6 +500,10 @@ TArgs Parse(const std::vector<std::string>& args) {
                       !a.Print.empty() || a.Foerste))
     throw EKvTool("--last-year kræver --new og tager kun --stamdata, --person og --virk");
   if (a.Accept && !a.Kao) throw EKvTool("--accept hører til kao");
+  if (!a.Sim.empty() && (a.Psl || a.Vso || a.Kao || a.Check || a.Handover || a.Skat || a.TransferKind || a.Udskriv))
+    throw EKvTool("sim og minimer kan ikke kombineres med andre kommandoer");
+  if (a.Sim.empty() && (a.SimPerson || a.Low || a.High || a.Rates || a.SimVariant != 1))
+    throw EKvTool("--variant, --low, --high, --rates og --person P hører til sim");
   if (a.KeepMarker && !a.Handover) throw EKvTool("--keep-marker hører til handover");
   // The computation reads the file as it is; nothing is changed or saved beside it.
   if (a.Skat && (a.New || a.Psl || a.Vso || a.Kao || a.Check || a.Handover || a.Foerste || !a.Stamdata.empty() ||
@@ -557,6 +598,57 @@ int SkrivSidsteAar(const TArgs& a, const std::string& file) {
   }
   if (!SaveVirkKundeToFile(file, blok)) throw EKvTool("sidste års virksomhedsdata kunne ikke gemmes");
   return 0;
+}
+
+// The simulations as the main window runs them, the bounds the person's own unless given; the
+// run saves the business data it restored.
+void RunSim(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVirkKundeObj& blok,
+            std::map<std::string, std::string>& lines) {
+  bool gemt = true;
+  TVirkSimulering sim(s, file, [&] {
+    s.StoreToBlock(blok);
+    gemt = SaveVirkKundeToFile(file, blok) && gemt;
+    return gemt;
+  });
+  InitUdskudtZediSatser(s);
+  if (a.Rates) {
+    s.UdskudtZediPct = a.Rates->first;
+    s.UdskudtAMPct = a.Rates->second;
+  }
+  const int person = a.SimPerson ? a.SimPerson : !s.Person(1).HarVirksomhed && s.Person(2).HarVirksomhed ? 2 : 1;
+  auto nr = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  bool ok = false;
+  if (a.Sim == "minimer") {
+    sim.MinimizePersonTax(person, a.MinMode);
+    lines["minimer.OensketPersonligIndkomst"] = Amount(s.Person(person).OensketPersonligIndkomst);
+  } else if (a.Sim == "valg") {
+    SchemeComparison c;
+    if (CheckKAOCapitalBase(s)) ok = sim.RunSchemeChoiceSimulation(c);
+    for (int k = 1; k <= 3; ++k)
+      for (int n = 1; n <= cSchemeAmounts; ++n) lines["Valg." + std::to_string(k) + "." + nr(n)] = Amount(c.Get(k, n));
+  } else {
+    const int familie = a.Sim == "medarb" ? 1 : a.Sim == "opsp" ? 2 : 3;
+    if (familie < 3 && a.SimVariant > 2) throw EKvTool("variant 3 findes kun for pers");
+    const TVirkPersonRec& pr = s.Person(person);
+    double low = familie == 1 ? 0 : familie == 2 ? pr.OpsparingVedMinimum : pr.MinimumPersonligIndkomst;
+    double high = familie == 1 ? pr.MaksimumMedarbejdende : familie == 2 ? pr.OpsparingVedMaksimum : pr.MaksimumPersonligIndkomst;
+    if (a.Low) low = *a.Low;
+    if (a.High) high = *a.High;
+    SimulationTable t{};
+    const bool interval = familie == 1 ? CheckSpouseInterval(s, person, low, high) : CheckSimInterval(low, high);
+    if (interval) ok = sim.RunSimulation(SimulationKind(familie, a.SimVariant), person, low, high, t);
+    for (int k = 0; k < cSimPoints; ++k) {
+      const SimulationPoint& p = t[static_cast<std::size_t>(k)];
+      const std::string n = "Sim." + nr(k + 1) + ".";
+      lines[n + "Value"] = Amount(p.Value);
+      lines[n + "Amount1"] = Amount(p.Amount1);
+      lines[n + "Amount2"] = Amount(p.Amount2);
+      lines[n + "Amount3"] = Amount(p.Amount3);
+      lines[n + "Amount4"] = Amount(p.Amount4);
+    }
+  }
+  if (a.Sim != "minimer") lines["sim.Resultat"] = ok ? "1" : "0";
+  if (!gemt) throw EKvTool("virksomhedsdata kunne ikke gemmes efter simuleringen");
 }
 
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
@@ -682,6 +774,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     lines["check.Tekst3"] = f.Tekst3;
   }
   if (a.Udskriv) UdskrivValgte(s, lines);
+  if (!a.Sim.empty()) RunSim(a, s, file, *blok, lines);
   // The business module's computation of the taxes from the file as it is.
   TResultatPar skat;
   if (a.Skat && !GetZediBeregningResultat(s, file, skat)) throw EKvTool("skatten blev ikke beregnet");
@@ -735,7 +828,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     if (!ok) throw EKvTool("virksomhedsdata og skattedata kunne ikke gemmes; kundefilen er uændret" + hvorfor);
     if (overfoersel->HarUdenlandskVirk) overfoersel->ShowOverfoerselsNotat();
     overfoersel->ShowDelaarsNotat();
-  } else if (!a.Vso && !a.Kao && !a.Skat) {
+  } else if (!a.Vso && !a.Kao && !a.Skat && (a.Sim.empty() || a.Sim == "minimer")) {
     if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
     if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
   }

@@ -1,0 +1,28 @@
+// "Simulering på valg af ordning": the comparison of the schemes, a block of rows per
+// combination and a column per person and for both.
+#pragma once
+
+#include "business/core/virksim.h"
+#include "business/uvirkvisning.h"
+
+class TfSimValg : public TfVirkVisning {
+  Q_OBJECT
+public:
+  TfSimValg(TMainForm& main, int personCount, const SchemeComparison& comparison);
+
+  const int PersonCount;
+  const SchemeComparison Comparison;
+
+  std::vector<RowDef> RowList() const override;
+  void InitHeader() override;
+  void BuildRows() override;
+  void LoadValues(int) override;
+  void Print(TPrtPrinter& printer) override;
+
+protected:
+  void FormCreate() override;
+};
+
+// The text "Udskudt skat:" or "Udskudt AM-bidrag:" followed by the rate as a percentage in six
+// places with two decimals, and " %".
+std::string UdskudtSatsTekst(const char* tekst, double sats);

@@ -1,0 +1,513 @@
+// The result windows of the business module (the simulations, the tax computation, the year-end
+// specification), the dialogs before a simulation and the printouts of the simulations' print
+// buttons, on the open customer.
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QTabBar>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "base/numdate.h"
+#include "base/sysregi.h"
+#include "business/apprint.h"
+#include "business/core/virksim.h"
+#include "business/printouts/viudsim.h"
+#include "business/usimdlg.h"
+#include "business/usimulering.h"
+#include "business/usimvalg.h"
+#include "business/usimvis.h"
+#include "business/uskatber.h"
+#include "business/uultber.h"
+#include "common/pdftools.h"
+#include "kit/cjusted.h"
+#include "kit/ctqbtn.h"
+#include "platform/ui/entrytable.h"
+#include "print/prtfixed.h"
+#include "print/ui/tqprint.h"
+#include "virkmodulfixture.h"
+
+namespace {
+
+const bool NoCupsForSim = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
+
+class SimVinduer : public VirkModulTest {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(NoCupsForSim);
+    VirkModulTest::SetUp();
+    SetCheckLock(false);
+    RegisterSimulering();
+    fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
+    TQPrinter().SetOutputFileName("");
+  }
+  void TearDown() override {
+    TQPrinter().SetOutputFileName("");
+    VirkVinduer() = TVirkVinduesFabrikker{};
+    VirkModulTest::TearDown();
+  }
+  // Married or single; Virk: the persons with a VSO business.
+  void Kunde(bool gift, std::vector<int> virk) {
+    MakeKunde(TKundeIndhold{}
+                  .MedStam([gift](TStamdataRec& st) {
+                    st.CivilSt = gift ? 1 : 2;
+                    st.FSamlevAegte = gift;
+                    st.KommuneNr[0] = 751;
+                  })
+                  .MedZedi([](TKundeSession& z) { z.Kunde().RecInd.Belob(FeltOfs("1201")).SetBel(1, 1, 300000); })
+                  .MedVirk([virk](TVirkSession& v) {
+                    for (int p : virk) {
+                      TVirkRecord& r = AddNamedVirk(v, static_cast<uint8_t>(p), p == 1 ? 100 : 0);
+                      r.AntalMaaneder = 12;
+                      r.Hovedtal.Set(htResultatFoerRenter, 500000);
+                      r.Hovedtal.Set(htSkattemaessigtResultat, 500000);
+                      v.Person(p).Ordning = cOrdningVSO;
+                    }
+                    UpdateVirkPersoner(v);
+                    SumPersonHovedtal(v);
+                  }));
+    Open();
+    Form->Virk.UdskudtZediPct = 0.42;
+    Form->Virk.UdskudtAMPct = 0.08;
+  }
+  static std::string Tekst(TfVirkIndtast& w, int row, int col = 0) { return w.Grid.Cell(row, col).Text; }
+};
+
+// The window shown at its design size, as the desktop lays it out, then photographed.
+void Zeig(QWidget& w, const std::string& name) {
+  w.show();
+  QApplication::processEvents();
+  SaveScreenshot(&w, name);
+}
+
+// A window made as the program makes it, owned by the test.
+template <class W, class... A>
+std::unique_ptr<W> Lav(A&&... args) {
+  return std::unique_ptr<W>(CreateForm<W>(std::forward<A>(args)...));
+}
+
+SchemeComparison Nummereret() {
+  SchemeComparison c;
+  for (int n = 1; n <= cSchemeAmounts; ++n) {
+    c.At(1, n) = n * 1000;
+    c.At(2, n) = n;
+    c.At(3, n) = n * 1001;
+  }
+  return c;
+}
+
+TEST_F(SimVinduer, SchemeComparisonWindow) {
+  for (bool gift : {false, true}) {
+    SCOPED_TRACE(gift ? "a couple" : "a single person");
+    Kunde(gift, {1});
+    auto* w = static_cast<TfSimValg*>(VirkVinduer().SimValg(*Form, gift ? 2 : 1));
+    ASSERT_NE(w, nullptr);
+    Form->SimValgForm = w;
+    w->FormActivate();
+    EXPECT_EQ(w->RowCount(), 81);
+    EXPECT_EQ(Tekst(*w, 0), gift ? "Anne Hansen og Bo Hansen" : "Anne Hansen");
+    EXPECT_EQ(Tekst(*w, 0, 1), " Person 1");
+    EXPECT_EQ(w->Grid.IsColHidden(2), !gift);
+    EXPECT_EQ(w->Grid.IsColHidden(3), !gift);
+    EXPECT_EQ(Tekst(*w, 1), "Udskudt skat: 42,00 %");
+    EXPECT_EQ(Tekst(*w, 2), "Udskudt AM-bidrag:  8,00 %");
+    EXPECT_EQ(Tekst(*w, 4), "Virksomhedsordningen (VSO)");
+    EXPECT_EQ(Tekst(*w, 9), "Samlet skat og udskudt skat i VSO");
+    EXPECT_EQ(Tekst(*w, 81), "Indtægtsført konjunkturudligning til beskatning 2008");
+    EXPECT_EQ(w->Caption(), "Simulering på valg af ordning");
+    delete w;
+  }
+}
+
+TEST_F(SimVinduer, SchemeComparisonRowsTakeEachAmountOnce) {
+  Kunde(true, {1, 2});
+  auto wp = Lav<TfSimValg>(*Form, 2, Nummereret());
+  TfSimValg& w = *wp;
+  // Row: amount number, by the table of the window.
+  const std::pair<int, int> rader[] = {{5, 1}, {8, 4}, {9, 5}, {10, 54}, {11, 55}, {12, 6}, {18, 11}, {25, 15},
+                                       {34, 21}, {52, 33}, {53, 34}, {72, 47}, {79, 68}, {80, 69}, {81, 53}};
+  for (const auto& [row, n] : rader) {
+    EXPECT_EQ(w.Values[static_cast<std::size_t>(row)][1], n * 1000) << row;
+    EXPECT_EQ(w.Values[static_cast<std::size_t>(row)][3], n * 1001) << row;
+  }
+  std::set<double> set;
+  for (int r = 1; r <= w.RowCount(); ++r)
+    if (w.Values[static_cast<std::size_t>(r)][1] != 0) set.insert(w.Values[static_cast<std::size_t>(r)][1]);
+  EXPECT_EQ(set.size(), 69u);
+  // A dropped amount changes nothing and says nothing.
+  Prompt->Messages.clear();
+  w.InputTable1->OnCalculatorDrop(5, 1, "100");
+  EXPECT_EQ(w.Values[5][1], 1000);
+  EXPECT_TRUE(Prompt->Messages.empty());
+  Zeig(w, "virk_simvalg");
+}
+
+TEST_F(SimVinduer, SimulationTableWindow) {
+  Kunde(false, {1});
+  SimulationTable t{};
+  for (int k = 0; k < cSimPoints; ++k) t[static_cast<std::size_t>(k)] = {k * 5000.0, k + 0.4, k + 0.5, -k - 0.5, 7};
+  for (int variant : {1, 2, 3}) {
+    SCOPED_TRACE(variant);
+    const int kind = SimulationKind(3, variant);
+    auto wp = Lav<TfSimVis>(*Form, variant, 1, t, kind);
+    TfSimVis& w = *wp;
+    const int foerste = variant == 1 ? 4 : 1;
+    EXPECT_EQ(w.RowCount(), variant == 1 ? 24 : 21);
+    if (variant == 1) {
+      EXPECT_EQ(Tekst(w, 1), "Udskudt zedi/AM:");
+      EXPECT_EQ(Tekst(w, 2), " 42,00 %");
+      EXPECT_EQ(Tekst(w, 3), "  8,00 %");
+    }
+    EXPECT_EQ(Tekst(w, foerste), " 1");
+    EXPECT_EQ(Tekst(w, foerste + 8), " 9");
+    EXPECT_EQ(Tekst(w, foerste + 20), "21");
+    EXPECT_EQ(Tekst(w, 0), "Anne Hansen");
+    EXPECT_EQ(Tekst(w, 0, 1), "Personlig indkomst");
+    EXPECT_EQ(Tekst(w, 0, 2), GetSimulationColumnTexts(kind).Amounts[0]);
+    EXPECT_EQ(w.NoteBook->tabText(0).toStdString(), GetSectionTitle(kind));
+    EXPECT_EQ(w.FormHelpContext(), SimulationHelpContext(kind));
+    // Whole kroner, half away from zero.
+    EXPECT_EQ(w.Values[static_cast<std::size_t>(foerste + 20)][1], 100000);
+    EXPECT_EQ(w.Values[static_cast<std::size_t>(foerste + 20)][3], 21);
+    EXPECT_EQ(w.Values[static_cast<std::size_t>(foerste + 20)][4], -21);
+    if (variant == 1) Zeig(w, "virk_simvis");
+  }
+}
+
+TEST_F(SimVinduer, TaxComputationWindow) {
+  Kunde(true, {1});
+  auto* w = static_cast<TfBeregnZedi*>(VirkVinduer().BeregnZedi(*Form, 2));
+  ASSERT_NE(w, nullptr);
+  Form->BeregnZediForm = w;
+  w->FormActivate();
+  EXPECT_EQ(Form->ActiveFormCode, 17);
+  EXPECT_EQ(Tekst(*w, 0, 1), " Person 1");
+  EXPECT_FALSE(w->Grid.IsColHidden(2));
+  EXPECT_GT(w->Resultat[1].ZediIAlt, 0);
+  for (int p = 1; p <= 2; ++p) {
+    const std::vector<double> v = w->RowValues(p);
+    EXPECT_DOUBLE_EQ(v[0] + v[1] + v[2], v[3]);
+    EXPECT_DOUBLE_EQ(v[3], w->Resultat[p].ZediIAlt);
+    EXPECT_DOUBLE_EQ(v[6], w->Resultat[p].ZediIAlt + w->Resultat[p].BruttoZediSm);
+    EXPECT_EQ(w->Values[4][static_cast<std::size_t>(p)], RoundByRule(1, v[3]));
+  }
+  Zeig(*w, "virk_beregnzedi");
+  w->FitBelowMainForm(true);
+  EXPECT_TRUE(w->Placed);
+
+  SCOPED_TRACE("a late activation of a closed window");
+  TCloseAction action = TCloseAction::caNone;
+  w->FormClose(action);
+  EXPECT_EQ(action, TCloseAction::caFree);
+  EXPECT_TRUE(w->Closed);
+  EXPECT_TRUE(Form->BeregnZediForm.isNull());
+  Form->ActiveFormCode = 0;
+  w->Values[4][1] = 12345;
+  w->FormActivate();
+  EXPECT_EQ(Form->ActiveFormCode, 0);
+  EXPECT_EQ(w->Values[4][1], 12345);
+  delete w;
+}
+
+TEST_F(SimVinduer, YearEndSpecificationOfPerson2Alone) {
+  Kunde(true, {2});
+  TVSOKontoOversigt o{};
+  for (int n = 0; n < cVSOKontoOversigtAntal; ++n) o[static_cast<std::size_t>(cVSOKontoOversigtAntal + n)] = n + 1;
+  auto* w = static_cast<TfBeregnUlt*>(VirkVinduer().BeregnUlt(*Form, o, 2, 2));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->RowCount(), 40);
+  EXPECT_TRUE(w->Grid.IsColHidden(1));
+  EXPECT_FALSE(w->Grid.IsColHidden(2));
+  EXPECT_EQ(Tekst(*w, 0, 2), " Person 2");
+  // Heading rows take no amount: amount 1 is row 2, 37 the last row.
+  EXPECT_EQ(w->Values[2][2], 1);
+  EXPECT_EQ(w->Values[40][2], 37);
+  EXPECT_EQ(w->Values[16][2], 14);
+  Zeig(*w, "virk_beregnult");
+  delete w;
+}
+
+// ---- Dialogs ----
+
+TEST_F(SimVinduer, RatesDialog) {
+  Kunde(false, {1});
+  TVirkSession& v = Form->Virk;
+  {
+    SCOPED_TRACE("OK untouched stores nothing");
+    std::unique_ptr<TfSimPct> d(CreateForm<TfSimPct>(Form.get(), v));
+    d->LoadRates();
+    EXPECT_EQ(d->ZediPct->text().toStdString(), "42,00");
+    d->TQOk1Click();
+    EXPECT_EQ(d->ModalResult(), TModalResult::mrCancel);
+    SaveScreenshot(d.get(), "virk_simpct");
+  }
+  struct TCase {
+    const char* Zedi;
+    const char* AM;
+    TModalResult Svar;
+    const char* Besked;
+    double NyZedi;
+  };
+  const TCase cases[] = {
+      {"45,5", "8,00", TModalResult::mrOk, nullptr, 0.455},
+      {"45.5", "8,00", TModalResult::mrOk, nullptr, 0.455},
+      {"", "8,00", TModalResult::mrNone, "Skatteprocent skal altid udfyldes.", 0.42},
+      {"42,00", "", TModalResult::mrNone, "Ambi-procent skal altid udfyldes.", 0.42},
+      {"4x", "8,00", TModalResult::mrNone, "Den angivne skatteprocent er ikke lovlig.", 0.42},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Zedi);
+    Prompt->Messages.clear();
+    v.UdskudtZediPct = 0.42;
+    std::unique_ptr<TfSimPct> d(CreateForm<TfSimPct>(Form.get(), v));
+    d->LoadRates();
+    d->ZediPct->setText(QString::fromUtf8(c.Zedi));
+    d->AmbiPct->setText(QString::fromUtf8(c.AM));
+    d->TQOk1Click();
+    EXPECT_EQ(d->ModalResult(), c.Svar);
+    if (c.Svar == TModalResult::mrOk) d->StoreRates();
+    EXPECT_NEAR(v.UdskudtZediPct, c.NyZedi, 1e-12);
+    if (c.Besked) {
+      ASSERT_FALSE(Prompt->Messages.empty());
+      EXPECT_EQ(Prompt->Messages.back(), c.Besked);
+    }
+  }
+}
+
+TEST_F(SimVinduer, CyclicalEqualisationDialog) {
+  Kunde(true, {1, 2});
+  TVirkSession& v = Form->Virk;
+  v.Person(1).KonjHenlPrimo.Set(0, 3000);
+  v.Person(1).KonjHenlPrimo.Set(1, 2000);
+  v.Person(1).IndtaegtsfoertKonj.Set(2, 700);  // above its reserve of 0
+  std::unique_ptr<TfSimKonj> d(CreateForm<TfSimKonj>(Form.get(), v));
+  d->LoadKonj();
+  EXPECT_EQ(v.Person(1).IndtaegtsfoertKonj.Get(2), 0) << "normalised on loading";
+  EXPECT_TRUE(d->KonjHaev1->isEnabled());
+  EXPECT_FALSE(d->KonjHaev2->isEnabled()) << "person 2 has no reserve";
+  SaveScreenshot(d.get(), "virk_simkonj");
+  {
+    SCOPED_TRACE("a deposit and a taking to income together");
+    d->Konj1->setText("10000");
+    d->KonjHaev1->setText("5000");
+    d->TQOk1Click();
+    EXPECT_EQ(d->ModalResult(), TModalResult::mrNone);
+    ASSERT_FALSE(Prompt->Messages.empty());
+    EXPECT_EQ(Prompt->Messages.back(), "Der kan ikke henlægges og indtægtsføres samtidig.");
+  }
+  auto tag = [&](const char* beloeb) {
+    d->SetModalResult(TModalResult::mrNone);
+    d->Konj1->setText("");
+    d->KonjHaev1->setText(beloeb);
+    d->TQOk1Click();
+    ASSERT_EQ(d->ModalResult(), TModalResult::mrOk);
+    d->StoreKonj();
+  };
+  tag("6000");
+  EXPECT_EQ(d->Konj1->text().toStdString(), "0") << "an empty field counts as 0";
+  EXPECT_EQ(v.Person(1).IndtaegtsfoertKonj.Get(0), 3000);
+  EXPECT_EQ(v.Person(1).IndtaegtsfoertKonj.Get(1), 2000);
+  EXPECT_EQ(v.Person(1).IndtaegtsfoertKonj.Get(2), 0);
+  tag("3000");
+  EXPECT_EQ(v.Person(1).IndtaegtsfoertKonj.Get(0), 3000);
+  EXPECT_EQ(v.Person(1).IndtaegtsfoertKonj.Get(1), 0) << "the 32 % bucket of the earlier entry is cleared";
+  EXPECT_EQ(v.Person(1).HenlaeggelseKonjunktur, 0);
+}
+
+TEST_F(SimVinduer, BoundsDialog) {
+  Kunde(false, {1});
+  struct TCase {
+    const char* Min;
+    const char* Max;
+    double Low, High;
+  };
+  const TCase cases[] = {
+      {"100000", "400000", 100000, 400000},
+      {"600000", "500000", 0, 500000},
+      {"0", "", 0, 500000},
+      {"", "", 0, 500000},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Min) + ".." + c.Max);
+    std::unique_ptr<TfSimOpsp> d(CreateForm<TfSimOpsp>(Form.get()));
+    d->LoadBounds(15, 2, 0, 500000);
+    EXPECT_EQ(d->Caption(), GetSectionTitle(15));
+    EXPECT_EQ(d->Label2->text().toStdString(), "Opsparet overskud");
+    d->MinIndk->setText(c.Min);
+    d->MaxIndk->setText(c.Max);
+    d->TQOk1Click();
+    ASSERT_EQ(d->ModalResult(), TModalResult::mrOk);
+    double low = -1, high = -1;
+    d->GetBounds(high, low);
+    EXPECT_EQ(low, c.Low);
+    EXPECT_EQ(high, c.High);
+    if (c.Low == 100000) SaveScreenshot(d.get(), "virk_simopsp");
+  }
+}
+
+// ---- From the menu ----
+
+// Answers each modal dialog as it opens (Answer gets it), for the scope; none is left open.
+class TModalSvar {
+public:
+  explicit TModalSvar(std::function<void(QWidget*)> answer) : Answer(std::move(answer)) {
+    QObject::connect(&Timer, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) return;
+      // A dialog the answer did not end is closed (Cancel) after a while: no test hangs on it.
+      if (w == Last) {
+        if (++Ticks > 100) w->close();
+        return;
+      }
+      Last = w;
+      Ticks = 0;
+      Seen.push_back(w->objectName().toStdString());
+      Answer(w);
+    });
+    Timer.start(10);
+  }
+  std::vector<std::string> Seen;
+
+private:
+  std::function<void(QWidget*)> Answer;
+  QPointer<QWidget> Last;
+  int Ticks = 0;
+  QTimer Timer;
+};
+
+void KlikOK(QWidget* w) {
+  if (auto* d = qobject_cast<TfSimDialog*>(w)) d->TQOk1->click();
+  else w->close();
+}
+
+TEST_F(SimVinduer, ChoiceOfSchemeFromTheMenu) {
+  Kunde(true, {1, 2});
+  Form->AlwaysMaxWindows = false;
+  {
+    TModalSvar svar([](QWidget* w) {
+      if (auto* d = qobject_cast<TfSimPct*>(w)) d->ZediPct->setText("50,00");
+      KlikOK(w);
+    });
+    const auto foer = fs::last_write_time(VirkModulTest::Kunde());
+    Form->miSimValgClick();
+    EXPECT_EQ(svar.Seen, (std::vector<std::string>{"fSimPct", "fSimKonj"}));
+    auto* w = qobject_cast<TfSimValg*>(Form->SimValgForm.data());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Form->Virk.UdskudtZediPct, 0.5);
+    EXPECT_GT(w->Comparison.Get(1, 1), 0);
+    EXPECT_GT(w->Comparison.Get(2, 16), 0) << "the mixed combinations of two businesses";
+    EXPECT_NE(fs::last_write_time(VirkModulTest::Kunde()), foer) << "saved";
+    QApplication::processEvents();
+    EXPECT_EQ(Tekst(*w, 1), "Udskudt skat: 50,00 %");
+  }
+  // The rates start from the defaults at the next run.
+  TModalSvar igen(KlikOK);
+  Form->miSimValgClick();
+  EXPECT_NE(Form->Virk.UdskudtZediPct, 0.5);
+}
+
+TEST_F(SimVinduer, PersonalIncomeFromTheMenu) {
+  Kunde(false, {1});
+  Form->Virk.Person(1).MaksimumPersonligIndkomst = 400000;
+  TModalSvar svar([](QWidget* w) {
+    if (auto* d = qobject_cast<TfSimOpsp*>(w)) d->MinIndk->setText("100000");
+    KlikOK(w);
+  });
+  Form->SimulatePersonalIncome(2);
+  EXPECT_EQ(svar.Seen, std::vector<std::string>{"fSimOpsp"}) << "variant 2 asks for no rates";
+  auto* w = qobject_cast<TfSimVis*>(Form->SimVisForm.data());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Kind, 20);
+  EXPECT_EQ(w->Table[0].Value, 100000);
+  EXPECT_EQ(w->Table[20].Value, 400000);
+  EXPECT_EQ(Form->Virk.Person(1).OensketPersonligIndkomst, 0) << "no trial survives";
+}
+
+// ---- Printouts ----
+
+std::vector<std::string> Tekster(const TFixedMetricPrinter& p) {
+  std::vector<std::string> t;
+  for (const std::string& call : p.Canvas.Calls)
+    if (call.rfind("Text ", 0) == 0) {
+      const auto a = call.find('"'), b = call.rfind('"');
+      t.push_back(call.substr(a + 1, b - a - 1));
+    }
+  return t;
+}
+
+bool Har(const std::vector<std::string>& t, const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); }
+
+TEST_F(SimVinduer, PrintsOfTheSimulations) {
+  Kunde(false, {1});
+  Form->Virk.UdskudtZediPct = 0.25;
+  {
+    SCOPED_TRACE("a single person's comparison");
+    TLinPrintLinjer l;
+    AddSchemeSection(Nummereret(), cSchemeCombinations[0], 1, l);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_EQ(l[0].Type, 9);
+    EXPECT_EQ(l[1].Type, 7);
+    EXPECT_EQ(l[2].Tekst, "VIRKSOMHEDSORDNINGEN");
+    auto wp = Lav<TfSimValg>(*Form, 1, Nummereret());
+    TfSimValg& w = *wp;
+    TFixedMetricPrinter printer;
+    w.Printer = &printer;
+    w.UdskrivBtnClick();
+    const std::vector<std::string> t = Tekster(printer);
+    EXPECT_TRUE(Har(t, "PERSON 1"));
+    EXPECT_FALSE(Har(t, "PERSON 2"));
+    EXPECT_TRUE(Har(t, "Udskudt skat: 25,00 %"));
+    EXPECT_TRUE(Har(t, "Simulering valg af ordning"));
+    EXPECT_FALSE(Har(t, "PERSON 1 VSO OG PERSON 2 KAO"));
+  }
+  {
+    SCOPED_TRACE("the simulation table");
+    SimulationTable tab{};
+    auto wp = Lav<TfSimVis>(*Form, 2, 1, tab, 20);
+    TfSimVis& w = *wp;
+    TFixedMetricPrinter printer;
+    w.Printer = &printer;
+    w.UdskrivBtnClick();
+    const std::vector<std::string> t = Tekster(printer);
+    // The row texts " 1." to "21."; the canvas draws them without the leading blank.
+    TLinPrintLinjer l;
+    AddSimulationTableLines(tab, l);
+    ASSERT_EQ(l.size(), 22u);
+    EXPECT_EQ(l[0].Type, 1);
+    for (int n = 1; n <= 21; ++n) {
+      EXPECT_EQ(l[static_cast<std::size_t>(n)].Tekst, FormatAmount(2, 0, false, n) + ".");
+      EXPECT_TRUE(Har(t, std::to_string(n) + ".")) << n;
+    }
+    EXPECT_TRUE(Har(t, "Topskat person"));
+  }
+  for (bool gammel : {false, true}) {
+    SCOPED_TRACE("\"Grafik\" as it was after a failed print");
+    const std::string key = GetAppRegKey("Print");
+    WriteBoolToRegDB(0, key, "Grafik", gammel);
+    auto wp = Lav<TfSimValg>(*Form, 1, Nummereret());
+    TfSimValg& w = *wp;
+    TFixedMetricPrinter printer;
+    printer.Unreachable = true;
+    w.Printer = &printer;
+    w.UdskrivBtnClick();
+    EXPECT_EQ(ReadBoolFromRegDB(0, key, "Grafik", !gammel), gammel);
+  }
+}
+
+TEST_F(SimVinduer, ComparisonReachesThePdf) {
+  Kunde(true, {1, 2});
+  const std::string pdf = Dir.File("valg.pdf");
+  TQPrinter().SetOutputFileName(pdf);
+  auto wp = Lav<TfSimValg>(*Form, 2, Nummereret());
+  TfSimValg& w = *wp;
+  w.UdskrivBtnClick();
+  const std::string text = PdfText(pdf);
+  for (const char* want : {"Simulering valg af ordning", "PERSON 1 VSO OG PERSON 2 KAO", "BEGGE"})
+    EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+}  // namespace
