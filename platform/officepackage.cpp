@@ -125,34 +125,33 @@ std::string TOfficePackage::SaveBytes() const {
   zip_error_t ze;
   zip_error_init(&ze);
   zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &ze);
-  if (!src) {
-    zip_error_fini(&ze);
+  zip_t* zip = src ? zip_open_from_source(src, ZIP_TRUNCATE, &ze) : nullptr;
+  zip_error_fini(&ze);
+  if (!zip) {
+    if (src) zip_source_free(src);
     return {};
   }
+  // Kept past the close, which writes the zip into it.
   zip_source_keep(src);
-  zip_t* zip = zip_open_from_source(src, ZIP_TRUNCATE, &ze);
-  zip_error_fini(&ze);
+  std::vector<const std::pair<std::string, std::string>*> order;
+  for (const auto& p : Parts) order.push_back(&p);
+  std::stable_partition(order.begin(), order.end(), [](const auto* p) { return p->first == cContentTypes; });
+  bool ok = true;
+  for (const auto* p : order) {
+    zip_source_t* part = zip_source_buffer(zip, p->second.data(), p->second.size(), 0);
+    if (!part || zip_file_add(zip, p->first.c_str(), part, ZIP_FL_ENC_UTF_8) < 0) {
+      if (part) zip_source_free(part);
+      ok = false;
+      break;
+    }
+  }
   std::string out;
-  if (zip) {
-    std::vector<const std::pair<std::string, std::string>*> order;
-    for (const auto& p : Parts) order.push_back(&p);
-    std::stable_partition(order.begin(), order.end(), [](const auto* p) { return p->first == cContentTypes; });
-    bool ok = true;
-    for (const auto* p : order) {
-      zip_source_t* part = zip_source_buffer(zip, p->second.data(), p->second.size(), 0);
-      if (!part || zip_file_add(zip, p->first.c_str(), part, ZIP_FL_ENC_UTF_8) < 0) {
-        if (part) zip_source_free(part);
-        ok = false;
-        break;
-      }
-    }
-    if (!ok) zip_discard(zip);
-    else if (zip_close(zip) != 0) zip_discard(zip);
-    else if (zip_source_open(src) == 0) {
-      char buf[65536];
-      for (zip_int64_t n; (n = zip_source_read(src, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-      zip_source_close(src);
-    }
+  if (!ok || zip_close(zip) != 0) {
+    zip_discard(zip);
+  } else if (zip_source_open(src) == 0) {
+    char buf[65536];
+    for (zip_int64_t n; (n = zip_source_read(src, buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    zip_source_close(src);
   }
   zip_source_free(src);
   return out;

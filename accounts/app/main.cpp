@@ -17,6 +17,7 @@
 #include "accounts/uprliste.h"
 #include "accounts/ustdvurd.h"
 #include "accounts/usystemsetup.h"
+#include "accounts/uwordprint.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "kit/modulprogram.h"
@@ -44,5 +45,6 @@ int main(int argc, char** argv) {
   RegisterSystemSetup();
   RegisterPrinStd();
   RegisterStdVurd();
+  RegisterWordOutput();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

@@ -383,6 +383,15 @@ std::vector<std::string> TPrintFileControl::GetSetNames() const {
   return names;
 }
 
+TReportElements ElementsInSelection(const TReportElements& all, const std::vector<std::string>& selection) {
+  TReportElements r;
+  std::set<std::string> taken;
+  for (const TReportElement& e : all)
+    if (std::find(selection.begin(), selection.end(), e.Name) != selection.end() && taken.insert(e.Name).second)
+      r.push_back(e);
+  return r;
+}
+
 std::string TemplatesFolder() { return ProgramFolder() + "/skabeloner/"; }
 
 // ---- Report documents ----

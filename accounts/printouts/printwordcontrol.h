@@ -100,6 +100,9 @@ private:
   TWordApplication OwnWord;
 };
 
+// The elements of All whose name occurs in Selection, in All's order, each name once.
+TReportElements ElementsInSelection(const TReportElements& all, const std::vector<std::string>& selection);
+
 // ---- The packages ----
 
 // Makes the template package Package a document attached to Template (its main part's content

@@ -254,3 +254,16 @@ void TWordControl::WordQuit() {
   if (DeleteAfterUse && !DocumentName.empty()) std::remove(DocumentName.c_str());
   DocumentName.clear();
 }
+
+void EditInWordControl(TWordControl& control, const std::string& file) {
+  try {
+    control.Connect();
+    control.DocumentName = file;
+    if (!control.OpenDocument()) return;
+    control.DeleteAfterUse = false;
+    control.Show(true, false);
+    control.WaitForWord();
+  } catch (const EMSWordException& e) {
+    ShowError(e.what());
+  }
+}

@@ -105,6 +105,10 @@ private:
 // The module's one control, bound to the main window's word processor at start-up.
 TWordControl& WordControl();
 
+// A standard text's RTF file edited in the word processor: opened, kept after use, and waited
+// for until the window closes. A word processor that is not there is told.
+void EditInWordControl(TWordControl& control, const std::string& file);
+
 // The lp arguments for Settings, before the file: printer (unless the default is asked),
 // copies, collation and the page range.
 std::vector<std::string> WordPrintArgs(const TWordPrintSettings& settings, bool useDefaultPrinter);
