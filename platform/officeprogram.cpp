@@ -1,6 +1,7 @@
 #include "platform/officeprogram.h"
 
 #include <signal.h>
+#include <cstdio>
 #include <sys/stat.h>
 
 #include <chrono>

@@ -1,5 +1,6 @@
 #include "accounts/printouts/msexcel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>

@@ -88,7 +88,9 @@ TEST(OfficePackage, AFailedSaveLeavesTheOldFileWhole) {
   // Root writes anyway; a folder in the file's place is refused for everybody.
   fs::create_directories(dir.File("mappe.docx"));
   EXPECT_FALSE(Sample().Save(dir.File("mappe.docx"), &err));
-  if (!saved) EXPECT_EQ(ReadFileBytes(file), "gammel");
+  if (!saved) {
+    EXPECT_EQ(ReadFileBytes(file), "gammel");
+  }
   EXPECT_TRUE(fs::is_directory(dir.File("mappe.docx")));
 }
 
