@@ -34,7 +34,8 @@ bool Build(const TPlatformWorkbook& wb, const std::string& work, const std::stri
     error = "Regnearket kunne ikke oprettes";
     return false;
   }
-  format_set_num_format(text, "@");
+  // The built-in text format "@".
+  format_set_num_format_index(text, 49);
   lxw_error rc = LXW_NO_ERROR;
   for (const auto& [col, width] : wb.Widths)
     if (rc == LXW_NO_ERROR)
