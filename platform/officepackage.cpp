@@ -43,6 +43,11 @@ void TOfficePackage::Remove(const std::string& name) {
 
 bool TOfficePackage::LoadBytes(std::string_view bytes, std::string& error) {
   Parts.clear();
+  // An empty file would open as an empty zip; no document is that.
+  if (bytes.empty()) {
+    error = cNotAPackage;
+    return false;
+  }
   zip_error_t ze;
   zip_error_init(&ze);
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
@@ -59,7 +64,7 @@ bool TOfficePackage::LoadBytes(std::string_view bytes, std::string& error) {
     return false;
   }
   const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
-  if (n < 0 || static_cast<std::size_t>(n) > MaxParts) {
+  if (n <= 0 || static_cast<std::size_t>(n) > MaxParts) {
     error = cNotAPackage;
     return false;
   }

@@ -21,7 +21,10 @@ TOfficePackage Sample() {
   p.Set("word/document.xml", "<w:document/>");
   p.Set("[Content_Types].xml", "<Types/>");
   p.Set("empty.bin", "");
-  p.Set("big.bin", std::string(200000, 'x'));
+  // Varied bytes, so that a damaged byte of its compressed data never inflates to the same.
+  std::string big;
+  for (int i = 0; i < 200000; ++i) big += "abcdefgh"[(i * 7919 + i / 13) % 8];
+  p.Set("big.bin", big);
   return p;
 }
 
