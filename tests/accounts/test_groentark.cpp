@@ -18,9 +18,9 @@ namespace groentarktest {
 namespace fs = std::filesystem;
 using namespace officetest;
 
-class GreenSheet : public ::testing::Test {
+class GreenSheetExport : public ::testing::Test {
 protected:
-  GreenSheet() : Prompt(std::make_shared<TScriptedPrompt>()), Override(Prompt) {
+  GreenSheetExport() : Prompt(std::make_shared<TScriptedPrompt>()), Override(Prompt) {
     S.StamData.CivilSt = 1;
     S.StamData.Navn1.Set("Anna Ærø");
     S.StamData.Navn2.Set("Bo Ærø");
@@ -58,7 +58,7 @@ protected:
   std::string Record;
 };
 
-TEST_F(GreenSheet, LibreOfficeReadsTheRowsTheReconciliationAndTheTotal) {
+TEST_F(GreenSheetExport, LibreOfficeReadsTheRowsTheReconciliationAndTheTotal) {
   Add("Formue", {100, 50, 0, -30, 0, 120}, "ok");
   Add("Løn", {0, 0, 2500.5, 0, 0, 0});
   Add("Bank", {-10, 0, 0, 0, 3, 0});
@@ -80,7 +80,7 @@ TEST_F(GreenSheet, LibreOfficeReadsTheRowsTheReconciliationAndTheTotal) {
   for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r + 1;
 }
 
-TEST_F(GreenSheet, EmptyAndFullTables) {
+TEST_F(GreenSheetExport, EmptyAndFullTables) {
   ASSERT_TRUE(ExportGreenSheet(S, "Titel", "kunde.9D1", Excel));
   EXPECT_EQ(LastRow(), 5);
   EXPECT_EQ(Cell(5, 1), "I alt");
@@ -101,7 +101,7 @@ TEST_F(GreenSheet, EmptyAndFullTables) {
   EXPECT_EQ(cells.rbegin()->first.first, 204);
 }
 
-TEST_F(GreenSheet, BoundsOfTheSheetAndTheirTexts) {
+TEST_F(GreenSheetExport, BoundsOfTheSheetAndTheirTexts) {
   EXPECT_THROW(TMSExcel::CheckRow(0), EMSExcelException);
   try {
     TMSExcel::CheckColumn(257);
@@ -135,7 +135,7 @@ TEST_F(GreenSheet, BoundsOfTheSheetAndTheirTexts) {
   EXPECT_TRUE(Excel.Workbook()->Merges.empty());
 }
 
-TEST_F(GreenSheet, ASheetThatCannotBeWrittenOrShownIsTold) {
+TEST_F(GreenSheetExport, ASheetThatCannotBeWrittenOrShownIsTold) {
   Add("Formue", {100, 0, 0, 0, 0, 100});
   Excel.FileName = Box.Dir.File("mangler/ark.xlsx");
   EXPECT_FALSE(ExportGreenSheet(S, "Titel", "kunde.9D1", Excel));
@@ -153,7 +153,7 @@ TEST_F(GreenSheet, ASheetThatCannotBeWrittenOrShownIsTold) {
   EXPECT_NE(Prompt->Messages[0].find("regnearksprogram"), std::string::npos) << Prompt->Messages[0];
 }
 
-TEST_F(GreenSheet, TheSheetGoesIntoTheDocumentsFolderNamedAfterTheCustomerFile) {
+TEST_F(GreenSheetExport, TheSheetGoesIntoTheDocumentsFolderNamedAfterTheCustomerFile) {
   SetAppPath("EXCEL.EXE", Excel.Program);
   TMSExcel excel;
   ASSERT_TRUE(ExportGreenSheet(S, "Titel", "/data/2009/10001.9D1", excel));

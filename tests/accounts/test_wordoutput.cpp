@@ -273,7 +273,7 @@ TEST_F(WordOutput, PrintingConvertsToPdfAndHandsThePagesToLp) {
   WriteFileBytes(doc, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Side 1\\page Side 2\\page Side 3\\par}");
   const std::string lpArgs = Box.Dir.File("lp.txt");
   c.PrintProgram = Box.Dir.File("lp");
-  WriteScript(c.PrintProgram, "for a; do echo \"$a\"; last=\"$a\"; done > '" + lpArgs + "'\ncp \"$last\" '" +
+  WriteScript(c.PrintProgram, "for a; do printf '%s\\n' \"$a\"; last=\"$a\"; done > '" + lpArgs + "'\ncp \"$last\" '" +
                                   Box.Dir.File("printet.pdf") + "'");
   ASSERT_TRUE(c.Connect());
   c.DocumentName = doc;
