@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 
 #include "accounts/core/prkundesession.h"
 #include "accounts/printouts/msexcel.h"
@@ -11,6 +12,7 @@
 #include "base/prompt.h"
 #include "common/officeconvert.h"
 #include "officetestutil.h"
+#include "platform/officepackage.h"
 #include "platform/workbook.h"
 
 namespace groentarktest {
@@ -65,6 +67,18 @@ TEST_F(GreenSheetExport, LibreOfficeReadsTheRowsTheReconciliationAndTheTotal) {
   ASSERT_TRUE(ExportGreenSheet(S, "KV:Zazi 2009 Regnskabsmodul. Version 2.02 ", "/data/2009/10001.9D1", Excel))
       << ::testing::PrintToString(Prompt->Messages);
   EXPECT_EQ(AwaitFile(Record), Excel.FileName) << "the spreadsheet program was started on the sheet";
+  // The sheet's own XML: the two heading rows merged over A to F, every cell in the text format.
+  TOfficePackage book;
+  std::string error;
+  ASSERT_TRUE(book.Load(Excel.FileName, error)) << error;
+  const std::string& sheet = *book.Find("xl/worksheets/sheet1.xml");
+  EXPECT_NE(sheet.find("<mergeCell ref=\"A1:F1\"/><mergeCell ref=\"A2:F2\"/>"), std::string::npos) << sheet;
+  const std::regex cell("<c r=\"[A-Z]+[0-9]+\"( s=\"([0-9]+)\")?");
+  int cells = 0;
+  for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), cell); it != std::sregex_iterator(); ++it, ++cells)
+    EXPECT_EQ((*it)[2].str(), "1") << it->str();
+  EXPECT_EQ(cells, 8 * 9);
+  EXPECT_NE(book.Find("xl/styles.xml")->find("<xf numFmtId=\"49\""), std::string::npos);
   const auto rows = ReadBack();
   const std::vector<std::vector<std::string>> expected = {
       {"KV:Zazi 2009 Regnskabsmodul. Version 2.02 ", "", "", "", "", "", "", "", ""},
