@@ -265,6 +265,24 @@ TEST_F(WordOutput, APreviewWaitsForTheWordProcessorAndTheDocumentGoesAfterUse) {
   }
 }
 
+TEST_F(WordOutput, AStandardTextIsEditedAndKept) {
+  TWordControl c;
+  c.SetWordApplication(&Word);
+  const std::string text = Box.Dir.File("tekst.rtf");
+  WriteFileBytes(text, cDokument);
+  EditInWordControl(c, text);
+  EXPECT_EQ(ReadFileBytes(Record), text);
+  EXPECT_TRUE(fs::exists(text)) << "the text is kept after use";
+  EXPECT_TRUE(Prompt->Messages.empty());
+  // Without a word processor the user is told and nothing is opened.
+  TWordApplication none;
+  c.SetWordApplication(&none);
+  fs::remove(Record);
+  EditInWordControl(c, text);
+  EXPECT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_FALSE(fs::exists(Record));
+}
+
 TEST_F(WordOutput, PrintingConvertsToPdfAndHandsThePagesToLp) {
   Word.Program = "soffice";
   TWordControl c;
