@@ -14,6 +14,7 @@
 #include "accounts/core/sidsteaarsfil.h"
 #include "accounts/core/virkdata.h"
 #include "accounts/core/vpovertagelse.h"
+#include "accounts/printouts/udgrontark.h"
 #include "base/objvalue.h"
 #include "base/regini.h"
 #include "data/prvdlbnr.h"
@@ -39,6 +40,8 @@ const std::vector<TPRMenu>& PRMenuer() {
       {"miArbejdsplan", "&Arbejdsplan", 10901, nullptr},
       {"miSystemMenu", "&System", 10700, nullptr},
       {"miSupportMenu", "&Support", 0, "miSystemMenu"},
+      {"miWordTest", "Word Test", 0, "miDatahaandtering"},
+      {"miWordRediger", "Rediger", 0, "miWordTest"},
       {"miVinduer", "&Vinduer", 10600, nullptr},
       {"miHjaelp", "&Hjælp", 10800, nullptr},
   };
@@ -94,11 +97,17 @@ const std::vector<TPRMenuPunkt>& PRMenuPunkter() {
       {"miBeregninger", "miBerForbrug", "&Privatforbrug (Kapitalforklaring)", "", 0, false, nullptr},
       {"miBeregninger", "miSelvangivelse", "&Selvangivelse", "", 0, false, "Selvangivelse"},
       {"miBeregninger", "miBilagsliste", "Bilags&liste", "", 0, false, nullptr},
+      {"miBeregninger", "miGrontArk", "&Grønt ark", "", 0, false, nullptr},
       {"miDatahaandtering", "miNulstil", "&Nulstil kundens data...", "", 0, false, nullptr},
       {"miDatahaandtering", "", nullptr, "", 0, false, nullptr},
       {"miDatahaandtering", "miOverfoer", "&Overfør data fra sidste år...", "", 0, false, nullptr},
       {"miDatahaandtering", "UnlockExYear", "&Tillad ændring af data fra sidste år...", "", 0, false, nullptr},
       {"miDatahaandtering", "miDanDatagrundlag", "Dan datagrundlag", "", 0, false, nullptr},
+      {"miWordTest", "miDanRapport", "Dan rapport", "", 0, false, nullptr},
+      {"miWordRediger", "miRedigerIndkomst", "Indkomstopgørelse", "", 0, false, nullptr},
+      {"miWordRediger", "miRedigerFormue", "Formueopgørelse", "", 0, false, nullptr},
+      {"miWordRediger", "miRedigerKapital", "Kapitalforklaring", "", 0, false, nullptr},
+      {"miDatahaandtering", "miNyWordUdskrift", "Ny word udskrift...", "", 0, false, nullptr},
       {"miTeksterMenu", "miTekster", "&Rediger", "", 0, false, nullptr},
       {"miArbejdsplan", "miArbPlan", "&Opret/Vælg", "", 0, false, nullptr},
       {"miArbejdsplan", "miArbPlanKunde", "&Arbejdsplan kunde", "Ctrl+A", 0, false, nullptr},
@@ -143,7 +152,7 @@ enum class TEgen { Nej, Ja };
 
 bool IsOwnCommand(const std::string& navn) {
   static const char* const egne[] = {"miImportIndstillinger", "miEksporterIndstillinger", "miLommeregner",
-                                     "miAfslut", "miNulstil", "miOverfoer", "UnlockExYear", "miDanDatagrundlag",
+                                     "miAfslut", "miNulstil", "miOverfoer", "UnlockExYear", "miDanDatagrundlag", "miGrontArk",
                                      "miArranger", "miLukAktivt", "miLukAlle", "miContents", "miSupportHelp",
                                      "miSidsteNyt"};
   for (const char* e : egne)
@@ -181,14 +190,17 @@ void TMainForm::BuildMenus() {
   miSystem = menus.at("miSystemMenu");
   miSupport = menus.at("miSupportMenu");
   miHelp = menus.at("miHjaelp");
-  // The submenus of "&Rediger" stand where the table puts their first item.
-  for (const char* sub : {"miVaerdipapirer", "miSkatter"}) miEdit->removeAction(menus.at(sub)->menuAction());
+  // These submenus stand where the table puts their first item.
+  std::map<std::string, QMenu*> placedIn;
+  for (const TPRMenu& m : PRMenuer())
+    for (const char* sub : {"miVaerdipapirer", "miSkatter", "miWordTest", "miWordRediger"})
+      if (std::string(m.Navn) == sub) placedIn[sub] = menus.at(m.Foraelder);
+  for (const auto& [sub, parent] : placedIn) parent->removeAction(menus.at(sub)->menuAction());
   std::map<std::string, bool> placed;
   for (const TPRMenuPunkt& p : PRMenuPunkter()) {
     QMenu* menu = menus.at(p.Menu);
-    if (menu->parent() != mmSDI && !placed[p.Menu] && (std::string(p.Menu) == "miVaerdipapirer" ||
-                                                       std::string(p.Menu) == "miSkatter")) {
-      miEdit->addMenu(menu);
+    if (!placed[p.Menu] && placedIn.count(p.Menu)) {
+      placedIn.at(p.Menu)->addMenu(menu);
       placed[p.Menu] = true;
     }
     if (!*p.Navn) {
@@ -216,6 +228,7 @@ void TMainForm::BuildMenus() {
         else if (navn == "miOverfoer") miOverfoerClick();
         else if (navn == "UnlockExYear") UnlockExYearClick();
         else if (navn == "miDanDatagrundlag") miDanDatagrundlagClick();
+        else if (navn == "miGrontArk") miGrontArkClick();
         else if (navn == "miArranger") miArrangeClick();
         else if (navn == "miLukAktivt") miCloseActiveWindowClick();
         else if (navn == "miLukAlle") miCloseAllWindowsClick();
@@ -290,7 +303,9 @@ void TMainForm::UpdateMenuItems() {
     if (p.Art) on = f.FindIndtastning(p.Art) != nullptr;
     else if (!IsOwnCommand(p.Navn)) on = f.FindDialog(p.Navn) != nullptr;
     // What works on the customer needs one open.
-    if (on && (p.Art || std::string(p.Menu) == "miDatahaandtering" || std::string(p.Menu) == "miBeregninger"))
+    const std::string menu = p.Menu;
+    if (on && (p.Art || menu == "miDatahaandtering" || menu == "miBeregninger" || menu == "miWordTest" ||
+               menu == "miWordRediger"))
       on = CustomerOpen;
     a->setEnabled(on);
   }
@@ -402,6 +417,14 @@ void TMainForm::miEksporterIndstillingerClick() {
 void TMainForm::miDanDatagrundlagClick() {
   if (!CustomerOpen || !ValidateOpenForms()) return;
   DanDatagrundlag(PR, DatagrundlagMappe());
+}
+
+void TMainForm::miGrontArkClick() {
+  if (!CustomerOpen || !ValidateOpenForms()) return;
+  std::unique_ptr<TSkPrRecord> result = RequestSkatteberegning();
+  if (!result) return;
+  CollectGreenSheet(PR, *result);
+  ExportGreenSheet(PR, VersionText, PR.KundeFil);
 }
 
 std::vector<std::string> TMainForm::PreviewDocuments() const {

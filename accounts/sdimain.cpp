@@ -1,6 +1,7 @@
 // The accounts module's main window: start checks, folders, opening, saving and closing, and the
 // requests to the tax module.
 #include "accounts/sdimain.h"
+#include "accounts/uwordprint.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -92,6 +93,9 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   CalcDlg1->SetMemoryButton(true);
   CalcDlg1->SetHelpContext(4800);
   BuildMenus();
+  WordControl().SetWordApplication(&WordApp);
+  WordControl().WaitDialog = ShowWordWaitNotice;
+  PR.TekstVinduer.EditInWord = [](const std::string& file) { EditInWordControl(WordControl(), file); };
   Hint1 = new THint(this);
   Hint1->HintList = &PR.HintListe;
   ShowInputTip = [this](int art, const std::string& caption) {
@@ -135,6 +139,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
 }
 
 TMainForm::~TMainForm() {
+  if (WordControl().WordApplication() == &WordApp) WordControl().SetWordApplication(nullptr);
   ResultBuffer.reset();
   PR.CurrentPRKunde.reset();
   if (FKanal) {

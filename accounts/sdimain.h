@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "accounts/core/prkundesession.h"
+#include "accounts/printouts/wordcontrol.h"
 #include "data/firmaoplrec.h"
 #include "data/kundelock.h"
 #include "data/kundesession.h"
@@ -163,6 +164,10 @@ public:
   void miImportIndstillingerClick();
   void miEksporterIndstillingerClick();
   void miDanDatagrundlagClick();
+  // "&Grønt ark": the table collected from the statements, written as the sheet and shown.
+  void miGrontArkClick();
+  // The word processor the module's word-processor control uses ("WordApp").
+  TWordApplication WordApp;
   void miDialogClick(const std::string& item);
   // The documents "&Vis udskrift..." offers: each person's three statements, the joint balance
   // sheet and capital account of a couple, then the customer's texts.

@@ -11,6 +11,7 @@
 
 #include "accounts/core/basisobj.h"
 #include "kit/uprind.h"
+#include "platform/ui/entrytable.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -396,3 +396,105 @@ std::string PlaceRtfText(const std::string& rtf, TRtfTables& tables) {
     out += "\\par ";
   return out + "}";
 }
+
+namespace {
+
+// The index of the token that closes the group opened at token K; the last token when the group
+// is never closed.
+size_t GroupEnd(const std::vector<TToken>& t, size_t k) {
+  int depth = 0;
+  for (size_t i = k; i < t.size(); ++i) {
+    if (t[i].Kind == TToken::Open) ++depth;
+    if (t[i].Kind == TToken::Close && --depth == 0) return i;
+  }
+  return t.empty() ? 0 : t.size() - 1;
+}
+
+// The byte span of the first group of the document that names Word at its top level (inside the
+// document's own group); false when there is none.
+bool FindTopGroup(const std::string& s, const std::vector<TToken>& t, std::string_view word, size_t& begin,
+                  size_t& end) {
+  int depth = 0;
+  for (size_t k = 0; k < t.size(); ++k) {
+    if (t[k].Kind == TToken::Open) {
+      if (depth == 1 && DestinationOf(t, k) == word) {
+        begin = t[k].Begin;
+        end = t[GroupEnd(t, k)].End;
+        return end <= s.size();
+      }
+      ++depth;
+    } else if (t[k].Kind == TToken::Close) {
+      --depth;
+    }
+  }
+  return false;
+}
+
+// The text of a bookmark group "{\*\bkmkstart Name}" from token K on, trimmed.
+std::string BookmarkName(const std::string& s, const std::vector<TToken>& t, size_t k, size_t close) {
+  std::string name;
+  for (size_t i = k + 1; i < close; ++i)
+    if (t[i].Kind == TToken::Text) name += s.substr(t[i].Begin, t[i].End - t[i].Begin);
+  return TrimBlanks(name);
+}
+
+}  // namespace
+
+bool ReadRtfTables(const std::string& document, TRtfTables& tables) {
+  const std::vector<TToken> tokens = Tokenize(document);
+  const TTextTables read = ReadTables(document, tokens);
+  tables = TRtfTables();
+  int64_t expected = 0;
+  for (const auto& [number, font] : read.Fonts) {
+    if (number != expected++ || tables.FontNumber(font.Name, font.Family) != number) return false;
+  }
+  for (size_t i = 0; i < read.Colors.size(); ++i) {
+    const int32_t c = read.Colors[i];
+    if (i == 0) {
+      if (c >= 0) return false;  // the first entry is the reader's automatic colour
+      continue;
+    }
+    if (c < 0 || tables.ColorNumber(c) != static_cast<int32_t>(i)) return false;
+  }
+  return true;
+}
+
+std::string ReplaceRtfTables(const std::string& document, const TRtfTables& tables) {
+  std::string out = document;
+  const std::string colors = tables.ColorTableRtf();
+  size_t b = 0, e = 0;
+  const bool hadColors = FindTopGroup(out, Tokenize(out), "colortbl", b, e);
+  if (hadColors) out.replace(b, e - b, colors);
+  const std::string head = tables.FontTableRtf() + (hadColors ? "" : colors);
+  if (FindTopGroup(out, Tokenize(out), "fonttbl", b, e)) {
+    out.replace(b, e - b, head);
+  } else {
+    // A document without a font table gets the tables after its "{\rtf1".
+    const size_t at = out.find("\\rtf1");
+    if (at != std::string::npos) out.insert(at + 5, head);
+  }
+  return out;
+}
+
+bool FirstRtfBookmark(const std::string& document, TRtfBookmark& bookmark) {
+  const std::vector<TToken> tokens = Tokenize(document);
+  for (size_t k = 0; k < tokens.size(); ++k) {
+    if (tokens[k].Kind != TToken::Open || DestinationOf(tokens, k) != "bkmkstart") continue;
+    const size_t close = GroupEnd(tokens, k);
+    bookmark.Name = BookmarkName(document, tokens, k + 2, close);
+    bookmark.StartBegin = tokens[k].Begin;
+    bookmark.StartEnd = tokens[close].End;
+    bookmark.EndBegin = bookmark.StartBegin;
+    bookmark.EndEnd = bookmark.StartEnd;
+    for (size_t j = close + 1; j < tokens.size(); ++j) {
+      if (tokens[j].Kind != TToken::Open || DestinationOf(tokens, j) != "bkmkend") continue;
+      const size_t endClose = GroupEnd(tokens, j);
+      if (BookmarkName(document, tokens, j + 2, endClose) != bookmark.Name) continue;
+      bookmark.EndBegin = tokens[j].Begin;
+      bookmark.EndEnd = tokens[endClose].End;
+      break;
+    }
+    return true;
+  }
+  return false;
+}

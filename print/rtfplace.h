@@ -50,3 +50,23 @@ private:
 // (fonts by name, colours by value). A last paragraph or table row left open is closed, and the
 // group is balanced whatever Rtf holds, so the text can never end the document's group early.
 std::string PlaceRtfText(const std::string& rtf, TRtfTables& tables);
+
+// ---- A document of this system being filled in ----
+
+// The document's font and colour tables as Tables, numbered as the document numbers them; false
+// when the document numbers its fonts other than 0, 1, 2, ... or its colours have a gap or a
+// repeat, so that a text placed in it could not keep the document's own numbers.
+bool ReadRtfTables(const std::string& document, TRtfTables& tables);
+// The document with its font and colour tables replaced by Tables' (the colour table added after
+// the font table when it had none).
+std::string ReplaceRtfTables(const std::string& document, const TRtfTables& tables);
+
+// A bookmark of an RTF document: the spans of its "{\*\bkmkstart Name}" and
+// "{\*\bkmkend Name}" groups. End is Start's span when the document has no end of the name.
+struct TRtfBookmark {
+  std::string Name;
+  size_t StartBegin = 0, StartEnd = 0;
+  size_t EndBegin = 0, EndEnd = 0;
+};
+// The document's first bookmark; false when it has none.
+bool FirstRtfBookmark(const std::string& document, TRtfBookmark& bookmark);

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "accounts/prdialoger.h"
-#include "accounts/printouts/utekster.h"
 #include "accounts/sdimain.h"
 #include "accounts/skattekanal.h"
 #include "accounts/uandgael.h"
@@ -21,8 +20,10 @@
 #include "accounts/uprliste.h"
 #include "accounts/ustdvurd.h"
 #include "accounts/usystemsetup.h"
+#include "accounts/utekster.h"
 #include "accounts/utilgode.h"
 #include "accounts/uubeskat.h"
+#include "accounts/uwordprint.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
 #include "kit/modulprogram.h"
@@ -56,5 +57,6 @@ int main(int argc, char** argv) {
   RegisterPrinStd();
   RegisterStdVurd();
   RegisterTekster();
+  RegisterWordOutput();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

@@ -95,6 +95,7 @@ int RunAndWait(const std::string& program, const std::vector<std::string>& args)
 
 bool FindWordpad(std::string& path) { return FindAppPath("WORDPAD.EXE", path); }
 bool FindWord(std::string& path) { return FindAppPath("WINWORD.EXE", path); }
+bool FindExcel(std::string& path) { return FindAppPath("EXCEL.EXE", path); }
 
 bool UseWordpad(const TPRKundeSession& s) {
   std::string path;

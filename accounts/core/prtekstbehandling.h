@@ -32,6 +32,8 @@ int RunAndWait(const std::string& program, const std::vector<std::string>& args)
 // without double quotes; false when there is none.
 bool FindWordpad(std::string& path);
 bool FindWord(std::string& path);
+// The spreadsheet program, as App Paths name EXCEL.EXE.
+bool FindExcel(std::string& path);
 // The setting WordProcessor is exactly "Wordpad" ("Microsoft Word") and that program is there.
 bool UseWordpad(const TPRKundeSession& s);
 bool UseWord(const TPRKundeSession& s);

@@ -1,5 +1,5 @@
 // The choice of the customer's work plan.
-#include "accounts/printouts/uplanvlg.h"
+#include "accounts/uplanvlg.h"
 
 #include <QComboBox>
 #include <QGroupBox>

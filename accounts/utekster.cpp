@@ -1,5 +1,5 @@
 // The standard and customer documents' dialog.
-#include "accounts/printouts/utekster.h"
+#include "accounts/utekster.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/prtekstbehandling.h"
 #include "accounts/principvalg.h"
-#include "accounts/printouts/uplanvlg.h"
+#include "accounts/uplanvlg.h"
 #include "accounts/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/objlist.h"

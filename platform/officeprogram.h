@@ -1,0 +1,21 @@
+// The office programs (a word processor or spreadsheet program that takes LibreOffice's command
+// line) run as processes of their own: each with a profile folder of its own, so that a file is
+// never handed to a window that already runs, and the process ends when its window closes.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// The program's options for the profile folder Profile: its user installation there and no
+// restore, logo or lock check.
+std::vector<std::string> OfficeProfileArgs(const std::string& profile);
+// Starts Program on File in a window of its own; with View the document is opened read-only.
+// Its temporary files go below Profile. The process id, or -1 with Error (errno) set.
+pid_t PlatformOfficeOpen(const std::string& program, const std::string& file, const std::string& profile, bool view,
+                         int* error = nullptr);
+// Converts File headless into OutFolder with Filter ("pdf", "txt:Text (encoded):UTF8", ...), one
+// process waited for at most TimeoutSeconds (then ended). The new file's path, empty when none
+// was written.
+std::string PlatformOfficeConvert(const std::string& program, const std::string& file, const std::string& filter,
+                                  const std::string& outFolder, const std::string& profile, int timeoutSeconds = 120);

@@ -1,0 +1,157 @@
+// The word processor's windows and entries: the element chooser's moves and buttons, the print
+// dialog's elements from the set and the stored selection, the "Word Test" entries in their menu,
+// and "&Grønt ark" from the menu to the spreadsheet program.
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QCheckBox>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "accounts/uwordprint.h"
+#include "base/objlist.h"
+#include "platform/regstore.h"
+#include "prmodulfixture.h"
+
+namespace {
+
+std::vector<std::string> Texts(const QListWidget& l) {
+  std::vector<std::string> r;
+  for (int i = 0; i < l.count(); ++i) r.push_back(l.item(i)->text().toStdString());
+  return r;
+}
+
+void RecordingAppPath(const std::string& exe, const std::string& program, const std::string& record) {
+  std::ofstream(program) << "#!/bin/sh\nfor a; do last=\"$a\"; done\nprintf '%s' \"$last\" > '" << record << "'\n";
+  fs::permissions(program, fs::perms::owner_all);
+  TRegValue v;
+  v.Data = program;
+  ASSERT_TRUE(RegStoreWriteValue(TRegHive::LocalMachine,
+                                 "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\" + exe, "", v));
+}
+
+std::string Await(const std::string& file) {
+  for (int i = 0; i < 400 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return ReadFileBytes(file);
+}
+
+}  // namespace
+
+TEST(WordElements, MovesKeepTheOrderAndTheButtonsFollowTheLists) {
+  EnsureQtApp();
+  TfWordElements f;
+  const TReportElements all = {{"A", "a"}, {"B", "b"}, {"C", "c"}, {"D", "d"}, {"  ", "blank"}, {"E", "e"}};
+  f.SetElements(all, {{"C", "c"}});
+  EXPECT_EQ(Texts(*f.lstAll), (std::vector<std::string>{"A", "B", "D", "  ", "E"}));
+  EXPECT_EQ(Texts(*f.lstSelected), (std::vector<std::string>{"C"}));
+  // Items 2 and 4 ("B" and "  ") follow the selected ones in their order.
+  f.lstAll->item(1)->setSelected(true);
+  f.lstAll->item(3)->setSelected(true);
+  f.aAddElement->trigger();
+  EXPECT_EQ(Texts(*f.lstSelected), (std::vector<std::string>{"C", "B", "  "}));
+  EXPECT_EQ(Texts(*f.lstAll), (std::vector<std::string>{"A", "D", "E"}));
+  // "<<" leaves the blank item, ">>" takes every other.
+  f.aRemoveAllElements->trigger();
+  EXPECT_EQ(Texts(*f.lstSelected), (std::vector<std::string>{"  "}));
+  EXPECT_EQ(Texts(*f.lstAll), (std::vector<std::string>{"A", "D", "E", "C", "B"}));
+  f.aAddAllElements->trigger();
+  EXPECT_EQ(Texts(*f.lstAll), std::vector<std::string>{});
+  EXPECT_EQ(Texts(*f.lstSelected), (std::vector<std::string>{"  ", "A", "D", "E", "C", "B"}));
+  EXPECT_FALSE(f.aAddElement->isEnabled());
+  EXPECT_FALSE(f.aAddAllElements->isEnabled());
+  EXPECT_TRUE(f.aRemoveElement->isEnabled());
+  EXPECT_EQ(f.Selected()[4], (TReportElement{"C", "c"})) << "the template file goes with its name";
+  f.lstSelected->selectAll();
+  f.aRemoveElement->trigger();
+  EXPECT_FALSE(f.aRemoveElement->isEnabled());
+  EXPECT_FALSE(f.aRemoveAllElements->isEnabled());
+  EXPECT_TRUE(f.aAddElement->isEnabled());
+}
+
+TEST_F(PRModulTest, ThePrintDialogOffersTheSetsElementsOfTheStoredSelection) {
+  MakeKunde();
+  Open();
+  const std::string set = Dir.File("skabeloner/skabelon_001/");
+  fs::create_directories(set);
+  for (const char* f : {"indkomstopg_p1.dotx", "formueopg_p0.dotx", "kapitalforkl_p2.dotx"})
+    WriteFileBytes(set + f, "x");
+  TObjStringList& valg = *Form->PR.Kunde().UdskriftValg;
+  for (const char* v : {"Formueopgørelse - Fælles", "Indkomstopgørelse - Person 2", "Indkomstopgørelse - Person 1"})
+    valg.Add(v);
+  TfWordPrint dlg(Form.get(), Form->PR, Dir.File("skabeloner"), Dir.File("datakilder/grundlag/"));
+  EXPECT_EQ(dlg.Caption(), "Udskriv");
+  EXPECT_EQ(dlg.cbSkabeloner->count(), 1);
+  EXPECT_EQ(dlg.cbSkabeloner->currentText().toStdString(), "Standard");
+  EXPECT_EQ(Texts(*dlg.lstElements),
+            (std::vector<std::string>{"Indkomstopgørelse - Person 1", "Formueopgørelse - Fælles"}));
+  for (QWidget* w : std::initializer_list<QWidget*>{dlg.btnNySkabelon, dlg.btnRedigerSkabelon, dlg.btnVis,
+                                                    dlg.chkHideZero, dlg.chkExYearDiv1000})
+    EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(dlg.btnUdskriv->isDefault());
+  // The chooser starts with the rest in "Alle"; its OK replaces the list, its Cancel keeps it.
+  dlg.ChooseElements([](TfWordElements& c) {
+    EXPECT_EQ(Texts(*c.lstAll), (std::vector<std::string>{"Kapitalforklaring - Person 2"}));
+    c.aAddAllElements->trigger();
+    return TModalResult::mrCancel;
+  });
+  EXPECT_EQ(dlg.lstElements->count(), 2);
+  dlg.ChooseElements([](TfWordElements& c) {
+    c.lstSelected->item(0)->setSelected(true);
+    c.aRemoveElement->trigger();
+    return TModalResult::mrOk;
+  });
+  EXPECT_EQ(Texts(*dlg.lstElements), (std::vector<std::string>{"Formueopgørelse - Fælles"}));
+  EXPECT_EQ(dlg.Elements()[0].File, set + "formueopg_p0.dotx");
+}
+
+TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {
+  MakeKunde();
+  RegisterWordOutput();
+  Open();
+  std::vector<std::string> data;
+  for (QAction* a : Form->Menu("miDatahaandtering")->actions())
+    data.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+  EXPECT_EQ(std::vector<std::string>(data.end() - 3, data.end()),
+            (std::vector<std::string>{"Dan datagrundlag", "Word Test", "Ny word udskrift..."}));
+  std::vector<std::string> word;
+  for (QAction* a : Form->Menu("miWordTest")->actions()) word.push_back(a->text().toStdString());
+  EXPECT_EQ(word, (std::vector<std::string>{"Dan rapport", "Rediger"}));
+  std::vector<std::string> rediger;
+  for (QAction* a : Form->Menu("miWordRediger")->actions()) rediger.push_back(a->text().toStdString());
+  EXPECT_EQ(rediger, (std::vector<std::string>{"Indkomstopgørelse", "Formueopgørelse", "Kapitalforklaring"}));
+  for (const char* navn : {"miDanRapport", "miRedigerIndkomst", "miNyWordUdskrift", "miGrontArk"}) {
+    SCOPED_TRACE(navn);
+    ASSERT_TRUE(Form->Handling(navn));
+    EXPECT_TRUE(Form->Handling(navn)->isEnabled());
+  }
+  EXPECT_EQ(Form->Handling("miGrontArk")->parent(), Form->Menu("miBeregninger"));
+  EXPECT_EQ(Form->Handling("miGrontArk")->text().toStdString(), "&Grønt ark");
+
+  // "Rediger" → "Indkomstopgørelse" writes the missing person-1 template and opens it.
+  const std::string record = Dir.File("aabnet.txt");
+  RecordingAppPath("WINWORD.EXE", Dir.File("writer"), record);
+  Form->Handling("miRedigerIndkomst")->trigger();
+  EXPECT_EQ(Await(record), Dir.File("program/skabeloner/skabelon_001/indkomstopg_p1.dotx"))
+      << ::testing::PrintToString(Prompt->Messages);
+}
+
+TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
+  MakeKunde();
+  Open();
+  const std::string record = Dir.File("aabnet.txt");
+  RecordingAppPath("EXCEL.EXE", Dir.File("regneark"), record);
+  Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
+    WriteResult([](TSkPrRecord&) {});
+    k.Svar(cBeregningBesked, 356);
+  };
+  Form->Handling("miGrontArk")->trigger();
+  const std::string file = Dir.File("share/kvpr09/dokumenter/Grønt ark 10001.xlsx");
+  EXPECT_EQ(Await(record), file) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_FALSE(Form->PR.GrontArk.Samler) << "collecting ends with the statements";
+}
