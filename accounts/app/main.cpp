@@ -13,6 +13,7 @@
 #include "accounts/uindso.h"
 #include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
+#include "accounts/uvaktie.h"
 #include "accounts/uprinstd.h"
 #include "accounts/uprliste.h"
 #include "accounts/ustdvurd.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   RegisterFraLignForm();
   RegisterEjdForm();
   RegisterBankMlmForm();
+  RegisterVAktieForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();
