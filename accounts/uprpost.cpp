@@ -494,6 +494,8 @@ void TfPrPost::FormActivate() {
   RowTexts.assign(PP.Rows.size() + 1, {});
   for (size_t r = 1; r < RowTexts.size(); ++r)
     RowTexts[r] = CutHeader(GetSumRowText(static_cast<uint8_t>(P.Kind), static_cast<int>(r)), cPrRowTextMax);
+  // The template focuses the input table; the table used last gets the focus back.
+  const int table = ActiveTable;
   TfPrListe::FormActivate();
   if (ListCount() <= PP.FirstItem) return;
   UpdateButtons();
@@ -501,8 +503,9 @@ void TfPrPost::FormActivate() {
   if (!FFocused) {
     FFocused = true;
     FocusRecord(false);
-  } else if (ActiveTable == 2) {
+  } else if (table == 2) {
     HeaderTable->setFocus();
+    ActiveTable = 2;
   }
 }
 
