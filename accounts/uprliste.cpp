@@ -35,6 +35,14 @@ TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
 
 TfPrListe::~TfPrListe() = default;
 
+TCellComponent PrRangeCelle(const std::string& picture, int decimals, double lo, double hi, TPictureDataType type) {
+  TCellComponent c = TCellComponent::Numeric(picture, decimals, type);
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = lo;
+  c.Mask.RangeHi = hi;
+  return c;
+}
+
 TCellComponent PrBilagCelle() { return TCellComponent::Numeric("999", 0, TPictureDataType::pdWord); }
 
 uint16_t BilagNr(double cell) { return static_cast<uint16_t>(std::trunc(std::clamp(cell, 0.0, 65535.0))); }

@@ -96,6 +96,9 @@ private:
   std::unique_ptr<TObjList> FCopy;
 };
 
+// A numeric cell of the picture that takes Lo to Hi.
+TCellComponent PrRangeCelle(const std::string& picture, int decimals, double lo, double hi,
+                            TPictureDataType type = TPictureDataType::pdDouble);
 // The voucher number cell of the entry lists, and the number it stores.
 TCellComponent PrBilagCelle();
 uint16_t BilagNr(double cell);

@@ -93,11 +93,7 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
   // Column 0 shows the row texts; the price column shows a price only in rows that have one.
   InputGrid.Columns[0] = TCellComponent::Text(100);
   if (PP.PriceCol >= 0) {
-    TCellComponent kurs = TCellComponent::Numeric("99,999.9999", 4);
-    kurs.Mask.HasRange = true;
-    kurs.Mask.RangeLo = 0;
-    kurs.Mask.RangeHi = 99999.9999;
-    InputGrid.Columns[PP.PriceCol] = kurs;
+    InputGrid.Columns[PP.PriceCol] = PrRangeCelle("99,999.9999", 4, 0, 99999.9999);
   }
   InputGrid.Extra.clear();
   InputGrid.Extra.push_back(EmptyCell());

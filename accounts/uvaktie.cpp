@@ -21,15 +21,6 @@ const TAktieObj& A(const TBasisObj& b) { return static_cast<const TAktieObj&>(b)
 
 uint8_t Byte(double v, double hi = 255) { return static_cast<uint8_t>(std::trunc(std::clamp(v, 0.0, hi))); }
 
-TCellComponent Ranged(const std::string& picture, int decimals, double lo, double hi,
-                      TPictureDataType type = TPictureDataType::pdDouble) {
-  TCellComponent c = TCellComponent::Numeric(picture, decimals, type);
-  c.Mask.HasRange = true;
-  c.Mask.RangeLo = lo;
-  c.Mask.RangeHi = hi;
-  return c;
-}
-
 TCellComponent Kode() {
   TCellComponent c = TCellComponent::PickNumber(1, 0, false);
   c.Mask.RangeHi = 9;
@@ -98,14 +89,14 @@ TPrPostParams TfVAktie::PostParameters() {
   h[ctTekst].Cell = TCellComponent::Text(100);
   h[ctTekst].Text = [](const TBasisObj& b) { return A(b).GetTekst(); };
   h[ctTekst].SetText = [](TBasisObj& b, const std::string& s) { A(b).SetTekst(s); };
-  h[ctAndel].Cell = Ranged("999", 0, 0, 100, TPictureDataType::pdWord);
+  h[ctAndel].Cell = PrRangeCelle("999", 0, 0, 100, TPictureDataType::pdWord);
   h[ctAndel].Number = [](const TBasisObj& b) { return static_cast<double>(A(b).AndelPerson1); };
   h[ctAndel].SetNumber = [](TBasisObj& b, double v) { A(b).AndelPerson1 = Byte(v, 100); };
   h[ctType] = KodeKolonne(&TVPapirObj::PapirType);
   h[ctPrincip] = KodeKolonne(&TVPapirObj::InputPrincip);
   h[ctVurdPrincip] = KodeKolonne(&TVPapirObj::VurdPrincip);
   h[ctSENr].Width = 55;
-  h[ctSENr].Cell = Ranged("99999999", 0, 0, 2147483647, TPictureDataType::pdInteger);
+  h[ctSENr].Cell = PrRangeCelle("99999999", 0, 0, 2147483647, TPictureDataType::pdInteger);
   h[ctSENr].Number = [](const TBasisObj& b) { return static_cast<double>(A(b).SENr); };
   h[ctSENr].SetNumber = [](TBasisObj& b, double v) {
     A(b).SENr = static_cast<int32_t>(std::trunc(std::clamp(v, 0.0, 2147483647.0)));
@@ -138,9 +129,9 @@ TPrPostParams TfVAktie::PostParameters() {
       {ctVurdPrincip, "Vælg vurderingsprincip", 3303, {1, 2},
        {"Kapitalregulering/kapitalforklaring", "Indkomst/kapitalforklaring"}, "Ugyldigt vurderingsprincip", true},
   };
-  const TCellComponent pos = Ranged("999,999,999", 0, 0, 999999999);
-  const TCellComponent dec = Ranged("999,999,999.99", 2, 0, 999999999);
-  const TCellComponent all = Ranged("iii,iii,iii", 0, -99999999, 999999999);
+  const TCellComponent pos = PrRangeCelle("999,999,999", 0, 0, 999999999);
+  const TCellComponent dec = PrRangeCelle("999,999,999.99", 2, 0, 999999999);
+  const TCellComponent all = PrRangeCelle("iii,iii,iii", 0, -99999999, 999999999);
   pp.Rows = {
       Raekke(&TVPapirObj::GetBeloeb1, &TVPapirObj::SetBeloeb1, dec),
       Raekke(&TVPapirObj::GetBeloeb3, &TVPapirObj::SetBeloeb3, pos),

@@ -15,14 +15,6 @@
 
 namespace {
 
-TCellComponent Ranged(const std::string& picture, int decimals, double lo, double hi) {
-  TCellComponent c = TCellComponent::Numeric(picture, decimals);
-  c.Mask.HasRange = true;
-  c.Mask.RangeLo = lo;
-  c.Mask.RangeHi = hi;
-  return c;
-}
-
 TVPapirTilAfgObj& Line(const TObjList& l, int r) { return *static_cast<TVPapirTilAfgObj*>(l.GetItem(r)); }
 
 bool GyldigtPrincip(uint8_t p) { return p == 1 || p == 2; }
@@ -60,9 +52,9 @@ TfVPapirTil::TfVPapirTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& form
   InputGrid.Columns[ctDato] = TCellComponent::Date();
   InputGrid.Columns[ctPrincip] = TCellComponent::PickNumber(1, 0, false);
   InputGrid.Columns[ctPrincip].Mask.RangeHi = 9;
-  InputGrid.Columns[ctAntal] = Ranged("####,###,###.##", 2, -999999999, 999999999);
-  InputGrid.Columns[ctKurser] = Ranged("99,999.9999", 4, 0, 99999.9999);
-  InputGrid.Columns[ctVaerdier] = Ranged("iii,iii,iii", 0, -99999999, 999999999);
+  InputGrid.Columns[ctAntal] = PrRangeCelle("####,###,###.##", 2, -999999999, 999999999);
+  InputGrid.Columns[ctKurser] = PrRangeCelle("99,999.9999", 4, 0, 99999.9999);
+  InputGrid.Columns[ctVaerdier] = PrRangeCelle("iii,iii,iii", 0, -99999999, 999999999);
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();

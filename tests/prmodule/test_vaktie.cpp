@@ -106,6 +106,12 @@ struct VAktie : PRModulTest {
     ASSERT_TRUE(d.InputGrid.SetActiveCell(row, col)) << row << "," << col;
     Type(d.InputTable1, text);
   }
+  // The open forms closed and gone.
+  bool CloseAll() {
+    const bool closed = Form->CloseChildren();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return closed && !Form->OpenForm(cKindAktie);
+  }
   static TVPapirTilAfgObj& LineOf(const TAktieObj& a, int i) { return *static_cast<TVPapirTilAfgObj*>(a.Handler->GetItem(i)); }
   bool Begraenset = false;
   std::unique_ptr<TPrvdPRKundeObj> File;
@@ -146,7 +152,7 @@ TEST_F(VAktie, DerivedRowsFollowEveryEditAndTheSumsSplitByPerson) {
       EXPECT_NEAR(a.GetBeloeb11(1), c.RegUltimo, 1e-6);
     }
     if (!c.Handel) EXPECT_TRUE(f->IsCellReadOnly(2, A::ciEx));
-    ASSERT_TRUE(Form->CloseChildren());
+    ASSERT_TRUE(CloseAll());
   }
   // Dividends and a gain on the first case's share: both persons, then each.
   List().Clear(true);
@@ -201,7 +207,7 @@ TEST_F(VAktie, ReadOnlyCellsByPrincipleTradesCarryAndTakeOver) {
       EXPECT_EQ(f->InputGrid.View(r, col).Back, clSilver) << r << "," << col;
     }
     for (auto [r, col] : c.Open) EXPECT_FALSE(f->IsCellReadOnly(r, col)) << r << "," << col;
-    ASSERT_TRUE(Form->CloseChildren());
+    ASSERT_TRUE(CloseAll());
   }
   // A share the securities program placed, while the customer depends on that program.
   List().Clear(true);
@@ -252,7 +258,7 @@ TEST_F(VAktie, CodesOutOfRangeRefuseTheCloseAtTheirColumn) {
     EXPECT_EQ(f->Shown(), 1);
   }
   Rec(1).VurdPrincip = 1;
-  EXPECT_TRUE(Form->CloseChildren());
+  EXPECT_TRUE(CloseAll());
 }
 
 TEST_F(VAktie, TabsFollowNewDeletedAndEmptyRecords) {
@@ -283,7 +289,7 @@ TEST_F(VAktie, TabsFollowNewDeletedAndEmptyRecords) {
     EXPECT_EQ(f->ActiveItem->count(), 2);
     EXPECT_EQ(f->ShownRec().IsEmpty() ? "" : static_cast<const TAktieObj&>(f->ShownRec()).GetTekst(), c.Shown);
     EXPECT_EQ(f->ActiveItem->tabText(1), "2");
-    ASSERT_TRUE(Form->CloseChildren());
+    ASSERT_TRUE(CloseAll());
   }
   // A new record in the middle, left empty, goes at validation with its tab.
   List().Clear(true);
@@ -301,7 +307,7 @@ TEST_F(VAktie, TabsFollowNewDeletedAndEmptyRecords) {
   EXPECT_EQ(f->ActiveItem->count(), 2);
   EXPECT_EQ(Rec(2).GetTekst(), "Sidste");
   EXPECT_FALSE(f->NextBtn->isEnabled() && f->ActiveItem->TabIndex() == 1);
-  ASSERT_TRUE(Form->CloseChildren());
+  ASSERT_TRUE(CloseAll());
   // An unused list is empty after the close, item 0 included, in memory and in the file.
   List().Clear(true);
   QPointer<TfVAktie> g = Show();
@@ -310,8 +316,7 @@ TEST_F(VAktie, TabsFollowNewDeletedAndEmptyRecords) {
   EXPECT_EQ(g->ActiveTable, 2);
   EXPECT_FALSE(g->PrevBtn->isEnabled());
   EXPECT_FALSE(g->NextBtn->isEnabled());
-  ASSERT_TRUE(Form->CloseChildren());
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(CloseAll());
   EXPECT_TRUE(g.isNull());
   EXPECT_EQ(List().GetCount(), 0);
   EXPECT_EQ(ReadPR()->Kunde->Aktier->GetCount(), 0);
