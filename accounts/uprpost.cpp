@@ -592,10 +592,11 @@ void TfPrPost::HeaderTableMouseMove(int col) {
 }
 
 void TfPrPost::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
+  QWidget* focus = focusWidget();
+  // The header table's keys are its own.
+  if (focus && (focus == HeaderTable || HeaderTable->isAncestorOf(focus))) return;
   if (Registered && ActiveTable == 2 && key != Qt::Key_Tab && key != Qt::Key_Backtab) {
-    QWidget* focus = focusWidget();
-    if (focus && focus != HeaderTable && !HeaderTable->isAncestorOf(focus) && focus != InputTable1 &&
-        !InputTable1->isAncestorOf(focus) && focus->window() == this) {
+    if (focus && focus != InputTable1 && !InputTable1->isAncestorOf(focus) && focus->window() == this) {
       HeaderTable->setFocus();
       QKeyEvent forwarded(QEvent::KeyPress, key, mods);
       QApplication::sendEvent(HeaderTable, &forwarded);

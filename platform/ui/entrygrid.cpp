@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 
 #include "base/exception.h"
 #include "base/numdate.h"
@@ -66,9 +67,11 @@ TCellComponent TCellComponent::Date() {
 }
 
 std::string StDateText(double day) {
-  int d, m, y;
-  if (!StDateToDMY(static_cast<int32_t>(day), d, m, y)) return {};
-  return FormatDMY(d, m, y, true, ".");
+  if (day < 0) return {};
+  using namespace std::chrono;
+  const year_month_day ymd{sys_days{year{1600} / January / 1} + days{static_cast<int>(day)}};
+  return FormatDMY(static_cast<int>(unsigned(ymd.day())), static_cast<int>(unsigned(ymd.month())), int(ymd.year()),
+                   true, ".");
 }
 
 int ReadStDateText(const std::string& text, const TCellComponent& cell, double& day) {
