@@ -42,6 +42,14 @@ struct VAktie : PRModulTest {
     });
     Open();
   }
+  // The shares form goes before the main window whose session it edits.
+  void TearDown() override {
+    if (Form && Form->OpenForm(cKindAktie)) {
+      CloseAll();
+      delete Form->OpenForm(cKindAktie);
+    }
+    PRModulTest::TearDown();
+  }
   TPRKundeSession& S() { return Form->PR; }
   TObjList& List() { return *S().Kunde().Aktier; }
   TAktieObj& Rec(int i) { return *static_cast<TAktieObj*>(List().GetItem(i)); }
@@ -417,6 +425,7 @@ TEST_F(VAktie, TradeLinesByPrincipleDateAndValidation) {
     EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Ugyldigt princip"});
     EXPECT_EQ(t.InputGrid.ActiveCol(), TfVPapirTil::ctPrincip);
     h.InputPrincip = 1;
+    t.RefreshInput();
     // A date that does not exist: said once in the visit, then the close points at it.
     Prompt->Messages.clear();
     TypeLine(t, 1, TfVPapirTil::ctDato, "32.13.2009");
