@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QAction>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -72,6 +73,8 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
   };
   ActiveItem->OnChange = [this] { ActiveItemClick(); };
 
+  // The record's rows take the room; the sums keep their panel's height.
+  Splitter1->setSizes({1000, 199});
   // The row buttons of the template give way to the record buttons.
   InsBtn->hide();
   DelAllBtn->hide();
