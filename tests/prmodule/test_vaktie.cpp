@@ -39,6 +39,7 @@ struct VAktie : PRModulTest {
     RegisterVAktieForm();
     MakeKunde([this](TStamdataRec& st) {
       if (Begraenset) st.FBegrSkpl = 1;
+      if (Enlig) st.CivilSt = 2;
     });
     Open();
   }
@@ -121,7 +122,7 @@ struct VAktie : PRModulTest {
     return closed && !Form->OpenForm(cKindAktie);
   }
   static TVPapirTilAfgObj& LineOf(const TAktieObj& a, int i) { return *static_cast<TVPapirTilAfgObj*>(a.Handler->GetItem(i)); }
-  bool Begraenset = false;
+  bool Begraenset = false, Enlig = false;
   std::unique_ptr<TPrvdPRKundeObj> File;
 };
 
@@ -494,6 +495,38 @@ TEST_F(VAktie, ATypedHoldingSurvivesTheTradesDialogWithoutTrades) {
     EXPECT_EQ(Saved(1).GetBeloeb6(1), 50);
     EXPECT_EQ(Saved(1).HarHandler, 0);
   }
+}
+
+TEST_F(VAktie, F8MarksTheShareInTheHeaderAndTheMarkIsSaved) {
+  Add({});
+  TfVAktie* f = Show();
+  ASSERT_TRUE(f);
+  for (TOvcTable* t : {f->InputTable1, f->HeaderTable}) {
+    QTest::keyClick(t, Qt::Key_F8);
+    EXPECT_EQ(Saved(1).Markeret, 1);
+    EXPECT_EQ(f->HeaderGrid.View(1, A::ctTekst).Back, clNavy);
+    EXPECT_EQ(f->HeaderGrid.View(1, A::ctTekst).Fore, clWhite);
+    QTest::keyClick(t, Qt::Key_F12);
+    EXPECT_EQ(Rec(1).Markeret, 0);
+  }
+}
+
+struct VAktieEn : VAktie {
+  VAktieEn() { Enlig = true; }
+};
+
+TEST_F(VAktieEn, ASingleCustomerOwnsEveryShareWholly) {
+  Add({});
+  TfVAktie* f = Show();
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->HeaderGrid.IsColHidden(A::ctAndel));
+  EXPECT_EQ(Rec(1).AndelPerson1, 100);
+  f->NewBtnClick();
+  EXPECT_EQ(Rec(2).AndelPerson1, 100);
+  f->SamletClick(2);
+  EXPECT_EQ(f->SumGrid.Number(1, 1), 0);
+  f->SamletClick(1);
+  EXPECT_EQ(f->SumGrid.Number(1, 1), 6000);
 }
 
 // ---- "&ABL § 45A" against the tax module's end of the connection ----
