@@ -12,6 +12,7 @@
 #include "base/numdate.h"
 #include "data/skprobj.h"
 #include "kit/ctqbtn.h"
+#include "kit/prtabelrutiner.h"
 #include "platform/ui/tabs.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
@@ -509,6 +510,31 @@ TEST_F(VAktie, F8MarksTheShareInTheHeaderAndTheMarkIsSaved) {
     QTest::keyClick(t, Qt::Key_F12);
     EXPECT_EQ(Rec(1).Markeret, 0);
   }
+}
+
+TEST_F(VAktie, EnterWithAutoEnterWalksTheRowsThenTheNextColumn) {
+  S().AutoEnter = true;
+  Add({});
+  TfVAktie* f = Show();
+  ASSERT_TRUE(f);
+  // From the last row to the first open cell of the next column; in the last column it stays.
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(14, A::ciEx));
+  QTest::keyClick(f->InputTable1, Qt::Key_Return);
+  EXPECT_EQ(f->InputGrid.ActiveRow(), 1);
+  EXPECT_EQ(f->InputGrid.ActiveCol(), A::ciEx);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(9, A::ciNu));
+  QTest::keyClick(f->InputTable1, Qt::Key_Return);
+  EXPECT_EQ(f->InputGrid.ActiveRow(), 10);
+  EXPECT_EQ(f->InputGrid.ActiveCol(), A::ciNu);
+  // The arrow on the last row adds no record.
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(14, A::ciEx));
+  QTest::keyClick(f->InputTable1, Qt::Key_Down);
+  EXPECT_EQ(List().GetCount(), 2);
+  // The header's last visible column goes back to its text.
+  const int last = GetLastVisibleColumn(f->HeaderGrid);
+  ASSERT_TRUE(f->HeaderGrid.SetActiveCell(1, last));
+  QTest::keyClick(f->HeaderTable, Qt::Key_Return);
+  EXPECT_EQ(f->HeaderGrid.ActiveCol(), A::ctTekst);
 }
 
 struct VAktieEn : VAktie {
