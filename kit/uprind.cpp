@@ -21,8 +21,6 @@
 #include "kit/utqsdi.h"
 #include "platform/ui/entrytable.h"
 
-namespace {
-
 uint8_t ShiftOf(Qt::KeyboardModifiers mods) {
   uint8_t s = 0;
   if (mods & Qt::ShiftModifier) s |= cShiftShift;
@@ -41,6 +39,8 @@ int VkOf(int key) {
     default: return 0;
   }
 }
+
+namespace {
 
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
@@ -307,7 +307,7 @@ void TfTqPrInd::InitBuffers() {
   if (P.Variant != TPrIndVariant::SubMirror)
     if (ListCount() < P.MinRows) AddEmptyRows(P.MinRows - ListCount());
   ClearAllForbidden();
-  SetRowLimit(ListCount());
+  SetRowLimit(InputRowLimit());
   SumGrid.SetRowCount(std::max(P.SumRowLimit, 2));
   if (P.HasSumView) SumHeaders[0] = "Samlet";
   RefreshInput();
@@ -363,9 +363,9 @@ void TfTqPrInd::ApplyRowAttributes(int r) {
 }
 
 void TfTqPrInd::RefreshInput() {
-  if (InputGrid.RowCount() != ListCount()) SetRowLimit(ListCount());
+  if (InputGrid.RowCount() != InputRowLimit()) SetRowLimit(InputRowLimit());
   for (int c = 0; c < P.InputCols && c < 21; ++c) InputGrid.SetText(0, c, ShownHeader(InputHeaders[static_cast<size_t>(c)]));
-  for (int r = 1; r < ListCount() && r < InputGrid.RowCount(); ++r) {
+  for (int r = 1; r < InputRowLimit() && r < InputGrid.RowCount(); ++r) {
     // The row being edited keeps what the user typed; it is stored when the edit ends.
     if (InputGrid.Editing() && r == InputGrid.ActiveRow()) continue;
     LoadRow(r);
@@ -493,7 +493,7 @@ void TfTqPrInd::FormDeactivate() {
 bool TfTqPrInd::ValidateData() {
   if (!TfTQSDICh::ValidateData()) return false;
   TrimEmptyRows();
-  SetRowLimit(ListCount());
+  SetRowLimit(InputRowLimit());
   RefreshInput();
   return ValidateRows();
 }
@@ -541,7 +541,7 @@ bool TfTqPrInd::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
     {
       TNoRedraw hold(InputTable1);
       CommitEdit();
-      SetFlag(row, TPrFlag::Markeret, !GetFlag(row, TPrFlag::Markeret));
+      SetFlag(RecordOfRow(row), TPrFlag::Markeret, !GetFlag(RecordOfRow(row), TPrFlag::Markeret));
     }
     AfterChange();
     return true;
@@ -588,7 +588,7 @@ void TfTqPrInd::PickCode(int row) {
 }
 
 void TfTqPrInd::InputTable1DoneEdit(int row, int col) {
-  if (!Registered || row < 1 || row >= ListCount()) return;
+  if (!Registered || row < 1 || row >= InputRowLimit()) return;
   StoreRow(row);
   if (!Closing) DoneEditChecks(row, col);
   AfterChange();
@@ -632,7 +632,7 @@ void TfTqPrInd::InputTable1DropOutside(const std::string& text) {
 
 void TfTqPrInd::InputTable1DragDrop(int row, int col, const std::string& text) {
   if (!Registered) return;
-  if (row < 1 || row >= ListCount() || !Contains(P.AmountColumns, col)) {
+  if (row < 1 || row >= InputRowLimit() || !Contains(P.AmountColumns, col)) {
     ShowInfo("Beløb kan kun overføres til felter indeholdende beløb");
     return;
   }
@@ -817,7 +817,7 @@ void TfTqPrInd::PostSecondCheck() {
 void TfTqPrInd::EditNote() {
   if (!Registered) return;
   CommitEdit();
-  const int r = InputGrid.ActiveRow();
+  const int r = RecordOfRow(InputGrid.ActiveRow());
   if (r < 1 || r >= ListCount()) return;
   const std::vector<std::string> lines = RunNoteDialog(GetNoteLines(r));
   SetNoteLines(r, lines);

@@ -74,6 +74,10 @@ inline constexpr int cVkSpace = 32, cVkDown = 40, cVkF8 = 0x77, cVkF12 = 0x7B;
 // Shift states as the key tests take them.
 inline constexpr uint8_t cShiftShift = 1, cShiftAlt = 2, cShiftCtrl = 4;
 
+// The shift state and the Windows key code (0 for keys the key tests do not know) of a Qt key.
+uint8_t ShiftOf(Qt::KeyboardModifiers mods);
+int VkOf(int key);
+
 // The first Max characters (not bytes) of Text.
 std::string CutHeader(const std::string& text, std::size_t max = cPrHeaderMax);
 
@@ -113,6 +117,11 @@ public:
 
   // ---- What each form supplies ----
   virtual int ListCount() const = 0;
+  // The input table's rows (heading row included): one per record unless the form shows one
+  // record in fixed rows.
+  virtual int InputRowLimit() const { return ListCount(); }
+  // The record row R of the input table shows.
+  virtual int RecordOfRow(int r) const { return r; }
   // Record R's fields into row R of InputGrid, and back.
   virtual void LoadRow(int r) = 0;
   virtual void StoreRow(int r) = 0;
@@ -198,12 +207,13 @@ public:
   void InsertRow(int r, bool fromButton);
   // Virtual for forms that trim more than the list shown (both persons' lists).
   virtual void TrimEmptyRows();
-  void CommitEdit();
+  // Ends the running edit keeping its value (a form with more tables ends theirs too).
+  virtual void CommitEdit();
   void NextCell();
   void AfterChange();
   void RefreshSums();
   // Every row of the input table from its record, then the table repainted.
-  void RefreshInput();
+  virtual void RefreshInput();
   void SetCaption();
   void SetStretchColumns();
   void ApplyHiddenColumns(TEntryGrid& grid, const std::bitset<128>& set);
@@ -225,16 +235,16 @@ public:
   void FormCloseQuery(bool& canClose) override;
   void FormClose(TCloseAction& action) override;
   // True when the key was consumed.
-  bool InputTable1KeyDown(int key, Qt::KeyboardModifiers mods);
+  virtual bool InputTable1KeyDown(int key, Qt::KeyboardModifiers mods);
   void InputTable1DoneEdit(int row, int col);
   void InputTable1Enter();
   void InputTable1Exit();
-  void InputTable1MouseMove(int row, int col);
+  virtual void InputTable1MouseMove(int row, int col);
   void InputTable1DragDrop(int row, int col, const std::string& text);
   void InputTable1DropOutside(const std::string& text);
   void ControlMouseMove(QWidget* control);
   void InsBtnClick(bool fromButton = true);
-  void DelBtnClick();
+  virtual void DelBtnClick();
   void DelAllBtnClick();
   void ClearBtnClick();
   void ClearAllBtnClick();
@@ -259,7 +269,7 @@ protected:
   // Builds the panels, tables, buttons and popup; called by the constructor.
   void BuildControls();
   // The colours and access of the input table's cells of row R.
-  void ApplyRowAttributes(int r);
+  virtual void ApplyRowAttributes(int r);
 
 private:
   void LayoutSumTable();

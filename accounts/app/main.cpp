@@ -23,6 +23,7 @@
 #include "accounts/utekster.h"
 #include "accounts/utilgode.h"
 #include "accounts/uubeskat.h"
+#include "accounts/uvaktie.h"
 #include "accounts/uwordprint.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   RegisterUbeskatForm();
   RegisterForbrugForm();
   RegisterPrioritetForm();
+  RegisterVAktieForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();

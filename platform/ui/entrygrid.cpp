@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 
 #include "base/exception.h"
+#include "base/numdate.h"
 
 TCellComponent TCellComponent::Text(int maxLength) {
   TCellComponent c;
@@ -51,6 +53,48 @@ TCellComponent TCellComponent::PickNumber(int maxLen, int nrOfDecimals, bool tho
   c.ThousandSep = thousandSep;
   UpdateFormat(c);
   return c;
+}
+
+TCellComponent TCellComponent::Date() {
+  TCellComponent c;
+  c.Kind = TCellKind::ckNumeric;
+  c.IsDate = true;
+  c.Mask.MaxLength = 10;
+  c.Mask.HasRange = true;
+  c.Mask.RangeLo = DMYToStDate(1, 1, 1900);
+  c.Mask.RangeHi = DMYToStDate(31, 12, 3999);
+  return c;
+}
+
+std::string StDateText(double day) {
+  if (day < 0) return {};
+  using namespace std::chrono;
+  const year_month_day ymd{sys_days{year{1600} / January / 1} + days{static_cast<int>(day)}};
+  return FormatDMY(static_cast<int>(unsigned(ymd.day())), static_cast<int>(unsigned(ymd.month())), int(ymd.year()),
+                   true, ".");
+}
+
+int ReadStDateText(const std::string& text, const TCellComponent& cell, double& day) {
+  day = -1;
+  int part[3] = {0, 0, 0}, digits[3] = {0, 0, 0}, n = 0;
+  for (char ch : text) {
+    if (ch == ' ') continue;
+    if (ch == '.' || ch == '-' || ch == '/') {
+      if (++n > 2) return cCellErrNoDate;
+    } else if (ch >= '0' && ch <= '9') {
+      if (++digits[n] > 4) return cCellErrNoDate;
+      part[n] = part[n] * 10 + (ch - '0');
+    } else {
+      return cCellErrNoDate;
+    }
+  }
+  if (n != 2 || !digits[0] || !digits[1] || !digits[2] || digits[2] == 3) return cCellErrNoDate;
+  const int year = digits[2] <= 2 ? 2000 + part[2] : part[2];
+  const int32_t d = DMYToStDate(part[0], part[1], year);
+  if (d < 0) return cCellErrNoDate;
+  day = d;
+  if (cell.Mask.HasRange && (day < cell.Mask.RangeLo || day > cell.Mask.RangeHi)) return cCellErrRange;
+  return 0;
 }
 
 std::string PickUpperRange(int maxLen, int nrOfDecimals) {
@@ -221,6 +265,7 @@ bool TEntryGrid::StartEditing() {
   const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
   const TCell& cell = Cell(FActiveRow, FActiveCol);
   if (comp.Kind == TCellKind::ckText) FEditText = cell.Text;
+  else if (comp.IsDate) FEditText = StDateText(cell.Number);
   else if (comp.Kind == TCellKind::ckNumeric) FEditText = comp.Mask.Format(cell.Number);
   else return false;
   FEditing = true;
@@ -231,9 +276,20 @@ bool TEntryGrid::Store() {
   if (!FEditing) return true;
   TCell& cell = Cell(FActiveRow, FActiveCol);
   const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
-  if (comp.Kind == TCellKind::ckNumeric) {
+  if (comp.IsDate) {
+    double day = -1;
+    const int error = ReadStDateText(FEditText, comp, day);
+    if (error && !(OnUserValidation && OnUserValidation(FActiveRow, FActiveCol, error))) return false;
+    cell.Number = day;
+  } else if (comp.Kind == TCellKind::ckNumeric) {
     auto v = comp.Mask.Value(FEditText);
-    if (!v) return false;  // an invalid number keeps the edit open
+    if (!v) {
+      // A number outside the range is the form's to accept; any other text keeps the edit open.
+      auto typed = ParseNumberDK(FEditText);
+      if (!typed || !comp.Mask.HasRange || !(OnUserValidation && OnUserValidation(FActiveRow, FActiveCol, cCellErrRange)))
+        return false;
+      v = typed;
+    }
     cell.Number = *v;
   } else {
     cell.Text = FEditText;
@@ -261,7 +317,10 @@ bool TEntryGrid::KeyChar(const std::string& ch) {
     case TCellKind::ckNumeric: {
       std::string candidate = (FEditing ? FEditText : std::string()) + ch;
       std::optional<std::string> filtered;
-      if (comp.Kind == TCellKind::ckNumeric) {
+      if (comp.IsDate) {
+        if (candidate.size() <= 10 && candidate.find_first_not_of("0123456789.-/") == std::string::npos)
+          filtered = candidate;
+      } else if (comp.Kind == TCellKind::ckNumeric) {
         if (comp.Mask.AcceptsPartial(candidate)) filtered = candidate;
       } else {
         filtered = comp.Mask.Filter(candidate);
@@ -429,7 +488,7 @@ TCellView TEntryGrid::View(int row, int col) const {
   v.PickButton = comp.HasPickButton;
   v.Pressed = comp.HasPickButton && IsPressed(row, col);
   switch (comp.Kind) {
-    case TCellKind::ckNumeric: v.Text = comp.Mask.Format(cell.Number); break;
+    case TCellKind::ckNumeric: v.Text = comp.IsDate ? StDateText(cell.Number) : comp.Mask.Format(cell.Number); break;
     case TCellKind::ckCheckBox: break;
     case TCellKind::ckPickButton: v.Text = cell.Text.empty() ? "..." : cell.Text; break;
     default: v.Text = cell.Text; break;

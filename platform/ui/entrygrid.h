@@ -41,6 +41,8 @@ struct TCellComponent {
   bool ThousandSep = true;
   // Keys that draw the active cell's button pressed.
   bool PressOnEnter = false, PressOnSpace = true;
+  // A numeric cell holding a day counted from 1 January 1600, shown "31.12.2008".
+  bool IsDate = false;
 
   static TCellComponent Text(int maxLength = 0);
   static TCellComponent Numeric(const std::string& picture, int decimals = 0,
@@ -51,7 +53,17 @@ struct TCellComponent {
   static TCellComponent Header();
   // The editable number with the pick button at the right.
   static TCellComponent PickNumber(int maxLen, int nrOfDecimals, bool thousandSep);
+  // Dates 1-1-1900 to 31-12-3999, typed with ".", "-" or "/" between day, month and year.
+  static TCellComponent Date();
 };
+
+// The errors a cell reports to the form's validation: a value outside the cell's range, and a
+// text that is no date.
+inline constexpr int cCellErrRange = 256, cCellErrNoDate = 259;
+// A date cell's text of a day count; empty for a negative one.
+std::string StDateText(double day);
+// Reads a date cell's text into Day: 0, or the cell error (Day -1 when it is no date).
+int ReadStDateText(const std::string& text, const TCellComponent& cell, double& day);
 
 // The width of a pick-number cell's button, which the text and the editor leave free.
 inline constexpr int cPickButtonWidth = 18;
@@ -184,6 +196,9 @@ public:
   std::function<void(int row, int col)> OnActiveCellChanged;
   std::function<void(int row, int col)> OnDoneEdit;           // a value was stored
   std::function<void(int row, int col)> OnPickButton;
+  // A stored value the cell refuses (cCellErrRange, cCellErrNoDate): true accepts it as typed
+  // (an unreadable date as -1); without the hook, or false, the edit stays open.
+  std::function<bool(int row, int col, int error)> OnUserValidation;
   std::function<bool(int cmd)> OnUserCommand;
   // Moving on past the last row: the form may add a row and answer true to go on there.
   std::function<bool()> OnBeyondLastRow;

@@ -1,0 +1,159 @@
+// The record entry forms: one record of a list at a time, its master fields in a header table of
+// one row, its amounts for this year and last year in fixed rows of the input table, a tab per
+// record, buttons to step, create and delete, and the sums of all records below. The forms
+// differ in the data they give (columns, rows, codes, nouns, lists) and in a few overrides.
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "accounts/uprliste.h"
+#include "platform/ui/entrygrid.h"
+
+class QPushButton;
+class TTabControl;
+
+// One column of the header table and the record field behind it.
+struct TPrHovedKolonne {
+  int Width = 35;
+  TCellComponent Cell;
+  // Text cells read and write the text, number cells the number (a code as its byte).
+  std::function<std::string(const TBasisObj&)> Text;
+  std::function<void(TBasisObj&, const std::string&)> SetText;
+  std::function<double(const TBasisObj&)> Number;
+  std::function<void(TBasisObj&, double)> SetNumber;
+};
+
+// A header column whose code comes from a pick list, and the message of a code outside it.
+struct TPrKodeKolonne {
+  int Col = -1;
+  std::string Caption;
+  long HelpContext = 0;
+  std::vector<uint8_t> Codes;
+  std::vector<std::string> Texts;
+  std::string Message;
+  // Chosen on a locked record too.
+  bool OpenWhenLocked = false;
+};
+
+// One amount row of the input table: the record's pair (year 1 this year, 2 last year), the
+// cell of its year columns, and its own price when it shows one in the price column.
+struct TPrBeloebRaekke {
+  std::function<double(const TBasisObj&, int year)> Get;
+  std::function<void(TBasisObj&, int year, double)> Set;
+  TCellComponent Cell;
+  std::function<double(const TBasisObj&)> Price;
+  std::function<void(TBasisObj&, double)> SetPrice;
+};
+
+// What a record form is beyond the template's parameters.
+struct TPrPostParams {
+  // The list item tab 0 shows: 1 when item 0 is a placeholder no form shows.
+  int FirstItem = 1;
+  std::vector<TPrHovedKolonne> Header;
+  // The header's column lists for the column settings.
+  std::vector<uint8_t> HeaderLastYear, HeaderIds;
+  int NoteCol = -1;   // header check box of the note
+  int ShareCol = -1;  // header column of person 1's share, hidden for a single customer
+  std::vector<TPrKodeKolonne> Codes;
+  // Input rows 1.. in order, and the input columns of the price and of years 1 and 2.
+  std::vector<TPrBeloebRaekke> Rows;
+  int PriceCol = -1;
+  std::vector<int> YearCols;
+  // The last-year column is read-only on a carried record until last year is unlocked.
+  bool CarryLocksLastYear = true;
+  // "Ønskes " + noun + " (" + text + ") slettet?"
+  std::string DeleteNoun;
+  // The movements dialog's button; none when empty.
+  std::string MovementCaption;
+};
+
+inline constexpr std::size_t cPrRowTextMax = 60;
+
+class TfPrPost : public TfPrListe {
+  Q_OBJECT
+public:
+  TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params, TPrPostParams post);
+  ~TfPrPost() override;
+
+  const TPrPostParams PP;
+  TEntryGrid HeaderGrid;
+  TOvcTable* HeaderTable = nullptr;
+  TTabControl* ActiveItem = nullptr;
+  QPushButton *NewBtn = nullptr, *PrevBtn = nullptr, *NextBtn = nullptr, *TilAfgBtn = nullptr;
+  std::vector<std::string> HeaderHeadings, RowTexts;
+  // 1 the input table was entered last, 2 the header table.
+  int ActiveTable = 1;
+
+  // The member's data in place: the column settings, the list's placeholder and first record,
+  // the tabs. The member's constructor calls it last.
+  void InitData();
+  // The list item the selected tab shows.
+  int Shown() const;
+  TBasisObj& ShownRec() const { return Rec(Shown()); }
+  void SelectRecord(int item);
+  void AddTabs(int n);
+  void UpdateButtons();
+  // The shown record's first open cell: the header's text when it is empty, else the input table
+  // (at row 1, column 2, or the first open cell after it, when ToFirstAmount).
+  void FocusRecord(bool toFirstAmount);
+  // The code column's pick list for the shown record; true when a code was chosen.
+  bool ChooseCode(int col);
+  const TPrKodeKolonne* CodeColumn(int col) const;
+  bool IsCodeValid(const TPrKodeKolonne& k, const TBasisObj& b) const;
+
+  // The record is closed for entry as a whole (taken over from another program, say).
+  virtual bool IsRecordLocked(int item) const { (void)item; return false; }
+  // The member's own derived cells of amount row R of the shown record.
+  virtual bool IsAmountDerived(int item, int row, int col) const { (void)item, (void)row, (void)col; return false; }
+  // The movements dialog of the record; its button is disabled while this says no.
+  virtual void RunMovements(int item) { (void)item; }
+  virtual bool CanRunMovements(int item) const { return !IsRecordLocked(item); }
+
+  // The template's steps, for one record in fixed rows.
+  int InputRowLimit() const override;
+  int RecordOfRow(int r) const override;
+  void LoadRow(int r) override;
+  void StoreRow(int r) override;
+  bool IsCellComputed(int r, int col) const override;
+  void ApplyRowAttributes(int r) override;
+  void RefreshInput() override;
+  void CommitEdit() override;
+  void TrimEmptyRows() override;
+  bool ValidateRows() override;
+  std::string ItemText(int r) const override;
+  void SortItems(bool ascending) override { (void)ascending; }
+  bool InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) override;
+  void InputTable1MouseMove(int row, int col) override;
+  void DelBtnClick() override;
+  void FormActivate() override;
+
+  void NewBtnClick();
+  void PrevBtnClick();
+  void NextBtnClick();
+  void ActiveItemClick();
+  void TilAfgBtnClick();
+  void HeaderTableDoneEdit(int col);
+  bool HeaderTableKeyDown(int key, Qt::KeyboardModifiers mods);
+  void HeaderTableMouseMove(int col);
+
+protected:
+  void FormKeyDown(int& key, Qt::KeyboardModifiers mods) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  // The buttons at the right end of the button panel, right to left.
+  std::vector<QPushButton*> RightButtons;
+  void PlaceRightButtons();
+  QPushButton* AddButton(const char* name, const QString& caption, int left);
+
+private:
+  void LoadHeader();
+  void StoreHeader();
+  void PickHeaderCode(int col);
+  void SyncTabs();
+  bool FFocused = false;
+};
