@@ -384,6 +384,12 @@ void TTableHandler::CellAttributes(int32_t row, int32_t col, TCellView& v) const
 }
 
 bool TTableHandler::eventFilter(QObject* watched, QEvent* event) {
+  // The layout follows the table's client width, also where a scroll bar comes or goes.
+  if (OvcTable && watched == OvcTable->viewport() && event->type() == QEvent::Resize && Active &&
+      ClientWidth() != LastClientWidth) {
+    QMetaObject::invokeMethod(this, [this] { RecalcLayout(); }, Qt::QueuedConnection);
+    return false;
+  }
   if (OvcTable && watched == OvcTable->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     int row = -1, col = -1;
     if (OvcTable->CellAt(static_cast<QMouseEvent*>(event)->position().toPoint(), row, col)) ToggleRow(row);
