@@ -2,6 +2,7 @@
 #include "accounts/prdialoger.h"
 
 #include "accounts/core/prkonst.h"
+#include "accounts/uudsk.h"
 #include "accounts/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/inifiles.h"
@@ -14,6 +15,7 @@
 #include "kit/uabout.h"
 #include "kit/ueditor.h"
 #include "print/prthefo.h"
+#include "print/ui/printdialoger.h"
 #include "print/ui/prthefodlg.h"
 #include "print/ui/tqprint.h"
 
@@ -71,7 +73,7 @@ void RegisterPRDialoger() {
   };
   d["miPrintervalg"] = [](TMainForm& m) {
     if (!m.CloseChildren()) return;
-    TPrinterSetupDlg dlg(TQPrinter());
-    dlg.Execute();
+    ShowPrinterSetup();
   };
+  d["miSelvangivelse"] = [](TMainForm& m) { ShowSKAnnex(m.PR, m.SettingsFolder, &m); };
 }

@@ -179,9 +179,10 @@ void TOvcTable::ApplySizes() {
 }
 
 void TOvcTable::Refresh() {
-  if (FShownRows != FGrid.RowCount()) {
+  if (FShownRows != FGrid.RowCount() || FShownCols != FGrid.ColCount()) {
     FModel->Reset();
     FShownRows = FGrid.RowCount();
+    FShownCols = FGrid.ColCount();
   } else {
     FModel->Changed();
   }

@@ -63,4 +63,5 @@ private:
   TEntryGrid& FGrid;
   TGridItemModel* FModel;
   int FShownRows = -1;
+  int FShownCols = -1;
 };

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/osutil.h"
+#include "common/fakeprinter.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "kit/dirdlg.h"
@@ -172,18 +173,6 @@ TEST_F(KitDialogTest, BackupGaugeFollowsTheCopy) {
   StepBackupProgress(100);  // without the window: nothing
 }
 
-// A printer object with two printers, as the print engine will offer.
-class TFakePrinter : public ITQPrinter {
-public:
-  std::vector<std::string> Printers() const override { return {"Kontor", "Kælder"}; }
-  int PrinterIndex() const override { return Index; }
-  void SetPrinterIndex(int i) override { Index = i; }
-  int Copies() const override { return CopyCount; }
-  void SetCopies(int c) override { CopyCount = c; }
-  void GetDeviceSettings(QPrinter& p) const override { p.setPrinterName(QString::fromStdString(Printers()[Index])); }
-  void SetDeviceSettings(const QPrinter&) override { ++Settings; }
-  int Index = 0, CopyCount = 2, Settings = 0;
-};
 
 TEST_F(KitDialogTest, PrintDialogReadsBackWhatWasChosen) {
   struct Case {

@@ -1,0 +1,30 @@
+#include "print/ui/printdialoger.h"
+
+#include "print/ui/tqprint.h"
+
+bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run) {
+  TPrinterSetupDlg dlg(printer);
+  dlg.RunSystemDialog = run;
+  return dlg.Execute();
+}
+
+bool ShowPrinterSetup() { return ShowPrinterSetup(TQPrinter()); }
+
+bool ShowPrintDialog(TPrinterSettings& settings, ITQPrinter& printer, const TSystemDialogRunner& run) {
+  TPrinterDlg dlg(printer);
+  dlg.RunSystemDialog = run;
+  dlg.Collate = true;
+  if (!dlg.Execute()) return false;
+  const std::vector<std::string> printers = printer.Printers();
+  const int i = printer.PrinterIndex();
+  settings.PrinterName = i >= 0 && i < static_cast<int>(printers.size()) ? printers[static_cast<size_t>(i)] : "";
+  settings.Copies = dlg.Copies();
+  settings.Collate = dlg.Collate;
+  settings.FromPage = dlg.FromPage;
+  settings.ToPage = dlg.ToPage;
+  settings.PrintToFile = dlg.PrintToFile;
+  settings.PrintRange = dlg.PrintRange;
+  return true;
+}
+
+bool ShowPrintDialog(TPrinterSettings& settings) { return ShowPrintDialog(settings, TQPrinter()); }
