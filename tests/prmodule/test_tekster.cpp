@@ -17,6 +17,7 @@
 #include "accounts/uplanvlg.h"
 #include "accounts/utekster.h"
 #include "base/objvalue.h"
+#include "kit/ctqbtn.h"
 #include "platform/regstore.h"
 #include "print/rtffile.h"
 #include "prformfixture.h"
