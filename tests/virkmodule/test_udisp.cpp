@@ -1,0 +1,233 @@
+// The profit-disposal dialogs opened from their menu items on the open customer: the rows and
+// their locks on both pages, the recomputation with its report of changed amounts, the close
+// question, the approval with the couple rule, and the data put back when the dialog ends
+// other than with OK.
+#include <QAction>
+#include <QPointer>
+#include <QTimer>
+
+#include "business/udisppsl.h"
+#include "business/virkvinduer.h"
+#include "platform/ui/tabs.h"
+#include "virkmodulfixture.h"
+
+namespace {
+
+class DispTest : public VirkModulTest {
+protected:
+  void SetUp() override {
+    VirkModulTest::SetUp();
+    SetCheckLock(false);
+    RegisterDispPSL();
+    fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
+  }
+  void TearDown() override {
+    VirkVinduer() = TVirkVinduesFabrikker{};
+    VirkModulTest::TearDown();
+  }
+  // A married couple living together; Person runs a business under Ordning.
+  static void Drift(TVirkSession& v, uint8_t person, uint8_t ordning, bool godkendt, double resultat) {
+    TVirkRecord& r = AddNamedVirk(v, person, 100);
+    r.AntalMaaneder = 12;
+    r.Hovedtal.V[htResultatFoerRenter] = resultat;
+    v.Person(person).Ordning = ordning;
+    v.Person(person).DispositionGodkendt = godkendt;
+    v.Person(person).VirksomhedsskatPct = 25;
+  }
+  void Par(std::function<void(TVirkSession&)> virk) {
+    MakeKunde(TKundeIndhold()
+                  .MedStam([](TStamdataRec& st) {
+                    st.CivilSt = 1;
+                    st.FSamlevAegte = true;
+                  })
+                  .MedVirk(std::move(virk)));
+    Open();
+    Form->EnableBaseMenus();
+    Form->UpdateMenus(Form->CustomerOpen);
+  }
+  // The menu item opens the dialog and Steps run in it. A dialog the steps leave open is taken
+  // down so that no test can hang.
+  template <class TDlg>
+  void Disponer(const char* item, std::function<void(TDlg&)> steps) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      TDlg* d = Form->findChild<TDlg*>();
+      ASSERT_NE(d, nullptr);
+      ASSERT_TRUE(d->isVisible());
+      ran = true;
+      QPointer<TDlg> p(d);
+      steps(*d);
+      QTimer::singleShot(3000, [p] { delete p.data(); });
+    });
+    QAction* a = Form->findChild<QAction*>(item);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled()) << item;
+    a->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(Form->findChild<TDlg*>(), nullptr);
+  }
+  void PSL(std::function<void(TfDispPSL&)> steps) { Disponer<TfDispPSL>("miDispPSL", std::move(steps)); }
+  static void Skriv(TEntryGrid& g, int row, int col, const std::string& text) {
+    ASSERT_TRUE(g.SetActiveCell(row, col)) << row << "," << col;
+    for (char c : text) ASSERT_TRUE(g.KeyChar(std::string(1, c))) << text;
+    ASSERT_TRUE(g.StopEditing(true));
+  }
+  // The open cells of the shown page, as (row, column).
+  static std::vector<std::pair<int, int>> AabneCeller(TfVirkDisp& d) {
+    std::vector<std::pair<int, int>> l;
+    for (int r = 1; r <= d.RowCount(); ++r)
+      for (int c = 1; c <= 2; ++c)
+        if (d.Grid.CanActivate(r, c)) l.emplace_back(r, c);
+    return l;
+  }
+  int Spurgt(const std::string& q) const {
+    int n = 0;
+    for (const std::string& s : Prompt->Questions) n += s == q;
+    return n;
+  }
+  std::vector<std::string> Aendringer() const {
+    std::vector<std::string> l;
+    for (const std::string& m : Prompt->Messages)
+      if (m.find("er ændret") != std::string::npos) l.push_back(m);
+    return l;
+  }
+};
+
+using Pair = std::pair<int, int>;
+
+TEST_F(DispTest, PSLRowsAndLocksOnBothPages) {
+  // Rows 3 and 15 are the only inputs; row 15 opens only in a death case.
+  for (const bool doedsfald : {false, true}) {
+    SCOPED_TRACE(doedsfald);
+    Par([](TVirkSession& v) { Drift(v, 1, cOrdningPSL, false, 250000); });
+    Form->Virk.Kontekst().Doedsfald = doedsfald;
+    PSL([&](TfDispPSL& d) {
+      EXPECT_EQ(d.Caption(), "Overskudsdisponering, personskattelovens regler");
+      EXPECT_EQ(d.RowCount(), 22);
+      EXPECT_EQ(d.Grid.Cell(2, 0).Text, "Skattepligtig indkomst før renter");
+      EXPECT_EQ(d.Grid.Cell(2, 1).Number, 250000);
+      std::vector<Pair> open = {{3, 1}};
+      if (doedsfald) open.push_back({15, 1});
+      EXPECT_EQ(AabneCeller(d), open);
+      SaveScreenshot(&d, "virk_disppsl_indkomst");
+      d.NoteBook->SelectTab(1);
+      EXPECT_EQ(d.PageIndex, 1);
+      EXPECT_EQ(d.RowCount(), 12);
+      EXPECT_EQ(d.Grid.Cell(12, 0).Text, "Virksomhedsskat i alt");
+      EXPECT_TRUE(AabneCeller(d).empty());
+      SaveScreenshot(&d, "virk_disppsl_virksomhedsskat");
+      d.NoteBook->SelectTab(0);
+      EXPECT_EQ(d.RowCount(), 22);
+      Prompt->Answers = {TModalResult::mrNo};
+      d.CancelClick();
+    });
+    Form.reset();
+    fs::remove(Kunde());
+  }
+}
+
+TEST_F(DispTest, PSLTransferLoweredByTheComputationIsReported) {
+  Par([](TVirkSession& v) {
+    Drift(v, 1, cOrdningPSL, false, 250000);
+    Drift(v, 2, cOrdningPSL, false, 0);
+  });
+  PSL([&](TfDispPSL& d) {
+    ASSERT_EQ(d.Grid.Cell(3, 1).Locked, false);
+    Prompt->Messages.clear();
+    Skriv(d.Grid, 3, 1, "900000");
+    const double ny = d.Grid.Cell(3, 1).Number;
+    EXPECT_LT(ny, 900000);
+    EXPECT_EQ(Form->Virk.Person(1).OverfoertMedarbejdendeAegtefaelle, ny);
+    // The remaining profit follows the lowered transfer.
+    EXPECT_EQ(d.Grid.Cell(5, 1).Number, 250000 - ny);
+    ASSERT_EQ(Aendringer().size(), 1u);
+    EXPECT_NE(Aendringer()[0].find("Overført til medarbejdende ægtefælle"), std::string::npos);
+    EXPECT_NE(Aendringer()[0].find("900.000"), std::string::npos) << Aendringer()[0];
+    // An entry the computation keeps, and an entered 0, are not reported.
+    Prompt->Messages.clear();
+    Skriv(d.Grid, 3, 1, "10000");
+    Skriv(d.Grid, 3, 1, "0");
+    // Nor person 2's income as co-working spouse, which follows the transfer and is no entry.
+    EXPECT_TRUE(Aendringer().empty()) << Aendringer()[0];
+    Prompt->Answers = {TModalResult::mrNo};
+    d.Close();
+  });
+}
+
+// Closing asks for an unapproved disposal even with nothing typed, and not for an approved one
+// reopened unchanged; No, and the close box, put the business data back as they were.
+TEST_F(DispTest, PSLCloseQuestion) {
+  struct {
+    const char* Name;
+    bool Godkendt;
+    TModalResult Svar;
+    bool Spoerger, Godkendes;
+  } const cases[] = {
+      {"not approved, No", false, TModalResult::mrNo, true, false},
+      {"not approved, Cancel then No", false, TModalResult::mrCancel, true, false},
+      {"approved, unchanged", true, TModalResult::mrNone, false, true},
+      {"not approved, Yes runs OK", false, TModalResult::mrYes, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Par([&](TVirkSession& v) { Drift(v, 1, cOrdningPSL, c.Godkendt, 250000); });
+    // The data as the window gets them.
+    std::unique_ptr<TVirkData> foer;
+    VirkVinduer().DispPSL = [&foer, aabn = VirkVinduer().DispPSL](TMainForm& m, uint8_t first, uint8_t last) {
+      foer = std::make_unique<TVirkData>(m.Virk.Data());
+      return aabn(m, first, last);
+    };
+    const std::string fil = ReadFileBytes(Kunde());
+    Prompt->Questions.clear();
+    PSL([&](TfDispPSL& d) {
+      if (c.Svar == TModalResult::mrCancel) {
+        Prompt->Answers = {TModalResult::mrCancel};
+        EXPECT_FALSE(d.AskSaveOnClose());
+        Prompt->Answers = {TModalResult::mrNo};
+        d.CancelClick();
+      } else {
+        Prompt->Answers = {c.Svar};
+        d.Close();
+      }
+    });
+    EXPECT_EQ(Spurgt(cDispGemSpoergsmaal), c.Spoerger ? (c.Svar == TModalResult::mrCancel ? 2 : 1) : 0);
+    EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, c.Godkendes ? 1 : 0);
+    if (c.Svar == TModalResult::mrYes) {
+      EXPECT_EQ(ReadVirk()->Person(1).DispositionGodkendt, 1);
+    } else {
+      ASSERT_NE(foer, nullptr);
+      EXPECT_TRUE(Form->Virk.Data() == *foer);
+      EXPECT_EQ(ReadFileBytes(Kunde()), fil);
+    }
+    Form.reset();
+    fs::remove(Kunde());
+  }
+}
+
+// Approving the PSL disposal of person 2 while person 1 uses KAO takes person 1's approval back
+// and hides the result windows.
+TEST_F(DispTest, PSLApprovalUnapprovesTheKAOSpouse) {
+  Par([](TVirkSession& v) {
+    Drift(v, 1, cOrdningKAO, true, 300000);
+    Drift(v, 2, cOrdningPSL, false, 200000);
+  });
+  QWidget resultat;
+  resultat.show();
+  Form->ResultForms.push_back(&resultat);
+  PSL([&](TfDispPSL& d) {
+    EXPECT_EQ(d.FirstPerson, 2);
+    EXPECT_EQ(d.LastPerson, 2);
+    EXPECT_TRUE(d.Grid.IsColHidden(1));
+    d.OKClick();
+  });
+  EXPECT_EQ(Form->Virk.Person(2).DispositionGodkendt, 1);
+  EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 0);
+  EXPECT_FALSE(resultat.isVisible());
+  const auto fil = ReadVirk();
+  ASSERT_NE(fil, nullptr);
+  EXPECT_EQ(fil->Person(2).DispositionGodkendt, 1);
+  EXPECT_EQ(fil->Person(1).DispositionGodkendt, 0);
+  EXPECT_TRUE(Prompt->Questions.empty());
+}
+
+}  // namespace
