@@ -128,7 +128,7 @@ void TfVirkDisp::StoreValues(int) {
   for (int p = FirstPerson; p <= LastPerson; ++p) {
     TVirkPersonRec& pr = Virk().Person(p);
     for (std::size_t r = 1; r < s0.RowDefs.size(); ++r)
-      if (rader[r - 1].Kind == cVirkRowInput && rader[r - 1].Felt) pr.*rader[r - 1].Felt = s0.Values[r][p];
+      if (rader[r - 1].Kind == cVirkRowInput && rader[r - 1].Gem) rader[r - 1].Gem(pr, s0.Values[r][p]);
   }
   Recompute();
 }
@@ -225,6 +225,7 @@ bool TfVirkDisp::ValidateForm() {
   if (!Registered()) return true;
   int answer = 0, col = Grid.ActiveCol(), row = Grid.ActiveRow();
   if (CheckForm(answer, col, row)) {
+    CheckRefused = false;
     StoreValues(0);
     Main.ApproveDisposal(FirstPerson, LastPerson);
     return true;
@@ -239,7 +240,9 @@ bool TfVirkDisp::ValidateForm() {
   CheckRefused = true;
   if (row >= 1 && row <= RowCount()) {
     ShowPage(PageIndex);
-    SetActiveCell(row, col);
+    // A read-only amount row takes no cursor: the nearest open row above it in the column does.
+    for (int r = row; r >= 1 && !Grid.SetActiveCell(r, col); --r) {
+    }
     if (PageIndex == 0 && !Grid.Editing()) Grid.StartEditing();
     InputTable1->Refresh();
   }

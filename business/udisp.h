@@ -23,7 +23,7 @@ struct TDispRad {
   uint8_t Kind;
   int32_t Help;
   double (*Beloeb)(const TVirkPersonRec&);
-  double TVirkPersonRec::*Felt = nullptr;
+  void (*Gem)(TVirkPersonRec&, double) = nullptr;
 };
 
 // The row of the capital return's period ratio: shown with two decimals, not rounded.

@@ -17,7 +17,7 @@ const std::vector<TDispRad>& Side0() {
       {10000, rHead, 0, nullptr},
       {1000, rAmt, 0, [](P p) { return p.SkattepligtigIndkomstFoerRenter; }},
       {900, rIn, 0, [](P p) { return p.OverfoertMedarbejdendeAegtefaelle; },
-       &TVirkPersonRec::OverfoertMedarbejdendeAegtefaelle},
+       [](TVirkPersonRec& p, double v) { p.OverfoertMedarbejdendeAegtefaelle = v; }},
       {10001, rHead, 0, nullptr},
       {1001, rAmt, 0, [](P p) { return p.ResterendeOverskud; }},
       {1002, rAmt, 0, [](P p) { return p.HaevetOpsparetOverskudPI(); }},
@@ -30,7 +30,7 @@ const std::vector<TDispRad>& Side0() {
       {1026, rAmt, 0, [](P p) { return p.HaevetVedrAfstaaet.V[6]; }},
       {1009, rSum, 0, [](P p) { return p.PersonligIndkomstFoerRentekorrektion; }},
       {1010, rIn, 0, [](P p) { return p.IndkomstMedarbejdendeAegtefaelle; },
-       &TVirkPersonRec::IndkomstMedarbejdendeAegtefaelle},
+       [](TVirkPersonRec& p, double v) { p.IndkomstMedarbejdendeAegtefaelle = v; }},
       {1030, rSum, 0, [](P p) { return p.PersonligIndkomstVirksomhed; }},
       {10002, rHead, 0, nullptr},
       // The person's own interest amounts, not the disposal's.

@@ -9,6 +9,7 @@
 #include "business/uejendom.h"
 #include "business/uhovtal.h"
 #include "business/ukaoind.h"
+#include "business/udispkao.h"
 #include "business/udisppsl.h"
 #include "business/us569ind.h"
 #include "business/uvirkimport.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   RegisterVSOInd();
   RegisterS569Ind();
   RegisterKAOind();
+  RegisterDispKAO();
   RegisterDispPSL();
   RegisterBasis();
   RegisterViStam();

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "business/udispkao.h"
 #include "business/udisppsl.h"
 #include "business/virkvinduer.h"
 #include "platform/ui/tabs.h"
@@ -19,6 +20,7 @@ protected:
     VirkModulTest::SetUp();
     SetCheckLock(false);
     RegisterDispPSL();
+    RegisterDispKAO();
     fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
   }
   void TearDown() override {
@@ -67,6 +69,18 @@ protected:
     EXPECT_EQ(Form->findChild<TDlg*>(), nullptr);
   }
   void PSL(std::function<void(TfDispPSL&)> steps) { Disponer<TfDispPSL>("miDispPSL", std::move(steps)); }
+  void KAO(std::function<void(TfDispKAO&)> steps) { Disponer<TfDispKAO>("miDispKAO", std::move(steps)); }
+  // Person 1 under KAO with reserves primo at 34 and 32 %.
+  void KAOKunde(double resultat, double primo34, double primo32, std::function<void(TVirkSession&)> more = {}) {
+    Par([=](TVirkSession& v) {
+      Drift(v, 1, cOrdningKAO, false, resultat);
+      v.Person(1).KAOMaaneder = 9;
+      v.Person(1).KonjHenlPrimo.V[0] = primo34;
+      v.Person(1).KonjHenlPrimo.V[1] = primo32;
+      if (more) more(v);
+    });
+  }
+  static bool Aaben(TfVirkDisp& d, int row) { return d.Grid.CanActivate(row, 1); }
   static void Skriv(TEntryGrid& g, int row, int col, const std::string& text) {
     ASSERT_TRUE(g.SetActiveCell(row, col)) << row << "," << col;
     for (char c : text) ASSERT_TRUE(g.KeyChar(std::string(1, c))) << text;
@@ -228,6 +242,100 @@ TEST_F(DispTest, PSLApprovalUnapprovesTheKAOSpouse) {
   EXPECT_EQ(fil->Person(2).DispositionGodkendt, 1);
   EXPECT_EQ(fil->Person(1).DispositionGodkendt, 0);
   EXPECT_TRUE(Prompt->Questions.empty());
+}
+
+TEST_F(DispTest, KAOLocksFollowTheReservesAndTheTakings) {
+  KAOKunde(300000, 10000, 8000);
+  KAO([&](TfDispKAO& d) {
+    EXPECT_EQ(d.Caption(), "Overskudsdisponering, kapitalafkastordningen");
+    EXPECT_EQ(d.RowCount(), 48);
+    // The ratio row: 9 months, not rounded.
+    EXPECT_EQ(d.Grid.Cell(21, 1).Text, "0,75");
+    EXPECT_TRUE(Aaben(d, 3));
+    EXPECT_TRUE(Aaben(d, 8));
+    EXPECT_FALSE(Aaben(d, 9));
+    SaveScreenshot(&d, "virk_dispkao_indkomst");
+    // Part of the 34 % reserve: the 32 % row stays closed, and the deposit row closes.
+    Skriv(d.Grid, 8, 1, "6000");
+    EXPECT_EQ(Form->Virk.Person(1).IndtaegtsfoertKonj.V[0], 6000);
+    EXPECT_FALSE(Aaben(d, 9));
+    EXPECT_FALSE(Aaben(d, 3));
+    // All of it opens the 32 % row.
+    Skriv(d.Grid, 8, 1, "10000");
+    EXPECT_TRUE(Aaben(d, 9));
+    EXPECT_FALSE(Aaben(d, 10));
+    d.NoteBook->SelectTab(1);
+    EXPECT_EQ(d.RowCount(), 14);
+    EXPECT_TRUE(AabneCeller(d).empty());
+    SaveScreenshot(&d, "virk_dispkao_virksomhedsskat");
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+  Form.reset();
+  fs::remove(Kunde());
+
+  // Every business disposed of: neither a deposit nor a taking.
+  KAOKunde(300000, 10000, 8000, [](TVirkSession& v) {
+    v.Virk(1).Afstaaet = 1;
+    v.Virk(1).AfstaaetAndel = 100;
+  });
+  KAO([&](TfDispKAO& d) {
+    for (int row : {3, 8, 9, 10, 11, 12}) EXPECT_FALSE(Aaben(d, row)) << row;
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+}
+
+TEST_F(DispTest, KAOReportsTheTakingsTheComputationMoved) {
+  KAOKunde(300000, 10000, 8000);
+  KAO([&](TfDispKAO& d) {
+    Prompt->Messages.clear();
+    // More than the 34 % reserve: the rest moves on to 32 %.
+    Skriv(d.Grid, 8, 1, "15000");
+    EXPECT_EQ(Form->Virk.Person(1).IndtaegtsfoertKonj.V[1], 5000);
+    const std::vector<std::string> l = Aendringer();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_NE(l[0].find("34%"), std::string::npos) << l[0];
+    EXPECT_NE(l[1].find("32%"), std::string::npos) << l[1];
+    EXPECT_NE(l[1].find("5.000"), std::string::npos) << l[1];
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+}
+
+// A loss that forces the reserve to income: OK stays open in the first person's column with the
+// new amounts, on the open taking above the reserve's read-only row; the second OK approves.
+TEST_F(DispTest, KAOForcedTakingRefusesOKOnce) {
+  KAOKunde(-20000, 10000, 0);
+  KAO([&](TfDispKAO& d) {
+    Prompt->Messages.clear();
+    d.OKClick();
+    EXPECT_EQ(d.ModalResult(), TModalResult::mrNone);
+    EXPECT_TRUE(d.CheckRefused);
+    EXPECT_FALSE(Prompt->Messages.empty());
+    EXPECT_EQ(d.PageIndex, 0);
+    EXPECT_EQ(d.Grid.ActiveRow(), 8);
+    EXPECT_EQ(d.Grid.ActiveCol(), 1);
+    EXPECT_EQ(d.Grid.Cell(8, 1).Number, Form->Virk.Person(1).IndtaegtsfoertKonj.V[0]);
+    EXPECT_GT(d.Grid.Cell(8, 1).Number, 0);
+    EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 0);
+    d.OKClick();
+    EXPECT_EQ(d.ModalResult(), TModalResult::mrOk);
+  });
+  EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 1);
+}
+
+TEST_F(DispTest, KAODepositWarningAfterAcceptedOK) {
+  KAOKunde(200000, 0, 0);
+  KAO([&](TfDispKAO& d) {
+    Skriv(d.Grid, 3, 1, "100000");
+    Prompt->Messages.clear();
+    d.OKClick();
+    ASSERT_EQ(d.ModalResult(), TModalResult::mrOk);
+    ASSERT_FALSE(Prompt->Messages.empty());
+    EXPECT_NE(Prompt->Messages.back().find("25 %"), std::string::npos) << Prompt->Messages.back();
+  });
+  EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 1);
 }
 
 }  // namespace
