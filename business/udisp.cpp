@@ -14,6 +14,47 @@
 #include "platform/ui/entrytable.h"
 #include "platform/ui/tabs.h"
 
+namespace {
+enum : uint8_t { rIn = cVirkRowInput, rSum = cVirkRowComputed, rAmt = cVirkRowInfo };
+using P = const TVirkPersonRec&;
+}  // namespace
+
+std::vector<TDispRad> operator+(std::vector<TDispRad> a, const std::vector<TDispRad>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<TDispRad> DispPersonligIndkomstRader(int32_t help) {
+  return {
+      {1002, rAmt, help, [](P p) { return p.HaevetOpsparetOverskudPI(); }},
+      {1003, rAmt, help, [](P p) { return p.HaevetVedrAfstaaet.V[0]; }},
+      {1004, rAmt, help, [](P p) { return p.HaevetVedrAfstaaet.V[1]; }},
+      {1005, rAmt, help, [](P p) { return p.HaevetVedrAfstaaet.V[2]; }},
+      {1006, rAmt, help, [](P p) { return p.HaevetVedrAfstaaet.V[3]; }},
+      {1007, rAmt, help, [](P p) { return p.HaevetVedrAfstaaet.V[4]; }},
+      {1008, rAmt, help, [](P p) { return p.HaevetVedrAfstaaet.V[5]; }},
+      {1026, rAmt, help, [](P p) { return p.HaevetVedrAfstaaet.V[6]; }},
+      {1009, rSum, help, [](P p) { return p.PersonligIndkomstFoerRentekorrektion; }},
+      {1010, rIn, help, [](P p) { return p.IndkomstMedarbejdendeAegtefaelle; },
+       [](TVirkPersonRec& p, double v) { p.IndkomstMedarbejdendeAegtefaelle = v; }},
+      {1030, rSum, help, [](P p) { return p.PersonligIndkomstVirksomhed; }},
+  };
+}
+
+std::vector<TDispRad> DispVirksomhedsskatRader(int32_t help) {
+  return {
+      {1017, rAmt, help, [](P p) { return p.VirksomhedsskatHaevetOpsparet.V[cBeloeb7Sum]; }},
+      {1018, rAmt, help, [](P p) { return p.VirksomhedsskatAfstaaet.V[0]; }},
+      {1019, rAmt, help, [](P p) { return p.VirksomhedsskatAfstaaet.V[1]; }},
+      {1020, rAmt, help, [](P p) { return p.VirksomhedsskatAfstaaet.V[2]; }},
+      {1021, rAmt, help, [](P p) { return p.VirksomhedsskatAfstaaet.V[3]; }},
+      {1022, rAmt, help, [](P p) { return p.VirksomhedsskatAfstaaet.V[4]; }},
+      {1023, rAmt, help, [](P p) { return p.VirksomhedsskatAfstaaet.V[5]; }},
+      {1024, rAmt, help, [](P p) { return p.VirksomhedsskatAfstaaet.V[6]; }},
+      {1025, rSum, help, [](P p) { return p.VirksomhedsskatIAlt; }},
+  };
+}
+
 TfVirkDisp::TfVirkDisp(TMainForm& main, TVirkIndtastArt art, int sektion, uint8_t firstPerson, uint8_t lastPerson,
                        const char* name, const char* caption, int height)
     : TfVirkIndtast(main, art, firstPerson, lastPerson, 2, false), Sektion(sektion) {

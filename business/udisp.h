@@ -26,6 +26,14 @@ struct TDispRad {
   void (*Gem)(TVirkPersonRec&, double) = nullptr;
 };
 
+// The rows the pages of the dialogs share, with the help context of their block: from the saved
+// profit taken to personal income to the personal income from the business (1002-1030), and the
+// business tax of the saved profit and of the disposed businesses with its total (1017-1025).
+std::vector<TDispRad> DispPersonligIndkomstRader(int32_t help);
+std::vector<TDispRad> DispVirksomhedsskatRader(int32_t help);
+// The rows the lists are put together from.
+std::vector<TDispRad> operator+(std::vector<TDispRad> a, const std::vector<TDispRad>& b);
+
 // The row of the capital return's period ratio: shown with two decimals, not rounded.
 inline constexpr int32_t cDispForholdstalTekst = 1114;
 inline constexpr const char* cDispGemSpoergsmaal = "Ønskes ændringerne gemt?";

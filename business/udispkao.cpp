@@ -15,7 +15,7 @@ using P = const TVirkPersonRec&;
 using W = TVirkPersonRec&;
 
 const std::vector<TDispRad>& Side0() {
-  static const std::vector<TDispRad> r = {
+  static const std::vector<TDispRad> r = std::vector<TDispRad>{
       {1090, rHead, 901, nullptr},
       {1091, rAmt, 901, [](P p) { return p.OverskudFoerRenterOgHenlaeggelse; }},
       {1092, rIn, 901, [](P p) { return p.HenlaeggelseKonjunktur; }, [](W p, double v) { p.HenlaeggelseKonjunktur = v; }},
@@ -48,18 +48,7 @@ const std::vector<TDispRad>& Side0() {
       {10001, rHead, 905, nullptr},
       {1001, rAmt, 905, [](P p) { return p.ResterendeOverskud; }},
       {1120, rAmt, 905, [](P p) { return p.IndtaegtsfoertKonjIAlt(); }},
-      {1002, rAmt, 905, [](P p) { return p.HaevetOpsparetOverskudPI(); }},
-      {1003, rAmt, 905, [](P p) { return p.HaevetVedrAfstaaet.V[0]; }},
-      {1004, rAmt, 905, [](P p) { return p.HaevetVedrAfstaaet.V[1]; }},
-      {1005, rAmt, 905, [](P p) { return p.HaevetVedrAfstaaet.V[2]; }},
-      {1006, rAmt, 905, [](P p) { return p.HaevetVedrAfstaaet.V[3]; }},
-      {1007, rAmt, 905, [](P p) { return p.HaevetVedrAfstaaet.V[4]; }},
-      {1008, rAmt, 905, [](P p) { return p.HaevetVedrAfstaaet.V[5]; }},
-      {1026, rAmt, 905, [](P p) { return p.HaevetVedrAfstaaet.V[6]; }},
-      {1009, rSum, 905, [](P p) { return p.PersonligIndkomstFoerRentekorrektion; }},
-      {1010, rIn, 905, [](P p) { return p.IndkomstMedarbejdendeAegtefaelle; },
-       [](W p, double v) { p.IndkomstMedarbejdendeAegtefaelle = v; }},
-      {1030, rSum, 905, [](P p) { return p.PersonligIndkomstVirksomhed; }},
+  } + DispPersonligIndkomstRader(905) + std::vector<TDispRad>{
       {10002, rHead, 907, nullptr},
       {1011, rAmt, 907, [](P p) { return p.KapRenteindtaegter; }},
       {1012, rAmt, 907, [](P p) { return p.KapRenteudgifter; }},
@@ -72,22 +61,13 @@ const std::vector<TDispRad>& Side0() {
 }
 
 const std::vector<TDispRad>& Side1() {
-  static const std::vector<TDispRad> r = {
+  static const std::vector<TDispRad> r = std::vector<TDispRad>{
       {10003, rHead, 2600, nullptr},
       {1014, rAmt, 2600, [](P p) { return p.KontingentArbejdsgiverforening(); }},
       {10005, rHead, 2600, nullptr},
       {1130, rAmt, 2600, [](P p) { return p.KonjZediHenlaeggelse; }},
       {1131, rAmt, 2600, [](P p) { return p.KonjZediIndtaegtsfoert.V[cBeloeb5Sum]; }},
-      {1017, rAmt, 2600, [](P p) { return p.VirksomhedsskatHaevetOpsparet.V[cBeloeb7Sum]; }},
-      {1018, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[0]; }},
-      {1019, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[1]; }},
-      {1020, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[2]; }},
-      {1021, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[3]; }},
-      {1022, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[4]; }},
-      {1023, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[5]; }},
-      {1024, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[6]; }},
-      {1025, rSum, 2600, [](P p) { return p.VirksomhedsskatIAlt; }},
-  };
+  } + DispVirksomhedsskatRader(2600);
   return r;
 }
 

@@ -13,25 +13,14 @@ enum : uint8_t { rIn = cVirkRowInput, rHead = cVirkRowHeading, rSum = cVirkRowCo
 using P = const TVirkPersonRec&;
 
 const std::vector<TDispRad>& Side0() {
-  static const std::vector<TDispRad> r = {
+  static const std::vector<TDispRad> r = std::vector<TDispRad>{
       {10000, rHead, 0, nullptr},
       {1000, rAmt, 0, [](P p) { return p.SkattepligtigIndkomstFoerRenter; }},
       {900, rIn, 0, [](P p) { return p.OverfoertMedarbejdendeAegtefaelle; },
        [](TVirkPersonRec& p, double v) { p.OverfoertMedarbejdendeAegtefaelle = v; }},
       {10001, rHead, 0, nullptr},
       {1001, rAmt, 0, [](P p) { return p.ResterendeOverskud; }},
-      {1002, rAmt, 0, [](P p) { return p.HaevetOpsparetOverskudPI(); }},
-      {1003, rAmt, 0, [](P p) { return p.HaevetVedrAfstaaet.V[0]; }},
-      {1004, rAmt, 0, [](P p) { return p.HaevetVedrAfstaaet.V[1]; }},
-      {1005, rAmt, 0, [](P p) { return p.HaevetVedrAfstaaet.V[2]; }},
-      {1006, rAmt, 0, [](P p) { return p.HaevetVedrAfstaaet.V[3]; }},
-      {1007, rAmt, 0, [](P p) { return p.HaevetVedrAfstaaet.V[4]; }},
-      {1008, rAmt, 0, [](P p) { return p.HaevetVedrAfstaaet.V[5]; }},
-      {1026, rAmt, 0, [](P p) { return p.HaevetVedrAfstaaet.V[6]; }},
-      {1009, rSum, 0, [](P p) { return p.PersonligIndkomstFoerRentekorrektion; }},
-      {1010, rIn, 0, [](P p) { return p.IndkomstMedarbejdendeAegtefaelle; },
-       [](TVirkPersonRec& p, double v) { p.IndkomstMedarbejdendeAegtefaelle = v; }},
-      {1030, rSum, 0, [](P p) { return p.PersonligIndkomstVirksomhed; }},
+  } + DispPersonligIndkomstRader(0) + std::vector<TDispRad>{
       {10002, rHead, 0, nullptr},
       // The person's own interest amounts, not the disposal's.
       {1011, rAmt, 0, [](P p) { return p.Renteindtaegter; }},
@@ -44,20 +33,11 @@ const std::vector<TDispRad>& Side0() {
 }
 
 const std::vector<TDispRad>& Side1() {
-  static const std::vector<TDispRad> r = {
+  static const std::vector<TDispRad> r = std::vector<TDispRad>{
       {10003, rHead, 2600, nullptr},
       {1014, rAmt, 2600, [](P p) { return p.KontingentArbejdsgiverforening(); }},
       {10005, rHead, 2600, nullptr},
-      {1017, rAmt, 2600, [](P p) { return p.VirksomhedsskatHaevetOpsparet.V[cBeloeb7Sum]; }},
-      {1018, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[0]; }},
-      {1019, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[1]; }},
-      {1020, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[2]; }},
-      {1021, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[3]; }},
-      {1022, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[4]; }},
-      {1023, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[5]; }},
-      {1024, rAmt, 2600, [](P p) { return p.VirksomhedsskatAfstaaet.V[6]; }},
-      {1025, rSum, 2600, [](P p) { return p.VirksomhedsskatIAlt; }},
-  };
+  } + DispVirksomhedsskatRader(2600);
   return r;
 }
 
