@@ -90,7 +90,7 @@ public:
   bool ValidateForm() override;
 
   void SetRowLock(int32_t textNr, RowState& st) const;
-  void ShowPage(int page);
+  virtual void ShowPage(int page);
   void KeepPage(int page);
   // The row of text TextNr, page 0 first; false when no row has it.
   bool FindPageRow(int32_t textNr, int& page, int& row) const;

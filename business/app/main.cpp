@@ -10,6 +10,7 @@
 #include "business/uhovtal.h"
 #include "business/ukaoind.h"
 #include "business/udispkao.h"
+#include "business/udispvso.h"
 #include "business/udisppsl.h"
 #include "business/us569ind.h"
 #include "business/uvirkimport.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   RegisterVSOInd();
   RegisterS569Ind();
   RegisterKAOind();
+  RegisterDispVSO();
   RegisterDispKAO();
   RegisterDispPSL();
   RegisterBasis();

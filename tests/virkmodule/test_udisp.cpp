@@ -8,6 +8,7 @@
 
 #include "business/udispkao.h"
 #include "business/udisppsl.h"
+#include "business/udispvso.h"
 #include "business/virkvinduer.h"
 #include "platform/ui/tabs.h"
 #include "virkmodulfixture.h"
@@ -21,6 +22,7 @@ protected:
     SetCheckLock(false);
     RegisterDispPSL();
     RegisterDispKAO();
+    RegisterDispVSO();
     fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
   }
   void TearDown() override {
@@ -79,6 +81,24 @@ protected:
       v.Person(1).KonjHenlPrimo.V[1] = primo32;
       if (more) more(v);
     });
+  }
+  // The VSO gate's questions are answered Yes.
+  void VSO(std::function<void(TfDispVSO&)> steps) {
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes, TModalResult::mrYes};
+    Disponer<TfDispVSO>("miDispVSO", [&](TfDispVSO& d) {
+      Prompt->Answers.clear();
+      Prompt->Messages.clear();
+      Prompt->Questions.clear();
+      steps(d);
+    });
+  }
+  // The data as the dialog of Item gets them.
+  std::unique_ptr<TVirkData> Foer;
+  void HoldData(std::function<bool(TMainForm&, uint8_t, uint8_t)>& dialog) {
+    dialog = [this, aabn = dialog](TMainForm& m, uint8_t first, uint8_t last) {
+      Foer = std::make_unique<TVirkData>(m.Virk.Data());
+      return aabn(m, first, last);
+    };
   }
   static bool Aaben(TfVirkDisp& d, int row) { return d.Grid.CanActivate(row, 1); }
   static void Skriv(TEntryGrid& g, int row, int col, const std::string& text) {
@@ -336,6 +356,150 @@ TEST_F(DispTest, KAODepositWarningAfterAcceptedOK) {
     EXPECT_NE(Prompt->Messages.back().find("25 %"), std::string::npos) << Prompt->Messages.back();
   });
   EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 1);
+}
+
+// The VSO dialog's rows: the 400 000 case, 9 months of capital return, and the loss against
+// saved profit whose business tax page sums two amounts per rate.
+TEST_F(DispTest, VSORowsShowTheComputation) {
+  Par([](TVirkSession& v) {
+    Drift(v, 1, cOrdningVSO, false, 400000);
+    v.Virk(1).AntalMaaneder = 9;
+  });
+  VSO([&](TfDispVSO& d) {
+    EXPECT_EQ(d.Caption(), "Overskudsdisponering, virksomhedsordningen");
+    const TVirkPersonRec& pr = Form->Virk.Person(1);
+    EXPECT_EQ(d.RowCount(), 140);
+    EXPECT_EQ(d.Grid.Cell(24, 1).Text, "0,75");
+    EXPECT_EQ(d.Grid.Cell(122, 1).Number, RoundByRule(rrHalfAwayFromZero, pr.PersonligIndkomstFoerRentekorrektion));
+    EXPECT_EQ(d.Grid.Cell(36, 1).Number, RoundByRule(rrHalfAwayFromZero, pr.OensketPersonligIndkomst));
+    // Rows 33 and 35 share their caption.
+    EXPECT_EQ(d.Grid.Cell(33, 0).Text, d.Grid.Cell(35, 0).Text);
+    SaveScreenshot(&d, "virk_dispvso_indkomst");
+    d.NoteBook->SelectTab(1);
+    EXPECT_EQ(d.Grid.Cell(4, 1).Number, RoundByRule(rrHalfAwayFromZero, pr.BeregnetVirksomhedsskat));
+    EXPECT_GT(d.Grid.Cell(4, 1).Number, 0);
+    EXPECT_FALSE(d.MinTopskatBtn->isVisible());
+    SaveScreenshot(&d, "virk_dispvso_virksomhedsskat");
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+  Form.reset();
+  fs::remove(Kunde());
+
+  Par([](TVirkSession& v) {
+    Drift(v, 1, cOrdningVSO, false, -50000);
+    v.Person(1).OrdningSidsteAar = cOrdningVSO;
+    v.Person(1).OpsparetOverskudPrimo.V[6] = 75000;
+  });
+  VSO([&](TfDispVSO& d) {
+    const TVirkPersonRec& pr = Form->Virk.Person(1);
+    EXPECT_EQ(pr.UnderskudModregnet.V[6], 50000);
+    d.NoteBook->SelectTab(1);
+    for (int k = 0; k < 7; ++k)
+      EXPECT_EQ(d.Grid.Cell(5 + k, 1).Number,
+                RoundByRule(rrHalfAwayFromZero,
+                            pr.VirksomhedsskatHaevetOpsparet.V[k] + pr.VirksomhedsskatUnderskudModregnet.V[k]))
+          << k;
+    EXPECT_NE(d.Grid.Cell(11, 1).Number, 0);
+    EXPECT_TRUE(AabneCeller(d).empty());
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+}
+
+// Opening and closing at once asks; No leaves every business record as it was; Yes approves.
+TEST_F(DispTest, VSOCloseAtOnce) {
+  for (const TModalResult svar : {TModalResult::mrNo, TModalResult::mrYes}) {
+    SCOPED_TRACE(svar == TModalResult::mrNo ? "No" : "Yes");
+    Par([](TVirkSession& v) { Drift(v, 1, cOrdningVSO, false, 400000); });
+    HoldData(VirkVinduer().DispVSO);
+    const std::string fil = ReadFileBytes(Kunde());
+    VSO([&](TfDispVSO& d) {
+      Prompt->Answers = {svar};
+      d.Close();
+    });
+    EXPECT_EQ(Spurgt(cDispGemSpoergsmaal), 1);
+    ASSERT_NE(Foer, nullptr);
+    if (svar == TModalResult::mrNo) {
+      EXPECT_TRUE(Form->Virk.Data() == *Foer);
+      EXPECT_EQ(ReadFileBytes(Kunde()), fil);
+    } else {
+      EXPECT_EQ(ReadVirk()->Person(1).DispositionGodkendt, 1);
+      EXPECT_EQ(ReadVirk()->Person(1).IndkomstVirksomhedsbeskatning, 400000);
+    }
+    Form.reset();
+    fs::remove(Kunde());
+    RegisterDispVSO();
+  }
+}
+
+// The stopped iteration's result is refused on OK in the person's column on the wished income.
+TEST_F(DispTest, VSOUnconvergedResultIsNotApproved) {
+  Par([](TVirkSession& v) {
+    Drift(v, 1, cOrdningVSO, false, 4e16);
+    v.Person(1).OensketPersonligIndkomst = 1e16 + 2;
+  });
+  VSO([&](TfDispVSO& d) {
+    ASSERT_EQ(Form->Virk.Data().VSOIkkeKonvergeret[0], 1);
+    Prompt->Messages.clear();
+    d.OKClick();
+    EXPECT_EQ(d.ModalResult(), TModalResult::mrNone);
+    EXPECT_TRUE(d.CheckRefused);
+    ASSERT_FALSE(Prompt->Messages.empty());
+    EXPECT_EQ(Prompt->Messages.back(), VSOIkkeKonvergeretTekst(1));
+    EXPECT_EQ(d.Grid.ActiveRow(), 36);
+    EXPECT_EQ(d.Grid.ActiveCol(), 1);
+    EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 0);
+    // The refused check makes the next close request go by once.
+    EXPECT_FALSE(d.AskSaveOnClose());
+    EXPECT_TRUE(Prompt->Questions.empty());
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+  EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 0);
+}
+
+TEST_F(DispTest, VSOMinimisingButtons) {
+  Par([](TVirkSession& v) { Drift(v, 1, cOrdningVSO, false, 400000); });
+  VSO([&](TfDispVSO& d) {
+    int runs = 0;
+    d.PersonligIndkomstKoersel = [&](int, int, double low, double high, SimulationTable& t) {
+      ++runs;
+      // A curve whose top tax starts at 300 000.
+      for (int i = 0; i < 21; ++i) {
+        t[i].Value = low + (high - low) * i / 20;
+        t[i].Amount1 = t[i].Amount2 = t[i].Amount3 = t[i].Amount4 = std::max(0.0, t[i].Value - 300000);
+      }
+      return true;
+    };
+    ASSERT_TRUE(d.Grid.SetActiveCell(36, 1));
+    EXPECT_TRUE(d.MinTopskatBtn->isEnabled());
+    EXPECT_TRUE(d.MinMellemskatBtn->isVisible());
+    const double foer = Form->Virk.Person(1).OensketPersonligIndkomst;
+    d.MinTopskatBtn->click();
+    EXPECT_GT(runs, 0);
+    EXPECT_NE(Form->Virk.Person(1).OensketPersonligIndkomst, foer);
+    EXPECT_EQ(d.Grid.Cell(36, 1).Number, RoundByRule(rrHalfAwayFromZero, Form->Virk.Person(1).OensketPersonligIndkomst));
+    // Off the wished income's row the buttons are disabled.
+    ASSERT_TRUE(d.Grid.SetActiveCell(5, 1));
+    EXPECT_FALSE(d.MinTopskatBtn->isEnabled());
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+  Form.reset();
+  fs::remove(Kunde());
+
+  // A KAO person in the family: no minimising.
+  Par([](TVirkSession& v) {
+    Drift(v, 1, cOrdningVSO, false, 400000);
+    Drift(v, 2, cOrdningKAO, true, 100000);
+  });
+  VSO([&](TfDispVSO& d) {
+    ASSERT_TRUE(d.Grid.SetActiveCell(36, 1));
+    EXPECT_FALSE(d.MinTopskatBtn->isEnabled());
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
 }
 
 }  // namespace
