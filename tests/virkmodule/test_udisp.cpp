@@ -129,6 +129,19 @@ protected:
 
 using Pair = std::pair<int, int>;
 
+// Person P's amount in field Nr of the customer file's tax data.
+double ZediFelt(const std::string& path, const char* nr, int p) {
+  TKundeSession z{cVirkProfil};
+  PrepareKundeSession(z);
+  uint16_t version = 0;
+  std::unique_ptr<TPrvdZediKundeObj> blok = LoadZediKundeFromFile(path, version);
+  if (!blok) return -1;
+  z.SetZediKunde(std::move(blok));
+  CopyFelterToRecord(z.ZediKunde(), z.Kunde());
+  const auto st = FindFeltSted(nr);
+  return st ? z.Kunde().RecInd.Belob(st->Ofs).GetBel(p, 1) : -1;
+}
+
 TEST_F(DispTest, PSLRowsAndLocksOnBothPages) {
   // Rows 3 and 15 are the only inputs; row 15 opens only in a death case.
   for (const bool doedsfald : {false, true}) {
@@ -426,6 +439,8 @@ TEST_F(DispTest, VSOCloseAtOnce) {
     } else {
       EXPECT_EQ(ReadVirk()->Person(1).DispositionGodkendt, 1);
       EXPECT_EQ(ReadVirk()->Person(1).IndkomstVirksomhedsbeskatning, 400000);
+      // The tax data of the same save carry it.
+      EXPECT_EQ(ZediFelt(Kunde(), "0434", 1), 400000);
     }
     Form.reset();
     fs::remove(Kunde());
@@ -497,6 +512,20 @@ TEST_F(DispTest, VSOMinimisingButtons) {
   VSO([&](TfDispVSO& d) {
     ASSERT_TRUE(d.Grid.SetActiveCell(36, 1));
     EXPECT_FALSE(d.MinTopskatBtn->isEnabled());
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+}
+
+// A transfer to the co-working spouse above half the profit is lowered and told once.
+TEST_F(DispTest, VSOTransferAboveTheCeilingIsReportedOnce) {
+  Par([](TVirkSession& v) { Drift(v, 1, cOrdningVSO, false, 400000); });
+  VSO([&](TfDispVSO& d) {
+    ASSERT_TRUE(d.Grid.CanActivate(5, 1));
+    Skriv(d.Grid, 5, 1, "250000");
+    EXPECT_EQ(Aendringer().size(), 1u);
+    EXPECT_EQ(Form->Virk.Person(1).OverfoertMedarbejdendeAegtefaelle, 200000);
+    EXPECT_EQ(d.Grid.Cell(5, 1).Number, 200000);
     Prompt->Answers = {TModalResult::mrNo};
     d.CancelClick();
   });
