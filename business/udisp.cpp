@@ -15,6 +15,8 @@
 #include "platform/ui/tabs.h"
 
 namespace {
+// The grid's extra components: the heading cell, then the ratio cell.
+constexpr int cForholdstalCelle = 1;
 enum : uint8_t { rIn = cVirkRowInput, rSum = cVirkRowComputed, rAmt = cVirkRowInfo };
 using P = const TVirkPersonRec&;
 }  // namespace
@@ -101,6 +103,12 @@ void TfVirkDisp::FormCreate() {
   HeaderTexts = {"", " Person 1", " Person 2", ""};
   Grid.ColWidths[0] = 410;
   SetPersonColumns(Grid, FirstPerson, LastPerson);
+  // The ratio cell: two decimals.
+  TCellComponent forholdstal = TCellComponent::Numeric("99,999,999.99", 2, TPictureDataType::pdDouble);
+  forholdstal.Alignment = TCellAlign::caRight;
+  forholdstal.ReadOnly = true;
+  Grid.Extra.resize(cForholdstalCelle + 1);
+  Grid.Extra[cForholdstalCelle] = forholdstal;
   // The disposal counts as changed until OK has stored it.
   Changed = true;
   CheckRefused = OKPressed = CancelPressed = false;
@@ -188,7 +196,10 @@ void TfVirkDisp::ShowPage(int page) {
   ShowValues();
   for (int r = 1; r <= RowCount(); ++r) {
     if (RowDefs[r].TextNr != cDispForholdstalTekst) continue;
-    for (int c = 1; c <= 2; ++c) Grid.Cell(r, c).Text = TrimBlanks(FormatAmount(14, 2, false, Values[r][c]));
+    for (int c = 1; c <= 2; ++c) {
+      if (static_cast<int>(Grid.Extra.size()) > cForholdstalCelle) Grid.Cell(r, c).Component = cForholdstalCelle;
+      Grid.SetNumber(r, c, Values[r][c]);
+    }
   }
 }
 

@@ -283,7 +283,7 @@ TEST_F(DispTest, KAOLocksFollowTheReservesAndTheTakings) {
     EXPECT_EQ(d.Caption(), "Overskudsdisponering, kapitalafkastordningen");
     EXPECT_EQ(d.RowCount(), 48);
     // The ratio row: 9 months, not rounded.
-    EXPECT_EQ(d.Grid.Cell(21, 1).Text, "0,75");
+    EXPECT_EQ(d.Grid.Cell(21, 1).Number, 0.75);
     EXPECT_TRUE(Aaben(d, 3));
     EXPECT_TRUE(Aaben(d, 8));
     EXPECT_FALSE(Aaben(d, 9));
@@ -382,7 +382,7 @@ TEST_F(DispTest, VSORowsShowTheComputation) {
     EXPECT_EQ(d.Caption(), "Overskudsdisponering, virksomhedsordningen");
     const TVirkPersonRec& pr = Form->Virk.Person(1);
     EXPECT_EQ(d.RowCount(), 140);
-    EXPECT_EQ(d.Grid.Cell(24, 1).Text, "0,75");
+    EXPECT_EQ(d.Grid.Cell(24, 1).Number, 0.75);
     EXPECT_EQ(d.Grid.Cell(122, 1).Number, RoundByRule(rrHalfAwayFromZero, pr.PersonligIndkomstFoerRentekorrektion));
     EXPECT_EQ(d.Grid.Cell(36, 1).Number, RoundByRule(rrHalfAwayFromZero, pr.OensketPersonligIndkomst));
     // Rows 33 and 35 share their caption.
