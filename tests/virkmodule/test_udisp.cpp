@@ -531,4 +531,35 @@ TEST_F(DispTest, VSOTransferAboveTheCeilingIsReportedOnce) {
   });
 }
 
+// A capital return wished saved while the withdrawals need it: OK puts the computed return back
+// and stays open on the wished row with the new amounts.
+TEST_F(DispTest, VSOSavedCapitalReturnThatCannotBeKeptRefusesOK) {
+  Par([](TVirkSession& v) {
+    Drift(v, 1, cOrdningVSO, false, 400000);
+    for (TVsoBlok* b : {&v.Person(1).VSOOplysninger, &v.Virk(1).VirkVSOOplysninger}) {
+      b->V[vsoSkattemaessigtIndestaaende] = 1000000;
+      b->V[vsoHaevningerBogfoering] = 300000;
+    }
+  });
+  VSO([&](TfDispVSO& d) {
+    const TVirkPersonRec& pr = Form->Virk.Person(1);
+    ASSERT_GT(pr.BeregnetKapitalafkast, 0);
+    ASSERT_TRUE(d.Grid.CanActivate(29, 1));
+    Skriv(d.Grid, 29, 1, "0");
+    ASSERT_LT(pr.FaktiskOensketHaevetKapitalafkast, pr.BeregnetKapitalafkast);
+    Prompt->Messages.clear();
+    d.OKClick();
+    EXPECT_EQ(d.ModalResult(), TModalResult::mrNone);
+    EXPECT_EQ(pr.FaktiskOensketHaevetKapitalafkast, pr.BeregnetKapitalafkast);
+    EXPECT_EQ(d.Grid.ActiveRow(), 29);
+    EXPECT_EQ(d.Grid.ActiveCol(), 1);
+    EXPECT_EQ(d.Grid.Cell(29, 1).Number, RoundByRule(rrHalfAwayFromZero, pr.BeregnetKapitalafkast));
+    EXPECT_FALSE(Prompt->Messages.empty());
+    EXPECT_EQ(pr.DispositionGodkendt, 0);
+    EXPECT_FALSE(d.AskSaveOnClose());
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelClick();
+  });
+}
+
 }  // namespace
