@@ -157,9 +157,12 @@ TEST_F(DispTest, PSLRowsAndLocksOnBothPages) {
       if (doedsfald) open.push_back({15, 1});
       EXPECT_EQ(AabneCeller(d), open);
       SaveScreenshot(&d, "virk_disppsl_indkomst");
+      EXPECT_EQ(d.RowHelpContext(), 1000);
       d.NoteBook->SelectTab(1);
       EXPECT_EQ(d.PageIndex, 1);
       EXPECT_EQ(d.RowCount(), 12);
+      // Every row of the business tax page has its own help.
+      EXPECT_EQ(d.RowHelpContext(), 2600);
       EXPECT_EQ(d.Grid.Cell(12, 0).Text, "Virksomhedsskat i alt");
       EXPECT_TRUE(AabneCeller(d).empty());
       SaveScreenshot(&d, "virk_disppsl_virksomhedsskat");
