@@ -65,6 +65,9 @@ bool IGate(uint8_t ordning, TVirkIndtastArt art) {
     case TVirkIndtastArt::Ejendom:
     case TVirkIndtastArt::VSOInd: return ordning == cOrdningVSO;
     case TVirkIndtastArt::KAOind: return ordning == cOrdningKAO;
+    case TVirkIndtastArt::DispVSO:
+    case TVirkIndtastArt::DispKAO:
+    case TVirkIndtastArt::DispPSL:
     case TVirkIndtastArt::BeregnUlt:
     case TVirkIndtastArt::BeregnZedi:
     case TVirkIndtastArt::SimValg:

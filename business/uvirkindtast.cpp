@@ -400,7 +400,8 @@ void TfVirkIndtast::resizeEvent(QResizeEvent* e) {
 
 long TfVirkIndtast::RowHelpContext() const {
   const int row = Grid.ActiveRow();
-  long h = PageIndex == 0 && row >= 1 && row <= RowCount() ? RowDefs[row].HelpContext : 0;
+  // The row definitions hold the shown page's rows.
+  long h = row >= 1 && row <= RowCount() ? RowDefs[row].HelpContext : 0;
   return h != 0 ? h : FormHelpContext();
 }
 

@@ -110,9 +110,9 @@ public:
   int FindRowByTextNo(int number) const;
   int FirstBusinessOfPerson(int person) const;
   bool ActiveCellChanged();
-  void Recalculate();
-  void SaveChanges();
-  bool ValidateForm();
+  virtual void Recalculate();
+  virtual void SaveChanges();
+  virtual bool ValidateForm();
   // The check on leaving: false, with the focus taken back, when it failed.
   bool LeaveCheck();
   // The grid's cells from EditValues and the row states.

@@ -21,6 +21,8 @@ class TMainForm;
 enum class TVirkIndtastArt : uint8_t {
   Basis = 1, Hovedtal = 2, Ejendom = 3, S569Ind = 4, VSOInd = 5, KAOind = 9,
   // The read-only result windows.
+  // The disposal dialogs.
+  DispVSO = 11, DispKAO = 12, DispPSL = 13,
   BeregnUlt = 16, BeregnZedi = 17, SimValg = 18, SimVis = 19, UnderVSOInd = 20
 };
 inline constexpr int cVirkIndtastKoder = 10;

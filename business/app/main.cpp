@@ -9,6 +9,9 @@
 #include "business/uejendom.h"
 #include "business/uhovtal.h"
 #include "business/ukaoind.h"
+#include "business/udispkao.h"
+#include "business/udispvso.h"
+#include "business/udisppsl.h"
 #include "business/us569ind.h"
 #include "business/uvirkimport.h"
 #include "business/uvistam.h"
@@ -37,6 +40,9 @@ int main(int argc, char** argv) {
   RegisterVSOInd();
   RegisterS569Ind();
   RegisterKAOind();
+  RegisterDispVSO();
+  RegisterDispKAO();
+  RegisterDispPSL();
   RegisterBasis();
   RegisterViStam();
   RegisterSimulering();

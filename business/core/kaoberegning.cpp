@@ -17,15 +17,15 @@ constexpr double cMindsteHenlaeggelse = 5000;
 double Rund(double x) { return RoundByRule(rrHalfAwayFromZero, x); }
 std::string PersonNr(int person) { return FormatAmount(2, 0, false, person); }
 
-bool OphoererTotalt(const TVirkSession& s, int p) {
-  return IsAlleVirkOmdannet100(s, p) || IsAlleVirkAfvikletBlandet(s, p) || IsAlleVirkAfstaaet100(s, p);
-}
-
 double Foreloebigt(const TVirkPersonRec& pr) {
   return MaxDouble(pr.KAOAfkastgrundlagPrimo * pr.KAOMaaneder / 12, 0) * cKapitalafkastSats;
 }
 
 }  // namespace
+
+bool OphoererTotalt(const TVirkSession& s, int p) {
+  return IsAlleVirkOmdannet100(s, p) || IsAlleVirkAfvikletBlandet(s, p) || IsAlleVirkAfstaaet100(s, p);
+}
 
 double NettoKapitalindkomstVirk(const TVirkSession& s, int person) {
   const TVirkPersonRec& pr = s.Person(person);

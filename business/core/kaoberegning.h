@@ -7,6 +7,8 @@
 
 #include "business/core/virksession.h"
 
+// Every business of the person ends in the year, by disposal, conversion or both.
+bool OphoererTotalt(const TVirkSession& s, int p);
 void PrepareKAOBeregning(TVirkSession& s, uint8_t first, uint8_t last);
 void PrepareKAOMedOrientering(TVirkSession& s, uint8_t first, uint8_t last);
 void HentPSLResultatTilKAO(TVirkSession& s, int spouse);
