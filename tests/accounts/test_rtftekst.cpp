@@ -3,7 +3,6 @@
 // wrote).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -115,7 +114,6 @@ TEST(RtfTekst, TheDefinitionIsOneCellWithoutWrapOrLines) {
 }
 
 TEST(RtfTekst, ADocumentLibreOfficeWroteGivesItsParagraphsWithTheirStyles) {
-  if (std::system("command -v soffice >/dev/null 2>&1") != 0) GTEST_SKIP() << "LibreOffice is not installed";
   TTempDir dir;
   std::ofstream(dir.File("brev.html"))
       << "<html><head><meta charset=\"utf-8\"></head><body><p>Første linje med <b>fed</b> tekst æøå</p>"
