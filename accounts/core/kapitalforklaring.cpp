@@ -10,8 +10,10 @@
 #include "accounts/core/csveksport.h"
 #include "accounts/core/ejendom.h"
 #include "accounts/core/indkomst.h"
+#include "accounts/core/indkomstopg.h"
 #include "accounts/core/kapforruter.h"
 #include "accounts/core/opgnoder.h"
+#include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/opgposter.h"
 #include "accounts/core/prioritet.h"
 #include "accounts/core/prkundesession.h"
@@ -548,4 +550,20 @@ void BuildKapitalForklaring(TPRKundeSession& s, uint8_t person, const TSkPrRecor
   TZediKundeLaeser laeser;
   if (!laeser.Load(s.KundeFil)) throw TReadZediException("Fatal fejl:  Kunde = NIL under overførsel fra skat!");
   BuildKapitalForklaring(s, laeser.Rec(), person, resultat, rod, grupper);
+}
+
+void BuildKapitalIndkomster(TPRKundeSession& s, uint8_t person, uint8_t udenNavn, const TSkPrRecord& resultat,
+                            TRootNodeObj& rod) {
+  uint8_t first = 1, last = 1;
+  GetPersonRange(s, person, first, last);
+  for (uint8_t p = first; p <= last; ++p) {
+    TRootNodeObj egen;
+    // The person's tree borrows the capital explanation and gives it back, also on a throw.
+    struct TLaan {
+      TRootNodeObj &A, &B;
+      ~TLaan() { A.KapFor.swap(B.KapFor); }
+    } laan{egen, rod};
+    egen.KapFor.swap(rod.KapFor);
+    BuildIndkomstOpgoerelse(s, p, udenNavn, resultat, egen, nullptr, nullptr);
+  }
 }

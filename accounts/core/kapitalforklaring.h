@@ -12,6 +12,10 @@ class TPRKundeSession;
 class TRootNodeObj;
 class TGroupList;
 
+// The income statements of the persons of the selection, each on a tree of its own, whose
+// figures feed the capital explanation on Rod; before BuildKapitalForklaring on the same root.
+void BuildKapitalIndkomster(TPRKundeSession& s, uint8_t person, uint8_t udenNavn, const TSkPrRecord& resultat,
+                            TRootNodeObj& rod);
 // Person 0 both persons of a couple, 1 or 2 one person. Runs after BuildFormueOpgoerelse of the
 // same person on the same root, whose equity it reads; without it raises Exception and changes
 // nothing. Reads the tax data of the open customer file; raises TReadZediException, with nothing

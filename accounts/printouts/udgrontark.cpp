@@ -3,7 +3,6 @@
 #include <array>
 
 #include "accounts/core/formueopg.h"
-#include "accounts/core/indkomstopg.h"
 #include "accounts/core/kapitalforklaring.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
@@ -18,21 +17,11 @@ namespace {
 
 constexpr int cKolonner = 9;
 
-// Each person's income statement on a tree of its own feeds the one capital account, which
-// then reads the balance sheet's equity.
+// The persons' income statements feed the one capital account, which then reads the balance
+// sheet's equity.
 void BuildStatements(TPRKundeSession& s, const TSkPrRecord& r) {
   TRootNodeObj rod;
-  uint8_t first = 1, last = 1;
-  GetPersonRange(s, 0, first, last);
-  for (uint8_t p = first; p <= last; ++p) {
-    TRootNodeObj egen;
-    struct TLaan {
-      TRootNodeObj &A, &B;
-      ~TLaan() { A.KapFor.swap(B.KapFor); }
-    } laan{egen, rod};
-    egen.KapFor.swap(rod.KapFor);
-    BuildIndkomstOpgoerelse(s, p, 0, r, egen, nullptr, nullptr);
-  }
+  BuildKapitalIndkomster(s, 0, 0, r, rod);
   BuildFormueOpgoerelse(s, 0, r, rod, nullptr);
   BuildKapitalForklaring(s, 0, r, rod, nullptr);
 }

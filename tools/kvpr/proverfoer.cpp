@@ -105,20 +105,7 @@ void SkrivOpgoerelse(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std:
     // As the shell builds them: the income statements of the persons feed the capital
     // explanation's income, which then reads the balance sheet's equity.
     const bool kapital = v.OpgoerelseArt == "kapital";
-    if (kapital) {
-      uint8_t first = 1, last = 1;
-      GetPersonRange(s, person, first, last);
-      // Each person's income statement on a tree of its own, feeding the one capital explanation.
-      for (uint8_t p = first; p <= last; ++p) {
-        TRootNodeObj egen;
-        struct TLaan {
-          TRootNodeObj &A, &B;
-          ~TLaan() { A.KapFor.swap(B.KapFor); }
-        } laan{egen, rod};
-        egen.KapFor.swap(rod.KapFor);
-        BuildIndkomstOpgoerelse(s, p, v.UdenNavn ? 1 : 0, r, egen, nullptr, nullptr);
-      }
-    }
+    if (kapital) BuildKapitalIndkomster(s, person, v.UdenNavn ? 1 : 0, r, rod);
     BuildFormueOpgoerelse(s, person, r, rod, nullptr);
     SkrivPunkt(*rod.ForOpg, "For", nr, lines);
     if (kapital) BuildKapitalForklaring(s, person, r, rod, nullptr);
