@@ -42,6 +42,20 @@ struct TVirkFixture {
   }
   // A named business run by Person with person 1's share Andel.
   TVirkRecord& Virk(uint8_t person = 1, double andel = 100) { return AddNamedVirk(S, person, andel); }
+  // A business of Person (person 1's share 100 % or 0 %) with its result before interest.
+  TVirkRecord& Drift(uint8_t person, double resultat) {
+    TVirkRecord& v = Virk(person, person == 1 ? 100 : 0);
+    v.Hovedtal.V[htResultatFoerRenter] = resultat;
+    v.AntalMaaneder = 12;
+    return v;
+  }
+  // The derived fields as the entry forms leave them; every person with businesses on Ordning.
+  void Opdater(uint8_t ordning) {
+    UpdateVirkPersoner(S);
+    UpdateOverskudsdisponering(S);
+    for (int p = 1; p <= 2; ++p)
+      if (S.Person(p).HarVirksomhed) S.Person(p).Ordning = ordning;
+  }
   TClockOverride Clock{40178.5};  // 31 December 2009, noon
   TVirkSession S;
 };
@@ -52,20 +66,8 @@ struct TOrdningFixture : TVirkFixture {
     Prompt = std::make_shared<TScriptedPrompt>();
     Scope = std::make_unique<TPromptOverride>(Prompt);
   }
-  // A business of Person (person 1's share 100 % or 0 %) with its result before interest.
-  TVirkRecord& Drift(uint8_t person, double resultat) {
-    TVirkRecord& v = Virk(person, person == 1 ? 100 : 0);
-    v.Hovedtal.V[htResultatFoerRenter] = resultat;
-    v.AntalMaaneder = 12;
-    return v;
-  }
-  // The derived fields as the entry forms leave them; every person with businesses on the scheme.
-  void Opdater() {
-    UpdateVirkPersoner(S);
-    UpdateOverskudsdisponering(S);
-    for (int p = 1; p <= 2; ++p)
-      if (S.Person(p).HarVirksomhed) S.Person(p).Ordning = Ordning;
-  }
+  void Opdater() { TVirkFixture::Opdater(Ordning); }
+  using TVirkFixture::Opdater;
   TVirkPersonRec& P(int p) { return S.Person(p); }
   int Antal(const std::string& tekst) const {
     return static_cast<int>(std::count_if(Prompt->Messages.begin(), Prompt->Messages.end(),

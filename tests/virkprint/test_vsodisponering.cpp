@@ -53,20 +53,9 @@ protected:
   }
   TVirkPersonRec& P(int p = 1) { return S.Person(p); }
 
-  // A VSO business of person 1 with its result before interest, computed as the disposal form
-  // computes it.
-  TVirkRecord& Drift(double resultat, uint8_t person = 1) {
-    TVirkRecord& v = Virk(person, person == 1 ? 100 : 0);
-    v.Hovedtal.V[htResultatFoerRenter] = resultat;
-    v.AntalMaaneder = 12;
-    return v;
-  }
-  void Opdater() {
-    UpdateVirkPersoner(S);
-    UpdateOverskudsdisponering(S);
-    for (int p = 1; p <= 2; ++p)
-      if (S.Person(p).HarVirksomhed) S.Person(p).Ordning = cOrdningVSO;
-  }
+  // A VSO business of person 1 with its result before interest.
+  TVirkRecord& Drift(double resultat, uint8_t person = 1) { return TVirkFixture::Drift(person, resultat); }
+  void Opdater() { TVirkFixture::Opdater(cOrdningVSO); }
   void Beregn(uint8_t last = 1) { ASSERT_TRUE(CalcVSOFull(S, 1, last)); }
 
   std::shared_ptr<TScriptedPrompt> Prompt;
