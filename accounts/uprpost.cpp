@@ -102,14 +102,7 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
   InputGrid.Extra.push_back(EmptyCell());
   for (const TPrBeloebRaekke& row : PP.Rows) InputGrid.Extra.push_back(row.Cell);
   for (int c : PP.YearCols) InputGrid.Columns[c] = PP.Rows.empty() ? TCellComponent() : PP.Rows[0].Cell;
-  SumGrid.Columns[0] = TCellComponent::Text();
-  for (int c = 1; c < P.SumCols; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
-  for (auto& c : SumGrid.Columns) c.ReadOnly = true;
-  auto inherited = SumGrid.OnGetCellAttributes;
-  SumGrid.OnGetCellAttributes = [inherited](int row, int col, TCellView& v) {
-    inherited(row, col, v);
-    if (row == 1) v.Back = clGray;
-  };
+  SetupSumTable();
 
   HeaderGrid.OnDoneEdit = [this](int row, int col) {
     if (row == 1) HeaderTableDoneEdit(col);

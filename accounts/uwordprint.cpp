@@ -69,6 +69,19 @@ std::vector<std::string> StoredSelection(const TPRKundeSession& s) {
   return r;
 }
 
+// The dialog's OK and Annuller at the bottom right.
+void AddOkCancelRow(QWidget& owner, QBoxLayout& outer, QPushButton*& ok, QPushButton*& cancel) {
+  auto* bund = new QHBoxLayout();
+  ok = new QPushButton("&OK", &owner);
+  ok->setObjectName("btnOk");
+  cancel = new QPushButton("&Annuller", &owner);
+  cancel->setObjectName("btnCancel");
+  bund->addStretch();
+  bund->addWidget(ok);
+  bund->addWidget(cancel);
+  outer.addLayout(bund);
+}
+
 }  // namespace
 
 // ---- The element chooser ----
@@ -105,16 +118,8 @@ TfWordElements::TfWordElements(QWidget* owner) : TForm(owner) {
     knapper->addWidget(SpeedButton(group, a));
   grid->addLayout(knapper, 1, 1);
   outer->addWidget(group);
-  auto* bund = new QHBoxLayout();
-  btnOk = new QPushButton("&OK", this);
-  btnOk->setObjectName("btnOk");
+  AddOkCancelRow(*this, *outer, btnOk, btnCancel);
   btnOk->setDefault(true);
-  btnCancel = new QPushButton("&Annuller", this);
-  btnCancel->setObjectName("btnCancel");
-  bund->addStretch();
-  bund->addWidget(btnOk);
-  bund->addWidget(btnCancel);
-  outer->addLayout(bund);
   connect(aAddElement, &QAction::triggered, this, [this] { AddElement(); });
   connect(aAddAllElements, &QAction::triggered, this, [this] { AddAllElements(); });
   connect(aRemoveElement, &QAction::triggered, this, [this] { RemoveElement(); });
@@ -234,15 +239,7 @@ TfWordPrint::TfWordPrint(QWidget* owner, TPRKundeSession& session, const std::st
                                                     chkExYearDiv1000})
     w->setEnabled(false);
 
-  auto* bund = new QHBoxLayout();
-  btnOk = new QPushButton("&OK", this);
-  btnOk->setObjectName("btnOk");
-  btnCancel = new QPushButton("&Annuller", this);
-  btnCancel->setObjectName("btnCancel");
-  bund->addStretch();
-  bund->addWidget(btnOk);
-  bund->addWidget(btnCancel);
-  outer->addLayout(bund);
+  AddOkCancelRow(*this, *outer, btnOk, btnCancel);
 
   FileControl = std::make_unique<TPrintFileControl>(templatesFolder);
   FileControl->LoadTemplateSets();
