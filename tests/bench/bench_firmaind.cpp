@@ -8,18 +8,14 @@
 #include "platform/folders.h"
 #include "data/kundesession.h"
 #include "data/zedinulstil.h"
-#include "platform/ui/application.h"
 #include "taxmodule/ufirmain.h"
+#include "tests/common/qtapp.h"
 
 namespace {
 
 void BM_FirmaIndStoredEdit(benchmark::State& state) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char arg0[] = "kvbench";
-  static char* argv[] = {arg0, nullptr};
-  static TQApplication* app = new TQApplication(argc, argv);
-  (void)app;
+  EnsureQtApp();
   // The account texts of the built program folder.
   const std::string old = SetProgramFileOverride(std::string(KV_PROGRAM_DIR) + "/Kvskat09");
   TKundeSession s;

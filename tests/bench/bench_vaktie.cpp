@@ -15,17 +15,13 @@
 #include "accounts/uvaktie.h"
 #include "base/numdate.h"
 #include "data/prvdstrm.h"
-#include "platform/ui/application.h"
+#include "tests/common/qtapp.h"
 
 namespace {
 
 void BM_VAktieStoredEdit(benchmark::State& state) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char arg0[] = "kvbench";
-  static char* argv[] = {arg0, nullptr};
-  static TQApplication* app = new TQApplication(argc, argv);
-  (void)app;
+  EnsureQtApp();
   TPrvdLoaderScope loaders;
   RegisterRegnskabLoaders();
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kv_bench_vaktie";
