@@ -59,8 +59,10 @@ protected:
     }));
     Open();
   }
-  // The specification of person 1, the dialog run by Steps. A dialog the steps leave open is
-  // cancelled after some seconds, so that a failing test cannot hang.
+  // The specification of person 1, the dialog run by Steps once it is the active window, as
+  // for the user: the entry window under it has then had its deactivation, and the check it
+  // runs on leave, before Steps change anything. A dialog the steps leave open, or that never
+  // becomes active, is cancelled after some seconds, so that a failing test cannot hang.
   void Specificer(TfVSOInd& f, const std::function<void(TfUnderVSOInd&)>& steps) {
     f.SetActiveCell(f.FindRowByTextNo(203), 1);
     f.InputTable1ActiveCellChanged(f.Grid.ActiveRow(), 1);
@@ -82,8 +84,16 @@ protected:
       }
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<TfUnderVSOInd*>(w); d && d->isVisible()) {
+          if (QApplication::activeWindow() != d) {
+            if (clock.elapsed() > 5000) {
+              ADD_FAILURE() << "the dialog never became active";
+              d->SetModalResult(TModalResult::mrCancel);
+            }
+            return;
+          }
           ran = true;
           seen = d;
+          clock.restart();
           steps(*d);
           return;
         }
