@@ -92,6 +92,19 @@ public:
     QCheckBox* Note;
   };
   TBilagPanel AddBilagPanel(const char* seLabel, const char* bilagLabel);
+  // The popup over the input table of a form that sorts nothing: the calculator and the help
+  // Context ("Hvad er det?" hidden for -1).
+  void ShowTableMenu(int context);
+  // A calculator drop on the input table's heading row falls outside the cells that take amounts.
+  void DropOnHeadingIsOutside();
+  // What the voucher field and the note box of a form on one record run.
+  struct TBilagFeltHandlinger {
+    std::function<void()> Load, Store, Note;
+  };
+  // The voucher field's and the note box's own events: entering runs Load, leaving Store; Enter
+  // moves from the field to the box and from the box to the input table; Space or a left click on
+  // the box runs Note. True when the event was consumed.
+  bool BilagFeltEvent(QObject* watched, QEvent* e, QWidget* bilag, QCheckBox* note, const TBilagFeltHandlinger& h);
   // A button at the right end of the row buttons' panel, 8 pixels from its edge on every resize.
   QPushButton* AddRightButton(const char* name, const char* caption, int width);
   void FormActivate() override;
