@@ -44,7 +44,7 @@ TPrIndParams TfExTal::Parameters() {
 }
 
 TfExTal::TfExTal(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
-    : TfPrListe(owner, s, forms, Parameters(), {}, {}) {
+    : TfPrFasteRaekker(owner, s, forms, Parameters(), cRaekker) {
   SetName("fExTal");
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
   for (int c : {ctPerson1, ctPerson2}) InputGrid.Columns[c] = PrFortegnBeloebCelle();
@@ -95,7 +95,7 @@ bool TfExTal::IsCellComputed(int r, int col) const {
 }
 
 void TfExTal::SavePRKunde() {
-  if (FGem) TfPrListe::SavePRKunde();
+  if (FGem) TfPrFasteRaekker::SavePRKunde();
 }
 
 void TfExTal::CommitEdits() {
@@ -115,7 +115,7 @@ bool TfExTal::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
   }
   // The rows are fixed: the arrow on the last row adds nothing.
   if (key == Qt::Key_Down) return false;
-  return TfPrListe::InputTable1KeyDown(key, mods);
+  return TfPrFasteRaekker::InputTable1KeyDown(key, mods);
 }
 
 void TfExTal::InputTable1MouseMove(int row, int col) {
@@ -129,7 +129,7 @@ void TfExTal::FormActivate() {
   RowTexts.assign(cRaekker + 1, {});
   for (int r = 1; r <= cRaekker; ++r)
     RowTexts[static_cast<size_t>(r)] = CutHeader(GetSumRowText(static_cast<uint8_t>(P.Kind), r), cRowTextMax);
-  TfPrListe::FormActivate();
+  TfPrFasteRaekker::FormActivate();
 }
 
 void TfExTal::FormDeactivate() {
@@ -139,13 +139,13 @@ void TfExTal::FormDeactivate() {
 
 void TfExTal::FormClose(TCloseAction& action) {
   CommitEdits();
-  TfPrListe::FormClose(action);
+  TfPrFasteRaekker::FormClose(action);
 }
 
 bool TfExTal::eventFilter(QObject* watched, QEvent* e) {
   const bool left = Registered && watched == InputTable1 && e->type() == QEvent::FocusOut &&
                     static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason;
-  const bool done = TfPrListe::eventFilter(watched, e);
+  const bool done = TfPrFasteRaekker::eventFilter(watched, e);
   if (left) CommitEdits();
   return done;
 }

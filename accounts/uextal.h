@@ -16,7 +16,7 @@ class TExAarTalObj;
 
 inline constexpr int cKindExTal = 48;
 
-class TfExTal : public TfPrListe {
+class TfExTal : public TfPrFasteRaekker {
   Q_OBJECT
 public:
   TfExTal(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
@@ -36,17 +36,8 @@ public:
   // The running edit ends and the figures go to the customer file.
   void CommitEdits();
 
-  // The rows are the figures: no list of their own and no sums.
-  int ListCount() const override { return cRaekker + 1; }
-  bool IsItemEmpty(int) const override { return false; }
-  void InsertItem(int) override {}
-  void DeleteItem(int) override {}
-  void ResetItem(int) override {}
-  void ClearItems() override {}
+  // The rows are the figures, and there are no sums.
   bool GetFlag(int r, TPrFlag flag) const override;
-  void SetFlag(int, TPrFlag, bool) override {}
-  std::unique_ptr<TObjList>& ListSlot() const override { return FIngenListe; }
-  std::unique_ptr<TBasisObj> NewRecord() const override { return nullptr; }
   std::string ItemText(int r) const override;
   void LoadRow(int r) override;
   void StoreRow(int r) override;
@@ -54,7 +45,6 @@ public:
   void RecomputeSums() override {}
   int SumRowCount() const override { return 0; }
   void LoadSumRow(int) override {}
-  void SortItems(bool) override {}
   // Only CommitEdits writes the accounts block.
   void SavePRKunde() override;
   bool InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) override;
@@ -67,7 +57,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-  mutable std::unique_ptr<TObjList> FIngenListe;
   bool FGem = false;
 };
 

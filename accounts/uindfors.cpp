@@ -53,7 +53,7 @@ TPrIndParams TfIndFors::Parameters() {
 }
 
 TfIndFors::TfIndFors(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int person)
-    : TfPrListe(owner, s, forms, Parameters(), {}, {}) {
+    : TfPrFasteRaekker(owner, s, forms, Parameters(), cRaekker) {
   SetName("fIndFors");
   CurrentPerson = person;
   HiddenColumns.reset();

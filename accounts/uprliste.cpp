@@ -39,6 +39,10 @@ TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
 
 TfPrListe::~TfPrListe() = default;
 
+TfPrFasteRaekker::TfPrFasteRaekker(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
+                                   int raekker, const std::vector<uint8_t>& lastYear)
+    : TfPrListe(owner, s, forms, std::move(params), lastYear, {}), Raekker(raekker) {}
+
 TCellComponent PrRangeCelle(const std::string& picture, int decimals, double lo, double hi, TPictureDataType type) {
   TCellComponent c = TCellComponent::Numeric(picture, decimals, type);
   c.Mask.HasRange = true;

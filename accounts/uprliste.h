@@ -151,6 +151,33 @@ private:
   std::unique_ptr<TObjList> FCopy;
 };
 
+// A form on fixed rows (the amounts of one record, the fields of a slip, a set of figures): no
+// list behind the rows, nothing to insert, delete, mark or sort.
+class TfPrFasteRaekker : public TfPrListe {
+  Q_OBJECT
+public:
+  TfPrFasteRaekker(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params, int raekker,
+                   const std::vector<uint8_t>& lastYear = {});
+
+  // The rows below the heading row.
+  const int Raekker;
+
+  int ListCount() const override { return Raekker + 1; }
+  bool IsItemEmpty(int) const override { return false; }
+  void InsertItem(int) override {}
+  void DeleteItem(int) override {}
+  void ResetItem(int) override {}
+  void ClearItems() override {}
+  bool GetFlag(int, TPrFlag) const override { return false; }
+  void SetFlag(int, TPrFlag, bool) override {}
+  std::unique_ptr<TObjList>& ListSlot() const override { return FIngenListe; }
+  std::unique_ptr<TBasisObj> NewRecord() const override { return nullptr; }
+  void SortItems(bool) override {}
+
+private:
+  mutable std::unique_ptr<TObjList> FIngenListe;
+};
+
 // A numeric cell of the picture that takes Lo to Hi.
 TCellComponent PrRangeCelle(const std::string& picture, int decimals, double lo, double hi,
                             TPictureDataType type = TPictureDataType::pdDouble);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -152,7 +153,9 @@ TPrIndParams TfSkZedi::Parameters(const TSkZediMedlem& m) {
 }
 
 TfSkZedi::TfSkZedi(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int kind, int person)
-    : TfPrListe(owner, s, forms, Parameters(SkZediMedlem(kind)), {}, {}), M(SkZediMedlem(kind)) {
+    : TfPrFasteRaekker(owner, s, forms, Parameters(SkZediMedlem(kind)),
+                       static_cast<int>(SkZediMedlem(kind).Rows.size())),
+      M(SkZediMedlem(kind)) {
   SetName(M.Name);
   CurrentPerson = person;
   // The column settings name no column of these tables.
@@ -164,6 +167,9 @@ TfSkZedi::TfSkZedi(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
   for (int c = 1; c < P.SumCols; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
   for (auto& c : SumGrid.Columns) c.ReadOnly = true;
   GroupBox1->setTitle(QString());
+  // One sum row: the amount rows take the room.
+  Panel2->setMinimumHeight(P.SumHeaderHeight + 17 + 30);
+  Splitter1->setSizes({1000, P.SumHeaderHeight + 17 + 30});
   // The rows are the record's: nothing to insert or delete.
   for (QPushButton* b : {InsBtn, DelBtn, DelAllBtn}) b->hide();
   piSortInputTable1->setVisible(false);
@@ -303,16 +309,16 @@ void TfSkZedi::PersonChanged() {
 }
 
 void TfSkZedi::SavePRKunde() {
-  if (FGem) TfPrListe::SavePRKunde();
+  if (FGem) TfPrFasteRaekker::SavePRKunde();
 }
 
 void TfSkZedi::CommitEdit() {
-  TfPrListe::CommitEdit();
+  TfPrFasteRaekker::CommitEdit();
   if (Registered) StoreFields();
 }
 
 void TfSkZedi::RefreshInput() {
-  TfPrListe::RefreshInput();
+  TfPrFasteRaekker::RefreshInput();
   // What is being typed in the voucher field stays until the field is left.
   if (!BilagNrField->hasFocus()) LoadFields();
 }
@@ -322,7 +328,9 @@ void TfSkZedi::FormActivate() {
   RowTexts.assign(M.Rows.size() + 1, {});
   for (size_t r = 1; r < RowTexts.size(); ++r)
     RowTexts[r] = CutHeader(GetSumRowText(static_cast<uint8_t>(P.Kind), static_cast<int>(r)), cPrRowTextMax);
-  TfPrListe::FormActivate();
+  // What a carry-forward or the other form changed shows derived at once.
+  Recompute();
+  TfPrFasteRaekker::FormActivate();
 }
 
 bool TfSkZedi::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
@@ -339,7 +347,7 @@ bool TfSkZedi::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
   }
   // The rows are fixed: the arrow on the last row adds nothing.
   if (key == Qt::Key_Down) return false;
-  return TfPrListe::InputTable1KeyDown(key, mods);
+  return TfPrFasteRaekker::InputTable1KeyDown(key, mods);
 }
 
 void TfSkZedi::InputTable1MouseMove(int row, int col) {
@@ -352,7 +360,7 @@ void TfSkZedi::InputTable1MouseMove(int row, int col) {
 void TfSkZedi::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
   // The voucher field and the note box keep their keys.
   if (QWidget* focus = focusWidget(); focus && Panel5->isAncestorOf(focus)) return;
-  TfPrListe::FormKeyDown(key, mods);
+  TfPrFasteRaekker::FormKeyDown(key, mods);
 }
 
 bool TfSkZedi::eventFilter(QObject* watched, QEvent* e) {
@@ -360,7 +368,7 @@ bool TfSkZedi::eventFilter(QObject* watched, QEvent* e) {
     const TBilagFeltHandlinger h{[this] { LoadFields(); }, [this] { StoreFields(); }, [this] { EditRecordNote(); }};
     if (BilagFeltEvent(watched, e, BilagNrField, NoteCheckbox, h)) return true;
   }
-  return TfPrListe::eventFilter(watched, e);
+  return TfPrFasteRaekker::eventFilter(watched, e);
 }
 
 void RegisterSkZediForms() {

@@ -42,7 +42,7 @@ struct TSkZediMedlem {
 // The member of kind 32 to 35; another kind raises ERangeError.
 const TSkZediMedlem& SkZediMedlem(int kind);
 
-class TfSkZedi : public TfPrListe {
+class TfSkZedi : public TfPrFasteRaekker {
   Q_OBJECT
 public:
   TfSkZedi(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int kind, int person);
@@ -64,18 +64,10 @@ public:
   // The note dialog on the record's note; its flag follows the lines (no file written).
   void EditRecordNote();
 
-  // One record in fixed rows: no list of its own.
-  int ListCount() const override { return static_cast<int>(M.Rows.size()) + 1; }
-  bool IsItemEmpty(int) const override { return false; }
-  void InsertItem(int) override {}
-  void DeleteItem(int) override {}
-  void ResetItem(int) override {}
-  void ClearItems() override {}
+  // The record behind every row: its carried flag and its note.
   bool GetFlag(int r, TPrFlag flag) const override;
   void SetFlag(int r, TPrFlag flag, bool on) override;
   TBasisObj& NoteRec(int) const override { return Record(); }
-  std::unique_ptr<TObjList>& ListSlot() const override { return FIngenListe; }
-  std::unique_ptr<TBasisObj> NewRecord() const override { return nullptr; }
   std::string ItemText(int r) const override;
   void LoadRow(int r) override;
   void StoreRow(int r) override;
@@ -85,7 +77,6 @@ public:
   int SumRowCount() const override { return 1; }
   void LoadSumRow(int r) override;
   void FreeSums() override;
-  void SortItems(bool) override {}
   void PersonChanged() override;
   // Only an amount edit writes the accounts block.
   void SavePRKunde() override;
@@ -101,7 +92,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-  mutable std::unique_ptr<TObjList> FIngenListe;
   bool FGem = false;
 };
 
