@@ -123,6 +123,9 @@ TEST_F(ExTal, CarriedFiguresAreReadOnlyUntilTheUnlockButThePrivateConsumptionSta
     for (int r = 37; r <= 41; ++r) EXPECT_FALSE(f->IsCellReadOnly(r, c)) << r << "," << c;
   }
   EXPECT_EQ(f->InputGrid.Cell(5, X::ctPerson1).Color, clSilver);
+  // Tall enough for every row with the headings: the open rows are the active ones.
+  f->resize(730, 800);
+  f->InputTable1->Refresh();
   SaveScreenshot(f, "extal_locked");
   Prompt->Answers = {TModalResult::mrYes};
   Form->Handling("UnlockExYear")->trigger();

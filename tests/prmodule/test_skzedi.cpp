@@ -8,6 +8,7 @@
 #include "accounts/core/person.h"
 #include "accounts/core/zedibetaling.h"
 #include "accounts/unote.h"
+#include "accounts/uprhelp.h"
 #include "accounts/uskazedi.h"
 #include "kit/ctqbtn.h"
 #include "platform/ui/entryfield.h"
@@ -200,6 +201,7 @@ TEST_F(SkZedi, TheUnlockOpensLastYearAndTheOpeningFollowsIt) {
 }
 
 TEST_F(SkZedi, AnEditWhileThePersonSwitchesStaysWithThePersonItWasTypedFor) {
+  Golden(AZedi(2));
   TfSkZedi* f = Show("miSkAZedi", cKindSkAZedi, 1);
   ASSERT_TRUE(f);
   EXPECT_EQ(PersonSpurgt, 1);
@@ -213,6 +215,7 @@ TEST_F(SkZedi, AnEditWhileThePersonSwitchesStaysWithThePersonItWasTypedFor) {
   EXPECT_EQ(AZedi(1).GetBeloeb4(1), 123);
   EXPECT_EQ(AZedi(2).GetBeloeb4(1), 0);
   EXPECT_EQ(f->InputGrid.Number(6, Z::ctDetteAar), 0);
+  EXPECT_EQ(f->InputGrid.Number(1, Z::ctDetteAar), 2200);
   EXPECT_EQ(f->windowTitle(), "Zazi tidligere år Bo Hansen");
   EXPECT_EQ(f->PersonBtn->text(), "&Person 1");
   TypeAmount(f, 7, Z::ctDetteAar, "50");
@@ -283,6 +286,50 @@ TEST_F(SkZedi, TheVoucherAndTheNoteReachTheFileWithTheNextAmountEdit) {
   ASSERT_TRUE(saved.Noter);
   EXPECT_EQ(saved.Noter->GetString(0), "kvittering");
   EXPECT_EQ(saved.GetBeloeb(1, 4), 300);
+}
+
+TEST_F(SkZedi, TheHelpIsTheRowsAndTheControlsOwn) {
+  struct TCase {
+    const char* Item;
+    int Kind, Row;
+    int Context;
+  };
+  const TCase cases[] = {
+      {"miSkAZedi", cKindSkAZedi, 0, 2311}, {"miSkAZedi", cKindSkAZedi, 8, 3502},
+      {"miSkABidr", cKindSkABidr, 8, 6410}, {"miSkBZedi", cKindSkBZedi, 3, 6404},
+      {"miSkBBidr", cKindSkBBidr, 4, 6611},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Item) + " row " + std::to_string(c.Row));
+    TfSkZedi* f = Show(c.Item, c.Kind);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->HelpContext, GetHelpContextOfKind(c.Kind));
+    f->InputTable1MouseMove(c.Row, Z::ctDetteAar);
+    EXPECT_EQ(f->HelpId, c.Context);
+    EXPECT_TRUE(f->Lommeregner1->isVisible());
+    EXPECT_FALSE(f->piSortInputTable1->isVisible());
+    f->ControlMouseMove(f->BilagNrField);
+    EXPECT_EQ(f->HelpId, 1110);
+    EXPECT_FALSE(f->Lommeregner1->isVisible());
+  }
+}
+
+TEST_F(SkZedi, EnterAtTheEndOfARowGoesToTheNextRowsFirstOpenAmount) {
+  Form->PR.AutoEnter = true;
+  TfSkZedi* f = Show("miSkAZedi", cKindSkAZedi);
+  ASSERT_TRUE(f);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(6, Z::ctDetteAar));
+  QTest::keyClick(f->InputTable1, Qt::Key_Return);
+  EXPECT_EQ(f->InputGrid.ActiveCol(), Z::ctSidsteAar);
+  EXPECT_EQ(f->InputGrid.ActiveRow(), 6);
+  QTest::keyClick(f->InputTable1, Qt::Key_Return);
+  EXPECT_EQ(f->InputGrid.ActiveRow(), 7);
+  EXPECT_EQ(f->InputGrid.ActiveCol(), Z::ctDetteAar);
+  // This year's computed balance is read-only: last year's is the row's first open amount.
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(8, Z::ctSidsteAar));
+  QTest::keyClick(f->InputTable1, Qt::Key_Return);
+  EXPECT_EQ(f->InputGrid.ActiveRow(), 9);
+  EXPECT_EQ(f->InputGrid.ActiveCol(), Z::ctSidsteAar);
 }
 
 struct SkZediEnlig : SkZedi {
