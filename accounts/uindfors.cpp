@@ -4,10 +4,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,7 +53,7 @@ TPrIndParams TfIndFors::Parameters() {
 }
 
 TfIndFors::TfIndFors(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int person)
-    : TfPrListe(owner, s, forms, Parameters(), {}, {}) {
+    : TfPrFasteRaekker(owner, s, forms, Parameters(), cRaekker) {
   SetName("fIndFors");
   CurrentPerson = person;
   HiddenColumns.reset();
@@ -132,26 +130,13 @@ void TfIndFors::EditNote() {
 
 bool TfIndFors::eventFilter(QObject* watched, QEvent* e) {
   if (Registered && (watched == BilagNrField || watched == NoteCheckbox)) {
-    if (e->type() == QEvent::FocusIn) LoadAll();
-    else if (e->type() == QEvent::FocusOut) {
-      StoreAll();
-      AfterChange();
-    } else if (e->type() == QEvent::KeyPress) {
-      const int key = static_cast<QKeyEvent*>(e)->key();
-      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (watched == BilagNrField) NoteCheckbox->setFocus();
-        else InputTable1->setFocus();
-        return true;
-      }
-      if (key == Qt::Key_Space && watched == NoteCheckbox) {
-        EditNote();
-        return true;
-      }
-    } else if (e->type() == QEvent::MouseButtonRelease && watched == NoteCheckbox &&
-               static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-      EditNote();
-      return true;
-    }
+    const TBilagFeltHandlinger h{[this] { LoadAll(); },
+                                 [this] {
+                                   StoreAll();
+                                   AfterChange();
+                                 },
+                                 [this] { EditNote(); }};
+    if (BilagFeltEvent(watched, e, BilagNrField, NoteCheckbox, h)) return true;
   }
   return TfPrListe::eventFilter(watched, e);
 }

@@ -12,7 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class TForskudtIndkObj;
 
-class TfIndFors : public TfPrListe {
+class TfIndFors : public TfPrFasteRaekker {
   Q_OBJECT
 public:
   TfIndFors(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int person);
@@ -33,17 +33,7 @@ public:
   void StoreAll();
   void EditNote();
 
-  // A fixed table: the placeholder and the seven items.
-  int ListCount() const override { return cRaekker + 1; }
-  bool IsItemEmpty(int) const override { return false; }
-  void InsertItem(int) override {}
-  void DeleteItem(int) override {}
-  void ResetItem(int) override {}
-  void ClearItems() override {}
   bool GetFlag(int r, TPrFlag flag) const override;
-  void SetFlag(int, TPrFlag, bool) override {}
-  std::unique_ptr<TObjList>& ListSlot() const override { return FIngenListe; }
-  std::unique_ptr<TBasisObj> NewRecord() const override { return nullptr; }
   std::string ItemText(int r) const override;
   void LoadRow(int r) override;
   void StoreRow(int r) override;
@@ -53,7 +43,6 @@ public:
   int SumRowCount() const override { return cRaekker; }
   void LoadSumRow(int r) override;
   void FreeSums() override;
-  void SortItems(bool) override {}
   void MirrorClosing() override;
   void TakeCopy() override;
   bool ListChanged() const override;
@@ -64,6 +53,5 @@ protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-  mutable std::unique_ptr<TObjList> FIngenListe;
   std::unique_ptr<TForskudtIndkObj> FCopy;
 };

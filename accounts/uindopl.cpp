@@ -55,7 +55,7 @@ TPrIndParams TfIndOpl::Parameters() {
 }
 
 TfIndOpl::TfIndOpl(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int person)
-    : TfPrListe(owner, s, forms, Parameters(), {ctSidsteAar}, {}) {
+    : TfPrFasteRaekker(owner, s, forms, Parameters(), TOplSeddel::Antal, {ctSidsteAar}) {
   SetName("fIndOpl");
   CurrentPerson = person;
   InputGrid.RowHeights[0] = 34;

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTabBar;
 
-class TfIndOpl : public TfPrListe {
+class TfIndOpl : public TfPrFasteRaekker {
   Q_OBJECT
 public:
   TfIndOpl(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int person);
@@ -44,16 +44,6 @@ public:
   void EditNote();
   void SetButtons();
 
-  int ListCount() const override { return TOplSeddel::Antal + 1; }
-  bool IsItemEmpty(int) const override { return false; }
-  void InsertItem(int) override {}
-  void DeleteItem(int) override {}
-  void ResetItem(int) override {}
-  void ClearItems() override {}
-  bool GetFlag(int, TPrFlag) const override { return false; }
-  void SetFlag(int, TPrFlag, bool) override {}
-  std::unique_ptr<TObjList>& ListSlot() const override { return FIngenListe; }
-  std::unique_ptr<TBasisObj> NewRecord() const override { return nullptr; }
   std::string ItemText(int r) const override;
   void LoadRow(int r) override;
   void StoreRow(int r) override;
@@ -62,7 +52,6 @@ public:
   void RecomputeSums() override {}
   int SumRowCount() const override { return 1; }
   void LoadSumRow(int) override {}
-  void SortItems(bool) override {}
   bool ValidateRows() override;
   void MirrorClosing() override;
   void TakeCopy() override;
@@ -78,7 +67,6 @@ private:
   bool KeyDown(int key, Qt::KeyboardModifiers mods);
   void TabChanged(int index);
   std::unique_ptr<TObjList>& Copy(int i);
-  mutable std::unique_ptr<TObjList> FIngenListe;
   std::array<std::unique_ptr<TObjList>, 4> FCopies;
   int FShownNr = 1;
   bool FLoading = false;

@@ -20,7 +20,10 @@
 #include "platform/ui/entrytable.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +38,10 @@ TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
 }
 
 TfPrListe::~TfPrListe() = default;
+
+TfPrFasteRaekker::TfPrFasteRaekker(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
+                                   int raekker, const std::vector<uint8_t>& lastYear)
+    : TfPrListe(owner, s, forms, std::move(params), lastYear, {}), Raekker(raekker) {}
 
 TCellComponent PrRangeCelle(const std::string& picture, int decimals, double lo, double hi, TPictureDataType type) {
   TCellComponent c = TCellComponent::Numeric(picture, decimals, type);
@@ -129,6 +136,56 @@ TfPrListe::TBilagPanel TfPrListe::AddBilagPanel(const char* seLabel, const char*
   row->addStretch(1);
   static_cast<QVBoxLayout*>(Panel4->layout())->insertWidget(0, p.Panel);
   return p;
+}
+
+void TfPrListe::ShowTableMenu(int context) {
+  Lommeregner1->setVisible(true);
+  piSortInputTable1->setVisible(false);
+  PopSep->setVisible(true);
+  WhatsThis->setVisible(context != -1);
+  HelpId = context;
+}
+
+void TfPrListe::DropOnHeadingIsOutside() {
+  InputTable1->OnCalculatorDrop = [this](int row, int col, const std::string& text) {
+    if (row < InputGrid.LockedRows) InputTable1DropOutside(text);
+    else InputTable1DragDrop(row, col, text);
+  };
+}
+
+bool TfPrListe::BilagFeltEvent(QObject* watched, QEvent* e, QWidget* bilag, QCheckBox* note,
+                               const TBilagFeltHandlinger& h) {
+  switch (e->type()) {
+    case QEvent::FocusIn:
+      h.Load();
+      return false;
+    case QEvent::FocusOut:
+      h.Store();
+      return false;
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (watched == bilag) note->setFocus();
+        else InputTable1->setFocus();
+        return true;
+      }
+      if (key == Qt::Key_Space && watched == note) {
+        h.Note();
+        return true;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease:
+      if (watched == note && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        // The box shows the note's flag: the click opens the note instead of ticking it.
+        note->setDown(false);
+        h.Note();
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
 }
 
 std::bitset<128> TfPrListe::ColumnSettings(const std::vector<uint8_t>& lastYear,

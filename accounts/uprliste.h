@@ -92,6 +92,19 @@ public:
     QCheckBox* Note;
   };
   TBilagPanel AddBilagPanel(const char* seLabel, const char* bilagLabel);
+  // The popup over the input table of a form that sorts nothing: the calculator and the help
+  // Context ("Hvad er det?" hidden for -1).
+  void ShowTableMenu(int context);
+  // A calculator drop on the input table's heading row falls outside the cells that take amounts.
+  void DropOnHeadingIsOutside();
+  // What the voucher field and the note box of a form on one record run.
+  struct TBilagFeltHandlinger {
+    std::function<void()> Load, Store, Note;
+  };
+  // The voucher field's and the note box's own events: entering runs Load, leaving Store; Enter
+  // moves from the field to the box and from the box to the input table; Space or a left click on
+  // the box runs Note. True when the event was consumed.
+  bool BilagFeltEvent(QObject* watched, QEvent* e, QWidget* bilag, QCheckBox* note, const TBilagFeltHandlinger& h);
   // A button at the right end of the row buttons' panel, 8 pixels from its edge on every resize.
   QPushButton* AddRightButton(const char* name, const char* caption, int width);
   void FormActivate() override;
@@ -136,6 +149,33 @@ protected:
 
 private:
   std::unique_ptr<TObjList> FCopy;
+};
+
+// A form on fixed rows (the amounts of one record, the fields of a slip, a set of figures): no
+// list behind the rows, nothing to insert, delete, mark or sort.
+class TfPrFasteRaekker : public TfPrListe {
+  Q_OBJECT
+public:
+  TfPrFasteRaekker(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params, int raekker,
+                   const std::vector<uint8_t>& lastYear = {});
+
+  // The rows below the heading row.
+  const int Raekker;
+
+  int ListCount() const override { return Raekker + 1; }
+  bool IsItemEmpty(int) const override { return false; }
+  void InsertItem(int) override {}
+  void DeleteItem(int) override {}
+  void ResetItem(int) override {}
+  void ClearItems() override {}
+  bool GetFlag(int, TPrFlag) const override { return false; }
+  void SetFlag(int, TPrFlag, bool) override {}
+  std::unique_ptr<TObjList>& ListSlot() const override { return FIngenListe; }
+  std::unique_ptr<TBasisObj> NewRecord() const override { return nullptr; }
+  void SortItems(bool) override {}
+
+private:
+  mutable std::unique_ptr<TObjList> FIngenListe;
 };
 
 // A numeric cell of the picture that takes Lo to Hi.

@@ -35,6 +35,47 @@ void PaintLocked(TCell& cell, bool locked) {
 
 }  // namespace
 
+void SetupBeloebRaekker(TEntryGrid& grid, const std::vector<TPrBeloebRaekke>& rows, const std::vector<int>& yearCols) {
+  grid.Extra.clear();
+  grid.Extra.push_back(EmptyCell());
+  for (const TPrBeloebRaekke& row : rows) grid.Extra.push_back(row.Cell);
+  for (int c : yearCols) grid.Columns[c] = rows.empty() ? TCellComponent() : rows[0].Cell;
+}
+
+void LoadBeloebRaekke(TEntryGrid& grid, int r, const TPrBeloebRaekke& row, const std::vector<int>& yearCols,
+                      const TBasisObj& b) {
+  for (size_t y = 0; y < yearCols.size(); ++y) {
+    grid.Cell(r, yearCols[y]).Component = r;
+    grid.SetNumber(r, yearCols[y], row.Get(b, static_cast<int>(y) + 1));
+  }
+}
+
+void StoreBeloebRaekke(const TEntryGrid& grid, int r, const TPrBeloebRaekke& row, const std::vector<int>& yearCols,
+                       TBasisObj& b) {
+  for (size_t y = 0; y < yearCols.size(); ++y) row.Set(b, static_cast<int>(y) + 1, grid.Number(r, yearCols[y]));
+}
+
+void EnterDownColumns(TEntryGrid& grid, bool autoEnter) {
+  if (!autoEnter) {
+    if (grid.Editing()) grid.StopEditing(true);
+    else grid.StartEditing();
+    return;
+  }
+  if (grid.Editing()) grid.StopEditing(true);
+  const int row = grid.ActiveRow(), col = grid.ActiveCol();
+  if (row != grid.RowCount() - 1) {
+    grid.Command(ccDown);
+    return;
+  }
+  // From the last row to the first open cell of the next column (or of this one).
+  const int last = GetLastVisibleColumn(grid);
+  int next = col;
+  for (int c = col + 1; c <= last && next == col; ++c)
+    if (!grid.IsColHidden(c)) next = c;
+  for (int r = 1; r < grid.RowCount(); ++r)
+    if (grid.SetActiveCell(r, next)) break;
+}
+
 TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
                    TPrPostParams post)
     : TfPrListe(owner, s, forms, std::move(params), {}, {}),
@@ -98,10 +139,7 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
   if (PP.PriceCol >= 0) {
     InputGrid.Columns[PP.PriceCol] = PrRangeCelle("99,999.9999", 4, 0, 99999.9999);
   }
-  InputGrid.Extra.clear();
-  InputGrid.Extra.push_back(EmptyCell());
-  for (const TPrBeloebRaekke& row : PP.Rows) InputGrid.Extra.push_back(row.Cell);
-  for (int c : PP.YearCols) InputGrid.Columns[c] = PP.Rows.empty() ? TCellComponent() : PP.Rows[0].Cell;
+  SetupBeloebRaekker(InputGrid, PP.Rows, PP.YearCols);
   SetupSumTable();
 
   HeaderGrid.OnDoneEdit = [this](int row, int col) {
@@ -118,11 +156,7 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
   HeaderTable->OnMouseRelease = [this](int row, int col) {
     if (Registered && row == 1 && col == PP.NoteCol) PostEditNote();
   };
-  // A drop on the heading row falls outside the cells that take amounts.
-  InputTable1->OnCalculatorDrop = [this](int row, int col, const std::string& text) {
-    if (row < InputGrid.LockedRows) InputTable1DropOutside(text);
-    else InputTable1DragDrop(row, col, text);
-  };
+  DropOnHeadingIsOutside();
   HeaderTable->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(HeaderTable, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { PopupMenu1->popup(HeaderTable->viewport()->mapToGlobal(pos)); });
@@ -254,10 +288,7 @@ void TfPrPost::LoadRow(int r) {
     InputGrid.Cell(r, PP.PriceCol).Component = row.Price ? -1 : 0;
     InputGrid.SetNumber(r, PP.PriceCol, row.Price ? row.Price(b) : 0);
   }
-  for (size_t y = 0; y < PP.YearCols.size(); ++y) {
-    InputGrid.Cell(r, PP.YearCols[y]).Component = r;
-    InputGrid.SetNumber(r, PP.YearCols[y], row.Get(b, static_cast<int>(y) + 1));
-  }
+  LoadBeloebRaekke(InputGrid, r, row, PP.YearCols, b);
 }
 
 void TfPrPost::StoreRow(int r) {
@@ -265,7 +296,7 @@ void TfPrPost::StoreRow(int r) {
   const TPrBeloebRaekke& row = PP.Rows[static_cast<size_t>(r - 1)];
   TBasisObj& b = ShownRec();
   if (PP.PriceCol >= 0 && row.SetPrice) row.SetPrice(b, InputGrid.Number(r, PP.PriceCol));
-  for (size_t y = 0; y < PP.YearCols.size(); ++y) row.Set(b, static_cast<int>(y) + 1, InputGrid.Number(r, PP.YearCols[y]));
+  StoreBeloebRaekke(InputGrid, r, row, PP.YearCols, b);
 }
 
 bool TfPrPost::IsCellComputed(int r, int col) const {
@@ -503,26 +534,9 @@ void TfPrPost::FormActivate() {
 
 bool TfPrPost::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
   if (!Registered) return false;
-  const int row = InputGrid.ActiveRow(), col = InputGrid.ActiveCol();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (AutoEnter()) {
-      CommitEdit();
-      if (row == InputGrid.RowCount() - 1) {
-        // From the last row to the first open cell of the next column (or of this one).
-        const int last = GetLastVisibleColumn(InputGrid);
-        int next = col;
-        for (int c = col + 1; c <= last && next == col; ++c)
-          if (!InputGrid.IsColHidden(c)) next = c;
-        for (int r = 1; r < InputGrid.RowCount(); ++r)
-          if (InputGrid.SetActiveCell(r, next)) break;
-      } else {
-        InputGrid.Command(ccDown);
-      }
-    } else if (InputGrid.Editing()) {
-      InputGrid.StopEditing(true);
-    } else {
-      InputGrid.StartEditing();
-    }
+    if (AutoEnter()) CommitEdit();
+    EnterDownColumns(InputGrid, AutoEnter());
     InputTable1->Refresh();
     return true;
   }

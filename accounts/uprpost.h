@@ -74,6 +74,19 @@ struct TPrPostParams {
 
 inline constexpr std::size_t cPrRowTextMax = 60;
 
+// The amount rows' cells in the grid: row R (from 1) takes the cell of Rows[R - 1] in the year
+// columns, the other cells of the rows none.
+void SetupBeloebRaekker(TEntryGrid& grid, const std::vector<TPrBeloebRaekke>& rows, const std::vector<int>& yearCols);
+// Row R's amounts of record B into the year columns (year index 1, 2 in their order), and back.
+void LoadBeloebRaekke(TEntryGrid& grid, int r, const TPrBeloebRaekke& row, const std::vector<int>& yearCols,
+                      const TBasisObj& b);
+void StoreBeloebRaekke(const TEntryGrid& grid, int r, const TPrBeloebRaekke& row, const std::vector<int>& yearCols,
+                       TBasisObj& b);
+// Enter in a table whose entry runs down the columns: with AutoEnter the edit ends and the row
+// below becomes active, after the last row the first open cell of the next column (or of this
+// one); without it the edit ends, or starts when none runs.
+void EnterDownColumns(TEntryGrid& grid, bool autoEnter);
+
 class TfPrPost : public TfPrListe {
   Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "accounts/uandgael.h"
 #include "accounts/ubankmlm.h"
 #include "accounts/uejd.h"
+#include "accounts/uextal.h"
 #include "accounts/uforbrug.h"
 #include "accounts/ufralign.h"
 #include "accounts/ufrapers.h"
@@ -18,6 +19,7 @@
 #include "accounts/uprinstd.h"
 #include "accounts/upriorit.h"
 #include "accounts/uprliste.h"
+#include "accounts/uskazedi.h"
 #include "accounts/ustdvurd.h"
 #include "accounts/usystemsetup.h"
 #include "accounts/utekster.h"
@@ -54,6 +56,8 @@ int main(int argc, char** argv) {
   RegisterForbrugForm();
   RegisterPrioritetForm();
   RegisterVAktieForm();
+  RegisterSkZediForms();
+  RegisterExTalForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();
