@@ -10,8 +10,10 @@
 #include "accounts/ubankmlm.h"
 #include "accounts/uejd.h"
 #include "accounts/uforbrug.h"
+#include "accounts/uhenlag.h"
 #include "accounts/ufralign.h"
 #include "accounts/ufrapers.h"
+#include "accounts/uindkudl.h"
 #include "accounts/uindso.h"
 #include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
@@ -24,6 +26,7 @@
 #include "accounts/utilgode.h"
 #include "accounts/uubeskat.h"
 #include "accounts/uvaktie.h"
+#include "accounts/uvirk.h"
 #include "accounts/uwordprint.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
   RegisterForbrugForm();
   RegisterPrioritetForm();
   RegisterVAktieForm();
+  RegisterVirkForm();
+  RegisterHenlagForm();
+  RegisterIndkUdlForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();
