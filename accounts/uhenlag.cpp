@@ -1,10 +1,5 @@
 #include "accounts/uhenlag.h"
 
-#include "accounts/core/prkundesession.h"
-#include "accounts/core/sumhenlag.h"
-#include "accounts/core/virktal.h"
-#include "accounts/uprpostkol.h"
-
 using namespace prpost;
 
 namespace {
@@ -12,15 +7,13 @@ namespace {
 using R = THenlaeggelseObj;
 
 TPrKodeKolonne InputKoder(int col, long help) {
-  return {col, "Vælg inputprincip", help, {1, 2}, {"Ultimo beregnes", "Ultimo indtastes"}, "Ugyldigt inputprincip",
+  return {col,  "Vælg inputprincip", help, {1, 2}, {"Ultimo beregnes", "Ultimo indtastes"}, "Ugyldigt inputprincip",
           false};
 }
 
 }  // namespace
 
-TPrIndParams TfHenlag::Parameters() {
-  return Parametre(cKindHenlag, {383, 70, 70}, 7, {ciNu, ciEx});
-}
+TPrIndParams TfHenlag::Parameters() { return Parametre(cKindHenlag, {383, 70, 70}, 7, {ciNu, ciEx}); }
 
 TPrPostParams TfHenlag::PostParameters() {
   TPrPostParams pp;
@@ -47,17 +40,11 @@ TPrPostParams TfHenlag::PostParameters() {
 }
 
 TfHenlag::TfHenlag(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
-    : TfPrPost(owner, s, forms, Parameters(), PostParameters()) {
+    : TfPrTalPost(
+          owner, s, forms, Parameters(), PostParameters(),
+          {&TRKundeObj::Henlaeggelser, &TPRKundeSession::SumHenlaeggelser, OpdaterHenlaeggelser, BeregnHenlaeggelser}) {
   SetName("fHenlag");
   InitData();
-}
-
-std::unique_ptr<TObjList>& TfHenlag::ListSlot() const { return S.Kunde().Henlaeggelser; }
-
-std::unique_ptr<TBasisObj> TfHenlag::NewRecord() const {
-  auto r = std::make_unique<R>();
-  if (SinglePerson()) r->AndelPerson1 = 100;
-  return r;
 }
 
 bool TfHenlag::IsHeaderLocked(int item, int col) const {
@@ -80,21 +67,6 @@ bool TfHenlag::IsAmountDerived(int item, int row, int col) const {
   }
 }
 
-void TfHenlag::Recompute() { OpdaterHenlaeggelser(S); }
+void TfHenlag::LoadSumRow(int r) { LoadTalSumRow(*this, Sums(), r, 6); }
 
-void TfHenlag::RecomputeSums() {
-  if (!S.SumHenlaeggelser) S.SumHenlaeggelser = std::make_unique<TSumHenlagObj>();
-  BeregnHenlaeggelser(S, false);
-}
-
-int TfHenlag::SumRowCount() const {
-  return S.SumHenlaeggelser ? std::max(S.SumHenlaeggelser->GetCount(), 1) : 1;
-}
-
-void TfHenlag::LoadSumRow(int r) { LoadTalSumRow(*this, S.SumHenlaeggelser.get(), r, 6); }
-
-void TfHenlag::FreeSums() { S.SumHenlaeggelser.reset(); }
-
-void RegisterHenlagForm() {
-  RegistrerForm<TfHenlag>(cKindHenlag);
-}
+void RegisterHenlagForm() { RegistrerForm<TfHenlag>(cKindHenlag); }

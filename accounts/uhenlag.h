@@ -5,11 +5,13 @@
 // the business module keeps that module's figures and cannot be deleted.
 #pragma once
 
-#include "accounts/uprpost.h"
+#include "accounts/core/sumhenlag.h"
+#include "accounts/core/virktal.h"
+#include "accounts/uprpostkol.h"
 
 inline constexpr int cKindHenlag = 52;
 
-class TfHenlag : public TfPrPost {
+class TfHenlag : public TfPrTalPost<THenlaeggelseObj, TSumHenlagObj> {
   Q_OBJECT
 public:
   TfHenlag(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
@@ -24,17 +26,11 @@ public:
   bool ChooseVurdHen() { return ChooseCode(ctVurdHen); }
   bool ChooseVurdZedi() { return ChooseCode(ctVurdZedi); }
 
-  std::unique_ptr<TObjList>& ListSlot() const override;
-  std::unique_ptr<TBasisObj> NewRecord() const override;
   bool IsHeaderLocked(int item, int col) const override;
   bool IsDeleteLocked(int item) const override;
   bool CanDeleteItem(int item) override;
   bool IsAmountDerived(int item, int row, int col) const override;
-  void Recompute() override;
-  void RecomputeSums() override;
-  int SumRowCount() const override;
   void LoadSumRow(int r) override;
-  void FreeSums() override;
 };
 
 void RegisterHenlagForm();

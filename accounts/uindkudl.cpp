@@ -1,10 +1,5 @@
 #include "accounts/uindkudl.h"
 
-#include "accounts/core/indkudl.h"
-#include "accounts/core/prkundesession.h"
-#include "accounts/core/sumindkudl.h"
-#include "accounts/uprpostkol.h"
-
 using namespace prpost;
 
 namespace {
@@ -44,10 +39,14 @@ TPrPostParams TfIndkUdl::PostParameters() {
   pp.ShareCol = ctAndel;
   pp.Codes = {
       {ctType, "Vælg type", 8300, {1, 2}, {"Honorarmodtagere", "Erhvervsdrivende"}, "Ugyldigt inputprincip", false},
-      {ctTypeZedi, "Vælg beskatning", 8300, {1, 2, 3},
+      {ctTypeZedi,
+       "Vælg beskatning",
+       8300,
+       {1, 2, 3},
        {"Aconto skat 30 %, henlagt 2003 - 2004", "Aconto skat 28 %, henlagt 2005 - 2006",
         "Aconto skat 25 %, henlagt 2007 -"},
-       "Ugyldigt inputprincip", false},
+       "Ugyldigt inputprincip",
+       false},
       VurdHenlKoder(ctVurdHen, 3300),
       VurdZediKoder(ctVurdZedi),
   };
@@ -60,17 +59,11 @@ TPrPostParams TfIndkUdl::PostParameters() {
 }
 
 TfIndkUdl::TfIndkUdl(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
-    : TfPrPost(owner, s, forms, Parameters(), PostParameters()) {
+    : TfPrTalPost(owner, s, forms, Parameters(), PostParameters(),
+                  {&TRKundeObj::Indkomstudligninger, &TPRKundeSession::SumIndkomstUdligning, OpdaterIndkomstUdligning,
+                   BeregnIndkomstUdligning}) {
   SetName("fIndkUdl");
   InitData();
-}
-
-std::unique_ptr<TObjList>& TfIndkUdl::ListSlot() const { return S.Kunde().Indkomstudligninger; }
-
-std::unique_ptr<TBasisObj> TfIndkUdl::NewRecord() const {
-  auto r = std::make_unique<R>();
-  if (SinglePerson()) r->AndelPerson1 = 100;
-  return r;
 }
 
 bool TfIndkUdl::IsHeaderLocked(int item, int col) const {
@@ -89,19 +82,6 @@ bool TfIndkUdl::IsAmountDerived(int item, int row, int col) const {
   }
 }
 
-void TfIndkUdl::Recompute() { OpdaterIndkomstUdligning(S); }
-
-void TfIndkUdl::RecomputeSums() {
-  if (!S.SumIndkomstUdligning) S.SumIndkomstUdligning = std::make_unique<TSumUdlignObj>();
-  BeregnIndkomstUdligning(S, false);
-}
-
-int TfIndkUdl::SumRowCount() const {
-  return S.SumIndkomstUdligning ? std::max(S.SumIndkomstUdligning->GetCount(), 1) : 1;
-}
-
-void TfIndkUdl::LoadSumRow(int r) { LoadTalSumRow(*this, S.SumIndkomstUdligning.get(), r, 6); }
-
-void TfIndkUdl::FreeSums() { S.SumIndkomstUdligning.reset(); }
+void TfIndkUdl::LoadSumRow(int r) { LoadTalSumRow(*this, Sums(), r, 6); }
 
 void RegisterIndkUdlForm() { RegistrerForm<TfIndkUdl>(cKindIndkUdl); }

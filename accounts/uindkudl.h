@@ -5,11 +5,13 @@
 // closing deferred tax for this year and last year; the sums by person.
 #pragma once
 
-#include "accounts/uprpost.h"
+#include "accounts/core/indkudl.h"
+#include "accounts/core/sumindkudl.h"
+#include "accounts/uprpostkol.h"
 
 inline constexpr int cKindIndkUdl = 53;
 
-class TfIndkUdl : public TfPrPost {
+class TfIndkUdl : public TfPrTalPost<TIndkomstUdligningObj, TSumUdlignObj> {
   Q_OBJECT
 public:
   TfIndkUdl(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
@@ -24,17 +26,14 @@ public:
   bool ChooseVurdHen() { return ChooseCode(ctVurdHen); }
   bool ChooseVurdZedi() { return ChooseCode(ctVurdZedi); }
 
-  std::unique_ptr<TObjList>& ListSlot() const override;
-  std::unique_ptr<TBasisObj> NewRecord() const override;
   bool IsHeaderLocked(int item, int col) const override;
-  bool IsDeleteLocked(int item) const override { (void)item; return false; }
+  bool IsDeleteLocked(int item) const override {
+    (void)item;
+    return false;
+  }
   bool CanDeleteItem(int item) override;
   bool IsAmountDerived(int item, int row, int col) const override;
-  void Recompute() override;
-  void RecomputeSums() override;
-  int SumRowCount() const override;
   void LoadSumRow(int r) override;
-  void FreeSums() override;
 };
 
 void RegisterIndkUdlForm();

@@ -1,6 +1,7 @@
-// The header columns, amount rows, code lists and sum rows that the record forms of businesses,
-// reserves and income equalisation build alike from their record class R (GetTekst, AndelPerson1,
-// code bytes, GetTal/SetTal by year and kind).
+// The record forms of businesses, reserves and income equalisation alike: a list of record class
+// R in the accounts block, recomputed and summed into a summary Sum in the session, and the
+// header columns, amount rows, code lists and sum rows they build from R (GetTekst,
+// AndelPerson1, code bytes, GetTal/SetTal by year and kind).
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/prkunde.h"
+#include "accounts/core/prkundesession.h"
 #include "accounts/uprpost.h"
 
 namespace prpost {
@@ -124,7 +127,8 @@ inline TCellComponent Procent() { return PrRangeCelle("999.99", 2, 0, 100); }
 
 // The reserve's valuation: whether it enters the sums.
 inline TPrKodeKolonne VurdHenlKoder(int col, long help) {
-  return {col, "Vælg vurderingsprincip", help, {1, 2}, {"Medtages ikke", "Medtages"}, "Ugyldigt vurderingsprincip", false};
+  return {col,  "Vælg vurderingsprincip", help, {1, 2}, {"Medtages ikke", "Medtages"}, "Ugyldigt vurderingsprincip",
+          false};
 }
 // The deferred tax's valuation: whether it enters the sums, where its change goes, and whole thousands.
 inline TPrKodeKolonne VurdZediKoder(int col) {
@@ -152,9 +156,42 @@ void LoadTalSumRow(TfPrPost& f, const Sum* sum, int r, int cols) {
 // The form F of kind Kind in the main window's registry.
 template <class F>
 void RegistrerForm(int kind) {
-  RegisterEntryForm(kind, [](TPRKundeSession& s, TPrEntryForms& forms) -> TfPrListe* {
-    return CreateForm<F>(nullptr, s, forms);
-  });
+  RegisterEntryForm(
+      kind, [](TPRKundeSession& s, TPrEntryForms& forms) -> TfPrListe* { return CreateForm<F>(nullptr, s, forms); });
 }
 
 }  // namespace prpost
+
+// A record form on the list at List of the accounts block: Opdater derives its records' figures
+// after every change, Beregn fills the summary at Slot. The member gives the sum table's rows.
+template <class R, class Sum>
+class TfPrTalPost : public TfPrPost {
+public:
+  struct TKilde {
+    std::unique_ptr<TObjList> TRKundeObj::*List;
+    std::unique_ptr<Sum> TPRKundeSession::*Slot;
+    void (*Opdater)(TPRKundeSession&);
+    void (*Beregn)(TPRKundeSession&, bool both);
+  };
+  TfPrTalPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params, TPrPostParams post,
+              TKilde kilde)
+      : TfPrPost(owner, s, forms, std::move(params), std::move(post)), K(kilde) {}
+
+  std::unique_ptr<TObjList>& ListSlot() const override { return S.Kunde().*K.List; }
+  std::unique_ptr<TBasisObj> NewRecord() const override {
+    auto r = std::make_unique<R>();
+    if (SinglePerson()) r->AndelPerson1 = 100;
+    return r;
+  }
+  void Recompute() override { K.Opdater(S); }
+  void RecomputeSums() override {
+    if (!(S.*K.Slot)) S.*K.Slot = std::make_unique<Sum>();
+    K.Beregn(S, false);
+  }
+  int SumRowCount() const override { return Sums() ? std::max(Sums()->GetCount(), 1) : 1; }
+  void FreeSums() override { (S.*K.Slot).reset(); }
+  const Sum* Sums() const { return (S.*K.Slot).get(); }
+
+private:
+  const TKilde K;
+};

@@ -1,10 +1,5 @@
 #include "accounts/uvirk.h"
 
-#include "accounts/core/prkundesession.h"
-#include "accounts/core/sumvirktal.h"
-#include "accounts/core/virktal.h"
-#include "accounts/uprpostkol.h"
-
 using namespace prpost;
 
 namespace {
@@ -13,31 +8,34 @@ enum : int { cFormue = 0, cSkatResultat, cPrivat, cHaevning, cIndskud, cBevaegel
 
 }  // namespace
 
-TPrIndParams TfVirk::Parameters() {
-  return Parametre(cKindVirk, {383, 20, 70, 70}, 4, {ciNu, ciEx});
-}
+TPrIndParams TfVirk::Parameters() { return Parametre(cKindVirk, {383, 20, 70, 70}, 4, {ciNu, ciEx}); }
 
 TPrPostParams TfVirk::PostParameters() {
   TPrPostParams pp;
   pp.FirstItem = 0;
-  pp.Header = {TekstKolonne<TVirkTalObj>(),
-               AndelKolonne<TVirkTalObj>(),
-               KodeKolonne(&TVirkTalObj::InputPrincip),
+  pp.Header = {TekstKolonne<TVirkTalObj>(), AndelKolonne<TVirkTalObj>(), KodeKolonne(&TVirkTalObj::InputPrincip),
                // The valuation principle shown and chosen is this year's.
                KodeKolonne<TVirkTalObj>([](const TVirkTalObj& r) { return r.GetValg(1); },
                                         [](TVirkTalObj& r, uint8_t v) { r.SetValg(1, v); }),
-               SENrKolonne<TVirkTalObj>(),
-               BilagKolonne(),
-               NoteKolonne()};
+               SENrKolonne<TVirkTalObj>(), BilagKolonne(), NoteKolonne()};
   pp.HeaderIds = {ctSENr, ctBilag, ctNote};
   pp.NoteCol = ctNote;
   pp.ShareCol = ctAndel;
   pp.Codes = {
-      {ctPrincip, "Vælg inputprincip", 8600, {1, 2}, {"Formue ultimo beregnes", "Formue ultimo indtastes"},
-       "Ugyldigt princip", false},
-      {ctVurdPrin, "Vælg vurderingsprincip", 3301, {1, 2},
+      {ctPrincip,
+       "Vælg inputprincip",
+       8600,
+       {1, 2},
+       {"Formue ultimo beregnes", "Formue ultimo indtastes"},
+       "Ugyldigt princip",
+       false},
+      {ctVurdPrin,
+       "Vælg vurderingsprincip",
+       3301,
+       {1, 2},
        {"Skattemæssigt resultat i Indkomst/kapitalforklaring", "Driftsøkonomisk resultat i Indkomst/kapitalforklaring"},
-       "Ugyldigt princip", false},
+       "Ugyldigt princip",
+       false},
   };
   for (int kind : {cFormue, cSkatResultat, cDriftResultat, cPrivat, cHaevning, cIndskud, cBevaegelse})
     pp.Rows.push_back(TalRaekke<TVirkTalObj>(kind, AlleBeloeb()));
@@ -48,20 +46,13 @@ TPrPostParams TfVirk::PostParameters() {
 }
 
 TfVirk::TfVirk(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
-    : TfPrPost(owner, s, forms, Parameters(), PostParameters()) {
+    : TfPrTalPost(owner, s, forms, Parameters(), PostParameters(),
+                  {&TRKundeObj::VirksomhedsTal, &TPRKundeSession::SumVirkTal, OpdaterVirkTal, BeregnVirkTal}) {
   SetName("fVirk");
   std::bitset<128> hidden;
   hidden.set(ciCheck);
   ApplyHiddenColumns(InputGrid, hidden);
   InitData();
-}
-
-std::unique_ptr<TObjList>& TfVirk::ListSlot() const { return S.Kunde().VirksomhedsTal; }
-
-std::unique_ptr<TBasisObj> TfVirk::NewRecord() const {
-  auto r = std::make_unique<TVirkTalObj>();
-  if (SinglePerson()) r->AndelPerson1 = 100;
-  return r;
 }
 
 bool TfVirk::IsHeaderLocked(int item, int col) const {
@@ -89,28 +80,15 @@ bool TfVirk::IsAmountDerived(int item, int row, int col) const {
   }
 }
 
-void TfVirk::Recompute() { OpdaterVirkTal(S); }
-
-void TfVirk::RecomputeSums() {
-  if (!S.SumVirkTal) S.SumVirkTal = std::make_unique<TSumVirkTalObj>();
-  BeregnVirkTal(S, false);
-}
-
-int TfVirk::SumRowCount() const { return S.SumVirkTal ? std::max(S.SumVirkTal->GetCount(), 1) : 1; }
-
 void TfVirk::LoadSumRow(int r) {
   SumGrid.SetText(r, 0, SumItemText(r));
   const int row = r - 1;
-  if (!S.SumVirkTal || row >= S.SumVirkTal->GetCount()) return;
-  const TSumVirkTalObj& sum = *S.SumVirkTal;
+  if (!Sums() || row >= Sums()->GetCount()) return;
+  const TSumVirkTalObj& sum = *Sums();
   const auto view = static_cast<uint8_t>(SumView);
   SumGrid.SetNumber(r, 1, sum.GetFormuePrimo(view, row));
   SumGrid.SetNumber(r, 2, sum.GetFormueRegulering(view, row));
   SumGrid.SetNumber(r, 3, sum.GetFormueUltimo(view, row));
 }
 
-void TfVirk::FreeSums() { S.SumVirkTal.reset(); }
-
-void RegisterVirkForm() {
-  RegistrerForm<TfVirk>(cKindVirk);
-}
+void RegisterVirkForm() { RegistrerForm<TfVirk>(cKindVirk); }

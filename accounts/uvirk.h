@@ -4,11 +4,13 @@
 // business module shows that module's figures read-only and cannot be deleted.
 #pragma once
 
-#include "accounts/uprpost.h"
+#include "accounts/core/sumvirktal.h"
+#include "accounts/core/virktal.h"
+#include "accounts/uprpostkol.h"
 
 inline constexpr int cKindVirk = 49;
 
-class TfVirk : public TfPrPost {
+class TfVirk : public TfPrTalPost<TVirkTalObj, TSumVirkTalObj> {
   Q_OBJECT
 public:
   TfVirk(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
@@ -22,16 +24,10 @@ public:
   bool ChoosePrincip() { return ChooseCode(ctPrincip); }
   bool ChooseVurdPrincip() { return ChooseCode(ctVurdPrin); }
 
-  std::unique_ptr<TObjList>& ListSlot() const override;
-  std::unique_ptr<TBasisObj> NewRecord() const override;
   bool IsHeaderLocked(int item, int col) const override;
   bool IsDeleteLocked(int item) const override;
   bool IsAmountDerived(int item, int row, int col) const override;
-  void Recompute() override;
-  void RecomputeSums() override;
-  int SumRowCount() const override;
   void LoadSumRow(int r) override;
-  void FreeSums() override;
 };
 
 void RegisterVirkForm();

@@ -45,7 +45,8 @@ struct PostForms : PRModulTest {
   // The customer (the tax data's business-module flag as given, the business block written by
   // kvvirk from Virk's arguments), opened.
   void Customer(bool virkModul = false, const std::vector<std::string>& virk = {}) {
-    MakeKunde(nullptr, "10001.9D1", [virkModul](TKundeSession& z) { z.ZediKunde().KundeObj->AfhVirksomhedsmodul = virkModul; });
+    MakeKunde(nullptr, "10001.9D1",
+              [virkModul](TKundeSession& z) { z.ZediKunde().KundeObj->AfhVirksomhedsmodul = virkModul; });
     if (!virk.empty()) {
       std::vector<std::string> args{Kunde()};
       args.insert(args.end(), virk.begin(), virk.end());
@@ -64,7 +65,9 @@ struct PostForms : PRModulTest {
     list->Add(std::move(r));
     return ny;
   }
-  TVirkTalObj& AddVirk(const std::string& text = "Tømrer") { return Add<TVirkTalObj>(S().Kunde().VirksomhedsTal, text); }
+  TVirkTalObj& AddVirk(const std::string& text = "Tømrer") {
+    return Add<TVirkTalObj>(S().Kunde().VirksomhedsTal, text);
+  }
   THenlaeggelseObj& AddHenlag(const std::string& text = "Henlæggelse") {
     return Add<THenlaeggelseObj>(S().Kunde().Henlaeggelser, text);
   }
@@ -262,9 +265,24 @@ TEST_F(PostForms, BusinessKeptInTheBusinessModuleIsReadOnlyWhereTheModuleSupplie
   };
   const TCase cases[] = {
       {"linked", "1", true, {V::ctTekst, V::ctAndel}, {V::ctPrincip, V::ctVurdPrin, V::ctSENr}, {2}, {3}, false, true},
-      {"linked, accounts in the business module", "2", true, {V::ctTekst, V::ctAndel, V::ctPrincip},
-       {V::ctVurdPrin, V::ctSENr}, {1, 2, 3, 7}, {}, false, false},
-      {"without the flag", "2", false, {}, {V::ctTekst, V::ctAndel, V::ctPrincip, V::ctVurdPrin}, {}, {2, 3}, true, true},
+      {"linked, accounts in the business module",
+       "2",
+       true,
+       {V::ctTekst, V::ctAndel, V::ctPrincip},
+       {V::ctVurdPrin, V::ctSENr},
+       {1, 2, 3, 7},
+       {},
+       false,
+       false},
+      {"without the flag",
+       "2",
+       false,
+       {},
+       {V::ctTekst, V::ctAndel, V::ctPrincip, V::ctVurdPrin},
+       {},
+       {2, 3},
+       true,
+       true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -303,24 +321,77 @@ TEST_F(PostForms, ReserveAndDeferredTaxFollowTheirPrinciples) {
   };
   const TCase cases[] = {
       {"reserve input 1", 1, 2, 2, nullptr, 2, H::ciNu, "-20000", {{1, 0, 80000}}, {{1, H::ciNu}}, {{2, H::ciNu}}},
-      {"reserve input 2, reserve typed 80 000", 2, 2, 2, [](THenlaeggelseObj& r) { r.SetTal(1, 1, 0); }, 1, H::ciNu, "80000", {{1, 1, -20000}},
-       {{2, H::ciNu}}, {{1, H::ciNu}}},
-      {"deferred-tax input 1, 25 %, set-off 5 000", 1, 1, 2, [](THenlaeggelseObj& r) { r.SetTal(1, 2, 25); }, 4, H::ciNu,
-       "5000", {{1, 4, 15000}}, {{5, H::ciNu}, {5, H::ciEx}}, {{3, H::ciNu}, {3, H::ciEx}}},
-      {"deferred-tax input 2, 15 000 typed, set-off 5 000", 1, 2, 2, [](THenlaeggelseObj& r) { r.SetTal(1, 3, 5000); }, 5,
-       H::ciNu, "15000", {{1, 2, 25}}, {{3, H::ciNu}, {3, H::ciEx}}, {{5, H::ciNu}, {5, H::ciEx}}},
-      {"deferred-tax input 2, a year with reserve 0 keeps its %", 2, 2, 2,
+      {"reserve input 2, reserve typed 80 000",
+       2,
+       2,
+       2,
+       [](THenlaeggelseObj& r) { r.SetTal(1, 1, 0); },
+       1,
+       H::ciNu,
+       "80000",
+       {{1, 1, -20000}},
+       {{2, H::ciNu}},
+       {{1, H::ciNu}}},
+      {"deferred-tax input 1, 25 %, set-off 5 000",
+       1,
+       1,
+       2,
+       [](THenlaeggelseObj& r) { r.SetTal(1, 2, 25); },
+       4,
+       H::ciNu,
+       "5000",
+       {{1, 4, 15000}},
+       {{5, H::ciNu}, {5, H::ciEx}},
+       {{3, H::ciNu}, {3, H::ciEx}}},
+      {"deferred-tax input 2, 15 000 typed, set-off 5 000",
+       1,
+       2,
+       2,
+       [](THenlaeggelseObj& r) { r.SetTal(1, 3, 5000); },
+       5,
+       H::ciNu,
+       "15000",
+       {{1, 2, 25}},
+       {{3, H::ciNu}, {3, H::ciEx}},
+       {{5, H::ciNu}, {5, H::ciEx}}},
+      {"deferred-tax input 2, a year with reserve 0 keeps its %",
+       2,
+       2,
+       2,
        [](THenlaeggelseObj& r) {
          r.SetTal(2, 0, 0);
          r.SetTal(2, 2, 30);
          r.SetTal(1, 0, 80000);
          r.SetTal(1, 3, 5000);
        },
-       5, H::ciNu, "15000", {{1, 2, 25}, {2, 2, 30}}, {}, {}},
-      {"deferred-tax valuation 4, 15 499", 1, 1, 4, [](THenlaeggelseObj& r) { r.SetTal(1, 2, 25); }, 4, H::ciNu, "4501",
-       {{1, 4, 15000}}, {}, {}},
-      {"deferred-tax valuation 4, 15 500", 1, 1, 4, [](THenlaeggelseObj& r) { r.SetTal(1, 2, 25); }, 4, H::ciNu, "4500",
-       {{1, 4, 16000}}, {}, {}},
+       5,
+       H::ciNu,
+       "15000",
+       {{1, 2, 25}, {2, 2, 30}},
+       {},
+       {}},
+      {"deferred-tax valuation 4, 15 499",
+       1,
+       1,
+       4,
+       [](THenlaeggelseObj& r) { r.SetTal(1, 2, 25); },
+       4,
+       H::ciNu,
+       "4501",
+       {{1, 4, 15000}},
+       {},
+       {}},
+      {"deferred-tax valuation 4, 15 500",
+       1,
+       1,
+       4,
+       [](THenlaeggelseObj& r) { r.SetTal(1, 2, 25); },
+       4,
+       H::ciNu,
+       "4500",
+       {{1, 4, 16000}},
+       {},
+       {}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -339,7 +410,8 @@ TEST_F(PostForms, ReserveAndDeferredTaxFollowTheirPrinciples) {
     ASSERT_TRUE(f);
     TypeAmount(f, c.Row, c.Col, c.Typed);
     const THenlaeggelseObj& saved = Saved<THenlaeggelseObj>(&TRKundeObj::Henlaeggelser, 0);
-    for (const auto& [year, kind, value] : c.Expected) EXPECT_NEAR(saved.GetTal(year, kind), value, 1e-6) << year << "/" << kind;
+    for (const auto& [year, kind, value] : c.Expected)
+      EXPECT_NEAR(saved.GetTal(year, kind), value, 1e-6) << year << "/" << kind;
     for (const auto& [row, col] : c.Locked) EXPECT_TRUE(f->IsCellReadOnly(row, col)) << row << "," << col;
     for (const auto& [row, col] : c.Open) EXPECT_FALSE(f->IsCellReadOnly(row, col)) << row << "," << col;
     if (c.InputZedi == 1 && c.VurdZedi == 2) SaveScreenshot(f, "henlaeggelser");
@@ -348,7 +420,8 @@ TEST_F(PostForms, ReserveAndDeferredTaxFollowTheirPrinciples) {
 }
 
 TEST_F(PostForms, ReserveMirroredFromTheBusinessModuleIsLocked) {
-  Customer(true, {"--person", "1:Ordning=2", "--person", "1:KonjHenlUltimo[0]=10000", "--virk", "1:VirkNavnZedi=Tømreren"});
+  Customer(true,
+           {"--person", "1:Ordning=2", "--person", "1:KonjHenlUltimo[0]=10000", "--virk", "1:VirkNavnZedi=Tømreren"});
   ASSERT_GE(S().Kunde().Henlaeggelser->GetCount(), 1);
   ASSERT_NE(static_cast<THenlaeggelseObj*>(S().Kunde().Henlaeggelser->GetItem(0))->VirkNr, 0);
   H* f = ShowHenlag();
@@ -504,8 +577,7 @@ TEST_F(PostForms, RegistrationAndAccountNumbersStayWithTheirAccount) {
 
 TEST_F(PostForms, LastYearsCapitalExplanationKeepsTheLineAndCodesAreValidated) {
   Customer();
-  const std::string refused =
-      "Linien (Gammel) kan ikke slettes,\rda der er data til kapitalforklaringen fra sidste år";
+  const std::string refused = "Linien (Gammel) kan ikke slettes,\rda der er data til kapitalforklaringen fra sidste år";
   // A reserve, then an account, with a balance or deferred tax of the year before last.
   struct TDel {
     const char* Name;
@@ -547,53 +619,39 @@ TEST_F(PostForms, LastYearsCapitalExplanationKeepsTheLineAndCodesAreValidated) {
     ASSERT_TRUE(CloseAll());
   }
 
+  // One record whose code Set gives, in the reserves form (kind 52) or the accounts form (53).
   struct TVal {
     const char* Name;
-    std::function<TfPrPost*()> Make;
+    int Kind;
+    std::function<void(THenlaeggelseObj&)> Henlag;
+    std::function<void(TIndkomstUdligningObj&)> Udl;
     const char* Message;  // empty: passes
     int Col;
   };
   const TVal vals[] = {
-      {"deferred-tax valuation 5",
-       [this] {
-         S().Kunde().Henlaeggelser->Clear(true);
-         AddHenlag("A").VurdPrincipZedi = 5;
-         return ShowHenlag();
-       },
-       "", -1},
-      {"deferred-tax valuation 6",
-       [this] {
-         S().Kunde().Henlaeggelser->Clear(true);
-         AddHenlag("A").VurdPrincipZedi = 6;
-         return ShowHenlag();
-       },
+      {"deferred-tax valuation 5", cKindHenlag, [](THenlaeggelseObj& r) { r.VurdPrincipZedi = 5; }, nullptr, "", -1},
+      {"deferred-tax valuation 6", cKindHenlag, [](THenlaeggelseObj& r) { r.VurdPrincipZedi = 6; }, nullptr,
        "Ugyldigt vurderingsprincip", H::ctVurdZedi},
-      {"reserve input principle 3",
-       [this] {
-         S().Kunde().Henlaeggelser->Clear(true);
-         AddHenlag("A").InputPrincipHenl = 3;
-         return ShowHenlag();
-       },
+      {"reserve input principle 3", cKindHenlag, [](THenlaeggelseObj& r) { r.InputPrincipHenl = 3; }, nullptr,
        "Ugyldigt inputprincip", H::ctInputHen},
-      {"account type 3",
-       [this] {
-         S().Kunde().Indkomstudligninger->Clear(true);
-         AddUdl("A").UdlType = 3;
-         return ShowUdl();
-       },
+      {"account type 3", cKindIndkUdl, nullptr, [](TIndkomstUdligningObj& r) { r.UdlType = 3; },
        "Ugyldigt inputprincip", U::ctType},
-      {"account taxation 4",
-       [this] {
-         S().Kunde().Indkomstudligninger->Clear(true);
-         AddUdl("A").ZediType = 4;
-         return ShowUdl();
-       },
+      {"account taxation 4", cKindIndkUdl, nullptr, [](TIndkomstUdligningObj& r) { r.ZediType = 4; },
        "Ugyldigt inputprincip", U::ctTypeZedi},
   };
   for (const TVal& v : vals) {
     SCOPED_TRACE(v.Name);
     Prompt->Messages.clear();
-    TfPrPost* f = v.Make();
+    S().Kunde().Henlaeggelser->Clear(true);
+    S().Kunde().Indkomstudligninger->Clear(true);
+    TfPrPost* f = nullptr;
+    if (v.Kind == cKindHenlag) {
+      v.Henlag(AddHenlag("A"));
+      f = ShowHenlag();
+    } else {
+      v.Udl(AddUdl("A"));
+      f = ShowUdl();
+    }
     ASSERT_TRUE(f);
     const bool ok = f->ValidateData();
     EXPECT_EQ(ok, v.Col < 0);
