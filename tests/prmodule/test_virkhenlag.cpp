@@ -44,8 +44,9 @@ struct PostForms : PRModulTest {
   }
   // The customer (the tax data's business-module flag as given, the business block written by
   // kvvirk from Virk's arguments), opened.
-  void Customer(bool virkModul = false, const std::vector<std::string>& virk = {}) {
-    MakeKunde(nullptr, "10001.9D1",
+  void Customer(bool virkModul = false, const std::vector<std::string>& virk = {},
+                const std::function<void(TStamdataRec&)>& stam = nullptr) {
+    MakeKunde(stam, "10001.9D1",
               [virkModul](TKundeSession& z) { z.ZediKunde().KundeObj->AfhVirksomhedsmodul = virkModul; });
     if (!virk.empty()) {
       std::vector<std::string> args{Kunde()};
@@ -136,6 +137,70 @@ struct PostForms : PRModulTest {
 };
 
 // ---- Businesses ----
+
+TEST_F(PostForms, EachFormEnablesItsItemAndToolButtonAndOpensFromEither) {
+  Customer();
+  struct TCase {
+    const char* Item;
+    const char* Button;
+    int Kind;
+    const char* Caption;
+  };
+  for (const TCase& c : {TCase{"miVirk", "tbVirk", cKindVirk, "Virksomhed"},
+                         TCase{"miHenlag", "tbHenlag", cKindHenlag, "Henlæggelser og udskudt skat"},
+                         TCase{"miIndkUdl", "tbIndkUdl", cKindIndkUdl, "Indkomstudligning"}}) {
+    SCOPED_TRACE(c.Item);
+    QAction* item = Form->Handling(c.Item);
+    QAction* button = Form->Handling(c.Button);
+    ASSERT_TRUE(item && button);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(button->isEnabled());
+    button->trigger();
+    auto* f = dynamic_cast<TfPrPost*>(Form->OpenForm(c.Kind));
+    ASSERT_TRUE(f);
+    f->Activate();
+    EXPECT_EQ(f->windowTitle().toStdString().rfind(c.Caption, 0), 0u) << f->windowTitle().toStdString();
+    EXPECT_EQ(f->ActiveItem->count(), 1);
+  }
+  ASSERT_TRUE(CloseAll());
+  // Without registrations the items stay disabled.
+  PRVinduesFabrikker() = Registry;
+  Open();
+  for (const char* item : {"miVirk", "miHenlag", "miIndkUdl"}) EXPECT_FALSE(Form->Handling(item)->isEnabled()) << item;
+}
+
+TEST_F(PostForms, ASingleCustomerOwnsEveryRecordAndTheShareIsHidden) {
+  Customer(false, {}, [](TStamdataRec& st) { st.CivilSt = 2; });
+  AddVirk().AndelPerson1 = 40;
+  AddHenlag().AndelPerson1 = 40;
+  AddUdl().AndelPerson1 = 40;
+  for (TfPrPost* f : std::initializer_list<TfPrPost*>{ShowVirk(), ShowHenlag(), ShowUdl()}) {
+    ASSERT_TRUE(f);
+    SCOPED_TRACE(f->objectName().toStdString());
+    EXPECT_TRUE(f->HeaderGrid.IsColHidden(f->PP.ShareCol));
+    EXPECT_EQ(f->HeaderGrid.Number(1, f->PP.ShareCol), 100);
+    f->NewBtnClick();
+    EXPECT_EQ(f->PP.Header[static_cast<size_t>(f->PP.ShareCol)].Number(f->ShownRec()), 100);
+  }
+}
+
+TEST_F(PostForms, BusinessDropsStoreInOpenAmountCellsOnly) {
+  Customer();
+  TVirkTalObj& r = AddVirk();
+  r.InputPrincip = 1;
+  r.SetValg(1, 1);
+  V* f = ShowVirk();
+  ASSERT_TRUE(f);
+  f->InputTable1DragDrop(2, V::ciNu, "1.500");
+  EXPECT_EQ((Saved<TVirkTalObj>(&TRKundeObj::VirksomhedsTal, 0).GetTal(1, 1)), 1500);
+  // The derived equity takes no drop, and says nothing.
+  Prompt->Messages.clear();
+  f->InputTable1DragDrop(1, V::ciNu, "9.999");
+  EXPECT_EQ((Saved<TVirkTalObj>(&TRKundeObj::VirksomhedsTal, 0).GetTal(1, 0)), 1500);
+  EXPECT_TRUE(Prompt->Messages.empty());
+  f->InputTable1DragDrop(2, V::ciTekst, "100");
+  EXPECT_TRUE(Told("Beløb kan kun overføres til felter indeholdende beløb"));
+}
 
 TEST_F(PostForms, BusinessEquityAndMovementFollowThePrinciplesAndSumByPerson) {
   Customer();
@@ -496,6 +561,15 @@ TEST_F(PostForms, IncomeEqualisationBalanceSetOffAndDeferredTax) {
     EXPECT_EQ(r.GetTal(1, 2), 100000);
     EXPECT_EQ(r.GetTal(1, 0), 20000);
   }
+  ASSERT_TRUE(CloseAll());
+
+  // A percentage below the on-account rate gives a negative deferred tax, shown with its minus.
+  make(3, 2, 100).SetTal(2, 3, 20);
+  f = ShowUdl();
+  ASSERT_TRUE(f);
+  TypeAmount(f, 3, U::ciNu, "0");
+  EXPECT_EQ(Saved<TIndkomstUdligningObj>(&TRKundeObj::Indkomstudligninger, 0).GetTal(2, 5), -5000);
+  EXPECT_EQ(f->InputGrid.View(6, U::ciEx).Text, "-5.000");
   ASSERT_TRUE(CloseAll());
 
   // At share 60 % the balance sums by person.
