@@ -169,6 +169,31 @@ TEST_F(PostForms, EachFormEnablesItsItemAndToolButtonAndOpensFromEither) {
   for (const char* item : {"miVirk", "miHenlag", "miIndkUdl"}) EXPECT_FALSE(Form->Handling(item)->isEnabled()) << item;
 }
 
+TEST_F(PostForms, HelpFollowsTheHeaderColumnAndTheInputRow) {
+  Customer();
+  struct TCase {
+    int Kind;
+    bool Header;
+    int Line;  // header column or input row
+    int Help;
+  };
+  const TCase cases[] = {
+      {cKindVirk, true, V::ctVurdPrin, 8801}, {cKindVirk, false, 1, 7615},   {cKindVirk, false, 7, 7614},
+      {cKindVirk, false, 0, -1},              {cKindHenlag, true, 2, 9101},  {cKindHenlag, false, 5, 9109},
+      {cKindIndkUdl, true, 7, 1805},          {cKindIndkUdl, false, 1, 9201}, {cKindIndkUdl, false, 6, 9206},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Kind) + (c.Header ? " column " : " row ") + std::to_string(c.Line));
+    TfPrPost* f = c.Kind == cKindVirk ? static_cast<TfPrPost*>(ShowVirk())
+                  : c.Kind == cKindHenlag ? static_cast<TfPrPost*>(ShowHenlag())
+                                          : static_cast<TfPrPost*>(ShowUdl());
+    ASSERT_TRUE(f);
+    if (c.Header) f->HeaderTableMouseMove(c.Line);
+    else f->InputTable1MouseMove(c.Line, 0);
+    EXPECT_EQ(f->HelpId, c.Help);
+  }
+}
+
 TEST_F(PostForms, ASingleCustomerOwnsEveryRecordAndTheShareIsHidden) {
   Customer(false, {}, [](TStamdataRec& st) { st.CivilSt = 2; });
   AddVirk().AndelPerson1 = 40;
