@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -142,6 +143,21 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
   SetupBeloebRaekker(InputGrid, PP.Rows, PP.YearCols);
   SetupSumTable();
 
+  if (PP.PercentRow > 0) {
+    InputGrid.OnActiveCellChanged = [this](int row, int) {
+      if (row == PP.PercentRow) FPercentShown = false;
+    };
+    // The value stays in the open edit; the message comes after the cell has finished.
+    InputGrid.OnUserValidation = [this](int row, int, int error) {
+      if (row != PP.PercentRow || error != cCellErrRange || FPercentShown) return false;
+      FPercentShown = true;
+      const size_t r = static_cast<size_t>(row);
+      const std::string text = (r < RowTexts.size() ? RowTexts[r] : std::string()) + " skal være mellem 0 og 100";
+      QTimer::singleShot(0, this, [text] { ShowError(text); });
+      return false;
+    };
+  }
+
   HeaderGrid.OnDoneEdit = [this](int row, int col) {
     if (row == 1) HeaderTableDoneEdit(col);
   };
@@ -252,7 +268,7 @@ void TfPrPost::UpdateButtons() {
   PrevBtn->setEnabled(n > 1 && tab > 0);
   NextBtn->setEnabled(n > 1 && tab < n - 1);
   if (ListCount() <= PP.FirstItem) return;
-  DelBtn->setEnabled(!IsRecordLocked(Shown()));
+  DelBtn->setEnabled(!IsDeleteLocked(Shown()));
   if (TilAfgBtn) TilAfgBtn->setEnabled(CanRunMovements(Shown()));
 }
 
@@ -314,17 +330,20 @@ void TfPrPost::ApplyRowAttributes(int r) {
   for (int c = 0; c < P.InputCols; ++c) PaintLocked(InputGrid.Cell(r, c), IsCellReadOnly(r, c));
 }
 
+bool TfPrPost::IsHeaderLocked(int item, int col) const {
+  const TPrKodeKolonne* k = CodeColumn(col);
+  return IsRecordLocked(item) && !(k && k->OpenWhenLocked);
+}
+
 void TfPrPost::LoadHeader() {
   const TBasisObj& b = ShownRec();
-  const bool locked = IsRecordLocked(Shown());
   for (int c = 0; c < static_cast<int>(PP.Header.size()); ++c) {
     const TPrHovedKolonne& h = PP.Header[static_cast<size_t>(c)];
     TCell& cell = HeaderGrid.Cell(1, c);
     if (c == PP.NoteCol) cell.Checked = b.HarNote != 0;
     else if (h.Text) cell.Text = h.Text(b);
     else if (h.Number) cell.Number = h.Number(b);
-    const TPrKodeKolonne* k = CodeColumn(c);
-    PaintLocked(cell, locked && !(k && k->OpenWhenLocked));
+    PaintLocked(cell, IsHeaderLocked(Shown(), c));
   }
   if (b.Markeret != 0 && HeaderGrid.ColCount() > 0) {
     TCell& cell = HeaderGrid.Cell(1, 0);
@@ -367,6 +386,11 @@ std::string TfPrPost::ItemText(int r) const {
   return h.Text ? h.Text(Rec(r)) : std::string();
 }
 
+std::string TfPrPost::SumItemText(int r) const {
+  const int row = r - 1, item = row - 1 + PP.FirstItem;
+  return row == 0 ? "I alt" : item >= 0 && item < ListCount() ? ItemText(item) : std::string();
+}
+
 // ---- Codes ----
 
 const TPrKodeKolonne* TfPrPost::CodeColumn(int col) const {
@@ -383,7 +407,7 @@ bool TfPrPost::IsCodeValid(const TPrKodeKolonne& k, const TBasisObj& b) const {
 bool TfPrPost::ChooseCode(int col) {
   const TPrKodeKolonne* k = CodeColumn(col);
   if (!k || ListCount() <= PP.FirstItem) return false;
-  if (IsRecordLocked(Shown()) && !k->OpenWhenLocked) return false;
+  if (IsHeaderLocked(Shown(), col)) return false;
   TBasisObj& b = ShownRec();
   const TPrHovedKolonne& h = PP.Header[static_cast<size_t>(col)];
   auto* dlg = new TfSelect(this, static_cast<uint8_t>(h.Number(b)));
@@ -439,9 +463,11 @@ bool TfPrPost::ValidateRows() {
 void TfPrPost::TrimEmptyRows() {
   if (!Registered || ListCount() == 0) return;
   if (PP.FirstItem == 0) {
-    // Item 0 is shown: the empty records after it go, and nothing is put back.
+    // Item 0 is shown: the empty records after it go, and nothing is put back; an empty item 0
+    // goes only when the form closes.
     for (int i = ListCount() - 1; i >= 1; --i)
       if (IsItemEmpty(i)) DeleteItem(i);
+    if (Closing && IsItemEmpty(0)) DeleteItem(0);
   } else {
     TfPrListe::TrimEmptyRows();
   }

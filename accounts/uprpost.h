@@ -70,6 +70,9 @@ struct TPrPostParams {
   std::string DeleteNoun;
   // The movements dialog's button; none when empty.
   std::string MovementCaption;
+  // An input row of percentages 0..100: a value outside is refused with the row's text and
+  // " skal være mellem 0 og 100", once per visit of the cell.
+  int PercentRow = -1;
 };
 
 inline constexpr std::size_t cPrRowTextMax = 60;
@@ -121,6 +124,10 @@ public:
 
   // The record is closed for entry as a whole (taken over from another program, say).
   virtual bool IsRecordLocked(int item) const { (void)item; return false; }
+  // Header column Col of the record is read-only (a code column's list does not open).
+  virtual bool IsHeaderLocked(int item, int col) const;
+  // The record cannot be deleted ("&Slet" disabled).
+  virtual bool IsDeleteLocked(int item) const { return IsRecordLocked(item); }
   // The member's own derived cells of amount row R of the shown record.
   virtual bool IsAmountDerived(int item, int row, int col) const { (void)item, (void)row, (void)col; return false; }
   // The movements dialog of the record; its button is disabled while this says no.
@@ -139,6 +146,9 @@ public:
   void TrimEmptyRows() override;
   bool ValidateRows() override;
   std::string ItemText(int r) const override;
+  // Column 0 of sum row R: "I alt" over the total, else the text of the record summary row R - 1
+  // sums (summary row k is item k - 1 + FirstItem).
+  std::string SumItemText(int r) const;
   void SortItems(bool ascending) override { (void)ascending; }
   bool InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) override;
   void InputTable1MouseMove(int row, int col) override;
@@ -169,4 +179,5 @@ private:
   void PickHeaderCode(int col);
   void SyncTabs();
   bool FFocused = false;
+  bool FPercentShown = false;
 };

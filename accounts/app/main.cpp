@@ -11,8 +11,10 @@
 #include "accounts/uejd.h"
 #include "accounts/uextal.h"
 #include "accounts/uforbrug.h"
+#include "accounts/uhenlag.h"
 #include "accounts/ufralign.h"
 #include "accounts/ufrapers.h"
+#include "accounts/uindkudl.h"
 #include "accounts/uindso.h"
 #include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
@@ -26,6 +28,7 @@
 #include "accounts/utilgode.h"
 #include "accounts/uubeskat.h"
 #include "accounts/uvaktie.h"
+#include "accounts/uvirk.h"
 #include "accounts/uwordprint.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
@@ -58,6 +61,9 @@ int main(int argc, char** argv) {
   RegisterVAktieForm();
   RegisterSkZediForms();
   RegisterExTalForm();
+  RegisterVirkForm();
+  RegisterHenlagForm();
+  RegisterIndkUdlForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();
