@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
-#include <chrono>
 #include <filesystem>
 
 #include "accounts/core/bank.h"
@@ -20,18 +18,14 @@
 #include "accounts/uudbilag.h"
 #include "common/hiprintlisting.h"
 #include "common/pdftools.h"
-#include "common/qtapp.h"
-#include "common/tempenv.h"
 #include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
-#include "print/prthefo.h"
 #include "print/ui/tabhand.h"
 #include "print/ui/tqprint.h"
 #include "prmodulfixture.h"
+#include "tabelrapportfixture.h"
 
 namespace {
-
-const bool BilagUdenPrintServer = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
 
 // The rows of a table handler, each as its line type and cells joined by "|".
 std::vector<std::string> BilagRaekker(const TTableHandler& h) {
@@ -47,28 +41,15 @@ std::vector<std::string> BilagRaekker(const TTableHandler& h) {
 const std::string cBilagHeading = "KOLONNEOVER:Bilag|Person|Færdig|Tekst|Dette år|Sidste år|Forrige år";
 
 // A voucher list on a session of its own, printing into a PDF file.
-class BilagVindue : public ::testing::Test {
+class BilagVindue : public TabelRapportTest {
 protected:
+  BilagVindue() : TabelRapportTest("kvbilag", "bilag.pdf") {}
   void SetUp() override {
-    ASSERT_TRUE(BilagUdenPrintServer);
-    EnsureQtApp();
+    TabelRapportTest::SetUp();
     S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
-    S.StamData.CivilSt = 1;
-    for (const char* file : {"HeadPR09.dat", "FootPR09.dat"}) {
-      std::unique_ptr<TPrintDlg> d;
-      if (file[0] == 'H') d = std::make_unique<TPrintHeaderDlg>();
-      else d = std::make_unique<TPrintFooterDlg>();
-      d->FileName = Dir.File(file);
-      d->PrtCellsPageOne.GetCell(4)->Text = file[0] == 'H' ? "Forsiden" : "Bund forside";
-      d->PrtCellsRemainPages.GetCell(4)->Text = file[0] == 'H' ? "Side %Side% af %Sider ialt%" : "Bund";
-      d->IncludeLinePageOne = {false, true, false};
-      d->IncludeLineRemainPages = {false, true, false};
-      d->SaveToFile();
-    }
-    Printer.SetOutputFileName(Dir.File("bilag.pdf"));
   }
   void TearDown() override {
-    Poll.reset();
+    TabelRapportTest::TearDown();
     if (fUdBilag) delete fUdBilag;
   }
   TKontantObj& Kontant(uint16_t bilag, const std::string& tekst, double beloeb = 0) {
@@ -85,39 +66,6 @@ protected:
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return *fUdBilag;
   }
-  // Runs Act once a modal window is up; with none after ten seconds, fails and closes what is
-  // modal then, so that no test waits for ever.
-  void WhenModal(std::function<void(QWidget&)> act) {
-    Poll = std::make_unique<QTimer>();
-    Poll->setInterval(5);
-    const auto start = std::chrono::steady_clock::now();
-    QObject::connect(Poll.get(), &QTimer::timeout, [this, act, start] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w) {
-        Poll->stop();
-        act(*w);
-        if (QApplication::activeModalWidget() == w) w->close();
-      } else if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
-        Poll->stop();
-        ADD_FAILURE() << "no modal window came up";
-      }
-    });
-    Poll->start();
-  }
-  void Deactivate(QWidget* w) {
-    QEvent e(QEvent::WindowDeactivate);
-    QApplication::sendEvent(w, &e);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-  std::string Pdf() const { return Dir.File("bilag.pdf"); }
-
-  TTempDir Dir{"kvbilag"};
-  TPRKundeSession S;
-  TTQPrinter Printer;
-  std::unique_ptr<QTimer> Poll;
-  std::shared_ptr<TScriptedPrompt> Scripted = std::make_shared<TScriptedPrompt>();
-  TPromptOverride Scope{Scripted};
 };
 
 TEST_F(BilagVindue, TheTablesShowTheLinesTheirNotesAndThePrivateConsumption) {
@@ -391,10 +339,7 @@ TEST_F(BilagMenu, TheMainWindowsItemOpensTheListAndActivatingTheMainWindowCloses
   EXPECT_EQ(f->HeaderDlg.GetFilename(), folder + "/HeadPR09.dat");
 
   // The main window takes the focus: the list goes.
-  QEvent e(QEvent::WindowDeactivate);
-  QApplication::sendEvent(f, &e);
-  QApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Deactivate(f);
   EXPECT_TRUE(f.isNull());
   EXPECT_EQ(fUdBilag, nullptr);
 }
