@@ -2,32 +2,15 @@
 # The accounts module on a display of its own, started by the tax module on the demo customer as
 # its Edit menu starts it, with vouchers on a few records: "&Beregninger" > "Bilags&liste" opens
 # "Bilagsliste", "Vi&s kun dubletter" narrows it, and "&Udskriv" prints the duplicates, one page,
-# to the queue of a print server of the test's own. The program ends on SIGTERM. With KV_SCREENSHOTS set, the desktop is saved there at each step and the
-# printed pages too.
+# to the queue of a print server of the test's own. The program ends on SIGTERM. With
+# KV_SCREENSHOTS set, the desktop is saved there at each step and the printed pages too.
 # Usage: bilag_xvfb.sh BUILD_DIR
 set -u
 build=$1
 t=$(mktemp -d)
-shots=${KV_SCREENSHOTS:-}
-pg=; xvfb=; wm=; cups=
-shot() { [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/$1.png"; }
-stop() {
-  [ -n "$pg" ] && { kill -TERM -- -$pg 2>/dev/null; for i in $(seq 100); do kill -0 -- -$pg 2>/dev/null || break; sleep 0.1; done; kill -KILL -- -$pg 2>/dev/null; }
-  [ -n "$wm" ] && kill $wm 2>/dev/null
-  [ -n "$xvfb" ] && kill $xvfb 2>/dev/null
-  [ -n "$cups" ] && { kill -TERM $cups 2>/dev/null; wait $cups 2>/dev/null; }
-}
-trap 'stop; rm -rf "$t"' EXIT
-find_window() {
-  local name=$1 seconds=$2 id
-  for i in $(seq $((seconds * 10))); do
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-focus() { for i in $(seq 50); do xdotool windowactivate "$1" 2>/dev/null; [ "$(xdotool getwindowfocus)" = "$1" ] && return 0; sleep 0.2; done; return 1; }
+cups=
+. "$(dirname "$0")/xvfb_lib.sh"
+stop_more() { [ -n "$cups" ] && { kill -TERM $cups 2>/dev/null; wait $cups 2>/dev/null; }; }
 
 # A print server of the test's own with one cups-pdf queue, the default printer.
 srv=$t/cups
@@ -60,17 +43,8 @@ out=${out:-'${HOME}/PDF'}; out=${out//'${HOME}'/$home}; out=${out//'${USER}'/$(i
 mkdir -p "$out"
 ls "$out"/*.pdf 2>/dev/null | sort > $t/pdf_before
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/display" >"$t/xvfb.log" 2>&1 & xvfb=$!
-for i in $(seq 300); do [ -s "$t/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(tr -d '[:space:]' <"$t/display")
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$t/run; mkdir -m 700 "$XDG_RUNTIME_DIR"
-export HOME=$t/home; mkdir -p "$HOME"
-openbox --sm-disable >"$t/wm.log" 2>&1 & wm=$!
-sleep 1
-demo=$t/demo
-export KV_REGISTRY_DIR=$demo/registry KV_WINDOWS_DIR=$demo/windows KV_DESKTOP_DIR=$demo/desktop
-$build/program/kvdemo $demo >"$t/demo.log" 2>&1 || { echo "kvdemo failed"; cat $t/demo.log; exit 1; }
+start_display
+make_demo
 # Vouchers: 12 on a wage line and on the cash, 7 on the bank account alone.
 $build/tools/kvpr/kvpr $demo/2009/10002.9D1 --add Person1.LonIndkomster --add Kunde.Kontanter --add Kunde.BankKonti \
   --set 'Person1.LonIndkomster[1].Tekst=Løn Jensen A/S' --set 'Person1.LonIndkomster[1].Indkomst[1]=412345' \
@@ -78,17 +52,7 @@ $build/tools/kvpr/kvpr $demo/2009/10002.9D1 --add Person1.LonIndkomster --add Ku
   --set 'Kunde.Kontanter[1].Beloeb[1]=2500' --set 'Kunde.Kontanter[1].Bilag=12' \
   --set 'Kunde.BankKonti[1].Tekst=Enkelt bankkonto' --set 'Kunde.BankKonti[1].Saldo[1]=10000' \
   --set 'Kunde.BankKonti[1].Bilag=7' >"$t/kvpr.log" 2>&1 || { cat $t/kvpr.log; exit 1; }
-(cd $t && exec setsid $build/program/Kvskat09 /O=DEM /K=$demo/2009/10002.9D1 /W=4 >"$t/run.log" 2>&1) & pg=$!
-main=$(find_window "KV:Zazi 2009 Skattemodul    Fil: 10002\\.9D1" 90) || { echo "no tax module"; cat $t/run.log; exit 1; }
-sleep 2
-pr=
-for k in 1 2 3; do
-  focus "$main"
-  xdotool key --clearmodifiers alt+r; sleep 0.5; xdotool key m; sleep 1; xdotool key Return
-  pr=$(find_window "^KV:Zazi 2009 Regnskabsmodul    Fil: 10002\\.9D1" 30) && break
-done
-[ -n "$pr" ] || { echo "no accounts module"; exit 1; }
-sleep 3
+start_accounts
 focus "$pr"
 xdotool key --clearmodifiers alt+b; sleep 0.7; shot menu_beregninger; xdotool key l
 list=$(find_window "^Bilagsliste$" 20) || { echo "no Bilagsliste"; shot no_bilagsliste; exit 1; }
@@ -116,9 +80,5 @@ rm -f "$pdf"
 # The queue's PDF carries its text as drawn glyphs: only its pages can be told here.
 [ "$pages" = 1 ] || { echo "the print has ${pages:-no} pages"; exit 1; }
 echo "the duplicates printed"
-kill -TERM -- -$pg
-for i in $(seq 100); do kill -0 -- -$pg 2>/dev/null || break; sleep 0.1; done
-kill -0 -- -$pg 2>/dev/null && { echo "still running after SIGTERM"; exit 1; }
-pg=
-echo "ended on SIGTERM"
+end_program
 echo "voucher list through the program"

@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "accounts/core/prkundesession.h"
+#include "accounts/utabelrapport.h"
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
@@ -75,6 +79,32 @@ protected:
     });
     Poll->start();
   }
+  // Without a printer both buttons warn, nothing prints and the window stays.
+  void NoPrinterWarnsAndPrintsNothing(TfTabelRapport& f) {
+    f.PrinterInstalled = [] { return false; };
+    f.PrnBtn->click();
+    f.VisPrnBtn->click();
+    EXPECT_EQ(Scripted->Messages, (std::vector<std::string>(2, "Der er endnu ikke valgt en standardprinter")));
+    EXPECT_FALSE(std::filesystem::exists(Pdf()));
+  }
+  // The window's own preview takes the focus without closing it; another window closes it.
+  void OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(TfTabelRapport& window) {
+    QPointer<TfTabelRapport> f = &window;
+    bool previewed = false;
+    WhenModal([&](QWidget& preview) {
+      previewed = true;
+      Deactivate(f);
+      EXPECT_FALSE(f.isNull()) << "the preview took the focus from inside the button's handler";
+      preview.close();
+    });
+    f->VisPrnBtn->click();
+    EXPECT_TRUE(previewed);
+    ASSERT_FALSE(f.isNull());
+    Deactivate(f);
+    EXPECT_TRUE(f.isNull()) << "losing the focus to another window closes it";
+    EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
+  }
+
   TTempDir Dir;
   const std::string PdfName;
   TPRKundeSession S;

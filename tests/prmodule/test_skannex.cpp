@@ -211,30 +211,13 @@ TEST_F(SKAnnexWindow, TheRepeatedColumnHeadingIsBodySection1AndPrintsOnEveryPage
 
 TEST_F(SKAnnexWindow, WithNoPrinterInstalledPrintingWarnsAndPrintsNothing) {
   TfUdSK& f = Show({{1, 0, 1000}});
-  f.PrinterInstalled = [] { return false; };
-  f.PrnBtn->click();
-  f.VisPrnBtn->click();
-  EXPECT_EQ(Scripted->Messages, (std::vector<std::string>(2, "Der er endnu ikke valgt en standardprinter")));
-  EXPECT_FALSE(std::filesystem::exists(Pdf()));
+  NoPrinterWarnsAndPrintsNothing(f);
   EXPECT_EQ(fUdSK, &f);
 }
 
 TEST_F(SKAnnexWindow, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
-  QPointer<TfUdSK> f = &Show({{1, 0, 1000}});
-  bool previewed = false;
-  WhenModal([&](QWidget& preview) {
-    previewed = true;
-    Deactivate(f);
-    EXPECT_FALSE(f.isNull()) << "the preview took the focus from inside the button's handler";
-    preview.close();
-  });
-  f->VisPrnBtn->click();
-  EXPECT_TRUE(previewed);
-  ASSERT_FALSE(f.isNull());
-  Deactivate(f);
-  EXPECT_TRUE(f.isNull()) << "losing the focus to another window closes it";
+  OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(Show({{1, 0, 1000}}));
   EXPECT_EQ(fUdSK, nullptr);
-  EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
 }
 
 // ---- Through the main window ----

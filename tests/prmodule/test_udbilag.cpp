@@ -273,31 +273,14 @@ TEST_F(BilagVindue, Mode1PrintsAtOnceOnAWindowOfItsOwn) {
 TEST_F(BilagVindue, WithNoPrinterInstalledPrintingWarnsAndPrintsNothing) {
   Kontant(5, "a");
   TfUdBilag& f = Show();
-  f.PrinterInstalled = [] { return false; };
-  f.PrnBtn->click();
-  f.VisPrnBtn->click();
-  EXPECT_EQ(Scripted->Messages, (std::vector<std::string>(2, "Der er endnu ikke valgt en standardprinter")));
-  EXPECT_FALSE(std::filesystem::exists(Pdf()));
+  NoPrinterWarnsAndPrintsNothing(f);
   EXPECT_EQ(fUdBilag, &f);
 }
 
 TEST_F(BilagVindue, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
   Kontant(5, "a");
-  QPointer<TfUdBilag> f = &Show();
-  bool previewed = false;
-  WhenModal([&](QWidget& preview) {
-    previewed = true;
-    Deactivate(f);
-    EXPECT_FALSE(f.isNull()) << "the preview took the focus from inside the button's handler";
-    preview.close();
-  });
-  f->VisPrnBtn->click();
-  EXPECT_TRUE(previewed);
-  ASSERT_FALSE(f.isNull());
-  Deactivate(f);
-  EXPECT_TRUE(f.isNull()) << "losing the focus to another window closes it";
+  OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(Show());
   EXPECT_EQ(fUdBilag, nullptr);
-  EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
 }
 
 // ---- Through the main window ----
