@@ -262,12 +262,26 @@ TEST_F(BilagVindue, TheDuplicatesViewPrintsOnlyTheDuplicates) {
   EXPECT_EQ(text.find("Enlig post"), std::string::npos);
 }
 
-TEST_F(BilagVindue, Mode1PrintsAtOnceOnAWindowOfItsOwn) {
+// Modes 1 and 2 print on a window of their own, which closes; an open list stays as it is.
+TEST_F(BilagVindue, Modes1And2PrintOnAWindowOfTheirOwn) {
   Kontant(5, "Straks");
   EXPECT_TRUE(VisBilagRap(S, 1, Printer, Dir.Path.string(), nullptr));
   EXPECT_EQ(fUdBilag, nullptr) << "the window closed after printing";
   ASSERT_TRUE(std::filesystem::exists(Pdf()));
   EXPECT_NE(PdfText(Pdf()).find("Straks"), std::string::npos);
+  std::filesystem::remove(Pdf());
+
+  TfUdBilag& open = Show();
+  bool previewed = false;
+  WhenModal([&](QWidget& preview) {
+    previewed = true;
+    EXPECT_NE(fUdBilag, &open) << "the preview is of a window of its own";
+    preview.close();
+  });
+  EXPECT_TRUE(VisBilagRap(S, 2, Printer, Dir.Path.string(), nullptr));
+  EXPECT_TRUE(previewed);
+  EXPECT_EQ(fUdBilag, &open);
+  EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
 }
 
 TEST_F(BilagVindue, WithNoPrinterInstalledPrintingWarnsAndPrintsNothing) {
