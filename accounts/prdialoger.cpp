@@ -2,6 +2,7 @@
 #include "accounts/prdialoger.h"
 
 #include "accounts/core/prkonst.h"
+#include "accounts/uudbilag.h"
 #include "accounts/uudsk.h"
 #include "accounts/sdimain.h"
 #include "accounts/vinduer.h"
@@ -76,4 +77,5 @@ void RegisterPRDialoger() {
     ShowPrinterSetup();
   };
   d["miSelvangivelse"] = [](TMainForm& m) { ShowSKAnnex(m.PR, m.SettingsFolder, &m); };
+  d["miBilagsliste"] = [](TMainForm& m) { VisBilagRap(m.PR, 3, m.SettingsFolder, &m); };
 }

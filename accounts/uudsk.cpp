@@ -1,22 +1,14 @@
 #include "accounts/uudsk.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QResizeEvent>
-#include <QVBoxLayout>
 
 #include "accounts/core/bilagtypografi.h"
 #include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/prhoved.h"
-#include "accounts/core/prkodekilde.h"
-#include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prprintkontekst.h"
 #include "accounts/core/sknrtabeller.h"
 #include "accounts/core/skoverfoer.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
-#include "data/firmaoplrec.h"
 #include "platform/ui/entrytable.h"
 #include "print/ui/tabhand.h"
 #include "print/ui/tqprint.h"
@@ -63,15 +55,6 @@ const char* const cKolonneTekster[] = {"Overførsel til selvangivelse/skattebere
 
 const TOverskriftObj* AsHeading(const std::unique_ptr<TObjBase>& o) {
   return dynamic_cast<const TOverskriftObj*>(o.get());
-}
-
-TFontDesc TableFont(bool bold) {
-  TFontDesc f;
-  f.Name = "MS Sans Serif";
-  f.SetSize(8);
-  f.Color = 0;
-  f.Style = bold ? TFontDesc::fsBold : 0;
-  return f;
 }
 
 constexpr int32_t Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
@@ -131,20 +114,10 @@ TSKLineList BuildSKAnnexLines(const TSkOverfoerRec& rec, uint8_t first, uint8_t 
 // ---- The window ----
 
 TfUdSK::TfUdSK(QWidget* owner, TPRKundeSession& session, TPrtPrinter& printer, const std::string& settingsFolder)
-    : TfTQSDICh(owner),
-      PrintForm(printer, {}, AccountsFormPrintParams(HeadPRFil, FootPRFil, false)),
-      Session(session) {
+    : TfTabelRapport(owner, session, printer, settingsFolder) {
   SetName("fUdSK");
   SetCaption("Resultater");
   SetBounds(250, 204, 649, 420);
-  std::string folder = settingsFolder;
-  while (!folder.empty() && folder.back() == '/') folder.pop_back();
-  PrintForm.SettingsFolder = folder + "/";
-  HeaderDlg.SetFilename(folder + "/" + HeadPRFil);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
   Grid.Colors.LockedBack = 0x000080;
   Grid.Colors.LockedText = 0x000000;
   Grid.DefaultRowHeight = 19;
@@ -154,21 +127,7 @@ TfUdSK::TfUdSK(QWidget* owner, TPRKundeSession& session, TPrtPrinter& printer, c
   ResultTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   ResultTable->setShowGrid(true);
   ResultTable->setStyleSheet("QTableView { gridline-color: palette(dark); background: white; }");
-  layout->addWidget(ResultTable, 1);
-  Panel1 = new QWidget(this);
-  Panel1->setObjectName("Panel1");
-  auto* buttons = new QHBoxLayout(Panel1);
-  PrnBtn = new QPushButton(QString::fromUtf8("&Udskriv"), Panel1);
-  PrnBtn->setObjectName("PrnBtn");
-  PrnBtn->setDefault(true);
-  VisPrnBtn = new QPushButton(QString::fromUtf8("&Vis udskrift"), Panel1);
-  VisPrnBtn->setObjectName("VisPrnBtn");
-  buttons->addWidget(PrnBtn);
-  buttons->addWidget(VisPrnBtn);
-  buttons->addStretch(1);
-  layout->addWidget(Panel1);
-  connect(PrnBtn, &QPushButton::clicked, this, [this] { PrnBtnClick(); });
-  connect(VisPrnBtn, &QPushButton::clicked, this, [this] { VisPrnBtnClick(); });
+  AddTable(ResultTable, 1);
 
   TableHandler = new TTableHandler(this);
   TableHandler->SetColCount(4);
@@ -201,15 +160,7 @@ void TfUdSK::resizeEvent(QResizeEvent* e) {
   if (TableHandler) TableHandler->RecalcLayout();
 }
 
-void TfUdSK::FormDeactivate() {
-  // The close waits for the running handler; a window of the annex's own keeps it open.
-  if (fUdSK != this || OwnModal > 0) return;
-  QMetaObject::invokeMethod(
-      this, [this] {
-        if (OwnModal == 0 && isVisible()) Close();
-      },
-      Qt::QueuedConnection);
-}
+bool TfUdSK::IsOpenInstance() const { return fUdSK == this; }
 
 void TfUdSK::FormClose(TCloseAction& action) {
   action = TCloseAction::caFree;
@@ -239,7 +190,7 @@ void TfUdSK::FillTable(TSKLineList lines) {
   TTableHandler& h = *TableHandler;
   h.SetColWidths({120, 50, 75, 75});
   for (int c = 2; c <= 4; ++c) h.SetColFixed(c);
-  const TFontDesc bold = TableFont(true), normal = TableFont(false);
+  const TFontDesc bold = TabelFont(true), normal = TabelFont(false);
   const int32_t grey = Rgb(192, 192, 192), white = Rgb(255, 255, 255);
   h.AddLineDef("EMPTY", 20, {0}, {bold}, {grey});
   h.AddLineDef("KolonneOver", 20, {0}, {bold}, {grey});
@@ -268,67 +219,18 @@ void TfUdSK::FillTable(TSKLineList lines) {
   h.RecalcLayout();
 }
 
-void TfUdSK::BuildPrint() {
-  TPRPrintContext context;
-  context.Settings = &Session.Settings;
-  context.Session = &Session;
-  const bool grafik = ReadGrafik(&context);
-  if (!Session.KundeFil.empty()) PrintForm.Kilde = PRZediKodeKilde(Session, Session.FirmaOpl ? *Session.FirmaOpl : TFirmaOplRec{});
-  PrintForm.HiPrintNT = nullptr;
-  HiPrintNT = std::make_unique<THiPrintNT>();
-  HiPrintNT->ProgPrint = &PrintForm.ProgPrint;
-  HiPrintNT->ClearPageHeader();
-  HiPrintNT->ClearBody();
-  // The screen's layouts give way to the paper's, under the same names.
-  TableHandler->GenerateHiPrint(*HiPrintNT, true);
-  HiPrintNT->ClearSectionDefs();
-  HiPrintNT->AddBlankSection(sk_Body, 0.1);
-  SKKolonneOverDef(*HiPrintNT, grafik);
-  SKOverskrift1Def(*HiPrintNT, grafik);
-  SKOverskrift2Def(*HiPrintNT, grafik);
-  SKTekstDef(*HiPrintNT, grafik);
-  // The column heading repeats at the top of every page.
-  TSection* heading = HiPrintNT->AddSection(sk_FormFooter + 1, "KOLONNEOVER",
-                                            {std::begin(cKolonneTekster), std::end(cKolonneTekster)});
-  heading->IsHeading = 1;
-  HiPrintNT->BodySections.Insert(1, heading);
-  AddHeaderFooterSections(PrintForm, *HiPrintNT, false);
-  PrintForm.HiPrintNT = HiPrintNT.get();
+void TfUdSK::GenerateTables(THiPrintNT& hiPrint) const { TableHandler->GenerateHiPrint(hiPrint, true); }
+
+void TfUdSK::AddLayouts(THiPrintNT& hiPrint, bool grafik) const {
+  SKKolonneOverDef(hiPrint, grafik);
+  SKOverskrift1Def(hiPrint, grafik);
+  SKOverskrift2Def(hiPrint, grafik);
+  SKTekstDef(hiPrint, grafik);
 }
 
-void TfUdSK::RunOwnModal(const std::function<void()>& run) {
-  ++OwnModal;
-  struct TDone {
-    int& N;
-    ~TDone() { --N; }
-  } done{OwnModal};
-  try {
-    run();
-  } catch (const std::exception& e) {
-    ShowError(e.what());
-  }
+std::vector<std::string> TfUdSK::ColumnHeadings() const {
+  return {std::begin(cKolonneTekster), std::end(cKolonneTekster)};
 }
-
-bool TfUdSK::CheckPrinter() {
-  const bool installed = PrinterInstalled ? PrinterInstalled() : !TQPrinter().GetPrinters().empty();
-  if (!installed) RunOwnModal([] { ShowWarning("Der er endnu ikke valgt en standardprinter"); });
-  return installed;
-}
-
-void TfUdSK::PrintOrPreview(bool preview) {
-  if (!CheckPrinter()) return;
-  RunOwnModal([this, preview] {
-    BuildPrint();
-    PrintForm.ProgPrint.SetPrintOrient(poPortrait);
-    for (auto margin : {&TProgPrint::SetTopMargin, &TProgPrint::SetBotMargin, &TProgPrint::SetLeftMargin,
-                        &TProgPrint::SetRightMargin})
-      (PrintForm.ProgPrint.*margin)(1.0);
-    preview ? PrintForm.PreviewAndPrint() : PrintForm.PrintDirect();
-  });
-}
-
-void TfUdSK::PrnBtnClick() { PrintOrPreview(false); }
-void TfUdSK::VisPrnBtnClick() { PrintOrPreview(true); }
 
 bool ShowSKAnnex(TPRKundeSession& session, const TSkOverfoerRec& rec, TPrtPrinter& printer,
                  const std::string& settingsFolder, QWidget* owner) {

@@ -5,19 +5,15 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/exception.h"
 #include "base/objbase.h"
-#include "kit/utqsdich.h"
+#include "accounts/utabelrapport.h"
 #include "platform/ui/entrygrid.h"
-#include "print/headerdlg.h"
-#include "print/ui/printkomp.h"
 
-class QPushButton;
 class QWidget;
 class TOvcTable;
 class TPRKundeSession;
@@ -65,7 +61,7 @@ TSKLineList BuildSKAnnexLines(const TSkOverfoerRec& rec, uint8_t first, uint8_t 
 // another heading go, until none is left.
 void RemoveEmptyHeadings(TSKLineList& list);
 
-class TfUdSK : public TfTQSDICh {
+class TfUdSK : public TfTabelRapport {
   Q_OBJECT
 public:
   // Printer: the program's printer object, a PDF one in tests. SettingsFolder holds the header
@@ -76,43 +72,23 @@ public:
   void ShowPerson1Column(bool show);
   void ShowPerson2Column(bool show);
   void FillTable(TSKLineList lines);
-  // The printout in HiPrintNT: the table's lines under the annex layouts, the repeated column
-  // heading and the page headers and footers.
-  void BuildPrint();
-  void PrnBtnClick();
-  void VisPrnBtnClick();
 
   TEntryGrid Grid{1, 4, 1};
   TOvcTable* ResultTable = nullptr;
-  QWidget* Panel1 = nullptr;
-  QPushButton* PrnBtn = nullptr;
-  QPushButton* VisPrnBtn = nullptr;
   TTableHandler* TableHandler = nullptr;
-  TFormPrint PrintForm;
-  std::unique_ptr<THiPrintNT> HiPrintNT;
-  THeaderDlg HeaderDlg;
   TSKLineList Lines;
   bool Person1Shown = true;
   bool Person2Shown = true;
-  // Whether a printer is installed; the printer object's list unless a test answers.
-  std::function<bool()> PrinterInstalled;
-  // A preview, print dialog or message of the window's own is open: losing the focus to it
-  // does not close the window.
-  int OwnModal = 0;
 
 protected:
   void FormCreate() override;
   void FormShow() override;
-  void FormDeactivate() override;
   void FormClose(TCloseAction& action) override;
   void resizeEvent(QResizeEvent* e) override;
-
-private:
-  void RunOwnModal(const std::function<void()>& run);
-  // Portrait, 1 cm margins; the preview prints when its print button closed it.
-  void PrintOrPreview(bool preview);
-  bool CheckPrinter();
-  TPRKundeSession& Session;
+  void GenerateTables(THiPrintNT& hiPrint) const override;
+  void AddLayouts(THiPrintNT& hiPrint, bool grafik) const override;
+  std::vector<std::string> ColumnHeadings() const override;
+  bool IsOpenInstance() const override;
 };
 
 // The open annex window; null while none is open.

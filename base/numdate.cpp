@@ -281,6 +281,17 @@ int32_t DMYToStDate(int Day, int Month, int Year) {
   return static_cast<int32_t>(DaysFromCivil(Year, Month, Day) - DaysFromCivil(1600, 1, 1));
 }
 
+bool StDateToDMY(int32_t StDate, int& Day, int& Month, int& Year) {
+  Day = Month = Year = 0;
+  if (StDate < 0) return false;
+  int64_t y, m, d;
+  CivilFromDays(DaysFromCivil(1600, 1, 1) + StDate, y, m, d);
+  Day = static_cast<int>(d);
+  Month = static_cast<int>(m);
+  Year = static_cast<int>(y);
+  return true;
+}
+
 // ---- CPR numbers ----
 
 int32_t StrToCpr(std::string_view Text) {

@@ -110,6 +110,8 @@ std::string DateNumToStr(uint16_t DateNum, std::string_view Separator, bool Full
 
 // By the Gregorian calendar; -1 for a date that does not exist or lies before 1600.
 int32_t DMYToStDate(int Day, int Month, int Year);
+// The date of a day count; false, with Day, Month and Year 0, for a negative count.
+bool StDateToDMY(int32_t StDate, int& Day, int& Month, int& Year);
 
 // ---- CPR numbers: birth date number (read as 19yy) in the high word, serial in the low ----
 

@@ -1,6 +1,7 @@
 // Rounding, date numbers, CPR numbers, amount texts and location codes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -214,6 +215,20 @@ TEST(DMYToStDate, CountsDaysFrom1600) {
       {1, 0, 2009, -1},      {31, 12, 1599, -1},
   };
   for (const auto& c : cases) EXPECT_EQ(DMYToStDate(c.D, c.M, c.Y), c.Expected) << c.D << "." << c.M << "." << c.Y;
+}
+
+// The way back gives every valid date of the table again; a negative count is no date.
+TEST(DMYToStDate, StDateToDMYIsItsInverse) {
+  const int dates[][3] = {{1, 1, 1600}, {29, 2, 1600}, {1, 3, 1600}, {28, 2, 1900}, {1, 3, 1900},
+                          {29, 2, 2000}, {31, 12, 2009}, {1, 1, 2010}, {31, 12, 3999}};
+  for (const auto& dt : dates) {
+    int d, m, y;
+    EXPECT_TRUE(StDateToDMY(DMYToStDate(dt[0], dt[1], dt[2]), d, m, y));
+    EXPECT_EQ((std::array<int, 3>{d, m, y}), (std::array<int, 3>{dt[0], dt[1], dt[2]}));
+  }
+  int d = 5, m = 5, y = 5;
+  EXPECT_FALSE(StDateToDMY(-1, d, m, y));
+  EXPECT_EQ(d + m + y, 0);
 }
 
 struct ParseCase {

@@ -27,10 +27,9 @@
 #include "print/ui/tabhand.h"
 #include "print/ui/tqprint.h"
 #include "prmodulfixture.h"
+#include "tabelrapportfixture.h"
 
 namespace {
-
-const bool NoPrintServer = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
 
 // (person, entry, amount)
 using TPoster = std::vector<std::tuple<uint8_t, int, double>>;
@@ -118,27 +117,11 @@ TEST(SKAnnexLines, RemovingEmptyHeadingsTestsThePlaceAgain) {
 }
 
 // A window of the annex on a session of its own, printing into a PDF file.
-class SKAnnexWindow : public ::testing::Test {
+class SKAnnexWindow : public TabelRapportTest {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(NoPrintServer);
-    EnsureQtApp();
-    S.StamData.CivilSt = 1;
-    for (const char* file : {"HeadPR09.dat", "FootPR09.dat"}) {
-      std::unique_ptr<TPrintDlg> d;
-      if (file[0] == 'H') d = std::make_unique<TPrintHeaderDlg>();
-      else d = std::make_unique<TPrintFooterDlg>();
-      d->FileName = Dir.File(file);
-      d->PrtCellsPageOne.GetCell(4)->Text = file[0] == 'H' ? "Forsiden" : "Bund forside";
-      d->PrtCellsRemainPages.GetCell(4)->Text = file[0] == 'H' ? "Side %Side% af %Sider ialt%" : "Bund";
-      d->IncludeLinePageOne = {false, true, false};
-      d->IncludeLineRemainPages = {false, true, false};
-      d->SaveToFile();
-    }
-    Printer.SetOutputFileName(Dir.File("annex.pdf"));
-  }
+  SKAnnexWindow() : TabelRapportTest("kvskannex", "annex.pdf") {}
   void TearDown() override {
-    Poll.reset();
+    TabelRapportTest::TearDown();
     if (fUdSK) delete fUdSK;
   }
   TfUdSK& Show(const TPoster& poster) {
@@ -148,38 +131,6 @@ protected:
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return *fUdSK;
   }
-  // Runs Act once a modal window is up; with none after ten seconds, fails and closes what is
-  // modal then, so that no test waits for ever.
-  void WhenModal(std::function<void(QWidget&)> act) {
-    Poll = std::make_unique<QTimer>();
-    Poll->setInterval(5);
-    const auto start = std::chrono::steady_clock::now();
-    QObject::connect(Poll.get(), &QTimer::timeout, [this, act, start] {
-      QWidget* w = QApplication::activeModalWidget();
-      if (w) {
-        Poll->stop();
-        act(*w);
-        if (QApplication::activeModalWidget() == w) w->close();
-      } else if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
-        Poll->stop();
-        ADD_FAILURE() << "no modal window came up";
-      }
-    });
-    Poll->start();
-  }
-  void Deactivate(QWidget* w) {
-    QEvent e(QEvent::WindowDeactivate);
-    QApplication::sendEvent(w, &e);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  TTempDir Dir{"kvskannex"};
-  TPRKundeSession S;
-  TTQPrinter Printer;
-  std::unique_ptr<QTimer> Poll;
-  std::shared_ptr<TScriptedPrompt> Scripted = std::make_shared<TScriptedPrompt>();
-  TPromptOverride Scope{Scripted};
 };
 
 TEST_F(SKAnnexWindow, TheTableShowsTheLinesWithSeparatorsInTheAmountsOnly) {
@@ -241,7 +192,7 @@ TEST_F(SKAnnexWindow, TheRepeatedColumnHeadingIsBodySection1AndPrintsOnEveryPage
   EXPECT_DOUBLE_EQ(f.HiPrintNT->FindSectionDef("Tekst")->Height, 0.5) << "the paper's layouts, not the screen's";
 
   f.PrnBtn->click();
-  const std::string pdf = Dir.File("annex.pdf");
+  const std::string pdf = Pdf();
   ASSERT_TRUE(std::filesystem::exists(pdf)) << (Scripted->Messages.empty() ? "" : Scripted->Messages[0]);
   SavePdfScreenshots(pdf, "skannex");
   const int pages = PdfPageCount(pdf);
@@ -260,30 +211,13 @@ TEST_F(SKAnnexWindow, TheRepeatedColumnHeadingIsBodySection1AndPrintsOnEveryPage
 
 TEST_F(SKAnnexWindow, WithNoPrinterInstalledPrintingWarnsAndPrintsNothing) {
   TfUdSK& f = Show({{1, 0, 1000}});
-  f.PrinterInstalled = [] { return false; };
-  f.PrnBtn->click();
-  f.VisPrnBtn->click();
-  EXPECT_EQ(Scripted->Messages, (std::vector<std::string>(2, "Der er endnu ikke valgt en standardprinter")));
-  EXPECT_FALSE(std::filesystem::exists(Dir.File("annex.pdf")));
+  NoPrinterWarnsAndPrintsNothing(f);
   EXPECT_EQ(fUdSK, &f);
 }
 
 TEST_F(SKAnnexWindow, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
-  QPointer<TfUdSK> f = &Show({{1, 0, 1000}});
-  bool previewed = false;
-  WhenModal([&](QWidget& preview) {
-    previewed = true;
-    Deactivate(f);
-    EXPECT_FALSE(f.isNull()) << "the preview took the focus from inside the button's handler";
-    preview.close();
-  });
-  f->VisPrnBtn->click();
-  EXPECT_TRUE(previewed);
-  ASSERT_FALSE(f.isNull());
-  Deactivate(f);
-  EXPECT_TRUE(f.isNull()) << "losing the focus to another window closes it";
+  OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(Show({{1, 0, 1000}}));
   EXPECT_EQ(fUdSK, nullptr);
-  EXPECT_FALSE(std::filesystem::exists(Dir.File("annex.pdf"))) << "the preview was closed, not printed";
 }
 
 // ---- Through the main window ----

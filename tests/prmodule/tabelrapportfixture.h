@@ -1,0 +1,115 @@
+// A table report window of the accounts (the SK annex, the voucher list) on a session of its
+// own: header and footer definitions in a temporary settings folder, a PDF printer, a scripted
+// prompt, and the steps that drive a modal window and the loss of the focus.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "accounts/core/prkundesession.h"
+#include "accounts/utabelrapport.h"
+#include "base/prompt.h"
+#include "common/qtapp.h"
+#include "common/tempenv.h"
+#include "print/prthefo.h"
+#include "print/ui/tqprint.h"
+
+// Another window takes the focus; what the window posts on it runs.
+inline void Deactivate(QWidget* w) {
+  QEvent e(QEvent::WindowDeactivate);
+  QApplication::sendEvent(w, &e);
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// No print server: the printer list is empty unless a test answers. Set before anything asks.
+inline const bool cTabelRapportUdenPrintServer = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
+
+class TabelRapportTest : public ::testing::Test {
+protected:
+  // TempName names the temporary folder, PdfName the file the printer writes there.
+  TabelRapportTest(const char* tempName, const std::string& pdfName) : Dir(tempName), PdfName(pdfName) {}
+
+  void SetUp() override {
+    ASSERT_TRUE(cTabelRapportUdenPrintServer);
+    EnsureQtApp();
+    S.StamData.CivilSt = 1;
+    for (const char* file : {"HeadPR09.dat", "FootPR09.dat"}) {
+      std::unique_ptr<TPrintDlg> d;
+      if (file[0] == 'H') d = std::make_unique<TPrintHeaderDlg>();
+      else d = std::make_unique<TPrintFooterDlg>();
+      d->FileName = Dir.File(file);
+      d->PrtCellsPageOne.GetCell(4)->Text = file[0] == 'H' ? "Forsiden" : "Bund forside";
+      d->PrtCellsRemainPages.GetCell(4)->Text = file[0] == 'H' ? "Side %Side% af %Sider ialt%" : "Bund";
+      d->IncludeLinePageOne = {false, true, false};
+      d->IncludeLineRemainPages = {false, true, false};
+      d->SaveToFile();
+    }
+    Printer.SetOutputFileName(Pdf());
+  }
+  void TearDown() override { Poll.reset(); }
+
+  std::string Pdf() const { return Dir.File(PdfName); }
+  // Runs Act once a modal window is up; with none after ten seconds, fails and closes what is
+  // modal then, so that no test waits for ever.
+  void WhenModal(std::function<void(QWidget&)> act) {
+    Poll = std::make_unique<QTimer>();
+    Poll->setInterval(5);
+    const auto start = std::chrono::steady_clock::now();
+    QObject::connect(Poll.get(), &QTimer::timeout, [this, act, start] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w) {
+        Poll->stop();
+        act(*w);
+        if (QApplication::activeModalWidget() == w) w->close();
+      } else if (std::chrono::steady_clock::now() - start > std::chrono::seconds(10)) {
+        Poll->stop();
+        ADD_FAILURE() << "no modal window came up";
+      }
+    });
+    Poll->start();
+  }
+  // Without a printer both buttons warn, nothing prints and the window stays.
+  void NoPrinterWarnsAndPrintsNothing(TfTabelRapport& f) {
+    f.PrinterInstalled = [] { return false; };
+    f.PrnBtn->click();
+    f.VisPrnBtn->click();
+    EXPECT_EQ(Scripted->Messages, (std::vector<std::string>(2, "Der er endnu ikke valgt en standardprinter")));
+    EXPECT_FALSE(std::filesystem::exists(Pdf()));
+  }
+  // The window's own preview takes the focus without closing it; another window closes it.
+  void OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(TfTabelRapport& window) {
+    QPointer<TfTabelRapport> f = &window;
+    bool previewed = false;
+    WhenModal([&](QWidget& preview) {
+      previewed = true;
+      Deactivate(f);
+      EXPECT_FALSE(f.isNull()) << "the preview took the focus from inside the button's handler";
+      preview.close();
+    });
+    f->VisPrnBtn->click();
+    EXPECT_TRUE(previewed);
+    ASSERT_FALSE(f.isNull());
+    Deactivate(f);
+    EXPECT_TRUE(f.isNull()) << "losing the focus to another window closes it";
+    EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
+  }
+
+  TTempDir Dir;
+  const std::string PdfName;
+  TPRKundeSession S;
+  TTQPrinter Printer;
+  std::unique_ptr<QTimer> Poll;
+  std::shared_ptr<TScriptedPrompt> Scripted = std::make_shared<TScriptedPrompt>();
+  TPromptOverride Scope{Scripted};
+};

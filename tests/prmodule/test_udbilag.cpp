@@ -1,0 +1,344 @@
+// The voucher list "Bilagsliste": its two tables, the duplicates toggle, the guards, the printout
+// (the listing, the heading on every page of a PDF, the duplicates only), the missing printer,
+// the close when it loses the focus, and the main window's menu item that opens it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <filesystem>
+
+#include "accounts/core/bank.h"
+#include "accounts/core/indkomst.h"
+#include "accounts/core/prkunde.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/posttestutil.h"
+#include "accounts/prdialoger.h"
+#include "accounts/principvalg.h"
+#include "accounts/uudbilag.h"
+#include "common/hiprintlisting.h"
+#include "common/pdftools.h"
+#include "platform/ui/application.h"
+#include "platform/ui/entrytable.h"
+#include "print/ui/tabhand.h"
+#include "print/ui/tqprint.h"
+#include "prmodulfixture.h"
+#include "tabelrapportfixture.h"
+
+namespace {
+
+// The rows of a table handler, each as its line type and cells joined by "|".
+std::vector<std::string> BilagRaekker(const TTableHandler& h) {
+  std::vector<std::string> out;
+  for (const auto& l : h.Lines) {
+    std::string s = l.LineDefName + ":";
+    for (size_t c = 0; c < l.Texts.size(); ++c) s += (c ? "|" : "") + l.Texts[c];
+    out.push_back(s);
+  }
+  return out;
+}
+
+const std::string cBilagHeading = "KOLONNEOVER:Bilag|Person|Færdig|Tekst|Dette år|Sidste år|Forrige år";
+
+// A voucher list on a session of its own, printing into a PDF file.
+class BilagVindue : public TabelRapportTest {
+protected:
+  BilagVindue() : TabelRapportTest("kvbilag", "bilag.pdf") {}
+  void SetUp() override {
+    TabelRapportTest::SetUp();
+    S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  }
+  void TearDown() override {
+    TabelRapportTest::TearDown();
+    if (fUdBilag) delete fUdBilag;
+  }
+  TKontantObj& Kontant(uint16_t bilag, const std::string& tekst, double beloeb = 0) {
+    TKontantObj& r = NyPost<TKontantObj>(S.Kunde().Kontanter);
+    r.Bilag = bilag;
+    r.SetTekst(tekst);
+    r.SetBeloeb(1, beloeb);
+    return r;
+  }
+  TfUdBilag& Show() {
+    EXPECT_TRUE(VisBilagRap(S, 3, Printer, Dir.Path.string(), nullptr));
+    EXPECT_NE(fUdBilag, nullptr);
+    fUdBilag->PrinterInstalled = [] { return true; };
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    return *fUdBilag;
+  }
+};
+
+TEST_F(BilagVindue, TheTablesShowTheLinesTheirNotesAndThePrivateConsumption) {
+  TKontantObj& k = Kontant(12, "Kasse", 1234.4);
+  k.Markeret = 1;
+  k.Noter->Add("");
+  k.Noter->Add("abc");
+  NyPost<TLonIndkObj>(S.Kunde().GetPerson(2).LonIndkomster).Bilag = 7;
+  TExAarTalObj& ex = S.Kunde().GetExAarTal();
+  ex.SetTal(1, 41, 100000);
+  ex.SetTal(2, 41, 50000);
+  ex.SetTal(2, 45, 5);
+  TfUdBilag& f = Show();
+  EXPECT_EQ(f.Caption(), "Bilagsliste");
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(BilagRaekker(*f.TableHandler),
+            (std::vector<std::string>{cBilagHeading, "TEKST:7|2||Personlig Indkomst - |0|0|0",
+                                      "TEKST:12||X|Kontant beholdning - Kasse|1.234|0|0", "NOTE:|||Note:  abc|||"}));
+  EXPECT_EQ(BilagRaekker(*f.TableHandler1),
+            (std::vector<std::string>{
+                "PRIVATFORBRUGKOLONNEOVER:Tekst|Sidste år|Forrige år|2006|2005|2004",
+                "PRIVATFORBRUGTEKST:Privatforbrug|150.000|0|0|0|5"}));
+  EXPECT_EQ(f.BilagGrid.LockedRows, 1);
+  EXPECT_EQ(f.PrivatforbrugTable->height(), 38);
+  EXPECT_EQ(f.TableHandler->GetRowCellJust(1, 4), 2);
+  EXPECT_EQ(f.TableHandler->GetRowCellJust(1, 0), 1);
+  EXPECT_EQ(f.HeaderDlg.GetFilename(), Dir.File("HeadPR09.dat"));
+  EXPECT_EQ(f.HelpContext, 5500);
+  SaveScreenshot(&f, "bilagsliste");
+
+  // A second call brings the open list forward without building it again.
+  Kontant(13, "Ny");
+  TfUdBilag* before = fUdBilag;
+  EXPECT_TRUE(VisBilagRap(S, 3, Printer, Dir.Path.string(), nullptr));
+  EXPECT_EQ(fUdBilag, before);
+  EXPECT_EQ(fUdBilag->TableHandler->Lines.size(), 4u);
+}
+
+TEST_F(BilagVindue, TheDuplicatesButtonTogglesListCaptionButtonAndHelpTopic) {
+  Kontant(5, "a");
+  Kontant(5, "b");
+  Kontant(6, "alene");
+  TfUdBilag& f = Show();
+  EXPECT_EQ(WhatsThisContext(f.DubBtn), 5501);
+  f.DubBtn->click();
+  EXPECT_EQ(f.Caption(), "Bilagsliste - dubletter");
+  EXPECT_EQ(f.DubBtn->text().toStdString(), "Vi&s alle bilag");
+  EXPECT_EQ(WhatsThisContext(f.DubBtn), 5502);
+  EXPECT_TRUE(f.Dubletter);
+  EXPECT_EQ(BilagRaekker(*f.TableHandler),
+            (std::vector<std::string>{cBilagHeading, "TEKST:5|||Kontant beholdning - a|0|0|0",
+                                      "TEKST:5|||Kontant beholdning - b|0|0|0"}));
+  EXPECT_EQ(f.TableHandler->LineDefs.size(), 4u) << "the line types were made anew, not added twice";
+  EXPECT_EQ(f.TableHandler1->Lines.size(), 2u);
+  EXPECT_TRUE(f.BilagTable->isVisible());
+
+  std::vector<std::pair<THelpCommand, long>> asked;
+  TApplication& app = Application();
+  const auto oldHelp = app.OnHelp;
+  app.OnHelp = [&](THelpCommand cmd, long context, const std::string&) { asked.emplace_back(cmd, context); };
+  f.WhatsThisClick();
+  app.OnHelp = oldHelp;
+  EXPECT_EQ(asked, (std::vector<std::pair<THelpCommand, long>>{{THelpCommand::ContextPopup, 5502}}));
+
+  f.DubBtnClick();
+  EXPECT_EQ(f.Caption(), "Bilagsliste");
+  EXPECT_EQ(f.DubBtn->text().toStdString(), "Vi&s kun dubletter");
+  EXPECT_EQ(WhatsThisContext(f.DubBtn), 5501);
+  EXPECT_FALSE(f.Dubletter);
+  EXPECT_EQ(f.TableHandler->Lines.size(), 4u);
+}
+
+TEST_F(BilagVindue, NoVoucherLineGivesTheMessageAndNoWindow) {
+  NyPost<TKontantObj>(S.Kunde().Kontanter);  // empty
+  EXPECT_FALSE(VisBilagRap(S, 3, Printer, Dir.Path.string(), nullptr));
+  EXPECT_EQ(fUdBilag, nullptr);
+  EXPECT_EQ(Scripted->Messages,
+            (std::vector<std::string>{"Der er ingen bilagsrapport at vise på nuværende tidspunkt."}));
+}
+
+TEST_F(BilagVindue, WrongCallsRaiseTheirErrors) {
+  Kontant(1, "a");
+  try {
+    VisBilagRap(S, 4, Printer, Dir.Path.string(), nullptr);
+    ADD_FAILURE() << "mode 4 was taken";
+  } catch (const TBilagException& e) {
+    EXPECT_EQ(std::string(e.what()), "VisBilagRap: Mode ukendt (Mode = 4)");
+  }
+  EXPECT_EQ(fUdBilag, nullptr);
+
+  TfUdBilag unregistered(nullptr, S, Printer, Dir.Path.string());
+  EXPECT_THROW(unregistered.SetLineList({}), TBilagException);
+  EXPECT_THROW(unregistered.SetPrivatforbrug({}), TBilagException);
+
+  TfUdBilag& f = Show();
+  const auto listWith = [](std::unique_ptr<TObjBase> second) {
+    TBilagLineList l;
+    auto head = std::make_unique<UdBilag::TOverskriftObj>();
+    head->Kind = 0;
+    l.push_back(std::move(head));
+    l.push_back(std::move(second));
+    return l;
+  };
+  const struct {
+    const char* Name;
+    std::function<std::unique_ptr<TObjBase>()> Item;
+    std::string Message;
+  } cases[] = {
+      {"AHeadingOfKind1", [] { return std::make_unique<UdBilag::TOverskriftObj>(); },
+       "Printfejl: Ulovlig overskrifts objekttype = 1"},
+      {"AnotherObject", [] { return std::make_unique<TTempLineObj>(); }, "Printfejl: Ulovlig objekttype = 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    f.TableHandler->LineDefs.clear();
+    f.TableHandler->Lines.clear();
+    try {
+      f.SetLineList(listWith(c.Item()));
+      ADD_FAILURE() << "taken";
+    } catch (const TBilagException& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+}
+
+TEST_F(BilagVindue, ThePrintoutTakesTheTablesUnderThePapersLayouts) {
+  Kontant(3, "Kasse", 10).Noter->Add("husk");
+  S.Kunde().GetExAarTal().SetTal(1, 42, 2000);
+  TfUdBilag& f = Show();
+  f.PreparePrint();
+  ASSERT_NE(f.HiPrintNT, nullptr);
+  const std::string listing = HiPrintListing(*f.HiPrintNT);
+  std::vector<std::string> body, defs;
+  std::istringstream in(listing);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("body ", 0) == 0) body.push_back(l);
+    if (l.rfind("def ", 0) == 0) defs.push_back(l.substr(4, l.find(' ', 4) - 4));
+  }
+  // The screen's "EMPTY" and its other layouts are gone; the page headers' and footers' follow.
+  EXPECT_EQ(defs, (std::vector<std::string>{"KOLONNEOVER", "TEKST", "NOTE", "PRIVATFORBRUGKOLONNEOVER",
+                                            "PRIVATFORBRUGTEKST", "FPHeaderLine2", "RPHeaderLine2", "FPFooterLine2",
+                                            "RPFooterLine2"}))
+      << listing;
+  // Each table's rows follow a blank of their own; the repeated heading comes after the first.
+  EXPECT_EQ(body, (std::vector<std::string>{
+                      "body blank 0.10",
+                      "body KOLONNEOVER Bilag|Person|Færdig|Tekst|Dette år|Sidste år|Forrige år heading0",
+                      "body KOLONNEOVER Bilag|Person|Færdig|Tekst|Dette år|Sidste år|Forrige år",
+                      "body TEKST 3|||Kontant beholdning - Kasse|10|0|0",
+                      "body NOTE |||Note: husk|||",
+                      "body blank 0.10",
+                      "body PRIVATFORBRUGKOLONNEOVER Tekst|Sidste år|Forrige år|2006|2005|2004",
+                      "body PRIVATFORBRUGTEKST Privatforbrug|0|2.000|0|0|0",
+                      "body blank 0.10",
+                  }))
+      << listing;
+  EXPECT_DOUBLE_EQ(f.HiPrintNT->FindSectionDef("TEKST")->Height, 0.5) << "the paper's layouts, not the screen's";
+  EXPECT_NE(listing.find("header "), std::string::npos) << "the page headers";
+}
+
+TEST_F(BilagVindue, ALongListPrintsTheColumnHeadingOnEveryPage) {
+  for (uint16_t b = 1; b <= 120; ++b) Kontant(b, "Post " + std::to_string(b), 1000.0 * b);
+  TfUdBilag& f = Show();
+  f.PrnBtn->click();
+  ASSERT_TRUE(std::filesystem::exists(Pdf())) << (Scripted->Messages.empty() ? "" : Scripted->Messages[0]);
+  SavePdfScreenshots(Pdf(), "bilagsliste");
+  const int pages = PdfPageCount(Pdf());
+  ASSERT_GE(pages, 2);
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE(p);
+    const std::string text = PdfText(Pdf(), p);
+    EXPECT_NE(text.find("Forrige år"), std::string::npos) << text;
+    EXPECT_NE(text.find("Færdig"), std::string::npos);
+    EXPECT_NE(text.find(p == 1 ? "Forsiden" : "Side " + std::to_string(p) + " af " + std::to_string(pages)),
+              std::string::npos);
+  }
+  const std::string all = PdfText(Pdf());
+  EXPECT_NE(all.find("120.000"), std::string::npos);
+  EXPECT_NE(PdfText(Pdf(), pages).find("Privatforbrug"), std::string::npos);
+  EXPECT_EQ(fUdBilag, &f) << "printing keeps the list open";
+}
+
+TEST_F(BilagVindue, TheDuplicatesViewPrintsOnlyTheDuplicates) {
+  Kontant(5, "Dublet en");
+  Kontant(5, "Dublet to");
+  Kontant(6, "Enlig post");
+  TfUdBilag& f = Show();
+  f.DubBtn->click();
+  f.PrnBtn->click();
+  ASSERT_TRUE(std::filesystem::exists(Pdf()));
+  const std::string text = PdfText(Pdf());
+  EXPECT_NE(text.find("Dublet en"), std::string::npos) << text;
+  EXPECT_NE(text.find("Dublet to"), std::string::npos);
+  EXPECT_EQ(text.find("Enlig post"), std::string::npos);
+}
+
+// Modes 1 and 2 print on a window of their own, which closes; an open list stays as it is.
+TEST_F(BilagVindue, Modes1And2PrintOnAWindowOfTheirOwn) {
+  Kontant(5, "Straks");
+  EXPECT_TRUE(VisBilagRap(S, 1, Printer, Dir.Path.string(), nullptr));
+  EXPECT_EQ(fUdBilag, nullptr) << "the window closed after printing";
+  ASSERT_TRUE(std::filesystem::exists(Pdf()));
+  EXPECT_NE(PdfText(Pdf()).find("Straks"), std::string::npos);
+  std::filesystem::remove(Pdf());
+
+  TfUdBilag& open = Show();
+  bool previewed = false;
+  WhenModal([&](QWidget& preview) {
+    previewed = true;
+    EXPECT_NE(fUdBilag, &open) << "the preview is of a window of its own";
+    preview.close();
+  });
+  EXPECT_TRUE(VisBilagRap(S, 2, Printer, Dir.Path.string(), nullptr));
+  EXPECT_TRUE(previewed);
+  EXPECT_EQ(fUdBilag, &open);
+  EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
+}
+
+TEST_F(BilagVindue, WithNoPrinterInstalledPrintingWarnsAndPrintsNothing) {
+  Kontant(5, "a");
+  TfUdBilag& f = Show();
+  NoPrinterWarnsAndPrintsNothing(f);
+  EXPECT_EQ(fUdBilag, &f);
+}
+
+TEST_F(BilagVindue, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
+  Kontant(5, "a");
+  OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(Show());
+  EXPECT_EQ(fUdBilag, nullptr);
+}
+
+// ---- Through the main window ----
+
+class BilagMenu : public PRModulTest {
+protected:
+  void TearDown() override {
+    if (fUdBilag) delete fUdBilag;
+    PRModulTest::TearDown();
+  }
+};
+
+TEST_F(BilagMenu, TheMainWindowsItemOpensTheListAndActivatingTheMainWindowClosesIt) {
+  RegisterPRDialoger();
+  MakeKunde();
+  TMainForm& m = Open();
+  m.UpdateMenuItems();
+  QAction* item = m.Handling("miBilagsliste");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text().toStdString(), "Bilags&liste");
+  EXPECT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_EQ(fUdBilag, nullptr) << "empty accounts: nothing to show";
+  EXPECT_TRUE(Told("Der er ingen bilagsrapport at vise på nuværende tidspunkt."));
+
+  TLonIndkObj& loen = NyPost<TLonIndkObj>(m.PR.Kunde().GetPerson(2).LonIndkomster);
+  loen.Bilag = 17;
+  loen.SetTekst("Løn");
+  loen.SetIndkomst(1, 300000);
+  item->trigger();
+  ASSERT_NE(fUdBilag, nullptr);
+  QPointer<TfUdBilag> f = fUdBilag;
+  EXPECT_EQ(f->Caption(), "Bilagsliste");
+  ASSERT_EQ(f->TableHandler->Lines.size(), 2u);
+  EXPECT_EQ(f->TableHandler->GetCellText(1, 3), "Personlig Indkomst - Løn");
+  EXPECT_EQ(f->TableHandler->GetCellText(1, 4), "300.000");
+  std::string folder = m.SettingsFolder;
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  EXPECT_EQ(f->HeaderDlg.GetFilename(), folder + "/HeadPR09.dat");
+
+  // The main window takes the focus: the list goes.
+  Deactivate(f);
+  EXPECT_TRUE(f.isNull());
+  EXPECT_EQ(fUdBilag, nullptr);
+}
+
+}  // namespace
