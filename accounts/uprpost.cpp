@@ -95,9 +95,8 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
 
   // Column 0 shows the row texts; the price column shows a price only in rows that have one.
   InputGrid.Columns[0] = TCellComponent::Text(100);
-  if (PP.PriceCol >= 0) {
-    InputGrid.Columns[PP.PriceCol] = PrRangeCelle("99,999.9999", 4, 0, 99999.9999);
-  }
+  for (int c = 0; PP.PriceCol >= 0 && c < PP.PriceCount; ++c)
+    InputGrid.Columns[PP.PriceCol + c] = PrRangeCelle("99,999.9999", 4, 0, 99999.9999);
   InputGrid.Extra.clear();
   InputGrid.Extra.push_back(EmptyCell());
   for (const TPrBeloebRaekke& row : PP.Rows) InputGrid.Extra.push_back(row.Cell);
@@ -250,9 +249,9 @@ void TfPrPost::LoadRow(int r) {
   const TPrBeloebRaekke& row = PP.Rows[static_cast<size_t>(r - 1)];
   const TBasisObj& b = ShownRec();
   InputGrid.SetText(r, 0, r < static_cast<int>(RowTexts.size()) ? RowTexts[static_cast<size_t>(r)] : std::string());
-  if (PP.PriceCol >= 0) {
-    InputGrid.Cell(r, PP.PriceCol).Component = row.Price ? -1 : 0;
-    InputGrid.SetNumber(r, PP.PriceCol, row.Price ? row.Price(b) : 0);
+  for (int c = 0; PP.PriceCol >= 0 && c < PP.PriceCount; ++c) {
+    InputGrid.Cell(r, PP.PriceCol + c).Component = row.Price ? -1 : 0;
+    InputGrid.SetNumber(r, PP.PriceCol + c, row.Price ? row.Price(b, c + 1) : 0);
   }
   for (size_t y = 0; y < PP.YearCols.size(); ++y) {
     InputGrid.Cell(r, PP.YearCols[y]).Component = r;
@@ -264,7 +263,8 @@ void TfPrPost::StoreRow(int r) {
   if (r < 1 || r > static_cast<int>(PP.Rows.size()) || ListCount() <= PP.FirstItem) return;
   const TPrBeloebRaekke& row = PP.Rows[static_cast<size_t>(r - 1)];
   TBasisObj& b = ShownRec();
-  if (PP.PriceCol >= 0 && row.SetPrice) row.SetPrice(b, InputGrid.Number(r, PP.PriceCol));
+  for (int c = 0; PP.PriceCol >= 0 && row.SetPrice && c < PP.PriceCount; ++c)
+    row.SetPrice(b, c + 1, InputGrid.Number(r, PP.PriceCol + c));
   for (size_t y = 0; y < PP.YearCols.size(); ++y) row.Set(b, static_cast<int>(y) + 1, InputGrid.Number(r, PP.YearCols[y]));
 }
 
@@ -272,7 +272,7 @@ bool TfPrPost::IsCellComputed(int r, int col) const {
   if (col == 0 || r < 1 || ListCount() <= PP.FirstItem) return true;
   const int item = Shown();
   if (IsRecordLocked(item)) return true;
-  if (col == PP.PriceCol && !PP.Rows[static_cast<size_t>(r - 1)].Price) return true;
+  if (IsPriceCol(col) && !PP.Rows[static_cast<size_t>(r - 1)].Price) return true;
   if (PP.CarryLocksLastYear && PP.YearCols.size() > 1 && col == PP.YearCols[1] && Rec(item).Overfoert != 0 &&
       !ExAarUnlocked())
     return true;
@@ -575,7 +575,7 @@ void TfPrPost::InputTable1MouseMove(int row, int col) {
   PopSep->setVisible(true);
   WhatsThis->setVisible(true);
   piSortInputTable1->setVisible(false);
-  HelpId = row >= 1 ? HelpContextOfLine(10 + row) : row == 0 && col >= 0 ? HelpContextOfLine(30 + col) : -1;
+  HelpId = row >= 1 ? HelpContextOfLine(10 + row) : row == 0 && col >= 0 ? HelpContextOfLine(PP.HeadingHelpLine + col) : -1;
 }
 
 void TfPrPost::HeaderTableMouseMove(int col) {

@@ -24,6 +24,9 @@
 #include "accounts/utilgode.h"
 #include "accounts/uubeskat.h"
 #include "accounts/uvaktie.h"
+#include "accounts/uvinvest.h"
+#include "accounts/uvobli.h"
+#include "accounts/uvpante.h"
 #include "accounts/uwordprint.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
   RegisterForbrugForm();
   RegisterPrioritetForm();
   RegisterVAktieForm();
+  RegisterVObliForm();
+  RegisterVPanteForm();
+  RegisterVInvestForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();
