@@ -20,8 +20,7 @@ TPrPostParams TfVAktie::PostParameters() {
        {"Aktier, børsnoterede i dansk depot", "Aktier, unoterede, ej indberettet til ZEDI",
         "Aktier, børsnoterede ej i dansk depot", "Aktier, unoterede, indberettet til ZEDI"},
        "Ugyldig type", false},
-      {ctPrincip, "Vælg inputprincip", 8500, {1, 2}, {"Kursværdi beregnes", "Kursværdi indtastes"},
-       "Ugyldigt princip", false},
+      PrincipKode(ctPrincip),
       {ctVurdPrincip, "Vælg vurderingsprincip", 3303, {1, 2},
        {"Kapitalregulering/kapitalforklaring", "Indkomst/kapitalforklaring"}, "Ugyldigt vurderingsprincip", true},
   };
@@ -35,10 +34,7 @@ TVPapirParams AktieParams() {
   using L = TSumAktieObj;
   return {TVPapirArt::Aktie,
           VPapirSum(&TPRKundeSession::SumAktier, BeregnAktier,
-                    {{&L::GetFormuePrimo},
-                     {&L::GetFormueRegulering},
-                     {&L::GetFormueUltimo},
-                     {&L::GetSelvangivelseDanskUdbytte},
+                    {{&L::GetSelvangivelseDanskUdbytte},
                      {&L::GetSelvangivelseAktieindkomst}}),
           "&ABL § 45A", false};
 }

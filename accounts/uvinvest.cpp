@@ -11,10 +11,7 @@ TVPapirParams InvesteringParams() {
   // The tax-free distributions enter no column.
   return {TVPapirArt::Investering,
           VPapirSum(&TPRKundeSession::SumInvesteringer, BeregnInvesteringer,
-                    {{&L::GetFormuePrimo},
-                     {&L::GetFormueRegulering},
-                     {&L::GetFormueUltimo},
-                     {&L::GetUdlodningAktieMedZedi, &L::GetSelvangivelseAktieindkomst, &L::GetUdlodningAktieUdenZedi},
+                    {{&L::GetUdlodningAktieMedZedi, &L::GetSelvangivelseAktieindkomst, &L::GetUdlodningAktieUdenZedi},
                      {&L::GetUdlodningKapitalMedZedi, &L::GetSelvangivelseKapitalIndk, &L::GetUdlodningKapitalUdenZedi}}),
           "&Aktieindk.", true};
 }
@@ -38,8 +35,7 @@ TPrPostParams TfVInvest::PostParameters() {
        "Ugyldig type", false},
       {ctInvType, "Vælg papirtype", 8300, {1, 2, 3}, {"Aktiebaseret", "Obligationsbaseret", "Andet"},
        "Ugyldig type akt/obl", false},
-      {ctPrincip, "Vælg inputprincip", 8500, {1, 2}, {"Kursværdi beregnes", "Kursværdi indtastes"},
-       "Ugyldigt princip", false},
+      PrincipKode(ctPrincip),
   };
   pp.DeleteNoun = "investeringsbeviset";
   pp.HeadingHelpLine = 50;

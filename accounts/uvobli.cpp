@@ -4,22 +4,6 @@
 #include "accounts/uvobltil.h"
 #include "platform/ui/forms.h"
 
-namespace {
-
-TVPapirParams ObligationParams() {
-  using L = TSumObligationObj;
-  return {TVPapirArt::Obligation,
-          VPapirSum(&TPRKundeSession::SumObligationer, BeregnObligationer,
-                    {{&L::GetFormuePrimo},
-                     {&L::GetFormueRegulering},
-                     {&L::GetFormueUltimo},
-                     {&L::GetSelvangivelseRenter},
-                     {&L::GetSelvangivelseKursavance}}),
-          "", false};
-}
-
-}  // namespace
-
 TPrPostParams TfVObli::PostParameters() {
   using O = TObligationObj;
   TPrPostParams pp = TfVPapir::PostParameters({&TVPapirObj::PapirType, &TVPapirObj::InputPrincip},
@@ -30,15 +14,15 @@ TPrPostParams TfVObli::PostParameters() {
   pp.Codes = {
       {ctType, "Vælg type", 8300, {1, 2}, {"Obligationer, skattefrie", "Obligationer, skattepligtige"}, "Ugyldig type",
        false},
-      {ctPrincip, "Vælg inputprincip", 8500, {1, 2}, {"Kursværdi beregnes", "Kursværdi indtastes"},
-       "Ugyldigt princip", false},
+      PrincipKode(ctPrincip),
   };
   pp.DeleteNoun = "obligationen";
   return pp;
 }
 
 TfVObli::TfVObli(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
-    : TfVPapir(owner, s, forms, Parameters(cKindObligation, 3, 6), PostParameters(), ObligationParams()) {
+    : TfVPapir(owner, s, forms, Parameters(cKindObligation, 3, 6), PostParameters(),
+               {TVPapirArt::Obligation, VPapirRenteSum(&TPRKundeSession::SumObligationer, BeregnObligationer)}) {
   SetName("fVObli");
 }
 

@@ -4,22 +4,6 @@
 #include "accounts/uvpantil.h"
 #include "platform/ui/forms.h"
 
-namespace {
-
-TVPapirParams PantebrevParams() {
-  using L = TSumPantebrevObj;
-  return {TVPapirArt::Pantebrev,
-          VPapirSum(&TPRKundeSession::SumPantebreve, BeregnPantebreve,
-                    {{&L::GetFormuePrimo},
-                     {&L::GetFormueRegulering},
-                     {&L::GetFormueUltimo},
-                     {&L::GetSelvangivelseRenter},
-                     {&L::GetSelvangivelseKursavance}}),
-          "", false};
-}
-
-}  // namespace
-
 TPrPostParams TfVPante::PostParameters() {
   using P = TPanteBrevObj;
   TPrPostParams pp = TfVPapir::PostParameters({&TVPapirObj::PapirType, &TVPapirObj::InputPrincip},
@@ -28,15 +12,15 @@ TPrPostParams TfVPante::PostParameters() {
                                               1);
   pp.Codes = {
       {ctType, "Vælg type", 8300, {1, 2}, {"Pantebreve i depot", "Pantebreve ej i depot"}, "Ugyldig type", false},
-      {ctPrincip, "Vælg inputprincip", 8500, {1, 2}, {"Kursværdi beregnes", "Kursværdi indtastes"},
-       "Ugyldigt princip", false},
+      PrincipKode(ctPrincip),
   };
   pp.DeleteNoun = "pantebrevet";
   return pp;
 }
 
 TfVPante::TfVPante(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
-    : TfVPapir(owner, s, forms, Parameters(cKindPantebrev, 1, 6), PostParameters(), PantebrevParams()) {
+    : TfVPapir(owner, s, forms, Parameters(cKindPantebrev, 1, 6), PostParameters(),
+               {TVPapirArt::Pantebrev, VPapirRenteSum(&TPRKundeSession::SumPantebreve, BeregnPantebreve)}) {
   SetName("fVPante");
 }
 

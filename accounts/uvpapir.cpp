@@ -46,6 +46,11 @@ TCellComponent TfVPapir::Positiv() { return PrRangeCelle("999,999,999", 0, 0, 99
 TCellComponent TfVPapir::Decimal() { return PrRangeCelle("999,999,999.99", 2, 0, 999999999); }
 TCellComponent TfVPapir::Alle() { return PrRangeCelle("iii,iii,iii", 0, -99999999, 999999999); }
 
+TPrKodeKolonne TfVPapir::PrincipKode(int col) {
+  return {col, "Vælg inputprincip", 8500, {1, 2}, {"Kursværdi beregnes", "Kursværdi indtastes"}, "Ugyldigt princip",
+          false};
+}
+
 TPrIndParams TfVPapir::Parameters(int kind, int priceCount, int sumCols) {
   TPrIndParams p;
   p.Kind = kind;

@@ -28,10 +28,14 @@ struct TVPapirSum {
   std::function<void(TPRKundeSession&)> Free;
 };
 
-// The summary of slot Slot made by Beregn; each sum column adds its getters.
+// The summary of slot Slot made by Beregn: the wealth at the start, its change and the wealth at
+// the end, then the kind's columns, each adding its getters.
 template <class L>
 TVPapirSum VPapirSum(std::unique_ptr<L> TPRKundeSession::*slot, void (*beregn)(TPRKundeSession&, bool),
-                     std::vector<std::vector<double (std::type_identity_t<L>::*)(uint8_t, int32_t) const>> cols) {
+                     std::vector<std::vector<double (std::type_identity_t<L>::*)(uint8_t, int32_t) const>> own) {
+  std::vector<std::vector<double (L::*)(uint8_t, int32_t) const>> cols = {
+      {&L::GetFormuePrimo}, {&L::GetFormueRegulering}, {&L::GetFormueUltimo}};
+  for (auto& c : own) cols.push_back(std::move(c));
   TVPapirSum s;
   s.Beregn = [slot, beregn](TPRKundeSession& k) {
     if (!(k.*slot)) k.*slot = std::make_unique<L>();
@@ -46,6 +50,12 @@ TVPapirSum VPapirSum(std::unique_ptr<L> TPRKundeSession::*slot, void (*beregn)(T
   };
   s.Free = [slot](TPRKundeSession& k) { (k.*slot).reset(); };
   return s;
+}
+
+// The interest kinds' summary (bonds, mortgage deeds): the tax return's interest, then its price gain.
+template <class L>
+TVPapirSum VPapirRenteSum(std::unique_ptr<L> TPRKundeSession::*slot, void (*beregn)(TPRKundeSession&, bool)) {
+  return VPapirSum(slot, beregn, {{&L::GetSelvangivelseRenter}, {&L::GetSelvangivelseKursavance}});
 }
 
 // What a securities form is beyond the record frame.
@@ -81,6 +91,8 @@ public:
     r.Cell = cell;
     return r;
   }
+  // The input principle's pick list in header column Col.
+  static TPrKodeKolonne PrincipKode(int col);
   // The amount cells: "999,999,999", "999,999,999.99" and "iii,iii,iii".
   static TCellComponent Positiv();
   static TCellComponent Decimal();

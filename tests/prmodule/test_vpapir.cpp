@@ -20,6 +20,7 @@
 #include "platform/ui/tabs.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
+#include "vpapirfixture.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ std::unique_ptr<TVPapirObj> NewPapir(TVPapirArt art) {
   return std::make_unique<TAktieObj>();
 }
 
-struct VPapirForms : PRModulTest {
+struct VPapirForms : VPapirTest {
   void SetUp() override {
-    PRModulTest::SetUp();
+    VPapirTest::SetUp();
     RegisterPRIndtastning();
     RegisterVObliForm();
     RegisterVPanteForm();
@@ -79,7 +80,7 @@ struct VPapirForms : PRModulTest {
       CloseAll();
       for (int kind : {cKindObligation, cKindPantebrev, cKindInvestering}) delete Form->OpenForm(kind);
     }
-    PRModulTest::TearDown();
+    VPapirTest::TearDown();
   }
   TPRKundeSession& S() { return Form->PR; }
   TObjList& List(TVPapirArt art) { return VPapirListe(S(), art); }
@@ -114,18 +115,6 @@ struct VPapirForms : PRModulTest {
     if (f) f->Activate();
     return f;
   }
-  static void Type(TOvcTable* t, const QString& text) {
-    QTest::keyClicks(t, text);
-    QTest::keyClick(t, Qt::Key_Return);
-  }
-  void TypeAmount(TfVPapir* f, int row, int col, const QString& text) {
-    ASSERT_TRUE(f->InputGrid.SetActiveCell(row, col)) << row << "," << col;
-    Type(f->InputTable1, text);
-  }
-  void TypeHeader(TfVPapir* f, int col, const QString& text) {
-    ASSERT_TRUE(f->HeaderGrid.SetActiveCell(1, col)) << col;
-    Type(f->HeaderTable, text);
-  }
   // Record I of the kind as the file holds it now.
   const TVPapirObj& Saved(TVPapirArt art, int i) {
     File = ReadPR();
@@ -135,28 +124,8 @@ struct VPapirForms : PRModulTest {
                                                        : *k.Investeringsbeviser;
     return *static_cast<const TVPapirObj*>(l.GetItem(i));
   }
-  // The trades dialog of the shown holding, Step run while it is open.
-  void Trades(TfVPapir* f, std::function<void(TfVPapirTil&)> step) {
-    bool ran = false;
-    WhenShown<TfVPapirTil>([&](TfVPapirTil& d) {
-      ran = true;
-      step(d);
-    });
-    f->TilAfgBtn->click();
-    EXPECT_TRUE(ran);
-  }
-  static void TypeLine(TfVPapirTil& d, int row, int col, const QString& text) {
-    ASSERT_TRUE(d.InputGrid.SetActiveCell(row, col)) << row << "," << col;
-    Type(d.InputTable1, text);
-  }
-  static TVPapirTilAfgObj& LineOf(const TVPapirObj& v, int i) {
-    return *static_cast<TVPapirTilAfgObj*>(v.Handler->GetItem(i));
-  }
-  bool CloseAll() {
-    const bool closed = Form->CloseChildren();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return closed;
-  }
+  void Trades(TfVPapir* f, std::function<void(TfVPapirTil&)> step) { RunTrades<TfVPapirTil>(f, step); }
+  bool CloseAll() { return CloseForms(); }
   bool Begraenset = false;
   std::unique_ptr<TPrvdPRKundeObj> File;
 };
@@ -357,13 +326,7 @@ TEST_F(VPapirForms, PaperTypeFourOpensItsListAndRefusesTheClose) {
   Add(TVPapirArt::Investering, {});
   TfVPapir* f = Show(cInvest);
   ASSERT_TRUE(f);
-  std::string caption;
-  WhenShown<TfSelect>([&caption](TfSelect& d) {
-    caption = d.windowTitle().toStdString();
-    d.SetModalResult(TModalResult::mrCancel);
-  });
-  TypeHeader(f, I::ctInvType, "4");
-  EXPECT_EQ(caption, "Vælg papirtype");
+  EXPECT_EQ(TypeCodeAndCancel(f, I::ctInvType, "4"), "Vælg papirtype");
   EXPECT_EQ(Rec(TVPapirArt::Investering, 1).TypeAktObl, 4);
   Prompt->Messages.clear();
   EXPECT_FALSE(Form->ValidateOpenForms());
@@ -390,11 +353,7 @@ struct VPapirLocks : VPapirForms {
       c.Setup(Add(k.Art, d));
       TfVPapir* f = Show(k);
       ASSERT_TRUE(f);
-      for (auto [r, col] : c.Locked) {
-        EXPECT_TRUE(f->IsCellReadOnly(r, col)) << r << "," << col;
-        EXPECT_EQ(f->InputGrid.View(r, col).Back, clSilver) << r << "," << col;
-      }
-      for (auto [r, col] : c.Open) EXPECT_FALSE(f->IsCellReadOnly(r, col)) << r << "," << col;
+      ExpectLocks(f, c.Locked, c.Open);
       ASSERT_TRUE(CloseAll());
     }
   }
@@ -626,33 +585,16 @@ TEST_F(VPapirForms, CancelNoPutsTheHoldingBackInItsOwnList) {
 
 // ---- "&Aktieindk." against the tax module's end of the connection ----
 
-struct VPapirZedi : VPapirForms {
-  void Answer() {
-    Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
-      WriteResult([](TSkPrRecord&) {});
-      k.Svar(cBeregningBesked, 356);
-    };
-  }
-};
+using VPapirZedi = VPapirForms;
 
 TEST_F(VPapirZedi, ComputesThenAsksForTheCertificateScreensAndReopens) {
   Add(TVPapirArt::Investering, {});
-  Answer();
-  QPointer<TfVPapir> f = Show(cInvest);
-  ASSERT_TRUE(f);
-  ASSERT_TRUE(f->btnZediAktieIndk);
+  AnswerComputation();
+  TfVPapir* f = Show(cInvest);
+  ASSERT_TRUE(f && f->btnZediAktieIndk);
   EXPECT_EQ(f->btnZediAktieIndk->text(), "&Aktieindk.");
-  EXPECT_TRUE(f->btnZediAktieIndk->isEnabled());
-  f->btnZediAktieIndk->click();
-  ASSERT_EQ(Kanal->Sends.size(), 1u);
-  EXPECT_EQ(Kanal->Sends[0].first, cBeregningBesked);
-  EXPECT_TRUE(Kanal->Posts.empty());
-  QTest::qWait(50);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(f.isNull());
-  ASSERT_EQ(Kanal->Posts.size(), 1u);
-  EXPECT_EQ(Kanal->Posts[0], std::make_pair(std::string(cVisBesked), (139u << 16) | 3528u));
-  EXPECT_FALSE(Form->isEnabled());
+  ExpectScreensRequest(f, 3528);
+  // The tax module's answer opens the certificates form again.
   Form->DefaultHandler(TModulBesked{TBeskedArt::Post, 0, (356u << 16) | 3529u, cVisBesked});
   EXPECT_TRUE(Form->isEnabled());
   EXPECT_TRUE(dynamic_cast<TfVInvest*>(Form->OpenForm(cKindInvestering)));
