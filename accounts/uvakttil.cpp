@@ -9,6 +9,8 @@
 #include "accounts/core/sumvpapir.h"
 #include "accounts/core/vpapir.h"
 #include "accounts/core/vpapirtilafg.h"
+#include "accounts/uprhelp.h"
+#include "accounts/uprstate.h"
 #include "accounts/uselect.h"
 #include "base/prompt.h"
 #include "platform/ui/entrytable.h"
@@ -219,6 +221,12 @@ void TfVPapirTil::TrimEmptyRows() {
 }
 
 std::string TfVPapirTil::InputTypeTitle() const { return TfPrListe::InputTypeTitle() + " " + Holding().GetTekst(); }
+
+int TfVPapirTil::HelpContextOfLine(int col) const {
+  TPrEntryForms self;
+  self.OpenFormOf = [this](int kind) -> QWidget* { return kind == P.Kind ? const_cast<TfVPapirTil*>(this) : nullptr; };
+  return GetHelpContextOfLine(self, P.Kind, col);
+}
 
 void TfVPapirTil::TakeCopy() {
   SavedRecord = Holding().CreateCopy();

@@ -59,6 +59,8 @@ public:
   bool ValidateRows() override;
   void TrimEmptyRows() override;
   std::string InputTypeTitle() const override;
+  // The dialog is its kind's open form while it runs, so its columns have their help.
+  int HelpContextOfLine(int col) const override;
   void TakeCopy() override;
   bool ListChanged() const override;
   void RestoreCopy() override;

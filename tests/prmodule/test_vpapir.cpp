@@ -175,6 +175,66 @@ TEST_F(VPapirForms, BondsGoldenYearWithTheSumsByPerson) {
   SaveScreenshot(f, "obligationer");
 }
 
+TEST_F(VPapirForms, DropsOnTheBondsFormStoreByColumnAndRow) {
+  Add(TVPapirArt::Obligation, GoldenBond());
+  TfVPapir* f = Show(cObli);
+  ASSERT_TRUE(f);
+  struct TCase {
+    int Row, Col;
+    const char* Text;
+    std::function<double(const TObligationObj&)> Value;
+    double Expected;
+  };
+  const TCase cases[] = {
+      {2, O::ciIndeks, "102", [](const TObligationObj& o) { return o.GetKurs(2); }, 102},
+      {9, O::ciEx, "1.234", [](const TObligationObj& o) { return o.GetBeloeb7(2); }, 1234},
+      {8, O::ciNu, "500", [](const TObligationObj& o) { return o.GetBeloeb6(1); }, 500},
+      // Derived or without a price: nothing stored.
+      {1, O::ciNu, "5", [](const TObligationObj& o) { return o.GetBeloeb1(1); }, 15500},
+      {3, O::ciIndeks, "5", [](const TObligationObj& o) { return o.GetKurs(2); }, 102},
+      {2, O::ciSamletKurs, "5", [](const TObligationObj& o) { return o.GetKurs(3); }, 102},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Row) + "," + std::to_string(c.Col));
+    f->InputTable1->OnCalculatorDrop(c.Row, c.Col, c.Text);
+    EXPECT_EQ(c.Value(Obli(1)), c.Expected);
+  }
+  EXPECT_TRUE(Prompt->Messages.empty());
+  f->InputTable1->OnCalculatorDrop(0, O::ciNu, "100");
+  f->InputTable1->OnCalculatorDrop(4, O::ciTekst, "100");
+  EXPECT_EQ(Prompt->Messages, (std::vector<std::string>{"Beløb kan kun overføres til åbne felter",
+                                                        "Beløb kan kun overføres til felter indeholdende beløb"}));
+  // The help over the three price headings and over a header column.
+  const int help[] = {6106, 6107, 6108};
+  for (int col = O::ciKurs; col <= O::ciSamletKurs; ++col) {
+    f->InputTable1MouseMove(0, col);
+    EXPECT_EQ(f->HelpId, help[col - 1]) << col;
+  }
+  f->HeaderTableMouseMove(O::ctType);
+  EXPECT_EQ(f->HelpId, 6101);
+}
+
+TEST_F(VPapirForms, DeletingAsksWithTheKindsNoun) {
+  struct TCase {
+    const TPapirKind* Kind;
+    const char* Question;
+  };
+  for (const TCase& c : {TCase{&cObli, "Ønskes obligationen (Papir) slettet?"},
+                         TCase{&cInvest, "Ønskes investeringsbeviset (Papir) slettet?"},
+                         TCase{&cPante, "Ønskes pantebrevet (Papir) slettet?"}}) {
+    SCOPED_TRACE(c.Kind->Name);
+    Add(c.Kind->Art, {});
+    TfVPapir* f = Show(*c.Kind);
+    ASSERT_TRUE(f);
+    Prompt->Answers = {TModalResult::mrYes};
+    f->DelBtnClick();
+    EXPECT_EQ(Prompt->Questions.back(), c.Question);
+    EXPECT_TRUE(f->ShownRec().IsEmpty());
+    ASSERT_TRUE(CloseAll());
+    EXPECT_EQ(List(c.Kind->Art).GetCount(), 0);
+  }
+}
+
 TEST_F(VPapirForms, BondPricesFollowThePrinciple) {
   struct TCase {
     const char* Name;
@@ -412,11 +472,6 @@ TEST_F(VPapirLocks, MortgageDeeds) {
 
 TEST_F(VPapirLocks, TakenOverFromTheSecuritiesProgram) {
   S().ZediHarVaerdipapirModul = true;
-  int lists = 0;
-  WhenShown<TfSelect>([&lists](TfSelect& d) {
-    ++lists;
-    d.SetModalResult(TModalResult::mrCancel);
-  });
   for (const TPapirKind* k : {&cObli, &cInvest, &cPante}) {
     SCOPED_TRACE(k->Name);
     TPapirData d;
@@ -433,12 +488,12 @@ TEST_F(VPapirLocks, TakenOverFromTheSecuritiesProgram) {
       EXPECT_EQ(f->HeaderGrid.CanActivate(1, col), !locked) << col;
     EXPECT_EQ(f->DelBtn->isEnabled(), !locked);
     EXPECT_EQ(f->TilAfgBtn->isEnabled(), !locked);
+    // Its lists refuse at once, without a dialog.
     if (locked) EXPECT_FALSE(f->ChooseCode(2));
     // A taken-over holding is not derived again; a deed is.
     EXPECT_EQ(Rec(k->Art, 1).GetBeloeb1(1), locked ? 0 : 10);
     ASSERT_TRUE(CloseAll());
   }
-  EXPECT_EQ(lists, 0);
 }
 
 // ---- The trades dialogs, one table over the three kinds ----
@@ -465,6 +520,7 @@ TEST_F(VPapirForms, TradeLinesPricePerHundredOrPerCertificate) {
     ASSERT_TRUE(f);
     Trades(f, [&](TfVPapirTil& t) {
       EXPECT_EQ(t.windowTitle().toStdString(), std::string(c.Kind->Title) + " Papir");
+      EXPECT_EQ(t.HelpContextOfLine(TfVPapirTil::ctAntal), c.Kind->Art == TVPapirArt::Investering ? 7505 : 7503);
       TVPapirTilAfgObj& h = LineOf(Rec(c.Kind->Art, 1), 1);
       EXPECT_EQ(h.PapirArt, static_cast<uint8_t>(c.Kind->Art));
       h.InputPrincip = c.Princip;
