@@ -141,6 +141,28 @@ TPapirData GoldenBond() {
   return d;
 }
 
+TEST_F(VPapirForms, TheToolButtonsOpenTheirForms) {
+  struct TCase {
+    const TPapirKind* Kind;
+    const char* Button;
+    const char* Caption;
+  };
+  for (const TCase& c : {TCase{&cObli, "tbObligationer", "Obligationer"},
+                         TCase{&cInvest, "tbInvestering", "Investeringsforeningsbeviser"},
+                         TCase{&cPante, "tbPantebreve", "Pantebreve"}}) {
+    SCOPED_TRACE(c.Button);
+    QAction* knap = Form->Handling(c.Button);
+    ASSERT_TRUE(knap);
+    EXPECT_TRUE(knap->isEnabled());
+    knap->trigger();
+    auto* f = dynamic_cast<TfVPapir*>(Form->OpenForm(c.Kind->Kind));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), c.Caption);
+    EXPECT_EQ(f->VP.Art, c.Kind->Art);
+    ASSERT_TRUE(CloseAll());
+  }
+}
+
 TEST_F(VPapirForms, BondsGoldenYearWithTheSumsByPerson) {
   Add(TVPapirArt::Obligation, GoldenBond());
   TfVPapir* f = Show(cObli);
