@@ -159,9 +159,11 @@ QPushButton* TfPrPost::AddButton(const char* name, const QString& caption, int l
 
 void TfPrPost::PlaceRightButtons() {
   int right = Panel3->width() - 8;
-  for (QPushButton* b : RightButtons) {
+  for (size_t i = 0; i < RightButtons.size(); ++i) {
+    QPushButton* b = RightButtons[i];
+    if (i > 0) right -= RightGap(b);
     b->move(right - b->width(), 4);
-    right = b->x() - 4;
+    right = b->x();
   }
 }
 

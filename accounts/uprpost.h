@@ -153,6 +153,8 @@ protected:
   // The buttons at the right end of the button panel, right to left.
   std::vector<QPushButton*> RightButtons;
   void PlaceRightButtons();
+  // The room between a right button and the one on its right.
+  virtual int RightGap(const QPushButton* b) const { (void)b; return 4; }
   QPushButton* AddButton(const char* name, const QString& caption, int left);
 
 private:

@@ -13,7 +13,7 @@ TVPapirParams InvesteringParams() {
           VPapirSum(&TPRKundeSession::SumInvesteringer, BeregnInvesteringer,
                     {{&L::GetUdlodningAktieMedZedi, &L::GetSelvangivelseAktieindkomst, &L::GetUdlodningAktieUdenZedi},
                      {&L::GetUdlodningKapitalMedZedi, &L::GetSelvangivelseKapitalIndk, &L::GetUdlodningKapitalUdenZedi}}),
-          "&Aktieindk.", true};
+          "&Aktieindk.", true, 5};
 }
 
 }  // namespace

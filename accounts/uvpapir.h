@@ -66,6 +66,8 @@ struct TVPapirParams {
   // of shares (false) or certificates (true); none when empty.
   std::string ZediCaption;
   bool ZediInvest = false;
+  // Its distance left of "&Handler...".
+  int ZediGap = 4;
 };
 
 class TfVPapir : public TfPrPost {
@@ -125,6 +127,7 @@ public:
   void WMShowZediScreens();
 
 protected:
+  int RightGap(const QPushButton* b) const override { return b == btnZediAktieIndk ? VP.ZediGap : 4; }
   // The kind's trades dialog D for the holding.
   template <class D>
   void RunTrades(int item) {

@@ -671,6 +671,9 @@ TEST_F(VPapirZedi, ComputesThenAsksForTheCertificateScreensAndReopens) {
   TfVPapir* f = Show(cInvest);
   ASSERT_TRUE(f && f->btnZediAktieIndk);
   EXPECT_EQ(f->btnZediAktieIndk->text(), "&Aktieindk.");
+  f->resize(900, 600);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f->TilAfgBtn->x() - f->btnZediAktieIndk->geometry().right() - 1, 5);
   ExpectScreensRequest(f, 3528);
   // The tax module's answer opens the certificates form again.
   Form->DefaultHandler(TModulBesked{TBeskedArt::Post, 0, (356u << 16) | 3529u, cVisBesked});
