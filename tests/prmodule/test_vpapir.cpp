@@ -584,6 +584,28 @@ TEST_F(VPapirForms, ACarriedHoldingOpensItsTradesWithTheOpeningLineOnItsPriceBas
   }
 }
 
+TEST_F(VPapirForms, AHoldingLeftWithoutLinesGetsItsOpeningLineAgain) {
+  TPapirData d;
+  d.Antal2 = 20000, d.Anskaf2 = 19000, d.Overfoert = true;
+  Add(TVPapirArt::Obligation, d);
+  TfVPapir* f = Show(cObli);
+  ASSERT_TRUE(f);
+  Trades(f, [&](TfVPapirTil& t) {
+    ASSERT_EQ(LineOf(Obli(1), 1).GetTekst(), "Primo overført fra sidste år");
+    Prompt->Answers = {TModalResult::mrYes};
+    t.DelAllBtnClick();
+    EXPECT_TRUE(LineOf(Obli(1), 1).IsEmpty());
+    t.OKBtn->click();
+  });
+  EXPECT_EQ(Obli(1).HarHandler, 0);
+  Trades(f, [&](TfVPapirTil& t) {
+    EXPECT_EQ(LineOf(Obli(1), 1).GetTekst(), "Primo overført fra sidste år");
+    EXPECT_EQ(LineOf(Obli(1), 1).Kurs, 95);
+    t.OKBtn->click();
+  });
+  EXPECT_EQ(Saved(TVPapirArt::Obligation, 1).HarHandler, 1);
+}
+
 TEST_F(VPapirForms, ABondBoughtAndPartlySoldInTheYear) {
   Add(TVPapirArt::Obligation, {});
   TfVPapir* f = Show(cObli);
