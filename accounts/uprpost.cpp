@@ -137,9 +137,8 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
 
   // Column 0 shows the row texts; the price column shows a price only in rows that have one.
   InputGrid.Columns[0] = TCellComponent::Text(100);
-  if (PP.PriceCol >= 0) {
-    InputGrid.Columns[PP.PriceCol] = PrRangeCelle("99,999.9999", 4, 0, 99999.9999);
-  }
+  for (int c = 0; PP.PriceCol >= 0 && c < PP.PriceCount; ++c)
+    InputGrid.Columns[PP.PriceCol + c] = PrRangeCelle("99,999.9999", 4, 0, 99999.9999);
   SetupBeloebRaekker(InputGrid, PP.Rows, PP.YearCols);
   SetupSumTable();
 
@@ -210,9 +209,11 @@ QPushButton* TfPrPost::AddButton(const char* name, const QString& caption, int l
 
 void TfPrPost::PlaceRightButtons() {
   int right = Panel3->width() - 8;
-  for (QPushButton* b : RightButtons) {
+  for (size_t i = 0; i < RightButtons.size(); ++i) {
+    QPushButton* b = RightButtons[i];
+    if (i > 0) right -= RightGap(b);
     b->move(right - b->width(), 4);
-    right = b->x() - 4;
+    right = b->x();
   }
 }
 
@@ -300,9 +301,9 @@ void TfPrPost::LoadRow(int r) {
   const TPrBeloebRaekke& row = PP.Rows[static_cast<size_t>(r - 1)];
   const TBasisObj& b = ShownRec();
   InputGrid.SetText(r, 0, r < static_cast<int>(RowTexts.size()) ? RowTexts[static_cast<size_t>(r)] : std::string());
-  if (PP.PriceCol >= 0) {
-    InputGrid.Cell(r, PP.PriceCol).Component = row.Price ? -1 : 0;
-    InputGrid.SetNumber(r, PP.PriceCol, row.Price ? row.Price(b) : 0);
+  for (int c = 0; PP.PriceCol >= 0 && c < PP.PriceCount; ++c) {
+    InputGrid.Cell(r, PP.PriceCol + c).Component = row.Price ? -1 : 0;
+    InputGrid.SetNumber(r, PP.PriceCol + c, row.Price ? row.Price(b, c + 1) : 0);
   }
   LoadBeloebRaekke(InputGrid, r, row, PP.YearCols, b);
 }
@@ -311,7 +312,8 @@ void TfPrPost::StoreRow(int r) {
   if (r < 1 || r > static_cast<int>(PP.Rows.size()) || ListCount() <= PP.FirstItem) return;
   const TPrBeloebRaekke& row = PP.Rows[static_cast<size_t>(r - 1)];
   TBasisObj& b = ShownRec();
-  if (PP.PriceCol >= 0 && row.SetPrice) row.SetPrice(b, InputGrid.Number(r, PP.PriceCol));
+  for (int c = 0; PP.PriceCol >= 0 && row.SetPrice && c < PP.PriceCount; ++c)
+    row.SetPrice(b, c + 1, InputGrid.Number(r, PP.PriceCol + c));
   StoreBeloebRaekke(InputGrid, r, row, PP.YearCols, b);
 }
 
@@ -319,7 +321,7 @@ bool TfPrPost::IsCellComputed(int r, int col) const {
   if (col == 0 || r < 1 || ListCount() <= PP.FirstItem) return true;
   const int item = Shown();
   if (IsRecordLocked(item)) return true;
-  if (col == PP.PriceCol && !PP.Rows[static_cast<size_t>(r - 1)].Price) return true;
+  if (IsPriceCol(col) && !PP.Rows[static_cast<size_t>(r - 1)].Price) return true;
   if (PP.CarryLocksLastYear && PP.YearCols.size() > 1 && col == PP.YearCols[1] && Rec(item).Overfoert != 0 &&
       !ExAarUnlocked())
     return true;
@@ -615,7 +617,7 @@ void TfPrPost::InputTable1MouseMove(int row, int col) {
   PopSep->setVisible(true);
   WhatsThis->setVisible(true);
   piSortInputTable1->setVisible(false);
-  HelpId = row >= 1 ? HelpContextOfLine(10 + row) : row == 0 && col >= 0 ? HelpContextOfLine(30 + col) : -1;
+  HelpId = row >= 1 ? HelpContextOfLine(10 + row) : row == 0 && col >= 0 ? HelpContextOfLine(PP.HeadingHelpLine + col) : -1;
 }
 
 void TfPrPost::HeaderTableMouseMove(int col) {

@@ -41,13 +41,13 @@ struct TPrKodeKolonne {
 };
 
 // One amount row of the input table: the record's pair (year 1 this year, 2 last year), the
-// cell of its year columns, and its own price when it shows one in the price column.
+// cell of its year columns, and its own prices (1 the first price column) when it shows them.
 struct TPrBeloebRaekke {
   std::function<double(const TBasisObj&, int year)> Get;
   std::function<void(TBasisObj&, int year, double)> Set;
   TCellComponent Cell;
-  std::function<double(const TBasisObj&)> Price;
-  std::function<void(TBasisObj&, double)> SetPrice;
+  std::function<double(const TBasisObj&, int price)> Price;
+  std::function<void(TBasisObj&, int price, double)> SetPrice;
 };
 
 // What a record form is beyond the template's parameters.
@@ -60,10 +60,14 @@ struct TPrPostParams {
   int NoteCol = -1;   // header check box of the note
   int ShareCol = -1;  // header column of person 1's share, hidden for a single customer
   std::vector<TPrKodeKolonne> Codes;
-  // Input rows 1.. in order, and the input columns of the price and of years 1 and 2.
+  // Input rows 1.. in order, the input columns of the prices (PriceCount from PriceCol on) and
+  // of years 1 and 2.
   std::vector<TPrBeloebRaekke> Rows;
   int PriceCol = -1;
+  int PriceCount = 1;
   std::vector<int> YearCols;
+  // The help line over input heading column C is HeadingHelpLine + C; over data row R, 10 + R.
+  int HeadingHelpLine = 30;
   // The last-year column is read-only on a carried record until last year is unlocked.
   bool CarryLocksLastYear = true;
   // "Ønskes " + noun + " (" + text + ") slettet?"
@@ -128,6 +132,7 @@ public:
   virtual bool IsHeaderLocked(int item, int col) const;
   // The record cannot be deleted ("&Slet" disabled).
   virtual bool IsDeleteLocked(int item) const { return IsRecordLocked(item); }
+  bool IsPriceCol(int col) const { return PP.PriceCol >= 0 && col >= PP.PriceCol && col < PP.PriceCol + PP.PriceCount; }
   // The member's own derived cells of amount row R of the shown record.
   virtual bool IsAmountDerived(int item, int row, int col) const { (void)item, (void)row, (void)col; return false; }
   // The movements dialog of the record; its button is disabled while this says no.
@@ -171,6 +176,8 @@ protected:
   // The buttons at the right end of the button panel, right to left.
   std::vector<QPushButton*> RightButtons;
   void PlaceRightButtons();
+  // The room between a right button and the one on its right.
+  virtual int RightGap(const QPushButton* b) const { (void)b; return 4; }
   QPushButton* AddButton(const char* name, const QString& caption, int left);
 
 private:

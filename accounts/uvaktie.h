@@ -4,16 +4,11 @@
 // and the hand-over of the figures to the tax module's share-income screens.
 #pragma once
 
-#include <functional>
-#include <memory>
-
-#include "accounts/uprpost.h"
-
-struct TSkPrRecord;
+#include "accounts/uvpapir.h"
 
 inline constexpr int cKindAktie = 37;
 
-class TfVAktie : public TfPrPost {
+class TfVAktie : public TfVPapir {
   Q_OBJECT
 public:
   TfVAktie(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms);
@@ -23,25 +18,7 @@ public:
   enum : int { ctTekst, ctAndel, ctType, ctPrincip, ctVurdPrincip, ctSENr, ctKontoNr, ctFondsKode, ctBilag, ctNote };
   enum : int { ciTekst, ciKurs, ciNu, ciEx };
 
-  QPushButton* btnZediAktieIndk = nullptr;
-  // The main window's computation request and share-screens request.
-  std::function<std::unique_ptr<TSkPrRecord>()> RequestSkatteberegning;
-  std::function<void()> ShowZediVPapirScreens;
-
-  std::unique_ptr<TObjList>& ListSlot() const override;
-  std::unique_ptr<TBasisObj> NewRecord() const override;
-  bool IsRecordLocked(int item) const override;
-  bool IsAmountDerived(int item, int row, int col) const override;
   void RunMovements(int item) override;
-  void Recompute() override;
-  void RecomputeSums() override;
-  int SumRowCount() const override;
-  void LoadSumRow(int r) override;
-  void FreeSums() override;
-
-  void btnZediAktieIndkClick();
-  // Message 3028: the tax module's share screens, once this click has returned.
-  void WMShowZediScreens();
 };
 
 void RegisterVAktieForm();

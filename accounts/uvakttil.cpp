@@ -9,6 +9,8 @@
 #include "accounts/core/sumvpapir.h"
 #include "accounts/core/vpapir.h"
 #include "accounts/core/vpapirtilafg.h"
+#include "accounts/uprhelp.h"
+#include "accounts/uprstate.h"
 #include "accounts/uselect.h"
 #include "base/prompt.h"
 #include "platform/ui/entrytable.h"
@@ -21,18 +23,19 @@ bool GyldigtPrincip(uint8_t p) { return p == 1 || p == 2; }
 
 }  // namespace
 
-TPrIndParams TfVPapirTil::Parameters(int kind) {
+TPrIndParams TfVPapirTil::Parameters(TVPapirArt art, int kind) {
+  const bool aktie = art == TVPapirArt::Aktie;
   TPrIndParams p;
   p.Kind = kind;
   p.Variant = TPrIndVariant::SubInsDel;
   p.InputCols = 8;
   p.SumCols = 6;
-  p.InputWidths = {200, 63, 35, 85, 70, 70, 30, 25};
+  p.InputWidths = {200, 63, 35, aktie ? 85 : 80, 70, 70, 30, 25};
   p.SumWidths = {200, 80, 80, 70, 70, 70};
   p.MinRows = 2;
   p.SumRowLimit = 2;
   p.SumHeaderHeight = 42;
-  p.SumCaption = " Sum ";
+  p.SumCaption = aktie ? " Sum " : " Sum";
   p.PickListColumn = ctPrincip;
   p.NoteColumn = ctNote;
   p.AmountColumns = {ctAntal, ctKurser, ctVaerdier};
@@ -44,10 +47,10 @@ TPrIndParams TfVPapirTil::Parameters(int kind) {
 
 TfVPapirTil::TfVPapirTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int32_t recordIndex,
                          TVPapirTilParams params)
-    : TfPrListe(owner, s, forms, Parameters(params.Kind), {}, {ctBilag, ctNote}),
+    : TfPrListe(owner, s, forms, Parameters(params.Art, params.Kind), {}, {ctBilag, ctNote}),
       TP(std::move(params)),
       RecordIndex(recordIndex) {
-  SetName("fVAktTil");
+  SetName(TP.Name);
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
   InputGrid.Columns[ctDato] = TCellComponent::Date();
   InputGrid.Columns[ctPrincip] = TCellComponent::PickNumber(1, 0, false);
@@ -218,6 +221,12 @@ void TfVPapirTil::TrimEmptyRows() {
 }
 
 std::string TfVPapirTil::InputTypeTitle() const { return TfPrListe::InputTypeTitle() + " " + Holding().GetTekst(); }
+
+int TfVPapirTil::HelpContextOfLine(int col) const {
+  TPrEntryForms self;
+  self.OpenFormOf = [this](int kind) -> QWidget* { return kind == P.Kind ? const_cast<TfVPapirTil*>(this) : nullptr; };
+  return GetHelpContextOfLine(self, P.Kind, col);
+}
 
 void TfVPapirTil::TakeCopy() {
   SavedRecord = Holding().CreateCopy();

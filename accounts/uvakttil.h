@@ -11,11 +11,13 @@
 
 class TVPapirObj;
 
-// What a kind's trades dialog is: the kind, its entry kind for headings and help, its line class.
+// What a kind's trades dialog is: the kind, its entry kind for headings and help, its line class,
+// its name.
 struct TVPapirTilParams {
   TVPapirArt Art = TVPapirArt::Aktie;
   int Kind = 40;
   std::function<std::unique_ptr<TBasisObj>()> NewLine;
+  const char* Name = "fVAktTil";
 };
 
 class TfVPapirTil : public TfPrListe {
@@ -24,7 +26,7 @@ public:
   // RecordIndex: the holding's index in the kind's list.
   TfVPapirTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int32_t recordIndex, TVPapirTilParams params);
   ~TfVPapirTil() override;
-  static TPrIndParams Parameters(int kind);
+  static TPrIndParams Parameters(TVPapirArt art, int kind);
 
   enum : int { ctTekst, ctDato, ctPrincip, ctAntal, ctKurser, ctVaerdier, ctBilag, ctNote };
 
@@ -57,6 +59,8 @@ public:
   bool ValidateRows() override;
   void TrimEmptyRows() override;
   std::string InputTypeTitle() const override;
+  // The dialog is its kind's open form while it runs, so its columns have their help.
+  int HelpContextOfLine(int col) const override;
   void TakeCopy() override;
   bool ListChanged() const override;
   void RestoreCopy() override;

@@ -29,6 +29,9 @@
 #include "accounts/uubeskat.h"
 #include "accounts/uvaktie.h"
 #include "accounts/uvirk.h"
+#include "accounts/uvinvest.h"
+#include "accounts/uvobli.h"
+#include "accounts/uvpante.h"
 #include "accounts/uwordprint.h"
 #include "base/exhook.h"
 #include "base/prompt.h"
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
   RegisterVirkForm();
   RegisterHenlagForm();
   RegisterIndkUdlForm();
+  RegisterVObliForm();
+  RegisterVPanteForm();
+  RegisterVInvestForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();

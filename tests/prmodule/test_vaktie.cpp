@@ -16,6 +16,7 @@
 #include "platform/ui/tabs.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
+#include "vpapirfixture.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ struct TAktieData {
   bool Overfoert = false;
 };
 
-struct VAktie : PRModulTest {
+struct VAktie : VPapirTest {
   void SetUp() override {
-    PRModulTest::SetUp();
+    VPapirTest::SetUp();
     RegisterPRIndtastning();
     RegisterVAktieForm();
     MakeKunde([this](TStamdataRec& st) {
@@ -50,7 +51,7 @@ struct VAktie : PRModulTest {
       CloseAll();
       delete Form->OpenForm(cKindAktie);
     }
-    PRModulTest::TearDown();
+    VPapirTest::TearDown();
   }
   TPRKundeSession& S() { return Form->PR; }
   TObjList& List() { return *S().Kunde().Aktier; }
@@ -85,44 +86,13 @@ struct VAktie : PRModulTest {
     if (f) f->Activate();
     return f;
   }
-  // Types into the active cell of a table and ends the edit.
-  static void Type(TOvcTable* t, const QString& text) {
-    QTest::keyClicks(t, text);
-    QTest::keyClick(t, Qt::Key_Return);
-  }
-  void TypeAmount(TfVAktie* f, int row, int col, const QString& text) {
-    ASSERT_TRUE(f->InputGrid.SetActiveCell(row, col)) << row << "," << col;
-    Type(f->InputTable1, text);
-  }
-  void TypeHeader(TfVAktie* f, int col, const QString& text) {
-    ASSERT_TRUE(f->HeaderGrid.SetActiveCell(1, col)) << col;
-    Type(f->HeaderTable, text);
-  }
   const TAktieObj& Saved(int i) {
     File = ReadPR();
     return *static_cast<const TAktieObj*>(File->Kunde->Aktier->GetItem(i));
   }
-  // The trades dialog of the shown share, Step run while it is open.
-  void Trades(TfVAktie* f, std::function<void(TfVAktTil&)> step) {
-    bool ran = false;
-    WhenShown<TfVAktTil>([&](TfVAktTil& d) {
-      ran = true;
-      step(d);
-    });
-    f->TilAfgBtn->click();
-    EXPECT_TRUE(ran);
-  }
-  static void TypeLine(TfVAktTil& d, int row, int col, const QString& text) {
-    ASSERT_TRUE(d.InputGrid.SetActiveCell(row, col)) << row << "," << col;
-    Type(d.InputTable1, text);
-  }
+  void Trades(TfVAktie* f, std::function<void(TfVAktTil&)> step) { RunTrades<TfVAktTil>(f, step); }
   // The open forms closed and gone.
-  bool CloseAll() {
-    const bool closed = Form->CloseChildren();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return closed && !Form->OpenForm(cKindAktie);
-  }
-  static TVPapirTilAfgObj& LineOf(const TAktieObj& a, int i) { return *static_cast<TVPapirTilAfgObj*>(a.Handler->GetItem(i)); }
+  bool CloseAll() { return CloseForms() && !Form->OpenForm(cKindAktie); }
   bool Begraenset = false, Enlig = false;
   std::unique_ptr<TPrvdPRKundeObj> File;
 };
@@ -212,11 +182,7 @@ TEST_F(VAktie, ReadOnlyCellsByPrincipleTradesCarryAndTakeOver) {
     c.Setup(Add({}));
     TfVAktie* f = Show();
     ASSERT_TRUE(f);
-    for (auto [r, col] : c.Locked) {
-      EXPECT_TRUE(f->IsCellReadOnly(r, col)) << r << "," << col;
-      EXPECT_EQ(f->InputGrid.View(r, col).Back, clSilver) << r << "," << col;
-    }
-    for (auto [r, col] : c.Open) EXPECT_FALSE(f->IsCellReadOnly(r, col)) << r << "," << col;
+    ExpectLocks(f, c.Locked, c.Open);
     ASSERT_TRUE(CloseAll());
   }
   // A share the securities program placed, while the customer depends on that program.
@@ -239,13 +205,7 @@ TEST_F(VAktie, CodesOutOfRangeRefuseTheCloseAtTheirColumn) {
   Add({});
   TfVAktie* f = Show();
   ASSERT_TRUE(f);
-  std::string caption;
-  WhenShown<TfSelect>([&caption](TfSelect& d) {
-    caption = d.windowTitle().toStdString();
-    d.SetModalResult(TModalResult::mrCancel);
-  });
-  TypeHeader(f, A::ctType, "7");
-  EXPECT_EQ(caption, "Vælg type");
+  EXPECT_EQ(TypeCodeAndCancel(f, A::ctType, "7"), "Vælg type");
   EXPECT_EQ(Rec(1).PapirType, 7);
   struct TCase {
     const char* Message;
@@ -557,31 +517,12 @@ TEST_F(VAktieEn, ASingleCustomerOwnsEveryShareWholly) {
 
 // ---- "&ABL § 45A" against the tax module's end of the connection ----
 
-struct VAktieAbl : VAktie {
-  void Answer() {
-    Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
-      WriteResult([](TSkPrRecord&) {});
-      k.Svar(cBeregningBesked, 356);
-    };
-  }
-};
+using VAktieAbl = VAktie;
 
 TEST_F(VAktieAbl, ComputesThenClosesTheWindowsAndAsksForTheShareScreens) {
   Add({});
-  Answer();
-  QPointer<TfVAktie> f = Show();
-  ASSERT_TRUE(f);
-  EXPECT_TRUE(f->btnZediAktieIndk->isEnabled());
-  f->btnZediAktieIndk->click();
-  ASSERT_EQ(Kanal->Sends.size(), 1u);
-  EXPECT_EQ(Kanal->Sends[0].first, cBeregningBesked);
-  EXPECT_TRUE(Kanal->Posts.empty());  // not before the click has returned
-  QTest::qWait(50);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(f.isNull());
-  ASSERT_EQ(Kanal->Posts.size(), 1u);
-  EXPECT_EQ(Kanal->Posts[0], std::make_pair(std::string(cVisBesked), (139u << 16) | 3527u));
-  EXPECT_FALSE(Form->isEnabled());
+  AnswerComputation();
+  ExpectScreensRequest(Show(), 3527);
   // The tax module's answer opens the form again.
   Form->DefaultHandler(TModulBesked{TBeskedArt::Post, 0, (356u << 16) | 3527u, cVisBesked});
   EXPECT_TRUE(Form->isEnabled());
@@ -590,7 +531,7 @@ TEST_F(VAktieAbl, ComputesThenClosesTheWindowsAndAsksForTheShareScreens) {
 
 TEST_F(VAktieAbl, AnInvalidTypeStopsTheScreensWithTheMainWindowEnabled) {
   Add({}).PapirType = 7;
-  Answer();
+  AnswerComputation();
   QPointer<TfVAktie> f = Show();
   ASSERT_TRUE(f);
   f->btnZediAktieIndk->click();
