@@ -22,7 +22,7 @@ TPrPostParams TfVObli::PostParameters() {
 
 TfVObli::TfVObli(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
     : TfVPapir(owner, s, forms, Parameters(cKindObligation, 3, 6), PostParameters(),
-               {TVPapirArt::Obligation, VPapirRenteSum(&TPRKundeSession::SumObligationer, BeregnObligationer)}) {
+               {TVPapirArt::Obligation, VPapirRenteSum(&TPRKundeSession::SumObligationer, BeregnObligationer), {}}) {
   SetName("fVObli");
 }
 

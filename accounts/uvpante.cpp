@@ -20,7 +20,7 @@ TPrPostParams TfVPante::PostParameters() {
 
 TfVPante::TfVPante(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
     : TfVPapir(owner, s, forms, Parameters(cKindPantebrev, 1, 6), PostParameters(),
-               {TVPapirArt::Pantebrev, VPapirRenteSum(&TPRKundeSession::SumPantebreve, BeregnPantebreve)}) {
+               {TVPapirArt::Pantebrev, VPapirRenteSum(&TPRKundeSession::SumPantebreve, BeregnPantebreve), {}}) {
   SetName("fVPante");
 }
 

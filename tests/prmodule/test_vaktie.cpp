@@ -131,7 +131,9 @@ TEST_F(VAktie, DerivedRowsFollowEveryEditAndTheSumsSplitByPerson) {
       EXPECT_NEAR(a.GetBeloeb10(1), c.RegAfgang, 1e-6);
       EXPECT_NEAR(a.GetBeloeb11(1), c.RegUltimo, 1e-6);
     }
-    if (!c.Handel) EXPECT_TRUE(f->IsCellReadOnly(2, A::ciEx));
+    if (!c.Handel) {
+      EXPECT_TRUE(f->IsCellReadOnly(2, A::ciEx));
+    }
     ASSERT_TRUE(CloseAll());
   }
   // Dividends and a gain on the first case's share: both persons, then each.

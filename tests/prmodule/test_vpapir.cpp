@@ -504,14 +504,18 @@ TEST_F(VPapirLocks, TakenOverFromTheSecuritiesProgram) {
     const bool locked = k->Art != TVPapirArt::Pantebrev;
     for (int r = 1; r < f->InputGrid.RowCount(); ++r)
       for (int col = 1; col < f->InputGrid.ColCount(); ++col)
-        if (locked) EXPECT_TRUE(f->IsCellReadOnly(r, col)) << r << "," << col;
+        if (locked) {
+          EXPECT_TRUE(f->IsCellReadOnly(r, col)) << r << "," << col;
+        }
     // Text, share, type and principle; the number columns are hidden by the settings.
     for (int col = 0; col < (locked ? f->HeaderGrid.ColCount() : 4); ++col)
       EXPECT_EQ(f->HeaderGrid.CanActivate(1, col), !locked) << col;
     EXPECT_EQ(f->DelBtn->isEnabled(), !locked);
     EXPECT_EQ(f->TilAfgBtn->isEnabled(), !locked);
     // Its lists refuse at once, without a dialog.
-    if (locked) EXPECT_FALSE(f->ChooseCode(2));
+    if (locked) {
+      EXPECT_FALSE(f->ChooseCode(2));
+    }
     // A taken-over holding is not derived again; a deed is.
     EXPECT_EQ(Rec(k->Art, 1).GetBeloeb1(1), locked ? 0 : 10);
     ASSERT_TRUE(CloseAll());
