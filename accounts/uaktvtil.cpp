@@ -187,6 +187,14 @@ void TfTilAfgDialog::SortItems(bool ascending) {
   SortEntryList(List(), TTilAfgSortObj(State.LastSortColumn), ascending, [this] { return NewRecord(); });
 }
 
+bool TfTilAfgDialog::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
+  // A picture without a sign place takes no minus.
+  const int col = InputGrid.ActiveCol();
+  if (key == Qt::Key_Minus && (col == ctTilAfgangNu || col == ctTilAfgangEx) && M.Picture.find('i') == std::string::npos)
+    return true;
+  return TfPrListe::InputTable1KeyDown(key, mods);
+}
+
 TfAktvTil::TfAktvTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int nr)
     : TfTilAfgDialog(owner, s, forms, nr, AktvTilMedlem()) {}
 

@@ -67,6 +67,7 @@ public:
   void LoadSumRow(int r) override;
   void FreeSums() override;
   void SortItems(bool ascending) override;
+  bool InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) override;
 };
 
 class TfAktvTil : public TfTilAfgDialog {

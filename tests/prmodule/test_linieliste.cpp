@@ -17,6 +17,7 @@
 #include "accounts/utilgode.h"
 #include "accounts/uubeskat.h"
 #include "accounts/vinduer.h"
+#include "kit/ctqbtn.h"
 #include "prformfixture.h"
 
 namespace {
