@@ -76,9 +76,10 @@ TTilAfgMedlem AnpBevMedlem() {
 
 TfTilAfgDialog::~TfTilAfgDialog() = default;
 
-TPrIndParams TfTilAfgDialog::Parameters(int kind) {
+TPrIndParams TfTilAfgDialog::Parameters(const TTilAfgMedlem& m) {
   TPrIndParams p;
-  p.Kind = kind;
+  p.Kind = m.Kind;
+  p.SumCaption = m.SumCaption;
   p.Variant = TPrIndVariant::SubInsDel;
   p.InputCols = 5;
   p.SumCols = 3;
@@ -94,7 +95,7 @@ TPrIndParams TfTilAfgDialog::Parameters(int kind) {
 }
 
 TfTilAfgDialog::TfTilAfgDialog(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int nr, TTilAfgMedlem medlem)
-    : TfPrListe(owner, s, forms, Parameters(medlem.Kind), {ctTilAfgangEx}, {cNoColumn, ctBilag, ctNote}),
+    : TfPrListe(owner, s, forms, Parameters(medlem), {ctTilAfgangEx}, {cNoColumn, ctBilag, ctNote}),
       M(std::move(medlem)),
       Nr(nr) {
   SetName(M.Name);
@@ -194,6 +195,26 @@ bool TfTilAfgDialog::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
     return true;
   return TfPrListe::InputTable1KeyDown(key, mods);
 }
+
+TObjBase& TfTilAfgDialog::UndoObj() const { return M.Undo ? M.Undo(S, Nr) : static_cast<TObjBase&>(List()); }
+
+void TfTilAfgDialog::TakeCopy() { FCopy = UndoObj().CreateCopy(); }
+
+bool TfTilAfgDialog::ListChanged() const { return FCopy && !UndoObj().IsEqual(FCopy.get()); }
+
+void TfTilAfgDialog::RestoreCopy() {
+  if (!FCopy) return;
+  if (M.Undo) {
+    FCopy->CopyTo(UndoObj());
+  } else {
+    TObjList& lines = List();
+    lines.Clear(true);
+    lines.AddItems(static_cast<TObjList&>(*FCopy), false);
+  }
+  FCopy.reset();
+}
+
+void TfTilAfgDialog::DropCopy() { FCopy.reset(); }
 
 TfAktvTil::TfAktvTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int nr)
     : TfTilAfgDialog(owner, s, forms, nr, AktvTilMedlem()) {}

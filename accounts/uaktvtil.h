@@ -1,7 +1,8 @@
 // The lines that give one amount pair of a record line by line (text, this year's and last year's
-// amount, voucher and note) with their totals: an asset's additions and disposals, capital
-// movements and operating expenses, and a partnership share's wealth movements. One dialog
-// serves them all; each is a member of the table below. The master keeps the record's flag.
+// amount, voucher and note) with their totals: a property's additions and disposals, an asset's
+// additions and disposals, capital movements and operating expenses, and a partnership share's
+// wealth movements. One dialog serves them all; each is a member of the table below. The master
+// keeps the record's flag.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@ inline constexpr int cKindAktvTil = 45, cKindAktvKap = 46, cKindAktvDri = 47, cK
 struct TTilAfgMedlem {
   int Kind = 0;
   const char* Name = "";
+  std::string SumCaption = " Sum ";
   // The record's line list and its text (the caption and the sum row), by the record's number.
   std::function<std::unique_ptr<TObjList>&(TPRKundeSession&, int nr)> Lines;
   std::function<std::string(TPRKundeSession&, int nr)> Text;
@@ -33,6 +35,9 @@ struct TTilAfgMedlem {
   int InputHeight = 0, SumHeight = 0;
   // A finished edit or a drop.
   std::function<void()> Changed;
+  // What No to Cancel's question puts back when more than the lines (their whole record); none:
+  // the lines.
+  std::function<TObjBase&(TPRKundeSession&, int nr)> Undo;
 };
 
 // The members' tables.
@@ -47,7 +52,7 @@ public:
   // Nr: the record's position in its list (the master's tab + 1).
   TfTilAfgDialog(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int nr, TTilAfgMedlem medlem);
   ~TfTilAfgDialog() override;
-  static TPrIndParams Parameters(int kind);
+  static TPrIndParams Parameters(const TTilAfgMedlem& m);
 
   enum : int { ctTekst, ctTilAfgangNu, ctTilAfgangEx, ctBilag, ctNote };
 
@@ -68,6 +73,16 @@ public:
   void FreeSums() override;
   void SortItems(bool ascending) override;
   bool InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) override;
+  // The copy of the lines (or of the member's whole record) taken at opening; No puts the lines
+  // back into the record's own list.
+  void TakeCopy() override;
+  bool ListChanged() const override;
+  void RestoreCopy() override;
+  void DropCopy() override;
+
+private:
+  TObjBase& UndoObj() const;
+  std::unique_ptr<TObjBase> FCopy;
 };
 
 class TfAktvTil : public TfTilAfgDialog {
