@@ -17,13 +17,8 @@ public:
 
   enum : int { ctTekst, ctAndel, ctRegNr, ctBilag, ctNote };
   enum : int { ciTekst, ciSpec, ciNu, ciEx };
-  // The rows with a check box.
+  // The rows with a check box: three open their line dialogs, row 9 marks a total sale.
   enum : int { rTilAfgang = 3, rKapital = 4, rDrift = 5, rTotalSalg = 9 };
-
-  void OpenSubSpecTil() { OpenLineDialog(rTilAfgang); }
-  void OpenSubSpecKap() { OpenLineDialog(rKapital); }
-  void OpenSubSpecDri() { OpenLineDialog(rDrift); }
-  void ToggleTotalSalg() { ToggleCheck(rTotalSalg); }
 
   std::unique_ptr<TObjList>& ListSlot() const override;
   std::unique_ptr<TBasisObj> NewRecord() const override;

@@ -112,8 +112,9 @@ bool TfAnpart::IsAmountDerived(int item, int row, int col) const {
 }
 
 void TfAnpart::DoneEditChecks(int r, int col) {
-  (void)r, (void)col;
-  FAskLoss = true;
+  (void)r;
+  // A click on the movements' check box changes nothing; the dialog it opens asks.
+  if (col != ciSpec) FAskLoss = true;
 }
 
 void TfAnpart::Recompute() {

@@ -17,13 +17,11 @@ public:
 
   enum : int { ctTekst, ctAndel, ctType, ctPrincip, ctSENr, ctKontoNr, ctBilag, ctNote };
   enum : int { ciTekst, ciSpec, ciNu, ciEx };
+  // The row whose check box opens the movements dialog.
   enum : int { rBevaegelse = 6 };
 
-  void OpenSubSpec() { OpenLineDialog(rBevaegelse); }
   // The movements dialog of share Item, modally.
   void RunBevaegelser(int item);
-  // The loss question asks at the next recompute: something was changed.
-  void AskLossAgain() { FAskLoss = true; }
 
   std::unique_ptr<TObjList>& ListSlot() const override;
   std::unique_ptr<TBasisObj> NewRecord() const override;

@@ -108,7 +108,9 @@ struct RecordForm : PRModulTest {
   }
   // A click of the mouse on the cell.
   static void Click(TOvcTable* t, int row, int col) {
+    t->scrollTo(t->model()->index(row, col));
     const QRect rect = t->visualRect(t->model()->index(row, col));
+    ASSERT_TRUE(t->viewport()->rect().contains(rect.center())) << row << "," << col;
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, rect.center());
   }
   bool Enlig = false;
@@ -498,6 +500,33 @@ TEST_F(Anparter, TheLossQuestionAsksOncePerChange) {
   EXPECT_EQ(asked(), 2);
   EXPECT_EQ(Rec(1).GetBeloeb2(1), 0);
   EXPECT_EQ(Rec(1).GetBeloeb2(2), 0);
+  EXPECT_EQ(Saved<TAnpartObj>(1).GetBeloeb2(2), 0);
+}
+
+TEST_F(Anparter, TheMovementsDialogAsksTheLossQuestionOnceAndAgainAfterAnEdit) {
+  AddAnpart(1).SetBeloeb2(2, 40000);
+  Prompt->Answers = {TModalResult::mrNo};
+  TfAnpart* f = Show();
+  ASSERT_TRUE(f);
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  // The click opens the dialog, which asks once; its next finished edit asks again.
+  bool ran = false;
+  WhenShown<TfAnpBev>([&](TfAnpBev& d) {
+    ran = true;
+    EXPECT_EQ(Prompt->Questions.size(), 2u);
+    d.InputTable1Exit();
+    d.InputTable1Enter();
+    EXPECT_EQ(Prompt->Questions.size(), 2u);
+    Prompt->Answers = {TModalResult::mrYes};
+    TypeLine(d, 1, D::ctTilAfgangNu, "100");
+    EXPECT_EQ(Prompt->Questions.size(), 3u);
+    EXPECT_EQ(Rec(1).GetBeloeb2(2), 0);
+    d.OKBtn->click();
+  });
+  Prompt->Answers = {TModalResult::mrNo};
+  Click(f->InputTable1, AN::rBevaegelse, AN::ciSpec);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(Prompt->Questions.size(), 3u);
   EXPECT_EQ(Saved<TAnpartObj>(1).GetBeloeb2(2), 0);
 }
 
