@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "accounts/uprliste.h"
+#include "accounts/uprstate.h"
 
 class TSumTilAfgObj;
 
@@ -111,9 +113,16 @@ public:
 };
 
 // Runs member dialog F for record Nr from Parent modally, as the master's line dialogs do.
+// While it runs it is the module's open form of its kind, so its help is found.
 template <class F, class... A>
 void RunTilAfgDialog(TfPrListe& parent, int nr, A&&... args) {
   F dlg(nullptr, parent.S, parent.Forms, nr, std::forward<A>(args)...);
   dlg.SaveHook = parent.SaveHook;
+  QWidget* before = std::exchange(parent.Forms.SubForm, &dlg);
+  struct TRestore {
+    QWidget*& Slot;
+    QWidget* Before;
+    ~TRestore() { Slot = Before; }
+  } restore{parent.Forms.SubForm, before};
   RunSubEntryForm(parent, dlg);
 }

@@ -152,6 +152,9 @@ TEST_F(Aktiver, ARowFromItsLinesAndBackToTheTypedAmount) {
   TypeAmount(f, 3, AK::ciNu, "500");
   TilAfgang(f, [&](TfAktvTil& d) {
     EXPECT_EQ(d.windowTitle(), "Aktiver, til/afgang Bil");
+    EXPECT_EQ(d.HelpContext, 7800);
+    EXPECT_EQ(d.HelpContextOfLine(D::ctTilAfgangEx), 7802);
+    EXPECT_EQ(d.InsBtn->property("Tag").toInt(), 1112);
     EXPECT_EQ(d.InputGrid.Text(0, D::ctTilAfgangNu), "Dette år\ntil/afgang");
     TypeLine(d, 1, D::ctTekst, "Anhænger");
     TypeLine(d, 1, D::ctTilAfgangNu, "1000");
@@ -212,6 +215,8 @@ TEST_F(Aktiver, CancelNoPutsTheLinesBackInMemoryAndInTheFile) {
   WhenShown<TfAktvKap>([&](TfAktvKap& d) {
     ran = true;
     EXPECT_EQ(d.windowTitle(), "Aktiver, kapitalbevægelser Bil");
+    EXPECT_EQ(d.HelpContext, 7900);
+    EXPECT_EQ(d.InputGrid.Text(0, D::ctTilAfgangNu), "Dette år\nstigning/fald");
     TypeLine(d, 1, D::ctTilAfgangNu, "900");
     EXPECT_EQ(Saved<TAktivObj>(1).GetBeloeb4(1), 900);
     Prompt->Answers = {TModalResult::mrNo};
@@ -241,6 +246,8 @@ TEST_F(Aktiver, ACarriedAssetOpensWithLastYearsAmountOnALockedLine) {
   TfAktiver* f = Show();
   ASSERT_TRUE(f);
   EXPECT_TRUE(KeyOnCheck<TfAktvDri>(f, AK::rDrift, Qt::Key_Space, {}, [&](TfAktvDri& d) {
+    EXPECT_EQ(d.windowTitle(), "Aktiver, driftsudgifter Bil");
+    EXPECT_EQ(d.HelpContext, 7700);
     ASSERT_EQ(Rec(1).DriftLinjer->GetCount(), 2);
     const TTilAfgObj& l = Line(*Rec(1).DriftLinjer, 1);
     EXPECT_EQ(l.GetTilAfgang(2), 8000);
@@ -491,6 +498,8 @@ TEST_F(Anparter, TheMovementLinesGiveRowSixAndTheWealthFollows) {
   WhenShown<TfAnpBev>([&](TfAnpBev& d) {
     ran = true;
     EXPECT_EQ(d.windowTitle(), "Anparter formuebevægelse Skib");
+    EXPECT_EQ(d.HelpContext, 3100);
+    EXPECT_EQ(d.SumGrid.Text(0, 2), "Sidste år\ntil/afgang");
     const std::pair<QString, double> lines[] = {{"3000", 3000}, {"-1200", 1800}};
     for (int i = 0; i < 2; ++i) {
       if (i) d.InsBtnClick(false);
