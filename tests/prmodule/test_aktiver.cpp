@@ -321,6 +321,21 @@ TEST_F(Aktiver, DropsOfTheCalculator) {
   EXPECT_TRUE(Prompt->Messages.empty());
 }
 
+TEST_F(Aktiver, DeletingTheOnlyAssetLeavesAnEmptyOneAndAnEmptyListAtTheClose) {
+  AddAktiv();
+  TfAktiver* f = Show();
+  ASSERT_TRUE(f);
+  Prompt->Answers = {TModalResult::mrYes};
+  f->DelBtnClick();
+  EXPECT_EQ(Prompt->Questions.back(), "Ønskes aktivet (Bil) slettet?");
+  ASSERT_EQ(List().GetCount(), 2);
+  EXPECT_TRUE(Rec(1).IsEmpty());
+  EXPECT_EQ(f->ActiveItem->count(), 1);
+  ASSERT_TRUE(CloseAll());
+  EXPECT_EQ(List().GetCount(), 0);
+  EXPECT_EQ(ReadPR()->Kunde->Aktiver->GetCount(), 0);
+}
+
 struct AktiverEn : Aktiver {
   AktiverEn() { Enlig = true; }
 };
@@ -560,6 +575,10 @@ TEST_F(Anparter, InvalidCodesRefuseTheCloseOnTheirRecord) {
   EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Ugyldigt princip"});
   EXPECT_EQ(f->HeaderGrid.ActiveCol(), AN::ctPrincip);
   Rec(2).InputPrincip = 1;
+  Prompt->Answers = {TModalResult::mrNo};
+  f->DelBtnClick();
+  EXPECT_EQ(Prompt->Questions.back(), "Ønskes anparten (Anden) slettet?");
+  EXPECT_EQ(List().GetCount(), 3);
   EXPECT_TRUE(CloseAll());
 }
 
