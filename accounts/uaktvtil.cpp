@@ -100,9 +100,7 @@ TfTilAfgDialog::TfTilAfgDialog(QWidget* owner, TPRKundeSession& s, TPrEntryForms
       Nr(nr) {
   SetName(M.Name);
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
-  for (int c : {ctTilAfgangNu, ctTilAfgangEx}) {
-    InputGrid.Columns[c] = PrRangeCelle(M.Picture, 0, -99999999, 999999999);
-  }
+  for (int c : {ctTilAfgangNu, ctTilAfgangEx}) InputGrid.Columns[c] = PrRangeCelle(M.Picture, 0, -99999999, 999999999);
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text();
