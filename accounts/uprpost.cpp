@@ -77,6 +77,22 @@ void EnterDownColumns(TEntryGrid& grid, bool autoEnter) {
     if (grid.SetActiveCell(r, next)) break;
 }
 
+TPrHovedKolonne PrBilagKolonne() {
+  TPrHovedKolonne h;
+  h.Width = 30;
+  h.Cell = PrBilagCelle();
+  h.Number = [](const TBasisObj& b) { return static_cast<double>(b.Bilag); };
+  h.SetNumber = [](TBasisObj& b, double v) { b.Bilag = BilagNr(v); };
+  return h;
+}
+
+TPrHovedKolonne PrNoteKolonne() {
+  TPrHovedKolonne h;
+  h.Width = 25;
+  h.Cell = TCellComponent::CheckBox();
+  return h;
+}
+
 TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPrIndParams params,
                    TPrPostParams post)
     : TfPrListe(owner, s, forms, std::move(params), {}, {}),
@@ -140,6 +156,10 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
   for (int c = 0; PP.PriceCol >= 0 && c < PP.PriceCount; ++c)
     InputGrid.Columns[PP.PriceCol + c] = PrRangeCelle("99,999.9999", 4, 0, 99999.9999);
   SetupBeloebRaekker(InputGrid, PP.Rows, PP.YearCols);
+  if (PP.CheckCol >= 0) {
+    InputGrid.Columns[PP.CheckCol] = EmptyCell();
+    InputGrid.Extra.push_back(TCellComponent::CheckBox());
+  }
   SetupSumTable();
 
   if (PP.PercentRow > 0) {
@@ -172,6 +192,11 @@ TfPrPost::TfPrPost(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, TPr
     if (Registered && row == 1 && col == PP.NoteCol) PostEditNote();
   };
   DropOnHeadingIsOutside();
+  // A click on a row's check box opens the row's line dialog once the button is up.
+  InputTable1->OnMouseRelease = [this, inherited = InputTable1->OnMouseRelease](int row, int col) {
+    if (Registered && col >= 0 && col == PP.CheckCol && LineRow(row)) OpenLineDialog(row);
+    else if (inherited) inherited(row, col);
+  };
   HeaderTable->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(HeaderTable, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { PopupMenu1->popup(HeaderTable->viewport()->mapToGlobal(pos)); });
@@ -306,6 +331,11 @@ void TfPrPost::LoadRow(int r) {
     InputGrid.SetNumber(r, PP.PriceCol + c, row.Price ? row.Price(b, c + 1) : 0);
   }
   LoadBeloebRaekke(InputGrid, r, row, PP.YearCols, b);
+  if (PP.CheckCol >= 0) {
+    TCell& cell = InputGrid.Cell(r, PP.CheckCol);
+    cell.Component = row.Check ? static_cast<int>(PP.Rows.size()) + 1 : 0;
+    cell.Checked = row.Check && row.Check(b);
+  }
 }
 
 void TfPrPost::StoreRow(int r) {
@@ -315,6 +345,7 @@ void TfPrPost::StoreRow(int r) {
   for (int c = 0; PP.PriceCol >= 0 && row.SetPrice && c < PP.PriceCount; ++c)
     row.SetPrice(b, c + 1, InputGrid.Number(r, PP.PriceCol + c));
   StoreBeloebRaekke(InputGrid, r, row, PP.YearCols, b);
+  if (PP.CheckCol >= 0 && row.SetCheck) row.SetCheck(b, InputGrid.Cell(r, PP.CheckCol).Checked);
 }
 
 bool TfPrPost::IsCellComputed(int r, int col) const {
@@ -322,6 +353,7 @@ bool TfPrPost::IsCellComputed(int r, int col) const {
   const int item = Shown();
   if (IsRecordLocked(item)) return true;
   if (IsPriceCol(col) && !PP.Rows[static_cast<size_t>(r - 1)].Price) return true;
+  if (col == PP.CheckCol) return !PP.Rows[static_cast<size_t>(r - 1)].Check;
   if (PP.CarryLocksLastYear && PP.YearCols.size() > 1 && col == PP.YearCols[1] && Rec(item).Overfoert != 0 &&
       !ExAarUnlocked())
     return true;
@@ -535,6 +567,48 @@ void TfPrPost::TilAfgBtnClick() {
   AfterChange();
 }
 
+const TPrLinjeRaekke* TfPrPost::LineRow(int row) const {
+  for (const TPrLinjeRaekke& l : PP.LineRows)
+    if (l.Row == row) return &l;
+  return nullptr;
+}
+
+void TfPrPost::OpenLineDialog(int row) {
+  const TPrLinjeRaekke* l = LineRow(row);
+  if (!Registered || !l || ListCount() <= PP.FirstItem || IsRecordLocked(Shown())) return;
+  const int item = Shown();
+  CloseCalculator();
+  CommitEdit();
+  const TPrBeloebRaekke& pair = PP.Rows[static_cast<size_t>(row - 1)];
+  const double nu = pair.Get(Rec(item), 1), ex = pair.Get(Rec(item), 2);
+  // While the dialog runs, every recompute gives the row from the lines.
+  l->Flag(Rec(item)) = 1;
+  QPointer<TfPrPost> self(this);
+  l->Run(*this, item);
+  if (!self) return;
+  FormActivate();
+  TBasisObj& b = Rec(item);
+  bool any = false;
+  if (const TObjList* lines = l->Lines(b))
+    for (int i = 1; i < lines->GetCount() && !any; ++i) any = !static_cast<const TBasisObj*>(lines->GetItem(i))->IsEmpty();
+  l->Flag(b) = any ? 1 : 0;
+  if (!any) {
+    pair.Set(b, 1, nu);
+    pair.Set(b, 2, ex);
+  }
+  AfterChange();
+}
+
+void TfPrPost::ToggleCheck(int row) {
+  if (!Registered || row < 1 || row > static_cast<int>(PP.Rows.size()) || ListCount() <= PP.FirstItem) return;
+  const TPrBeloebRaekke& r = PP.Rows[static_cast<size_t>(row - 1)];
+  if (!r.Check || !r.SetCheck || IsRecordLocked(Shown())) return;
+  CommitEdit();
+  r.SetCheck(ShownRec(), !r.Check(ShownRec()));
+  RefreshInput();
+  AfterChange();
+}
+
 // ---- Activation, keys, help ----
 
 void TfPrPost::FormActivate() {
@@ -562,10 +636,18 @@ void TfPrPost::FormActivate() {
 
 bool TfPrPost::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
   if (!Registered) return false;
+  const int row = InputGrid.ActiveRow(), col = InputGrid.ActiveCol();
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     if (AutoEnter()) CommitEdit();
     EnterDownColumns(InputGrid, AutoEnter());
     InputTable1->Refresh();
+    return true;
+  }
+  // In the check column Space and Alt+Down end the edit and belong to the row's check box.
+  if (col >= 0 && col == PP.CheckCol && VkOf(key) && IsPickListKey(VkOf(key), ShiftOf(mods))) {
+    CommitEdit();
+    if (LineRow(row)) OpenLineDialog(row);
+    else ToggleCheck(row);
     return true;
   }
   // The rows are fixed: the arrow on the last row adds nothing.

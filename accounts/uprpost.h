@@ -5,8 +5,12 @@
 #pragma once
 
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +52,21 @@ struct TPrBeloebRaekke {
   TCellComponent Cell;
   std::function<double(const TBasisObj&, int price)> Price;
   std::function<void(TBasisObj&, int price, double)> SetPrice;
+  // The row's check box in the check column: what it shows, and what a finished edit of it
+  // stores (none: a click only opens the row's line dialog).
+  std::function<bool(const TBasisObj&)> Check;
+  std::function<void(TBasisObj&, bool)> SetCheck;
+};
+
+class TfPrPost;
+
+// An amount row that its own lines may give: the record's flag that says they do, the lines, and
+// the dialog that edits them for the record (list item Item), run modally.
+struct TPrLinjeRaekke {
+  int Row = 0;
+  std::function<uint8_t&(TBasisObj&)> Flag;
+  std::function<TObjList*(TBasisObj&)> Lines;
+  std::function<void(TfPrPost& form, int item)> Run;
 };
 
 // What a record form is beyond the template's parameters.
@@ -68,6 +87,9 @@ struct TPrPostParams {
   std::vector<int> YearCols;
   // The help line over input heading column C is HeadingHelpLine + C; over data row R, 10 + R.
   int HeadingHelpLine = 30;
+  // The input column of the rows' check boxes, and the rows whose lines a dialog edits.
+  int CheckCol = -1;
+  std::vector<TPrLinjeRaekke> LineRows;
   // The last-year column is read-only on a carried record until last year is unlocked.
   bool CarryLocksLastYear = true;
   // "Ønskes " + noun + " (" + text + ") slettet?"
@@ -78,6 +100,45 @@ struct TPrPostParams {
   // " skal være mellem 0 og 100", once per visit of the cell.
   int PercentRow = -1;
 };
+
+// The columns and rows of a record class, from its getters, setters and fields.
+template <class TRec>
+TPrBeloebRaekke PrBeloebRaekke(double (TRec::*get)(int) const, void (TRec::*set)(int, double),
+                               const TCellComponent& cell) {
+  TPrBeloebRaekke r;
+  r.Get = [get](const TBasisObj& b, int y) { return (static_cast<const TRec&>(b).*get)(y); };
+  r.Set = [set](TBasisObj& b, int y, double v) { (static_cast<TRec&>(b).*set)(y, v); };
+  r.Cell = cell;
+  return r;
+}
+
+template <class TRec>
+TPrHovedKolonne PrTekstKolonne(int width, int maxLength, std::string (TRec::*get)() const,
+                               void (TRec::*set)(const std::string&)) {
+  TPrHovedKolonne h;
+  h.Width = width;
+  h.Cell = TCellComponent::Text(maxLength);
+  h.Text = [get](const TBasisObj& b) { return (static_cast<const TRec&>(b).*get)(); };
+  h.SetText = [set](TBasisObj& b, const std::string& s) { (static_cast<TRec&>(b).*set)(s); };
+  return h;
+}
+
+// A number field of the record (a share, a code, an SE number), cut to 0..Hi when stored.
+template <class TRec, class TFelt>
+TPrHovedKolonne PrTalKolonne(int width, const TCellComponent& cell, TFelt TRec::*field, double hi) {
+  TPrHovedKolonne h;
+  h.Width = width;
+  h.Cell = cell;
+  h.Number = [field](const TBasisObj& b) { return static_cast<double>(static_cast<const TRec&>(b).*field); };
+  h.SetNumber = [field, hi](TBasisObj& b, double v) {
+    static_cast<TRec&>(b).*field = static_cast<TFelt>(std::trunc(std::clamp(v, 0.0, hi)));
+  };
+  return h;
+}
+
+// The voucher number and the note mark of the base record.
+TPrHovedKolonne PrBilagKolonne();
+TPrHovedKolonne PrNoteKolonne();
 
 inline constexpr std::size_t cPrRowTextMax = 60;
 
@@ -138,6 +199,22 @@ public:
   // The movements dialog of the record; its button is disabled while this says no.
   virtual void RunMovements(int item) { (void)item; }
   virtual bool CanRunMovements(int item) const { return !IsRecordLocked(item); }
+  // The line dialog of input row Row for the shown record. The row's amounts are kept; the flag
+  // is set while the dialog runs, then set from the lines, and without lines the kept amounts
+  // come back.
+  void OpenLineDialog(int row);
+  const TPrLinjeRaekke* LineRow(int row) const;
+  // The check box of input row Row toggled in the shown record.
+  void ToggleCheck(int row);
+  // Sum row R: its text, then the summary's columns for the chosen person.
+  template <class TSum>
+  void LoadSumColumns(int r, const TSum* sum, std::initializer_list<std::type_identity_t<double (TSum::*)(uint8_t, int32_t) const>> cols) {
+    const int row = r - 1;  // summation row 0 is the total
+    SumGrid.SetText(r, 0, SumRowText(r));
+    if (!sum || row >= sum->GetCount()) return;
+    int c = 1;
+    for (auto get : cols) SumGrid.SetNumber(r, c++, (sum->*get)(static_cast<uint8_t>(SumView), row));
+  }
 
   // The template's steps, for one record in fixed rows.
   int InputRowLimit() const override;

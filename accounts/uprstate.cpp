@@ -18,6 +18,7 @@ public:
 }  // namespace
 
 QWidget* TPrEntryForms::OpenForm(int kind) const {
+  if (auto* sub = dynamic_cast<TfTqPrInd*>(SubForm); sub && sub->P.Kind == kind && sub->Registered) return sub;
   QWidget* w = OpenFormOf ? OpenFormOf(kind) : nullptr;
   if (auto* form = dynamic_cast<TfTqPrInd*>(w); form && !form->Registered) return nullptr;
   return w;

@@ -16,6 +16,8 @@ struct TPrEntryForms {
   // Shows the kind's one instance, made when it is not open, as a neighbouring form's button
   // does: neither maximised nor with the input tip.
   std::function<void(int kind)> ShowFormOf;
+  // The modal dialog running over the forms, open for its help while it runs.
+  QWidget* SubForm = nullptr;
   // The open form of the kind; none while it is not open or has closed.
   QWidget* OpenForm(int kind) const;
   void ShowForm(int kind) const;

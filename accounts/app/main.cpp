@@ -5,8 +5,10 @@
 
 #include "accounts/prdialoger.h"
 #include "accounts/sdimain.h"
+#include "accounts/uaktiver.h"
 #include "accounts/skattekanal.h"
 #include "accounts/uandgael.h"
+#include "accounts/uanpart.h"
 #include "accounts/ubankmlm.h"
 #include "accounts/uejd.h"
 #include "accounts/uextal.h"
@@ -70,6 +72,8 @@ int main(int argc, char** argv) {
   RegisterVObliForm();
   RegisterVPanteForm();
   RegisterVInvestForm();
+  RegisterAktiverForm();
+  RegisterAnpartForm();
   RegisterPRDialoger();
   RegisterSystemSetup();
   RegisterPrinStd();

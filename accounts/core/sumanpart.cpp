@@ -40,7 +40,7 @@ void SletAnpartUnderskud(TPRKundeSession& s, int32_t nr) {
   a.SetBeloeb2(2, 0);
 }
 
-void OpdaterAnparter(TPRKundeSession& s) {
+void OpdaterAnparter(TPRKundeSession& s, bool spoerg) {
   const TObjList& l = Anparter(s);
   for (int32_t i = 1; i <= SumAntal(l); ++i) {
     TAnpartObj& a = SumPost<TAnpartObj>(l, i);
@@ -51,7 +51,7 @@ void OpdaterAnparter(TPRKundeSession& s) {
     } else if (a.InputPrincip == UltimoIndtastes) {
       a.SetBeloeb6(1, a.GetBeloeb1(1) - a.GetBeloeb1(2) - a.GetBeloeb3(1) - a.GetBeloeb5(1) + a.GetBeloeb4(1));
     }
-    SletAnpartUnderskud(s, i);
+    if (spoerg) SletAnpartUnderskud(s, i);
   }
 }
 

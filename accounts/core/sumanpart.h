@@ -39,8 +39,8 @@ public:
 // fills must be in its slot.
 
 // Every share: this year's loss carried forward, the wealth or the movement by the input
-// principle, and the question whether a loss its type allows none of is to go.
-void OpdaterAnparter(TPRKundeSession& s);
+// principle, and, when Spoerg, the question whether a loss its type allows none of is to go.
+void OpdaterAnparter(TPRKundeSession& s, bool spoerg = true);
 // SumAnparter, with Both also SumAnparterSidsteAar.
 void BeregnAnparter(TPRKundeSession& s, bool both);
 // The own columns of row Nr from the share, year 1 or 2.

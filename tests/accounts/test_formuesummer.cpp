@@ -902,6 +902,19 @@ TEST_F(FormueSummer, AnUnansweredQuestionKeepsTheLossCarriedForward) {
   EXPECT_EQ(a.GetBeloeb2(2), 1000);
 }
 
+// A form that has asked already recomputes without the question; the rest is derived as ever.
+TEST_F(FormueSummer, WithoutTheQuestionTheLossStaysAndTheWealthIsDerived) {
+  TAnpartObj& a = Anpart(1);
+  a.SetBeloeb2(2, 1000);
+  a.SetBeloeb1(2, 500);
+  a.SetBeloeb3(1, 200);
+  a.InputPrincip = 1;
+  OpdaterAnparter(S, false);
+  EXPECT_TRUE(Script->Questions.empty());
+  EXPECT_EQ(a.GetBeloeb2(2), 1000);
+  EXPECT_EQ(a.GetBeloeb1(1), 700);
+}
+
 TEST_F(FormueSummer, TheInputPrincipleGivesTheWealthOrTheMovement) {
   TAnpartObj& beregnet = Anpart(2);
   beregnet.InputPrincip = 1;
