@@ -24,8 +24,8 @@ TPrPostParams TfHenlag::PostParameters() {
                KodeKolonne(&R::InputPrincipZedi),
                KodeKolonne(&R::VurdPrincipHenl),
                KodeKolonne(&R::VurdPrincipZedi),
-               BilagKolonne(),
-               NoteKolonne()};
+               PrBilagKolonne(),
+               PrNoteKolonne()};
   pp.HeaderIds = {ctBilag, ctNote};
   pp.NoteCol = ctNote;
   pp.ShareCol = ctAndel;

@@ -32,8 +32,8 @@ TPrPostParams TfIndkUdl::PostParameters() {
                KodeKolonne(&R::VurdPrincipZedi),
                SENrKolonne<R>(),
                KontoNrKolonne(),
-               BilagKolonne(),
-               NoteKolonne()};
+               PrBilagKolonne(),
+               PrNoteKolonne()};
   pp.HeaderIds = {ctRegNr, ctKontoNr, ctBilag, ctNote};
   pp.NoteCol = ctNote;
   pp.ShareCol = ctAndel;

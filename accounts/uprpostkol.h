@@ -49,12 +49,7 @@ inline TPrIndParams Parametre(int kind, const std::vector<int>& inputWidths, int
 
 template <class R>
 TPrHovedKolonne TekstKolonne() {
-  TPrHovedKolonne h;
-  h.Width = 300;
-  h.Cell = TCellComponent::Text(100);
-  h.Text = [](const TBasisObj& b) { return As<R>(b).GetTekst(); };
-  h.SetText = [](TBasisObj& b, const std::string& s) { As<R>(b).SetTekst(s); };
-  return h;
+  return PrTekstKolonne<R>(300, 100, &R::GetTekst, &R::SetTekst);
 }
 
 template <class R>
@@ -91,22 +86,6 @@ TPrHovedKolonne SENrKolonne() {
   h.SetNumber = [](TBasisObj& b, double v) {
     As<R>(b).SENr = static_cast<int32_t>(std::trunc(std::clamp(v, 0.0, 99999999.0)));
   };
-  return h;
-}
-
-inline TPrHovedKolonne BilagKolonne() {
-  TPrHovedKolonne h;
-  h.Width = 30;
-  h.Cell = PrBilagCelle();
-  h.Number = [](const TBasisObj& b) { return static_cast<double>(b.Bilag); };
-  h.SetNumber = [](TBasisObj& b, double v) { b.Bilag = BilagNr(v); };
-  return h;
-}
-
-inline TPrHovedKolonne NoteKolonne() {
-  TPrHovedKolonne h;
-  h.Width = 25;
-  h.Cell = TCellComponent::CheckBox();
   return h;
 }
 

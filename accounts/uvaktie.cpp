@@ -10,10 +10,10 @@ TPrPostParams TfVAktie::PostParameters() {
   using A = TAktieObj;
   TPrPostParams pp = TfVPapir::PostParameters(
       {&TVPapirObj::PapirType, &TVPapirObj::InputPrincip, &TVPapirObj::VurdPrincip},
-      {Raekke(&A::GetAktieBeloeb5, &A::SetAktieBeloeb5, Positiv()),
-       Raekke(&A::GetAktieBeloeb6, &A::SetAktieBeloeb6, Positiv()),
-       Raekke(&A::GetAktieBeloeb1, &A::SetAktieBeloeb1, Positiv()),
-       Raekke(&A::GetAktieBeloeb2, &A::SetAktieBeloeb2, Positiv())},
+      {PrBeloebRaekke(&A::GetAktieBeloeb5, &A::SetAktieBeloeb5, Positiv()),
+       PrBeloebRaekke(&A::GetAktieBeloeb6, &A::SetAktieBeloeb6, Positiv()),
+       PrBeloebRaekke(&A::GetAktieBeloeb1, &A::SetAktieBeloeb1, Positiv()),
+       PrBeloebRaekke(&A::GetAktieBeloeb2, &A::SetAktieBeloeb2, Positiv())},
       1);
   pp.Codes = {
       {ctType, "Vælg type", 8300, {1, 2, 3, 4},

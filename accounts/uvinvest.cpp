@@ -23,11 +23,11 @@ TPrPostParams TfVInvest::PostParameters() {
   const TCellComponent pos = Positiv();
   TPrPostParams pp = TfVPapir::PostParameters(
       {&TVPapirObj::PapirType, &TVPapirObj::TypeAktObl, &TVPapirObj::InputPrincip},
-      {Raekke(&I::GetInvBeloeb5, &I::SetInvBeloeb5, pos), Raekke(&I::GetInvBeloeb8, &I::SetInvBeloeb8, pos),
-       Raekke(&I::GetInvBeloeb6, &I::SetInvBeloeb6, pos), Raekke(&I::GetInvBeloeb7, &I::SetInvBeloeb7, pos),
-       Raekke(&I::GetInvBeloeb9, &I::SetInvBeloeb9, pos), Raekke(&I::GetInvBeloeb10, &I::SetInvBeloeb10, pos),
-       Raekke(&I::GetInvBeloeb1, &I::SetInvBeloeb1, pos), Raekke(&I::GetInvBeloeb2, &I::SetInvBeloeb2, pos),
-       Raekke(&I::GetInvBeloeb3, &I::SetInvBeloeb3, pos), Raekke(&I::GetInvBeloeb4, &I::SetInvBeloeb4, pos)},
+      {PrBeloebRaekke(&I::GetInvBeloeb5, &I::SetInvBeloeb5, pos), PrBeloebRaekke(&I::GetInvBeloeb8, &I::SetInvBeloeb8, pos),
+       PrBeloebRaekke(&I::GetInvBeloeb6, &I::SetInvBeloeb6, pos), PrBeloebRaekke(&I::GetInvBeloeb7, &I::SetInvBeloeb7, pos),
+       PrBeloebRaekke(&I::GetInvBeloeb9, &I::SetInvBeloeb9, pos), PrBeloebRaekke(&I::GetInvBeloeb10, &I::SetInvBeloeb10, pos),
+       PrBeloebRaekke(&I::GetInvBeloeb1, &I::SetInvBeloeb1, pos), PrBeloebRaekke(&I::GetInvBeloeb2, &I::SetInvBeloeb2, pos),
+       PrBeloebRaekke(&I::GetInvBeloeb3, &I::SetInvBeloeb3, pos), PrBeloebRaekke(&I::GetInvBeloeb4, &I::SetInvBeloeb4, pos)},
       1);
   pp.Codes = {
       {ctType, "Vælg type", 8300, {1, 2},

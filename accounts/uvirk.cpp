@@ -17,7 +17,7 @@ TPrPostParams TfVirk::PostParameters() {
                // The valuation principle shown and chosen is this year's.
                KodeKolonne<TVirkTalObj>([](const TVirkTalObj& r) { return r.GetValg(1); },
                                         [](TVirkTalObj& r, uint8_t v) { r.SetValg(1, v); }),
-               SENrKolonne<TVirkTalObj>(), BilagKolonne(), NoteKolonne()};
+               SENrKolonne<TVirkTalObj>(), PrBilagKolonne(), PrNoteKolonne()};
   pp.HeaderIds = {ctSENr, ctBilag, ctNote};
   pp.NoteCol = ctNote;
   pp.ShareCol = ctAndel;

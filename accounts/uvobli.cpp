@@ -7,9 +7,9 @@
 TPrPostParams TfVObli::PostParameters() {
   using O = TObligationObj;
   TPrPostParams pp = TfVPapir::PostParameters({&TVPapirObj::PapirType, &TVPapirObj::InputPrincip},
-                                              {Raekke(&O::GetObliBeloeb1, &O::SetObliBeloeb1, Positiv()),
-                                               Raekke(&O::GetObliBeloeb2, &O::SetObliBeloeb2, Alle()),
-                                               Raekke(&O::GetObliBeloeb3, &O::SetObliBeloeb3, Alle())},
+                                              {PrBeloebRaekke(&O::GetObliBeloeb1, &O::SetObliBeloeb1, Positiv()),
+                                               PrBeloebRaekke(&O::GetObliBeloeb2, &O::SetObliBeloeb2, Alle()),
+                                               PrBeloebRaekke(&O::GetObliBeloeb3, &O::SetObliBeloeb3, Alle())},
                                               3);
   pp.Codes = {
       {ctType, "Vælg type", 8300, {1, 2}, {"Obligationer, skattefrie", "Obligationer, skattepligtige"}, "Ugyldig type",

@@ -7,8 +7,8 @@
 TPrPostParams TfVPante::PostParameters() {
   using P = TPanteBrevObj;
   TPrPostParams pp = TfVPapir::PostParameters({&TVPapirObj::PapirType, &TVPapirObj::InputPrincip},
-                                              {Raekke(&P::GetPantBeloeb1, &P::SetPantBeloeb1, Positiv()),
-                                               Raekke(&P::GetPantBeloeb2, &P::SetPantBeloeb2, Alle())},
+                                              {PrBeloebRaekke(&P::GetPantBeloeb1, &P::SetPantBeloeb1, Positiv()),
+                                               PrBeloebRaekke(&P::GetPantBeloeb2, &P::SetPantBeloeb2, Alle())},
                                               1);
   pp.Codes = {
       {ctType, "Vælg type", 8300, {1, 2}, {"Pantebreve i depot", "Pantebreve ej i depot"}, "Ugyldig type", false},

@@ -20,16 +20,6 @@ uint8_t Byte(double v, double hi = 255) { return static_cast<uint8_t>(std::trunc
 const TVPapirObj& V(const TBasisObj& b) { return static_cast<const TVPapirObj&>(b); }
 TVPapirObj& V(TBasisObj& b) { return static_cast<TVPapirObj&>(b); }
 
-TPrHovedKolonne TekstKolonne(int width, size_t max, std::string (TVPapirObj::*get)() const,
-                             void (TVPapirObj::*set)(const std::string&)) {
-  TPrHovedKolonne h;
-  h.Width = width;
-  h.Cell = TCellComponent::Text(max);
-  h.Text = [get](const TBasisObj& b) { return (V(b).*get)(); };
-  h.SetText = [set](TBasisObj& b, const std::string& s) { (V(b).*set)(s); };
-  return h;
-}
-
 // A code byte of the holding as a header column.
 TPrHovedKolonne KodeKolonne(uint8_t TVPapirObj::*field) {
   TPrHovedKolonne h;
@@ -82,7 +72,7 @@ TPrPostParams TfVPapir::PostParameters(const std::vector<uint8_t TVPapirObj::*>&
   TPrPostParams pp;
   pp.FirstItem = 1;
   auto& h = pp.Header;
-  h.push_back(TekstKolonne(240, 100, &TVPapirObj::GetTekst, &TVPapirObj::SetTekst));
+  h.push_back(PrTekstKolonne(240, 100, &TVPapirObj::GetTekst, &TVPapirObj::SetTekst));
   TPrHovedKolonne andel;
   andel.Cell = PrRangeCelle("999", 0, 0, 100, TPictureDataType::pdWord);
   andel.Number = [](const TBasisObj& b) { return static_cast<double>(V(b).AndelPerson1); };
@@ -98,18 +88,10 @@ TPrPostParams TfVPapir::PostParameters(const std::vector<uint8_t TVPapirObj::*>&
     V(b).SENr = static_cast<int32_t>(std::trunc(std::clamp(v, 0.0, 2147483647.0)));
   };
   h.push_back(senr);
-  h.push_back(TekstKolonne(95, 15, &TVPapirObj::GetTekst2, &TVPapirObj::SetTekst2));
-  h.push_back(TekstKolonne(80, 12, &TVPapirObj::GetTekst3, &TVPapirObj::SetTekst3));
-  TPrHovedKolonne bilag;
-  bilag.Width = 30;
-  bilag.Cell = PrBilagCelle();
-  bilag.Number = [](const TBasisObj& b) { return static_cast<double>(b.Bilag); };
-  bilag.SetNumber = [](TBasisObj& b, double v) { b.Bilag = BilagNr(v); };
-  h.push_back(bilag);
-  TPrHovedKolonne note;
-  note.Width = 25;
-  note.Cell = TCellComponent::CheckBox();
-  h.push_back(note);
+  h.push_back(PrTekstKolonne(95, 15, &TVPapirObj::GetTekst2, &TVPapirObj::SetTekst2));
+  h.push_back(PrTekstKolonne(80, 12, &TVPapirObj::GetTekst3, &TVPapirObj::SetTekst3));
+  h.push_back(PrBilagKolonne());
+  h.push_back(PrNoteKolonne());
   pp.HeaderLastYear = {};
   pp.HeaderIds = {se, static_cast<uint8_t>(se + 1), static_cast<uint8_t>(se + 2), static_cast<uint8_t>(se + 3),
                   static_cast<uint8_t>(se + 4)};
@@ -117,14 +99,14 @@ TPrPostParams TfVPapir::PostParameters(const std::vector<uint8_t TVPapirObj::*>&
   pp.ShareCol = 1;
 
   using P = TVPapirObj;
-  pp.Rows = {Raekke(&P::GetBeloeb1, &P::SetBeloeb1, Decimal()), Raekke(&P::GetBeloeb3, &P::SetBeloeb3, Positiv()),
-             Raekke(&P::GetBeloeb4, &P::SetBeloeb4, Positiv())};
+  pp.Rows = {PrBeloebRaekke(&P::GetBeloeb1, &P::SetBeloeb1, Decimal()), PrBeloebRaekke(&P::GetBeloeb3, &P::SetBeloeb3, Positiv()),
+             PrBeloebRaekke(&P::GetBeloeb4, &P::SetBeloeb4, Positiv())};
   for (TPrBeloebRaekke& r : own) pp.Rows.push_back(std::move(r));
   for (const TPrBeloebRaekke& r :
-       {Raekke(&P::GetBeloeb5, &P::SetBeloeb5, Alle()), Raekke(&P::GetBeloeb6, &P::SetBeloeb6, Decimal()),
-        Raekke(&P::GetBeloeb7, &P::SetBeloeb7, Positiv()), Raekke(&P::GetBeloeb8, &P::SetBeloeb8, Decimal()),
-        Raekke(&P::GetBeloeb9, &P::SetBeloeb9, Positiv()), Raekke(&P::GetBeloeb10, &P::SetBeloeb10, Alle()),
-        Raekke(&P::GetBeloeb11, &P::SetBeloeb11, Alle())})
+       {PrBeloebRaekke(&P::GetBeloeb5, &P::SetBeloeb5, Alle()), PrBeloebRaekke(&P::GetBeloeb6, &P::SetBeloeb6, Decimal()),
+        PrBeloebRaekke(&P::GetBeloeb7, &P::SetBeloeb7, Positiv()), PrBeloebRaekke(&P::GetBeloeb8, &P::SetBeloeb8, Decimal()),
+        PrBeloebRaekke(&P::GetBeloeb9, &P::SetBeloeb9, Positiv()), PrBeloebRaekke(&P::GetBeloeb10, &P::SetBeloeb10, Alle()),
+        PrBeloebRaekke(&P::GetBeloeb11, &P::SetBeloeb11, Alle())})
     pp.Rows.push_back(r);
   // Row 2 carries the year-end prices.
   pp.Rows[1].Price = [](const TBasisObj& b, int i) { return V(b).GetKurs(i); };

@@ -84,15 +84,6 @@ public:
   // adjustments; row 2 carries the PriceCount prices.
   static TPrPostParams PostParameters(const std::vector<uint8_t TVPapirObj::*>& codes,
                                       std::vector<TPrBeloebRaekke> own, int priceCount);
-  // A row of pair Get/Set of record class R in Cell.
-  template <class R>
-  static TPrBeloebRaekke Raekke(double (R::*get)(int) const, void (R::*set)(int, double), const TCellComponent& cell) {
-    TPrBeloebRaekke r;
-    r.Get = [get](const TBasisObj& b, int y) { return (static_cast<const R&>(b).*get)(y); };
-    r.Set = [set](TBasisObj& b, int y, double v) { (static_cast<R&>(b).*set)(y, v); };
-    r.Cell = cell;
-    return r;
-  }
   // The input principle's pick list in header column Col.
   static TPrKodeKolonne PrincipKode(int col);
   // The amount cells: "999,999,999", "999,999,999.99" and "iii,iii,iii".
