@@ -124,7 +124,9 @@ TEST_F(S569IndTest, SignsAndHelpOfTheRows) {
     EXPECT_EQ(f.Grid.Cell(c.Row, 1).Text, c.Sign);
     f.Grid.SetActiveCell(c.Row, 1);
     f.Grid.SetActiveCell(c.Row, 2);
-    if (f.Grid.ActiveRow() == c.Row) EXPECT_EQ(f.RowHelpContext(), c.Help);
+    if (f.Grid.ActiveRow() == c.Row) {
+      EXPECT_EQ(f.RowHelpContext(), c.Help);
+    }
   }
 }
 

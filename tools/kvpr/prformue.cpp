@@ -316,7 +316,7 @@ std::function<std::string(TPRKundeSession&)> PrFormueCheck(const std::string& sp
 std::function<void(TPRKundeSession&)> PrFormueOpdater(const std::string& spec) {
   if (spec == "13") return OpdaterEjendomme;
   if (spec == "18") return OpdaterPrioriteter;
-  if (spec == "25") return OpdaterAnparter;
+  if (spec == "25") return [](TPRKundeSession& s) { OpdaterAnparter(s); };
   if (spec == "44") return OpdaterAktiver;
   const size_t kolon = spec.find(':');
   if (kolon == std::string::npos) return {};
