@@ -14,9 +14,14 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QToolButton;
 class TPRKundeSession;
+
+// The items Take chooses, from the last upwards, to the place the end of To had when the move
+// began: a group keeps its order.
+void MoveListItems(QListWidget& from, QListWidget& to, const std::function<bool(QListWidgetItem&)>& take);
 
 class TfWordElements : public TForm {
   Q_OBJECT
