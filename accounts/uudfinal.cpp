@@ -128,11 +128,12 @@ uint8_t GetPersonMode(const TPersonChoice& ind, const TPersonChoice& formue, con
 }
 
 bool IsLastStatement(const std::string& title, const std::vector<std::string>& list) {
+  // A statement prints at its first entry: a later repeat of a title counts for neither.
   const auto at = std::find(list.begin(), list.end(), title);
   if (at == list.end()) return false;
   uint8_t kind = 0, person = 0;
   for (auto it = at + 1; it != list.end(); ++it)
-    if (*it != title && StatementOfTitle(*it, kind, person)) return false;
+    if (*it != title && StatementOfTitle(*it, kind, person) && std::find(list.begin(), it, *it) == it) return false;
   return true;
 }
 
