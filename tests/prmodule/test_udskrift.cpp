@@ -16,6 +16,7 @@
 #include "accounts/core/rootnode.h"
 #include "accounts/core/prsettings.h"
 #include "accounts/core/settings.h"
+#include "accounts/principvalg.h"
 #include "accounts/ufontprn.h"
 #include "accounts/umargins.h"
 #include "accounts/uprint.h"
@@ -24,6 +25,7 @@
 #include "base/objvalue.h"
 #include "common/hiprintlisting.h"
 #include "common/pdftools.h"
+#include "prformfixture.h"
 #include "prmodulfixture.h"
 #include "print/ui/tqprint.h"
 
@@ -279,6 +281,190 @@ TEST_F(PrintOutput, MaksimerTekstHidesTheThirdCellOnlyWhenNoLineFillsIt) {
     ASSERT_NE(def, nullptr);
     EXPECT_EQ(def->IsHidden(2), c.Hidden);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class PrintDialog : public PrintOutput {
+public:
+  void StandardText(const std::string& name, const std::string& rtf) {
+    fs::create_directories(Dir.File("program/PrintDef/Tekster"));
+    WriteFileBytes(Dir.File("program/PrintDef/Tekster/" + name + ".rtf"), rtf);
+  }
+  void Saved(std::initializer_list<const char*> names) {
+    auto& valg = Form->PR.Kunde().UdskriftValg;
+    if (!valg) valg = std::make_unique<TObjStringList>();
+    valg->Clear(true);
+    for (const char* n : names) valg->Add(n);
+  }
+  std::vector<std::string> SavedNow() const {
+    std::vector<std::string> r;
+    const TObjStringList& valg = *Form->PR.Kunde().UdskriftValg;
+    for (int32_t i = 0; i < valg.GetCount(); ++i) r.push_back(valg.GetString(i));
+    return r;
+  }
+  std::unique_ptr<TfPrintDlg> Dialog() {
+    std::unique_ptr<TfPrintDlg> d(CreateForm<TfPrintDlg>(nullptr, Form->PR, Printer, Form->SettingsFolder));
+    d->RequestSkatteberegning = [this] { return Form->RequestSkatteberegning(); };
+    d->UseWordProcessor = [] { return false; };
+    d->LoadLists();
+    return d;
+  }
+  TTQPrinter Printer;
+};
+
+TEST_F(PrintDialog, TheListsComeFromTheSavedSelectionTheStatementsAndTheTexts) {
+  StandardText("Forside", "{\\rtf1 Forside}");
+  StandardText("Brev", "{\\rtf1 std brev}");
+  KundeTekst("Brev", "{\\rtf1 kundens brev}");
+  KundeTekst("Aftale", "{\\rtf1 aftale}");
+  Saved({"Kapitalforklaring - Fælles", "Forside", "Væk", "Brev", "Indkomstopgørelse - Person 2"});
+  auto d = Dialog();
+  EXPECT_EQ(d->Caption(), "Udskriftsvalg");
+  // A saved standard text gets its prefix; a name that is neither is dropped; the customer's
+  // text wins over a standard text of its name.
+  EXPECT_EQ(UdTexts(*d->ListPrint), (std::vector<std::string>{"Kapitalforklaring - Fælles", "STD-Forside", "Brev",
+                                                               "Indkomstopgørelse - Person 2"}));
+  EXPECT_EQ(UdTexts(*d->ListAll),
+            (std::vector<std::string>{"Indkomstopgørelse - Person 1", "Formueopgørelse - Person 1",
+                                      "Kapitalforklaring - Person 1", "Formueopgørelse - Person 2",
+                                      "Kapitalforklaring - Person 2", "Formueopgørelse - Fælles", "Aftale"}));
+  // ">" with entries 2 and 4 selected appends them in that order.
+  d->ListAll->item(1)->setSelected(true);
+  d->ListAll->item(3)->setSelected(true);
+  d->AddSpd();
+  const std::vector<std::string> chosen = UdTexts(*d->ListPrint);
+  EXPECT_EQ(std::vector<std::string>(chosen.end() - 2, chosen.end()),
+            (std::vector<std::string>{"Formueopgørelse - Person 1", "Formueopgørelse - Person 2"}));
+  // An empty selection disables the three outputs.
+  EXPECT_TRUE(d->UdskrivBtn->isEnabled());
+  d->RemoveAllSpd();
+  for (QPushButton* b : {d->UdskrivBtn, d->VisBtn, d->RTFBtn}) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  d->ListAll->clearSelection();
+  d->ListAll->item(d->ListAll->count() - 1)->setSelected(true);
+  d->AddSpd();
+  EXPECT_TRUE(d->RTFBtn->isEnabled());
+  // "Grafik" on disables the dot leaders.
+  d->ChkGrafik->setChecked(false);
+  EXPECT_TRUE(d->chkUdpunkt->isEnabled());
+  d->ChkGrafik->setChecked(true);
+  EXPECT_FALSE(d->chkUdpunkt->isEnabled());
+  d->Options[0]->setChecked(false);
+  const std::string last = UdTexts(*d->ListPrint).back();
+  d.reset();
+  // Closing stores the selection, standard texts without their prefix, and the options.
+  EXPECT_EQ(SavedNow().back(), last.rfind("STD-", 0) == 0 ? last.substr(4) : last);
+  EXPECT_FALSE(SettingAs<TBooleanSetting>(*Form->PR.Settings.FindSetting("Spec")).GetValue());
+}
+
+TEST_F(PrintDialog, ASingleIsOfferedThePerson1StatementsOnlyAndAGoneStandardTextIsDropped) {
+  Form->PR.StamData.CivilSt = 2;
+  StandardText("Forside", "{\\rtf1 Forside}");
+  Saved({"Formueopgørelse - Fælles", "Indkomstopgørelse - Person 2", "Forside", "Slettet",
+         "Indkomstopgørelse - Person 1"});
+  auto d = Dialog();
+  EXPECT_EQ(UdTexts(*d->ListPrint), (std::vector<std::string>{"STD-Forside", "Indkomstopgørelse - Person 1"}));
+  EXPECT_EQ(UdTexts(*d->ListAll),
+            (std::vector<std::string>{"Formueopgørelse - Person 1", "Kapitalforklaring - Person 1"}));
+  TPersonChoice ind, formue, kap;
+  GetChoices(Form->PR, {"Formueopgørelse - Fælles", "Indkomstopgørelse - Person 2", "Formueopgørelse - Person 1"},
+             ind, formue, kap);
+  EXPECT_EQ(ind, (TPersonChoice{false, false, false}));
+  EXPECT_EQ(formue, (TPersonChoice{false, true, false}));
+}
+
+TEST_F(PrintDialog, TheWhatIsItMenuShowsTheTopicsOfTheGroupsButtonsAndBoxes) {
+  auto d = Dialog();
+  d->show();
+  EXPECT_EQ(WhatsThisContext(d->grpType), 4401);
+  EXPECT_EQ(WhatsThisContext(d->RTFBtn), 4402);
+  EXPECT_EQ(WhatsThisContext(d->Options[0]), 4411);
+  EXPECT_EQ(WhatsThisContext(d->ChkGrafik), 4403) << "the graphic boxes show their group's topic";
+  EXPECT_EQ(d->HelpContext, 4400);
+}
+
+TEST_F(PrintDialog, ThePreviewListToldOfAnUnknownEntryStaysOpen) {
+  KundeTekst("Aftale", "{\\rtf1\\ansi TEKST Aftale\\par}");
+  auto out = Output();
+  TfVisPrint v(nullptr, Form->PR, *out);
+  v.UseWordProcessor = [] { return false; };
+  v.Setup({"Indkomstopgørelse - Person 1", "Ukendt", "Aftale"});
+  EXPECT_EQ(v.Caption(), "Vis udskrift");
+  EXPECT_EQ(v.ListBox1->currentRow(), 0);
+  v.ListBox1->setCurrentRow(1);
+  v.VisBtnClick();
+  EXPECT_TRUE(Told("Fejl i Vis udskrift: Ukendt er ikke en kendt udskrift"));
+  EXPECT_EQ(v.ModalResult(), TModalResult::mrNone);
+  v.ListBox1->setCurrentRow(2);
+  v.VisBtnClick();
+  EXPECT_EQ(v.ModalResult(), TModalResult::mrOk);
+  EXPECT_EQ(UdTexts(*v.ListBox1), (std::vector<std::string>{"Aftale"}));
+  EXPECT_EQ(Sequence(out->HiPrintNT), (std::vector<std::string>{"TEKST Aftale"}));
+}
+
+TEST_F(PrintDialog, TheMarginsKeepWhatIsNoNumberAndStoreNoNegativeValues) {
+  auto setting = [this](const char* n) -> TIntegerSetting& {
+    return SettingAs<TIntegerSetting>(*Form->PR.Settings.FindSetting(n));
+  };
+  setting("LeftMargin").SetValue(12);
+  SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("WordProcessor")).SetValue("Wordpad");
+  {
+    Tfmargins m(nullptr, Form->PR);
+    m.show();
+    EXPECT_EQ(m.Caption(), "Udskriftsmargin");
+    EXPECT_FALSE(m.grpAfstand->isVisible()) << "the edge distances belong to the word processor's RTF";
+    EXPECT_EQ(m.Fields[Tfmargins::mfLeft]->text().toStdString(), "12");
+    EXPECT_FALSE(m.IsModified()) << "OK without changes writes nothing";
+    m.Fields[Tfmargins::mfLeft]->setText("abc");
+    EXPECT_FALSE(m.IsModified());
+    m.Fields[Tfmargins::mfHeader]->setText("-5");
+    m.Fields[Tfmargins::mfTop]->setText("-3");
+    EXPECT_TRUE(m.IsModified());
+    m.SaveData();
+  }
+  EXPECT_EQ(setting("LeftMargin").GetValue(), 12);
+  EXPECT_EQ(setting("HeaderFromEdge").GetValue(), 0);
+  EXPECT_EQ(setting("TopMargin").GetValue(), 0) << "a negative margin would move the text off the paper";
+}
+
+TEST_F(PrintDialog, TheFontsShowTheTypographyLabelsAndBrowseFromTheRowsSize) {
+  auto str = [this](const char* n) -> TStringSetting& {
+    return SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting(n));
+  };
+  str("HeaderTypo").SetValue("Type-2");
+  str("SumTypo").SetValue("Type-4");
+  str("ColHeaderTypo").SetValue("Type-9");
+  str("GenerelStr").SetValue("");
+  TfFontPrn f(nullptr, Form->PR);
+  EXPECT_EQ(f.Caption(), "Skrifttype");
+  const auto row = [&](const char* typo) -> TfFontPrn::TRowControls& {
+    for (size_t i = 0; i < FontPrnRows().size(); ++i)
+      if (FontPrnRows()[i].TypoSetting && std::string(FontPrnRows()[i].TypoSetting) == typo) return f.Rows[i];
+    throw std::runtime_error(typo);
+  };
+  EXPECT_EQ(row("HeaderTypo").Typo->currentText().toStdString(), "Normtype-fed");
+  EXPECT_EQ(row("SumTypo").Typo->currentText().toStdString(), "Sumtype-fed tekst-dobbelt understreg");
+  EXPECT_EQ(row("ColHeaderTypo").Typo->currentIndex(), -1) << "a value the row lacks shows no label";
+  EXPECT_FALSE(f.Rows[1].Font->isEnabled());
+  int asked = 0;
+  f.ChooseFont = [&](std::string& name, int& size) {
+    asked = size;
+    name = "Liberation Sans";
+    size = 12;
+    return true;
+  };
+  f.BrowseBtn1Click(1);
+  EXPECT_EQ(asked, 10) << "an empty size opens at 10";
+  EXPECT_EQ(f.Rows[1].Font->text().toStdString(), "Liberation Sans");
+  row("HeaderTypo").Typo->setCurrentIndex(0);
+  WhenShown<TfFontPrn>([](TfFontPrn& d) { d.bnxOK->click(); });
+  f.ShowModal();
+  EXPECT_EQ(str("HeaderTypo").GetValue(), "Type-1");
+  EXPECT_EQ(str("GenerelFont").GetValue(), "Liberation Sans");
+  EXPECT_EQ(str("GenerelStr").GetValue(), "12");
+  EXPECT_EQ(str("ColHeaderTypo").GetValue(), "") << "no label selected stores an empty value";
 }
 
 }  // namespace
