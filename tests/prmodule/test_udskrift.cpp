@@ -24,10 +24,14 @@
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "common/hiprintlisting.h"
+#include "common/officeconvert.h"
 #include "common/pdftools.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
+#include "print/prthefo.h"
 #include "print/ui/tqprint.h"
+#include <QAction>
+#include <QPrinter>
 
 namespace {
 
@@ -465,6 +469,161 @@ TEST_F(PrintDialog, TheFontsShowTheTypographyLabelsAndBrowseFromTheRowsSize) {
   EXPECT_EQ(str("GenerelFont").GetValue(), "Liberation Sans");
   EXPECT_EQ(str("GenerelStr").GetValue(), "12");
   EXPECT_EQ(str("ColHeaderTypo").GetValue(), "") << "no label selected stores an empty value";
+}
+
+}  // namespace
+
+namespace {
+
+const bool UdNoPrintServer = setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1) == 0;
+
+// The header's line 2 names the customer on every page; the footer's line 2 numbers the pages.
+void WriteHeaderFooter(const std::string& folder) {
+  for (bool footer : {false, true}) {
+    std::unique_ptr<TPrintDlg> d;
+    if (footer) d = std::make_unique<TPrintFooterDlg>();
+    else d = std::make_unique<TPrintHeaderDlg>();
+    d->FileName = folder + "/" + (footer ? "FootPR09.dat" : "HeadPR09.dat");
+    const char* text = footer ? "Side %Side% af %Sider ialt%" : "%Kundenavne% {%Dato%}";
+    d->PrtCellsPageOne.GetCell(3)->Text = text;
+    d->PrtCellsRemainPages.GetCell(3)->Text = text;
+    d->IncludeLinePageOne = {false, true, false};
+    d->IncludeLineRemainPages = {false, true, false};
+    d->SaveToFile();
+  }
+}
+
+std::string UdFixture(const std::string& name) { return std::string(KV_FIXTURES) + "/printouts/" + name; }
+
+TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
+  ASSERT_TRUE(UdNoPrintServer);
+  WriteHeaderFooter(Form->SettingsFolder);
+  StandardText("Forside", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 TEKST Forside til \\'d8rsted\\par Anden linie\\par}");
+  Saved({"Formueopgørelse - Fælles", "Formueopgørelse - Person 1", "Forside"});
+  auto d = Dialog();
+  const std::string folder = Dir.File("ud");
+  fs::create_directories(folder);
+  std::string asked;
+  d->AskRTFFile = [&](const std::string& start, std::string& file) {
+    asked = start;
+    file = folder + "/Opgørelser.rtf";
+    return true;
+  };
+  d->RTFBtnClick();
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_EQ(SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("RtfLocation")).GetValue(), folder);
+  std::string rtf = ReadFileBytes(folder + "/Opgørelser.rtf");
+  ASSERT_FALSE(rtf.empty());
+  // The text's own file stands beside the document, and its text is in it.
+  EXPECT_NE(ReadFileBytes(folder + "/Forside.rtf").find("TEKST Forside"), std::string::npos);
+  EXPECT_NE(rtf.find("TEKST Forside"), std::string::npos);
+  EXPECT_NE(rtf.find("\\margl850"), std::string::npos);
+  EXPECT_NE(rtf.find("\\headery737"), std::string::npos);
+  // The header's line 2 cell: the names escaped, the date a field.
+  EXPECT_NE(rtf.find("Anne Hansen og Bo Hansen \\{\\chdate \\}"), std::string::npos);
+  EXPECT_NE(rtf.find("Side \\chpgn  af {\\field{\\*\\fldinst {\\cgrid0  NUMPAGES }}}"), std::string::npos);
+  // The folder of the test run is no part of the document.
+  for (size_t at; (at = rtf.find(folder)) != std::string::npos;) rtf.replace(at, folder.size(), "UD");
+  const std::string golden = UdFixture("udskriftsvalg.rtf");
+  if (std::getenv("KV_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << rtf;
+  EXPECT_EQ(rtf, ReadFileBytes(golden)) << "golden file " << golden;
+
+  // A word processor reads the titles, the amounts and the text in order.
+  const std::vector<std::string> lines =
+      OfficeTextLines(OfficeConvert(folder, "Opgørelser.rtf", "txt:Text (encoded):UTF8", "txt"));
+  ASSERT_FALSE(lines.empty()) << "soffice wrote no text";
+  const std::vector<std::string> expected = {"Formueopgørelse for 2009", "Danske Bank", "19.000",
+                                             "Formueopgørelse for 2009", "12.000", "TEKST Forside til Ørsted",
+                                             "Anden linie"};
+  std::vector<std::string> seen;
+  size_t next = 0;
+  for (const std::string& l : lines)
+    if (next < expected.size() && l.find(expected[next]) != std::string::npos) seen.push_back(expected[next++]);
+  EXPECT_EQ(seen, expected) << ::testing::PrintToString(lines);
+}
+
+TEST_F(PrintDialog, AFailedRTFSaveIsToldAndTheDialogStaysOpen) {
+  auto d = Dialog();
+  d->ListAll->item(0)->setSelected(true);
+  d->AddSpd();
+  d->AskRTFFile = [&](const std::string&, std::string& file) {
+    file = Dir.File("mangler/mappe/x.rtf");
+    return true;
+  };
+  d->RTFBtnClick();
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrNone);
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_EQ(Prompt->Messages.back().rfind("RTF-filen " + Dir.File("mangler/mappe/x.rtf") + " kunne ikke skrives", 0), 0u)
+      << Prompt->Messages.back();
+  // A cancelled save dialog does nothing.
+  Prompt->Messages.clear();
+  d->AskRTFFile = [](const std::string&, std::string&) { return false; };
+  d->RTFBtnClick();
+  EXPECT_TRUE(Prompt->Messages.empty());
+  EXPECT_EQ(Requests, 1);
+}
+
+TEST_F(PrintDialog, UdskrivPrintsTheStatementsAndTheirNotesIntoTheChosenFile) {
+  ASSERT_TRUE(UdNoPrintServer);
+  SpecifiedDefinitions();
+  WriteHeaderFooter(Form->SettingsFolder);
+  KundeTekst("Brev", "{\\rtf1\\ansi TEKST Brev til %NAVN1%\\par}");
+  Form->PR.StamData.Navn1.Set("Søren Ørsted");
+  Saved({"Formueopgørelse - Fælles", "Indkomstopgørelse - Person 1", "Brev"});
+  auto d = Dialog();
+  const std::string pdf = Dir.File("udskrift.pdf");
+  d->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    request.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  d->UdskrivBtnClick();
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  const std::string text = PdfText(pdf);
+  SavePdfScreenshots(pdf, "udskriftsvalg_udskriv");
+  for (const char* s : {"Formueopgørelse for 2009", "Indkomstopgørelse for 2009", "Specifikationer", "Bankindestående",
+                        "Danske Bank", "Renteindtægter", "TEKST Brev til Søren Ørsted"})
+    EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+  // A cancelled printer dialog leaves the dialog open and prints nothing.
+  auto again = Dialog();
+  again->RunPrintDialog = [](QPrinter&, std::string&) { return false; };
+  again->UdskrivBtnClick();
+  EXPECT_EQ(again->ModalResult(), TModalResult::mrNone);
+}
+
+TEST_F(PrintDialog, WideMarginsPrintTheStatementLinesOverHorizontalPages) {
+  ASSERT_TRUE(UdNoPrintServer);
+  for (const char* m : {"LeftMargin", "RightMargin"})
+    SettingAs<TIntegerSetting>(*Form->PR.Settings.FindSetting(m)).SetValue(70);
+  Saved({"Formueopgørelse - Fælles"});
+  auto d = Dialog();
+  const std::string pdf = Dir.File("bred.pdf");
+  d->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    request.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  d->UdskrivBtnClick();
+  ASSERT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  SavePdfScreenshots(pdf, "udskriftsvalg_bred");
+  // The amounts no longer fit beside the texts: they go to a page of their own.
+  const int pages = PdfPageCount(pdf);
+  EXPECT_GE(pages, 2);
+  EXPECT_NE(PdfText(pdf, 1).find("Danske Bank"), std::string::npos);
+  EXPECT_EQ(PdfText(pdf, 1).find("19.000"), std::string::npos) << PdfText(pdf, 1);
+  EXPECT_NE(PdfText(pdf).find("19.000"), std::string::npos);
+}
+
+TEST_F(PrintDialog, TheMainWindowsItemsAreRegistered) {
+  RegisterPrintOutput();
+  Form->UpdateMenuItems();
+  for (const char* item : {"miUdskriv", "miVisUdskrift", "miBerIndkomst", "miBerFormue", "miBerKapital", "miBerForbrug"}) {
+    SCOPED_TRACE(item);
+    ASSERT_NE(Form->Handling(item), nullptr);
+    EXPECT_TRUE(Form->Handling(item)->isEnabled());
+  }
+  // Without an installed printer the preview list warns and opens nothing.
+  Form->PrinterInstalled = [] { return false; };
+  Form->Handling("miVisUdskrift")->trigger();
+  EXPECT_TRUE(Told("Der er endnu ikke valgt en standardprinter"));
 }
 
 }  // namespace
