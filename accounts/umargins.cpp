@@ -29,6 +29,8 @@ Tfmargins::Tfmargins(QWidget* owner, TPRKundeSession& session) : TfTQDlg(owner),
   SetName("fmargins");
   SetCaption("Udskriftsmargin");
   auto* body = new QWidget(this);
+  // Wide enough for the button row below.
+  body->setMinimumWidth(260);
   auto* columns = new QVBoxLayout(body);
   QGridLayout* grid = nullptr;
   QGroupBox* margin = NewGroup(" Margin ", grid, body);

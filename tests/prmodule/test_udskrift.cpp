@@ -380,8 +380,11 @@ TEST_F(PrintDialog, ASingleIsOfferedThePerson1StatementsOnlyAndAGoneStandardText
 }
 
 TEST_F(PrintDialog, TheWhatIsItMenuShowsTheTopicsOfTheGroupsButtonsAndBoxes) {
+  KundeTekst("Aftale", "{\\rtf1 aftale}");
+  Saved({"Formueopgørelse - Fælles", "Aftale"});
   auto d = Dialog();
   d->show();
+  SaveScreenshot(d.get(), "udskriftsvalg");
   EXPECT_EQ(WhatsThisContext(d->grpType), 4401);
   EXPECT_EQ(WhatsThisContext(d->RTFBtn), 4402);
   EXPECT_EQ(WhatsThisContext(d->Options[0]), 4411);
@@ -417,6 +420,7 @@ TEST_F(PrintDialog, TheMarginsKeepWhatIsNoNumberAndStoreNoNegativeValues) {
   {
     Tfmargins m(nullptr, Form->PR);
     m.show();
+    SaveScreenshot(&m, "udskriftsmargin");
     EXPECT_EQ(m.Caption(), "Udskriftsmargin");
     EXPECT_FALSE(m.grpAfstand->isVisible()) << "the edge distances belong to the word processor's RTF";
     EXPECT_EQ(m.Fields[Tfmargins::mfLeft]->text().toStdString(), "12");
@@ -463,7 +467,10 @@ TEST_F(PrintDialog, TheFontsShowTheTypographyLabelsAndBrowseFromTheRowsSize) {
   EXPECT_EQ(asked, 10) << "an empty size opens at 10";
   EXPECT_EQ(f.Rows[1].Font->text().toStdString(), "Liberation Sans");
   row("HeaderTypo").Typo->setCurrentIndex(0);
-  WhenShown<TfFontPrn>([](TfFontPrn& d) { d.bnxOK->click(); });
+  WhenShown<TfFontPrn>([](TfFontPrn& d) {
+    SaveScreenshot(&d, "skrifttype");
+    d.bnxOK->click();
+  });
   f.ShowModal();
   EXPECT_EQ(str("HeaderTypo").GetValue(), "Type-1");
   EXPECT_EQ(str("GenerelFont").GetValue(), "Liberation Sans");
