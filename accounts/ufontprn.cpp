@@ -14,11 +14,7 @@
 
 namespace {
 
-TStringSetting& StringSetting(TPRKundeSession& s, const char* name) {
-  TSetting* setting = s.Settings.FindSetting(name);
-  if (!setting) throw Exception(std::string("Indstillingen ") + name + " findes ikke");
-  return SettingAs<TStringSetting>(*setting);
-}
+TStringSetting& StringSetting(TPRKundeSession& s, const char* name) { return FindSettingAs<TStringSetting>(s.Settings, name); }
 
 const std::vector<const char*> cColHeaderLabels = {"Normtype-understreg", "Normtype-fed", "Normtype-understreg-fed"};
 

@@ -17,11 +17,7 @@ const char* const Tfmargins::cSettings[mfCount] = {"LeftMargin", "RightMargin", 
 
 namespace {
 
-TIntegerSetting& MarginSetting(TPRKundeSession& s, const char* name) {
-  TSetting* setting = s.Settings.FindSetting(name);
-  if (!setting) throw Exception(std::string("Indstillingen ") + name + " findes ikke");
-  return SettingAs<TIntegerSetting>(*setting);
-}
+TIntegerSetting& MarginSetting(TPRKundeSession& s, const char* name) { return FindSettingAs<TIntegerSetting>(s.Settings, name); }
 
 }  // namespace
 

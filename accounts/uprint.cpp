@@ -40,9 +40,7 @@ namespace {
 
 template <class T>
 T& Setting(TPRKundeSession& s, const char* name) {
-  TSetting* setting = s.Settings.FindSetting(name);
-  if (!setting) throw Exception(std::string("Indstillingen ") + name + " findes ikke");
-  return SettingAs<T>(*setting);
+  return FindSettingAs<T>(s.Settings, name);
 }
 
 std::vector<std::string> KundeTekstNavne(const TPRKundeSession& s) {
@@ -277,13 +275,8 @@ void TfPrintDlg::FormShow() {
 }
 
 bool TfPrintDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-    if (watched == ListAll) AddSpd();
-    else if (watched == ListPrint) RemoveSpd();
-    else return TForm::eventFilter(watched, event);
-    return true;
-  }
-  return TForm::eventFilter(watched, event);
+  return MoveOnSpaceKey(watched, event, ListAll, [this] { AddSpd(); }, ListPrint, [this] { RemoveSpd(); }) ||
+         TForm::eventFilter(watched, event);
 }
 
 void TfPrintDlg::LoadLists() {

@@ -129,14 +129,18 @@ TfWordElements::TfWordElements(QWidget* owner) : TForm(owner) {
   UpdateActions();
 }
 
+bool MoveOnSpaceKey(QObject* watched, QEvent* event, const QListWidget* from, const std::function<void()>& add,
+                    const QListWidget* to, const std::function<void()>& remove) {
+  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) return false;
+  if (watched == from) add();
+  else if (watched == to) remove();
+  else return false;
+  return true;
+}
+
 bool TfWordElements::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-    if (watched == lstAll) AddElement();
-    else if (watched == lstSelected) RemoveElement();
-    else return TForm::eventFilter(watched, event);
-    return true;
-  }
-  return TForm::eventFilter(watched, event);
+  return MoveOnSpaceKey(watched, event, lstAll, [this] { AddElement(); }, lstSelected, [this] { RemoveElement(); }) ||
+         TForm::eventFilter(watched, event);
 }
 
 void TfWordElements::SetElements(const TReportElements& all, const TReportElements& selected) {
