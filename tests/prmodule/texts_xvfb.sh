@@ -7,37 +7,7 @@
 # Usage: texts_xvfb.sh BUILD_DIR
 set -u
 build=$1
-t=$(mktemp -d)
-shots=${KV_SCREENSHOTS:-}
-pg=; xvfb=; wm=
-shot() { [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/$1.png"; }
-stop() {
-  [ -n "$pg" ] && { kill -TERM -- -$pg 2>/dev/null; for i in $(seq 100); do kill -0 -- -$pg 2>/dev/null || break; sleep 0.1; done; kill -KILL -- -$pg 2>/dev/null; }
-  [ -n "$wm" ] && kill $wm 2>/dev/null
-  [ -n "$xvfb" ] && kill $xvfb 2>/dev/null
-}
-trap 'stop; rm -rf "$t"' EXIT
-find_window() {
-  local name=$1 seconds=$2 id
-  for i in $(seq $((seconds * 10))); do
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-focus() { for i in $(seq 50); do xdotool windowactivate "$1" 2>/dev/null; [ "$(xdotool getwindowfocus)" = "$1" ] && return 0; sleep 0.2; done; return 1; }
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/display" >"$t/xvfb.log" 2>&1 & xvfb=$!
-for i in $(seq 300); do [ -s "$t/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(tr -d '[:space:]' <"$t/display")
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$t/run; mkdir -m 700 "$XDG_RUNTIME_DIR"
-export HOME=$t/home; mkdir -p "$HOME"
-openbox --sm-disable >"$t/wm.log" 2>&1 & wm=$!
-sleep 1
-demo=$t/demo
-export KV_REGISTRY_DIR=$demo/registry KV_WINDOWS_DIR=$demo/windows KV_DESKTOP_DIR=$demo/desktop
-$build/program/kvdemo $demo >"$t/demo.log" 2>&1 || { echo "kvdemo failed"; cat $t/demo.log; exit 1; }
+. "$(dirname "$0")/xvfbutil.sh"
 # A work plan with the codes on the customer, and the stand-in WordPad.
 $build/tools/kvpr/kvpr $demo/2009/10002.9D1 --set 'Kunde.Arbejdsplaner[0]=Årsplan' \
   --set 'Kunde.Arbejdsplaner[0].Tekst={\\rtf1 Arbejdsplan for %NAVN%, kunde %KUNDENUMMER%\\par}' >"$t/kvpr.log" 2>&1 || { cat $t/kvpr.log; exit 1; }
@@ -52,18 +22,7 @@ chmod +x $t/wordpad.sh
 mkdir -p $KV_REGISTRY_DIR
 printf '[SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\WORDPAD.EXE]\n@=s:%s\n' "$t/wordpad.sh" >> $KV_REGISTRY_DIR/HKEY_LOCAL_MACHINE.ini
 printf '[Software\\Zazereru Dudidazedu\\KV:Zazi 2009 Regnskabsmodul\\Print]\nWordProcessor=s:Wordpad\n' >> $KV_REGISTRY_DIR/HKEY_CURRENT_USER.ini
-(cd $t && exec setsid $build/program/Kvskat09 /O=DEM /K=$demo/2009/10002.9D1 /W=4 >"$t/run.log" 2>&1) & pg=$!
-main=$(find_window "KV:Zazi 2009 Skattemodul    Fil: 10002\\.9D1" 90) || { echo "no tax module"; cat $t/run.log; exit 1; }
-sleep 2
-pr=
-for k in 1 2 3; do
-  focus "$main"
-  xdotool key --clearmodifiers alt+r; sleep 0.5; xdotool key m; sleep 1; xdotool key Return
-  pr=$(find_window "^KV:Zazi 2009 Regnskabsmodul    Fil: 10002\\.9D1" 30) && break
-done
-[ -n "$pr" ] || { echo "no accounts module"; exit 1; }
-sleep 3
-focus "$pr"
+start_accounts
 shot accounts
 xdotool key --clearmodifiers alt+t; sleep 0.7; shot menu_tekster; xdotool key r
 dlg=$(find_window "^Tekster$" 20) || { echo "no Tekster dialog"; shot no_tekster; exit 1; }
@@ -85,11 +44,7 @@ focus "$wp"; xdotool key Return
 for i in $(seq 100); do xdotool search --onlyvisible --name "^Stand-in WordPad$" >/dev/null 2>&1 || break; sleep 0.1; done
 sleep 2
 [ "$(wc -l < $t/wordpad.log)" = 1 ] || { echo "the word processor ran $(wc -l < $t/wordpad.log) times"; exit 1; }
-kill -TERM -- -$pg
-for i in $(seq 100); do kill -0 -- -$pg 2>/dev/null || break; sleep 0.1; done
-kill -0 -- -$pg 2>/dev/null && { echo "still running after SIGTERM"; exit 1; }
-pg=
-echo "ended on SIGTERM"
+end_on_sigterm
 saved=$($build/tools/kvpr/kvpr $demo/2009/10002.9D1 --print 'Kunde.Arbejdsplaner[0].Tekst' --print Kunde.ValgtArbejdsplan)
 echo "$saved"
 echo "$saved" | grep -q 'kunde 10002\\\\par}redigeret$' || { echo "the edit was not stored"; exit 1; }
