@@ -426,7 +426,8 @@ bool TfUdFinal::Build(const std::vector<std::string>* texts, bool useDefinitions
         escaped.ReplaceAll(text);
         std::string name = entry;
         if (name.rfind("STD-", 0) == 0) name.erase(0, 4);
-        HiPrintNT.AddRTFSection(text, RTFTextFolder.empty() ? std::string() : TextPartFileName(RTFTextFolder, name));
+        // Outside "Skriv RTF" the part goes to the private temporary folder, never the root.
+        HiPrintNT.AddRTFSection(text, TextPartFileName(RTFTextFolder.empty() ? PlatformTempFolder() : RTFTextFolder, name));
         result = true;
         ++count;
         continue;

@@ -17,6 +17,7 @@
 #include "accounts/core/prsettings.h"
 #include "accounts/core/settings.h"
 #include "accounts/principvalg.h"
+#include "accounts/printouts/wordcontrol.h"
 #include "accounts/ufontprn.h"
 #include "accounts/umargins.h"
 #include "accounts/uprint.h"
@@ -631,6 +632,57 @@ TEST_F(PrintDialog, TheMainWindowsItemsAreRegistered) {
   Form->PrinterInstalled = [] { return false; };
   Form->Handling("miVisUdskrift")->trigger();
   EXPECT_TRUE(Told("Der er endnu ikke valgt en standardprinter"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintDialog, ThroughTheWordProcessorUdskrivFillsTheBookmarkedRTFAndPrintsItWithTheDialogsSettings) {
+  ASSERT_TRUE(UdNoPrintServer);
+  KundeTekst("Aftale", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 TEKST Aftale med %NAVN1%\\par}");
+  Saved({"Formueopgørelse - Person 1", "Aftale"});
+  // LibreOffice stands in for the word processor; the print step records what it was handed.
+  TWordApplication word;
+  word.Program = "soffice";
+  TWordControl control;
+  control.SetWordApplication(&word);
+  const std::string lpArgs = Dir.File("lp.txt"), printed = Dir.File("printet.pdf");
+  control.PrintProgram = Dir.File("lp");
+  std::ofstream(control.PrintProgram) << "#!/bin/sh\nfor a; do printf '%s\\n' \"$a\"; last=\"$a\"; done > '" << lpArgs
+                                      << "'\ncp \"$last\" '" << printed << "'\n";
+  fs::permissions(control.PrintProgram, fs::perms::owner_all);
+  auto d = Dialog();
+  d->UseWordProcessor = [] { return true; };
+  d->Word = &control;
+  d->RunPrintDialog = [](QPrinter& request, std::string&) {
+    request.setCopyCount(2);
+    return true;
+  };
+  d->UdskrivBtnClick();
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  const std::vector<std::string> args = OfficeTextLines(ReadFileBytes(lpArgs));
+  ASSERT_FALSE(args.empty());
+  EXPECT_NE(std::find(args.begin(), args.end(), "-n"), args.end()) << ::testing::PrintToString(args);
+  EXPECT_EQ(*(std::find(args.begin(), args.end(), "-n") + 1), "2");
+  const std::string text = PdfText(printed);
+  EXPECT_NE(text.find("Formueopgørelse for 2009"), std::string::npos) << text;
+  EXPECT_NE(text.find("TEKST Aftale med Anne Hansen"), std::string::npos) << "the bookmark is filled\n" << text;
+
+  // A word processor that cannot be started is told, and the dialog stays open.
+  Prompt->Messages.clear();
+  word.Program = Dir.File("ingen/tekstbehandling");
+  word.Disconnect();
+  auto again = Dialog();
+  again->UseWordProcessor = [] { return true; };
+  again->Word = &control;
+  TWordApplication none;
+  none.Program = "";
+  control.SetWordApplication(&none);
+  again->RunPrintDialog = [](QPrinter&, std::string&) { return true; };
+  again->UdskrivBtnClick();
+  EXPECT_EQ(again->ModalResult(), TModalResult::mrNone);
+  EXPECT_FALSE(Prompt->Messages.empty());
 }
 
 }  // namespace
