@@ -32,6 +32,8 @@
 #include "print/prthefo.h"
 #include "print/ui/tqprint.h"
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QPrinter>
 
 namespace {
@@ -683,6 +685,54 @@ TEST_F(PrintDialog, ThroughTheWordProcessorUdskrivFillsTheBookmarkedRTFAndPrints
   again->UdskrivBtnClick();
   EXPECT_EQ(again->ModalResult(), TModalResult::mrNone);
   EXPECT_FALSE(Prompt->Messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Closes the next modal window once it shows, telling what it was.
+void CloseNextModal(std::string& title) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, &title] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      timer->stop();
+      timer->deleteLater();
+      title = w->windowTitle().toStdString();
+      w->close();
+    }
+  });
+  timer->start();
+}
+
+TEST_F(PrintOutput, TheStatementItemsPreviewOneStatementEachAfterOneComputation) {
+  RegisterPrintOutput();
+  Form->PrinterInstalled = [] { return true; };
+  Form->UpdateMenuItems();
+  for (const char* item : {"miBerIndkomst", "miBerFormue", "miBerKapital", "miBerForbrug"}) {
+    SCOPED_TRACE(item);
+    Requests = 0;
+    std::string shown;
+    CloseNextModal(shown);
+    Form->Handling(item)->trigger();
+    EXPECT_EQ(Requests, 1);
+    EXPECT_FALSE(shown.empty()) << "the preview came up; " << ::testing::PrintToString(Prompt->Messages);
+  }
+  EXPECT_EQ(PersonSpurgt, 1) << "only the income statement asks for the person";
+}
+
+TEST_F(PrintOutput, ACodeValueOfATextForThePrinterReachesTheRTFWithItsDanishLettersEscaped) {
+  Form->PR.StamData.Navn1.Set("Søren Ørsted");
+  KundeTekst("Brev", "{\\rtf1\\ansi TEKST K\\'e6re %NAVN1%\\par}");
+  auto out = Output();
+  const std::vector<std::string> list = {"Brev"};
+  ASSERT_TRUE(out->BuildDocument(&list, true, {}, {}, {}));
+  ASSERT_NE(out->TextParser, nullptr);
+  std::string text = "%NAVN1%";
+  out->TextParser->ReplaceAll(text);
+  EXPECT_EQ(text, "S\\'f8ren \\'d8rsted");
+  EXPECT_EQ(Sequence(out->HiPrintNT), (std::vector<std::string>{"TEKST Kære Søren Ørsted"}));
 }
 
 }  // namespace
