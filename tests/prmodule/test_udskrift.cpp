@@ -11,7 +11,9 @@
 #include <cctype>
 #include <fstream>
 
+#include "accounts/core/anpart.h"
 #include "accounts/core/bank.h"
+#include "accounts/core/prioritet.h"
 #include "accounts/core/opgnoder.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/prsettings.h"
@@ -579,7 +581,21 @@ TEST_F(PrintDialog, UdskrivPrintsTheStatementsAndTheirNotesIntoTheChosenFile) {
   WriteHeaderFooter(Form->SettingsFolder);
   KundeTekst("Brev", "{\\rtf1\\ansi TEKST Brev til %NAVN1%\\par}");
   Form->PR.StamData.Navn1.Set("Søren Ørsted");
-  Saved({"Formueopgørelse - Fælles", "Indkomstopgørelse - Person 1", "Brev"});
+  // A mortgage, a bond and a car beside the bank accounts.
+  TPRKundeSession& s = Form->PR;
+  auto& laan = UdPost<TPrioritetObj>(s.Kunde().Prioriteter);
+  laan.AndelPerson1 = 50;
+  laan.SetTekst("Realkredit");
+  laan.Type = 1;
+  laan.SetRestgaeld(2, 200000);
+  laan.SetRestgaeld(1, 190000);
+  auto& bil = UdPost<TAktivObj>(s.Kunde().Aktiver);
+  bil.AndelPerson1 = 50;
+  bil.SetTekst("Familiebil");
+  bil.SetBeloeb1(2, 50000);
+  bil.SetBeloeb2(1, 10000);
+  bil.SetBeloeb1(1, 40000);
+  Saved({"Formueopgørelse - Fælles", "Kapitalforklaring - Fælles", "Indkomstopgørelse - Person 1", "Brev"});
   auto d = Dialog();
   const std::string pdf = Dir.File("udskrift.pdf");
   d->RunPrintDialog = [&](QPrinter& request, std::string&) {
@@ -590,9 +606,10 @@ TEST_F(PrintDialog, UdskrivPrintsTheStatementsAndTheirNotesIntoTheChosenFile) {
   EXPECT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
   const std::string text = PdfText(pdf);
   SavePdfScreenshots(pdf, "udskriftsvalg_udskriv");
-  for (const char* s : {"Formueopgørelse for 2009", "Indkomstopgørelse for 2009", "Specifikationer", "Bankindestående",
-                        "Danske Bank", "Renteindtægter", "TEKST Brev til Søren Ørsted"})
-    EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+  for (const char* t : {"Formueopgørelse for 2009", "Kapitalforklaring", "Indkomstopgørelse for 2009", "Specifikationer",
+                        "Bankindestående", "Danske Bank", "Prioritetsgæld", "Realkredit", "Familiebil",
+                        "Renteindtægter", "TEKST Brev til Søren Ørsted"})
+    EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
   // A cancelled printer dialog leaves the dialog open and prints nothing.
   auto again = Dialog();
   again->RunPrintDialog = [](QPrinter&, std::string&) { return false; };
