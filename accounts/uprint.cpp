@@ -534,10 +534,22 @@ void ShowOnScreen(TMainForm& form, TfUdFinal& out) {
 }  // namespace
 
 void ShowUdskriftsvalg(TMainForm& form) {
-  std::unique_ptr<TfPrintDlg> dlg(CreateForm<TfPrintDlg>(&form, form.PR, TQPrinter(), form.SettingsFolder));
-  dlg->RequestSkatteberegning = [&form] { return form.RequestSkatteberegning(); };
-  dlg->LoadLists();
-  dlg->ShowModal();
+  const auto selection = [&form] {
+    std::vector<std::string> r;
+    if (form.PR.CurrentPRKunde)
+      if (const TObjStringList* valg = form.PR.Kunde().UdskriftValg.get())
+        for (int32_t i = 0; i < valg->GetCount(); ++i) r.push_back(valg->GetString(i));
+    return r;
+  };
+  const std::vector<std::string> before = selection();
+  {
+    std::unique_ptr<TfPrintDlg> dlg(CreateForm<TfPrintDlg>(&form, form.PR, TQPrinter(), form.SettingsFolder));
+    dlg->RequestSkatteberegning = [&form] { return form.RequestSkatteberegning(); };
+    dlg->LoadLists();
+    dlg->ShowModal();
+  }
+  // The selection is part of the accounts: a changed one is saved with them.
+  if (form.CustomerOpen && selection() != before) form.SavePRKunde();
 }
 
 void ShowVisPrint(TMainForm& form) {

@@ -753,3 +753,22 @@ TEST_F(PrintOutput, ACodeValueOfATextForThePrinterReachesTheRTFWithItsDanishLett
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintDialog, TheMainWindowsPrintItemSavesAChangedSelectionWithTheAccounts) {
+  RegisterPrintOutput();
+  Form->UpdateMenuItems();
+  WhenShown<TfPrintDlg>([](TfPrintDlg& d) {
+    d.ListAll->item(0)->setSelected(true);
+    d.AddSpd();
+    d.CancelBtn->click();
+  });
+  Form->Handling("miUdskriv")->trigger();
+  std::unique_ptr<TPrvdPRKundeObj> saved = ReadPR();
+  ASSERT_TRUE(saved && saved->Kunde && saved->Kunde->UdskriftValg);
+  ASSERT_EQ(saved->Kunde->UdskriftValg->GetCount(), 1);
+  EXPECT_EQ(saved->Kunde->UdskriftValg->GetString(0), "Indkomstopgørelse - Person 1");
+}
+
+}  // namespace
