@@ -772,3 +772,41 @@ TEST_F(PrintDialog, TheMainWindowsPrintItemSavesAChangedSelectionWithTheAccounts
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintDialog, AFailedBuildSaysWhyOnceAndTheDialogStaysOpen) {
+  SpecifiedDefinitions();
+  // The specifications' heading cannot be laid out with a typography it does not know.
+  SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("HeaderTypo")).SetValue("Type-9");
+  Saved({"Formueopgørelse - Fælles"});
+  auto d = Dialog();
+  d->RunPrintDialog = [](QPrinter&, std::string&) { return true; };
+  d->UdskrivBtnClick();
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrNone);
+  EXPECT_EQ(Prompt->Messages, (std::vector<std::string>{"Ugyldig liniedefinition"}));
+  EXPECT_EQ(d->fUdFinal, nullptr) << "the output lives for one button's action";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PrintOutput, SpecPosMovesTheNoteColumnOfTheStatementLinesFirst) {
+  SpecifiedDefinitions();
+  auto out = Output();
+  const std::vector<std::string> list = {"Formueopgørelse - Fælles"};
+  TPersonChoice ind{}, formue{}, kap{};
+  GetChoices(Form->PR, list, ind, formue, kap);
+  ASSERT_TRUE(out->BuildDocument(&list, true, ind, formue, kap));
+  const TSectionDef& def = *out->HiPrintNT.FindSectionDef("NORMTYPE_YES");
+  const std::vector<double> widths = def.Widths;
+  out->ApplySpecPos();
+  const std::string listing = HiPrintListing(out->HiPrintNT);
+  EXPECT_NE(listing.find("body NORMTYPE_YES 1|Danske Bank|12.000||10.000"), std::string::npos) << listing;
+  EXPECT_NE(listing.find("body SpecOverskrift 1|Bankindestående"), std::string::npos) << "the notes keep their order";
+  EXPECT_EQ(def.Widths[0], widths[1]);
+  EXPECT_EQ(def.Widths[1], widths[0]);
+}
+
+}  // namespace
