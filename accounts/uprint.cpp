@@ -43,12 +43,15 @@ T& Setting(TPRKundeSession& s, const char* name) {
   return FindSettingAs<T>(s.Settings, name);
 }
 
-std::vector<std::string> KundeTekstNavne(const TPRKundeSession& s) {
+std::vector<std::string> Names(const TObjStringList* list) {
   std::vector<std::string> r;
-  if (!s.CurrentPRKunde) return r;
-  if (const TObjStringList* l = s.Kunde().KundeTekster.get())
-    for (int32_t i = 0; i < l->GetCount(); ++i) r.push_back(l->GetString(i));
+  if (list)
+    for (int32_t i = 0; i < list->GetCount(); ++i) r.push_back(list->GetString(i));
   return r;
+}
+
+std::vector<std::string> KundeTekstNavne(const TPRKundeSession& s) {
+  return s.CurrentPRKunde ? Names(s.Kunde().KundeTekster.get()) : std::vector<std::string>{};
 }
 
 bool Contains(const std::vector<std::string>& v, const std::string& s) {
@@ -535,11 +538,7 @@ void ShowOnScreen(TMainForm& form, TfUdFinal& out) {
 
 void ShowUdskriftsvalg(TMainForm& form) {
   const auto selection = [&form] {
-    std::vector<std::string> r;
-    if (form.PR.CurrentPRKunde)
-      if (const TObjStringList* valg = form.PR.Kunde().UdskriftValg.get())
-        for (int32_t i = 0; i < valg->GetCount(); ++i) r.push_back(valg->GetString(i));
-    return r;
+    return form.PR.CurrentPRKunde ? Names(form.PR.Kunde().UdskriftValg.get()) : std::vector<std::string>{};
   };
   const std::vector<std::string> before = selection();
   {

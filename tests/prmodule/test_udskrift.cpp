@@ -26,6 +26,7 @@
 #include "accounts/uudfinal.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
+#include "accounts/posttestutil.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
 #include "common/pdftools.h"
@@ -39,14 +40,6 @@
 #include <QPrinter>
 
 namespace {
-
-template <class Rec>
-Rec& UdPost(std::unique_ptr<TObjList>& list) {
-  if (list->GetCount() == 0) list->Add(new Rec);
-  auto* r = new Rec;
-  list->Add(r);
-  return *r;
-}
 
 std::vector<std::string> UdTexts(const QListWidget& l) {
   std::vector<std::string> r;
@@ -85,7 +78,7 @@ public:
     };
   }
   TBankMlmObj& Bank(const std::string& text, double primo, double ultimo, double rente, uint8_t share = 100) {
-    auto& b = UdPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
+    auto& b = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
     b.AndelPerson1 = share;
     b.SetTekst(text);
     b.SetKontoNr("K" + text);
@@ -583,13 +576,13 @@ TEST_F(PrintDialog, UdskrivPrintsTheStatementsAndTheirNotesIntoTheChosenFile) {
   Form->PR.StamData.Navn1.Set("Søren Ørsted");
   // A mortgage, a bond and a car beside the bank accounts.
   TPRKundeSession& s = Form->PR;
-  auto& laan = UdPost<TPrioritetObj>(s.Kunde().Prioriteter);
+  auto& laan = NyPost<TPrioritetObj>(s.Kunde().Prioriteter);
   laan.AndelPerson1 = 50;
   laan.SetTekst("Realkredit");
   laan.Type = 1;
   laan.SetRestgaeld(2, 200000);
   laan.SetRestgaeld(1, 190000);
-  auto& bil = UdPost<TAktivObj>(s.Kunde().Aktiver);
+  auto& bil = NyPost<TAktivObj>(s.Kunde().Aktiver);
   bil.AndelPerson1 = 50;
   bil.SetTekst("Familiebil");
   bil.SetBeloeb1(2, 50000);
