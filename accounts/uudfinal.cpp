@@ -235,6 +235,7 @@ TfUdFinal::TfUdFinal(TPRKundeSession& s, TPRLayoutStore& layouts, TPrtPrinter& p
                 AccountsFormPrintParams(HeadPRFil, FootPRFil, true)),
       WithSpecifications(withSpecifications),
       SpecDocument(std::make_unique<THiPrintNT>()) {
+  Kilde = PrintForm.Kilde;
   Context.SectionStore = &layouts.Store;
   Context.SpecFactory = &SpecFactory;
   Context.KodeKilde = &OpgKilde;
@@ -247,8 +248,7 @@ TfUdFinal::TfUdFinal(TPRKundeSession& s, TPRLayoutStore& layouts, TPrtPrinter& p
   PrintForm.HiPrintNT = &HiPrintNT;
   const auto rtfCell = [this](bool footer, uint8_t pageKind) {
     return [this, footer, pageKind](TObjBase*, uint8_t, std::string& text) {
-      text = RTFHeaderFooterCell(footer ? FooterFile : HeaderFile, footer, pageKind, text,
-                                 PersonModeKodeKilde(PrintForm.Kilde, PersonMode));
+      text = RTFHeaderFooterCell(footer ? FooterFile : HeaderFile, footer, pageKind, text, PrintForm.Kilde);
     };
   };
   HiPrintNT.OnRTFFirstPageHeader = rtfCell(false, 0);
@@ -576,6 +576,7 @@ void TfUdFinal::ApplyMaksimerTekst() {
 
 bool TfUdFinal::Output(uint8_t kind) {
   TProgPrint& prog = PrintForm.ProgPrint;
+  PrintForm.Kilde = PersonModeKodeKilde(Kilde, PersonMode);
   prog.SetFormFooterFirst(true);
   if (PRBoolSetting(&Context, "SpecPos", false)) ApplySpecPos();
   ApplyMaksimerTekst();

@@ -115,6 +115,8 @@ public:
   std::string RTFTextFolder;
   double HeaderFromEdge = 1.3, FooterFromEdge = 1.3;
   std::string HeaderFile, FooterFile;
+  // The header and footer codes of both persons; the print form's follow the person mode.
+  TZediKodeKilde Kilde;
 
 private:
   bool Build(const std::vector<std::string>* texts, bool useDefinitions, bool rtf, TPersonChoice choices[3]);

@@ -803,3 +803,34 @@ TEST_F(PrintOutput, SpecPosMovesTheNoteColumnOfTheStatementLinesFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintOutput, ThePageHeaderNamesThePersonsOfTheChosenStatements) {
+  ASSERT_TRUE(UdNoPrintServer);
+  WriteHeaderFooter(Form->SettingsFolder);
+  struct Case {
+    std::vector<std::string> List;
+    const char* Names;
+  };
+  const Case cases[] = {{{"Formueopgørelse - Person 2"}, "Bo Hansen {"},
+                        {{"Formueopgørelse - Person 1", "Formueopgørelse - Person 2"}, "Anne Hansen og Bo Hansen {"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Names);
+    TTQPrinter printer;
+    const std::string pdf = Dir.File("hoved.pdf");
+    printer.SetOutputFileName(pdf);
+    Layouts = std::make_unique<TPRLayoutStore>(Form->PR);
+    Layouts->Store.BuildSectionDefs();
+    TfUdFinal out(Form->PR, *Layouts, printer, Form->SettingsFolder, true);
+    out.RequestSkatteberegning = [this] { return Form->RequestSkatteberegning(); };
+    TPersonChoice ind{}, formue{}, kap{};
+    GetChoices(Form->PR, c.List, ind, formue, kap);
+    ASSERT_TRUE(out.BuildDocument(&c.List, true, ind, formue, kap));
+    ASSERT_TRUE(out.Output(1));
+    const std::string first = PdfText(pdf, 1);
+    EXPECT_NE(first.find(c.Names), std::string::npos) << first;
+  }
+}
+
+}  // namespace
