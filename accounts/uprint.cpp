@@ -34,6 +34,7 @@
 #include "kit/ctqbtn.h"
 #include "kit/upopup.h"
 #include "platform/folders.h"
+#include "platform/ui/application.h"
 #include "print/ui/tqprint.h"
 
 namespace {
@@ -250,7 +251,7 @@ TfPrintDlg::TfPrintDlg(QWidget* owner, TPRKundeSession& session, TTQPrinter& pri
   connect(btnHeader, &QPushButton::clicked, this, [this] { EditHeaderFooterDefinition(SettingsFolder, false); });
   connect(btnFooter, &QPushButton::clicked, this, [this] { EditHeaderFooterDefinition(SettingsFolder, true); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
-  connect(TQHelpBtn1, &QPushButton::clicked, this, [this] { WhatsThisClick(this); });
+  connect(TQHelpBtn1, &QPushButton::clicked, this, [] { Application().HelpCommand(THelpCommand::Context, 4400); });
 
   fPRPrnDf = std::make_unique<TPRLayoutStore>(Session);
   fPRPrnDf->Store.BuildSectionDefs();
