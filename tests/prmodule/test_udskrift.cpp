@@ -834,3 +834,28 @@ TEST_F(PrintOutput, ThePageHeaderNamesThePersonsOfTheChosenStatements) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintDialog, VisPreviewsAndKeepsTheDialogOpenAndAnnullerInTheFontsWritesNothing) {
+  Saved({"Formueopgørelse - Person 1"});
+  auto d = Dialog();
+  std::string shown;
+  CloseNextModal(shown);
+  d->VisBtnClick();
+  EXPECT_FALSE(shown.empty()) << "the preview came up";
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrNone) << "the user can preview again or print";
+  EXPECT_EQ(Requests, 1);
+
+  SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("HeaderTypo")).SetValue("Type-2");
+  d->RunModal = [](TForm& dialog) {
+    auto& fonts = dynamic_cast<TfFontPrn&>(dialog);
+    fonts.Rows[5].Typo->setCurrentIndex(0);
+    WhenShown<TfFontPrn>([](TfFontPrn& f) { f.bnxCancel->click(); });
+    fonts.ShowModal();
+  };
+  d->FontBtnClick();
+  EXPECT_EQ(SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("HeaderTypo")).GetValue(), "Type-2");
+}
+
+}  // namespace
