@@ -20,21 +20,19 @@
 #include "print/ui/prthefodlg.h"
 #include "print/ui/tqprint.h"
 
-void SetupHeaderFooter(TPrintDlg& d, const TMainForm& form, bool footer) {
-  d.FileName = form.SettingsFolder + "/" + (footer ? FootPRFil : HeadPRFil);
+void SetupHeaderFooter(TPrintDlg& d, const std::string& settingsFolder, bool footer) {
+  d.FileName = settingsFolder + "/" + (footer ? FootPRFil : HeadPRFil);
   d.DialogCaption = footer ? "Definition af bundtekster" : "Definition af toptekster";
   d.Text_PageOne = footer ? "Forside - bundtekster" : "Forside - toptekster";
   d.Text_RemainingPage = footer ? "Rest. sider - bundtekster" : "Rest. sider - toptekster";
   d.HelpContext = footer ? 4550 : 4500;
 }
 
-namespace {
-
-void RedigerDefinition(TMainForm& form, bool footer) {
+void EditHeaderFooterDefinition(const std::string& settingsFolder, bool footer) {
   std::unique_ptr<TPrintDlg> d;
   if (footer) d = std::make_unique<TPrintFooterDlg>();
   else d = std::make_unique<TPrintHeaderDlg>();
-  SetupHeaderFooter(*d, form, footer);
+  SetupHeaderFooter(*d, settingsFolder, footer);
   try {
     d->Execute(ShowHeaderFooterEditor);
   } catch (const Exception& e) {
@@ -42,12 +40,10 @@ void RedigerDefinition(TMainForm& form, bool footer) {
   }
 }
 
-}  // namespace
-
 void RegisterPRDialoger() {
   auto& d = PRVinduesFabrikker().Dialoger;
-  d["miToptekster"] = [](TMainForm& m) { RedigerDefinition(m, false); };
-  d["miBundtekster"] = [](TMainForm& m) { RedigerDefinition(m, true); };
+  d["miToptekster"] = [](TMainForm& m) { EditHeaderFooterDefinition(m.SettingsFolder, false); };
+  d["miBundtekster"] = [](TMainForm& m) { EditHeaderFooterDefinition(m.SettingsFolder, true); };
   d["miEditor"] = [](TMainForm& m) {
     TfEditor editor(&m);
     editor.ShowModal();

@@ -3,10 +3,14 @@
 // information, printer set-up and the SK annex.
 #pragma once
 
+#include <string>
+
 class TPrintDlg;
 class TMainForm;
 
 // Registers them in the accounts module's window registry.
 void RegisterPRDialoger();
 // The header (footer) definition of the settings folder, its captions and help context.
-void SetupHeaderFooter(TPrintDlg& d, const TMainForm& form, bool footer);
+void SetupHeaderFooter(TPrintDlg& d, const std::string& settingsFolder, bool footer);
+// Opens the editor of that definition; a failure is shown.
+void EditHeaderFooterDefinition(const std::string& settingsFolder, bool footer);

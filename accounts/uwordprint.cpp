@@ -47,14 +47,6 @@ void Fill(QListWidget& list, const TReportElements& elements) {
   for (const TReportElement& e : elements) list.addItem(NewItem(e));
 }
 
-// The items Take chooses, from the last upwards, to the place the end of To had when the move
-// began: a group keeps its order.
-void MoveItems(QListWidget& from, QListWidget& to, const std::function<bool(QListWidgetItem&)>& take) {
-  const int end = to.count();
-  for (int i = from.count() - 1; i >= 0; --i)
-    if (take(*from.item(i))) to.insertItem(end, from.takeItem(i));
-}
-
 QToolButton* SpeedButton(QWidget* parent, QAction* action) {
   auto* b = new QToolButton(parent);
   b->setDefaultAction(action);
@@ -83,6 +75,12 @@ void AddOkCancelRow(QWidget& owner, QBoxLayout& outer, QPushButton*& ok, QPushBu
 }
 
 }  // namespace
+
+void MoveListItems(QListWidget& from, QListWidget& to, const std::function<bool(QListWidgetItem&)>& take) {
+  const int end = to.count();
+  for (int i = from.count() - 1; i >= 0; --i)
+    if (take(*from.item(i))) to.insertItem(end, from.takeItem(i));
+}
 
 // ---- The element chooser ----
 
@@ -131,14 +129,18 @@ TfWordElements::TfWordElements(QWidget* owner) : TForm(owner) {
   UpdateActions();
 }
 
+bool MoveOnSpaceKey(QObject* watched, QEvent* event, const QListWidget* from, const std::function<void()>& add,
+                    const QListWidget* to, const std::function<void()>& remove) {
+  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) return false;
+  if (watched == from) add();
+  else if (watched == to) remove();
+  else return false;
+  return true;
+}
+
 bool TfWordElements::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
-    if (watched == lstAll) AddElement();
-    else if (watched == lstSelected) RemoveElement();
-    else return TForm::eventFilter(watched, event);
-    return true;
-  }
-  return TForm::eventFilter(watched, event);
+  return MoveOnSpaceKey(watched, event, lstAll, [this] { AddElement(); }, lstSelected, [this] { RemoveElement(); }) ||
+         TForm::eventFilter(watched, event);
 }
 
 void TfWordElements::SetElements(const TReportElements& all, const TReportElements& selected) {
@@ -156,22 +158,22 @@ void TfWordElements::SetElements(const TReportElements& all, const TReportElemen
 TReportElements TfWordElements::Selected() const { return ItemsOf(*lstSelected); }
 
 void TfWordElements::AddElement() {
-  MoveItems(*lstAll, *lstSelected, [](QListWidgetItem& i) { return i.isSelected(); });
+  MoveListItems(*lstAll, *lstSelected, [](QListWidgetItem& i) { return i.isSelected(); });
   UpdateActions();
 }
 
 void TfWordElements::RemoveElement() {
-  MoveItems(*lstSelected, *lstAll, [](QListWidgetItem& i) { return i.isSelected(); });
+  MoveListItems(*lstSelected, *lstAll, [](QListWidgetItem& i) { return i.isSelected(); });
   UpdateActions();
 }
 
 void TfWordElements::AddAllElements() {
-  MoveItems(*lstAll, *lstSelected, [](QListWidgetItem& i) { return !TrimBlanks(i.text().toStdString()).empty(); });
+  MoveListItems(*lstAll, *lstSelected, [](QListWidgetItem& i) { return !TrimBlanks(i.text().toStdString()).empty(); });
   UpdateActions();
 }
 
 void TfWordElements::RemoveAllElements() {
-  MoveItems(*lstSelected, *lstAll, [](QListWidgetItem& i) { return !TrimBlanks(i.text().toStdString()).empty(); });
+  MoveListItems(*lstSelected, *lstAll, [](QListWidgetItem& i) { return !TrimBlanks(i.text().toStdString()).empty(); });
   UpdateActions();
 }
 

@@ -14,9 +14,19 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class QListWidgetItem;
+class QEvent;
+class QObject;
 class QPushButton;
 class QToolButton;
 class TPRKundeSession;
+
+// The items Take chooses, from the last upwards, to the place the end of To had when the move
+// began: a group keeps its order.
+void MoveListItems(QListWidget& from, QListWidget& to, const std::function<bool(QListWidgetItem&)>& take);
+// The space key in list From runs Add, in list To Remove; false (nothing done) for other events.
+bool MoveOnSpaceKey(QObject* watched, QEvent* event, const QListWidget* from, const std::function<void()>& add,
+                    const QListWidget* to, const std::function<void()>& remove);
 
 class TfWordElements : public TForm {
   Q_OBJECT

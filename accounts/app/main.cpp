@@ -21,6 +21,7 @@
 #include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprinstd.h"
+#include "accounts/uprint.h"
 #include "accounts/upriorit.h"
 #include "accounts/uprliste.h"
 #include "accounts/uskazedi.h"
@@ -80,5 +81,6 @@ int main(int argc, char** argv) {
   RegisterStdVurd();
   RegisterTekster();
   RegisterWordOutput();
+  RegisterPrintOutput();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }

@@ -240,6 +240,11 @@ std::unique_ptr<TSettingIO> CreateIniSettingIO(const std::string& fileName,
 std::unique_ptr<TSettingIO> CreateRegSettingIO(uint8_t rootKey, const std::string& key,
                                                const TSetting& setting);
 
+class TSettingContainer;
+// The setting Name of the container as kind Q; "Indstillingen Name findes ikke" when there is none.
+template <class Q>
+Q& FindSettingAs(const TSettingContainer& container, const std::string& name);
+
 class TSettingContainer {
 public:
   TSettingContainer() = default;
@@ -262,3 +267,10 @@ public:
 
   std::vector<std::unique_ptr<TSetting>> List;
 };
+
+template <class Q>
+Q& FindSettingAs(const TSettingContainer& container, const std::string& name) {
+  TSetting* setting = container.FindSetting(name);
+  if (!setting) throw TSettingException("Indstillingen " + name + " findes ikke");
+  return SettingAs<Q>(*setting);
+}
