@@ -17,6 +17,7 @@
 #include "accounts/uvpantil.h"
 #include "base/numdate.h"
 #include "data/skprobj.h"
+#include "kit/ctqbtn.h"
 #include "platform/ui/tabs.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
