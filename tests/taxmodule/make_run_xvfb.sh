@@ -96,6 +96,10 @@ attempt() {
   xwininfo -root >/dev/null 2>&1 || { echo "display $DISPLAY does not answer"; return 2; }
   openbox --sm-disable >"$t/wm.log" 2>&1 & wm=$!
   for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  # Without a window manager no frame ever comes: that says nothing of the program either.
+  if ! kill -0 $wm 2>/dev/null || ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
+    echo "-- the window manager did not start:"; cat "$t/wm.log"; return 2
+  fi
   local sw sh
   read -r sw sh < <(xwininfo -root | awk '/ Width:/{w=$2} / Height:/{h=$2} END{print w, h}')
 
