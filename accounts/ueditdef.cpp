@@ -314,7 +314,7 @@ TfEditDef::TfEditDef(QWidget* owner, TPRKundeSession& session, TPrtPrinter& prin
   outer->addWidget(split, 1);
   DefOutl = new TCustOutLine(split);
   DefOutl->setObjectName("DefOutl");
-  DefOutl->setMinimumWidth(260);
+  DefOutl->setMinimumWidth(220);
   DefOutl->OnClick = [this] {
     CommitPage();
     ShowSelectedNode();
@@ -339,6 +339,7 @@ TfEditDef::TfEditDef(QWidget* owner, TPRKundeSession& session, TPrtPrinter& prin
   NB->setObjectName("NB");
   split->addWidget(NB);
   split->setStretchFactor(1, 1);
+  split->setSizes({280, 480});
   DefaultPage = new QWidget(NB);
   DefaultPage->setObjectName("Default");
   NB->addWidget(DefaultPage);
@@ -496,6 +497,7 @@ TfEditDef::TfEditDef(QWidget* owner, TPRKundeSession& session, TPrtPrinter& prin
     });
   }
   DefOutl->viewport()->installEventFilter(this);
+  DefOutl->installEventFilter(this);
   NB->installEventFilter(this);
   for (QWidget* w : NB->findChildren<QWidget*>())
     if (!qobject_cast<QLineEdit*>(w)) w->installEventFilter(this);
@@ -532,6 +534,8 @@ void TfEditDef::BuildNodePage(TNodePage& p, QWidget* page, int kind) {
   grid->addWidget(p.cbSum, 3, 0);
   grid->addWidget(p.edSum, 3, 1);
   grid->addWidget(p.cmbSum, 3, 2);
+  grid->setColumnStretch(1, 1);
+  for (QComboBox* c : {p.cmbHeading, p.cmbSum}) c->setMinimumWidth(170);
   col->addWidget(texts);
   p.gbSumWhere = Box(" Summens placering ", (std::string("gbSumWhere") + n).c_str(), page);
   auto* sl = new QVBoxLayout(p.gbSumWhere);
@@ -549,7 +553,7 @@ void TfEditDef::BuildNodePage(TNodePage& p, QWidget* page, int kind) {
   col->addStretch(1);
   TNodePage* pp = &p;
   connect(p.rbStandard, &QRadioButton::clicked, this, [this, pp] {
-    auto* node = dynamic_cast<TBaseNodeObj*>(SelectedItem());
+    auto* node = dynamic_cast<TBaseNodeObj*>(PageItem);
     pp->edHeading->setEnabled(false);
     pp->edSum->setEnabled(false);
     if (!node) return;
@@ -557,7 +561,7 @@ void TfEditDef::BuildNodePage(TNodePage& p, QWidget* page, int kind) {
     pp->edSum->setText(QString::fromStdString(node->GetDefaultText(1)));
   });
   connect(p.rbOwn, &QRadioButton::clicked, this, [this, pp] {
-    auto* node = dynamic_cast<TBaseNodeObj*>(SelectedItem());
+    auto* node = dynamic_cast<TBaseNodeObj*>(PageItem);
     pp->edHeading->setEnabled(true);
     pp->edSum->setEnabled(true);
     if (!node) return;
@@ -610,6 +614,7 @@ void TfEditDef::SetCaption(const std::string& file) {
 }
 
 void TfEditDef::Adopt(std::unique_ptr<TRootNodeObj> def) {
+  PageItem = nullptr;
   Definition = std::move(def);
   // The code expansion of texts reaches the root: both links before use.
   Definition->LinkRoot(&fPRPrnDf->Context);
@@ -682,6 +687,7 @@ bool TfEditDef::CloseDefinition() {
   }
   SetTemplateSetting();
   CurrentFile.clear();
+  PageItem = nullptr;
   Definition.reset();
   Snapshot.reset();
   RebuildOutline();
@@ -708,6 +714,7 @@ void TfEditDef::DefOutlExpand(int32_t index, bool expanded) {
 void TfEditDef::ShowSelectedNode() {
   const int32_t index = DefOutl->SelectedItem();
   TLeafObj* item = ItemAt(index);
+  PageItem = item;
   if (!item || item->Kind > lkGroup) {
     NB->setCurrentWidget(DefaultPage);
     return;
@@ -755,7 +762,7 @@ void CommitChoice(const QComboBox& box, TLeafObj& item, int32_t index) {
 // ---- The header page ----
 
 void TfEditDef::SetTextsEnabled(bool own) {
-  auto* node = dynamic_cast<TBaseNodeObj*>(SelectedItem());
+  auto* node = dynamic_cast<TBaseNodeObj*>(PageItem);
   const bool third = node && Definition && node == Definition->SpecObj3.get();
   for (int k = 0; k < 5; ++k) {
     QLineEdit* e = edKolonne[k];
@@ -916,8 +923,9 @@ void TfEditDef::CommitGroup(int32_t index) {
 }
 
 void TfEditDef::CommitPage() {
-  if (!Definition) return;
-  const int32_t index = DefOutl->SelectedItem();
+  if (!Definition || !PageItem) return;
+  const int32_t index = DefOutl->FindDataItem(PageItem);
+  if (index <= 0) return;
   QWidget* page = NB->currentWidget();
   if (page == HeaderPage) CommitHeader(index);
   else if (page == BaseNodePage) CommitSection(index);
@@ -1227,6 +1235,11 @@ bool TfEditDef::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (event->type() == QEvent::MouseMove && watched == DefOutl->viewport()) WhatsThisTopic = -1;
+  // Moving through the outline by key shows the new entry's page as a click does.
+  if (event->type() == QEvent::KeyRelease && watched == DefOutl && SelectedItem() != PageItem) {
+    CommitPage();
+    ShowSelectedNode();
+  }
   return TfTQSDICh::eventFilter(watched, event);
 }
 

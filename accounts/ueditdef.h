@@ -231,6 +231,8 @@ private:
   TPrtPrinter& Printer;
   std::string SettingsFolder;
   int32_t DragFrom = 0;
+  // The item whose page is shown: a click selects the new entry before the old page commits.
+  TLeafObj* PageItem = nullptr;
 };
 
 // The main window's "&Rediger udskriftstandard...".

@@ -1,6 +1,7 @@
 // "Rediger udskriftstandard": the start definition, the outline and its pages, closing with
 // unsaved changes, the files with their write protection and copies, the shown statements, the
 // typography sample and the customer's statements printed with the definition in hand.
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "common/hiprintlisting.h"
 #include "common/pdftools.h"
 #include "kit/rapoutl.h"
+#include "prformfixture.h"
 #include "prmodulfixture.h"
 #include "print/ui/tqprint.h"
 
@@ -351,6 +353,66 @@ TEST_F(EditDef, TheOutlineAndItsPages) {
     e.KodePopupMenuPopup(none, nullptr);
     EXPECT_TRUE(none.actions().isEmpty());
   }
+}
+
+TEST_F(EditDef, AClickOnAnotherEntryCommitsTheShownPageToItsOwnItem) {
+  TfEditDef& e = Make();
+  e.show();
+  const int32_t a = Entry(cGroup);
+  auto* groupA = static_cast<TBaseNodeObj*>(Item(a));
+  auto* groupB = static_cast<TBaseNodeObj*>(groupA->Parent->GetChild(groupA->Parent->GetChild(0) == groupA ? 1 : 0));
+  ASSERT_NE(groupA, groupB);
+  const auto click = [&](const TLeafObj* item) {
+    TOutlineNode* node = e.DefOutl->GetItemNode(e.DefOutl->FindDataItem(item));
+    int32_t row = 0;
+    while (row < e.DefOutl->RowCount() && e.DefOutl->RowNode(row) != node) ++row;
+    ASSERT_LT(row, e.DefOutl->RowCount());
+    e.DefOutl->SetRow(row);
+    const QPoint at(40, (row - e.DefOutl->TopRow()) * e.DefOutl->RowHeight() + e.DefOutl->RowHeight() / 2);
+    ASSERT_EQ(e.DefOutl->ItemAtPos(at.x(), at.y()), e.DefOutl->FindDataItem(item));
+    QTest::mouseClick(e.DefOutl->viewport(), Qt::LeftButton, {}, at);
+  };
+  click(groupA);
+  ASSERT_EQ(e.SelectedItem(), groupA);
+  const int32_t sumB = groupB->SumPlace;
+  e.Group.cbSum->click();
+  click(groupB);
+  EXPECT_EQ(e.SelectedItem(), groupB);
+  EXPECT_EQ(groupA->SumPlace, -1);
+  EXPECT_EQ(groupB->SumPlace, sumB);
+  EXPECT_TRUE(e.Group.cbSum->isChecked()) << "B's own page";
+  SaveScreenshot(&e, "editdef_gruppe");
+  // The key moves to the next entry and shows its page, committing B's.
+  e.Group.cbAfterSum->click();
+  QTest::keyClick(e.DefOutl, Qt::Key_Down);
+  EXPECT_NE(e.SelectedItem(), groupB);
+  EXPECT_TRUE(groupB->BlankLines & blAfterSum);
+}
+
+TEST_F(EditDef, TheMainWindowsItemOpensTheEditorWithItsHelp) {
+  RegisterEditDef();
+  Form->UpdateMenuItems();
+  QAction* item = Form->Handling("miRedigerUdskriftstandard");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text().toStdString(), "&Rediger udskriftstandard...");
+  std::string caption;
+  long help = 0, tag = 0, topic = 0;
+  WhenShown<TfEditDef>([&](TfEditDef& e) {
+    caption = e.Caption();
+    help = e.HelpContext;
+    tag = e.findChild<QWidget*>("gbSumWhere3")->property("Tag").toLongLong();
+    e.DefOutl->SetSelectedItem(e.DefOutl->FindDataItem(e.Definition->IndOpg->GetChild(0)));
+    e.ShowSelectedNode();
+    e.PopupMenuPopup(e.Section.gbSumWhere);
+    topic = e.WhatsThisTopic;
+    e.Close();
+  });
+  item->trigger();
+  EXPECT_EQ(caption, "Rediger udskriftstandard Fil: Ikke navngivet");
+  EXPECT_EQ(help, 70000);
+  EXPECT_EQ(tag, 70102);
+  EXPECT_EQ(topic, 70102);
+  EXPECT_EQ(Form->OpenForm(50), nullptr) << "gone with the window";
 }
 
 TEST_F(EditDef, ClosingAChangedDefinition) {
