@@ -501,7 +501,8 @@ TfEditDef::TfEditDef(QWidget* owner, TPRKundeSession& session, TPrtPrinter& prin
   NB->installEventFilter(this);
   for (QWidget* w : NB->findChildren<QWidget*>())
     if (!qobject_cast<QLineEdit*>(w)) w->installEventFilter(this);
-  resize(760, 560);
+  SetWidth(860);
+  SetHeight(640);
 }
 
 TfEditDef::~TfEditDef() = default;
@@ -535,7 +536,8 @@ void TfEditDef::BuildNodePage(TNodePage& p, QWidget* page, int kind) {
   grid->addWidget(p.edSum, 3, 1);
   grid->addWidget(p.cmbSum, 3, 2);
   grid->setColumnStretch(1, 1);
-  for (QComboBox* c : {p.cmbHeading, p.cmbSum}) c->setMinimumWidth(170);
+  for (QComboBox* c : {p.cmbHeading, p.cmbSum}) c->setMinimumWidth(150);
+  for (QLineEdit* e : {p.edHeading, p.edSum}) e->setMinimumWidth(180);
   col->addWidget(texts);
   p.gbSumWhere = Box(" Summens placering ", (std::string("gbSumWhere") + n).c_str(), page);
   auto* sl = new QVBoxLayout(p.gbSumWhere);
@@ -575,6 +577,7 @@ void TfEditDef::FormShow() {
   TfTQSDICh::FormShow();
   HelpContext = GetHelpContextOfKind(cEditDefKind);
   if (auto* main = dynamic_cast<TMainForm*>(parentWidget())) SetHelpTagsOfKind(EntryFormsOf(*main), cEditDefKind);
+  DefOutl->setFocus();
 }
 
 void TfEditDef::resizeEvent(QResizeEvent* e) { TfTQSDICh::resizeEvent(e); }
