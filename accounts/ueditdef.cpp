@@ -1072,25 +1072,23 @@ void TfEditDef::miMakeCopyClick() {
   ShowSelectedNode();
 }
 
-void TfEditDef::miExpandAllClick() {
-  CommitPage();
-  if (!Definition) return;
-  for (TLeafObj* s : {static_cast<TLeafObj*>(Definition->IndOpg.get()), static_cast<TLeafObj*>(Definition->ForOpg.get()),
-                      static_cast<TLeafObj*>(Definition->KapFor.get())})
-    SetAllExpanded(*s, true);
-  RebuildOutline();
-  ShowSelectedNode();
+namespace {
+
+// "Vis alle" and "Skjul alle": every statement item's expanded state, then the outline anew.
+void SetOutlineExpanded(TfEditDef& e, bool on) {
+  e.CommitPage();
+  if (!e.Definition) return;
+  for (TLeafObj* s : {static_cast<TLeafObj*>(e.Definition->IndOpg.get()), static_cast<TLeafObj*>(e.Definition->ForOpg.get()),
+                      static_cast<TLeafObj*>(e.Definition->KapFor.get())})
+    SetAllExpanded(*s, on);
+  e.RebuildOutline();
+  e.ShowSelectedNode();
 }
 
-void TfEditDef::miCollapseAllClick() {
-  CommitPage();
-  if (!Definition) return;
-  for (TLeafObj* s : {static_cast<TLeafObj*>(Definition->IndOpg.get()), static_cast<TLeafObj*>(Definition->ForOpg.get()),
-                      static_cast<TLeafObj*>(Definition->KapFor.get())})
-    SetAllExpanded(*s, false);
-  RebuildOutline();
-  ShowSelectedNode();
-}
+}  // namespace
+
+void TfEditDef::miExpandAllClick() { SetOutlineExpanded(*this, true); }
+void TfEditDef::miCollapseAllClick() { SetOutlineExpanded(*this, false); }
 
 void TfEditDef::pmShowWhatClick() {
   CommitPage();
