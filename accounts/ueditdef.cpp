@@ -182,6 +182,11 @@ void BuildTypographySample(const TfPRPrnDf& store, THiPrintNT& sample) {
 
 Tfsection::Tfsection(TPrtPrinter& printer, const TfPRPrnDf& store)
     : Store(store), PrintForm(printer, TZediKodeKilde{}) {
+  PrintForm.ProgPrint.SetFontName("Times New Roman");
+  PrintForm.ProgPrint.SetFontSize(12);
+  PrintForm.ProgPrint.SetLineSpace(1.0);
+  HiPrintNT.EnableLines = true;
+  HiPrintNT.EnableShades = true;
   HiPrintNT.ProgPrint = &PrintForm.ProgPrint;
   PrintForm.HiPrintNT = &HiPrintNT;
 }

@@ -382,6 +382,20 @@ TEST_F(EditDef, AClickOnAnotherEntryCommitsTheShownPageToItsOwnItem) {
   EXPECT_EQ(groupB->SumPlace, sumB);
   EXPECT_TRUE(e.Group.cbSum->isChecked()) << "B's own page";
   SaveScreenshot(&e, "editdef_gruppe");
+  // Dragging B onto A with the mouse puts B first and keeps it selected.
+  const auto rowPoint = [&](const TLeafObj* item) {
+    TOutlineNode* node = e.DefOutl->GetItemNode(e.DefOutl->FindDataItem(item));
+    int32_t row = 0;
+    while (row < e.DefOutl->RowCount() && e.DefOutl->RowNode(row) != node) ++row;
+    return QPoint(40, (row - e.DefOutl->TopRow()) * e.DefOutl->RowHeight() + e.DefOutl->RowHeight() / 2);
+  };
+  TObjList& siblings = *groupA->Parent->Children;
+  const int32_t before = siblings.IndexOf(groupA);
+  QTest::mousePress(e.DefOutl->viewport(), Qt::LeftButton, {}, rowPoint(groupB));
+  QTest::mouseMove(e.DefOutl->viewport(), rowPoint(groupA));
+  QTest::mouseRelease(e.DefOutl->viewport(), Qt::LeftButton, {}, rowPoint(groupA));
+  EXPECT_EQ(siblings.IndexOf(groupB), before);
+  EXPECT_EQ(e.SelectedItem(), groupB);
   // The key moves to the next entry and shows its page, committing B's.
   e.Group.cbAfterSum->click();
   QTest::keyClick(e.DefOutl, Qt::Key_Down);
@@ -580,7 +594,19 @@ TEST_F(EditDef, TheTypographySampleListsEveryTwoYearLayout) {
   const std::string expected = ReadFileBytes(std::string(KV_FIXTURES) + "/editdef/typografier.txt");
   EXPECT_EQ(listing, expected);
 
+  // The sample on paper: every base name in its row.
+  const std::string pdf = Dir.File("typografier.pdf");
+  e.RunSample = [&](Tfsection& s) {
+    Printer.SetOutputFileName(pdf);
+    s.PrintForm.PrintDirect();
+    Printer.SetOutputFileName("");
+  };
+  e.miLineDefClick();
+  const std::string text = PdfText(pdf);
+  for (const char* t : {"NORMTYPE", "OVERSKRIFTTYPE1", "TOTALTYPE2-FED"}) EXPECT_NE(text.find(t), std::string::npos) << t;
+
   e.PrinterInstalled = [] { return false; };
+  e.RunSample = [&](Tfsection& s) { listing = HiPrintListing(s.HiPrintNT); };
   listing.clear();
   e.miLineDefClick();
   EXPECT_TRUE(listing.empty());
