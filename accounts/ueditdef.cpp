@@ -502,6 +502,7 @@ TfEditDef::TfEditDef(QWidget* owner, TPRKundeSession& session, TPrtPrinter& prin
     });
   }
   DefOutl->viewport()->installEventFilter(this);
+  DefOutl->viewport()->setMouseTracking(true);
   DefOutl->installEventFilter(this);
   NB->installEventFilter(this);
   for (QWidget* w : NB->findChildren<QWidget*>())
@@ -1180,17 +1181,14 @@ void TfEditDef::PopupMenuPopup(QWidget* control) {
     miCopyLastNode->setVisible(true);
     miCopyLastNode->setText(miCopyBaseNode->text());
   }
-  for (QWidget* w = control; w; w = w->parentWidget()) {
-    const bool helpKind = qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
-                          qobject_cast<QRadioButton*>(w) || qobject_cast<QTabWidget*>(w) || w == NB ||
-                          w->objectName() == "pnBaseNode";
-    if (!helpKind) break;
-    const long topic = w->property("Tag").toLongLong();
-    if (topic != 0) {
-      WhatsThisTopic = topic;
-      break;
-    }
-    if (w != control) break;
+  const auto helpKind = [this](QWidget* w) {
+    return qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+           qobject_cast<QRadioButton*>(w) || qobject_cast<QTabWidget*>(w) || w == NB || w->objectName() == "pnBaseNode";
+  };
+  if (control && helpKind(control)) {
+    long topic = control->property("Tag").toLongLong();
+    if (topic == 0 && control->parentWidget()) topic = control->parentWidget()->property("Tag").toLongLong();
+    WhatsThisTopic = topic;
   }
   pmWhatsThis->setVisible(WhatsThisTopic != -1);
   pmWhatsThisSep->setVisible(WhatsThisTopic != -1);

@@ -411,21 +411,28 @@ TEST_F(EditDef, TheMainWindowsItemOpensTheEditorWithItsHelp) {
   EXPECT_EQ(item->text().toStdString(), "&Rediger udskriftstandard...");
   std::string caption;
   long help = 0, tag = 0, topic = 0;
+  bool shown = false;
+  std::vector<long> helped;
   WhenShown<TfEditDef>([&](TfEditDef& e) {
     caption = e.Caption();
     help = e.HelpContext;
+    e.ShowHelpTopic = [&helped](long t) { helped.push_back(t); };
     tag = e.findChild<QWidget*>("gbSumWhere3")->property("Tag").toLongLong();
     e.DefOutl->SetSelectedItem(e.DefOutl->FindDataItem(e.Definition->IndOpg->GetChild(0)));
     e.ShowSelectedNode();
-    e.PopupMenuPopup(e.Section.gbSumWhere);
+    e.PopupMenuPopup(e.Section.rbLast);
     topic = e.WhatsThisTopic;
+    shown = e.pmWhatsThis->isVisible();
+    e.pmWhatsThis->trigger();
     e.Close();
   });
   item->trigger();
   EXPECT_EQ(caption, "Rediger udskriftstandard Fil: Ikke navngivet");
   EXPECT_EQ(help, 70000);
   EXPECT_EQ(tag, 70102);
-  EXPECT_EQ(topic, 70102);
+  EXPECT_EQ(topic, 70102) << "a radio button without a topic of its own takes its group's";
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(helped, (std::vector<long>{70102}));
   EXPECT_EQ(Form->OpenForm(50), nullptr) << "gone with the window";
 }
 
