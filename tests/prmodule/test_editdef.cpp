@@ -23,6 +23,7 @@
 #include "accounts/printdeffixture.h"
 #include "accounts/posttestutil.h"
 #include "accounts/ueditdef.h"
+#include "kit/ctqbtn.h"
 #include "base/objlist.h"
 #include "base/tpstring.h"
 #include "common/hiprintlisting.h"
@@ -591,6 +592,19 @@ TEST_F(EditDef, UdskriftsektionerHidesAStatementFromTheOutline) {
   };
   e.pmShowWhatClick();
   EXPECT_FALSE(e.Definition->HideIndOpg) << "a cancelled dialog changes nothing";
+  // The dialog itself: its OK takes the ticks.
+  e.RunVisDef = nullptr;
+  long help = 0;
+  WhenShown<TfVisDef>([&help](TfVisDef& d) {
+    help = d.HelpContext;
+    d.cbKapital->setChecked(true);
+    d.cbFormue->setChecked(false);
+    d.bnxOK->click();
+  });
+  e.pmShowWhatClick();
+  EXPECT_EQ(help, 70003);
+  EXPECT_FALSE(e.Definition->HideKapFor);
+  EXPECT_TRUE(e.Definition->HideForOpg);
 }
 
 TEST_F(EditDef, TheTypographySampleListsEveryTwoYearLayout) {
