@@ -275,6 +275,10 @@ TEST_F(EditDef, TheOutlineAndItsPages) {
       EXPECT_EQ(e.OnlySum.edLimit->text().isEmpty(), c.ShowsYes);
       EXPECT_EQ(e.OnlySum.edLimit->isEnabled(), !c.ShowsYes);
     }
+    e.PageControl1->setCurrentIndex(1);
+    SaveScreenshot(&e, "editdef_avanceret");
+    e.PageControl1->setCurrentIndex(2);
+    SaveScreenshot(&e, "editdef_gruppelinier");
     e.OnlySum.rbNo->click();
     EXPECT_FALSE(e.OnlySum.edLimit->isEnabled());
     Select(g);
@@ -294,6 +298,7 @@ TEST_F(EditDef, TheOutlineAndItsPages) {
       EXPECT_EQ(e.edKolonne[k]->text().toStdString(), (k < 3 ? "anden " : "tredje ") + std::to_string(k));
       EXPECT_EQ(e.edKolonne[k]->isEnabled(), k >= 3);
     }
+    SaveScreenshot(&e, "editdef_overskrift");
     e.CommitPage();
     EXPECT_EQ(d.SpecObj3->GetTextAt(0), "tredje 0") << "the shown columns are the second's";
     e.rbStandard1->click();
