@@ -972,13 +972,22 @@ std::string TfEditDef::ChooseSaveFile(const std::string& name) {
   }
 }
 
-bool TfEditDef::WriteTo(const std::string& file) {
-  bool written = false;
+namespace {
+
+// The write routine tells its own failure; one of creating the file is told here.
+bool WriteDefinition(const std::string& file, const TRootNodeObj& def) {
   try {
-    written = WritePrintDef(file, *Definition);
+    return WritePrintDef(file, def);
   } catch (const std::exception& e) {
     ShowError(e.what());
+    return false;
   }
+}
+
+}  // namespace
+
+bool TfEditDef::WriteTo(const std::string& file) {
+  const bool written = WriteDefinition(file, *Definition);
   if (written) TakeSnapshot();
   return written;
 }
@@ -1019,23 +1028,20 @@ void TfEditDef::miSaveClick() {
     WriteTo(CurrentFile);
     return;
   }
-  const std::string file = ChooseSaveFile("");
-  if (file.empty()) return;
-  if (WriteTo(file)) {
-    CurrentFile = file;
-    SetCaption(BareName(file));
-  }
+  SaveUnder("");
 }
 
 void TfEditDef::miSaveAsClick() {
   CommitPage();
   if (!Definition || IsWriteProtected()) return;
-  const std::string file = ChooseSaveFile(BareName(CurrentFile));
-  if (file.empty()) return;
-  if (WriteTo(file)) {
-    CurrentFile = file;
-    SetCaption(BareName(file));
-  }
+  SaveUnder(BareName(CurrentFile));
+}
+
+void TfEditDef::SaveUnder(const std::string& name) {
+  const std::string file = ChooseSaveFile(name);
+  if (file.empty() || !WriteTo(file)) return;
+  CurrentFile = file;
+  SetCaption(BareName(file));
 }
 
 void TfEditDef::pmReadOnlyClick() {
@@ -1066,13 +1072,7 @@ void TfEditDef::miMakeCopyClick() {
   copy->ReadOnly = false;
   const std::string file = ChooseSaveFile("");
   if (file.empty()) return;
-  bool written = false;
-  try {
-    written = WritePrintDef(file, *copy);
-  } catch (const std::exception& e) {
-    ShowError(e.what());
-  }
-  if (!written || !AskYesNo("Ønskes kopien åbnet nu?") || !CloseDefinition()) return;
+  if (!WriteDefinition(file, *copy) || !AskYesNo("Ønskes kopien åbnet nu?") || !CloseDefinition()) return;
   if (!OpenFile(file)) Prompt().Message("Fejl : Kunne ikke åbne filen : " + file, TMsgKind::Error);
   RebuildOutline();
   ShowSelectedNode();

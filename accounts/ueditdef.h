@@ -217,9 +217,11 @@ private:
   void NewDefinition();
   // Links, loads the options and takes the snapshot of a definition just made current.
   void Adopt(std::unique_ptr<TRootNodeObj> def);
-  // Writes the open definition (or Def) to File; the snapshot is taken only after a write that
+  // Writes the open definition to File; the snapshot is taken only after a write that
   // succeeded.
   bool WriteTo(const std::string& file);
+  // The save dialog with Name filled in, the write and the chosen file made current.
+  void SaveUnder(const std::string& name);
   // The save dialog, refusing a write-protected file; empty when cancelled.
   std::string ChooseSaveFile(const std::string& name);
   std::string ChooseOpenFile();
