@@ -429,9 +429,9 @@ TfEditDef::TfEditDef(QWidget* owner, TPRKundeSession& session, TPrtPrinter& prin
       return g;
     };
     limitBox(OnlySum, " Udskriv kun gruppens sum ", "gbOnlySum", "Ja - hvis ikke flere gruppelinier end :");
-    QGroupBox* spec = limitBox(SpecChoice, " Udskriv gruppen i specifikation ", "gbSpec", "Ja - hvis flere gruppelinier end* :");
-    static_cast<QGridLayout*>(spec->layout())
-        ->addWidget(new QLabel("* Udskrives der specifikation, udskrives kun sum", spec), 3, 0, 1, 2);
+    QGroupBox* specBox = limitBox(SpecChoice, " Udskriv gruppen i specifikation ", "gbSpec", "Ja - hvis flere gruppelinier end* :");
+    static_cast<QGridLayout*>(specBox->layout())
+        ->addWidget(new QLabel("* Udskrives der specifikation, udskrives kun sum", specBox), 3, 0, 1, 2);
     acol->addStretch(1);
     PageControl1->addTab(advanced, "Gruppe - avanceret");
 
