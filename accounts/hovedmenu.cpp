@@ -336,6 +336,11 @@ TfTQSDICh* TMainForm::OpenForm(int art) const {
   return it != OpenForms.end() ? it->second.data() : nullptr;
 }
 
+void TMainForm::SetOpenForm(int art, TfTQSDICh* form) {
+  if (form) OpenForms[art] = form;
+  else OpenForms.erase(art);
+}
+
 void TMainForm::OpenEntryForm(int art, bool fromMenu) {
   const TPRIndtastningsFabrik* fabrik = PRVinduesFabrikker().FindIndtastning(art);
   if (!fabrik || !CustomerOpen) return;

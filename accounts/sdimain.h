@@ -146,6 +146,8 @@ public:
   // shows; a neighbouring form's button does neither.
   void OpenEntryForm(int art, bool fromMenu = true);
   TfTQSDICh* OpenForm(int art) const;
+  // A window of the kind that the main window does not open itself (none: it closed).
+  void SetOpenForm(int art, TfTQSDICh* form);
   void ShowEjendomForm() { OpenEntryForm(13); }
   void ShowAktieForm() { OpenEntryForm(37); }
   void ShowInvestBevisForm() { OpenEntryForm(39); }

@@ -454,6 +454,45 @@ bool TfUdFinal::Build(const std::vector<std::string>* texts, bool useDefinitions
   }
 }
 
+bool TfUdFinal::BuildDefinitionDocument(TRootNodeObj& def, uint8_t person, const TSkPrRecord& r) {
+  try {
+    Reset();
+    def.LinkRoot(&Context);
+    def.LinkParents();
+    if (!def.HideIndOpg || !def.HideKapFor) BuildIndkomstOpgoerelse(Session, person, person, r, def, nullptr, nullptr);
+    if (!def.HideForOpg || !def.HideKapFor) BuildFormueOpgoerelse(Session, person, r, def, nullptr);
+    if (!def.HideKapFor) BuildKapitalForklaring(Session, person, r, def, nullptr);
+    def.LinkRoot(&Context);
+    def.LinkParents();
+    def.LoadOptions();
+    def.SetPerson(person);
+    PersonMode = person;
+    TNoteListObj notes;
+    notes.Context = &Context;
+    notes.DefaultPerson = 1;
+    notes.Person = person;
+    LineNames.clear();
+    LineNames.insert("BLANKLINIE");
+    const bool hidden[3] = {def.HideIndOpg, def.HideForOpg, def.HideKapFor};
+    int32_t count = 0;
+    for (uint8_t kind = 0; kind < 3; ++kind) {
+      if (hidden[kind]) continue;
+      if (count++ > 0) {
+        HiPrintNT.AddBlankSection(sk_Heading, 0.1);
+        HiPrintNT.NewPage();
+      }
+      CollectNames(*StatementOf(def, kind), LineNames);
+      StatementOf(def, kind)->Print(HiPrintNT, &notes, true);
+    }
+    notes.PrintSpecs(*SpecDocument);
+    AppendSpecifications();
+    return count > 0;
+  } catch (const std::exception& e) {
+    Prompt().Message(e.what(), TMsgKind::Error);
+    return false;
+  }
+}
+
 void TfUdFinal::AppendTextDocument(THiPrintNT& document) {
   ReadGrafik(&Context);
   ++TextCount;

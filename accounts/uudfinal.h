@@ -85,6 +85,9 @@ public:
   // The same for RTF output, on the stored print definitions; texts become RTF sections.
   bool BuildRTFDocument(const std::vector<std::string>* texts, TPersonChoice ind, TPersonChoice formue,
                         TPersonChoice kap);
+  // The shown statements of a definition being edited, filled for Person from Result, with their
+  // specifications; true when anything was printed. A failure is told once; false then.
+  bool BuildDefinitionDocument(TRootNodeObj& definition, uint8_t person, const TSkPrRecord& result);
   // 1 printer, 2 preview (its print button prints), 3 the RTF file RTFFileName. False, after
   // telling why, when the RTF file could not be written.
   bool Output(uint8_t kind);

@@ -21,6 +21,7 @@
 #include "accounts/uindlon.h"
 #include "accounts/ukontant.h"
 #include "accounts/uprinstd.h"
+#include "accounts/ueditdef.h"
 #include "accounts/uprint.h"
 #include "accounts/upriorit.h"
 #include "accounts/uprliste.h"
@@ -82,5 +83,6 @@ int main(int argc, char** argv) {
   RegisterTekster();
   RegisterWordOutput();
   RegisterPrintOutput();
+  RegisterEditDef();
   return RunStartedModule<TMainForm>(args, cPRModulNavn, ForbindTilSkattemodul());
 }
