@@ -9,8 +9,10 @@ shot() { [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/$1.
 # The script's own clean-up, when it defines stop_more, runs last.
 stop() {
   [ -n "$pg" ] && { kill -TERM -- -$pg 2>/dev/null; for i in $(seq 100); do kill -0 -- -$pg 2>/dev/null || break; sleep 0.1; done; kill -KILL -- -$pg 2>/dev/null; }
-  [ -n "$wm" ] && kill $wm 2>/dev/null
-  [ -n "$xvfb" ] && kill $xvfb 2>/dev/null
+  [ -n "$wm" ] && { kill $wm 2>/dev/null; wait $wm 2>/dev/null; }
+  # The display server gone before the next test starts one: a server still ending does not
+  # answer, so a new one takes its socket over, and the old one then removes it at its end.
+  [ -n "$xvfb" ] && { kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; }
   declare -F stop_more >/dev/null && stop_more
 }
 trap 'stop; rm -rf "$t"' EXIT
