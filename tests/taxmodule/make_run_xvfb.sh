@@ -95,10 +95,17 @@ attempt() {
   export HOME=$t/home; mkdir -p "$HOME"
   xwininfo -root >/dev/null 2>&1 || { echo "display $DISPLAY does not answer"; return 2; }
   openbox --sm-disable >"$t/wm.log" 2>&1 & wm=$!
-  for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
   # Without a window manager no frame ever comes: that says nothing of the program either.
-  if ! kill -0 $wm 2>/dev/null || ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then
-    echo "-- the window manager did not start:"; cat "$t/wm.log"; return 2
+  local wm_up=
+  for i in $(seq 100); do
+    kill -0 $wm 2>/dev/null || break
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && { wm_up=1; break; }
+    sleep 0.1
+  done
+  if [ -z "$wm_up" ]; then
+    local st=running
+    kill -0 $wm 2>/dev/null || { wait $wm; st="ended with $?"; }
+    echo "-- the window manager did not start on $DISPLAY ($st):"; cat "$t/wm.log"; return 2
   fi
   local sw sh
   read -r sw sh < <(xwininfo -root | awk '/ Width:/{w=$2} / Height:/{h=$2} END{print w, h}')
@@ -181,10 +188,11 @@ attempt() {
   return 0
 }
 
-# A display server that dies under the program says nothing of the program: one more try.
-for try in 1 2; do
+# A display server that dies under the program, or a window manager that does not start on it,
+# says nothing of the program: up to two more tries, each on a new display.
+for try in 1 2 3; do
   attempt; rc=$?
   stop
-  [ $rc -eq 2 ] && [ $try -eq 1 ] && { echo "-- trying once more on a new display"; continue; }
+  [ $rc -eq 2 ] && [ $try -lt 3 ] && { echo "-- trying once more on a new display"; sleep 1; continue; }
   exit $rc
 done
