@@ -188,10 +188,13 @@ attempt() {
   return 0
 }
 
-# A display server that dies under the program, or a window manager that does not start on it,
-# says nothing of the program: up to two more tries, each on a new display.
+# A display server that dies under the program, or a window manager that does not start on it or
+# ends under it, says nothing of the program: up to two more tries, each on a new display.
 for try in 1 2 3; do
   attempt; rc=$?
+  if [ $rc -eq 1 ] && [ -n "$wm" ] && ! kill -0 $wm 2>/dev/null; then
+    echo "-- the window manager ended under the program:"; cat "$work/try/wm.log"; rc=2
+  fi
   stop
   [ $rc -eq 2 ] && [ $try -lt 3 ] && { echo "-- trying once more on a new display"; sleep 1; continue; }
   exit $rc
