@@ -54,11 +54,7 @@ TPrHovedKolonne TekstKolonne() {
 
 template <class R>
 TPrHovedKolonne AndelKolonne() {
-  TPrHovedKolonne h;
-  h.Cell = PrAndelCelle();
-  h.Number = [](const TBasisObj& b) { return static_cast<double>(As<R>(b).AndelPerson1); };
-  h.SetNumber = [](TBasisObj& b, double v) { As<R>(b).AndelPerson1 = CelleByte(v, 100); };
-  return h;
+  return PrTalKolonne(35, PrAndelCelle(), &R::AndelPerson1, 100);
 }
 
 // A code chosen from a list; the cell's value is stored by truncation.
@@ -79,14 +75,7 @@ TPrHovedKolonne KodeKolonne(uint8_t R::*field) {
 // A CVR, SE or registration number of up to 8 digits.
 template <class R>
 TPrHovedKolonne SENrKolonne() {
-  TPrHovedKolonne h;
-  h.Width = 55;
-  h.Cell = PrRangeCelle("99999999", 0, 0, 99999999, TPictureDataType::pdInteger);
-  h.Number = [](const TBasisObj& b) { return static_cast<double>(As<R>(b).SENr); };
-  h.SetNumber = [](TBasisObj& b, double v) {
-    As<R>(b).SENr = static_cast<int32_t>(std::trunc(std::clamp(v, 0.0, 99999999.0)));
-  };
-  return h;
+  return PrTalKolonne(55, PrRangeCelle("99999999", 0, 0, 99999999, TPictureDataType::pdInteger), &R::SENr, 99999999.0);
 }
 
 // The amount row of figure kind Kind.

@@ -15,19 +15,14 @@
 
 namespace {
 
-uint8_t Byte(double v, double hi = 255) { return static_cast<uint8_t>(std::trunc(std::clamp(v, 0.0, hi))); }
-
 const TVPapirObj& V(const TBasisObj& b) { return static_cast<const TVPapirObj&>(b); }
 TVPapirObj& V(TBasisObj& b) { return static_cast<TVPapirObj&>(b); }
 
 // A code byte of the holding as a header column.
 TPrHovedKolonne KodeKolonne(uint8_t TVPapirObj::*field) {
-  TPrHovedKolonne h;
-  h.Cell = TCellComponent::PickNumber(1, 0, false);
-  h.Cell.Mask.RangeHi = 9;
-  h.Number = [field](const TBasisObj& b) { return static_cast<double>(V(b).*field); };
-  h.SetNumber = [field](TBasisObj& b, double v) { V(b).*field = Byte(v); };
-  return h;
+  TCellComponent cell = TCellComponent::PickNumber(1, 0, false);
+  cell.Mask.RangeHi = 9;
+  return PrTalKolonne(35, cell, field, 255);
 }
 
 }  // namespace
@@ -73,21 +68,11 @@ TPrPostParams TfVPapir::PostParameters(const std::vector<uint8_t TVPapirObj::*>&
   pp.FirstItem = 1;
   auto& h = pp.Header;
   h.push_back(PrTekstKolonne(240, 100, &TVPapirObj::GetTekst, &TVPapirObj::SetTekst));
-  TPrHovedKolonne andel;
-  andel.Cell = PrRangeCelle("999", 0, 0, 100, TPictureDataType::pdWord);
-  andel.Number = [](const TBasisObj& b) { return static_cast<double>(V(b).AndelPerson1); };
-  andel.SetNumber = [](TBasisObj& b, double v) { V(b).AndelPerson1 = Byte(v, 100); };
-  h.push_back(andel);
+  h.push_back(PrTalKolonne(35, PrRangeCelle("999", 0, 0, 100, TPictureDataType::pdWord), &TVPapirObj::AndelPerson1, 100));
   for (auto field : codes) h.push_back(KodeKolonne(field));
   const auto se = static_cast<uint8_t>(h.size());
-  TPrHovedKolonne senr;
-  senr.Width = 55;
-  senr.Cell = PrRangeCelle("99999999", 0, 0, 2147483647, TPictureDataType::pdInteger);
-  senr.Number = [](const TBasisObj& b) { return static_cast<double>(V(b).SENr); };
-  senr.SetNumber = [](TBasisObj& b, double v) {
-    V(b).SENr = static_cast<int32_t>(std::trunc(std::clamp(v, 0.0, 2147483647.0)));
-  };
-  h.push_back(senr);
+  h.push_back(PrTalKolonne(55, PrRangeCelle("99999999", 0, 0, 2147483647, TPictureDataType::pdInteger),
+                           &TVPapirObj::SENr, 2147483647.0));
   h.push_back(PrTekstKolonne(95, 15, &TVPapirObj::GetTekst2, &TVPapirObj::SetTekst2));
   h.push_back(PrTekstKolonne(80, 12, &TVPapirObj::GetTekst3, &TVPapirObj::SetTekst3));
   h.push_back(PrBilagKolonne());

@@ -35,7 +35,8 @@ start_display() {
   export XDG_RUNTIME_DIR=$t/run; mkdir -m 700 "$XDG_RUNTIME_DIR"
   export HOME=$t/home; mkdir -p "$HOME"
   openbox --sm-disable >"$t/wm.log" 2>&1 & wm=$!
-  sleep 1
+  # Until the window manager runs, not a fixed pause: a loaded machine is slow to start it.
+  for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
 }
 # The demo customers in $demo, with the registry and folders of their own.
 make_demo() {
