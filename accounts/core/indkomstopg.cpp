@@ -645,8 +645,10 @@ void TIndBygger::Afslutning(double* ud) {
   if (S.PlaceringHaevOpsOverskud == 1) kap("Hævet opsparet overskud", haevetPar, lfIndtaegt);
   const TBaseNodeObj& genvundne = PerInd(4);
   const TBaseNodeObj& anpGenvundne = KaIUnder<TIndKaIAnpNodeObj>(5, 1);
+  // Income group 4 and capital group 5.1 are both in the taxed income above, and neither moves
+  // the wealth: both go back out.
   kap("Genvundne afskrivninger",
-      Par(-(genvundne.GetValue(1) - anpGenvundne.GetValue(1)), -(genvundne.GetValue(2) - anpGenvundne.GetValue(2))),
+      Par(-genvundne.GetValue(1) - anpGenvundne.GetValue(1), -genvundne.GetValue(2) - anpGenvundne.GetValue(2)),
       lfIndtaegt);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/anpart.h"
 #include "accounts/core/bank.h"
 #include "accounts/core/csveksport.h"
 #include "accounts/core/exaartal.h"
@@ -404,6 +405,23 @@ TEST_F(Statements, WagesWithTheirContributionLeaveTheCapitalExplanationAtTheEqui
   EXPECT_EQ(Egenkapital().GetValue(1), 460000 + 92000 + 1000);
   EXPECT_TRUE(Beskeder().empty());
   EXPECT_EQ(Kunde().AarTal->GetTal(1, 40), 1000);  // the relief, for next year's withheld amount
+}
+
+// A partnership closed with a gain of 20000, of which 18000 is taxed as recaptured depreciation
+// in capital income: the taxed income holds the 18000, the wealth does not, so the closing line
+// takes them back out and the capital explanation ends at the balance sheet's equity.
+TEST_F(Statements, APartnershipsRecapturedDepreciationLeavesTheCapitalExplanationAtTheEquity) {
+  TAnpartObj& a = NyPost<TAnpartObj>(Kunde().Anparter);
+  a.SetTekst("K/S Vind");
+  a.AndelPerson1 = 100;
+  a.Type = 2;
+  a.SetBeloeb7(1, 20000);
+  SomSkallen(1);
+  ExpectKapitalLigBalance();
+  const std::vector<TLinje> indtaegter = Linjer(Indtaegter());
+  EXPECT_NE(std::find(indtaegter.begin(), indtaegter.end(), TLinje{"Genvundne afskrivninger", -18000, 0}),
+            indtaegter.end());
+  EXPECT_TRUE(Beskeder().empty());
 }
 
 TEST_F(Statements, ComparisonFiguresOfPersonOneAndOnlyFigure40ForTheCouple) {
