@@ -1,5 +1,9 @@
 #include "accounts/core/sortobj.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "accounts/core/bank.h"
 #include "accounts/core/ejendom.h"
 #include "accounts/core/fradrag.h"
@@ -9,7 +13,6 @@
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/vpapirtilafg.h"
 #include "base/exception.h"
-#include "base/floattekst.h"
 
 namespace {
 
@@ -41,7 +44,17 @@ std::string SortKeyText(const std::string& text) {
   return text.substr(i);
 }
 
-std::string SortKeyAmount(double amount, std::size_t width) { return PadLeft(FloatToStr(amount), width); }
+std::string SortKeyAmount(double amount) {
+  // Ten-thousandths as a signed number, its sign bit flipped: negative amounts then come first
+  // and every key has the same 20 digits, so that the texts order as the amounts do.
+  constexpr long double grense = 9.2e18L;
+  long double scaled = std::isnan(amount) ? 0.0L : std::nearbyint(static_cast<long double>(amount) * 10000.0L);
+  scaled = std::clamp(scaled, -grense, grense);
+  const uint64_t key = static_cast<uint64_t>(static_cast<int64_t>(scaled)) ^ (uint64_t{1} << 63);
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%020llu", static_cast<unsigned long long>(key));
+  return buf;
+}
 
 std::string SortKeyNumber(int64_t number, std::size_t width) { return PadLeft(std::to_string(number), width); }
 
@@ -159,7 +172,7 @@ std::string TSoSortObj::GetSortKey(const TObjBase* item) const {
   switch (Column) {
     case 0: return SortKeyText(l.GetTekst());
     case 1: return SortKeyNumber(l.SkNr, 4);
-    case 2: return SortKeyAmount(l.AntalDage, 3);
+    case 2: return SortKeyAmount(l.AntalDage);
     case 3: return SortKeyAmount(l.GetFradragsIndkomst(1));
     case 12: return SortKeyNumber(l.SENr, 8);
     default: return BasisKey(l, Column, 13);

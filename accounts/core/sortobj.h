@@ -13,9 +13,8 @@ class TKontantObj;
 // ---- The key rules every class builds its keys by ----
 // Leading blanks and control characters dropped.
 std::string SortKeyText(const std::string& text);
-// The shortest decimal text (decimal comma, no thousands separators), blank-padded on the left
-// to Width so that whole amounts sort by value; a longer text stays whole.
-std::string SortKeyAmount(double amount, std::size_t width = 9);
+// A key that orders as the amounts do, negative ones and øre included (to a ten-thousandth).
+std::string SortKeyAmount(double amount);
 // The integer, blank-padded on the left to Width.
 std::string SortKeyNumber(int64_t number, std::size_t width);
 // The byte in decimal, no fill.

@@ -1,5 +1,5 @@
-// The entry lists' sort keys: text without leading blanks, numbers and amounts padded on the left
-// so they sort by value, the note flag, and trades of one date kept in their order.
+// The entry lists' sort keys: text without leading blanks, numbers padded on the left and amounts
+// keyed so that they sort by value, the note flag, and trades of one date kept in their order.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,24 +16,33 @@
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/vpapirtilafg.h"
 #include "base/exception.h"
+#include "base/tpstring.h"
 
 namespace {
 
-TEST(SortKeys, RulesPadNumbersOnTheLeftAndKeepLongAmountsWhole) {
+TEST(SortKeys, RulesPadNumbersOnTheLeft) {
   struct TCase {
     std::string Got, Want;
   };
   const TCase cases[] = {
       {SortKeyText("  \t a b "), "a b "},
       {SortKeyText(""), ""},
-      {SortKeyAmount(100), "      100"},
-      {SortKeyAmount(12.5), "     12,5"},
-      {SortKeyAmount(1234567890), "1234567890"},  // longer than its width: whole
       {SortKeyNumber(7, 3), "  7"},
       {SortKeyNumber(12345, 3), "12345"},
       {SortKeyFlag(1), "1"},
   };
   for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
+}
+
+// Amount keys order as the amounts do: negative before positive, øre between whole kroner,
+// 10 after 1,5 and -100 before -20 (a text that is only padded orders them otherwise).
+TEST(SortKeys, AmountKeysOrderAsTheAmounts) {
+  const double stigende[] = {-1e12, -500, -100, -20, -1.5, -0.01, 0, 0.01, 1.5, 10, 200, 1000, 1234567890, 1e12};
+  for (std::size_t i = 0; i + 1 < std::size(stigende); ++i) {
+    SCOPED_TRACE(std::to_string(stigende[i]) + " < " + std::to_string(stigende[i + 1]));
+    EXPECT_LT(CompareTextDa(SortKeyAmount(stigende[i]), SortKeyAmount(stigende[i + 1])), 0);
+  }
+  EXPECT_EQ(SortKeyAmount(-0.0), SortKeyAmount(0));
 }
 
 // Cash lines (placeholder first) with the texts and opening amounts given.
@@ -70,6 +79,16 @@ TEST(SortKeys, CashLinesSortByValueTextAndNote) {
   EXPECT_EQ(static_cast<TKontantObj*>(l.GetItem(3))->HarNote, 1);
 }
 
+// Through the list, as the cash form sorts: ascending and then descending by the opening amount.
+TEST(SortKeys, CashLinesWithNegativeAndDecimalAmountsSortByValue) {
+  TObjList l;
+  KontantListe(l, {{"a", 1000}, {"b", -500}, {"c", 1.5}, {"d", 200}, {"e", 10}, {"f", -20}, {"g", -100}});
+  SortEntryList(l, TKontantSortObj(3), true, [] { return std::make_unique<TKontantObj>(); });
+  EXPECT_EQ(Texts(l), (std::vector<std::string>{"b", "g", "f", "c", "e", "d", "a"}));
+  SortEntryList(l, TKontantSortObj(3), false, [] { return std::make_unique<TKontantObj>(); });
+  EXPECT_EQ(Texts(l), (std::vector<std::string>{"a", "d", "e", "c", "f", "g", "b"}));
+}
+
 TEST(SortKeys, EveryClassKnowsItsColumns) {
   TDivKapObj d;
   d.SetTekst(" Lån");
@@ -90,16 +109,16 @@ TEST(SortKeys, EveryClassKnowsItsColumns) {
   const TCase cases[] = {
       {TDivGaeldSortObj(0).GetSortKey(&d), "Lån"},
       {TDivGaeldSortObj(1).GetSortKey(&d), " 50"},
-      {TDivGaeldSortObj(2).GetSortKey(&d), "       20"},
-      {TDivGaeldSortObj(5).GetSortKey(&d), "        7"},
+      {TDivGaeldSortObj(2).GetSortKey(&d), SortKeyAmount(20)},
+      {TDivGaeldSortObj(5).GetSortKey(&d), SortKeyAmount(7)},
       {TDivGaeldSortObj(6).GetSortKey(&d), "    1234"},
       {TDivGaeldSortObj(8).GetSortKey(&d), "  9"},
       {TTilgodeSortObj(2).GetSortKey(&d), "2"},
-      {TTilgodeSortObj(3).GetSortKey(&d), "       20"},
+      {TTilgodeSortObj(3).GetSortKey(&d), SortKeyAmount(20)},
       {TTilgodeSortObj(7).GetSortKey(&d), "  9"},
       {TUbeskattetSortObj(2).GetSortKey(&u), "1"},
-      {TUbeskattetSortObj(6).GetSortKey(&u), "      300"},
-      {TTilAfgSortObj(2).GetSortKey(&t), "      -50"},
+      {TUbeskattetSortObj(6).GetSortKey(&u), SortKeyAmount(300)},
+      {TTilAfgSortObj(2).GetSortKey(&t), SortKeyAmount(-50)},
       {TForbrugSortObj(4).GetSortKey(&d), "  9"},
   };
   for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
@@ -156,11 +175,11 @@ TEST(SortKeys, TheIncomeDeductionPropertyAndBankColumns) {
   };
   const TCase cases[] = {
       {TLonSortObj(1).GetSortKey(&w), " 202"},
-      {TLonSortObj(9).GetSortKey(&w), "        8"},
+      {TLonSortObj(9).GetSortKey(&w), SortKeyAmount(8)},
       {TLonSortObj(10).GetSortKey(&w), "12345678"},
-      {TSoSortObj(2).GetSortKey(&so), "120"},
-      {TSoSortObj(9).GetSortKey(&so), "        4"},
-      {TJubiIndkSortObj(7).GetSortKey(&j), "        6"},
+      {TSoSortObj(2).GetSortKey(&so), SortKeyAmount(120)},
+      {TSoSortObj(9).GetSortKey(&so), SortKeyAmount(4)},
+      {TJubiIndkSortObj(7).GetSortKey(&j), SortKeyAmount(6)},
       {TJubiIndkSortObj(1).GetSortKey(&j), "2"},
       {TFradrSortObj(5).GetSortKey(&f), "K1"},
       {TFradrSortObj(6).GetSortKey(&f), "  3"},
@@ -168,13 +187,13 @@ TEST(SortKeys, TheIncomeDeductionPropertyAndBankColumns) {
       {TLignFradrSortObj(6).GetSortKey(&f), "K1"},
       {TLignFradrSortObj(7).GetSortKey(&f), "  3"},
       {TLignFradrSortObj(8).GetSortKey(&f), "0"},
-      {TEjdSortObj(5).GetSortKey(&e), "   900000"},
+      {TEjdSortObj(5).GetSortKey(&e), SortKeyAmount(900000)},
       {TEjdSortObj(8).GetSortKey(&e), "1"},
-      {TUdlejUdgiftSortObj(2).GetSortKey(&u), "       15"},
+      {TUdlejUdgiftSortObj(2).GetSortKey(&u), SortKeyAmount(15)},
       {TUdlejUdgiftSortObj(3).GetSortKey(&u), "1"},
-      {TAfskrivningSortObj(2).GetSortKey(&a), "       11"},
+      {TAfskrivningSortObj(2).GetSortKey(&a), SortKeyAmount(11)},
       {TBankMlmSortObj(2).GetSortKey(&b), "3"},
-      {TBankMlmSortObj(7).GetSortKey(&b), "      -12"},
+      {TBankMlmSortObj(7).GetSortKey(&b), SortKeyAmount(-12)},
   };
   for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
 }
@@ -200,19 +219,19 @@ TEST(SortKeys, TheMortgageDetailColumns) {
   };
   const TCase cases[] = {
       {TPriOptagSortObj(0).GetSortKey(&p), "Lån"},
-      {TPriOptagSortObj(1).GetSortKey(&p), "        0"},
-      {TPriOptagSortObj(2).GetSortKey(&p), "        5"},
-      {TPriOptagSortObj(3).GetSortKey(&p), "        6"},
+      {TPriOptagSortObj(1).GetSortKey(&p), SortKeyAmount(0)},
+      {TPriOptagSortObj(2).GetSortKey(&p), SortKeyAmount(5)},
+      {TPriOptagSortObj(3).GetSortKey(&p), SortKeyAmount(6)},
       {TPriOptagSortObj(5).GetSortKey(&p), "  4"},
-      {TPriIndfriSortObj(1).GetSortKey(&p), "        7"},
-      {TPriIndfriSortObj(4).GetSortKey(&p), "        8"},
+      {TPriIndfriSortObj(1).GetSortKey(&p), SortKeyAmount(7)},
+      {TPriIndfriSortObj(4).GetSortKey(&p), SortKeyAmount(8)},
       {TPriIndfriSortObj(6).GetSortKey(&p), "1"},
       {TPriKursSortObj(0).GetSortKey(&p), "Lån"},
       {TPriKursSortObj(1).GetSortKey(&p), "2"},
-      {TPriKursSortObj(5).GetSortKey(&p), "        9"},
-      {TPriKursSortObj(7).GetSortKey(&p), "     98,5"},
-      {TPriKreditSortObj(3).GetSortKey(&p), "       10"},
-      {TPriKreditSortObj(4).GetSortKey(&p), "       11"},
+      {TPriKursSortObj(5).GetSortKey(&p), SortKeyAmount(9)},
+      {TPriKursSortObj(7).GetSortKey(&p), SortKeyAmount(98.5)},
+      {TPriKreditSortObj(3).GetSortKey(&p), SortKeyAmount(10)},
+      {TPriKreditSortObj(4).GetSortKey(&p), SortKeyAmount(11)},
       {TPriKreditSortObj(7).GetSortKey(&p), " 12"},
   };
   for (const TCase& c : cases) EXPECT_EQ(c.Got, c.Want);
