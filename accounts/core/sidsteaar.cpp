@@ -15,10 +15,12 @@
 #include "accounts/core/person.h"
 #include "accounts/core/prioritet.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/sumbank.h"
 #include "accounts/core/sumzedi.h"
 #include "accounts/core/tilafgang.h"
 #include "accounts/core/virktal.h"
 #include "accounts/core/vpapir.h"
+#include "accounts/core/vpovertagelse.h"
 #include "accounts/core/zedibetaling.h"
 #include "platform/folders.h"
 
@@ -393,19 +395,22 @@ void FreeLastYearPRKunde(TPRKundeSession& s) { s.LastYearPRKunde.reset(); }
 void OpdaterOverfoertRegnskab(TPRKundeSession& s) {
   // The rolled-over figures are last year's closing ones: bring the derived amounts (values,
   // acquisition sums, prices) up to this year before the one save; the business module's data
-  // first, as they replace this year's business figures.
+  // first, as they replace this year's business figures, and the securities program's holdings
+  // before the securities are updated.
   OpdaterVirkDataEfterOverfoersel(s);
   OpdaterVirkTal(s);
   OpdaterHenlaeggelser(s);
+  OpdaterIndkomstUdligning(s);
   OpdaterEjendomme(s);
   OpdaterPrioriteter(s);
-  OpdaterAktiver(s);
-  OpdaterAnparter(s);
+  if (s.ZediHarVaerdipapirModul) TakeOverVaerdipapirerMedBesked(s);
   OpdaterObligationer(s);
-  OpdaterAktier(s);
   OpdaterPantebreve(s);
+  OpdaterAktier(s);
   OpdaterInvesteringer(s);
-  OpdaterIndkomstUdligning(s);
+  OpdaterAnparter(s);
+  BeregnAlleNettorenter(s);
+  OpdaterAktiver(s);
   for (uint8_t p = 1; p <= 2; ++p) {
     OpdaterZediPrimo(s, p);
     OpdaterZediAmbiPrimo(s, p);

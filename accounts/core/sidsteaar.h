@@ -22,6 +22,7 @@ void AdoptLastYearPRKunde(TPRKundeSession& s, const std::function<void(TPRKundeS
 void FreeLastYearPRKunde(TPRKundeSession& s);
 void MarkCarried(TBasisObj& record);
 
-// The recomputation of the carried accounts before they are saved: the wealth kinds' and the
-// securities' updates, the income-equalisation accounts and each person's tax payment openings.
+// The recomputation of the carried accounts before they are saved: the wealth kinds' updates,
+// the securities program's holdings taken over and the securities updated, the bank interest,
+// and each person's tax payment openings.
 void OpdaterOverfoertRegnskab(TPRKundeSession& s);

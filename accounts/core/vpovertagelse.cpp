@@ -5,8 +5,10 @@
 
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/vpapir.h"
+#include "base/exception.h"
 #include "base/inifiles.h"
 #include "base/numdate.h"
+#include "base/prompt.h"
 
 namespace {
 
@@ -150,6 +152,16 @@ void TakeOverObligationer(TRKundeObj& k, const TAPData2PrObj& blok) {
 
 void TakeOverInvBeviser(TRKundeObj& k, const TAPData2PrObj& blok) {
   TakeOver<TInvesteringObj, TAPInvBevisObj>(*k.Investeringsbeviser, blok, cVPInvBeviser);
+}
+
+bool TakeOverVaerdipapirerMedBesked(TPRKundeSession& s) {
+  try {
+    TakeOverVaerdipapirer(s);
+    return true;
+  } catch (const Exception& e) {
+    ShowError(e.what());
+    return false;
+  }
 }
 
 void TakeOverVaerdipapirer(TPRKundeSession& s) {

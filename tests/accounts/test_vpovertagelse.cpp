@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/bank.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/sidsteaar.h"
 #include "accounts/core/vpapir.h"
 #include "accounts/core/vpovertagelse.h"
 #include "base/strmmark.h"
 #include "common/tempenv.h"
 #include "data/privdata.h"
 #include "data/prvdstrm.h"
+#include "posttestutil.h"
 
 namespace vpovertagelsetest {
 
@@ -329,6 +332,43 @@ TEST_F(Kundefil, ARefusedShareChangesNothing) {
   EXPECT_THROW(TakeOverVaerdipapirer(S), Exception);
   EXPECT_EQ(Raekker(*S.Kunde().Aktier), Liste{"gammel/100/vp"});
   EXPECT_EQ(S.Kunde().Obligationer->GetCount(), 0);
+}
+
+// The carry-forward takes the holdings over before the securities are updated and the accounts
+// saved, and brings the bank interest up to date (a student loan's income cleared); a hand-over
+// the reader refuses is told and leaves the rest of the carry-forward to run.
+class Fremfoersel : public Kundefil, public TBeskedSkript {};
+
+TEST_F(Fremfoersel, TheCarryForwardTakesTheHoldingsOverAndUpdatesTheInterestBeforeTheSave) {
+  for (const double andel : {100.0, 150.0}) {
+    SCOPED_TRACE(andel);
+    TAPData2PrObj blok;
+    Beholdning<TAPAktieObj>(*blok.APAktier, "DK1", andel, "Novo");
+    Skriv(blok, 420);
+    S.ZediHarVaerdipapirModul = true;
+    S.LastYearPRKunde = std::make_unique<TPrvdPRKundeObj>();
+    TRKundeObj& sidste = *S.LastYearPRKunde->Kunde;
+    sidste.BankKonti->Add(std::make_unique<TBankMlmObj>());
+    auto* laan = new TBankMlmObj();
+    laan->Type = 2;
+    laan->RenterSpecificeret = 1;
+    laan->Renter->SetRenteindtaegt(1, 100);
+    laan->Renter->SetRenteudgift(1, 300);
+    sidste.BankKonti->Add(laan);
+    ASSERT_TRUE(RollOverLastYear(S));
+    int gemt = 0;
+    AdoptLastYearPRKunde(S, [&](TPRKundeSession& s) {
+      ++gemt;
+      EXPECT_EQ(Raekker(*s.Kunde().Aktier), andel == 100 ? Liste{"Novo/100/vp"} : Liste{});
+      const auto& b = dynamic_cast<const TBankMlmObj&>(*s.Kunde().BankKonti->GetItem(1));
+      EXPECT_EQ(b.GetNettorente(2), -300);
+      EXPECT_EQ(b.Renter->GetRenteindtaegt(2), 0);
+    });
+    EXPECT_EQ(gemt, 1);
+    EXPECT_EQ(Beskeder(), andel == 100 ? std::vector<std::string>{}
+                                       : std::vector<std::string>{
+                                             "Værdipapirdata kan ikke overtages: ejerandelen af DK1 er ugyldig."});
+  }
 }
 
 }  // namespace vpovertagelsetest
