@@ -67,12 +67,6 @@ std::string WithoutSlash(std::string folder) {
   return folder;
 }
 
-// A person's capital income outside the business as the tax data hold it: the figure the tax
-// module's own disposal gate watches.
-double KapitalindkomstFraSkattedata(TKundeSession& z, int person) {
-  return z.Kunde().RecInd.Belob("0217").GetBel(person, 1);
-}
-
 }  // namespace
 
 TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
@@ -260,7 +254,11 @@ void TMainForm::LoadKunde() {
   TransferredCapital = {};
   uint8_t first = 1, last = 2;
   GetVirkPersonRange(Virk, first, last);
-  for (int p = first; p <= last; ++p) TransferredCapital[p - 1][0] = KapitalindkomstFraSkattedata(z, p);
+  for (int p = first; p <= last; ++p) {
+    const TKapitalindkomstUdenforVirk k = KapitalindkomstFraSkattedata(z, p);
+    TransferredCapital[p - 1][0] = k.Udenfor;
+    TransferredCapital[p - 1][1] = k.HerafSkib;
+  }
 
   if (!LoadVirkKunde()) {
     DataLoaded = false;
