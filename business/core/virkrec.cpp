@@ -227,7 +227,7 @@ void InitCivilstandStatus(TVirkSession& s) {
   s.ErSamboende = m.CivilSt == 3;
   s.ErSamlevUltimo = m.FSamlevAegte != 0;
   uint8_t levende = 0;
-  s.HarSkiftetBo = GetSkiftetBoLevende(s, levende);
+  s.DoedsfaldIAaret = GetSkiftetBoLevende(s, levende);
   s.HarUskiftetBo = s.Kontekst().Doedsfald && s.Kontekst().UskiftetBo;
 }
 
@@ -298,7 +298,7 @@ void ClearPersonDisposition(TVirkSession& s) {
     pr.DispositionGodkendt = 0;
     const double medarbejdende = pr.IndkomstMedarbejdendeAegtefaelle;
     ClearBytes(pr, cDispSlut, cResultatSlut);
-    if (s.HarSkiftetBo) pr.IndkomstMedarbejdendeAegtefaelle = medarbejdende;
+    if (s.DoedsfaldIAaret) pr.IndkomstMedarbejdendeAegtefaelle = medarbejdende;
     if (s.Data().AntalVirk > 0) pr.VSOOplysninger.V[vsoHensatSenereHaevningUltimo] = 0;
   }
 }
