@@ -321,6 +321,29 @@ void ResetPersonVirkData(TVirkSession& s) {
   }
 }
 
+std::string TabteDispositionsValg(const std::array<TVirkPersonRec, 2>& foer, const TVirkSession& s) {
+  struct TValg {
+    const char* Tekst;
+    double TVirkPersonRec::*Felt;
+  };
+  static constexpr TValg kValg[] = {
+      {"Ønsket personlig indkomst", &TVirkPersonRec::OensketPersonligIndkomst},
+      {"Faktisk ønsket hævet kapitalafkast", &TVirkPersonRec::FaktiskOensketHaevetKapitalafkast},
+      {"Ønsket hævning og genindskud i året", &TVirkPersonRec::OensketHaevningGenindskud},
+  };
+  std::string linjer;
+  for (int p = 1; p <= 2; ++p)
+    for (const TValg& v : kValg) {
+      const double var = foer[p - 1].*v.Felt, er = s.Person(p).*v.Felt;
+      const auto givet = [](double b) { return RoundByRule(rrHalfAwayFromZero, b) != 0; };
+      if (!givet(var) || givet(er)) continue;
+      linjer += "_Person" + FormatAmount(2, 0, false, p) + ": " + v.Tekst + FormatAmount(17, 0, true, var);
+    }
+  if (linjer.empty()) return "";
+  return "Ændringen af virksomhedsdata har nulstillet_overskudsdisponeringens valg:" + linjer +
+         "__Valgene skal angives igen i overskudsdisponeringen.";
+}
+
 // ---- Derived amounts ----
 
 void UpdateVirkSkemaStatus(TVirkSession& s, int virk) {
