@@ -67,12 +67,6 @@ std::string WithoutSlash(std::string folder) {
   return folder;
 }
 
-// A person's capital income outside the business as the tax data hold it: the figure the tax
-// module's own disposal gate watches.
-double KapitalindkomstFraSkattedata(TKundeSession& z, int person) {
-  return z.Kunde().RecInd.Belob("0217").GetBel(person, 1);
-}
-
 }  // namespace
 
 TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
@@ -152,7 +146,19 @@ bool TMainForm::ReadPaths() {
   SetSystemSectionName("TQSystem");
   TGlobalRec& g = Virk.GlobalData();
   InitProgramPaths("2009", g, SettingsIniFolder, "KV.INI");
-  // Step 5's short names: the platform has none, so every folder stays as it is.
+  // Short folder names where the platform may have them (NT, or a platform that cannot be told);
+  // a year folder follows its folder.
+  if (const uint8_t platform = GetWinPlatform(); platform == 2 || platform == 255) {
+    auto kort = [](std::string& folder) {
+      const std::string s = GetShortPath(folder);
+      if (s == folder || !PlatformFolderExists(s)) return false;
+      folder = s;
+      return true;
+    };
+    kort(g.SystemSti);
+    if (kort(g.DataSti)) g.DataAarSti = AddBackSlash(g.DataSti) + "2009";
+    if (kort(g.ArkivSti)) g.ArkivAarSti = AddBackSlash(g.ArkivSti) + "2009";
+  }
   if (!RTParam().KundeSti.empty()) g.DataAarSti = RTParam().KundeSti;
   if (!CheckSystemFolder(g.SystemSti, SettingsIniFolder + "/KV.INI")) return false;
   ReadFirmaOplysninger(Virk.FirmaOpl(), g.SystemSti);
@@ -260,7 +266,11 @@ void TMainForm::LoadKunde() {
   TransferredCapital = {};
   uint8_t first = 1, last = 2;
   GetVirkPersonRange(Virk, first, last);
-  for (int p = first; p <= last; ++p) TransferredCapital[p - 1][0] = KapitalindkomstFraSkattedata(z, p);
+  for (int p = first; p <= last; ++p) {
+    const TKapitalindkomstUdenforVirk k = KapitalindkomstFraSkattedata(z, p);
+    TransferredCapital[p - 1][0] = k.Udenfor;
+    TransferredCapital[p - 1][1] = k.HerafSkib;
+  }
 
   if (!LoadVirkKunde()) {
     DataLoaded = false;
@@ -451,7 +461,9 @@ bool TMainForm::SaveVirkKunde() {
 // ---- What the entry windows call ----
 
 void TMainForm::NotifyVirkDataChanged() {
+  const std::array<TVirkPersonRec, 2> foer = {Virk.Person(1), Virk.Person(2)};
   ResetPersonVirkData(Virk);
+  if (const std::string tabt = TabteDispositionsValg(foer, Virk); !tabt.empty()) ShowInformation(tabt);
   HideResultForms();
   UpdateMenus(true);
   Changed = true;

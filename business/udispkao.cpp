@@ -125,7 +125,7 @@ bool TfDispKAO::InputOpen(int32_t textNr, int person) const {
   };
   switch (textNr) {
     case 900: return IsBeregningTilladt(s) && pr.SkattepligtigIndkomstFoerRenter > 0;
-    case 1010: return s.Kontekst().Doedsfald != 0;
+    case 1010: return s.DoedsfaldIAaret;
     case 1092:
       if (ophoert) return false;
       for (int k = 0; k < cBeloeb5Antal; ++k)

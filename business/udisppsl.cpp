@@ -64,7 +64,7 @@ const std::vector<TDispRad>& TfDispPSL::Rader(int page) const { return page == 0
 bool TfDispPSL::InputOpen(int32_t textNr, int person) const {
   const TVirkSession& s = Main.Virk;
   if (textNr == 900) return IsBeregningTilladt(s) && s.Person(person).SkattepligtigIndkomstFoerRenter > 0;
-  if (textNr == 1010) return s.Kontekst().Doedsfald != 0;
+  if (textNr == 1010) return s.DoedsfaldIAaret;
   return false;
 }
 

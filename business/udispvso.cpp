@@ -251,7 +251,7 @@ bool TfDispVSO::InputOpen(int32_t textNr, int person) const {
              pr.FaktiskOensketHaevetKapitalafkast + pr.KapitalafkastTilAegtefaelle > 0;
     case cOensketPI: return ZeroIfTiny(pr.MaksimumPersonligIndkomst - pr.MinimumPersonligIndkomst) != 0;
     case 1237: return ZeroIfTiny(pr.BeregnetHensaettelseUltimo) != 0;
-    case 1010: return s.Kontekst().Doedsfald != 0;
+    case 1010: return s.DoedsfaldIAaret;
     default: return false;
   }
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "base/cp1252.h"
 #include "base/numdate.h"
 #include "business/core/virkbesked.h"
 #include "business/core/virkejendom.h"
@@ -22,7 +23,8 @@ constexpr int cTidlVSORaekke = 15;
 // The name cell besides the amount cell and the heading cell.
 constexpr int cNavnFelt = 1;
 
-std::string Navn11(const std::string& s) { return s.substr(0, std::min<std::size_t>(s.size(), cNavnLaengde)); }
+// Cut as the record holds it: Windows-1252 characters, never half a letter.
+std::string Navn11(const std::string& s) { return Cp1252Truncate(s, cNavnLaengde); }
 
 }  // namespace
 
@@ -53,6 +55,12 @@ TfEjendom::TfEjendom(TMainForm& main, uint8_t firstPerson, uint8_t lastPerson)
 void TfEjendom::FormCreate() {
   TfVirkIndtast::FormCreate();
   Grid.Extra.push_back(TCellComponent::Text(cNavnLaengde));
+  // The record holds 11 characters; the first key past them says so.
+  Grid.OnTextFull = [this](int row, int) {
+    if (row != 1 || NavnFuldVist) return;
+    NavnFuldVist = true;
+    ShowInformation("Ejendommens navn kan højst være på " + std::to_string(cNavnLaengde) + " tegn.");
+  };
   // The name row is handled here; the amounts as the template does.
   Grid.OnDoneEdit = [this](int row, int col) {
     if (row == 1) NameDoneEdit(row, col);

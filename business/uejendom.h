@@ -19,6 +19,8 @@ public:
   // The properties shown of the business on screen, 1..3.
   int FPropertyCount = 1;
   std::array<std::string, 4> Names{}, EditNames{};
+  // The notice that a name holds no more characters has been shown.
+  bool NavnFuldVist = false;
 
   std::vector<RowDef> RowList() const override;
   int ColumnKind(int col) const override { return col >= 1 && col <= 3 ? 1 : 0; }

@@ -43,6 +43,7 @@ bool OpenKontoTekstFil(KtRec& kt) {
 void LoadKontoTekstIndeks(KtRec& kt) {
   kt.Indeks = std::make_unique<std::array<TKontoTekstIndeks, cKontoTekstIndeksMax>>();
   kt.Antal = 0;
+  kt.IndeksLaest = 0;
   SoegTil(kt.Fil, kt.Fil.FileSize() - 2);
   int16_t antal = 0;
   LaesHelt(kt.Fil, &antal, 2);
@@ -50,7 +51,8 @@ void LoadKontoTekstIndeks(KtRec& kt) {
   SoegTil(kt.Fil, static_cast<int64_t>(antal) * cKontoTekstRecSize);
   // A shorter read is no error; the count itself lands behind the last entry.
   const int n = kt.IndeksMax < cKontoTekstIndeksMax ? kt.IndeksMax : cKontoTekstIndeksMax;
-  kt.Fil.BlockRead(kt.Indeks->data(), n * static_cast<int>(sizeof(TKontoTekstIndeks)));
+  const int laest = kt.Fil.BlockRead(kt.Indeks->data(), n * static_cast<int>(sizeof(TKontoTekstIndeks)));
+  kt.IndeksLaest = laest > 0 ? laest / static_cast<int>(sizeof(TKontoTekstIndeks)) : 0;
 }
 
 bool FindKontoTekst(const KtRec& kt, int low, int high, int32_t nummer, int32_t& position) {
@@ -72,7 +74,8 @@ bool ReadKontoTekst(KtRec& kt, int32_t nummer, std::string& tekst) {
   tekst.clear();
   if (!kt.Indeks || !kt.Fil.IsOpen()) throw EInOutError(cIoIkkeAaben);
   int32_t pos = 0;
-  if (!FindKontoTekst(kt, 1, kt.Antal, nummer, pos)) return false;
+  const int sidste = kt.Antal < kt.IndeksLaest ? kt.Antal : kt.IndeksLaest;
+  if (!FindKontoTekst(kt, 1, sidste, nummer, pos)) return false;
   SoegTil(kt.Fil, pos);
   uint8_t rec[cKontoTekstRecSize];
   LaesHelt(kt.Fil, rec, cKontoTekstRecSize);
@@ -84,6 +87,7 @@ void CloseKontoTekstFil(KtRec& kt) {
   kt.Fil.Close();
   kt.Indeks.reset();
   kt.Antal = 0;
+  kt.IndeksLaest = 0;
 }
 
 std::string KontoTekstFilMangler(const std::string& sti) {

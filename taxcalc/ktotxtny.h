@@ -29,6 +29,8 @@ struct KtRec {
   int16_t Antal = 0;
   // Entries the index holds: 3000 for the tax module's file, 1000 for the business module's.
   int IndeksMax = cKontoTekstIndeksMax;
+  // Entries the last load actually read: at most IndeksMax, fewer when the file ends first.
+  int IndeksLaest = 0;
 
   // Entry 1..IndeksMax of the index; beyond it ERangeError.
   const TKontoTekstIndeks& Entry(int i) const;
@@ -42,7 +44,7 @@ void LoadKontoTekstIndeks(KtRec& kt);
 // Binary search of the index entries low..high.
 bool FindKontoTekst(const KtRec& kt, int low, int high, int32_t nummer, int32_t& position);
 // The text of the number (UTF-8); false, with an empty text, when the number is missing or
-// its text is empty.
+// its text is empty. Only the entries the index read are searched, never beyond the count.
 bool ReadKontoTekst(KtRec& kt, int32_t nummer, std::string& tekst);
 void CloseKontoTekstFil(KtRec& kt);
 

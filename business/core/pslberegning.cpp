@@ -43,7 +43,7 @@ void PrepareDispositionResultat(TVirkSession& s, uint8_t first, uint8_t last) {
     const double indkomst = pr.IndkomstMedarbejdendeAegtefaelle;
     ClearResultat(pr);
     if (IsBeregningTilladt(s))
-      pr.IndkomstMedarbejdendeAegtefaelle = s.HarSkiftetBo ? indkomst : aegtefaelle.OverfoertMedarbejdendeAegtefaelle;
+      pr.IndkomstMedarbejdendeAegtefaelle = s.DoedsfaldIAaret ? indkomst : aegtefaelle.OverfoertMedarbejdendeAegtefaelle;
     else
       pr.IndkomstMedarbejdendeAegtefaelle = 0;
     if (EjerandelKanDeles(s))
@@ -67,7 +67,7 @@ void SumDispositionResultat(TVirkSession& s) {
     TVirkPersonRec& pr = s.Person(p);
     const TVirkPersonRec& aegtefaelle = s.Person(3 - p);
     SumPersonligIndkomst(s, p);
-    if (IsBeregningTilladt(s) && !s.HarSkiftetBo)
+    if (IsBeregningTilladt(s) && !s.DoedsfaldIAaret)
       pr.IndkomstMedarbejdendeAegtefaelle = aegtefaelle.OverfoertMedarbejdendeAegtefaelle;
     pr.PersonligIndkomstVirksomhed =
         pr.PersonligIndkomstFoerRentekorrektion + pr.IndkomstMedarbejdendeAegtefaelle + pr.Rentekorrektion;

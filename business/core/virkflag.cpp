@@ -10,13 +10,13 @@
 #include "business/core/virkrec.h"
 
 bool EjerandelKanDeles(const TVirkSession& s) {
-  return s.ErGift && s.ErSamlevUltimo && !s.HarUskiftetBo && !s.HarSkiftetBo && !s.ErUgift && !s.ErSamboende;
+  return s.ErGift && s.ErSamlevUltimo && !s.HarUskiftetBo && !s.DoedsfaldIAaret && !s.ErUgift && !s.ErSamboende;
 }
 
 bool IsParFaellesKAO(const TVirkSession& s) { return EjerandelKanDeles(s); }
 
 bool IsBeregningTilladt(const TVirkSession& s) {
-  return !s.ErUgift && !s.ErSamboende && (s.HarSkiftetBo || (s.ErGift && s.ErSamlevUltimo && !s.HarUskiftetBo));
+  return !s.ErUgift && !s.ErSamboende && (s.DoedsfaldIAaret || (s.ErGift && s.ErSamlevUltimo && !s.HarUskiftetBo));
 }
 
 bool IsKAOPerson(const TVirkSession& s, int person) {
@@ -111,7 +111,7 @@ bool AdjustVirkData(TVirkSession& s) {
   if (!IsFoersteVirkAktiv(s)) return false;
   bool aendret = false;
   if (IsBeregningTilladt(s)) {
-    if (!s.HarSkiftetBo)
+    if (!s.DoedsfaldIAaret)
       for (int p = 1; p <= 2; ++p) {
         const double overfoert = s.Person(3 - p).OverfoertMedarbejdendeAegtefaelle;
         if (s.Person(p).IndkomstMedarbejdendeAegtefaelle != overfoert) {
@@ -171,7 +171,7 @@ bool PrintChoiceChanged(const TVirkSession& s, const uint8_t (&printValg)[2][10]
 }
 
 bool CheckBeregningMulig(const TVirkSession& s) {
-  if (!s.HarSkiftetBo) return true;
+  if (!s.DoedsfaldIAaret) return true;
   Prompt().Message("Beregningen kan ikke foretages,\r\n\r\nda der er skiftet bo.", TMsgKind::Warning);
   return false;
 }

@@ -236,7 +236,7 @@ bool CheckIndtastSektion(const TVirkSession& s, int kode, int nr, TVirkFejl& fej
       if (overfoert > graense)
         return Fejl(fejl, 20900, "Fradrag for medarbejdende ægtefælle må højst være kr " + Kr(graense)), false;
     }
-    if (s.HarSkiftetBo && p.IndkomstMedarbejdendeAegtefaelle > GetMedarbejdendeLoft())
+    if (s.DoedsfaldIAaret && p.IndkomstMedarbejdendeAegtefaelle > GetMedarbejdendeLoft())
       return Fejl(fejl, 21010, "Indkomst som medarbejdende ægtefælle må højst være kr " + Kr(GetMedarbejdendeLoft())), false;
   }
   if (Matcher(kode, {9, 103})) {

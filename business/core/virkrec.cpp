@@ -227,7 +227,7 @@ void InitCivilstandStatus(TVirkSession& s) {
   s.ErSamboende = m.CivilSt == 3;
   s.ErSamlevUltimo = m.FSamlevAegte != 0;
   uint8_t levende = 0;
-  s.HarSkiftetBo = GetSkiftetBoLevende(s, levende);
+  s.DoedsfaldIAaret = GetSkiftetBoLevende(s, levende);
   s.HarUskiftetBo = s.Kontekst().Doedsfald && s.Kontekst().UskiftetBo;
 }
 
@@ -298,7 +298,7 @@ void ClearPersonDisposition(TVirkSession& s) {
     pr.DispositionGodkendt = 0;
     const double medarbejdende = pr.IndkomstMedarbejdendeAegtefaelle;
     ClearBytes(pr, cDispSlut, cResultatSlut);
-    if (s.HarSkiftetBo) pr.IndkomstMedarbejdendeAegtefaelle = medarbejdende;
+    if (s.DoedsfaldIAaret) pr.IndkomstMedarbejdendeAegtefaelle = medarbejdende;
     if (s.Data().AntalVirk > 0) pr.VSOOplysninger.V[vsoHensatSenereHaevningUltimo] = 0;
   }
 }
@@ -319,6 +319,29 @@ void ResetPersonVirkData(TVirkSession& s) {
       CopyBeloeb5(indtaegtsfoert, pr.IndtaegtsfoertKonj);
     }
   }
+}
+
+std::string TabteDispositionsValg(const std::array<TVirkPersonRec, 2>& foer, const TVirkSession& s) {
+  struct TValg {
+    const char* Tekst;
+    double TVirkPersonRec::*Felt;
+  };
+  static constexpr TValg kValg[] = {
+      {"Ønsket personlig indkomst", &TVirkPersonRec::OensketPersonligIndkomst},
+      {"Faktisk ønsket hævet kapitalafkast", &TVirkPersonRec::FaktiskOensketHaevetKapitalafkast},
+      {"Ønsket hævning og genindskud i året", &TVirkPersonRec::OensketHaevningGenindskud},
+  };
+  std::string linjer;
+  for (int p = 1; p <= 2; ++p)
+    for (const TValg& v : kValg) {
+      const double var = foer[p - 1].*v.Felt, er = s.Person(p).*v.Felt;
+      const auto givet = [](double b) { return RoundByRule(rrHalfAwayFromZero, b) != 0; };
+      if (!givet(var) || givet(er)) continue;
+      linjer += "_Person" + FormatAmount(2, 0, false, p) + ": " + v.Tekst + FormatAmount(17, 0, true, var);
+    }
+  if (linjer.empty()) return "";
+  return "Ændringen af virksomhedsdata har nulstillet_overskudsdisponeringens valg:" + linjer +
+         "__Valgene skal angives igen i overskudsdisponeringen.";
 }
 
 // ---- Derived amounts ----

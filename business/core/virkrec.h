@@ -2,6 +2,7 @@
 // current, the per-person sums and the questions about the persons' businesses.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -48,6 +49,10 @@ bool IsSkemaBevaegelserAngivet(const TVirkSession& s, int person);
 bool HasDeltEjerskab(const TVirkSession& s, int person);
 void ClearPersonDisposition(TVirkSession& s);
 void ResetPersonVirkData(TVirkSession& s);
+// The notice of the operator's disposal choices that a reset took away (each "_" a line break):
+// the persons' wished personal income, capital return and re-deposit that were given in Foer and
+// are 0 now; empty when none was lost.
+std::string TabteDispositionsValg(const std::array<TVirkPersonRec, 2>& foer, const TVirkSession& s);
 
 // ---- Derived amounts ----
 void UpdateVirkSkemaStatus(TVirkSession& s, int virk);

@@ -72,7 +72,7 @@ public:
 
   // Module flags, set by InitCivilstandStatus.
   bool ErGift = false, ErUgift = false, ErSamboende = false, ErSamlevUltimo = false;
-  bool HarUskiftetBo = false, HarSkiftetBo = false;
+  bool HarUskiftetBo = false, DoedsfaldIAaret = false;
   // The person interval of the open disposal or computation.
   uint8_t FoerstePerson = 1, SidstePerson = 2;
   // The running program's operator (at most 3 characters are stored).

@@ -159,7 +159,7 @@ bool CheckKAOCapitalBase(const TVirkSession& virk) {
 }
 
 bool BothSpousesHaveBusiness(const TVirkSession& virk) {
-  return (virk.ErGift || virk.ErSamboende) && !virk.Kontekst().Doedsfald && virk.Person(1).HarVirksomhed &&
+  return (virk.ErGift || virk.ErSamboende) && !virk.DoedsfaldIAaret && virk.Person(1).HarVirksomhed &&
          virk.Person(2).HarVirksomhed;
 }
 

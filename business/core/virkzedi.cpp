@@ -104,12 +104,19 @@ std::array<uint8_t, 2> GetOverfoerselsOrdninger(const TVirkSession& virk) {
   return schemes;
 }
 
+TKapitalindkomstUdenforVirk KapitalindkomstFraSkattedata(TKundeSession& zedi, int person) {
+  TIndRec& f = zedi.Kunde().RecInd;
+  // The sum after field 0121 is what the capital-income form's fields add up to; the business's
+  // own interest and capital return are handed over apart from it.
+  return {f.Belob(cOfsEfter0121).GetBel(person, 1), f.Belob("0217").GetBel(person, 1)};
+}
+
 TVirkZediData::TVirkZediData(TVirkSession& virk, TKundeSession& zedi) : Virk(virk), Zedi(zedi) {}
 
 void TVirkZediData::ClearVirkFelter(int person, uint8_t scheme) {
   Byte(Zedi, "0184", person) = scheme;
   for (const char* nr : kVirkFelter) Saet(Zedi, nr, person, 0);
-  if (Virk.HarSkiftetBo) Saet(Zedi, "7473", person, 0);
+  if (Virk.DoedsfaldIAaret) Saet(Zedi, "7473", person, 0);
 }
 
 double TVirkZediData::UdenlandskAndel(int person, double foreign) const {
@@ -164,7 +171,7 @@ void TVirkZediData::OverfoerVirkResultater(const std::array<uint8_t, 2>& schemes
     Saet(Zedi, "0488", p, Rund(pr.Renteudgifter - u[usRenteudgifter]));
     Saet(Zedi, "0213", p, Rund(h.V[htAndenKapitalindkomst] - u[usAndenKapitalindkomst]));
     Saet(Zedi, "0246", p, Rund(h.V[htUdlodningInvestering] - u[usUdlodningInvestering]));
-    if (Virk.HarSkiftetBo) Saet(Zedi, "7473", p, pr.IndkomstMedarbejdendeAegtefaelle);
+    if (Virk.DoedsfaldIAaret) Saet(Zedi, "7473", p, pr.IndkomstMedarbejdendeAegtefaelle);
     Saet(Zedi, "0473", p, pr.OverfoertMedarbejdendeAegtefaelle);
     if (schemes[p - 1] == cOrdningVSO) {
       Saet(Zedi, "0432", p, pr.KapitalafkastPI);
@@ -233,13 +240,15 @@ bool TVirkZediData::RefreshZediData(const std::array<uint8_t, 2>& schemes, bool 
   Zedi.StamData().Rec = Virk.Stam();
   TKundeBeregning kunde(Zedi);
   kunde.InitBeregningFraStamdata();
-  OverfoerVirkResultater(schemes, false);
+  // The customer is computed as the tax module computes it: final or advance as its file says
+  // (field 2901), also for the person whose data are cleared, whose byte the survivor's follows.
+  OverfoerVirkResultater(schemes, true);
   const std::unique_ptr<TZediBeregning> b = kunde.NyBeregning();
   b->Trin.Summer->UpdateZediSummer(*b);
   uint8_t first = 1, last = 2;
   GetVirkPersonRange(Virk, first, last);
-  if (last == 1) InitZediData(Zedi, 2, 0, true, cZediKundeBeskrivelse);
-  if (first == 2) InitZediData(Zedi, 1, 0, true, cZediKundeBeskrivelse);
+  if (last == 1) InitZediData(Zedi, 2, 0, false, cZediKundeBeskrivelse);
+  if (first == 2) InitZediData(Zedi, 1, 0, false, cZediKundeBeskrivelse);
   if (warn && HarUdenlandskVirk)
     ShowInformation("Der er udenlandsk virksomhed._Skatteberegningen er kun korrekt,_hvis udenlandske "
                     "virksomhedsbeløb er indtastet_i Skattemodulets skærmbillede Udenlandsk indkomst.");

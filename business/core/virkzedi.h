@@ -31,6 +31,14 @@ struct TUdenlandskVirk {
 // person with businesses, PSL for a person without (whose scheme byte is only a default).
 std::array<uint8_t, 2> GetOverfoerselsOrdninger(const TVirkSession& virk);
 
+// A person's capital income outside the business as the tax data hold it (summed, column 1):
+// the capital-income fields of the return, and of them the shipping projects of field 0217.
+struct TKapitalindkomstUdenforVirk {
+  double Udenfor = 0;
+  double HerafSkib = 0;
+};
+TKapitalindkomstUdenforVirk KapitalindkomstFraSkattedata(TKundeSession& zedi, int person);
+
 class TVirkZediData {
 public:
   // Virk: the business data; Zedi: the tax record to read and write (allocated by the caller).

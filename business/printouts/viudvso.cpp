@@ -1,5 +1,6 @@
 #include "business/printouts/viudvso.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "base/numdate.h"
@@ -288,20 +289,68 @@ const TVirkPersonRec& P(const TVirkPrintData& d, int person) { return d.Session.
 
 double Total(const TBeloeb7& b) { return b.Get(cBeloeb7Sum); }
 
+double Rund(double b) { return RoundByRule(rrHalfAwayFromZero, b); }
+
+// The amount lines from First on and the total after them are printed in whole kroner: when the
+// lines add up to the total before rounding, each is rounded so that the printed lines add up to
+// the printed total, the ones nearest the next krone taking the difference. Lines that add up to
+// something else are printed as they are.
+void AfrundTilTotal(TLinPrintLinjer& lines, std::size_t first) {
+  if (lines.size() < first + 2) return;
+  const std::size_t total = lines.size() - 1;
+  long double sum = 0;
+  for (std::size_t i = first; i < total; ++i) {
+    if (lines[i].Type != 3 && lines[i].Type != 4) return;
+    sum += lines[i].Beloeb[0];
+  }
+  const double t = lines[total].Beloeb[0];
+  if (std::fabs(static_cast<double>(sum) - t) >= 0.5) return;
+  long double afrundet = 0;
+  for (std::size_t i = first; i < total; ++i) afrundet += Rund(lines[i].Beloeb[0]);
+  double rest = Rund(t) - static_cast<double>(afrundet);
+  while (std::fabs(rest) >= 0.5) {
+    // The line whose rounding moved it furthest against the difference takes one krone.
+    std::size_t bedst = first;
+    double afvig = 0;
+    for (std::size_t i = first; i < total; ++i) {
+      const double a = (lines[i].Beloeb[0] - Rund(lines[i].Beloeb[0])) * (rest > 0 ? 1 : -1);
+      if (i == first || a > afvig) {
+        bedst = i;
+        afvig = a;
+      }
+    }
+    const double et = rest > 0 ? 1 : -1;
+    lines[bedst].Beloeb[0] = Rund(lines[bedst].Beloeb[0]) + et;
+    rest -= et;
+  }
+  for (std::size_t i = first; i < total; ++i) lines[i].Beloeb[0] = Rund(lines[i].Beloeb[0]);
+  lines[total].Beloeb[0] = Rund(t);
+}
+
 // A chain of pending lines: a line always shown, one shown when not 0 kroner, one shown by the
-// zero option; the total ends it.
+// zero option; the total ends it, and the printed lines add up to it.
 class TKaede {
 public:
-  TKaede(const TVirkPrintData& d, TLinPrintLinjer& lines) : D(d), Lines(lines) {}
+  TKaede(const TVirkPrintData& d, TLinPrintLinjer& lines) : D(d), Lines(lines), Foerste(lines.size()) {}
   void Altid(const std::string& tekst, double b) { NextLinSkriv(true, tekst, Buf, b, Lines); }
-  void Nz(const std::string& tekst, double b) { NextLinSkriv(IsNonZeroAmount(b), tekst, Buf, b, Lines); }
-  void Sh(const std::string& tekst, double b) { NextLinSkriv(D.ShowAmountLine(b), tekst, Buf, b, Lines); }
-  void Total(const std::string& tekst, double b) { EndLinSkriv(tekst, Buf, b, Lines); }
+  void Nz(const std::string& tekst, double b) { Naeste(IsNonZeroAmount(b), tekst, b); }
+  void Sh(const std::string& tekst, double b) { Naeste(D.ShowAmountLine(b), tekst, b); }
+  void Total(const std::string& tekst, double b) {
+    EndLinSkriv(tekst, Buf, b, Lines);
+    // A hidden line's øre stay in the total; the shown lines are then printed as they are.
+    if (!Skjult) AfrundTilTotal(Lines, Foerste);
+  }
   LinSkrivType Buf;
 
 private:
+  void Naeste(bool vis, const std::string& tekst, double b) {
+    if (!vis && b != 0) Skjult = true;
+    NextLinSkriv(vis, tekst, Buf, b, Lines);
+  }
   const TVirkPrintData& D;
   TLinPrintLinjer& Lines;
+  std::size_t Foerste;
+  bool Skjult = false;
 };
 
 void Linje(TLinPrintLinjer& lines, uint8_t type, const std::string& tekst, double b) {

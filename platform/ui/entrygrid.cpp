@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "base/cp1252.h"
 #include "base/exception.h"
 #include "base/numdate.h"
 
@@ -324,6 +325,9 @@ bool TEntryGrid::KeyChar(const std::string& ch) {
         if (comp.Mask.AcceptsPartial(candidate)) filtered = candidate;
       } else {
         filtered = comp.Mask.Filter(candidate);
+        if (!filtered && comp.Mask.MaxLength > 0 && static_cast<int>(Cp1252Length(candidate)) > comp.Mask.MaxLength &&
+            OnTextFull)
+          OnTextFull(FActiveRow, FActiveCol);
       }
       if (!filtered) return false;
       FEditing = true;

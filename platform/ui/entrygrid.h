@@ -195,6 +195,7 @@ public:
   std::function<bool(int row, int col)> OnActiveCellChanging;  // may refuse the move
   std::function<void(int row, int col)> OnActiveCellChanged;
   std::function<void(int row, int col)> OnDoneEdit;           // a value was stored
+  std::function<void(int row, int col)> OnTextFull;           // a character past a text cell's length was refused
   std::function<void(int row, int col)> OnPickButton;
   // A stored value the cell refuses (cCellErrRange, cCellErrNoDate): true accepts it as typed
   // (an unreadable date as -1); without the hook, or false, the edit stays open.

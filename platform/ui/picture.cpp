@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/cp1252.h"
+
 namespace {
 
 std::string Trim(const std::string& s) {
@@ -33,7 +35,7 @@ TPictureMask::TPictureMask(const std::string& picture, TPictureDataType type, in
 }
 
 bool TPictureMask::AcceptsPartial(const std::string& text) const {
-  if (MaxLength > 0 && static_cast<int>(text.size()) > MaxLength) return false;
+  if (MaxLength > 0 && static_cast<int>(Cp1252Length(text)) > MaxLength) return false;
   if (!IsNumeric()) return Filter(text).has_value();
   int intDigits = 0, decDigits = 0;
   bool comma = false;
@@ -68,7 +70,8 @@ std::optional<std::string> TPictureMask::Filter(const std::string& text) const {
     return text;
   }
   if (Picture.empty()) {
-    if (MaxLength > 0 && static_cast<int>(text.size()) > MaxLength) return std::nullopt;
+    // The length is the record's: Windows-1252 characters, so an "æ" counts one.
+    if (MaxLength > 0 && static_cast<int>(Cp1252Length(text)) > MaxLength) return std::nullopt;
     return text;
   }
   std::string out;

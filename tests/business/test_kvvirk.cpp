@@ -56,6 +56,26 @@ TEST_F(KvvirkTest, SchemeComputationsLeaveTheFileAsItWas) {
   EXPECT_EQ(Kald({Fil, "--accept"}).Kode, 1);
 }
 
+// A couple with one spouse under VSO and the other under PSL: each disposal runs over the persons
+// of its scheme, so the VSO disposal leaves the PSL spouse's results as the PSL disposal made them.
+TEST_F(KvvirkTest, EachDisposalKeepsToThePersonsOfItsScheme) {
+  const std::string par = Box.Dir.File("7654321.9D1");
+  ASSERT_EQ(Kald({par, "--new", "--stamdata", "CivilSt=1", "--stamdata", "FSamlevAegte=1", "--virk",
+                  "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=400000", "--virk", "1:AntalMaaneder=12",
+                  "--virk", "2:VirkNavnZedi=Værksted", "--virk", "2:DriftPerson=2", "--virk", "2:EjerandelPerson1=0",
+                  "--virk", "2:ResultatFoerRenter=200000", "--virk", "2:AntalMaaneder=12", "--person", "1:Ordning=1",
+                  "--person", "2:Ordning=3"})
+                .Kode,
+            0);
+  const TUdfald psl = Kald({par, "psl", "handover", "--print", "Person2.PersonligIndkomstVirksomhed"});
+  ASSERT_EQ(psl.Kode, 0) << psl.Err;
+  EXPECT_EQ(psl.Out, "Person2.PersonligIndkomstVirksomhed=200000\n");
+  const TUdfald vso = Kald({par, "vso", "handover", "--print", "Person1.IndkomstVirksomhedsbeskatning", "--print",
+                            "Person2.PersonligIndkomstVirksomhed"});
+  ASSERT_EQ(vso.Kode, 0) << vso.Err;
+  EXPECT_EQ(vso.Out, "Person1.IndkomstVirksomhedsbeskatning=400000\nPerson2.PersonligIndkomstVirksomhed=200000\n");
+}
+
 // The platform code and the postcode completion are only printed; the file stays as it was.
 TEST_F(KvvirkTest, PlatformAndPostcodeArePrintedOnly) {
   const std::string foer = ReadFileBytes(Fil);

@@ -98,7 +98,7 @@ TEST(VirkFlag, MasterDataChangeAndComputationRefusal) {
   auto prompt = std::make_shared<TScriptedPrompt>();
   TPromptOverride scope(prompt);
   EXPECT_TRUE(CheckBeregningMulig(f.S));
-  f.S.HarSkiftetBo = true;
+  f.S.DoedsfaldIAaret = true;
   EXPECT_FALSE(CheckBeregningMulig(f.S));
   ASSERT_EQ(prompt->Messages.size(), 1u);
   EXPECT_EQ(prompt->Messages[0], "Beregningen kan ikke foretages,\r\n\r\nda der er skiftet bo.");

@@ -2,6 +2,7 @@
 // interval, the spouse's share of the return basis and the customer part's name and stamps.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "virktestutil.h"
@@ -183,6 +184,26 @@ TEST(VirkRec, ResetKeepsTheInputsAndClearingFollowsLastYearsScheme) {
     EXPECT_EQ(p.OpsparetOverskudPrimo.V[0], c.OpsparetBeholdt ? 19 : 0);
     EXPECT_EQ(p.AfstaaetSidsteAar.V[0], c.OpsparetBeholdt ? 20 : 0);
   }
+}
+
+// A reset of the computed results takes the wished personal income and the other VSO choices
+// with it; the notice names what was lost, and says nothing when nothing was given.
+TEST(VirkRec, TheResetNamesTheChoicesItTookAway) {
+  TVirkFixture f;
+  f.Virk();
+  std::array<TVirkPersonRec, 2> foer = {f.S.Person(1), f.S.Person(2)};
+  ResetPersonVirkData(f.S);
+  EXPECT_EQ(TabteDispositionsValg(foer, f.S), "");
+  f.S.Person(1).OensketPersonligIndkomst = 342611;
+  f.S.Person(2).OensketHaevningGenindskud = 10000;
+  f.S.Person(2).OverfoertMedarbejdendeAegtefaelle = 5000;  // kept by the reset
+  foer = {f.S.Person(1), f.S.Person(2)};
+  ResetPersonVirkData(f.S);
+  EXPECT_EQ(TabteDispositionsValg(foer, f.S),
+            "Ændringen af virksomhedsdata har nulstillet_overskudsdisponeringens valg:"
+            "_Person 1: Ønsket personlig indkomst          342.611"
+            "_Person 2: Ønsket hævning og genindskud i året           10.000"
+            "__Valgene skal angives igen i overskudsdisponeringen.");
 }
 
 }  // namespace

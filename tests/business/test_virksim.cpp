@@ -83,6 +83,36 @@ TEST(VirkSim, ColumnTextsAndCombinations) {
   for (int n = 1; n <= cSchemeAmounts; ++n) EXPECT_EQ(brugt[static_cast<std::size_t>(n)], 1) << n;
 }
 
+// The mixed scheme combinations drop out only when one spouse died and the estate was divided;
+// a death with the estate undivided, or both spouses dead, keeps them.
+TEST(VirkSim, BothSpousesHaveBusinessByTheDeath) {
+  struct TCase {
+    const char* Navn;
+    uint8_t DodPerson, DodSkifte;
+    bool Begge;
+  };
+  const TCase cases[] = {
+      {"no death", 1, 0, true},
+      {"person 1 died, estate undivided", 2, 2, true},
+      {"both died, estate divided", 4, 1, true},
+      {"person 1 died, estate divided", 2, 1, false},
+      {"person 2 died, estate divided", 3, 1, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    TVirkFixture f;
+    f.S.StamData().Rec.DodPerson = c.DodPerson;
+    f.S.StamData().Rec.DodSkifte = c.DodSkifte;
+    f.S.InitKontekstFraStamdata();
+    InitCivilstandStatus(f.S);
+    f.Drift(1, 200000);
+    f.Drift(2, 100000);
+    f.S.Person(1).HarVirksomhed = f.S.Person(2).HarVirksomhed = true;
+    EXPECT_EQ(f.S.DoedsfaldIAaret, !c.Begge);
+    EXPECT_EQ(BothSpousesHaveBusiness(f.S), c.Begge);
+  }
+}
+
 // ---- The search ----
 
 // A personal-income run over a curve of the watched amount: NaN marks a failed point.

@@ -462,15 +462,13 @@ std::vector<std::string> Forskelle(const std::string& fil) {
 struct TKunde {
   const char* Navn;
   std::vector<std::vector<std::string>> Kvcalc, Kvvirk;
-  // The business module's computations mark each person's computation final (field 2901 := 1);
-  // a new customer's file marks an advance computation, which for these customers changes no
-  // figure.
+  // What the two builds compute differently; the business module computes the customer final or
+  // advance as the file says (field 2901), as the tax module does.
   std::vector<std::string> Forskelle = {};
   // Figures of the business build's computation that show the case reached its rule, as the
   // tool's skat prints them (sorted by name).
   std::vector<std::string> Skat = {};
 };
-const std::vector<std::string> kMarkoer = {"Felt.2901"};
 
 // The customer K made in Fil by the tools, then the differences of both builds on it.
 void Sammenlign(const std::string& fil, const TKunde& k) {
@@ -517,13 +515,13 @@ TEST_F(VirkSkatFil, BothBuildsAgree) {
                                     "KommuneNr/2=630", "--set", "1201/1/1=445000", "--set", "1201/2/1=376000"};
   ejere.insert(ejere.end(), ejendom.begin(), ejendom.end());
   const TKunde kunder[] = {
-      {"wage earner", {{"--stamdata", "CivilSt=2", "--stamdata", "KommuneNr/1=751", "--set", "1201/1/1=385000"}}, {}, kMarkoer},
+      {"wage earner", {{"--stamdata", "CivilSt=2", "--stamdata", "KommuneNr/1=751", "--set", "1201/1/1=385000"}}, {}, {}},
       {"couple",
        {{"--stamdata", "CivilSt=1", "--stamdata", "KommuneNr/1=461", "--stamdata", "KommuneNr/2=461", "--set",
          "1201/1/1=462000", "--set", "1201/2/1=398500"}},
        {},
-       kMarkoer},
-      {"home owners", {ejere}, {}, kMarkoer, {"Skat.EjenZedi/1=12250", "Skat.EjenZedi/2=12250"}},
+       {}},
+      {"home owners", {ejere}, {}, {}, {"Skat.EjenZedi/1=12250", "Skat.EjenZedi/2=12250"}},
       {"VSO",
        {},
        {{"--new", "--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=400000", "--virk",
@@ -555,24 +553,24 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnThePersonPass) {
   std::vector<std::string> forsker = par;
   forsker.insert(forsker.end(), {"--stamdata", "Pgf48E/2=1", "--stamdata", "Pgf48EArt/2=1"});
   const TKunde kunder[] = {
-      {"a jointly taxed couple with middle- and top-tax income", {par}, {}, kMarkoer,
+      {"a jointly taxed couple with middle- and top-tax income", {par}, {}, {},
        {"Skat.Mellemskat/1=5100", "Skat.MellemskatGraenseFraAegtefaelle/1=71200", "Skat.Topskat/1=23430"}},
       {"the couple with person 2 a researcher from 1 July 2004",
        {forsker},
        {},
-       kMarkoer,
+       {},
        {"Skat.Mellemskat/1=5100", "Skat.MellemskatGraenseFraAegtefaelle/1=0"}},
       {"a cohabiting couple",
        {{"--stamdata", "CivilSt=3", "--stamdata", "KommuneNr/1=461", "--stamdata", "KommuneNr/2=751", "--set",
          "1201/1/1=480000", "--set", "1201/2/1=250000", "--set", "0233/2/1=30000"}},
        {},
-       kMarkoer,
+       {},
        {"Skat.Mellemskat/1=5664", "Skat.Mellemskat/2=0", "Skat.Topskat/1=14160"}},
       {"a couple with an unused loss of personal income",
        {{"--stamdata", "CivilSt=1", "--set", "0416/1/1=60000", "--set", "1201/1/1=20000", "--set", "0233/1/1=15000",
          "--set", "0455/1/1=30000", "--set", "1201/2/1=420000"}},
        {},
-       kMarkoer,
+       {},
        // Person 2's base of 386 400 less person 1's negative 41 600 and the 15 000 of the
        // loss that person 1's capital income left.
        {"Skat.PIUnderskudEgenKapIndk/1=15000", "Skat.TopskatGrundlagPersVist/2=329800", "Skat.ZediIAlt/1=0"}},
@@ -580,7 +578,7 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnThePersonPass) {
        {{"--stamdata", "CivilSt=2", "--stamdata", "SkplStart/1=01.01.2009", "--stamdata", "SkplSlut/1=14.03.2009",
          "--set", "1201/1/1=100000", "--set", "0233/1/1=10000", "--set", "0455/1/1=30000"}},
        {},
-       kMarkoer,
+       {},
        {"Skat.PIUnderskudEgenKapIndk/1=10000", "Skat.PIUnderskudPIBrugt/1=20000"}},
   };
   for (const TKunde& k : kunder) Sammenlign(Fil, k);
@@ -736,12 +734,10 @@ TEST_F(VirkSkatFil, MunicipalRateOfTheMasterData) {
   // The municipal tax and the top tax under the ceiling, with the totals and the tax card.
   for (const char* x : {"BResult.KommZedi/1", "BResult.Topskat/1", "BResult.ZediIAlt/1", "BResult.TraekPct/1"})
     EXPECT_NE(std::find(f.begin(), f.end(), x), f.end()) << x;
-  // Nothing of person 2, and the tax record and the derived sums alike but for the marker.
+  // Nothing of person 2, and the tax record and the derived sums alike.
   for (const std::string& x : f) {
     EXPECT_EQ(x.find("/2"), std::string::npos) << x;
-    if (x.rfind("BResult.", 0) != 0 && x.rfind("FoerBo.", 0) != 0 && x.rfind("FoerPeriode.", 0) != 0) {
-      EXPECT_EQ(x, "Felt.2901");
-    }
+    EXPECT_TRUE(x.rfind("BResult.", 0) == 0 || x.rfind("FoerBo.", 0) == 0 || x.rfind("FoerPeriode.", 0) == 0) << x;
   }
 }
 
@@ -1244,13 +1240,13 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnDeficitsAllowancesAndTheLateTransfer) {
        {Med(par, {"--set", "1201/1/1=100000", "--set", "0485/1/1=200000", "--set", "1201/2/1=400000", "--stamdata",
                   "Pgf48E/2=1", "--stamdata", "Pgf48EArt/2=1"})},
        {},
-       kMarkoer,
+       {},
        {"Skat.NegZediIndkRest/1=97983", "Skat.ZediIndkFradrag/1=0", "Skat.ZediIndkFradrag/2=0"}},
       // Person 1 has no income: all three values of the allowance pay person 2's taxes.
       {"a couple where person 1's allowance is used by person 2",
        {Med(par, {"--set", "1201/2/1=400000"})},
        {},
-       kMarkoer,
+       {},
        {"Skat.PFOverfoertKomm/1=-10510.5", "Skat.ZediVrdKommAegteR/2=10511", "Skat.ZediVrdStatBundAegteR/2=2162",
         "Skat.ZediVrdSundAegteR/2=3432"}},
       // The pass leaves person 2's bottom tax at the 312 that falls on the foreign income; the
@@ -1340,7 +1336,7 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnTheMainBody) {
        // The deceased is not computed; only the deceased's entries and sums differ, which the
        // business build converts to full year where the tax build copies column 1.
        {"Blok2", "Blok27", "Blok33", "Blok36", "Blok37", "Blok8", "Blok9", "Felt.0201", "Felt.0202", "Felt.1201",
-        "Felt.2201", "Felt.2901", "Felt.4201", "Felt.5201", "Felt.5202", "Felt.7201", "Felt.8201"},
+        "Felt.2201", "Felt.4201", "Felt.5201", "Felt.5202", "Felt.7201", "Felt.8201"},
        {"Skat.Bundskat/1=0", "Skat.Bundskat/2=7111"}},
       {"CFC income",
        {Med(Med(kUgift, endelig), Med({"--set", "1201/1/1=300000"}, Udland({"4:Land=5", "4:1536/1=100000", "4:1568/1=10000"})))},
@@ -1406,12 +1402,10 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnTheLateFigures) {
        {Med(kUgift, {"--set", "1201/1/1=300000", "--set", "2901/1=2", "--set", "2901/2=2", "--set", "0364/1=2000", "--set",
                      "0366/1=01.07.2009"})},
        {},
-       // The business build computes every customer final (its marker of field 2901): the paid tax
-       // is the final sum, which leaves field 0364 out, where the advance sum holds it. The
-       // residual tax and the tax card come out the same.
-       {"BResult.BetaltZedi/1", "BResult.IndbetaltZedi2/1", "BResult.RestEfterIndbetaling/1", "Felt.2901",
-        "FoerBo.BetaltZedi/1", "FoerBo.IndbetaltZedi2/1", "FoerPeriode.BetaltZedi/1", "FoerPeriode.IndbetaltZedi2/1"},
-       {"Skat.BetaltZedi/1=-2000", "Skat.MdlFradr/1=8038", "Skat.Rest/1=85538", "Skat.TraekPct/1=38"}},
+       // Computed as an advance in both builds: the paid tax is the advance sum, which holds field
+       // 0364.
+       {},
+       {"Skat.BetaltZedi/1=0", "Skat.MdlFradr/1=8038", "Skat.Rest/1=85538", "Skat.TraekPct/1=38"}},
       {"a couple passing a credit between them",
        {Med(Med(kGift, endelig), {"--set", "0825/1/1=12000", "--set", "1201/2/1=300000"})},
        {},
@@ -1423,6 +1417,44 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnTheLateFigures) {
        {},
        {},
        {"Skat.BruttoZediSmRest/1=-500", "Skat.ModrRestFoerTillaeg/1=500"}},
+  };
+  for (const TKunde& k : kunder) Sammenlign(Fil, k);
+}
+
+// The customers the business build once computed otherwise: an advance customer, whom it took as
+// final, and a divided estate's survivor, whose marker the clearing of the deceased reset; and a
+// couple with one spouse under each scheme.
+TEST_F(VirkSkatFil, BothBuildsAgreeOnAdvanceEstateAndMixedCustomers) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const std::vector<std::string> forskud = {"--set", "2901/1=2", "--set", "2901/2=2"};
+  const std::vector<std::string> endelig = {"--set", "2901/1=1", "--set", "2901/2=1"};
+  const std::vector<std::string> butik = {"--virk", "1:VirkNavnZedi=Butik", "--virk", "1:ResultatFoerRenter=300000",
+                                          "--virk", "1:AntalMaaneder=12"};
+  const TKunde kunder[] = {
+      {"an advance customer under VSO",
+       {Med(kUgift, Med(forskud, {"--set", "1201/1/1=200000", "--set", "0364/1=2000"}))},
+       {Med(butik, {"--person", "1:Ordning=1"}), {"vso", "handover"}},
+       {},
+       {"Skat.BetaltZedi/1=-2000"}},
+      {"a divided estate's survivor under PSL with a voluntary payment",
+       {Med(Med(kGift, endelig), {"--stamdata", "DodPerson=2", "--stamdata", "DodSkifte=1", "--set",
+                                  "1201/2/1=200000", "--frivillig", "2:01.03.2010=4000"})},
+       {Med(butik, {"--virk", "1:DriftPerson=2", "--virk", "1:EjerandelPerson1=0", "--person", "2:Ordning=3"}),
+        {"psl", "handover"}},
+       // The voluntary payment without its interest, as for any customer of the business build
+       // (VoluntaryPaymentWithoutInterest); the payment itself counts: the marker stays final.
+       {"BResult.BetaltZedi/2", "BResult.Netto/2", "BResult.NettoEfterModr/2", "BResult.PctTill/2", "BResult.Rest/2",
+        "Felt.1014", "Felt.1015", "Felt.1020", "FoerBo.BetaltZedi/2", "FoerPeriode.BetaltZedi/2"},
+       {"Skat.Rest/2=169023"}},
+      {"a couple with one spouse under VSO, the other under PSL",
+       {Med(kGift, endelig)},
+       {Med(Med(butik, {"--person", "1:Ordning=1", "--person", "2:Ordning=3"}),
+            {"--virk", "2:VirkNavnZedi=Værksted", "--virk", "2:DriftPerson=2", "--virk", "2:EjerandelPerson1=0",
+             "--virk", "2:ResultatFoerRenter=200000", "--virk", "2:AntalMaaneder=12"}),
+        {"vso", "handover"}},
+       {},
+       {"Skat.Bundskat/2=4949"}},
   };
   for (const TKunde& k : kunder) Sammenlign(Fil, k);
 }

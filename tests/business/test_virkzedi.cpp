@@ -20,6 +20,7 @@
 #include "data/zedikunde.h"
 #include "data/zedinulstil.h"
 #include "taxcalc/kundeberegning.h"
+#include "taxcalc/ktotxtny.h"
 #include "virktestutil.h"
 
 namespace {
@@ -141,6 +142,106 @@ TEST(VirkZedi, PartYearAmountsBecomeWholeYear) {
   f.D.ShowDelaarsNotat();
   ASSERT_EQ(f.Prompt->Messages.size(), 1u);
   EXPECT_NE(f.Prompt->Messages[0].find("Der er kun skattepligt en del af året."), std::string::npos);
+}
+
+// Every field the hand-over writes stands in the tax module under a caption that says what the
+// business module puts there: each scheme result goes in with an amount of its own, and each
+// field's caption in the shipped account texts is the one below.
+TEST(VirkZedi, EveryHandedOverFieldStandsUnderItsCaption) {
+  KtRec kt;
+  kt.FilNavn = std::string(KV_TEXTS) + "/" + cKontoTekstFilNavn;
+  ASSERT_TRUE(OpenKontoTekstFil(kt));
+  struct TFelt {
+    const char* Nr;
+    double Beloeb;
+    const char* Tekst;
+  };
+  auto tjek = [&](TZediFixture& f, const std::vector<TFelt>& felter) {
+    for (const TFelt& x : felter) {
+      SCOPED_TRACE(x.Nr);
+      EXPECT_EQ(f.Felt(x.Nr, 1), x.Beloeb);
+      std::string t;
+      EXPECT_TRUE(ReadKontoTekst(kt, std::stoi(x.Nr), t));
+      EXPECT_EQ(t, x.Tekst);
+    }
+  };
+  // The key figures and the person's interest, common to every scheme.
+  auto hovedtal = [](TZediFixture& f) {
+    TVirkRecord& v = f.Drift(1, 400000);
+    v.Hovedtal.V[htKontingentArbejdsgiver] = 3000;
+    v.Hovedtal.V[htAndenKapitalindkomst] = 2000;
+    v.Hovedtal.V[htUdlodningInvestering] = 1000;
+    f.Opdater();
+    TVirkPersonRec& p = f.P(1);
+    p.Renteindtaegter = 4000;
+    p.Renteudgifter = 40000;
+    p.OverfoertMedarbejdendeAegtefaelle = 5000;
+  };
+  const std::vector<TFelt> faelles = {
+      {"2001", 403000, "Resultat af virksomhed før renter og kontingent til arbejdsgiverforening"},
+      {"0438", 3000, "Kontingent til arbejdsgiverforening"},
+      {"0237", 4000, "Renteindtægter i virksomheden"},
+      {"0488", 40000, "Renteudgifter i virksomheden"},
+      {"0213", 2000, "Anden kapitalindkomst i virksomheden"},
+      {"0246", 1000, "Udlodning fra investeringsforeninger i virksomheden"},
+      {"0473", 5000, "Overført til medarbejdende ægtefælle"},
+  };
+  {
+    SCOPED_TRACE("VSO");
+    TZediFixture f;
+    hovedtal(f);
+    TVirkPersonRec& p = f.P(1);
+    p.KapitalafkastPI = 28000;
+    p.IndkomstVirksomhedsbeskatning = 285041;
+    p.Rentekorrektion = 1500;
+    p.KapitalafkastTilAegtefaelle = -700;
+    p.BeregnetVirksomhedsskat = 71260;
+    p.RelevantHaevningRest = 10;
+    // The withdrawn saved profit by rate: 50 % 1 000, 38 % 2 000, ..., 25 % 7 000.
+    for (int k = 0; k < 7; ++k) p.HaevetOpsparetOverskudInkl.V[k] = 1000.0 * (k + 1);
+    f.D.OverfoerVirkResultater({cOrdningVSO, cOrdningPSL}, true);
+    tjek(f, faelles);
+    tjek(f, {{"0432", 28000, "Kapitalafkast efter virksomhedsordningen"},
+             {"0434", 285041, "Indkomst til virksomhedsbeskatning (opsparet overskud inkl. virksomhedsskat)"},
+             {"0280", 1500, "Rentekorrektion efter virksomhedsordningen"},
+             {"0431", 700, "Kapitalafkast overført til ægtefælle"},
+             {"0895", 71270, "Årets relevante hævning i virksomhedsordningen"},
+             {"0278", 1000, "Hævet opsparet overskud inkl. virksomhedsskat, opsparet med 50 %"},
+             {"0277", 2000, "Hævet opsparet overskud inkl. virksomhedsskat, opsparet med 38 %"},
+             {"0276", 3000, "Hævet opsparet overskud inkl. virksomhedsskat, opsparet med 34 %"},
+             {"0270", 4000, "Hævet opsparet overskud inkl. virksomhedsskat, opsparet med 32 %"},
+             {"0269", 5000, "Hævet opsparet overskud inkl. virksomhedsskat, opsparet med 30 %"},
+             {"0257", 6000, "Hævet opsparet overskud inkl. virksomhedsskat, opsparet med 28 %"},
+             {"0236", 7000, "Hævet opsparet overskud inkl. virksomhedsskat, opsparet med 25 %"}});
+    // The tax module's total of the seven.
+    std::string t;
+    EXPECT_TRUE(ReadKontoTekst(kt, 275, t));
+    EXPECT_EQ(t, "Hævet opsparet overskud inkl. virksomhedsskat i alt");
+  }
+  {
+    SCOPED_TRACE("KAO");
+    TZediFixture f;
+    hovedtal(f);
+    TVirkPersonRec& p = f.P(1);
+    p.KapitalafkastPI = 12000;
+    p.HenlaeggelseKonjunktur = 50000;
+    // Taken to income by rate: 34 % 100, 32 % 200, ..., 25 % 500.
+    for (int k = 0; k < 5; ++k) p.IndtaegtsfoertKonj.V[k] = 100.0 * (k + 1);
+    f.D.OverfoerVirkResultater({cOrdningKAO, cOrdningPSL}, true);
+    tjek(f, faelles);
+    tjek(f, {{"0440", 12000, "Kapitalafkast efter kapitalafkastordningen"},
+             {"0445", 50000, "Henlæggelse til konjunkturudligning efter kapitalafkastordningen"},
+             {"0230", 100, "Indtægtsført konjunkturudligning, henlagt med 34 %"},
+             {"0241", 200, "Indtægtsført konjunkturudligning, henlagt med 32 %"},
+             {"0227", 300, "Indtægtsført konjunkturudligning, henlagt med 30 %"},
+             {"0226", 400, "Indtægtsført konjunkturudligning, henlagt med 28 %"},
+             {"0205", 500, "Indtægtsført konjunkturudligning, henlagt med 25 %"},
+             {"0432", 0, "Kapitalafkast efter virksomhedsordningen"}});
+    std::string t;
+    EXPECT_TRUE(ReadKontoTekst(kt, 1230, t));
+    EXPECT_EQ(t, "Indtægtsført konjunkturudligning i alt");
+  }
+  CloseKontoTekstFil(kt);
 }
 
 }  // namespace

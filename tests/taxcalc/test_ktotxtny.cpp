@@ -108,14 +108,31 @@ TEST_F(KontoTekst, DamagedFilesRaiseInputOutputErrors) {
   EXPECT_THROW(Aabn(Skriv(neg)), EInOutError);
 }
 
-TEST_F(KontoTekst, CountBeyondTheTableStopsWithARangeError) {
-  // Count 4000, no texts behind it: the search reaches entry 2000 first, then beyond 3000.
+// The search covers what the index read: a count beyond the file's entries finds nothing, and an
+// index of 1 000 entries over 1 200 texts finds the first 1 000 and nothing past them.
+TEST_F(KontoTekst, SearchStaysInsideTheEntriesRead) {
   std::string b(2, '\0');
   int16_t n = 4000;
   b.replace(0, 2, reinterpret_cast<const char*>(&n), 2);
   ASSERT_TRUE(Aabn(Skriv(b)));
+  EXPECT_EQ(Kt.IndeksLaest, 0);
   std::string t;
-  EXPECT_THROW(ReadKontoTekst(Kt, 1000, t), ERangeError);
+  EXPECT_FALSE(ReadKontoTekst(Kt, 1000, t));
+  CloseKontoTekstFil(Kt);
+
+  TKontoTekstListe mange;
+  for (int i = 1; i <= 1200; ++i) mange.emplace_back(static_cast<int16_t>(i), "Tekst " + std::to_string(i));
+  const std::string sti = Skriv(KontoTekstBytes(mange), "KVVIRK09.KTO");
+  Kt.IndeksMax = 1000;
+  ASSERT_TRUE(Aabn(sti));
+  EXPECT_EQ(Kt.Antal, 1200);
+  EXPECT_EQ(Kt.IndeksLaest, 1000);
+  for (const int nr : {1, 500, 999, 1000}) {
+    SCOPED_TRACE(nr);
+    EXPECT_TRUE(ReadKontoTekst(Kt, nr, t));
+    EXPECT_EQ(t, "Tekst " + std::to_string(nr));
+  }
+  for (const int nr : {1001, 2001}) EXPECT_FALSE(ReadKontoTekst(Kt, nr, t)) << nr;
 }
 
 TEST_F(KontoTekst, ReadBeforeOpenIsAnError) {

@@ -143,11 +143,19 @@ double ZediFelt(const std::string& path, const char* nr, int p) {
 }
 
 TEST_F(DispTest, PSLRowsAndLocksOnBothPages) {
-  // Rows 3 and 15 are the only inputs; row 15 opens only in a death case.
-  for (const bool doedsfald : {false, true}) {
-    SCOPED_TRACE(doedsfald);
+  // Rows 3 and 15 are the only inputs; row 15 opens only when one spouse died and the estate
+  // was divided, not for a death with the estate undivided.
+  struct TDoedsfald {
+    const char* Navn;
+    bool Doedsfald, DoedsfaldIAaret;
+  };
+  for (const TDoedsfald c : {TDoedsfald{"no death", false, false}, TDoedsfald{"undivided estate", true, false},
+                             TDoedsfald{"divided estate", true, true}}) {
+    SCOPED_TRACE(c.Navn);
+    const bool doedsfald = c.DoedsfaldIAaret;
     Par([](TVirkSession& v) { Drift(v, 1, cOrdningPSL, false, 250000); });
-    Form->Virk.Kontekst().Doedsfald = doedsfald;
+    Form->Virk.Kontekst().Doedsfald = c.Doedsfald;
+    Form->Virk.DoedsfaldIAaret = c.DoedsfaldIAaret;
     PSL([&](TfDispPSL& d) {
       EXPECT_EQ(d.Caption(), "Overskudsdisponering, personskattelovens regler");
       EXPECT_EQ(d.RowCount(), 22);

@@ -58,13 +58,19 @@ TEST_F(EjendomTest, NewPropertiesUpToThreeAndNameAndAmountStored) {
   EXPECT_EQ(e.EjdNavn.Get(), "Gården");
   EXPECT_EQ(e.Beloeb[ejdKontantAnskaffelsessum], 250000);
   EXPECT_TRUE(f.Changed);
-  // A name longer than the field is cut.
+  // A name longer than the field takes no more, and the first key past it says so, once.
+  Prompt->Messages.clear();
   f.SetActiveCell(1, 1);
   int taget = 0;
   for (char c : std::string("Sommerhuset ved havet")) taget += f.Grid.KeyChar(std::string(1, c));
   EXPECT_EQ(taget, 11);
   ASSERT_TRUE(f.Grid.StopEditing(true));
   EXPECT_EQ(Form->Virk.Virk(1).Ejendom[0].EjdNavn.Get(), "Sommerhuset");
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Ejendommens navn kan højst være på 11 tegn."});
+  // The 11 are the record's characters: Danish letters count one each.
+  Tast(f, 1, 2, "Ærøvej 12 Å");
+  EXPECT_EQ(Form->Virk.Virk(1).Ejendom[1].EjdNavn.Get(), "Ærøvej 12 Å");
+  EXPECT_EQ(Prompt->Messages.size(), 1u);
 }
 
 TEST_F(EjendomTest, DeleteMovesTheLaterPropertiesAndShowsOneColumnLess) {

@@ -201,17 +201,21 @@ TEST_F(VirkModulTest, DividedEstateWarnsAboutTheDeceasedsBusiness) {
                     "overføres til efterlevende."));
 }
 
+// The two figures come from the tax data: the capital income of the return's fields and, of it,
+// the shipping projects of field 0217.
 TEST_F(VirkModulTest, ChangedCapitalIncomeResetsOnlyAKAOPersonsResults) {
   SetCheckLock(false);
   struct {
     const char* Name;
     uint8_t Ordning;
-    double Foer, Nu;
+    double FoerUdenfor, FoerSkib;
+    double Renter, Skib;  // fields 0233 and 0217 of this load
     bool Nulstillet;
   } const cases[] = {
-      {"KAO, changed", cOrdningKAO, 1000, 2500, true},
-      {"KAO, unchanged", cOrdningKAO, 2500, 2500, false},
-      {"VSO, changed", cOrdningVSO, 1000, 2500, false},
+      {"KAO, interest changed", cOrdningKAO, 1000, 0, 2500, 0, true},
+      {"KAO, shipping changed", cOrdningKAO, 2500, 0, 2500, -700, true},
+      {"KAO, unchanged", cOrdningKAO, 1800, -700, 2500, -700, false},
+      {"VSO, changed", cOrdningVSO, 1000, 0, 2500, 300, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -219,14 +223,21 @@ TEST_F(VirkModulTest, ChangedCapitalIncomeResetsOnlyAKAOPersonsResults) {
                   .MedVirk([&](TVirkSession& v) {
                     AddNamedVirk(v, 1, 100);
                     v.Person(1).Ordning = c.Ordning;
-                    v.Person(1).KapitalindkomstUdenforVirk = c.Foer;
+                    v.Person(1).KapitalindkomstUdenforVirk = c.FoerUdenfor;
+                    v.Person(1).HerafSkibsvirksomhed = c.FoerSkib;
                     v.Person(1).DispositionGodkendt = 1;
                   })
-                  .MedZedi([&](TKundeSession& z) { z.Kunde().RecInd.Belob("0217").SetBel(1, 1, c.Nu); }));
+                  .MedZedi([&](TKundeSession& z) {
+                    for (int k = 1; k <= 2; ++k) {
+                      z.Kunde().RecInd.Belob("0233").SetBel(1, k, c.Renter);
+                      z.Kunde().RecInd.Belob("0217").SetBel(1, k, c.Skib);
+                    }
+                  }));
     Open();
     const auto v = ReadVirk();
     ASSERT_TRUE(v);
-    EXPECT_EQ(v->Person(1).KapitalindkomstUdenforVirk, c.Nu);
+    EXPECT_EQ(v->Person(1).KapitalindkomstUdenforVirk, c.Renter + c.Skib);
+    EXPECT_EQ(v->Person(1).HerafSkibsvirksomhed, c.Skib);
     EXPECT_EQ(v->Person(1).DispositionGodkendt, c.Nulstillet ? 0 : 1);
   }
 }

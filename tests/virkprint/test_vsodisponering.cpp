@@ -151,6 +151,22 @@ TEST_F(VSODisposal, TheRelevantWithdrawalIsTheTaxAndTheTransfersInTheOrder) {
             "4|Årets relevante hævning|-85.000\n6|Årets opsparede overskud|15.000\n");
 }
 
+// A printed total is the sum of its printed lines: 28 000,30 and 346 959,40 make 374 959,70, which
+// prints 28.000 and 346.960 above 374.960, not 346.959. Lines that add up to something else stay.
+TEST_F(VSODisposal, APrintedTotalIsTheSumOfItsLines) {
+  Virk(1, 100);
+  P().KapitalafkastPI = 28000.3;
+  P().ResterendeOverskud = 346959.4;
+  P().RelevantHaevningRest = 374959.7;
+  EXPECT_EQ(Run(AddTransfersInOrderSection),
+            "1|OVERFØRSLER I HÆVERÆKKEFØLGEN\n3|Kapitalafkast|28.000\n4|Resterende overskud|346.960\n"
+            "6|Overførsler i hæverækkefølgen|374.960\n");
+  P().RelevantHaevningRest = 380000;
+  EXPECT_EQ(Run(AddTransfersInOrderSection),
+            "1|OVERFØRSLER I HÆVERÆKKEFØLGEN\n3|Kapitalafkast|28.000\n4|Resterende overskud|346.959\n"
+            "6|Overførsler i hæverækkefølgen|380.000\n");
+}
+
 // "ÅRETS OPSPAREDE OVERSKUD" reads the year's saved profit in whole kroner, the saved profit
 // excluding business tax reads it as stored.
 TEST_F(VSODisposal, ASavedProfitOfMinus40OereHasTwoTexts) {

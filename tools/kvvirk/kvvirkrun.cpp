@@ -12,6 +12,7 @@
 #include "base/winversion.h"
 #include "business/core/postnr.h"
 #include "business/core/pslberegning.h"
+#include "business/core/virkflag.h"
 #include "business/core/virkkontrol.h"
 #include "business/core/virkoverfoer.h"
 #include "business/core/virkrec.h"
@@ -372,7 +373,8 @@ void Hjaelp(std::ostream& out) {
          "stamdata (--stamdata, navne som i kvcalc), personfelter (--person, P 1 eller 2) og\n"
          "virksomhedsfelter (--virk; N én efter den sidste tilføjer en virksomhed), bringer de afledte\n"
          "felter ajour som indtastningsbillederne, og kører højst én af\n"
-         "  psl             PSL-disponeringen over personerne (--persons, ellers dem med virksomhed)\n"
+         "  psl             PSL-disponeringen over personerne (--persons, ellers dem med virksomhed\n"
+         "                  under ordningen, som disponeringsbilledet; det gælder også vso og kao)\n"
          "  vso             VSO-disponeringen: iterationen, slutresultaterne og rapporten\n"
          "  kao [--accept]  KAO-disponeringen; --accept som når brugeren godkender den\n"
          "  check KODE [N]  fortegns- og indtastningskontrollen af afsnit KODE for virksomhed eller\n"
@@ -712,6 +714,14 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     s.SidstePerson = static_cast<uint8_t>(a.Sidste);
   } else {
     GetPersonInterval(s, s.FoerstePerson, s.SidstePerson);
+    // A disposal runs, as its form does, over the persons of its scheme; the other spouse's
+    // results stay those of that spouse's own scheme.
+    const uint8_t ordning = a.Vso ? cOrdningVSO : a.Kao ? cOrdningKAO : a.Psl ? cOrdningPSL : 0;
+    uint8_t first = 0, last = 0;
+    if (ordning && PersonerMedOrdning(s, ordning, first, last)) {
+      s.FoerstePerson = first;
+      s.SidstePerson = last;
+    }
   }
 
   // As the main window carries last year's businesses over; a failure leaves data and file as they were.
