@@ -352,7 +352,8 @@ TEST_F(OpgUdskriv, AWordProcessorReadsTheWrittenStatement) {
 }
 
 // A long income statement laid out as the statement output lays it out (its page rules on):
-// every row lies inside the body of its page, and no page is left without rows.
+// every row lies inside the body of its page, and every continuation page begins with the
+// statement's heading.
 TEST_F(OpgUdskriv, ALongStatementKeepsEveryRowInsideItsPages) {
   Fill();
   auto& per = dynamic_cast<TIndPerNodeObj&>(*R->IndOpg->FindIndOpgNode(0));
@@ -378,6 +379,7 @@ TEST_F(OpgUdskriv, ALongStatementKeepsEveryRowInsideItsPages) {
   const TDocuObj& docu = prog.GetDocument();
   ASSERT_GE(docu.GetPageCount(), 3);
   ExpectLinesInsideBody(docu, "income statement");
+  ExpectContinuationHeadings(docu, {"Indkomstopgørelse for 2009", "Spec.", "2009", "2008"}, "income statement");
   for (int32_t p = 0; p < docu.GetPageCount(); ++p) EXPECT_FALSE(BodyHead(docu, p, 1).empty()) << "page " << p + 1;
   const std::vector<std::string> last = BodyHead(docu, docu.GetPageCount() - 1, 400);
   EXPECT_NE(std::find(last.begin(), last.end(), "SAMLET INDKOMST"), last.end()) << "its total on the last page";
