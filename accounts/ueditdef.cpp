@@ -198,6 +198,7 @@ void Tfsection::BuildSample() { BuildTypographySample(Store, HiPrintNT); }
 void Tfsection::PrintSample() {
   BuildSample();
   TProgPrint& prog = PrintForm.ProgPrint;
+  prog.PreviewZoom = true;
   prog.SetPrintOrient(poPortrait);
   prog.SetTopMargin(1);
   prog.SetBotMargin(1);

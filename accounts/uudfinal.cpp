@@ -617,6 +617,7 @@ bool TfUdFinal::Output(uint8_t kind) {
   TProgPrint& prog = PrintForm.ProgPrint;
   PrintForm.Kilde = PersonModeKodeKilde(Kilde, PersonMode);
   prog.SetFormFooterFirst(true);
+  prog.PreviewZoom = true;
   if (PRBoolSetting(&Context, "SpecPos", false)) ApplySpecPos();
   ApplyMaksimerTekst();
   AddHeaderFooterSections(PrintForm, HiPrintNT, false);

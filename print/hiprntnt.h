@@ -294,6 +294,8 @@ private:
 };
 
 // The RTF of a section's texts and rows.
+// The page break of a section's RTF: ends the paragraph it follows, then breaks the page.
+extern const char* const RtfPageBreak;
 std::string EscapeRtf(const std::string& text);
 // Escape false: the text is RTF already (a header or footer text), only its codes and line
 // breaks are turned into RTF.

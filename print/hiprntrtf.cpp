@@ -101,6 +101,11 @@ std::vector<int64_t> CellEdges(const TSectionDef& def, const THiPrintNT& hi) {
 
 }  // namespace
 
+// A page break that word processors other than Word keep too: LibreOffice drops a "\\page"
+// that directly follows a table row, and the next statement then runs on under the last.
+// The paragraph it stands behind is one of a tenth of a point, so it never fills a page.
+const char* const RtfPageBreak = "\\pard\\plain\\fs2\\sl-2\\slmult0\\par\\page";
+
 std::string EscapeRtf(const std::string& text) {
   std::string out;
   for (size_t pos = 0; pos < text.size();) {
@@ -224,7 +229,7 @@ void TSectionBase::ApplyKeepNext(THiPrintNT& hi) const {
 std::string TSection::GetRtf(THiPrintNT& hi, const TSectionDef* def) const {
   hi.StdSpecLine = StartsWith(UpperStr(SectionDefName), "STDSPECLINE1");
   if (!def) throw ERTFWriter("Ugyldigt sektionsdefinitionsnavn: " + UpperStr(SectionDefName));
-  if (OutputTarget == ot_Printer) return PageBreakAfter ? "\\pard\\page" : "\\pard";
+  if (OutputTarget == ot_Printer) return PageBreakAfter ? RtfPageBreak : "\\pard";
   std::string row = "\\pard" + RowDefinitionRtf(*def, hi);
   if (IsHeading) row += "\\trhdr";
   row += "\\trkeep";
@@ -243,7 +248,7 @@ std::string TSection::GetRtf(THiPrintNT& hi, const TSectionDef* def) const {
   for (int32_t i = texts; i < def->CellCount; ++i)
     if (!def->IsHidden(i)) row += "\\cell";
   row += "\\row";
-  if (PageBreakAfter) row += "\\page";
+  if (PageBreakAfter) row += RtfPageBreak;
   return row;
 }
 
@@ -258,6 +263,6 @@ std::string TBlankSection::GetRtf(THiPrintNT& hi, const TSectionDef*) const {
     if (hi.KeepNext) r += "\\keepn";
     r += "\\pard\\intbl\\cell\\row";
   }
-  if (PageBreakAfter) r += "\\page";
+  if (PageBreakAfter) r += RtfPageBreak;
   return r;
 }

@@ -60,7 +60,7 @@ std::string TRTFSection::GetRtf(THiPrintNT& hi, const TSectionDef*) const {
     hi.RTFFiles.push_back(file);
     r = "\\pard\\par" + PlaceRtfText(RTFText, *hi.RTFFonts);
   }
-  if (PageBreakAfter) r += "\\page";
+  if (PageBreakAfter) r += RtfPageBreak;
   return r;
 }
 

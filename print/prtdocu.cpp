@@ -296,8 +296,25 @@ void TDocuObj::SetLineSpace(double v) {
 
 void TDocuObj::SetLeftMargin(double v) { SetDoubleSetting(&TSettingsBlock::LeftMargin, cdk_LMARGIN, v); }
 void TDocuObj::SetRightMargin(double v) { SetDoubleSetting(&TSettingsBlock::RightMargin, cdk_RMARGIN, v); }
-void TDocuObj::SetTopMargin(double v) { SetDoubleSetting(&TSettingsBlock::TopMargin, cdk_TMARGIN, v); }
-void TDocuObj::SetBotMargin(double v) { SetDoubleSetting(&TSettingsBlock::BotMargin, cdk_BMARGIN, v); }
+void TDocuObj::SetTopMargin(double v) {
+  SetDoubleSetting(&TSettingsBlock::TopMargin, cdk_TMARGIN, v);
+  FollowVerticalMargins();
+}
+void TDocuObj::SetBotMargin(double v) {
+  SetDoubleSetting(&TSettingsBlock::BotMargin, cdk_BMARGIN, v);
+  FollowVerticalMargins();
+}
+
+// A printout that sets its page up after the document began (the business printouts' first
+// section) gets a body that ends where its pages are drawn to end: without this the body kept
+// the height of the margins at the start, and its last rows went past the paper.
+void TDocuObj::FollowVerticalMargins() {
+  if (!Recording || !CurDocuPage) return;
+  const double height = GetPaperHeight() - DocSettings.TopMargin - DocSettings.BotMargin;
+  if (height == PrintHeight) return;
+  CurDocuPage->Page->Height_Page += height - PrintHeight;
+  PrintHeight = height;
+}
 
 void TDocuObj::SetCanvasFont() {
   TPrtCanvas* c = Canvas();

@@ -211,6 +211,7 @@ private:
   bool SkipSetter(double inForce, double value) const { return inForce == value && !ForceSet; }
   void Record(std::unique_ptr<TObjBase> code);
   void SetDoubleSetting(double TSettingsBlock::*field, uint8_t kind, double value);
+  void FollowVerticalMargins();
   void SetBoolSetting(bool TSettingsBlock::*field, uint8_t kind, bool on);
   void SetCanvasFont();
   void UpdateFontMetrics();

@@ -102,6 +102,8 @@ public:
   void SetTabulator(TTabPrint0* tabulator);
 
   bool PrtDebugOn = false;
+  // The preview window zooms in one step when it first paints.
+  bool PreviewZoom = false;
   // Print leaves its job open for the next printout, which joins it on a new page: a run of
   // printouts as one print job (one PDF file).
   bool KeepJobOpen = false;

@@ -295,8 +295,13 @@ void TVirkBlockWriter::PrintLinBlock(uint8_t layout, int virk, int subtitleKind,
     FirstSection = 0;
     sectionStart = 0;
   } else {
+    // The gap never begins a page: a page begun on it would lack the title box, which repeats
+    // only in table mode. The block after it makes the break, under the title box.
+    const bool keptNoBreak = ProgPrint.GetNoPageBreak();
     ProgPrint.SetTableOn(false);
+    ProgPrint.SetNoPageBreak(true);
     ProgPrint.NewLine();
+    ProgPrint.SetNoPageBreak(keptNoBreak);
     ProgPrint.SetTableOn(true);
   }
   ProgPrint.SetTableOn(true);

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QPrinter>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,7 +21,9 @@
 #include <unistd.h>
 
 #include "kit/cpropane.h"
+#include "base/prompt.h"
 #include "kit/ctqbtn.h"
+#include "kit/tqdlgs.h"
 #include "print/prtprog.h"
 #include "print/prttrans.h"
 
@@ -75,6 +79,7 @@ int TViewPrint::ShowPreview() {
   Form = new TViewForm(*this);
   Form->EnsureCreated();
   Form->ReturnPrintToCaller = ReturnPrintToCaller;
+  Form->ZoomOnFirstPaint = ProgPrint && ProgPrint->PreviewZoom;
   Page = 0;
   Form->DebugShown = DebugOn;
   Canvas.Technology = 1;
@@ -333,6 +338,11 @@ void TViewForm::PaintBox1Paint() {
   if (SkipNextDraw) SkipNextDraw = false;
   else if (DrawEnabled && Viewer.Page >= 0) Viewer.DrawCurrentPage();
   UpdatePageLabel();
+  // Zooming repaints, which a paint cannot do inside itself: it follows this paint.
+  if (ZoomOnFirstPaint && Built) {
+    ZoomOnFirstPaint = false;
+    QTimer::singleShot(0, this, [this] { ZoomInSpeedClick(); });
+  }
 }
 
 void TViewForm::CentreOnZoomPoint() {
@@ -513,11 +523,86 @@ void TViewForm::ScrollBox1Resize() {
   if (!Zoomed) PaintBox1->resize(ScrollBox1->viewport()->size());
 }
 
+namespace {
+
+// The printer's orientation as its device settings give it: 0 portrait, 1 landscape.
+int OrientationOf(const ITQPrinter& printer) {
+  QPrinter q;
+  printer.GetDeviceSettings(q);
+  return q.pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+}
+
+void SetOrientationOf(ITQPrinter& printer, int orientation) {
+  QPrinter q;
+  printer.GetDeviceSettings(q);
+  q.setPageOrientation(orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.SetDeviceSettings(q);
+}
+
+}  // namespace
+
 void TViewForm::PrintBtnClick() {
   if (ReturnPrintToCaller) {
     ResultCode = 2;
     Close();
+    return;
   }
+  TProgPrint* prog = Viewer.GetProgPrint();
+  auto* printer = prog ? dynamic_cast<ITQPrinter*>(&prog->GetPrinter()) : nullptr;
+  if (!printer || Viewer.PageCount() == 0) return;
+  const int index = printer->PrinterIndex();
+  const int orientation = OrientationOf(*printer);
+  TPrinterDlg dlg(*printer);
+  dlg.RunSystemDialog = RunPrintDialog;
+  dlg.Options = {TPrintDialogOption::poPageNums, TPrintDialogOption::poWarning};
+  dlg.MinPage = dlg.FromPage = 1;
+  dlg.MaxPage = dlg.ToPage = Viewer.PageCount();
+  dlg.PrintRange = TPrintRange::prAllPages;
+  if (!dlg.Execute() || !CheckPrinterKept(index, orientation)) return;
+  prog->SetPrintRange(dlg.PrintRange == TPrintRange::prPageNums ? 2 : 0);
+  prog->SetFromPage(dlg.FromPage - 1);
+  prog->SetToPage(dlg.ToPage - 1);
+  prog->SetCollate(dlg.Collate);
+  prog->SetCopies(dlg.Copies());
+  // The document prints its copies itself: the job is one copy of each page.
+  const int deviceCopies = printer->Copies();
+  printer->SetCopies(1);
+  TQClose1->setEnabled(false);
+  Panel1->setText("Udskriver...");
+  struct TDone {
+    TViewForm& F;
+    ITQPrinter& P;
+    int Copies;
+    ~TDone() {
+      P.SetCopies(Copies);
+      F.TQClose1->setEnabled(true);
+      F.UpdatePageLabel();
+    }
+  } done{*this, *printer, deviceCopies};
+  Viewer.PrintFromPreview();
+}
+
+bool TViewForm::CheckPrinterKept(int previewedIndex, int previewedOrientation) {
+  auto& printer = dynamic_cast<ITQPrinter&>(Viewer.GetProgPrint()->GetPrinter());
+  const int index = printer.PrinterIndex();
+  const int orientation = OrientationOf(printer);
+  if (index == previewedIndex && orientation == previewedOrientation) return true;
+  // The pages were laid out for the previewed printer and orientation: those stay.
+  std::string text;
+  if (index != previewedIndex) {
+    const std::vector<std::string> names = printer.Printers();
+    const std::string name = previewedIndex >= 0 && previewedIndex < static_cast<int>(names.size())
+                                 ? names[static_cast<size_t>(previewedIndex)]
+                                 : std::string();
+    text = "Den aktive printer kan ikke ændres medens udskriften ses.\nDen aktive printer er: \n      " + name +
+           "\n\nUdskriv alligevel ?";
+  } else {
+    text = std::string("Side orientering kan ikke ændres medens udskriften ses.\nDen nuværende orientering er: ") +
+           (previewedOrientation == 0 ? "STÅENDE" : "LIGGENDE") + "\nUdskriv alligevel ?";
+  }
+  if (index != previewedIndex) printer.SetPrinterIndex(previewedIndex);
+  SetOrientationOf(printer, previewedOrientation);
+  return Prompt().Ask(text, TMsgKind::Warning, TMsgButtons::OkCancel, TModalResult::mrOk) == TModalResult::mrOk;
 }
 
 void TViewForm::PVExitButtonClick() { Close(); }

@@ -14,6 +14,7 @@
 #include "print/ui/qtprtcanvas.h"
 
 class QLabel;
+class QPrinter;
 class QToolButton;
 class TProPanel;
 class TProgPrint;
@@ -132,7 +133,11 @@ public:
   int32_t ZoomPointX = 0, ZoomPointY = 0;
   bool CentrePending = false;
   bool ReturnPrintToCaller = false;
+  // The first paint zooms in one step when the print component asks for it.
+  bool ZoomOnFirstPaint = false;
   int ResultCode = 1;
+  // Tests answer the print dialog of "Udskriv" (see TCommonDialog); none: the dialog is shown.
+  std::function<bool(QPrinter& request, std::string& printerName)> RunPrintDialog;
   bool TwoPages = false;
 
 protected:
@@ -144,6 +149,9 @@ private:
   void ScrollBox1Resize();
   void SetScrollBars(bool on);
   void CentreOnZoomPoint();
+  // The printer and orientation the document was previewed on are still the printer's, or the
+  // user prints all the same; false: nothing is printed.
+  bool CheckPrinterKept(int previewedIndex, int previewedOrientation);
   void Repaint();
   TViewPrint& Viewer;
 };

@@ -15,10 +15,14 @@
 #include "accounts/core/settings.h"
 #include "accounts/core/standardnote.h"
 #include "base/prompt.h"
+#include "common/doculayout.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
 #include "common/tempenv.h"
 #include "print/hiprntnt.h"
+#include "print/prtfixed.h"
+#include "print/prtprog.h"
+#include "print/prttableprint.h"
 #include "print/printtestutil.h"
 #include "printdeffixture.h"
 
@@ -345,6 +349,40 @@ TEST_F(OpgUdskriv, AWordProcessorReadsTheWrittenStatement) {
   for (const std::string& l : lines)
     if (next < expected.size() && l == expected[next]) seen.push_back(expected[next++]);
   EXPECT_EQ(seen, expected) << ::testing::PrintToString(lines);
+}
+
+// A long income statement laid out as the statement output lays it out (its page rules on):
+// every row lies inside the body of its page, and every continuation page begins with the
+// statement's heading.
+TEST_F(OpgUdskriv, ALongStatementKeepsEveryRowInsideItsPages) {
+  Fill();
+  auto& per = dynamic_cast<TIndPerNodeObj&>(*R->IndOpg->FindIndOpgNode(0));
+  auto& ind = dynamic_cast<TIndPerIndNodeObj&>(*per.FindLeaf(0));
+  for (int i = 1; i <= 160; ++i) ind.FindLeaf(0)->AddLine("Honorar " + std::to_string(i), 1000.0 * i, 900.0 * i);
+  SumAll(*R->IndOpg);
+  Link(*R);
+  TFixedMetricPrinter printer;
+  TTablePrint table;
+  TProgPrint prog{printer};
+  prog.SetTable(&table);
+  TPrtEngineState& state = prog.GetEngineState();
+  state.BlankTextOn = state.NestedBlockBreakOn = state.HorzSplitOn = true;
+  THiPrintNT hi;
+  hi.ProgPrint = &prog;
+  TNoteListObj notes;
+  notes.Context = &Context;
+  R->IndOpg->Print(hi, &notes, true);
+  prog.OnCreatePrint = [&](TObjBase*) { hi.PrintBody(); };
+  prog.SetTopMargin(2);
+  prog.SetBotMargin(2);
+  prog.BuildForPreview();
+  const TDocuObj& docu = prog.GetDocument();
+  ASSERT_GE(docu.GetPageCount(), 3);
+  ExpectLinesInsideBody(docu, "income statement");
+  ExpectContinuationHeadings(docu, {"Indkomstopgørelse for 2009", "Spec.", "2009", "2008"}, "income statement");
+  for (int32_t p = 0; p < docu.GetPageCount(); ++p) EXPECT_FALSE(BodyHead(docu, p, 1).empty()) << "page " << p + 1;
+  const std::vector<std::string> last = BodyHead(docu, docu.GetPageCount() - 1, 400);
+  EXPECT_NE(std::find(last.begin(), last.end(), "SAMLET INDKOMST"), last.end()) << "its total on the last page";
 }
 
 }  // namespace

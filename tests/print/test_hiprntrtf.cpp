@@ -117,7 +117,7 @@ TEST(RtfRows, SectionsAndBlanks) {
   TSection* printerOnly = r.Hi.AddSection(sk_Body, "Linje", {"x"});
   EXPECT_EQ(r.Row(*printerOnly), "\\pard");
   printerOnly->PageBreakAfter = 1;
-  EXPECT_EQ(r.Row(*printerOnly), "\\pard\\page");
+  EXPECT_EQ(r.Row(*printerOnly), RtfPageBreak);
 
   TSection* both = r.Hi.AddSectionTo(ot_Both, sk_Body, "Linje", {"#Bsum#b"});
   EXPECT_EQ(r.Row(*both),
@@ -132,7 +132,7 @@ TEST(RtfRows, SectionsAndBlanks) {
   r.Hi.StartBlockProtect();
   TBlankSection* blank = r.Hi.AddBlankSectionTo(ot_Rtf, sk_Body, 0.5);
   blank->PageBreakAfter = 1;
-  EXPECT_EQ(r.Row(*blank), "\\pard\\trowd\\trrh-283\\cellx9638\\trkeep\\keepn\\pard\\intbl\\cell\\row\\page");
+  EXPECT_EQ(r.Row(*blank), std::string("\\pard\\trowd\\trrh-283\\cellx9638\\trkeep\\keepn\\pard\\intbl\\cell\\row") + RtfPageBreak);
   EXPECT_TRUE(r.Hi.KeepNext);  // it stays for the rows that follow
 
   TSection orphan;

@@ -88,7 +88,7 @@ TEST(RtfDocument, EdgeCases) {
          d.Def("L", 1, {3.0});
          d.Hi.AddSection(sk_Body, "L", {"x"})->PageBreakAfter = 1;
        },
-       {"\\footery567\\pard\\pard\\page}"}},
+       {std::string("\\footery567\\pard") + RtfPageBreak + "}"}},
       {"bold codes", [](TDoc& d) {
          d.Def("L", 1, {3.0});
          d.Hi.AddSectionTo(ot_Both, sk_Body, "L", {"#Bsum#b"});
@@ -201,6 +201,27 @@ TEST(RtfDocument, HeadersAndFootersWithTheUpperLeftCellInTheMargin) {
   EXPECT_EQ(rtf.find("skjult"), std::string::npos);
 }
 
+// Each statement on its own page also in LibreOffice: a page break after a table row, after a
+// row printed only on paper and after an RTF text; the document has as many pages as breaks + 1.
+TEST(RtfDocument, LibreOfficeBreaksThePagesWhereThePrintoutBreaksThem) {
+  TTempDir dir;
+  TDoc d;
+  d.Def("L", 2, {5.0, 3.0});
+  d.Hi.AddSectionTo(ot_Both, sk_Body, "L", {"Indkomstopgørelse", "1.000"})->PageBreakAfter = 1;
+  d.Hi.AddSectionTo(ot_Both, sk_Body, "L", {"Formueopgørelse", "2.000"});
+  d.Hi.AddSection(sk_Body, "L", {"kun på papir"})->PageBreakAfter = 1;
+  d.Hi.AddRTFSection("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Tekst\\par}", dir.File("Tekst.rtf"))->PageBreakAfter = 1;
+  d.Hi.AddSectionTo(ot_Both, sk_Body, "L", {"Kapitalforklaring", "3.000"});
+  const std::string folder = dir.File("ud");
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(d.Hi.SaveRTF(folder + "/sider.rtf", false));
+  OfficeConvert(folder, "sider.rtf", "pdf", "pdf");
+  const std::string pdf = folder + "/sider.pdf";
+  ASSERT_EQ(PdfPageCount(pdf), 4) << "soffice's PDF of the RTF";
+  const char* const firsts[] = {"Indkomstopgørelse", "Formueopgørelse", "Tekst", "Kapitalforklaring"};
+  for (int p = 1; p <= 4; ++p) EXPECT_NE(PdfText(pdf, p).find(firsts[p - 1]), std::string::npos) << "page " << p;
+}
+
 TEST(RtfDocument, RtfTextStandsInTheDocumentAndItsFileBesideIt) {
   TTempDir dir;
   TDoc d;
@@ -218,7 +239,9 @@ TEST(RtfDocument, RtfTextStandsInTheDocumentAndItsFileBesideIt) {
                      "{\\colortbl;\\red255\\green0\\blue0;}\\paperw11906"),
             std::string::npos)
       << rtf;
-  EXPECT_NE(rtf.find("\\cell\\row\\pard\\par{\\f0 \\pard \\f1 \\cf1 r\\'f8d\\par }\\page}"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find(std::string("\\cell\\row\\pard\\par{\\f0 \\pard \\f1 \\cf1 r\\'f8d\\par }") + RtfPageBreak + "}"),
+            std::string::npos)
+      << rtf;
   EXPECT_EQ(rtf.find("hoved"), std::string::npos);
   EXPECT_EQ(rtf.find("5000"), std::string::npos);
 }

@@ -12,6 +12,7 @@
 #include "base/prompt.h"
 #include "print/prtdocu.h"
 #include "print/prtfixed.h"
+#include "common/doculayout.h"
 #include "printtestutil.h"
 
 namespace {
@@ -348,6 +349,19 @@ TEST_F(DocuTest, ProtectedBlockMovesToTheNextPage) {
   EXPECT_EQ(first.substr(first.size() - 9), "Linje 20|");
   EXPECT_EQ(PartText(*Docu.GetPage(1)->Page).substr(0, 3), "B1|");
   EXPECT_NE(PartText(*Docu.GetPage(1)->Page).find("B20|E1|"), std::string::npos);
+}
+
+// A printout that sets its top and bottom margins after the document began: the body ends
+// above the bottom margin all the same (it kept the height of the margins at the start).
+TEST_F(DocuTest, MarginsSetWhileBuildingMoveTheBodysEnd) {
+  Docu.StartDocument(&Trans);
+  Docu.SetTopMargin(2);
+  Docu.SetBotMargin(3);
+  Lines(150);
+  Docu.FinishDocument();
+  ASSERT_GE(Docu.GetPageCount(), 2);
+  EXPECT_DOUBLE_EQ(Docu.PrintHeight, Docu.GetPaperHeight() - 5);
+  ExpectLinesInsideBody(Docu, "margins 2 and 3");
 }
 
 TEST_F(DocuTest, ProtectedBlockStaysOnAPageOfOnlyTheTableHead) {

@@ -13,6 +13,7 @@
 
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "common/doculayout.h"
 #include "common/pdftools.h"
 #include "common/demopar.h"
 #include "common/probeprintout.h"
@@ -425,6 +426,47 @@ TEST_F(Udskrivning, TheDemoCouplesPrintAllIntoOnePdf) {
   EXPECT_EQ(PdfPageCount(pdf), sider);
   SavePdfScreenshots(pdf, "udskriv_alle_demo");
   EXPECT_NE(PdfText(pdf).find("Lars Jensen"), std::string::npos);
+}
+
+// The demo couple with many properties: laid out as the preview lays them out, every row of
+// every printout lies on the paper inside the body of its page.
+TEST_F(Udskrivning, EveryRowOfALongCustomersPrintoutsLiesInsideItsPage) {
+  SaetDemoPar(S);
+  TStamdataRec& st = S.StamData().Rec;
+  st.FEfterLevTilEP[0] = st.FEfterLevTilEP[1] = 1;
+  Beregning.RunZediBeregning(false);
+  for (int i = 0; i < 12; ++i) {
+    const int n = AddEjendom(S, std::make_unique<TSSpcEjdObj>());
+    TEjendomRec e{};
+    GetEjendomRecord(S, n, e);
+    e.Art = 2;
+    e.IDanmark = 1;
+    e.Andel[i % 2] = 100;
+    e.Vaerdi2001 = e.Vaerdi2002 = e.VaerdiOktober = 1000000 + 100000 * i;
+    TakeEjendomStamdata(e, st, S.BerParam());
+    PutEjendomRecord(S, n, e);
+  }
+  ASSERT_TRUE(Beregning.RunZediBeregning(false)) << ::testing::PrintToString(Prompt->Messages);
+  for (int p = 1; p <= 2; ++p)
+    for (int i = 1; i <= 5; ++i) V.P(p, i) = true;
+  V.Koncentreret = V.Detaljeret = V.Satser = true;
+  TTQPrinter printer;
+  TUdskriftMiljoe pm(S, printer);
+  pm.SettingsFolder = M.SettingsFolder;
+  pm.TekstMappe = KV_TEXTS;
+  pm.Beregning = M.Beregning;
+  std::string navn;
+  int laidOut = 0;
+  pm.Bygget = [&](U art, uint8_t person, uint8_t, const TPrintGlobal&) {
+    navn = std::string(UdskriftDef(art).Navn) + " person " + std::to_string(person);
+  };
+  pm.Vis = [&](TFormPrint& f) {
+    f.ProgPrint.BuildForPreview();
+    ExpectLinesInsideBody(f.ProgPrint.GetDocument(), navn);
+    ++laidOut;
+  };
+  UdskrivValgte(pm, V, false);
+  EXPECT_GE(laidOut, 11);
 }
 
 // The demo couple with a house of 2 000 000 owned by person 1: the property details print the

@@ -8,11 +8,13 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 
+#include "base/prompt.h"
 #include "common/pageshape.h"
 #include "common/qtapp.h"
 #include "kit/ctqbtn.h"
@@ -20,6 +22,7 @@
 #include "print/prtfixed.h"
 #include "print/prtprog.h"
 #include "print/ui/prtview.h"
+#include <QPrinter>
 
 namespace {
 
@@ -212,6 +215,113 @@ TEST_F(PreviewTest, TheTextDumpOnlyWithDebugOnAndForItsOwnerOnly) {
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   std::remove(file.c_str());
+}
+
+TEST_F(PreviewTest, TheZoomOptionOpensTheWindowZoomedInOneStep) {
+  for (const bool on : {false, true}) {
+    Prog.PreviewZoom = on;
+    Run([&](TViewForm& f) {
+      QApplication::processEvents();
+      EXPECT_EQ(View.GetZoom(), on ? 2 : 1) << on;
+      EXPECT_EQ(f.Zoomed, on);
+      EXPECT_EQ(f.ZoomOutBtn->isEnabled(), on);
+      EXPECT_EQ(f.TwoPagesBtn->isEnabled(), !on);
+      if (on) SaveScreenshot(&f, "preview_opened_zoomed");
+    });
+  }
+}
+
+// A printer of two queues that the print dialog can change, orientation included.
+class TDialogPrinter : public TFixedMetricPrinter, public ITQPrinter {
+public:
+  std::vector<std::string> Printers() const override { return {"Kontor", "Kælder"}; }
+  int PrinterIndex() const override { return Index; }
+  void SetPrinterIndex(int i) override { Index = i; }
+  int Copies() const override { return CopyCount; }
+  void SetCopies(int c) override { CopyCount = c; }
+  void GetDeviceSettings(QPrinter& p) const override {
+    p.setPrinterName(QString::fromStdString(Printers()[static_cast<size_t>(Index)]));
+    p.setPageOrientation(Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  }
+  void SetDeviceSettings(const QPrinter& p) override {
+    Landscape = p.pageLayout().orientation() == QPageLayout::Landscape;
+  }
+  int Index = 0, CopyCount = 1;
+  bool Landscape = false;
+};
+
+// "Udskriv" of a preview that does not return to its caller: the print dialog with the pages,
+// and the warnings when the printer or the orientation was changed in it.
+TEST(PreviewPrintTest, ThePrintDialogAndItsWarnings) {
+  EnsureQtApp();
+  struct Case {
+    const char* Name;
+    bool Confirm;        // the print dialog
+    int ChosenPrinter;   // in it
+    bool Landscape;      // chosen in it
+    TModalResult Answer; // to the warning, when one comes
+    const char* Warning; // its start, or empty
+    int Printed;         // pages printed
+  };
+  const Case cases[] = {
+      {"pages 2 to 3, twice", true, 0, false, TModalResult::mrNone, "", 4},
+      {"dialog cancelled", false, 0, false, TModalResult::mrNone, "", 0},
+      {"another printer, cancel", true, 1, false, TModalResult::mrCancel,
+       "Den aktive printer kan ikke ændres medens udskriften ses.\nDen aktive printer er: \n      Kontor", 0},
+      {"another printer, print all the same", true, 1, false, TModalResult::mrOk, "Den aktive printer", 4},
+      {"landscape, cancel", true, 0, true, TModalResult::mrCancel,
+       "Side orientering kan ikke ændres medens udskriften ses.\nDen nuværende orientering er: STÅENDE", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDialogPrinter printer;
+    TProgPrint prog{printer};
+    TViewPrint view;
+    prog.SetViewer(&view);
+    prog.OnCreatePrint = [&](TObjBase*) {
+      for (int i = 1; i <= 4; ++i) {
+        prog.AddText("Side " + std::to_string(i));
+        prog.NewLine();
+        if (i < 4) prog.NewPage();
+      }
+    };
+    auto prompt = std::make_shared<TScriptedPrompt>();
+    if (c.Answer != TModalResult::mrNone) prompt->Answers.push_back(c.Answer);
+    TPromptOverride scope(prompt);
+    QTimer::singleShot(0, [&] {
+      TViewForm& f = *CurrentViewer()->GetForm();
+      QApplication::processEvents();
+      f.PaintBox1->repaint();
+      printer.Log.clear();
+      f.RunPrintDialog = [&](QPrinter& r, std::string& name) {
+        EXPECT_EQ(r.printRange(), QPrinter::AllPages) << "all pages preset";
+        name = printer.Printers()[static_cast<size_t>(c.ChosenPrinter)];
+        r.setPageOrientation(c.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        r.setPrintRange(QPrinter::PageRange);
+        r.setFromTo(2, 3);
+        r.setCopyCount(2);
+        r.setCollateCopies(true);
+        return c.Confirm;
+      };
+      f.PrintBtnClick();
+      EXPECT_TRUE(f.TQClose1->isEnabled());
+      EXPECT_EQ(f.Panel1->text().toStdString(), "Side 1 / 4");
+      f.Close();
+    });
+    EXPECT_EQ(view.ShowModalPreview(false), 1);
+    const long pages = std::count(printer.Log.begin(), printer.Log.end(), "NewPage") +
+                       std::count(printer.Log.begin(), printer.Log.end(), "BeginDoc");
+    EXPECT_EQ(pages, c.Printed);
+    if (*c.Warning) {
+      ASSERT_EQ(prompt->Questions.size(), 1u);
+      EXPECT_EQ(prompt->Questions[0].rfind(c.Warning, 0), 0u) << prompt->Questions[0];
+    } else {
+      EXPECT_TRUE(prompt->Questions.empty());
+    }
+    EXPECT_EQ(printer.Index, 0) << "the previewed printer stays";
+    EXPECT_FALSE(printer.Landscape) << "the previewed orientation stays";
+    EXPECT_EQ(printer.CopyCount, c.Confirm ? 2 : 1) << "the dialog's copies, the job of one copy";
+  }
 }
 
 }  // namespace

@@ -81,6 +81,44 @@ TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
 }
 
+// A VSO person with a deposit and withdrawals: the disposal runs onto a second page, which
+// begins with the title box and the person's name, and no row of page 1 lies below its body.
+TEST_F(VirkOrdningPdf, TheVSODisposalContinuesUnderItsTitleBox) {
+  MakeKunde(TKundeIndhold{}.MedVirk([](TVirkSession& v) {
+    TVirkRecord& a = AddNamedVirk(v, 1, 100);
+    a.VirkNavnZedi.Set("Butik");
+    a.HovedtalKilde = 1;
+    a.Hovedtal.Set(htResultatFoerRenter, 300000);
+    a.Hovedtal.Set(htSkattemaessigtResultat, 300000);
+    a.AntalMaaneder = 12;
+    UpdateVirkPersoner(v);
+    UpdateOverskudsdisponering(v);
+    v.Person(1).Ordning = cOrdningVSO;
+    v.Person(1).VSOOplysninger.V[vsoAaretsIndskud] = 500000;
+    v.Person(1).VSOOplysninger.V[vsoHaevningerBogfoering] = 150000;
+    v.Person(1).OensketPersonligIndkomst = 80000;
+    CalcVSOFull(v, 1, 1);
+    v.VirkKunde().PrintValg[0][pvOverdisp] = 1;
+  }));
+  Open();
+  const std::string pdf = Dir.File("disponering.pdf");
+  TfPrintDlg d(*Form, Form.get());
+  d.Init(1, 1);
+  d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
+    r.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  d.UdskrivBtnClick();
+  ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
+  SavePdfScreenshots(pdf, "virk_vso_disponering");
+  ASSERT_GE(PdfPageCount(pdf), 2);
+  for (int page = 2; page <= PdfPageCount(pdf); ++page) {
+    const std::string text = PdfText(pdf, page);
+    const size_t title = text.find("OVERSKUDSDISPONERING"), first = text.find_first_not_of(" \n");
+    EXPECT_EQ(title, first) << "page " << page << ":\n" << text;
+  }
+}
+
 // A VSO person's profit disposal as computed, in the preview: page 1 shows its title box and
 // first sections.
 TEST_F(VirkOrdningPdf, TheVSODisposalInThePreview) {

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "base/prompt.h"
 #include "business/core/vsoberegning.h"
 #include "business/printouts/virkafsnit.h"
 #include "business/printouts/viudvso.h"
+#include "common/doculayout.h"
 #include "virkprinttestutil.h"
 
 namespace {
@@ -452,6 +454,24 @@ TEST_F(VSOPrintChoice, EveryBoxOfAVSOCoupleInTheOrderOfTheComposition) {
   }
   EXPECT_EQ(Sektioner(), want);
   ExpectVirkGolden("vsoudskriftsvalg.txt", Printer.Canvas.Text());
+}
+
+// Laid out as the preview lays it out, every row of the couple's printouts lies inside the body
+// of its page, and every page begins with a title box: its section's title and subtitle.
+TEST_F(VSOPrintChoice, EveryPageOfAVSOCoupleBeginsWithItsTitleBox) {
+  ToPersoner();
+  const TDocuObj& docu = LayOutChosen();
+  ASSERT_GT(docu.GetPageCount(), 14);
+  ExpectLinesInsideBody(docu, "VSO couple");
+  std::set<std::string> titles;
+  for (int n = 1; n <= 22; ++n) titles.insert(GetSectionTitle(n));
+  for (int32_t p = 0; p < docu.GetPageCount(); ++p) {
+    const std::vector<std::string> head = BodyHead(docu, p, 2);
+    ASSERT_EQ(head.size(), 2u) << "page " << p + 1;
+    EXPECT_TRUE(titles.count(head[0])) << "page " << p + 1 << " begins with " << head[0];
+    EXPECT_TRUE(head[1] == "Anne Hansen" || head[1] == "Bo Hansen" || head[1].rfind("VIRKSOMHED : ", 0) == 0)
+        << "page " << p + 1 << ": " << head[1];
+  }
 }
 
 }  // namespace

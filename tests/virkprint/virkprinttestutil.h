@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,16 @@ struct TVirkPrintFixture : TVirkFixture {
     Prog.Print();
     Prog.OnCreatePrint = nullptr;
   }
+  // Lays the chosen printouts out as the preview does, and leaves the document for the test.
+  const TDocuObj& LayOutChosen(TVirkPrintSettings settings = {}) {
+    UpdateVirkPersoner(S);
+    Data = std::make_unique<TVirkPrintData>(TVirkPrintData{S, settings});
+    Writer = std::make_unique<TVirkBlockWriter>(*Data, Prog, Table);
+    Prog.OnCreatePrint = [this](TObjBase*) { PrintChosenPrintouts(*Writer); };
+    Prog.BuildForPreview();
+    Prog.OnCreatePrint = nullptr;
+    return Prog.GetDocument();
+  }
   void PrintChosen(TVirkPrintSettings settings = {}) {
     Print([](TVirkBlockWriter& w) { PrintChosenPrintouts(w); }, settings);
   }
@@ -53,6 +64,8 @@ struct TVirkPrintFixture : TVirkFixture {
   TFixedMetricPrinter Printer;
   TTablePrint Table;
   TProgPrint Prog{Printer};
+  std::unique_ptr<TVirkPrintData> Data;
+  std::unique_ptr<TVirkBlockWriter> Writer;
 };
 
 // Against tests/fixtures/virkprint/<name>; KV_UPDATE_GOLDEN=1 writes it anew.
