@@ -594,11 +594,8 @@ void TfEjdUdl::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
   for (TOvcTable* t : {InputTable2, UdlejTable})
     if (focus && (focus == t || t->isAncestorOf(focus))) return;
   if (Registered && LastTable != 1 && key != Qt::Key_Tab && key != Qt::Key_Backtab && focus &&
-      !(BottomPanel && BottomPanel->isAncestorOf(focus))) {
-    TOvcTable* t = LastTable == 2 ? InputTable2 : UdlejTable;
-    t->setFocus();
-    QKeyEvent forwarded(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(t, &forwarded);
+      !(BottomPanel && BottomPanel->isAncestorOf(focus)) && !KeepsKey(focus, key)) {
+    ForwardKey(LastTable == 2 ? InputTable2 : UdlejTable, key, mods);
     key = 0;
     return;
   }
