@@ -185,6 +185,8 @@ void TMainForm::BuildMenus() {
     menus[m.Navn] = menu;
   }
   miFile = menus.at("miFil");
+  // The settings standard may be made, deleted or write-protected outside the program meanwhile.
+  connect(miFile, &QMenu::aboutToShow, this, [this] { UpdateSettingsStandardItems(); });
   miEdit = menus.at("miRediger");
   miWindow = menus.at("miVinduer");
   miSystem = menus.at("miSystemMenu");
@@ -309,6 +311,12 @@ void TMainForm::UpdateMenuItems() {
       on = CustomerOpen;
     a->setEnabled(on);
   }
+  UpdateSettingsStandardItems();
+}
+
+void TMainForm::UpdateSettingsStandardItems() {
+  if (QAction* a = Handling("miEksporterIndstillinger")) a->setEnabled(CanExportSettingsStandard());
+  if (QAction* a = Handling("miImportIndstillinger")) a->setEnabled(SettingsStandardExists());
 }
 
 // ---- Entry forms ----
@@ -410,13 +418,16 @@ void TMainForm::UnlockExYearClick() {
 }
 
 void TMainForm::miImportIndstillingerClick() {
-  if (!CloseChildren()) return;
+  UpdateSettingsStandardItems();
+  if (!Handling("miImportIndstillinger")->isEnabled() || !CloseChildren()) return;
   ImporterIndstillingsstandard(PR);
 }
 
 void TMainForm::miEksporterIndstillingerClick() {
-  if (!CloseChildren()) return;
+  UpdateSettingsStandardItems();
+  if (!Handling("miEksporterIndstillinger")->isEnabled() || !CloseChildren()) return;
   EksporterIndstillingerTilStandard(PR);
+  UpdateSettingsStandardItems();
 }
 
 void TMainForm::miDanDatagrundlagClick() {

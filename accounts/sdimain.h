@@ -163,6 +163,8 @@ public:
   // Nothing entered in this year's accounts (the save's stamp aside).
   bool AccountsEmpty() const;
   void UnlockExYearClick();
+  // The settings standard's export only while it can be written, its import only while it exists.
+  void UpdateSettingsStandardItems();
   void miImportIndstillingerClick();
   void miEksporterIndstillingerClick();
   void miDanDatagrundlagClick();

@@ -309,3 +309,33 @@ TEST_F(PRModulTest, SettingsStandardExportAndImport) {
   Form->miImportIndstillingerClick();
   EXPECT_EQ(Form->PR.VisHint->Value, !aendret) << ::testing::PrintToString(Prompt->Questions);
 }
+
+// The export is offered only while the standard can be written, the import only while there is
+// one; a disabled item's shortcut asks nothing.
+TEST_F(PRModulTest, TheSettingsStandardItemsAreEnabledOnlyWhileTheyCanDoWhatTheyOffer) {
+  MakeKunde();
+  Open();
+  QAction* eksport = Form->Handling("miEksporterIndstillinger");
+  QAction* import = Form->Handling("miImportIndstillinger");
+  ASSERT_TRUE(eksport && import);
+  EXPECT_TRUE(eksport->isEnabled());
+  EXPECT_FALSE(import->isEnabled());
+  Prompt->Questions.clear();
+  Form->miImportIndstillingerClick();
+  EXPECT_TRUE(Prompt->Questions.empty());
+  // Exported and write-protected: nothing more to export, something to import.
+  Prompt->Answers = {TModalResult::mrYes, TModalResult::mrNo, TModalResult::mrYes};
+  Form->miEksporterIndstillingerClick();
+  ASSERT_TRUE(fs::exists(GetSettingsStandardFileName()));
+  EXPECT_FALSE(eksport->isEnabled());
+  EXPECT_TRUE(import->isEnabled());
+  Prompt->Questions.clear();
+  Form->miEksporterIndstillingerClick();
+  EXPECT_TRUE(Prompt->Questions.empty());
+  // Deleted outside the program: the menu shows it as it opens.
+  fs::permissions(GetSettingsStandardFileName(), fs::perms::owner_write, fs::perm_options::add);
+  fs::remove(GetSettingsStandardFileName());
+  emit Form->Menu("miFil")->aboutToShow();
+  EXPECT_TRUE(eksport->isEnabled());
+  EXPECT_FALSE(import->isEnabled());
+}
