@@ -13,7 +13,6 @@
 #include "accounts/core/sidsteaar.h"
 #include "accounts/core/sidsteaarsfil.h"
 #include "accounts/core/virkdata.h"
-#include "accounts/core/vpovertagelse.h"
 #include "accounts/printouts/udgrontark.h"
 #include "base/objvalue.h"
 #include "base/regini.h"
@@ -507,7 +506,7 @@ void RecordSidstePR(const std::string& kundeFil, const std::string& used) {
 }  // namespace
 
 bool TMainForm::OverfoerFraSidsteAar(bool fromLoading) {
-  if (!CustomerOpen && !fromLoading) return false;
+  if (!CustomerOpen && !LoadingCustomer) return false;
   if (!CloseChildren()) return false;
   const bool kundeliste = UseKundeliste(0);
   const std::string sidste = GetLastYearFileName(PR.KundeFil, kundeliste);
@@ -540,11 +539,7 @@ bool TMainForm::OverfoerFraSidsteAar(bool fromLoading) {
   }
   bool overfoert = RollOverLastYear(PR);
   if (overfoert) {
-    AdoptLastYearPRKunde(PR, [this](TPRKundeSession& s) {
-      if (s.ZediHarVirkModul) OpdaterVirkDataEfterOverfoersel(s);
-      if (s.ZediHarVaerdipapirModul) TakeOverVaerdipapirer(s);
-      SavePRKunde();
-    });
+    AdoptLastYearPRKunde(PR, [this](TPRKundeSession&) { SavePRKunde(); });
   } else {
     ShowError("Der opstod en fejl under indlæsningen af sidste års data.\r\rData blev ikke overført");
     FreeLastYearPRKunde(PR);
@@ -582,5 +577,5 @@ void TMainForm::OfferLastYear() {
     return;
   }
   // Accounts typed this year are reset only after the carry-forward's own warning.
-  OverfoerFraSidsteAar(AccountsEmpty());
+  if (!OverfoerFraSidsteAar(AccountsEmpty())) FreeLastYearPRKunde(PR);
 }

@@ -87,6 +87,8 @@ public:
   TPRKundeSession PR;
   TKundeLocks Locks;
   bool CustomerOpen = false;
+  // While LoadKundeData reads the customer: the carry-forward it offers may run.
+  bool LoadingCustomer = false;
   bool SingleCustomer = false;
   std::string KundeFilNavn;
   std::string CaptionFileName;

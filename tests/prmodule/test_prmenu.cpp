@@ -294,6 +294,61 @@ TEST_F(PRModulTest, CarryForwardFromTheFileTheCarryOverBlockNames) {
   EXPECT_FALSE(Form->PR.Kunde().ErOverfoert());
 }
 
+// Accounts typed this year and last year's accounts at hand: the opening's offer leads on to the
+// carry-forward's reset warning, whose Yes carries them forward and whose No keeps this year's.
+TEST_F(PRModulTest, TheOpeningsOfferOverTypedAccountsAsksTheResetWarningAndCarriesOnYes) {
+  WriteFileBytes(Dir.File("program/Indstillinger/KV.INI"),
+                 "[PathSetting]\r\nTQSystem=" + Dir.File("System") + "\r\nDefaultDataSti=" + Dir.File("data") +
+                     "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
+  fs::create_directories(Dir.Path / "data" / "2008");
+  const std::string sidste = Dir.File("data/2008/10001.8D1");
+  {
+    TPrvdLoaderScope loaders;
+    RegisterRegnskabLoaders();
+    TPRKundeSession s;
+    s.KundeFil = sidste;
+    s.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+    s.Kunde().Tekst1.Set("sidste år");
+    SavePRKunde(s);
+  }
+  const std::string reset =
+      "Data indtastet i Regnskabsmodulet 2009 vil blive nulstillet ved overførsel.\r\rØnskes data overført fra sidste år?";
+  struct {
+    const char* Name;
+    TModalResult Svar;
+    bool Overfoert;
+  } const cases[] = {{"Yes to the reset carries forward", TModalResult::mrYes, true},
+                     {"No to the reset keeps this year's accounts", TModalResult::mrNo, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde();
+    TPrvdOverfoerselObj blok;
+    blok.SidsteAar = std::make_unique<TObjShortString>(sidste);
+    ASSERT_TRUE(SaveOverfoerselToFile(Kunde(), blok));
+    {
+      TPrvdLoaderScope loaders;
+      RegisterRegnskabLoaders();
+      TPRKundeSession s;
+      s.KundeFil = Kunde();
+      s.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+      s.Kunde().Tekst1.Set("indtastet");
+      SavePRKunde(s);
+    }
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrYes, c.Svar};
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    ASSERT_EQ(Prompt->Questions.size(), 2u) << ::testing::PrintToString(Prompt->Questions);
+    EXPECT_EQ(Prompt->Questions[1], reset);
+    EXPECT_EQ(Form->PR.Kunde().ErOverfoert(), c.Overfoert);
+    EXPECT_EQ(Form->PR.Kunde().Tekst1.Get(), c.Overfoert ? "sidste år" : "indtastet");
+    EXPECT_EQ(ReadPR()->Kunde->ErOverfoert(), c.Overfoert);
+    EXPECT_FALSE(Form->PR.LastYearPRKunde);
+    Form.reset();
+    fs::remove(Kunde());
+  }
+}
+
 // The settings standard: exported to "Kvpr09.ini" and read back.
 TEST_F(PRModulTest, SettingsStandardExportAndImport) {
   MakeKunde();
