@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <functional>
 #include <sstream>
 
 #include "accounts/core/csveksport.h"
@@ -231,21 +232,33 @@ TEST_F(PRModulTest, TheDataBasisIsMadeFromItsMenu) {
   EXPECT_TRUE(fs::exists(DatagrundlagMappe())) << DatagrundlagMappe();
 }
 
+// An accounts block filled by Fyld, written to the customer file Fil.
+static void GemRegnskab(const std::string& fil, const std::function<void(TPRKundeSession&)>& fyld) {
+  TPrvdLoaderScope loaders;
+  RegisterRegnskabLoaders();
+  TPRKundeSession s;
+  s.KundeFil = fil;
+  s.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  fyld(s);
+  SavePRKunde(s);
+}
+
+// Outside the customer list: last year's file with the accounts Fyld makes, for the carry-over
+// block to name.
+static std::string SidsteAarUdenKundeliste(const PRModulTest& t, const std::function<void(TPRKundeSession&)>& fyld) {
+  const TTempDir& dir = t.Dir;
+  WriteFileBytes(dir.File("program/Indstillinger/KV.INI"),
+                 "[PathSetting]\r\nTQSystem=" + dir.File("System") + "\r\nDefaultDataSti=" + dir.File("data") +
+                     "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
+  fs::create_directories(dir.Path / "data" / "2008");
+  const std::string sidste = dir.File("data/2008/10001.8D1");
+  GemRegnskab(sidste, fyld);
+  return sidste;
+}
+
 // Outside the customer list, last year's file is the one the carry-over block names.
 TEST_F(PRModulTest, CarryForwardFromTheFileTheCarryOverBlockNames) {
-  WriteFileBytes(Dir.File("program/Indstillinger/KV.INI"),
-                 "[PathSetting]\r\nTQSystem=" + Dir.File("System") + "\r\nDefaultDataSti=" + Dir.File("data") +
-                     "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
-  fs::create_directories(Dir.Path / "data" / "2008");
-  const std::string sidste = Dir.File("data/2008/10001.8D1");
-  {
-    TPrvdLoaderScope loaders;
-    RegisterRegnskabLoaders();
-    TPRKundeSession s;
-    s.KundeFil = sidste;
-    s.OperatoerInitialer = "OLD";
-    SavePRKunde(s);
-  }
+  const std::string sidste = SidsteAarUdenKundeliste(*this, [](TPRKundeSession& s) { s.OperatoerInitialer = "OLD"; });
   const std::string offer = "Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?";
   struct {
     const char* Name;
@@ -297,20 +310,8 @@ TEST_F(PRModulTest, CarryForwardFromTheFileTheCarryOverBlockNames) {
 // Accounts typed this year and last year's accounts at hand: the opening's offer leads on to the
 // carry-forward's reset warning, whose Yes carries them forward and whose No keeps this year's.
 TEST_F(PRModulTest, TheOpeningsOfferOverTypedAccountsAsksTheResetWarningAndCarriesOnYes) {
-  WriteFileBytes(Dir.File("program/Indstillinger/KV.INI"),
-                 "[PathSetting]\r\nTQSystem=" + Dir.File("System") + "\r\nDefaultDataSti=" + Dir.File("data") +
-                     "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
-  fs::create_directories(Dir.Path / "data" / "2008");
-  const std::string sidste = Dir.File("data/2008/10001.8D1");
-  {
-    TPrvdLoaderScope loaders;
-    RegisterRegnskabLoaders();
-    TPRKundeSession s;
-    s.KundeFil = sidste;
-    s.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
-    s.Kunde().Tekst1.Set("sidste år");
-    SavePRKunde(s);
-  }
+  const std::string sidste =
+      SidsteAarUdenKundeliste(*this, [](TPRKundeSession& s) { s.Kunde().Tekst1.Set("sidste år"); });
   const std::string reset =
       "Data indtastet i Regnskabsmodulet 2009 vil blive nulstillet ved overførsel.\r\rØnskes data overført fra sidste år?";
   struct {
@@ -325,15 +326,7 @@ TEST_F(PRModulTest, TheOpeningsOfferOverTypedAccountsAsksTheResetWarningAndCarri
     TPrvdOverfoerselObj blok;
     blok.SidsteAar = std::make_unique<TObjShortString>(sidste);
     ASSERT_TRUE(SaveOverfoerselToFile(Kunde(), blok));
-    {
-      TPrvdLoaderScope loaders;
-      RegisterRegnskabLoaders();
-      TPRKundeSession s;
-      s.KundeFil = Kunde();
-      s.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
-      s.Kunde().Tekst1.Set("indtastet");
-      SavePRKunde(s);
-    }
+    GemRegnskab(Kunde(), [](TPRKundeSession& s) { s.Kunde().Tekst1.Set("indtastet"); });
     Prompt->Questions.clear();
     Prompt->Answers = {TModalResult::mrYes, c.Svar};
     Open();
