@@ -13,7 +13,6 @@
 #include "accounts/core/sidsteaar.h"
 #include "accounts/core/sidsteaarsfil.h"
 #include "accounts/core/virkdata.h"
-#include "accounts/core/vpovertagelse.h"
 #include "accounts/printouts/udgrontark.h"
 #include "base/objvalue.h"
 #include "base/regini.h"
@@ -185,6 +184,8 @@ void TMainForm::BuildMenus() {
     menus[m.Navn] = menu;
   }
   miFile = menus.at("miFil");
+  // The settings standard may be made, deleted or write-protected outside the program meanwhile.
+  connect(miFile, &QMenu::aboutToShow, this, [this] { UpdateSettingsStandardItems(); });
   miEdit = menus.at("miRediger");
   miWindow = menus.at("miVinduer");
   miSystem = menus.at("miSystemMenu");
@@ -309,6 +310,12 @@ void TMainForm::UpdateMenuItems() {
       on = CustomerOpen;
     a->setEnabled(on);
   }
+  UpdateSettingsStandardItems();
+}
+
+void TMainForm::UpdateSettingsStandardItems() {
+  if (QAction* a = Handling("miEksporterIndstillinger")) a->setEnabled(CanExportSettingsStandard());
+  if (QAction* a = Handling("miImportIndstillinger")) a->setEnabled(SettingsStandardExists());
 }
 
 // ---- Entry forms ----
@@ -410,13 +417,16 @@ void TMainForm::UnlockExYearClick() {
 }
 
 void TMainForm::miImportIndstillingerClick() {
-  if (!CloseChildren()) return;
+  UpdateSettingsStandardItems();
+  if (!Handling("miImportIndstillinger")->isEnabled() || !CloseChildren()) return;
   ImporterIndstillingsstandard(PR);
 }
 
 void TMainForm::miEksporterIndstillingerClick() {
-  if (!CloseChildren()) return;
+  UpdateSettingsStandardItems();
+  if (!Handling("miEksporterIndstillinger")->isEnabled() || !CloseChildren()) return;
   EksporterIndstillingerTilStandard(PR);
+  UpdateSettingsStandardItems();
 }
 
 void TMainForm::miDanDatagrundlagClick() {
@@ -496,7 +506,7 @@ void RecordSidstePR(const std::string& kundeFil, const std::string& used) {
 }  // namespace
 
 bool TMainForm::OverfoerFraSidsteAar(bool fromLoading) {
-  if (!CustomerOpen && !fromLoading) return false;
+  if (!CustomerOpen && !LoadingCustomer) return false;
   if (!CloseChildren()) return false;
   const bool kundeliste = UseKundeliste(0);
   const std::string sidste = GetLastYearFileName(PR.KundeFil, kundeliste);
@@ -529,11 +539,7 @@ bool TMainForm::OverfoerFraSidsteAar(bool fromLoading) {
   }
   bool overfoert = RollOverLastYear(PR);
   if (overfoert) {
-    AdoptLastYearPRKunde(PR, [this](TPRKundeSession& s) {
-      if (s.ZediHarVirkModul) OpdaterVirkDataEfterOverfoersel(s);
-      if (s.ZediHarVaerdipapirModul) TakeOverVaerdipapirer(s);
-      SavePRKunde();
-    });
+    AdoptLastYearPRKunde(PR, [this](TPRKundeSession&) { SavePRKunde(); });
   } else {
     ShowError("Der opstod en fejl under indlæsningen af sidste års data.\r\rData blev ikke overført");
     FreeLastYearPRKunde(PR);
@@ -571,5 +577,5 @@ void TMainForm::OfferLastYear() {
     return;
   }
   // Accounts typed this year are reset only after the carry-forward's own warning.
-  OverfoerFraSidsteAar(AccountsEmpty());
+  if (!OverfoerFraSidsteAar(AccountsEmpty())) FreeLastYearPRKunde(PR);
 }

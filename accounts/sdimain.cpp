@@ -17,6 +17,7 @@
 #include "accounts/core/rootnode.h"
 #include "accounts/core/skoverfoer.h"
 #include "accounts/core/virkdata.h"
+#include "accounts/core/prtekstbehandling.h"
 #include "accounts/core/vpovertagelse.h"
 #include "accounts/core/zedioverfoer.h"
 #include "accounts/indtastningstips.h"
@@ -133,6 +134,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   SetFaultFileName(ErrorReportFile);
   SetFaultHeader(VersionText);
   PreviousVersion = StartPRSettings(PR);
+  ConvertStandardTexts(PR);
   RegisterInputTips(PR.HintListe);
   UpdateMenuItems();
   FirstActivation = true;
@@ -220,6 +222,7 @@ void TMainForm::InitValgtKunde(const std::string& name) {
   // The lock before anything is read or written: a refused customer is left byte for byte.
   Locks.UnderParentLock = true;
   Locks.DataYearFolder = Paths().DataAarSti;
+  Locks.CheckLock = ReadCheckLockSetting(GetWinDir() + GetDefaultIniName());
   const std::string lockFile = LockFileBeside(fullPath);
   if (!Locks.LockKundeFile(fs::path(name).stem().string(), lockFile, false, true, 2)) {
     Closing = true;
@@ -279,8 +282,10 @@ bool TMainForm::LoadKundeData(const std::string& fullPath) {
     if (IsDelaarsPerson(PR, p)) ShowWarning(DelaarTekst(p));
   LaesZediKundeFlag(PR);
   if (PR.ZediHarVirkModul) AabnVirkData(PR);
+  LoadingCustomer = true;
   OfferLastYear();
-  if (PR.ZediHarVaerdipapirModul) TakeOverVaerdipapirer(PR);
+  LoadingCustomer = false;
+  if (PR.ZediHarVaerdipapirModul) TakeOverVaerdipapirerMedBesked(PR);
   return true;
 }
 

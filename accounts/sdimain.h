@@ -87,6 +87,8 @@ public:
   TPRKundeSession PR;
   TKundeLocks Locks;
   bool CustomerOpen = false;
+  // While LoadKundeData reads the customer: the carry-forward it offers may run.
+  bool LoadingCustomer = false;
   bool SingleCustomer = false;
   std::string KundeFilNavn;
   std::string CaptionFileName;
@@ -163,6 +165,8 @@ public:
   // Nothing entered in this year's accounts (the save's stamp aside).
   bool AccountsEmpty() const;
   void UnlockExYearClick();
+  // The settings standard's export only while it can be written, its import only while it exists.
+  void UpdateSettingsStandardItems();
   void miImportIndstillingerClick();
   void miEksporterIndstillingerClick();
   void miDanDatagrundlagClick();

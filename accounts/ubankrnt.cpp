@@ -137,6 +137,9 @@ void TfBankRnt::TakeCopy() {
     TBankMlmObj& b = Konto(r);
     FNettoVedStart[&b] = {b.GetNettorente(1), b.GetNettorente(2)};
     if (ErRenteSpecificeret(S, r)) continue;
+    // A student loan's positive net interest cannot be taken over as income, which it never
+    // has: say so, rather than let it go without a word.
+    if (ErStudielaan(S, r) && !KontrollerStudielaanRente(S, r, true)) continue;
     KopierSidsteAarsNettorente(S, r);
     // Once last year's interest is specified, this year's typed net interest goes along,
     // or the account would lose it.

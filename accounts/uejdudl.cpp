@@ -1,10 +1,12 @@
 #include "accounts/uejdudl.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -258,6 +260,15 @@ void TfEjdUdl::BuildLetting() {
     else if (col == ctNote2) QTimer::singleShot(0, this, [this] { EditNote2(); });
   };
   InputTable2->OnCalculatorDrop = [this](int row, int col, const std::string& t) { InputTable2DragDrop(row, col, t); };
+  InputTable2->OnMouseMove = [this](int row, int col) { InputTable2MouseMove(row, col); };
+  piSortInputTable2 = new QAction("&Sorter", PopupMenu1);
+  piSortInputTable2->setObjectName("piSortInputTable2");
+  piSortInputTable2->setVisible(false);
+  PopupMenu1->insertAction(PopSep, piSortInputTable2);
+  connect(piSortInputTable2, &QAction::triggered, this, [this] { piSortInputTable2Click(); });
+  InputTable2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(InputTable2, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { PopupMenu1->popup(InputTable2->viewport()->mapToGlobal(pos)); });
   UdlejTable->OnCalculatorDrop = [this](int row, int col, const std::string& t) { UdlejTableDragDrop(row, col, t); };
   for (TOvcTable* t : {InputTable2, UdlejTable})
     t->OnCalculatorDropOutside = [this](const std::string& text) { InputTable1DropOutside(text); };
@@ -404,6 +415,35 @@ void TfEjdUdl::SortItems(bool ascending) {
   SortEntryList(List(), TUdlejIndtaegtSortObj(State.LastSortColumn), ascending, [this] { return NewRecord(); });
 }
 
+void TfEjdUdl::InputTable1MouseMove(int row, int col) {
+  TfPrListe::InputTable1MouseMove(row, col);
+  piSortInputTable2->setVisible(false);
+}
+
+void TfEjdUdl::InputTable2MouseMove(int row, int col) {
+  if (!Registered) return;
+  for (QAction* a : {Lommeregner1, PopSep, WhatsThis}) a->setVisible(true);
+  piSortInputTable1->setVisible(false);
+  piSortInputTable2->setVisible(row >= 0 && col >= 0);
+  if (col >= 0) piSortInputTable2->setData(col);
+  HelpId = col >= 0 ? HelpContextOfLine(col + 10) : -1;
+}
+
+void TfEjdUdl::piSortInputTable2Click() {
+  if (!Registered) return;
+  InputTable2->setFocus();
+  const int col = piSortInputTable2->data().toInt();
+  if (!AskOkCancel("Ønskes sortering efter kolonnen\r\n\r\n" + GetExpenseColHeader(cKindEjdUdl, col) + " ?\r\n\r\n" +
+                   "Den indtastede rækkefølge kan ikke genskabes."))
+    return;
+  if (UdgiftGrid.Editing()) UdgiftGrid.StopEditing(true);
+  FUdgiftStigende = FUdgiftSortKolonne == col ? !FUdgiftStigende : true;
+  FUdgiftSortKolonne = col;
+  SortEntryList(Udgifter(), TUdlejUdgiftSortObj(col), FUdgiftStigende,
+                [] { return std::make_unique<TUdlejUdgiftObj>(); });
+  LoadUdgifter();
+}
+
 void TfEjdUdl::TakeCopy() { FCopy.reset(static_cast<TUdlejObj*>(Udlejning().CreateCopy().release())); }
 
 bool TfEjdUdl::ListChanged() const { return FCopy && !Udlejning().IsEqual(FCopy.get()); }
@@ -438,7 +478,10 @@ void TfEjdUdl::FormClose(TCloseAction& action) {
 }
 
 void TfEjdUdl::EnterTable(int table) {
-  if ((table == 1 || table == 2) && LastTable != table) State.LastSortKind = -1;
+  if ((table == 1 || table == 2) && LastTable != table) {
+    State.LastSortKind = -1;
+    FUdgiftSortKolonne = -1;
+  }
   LastTable = table;
   if (table != 2) AfterChange();  // the income table's entry runs it already
 }
@@ -594,11 +637,8 @@ void TfEjdUdl::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
   for (TOvcTable* t : {InputTable2, UdlejTable})
     if (focus && (focus == t || t->isAncestorOf(focus))) return;
   if (Registered && LastTable != 1 && key != Qt::Key_Tab && key != Qt::Key_Backtab && focus &&
-      !(BottomPanel && BottomPanel->isAncestorOf(focus))) {
-    TOvcTable* t = LastTable == 2 ? InputTable2 : UdlejTable;
-    t->setFocus();
-    QKeyEvent forwarded(QEvent::KeyPress, key, mods);
-    QApplication::sendEvent(t, &forwarded);
+      !(BottomPanel && BottomPanel->isAncestorOf(focus)) && !KeepsKey(focus, key)) {
+    ForwardKey(LastTable == 2 ? InputTable2 : UdlejTable, key, mods);
     key = 0;
     return;
   }

@@ -39,6 +39,8 @@ public:
   QGroupBox* GroupBoxFradrag = nullptr;
   QWidget* MetodePanel = nullptr;
   QRadioButton *RBtnBundFradrag = nullptr, *RBtnUdgifter = nullptr;
+  // The popup's sort item of the expense table, its column in the item's data.
+  QAction* piSortInputTable2 = nullptr;
   // The table entered last: 1 income, 2 expenses, 3 deductions.
   int LastTable = 1;
 
@@ -69,6 +71,9 @@ public:
   void DelAllBtn2Click();
   void EditNote2();
   bool InputTable2KeyDown(int key, Qt::KeyboardModifiers mods);
+  void InputTable1MouseMove(int row, int col) override;
+  void InputTable2MouseMove(int row, int col);
+  void piSortInputTable2Click();
   void InputTable2DragDrop(int row, int col, const std::string& text);
   void UdlejTableDragDrop(int row, int col, const std::string& text);
   // The tables' read-only cells.
@@ -91,4 +96,7 @@ private:
   bool FActivated = false;
   std::unique_ptr<TUdlejObj> FCopy;
   QWidget *Panel5 = nullptr, *Panel6 = nullptr;
+  // The expense table's own last sorted column (none yet) and direction.
+  int FUdgiftSortKolonne = -1;
+  bool FUdgiftStigende = true;
 };

@@ -26,6 +26,7 @@ const TLinieArt& TfKontant::LinieArt() {
                       &TSumLikvidMidlObj::GetFormueUltimo},
                      true);
     a.SortObj = [](int col) -> std::unique_ptr<TObjListSortBase> { return std::make_unique<TKontantSortObj>(col); };
+    a.OverskriftErUdenfor = false;
     return a;
   }();
   return art;

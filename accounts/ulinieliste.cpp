@@ -72,6 +72,7 @@ TfLinieListe::TfLinieListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& fo
   }
   if (const int andel = Kolonne(TLinieFelt::Andel); andel >= 0) SinglePersonOwnsAll<TKontantObj>(andel);
   ApplyHiddenColumns(InputGrid, HiddenColumns);
+  if (art.OverskriftErUdenfor) DropOnHeadingIsOutside();
   Art.Sum.Beregn(S);
 }
 

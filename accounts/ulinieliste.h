@@ -88,6 +88,9 @@ struct TLinieArt {
   bool SorteringGemmes = true;
   // "Slet &Alt" keeps the lines the form protects.
   bool BeskyttedeLinier = false;
+  // A calculator drop on the heading row counts as one outside the open cells (the four line
+  // lists), not as one on a cell without an amount (the cash form).
+  bool OverskriftErUdenfor = true;
   TLinieNabo Nabo;
 };
 

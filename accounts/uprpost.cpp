@@ -716,10 +716,9 @@ void TfPrPost::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
   // The header table's keys are its own.
   if (focus && (focus == HeaderTable || HeaderTable->isAncestorOf(focus))) return;
   if (Registered && ActiveTable == 2 && key != Qt::Key_Tab && key != Qt::Key_Backtab) {
-    if (focus && focus != InputTable1 && !InputTable1->isAncestorOf(focus) && focus->window() == this) {
-      HeaderTable->setFocus();
-      QKeyEvent forwarded(QEvent::KeyPress, key, mods);
-      QApplication::sendEvent(HeaderTable, &forwarded);
+    if (focus && focus != InputTable1 && !InputTable1->isAncestorOf(focus) && focus->window() == this &&
+        !KeepsKey(focus, key)) {
+      ForwardKey(HeaderTable, key, mods);
       key = 0;
       return;
     }

@@ -1,8 +1,12 @@
 #include "kit/uprind.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -96,10 +101,32 @@ void TfTqPrInd::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
   QWidget* focus = focusWidget();
   if (!focus || focus == InputTable1 || InputTable1->isAncestorOf(focus) || focus->window() != this) return;
   if (BottomPanel && BottomPanel->isAncestorOf(focus)) return;  // a sub form's own OK and Cancel
-  InputTable1->setFocus();
-  QKeyEvent forwarded(QEvent::KeyPress, key, mods);
-  QApplication::sendEvent(InputTable1, &forwarded);
+  if (KeepsKey(focus, key)) return;
+  ForwardKey(InputTable1, key, mods);
   key = 0;
+}
+
+void TfTqPrInd::ForwardKey(QWidget* table, int key, Qt::KeyboardModifiers mods) {
+  table->setFocus();
+  QKeyEvent forwarded(QEvent::KeyPress, key, mods, FPreviewedKey ? FPreviewedKey->text() : QString());
+  QApplication::sendEvent(table, &forwarded);
+}
+
+bool TfTqPrInd::KeepsKey(const QWidget* focus, int key) {
+  if (!focus) return false;
+  if (qobject_cast<const QLineEdit*>(focus) || qobject_cast<const QAbstractSpinBox*>(focus) ||
+      qobject_cast<const QComboBox*>(focus) || qobject_cast<const QTextEdit*>(focus) ||
+      qobject_cast<const QPlainTextEdit*>(focus))
+    return true;
+  const auto* b = qobject_cast<const QAbstractButton*>(focus);
+  if (!b || !b->isCheckable()) return false;
+  switch (key) {
+    case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter:
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TfTqPrInd::BuildControls() {
@@ -280,6 +307,14 @@ void TfTqPrInd::BuildControls() {
 }
 
 bool TfTqPrInd::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    // The key preview runs inside the ancestor's filter: keep the event for ForwardKey.
+    const QKeyEvent* before = FPreviewedKey;
+    FPreviewedKey = static_cast<QKeyEvent*>(e);
+    const bool done = TfTQSDICh::eventFilter(watched, e);
+    FPreviewedKey = before;
+    return done;
+  }
   // The tables get their size after the window: the stretch columns follow them.
   if (e->type() == QEvent::Resize && (watched == InputTable1 || watched == SumTable)) {
     SetStretchColumns();

@@ -14,6 +14,7 @@
 #include "platform/ui/entrygrid.h"
 
 class QAction;
+class QKeyEvent;
 class QGroupBox;
 class QMenu;
 class QPushButton;
@@ -263,8 +264,15 @@ protected:
   void FormCreate() override;
   void resizeEvent(QResizeEvent* e) override;
   // A key while the focus is elsewhere goes to the input table (Tab still moves the focus, and a
-  // sub form's OK and Cancel keep their keys).
+  // sub form's OK and Cancel and the form's own entry fields keep their keys).
   void FormKeyDown(int& key, Qt::KeyboardModifiers mods) override;
+  // Whether FOCUS, an entry field of the form's own, takes KEY itself: a text, number or choice
+  // field every key, a check box or radio button its space, Enter and arrow keys. Such a key is
+  // never sent into a table, where it would overwrite the active cell.
+  static bool KeepsKey(const QWidget* focus, int key);
+  // Gives TABLE the focus and the key being previewed, its text too, so that the first character
+  // typed elsewhere starts the table's edit with it.
+  void ForwardKey(QWidget* table, int key, Qt::KeyboardModifiers mods);
   bool eventFilter(QObject* watched, QEvent* e) override;
   // Builds the panels, tables, buttons and popup; called by the constructor.
   void BuildControls();
@@ -277,6 +285,7 @@ private:
   // stored through an edit of the cell, so that DoneEdit runs.
   void PickCode(int row);
   bool FNotePending = false, FSecondPending = false;
+  const QKeyEvent* FPreviewedKey = nullptr;
 };
 
 // A form shown modally from a parent form: the parent's edit ends first, the form runs, and the

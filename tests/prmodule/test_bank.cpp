@@ -202,6 +202,29 @@ TEST_F(Bank, OkWithoutTypingGivesBackTheOwnNetInterestsAndKeepsATypedOne) {
   EXPECT_EQ(c.GetNettorente(2), 800);
 }
 
+// A carried student loan with a positive net interest: the interest form says why it cannot
+// take it over as income and leaves the loan's net interests as they were; one with an expense
+// only is taken over as before.
+TEST_F(Bank, ACarriedStudentLoansPositiveNetInterestIsToldAndKept) {
+  TBankMlmObj& l = Add("SU", 2);
+  l.Overfoert = 1;
+  l.SetNettorente(1, 500);
+  l.SetNettorente(2, -200);
+  TBankMlmObj& u = Add("SU udgift", 2);
+  u.Overfoert = 1;
+  u.SetNettorente(2, -300);
+  auto* f = Rnt();
+  EXPECT_EQ(Script->Messages, std::vector<std::string>{StudieTekst});
+  f->AfterChange();
+  CloseWith(f, TModalResult::mrOk);
+  EXPECT_EQ(l.RenterSpecificeret, 0);
+  EXPECT_EQ(l.GetNettorente(1), 500);
+  EXPECT_EQ(l.GetNettorente(2), -200);
+  EXPECT_EQ(u.RenterSpecificeret, 1);
+  EXPECT_EQ(u.Renter->GetRenteudgift(2), 300);
+  EXPECT_EQ(u.GetNettorente(2), -300);
+}
+
 TEST_F(Bank, IncomeAndExpenseMakeTheNetInterestAndLockTheBankCells) {
   Add("Konto").SetNettorente(1, 77);
   Add("SU", 2);

@@ -1,9 +1,11 @@
 // The property forms: the properties with their checks and status bar, the acquisition and sale
 // of every property, the additions and disposals of one, and the letting of one.
+#include <QAction>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "accounts/core/ejendom.h"
+#include "accounts/core/kontoarter.h"
 #include "accounts/core/sumejendom.h"
 #include "accounts/uejd.h"
 #include "accounts/uejdansk.h"
@@ -452,6 +454,48 @@ TEST_F(Udl, EnterInTheIncomeTablesLastColumnMovesOnWithoutAutoEnter) {
   EXPECT_EQ(f->InputGrid.ActiveRow(), 2);
   EXPECT_EQ(f->InputGrid.ActiveCol(), 0);
   SaveScreenshot(f, "ejendom_udlejning");
+}
+
+// The expense table sorts through its own popup item, by its own column, and flips the direction
+// when that column is sorted again; the income lines stay as they were.
+TEST_F(Udl, TheExpenseLinesSortByTheColumnUnderTheMouse) {
+  Make(4, 50000, 0);
+  TObjList& udg = *Rec(1).Udlejning->Udgifter;
+  udg.Add(new TUdlejUdgiftObj);
+  for (const auto& [tekst, beloeb] : std::vector<std::pair<std::string, double>>{{"b", 200}, {"a", -50}, {"c", 1.5}}) {
+    auto* u = new TUdlejUdgiftObj;
+    u->SetTekst(tekst);
+    u->SetBeloeb(1, beloeb);
+    udg.Add(u);
+  }
+  TfEjdUdl* f = Sub<TfEjdUdl>(1);
+  auto tekster = [&udg] {
+    std::string t;
+    for (int i = 1; i < udg.GetCount(); ++i) t += static_cast<const TUdlejUdgiftObj*>(udg.GetItem(i))->GetTekst();
+    return t;
+  };
+  f->InputTable2MouseMove(1, TfEjdUdl::ctVaerdier2);
+  EXPECT_TRUE(f->piSortInputTable2->isVisible());
+  EXPECT_FALSE(f->piSortInputTable1->isVisible());
+  Script->Answers = {TModalResult::mrOk};
+  f->piSortInputTable2->trigger();
+  EXPECT_EQ(Script->Questions.back(), "Ønskes sortering efter kolonnen\r\n\r\n" +
+                                          GetExpenseColHeader(cKindEjdUdl, TfEjdUdl::ctVaerdier2) +
+                                          " ?\r\n\r\nDen indtastede rækkefølge kan ikke genskabes.");
+  EXPECT_EQ(tekster(), "acb");
+  EXPECT_EQ(f->UdgiftGrid.Text(1, TfEjdUdl::ctTekst2), "a");
+  Script->Answers = {TModalResult::mrOk};
+  f->piSortInputTable2->trigger();
+  EXPECT_EQ(tekster(), "bca");
+  // Cancel keeps the order; over the income table only its own item shows.
+  Script->Answers = {TModalResult::mrCancel};
+  f->InputTable2MouseMove(1, TfEjdUdl::ctTekst2);
+  f->piSortInputTable2->trigger();
+  EXPECT_EQ(tekster(), "bca");
+  f->InputTable1MouseMove(1, TfEjdUdl::ctTekst1);
+  EXPECT_FALSE(f->piSortInputTable2->isVisible());
+  EXPECT_TRUE(f->piSortInputTable1->isVisible());
+  EXPECT_EQ(static_cast<const TUdlejIndtaegtObj*>(U().Indtaegter->GetItem(1))->GetBeloeb(1), 50000);
 }
 
 TEST_F(Udl, CancelAndNoRestoreTheLettingRecord) {

@@ -269,6 +269,46 @@ TEST_F(Opl, PointsTypedDownTheColumnsBecomeWageLinesThatTheWageFormShowsAndSums)
   if (const char* dir = std::getenv("KV_SCREENSHOTS")) Parent->grab().save(QString(dir) + "/indlon.png");
 }
 
+// Keys typed in the slip's header fields stay in them: the points keep their texts and amounts
+// (the AM contribution of point 16 was once overwritten by a CVR number typed above it), Enter
+// moves on through the header, and the header reaches the slip.
+TEST_F(Opl, KeysTypedInTheHeaderFieldsStayThereAndLeaveThePointsAlone) {
+  RunOpl([this](TfIndOpl& o) {
+    SetPoint(o, cOplRaekkeAMBidrag, TfIndOpl::ctDetteAar, "36960");
+    const std::string tekst13 = o.InputGrid.Text(1, TfIndOpl::ctTekst);
+    for (const int row : {1, cOplRaekkeAMBidrag}) {
+      SCOPED_TRACE(row);
+      ASSERT_TRUE(o.InputGrid.SetActiveCell(row, row == 1 ? TfIndOpl::ctTekst : TfIndOpl::ctDetteAar));
+      o.SENrField->clear();
+      o.SENrField->setFocus();
+      QTest::keyClicks(o.SENrField, "12345678");
+      EXPECT_EQ(o.SENrField->text(), "12345678");
+      QTest::keyClick(o.SENrField, Qt::Key_Return);
+      EXPECT_EQ(o.focusWidget(), o.BilagNrField);
+      o.BilagNrField->clear();
+      QTest::keyClicks(o.BilagNrField, "17");
+      EXPECT_EQ(o.BilagNrField->text(), "17");
+      EXPECT_FALSE(o.InputGrid.Editing());
+      EXPECT_EQ(o.InputGrid.Text(1, TfIndOpl::ctTekst), tekst13);
+      EXPECT_EQ(o.InputGrid.Number(cOplRaekkeAMBidrag, TfIndOpl::ctDetteAar), 36960);
+      EXPECT_EQ(o.Seddel.Punkt(cOplRaekkeAMBidrag).Get(1), 36960);
+    }
+    // A key from the slips' tabs still goes to the table.
+    o.ActiveOpl->setFocus();
+    ASSERT_TRUE(o.InputGrid.SetActiveCell(2, TfIndOpl::ctDetteAar));
+    QTest::keyClicks(o.ActiveOpl, "5");
+    EXPECT_TRUE(o.InputGrid.Editing());
+    o.CommitEdit();
+    EXPECT_EQ(o.InputGrid.Number(2, TfIndOpl::ctDetteAar), 5);
+    o.OKBtn->click();
+  });
+  TOplSeddel seddel;
+  TOplSeddelHoved hoved;
+  HentOplysningsseddel(S, seddel, hoved, 1, 1);
+  EXPECT_EQ(hoved.SENr, 12345678);
+  EXPECT_EQ(hoved.BilagNr, 17);
+}
+
 TEST_F(Opl, NewAndDeleteMoveTheTabsAndAnEmptyNewSlipIsGoneAfterReopening) {
   for (uint16_t n = 1; n <= 3; ++n) {
     TOplSeddel s;
@@ -439,6 +479,31 @@ TEST_F(IndLon, RecapturedDepreciationSumsThisYearAndItsTaxablePart) {
   f->AfskrivBtnClick();
   EXPECT_EQ(P().Afskrivninger->GetCount(), 3);
   EXPECT_EQ(static_cast<TAfskrivningObj*>(P().Afskrivninger->GetItem(2))->GetIndkomst(2), 99999);
+}
+
+// The back-dated form's voucher field keeps what is typed in it, and the record gets it.
+TEST_F(IndLon, TheBackDatedFormsVoucherFieldKeepsItsKeys) {
+  S.StamData.RegnskPerFra = EncodeDateNum(1, 7, 2008);
+  P().ForskudtIndk = std::make_unique<TForskudtIndkObj>();
+  QPointer<TfIndLon> f = ShowLon();
+  InModal<TfIndFors>([](TfIndFors& b) {
+    ASSERT_TRUE(b.InputGrid.SetActiveCell(1, TfIndFors::ctSidsteAar));
+    b.BilagNrField->setFocus();
+    b.BilagNrField->clear();
+    QTest::keyClicks(b.BilagNrField, "42");
+    EXPECT_EQ(b.BilagNrField->text(), "42");
+    EXPECT_FALSE(b.InputGrid.Editing());
+    EXPECT_EQ(b.InputGrid.Number(1, TfIndFors::ctSidsteAar), 0);
+    QTest::keyClick(b.BilagNrField, Qt::Key_Return);
+    EXPECT_EQ(b.focusWidget(), b.NoteCheckbox);
+    // Offscreen the window is not active: the field's leaving is sent as the desktop would.
+    QFocusEvent ud(QEvent::FocusOut);
+    QApplication::sendEvent(b.BilagNrField, &ud);
+    b.OKBtn->click();
+  });
+  f->ForskudtBtnClick();
+  EXPECT_EQ(P().ForskudtIndk->Bilag, 42);
+  ASSERT_TRUE(CloseForm(f));
 }
 
 // ---- The back-dated year ----

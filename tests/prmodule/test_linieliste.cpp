@@ -484,6 +484,15 @@ TEST_F(LinieListe, DropsReachOnlyTheAmountColumnsOfEachForm) {
     f->RefreshInput();
     EXPECT_EQ(f->InputGrid.Number(1, c.Col) != before, c.Stored);
   }
+  // On the heading row, as the table hands a drop there over: outside the open cells.
+  for (const TFormItem& form : {cTilgode, cForbrug, cUbeskat, cGaeld}) {
+    SCOPED_TRACE(form.Item);
+    TfLinieListe* f = Open(form);
+    ASSERT_TRUE(f);
+    Script->Messages.clear();
+    f->InputTable1->OnCalculatorDrop(0, f->Art.BeloebKolonner.front(), "100");
+    EXPECT_EQ(Script->Messages, std::vector<std::string>{"Beløb kan kun overføres til åbne felter"});
+  }
 }
 
 TEST_F(LinieListe, EnterAndDownMoveAndAddLinesAndHiddenIdColumnsAreSkipped) {

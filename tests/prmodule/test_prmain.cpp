@@ -9,7 +9,9 @@
 #include "accounts/core/vpapir.h"
 #include "base/strmmark.h"
 #include "accounts/core/exaartal.h"
+#include "accounts/core/tekster.h"
 #include "base/numdate.h"
+#include "base/regini.h"
 #include "base/strmdsk.h"
 #include "data/prvdhead.h"
 #include "kit/utqsdich.h"
@@ -134,6 +136,24 @@ TEST_F(PRModulTest, OpeningRefusalsEndWith18AndLeaveTheFileAsItWas) {
   EXPECT_FALSE(fs::exists(Dir.File("data/2009/10001.LCK"))) << "the lock of the other is not ours to keep";
 }
 
+// With Multiuser/CheckLock off the module takes no lock: a customer whose lock file another
+// process holds opens, and the other's lock stays.
+TEST_F(PRModulTest, WithCheckLockOffTheCustomerOpensWithoutALock) {
+  MakeKunde();
+  OtherLock = std::make_unique<TLockFile>();
+  ASSERT_EQ(OtherLock->Acquire(Dir.File("data/2009/10001.LCK")), TLockResult::Locked);
+  WriteBoolRegSetting(0, cPRTitel2009, 2, "Multiuser", "CheckLock", false);  // this program's own key
+  Prompt->Messages.clear();
+  Open();
+  EXPECT_TRUE(Form->CustomerOpen);
+  EXPECT_EQ(Form->ExitCode, 0);
+  EXPECT_TRUE(Prompt->Messages.empty()) << ::testing::PrintToString(Prompt->Messages);
+  Form->close();
+  Form.reset();
+  EXPECT_TRUE(fs::exists(Dir.File("data/2009/10001.LCK")));
+  OtherLock.reset();
+}
+
 // Versions 100 and 151 pass the version check: the block is read in their layout (this
 // fixture's block has the current one, so reading it then fails), never refused as R7.
 TEST_F(PRModulTest, AcceptedAccountsVersionsAreRead) {
@@ -179,6 +199,22 @@ TEST_F(PRModulTest, Caption) {
   }
   Form->SetKundeCaption("");
   EXPECT_EQ(Form->Caption(), cases[2].Caption) << "an empty name leaves the caption";
+}
+
+// An old standard-texts store in the data folder is converted as the main window starts.
+TEST_F(PRModulTest, TheStartConvertsAnOldStandardTextsStore) {
+  const std::string store = Dir.File("data/2009/Tekster.stm");
+  {
+    TTeksterObj t;
+    auto* o = new TObjString();
+    o->SetBytes("{\\rtf1 Kære}");
+    t.Tekster->AddObject("Standardtekst - Brev", o);
+    ASSERT_TRUE(SaveTeksterToFile(store, t));
+  }
+  Start(Switches());
+  EXPECT_EQ(Form->ExitCode, 0);
+  EXPECT_FALSE(fs::exists(store));
+  EXPECT_TRUE(fs::exists(Dir.File("program/printdef/tekster/Brev.rtf")));
 }
 
 TEST_F(PRModulTest, WarningsAfterLoading) {
@@ -420,23 +456,40 @@ TEST_F(PRModulTest, ScreenRequests) {
   refuse = false;
 }
 
+// The securities program's hand-over of one share holding, code DK1, into the customer file.
+static void SkrivAktieOverdragelse(const std::string& kunde, double ejerAndel, const char* tekst) {
+  TPrvdLoaderScope loaders;
+  RegisterRegnskabLoaders();
+  TAPData2PrObj blok;
+  auto* aktie = new TAPAktieObj();
+  aktie->SetFondsKode("DK1");
+  aktie->EjerAndel = ejerAndel;
+  aktie->SetTekst(tekst);
+  blok.APAktier->Add(aktie);
+  TStrmBookMarkHeader header;
+  header.Version = 420;
+  TPrvdStrmObj s;
+  ASSERT_TRUE(s.UpdateBookMarkExt(kunde, cAPData2PrBlokNavn, &header, blok));
+}
+
+// A hand-over whose ownership share lies outside 0..100 is refused with its message; the customer
+// opens without it.
+TEST_F(PRModulTest, ARefusedSecuritiesHandOverStillOpensTheCustomer) {
+  MakeKunde(nullptr, "10001.9D1", [](TKundeSession& z) { z.ZediKunde().AfhVaerdipapirmodul = true; });
+  SkrivAktieOverdragelse(Kunde(), 150, "Novo");
+  Prompt->Messages.clear();
+  Open();
+  EXPECT_TRUE(Form->CustomerOpen);
+  EXPECT_EQ(Form->ExitCode, 0);
+  EXPECT_TRUE(Told("Værdipapirdata kan ikke overtages: ejerandelen af DK1 er ugyldig."))
+      << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_EQ(Form->PR.Kunde().Aktier->GetCount(), 0);
+}
+
 // A customer of the securities program: its holdings are taken over as the customer opens.
 TEST_F(PRModulTest, SecuritiesProgramHoldingsAreTakenOverAtOpening) {
   MakeKunde(nullptr, "10001.9D1", [](TKundeSession& z) { z.ZediKunde().AfhVaerdipapirmodul = true; });
-  {
-    TPrvdLoaderScope loaders;
-    RegisterRegnskabLoaders();
-    TAPData2PrObj blok;
-    auto* aktie = new TAPAktieObj();
-    aktie->SetFondsKode("DK1");
-    aktie->EjerAndel = 100;
-    aktie->SetTekst("Novo");
-    blok.APAktier->Add(aktie);
-    TStrmBookMarkHeader header;
-    header.Version = 420;
-    TPrvdStrmObj s;
-    ASSERT_TRUE(s.UpdateBookMarkExt(Kunde(), cAPData2PrBlokNavn, &header, blok));
-  }
+  SkrivAktieOverdragelse(Kunde(), 100, "Novo");
   Open();
   ASSERT_TRUE(Form->CustomerOpen);
   EXPECT_TRUE(Form->PR.ZediHarVaerdipapirModul);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <functional>
 #include <sstream>
 
 #include "accounts/core/csveksport.h"
@@ -231,21 +232,33 @@ TEST_F(PRModulTest, TheDataBasisIsMadeFromItsMenu) {
   EXPECT_TRUE(fs::exists(DatagrundlagMappe())) << DatagrundlagMappe();
 }
 
+// An accounts block filled by Fyld, written to the customer file Fil.
+static void GemRegnskab(const std::string& fil, const std::function<void(TPRKundeSession&)>& fyld) {
+  TPrvdLoaderScope loaders;
+  RegisterRegnskabLoaders();
+  TPRKundeSession s;
+  s.KundeFil = fil;
+  s.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  fyld(s);
+  SavePRKunde(s);
+}
+
+// Outside the customer list: last year's file with the accounts Fyld makes, for the carry-over
+// block to name.
+static std::string SidsteAarUdenKundeliste(const PRModulTest& t, const std::function<void(TPRKundeSession&)>& fyld) {
+  const TTempDir& dir = t.Dir;
+  WriteFileBytes(dir.File("program/Indstillinger/KV.INI"),
+                 "[PathSetting]\r\nTQSystem=" + dir.File("System") + "\r\nDefaultDataSti=" + dir.File("data") +
+                     "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
+  fs::create_directories(dir.Path / "data" / "2008");
+  const std::string sidste = dir.File("data/2008/10001.8D1");
+  GemRegnskab(sidste, fyld);
+  return sidste;
+}
+
 // Outside the customer list, last year's file is the one the carry-over block names.
 TEST_F(PRModulTest, CarryForwardFromTheFileTheCarryOverBlockNames) {
-  WriteFileBytes(Dir.File("program/Indstillinger/KV.INI"),
-                 "[PathSetting]\r\nTQSystem=" + Dir.File("System") + "\r\nDefaultDataSti=" + Dir.File("data") +
-                     "\r\n[Kundeliste]\r\nVaelgBrugKundeliste=0\r\nBrugKundeliste=0\r\n");
-  fs::create_directories(Dir.Path / "data" / "2008");
-  const std::string sidste = Dir.File("data/2008/10001.8D1");
-  {
-    TPrvdLoaderScope loaders;
-    RegisterRegnskabLoaders();
-    TPRKundeSession s;
-    s.KundeFil = sidste;
-    s.OperatoerInitialer = "OLD";
-    SavePRKunde(s);
-  }
+  const std::string sidste = SidsteAarUdenKundeliste(*this, [](TPRKundeSession& s) { s.OperatoerInitialer = "OLD"; });
   const std::string offer = "Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?";
   struct {
     const char* Name;
@@ -294,6 +307,41 @@ TEST_F(PRModulTest, CarryForwardFromTheFileTheCarryOverBlockNames) {
   EXPECT_FALSE(Form->PR.Kunde().ErOverfoert());
 }
 
+// Accounts typed this year and last year's accounts at hand: the opening's offer leads on to the
+// carry-forward's reset warning, whose Yes carries them forward and whose No keeps this year's.
+TEST_F(PRModulTest, TheOpeningsOfferOverTypedAccountsAsksTheResetWarningAndCarriesOnYes) {
+  const std::string sidste =
+      SidsteAarUdenKundeliste(*this, [](TPRKundeSession& s) { s.Kunde().Tekst1.Set("sidste år"); });
+  const std::string reset =
+      "Data indtastet i Regnskabsmodulet 2009 vil blive nulstillet ved overførsel.\r\rØnskes data overført fra sidste år?";
+  struct {
+    const char* Name;
+    TModalResult Svar;
+    bool Overfoert;
+  } const cases[] = {{"Yes to the reset carries forward", TModalResult::mrYes, true},
+                     {"No to the reset keeps this year's accounts", TModalResult::mrNo, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde();
+    TPrvdOverfoerselObj blok;
+    blok.SidsteAar = std::make_unique<TObjShortString>(sidste);
+    ASSERT_TRUE(SaveOverfoerselToFile(Kunde(), blok));
+    GemRegnskab(Kunde(), [](TPRKundeSession& s) { s.Kunde().Tekst1.Set("indtastet"); });
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrYes, c.Svar};
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    ASSERT_EQ(Prompt->Questions.size(), 2u) << ::testing::PrintToString(Prompt->Questions);
+    EXPECT_EQ(Prompt->Questions[1], reset);
+    EXPECT_EQ(Form->PR.Kunde().ErOverfoert(), c.Overfoert);
+    EXPECT_EQ(Form->PR.Kunde().Tekst1.Get(), c.Overfoert ? "sidste år" : "indtastet");
+    EXPECT_EQ(ReadPR()->Kunde->ErOverfoert(), c.Overfoert);
+    EXPECT_FALSE(Form->PR.LastYearPRKunde);
+    Form.reset();
+    fs::remove(Kunde());
+  }
+}
+
 // The settings standard: exported to "Kvpr09.ini" and read back.
 TEST_F(PRModulTest, SettingsStandardExportAndImport) {
   MakeKunde();
@@ -308,4 +356,34 @@ TEST_F(PRModulTest, SettingsStandardExportAndImport) {
   Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes, TModalResult::mrYes};
   Form->miImportIndstillingerClick();
   EXPECT_EQ(Form->PR.VisHint->Value, !aendret) << ::testing::PrintToString(Prompt->Questions);
+}
+
+// The export is offered only while the standard can be written, the import only while there is
+// one; a disabled item's shortcut asks nothing.
+TEST_F(PRModulTest, TheSettingsStandardItemsAreEnabledOnlyWhileTheyCanDoWhatTheyOffer) {
+  MakeKunde();
+  Open();
+  QAction* eksport = Form->Handling("miEksporterIndstillinger");
+  QAction* import = Form->Handling("miImportIndstillinger");
+  ASSERT_TRUE(eksport && import);
+  EXPECT_TRUE(eksport->isEnabled());
+  EXPECT_FALSE(import->isEnabled());
+  Prompt->Questions.clear();
+  Form->miImportIndstillingerClick();
+  EXPECT_TRUE(Prompt->Questions.empty());
+  // Exported and write-protected: nothing more to export, something to import.
+  Prompt->Answers = {TModalResult::mrYes, TModalResult::mrNo, TModalResult::mrYes};
+  Form->miEksporterIndstillingerClick();
+  ASSERT_TRUE(fs::exists(GetSettingsStandardFileName()));
+  EXPECT_FALSE(eksport->isEnabled());
+  EXPECT_TRUE(import->isEnabled());
+  Prompt->Questions.clear();
+  Form->miEksporterIndstillingerClick();
+  EXPECT_TRUE(Prompt->Questions.empty());
+  // Deleted outside the program: the menu shows it as it opens.
+  fs::permissions(GetSettingsStandardFileName(), fs::perms::owner_write, fs::perm_options::add);
+  fs::remove(GetSettingsStandardFileName());
+  emit Form->Menu("miFil")->aboutToShow();
+  EXPECT_TRUE(eksport->isEnabled());
+  EXPECT_FALSE(import->isEnabled());
 }
