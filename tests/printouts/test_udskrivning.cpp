@@ -429,7 +429,8 @@ TEST_F(Udskrivning, TheDemoCouplesPrintAllIntoOnePdf) {
 }
 
 // The demo couple with many properties: laid out as the preview lays them out, every row of
-// every printout lies on the paper inside the body of its page.
+// every printout lies on the paper inside the body of its page, and every page after the first
+// begins with the printout's title.
 TEST_F(Udskrivning, EveryRowOfALongCustomersPrintoutsLiesInsideItsPage) {
   SaetDemoPar(S);
   TStamdataRec& st = S.StamData().Rec;
@@ -463,6 +464,9 @@ TEST_F(Udskrivning, EveryRowOfALongCustomersPrintoutsLiesInsideItsPage) {
   pm.Vis = [&](TFormPrint& f) {
     f.ProgPrint.BuildForPreview();
     ExpectLinesInsideBody(f.ProgPrint.GetDocument(), navn);
+    // Every continuation page begins with the printout's title.
+    const TDocuObj& docu = f.ProgPrint.GetDocument();
+    ExpectContinuationHeadings(docu, BodyHead(docu, 0, 1), navn);
     ++laidOut;
   };
   UdskrivValgte(pm, V, false);

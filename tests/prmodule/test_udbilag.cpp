@@ -17,6 +17,7 @@
 #include "accounts/principvalg.h"
 #include "accounts/uudbilag.h"
 #include "common/hiprintlisting.h"
+#include "common/doculayout.h"
 #include "common/pdftools.h"
 #include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
@@ -246,6 +247,11 @@ TEST_F(BilagVindue, ALongListPrintsTheColumnHeadingOnEveryPage) {
   EXPECT_NE(all.find("120.000"), std::string::npos);
   EXPECT_NE(PdfText(Pdf(), pages).find("Privatforbrug"), std::string::npos);
   EXPECT_EQ(fUdBilag, &f) << "printing keeps the list open";
+  // Laid out as the preview lays it out, every row lies inside the body of its page.
+  f.PreparePrint();
+  f.PrintForm.ProgPrint.BuildForPreview();
+  EXPECT_EQ(f.PrintForm.ProgPrint.GetPageCount(), pages);
+  ExpectLinesInsideBody(f.PrintForm.ProgPrint.GetDocument(), "voucher list");
 }
 
 TEST_F(BilagVindue, TheDuplicatesViewPrintsOnlyTheDuplicates) {

@@ -547,6 +547,38 @@ TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
   EXPECT_EQ(seen, expected) << ::testing::PrintToString(lines);
 }
 
+// All eight statements of the couple: LibreOffice breaks the written RTF into as many pages as
+// the printout has, each statement on pages of its own.
+TEST_F(PrintDialog, TheRTFOfTheEightStatementsHasThePagesOfThePrintout) {
+  ASSERT_TRUE(UdNoPrintServer);
+  Saved({"Indkomstopgørelse - Person 1", "Indkomstopgørelse - Person 2", "Formueopgørelse - Fælles",
+         "Formueopgørelse - Person 1", "Formueopgørelse - Person 2", "Kapitalforklaring - Fælles",
+         "Kapitalforklaring - Person 1", "Kapitalforklaring - Person 2"});
+  const std::string folder = Dir.File("otte");
+  fs::create_directories(folder);
+  auto d = Dialog();
+  const std::string pdf = folder + "/udskrift.pdf";
+  d->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    request.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  d->UdskrivBtnClick();
+  ASSERT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  auto r = Dialog();
+  r->AskRTFFile = [&](const std::string&, std::string& file) {
+    file = folder + "/otte.rtf";
+    return true;
+  };
+  r->RTFBtnClick();
+  ASSERT_EQ(r->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  OfficeConvert(folder, "otte.rtf", "pdf", "pdf");
+  const std::string converted = folder + "/otte.pdf";
+  SavePdfScreenshots(converted, "udskriftsvalg_otte_rtf");
+  const int pages = PdfPageCount(pdf);
+  ASSERT_GE(pages, 8);
+  EXPECT_EQ(PdfPageCount(converted), pages) << PdfText(converted);
+}
+
 TEST_F(PrintDialog, AFailedRTFSaveIsToldAndTheDialogStaysOpen) {
   auto d = Dialog();
   d->ListAll->item(0)->setSelected(true);

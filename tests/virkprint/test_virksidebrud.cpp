@@ -2,7 +2,9 @@
 // block moved whole to the next page, and the title box at the top of every continuation page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 #include "base/prompt.h"
 #include "business/core/virkflag.h"
@@ -77,6 +79,36 @@ TEST_F(VirkPageBreaks, TheVSODisposalKeepsItsBlocksAndRepeatsItsTitleBox) {
     ExpectBlockOnOnePage(docu, "SKATTEFRI HÆVNINGER", "Skattefri hævninger i alt");
     ExpectBlockOnOnePage(docu, "HENSÆTTELSE TIL SENERE FAKTISK HÆVNING ULTIMO",
                          "Beregnet hensættelse til senere hævning ultimo");
+  }
+}
+
+// A couple on KAO and PSL with full schedules, every printout of the choice: every row inside
+// the body of its page, every page under a title box.
+TEST_F(VirkPageBreaks, TheKAOAndPSLCouplesPrintoutsStayInsideTheirPages) {
+  for (uint8_t person : {1, 2}) {
+    TVirkRecord& v = Drift(person, 250000);
+    v.VirkNavnZedi.Set(person == 1 ? "Bager" : "Frisør");
+    v.HovedtalKilde = 2;
+    for (int k = 0; k < 61; ++k) v.SetSkema(k, 1000.0 * (k + 1));
+    UpdateVirkSkemaStatus(S, S.Data().AntalVirk);
+  }
+  UpdateVirkPersoner(S);
+  UpdateVirkHovedtalFraSkema(S);
+  SumPersonHovedtal(S);
+  UpdateOverskudsdisponering(S);
+  S.Person(1).Ordning = cOrdningKAO;
+  S.Person(1).KAOAfkastgrundlagPrimo = 150000;
+  S.Person(2).Ordning = cOrdningPSL;
+  for (auto& valg : S.VirkKunde().PrintValg) std::fill(std::begin(valg), std::end(valg), 1);
+  const TDocuObj& docu = LayOutChosen();
+  ASSERT_GE(docu.GetPageCount(), 4);
+  ExpectLinesInsideBody(docu, "KAO and PSL couple");
+  std::set<std::string> titles;
+  for (int n = 1; n <= 22; ++n) titles.insert(GetSectionTitle(n));
+  for (int32_t p = 0; p < docu.GetPageCount(); ++p) {
+    const std::vector<std::string> head = BodyHead(docu, p, 1);
+    ASSERT_EQ(head.size(), 1u) << "page " << p + 1;
+    EXPECT_TRUE(titles.count(head[0])) << "page " << p + 1 << " begins with " << head[0];
   }
 }
 
