@@ -68,6 +68,7 @@ void TfTqZediInd::FormDeactivate() {
     Recalculate(0);
   }
   StoreRows();
+  UpdateUdlandBeregning();
   if (NeedsCheck || AlwaysValid) PostLeaveCheck();
 }
 

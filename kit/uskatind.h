@@ -210,6 +210,10 @@ public:
   std::vector<std::string> Headings;
   bool RecalcPersonAmounts = true;  // the per-person recomputations after a store
   bool RecalcSums = true;           // the derived sums after them
+  // The foreign-income record follows each store and save of the window, and what it computes
+  // comes back into the tax record (not the part-year, losses and shifted-year windows).
+  bool UpdatesUdland = true;
+  void UpdateUdlandBeregning();
   bool ConvertsPartYear = true;     // part-year persons get full-year columns and conversion
   std::vector<TChoiceRow> ChoiceRows;
   // The choices by ChoiceRows and person 1, 2: the row set and the grid copy.

@@ -30,6 +30,8 @@
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/personbeloeb.h"
 #include "taxcalc/personfelter.h"
+#include "taxcalc/virkopdatering.h"
+#include "taxcalc/virkoverfoersel.h"
 
 namespace {
 
@@ -425,8 +427,13 @@ void TfTqZediInd::RecalcPersons() {
   if (RecalcSums) b->Trin.Summer->UpdateZediSummer(*b);
 }
 
+void TfTqZediInd::UpdateUdlandBeregning() {
+  if (UpdatesUdland && Kunde) UpdateVirkBeregning(*Kunde, SidsteVirkBeregnet(*Kunde));
+}
+
 void TfTqZediInd::SaveRows() {
   CopyRowsToRecord();
+  UpdateUdlandBeregning();
   if (Shell.SaveCustomer) Shell.SaveCustomer();
   if (Shell.MarkChanged) Shell.MarkChanged();
   DataChanged = false;
@@ -474,6 +481,7 @@ void TfTqZediInd::StoreRow(bool fromSubSpec) {
 void TfTqZediInd::RecomputeStored() {
   RecalcPersons();
   CopyRecordToRows();
+  UpdateUdlandBeregning();
   NeedsCheck = true;
   OtherDataChanged = false;
   if (Shell.ClearComputed) Shell.ClearComputed();

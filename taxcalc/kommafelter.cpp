@@ -50,6 +50,7 @@ constexpr int kRecordJaNej[] = {142, 155, 343, 2101, 2106, 2107, 2108, 2109, 211
 constexpr int kJaNejUdenSted[] = {154, 176, 2102, 2110, 2111};
 // Yes/no fields of the foreign-income lines (person lines, country lines).
 constexpr int kLandJaNej[] = {16106, 16142, 16144, 16145, 16107, 16146, 16148, 16149};
+static_assert(std::size(kLandJaNej) == std::size(kLoenJaNejFelter) + std::size(kLandJaNejFelter));
 
 constexpr int kPersonLinjeFelter[] = {16001, 16006, 16007, 16008, 16009, 16080, 16081, 16089, 16108, 16113, 16115,
                                       16117, 16118, 16120, 16122, 16123, 16126, 16128, 16129, 16137, 16138};
@@ -192,9 +193,11 @@ bool TKommaImportLaeser::SaerligtFelt() {
       GemRegnskabsOpl();
     } else if (In(nr, kRecordJaNej)) {
       S.Kunde().RecInd.Bytes(Nr4(nr)).Value[i] = ja ? 1 : 0;
-    } else if (In(nr, kLandJaNej)) {
-      // The components record has no place for these answers here.
-      Rapporter("Feltnummer " + k + " eksisterer ikke.", false);
+    } else if (LandLinje == 1 || LandLinje == 2) {
+      // The answers of a wage section; on the other lines they have no place and are dropped.
+      if (const auto ofs = FindLoenJaNejOfs(nr)) Udland->Blok33AFor(LandLinje).SetByte(*ofs, Person, ja ? 1 : 0);
+    } else if (LandLinje >= cForsteLandSektion && LandLinje <= cSidsteLandSektion) {
+      if (const auto ofs = FindLandJaNejOfs(nr)) Udland->Land(LandLinje).SetByte(*ofs, Person, ja ? 1 : 0);
     }
     return true;
   }

@@ -11,11 +11,19 @@ struct TVirkFelt {
   std::size_t Ofs;
 };
 
-// Wage sections (1 and 2).
+// Wage sections (1 and 2): 16108 the compulsory social contributions, 16117 and 16118 the
+// estate's one-off income and expenses, 16123 the contributions on the wage of 16122.
 inline constexpr TVirkFelt kLoenFelter[] = {
     {16001, 51},  {16122, 147}, {16137, 147}, {16006, 211}, {16007, 243}, {16008, 275}, {16009, 307},
-    {16080, 339}, {16089, 371}, {16081, 403}, {16113, 539}, {16115, 571}, {16116, 603}, {16120, 699},
-    {16126, 731}, {16128, 827}, {16138, 923}, {16129, 923}};
+    {16080, 339}, {16089, 371}, {16081, 403}, {16108, 507}, {16113, 539}, {16115, 571}, {16116, 603},
+    {16117, 635}, {16118, 667}, {16120, 699}, {16126, 731}, {16128, 827}, {16123, 859}, {16138, 923},
+    {16129, 923}};
+
+// The yes/no answers of the foreign-income lines by field number: of the wage sections (the EU
+// regulation or social convention, insured in Denmark, the byte between, wage paid by a Danish
+// employer) and of the country sections in the same order; one byte per person.
+inline constexpr TVirkFelt kLoenJaNejFelter[] = {{16106, 49}, {16142, 481}, {16145, 483}, {16144, 485}};
+inline constexpr TVirkFelt kLandJaNejFelter[] = {{16107, 66}, {16146, 1648}, {16149, 1650}, {16148, 1652}};
 
 // Country sections (4..19).
 inline constexpr TVirkFelt kLandFelter[] = {
@@ -37,6 +45,12 @@ inline std::optional<std::size_t> FindVirkFeltOfs(const TVirkFelt* begin, const 
 }
 inline std::optional<std::size_t> FindLoenFeltOfs(int felt) {
   return FindVirkFeltOfs(std::begin(kLoenFelter), std::end(kLoenFelter), felt);
+}
+inline std::optional<std::size_t> FindLoenJaNejOfs(int felt) {
+  return FindVirkFeltOfs(std::begin(kLoenJaNejFelter), std::end(kLoenJaNejFelter), felt);
+}
+inline std::optional<std::size_t> FindLandJaNejOfs(int felt) {
+  return FindVirkFeltOfs(std::begin(kLandJaNejFelter), std::end(kLandJaNejFelter), felt);
 }
 inline std::optional<std::size_t> FindLandFeltOfs(int felt) {
   return FindVirkFeltOfs(std::begin(kLandFelter), std::end(kLandFelter), felt);

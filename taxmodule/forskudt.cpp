@@ -38,6 +38,8 @@ TfForskudt::TfForskudt(QWidget* owner, TKundeSession& kunde, int layoutKind, boo
   CheckKind = 16;
   EntryKind = 23;
   RecalcPersonAmounts = false;
+  // Its stores leave the foreign-income record alone.
+  UpdatesUdland = false;
   RemarkRows = {{20113, 261}, {20114, 917}, {20115, 918}, {20116, 266}, {20117, 266}, {20123, 919},
                 {20124, 923}, {20128, 7266}, {20129, 7266}, {20108, 261}};
   CreateRowPages({""}, layoutKind, estate1, estate2);

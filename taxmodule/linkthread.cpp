@@ -39,10 +39,14 @@ void TLinkThread::Done() {
     error = e.what();
     if (error.empty()) error = "ukendt fejl";
   }
-  try {
-    WriteCreateParseThread(true);
-  } catch (const std::exception&) {
-    // A setting that cannot be written only costs the next start its thread.
+  // Only a load that ended lets the next start use its thread again; after a failed one the
+  // next start loads on the main thread.
+  if (error.empty()) {
+    try {
+      WriteCreateParseThread(true);
+    } catch (const std::exception&) {
+      // A setting that cannot be written only costs the next start its thread.
+    }
   }
   if (error.empty()) {
     if (Completion) Completion();

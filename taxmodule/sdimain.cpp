@@ -4,8 +4,10 @@
 #include "taxmodule/autoimport.h"
 #include "taxmodule/resvisninger.h"
 #include "taxmodule/usatser.h"
+#include "taxmodule/uzeditype.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QShortcut>
 #include <QCoreApplication>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QToolBar>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +27,7 @@
 #include "taxmodule/aarsoverfoersel.h"
 #include "taxmodule/filkopi.h"
 #include "taxmodule/kundeservice.h"
+#include "base/checkdatapaths.h"
 #include "base/exhook.h"
 #include "base/osutil.h"
 #include "base/progpaths.h"
@@ -43,6 +47,7 @@
 #include "data/kundeloaders.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
+#include "kit/udatapla.h"
 #include "kit/uskatind.h"
 #include "kit/ccalc.h"
 #include "kit/filehist.h"
@@ -176,8 +181,12 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   SetFaultHeader(std::string(cSkattemodulTitel) + ". Version " + GetFileVersionBuildStr("") + " ");
   const std::string settings = ProgramFolder() + "/Indstillinger";
   if (!PlatformForceFolders(settings)) throw Exception("Kan ikke oprette: " + settings);
+  // The header and footer definitions are written when missing and by their editor: they are the
+  // user's, and a copy an earlier version left in the program folder is taken over once.
+  TopBundTekstMappe = userFolder + "/Indstillinger/";
+  if (!PlatformForceFolders(TopBundTekstMappe)) throw Exception("Kan ikke oprette: " + TopBundTekstMappe);
   {
-    const std::string folder = FindFileNoCase(settings) + "/";
+    const std::string folder = TopBundTekstMappe;
     const struct { TPrintDlg* Dlg; const char* File; const char* Caption; } defs[] = {
         {&PrintHeaderDKDlg, "HeadDK09.dat", "Definition af toptekster, Dansk"},
         {&PrintHeaderUKDlg, "HeadUK09.dat", "Definition af toptekster, Engelsk"},
@@ -185,6 +194,9 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
         {&PrintFooterUKDlg, "FootUK09.dat", "Definition af bundtekster, Engelsk"}};
     for (const auto& d : defs) {
       d.Dlg->FileName = folder + d.File;
+      const std::string tidligere = FindFileNoCase(settings + "/" + d.File);
+      if (!PlatformFileExists(FindFileNoCase(d.Dlg->FileName)) && PlatformFileExists(tidligere))
+        KopierKundeFil(tidligere, d.Dlg->FileName);
       d.Dlg->DialogCaption = d.Caption;
       d.Dlg->InitZediCodeList();
     }
@@ -196,6 +208,14 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   InitProgramPaths("2009", Session.GlobalData(), FindFileNoCase(settings), "KV.INI");
   BatchMode = RTParam().ZValue >= 30 && RTParam().ZValue <= 34 ? RTParam().ZValue : 0;
   Shell.AutoKoersel = BatchMode != 0;
+  if (BatchMode) {
+    // Nobody is there to close a fault box: the fault is logged and the run ends with its code.
+    Application().OnException = [this](const std::exception& e) {
+      ShowError(e.what());
+      ExitCode = cBatchFejl;
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(cBatchFejl); });
+    };
+  }
   Shell.ProgramIniFile = ProgramIniFile();
   Locks.CheckLock = ReadCheckLockSetting(Shell.ProgramIniFile);
   KundelisteMode = UseKundeliste(BatchMode);
@@ -367,7 +387,17 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
     LoadKommuneData(WithSlash(Session.GlobalData().SystemSti), cIndkomstAar);
     LinkDataLoaded();
   }
+  // The reminder about the default computation type; an unattended run asks nothing.
+  if (!BatchMode && Fabrikker.ZediType) AskDefaultBeregningstype(ZediTypeSpoergsmaal(), Shell.ProgramIniFile);
   UpdateCaption();
+}
+
+TAskZediType TMainForm::ZediTypeSpoergsmaal() {
+  return [this](int text) {
+    TZediTypeSvar svar;
+    svar.Ja = Fabrikker.ZediType(text, svar.IkkeIgen);
+    return svar;
+  };
 }
 
 TMainForm::~TMainForm() {
@@ -629,11 +659,42 @@ void TMainForm::FirstActivate() {
   }
   RegisterKundeFileType('9', cProduktNavn, PlatformProgramFile(), true, "/K=\"%1\" /W=0 /S");
   if (rt.HasSwitches && !rt.FromShell && aabnNavngivet && !KundelisteMode) StartMode = smStandard;
+  // The customer list's data folder must be there and writable; a user who gives no other ends
+  // the program. An unattended run has nobody to choose one.
+  if (!CheckDataFolderAtStart(Session.GlobalData(), KundelisteMode, [this](TGlobalRec&) {
+        return !BatchMode && Fabrikker.Stihenvisninger && Fabrikker.Stihenvisninger(*this);
+      })) {
+    if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
+    Oprydning();
+    const int code = BatchMode ? cBatchFejl : 0;
+    ExitCode = code;
+    QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
+    return;
+  }
+  if (KundelisteMode) SetDataFolder(Session.GlobalData().DataAarSti);
   SkiftetBo.Clear();
   FreeSplash();
+  // The older programs' folders against the current ones.
+  if (!BatchMode && Fabrikker.KontrolStier) {
+    TGlobalRec& g = Session.GlobalData();
+    TProgramPaths p{g.DataSti, g.ArkivSti, g.DataAarSti, g.ArkivAarSti, g.SystemSti, g.ProgramSti};
+    CheckDataPaths(p, Fabrikker.KontrolStier);
+    g.DataSti = p.DataSti;
+    g.ArkivSti = p.ArkivSti;
+  }
   FirstActivation = false;
-  ActOnStartMode();
-  if (BatchMode) BatchBeregn();
+  if (!BatchMode) {
+    ActOnStartMode();
+    return;
+  }
+  // Unattended, a customer file that cannot be read ends the run with its code like any other
+  // failure: the load has said what it met and left no customer open.
+  try {
+    ActOnStartMode();
+  } catch (const std::exception& e) {
+    ShowError(e.what());
+  }
+  BatchBeregn();
 }
 
 void TMainForm::ActOnStartMode() {
@@ -770,7 +831,7 @@ void TMainForm::OvertagTopBundTekster() {
   if (egen.empty() || sidste.empty()) return;
   for (const char* navn : {"FootDK", "FootUK", "HeadDK", "HeadUK"}) {
     const std::string kilde = FindFileNoCase(WithSlash(sidste) + "Rapport/" + navn + "08.dat");
-    const std::string maal = WithSlash(egen) + "Indstillinger/" + navn + "09.dat";
+    const std::string maal = TopBundTekstMappe + navn + "09.dat";
     if (PlatformFileExists(kilde) && !PlatformFileExists(FindFileNoCase(maal))) KopierKundeFil(kilde, maal);
   }
 }
@@ -839,7 +900,13 @@ void TMainForm::miOpenClick() {
   if (KundelisteMode) {
     Beregnet = false;
     std::string file;
-    if (Fabrikker.TastNr && !Fabrikker.TastNr(file)) {
+    RTParamRec& rt = RTParam();
+    // A start mode of the command line other than 4 goes straight to the list, once.
+    const bool springOver = !rt.StartMode.empty() && rt.StartMode != "4";
+    if (springOver) rt.StartMode = "4";
+    const bool tastNummer = ReadBoolSetting(0, "", 1, "DefaultSetting", "TastNummer", Shell.ProgramIniFile,
+                                            "DefaultSetting", "TastNummer", false, true);
+    if (tastNummer && !springOver && Fabrikker.TastNr && !Fabrikker.TastNr(file)) {
       miCloseFileClick();
       return;
     }
@@ -954,6 +1021,8 @@ int TMainForm::LoadKunde(std::string fileName) {
   InitialiserStamdata();
   NulstilKundeData();
   auto init = [this] { InitBeregning(); };
+  // The customer's computation type changed by the question: written once the file is ours.
+  bool typeAendret = false;
   auto fejl = [this] {
     Locks.CurrentKundeFileName.clear();
     Locks.SetKundeFileNames();
@@ -966,7 +1035,11 @@ int TMainForm::LoadKunde(std::string fileName) {
       return 0;
     }
     TStamdataRec& st = Session.StamData().Rec;
+    if (!BatchMode && Fabrikker.ZediType)
+      typeAendret = AskKundeBeregningstype(Session.Kunde(), ZediTypeSpoergsmaal());
     if (st.DodPerson == 0) st.DodPerson = 1;
+    for (uint8_t& efterlev : st.FEfterLevTilEP)
+      if (efterlev < 2) efterlev = 1;
     if (HasSkiftetBo(st.DodPerson, st.DodSkifte) &&
         (IsSkiftetBoPerson(1, st.DodPerson, st.DodSkifte) || IsSkiftetBoPerson(2, st.DodPerson, st.DodSkifte))) {
       try {
@@ -1012,6 +1085,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   }
   KundeOk = true;
   Beregnet = false;
+  if (typeAendret) WriteKunde();
   if (Fabrikker.SidstAnvendt) Fabrikker.SidstAnvendt(path, KundeFilIBrug());
   if (FileHistory) FileHistory->AddFile(path);
   SyncVaerdipapirData(cAnlaegOpdater);
@@ -1728,6 +1802,37 @@ void TMainForm::FormClose(TCloseAction& action) {
       Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session);
     }
   }
+  AfslutProgram();
+}
+
+void TMainForm::Logout() {
+  if (LoggingOut) return;
+  LoggingOut = true;
+  // The session is ending: nothing may wait for an answer.
+  SetPrompt(std::make_shared<TUnattendedPrompt>());
+  try {
+    // The entry forms store what they hold as they close; the changes are kept as a Yes to the
+    // question on closing keeps them. While another module works on the file, it is its to write.
+    if (CanCloseAllForms()) CloseAllChildWindows();
+    if (IsDataChanged() && KundeOk && !KundeUdenNavn && !ModulKoerer()) {
+      NyBackupEfterGem = false;
+      SaveKunde();
+    }
+  } catch (const std::exception&) {
+    // The lock and the temporary files go whatever the save met.
+  }
+  AfslutProgram();
+  ExitCode = 0;
+  // A box that waits for an answer runs its own loop, which the application's end does not
+  // stop: what had to be kept is kept, so the process ends here.
+  if (QApplication::activeModalWidget()) {
+    std::fflush(nullptr);
+    _exit(0);
+  }
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+}
+
+void TMainForm::AfslutProgram() {
   if (!ModulKoerer()) {
     Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
     // Only this process's own temporary folder is searched: other instances keep theirs.

@@ -39,6 +39,7 @@ class TKonvDLL;
 struct TSingleDataArgs;
 struct TEjendomArgs;
 struct TVinduesFabrikker;
+struct TZediTypeSvar;
 enum class TVindueArt : uint8_t;
 
 // The program's title and its settings' name; remarks carry the shorter cProgramTitel.
@@ -72,11 +73,13 @@ public:
   TKundeBeregning Beregning{Session};
   TVinduesFabrikker& Fabrikker;
   // The page header and footer definitions of the Danish and English printouts, in the
-  // settings folder.
+  // user's settings folder.
   TPrintHeaderDlg PrintHeaderDKDlg, PrintHeaderUKDlg;
   TPrintFooterDlg PrintFooterDKDlg, PrintFooterUKDlg;
   // Writes the default definition where a file is missing; before the print choice or preview.
   void InitPrintDefinitions();
+  // The user's folder of the header and footer definitions, with a trailing "/".
+  std::string TopBundTekstMappe;
   // The print choice, filled anew by the print selection and the preview.
   TPrintValg PrintValg;
 
@@ -198,6 +201,11 @@ public:
   bool CanCloseAllForms();
   void CloseAllChildWindows();
   void Oprydning();
+  // The desktop's logout (SIGTERM): what closing does, without asking; the changes are saved
+  // into a named customer's file, the lock released, the temporary files removed, and the
+  // program ends with 0.
+  void Logout();
+  bool LoggingOut = false;
 
   // The actions of the window with whether each is enabled for a customer open (On) or not:
   // an action whose window is not registered is never enabled.
@@ -411,7 +419,12 @@ protected:
 private:
   void InitialiserStamdata();
   void NulstilKundeData();
+  // The computation-type question through the window registry.
+  std::function<TZediTypeSvar(int text)> ZediTypeSpoergsmaal();
   void FinalSteps();
+  // The end of every close of the program once it goes on: the backup and the temporary files
+  // removed, the data folder remembered, the clean-up.
+  void AfslutProgram();
   int OvertagFraAndetAar(const std::string& fileName);
   void ApplyMissingKommune();
   void CloseKunde();

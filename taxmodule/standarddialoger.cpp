@@ -13,7 +13,9 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/ulogon.h"
 #include "taxmodule/unytkundenr.h"
+#include "taxmodule/uretstihenvisninger.h"
 #include "taxmodule/utastnr.h"
+#include "taxmodule/uzeditype.h"
 #include "taxmodule/vinduer.h"
 
 std::string QtFilter(const std::string& filter) {
@@ -61,6 +63,12 @@ void RegisterStandardDialoger() {
       file = dlg.FileName();
       return true;
     };
+  if (!f.ZediType)
+    f.ZediType = [](int text, bool& ikkeIgen) {
+      const TZediTypeSvar svar = ShowZediType(text);
+      ikkeIgen = svar.IkkeIgen;
+      return svar.Ja;
+    };
   if (!f.NytKundeNr)
     f.NytKundeNr = [](const std::string& caption) {
       TfNytKundeNr dlg(MainForm(), 1.0, '9', MainForm() ? MainForm()->DataFolder() : std::string());
@@ -97,6 +105,10 @@ void RegisterStandardDialoger() {
       if (dlg.ShowModal() != TModalResult::mrOk) return false;
       dlg.StorePaths(m.Session.GlobalData());
       return true;
+    };
+  if (!f.KontrolStier)
+    f.KontrolStier = [](const TDataPathFields& setup, TDataPathAnswer& answer) {
+      return VisRetStihenvisninger(setup, answer, MainForm());
     };
   if (!f.GemKundeFil)
     f.GemKundeFil = [](const std::string& filter, const std::string& folder, const std::string& proposed) {

@@ -28,6 +28,8 @@ TfPeriInd::TfPeriInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool 
   Kunde = &kunde;
   RowCapacity = 15;
   CheckKind = 17;
+  // Its stores leave the foreign-income record alone.
+  UpdatesUdland = false;
   EntryKind = 28;
   ConvertsPartYear = false;
   ShowsAccountsMarker = false;

@@ -236,14 +236,12 @@ void TfRetStihenvisninger::UpdateOk(bool data, bool row2004, int caret) {
   TQOk1->setEnabled(Plain(dataFolder) != Plain(arkivFolder));
 }
 
-void CheckDataPathsWithDialog(TProgramPaths& paths, QWidget* owner) {
-  CheckDataPaths(paths, [owner](const TDataPathFields& s, TDataPathAnswer& answer) {
-    std::unique_ptr<TfRetStihenvisninger> dlg(CreateForm<TfRetStihenvisninger>(owner));
-    dlg->Setup(s.OldArkiv, s.CurArkiv, s.CurData, s.OldData);
-    if (dlg->ShowModal() != TModalResult::mrOk) return false;
-    answer.Fields = dlg->ReadBack();
-    answer.AskAgain = dlg->AskAgain();
-    answer.IniReadOnly = dlg->IniReadOnly();
-    return true;
-  });
+bool VisRetStihenvisninger(const TDataPathFields& s, TDataPathAnswer& answer, QWidget* owner) {
+  std::unique_ptr<TfRetStihenvisninger> dlg(CreateForm<TfRetStihenvisninger>(owner));
+  dlg->Setup(s.OldArkiv, s.CurArkiv, s.CurData, s.OldData);
+  if (dlg->ShowModal() != TModalResult::mrOk) return false;
+  answer.Fields = dlg->ReadBack();
+  answer.AskAgain = dlg->AskAgain();
+  answer.IniReadOnly = dlg->IniReadOnly();
+  return true;
 }

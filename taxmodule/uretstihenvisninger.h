@@ -61,5 +61,5 @@ private:
   int ReadOnlyState = 0;  // 0 unknown, 1 writable, 2 read-only
 };
 
-// The check with this dialog.
-void CheckDataPathsWithDialog(TProgramPaths& paths, QWidget* owner);
+// The dialog of the check, set up with Setup; true on OK with Answer filled.
+bool VisRetStihenvisninger(const TDataPathFields& setup, TDataPathAnswer& answer, QWidget* owner);

@@ -124,9 +124,15 @@ TfUnderUdland3::TfUnderUdland3(QWidget* owner, TKundeSession& s, bool paragraf33
     if ((Kode() == 20 || Kode() == 47) && nul({542})) GetLandSatsRoyalty(Kode(), v), b.SetSats(2, v);
   }
   SetupRows();
-  for (int p = 1; p <= 2; ++p) {
-    SidsteUdbytteskat60[p] = Row(16057, p);
-    SidsteUdbytteskat59[p] = Row(16125, p);
+  // The last defaults are what the dividends give now: a tax typed over them in an earlier
+  // opening differs and stays, one never typed over follows.
+  {
+    TLandBlok& b = Land();
+    const double rate = b.Sats(0);
+    for (int p = 1; p <= 2; ++p) {
+      SidsteUdbytteskat60[p] = (b.Bel(894, p, 1) + b.Bel(2376, p, 1)) * rate / 100;
+      SidsteUdbytteskat59[p] = rate * b.Bel(2024, p, 1) / 100;
+    }
   }
   ApplyReliefSettings();
   PlaceBelowMain(*this);

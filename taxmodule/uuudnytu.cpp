@@ -60,6 +60,8 @@ TfuUdnytInd::TfuUdnytInd(QWidget* owner, TKundeSession& kunde, int layoutKind, b
   CheckKind = 9;
   EntryKind = 13;
   RecalcSums = false;
+  // Its stores leave the foreign-income record alone.
+  UpdatesUdland = false;
   ShowsAccountsMarker = false;
   RemarkRows = {{805, 467}, {20805, 467}};
   SubSpecFields = {1892, 2892, 1893, 2893};

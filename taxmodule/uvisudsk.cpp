@@ -12,6 +12,7 @@
 #include "taxcalc/datatest.h"
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/printouts/printvalg.h"
+#include "taxmodule/uprint.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/vinduer.h"
 
@@ -74,6 +75,7 @@ TUdskriftMiljoe UdskriftMiljoe(TMainForm& m) {
   u.Beregning = &m.Beregning;
   u.KundeFil = m.KundeSti();
   u.Kilde = ZediKodeKildeAf(&m.Session, m.KundeFilIBrug(), 0);
+  u.SettingsFolder = m.TopBundTekstMappe;
   return u;
 }
 
@@ -105,7 +107,6 @@ void RegisterVisUdsk() {
   // The main window's preview: the saved choice of the computed customer.
   f.VisUdskrift = [](TMainForm& m) {
     if (!m.KundeOk) return;
-    if (!m.Beregnet && !m.Beregn(false)) return;
     TKundeSession& s = m.Session;
     TBlanketTypeRec typer{};
     GetBlanketType(s.BerParam(), typer, s.Kunde());
@@ -117,6 +118,14 @@ void RegisterVisUdsk() {
       ShowInfo("Ingen udskrifter valgt.");
       return;
     }
+    // The entry forms store what they hold before the forced computation the printouts read.
+    if (!m.CloseChildForms()) return;
+    if (!m.Beregn(true)) {
+      ShowError("Vis udskrift er afbrudt.");
+      return;
+    }
+    AfslutPrinterDokument("DefaultSetting", "Printing");
+    m.InitPrintDefinitions();
     VisListe(m, m.PrintValg);
   };
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "base/checkdatapaths.h"
 #include "platform/ui/application.h"
 #include "taxcalc/skiftetbo.h"
 
@@ -56,6 +57,10 @@ struct TVinduesFabrikker {
   // blank, for the customer list), the list, and the new-number dialog of save-as; the last two
   // answer a file name, or empty when cancelled.
   std::function<bool(std::string& file)> TastNr;
+  // The computation-type question "Beregningstype" (text 0 the default for new customers, 1 the
+  // open customer): true for "&Ja", IkkeIgen whether "Kontrollér ikke dette igen" was ticked.
+  // Until supplied, it is not asked.
+  std::function<bool(int text, bool& ikkeIgen)> ZediType;
   std::function<std::string()> KundeValg;
   std::function<std::string(const std::string& caption)> NytKundeNr;
   // A line added first to the start dialog's last-used list and to the file history.
@@ -81,6 +86,9 @@ struct TVinduesFabrikker {
   std::function<void()> Brugerhaandtering;
   // The data placement (customer-list mode): true when new folders were taken over.
   std::function<bool(TMainForm& form)> Stihenvisninger;
+  // "Kontrol af stihenvisninger", the older programs' folders against the current ones: true on
+  // OK with Answer filled. Until supplied, the check at start is not made.
+  TDataPathDialog KontrolStier;
   // Rebuilds the customer list of Kind (1 local, 2 archive); false, with the reason shown, when
   // the list is still empty.
   std::function<bool(TMainForm& form, int kind)> GenopbygKundeliste;

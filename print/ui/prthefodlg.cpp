@@ -260,7 +260,10 @@ TfHeaderFooterDlg::TfHeaderFooterDlg(TPrintDlg& dlg, QWidget* owner) : TfOIBaseD
     Editor.Page = page;
     ShowCell();
   });
-  SetBounds(0, 0, 520, fod ? 430 : 460);
+  // Wide and tall enough for what the pages hold: the grid keeps its size, so a narrower window
+  // would lay the line boxes over its last column.
+  const QSize min = minimumSizeHint();
+  SetBounds(0, 0, std::max(520, min.width()), std::max(fod ? 430 : 460, min.height()));
 }
 
 TfHeaderFooterDlg::~TfHeaderFooterDlg() = default;

@@ -10,6 +10,7 @@
 #include "platform/instanceguard.h"
 #include "platform/ui/application.h"
 #include "platform/ui/instancechannel.h"
+#include "platform/ui/logout.h"
 #include "platform/ui/msgdlg.h"
 #include "kit/oneinstance.h"
 #include "taxmodule/resvisninger.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
     bool called = false;
     form->HelpRouter(command, data, called);
   };
+  // The desktop's logout saves and ends the program like a close that asks nothing.
+  TLogoutSignal logout([form] { form->Logout(); });
   form->show();
   const int rc = app.exec();
   const int exitCode = form->ExitCode ? form->ExitCode : rc;

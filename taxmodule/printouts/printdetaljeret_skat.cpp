@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numdate.h"
 #include "data/aarsatser.h"
 #include "taxcalc/aarstabeller.h"
 #include "taxcalc/datatest.h"
@@ -277,22 +278,40 @@ void TPrintDetaljeretSkatteberegning::AddUdvidetTopGrundlag(bool& print) {
   AddLuft();
 }
 
+namespace {
+
+struct TKortTopGrundlag {
+  double Grundlag, Bundgraense, Over;
+};
+
+TKortTopGrundlag KortTop(const P& r) {
+  const double g = StandardAarTabeller().TopskatGraense[cAarIndeks];
+  const double grundlag =
+      RoundByRule(1, static_cast<double>(static_cast<long double>(r.TopskatGrundlagDelt[0]) +
+                                         r.TopskatGrundlagDelt[1] + KapitalTop(r)));
+  const double graense = std::max(std::min(grundlag, g), 0.0);
+  return {grundlag, graense, grundlag - graense};
+}
+
+}  // namespace
+
 // The short form: personal income with the pension additions, the capital income, the base, the
-// threshold and the part above it (the figures the computation shows).
+// threshold and the part above it, as the tax was computed on them (the computation's display
+// figures leave the spouse of a couple without capital income in the base at zero).
 void TPrintDetaljeretSkatteberegning::AddKortTopGrundlag(bool& print) {
   const P &e = R(2, Egen()), &a = R(2, Anden());
-  auto v = [&](const P& r, int n) { return r.TopskatVisning[n]; };
+  const TKortTopGrundlag te = KortTop(e), ta = KortTop(a);
   AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);
   AddKontoLinie(cBrgn, Sprog, 13347, BeloebParV(12, 0, TopGrundlag1(e), TopGrundlag1(a), false, print, 2), 2);
   AddKontoLinie(cSkBer, Sprog, 110,
-                BeloebParV(12, 0, v(e, 1) - StatsskatIndkomst(e) - TopGrundlag1(e),
-                           v(a, 1) - StatsskatIndkomst(a) - TopGrundlag1(a), false, print, 1),
+                BeloebParV(12, 0, te.Grundlag - StatsskatIndkomst(e) - TopGrundlag1(e),
+                           ta.Grundlag - StatsskatIndkomst(a) - TopGrundlag1(a), false, print, 1),
                 1);
   AddStreg();
-  AddKontoLinie(cBrgn, Sprog, 13351, BeloebParV(12, 0, v(e, 1), v(a, 1), false, print, 1), 1);
-  AddKontoLinie(cBrgn, Sprog, 13352, BeloebParV(12, 0, v(e, 2), v(a, 2), true, print, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 13351, BeloebParV(12, 0, te.Grundlag, ta.Grundlag, false, print, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 13352, BeloebParV(12, 0, te.Bundgraense, ta.Bundgraense, true, print, 1), 1);
   AddStreg();
-  AddKontoLinie(cBrgn, Sprog, 13353, BeloebParV(12, 0, v(e, 3), v(a, 3), false, print, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 13353, BeloebParV(12, 0, te.Over, ta.Over, false, print, 1), 1);
   AddDobbeltStreg();
   AddLuft();
 }

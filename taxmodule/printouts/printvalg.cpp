@@ -271,20 +271,25 @@ bool HasEjendomBilag(TKundeSession& s, int person, bool danske) {
   return HasEjerandelForPerson(s.ZediKunde(), person, danske ? 1 : 2, 2);
 }
 
+// The appendices test the amounts their sections print, column 1, so that none is listed with no
+// section to print: the losses' sections 101 (892, 893), 103 (the three named losses of box 90)
+// and 102 (box 88, 1017); the equalisation's section 124 (424, 1220, 422, 1208). In an undivided
+// estate the other person's amounts count as well, as the appendix prints both persons' sum.
+namespace {
+bool HarBilagsBeloeb(TKundeSession& s, int person, std::initializer_list<int> felter) {
+  const bool begge = UskiftetAfdoed(s.StamData().Rec) != 0;
+  for (int felt : felter)
+    if (Bel(s, felt, person, 1) != 0 || (begge && Bel(s, felt, 3 - person, 1) != 0)) return true;
+  return false;
+}
+}  // namespace
+
 bool HasTabTilFremfoersel(TKundeSession& s, int person) {
-  auto tab88 = [&s](int p) { return Bel(s, 2892, p, 1) != 0 || Bel(s, 2893, p, 1) != 0 || Bel(s, 1017, p, 1) != 0; };
-  bool svar = tab88(person);
-  if (UskiftetAfdoed(s.StamData().Rec) != 0) svar = svar || tab88(3 - person);
-  for (int felt : {9000, 9001, 9002, 9010, 9011, 9012, 9020, 9021, 9022})
-    if (Bel(s, felt, person, 1) != 0) return true;
-  return svar;
+  return HarBilagsBeloeb(s, person, {892, 893, 9000, 9010, 9020, 1017});
 }
 
 bool HasUdligningsordning(TKundeSession& s, int person) {
-  for (int felt : {424, 220, 422, 208})
-    for (int k = 1; k <= 2; ++k)
-      if (Bel(s, felt, person, k) != 0) return true;
-  return false;
+  return HarBilagsBeloeb(s, person, {424, 1220, 422, 1208});
 }
 
 bool HasRegnskabsoplysninger(int person, const TVirkRegnskOplRec& rec) {

@@ -80,8 +80,8 @@ TEST_F(Bilag, NamedLossesAndTheLandAppendix) {
 TEST_F(Bilag, TheEqualisationLinesPrintFields1220And1208) {
   Felt("0220", 1, 999);
   Felt("0208", 1, 888);
-  // Listed by the content test, which reads 0220 and 0208, yet without a section to print.
-  EXPECT_TRUE(HasUdligningsordning(S, 1));
+  // Fields 0220 and 0208 are not printed, and the appendix is not listed for them.
+  EXPECT_FALSE(HasUdligningsordning(S, 1));
   EXPECT_FALSE(Har(Udskriv<TPrintUdlignOrdn>(), "T124:"));
 
   Felt("1220", 1, 100);

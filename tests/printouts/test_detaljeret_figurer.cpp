@@ -413,6 +413,43 @@ TEST_P(DetaljeretFigurer, ShareIncomeAfterLossesPrintsTheSetUpsFigure) {
     EXPECT_EQ(sidste->Grundlag.AktieIndkEfterFradrag[person - 1], S.Sum1().Blok(215).GetBel(person, 2)) << person;
 }
 
+// The short form of the top-tax base prints each person's base, threshold and part above it as
+// the tax was computed on them: the part above the threshold at the person's top-tax rate is the
+// top tax at the full rate, for the spouse of a couple without capital income in the base too.
+TEST_P(DetaljeretFigurer, TheShortTopTaxBaseIsTheOneTheTaxWasComputedOn) {
+  GetParam().Saet(S);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const std::unique_ptr<TZediBeregning> sidste = kb.SidsteBeregning();
+  int kontrolleret = 0;
+  for (uint8_t person = 1; person <= (Par() ? 2 : 1); ++person) {
+    if (R(1, person).TopGrundlagUdvidet) continue;
+    SCOPED_TRACE(person);
+    bool to = false;
+    const std::string a = Afsnit(Detaljeret(kb, person, to), "T117");
+    const auto grundlag = Linje(a, 13351), graense = Linje(a, 13352), over = Linje(a, 13353);
+    ASSERT_TRUE(grundlag && graense && over) << a;
+    struct TKolonne {
+      double Grundlag, Graense, Over;
+      uint8_t Person;
+    };
+    std::vector<TKolonne> kolonner = {{grundlag->first, graense->first, over->first, person}};
+    if (to) kolonner.push_back({grundlag->second, graense->second, over->second, static_cast<uint8_t>(3 - person)});
+    for (const TKolonne& k : kolonner) {
+      SCOPED_TRACE(k.Person);
+      const PersonResultat& r = R(2, k.Person);
+      EXPECT_EQ(k.Grundlag + k.Graense, k.Over) << a;  // the threshold prints negated
+      EXPECT_NEAR(k.Over * sidste->Satser.TopskatSats[k.Person - 1], r.ZediFoerOverfoersel[2], 1) << a;
+      // The capital income line is what the base holds beside the personal income.
+      EXPECT_NEAR(k.Grundlag, r.TopskatGrundlagPersVist + std::round(KapitalTop(r)), 1) << a;
+      ++kontrolleret;
+    }
+  }
+  if (std::string(GetParam().Navn) == "DemoPar") {
+    EXPECT_EQ(kontrolleret, 4);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Beregnet, DetaljeretFigurer, ::testing::ValuesIn(kTilfaelde),
                          [](const auto& i) { return std::string(i.param.Navn); });
 

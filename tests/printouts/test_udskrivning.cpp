@@ -280,6 +280,7 @@ TEST_F(Udskrivning, PickListOfAMarriedCoupleWithEverythingChosen) {
   Ejendom(1, true);
   Ejendom(2, false);
   Felt("2892", 1, 1);
+  Felt("0892", 1, 5000);
   Felt("0424", 2, 700);
   Felt("0001", 2, 1000, 2);
   const std::vector<std::string> forventet = {
@@ -323,6 +324,7 @@ TEST_F(Udskrivning, PickListWithLimitedLiabilityHasNoLossesAppendix) {
   V.BlanketType[0] = cBlanketBegraenset;
   V.P(1, pvSelvangivelse) = true;
   Felt("2892", 1, 1);
+  Felt("0892", 1, 5000);
   Felt("0424", 1, 700);
   EXPECT_EQ(Poster(BygVisListe(M, V)),
             (std::vector<std::string>{"Selvangivelse for begrænset skattepligtige for person 1",

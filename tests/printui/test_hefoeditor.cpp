@@ -2,6 +2,8 @@
 // print codes and the text limit, the frame and code dialogs, and saving on OK.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+
 #include <filesystem>
 
 #include <QApplication>
@@ -58,6 +60,28 @@ protected:
   std::shared_ptr<TScriptedPrompt> Scripted = std::make_shared<TScriptedPrompt>();
   std::shared_ptr<IPrompt> Old;
 };
+
+// The line boxes and the copy button stand beside the grid, not over its last column.
+TEST_F(HeFoEditor, TheLineBoxesStandBesideTheGrid) {
+  for (const bool fod : {false, true}) {
+    SCOPED_TRACE(fod ? "footer" : "header");
+    TfHeaderFooterDlg dlg(fod ? static_cast<TPrintDlg&>(Footer) : static_cast<TPrintDlg&>(Header));
+    dlg.EnsureCreated();
+    dlg.show();
+    QApplication::processEvents();
+    for (int side = 0; side < 2; ++side) {
+      dlg.OnbPages->setCurrentIndex(side);
+      QApplication::processEvents();
+      QTableWidget* g = dlg.Tab[side].SgPrtCells;
+      const int gridRight = g->geometry().right();
+      for (QGroupBox* b : dlg.Tab[side].SgPrtCells->parentWidget()->findChildren<QGroupBox*>())
+        if (b->title() == "Vis linie") {
+          EXPECT_GT(b->geometry().left(), gridRight) << side;
+          EXPECT_LE(b->geometry().right(), b->parentWidget()->width()) << side;
+        }
+    }
+  }
+}
 
 TEST_F(HeFoEditor, ShadeOnTheSecondTabsSelection) {
   TfHeaderFooterDlg dlg(Header);

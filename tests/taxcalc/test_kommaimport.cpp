@@ -297,6 +297,53 @@ TEST_F(KommaImport, ATreatyCountryNamesItsLineAndSetsThePersonsMatchingCredit) {
   EXPECT_THROW(Udland().HovedNavn(4), ERangeError);
 }
 
+// A file of foreign income: the wage sections' and the country sections' answers and amounts,
+// each on the line and for the person it names, and none of them refused.
+TEST_F(KommaImport, AForeignIncomeFileLandsOnItsLines) {
+  const std::string fil =
+      "PERSON,1\nLANDLINJE,1\n16106,JA\n16142,JA\n16144,NEJ\n16145,JA\n16108,100\n16117,200\n16118,300\n"
+      "16123,400\n"
+      "PERSON,2\nLANDLINJE,2\n16106,NEJ\n16142,NEJ\n16144,JA\n16145,NEJ\n16108,110\n16117,210\n"
+      // The answers of the other kind of line have no place here and are dropped.
+      "16107,JA\n16146,JA\n"
+      "PERSON,1\nLANDLINJE,6\nDBO,Belgien\n16107,JA\n16146,NEJ\n16148,JA\n16149,JA\n16117,500\n16118,600\n"
+      "16142,JA\n";
+  ASSERT_TRUE(Koer(fil)) << Log();
+  EXPECT_EQ(LogFejl(), std::vector<std::string>{});
+  TUdlandKompRec& u = Udland();
+  const T33ABlok &l1 = u.Blok33AFor(1), &l2 = u.Blok33AFor(2);
+  // Person 1 on line 1: the EU question, insured, the byte between and the Danish employer.
+  EXPECT_EQ(l1.Byte(49, 1), 1);
+  EXPECT_EQ(l1.Byte(481, 1), 1);
+  EXPECT_EQ(l1.Byte(483, 1), 1);
+  EXPECT_EQ(l1.Byte(485, 1), 0);
+  EXPECT_EQ(l1.Bel(507, 1, 1), 100);
+  EXPECT_EQ(l1.Bel(T33ABlok::OfsEngangsIndtaegt, 1, 1), 200);
+  EXPECT_EQ(l1.Bel(T33ABlok::OfsEngangsUdgift, 1, 1), 300);
+  // 16123, the contributions on the wage of 16122, is accepted; the store computes them anew.
+  // A whole-year customer: the full-year column follows.
+  EXPECT_EQ(l1.Bel(507, 1, 2), 100);
+  EXPECT_EQ(l1.Byte(49, 2), 0);
+  EXPECT_EQ(u.SektionFlag(1, 1), 1);
+  // Person 2 on line 2.
+  EXPECT_EQ(l2.Byte(49, 2), 0);
+  EXPECT_EQ(l2.Byte(481, 2), 0);
+  EXPECT_EQ(l2.Byte(485, 2), 1);
+  EXPECT_EQ(l2.Bel(507, 2, 1), 110);
+  EXPECT_EQ(l2.Bel(T33ABlok::OfsEngangsIndtaegt, 2, 1), 210);
+  EXPECT_EQ(u.SektionFlag(2, 2), 1);
+  // Person 1 on country line 6.
+  const TLandBlok& b = u.Land(6);
+  EXPECT_EQ(u.HovedNavn(6).Get(), "Belgien");
+  EXPECT_EQ(b.Byte(66, 1), 1);
+  EXPECT_EQ(b.Byte(1648, 1), 0);
+  EXPECT_EQ(b.Byte(1650, 1), 1);
+  EXPECT_EQ(b.Byte(1652, 1), 1);
+  EXPECT_EQ(b.Bel(TLandBlok::OfsEngangsIndtaegt, 1, 1), 500);
+  EXPECT_EQ(b.Bel(TLandBlok::OfsEngangsUdgift, 1, 1), 600);
+  EXPECT_EQ(b.Byte(66, 2), 0);
+}
+
 TEST_F(KommaImport, LockedFieldsAndTheBusinessModuleSwitch) {
   AfhVirk = true;
   EXPECT_FALSE(Koer("PERSON,1\n237,100\n"));

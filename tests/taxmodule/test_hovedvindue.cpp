@@ -146,6 +146,43 @@ TEST_F(ShellTest, BlankCustomerNumberOpensTheCustomerList) {
   }
 }
 
+// "Tast kundenummer" switched off in the system setup: the open action goes straight to the
+// customer list; a start mode other than 4 on the command line does so once as well.
+TEST_F(ShellTest, WithoutTheNumberDialogTheCustomerListOpens) {
+  Dir.SetKundeliste(true);
+  struct {
+    const char* Name;
+    bool TastNummer;
+    std::vector<std::string> Args;
+    int Dialogs;
+  } const cases[] = {{"setting off", false, {"/O=TST", "/0"}, 0},
+                     {"setting on", true, {"/O=TST", "/0"}, 1},
+                     {"start mode 0", true, {"/O=TST", "/W=0", "/0"}, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    bool warned = false, ok = true;
+    WriteBoolSetting(true, 0, "", 1, "DefaultSetting", "TastNummer", true, "", "", "", c.TastNummer, warned, ok);
+    MakeForm(c.Args);
+    int dialoger = 0, lister = 0;
+    TVinduesFabrikker& f = VinduesFabrikker();
+    f.TastNr = [&dialoger](std::string& file) {
+      ++dialoger;
+      file.clear();
+      return true;
+    };
+    f.KundeValg = [&lister] {
+      ++lister;
+      return std::string();
+    };
+    Form->miOpenClick();
+    EXPECT_EQ(dialoger, c.Dialogs);
+    EXPECT_EQ(lister, 1);
+    // The start mode's skip is once only.
+    Form->miOpenClick();
+    EXPECT_EQ(dialoger, c.Dialogs + (c.TastNummer ? 1 : 0));
+  }
+}
+
 // The start dialog docks below the strip, in the new style, with the customer captions.
 TEST_F(ShellTest, StartDialogIsDockedBelowTheMainWindow) {
   RegisterOwnStartDialog();

@@ -251,6 +251,30 @@ TEST_F(ShellTest, DamagedAndNewerFilesAreRefusedAndLeftAsTheyAre) {
   }
 }
 
+// The desktop's logout asks nothing: what an entry form wrote is saved as a Yes on closing saves
+// it, and the lock and the backup copy go.
+TEST_F(ShellTest, LogoutSavesTheChangesAndReleasesTheLock) {
+  MakeForm();
+  const std::string path = MakeKunde("30010.9D1", 300000);
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  ASSERT_TRUE(fs::exists(Dir.DataFile("30010.LCK")));
+  // Written by an entry form, and changed since in the record only.
+  EntryFormWrites(310000);
+  SetLoen(1, 320000);
+  Form->Logout();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Prompt->Questions.size(), 0u);
+  EXPECT_FALSE(fs::exists(Dir.DataFile("30010.LCK")));
+  EXPECT_EQ(Form->ExitCode, 0);
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  EXPECT_EQ(Loen(1), 320000);
+  EXPECT_FALSE(Form->IsDataChanged());
+}
+
 // The compute action reports a failing step and computes nothing.
 TEST_F(ShellTest, ComputeReportsAFailingStep) {
   MakeForm();

@@ -4,11 +4,14 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <thread>
 
 #include "base/inifiles.h"
+#include "data/gemkunde.h"
+#include "data/stamdata.h"
 #include "modalanswers.h"
 #include "platform/instanceguard.h"
 #include "platform/ui/instancechannel.h"
@@ -104,7 +107,7 @@ TEST_F(ShellTest, ThreadedLoadSwitchesTheComputationAndSetsTheGuardBack) {
 }
 
 // A failed background load ends every wait with a message instead of waiting for good, and the
-// next start uses the thread again.
+// guard stays down: the next start loads on the main thread.
 TEST_F(ShellTest, FailedLoadEndsTheWait) {
   fs::remove(Dir.Sandbox.Dir.Path / "program/System/pbk2007.xml");
   WriteCreateParseThread(true);
@@ -115,8 +118,7 @@ TEST_F(ShellTest, FailedLoadEndsTheWait) {
   EXPECT_FALSE(Form->LinkLoaded());
   ASSERT_FALSE(Prompt->Messages.empty());
   EXPECT_NE(Prompt->Messages.back().find("Kommuneoplysningerne kunne ikke indlæses"), std::string::npos);
-  PumpUntil([&] { return ReadCreateParseThread(); });
-  EXPECT_TRUE(ReadCreateParseThread());
+  EXPECT_FALSE(ReadCreateParseThread());
   // The master-data action is not left waiting either: it tries once more, says so, opens no
   // window on data that are not there, and can be chosen again.
   bool aabnet = false;
@@ -197,4 +199,123 @@ TEST_F(ShellTest, EarlierProgramsAreRegisteredAtStartAndGetTheFirmData) {
       EXPECT_EQ(TIniFile(sysIni).ReadString("System", "FirmaAdr1", ""), "Vejen 1");
     }
   }
+}
+
+// Customer-list mode: a data folder that is not there is questioned at the first activation;
+// No ends the program, Yes lets the user give another, with which the start goes on.
+TEST_F(ShellTest, MissingDataFolderIsQuestionedAtStart) {
+  Dir.SetKundeliste(true);
+  for (const bool ja : {false, true}) {
+    SCOPED_TRACE(ja ? "Yes" : "No");
+    fs::remove_all(Dir.Sandbox.Dir.Path / "data");
+    MakeForm();
+    ASSERT_TRUE(Form->KundelisteMode);
+    bool placering = false;
+    VinduesFabrikker().Stihenvisninger = [&](TMainForm& m) {
+      placering = true;
+      TGlobalRec& g = m.Session.GlobalData();
+      g.DataSti = Dir.Sandbox.Dir.File("nydata");
+      g.DataAarSti = g.DataSti + "/2009";
+      fs::create_directories(g.DataAarSti);
+      return true;
+    };
+    Prompt->Questions.clear();
+    Prompt->Messages.clear();
+    Prompt->Answers = {ja ? TModalResult::mrYes : TModalResult::mrNo};
+    Form->FirstActivate();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Prompt->Questions.size(), 1u);
+    EXPECT_NE(Prompt->Questions[0].find("Stien til dine data (" + Dir.Sandbox.Dir.File("data") + ") ikke fundet."),
+              std::string::npos)
+        << Prompt->Questions[0];
+    EXPECT_EQ(placering, ja);
+    const bool afbrudt = std::find(Prompt->Messages.begin(), Prompt->Messages.end(),
+                                   "Programmet afbrydes. Kontakt evt. den systemansvarlige.") != Prompt->Messages.end();
+    EXPECT_EQ(afbrudt, !ja);
+    EXPECT_EQ(Form->KundeOk, ja) << "the start went on with an empty customer";
+    if (ja) {
+      EXPECT_EQ(Form->DataFolder(), Dir.Sandbox.Dir.File("nydata/2009/"));
+    }
+  }
+}
+
+// The older programs' folders (TQDATA.INI of the Windows folder) against the current ones: the
+// dialog is shown at the first activation with the four folders, and what it answers is kept.
+TEST_F(ShellTest, DataPathsOfOlderProgramsAreComparedAtStart) {
+  const std::string gammel = Dir.Sandbox.Dir.File("gamle");
+  fs::create_directories(gammel);
+  WriteFileBytes(Dir.Sandbox.WindowsFile("TQDATA.INI"), "[TQPath]\r\nTQSti=" + gammel + "\r\nTQArkivSti=\r\n");
+  MakeForm();
+  const std::string aktuel = Form->Session.GlobalData().DataSti;
+  int vist = 0;
+  VinduesFabrikker().KontrolStier = [&](const TDataPathFields& f, TDataPathAnswer& svar) {
+    ++vist;
+    EXPECT_EQ(f.OldData, gammel);
+    EXPECT_EQ(f.CurData, aktuel);
+    svar.Fields = f;
+    svar.Fields.OldData = aktuel;
+    svar.AskAgain = false;
+    return true;
+  };
+  Form->FirstActivate();
+  EXPECT_EQ(vist, 1);
+  EXPECT_EQ(TIniFile(Dir.Sandbox.WindowsFile("TQDATA.INI")).ReadString("TQPath", "TQSti", ""), aktuel);
+  // Not asked again.
+  MakeForm();
+  Form->FirstActivate();
+  EXPECT_EQ(vist, 1);
+}
+
+// The computation-type questions: for the default of new customers while the main window is
+// made, and for a customer with preliminary tax when it is loaded; "&Ja" changes the type and
+// writes it, an unattended run asks neither.
+TEST_F(ShellTest, ComputationTypeQuestionsAtStartAndAtLoad) {
+  std::vector<int> spurgt;
+  bool ikkeIgen = false;
+  VinduesFabrikker().ZediType = [&](int text, bool& ikke) {
+    spurgt.push_back(text);
+    ikke = ikkeIgen;
+    return true;
+  };
+  MakeForm();
+  EXPECT_EQ(spurgt, std::vector<int>{0});
+  EXPECT_TRUE(ReadBoolSetting(0, "", 1, "Beregningstype", "Slutskat", "", "", "", false, false));
+  // With the default final tax it is not asked again.
+  spurgt.clear();
+  MakeForm();
+  EXPECT_EQ(spurgt, std::vector<int>{});
+
+  const std::string path = MakeKunde("60010.9D1");
+  SetKundeBeregningstype(Form->Session.Kunde(), 2);
+  SetKundeKontroller(Form->Session.Kunde(), true);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  spurgt.clear();
+  MakeForm({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"});
+  Form->Beregningsdriver = [](bool) { return true; };
+  Form->FirstActivate();
+  EXPECT_EQ(spurgt, std::vector<int>{}) << "unattended";
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  EXPECT_EQ(spurgt, std::vector<int>{1});
+  EXPECT_EQ(GetKundeBeregningstype(Form->Session.Kunde()), 1);
+  MakeForm();
+  Form->OpenKunde(path, true);
+  EXPECT_EQ(GetKundeBeregningstype(Form->Session.Kunde()), 1) << "written at once";
+  EXPECT_EQ(spurgt.size(), 1u);
+}
+
+// A person's pensioner status below 2 is read as "Nej" (1), as the master data form shows it.
+TEST_F(ShellTest, PensionerStatusBelowTwoIsRepairedAtLoad) {
+  MakeForm();
+  const std::string path = MakeKunde("60011.9D1");
+  Form->Session.StamData().Rec.FEfterLevTilEP[0] = 0;
+  Form->Session.StamData().Rec.FEfterLevTilEP[1] = 3;
+  ASSERT_TRUE(SaveStamdataToFile(path, Form->Session.StamData()));
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  EXPECT_EQ(Form->Session.StamData().Rec.FEfterLevTilEP[0], 1);
+  EXPECT_EQ(Form->Session.StamData().Rec.FEfterLevTilEP[1], 3);
 }

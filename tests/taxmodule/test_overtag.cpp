@@ -2,13 +2,17 @@
 // services: the fault file's size, last year's page headers and footers, municipalities from
 // postcodes.
 #include <filesystem>
+#include <set>
 
+#include "base/progpaths.h"
 #include "base/regini.h"
 #include "data/kommunedata.h"
 #include "data/prvdlbnr.h"
 #include "data/stamdata.h"
 #include "shellfixture.h"
+#include "print/prthefo.h"
 #include "taxmodule/shellutil.h"
+#include "taxmodule/uvisudsk.h"
 
 namespace fs = std::filesystem;
 
@@ -132,12 +136,41 @@ TEST_F(ShellTest, LastYearsHeadersAndFootersTakenOverOnce) {
   bool warned = false, ok = true;
   WriteStrSetting(true, 0, "KV:Zazi 2008 Skattemodul", 2, "ProgramInfo", "InstalledIn", true, "", "", "", old,
                   warned, ok);
-  const std::string settings = Dir.Sandbox.Dir.File("program/Indstillinger/");
+  const std::string settings = UserSettingsFolder() + "/Indstillinger/";
+  fs::create_directories(settings);
   WriteFileBytes(settings + "FootDK09.dat", "egen bund");
   MakeForm();
   EXPECT_EQ(ReadFileBytes(settings + "HeadDK09.dat"), "top 2008");
   EXPECT_EQ(ReadFileBytes(settings + "FootDK09.dat"), "egen bund");
   EXPECT_FALSE(fs::exists(settings + "HeadUK09.dat"));
+  EXPECT_FALSE(fs::exists(Dir.Sandbox.Dir.File("program/Indstillinger/HeadDK09.dat")));
+}
+
+TEST_F(ShellTest, HeaderAndFooterDefinitionsAreWrittenOnlyInTheUsersFolder) {
+  const std::string program = Dir.Sandbox.Dir.File("program/Indstillinger/");
+  fs::create_directories(program);
+  {
+    TPrintHeaderDlg tidligere;
+    tidligere.FileName = program + "HeadUK09.dat";
+    tidligere.InitEnglishHeader();
+    tidligere.Margin = !tidligere.Margin;
+    tidligere.SaveToFile();
+  }
+  const auto indhold = [&] {
+    std::set<std::string> navne;
+    for (const auto& e : fs::directory_iterator(program)) navne.insert(e.path().filename().string());
+    return navne;
+  };
+  const std::set<std::string> foer = indhold();
+  MakeForm();
+  Form->InitPrintDefinitions();
+  EXPECT_EQ(indhold(), foer) << "the program folder is only read";
+  const std::string bruger = UserSettingsFolder() + "/Indstillinger/";
+  EXPECT_EQ(Form->TopBundTekstMappe, bruger);
+  for (const char* navn : {"HeadDK09.dat", "FootDK09.dat", "FootUK09.dat"}) EXPECT_TRUE(fs::exists(bruger + navn)) << navn;
+  EXPECT_EQ(ReadFileBytes(bruger + "HeadUK09.dat"), ReadFileBytes(program + "HeadUK09.dat"))
+      << "an earlier version's copy is taken over";
+  EXPECT_EQ(UdskriftMiljoe(*Form).SettingsFolder, bruger) << "the printouts read them there";
 }
 
 TEST_F(ShellTest, MunicipalityFromPostcode) {

@@ -361,12 +361,13 @@ TEST_F(PrintValgTest, PropertyTests) {
   EXPECT_TRUE(HasEjendomAfType(S, 1, 2));
 }
 
+// The losses appendix is listed by the amounts its sections print, and only by them.
 TEST_F(PrintValgTest, LossesCarriedForward) {
   EXPECT_FALSE(HasTabTilFremfoersel(S, 1));
-  S.Kunde().RecInd.Belob("9011").SetBel(1, 1, 50);
-  EXPECT_TRUE(HasTabTilFremfoersel(S, 1)) << "a loss line of box 90";
+  S.Kunde().RecInd.Belob("9010").SetBel(1, 1, 50);
+  EXPECT_TRUE(HasTabTilFremfoersel(S, 1)) << "a named loss of box 90";
   EXPECT_FALSE(HasTabTilFremfoersel(S, 2));
-  S.Kunde().RecInd.Belob("9011").SetBel(1, 1, 0);
+  S.Kunde().RecInd.Belob("9010").SetBel(1, 1, 0);
   S.Kunde().RecInd.Belob("1017").SetBel(2, 1, 10);
   EXPECT_TRUE(HasTabTilFremfoersel(S, 2)) << "box 88";
   EXPECT_FALSE(HasTabTilFremfoersel(S, 1));
@@ -375,16 +376,24 @@ TEST_F(PrintValgTest, LossesCarriedForward) {
   EXPECT_TRUE(HasTabTilFremfoersel(S, 1)) << "an undivided estate counts the other person";
   S.StamData().Rec.DodSkifte = 1;
   EXPECT_FALSE(HasTabTilFremfoersel(S, 1));
-  S.Kunde().RecInd.Belob("2893").SetBel(1, 1, 1);
-  EXPECT_TRUE(HasTabTilFremfoersel(S, 1));
+  S.Kunde().RecInd.Belob("0893").SetBel(1, 1, 1);
+  EXPECT_TRUE(HasTabTilFremfoersel(S, 1)) << "box 85";
+  S.Kunde().RecInd.Belob("0893").SetBel(1, 1, 0);
+  // Amounts no section prints: the flag fields, the other amounts of a loss line, column 2.
+  for (const char* felt : {"2892", "2893", "9011", "9002"}) S.Kunde().RecInd.Belob(felt).SetBel(1, 1, 1);
+  S.Kunde().RecInd.Belob("0892").SetBel(1, 2, 1);
+  EXPECT_FALSE(HasTabTilFremfoersel(S, 1));
 }
 
+// The equalisation appendix is listed by the four amounts its section prints, column 1.
 TEST_F(PrintValgTest, IncomeEqualisation) {
-  for (const char* felt : {"0424", "0220", "0422", "0208"}) {
+  for (const char* felt : {"0424", "1220", "0422", "1208"}) {
     TKundeSession s;
     SaetHelaarsKunde2009(s);
     EXPECT_FALSE(HasUdligningsordning(s, 1));
     s.Kunde().RecInd.Belob(felt).SetBel(1, 2, 1);
+    EXPECT_FALSE(HasUdligningsordning(s, 1)) << felt << ": column 2 is not printed";
+    s.Kunde().RecInd.Belob(felt).SetBel(1, 1, 1);
     EXPECT_TRUE(HasUdligningsordning(s, 1)) << felt;
     EXPECT_FALSE(HasUdligningsordning(s, 2)) << felt;
   }

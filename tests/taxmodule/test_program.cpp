@@ -13,9 +13,11 @@
 
 #include "platform/ui/instancechannel.h"
 #include "shellfixture.h"
+#include "common/kundefilskader.h"
 #include "base/numdate.h"
 #include "taxcalc/referencetal.h"
 #include "base/progpaths.h"
+#include "data/gemkunde.h"
 #include "data/konvdll.h"
 
 extern char** environ;
@@ -58,6 +60,8 @@ protected:
   void SetUp() override {
     ShellTest::SetUp();
     Offscreen = std::make_unique<TEnvOverride>("QT_QPA_PLATFORM", "offscreen");
+    // This user has answered the start's computation-type question for good: no box waits.
+    SetKontroller(false);
   }
   std::unique_ptr<TEnvOverride> Offscreen;
 };
@@ -132,6 +136,93 @@ TEST_F(ProgramTest, BatchTestComputationKeepsAndComparesItsFigures) {
     EXPECT_EQ(lines, std::string(run.Verdict) == " - beregning afviger" ? 26u : 0u) << added;
     EXPECT_EQ(added.find("_2 "), std::string::npos);
   }
+}
+
+// Whatever the customer file holds, an unattended run ends by itself with the error code and
+// says why on its error output; nothing waits for a person.
+TEST_F(ProgramTest, BatchRunOnADamagedFileEndsWithTheErrorCode) {
+  MakeForm();
+  const std::string god = ReadFileBytes(MakeKunde("80002.9D1", 400000));
+  Form.reset();
+  struct TTilfaelde {
+    std::string Navn, Bytes;
+  };
+  std::vector<TTilfaelde> tilfaelde;
+  for (const kundefilskader::TSkade& c : kundefilskader::Skader()) tilfaelde.push_back({c.Navn, c.Lav(god)});
+  // Cut inside the blocks, and no customer file at all.
+  tilfaelde.push_back({"CutInTheBlocks", god.substr(0, god.size() / 2)});
+  std::string tilfaeldig(god.size(), '\0');
+  uint32_t x = 12345;
+  for (char& c : tilfaeldig) {
+    x = x * 1103515245u + 12345u;
+    c = static_cast<char>(x >> 24);
+  }
+  tilfaelde.push_back({"RandomBytes", tilfaeldig});
+  for (const TTilfaelde& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    const std::string path = Dir.DataFile("80003.9D1");
+    WriteFileBytes(path, t.Bytes);
+    const std::string err = Dir.Sandbox.Dir.File("batch.err");
+    const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"}, err);
+    ASSERT_GT(pid, 0);
+    const int code = Wait(pid, 30);
+    const std::string log = ReadFileBytes(err);
+    EXPECT_EQ(code, cBatchFejl) << log;
+    EXPECT_NE(log.find("Beregningen kunne ikke gennemføres"), std::string::npos) << log;
+    // The file is left as it was, and no lock stays behind.
+    EXPECT_EQ(ReadFileBytes(path), t.Bytes);
+    EXPECT_FALSE(std::filesystem::exists(Dir.DataFile("80003.LCK")));
+  }
+}
+
+// The desktop's logout ends the program with SIGTERM: the lock beside the customer file goes, the
+// unchanged file stays as it was, and the program ends with 0.
+TEST_F(ProgramTest, SigtermReleasesTheCustomersLock) {
+  MakeForm();
+  const std::string path = MakeKunde("80004.9D1", 400000);
+  // Its computation-type question answered for good: nothing waits for an answer at the load.
+  SetKundeKontroller(Form->Session.Kunde(), false);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  Form.reset();
+  const std::string lock = Dir.DataFile("80004.LCK");
+  ASSERT_FALSE(std::filesystem::exists(lock));
+  const std::string err = Dir.Sandbox.Dir.File("open.err");
+  const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", "/0"}, err);
+  ASSERT_GT(pid, 0);
+  bool locked = false;
+  for (int i = 0; i < 1500 && !locked; ++i) {
+    locked = std::filesystem::exists(lock);
+    if (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!locked) Wait(pid, 0);
+  ASSERT_TRUE(locked) << ReadFileBytes(err);
+  const std::string before = ReadFileBytes(path);
+  kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(pid, 20), 0) << ReadFileBytes(err);
+  EXPECT_FALSE(std::filesystem::exists(lock));
+  EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+// The same while the customer's computation-type question waits for an answer.
+TEST_F(ProgramTest, SigtermEndsTheProgramWhileAQuestionWaits) {
+  MakeForm();
+  const std::string path = MakeKunde("80005.9D1", 400000);
+  Form.reset();
+  const std::string before = ReadFileBytes(path);
+  const std::string err = Dir.Sandbox.Dir.File("question.err");
+  const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", "/0"}, err);
+  ASSERT_GT(pid, 0);
+  bool up = false;
+  for (int i = 0; i < 300 && !up; ++i) {
+    up = TInstanceChannel::Exists("KVSKAT09", 100);
+    if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  kill(pid, SIGTERM);
+  EXPECT_EQ(Wait(pid, 20), 0) << ReadFileBytes(err);
+  EXPECT_FALSE(std::filesystem::exists(Dir.DataFile("80005.LCK")));
+  EXPECT_EQ(ReadFileBytes(path), before);
 }
 
 TEST_F(ProgramTest, SecondStartWithoutFileEndsSilently) {

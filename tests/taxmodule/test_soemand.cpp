@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
+#include <memory>
 
 #include "data/sfeltobj.h"
 #include "data/sspcobj.h"
 #include "indtastningfixture.h"
 #include "taxcalc/bemaerkning.h"
+#include "taxcalc/virkberegning.h"
+#include "taxcalc/virkopdatering.h"
 #include "taxmodule/usailind.h"
 #include "taxmodule/uunder1.h"
 #include "taxmodule/uuudnytu.h"
@@ -209,6 +212,20 @@ TEST_F(SailorTest, EnterOnTheLastRowLeadsToTheLossesNotYetUsed) {
   auto* u = dynamic_cast<TfuUdnytInd*>(Form->AabentVindue(TVindueArt::UudnytInd));
   ASSERT_NE(u, nullptr);
   EXPECT_EQ(u->Grid().ActiveCol(), 3);
+}
+
+TEST_F(SailorTest, SavingTheWindowCarriesTheDeductionIntoTheForeignIncomeRecord) {
+  MakeKunde(nullptr);
+  Nej();
+  TfSailorInd& f = Window();
+  ASSERT_TRUE(Type(f, Row(f, 453), 3, "10.000"));
+  f.StoreToCustomer();
+  TKundeSession& s = Form->Session;
+  ASSERT_TRUE(s.ZediKunde().UdlandActive && s.ZediKunde().UdlandObj) << "the record is kept";
+  auto rec = std::make_unique<TUdlandKompRec>();
+  ASSERT_TRUE(LoadVirkBeregningRecord(*rec, s.Kunde().GetKomponentMark(), s.ZediKunde(), s.Kunde()));
+  EXPECT_EQ(rec->Hale3.Bel(sektion3::DisFradrag, 1, 1), 10000);
+  EXPECT_EQ(rec->Hale3.Bel(sektion3::DisFradrag, 2, 1), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The foreign income overview and its line forms on a customer made as a user would make it.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -285,6 +287,33 @@ TEST_F(UdlandKomponenter, TypedDividendTaxIsNotOverwritten) {
   Type(*f, r55, 3, "30000");
   EXPECT_EQ(f->Bel(r60, 1, 1), 999) << "a typed tax stays";
   EXPECT_EQ(f->Bel(f->RowOf(16085), 1, 1), 4500);
+}
+
+// The default of the paid dividend tax is known again when the form opens anew: a tax typed
+// over it stays, a default never typed over follows the dividend.
+TEST_F(UdlandKomponenter, TypedDividendTaxStaysWhenTheFormIsOpenedAgain) {
+  MakeKunde(nullptr);
+  for (const bool skrevet : {true, false}) {
+    SCOPED_TRACE(skrevet ? "typed" : "default");
+    auto rec = std::make_unique<TUdlandKompRec>();
+    InitVirkBeregningRecord(*rec);
+    rec->Land(5).SetLandKode(6);
+    UpdateUdlandLand(rec->Land(5));
+    auto aabn = [&] {
+      Obj = std::make_unique<TSUdlandObj>();
+      return std::unique_ptr<TfUnderUdland3>(
+          CreateForm<TfUnderUdland3>(nullptr, Form->Session, false, 5, *rec, 0, 0, 32, *Obj, false));
+    };
+    {
+      auto f = aabn();
+      Type(*f, f->RowOf(16093), 3, "10000");
+      if (skrevet) Type(*f, f->RowOf(16057), 3, "999");
+      f->CopyRecordBack(*rec);
+    }
+    auto f = aabn();
+    Type(*f, f->RowOf(16093), 3, "30000");
+    EXPECT_EQ(f->Bel(f->RowOf(16057), 1, 1), skrevet ? 999 : 4500);
+  }
 }
 
 TEST_F(UdlandKomponenter, IkkeOplystAsksWithTheUsersRate) {

@@ -16,6 +16,7 @@
 #include "shellfixture.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/uprint.h"
+#include "taxmodule/uvisudsk.h"
 
 namespace {
 
@@ -189,6 +190,47 @@ TEST_F(Udskriftsvalg, PreviewChecksAndStaysOpen) {
 }  // namespace
 
 namespace {
+
+// "Vis udskrift" from the main window: with nothing chosen it says so before anything is
+// computed; otherwise the computation is forced, and when it fails the preview is broken off
+// with its message; when it succeeds the pick list shows.
+TEST_F(Udskriftsvalg, PreviewActionChecksTheChoiceBeforeItComputes) {
+  Aaben(2, 1);
+  RegisterVisUdsk();
+  int koersler = 0;
+  bool lykkes = true;
+  Form->Beregningsdriver = [&](bool) {
+    ++koersler;
+    return lykkes;
+  };
+  SavePrintValg(TPrintValg{});
+  Prompt->Messages.clear();
+  Form->miPreviewClick();
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Ingen udskrifter valgt."});
+  EXPECT_EQ(koersler, 0);
+
+  TPrintValg alle{};
+  alle.Detaljeret = true;
+  SavePrintValg(alle);
+  Prompt->Messages.clear();
+  lykkes = false;
+  Form->miPreviewClick();
+  EXPECT_EQ(koersler, 1);
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_EQ(Prompt->Messages.back(), "Vis udskrift er afbrudt.");
+
+  lykkes = true;
+  TModalAnswers svar;
+  int vist = 0;
+  svar.On<TfVisUdsk>([&vist](TfVisUdsk& d) {
+    ++vist;
+    d.SetModalResult(TModalResult::mrCancel);
+  });
+  Form->miPreviewClick();
+  EXPECT_EQ(koersler, 2) << "forced, though the customer was computed";
+  EXPECT_EQ(vist, 1);
+  EXPECT_TRUE(svar.Unexpected.empty());
+}
 
 TEST_F(Udskriftsvalg, PrintActionComputesFirst) {
   Aaben(2, 1);
