@@ -464,11 +464,6 @@ void TMainForm::miDialogClick(const std::string& item) {
       ShowInfo("Kunden skal lukkes, før der kan ændres i standardværdierne.");
     return;
   }
-  // Only "&Printervalg..." asks for an installed printer: the others print on the fallback.
-  if (item == "miPrintervalg" && !(PrinterInstalled ? PrinterInstalled() : !TQPrinter().GetPrinters().empty())) {
-    ShowWarning("Der er endnu ikke valgt en standardprinter");
-    return;
-  }
   (*dialog)(*this);
 }
 

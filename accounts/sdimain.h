@@ -151,8 +151,6 @@ public:
   void ShowEjendomForm() { OpenEntryForm(13); }
   void ShowAktieForm() { OpenEntryForm(37); }
   void ShowInvestBevisForm() { OpenEntryForm(39); }
-  // "No printer installed" as the print engine sees it.
-  std::function<bool()> PrinterInstalled;
 
   // The commands of the menu (the entry forms go through OpenEntryForm).
   void miNulstilClick();

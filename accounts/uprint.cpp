@@ -413,6 +413,9 @@ void TfPrintDlg::Run(uint8_t route) {
   GetChoices(Session, list, ind, formue, kap);
   fUdFinal->HiPrintNT.RTFSectionsAsBookmarks = word;
   fUdFinal->RTFTextFolder = rtfFolder;
+  std::string title;
+  for (const std::string& entry : list) title += (title.empty() ? "" : ", ") + entry;
+  fUdFinal->PrintForm.Title = title;
   const bool built = word || route == 3 ? fUdFinal->BuildRTFDocument(&list, ind, formue, kap)
                                         : fUdFinal->BuildDocument(&list, true, ind, formue, kap);
   fUdFinal->RTFTextFolder.clear();
@@ -504,6 +507,7 @@ void TfVisPrint::VisBtnClick() {
     texts.push_back(entry);
   }
   const bool word = UseWordProcessor ? UseWordProcessor() : UseWord(Session);
+  Output.PrintForm.Title = entry;
   Output.HiPrintNT.RTFSectionsAsBookmarks = word;
   const std::vector<std::string>* list = texts.empty() ? nullptr : &texts;
   TBusyScope busy;
@@ -516,12 +520,6 @@ void TfVisPrint::VisBtnClick() {
 // ---- The main window's items ----
 
 namespace {
-
-bool PrinterThere(TMainForm& form) {
-  const bool installed = form.PrinterInstalled ? form.PrinterInstalled() : !TQPrinter().GetPrinters().empty();
-  if (!installed) ShowWarning("Der er endnu ikke valgt en standardprinter");
-  return installed;
-}
 
 std::unique_ptr<TfUdFinal> NewOutput(TMainForm& form, TPRLayoutStore& store) {
   auto out = std::make_unique<TfUdFinal>(form.PR, store, TQPrinter(), form.SettingsFolder, true);
@@ -552,8 +550,8 @@ void ShowUdskriftsvalg(TMainForm& form) {
   if (form.CustomerOpen && selection() != before) form.SavePRKunde();
 }
 
+// The preview needs no printer; its "Udskriv" offers the PDF file when there is none.
 void ShowVisPrint(TMainForm& form) {
-  if (!PrinterThere(form)) return;
   TPRLayoutStore store(form.PR);
   store.Store.BuildSectionDefs();
   std::unique_ptr<TfUdFinal> out = NewOutput(form, store);
@@ -563,17 +561,17 @@ void ShowVisPrint(TMainForm& form) {
 }
 
 void ShowStatement(TMainForm& form, uint8_t kind, bool plain) {
-  if (!PrinterThere(form)) return;
   TPersonChoice choices[3] = {};
+  uint8_t person = 0;
   if (kind == skIndkomst) {
-    const uint8_t person = form.ChoosePerson();
+    person = form.ChoosePerson();
     if (person == 0) return;
-    choices[kind][person] = true;
   } else {
     uint8_t first = 1, last = 2;
     GetPersonRange(form.PR, 0, first, last);
-    choices[kind][first == 1 && last == 2 ? 0 : first] = true;
+    person = first == 1 && last == 2 ? 0 : first;
   }
+  choices[kind][person] = true;
   static const char* const waits[] = {"Indkomstopgørelse beregnes...", "Formueopgørelse beregnes...",
                                       "Kapitalforklaring beregnes..."};
   TfPopup wait;
@@ -581,6 +579,7 @@ void ShowStatement(TMainForm& form, uint8_t kind, bool plain) {
   TPRLayoutStore store(form.PR);
   store.Store.BuildSectionDefs();
   std::unique_ptr<TfUdFinal> out = NewOutput(form, store);
+  out->PrintForm.Title = plain ? std::string("Privatforbrug") : StatementTitle(kind, person);
   const bool built = out->BuildDocument(nullptr, !plain, choices[0], choices[1], choices[2]);
   wait.HideMsg();
   if (built) ShowOnScreen(form, *out);

@@ -62,7 +62,6 @@ protected:
   TfUdBilag& Show() {
     EXPECT_TRUE(VisBilagRap(S, 3, Printer, Dir.Path.string(), nullptr));
     EXPECT_NE(fUdBilag, nullptr);
-    fUdBilag->PrinterInstalled = [] { return true; };
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return *fUdBilag;
   }
@@ -284,10 +283,10 @@ TEST_F(BilagVindue, Modes1And2PrintOnAWindowOfTheirOwn) {
   EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
 }
 
-TEST_F(BilagVindue, WithNoPrinterInstalledPrintingWarnsAndPrintsNothing) {
+TEST_F(BilagVindue, WithNoPrinterThePreviewShowsAndPrintingOffersThePdf) {
   Kontant(5, "a");
   TfUdBilag& f = Show();
-  NoPrinterWarnsAndPrintsNothing(f);
+  WithoutAPrinterThePreviewShowsAndPrintingOffersThePdf(f);
   EXPECT_EQ(fUdBilag, &f);
 }
 

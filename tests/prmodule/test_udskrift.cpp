@@ -640,10 +640,12 @@ TEST_F(PrintDialog, TheMainWindowsItemsAreRegistered) {
     ASSERT_NE(Form->Handling(item), nullptr);
     EXPECT_TRUE(Form->Handling(item)->isEnabled());
   }
-  // Without an installed printer the preview list warns and opens nothing.
-  Form->PrinterInstalled = [] { return false; };
+  // With no printer queue the preview list opens: a preview needs no printer.
+  ASSERT_TRUE(TQPrinter().GetPrinters().empty());
+  WhenShown<TfVisPrint>([](TfVisPrint& d) { d.LukBtn->click(); });
   Form->Handling("miVisUdskrift")->trigger();
-  EXPECT_TRUE(Told("Der er endnu ikke valgt en standardprinter"));
+  EXPECT_FALSE(Told("Der er endnu ikke valgt en standardprinter"));
+  EXPECT_TRUE(Prompt->Messages.empty()) << ::testing::PrintToString(Prompt->Messages);
 }
 
 }  // namespace
@@ -718,7 +720,7 @@ void CloseNextModal(std::string& title) {
 
 TEST_F(PrintOutput, TheStatementItemsPreviewOneStatementEachAfterOneComputation) {
   RegisterPrintOutput();
-  Form->PrinterInstalled = [] { return true; };
+  ASSERT_TRUE(TQPrinter().GetPrinters().empty()) << "the statements preview with no printer queue";
   Form->UpdateMenuItems();
   for (const char* item : {"miBerIndkomst", "miBerFormue", "miBerKapital", "miBerForbrug"}) {
     SCOPED_TRACE(item);
