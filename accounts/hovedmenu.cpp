@@ -421,7 +421,8 @@ void TMainForm::miEksporterIndstillingerClick() {
 
 void TMainForm::miDanDatagrundlagClick() {
   if (!CustomerOpen || !ValidateOpenForms()) return;
-  DanDatagrundlag(PR, DatagrundlagMappe());
+  const std::string folder = DatagrundlagMappe();
+  if (DanDatagrundlag(PR, folder)) ShowInfo("Datagrundlaget er dannet i mappen\n" + folder);
 }
 
 void TMainForm::miGrontArkClick() {

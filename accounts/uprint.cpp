@@ -1,6 +1,8 @@
 #include "accounts/uprint.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -28,6 +30,7 @@
 #include "accounts/uwordprint.h"
 #include "accounts/vinduer.h"
 #include "base/objlist.h"
+#include "base/progpaths.h"
 #include "base/objvalue.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
@@ -83,6 +86,15 @@ QListWidget* NewList(const char* name, QWidget* parent) {
 }
 
 }  // namespace
+
+std::string RtfStartFolder(const std::string& lastUsed) {
+  // The program folder (the setting's default) is not the user's to write in.
+  const std::string program = ProgramFolder();
+  const bool inProgram = lastUsed == program || lastUsed.rfind(program + "/", 0) == 0;
+  if (!lastUsed.empty() && !inProgram && PlatformFolderExists(lastUsed)) return lastUsed;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return (!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+}
 
 std::vector<std::string> AvailableStatements(const TPRKundeSession& s, uint8_t person) {
   uint8_t first = 1, last = 2;
@@ -384,7 +396,7 @@ void TfPrintDlg::Run(uint8_t route) {
     ShowWait("Viser udskrift på skærm - vent...");
   } else {
     TStringSetting& location = Setting<TStringSetting>(Session, "RtfLocation");
-    const std::string start = location.GetValue();
+    const std::string start = RtfStartFolder(location.GetValue());
     if (AskRTFFile) {
       if (!AskRTFFile(start, rtfFile)) return;
     } else {

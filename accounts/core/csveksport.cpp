@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "accounts/core/prdokumenter.h"
 #include "accounts/core/prkundesession.h"
 #include "base/clock.h"
 #include "base/cp1252.h"
@@ -297,9 +298,17 @@ void AddGruppeLinje(const std::string& key, uint8_t person, const std::string& t
     if (TPRDataField* f = g->FindField(kolonne)) f->AddValue(v);
 }
 
-std::string DatagrundlagMappe() { return ProgramFolder() + "/datakilder/grundlag/"; }
+std::string DatagrundlagMappe() {
+  // The program folder is not the user's to write: the folder goes below the documents folder.
+  const std::string documents = PRDocumentsFolder();
+  return documents.empty() ? std::string() : documents + "/datakilder/grundlag/";
+}
 
 bool DanDatagrundlag(const TPRKundeSession& s, const std::string& folder) {
+  if (folder.empty()) {
+    ShowInfo("Datagrundlaget kunne ikke dannes: der er ingen mappe at skrive det i");
+    return false;
+  }
   TCSVExportControl control(AddBackSlash(folder));
   RegisterCSVGroups(s, control);
   control.Groups.FillSample();

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "accounts/core/prtekstbehandling.h"
-#include "accounts/printouts/prdokumenter.h"
+#include "accounts/core/prdokumenter.h"
 #include "platform/officeprogram.h"
 #include "platform/process.h"
 #include "platform/workbook.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "accounts/core/csveksport.h"
-#include "accounts/printouts/prdokumenter.h"
+#include "accounts/core/prdokumenter.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"

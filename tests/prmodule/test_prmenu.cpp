@@ -13,6 +13,8 @@
 #include "base/objvalue.h"
 #include "data/prvdlbnr.h"
 #include "kit/utqsdich.h"
+#include "accounts/core/prdokumenter.h"
+#include "base/progpaths.h"
 #include "prmodulfixture.h"
 
 TEST_F(PRModulTest, MenusInOrderWithTheirHelpContexts) {
@@ -228,7 +230,13 @@ TEST_F(PRModulTest, TheDataBasisIsMadeFromItsMenu) {
   ASSERT_TRUE(a);
   EXPECT_EQ(a->parent(), Form->Menu("miDatahaandtering"));
   a->trigger();
-  EXPECT_TRUE(fs::exists(DatagrundlagMappe())) << DatagrundlagMappe();
+  const std::string folder = DatagrundlagMappe();
+  EXPECT_TRUE(fs::exists(folder + "hovedfil.csv")) << folder;
+  // Below the user's documents folder, not the program folder, and the user is told where.
+  EXPECT_EQ(folder.rfind(PRDocumentsFolder() + "/datakilder/grundlag/", 0), 0u) << folder;
+  EXPECT_EQ(folder.find(ProgramFolder()), std::string::npos) << folder;
+  EXPECT_FALSE(fs::exists(ProgramFolder() + "/datakilder"));
+  EXPECT_TRUE(Told("Datagrundlaget er dannet i mappen\n" + folder)) << ::testing::PrintToString(Prompt->Messages);
 }
 
 // Outside the customer list, last year's file is the one the carry-over block names.

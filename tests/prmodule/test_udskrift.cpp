@@ -26,6 +26,7 @@
 #include "accounts/uudfinal.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
+#include "base/progpaths.h"
 #include "accounts/posttestutil.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
@@ -514,9 +515,16 @@ TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
     file = folder + "/Opgørelser.rtf";
     return true;
   };
+  SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("RtfLocation")).SetValue(ProgramFolder());
   d->RTFBtnClick();
   EXPECT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_EQ(SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("RtfLocation")).GetValue(), folder);
+  // The dialog opened in the user's folder, not in the program folder; next time in the last one.
+  EXPECT_EQ(asked.find(ProgramFolder()), std::string::npos) << asked;
+  EXPECT_EQ(asked, RtfStartFolder(""));
+  EXPECT_EQ(RtfStartFolder(folder), folder);
+  EXPECT_EQ(RtfStartFolder(ProgramFolder() + "/Indstillinger"), RtfStartFolder(""));
+  EXPECT_EQ(RtfStartFolder(Dir.File("findes-ikke")), RtfStartFolder(""));
   std::string rtf = ReadFileBytes(folder + "/Opgørelser.rtf");
   ASSERT_FALSE(rtf.empty());
   // The text's own file stands beside the document, and its text is in it.
