@@ -14,6 +14,7 @@
 
 #include "accounts/uwordprint.h"
 #include "base/objlist.h"
+#include "common/officedesktop.h"
 #include "platform/regstore.h"
 #include "prmodulfixture.h"
 
@@ -25,13 +26,11 @@ std::vector<std::string> Texts(const QListWidget& l) {
   return r;
 }
 
-void RecordingAppPath(const std::string& exe, const std::string& program, const std::string& record) {
+// A program of the desktop for the documents of Kind that writes the file it was given into Record.
+void RecordingProgram(TOfficeKind kind, const std::string& program, const std::string& record) {
   std::ofstream(program) << "#!/bin/sh\nfor a; do last=\"$a\"; done\nprintf '%s' \"$last\" > '" << record << "'\n";
   fs::permissions(program, fs::perms::owner_all);
-  TRegValue v;
-  v.Data = program;
-  ASSERT_TRUE(RegStoreWriteValue(TRegHive::LocalMachine,
-                                 "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\" + exe, "", v));
+  SetDesktopOffice(kind, program);
 }
 
 std::string Await(const std::string& file) {
@@ -134,7 +133,7 @@ TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {
 
   // "Rediger" → "Indkomstopgørelse" writes the missing person-1 template and opens it.
   const std::string record = Dir.File("aabnet.txt");
-  RecordingAppPath("WINWORD.EXE", Dir.File("writer"), record);
+  RecordingProgram(TOfficeKind::Tekstbehandling, Dir.File("writer"), record);
   Form->Handling("miRedigerIndkomst")->trigger();
   EXPECT_EQ(Await(record), Dir.File("program/skabeloner/skabelon_001/indkomstopg_p1.dotx"))
       << ::testing::PrintToString(Prompt->Messages);
@@ -144,7 +143,7 @@ TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   MakeKunde();
   Open();
   const std::string record = Dir.File("aabnet.txt");
-  RecordingAppPath("EXCEL.EXE", Dir.File("regneark"), record);
+  RecordingProgram(TOfficeKind::Regneark, Dir.File("regneark"), record);
   Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
     WriteResult([](TSkPrRecord&) {});
     k.Svar(cBeregningBesked, 356);
