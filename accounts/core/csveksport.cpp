@@ -254,6 +254,11 @@ bool TCSVExportControl::Export(std::string& fejl) {
   fejl.clear();
   std::vector<std::string> beskeder;
   if (!Validate(beskeder)) return false;
+  return WriteFiles(fejl);
+}
+
+bool TCSVExportControl::WriteFiles(std::string& fejl) {
+  fejl.clear();
   std::error_code ec;
   std::filesystem::create_directories(Folder, ec);
   if (ec || !std::filesystem::is_directory(Folder, ec)) {
@@ -278,6 +283,18 @@ bool TCSVExportControl::Export(std::string& fejl) {
 }
 
 // ---- The statements' groups ----
+
+std::vector<std::string> StatementGroupKeys(uint8_t kind) {
+  // The export's order: the income statement's keys, then the balance sheet's, then the capital
+  // account's.
+  std::vector<std::string> keys;
+  for (const char* key : cGruppeNoegler) {
+    const std::string k = key;
+    const uint8_t of = k.rfind("Aktiv", 0) == 0 || k.rfind("Passiv", 0) == 0 ? 1 : k.rfind("Kap_", 0) == 0 ? 2 : 0;
+    if (of == kind) keys.push_back(k);
+  }
+  return keys;
+}
 
 void RegisterCSVGroups(const TPRKundeSession& s, TCSVExportControl& control) {
   uint8_t first = 0, last = 0;

@@ -150,6 +150,9 @@ public:
   // False when a group fails, or, with Fejl the folder or the file, when the folder cannot be
   // made or a file cannot be written.
   bool Export(std::string& fejl);
+  // The folder, the group files and the main file of the values the groups hold (a customer's
+  // own, unvalidated), with the same failures.
+  bool WriteFiles(std::string& fejl);
 
   const std::string Folder;
   TGroupList Groups;
