@@ -311,6 +311,9 @@ void WithReportControl(TMainForm& m, const std::function<void(TPrintWordControl&
   files.LoadTemplateSets();
   TPrintWordControl word(files, m.PR);
   word.SetDataFolder(DatagrundlagMappe());
+  // A report has the customer's chosen statements, as the print dialog offers them.
+  if (const TPRTemplateSet* set = files.CurrentSet())
+    word.SetReportElements(ElementsInSelection(set->GetReportElements(), StoredSelection(m.PR)));
   action(word);
 }
 

@@ -218,6 +218,16 @@ TEST_F(PRModulTest, TheWordPrintWritesTheCustomersStatementsFromTheShippedSet) {
                            "Anne Hansen", "Kundenr. 10001", "Budgetkonto", "23.456"})
     EXPECT_TRUE(has(text)) << text << "\n" << ::testing::PrintToString(lines);
   EXPECT_FALSE(has("«")) << "every group is filled";
+  // "Dan rapport" makes the same report under a name of its own.
+  fs::remove(record);
+  Form->Handling("miDanRapport")->trigger();
+  const std::string again = Await(record);
+  EXPECT_NE(again, file);
+  const fs::path second(again);
+  EXPECT_NE(OfficeConvert(second.parent_path().string(), second.filename().string(), "txt:Text (encoded):UTF8", "txt")
+                .find("Budgetkonto"),
+            std::string::npos);
+  EXPECT_EQ(requests, 2);
   if (std::getenv("KV_SCREENSHOTS")) {
     OfficeConvert(path.parent_path().string(), path.filename().string(), "pdf", "pdf");
     SavePdfScreenshots(path.parent_path().string() + "/" + path.stem().string() + ".pdf", "wordreport");
