@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "accounts/core/csveksport.h"
 #include "accounts/core/opgoerelsesstoette.h"
@@ -141,6 +145,39 @@ const std::vector<const char*>& PRToolbar() {
       "miContents", "miAfslut",
   };
   return t;
+}
+
+std::string ToolbarInitials(const std::string& hint) {
+  // The first letter of each word (a word of its own for "B" and "AM"), at most three.
+  std::string r;
+  const QString text = QString::fromStdString(hint);
+  bool start = true;
+  for (const QChar c : text) {
+    if (!c.isLetter()) {
+      start = true;
+      continue;
+    }
+    if (start && r.size() < 3) r += QString(c.toUpper()).toStdString();
+    start = false;
+  }
+  return r.empty() ? std::string("?") : r;
+}
+
+QIcon ToolbarGlyph(const QString& hint) {
+  QPixmap glyph(24, 24);
+  glyph.fill(Qt::transparent);
+  QPainter p(&glyph);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QColor(0, 0, 128));
+  p.setBrush(QColor(230, 236, 250));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 23, 23), 3, 3);
+  const QString initials = QString::fromStdString(ToolbarInitials(hint.toStdString()));
+  QFont f = p.font();
+  f.setBold(true);
+  f.setPixelSize(initials.size() > 2 ? 9 : 11);
+  p.setFont(f);
+  p.drawText(glyph.rect(), Qt::AlignCenter, initials);
+  return QIcon(glyph);
 }
 
 namespace {
@@ -279,17 +316,21 @@ void TMainForm::BuildMenus() {
 
   tbaSDI->clear();
   tbaSDI->setIconSize(QSize(24, 24));
-  tbaSDI->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // 24 x 24 buttons with their hints: a glyph of the hint's initials on each, the portal search
+  // captioned; so every button fits beside the others.
+  tbaSDI->setToolButtonStyle(Qt::ToolButtonIconOnly);
   for (const char* navn : PRToolbar()) {
     if (std::string(navn) == "|") {
       tbaSDI->addSeparator();
       continue;
     }
     QAction* a = Handling(navn);
-    // The buttons show their hints as text; the captioned portal search its caption.
-    QAction* knap = tbaSDI->addAction(a->toolTip());
+    QAction* knap = tbaSDI->addAction(ToolbarGlyph(a->toolTip()), a->toolTip());
     knap->setObjectName(std::string("tb").append(navn + 2).c_str());
     knap->setToolTip(a->toolTip());
+    if (std::string(navn) == "miSearchZazereru")
+      if (auto* b = qobject_cast<QToolButton*>(tbaSDI->widgetForAction(knap)))
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(knap, &QAction::triggered, a, &QAction::trigger);
     connect(a, &QAction::changed, knap, [knap, a] { knap->setEnabled(a->isEnabled()); });
   }
@@ -431,7 +472,8 @@ void TMainForm::miEksporterIndstillingerClick() {
 
 void TMainForm::miDanDatagrundlagClick() {
   if (!CustomerOpen || !ValidateOpenForms()) return;
-  DanDatagrundlag(PR, DatagrundlagMappe());
+  const std::string folder = DatagrundlagMappe();
+  if (DanDatagrundlag(PR, folder)) ShowInfo("Datagrundlaget er dannet i mappen\n" + folder);
 }
 
 void TMainForm::miGrontArkClick() {
@@ -472,11 +514,6 @@ void TMainForm::miDialogClick(const std::string& item) {
     if (item == "miSystemSetup") ShowInfo("Kunden skal lukkes, før der kan ændres i systemopsætningen.");
     else if (item != "miVisUdskrift" && item != "miUdskriv")
       ShowInfo("Kunden skal lukkes, før der kan ændres i standardværdierne.");
-    return;
-  }
-  // Only "&Printervalg..." asks for an installed printer: the others print on the fallback.
-  if (item == "miPrintervalg" && !(PrinterInstalled ? PrinterInstalled() : !TQPrinter().GetPrinters().empty())) {
-    ShowWarning("Der er endnu ikke valgt en standardprinter");
     return;
   }
   (*dialog)(*this);

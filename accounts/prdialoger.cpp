@@ -1,6 +1,8 @@
 // The accounts module's kit and print dialogs.
 #include "accounts/prdialoger.h"
 
+#include <array>
+
 #include "accounts/core/prkonst.h"
 #include "accounts/uudbilag.h"
 #include "accounts/uudsk.h"
@@ -15,6 +17,7 @@
 #include "kit/tqdlgs.h"
 #include "kit/uabout.h"
 #include "kit/ueditor.h"
+#include "platform/folders.h"
 #include "print/prthefo.h"
 #include "print/ui/printdialoger.h"
 #include "print/ui/prthefodlg.h"
@@ -26,6 +29,28 @@ void SetupHeaderFooter(TPrintDlg& d, const std::string& settingsFolder, bool foo
   d.Text_PageOne = footer ? "Forside - bundtekster" : "Forside - toptekster";
   d.Text_RemainingPage = footer ? "Rest. sider - bundtekster" : "Rest. sider - toptekster";
   d.HelpContext = footer ? 4550 : 4500;
+}
+
+void InitHeaderFooterDefinitions(const std::string& settingsFolder) {
+  const std::string year = std::string("Indkomståret ") + IndkomstAar;
+  const std::array<const char*, 9> header = {"%Kundenavne%", year.c_str(), "Side %Side% af %Sider ialt%",
+                                             "Kundenr. %Kundenummer%", "", "Dato %Dato%", "", "", ""};
+  const std::array<const char*, 9> footer = {"%Firmanavn%", "", "%Programnavn%", "", "", "", "", "", ""};
+  for (const bool isFooter : {false, true}) {
+    std::unique_ptr<TPrintDlg> d;
+    if (isFooter) d = std::make_unique<TPrintFooterDlg>();
+    else d = std::make_unique<TPrintHeaderDlg>();
+    SetupHeaderFooter(*d, settingsFolder, isFooter);
+    if (PlatformFileExists(FindFileNoCase(d->FileName))) continue;
+    d->InitDefault(isFooter ? footer : header, true, true);
+    d->IncludeLinePageOne = {true, !isFooter, false};
+    d->IncludeLineRemainPages = d->IncludeLinePageOne;
+    try {
+      d->SaveToFile();
+    } catch (const Exception&) {
+      // A settings folder that cannot be written leaves the pages without the texts.
+    }
+  }
 }
 
 void EditHeaderFooterDefinition(const std::string& settingsFolder, bool footer) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "accounts/core/foerstestart.h"
+#include "accounts/prdialoger.h"
 #include "accounts/core/formueopg.h"
 #include "accounts/core/indkomstopg.h"
 #include "accounts/core/kapitalforklaring.h"
@@ -204,6 +205,7 @@ void TMainForm::FormActivate() {
   TfTQSDI::FormActivate();
   if (!first) return;
   TakeOverFromLastYear(PR);
+  InitHeaderFooterDefinitions(SettingsFolder);
   InitValgtKunde(RTParam().KundeFil);
 }
 

@@ -24,6 +24,8 @@
 #include "platform/modulbesked.h"
 
 class QAction;
+class QIcon;
+class QString;
 class QMenu;
 class TfTQSDICh;
 class THint;
@@ -58,6 +60,9 @@ const std::vector<TPRMenu>& PRMenuer();
 const std::vector<TPRMenuPunkt>& PRMenuPunkter();
 // The toolbar, left to right, by the items' object names; "|" is a separator.
 const std::vector<const char*>& PRToolbar();
+// A toolbar button's glyph: the initials of its hint ("Gæld i øvrigt" "GIØ"), at most three.
+std::string ToolbarInitials(const std::string& hint);
+QIcon ToolbarGlyph(const QString& hint);
 
 class TMainForm : public TfTQSDI {
   Q_OBJECT
@@ -153,8 +158,6 @@ public:
   void ShowEjendomForm() { OpenEntryForm(13); }
   void ShowAktieForm() { OpenEntryForm(37); }
   void ShowInvestBevisForm() { OpenEntryForm(39); }
-  // "No printer installed" as the print engine sees it.
-  std::function<bool()> PrinterInstalled;
 
   // The commands of the menu (the entry forms go through OpenEntryForm).
   void miNulstilClick();

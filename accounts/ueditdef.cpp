@@ -180,8 +180,19 @@ void BuildTypographySample(const TfPRPrnDf& store, THiPrintNT& sample) {
   }
 }
 
+namespace {
+
+// The sample prints, as every printout of the module, without an installed printer.
+TFormPrintParams SampleParams() {
+  TFormPrintParams p;
+  p.PdfWithoutPrinter = true;
+  return p;
+}
+
+}  // namespace
+
 Tfsection::Tfsection(TPrtPrinter& printer, const TfPRPrnDf& store)
-    : Store(store), PrintForm(printer, TZediKodeKilde{}) {
+    : Store(store), PrintForm(printer, TZediKodeKilde{}, SampleParams()) {
   PrintForm.ProgPrint.SetFontName("Times New Roman");
   PrintForm.ProgPrint.SetFontSize(12);
   PrintForm.ProgPrint.SetLineSpace(1.0);
@@ -1112,18 +1123,7 @@ void TfEditDef::pmShowWhatClick() {
   ShowSelectedNode();
 }
 
-namespace {
-
-bool PrinterReady(const std::function<bool()>& installed) {
-  const bool there = installed ? installed() : !TQPrinter().GetPrinters().empty();
-  if (!there) ShowWarning("Der er endnu ikke valgt en standardprinter");
-  return there;
-}
-
-}  // namespace
-
 void TfEditDef::miLineDefClick() {
-  if (!PrinterReady(PrinterInstalled)) return;
   CommitPage();
   Tfsection sample(Printer, fPRPrnDf->Store);
   if (RunSample) {
@@ -1135,7 +1135,7 @@ void TfEditDef::miLineDefClick() {
 }
 
 void TfEditDef::PrintBtnClick(uint8_t route) {
-  if (!PrinterReady(PrinterInstalled) || !Definition) return;
+  if (!Definition) return;
   CommitPage();
   if (Definition->HideIndOpg && Definition->HideForOpg && Definition->HideKapFor) return;
   std::unique_ptr<TSkPrRecord> result = RequestSkatteberegning ? RequestSkatteberegning() : nullptr;
@@ -1259,7 +1259,6 @@ void ShowEditDef(TMainForm& form) {
   std::unique_ptr<TfEditDef> editor(CreateForm<TfEditDef>(&form, form.PR, TQPrinter(), form.SettingsFolder));
   editor->setWindowFlag(Qt::Window);
   editor->RequestSkatteberegning = [&form] { return form.RequestSkatteberegning(); };
-  editor->PrinterInstalled = form.PrinterInstalled;
   editor->OpenStartDefinition();
   form.SetOpenForm(cEditDefKind, editor.get());
   editor->ShowModal();

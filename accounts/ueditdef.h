@@ -94,7 +94,6 @@ public:
 
   // What the program lends the editor; tests give their own.
   std::function<std::unique_ptr<TSkPrRecord>()> RequestSkatteberegning;
-  std::function<bool()> PrinterInstalled;
   // The file dialogs: the chosen full name, empty when cancelled.
   std::function<std::string(const std::string& folder)> AskOpenFile;
   std::function<std::string(const std::string& folder, const std::string& name)> AskSaveFile;

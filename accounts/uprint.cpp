@@ -1,6 +1,8 @@
 #include "accounts/uprint.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -28,6 +30,7 @@
 #include "accounts/uwordprint.h"
 #include "accounts/vinduer.h"
 #include "base/objlist.h"
+#include "base/progpaths.h"
 #include "base/objvalue.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
@@ -83,6 +86,15 @@ QListWidget* NewList(const char* name, QWidget* parent) {
 }
 
 }  // namespace
+
+std::string RtfStartFolder(const std::string& lastUsed) {
+  // The program folder (the setting's default) is not the user's to write in.
+  const std::string program = ProgramFolder();
+  const bool inProgram = lastUsed == program || lastUsed.rfind(program + "/", 0) == 0;
+  if (!lastUsed.empty() && !inProgram && PlatformFolderExists(lastUsed)) return lastUsed;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return (!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+}
 
 std::vector<std::string> AvailableStatements(const TPRKundeSession& s, uint8_t person) {
   uint8_t first = 1, last = 2;
@@ -384,7 +396,7 @@ void TfPrintDlg::Run(uint8_t route) {
     ShowWait("Viser udskrift på skærm - vent...");
   } else {
     TStringSetting& location = Setting<TStringSetting>(Session, "RtfLocation");
-    const std::string start = location.GetValue();
+    const std::string start = RtfStartFolder(location.GetValue());
     if (AskRTFFile) {
       if (!AskRTFFile(start, rtfFile)) return;
     } else {
@@ -413,6 +425,9 @@ void TfPrintDlg::Run(uint8_t route) {
   GetChoices(Session, list, ind, formue, kap);
   fUdFinal->HiPrintNT.RTFSectionsAsBookmarks = word;
   fUdFinal->RTFTextFolder = rtfFolder;
+  std::string title;
+  for (const std::string& entry : list) title += (title.empty() ? "" : ", ") + entry;
+  fUdFinal->PrintForm.Title = title;
   const bool built = word || route == 3 ? fUdFinal->BuildRTFDocument(&list, ind, formue, kap)
                                         : fUdFinal->BuildDocument(&list, true, ind, formue, kap);
   fUdFinal->RTFTextFolder.clear();
@@ -504,6 +519,7 @@ void TfVisPrint::VisBtnClick() {
     texts.push_back(entry);
   }
   const bool word = UseWordProcessor ? UseWordProcessor() : UseWord(Session);
+  Output.PrintForm.Title = entry;
   Output.HiPrintNT.RTFSectionsAsBookmarks = word;
   const std::vector<std::string>* list = texts.empty() ? nullptr : &texts;
   TBusyScope busy;
@@ -516,12 +532,6 @@ void TfVisPrint::VisBtnClick() {
 // ---- The main window's items ----
 
 namespace {
-
-bool PrinterThere(TMainForm& form) {
-  const bool installed = form.PrinterInstalled ? form.PrinterInstalled() : !TQPrinter().GetPrinters().empty();
-  if (!installed) ShowWarning("Der er endnu ikke valgt en standardprinter");
-  return installed;
-}
 
 std::unique_ptr<TfUdFinal> NewOutput(TMainForm& form, TPRLayoutStore& store) {
   auto out = std::make_unique<TfUdFinal>(form.PR, store, TQPrinter(), form.SettingsFolder, true);
@@ -552,8 +562,8 @@ void ShowUdskriftsvalg(TMainForm& form) {
   if (form.CustomerOpen && selection() != before) form.SavePRKunde();
 }
 
+// The preview needs no printer; its "Udskriv" offers the PDF file when there is none.
 void ShowVisPrint(TMainForm& form) {
-  if (!PrinterThere(form)) return;
   TPRLayoutStore store(form.PR);
   store.Store.BuildSectionDefs();
   std::unique_ptr<TfUdFinal> out = NewOutput(form, store);
@@ -563,17 +573,17 @@ void ShowVisPrint(TMainForm& form) {
 }
 
 void ShowStatement(TMainForm& form, uint8_t kind, bool plain) {
-  if (!PrinterThere(form)) return;
   TPersonChoice choices[3] = {};
+  uint8_t person = 0;
   if (kind == skIndkomst) {
-    const uint8_t person = form.ChoosePerson();
+    person = form.ChoosePerson();
     if (person == 0) return;
-    choices[kind][person] = true;
   } else {
     uint8_t first = 1, last = 2;
     GetPersonRange(form.PR, 0, first, last);
-    choices[kind][first == 1 && last == 2 ? 0 : first] = true;
+    person = first == 1 && last == 2 ? 0 : first;
   }
+  choices[kind][person] = true;
   static const char* const waits[] = {"Indkomstopgørelse beregnes...", "Formueopgørelse beregnes...",
                                       "Kapitalforklaring beregnes..."};
   TfPopup wait;
@@ -581,6 +591,7 @@ void ShowStatement(TMainForm& form, uint8_t kind, bool plain) {
   TPRLayoutStore store(form.PR);
   store.Store.BuildSectionDefs();
   std::unique_ptr<TfUdFinal> out = NewOutput(form, store);
+  out->PrintForm.Title = plain ? std::string("Privatforbrug") : StatementTitle(kind, person);
   const bool built = out->BuildDocument(nullptr, !plain, choices[0], choices[1], choices[2]);
   wait.HideMsg();
   if (built) ShowOnScreen(form, *out);

@@ -21,6 +21,7 @@
 #include "accounts/core/prhoved.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/prtekstbehandling.h"
+#include "platform/officeprogram.h"
 #include "accounts/principvalg.h"
 #include "accounts/sdimain.h"
 #include "accounts/vinduer.h"
@@ -134,9 +135,14 @@ TfSystemSetup::TfSystemSetup(QWidget* owner, TPRKundeSession& session) : TfTQDlg
   DefaultIndName->setText(QString::fromStdString(FileNamePart(Setting<TStringSetting>(Session, "DefaultIndName").GetValue())));
   DefaultForName->setText(QString::fromStdString(FileNamePart(Setting<TStringSetting>(Session, "DefaultForName").GetValue())));
   DefaultKapName->setText(QString::fromStdString(FileNamePart(Setting<TStringSetting>(Session, "DefaultKapName").GetValue())));
-  std::string path;
-  if (FindWordpad(path)) lbWordProcessor->addItem(cWordpad);
-  if (FindWord(path)) lbWordProcessor->addItem(cWord);
+  // The routes keep their names; the program the desktop found for each is told beside it.
+  for (const auto& [route, kind] : {std::pair{cWordpad, TOfficeKind::RtfTekst}, std::pair{cWord, TOfficeKind::Tekstbehandling}}) {
+    TOfficeProgram found;
+    if (!PlatformFindOfficeProgram(kind, found)) continue;
+    lbWordProcessor->addItem(route);
+    lbWordProcessor->item(lbWordProcessor->count() - 1)
+        ->setToolTip(QString::fromStdString(found.Name + " (" + found.Program + ")"));
+  }
   const QString stored = QString::fromStdString(Setting<TStringSetting>(Session, "WordProcessor").GetValue());
   lbWordProcessor->setCurrentRow(-1);
   for (int i = 0; i < lbWordProcessor->count(); ++i)

@@ -98,19 +98,10 @@ void TfTabelRapport::RunOwnModal(const std::function<void()>& run) {
   }
 }
 
-bool TfTabelRapport::CheckPrinter() {
-  const bool installed = PrinterInstalled ? PrinterInstalled() : !TQPrinter().GetPrinters().empty();
-  if (!installed) RunOwnModal([] { ShowWarning("Der er endnu ikke valgt en standardprinter"); });
-  return installed;
-}
-
-void TfTabelRapport::PrintOrPreview(bool preview) {
-  if (CheckPrinter()) Print(preview);
-}
-
 void TfTabelRapport::Print(bool preview) {
   RunOwnModal([this, preview] {
     BuildPrint();
+    PrintForm.Title = Caption();
     PrintForm.ProgPrint.SetPrintOrient(poPortrait);
     for (auto margin : {&TProgPrint::SetTopMargin, &TProgPrint::SetBotMargin, &TProgPrint::SetLeftMargin,
                         &TProgPrint::SetRightMargin})

@@ -32,12 +32,11 @@ public:
 
   // The printout in HiPrintNT, built anew from what the tables show.
   void BuildPrint();
-  // Portrait, 1 cm margins; the preview prints when its print button closed it.
+  // Portrait, 1 cm margins; the preview prints when its print button closed it. Without an
+  // installed printer the print dialog offers the PDF file.
   void Print(bool preview);
-  // The same, but without a printer installed a warning and nothing else.
-  void PrintOrPreview(bool preview);
-  void PrnBtnClick() { PrintOrPreview(false); }
-  void VisPrnBtnClick() { PrintOrPreview(true); }
+  void PrnBtnClick() { Print(false); }
+  void VisPrnBtnClick() { Print(true); }
 
   QWidget* Panel1 = nullptr;
   QHBoxLayout* PanelLayout = nullptr;
@@ -46,8 +45,6 @@ public:
   TFormPrint PrintForm;
   std::unique_ptr<THiPrintNT> HiPrintNT;
   THeaderDlg HeaderDlg;
-  // Whether a printer is installed; the printer object's list unless a test answers.
-  std::function<bool()> PrinterInstalled;
   // A preview, print dialog or message of the window's own is open: losing the focus to it
   // does not close the window.
   int OwnModal = 0;
@@ -71,6 +68,5 @@ protected:
   TPRKundeSession& Session;
 
 private:
-  bool CheckPrinter();
   QVBoxLayout* Layout = nullptr;
 };

@@ -74,6 +74,14 @@ void AddOkCancelRow(QWidget& owner, QBoxLayout& outer, QPushButton*& ok, QPushBu
   outer.addLayout(bund);
 }
 
+// The dialog as large as its layout asks (at least Least), never smaller than the layout's
+// minimum, and free to be enlarged: the controls keep their room.
+void FitToLayout(TForm& form, QSize least) {
+  const QSize size = form.sizeHint().expandedTo(least);
+  form.SetBounds(form.Left(), form.Top(), size.width(), size.height());
+  form.setMinimumSize(form.minimumSizeHint());
+}
+
 }  // namespace
 
 void MoveListItems(QListWidget& from, QListWidget& to, const std::function<bool(QListWidgetItem&)>& take) {
@@ -87,7 +95,6 @@ void MoveListItems(QListWidget& from, QListWidget& to, const std::function<bool(
 TfWordElements::TfWordElements(QWidget* owner) : TForm(owner) {
   SetName("fWordElements");
   SetCaption("Vælg udskriftselementer");
-  SetBorderStyle(TBorderStyle::bsDialog);
   auto* outer = new QVBoxLayout(this);
   auto* group = new QGroupBox(" Udskriftselementer ", this);
   auto* grid = new QGridLayout(group);
@@ -118,6 +125,7 @@ TfWordElements::TfWordElements(QWidget* owner) : TForm(owner) {
   outer->addWidget(group);
   AddOkCancelRow(*this, *outer, btnOk, btnCancel);
   btnOk->setDefault(true);
+  FitToLayout(*this, QSize(440, 320));
   connect(aAddElement, &QAction::triggered, this, [this] { AddElement(); });
   connect(aAddAllElements, &QAction::triggered, this, [this] { AddAllElements(); });
   connect(aRemoveElement, &QAction::triggered, this, [this] { RemoveElement(); });
@@ -191,7 +199,6 @@ TfWordPrint::TfWordPrint(QWidget* owner, TPRKundeSession& session, const std::st
     : TForm(owner), DataFolder(dataFolder) {
   SetName("fWordPrint");
   SetCaption("Udskriv");
-  SetBorderStyle(TBorderStyle::bsDialog);
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
   auto* side = new QWidget(tabs);
@@ -251,6 +258,8 @@ TfWordPrint::TfWordPrint(QWidget* owner, TPRKundeSession& session, const std::st
   if (const TPRTemplateSet* set = FileControl->CurrentSet())
     SetElements(ElementsInSelection(set->GetReportElements(), StoredSelection(session)));
 
+  FitToLayout(*this, QSize(460, 400));
+
   connect(btnChooseElements, &QPushButton::clicked, this, [this] { ChooseElements(); });
   connect(btnUdskriv, &QPushButton::clicked, this, [this] { Print(); });
   connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrOk); });
@@ -272,6 +281,7 @@ void TfWordPrint::ChooseElements(const std::function<TModalResult(TfWordElements
 }
 
 std::string TfWordPrint::Print() {
+  WordControl->RequestSkatteberegning = RequestSkatteberegning;
   WordControl->SetDataFolder(DataFolder);
   WordControl->SetReportElements(Elements());
   WordControl->ConnectWord(false);
@@ -301,6 +311,9 @@ void WithReportControl(TMainForm& m, const std::function<void(TPrintWordControl&
   files.LoadTemplateSets();
   TPrintWordControl word(files, m.PR);
   word.SetDataFolder(DatagrundlagMappe());
+  // A report has the customer's chosen statements, as the print dialog offers them.
+  if (const TPRTemplateSet* set = files.CurrentSet())
+    word.SetReportElements(ElementsInSelection(set->GetReportElements(), StoredSelection(m.PR)));
   action(word);
 }
 
@@ -308,7 +321,12 @@ void WithReportControl(TMainForm& m, const std::function<void(TPrintWordControl&
 
 void RegisterWordOutput() {
   auto& d = PRVinduesFabrikker().Dialoger;
-  d["miDanRapport"] = [](TMainForm& m) { WithReportControl(m, [](TPrintWordControl& w) { w.MakeReport(); }); };
+  d["miDanRapport"] = [](TMainForm& m) {
+    WithReportControl(m, [&m](TPrintWordControl& w) {
+      w.RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
+      w.MakeReport();
+    });
+  };
   d["miRedigerIndkomst"] = [](TMainForm& m) {
     WithReportControl(m, [](TPrintWordControl& w) { w.EditIndkomstTemplate(1); });
   };
@@ -320,6 +338,7 @@ void RegisterWordOutput() {
   };
   d["miNyWordUdskrift"] = [](TMainForm& m) {
     TfWordPrint dlg(&m, m.PR, TemplatesFolder(), DatagrundlagMappe());
+    dlg.RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
     dlg.ShowModal();
   };
 }

@@ -75,6 +75,8 @@ public:
 
   std::unique_ptr<TPrintFileControl> FileControl;
   std::unique_ptr<TPrintWordControl> WordControl;
+  // The computation the report's figures rest on (the main window's request).
+  std::function<std::unique_ptr<TSkPrRecord>()> RequestSkatteberegning;
 
 private:
   void SetElements(const TReportElements& elements);

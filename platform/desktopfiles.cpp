@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -269,25 +270,36 @@ void TDesktopEntry::Set(const std::string& key, const std::string& value) {
   Values.emplace_back(key, value);
 }
 
-TDesktopEntry ParseDesktopEntry(std::string_view text) {
-  TDesktopEntry entry;
+namespace {
+
+// Every "key=value" line of the group Group of a desktop file's Text, trimmed, in order.
+void ForEachGroupValue(std::string_view text, const std::string& group,
+                       const std::function<void(const std::string&, std::string_view)>& take) {
   bool inGroup = false;
   for (std::string_view line : Lines(text)) {
     const std::string t = Trim(line);
     if (t.empty() || t[0] == '#') continue;
     if (t[0] == '[') {
-      inGroup = t == "[Desktop Entry]";
+      inGroup = t == group;
       continue;
     }
     if (!inGroup) continue;
     const std::size_t eq = t.find('=');
     if (eq == std::string::npos) continue;
-    const std::string key = Trim(std::string_view(t).substr(0, eq));
+    take(Trim(std::string_view(t).substr(0, eq)), Trim(std::string_view(t).substr(eq + 1)));
+  }
+}
+
+}  // namespace
+
+TDesktopEntry ParseDesktopEntry(std::string_view text) {
+  TDesktopEntry entry;
+  ForEachGroupValue(text, "[Desktop Entry]", [&entry](const std::string& key, std::string_view value) {
     const bool seen = std::any_of(entry.Values.begin(), entry.Values.end(),
                                   [&key](const auto& kv) { return kv.first == key; });
-    if (key.empty() || seen) continue;  // the first of a key counts
-    entry.Set(key, UnescapeValue(Trim(std::string_view(t).substr(eq + 1))));
-  }
+    if (key.empty() || seen) return;  // the first of a key counts
+    entry.Set(key, UnescapeValue(value));
+  });
   return entry;
 }
 
@@ -503,4 +515,80 @@ void PlatformRefreshDesktopDatabases(const std::string& dataFolder) {
   if (PlatformFolderExists(dataFolder + "/mime/packages")) RunQuietly("update-mime-database", dataFolder + "/mime");
   if (PlatformFolderExists(dataFolder + "/applications"))
     RunQuietly("update-desktop-database", dataFolder + "/applications");
+}
+
+std::vector<std::string> DefaultApplicationsOf(std::string_view text, const std::string& type) {
+  std::vector<std::string> ids;
+  ForEachGroupValue(text, "[Default Applications]", [&](const std::string& key, std::string_view value) {
+    if (key != type) return;
+    std::size_t start = 0;
+    while (start < value.size()) {
+      const std::size_t end = std::min(value.find(';', start), value.size());
+      const std::string id = Trim(value.substr(start, end - start));
+      if (!id.empty()) ids.push_back(id);
+      start = end + 1;
+    }
+  });
+  return ids;
+}
+
+namespace {
+
+std::vector<std::string> MimeappsFiles() {
+  std::vector<std::string> files;
+  if (EnvFolder("KV_DESKTOP_DIR").empty()) {
+    std::string config = EnvFolder("XDG_CONFIG_HOME");
+    if (config.empty()) config = PlatformHomeFolder() + "/.config";
+    files.push_back(config + "/mimeapps.list");
+    std::string dirs = EnvFolder("XDG_CONFIG_DIRS");
+    if (dirs.empty()) dirs = "/etc/xdg";
+    std::size_t start = 0;
+    while (start < dirs.size()) {
+      const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+      if (end > start) files.push_back(dirs.substr(start, end - start) + "/mimeapps.list");
+      start = end + 1;
+    }
+  }
+  for (const std::string& d : PlatformDesktopDataFolders()) files.push_back(d + "/applications/mimeapps.list");
+  return files;
+}
+
+// Whether the entry's MimeType list holds Type.
+bool Claims(const TDesktopEntry& entry, const std::string& type) {
+  if (entry.Get("Hidden") == "true") return false;
+  const std::string types = ";" + entry.Get("MimeType") + ";";
+  return types.find(";" + type + ";") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<std::string> PlatformApplicationsForType(const std::string& type) {
+  std::vector<std::string> ids;
+  const auto add = [&ids](const std::string& id) {
+    if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+  };
+  for (const std::string& file : MimeappsFiles()) {
+    std::string text;
+    if (PlatformFileExists(file) && ReadWhole(file, text))
+      for (const std::string& id : DefaultApplicationsOf(text, type)) add(id);
+  }
+  for (const std::string& d : PlatformDesktopDataFolders()) {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(d + "/applications", ec))
+      if (e.path().extension() == ".desktop") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+      TDesktopEntry entry;
+      if (PlatformReadDesktopEntry(d + "/applications/" + name, entry) && Claims(entry, type)) add(name);
+    }
+  }
+  return ids;
+}
+
+bool PlatformFindDesktopEntry(const std::string& desktopId, TDesktopEntry& entry) {
+  if (desktopId.empty() || desktopId.find('/') != std::string::npos) return false;
+  for (const std::string& d : PlatformDesktopDataFolders())
+    if (PlatformReadDesktopEntry(d + "/applications/" + desktopId, entry)) return true;
+  return false;
 }

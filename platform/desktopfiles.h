@@ -69,3 +69,14 @@ std::string SetDefaultApplicationText(std::string_view text, const std::string& 
 // Rebuilds the desktop's caches of the data folder (update-mime-database,
 // update-desktop-database); a tool that is not installed is passed over.
 void PlatformRefreshDesktopDatabases(const std::string& dataFolder);
+
+// The desktop ids a mimeapps.list text names as the default of Type, in order.
+std::vector<std::string> DefaultApplicationsOf(std::string_view mimeappsText, const std::string& type);
+// The desktop ids the desktop opens a file of Type with, best first: the defaults of the
+// mimeapps.list files (the user's configuration folder, the system's, then each data folder's
+// "applications"; with $KV_DESKTOP_DIR only its data folders), then every installed entry whose
+// MimeType claims the type. Each id once.
+std::vector<std::string> PlatformApplicationsForType(const std::string& type);
+// The entry of a desktop id ("libreoffice-writer.desktop") in the data folders' "applications",
+// the current user's first; false when none has it.
+bool PlatformFindDesktopEntry(const std::string& desktopId, TDesktopEntry& entry);

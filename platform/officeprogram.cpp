@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "platform/desktopfiles.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 
@@ -35,8 +39,11 @@ std::vector<std::string> OfficeProfileArgs(const std::string& profile) {
 pid_t PlatformOfficeOpen(const std::string& program, const std::string& file, const std::string& profile, bool view,
                          int* error) {
   std::vector<std::string> args{program};
-  for (std::string& a : OfficeProfileArgs(profile)) args.push_back(std::move(a));
-  if (view) args.push_back("--view");
+  // Another program the desktop chose takes the file alone.
+  if (TakesLibreOfficeArgs(program)) {
+    for (std::string& a : OfficeProfileArgs(profile)) args.push_back(std::move(a));
+    if (view) args.push_back("--view");
+  }
   args.push_back(file);
   return PlatformSpawnProcess(args, OfficeEnv(profile), error);
 }
@@ -65,4 +72,69 @@ std::string PlatformOfficeConvert(const std::string& program, const std::string&
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return PlatformFileExists(result) ? result : std::string();
+}
+
+std::string PlatformFindInPath(const std::string& file) {
+  if (file.empty()) return {};
+  const auto runnable = [](const std::string& p) {
+    struct stat st{};
+    return stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(p.c_str(), X_OK) == 0;
+  };
+  if (file.find('/') != std::string::npos) return runnable(file) ? file : std::string();
+  const char* env = std::getenv("PATH");
+  const std::string path = env ? env : "/usr/local/bin:/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find(':', start), path.size());
+    const std::string dir = end > start ? path.substr(start, end - start) : std::string(".");
+    if (runnable(dir + "/" + file)) return dir + "/" + file;
+    start = end + 1;
+  }
+  return {};
+}
+
+namespace {
+
+bool FromEntry(const TDesktopEntry& entry, const std::string& name, TOfficeProgram& found) {
+  const std::vector<std::string> args = DesktopExecArgs(entry.Get("Exec"));
+  if (args.empty()) return false;
+  const std::string program = PlatformFindInPath(args[0]);
+  if (program.empty()) return false;
+  found = {program, !name.empty() ? name : entry.Get("Name").empty() ? std::string("LibreOffice") : entry.Get("Name")};
+  return true;
+}
+
+}  // namespace
+
+bool TakesLibreOfficeArgs(const std::string& program) {
+  const std::string name = program.substr(program.rfind('/') + 1);
+  for (const char* n : {"soffice", "libreoffice", "lowriter", "localc", "loffice", "soffice.bin"})
+    if (name == n) return true;
+  return false;
+}
+
+bool PlatformFindOfficeProgram(TOfficeKind kind, TOfficeProgram& found) {
+  struct TKindInfo {
+    std::vector<const char*> Types;
+    const char* Entry;
+  };
+  static const TKindInfo kinds[] = {
+      {{"application/vnd.openxmlformats-officedocument.wordprocessingml.document", "application/msword"},
+       "libreoffice-writer.desktop"},
+      {{"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", "application/vnd.ms-excel"},
+       "libreoffice-calc.desktop"},
+      {{"text/rtf", "application/rtf"}, "libreoffice-writer.desktop"},
+  };
+  const TKindInfo& k = kinds[static_cast<int>(kind)];
+  for (const char* type : k.Types)
+    for (const std::string& id : PlatformApplicationsForType(type)) {
+      TDesktopEntry entry;
+      if (PlatformFindDesktopEntry(id, entry) && FromEntry(entry, "", found)) return true;
+    }
+  // LibreOffice installed without its modules' entries still has its start center.
+  for (const char* id : {k.Entry, "libreoffice-startcenter.desktop"}) {
+    TDesktopEntry entry;
+    if (PlatformFindDesktopEntry(id, entry) && FromEntry(entry, id == k.Entry ? "" : "LibreOffice", found)) return true;
+  }
+  return false;
 }

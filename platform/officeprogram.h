@@ -11,6 +11,7 @@
 // restore, logo or lock check.
 std::vector<std::string> OfficeProfileArgs(const std::string& profile);
 // Starts Program on File in a window of its own; with View the document is opened read-only.
+// A program that does not take LibreOffice's command line gets the file alone.
 // Its temporary files go below Profile. The process id, or -1 with Error (errno) set.
 pid_t PlatformOfficeOpen(const std::string& program, const std::string& file, const std::string& profile, bool view,
                          int* error = nullptr);
@@ -19,3 +20,19 @@ pid_t PlatformOfficeOpen(const std::string& program, const std::string& file, co
 // was written.
 std::string PlatformOfficeConvert(const std::string& program, const std::string& file, const std::string& filter,
                                   const std::string& outFolder, const std::string& profile, int timeoutSeconds = 120);
+
+// The documents an office program is looked for by.
+enum class TOfficeKind { Tekstbehandling, Regneark, RtfTekst };
+struct TOfficeProgram {
+  std::string Program;  // the program's file, found in PATH
+  std::string Name;     // as the desktop names it ("LibreOffice Writer")
+};
+// The office program the desktop opens a document of Kind (.docx, .xlsx, .rtf) with: its default
+// application for the MIME type, else an installed program that claims the type, else
+// LibreOffice's own entry for the kind or its start center. An entry counts when its program is
+// found. False when there is none.
+bool PlatformFindOfficeProgram(TOfficeKind kind, TOfficeProgram& found);
+// Whether Program takes LibreOffice's command line (its profile, --view, conversions).
+bool TakesLibreOfficeArgs(const std::string& program);
+// File found in PATH (a name with a "/" as it stands), when it is an executable file; else empty.
+std::string PlatformFindInPath(const std::string& file);

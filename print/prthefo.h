@@ -65,15 +65,16 @@ public:
   // The page kind whose tab the editor opens on.
   int32_t OpenPageKind = 0;
 
+  // Cell texts by number (1-9, empty where none) and which cells are bold, left or right,
+  // centred; every cell Times New Roman 10.
+  void InitDefault(const std::array<const char*, 9>& texts, bool centreMiddle, bool linesShown);
+
 protected:
   void InitCodeList();
   void ResetCells();
   void WriteDebugFile() const;
 
 private:
-  // Cell texts by number (1-9, empty where none) and which cells are bold, left or right,
-  // centred; every cell Times New Roman 10.
-  void InitDefault(const std::array<const char*, 9>& texts, bool centreMiddle, bool linesShown);
   // Where the file is missing, that default is saved; then the file is loaded.
   void InitIfMissing(const std::array<const char*, 9>& texts, bool centreMiddle, bool linesShown);
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "accounts/core/prdokumenter.h"
 #include "accounts/core/prkundesession.h"
 #include "base/clock.h"
 #include "base/cp1252.h"
@@ -253,6 +254,11 @@ bool TCSVExportControl::Export(std::string& fejl) {
   fejl.clear();
   std::vector<std::string> beskeder;
   if (!Validate(beskeder)) return false;
+  return WriteFiles(fejl);
+}
+
+bool TCSVExportControl::WriteFiles(std::string& fejl) {
+  fejl.clear();
   std::error_code ec;
   std::filesystem::create_directories(Folder, ec);
   if (ec || !std::filesystem::is_directory(Folder, ec)) {
@@ -278,6 +284,18 @@ bool TCSVExportControl::Export(std::string& fejl) {
 
 // ---- The statements' groups ----
 
+std::vector<std::string> StatementGroupKeys(uint8_t kind) {
+  // The export's order: the income statement's keys, then the balance sheet's, then the capital
+  // account's.
+  std::vector<std::string> keys;
+  for (const char* key : cGruppeNoegler) {
+    const std::string k = key;
+    const uint8_t of = k.rfind("Aktiv", 0) == 0 || k.rfind("Passiv", 0) == 0 ? 1 : k.rfind("Kap_", 0) == 0 ? 2 : 0;
+    if (of == kind) keys.push_back(k);
+  }
+  return keys;
+}
+
 void RegisterCSVGroups(const TPRKundeSession& s, TCSVExportControl& control) {
   uint8_t first = 0, last = 0;
   GetPersonRange(s, 0, first, last);
@@ -297,9 +315,17 @@ void AddGruppeLinje(const std::string& key, uint8_t person, const std::string& t
     if (TPRDataField* f = g->FindField(kolonne)) f->AddValue(v);
 }
 
-std::string DatagrundlagMappe() { return ProgramFolder() + "/datakilder/grundlag/"; }
+std::string DatagrundlagMappe() {
+  // The program folder is not the user's to write: the folder goes below the documents folder.
+  const std::string documents = PRDocumentsFolder();
+  return documents.empty() ? std::string() : documents + "/datakilder/grundlag/";
+}
 
 bool DanDatagrundlag(const TPRKundeSession& s, const std::string& folder) {
+  if (folder.empty()) {
+    ShowInfo("Datagrundlaget kunne ikke dannes: der er ingen mappe at skrive det i");
+    return false;
+  }
   TCSVExportControl control(AddBackSlash(folder));
   RegisterCSVGroups(s, control);
   control.Groups.FillSample();

@@ -150,6 +150,9 @@ public:
   // False when a group fails, or, with Fejl the folder or the file, when the folder cannot be
   // made or a file cannot be written.
   bool Export(std::string& fejl);
+  // The folder, the group files and the main file of the values the groups hold (a customer's
+  // own, unvalidated), with the same failures.
+  bool WriteFiles(std::string& fejl);
 
   const std::string Folder;
   TGroupList Groups;
@@ -159,12 +162,16 @@ public:
 // The statements' groups in Control: a couple's for persons 0, 1 and 2, otherwise those of the
 // one person a statement covers; each person with every key.
 void RegisterCSVGroups(const TPRKundeSession& s, TCSVExportControl& control);
+// The keys of the groups of a statement (0 income statement, 1 balance sheet, 2 capital
+// account), in the export's order.
+std::vector<std::string> StatementGroupKeys(uint8_t kind);
 // A statement line as a row of the group of Key and Person: its text and both amounts,
 // unrounded. Nothing without a group list, or when the group is not registered.
 void AddGruppeLinje(const std::string& key, uint8_t person, const std::string& text, TGroupList* groups,
                     const TOpgPar& pair);
 
-// The program folder's "datakilder/grundlag/".
+// "datakilder/grundlag/" of the module's documents folder (the user's, not the program folder);
+// empty when that folder cannot be made.
 std::string DatagrundlagMappe();
 // "Dan datagrundlag": every group of the customer with sample rows, exported into Folder. A
 // failure is shown (the first validation message, or "Datagrundlaget kunne ikke dannes: " and

@@ -25,8 +25,10 @@ std::string PostBy(const TStamdataRec& st, int i) {
 
 TZediKodeKilde PRZediKodeKilde(const TPRKundeSession& s, const TFirmaOplRec& firma) {
   uint16_t version = 0;
-  const std::unique_ptr<TPrvdZediKundeObj> zedi = LoadZediKundeFromFile(s.KundeFil, version);
   std::string tekst;
+  // Without a customer file the codes come from the customer's own data alone.
+  const std::unique_ptr<TPrvdZediKundeObj> zedi =
+      s.KundeFil.empty() ? nullptr : LoadZediKundeFromFile(s.KundeFil, version);
   if (zedi && zedi->KundeObj && zedi->KundeObj->Kommentar) tekst = zedi->KundeObj->Kommentar->GetValue();
   return ZediKodeKildeAf(s.StamData, firma, std::filesystem::path(s.KundeFil).filename().string(), tekst, 0);
 }

@@ -17,12 +17,11 @@
 #include "base/tpstring.h"
 #include "platform/folders.h"
 #include "platform/process.h"
-#include "platform/regstore.h"
+#include "platform/officeprogram.h"
 #include "print/rtffile.h"
 
 namespace {
 
-constexpr const char* cAppPaths = "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\";
 constexpr const char* cStandardtekstPrefix = "Standardtekst - ";
 constexpr const char* cGammelStore = "Tekster.stm";
 
@@ -46,19 +45,12 @@ std::string ExpandEnvironment(const std::string& text) {
   return out + text.substr(pos);
 }
 
-bool FindAppPath(const char* exe, std::string& path) {
-  TRegValue value;
+bool FindOffice(TOfficeKind kind, std::string& path) {
+  TOfficeProgram found;
   path.clear();
-  if (!RegStoreReadValue(TRegHive::LocalMachine, std::string(cAppPaths) + exe, "", value)) return false;
-  if (value.Type != TRegType::String && value.Type != TRegType::ExpandString) return false;
-  std::string p = value.Data;
-  const auto isTrim = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-  while (!p.empty() && isTrim(p.back())) p.pop_back();
-  std::size_t first = 0;
-  while (first < p.size() && isTrim(p[first])) ++first;
-  for (char c : p.substr(first))
-    if (c != '"') path += c;
-  return !path.empty();
+  if (!PlatformFindOfficeProgram(kind, found)) return false;
+  path = found.Program;
+  return true;
 }
 
 std::string WordProcessor(const TPRKundeSession& s) { return PRSettingString(s, "WordProcessor", "Microsoft Word"); }
@@ -93,9 +85,9 @@ int RunAndWait(const std::string& program, const std::vector<std::string>& args)
   return code;
 }
 
-bool FindWordpad(std::string& path) { return FindAppPath("WORDPAD.EXE", path); }
-bool FindWord(std::string& path) { return FindAppPath("WINWORD.EXE", path); }
-bool FindExcel(std::string& path) { return FindAppPath("EXCEL.EXE", path); }
+bool FindWordpad(std::string& path) { return FindOffice(TOfficeKind::RtfTekst, path); }
+bool FindWord(std::string& path) { return FindOffice(TOfficeKind::Tekstbehandling, path); }
+bool FindExcel(std::string& path) { return FindOffice(TOfficeKind::Regneark, path); }
 
 bool UseWordpad(const TPRKundeSession& s) {
   std::string path;

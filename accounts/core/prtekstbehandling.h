@@ -1,6 +1,6 @@
 // The accounts' RTF texts outside the program: running an outside program and waiting for it,
-// the word processor the settings choose (WordPad or Microsoft Word, as the registry's App Paths
-// name them), the folders of the standard texts and work plans, the one-time conversion of the
+// the word processor the settings choose (WordPad or Microsoft Word: the desktop's programs for
+// RTF and Word documents), the folders of the standard texts and work plans, the one-time conversion of the
 // old standard-text store into RTF files, and the choice of the customer's work plan.
 #pragma once
 
@@ -28,11 +28,11 @@ struct TPRTekstVinduer {
 // for it to end: its exit code, 0 when it could not be started.
 int RunAndWait(const std::string& program, const std::vector<std::string>& args);
 
-// The program that the machine's App Paths entry of WORDPAD.EXE (WINWORD.EXE) names, trimmed and
-// without double quotes; false when there is none.
+// The programs the desktop opens documents with, as it finds them (LibreOffice, or the default
+// application of the MIME type): the "Wordpad" route's for RTF texts, the "Microsoft Word"
+// route's for Word documents, the spreadsheet program's for workbooks; false when none.
 bool FindWordpad(std::string& path);
 bool FindWord(std::string& path);
-// The spreadsheet program, as App Paths name EXCEL.EXE.
 bool FindExcel(std::string& path);
 // The setting WordProcessor is exactly "Wordpad" ("Microsoft Word") and that program is there.
 bool UseWordpad(const TPRKundeSession& s);

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "accounts/core/prtekstbehandling.h"
-#include "accounts/printouts/prdokumenter.h"
+#include "accounts/core/prdokumenter.h"
 #include "platform/officeprogram.h"
 #include "platform/process.h"
 #include "platform/workbook.h"
@@ -51,10 +51,7 @@ bool TMSExcel::Ready() {
 void TMSExcel::Connect() {
   LastResult = rt_MSExcel_OK;
   LastMessage.clear();
-  if (Program.empty() && !FindExcel(Program)) {
-    Fail(rt_MSExcel_CannotConnect, "Der er intet regnearksprogram at vise regnearket i");
-    return;
-  }
+  if (Program.empty()) FindExcel(Program);
   Visible = false;
   Connected = true;
   if (AddWorkbookOnConnect) AddWorkbook();
@@ -112,6 +109,11 @@ void TMSExcel::SetVisible(bool visible, TExcelWindowState) {
   std::string error;
   if (FileName.empty() || !Book->Save(FileName, error)) {
     Fail(rt_MSExcel_Other, FileName.empty() ? "Regnearket har intet filnavn" : error);
+    return;
+  }
+  if (Program.empty()) {
+    Fail(rt_MSExcel_CannotConnect, "Der er intet regnearksprogram at vise regnearket i; regnearket er gemt i \"" +
+                                       FileName + "\"");
     return;
   }
   int err = 0;

@@ -40,8 +40,9 @@ public:
   TMSExcel(const TMSExcel&) = delete;
   TMSExcel& operator=(const TMSExcel&) = delete;
 
-  // Finds the spreadsheet program (when Program is empty: the one App Paths names for EXCEL.EXE);
-  // with AddWorkbookOnConnect a workbook is begun.
+  // Finds the spreadsheet program (when Program is empty: the one the desktop opens workbooks
+  // with); with AddWorkbookOnConnect a workbook is begun. Without a program the workbook is still
+  // made and written: SetVisible then fails with rt_MSExcel_CannotConnect, naming the file.
   void Connect();
   void Disconnect();
   void AddWorkbook();

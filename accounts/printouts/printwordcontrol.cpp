@@ -9,7 +9,18 @@
 #include <sstream>
 
 #include "accounts/core/csveksport.h"
-#include "accounts/printouts/prdokumenter.h"
+#include "accounts/core/formueopg.h"
+#include "accounts/core/indkomstopg.h"
+#include "accounts/core/kapitalforklaring.h"
+#include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prdokumenter.h"
+#include "accounts/core/prkodekilde.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/rootnode.h"
+#include "accounts/core/zedioverfoer.h"
+#include "accounts/printouts/skabelonsaet.h"
+#include "print/prthefo.h"
+#include "print/stdzedikodeparser.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
@@ -394,6 +405,47 @@ TReportElements ElementsInSelection(const TReportElements& all, const std::vecto
 
 std::string TemplatesFolder() { return ProgramFolder() + "/skabeloner/"; }
 
+bool WriteCustomerDataSources(TPRKundeSession& s, const TKundeRec& zedi, const TSkPrRecord& r,
+                              const std::string& folder, std::string& fejl) {
+  TCSVExportControl control(WithSlash(folder));
+  RegisterCSVGroups(s, control);
+  TGroupList* groups = &control.Groups;
+  uint8_t first = 1, last = 2;
+  GetPersonRange(s, 0, first, last);
+  // The statements as the output builds them, each person's income statement on a tree of its
+  // own feeding the capital explanation of the same selection, filling the groups.
+  for (uint8_t p = first; p <= last; ++p) {
+    TRootNodeObj t;
+    BuildIndkomstOpgoerelse(s, zedi, p, p, r, t, nullptr, groups);
+  }
+  for (uint8_t p = first == 1 && last == 2 ? 0 : first; p <= last; ++p) {
+    TRootNodeObj t;
+    uint8_t from = p, to = p;
+    GetPersonRange(s, p, from, to);
+    for (uint8_t q = from; q <= to; ++q) {
+      TRootNodeObj own;
+      own.KapFor.swap(t.KapFor);
+      BuildIndkomstOpgoerelse(s, zedi, q, 1, r, own, nullptr, nullptr);
+      own.KapFor.swap(t.KapFor);
+    }
+    BuildFormueOpgoerelse(s, p, r, t, groups);
+    BuildKapitalForklaring(s, zedi, p, r, t, groups);
+  }
+  return control.WriteFiles(fejl);
+}
+
+bool WriteCustomerDataSources(TPRKundeSession& s, const TSkPrRecord& r, const std::string& folder, std::string& fejl) {
+  try {
+    if (s.KundeFil.empty()) throw TReadZediException("Det er ikke muligt at læse data fra Skattemodulet");
+    TZediKundeLaeser laeser;
+    if (!laeser.Load(s.KundeFil)) throw TReadZediException("Fatal fejl: Kunde = NIL under overførsel fra skat!");
+    return WriteCustomerDataSources(s, laeser.Rec(), r, folder, fejl);
+  } catch (const Exception& e) {
+    fejl = e.Message();
+    return false;
+  }
+}
+
 // ---- Report documents ----
 
 void TPrintWordControl::ConnectWord(bool) {
@@ -441,10 +493,24 @@ std::string TPrintWordControl::MakeReport() {
     ShowError("Der er ingen skabeloner at danne rapporten efter");
     return {};
   }
+  // The data sources hold the customer's own figures when a computation gives them.
+  if (RequestSkatteberegning) {
+    std::unique_ptr<TSkPrRecord> result = RequestSkatteberegning();
+    if (!result) return {};
+    std::string fejl;
+    if (!WriteCustomerDataSources(Session, *result, WithSlash(DataFolder), fejl)) {
+      ShowError("Rapportens data kunne ikke skrives: " + fejl);
+      return {};
+    }
+  }
   const std::string templ = FindFileNoCase(set->GetRapportTemplate());
   TOfficePackage package;
   std::string error;
-  if (!package.Load(templ, error) || !MakeDocumentFromTemplate(package, templ, GetVariables(), error)) {
+  TPrintHeaderDlg dialog;
+  TStdZediKodeParser parser(dialog, PRZediKodeKilde(Session, Session.FirmaOpl ? *Session.FirmaOpl : TFirmaOplRec{}));
+  const auto codes = [&parser](std::string& text) { parser.GetParser().ReplaceAll(text); };
+  if (!package.Load(templ, error) || !MakeDocumentFromTemplate(package, templ, GetVariables(), error) ||
+      !FillReport(package, ReportElements, WithSlash(DataFolder), codes, error)) {
     ShowError("Rapportskabelonen \"" + templ + "\" kan ikke bruges: " + error);
     return {};
   }

@@ -4,12 +4,15 @@
 // processor. The module writes no text of its own into these documents.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "accounts/printouts/wordcontrol.h"
+#include "data/kunderec.h"
+#include "data/skprobj.h"
 
 class TPRKundeSession;
 class TOfficePackage;
@@ -66,7 +69,7 @@ using TDocumentVariables = std::vector<std::pair<std::string, std::string>>;
 
 class TPrintWordControl {
 public:
-  TPrintWordControl(TPrintFileControl& files, const TPRKundeSession& s) : Files(files), Session(s) {}
+  TPrintWordControl(TPrintFileControl& files, TPRKundeSession& s) : Files(files), Session(s) {}
   // Folder ends with "/".
   void SetDataFolder(const std::string& folder) { DataFolder = folder; }
   void SetReportElements(const TReportElements& elements) { ReportElements = elements; }
@@ -76,9 +79,13 @@ public:
   // "spec_names", "spec_files" and "report_elements".
   TDocumentVariables GetVariables() const;
   // A new document from the current set's report template, attached to it and carrying the
-  // variables, written under a new name into the documents folder and opened in the word
-  // processor without waiting. The document's file; empty when it could not be made (told).
+  // variables, with the report elements' templates and the customer's figures filled in (the
+  // data sources written first from a computation when RequestSkatteberegning is set), written
+  // under a new name into the documents folder and opened in the word processor without
+  // waiting. The document's file; empty when it could not be made (told).
   std::string MakeReport();
+  // The tax module's computation the figures rest on; none: the data sources as they are.
+  std::function<std::unique_ptr<TSkPrRecord>()> RequestSkatteberegning;
   // Opens the statement template of the person; a missing one is first written as an empty
   // template carrying the variables. False when it could not be written or opened (told).
   bool EditIndkomstTemplate(int person);
@@ -96,7 +103,7 @@ private:
   bool EditTemplate(const std::string& file);
   bool Open(const std::string& file);
   TPrintFileControl& Files;
-  const TPRKundeSession& Session;
+  TPRKundeSession& Session;
   TWordApplication OwnWord;
 };
 
@@ -121,3 +128,10 @@ std::string MainPartContentType(const TOfficePackage& package);
 
 // The program folder's "skabeloner/".
 std::string TemplatesFolder();
+// The data sources of the templates (the group files and "hovedfil.csv") in Folder with the
+// customer's own figures: the statements of the customer's persons built on the computation
+// R and the open customer file's tax data. False with Fejl what could not be read or written.
+bool WriteCustomerDataSources(TPRKundeSession& s, const TSkPrRecord& r, const std::string& folder, std::string& fejl);
+// The same on a tax record already read.
+bool WriteCustomerDataSources(TPRKundeSession& s, const TKundeRec& zedi, const TSkPrRecord& r,
+                              const std::string& folder, std::string& fejl);

@@ -8,7 +8,7 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/printouts/msexcel.h"
-#include "accounts/printouts/prdokumenter.h"
+#include "accounts/core/prdokumenter.h"
 #include "base/tpstring.h"
 #include "base/floattekst.h"
 #include "base/prompt.h"

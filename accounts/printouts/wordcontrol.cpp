@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "accounts/core/prtekstbehandling.h"
-#include "accounts/printouts/prdokumenter.h"
+#include "accounts/core/prdokumenter.h"
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "platform/atomicfile.h"

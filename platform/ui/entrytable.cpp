@@ -151,7 +151,9 @@ TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Columns wider than the window scroll into sight, as the active cell moves or by the bar.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setWordWrap(true);
   setFocusPolicy(Qt::StrongFocus);
   setAcceptDrops(true);
@@ -197,8 +199,17 @@ void TOvcTable::ShowActiveCell() {
   int below = 0;  // the height of the rows from the title row down to the active one
   for (int r = 0; r <= row && r < FGrid.RowCount(); ++r)
     if (!isRowHidden(r)) below += rowHeight(r);
+  // Across, the active column is always brought into sight: what is typed there is seen.
+  const int col = FGrid.ActiveCol();
+  if (col >= 0 && col < FGrid.ColCount() && !isColumnHidden(col)) {
+    const int left = columnViewportPosition(col), width = columnWidth(col);
+    QScrollBar* bar = horizontalScrollBar();
+    if (left < 0) bar->setValue(bar->value() + left);
+    else if (left + width > viewport()->width())
+      bar->setValue(bar->value() + std::min(left, left + width - viewport()->width()));
+  }
   if (below <= viewport()->height()) verticalScrollBar()->setValue(0);
-  else scrollTo(FModel->index(row, FGrid.ActiveCol()));
+  else scrollTo(FModel->index(row, col), QAbstractItemView::EnsureVisible);
 }
 
 void TOvcTable::resizeEvent(QResizeEvent* e) {

@@ -1,5 +1,9 @@
 #include "print/ui/printdialoger.h"
 
+#include <QDir>
+#include <QStandardPaths>
+#include <algorithm>
+
 #include "print/ui/tqprint.h"
 
 bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run) {
@@ -28,3 +32,16 @@ bool ShowPrintDialog(TPrinterSettings& settings, ITQPrinter& printer, const TSys
 }
 
 bool ShowPrintDialog(TPrinterSettings& settings) { return ShowPrintDialog(settings, TQPrinter()); }
+
+bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run) {
+  if (!printer.GetOutputFileName().empty() || !printer.GetPrinters().empty()) return true;
+  std::string name = printer.Title.empty() ? std::string("Udskrift") : printer.Title;
+  std::replace(name.begin(), name.end(), '/', '-');
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  printer.SetOutputFileName((folder + "/").toStdString() + name + ".pdf");
+  TPrinterSettings settings;
+  if (ShowPrintDialog(settings, printer, run)) return true;
+  printer.SetOutputFileName("");
+  return false;
+}

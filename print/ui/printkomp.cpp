@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "print/dynhiprint.h"
 #include "print/prthefo.h"
+#include "print/ui/tqprint.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TFormPrintParams AccountsFormPrintParams(const std::string& headerFile, const st
   p.HeaderBlankKinds[1] = sk_PageHeader;
   p.FooterBlanks = true;
   p.MarginFromDefinition = true;
+  p.PdfWithoutPrinter = true;
   return p;
 }
 
@@ -122,11 +124,21 @@ void TFormPrint::AddFooterSections(THiPrintNT& hiPrint, bool english) {
   AddSectionsOf(dlg, hiPrint, english, false);
 }
 
-void TFormPrint::PreviewAndPrint() {
-  if (ProgPrint.Preview() == 2) ProgPrint.Print();
+bool TFormPrint::PrintTargetReady() {
+  TPrtPrinter& printer0 = ProgPrint.GetPrinter();
+  if (!Title.empty() && !printer0.Printing()) printer0.Title = Title;
+  if (!Params.PdfWithoutPrinter) return true;
+  auto* printer = dynamic_cast<TTQPrinter*>(&ProgPrint.GetPrinter());
+  return !printer || OfferPdfWithoutPrinter(*printer, RunPrintDialog);
 }
 
-void TFormPrint::PrintDirect() { ProgPrint.Print(); }
+void TFormPrint::PreviewAndPrint() {
+  if (ProgPrint.Preview() == 2 && PrintTargetReady()) ProgPrint.Print();
+}
+
+void TFormPrint::PrintDirect() {
+  if (PrintTargetReady()) ProgPrint.Print();
+}
 
 void TFormPrint::ProgPrintCreatePrint(TObjBase*) {
   ProgPrint.SetFormFooterFirst(Params.FormFooterFirst);

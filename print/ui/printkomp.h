@@ -12,6 +12,7 @@
 #include "print/hiprntnt.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
+#include "print/ui/printdialoger.h"
 #include "print/ui/prtview.h"
 #include "print/stdzedikodeparser.h"
 
@@ -37,6 +38,8 @@ struct TFormPrintParams {
   uint8_t HeaderBlankKinds[2] = {sk_Heading, sk_PageHeader};
   bool FooterBlanks = false;
   bool MarginFromDefinition = false;
+  // The accounts print without an installed printer: the print dialog offers the PDF file.
+  bool PdfWithoutPrinter = false;
 };
 
 // The tax module's form: the files by language, the first-page footer, no page rules.
@@ -63,6 +66,10 @@ public:
   // Preview; when the preview closes with "print", prints.
   void PreviewAndPrint();
   void PrintDirect();
+  // The job's name (and a PDF file's title) when it is printed; empty leaves the printer's.
+  std::string Title;
+  // Tests answer the print dialog that offers the PDF file (PdfWithoutPrinter).
+  TSystemDialogRunner RunPrintDialog;
 
   void ProgPrintCreatePrint(TObjBase* sender);
   void ProgPrintGetHeader(TObjBase* sender, bool isFormHeader);
@@ -86,6 +93,8 @@ public:
   std::function<void()> OnCreateBody;
 
 private:
+  // Whether the job may start: see PdfWithoutPrinter.
+  bool PrintTargetReady();
   std::string DefinitionFile(bool header) const;
   void AddSectionsOf(TPrintDlg& dlg, THiPrintNT& hiPrint, bool english, bool header);
   THiPrintNT OwnHiPrintNT;

@@ -270,7 +270,9 @@ void TTQPrinter::BeginDoc() {
     pdf->setPageLayout(QPageLayout(DevMode->pageLayout().pageSize(), DevMode->pageLayout().orientation(),
                                    QMarginsF(0, 0, 0, 0)));
     pdf->setTitle(Q(Title));
-    pdf->setCreator(QStringLiteral("Kvskat09"));
+    // The module that made it: each program runs under its own name.
+    const QString program = QCoreApplication::applicationName();
+    pdf->setCreator(program.isEmpty() ? QStringLiteral("Kvskat09") : program);
     if (!painter->begin(pdf.get())) throw EPrinter("PDF-filen kan ikke oprettes: " + fileName);
     JobFile = std::move(file);
     JobPdf = std::move(pdf);

@@ -1,5 +1,5 @@
 // What the tests of the office outputs share: a stand-in program that records the file it was
-// given, the App Paths entry that names it, and the rows of a comma-separated file.
+// given, the desktop entry that names it (common/officedesktop.h), and the rows of a comma-separated file.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/tempenv.h"
-#include "platform/regstore.h"
+#include "common/officedesktop.h"
 
 namespace officetest {
 
@@ -26,13 +26,6 @@ inline std::string RecordingProgram(const std::string& folder, const std::string
   const std::string program = folder + "/kontorprogram";
   WriteScript(program, "for a; do last=\"$a\"; done\nprintf '%s' \"$last\" > '" + record + "'");
   return program;
-}
-
-inline void SetAppPath(const std::string& exe, const std::string& value) {
-  TRegValue v;
-  v.Data = value;
-  ASSERT_TRUE(RegStoreWriteValue(TRegHive::LocalMachine,
-                                 "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\" + exe, "", v));
 }
 
 // The file's text once it has appeared (a started program writes it), empty after 20 seconds.

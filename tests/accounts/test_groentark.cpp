@@ -158,17 +158,21 @@ TEST_F(GreenSheetExport, ASheetThatCannotBeWrittenOrShownIsTold) {
   EXPECT_FALSE(fs::exists(Box.Dir.File("mangler")));
   EXPECT_FALSE(fs::exists(Record)) << "nothing shown";
 
-  // No spreadsheet program at all: App Paths name none.
+  // No spreadsheet program at all (the desktop has none): told in Danish, and the sheet is
+  // written all the same, where the message says.
   TMSExcel none;
   Prompt->Messages.clear();
   EXPECT_FALSE(ExportGreenSheet(S, "Titel", "kunde.9D1", none));
   EXPECT_EQ(none.LastResult, rt_MSExcel_CannotConnect);
   ASSERT_EQ(Prompt->Messages.size(), 1u);
-  EXPECT_NE(Prompt->Messages[0].find("regnearksprogram"), std::string::npos) << Prompt->Messages[0];
+  EXPECT_NE(Prompt->Messages[0].find("Der er intet regnearksprogram at vise regnearket i"), std::string::npos)
+      << Prompt->Messages[0];
+  EXPECT_NE(Prompt->Messages[0].find(none.FileName), std::string::npos) << Prompt->Messages[0];
+  EXPECT_TRUE(fs::exists(none.FileName)) << none.FileName;
 }
 
 TEST_F(GreenSheetExport, TheSheetGoesIntoTheDocumentsFolderNamedAfterTheCustomerFile) {
-  SetAppPath("EXCEL.EXE", Excel.Program);
+  SetDesktopOffice(TOfficeKind::Regneark, Excel.Program);
   TMSExcel excel;
   ASSERT_TRUE(ExportGreenSheet(S, "Titel", "/data/2009/10001.9D1", excel));
   const std::string file = Box.Dir.File("share/kvpr09/dokumenter/Grønt ark 10001.xlsx");

@@ -1,5 +1,5 @@
 // The accounts' texts outside the program: running a program and waiting, the word processor
-// the settings and App Paths choose, a work plan edited in a stand-in "Wordpad", the conversion
+// the settings choose among the desktop's programs, a work plan edited in a stand-in "Wordpad", the conversion
 // of the old standard-text store and the choice of the customer's work plan.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "accounts/core/virkdata.h"
 #include "base/objvalue.h"
 #include "base/prompt.h"
+#include "common/officedesktop.h"
 #include "common/tempenv.h"
 #include "platform/regstore.h"
 #include "print/rtffile.h"
@@ -27,17 +28,14 @@ namespace prtekstbehandlingtest {
 
 namespace fs = std::filesystem;
 
-const std::string cAppPaths = "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\";
-
 void SkrivScript(const std::string& fil, const std::string& krop) {
   std::ofstream(fil) << "#!/bin/sh\n" << krop << "\n";
   fs::permissions(fil, fs::perms::owner_all);
 }
 
-void SaetAppPath(const std::string& exe, const std::string& vaerdi) {
-  TRegValue v;
-  v.Data = vaerdi;
-  ASSERT_TRUE(RegStoreWriteValue(TRegHive::LocalMachine, cAppPaths + exe, "", v));
+// The desktop's program for RTF texts ("WORDPAD.EXE") or Word documents ("WINWORD.EXE").
+void SaetProgram(const std::string& exe, const std::string& program) {
+  SetDesktopOffice(exe == "WORDPAD.EXE" ? TOfficeKind::RtfTekst : TOfficeKind::Tekstbehandling, program);
 }
 
 // A sandboxed store and program folder, the settings made, a prompt that records, and a stand-in
@@ -87,7 +85,11 @@ TEST_F(PRTekst, RunAndWaitGivesTheExitCodeAndZeroWhenNothingStarts) {
   EXPECT_TRUE(fs::exists(arg));
 }
 
-TEST_F(PRTekst, TheWordProcessorIsTheChosenOneWhenAppPathsNameIt) {
+TEST_F(PRTekst, TheWordProcessorIsTheChosenOneWhenTheDesktopHasIt) {
+  const std::string wordpad = Box.Dir.File("wp/wordpad"), word = Box.Dir.File("word");
+  fs::create_directories(Box.Dir.Path / "wp");
+  SkrivScript(wordpad, "exit 0");
+  SkrivScript(word, "exit 0");
   struct TCase {
     const char* Navn;
     std::string Setting, Wordpad, Word;
@@ -96,30 +98,36 @@ TEST_F(PRTekst, TheWordProcessorIsTheChosenOneWhenAppPathsNameIt) {
   };
   const TCase cases[] = {
       {"nothing installed", "Wordpad", "", "", false, false, ""},
-      {"WordPad chosen, quotes and blanks trimmed", "Wordpad", " \t\"/opt/wp/wordpad\" ", "/opt/word", true, false,
-       "/opt/wp/wordpad"},
-      {"Word chosen", "Microsoft Word", "/opt/wp", "\"/opt/word\"", false, true, "/opt/wp"},
-      {"the setting counts exactly", "wordpad", "/opt/wp", "/opt/word", false, false, "/opt/wp"},
-      {"only quotes is none", "Wordpad", "\"\"", "", false, false, ""},
+      {"WordPad chosen", "Wordpad", wordpad, word, true, false, wordpad},
+      {"Word chosen", "Microsoft Word", wordpad, word, false, true, wordpad},
+      {"the setting counts exactly", "wordpad", wordpad, word, false, false, wordpad},
+      {"a program that is not there is none", "Wordpad", Box.Dir.File("mangler"), "", false, false, ""},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Navn);
     VaelgTekstbehandler(c.Setting);
-    RegStoreDeleteKey(TRegHive::LocalMachine, cAppPaths + "WORDPAD.EXE");
-    RegStoreDeleteKey(TRegHive::LocalMachine, cAppPaths + "WINWORD.EXE");
-    if (!c.Wordpad.empty()) SaetAppPath("WORDPAD.EXE", c.Wordpad);
-    if (!c.Word.empty()) SaetAppPath("WINWORD.EXE", c.Word);
+    RemoveDesktopOffice(TOfficeKind::RtfTekst);
+    RemoveDesktopOffice(TOfficeKind::Tekstbehandling);
+    if (!c.Wordpad.empty()) SaetProgram("WORDPAD.EXE", c.Wordpad);
+    if (!c.Word.empty()) SaetProgram("WINWORD.EXE", c.Word);
     EXPECT_EQ(UseWordpad(S), c.UseWordpad);
     EXPECT_EQ(UseWord(S), c.UseWord);
     std::string path = "x";
     EXPECT_EQ(FindWordpad(path), !c.WordpadPath.empty());
     EXPECT_EQ(path, c.WordpadPath);
   }
+  // No registry names the programs: an App Paths entry alone finds nothing.
+  RemoveDesktopOffice(TOfficeKind::RtfTekst);
+  TRegValue v;
+  v.Data = wordpad;
+  RegStoreWriteValue(TRegHive::LocalMachine, "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\WORDPAD.EXE", "", v);
+  std::string path;
+  EXPECT_FALSE(FindWordpad(path));
 }
 
 TEST_F(PRTekst, AStandInWordpadEditsAWorkPlanWhoseTextComesBack) {
   VaelgTekstbehandler("Wordpad");
-  SaetAppPath("WORDPAD.EXE", Standin);
+  SaetProgram("WORDPAD.EXE", Standin);
   std::vector<std::string> vinduer;
   S.TekstVinduer.Minimise = [&] { vinduer.push_back("min"); };
   S.TekstVinduer.Restore = [&] { vinduer.push_back("gendan"); };
@@ -146,7 +154,7 @@ TEST_F(PRTekst, EditingStaysInTheTemporaryFolderAndKeepsTheTextWhenTheFileIsGone
   VaelgTekstbehandler("Wordpad");
   const std::string sletter = Box.Dir.File("sletter.sh");
   SkrivScript(sletter, "printf '%s\\n' \"$1\" >> '" + Log() + "'\nrm \"$1\"");
-  SaetAppPath("WORDPAD.EXE", sletter);
+  SaetProgram("WORDPAD.EXE", sletter);
   std::string tekst = "{\\rtf1 gammel}";
   EXPECT_EQ(EditTextInWordProcessor(S, "../../ude", tekst), TTekstRedigering::IkkeLaest);
   EXPECT_EQ(tekst, "{\\rtf1 gammel}");
@@ -163,14 +171,14 @@ TEST_F(PRTekst, OpenInWordProcessorDoesNothingForAMissingFileOrNoWordProcessor) 
   S.TekstVinduer.EditInWord = [&](const std::string& f) { word += f == fil; };
 
   VaelgTekstbehandler("Wordpad");
-  SaetAppPath("WORDPAD.EXE", Standin);
+  SaetProgram("WORDPAD.EXE", Standin);
   OpenInWordProcessor(S, Box.Dir.File("mangler.rtf"));
   EXPECT_TRUE(Kald().empty());
 
   VaelgTekstbehandler("Microsoft Word");
   OpenInWordProcessor(S, fil);  // Word chosen but not installed
   EXPECT_EQ(word, 0);
-  SaetAppPath("WINWORD.EXE", "/opt/word");
+  SaetProgram("WINWORD.EXE", Standin);
   OpenInWordProcessor(S, fil);
   EXPECT_EQ(word, 1);
   EXPECT_TRUE(Kald().empty());
@@ -317,7 +325,7 @@ class PRDokument : public PRTekst {
 protected:
   PRDokument() {
     VaelgTekstbehandler("Wordpad");
-    SaetAppPath("WORDPAD.EXE", Standin);
+    SaetProgram("WORDPAD.EXE", Standin);
     S.KundeFil = Box.Dir.File("data/10002.9D1");
     S.StamData.CivilSt = 1;
     S.StamData.Navn1.Set("Anne Ærø");
@@ -385,7 +393,7 @@ TEST_F(PRDokument, ASinglePlanOpensWithoutTheChoiceAndBecomesTheChosenOne) {
 TEST_F(PRDokument, AnEditedFileThatCannotBeReadBackLeavesTheStoredTextAndSaysSo) {
   const std::string sletter = Box.Dir.File("sletter.sh");
   SkrivScript(sletter, "rm \"$1\"");
-  SaetAppPath("WORDPAD.EXE", sletter);
+  SaetProgram("WORDPAD.EXE", sletter);
   Plan("Plan", "{\\rtf1 %NAVN%}");
   EXPECT_FALSE(EditKundeDokument(S, TDokumentArt::Arbejdsplan, "Plan"));
   EXPECT_EQ(PlanTekst(0), "{\\rtf1 %NAVN%}");

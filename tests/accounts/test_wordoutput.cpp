@@ -4,15 +4,19 @@
 // files, the word processor's use from opening to its end, and the print through lp.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 
+#include "accounts/core/bank.h"
 #include "accounts/core/csveksport.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/printouts/printwordcontrol.h"
+#include "accounts/printouts/skabelonsaet.h"
 #include "accounts/printouts/wordcontrol.h"
 #include "base/prompt.h"
 #include "common/officeconvert.h"
 #include "officetestutil.h"
+#include "posttestutil.h"
 #include "platform/folders.h"
 #include "platform/officepackage.h"
 
@@ -127,6 +131,53 @@ TEST_F(WordOutput, AReportFromATemplateLibreOfficeMadeCarriesTheVariablesAndItsT
   const std::string second = control.MakeReport();
   EXPECT_NE(second, file);
   EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(WordOutput, AReportFromTheStandardSetHoldsTheCustomersFiguresAndNames) {
+  std::string error;
+  ASSERT_TRUE(WriteStandardTemplateSet(Box.Dir.File("skabeloner"), error)) << error;
+  Files.LoadTemplateSets();
+  S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  S.StamData.Navn1.Set("Anders And");
+  S.StamData.Navn2.Set("Andersine And");
+  TBankMlmObj& bank = NyPost<TBankMlmObj>(S.Kunde().BankKonti);
+  bank.SetTekst("Lønkonto");
+  bank.AndelPerson1 = 100;
+  bank.SetSaldo(1, 12345);
+  bank.SetSaldo(2, 6789);
+  auto zedi = std::make_unique<TKundeRec>();
+  std::memset(zedi.get(), 0, sizeof(TKundeRec));
+  TSkPrRecord r{};
+  InitSkPrRecord(r);
+  const std::string data = Box.Dir.File("datakilder/grundlag/");
+  ASSERT_TRUE(WriteCustomerDataSources(S, *zedi, r, data, error)) << error;
+  EXPECT_TRUE(fs::exists(data + "hovedfil.csv"));
+
+  TPrintWordControl control(Files, S);
+  control.Word = &Word;
+  control.SetDataFolder(data);
+  control.SetReportElements(Files.CurrentSet()->GetReportElements());
+  ASSERT_EQ(control.GetVariables().back().second.empty(), false) << "the set has its statements";
+  const std::string file = control.MakeReport();
+  ASSERT_FALSE(file.empty()) << ::testing::PrintToString(Prompt->Messages);
+  const std::vector<std::string> lines = TextOf(file);
+  EXPECT_TRUE(Contains(lines, "Formueopgørelse for 2009")) << ::testing::PrintToString(lines);
+  EXPECT_TRUE(Contains(lines, "Anders And"));
+  EXPECT_TRUE(Contains(lines, "Lønkonto"));
+  EXPECT_TRUE(Contains(lines, "12.345"));
+  EXPECT_FALSE(Contains(lines, "«")) << "every marker is filled";
+  EXPECT_FALSE(Contains(lines, "%Kundenavn")) << "every code is replaced";
+}
+
+TEST_F(WordOutput, NoComputationMakesNoReport) {
+  MakeTemplate(SetFolder + "rapport.dotx", "Rapportskabelonens tekst");
+  TPrintWordControl control(Files, S);
+  control.Word = &Word;
+  control.SetDataFolder(Box.Dir.File("datakilder/grundlag/"));
+  control.RequestSkatteberegning = [] { return std::unique_ptr<TSkPrRecord>(); };
+  EXPECT_EQ(control.MakeReport(), "");
+  EXPECT_FALSE(fs::exists(Box.Dir.File("share/kvpr09/dokumenter")) &&
+               !fs::is_empty(Box.Dir.File("share/kvpr09/dokumenter")));
 }
 
 TEST_F(WordOutput, AMissingReportTemplateIsToldAndNothingIsWritten) {

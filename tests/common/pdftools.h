@@ -32,6 +32,18 @@ inline int PdfPageCount(const std::string& pdf) {
   return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
+// One entry of the document information ("Title", "Creator"), trimmed; empty when none.
+inline std::string PdfInfo(const std::string& pdf, const std::string& key) {
+  const std::string info = RunCommand("pdfinfo " + ShellQuote(pdf) + " 2>/dev/null");
+  const size_t at = info.find("\n" + key + ":");
+  const size_t start = at == std::string::npos ? info.rfind(key + ":", 0) : at + 1;
+  if (start == std::string::npos) return {};
+  size_t b = start + key.size() + 1;
+  const size_t e = info.find('\n', b);
+  while (b < info.size() && info[b] == ' ') ++b;
+  return info.substr(b, e == std::string::npos ? std::string::npos : e - b);
+}
+
 inline std::string PdfFonts(const std::string& pdf) { return RunCommand("pdffonts " + ShellQuote(pdf) + " 2>/dev/null"); }
 
 // The text of one page (1-based), or of all pages with page 0.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 
 #include "base/exception.h"
@@ -264,6 +265,53 @@ TEST_F(OvcTableTest, OnlyCalculatorResultsAreDropped) {
   EXPECT_TRUE(table.AcceptsDrop(&calc));
   EXPECT_TRUE(table.DropAt(at, &calc));
   EXPECT_EQ(drops, std::vector<std::string>{"1,1=12.345"});
+}
+
+}  // namespace
+
+namespace {
+
+// Columns wider than the table: a scroll bar shows, and Tab into a column out of sight brings it
+// into view, so what is typed there is seen; Tab back shows the first column again.
+TEST_F(OvcTableTest, TheActiveColumnScrollsIntoSightInATableNarrowerThanItsColumns) {
+  TEntryGrid g(3, 8, 1);
+  for (int c = 0; c < 8; ++c) {
+    g.Columns[c] = TCellComponent::Numeric("iii,iii,iii,iii");
+    g.SetText(0, c, "Kolonne " + std::to_string(c + 1));
+    g.Cell(0, c).Component = -1;
+  }
+  g.ColWidths.assign(8, 100);
+  TOvcTable table(g);
+  table.resize(330, 100);
+  table.show();
+  table.setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(g.ActiveCol(), 0);
+  EXPECT_TRUE(table.horizontalScrollBar()->isVisible());
+  EXPECT_GT(table.horizontalScrollBar()->maximum(), 0);
+  const auto inSight = [&](int col) {
+    const int left = table.columnViewportPosition(col);
+    return left >= 0 && left + table.columnWidth(col) <= table.viewport()->width();
+  };
+  for (int c = 1; c < 8; ++c) {
+    SCOPED_TRACE(c);
+    QTest::keyClick(&table, Qt::Key_Tab);
+    ASSERT_EQ(g.ActiveCol(), c);
+    EXPECT_TRUE(inSight(c));
+  }
+  QTest::keyClicks(&table, "77");
+  QTest::keyClick(&table, Qt::Key_Left);
+  EXPECT_DOUBLE_EQ(g.Number(1, 7), 77);
+  EXPECT_TRUE(inSight(6));
+  QTest::keyClick(&table, Qt::Key_Home);
+  for (int i = 0; i < 8 && g.ActiveCol() > 0; ++i) QTest::keyClick(&table, Qt::Key_Left);
+  ASSERT_EQ(g.ActiveCol(), 0);
+  EXPECT_TRUE(inSight(0));
+  EXPECT_EQ(table.horizontalScrollBar()->value(), 0);
+  // A table wide enough for its columns shows no bar.
+  table.resize(840, 100);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(table.horizontalScrollBar()->isVisible());
 }
 
 }  // namespace

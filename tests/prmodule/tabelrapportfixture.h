@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPrinter>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -79,13 +80,41 @@ protected:
     });
     Poll->start();
   }
-  // Without a printer both buttons warn, nothing prints and the window stays.
-  void NoPrinterWarnsAndPrintsNothing(TfTabelRapport& f) {
-    f.PrinterInstalled = [] { return false; };
+  // Without a printer and without a chosen file the preview shows, and printing, straight or from
+  // the preview, offers the PDF file in the print dialog: cancelled, nothing is printed and
+  // nothing said; confirmed, the printout is in the file.
+  void WithoutAPrinterThePreviewShowsAndPrintingOffersThePdf(TfTabelRapport& f) {
+    ASSERT_TRUE(Printer.GetPrinters().empty());
+    Printer.SetOutputFileName("");
+    int offered = 0;
+    f.PrintForm.RunPrintDialog = [&](QPrinter&, std::string&) { return ++offered, false; };
     f.PrnBtn->click();
+    EXPECT_EQ(offered, 1);
+    EXPECT_TRUE(Printer.GetOutputFileName().empty()) << "a cancelled offer chooses no file";
+    EXPECT_TRUE(Scripted->Messages.empty()) << ::testing::PrintToString(Scripted->Messages);
+    const std::string direct = Dir.File("direkte.pdf"), fromPreview = Dir.File("fra visning.pdf");
+    std::string suggested;
+    f.PrintForm.RunPrintDialog = [&](QPrinter& request, std::string&) {
+      suggested = request.outputFileName().toStdString();
+      request.setOutputFileName(QString::fromStdString(offered++ == 1 ? direct : fromPreview));
+      return true;
+    };
+    f.PrnBtn->click();
+    EXPECT_TRUE(std::filesystem::exists(direct)) << ::testing::PrintToString(Scripted->Messages);
+    EXPECT_EQ(suggested.substr(suggested.size() - 4), ".pdf") << suggested;
+    // The preview's own "Udskriv" with no file chosen offers it again.
+    Printer.SetOutputFileName("");
+    bool previewed = false;
+    WhenModal([&](QWidget& preview) {
+      previewed = true;
+      for (QPushButton* b : preview.findChildren<QPushButton*>())
+        if (b->text() == "Udskriv") b->click();
+    });
     f.VisPrnBtn->click();
-    EXPECT_EQ(Scripted->Messages, (std::vector<std::string>(2, "Der er endnu ikke valgt en standardprinter")));
-    EXPECT_FALSE(std::filesystem::exists(Pdf()));
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(offered, 3);
+    EXPECT_TRUE(std::filesystem::exists(fromPreview)) << ::testing::PrintToString(Scripted->Messages);
+    EXPECT_TRUE(Scripted->Messages.empty()) << ::testing::PrintToString(Scripted->Messages);
   }
   // The window's own preview takes the focus without closing it; another window closes it.
   void OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(TfTabelRapport& window) {

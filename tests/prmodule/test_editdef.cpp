@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -75,7 +76,6 @@ public:
       SaveNames.push_back(name);
       return Next(SaveAnswers);
     };
-    Editor->PrinterInstalled = [] { return true; };
     Editor->ShowHelpTopic = [this](long topic) { Topics.push_back(topic); };
     Editor->OpenStartDefinition();
     return *Editor;
@@ -631,15 +631,20 @@ TEST_F(EditDef, TheTypographySampleListsEveryTwoYearLayout) {
   const std::string text = PdfText(pdf);
   for (const char* t : {"NORMTYPE", "OVERSKRIFTTYPE1", "TOTALTYPE2-FED"}) EXPECT_NE(text.find(t), std::string::npos) << t;
 
-  e.PrinterInstalled = [] { return false; };
-  e.RunSample = [&](Tfsection& s) { listing = HiPrintListing(s.HiPrintNT); };
-  listing.clear();
+  // Without a printer and a chosen file, printing the sample offers the PDF file.
+  ASSERT_TRUE(Printer.GetPrinters().empty());
+  const std::string offered = Dir.File("tilbudt.pdf");
+  e.RunSample = [&](Tfsection& s) {
+    s.PrintForm.RunPrintDialog = [&](QPrinter& request, std::string&) {
+      request.setOutputFileName(QString::fromStdString(offered));
+      return true;
+    };
+    s.PrintForm.PrintDirect();
+    Printer.SetOutputFileName("");
+  };
   e.miLineDefClick();
-  EXPECT_TRUE(listing.empty());
-  EXPECT_TRUE(Told("Der er endnu ikke valgt en standardprinter"));
-  Prompt->Messages.clear();
-  e.PrintBtnClick(2);
-  EXPECT_TRUE(Told("Der er endnu ikke valgt en standardprinter"));
+  EXPECT_NE(PdfText(offered).find("NORMTYPE"), std::string::npos);
+  EXPECT_FALSE(Told("Der er endnu ikke valgt en standardprinter"));
 }
 
 // The couple of the accounts tests with a bank account and a computation the channel answers.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 #include <functional>
 #include <sstream>
@@ -14,6 +15,8 @@
 #include "base/objvalue.h"
 #include "data/prvdlbnr.h"
 #include "kit/utqsdich.h"
+#include "accounts/core/prdokumenter.h"
+#include "base/progpaths.h"
 #include "prmodulfixture.h"
 
 TEST_F(PRModulTest, MenusInOrderWithTheirHelpContexts) {
@@ -87,6 +90,29 @@ TEST_F(PRModulTest, ItemsShortcutsAndRegistration) {
   EXPECT_EQ(knapper.back(), "Afslut Regnskabsmodul");
   EXPECT_EQ(Form->Handling("tbKontant")->isEnabled(), true);
   EXPECT_EQ(Form->Handling("tbIndkomst")->isEnabled(), false);
+  // At a screen's 1920 pixels every button fits: the toolbar asks for no more, each button but
+  // the captioned portal search is a glyph, and on a screen that wide none goes behind the
+  // extension arrow.
+  Form->show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(Form->tbaSDI->sizeHint().width(), 1920);
+  for (QAction* a : Form->tbaSDI->actions()) {
+    if (a->isSeparator()) continue;
+    SCOPED_TRACE(a->toolTip().toStdString());
+    QWidget* b = Form->tbaSDI->widgetForAction(a);
+    ASSERT_NE(b, nullptr);
+    if (a->objectName() != "tbSearchZazereru") EXPECT_LE(b->sizeHint().width(), 40);
+  }
+  if (Form->screen() && Form->screen()->availableGeometry().width() >= 1920) {
+    Form->resize(1920, Form->height());
+    QCoreApplication::processEvents();
+    for (QAction* a : Form->tbaSDI->actions())
+      if (!a->isSeparator()) EXPECT_TRUE(Form->tbaSDI->widgetForAction(a)->isVisible()) << a->toolTip().toStdString();
+  }
+  SaveScreenshot(Form->tbaSDI, "accounts_toolbar");
+  EXPECT_EQ(ToolbarInitials("Gæld i øvrigt"), "GIØ");
+  EXPECT_EQ(ToolbarInitials("AM-bidrag (B-indkomst)"), "ABB");
+  EXPECT_EQ(ToolbarInitials("Vis udskrift"), "VU");
 }
 
 TEST_F(PRModulTest, PerPersonFormsAskACoupleForThePerson) {
@@ -229,7 +255,13 @@ TEST_F(PRModulTest, TheDataBasisIsMadeFromItsMenu) {
   ASSERT_TRUE(a);
   EXPECT_EQ(a->parent(), Form->Menu("miDatahaandtering"));
   a->trigger();
-  EXPECT_TRUE(fs::exists(DatagrundlagMappe())) << DatagrundlagMappe();
+  const std::string folder = DatagrundlagMappe();
+  EXPECT_TRUE(fs::exists(folder + "hovedfil.csv")) << folder;
+  // Below the user's documents folder, not the program folder, and the user is told where.
+  EXPECT_EQ(folder.rfind(PRDocumentsFolder() + "/datakilder/grundlag/", 0), 0u) << folder;
+  EXPECT_EQ(folder.find(ProgramFolder()), std::string::npos) << folder;
+  EXPECT_FALSE(fs::exists(ProgramFolder() + "/datakilder"));
+  EXPECT_TRUE(Told("Datagrundlaget er dannet i mappen\n" + folder)) << ::testing::PrintToString(Prompt->Messages);
 }
 
 // An accounts block filled by Fyld, written to the customer file Fil.

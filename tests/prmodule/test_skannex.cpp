@@ -127,7 +127,6 @@ protected:
   TfUdSK& Show(const TPoster& poster) {
     EXPECT_TRUE(ShowSKAnnex(S, Rec(poster), Printer, Dir.Path.string(), nullptr));
     EXPECT_NE(fUdSK, nullptr);
-    fUdSK->PrinterInstalled = [] { return true; };
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return *fUdSK;
   }
@@ -209,9 +208,9 @@ TEST_F(SKAnnexWindow, TheRepeatedColumnHeadingIsBodySection1AndPrintsOnEveryPage
   EXPECT_NE(PdfText(pdf, 1).find("Personlig indkomst"), std::string::npos);
 }
 
-TEST_F(SKAnnexWindow, WithNoPrinterInstalledPrintingWarnsAndPrintsNothing) {
+TEST_F(SKAnnexWindow, WithNoPrinterThePreviewShowsAndPrintingOffersThePdf) {
   TfUdSK& f = Show({{1, 0, 1000}});
-  NoPrinterWarnsAndPrintsNothing(f);
+  WithoutAPrinterThePreviewShowsAndPrintingOffersThePdf(f);
   EXPECT_EQ(fUdSK, &f);
 }
 

@@ -21,6 +21,7 @@
 #include "accounts/usystemsetup.h"
 #include "base/prompt.h"
 #include "base/sysregi.h"
+#include "common/officedesktop.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "kit/ctqbtn.h"
@@ -34,7 +35,6 @@ namespace systemdialogertest {
 namespace fs = std::filesystem;
 
 const std::string cEgen = "Software\\Zazereru Dudidazedu\\KV:Zazi 2009 Regnskabsmodul\\";
-const std::string cAppPaths = "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\";
 
 class SettingsDialog : public ::testing::Test {
 protected:
@@ -57,10 +57,12 @@ protected:
       if (e.is_regular_file()) all += e.path().string() + "\n" + ReadFileBytes(e.path().string());
     return all;
   }
-  void AppPath(const char* exe, const std::string& path) {
-    TRegValue v;
-    v.Data = path;
-    ASSERT_TRUE(RegStoreWriteValue(TRegHive::LocalMachine, cAppPaths + exe, "", v));
+  // The desktop has a program for RTF texts ("WORDPAD.EXE") or Word documents.
+  void AppPath(const char* exe, const std::string& name) {
+    const std::string program = Box.Dir.File(name);
+    WriteFileBytes(program, "#!/bin/sh\n");
+    fs::permissions(program, fs::perms::owner_all);
+    SetDesktopOffice(std::string(exe) == "WORDPAD.EXE" ? TOfficeKind::RtfTekst : TOfficeKind::Tekstbehandling, program);
   }
   template <class D>
   void CancelModal(D& d) {
@@ -84,8 +86,8 @@ protected:
 // ---- System setup ----
 
 TEST_F(SettingsDialog, SetupRoundTripsThroughTheRegistryAndCancelWritesNothing) {
-  AppPath("WORDPAD.EXE", "/opt/wordpad");
-  AppPath("WINWORD.EXE", "/opt/word");
+  AppPath("WORDPAD.EXE", "wordpad");
+  AppPath("WINWORD.EXE", "word");
   WriteFileBytes(Box.Dir.File("program/PrintDef/Mine.PR"), "x");
   WriteBoolToRegDB(0, cEgen + "Settings", "AlwaysMax", true);
   WriteBoolToRegDB(0, cEgen + "Settings", "VisNoteColumns", false);
@@ -191,7 +193,7 @@ TEST_F(SettingsDialog, TheSampleShowsTheShadeOfThePosition) {
 }
 
 TEST_F(SettingsDialog, OnlyWordpadInstalledGivesOneItemAndOKStoresIt) {
-  AppPath("WORDPAD.EXE", "/opt/wordpad");
+  AppPath("WORDPAD.EXE", "wordpad");
   WriteStrToRegDB(0, cEgen + "Print", "WordProcessor", "Microsoft Word");
   Make();
   std::unique_ptr<TfSystemSetup> d(CreateForm<TfSystemSetup>(nullptr, S));
@@ -201,7 +203,7 @@ TEST_F(SettingsDialog, OnlyWordpadInstalledGivesOneItemAndOKStoresIt) {
   d->TQOk1Click();
   EXPECT_EQ(ReadStrFromRegDB(0, cEgen + "Print", "WordProcessor", "?"), "Wordpad");
   // With nothing installed the setting stays.
-  RegStoreDeleteKey(TRegHive::LocalMachine, cAppPaths + "WORDPAD.EXE");
+  RemoveDesktopOffice(TOfficeKind::RtfTekst);
   WriteStrToRegDB(0, cEgen + "Print", "WordProcessor", "Microsoft Word");
   TPRKundeSession s;
   CreatePRSettings(s);

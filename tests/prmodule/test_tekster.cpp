@@ -18,6 +18,7 @@
 #include "accounts/utekster.h"
 #include "base/objvalue.h"
 #include "kit/ctqbtn.h"
+#include "common/officedesktop.h"
 #include "platform/regstore.h"
 #include "print/rtffile.h"
 #include "prformfixture.h"
@@ -27,7 +28,6 @@ namespace teksttest {
 
 namespace fs = std::filesystem;
 
-const std::string cAppPaths = "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\";
 
 // A stand-in WordPad that logs each file it is given and appends a line to it.
 std::string StandIn(const TTempDir& dir) {
@@ -35,9 +35,7 @@ std::string StandIn(const TTempDir& dir) {
   std::ofstream(fil) << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" << dir.File("kald.log")
                      << "'\nprintf 'tilføjet\\n' >> \"$1\"\n";
   fs::permissions(fil, fs::perms::owner_all);
-  TRegValue v;
-  v.Data = fil;
-  RegStoreWriteValue(TRegHive::LocalMachine, cAppPaths + "WORDPAD.EXE", "", v);
+  SetDesktopOffice(TOfficeKind::RtfTekst, fil);
   return fil;
 }
 

@@ -21,6 +21,7 @@
 #include "common/pdftools.h"
 #include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
+#include "print/prthefo.h"
 #include "print/ui/tabhand.h"
 #include "print/ui/tqprint.h"
 #include "prmodulfixture.h"
@@ -63,7 +64,6 @@ protected:
   TfUdBilag& Show() {
     EXPECT_TRUE(VisBilagRap(S, 3, Printer, Dir.Path.string(), nullptr));
     EXPECT_NE(fUdBilag, nullptr);
-    fUdBilag->PrinterInstalled = [] { return true; };
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     return *fUdBilag;
   }
@@ -290,10 +290,10 @@ TEST_F(BilagVindue, Modes1And2PrintOnAWindowOfTheirOwn) {
   EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
 }
 
-TEST_F(BilagVindue, WithNoPrinterInstalledPrintingWarnsAndPrintsNothing) {
+TEST_F(BilagVindue, WithNoPrinterThePreviewShowsAndPrintingOffersThePdf) {
   Kontant(5, "a");
   TfUdBilag& f = Show();
-  NoPrinterWarnsAndPrintsNothing(f);
+  WithoutAPrinterThePreviewShowsAndPrintingOffersThePdf(f);
   EXPECT_EQ(fUdBilag, &f);
 }
 
@@ -345,6 +345,53 @@ TEST_F(BilagMenu, TheMainWindowsItemOpensTheListAndActivatingTheMainWindowCloses
   Deactivate(f);
   EXPECT_TRUE(f.isNull());
   EXPECT_EQ(fUdBilag, nullptr);
+}
+
+// With no definitions of its own the module starts with texts that name the customer on every
+// page: the voucher list's PDF carries the names, the customer number, the year, the page and
+// the date, and says what made it; definitions that are there stay.
+TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
+  RegisterPRDialoger();
+  MakeKunde();
+  TMainForm& m = Open();
+  const std::string folder = m.SettingsFolder;
+  for (const char* f : {"HeadPR09.dat", "FootPR09.dat"}) std::filesystem::remove(folder + "/" + f);
+  InitHeaderFooterDefinitions(folder);
+  for (int i = 0; i < 60; ++i) {
+    TKontantObj& k = NyPost<TKontantObj>(m.PR.Kunde().Kontanter);
+    k.Bilag = static_cast<uint16_t>(i + 1);
+    k.SetTekst("Kasse " + std::to_string(i));
+  }
+  ASSERT_TRUE(VisBilagRap(m.PR, 3, m.SettingsFolder, &m));
+  ASSERT_NE(fUdBilag, nullptr);
+  const std::string pdf = Dir.File("bilagsliste.pdf");
+  TQPrinter().SetOutputFileName(pdf);
+  fUdBilag->PrnBtnClick();
+  TQPrinter().SetOutputFileName("");
+  const int pages = PdfPageCount(pdf);
+  ASSERT_GE(pages, 2) << ::testing::PrintToString(Prompt->Messages);
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE(p);
+    const std::string text = PdfText(pdf, p);
+    for (const std::string& t : {std::string("Anne Hansen og Bo Hansen"), std::string("Kundenr. 10001"),
+                                 std::string("Indkomståret 2009"),
+                                 "Side " + std::to_string(p) + " af " + std::to_string(pages)})
+      EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+  }
+  EXPECT_EQ(PdfInfo(pdf, "Title"), "Bilagsliste");
+  // The program that made it, not the tax module.
+  EXPECT_EQ(PdfInfo(pdf, "Creator"), QCoreApplication::applicationName().toStdString());
+  SavePdfScreenshots(pdf, "bilagsliste_sidehoved");
+  // A definition of the user's is kept.
+  TPrintHeaderDlg own;
+  own.FileName = folder + "/HeadPR09.dat";
+  own.PrtCellsPageOne.GetCell(0)->Text = "Egen";
+  own.SaveToFile();
+  InitHeaderFooterDefinitions(folder);
+  TPrintHeaderDlg read;
+  read.FileName = own.FileName;
+  read.LoadFromFile();
+  EXPECT_EQ(read.PrtCellsPageOne.GetCell(0)->Text, "Egen");
 }
 
 }  // namespace

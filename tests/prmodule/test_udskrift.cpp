@@ -26,6 +26,7 @@
 #include "accounts/uudfinal.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
+#include "base/progpaths.h"
 #include "accounts/posttestutil.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
@@ -514,9 +515,16 @@ TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
     file = folder + "/Opgørelser.rtf";
     return true;
   };
+  SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("RtfLocation")).SetValue(ProgramFolder());
   d->RTFBtnClick();
   EXPECT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_EQ(SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("RtfLocation")).GetValue(), folder);
+  // The dialog opened in the user's folder, not in the program folder; next time in the last one.
+  EXPECT_EQ(asked.find(ProgramFolder()), std::string::npos) << asked;
+  EXPECT_EQ(asked, RtfStartFolder(""));
+  EXPECT_EQ(RtfStartFolder(folder), folder);
+  EXPECT_EQ(RtfStartFolder(ProgramFolder() + "/Indstillinger"), RtfStartFolder(""));
+  EXPECT_EQ(RtfStartFolder(Dir.File("findes-ikke")), RtfStartFolder(""));
   std::string rtf = ReadFileBytes(folder + "/Opgørelser.rtf");
   ASSERT_FALSE(rtf.empty());
   // The text's own file stands beside the document, and its text is in it.
@@ -672,10 +680,12 @@ TEST_F(PrintDialog, TheMainWindowsItemsAreRegistered) {
     ASSERT_NE(Form->Handling(item), nullptr);
     EXPECT_TRUE(Form->Handling(item)->isEnabled());
   }
-  // Without an installed printer the preview list warns and opens nothing.
-  Form->PrinterInstalled = [] { return false; };
+  // With no printer queue the preview list opens: a preview needs no printer.
+  ASSERT_TRUE(TQPrinter().GetPrinters().empty());
+  WhenShown<TfVisPrint>([](TfVisPrint& d) { d.LukBtn->click(); });
   Form->Handling("miVisUdskrift")->trigger();
-  EXPECT_TRUE(Told("Der er endnu ikke valgt en standardprinter"));
+  EXPECT_FALSE(Told("Der er endnu ikke valgt en standardprinter"));
+  EXPECT_TRUE(Prompt->Messages.empty()) << ::testing::PrintToString(Prompt->Messages);
 }
 
 }  // namespace
@@ -750,7 +760,7 @@ void CloseNextModal(std::string& title) {
 
 TEST_F(PrintOutput, TheStatementItemsPreviewOneStatementEachAfterOneComputation) {
   RegisterPrintOutput();
-  Form->PrinterInstalled = [] { return true; };
+  ASSERT_TRUE(TQPrinter().GetPrinters().empty()) << "the statements preview with no printer queue";
   Form->UpdateMenuItems();
   for (const char* item : {"miBerIndkomst", "miBerFormue", "miBerKapital", "miBerForbrug"}) {
     SCOPED_TRACE(item);

@@ -12,9 +12,16 @@
 #include <fstream>
 #include <thread>
 
+#include "accounts/core/bank.h"
+#include "accounts/posttestutil.h"
+#include "accounts/printouts/skabelonsaet.h"
 #include "accounts/uwordprint.h"
 #include "base/objlist.h"
+#include "common/officeconvert.h"
+#include "common/officedesktop.h"
+#include "common/pdftools.h"
 #include "platform/regstore.h"
+#include "prformfixture.h"
 #include "prmodulfixture.h"
 
 namespace {
@@ -25,13 +32,11 @@ std::vector<std::string> Texts(const QListWidget& l) {
   return r;
 }
 
-void RecordingAppPath(const std::string& exe, const std::string& program, const std::string& record) {
+// A program of the desktop for the documents of Kind that writes the file it was given into Record.
+void RecordingProgram(TOfficeKind kind, const std::string& program, const std::string& record) {
   std::ofstream(program) << "#!/bin/sh\nfor a; do last=\"$a\"; done\nprintf '%s' \"$last\" > '" << record << "'\n";
   fs::permissions(program, fs::perms::owner_all);
-  TRegValue v;
-  v.Data = program;
-  ASSERT_TRUE(RegStoreWriteValue(TRegHive::LocalMachine,
-                                 "SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\" + exe, "", v));
+  SetDesktopOffice(kind, program);
 }
 
 std::string Await(const std::string& file) {
@@ -93,6 +98,18 @@ TEST_F(PRModulTest, ThePrintDialogOffersTheSetsElementsOfTheStoredSelection) {
                                                     dlg.chkHideZero, dlg.chkExYearDiv1000})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
   EXPECT_TRUE(dlg.btnUdskriv->isDefault());
+  // Laid out to be read: every control at least as large as it asks, and the dialog can grow.
+  dlg.show();
+  QCoreApplication::processEvents();
+  for (QWidget* w : std::initializer_list<QWidget*>{dlg.cbSkabeloner, dlg.lstElements, dlg.btnChooseElements,
+                                                    dlg.btnUdskriv, dlg.chkHideZero, dlg.btnOk}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_GE(w->height(), w->minimumSizeHint().height());
+    EXPECT_GE(w->width(), std::min(w->minimumSizeHint().width(), 60));
+  }
+  EXPECT_GE(dlg.lstElements->height(), 60);
+  EXPECT_GT(dlg.maximumWidth(), dlg.width());
+  SaveScreenshot(&dlg, "wordprint");
   // The chooser starts with the rest in "Alle"; its OK replaces the list, its Cancel keeps it.
   dlg.ChooseElements([](TfWordElements& c) {
     EXPECT_EQ(Texts(*c.lstAll), (std::vector<std::string>{"Kapitalforklaring - Person 2"}));
@@ -134,7 +151,7 @@ TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {
 
   // "Rediger" → "Indkomstopgørelse" writes the missing person-1 template and opens it.
   const std::string record = Dir.File("aabnet.txt");
-  RecordingAppPath("WINWORD.EXE", Dir.File("writer"), record);
+  RecordingProgram(TOfficeKind::Tekstbehandling, Dir.File("writer"), record);
   Form->Handling("miRedigerIndkomst")->trigger();
   EXPECT_EQ(Await(record), Dir.File("program/skabeloner/skabelon_001/indkomstopg_p1.dotx"))
       << ::testing::PrintToString(Prompt->Messages);
@@ -144,7 +161,7 @@ TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   MakeKunde();
   Open();
   const std::string record = Dir.File("aabnet.txt");
-  RecordingAppPath("EXCEL.EXE", Dir.File("regneark"), record);
+  RecordingProgram(TOfficeKind::Regneark, Dir.File("regneark"), record);
   Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
     WriteResult([](TSkPrRecord&) {});
     k.Svar(cBeregningBesked, 356);
@@ -154,4 +171,65 @@ TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   EXPECT_EQ(Await(record), file) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_FALSE(Form->PR.GrontArk.Samler) << "collecting ends with the statements";
+}
+
+// "Ny word udskrift..." on the set the program ships: its "Udskriv" computes, and the word
+// processor gets a document with the chosen statements, the customer's names and figures, as
+// LibreOffice reads it.
+TEST_F(PRModulTest, TheWordPrintWritesTheCustomersStatementsFromTheShippedSet) {
+  MakeKunde();
+  RegisterWordOutput();
+  Open();
+  std::string error;
+  ASSERT_TRUE(WriteStandardTemplateSet(Dir.File("program/skabeloner"), error)) << error;
+  auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
+  bank.AndelPerson1 = 100;
+  bank.SetTekst("Budgetkonto");
+  bank.SetSaldo(1, 23456);
+  bank.SetSaldo(2, 1000);
+  const std::string record = Dir.File("aabnet.txt");
+  RecordingProgram(TOfficeKind::Tekstbehandling, Dir.File("writer"), record);
+  int requests = 0;
+  Kanal->VedSend = [this, &requests](TTestKanal& k, uint32_t) {
+    ++requests;
+    WriteResult([](TSkPrRecord&) {});
+    k.Svar(cBeregningBesked, 356);
+  };
+  TObjStringList& valg = *Form->PR.Kunde().UdskriftValg;
+  for (const char* v : {"Indkomstopgørelse - Person 1", "Formueopgørelse - Fælles", "Kapitalforklaring - Fælles"})
+    valg.Add(v);
+  WhenShown<TfWordPrint>([](TfWordPrint& d) {
+    d.btnUdskriv->click();
+    d.btnOk->click();
+  });
+  Form->Handling("miNyWordUdskrift")->trigger();
+  const std::string file = Await(record);
+  ASSERT_FALSE(file.empty()) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_EQ(requests, 1);
+  const fs::path path(file);
+  const std::vector<std::string> lines = OfficeTextLines(
+      OfficeConvert(path.parent_path().string(), path.filename().string(), "txt:Text (encoded):UTF8", "txt"));
+  const auto has = [&lines](const std::string& text) {
+    for (const std::string& l : lines)
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  };
+  for (const char* text : {"Indkomstopgørelse for 2009", "Formueopgørelse for 2009", "Kapitalforklaring for 2009",
+                           "Anne Hansen", "Kundenr. 10001", "Budgetkonto", "23.456"})
+    EXPECT_TRUE(has(text)) << text << "\n" << ::testing::PrintToString(lines);
+  EXPECT_FALSE(has("«")) << "every group is filled";
+  // "Dan rapport" makes the same report under a name of its own.
+  fs::remove(record);
+  Form->Handling("miDanRapport")->trigger();
+  const std::string again = Await(record);
+  EXPECT_NE(again, file);
+  const fs::path second(again);
+  EXPECT_NE(OfficeConvert(second.parent_path().string(), second.filename().string(), "txt:Text (encoded):UTF8", "txt")
+                .find("Budgetkonto"),
+            std::string::npos);
+  EXPECT_EQ(requests, 2);
+  if (std::getenv("KV_SCREENSHOTS")) {
+    OfficeConvert(path.parent_path().string(), path.filename().string(), "pdf", "pdf");
+    SavePdfScreenshots(path.parent_path().string() + "/" + path.stem().string() + ".pdf", "wordreport");
+  }
 }

@@ -23,7 +23,10 @@ printf 'redigeret' >> "\$1"
 EOS
 chmod +x $t/wordpad.sh
 mkdir -p $KV_REGISTRY_DIR
-printf '[SOFTWARE\\Microsoft\\windows\\currentVersion\\App Paths\\WORDPAD.EXE]\n@=s:%s\n' "$t/wordpad.sh" >> $KV_REGISTRY_DIR/HKEY_LOCAL_MACHINE.ini
+# The desktop's program for RTF texts.
+mkdir -p $KV_DESKTOP_DIR/user/applications
+printf '[Desktop Entry]\nType=Application\nName=Stand-in WordPad\nExec=%s %%f\nMimeType=text/rtf;\n' "$t/wordpad.sh" \
+  > $KV_DESKTOP_DIR/user/applications/standin-wordpad.desktop
 printf '[Software\\Zazereru Dudidazedu\\KV:Zazi 2009 Regnskabsmodul\\Print]\nWordProcessor=s:Wordpad\n' >> $KV_REGISTRY_DIR/HKEY_CURRENT_USER.ini
 start_accounts
 focus "$pr"

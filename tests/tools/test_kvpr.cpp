@@ -58,6 +58,19 @@ TEST_F(KvprTest, ACustomerTextIsListedAsThePrintoutsParagraphs) {
   EXPECT_NE(mangler.Err.find("kundeteksten findes ikke: Andet"), std::string::npos) << mangler.Err;
 }
 
+// A note's heading is read as the command line gives it, in UTF-8, or with %HH for a Windows-1252
+// byte: both name the same line.
+TEST_F(KvprTest, ANotesHeadingIsReadAsUtf8OrWithItsWindows1252Bytes) {
+  ASSERT_EQ(Pr({Fil, "--overfoer"}).Kode, 0);
+  ASSERT_EQ(Calc({Fil, "--compute", "--skattilpr"}).Kode, 0);
+  const TUdfald utf8 = Pr({Fil, "--note", "Ingen s\xc3\xa5" "dan linje:1"});
+  const TUdfald hex = Pr({Fil, "--note", "Ingen s%E5dan linje:1"});
+  EXPECT_EQ(utf8.Kode, 1);
+  EXPECT_EQ(utf8.Kode, hex.Kode);
+  EXPECT_EQ(utf8.Err, hex.Err);
+  EXPECT_NE(utf8.Err.find("overskriften: Ingen s\xc3\xa5" "dan linje"), std::string::npos) << utf8.Err;
+}
+
 TEST_F(KvprTest, AdditionsAndFieldsAreSavedOnceAndReadBack) {
   const TUdfald u = Pr({Fil, "--date", "1.1.2009", "--operator", "ABC", "--add", "Person1.LonIndkomster",
                         "--set", "Person1.LonIndkomster[1].SPBidrag[1]=-0", "--set",

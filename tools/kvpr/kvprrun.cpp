@@ -350,7 +350,7 @@ struct TArgs {
   std::optional<std::string> Carry;
   bool Vp = false;
   bool EksportIndstillinger = false, ImportIndstillinger = false;
-  // "Dan datagrundlag" into the folder (empty: the program folder's "datakilder/grundlag/").
+  // "Dan datagrundlag" into the folder (empty: "datakilder/grundlag/" of the documents folder).
   std::optional<std::string> Datagrundlag;
   TPrOverfoerValg Overfoer;
   TPrNoteValg Note;
@@ -394,7 +394,7 @@ void Hjaelp(std::ostream& out) {
          "                indstillingsstandarden Indstillinger/Kvpr09.ini i programmets mappe, med deres\n"
          "                spørgsmål (uden svar: eksporten ja, automatisk import og skrivebeskyttelse nej)\n"
       << "  --datagrundlag [MAPPE]  \"Dan datagrundlag\": eksempeldata til skabelonerne, en CSV-fil pr.\n"
-         "                gruppe og person og hovedfil.csv, i MAPPE (default programmappens\n"
+         "                gruppe og person og hovedfil.csv, i MAPPE (default dokumentmappens\n"
          "                datakilder/grundlag/; oprettes): Datagrundlag=true|false og\n"
          "                Datagrundlag.Grupper, gruppernes navne i filernes rækkefølge\n"
       << "\n"

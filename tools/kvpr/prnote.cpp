@@ -49,15 +49,15 @@ public:
 
 std::string Tekst(const std::string& utf8) { return PrTekst(Utf8ToCp1252(utf8)); }
 
-// A heading text of the command line: Windows-1252 with %HH for a byte (the golden command files
-// are ASCII) and %% for "%".
+// A heading text of the command line: UTF-8 as arguments are, with %HH for a Windows-1252 byte
+// (the golden command files are ASCII) and %% for "%".
 std::string NoteTekst(const std::string& arg) {
-  std::string bytes;
+  std::string text;
   for (size_t i = 0; i < arg.size(); ++i) {
     if (arg[i] != '%') {
-      bytes += arg[i];
+      text += arg[i];
     } else if (i + 1 < arg.size() && arg[i + 1] == '%') {
-      bytes += '%';
+      text += '%';
       ++i;
     } else {
       if (i + 2 >= arg.size()) throw EKvTool("--note: %HH kræver to hexcifre: " + arg);
@@ -69,11 +69,11 @@ std::string NoteTekst(const std::string& arg) {
       } catch (const std::exception&) {
       }
       if (used != 2 || value < 0) throw EKvTool("--note: %HH kræver to hexcifre: " + arg);
-      bytes += static_cast<char>(value);
+      text += Cp1252ToUtf8(std::string(1, static_cast<char>(value)));
       i += 2;
     }
   }
-  return Cp1252ToUtf8(bytes);
+  return text;
 }
 
 std::string Tal(double v) {

@@ -1,4 +1,4 @@
-#include "accounts/printouts/prdokumenter.h"
+#include "accounts/core/prdokumenter.h"
 
 #include <sys/stat.h>
 
