@@ -70,7 +70,6 @@ TfOIBaseDialog::~TfOIBaseDialog() {
 
 void TfOIBaseDialog::Loaded() { DialogPos->Loaded(); }
 
-
 void TfOIBaseDialog::FormCreate() {
   SetControlsLook(false, 2);
   SetControlsLook(IsWinVersionAbove5(), 1);
