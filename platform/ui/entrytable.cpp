@@ -207,7 +207,9 @@ void TOvcTable::ShowActiveCell() {
 
 void TOvcTable::resizeEvent(QResizeEvent* e) {
   QTableView::resizeEvent(e);
-  // A table made before its window was laid out had no room yet: the view follows the size.
+  // A table made before its window was laid out had no room yet: the view follows the size,
+  // from the title row down as far as the active row allows.
+  verticalScrollBar()->setValue(0);
   ShowActiveCell();
 }
 
