@@ -24,8 +24,10 @@ bool EndEditBeforeClose(QWidget& window, const std::function<void()>& storeCell)
       field->setFocus();
       return false;
     }
-    // Leaving the field finishes its edit, as a click on another control would.
-    edit->clearFocus();
+    // Leaving the field finishes what was typed in it, as a click on another control would; a
+    // field with nothing typed since its window last set it is left alone, so a value it already
+    // refused and put back is not taken again.
+    if (edit->isModified()) edit->clearFocus();
   }
   if (storeCell) storeCell();
   return true;
