@@ -2,6 +2,7 @@
 #include "business/uskatber.h"
 #include "business/sdimain.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/exhook.h"
@@ -33,6 +34,7 @@
 #include "kit/ctqbtn.h"
 #include "kit/udatapla.h"
 #include "kit/upopup.h"
+#include "kit/vindueplads.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/ui/application.h"
@@ -168,6 +170,13 @@ bool TMainForm::ReadPaths() {
 void TMainForm::SetMainCaption(const std::string& fileName) {
   CaptionFileName = UpperStr(fileName).substr(0, 40);
   SetCaption(std::string(cVirkTitel2009) + "    Fil: " + (fileName.empty() ? "Ikke gemt" : CaptionFileName));
+}
+
+void TMainForm::FormShow() {
+  TfTQSDI::FormShow();
+  const int hoejde = std::clamp(sizeHint().height(), minimumHeight(), maximumHeight());
+  PlaceStrip(*this, hoejde);
+  PlaceStripWhenFramed(*this, hoejde, 60);
 }
 
 void TMainForm::FormActivate() {

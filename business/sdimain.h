@@ -182,6 +182,8 @@ public:
 
 protected:
   void FormActivate() override;
+  // The strip across the top of the screen, as tall as its menu and toolbar need.
+  void FormShow() override;
   void FormCloseQuery(bool& canClose) override;
   void FormClose(TCloseAction& action) override;
 

@@ -445,10 +445,8 @@ void TMainForm::miUltimoSpecClick() {
   BeregnUltimo(Virk, oversigt, first, last);
   if (!VirkVinduer().BeregnUlt) return;
   UltimoForm = VirkVinduer().BeregnUlt(*this, oversigt, first, last);
-  if (UltimoForm) {
-    UltimoForm->showMaximized();
-    UltimoForm->raise();
-  }
+  // Maximised and restored at once: it shows at its own size below the strip.
+  if (UltimoForm) VisVindue(UltimoForm, false);
 }
 
 void TMainForm::miSkatteberegningClick() {

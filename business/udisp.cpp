@@ -113,6 +113,11 @@ void TfVirkDisp::FormCreate() {
   Changed = true;
   CheckRefused = OKPressed = CancelPressed = false;
   ShowValues();
+  FAabnet = std::make_unique<TVirkData>(Virk().Data());
+}
+
+bool TfVirkDisp::AsksOnClose() const {
+  return Changed && (!FAabnet || !(Main.Virk.Data() == *FAabnet));
 }
 
 std::vector<RowDef> TfVirkDisp::RowList() const {

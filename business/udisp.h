@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,9 @@ public:
   virtual void Recompute() = 0;
   // The dialog's checks after the sections' checks passed; false refuses with (Page, Col, Row).
   virtual bool AfterChecks(int& answer, int& page, int& col, int& row);
-  // Whether closing without OK asks the question.
-  virtual bool AsksOnClose() const { return Changed; }
+  // Whether closing without OK asks the question: only after the business data changed since
+  // the dialog opened. Closing without a change puts them back as they were, as No does.
+  virtual bool AsksOnClose() const;
   // What the dialog does once OK has been accepted.
   virtual void AfterAccept() {}
 
@@ -115,4 +117,6 @@ protected:
 private:
   void NoteBookPageChange();
   bool FRegistered = false;
+  // The business data as the dialog showed them first.
+  std::unique_ptr<TVirkData> FAabnet;
 };

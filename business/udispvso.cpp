@@ -221,6 +221,7 @@ TfDispVSO::TfDispVSO(TMainForm& main, uint8_t firstPerson, uint8_t lastPerson)
   const auto knap = [&](const char* name, const char* caption, const char* hint, int mode) {
     auto* b = new QPushButton(QString::fromUtf8(caption), pnBottom);
     b->setObjectName(name);
+    b->setProperty("kvHint", QString::fromUtf8(hint));
     b->setToolTip(QString::fromUtf8(hint));
     b->setEnabled(false);
     knapper->addWidget(b);
@@ -232,6 +233,15 @@ TfDispVSO::TfDispVSO(TMainForm& main, uint8_t firstPerson, uint8_t lastPerson)
   MinTopskatBtn = knap("MinTopskatBtn", "&Topskat", "Minimer personens topskat", 2);
   Grid.OnActiveCellChanged = [this](int row, int col) { InputTable1ActiveCellChanged(row, col); };
 }
+
+namespace {
+
+// What a grey search button adds to its hint.
+constexpr const char* cSoegKnapHint =
+    " (kan bruges, når markøren står i feltet \"Ønsket personlig indkomst\" hos en person, hvis indkomst kan "
+    "vælges)";
+
+}  // namespace
 
 void TfDispVSO::FormCreate() {
   TfVirkDisp::FormCreate();
@@ -308,7 +318,12 @@ void TfDispVSO::InputTable1ActiveCellChanged(int row, int col) {
     const TVirkPersonRec& pr = Virk().Person(col);
     on = pr.MinimumPersonligIndkomst != pr.MaksimumPersonligIndkomst;
   }
-  for (QPushButton* b : {MinMellemskatBtn, MinTopskatPIBtn, MinTopskatBtn}) b->setEnabled(on);
+  for (QPushButton* b : {MinMellemskatBtn, MinTopskatPIBtn, MinTopskatBtn}) {
+    b->setEnabled(on);
+    // A grey button says when it can be used.
+    b->setToolTip(b->property("kvHint").toString() +
+                  (on ? QString() : QString::fromUtf8(cSoegKnapHint)));
+  }
 }
 
 void TfDispVSO::MinimizeTax(int mode) {

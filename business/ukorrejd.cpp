@@ -183,8 +183,20 @@ bool TfKorrEjd::PrincipOk() const {
 
 void TfKorrEjd::GetData() { Forloeb.GetData(ValgtPrincip()); }
 
+bool TfKorrEjd::NulVurderingOk(bool alle) {
+  const auto nul = Forloeb.NulVurderinger(ValgtPrincip(), alle);
+  if (nul.empty()) return true;
+  const std::string vurdering = Forloeb.Art == cKorrTidligere ? "kontante ejendomsvurdering" : "18. alm. vurdering";
+  std::string tekst = "Ejendommens " + vurdering + " er 0, så korrektionen bliver lig med minus formueværdien:";
+  for (const auto& [virk, ejendom] : nul)
+    tekst += "\r\nVirk. " + std::to_string(virk) + " Ejendom " + std::to_string(ejendom) + " " +
+             Forloeb.Session().Virk(virk).Ejendom[ejendom - 1].EjdNavn.Get();
+  tekst += "\r\n\r\nØnskes korrektionen alligevel beregnet efter dette princip?";
+  return Prompt().Ask(tekst, TMsgKind::Warning, TMsgButtons::YesNo, TModalResult::mrNo) == TModalResult::mrYes;
+}
+
 void TfKorrEjd::NextBtnClick() {
-  if (!PrincipOk()) return;
+  if (!PrincipOk() || !NulVurderingOk(false)) return;
   GetData();
   if (!Forloeb.Next()) {
     NextBtn->setEnabled(false);
@@ -195,9 +207,12 @@ void TfKorrEjd::NextBtnClick() {
 }
 
 void TfKorrEjd::AutoKorrBtnClick() {
-  if (!PrincipOk()) return;
+  if (!PrincipOk() || !NulVurderingOk(true)) return;
   NextBtn->setEnabled(false);
   Forloeb.AutoKorrektion(ValgtPrincip());
+  // Every property is taken by the principle chosen: another choice now would change nothing.
+  GroupBox2->setEnabled(false);
+  AutoKorrBtn->setEnabled(false);
   bnxOK->setFocus();
 }
 
@@ -210,7 +225,7 @@ void TfKorrEjd::OkBtnClick() {
     NextBtnClick();
     return;
   }
-  if (!PrincipOk()) return;
+  if (!PrincipOk() || !NulVurderingOk(false)) return;
   GetData();
   SetModalResult(TModalResult::mrOk);
 }

@@ -52,5 +52,8 @@ private:
   void ShowProperty();
   void SetRadioStates();
   bool PrincipOk() const;
+  // The question when the chosen principle corrects a property by a valuation of 0 (every
+  // remaining one with Alle); true to go on.
+  bool NulVurderingOk(bool alle);
   QWidget* FBody = nullptr;
 };

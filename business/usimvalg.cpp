@@ -3,6 +3,7 @@
 #include "base/numdate.h"
 #include "business/apprint.h"
 #include "business/core/virkflag.h"
+#include "business/core/virksim.h"
 #include "business/printouts/viudsim.h"
 #include "business/sdimain.h"
 
@@ -45,6 +46,17 @@ void TfSimValg::FormCreate() {
   Grid.SetColHidden(2, PersonCount < 2);
   Grid.SetColHidden(3, PersonCount < 2);
   Grid.ColWidths[0] = 342;
+  // The combinations of two schemes apply only where both spouses run a business, as the
+  // printout has them: otherwise their rows would stand empty.
+  if (!BothSpousesHaveBusiness(Virk())) {
+    int row = 4;  // after the header and the three rate rows
+    for (const TSchemeCombination& k : cSchemeCombinations) {
+      const int n = 1 + static_cast<int>(SchemeLines(k).size());
+      if (k.S1 != k.S2)
+        for (int i = 0; i < n; ++i) Grid.SetRowHidden(row + i, true);
+      row += n;
+    }
+  }
 }
 
 std::vector<RowDef> TfSimValg::RowList() const {

@@ -15,6 +15,7 @@
 #include "business/core/vsoopl.h"
 #include "business/sdimain.h"
 #include "business/ukorrejd.h"
+#include "business/uvsoind.h"
 #include "platform/ui/entrytable.h"
 #include "platform/ui/tabs.h"
 
@@ -196,6 +197,7 @@ void TfUnderVSOInd::EjendomBtnClick() {
     EditValues[row][1] = RoundByRule(rrHalfAwayFromZero, dlg->GetTotal());
     if (ActiveCellChanged()) Recalculate();
     ShowValues();
+    WarnNegativtAfkastgrundlag(*this, art, 1);
   }
   dlg.reset();
   Main.ActiveFormCode = static_cast<uint8_t>(Art);

@@ -37,6 +37,8 @@ TfVirkIndtast::TfVirkIndtast(TMainForm& main, TVirkIndtastArt art, uint8_t first
       LastPerson(lastPerson),
       Grid(1, valueCols + 1) {
   SetKeyPreview(true);
+  // Escape closes the window as its close box does, modal or not.
+  setProperty("kvEscapeCloses", true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

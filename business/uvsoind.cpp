@@ -200,6 +200,17 @@ void TfVSOInd::InputTable1ActiveCellChanged(int row, int col) {
   EjendomBtn->setEnabled(t == 213 || t == 246 || (t == 219 && InRange(col) && pr.OrdningSidsteAar != cOrdningVSO));
 }
 
+void WarnNegativtAfkastgrundlag(const TfVirkIndtast& form, int art, int col) {
+  const int tekst = art == cKorrPrimo ? 214 : art == cKorrUltimo ? 247 : 0;
+  const int row = tekst ? form.FindRowByTextNo(tekst) : 0;
+  if (row < 1) return;
+  const double grundlag = form.EditValues[row][col];
+  if (grundlag >= 0) return;
+  ShowInformation(std::string("Korrektionen til ejendom gør afkastgrundlaget ") + (art == cKorrPrimo ? "primo" : "ultimo") +
+                  " negativt: " + FormatAmount(0, 0, true, grundlag) +
+                  ".\r\n\r\nKontrollér ejendommens vurdering og det valgte princip for korrektion.");
+}
+
 void TfVSOInd::EjendomBtnClick() {
   const int col = Grid.ActiveCol(), row = Grid.ActiveRow();
   if (col != 1 && col != 2) {
@@ -216,6 +227,7 @@ void TfVSOInd::EjendomBtnClick() {
     EditValues[row][col] = RoundByRule(rrHalfAwayFromZero, dlg->GetTotal());
     if (ActiveCellChanged()) Recalculate();
     ShowValues();
+    WarnNegativtAfkastgrundlag(*this, art, col);
   }
   dlg.reset();
   Main.ActiveFormCode = static_cast<uint8_t>(Art);

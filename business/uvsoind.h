@@ -20,6 +20,9 @@ const std::vector<TVSORaekke>& VSORaekker();
 std::vector<RowDef> VSORowList(bool perVirk);
 // The value a row shows of Area: Kontingent and last year's scheme fill the shown-only rows.
 double VSORaekkeVaerdi(const TVSORaekke& r, const TVsoBlok& area, double kontingent, uint8_t ordningSidsteAar);
+// After the correction to properties of kind Art went into column Col of Form: a capital base
+// it makes negative is told, so a valuation of 0 never passes without a word.
+void WarnNegativtAfkastgrundlag(const TfVirkIndtast& form, int art, int col);
 
 class TfVSOInd : public TfVirkIndtast {
   Q_OBJECT

@@ -1,9 +1,9 @@
 #include "kit/dialogpos.h"
 
-
 #include "base/regini.h"
 #include "base/registry.h"
 #include "base/sysregi.h"
+#include "kit/vindueplads.h"
 #include "platform/ui/forms.h"
 
 namespace {
@@ -100,7 +100,7 @@ void TDialogPos::RestoreFromIni() {
   }
   // A place stored on a screen that is no longer there would hide the window.
   if (!OnSomeScreen(QRect(left, top, width, height))) left = FOwner->Left(), top = FOwner->Top();
-  FOwner->SetBounds(left, top, width, height);
+  SetFittedBounds(*FOwner, left, top, width, height);
 }
 
 void TDialogPos::RestoreFromRegistry() {
@@ -121,7 +121,7 @@ void TDialogPos::RestoreFromRegistry() {
       if (ReadRegInt(reg, "FormWidth", v)) width = v;
     }
     if (!OnSomeScreen(QRect(left, top, width, height))) left = FOwner->Left(), top = FOwner->Top();
-    FOwner->SetBounds(left, top, width, height);
+    SetFittedBounds(*FOwner, left, top, width, height);
   }
   reg.CloseKey();
 }

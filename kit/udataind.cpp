@@ -16,6 +16,7 @@
 
 #include "base/prompt.h"
 #include "base/tpstring.h"
+#include "kit/afslutredigering.h"
 #include "kit/ctqbtn.h"
 
 namespace {
@@ -256,6 +257,11 @@ void TfDataInd::FormShow() {
 }
 
 void TfDataInd::FormCloseQuery(bool& canClose) {
+  if (!EndEditBeforeClose(*this)) {
+    canClose = false;
+    SetModalResult(TModalResult::mrNone);
+    return;
+  }
   if (ModalResult() != TModalResult::mrOk) {
     canClose = AskYesNo("Ønskes skærmbilledet forladt uden indlæsning af virksomhedsdata?");
     if (!canClose) SetModalResult(TModalResult::mrNone);

@@ -1,14 +1,52 @@
 #include "kit/ufbasedlg.h"
 
+#include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "base/winversion.h"
+#include "kit/afslutredigering.h"
 #include "platform/ui/entryfield.h"
 #include "platform/ui/entrytable.h"
 
+namespace {
+
+// What the window does before its own close and key handlers: the close box, Alt+F4 and the
+// window manager end the edit in progress first, so the window's close question sees what was
+// typed (a value a cell refuses keeps it open); Escape that no control took closes a dialog
+// shown modally, and a window that says so ("kvEscapeCloses"), as its close box does.
+class TCloseGuard : public QObject {
+public:
+  explicit TCloseGuard(TForm& form) : QObject(&form), Form(form) { form.installEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != &Form) return false;
+    if (e->type() == QEvent::Close && Form.isVisible() && !EndEditBeforeClose(Form)) {
+      e->ignore();
+      return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+      const auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_Escape && !(k->modifiers() & ~Qt::KeypadModifier) &&
+          (Form.IsModal() || Form.property("kvEscapeCloses").toBool())) {
+        Form.close();
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  TForm& Form;
+};
+
+}  // namespace
+
 TfOIBaseDialog::TfOIBaseDialog(QWidget* owner)
     : TForm(owner), DialogPos(new TDialogPos(this)), XPResource(new TXPResource(this)) {
+  new TCloseGuard(*this);
   DialogPos->SavePosition = true;
   DialogPos->SaveSize = true;
   DialogPos->Persistens = TDialogPos::ptRegistry;

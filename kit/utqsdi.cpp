@@ -13,6 +13,7 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
+#include "kit/afslutredigering.h"
 #include "kit/ccalc.h"
 #include "kit/utqsdich.h"
 #include "platform/ui/application.h"
@@ -123,8 +124,9 @@ void TfTQSDI::FormCloseQuery(bool& canClose) {
 bool TfTQSDI::CloseChildren(TfTQSDICh* keep) {
   std::vector<TfTQSDICh*> children = ChildList;
   children.erase(std::remove(children.begin(), children.end(), keep), children.end());
+  // Each child ends what is being typed in it before it is asked, as its own close box does.
   for (TfTQSDICh* child : children)
-    if (child->isVisible() && !child->CloseQuery()) return false;
+    if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) return false;
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     TfTQSDICh* child = *it;
     child->Close();

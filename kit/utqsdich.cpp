@@ -44,14 +44,15 @@ void TfTQSDICh::FormActivate() {
 QRect TfTQSDICh::MaximizedBounds(const QRect& workArea, int mainTop, int mainHeight) {
   // The work area's own width and height: a child maximized here is not a pixel too large.
   const int below = mainTop + mainHeight;
-  return QRect(0, below, workArea.width(), workArea.height() - below);
+  return QRect(workArea.left(), below, workArea.width(), workArea.top() + workArea.height() - below);
 }
 
 void TfTQSDICh::GetMinMaxInfo(TMinMaxInfo& info) {
   TfOvcSize::GetMinMaxInfo(info);
   TForm* main = Application().MainForm;
-  const QRect bounds =
-      MaximizedBounds(WorkArea(), main ? main->Top() : 0, main ? main->Height() : 0);
+  // Below the strip's frame, as the desktop draws it.
+  const QRect strip = main ? main->frameGeometry() : QRect();
+  const QRect bounds = MaximizedBounds(WorkArea(), main ? strip.top() : 0, main ? strip.height() : 0);
   info.MaxSize = bounds.size();
   info.MaxPosition = bounds.topLeft();
 }

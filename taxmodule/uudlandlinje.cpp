@@ -14,6 +14,7 @@
 #include "base/tpstring.h"
 #include "data/helaar.h"
 #include "data/kundesession.h"
+#include "kit/afslutredigering.h"
 #include "platform/ui/application.h"
 #include "platform/ui/entrytable.h"
 #include "taxcalc/udlandkomp.h"
@@ -615,6 +616,13 @@ void TfUdlandLinje::TQCancel1Click() {
 
 void TfUdlandLinje::FormCloseQuery(bool& canClose) {
   if (Accepted || ModalResult() == TModalResult::mrOk) return;
+  // The close box ends the edit as Annuller does, so the question sees what was typed.
+  if (!Asked && !EndEditBeforeClose(*this, [this] {
+        if (CellChanged()) StoreRow();
+      })) {
+    canClose = false;
+    return;
+  }
   if (Asked || !Changed) {
     if (!Asked) RestoreUndo();
     return;

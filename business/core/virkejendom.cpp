@@ -118,28 +118,49 @@ bool TKorrEjdForloeb::HasNext() const {
   return NextProperty(v, e);
 }
 
+int TKorrEjdForloeb::Kolonne(int princip) const {
+  const TVirkEjendom& e = Ejd();
+  switch (Art) {
+    case cKorrPrimo: return princip == cPrincipAlmVurdering ? 0 : 1;
+    case cKorrUltimo:
+      if (IsTotaltAfstaaet(VirkRec()) && princip == cPrincipTotalAfstaaet) return -1;
+      return e.KorrValgPrimo == 1 ? 0 : 1;
+    default:
+      if (IsVSOTidligereAnvendt(S, Person)) return 2;
+      return princip == cPrincipAlmVurdering ? 0 : 1;
+  }
+}
+
 void TKorrEjdForloeb::GetData(int princip) {
   TVirkEjendom& e = S.Virk(Virk).Ejendom[Ejendom - 1];
-  const auto k = Kolonner();
-  int kolonne = 0;
-  switch (Art) {
-    case cKorrPrimo:
-      e.KorrValgPrimo = princip == cPrincipAlmVurdering ? 1 : 2;
-      kolonne = e.KorrValgPrimo - 1;
-      break;
-    case cKorrUltimo:
-      if (IsTotaltAfstaaet(VirkRec()) && princip == cPrincipTotalAfstaaet) return;
-      kolonne = e.KorrValgPrimo == 1 ? 0 : 1;
-      break;
-    default:
-      if (IsVSOTidligereAnvendt(S, Person)) {
-        kolonne = 2;
-      } else {
-        e.KorrValgTidl = princip == cPrincipAlmVurdering ? 1 : 2;
-        kolonne = e.KorrValgTidl - 1;
-      }
+  const int kolonne = Kolonne(princip);
+  if (Art == cKorrPrimo) e.KorrValgPrimo = static_cast<uint8_t>(kolonne + 1);
+  else if (Art == cKorrTidligere && kolonne != 2) e.KorrValgTidl = static_cast<uint8_t>(kolonne + 1);
+  if (kolonne < 0) return;
+  Total += Kolonner()[kolonne][6];
+}
+
+std::vector<std::pair<int, int>> TKorrEjdForloeb::AutoEjendomme() const {
+  std::vector<std::pair<int, int>> r;
+  for (int n = Ejendom; n <= cMaxEjendomme; ++n) r.emplace_back(Virk, n);
+  if (KunVirk) return r;
+  for (int v = Virk + 1; v <= S.Data().AntalVirk; ++v)
+    if (S.Virk(v).DriftPerson == Person)
+      for (int n = 1; n <= cMaxEjendomme; ++n) r.emplace_back(v, n);
+  return r;
+}
+
+std::vector<std::pair<int, int>> TKorrEjdForloeb::NulVurderinger(int princip, bool alle) const {
+  std::vector<std::pair<int, int>> r;
+  TKorrEjdForloeb f = *this;
+  for (const auto& [virk, ejendom] : alle ? AutoEjendomme() : std::vector<std::pair<int, int>>{{Virk, Ejendom}}) {
+    f.Virk = virk;
+    f.Ejendom = ejendom;
+    if (!IsPropertyUsed(S, virk, ejendom) || f.Kolonne(princip) != 0) continue;
+    const TKorrKolonne k = f.Kolonner()[0];
+    if (k[0] == 0 && k[5] != 0) r.emplace_back(virk, ejendom);
   }
-  Total += k[kolonne][6];
+  return r;
 }
 
 bool TKorrEjdForloeb::Next() {
@@ -148,17 +169,9 @@ bool TKorrEjdForloeb::Next() {
 
 void TKorrEjdForloeb::AutoKorrektion(int princip) {
   AutoDone = true;
-  for (int n = Ejendom; n <= cMaxEjendomme; ++n) {
-    Ejendom = n;
+  for (const auto& [virk, ejendom] : AutoEjendomme()) {
+    Virk = virk;
+    Ejendom = ejendom;
     GetData(princip);
-  }
-  if (KunVirk) return;
-  for (int v = Virk + 1; v <= S.Data().AntalVirk; ++v) {
-    if (S.Virk(v).DriftPerson != Person) continue;
-    Virk = v;
-    for (int n = 1; n <= cMaxEjendomme; ++n) {
-      Ejendom = n;
-      GetData(princip);
-    }
   }
 }

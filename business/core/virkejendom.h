@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "business/core/virksession.h"
 
@@ -63,12 +65,21 @@ public:
   int ForvalgtPrincip() const;
   bool NextProperty(int& virk, int& ejendom) const;
   bool HasNext() const;
+  // The column (0 valuation, 1 cash acquisition, 2 earlier value) whose correction the current
+  // property gives by Princip; -1 when it adds nothing.
+  int Kolonne(int princip) const;
   // Accepts the current property by Princip: its correction is added to Total.
   void GetData(int princip);
+  // The used properties that accepting by Princip (the current one, or with Alle every one the
+  // automatic correction takes) corrects by a valuation of 0 against a wealth value, as
+  // (business, property).
+  std::vector<std::pair<int, int>> NulVurderinger(int princip, bool alle) const;
   // Moves to the next property; false, staying, when there is none.
   bool Next();
   // Accepts every remaining property by Princip.
   void AutoKorrektion(int princip);
+  // The properties the automatic correction takes from the current one, in its order.
+  std::vector<std::pair<int, int>> AutoEjendomme() const;
 
 private:
   TVirkSession& S;

@@ -17,8 +17,9 @@ bool Par(const TVirkSession& s) { return s.ErGift || s.ErSamboende; }
 }  // namespace
 
 void AddDeferredRateLines(const TVirkSession& s, TLinPrintLinjer& lines) {
-  MakeLin3Tal(3, SatsTekst("Udskudt skat:", s.UdskudtZediPct), AddLin(lines), 0, 0, 0);
-  MakeLin3Tal(3, SatsTekst("Udskudt AM-bidrag:", s.UdskudtAMPct), AddLin(lines), 0, 0, 0);
+  // Plain text lines: a rate has no amount, and a 0 in every column would read as one.
+  MakeLin(2, SatsTekst("Udskudt skat:", s.UdskudtZediPct), AddLin(lines));
+  MakeLin(2, SatsTekst("Udskudt AM-bidrag:", s.UdskudtAMPct), AddLin(lines));
 }
 
 void AddSchemeSection(const SchemeComparison& c, const TSchemeCombination& k, int columns, TLinPrintLinjer& lines) {

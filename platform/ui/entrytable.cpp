@@ -196,6 +196,10 @@ void TOvcTable::Refresh() {
 void TOvcTable::ShowActiveCell() {
   const int row = FGrid.ActiveRow();
   if (row < 0) return;
+  // A row already in view stays where it is: scrolling under the user's eyes would move the
+  // next click onto another row.
+  const int at = rowViewportPosition(row);
+  if (at >= 0 && at + rowHeight(row) <= viewport()->height()) return;
   int below = 0;  // the height of the rows from the title row down to the active one
   for (int r = 0; r <= row && r < FGrid.RowCount(); ++r)
     if (!isRowHidden(r)) below += rowHeight(r);
@@ -214,7 +218,9 @@ void TOvcTable::ShowActiveCell() {
 
 void TOvcTable::resizeEvent(QResizeEvent* e) {
   QTableView::resizeEvent(e);
-  // A table made before its window was laid out had no room yet: the view follows the size.
+  // A table made before its window was laid out had no room yet: the view follows the size,
+  // from the title row down as far as the active row allows.
+  verticalScrollBar()->setValue(0);
   ShowActiveCell();
 }
 

@@ -157,7 +157,12 @@ void TForm::changeEvent(QEvent* e) {
     // Ask for the maximized place the form wants (the desktop may refuse it).
     TMinMaxInfo info;
     GetMinMaxInfo(info);
-    if (info.MaxSize.isValid()) setGeometry(QRect(info.MaxPosition, info.MaxSize));
+    // The place is the frame's, as the desktop counts it: the window inside it is smaller by the
+    // caption and the borders, or its bottom would lie below the screen.
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins rand(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    if (info.MaxSize.isValid()) setGeometry(QRect(info.MaxPosition, info.MaxSize).marginsRemoved(rand));
   }
   QWidget::changeEvent(e);
 }

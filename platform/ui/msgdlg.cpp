@@ -1,8 +1,12 @@
 #include "platform/ui/msgdlg.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <algorithm>
 #include <vector>
 
 #include "platform/ui/application.h"
@@ -88,6 +92,16 @@ TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons butt
     if (button.Result == defaultAnswer) box.setDefaultButton(b);
     if (button.Result == TModalResult::mrCancel) box.setEscapeButton(b);
     escape = button.Result;  // without Cancel, closing answers the last button (No or OK)
+  }
+  // The box is at least as wide as its title, which the desktop would otherwise cut (the
+  // caption font is larger, and the caption buttons take room beside it).
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont titel = box.font();
+    titel.setBold(true);
+    titel.setPointSizeF(titel.pointSizeF() * 1.25);
+    const int bredde = std::min(QFontMetrics(titel).horizontalAdvance(box.windowTitle()) + 120, WorkArea().width() * 2 / 3);
+    grid->addItem(new QSpacerItem(bredde, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
   }
   // Centred on a window, the box stays over it; over the main strip, or with no window active,
   // it goes below the strip instead of onto the screen's top edge.

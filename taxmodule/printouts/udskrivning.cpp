@@ -70,6 +70,10 @@ bool ErFaelles(TUdskrift art) {
          art == TUdskrift::DetaljeretEjendomme;
 }
 
+// The common printouts that go to the person outside a divided estate; the rates printout
+// stays with person 1, so its columns keep the order of their headings 1 and 2.
+bool FlyttesTilAnden(TUdskrift art) { return ErFaelles(art) && art != TUdskrift::Satser; }
+
 bool ErSelvangivelsesArt(uint8_t k) {
   return k == cBlanketSelvangivelse || k == cBlanketBegraenset || k == cBlanketDoedsbo || k == 7;
 }
@@ -95,7 +99,7 @@ public:
     if (V.Koncentreret) Trin(TUdskrift::Koncentreret, faelles);
     if (V.Detaljeret) Trin(TUdskrift::Detaljeret, faelles);
     if (V.DetaljerEjendomme) Trin(TUdskrift::DetaljeretEjendomme, faelles);
-    if (V.Satser) Trin(TUdskrift::Satser, faelles);
+    if (V.Satser) Trin(TUdskrift::Satser, 1);
     AfslutJob();
   }
 
@@ -379,6 +383,6 @@ void VisPost(TUdskriftMiljoe& m, const TPrintValg& valg, const TVisPost& post) {
     bool Nul;
     ~TTilbage() { M.IngenNulbeloeb = Nul; }
   } tilbage{m, nul};
-  const uint8_t person = ErFaelles(post.Art) ? FaellesPerson(m.Session, post.Person) : post.Person;
+  const uint8_t person = FlyttesTilAnden(post.Art) ? FaellesPerson(m.Session, post.Person) : post.Person;
   Udskriv(m, post.Art, person, valg.EngelskeTekster ? 1 : 0, false);
 }

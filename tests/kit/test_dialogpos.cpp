@@ -10,6 +10,7 @@
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "kit/ufbasedlg.h"
+#include "kit/vindueplads.h"
 
 namespace {
 
@@ -155,6 +156,27 @@ TEST_F(DialogPosTest, IniFileWithoutNameIsTheProgramsDefault) {
   f->DialogPos->SetIniFileName("");  // assigning at run time restores at once
   EXPECT_EQ(f->Left(), 11);
   EXPECT_EQ(f->Height(), 244);
+}
+
+// A stored place partly off the screen comes back whole inside the work area, its caption and
+// borders included: the buttons at the bottom stay in view.
+TEST(FitInWorkArea, MovesAndShrinksIntoTheWorkArea) {
+  const QRect wa(0, 0, 1920, 1080);
+  struct {
+    const char* name;
+    QRect bounds;
+    int decoration;
+    QRect fitted;
+  } cases[] = {{"inside stays", {100, 100, 640, 480}, 30, {100, 100, 640, 480}},
+               {"below the bottom moves up", {0, 159, 1920, 965}, 44, {0, 71, 1920, 965}},
+               {"taller than the screen shrinks", {0, 0, 800, 1200}, 30, {0, 0, 800, 1050}},
+               {"right of the screen moves left", {1800, 10, 400, 300}, 0, {1520, 10, 400, 300}},
+               {"above and left moves in", {-50, -20, 300, 200}, 20, {0, 0, 300, 200}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FitInWorkArea(c.bounds, wa, c.decoration), c.fitted);
+  }
+  EXPECT_EQ(FitInWorkArea({0, 0, 300, 200}, QRect(0, 40, 1024, 728), 0), QRect(0, 40, 300, 200));
 }
 
 TEST(BaseComponent, TextsAndAbout) {

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include "base/regini.h"
 #include "base/sysregi.h"
@@ -14,6 +16,9 @@
 #include "kit/ccalc.h"
 #include "kit/utqsdi.h"
 #include "kit/utqsdich.h"
+#include "platform/ui/entryfield.h"
+#include "platform/ui/entrygrid.h"
+#include "platform/ui/entrytable.h"
 
 namespace {
 
@@ -31,6 +36,39 @@ protected:
   void FormCloseQuery(bool& canClose) override {
     ++Asked;
     canClose = MayClose;
+  }
+};
+
+// A child with an amount grid (0..1000) and an entry field beside it; its close query sees what
+// the window holds.
+class TAmountChild : public TfTQSDICh {
+public:
+  TAmountChild() {
+    SetName("fBeloeb");
+    SetBounds(0, 0, 300, 200);
+    Grid.Columns.assign(2, TCellComponent::Text());
+    Grid.Columns[1] = TCellComponent::Numeric("9999", 0);
+    Grid.Columns[1].Mask.HasRange = true;
+    Grid.Columns[1].Mask.RangeHi = 1000;
+    Grid.OnDoneEdit = [this](int row, int col) { Stored = Grid.Number(row, col); };
+    auto* l = new QVBoxLayout(this);
+    Table = new TOvcTable(Grid, this);
+    Field = new TPictureField(this);
+    l->addWidget(Table);
+    l->addWidget(Field);
+    connect(Field, &QLineEdit::editingFinished, this, [this] { FieldStored = Field->text().toStdString(); });
+  }
+  TEntryGrid Grid{2, 2};
+  TOvcTable* Table;
+  TPictureField* Field;
+  double Stored = 0, SeenAtClose = -1;
+  std::string FieldStored, FieldSeenAtClose;
+
+protected:
+  void FormCloseQuery(bool& canClose) override {
+    SeenAtClose = Stored;
+    FieldSeenAtClose = FieldStored;
+    canClose = true;
   }
 };
 
@@ -99,6 +137,52 @@ TEST_F(SdiTest, OneRefusalKeepsEveryWindowOpen) {
   EXPECT_FALSE(a->isVisible());
   EXPECT_FALSE(b->isVisible());
   EXPECT_TRUE(Main->ChildList.empty());
+}
+
+// The close box of a window and the main window's close end what is being typed before the
+// window decides: a cell's amount and a field's text are stored first; an amount the cell
+// refuses keeps the window open with its edit.
+TEST_F(SdiTest, ClosingEndsTheEditInProgressFirst) {
+  struct {
+    const char* name;
+    bool viaMain;
+    bool inField;
+    const char* typed;
+    bool closes;
+  } cases[] = {{"close box, cell", false, false, "500", true},
+               {"close box, field", false, true, "abc", true},
+               {"close box, refused cell", false, false, "5000", false},
+               {"main window, cell", true, false, "500", true},
+               {"main window, field", true, true, "abc", true},
+               {"main window, refused cell", true, false, "5000", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto w = std::unique_ptr<TAmountChild>(CreateForm<TAmountChild>());
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    if (c.inField) {
+      w->Field->setFocus();
+      QTest::keyClicks(w->Field, c.typed);
+    } else {
+      w->Table->setFocus();
+      ASSERT_TRUE(w->Grid.SetActiveCell(1, 1));
+      for (const char* k = c.typed; *k; ++k) ASSERT_TRUE(w->Grid.KeyChar(std::string(1, *k)));
+    }
+    const bool closed = c.viaMain ? Main->CloseQuery() : w->close();
+    EXPECT_EQ(closed, c.closes);
+    EXPECT_EQ(w->isVisible(), !c.closes);
+    if (!c.closes) {
+      EXPECT_TRUE(w->Grid.Editing());
+      EXPECT_EQ(w->SeenAtClose, -1) << "refused before the window was asked";
+    } else if (c.inField) {
+      EXPECT_EQ(w->FieldSeenAtClose, c.typed);
+    } else {
+      EXPECT_EQ(w->SeenAtClose, 500);
+    }
+    w->Grid.StopEditing(false);
+    w->hide();
+  }
 }
 
 TEST_F(SdiTest, CloseAllWindowsStopsAtTheFirstRefusal) {

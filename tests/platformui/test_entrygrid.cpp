@@ -225,6 +225,33 @@ TEST_F(OvcTableTest, TypedKeysMoveRefuseAndStore) {
   SaveScreenshot(&table, "entrytable");
 }
 
+// Return on a row in view leaves the rows where the user scrolled them, so the next click lands
+// on the row under the mouse; a row out of view is still brought into it.
+TEST_F(OvcTableTest, ReturnOnARowInViewDoesNotScroll) {
+  TEntryGrid g(60, 2);
+  g.Columns = {TCellComponent::Text(), TCellComponent::Numeric("999999", 0)};
+  g.DefaultRowHeight = 20;
+  TOvcTable table(g);
+  table.resize(300, 210);
+  table.show();
+  QCoreApplication::processEvents();
+  // A row near the top, with the rows scrolled a little: the old rule put them back to the top.
+  ASSERT_TRUE(g.SetActiveCell(5, 1));
+  table.Refresh();
+  table.verticalScrollBar()->setValue(2);
+  const int scrolled = table.verticalScrollBar()->value();
+  ASSERT_GT(scrolled, 0);
+  ASSERT_GE(table.rowViewportPosition(6), 0);
+  ASSERT_TRUE(g.KeyChar("5"));
+  QTest::keyClick(&table, Qt::Key_Return);
+  ASSERT_EQ(g.ActiveRow(), 6);
+  EXPECT_EQ(table.verticalScrollBar()->value(), scrolled);
+  ASSERT_TRUE(g.SetActiveCell(55, 1));
+  table.Refresh();
+  EXPECT_GE(table.rowViewportPosition(55), 0);
+  EXPECT_LE(table.rowViewportPosition(55) + table.rowHeight(55), table.viewport()->height());
+}
+
 TEST_F(OvcTableTest, ControllerGridTableOverridesKeys) {
   TEntryGrid g = MakeGrid();
   int user = 0;

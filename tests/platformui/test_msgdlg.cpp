@@ -1,6 +1,12 @@
 // Message box texts on screen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "common/qtapp.h"
 #include "platform/ui/msgdlg.h"
 
 namespace {
@@ -17,6 +23,26 @@ TEST(MessageText, EachPairOfReturnAndLineFeedIsOneBreak) {
       {"ingen", "ingen"},
   };
   for (const auto& [ind, ud] : cases) EXPECT_EQ(ScreenLineBreaks(ind), ud) << ind;
+}
+
+// A short text under a long title: the box takes the title's width, so the desktop does not cut
+// the title to "KV:Zazi 200... hedsmodul".
+TEST(MessageBoxWidth, TheBoxIsAsWideAsItsTitle) {
+  EnsureQtApp();
+  const std::string titel = "KV:Zazi 2009 Virksomhedsmodul";
+  int bredde = 0, titelBredde = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    bredde = box->width();
+    titelBredde = QFontMetrics(box->font()).horizontalAdvance(box->windowTitle());
+    box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->buttons().front()->click();
+  });
+  poll.start(10);
+  MessageDlg("Ja.", TMsgKind::Information, TMsgButtons::Ok, TModalResult::mrOk, titel);
+  ASSERT_GT(titelBredde, 0);
+  EXPECT_GE(bredde, titelBredde + 100);
 }
 
 }  // namespace

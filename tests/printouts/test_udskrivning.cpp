@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -30,6 +31,8 @@
 #include "printtestutil.h"
 #include "taxcalc/datatest.h"
 #include "taxcalc/kundeberegning.h"
+#include "taxcalc/udlandkomp.h"
+#include "taxcalc/udlandkomprec.h"
 #include "print/ui/printkomp.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/printouts/udskrivning.h"
@@ -206,9 +209,15 @@ TEST_F(Udskrivning, EnglishExceptTheEstateFormsAndTheirSubSpecifications) {
   const std::vector<TUdskrevet> forventet = {
       {U::DoedSelvangivelse, 1, 0, true}, {U::DoedAarsopgoerelse, 1, 0, true},
       {U::UdvidetSelvangivelse, 2, 1, true},
-      // The common printouts go to the person outside the estate.
-      {U::Detaljeret, 2, 1, true}, {U::Satser, 2, 1, true}};
+      // The computations go to the person outside the estate; the rates printout stays with
+      // person 1, the deceased under heading 1 and the survivor under 2.
+      {U::Detaljeret, 2, 1, true}, {U::Satser, 1, 1, true}};
   EXPECT_EQ(Log, forventet);
+  // The pick list moves them alike.
+  Log.clear();
+  VisPost(M, V, {"Detaljeret skatteberegning", U::Detaljeret, 1});
+  VisPost(M, V, {"Satser og grænsebeløb", U::Satser, 1});
+  EXPECT_EQ(Log, (std::vector<TUdskrevet>{{U::Detaljeret, 2, 1, true}, {U::Satser, 1, 1, true}}));
   Log.clear();
   Udskriv(M, U::Underspecifikationer, 2, 1, false);
   S.BerParam().SkiftetBo = 0;
@@ -217,6 +226,43 @@ TEST_F(Udskrivning, EnglishExceptTheEstateFormsAndTheirSubSpecifications) {
   // Formats are the printouts' own: the program's stay as they were.
   EXPECT_EQ(QLocale().name(), foer.name());
   EXPECT_EQ(QLocale().decimalPoint(), foer.decimalPoint());
+}
+
+// The foreign-business return asks for foreign business income of the person in a country
+// entry (the per-person flag of foreign business income the tax record keeps is that finding);
+// a wage abroad under section 33 A gives the foreign-income return and not that one.
+TEST_F(Udskrivning, TheForeignBusinessReturnOnlyWithForeignBusinessIncome) {
+  struct {
+    const char* name;
+    bool land;
+    int indk, virk;
+  } cases[] = {{"33 A wage", false, 1, 0}, {"business income in a country entry", true, 0, 1}};
+  V.P(1, pvSelvangivelse) = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log.clear();
+    TUdlandKompRec rec;
+    InitVirkBeregningRecord(rec);
+    if (c.land) {
+      rec.SetSektionFlag(5, 1, 1);
+      rec.Land(5).SetBel(318, 1, 1, 40000);
+    } else {
+      rec.SetSektionFlag(1, 1, 1);
+      rec.Blok33AFor(1).SetBel(51, 1, 1, 40000);
+    }
+    TPrvdZediKundeObj& z = S.ZediKunde();
+    z.UdlandActive = true;
+    z.UdlandObj = std::make_unique<TSUdlandObj>();
+    const auto* b = reinterpret_cast<const uint8_t*>(&rec);
+    z.UdlandObj->Record.assign(b, b + cUdlandKompRecSize);
+    S.Kunde().SetKomponentMark(1);
+    Fejlfri(false);
+    auto printed = [&](U art) {
+      return std::count_if(Log.begin(), Log.end(), [art](const TUdskrevet& u) { return u.Art == art && u.Person == 1; });
+    };
+    EXPECT_EQ(printed(U::UdenlandskIndk), c.indk);
+    EXPECT_EQ(printed(U::UdenlandskVirkIndk), c.virk);
+  }
 }
 
 TEST_F(Udskrivning, WithoutGraphicsOnlyThePrintoutsThatAlwaysDrawThem) {

@@ -577,3 +577,38 @@ TEST_F(UdlandKomponenter, PartYearWageAsTransferredAndComputed) {
 }
 
 }  // namespace
+
+// The close box with an amount still being typed: the question sees it, Ja keeps it, Nej gives
+// the block back; nothing is lost without a word.
+TEST_F(UdlandKomponenter, CloseBoxEndsTheEditInProgress) {
+  MakeKunde(nullptr);
+  struct {
+    TModalResult answer;
+    TModalResult result;
+    double kept;
+  } cases[] = {{TModalResult::mrYes, TModalResult::mrOk, 500}, {TModalResult::mrNo, TModalResult::mrCancel, 0}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    auto f = Loen(0);
+    const T33ABlok& blok = f->Rec->Blok33AFor(1);
+    const std::vector<uint8_t> before(blok.Data, blok.Data + sizeof(T33ABlok));
+    Prompt->Questions.clear();
+    Prompt->Answers = {c.answer};
+    QTimer::singleShot(0, f.get(), [&] {
+      ASSERT_TRUE(f->Model.SetActiveCell(13, 3));
+      for (char k : std::string("500")) f->Model.KeyChar(std::string(1, k));
+      ASSERT_TRUE(f->Model.Editing());
+      f->close();
+    });
+    EXPECT_EQ(f->ShowModal(), c.result);
+    ASSERT_EQ(Prompt->Questions.size(), 1u);
+    EXPECT_EQ(Prompt->Questions[0], "Data er ændret. Ønsker du at beholde ændringer?");
+    TUdlandKompRec rec;
+    f->CopyRecordBack(rec);
+    double wage = 0;
+    std::memcpy(&wage, rec.Blok33AFor(1).Data + 51, 8);
+    EXPECT_EQ(wage, c.kept);
+    if (c.result == TModalResult::mrCancel)
+      EXPECT_EQ(std::vector<uint8_t>(rec.Blok33AFor(1).Data, rec.Blok33AFor(1).Data + sizeof(T33ABlok)), before);
+  }
+}

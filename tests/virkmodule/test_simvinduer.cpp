@@ -441,6 +441,38 @@ std::vector<std::string> Tekster(const TFixedMetricPrinter& p) {
 
 bool Har(const std::vector<std::string>& t, const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); }
 
+// The rows of the combinations of two schemes show only where both spouses run a business.
+TEST_F(SimVinduer, SchemeComparisonHidesTheMixedCombinationsWithoutTwoBusinesses) {
+  struct {
+    bool gift;
+    std::vector<int> virk;
+    bool skjult;
+  } cases[] = {{false, {1}, true}, {true, {1}, true}, {true, {1, 2}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.virk.size());
+    Kunde(c.gift, c.virk);
+    std::unique_ptr<TfSimValg> w(static_cast<TfSimValg*>(VirkVinduer().SimValg(*Form, c.gift ? 2 : 1)));
+    ASSERT_NE(w, nullptr);
+    int skjulte = 0;
+    for (int r = 1; r <= w->RowCount(); ++r) skjulte += w->Grid.IsRowHidden(r);
+    EXPECT_EQ(skjulte > 0, c.skjult);
+    EXPECT_FALSE(w->Grid.IsRowHidden(9)) << "the single scheme's rows stay";
+  }
+}
+
+// The deferred rates are texts: their lines carry no amount, so no column prints a 0.
+TEST_F(SimVinduer, TheDeferredRateLinesPrintNoAmount) {
+  Kunde(false, {1});
+  Form->Virk.UdskudtZediPct = 0.25;
+  Form->Virk.UdskudtAMPct = 0.08;
+  TLinPrintLinjer l;
+  AddDeferredRateLines(Form->Virk, l);
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0].Tekst, "Udskudt skat: 25,00 %");
+  EXPECT_EQ(l[1].Tekst, "Udskudt AM-bidrag:  8,00 %");
+  for (const auto& line : l) EXPECT_EQ(line.Type, 2) << line.Tekst;
+}
+
 TEST_F(SimVinduer, PrintsOfTheSimulations) {
   Kunde(false, {1});
   Form->Virk.UdskudtZediPct = 0.25;

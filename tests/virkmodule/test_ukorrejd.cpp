@@ -111,4 +111,54 @@ TEST_F(KorrEjdTest, CancelAsksOnlyAfterAPositiveTotal) {
   EXPECT_EQ(e->ModalResult(), TModalResult::mrCancel);
 }
 
+// A valuation of 0 under "18. alm. vurdering" corrects by minus the whole wealth value: asked
+// first, Nej leaves the choice open, Ja goes on; "Kontant ansk. sum" is not asked about.
+TEST_F(KorrEjdTest, AValuationOfZeroIsAskedAboutFirst) {
+  V.Ejendom[0].EjdNavn.Set("Gården");
+  V.Ejendom[0].Beloeb[ejdKontantAnskaffelsessum] = 800000;
+  V.Ejendom[0].Beloeb[ejdFormuevaerdiPrimo] = 1000000;
+  struct {
+    const char* name;
+    bool autoKorr;
+    TModalResult answer;
+    TModalResult result;
+    double total;
+  } cases[] = {{"ok, nej", false, TModalResult::mrNo, TModalResult::mrNone, 0},
+               {"ok, ja", false, TModalResult::mrYes, TModalResult::mrOk, -1000000},
+               {"auto, nej", true, TModalResult::mrNo, TModalResult::mrNone, 0},
+               {"auto, ja", true, TModalResult::mrYes, TModalResult::mrOk, -1000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prompt->Questions.clear();
+    Prompt->Answers = {c.answer};
+    auto d = Open(cKorrPrimo);
+    ASSERT_TRUE(d->AlmVurdBtn->isChecked());
+    (c.autoKorr ? d->AutoKorrBtn : static_cast<QPushButton*>(d->bnxOK))->click();
+    if (c.autoKorr && c.answer == TModalResult::mrYes) d->bnxOK->click();
+    ASSERT_EQ(Prompt->Questions.size(), 1u);
+    EXPECT_NE(Prompt->Questions[0].find("18. alm. vurdering er 0"), std::string::npos);
+    EXPECT_NE(Prompt->Questions[0].find("Virk. 1 Ejendom 1 Gården"), std::string::npos);
+    EXPECT_EQ(d->ModalResult(), c.result);
+    EXPECT_EQ(d->GetTotal(), c.total);
+  }
+  Prompt->Questions.clear();
+  auto d = Open(cKorrPrimo);
+  d->KontAnskSumBtn->setChecked(true);
+  d->bnxOK->click();
+  EXPECT_TRUE(Prompt->Questions.empty());
+  EXPECT_EQ(d->GetTotal(), -200000);
+}
+
+// After the automatic correction every property is taken: the principle can no longer be
+// changed, so OK never silently ignores a new choice.
+TEST_F(KorrEjdTest, AutoLocksThePrinciple) {
+  V.Ejendom[0].Beloeb[ejdVurdering1986] = 100;
+  auto d = Open(cKorrPrimo);
+  d->AutoKorrBtn->click();
+  EXPECT_FALSE(d->GroupBox2->isEnabled());
+  EXPECT_FALSE(d->AutoKorrBtn->isEnabled());
+  d->bnxOK->click();
+  EXPECT_EQ(d->GetTotal(), 100);
+}
+
 }  // namespace

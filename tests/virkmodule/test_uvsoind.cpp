@@ -37,6 +37,12 @@ protected:
     EXPECT_NE(f, nullptr);
     return *f;
   }
+  // A message that holds Text.
+  bool ToldPart(const std::string& text) const {
+    for (const std::string& m : Prompt->Messages)
+      if (m.find(text) != std::string::npos) return true;
+    return false;
+  }
   static void Tast(TfVirkIndtast& f, int row, int col, const std::string& text) {
     f.SetActiveCell(row, col);
     ASSERT_EQ(f.Grid.ActiveRow(), row);
@@ -111,6 +117,23 @@ protected:
     }));
     Open();
   }
+  // A customer whose business owns one property with its valuation and capital value.
+  void KundeMedEjendom(double vurdering, double formue) {
+    MakeKunde(TKundeIndhold().MedVirk([vurdering, formue](TVirkSession& v) {
+      TVirkRecord& r = AddNamedVirk(v, 1, 100);
+      r.Ejendom[0].Beloeb[ejdVurdering1986] = vurdering;
+      r.Ejendom[0].Beloeb[ejdFormuevaerdiPrimo] = formue;
+    }));
+    Open();
+  }
+  // The property button with the correction dialog answered by OK.
+  static void KorrektionMedOK(TfVSOInd& f) {
+    QTimer::singleShot(0, [] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TfKorrEjd*>(w)) d->bnxOK->click();
+    });
+    f.EjendomBtnClick();
+  }
 };
 
 TEST_F(VSOIndTest, PSLLastYearStartsTheDepositAccountFromTheBasis) {
@@ -139,12 +162,7 @@ TEST_F(VSOIndTest, VSOLastYearCarriesLastYearsDepositAccount) {
 }
 
 TEST_F(VSOIndTest, PropertyCorrectionGoesIntoTheActiveCell) {
-  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
-    TVirkRecord& r = AddNamedVirk(v, 1, 100);
-    r.Ejendom[0].Beloeb[ejdVurdering1986] = 500000;
-    r.Ejendom[0].Beloeb[ejdFormuevaerdiPrimo] = 450000;
-  }));
-  Open();
+  KundeMedEjendom(500000, 450000);
   TfVSOInd& f = VSOInd();
   f.SetActiveCell(f.FindRowByTextNo(203), 1);
   EXPECT_FALSE(f.EjendomBtn->isEnabled());
@@ -152,15 +170,23 @@ TEST_F(VSOIndTest, PropertyCorrectionGoesIntoTheActiveCell) {
   const int r = f.FindRowByTextNo(213);
   f.SetActiveCell(r, 1);
   ASSERT_TRUE(f.EjendomBtn->isEnabled());
-  QTimer::singleShot(0, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* d = qobject_cast<TfKorrEjd*>(w)) d->bnxOK->click();
-  });
-  f.EjendomBtnClick();
+  KorrektionMedOK(f);
   EXPECT_EQ(f.Grid.Number(r, 1), 50000);
   EXPECT_EQ(Form->Virk.Person(1).VSOOplysninger.V[vsoKorrektionEjendomme], 50000);
   EXPECT_TRUE(f.Changed);
   EXPECT_FALSE(f.EjendomDialogOpen);
+  EXPECT_FALSE(ToldPart("negativt"));
+}
+
+// A correction that takes the capital base below 0 is told (a positive one passes silently, as
+// the test above shows).
+TEST_F(VSOIndTest, APropertyCorrectionThatMakesTheBaseNegativeIsTold) {
+  KundeMedEjendom(100000, 1000000);
+  TfVSOInd& f = VSOInd();
+  f.SetActiveCell(f.FindRowByTextNo(213), 1);
+  KorrektionMedOK(f);
+  EXPECT_LT(f.EditValues[f.FindRowByTextNo(214)][1], 0);
+  EXPECT_TRUE(ToldPart("afkastgrundlaget primo negativt: -900.000"));
 }
 
 TEST_F(VSOIndTest, DeletingTheSpecificationOpensThePersonRows) {

@@ -79,6 +79,34 @@ TEST_F(VirkIndtastTest, KeyFiguresComputeTheResultAndAreSavedAtClose) {
   EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&rec) + 439, expected.data(), expected.size()), 0);
 }
 
+// The close box of the window, and the module's own close, with an amount still being typed in
+// a cell: the amount reaches the customer file as leaving the cell would take it there.
+TEST_F(VirkIndtastTest, ClosingWithAnAmountBeingTypedKeepsIt) {
+  MedTekster();
+  for (bool modulet : {false, true}) {
+    SCOPED_TRACE(modulet ? "the module" : "the window");
+    MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+    Open();
+    TfHovedtal& f = Hovedtal();
+    f.show();
+    f.SetActiveCell(Row(f, 40), 1);
+    for (char c : std::string("100000")) ASSERT_TRUE(f.Grid.KeyChar(std::string(1, c)));
+    ASSERT_TRUE(f.Grid.Editing());
+    if (modulet) {
+      Prompt->Answers = {TModalResult::mrYes};  // leave with the disposal not made
+      ASSERT_TRUE(Form->close());
+    } else {
+      ASSERT_TRUE(f.close());
+    }
+    QApplication::processEvents();
+    const auto v = ReadVirk();
+    ASSERT_TRUE(v);
+    double resultat = 0;
+    std::memcpy(&resultat, reinterpret_cast<const char*>(&v->Virk(1)) + 439, sizeof resultat);
+    EXPECT_EQ(resultat, 100000);
+  }
+}
+
 TEST_F(VirkIndtastTest, PersonColumnsShowTheTotalsOfTheirBusinesses) {
   MedTekster();
   MakeKunde(TKundeIndhold().MedStam(Gift).MedVirk([](TVirkSession& v) {

@@ -346,6 +346,20 @@ TEST_F(VirkModulTest, SaveIntoAReadOnlyFolderIsTold) {
   EXPECT_EQ(ReadFileBytes(Kunde()), gammel);
 }
 
+// The module opened and closed without a change leaves the customer file as the opening left
+// it.
+TEST_F(VirkModulTest, ClosingWithoutAChangeWritesNothing) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  const std::string aabnet = ReadFileBytes(Kunde());
+  EXPECT_FALSE(Form->Changed);
+  Form->show();
+  Prompt->Answers = {TModalResult::mrYes};  // leave with the disposal not made
+  ASSERT_TRUE(Form->close());
+  EXPECT_TRUE(ReadFileBytes(Kunde()) == aabnet);
+}
+
 TEST_F(VirkModulTest, CloseWithAnIncompleteDisposalAsksFirst) {
   SetCheckLock(false);
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
