@@ -297,9 +297,7 @@ bool OverfoerTab(TKonvLibrary& lib, const std::string& newKunde, const std::stri
 // ---- person data ----
 
 // Days of the earlier year: between the person's liability dates.
-int32_t DageGl(const TStamdataRec& stam, int p) {
-  return DageIPeriode(stam.SkplStart[p - 1], stam.SkplSlut[p - 1], YearOfDateNum(static_cast<uint16_t>(stam.RegnskPerTil)));
-}
+int32_t DageGl(const TStamdataRec& stam, int p) { return DageIPeriode(stam.SkplStart[p - 1], stam.SkplSlut[p - 1]); }
 
 // 2009 days over the earlier year's, when either falls short of a year; amounts of a person
 // without earlier days are carried as they stand.
