@@ -94,6 +94,7 @@ struct TRapport {
     } catch (const std::exception& e) {
       Log(writeLabel + " - Fil konverteret men fejl ved skrivning...");
       Log(writeLabel + " - " + e.what());
+      ShowError("Fejl ved skrivning af data til nyt format i " + ny.Path() + " - overførsel afbrudt...");
     }
     return false;
   }
@@ -477,13 +478,17 @@ bool OverfoerPersondata(TKonvLibrary& lib, const std::string& newKunde, const st
     }
   }
 
-  // The 2009 results from the carried amounts, in memory; the write below stores them.
-  ny.Regler().Beregn09(newKunde, [&](const std::string& linje) { r.Log(linje); });
+  // The 2009 results from the carried amounts, in memory; the write below stores them. Without
+  // them the file is left as it was: carried amounts beside stale full-year figures are wrong.
+  if (!ny.Regler().Beregn09(newKunde, [&](const std::string& linje) { r.Log(linje); })) {
+    r.Log(r.Label + " - AFBRUDT: helårstallene kunne ikke genberegnes, kundefilen er ikke ændret");
+    return false;
+  }
   VisNoter(noter, Aar);
   r.Log(" Konv. af data " + aar2 + " slut");
-  const bool skrevet = r.Skriv(ny, r.Label);
+  if (!r.Skriv(ny, r.Label)) return false;
   r.Log(r.Label + " - OK");
-  return skrevet;
+  return true;
 }
 
 }  // namespace
