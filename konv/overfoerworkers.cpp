@@ -478,6 +478,8 @@ bool OverfoerPersondata(TKonvLibrary& lib, const std::string& newKunde, const st
     }
   }
 
+  // The amounts of the business scheme a person did not choose are not carried.
+  for (int p = 1; p <= 2; ++p) ClearFravalgteFelter(rec, p);
   // The 2009 results from the carried amounts, in memory; the write below stores them. Without
   // them the file is left as it was: carried amounts beside stale full-year figures are wrong.
   if (!ny.Regler().Beregn09(newKunde, [&](const std::string& linje) { r.Log(linje); })) {

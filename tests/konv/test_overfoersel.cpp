@@ -210,6 +210,25 @@ TEST_F(KonvOverfoersel, UnregulatedPersonDataByFieldNumber) {
   EXPECT_TRUE(Logget("NEW ZEDI DATA - OK"));
 }
 
+// Last year's amounts of the business schemes are carried only for the scheme the person has
+// chosen: with the choice "3" of a new customer (no scheme) neither the business tax scheme's
+// saved profit (0432) nor the capital return (0226) stays; the wage does.
+TEST_F(KonvOverfoersel, AmountsOfASchemeNotChosenAreNotCarried) {
+  GlBeloeb.push_back({"0432", 5000, 0});
+  GlBeloeb.push_back({"0226", 3000, 0});
+  SkrivNy();
+  SkrivGl();
+  ASSERT_TRUE(Single(true));
+  Laes();
+  EXPECT_EQ(L->Kunde().RecInd.Bytes("0184").Value[0], 3);
+  for (int c = 1; c <= 2; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(F("0432", 1, c), 0);
+    EXPECT_EQ(F("0226", 1, c), 0);
+    EXPECT_EQ(F("1201", 1, c), 300000);
+  }
+}
+
 // When the full-year figures cannot be recomputed (no safety copy of the file can be made: a
 // folder stands where it goes) the carried amounts are not written: the file stays as it was,
 // the log says why and has no "OK", and the user is told.
