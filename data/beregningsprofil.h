@@ -1,6 +1,6 @@
-// How the computation of a customer differs between the modules that run it. The tax module and
-// the conversion library compute with the defaults; the business module, which loads no
-// municipality register and has its own full-year rule, with cVirkProfil. A session is made with
+// How the computation of a customer differs between the modules that run it. The tax module
+// computes with the defaults, the conversion library with cKonvProfil; the business module,
+// which loads no municipality register and has its own full-year rule, with cVirkProfil. A session is made with
 // one profile and keeps it; the shared routines read a member where their rule forks.
 #pragma once
 
@@ -25,9 +25,14 @@ struct TBeregningsProfil {
   // The advisory remarks about the spouses' same address are asked for person 1; without it
   // they name no person, being about both spouses.
   bool AdresseBemaerkningPerson = true;
+  // The full-year recomputation of a customer converts the wage group of 1201 by its
+  // specification lines when it has any; without it by the amounts alone, which converts 2201,
+  // 3201 and 4201 for everyone.
+  bool Gruppe1201EfterLinjer = true;
 };
 
 inline constexpr TBeregningsProfil cSkatteProfil{};
+inline constexpr TBeregningsProfil cKonvProfil{.Gruppe1201EfterLinjer = false};
 inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false, .FrivilligRente = false,
                                               .GemVirkRecord = false, .IndeholdtUdlandBidrag = false,
                                               .BemaerkningTitel = "ZEVE2009/ZEDI", .AdresseBemaerkningPerson = false};

@@ -88,10 +88,9 @@ uint16_t DateNumOf(int day, int month, int year) {
 
 int DayOfYear(uint16_t n) { return n - DateNumOf(1, 1, YearOfDateNum(n)) + 1; }
 
-int32_t DageIPeriode(uint16_t from, uint16_t to, int aar) {
-  from = std::max(from, DateNumOf(1, 1, aar));
-  to = std::min(to, DateNumOf(31, 12, aar));
-  if (to < from) return 0;
+int32_t DageIPeriode(uint16_t from, uint16_t to) {
+  const int aar = YearOfDateNum(from);
+  if (aar != YearOfDateNum(to) || to < from) return 365;
   const int s = DayOfYear(from), e = DayOfYear(to);
   int32_t n = e - s + 1;
   if (IsLeapYear(aar)) {
@@ -105,10 +104,17 @@ int32_t DageIPeriode(uint16_t from, uint16_t to, int aar) {
   return std::max<int32_t>(n, 0);
 }
 
+int32_t DageIIndkomstAaret(uint16_t from, uint16_t to, int aar) {
+  from = std::max(from, DateNumOf(1, 1, aar));
+  to = std::min(to, DateNumOf(31, 12, aar));
+  if (to < from) return 0;
+  return DageIPeriode(from, to);
+}
+
 int32_t DageOverAar(uint16_t from, uint16_t to) {
   if (YearOfDateNum(to) < YearOfDateNum(from) || to < from) return 0;
   int32_t sum = 0;
-  ForEachYearPart(from, to, [&](uint16_t s, uint16_t e) { sum += DageIPeriode(s, e, YearOfDateNum(s)); });
+  ForEachYearPart(from, to, [&](uint16_t s, uint16_t e) { sum += DageIPeriode(s, e); });
   return sum;
 }
 

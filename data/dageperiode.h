@@ -14,11 +14,14 @@ uint16_t DateNumOf(int day, int month, int year);
 // 1..366.
 int DayOfYear(uint16_t n);
 
-// Days of a period inside the calendar year Aar, the part outside the year left out: a whole
-// leap year counts 365, a start or an end on 29 February drops that day. A period that ends
-// before the year, starts after it or has To before From counts 0. A period of 29 February alone
-// counts 1.
-int32_t DageIPeriode(uint16_t from, uint16_t to, int aar);
+// Days of a period within one calendar year: a whole leap year counts 365, a start or an end on
+// 29 February drops that day; a period whose dates lie in different years, or whose To is before
+// From, counts as the whole year, 365. A period of 29 February alone counts 1.
+int32_t DageIPeriode(uint16_t from, uint16_t to);
+// Days of a period inside the calendar year Aar, the part outside the year left out, counted as
+// DageIPeriode counts them. A period that ends before the year, starts after it or has To before
+// From counts 0: a church membership that ended before the year has no days of it.
+int32_t DageIIndkomstAaret(uint16_t from, uint16_t to, int aar);
 // The sum of DageIPeriode over each calendar year's part; 0 when To is before From.
 int32_t DageOverAar(uint16_t from, uint16_t to);
 // Days by 30-day months of the overlap of the period and From-To (0 for From or To means

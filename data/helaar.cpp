@@ -84,10 +84,12 @@ uint16_t PlusDage(uint16_t d, int32_t n) {
   return static_cast<uint16_t>(v);
 }
 
-// Steps 2 to 4 of the liable-day count, with the person's own dates F and T.
-int32_t TaelDageUdregnet(const TStamdataRec& stam, uint16_t f, uint16_t t) {
+// Steps 2 to 4 of the liable-day count, with the person's own dates F and T. A liability period
+// that runs backwards or over a year's end counts as the whole year; church days count only the
+// days inside the income year, so a membership that ended before it has none.
+int32_t TaelDageUdregnet(const TStamdataRec& stam, uint16_t f, uint16_t t, bool kirke) {
   const uint16_t s = Dato16(stam.RegnskPerFra), e = Dato16(stam.RegnskPerTil);
-  const int32_t n = DageIPeriode(f, t, cHelaarIndkomstAar);
+  const int32_t n = kirke ? DageIIndkomstAaret(f, t, cHelaarIndkomstAar) : DageIPeriode(f, t);
   if (n == 365) return 365;
   if (!CompareDateToYear(0, cHelaarIndkomstAar, s)) return n;
   const uint16_t jan1 = DateNumOf(1, 1, cHelaarIndkomstAar), dec31 = DateNumOf(31, 12, cHelaarIndkomstAar);
@@ -99,10 +101,11 @@ int32_t TaelDageUdregnet(const TStamdataRec& stam, uint16_t f, uint16_t t) {
 
 // The count depends on the four dates alone, and a computation asks it for the same person
 // with every amount it converts: the last few counts are kept, per thread.
-int32_t TaelDage(const TStamdataRec& stam, uint16_t f, uint16_t t) {
+int32_t TaelDage(const TStamdataRec& stam, uint16_t f, uint16_t t, bool kirke) {
   struct TTaelt {
     uint16_t F, T;
     uint32_t S, E;
+    bool Kirke;
     int32_t N;
   };
   constexpr int cGemte = 4;
@@ -111,10 +114,10 @@ int32_t TaelDage(const TStamdataRec& stam, uint16_t f, uint16_t t) {
   const uint32_t s = stam.RegnskPerFra, e = stam.RegnskPerTil;
   for (int i = 0; i < antal; ++i) {
     const TTaelt& g = gemte[i];
-    if (g.F == f && g.T == t && g.S == s && g.E == e) return g.N;
+    if (g.F == f && g.T == t && g.S == s && g.E == e && g.Kirke == kirke) return g.N;
   }
-  const int32_t n = TaelDageUdregnet(stam, f, t);  // a date out of range throws and keeps nothing
-  gemte[naeste] = {f, t, s, e, n};
+  const int32_t n = TaelDageUdregnet(stam, f, t, kirke);  // a date out of range throws and keeps nothing
+  gemte[naeste] = {f, t, s, e, kirke, n};
   naeste = (naeste + 1) % cGemte;
   antal = std::min(antal + 1, cGemte);
   return n;
@@ -399,7 +402,7 @@ void ClearSpcLinesOf(TSSpcFelt0Obj& v) { v.Clear(); }
 
 int32_t CalcLiableDays(const TStamdataRec& stam, int person) {
   CheckPerson(person);
-  return TaelDage(stam, stam.SkplStart[person - 1], stam.SkplSlut[person - 1]);
+  return TaelDage(stam, stam.SkplStart[person - 1], stam.SkplSlut[person - 1], false);
 }
 
 int32_t CalcChurchMemberDays(const TStamdataRec& stam, int person) {
@@ -407,8 +410,8 @@ int32_t CalcChurchMemberDays(const TStamdataRec& stam, int person) {
   const uint16_t dato = stam.IndUdMeldtDato[person - 1];
   // A member without a date of joining is a member from the start of the year.
   if (stam.Medlem[person - 1] == 1)
-    return TaelDage(stam, dato == NoDateNum ? Dato16(stam.RegnskPerFra) : dato, Dato16(stam.RegnskPerTil));
-  return TaelDage(stam, Dato16(stam.RegnskPerFra), dato);
+    return TaelDage(stam, dato == NoDateNum ? Dato16(stam.RegnskPerFra) : dato, Dato16(stam.RegnskPerTil), true);
+  return TaelDage(stam, Dato16(stam.RegnskPerFra), dato, true);
 }
 
 int32_t CalcLiableMonths(const TBerParamRec& bp, const TStamdataRec& stam, int person) {

@@ -190,12 +190,9 @@ TAnlaegMenu SyncAnlaegData(TKundeSession& s, const TStamdataRec& stam, const std
   changed = false;
   const bool afhaengig = s.ZediKunde().AfhVaerdipapirmodul;
   TAnlaegBeloeb beloeb{};
+  // A block that cannot be read, or of a newer version, counts as none: amounts it no longer
+  // vouches for must not stay in the return. The lines come back when it can be read again.
   const TAnlaegBlok blok = ReadAnlaegBlok(path, beloeb);
-  if (blok == TAnlaegBlok::Ulaeselig) {
-    // Nothing known about the block: the dependency can still be removed, not established.
-    if (afhaengig) return {true, true, cFjernVPAfhaengighed};
-    return {};
-  }
   if (blok == TAnlaegBlok::Laest) {
     if (afhaengig) ApplyToRecords(s, stam, mode, accountsDependent, changed, beloeb);
     return {true, true, afhaengig ? cFjernVPAfhaengighed : cOpretVPAfhaengighed};

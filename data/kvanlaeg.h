@@ -44,6 +44,7 @@ struct TAnlaegMenu {
 };
 
 // The synchronisation after loading and after the securities program ran. A file that cannot
-// be read or a block of an unknown version leaves lines and dependency as they are.
+// be read or a block of an unknown version counts as no block: a dependent customer loses its
+// transferred lines (not while the accounts module holds the data), the dependency stays.
 TAnlaegMenu SyncAnlaegData(TKundeSession& s, const TStamdataRec& stam, const std::string& path, int mode,
                            bool accountsDependent, bool& changed);

@@ -43,7 +43,7 @@ public:
 
 private:
   std::string SystemFolder;
-  TKundeSession S;
+  TKundeSession S{cKonvProfil};
   TKundeBeregning Kunde{S};
   std::unique_ptr<TZediBeregning> B;
 };

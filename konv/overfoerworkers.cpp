@@ -94,6 +94,7 @@ struct TRapport {
     } catch (const std::exception& e) {
       Log(writeLabel + " - Fil konverteret men fejl ved skrivning...");
       Log(writeLabel + " - " + e.what());
+      ShowError("Fejl ved skrivning af data til nyt format i " + ny.Path() + " - overførsel afbrudt...");
     }
     return false;
   }
@@ -297,9 +298,7 @@ bool OverfoerTab(TKonvLibrary& lib, const std::string& newKunde, const std::stri
 // ---- person data ----
 
 // Days of the earlier year: between the person's liability dates.
-int32_t DageGl(const TStamdataRec& stam, int p) {
-  return DageIPeriode(stam.SkplStart[p - 1], stam.SkplSlut[p - 1], YearOfDateNum(static_cast<uint16_t>(stam.RegnskPerTil)));
-}
+int32_t DageGl(const TStamdataRec& stam, int p) { return DageIPeriode(stam.SkplStart[p - 1], stam.SkplSlut[p - 1]); }
 
 // 2009 days over the earlier year's, when either falls short of a year; amounts of a person
 // without earlier days are carried as they stand.
@@ -479,13 +478,19 @@ bool OverfoerPersondata(TKonvLibrary& lib, const std::string& newKunde, const st
     }
   }
 
-  // The 2009 results from the carried amounts, in memory; the write below stores them.
-  ny.Regler().Beregn09(newKunde, [&](const std::string& linje) { r.Log(linje); });
+  // The amounts of the business scheme a person did not choose are not carried.
+  for (int p = 1; p <= 2; ++p) ClearFravalgteFelter(rec, p);
+  // The 2009 results from the carried amounts, in memory; the write below stores them. Without
+  // them the file is left as it was: carried amounts beside stale full-year figures are wrong.
+  if (!ny.Regler().Beregn09(newKunde, [&](const std::string& linje) { r.Log(linje); })) {
+    r.Log(r.Label + " - AFBRUDT: helårstallene kunne ikke genberegnes, kundefilen er ikke ændret");
+    return false;
+  }
   VisNoter(noter, Aar);
   r.Log(" Konv. af data " + aar2 + " slut");
-  const bool skrevet = r.Skriv(ny, r.Label);
+  if (!r.Skriv(ny, r.Label)) return false;
   r.Log(r.Label + " - OK");
-  return skrevet;
+  return true;
 }
 
 }  // namespace

@@ -89,8 +89,13 @@ int AskSaveDespiteBemaerkning(std::string_view caption, const TBemaerkning& b) {
 
 int AskBemaerkningOk(std::string_view caption, uint16_t number, uint8_t person, std::string_view line1,
                      std::string_view line2, std::string_view line3) {
-  const TModalResult r = Prompt().Ask(BemaerkningOkTekst(caption, number, person, line1, line2, line3),
-                                      TMsgKind::Warning, TMsgButtons::YesNo, TModalResult::mrYes);
+  const std::string tekst = BemaerkningOkTekst(caption, number, person, line1, line2, line3);
+  // Remarks 101 and 102 have a help topic of their own.
+  constexpr int cBemaerkningHjaelp = 923;
+  const TModalResult r =
+      number == 101 || number == 102
+          ? Prompt().AskWithHelp(tekst, TMsgKind::Warning, TMsgButtons::YesNo, TModalResult::mrYes, cBemaerkningHjaelp)
+          : Prompt().Ask(tekst, TMsgKind::Warning, TMsgButtons::YesNo, TModalResult::mrYes);
   return r == TModalResult::mrNo ? 2 : 1;
 }
 

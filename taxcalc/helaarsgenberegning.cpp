@@ -146,7 +146,8 @@ public:
       if (Mode != cHelaarIngen)
         for (const TGruppeRutine& g : kGrupper) {
           if (!SkalOmregnes(g.Felt, p)) continue;
-          if (g.Rutine == 1201) RecalcHelaarsFelt1201(S, p);
+          if (g.Rutine == 1201 && S.Profil().Gruppe1201EfterLinjer) RecalcHelaarsFelt1201(S, p);
+          else if (g.Rutine == 1201) RecalcHelaarsFelt1201Direct(S, p);
           else RecalcHelaarsGruppe(S, g.Rutine, p);
         }
       RecalcPersonBeloeb(B, frivillige, p, 1);

@@ -52,12 +52,15 @@ void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, ui
       return x;
     };
 
+    // The deceased of an undivided estate pays the contribution on the business income up to the
+    // death like anyone else; the merged result holds it with the survivor, so the deceased's own
+    // figures are those from before the merge.
+    const PersonResultat& egen = d ? b.ResultatFoerBo[p] : r;
     m[0] = F("2001");
-    if (!u) m[1] = r.AMVirkDel + r.AMVirkDel46 + r.AMVirkDel236;
-    else if (d) m[1] = B(137) + B(139) + B(238);
+    if (!u || d) m[1] = egen.AMVirkDel + egen.AMVirkDel46 + egen.AMVirkDel236;
     else if (efterlevende) m[1] = arbm.AMVirk + arbm.AMVirk46 + arbm.AMVirk236;
     m[2] = F("0874");
-    if (!u) m[3] = r.SaerVirkDel + r.SaerVirkDel46 + r.SaerVirkDel236;
+    if (!u || d) m[3] = egen.SaerVirkDel + egen.SaerVirkDel46 + egen.SaerVirkDel236;
     else if (efterlevende) m[3] = arbm.PensVirk + arbm.PensVirk46 + arbm.PensVirk236;
     m[4] = F("0221");
     m[5] = -F("0435");
@@ -128,8 +131,8 @@ void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, ui
     }
     m[62] = m[42];
     m[63] = m[57];
+    // The contribution is deducted in the deceased's personal income too, so nothing is added back.
     m[64] = B(2) - B(0) - (F("0280") - B(47)) - (F("0232") - B(237)) - F("0292") + B(1) + m[62];
-    if (d) m[64] += B(137) + B(139) + B(238);
     m[65] = B(5) - modrKapIndk;
     m[66] = r.PersonligIndkomst + r.Kapitalindkomst - r.LigningsFradrag;
     m[68] = r.ZediIAltFoerTillaeg + r.CFCZedi + r.AktieZediIAltA;

@@ -91,9 +91,13 @@ bool CheckVirkBeregning(const TKontrolData& d, const TUdlandKompRec& rec, TBemae
     for (int s = 1; s <= 2; ++s)
       if (!CheckUdlandLoen(d, k, s, rec.Blok33AFor(s), bem)) return false;
   const uint8_t ordning[2] = {d.Byte("0184", 1), d.Byte("0184", 2)};
+  // Each country section is checked in a copy: the check refreshes the relief methods of the
+  // section it is given, and this run leaves the customer's record as it is.
   for (uint8_t k = 0; k <= 2; ++k)
-    for (int s = cForsteLandSektion; s <= cSidsteLandSektion; ++s)
-      if (!CheckUdlandLand(d, k, s, rec.Land(s), ordning, bem)) return false;
+    for (int s = cForsteLandSektion; s <= cSidsteLandSektion; ++s) {
+      TLandBlok kopi(rec.Land(s));
+      if (!CheckUdlandLand(d, k, s, kopi, ordning, bem)) return false;
+    }
   bem.Clear();
   bem.SetTitle("Udenlandsk indkomst");
   for (int p = 1; p <= (d.ToPersoner() ? 2 : 1); ++p) {

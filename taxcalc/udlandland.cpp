@@ -64,11 +64,8 @@ const TUdlandIkkeNegativ kTrin1Sidst[] = {
 
 class TLandRegler {
 public:
-  TLandRegler(const TKontrolData& d, uint8_t k, const TLandBlok& blok, const uint8_t (&ordning)[2], TBemaerkning& bem)
-      : D(d), K(k), Blok(blok), Metoder(blok), Ordning(ordning), Bem(bem) {
-    // The pension relief methods come from the country table; the section itself stays as stored.
-    UpdateUdlandLand(Metoder);
-  }
+  TLandRegler(const TKontrolData& d, uint8_t k, TLandBlok& blok, const uint8_t (&ordning)[2], TBemaerkning& bem)
+      : D(d), K(k), Blok(blok), Ordning(ordning), Bem(bem) {}
 
   bool Run() {
     if (K == 1 || K == 2)
@@ -94,8 +91,17 @@ private:
   }
   double Graense() const { return D.Tabeller->BundfradragGraense[TKontrolTabeller::Indeks(D.AarIndeks(), 0, 10)]; }
 
+  // The section's three pension relief methods from the country table, into the section: the
+  // computation's relief reads them there. Name, rates and relief kind stay as entered.
+  void OpdaterMetoder() {
+    TLandBlok tabel(Blok);
+    UpdateUdlandLand(tabel);
+    for (int i = 0; i < 3; ++i) Blok.SetKodeA(i, tabel.KodeA(i));
+  }
+
   bool Trin1(int c) {
     Saet(c);
+    OpdaterMetoder();
     if (const auto* r = FoersteNegativ(Blok, kTrin1, K, C)) return Fejl(r->Nr, r->A, r->B, r->C);
     if (!D.BagudForskudt()) {
       const char* a = "Løn vedrørende bagudforskudt indkomstår må kun udfyldes, ";
@@ -162,11 +168,11 @@ private:
     const char* pensB = "er undergivet specielle beskatnings- eller lempelsesregler. ";
     const char* pensC = "Se nærmere i felthjælpen ved at trykke <F1> i feltet.";
     // A1 social, A2 public, A3 private pensions.
-    if (V(land::PrivatPension) > 0 && Metoder.KodeA(2) == 3)
+    if (V(land::PrivatPension) > 0 && Blok.KodeA(2) == 3)
       return Fejl(40328, "Indtastning af private pensioner er ikke tilladt. Disse ", pensB, pensC);
-    if (V(land::SocialPension) > 0 && Metoder.KodeA(0) == 3)
+    if (V(land::SocialPension) > 0 && Blok.KodeA(0) == 3)
       return Fejl(40329, "Indtastning af sociale pensioner er ikke tilladt. Disse ", pensB, pensC);
-    if (V(land::OffentligPension) > 0 && Metoder.KodeA(1) == 3)
+    if (V(land::OffentligPension) > 0 && Blok.KodeA(1) == 3)
       return Fejl(40330, "Indtastning af offentlige pensioner er ikke tilladt. Disse ", pensB, pensC);
     const TBerParamRec& k = *D.Kontekst;
     if (k.Doedsfald && k.SkiftetBo && k.AfdoedPerson == K && V(land::ArbAdmKapitalpension) > 0)
@@ -177,8 +183,7 @@ private:
 
   const TKontrolData& D;
   uint8_t K;
-  const TLandBlok& Blok;
-  TLandBlok Metoder;
+  TLandBlok& Blok;
   const uint8_t (&Ordning)[2];
   TBemaerkning& Bem;
   int C = 1;
@@ -186,7 +191,7 @@ private:
 
 }  // namespace
 
-bool CheckUdlandLand(const TKontrolData& d, uint8_t k, int sektion, const TLandBlok& blok, const uint8_t (&ordning)[2],
+bool CheckUdlandLand(const TKontrolData& d, uint8_t k, int sektion, TLandBlok& blok, const uint8_t (&ordning)[2],
                      TBemaerkning& bem) {
   bem.Clear();
   bem.SetTitle("Udland nr. " + std::to_string(sektion));

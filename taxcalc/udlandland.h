@@ -56,6 +56,7 @@ const TUdlandIkkeNegativ* FoersteNegativ(const Blok& blok, const TUdlandIkkeNega
 }
 
 // k 0 checks the section's settings, 1 or 2 that person's amounts. ordning: field 0184 of
-// person 1 and person 2. The section is only read.
-bool CheckUdlandLand(const TKontrolData& d, uint8_t k, int sektion, const TLandBlok& blok, const uint8_t (&ordning)[2],
+// person 1 and person 2. A check of a person's amounts first refreshes the section's three
+// pension relief methods from the country table; nothing else of the section is changed.
+bool CheckUdlandLand(const TKontrolData& d, uint8_t k, int sektion, TLandBlok& blok, const uint8_t (&ordning)[2],
                      TBemaerkning& bem);

@@ -17,9 +17,9 @@ struct TCount {
   int32_t Expected;
 };
 
-// Days inside the income year only: a church membership or a liability that ended before the
-// year, or began after it, gives no days of it.
-TEST(DageIPeriode, CountsTheDaysInsideTheYear) {
+// Days inside the income year only: a church membership that ended before the year, or began
+// after it, gives no days of it.
+TEST(DageIIndkomstAaret, CountsTheDaysInsideTheYear) {
   const struct {
     const char* Name;
     uint16_t From, To;
@@ -52,7 +52,26 @@ TEST(DageIPeriode, CountsTheDaysInsideTheYear) {
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Name);
-    EXPECT_EQ(DageIPeriode(r.From, r.To, r.Aar), r.Expected);
+    EXPECT_EQ(DageIIndkomstAaret(r.From, r.To, r.Aar), r.Expected);
+  }
+}
+
+// The count of a liability period: one that runs backwards or over a year's end is a whole year,
+// so a mistyped period is never a period of no days.
+TEST(DageIPeriode, APeriodOverTheYearsEndOrBackwardsIsTheWholeYear) {
+  const TCount rows[] = {
+      {"whole 2009", DageIPeriode, D(1, 1, 2009), D(31, 12, 2009), 365},
+      {"whole leap year", DageIPeriode, D(1, 1, 2008), D(31, 12, 2008), 365},
+      {"1 March to 31 December 2008", DageIPeriode, D(1, 3, 2008), D(31, 12, 2008), 306},
+      {"second half of 2009", DageIPeriode, D(1, 7, 2009), D(31, 12, 2009), 184},
+      {"different years: 2009 to 1 January 2010", DageIPeriode, D(1, 1, 2009), D(1, 1, 2010), 365},
+      {"different years: from 2008 into 2009", DageIPeriode, D(1, 10, 2008), D(30, 6, 2009), 365},
+      {"start after end: 1 July to 30 June 2009", DageIPeriode, D(1, 7, 2009), D(30, 6, 2009), 365},
+      {"29 February alone", DageIPeriode, D(29, 2, 2008), D(29, 2, 2008), 1},
+  };
+  for (const TCount& r : rows) {
+    SCOPED_TRACE(r.Name);
+    EXPECT_EQ(r.Fn(r.From, r.To), r.Expected);
   }
 }
 
@@ -76,7 +95,10 @@ TEST(PeriodCounts, CountsByTheTaxRules) {
 TEST(DageIPeriode, NeverBelowZeroOverAnyPeriodOfALeapYear) {
   const uint16_t first = D(1, 1, 2008), last = D(31, 12, 2008);
   for (uint16_t f = first; f <= last; f += 7)
-    for (uint16_t t = f; t <= last; ++t) ASSERT_GE(DageIPeriode(f, t, 2008), 0) << f << " " << t;
+    for (uint16_t t = f; t <= last; ++t) {
+      ASSERT_GE(DageIPeriode(f, t), 0) << f << " " << t;
+      ASSERT_GE(DageIIndkomstAaret(f, t, 2008), 0) << f << " " << t;
+    }
   EXPECT_EQ(DageOverAar(D(29, 2, 2008), D(29, 2, 2008)), 1);
 }
 

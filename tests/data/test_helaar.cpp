@@ -130,6 +130,9 @@ TEST_F(Helaar, LiableDaysOfPeriodsAskedInTurn) {
       {"first quarter, shifted year", D(1, 1, 2009), D(31, 3, 2009), D(1, 7, 2008), D(30, 6, 2009), 274},
       {"whole shifted year", D(1, 1, 2009), D(31, 12, 2009), D(1, 7, 2008), D(30, 6, 2009), 365},
       {"first half", D(1, 1, 2009), D(30, 6, 2009), D(1, 1, 2009), D(31, 12, 2009), 181},
+      // A mistyped period counts as the whole year while its remark waits to be mended.
+      {"start after end", D(1, 7, 2009), D(30, 6, 2009), D(1, 1, 2009), D(31, 12, 2009), 365},
+      {"from 2008 into 2009", D(1, 10, 2008), D(30, 6, 2009), D(1, 1, 2009), D(31, 12, 2009), 365},
   };
   for (int gang = 1; gang <= 2; ++gang)
     for (const Row& r : rows) {
@@ -171,6 +174,19 @@ TEST_F(Helaar, ChurchMembershipDays) {
     Stam().Medlem[1] = r.Medlem;
     Stam().IndUdMeldtDato[1] = r.Dato;
     EXPECT_EQ(CalcChurchMemberDays(Stam(), 2), r.Expected);
+  }
+}
+
+// The same two dates are a whole year as a liability period and no days as a church
+// membership: the kept counts must not hand the one's count to the other.
+TEST_F(Helaar, ABackwardPeriodIsAWholeLiableYearButNoChurchDays) {
+  Liable(2, D(1, 1, 2009), D(31, 12, 2008));
+  Stam().Medlem[1] = 0;
+  Stam().IndUdMeldtDato[1] = D(31, 12, 2008);
+  for (int gang = 1; gang <= 2; ++gang) {
+    SCOPED_TRACE(gang);
+    EXPECT_EQ(CalcLiableDays(Stam(), 2), 365);
+    EXPECT_EQ(CalcChurchMemberDays(Stam(), 2), 0);
   }
 }
 

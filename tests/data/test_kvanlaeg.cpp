@@ -163,8 +163,10 @@ TEST_F(AnlaegKunde, StatesOfDependenceAndBlock) {
       {"not dependent, block", false, false, 101, false, true, {true, true, cOpretVPAfhaengighed}, 0},
       {"not dependent, no block", false, false, 0, false, true, {}, 0},
       {"accounts module, block", true, true, 101, false, true, {true, true, cFjernVPAfhaengighed}, 0},
-      {"unknown version", true, false, 102, false, true, {true, true, cFjernVPAfhaengighed}, 0},
-      {"read error", true, false, 101, true, true, {true, true, cFjernVPAfhaengighed}, 1},
+      // A block that cannot be read counts as none: the transferred lines go, the own line stays.
+      {"unknown version", true, false, 102, false, false, {}, 0},
+      {"read error", true, false, 101, true, false, {}, 1},
+      {"read error, accounts module", true, true, 101, true, true, {}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -18,6 +18,7 @@
 #include "base/cp1252.h"
 #include "base/numdate.h"
 #include "base/sysmulti.h"
+#include "platform/folders.h"
 #include "data/aabnkunde.h"
 #include "data/doedsbo.h"
 #include "data/overfoersel.h"
@@ -207,6 +208,44 @@ TEST_F(KonvOverfoersel, UnregulatedPersonDataByFieldNumber) {
   for (int p = 0; p < 2; ++p) EXPECT_EQ(L->Kunde().RecInd.Bytes("2901").Value[p], GetBeregningstype());
   EXPECT_TRUE(Env.Script->Messages.empty()) << Env.Script->Messages.front();
   EXPECT_TRUE(Logget("NEW ZEDI DATA - OK"));
+}
+
+// Last year's amounts of the business schemes are carried only for the scheme the person has
+// chosen: with the choice "3" of a new customer (no scheme) neither the business tax scheme's
+// saved profit (0432) nor the capital return (0226) stays; the wage does.
+TEST_F(KonvOverfoersel, AmountsOfASchemeNotChosenAreNotCarried) {
+  GlBeloeb.push_back({"0432", 5000, 0});
+  GlBeloeb.push_back({"0226", 3000, 0});
+  SkrivNy();
+  SkrivGl();
+  ASSERT_TRUE(Single(true));
+  Laes();
+  EXPECT_EQ(L->Kunde().RecInd.Bytes("0184").Value[0], 3);
+  for (int c = 1; c <= 2; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(F("0432", 1, c), 0);
+    EXPECT_EQ(F("0226", 1, c), 0);
+    EXPECT_EQ(F("1201", 1, c), 300000);
+  }
+}
+
+// When the full-year figures cannot be recomputed (no safety copy of the file can be made: a
+// folder stands where it goes) the carried amounts are not written: the file stays as it was,
+// the log says why and has no "OK", and the user is told.
+TEST_F(KonvOverfoersel, AFailedFullYearRecomputationLeavesTheFileAsItWas) {
+  SkrivNy();
+  SkrivGl();
+  const std::string foer = ReadFileBytes(Ny);
+  const fs::path spaerre = fs::path(PlatformTempFolder()) / "10002.TD1";
+  fs::create_directories(spaerre);
+  const bool ok = Single(true);
+  fs::remove_all(spaerre);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(ReadFileBytes(Ny), foer);
+  EXPECT_TRUE(Logget("NEW ZEDI DATA - AFBRUDT"));
+  EXPECT_FALSE(Logget("NEW ZEDI DATA - OK"));
+  ASSERT_FALSE(Env.Script->Messages.empty());
+  EXPECT_NE(Env.Script->Messages.back().find("Helårstallene er ikke genberegnet"), std::string::npos);
 }
 
 TEST_F(KonvOverfoersel, RegulatedPersonDataWithTheNoticesItsFlagsRaise) {
@@ -635,6 +674,9 @@ TEST_F(KonvOverfoersel, ReadOnlyFolderGivesFalseAndTheFileAsItWas) {
   fs::permissions(Env.File(""), fs::perms::all, fs::perm_options::add);
   for (const auto& e : fs::recursive_directory_iterator(Env.File("")))
     fs::permissions(e.path(), fs::perms::all, fs::perm_options::add);
+  // The process's temporary folder may be made already, as root's: the child's safety copy of
+  // the file goes there before the write that is to fail.
+  fs::permissions(PlatformTempFolder(), fs::perms::all, fs::perm_options::add);
   fs::permissions(mappe, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   const pid_t pid = fork();

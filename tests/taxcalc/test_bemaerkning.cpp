@@ -76,6 +76,20 @@ TEST(Bemaerkning, AnswersOfTheDialogs) {
   }
 }
 
+// Remarks 101 and 102 are asked with a Help button on topic 923; every other advisory remark
+// without one.
+TEST(Bemaerkning, RemarksOneHundredOneAndTwoHaveHelp) {
+  const std::pair<uint16_t, int> rows[] = {{101, 923}, {102, 923}, {100, 0}, {103, 0}, {300, 0}};
+  for (const auto& [nr, hjaelp] : rows) {
+    SCOPED_TRACE(nr);
+    auto p = Script({M::mrNo});
+    TPromptOverride po(p);
+    EXPECT_EQ(AskBemaerkningOk(cProgramTitel, nr, 1, "a", "b", "c"), 2);
+    ASSERT_EQ(p->HelpContexts.size(), 1u);
+    EXPECT_EQ(p->HelpContexts[0], hjaelp);
+  }
+}
+
 // ---- Advisory remarks ----
 
 struct TRaadCase {

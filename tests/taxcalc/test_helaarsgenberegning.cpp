@@ -241,3 +241,34 @@ TEST_F(Genberegning, PersonSelectorOutsideItsRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The conversion library recomputes the wage group of 1201 by its amounts even where 1201 has
+// specification lines, so the contribution part 4201 gets its full-year amount (a copy: it is
+// not converted) in place of a stale one, and 1201's column 2 is 2201's plus that.
+TEST(GenberegningKonv, TheWageGroupIsConvertedByItsAmounts) {
+  TKundeSession s(cKonvProfil);
+  SaetHelaarsKunde2009(s);
+  s.Satser().InitYearRates();
+  TStamdataRec& stam = s.StamData().Rec;
+  stam.CivilSt = 2;
+  stam.SkplStart[0] = D(1, 7, 2009);
+  stam.SkplSlut[0] = D(31, 12, 2009);
+  TTempDir dir;
+  std::ofstream(dir.Path / cFil, std::ios::binary) << "kundedata";
+  TZediBeregning b(s, stam, StandardAarTabeller(), std::make_shared<TKundeStamTjenester>(s));
+  auto l = std::make_unique<TSSpcLineObj>();
+  l->Bel[2] = 18400;
+  GetFeltValueObj(s, 1201, 1, 1)->AddLine(std::move(l));
+  TIndRec& r = s.Kunde().RecInd;
+  r.Belob("1201").SetBel(1, 1, 18400);
+  r.Belob("4201").SetBel(1, 1, 1472);  // 8 % of 18 400
+  r.Belob("4201").SetBel(1, 2, -1);
+  ASSERT_TRUE(GenberegnHelaarstal(b, dir.Path.string() + "/", cFil, 1, cHelaarAlle));
+  EXPECT_EQ(r.Belob("4201").GetBel(1, 2), r.Belob("4201").GetBel(1, 1));
+  EXPECT_NE(r.Belob("4201").GetBel(1, 2), -1);
+  EXPECT_DOUBLE_EQ(r.Belob("1201").GetBel(1, 2), r.Belob("2201").GetBel(1, 2) + r.Belob("4201").GetBel(1, 2));
+}
+
+}  // namespace

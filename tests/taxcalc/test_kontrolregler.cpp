@@ -507,6 +507,39 @@ TEST_P(Regel, GivesItsRemark) {
 INSTANTIATE_TEST_SUITE_P(Kontrol, Regel, ::testing::ValuesIn(kRegler),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The country check refreshes the pension relief methods of the section it is given (the
+// per-country entry form's, which it then stores) from the country table, which the computation's
+// relief reads: Ireland's private pensions fall under special rules (3); a stale 3 stored for
+// Italy goes. The rates and the name stay as entered. The validate-all run checks copies.
+TEST(UdlandLand, RefreshesTheReliefMethodsOfItsSection) {
+  const struct {
+    const char* name;
+    int32_t land;
+    uint8_t gemt;
+    bool saerlig;
+  } rows[] = {{"Ireland, nothing stored", 14, 0, true}, {"Italy, a stale 3 stored", 16, 3, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    TKontrolKunde k;
+    TLandBlok& l = k.Udland().Land(6);
+    l.SetLandKode(r.land);
+    l.SetSats(0, 15);
+    l.SetSats(1, 7);
+    l.LandNavn().Set("Indtastet");
+    l.SetKodeA(2, r.gemt);
+    const std::vector<uint8_t> foer = k.S.ZediKunde().UdlandObj->Record;
+    TBemaerkning b;
+    EXPECT_TRUE(Virk(k, b)) << b.Number;
+    EXPECT_EQ(k.S.ZediKunde().UdlandObj->Record, foer);
+    const uint8_t ordning[2] = {0, 0};
+    EXPECT_TRUE(CheckUdlandLand(k.D, 1, 6, l, ordning, b)) << b.Number;
+    EXPECT_EQ(l.KodeA(2) == 3, r.saerlig);
+    EXPECT_EQ(l.Sats(0), 15);
+    EXPECT_EQ(l.Sats(1), 7);
+    EXPECT_EQ(l.LandNavn().Get(), "Indtastet");
+  }
+}
+
 // Sheets of the business-amounts form: the failing sheet's number, column 1 whatever the loop.
 TEST(Regnskabsblade, FailingSheetIsNamed) {
   struct Row {

@@ -146,8 +146,9 @@ TEST_F(ResultatBeloeb, BusinessSchemeMovesItsAmounts) {
 }
 
 // An undivided estate, person 1 deceased, computed for column 2: the deceased's business
-// contribution comes from the sums, its 0280 and 0292 from column 1; the survivor's from the
-// contribution specification.
+// contribution is its own from before the merge (the merged record holds it with the survivor)
+// and stays deducted in member 64, its 0280 and 0292 come from column 1; the survivor's
+// contribution from the contribution specification.
 TEST_F(ResultatBeloeb, UndividedEstateReadsTheDeceasedAndTheSurvivorApart) {
   K().Gift = K().Doedsfald = K().UskiftetBo = 1;
   K().AfdoedPerson = 1;
@@ -165,13 +166,20 @@ TEST_F(ResultatBeloeb, UndividedEstateReadsTheDeceasedAndTheSurvivorApart) {
   a.PensVirk = 50;
   a.PensVirk46 = 5;
   a.PensVirk236 = 0.5;
+  PersonResultat& egen = B->ResultatFoerBo[1];
+  egen.AMVirkDel = 5000;
+  egen.AMVirkDel46 = 500;
+  egen.AMVirkDel236 = 50;
+  egen.SaerVirkDel = 300;
+  egen.SaerVirkDel46 = 30;
+  egen.SaerVirkDel236 = 3;
   const Summer s = Beregn(2);
   const struct {
     int person, nr;
     double vaerdi;
   } fald[] = {
-      {1, 1, 277 + 281 + 283}, {1, 3, 0},      {1, 52, -1041},       {1, 53, -1073},        {1, 13, 105842},
-      {1, 42, 107007},         {1, 64, 158206}, {2, 1, 1110},         {2, 3, 55.5},          {2, 52, -82},
+      {1, 1, 5550},            {1, 3, 333},     {1, 52, -1041},       {1, 53, -1073},        {1, 13, 100800},
+      {1, 42, 101965},         {1, 64, 152323}, {2, 1, 1110},         {2, 3, 55.5},          {2, 52, -82},
       {2, 53, -146},           {2, 13, 212200.5}, {2, 42, 214530.5},   {2, 64, 315246.5},
   };
   for (const auto& f : fald) {
