@@ -622,6 +622,19 @@ std::unique_ptr<TStrmBookMarkHeader> TStrmDskObj::ReadBookMarkHeader(const std::
   return nullptr;
 }
 
+int32_t TStrmDskObj::BookMarkEnd(const std::string& name) {
+  TStrmBookMarks& marks = *Tail->BookMarks;
+  const int32_t i = marks.IndexOfName(name);
+  if (i < 0) return -1;
+  const int32_t pos = marks.GetBookMark(i)->Position;
+  int32_t end = Tail->TailPos;
+  for (int32_t k = 0; k < marks.GetCount(); ++k) {
+    const int32_t q = marks.GetBookMark(k)->Position;
+    if (q > pos && q < end) end = q;
+  }
+  return end;
+}
+
 // Reads the last 15 bytes of a file of Size bytes; true when they are a trailer whose TailPos
 // lies inside the file.
 bool TStrmDskObj::ReadTrailer(TStrmTailRec& rec, int32_t size) {

@@ -162,6 +162,9 @@ public:
   TStrmBookMark* AddBookMark(int16_t markId, const std::string& name);
   std::unique_ptr<TObjStrmBase> ReadBookMark(const std::string& name);
   std::unique_ptr<TStrmBookMarkHeader> ReadBookMarkHeader(const std::string& name);
+  // Where the named block ends: at the next block's start, or at the tail after the last one;
+  // -1 when the name is absent. A reader that stops elsewhere has not read the block it claims.
+  int32_t BookMarkEnd(const std::string& name);
   bool ReadTail();
   bool HasTail();
   bool DeleteTail();

@@ -296,6 +296,12 @@ bool TMainForm::LoadVirkKunde() {
   std::unique_ptr<TPrvdVirkKundeObj> blok;
   try {
     blok = LoadVirkKundeFromFile(CustomerPath);
+  } catch (const EVirkKundeVersion& e) {
+    // A block of another version is refused as such, never opened as a customer without
+    // businesses and saved over.
+    ShowFejl(std::string(e.what()) + "\r" + "Virksomhedsmodulet lukkes ned.");
+    Quit(18);
+    return false;
   } catch (const std::exception&) {
     // More than 20 businesses, or one run by a third person: outside the records.
     ShowFejl(CustomerPath + ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned.");

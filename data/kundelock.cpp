@@ -2,6 +2,7 @@
 #include "data/kundelock.h"
 
 #include <cctype>
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,9 +84,16 @@ bool TKundeLocks::LockKundeFile(const std::string& kundeText, const std::string&
     holder = CurrentLockHolder();  // our own other lock, as a second exclusive open would find
   } else {
     auto lock = std::make_unique<TLockFile>();
-    if (lock->Acquire(lockFile, &holder) == TLockResult::Locked) {
+    const TLockResult result = lock->Acquire(lockFile, &holder);
+    if (result == TLockResult::Locked) {
       Locks.emplace(lockFile, std::move(lock));
       return true;
+    }
+    // A lock file that a full disk keeps from being written is no sign of another user.
+    if (result == TLockResult::Failed && (lock->Error() == ENOSPC || lock->Error() == EDQUOT)) {
+      ShowWarning("Kunde nr. " + kundeText + " kan ikke låses: låsefilen " + lockFile +
+                  " kunne ikke skrives, da disken er fuld.");
+      return false;
     }
   }
   const bool exists = FileExists(lockFile);

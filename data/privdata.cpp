@@ -97,6 +97,26 @@ bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBl
   return access.SaveBlocks(fileName, !HoldsContainer(fileName), blocks);
 }
 
+std::string SaveRefusedText(const std::string& fileName) {
+  static const char* const kindNames[] = {"", "OPERATOERLIST", "", "STAMDATA", "SKATKUNDE", "VIRKKUNDE",
+                                          "PRKUNDE", "DØDSBO", "LBNRKOMMENTAR", "OVERFOERSEL"};
+  std::string header;
+  try {
+    TPrvdStrmObj s;
+    header = s.ReadFileHeaderStr(fileName);
+  } catch (const std::exception& e) {
+    return fileName + " kan ikke læses: " + e.what();
+  }
+  const TPrvdLayout layout = ReadHeaderLayout(header);
+  if (layout.Newer) return fileName + " er gemt af en nyere version af programmet";
+  for (uint8_t kind = 1; kind <= 9; ++kind)
+    if (layout.Unreadable[kind])
+      return fileName + " er beskadiget: " +
+             (kind == BlockKindAndet ? std::string("en af dens blokke") : std::string("blokken ") + kindNames[kind]) +
+             " har et ugyldigt versionsnummer (\"" + layout.Items[kind] + "\")";
+  return fileName + " er ikke en gyldig kundefil";
+}
+
 std::string BlockNameOf(const TObjBase& block) {
   if (auto* b = dynamic_cast<const TPrvdDataBlockObj*>(&block)) return b->GetBookMarkStr();
   return {};
@@ -195,6 +215,17 @@ namespace {
   throw ESDReadError(std::string(meth) + ": block could not be read: " + name, 0);
 }
 
+// A block is read up to where the next one begins: records left unread behind a count that was
+// lowered, or bytes after the last record, are damage, never a shorter block.
+void CheckBlockEnd(TPrvdStrmObj& s, const std::string& fileName, const std::string& name) {
+  const int32_t end = s.BookMarkEnd(name);
+  const int32_t pos = s.GetStrmPos();
+  if (pos == end) return;
+  throw ESDDamagedFile(fileName + " er beskadiget: blokken " + name + " slutter ved byte " + std::to_string(end) +
+                           ", men dens poster slutter ved byte " + std::to_string(pos),
+                       pos);
+}
+
 }  // namespace
 
 std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileName,
@@ -214,6 +245,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileNam
     if (s.GetBookMarks().IndexOfName(blockName) < 0) return;
     result = s.ReadBookMark(blockName);
     if (!result) BlockUnreadable("TPrivDataObj.LoadBlock", blockName);
+    CheckBlockEnd(s, fileName, blockName);
   });
   return result;
 }
@@ -283,6 +315,8 @@ bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
       const std::string name = marks.GetBookMark(i)->GetName();
       std::unique_ptr<TObjStrmBase> obj = s.ReadBookMark(name);
       if (!obj) BlockUnreadable("TPrivDataObj.LoadAllFromFile", name);
+      // A block behind a bookmark header goes on after it; only a whole block has an end here.
+      if (!dynamic_cast<TStrmBookMarkHeader*>(obj.get())) CheckBlockEnd(s, fileName, name);
       list->Add(std::move(obj));
     }
     BlockList = std::move(list);
@@ -308,10 +342,12 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlockWithHeader(
     std::unique_ptr<TStrmBookMarkHeader>& header, TPrvdBlockHeaderValidatorObj& validator) {
   BlockHeader.reset();
   header.reset();
+  BlockFound = false;
   std::unique_ptr<TObjStrmBase> result;
   try {
     WithReadStream(fileName, [&](TPrvdStrmObj& s) {
       const std::string userStr = ReadUserStr(s);
+      BlockFound = s.GetBookMarks().IndexOfName(blockName) >= 0;
       header = s.ReadBookMarkHeader(blockName);
       if (!header) return;
       if (!validator.Validate(userStr, *header)) {
@@ -322,6 +358,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlockWithHeader(
       BlockHeader.reset(static_cast<TStrmBookMarkHeader*>(header->CreateCopy().release()));
       result = s.ReadNext();
       if (!result) BlockUnreadable("TPrivDataObj.LoadBlockWithHeader", blockName);
+      CheckBlockEnd(s, fileName, blockName);
     });
   } catch (...) {
     BlockHeader.reset();

@@ -87,8 +87,10 @@ public:
   int32_t IndexOfBlock(const std::string& blockName) const;
   int32_t GetBlockCount() const { return BlockList->GetCount(); }
 
-  // One block, or nullptr when the file holds no accepted block of that name. A bookmarked block
-  // that cannot be read raises.
+  // One block, or nullptr when the file holds no accepted block of that name (HeaderValid then
+  // says whether the header refused the kind's version). A bookmarked block that cannot be read
+  // raises; one whose records do not end where the block ends raises ESDDamagedFile naming the
+  // file and the block.
   std::unique_ptr<TObjStrmBase> LoadBlock(const std::string& fileName, const std::string& blockName);
   // Writes one block under its block name. False when the existing file's version for the kind
   // is not accepted (nothing is written then).
@@ -100,7 +102,10 @@ public:
   bool SaveBlocks(const std::string& fileName, bool create, const std::vector<TPrvdDataBlockObj*>& blocks);
   bool LoadAllFromFile(const std::string& fileName);
   bool SaveAllToFile(const std::string& fileName, bool create);
-  // The block behind a bookmark header that Validator accepts; Header gets the header read.
+  // The block behind a bookmark header that Validator accepts; Header gets the header read and
+  // BlockFound whether the file has a block of that name, so that a caller whose blocks always
+  // have a header can tell a damaged one from none. A block behind an accepted header that cannot
+  // be read whole, or does not end where the next one begins, raises.
   std::unique_ptr<TObjStrmBase> LoadBlockWithHeader(const std::string& fileName,
                                                     const std::string& blockName,
                                                     std::unique_ptr<TStrmBookMarkHeader>& header,
@@ -111,6 +116,7 @@ public:
   std::string StrmSaveFile;
   std::string FileDescStr;
   bool HeaderValid = true;
+  bool BlockFound = false;
   // A file with records but no readable tail is refused (ESDDamagedFile) rather than read as one
   // without blocks; lists that are rebuilt from the customer files may turn it off.
   bool RefuseDamage = true;
@@ -188,3 +194,6 @@ std::unique_ptr<T> LoadBlockAs(const std::string& fileName, const std::string& b
 bool SaveBlockToFile(const std::string& fileName, TPrvdDataBlockObj& block);
 // Several blocks of a customer file in one replacement, creating the file when it does not exist.
 bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBlockObj*>& blocks);
+// Why a save of blocks into the existing file FileName gave false, in Danish and naming the file:
+// a later program's layout, or the block kind whose version item this program cannot read.
+std::string SaveRefusedText(const std::string& fileName);

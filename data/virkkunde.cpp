@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/strmdsk.h"
+#include "data/prvdhead.h"
 
 namespace {
 
@@ -199,7 +200,27 @@ std::unique_ptr<TObjStrmBase> TVObjLoad::CreateObj(uint16_t classId, TStrmDskObj
 }
 
 std::unique_ptr<TPrvdVirkKundeObj> LoadVirkKundeFromFile(const std::string& fileName) {
-  return LoadBlockAs<TPrvdVirkKundeObj>(fileName, cVirkKundeBlokNavn);
+  TPrivDataObj access;
+  std::unique_ptr<TObjStrmBase> obj = access.LoadBlock(fileName, cVirkKundeBlokNavn);
+  if (!obj && !access.HeaderValid) {
+    TPrvdStrmObj s;
+    const TPrvdLayout layout = ReadHeaderLayout(s.ReadFileHeaderStr(fileName));
+    const std::string& item = layout.Items[BlockKindVirk];
+    if (layout.Unreadable[BlockKindVirk])
+      throw EVirkKundeVersion(fileName + " er beskadiget: blokken " + cVirkKundeBlokNavn +
+                              " har et ugyldigt versionsnummer (\"" + item + "\")");
+    if (layout.Newer)
+      throw EVirkKundeVersion(fileName + ": Virksomhedsdata er fundet i version " +
+                              (item.empty() ? std::to_string(access.BlockVersion) : item) +
+                              ", og understøttes ikke af denne version af Virksomhedsmodulet (filen er gemt af en "
+                              "nyere version af programmet).");
+    throw EVirkKundeVersion(fileName + " er ikke en gyldig kundefil");
+  }
+  if (!obj) return nullptr;
+  auto* typed = dynamic_cast<TPrvdVirkKundeObj*>(obj.get());
+  if (!typed) throw ESDIdWrong("LoadBlock: ID wrong:" + std::string(cVirkKundeBlokNavn), static_cast<int32_t>(obj->GetClassId()));
+  obj.release();
+  return std::unique_ptr<TPrvdVirkKundeObj>(typed);
 }
 
 bool SaveVirkKundeToFile(const std::string& fileName, TPrvdVirkKundeObj& blok) {

@@ -27,6 +27,13 @@ public:
   explicit EVirkKundeFejl(const std::string& msg) : ESDLoadError(msg, cIdPrvdVirkKunde) {}
 };
 
+// A business block the file holds but this program does not read: its version in the file's
+// header is one it does not accept (later, earlier or no number). The message names the file.
+class EVirkKundeVersion : public Exception {
+public:
+  using Exception::Exception;
+};
+
 class TVVirkObj : public TPrvdBaseObj {
 public:
   // Zero bytes of a 2009 record (or of a 2008 record).
@@ -107,7 +114,8 @@ public:
 };
 
 // The block of a file, or nullptr when the file has none. The registered loader decides the
-// year of the business records.
+// year of the business records. A block of a version this program does not accept raises
+// EVirkKundeVersion, a damaged one the stream's error: neither reads as no block.
 std::unique_ptr<TPrvdVirkKundeObj> LoadVirkKundeFromFile(const std::string& fileName);
 // Writes the block, creating the file when nothing of the name exists; false on failure.
 bool SaveVirkKundeToFile(const std::string& fileName, TPrvdVirkKundeObj& blok);

@@ -129,7 +129,11 @@ bool TAtomicFileWriter::Open(const std::string& path) {
     Temp.clear();
     return false;
   }
-  // Keep the permissions of the file being replaced.
+  // Keep the group and the permissions of the file being replaced: in a folder a group shares,
+  // the new file would otherwise fall to the saving user's own group. A user outside the group
+  // cannot give the file to it; the file then keeps that user's group. The group goes first, as
+  // a change of owner clears the set-id bits.
+  if (exists) (void)!fchown(Fd, static_cast<uid_t>(-1), st.st_gid);
   if (exists) fchmod(Fd, st.st_mode & 07777);
   else fchmod(Fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
   Err = 0;

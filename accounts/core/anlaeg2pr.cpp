@@ -394,7 +394,20 @@ std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName
                                                      TPrvdBlockHeaderValidatorObj& validator) {
   TPrivDataObj access;
   std::unique_ptr<TStrmBookMarkHeader> header;
-  std::unique_ptr<TObjStrmBase> obj = access.LoadBlockWithHeader(fileName, cAPData2PrBlokNavn, header, validator);
+  std::unique_ptr<TObjStrmBase> obj;
+  try {
+    obj = access.LoadBlockWithHeader(fileName, cAPData2PrBlokNavn, header, validator);
+  } catch (const ESDDamagedFile&) {
+    throw;
+  } catch (const ESDIOError& e) {
+    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " kan ikke læses: " + e.what(), 0);
+  } catch (const ESDLoadError& e) {
+    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " kan ikke læses: " + e.what(), 0);
+  }
+  // The securities program writes its header before every hand-over: a block without one is
+  // damaged, not absent.
+  if (!obj && access.BlockFound && !header)
+    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har intet læsbart hoved", 0);
   if (!obj) return nullptr;
   auto* block = dynamic_cast<TAPData2PrObj*>(obj.get());
   if (!block) throw ESDIdWrong("LoadAPData2PrFromFile: ID wrong:RegId=15150", obj->GetClassId());

@@ -187,6 +187,7 @@ public:
 };
 
 // The block of a customer file, or nullptr when it has none or Validator refuses it. A holding
-// whose EjerAndel is not a number from 0 to 100 raises Exception naming its FondsKode.
+// whose EjerAndel is not a number from 0 to 100 raises Exception naming its FondsKode; a block
+// that cannot be read whole (its header among it) raises ESDDamagedFile naming file and block.
 std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName,
                                                      TPrvdBlockHeaderValidatorObj& validator);

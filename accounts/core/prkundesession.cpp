@@ -35,14 +35,19 @@ TPRKundeAabning TPRKundeSession::LoadPRKunde(int16_t& version) {
   return CurrentPRKunde ? TPRKundeAabning::Indlaest : TPRKundeAabning::IkkeLaest;
 }
 
-void SavePRKunde(TPRKundeSession& s) {
-  TBusyScope busy;
+TPrvdPRKundeObj& StampPRKunde(TPRKundeSession& s) {
   const uint16_t dag = TodayDateNum();
   if (!s.CurrentPRKunde) s.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
   TRKundeObj& k = *s.CurrentPRKunde->Kunde;
   k.Version = PRVersion;
   k.SetGemtAf(s.OperatoerInitialer);
   k.GemtDato = dag;
+  return *s.CurrentPRKunde;
+}
+
+void SavePRKunde(TPRKundeSession& s) {
+  TBusyScope busy;
+  StampPRKunde(s);
   // The file's own refusal (a header of a later program) writes nothing and must not pass for
   // saved.
   if (!SavePRKundeToFile(s.KundeFil, *s.CurrentPRKunde))

@@ -154,3 +154,5 @@ public:
 // meanwhile. A day outside 0..65534 raises before anything changes; a save the file refuses
 // raises "Skrivning af kundefil lykkedes ikke: " and the file.
 void SavePRKunde(TPRKundeSession& s);
+// The stamping of that save alone, for a save that writes the block together with others.
+TPrvdPRKundeObj& StampPRKunde(TPRKundeSession& s);

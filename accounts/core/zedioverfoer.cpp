@@ -118,14 +118,17 @@ bool TZediKundeLaeser::Load(const std::string& kundeFil) {
   return true;
 }
 
-bool TZediKundeLaeser::Save(const std::string& kundeFil) {
+bool TZediKundeLaeser::Save(const std::string& kundeFil, const std::vector<TPrvdDataBlockObj*>& medBlokke) {
   TBusyScope travl;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(kundeFil, ec))
     Fejl("SK-fil ikke fundet ved beregning - denne fil skal findes pr. definition!");
   if (!FBlok) Fejl("KundeDataObj = NIL ved skriv til beregning");
   CopyRecordToFelter(*FBlok, *FRec);
-  return SaveZediKundeToFile(kundeFil, *FBlok);
+  if (medBlokke.empty()) return SaveZediKundeToFile(kundeFil, *FBlok);
+  std::vector<TPrvdDataBlockObj*> blokke = medBlokke;
+  blokke.push_back(FBlok.get());
+  return SaveBlocksToFile(kundeFil, blokke);
 }
 
 // ---- The write-back ----
@@ -146,7 +149,8 @@ std::string SkNrFelt(int16_t skNr, bool begrSkpl) {
 const std::array<const char*, 118>& OverfoerBevaredeFelter() { return cBevaredeFelter; }
 
 bool OverfoerTilBeregning(TPRKundeSession& s, const TSkOverfoerRec& rec, const std::string& kundeFil,
-                          const TBegrAktieGevinst& begrAktieGevinst) {
+                          const TBegrAktieGevinst& begrAktieGevinst,
+                          const std::vector<TPrvdDataBlockObj*>& medBlokke) {
   TZediKundeLaeser laeser;
   if (TrimBlanks(kundeFil).empty()) Fejl("Det er ikke muligt at læse data fra Skattemodulet");
   if (!laeser.Load(kundeFil)) Fejl("Fatal fejl:  Kunde = NIL under overførsel til beregning!");
@@ -171,7 +175,7 @@ bool OverfoerTilBeregning(TPRKundeSession& s, const TSkOverfoerRec& rec, const s
   Gendan(blok, k, bevaret);
   SkrivPoster(rec, k, begrSkpl);
   // The save's refusal is a failure too, so that no computation is asked for.
-  if (!laeser.Save(kundeFil)) Fejl("Skrivning af kundefil lykkedes ikke: " + kundeFil);
+  if (!laeser.Save(kundeFil, medBlokke)) Fejl("Skrivning af kundefil lykkedes ikke: " + kundeFil);
   return true;
 }
 

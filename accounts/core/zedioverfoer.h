@@ -6,10 +6,13 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "accounts/core/skoverfoer.h"
 #include "base/exception.h"
 #include "data/kunderec.h"
+
+class TPrvdDataBlockObj;
 
 class TPRKundeSession;
 class TPrvdZediKundeObj;
@@ -41,7 +44,8 @@ public:
   // The record into the fields, then the block into KundeFil as one new file put in place. Raises
   // TOverfoerException when the file is gone or no block is loaded; false when the file refuses
   // the write.
-  bool Save(const std::string& kundeFil);
+  // MedBlokke go into the file before the tax data, in the same replacement.
+  bool Save(const std::string& kundeFil, const std::vector<TPrvdDataBlockObj*>& medBlokke = {});
 
   TKundeRec& Rec() { return *FRec; }
   // Null until a block is loaded.
@@ -61,8 +65,10 @@ const std::array<const char*, 118>& OverfoerBevaredeFelter();
 
 // Replaces the amounts of KundeFil's tax data with Rec's, keeping the fields the accounts do not
 // produce; true when written. Failures raise TOverfoerException and leave the file as it was.
+// MedBlokke (the accounts just changed) are written with the tax data in one replacement.
 bool OverfoerTilBeregning(TPRKundeSession& s, const TSkOverfoerRec& rec, const std::string& kundeFil,
-                          const TBegrAktieGevinst& begrAktieGevinst);
+                          const TBegrAktieGevinst& begrAktieGevinst,
+                          const std::vector<TPrvdDataBlockObj*>& medBlokke = {});
 
 // Both flags from the open customer's tax data; cleared when they cannot be read.
 void LaesZediKundeFlag(TPRKundeSession& s);

@@ -17,12 +17,6 @@
 namespace {
 
 // Bytes saved as they are.
-class TRaaBlok : public TObjStrmBase {
-public:
-  explicit TRaaBlok(std::string b) : Bytes(std::move(b)) {}
-  void Save(TStrmDskObj& s) const override { s.Write(Bytes.data(), static_cast<int32_t>(Bytes.size())); }
-  std::string Bytes;
-};
 
 // A pair as the securities program stores it: last year first.
 TLayout& AP(TLayout& l, const TBeloebPar& p) { return l.D(p.Get(2)).D(p.Get(1)); }

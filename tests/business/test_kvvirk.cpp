@@ -1,14 +1,18 @@
 // The business data tool: what its scheme computations write and print.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
+#include "common/kundefilskader.h"
 #include "common/tempenv.h"
 #include "data/filfejl.h"
+#include "platform/lockfile.h"
 #include "data/stamdata.h"
 #include "tools/kvvirk/kvvirkrun.h"
 
@@ -108,7 +112,8 @@ void Skriv(const std::string& fil, const std::string& bytes) { std::ofstream(fil
 
 #ifndef KV_NO_FILE_FAULTS
 // The hand-over writes the business data and the tax data in one replacement: a write that fails
-// at any of its file calls leaves the old file whole and is reported.
+// at any of its file calls leaves the old file whole and is reported (at the lock file's calls,
+// as the lock that a full disk refused).
 TEST_F(KvvirkTest, AFailedHandOverLeavesTheOldFileWhole) {
   const std::string foer = ReadFileBytes(Fil);
   const std::vector<std::string> args = {Fil, "vso", "handover"};
@@ -123,7 +128,9 @@ TEST_F(KvvirkTest, AFailedHandOverLeavesTheOldFileWhole) {
     Skriv(Fil, foer);
     const int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
       const TUdfald u = Kald(args);
-      _exit(u.Kode == 0 ? 0 : u.Err.find("kunne ikke gemmes") != std::string::npos ? 1 : 2);
+      const bool sagt = u.Err.find("kunne ikke gemmes") != std::string::npos ||
+                        u.Err.find("kunne ikke skrives, da disken er fuld") != std::string::npos;
+      _exit(u.Kode == 0 ? 0 : sagt ? 1 : 2);
     });
     EXPECT_NE(kode, 2) << "a failure not reported as a failed save";
     if (kode == 0) { EXPECT_EQ(ReadFileBytes(Fil), efter); }
@@ -163,6 +170,120 @@ TEST_F(KvvirkTest, SimulationCommandsRefuseWhatIsNotTheirs) {
   for (const char* ord : {"sim valg|medarb|opsp|pers", "minimer P MODE"})
     EXPECT_NE(h.Out.find(ord), std::string::npos) << ord;
 }
+
+// A business block the tool cannot read whole, or of a version it does not read, is refused with
+// the file named, by a run that only prints as by every run that would save; nothing is written.
+TEST_F(KvvirkTest, ABusinessBlockItCannotReadIsRefusedAndTheFileLeftAsItWas) {
+  const std::string god = ReadFileBytes(Fil);
+  for (const kundefilskader::TSkade& c : kundefilskader::VirkSkader()) {
+    const std::string skadet = c.Lav(god);
+    ASSERT_NE(skadet, god) << c.Navn;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{Fil, "--print", "AntalVirk"}, {Fil, "--virk", "1:ResultatFoerRenter=7"},
+          {Fil, "--stamdata", "Navn1=Ny"}, {Fil, "vso", "handover"}}) {
+      SCOPED_TRACE(std::string(c.Navn) + " " + args[1]);
+      WriteFileBytes(Fil, skadet);
+      const TUdfald u = Kald(args);
+      EXPECT_EQ(u.Kode, 1) << u.Out;
+      EXPECT_TRUE(u.Out.empty()) << u.Out;
+      EXPECT_NE(u.Err.find(c.Tekst), std::string::npos) << u.Err;
+      EXPECT_NE(u.Err.find(Fil), std::string::npos) << u.Err;
+      EXPECT_EQ(ReadFileBytes(Fil), skadet);
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("1234567.LCK")));
+}
+
+// A run that only prints leaves the file as it was, byte for byte.
+TEST_F(KvvirkTest, APrintOnlyRunDoesNotSave) {
+  const std::string foer = ReadFileBytes(Fil);
+  const auto tid = std::filesystem::last_write_time(Fil);
+  const TUdfald u = Kald({Fil, "--print", "AntalVirk", "--print", "Virk1.ResultatFoerRenter"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "AntalVirk=1\nVirk1.ResultatFoerRenter=400000\n");
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  EXPECT_EQ(std::filesystem::last_write_time(Fil), tid);
+}
+
+// A customer another process holds is refused naming the holder, and the file stays as it was;
+// once the other lets go, the same run goes through.
+TEST_F(KvvirkTest, ACustomerHeldByAnotherProcessIsRefused) {
+  int klar[2], slip[2];
+  ASSERT_EQ(pipe(klar), 0);
+  ASSERT_EQ(pipe(slip), 0);
+  const std::string laas = Box.Dir.File("1234567.LCK");
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    close(klar[0]);
+    close(slip[1]);
+    TLockFile l;
+    const bool ok = l.Acquire(laas) == TLockResult::Locked;
+    char c = ok ? '1' : '0';
+    if (write(klar[1], &c, 1) != 1) _exit(3);
+    if (read(slip[0], &c, 1) < 0) _exit(4);
+    l.Release();
+    _exit(ok ? 0 : 2);
+  }
+  close(klar[1]);
+  close(slip[0]);
+  char c = 0;
+  ASSERT_EQ(read(klar[0], &c, 1), 1);
+  ASSERT_EQ(c, '1');
+  const std::string foer = ReadFileBytes(Fil);
+  const std::vector<std::string> args = {Fil, "--virk", "1:ResultatFoerRenter=7"};
+  const TUdfald u = Kald(args);
+  EXPECT_EQ(u.Kode, 1);
+  EXPECT_NE(u.Err.find("er optaget"), std::string::npos) << u.Err;
+  EXPECT_NE(u.Err.find(" på " + CurrentLockHolder().Host), std::string::npos) << u.Err;
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  EXPECT_TRUE(std::filesystem::exists(laas));
+  close(slip[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  close(klar[0]);
+  EXPECT_EQ(Kald(args).Kode, 0);
+  EXPECT_NE(ReadFileBytes(Fil), foer);
+  EXPECT_FALSE(std::filesystem::exists(laas));
+}
+
+#ifndef KV_NO_FILE_FAULTS
+// A run that changes the master data and the business data writes them in one replacement of the
+// file: killed at any of its file calls, it leaves the old file or the whole new one; a new
+// customer cut short leaves no file, so the run can be made again.
+TEST_F(KvvirkTest, ATwoBlockRunKilledMidwayLeavesTheOldOrTheNewFile) {
+  const std::string ny = Box.Dir.File("7654321.9D1");
+  const std::vector<std::vector<std::string>> runs = {
+      {Fil, "--stamdata", "Navn1=Ny", "--virk", "1:ResultatFoerRenter=500000"},
+      {ny, "--new", "--stamdata", "Navn1=Ny", "--virk", "1:ResultatFoerRenter=500000"}};
+  for (const std::vector<std::string>& args : runs) {
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    const std::string fil = args[0];
+    const bool fandtes = std::filesystem::exists(fil);
+    const std::string foer = fandtes ? ReadFileBytes(fil) : std::string();
+    const TFilKald kald = TaelFilKald([&] { ASSERT_EQ(Kald(args).Kode, 0); });
+    int omdoeb = 0;
+    for (const std::string& m : kald.Omdoeb) omdoeb += std::filesystem::path(m).filename() == std::filesystem::path(fil).filename();
+    EXPECT_EQ(omdoeb, 1);
+    const std::string efter = ReadFileBytes(fil);
+    ASSERT_NE(efter, foer);
+    for (int at = 1; at <= kald.Antal; ++at) {
+      SCOPED_TRACE(at);
+      std::filesystem::remove(Box.Dir.File(std::filesystem::path(fil).stem().string() + ".LCK"));
+      if (fandtes) WriteFileBytes(fil, foer);
+      else std::filesystem::remove(fil);
+      KoerMedFilFejl(TFilFejl::Drab, at, [&] { _exit(Kald(args).Kode); });
+      if (!std::filesystem::exists(fil)) {
+        EXPECT_FALSE(fandtes);
+        continue;
+      }
+      const std::string nu = ReadFileBytes(fil);
+      EXPECT_TRUE(nu == foer || nu == efter) << "a file with half of the change";
+    }
+  }
+}
+#endif
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/kundefilskader.h"
 #include "common/tempenv.h"
 #include "data/prvdstrm.h"
 #include "data/stamdata.h"
@@ -99,6 +100,35 @@ TEST_F(VirkKundeBlok, BlocksTheModuleCannotHoldAreRefusedOnLoad) {
   }
   auto fuld = blokMed(20, 1);
   EXPECT_THROW(fuld->AddVirk(std::make_unique<TVVirkObj>()), ERangeError);
+}
+
+// The load routine never gives "no block" for a block it cannot read: each damage raises with
+// the file named, and the file is not touched.
+TEST_F(VirkKundeBlok, ADamagedBlockOrOneOfAnotherVersionIsNeverReadAsNone) {
+  TVirkFixture f;
+  AddVirksomhed(f.S);
+  TPrvdVirkKundeObj blok;
+  f.S.StoreToBlock(blok);
+  ASSERT_TRUE(SaveVirkKundeToFile(Fil, blok));
+  const std::string god = ReadFileBytes(Fil);
+  for (const kundefilskader::TSkade& c : kundefilskader::VirkSkader()) {
+    SCOPED_TRACE(c.Navn);
+    const std::string skadet = c.Lav(god);
+    WriteFileBytes(Fil, skadet);
+    try {
+      (void)LoadVirkKundeFromFile(Fil);
+      ADD_FAILURE() << "read";
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Tekst), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(Fil), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(Fil), skadet);
+  }
+  // The good file still reads, with its business.
+  WriteFileBytes(Fil, god);
+  auto igen = LoadVirkKundeFromFile(Fil);
+  ASSERT_NE(igen, nullptr);
+  EXPECT_EQ(igen->GetVirkCount(), 1);
 }
 
 TEST_F(VirkKundeBlok, OtherBlocksSavedLeaveTheBusinessBlockAsItWas) {

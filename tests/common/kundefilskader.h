@@ -1,13 +1,22 @@
 // Customer files this program must not open or write over, made from a good one: no blocks at
-// all, a layout of a later program, a version item that cannot be read. Each with the words its
-// refusal says.
+// all, a layout of a later program, a version item that cannot be read; and blocks that cannot be
+// read whole: a list count lowered, bytes after the last record, a hand-over's header damaged.
+// Each with the words its refusal says.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "base/strmdsk.h"
+#include "base/strmmark.h"
+#include "common/strmrecord.h"
+#include "common/tempenv.h"
 
 namespace kundefilskader {
 
@@ -78,6 +87,127 @@ inline const std::vector<TSkade>& Skader() {
        "blokken SKATKUNDE har et ugyldigt versionsnummer", true},
       {"MasterVersionBelowAny", [](const std::string& f) { return WithItem(f, 5, "099"); },
        "blokken STAMDATA har et ugyldigt versionsnummer", true},
+  };
+  return skader;
+}
+
+// ---- damaged blocks ----
+
+// Runs Edit on a file holding Bytes and gives the file's bytes afterwards.
+inline std::string PaaFil(const std::string& bytes, const std::function<void(const std::string&)>& edit) {
+  TTempDir dir("kvskade");
+  const std::string path = dir.File("kunde.9D1");
+  WriteFileBytes(path, bytes);
+  edit(path);
+  return ReadFileBytes(path);
+}
+
+// Where the named block starts and ends in the file.
+inline std::pair<int32_t, int32_t> BlokSted(const std::string& path, const std::string& navn) {
+  TStrmDskObj s;
+  s.OpenReadOnly(path);
+  const int32_t i = s.GetBookMarks().IndexOfName(navn);
+  if (i < 0) throw std::runtime_error("no block " + navn);
+  const std::pair<int32_t, int32_t> sted{s.GetBookMarks().GetBookMark(i)->Position, s.BookMarkEnd(navn)};
+  s.CloseStrm();
+  return sted;
+}
+
+// The block moved to the end of the file with N bytes after its last record.
+inline std::string MedBytesEfter(const std::string& file, const std::string& navn, std::size_t n) {
+  return PaaFil(file, [&](const std::string& path) {
+    const auto [fra, til] = BlokSted(path, navn);
+    TRaaBlok raa(file.substr(static_cast<std::size_t>(fra), static_cast<std::size_t>(til - fra)) +
+                 std::string(n, '\0'));
+    TStrmDskObj s;
+    s.UpdateBookMark(path, navn, raa);
+  });
+}
+
+// The count of a list in the named block set to Antal: the list whose class id follows the
+// block's version after Foran bytes (the block record's own name and version found by their bytes).
+inline std::string MedListeAntal(const std::string& file, const std::string& navn, std::size_t foran, int16_t antal) {
+  const std::string maerke = std::string(1, static_cast<char>(navn.size())) + navn;
+  for (std::size_t at = file.find(maerke); at != std::string::npos; at = file.find(maerke, at + 1)) {
+    const std::size_t liste = at + maerke.size() + 4 + foran;
+    if (liste + 4 > file.size() || file[liste] != 105 || file[liste + 1] != 0) continue;
+    std::string ud = file;
+    std::memcpy(ud.data() + liste + 2, &antal, sizeof antal);
+    return ud;
+  }
+  throw std::runtime_error("no list in block " + navn);
+}
+
+// Bytes of the block's record at Ofs (from the block's start) replaced by Bytes.
+inline std::string MedBytesI(const std::string& file, const std::string& navn, std::size_t ofs, const std::string& bytes) {
+  std::string ud = file;
+  PaaFil(file, [&](const std::string& path) {
+    const std::size_t fra = static_cast<std::size_t>(BlokSted(path, navn).first) + ofs;
+    ud.replace(fra, bytes.size(), bytes);
+  });
+  return ud;
+}
+
+inline std::string Le16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
+inline std::string Le32(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
+
+// The business block: the customer part (class id and 11 530 bytes) stands before the list.
+constexpr std::size_t cVirkFoerListe = 2 + 11530;
+
+// Damage to the business block "VIRKKUNDE" of a file that has one business or more.
+inline const std::vector<TSkade>& VirkSkader() {
+  static const std::vector<TSkade> skader = {
+      {"VirkListCount0", [](const std::string& f) { return MedListeAntal(f, "VIRKKUNDE", cVirkFoerListe, 0); },
+       "er beskadiget: blokken VIRKKUNDE", true},
+      {"VirkListCountMinus1", [](const std::string& f) { return MedListeAntal(f, "VIRKKUNDE", cVirkFoerListe, -1); },
+       "er beskadiget: blokken VIRKKUNDE", true},
+      {"VirkBytesAfterLastRecord", [](const std::string& f) { return MedBytesEfter(f, "VIRKKUNDE", 1000); },
+       "er beskadiget: blokken VIRKKUNDE", true},
+      {"VirkVersionNewer", [](const std::string& f) { return WithItem(f, 7, "101"); },
+       "er gemt af en nyere version af programmet", true},
+      {"VirkVersionFarNewer", [](const std::string& f) { return WithItem(f, 7, "999"); },
+       "er gemt af en nyere version af programmet", true},
+      {"VirkVersionOlder", [](const std::string& f) { return WithItem(f, 7, "099"); },
+       "blokken VIRKKUNDE har et ugyldigt versionsnummer", true},
+      {"VirkVersionNotANumber", [](const std::string& f) { return WithItem(f, 7, "abc"); },
+       "blokken VIRKKUNDE har et ugyldigt versionsnummer", true},
+      {"VirkVersionEmpty", [](const std::string& f) { return WithItem(f, 7, ""); },
+       "blokken VIRKKUNDE har et ugyldigt versionsnummer", true},
+      {"VirkVersionNegative", [](const std::string& f) { return WithItem(f, 7, "-1"); },
+       "blokken VIRKKUNDE har et ugyldigt versionsnummer", true},
+  };
+  return skader;
+}
+
+// Damage to the securities program's hand-over "ANLAEG2PR" (its bookmark header first, then the
+// block whose first list is the shares) of a file that holds a share.
+inline const std::vector<TSkade>& AnlaegSkader() {
+  static const std::vector<TSkade> skader = {
+      {"AnlaegShareCount0", [](const std::string& f) { return MedListeAntal(f, "ANLAEG2PR", 0, 0); },
+       "er beskadiget: blokken ANLAEG2PR", true},
+      {"AnlaegShareCountMinus1", [](const std::string& f) { return MedListeAntal(f, "ANLAEG2PR", 0, -1); },
+       "er beskadiget: blokken ANLAEG2PR", true},
+      {"AnlaegBytesAfterLastRecord", [](const std::string& f) { return MedBytesEfter(f, "ANLAEG2PR", 1000); },
+       "er beskadiget: blokken ANLAEG2PR", true},
+      // The header: class id 131, version, then its name as a string of a 32-bit length.
+      {"AnlaegHeaderClassId", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 0, Le16(112)); },
+       "er beskadiget: blokken ANLAEG2PR", true},
+      {"AnlaegHeaderStringBeyondEnd",
+       [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 8, Le32(1 << 30)); },
+       "ANLAEG2PR", true},
+      {"AnlaegHeaderStringTooShort", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 8, Le32(3)); },
+       "ANLAEG2PR", true},
+      {"AnlaegHeaderCut",
+       [](const std::string& f) {
+         return PaaFil(f, [&](const std::string& path) {
+           const auto [fra, til] = BlokSted(path, "ANLAEG2PR");
+           TRaaBlok raa(f.substr(static_cast<std::size_t>(fra), 20));
+           TStrmDskObj s;
+           s.UpdateBookMark(path, "ANLAEG2PR", raa);
+           (void)til;
+         });
+       },
+       "ANLAEG2PR", true},
   };
   return skader;
 }

@@ -1,13 +1,23 @@
-// The bytes one object saves in a record-stream file, without the file's header and tail.
+// The bytes one object saves in a record-stream file, without the file's header and tail; and a
+// record written as the bytes it holds.
 #pragma once
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "base/objbase.h"
 #include "base/strmdsk.h"
 #include "common/tempenv.h"
+
+class TRaaBlok : public TObjStrmBase {
+public:
+  explicit TRaaBlok(std::string bytes) : Bytes(std::move(bytes)) {}
+  const char* ClassName() const override { return "TRaaBlok"; }
+  void Save(TStrmDskObj& s) const override { s.Write(Bytes.data(), static_cast<int32_t>(Bytes.size())); }
+  std::string Bytes;
+};
 
 inline std::string RecordOf(const TObjStrmBase& obj) {
   TTempDir dir;

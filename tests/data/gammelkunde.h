@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/strmrecord.h"
 #include "data/gemkunde.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
@@ -22,13 +23,6 @@ inline const std::vector<std::string>& Layout101Mangler() {
 }
 
 // A tax-data block put into the file as raw records.
-class TRaaBlok : public TObjStrmBase {
-public:
-  explicit TRaaBlok(std::string bytes) : Bytes(std::move(bytes)) {}
-  const char* ClassName() const override { return "TRaaBlok"; }
-  void Save(TStrmDskObj& s) const override { s.Write(Bytes.data(), static_cast<int32_t>(Bytes.size())); }
-  std::string Bytes;
-};
 
 // Rewrites File, a customer file of this program, in layout 101 with field 1201 of person 1 at
 // Amount and CVR 12345678 on the first business line.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/substrinstr.h"
+#include "common/kundefilskader.h"
 #include "data/privdata.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
@@ -401,4 +404,67 @@ TEST(PrvdAccess, HeaderTooLongToStampLeavesTheFile) {
   auto stam = Block("STAMDATA");
   EXPECT_THROW(access.SaveBlock(file, false, *stam, true), ESSISTooLong);
   EXPECT_EQ(ReadFileBytes(file), before);
+}
+
+// Every block reader of the container reads a block up to where the next one begins: a record
+// followed by bytes it did not read (a list count lowered, bytes appended) is damage that names the
+// file and the block, never a shorter block; the file stays as it was.
+TEST(PrvdAccess, ABlockNotReadToItsEndIsDamage) {
+  TTempDir dir;
+  const std::string file = dir.File("a.9D1");
+  auto first = Block("STAMDATA", 1);
+  auto second = Block("SKATKUNDE", 2);
+  TStrmBookMarkHeader header;
+  header.Version = 101;
+  auto data = Block("", 44);
+  for (const char* name : {"STAMDATA", "WITHHEAD"}) {
+    SCOPED_TRACE(name);
+    WriteContainer(file, BuildHeaderStr("x"), {first.get(), second.get()});
+    TPrvdStrmObj s;
+    ASSERT_TRUE(s.UpdateBookMarkExt(file, "WITHHEAD", &header, *data));
+    // The block rewritten with a byte behind its record comes last; the master data are then
+    // moved in front of the tax data again, so that their end is the next block's start.
+    WriteFileBytes(file, kundefilskader::MedBytesEfter(ReadFileBytes(file), name, 1));
+    if (std::string(name) == "STAMDATA") {
+      ASSERT_TRUE(s.UpdateBookMark(file, "SKATKUNDE", *second));
+    }
+    const std::string bad = ReadFileBytes(file);
+    auto damaged = [&](const std::function<void()>& read) {
+      try {
+        read();
+        ADD_FAILURE() << "read";
+      } catch (const ESDDamagedFile& e) {
+        EXPECT_NE(std::string(e.what()).find(file + " er beskadiget: blokken " + std::string(name)), std::string::npos) << e.what();
+      }
+    };
+    TPrivDataObj access;
+    if (std::string(name) == "STAMDATA") damaged([&] { (void)access.LoadBlock(file, name); });
+    TCountingValidator v;
+    std::unique_ptr<TStrmBookMarkHeader> got;
+    if (std::string(name) == "WITHHEAD") damaged([&] { (void)access.LoadBlockWithHeader(file, name, got, v); });
+    if (std::string(name) == "STAMDATA") damaged([&] { (void)access.LoadAllFromFile(file); });
+    // The other blocks still read.
+    EXPECT_NE(access.LoadBlock(file, "SKATKUNDE"), nullptr);
+    EXPECT_EQ(ReadFileBytes(file), bad);
+  }
+}
+
+// A block whose first record cannot be read as a header is found but not read: the caller that
+// knows its blocks always have one can call it damaged.
+TEST(PrvdAccess, ABlockWithoutAReadableHeaderIsFoundButNotRead) {
+  TTempDir dir;
+  const std::string file = dir.File("a.9D1");
+  auto plain = Block("PLAIN");
+  WriteContainer(file, BuildHeaderStr("x"), {plain.get()});
+  TRaaBlok raa(LE<uint16_t>(7777) + std::string(20, '\0'));
+  TPrvdStrmObj s;
+  ASSERT_TRUE(s.UpdateBookMark(file, "BROKEN", raa));
+  TCountingValidator v;
+  TPrivDataObj access;
+  std::unique_ptr<TStrmBookMarkHeader> got;
+  EXPECT_EQ(access.LoadBlockWithHeader(file, "BROKEN", got, v), nullptr);
+  EXPECT_EQ(got, nullptr);
+  EXPECT_TRUE(access.BlockFound);
+  EXPECT_EQ(access.LoadBlockWithHeader(file, "NONE", got, v), nullptr);
+  EXPECT_FALSE(access.BlockFound);
 }

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "accounts/core/anlaeg2pr.h"
 #include "accounts/core/basisobj.h"
 #include "base/strmmark.h"
+#include "common/kundefilskader.h"
 #include "common/tempenv.h"
+#include "data/filfejl.h"
 #include "data/prvdstrm.h"
 #include "tools/kvcalc/kvcalcrun.h"
 #include "tools/kvpr/kvprrun.h"
@@ -90,5 +93,53 @@ TEST_F(KvprOverfoersel, TheTakeOverSavesOnce) {
   ASSERT_EQ(Pr({f, "--date", "1.1.2010", "vp"}).Kode, 0);
   EXPECT_EQ(ReadFileBytes(f), foer);
 }
+
+// A hand-over the accounts module cannot read whole is refused with the file and the block named,
+// by the listing and by the take-over alike, and nothing is written.
+TEST_F(KvprOverfoersel, ADamagedHandOverIsRefusedAndTheFileLeftAsItWas) {
+  const std::string god = ReadFileBytes(KV_FIXTURES "/../golden/accountsvp/input");
+  const std::string f = Box.Dir.File("vp.9D1");
+  for (const kundefilskader::TSkade& c : kundefilskader::AnlaegSkader()) {
+    const std::string skadet = c.Lav(god);
+    ASSERT_NE(skadet, god) << c.Navn;
+    for (const char* kommando : {"--anlaeg", "vp"}) {
+      SCOPED_TRACE(std::string(c.Navn) + " " + kommando);
+      WriteFileBytes(f, skadet);
+      const TUdfald u = Pr({f, kommando});
+      EXPECT_EQ(u.Kode, 1) << u.Out;
+      EXPECT_EQ(u.Out.find("Anlaeg=ingen"), std::string::npos) << u.Out;
+      EXPECT_NE(u.Err.find(c.Tekst), std::string::npos) << u.Err;
+      EXPECT_NE(u.Err.find(f), std::string::npos) << u.Err;
+      EXPECT_EQ(ReadFileBytes(f), skadet);
+    }
+  }
+  // The good block is listed and taken over.
+  WriteFileBytes(f, god);
+  EXPECT_EQ(Pr({f, "vp"}).Kode, 0);
+}
+
+#ifndef KV_NO_FILE_FAULTS
+// A change of the accounts with a write-back into the tax data replaces the file once: killed at
+// any of its file calls, the run leaves the old file or the whole new one.
+TEST_F(KvprOverfoersel, AChangeWithAWriteBackKilledMidwayLeavesTheOldOrTheNewFile) {
+  const std::string f = NyFil("1234567.9D1");
+  const std::vector<std::string> args = {f, "--date", "1.1.2010", "--add", "Person1.LonIndkomster", "--overfoer"};
+  const std::string foer = ReadFileBytes(f);
+  const TFilKald kald = TaelFilKald([&] { ASSERT_EQ(Pr(args).Kode, 0); });
+  int omdoeb = 0;
+  for (const std::string& m : kald.Omdoeb) omdoeb += std::filesystem::path(m).filename() == "1234567.9D1";
+  EXPECT_EQ(omdoeb, 1);
+  const std::string efter = ReadFileBytes(f);
+  ASSERT_NE(efter, foer);
+  for (int at = 1; at <= kald.Antal; ++at) {
+    SCOPED_TRACE(at);
+    std::filesystem::remove(Box.Dir.File("1234567.LCK"));
+    WriteFileBytes(f, foer);
+    KoerMedFilFejl(TFilFejl::Drab, at, [&] { _exit(Pr(args).Kode); });
+    const std::string nu = ReadFileBytes(f);
+    EXPECT_TRUE(nu == foer || nu == efter) << "a file with half of the change";
+  }
+}
+#endif
 
 }  // namespace kvproverfoerseltest

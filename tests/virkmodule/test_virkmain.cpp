@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <sys/fsuid.h>
@@ -11,6 +12,7 @@
 
 #include "base/numdate.h"
 #include "business/core/virkflag.h"
+#include "common/kundefilskader.h"
 #include "data/filfejl.h"
 #include "platform/lockfile.h"
 #include "platform/ui/logout.h"
@@ -277,6 +279,24 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
     EXPECT_FALSE(Form->CustomerOpen);
     EXPECT_TRUE(Told(Kunde() + c.Tekst)) << ::testing::PrintToString(Prompt->Messages);
     EXPECT_EQ(ReadFileBytes(Kunde()), kunde);
+  }
+  // A block not read whole, or of a version the module does not read, ends it too, the file named.
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  const std::string god = ReadFileBytes(Kunde());
+  for (const kundefilskader::TSkade& c : kundefilskader::VirkSkader()) {
+    SCOPED_TRACE(c.Navn);
+    const std::string skadet = c.Lav(god);
+    WriteFileBytes(Kunde(), skadet);
+    Prompt->Messages.clear();
+    Open();
+    EXPECT_EQ(Form->ExitCode, 18);
+    EXPECT_FALSE(Form->CustomerOpen);
+    const bool sagt = std::any_of(Prompt->Messages.begin(), Prompt->Messages.end(), [&](const std::string& m) {
+      return m.find(Kunde()) != std::string::npos &&
+             (m.find(c.Tekst) != std::string::npos || m.find("Virksomhedsdata kan ikke læses") != std::string::npos);
+    });
+    EXPECT_TRUE(sagt) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(ReadFileBytes(Kunde()), skadet);
   }
 }
 

@@ -1,11 +1,14 @@
 // The developer tools' shared helpers.
 #include "tools/common/kvtool.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 
 #include "base/numdate.h"
+#include "base/strmdsk.h"
+#include "base/sysmulti.h"
 
 // ---- Values as text ----
 
@@ -59,4 +62,33 @@ std::pair<std::string, std::string> KeyValue(const std::string& arg, const char*
   const std::size_t eq = arg.find('=');
   if (eq == std::string::npos || eq == 0) throw EKvTool(std::string(option) + " kræver NAVN=VÆRDI: " + arg);
   return {arg.substr(0, eq), arg.substr(eq + 1)};
+}
+
+// ---- Errors of the customer file ----
+
+namespace {
+
+bool DiskenErFuld(const std::exception& e) {
+  int code = 0;
+  if (auto* io = dynamic_cast<const ESDIOError*>(&e)) code = io->IoCode;
+  else if (auto* run = dynamic_cast<const ERunError*>(&e)) code = run->Code;
+  else if (auto* inout = dynamic_cast<const EInOutError*>(&e)) code = inout->ErrorCode;
+  return code == ENOSPC || code == EDQUOT;
+}
+
+}  // namespace
+
+std::string SkriveFejlTekst(const std::string& file, const std::exception& e) {
+  if (DiskenErFuld(e)) return file + " kunne ikke skrives: disken er fuld";
+  return file + " kunne ikke skrives: " + e.what();
+}
+
+std::string KoerselsFejlTekst(const std::string& file, const std::exception& e) {
+  return DiskenErFuld(e) ? SkriveFejlTekst(file, e) : e.what();
+}
+
+void KanIkkeLaese(const std::string& file, const std::string& what, const std::exception& e) {
+  const std::string why = e.what();
+  if (why.find(file) != std::string::npos) throw EKvTool(why);
+  throw EKvTool(file + ": " + what + " kan ikke læses: " + why);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,3 +22,12 @@ std::string Dato(uint32_t d);
 uint16_t ParseDato(const std::string& t);
 std::vector<std::string> Split(const std::string& s, char sep);
 std::pair<std::string, std::string> KeyValue(const std::string& arg, const char* option);
+
+// The reason a write of the customer file File failed, in Danish and naming the file: a full disk
+// says so; any other error is given as it was raised.
+std::string SkriveFejlTekst(const std::string& file, const std::exception& e);
+// A block of File that could not be read, named as the modules name it ("<fil>: Virksomhedsdata
+// kan ikke læses: ..."); a reason that names the file already stands alone.
+// What a failed run says: a full disk as SkriveFejlTekst says it, any other error as raised.
+std::string KoerselsFejlTekst(const std::string& file, const std::exception& e);
+[[noreturn]] void KanIkkeLaese(const std::string& file, const std::string& what, const std::exception& e);

@@ -560,8 +560,10 @@ int Run(const TArgs& a, std::ostream& out) {
 }  // namespace
 
 int RunKvcalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string fil;
   try {
     const TArgs a = Parse(args);
+    fil = a.File;
     if (a.Help) {
       Hjaelp(out);
       return 0;
@@ -574,7 +576,7 @@ int RunKvcalc(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "kvcalc: " << e.what() << "\n";
     return 3;
   } catch (const std::exception& e) {
-    err << "kvcalc: " << e.what() << "\n";
+    err << "kvcalc: " << KoerselsFejlTekst(fil, e) << "\n";
     return 1;
   }
 }

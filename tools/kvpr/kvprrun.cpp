@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -590,9 +591,23 @@ int Run(const TArgs& a, std::ostream& out) {
     indstillinger.emplace();
     StartPRSettings(s);
   }
-  if (auto st = LoadStamdataFromFile(s.KundeFil)) s.StamData = st->Rec;
+  // A block that cannot be read is named with the file, as the module names it.
+  const auto laes = [&](const char* hvad, const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const EKvTool&) {
+      throw;
+    } catch (const std::exception& e) {
+      KanIkkeLaese(s.KundeFil, hvad, e);
+    }
+  };
+  laes("Stamdata", [&] {
+    if (auto st = LoadStamdataFromFile(s.KundeFil)) s.StamData = st->Rec;
+  });
   int16_t version = 0;
-  switch (s.LoadPRKunde(version)) {
+  TPRKundeAabning aabning = TPRKundeAabning::IkkeLaest;
+  laes("PR-data", [&] { aabning = s.LoadPRKunde(version); });
+  switch (aabning) {
     case TPRKundeAabning::Ny:
     case TPRKundeAabning::Indlaest: break;
     case TPRKundeAabning::VersionAfvist:
@@ -617,7 +632,7 @@ int Run(const TArgs& a, std::ostream& out) {
     AdoptLastYearPRKunde(s, [&](TPRKundeSession&) { gem = true; });
   }
   if (a.Vp) {
-    TakeOverVaerdipapirer(s);
+    laes("Værdipapirdata", [&] { TakeOverVaerdipapirer(s); });
     gem = true;
   }
 
@@ -633,7 +648,12 @@ int Run(const TArgs& a, std::ostream& out) {
   for (const std::string& n : a.Print) print.emplace_back(n, FindSted(s, n));
   for (const std::string& n : a.RtfTekster)
     if (s.Kunde().KundeTekster->IndexOf(n) < 0) throw EKvTool("kundeteksten findes ikke: " + n);
-  if (!a.Handlinger.empty() || !a.Opdater.empty() || gem) SavePRKunde(s);
+  // With a transfer the changed accounts go into the file together with the tax data.
+  TPrvdDataBlockObj* medPr = nullptr;
+  if (!a.Handlinger.empty() || !a.Opdater.empty() || gem) {
+    if (a.Overfoer.Overfoer) medPr = &StampPRKunde(s);
+    else SavePRKunde(s);
+  }
 
   std::map<std::string, std::string> lines = virkLines;
   for (const auto& [n, st] : print) lines[n] = GetSted(st, n);
@@ -648,7 +668,7 @@ int Run(const TArgs& a, std::ostream& out) {
   }
   if (a.Tekster) Tekster(*a.Tekster, a.TeksterSat, lines);
   if (a.SumArt) PrSum(s, *a.SumArt, a.SumNr, a.Begge, lines);
-  PrOverfoer(s, a.Overfoer, lines);
+  PrOverfoer(s, a.Overfoer, lines, medPr);
   PrNote(s, a.Note, lines);
   for (const auto& [spec, check] : a.Checks) lines[spec] = check(s);
   for (const auto& [spec, tekst] : a.FasteTekster) lines["Tekst[" + spec + "]"] = Utf8ToCp1252(tekst(s));
@@ -661,7 +681,7 @@ int Run(const TArgs& a, std::ostream& out) {
     lines["Datagrundlag.Grupper"] = grupper.Groups.GetNameList();
   }
   std::vector<std::string> anlaeg;
-  if (a.Anlaeg) anlaeg = Anlaeg(s.KundeFil);
+  if (a.Anlaeg) laes("Værdipapirdata", [&] { anlaeg = Anlaeg(s.KundeFil); });
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   for (const std::string& l : anlaeg) out << l << "\n";
   return lines.count("Datagrundlag") && lines["Datagrundlag"] == "false" ? 1 : 0;
@@ -688,8 +708,10 @@ int RunKvpr(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   auto log = [&] {
     for (const std::string& l : prompt->Log) err << l << "\n";
   };
+  std::string fil;
   try {
     const TArgs a = Parse(args);
+    fil = a.File;
     if (a.Help) {
       Hjaelp(out);
       return 0;
@@ -702,7 +724,7 @@ int RunKvpr(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 2;
   } catch (const std::exception& e) {
     log();
-    err << "kvpr: " << e.what() << "\n";
+    err << "kvpr: " << KoerselsFejlTekst(fil, e) << "\n";
     return 1;
   }
 }

@@ -159,7 +159,8 @@ void PrOverfoerTjek(const TPrOverfoerValg& v) {
   if ((v.UdenNavn || v.Groentark) && !v.Opgoerelse) throw EKvTool("--uden-navn og --groentark hører til --opgoerelse");
 }
 
-void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines) {
+void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines,
+                TPrvdDataBlockObj* medPr) {
   if (v.SkRec) {
     TSkOverfoerRec rec{};
     if (v.Aar) {
@@ -176,7 +177,9 @@ void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::stri
     TSkOverfoerRec rec{};
     TBegrAktieGevinst g{};
     BeregnSkOverfoerRec(s, rec, g);
-    OverfoerTilBeregning(s, rec, s.KundeFil, g);
+    std::vector<TPrvdDataBlockObj*> med;
+    if (medPr) med.push_back(medPr);
+    OverfoerTilBeregning(s, rec, s.KundeFil, g, med);
     SkrivGevinst(g, lines);
   }
   if (!v.SkPr.empty()) {

@@ -11,6 +11,7 @@
 #include "data/skprobj.h"
 
 class TPRKundeSession;
+class TPrvdDataBlockObj;
 
 // Help for --help.
 extern const char* const cPrOverfoerHjaelp;
@@ -31,5 +32,7 @@ bool PrOverfoerTilvalg(const std::string& x, const std::function<const std::stri
 void PrOverfoerTjek(const TPrOverfoerValg& v);
 // The tax module's result block of the customer file; EKvTool when the file has none.
 TSkPrRecord LaesSkPr(const TPRKundeSession& s);
-// Runs them after the accounts are saved, into Lines.
-void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines);
+// Runs them after the accounts are saved, into Lines; MedPr, when given, is the accounts block
+// that the transfer writes with the tax data in one replacement.
+void PrOverfoer(TPRKundeSession& s, const TPrOverfoerValg& v, std::map<std::string, std::string>& lines,
+                TPrvdDataBlockObj* medPr = nullptr);

@@ -39,6 +39,7 @@
 #include "data/prvdstrm.h"
 #include "data/virkkunde.h"
 #include "tools/common/kvmedlem.h"
+#include "tools/common/kvreservation.h"
 #include "tools/common/kvresultat.h"
 #include "tools/common/kvtool.h"
 #include "tools/kvvirk/kvvirkimport.h"
@@ -653,13 +654,35 @@ void RunSim(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVirkK
   if (!gemt) throw EKvTool("virksomhedsdata kunne ikke gemmes efter simuleringen");
 }
 
+// The blocks, and the master data after them when given, in one replacement of the file, or
+// nothing; a failure says what was not saved and why.
+void GemBlokke(const std::string& file, const std::vector<TPrvdDataBlockObj*>& blokke, TPrvdStamdataObj* stam,
+               const char* hvad) {
+  std::string hvorfor;
+  bool ok = false;
+  try {
+    ok = stam ? SaveStamdataAfterBlocks(file, blokke, *stam) : SaveBlocksToFile(file, blokke);
+  } catch (const std::exception& e) {
+    hvorfor = SkriveFejlTekst(file, e);
+  }
+  if (!ok)
+    throw EKvTool(std::string(hvad) + " kunne ikke gemmes; kundefilen er uændret: " +
+                  (hvorfor.empty() ? SaveRefusedText(file) : hvorfor));
+}
+
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const std::string file = fs::absolute(a.File).string();
   const bool exists = fs::exists(file);
   if (a.New && exists) throw EKvTool("kundefilen findes allerede: " + file);
   if (!a.New && !exists) throw EKvTool("kundefilen findes ikke: " + file);
+  // The customer is reserved as the tax module reserves it, for the whole run: what a run reads
+  // is what it writes back.
+  TKundeReservation reservation(file);
+  if (!reservation.Reserveret()) throw EKvTool("kunden er optaget");
   if (a.SidsteAar) return SkrivSidsteAar(a, file);
+  // A file the program cannot open as a customer file is refused before anything reads it.
+  if (exists) CheckKundeFil(file);
 
   TPrvdLoaderScope loaders;
   RegisterKundeLoaders();
@@ -672,8 +695,14 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   bool stamAendret = a.New;
   if (a.New) {
     InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", 0, s.OperatoerInitialer, "");
-  } else if (auto st = LoadStamdataFromFile(file)) {
-    s.StamData().Rec = st->Rec;
+  } else {
+    std::unique_ptr<TPrvdStamdataObj> st;
+    try {
+      st = LoadStamdataFromFile(file);
+    } catch (const std::exception& e) {
+      KanIkkeLaese(file, "Stamdata", e);
+    }
+    if (st) s.StamData().Rec = st->Rec;
   }
   for (const auto& [k, v] : a.Stamdata) {
     auto n = FindStam(s.StamData().Rec, k);
@@ -683,7 +712,13 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   }
   s.InitKontekstFraStamdata();
   InitCivilstandStatus(s);
-  std::unique_ptr<TPrvdVirkKundeObj> blok = a.New ? nullptr : LoadVirkKundeFromFile(file);
+  // A block that cannot be read is refused, never taken for a customer without businesses.
+  std::unique_ptr<TPrvdVirkKundeObj> blok;
+  try {
+    if (!a.New) blok = LoadVirkKundeFromFile(file);
+  } catch (const std::exception& e) {
+    KanIkkeLaese(file, "Virksomhedsdata", e);
+  }
   if (blok) s.LoadFromBlock(*blok);
   else {
     blok = std::make_unique<TPrvdVirkKundeObj>();
@@ -766,7 +801,13 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     zedi.SetStamData(std::make_unique<TPrvdStamdataObj>());
     zedi.StamData().Rec = s.Stam();
     InitZediData(zedi, 0, 0, true, cZediKundeBeskrivelse);
-    if (exists) LoadZediKunde(zedi, file, zedi.Kunde());
+    if (exists) {
+      try {
+        LoadZediKunde(zedi, file, zedi.Kunde());
+      } catch (const std::exception& e) {
+        KanIkkeLaese(file, "Skattedata", e);
+      }
+    }
     TKundeBeregning(zedi).InitBeregningFraStamdata();
     overfoersel = std::make_unique<TVirkZediData>(s, zedi);
     overfoersel->OverfoerVirkResultater(GetOverfoerselsOrdninger(s), a.KeepMarker);
@@ -821,26 +862,21 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     }
   }
 
+  // What the run changes; a run that only reads and prints leaves the file as it was.
+  const bool aendret = stamAendret || !a.Person.empty() || !a.Virk.empty() || !a.Valg.empty() ||
+                       !a.Marker.empty() || a.TransferKind || a.Psl || a.Sim == "minimer";
   // Every name is read before anything is saved. A scheme computation only shows its results;
   // they reach the file with a hand-over, which writes the business data and the tax data in
   // one replacement of the file, or neither.
   s.StoreToBlock(*blok);
   if (a.Handover) {
     CopyRecordToFelter(zedi.ZediKunde(), zedi.Kunde());
-    const std::vector<TPrvdDataBlockObj*> blokke = {blok.get(), &zedi.ZediKunde()};
-    std::string hvorfor;
-    bool ok = false;
-    try {
-      ok = stamAendret ? SaveStamdataAfterBlocks(file, blokke, s.StamData()) : SaveBlocksToFile(file, blokke);
-    } catch (const std::exception& e) {
-      hvorfor = std::string(": ") + e.what();
-    }
-    if (!ok) throw EKvTool("virksomhedsdata og skattedata kunne ikke gemmes; kundefilen er uændret" + hvorfor);
+    GemBlokke(file, {blok.get(), &zedi.ZediKunde()}, stamAendret ? &s.StamData() : nullptr,
+              "virksomhedsdata og skattedata");
     if (overfoersel->HarUdenlandskVirk) overfoersel->ShowOverfoerselsNotat();
     overfoersel->ShowDelaarsNotat();
-  } else if (!a.Vso && !a.Kao && !a.Skat && (a.Sim.empty() || a.Sim == "minimer")) {
-    if (stamAendret && !SaveStamdataToFile(file, s.StamData())) throw EKvTool("stamdata kunne ikke gemmes");
-    if (!SaveVirkKundeToFile(file, *blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes");
+  } else if (!a.Vso && !a.Kao && !a.Skat && (a.Sim.empty() || a.Sim == "minimer") && aendret) {
+    GemBlokke(file, {blok.get()}, stamAendret ? &s.StamData() : nullptr, "virksomhedsdata");
   }
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
   return 0;
@@ -852,8 +888,10 @@ int RunKvvirk(const std::vector<std::string>& args, std::ostream& out, std::ostr
   auto prompt = std::make_shared<TUnattendedPrompt>();
   TPromptOverride scope(prompt);
   int rc = 1;
+  std::string fil;
   try {
     const TArgs a = Parse(args);
+    fil = a.File;
     if (a.Help) {
       Hjaelp(out);
       return 0;
@@ -861,7 +899,7 @@ int RunKvvirk(const std::vector<std::string>& args, std::ostream& out, std::ostr
     rc = Run(a, out, err);
   } catch (const std::exception& e) {
     for (const std::string& l : prompt->Log) err << l << "\n";
-    err << "kvvirk: " << e.what() << "\n";
+    err << "kvvirk: " << KoerselsFejlTekst(fil, e) << "\n";
     return 1;
   }
   for (const std::string& l : prompt->Log) err << l << "\n";
