@@ -24,6 +24,7 @@
 #include "base/prompt.h"
 #include "posttestutil.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 #include "data/feltmap.h"
 #include "data/prvdstrm.h"
 #include "data/sfeltobj.h"
@@ -451,6 +452,8 @@ TEST_F(ZediOverfoer, EachFailureRaisesItsTextAndLeavesTheFileAlone) {
       OverfoerTilBeregning(S, Rec, fil, Gevinst);
     } catch (const TOverfoerException& e) {
       return e.what();
+    } catch (const ESDNoAccess& e) {
+      return std::string("adgang: ") + e.what();
     }
     return "ingen fejl";
   };
@@ -466,12 +469,19 @@ TEST_F(ZediOverfoer, EachFailureRaisesItsTextAndLeavesTheFileAlone) {
   EXPECT_EQ(fejl(S.KundeFil), "KapUd: SK-nummer ikke fundet: 487");
   EXPECT_EQ(ReadFileBytes(S.KundeFil), foer);
   InitSkOverfoerRec(Rec);
-  if (geteuid() != 0) {
-    std::filesystem::permissions(Dir.Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_EQ(fejl(S.KundeFil), "Skrivning af kundefil lykkedes ikke: " + S.KundeFil);
-    std::filesystem::permissions(Dir.Path, std::filesystem::perms::owner_all);
-    EXPECT_EQ(ReadFileBytes(S.KundeFil), foer);
+  // A folder the user may not write in.
+  std::filesystem::permissions(Dir.Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::string refused;
+  {
+    TUnprivilegedFiles user(Dir.Path);
+    user.AllowWrite(S.KundeFil);
+    refused = fejl(S.KundeFil);
   }
+  std::filesystem::permissions(Dir.Path, std::filesystem::perms::owner_all);
+  // The refusal names the file and its cause.
+  EXPECT_EQ(refused, "adgang: Der er ikke adgang til filen " + S.KundeFil +
+                         ": filens eller mappens rettigheder tillader det ikke for denne bruger.");
+  EXPECT_EQ(ReadFileBytes(S.KundeFil), foer);
 }
 
 TEST_F(ZediOverfoer, TheDividendReminderComesOnceAndNotWhen559HoldsAnAmount) {

@@ -18,6 +18,7 @@
 #include "base/sysmulti.h"
 #include "base/winversion.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 
 namespace fs = std::filesystem;
 
@@ -122,13 +123,14 @@ TEST(Folders, CanWriteLeavesNothingBehind) {
   EXPECT_EQ(dir.EntryCount(), 0u);
   EXPECT_FALSE(CanWriteToFolder(dir.File("mangler")));
   EXPECT_FALSE(CanWriteToFolder("/proc"));  // read-only even for root
-  if (geteuid() != 0) {
-    fs::create_directory(dir.Path / "ro");
-    fs::permissions(dir.Path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  fs::create_directory(dir.Path / "ro");
+  fs::permissions(dir.Path / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    TUnprivilegedFiles user(dir.Path);
     EXPECT_FALSE(CanWriteToFolder(dir.File("ro")));
-    EXPECT_EQ(dir.EntryCount("ro"), 0u);
-    fs::permissions(dir.Path / "ro", fs::perms::owner_all);
   }
+  EXPECT_EQ(dir.EntryCount("ro"), 0u);
+  fs::permissions(dir.Path / "ro", fs::perms::owner_all);
 }
 
 TEST(Folders, SubFolderWritable) {

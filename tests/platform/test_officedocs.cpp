@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 #include "platform/officepackage.h"
 #include "platform/workbook.h"
 
@@ -82,18 +83,19 @@ TEST(OfficePackage, AFailedSaveLeavesTheOldFileWhole) {
   WriteFileBytes(file, "gammel");
   chmod(dir.Path.c_str(), 0500);
   int err = 0;
-  const bool saved = Sample().Save(file, &err);
-  chmod(dir.Path.c_str(), 0700);
-  if (getuid() != 0) {
-    EXPECT_FALSE(saved);
-    EXPECT_NE(err, 0);
+  bool saved;
+  {
+    TUnprivilegedFiles user(dir.Path);
+    saved = Sample().Save(file, &err);
   }
-  // Root writes anyway; a folder in the file's place is refused for everybody.
+  chmod(dir.Path.c_str(), 0700);
+  EXPECT_FALSE(saved);
+  EXPECT_NE(err, 0);
+  EXPECT_EQ(ReadFileBytes(file), "gammel");
+  EXPECT_EQ(dir.EntryCount(), 1u);
+  // A folder in the file's place is refused too.
   fs::create_directories(dir.File("mappe.docx"));
   EXPECT_FALSE(Sample().Save(dir.File("mappe.docx"), &err));
-  if (!saved) {
-    EXPECT_EQ(ReadFileBytes(file), "gammel");
-  }
   EXPECT_TRUE(fs::is_directory(dir.File("mappe.docx")));
 }
 

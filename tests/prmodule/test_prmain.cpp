@@ -1,7 +1,7 @@
 // The accounts module's main window: the start refusals, the opening of a customer with its
 // checks, the caption, the save, the computation and screen requests, and the close with this
 // year's figures.
-#include <sys/fsuid.h>
+#include "common/unprivileged.h"
 #include <unistd.h>
 
 #include "accounts/core/anlaeg2pr.h"
@@ -268,21 +268,13 @@ TEST_F(PRModulTest, FailedSaveIsToldAndLeavesTheOldFile) {
   ASSERT_TRUE(Form->SavePRKunde());
   const std::string gammel = ReadFileBytes(Kunde());
   Form->PR.Kunde().Tekst1.Set("ændret");
-  // The superuser writes into any folder: it saves here as "nobody", for file access and on this
-  // thread only, with everything else readable to that user.
-  const bool root = geteuid() == 0;
-  if (root) {
-    for (const auto& e : fs::recursive_directory_iterator(Dir.Path))
-      fs::permissions(e.path(), e.is_directory() ? fs::perms::others_read | fs::perms::others_exec : fs::perms::others_read,
-                      fs::perm_options::add);
-    fs::permissions(Dir.Path, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-  }
-  fs::permissions(Dir.File("data/2009"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                             fs::perms::others_exec);
+  fs::permissions(Dir.File("data/2009"), fs::perms::owner_read | fs::perms::owner_exec);
   Prompt->Messages.clear();
-  if (root) setfsuid(65534);
-  const bool saved = Form->SavePRKunde();
-  if (root) setfsuid(0);
+  bool saved;
+  {
+    TUnprivilegedFiles user(Dir.Path);
+    saved = Form->SavePRKunde();
+  }
   fs::permissions(Dir.File("data/2009"), fs::perms::owner_all);
   EXPECT_FALSE(saved);
   ASSERT_EQ(Prompt->Messages.size(), 1u);

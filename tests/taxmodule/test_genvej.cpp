@@ -178,13 +178,12 @@ TEST(Splash, HidingWaitsForTheMinimumTicks) {
     t.start();
     while (s.Ticks < c.TicksBeforeHide && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const int before = s.Ticks;
-    t.restart();
     s.hide();
-    EXPECT_GE(s.Ticks, c.Minimum);
+    // Counted in ticks, not in time: a busy machine only makes each tick later.
     if (before >= c.Minimum) {
       EXPECT_EQ(s.Ticks, before);  // no wait
     } else {
-      EXPECT_GE(t.elapsed(), (c.Minimum - before - 1) * s.TickInterval);
+      EXPECT_EQ(s.Ticks, c.Minimum);  // waited until the minimum and no further
     }
     // The timer has stopped.
     const int after = s.Ticks;

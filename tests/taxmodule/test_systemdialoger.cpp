@@ -17,6 +17,7 @@
 #include "data/firmaoplrec.h"
 #include "data/prvdlbnr.h"
 #include "data/stamdata.h"
+#include "common/unprivileged.h"
 #include "modalanswers.h"
 #include "platform/ui/desktoplink.h"
 #include "shellfixture.h"
@@ -183,13 +184,16 @@ TEST_F(DialogTest, EditorFailedSaveLeavesTheFileWhole) {
   ASSERT_TRUE(d.LoadFile(file));
   d.Memo->setPlainText("ny");
   std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  const bool root = geteuid() == 0;
-  if (!root) {
-    EXPECT_FALSE(d.SaveFile());
-    EXPECT_EQ(Prompt->Messages.back(), "Kan ikke gemme " + file + ".");
-    EXPECT_EQ(ReadFileBytes(file), "gammel\r\n");
+  bool saved;
+  {
+    TUnprivilegedFiles user(Dir.Sandbox.Dir.Path);
+    user.AllowWrite(file);
+    saved = d.SaveFile();
   }
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(Prompt->Messages.back(), "Kan ikke gemme " + file + ".");
+  EXPECT_EQ(ReadFileBytes(file), "gammel\r\n");
 }
 
 TEST_F(DialogTest, EditorClosingWithChangesAsks) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <sys/fsuid.h>
+#include "common/unprivileged.h"
 #include <unistd.h>
 
 #include "base/numdate.h"
@@ -341,28 +341,18 @@ TEST_F(VirkModulTest, SaveIntoAReadOnlyFolderIsTold) {
   MakeKunde(TKundeIndhold());
   Open();
   const std::string gammel = ReadFileBytes(Kunde());
-  // The superuser writes into any folder: it saves here as "nobody", for file access and on this
-  // thread only, with everything else readable to that user.
-  const bool root = geteuid() == 0;
-  if (root) {
-    for (const auto& e : fs::recursive_directory_iterator(Dir.Path))
-      fs::permissions(e.path(), e.is_directory() ? fs::perms::others_read | fs::perms::others_exec : fs::perms::others_read,
-                      fs::perm_options::add);
-    fs::permissions(Dir.Path, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-    // The file itself stays writable to its user, as a user's own file is.
-    fs::permissions(Kunde(), fs::perms::others_write, fs::perm_options::add);
-  }
-  const auto folderPerms = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec;
-  fs::permissions(Dir.File("data/2009"), folderPerms);
+  fs::permissions(Dir.File("data/2009"), fs::perms::owner_read | fs::perms::owner_exec);
   Prompt->Messages.clear();
-  if (root) setfsuid(65534);
-  const bool saved = Form->SaveVirkKunde();
-  if (root) setfsuid(0);
+  bool saved;
+  {
+    TUnprivilegedFiles user(Dir.Path);
+    user.AllowWrite(Kunde());  // as a user's own file is
+    saved = Form->SaveVirkKunde();
+  }
   fs::permissions(Dir.File("data/2009"), fs::perms::owner_all);
   EXPECT_FALSE(saved);
-  // The tax data are opened for writing before anything is written, and that is where a
-  // read-only folder stops the save.
-  EXPECT_TRUE(Told(Kunde() + ": Skattedata kan ikke læses og skrives."));
+  // The file reads and opens; the replacement in the folder is what is refused.
+  EXPECT_TRUE(Told("Skrivning af kundefil lykkedes ikke")) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_EQ(ReadFileBytes(Kunde()), gammel);
 }
 
