@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
@@ -108,6 +109,14 @@ private:
   }
 
 public:
+  // The waiting caller is gone: nothing is reported any more.
+  void Abandon() {
+    Finished = true;
+    Timer.stop();
+    Reply->abort();
+    delete this;
+  }
+
   int Errno = 0;
 
 private:
@@ -148,7 +157,7 @@ bool PlatformHttpGet(const std::string& url, const std::string& agent, int timeo
   bool done = false, answered = false;
   int err = 0;
   QEventLoop loop;
-  new THttpGetJob(u, agent, timeoutMs, maxBytes, [&](bool ok, const THttpGetResult& r) {
+  QPointer<THttpGetJob> job = new THttpGetJob(u, agent, timeoutMs, maxBytes, [&](bool ok, const THttpGetResult& r) {
     done = true;
     answered = ok;
     result = r;
@@ -156,6 +165,14 @@ bool PlatformHttpGet(const std::string& url, const std::string& agent, int timeo
     loop.quit();
   });
   if (!done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!done) {
+    // The wait ended without an answer (the program is quitting): the job must not report into
+    // this frame later.
+    if (job) job->Abandon();
+    result = THttpGetResult();
+    result.Error = "the wait was ended";
+    err = ECANCELED;
+  }
   errno = err;
   return answered;
 }
