@@ -1,5 +1,6 @@
 // Any bytes as a text-store file: the store is read or refused with false or the stream's error,
-// and a store that reads saves and reads back equal.
+// and a store that reads saves, reads back and saves again the same bytes (the stores are not
+// compared: a font's comparison is not offered).
 #include <cstdlib>
 #include <fstream>
 
@@ -21,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!t || !SaveTeksterToFile(out, *t)) std::abort();
   std::unique_ptr<TTeksterObj> back;
-  if (!LoadTeksterFromFile(out, back) || !back->IsEqual(t.get())) std::abort();
+  const std::string again = dir.File("again.stm");
+  if (!LoadTeksterFromFile(out, back) || !back || !SaveTeksterToFile(again, *back)) std::abort();
+  if (ReadFileBytes(out) != ReadFileBytes(again)) std::abort();
   return 0;
 }
