@@ -3,6 +3,7 @@
 #include "base/numdate.h"
 #include "business/apprint.h"
 #include "business/core/virkflag.h"
+#include "business/core/virksim.h"
 #include "business/printouts/viudsim.h"
 #include "business/sdimain.h"
 
@@ -32,10 +33,6 @@ const TVirkVisningOpsaetning kOpsaetning{TVirkIndtastArt::SimValg, 3, "fSimValg"
                                          "Simulering på valg af ordning", 640, 500, 1600, true, &TMainForm::SimValgForm};
 
 }  // namespace
-
-std::string UdskudtSatsTekst(const char* tekst, double sats) {
-  return std::string(tekst) + FormatAmount(6, 2, false, sats * 100) + " %";
-}
 
 TfSimValg::TfSimValg(TMainForm& main, int personCount, const SchemeComparison& comparison)
     : TfVirkVisning(main, kOpsaetning), PersonCount(personCount), Comparison(comparison) {}

@@ -2,23 +2,20 @@
 
 #include "base/numdate.h"
 #include "business/core/virksession.h"
+#include "business/core/virksim.h"
 
 namespace {
 
 constexpr int cTitelValg = 10;
 const char* const cAar = "2008";
 
-std::string SatsTekst(const char* tekst, double sats) {
-  return std::string(tekst) + FormatAmount(6, 2, false, sats * 100) + " %";
-}
-
 bool Par(const TVirkSession& s) { return s.ErGift || s.ErSamboende; }
 
 }  // namespace
 
 void AddDeferredRateLines(const TVirkSession& s, TLinPrintLinjer& lines) {
-  MakeLin3Tal(3, SatsTekst("Udskudt skat:", s.UdskudtZediPct), AddLin(lines), 0, 0, 0);
-  MakeLin3Tal(3, SatsTekst("Udskudt AM-bidrag:", s.UdskudtAMPct), AddLin(lines), 0, 0, 0);
+  MakeLin3Tal(3, UdskudtSatsTekst("Udskudt skat:", s.UdskudtZediPct), AddLin(lines), 0, 0, 0);
+  MakeLin3Tal(3, UdskudtSatsTekst("Udskudt AM-bidrag:", s.UdskudtAMPct), AddLin(lines), 0, 0, 0);
 }
 
 void AddSchemeSection(const SchemeComparison& c, const TSchemeCombination& k, int columns, TLinPrintLinjer& lines) {

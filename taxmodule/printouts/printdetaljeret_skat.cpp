@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/satstekst.h"
 #include "data/aarsatser.h"
 #include "taxcalc/aarstabeller.h"
 #include "taxcalc/datatest.h"
