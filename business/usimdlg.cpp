@@ -7,6 +7,7 @@
 
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "base/satstekst.h"
 #include "base/tpstring.h"
 #include "business/core/virkrec.h"
 #include "business/core/virksession.h"
@@ -98,19 +99,20 @@ bool TfSimDialog::ReadField(TJustEdit* e, bool emptyIsZero, const char* emptyTex
 // ---- The deferred-tax rates ----
 
 namespace {
-std::string Pct(double sats) { return TrimLead(FormatAmount(5, 2, false, sats * 100)); }
+// With the decimals the computation uses, so that an untouched rate is stored as it was.
+std::string Pct(double sats) { return FormatSats(sats * 100); }
 }  // namespace
 
 TfSimPct::TfSimPct(QWidget* owner, TVirkSession& virk)
     : TfSimDialog(owner, "fSimPct", "Definér satser for udskudt skat", "Marginalskatteprocenter:", 256, 206, 2900),
       Virk(virk) {
   Label("Udskudt skat", 8, 20, 120);
-  ZediPct = Field("ZediPct", 130, 20, 5, 2);
+  ZediPct = Field("ZediPct", 130, 20, 6, 3);
   Label("%", 240, 20, 12);
   QLabel* am = Label("Udskudt arbejdsmarkedsbidrag mv.", 8, 52, 120);
   am->setWordWrap(true);
   am->setGeometry(8, 50, 120, 40);
-  AmbiPct = Field("AmbiPct", 130, 60, 5, 2);
+  AmbiPct = Field("AmbiPct", 130, 60, 6, 3);
   Label("%", 240, 60, 12);
   for (TJustEdit* e : {ZediPct, AmbiPct}) e->setFixedWidth(105);
   TQCancel1->setText(QString::fromUtf8("&Fortryd"));

@@ -34,10 +34,6 @@ const TVirkVisningOpsaetning kOpsaetning{TVirkIndtastArt::SimValg, 3, "fSimValg"
 
 }  // namespace
 
-std::string UdskudtSatsTekst(const char* tekst, double sats) {
-  return std::string(tekst) + FormatAmount(6, 2, false, sats * 100) + " %";
-}
-
 TfSimValg::TfSimValg(TMainForm& main, int personCount, const SchemeComparison& comparison)
     : TfVirkVisning(main, kOpsaetning), PersonCount(personCount), Comparison(comparison) {}
 

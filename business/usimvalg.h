@@ -23,6 +23,3 @@ protected:
   void FormCreate() override;
 };
 
-// The text "Udskudt skat:" or "Udskudt AM-bidrag:" followed by the rate as a percentage in six
-// places with two decimals, and " %".
-std::string UdskudtSatsTekst(const char* tekst, double sats);

@@ -5,6 +5,7 @@
 #include "base/numdate.h"
 #include "business/apprint.h"
 #include "business/core/virkflag.h"
+#include "business/core/virksim.h"
 #include "business/printouts/viudsim.h"
 #include "business/sdimain.h"
 #include "business/usimvalg.h"
@@ -63,8 +64,8 @@ void TfSimVis::BuildRows() {
   int row = 1;
   if (Variant == 1) {
     RowTexts[1] = "Udskudt zedi/AM:";
-    RowTexts[2] = FormatAmount(6, 2, false, Virk().UdskudtZediPct * 100) + " %";
-    RowTexts[3] = FormatAmount(6, 2, false, Virk().UdskudtAMPct * 100) + " %";
+    RowTexts[2] = UdskudtSats(Virk().UdskudtZediPct);
+    RowTexts[3] = UdskudtSats(Virk().UdskudtAMPct);
     row = 4;
   }
   for (int k = 1; k <= cSimPoints; ++k, ++row) RowTexts[row] = FormatAmount(2, 0, false, k);

@@ -11,6 +11,7 @@
 
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "base/satstekst.h"
 #include "base/tpstring.h"
 #include "data/aarsatser.h"
 #include "data/virkrecord.h"
@@ -33,7 +34,7 @@ double UdenMinusNul(uint8_t decimaler, double v) {
   const double r = RoundDecimals(decimaler, v);
   return r == 0 ? 0.0 : r;
 }
-std::string Pct(double v) { return FloatToShortStr(2, UdenMinusNul(2, v)); }
+std::string Pct(double v) { return FormatSats(v); }
 std::string Kr(double v) { return FloatToThousandsStr(UdenMinusNul(0, v)); }
 
 std::string Nr(const char* stamme, int p) { return std::string(stamme) + std::to_string(p); }

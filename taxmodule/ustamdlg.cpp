@@ -20,6 +20,7 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "base/satstekst.h"
 #include "base/tpstring.h"
 #include "data/dageperiode.h"
 #include "data/helaar.h"
@@ -91,7 +92,7 @@ QCheckBox* Boks(const std::string& text, QWidget* parent, int x, int y, int w) {
   return c;
 }
 
-std::string SatsTekst(double v) { return FormatAmount(6, 2, false, v); }
+std::string SatsTekst(double v) { return FormatSats(v, 6); }
 
 }  // namespace
 

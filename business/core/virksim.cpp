@@ -6,6 +6,7 @@
 
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "base/satstekst.h"
 #include "business/core/kaoberegning.h"
 #include "business/core/pslberegning.h"
 #include "business/core/virkbesked.h"
@@ -157,6 +158,13 @@ bool CheckKAOCapitalBase(const TVirkSession& virk) {
   }
   return true;
 }
+
+std::string UdskudtSats(double sats) {
+  const double procent = sats * 100;
+  return FormatSats(procent, static_cast<uint8_t>(4 + SatsDecimaler(procent))) + " %";
+}
+
+std::string UdskudtSatsTekst(const char* tekst, double sats) { return std::string(tekst) + UdskudtSats(sats); }
 
 bool BothSpousesHaveBusiness(const TVirkSession& virk) {
   return (virk.ErGift || virk.ErSamboende) && !virk.DoedsfaldIAaret && virk.Person(1).HarVirksomhed &&

@@ -73,6 +73,10 @@ struct TDeferredTax {
 };
 TDeferredTax DeferredTaxVSO(const TVirkSession& virk, int person);
 TDeferredTax DeferredTaxKAO(const TVirkSession& virk, int person);
+// A deferred rate (a fraction) in per cent with the decimals the computation uses, in four places
+// more than those, and " %"; the text form puts "Udskudt skat:" or "Udskudt AM-bidrag:" before it.
+std::string UdskudtSats(double sats);
+std::string UdskudtSatsTekst(const char* tekst, double sats);
 
 bool HasKAOCapitalBase(const TVirkSession& virk, int person);
 // Asks for each person with businesses but no KAO capital base; false on a No.

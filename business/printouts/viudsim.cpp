@@ -2,15 +2,12 @@
 
 #include "base/numdate.h"
 #include "business/core/virksession.h"
+#include "business/core/virksim.h"
 
 namespace {
 
 constexpr int cTitelValg = 10;
 const char* const cAar = "2008";
-
-std::string SatsTekst(const char* tekst, double sats) {
-  return std::string(tekst) + FormatAmount(6, 2, false, sats * 100) + " %";
-}
 
 bool Par(const TVirkSession& s) { return s.ErGift || s.ErSamboende; }
 
@@ -18,8 +15,8 @@ bool Par(const TVirkSession& s) { return s.ErGift || s.ErSamboende; }
 
 void AddDeferredRateLines(const TVirkSession& s, TLinPrintLinjer& lines) {
   // Plain text lines: a rate has no amount, and a 0 in every column would read as one.
-  MakeLin(2, SatsTekst("Udskudt skat:", s.UdskudtZediPct), AddLin(lines));
-  MakeLin(2, SatsTekst("Udskudt AM-bidrag:", s.UdskudtAMPct), AddLin(lines));
+  MakeLin(2, UdskudtSatsTekst("Udskudt skat:", s.UdskudtZediPct), AddLin(lines));
+  MakeLin(2, UdskudtSatsTekst("Udskudt AM-bidrag:", s.UdskudtAMPct), AddLin(lines));
 }
 
 void AddSchemeSection(const SchemeComparison& c, const TSchemeCombination& k, int columns, TLinPrintLinjer& lines) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numdate.h"
+#include "base/satstekst.h"
 #include "data/aarsatser.h"
 #include "taxcalc/aarstabeller.h"
 #include "taxcalc/datatest.h"

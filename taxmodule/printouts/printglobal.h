@@ -105,9 +105,6 @@ public:
 
   // Amounts.
   std::string FormatBelob(bool negate, double value, uint8_t precision, uint8_t digits) const;
-  // The decimals a rate in percent is computed with: two, or three for a rate with a third
-  // (a church rate of 0,876 %), so that a rate prints as it is used.
-  static uint8_t SatsDecimaler(double procent);
   std::string FormatOgSummer(bool negate, double value, uint8_t precision, uint8_t digits, uint8_t mode,
                              double& sum) const;
   static double VaelgBelob(uint8_t person, bool nul, double amount1, double amount2, bool summer);

@@ -20,11 +20,6 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-uint8_t TPrintGlobal::SatsDecimaler(double procent) {
-  const long double tusindedele = std::round(std::fabs(static_cast<long double>(procent)) * 1000);
-  return std::fmod(tusindedele, 10.0L) == 0 ? 2 : 3;
-}
-
 std::string TPrintGlobal::FormatBelob(bool negate, double value, uint8_t precision, uint8_t digits) const {
   long double v = value;
   if (negate && value != 0) v = -v;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/satstekst.h"
 #include "data/aarsatser.h"
 #include "data/feltgraenser.h"
 #include "data/virkrecord.h"

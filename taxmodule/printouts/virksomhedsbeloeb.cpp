@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/satstekst.h"
 #include "data/kunderec.h"
 #include "data/virklink.h"
 #include "taxcalc/datatest.h"

@@ -8,6 +8,7 @@
 #include "base/clock.h"
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "base/satstekst.h"
 
 namespace {
 
@@ -358,6 +359,24 @@ struct AmountCase {
   double x;
   const char* expected;
 };
+
+// A rate shows with the decimals it is computed with: a church rate of 0,876 % is no 0,88 %.
+TEST(FormatSats, TheDecimalsTheRateHas) {
+  const struct {
+    double Procent;
+    uint8_t Bredde;
+    const char* Tekst;
+  } cases[] = {
+      {0.876, 0, "0,876"}, {24.9, 0, "24,90"}, {52.036, 7, " 52,036"}, {52.04, 6, " 52,04"},
+      {5.04, 0, "5,04"},   {0, 0, "0,00"},     {-0.0001, 0, "0,00"},    {0.8755, 0, "0,876"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Tekst);
+    EXPECT_EQ(FormatSats(c.Procent, c.Bredde), c.Tekst);
+  }
+  EXPECT_EQ(SatsDecimaler(0.876), 3);
+  EXPECT_EQ(SatsDecimaler(0.88), 2);
+}
 
 TEST(FormatAmount, DanishTexts) {
   const AmountCase cases[] = {

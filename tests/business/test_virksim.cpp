@@ -113,6 +113,13 @@ TEST(VirkSim, BothSpousesHaveBusinessByTheDeath) {
   }
 }
 
+// The deferred rates show as they are computed: 52,036 %, not 52,04 %.
+TEST(VirkSim, DeferredRateTexts) {
+  EXPECT_EQ(UdskudtSatsTekst("Udskudt skat:", 0.52036), "Udskudt skat: 52,036 %");
+  EXPECT_EQ(UdskudtSatsTekst("Udskudt skat:", 0.42), "Udskudt skat: 42,00 %");
+  EXPECT_EQ(UdskudtSatsTekst("Udskudt AM-bidrag:", 0.08), "Udskudt AM-bidrag:  8,00 %");
+}
+
 // ---- The search ----
 
 // A personal-income run over a curve of the watched amount: NaN marks a failed point.

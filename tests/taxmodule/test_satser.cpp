@@ -63,10 +63,12 @@ TEST_F(SatserTest, ASinglePersonSeesTheYearsTablesAndHisOwnRates) {
   const TStamdataRec& st = Form->Session.StamData().Rec;
   EXPECT_EQ(v->Tekst("labKomm1"), "København");
   EXPECT_EQ(v->Tekst("lKomPct1"), Pct(st.Satser[0].KommunePct));
-  EXPECT_EQ(v->Tekst("lKirkePct1"), Pct(st.Satser[0].KirkePct));
+  // The church rate has thousandths and shows them, as the computation uses it.
+  ASSERT_EQ(st.Satser[0].KirkePct, 0.876);
+  EXPECT_EQ(v->Tekst("lKirkePct1"), "0,876");
   EXPECT_EQ(v->Tekst("lSkraaPct1"), "0,00");
   EXPECT_EQ(v->Tekst("lStatPct1"), "34,04");
-  EXPECT_EQ(v->Tekst("lMaxPct1"), Pct(34.04 + st.Satser[0].KommunePct + st.Satser[0].KirkePct));
+  EXPECT_EQ(v->Tekst("lMaxPct1"), "58,716");
   EXPECT_EQ(v->Tekst("lAnvKommFrad1"), "42.900");
   EXPECT_EQ(v->Tekst("lAnvStatFrad1"), "42.900");
   EXPECT_EQ(v->Tekst("lVejet1"), FormatAmount(0, 0, true, Res(1).PFVaegtetGns));
@@ -125,8 +127,8 @@ TEST_F(SatserTest, TheSpecialCasesOfAPerson) {
        },
        [](const TfSatser& v, const TStamdataRec& st) {
          ASSERT_NE(st.Satser[0].KirkePct, 0);
-         EXPECT_EQ(v.Tekst("lKirkePct1"), Pct(st.Satser[0].KirkePct));
-         EXPECT_EQ(v.Tekst("lMaxPct1"), Pct(34.04 + st.Satser[0].KommunePct + st.Satser[0].KirkePct));
+         EXPECT_EQ(v.Tekst("lKirkePct1"), "0,876");
+         EXPECT_EQ(v.Tekst("lMaxPct1"), "58,716");
        }},
       {"own rates above the tax ceiling",
        [](TStamdataRec& st) {

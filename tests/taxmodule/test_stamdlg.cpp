@@ -424,7 +424,7 @@ TEST_F(StamDlgTest, ChosenMunicipalityKeepsItsChurchRateExactly) {
   EXPECT_EQ(ud.KommuneNr[0], 101);
   EXPECT_EQ(ud.Satser[0].KirkePct, 0.876);
   EXPECT_EQ(ud.Satser[0].KommunePct, 23.80);
-  EXPECT_EQ(D->lblKirkeSats[0]->text().toStdString(), "  0,88");
+  EXPECT_EQ(D->lblKirkeSats[0]->text().toStdString(), " 0,876") << "shown as it is computed";
 }
 
 TEST_F(StamDlgTest, SelfDefinedRates) {

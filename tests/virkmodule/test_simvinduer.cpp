@@ -276,6 +276,19 @@ TEST_F(SimVinduer, RatesDialog) {
       EXPECT_EQ(Prompt->Messages.back(), c.Besked);
     }
   }
+  {
+    SCOPED_TRACE("a rate with thousandths shows them and keeps them when the other rate changes");
+    v.UdskudtZediPct = 0.52036;
+    std::unique_ptr<TfSimPct> d(CreateForm<TfSimPct>(Form.get(), v));
+    d->LoadRates();
+    EXPECT_EQ(d->ZediPct->text().toStdString(), "52,036");
+    d->AmbiPct->setText("9,00");
+    d->TQOk1Click();
+    ASSERT_EQ(d->ModalResult(), TModalResult::mrOk);
+    d->StoreRates();
+    EXPECT_NEAR(v.UdskudtZediPct, 0.52036, 1e-12);
+    EXPECT_NEAR(v.UdskudtAMPct, 0.09, 1e-12);
+  }
 }
 
 TEST_F(SimVinduer, CyclicalEqualisationDialog) {
