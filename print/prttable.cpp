@@ -210,7 +210,8 @@ int32_t TTableObj::MergeVerticalLines() {
     TCellObj& l = CellAt(i);
     TCellObj& r = CellAt(i + 1);
     if (r.Rec.LeftLinW > 0 && l.Rec.RightLinW > 0) {
-      l.Rec.RightLinW = std::max(l.Rec.RightLinW, r.Rec.LeftLinW);
+      const auto right = l.Rec.RightLinW, left = r.Rec.LeftLinW;  // copies: the record is packed
+      l.Rec.RightLinW = std::max(right, left);
       r.Rec.LeftLinW = 0;
       ++n;
     }

@@ -337,7 +337,8 @@ void CapOensketGenindskud(TVirkPersonRec& pr) {
   if (pr.OensketHaevningGenindskud < 0) pr.OensketHaevningGenindskud = 0;
 }
 
-double& Input(TVirkPersonRec& pr, int k) {
+// By value: the record is packed, and a reference to its member would be misaligned.
+double Input(const TVirkPersonRec& pr, int k) {
   switch (k) {
     case 0: return pr.OverfoertMedarbejdendeAegtefaelle;
     case 1: return pr.FaktiskOensketHaevetKapitalafkast;
@@ -677,7 +678,7 @@ bool CalcVSOFull(TVirkSession& s, uint8_t first, uint8_t last) {
 TDispositionInput SaveDispositionInput(const TVirkSession& s, uint8_t first, uint8_t last) {
   TDispositionInput gemt{};
   for (int p = first; p <= last; ++p)
-    for (int k = 0; k < 6; ++k) gemt[p - 1][k] = Input(const_cast<TVirkPersonRec&>(s.Person(p)), k);
+    for (int k = 0; k < 6; ++k) gemt[p - 1][k] = Input(s.Person(p), k);
   return gemt;
 }
 
