@@ -284,6 +284,10 @@ public:
   void mSysSetupClick();
   void mFirmaOplClick();
   void mReorgUnderClick();
+  // The full-year figures of the open customer recomputed for Personer (0 both, 1, 2) in Mode,
+  // with the progress window "Genberegner helårstal - vent et øjeblik..." shown meanwhile; false
+  // when nothing was recomputed.
+  bool GenberegnHelaarstalMedVent(uint8_t personer, uint8_t mode);
   void meEditorClick();
   void mOver1Click();
   void mTidligereClick();
