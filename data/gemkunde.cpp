@@ -107,12 +107,13 @@ void AskReplaceSelvDefSatser(TKundeSession& s, const std::string& folder, const 
     if (!st.SelvDef[who - 1]) return;
     const std::string text = "For person " + std::to_string(who) + " er der valgt selvdefinerede " +
                              "kommuneskatteprocenter.\r\n\r\n" + Erstat();
-    if (!AskYesNo(text)) return;
+    // No is the default: an unattended run keeps the customer's own rates.
+    if (!AskYesNo(text, false)) return;
     st.SelvDef[who - 1] = 0;
     st.OpdaterSatser[who - 1] = 1;
   } else if (who == 0) {
     if (!st.SelvDef[0]) return;
-    if (!AskYesNo("Der er valgt selvdefinerede kommuneskatteprocenter.\r\n\r\n" + Erstat())) return;
+    if (!AskYesNo("Der er valgt selvdefinerede kommuneskatteprocenter.\r\n\r\n" + Erstat(), false)) return;
     for (int p = 0; p < 2; ++p) {
       st.SelvDef[p] = 0;
       st.OpdaterSatser[p] = 1;

@@ -13,7 +13,9 @@
 struct TShellKontekst {
   std::string OperatorInitialer;   // three characters
   bool AutoKoersel = false;        // unattended start mode
-  bool ErstatKommuneSatser = false;  // program-wide switch for replacing municipal rates
+  // Program-wide switch for replacing municipal rates. No setting decides it: a customer with
+  // self-defined rates is asked on every open whether the current rates are to replace them.
+  bool ErstatKommuneSatser = true;
   std::string ProgramIniFile;      // the old INI file of the program's settings (may be empty)
   // Whether opening a customer writes the file: a new customer's first save and the write-back
   // of converted tax data. Off, the open changes only the records and the caller's next save

@@ -10,6 +10,9 @@
 // The shell passes 0, the switch for replacing municipal rates, "2009" and the year's rate of
 // limited tax liability. ProgramIniFile is the old INI file of the address settings (may be
 // empty). A Kommune or PostNr setting that is no number raises EConvertError.
+// The year's default limited-liability percentage, which a new customer starts with.
+inline constexpr double cBegrPct2009 = 24.0;
+
 void InitStamdataDefaults(TStamdataRec& rec, int16_t kommuneIndex, uint8_t opdaterSatser,
                           const std::string& yearText, double begrPct,
                           const std::string& operatorInitialer, const std::string& programIniFile);

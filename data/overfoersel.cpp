@@ -195,8 +195,8 @@ bool TOverfoersel::TransferProperty(int sourceYear, const std::string& sourceFil
   return ok;
 }
 
-void TOverfoersel::TransferSingleData() {
-  if (!Dll.CheckKonvDLLVersion(KonvDLLVersion)) return;
+bool TOverfoersel::TransferSingleData() {
+  if (!Dll.CheckKonvDLLVersion(KonvDLLVersion)) return false;
   const std::string name = Shell.KundeFileName();
   const std::string serial = name.empty() ? std::string{} : name.substr(name.size() - 1);
   const std::string init = Shell.OperatorInitialer();
@@ -206,4 +206,5 @@ void TOverfoersel::TransferSingleData() {
   // conversion (KonvType 0), then the properties in KonvMode 0.
   Dll.KaldOverfoerSingleData(init, current, source, {.Ureguleret = true, .SomNyKunde = true});
   Dll.KaldOverfoerEjendom(init, current, source, {.Ureguleret = true});
+  return true;
 }

@@ -49,7 +49,9 @@ public:
   bool TransferLosses(int kind);
   bool TransferSourceLimitedLosses();
   bool TransferProperty(int sourceYear, const std::string& sourceFile, const std::string& targetFile);
-  void TransferSingleData();
+  // The batch carry-over of last year's data and properties of the same serial number; the
+  // library's results are not looked at. False only when the library's version does not fit.
+  bool TransferSingleData();
 
 private:
   std::string CurrentFile();

@@ -24,6 +24,7 @@
 #include "taxcalc/bemaerkninger.h"
 #include "taxcalc/feltregler.h"
 #include "taxcalc/fortegn.h"
+#include "taxcalc/validering.h"
 #include "taxcalc/frivilligeindbetalinger.h"
 #include "taxcalc/kontroldata.h"
 #include "taxcalc/ktotxtny.h"
@@ -675,15 +676,10 @@ bool TfTqZediInd::ValidateEntries(int& answer, int& column, int& page, int& row)
   const std::unique_ptr<TZediBeregning> b = kunde.NyBeregning();
   const TKontrolData d = KontrolData(*b);
   TBemaerkning bem;
-  uint8_t advisory = 0;
-  if (!CheckBemaerkninger(d, CheckKind, bem, advisory)) {
-    answer = 2;
-  } else if (CheckFortegn(d, CheckKind, bem) && CheckFeltRegler(d, CheckKind, bem)) {
-    return true;
-  } else {
-    answer = AskSaveDespiteBemaerkning(d.Titel(), bem);
-    if (answer == 1) return false;
-  }
+  uint16_t sheet = 0;
+  answer = CheckSektionVedForladelse(d, CheckKind, bem, sheet);
+  if (answer == 0) return true;
+  if (answer == 1) return false;
   FRemark = bem.Number;
   FRemarkPerson = bem.Person;
   column = RemarkColumn(bem);

@@ -22,6 +22,7 @@
 #include "data/stamdata.h"
 #include "kit/cperson.h"
 #include "kit/udatapla.h"
+#include "kit/uprogres.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/ui/application.h"
@@ -549,11 +550,20 @@ void TMainForm::mFirmaOplClick() {
   dlg.ShowModal();
 }
 
+bool TMainForm::GenberegnHelaarstalMedVent(uint8_t personer, uint8_t mode) {
+  TBusyScope travl;
+  std::unique_ptr<TfProgressDlg> vent(CreateForm<TfProgressDlg>(this));
+  vent->SetCaption("Genberegner helårstal - vent et øjeblik...");
+  vent->show();
+  std::unique_ptr<TZediBeregning> b = Beregning.NyBeregning();
+  return GenberegnHelaarstal(*b, KundeFolder(), KundeFilIBrug(), personer, mode, true);
+}
+
+// Converts nothing: an entered full-year amount stands; the capital explanation is added up
+// again from its lines and the derived amounts recomputed.
 void TMainForm::mReorgUnderClick() {
   if (!CloseChildForms()) return;
-  TBusyScope travl;
-  std::unique_ptr<TZediBeregning> b = Beregning.NyBeregning();
-  if (!GenberegnHelaarstal(*b, KundeFolder(), KundeFilIBrug(), 0, cHelaarAlle, true)) return;
+  if (!GenberegnHelaarstalMedVent(0, cHelaarIngen)) return;
   SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
   SetDataChanged(true);
 }
@@ -646,9 +656,13 @@ bool Overfoer(TMainForm& m, int year, const std::string& kilde, const char* hvad
 }  // namespace
 
 bool TMainForm::OverfoerPersonData(TKonvDLL& dll, int year, const std::string& kilde, const TSingleDataArgs& args) {
-  return Overfoer(*this, year, kilde, "data", [&](const std::string& init, const std::string& maal) {
+  const bool ok = Overfoer(*this, year, kilde, "data", [&](const std::string& init, const std::string& maal) {
     return dll.KaldOverfoerSingleData(init, maal, kilde, args);
   });
+  // The carried-over amounts get this year's full-year figures, both persons; they are the
+  // customer's to save.
+  if (ok && KundeOk && GenberegnHelaarstalMedVent(0, cHelaarAlle)) SetDataChanged(true);
+  return ok;
 }
 
 bool TMainForm::OverfoerEjendomsData(TKonvDLL& dll, int year, const std::string& kilde, const TEjendomArgs& args) {

@@ -784,29 +784,13 @@ void TMainForm::BatchBeregn() {
   QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
 }
 
+// The carry-over of the batch mode: last year's data and properties of the customer's serial
+// number, into the customer file.
 bool TMainForm::RunOverfoersel() {
-  // The take-over of the master data named the file it came from.
-  std::unique_ptr<TPrvdOverfoerselObj> blok;
-  try {
-    blok = LoadOverfoerselFromFile(KundeSti());
-  } catch (const std::exception&) {
-    blok.reset();
-  }
-  if (!blok) return false;
-  int aar = 2008;
-  std::string kilde = blok->SidsteAar->GetValue();
-  if (!Exists(kilde)) kilde = blok->SidsteZedi->GetValue();
-  if (!Exists(kilde)) {
-    aar = 2007;
-    kilde = blok->ForrigeAar->GetValue();
-  }
-  if (!Exists(kilde)) return false;
   TKonvDLL dll(KonvFolder);
   TMainOverfoerselShell shell(*this, dll);
   TOverfoersel overfoersel(dll, shell);
-  if (!overfoersel.TransferProperty(aar, kilde, KundeSti())) return false;
-  LoadKunde(ChosenKundeFil());
-  return KundeOk;
+  return overfoersel.TransferSingleData();
 }
 
 std::string TMainForm::GetRipFileName() {

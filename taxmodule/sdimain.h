@@ -126,8 +126,8 @@ public:
   // A click on the file history's entry at Index (1 for the first).
   void FileHistoryMenuClick(uint8_t index);
   void BatchBeregn();
-  // Batch mode 33: the properties carried over once from the file the master data came from;
-  // false when nothing could be carried over.
+  // Batch mode 33: last year's data and properties of the same serial number carried over once;
+  // false when the conversion library does not fit.
   bool RunOverfoersel();
   // Where the conversion library is looked for; empty: the program's own folder.
   std::string KonvFolder;
@@ -292,6 +292,10 @@ public:
   void mSysSetupClick();
   void mFirmaOplClick();
   void mReorgUnderClick();
+  // The full-year figures of the open customer recomputed for Personer (0 both, 1, 2) in Mode,
+  // with the progress window "Genberegner helårstal - vent et øjeblik..." shown meanwhile; false
+  // when nothing was recomputed.
+  bool GenberegnHelaarstalMedVent(uint8_t personer, uint8_t mode);
   void meEditorClick();
   void mOver1Click();
   void mTidligereClick();

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "data/kommunedata.h"
-#include "kit/uprogres.h"
 #include "taxcalc/helaarsgenberegning.h"
 #include "taxcalc/virkbeloeb.h"
 #include "taxmodule/kundeservice.h"
@@ -59,11 +58,7 @@ public:
     M.SetDataChanged(true);
   }
   void GenberegnHelaar(uint8_t personer) override {
-    std::unique_ptr<TfProgressDlg> vent(CreateForm<TfProgressDlg>(&M));
-    vent->SetCaption("Genberegner helårstal - vent et øjeblik...");
-    vent->show();
-    std::unique_ptr<TZediBeregning> b = M.Beregning.NyBeregning();
-    if (GenberegnHelaarstal(*b, M.DataFolder(), M.KundeFilIBrug(), personer, cHelaarAlle, true))
+    if (M.GenberegnHelaarstalMedVent(personer, cHelaarAlle))
       GemKunde(M.Session, M.DataFolder(), M.KundeFilIBrug(), M.Shell, false);
   }
   void NyKundeUaendret() override { M.SetDataChanged(false); }

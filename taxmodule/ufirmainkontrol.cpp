@@ -14,6 +14,7 @@
 #include "taxcalc/kontroldata.h"
 #include "taxcalc/kundeberegning.h"
 #include "taxcalc/ordningsvalg.h"
+#include "taxcalc/validering.h"
 #include "taxmodule/ufirmain.h"
 
 // ---- Checks ----
@@ -50,7 +51,6 @@ bool TfFirmaInd::ValidateFirma(int& page, int& answer, int& business, int& row, 
   const std::unique_ptr<TZediBeregning> b = kunde.NyBeregning();
   const TKontrolData d = KontrolData(*b);
   TBemaerkning bem;
-  uint8_t advisory = 0;
   uint16_t sheet = 0;
   business = 0;
   auto place = [&] {
@@ -59,19 +59,11 @@ bool TfFirmaInd::ValidateFirma(int& page, int& answer, int& business, int& row, 
     if (page == 3 || FPage == 3) column = person == 1 ? 3 : 6;
     if (const int code = RemarkCode(bem.Number, person)) row = FindRowByField(code, page);
   };
-  if (!CheckBemaerkninger(d, CheckKind, bem, advisory)) {
-    // An advisory remark refused: back to its row, no question of saving anyway.
-    answer = 3;
-    place();
-    return false;
-  }
-  bool ok = CheckFortegn(d, CheckKind, bem);
-  if (ok && !(ok = CheckFortegnRegnskabsopl(d, CheckKind, bem, sheet))) business = sheet;
-  if (ok) ok = CheckFeltRegler(d, CheckKind, bem);
-  if (ok && !(ok = CheckRegnskabsopl(d, CheckKind, bem, sheet))) business = sheet;
-  if (ok) ok = CheckOrdningsvalg(d, 0, bem);
-  if (ok) return true;
-  answer = AskSaveDespiteBemaerkning(cProgramTitel, bem);
+  const int svar = CheckSektionVedForladelse(d, CheckKind, bem, sheet);
+  if (svar == 0) return true;
+  business = sheet;
+  // An advisory remark refused: back to its row, no question of saving anyway.
+  answer = svar == 2 ? 3 : svar;
   if (answer == 3) place();
   return false;
 }

@@ -12,12 +12,16 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "base/clock.h"
 #include "base/numdate.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
+#include "base/tpstring.h"
 #include "kit/ctqbtn.h"
 #include "kit/upopup.h"
 #include "platform/ui/application.h"
+#include "print/prttextfile.h"
+#include "print/ui/tqprint.h"
 #include "taxmodule/udeletedlg.h"
 #include "taxmodule/uloeblstdlg.h"
 #include "taxmodule/useek.h"
@@ -123,9 +127,8 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
   miSep2 = PopupMenu->addSeparator();
   miOpdater = add("&Opdater kundeliste", {}, &TfKundeValg::Refresh);
   miGenopbyg = add("G&enopbyg kundeliste", {}, &TfKundeValg::RebuildAndShow);
-  // Printing the list waits for the print engine.
   mPrintList = add("&Udskriv kundeliste...", {}, nullptr);
-  mPrintList->setEnabled(false);
+  connect(mPrintList, &QAction::triggered, this, [this] { PrintList(TQPrinter()); });
   connect(MenuBtn, &QPushButton::clicked, this,
           [this] { PopupMenu->popup(MenuBtn->mapToGlobal(QPoint(0, MenuBtn->height()))); });
 
@@ -280,6 +283,34 @@ std::string TfKundeValg::CellText(const TPrvdKundeBlockObj& e, int column) const
     }
     default: return {};
   }
+}
+
+void TfKundeValg::PrintList(TPrtPrinter& printer) {
+  TBusyScope travl;
+  const std::unique_ptr<TPrnTextFile> fil = AssignTQPrn(printer);
+  fil->Rewrite();
+  TPrtFont& font = printer.GetCanvas().Font;
+  font.Name = "Courier New";
+  font.SetSize(14);
+  font.Style = TPrtFont::fsBold;
+  fil->WriteLn("Udskrift af kundeliste fra " + FCore->ProgramTitle + ". " + DateTimeToStr(Now()));
+  fil->WriteLn();
+  font.SetSize(12);
+  font.Style = 0;
+  constexpr int cBredder[] = {13, 32, 11, 10};
+  const auto linje = [&](const std::string (&felter)[4]) {
+    std::string l;
+    for (int i = 0; i < 4; ++i) l += (i ? "  " : "") + (i < 3 ? Pad(felter[i], cBredder[i]) : felter[i]);
+    fil->WriteLn(l);
+  };
+  linje({"Kundenummer", "Navn", "Oprettet af", "Rettet"});
+  linje({CharStr('=', 13), CharStr('=', 32), CharStr('=', 11), CharStr('=', 10)});
+  // The fourth column is headed "Rettet": it holds the date the customer was last changed.
+  for (int r = 0; r < FCore->List->GetCount(); ++r) {
+    const TPrvdKundeBlockObj& e = *FCore->List->GetEntry(r);
+    linje({e.GetKundeId(), e.GetNavn(), e.GetOprOpr(), Pad(DateNumToStr(e.RetDato, ".", true), 10)});
+  }
+  fil->Close();
 }
 
 void TfKundeValg::FillGrid() {

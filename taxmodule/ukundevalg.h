@@ -16,6 +16,7 @@ class QMenu;
 class QPushButton;
 class QFrame;
 class TTQBmpBtn;
+class TPrtPrinter;
 
 // The navigation results of the list.
 enum : int { KundeValgAabn = 0, KundeValgLokal = 1, KundeValgArkiv = 2, KundeValgAnnulleret = -1 };
@@ -53,6 +54,9 @@ public:
   void ReleaseKunder();
   void Refresh();
   void RebuildAndShow();
+  // The list as text lines on Printer in the grid's order: the heading, the column heads, a
+  // line of "=" under them and one line per customer.
+  void PrintList(TPrtPrinter& printer);
   void OpenCurrent();
   void HeadingClick(int tag);
   void ToggleMark(int row);

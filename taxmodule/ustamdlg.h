@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/nystamdata.h"
 #include "data/stamdatarec.h"
 #include "platform/ui/forms.h"
 
@@ -243,9 +244,6 @@ private:
   bool FLaeser = false;    // loading: the municipality boxes' changes keep the stored rates
   bool FKasseret = false;  // OK's validation answered No: closing asks nothing more
 };
-
-// The year's default limited-liability percentage.
-inline constexpr double cBegrPct2009 = 24.0;
 
 // Registers the dialog in the window registry: one instance for the program's run, over the main
 // window's customer.

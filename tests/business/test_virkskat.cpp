@@ -135,10 +135,10 @@ TEST(VirkSkat, FullYearConversion) {
     EXPECT_DOUBLE_EQ(k.Helaar("0213", 1, 10000), 50000);
   }
   {
-    SCOPED_TRACE("0 days");
+    SCOPED_TRACE("an end before the start counts the whole year");
     TProfilKunde k(cVirkProfil, [](TStamdataRec& m) { Liable(m, 1, D(1, 7, 2009), D(30, 6, 2009)); });
-    EXPECT_EQ(CalcLiableDays(k.S.StamData().Rec, 1), 0);
-    EXPECT_EQ(k.Helaar("0213", 1, 10000), 0);
+    EXPECT_EQ(CalcLiableDays(k.S.StamData().Rec, 1), 365);
+    EXPECT_EQ(k.Helaar("0213", 1, 10000), 10000);
   }
   {
     SCOPED_TRACE("ceilings of 0433 and 0427");

@@ -305,6 +305,20 @@ TEST_F(OpenKunde, RateQuestion) {
   EXPECT_EQ(Script->Questions.size(), 2u);
 }
 
+TEST_F(OpenKunde, OwnRatesAreAskedAboutByDefaultAndKeptWhenNobodyAnswers) {
+  EXPECT_TRUE(TShellKontekst{}.ErstatKommuneSatser);
+  auto a = Open();
+  TStamdataRec& st = a->S.StamData().Rec;
+  st.SelvDef[0] = 1;
+  const std::string before = ReadFileBytes(File());
+  AskReplaceSelvDefSatser(a->S, Folder(), a->Locks.WorkingFileName, Shell, 1);
+  ASSERT_EQ(Script->Questions.size(), 1u);
+  EXPECT_EQ(Script->Unanswered, 1);
+  EXPECT_EQ(st.SelvDef[0], 1);
+  EXPECT_EQ(st.OpdaterSatser[0], 0);
+  EXPECT_EQ(ReadFileBytes(File()), before);
+}
+
 TEST_F(OpenKunde, ReleaseErasesOnlyThisCustomersTextFile) {
   TKundeLocks locks;
   locks.CheckLock = false;

@@ -256,7 +256,7 @@ TEST_F(Overfoersel, BatchUsesSameSerialAndShowsNothing) {
   Shell.Name = "1234.9D4";
   Calls.Answer = false;
   TOverfoersel t(Dll, Shell);
-  t.TransferSingleData();
+  EXPECT_TRUE(t.TransferSingleData());
   const std::string cur = Dir.File("2009/1234.9D4");
   EXPECT_EQ(Calls.Log, (std::vector<std::string>{
                            Join({"Single", "ABC", cur, LastYear("4"), "0", "0", "1", "1"}),
@@ -279,7 +279,7 @@ TEST_F(Overfoersel, WrongLibraryVersionTransfersNothing) {
   EXPECT_FALSE(t.TransferLosses(0));
   EXPECT_FALSE(t.TransferSourceLimitedLosses());
   EXPECT_FALSE(t.TransferProperty(2008, LastYear("1"), Current()));
-  t.TransferSingleData();
+  EXPECT_FALSE(t.TransferSingleData());
   EXPECT_TRUE(Calls.Log.empty());
   EXPECT_EQ(Shell.Reloads, 0);
 }

@@ -422,6 +422,46 @@ TEST_F(HandlingTest, TransferRecordsItsSources) {
   EXPECT_TRUE(Form->KundeOk);
 }
 
+// A part-year person (liable from 1 July, 184 days) with 10 000 in field 0205 and a full-year
+// amount of 1 entered beside it, saved in the customer file.
+void DelaarMedIndtastetHelaar(TMainForm& m) {
+  m.Session.StamData().Rec.SkplStart[0] = EncodeDateNum(1, 7, 2009);
+  TFeltCelle& c = m.Session.Kunde().RecInd.Belob("0205");
+  c.SetBel(1, 1, 10000);
+  c.SetBel(1, 2, 1);
+  m.SetDataChanged(true);
+  EXPECT_TRUE(m.SaveKunde());
+}
+
+// "&G&enberegn underspec." converts nothing: the entered full-year amount stands, and the
+// customer is saved and marked changed.
+TEST_F(HandlingTest, RecomputingTheSubSpecificationsKeepsEnteredFullYearAmounts) {
+  DelaarMedIndtastetHelaar(*Form);
+  Form->SetDataChanged(false);
+  Form->Handling("mReorgUnder")->trigger();
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0205").GetBel(1, 2), 1);
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0205").GetBel(1, 1), 10000);
+  EXPECT_TRUE(Form->IsDataChanged());
+}
+
+// After person data came over from an earlier year the customer is loaded again and both
+// persons' full-year figures are converted from the entered amounts: 10 000 x 365 / 184.
+TEST_F(HandlingTest, TransferredPersonDataGetTheirFullYearFigures) {
+  DelaarMedIndtastetHelaar(*Form);
+  Form->KonvFolder = std::string(KV_KONVSTUB_DIR) + "/ok";
+  const std::string k8 = Dir.DataFile("10001.8D1");
+  VinduesFabrikker().OverfoerFraTidligereAarNy = [&](TMainForm&, const std::string&, TOverfoerValg& v) {
+    v.Person2008 = true;
+    v.Kilde2008 = k8;
+    return true;
+  };
+  Form->SetDataChanged(false);
+  Form->mOver1Click();
+  ASSERT_TRUE(Form->KundeOk);
+  EXPECT_NEAR(Form->Session.Kunde().RecInd.Belob("0205").GetBel(1, 2), 10000.0 * 365 / 184, 1e-6);
+  EXPECT_TRUE(Form->IsDataChanged());
+}
+
 // "Send fil..." hands subject, text and the file to the mail program as separate arguments;
 // without a mail program the user is told.
 TEST_F(HandlingTest, MailHandsTheFileToTheMailProgram) {

@@ -6,8 +6,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <cstring>
 #include <filesystem>
 
+#include "base/clock.h"
+#include "base/numdate.h"
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
@@ -17,6 +20,7 @@
 #include "data/sobjload.h"
 #include "data/stamdata.h"
 #include "kit/ctqbtn.h"
+#include "print/prtfixed.h"
 #include "taxmodule/ukundevalg.h"
 #include "taxmodule/useek.h"
 
@@ -86,7 +90,7 @@ TEST_F(KundeValgForm, LocalListShowsTheRebuiltCustomersInColumns) {
   EXPECT_EQ(f->Heading[2]->text().toStdString(), "Navn" + std::string(26, ' '));
   // 10+130+150+78+66+70+66 and a grid line each, plus 25.
   EXPECT_EQ(f->width(), 570 + 7 + 25);
-  EXPECT_FALSE(f->mPrintList->isEnabled());
+  EXPECT_TRUE(f->mPrintList->isEnabled());
   EXPECT_TRUE(f->miArkiver->isVisible());
   EXPECT_FALSE(f->miHentTilLokal->isVisible());
   f->show();
@@ -192,4 +196,42 @@ TEST_F(KundeValgForm, SearchDialogScreenshot) {
   seek.show();
   QApplication::processEvents();
   SaveScreenshot(&seek, "kundeliste_soeg");
+}
+
+// "Udskriv kundeliste..." prints the list in the grid's order as text lines: the heading with the
+// program title and the time, the column heads padded to 13, 32, 11 and 10 characters, a line of
+// "=" under each, and per customer its number, name, creator and the date it was last changed.
+TEST_F(KundeValgForm, PrintedListFollowsTheGrid) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  f->HeadingClick(103);  // by name
+  TClockOverride klokken(40165.5);  // 18 December 2009, noon
+  TFixedMetricPrinter printer;
+  f->PrintList(printer);
+  std::vector<std::string> tekster;
+  for (const std::string& c : printer.Canvas.Calls)
+    if (c.rfind("Text ", 0) == 0) {
+      const std::size_t q = c.find(" \"");
+      tekster.push_back(c.substr(q + 2, c.find("\" ", q + 2) - q - 2));
+    }
+  const std::string kolonner = std::string("Kundenummer    Navn") + std::string(30, ' ') + "Oprettet af  Rettet";
+  const std::string streger =
+      std::string(13, '=') + "  " + std::string(32, '=') + "  " + std::string(11, '=') + "  " + std::string(10, '=');
+  const auto kunde = [](const char* nr, const char* navn, const char* dato) {
+    std::string l = std::string(nr) + std::string(13 - std::strlen(nr), ' ') + "  " + navn;
+    l += std::string(32 - std::strlen(navn), ' ') + "  AB" + std::string(9, ' ') + "  " + dato;
+    return l;
+  };
+  const std::vector<std::string> ventet = {
+      "Udskrift af kundeliste fra KV:Zazi 2009. 18.12.2009 12:00:00",
+      kolonner,
+      streger,
+      kunde("1003", "Andersen, Anna", DateNumToStr(39832, ".", true).c_str()),
+      kunde("1001", "Hansen, Hans", DateNumToStr(39830, ".", true).c_str()),
+      kunde("2001", "Jensen, Jens", DateNumToStr(39833, ".", true).c_str()),
+      kunde("1002", "Larsen, Lis", DateNumToStr(39831, ".", true).c_str()),
+  };
+  EXPECT_EQ(tekster, ventet);
+  EXPECT_TRUE(f->mPrintList->isEnabled());
 }

@@ -248,3 +248,21 @@ TEST_F(OverfoerDialogTest, TheChoicesAreCalledInTheOrderOfTheirDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// Batch mode 33's carry-over: last year's data and then its properties, of the customer's own
+// serial number in the data root's year folder 2008, both unregulated into the new customer.
+TEST_F(OverfoerDialogTest, TheBatchCarryOverTakesLastYearsDataOfTheSameSerial) {
+  EXPECT_TRUE(Form->RunOverfoersel());
+  const std::vector<std::string> kald = Kaldene();
+  ASSERT_EQ(kald.size(), 2u);
+  const std::string ny = Dir.DataFile("12345678.9D1");
+  const std::string kilde = "/2008/12345678.8D1";
+  EXPECT_EQ(kald[0].rfind("OverfoerSingleData TST " + ny + " ", 0), 0u) << kald[0];
+  EXPECT_NE(kald[0].find(kilde + " 0 0 1 1"), std::string::npos) << kald[0];
+  EXPECT_EQ(kald[1].rfind("OverfoerEjendom TST " + ny + " ", 0), 0u) << kald[1];
+  EXPECT_NE(kald[1].find(kilde + " 0 1 0"), std::string::npos) << kald[1];
+}
+
+}  // namespace

@@ -360,7 +360,9 @@ void Hjaelp(std::ostream& out) {
          "             regnskabsmodulet, som skattemodulets beregning for et andet modul gør\n"
          "gemmer kunden når noget blev sat eller kørt, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
          "sorteret efter navn. Intet gemmes, før alle navne og værdier er godkendt.\n"
-         "Personer og kolonner er 1 eller 2; KOLONNE er 1 når den udelades.\n\n"
+         "Personer og kolonner er 1 eller 2; KOLONNE er 1 når den udelades.\n"
+         "Satserne KommunePct, KirkePct, AmtPct og BegrPct af en person gælder kun sammen med\n"
+         "SelvDef/PERSON=1; ellers tages de af kommuneregistret og årets tabel (en advarsel på stderr).\n\n"
          "Afslutningskoder: 0 udført; 1 fejl (besked på stderr); 2 forkert kommandolinje;\n"
          "3 beregningen blev stoppet af kontrollen (bemærkningens nummer og tekst på stderr).\n\n"
          "--print NAVN er et af\n"
@@ -435,7 +437,7 @@ TArgs Parse(const std::vector<std::string>& args) {
   return a;
 }
 
-int Run(const TArgs& a, std::ostream& out) {
+int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const fs::path path = fs::absolute(a.File);
   const bool exists = fs::exists(path);
@@ -481,7 +483,7 @@ int Run(const TArgs& a, std::ostream& out) {
   if (a.New) {
     // A new customer is written only at the end, once everything given was accepted.
     s.SetStamData(std::make_unique<TPrvdStamdataObj>());
-    InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", 0, shell.OperatorInitialer, "");
+    InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", cBegrPct2009, shell.OperatorInitialer, "");
     withStamdata = true;
   } else if (!OpenCurrentKunde(s, locks, shell, init)) {
     // Unattended, the refusal of tax data of a later layout shows nothing: its text is the reason.
@@ -493,6 +495,18 @@ int Run(const TArgs& a, std::ostream& out) {
     if (!n) throw EKvcalc("ukendt stamdata: " + k);
     SetMedlem(*n, v);
     withStamdata = true;
+  }
+  // The set-up takes a person's rates from the municipality register unless the person has
+  // self-defined rates: a rate given without SelvDef would be lost without a word.
+  for (const auto& [k, v] : a.Stamdata) {
+    const std::size_t skille = k.find('/');
+    const std::string navn = k.substr(0, skille);
+    if (navn != "KommunePct" && navn != "KirkePct" && navn != "AmtPct" && navn != "BegrPct") continue;
+    const std::string person = skille == std::string::npos ? "1" : k.substr(skille + 1);
+    const int p = person == "2" ? 2 : 1;
+    if (!s.StamData().Rec.SelvDef[p - 1])
+      err << "kvcalc: " << k << " erstattes af årets sats, fordi SelvDef/" << p
+          << " ikke er 1\n";
   }
   if (withStamdata) init();
   for (const auto& [k, v] : a.Set) {
@@ -568,7 +582,7 @@ int RunKvcalc(const std::vector<std::string>& args, std::ostream& out, std::ostr
       Hjaelp(out);
       return 0;
     }
-    return Run(a, out);
+    return Run(a, out, err);
   } catch (const EKvcalcUsage& e) {
     err << "kvcalc: " << e.what() << "\n";
     return 2;

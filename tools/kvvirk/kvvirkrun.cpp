@@ -694,7 +694,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   s.GlobalData().ProgramSti = KV_TEXTS;
   bool stamAendret = a.New;
   if (a.New) {
-    InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", 0, s.OperatoerInitialer, "");
+    InitStamdataDefaults(s.StamData().Rec, 0, 0, "2009", cBegrPct2009, s.OperatoerInitialer, "");
   } else {
     std::unique_ptr<TPrvdStamdataObj> st;
     try {
