@@ -280,7 +280,15 @@ bool TMainForm::LoadKundeData(const std::string& fullPath) {
   LaesZediKundeFlag(PR);
   if (PR.ZediHarVirkModul) AabnVirkData(PR);
   OfferLastYear();
-  if (PR.ZediHarVaerdipapirModul) TakeOverVaerdipapirer(PR);
+  // A hand-over that cannot be read is named to the user and taken over in no part; the accounts
+  // open as they are.
+  if (PR.ZediHarVaerdipapirModul) {
+    try {
+      TakeOverVaerdipapirer(PR);
+    } catch (const std::exception& e) {
+      ShowError(e.what());
+    }
+  }
   return true;
 }
 
