@@ -158,7 +158,7 @@ bool TakeOverVaerdipapirerMedBesked(TPRKundeSession& s) {
   try {
     TakeOverVaerdipapirer(s);
     return true;
-  } catch (const Exception& e) {
+  } catch (const std::exception& e) {
     ShowError(e.what());
     return false;
   }

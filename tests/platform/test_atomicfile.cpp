@@ -1,10 +1,12 @@
 // Replacing files whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/atomicfile.h"
 #include "platform/osinfo.h"
@@ -23,6 +25,29 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
   ASSERT_TRUE(AtomicWriteFile(file, std::string("new\0data", 8)));
   EXPECT_EQ(ReadFileBytes(file), std::string("new\0data", 8));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path), fs::directory_iterator()), 1);
+}
+
+// In a folder a group shares, a save keeps the file's group and its permission bits, so that the
+// other members keep their access to it.
+TEST(AtomicFile, KeepsTheGroupAndPermissionsOfTheFileItReplaces) {
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, getgroups(0, nullptr))));
+  if (!groups.empty()) groups.resize(static_cast<std::size_t>(std::max(0, getgroups(static_cast<int>(groups.size()), groups.data()))));
+  gid_t other = getegid();
+  for (gid_t g : groups)
+    if (g != getegid()) other = g;
+  if (other == getegid() && geteuid() == 0) other = getegid() + 1;  // root may give a file any group
+  if (other == getegid()) GTEST_SKIP() << "the user belongs to no second group";
+  TTempDir dir;
+  const std::string path = dir.File("kunde.9D1");
+  ASSERT_TRUE(AtomicWriteFile(path, "old"));
+  ASSERT_EQ(chown(path.c_str(), static_cast<uid_t>(-1), other), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0660), 0);
+  ASSERT_TRUE(AtomicWriteFile(path, "new"));
+  struct stat st{};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_gid, other);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  EXPECT_EQ(ReadFileBytes(path), "new");
 }
 
 TEST(AtomicFile, AbandonedWriterKeepsOldFile) {
