@@ -18,6 +18,7 @@
 #include "kit/ctqbtn.h"
 #include "kit/helpfile.h"
 #include "platform/ui/application.h"
+#include "platform/ui/textwidth.h"
 
 void ShowInputError(const std::string& text) {
   QApplication::beep();
@@ -27,6 +28,8 @@ void ShowInputError(const std::string& text) {
 TfSimDialog::TfSimDialog(QWidget* owner, const char* name, const char* caption, const char* title, int width, int height,
                          long helpContext)
     : TfOIBaseDialog(owner) {
+  // Wide enough for the desktop to show the caption whole.
+  width = std::max(width, WindowWidthForTitle(caption));
   SetName(name);
   SetBorderStyle(TBorderStyle::bsDialog);
   SetCaption(caption);

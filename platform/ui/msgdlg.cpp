@@ -1,7 +1,6 @@
 #include "platform/ui/msgdlg.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/textwidth.h"
 
 namespace {
 
@@ -93,13 +93,9 @@ TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons butt
     if (button.Result == TModalResult::mrCancel) box.setEscapeButton(b);
     escape = button.Result;  // without Cancel, closing answers the last button (No or OK)
   }
-  // The box is at least as wide as its title, which the desktop would otherwise cut (the
-  // caption font is larger, and the caption buttons take room beside it).
+  // The box is at least as wide as its title, which the desktop would otherwise cut.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    QFont titel = box.font();
-    titel.setBold(true);
-    titel.setPointSizeF(titel.pointSizeF() * 1.25);
-    const int bredde = std::min(QFontMetrics(titel).horizontalAdvance(box.windowTitle()) + 120, WorkArea().width() * 2 / 3);
+    const int bredde = std::min(WindowWidthForTitle(box.windowTitle().toStdString()), WorkArea().width() * 2 / 3);
     grid->addItem(new QSpacerItem(bredde, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
   }

@@ -13,6 +13,14 @@ int GetTextPixelWidth(const std::string& Text) {
   return QFontMetrics(font).horizontalAdvance(QString::fromStdString(Text));
 }
 
+int WindowWidthForTitle(const std::string& Title) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return 0;
+  QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.25);
+  return QFontMetrics(font).horizontalAdvance(QString::fromStdString(Title)) + 120;
+}
+
 int GetWrappedTextHeight(const std::string& Text, int Width, bool Bold) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return 0;
   QFont font = QGuiApplication::font();

@@ -27,6 +27,7 @@
 #include "kit/cjusted.h"
 #include "kit/ctqbtn.h"
 #include "platform/ui/entrytable.h"
+#include "platform/ui/textwidth.h"
 #include "print/prtfixed.h"
 #include "print/ui/tqprint.h"
 #include "virkmodulfixture.h"
@@ -241,6 +242,9 @@ TEST_F(SimVinduer, RatesDialog) {
     std::unique_ptr<TfSimPct> d(CreateForm<TfSimPct>(Form.get(), v));
     d->LoadRates();
     EXPECT_EQ(d->ZediPct->text().toStdString(), "42,00");
+    // Wide enough that the desktop shows the caption whole, the OK button still at the right.
+    EXPECT_GE(d->Width(), WindowWidthForTitle(d->Caption()));
+    EXPECT_EQ(d->TQOk1->geometry().right(), d->Width() - 96);
     d->TQOk1Click();
     EXPECT_EQ(d->ModalResult(), TModalResult::mrCancel);
     SaveScreenshot(d.get(), "virk_simpct");
