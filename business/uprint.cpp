@@ -89,11 +89,6 @@ std::string MedSkraastreg(const std::string& folder) {
 
 }  // namespace
 
-bool ShowPrinterSetup(ITQPrinter& printer) {
-  TPrinterSetupDlg dlg(printer);
-  return dlg.Execute();
-}
-
 bool ShowPrintDialog(TPrinterDlg& dlg) {
   dlg.Collate = true;
   return dlg.Execute();
@@ -377,5 +372,5 @@ void RegisterUdskriftsvalg() {
     dlg.Init(first, last);
     dlg.ShowModal();
   };
-  f.Printervalg = [](TMainForm&) { ShowPrinterSetup(TQPrinter()); };
+  f.Printervalg = [](TMainForm&) { ShowPrinterSetup(); };
 }

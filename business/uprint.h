@@ -24,8 +24,6 @@ class TTQBmpBtn;
 class TfPrnForm;
 class ITQPrinter;
 
-// The system's printer set-up; true when confirmed.
-bool ShowPrinterSetup(ITQPrinter& printer);
 // The system's print dialog with collation on; true when confirmed.
 bool ShowPrintDialog(TPrinterDlg& dlg);
 
