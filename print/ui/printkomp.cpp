@@ -6,6 +6,7 @@
 #include "platform/folders.h"
 #include "print/dynhiprint.h"
 #include "print/prthefo.h"
+#include "print/ui/printdialoger.h"
 #include "print/ui/tqprint.h"
 
 namespace {

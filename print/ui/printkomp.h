@@ -12,10 +12,10 @@
 #include "print/hiprntnt.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "print/ui/printdialoger.h"
 #include "print/ui/prtview.h"
 #include "print/stdzedikodeparser.h"
 
+class QPrinter;
 class TPrtPrinter;
 class TPrintDlg;
 
@@ -68,8 +68,9 @@ public:
   void PrintDirect();
   // The job's name (and a PDF file's title) when it is printed; empty leaves the printer's.
   std::string Title;
-  // Tests answer the print dialog that offers the PDF file (PdfWithoutPrinter).
-  TSystemDialogRunner RunPrintDialog;
+  // Tests answer the print dialog that offers the PDF file (PdfWithoutPrinter), as the print
+  // dialog's runner does (print/ui/printdialoger.h).
+  std::function<bool(QPrinter& request, std::string& printerName)> RunPrintDialog;
 
   void ProgPrintCreatePrint(TObjBase* sender);
   void ProgPrintGetHeader(TObjBase* sender, bool isFormHeader);
