@@ -24,6 +24,7 @@
 #include "kit/ctqbtn.h"
 #include "kit/tqdlgs.h"
 #include "kit/upopup.h"
+#include "print/ui/printdialoger.h"
 #include "print/ui/tqprint.h"
 
 namespace {
