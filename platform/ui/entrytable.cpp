@@ -196,10 +196,6 @@ void TOvcTable::Refresh() {
 void TOvcTable::ShowActiveCell() {
   const int row = FGrid.ActiveRow();
   if (row < 0) return;
-  // A row already in view stays where it is: scrolling under the user's eyes would move the
-  // next click onto another row.
-  const int at = rowViewportPosition(row);
-  if (at >= 0 && at + rowHeight(row) <= viewport()->height()) return;
   int below = 0;  // the height of the rows from the title row down to the active one
   for (int r = 0; r <= row && r < FGrid.RowCount(); ++r)
     if (!isRowHidden(r)) below += rowHeight(r);
@@ -212,6 +208,10 @@ void TOvcTable::ShowActiveCell() {
     else if (left + width > viewport()->width())
       bar->setValue(bar->value() + std::min(left, left + width - viewport()->width()));
   }
+  // A row already in view stays where it is: scrolling under the user's eyes would move the
+  // next click onto another row.
+  const int at = rowViewportPosition(row);
+  if (at >= 0 && at + rowHeight(row) <= viewport()->height()) return;
   if (below <= viewport()->height()) verticalScrollBar()->setValue(0);
   else scrollTo(FModel->index(row, col), QAbstractItemView::EnsureVisible);
 }

@@ -86,7 +86,10 @@ struct LinieListe : PrFormTest {
     for (int i = 1; i < l.GetCount(); ++i) t.push_back(static_cast<const TKontantObj*>(l.GetItem(i))->GetTekst());
     return t;
   }
-  QRect Maximized() const { return TfTQSDICh::MaximizedBounds(WorkArea(), Main->Top(), Main->Height()); }
+  // Maximised below the strip's frame, with its own frame on the screen.
+  QRect Maximized() const {
+    return TfTQSDICh::MaximizedBounds(WorkArea(), Main->frameGeometry().top(), Main->frameGeometry().height());
+  }
   std::unique_ptr<TPrvdPRKundeObj> File() { return LoadPRKundeFromFile(Main->PR.KundeFil); }
   void Setting(const char* name, bool value) {
     if (!Main->PR.Settings.FindSetting(name)) CreatePRSettings(Main->PR);
@@ -610,7 +613,7 @@ TEST_F(LinieListe, TheButtonsShowTheOneInstanceOfTheNeighbouringForm) {
     ASSERT_TRUE(to);
     EXPECT_TRUE(to->isVisible());
     QCoreApplication::processEvents();
-    EXPECT_NE(to->geometry(), Maximized());
+    EXPECT_NE(to->frameGeometry(), Maximized());
     // Again: the same window, no second one.
     btn->click();
     EXPECT_EQ(Main->OpenForm(c.To.Kind), to);
@@ -624,7 +627,7 @@ TEST_F(LinieListe, TheButtonsShowTheOneInstanceOfTheNeighbouringForm) {
   delete Main->OpenForm(cKindUbeskattet);
   Open(cUbeskat);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Main->OpenForm(cKindUbeskattet)->geometry(), Maximized());
+  EXPECT_EQ(Main->OpenForm(cKindUbeskattet)->frameGeometry(), Maximized());
 }
 
 TEST_F(LinieListe, ASinglePersonHasNoShareColumnAndPerson2HasNothing) {

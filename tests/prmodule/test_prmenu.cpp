@@ -236,7 +236,9 @@ TEST_F(PRModulTest, NewFormsOpenMaximisedWithAlwaysMaxAndShowTheirTip) {
   ASSERT_TRUE(Form->OpenForm(29));
   QCoreApplication::processEvents();
   // Maximised below the strip (the kit asks for that place).
-  EXPECT_EQ(Form->OpenForm(29)->geometry(), TfTQSDICh::MaximizedBounds(WorkArea(), Form->Top(), Form->Height()));
+  // Maximised below the strip's frame, with its own frame on the screen.
+  EXPECT_EQ(Form->OpenForm(29)->frameGeometry(),
+            TfTQSDICh::MaximizedBounds(WorkArea(), Form->frameGeometry().top(), Form->frameGeometry().height()));
   ASSERT_TRUE(Form->PR.VisHint);
   EXPECT_EQ(tips, (std::vector<std::pair<int, std::string>>{
                       {29, "&Vis igen ved næste opstart af Kontant beholdning"}}));
