@@ -10,6 +10,7 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "data/ejendom.h"
+#include "data/gemkunde.h"
 #include "data/helaar.h"
 #include "data/sspcobj.h"
 #include "data/kommunedata.h"
@@ -123,6 +124,9 @@ int main(int argc, char** argv) {
     return 1;
   };
   if (!form->WaitForLinkData()) return fejl();
+  // The demo's returns are final computations, and so are the customers made beside them: neither
+  // the start nor a customer's load offers to change an advance one.
+  SetBeregningstype(1);
   for (const TDemoKunde& k : cKunder) {
     f.StamData = [&k](TStamdataRec& rec, bool& changed) {
       FillStamdata(k, rec);
