@@ -205,7 +205,12 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   PrepareKundeSession(Session);
   // The 2009 settings file names its system folder under this key.
   SetSystemSectionName("TQSystem");
-  InitProgramPaths("2009", Session.GlobalData(), FindFileNoCase(settings), "KV.INI");
+  // The folders of KV.INI and the firm data of the print headers and of "Firmaoplysninger".
+  TSystemSettings systemSettings;
+  if (!ReadSystemSettings(Session, systemSettings, FindFileNoCase(settings))) {
+    gMainForm = nullptr;
+    throw EStartAfbrudt();
+  }
   BatchMode = RTParam().ZValue >= 30 && RTParam().ZValue <= 34 ? RTParam().ZValue : 0;
   Shell.AutoKoersel = BatchMode != 0;
   if (BatchMode) {
@@ -509,7 +514,9 @@ bool TMainForm::AskCloseKunde(const std::string& question) {
 void TMainForm::mStiHenvisClick() {
   if (!Fabrikker.Stihenvisninger) return;
   if (!AskCloseKunde("Kunden skal lukkes før du kan ændre stihenvisninger. Luk kunden nu?")) return;
-  if (Fabrikker.Stihenvisninger(*this)) SetDataFolder(Session.GlobalData().DataAarSti);
+  if (!Fabrikker.Stihenvisninger(*this)) return;
+  SetDataFolder(Session.GlobalData().DataAarSti);
+  SetStartDialogFolder();
 }
 
 void TMainForm::RebuildKundeliste(int kind) {
@@ -562,6 +569,7 @@ void TMainForm::FormCreate() {
   FileHistory->OnMenuClick = [this](uint8_t index) { FileHistoryMenuClick(index); };
   FileHistory->SetMenu(miFile);
   FileHistory->SetIniSectionName("AppStartDialog");
+  SetStartDialogFolder();
   FirstActivation = true;
   // Placed before the desktop has a window for it, the frame's corner goes to the place.
   FitStrip();
@@ -671,7 +679,10 @@ void TMainForm::FirstActivate() {
     QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
     return;
   }
-  if (KundelisteMode) SetDataFolder(Session.GlobalData().DataAarSti);
+  if (KundelisteMode) {
+    SetDataFolder(Session.GlobalData().DataAarSti);
+    SetStartDialogFolder();
+  }
   SkiftetBo.Clear();
   FreeSplash();
   // The older programs' folders against the current ones.

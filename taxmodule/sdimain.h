@@ -14,6 +14,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "base/exception.h"
 #include "data/gemkunde.h"
 #include "data/kundelock.h"
 #include "data/kundesession.h"
@@ -54,6 +55,12 @@ inline constexpr int cBatchFejl = 1;
 enum : uint8_t { smAabn = 0, smNy = 1, smSidstAnvendt = 2, smStandard = 3, smAabnNavngivet = 4 };
 
 class TFileHistory;
+
+// The start ends before the main window is made; the user has been told why.
+class EStartAfbrudt : public Exception {
+public:
+  EStartAfbrudt() : Exception("Programmet afbrydes.") {}
+};
 
 class TMainForm : public TfTQSDI {
   Q_OBJECT
@@ -410,6 +417,9 @@ public:
   // Where an accelerator goes in Caption given the characters used; -1 for none.
   static int FindAcceleratorPos(const std::string& caption, std::string& used);
   void SetKundelisteMode(bool on);
+  // The start dialog and the file history show only customers of the data placement in
+  // customer-list mode, else every customer.
+  void SetStartDialogFolder();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:

@@ -37,8 +37,6 @@ TAppStartDialog* MakeStartDialog() {
   c.SetCaption_CustomerListAction("Senest benyttede kunde(r)");
   c.SetCaption_LastUsed("Senest benyttede kunde");
   d->SetDialogHeight(TMainForm::StartDialogHeight(ScreenSize().height()));
-  // Only customers opened through the customer list limit the files shown to the year folders.
-  d->SetDataFolder(f->KundelisteMode ? f->Session.GlobalData().DataAarSti : std::string());
   if (f->KundelisteMode)
     d->SetVisibleObjects({TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen,
                           TVisibleObjectsType::votCustomerList, TVisibleObjectsType::votLastUsed});
@@ -52,6 +50,7 @@ TAppStartDialog* MakeStartDialog() {
     m->AppStartDialogActionEvent(a.Action, a.FileObj ? a.FileObj->FileName : std::string());
   };
   gStartDialog = d;
+  f->SetStartDialogFolder();
   return d;
 }
 

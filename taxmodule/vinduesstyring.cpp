@@ -15,11 +15,14 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/tpstring.h"
+#include "kit/appstartdialog.h"
+#include "kit/filehist.h"
 #include "kit/helpfile.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "taxmodule/sdimain.h"
+#include "taxmodule/startvinduer.h"
 #include "taxmodule/udoedind.h"
 #include "taxmodule/vinduer.h"
 
@@ -219,6 +222,13 @@ void TMainForm::SetKundelisteMode(bool on) {
   if (mGaaTil) mGaaTil->menuAction()->setVisible(on && !GaaTilProgramListe.empty());
   mStiHenvis->setVisible(on);
   Genopbygkundeliste1->menuAction()->setVisible(on);
+  SetStartDialogFolder();
+}
+
+void TMainForm::SetStartDialogFolder() {
+  const std::string folder = KundelisteMode ? Session.GlobalData().DataAarSti : std::string();
+  if (FileHistory) FileHistory->SetFilterPath(folder);
+  if (TAppStartDialog* d = StartDialog()) d->SetDataFolder(folder);
 }
 
 void TMainForm::GaaTilProgramClick(int tag) {

@@ -96,7 +96,12 @@ int main(int argc, char** argv) {
   RegisterSystemVinduer();
   RegisterUdskriftsvalg();
   RegisterVisUdsk();
-  TMainForm* form = CreateForm<TMainForm>(nullptr, args);
+  TMainForm* form = nullptr;
+  try {
+    form = CreateForm<TMainForm>(nullptr, args);
+  } catch (const EStartAfbrudt&) {
+    return cBatchFejl;
+  }
   TInstanceChannel channel;
   channel.OnBesked = [form](const TModulBesked& b, TKanalForbindelse& fra) { return form->ModulBesked(b, fra); };
   if (channel.Listen(InstanceName())) form->Kanal = &channel;

@@ -117,12 +117,17 @@ int main(int argc, char** argv) {
   fs::create_directories(folder);
 
   TVinduesFabrikker& f = VinduesFabrikker();
-  std::unique_ptr<TMainForm> form(CreateForm<TMainForm>(nullptr, std::vector<std::string>{"/O=DEM", "/0"}));
-  form->Shell.OperatorInitialer = "DEM";
   auto fejl = [&] {
     for (const std::string& l : prompt->Log) std::fprintf(stderr, "kvdemo: %s\n", l.c_str());
     return 1;
   };
+  std::unique_ptr<TMainForm> form;
+  try {
+    form.reset(CreateForm<TMainForm>(nullptr, std::vector<std::string>{"/O=DEM", "/0"}));
+  } catch (const EStartAfbrudt&) {
+    return fejl();
+  }
+  form->Shell.OperatorInitialer = "DEM";
   if (!form->WaitForLinkData()) return fejl();
   // The demo's returns are final computations, and so are the customers made beside them: neither
   // the start nor a customer's load offers to change an advance one.

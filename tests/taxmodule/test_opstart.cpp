@@ -319,3 +319,36 @@ TEST_F(ShellTest, PensionerStatusBelowTwoIsRepairedAtLoad) {
   EXPECT_EQ(Form->Session.StamData().Rec.FEfterLevTilEP[0], 1);
   EXPECT_EQ(Form->Session.StamData().Rec.FEfterLevTilEP[1], 3);
 }
+
+// The firm data are read while the main window is made: "Firmaoplysninger" shows what is stored
+// (so that OK keeps it) and the print headers have it. A system folder that KV.INI names but
+// that is not there ends the start, the folder and the settings file named, with no main window.
+TEST_F(ShellTest, SystemSettingsAreReadWhileTheMainWindowIsMade) {
+  bool warned = false, ok = true;
+  WriteStrSetting(true, 0, "", 0, "Firmaoplysninger", "FirmaAdr1", true, "", "", "", "Revisorvej 7", warned, ok);
+  WriteFileBytes(Dir.Sandbox.Dir.File("program/System/KVSYS.INI"), "[System]\r\nFirmaTlf=12345678\r\n");
+  MakeForm();
+  EXPECT_EQ(Form->Session.FirmaOpl().FirmaAdr1.Get(), "Revisorvej 7");
+  EXPECT_EQ(Form->Session.FirmaOpl().FirmaTlf.Get(), "12345678");
+  TModalAnswers svar;
+  std::string vist;
+  svar.On<TfFirmaOpl>([&vist](TfFirmaOpl& d) {
+    vist = d.edAdr1->text().toStdString();
+    d.btnOK->click();
+  });
+  Form->Handling("mFirmaOpl")->trigger();
+  EXPECT_TRUE(svar.Unexpected.empty());
+  EXPECT_EQ(vist, "Revisorvej 7");
+  EXPECT_EQ(ReadStrSetting(0, "", 0, "Firmaoplysninger", "FirmaAdr1", "", "", "", false, ""), "Revisorvej 7");
+  Form.reset();
+
+  fs::remove_all(Dir.Sandbox.Dir.Path / "program/System");
+  Prompt->Messages.clear();
+  EXPECT_THROW(MakeForm(), EStartAfbrudt);
+  EXPECT_EQ(MainForm(), nullptr);
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_NE(Prompt->Messages[0].find("Systemdatadrev \"" + UpperStr(Dir.Sandbox.Dir.File("program/System")) + "\""),
+            std::string::npos)
+      << Prompt->Messages[0];
+  EXPECT_NE(Prompt->Messages[0].find("KV.INI er ikke fundet. Programmet afbrydes."), std::string::npos);
+}

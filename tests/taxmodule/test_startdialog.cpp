@@ -20,6 +20,14 @@ struct TKlikCase {
   bool ExpectStamdata;   // the master data form was asked for
 };
 
+// The recently used customers at the end of the File menu, as captioned there.
+std::vector<std::string> FilMenuHistorik(TMainForm& form) {
+  std::vector<std::string> v;
+  for (QAction* x : form.miFile->actions())
+    if (x->text().startsWith('&') && x->text().contains("Kundenr.")) v.push_back(x->text().toStdString());
+  return v;
+}
+
 class StartDialogClickTest : public ShellTest, public ::testing::WithParamInterface<TKlikCase> {};
 
 }  // namespace
@@ -88,12 +96,7 @@ TEST_F(ShellTest, TheFileMenuListsTheRecentCustomersAndOpensOne) {
     Form->OpenKunde(path, true);
     ASSERT_TRUE(Form->KundeOk);
   }
-  auto historik = [this] {
-    std::vector<std::string> v;
-    for (QAction* x : Form->miFile->actions())
-      if (x->text().startsWith('&') && x->text().contains("Kundenr.")) v.push_back(x->text().toStdString());
-    return v;
-  };
+  auto historik = [this] { return FilMenuHistorik(*Form); };
   EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 73002.9D1", "&2  Kundenr. 73001.9D1"}));
   Form->miCloseFileClick();
   ASSERT_EQ(Form->ChosenKundeFil(), "");
@@ -105,4 +108,47 @@ TEST_F(ShellTest, TheFileMenuListsTheRecentCustomersAndOpensOne) {
   EXPECT_TRUE(Form->KundeOk);
   EXPECT_EQ(Form->ChosenKundeFil(), "73001.9D1");
   EXPECT_EQ(Loen(1), 210000);
+}
+
+// In customer-list mode the File menu and the start dialog show only the customers of the data
+// placement's year folders, and follow the folders "Stihenvisninger" gives; in file mode they
+// show every customer.
+TEST_F(ShellTest, CustomerListModeShowsOnlyCustomersOfTheDataPlacement) {
+  MakeForm();
+  const std::string inde = MakeKunde("74001.9D1");
+  const std::string ude = Dir.Sandbox.Dir.File("andet/74002.9D1");
+  fs::create_directories(fs::path(ude).parent_path());
+  fs::copy_file(inde, ude);
+  RegisterOwnStartDialog();
+  MakeForm();
+  for (const std::string& path : {ude, inde}) {
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+  }
+  auto historik = [this] { return FilMenuHistorik(*Form); };
+  Form.reset();
+  MakeForm();
+  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 74001.9D1", "&2  Kundenr. 74002.9D1"}));
+
+  Form.reset();
+  Dir.SetKundeliste(true);
+  MakeForm();
+  ASSERT_TRUE(Form->KundelisteMode);
+  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 74001.9D1"}));
+  Form->show();
+  Form->FirstActivate();
+  ASSERT_NE(StartDialog(), nullptr);
+  EXPECT_EQ(StartDialog()->DataFolder(), Dir.DataFolder());
+
+  VinduesFabrikker().Stihenvisninger = [this](TMainForm& m) {
+    TGlobalRec& g = m.Session.GlobalData();
+    g.DataSti = Dir.Sandbox.Dir.File("nydata");
+    g.DataAarSti = g.DataSti + "/2009";
+    fs::create_directories(g.DataAarSti);
+    return true;
+  };
+  Form->miCloseFileClick();
+  Form->mStiHenvisClick();
+  EXPECT_EQ(StartDialog()->DataFolder(), Dir.Sandbox.Dir.File("nydata/2009"));
+  EXPECT_TRUE(historik().empty());
 }
