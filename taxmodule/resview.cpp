@@ -15,7 +15,11 @@
 #include "taxcalc/zediberegning.h"
 #include "taxmodule/udoedind.h"
 
-std::string ResultatTekst(int32_t nr) { return GetKontoTekst(GetKontoTekstFilePath(), nr); }
+std::string ResultatTekst(int32_t nr) {
+  std::string tekst;
+  GetKontoTekstOrBlank(GetKontoTekstFilePath(), nr, tekst);
+  return tekst;
+}
 
 
 // ---- Figures ----
