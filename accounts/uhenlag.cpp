@@ -70,3 +70,13 @@ bool TfHenlag::IsAmountDerived(int item, int row, int col) const {
 void TfHenlag::LoadSumRow(int r) { LoadTalSumRow(*this, Sums(), r, 6); }
 
 void RegisterHenlagForm() { RegistrerForm<TfHenlag>(cKindHenlag); }
+
+bool TfHenlag::ChooseHeaderCode(int col) {
+  switch (col) {
+    case ctInputHen: return ChooseInputHen();
+    case ctInputZedi: return ChooseInputZedi();
+    case ctVurdHen: return ChooseVurdHen();
+    case ctVurdZedi: return ChooseVurdZedi();
+    default: return TfPrPost::ChooseHeaderCode(col);
+  }
+}

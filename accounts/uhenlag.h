@@ -25,6 +25,7 @@ public:
   bool ChooseInputZedi() { return ChooseCode(ctInputZedi); }
   bool ChooseVurdHen() { return ChooseCode(ctVurdHen); }
   bool ChooseVurdZedi() { return ChooseCode(ctVurdZedi); }
+  bool ChooseHeaderCode(int col) override;
 
   bool IsHeaderLocked(int item, int col) const override;
   bool IsDeleteLocked(int item) const override;

@@ -19,5 +19,5 @@ public:
   void SortItems(bool ascending) override;
 
 protected:
-  uint16_t OplSeddelNrOf(int r) const override { (void)r; return 0; }
+  bool PaaOplysningsseddel(int r) const override { (void)r; return false; }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounts/core/indkomst.h"
+#include "accounts/core/oplseddel.h"
 #include "accounts/core/person.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/sortobj.h"
@@ -110,13 +111,15 @@ std::string TfIndJubi::ItemText(int r) const { return Jubi(r).GetTekst(); }
 
 bool TfIndJubi::CanDeleteItem(int r) { return KanSletteSeddelLinie(Jubi(r).GetTekst(), Jubi(r).OplSeddelNr); }
 
-bool TfIndJubi::IsItemProtected(int r) const { return Jubi(r).OplSeddelNr != 0; }
+bool TfIndJubi::IsItemProtected(int r) const {
+  return ErJubilaeumPaaOplysningsseddel(S, static_cast<uint8_t>(CurrentPerson), r);
+}
 
 void TfIndJubi::ClearForbidden(int r) { IsForskerJubilaeum(S, static_cast<uint8_t>(CurrentPerson), r); }
 
 bool TfIndJubi::IsCellComputed(int r, int col) const {
   if (r < 1 || r >= ListCount()) return false;
-  if (Jubi(r).OplSeddelNr != 0 && col != ctType) return true;
+  if (col != ctType && IsItemProtected(r)) return true;
   if (col == ctTingsgaver || col == ctTingsgaverEx) return IsForskerJubilaeum(S, static_cast<uint8_t>(CurrentPerson), r);
   return false;
 }

@@ -85,3 +85,13 @@ bool TfIndkUdl::IsAmountDerived(int item, int row, int col) const {
 void TfIndkUdl::LoadSumRow(int r) { LoadTalSumRow(*this, Sums(), r, 6); }
 
 void RegisterIndkUdlForm() { RegistrerForm<TfIndkUdl>(cKindIndkUdl); }
+
+bool TfIndkUdl::ChooseHeaderCode(int col) {
+  switch (col) {
+    case ctType: return ChooseType();
+    case ctTypeZedi: return ChooseTypeZedi();
+    case ctVurdHen: return ChooseVurdHen();
+    case ctVurdZedi: return ChooseVurdZedi();
+    default: return TfPrPost::ChooseHeaderCode(col);
+  }
+}

@@ -193,7 +193,9 @@ std::string TfIndLon::ItemText(int r) const { return Lon(r).GetTekst(); }
 
 bool TfIndLon::CanDeleteItem(int r) { return KanSletteSeddelLinie(Lon(r).GetTekst(), Lon(r).OplSeddelNr); }
 
-bool TfIndLon::IsItemProtected(int r) const { return Lon(r).OplSeddelNr != 0; }
+bool TfIndLon::IsItemProtected(int r) const {
+  return ErLonPaaOplysningsseddel(S, static_cast<uint8_t>(CurrentPerson), r);
+}
 
 void TfIndLon::ClearForbidden(int r) {
   const auto p = static_cast<uint8_t>(CurrentPerson);
@@ -204,7 +206,7 @@ void TfIndLon::ClearForbidden(int r) {
 
 bool TfIndLon::IsCellComputed(int r, int col) const {
   if (r < 1 || r >= ListCount()) return false;
-  if (Lon(r).OplSeddelNr != 0) return true;
+  if (IsItemProtected(r)) return true;
   const auto p = static_cast<uint8_t>(CurrentPerson);
   switch (col) {
     case ctAZedi:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accounts/core/indkomst.h"
+#include "accounts/core/oplseddel.h"
 #include "accounts/core/person.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/sortobj.h"
@@ -69,15 +70,20 @@ void TfIndPers::StoreRow(int r) { StoreToAarRow(InputGrid, r, static_cast<TPersG
 
 std::string TfIndPers::ItemText(int r) const { return static_cast<const TPersGoderObj&>(Rec(r)).GetTekst(); }
 
-uint16_t TfIndPers::OplSeddelNrOf(int r) const { return static_cast<const TPersGoderObj&>(Rec(r)).OplSeddelNr; }
+bool TfIndPers::PaaOplysningsseddel(int r) const {
+  return ErPersGodePaaOplysningsseddel(S, static_cast<uint8_t>(CurrentPerson), r);
+}
 
-bool TfIndPers::CanDeleteItem(int r) { return KanSletteSeddelLinie(ItemText(r), OplSeddelNrOf(r)); }
+bool TfIndPers::CanDeleteItem(int r) {
+  return KanSletteSeddelLinie(ItemText(r),
+                              PaaOplysningsseddel(r) ? static_cast<const TPersGoderObj&>(Rec(r)).OplSeddelNr : 0);
+}
 
-bool TfIndPers::IsItemProtected(int r) const { return OplSeddelNrOf(r) != 0; }
+bool TfIndPers::IsItemProtected(int r) const { return PaaOplysningsseddel(r); }
 
 bool TfIndPers::IsCellComputed(int r, int col) const {
   (void)col;
-  return r >= 1 && r < ListCount() && OplSeddelNrOf(r) != 0;
+  return r >= 1 && PaaOplysningsseddel(r);
 }
 
 void TfIndPers::RecomputeSums() {

@@ -30,6 +30,6 @@ public:
 protected:
   // For a form of the same columns on another list.
   TfIndPers(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int person, TPrIndParams params);
-  // The slip number of record R; 0 for lines typed in.
-  virtual uint16_t OplSeddelNrOf(int r) const;
+  // Record R came from an information slip.
+  virtual bool PaaOplysningsseddel(int r) const;
 };

@@ -458,7 +458,7 @@ bool TfPrPost::ChooseCode(int col) {
 void TfPrPost::PickHeaderCode(int col) {
   CommitEdit();
   HeaderGrid.SetActiveCell(1, col);
-  if (ChooseCode(col)) {
+  if (ChooseHeaderCode(col)) {
     // Editing and ending the edit shows the chosen code and runs the store and the save.
     LoadHeader();
     HeaderGrid.StartEditing();
@@ -470,7 +470,7 @@ void TfPrPost::PickHeaderCode(int col) {
 void TfPrPost::HeaderTableDoneEdit(int col) {
   if (!Registered || ListCount() <= PP.FirstItem) return;
   StoreHeader();
-  if (const TPrKodeKolonne* k = CodeColumn(col); k && !Closing && !IsCodeValid(*k, ShownRec())) ChooseCode(col);
+  if (const TPrKodeKolonne* k = CodeColumn(col); k && !Closing && !IsCodeValid(*k, ShownRec())) ChooseHeaderCode(col);
   AfterChange();
 }
 

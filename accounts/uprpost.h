@@ -184,6 +184,9 @@ public:
   void FocusRecord(bool toFirstAmount);
   // The code column's pick list for the shown record; true when a code was chosen.
   bool ChooseCode(int col);
+  // The chooser that a click, the pick-list keys or a code out of range opens for header column
+  // Col; the members name theirs.
+  virtual bool ChooseHeaderCode(int col) { return ChooseCode(col); }
   const TPrKodeKolonne* CodeColumn(int col) const;
   bool IsCodeValid(const TPrKodeKolonne& k, const TBasisObj& b) const;
 

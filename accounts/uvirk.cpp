@@ -92,3 +92,11 @@ void TfVirk::LoadSumRow(int r) {
 }
 
 void RegisterVirkForm() { RegistrerForm<TfVirk>(cKindVirk); }
+
+bool TfVirk::ChooseHeaderCode(int col) {
+  switch (col) {
+    case ctPrincip: return ChoosePrincip();
+    case ctVurdPrin: return ChooseVurdPrincip();
+    default: return TfPrPost::ChooseHeaderCode(col);
+  }
+}

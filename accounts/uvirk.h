@@ -23,6 +23,7 @@ public:
   // The pick lists of the input and the valuation principle (year 1); true when a code was chosen.
   bool ChoosePrincip() { return ChooseCode(ctPrincip); }
   bool ChooseVurdPrincip() { return ChooseCode(ctVurdPrin); }
+  bool ChooseHeaderCode(int col) override;
 
   bool IsHeaderLocked(int item, int col) const override;
   bool IsDeleteLocked(int item) const override;

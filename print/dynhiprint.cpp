@@ -94,7 +94,7 @@ int32_t AddHeaderFooterLines(TPrintDlg& dialog, TDynamicHiPrint& builder, std::s
   const bool footer = dynamic_cast<TPrintFooterDlg*>(&dialog) != nullptr;
   if (firstPageFormat.empty()) firstPageFormat = footer ? "FPFooterLine%d" : "FPHeaderLine%d";
   if (otherPagesFormat.empty()) otherPagesFormat = footer ? "RPFooterLine%d" : "RPHeaderLine%d";
-  int32_t added = 0;
+  const int32_t before = builder.LineCount();
   for (int32_t kind = 0; kind <= 1; ++kind) {
     const TPrtCellList& cells = dialog.GetCells(kind);
     std::array<bool, 3> lines{};
@@ -107,8 +107,7 @@ int32_t AddHeaderFooterLines(TPrintDlg& dialog, TDynamicHiPrint& builder, std::s
         CellDefFromPrtCell(*cells.GetCell(3 * n - 3 + c), *def);
         line.AddCell(std::move(def));
       }
-      ++added;
     }
   }
-  return added;
+  return builder.LineCount() - before;
 }

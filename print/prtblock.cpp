@@ -306,7 +306,7 @@ void TDivCalcObj::JoinTexts(TObjList& pages) const {
         TObjBase* b = line.CodeAt(i + 1);
         if (typeid(*a) == typeid(TCodeStrObj) && typeid(*b) == typeid(TCodeStrObj)) {
           auto* s = static_cast<TCodeStrObj*>(a);
-          s->SetText(s->GetText() + static_cast<TCodeStrObj*>(b)->GetText());
+          s->SetText(s->GetText() + GetCodeText(b));
           line.DeleteCode(i + 1, true);
         } else {
           ++i;

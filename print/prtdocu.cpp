@@ -409,7 +409,7 @@ void TDocuObj::SetSettings(const TSettingsRec& rec) {
 }
 
 void TDocuObj::ApplySettings(const TSettingsRec& rec) {
-  DocSettings = rec;
+  SetSettingsRec(rec);
   SetCanvasFont();
 }
 

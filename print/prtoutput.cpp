@@ -167,7 +167,7 @@ void TDocuObj::DrawLine(const TLineObj& line, double y0) {
         ApplyFontCode(code);
       }
     } else if (IsPlainText(code)) {
-      const std::string& text = static_cast<const TCodeStrObj*>(code)->GetText();
+      const std::string& text = GetCodeText(code);
       if (text.empty()) continue;
       if (!ds.InCell) {
         const TSettingsRec now = DocSettings;
@@ -413,7 +413,7 @@ double TDocuObj::CodeXPos(const TLineObj& line, int32_t index) {
     if (dynamic_cast<const TCodeLongIntObj*>(c)) continue;
     if (ApplyFontCode(c)) continue;
     if (IsPlainText(c)) {
-      if (i < index) x += TextWidth(static_cast<const TCodeStrObj*>(c)->GetText());
+      if (i < index) x += TextWidth(GetCodeText(c));
     } else if (IsSingle(c, csk_TAB)) {
       double pos = 0;
       uint8_t align = tab_None;
@@ -446,7 +446,7 @@ double TDocuObj::DecimalWidths(const TLineObj& line, int32_t from, int32_t to, c
     const TObjBase* c = line.CodeAt(i);
     if (IsSingle(c, csk_TAB)) break;
     if (IsPlainText(c)) {
-      const std::string& s = static_cast<const TCodeStrObj*>(c)->GetText();
+      const std::string& s = GetCodeText(c);
       if (s.empty()) continue;
       const double w = TextWidth(s);
       if (decimalMode) {

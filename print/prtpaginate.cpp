@@ -30,7 +30,7 @@ bool HasKind(const TLineObj& l, uint8_t kind) {
 
 bool HoldsText(const TLineObj& l) {
   for (int32_t i = 0; i < l.GetCodeCount(); ++i)
-    if (IsPlainText(l.CodeAt(i)) && !static_cast<const TCodeStrObj*>(l.CodeAt(i))->GetText().empty()) return true;
+    if (IsPlainText(l.CodeAt(i)) && !GetCodeText(l.CodeAt(i)).empty()) return true;
   return false;
 }
 
@@ -40,7 +40,7 @@ bool HoldsNonBlankText(const TLineObj& l) {
     const TObjBase* c = l.CodeAt(i);
     const std::type_info& t = typeid(*c);
     if ((t == typeid(TCodeStrObj) || t == typeid(TCodeTxtObj)) &&
-        static_cast<const TCodeStrObj*>(c)->GetText().find_first_not_of(' ') != std::string::npos)
+        GetCodeText(c).find_first_not_of(' ') != std::string::npos)
       return true;
   }
   return false;
@@ -808,7 +808,7 @@ std::unique_ptr<TLineObj> TDivCalcObj::WrapRow(TDocuObj& docu, const TLineObj& l
       const TCellObj& ce = *static_cast<const TCellObj*>(t->Cells->GetItem(cell));
       const double avail = static_cast<double>(ce.Rec.Width) - ce.Rec.LMargin - ce.Rec.RMargin;
       bool right = ce.Rec.CellTyp == RightCell || ce.Rec.CellTyp == DecimCell;
-      const std::string& text = static_cast<const TCodeStrObj*>(c)->GetText();
+      const std::string& text = GetCodeText(c);
       const char wc = docu.State.WrapChar;
       std::vector<std::string> pieces;
       if (text.find(wc) != std::string::npos) {

@@ -74,7 +74,7 @@ TTransObj::TTransObj(TPrtPrinter& printer, TPrtCanvas* canvas, const TPrtEngineS
 }
 
 void TTransObj::CreateShadowDC() {
-  ShadowDC.reset();
+  FreeShadowDC();
   ShadowDC = std::make_unique<TShadowDC>(*this);
 }
 

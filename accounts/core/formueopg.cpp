@@ -21,11 +21,6 @@
 
 namespace {
 
-TOpgPar Par(double nu, double ex) { return TOpgPar{nu, ex}; }
-TOpgPar Negeret(TOpgPar p) {
-  NegerPar(p);
-  return p;
-}
 TOpgPar Plus(const TOpgPar& p) { return Par(std::max(p.Nu, 0.0), std::max(p.Ex, 0.0)); }
 // The negative parts as positive amounts.
 TOpgPar Minus(const TOpgPar& p) { return Par(-std::min(p.Nu, 0.0), -std::min(p.Ex, 0.0)); }

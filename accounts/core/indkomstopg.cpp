@@ -42,7 +42,6 @@ enum : unsigned {
 
 bool ErNul(const TOpgPar& p) { return p.Nu == 0 && p.Ex == 0; }
 
-TOpgPar Par(double nu, double ex) { return TOpgPar{nu, ex}; }
 
 // Sums every node under Node, innermost first, then Node itself.
 void SumAlle(TBaseNodeObj& node) {
@@ -51,10 +50,6 @@ void SumAlle(TBaseNodeObj& node) {
   node.CalcSum();
 }
 
-TOpgPar Negeret(TOpgPar p) {
-  NegerPar(p);
-  return p;
-}
 
 bool Blandt(std::initializer_list<int> liste, int skNr) {
   for (int n : liste)

@@ -39,11 +39,6 @@ enum : unsigned {
   rBer = 16,   // "Øvrigt privatforbrug, beregnet til", signs turned
 };
 
-TOpgPar Par(double nu, double ex) { return TOpgPar{nu, ex}; }
-TOpgPar Negeret(TOpgPar p) {
-  NegerPar(p);
-  return p;
-}
 TOpgPar Sum(const TOpgPar& a, const TOpgPar& b, int faktor = 1) {
   TOpgPar p = a;
   AddParGange(p, b, faktor);

@@ -79,6 +79,17 @@ void NegerPar(TOpgPar& par) {
   par.Ex = -par.Ex;
 }
 
+TOpgPar Par(double nu, double ex) {
+  TOpgPar par;
+  SetPar(par, nu, ex);
+  return par;
+}
+
+TOpgPar Negeret(TOpgPar par) {
+  NegerPar(par);
+  return par;
+}
+
 void AddParGange(TOpgPar& par, const TOpgPar& source, int32_t factor) {
   par.Nu += factor * source.Nu;
   par.Ex += factor * source.Ex;

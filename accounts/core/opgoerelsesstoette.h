@@ -45,6 +45,9 @@ void GetEjerOplysninger(const TPRKundeSession& s, uint8_t person, std::string& n
 
 void SetPar(TOpgPar& par, double nu, double ex);
 void NegerPar(TOpgPar& par);
+// The pair (Nu, Ex); the pair with both signs turned.
+TOpgPar Par(double nu, double ex);
+TOpgPar Negeret(TOpgPar par);
 // Par += Factor x Source, amount by amount.
 void AddParGange(TOpgPar& par, const TOpgPar& source, int32_t factor);
 

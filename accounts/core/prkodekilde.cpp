@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "base/numdate.h"
@@ -9,19 +10,6 @@
 #include "data/zedikunde.h"
 #include "print/hiprntnt.h"
 #include "print/prtparse.h"
-
-namespace {
-
-// Index 0 is person 1.
-std::string PersonNavn(const TStamdataRec& st, int person) {
-  return person == 1 ? st.Navn1.Get() : person == 2 ? st.Navn2.Get() : std::string();
-}
-
-std::string PostBy(const TStamdataRec& st, int i) {
-  return std::to_string(st.PostNr[i]) + " " + st.ByNavn[i].Get();
-}
-
-}  // namespace
 
 TZediKodeKilde PRZediKodeKilde(const TPRKundeSession& s, const TFirmaOplRec& firma) {
   uint16_t version = 0;
@@ -54,11 +42,9 @@ std::array<TVirkTekster, 3> GetBusinessTexts(const TPRKundeSession& s) {
     t.RevisorAdresse = id.Revisor[1];
     t.RevisorPostBy = id.Revisor[2];
     if (ejer == 1 || ejer == 2) {
-      t.EjerNavn = PersonNavn(st, ejer);
-      t.EjerAdresse = st.Adresse[ejer - 1][0].Get();
-      t.EjerPostBy = PostBy(st, ejer - 1);
+      GetEjerOplysninger(s, static_cast<uint8_t>(ejer), t.EjerNavn, t.EjerAdresse, t.EjerPostBy);
       // A single person has no spouse.
-      if (st.CivilSt != 2) t.FaelleNavn = PersonNavn(st, 3 - ejer);
+      if (st.CivilSt != 2) t.FaelleNavn = GetPersonensNavn(s, static_cast<uint8_t>(3 - ejer));
     }
   }
   return v;

@@ -54,9 +54,8 @@ bool Specificeret(const TPRKundeSession& s, int32_t nr, const TDetalje& d) {
   return a && a->*d.Specificeret != 0;
 }
 
+// The derived pairs, once the itemised amounts are summed.
 void OpdaterAktiv(TAktivObj& a) {
-  for (const TDetalje* d : {&TilAfgang, &Kapital, &Drift})
-    if (a.*d->Specificeret != 0) SumLinjer(a, *d);
   for (int y = 1; y <= 2; ++y) {
     if (Solgt(a, y)) {
       a.SetBeloeb2(y, 0);
@@ -79,7 +78,12 @@ void OpdaterAktiv(TAktivObj& a) {
 
 void OpdaterAktiver(TPRKundeSession& s) {
   const TObjList& l = Aktiver(s);
-  for (int32_t i = 1; i <= SumAntal(l); ++i) OpdaterAktiv(SumPost<TAktivObj>(l, i));
+  for (int32_t i = 1; i <= SumAntal(l); ++i) {
+    if (IsAktivTilAfgangSpecificeret(s, i)) SumAktivTilAfgang(s, i);
+    if (IsAktivKapitalbevaegelserSpecificeret(s, i)) SumAktivKapitalbevaegelser(s, i);
+    if (IsAktivDriftsudgifterSpecificeret(s, i)) SumAktivDriftsudgifter(s, i);
+    OpdaterAktiv(SumPost<TAktivObj>(l, i));
+  }
 }
 
 void BeregnAktivRaekke(TSumAktivObj& sum, int32_t nr, const TAktivObj& a, int y) {

@@ -83,5 +83,7 @@ TVPapirKindSpecObj<Self, Kind>::TVPapirKindSpecObj(TPRKundeSession& s, bool twoC
 
 template <class Self, int Kind>
 bool TVPapirKindSpecObj<Self, Kind>::Fill(TBaseNodeObj&) {
-  return BuildSecuritiesSpec(*this, Kind);
+  static constexpr bool (*cBuilders[])(TVPapirSpecObj&) = {BuildBondSpec, BuildDeedSpec, BuildShareSpec,
+                                                           BuildCertificateSpec};
+  return cBuilders[Kind](*this);
 }

@@ -94,7 +94,7 @@ public:
       r.setLeft(r.left() + def->LeftIndents[c]);
     }
     r.setRight(r.right() - def->RightIndents[c]);
-    p->drawText(r, AlignOf(def->CellJusts[c]) | WrapFlags(def->WrapModes[c]) | Qt::TextExpandTabs,
+    p->drawText(r, AlignOf(H.GetRowCellJust(row, col)) | WrapFlags(def->WrapModes[c]) | Qt::TextExpandTabs,
                 QString::fromStdString(H.GetCellText(row, col)));
     p->restore();
   }
@@ -375,8 +375,8 @@ void TTableHandler::CellAttributes(int32_t row, int32_t col, TCellView& v) const
   if (!d || col < 0 || col >= ColCount) return;
   const size_t c = static_cast<size_t>(col);
   v.Text = GetCellText(row, col);
-  v.Alignment = d->CellJusts[c] == 1 ? TCellAlign::caCenter : d->CellJusts[c] == 2 ? TCellAlign::caRight
-                                                                                 : TCellAlign::caLeft;
+  const uint8_t just = GetRowCellJust(row, col);
+  v.Alignment = just == 1 ? TCellAlign::caCenter : just == 2 ? TCellAlign::caRight : TCellAlign::caLeft;
   v.Back = ToGridColor(d->BackColors[c]);
   v.Fore = ToGridColor(d->Fonts[c].Color);
   v.Bold = d->Fonts[c].Style & TFontDesc::fsBold;

@@ -463,6 +463,33 @@ TEST_F(IndLon, JubileeTypeRules) {
   f->EngangBtnClick();
 }
 
+// A jubilee line from a slip keeps only its type open and is deleted only with its slip.
+TEST_F(IndLon, JubileeSlipRowsKeepTheTypeOpenAndGoOnlyWithTheirSlip) {
+  auto& l = P().JubiIndkomster;
+  l->Add(std::make_unique<TJubiIndkObj>());
+  auto* slip = new TJubiIndkObj;
+  slip->OplSeddelNr = 3;
+  slip->Type = 2;
+  slip->SetTekst("Jubilæum");
+  slip->SetIndkomst(1, 8000);
+  l->Add(slip);
+  QPointer<TfIndLon> f = ShowLon();
+  InModal<TfIndJubi>([this](TfIndJubi& j) {
+    EXPECT_FALSE(j.InputGrid.Cell(1, TfIndJubi::ctType).Locked);
+    for (int c : {TfIndJubi::ctTekst, TfIndJubi::ctIndkomst, TfIndJubi::ctPension, TfIndJubi::ctIndkomstEx,
+                  TfIndJubi::ctSENr, TfIndJubi::ctBilag})
+      EXPECT_TRUE(j.InputGrid.Cell(1, c).Locked) << c;
+    EXPECT_FALSE(j.CanDeleteItem(1));
+    EXPECT_EQ(Script->Messages.back(), "Linien (Jubilæum) kan kun slettes fra Oplysningsseddel nr. 3");
+    Script->Answers = {TModalResult::mrYes};
+    j.DelAllBtnClick();
+    EXPECT_EQ(j.ListCount(), 2);
+    j.OKBtn->click();
+  });
+  f->EngangBtnClick();
+  EXPECT_EQ(static_cast<TJubiIndkObj*>(P().JubiIndkomster->GetItem(1))->GetTekst(), "Jubilæum");
+}
+
 TEST_F(IndLon, RecapturedDepreciationSumsThisYearAndItsTaxablePart) {
   QPointer<TfIndLon> f = ShowLon();
   InModal<TfIndAfsk>([this](TfIndAfsk& a) {

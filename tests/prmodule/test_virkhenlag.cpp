@@ -527,6 +527,27 @@ TEST_F(PostForms, ReserveMirroredFromTheBusinessModuleIsLocked) {
   SaveScreenshot(f, "henlaeggelser_linket");
 }
 
+// A click on a code cell opens that column's own chooser, with its refusal.
+TEST_F(PostForms, AClickOnACodeCellOpensTheColumnsChooser) {
+  Customer(true,
+           {"--person", "1:Ordning=2", "--person", "1:KonjHenlUltimo[0]=10000", "--virk", "1:VirkNavnZedi=Tømreren"});
+  H* f = ShowHenlag();
+  ASSERT_TRUE(f);
+  const struct {
+    int Col;
+    bool Opens;
+  } cases[] = {{H::ctInputHen, false}, {H::ctInputZedi, true}, {H::ctVurdHen, false}, {H::ctVurdZedi, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Col);
+    EXPECT_EQ(ListOpens([f, &c] {
+                f->HeaderGrid.OnPickButton(1, c.Col);
+                return true;
+              }),
+              c.Opens);
+  }
+  ASSERT_TRUE(CloseAll());
+}
+
 // ---- Income equalisation ----
 
 TEST_F(PostForms, IncomeEqualisationBalanceSetOffAndDeferredTax) {
