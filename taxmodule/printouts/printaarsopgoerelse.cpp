@@ -125,7 +125,6 @@ TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::ResultatFelt(double PersonRes
 
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Resultat(int32_t kode, bool negate) {
   if (kode == cAaOpg184) return ResultatFelt(cAaOpg184Felt, negate);
-  if (!kResultatFelter.Har(kode)) return std::nullopt;
   return FormatBelob(negate, kResultatFelter(Par(), Person, kode), 12, 0);
 }
 
@@ -518,8 +517,6 @@ void TPrintAarsopgoerelse::AddLinieK4(const char* fil, int32_t tekst, const std:
 }
 
 void TPrintAarsopgoerelse::AddBeloebsgraenseTekst() {
-  // Until the computation keeps the result of 13157 there is no amount to state the limit for.
-  if (!kResultatFelter.Har(13157)) return;
   const double rest = kResultatFelter(Par(), Person, 13157);
   if (rest <= 0) return;
   const std::string tekst = rest >= 100 ? GetKontoTekst(cAaOpg, Sprog, 185)

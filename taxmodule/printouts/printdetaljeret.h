@@ -51,7 +51,6 @@ protected:
   const PersonResultat& R(int record, uint8_t person);
   // The figures named after the line that prints them, of record 1..3.
   double ResultatFelt(int record, uint8_t person, int32_t tekst);
-  bool HarResultatFelt(int32_t tekst) const;
   // The computation's test for business amounts of a person in column 1.
   bool HarVirkBeloeb(uint8_t person);
 

@@ -123,9 +123,12 @@ const TResultatFelter& ResultatFelter() {
       KV_FELT(13156, ModrOverskud),
       KV_FELT(13157, BruttoZediSmEfterModr),
       KV_FELT(13247, NettoEfterModr),
-      // The gross taxes are the contributions after their relief (13118 shows it); none of them is
-      // paid abroad or set off, and no overpaid tax goes against them: their rest is what was not
-      // withheld (13135, 13213). These lines are zero and stay out.
+      // Section 129 runs from the gross taxes to their rest, BruttoZediSm less what was withheld
+      // (13135, 13213). The computation knows no contribution paid abroad or set off (13136,
+      // 13138, 13214, 13215); the relief on the contribution (13149) is already off BruttoZediSm
+      // (13118 shows it); the overpaid tax set against the gross taxes (13224) is ModrOverskud,
+      // taken off after the rest (13156). Any of them here would count twice or stand for
+      // nothing, so they stay zero and their lines out.
       {13149, Nul},
       {13136, Nul},
       {13138, Nul},
