@@ -125,9 +125,12 @@ TPrintDetaljeretSkatteberegning::TCeller TPrintDetaljeretSkatteberegning::FeltCe
 
 // ---- Loss, personal income and capital income ----
 
+bool TPrintDetaljeretSkatteberegning::HarFelt455() {
+  return HasFelt0455(S.Kunde(), Egen(), 1) || HasFelt0455(S.Kunde(), Anden(), 1);
+}
+
 void TPrintDetaljeretSkatteberegning::AddUnderskudPI() {
-  const TFeltCelle& f455 = S.Kunde().RecInd.Belob("0455");
-  if (BeregningOpsaetning.SummerPersoner || (f455.GetBel(Egen(), 1) == 0 && f455.GetBel(Anden(), 1) == 0)) return;
+  if (BeregningOpsaetning.SummerPersoner || !HarFelt455()) return;
   bool print = false;
   const TFeltCelle& b108 = VirkBeloebBlok(S, 108);
   std::vector<TRestLinje> l = {
@@ -145,8 +148,8 @@ void TPrintDetaljeretSkatteberegning::AddUnderskudPI() {
 }
 
 void TPrintDetaljeretSkatteberegning::AddUnderskudPIFaelles() {
+  if (!BeregningOpsaetning.SummerPersoner || !HarFelt455()) return;
   const TFeltCelle& f455 = S.Kunde().RecInd.Belob("0455");
-  if (!BeregningOpsaetning.SummerPersoner || (f455.GetBel(Egen(), 1) == 0 && f455.GetBel(Anden(), 1) == 0)) return;
   // Every amount of the joint form stands in the right-hand column; the pseudo field 20010 sums
   // both persons'.
   const TFeltCelle& b108 = VirkBeloebBlok(S, 108);
