@@ -13,8 +13,3 @@ TBerParamRec DoedsfaldKontekst(const TStamdataRec& s) {
   return k;
 }
 
-double UskiftetBoBeloeb(const TBerParamRec& k, double v1, double v2, int person) {
-  const int baerer = k.Doedsfald && k.UskiftetBo ? k.EfterlevendePerson : 0;
-  if (baerer != 1 && baerer != 2) return RoundDecimals(0, person == 1 ? v1 : v2);
-  return person == baerer ? RoundDecimals(0, v1) + RoundDecimals(0, v2) : 0.0;
-}

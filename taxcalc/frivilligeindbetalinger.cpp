@@ -1,6 +1,7 @@
 // Voluntary payments of residual tax.
 #include "taxcalc/frivilligeindbetalinger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -119,9 +120,10 @@ void FrivilligeIndbetalingerType::LoadFrivilligeIndbetalinger(const TSSpcFelt0Ob
 
 bool FrivilligeIndbetalingerType::StoreFrivilligeIndbetalinger(TSSpcFelt0Obj& vaerdi, std::string& grund) {
   grund.clear();
-  for (const FrivilligIndbetaling& e : Indbetalinger) {
-    if (IndbetalingDatoOk(e)) continue;
-    grund = "Frivillig indbetaling den " + DateNumToStr(e.Dato, ".", true) + " ligger uden for perioden " +
+  if (!AllIndbetalingDatoerOk()) {
+    const auto e = std::find_if(Indbetalinger.begin(), Indbetalinger.end(),
+                                [this](const FrivilligIndbetaling& x) { return !IndbetalingDatoOk(x); });
+    grund = "Frivillig indbetaling den " + DateNumToStr(e->Dato, ".", true) + " ligger uden for perioden " +
             DateNumToStr(StartDato, ".", true) + " - " + DateNumToStr(SlutDato, ".", true) +
             ". Indbetalingerne er ikke gemt.";
     return false;

@@ -215,15 +215,6 @@ bool TSkiftetBo::BeregnSkiftetBoFraFil(int person, const std::string& kundeFil,
   return BeregnSkiftetBoPerson(person, stam);
 }
 
-void TSkiftetBo::BeregnSkiftetBoUdenKontrol(int person, const std::string& kundeFil,
-                                            const TStamdataRec& stam) {
-  LoadSkiftetBo(kundeFil);
-  TDoedsboArbejde& a = Arbejde();
-  GetDoedsboRecord(Aktuelt(), person, a.Data);
-  a.Periode = InitDoedsboParams(stam, person);
-  RunDoedsboBeregning(person);
-}
-
 void TSkiftetBo::LoadSkiftetBoTilUdskrift(const std::string& kundeFil) {
   try {
     std::unique_ptr<TPrvdDoedsboObj> blok = LoadDoedsboFromFile(kundeFil);
@@ -239,7 +230,7 @@ bool TSkiftetBo::LoadAndBeregnSkiftetBo(int person, const std::string& kundeFil,
   return BeregnSkiftetBoPerson(person, stam);
 }
 
-void TSkiftetBo::BeregnSkiftetBoTilUdskrift(int person, const std::string& kundeFil,
+void TSkiftetBo::BeregnSkiftetBoUdenKontrol(int person, const std::string& kundeFil,
                                             const TStamdataRec& stam) {
   LoadSkiftetBoTilUdskrift(kundeFil);
   TDoedsboArbejde& a = Arbejde();

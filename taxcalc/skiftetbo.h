@@ -106,10 +106,10 @@ public:
   // With the estate block current: record, parameters, check and computation.
   bool BeregnSkiftetBoPerson(int person, const TStamdataRec& stam);
   bool BeregnSkiftetBoFraFil(int person, const std::string& kundeFil, const TStamdataRec& stam);
+  // For the estate printouts: the block read without writing the file (an empty estate when the
+  // file holds none; a printout never writes the customer file), fresh work records, the
+  // person's record and period, and the computation unchecked.
   void BeregnSkiftetBoUdenKontrol(int person, const std::string& kundeFil, const TStamdataRec& stam);
-  // For a printout: the block read without writing the file (an empty estate when the file holds
-  // none), fresh work records, the person's record and period, and the computation unchecked.
-  void BeregnSkiftetBoTilUdskrift(int person, const std::string& kundeFil, const TStamdataRec& stam);
   // As that, but checked: a failing check shows its remark and gives false.
   bool LoadAndBeregnSkiftetBo(int person, const std::string& kundeFil, const TStamdataRec& stam);
   // Each deceased person of a divided estate in person order; a person whose check fails keeps

@@ -6,6 +6,7 @@
 #include "taxcalc/doedsfaldkontekst.h"
 #include "taxcalc/resultatbeloeb.h"
 #include "taxcalc/zediberegning.h"
+#include "taxcalc/zedisummer.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ void FillSkPrRecord(TSkPrRecord& r, TZediBeregning& b, const TResultatPar& bResu
   const BeregningsKontekst& k = b.Kontekst();
   TIndRec& felter = b.Kunde.Kunde().RecInd;
   const TSum1Rec& sum1 = b.Kunde.Sum1();
-  auto regel = [&](double v1, double v2, int p) { return UskiftetBoBeloeb(k, v1, v2, p); };
-  auto medlem = [&](int nr, int p) { return regel(s[nr][1], s[nr][2], p); };
-  auto blok = [&](int n, int p) { return regel(sum1.Blok(n).GetBel(1, 1), sum1.Blok(n).GetBel(2, 1), p); };
+  auto medlem = [&](int nr, int p) { return VisParBeloeb(k, s[nr].V, p); };
+  auto blok = [&](int n, int p) { return VisBlokBeloeb(k, sum1.Blok(n), p, 1); };
   auto felt = [&](const char* nr, int p) { return felter.Belob(nr).GetBel(p, 1); };
 
   for (int p = 1; p <= 2; ++p) {

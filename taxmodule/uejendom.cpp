@@ -620,7 +620,7 @@ void TfEjendom::LoadData(TBusinessObj* obj) {
   const int land = LandCodeToListIndex(false, r.LandKode);
   SetIndex(cbLand, land == cIngenLandIndeks ? 0 : land);
   SetTekst(edtLandText, r.LandTekst.Get());
-  SetIndex(cbLempelse, r.LempelseValg == 0 ? 0 : r.LempelseValg - 1);
+  SetIndex(cbLempelse, ToListIndex(r.LempelseValg));
   for (const TTalPlads& t : cTalPladser) (this->*t.Felt)->SetAsFloat(t.Get(r));
   LinkCode = r.UdlLandKode;
   {

@@ -4,6 +4,7 @@
 #include "base/numdate.h"
 #include "data/helaar.h"
 #include "taxcalc/doedsfaldkontekst.h"
+#include "taxcalc/zedisummer.h"
 
 namespace {
 
@@ -108,6 +109,6 @@ double GetZediFeltBeloeb(const TPRKundeSession& s, const TKundeRec& k, std::stri
   const TFeltCelle& celle = k.RecInd.Belob(TIndRec::Sted(felt, TFeltArt::Belob));
   const double egen = celle.GetBel(person, kolonne);  // checks the person and the column
   const double anden = celle.GetBel(3 - person, kolonne);
-  return UskiftetBoBeloeb(DoedsfaldKontekst(s.StamData), person == 1 ? egen : anden, person == 1 ? anden : egen,
-                          person);
+  const double par[2] = {person == 1 ? egen : anden, person == 1 ? anden : egen};
+  return VisParBeloeb(DoedsfaldKontekst(s.StamData), par, person);
 }

@@ -10,6 +10,7 @@
 #include "accounts/core/sumindkudl.h"
 #include "accounts/core/virktal.h"
 #include "base/numdate.h"
+#include "base/satstekst.h"
 #include "print/hiprntnt.h"
 
 namespace {
@@ -99,7 +100,7 @@ void TUdskudtSpecObj::AddDeferredLine(uint8_t lineType, const std::string& text,
     cells.insert(cells.end(), {SpecAmountText(amounts.at(0)), "", "", ""});
   } else {
     cells.push_back(SpecAmountText(amounts.at(0)));
-    cells.push_back(lineType == ltUdskudtLine ? FormatAmount(0, 2, true, amounts.at(1)) : "");
+    cells.push_back(lineType == ltUdskudtLine ? FormatSats(amounts.at(1)) : "");
     cells.push_back(SpecAmountText(amounts.at(2)));
     cells.push_back(SpecAmountText(amounts.at(3)));
   }

@@ -125,8 +125,11 @@ TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::ResultatFelt(double PersonRes
 
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Resultat(int32_t kode, bool negate) {
   if (kode == cAaOpg184) return ResultatFelt(cAaOpg184Felt, negate);
-  if (!kResultatFelter.Har(kode)) return std::nullopt;
   return FormatBelob(negate, kResultatFelter(Par(), Person, kode), 12, 0);
+}
+
+TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Supplerende(int blok, bool negate) {
+  return FormatBelob(negate, VirkBeloebBlok(S, blok).GetBel(Person, 1), 12, 0);
 }
 
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Ekstra(const double (&par)[2], bool negate) {
@@ -311,15 +314,17 @@ void TPrintAarsopgoerelse::AddIndkomstopgoerelse() {
     HiPrint->StopBlockProtect();
   }
 
-  // G and H: the figures of the supplementary record are not kept by the computation yet; the
-  // field lines print when one is not zero.
-  for (const std::vector<TLinje>& g : {std::vector<TLinje>{f("0501"), f("0502"), f("0505")},
-                                       std::vector<TLinje>{f("0310"), f("0312"), f("0316")}}) {
+  // G and H: share income of the two groups, from the return fields and the derived sums.
+  for (const TAktieGruppe* gruppe : {&AktieGruppe1(), &AktieGruppe2()}) {
+    std::vector<TLinje> g;
+    for (const TAktieLinje& l : gruppe->Linjer)
+      g.push_back(l.Felt ? f(l.Felt, l.Negate) : TLinje{cBrgn, l.Tekst, Supplerende(l.Blok, l.Negate), cIkkeNul, 1});
     if (!AnyPasses(g)) continue;
     HiPrint->StartBlockProtect();
     AddLuft();
     AddLinjer(g);
     AddStregK1();
+    AddTotal(gruppe->Total, Supplerende(gruppe->TotalBlok, false));
     HiPrint->StopBlockProtect();
   }
 
@@ -518,8 +523,6 @@ void TPrintAarsopgoerelse::AddLinieK4(const char* fil, int32_t tekst, const std:
 }
 
 void TPrintAarsopgoerelse::AddBeloebsgraenseTekst() {
-  // Until the computation keeps the result of 13157 there is no amount to state the limit for.
-  if (!kResultatFelter.Har(13157)) return;
   const double rest = kResultatFelter(Par(), Person, 13157);
   if (rest <= 0) return;
   const std::string tekst = rest >= 100 ? GetKontoTekst(cAaOpg, Sprog, 185)
@@ -583,11 +586,18 @@ void TPrintAarsopgoerelse::AddSkattetabel() {
              {Grundlag(183), ResultatFelt(&PersonResultat::BruttoZediSm), ResultatFelt(&PersonResultat::BruttoZediSmBet),
               ResultatFelt(&PersonResultat::BruttoZediSmRest)},
              cAltid);
-  // The flag for the result lines 13155 to 13157 and the result of 13157 are not kept yet: the
-  // table closes with its own double rule.
-  for (int i = 0; i < 2; ++i) {
-    if (i) AddLilleLuft();
-    HiPrint->AddSection(sk_Body, "cLineBelobTopstregK4_1", {"", " ", " ", " ", " "});
+  // The gross tax set against the tax of a person who answered yes to field 2113.
+  if (S.Kunde().RecInd.Bytes("2113").Value[Person - 1] &&
+      (kResultatFelter(Par(), Person, 13155) > 0 || kResultatFelter(Par(), Person, 13156) > 0)) {
+    AddLinjer({{cBrgn, 13155, Resultat(13155), cIkkeNul, 2}, {cBrgn, 13156, Resultat(13156), cIkkeNul, 2}});
+    HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
+    AddLinjer({{cBrgn, 13157, Resultat(13157), cAltid, 2}});
+    AddDobbeltstreg();
+  } else {
+    for (int i = 0; i < 2; ++i) {
+      if (i) AddLilleLuft();
+      HiPrint->AddSection(sk_Body, "cLineBelobTopstregK4_1", {"", " ", " ", " ", " "});
+    }
   }
   AddLuft();
   AddBeloebsgraenseTekst();

@@ -54,6 +54,8 @@ protected:
   TBelob ResultatFelt(double PersonResultat::*felt, bool negate = false);
   TBelob Grundlag(int32_t kode);
   // The person's value of a pair of the per-person sums.
+  // A supplementary item: the person's value of block n of the derived sums.
+  TBelob Supplerende(int blok, bool negate);
   TBelob Ekstra(const double (&par)[2], bool negate = false);
   // Adds the lines that pass their rules; true when one did.
   bool AddLinjer(const std::vector<TLinje>& linjer);

@@ -51,7 +51,6 @@ protected:
   const PersonResultat& R(int record, uint8_t person);
   // The figures named after the line that prints them, of record 1..3.
   double ResultatFelt(int record, uint8_t person, int32_t tekst);
-  bool HarResultatFelt(int32_t tekst) const;
   // The computation's test for business amounts of a person in column 1.
   bool HarVirkBeloeb(uint8_t person);
 
@@ -153,6 +152,8 @@ protected:
   TBeregningCeller VirkTekstBeloeb(int kode, int linje, bool& print, uint8_t rule);
   TCeller TotalCeller(int32_t tekst, bool& print, uint8_t rule);
   // A figure of result record 1..3 for both columns; none when the computation does not keep it.
+  // Field 455 of the own person or the spouse, whole-year column, is not zero.
+  bool HarFelt455();
   std::optional<TCeller> RestFigur(int record, int32_t tekst, bool negate, bool& print, uint8_t rule);
   TCeller ResultatCeller(int record, double (*figur)(const PersonResultat&), bool negate, bool& print,
                          uint8_t rule);

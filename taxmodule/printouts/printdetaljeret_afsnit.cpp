@@ -28,8 +28,6 @@ struct TPrintDetaljeretSkatteberegning::TLinje {
   uint8_t Regel = 1;
 };
 
-bool TPrintDetaljeretSkatteberegning::HarResultatFelt(int32_t tekst) const { return ResultatFelter().Har(tekst); }
-
 double TPrintDetaljeretSkatteberegning::ResultatFelt(int record, uint8_t person, int32_t tekst) {
   return ResultatFelter()(ResultatPar(record), person, tekst);
 }
@@ -60,7 +58,6 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit(int32_t overskrift, bool print, 
     return std::optional<TCeller>(BeloebParV(12, 0, R(rec, Egen()).*m, R(rec, Anden()).*m, neg, print, regel)); \
   };                                                                                                        \
   [[maybe_unused]] auto nr = [&](int rec, int32_t tekst, bool neg, uint8_t regel) -> std::optional<TCeller> {  \
-    if (!HarResultatFelt(tekst)) return std::nullopt;                                                       \
     return BeloebParV(12, 0, ResultatFelt(rec, Egen(), tekst), ResultatFelt(rec, Anden(), tekst), neg, print, \
                       regel);                                                                               \
   };                                                                                                        \

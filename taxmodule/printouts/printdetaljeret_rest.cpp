@@ -108,10 +108,8 @@ bool TPrintDetaljeretSkatteberegning::DelAarBetingelse() {
 
 std::optional<TPrintDetaljeretSkatteberegning::TCeller> TPrintDetaljeretSkatteberegning::RestFigur(
     int record, int32_t tekst, bool negate, bool& print, uint8_t rule) {
-  if (HarResultatFelt(tekst))
-    return BeloebParV(12, 0, ResultatFelt(record, Egen(), tekst), ResultatFelt(record, Anden(), tekst), negate,
-                      print, rule);
-  return std::nullopt;
+  return BeloebParV(12, 0, ResultatFelt(record, Egen(), tekst), ResultatFelt(record, Anden(), tekst), negate, print,
+                    rule);
 }
 
 TPrintDetaljeretSkatteberegning::TCeller TPrintDetaljeretSkatteberegning::ResultatCeller(
@@ -127,9 +125,12 @@ TPrintDetaljeretSkatteberegning::TCeller TPrintDetaljeretSkatteberegning::FeltCe
 
 // ---- Loss, personal income and capital income ----
 
+bool TPrintDetaljeretSkatteberegning::HarFelt455() {
+  return HasFelt0455(S.Kunde(), Egen(), 1) || HasFelt0455(S.Kunde(), Anden(), 1);
+}
+
 void TPrintDetaljeretSkatteberegning::AddUnderskudPI() {
-  const TFeltCelle& f455 = S.Kunde().RecInd.Belob("0455");
-  if (BeregningOpsaetning.SummerPersoner || (f455.GetBel(Egen(), 1) == 0 && f455.GetBel(Anden(), 1) == 0)) return;
+  if (BeregningOpsaetning.SummerPersoner || !HarFelt455()) return;
   bool print = false;
   const TFeltCelle& b108 = VirkBeloebBlok(S, 108);
   std::vector<TRestLinje> l = {
@@ -147,8 +148,8 @@ void TPrintDetaljeretSkatteberegning::AddUnderskudPI() {
 }
 
 void TPrintDetaljeretSkatteberegning::AddUnderskudPIFaelles() {
+  if (!BeregningOpsaetning.SummerPersoner || !HarFelt455()) return;
   const TFeltCelle& f455 = S.Kunde().RecInd.Belob("0455");
-  if (!BeregningOpsaetning.SummerPersoner || (f455.GetBel(Egen(), 1) == 0 && f455.GetBel(Anden(), 1) == 0)) return;
   // Every amount of the joint form stands in the right-hand column; the pseudo field 20010 sums
   // both persons'.
   const TFeltCelle& b108 = VirkBeloebBlok(S, 108);
@@ -158,7 +159,6 @@ void TPrintDetaljeretSkatteberegning::AddUnderskudPIFaelles() {
   AddBelobLinieK1K2(cBrgn, Sprog, 2455, FormatMatrixBelob(20004, f455, Anden(), 1, 12, 0, false), 1, 2);
   AddBelobLinieK1K2(cBrgn, Sprog, 10080, FormatMatrixBelob(20010, b108, Egen(), 1, 12, 0, true), 2, 2);
   for (int32_t t : {13133, 13132, 13200}) {
-    if (!HarResultatFelt(t)) continue;  // not kept: the line stays out
     const double v1 = ResultatFelt(3, 1, t), v2 = ResultatFelt(3, 2, t);
     AddBelobLinieK1K2(cBrgn, Sprog, t, FormatFeltBelob(20010, Egen(), v1, v2, 12, 0, true), 2, 2);
   }
@@ -291,44 +291,23 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit114() {
 }
 
 void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
-  // A figure of record 1..3 of a person by its line, or by the name it prints under; none when
-  // the computation does not keep it.
-  using TFigur = std::optional<double>;
-  auto fig = [&](int record, int32_t tekst, uint8_t p) -> TFigur {
-    if (HarResultatFelt(tekst)) return ResultatFelt(record, p, tekst);
-    return std::nullopt;
-  };
+  // A figure of record 1..3 of a person by its line, or by the name it prints under.
   auto navn = [&](int record, double (*figur)(const PersonResultat&)) {
-    return [=, this](uint8_t p) -> TFigur { return figur(R(record, p)); };
+    return [=, this](uint8_t p) { return figur(R(record, p)); };
   };
-  auto nr = [&](int record, int32_t tekst) { return [=](uint8_t p) { return fig(record, tekst, p); }; };
-  auto forskel = [](auto a, auto b) {
-    return [=](uint8_t p) -> TFigur {
-      const TFigur x = a(p), y = b(p);
-      if (!x || !y) return std::nullopt;
-      return *x - *y;
-    };
-  };
+  auto nr = [&](int record, int32_t tekst) { return [=, this](uint8_t p) { return ResultatFelt(record, p, tekst); }; };
+  auto forskel = [](auto a, auto b) { return [=](uint8_t p) { return a(p) - b(p); }; };
   // The main result's share tax less that kept beside it, as the computation took it when it
   // merged an undivided estate (later steps change the main result only).
   const auto udbForskel = navn(1, UdbZediHighBoForskel);
 
   bool print = false;
   auto celler = [&](auto figur, bool neg, uint8_t regel) -> std::optional<TCeller> {
-    const TFigur a = figur(Egen()), b = figur(Anden());
-    if (!a || !b) return std::nullopt;
-    return BeloebParV(12, 0, *a, *b, neg, print, regel);
+    return BeloebParV(12, 0, figur(Egen()), figur(Anden()), neg, print, regel);
   };
-  // Either person's value not zero, or the own person's differing from the spouse's; unknown
-  // figures leave the lines out.
-  auto ikkeNul = [&](auto figur) {
-    const TFigur a = figur(Egen()), b = figur(Anden());
-    return a && b && (*a != 0 || *b != 0);
-  };
-  auto forskellig = [&](auto figur) {
-    const TFigur a = figur(Egen()), b = figur(Anden());
-    return a && b && *a - *b != 0;
-  };
+  // Either person's value not zero, or the own person's differing from the spouse's.
+  auto ikkeNul = [&](auto figur) { return figur(Egen()) != 0 || figur(Anden()) != 0; };
+  auto forskellig = [&](auto figur) { return figur(Egen()) - figur(Anden()) != 0; };
   auto blok = [&](int n, bool neg, uint8_t regel) {
     const TFeltCelle& c = VirkBeloebBlok(S, n);
     return TRestLinje{rLinje, 0, FeltBeloebPar(c, c, 12, 0, neg, print, regel), regel};

@@ -169,7 +169,7 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
 
 void TPrintDetaljeretSkatteberegning::AddStatsskatGrundlag(int32_t satsTekst, double sats, bool& print) {
   const double s[2] = {Procent(sats), Procent(sats)};
-  AddBrgnLinie(s, satsTekst, 12, 2, 1);
+  AddBrgnLinie(s, satsTekst, 12, SatsDecimaler(s[0]), 1);
   AddLuft();
   const P &e = R(2, Egen()), &a = R(2, Anden());
   AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);

@@ -112,7 +112,7 @@ void TDoed::DefinerStile() {
 }
 
 void TDoed::Udskriv() {
-  EgetBo.BeregnSkiftetBoTilUdskrift(DoedPerson, KundeFil, Stamdata());
+  EgetBo.BeregnSkiftetBoUdenKontrol(DoedPerson, KundeFil, Stamdata());
   HiPrint->ClearPageHeader();
   HiPrint->ClearBody();
   switch (Art) {

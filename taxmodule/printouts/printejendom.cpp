@@ -62,8 +62,15 @@ std::string TPrintEjendom::Dato(uint16_t d) const {
 }
 
 std::string TPrintEjendom::EjerNavne() const {
-  // The property record keeps no owner names; the list stays empty.
-  return "";
+  // The record's four name and address lines name the owners.
+  std::string navne;
+  for (const auto& a : Ejendom.Adresse) {
+    const std::string n = a.Get();
+    if (n.empty()) continue;
+    if (!navne.empty()) navne += ", ";
+    navne += n;
+  }
+  return navne;
 }
 
 void TPrintEjendom::AddEjerBlok() {
@@ -167,6 +174,21 @@ void TPrintEjendom::AddEjendom() {
     const std::string v910 = belob(e.UdlSkatBetalt);
     if (indhold({v910}))
       Afsnit(162, [&] { AddRubrikLinie(Fil, Sprog, 17832, "254", e.UdlSkatBetalt == 0 ? " " : v910, "910", 0); });
+    // The foreign owner-dwelling's capital income and tax, and its wealth, of the person.
+    const int p = Person - 1;
+    const std::string v425 = belob(e.KapIndk.GetBel(Person, 1)), v495 = belob(e.UdlZedi[p]);
+    if (indhold({v425, v495}))
+      Afsnit(167, [&] {
+        AddRubrikLinie(Fil, Sprog, 17947, "425", v425, "", 0);
+        AddRubrikLinie(Fil, Sprog, 17948, "495", v495, "", 0);
+      });
+    const std::string v672 = belob(e.FormueVaerdi[p]), v673 = belob(e.FormueInde[p]), v674 = belob(e.FormueGaeld[p]);
+    if (indhold({v672, v673, v674}))
+      Afsnit(168, [&] {
+        AddRubrikLinie(Fil, Sprog, 17949, "491", v672, "672", 0);
+        AddRubrikLinie(Fil, Sprog, 17950, "492", v673, "673", 0);
+        AddRubrikLinie(Fil, Sprog, 17951, "493", v674, "674", 0);
+      });
   }
   if (Danske) {
     HiPrint->StartBlockProtect();

@@ -93,36 +93,22 @@ void TPrintForskudsOpgoerelse::AddFeltAfsnit5() {
   HiPrint->StopBlockProtect();
 }
 
-void TPrintForskudsOpgoerelse::AddAktieAfsnit(const std::vector<TLinje>& linjer, int32_t total, int blok) {
+void TPrintForskudsOpgoerelse::AddAktieAfsnit(const TAktieGruppe& gruppe) {
+  std::vector<TLinje> linjer;
+  for (const TAktieLinje& l : gruppe.Linjer)
+    linjer.push_back({l.Tekst, l.Felt ? F(l.Felt, l.Negate) : V(l.Blok, true, l.Negate), 2, 1, 2});
   if (!Forbered(linjer)) return;
   HiPrint->StartBlockProtect();
   AddLuft();
   AddLinjer(linjer);
   AddStreg("LineBelobTopstregK1", cStregK1);
-  AddTotal(total, V(blok, true));
+  AddTotal(gruppe.Total, V(gruppe.TotalBlok, true));
   HiPrint->StopBlockProtect();
 }
 
-void TPrintForskudsOpgoerelse::AddFeltAfsnit6() {
-  auto f = [&](const char* nr) { return TLinje{std::stoi(nr), F(nr), 2, 1, 2}; };
-  auto v = [&](int32_t tekst, int blok, bool negate = false) { return TLinje{tekst, V(blok, true, negate), 2, 1, 2}; };
-  const std::vector<TLinje> linjer = {
-      f("0501"),       f("0502"),       f("0505"),       v(503, 90),         v(504, 91),
-      v(509, 92),      v(10160, 182),   v(10161, 183, true), v(10163, 185),  v(10180, 188, true),
-      v(10182, 190),   v(10183, 192, true), v(10188, 196), v(10235, 216),
-  };
-  AddAktieAfsnit(linjer, 10230, 211);
-}
+void TPrintForskudsOpgoerelse::AddFeltAfsnit6() { AddAktieAfsnit(AktieGruppe1()); }
 
-void TPrintForskudsOpgoerelse::AddFeltAfsnit7() {
-  auto f = [&](const char* nr) { return TLinje{std::stoi(nr), F(nr), 2, 1, 2}; };
-  auto v = [&](int32_t tekst, int blok, bool negate = false) { return TLinje{tekst, V(blok, true, negate), 2, 1, 2}; };
-  const std::vector<TLinje> linjer = {
-      f("0310"),     f("0312"),     f("0316"),     v(313, 93),          v(314, 94),
-      v(10161, 183), v(10162, 184), v(10164, 186), v(10183, 191, true), v(10186, 194),
-  };
-  AddAktieAfsnit(linjer, 10231, 212);
-}
+void TPrintForskudsOpgoerelse::AddFeltAfsnit7() { AddAktieAfsnit(AktieGruppe2()); }
 
 void TPrintForskudsOpgoerelse::AddFeltAfsnit8() {
   HiPrint->StartBlockProtect();

@@ -88,7 +88,7 @@ TPrintForskudsOpgoerelse::TBelob TPrintForskudsOpgoerelse::H(int post, int32_t k
 
 TPrintForskudsOpgoerelse::TBelob TPrintForskudsOpgoerelse::R(int32_t tekst, bool negate, int record) {
   const TResultatRecords* r = S.ResultatRecords();
-  if (!r || !kResultatFelter.Har(tekst)) return std::nullopt;
+  if (!r) return std::nullopt;
   const TResultatPar& par = record == 1 ? r->BResult : record == 2 ? r->FoerPeriode : r->FoerBo;
   const double v = kResultatFelter(par, Person, tekst);
   return FormatBelob(negate, v, 12, ErSats(tekst) ? 2 : 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "taxmodule/printouts/personsummer.h"
+#include "taxmodule/printouts/resultatadapter.h"
 #include "taxmodule/printouts/virksomhedsbeloeb.h"
 
 class TKundeBeregning;
@@ -81,7 +82,7 @@ protected:
                          const TBelob& belob);
   void AddStreg(const char* stil, const std::vector<std::string>& celler);
   // Sections 6 and 7: printed when a line passes, the lines, the rule and the total of block Blok.
-  void AddAktieAfsnit(const std::vector<TLinje>& linjer, int32_t total, int blok);
+  void AddAktieAfsnit(const TAktieGruppe& gruppe);
 
   Summer HelaarTal1{};
 };

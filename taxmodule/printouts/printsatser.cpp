@@ -150,7 +150,7 @@ const TAarTabeller& TPrintSatser::Tabeller() const {
 int TPrintSatser::AarIndeks() const { return GetAarIndex(cBeregningsAar); }
 
 std::string TPrintSatser::Pct(double procent) const {
-  return FormatBelob(false, procent, 12, SatsDecimaler(procent)) + " %";
+  return FormatSats(procent, 0, Formats.DecimalSeparator) + " %";
 }
 std::string TPrintSatser::Kr(double beloeb) const { return FormatBelob(false, beloeb, 12, 0); }
 

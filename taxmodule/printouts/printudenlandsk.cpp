@@ -7,8 +7,10 @@
 #include "data/kunderec.h"
 #include "data/zedikunde.h"
 #include "taxcalc/datatest.h"
+#include "taxcalc/udlandfelter.h"
 #include "taxcalc/udlandkomp.h"
 #include "taxcalc/virkberegning.h"
+#include "taxmodule/printouts/virkoverfadapter.h"
 
 void TPrintUdenlandsk::MakePrintout(uint8_t sprog) {
   Begynd(sprog);
@@ -144,8 +146,18 @@ void TPrintUdenlandskIndk::AddEnhed() {
   AddAfsnit(0, {{14010, "   ", "   ", ""}}, true, {});
   AddAfsnit(111, {EnhedLinje(), {113, "402", "", "", cIngen, cIngen, {PeriodeTekst(false), " - " + PeriodeTekst(true)}}},
             true);
-  // The record keeps no place for the unit's two yes/no answers, so their values stay blank.
-  AddAfsnit(114, {{14001, "403", "   ", " "}, {14004, "404", "   ", " "}}, true);
+  // The unit's two yes/no answers (insured in Denmark, wage paid by a Danish employer), shown
+  // when the unit holds data of the person.
+  auto svar = [&](int felt) {
+    if (virk) {
+      const TLandBlok& b = Record->Land(Enhed);
+      return HasLandBeloeb(b, Person) ? GetJaNej(b.Byte(*FindLandJaNejOfs(felt), Person) != 0) : std::string(" ");
+    }
+    const T33ABlok& b = Record->Blok33AFor(Enhed);
+    return Has33ABeloeb(b, Person) ? GetJaNej(b.Byte(*FindLoenJaNejOfs(felt), Person) != 0) : std::string(" ");
+  };
+  AddAfsnit(114, {{14001, "403", "   ", svar(virk ? 16146 : 16142)}, {14004, "404", "   ", svar(virk ? 16148 : 16144)}},
+            true);
   AddAfsnit101();
 
   // Sections only a country unit fills; a person part shows them with "0" when zero amounts print.
@@ -161,6 +173,10 @@ void TPrintUdenlandskIndk::AddEnhed() {
   else
     AddAfsnit(104, {Linje(16007, "440", "  ", Belob(P(243)), 0), Linje(16081, "441", "  ", Belob(P(403)), 0),
                     Linje(14398, "442", "  ", Belob(P(211) + P(339) + P(371) + P(275) - P(307)), 0)});
+  // Field 570 under a unit whose income the last computation's relief found positive.
+  if (KildeBeloeb(S.VirkOverf(), 0, Enhed, Person) > 0)
+    AddLinje(Linje(1570, "", "570", FormatMatrixBelob(20001, S.Kunde().RecInd.Belob("0570"), Person, 1, 12, 0, false),
+                   0));
   if (visDel) {
     AddAfsnit(102, {Linje(16157, "450", "313", v(2376), 0), Linje(16158, "451", "314", v(2408), 0),
                     Linje(16093, "452", "503", v(894), 0), Linje(16094, "454", "504", v(926), 0)});

@@ -22,6 +22,42 @@ double TopGrundlag1(const PersonResultat& r) { return r.PensionTillaeg; }
 double KommuneGrundlag(const PersonResultat& r) { return r.ZediIndkHelaar; }
 double ResultatFradrag13405(const PersonResultat& r) { return r.UdbZediHighTrin5; }
 
+const TAktieGruppe& AktieGruppe1() {
+  static const TAktieGruppe g{{{501, "0501", 0, false},
+                               {502, "0502", 0, false},
+                               {505, "0505", 0, false},
+                               {503, nullptr, 90, false},
+                               {504, nullptr, 91, false},
+                               {509, nullptr, 92, false},
+                               {10160, nullptr, 182, false},
+                               {10161, nullptr, 183, true},
+                               {10163, nullptr, 185, false},
+                               {10180, nullptr, 188, true},
+                               {10182, nullptr, 190, false},
+                               {10183, nullptr, 192, true},
+                               {10188, nullptr, 196, false},
+                               {10235, nullptr, 216, false}},
+                              10230,
+                              211};
+  return g;
+}
+
+const TAktieGruppe& AktieGruppe2() {
+  static const TAktieGruppe g{{{310, "0310", 0, false},
+                               {312, "0312", 0, false},
+                               {316, "0316", 0, false},
+                               {313, nullptr, 93, false},
+                               {314, nullptr, 94, false},
+                               {10161, nullptr, 183, false},
+                               {10162, nullptr, 184, false},
+                               {10164, nullptr, 186, false},
+                               {10183, nullptr, 191, true},
+                               {10186, nullptr, 194, false}},
+                              10231,
+                              212};
+  return g;
+}
+
 namespace {
 double Nul(const PersonResultat&) { return 0; }
 }  // namespace
@@ -123,9 +159,12 @@ const TResultatFelter& ResultatFelter() {
       KV_FELT(13156, ModrOverskud),
       KV_FELT(13157, BruttoZediSmEfterModr),
       KV_FELT(13247, NettoEfterModr),
-      // The gross taxes are the contributions after their relief (13118 shows it); none of them is
-      // paid abroad or set off, and no overpaid tax goes against them: their rest is what was not
-      // withheld (13135, 13213). These lines are zero and stay out.
+      // Section 129 runs from the gross taxes to their rest, BruttoZediSm less what was withheld
+      // (13135, 13213). The computation knows no contribution paid abroad or set off (13136,
+      // 13138, 13214, 13215); the relief on the contribution (13149) is already off BruttoZediSm
+      // (13118 shows it); the overpaid tax set against the gross taxes (13224) is ModrOverskud,
+      // taken off after the rest (13156). Any of them here would count twice or stand for
+      // nothing, so they stay zero and their lines out.
       {13149, Nul},
       {13136, Nul},
       {13138, Nul},

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "data/feltcelle.h"
 #include "data/kundesession.h"
@@ -29,6 +30,24 @@ const TFeltCelle& VirkBeloebBlok(TKundeSession& s, int n);
 // The person's reduction of the top-tax rate under the tax ceiling (a fraction), from the
 // computation object of the last finished computation (TKundeBeregning::SidsteBeregning).
 double SatsNedslag(const TZediBeregning& sidste, int person);
+
+// The two share-income groups of the annual statement and the preliminary assessment: return
+// fields, then blocks of the derived sums (the person's own value, the sign turned where Negate),
+// and the group's total from a block. Line 10183 shows block 192 in the first group and 191 in
+// the second; 10161 has its sign turned in the first only.
+struct TAktieLinje {
+  int32_t Tekst;
+  const char* Felt;  // a return field, or nullptr for block Blok
+  int Blok;
+  bool Negate;
+};
+struct TAktieGruppe {
+  std::vector<TAktieLinje> Linjer;
+  int32_t Total;
+  int TotalBlok;
+};
+const TAktieGruppe& AktieGruppe1();  // total 10230
+const TAktieGruppe& AktieGruppe2();  // total 10231
 
 class TResultatFelter;
 // The one table of the figures printed under a computation text.

@@ -85,7 +85,7 @@ void TVirksomhedsBeloeb::AddKommuneSatser() {
   HiPrint->AddSection(sk_Body, "LineKommune", {GetBasisTekst(Sprog, 1) + ":", KommuneTekst});
   HiPrint->AddSection(sk_Body, "LineBoxK1", {"", GetBasisTekst(Sprog, 51)});
   auto sats = [&](int tekst, double pct) {
-    SatsTekst = FormatBelob(false, pct, 12, SatsDecimaler(pct));
+    SatsTekst = FormatSats(pct, 0, Formats.DecimalSeparator);
     HiPrint->AddSection(sk_Body, "LineBoxK2", {"", GetBasisTekst(Sprog, tekst), SatsTekst});
   };
   if (st.FBegrSkpl) {

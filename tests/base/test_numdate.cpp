@@ -376,6 +376,9 @@ TEST(FormatSats, TheDecimalsTheRateHas) {
   }
   EXPECT_EQ(SatsDecimaler(0.876), 3);
   EXPECT_EQ(SatsDecimaler(0.88), 2);
+  // A printout in English writes its own decimal mark; the width and decimals stay.
+  EXPECT_EQ(FormatSats(59.416, 8, '.'), "  59.416");
+  EXPECT_EQ(FormatSats(-1.5, 0, '.'), "-1.50");
 }
 
 TEST(FormatAmount, DanishTexts) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/kunderec.h"
+#include "data/sum1rec.h"
 #include "data/sindobj.h"
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
@@ -25,7 +26,7 @@ protected:
   Aarsopgoerelse() {
     SkrivFixtureTekster(Tekster, "brgn",
                         {200, 1100, 1200, 1300, 2400, 2500, 5200, 5500, 6200, 6210, 7200, 7350, 8200, 8210,
-                         10030, 10130, 10230, 10240, 13000, 13500, 15000, 15050, 18000, 18030, 18100, 18130,
+                         10030, 10240, 13000, 13500, 15000, 15050, 18000, 18030, 18100, 18130,
                          18200, 18230, 18300, 18330, 18400, 18430, 18500, 18520, 18600, 18620, 18700, 18720,
                          18900, 18980, 20200, 20220});
     SkrivFixtureTekster(Tekster, "AaOpg", {100, 190});
@@ -147,6 +148,57 @@ TEST_F(Aarsopgoerelse, SetOffsOfTheGrossTaxLeft) {
   const std::string uden = Udskriv();
   EXPECT_FALSE(Har(uden, "T13173|")) << uden;
   EXPECT_FALSE(Har(uden, "T13174|")) << uden;
+}
+
+// The share-income groups print their derived lines and totals from the sums; a group with every
+// line zero stays out even though its total is stored.
+TEST_F(Aarsopgoerelse, ShareIncomeGroupsWithTheirDerivedLinesAndTotals) {
+  TSum1Rec& sum = S.Sum1();
+  sum.Blok(211).SetBel(1, 1, 999);
+  sum.Blok(212).SetBel(1, 1, 999);
+  EXPECT_FALSE(Har(Udskriv(), "#BT10230#b")) << Udskriv();
+  Felt("0501", 1, 10000);
+  sum.Blok(90).SetBel(1, 1, 4000);
+  sum.Blok(183).SetBel(1, 1, 300);
+  sum.Blok(191).SetBel(1, 1, 50);
+  sum.Blok(192).SetBel(1, 1, 70);
+  sum.Blok(211).SetBel(1, 1, 13630);
+  sum.Blok(211).SetBel(2, 1, 1);  // the other person's total is not this statement's
+  sum.Blok(212).SetBel(1, 1, 250);
+  const std::string l = Udskriv();
+  EXPECT_TRUE(Har(l, "body LineBelobK1K2 T501|10.000|\nbody LineBelobK1K2 T503|4.000|\n"
+                     "body LineBelobK1K2 T10161|-300|\nbody LineBelobK1K2 T10183|-70|\n"
+                     "body LineBelobTopstregK1 | |\nbody LineBelobK1K2 #BT10230#b||13.630\n"))
+      << l;
+  EXPECT_TRUE(Har(l, "body LineBelobK1K2 T10161|300|\nbody LineBelobK1K2 T10183|-50|\n"
+                     "body LineBelobTopstregK1 | |\nbody LineBelobK1K2 #BT10231#b||250\n"))
+      << l;
+}
+
+// The set-off lines under the contribution table: only for a person who answered yes to field
+// 2113 and has a gross tax or an overpaid tax to set off; 13157 then prints even when zero.
+TEST_F(Aarsopgoerelse, SetOffLinesOfTheGrossTaxForFieldTwentyOneThirteen) {
+  R().ModrRestIAlt = 400;
+  R().BruttoZediSmEfterModr = 0;
+  const std::string uden = Udskriv();
+  EXPECT_FALSE(Har(uden, "T13155")) << uden;
+  S.Kunde().RecInd.Bytes("2113").Value[0] = 1;
+  const std::string l = Udskriv();
+  EXPECT_TRUE(Har(l, "body LineBelobK1K2 T13155||400\nbody LineBelobTopstregK2 || \n"
+                     "body LineBelobK1K2 T13157||0\nbody LineBelobTopstregK2  |"))
+      << l;
+  EXPECT_FALSE(Har(l, "T13156")) << l;
+  R().ModrRestIAlt = 0;
+  R().ModrOverskud = -5;
+  EXPECT_FALSE(Har(Udskriv(), "T13157"));
+  R().ModrOverskud = 700;
+  R().BruttoZediSmEfterModr = 120;
+  const std::string o = Udskriv();
+  EXPECT_TRUE(Har(o, "body LineBelobK1K2 T13156||700\nbody LineBelobTopstregK2 || \n"
+                     "body LineBelobK1K2 T13157||120\n"))
+      << o;
+  // Person 2's statement reads person 2's answer.
+  EXPECT_FALSE(Har(Udskriv(2), "T13157"));
 }
 
 TEST_F(Aarsopgoerelse, ContributionTableLeavesOutEmptyGroups) {

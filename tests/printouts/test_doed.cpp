@@ -368,7 +368,7 @@ TEST_F(Doed, PrintsTheFiguresOfTheEstateComputation) {
   ASSERT_TRUE(SaveDoedsboRecord(Fil, blok, 1, rec));
   const std::string foer = ReadFileBytes(Fil);
   TSkiftetBo bo(std::make_shared<TSkiftetBoBeregning>(S));
-  bo.BeregnSkiftetBoTilUdskrift(1, Fil, S.StamData().Rec);
+  bo.BeregnSkiftetBoUdenKontrol(1, Fil, S.StamData().Rec);
   const TDoedsboArbejde& a = bo.Arbejde();
   ASSERT_NE(a.Resultat.Felt25593, 0);
   auto udskriv = [&](uint8_t art) {

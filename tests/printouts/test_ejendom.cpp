@@ -116,6 +116,36 @@ TEST_F(Ejendom, BoughtAndSoldDatesAndZeroAmounts) {
   EXPECT_NE(l.find("T17855|199| |737"), std::string::npos);
 }
 
+// The owners are the record's non-empty name lines; a foreign home's capital income, tax and
+// wealth print for the printout's person only, each section when one of its amounts is not zero.
+TEST_F(Ejendom, OwnerNamesAndTheForeignHomesIncomeAndWealth) {
+  const int dk = Tilfoej(true, "1"), ud = Tilfoej(false, "2");
+  for (int n : {dk, ud}) {
+    TEjendomRec e{};
+    GetEjendomRecord(S, n, e);
+    e.Adresse[0].Set("Jens Hansen");
+    e.Adresse[2].Set("Grethe Hansen");
+    if (n == ud) {
+      e.KapIndk.SetBel(1, 1, 12000);
+      e.KapIndk.SetBel(1, 2, 99999);  // the full-year column is not the form's
+      e.UdlZedi[1] = 500;
+      e.FormueGaeld[0] = 300000;
+      e.FormueVaerdi[1] = 7;
+    }
+    PutEjendomRecord(S, n, e);
+  }
+  const std::string d = Udskriv(true);
+  EXPECT_NE(d.find("LineMindreSkrift  |Jens Hansen, Grethe Hansen\n"), std::string::npos) << d;
+  EXPECT_EQ(d.find("T167:"), std::string::npos);
+  const std::string u = Udskriv(false);
+  const std::string tekster = Udskriv(false, false, 0, KV_TEXTS);
+  EXPECT_NE(tekster.find("Ejere: Jens Hansen, Grethe Hansen|211||703"), std::string::npos) << tekster;
+  EXPECT_NE(u.find("T17947|425|12.000|\n"), std::string::npos) << u;
+  EXPECT_EQ(u.find("T17948|"), std::string::npos) << u;  // person 2's tax
+  EXPECT_NE(u.find("T17951|493|300.000|674\n"), std::string::npos) << u;
+  EXPECT_EQ(u.find("T17949|"), std::string::npos) << u;
+}
+
 TEST_F(Ejendom, NoPropertyGivesHeadersOnlyAndRecordsStayAsTheyWere) {
   EXPECT_EQ(Udskriv(true).find("SideOverskrift T100"), std::string::npos);
   Tilfoej(true, "1");

@@ -20,7 +20,7 @@ protected:
   Udenlandsk() : Rec(std::make_unique<TUdlandKompRec>()) {
     S.SetZediKunde(std::make_unique<TPrvdZediKundeObj>());
     for (const char* stem : {"04011", "04012"})
-      SkrivFixtureTekster(Tekster, stem, {100, 120, 14000, 14500, 16000, 16200});
+      SkrivFixtureTekster(Tekster, stem, {100, 120, 1570, 1570, 14000, 14500, 16000, 16200});
     S.StamData().Rec.CivilSt = 2;
     InitVirkBeregningRecord(*Rec);
   }
@@ -82,6 +82,28 @@ TEST_F(Udenlandsk, ForeignIncomeInAPersonPartAndACountry) {
   const std::string med = Udskriv<TPrintUdenlandskIndk>(1, true);
   EXPECT_TRUE(Har(med, "T16157|450|0|313"));
   EXPECT_TRUE(Har(med, "T16035|430|0|   "));
+}
+
+// Section 114 answers the unit's two questions for a unit with data of the person, and field 570
+// follows the sections of a unit whose relief the last computation found positive.
+TEST_F(Udenlandsk, AnswersOfTheUnitAndFieldFiveHundredSeventy) {
+  ToEnheder();
+  Rec->Blok33AFor(1).SetByte(481, 1, 1);
+  Rec->Land(5).SetByte(1652, 1, 1);
+  Rec->Land(5).SetByte(1648, 2, 1);  // the other person's answer
+  Gem();
+  S.Kunde().RecInd.Belob("0570").SetBel(1, 1, 2500);
+  S.VirkOverf().AfsnitLempelse[4][0] = 300;
+  S.VirkOverf().AfsnitLempelse[0][1] = 300;  // person 2's relief in unit 1
+  const std::string l = Udskriv<TPrintUdenlandskIndk>();
+  const size_t land = l.rfind("body LineKommune");
+  const std::string del = l.substr(0, land), virk = l.substr(land);
+  EXPECT_TRUE(Har(del, "T14001|403|T27|   \n")) << del;
+  EXPECT_TRUE(Har(del, "T14004|404|T28|   \n")) << del;
+  EXPECT_TRUE(Har(virk, "T14001|403|T28|   \n")) << virk;
+  EXPECT_TRUE(Har(virk, "T14004|404|T27|   \n")) << virk;
+  EXPECT_FALSE(Har(del, "T1570|")) << del;
+  EXPECT_TRUE(Har(virk, "T1570||2.500|570")) << virk;
 }
 
 TEST_F(Udenlandsk, ForeignBusinessIncomeOfACountryUnit) {

@@ -128,12 +128,14 @@ TEST(Frivillige, ADateOutsideThePeriodStoresNothingAndSaysWhy) {
   gammel.AddAfdrag(D("01.02.2010"), 100);
   TSSpcFelt0Obj v;
   std::string grund;
+  EXPECT_TRUE(Liste().AllIndbetalingDatoerOk());  // an empty list passes
   ASSERT_TRUE(gammel.StoreFrivilligeIndbetalinger(v, grund));
   for (const char* dato : {"02.07.2010", "31.12.2009"}) {
     SCOPED_TRACE(dato);
     FrivilligeIndbetalingerType l = Liste();
     l.AddAfdrag(D("01.03.2010"), 0);
     l.AddAfdrag(D(dato), 5000);
+    EXPECT_FALSE(l.AllIndbetalingDatoerOk());
     EXPECT_FALSE(l.StoreFrivilligeIndbetalinger(v, grund));
     EXPECT_NE(grund.find(dato), std::string::npos) << grund;
     EXPECT_EQ(l.GetFrivilligeIndbetalingerCount(), 2);  // nothing dropped either

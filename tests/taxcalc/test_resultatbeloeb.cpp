@@ -302,4 +302,15 @@ TEST_F(ResultatBeloeb, ColumnTwoReadsTheFullYearAndOtherColumnsAreRangeErrors) {
   EXPECT_THROW(s[0][3], ERangeError);
 }
 
+// The kept names read the members of their numbers.
+TEST(SummerNavne, KeptNamesReadTheirMembers) {
+  Summer s{};
+  for (int n = 0; n < cSummerAntal; ++n) s[n][1] = n;
+  const std::pair<const TSummerPar& (Summer::*)() const, int> navne[] = {
+      {&Summer::Felt019, 42}, {&Summer::Felt023, 57}, {&Summer::Felt921, 68}, {&Summer::Felt925, 72},
+      {&Summer::Felt930, 77}, {&Summer::Felt959, 106}, {&Summer::Felt961, 107}, {&Summer::Felt963, 108},
+      {&Summer::Felt967, 110}};
+  for (const auto& [navn, nr] : navne) EXPECT_EQ((s.*navn)()[1], nr);
+}
+
 }  // namespace

@@ -258,6 +258,26 @@ TEST_F(EjendomForm, TheFormCarriesTheBytesItDoesNotOwn) {
   EXPECT_EQ(EjendomFraLinje(*ud).Adresse[0].Get(), "Ny vej 1");
 }
 
+// The relief choice stands at the stored relief method's place; an unchosen method at the first.
+TEST_F(EjendomForm, TheReliefChoiceShowsTheStoredMethod) {
+  for (const auto [valg, indeks] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{3, 2}, std::pair{4, 3}}) {
+    SCOPED_TRACE(valg);
+    List.Clear(true);
+    S.ZediKunde().Ejendomme->Clear(true);
+    TEjendom e(nullptr, EjendomKontekst(S));
+    e.Record.Art = 2;
+    e.Record.IDanmark = 0;
+    e.Record.LempelseValg = static_cast<uint8_t>(valg);
+    auto linje = std::make_unique<TSSpcEjdObj>();
+    EjendomTilLinje(e.Record, *linje);
+    S.ZediKunde().Ejendomme->Add(linje.release());
+    CopyEjendommeToList(S, List, EjendomKontekst(S));
+    TfEjendom& f = Open();
+    EXPECT_EQ(f.cbLempelse->currentIndex(), indeks);
+    F.reset();
+  }
+}
+
 // ---- "Lande" ----
 
 namespace {
