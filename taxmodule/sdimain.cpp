@@ -742,7 +742,7 @@ void TMainForm::AppStartDialogActionEvent(TActionType action, const std::string&
       break;
     case TActionType::atCustomerList:
       if (Fabrikker.KundeValg && CloseChildForms() && (!IsDataChanged() || AskSaveChanges(cSpoergNyKunde))) {
-        const std::string chosen = Fabrikker.KundeValg();
+        const std::string chosen = Fabrikker.KundeValg("");
         if (!chosen.empty()) LoadKunde(chosen);
       }
       break;
@@ -894,8 +894,8 @@ void TMainForm::miOpenClick() {
       miCloseFileClick();
       return;
     }
-    // No number typed: the customer list.
-    if (file.empty() && Fabrikker.KundeValg) file = Fabrikker.KundeValg();
+    // No number typed: the customer list, on the command line's customer after a start mode.
+    if (file.empty() && Fabrikker.KundeValg) file = Fabrikker.KundeValg(springOver ? rt.KundeFil : std::string());
     if (file.empty()) return;
     LoadKunde(file);
     return;
@@ -926,7 +926,7 @@ void TMainForm::OpenKunde(const std::string& name, bool silent) {
     if (name.empty()) {
       ShowWarning("Du har ikke tidligere anvendt en kunde. Hent derfor en kunde fra kundelisten.");
       if (Fabrikker.KundeValg) {
-        const std::string file = Fabrikker.KundeValg();
+        const std::string file = Fabrikker.KundeValg("");
         if (!file.empty()) LoadKunde(file);
       }
       return;
