@@ -538,13 +538,11 @@ void TMainForm::miPreviewClick() {
 }
 
 void TMainForm::InitialiserStamdata() {
-  InitStamdataDefaults(Session.StamData().Rec, 0, 0, "2009", cBegrPct2009, Shell.OperatorInitialer,
-                       Shell.ProgramIniFile);
+  InitStamdataDefaults(Session.StamData().Rec, 0, Shell.ErstatKommuneSatser ? 1 : 0, "2009", cBegrPct2009,
+                       Shell.OperatorInitialer, Shell.ProgramIniFile);
 }
 
-void TMainForm::NulstilKundeData() {
-  InitZediData(Session, 0, 0, true, cZediKundeBeskrivelse, Shell.ProgramIniFile);
-}
+void TMainForm::NulstilKundeData() { InitKundeData(Session, 0, Shell.ProgramIniFile); }
 
 // ---- Start-up ----
 

@@ -214,3 +214,16 @@ TEST_F(ShellTest, StartDialogIsDockedBelowTheMainWindow) {
   EXPECT_EQ(dock.height(), std::min(d->DialogHeight(), WorkArea().bottom() - main.bottom() + 2));
   SaveScreenshot(d->Form(), "startdialog_docket");
 }
+
+// A new customer's master data carry the program-wide switch for replacing municipal rates.
+TEST_F(ShellTest, ANewCustomerCarriesTheRateReplacementSwitch) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    MakeForm();
+    Form->Shell.ErstatKommuneSatser = on;
+    MakeKunde("10001.9D1");
+    const TStamdataRec& r = Form->Session.StamData().Rec;
+    EXPECT_EQ(r.OpdaterSatser[0], on ? 1 : 0);
+    EXPECT_EQ(r.OpdaterSatser[1], on ? 1 : 0);
+  }
+}
