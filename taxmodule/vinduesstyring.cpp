@@ -20,7 +20,9 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "taxmodule/sdimain.h"
+#include "taxmodule/shellutil.h"
 #include "taxmodule/udoedind.h"
+#include "taxmodule/udoedres.h"
 #include "taxmodule/vinduer.h"
 
 namespace {
@@ -38,8 +40,6 @@ constexpr TFormArt cFormArter[] = {
     {TVindueArt::VirkRes, 26},    {TVindueArt::UnderRes, 27},      {TVindueArt::PeriInd, 28},
     {TVindueArt::ForskerInd, 29},
 };
-// The divided estate's entry and statement.
-constexpr int cArtSkiftetBo = 21, cArtSkiftetBoRes = 22;
 // The foreign income's own help file, and the quick entry's kind.
 constexpr int cArtUdland = 12;
 
@@ -98,6 +98,8 @@ void TMainForm::miCloseActiveWindowClick() {
       if (QWidget* w = AabentVindue(f.Art)) w->close();
   if (AktivFormArt == cArtSkiftetBo)
     if (QWidget* w = SkiftetBoForm()) w->close();
+  if (AktivFormArt == cArtSkiftetBoRes)
+    if (QWidget* w = SkiftetBoResForm()) w->close();
   for (TVindueArt art : cFokusOrden)
     if (QWidget* w = AabentVindue(art); w && w->isVisible()) {
       w->activateWindow();
