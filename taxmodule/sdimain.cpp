@@ -989,8 +989,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   UpdateCaption();
   if (fileName != ChosenKundeFil()) {
     if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
-    Locks.CurrentKundeFileName = fileName;
-    Locks.SetKundeFileNames();
+    SetKundeFilNavn(Locks, fileName);
   }
   if (ChosenKundeFil().empty()) {
     FinalSteps();
@@ -1006,8 +1005,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   // The customer's computation type changed by the question: written once the file is ours.
   bool typeAendret = false;
   auto fejl = [this] {
-    Locks.CurrentKundeFileName.clear();
-    Locks.SetKundeFileNames();
+    SetKundeFilNavn(Locks, "");
     NulstilKundeData();
   };
   try {
@@ -1612,12 +1610,10 @@ bool TMainForm::SaveKundeAs() {
   const bool oldExists = Exists(oldFolder + oldName) && fs::file_size(oldFolder + oldName, ec) > 0;
   const std::string oldChosen = ChosenKundeFil(), oldDataFolder = Locks.DataYearFolder;
   SetDataFolder(folder);
-  Locks.CurrentKundeFileName = name;
-  Locks.SetKundeFileNames();
+  SetKundeFilNavn(Locks, name);
   auto tilbage = [&] {
     SetDataFolder(oldDataFolder);
-    Locks.CurrentKundeFileName = oldChosen;
-    Locks.SetKundeFileNames();
+    SetKundeFilNavn(Locks, oldChosen);
     Locks.SelectCurrentKunde(true);
   };
   Locks.SelectCurrentKunde(true);
