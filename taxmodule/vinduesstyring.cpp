@@ -244,7 +244,10 @@ void TMainForm::GaaTilProgramClick(int tag) {
   std::vector<std::string> args = {program.Sti, "/O=" + Shell.OperatorInitialer};
   const bool navngivet = KundeOk && !KundeUdenNavn && !ChosenKundeFil().empty();
   if (navngivet) {
-    args.push_back("/K=" + MedExtension(KundeFilIBrug(), "." + std::to_string(program.Aar % 10) + "D1"));
+    // The year digit the program's path names; a path that names none takes the menu's year.
+    char digit = TaxProgramYearDigit(program.Sti);
+    if (digit == ' ') digit = static_cast<char>('0' + program.Aar % 10);
+    args.push_back("/K=" + MedExtension(KundeFilIBrug(), std::string(".") + digit + "D1"));
     args.push_back("/W=4");
   }
   for (const char* s : {"/R", "/I", "/0"}) args.push_back(s);
