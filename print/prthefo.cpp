@@ -9,6 +9,7 @@
 
 #include "base/cp1252.h"
 #include "base/floattekst.h"
+#include "base/prompt.h"
 #include "base/exception.h"
 #include "base/tpstring.h"
 #include "platform/atomicfile.h"
@@ -105,6 +106,7 @@ void TPrintDlg::LoadFromFile() {
   const std::string path = FindFileNoCase(FileName);
   if (!PlatformFileExists(path)) {
     ResetCells();
+    FileCut = false;
     return;
   }
   std::string bytes;
@@ -135,6 +137,7 @@ void TPrintDlg::LoadFromBytes(const std::string& bytes) {
       if (in.ReadValue(b)) margin = b != 0;
     }
   }
+  FileCut = in.AtEnd();
   std::swap(PrtCellsPageOne, pageOne);
   std::swap(PrtCellsRemainPages, remain);
   IncludeLinePageOne = linesOne;
@@ -185,6 +188,10 @@ void TPrintDlg::InitIfMissing(const std::array<const char*, 9>& texts, bool cent
     SaveToFile();
   }
   LoadFromFile();
+  // Else the pages print without the lines the file was to give, and nobody is told.
+  if (FileCut)
+    ShowWarning("Filen med top- eller bundtekster " + FileName +
+                " kan ikke læses, da den er beskadiget.\r\nUdskrifterne får ikke disse tekster, før de er defineret igen.");
 }
 
 namespace {

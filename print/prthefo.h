@@ -36,7 +36,8 @@ public:
   void LoadFromFile();
   // Through a temporary file: a failed save raises and leaves the old file whole.
   void SaveToFile();
-  // Where the file is missing, the default definition is written; then the file is loaded.
+  // Where the file is missing, the default definition is written; then the file is loaded, and a
+  // file that ends early is named in a warning (the file is kept as it is).
   void InitDanishHeader();
   void InitEnglishHeader();
   void InitDanishFooter();
@@ -62,6 +63,8 @@ public:
   std::array<bool, 3> IncludeLineRemainPages{};
   bool Margin = false;
   bool ShowHeaderInMargin = false;
+  // The last file loaded ended before all its fields.
+  bool FileCut = false;
   // The page kind whose tab the editor opens on.
   int32_t OpenPageKind = 0;
 

@@ -31,17 +31,19 @@ constexpr TResLinje cUnderskud[] = {
     ResLinje(13436, KV_RES(RstGldSanPiBrugt), cResSkjul),
     SummerLinje(18959, Summer::Felt959Nr, cResSum | cResSkjul),
 };
-// The contribution bases: field 537, then the copies of single fields in the sums record (texts
-// 10126 to 10144 are blocks 146 to 164). Texts 10169 to 10172 name no block of the record and are
-// left out.
+// The contribution bases: field 537, then the sums record's copies of single fields, blocks 146
+// to 165 in block order (fields 0424, 0422, the retained profit at 50 to 25 %, the capital
+// return scheme at 34 to 25 %, the two income equalisations at 30 to 25 %).
 constexpr TResLinje cGrundlag[] = {
     FeltLinje(537, "0537"),
     Sum1Linje(10058, 100, cResSkjul), Sum1Linje(10059, 101, cResSkjul), Sum1Linje(10126, 146, cResSkjul),
     Sum1Linje(10127, 147, cResSkjul), Sum1Linje(10128, 148, cResSkjul), Sum1Linje(10129, 149, cResSkjul),
     Sum1Linje(10130, 150, cResSkjul), Sum1Linje(10131, 151, cResSkjul), Sum1Linje(10132, 152, cResSkjul),
-    Sum1Linje(10141, 161, cResSkjul), Sum1Linje(10133, 153, cResSkjul), Sum1Linje(10134, 154, cResSkjul),
-    Sum1Linje(10135, 155, cResSkjul), Sum1Linje(10136, 156, cResSkjul), Sum1Linje(10137, 157, cResSkjul),
-    Sum1Linje(10142, 162, cResSkjul), Sum1Linje(10143, 163, cResSkjul), Sum1Linje(10144, 164, cResSkjul),
+    Sum1Linje(10141, 153, cResSkjul), Sum1Linje(10169, 154, cResSkjul), Sum1Linje(10133, 155, cResSkjul),
+    Sum1Linje(10134, 156, cResSkjul), Sum1Linje(10135, 157, cResSkjul), Sum1Linje(10136, 158, cResSkjul),
+    Sum1Linje(10137, 159, cResSkjul), Sum1Linje(10142, 160, cResSkjul), Sum1Linje(10143, 161, cResSkjul),
+    Sum1Linje(10144, 162, cResSkjul), Sum1Linje(10170, 163, cResSkjul), Sum1Linje(10171, 164, cResSkjul),
+    Sum1Linje(10172, 165, cResSkjul),
 };
 
 // The final tax: the residual tax, the surcharge, the set-off of overpaid contributions (text

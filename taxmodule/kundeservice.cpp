@@ -16,9 +16,11 @@ namespace {
 
 // The groups of amounts that belong to particular entry forms.
 constexpr const char* kForskudtAar[] = {"0261", "0266", "7266", "0917", "0918", "0919", "0923"};
-constexpr const char* kBegrSkattepligt[] = {"0427", "0754", "6204", "7204", "0559", "0475"};
+// 1025 and 1026, the Danish pension of a resident of Portugal, carry no box number of the return.
+constexpr const char* kBegrSkattepligt[] = {"0427", "0754", "6204", "7204", "0559", "0475", "1025", "1026"};
 constexpr const char* kBegrSkattepligtRyddes[] = {"0753", "0560"};
-constexpr const char* kAktieIndkomst[] = {"0501", "0505", "0502", "0310", "0312", "0316", "0352"};
+// 1017 is shown as box 884.
+constexpr const char* kAktieIndkomst[] = {"0501", "0505", "0502", "0310", "0312", "0316", "0352", "1017"};
 constexpr const char* kSoemandsIndkomst[] = {"0717", "0272", "0267", "0741", "0743", "0506", "0508",
                                              "0595", "0519", "0450", "0453", "0200", "0698"};
 constexpr const char* kSoemandsRyddes[] = {"4272", "5272"};
@@ -32,6 +34,21 @@ bool Tom(const TKundeRec& k, const char* const (&felter)[N]) {
         if (c.GetBel(p, kol) != 0) return false;
   }
   return true;
+}
+
+// A form's yes/no byte that holds 1 until the user answers otherwise: the married couple's
+// choice of the share-income form (2101), the seafarer form's own deduction (2116).
+constexpr const char* kAktieTomMaerke = "2101";
+constexpr const char* kSoemandTomMaerke = "2116";
+
+bool MaerkeTomt(const TKundeRec& k, const char* felt) {
+  const TBytePlads& b = const_cast<TKundeRec&>(k).RecInd.Bytes(felt);
+  return b.Value[0] == 1 && b.Value[1] == 1;
+}
+
+void SaetMaerke(TKundeRec& k, const char* felt, uint8_t v) {
+  TBytePlads& b = k.RecInd.Bytes(felt);
+  b.Value[0] = b.Value[1] = v;
 }
 
 template <std::size_t N>
@@ -87,21 +104,33 @@ bool IsDelaarsPerson(const TBerParamRec& bp, int person, const TStamdataRec& sta
 
 bool IsForskudtAarTom(const TKundeRec& k) { return Tom(k, kForskudtAar); }
 bool IsBegrSkattepligtTom(const TKundeRec& k) { return Tom(k, kBegrSkattepligt); }
-bool IsAktieIndkomstTom(const TKundeRec& k) { return Tom(k, kAktieIndkomst); }
-bool IsSoemandsIndkomstTom(const TKundeRec& k) { return Tom(k, kSoemandsIndkomst); }
+bool IsAktieIndkomstTom(const TKundeRec& k) { return Tom(k, kAktieIndkomst) && MaerkeTomt(k, kAktieTomMaerke); }
+bool IsSoemandsIndkomstTom(const TKundeRec& k) {
+  return Tom(k, kSoemandsIndkomst) && MaerkeTomt(k, kSoemandTomMaerke);
+}
 
 void ClearPeriodeCeller(TKundeRec& k) { Ryd(k, kForskudtAar); }
 
-void ClearBegrSkattepligt(TKundeRec& k) {
+void ClearBegrSkattepligt(TKundeRec& k, TPrvdZediKundeObj& zedi) {
   Ryd(k, kBegrSkattepligt);
   Ryd(k, kBegrSkattepligtRyddes);
+  // The form's second page as a new customer has it: residence "Ikke oplyst", the same
+  // residence answered yes, not both liable to Denmark; no representative.
+  SaetMaerke(k, "2902", 1);
+  SaetMaerke(k, "2107", 1);
+  SaetMaerke(k, "2108", 0);
+  if (zedi.KundeObj && zedi.KundeObj->ReprObj) zedi.KundeObj->ReprObj->Clear();
 }
 
-void ClearAktieIndkomst(TKundeRec& k) { Ryd(k, kAktieIndkomst); }
+void ClearAktieIndkomst(TKundeRec& k) {
+  Ryd(k, kAktieIndkomst);
+  SaetMaerke(k, kAktieTomMaerke, 1);
+}
 
 void ClearSoemandsIndkomst(TKundeRec& k) {
   Ryd(k, kSoemandsIndkomst);
   Ryd(k, kSoemandsRyddes);
+  SaetMaerke(k, kSoemandTomMaerke, 1);
 }
 
 std::array<bool, 2> AktivePersoner(const TBerParamRec& bp) { return {true, bp.Gift || bp.Samboende}; }

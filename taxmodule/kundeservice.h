@@ -32,13 +32,16 @@ bool IsDelaarsPerson(const TBerParamRec& bp, int person, const TStamdataRec& sta
 
 // ---- Groups of amounts of particular entry forms ----
 
-// Every cell of the group is 0 for both persons and columns.
+// Every cell of the group is 0 for both persons and columns; for share and seafarer income
+// also both persons' yes/no byte of the form still holds its first value 1.
 bool IsForskudtAarTom(const TKundeRec& k);
 bool IsBegrSkattepligtTom(const TKundeRec& k);
 bool IsAktieIndkomstTom(const TKundeRec& k);
 bool IsSoemandsIndkomstTom(const TKundeRec& k);
 void ClearPeriodeCeller(TKundeRec& k);
-void ClearBegrSkattepligt(TKundeRec& k);
+// Also the form's residence and spouse answers and the representative in Denmark; the caller
+// resets the business computation after it.
+void ClearBegrSkattepligt(TKundeRec& k, TPrvdZediKundeObj& zedi);
 void ClearAktieIndkomst(TKundeRec& k);
 void ClearSoemandsIndkomst(TKundeRec& k);
 

@@ -545,13 +545,11 @@ void TMainForm::miPreviewClick() {
 }
 
 void TMainForm::InitialiserStamdata() {
-  InitStamdataDefaults(Session.StamData().Rec, 0, 0, "2009", cBegrPct2009, Shell.OperatorInitialer,
-                       Shell.ProgramIniFile);
+  InitStamdataDefaults(Session.StamData().Rec, 0, Shell.ErstatKommuneSatser ? 1 : 0, "2009", cBegrPct2009,
+                       Shell.OperatorInitialer, Shell.ProgramIniFile);
 }
 
-void TMainForm::NulstilKundeData() {
-  InitZediData(Session, 0, 0, true, cZediKundeBeskrivelse, Shell.ProgramIniFile);
-}
+void TMainForm::NulstilKundeData() { InitKundeData(Session, 0, Shell.ProgramIniFile); }
 
 // ---- Start-up ----
 
@@ -753,7 +751,7 @@ void TMainForm::AppStartDialogActionEvent(TActionType action, const std::string&
       break;
     case TActionType::atCustomerList:
       if (Fabrikker.KundeValg && CloseChildForms() && (!IsDataChanged() || AskSaveChanges(cSpoergNyKunde))) {
-        const std::string chosen = Fabrikker.KundeValg();
+        const std::string chosen = Fabrikker.KundeValg("");
         if (!chosen.empty()) LoadKunde(chosen);
       }
       break;
@@ -905,8 +903,8 @@ void TMainForm::miOpenClick() {
       miCloseFileClick();
       return;
     }
-    // No number typed: the customer list.
-    if (file.empty() && Fabrikker.KundeValg) file = Fabrikker.KundeValg();
+    // No number typed: the customer list, on the command line's customer after a start mode.
+    if (file.empty() && Fabrikker.KundeValg) file = Fabrikker.KundeValg(springOver ? rt.KundeFil : std::string());
     if (file.empty()) return;
     LoadKunde(file);
     return;
@@ -937,7 +935,7 @@ void TMainForm::OpenKunde(const std::string& name, bool silent) {
     if (name.empty()) {
       ShowWarning("Du har ikke tidligere anvendt en kunde. Hent derfor en kunde fra kundelisten.");
       if (Fabrikker.KundeValg) {
-        const std::string file = Fabrikker.KundeValg();
+        const std::string file = Fabrikker.KundeValg("");
         if (!file.empty()) LoadKunde(file);
       }
       return;
@@ -1002,8 +1000,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   UpdateCaption();
   if (fileName != ChosenKundeFil()) {
     if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
-    Locks.CurrentKundeFileName = fileName;
-    Locks.SetKundeFileNames();
+    SetKundeFilNavn(Locks, fileName);
   }
   if (ChosenKundeFil().empty()) {
     FinalSteps();
@@ -1019,8 +1016,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   // The customer's computation type changed by the question: written once the file is ours.
   bool typeAendret = false;
   auto fejl = [this] {
-    Locks.CurrentKundeFileName.clear();
-    Locks.SetKundeFileNames();
+    SetKundeFilNavn(Locks, "");
     NulstilKundeData();
   };
   try {
@@ -1625,12 +1621,10 @@ bool TMainForm::SaveKundeAs() {
   const bool oldExists = Exists(oldFolder + oldName) && fs::file_size(oldFolder + oldName, ec) > 0;
   const std::string oldChosen = ChosenKundeFil(), oldDataFolder = Locks.DataYearFolder;
   SetDataFolder(folder);
-  Locks.CurrentKundeFileName = name;
-  Locks.SetKundeFileNames();
+  SetKundeFilNavn(Locks, name);
   auto tilbage = [&] {
     SetDataFolder(oldDataFolder);
-    Locks.CurrentKundeFileName = oldChosen;
-    Locks.SetKundeFileNames();
+    SetKundeFilNavn(Locks, oldChosen);
     Locks.SelectCurrentKunde(true);
   };
   Locks.SelectCurrentKunde(true);

@@ -34,13 +34,13 @@ void ClearFelter(TSkiftetBo& bo, int person, const std::array<int32_t, N>& felte
   }
 }
 
-template <std::size_t N>
-void ResetFelter(TSkiftetBo& bo, const std::string& kundeFil, const std::array<int32_t, N>& felter) {
+// Each person's record loaded, cleared by Clear and stored; the customer marked changed.
+void ResetFelter(TSkiftetBo& bo, const std::string& kundeFil, void (*clear)(TSkiftetBo&, int)) {
   bo.LoadSkiftetBo(kundeFil);
   TDoedsboRec& rec = SkiftetBoRecord(bo);
   for (int person = 1; person <= 2; ++person) {
     GetDoedsboRecord(bo.Aktuelt(), person, rec);
-    ClearFelter(bo, person, felter);
+    clear(bo, person);
     SaveRecord(bo, kundeFil, person, rec);
   }
   TMainForm::GlobalDataChanged() = true;
@@ -123,12 +123,12 @@ void ClearSkattefriBoFields(TSkiftetBo& bo, int person) { ClearFelter(bo, person
 
 void ResetSkattefriBo(TSkiftetBo& bo, uint8_t skiftetBoArt, const std::string& kundeFil) {
   if (skiftetBoArt == cSkiftetBoSkattepligtigt) return;
-  ResetFelter(bo, kundeFil, cSkattefriBoFelter);
+  ResetFelter(bo, kundeFil, ClearSkattefriBoFields);
 }
 
 void ClearEngangsFields(TSkiftetBo& bo, int person) { ClearFelter(bo, person, cEngangsFelter); }
 
-void ResetEngangsFields(TSkiftetBo& bo, const std::string& kundeFil) { ResetFelter(bo, kundeFil, cEngangsFelter); }
+void ResetEngangsFields(TSkiftetBo& bo, const std::string& kundeFil) { ResetFelter(bo, kundeFil, ClearEngangsFields); }
 
 bool IsUskiftetBoCouple(uint8_t civilstand, uint8_t doedPerson, uint8_t boArt) {
   return civilstand != 2 && doedPerson != 1 && boArt == 2;

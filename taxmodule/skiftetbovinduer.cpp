@@ -62,6 +62,7 @@ void VisSkiftetBo(TMainForm& m, int person) {
   f->MarkCustomerChanged = [mp] { mp->SetDataChanged(true); };
   f->NewUnderSpec = [mp, f] { return NewUnderSpec3(*mp, f); };
   f->CustomerFilePath = [mp] { return GetCustomerFilePath(mp->Session.GlobalData(), mp->KundeFilIBrug()); };
+  f->OnActivated = [mp] { mp->AktivFormArt = mp->HelpRoutingKind = cArtSkiftetBo; };
   f->setWindowFlag(Qt::Window);
   gSkiftetBo = f;
   f->show();
@@ -84,6 +85,8 @@ void VisSkiftetBoRes(TMainForm& m, int person) {
   }
   TfSkiftetBoRes* f = MakeForm<TfSkiftetBoRes>(&m, m.SkiftetBo, m.Session, person, m.KundeSti());
   if (!f) return;
+  TMainForm* mp = &m;
+  f->OnActivated = [mp] { mp->AktivFormArt = mp->HelpRoutingKind = cArtSkiftetBoRes; };
   f->setWindowFlag(Qt::Window);
   gSkiftetBoRes = f;
   f->show();
@@ -92,6 +95,7 @@ void VisSkiftetBoRes(TMainForm& m, int person) {
 }  // namespace
 
 TfSkiftetBo* SkiftetBoForm() { return gSkiftetBo; }
+TfSkiftetBoRes* SkiftetBoResForm() { return gSkiftetBoRes; }
 
 void RegisterSkiftetBoVinduer() {
   TVinduesFabrikker& f = VinduesFabrikker();

@@ -25,6 +25,7 @@ public:
   explicit TMainStamDataKunde(TMainForm& m) : M(m) {}
   TStamdataRec& BlokRec() override { return M.Session.StamData().Rec; }
   TKundeRec& Kunde() override { return M.Session.Kunde(); }
+  TPrvdZediKundeObj& ZediKunde() override { return M.Session.ZediKunde(); }
   bool KundeAaben() override { return M.KundeOk; }
   std::string KundeFilNavn() override { return M.KundeFilIBrug(); }
   std::string KundeSti() override { return M.KundeSti(); }

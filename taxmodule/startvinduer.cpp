@@ -84,7 +84,7 @@ bool RebuildAndLoad(TfKundeValg& f, int kind) {
 
 // One pass of the customer list of Kind (1 local, 2 archive): the navigation result and the
 // chosen file; false when the list has no customers even after a rebuild.
-bool KundeValgPass(TMainForm& m, int& kind, std::string& file, int& result) {
+bool KundeValgPass(TMainForm& m, int& kind, const std::string& vaelg, std::string& file, int& result) {
   const TGlobalRec& g = m.Session.GlobalData();
   std::unique_ptr<TfKundeValg> f = MakeKundeValg(m, kind);
   if (!f->LoadList()) {
@@ -97,6 +97,7 @@ bool KundeValgPass(TMainForm& m, int& kind, std::string& file, int& result) {
       return false;
     }
   }
+  f->VaelgKunde(vaelg);
   f->ShowModal();
   f->GetResult(result, file);
   return true;
@@ -135,14 +136,14 @@ void RegisterStartVinduer() {
       return RebuildAndLoad(*list, kind);
     };
   if (!f.KundeValg)
-    f.KundeValg = [] {
+    f.KundeValg = [](const std::string& vaelg) {
       TMainForm* m = MainForm();
       if (!m) return std::string();
       int kind = 1;
       for (;;) {
         std::string file;
         int result = KundeValgAnnulleret;
-        if (!KundeValgPass(*m, kind, file, result)) return std::string();
+        if (!KundeValgPass(*m, kind, vaelg, file, result)) return std::string();
         if (result == KundeValgAabn) return file;
         if (result == KundeValgAnnulleret) return std::string();
         kind = result;

@@ -336,6 +336,16 @@ void TfKundeValg::SetCurrentRow(int row) {
   Grid->scrollToItem(Grid->item(row, 1));
 }
 
+void TfKundeValg::VaelgKunde(const std::string& fileName) {
+  const std::string id = UpperStr(CopyBefore(fileName, "."));
+  if (id.empty()) return;
+  for (int r = 0; r < Grid->rowCount() && r < FCore->List->GetCount(); ++r)
+    if (UpperStr(FCore->List->GetEntry(r)->GetKundeId()) == id) {
+      SetCurrentRow(r);
+      return;
+    }
+}
+
 void TfKundeValg::ToggleMark(int row) {
   QTableWidgetItem* it = Grid->item(row, 0);
   if (!it) return;

@@ -64,6 +64,9 @@ public:
 
   int CurrentRow() const;
   void SetCurrentRow(int row);
+  // Makes the customer of a file name (the id before its first ".") the current row; a customer
+  // the list does not hold leaves the row as it was.
+  void VaelgKunde(const std::string& fileName);
   std::vector<std::string> MarkedOrCurrent() const;
 
   TKundeValg& Core() { return *FCore; }

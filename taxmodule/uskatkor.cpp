@@ -1,6 +1,8 @@
 #include "taxmodule/uskatkor.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -8,10 +10,13 @@
 #include "base/numdate.h"
 #include "base/tpstring.h"
 #include "data/kundesession.h"
+#include "data/zedinulstil.h"
 #include "kit/ctqbtn.h"
 #include "kit/utabind.h"
 #include "platform/ui/entrytable.h"
 #include "taxcalc/bemaerkning.h"
+#include "taxcalc/kundeberegning.h"
+#include "taxcalc/skattekortfelter.h"
 #include "taxmodule/uskkobem.h"
 
 namespace {
@@ -102,6 +107,9 @@ TfZediKortInd::TfZediKortInd(QWidget* owner, TKundeSession& kunde, int layoutKin
   BemBtn->setFixedSize(90, 25);
   static_cast<QHBoxLayout*>(BottomPanel->layout())->insertWidget(0, BemBtn);
   connect(BemBtn, &QPushButton::clicked, this, [this] { BemBtnClick(); });
+  miUdfyld = PopupMenu1->addAction(QString::fromUtf8("Udfyld fra årets tal"));
+  miUdfyld->setObjectName("miUdfyld");
+  connect(miUdfyld, &QAction::triggered, this, [this] { UdfyldFraAaretsTal(); });
   SetBounds(Left(), Top(), 610, 453);
 }
 
@@ -259,6 +267,23 @@ void TfZediKortInd::FormKeyPress(QChar& key) {
   if (col != 3 && col != 4 && col != 6 && col != 7) return;
   if (KeepEnterInCell(g.ActiveRow())) return;
   NextField();
+}
+
+void TfZediKortInd::UdfyldFraAaretsTal() {
+  EndEdit();
+  const int col = Grid().ActiveCol();
+  const int q = col >= 5 ? 2 : 1;
+  if (!FPersonPresent[q]) return;
+  // The card's date and the choices as the grid shows them.
+  CopyRowsToRecord();
+  TIndRec& rec = Kunde->Kunde().RecInd;
+  for (const char* f : {"0341", "1134", "0353", "0360", "1131"})
+    for (int c = 1; c <= 2; ++c) ClearPersonBeloebCelle(q, c, rec.Belob(f));
+  TKundeBeregning beregning(*Kunde);
+  UdfyldSkattekortFelter(*beregning.NyBeregning(), q);
+  RecomputeStored();
+  DataChanged = true;
+  if (Shell.MarkChanged) Shell.MarkChanged();
 }
 
 void TfZediKortInd::BemBtnClick() {

@@ -10,6 +10,7 @@
 
 #include "kit/uskatind.h"
 
+class QAction;
 class QPushButton;
 class TKundeSession;
 
@@ -30,10 +31,14 @@ public:
   void WMDateError(int column, int row);
   bool KeepEnterInCell(int row) const;
   void BemBtnClick();
+  // The active column's person's A-income, withholding and instalments up to the card's date,
+  // estimated from the year's own figures (the pop-up menu's "Udfyld fra årets tal").
+  void UdfyldFraAaretsTal();
 
   // The date of field 0366 as text (dd.mm.yyyy) by person 1, 2: the row set and the grid copy.
   std::array<std::string, 3> FDateTexts, FGridDateTexts;
   QPushButton* BemBtn = nullptr;
+  QAction* miUdfyld = nullptr;
   // What the main window supplies: the remarks window shown modally (true on OK); without it
   // the window is shown here.
   std::function<bool(class TfZediKortBem& window)> ShowRemarks;

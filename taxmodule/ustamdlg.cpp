@@ -1434,7 +1434,8 @@ void TfStamData::Konsekvenser(const std::array<int32_t, 2>& dage, const std::arr
   if (begr && !r.FBegrSkpl && !IsBegrSkattepligtTom(FKunde.Kunde())) {
     if (Prompt().Ask("Du har tidligere valgt begrænset skattepligt. Ønsker du at slette alle data vedrørende dette?",
                      TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrNo) == TModalResult::mrYes) {
-      ClearBegrSkattepligt(FKunde.Kunde());
+      ClearBegrSkattepligt(FKunde.Kunde(), FKunde.ZediKunde());
+      FKunde.ResetVirkBeregning();
     } else {
       BegrSkplChk->setChecked(true);
       r.FBegrSkpl = 1;

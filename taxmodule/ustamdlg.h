@@ -13,6 +13,7 @@
 
 #include "data/nystamdata.h"
 #include "data/stamdatarec.h"
+#include "data/zedikunde.h"
 #include "platform/ui/forms.h"
 
 class QCheckBox;
@@ -57,6 +58,7 @@ public:
   // The master-data block's record, which OK and the close question use for the validation.
   virtual TStamdataRec& BlokRec() = 0;
   virtual TKundeRec& Kunde() = 0;
+  virtual TPrvdZediKundeObj& ZediKunde() = 0;
   // A customer with valid master data is open.
   virtual bool KundeAaben() = 0;
   // The customer file in use (a temporary name for a customer without a file of its own).

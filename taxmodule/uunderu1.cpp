@@ -112,7 +112,11 @@ TfUnderUdland1::TfUnderUdland1(QWidget* owner, TKundeSession& s, bool fraTilknyt
       // The overview keeps the ship register line hidden.
       if (line == 3) c->hide();
     }
-    if (line == 3) Lab[line]->hide();
+    // Its label shows only while the seafarer form's figures mark the line (ShowData).
+    if (line == 3) {
+      Lab[line]->hide();
+      Lab[line]->setStyleSheet("color: gray");
+    }
     Lab[line]->installEventFilter(this);
     for (int p = 1; p <= 2; ++p) Chk[p][line]->installEventFilter(this);
     ++row;
@@ -186,6 +190,9 @@ void TfUnderUdland1::ShowData() {
   for (int line = 1; line <= 19; ++line)
     for (int p = 1; p <= 2; ++p) Chk[p][line]->setChecked(Ticked(line, p));
   for (int line = 5; line <= 19; ++line) SetLandLabel(line, Rec->HovedNavn(line).Get(), false);
+  // The ship register's figures come from the seafarer form; the line is shown, to be selected
+  // and viewed, only when they exist.
+  Lab[3]->setVisible(Ticked(3, 1) || (Present[2] && Ticked(3, 2)));
   Filling = false;
 }
 

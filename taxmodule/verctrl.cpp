@@ -91,7 +91,9 @@ std::string TVersionKontrol::ScheduleText(int index) {
 }
 
 std::vector<std::string> TVersionKontrol::GetScheduleTexts() {
-  return std::vector<std::string>(std::begin(cScheduleTexts), std::end(cScheduleTexts));
+  std::vector<std::string> texts;
+  for (int i = 0; i < static_cast<int>(std::size(cScheduleTexts)); ++i) texts.push_back(ScheduleText(i));
+  return texts;
 }
 
 std::string TVersionKontrol::HttpGetText(const std::string& url) {

@@ -61,7 +61,8 @@ struct TVinduesFabrikker {
   // open customer): true for "&Ja", IkkeIgen whether "Kontrollér ikke dette igen" was ticked.
   // Until supplied, it is not asked.
   std::function<bool(int text, bool& ikkeIgen)> ZediType;
-  std::function<std::string()> KundeValg;
+  // The customer list; its argument names the customer file to select, or is empty.
+  std::function<std::string(const std::string& vaelg)> KundeValg;
   std::function<std::string(const std::string& caption)> NytKundeNr;
   // A line added first to the start dialog's last-used list and to the file history.
   std::function<void(const std::string& fullPath, const std::string& fileName)> SidstAnvendt;

@@ -22,8 +22,10 @@
 #include "platform/folders.h"
 #include "platform/process.h"
 #include "taxmodule/sdimain.h"
+#include "taxmodule/shellutil.h"
 #include "taxmodule/startvinduer.h"
 #include "taxmodule/udoedind.h"
+#include "taxmodule/udoedres.h"
 #include "taxmodule/vinduer.h"
 
 namespace {
@@ -41,8 +43,6 @@ constexpr TFormArt cFormArter[] = {
     {TVindueArt::VirkRes, 26},    {TVindueArt::UnderRes, 27},      {TVindueArt::PeriInd, 28},
     {TVindueArt::ForskerInd, 29},
 };
-// The divided estate's entry and statement.
-constexpr int cArtSkiftetBo = 21, cArtSkiftetBoRes = 22;
 // The foreign income's own help file, and the quick entry's kind.
 constexpr int cArtUdland = 12;
 
@@ -101,6 +101,8 @@ void TMainForm::miCloseActiveWindowClick() {
       if (QWidget* w = AabentVindue(f.Art)) w->close();
   if (AktivFormArt == cArtSkiftetBo)
     if (QWidget* w = SkiftetBoForm()) w->close();
+  if (AktivFormArt == cArtSkiftetBoRes)
+    if (QWidget* w = SkiftetBoResForm()) w->close();
   for (TVindueArt art : cFokusOrden)
     if (QWidget* w = AabentVindue(art); w && w->isVisible()) {
       w->activateWindow();
@@ -252,7 +254,10 @@ void TMainForm::GaaTilProgramClick(int tag) {
   std::vector<std::string> args = {program.Sti, "/O=" + Shell.OperatorInitialer};
   const bool navngivet = KundeOk && !KundeUdenNavn && !ChosenKundeFil().empty();
   if (navngivet) {
-    args.push_back("/K=" + MedExtension(KundeFilIBrug(), "." + std::to_string(program.Aar % 10) + "D1"));
+    // The year digit the program's path names; a path that names none takes the menu's year.
+    char digit = TaxProgramYearDigit(program.Sti);
+    if (digit == ' ') digit = static_cast<char>('0' + program.Aar % 10);
+    args.push_back("/K=" + MedExtension(KundeFilIBrug(), std::string(".") + digit + "D1"));
     args.push_back("/W=4");
   }
   for (const char* s : {"/R", "/I", "/0"}) args.push_back(s);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/prompt.h"
 #include "common/tempenv.h"
 #include "print/dynhiprint.h"
 #include "print/hiprntnt.h"
@@ -224,6 +225,24 @@ TEST_F(DefinitionFiles, ACutFileKeepsTheFreshValuesBeyondItsEnd) {
     WriteFileBytes(dlg.FileName, full.substr(0, n));
     EXPECT_EQ(dlg.GetCells(0).GetCell(0)->Text, "") << n;
   }
+}
+
+// The set-up before printing names a cut file instead of printing pages without their lines.
+TEST_F(DefinitionFiles, TheSetUpNamesACutFileAndKeepsIt) {
+  const std::string full = HefoFixture("HeadDK09.dat");
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride po(prompt);
+  TPrintHeaderDlg dlg;
+  dlg.FileName = Path("HeadDK09.dat");
+  WriteFileBytes(dlg.FileName, full);
+  dlg.InitDanishHeader();
+  EXPECT_TRUE(prompt->Messages.empty());
+  const std::string cut = full.substr(0, full.size() - 5);  // the line flags are gone
+  WriteFileBytes(dlg.FileName, cut);
+  dlg.InitDanishHeader();
+  ASSERT_EQ(prompt->Messages.size(), 1u);
+  EXPECT_NE(prompt->Messages[0].find(dlg.FileName + " kan ikke læses"), std::string::npos) << prompt->Messages[0];
+  EXPECT_EQ(ReadFileBytes(dlg.FileName), cut);
 }
 
 TEST_F(DefinitionFiles, MissingFileEmptyNameAndFailedSave) {

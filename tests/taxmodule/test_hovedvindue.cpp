@@ -137,7 +137,7 @@ TEST_F(ShellTest, BlankCustomerNumberOpensTheCustomerList) {
       file = c.Typed;
       return c.Ok;
     };
-    f.KundeValg = [&listShown] {
+    f.KundeValg = [&listShown](const std::string&) {
       listShown = true;
       return std::string();
     };
@@ -155,28 +155,33 @@ TEST_F(ShellTest, WithoutTheNumberDialogTheCustomerListOpens) {
     bool TastNummer;
     std::vector<std::string> Args;
     int Dialogs;
-  } const cases[] = {{"setting off", false, {"/O=TST", "/0"}, 0},
-                     {"setting on", true, {"/O=TST", "/0"}, 1},
-                     {"start mode 0", true, {"/O=TST", "/W=0", "/0"}, 0}};
+    const char* Selected;  // the customer the list is asked to select first
+  } const cases[] = {{"setting off", false, {"/O=TST", "/0"}, 0, ""},
+                     {"setting on", true, {"/O=TST", "/0"}, 1, ""},
+                     {"start mode 0", true, {"/O=TST", "/W=0", "/0"}, 0, ""},
+                     {"start mode 0 with a customer", true, {"/O=TST", "/W=0", "/K=10004.9D1", "/0"}, 0, "10004.9D1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     bool warned = false, ok = true;
     WriteBoolSetting(true, 0, "", 1, "DefaultSetting", "TastNummer", true, "", "", "", c.TastNummer, warned, ok);
     MakeForm(c.Args);
     int dialoger = 0, lister = 0;
+    std::vector<std::string> valgt;
     TVinduesFabrikker& f = VinduesFabrikker();
     f.TastNr = [&dialoger](std::string& file) {
       ++dialoger;
       file.clear();
       return true;
     };
-    f.KundeValg = [&lister] {
+    f.KundeValg = [&lister, &valgt](const std::string& vaelg) {
       ++lister;
+      valgt.push_back(vaelg);
       return std::string();
     };
     Form->miOpenClick();
     EXPECT_EQ(dialoger, c.Dialogs);
     EXPECT_EQ(lister, 1);
+    EXPECT_EQ(valgt, std::vector<std::string>{c.Selected});
     // The start mode's skip is once only.
     Form->miOpenClick();
     EXPECT_EQ(dialoger, c.Dialogs + (c.TastNummer ? 1 : 0));
@@ -208,4 +213,17 @@ TEST_F(ShellTest, StartDialogIsDockedBelowTheMainWindow) {
   EXPECT_EQ(dock.width(), main.width());
   EXPECT_EQ(dock.height(), std::min(d->DialogHeight(), WorkArea().bottom() - main.bottom() + 2));
   SaveScreenshot(d->Form(), "startdialog_docket");
+}
+
+// A new customer's master data carry the program-wide switch for replacing municipal rates.
+TEST_F(ShellTest, ANewCustomerCarriesTheRateReplacementSwitch) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    MakeForm();
+    Form->Shell.ErstatKommuneSatser = on;
+    MakeKunde("10001.9D1");
+    const TStamdataRec& r = Form->Session.StamData().Rec;
+    EXPECT_EQ(r.OpdaterSatser[0], on ? 1 : 0);
+    EXPECT_EQ(r.OpdaterSatser[1], on ? 1 : 0);
+  }
 }

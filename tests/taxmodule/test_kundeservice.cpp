@@ -31,6 +31,16 @@ TStamdataRec NewStam() {
 
 std::string Dato(uint32_t n) { return DateNumToStr(static_cast<uint16_t>(n), ".", true); }
 
+TPrvdZediKundeObj& Zedi() {
+  static TPrvdZediKundeObj z;
+  return z;
+}
+
+// The forms' yes/no bytes as a new customer has them.
+void NyeSvar(TKundeRec& k) {
+  for (const char* f : {"2101", "2107", "2116", "2902"}) k.RecInd.Bytes(f).Value[0] = k.RecInd.Bytes(f).Value[1] = 1;
+}
+
 TEST(KundeService, EachGroupIsClearedAloneAndTestedEmpty) {
   using TIsTom = bool (*)(const TKundeRec&);
   using TClear = void (*)(TKundeRec&);
@@ -41,7 +51,8 @@ TEST(KundeService, EachGroupIsClearedAloneAndTestedEmpty) {
     TClear clear;
   };
   const Group groups[] = {{"shifted year", "0918", IsForskudtAarTom, ClearPeriodeCeller},
-                          {"limited liability", "6204", IsBegrSkattepligtTom, ClearBegrSkattepligt},
+                          {"limited liability", "6204", IsBegrSkattepligtTom,
+                           [](TKundeRec& k) { ClearBegrSkattepligt(k, Zedi()); }},
                           {"share income", "0352", IsAktieIndkomstTom, ClearAktieIndkomst},
                           {"seafarer income", "0698", IsSoemandsIndkomstTom, ClearSoemandsIndkomst}};
   for (const Group& g : groups) {
@@ -59,12 +70,73 @@ TEST(KundeService, LimitedLiabilityClearsItsFurtherFieldsToo) {
   k->RecInd.Belob("0753").SetBel(1, 1, 5);
   k->RecInd.Belob("0560").SetBel(2, 1, 6);
   k->RecInd.Belob("4272").SetBel(1, 2, 7);
-  ClearBegrSkattepligt(*k);
+  ClearBegrSkattepligt(*k, Zedi());
   EXPECT_EQ(k->RecInd.Belob("0753").GetBel(1, 1), 0);
   EXPECT_EQ(k->RecInd.Belob("0560").GetBel(2, 1), 0);
   EXPECT_EQ(k->RecInd.Belob("4272").GetBel(1, 2), 7);  // seafarer data stay
   ClearSoemandsIndkomst(*k);
   EXPECT_EQ(k->RecInd.Belob("4272").GetBel(1, 2), 0);
+}
+
+// A group counts as entered also by the amounts its form keeps beside the return's boxes and by
+// a changed answer of the form; clearing it gives the answers back their first values.
+TEST(KundeService, TheFormsOwnAmountsAndAnswersBelongToTheirGroup) {
+  using TIsTom = bool (*)(const TKundeRec&);
+  struct Case {
+    const char* name;
+    void (*enter)(TKundeRec&);
+    TIsTom isTom;
+    void (*clear)(TKundeRec&);
+    void (*check)(const TKundeRec&);
+  };
+  const Case cases[] = {
+      {"box 884 of share income", [](TKundeRec& k) { k.RecInd.Belob("1017").SetBel(1, 1, 300); }, IsAktieIndkomstTom,
+       ClearAktieIndkomst, [](const TKundeRec& k) { EXPECT_EQ(const_cast<TKundeRec&>(k).RecInd.Belob("1017").GetBel(1, 1), 0); }},
+      {"a couple's share-income answer No", [](TKundeRec& k) { k.RecInd.Bytes("2101").Value[1] = 0; },
+       IsAktieIndkomstTom, ClearAktieIndkomst,
+       [](const TKundeRec& k) { EXPECT_EQ(const_cast<TKundeRec&>(k).RecInd.Bytes("2101").Value[1], 1); }},
+      {"the seafarer's own expenses", [](TKundeRec& k) { k.RecInd.Bytes("2116").Value[0] = 0; },
+       IsSoemandsIndkomstTom, ClearSoemandsIndkomst,
+       [](const TKundeRec& k) { EXPECT_EQ(const_cast<TKundeRec&>(k).RecInd.Bytes("2116").Value[0], 1); }},
+      {"a Danish pension of a resident of Portugal", [](TKundeRec& k) { k.RecInd.Belob("1026").SetBel(2, 2, 70); },
+       IsBegrSkattepligtTom, [](TKundeRec& k) { ClearBegrSkattepligt(k, Zedi()); },
+       [](const TKundeRec& k) { EXPECT_EQ(const_cast<TKundeRec&>(k).RecInd.Belob("1026").GetBel(2, 2), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto k = NewKunde();
+    NyeSvar(*k);
+    EXPECT_TRUE(c.isTom(*k));
+    c.enter(*k);
+    EXPECT_FALSE(c.isTom(*k));
+    c.clear(*k);
+    EXPECT_TRUE(c.isTom(*k));
+    c.check(*k);
+  }
+}
+
+TEST(KundeService, ClearingLimitedLiabilityResetsResidenceSpousesAndRepresentative) {
+  auto k = NewKunde();
+  TIndRec& r = k->RecInd;
+  for (int p = 0; p < 2; ++p) {
+    r.Bytes("2902").Value[p] = 25;  // Portugal
+    r.Bytes("2107").Value[p] = 0;
+    r.Bytes("2108").Value[p] = 1;
+  }
+  TPrvdZediKundeObj z;
+  z.KundeObj = std::make_unique<TSKundeObj>();
+  z.KundeObj->ReprObj = std::make_unique<TSReprObj>();
+  z.KundeObj->ReprObj->ReprName->SetValue("Advokat Hansen");
+  z.KundeObj->ReprObj->ReprTlf->SetValue("12345678");
+  ClearBegrSkattepligt(*k, z);
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(r.Bytes("2902").Value[p], 1) << p;  // "Ikke oplyst"
+    EXPECT_EQ(r.Bytes("2107").Value[p], 1) << p;
+    EXPECT_EQ(r.Bytes("2108").Value[p], 0) << p;
+  }
+  EXPECT_EQ(z.KundeObj->ReprObj->ReprName->GetValue(), "");
+  EXPECT_EQ(z.KundeObj->ReprObj->ReprTlf->GetValue(), "");
+  ClearBegrSkattepligt(*k, Zedi());  // a block without a customer object
 }
 
 TEST(KundeService, PersonFilters) {

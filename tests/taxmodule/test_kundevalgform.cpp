@@ -165,6 +165,18 @@ TEST_F(KundeValgForm, OpenGivesTheFileAndTheArchiveListClosesCancelled) {
   SaveScreenshot(f.get(), "kundeliste_arkiv");
 }
 
+// The customer of the command line stands selected when the list opens.
+TEST_F(KundeValgForm, TheCustomerHandedToTheListIsSelected) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  f->SetCurrentRow(0);
+  f->VaelgKunde("1003.9d1");
+  EXPECT_EQ(Cell(*f, f->CurrentRow(), 1), "1003");
+  f->VaelgKunde("9999.9D1");  // not in the list
+  EXPECT_EQ(Cell(*f, f->CurrentRow(), 1), "1003");
+}
+
 TEST_F(KundeValgForm, WithoutAnArchiveItsCommandsAreHidden) {
   auto f = Form("");
   f->Prepare(1, 2009, "9", "KV:Zazi 2009");

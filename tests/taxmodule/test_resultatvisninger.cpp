@@ -208,6 +208,20 @@ TEST_F(ResultatVisningTest, ANewCoupleIsComputedForThePreliminaryTaxAndItsTaxCar
   EXPECT_NE(r[2].MdlFradr, 0);
 }
 
+// The contribution bases show the sums record's copies of single fields, blocks 146 to 165 in
+// block order, each under its own text.
+TEST_F(ResultatVisningTest, TheContributionBasesShowEachCopiedFieldUnderItsText) {
+  MakeComputed(2, "10001.9D1");
+  UseStub();
+  const int32_t tekster[] = {10126, 10127, 10128, 10129, 10130, 10131, 10132, 10141, 10169, 10133,
+                             10134, 10135, 10136, 10137, 10142, 10143, 10144, 10170, 10171, 10172};
+  for (int i = 0; i < 20; ++i) Form->Session.Sum1().Blok(146 + i).SetBel(1, 1, 1000 * (i + 1));
+  Form->Beregnet = false;
+  auto& o = Open<TfIndkBeregnRes>("actHovedtal");
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(Cell(o, TfIndkBeregnRes::cIndkomst, tekster[i], 1), Kr(1000 * (i + 1))) << tekster[i];
+}
+
 TEST_F(ResultatVisningTest, ASingleCustomerHasThePerson2ColumnHiddenAndAWiderText) {
   MakeComputed(2, "10001.9D1");
   auto& o = Open<TfIndkBeregnRes>("actHovedtal");

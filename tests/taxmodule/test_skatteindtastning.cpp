@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "base/numdate.h"
 #include "data/sbemobj.h"
 #include "data/sfeltobj.h"
 #include "data/sspcobj.h"
@@ -297,6 +298,30 @@ TEST_F(SkatteIndtastningTest, TheTaxCardKeepsItsDatesChoicesAndAmounts) {
   std::ostringstream out, err;
   EXPECT_EQ(RunKvcalc({copy, "--print", "0366/1"}, out, err), 0) << err.str();
   EXPECT_NE(out.str().find("17.06.2009"), std::string::npos) << out.str();
+}
+
+// The pop-up menu fills a card dated 1 July from the year's figures: the entries typed before
+// are replaced by half a year's A-income and the withholding and instalments due by then.
+TEST_F(SkatteIndtastningTest, TheTaxCardIsFilledFromTheYearsFigures) {
+  MakeKunde(nullptr, 2);
+  TfZediKortInd& f = Open<TfZediKortInd>(TVindueArt::ZediKortInd);
+  ASSERT_TRUE(Type(f, 1, 3, "01.07.2009"));
+  ASSERT_TRUE(Type(f, 9, 3, "5.000"));   // 0353, typed by hand
+  ASSERT_TRUE(Type(f, 14, 3, "7.000"));  // 1134
+  ASSERT_TRUE(f.Grid().SetActiveCell(8, 3));
+  f.miUdfyld->trigger();
+  double a = 0;
+  for (const char* nr : {"0201", "0272", "0294", "0311", "0243", "0256", "0260"}) a += Felt(nr, 1, 1);
+  ASSERT_GT(a, 0);
+  const double expected = RoundDecimals(0, a / 365 * 181);
+  EXPECT_EQ(Felt("0360", 1, 1), expected);
+  EXPECT_EQ(Felt("0360", 1, 2), expected);
+  EXPECT_EQ(Felt("0353", 1, 1), 0) << "no C-income: the typed amount is gone";
+  EXPECT_GT(Felt("1131", 1, 1), 0) << "withholding on half a year's wage";
+  EXPECT_NE(Felt("1134", 1, 1), 7000);
+  EXPECT_EQ(f.Grid().Cell(8, 3).Number, expected) << "the rows show the filled amounts";
+  EXPECT_EQ(Form->Session.Kunde().RecInd.Dato("0366").Value[0], StrToDateNum("01.07.2009"));
+  EXPECT_TRUE(Form->IsDataChanged());
 }
 
 TEST_F(SkatteIndtastningTest, AnUnreadableDateIsWarnedAndKeepsTheTaxCardOpen) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "base/numdate.h"
+#include "base/tpstring.h"
 #include "data/doedsbo.h"
 #include "kit/kontotekstlinjer.h"
 #include "kit/utabind.h"
@@ -207,6 +208,54 @@ TEST_F(SkiftetBoVindueTest, AMissingAccountTextsFileShowsOneErrorAndNothingOpens
   EXPECT_EQ(SkiftetBoForm(), nullptr);
   VinduesFabrikker().SkiftetBoRes(*Form, 1);
   EXPECT_EQ(Prompt->Messages.size(), before + 2) << "one box per window";
+}
+
+// Each estate window becomes the main window's active form when it is activated: "Luk aktivt
+// vindue" closes that window, and F1 asks for the help of its kind in the tax module's help file
+// also when the foreign income had the help before.
+TEST_F(SkiftetBoVindueTest, EachEstateWindowBecomesTheActiveFormForClosingAndHelp) {
+  MakeBoKunde(1);
+  struct {
+    const char* Name;
+    int Kind;
+    std::function<QWidget*()> Open;
+  } const cases[] = {{"estate entry", 21,
+                      [this]() -> QWidget* {
+                        VinduesFabrikker().SkiftetBo(*Form, 1);
+                        return SkiftetBoForm();
+                      }},
+                     {"estate statement", 22, [this]() -> QWidget* {
+                        VinduesFabrikker().SkiftetBoRes(*Form, 1);
+                        return SkiftetBoResForm();
+                      }}};
+  std::vector<int> spurgt;
+  std::vector<std::string> filer;
+  VinduesFabrikker().FormHjaelp = [&spurgt](TMainForm&, int kind, THelpCommand, long) {
+    spurgt.push_back(kind);
+    return true;
+  };
+  Form->HelpSystem = [&filer](const std::string& file, THelpCommand, long) { filer.push_back(JustFilename(file)); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Form->AktivFormArt = Form->HelpRoutingKind = 12;  // the foreign income was active
+    QWidget* w = c.Open();
+    ASSERT_NE(w, nullptr);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(w, &activate);
+    EXPECT_EQ(Form->AktivFormArt, c.Kind);
+    spurgt.clear();
+    filer.clear();
+    bool called = false;
+    Form->HelpRouter(THelpCommand::Context, 1, called);
+    EXPECT_EQ(spurgt, std::vector<int>{c.Kind});
+    EXPECT_EQ(filer, std::vector<std::string>{"KVSKAT09.chm"});
+    Form->AktivFormArt = c.Kind;
+    Form->miCloseActiveWindowClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isHidden() || !(c.Kind == 21 ? static_cast<QWidget*>(SkiftetBoForm()) : SkiftetBoResForm()))
+        << "the estate window is closed";
+  }
+  Form->HelpSystem = nullptr;
 }
 
 // The statement's lines, as the results decide them.

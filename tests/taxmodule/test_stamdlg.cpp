@@ -34,9 +34,14 @@ namespace {
 // The open customer as the dialog sees it; every consequence is written into Log.
 class TFakeKunde : public IStamDataKunde {
 public:
-  TFakeKunde() { PrepareKundeSession(S); }
+  TFakeKunde() {
+    PrepareKundeSession(S);
+    // The forms' yes/no bytes as a new customer has them.
+    for (const char* f : {"2101", "2107", "2116", "2902"}) S.Kunde().RecInd.Bytes(f).Value[0] = S.Kunde().RecInd.Bytes(f).Value[1] = 1;
+  }
   TStamdataRec& BlokRec() override { return S.StamData().Rec; }
   TKundeRec& Kunde() override { return S.Kunde(); }
+  TPrvdZediKundeObj& ZediKunde() override { return S.ZediKunde(); }
   bool KundeAaben() override { return Aaben; }
   std::string KundeFilNavn() override { return Fil; }
   std::string KundeSti() override { return "/ingen/" + Fil; }

@@ -402,6 +402,40 @@ TEST_F(UdlandKomponenter, DisViewColumns) {
   }
 }
 
+// The ship register line shows what the seafarer form holds: the overview lists it, for the
+// window of its figures, only while those figures exist.
+TEST_F(UdlandKomponenter, TheShipRegisterLineOpensItsFiguresWhenTheSeafarerFormHasThem) {
+  MakeKunde(nullptr);
+  {
+    auto w = Oversigt();
+    EXPECT_TRUE(w->Lab[3]->isHidden()) << "no income from ships in the international register";
+    w->SelectLine(3);
+    w->IndOplBtnClick();
+    EXPECT_TRUE(Answers.Unexpected.empty()) << "no window opens for the line";
+    w->TQCancel1Click();
+  }
+  TIndRec& r = Form->Session.Kunde().RecInd;
+  r.Belob("0506").SetBel(1, 1, 180000);  // DIS income
+  r.Belob("0741").SetBel(1, 1, 200);     // days on board
+  Form->Beregning.OpdaterEfterGenindlaesning();
+  auto w = Oversigt();
+  ASSERT_FALSE(w->Lab[3]->isHidden());
+  EXPECT_TRUE(w->Chk[1][3]->isHidden());
+  QTest::mouseClick(w->Lab[3], Qt::LeftButton);
+  EXPECT_EQ(w->SelectedLine, 3);
+  bool shown = false;
+  Answers.On<TfUnderUdland4>([&shown](TfUnderUdland4& f) {
+    shown = true;
+    EXPECT_EQ(f.Model.Cell(1, 1).Number, 180000);
+    EXPECT_EQ(f.Model.Cell(3, 1).Number, 200);
+    f.TQOk1Click();
+  });
+  w->IndOplBtnClick();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Answers.Unexpected.empty());
+  EXPECT_FALSE(w->Changed) << "the figures are only shown";
+}
+
 TEST_F(UdlandKomponenter, EnterKeys) {
   MakeKunde(Couple);
   struct {

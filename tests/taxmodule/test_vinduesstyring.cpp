@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -220,6 +221,15 @@ TEST_F(VindueTest, GaaTilStartsTheOtherYearAndEnds) {
   EXPECT_EQ(args, (std::vector<std::string>{"arg /O=TST", "arg /K=10001.7D1", "arg /W=4", "arg /T=", "arg /R",
                                             "arg /I", "arg /0"}));
   EXPECT_EQ(Form->ExitCode, 18);
+  // The year digit is the one the program's path names.
+  const std::string named = Dir.Sandbox.Dir.File("KVSKAT08");
+  std::filesystem::create_directory_symlink(KV_MODULSTUB_DIR, named);
+  MakeForm();
+  MakeKunde("10001.9D1");
+  Form->GaaTilProgramListe[0].Sti = named + "/KVZedi07.EXE";
+  args = run();
+  ASSERT_GE(args.size(), 2u);
+  EXPECT_EQ(args[1], "arg /K=10001.8D1");
   // An unnamed one: without the file and the role.
   MakeForm();
   VinduesFabrikker().GemKundeFil = [](const std::string&, const std::string&, const std::string&) {
