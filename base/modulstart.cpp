@@ -4,13 +4,9 @@
 #include <cctype>
 #include <cstdint>
 
-namespace {
+#include "base/tpstring.h"
 
-std::string Replace(std::string s, char from, char to) {
-  for (char& c : s)
-    if (c == from) c = to;
-  return s;
-}
+namespace {
 
 std::string WithSlash(std::string folder) {
   if (folder.empty() || folder.back() != '/') folder += '/';
@@ -30,18 +26,17 @@ uint16_t VersionNumber(const std::string& text, uint16_t fallback) {
 
 }  // namespace
 
-std::string EncodeKundeFilSwitch(const std::string& name) { return Replace(name, ' ', '|'); }
-std::string DecodeKundeFilSwitch(const std::string& value) { return Replace(value, '|', ' '); }
+std::string DecodeKundeFilSwitch(const std::string& value) { return ReplaceChar(value, '|', ' '); }
 
 std::string EncodeFirmaNavnSwitch(const std::string& name) {
-  return Replace(name.substr(0, name.find('\0')), ' ', '_');
+  return ReplaceChar(name.substr(0, name.find('\0')), ' ', '_');
 }
 
 std::vector<std::string> BuildModuleCommandLine(const std::string& exePath, const TModulKommandoData& d) {
   return {exePath,
           "/0",
           "/O=" + d.Operator,
-          "/K=" + WithSlash(d.DataFolder) + EncodeKundeFilSwitch(d.KundeFil),
+          "/K=" + WithSlash(d.DataFolder) + BlanksToBars(d.KundeFil),
           "/I",
           "/W=4",
           "/T=" + EncodeFirmaNavnSwitch(d.FirmaNavn),

@@ -21,8 +21,7 @@ struct TModulKommandoData {
   std::string EgenVersion;
 };
 
-// Blanks of the customer file's name travel as "|", and back.
-std::string EncodeKundeFilSwitch(const std::string& name);
+// Blanks of the customer file's name travel as "|" (BlanksToBars, base/tpstring.h); back to blanks.
 std::string DecodeKundeFilSwitch(const std::string& value);
 // The firm name cut at its first NUL, blanks as "_".
 std::string EncodeFirmaNavnSwitch(const std::string& name);

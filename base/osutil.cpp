@@ -149,8 +149,8 @@ bool ForceSubFolderWritable(const std::string& folder, const std::string& subNam
   if (IsFolder(f)) {
     const std::string sub = Join(Resolved(f), subName);
     if (Exists(Resolved(sub))) return CanWriteToFolder(sub);
-    if (mkdir(sub.c_str(), 0777) != 0) return false;
-    rmdir(sub.c_str());
+    if (!ForceFolder(sub)) return false;
+    RemoveFolder(sub);
     return true;
   }
   if (f.rfind("//", 0) == 0) {

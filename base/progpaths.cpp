@@ -170,7 +170,7 @@ std::string ProgramFolder() { return JustPathname(PlatformProgramFile()); }
 std::string KvIniFile() { return FindFileNoCase(ProgramFolder() + "/Indstillinger/KV.INI"); }
 
 std::string UserSettingsFolder() {
-  return IsWinVersionAbove5() ? PlatformDataFolder() + "/zazereru" : RemoveTrailingBackslash(GetWinDir());
+  return GetWinVersion() > 5 ? PlatformDataFolder() + "/zazereru" : RemoveTrailingBackslash(GetWinDir());
 }
 
 bool CheckHelpFiles() {
@@ -299,9 +299,9 @@ double VersionStrToFloat(const std::string& text) {
   for (char c : text)
     if (c != ' ' && c != '.') digits += c;
   if (digits.empty()) return 0;
-  for (char c : digits)
-    if (c < '0' || c > '9') throw EConvertError("'" + text + "' is not a valid version");
-  return std::stod(digits);
+  double value = 0;
+  if (!TryStrToAmount(digits, value)) throw EConvertError("'" + text + "' is not a valid floating point value");
+  return value;
 }
 
 std::string ReadIniVersion(const std::string& iniFile) {

@@ -83,6 +83,8 @@ std::string KvIniFile();
 bool CheckInstallation(int16_t year);
 bool CheckInstallationNow(int16_t year);
 // The per-user folder of logs, fault files and help (the help folder's parent); without "/".
+// The user's data folder on the NT family (version code above 5), else the Windows folder; an
+// unreadable version raises EWinVersionException.
 std::string UserSettingsFolder();
 // Copies the program folder's help files into the user's help folder when newer; always true.
 bool CheckHelpFiles();
@@ -121,8 +123,9 @@ bool GetBuildInfo(const std::string& fileName, uint16_t& major, uint16_t& minor,
 std::string GetFileVersionStr(const std::string& fileName);
 // "2.03 build 17".
 std::string GetFileVersionBuildStr(const std::string& fileName);
-// Blanks and "." removed, then the digits as a number ("2.03" gives 203, "" gives 0);
-// raises EConvertError (base/tpstring.h) for other characters.
+// Blanks and "." removed, then read as a number with the decimal comma ("2.03" gives 203,
+// "1.234,50" gives 1234.5, "" gives 0): version texts and the numeric edits of the entry forms.
+// Raises EConvertError (base/tpstring.h) for a text that is no number then.
 double VersionStrToFloat(const std::string& text);
 // Key Ver of section Version; empty when missing.
 std::string ReadIniVersion(const std::string& iniFile);

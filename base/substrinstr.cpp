@@ -14,8 +14,9 @@ void TSubStrInStr::SetText(std::string_view Text) {
   const std::string sep(1, Separator);
   std::string rest(Text);
   while (!rest.empty()) {
-    Parts.push_back(CopyBefore(rest, sep));
-    rest = CopyAfter(rest, sep);
+    std::string part;
+    SplitOff(rest, sep, part);
+    Parts.push_back(std::move(part));
   }
   if (!Text.empty() && Text.back() == Separator) Parts.emplace_back();
 }

@@ -619,7 +619,7 @@ std::string RemoveChars(const std::string& Text, const std::string& Chars) {
   if (b.size() > 255) b.resize(255);
   std::string r;
   for (char c : b)
-    if (fjern.find(c) == std::string::npos) r += c;
+    if (!CharInText(fjern, c)) r += c;
   return Cp1252ToUtf8(r);
 }
 

@@ -320,7 +320,7 @@ void TfViStam::StoreBusiness(int n) {
   c.HovedtalKilde = static_cast<uint8_t>(std::max(raMetode->ItemIndex(), 0) + 1);
   c.Udenlandsk = static_cast<uint8_t>(raUdland->ItemIndex() == 1);
   c.Nystartet = static_cast<uint8_t>(raNyVirk->ItemIndex() == 1);
-  c.CvrSeNr.Set(RemoveBlanks(Text(edSeNr)));
+  c.CvrSeNr.Set(RemoveChars(Text(edSeNr), " "));
   double mdr = 0;
   c.AntalMaaneder = TryStrToAmount(Text(edAntalMdr), mdr) ? std::trunc(mdr) : 0;
   QLineEdit* adr[6] = {edVirkName, edVirkAdr, edVirkPost, edReviNavn, edReviAdr, edReviPost};
@@ -441,7 +441,7 @@ void TfViStam::edVirkPostExit() { ExpandPost(edVirkPost); }
 void TfViStam::edReviPostExit() { ExpandPost(edReviPost); }
 
 void TfViStam::edSeNrExit() {
-  const std::string t = RemoveBlanks(Text(edSeNr));
+  const std::string t = RemoveChars(Text(edSeNr), " ");
   if (t.empty() || StrToFloatDef(t, 0) == 0) SetText(edSeNr, cIngenCvr);
 }
 
@@ -458,7 +458,7 @@ bool TfViStam::ValidateMain(int n, bool focus) {
     return false;
   };
   if (TrimBlanks(c.VirkNavnZedi.Get()).empty()) return fail("Virksomhedsnavn skal altid udfyldes.", edVirkNavn);
-  const std::string cvr = RemoveBlanks(c.CvrSeNr.Get());
+  const std::string cvr = RemoveChars(c.CvrSeNr.Get(), " ");
   if (cvr != cIngenCvr && cvr.size() < 8) {
     if (focus) edSeNr->selectAll();
     return fail("CVR/SE-nr. skal være på 8 cifre.", edSeNr);

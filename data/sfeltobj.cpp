@@ -2,6 +2,7 @@
 #include "data/sfeltobj.h"
 
 #include "base/cp1252.h"
+#include "base/fileutil.h"
 #include "base/numdate.h"
 #include "base/strmdsk.h"
 
@@ -363,7 +364,7 @@ std::unique_ptr<TObjBase> TSByteFeltObj::CreateCopy() const { return CopyOf(*thi
 
 void TSBoolFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
   TSFeltObj::WriteToText(f, indent);
-  DumpValues(f, indent, GetValue(1) ? "TRUE" : "FALSE", GetValue(2) ? "TRUE" : "FALSE");
+  DumpValues(f, indent, BoolToText(GetValue(1)), BoolToText(GetValue(2)));
 }
 
 void TSToggFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {

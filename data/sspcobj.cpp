@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/fileutil.h"
 #include "base/numdate.h"
 #include "base/strmdsk.h"
 
@@ -111,7 +112,7 @@ std::unique_ptr<TObjBase> TSSpcBilObj::CreateCopy() const {
 void TSSpcBilObj::WriteToText(std::ostream& f, uint8_t indent) const {
   TSSpcObj::WriteToText(f, indent);
   ObjWriteLine(f, SpcDumpLine(indent, "BilTxt      =", BilTxt->GetValue()));
-  ObjWriteLine(f, SpcDumpLine(indent, "NyBil       =", NyBil ? "TRUE" : "FALSE"));
+  ObjWriteLine(f, SpcDumpLine(indent, "NyBil       =", BoolToText(NyBil)));
   ObjWriteLine(f, SpcDumpLine(indent, "BilMdr      =", std::to_string(BilMdr)));
   ObjWriteLine(f, SpcDumpLine(indent, "BilPris     =", SpcAmount(BilPris)));
   ObjWriteLine(f, SpcDumpLine(indent, "BilAar      =", std::to_string(BilAar)));

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "base/cp1252.h"
+#include "base/fileutil.h"
 #include "base/strmdsk.h"
 
 namespace {
@@ -213,7 +214,7 @@ void TPrvdZediKundeObj::WriteToText(std::ostream& f, uint8_t indent) const {
   TPrvdDataBlockObj::WriteToText(f, indent);
   ObjWriteLine(f, ObjSpaces(indent + 3) + "KundeObj");
   KundeObj->WriteToText(f, indent + 5);
-  ObjWriteLine(f, ObjSpaces(indent + 3) + "UdlandActive    =" + (UdlandActive ? "TRUE" : "FALSE"));
+  ObjWriteLine(f, ObjSpaces(indent + 3) + "UdlandActive    =" + BoolToText(UdlandActive));
   if (UdlandActive && UdlandObj) {
     ObjWriteLine(f, ObjSpaces(indent + 3) + "UdlandObj");
     UdlandObj->WriteToText(f, indent + 5);

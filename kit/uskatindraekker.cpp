@@ -602,7 +602,7 @@ bool TfTqZediInd::OpenSubSpec(int person, int row, bool& accepted, int textNo, i
 
 bool TfTqZediInd::OpenFieldSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo) {
   accepted = false;
-  if (std::find(SubSpecFields.begin(), SubSpecFields.end(), fieldNo) == SubSpecFields.end()) return false;
+  if (!IntInArray(fieldNo, SubSpecFields)) return false;
   return OpenSubSpec(person, row, accepted, textNo, fieldNo);
 }
 

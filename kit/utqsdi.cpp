@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "base/inifiles.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
@@ -107,8 +106,7 @@ void TfTQSDI::RemoveOpenChildsKey() {
     const std::string key = BuildRegKey(ApplicationTitle(), name);
     if (RegDBKeyExists(0, key)) DeleteRegDBKey(0, key);
   } else {
-    TIniFile ini(GetWinDir() + GetDefaultIniName());
-    ini.EraseSection("OpenChilds");
+    EraseIniSection("", "OpenChilds");
   }
 }
 

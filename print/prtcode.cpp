@@ -42,7 +42,6 @@ bool EqualFields(const T& self, const TObjBase* obj, F fieldsEqual) {
 
 std::string CutChars(const std::string& text, size_t count) { return Cp1252Truncate(text, count); }
 std::string DumpNum(double value, uint8_t width) { return FormatAmount(width, 3, false, value); }
-std::string DumpBool(bool value) { return value ? "TRUE" : "FALSE"; }
 
 const std::string& GetCodeText(const TObjBase* code) {
   return static_cast<const TCodeStrObj*>(code)->GetText();

@@ -204,6 +204,5 @@ const std::string& GetCodeText(const TObjBase* code);
 
 // The number formats of the dumps.
 std::string DumpNum(double value, uint8_t width = 8);
-std::string DumpBool(bool value);
 // The text cut to a number of characters.
 std::string CutChars(const std::string& text, size_t count);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <typeinfo>
 
+#include "base/fileutil.h"
 #include "base/strmdsk.h"
 #include "base/tpstring.h"
 #include "print/prtsettings.h"
@@ -197,7 +198,7 @@ void TLineObj::DumpToText(std::ostream& f, uint8_t indent) const {
                                                 {"HasTabCode=", Rec.HasTabCode},
                                                 {"HasTableCode=", Rec.HasTableCode},
                                                 {"IsTableOn=", Rec.IsTableOn}};
-  for (const auto& [label, on] : flags) DumpLine(f, indent, std::string(label) + "= " + DumpBool(on));
+  for (const auto& [label, on] : flags) DumpLine(f, indent, std::string(label) + "= " + BoolToText(on));
   DumpValue(f, indent, "LineTop=", DumpNum(Rec.LineTop));
   if (HasTheObj && TheObj) {
     DumpLine(f, indent, "THEOBJ:");

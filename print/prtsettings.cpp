@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/fileutil.h"
 #include "base/objlist.h"
 #include "base/strmdsk.h"
 #include "base/tpstring.h"
@@ -46,10 +47,10 @@ void DumpSettings(std::ostream& f, const TSettingsRec& rec, int indent) {
   row("OBMARGIN", num(rec.BotMargin));
   row("FONTNAME", rec.FontName);
   row("FONTSIZE", std::to_string(rec.FontSize));
-  row("BOLD", DumpBool(rec.FontBold));
-  row("ITALIC", DumpBool(rec.FontItalic));
-  row("UNDERLINE", DumpBool(rec.FontUnderline));
-  row("STRIKEOUT", DumpBool(rec.FontStrikeOut));
+  row("BOLD", BoolToText(rec.FontBold));
+  row("ITALIC", BoolToText(rec.FontItalic));
+  row("UNDERLINE", BoolToText(rec.FontUnderline));
+  row("STRIKEOUT", BoolToText(rec.FontStrikeOut));
   row("FONTCOLOR", std::to_string(rec.FontColor));
   row("ORIENT", rec.PrintOrient != 0 ? "LandScape" : "Portrait");
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "base/fileutil.h"
 #include "base/strmdsk.h"
 #include "base/tpstring.h"
 #include "print/prttrans.h"
@@ -81,11 +82,11 @@ void TCellObj::WriteToText(std::ostream& f, uint8_t indent) const {
   line("BotLinW=" + Whole(Rec.BotLinW));
   line("LeftLinW=" + Whole(Rec.LeftLinW));
   line("RightLinW=" + Whole(Rec.RightLinW));
-  line("Autowidth=" + DumpBool(Rec.Autowidth));
-  line("LeftFixOn=" + DumpBool(GetLeftFixOn()));
-  line("RightFixOn=" + DumpBool(GetRightFixOn()));
-  line("RightFixLastOn=" + DumpBool(GetRightFixLastOn()));
-  line("CellWrapOn    =" + DumpBool(Rec.CellWrapOn));
+  line("Autowidth=" + BoolToText(Rec.Autowidth));
+  line("LeftFixOn=" + BoolToText(GetLeftFixOn()));
+  line("RightFixOn=" + BoolToText(GetRightFixOn()));
+  line("RightFixLastOn=" + BoolToText(GetRightFixLastOn()));
+  line("CellWrapOn    =" + BoolToText(Rec.CellWrapOn));
 }
 
 // ---- TTableObj ----
@@ -360,11 +361,11 @@ void TTableObj::WriteToText(std::ostream& f, uint8_t indent) const {
   at(indent + 5, "CellDownFact =" + DumpNum(Rec.CellDownFact));
   at(indent + 5, "CellCount    =" + std::to_string(Cells->GetCount()));
   at(indent + 5, "**Reg_Body**");
-  at(indent + 8, "TableHeightCalled =" + DumpBool(Rec.TableHeight.Called));
+  at(indent + 8, "TableHeightCalled =" + BoolToText(Rec.TableHeight.Called));
   at(indent + 8, "TableHeight       =" + DumpNum(Rec.TableHeight.Value));
-  at(indent + 8, "TableLMarginCalled =" + DumpBool(Rec.TableLMargin.Called));
+  at(indent + 8, "TableLMarginCalled =" + BoolToText(Rec.TableLMargin.Called));
   at(indent + 8, "TableLMargin       =" + DumpNum(Rec.TableLMargin.Value));
-  at(indent + 8, "TableRMarginCalled =" + DumpBool(Rec.TableRMargin.Called));
+  at(indent + 8, "TableRMarginCalled =" + BoolToText(Rec.TableRMargin.Called));
   at(indent + 8, "TableRMargin       =" + DumpNum(Rec.TableRMargin.Value));
   at(indent + 5, "*Table-Body*");
   for (int32_t i = 0; i < Cells->GetCount(); ++i) Cells->GetItem(i)->WriteToText(f, static_cast<uint8_t>(indent + 8));

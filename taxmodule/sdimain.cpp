@@ -1826,9 +1826,7 @@ void TMainForm::AfslutProgram() {
     Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
     // Only this process's own temporary folder is searched: other instances keep theirs.
     const std::string temp = PlatformTempFolder();
-    if (!temp.empty())
-      for (const TFoundEntry& e : PlatformFindEntries(temp, "TQ*.TMP"))
-        if (e.IsFile) RemoveQuietly(WithSlash(temp) + e.Name);
+    if (!temp.empty()) DeleteFilesByMask(temp, "TQ*.TMP");
   }
   if (!KundelisteMode) {
     bool warned = false, ok = true;

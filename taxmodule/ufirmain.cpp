@@ -61,6 +61,8 @@ constexpr TfFirmaInd::TChoiceDef cChoices[] = {
 const std::vector<int> cSubSpecFelter = {473, 237, 246, 213, 488, 438, 531, 593, 598, 440, 445, 226, 227,
                                          241, 230, 432, 431, 434, 280, 278, 277, 276, 270, 257, 269, 835,
                                          424, 220, 211, 422, 206, 208, 215, 931, 825, 205, 236, 895};
+// The fields whose sub-specification covers the field and its partner field.
+constexpr TIntPair cParFelter[] = {{2001, 1001}};
 const std::vector<int> cKaoFelter = {205, 226, 227, 241, 230, 440, 445};
 const std::vector<int> cKaoSpoergFelter = {205, 230, 226, 227, 241, 440, 445};
 const std::vector<int> cVsoFelter = {431, 432, 434, 895, 280};
@@ -1070,7 +1072,7 @@ void TfFirmaInd::ClearLockedSubSpecs() {
     for (int r = 1; r < p.RowLimit && r <= RowCapacity; ++r) {
       const int t = p.TextNos[r - 1];
       if (!IsVirkLockedFelt(t)) continue;
-      if (t != 2001 && std::find(cSubSpecFelter.begin(), cSubSpecFelter.end(), t) == cSubSpecFelter.end()) continue;
+      if (!IntInPairArray(t, cParFelter) && !IntInArray(t, cSubSpecFelter)) continue;
       for (int person = 1; person <= 2; ++person) ClearFeltLinesIfPresent(*Kunde, t, person);
     }
 }
@@ -1087,7 +1089,7 @@ void TfFirmaInd::ReloadAfterBusinessModule(bool started) {
 // ---- Sub-specifications ----
 
 bool TfFirmaInd::OpenFieldSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo) {
-  if (fieldNo == 2001) return OpenPairSubSpec(Grid().ActiveCol(), row, accepted, textNo, fieldNo);
+  if (IntInPairArray(fieldNo, cParFelter)) return OpenPairSubSpec(Grid().ActiveCol(), row, accepted, textNo, fieldNo);
   return TfTqZediInd::OpenFieldSubSpec(person, row, accepted, textNo, fieldNo);
 }
 
@@ -1099,7 +1101,7 @@ bool TfFirmaInd::OpenPairSubSpec(int column, int row, bool& accepted, int textNo
   if (!std::filesystem::exists(FCustomerFile, ec)) SaveRows();
   TIndRec& ind = Kunde->Kunde().RecInd;
   TFeltCelle& a = ind.Belob(Nr4(fieldNo));
-  TFeltCelle& b = ind.Belob("1001");
+  TFeltCelle& b = ind.Belob(Nr4(PairLookup(fieldNo, cParFelter)));
   std::unique_ptr<TfUnderSpec2> spec = NewUnderSpec2(*Main, this);
   spec->Heading = ::GetKontoTekst(GetExeDirFileName("KVSKAT09.KTO"), textNo);
   spec->Setup(Nr4(fieldNo), 2, FPartYear[FCurPerson], FCurPerson, {a, b});

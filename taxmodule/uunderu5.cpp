@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/numdate.h"
+#include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "data/helaar.h"
@@ -66,8 +67,12 @@ TJustEdit* TfUdlandSpec::NumberEdit(int decimals, const std::string& text) {
 }
 
 double TfUdlandSpec::Value(const TJustEdit* e) {
-  double v = 0;
-  return TryStrToAmount(RemoveDots(e->Text()), v) ? v : 0;
+  // The edit takes digits only; a text it still cannot read counts as nothing entered.
+  try {
+    return VersionStrToFloat(e->Text());
+  } catch (const EConvertError&) {
+    return 0;
+  }
 }
 
 void TfUdlandSpec::Show(TJustEdit* e, double v, int decimals) {

@@ -219,4 +219,27 @@ TEST(BuffDsk, ReadSeekInsideTheBufferNeedsNoDisk) {
   EXPECT_EQ(f.Pos, 5);
 }
 
+// GetPosition is the logical position once a mode is set and -1 while idle; GetFilePos is where
+// the file itself stands (behind a filled read buffer) and -1 without a file.
+TEST(BuffDsk, PositionOfTheBufferAndOfTheFile) {
+  TTempDir dir;
+  TOpenFile f(dir.File("p"), Bytes({1, 2, 3, 4, 5, 6}));
+  bool ok = false;
+  TBuffDskObj b(4, ok);
+  EXPECT_EQ(b.GetPosition(), -1);
+  EXPECT_EQ(b.GetFilePos(), -1);
+  EXPECT_EQ(b.GetFileSize(), -1);
+  b.AttachFile(&f.File);
+  EXPECT_EQ(b.GetPosition(), -1) << "idle";
+  EXPECT_EQ(b.GetFilePos(), 0);
+  b.SetMode(TBuffDskObj::ReadMode);
+  char got[2];
+  int32_t n = 0;
+  b.ReadBuf(got, 2, n);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(b.GetPosition(), 2);
+  EXPECT_EQ(b.GetFilePos(), 4) << "the buffer was filled";
+  EXPECT_EQ(b.GetFileSize(), 6);
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 
 #include "base/inifiles.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "base/sysregi.h"
+#include "base/winversion.h"
 #include "common/tempenv.h"
 #include "platform/fileversion.h"
 
@@ -223,6 +225,14 @@ TEST_F(ProgramFolderTest, HelpFilesAreCopiedWhenNewer) {
   EXPECT_EQ(ReadFileBytes(help + "kvskat09.chm"), "help 1");
 }
 
+// The per-user folder follows the system's version code; a version that cannot be read is the
+// version query's error, not a silent choice of the Windows folder.
+TEST_F(ProgramFolderTest, UnreadableSystemVersionIsReportedByTheHelpFolderChoice) {
+  TSystemVersionOverride failing([](utsname*) { return -1; });
+  EXPECT_THROW(CheckHelpFiles(), EWinVersionException);
+  EXPECT_THROW(UserSettingsFolder(), EWinVersionException);
+}
+
 TEST_F(ProgramFolderTest, ProgramPathsFromSettingsRegistryAndOldIni) {
   const std::string sys = Folder("sys");
   Settings("KV.INI", "[PathSetting]\r\nTQSystem=" + sys + "\r\nDefaultDataSti=/def/data/\r\n"
@@ -314,9 +324,12 @@ TEST(FileVersion, OwnFileAndOthers) {
 
 TEST(FileVersion, VersionTexts) {
   struct Case { const char* text; double value; };
-  const Case cases[] = {{"2.03", 203}, {" 2 . 0 3 ", 203}, {"", 0}, {"  ", 0}, {"10.1.5", 1015}, {"NA", 0}};
+  // The entry forms read their numeric edits with it too: "." groups thousands, "," is the
+  // decimal mark.
+  const Case cases[] = {{"2.03", 203}, {" 2 . 0 3 ", 203}, {"", 0},          {"  ", 0},
+                        {"10.1.5", 1015}, {"NA", 0},          {"2,03", 2.03}, {"1.234,50", 1234.5}};
   for (const auto& c : cases) EXPECT_EQ(VersionStrToFloat(c.text), c.value) << c.text;
-  for (const char* bad : {"2,03", "v2", "2.03 build 17"})
+  for (const char* bad : {"v2", "2.03 build 17", "1,2,3", ","})
     EXPECT_THROW(VersionStrToFloat(bad), EConvertError) << bad;
 
   TTempDir dir;

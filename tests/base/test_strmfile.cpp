@@ -122,6 +122,41 @@ TEST(StreamModes, WrongModesAndMissingFiles) {
   EXPECT_THROW(s.Read(const_cast<char*>(&b), 1), ESDNotReadMode);
 }
 
+// An update open whose share mode writes cuts the tail off, so that blocks can be appended; one
+// that only reads leaves the file as it is.
+TEST(StreamModes, UpdateOpenCutsTheTailOnlyWhenItMayWrite) {
+  TTempDir dir;
+  const std::string path = dir.File("u.dat");
+  WriteStreamFile(path, [](TStrmDskObj& s) { TObjInteger(3).Save(s); });
+  const std::string whole = ReadFileBytes(path);
+  int32_t tailPos = 0;
+  std::memcpy(&tailPos, whole.data() + whole.size() - 4, 4);
+  {
+    TStrmDskObj s;
+    EXPECT_TRUE(s.OpenUpdateStrm(path, 0));
+    EXPECT_EQ(s.GetMode(), TStrmDskObj::ModeRead);
+    EXPECT_TRUE(s.HasTail());
+    s.CloseStrm();
+  }
+  EXPECT_EQ(ReadFileBytes(path), whole);
+  TStrmDskObj s;
+  EXPECT_TRUE(s.OpenUpdateStrm(path, 11));
+  EXPECT_EQ(s.ShareMode, 11);
+  EXPECT_EQ(s.GetStrmPos(), 0);
+  EXPECT_FALSE(s.HasTail());
+  s.CloseStrm();
+  EXPECT_EQ(ReadFileBytes(path), whole.substr(0, static_cast<size_t>(tailPos)));
+}
+
+// The stream's errors carry the system's error code or the class id they are about.
+TEST(StreamModes, ErrorsCarryTheirCode) {
+  const ESDIOError io = ESDIOError::CreateCode("TStrmDskObj.Read: IO-error:5", 5);
+  EXPECT_EQ(io.IoCode, 5);
+  EXPECT_STREQ(io.what(), "TStrmDskObj.Read: IO-error:5");
+  const ESDIdNotFound id("TStrmDskObj.ReadNext: ID not found:104", 104);
+  EXPECT_EQ(id.StrmId, 104);
+}
+
 TEST(StreamFile, TraceLinesShowPositionsAndIds) {
   TTempDir dir;
   std::ostringstream save, load;
@@ -145,6 +180,22 @@ TEST(StreamFile, TraceLinesShowPositionsAndIds) {
   r.ReadNext();
   EXPECT_EQ(load.str(),
             "FILPOS   LEVEL REGID\r\n------   ----- -----\r\n268      0     109\r\n270      1      108\r\n");
+}
+
+// A free line goes to the load trace while it is on, and nowhere when it is off.
+TEST(StreamFile, FreeLineInTheLoadTrace) {
+  TTempDir dir;
+  const std::string path = dir.File("l.dat");
+  WriteStreamFile(path, [](TStrmDskObj& s) { TObjInteger(1).Save(s); });
+  std::ostringstream load;
+  TStrmDskObj r;
+  r.OpenReadOnly(path);
+  r.WrLoadTxtLine("not traced");
+  r.SetLoadTrace(true, &load);
+  r.WrLoadTxtLine("Kunde 1");
+  r.SetLoadTrace(false, nullptr);
+  r.WrLoadTxtLine("not traced either");
+  EXPECT_EQ(load.str(), "FILPOS   LEVEL REGID\r\n------   ----- -----\r\nKunde 1\r\n");
 }
 
 // ---- named blocks ----

@@ -355,6 +355,20 @@ TEST(ObjectPattern, TextsCopiesAndComparisons) {
   EXPECT_THROW(a.CopyTo(n), EInvalidCast);
 }
 
+// The class name is the object's own class, also through a base reference; the initialisation
+// hook changes nothing.
+TEST(ObjectPattern, ClassNameAndInitHook) {
+  TObjInteger i(5);
+  const TObjBase& b = i;
+  EXPECT_EQ(b.GetClassNameStr(), "TObjInteger");
+  EXPECT_EQ(TObjBase().GetClassNameStr(), "TObjBase");
+  const TObjInteger before(5);
+  int arg = 1;
+  i.InitObj(&arg);
+  EXPECT_TRUE(i.IsEqual(&before));
+  EXPECT_EQ(arg, 1);
+}
+
 TEST(ObjectPattern, ListsCompareItemByItem) {
   auto ints = [](std::initializer_list<int> v) {
     auto l = std::make_unique<TObjList>();

@@ -244,6 +244,16 @@ TEST_F(SdiTest, CloseQueryForgetsTheStoredChildList) {
   EXPECT_FALSE(RegDBKeyExists(0, key));
 }
 
+TEST_F(SdiTest, CloseQueryForgetsTheChildListOfTheIniFile) {
+  Main->Persistens = TfTQSDI::ptIniFile;
+  const std::string ini = GetWinDir() + GetDefaultIniName();
+  WriteIniStr(ini, "OpenChilds", "1", "fA");
+  WriteIniStr(ini, "Vinduer", "fA", "1");
+  EXPECT_TRUE(Main->CloseQuery());
+  EXPECT_EQ(ReadIniStr(ini, "OpenChilds", "1", "-"), "-");
+  EXPECT_EQ(ReadIniStr(ini, "Vinduer", "fA", "-"), "1") << "the rest of the file stays";
+}
+
 TEST_F(SdiTest, ChildThatGoesWithoutHidingLeavesTheList) {
   TTestChild* a = Child("fA");
   a->show();

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "platform/ui/entrytable.h"
 #include "platform/ui/tabs.h"
 #include "taxmodule/ufirmain.h"
+#include "taxmodule/uunder1.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 namespace {
@@ -321,6 +323,36 @@ TEST_F(FirmaIndTest, AResultEnteredReachesTheComputationAsTheToolSetsIt) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   fs::copy_file(path, after, fs::copy_options::overwrite_existing);
   ExpectAsTheTool(before, after, {"--set", "2001/1/1=150000"}, {"PersonligIndkomst/1", "Zazi/1"});
+}
+
+// The box of the business result specifies it and its partner field in one grid: OK writes the
+// income column to 2001 and the tax column to 1001.
+TEST_F(FirmaIndTest, TheBusinessResultsBoxSpecifiesItAndItsPartnerField) {
+  MakeKunde(nullptr);
+  TfFirmaInd& f = OpenFirma();
+  const int row = RowOf(f, 2001);
+  ASSERT_TRUE(f.Grid().SetActiveCell(row, 2));
+  bool pair = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    auto* s = dynamic_cast<TfUnderSpec2*>(w);
+    pair = s != nullptr;
+    if (!s) {
+      if (w) w->close();
+      return;
+    }
+    for (const auto [col, amount] : {std::pair{1, 6000.0}, std::pair{2, 1500.0}}) {
+      s->SubGridModel.SetNumber(1, col, amount);
+      s->CommitCell(1, col);
+    }
+    s->TQOk1Click();
+  });
+  f.WMOpenSubSpec();
+  QApplication::processEvents();
+  EXPECT_TRUE(pair);
+  EXPECT_EQ(Blok("2001").GetBel(1, 1), 6000);
+  EXPECT_EQ(Blok("1001").GetBel(1, 1), 1500);
+  EXPECT_TRUE(f.Grid().Cell(row, 2).Checked);
 }
 
 TEST_F(FirmaIndTest, TheSchemeDecidesWhetherTheDeceasedsFieldsAreConverted) {

@@ -8,6 +8,7 @@
 
 #include "common/kundefilskader.h"
 #include "common/qtapp.h"
+#include "platform/folders.h"
 #include "platform/osinfo.h"
 #include "shellfixture.h"
 #include "base/exception.h"
@@ -273,6 +274,23 @@ TEST_F(ShellTest, LogoutSavesTheChangesAndReleasesTheLock) {
   ASSERT_TRUE(Form->KundeOk);
   EXPECT_EQ(Loen(1), 320000);
   EXPECT_FALSE(Form->IsDataChanged());
+}
+
+// Ending the program removes the "TQ*.TMP" files of its own temporary folder, in any case, and
+// nothing else there.
+TEST_F(ShellTest, EndingRemovesTheTemporaryFilesOfItsFolder) {
+  MakeForm();
+  const std::string temp = PlatformTempFolder();
+  ASSERT_FALSE(temp.empty());
+  for (const char* name : {"TQ1.TMP", "tq2.tmp", "TQ3.DAT", "XTQ4.TMP"}) WriteFileBytes(temp + "/" + name, "x");
+  fs::create_directory(temp + "/TQ5.TMP");
+  Form->Logout();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fs::exists(temp + "/TQ1.TMP"));
+  EXPECT_FALSE(fs::exists(temp + "/tq2.tmp"));
+  EXPECT_TRUE(fs::exists(temp + "/TQ3.DAT"));
+  EXPECT_TRUE(fs::exists(temp + "/XTQ4.TMP"));
+  EXPECT_TRUE(fs::is_directory(temp + "/TQ5.TMP"));
 }
 
 // The compute action reports a failing step and computes nothing.
