@@ -179,6 +179,13 @@ std::string TMainForm::ModulKundeNr() const { return KundeNr(*this); }
 
 bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
   if (!isEnabled()) return false;
+  // The entry windows come back after the run; a result view waits for a new computation.
+  FVinduerFoerModul.clear();
+  for (const TfTQSDICh* child : ChildList)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(TVindueArt::IndkBeregnRes); ++i)
+      if (const auto art = static_cast<TVindueArt>(i);
+          art != TVindueArt::KapForklar && child != keep && child->isVisible() && AabentVindue(art) == child)
+        FVinduerFoerModul.push_back(art);
   if (keep) {
     if (!BatchMode && !CloseChildren(keep)) return false;
   } else if (!CloseChildForms()) {
@@ -188,6 +195,19 @@ bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
   if (!silent && !AskYesNo("Ønsker du at gemme data inden overførsel?")) return true;
   NyBackupEfterGem = true;
   return SaveKunde();
+}
+
+void TMainForm::AabnVinduerEfterModul() {
+  std::vector<TVindueArt> arter;
+  arter.swap(FVinduerFoerModul);
+  if (!KundeOk) return;
+  // Closed windows not yet deleted hold the records of before the reload.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const TVindueArt art : arter) try {
+      if (!AabentVindue(art)) VisVindue(art);
+    } catch (const std::exception& e) {
+      ShowError(e.what());
+    }
 }
 
 bool TMainForm::KontrolBemaerkningerFoerStart(int kind) { return ::KontrolBemaerkningerFoerStart(Beregning, kind); }
@@ -249,6 +269,7 @@ void TMainForm::KoerRegnskabsmodul() {
     ~TModulKoerer() {
       F.ModulKoerer() = false;
       F.show();
+      F.AabnVinduerEfterModul();
     }
   } koerer(*this);
   const bool changed = IsDataChanged();
@@ -322,7 +343,9 @@ void TMainForm::tbVirkClick() {
   } genaktiver{*this};
   // The business amounts window starts the module; an open one is closed with its checks first,
   // and one of its own, not shown, runs it.
-  if (QWidget* open = AabentVindue(TVindueArt::FirmaInd); open && !open->close()) return;
+  QWidget* open = AabentVindue(TVindueArt::FirmaInd);
+  const bool firmaVist = open && open->isVisible();
+  if (open && !open->close()) return;
   const TVindueFabrik& fabrik = Fabrikker.Vindue(TVindueArt::FirmaInd);
   if (!fabrik) return;
   std::unique_ptr<QWidget> w(fabrik(*this, GetFormMode(), 0));
@@ -332,8 +355,14 @@ void TMainForm::tbVirkClick() {
   firma->SetDependencyMenuItem(item);
   bool changed = IsDataChanged();
   firma->RunBusinessModule(false, changed);
+  w.reset();
   if (KundeOk) SetDataChanged(changed);
   if (item && KundeOk && VirkModulAktiv(Session)) item->setVisible(true);
+  // The window that was open comes back on the reloaded customer with the others.
+  if (firmaVist && KundeOk) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VisVindue(TVindueArt::FirmaInd);
+  }
 }
 
 void TMainForm::FjernafhaengighedafVirksomhedsmodulClick() {
@@ -363,6 +392,7 @@ void TMainForm::KoerVaerdipapirmodul() {
     ~TModulKoerer() {
       F.ModulKoerer() = false;
       F.show();
+      F.AabnVinduerEfterModul();
     }
   } koerer(*this);
   const bool changed = IsDataChanged();
