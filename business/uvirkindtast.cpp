@@ -379,6 +379,13 @@ void TfVirkIndtast::TabSetChange() {
 
 void TfVirkIndtast::AdjustRowHeights(int page) {
   if (page != 0) return;
+  // A column head wider than its column wraps, and the heading row is as tall as the tallest.
+  int head = Grid.DefaultRowHeight;
+  for (int c = 1; c <= ValueCols && c < static_cast<int>(Grid.ColWidths.size()); ++c)
+    if (!Grid.IsColHidden(c) && c < static_cast<int>(HeaderTexts.size()))
+      head = std::max<int>(head, CalcTextRowHeight(HeaderTexts[c], cTableMargin, Grid.ColWidths[c],
+                                                   Grid.DefaultRowHeight - 1, false));
+  Grid.RowHeights[0] = head == Grid.DefaultRowHeight ? 0 : head;
   const int width = Grid.ColWidths.empty() ? 0 : Grid.ColWidths[0];
   for (int r = 1; r <= RowCount(); ++r) {
     const bool bold = RowStates[r].Kind == cVirkRowHeading;
