@@ -2,6 +2,7 @@
 // and what a change of the schemes does to the balances and the four-year list.
 #include <QApplication>
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include "business/ubasis.h"
 #include "platform/ui/tabs.h"
@@ -164,6 +165,50 @@ TEST_F(BasisTest, ANegativeBalanceFailsOnItsRow) {
   EXPECT_NE(Prompt->Questions[0].find("50007"), std::string::npos) << Prompt->Questions[0];
   EXPECT_EQ(f.Grid.ActiveRow(), f.FindRowByTextNo(7));
   EXPECT_EQ(f.Grid.ActiveCol(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A change of last year's scheme that the list did not report yet (made while the window showed
+// its values) moves the cursor to the scheme's rows when the grid is left and when the window is.
+TEST_F(BasisTest, LeavingTheGridOrTheWindowMovesToTheRowsOfTheChangedScheme) {
+  struct {
+    const char* Name;
+    std::function<void(TfBasis&)> Leave;
+  } const cases[] = {
+      {"the grid loses the focus",
+       [](TfBasis& f) {
+         f.InputTable1->setFocus();
+         QApplication::processEvents();
+         f.CoVOiAar1->setFocus();
+         QApplication::processEvents();
+       }},
+      {"the window is left", [](TfBasis& f) { f.FormDeactivate(); }},
+  };
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningKAO)));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Open();
+    TfBasis& f = Basis();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    ASSERT_EQ(f.Grid.ActiveRow(), 9);
+    {
+      const QSignalBlocker quiet(f.CoVOExAar1);
+      f.CoVOExAar1->setCurrentIndex(cOrdningVSO - 1);
+    }
+    c.Leave(f);
+    EXPECT_EQ(Form->Virk.Person(1).OrdningSidsteAar, cOrdningVSO);
+    EXPECT_EQ(f.Grid.ActiveRow(), 2);
+    EXPECT_TRUE(f.Changed);
+    f.CloseAccepted = true;
+    f.close();
+    Form.reset();
+  }
 }
 
 }  // namespace
