@@ -221,7 +221,6 @@ public:
   static int StartDialogHeight(int screenHeight);
   // The strip across the top of the work area, as wide as it, as tall as its menu and toolbar.
   void FitStrip();
-  void WaitForFrame(int tries);
   void GetMinMaxInfo(TMinMaxInfo& info) override;
   void TakeVirkSnapshot();
 

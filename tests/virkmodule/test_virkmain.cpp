@@ -480,3 +480,17 @@ TEST_F(VirkModulTest, LogoutSavesWithoutAsking) {
   EXPECT_EQ(v->Virk(1).VirkNavnZedi.Get(), "Gemt ved logout");
   EXPECT_TRUE(Prompt->Questions.empty());
 }
+
+// The strip spans the top of the work area as tall as its menu and toolbar ask, within its
+// limits, at most 115.
+TEST_F(VirkModulTest, TheStripSpansTheTopOfTheWorkArea) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold());
+  Open();
+  Form->show();
+  QApplication::processEvents();
+  const QRect work = WorkArea();
+  EXPECT_EQ(Form->frameGeometry().topLeft(), work.topLeft());
+  EXPECT_EQ(Form->frameGeometry().width(), work.width());
+  EXPECT_EQ(Form->height(), std::clamp(Form->sizeHint().height(), Form->minimumHeight(), 115));
+}
