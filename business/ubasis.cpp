@@ -307,7 +307,7 @@ void TfBasis::TakeFocusBack() {
 }
 
 void TfBasis::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
-  if (key == Qt::Key_F5 && (mods & Qt::ControlModifier) && !(mods & (Qt::ShiftModifier | Qt::AltModifier))) {
+  if (IsCtrlF5Key(VirkKeyCode(key), VirkShiftState(mods))) {
     key = 0;
     PrintFormImage();
   }

@@ -459,8 +459,22 @@ void TfVirkIndtast::InputTable1DoneEdit(int row, int col) {
   if (ActiveCellChanged()) Recalculate();
 }
 
+uint16_t VirkKeyCode(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_F5: return 116;
+    default: return 0;
+  }
+}
+
+uint8_t VirkShiftState(Qt::KeyboardModifiers mods) {
+  return static_cast<uint8_t>((mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::AltModifier ? 2 : 0) |
+                              (mods & Qt::ControlModifier ? 4 : 0));
+}
+
 bool TfVirkIndtast::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(mods & Qt::ShiftModifier) && AutoEnterSetting()) {
+  if (IsAutoEnterKey(VirkKeyCode(key), VirkShiftState(mods)) && AutoEnterSetting()) {
     TableMoveNext(Grid, true);
     InputTable1->Refresh();
     return true;

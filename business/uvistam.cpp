@@ -209,6 +209,7 @@ TfViStam::TfViStam(TMainForm& main) : TfOIBaseDialog(&main), Main(main) {
   connect(spPerson1, &QSpinBox::editingFinished, this, [this] { spPerson1Exit(); });
   connect(edAfhPct, &QLineEdit::editingFinished, this, [this] { edAfhPctExit(); });
   connect(edAntalMdr, &QLineEdit::editingFinished, this, [this] { edAntalMdrExit(); });
+  connect(edEjerPost, &QLineEdit::editingFinished, this, [this] { edEjerPostExit(); });
   connect(edVirkPost, &QLineEdit::editingFinished, this, [this] { edVirkPostExit(); });
   connect(edReviPost, &QLineEdit::editingFinished, this, [this] { edReviPostExit(); });
   connect(edSeNr, &QLineEdit::editingFinished, this, [this] { edSeNrExit(); });

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "base/sysregi.h"
 #include "business/ubasis.h"
 #include "platform/ui/tabs.h"
 #include "virkmodulfixture.h"
@@ -208,6 +209,39 @@ TEST_F(BasisTest, LeavingTheGridOrTheWindowMovesToTheRowsOfTheChangedScheme) {
     f.CloseAccepted = true;
     f.close();
     Form.reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With "AutoEnter" on, a plain Enter moves the grid on to the next row; Enter with Shift, Ctrl
+// or Alt, and any Enter without the setting, leaves the row to the grid's own Enter.
+TEST_F(BasisTest, AutoEnterTakesOnlyAPlainEnter) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningVSO)));
+  Open();
+  TfBasis& f = Basis();
+  struct {
+    const char* Name;
+    bool Setting;
+    int Key;
+    Qt::KeyboardModifiers Mods;
+    bool Moves;
+  } const cases[] = {
+      {"Enter", true, Qt::Key_Return, Qt::NoModifier, true},
+      {"the keypad's Enter", true, Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"Shift+Enter", true, Qt::Key_Return, Qt::ShiftModifier, false},
+      {"Ctrl+Enter", true, Qt::Key_Return, Qt::ControlModifier, false},
+      {"Alt+Enter", true, Qt::Key_Return, Qt::AltModifier, false},
+      {"Enter without the setting", false, Qt::Key_Return, Qt::NoModifier, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteBoolToRegDB(0, GetAppRegKey("Settings"), "AutoEnter", c.Setting);
+    ASSERT_TRUE(f.Grid.SetActiveCell(3, 1));
+    EXPECT_EQ(f.InputTable1KeyDown(c.Key, c.Mods), c.Moves);
+    EXPECT_EQ(f.Grid.ActiveRow(), c.Moves ? 4 : 3);
   }
 }
 
