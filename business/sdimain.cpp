@@ -2,7 +2,6 @@
 #include "business/uskatber.h"
 #include "business/sdimain.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <filesystem>
 
@@ -571,10 +570,6 @@ void TMainForm::Logout() {
   if (CustomerOpen && Changed) StoreAllForms();
   ExitCode = 0;
   if (PostQuit) PostQuit(0);
-  // A modal window's own loop does not end with the application's: each open one is cancelled,
-  // so that the quit is reached.
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<TForm*>(w); f && f != this && f->IsModal()) f->SetModalResult(TModalResult::mrCancel);
 }
 
 void TMainForm::BringForward() {
