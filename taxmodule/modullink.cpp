@@ -27,6 +27,8 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/ufirmain.h"
 #include "taxmodule/shellutil.h"
+#include "taxmodule/startvinduer.h"
+#include "kit/appstartdialog.h"
 #include "data/virklink.h"
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/vinduer.h"
@@ -112,6 +114,16 @@ struct TCaptionScope {
     F.SetCaption(Gammel + " - starter " + starter + "...");
   }
   ~TCaptionScope() { F.SetCaption(Gammel); }
+};
+
+// A module's action hides the start dialog; a dialog that showed comes back when no named
+// customer is open after the action (the module did not start).
+struct TStartDialogTilbage {
+  TMainForm& F;
+  const bool Vist = StartDialog() && StartDialog()->Showing();
+  ~TStartDialogTilbage() {
+    if (Vist && (!F.KundeOk || F.KundeUdenNavn) && F.Fabrikker.VisStartDialog) F.Fabrikker.VisStartDialog();
+  }
 };
 
 std::string KundeNr(const TMainForm& f) {
@@ -237,11 +249,14 @@ bool TMainForm::StartVirksomhedsmodul(uint8_t& virkFlag) {
 // The module's own action stays disabled while it runs; the module items are set again after,
 // however the run ends.
 void TMainForm::KoerModulFraHandling(const char* handling, void (TMainForm::*koer)()) {
+  const TStartDialogTilbage start{*this};
   if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
   if (QAction* a = Handling(handling)) a->setEnabled(false);
   struct TGenaktiver {
     TMainForm& F;
-    ~TGenaktiver() { F.UpdateModulItems(F.KundeOk); }
+    ~TGenaktiver() {
+      F.UpdateModulItems(F.KundeOk);
+    }
   } genaktiver{*this};
   (this->*koer)();
 }
@@ -330,6 +345,7 @@ void TMainForm::mFjernPrClick() {
 // ---- The business module ----
 
 void TMainForm::tbVirkClick() {
+  const TStartDialogTilbage start{*this};
   if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
   const char* const navne[] = {"actVirk", "actOpen", "actSave", "actNew"};
   for (const char* n : navne)

@@ -2,6 +2,7 @@
 // the tax module's lock, the requests it answers and from whom, the reload afterwards, the
 // launchers' questions and failures, and the business module's gate on the computation.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -31,7 +32,9 @@
 #include "platform/modulkanal.h"
 #include "platform/process.h"
 #include "shellfixture.h"
+#include "kit/appstartdialog.h"
 #include "taxmodule/modullink.h"
+#include "taxmodule/startvinduer.h"
 
 namespace {
 
@@ -631,4 +634,26 @@ TEST_F(VaerdipapirTest, RemovingTheAccountsModuleSplitsItsAmountsOnce) {
   EXPECT_EQ(Linjer310(), (std::vector<std::string>{"0 Øvrige 700", cOverfoert + "300"}));
   EXPECT_EQ(Felt310(), 1000);
   EXPECT_EQ(Afhaengighed()->text().toStdString(), cFjernVPAfhaengighed);
+}
+
+// The business module's action hides the start dialog; one that showed comes back when the
+// module did not start and no named customer is open, and one hidden behind an open customer
+// stays hidden.
+TEST_F(ShellTest, TheStartDialogComesBackWhenTheModuleDidNotStart) {
+  const TFabrikOverride fabrikker;
+  RegisterOwnStartDialog();
+  VinduesFabrikker().Vindue(TVindueArt::FirmaInd) = nullptr;
+  MakeForm();
+  Form->show();
+  Form->FirstActivate();
+  QApplication::processEvents();
+  TAppStartDialog* d = StartDialog();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->Showing());
+  Form->tbVirkClick();
+  EXPECT_TRUE(d->Showing()) << "no customer";
+  MakeKunde("10001.9D1");
+  ASSERT_FALSE(d->Showing());
+  Form->tbVirkClick();
+  EXPECT_FALSE(d->Showing()) << "a customer open";
 }
