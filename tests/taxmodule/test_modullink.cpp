@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <csignal>
 #include <ctime>
@@ -33,8 +34,10 @@
 #include "platform/process.h"
 #include "shellfixture.h"
 #include "kit/appstartdialog.h"
+#include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/modullink.h"
 #include "taxmodule/startvinduer.h"
+#include "taxmodule/vinduer.h"
 
 namespace {
 
@@ -656,4 +659,23 @@ TEST_F(ShellTest, TheStartDialogComesBackWhenTheModuleDidNotStart) {
   ASSERT_FALSE(d->Showing());
   Form->tbVirkClick();
   EXPECT_FALSE(d->Showing()) << "a customer open";
+}
+
+// The accounts module's run closes the entry windows first and opens them again on the
+// reloaded customer, as the business module's does.
+TEST_F(ModulTest, TheAccountsModulesRunOpensTheEntryWindowsAgain) {
+  const TFabrikOverride fabrikker;
+  RegisterIndtastningsVinduer();
+  Form->show();
+  const QPointer<QWidget> pers(Form->VisVindue(TVindueArt::PersInd));
+  ASSERT_TRUE(pers);
+  Trin("lock;felt 1201 1 123456;exit 0");
+  Prompt->Answers = {TModalResult::mrYes};  // the accounts module takes over data
+  Form->KoerRegnskabsmodul();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pers.isNull());
+  QWidget* igen = Form->AabentVindue(TVindueArt::PersInd);
+  ASSERT_NE(igen, nullptr);
+  EXPECT_TRUE(igen->isVisible());
+  EXPECT_EQ(Loen(1), 123456);
 }
