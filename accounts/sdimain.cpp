@@ -39,6 +39,7 @@
 #include "kit/udatapla.h"
 #include "kit/upopup.h"
 #include "kit/utqsdich.h"
+#include "kit/vindueplads.h"
 #include "platform/folders.h"
 #include "platform/ui/application.h"
 
@@ -182,14 +183,10 @@ bool TMainForm::InitPaths() {
 
 void TMainForm::FormShow() {
   TfTQSDI::FormShow();
-  // The strip spans the top of the work area; the desktop's frame is known a moment after.
-  auto fit = [this] {
-    const QRect work = WorkArea();
-    const int frame = frameGeometry().width() - geometry().width();
-    SetBounds(work.left(), work.top(), work.width() - frame, Height());
-  };
-  fit();
-  QTimer::singleShot(300, this, fit);
+  // The strip spans the top of the work area at its own height; the desktop's frame is known a
+  // moment after.
+  PlaceStrip(*this, Height());
+  PlaceStripWhenFramed(*this, Height(), 60);
   // The first activation also where the desktop does not activate the strip.
   QTimer::singleShot(0, this, [this] {
     if (FirstActivation) FormActivate();

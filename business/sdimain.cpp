@@ -511,7 +511,7 @@ void TMainForm::ApproveDisposal(uint8_t first, uint8_t last) {
         pr.DispositionGodkendt = 0;
         keepOpen = false;
       }
-    } else if (pr.Ordning == cOrdningPSL && anden.Ordning == cOrdningKAO && anden.HarVirksomhed) {
+    } else if (pr.Ordning == cOrdningPSL && IsKAOPerson(Virk, 3 - p)) {
       anden.DispositionGodkendt = 0;
       keepOpen = false;
     }

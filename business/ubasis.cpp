@@ -1,6 +1,7 @@
 #include "business/ubasis.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -86,6 +87,7 @@ TfBasis::TfBasis(TMainForm& main, uint8_t personCount)
     connect(c, &QComboBox::currentIndexChanged, this, [this] {
       if (!FShowing) VOAarOnChange();
     });
+  InputTable1->installEventFilter(this);
 }
 
 void TfBasis::FormCreate() {
@@ -237,27 +239,37 @@ void TfBasis::MoveToSchemeRow() {
   InputTable1->Refresh();
 }
 
+void TfBasis::MoveAfterSchemeChange() {
+  // After the recalculation, so that the move finds the rows of the scheme now chosen.
+  if (!FMoveToScheme) return;
+  FMoveToScheme = false;
+  MoveToSchemeRow();
+}
+
 void TfBasis::VOAarOnChange() {
   if (!ChoicesChanged()) return;
   Recalculate();
-  if (FMoveToScheme) {
-    FMoveToScheme = false;
-    MoveToSchemeRow();
-  }
+  MoveAfterSchemeChange();
 }
 
 void TfBasis::BeforeLeave() {
-  if (ChoicesChanged()) {
-    Recalculate();
-    FMoveToScheme = false;
-  }
+  if (ChoicesChanged()) Recalculate();
+  MoveAfterSchemeChange();
 }
 
 void TfBasis::InputTable1OnExit() {
   EndEdit();
   const bool choices = ChoicesChanged();
   if (choices || ActiveCellChanged()) Recalculate();
-  FMoveToScheme = false;
+  MoveAfterSchemeChange();
+}
+
+bool TfBasis::eventFilter(QObject* watched, QEvent* e) {
+  // A popup of the table itself takes the focus only for a moment.
+  if (watched == InputTable1 && e->type() == QEvent::FocusOut && Registered() &&
+      static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+    InputTable1OnExit();
+  return TfVirkIndtast::eventFilter(watched, e);
 }
 
 bool TfBasis::CheckForm(int& answer, int& col, int& row) {
@@ -295,7 +307,7 @@ void TfBasis::TakeFocusBack() {
 }
 
 void TfBasis::FormKeyDown(int& key, Qt::KeyboardModifiers mods) {
-  if (key == Qt::Key_F5 && (mods & Qt::ControlModifier) && !(mods & (Qt::ShiftModifier | Qt::AltModifier))) {
+  if (IsCtrlF5Key(VirkKeyCode(key), VirkShiftState(mods))) {
     key = 0;
     PrintFormImage();
   }

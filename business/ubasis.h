@@ -40,10 +40,13 @@ public:
   void MoveToSchemeRow();
   void VOAarOnChange();
   void InputTable1OnExit();
+  // The cursor to the rows of the previous year's scheme when ChoicesChanged found it changed.
+  void MoveAfterSchemeChange();
   // Ctrl+F5: an image of the window on the program's printer.
   void PrintFormImage();
 
 protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void FormCreate() override;
   void FormKeyDown(int& key, Qt::KeyboardModifiers mods) override;
   void TakeFocusBack() override;

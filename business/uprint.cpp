@@ -248,11 +248,8 @@ void TfPrintDlg::AutoSelect() {
       PersonGrp[p - 1]->setEnabled(false);
       continue;
     }
-    bool skema = false;
-    for (int i = 1; i <= antal; ++i)
-      if (s.Virk(i).DriftPerson == p && s.Virk(i).HovedtalKilde == 2) skema = true;
     bool slaaFra[cVirkPrintValgAntal] = {};
-    slaaFra[pvS569] = !skema;
+    slaaFra[pvS569] = !PersonHarVirksomhedsskema(s, p);
     const uint8_t ordning = s.Person(p).Ordning;
     if (ordning == cOrdningVSO) slaaFra[pvKAO] = true;
     if (ordning == cOrdningKAO || ordning == cOrdningPSL)

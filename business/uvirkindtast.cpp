@@ -379,6 +379,13 @@ void TfVirkIndtast::TabSetChange() {
 
 void TfVirkIndtast::AdjustRowHeights(int page) {
   if (page != 0) return;
+  // A column head wider than its column wraps, and the heading row is as tall as the tallest.
+  int head = Grid.DefaultRowHeight;
+  for (int c = 1; c <= ValueCols && c < static_cast<int>(Grid.ColWidths.size()); ++c)
+    if (!Grid.IsColHidden(c) && c < static_cast<int>(HeaderTexts.size()))
+      head = std::max<int>(head, CalcTextRowHeight(HeaderTexts[c], cTableMargin, Grid.ColWidths[c],
+                                                   Grid.DefaultRowHeight - 1, false));
+  Grid.RowHeights[0] = head == Grid.DefaultRowHeight ? 0 : head;
   const int width = Grid.ColWidths.empty() ? 0 : Grid.ColWidths[0];
   for (int r = 1; r <= RowCount(); ++r) {
     const bool bold = RowStates[r].Kind == cVirkRowHeading;
@@ -452,8 +459,22 @@ void TfVirkIndtast::InputTable1DoneEdit(int row, int col) {
   if (ActiveCellChanged()) Recalculate();
 }
 
+uint16_t VirkKeyCode(int key) {
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_F5: return 116;
+    default: return 0;
+  }
+}
+
+uint8_t VirkShiftState(Qt::KeyboardModifiers mods) {
+  return static_cast<uint8_t>((mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::AltModifier ? 2 : 0) |
+                              (mods & Qt::ControlModifier ? 4 : 0));
+}
+
 bool TfVirkIndtast::InputTable1KeyDown(int key, Qt::KeyboardModifiers mods) {
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !(mods & Qt::ShiftModifier) && AutoEnterSetting()) {
+  if (IsAutoEnterKey(VirkKeyCode(key), VirkShiftState(mods)) && AutoEnterSetting()) {
     TableMoveNext(Grid, true);
     InputTable1->Refresh();
     return true;

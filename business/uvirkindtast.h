@@ -30,6 +30,11 @@ struct RowDef {
   int32_t HelpContext = 0;
 };
 
+// A key as the key tests of the entry windows take it: the key code (Enter 13, F5 116, else 0)
+// and the shift state (Shift 1, Alt 2, Ctrl 4).
+uint16_t VirkKeyCode(int key);
+uint8_t VirkShiftState(Qt::KeyboardModifiers mods);
+
 // The most value columns a window of the pattern has (the simulation table's five).
 inline constexpr int cMaxValueCols = 5;
 

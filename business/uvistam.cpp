@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -207,13 +209,28 @@ TfViStam::TfViStam(TMainForm& main) : TfOIBaseDialog(&main), Main(main) {
   connect(spPerson1, &QSpinBox::editingFinished, this, [this] { spPerson1Exit(); });
   connect(edAfhPct, &QLineEdit::editingFinished, this, [this] { edAfhPctExit(); });
   connect(edAntalMdr, &QLineEdit::editingFinished, this, [this] { edAntalMdrExit(); });
+  connect(edEjerPost, &QLineEdit::editingFinished, this, [this] { edEjerPostExit(); });
   connect(edVirkPost, &QLineEdit::editingFinished, this, [this] { edVirkPostExit(); });
   connect(edReviPost, &QLineEdit::editingFinished, this, [this] { edReviPostExit(); });
   connect(edSeNr, &QLineEdit::editingFinished, this, [this] { edSeNrExit(); });
   for (QLineEdit* e : {edVederlag, edOmdanDel, edOmdanKtVed, edOmdanAfkGrund})
     connect(e, &QLineEdit::editingFinished, this, [e] { EmptyToZero(e); });
 
-  SetBounds(Left(), Top(), 599, 433);
+  // The notebook grows until each page holds its last field below the style's tabs; the tabs
+  // of the businesses, the buttons and the dialog follow it down.
+  int bottom = 0;
+  for (int i = 0; i < InternNoteBook->count(); ++i)
+    for (const QWidget* w : InternNoteBook->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      bottom = std::max(bottom, w->geometry().bottom() + 1);
+  const int frame = InternNoteBook->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, InternNoteBook);
+  const int grow = std::max(0, bottom + 8 + InternNoteBook->tabBar()->sizeHint().height() + 2 * frame -
+                                   InternNoteBook->height());
+  if (grow > 0) {
+    InternNoteBook->resize(InternNoteBook->width(), InternNoteBook->height() + grow);
+    for (QWidget* w : std::initializer_list<QWidget*>{VirkTabs, OKBtn, CancelBtn, HelpBtn, PrevBtn, NextBtn, NewBtn, DelBtn})
+      w->move(w->x(), w->y() + grow);
+  }
+  SetBounds(Left(), Top(), 599, 433 + grow);
   const QRect work = WorkArea();
   SetBounds(work.x() + (work.width() - Width()) / 2, work.y() + (work.height() - Height()) / 2, Width(), Height());
 }

@@ -27,6 +27,8 @@
 #include "taxmodule/sdimain.h"
 #include "taxmodule/ufirmain.h"
 #include "taxmodule/shellutil.h"
+#include "taxmodule/startvinduer.h"
+#include "kit/appstartdialog.h"
 #include "data/virklink.h"
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/vinduer.h"
@@ -114,6 +116,16 @@ struct TCaptionScope {
   ~TCaptionScope() { F.SetCaption(Gammel); }
 };
 
+// A module's action hides the start dialog; a dialog that showed comes back when no named
+// customer is open after the action (the module did not start).
+struct TStartDialogTilbage {
+  TMainForm& F;
+  const bool Vist = StartDialog() && StartDialog()->Showing();
+  ~TStartDialogTilbage() {
+    if (Vist && (!F.KundeOk || F.KundeUdenNavn) && F.Fabrikker.VisStartDialog) F.Fabrikker.VisStartDialog();
+  }
+};
+
 std::string KundeNr(const TMainForm& f) {
   return f.KundeUdenNavn || f.ChosenKundeFil().empty() ? std::string() : SplitKundeFilNavn(f.ChosenKundeFil()).second;
 }
@@ -179,6 +191,13 @@ std::string TMainForm::ModulKundeNr() const { return KundeNr(*this); }
 
 bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
   if (!isEnabled()) return false;
+  // The entry windows come back after the run; a result view waits for a new computation.
+  FVinduerFoerModul.clear();
+  for (const TfTQSDICh* child : ChildList)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(TVindueArt::IndkBeregnRes); ++i)
+      if (const auto art = static_cast<TVindueArt>(i);
+          art != TVindueArt::KapForklar && child != keep && child->isVisible() && AabentVindue(art) == child)
+        FVinduerFoerModul.push_back(art);
   if (keep) {
     if (!BatchMode && !CloseChildren(keep)) return false;
   } else if (!CloseChildForms()) {
@@ -188,6 +207,19 @@ bool TMainForm::SaveBeforeModule(bool silent, TfTQSDICh* keep) {
   if (!silent && !AskYesNo("Ønsker du at gemme data inden overførsel?")) return true;
   NyBackupEfterGem = true;
   return SaveKunde();
+}
+
+void TMainForm::AabnVinduerEfterModul() {
+  std::vector<TVindueArt> arter;
+  arter.swap(FVinduerFoerModul);
+  if (!KundeOk) return;
+  // Closed windows not yet deleted hold the records of before the reload.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const TVindueArt art : arter) try {
+      if (!AabentVindue(art)) VisVindue(art);
+    } catch (const std::exception& e) {
+      ShowError(e.what());
+    }
 }
 
 bool TMainForm::KontrolBemaerkningerFoerStart(int kind) { return ::KontrolBemaerkningerFoerStart(Beregning, kind); }
@@ -217,11 +249,14 @@ bool TMainForm::StartVirksomhedsmodul(uint8_t& virkFlag) {
 // The module's own action stays disabled while it runs; the module items are set again after,
 // however the run ends.
 void TMainForm::KoerModulFraHandling(const char* handling, void (TMainForm::*koer)()) {
+  const TStartDialogTilbage start{*this};
   if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
   if (QAction* a = Handling(handling)) a->setEnabled(false);
   struct TGenaktiver {
     TMainForm& F;
-    ~TGenaktiver() { F.UpdateModulItems(F.KundeOk); }
+    ~TGenaktiver() {
+      F.UpdateModulItems(F.KundeOk);
+    }
   } genaktiver{*this};
   (this->*koer)();
 }
@@ -249,6 +284,7 @@ void TMainForm::KoerRegnskabsmodul() {
     ~TModulKoerer() {
       F.ModulKoerer() = false;
       F.show();
+      F.AabnVinduerEfterModul();
     }
   } koerer(*this);
   const bool changed = IsDataChanged();
@@ -309,6 +345,7 @@ void TMainForm::mFjernPrClick() {
 // ---- The business module ----
 
 void TMainForm::tbVirkClick() {
+  const TStartDialogTilbage start{*this};
   if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
   const char* const navne[] = {"actVirk", "actOpen", "actSave", "actNew"};
   for (const char* n : navne)
@@ -322,7 +359,9 @@ void TMainForm::tbVirkClick() {
   } genaktiver{*this};
   // The business amounts window starts the module; an open one is closed with its checks first,
   // and one of its own, not shown, runs it.
-  if (QWidget* open = AabentVindue(TVindueArt::FirmaInd); open && !open->close()) return;
+  QWidget* open = AabentVindue(TVindueArt::FirmaInd);
+  const bool firmaVist = open && open->isVisible();
+  if (open && !open->close()) return;
   const TVindueFabrik& fabrik = Fabrikker.Vindue(TVindueArt::FirmaInd);
   if (!fabrik) return;
   std::unique_ptr<QWidget> w(fabrik(*this, GetFormMode(), 0));
@@ -332,8 +371,14 @@ void TMainForm::tbVirkClick() {
   firma->SetDependencyMenuItem(item);
   bool changed = IsDataChanged();
   firma->RunBusinessModule(false, changed);
+  w.reset();
   if (KundeOk) SetDataChanged(changed);
   if (item && KundeOk && VirkModulAktiv(Session)) item->setVisible(true);
+  // The window that was open comes back on the reloaded customer with the others.
+  if (firmaVist && KundeOk) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VisVindue(TVindueArt::FirmaInd);
+  }
 }
 
 void TMainForm::FjernafhaengighedafVirksomhedsmodulClick() {
@@ -363,6 +408,7 @@ void TMainForm::KoerVaerdipapirmodul() {
     ~TModulKoerer() {
       F.ModulKoerer() = false;
       F.show();
+      F.AabnVinduerEfterModul();
     }
   } koerer(*this);
   const bool changed = IsDataChanged();

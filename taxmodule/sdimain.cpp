@@ -51,6 +51,7 @@
 #include "kit/uskatind.h"
 #include "kit/ccalc.h"
 #include "kit/filehist.h"
+#include "kit/vindueplads.h"
 #include "platform/atomicfile.h"
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
@@ -591,26 +592,13 @@ void TMainForm::GetMinMaxInfo(TMinMaxInfo& info) {
 
 void TMainForm::FitStrip() {
   ApplyMinMaxInfo();
-  const QRect work = WorkArea();
-  // The desktop's frame is outside the window: the frame, not the window, spans the work area.
-  const int frameWidth = frameGeometry().width() - geometry().width();
-  SetBounds(work.left(), work.top(), work.width() - frameWidth, minimumHeight());
-}
-
-void TMainForm::WaitForFrame(int tries) {
-  // The desktop tells the frame's size some time after the window is shown, and says nothing
-  // when it has: look until it is known, then fit the strip with it.
-  if (frameGeometry().size() != geometry().size()) {
-    FitStrip();
-    return;
-  }
-  if (tries > 0) QTimer::singleShot(50, this, [this, tries] { WaitForFrame(tries - 1); });
+  PlaceStrip(*this, minimumHeight());
 }
 
 void TMainForm::FormShow() {
   TfTQSDI::FormShow();
   FitStrip();
-  WaitForFrame(60);
+  PlaceStripWhenFramed(*this, minimumHeight(), 60);
   // A desktop may never activate the window (offscreen, some window managers).
   QTimer::singleShot(0, this, [this] { FirstActivate(); });
 }

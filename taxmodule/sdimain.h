@@ -228,7 +228,6 @@ public:
   static int StartDialogHeight(int screenHeight);
   // The strip across the top of the work area, as wide as it, as tall as its menu and toolbar.
   void FitStrip();
-  void WaitForFrame(int tries);
   void GetMinMaxInfo(TMinMaxInfo& info) override;
   void TakeVirkSnapshot();
 
@@ -349,6 +348,9 @@ public:
   // Saves before a module starts (Silent: without asking); false when it could not. The other
   // windows are closed first; Keep, the window that starts the module, stays open.
   bool SaveBeforeModule(bool silent, TfTQSDICh* keep = nullptr);
+  // The entry windows SaveBeforeModule closed, opened again on the reloaded customer in the
+  // order they were opened; none when the customer was closed meanwhile.
+  void AabnVinduerEfterModul();
   // The customer number the start errors name; empty for a customer without one.
   std::string ModulKundeNr() const;
   // The numbered-remark check before a module starts; false when the user stopped.
@@ -451,6 +453,8 @@ private:
   bool FFirstActivationDone = false;
   QPointer<TfLinkWaitDlg> WaitDlg;
   std::vector<QPointer<QWidget>> FVinduer;
+  // The entry windows open when a module was started, for AabnVinduerEfterModul.
+  std::vector<TVindueArt> FVinduerFoerModul;
   std::vector<std::string> Args;
   TVirkSnapshot VirkSnapshot{};
   // A computation request runs; later requests wait in the queue.

@@ -1018,6 +1018,7 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
       ~TRun() {
         F.Main->ModulKoerer() = false;
         F.Main->show();
+        F.Main->AabnVinduerEfterModul();
         if (FromWindow) {
           F.show();
           if (Max) F.showMaximized();

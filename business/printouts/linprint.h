@@ -78,7 +78,7 @@ struct TVirkPrintData {
   TVirkPrintSettings Settings;
   bool IsNoZeroOn() const { return Settings.NoZero; }
   // Zero suppression off, or the amount is not 0 kroner.
-  bool ShowAmountLine(double beloeb) const { return !Settings.NoZero || IsNonZeroAmount(beloeb); }
+  bool ShowAmountLine(double beloeb) const { return !IsNoZeroOn() || IsNonZeroAmount(beloeb); }
 };
 
 // The income year moved by Offset years ("2009", and -1 gives "2008") for the printouts' texts.

@@ -29,9 +29,8 @@ void Afkastgrundlag(TLinPrintLinjer& lines, const char* overskrift, double erhve
 
 double Item(const TKAOSpec& s, int nr) { return s.Get(nr - 1); }
 
-void Specifikation(TLinPrintLinjer& lines, const char* overskrift, const TKAOSpec& s) {
-  const double kapital = Item(s, 5) + Item(s, 6) + Item(s, 7);
-  const double aktiver = Item(s, 1) + Item(s, 2) + Item(s, 3) + Item(s, 4) + Item(s, 9) + Item(s, 10);
+// Kapital and Aktiver: the specification's sums of KAOSpecSums.
+void Specifikation(TLinPrintLinjer& lines, const char* overskrift, const TKAOSpec& s, double kapital, double aktiver) {
   Overskrift(lines, overskrift);
   // The units digit empties a column: 1 the first, 2 the second.
   MakeLin2Tal(31, "Værdi af ejendom", AddLin(lines), 0, Item(s, 1));
@@ -95,7 +94,10 @@ void AddKAOCapitalBasePrimoSection(const TVirkPrintData& d, int person, TLinPrin
 void AddKAOSpecPrimoSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
   lines.clear();
   const TVirkPersonRec& p = P(d, person);
-  if (p.KAOSpecPrimoAngivet) Specifikation(lines, "SPECIFIKATION TIL KAPITALAFKASTGRUNDLAG PRIMO", p.KAOSpecPrimo);
+  if (!p.KAOSpecPrimoAngivet) return;
+  const TKAOSpecSum sum = KAOSpecSums(d, person);
+  Specifikation(lines, "SPECIFIKATION TIL KAPITALAFKASTGRUNDLAG PRIMO", p.KAOSpecPrimo, sum.ArbejdskapitalPrimo,
+                sum.AktiverPrimo);
 }
 
 void AddKAOCapitalIncomeOutsideSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
@@ -123,7 +125,10 @@ void AddKAOCapitalBaseUltimoSection(const TVirkPrintData& d, int person, TLinPri
 void AddKAOSpecUltimoSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {
   lines.clear();
   const TVirkPersonRec& p = P(d, person);
-  if (p.KAOSpecUltimoAngivet) Specifikation(lines, "SPECIFIKATION TIL KAPITALAFKASTGRUNDLAG ULTIMO", p.KAOSpecUltimo);
+  if (!p.KAOSpecUltimoAngivet) return;
+  const TKAOSpecSum sum = KAOSpecSums(d, person);
+  Specifikation(lines, "SPECIFIKATION TIL KAPITALAFKASTGRUNDLAG ULTIMO", p.KAOSpecUltimo, sum.ArbejdskapitalUltimo,
+                sum.AktiverUltimo);
 }
 
 void AddKonjReservePrimoSection(const TVirkPrintData& d, int person, TLinPrintLinjer& lines) {

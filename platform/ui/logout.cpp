@@ -2,11 +2,14 @@
 // signal handler may safely do.
 #include "platform/ui/logout.h"
 
+#include <QApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/ui/forms.h"
 
 namespace {
 
@@ -42,6 +45,10 @@ TLogoutSignal::TLogoutSignal(std::function<void()> onLogout, QObject* parent)
     while (read(gPipe[0], buf, sizeof buf) > 0) {
     }
     if (OnLogout) OnLogout();
+    // A modal window's own loop does not end with the application's: each open one is
+    // cancelled, so that the quit the program asked for is reached.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TForm*>(w); f && f->IsModal()) f->SetModalResult(TModalResult::mrCancel);
   });
 }
 

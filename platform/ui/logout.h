@@ -1,6 +1,7 @@
 // The desktop's logout: it ends the session's programs with SIGTERM. The signal becomes a call
 // on the main thread, inside whatever message loop runs then (a modal box's included), so the
-// program can store its windows and save before it ends. One object per process.
+// program can store its windows and save before it ends; an open modal window is cancelled
+// after, so that the quit the program posts is reached. One object per process.
 #pragma once
 
 #include <QObject>

@@ -2,6 +2,7 @@
 // with their shortcuts, the items whose windows have not registered disabled, the person asked
 // for per-person forms, and the customer-wide commands reset and unlock.
 #include <QAction>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -420,4 +421,17 @@ TEST_F(PRModulTest, TheSettingsStandardItemsAreEnabledOnlyWhileTheyCanDoWhatThey
   emit Form->Menu("miFil")->aboutToShow();
   EXPECT_TRUE(eksport->isEnabled());
   EXPECT_FALSE(import->isEnabled());
+}
+
+// The strip spans the top of the work area at the height the window had, at most 105.
+TEST_F(PRModulTest, TheStripSpansTheTopOfTheWorkAreaAtItsOwnHeight) {
+  MakeKunde();
+  Open();
+  const int hoejde = Form->Height();
+  Form->show();
+  QCoreApplication::processEvents();
+  const QRect work = WorkArea();
+  EXPECT_EQ(Form->frameGeometry().topLeft(), work.topLeft());
+  EXPECT_EQ(Form->frameGeometry().width(), work.width());
+  EXPECT_EQ(Form->height(), std::min(hoejde, 105));
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTimer>
@@ -474,14 +475,50 @@ TEST_F(FirmaModulTest, WithoutTheProgramTheWindowSaysSoAndTheToolbarRunsTheSameS
   f.VirkStartBtnClick();
   ASSERT_FALSE(Prompt->Messages.empty());
   EXPECT_EQ(Prompt->Messages.back(), "Virksomhedsmodulet er ikke fundet!");
-  // The toolbar's action goes through the window too: it closes the open one first.
+  // The toolbar's action goes through the window too: it closes the open one first, and a new
+  // one on the reloaded customer takes its place after the run.
   Form->ModulFolder = KV_MODULSTUB_DIR;
   Trin("lock;afh 1;exit 0");
+  const QPointer<QWidget> open(&f);
   Form->tbVirkClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(Form->AabentVindue(TVindueArt::FirmaInd), nullptr);
+  EXPECT_TRUE(open.isNull());
+  EXPECT_NE(Form->AabentVindue(TVindueArt::FirmaInd), nullptr);
   EXPECT_TRUE(VirkModulAktiv(Form->Session));
   EXPECT_TRUE(Form->Handling("FjernafhaengighedafVirksomhedsmodul")->isVisible());
+}
+
+// The entry windows the start closed come back on the reloaded customer, from the window's
+// button and from the toolbar alike.
+TEST_F(FirmaModulTest, TheWindowsTheStartClosedComeBackOnTheReloadedCustomer) {
+  MakeKunde(nullptr);
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Form->show();
+  QPointer<QWidget> Firma;
+  for (bool fromWindow : {true, false}) {
+    SCOPED_TRACE(fromWindow ? "the window's button" : "the toolbar");
+    QWidget* pers = Form->VisVindue(TVindueArt::PersInd);
+    QWidget* kap = Form->VisVindue(TVindueArt::KapInd);
+    ASSERT_TRUE(pers && kap);
+    const QPointer<QWidget> gammel(pers);
+    Trin("lock;felt 1201 1 123456;exit 0");
+    if (fromWindow) OpenFirma().VirkStartBtnClick();
+    else Form->tbVirkClick();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gammel.isNull()) << "closed before the run, not kept over the old records";
+    for (TVindueArt art : {TVindueArt::PersInd, TVindueArt::KapInd}) {
+      QWidget* w = Form->AabentVindue(art);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isVisible());
+    }
+    EXPECT_EQ(Felt("1201", 1, 1), 123456) << "the customer was read back";
+    // The business window stays open into the toolbar's run, which closes it and opens it again.
+    QWidget* firma = Form->AabentVindue(TVindueArt::FirmaInd);
+    ASSERT_NE(firma, nullptr);
+    EXPECT_TRUE(firma->isVisible());
+    if (fromWindow) Firma = firma;
+    else EXPECT_NE(firma, Firma.data()) << "made anew on the reloaded customer";
+  }
 }
 
 TEST_F(FirmaModulTest, TheSchemeTaxOfTheModulesFiguresIsTheKernelsForTheSameFields) {

@@ -2,8 +2,10 @@
 // the tax module's lock, the requests it answers and from whom, the reload afterwards, the
 // launchers' questions and failures, and the business module's gate on the computation.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <csignal>
 #include <ctime>
@@ -31,7 +33,11 @@
 #include "platform/modulkanal.h"
 #include "platform/process.h"
 #include "shellfixture.h"
+#include "kit/appstartdialog.h"
+#include "taxmodule/indtastningsvinduer.h"
 #include "taxmodule/modullink.h"
+#include "taxmodule/startvinduer.h"
+#include "taxmodule/vinduer.h"
 
 namespace {
 
@@ -631,4 +637,45 @@ TEST_F(VaerdipapirTest, RemovingTheAccountsModuleSplitsItsAmountsOnce) {
   EXPECT_EQ(Linjer310(), (std::vector<std::string>{"0 Øvrige 700", cOverfoert + "300"}));
   EXPECT_EQ(Felt310(), 1000);
   EXPECT_EQ(Afhaengighed()->text().toStdString(), cFjernVPAfhaengighed);
+}
+
+// The business module's action hides the start dialog; one that showed comes back when the
+// module did not start and no named customer is open, and one hidden behind an open customer
+// stays hidden.
+TEST_F(ShellTest, TheStartDialogComesBackWhenTheModuleDidNotStart) {
+  const TFabrikOverride fabrikker;
+  RegisterOwnStartDialog();
+  VinduesFabrikker().Vindue(TVindueArt::FirmaInd) = nullptr;
+  MakeForm();
+  Form->show();
+  Form->FirstActivate();
+  QApplication::processEvents();
+  TAppStartDialog* d = StartDialog();
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(d->Showing());
+  Form->tbVirkClick();
+  EXPECT_TRUE(d->Showing()) << "no customer";
+  MakeKunde("10001.9D1");
+  ASSERT_FALSE(d->Showing());
+  Form->tbVirkClick();
+  EXPECT_FALSE(d->Showing()) << "a customer open";
+}
+
+// The accounts module's run closes the entry windows first and opens them again on the
+// reloaded customer, as the business module's does.
+TEST_F(ModulTest, TheAccountsModulesRunOpensTheEntryWindowsAgain) {
+  const TFabrikOverride fabrikker;
+  RegisterIndtastningsVinduer();
+  Form->show();
+  const QPointer<QWidget> pers(Form->VisVindue(TVindueArt::PersInd));
+  ASSERT_TRUE(pers);
+  Trin("lock;felt 1201 1 123456;exit 0");
+  Prompt->Answers = {TModalResult::mrYes};  // the accounts module takes over data
+  Form->KoerRegnskabsmodul();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pers.isNull());
+  QWidget* igen = Form->AabentVindue(TVindueArt::PersInd);
+  ASSERT_NE(igen, nullptr);
+  EXPECT_TRUE(igen->isVisible());
+  EXPECT_EQ(Loen(1), 123456);
 }

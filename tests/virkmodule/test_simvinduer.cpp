@@ -179,6 +179,28 @@ TEST_F(SimVinduer, SimulationTableWindow) {
   }
 }
 
+// The heads of the simulation's columns ("Personlig indkomst", "Samlet skat i alt ...") wrap in
+// a taller heading row instead of being cut at the column's edge.
+TEST_F(SimVinduer, TheColumnHeadsWrapInsteadOfBeingCut) {
+  Kunde(false, {1});
+  SimulationTable t{};
+  for (int variant : {1, 2, 3}) {
+    SCOPED_TRACE(variant);
+    auto w = Lav<TfSimVis>(*Form, variant, 1, t, SimulationKind(3, variant));
+    w->show();
+    QApplication::processEvents();
+    const int head = w->Grid.RowHeights[0] ? w->Grid.RowHeights[0] : w->Grid.DefaultRowHeight;
+    const QFontMetrics fm(w->InputTable1->font());
+    for (int c = 1; c <= 5; ++c) {
+      SCOPED_TRACE(w->HeaderTexts[static_cast<std::size_t>(c)]);
+      const QString text = QString::fromStdString(w->HeaderTexts[static_cast<std::size_t>(c)]).trimmed();
+      const int width = w->Grid.ColWidths[static_cast<std::size_t>(c)] - 6;
+      for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) EXPECT_LE(fm.horizontalAdvance(word), width);
+      EXPECT_LE(fm.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text).height(), head);
+    }
+  }
+}
+
 TEST_F(SimVinduer, TaxComputationWindow) {
   Kunde(true, {1});
   auto* w = static_cast<TfBeregnZedi*>(VirkVinduer().BeregnZedi(*Form, 2));

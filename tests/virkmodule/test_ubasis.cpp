@@ -2,7 +2,9 @@
 // and what a change of the schemes does to the balances and the four-year list.
 #include <QApplication>
 #include <QComboBox>
+#include <QSignalBlocker>
 
+#include "base/sysregi.h"
 #include "business/ubasis.h"
 #include "platform/ui/tabs.h"
 #include "virkmodulfixture.h"
@@ -164,6 +166,83 @@ TEST_F(BasisTest, ANegativeBalanceFailsOnItsRow) {
   EXPECT_NE(Prompt->Questions[0].find("50007"), std::string::npos) << Prompt->Questions[0];
   EXPECT_EQ(f.Grid.ActiveRow(), f.FindRowByTextNo(7));
   EXPECT_EQ(f.Grid.ActiveCol(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A change of last year's scheme that the list did not report yet (made while the window showed
+// its values) moves the cursor to the scheme's rows when the grid is left and when the window is.
+TEST_F(BasisTest, LeavingTheGridOrTheWindowMovesToTheRowsOfTheChangedScheme) {
+  struct {
+    const char* Name;
+    std::function<void(TfBasis&)> Leave;
+  } const cases[] = {
+      {"the grid loses the focus",
+       [](TfBasis& f) {
+         f.InputTable1->setFocus();
+         QApplication::processEvents();
+         f.CoVOiAar1->setFocus();
+         QApplication::processEvents();
+       }},
+      {"the window is left", [](TfBasis& f) { f.FormDeactivate(); }},
+  };
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningKAO)));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Open();
+    TfBasis& f = Basis();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    ASSERT_EQ(f.Grid.ActiveRow(), 9);
+    {
+      const QSignalBlocker quiet(f.CoVOExAar1);
+      f.CoVOExAar1->setCurrentIndex(cOrdningVSO - 1);
+    }
+    c.Leave(f);
+    EXPECT_EQ(Form->Virk.Person(1).OrdningSidsteAar, cOrdningVSO);
+    EXPECT_EQ(f.Grid.ActiveRow(), 2);
+    EXPECT_TRUE(f.Changed);
+    f.CloseAccepted = true;
+    f.close();
+    Form.reset();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With "AutoEnter" on, a plain Enter moves the grid on to the next row; Enter with Shift, Ctrl
+// or Alt, and any Enter without the setting, leaves the row to the grid's own Enter.
+TEST_F(BasisTest, AutoEnterTakesOnlyAPlainEnter) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningVSO)));
+  Open();
+  TfBasis& f = Basis();
+  struct {
+    const char* Name;
+    bool Setting;
+    int Key;
+    Qt::KeyboardModifiers Mods;
+    bool Moves;
+  } const cases[] = {
+      {"Enter", true, Qt::Key_Return, Qt::NoModifier, true},
+      {"the keypad's Enter", true, Qt::Key_Enter, Qt::KeypadModifier, true},
+      {"Shift+Enter", true, Qt::Key_Return, Qt::ShiftModifier, false},
+      {"Ctrl+Enter", true, Qt::Key_Return, Qt::ControlModifier, false},
+      {"Alt+Enter", true, Qt::Key_Return, Qt::AltModifier, false},
+      {"Enter without the setting", false, Qt::Key_Return, Qt::NoModifier, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteBoolToRegDB(0, GetAppRegKey("Settings"), "AutoEnter", c.Setting);
+    ASSERT_TRUE(f.Grid.SetActiveCell(3, 1));
+    EXPECT_EQ(f.InputTable1KeyDown(c.Key, c.Mods), c.Moves);
+    EXPECT_EQ(f.Grid.ActiveRow(), c.Moves ? 4 : 3);
+  }
 }
 
 }  // namespace

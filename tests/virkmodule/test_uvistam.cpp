@@ -222,3 +222,28 @@ TEST_F(ViStamTest, CancelAfterADeletionLeavesTheBusinessDataByteIdentical) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every field of every page lies inside the page as the style draws it, and the buttons below
+// the pages inside the dialog: "Afkastgrundlag for omdannet del" was cut at the bottom.
+TEST_F(ViStamTest, EveryPageHoldsItsLastField) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { Businesses(v, 1); }));
+  Open();
+  TfViStam& d = Dialog();
+  d.show();
+  for (int i = 0; i < d.InternNoteBook->count(); ++i) {
+    SCOPED_TRACE(i);
+    d.InternNoteBook->setCurrentIndex(i);
+    QApplication::processEvents();
+    QWidget* page = d.InternNoteBook->widget(i);
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      EXPECT_LE(w->geometry().bottom(), page->rect().bottom()) << w->objectName().toStdString();
+  }
+  SaveScreenshot(&d, "virk_vistam_afstaaelse");
+  EXPECT_GT(d.OKBtn->geometry().top(), d.VirkTabs->geometry().bottom());
+  EXPECT_TRUE(d.rect().contains(d.OKBtn->geometry()));
+  EXPECT_TRUE(d.rect().contains(d.DelBtn->geometry()));
+}
+
+}  // namespace

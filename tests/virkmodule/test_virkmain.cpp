@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -479,4 +480,36 @@ TEST_F(VirkModulTest, LogoutSavesWithoutAsking) {
   ASSERT_TRUE(v);
   EXPECT_EQ(v->Virk(1).VirkNavnZedi.Get(), "Gemt ved logout");
   EXPECT_TRUE(Prompt->Questions.empty());
+}
+
+// A modal window open at the logout (the print choice, say) is cancelled: its own loop would
+// otherwise run on, and the quit and the save behind it were never reached.
+TEST_F(VirkModulTest, LogoutEndsAnOpenModalWindow) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  std::vector<int> quit;
+  Form->PostQuit = [&](int code) { quit.push_back(code); };
+  TForm modal(Form.get());
+  TLogoutSignal logout([&] { Form->Logout(); });
+  ASSERT_TRUE(logout.Installed());
+  QTimer::singleShot(0, [] { raise(SIGTERM); });
+  // Without the cancel the window stays; the test ends it after a while.
+  QTimer::singleShot(3000, &modal, [&modal] { modal.SetModalResult(TModalResult::mrAbort); });
+  EXPECT_EQ(modal.ShowModal(), TModalResult::mrCancel);
+  EXPECT_EQ(quit, std::vector<int>{0});
+}
+
+// The strip spans the top of the work area as tall as its menu and toolbar ask, within its
+// limits, at most 115.
+TEST_F(VirkModulTest, TheStripSpansTheTopOfTheWorkArea) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold());
+  Open();
+  Form->show();
+  QApplication::processEvents();
+  const QRect work = WorkArea();
+  EXPECT_EQ(Form->frameGeometry().topLeft(), work.topLeft());
+  EXPECT_EQ(Form->frameGeometry().width(), work.width());
+  EXPECT_EQ(Form->height(), std::clamp(Form->sizeHint().height(), Form->minimumHeight(), 115));
 }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <algorithm>
@@ -159,6 +162,16 @@ TEST_F(VirkPrintValg, ASchemeRulesBoxesOut) {
   EXPECT_TRUE(d.Valg[1][pvStam]->isChecked());
   EXPECT_TRUE(d.Valg[1][pvHoved]->isEnabled());
   EXPECT_FALSE(d.Valg[0][pvKAO]->isEnabled()) << "VSO person 1 has no KAO information";
+}
+
+// "Virksomhedsskema" is open for the person whose own business takes its figures from the
+// schedule, not for the spouse.
+TEST_F(VirkPrintValg, TheScheduleBoxFollowsThePersonsOwnBusinesses) {
+  Aabn();
+  Form->Virk.Virk(1).HovedtalKilde = 2;
+  TfPrintDlg& d = Dialog();
+  EXPECT_TRUE(d.Valg[0][pvS569]->isEnabled());
+  EXPECT_FALSE(d.Valg[1][pvS569]->isEnabled());
 }
 
 TEST_F(VirkPrintValg, APreviewStoresTheChoiceAndNothingTickedIsTold) {
@@ -318,6 +331,42 @@ TEST_F(VirkPrintValg, ThePreviewShowsPageOne) {
   d.VisBtnClick();
   EXPECT_TRUE(shown);
   EXPECT_EQ(Form->Virk.VirkKunde().PrintValg[1][pvHoved], 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The system print dialog as a user meets it twice: the second "Udskriv" offers the file the
+// first one printed to, not the system's proposal in the home folder.
+TEST_F(VirkPrintValg, TheSecondPrintOffersTheFileOfTheFirst) {
+  Aabn();
+  Form->Virk.VirkKunde().PrintValg[0][pvStam] = 1;
+  const std::string pdf = Dir.File("forste.pdf");
+  std::vector<std::string> tilbudt;
+  auto svar = [&](const std::string& fil) {
+    QTimer::singleShot(0, [&, fil] {
+      auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dlg, nullptr);
+      auto* printers = dlg->findChild<QComboBox*>("printers");
+      auto* filename = dlg->findChild<QLineEdit*>("filename");
+      ASSERT_TRUE(printers && filename);
+      tilbudt.push_back(filename->text().toStdString());
+      printers->setCurrentIndex(printers->count() - 1);
+      if (!fil.empty()) filename->setText(QString::fromStdString(fil));
+      dlg->accept();
+    });
+  };
+  for (int brug = 1; brug <= 2; ++brug) {
+    SCOPED_TRACE(brug);
+    TfPrintDlg d(*Form, Form.get());
+    d.Init(1, 2);
+    svar(brug == 1 ? pdf : "");
+    d.UdskrivBtnClick();
+    ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
+  }
+  ASSERT_EQ(tilbudt.size(), 2u);
+  EXPECT_EQ(tilbudt[1], pdf);
 }
 
 }  // namespace
