@@ -6,6 +6,7 @@
 #include <span>
 
 #include "base/exception.h"
+#include "data/privdata.h"
 #include "data/sindobj.h"
 #include "data/sobjload.h"
 #include "data/zedikunde.h"
@@ -242,6 +243,7 @@ std::unique_ptr<TObjStrmBase> TAarLaeser<Aar>::LoadBlock(const std::string& file
   if (s.GetBookMarks().IndexOfName(blockName) < 0) return nullptr;
   std::unique_ptr<TObjStrmBase> obj = s.ReadBookMark(blockName);
   if (!obj) throw ESDReadError("LoadBlock: block could not be read: " + blockName, 0);
+  CheckBlockEnd(s, fileName, blockName);
   return obj;
 }
 

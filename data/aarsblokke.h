@@ -174,7 +174,8 @@ public:
 
   // The block of that name, or nullptr when the header refuses its version or the file has no
   // such block. The file is opened for reading only and closed again whatever happens; a damaged
-  // file raises, also one whose header is no customer file's (ESDDamagedFile naming the file).
+  // file raises, also one whose header is no customer file's or whose block does not end where
+  // its records end (ESDDamagedFile naming the file).
   std::unique_ptr<TObjStrmBase> LoadBlock(const std::string& fileName, const std::string& blockName);
   // "SKATKUNDE"; nullptr when missing or refused.
   std::unique_ptr<TPrvdZediKundeObj<Aar>> LoadZediKundeFromFile(const std::string& fileName);

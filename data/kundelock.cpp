@@ -119,7 +119,8 @@ void TKundeLocks::UnlockKundeFile(const std::string& lockFile) {
 bool TKundeLocks::SelectCurrentKunde(bool take) {
   if (HasCurrentKunde() && CurrentKundeFileName != LockedKunde) {
     if (!LockedKunde.empty()) UnlockKundeFile(LockFileOf(LockedKunde));
-    if (LockKundeFile(CurrentKundeFileName, LockFileOf(CurrentKundeFileName), false, take)) {
+    // The messages name the customer by number: every serial number shares the one lock.
+    if (LockKundeFile(StemOf(CurrentKundeFileName), LockFileOf(CurrentKundeFileName), false, take)) {
       LockedKunde = CurrentKundeFileName;
       return true;
     }

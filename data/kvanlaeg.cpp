@@ -189,12 +189,10 @@ TAnlaegMenu SyncAnlaegData(TKundeSession& s, const TStamdataRec& stam, const std
                            bool accountsDependent, bool& changed) {
   changed = false;
   const bool afhaengig = s.ZediKunde().AfhVaerdipapirmodul;
-  TAnlaegBeloeb beloeb{};
   // A block that cannot be read, or of a newer version, counts as none: amounts it no longer
   // vouches for must not stay in the return. The lines come back when it can be read again.
-  const TAnlaegBlok blok = ReadAnlaegBlok(path, beloeb);
-  if (blok == TAnlaegBlok::Laest) {
-    if (afhaengig) ApplyToRecords(s, stam, mode, accountsDependent, changed, beloeb);
+  if (HasAnlaegData(path)) {
+    if (afhaengig) OverfoerAnlaegData(s, mode, accountsDependent, path, changed);
     return {true, true, afhaengig ? cFjernVPAfhaengighed : cOpretVPAfhaengighed};
   }
   if (afhaengig && !accountsDependent) RemoveAllAnlaegLines(s, stam, changed);

@@ -215,9 +215,9 @@ namespace {
   throw ESDReadError(std::string(meth) + ": block could not be read: " + name, 0);
 }
 
-// A block is read up to where the next one begins: records left unread behind a count that was
-// lowered, or bytes after the last record, are damage, never a shorter block.
-void CheckBlockEnd(TPrvdStrmObj& s, const std::string& fileName, const std::string& name) {
+}  // namespace
+
+void CheckBlockEnd(TStrmDskObj& s, const std::string& fileName, const std::string& name) {
   const int32_t end = s.BookMarkEnd(name);
   const int32_t pos = s.GetStrmPos();
   if (pos == end) return;
@@ -225,8 +225,6 @@ void CheckBlockEnd(TPrvdStrmObj& s, const std::string& fileName, const std::stri
                            ", men dens poster slutter ved byte " + std::to_string(pos),
                        pos);
 }
-
-}  // namespace
 
 std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileName,
                                                       const std::string& blockName) {

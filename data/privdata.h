@@ -194,6 +194,10 @@ std::unique_ptr<T> LoadBlockAs(const std::string& fileName, const std::string& b
 bool SaveBlockToFile(const std::string& fileName, TPrvdDataBlockObj& block);
 // Several blocks of a customer file in one replacement, creating the file when it does not exist.
 bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBlockObj*>& blocks);
+// A block is read up to where the next one begins: records left unread behind a count that was
+// lowered, or bytes after the last record, are damage, never a shorter block. Called with the
+// stream just behind the block Name's last record; raises ESDDamagedFile naming FileName.
+void CheckBlockEnd(TStrmDskObj& s, const std::string& fileName, const std::string& name);
 // Why a save of blocks into the existing file FileName gave false, in Danish and naming the file:
 // a later program's layout, or the block kind whose version item this program cannot read.
 std::string SaveRefusedText(const std::string& fileName);

@@ -1079,7 +1079,8 @@ bool TMainForm::AutoImporter() {
   k.DataFolder = KundeFolder();
   k.KundeFilNavn = KundeFilIBrug();
   k.AfhRegnskabsmodul = AfhRegnskabsmodul();
-  k.VPapirLaas = Session.ZediKunde().AfhVaerdipapirmodul;
+  // The securities fields are the securities program's only while its hand-over is in force.
+  k.VPapirLaas = AnlaegDataInForce(Session, KundeFolder(), KundeFilIBrug());
   k.ShowImportFejl = Fabrikker.ImportFejl;
   k.KonvFolder = KonvFolder;
   bool afhVirk = Session.ZediKunde().KundeObj->AfhVirksomhedsmodul;

@@ -6,6 +6,7 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/vpapir.h"
 #include "base/exception.h"
+#include "base/exhook.h"
 #include "base/inifiles.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
@@ -158,7 +159,10 @@ bool TakeOverVaerdipapirerMedBesked(TPRKundeSession& s) {
   try {
     TakeOverVaerdipapirer(s);
     return true;
-  } catch (const std::exception& e) {
+  } catch (std::exception& e) {
+    // The program's fault file keeps the refusal with the file and block it names: the customer
+    // opens without the holdings, and the next opening refuses them again.
+    WriteFaultReport(e);
     ShowError(e.what());
     return false;
   }

@@ -26,7 +26,8 @@ inline constexpr int cVPInvBeviser = 2;
 // share the reader refuses raises its message before anything changes.
 void TakeOverVaerdipapirer(TPRKundeSession& s);
 // The take-over as the main window runs it: a hand-over the reader refuses is shown as its
-// message and leaves the accounts as they were, so that the customer still opens. False then.
+// message, written to the fault file, and leaves the accounts as they were, so that the customer
+// still opens. False then.
 bool TakeOverVaerdipapirerMedBesked(TPRKundeSession& s);
 void TakeOverAktier(TRKundeObj& k, const TAPData2PrObj& blok);
 void TakeOverObligationer(TRKundeObj& k, const TAPData2PrObj& blok);

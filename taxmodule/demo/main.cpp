@@ -110,6 +110,12 @@ int main(int argc, char** argv) {
   TQApplication app(argc, argv);
   auto prompt = std::make_shared<TUnattendedPrompt>();
   SetPrompt(prompt);
+  // The programs started on these settings find their customers where the demo put them, not in
+  // the program folder's default data folder.
+  const std::string dataSti = folder.parent_path().lexically_normal().string();
+  bool warned = false, ok = true;
+  WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "DataSti", true, "", "", "", dataSti, warned, ok);
+  WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "ArkivSti", true, "", "", "", dataSti + "/Arkiv", warned, ok);
   if (!CheckInstallationNow(2009)) {
     for (const std::string& l : prompt->Log) std::fprintf(stderr, "kvdemo: %s\n", l.c_str());
     return 1;
@@ -157,7 +163,6 @@ int main(int argc, char** argv) {
   f.GemKundeFil = nullptr;
   form->SetDataChanged(false);
   // A menu entry would lie in the demo folder, where no desktop looks: the demo does not ask.
-  bool warned = false, ok = true;
   WriteBoolSetting(true, 0, "", 1, "ProgramInfo", "AskForShortCutCreation", true, "", "", "", false,
                    warned, ok);
   return 0;

@@ -148,6 +148,26 @@ inline std::string MedBytesI(const std::string& file, const std::string& navn, s
   return ud;
 }
 
+// The named block's bookmark in the tail pointing to Til instead (the block's bytes unmoved); a
+// function of the block's start and the file's path.
+inline std::string MedBogmaerke(const std::string& file, const std::string& navn,
+                                const std::function<int32_t(int32_t, const std::string&)>& til) {
+  std::string ud = file;
+  PaaFil(file, [&](const std::string& path) {
+    const int32_t fra = BlokSted(path, navn).first;
+    // The tail's bookmark: its position and mark id, then its name; the tail is the file's last.
+    const std::string maerke = std::string(1, static_cast<char>(navn.size())) + navn;
+    const std::size_t at = file.rfind(maerke);
+    int32_t pos = 0;
+    if (at == std::string::npos || at < 6) throw std::runtime_error("no bookmark " + navn);
+    std::memcpy(&pos, file.data() + at - 6, sizeof pos);
+    if (pos != fra) throw std::runtime_error("no bookmark " + navn);
+    const int32_t ny = til(fra, path);
+    std::memcpy(ud.data() + at - 6, &ny, sizeof ny);
+  });
+  return ud;
+}
+
 inline std::string Le16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
 inline std::string Le32(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 
@@ -206,6 +226,26 @@ inline const std::vector<TSkade>& AnlaegSkader() {
            s.UpdateBookMark(path, "ANLAEG2PR", raa);
            (void)til;
          });
+       },
+       "ANLAEG2PR", true},
+      // The bookmark moved: into the block's header, onto the block's first list, past the records.
+      {"AnlaegBookMarkIntoItsHeader",
+       [](const std::string& f) {
+         return MedBogmaerke(f, "ANLAEG2PR", [](int32_t fra, const std::string&) { return fra + 2; });
+       },
+       "er beskadiget: blokken ANLAEG2PR", true},
+      {"AnlaegBookMarkOnItsShareList",
+       [](const std::string& f) {
+         return MedBogmaerke(f, "ANLAEG2PR", [](int32_t, const std::string& p) {
+           // The block record's own name and version, then the list.
+           const std::string maerke = std::string("\x09") + "ANLAEG2PR";
+           return static_cast<int32_t>(ReadFileBytes(p).find(maerke) + maerke.size() + 4);
+         });
+       },
+       "er beskadiget: blokken ANLAEG2PR", true},
+      {"AnlaegBookMarkPastTheRecords",
+       [](const std::string& f) {
+         return MedBogmaerke(f, "ANLAEG2PR", [](int32_t, const std::string&) { return int32_t{1} << 30; });
        },
        "ANLAEG2PR", true},
   };

@@ -11,6 +11,7 @@
 #include "data/prvdhead.h"
 #include "data/sindobj.h"
 #include "data/stamdatarec.h"
+#include "common/kundefilskader.h"
 #include "glaarfixture.h"
 
 using namespace glfix;
@@ -265,4 +266,66 @@ TEST(GlAar2008, ClassOnlyLaterYearsKnowFailsWithTheUnknownIdText) {
   // 2007 does not know the transfer block's class either.
   SkrivFil(dir.File("b.7D1"), {{"OVERFOERSEL", DataBlok(8100, "OVERFOERSEL")}}, {});
   EXPECT_THROW(glaar::TAarLaeser<2007>().LoadBlock(dir.File("b.7D1"), "OVERFOERSEL"), ESDIdNotFound);
+}
+
+// The earlier years' blocks are read up to where the next one begins, as this year's are: a
+// lowered list count or bytes after the last record are damage naming the file and the block,
+// never a shorter block.
+template <int Aar>
+void KontrollerBlokEnder() {
+  SCOPED_TRACE(Aar);
+  TTempDir dir;
+  TSkatKunde k;
+  k.Felter = {Belob("0200", 1), Belob("1201", 2), Belob("2088", 3)};
+  // 2008 stored the estate as this year does (version 102); 2007 its own (version 100: 58 slots,
+  // a word).
+  std::string estate = DataBlok(9150, "DØDSBO");
+  if constexpr (Aar == 2008) {
+    estate = RecordOf(::TPrvdDoedsboObj());
+  } else {
+    for (int s = 1; s <= 58; ++s) estate += Doub(s);
+    estate += Le16(0);
+  }
+  const std::string file = dir.File(Aar == 2008 ? "a.8D1" : "a.7D1");
+  SkrivFil(file,
+           {{"SKATKUNDE", k.Bytes()},
+            {"STAMDATA", Stamdata(std::string(1715, '\0'))},
+            {"UNDERSKUD", Underskud(9130, Aar == 2008 ? 651 : 1131, 7)},
+            {"DØDSBO", estate}},
+           {{BlockKindDoedsbo, Aar == 2008 ? 102 : 100}});
+  const std::string god = ReadFileBytes(file);
+  const std::vector<std::string> blokke = {"SKATKUNDE", "STAMDATA", "UNDERSKUD", "DØDSBO"};
+  for (const std::string& b : blokke) EXPECT_TRUE(glaar::TAarLaeser<Aar>().LoadBlock(file, b)) << b;
+
+  // The business lines, one, are the block's last list: a count lowered there leaves a record
+  // unread that nothing after it would notice.
+  const std::string linjer = Liste({RecordOf(*TSSpcVirkRegnskOplObj::NewEarlierYear())});
+  const std::size_t foerLinjer = k.Bytes().size() - DataBlok(9120, "SKATKUNDE").size() - linjer.size();
+  struct TRaekke {
+    std::string Navn, Blok, Bytes;
+  };
+  std::vector<TRaekke> raekker = {
+      {"BusinessLineCount0", "SKATKUNDE", kundefilskader::MedListeAntal(god, "SKATKUNDE", foerLinjer, 0)},
+  };
+  for (const std::string& b : blokke)
+    raekker.push_back({b + "BytesAfterLastRecord", b, kundefilskader::MedBytesEfter(god, b, 1000)});
+  for (const TRaekke& r : raekker) {
+    SCOPED_TRACE(r.Navn);
+    WriteFileBytes(file, r.Bytes);
+    try {
+      glaar::TAarLaeser<Aar>().LoadBlock(file, r.Blok);
+      ADD_FAILURE() << "read";
+    } catch (const ESDDamagedFile& e) {
+      EXPECT_NE(std::string(e.what()).find(file + " er beskadiget: blokken " + r.Blok), std::string::npos)
+          << e.what();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(file), r.Bytes);
+  }
+}
+
+TEST(GlAarBlokke, EveryBlockIsReadToItsEnd) {
+  KontrollerBlokEnder<2008>();
+  KontrollerBlokEnder<2007>();
 }

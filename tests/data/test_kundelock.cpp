@@ -11,6 +11,7 @@
 #include "base/sysregi.h"
 #include "common/tempenv.h"
 #include "data/kundelock.h"
+#include "filfejl.h"
 #include "platform/osinfo.h"
 
 namespace fs = std::filesystem;
@@ -170,7 +171,7 @@ TEST_F(KundeLock, FolderWithoutLockFileIsRefused) {
   Locks.CurrentKundeFileName = "12345.9D1";
   EXPECT_FALSE(Locks.SelectCurrentKunde(true));
   EXPECT_FALSE(Locks.HasCurrentKunde());
-  EXPECT_EQ(Last(), "Kunde nr. 12345.9D1 er optaget. Vælg en anden kunde, eller vent til kunden er ledig");
+  EXPECT_EQ(Last(), "Kunde nr. 12345 er optaget. Vælg en anden kunde, eller vent til kunden er ledig");
 }
 
 TEST_F(KundeLock, TwoProgramsTwoSerialNumbers) {
@@ -183,7 +184,7 @@ TEST_F(KundeLock, TwoProgramsTwoSerialNumbers) {
     EXPECT_FALSE(Locks.SelectCurrentKunde(true));
     EXPECT_FALSE(Locks.HasCurrentKunde());
     const std::string msg = Last();
-    EXPECT_EQ(msg.rfind("Kunde nr. 12345.9D2 er optaget. Vælg en anden kunde", 0), 0u) << msg;
+    EXPECT_EQ(msg.rfind("Kunde nr. 12345 er optaget. Vælg en anden kunde", 0), 0u) << msg;
     EXPECT_NE(msg.find("låst af " + PlatformUserName() + " på " + PlatformHostName() +
                        " (proces " + std::to_string(first.Pid) + ")"),
               std::string::npos)
@@ -196,6 +197,22 @@ TEST_F(KundeLock, TwoProgramsTwoSerialNumbers) {
     EXPECT_FALSE(fs::exists(Folder + "/12345.LCK"));
   }
 }
+
+#ifndef KV_NO_FILE_FAULTS
+// A lock file that a full disk keeps from being written is told as such, naming the customer by
+// number and the lock file; it is no sign of another user.
+TEST_F(KundeLock, AFullDiskAtTheLockIsToldAsSuch) {
+  Locks.CurrentKundeFileName = "12345.9D1";
+  const std::string lck = Locks.LockFileOf("12345.9D1");
+  const int kode = KoerMedFilFejl(TFilFejl::Fejl, 1, [&] {
+    const bool locked = Locks.SelectCurrentKunde(true);
+    const bool told = Last() == "Kunde nr. 12345 kan ikke låses: låsefilen " + lck +
+                                    " kunne ikke skrives, da disken er fuld.";
+    _exit(locked ? 1 : told ? 0 : 2);
+  });
+  EXPECT_EQ(kode, 0) << "1: locked all the same, 2: another text";
+}
+#endif
 
 TEST(KundeLockSetting, CheckLockFromRegistryOrProgramIni) {
   TSettingsSandbox box;

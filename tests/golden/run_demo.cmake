@@ -9,6 +9,13 @@ execute_process(COMMAND ${KVDEMO} ${WORK}/demo RESULT_VARIABLE _rc OUTPUT_VARIAB
 if(NOT _rc EQUAL 0 OR NOT EXISTS ${WORK}/demo/2009/10004.9D1)
   message(FATAL_ERROR "kvdemo failed (${_rc}):\n${_o}${_e}")
 endif()
+# The programs started on the demo's settings look for customers in the folder it was made in.
+file(READ ${WORK}/registry/HKEY_CURRENT_USER.ini _reg)
+foreach(_want "DataSti=s:${WORK}/demo\r?\n" "ArkivSti=s:${WORK}/demo/Arkiv\r?\n")
+  if(NOT _reg MATCHES "${_want}")
+    message(FATAL_ERROR "the demo's settings do not name its folder (${_want}):\n${_reg}")
+  endif()
+endforeach()
 execute_process(COMMAND ${KVCALC} ${WORK}/demo/2009/10004.9D1 --compute --print Navn1 --print EjenZedi/1 --print EjenZedi/2
                 OUTPUT_VARIABLE _o ERROR_VARIABLE _e RESULT_VARIABLE _rc)
 set(_want "EjenZedi/1=12250\nEjenZedi/2=12250\nNavn1=Jens Kristensen\n")

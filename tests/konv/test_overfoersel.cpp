@@ -458,7 +458,9 @@ TEST_F(KonvOverfoersel, NewCustomerTakesMasterDataAndEstateOneYearOn) {
     Put<uint16_t>(stam, 1296 + 2, D(29, 2, 2008));
     TSkatKunde k;
     for (const TGlBelob& b : GlBeloeb) k.Felter.push_back(Felt(b.Nr, b.P1, b.P2));
-    SkrivFil(Gl, {{"STAMDATA", Stamdata(stam)}, {"SKATKUNDE", k.Bytes()}, {"DØDSBO", RecordOf(bo)}}, {});
+    // The estate as this year stores it, so its header gives the version of that layout.
+    SkrivFil(Gl, {{"STAMDATA", Stamdata(stam)}, {"SKATKUNDE", k.Bytes()}, {"DØDSBO", RecordOf(bo)}},
+             {{BlockKindDoedsbo, 102}});
   }
   ASSERT_TRUE(Single(true, 0, true));
   EXPECT_TRUE(Env.Script->Messages.empty());  // no deceased warning for a new customer

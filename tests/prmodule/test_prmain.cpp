@@ -13,6 +13,8 @@
 #include "base/numdate.h"
 #include "base/regini.h"
 #include "base/strmdsk.h"
+#include "base/exhook.h"
+#include "common/kundefilskader.h"
 #include "data/prvdhead.h"
 #include "kit/utqsdich.h"
 #include "platform/lockfile.h"
@@ -476,6 +478,40 @@ TEST_F(PRModulTest, ARefusedSecuritiesHandOverStillOpensTheCustomer) {
   EXPECT_TRUE(Told("Værdipapirdata kan ikke overtages: ejerandelen af DK1 er ugyldig."))
       << ::testing::PrintToString(Prompt->Messages);
   EXPECT_EQ(Form->PR.Kunde().Aktier->GetCount(), 0);
+}
+
+// A hand-over the reader cannot read whole is told, naming the file and the block, and written to
+// the fault file; the customer opens without it. A bookmark moved so far that the block before it
+// no longer ends where its records end refuses the customer itself, naming the file. The file is
+// left as it was.
+TEST_F(PRModulTest, ADamagedSecuritiesHandOverIsToldLoggedAndLeftAlone) {
+  MakeKunde(nullptr, "10001.9D1", [](TKundeSession& z) { z.ZediKunde().AfhVaerdipapirmodul = true; });
+  SkrivAktieOverdragelse(Kunde(), 100, "Novo");
+  const std::string god = ReadFileBytes(Kunde());
+  // The per-user folder, which the installation check makes.
+  std::filesystem::create_directories(UserSettingsFolder());
+  for (const kundefilskader::TSkade& c : kundefilskader::AnlaegSkader()) {
+    SCOPED_TRACE(c.Navn);
+    const std::string skadet = c.Lav(god);
+    ASSERT_NE(skadet, god);
+    WriteFileBytes(Kunde(), skadet);
+    Prompt->Messages.clear();
+    Open();
+    const std::string fejlFil = FaultFileName();
+    std::string besked;
+    for (const std::string& m : Prompt->Messages)
+      if (m.find(Kunde()) != std::string::npos) besked = m;
+    ASSERT_FALSE(besked.empty()) << ::testing::PrintToString(Prompt->Messages);
+    if (std::string(c.Navn).rfind("AnlaegBookMark", 0) != 0) EXPECT_TRUE(Form->CustomerOpen);
+    if (Form->CustomerOpen) {
+      EXPECT_NE(besked.find(c.Tekst), std::string::npos) << besked;
+      EXPECT_EQ(Form->PR.Kunde().Aktier->GetCount(), 0);
+      EXPECT_NE(ReadFileBytes(fejlFil).find(besked), std::string::npos) << fejlFil;
+    }
+    Form.reset();
+    EXPECT_EQ(ReadFileBytes(Kunde()), skadet);
+    std::filesystem::remove(fejlFil);
+  }
 }
 
 // A customer of the securities program: its holdings are taken over as the customer opens.

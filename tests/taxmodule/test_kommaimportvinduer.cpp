@@ -7,6 +7,7 @@
 
 #include "base/cp1252.h"
 #include "base/tpstring.h"
+#include "data/anlaegfixture.h"
 #include "data/zedikunde.h"
 #include "kit/ctqbtn.h"
 #include "shellfixture.h"
@@ -107,6 +108,36 @@ TEST_F(KommaImportProgram, AFailedImportKeepsTheCustomersModuleFlags) {
   EXPECT_EQ(efter.KundeObj->HeaderValue, 25);
   EXPECT_EQ(efter.KundeObj->Version, 99);
   EXPECT_EQ(Felt("0211"), 0) << "the import failed";
+}
+
+// The import leaves the securities fields alone only while the customer depends on the securities
+// program and the file holds its hand-over: a dependency without a hand-over takes them in.
+TEST_F(KommaImportProgram, SecuritiesFieldsAreLockedWhileTheHandOverIsInForce) {
+  Indstil("[AutoImport]\r\nImportZedi=1\r\n");
+  Form->Session.ZediKunde().AfhVaerdipapirmodul = true;
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  for (bool overdragelse : {false, true}) {
+    SCOPED_TRACE(overdragelse);
+    if (overdragelse) {
+      TStrmBookMarkHeader header;
+      header.Version = 101;
+      TOldAnlaeg data;
+      data.SetBookMarkStr("ANLAEG2SK");
+      data.Beloeb = AnlaegRaekke(24);
+      TPrvdStrmObj s;
+      ASSERT_TRUE(s.UpdateBookMarkExt(Dir.DataFile("4711.9D1"), "ANLAEG2SK", &header, data));
+    }
+    WriteFileBytes(Dir.DataFile("4711.cs1"), "PERSON,1\r\n0310,500\r\n");
+    std::string log;
+    VinduesFabrikker().ImportFejl = [&log](const std::string& fil, const std::string&) {
+      log = Cp1252ToUtf8(ReadFileBytes(fil));
+    };
+    Form->LoadKunde("4711.9D1");
+    const bool laast = log.find("når Værdipapirmodul er aktiv") != std::string::npos;
+    EXPECT_EQ(laast, overdragelse) << log;
+    if (!overdragelse) { EXPECT_EQ(Felt("0310"), 500); }
+  }
 }
 
 TEST_F(KommaImportProgram, MasterDataFileUnderTheSwitch) {

@@ -7,6 +7,7 @@
 
 #include "common/kundefilskader.h"
 #include "common/tempenv.h"
+#include "data/filfejl.h"
 #include "platform/lockfile.h"
 #include "tools/kvcalc/kvcalcrun.h"
 #include "toolrun.h"
@@ -76,6 +77,34 @@ TEST_F(KvcalcTest, AFailedNewLeavesNoFile) {
   }
   EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("7654321.LCK")));
 }
+
+#ifndef KV_NO_FILE_FAULTS
+// A full disk at any file call of a change is told as a full disk, naming the customer file (or,
+// at the lock's calls, the lock file), and leaves the old file whole.
+TEST_F(KvcalcTest, AFullDiskAtTheSaveIsToldAsSuch) {
+  const std::vector<std::string> args = {Fil, "--set", "1201/1/1=400000"};
+  const std::string foer = ReadFileBytes(Fil);
+  const int antal = TaelFilKald([&] { ASSERT_EQ(Kald(args).Kode, 0); }).Antal;
+  const std::string efter = ReadFileBytes(Fil);
+  ASSERT_NE(efter, foer);
+  int vedGem = 0;
+  for (int at = 1; at <= antal; ++at) {
+    SCOPED_TRACE(at);
+    std::filesystem::remove(Box.Dir.File("1234567.LCK"));
+    WriteFileBytes(Fil, foer);
+    const int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
+      const TUdfald u = Kald(args);
+      if (u.Kode == 0) _exit(0);
+      if (u.Err.find(Fil + " kunne ikke skrives: disken er fuld") != std::string::npos) _exit(1);
+      _exit(u.Err.find("kunne ikke skrives, da disken er fuld") != std::string::npos ? 3 : 2);
+    });
+    EXPECT_NE(kode, 2) << "a full disk told otherwise";
+    EXPECT_EQ(ReadFileBytes(Fil), kode == 0 ? efter : foer);
+    vedGem += kode == 1;
+  }
+  EXPECT_GT(vedGem, 0) << "no call of the save failed";
+}
+#endif
 
 TEST_F(KvcalcTest, MembersReadBackByTheirRecordNames) {
   const TUdfald u = Kald({Fil, "--stamdata", "CprNr1=0101401234", "--stamdata", "Adresse/1/3=Østergade 1",
