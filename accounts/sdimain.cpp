@@ -171,13 +171,10 @@ bool TMainForm::InitPaths() {
   HelpFile = UserFolder + "/help/Kvpr09.chm";
   SettingsFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
   if (SettingsFolder.empty()) SettingsFolder = ProgramFolder() + "/Indstillinger";
-  SetSystemSectionName("TQSystem");
-  InitProgramPaths("2009", Paths, SettingsFolder, "KV.INI");
-  // The folders have no short names here: each stays as it is.
-  if (!RTParam().KundeSti.empty()) Paths.DataAarSti = RTParam().KundeSti;
-  if (!CheckSystemFolder(Paths.SystemSti, SettingsFolder + "/KV.INI")) return false;
-  ReadFirmaOplysninger(*PR.FirmaOpl, Paths.SystemSti);
-  return true;
+  TSystemSettings settings;
+  settings.ShortPath = GetShortPath;
+  settings.KundeSti = RTParam().KundeSti;
+  return ReadSystemSettings(Paths, *PR.FirmaOpl, settings, SettingsFolder);
 }
 
 void TMainForm::FormShow() {

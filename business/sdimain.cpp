@@ -145,26 +145,11 @@ bool TMainForm::ReadPaths() {
   Virk.AllocVirkData();
   SettingsIniFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
   if (SettingsIniFolder.empty()) SettingsIniFolder = ProgramFolder() + "/Indstillinger";
-  SetSystemSectionName("TQSystem");
-  TGlobalRec& g = Virk.GlobalData();
-  InitProgramPaths("2009", g, SettingsIniFolder, "KV.INI");
-  // Short folder names where the platform may have them (NT, or a platform that cannot be told);
-  // a year folder follows its folder.
-  if (const uint8_t platform = GetWinPlatform(); platform == 2 || platform == 255) {
-    auto kort = [](std::string& folder) {
-      const std::string s = GetShortPath(folder);
-      if (s == folder || !PlatformFolderExists(s)) return false;
-      folder = s;
-      return true;
-    };
-    kort(g.SystemSti);
-    if (kort(g.DataSti)) g.DataAarSti = AddBackSlash(g.DataSti) + "2009";
-    if (kort(g.ArkivSti)) g.ArkivAarSti = AddBackSlash(g.ArkivSti) + "2009";
-  }
-  if (!RTParam().KundeSti.empty()) g.DataAarSti = RTParam().KundeSti;
-  if (!CheckSystemFolder(g.SystemSti, SettingsIniFolder + "/KV.INI")) return false;
-  ReadFirmaOplysninger(Virk.FirmaOpl(), g.SystemSti);
-  return true;
+  TSystemSettings settings;
+  // Short folder names where the platform may have them (NT, or a platform that cannot be told).
+  if (const uint8_t platform = GetWinPlatform(); platform == 2 || platform == 255) settings.ShortPath = GetShortPath;
+  settings.KundeSti = RTParam().KundeSti;
+  return ReadSystemSettings(Virk.GlobalData(), Virk.FirmaOpl(), settings, SettingsIniFolder);
 }
 
 void TMainForm::SetMainCaption(const std::string& fileName) {
