@@ -52,11 +52,6 @@ QWidget* MedMaksHoejde(QWidget* owner) {
   return owner;
 }
 
-TfPopup*& Popup() {
-  static TfPopup* p = nullptr;
-  return p;
-}
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
@@ -85,7 +80,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   RegisterRegnskabLoaders();
   TTQBmpBtn::SetNoButtonGlyphs(true);
   Closing = false;
-  if (!Popup()) Popup() = new TfPopup();
+  CreateProgramPopup();
   ParseCommandLine(Args, RTParam(), RunValues());
   UserFolder = UserSettingsFolder();
   RunValues().HelpBaseFolder = UserFolder;
@@ -360,7 +355,7 @@ void TMainForm::DefaultHandler(const TModulBesked& b) {
     AnswerFlag = true;
     if (b.WParam == 344) {
       ShowInfo("Resultat fra beregningsmodul: Beregning ikke foretaget!");
-      if (Popup()) Popup()->HideMsg();
+      if (ProgramPopup()) ProgramPopup()->HideMsg();
     } else if (b.WParam == 356) {
       std::unique_ptr<TPrvdSkPrObj> blok;
       try {
@@ -452,8 +447,7 @@ void TMainForm::FormClose(TCloseAction& action) {
 
 void TMainForm::ReleaseGlobals() {
   CustomerOpen = false;
-  delete Popup();
-  Popup() = nullptr;
+  FreeProgramPopup();
   DoneGlobals(PR);
   if (FKanal) FKanal->Luk();
 }

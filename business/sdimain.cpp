@@ -54,11 +54,6 @@ QWidget* MedMaksHoejde(QWidget* owner) {
   return owner;
 }
 
-TfPopup*& Popup() {
-  static TfPopup* p = nullptr;
-  return p;
-}
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
@@ -88,7 +83,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   RegisterKundeLoaders();
   (new TVObjLoad())->Register();
   TTQBmpBtn::SetNoButtonGlyphs(true);
-  if (!Popup()) Popup() = new TfPopup();
+  CreateProgramPopup();
   ParseCommandLine(Args, RTParam(), RunValues());
   Changed = false;
   CalcDlg1->SetCopyButton(false);
@@ -542,8 +537,7 @@ void TMainForm::FormClose(TCloseAction& action) {
     Virk.Data().AntalVirk = 0;
     Virk.FreeVirkData();
   }
-  delete Popup();
-  Popup() = nullptr;
+  FreeProgramPopup();
   CustomerOpen = false;
 }
 
