@@ -53,11 +53,6 @@ QWidget* MedMaksHoejde(QWidget* owner) {
   return owner;
 }
 
-TfPopup*& Popup() {
-  static TfPopup* p = nullptr;
-  return p;
-}
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
@@ -86,7 +81,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   RegisterRegnskabLoaders();
   TTQBmpBtn::SetNoButtonGlyphs(true);
   Closing = false;
-  if (!Popup()) Popup() = new TfPopup();
+  CreateProgramPopup();
   ParseCommandLine(Args, RTParam(), RunValues());
   UserFolder = UserSettingsFolder();
   RunValues().HelpBaseFolder = UserFolder;
@@ -172,13 +167,10 @@ bool TMainForm::InitPaths() {
   HelpFile = UserFolder + "/help/Kvpr09.chm";
   SettingsFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
   if (SettingsFolder.empty()) SettingsFolder = ProgramFolder() + "/Indstillinger";
-  SetSystemSectionName("TQSystem");
-  InitProgramPaths("2009", Paths, SettingsFolder, "KV.INI");
-  // The folders have no short names here: each stays as it is.
-  if (!RTParam().KundeSti.empty()) Paths.DataAarSti = RTParam().KundeSti;
-  if (!CheckSystemFolder(Paths.SystemSti, SettingsFolder + "/KV.INI")) return false;
-  ReadFirmaOplysninger(*PR.FirmaOpl, Paths.SystemSti);
-  return true;
+  TSystemSettings settings;
+  settings.ShortPath = GetShortPath;
+  settings.KundeSti = RTParam().KundeSti;
+  return ReadSystemSettings(Paths, *PR.FirmaOpl, settings, SettingsFolder);
 }
 
 void TMainForm::FormShow() {
@@ -360,7 +352,7 @@ void TMainForm::DefaultHandler(const TModulBesked& b) {
     AnswerFlag = true;
     if (b.WParam == 344) {
       ShowInfo("Resultat fra beregningsmodul: Beregning ikke foretaget!");
-      if (Popup()) Popup()->HideMsg();
+      if (ProgramPopup()) ProgramPopup()->HideMsg();
     } else if (b.WParam == 356) {
       std::unique_ptr<TPrvdSkPrObj> blok;
       try {
@@ -452,8 +444,7 @@ void TMainForm::FormClose(TCloseAction& action) {
 
 void TMainForm::ReleaseGlobals() {
   CustomerOpen = false;
-  delete Popup();
-  Popup() = nullptr;
+  FreeProgramPopup();
   DoneGlobals(PR);
   if (FKanal) FKanal->Luk();
 }

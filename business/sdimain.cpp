@@ -54,11 +54,6 @@ QWidget* MedMaksHoejde(QWidget* owner) {
   return owner;
 }
 
-TfPopup*& Popup() {
-  static TfPopup* p = nullptr;
-  return p;
-}
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
@@ -88,7 +83,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   RegisterKundeLoaders();
   (new TVObjLoad())->Register();
   TTQBmpBtn::SetNoButtonGlyphs(true);
-  if (!Popup()) Popup() = new TfPopup();
+  CreateProgramPopup();
   ParseCommandLine(Args, RTParam(), RunValues());
   Changed = false;
   CalcDlg1->SetCopyButton(false);
@@ -145,26 +140,11 @@ bool TMainForm::ReadPaths() {
   Virk.AllocVirkData();
   SettingsIniFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
   if (SettingsIniFolder.empty()) SettingsIniFolder = ProgramFolder() + "/Indstillinger";
-  SetSystemSectionName("TQSystem");
-  TGlobalRec& g = Virk.GlobalData();
-  InitProgramPaths("2009", g, SettingsIniFolder, "KV.INI");
-  // Short folder names where the platform may have them (NT, or a platform that cannot be told);
-  // a year folder follows its folder.
-  if (const uint8_t platform = GetWinPlatform(); platform == 2 || platform == 255) {
-    auto kort = [](std::string& folder) {
-      const std::string s = GetShortPath(folder);
-      if (s == folder || !PlatformFolderExists(s)) return false;
-      folder = s;
-      return true;
-    };
-    kort(g.SystemSti);
-    if (kort(g.DataSti)) g.DataAarSti = AddBackSlash(g.DataSti) + "2009";
-    if (kort(g.ArkivSti)) g.ArkivAarSti = AddBackSlash(g.ArkivSti) + "2009";
-  }
-  if (!RTParam().KundeSti.empty()) g.DataAarSti = RTParam().KundeSti;
-  if (!CheckSystemFolder(g.SystemSti, SettingsIniFolder + "/KV.INI")) return false;
-  ReadFirmaOplysninger(Virk.FirmaOpl(), g.SystemSti);
-  return true;
+  TSystemSettings settings;
+  // Short folder names where the platform may have them (NT, or a platform that cannot be told).
+  if (const uint8_t platform = GetWinPlatform(); platform == 2 || platform == 255) settings.ShortPath = GetShortPath;
+  settings.KundeSti = RTParam().KundeSti;
+  return ReadSystemSettings(Virk.GlobalData(), Virk.FirmaOpl(), settings, SettingsIniFolder);
 }
 
 void TMainForm::SetMainCaption(const std::string& fileName) {
@@ -557,8 +537,7 @@ void TMainForm::FormClose(TCloseAction& action) {
     Virk.Data().AntalVirk = 0;
     Virk.FreeVirkData();
   }
-  delete Popup();
-  Popup() = nullptr;
+  FreeProgramPopup();
   CustomerOpen = false;
 }
 

@@ -247,7 +247,7 @@ std::unique_ptr<TMessageForm> CreateMessageDialog(const std::string& msg, TMsgDl
   form->Message->setGeometry(textLeft, vertMargin, textRect.width(), textRect.height());
 
   const auto defaultButton = FirstOf(buttons, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbYes, TMsgDlgBtn::mbRetry});
-  const auto cancelButton = FirstOf(buttons, {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK});
+  const auto cancelButton = MsgDlgCancelButton(buttons);
   for (int i = 0; i <= static_cast<int>(TMsgDlgBtn::mbHelp); ++i) {
     const auto kind = static_cast<TMsgDlgBtn>(i);
     if (!buttons.count(kind)) continue;

@@ -264,15 +264,34 @@ std::string GetCustomerFilePath(const TGlobalRec& paths, const std::string& kund
   return DropFinalBackslash(paths.DataAarSti) + "/" + kundeFileName;
 }
 
-bool ReadSystemSettings(TKundeSession& s, TSystemSettings& settings, const std::string& settingsFolder) {
-  s.AllocGlobalRecords();
-  InitProgramPaths("2009", s.GlobalData(), settingsFolder, "KV.INI");
+bool ReadSystemSettings(TGlobalRec& paths, TFirmaOplRec& firma, TSystemSettings& settings,
+                        const std::string& settingsFolder) {
+  // The 2009 settings file names its system folder under this key.
+  SetSystemSectionName("TQSystem");
+  InitProgramPaths("2009", paths, settingsFolder, "KV.INI");
+  if (settings.ShortPath) {
+    auto shorten = [&](std::string& folder) {
+      if (folder.empty()) return false;
+      const std::string s = settings.ShortPath(folder);
+      if (s.empty() || s == folder || !PlatformFolderExists(s)) return false;
+      folder = s;
+      return true;
+    };
+    shorten(paths.SystemSti);
+    if (shorten(paths.DataSti)) paths.DataAarSti = AddBackSlash(paths.DataSti) + "2009";
+    if (shorten(paths.ArkivSti)) paths.ArkivAarSti = AddBackSlash(paths.ArkivSti) + "2009";
+  }
+  if (!settings.KundeSti.empty()) paths.DataAarSti = settings.KundeSti;
   char cwd[4096];
   settings.CurrentFolder = getcwd(cwd, sizeof cwd) ? LeftStr(AddBackSlash(cwd), 40) : std::string();
-  const TGlobalRec& g = s.GlobalData();
-  if (!CheckSystemFolder(g.SystemSti, FindFileNoCase(AddBackSlash(settingsFolder) + "KV.INI"))) return false;
-  ReadFirmaOplysninger(s.FirmaOpl(), g.SystemSti);
+  if (!CheckSystemFolder(paths.SystemSti, FindFileNoCase(AddBackSlash(settingsFolder) + "KV.INI"))) return false;
+  ReadFirmaOplysninger(firma, paths.SystemSti);
   return true;
+}
+
+bool ReadSystemSettings(TKundeSession& s, TSystemSettings& settings, const std::string& settingsFolder) {
+  s.AllocGlobalRecords();
+  return ReadSystemSettings(s.GlobalData(), s.FirmaOpl(), settings, settingsFolder);
 }
 
 void ReadFirmaOplysninger(TFirmaOplRec& f, const std::string& systemFolder) {

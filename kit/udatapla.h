@@ -72,11 +72,21 @@ bool EditDataPlacement(TGlobalRec& paths, const std::string& historyIniFile = ""
 // The open customer file: the data year folder, "/", the customer file name.
 std::string GetCustomerFilePath(const TGlobalRec& paths, const std::string& kundeFileName);
 
-// The system settings read while the main window is created: the folders, the firm data and
-// the current folder. False after the error box when the system folder is missing.
+// The system settings every module reads while its main window is created: the folders of
+// KV.INI in SettingsFolder, the check of the system folder, the firm data and the current
+// folder. False after the error box when the system folder is missing. The modules differ in
+// the two settings given in.
 struct TSystemSettings {
+  // Given in: each folder's short form, which replaces the folder when it names an existing
+  // folder (the year folders follow); unset: the folders stay as they are.
+  std::function<std::string(const std::string&)> ShortPath;
+  // Given in: the command line's customer folder; when not empty it is the customer data folder.
+  std::string KundeSti;
   std::string CurrentFolder;  // with a final "/", at most 40 characters
 };
+bool ReadSystemSettings(TGlobalRec& paths, TFirmaOplRec& firma, TSystemSettings& settings,
+                        const std::string& settingsFolder);
+// The tax module's: its records allocated first.
 bool ReadSystemSettings(TKundeSession& s, TSystemSettings& settings, const std::string& settingsFolder);
 // The firm data of the common settings, else of KVSYS.INI in SystemFolder; each cut to its field.
 void ReadFirmaOplysninger(TFirmaOplRec& f, const std::string& systemFolder);

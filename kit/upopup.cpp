@@ -56,3 +56,22 @@ void TfPopup::HideMsg() {
     CursorSaved = false;
   }
 }
+
+namespace {
+TfPopup*& ProgramPopupPointer() {
+  static TfPopup* p = nullptr;
+  return p;
+}
+}  // namespace
+
+TfPopup& CreateProgramPopup() {
+  if (!ProgramPopupPointer()) ProgramPopupPointer() = new TfPopup();
+  return *ProgramPopupPointer();
+}
+
+TfPopup* ProgramPopup() { return ProgramPopupPointer(); }
+
+void FreeProgramPopup() {
+  delete ProgramPopupPointer();
+  ProgramPopupPointer() = nullptr;
+}

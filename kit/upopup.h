@@ -25,3 +25,8 @@ public:
 protected:
   void FormDeactivate() override { HideMsg(); }
 };
+
+// The program's one notice window: the main window makes it unless it exists, and frees it.
+TfPopup& CreateProgramPopup();
+TfPopup* ProgramPopup();  // none before it is made or after it is freed
+void FreeProgramPopup();

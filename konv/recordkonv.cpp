@@ -20,24 +20,12 @@ namespace {
 constexpr int cGlAar = 2008;
 constexpr int cAarIndeks2009 = 8;
 
-void Kopier(const uint8_t* gl, uint8_t* ny, std::size_t fra, std::size_t til) {
-  std::memcpy(ny + fra, gl + fra, til - fra);
-}
-
-void KopierTekst(const uint8_t* gl, uint8_t* ny, std::size_t ofs, std::size_t max) {
-  const std::size_t n = std::min<std::size_t>(gl[ofs], max);
-  ny[ofs] = static_cast<uint8_t>(n);
-  std::memcpy(ny + ofs + 1, gl + ofs + 1, n);
-}
-
 void FlytDato(uint8_t* r, std::size_t ofs) {
   uint16_t d;
   std::memcpy(&d, r + ofs, sizeof d);
   AdjustDatoTilIndkomstAar(d);
   std::memcpy(r + ofs, &d, sizeof d);
 }
-
-void SkrivDato(uint8_t* r, std::size_t ofs, uint16_t v) { std::memcpy(r + ofs, &v, sizeof v); }
 
 template <class F>
 void HvertFelt(std::string_view felter, F&& f) {
@@ -55,36 +43,30 @@ void ConvertEjendomRecord(uint8_t mode, const uint8_t* old, uint8_t* ny, bool al
     return;
   }
   if (mode == 0) {
-    Kopier(gl, ny, 0, 2);
+    KopierBytes(gl, ny, 0, 2);
     KopierTekst(gl, ny, 2, 6);
-    Kopier(gl, ny, 9, 11);
+    KopierBytes(gl, ny, 9, 11);
     for (int i = 0; i < 4; ++i) KopierTekst(gl, ny, 11 + 51 * i, 50);
-    Kopier(gl, ny, 215, 236);
+    KopierBytes(gl, ny, 215, 236);
     KopierTekst(gl, ny, 237, 40);
     KopierTekst(gl, ny, 282, 40);
-    Kopier(gl, ny, 278, 282);
-    Kopier(gl, ny, 323, 332);
-    Kopier(gl, ny, 335, 339);
-    Kopier(gl, ny, 347, 379);
+    KopierBytes(gl, ny, 278, 282);
+    KopierBytes(gl, ny, 323, 332);
+    KopierBytes(gl, ny, 335, 339);
+    KopierBytes(gl, ny, 347, 379);
     for (int i = 0; i < 4; ++i) KopierTekst(gl, ny, 379 + 70 * i, 69);
-    Kopier(gl, ny, 660, 687);
-    Kopier(gl, ny, 704, 752);
-    Kopier(gl, ny, 756, 760);
-    Kopier(gl, ny, 777, 909);
+    KopierBytes(gl, ny, 660, 687);
+    KopierBytes(gl, ny, 704, 752);
+    KopierBytes(gl, ny, 756, 760);
+    KopierBytes(gl, ny, 777, 909);
     if (alleEjendomme) {
       ny[332] = gl[332];
       ny[333] = gl[333];
       ny[659] = gl[659];
-      Kopier(gl, ny, 752, 756);
+      KopierBytes(gl, ny, 752, 756);
       for (std::size_t ofs : {232, 234, 752, 754}) FlytDato(ny, ofs);
     } else {
-      const uint16_t foerste = EncodeDateNum(1, 1, cBeregningsAar);
-      const uint16_t sidste = EncodeDateNum(31, 12, cBeregningsAar);
-      SkrivDato(ny, 232, foerste);
-      SkrivDato(ny, 752, foerste);
-      SkrivDato(ny, 234, sidste);
-      SkrivDato(ny, 754, sidste);
-      ny[332] = ny[333] = ny[659] = 0;
+      EjendomHeleAaret(ny);
     }
   }
   KonvEjendomsBeloeb(mode, gl, ny);
@@ -194,7 +176,7 @@ public:
     if (FindFeltSted(nr)) Ny.Belob(nr).SetBel(P, c, v);
   }
   // Only the Doubles travel; the words behind them stay as the reset left them.
-  void Kopier(std::string_view fra, std::string_view til) {
+  void KopierBytes(std::string_view fra, std::string_view til) {
     for (int c = 1; c <= 2; ++c) SaetBel(til, c, GlBel(fra, c));
   }
   void KopierPlads(uint32_t glOfs, uint32_t nyOfs) {
@@ -225,9 +207,9 @@ uint32_t GlOfsEfter(std::string_view nr) { return glaar::FindAarFelt(cGlAar, nr)
 void OverfoerPersonBeloeb1(TPersonKopi& k, uint8_t programType) {
   ClearPersonFelter(k.P, 1, false, k.Ny, programType);
   ClearPersonFelter(k.P, 2, false, k.Ny, programType);
-  HvertFelt(kPersonTalBeloeb1, [&](std::string_view nr) { k.Kopier(nr, nr); });
+  HvertFelt(kPersonTalBeloeb1, [&](std::string_view nr) { k.KopierBytes(nr, nr); });
   k.KopierPlads(GlOfsEfter("0342"), FeltOfs("0342") + sizeof(TFeltCelle));
-  k.Kopier("0506", "0274");
+  k.KopierBytes("0506", "0274");
   for (int c = 1; c <= 2; ++c) {
     k.SaetBel("1357", c, k.GlBel("1357", c) + k.GlBel("3357", c));
     k.SaetBel("2357", c, k.GlBel("2357", c) + k.GlBel("5357", c));
@@ -243,7 +225,7 @@ void OverfoerPersonBeloeb1(TPersonKopi& k, uint8_t programType) {
 }
 
 void OverfoerPersonBeloeb2(TPersonKopi& k, bool keepBeregningstype, uint8_t programType) {
-  HvertFelt(kPersonTalBeloeb2, [&](std::string_view nr) { k.Kopier(nr, nr); });
+  HvertFelt(kPersonTalBeloeb2, [&](std::string_view nr) { k.KopierBytes(nr, nr); });
   k.KopierPlads(GlOfsEfter("1021"), cOfsEfter1021);
   for (int c = 1; c <= 2; ++c) {
     k.SaetBel("1131", c, k.GlBel("1131", c) + k.GlBel("1130", c));

@@ -153,18 +153,6 @@ void OverfoerFremfoersel08(const uint8_t* glOmraade, TIndRec& ny) {
 
 namespace {
 
-void Kopier(const uint8_t* gl, uint8_t* ny, std::size_t fra, std::size_t til) {
-  std::memcpy(ny + fra, gl + fra, til - fra);
-}
-
-// A short string of at most Max characters at Ofs, as an assignment: the bytes past the copied
-// length keep what the destination held.
-void KopierTekst(const uint8_t* gl, uint8_t* ny, std::size_t ofs, std::size_t max) {
-  const std::size_t n = std::min<std::size_t>(gl[ofs], max);
-  ny[ofs] = static_cast<uint8_t>(n);
-  std::memcpy(ny + ofs + 1, gl + ofs + 1, n);
-}
-
 double LaesD(const uint8_t* r, std::size_t ofs) {
   double v;
   std::memcpy(&v, r + ofs, sizeof v);
@@ -175,9 +163,29 @@ void SkrivDato(uint8_t* r, std::size_t ofs, uint16_t v) { std::memcpy(r + ofs, &
 
 }  // namespace
 
+void KopierBytes(const uint8_t* gl, uint8_t* ny, std::size_t fra, std::size_t til) {
+  std::memcpy(ny + fra, gl + fra, til - fra);
+}
+
+void KopierTekst(const uint8_t* gl, uint8_t* ny, std::size_t ofs, std::size_t max) {
+  const std::size_t n = std::min<std::size_t>(gl[ofs], max);
+  ny[ofs] = static_cast<uint8_t>(n);
+  std::memcpy(ny + ofs + 1, gl + ofs + 1, n);
+}
+
+void EjendomHeleAaret(uint8_t* ny) {
+  const uint16_t foerste = EncodeDateNum(1, 1, cBeregningsAar);
+  const uint16_t sidste = EncodeDateNum(31, 12, cBeregningsAar);
+  SkrivDato(ny, 232, foerste);
+  SkrivDato(ny, 752, foerste);
+  SkrivDato(ny, 234, sidste);
+  SkrivDato(ny, 754, sidste);
+  ny[332] = ny[333] = ny[659] = 0;
+}
+
 void KonvEjendomsBeloeb(int mode, const uint8_t* gl, uint8_t* ny) {
   if (mode == 0 || mode == 1) {
-    Kopier(gl, ny, 760, 776);
+    KopierBytes(gl, ny, 760, 776);
     ny[776] = LaesD(ny, 760) > 0 || LaesD(ny, 768) > 0 ? 1 : 0;
   }
   if (mode == 0 || mode == 2) {
@@ -195,29 +203,23 @@ void OmregnEjendom(int year, int mode, const uint8_t* gl, uint8_t* ny) {
     return;
   }
   if (mode == 0) {
-    Kopier(gl, ny, 0, 2);
+    KopierBytes(gl, ny, 0, 2);
     KopierTekst(gl, ny, 2, 6);
-    Kopier(gl, ny, 9, 11);
+    KopierBytes(gl, ny, 9, 11);
     for (int i = 0; i < 4; ++i) KopierTekst(gl, ny, 11 + 51 * i, 50);
-    Kopier(gl, ny, 215, 232);
+    KopierBytes(gl, ny, 215, 232);
     KopierTekst(gl, ny, 237, 40);
-    Kopier(gl, ny, 278, 282);
+    KopierBytes(gl, ny, 278, 282);
     KopierTekst(gl, ny, 282, 40);
-    Kopier(gl, ny, 323, 332);
-    Kopier(gl, ny, 335, 339);
-    Kopier(gl, ny, 347, 379);
+    KopierBytes(gl, ny, 323, 332);
+    KopierBytes(gl, ny, 335, 339);
+    KopierBytes(gl, ny, 347, 379);
     for (int i = 0; i < 4; ++i) KopierTekst(gl, ny, 379 + 70 * i, 69);
-    Kopier(gl, ny, 660, 687);
-    Kopier(gl, ny, 704, 720);
-    Kopier(gl, ny, 728, 744);
-    Kopier(gl, ny, 756, 760);
-    const uint16_t foerste = EncodeDateNum(1, 1, cBeregningsAar);
-    const uint16_t sidste = EncodeDateNum(31, 12, cBeregningsAar);
-    SkrivDato(ny, 232, foerste);
-    SkrivDato(ny, 752, foerste);
-    SkrivDato(ny, 234, sidste);
-    SkrivDato(ny, 754, sidste);
-    ny[332] = ny[333] = ny[659] = 0;
+    KopierBytes(gl, ny, 660, 687);
+    KopierBytes(gl, ny, 704, 720);
+    KopierBytes(gl, ny, 728, 744);
+    KopierBytes(gl, ny, 756, 760);
+    EjendomHeleAaret(ny);
     SkrivD(ny, 720, LaesD(gl, 720) * t.F5);
     SkrivD(ny, 744, LaesD(gl, 744) * t.F5);
   }

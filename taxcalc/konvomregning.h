@@ -4,6 +4,7 @@
 // period. One routine per task, with the source year as its argument.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "data/kunderec.h"
@@ -34,6 +35,14 @@ void OverfoerZediData(int year, const uint8_t* glOmraade, TIndRec& ny, const dou
 // The four carried-forward amounts of 2008 (3849, 3890, 3892, 3893, column 1 of each person) into
 // 2009's opening fields 0849, 0890, 1892 and 1893, both columns; nothing else changes.
 void OverfoerFremfoersel08(const uint8_t* glOmraade, TIndRec& ny);
+// The bytes From..To (To excluded) of an old record into the new one at the same place.
+void KopierBytes(const uint8_t* gl, uint8_t* ny, std::size_t fra, std::size_t til);
+// A short string of at most Max characters at Ofs, as an assignment: the bytes past the copied
+// length keep what the new record held.
+void KopierTekst(const uint8_t* gl, uint8_t* ny, std::size_t ofs, std::size_t max);
+// A 2009 property record's two periods (232/234, 752/754) become the whole computation year and
+// its disposal marks (332, 333, 659) are cleared.
+void EjendomHeleAaret(uint8_t* ny);
 // One property record of Year (1251 bytes) into a 2009 record (1647 bytes). Mode 0 the whole
 // record, 1 the amount pair at 760 only, 2 the pair at 688 only; a property disposed of in the
 // earlier year gives kind 1 (no property) and nothing else.

@@ -204,8 +204,6 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   }
 
   PrepareKundeSession(Session);
-  // The 2009 settings file names its system folder under this key.
-  SetSystemSectionName("TQSystem");
   // The folders of KV.INI and the firm data of the print headers and of "Firmaoplysninger".
   TSystemSettings systemSettings;
   if (!ReadSystemSettings(Session, systemSettings, FindFileNoCase(settings))) {

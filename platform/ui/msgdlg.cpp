@@ -57,6 +57,12 @@ const TMsgDlgButtonDef& MsgDlgButton(TMsgDlgBtn button) {
   return table[static_cast<int>(button)];
 }
 
+std::optional<TMsgDlgBtn> MsgDlgCancelButton(const TMsgDlgButtons& buttons) {
+  for (TMsgDlgBtn b : {TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbNo, TMsgDlgBtn::mbOK})
+    if (buttons.count(b)) return b;
+  return std::nullopt;
+}
+
 std::string ScreenLineBreaks(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -81,17 +87,21 @@ TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons butt
                   QString::fromStdString(ScreenLineBreaks(text)), QMessageBox::NoButton,
                   QApplication::activeWindow());
   std::vector<std::pair<QAbstractButton*, TModalResult>> map;
-  TModalResult escape = TModalResult::mrNone;
+  const std::vector<TButtonDef> defs = ButtonsOf(buttons);
+  TMsgDlgButtons set;
+  for (const auto& def : defs) set.insert(def.Button);
+  // Closing never answers a button that says yes to more (All).
+  const std::optional<TMsgDlgBtn> cancel = MsgDlgCancelButton(set);
+  const TModalResult escape = cancel ? MsgDlgButton(*cancel).Result : TModalResult::mrCancel;
   std::size_t i = 0;
-  for (const auto& def : ButtonsOf(buttons)) {
+  for (const auto& def : defs) {
     const TMsgDlgButtonDef& button = MsgDlgButton(def.Button);
     const std::string text = i < buttonCaptions.size() ? buttonCaptions[i] : std::string(button.Caption);
     ++i;
     QPushButton* b = box.addButton(QString::fromStdString(text), def.Role);
     map.emplace_back(b, button.Result);
     if (button.Result == defaultAnswer) box.setDefaultButton(b);
-    if (button.Result == TModalResult::mrCancel) box.setEscapeButton(b);
-    escape = button.Result;  // without Cancel, closing answers the last button (No or OK)
+    if (def.Button == cancel) box.setEscapeButton(b);
   }
   // The box is at least as wide as its title, which the desktop would otherwise cut.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {

@@ -2,6 +2,7 @@
 // the windowed modules install so that core code asks the user through them.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct TMsgDlgButtonDef {
 };
 // The one table of the buttons' names, captions and answers.
 const TMsgDlgButtonDef& MsgDlgButton(TMsgDlgBtn button);
+// The button that Escape and closing a message box answer: Cancel, else No, else OK; none
+// when the set has none of them.
+std::optional<TMsgDlgBtn> MsgDlgCancelButton(const TMsgDlgButtons& buttons);
 
 // The texts' "\r\n" and "\n\r" pairs, and a lone "\r" or "\n", as one line break each.
 std::string ScreenLineBreaks(const std::string& text);

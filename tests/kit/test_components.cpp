@@ -239,4 +239,18 @@ TEST_F(ComponentTest, NoticeWidensForALongPathAndRestoresTheCursor) {
   EXPECT_FALSE(popup.isVisible());
 }
 
+// The program has one notice window: the main windows of the modules share it, and freeing it
+// while it shows gives the cursor back.
+TEST_F(ComponentTest, TheProgramHasOneNoticeWindow) {
+  EXPECT_EQ(ProgramPopup(), nullptr);
+  TfPopup& first = CreateProgramPopup();
+  EXPECT_EQ(&CreateProgramPopup(), &first);
+  EXPECT_EQ(ProgramPopup(), &first);
+  first.ShowMsg("Opbygger kundeliste...");
+  FreeProgramPopup();
+  EXPECT_EQ(ProgramPopup(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  FreeProgramPopup();  // harmless when there is none
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "base/cp1252.h"
+#include "base/tpstring.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "common/qtapp.h"
@@ -170,6 +171,67 @@ TEST_F(DataPlacTest, MissingDataFolderAtStartEndsTheProgramWhenNotChanged) {
   std::filesystem::create_directories(p.DataSti);
   EXPECT_TRUE(CheckDataFolderAtStart(p, true));
   EXPECT_TRUE(std::filesystem::is_directory(p.DataAarSti));
+}
+
+// The modules read their system settings alike; they differ in short folder names and in the
+// command line's customer folder.
+TEST_F(DataPlacTest, SystemSettingsGiveTheFoldersAndTheFirmData) {
+  namespace fs = std::filesystem;
+  const std::string settingsFolder = Root("prog/Indstillinger"), sys = Root("sys"), data = Root("data-lang");
+  fs::create_directories(settingsFolder);
+  fs::create_directories(sys);
+  fs::create_directories(Root("D"));
+  fs::create_directory_symlink(sys, Root("S"));  // the same folder under its short name
+  WriteFileBytes(settingsFolder + "/KV.INI", "[PathSetting]\r\nTQSystem=" + sys + "\r\nDefaultDataSti=" + data +
+                                                 "\r\nDefaultArkivSti=" + Root("arkiv-lang") + "\r\n");
+  WriteFileBytes(sys + "/KVSYS.INI", "[System]\r\nFirmaAdr1=Revisorvej 1\r\nFirmaEMail=post@revisor.dk\r\n");
+  // Short forms: the system and data folders have existing ones, the archive's does not exist.
+  const auto shortPath = [&](const std::string& folder) {
+    if (folder == sys) return Root("S");
+    if (folder == data) return Root("D");
+    return Root("ingen");
+  };
+  struct Case {
+    const char* name;
+    bool shortNames;
+    std::string kundeSti;
+    std::string systemSti, dataSti, dataAarSti, arkivAarSti;
+  };
+  const Case cases[] = {
+      {"folders as they are", false, "", sys, data, data + "/2009", Root("arkiv-lang") + "/2009"},
+      {"short names where they exist", true, "", Root("S"), Root("D"), Root("D") + "/2009",
+       Root("arkiv-lang") + "/2009"},
+      {"the command line's customer folder", false, Root("kunder"), sys, data, Root("kunder"),
+       Root("arkiv-lang") + "/2009"},
+      {"both", true, Root("kunder"), Root("S"), Root("D"), Root("kunder"), Root("arkiv-lang") + "/2009"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TGlobalRec g;
+    TFirmaOplRec firma{};
+    TSystemSettings settings;
+    if (c.shortNames) settings.ShortPath = shortPath;
+    settings.KundeSti = c.kundeSti;
+    ASSERT_TRUE(ReadSystemSettings(g, firma, settings, settingsFolder));
+    EXPECT_EQ(g.SystemSti, c.systemSti);
+    EXPECT_EQ(g.DataSti, c.dataSti);
+    EXPECT_EQ(g.DataAarSti, c.dataAarSti);
+    EXPECT_EQ(g.ArkivSti, Root("arkiv-lang"));
+    EXPECT_EQ(g.ArkivAarSti, c.arkivAarSti);
+    EXPECT_EQ(firma.FirmaAdr1.Get(), "Revisorvej 1");
+    EXPECT_EQ(firma.FirmaEMail.Get(), "post@revisor.dk");
+    EXPECT_EQ(firma.FirmaTlf.Get(), "");
+  }
+  EXPECT_TRUE(Prompt->Messages.empty());
+
+  // A system folder that is not there ends the start, named with the settings file.
+  WriteFileBytes(settingsFolder + "/KV.INI", "[PathSetting]\r\nTQSystem=" + Root("borte") + "\r\n");
+  TGlobalRec g;
+  TFirmaOplRec firma{};
+  TSystemSettings settings;
+  EXPECT_FALSE(ReadSystemSettings(g, firma, settings, settingsFolder));
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Systemdatadrev \"" + UpperStr(Root("borte")) + "\" angivet i " +
+                                                       settingsFolder + "/KV.INI er ikke fundet. Programmet afbrydes."});
 }
 
 }  // namespace

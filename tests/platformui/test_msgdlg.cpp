@@ -45,4 +45,27 @@ TEST(MessageBoxWidth, TheBoxIsAsWideAsItsTitle) {
   EXPECT_GE(bredde, titelBredde + 100);
 }
 
+// Escape, like closing the box, answers its cancel button: Cancel, else No, else OK; never a
+// button that says yes to anything.
+TEST(MessageBoxEscape, AnswersTheCancelButton) {
+  EnsureQtApp();
+  const std::pair<TMsgButtons, TModalResult> cases[] = {
+      {TMsgButtons::Ok, TModalResult::mrOk},          {TMsgButtons::YesNo, TModalResult::mrNo},
+      {TMsgButtons::YesCancel, TModalResult::mrCancel}, {TMsgButtons::OkCancel, TModalResult::mrCancel},
+      {TMsgButtons::YesNoCancel, TModalResult::mrCancel}, {TMsgButtons::YesNoAll, TModalResult::mrNo},
+  };
+  for (const auto& [buttons, answer] : cases) {
+    SCOPED_TRACE(static_cast<int>(buttons));
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      poll.stop();
+      box->close();
+    });
+    poll.start(10);
+    EXPECT_EQ(MessageDlg("Spørgsmål?", TMsgKind::Confirmation, buttons, TModalResult::mrYes), answer);
+  }
+}
+
 }  // namespace

@@ -22,6 +22,7 @@
 #include "business/core/virkrec.h"
 #include "business/sdimain.h"
 #include "business/virktestutil.h"
+#include "common/modulswitches.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "data/aabnkunde.h"
@@ -101,16 +102,7 @@ protected:
   // The switches the tax module passes for a customer of the data folder.
   std::vector<std::string> Switches(const std::string& name = "10001.9D1", const char* min = "2.00",
                                     const char* max = "2.09") const {
-    TModulKommandoData d;
-    d.DataFolder = Dir.File("data/2009");
-    d.KundeFil = name;
-    d.Operator = "TST";
-    d.MinVersion = min;
-    d.MaxVersion = max;
-    d.EgenVersion = "2.03";
-    std::vector<std::string> a = BuildModuleCommandLine("Kvvirk09", d);
-    a.erase(a.begin());
-    return a;
+    return ModuleSwitches("Kvvirk09", Dir.File("data/2009"), name, min, max);
   }
 
   TMainForm& Start(const std::vector<std::string>& args) {
