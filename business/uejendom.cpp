@@ -1,5 +1,7 @@
 #include "business/uejendom.h"
 
+#include <type_traits>
+
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -107,9 +109,10 @@ void TfEjendom::LoadValues(int virk) {
     const TVirkEjendom& e = Virk().Virk(virk).Ejendom[n - 1];
     Names[n] = e.EjdNavn.Get();
     int cursor = 1;
-    for (double b : e.Beloeb) {
+    // By index: the packed record's amounts sit unaligned, no reference may bind to them.
+    for (std::size_t i = 0; i < std::extent_v<decltype(e.Beloeb)>; ++i) {
       cursor = NextRowOfKind(cVirkRowInput, cursor);
-      Values[cursor][n] = RoundByRule(rrHalfAwayFromZero, b);
+      Values[cursor][n] = RoundByRule(rrHalfAwayFromZero, e.Beloeb[i]);
     }
   }
   EditNames = Names;
@@ -124,9 +127,9 @@ void TfEjendom::StoreValues(int virk) {
     TVirkEjendom& e = Virk().Virk(virk).Ejendom[n - 1];
     e.EjdNavn.Set(Navn11(Names[n]));
     int cursor = 1;
-    for (double& b : e.Beloeb) {
+    for (std::size_t i = 0; i < std::extent_v<decltype(e.Beloeb)>; ++i) {
       cursor = NextRowOfKind(cVirkRowInput, cursor);
-      b = Values[cursor][n];
+      e.Beloeb[i] = Values[cursor][n];
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "business/core/virkejendom.h"
 
 #include <cstring>
+#include <type_traits>
 #include <string>
 
 namespace {
@@ -26,8 +27,9 @@ bool IsPropertyUsed(const TVirkSession& s, int virk, int n) {
   const TVirkEjendom& e = s.Virk(virk).Ejendom[n - 1];
   const std::string navn = e.EjdNavn.Get();
   if (navn.find_first_not_of(' ') != std::string::npos) return true;
-  for (double b : e.Beloeb)
-    if (b != 0) return true;
+  // By index: a range loop would bind a reference to the packed record's unaligned array.
+  for (std::size_t i = 0; i < std::extent_v<decltype(e.Beloeb)>; ++i)
+    if (e.Beloeb[i] != 0) return true;
   return false;
 }
 
@@ -64,7 +66,9 @@ bool IsVSOTidligereAnvendt(const TVirkSession& s, int person) {
 bool IsTotaltAfstaaet(const TVirkRecord& v) { return v.Afstaaet != 0 && v.AfstaaetAndel == 100; }
 
 std::array<TKorrKolonne, 3> BeregnKorrKolonner(const TVirkEjendom& e, int art) {
-  const auto* b = e.Beloeb;
+  // A copy: the packed record's amounts sit unaligned, a pointer to them may not be read through.
+  double b[std::extent_v<decltype(e.Beloeb)>];
+  std::memcpy(b, e.Beloeb, sizeof b);
   std::array<TKorrKolonne, 3> k{};
   const bool ultimo = art == cKorrUltimo;
   TKorrKolonne& alm = k[0];

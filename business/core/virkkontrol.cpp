@@ -26,7 +26,12 @@ std::string Cut64(const std::string& utf8) {
   return Cp1252ToUtf8(b);
 }
 
-using TFelt = std::pair<int32_t, double>;  // text number, amount
+// A text number with its amount, copied: the amounts sit unaligned in packed records, so they are
+// read by value, never bound to a reference (as std::pair's constructor would).
+struct TFelt {
+  int32_t Nr;
+  double Beloeb;
+};
 
 // Sign checks of one section, in order; false at the first negative amount.
 bool Fortegn(const TVirkSession& s, const std::vector<TFelt>& felter, TVirkFejl& fejl) {

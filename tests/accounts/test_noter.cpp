@@ -30,6 +30,7 @@
 #include "accounts/core/rootnode.h"
 #include "accounts/core/tilafgang.h"
 #include "base/prompt.h"
+#include "common/dropitem.h"
 #include "common/tempenv.h"
 #include "print/hiprntnt.h"
 #include "printdeffixture.h"
@@ -567,7 +568,7 @@ TEST_F(Noter, PersonTwoHasOnlyTheirAccountsAndTheirPart) {
             "blank 1\nSpecOverskrift|1|Bankindestående\n"
             "BankHeader1|||Kontonr|Indestående primo|Indestående ultimo|Renteindtægt|Renteudgift\n"
             "BankLine||Fælles|KFælles|0|500|0|0\nBankTotal||Bankindestående||0|500|0|0\n");
-  S.Kunde().BankKonti->Delete(2);
+  DropItem(*S.Kunde().BankKonti, 2);
   EXPECT_EQ(Again("Bankindestående", 2), "") << "no account of person 2";
 }
 
@@ -756,7 +757,7 @@ TEST_F(NoterMedPapirer, WhoseSecuritiesAreListed) {
     EXPECT_EQ(body.find("VPapirLine||Hans|") != std::string::npos, c.Hans) << body;
     EXPECT_EQ(body.find("VPapirLine||Hendes|") != std::string::npos, c.Hendes) << body;
   }
-  S.Kunde().Obligationer->Delete(2);
+  DropItem(*S.Kunde().Obligationer, 2);
   EXPECT_EQ(Again("Obligationer", 2), "") << "a kind with none of the person's records is dropped";
 }
 
@@ -773,7 +774,7 @@ TEST_F(NoterMedPapirer, NoZeroAndTheReturnsTable) {
   EXPECT_NE(Lines(off, "VPapirLine").find("|Intet|"), std::string::npos);
   EXPECT_NE(Lines(off, "VAfkastLine").find("VAfkastLine||Beholdning|0|0|0|0|0|0|0|0\n"), std::string::npos);
   Set("NoZero", true);
-  S.Kunde().Obligationer->Delete(1);
+  DropItem(*S.Kunde().Obligationer, 1);
   const std::string noReturns = Again("Obligationer");
   EXPECT_EQ(noReturns.find("VAfkast"), std::string::npos) << noReturns;
   EXPECT_NE(noReturns.find("VPapirTotal"), std::string::npos);
@@ -904,7 +905,7 @@ TEST_F(NoterMedPapirer, CarsFromPrimoToUltimo) {
   EXPECT_NE(body.find("BilHeader1|||Primo|Til- og_afgang|Avance/_tab|Afskrivning|Kapital-_bevægelser|Ultimo\n"),
             std::string::npos);
   EXPECT_NE(body.find("BilTotal||Bil og andre aktiver|"), std::string::npos) << body;
-  S.Kunde().Aktiver->Delete(1);
+  DropItem(*S.Kunde().Aktiver, 1);
   bil.AndelPerson1 = 100;
   EXPECT_EQ(Again("Bil og andre aktiver", 2), "") << "only person 1's asset";
 }

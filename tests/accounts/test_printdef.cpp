@@ -8,6 +8,7 @@
 
 #include "accounts/core/opgnoder.h"
 #include "base/prompt.h"
+#include "common/dropitem.h"
 #include "common/tempenv.h"
 #include "printdeffixture.h"
 #include "print/prtparse.h"
@@ -274,7 +275,7 @@ TEST_F(PrintDef, TheHeaderGivesTheVersion) {
   auto root = Default();
   TOldPrintDefWriter old{100, {}};
   TRootNodeObj shape;
-  Passiv(shape).Children->Delete(1);  // the reserves, which version 100 had not
+  DropItem(*Passiv(shape).Children, 1);  // the reserves, which version 100 had not
   old.Write(Dir.File("abc.PR"), shape, "abc");
   EXPECT_TRUE(Read(Dir.File("abc.PR")));
   TOldPrintDefWriter current{165, {}};
@@ -297,8 +298,8 @@ TEST_F(PrintDef, OlderVersionsAreBroughtUpToDate) {
     Lig(shape).GetChild(0)->BlankLines = Lig(expected).GetChild(0)->BlankLines = blAfterSum;
     TOldPrintDefWriter writer{v, {{shape.KapFor->GetChild(1), 7}}};
 
-    PerFra(shape).Children->Delete(4);
-    if (v <= 130) Lig(shape).Children->Delete(13);
+    DropItem(*PerFra(shape).Children, 4);
+    if (v <= 130) DropItem(*Lig(shape).Children, 13);
     if (v < 145) {
       for (int32_t i = 0; i < Lig(shape).ChildCount(); ++i)
         if (auto& item = static_cast<TNrNodeObj&>(*Lig(shape).GetChild(i)); item.Nr >= 8) ++item.Nr;
@@ -327,13 +328,13 @@ TEST_F(PrintDef, OlderVersionsAreBroughtUpToDate) {
       Hensat(expected).GetChild(0)->PrintMode = -1;
     }
     if (v <= 115) {
-      Gald(shape).Children->Delete(2);  // item 5
+      DropItem(*Gald(shape).Children, 2);  // item 5
       Gald(expected).Children->Move(2, 1);
     }
     if (v == 100) {
-      Passiv(shape).Children->Delete(1);
+      DropItem(*Passiv(shape).Children, 1);
       Egenkap(shape).Children->Clear(true);
-      Gald(shape).Children->Delete(0);  // item 4
+      DropItem(*Gald(shape).Children, 0);  // item 4
       TForHensatNodeObj& added = Hensat(expected);
       added.Children->Clear(true);
       added.SetKind(lkGroup);

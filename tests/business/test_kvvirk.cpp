@@ -108,9 +108,9 @@ TEST_F(KvvirkTest, MasterDataByEveryMemberName) {
   }
 }
 
+#ifndef KV_NO_FILE_FAULTS
 void Skriv(const std::string& fil, const std::string& bytes) { std::ofstream(fil, std::ios::binary) << bytes; }
 
-#ifndef KV_NO_FILE_FAULTS
 // The hand-over writes the business data and the tax data in one replacement: a write that fails
 // at any of its file calls leaves the old file whole and is reported (at the lock file's calls,
 // as the lock that a full disk refused).
