@@ -174,6 +174,9 @@ public:
   bool FirstStart = true;
   bool Recording = false;
   bool TableOn = false;
+  // While a header or footer is drawn: its placeholders were filled after the page was laid out,
+  // so a text that grew past the printable width is cut at the margins.
+  bool ClipToMargins = false;
   double LastBaseline = 0;
   double LastDescent = 0;
   double PosY = 0;

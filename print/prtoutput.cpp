@@ -112,7 +112,9 @@ void TDocuObj::DrawPage(const TDocuPageObj& page) {
   CurTab = page.Header->Tab.get();
   CurTable = page.Header->Table.get();
   ApplySettings(page.Header->Settings);
+  ClipToMargins = true;
   DrawLines(*page.Header->Page, DocSettings.TopMargin);
+  ClipToMargins = false;
   CurTable = keptTable;
 
   CurTab = page.Tab.get();
@@ -123,7 +125,9 @@ void TDocuObj::DrawPage(const TDocuPageObj& page) {
   keptTable = CurTable;
   CurTable = page.Footer->Table.get();
   ApplySettings(page.Footer->Settings);
+  ClipToMargins = true;
   DrawLines(*page.Footer->Page, GetPaperHeight() - DocSettings.BotMargin - page.Footer->Page->Height_Page);
+  ClipToMargins = false;
   CurTable = keptTable;
   ApplySettings(kept);
 }
@@ -153,7 +157,17 @@ void TDocuObj::DrawLine(const TLineObj& line, double y0) {
   auto textOut = [&](double x, double y, const std::string& s) {
     const TPrtBrush oldBrush = canvas->Brush;
     if (ds.InCell) canvas->Brush.Style = bs_Clear;
-    canvas->TextOut(Trans->XToDevice(x), Trans->YToDevice(y), s, ds.InCell && ds.Clip ? &ds.Rect : nullptr);
+    const TPrtRect* clip = ds.InCell && ds.Clip ? &ds.Rect : nullptr;
+    TPrtRect margins;
+    if (!clip && ClipToMargins) {
+      const double left = DocSettings.LeftMargin, right = GetPaperWidth() - DocSettings.RightMargin;
+      if (x < left || x + TextWidth(s) > right) {
+        margins = {Trans->XToDevice(left), Trans->YToDevice(0), Trans->XToDevice(right),
+                   Trans->YToDevice(GetPaperHeight())};
+        clip = &margins;
+      }
+    }
+    canvas->TextOut(Trans->XToDevice(x), Trans->YToDevice(y), s, clip);
     canvas->Brush = oldBrush;
   };
   for (int32_t i = 0; i < line.GetCodeCount(); ++i) {

@@ -291,8 +291,8 @@ void TDoed::AddNavnAdresse() {
   const TStamdataRec& st = S.StamData().Rec;
   AddTekst3("NavneLinie", "Boet efter:", GetPersonNavn(st, DoedPerson),
             "Kommune : " + GetPersonKommuneNavn(st, DoedPerson));
-  for (int linje = 1; linje <= 4; ++linje)
-    if (std::string a = GetPersonAdresse(st, DoedPerson, linje); !a.empty()) AddTekst3("NavneLinie", "", a, "");
+  for (auto adresse : kPersonAdresser)
+    if (std::string a = adresse(st, DoedPerson); !a.empty()) AddTekst3("NavneLinie", "", a, "");
   const int32_t postNr = st.PostNr[DoedPerson - 1];
   if (postNr != 0)
     AddTekst3("NavneLinie", "", std::to_string(postNr) + "  " + st.ByNavn[DoedPerson - 1].Get(), "");

@@ -15,11 +15,11 @@ constexpr const char* cAar = "2009";
 }  // namespace
 
 void TPrintForskudsSkema::AddAfsnitLinie(const std::string& overskrift, int, int32_t kolonne) {
-  HiPrint->AddSection(sk_Body, "AfsnitBelobFelt", {overskrift, GetTekst(4), GetTekst(kolonne)});
+  HiPrint->AddSection(sk_Body, "AfsnitBelobFelt", {overskrift, GetSkemaTekst(4), GetSkemaTekst(kolonne)});
 }
 
 void TPrintForskudsSkema::AddAfsnitLinie3(int32_t a, int32_t b, int32_t c) {
-  auto t = [&](int32_t n, bool kolon) { return n <= 0 ? std::string(" ") : GetTekst(n) + (kolon ? ":" : ""); };
+  auto t = [&](int32_t n, bool kolon) { return n <= 0 ? std::string(" ") : GetSkemaTekst(n) + (kolon ? ":" : ""); };
   HiPrint->AddSection(sk_Body, "AfsnitBelobFelt", {t(a, true), t(b, false), t(c, false)});
 }
 
@@ -53,7 +53,7 @@ void TPrintForskudsSkema::Afsnit(bool kontrol, bool& indhold, int32_t overskrift
   AddMiniLuft();
   HiPrint->StartBlockProtect();
   AddLuft();
-  if (overskrift > 0) AddAfsnitLinie(GetTekst(overskrift) + ":", 4, 5);
+  if (overskrift > 0) AddAfsnitLinie(GetSkemaTekst(overskrift) + ":", 4, 5);
   if (mellem) mellem();
   for (const TBoks& b : bokse) {
     if (b.KunIndhold) continue;
@@ -78,7 +78,7 @@ void TPrintForskudsSkema::Gruppe(bool har, int32_t overskrift, const std::vector
   HiPrint->StartBlockProtect();
   if (har) {
     AddLuft();
-    HiPrint->AddSection(sk_Body, "OverskriftCenterGraa", {GetTekst(overskrift), ""});
+    HiPrint->AddSection(sk_Body, "OverskriftCenterGraa", {GetSkemaTekst(overskrift), ""});
     bool indhold = false;
     for (TAfsnitFn a : afsnit) (this->*a)(false, indhold);
   }
@@ -133,7 +133,9 @@ void TPrintForskudsSkema::PrintForskudsSkema(uint8_t sprog) {
   if (HarAfsnit124()) g2.push_back(&T::AddAfsnit124);
   if (HarAfsnit125()) g2.push_back(&T::AddAfsnit125);
   Gruppe(HarGruppe120(), 120, g2);
-  for (int32_t g : {135, 130, 136}) Gruppe(HarNogen(GruppeAfsnit(g)), g, GruppeAfsnit(g));
+  Gruppe(HarGruppe135(), 135, GruppeAfsnit(135));
+  Gruppe(HarGruppe130(), 130, GruppeAfsnit(130));
+  Gruppe(HarGruppe136(), 136, GruppeAfsnit(136));
   EndPrintout();
 }
 
@@ -143,10 +145,10 @@ void TPrintForskudsSkema::AddPersonHoved() {
   HiPrint->StartBlockProtect();
   AddLuft();
   Kommunenavn = GetKommuneNavn(Person);
-  HiPrint->AddSection(sk_Body, "LineKommune", {GetTekst(1) + ":", Kommunenavn});
-  HiPrint->AddSection(sk_Body, "LineBoxK4", {"", GetTekst(2) + ":", GetPersonCprNr(st, Person), "911"});
+  HiPrint->AddSection(sk_Body, "LineKommune", {GetSkemaTekst(1) + ":", Kommunenavn});
+  HiPrint->AddSection(sk_Body, "LineBoxK4", {"", GetSkemaTekst(2) + ":", GetPersonCprNr(st, Person), "911"});
   if (st.CivilSt == 1)
-    HiPrint->AddSection(sk_Body, "LineBoxK4", {"", GetTekst(20) + ":", GetPersonCprNr(st, 3 - Person), "930"});
+    HiPrint->AddSection(sk_Body, "LineBoxK4", {"", GetSkemaTekst(20) + ":", GetPersonCprNr(st, 3 - Person), "930"});
   HiPrint->AddSection(sk_Body, "LineBoxBundstregK4", {" "});
   HiPrint->StopBlockProtect();
   AddAdresse();
@@ -157,7 +159,7 @@ void TPrintForskudsSkema::AddBegrSkplAfsnit() {
   HiPrint->StartBlockProtect();
   AddLuft();
   AddAfsnitLinie3(142, -1, -1);
-  HiPrint->AddSection(sk_Body, "LineTekst", {GetTekst(149)});
+  HiPrint->AddSection(sk_Body, "LineTekst", {GetSkemaTekst(149)});
   HiPrint->StopBlockProtect();
 }
 
@@ -166,7 +168,7 @@ void TPrintForskudsSkema::AddAfsnit150() {
   AddMiniLuft();
   HiPrint->StartBlockProtect();
   AddLuft();
-  AddBelobFeltLinieAltid(Fil, Sprog, 150, GetTekst(27), "  ");
+  AddBelobFeltLinieAltid(Fil, Sprog, 150, GetSkemaTekst(27), "  ");
   AddBelobFeltLinieAltid(Fil, Sprog, 2106, GetJaNej(rec.Bytes("2106").Value[Person - 1] != 0), "");
   if (const uint8_t v = rec.Bytes("0340").Value[Person - 1]; v > 0)
     AddBelobFeltLinieAltid(Fil, Sprog, 340, v == 1 ? GetBasisTekst(Sprog, 70) : v == 2 ? GetBasisTekst(Sprog, 71) : "",
@@ -183,7 +185,7 @@ void TPrintForskudsSkema::AddDelAarAfsnit() {
   const std::string sep(1, Formats.DateSeparator);
   HiPrint->StartBlockProtect();
   AddLuft();
-  HiPrint->AddSection(sk_Body, "cAfsnitOvrTekstRbXxFelt", {GetTekst(141) + ":", GetTekst(7), GetTekst(5)});
+  HiPrint->AddSection(sk_Body, "cAfsnitOvrTekstRbXxFelt", {GetSkemaTekst(141) + ":", GetSkemaTekst(7), GetSkemaTekst(5)});
   AddBelobFeltLinieAltid(Fil, Sprog, 20231, DateNumToStr(start, sep, true), "");
   AddBelobFeltLinieAltid(Fil, Sprog, 20232, DateNumToStr(slut, sep, true), "");
   HiPrint->AddSection(sk_Body, "LineAfsnitsBundstreg", {" "});
@@ -205,7 +207,7 @@ void TPrintForskudsSkema::AddArbejdsOplysninger() {
   HiPrint->AddSection(sk_Body, "cArbjedsOpl3KolTop", {" "});
   const char* felter[] = {"380", "381", "382", "   "};
   for (int i = 1; i <= 4; ++i)
-    HiPrint->AddSection(sk_Body, "cArbjedsOpl3Kol", {GetTekst(102 + i), BemLinje(true, i), felter[i - 1]});
+    HiPrint->AddSection(sk_Body, "cArbjedsOpl3Kol", {GetSkemaTekst(102 + i), BemLinje(true, i), felter[i - 1]});
   HiPrint->AddSection(sk_Body, "LineAfsnitsBundstreg", {" "});
   HiPrint->StopBlockProtect();
 }

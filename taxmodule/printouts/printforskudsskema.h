@@ -22,7 +22,8 @@ public:
 
   void PrintForskudsSkema(uint8_t sprog);
 
-  void GetSkemaTekst(int32_t nr, std::string& tekst) { tekst = GetTekst(nr); }
+  // Up to 70 the basis texts, above the schedule's own.
+  std::string GetSkemaTekst(int32_t nr) { return GetTekst(nr); }
   void AddAfsnitLinie(const std::string& overskrift, int, int32_t kolonne);
   void AddAfsnitLinie3(int32_t a, int32_t b, int32_t c);
 

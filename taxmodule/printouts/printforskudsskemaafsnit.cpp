@@ -80,7 +80,7 @@ void TPrintForskudsSkema::AddAfsnit118(bool kontrol, bool& indhold) {
 void TPrintForskudsSkema::AddAfsnit143(bool kontrol, bool& indhold) {
   const uint8_t land = S.Kunde().RecInd.Bytes("2902").Value[Person - 1];
   Afsnit(kontrol, indhold, 143, {Boks("   ", 754, S.Kunde().RecInd.Belob("0754"), r0), Boks("559", r0)}, [&] {
-    HiPrint->AddSection(sk_Body, "LineBopael", {GetTekst(151) + ":", GetLandeTekst(land)});
+    HiPrint->AddSection(sk_Body, "LineBopael", {GetSkemaTekst(151) + ":", GetLandeTekst(land)});
   });
 }
 

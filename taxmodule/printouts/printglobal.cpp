@@ -110,8 +110,8 @@ void TPrintGlobal::AddAdresse() {
   const TStamdataRec& st = Stamdata();
   HiPrint->StartBlockProtect();
   HiPrint->AddSection(sk_Body, "LineAdresse", {GetPersonNavn(st, Person)});
-  for (int linje = 1; linje <= 4; ++linje)
-    if (std::string a = GetPersonAdresse(st, Person, linje); !a.empty()) HiPrint->AddSection(sk_Body, "LineAdresse", {a});
+  for (auto adresse : kPersonAdresser)
+    if (std::string a = adresse(st, Person); !a.empty()) HiPrint->AddSection(sk_Body, "LineAdresse", {a});
   HiPrint->AddSection(sk_Body, "LineAdresse", {GetPersonPostNrBy(st, Person)});
   HiPrint->StopBlockProtect();
 }

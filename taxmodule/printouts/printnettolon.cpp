@@ -103,8 +103,8 @@ void TNettoLon::AddNameLine(const std::string& text) { HiPrint->AddSection(sk_Bo
 
 void TNettoLon::AddAdresse(int person) {
   const TStamdataRec& st = Stamdata();
-  for (int linje = 1; linje <= 4; ++linje)
-    if (std::string a = GetPersonAdresse(st, person, linje); !a.empty()) AddNameLine(a);
+  for (auto adresse : kPersonAdresser)
+    if (std::string a = adresse(st, person); !a.empty()) AddNameLine(a);
   // Without a postcode the town stands alone.
   const std::string by = st.ByNavn[person - 1].Get();
   if (st.PostNr[person - 1] != 0) AddNameLine(GetPersonPostNrBy(st, person));

@@ -64,14 +64,10 @@ std::string GetPersonNavn(const TStamdataRec& s, int person) {
   return Idx(person) == 0 ? s.Navn1.Get() : s.Navn2.Get();
 }
 
-std::string GetPersonAdresse(const TStamdataRec& s, int person, int linje) {
-  if (linje < 1 || linje > 4) throw ERangeError("Adresselinje uden for 1..4: " + std::to_string(linje));
-  return s.Adresse[Idx(person)][linje - 1].Get();
-}
-std::string GetPersonAdresse1(const TStamdataRec& s, int person) { return GetPersonAdresse(s, person, 1); }
-std::string GetPersonAdresse2(const TStamdataRec& s, int person) { return GetPersonAdresse(s, person, 2); }
-std::string GetPersonAdresse3(const TStamdataRec& s, int person) { return GetPersonAdresse(s, person, 3); }
-std::string GetPersonAdresse4(const TStamdataRec& s, int person) { return GetPersonAdresse(s, person, 4); }
+std::string GetPersonAdresse1(const TStamdataRec& s, int person) { return s.Adresse[Idx(person)][0].Get(); }
+std::string GetPersonAdresse2(const TStamdataRec& s, int person) { return s.Adresse[Idx(person)][1].Get(); }
+std::string GetPersonAdresse3(const TStamdataRec& s, int person) { return s.Adresse[Idx(person)][2].Get(); }
+std::string GetPersonAdresse4(const TStamdataRec& s, int person) { return s.Adresse[Idx(person)][3].Get(); }
 
 std::string GetPersonPostNrBy(const TStamdataRec& s, int person) {
   const int i = Idx(person);

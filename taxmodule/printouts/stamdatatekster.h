@@ -20,12 +20,13 @@ double GetPersonKommunePct(const TStamdataRec& s, int person);
 double GetPersonKirkePct(const TStamdataRec& s, int person);
 double GetPersonBegrPct(const TStamdataRec& s, int person);
 std::string GetPersonNavn(const TStamdataRec& s, int person);
-// Line 1..4 of the person's address.
-std::string GetPersonAdresse(const TStamdataRec& s, int person, int linje);
 std::string GetPersonAdresse1(const TStamdataRec& s, int person);
 std::string GetPersonAdresse2(const TStamdataRec& s, int person);
 std::string GetPersonAdresse3(const TStamdataRec& s, int person);
 std::string GetPersonAdresse4(const TStamdataRec& s, int person);
+// The four address lines' readers in line order, for the printouts that print them in turn.
+inline constexpr std::string (*kPersonAdresser[])(const TStamdataRec&, int) = {GetPersonAdresse1, GetPersonAdresse2,
+                                                                               GetPersonAdresse3, GetPersonAdresse4};
 // The postcode (empty when 0), two blanks and the town.
 std::string GetPersonPostNrBy(const TStamdataRec& s, int person);
 std::string GetPersonTelefon(const TStamdataRec& s, int person);

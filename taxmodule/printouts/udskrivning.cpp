@@ -91,7 +91,7 @@ public:
       if (V.P(p, pvForskudsopgoerelse)) Trin(TUdskrift::ForskudsOpgoerelse, p);
       if (V.P(p, pvSelvangivelse)) Step([&] { ValgtSelvangivelse(p); });
       if (V.P(p, pvAarsopgoerelse)) Step([&] { ValgtAarsopgoerelse(p); });
-      if (HasEjerandelForPerson(S.ZediKunde(), p, 0, 2) && V.Ejendomsskema[p - 1]) Trin(TUdskrift::EjdSkema, p);
+      if (HasEjendomAfType(S, p, 2) && V.Ejendomsskema[p - 1]) Trin(TUdskrift::EjdSkema, p);
       if (V.P(p, pvUnderspecifikationer) && HasUnderspecifikationer(S, M.KundeFil, p))
         Trin(TUdskrift::Underspecifikationer, p);
     }
@@ -160,7 +160,7 @@ private:
   }
 
   void ValgtEjendom(uint8_t p, bool danske) {
-    if (HasEjerandelForPerson(S.ZediKunde(), p, danske ? 1 : 2, 2))
+    if (HasEjendomBilag(S, p, danske))
       Een(danske ? TUdskrift::EjendomDanske : TUdskrift::EjendomUdenlandske, p);
   }
 
@@ -276,10 +276,9 @@ public:
     if (udenfor && V.Detaljeret) AddFaelles("Detaljeret skatteberegning", TUdskrift::Detaljeret);
     if (udenfor && V.Satser) AddFaelles("Satser og grænsebeløb", TUdskrift::Satser);
     for (uint8_t p = 1; p <= 2; ++p)
-      if (udenfor && !skiftet(p) && HasEjerandelForPerson(S.ZediKunde(), p, 0, 2) && V.Ejendomsskema[p - 1])
+      if (udenfor && !skiftet(p) && HasEjendomAfType(S, p, 2) && V.Ejendomsskema[p - 1])
         Add("Forskudsskema Ejendomsværdiskat for person ", TUdskrift::EjdSkema, p);
-    if (udenfor && (HasEjerandelForPerson(S.ZediKunde(), 1, 0, 0) || HasEjerandelForPerson(S.ZediKunde(), 2, 0, 0)) &&
-        V.DetaljerEjendomme)
+    if (udenfor && (HasEjendom(S, 1) || HasEjendom(S, 2)) && V.DetaljerEjendomme)
       AddFaelles("Detaljer om ejendomme", TUdskrift::DetaljeretEjendomme);
     for (uint8_t p = 1; p <= 2; ++p)
       if (V.P(p, pvSelvangivelse)) AddSelvangivelser(p);
@@ -348,7 +347,7 @@ private:
   }
 
   void AddEjendomsBilag(uint8_t p, bool danske) {
-    if (!HasEjerandelForPerson(S.ZediKunde(), p, danske ? 1 : 2, 2)) return;
+    if (!HasEjendomBilag(S, p, danske)) return;
     if (danske)
       Add("Bilag til selvangivelsen: Ejendomsværdiskat Danske ejendomme for person ", TUdskrift::EjendomDanske, p);
     else

@@ -243,6 +243,31 @@ TEST_F(Forskud, CheckModeAddsNoSectionAndGroupTwoAlwaysHasAHeading) {
   EXPECT_FALSE(Har(s, "AfsnitBelobFelt T124:"));
 }
 
+// One amount in one section of the last three groups: only that group's check holds, and only
+// that group prints its grey heading.
+TEST_F(Forskud, TheLastThreeGroupsPrintTheirHeadingOnlyWithContent) {
+  using T = TPrintForskudsSkema;
+  struct TTilfaelde {
+    const char* Felt;  // none: no amount
+    int32_t Gruppe;
+  };
+  for (const TTilfaelde& t : {TTilfaelde{nullptr, 0}, TTilfaelde{"0717", 135}, TTilfaelde{"0281", 130},
+                              TTilfaelde{"0467", 136}}) {
+    SCOPED_TRACE(t.Gruppe);
+    for (const char* f : {"0717", "0281", "0467"}) Felt(f, 1, t.Felt && std::string(t.Felt) == f ? 500 : 0);
+    auto p = NytSkema();
+    const std::string s = Skema();
+    for (const auto& [gruppe, check] : {std::pair{135, &T::HarGruppe135}, std::pair{130, &T::HarGruppe130},
+                                        std::pair{136, &T::HarGruppe136}}) {
+      EXPECT_EQ((p.get()->*check)(), gruppe == t.Gruppe) << gruppe;
+      EXPECT_EQ(Har(s, "OverskriftCenterGraa T" + std::to_string(gruppe) + "|"), gruppe == t.Gruppe) << gruppe;
+    }
+    if (t.Felt) {
+      EXPECT_TRUE(Har(s, std::string("T") + (t.Felt + 1) + "|500|" + (t.Felt + 1) + "\n")) << s;
+    }
+  }
+}
+
 TEST_F(Forskud, Field835NegatedInSectionOneAsStoredInSectionTwo) {
   Felt("0835", 1, 700);
   const std::string a = Opgoerelse();

@@ -87,13 +87,14 @@ protected:
   int Antal(const char* kald) const {
     return static_cast<int>(std::count(Printer.Log.begin(), Printer.Log.end(), kald));
   }
-  void Ejendom(int person, bool dansk, double andel = 100) {
+  void Ejendom(int person, bool dansk, double andel = 100, uint8_t registreret = 0) {
     const int n = AddEjendom(S, std::make_unique<TSSpcEjdObj>());
     TEjendomRec e{};
     GetEjendomRecord(S, n, e);
     e.Art = 2;
     e.IDanmark = dansk;
     e.Andel[person - 1] = andel;
+    e.StemmerMedRegister = registreret;
     PutEjendomRecord(S, n, e);
   }
   void Felt(const char* nr, int person, double v, int kolonne = 1) {
@@ -352,6 +353,35 @@ TEST_F(Udskrivning, PickListOfAMarriedCoupleWithEverythingChosen) {
   VisPost(M, V, liste[13]);
   EXPECT_EQ(Log, (std::vector<TUdskrevet>{{U::UdvidetSelvangivelse, 2, 1, true}, {U::UdvidetSelvangivelse, 2, 1, true}}));
   EXPECT_EQ(Viste, 2);
+}
+
+// A property whose data agree with the authority's register needs neither the property-value
+// schedule nor the appendix: person 1 owns one, person 2 one that does not agree; the details
+// print either way.
+TEST_F(Udskrivning, ARegisteredPropertyHasNoScheduleNorAppendix) {
+  V.P(1, pvSelvangivelse) = V.P(2, pvSelvangivelse) = true;
+  V.Ejendomsskema[0] = V.Ejendomsskema[1] = V.DetaljerEjendomme = true;
+  Ejendom(1, true, 100, 1);
+  Ejendom(2, true, 100, 0);
+  Fejlfri(false);
+  auto udskrevet = [&](U art, int person) {
+    return std::find_if(Log.begin(), Log.end(), [&](const TUdskrevet& u) {
+             return u.Art == art && u.Person == person;
+           }) != Log.end();
+  };
+  const std::vector<std::string> liste = Poster(BygVisListe(M, V));
+  auto vist = [&](const std::string& t) { return std::find(liste.begin(), liste.end(), t) != liste.end(); };
+  for (const int p : {1, 2}) {
+    SCOPED_TRACE(p);
+    const bool skema = p == 2;
+    const std::string nr = std::to_string(p);
+    EXPECT_EQ(udskrevet(U::EjdSkema, p), skema);
+    EXPECT_EQ(udskrevet(U::EjendomDanske, p), skema);
+    EXPECT_EQ(vist("Forskudsskema Ejendomsværdiskat for person " + nr), skema);
+    EXPECT_EQ(vist("Bilag til selvangivelsen: Ejendomsværdiskat Danske ejendomme for person " + nr), skema);
+  }
+  EXPECT_TRUE(udskrevet(U::DetaljeretEjendomme, 1));
+  EXPECT_TRUE(vist("Detaljer om ejendomme"));
 }
 
 TEST_F(Udskrivning, PickListInTheJointCaseHasTheSurvivorsEntries) {

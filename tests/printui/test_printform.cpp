@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "common/hiprintlisting.h"
+#include "common/pdftools.h"
 #include "common/probeprintout.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "common/topbundtekster.h"
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
+#include "print/prttrans.h"
 #include "print/ui/printkomp.h"
+#include "print/ui/tqprint.h"
 
 namespace {
 
@@ -155,6 +160,74 @@ TEST_F(FormParams, EveryCellReadsTheSourceTheFormWasGiven) {
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_NE(pages[0].find("\"10002/1 Andersine And\""), std::string::npos) << pages[0];
   EXPECT_NE(pages[1].find("\"Anders And 2\""), std::string::npos) << pages[1];
+}
+
+// The header's codes are filled after the page was laid out: a firm name that then runs past the
+// printable width is cut at the right margin, a short one is drawn as it stands.
+TEST_F(FormParams, AHeaderTextThatGrowsPastThePageIsCutAtTheMargin) {
+  Definition(true, "HeadPR09.dat", "%Firmanavn%", "%Firmanavn%");
+  for (const bool lang : {false, true}) {
+    const std::string navn = lang ? "Revisionsfirmaet " + std::string(150, 'X') + " ApS" : "Revision ApS";
+    SCOPED_TRACE(navn);
+    TFormPrint& form = Build(Accounts());
+    form.Kilde.FirmaNavn = navn;
+    form.PrintDirect();
+    const TTransObj& trans = *form.ProgPrint.GetTrans();
+    const std::string kant = "," + std::to_string(trans.SizeXToDevice(trans.GetPageInfo().WidthCm - 1.0)) + ",";
+    int fundet = 0;
+    for (const std::string& kald : Printer.Canvas.Calls) {
+      if (kald.find('"' + navn + '"') == std::string::npos) continue;
+      ++fundet;
+      const size_t clip = kald.find(" clip ");
+      EXPECT_EQ(clip != std::string::npos, lang) << kald;
+      if (clip != std::string::npos) {
+        EXPECT_NE(kald.find(kant, clip), std::string::npos) << kald << " " << kant;
+      }
+    }
+    EXPECT_GT(fundet, 0);
+  }
+}
+
+// On paper: printed to PDF and rendered, the right margin beside such a header stays white,
+// while the name itself is printed up to it.
+TEST_F(FormParams, OnPaperTheLongHeaderStopsAtTheRightMargin) {
+  ASSERT_EQ(setenv("CUPS_SERVER", "/nonexistent/kv-no-cups.sock", 1), 0);
+  Definition(true, "HeadPR09.dat", "%Firmanavn%", "%Firmanavn%");
+  const std::string pdf = Dir.File("hoved.pdf");
+  TTQPrinter printer;
+  printer.SetOutputFileName(pdf);
+  THiPrintNT hi;
+  TFormPrint form(printer, Aegtepar(), Accounts());
+  form.SettingsFolder = Dir.Path.string() + "/";
+  form.HiPrintNT = &hi;
+  hi.ProgPrint = &form.ProgPrint;
+  BuildProbeSections(hi, 5);
+  AddHeaderFooterSections(form, hi, false);
+  form.Kilde.FirmaNavn = "Revisionsfirmaet " + std::string(150, 'X');
+  form.PrintDirect();
+  ASSERT_GE(PdfPageCount(pdf), 1);
+  SavePdfScreenshots(pdf, "langt_sidehoved");
+  // Page 1 as a grey map at 72 dpi: one pixel is 1/72 inch.
+  RunCommand("pdftoppm -gray -r 72 -f 1 -l 1 -singlefile " + ShellQuote(pdf) + " " + ShellQuote(Dir.File("side")));
+  std::ifstream in(Dir.File("side.pgm"), std::ios::binary);
+  std::string magic;
+  int w = 0, h = 0, max = 0;
+  in >> magic >> w >> h >> max;
+  in.get();
+  ASSERT_EQ(magic, "P5");
+  std::vector<unsigned char> px(static_cast<size_t>(w) * h);
+  in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+  const int margin = static_cast<int>(1.0 / 2.54 * 72);  // the form's right margin of 1 cm
+  const int band = h / 6;                                // the header lines stand in the top band
+  int darkInMargin = 0, darkNearMargin = 0;
+  for (int y = 0; y < band; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (px[static_cast<size_t>(y) * w + x] >= 128) continue;
+      if (x >= w - margin + 2) ++darkInMargin;
+      else if (x >= w - 3 * margin) ++darkNearMargin;
+    }
+  EXPECT_EQ(darkInMargin, 0);
+  EXPECT_GT(darkNearMargin, 0);
 }
 
 // The accounts' sections: a blank pair before the header and before the footer lines, lines that
