@@ -163,10 +163,12 @@ void LoadKundeFil(TKundeSession& s, const std::string& path, const TInitBeregnin
 }
 
 void ReleaseKunde(TKundeLocks& locks, const TShellKontekst& shell, const std::string& customerNo,
-                  bool releaseLock, const std::string& folder) {
+                  bool releaseLock, const std::string& folder, bool alsoWithoutLocking) {
   if (releaseLock && !locks.LockFileName.empty()) locks.UnlockKundeFile(locks.LockFileName);
   // The whole number: customers that share their first characters keep their own files.
-  if (!shell.AutoKoersel || customerNo.empty()) return;
+  if (customerNo.empty()) return;
+  if (!shell.AutoKoersel && !(alsoWithoutLocking && !locks.CheckLock)) return;
   const std::string file = FindNoCase(WithSlash(folder), customerNo + "9.TXT");
-  if (!file.empty()) std::filesystem::remove(file);
+  std::error_code ec;  // a text file that will not go leaves the customer closed all the same
+  if (!file.empty()) std::filesystem::remove(file, ec);
 }

@@ -54,6 +54,7 @@ void LoadKundeFil(TKundeSession& s, const std::string& path, const TInitBeregnin
 // The refusal text for a layout version.
 std::string ZediKundeVersionText(uint16_t version);
 // Releases the lock (unless it lies on drive A or B) and, unattended, erases the customer's
-// text file Folder + CustomerNo + "9.TXT".
+// text file Folder + CustomerNo + "9.TXT". alsoWithoutLocking erases it as well when customer
+// files are not locked (the main window's release).
 void ReleaseKunde(TKundeLocks& locks, const TShellKontekst& shell, const std::string& customerNo,
-                  bool releaseLock, const std::string& folder);
+                  bool releaseLock, const std::string& folder, bool alsoWithoutLocking = false);

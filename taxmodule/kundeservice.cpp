@@ -6,6 +6,7 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
+#include "data/aabnkunde.h"
 #include "data/dageperiode.h"
 #include "data/helaar.h"
 #include "data/kundelist.h"
@@ -74,12 +75,7 @@ int YearOfText(const std::string& yearText) {
 
 void FrigivKunde(TKundeLocks& locks, const TShellKontekst& shell, const std::string& kundeNr,
                  bool release, const std::string& folder) {
-  if (locks.CheckLock && release && !locks.LockFileName.empty()) locks.UnlockKundeFile(locks.LockFileName);
-  // The whole number: customers that share their first characters keep their own files.
-  if (kundeNr.empty() || (locks.CheckLock && !shell.AutoKoersel)) return;
-  const std::string file = FindFileNoCase(AddBackSlash(folder) + kundeNr + "9.TXT");
-  std::error_code ec;
-  if (PlatformFileExists(file)) std::filesystem::remove(file, ec);
+  ReleaseKunde(locks, shell, kundeNr, release, folder, true);
 }
 
 void SetKundeFilNavn(TKundeLocks& locks, const std::string& fileName) {

@@ -336,6 +336,25 @@ TEST_F(OpenKunde, ReleaseErasesOnlyThisCustomersTextFile) {
   EXPECT_TRUE(std::filesystem::exists(Box.Dir.File("12345678.TXT")));
 }
 
+// When the text file goes: unattended always; interactive only for the main window's release
+// when customer files are not locked.
+TEST_F(OpenKunde, ReleaseErasesTheTextFileUnderItsConditions) {
+  struct Case { bool autoKoersel, checkLock, alsoWithoutLocking, erased; };
+  const Case cases[] = {
+      {true, true, false, true},   {true, false, true, true},  {false, true, false, false},
+      {false, false, false, false}, {false, true, true, false}, {false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes(Box.Dir.File("123456789.TXT"), "c");
+    TKundeLocks locks;
+    locks.CheckLock = c.checkLock;
+    Shell.AutoKoersel = c.autoKoersel;
+    ReleaseKunde(locks, Shell, "12345678", false, Folder(), c.alsoWithoutLocking);
+    EXPECT_EQ(!std::filesystem::exists(Box.Dir.File("123456789.TXT")), c.erased)
+        << c.autoKoersel << c.checkLock << c.alsoWithoutLocking;
+  }
+}
+
 TEST(Beregningstype, SettingAndPerCustomer) {
   TSettingsSandbox box;
   EXPECT_EQ(GetBeregningstype(), 2);

@@ -8,9 +8,12 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "common/tempenv.h"
+#include "data/aabnkunde.h"
 #include "data/dageperiode.h"
 #include "data/kundelist.h"
 #include "taxmodule/kundeservice.h"
+
+#include "data/aabnkunde.h"
 
 namespace {
 
@@ -237,6 +240,12 @@ TEST(KundeService, ReleasingACustomerRemovesOnlyItsOwnTextFile) {
   shell.AutoKoersel = false;
   FrigivKunde(locks, shell, "12345678", true, dir.Path.string());
   EXPECT_TRUE(std::filesystem::exists(own));
+  // Interactive without locking: the main window removes it, the open's release does not.
+  locks.CheckLock = false;
+  ReleaseKunde(locks, shell, "12345678", true, dir.Path.string());
+  EXPECT_TRUE(std::filesystem::exists(own));
+  FrigivKunde(locks, shell, "12345678", false, dir.Path.string());
+  EXPECT_FALSE(std::filesystem::exists(own));
 }
 
 TEST(KundeService, CustomerListEntryIsAddedAndUpdated) {
