@@ -87,7 +87,7 @@ TEST(OfficeProgram, LibreOfficeIsFoundByItsOwnEntriesAndTakesItsCommandLine) {
 }
 
 TEST(OfficeProgram, TheInstalledLibreOfficeIsFoundAsTheDesktopFindsIt) {
-  if (PlatformFindInPath("soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
+  ASSERT_FALSE(PlatformFindInPath("soffice").empty()) << "LibreOffice is not installed: the set-up (make deps) installs it";
   // The system's own menu folders, the user's empty.
   TTempDir dir;
   TEnvOverride data("XDG_DATA_HOME", dir.File("share")), config("XDG_CONFIG_HOME", dir.File("config"));
