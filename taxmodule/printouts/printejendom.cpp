@@ -123,7 +123,14 @@ void TPrintEjendom::AddEjendom() {
   Afsnit(152, [&] { AddBelobFelt(17813, belob(e.Andel[Person - 1], 2), true); });
   Afsnit(153, [&] { AddTekstFelt(17811, GetJaNej(e.FoerJuli1998 != 0), true); });
   if (!Danske) {
-    const int tekst = e.Art == 2 ? 201 : e.Art == 5 ? 203 : e.Art == 4 ? 207 : e.Art == 6 ? 208 : e.Art == 7 ? 209 : 0;
+    // A two-family house is told by the number of owner-dwelling values it is assessed with.
+    const int tekst = e.Art == 2   ? 201
+                      : e.Art == 5 ? 203
+                      : e.Art == 3 ? (e.AntalVaerdier == 2 ? 204 : e.AntalVaerdier == 1 ? 205 : 0)
+                      : e.Art == 4 ? 207
+                      : e.Art == 6 ? 208
+                      : e.Art == 7 ? 209
+                                   : 0;
     Afsnit(154, [&] {
       HiPrint->AddSection(sk_Body, "LineRkTextFelt",
                           {GetTekst(17896), "222", tekst == 0 ? std::string() : GetTekst(tekst), "705"});

@@ -146,6 +146,34 @@ TEST_F(Ejendom, OwnerNamesAndTheForeignHomesIncomeAndWealth) {
   EXPECT_EQ(u.find("T17949|"), std::string::npos) << u;
 }
 
+// A foreign property's kind line names its kind; a two-family house by its owner-dwelling values.
+TEST_F(Ejendom, TheForeignPropertysKindText) {
+  const struct {
+    uint8_t Art, AntalVaerdier;
+    const char* Tekst;
+  } tilfaelde[] = {
+      {2, 1, "Enfamiliehus"},
+      {3, 2, "Tofamiliehus med to ejerboligværdier"},
+      {3, 1, "Tofamiliehus med én ejerboligværdi"},
+      {3, 0, ""},
+      {4, 1, "Ejerlejlighed"},
+      {5, 1, "Fritidsbolig"},
+      {6, 1, "Ejerlejlighed, fritidsbolig"},
+      {7, 1, "Landbrugsejendom med bolig"},
+  };
+  for (const auto& t : tilfaelde) {
+    S.ZediKunde().Ejendomme->Clear(true);
+    const int n = Tilfoej(false, "2", t.Art);
+    TEjendomRec e{};
+    GetEjendomRecord(S, n, e);
+    e.AntalVaerdier = t.AntalVaerdier;
+    PutEjendomRecord(S, n, e);
+    const std::string u = Udskriv(false, false, 0, KV_TEXTS);
+    EXPECT_NE(u.find("LineRkTextFelt Ejendommens art|222|" + std::string(t.Tekst) + "|705"), std::string::npos)
+        << int(t.Art) << "/" << int(t.AntalVaerdier) << "\n" << u;
+  }
+}
+
 TEST_F(Ejendom, NoPropertyGivesHeadersOnlyAndRecordsStayAsTheyWere) {
   EXPECT_EQ(Udskriv(true).find("SideOverskrift T100"), std::string::npos);
   Tilfoej(true, "1");
