@@ -376,15 +376,10 @@ void TKundeValg::Prepare(TKundeValgMode mode, int16_t year, const std::string& y
   Sort();
 }
 
-bool TKundeValg::LoadList() {
-  HasKunder = false;
+bool TKundeValg::ReadList() {
   auto fresh = std::make_unique<TPrvdKundeListObj>();
   const std::string file = ListFile();
-  if (file.empty()) {
-    List = std::move(fresh);
-    return false;
-  }
-  if (!NoListYet(file)) {
+  if (!file.empty() && !NoListYet(file)) {
     bool ok = false;
     try {
       ok = fresh->LoadAllFromFile(file, [](const TPrvdKundeBlockObj& e) { return IsPlainKundeId(e.GetKundeId()); });
@@ -393,11 +388,19 @@ bool TKundeValg::LoadList() {
     }
     if (!ok) {
       List = std::make_unique<TPrvdKundeListObj>();
-      Fejl(2);
       return false;
     }
   }
   List = std::move(fresh);
+  return true;
+}
+
+bool TKundeValg::LoadList() {
+  HasKunder = false;
+  if (!ReadList()) {
+    Fejl(2);
+    return false;
+  }
   HasKunder = List->GetCount() > 0;
   return HasKunder;
 }

@@ -50,6 +50,9 @@ public:
   // Reloads the mode's list file (empty when missing); false, with error 2 shown, when it cannot
   // be read. Sets HasKunder.
   bool LoadList();
+  // Reads the mode's list file into List (empty when missing) without a word; false when it
+  // cannot be read.
+  bool ReadList();
   // Rebuilds the mode's list file from the customer files below its root.
   void Rebuild();
   // Writes one customer's entry into the local list file (created when missing), keeping a newer

@@ -10,6 +10,7 @@
 #include "data/dageperiode.h"
 #include "data/helaar.h"
 #include "data/kundelist.h"
+#include "data/kundevalg.h"
 #include "data/zedinulstil.h"
 #include "platform/folders.h"
 
@@ -198,8 +199,10 @@ bool UpdateKundelisteEntry(const std::string& dataRoot, const std::string& fileN
                            uint16_t changedDate, uint16_t createdDate, const std::string& changedBy,
                            int16_t year) {
   TBusyScope busy;
-  const std::string listFile = AddBackSlash(dataRoot) + "KUNDELST.LST";
-  const std::string found = FindFileNoCase(listFile);
+  TKundeValg valg(changedBy, "", 1, '9', std::to_string(year), dataRoot, "", "", "", false);
+  // A list written on another machine may name itself in another case.
+  const std::string found = FindFileNoCase(valg.LokalListFile);
+  if (PlatformFileExists(found)) valg.LokalListFile = found;
   TPrvdKundeBlockObj entry;
   entry.SetKundeId(CopyBefore(fileName, "."));
   entry.LoebeNr = 1;
@@ -209,15 +212,10 @@ bool UpdateKundelisteEntry(const std::string& dataRoot, const std::string& fileN
   entry.SetRetOpr(changedBy);
   entry.RetDato = changedDate;
   entry.Year = year;
-  TPrvdKundeListObj list;
-  bool ok = false;
   std::string why;
-  try {
-    ok = list.SaveEntry(PlatformFileExists(found) ? found : listFile, !PlatformFileExists(found), entry, true);
-    why = list.ErrorText;
-  } catch (const std::exception& e) {
-    why = CutAtNul(e.what());
-  }
+  bool ok = valg.ReadList();
+  if (!ok) why = KundeValgFejlTekst(2);
+  else if (!(ok = valg.UpdateEntry(entry))) why = entry.WorkText;
   if (!ok) ShowWarning("Der opstod problemer med opdatering af kundelisten.\r\r" + why);
   return ok;
 }

@@ -269,6 +269,22 @@ TEST(KundeService, CustomerListEntryIsAddedAndUpdated) {
   EXPECT_TRUE(prompt->Messages.empty());
 }
 
+// A customer already listed for a later year keeps that year's name and year.
+TEST(KundeService, ACustomerListedForALaterYearKeepsThatEntry) {
+  TTempDir dir;
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride po(prompt);
+  ASSERT_TRUE(UpdateKundelisteEntry(dir.Path.string(), "12345.9D1", "Anne Ny", "AB", 100, 90, "CD", 2010));
+  ASSERT_TRUE(UpdateKundelisteEntry(dir.Path.string(), "12345.9D1", "Anne", "AB", 102, 90, "EF"));
+  TPrvdKundeListObj list;
+  auto e = list.LoadEntry(dir.File("KUNDELST.LST"), "12345");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetNavn(), "Anne Ny");
+  EXPECT_EQ(e->Year, 2010);
+  EXPECT_EQ(e->GetRetOpr(), "EF");
+  EXPECT_TRUE(prompt->Messages.empty());
+}
+
 TEST(KundeService, FailingCustomerListUpdateWarns) {
   TTempDir dir;
   WriteFileBytes(dir.File("KUNDELST.LST"), "damaged");
