@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/prompt.h"
+#include "data/prvdhead.h"
 #include "data/prvdlbnr.h"
 
 namespace {
@@ -38,17 +39,6 @@ std::string FindLastYearFile(const std::string& file) {
     folder.replace(folder.size() - 4, 4, "2008");
   const std::string other = folder + "/" + name;
   return FileExists(other) ? other : std::string{};
-}
-
-std::vector<std::string> ListKundeFilerIAar(const std::string& stem, const std::string& dataRoot, int year) {
-  std::vector<std::string> names;
-  if (stem.empty()) return names;
-  const std::string folder = dataRoot + "/" + std::to_string(year) + "/";
-  for (int n = 1; n <= 9; ++n) {
-    const std::string name = stem + "." + std::to_string(year % 10) + "D" + std::to_string(n);
-    if (FileExists(folder + name)) names.push_back(name);
-  }
-  return names;
 }
 
 TOverfoersel::TOverfoersel(TKonvDLL& dll, IOverfoerselShell& shell) : Dll(dll), Shell(shell) {
@@ -158,9 +148,10 @@ bool TOverfoersel::TransferSourceLimitedLosses() {
   std::string source, remembered;
   if (Shell.UseKundeliste()) {
     if (!FileExists(LastYearListFile("1"))) return false;
+    std::vector<std::string> names;
+    ListYearFiles(KundeNr(), Shell.DataSti(), "9", names, 2008, 2009);
     std::vector<int> serials;
-    for (const std::string& name : ListKundeFilerIAar(KundeNr(), Shell.DataSti(), 2008))
-      serials.push_back(name.back() - '0');
+    for (const std::string& name : names) serials.push_back(name.back() - '0');
     int serial = 1;
     if (serials.size() > 1) serial = Shell.VaelgLoebenr(serials, 2008, "kildeartsbegrænsede tab");
     if (serial < 1 || serial > 9) return false;

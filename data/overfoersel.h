@@ -32,13 +32,6 @@ public:
 // the sibling folder "2008" of a folder ending in "2009". Empty when neither exists.
 std::string FindLastYearFile(const std::string& file);
 
-// The customer's files of an earlier Year in the year's folder under DataRoot: the names
-// Stem.<last digit of Year>D1 to D9 that exist, in serial order.
-std::vector<std::string> ListKundeFilerIAar(const std::string& stem, const std::string& dataRoot, int year);
-inline bool KundeFindesIAar(const std::string& stem, const std::string& dataRoot, int year) {
-  return !ListKundeFilerIAar(stem, dataRoot, year).empty();
-}
-
 class TOverfoersel {
 public:
   // Loads the library when it is not loaded yet; it stays loaded afterwards.

@@ -7,6 +7,7 @@
 #include "base/cp1252.h"
 #include "base/prompt.h"
 #include "data/ejendomrec.h"
+#include "data/prvdhead.h"
 #include "data/prvdlbnr.h"
 #include "taxmodule/sdimain.h"
 #include "taxmodule/shellutil.h"
@@ -102,7 +103,8 @@ bool OverfoerEjendomFraTidligereAar(const std::string& initialer, const std::str
     const std::string aar = std::to_string(year);
     std::string name = targetFile.substr(targetFile.find_last_of('/') + 1);
     const std::string stem = SplitKundeFilNavn(name).second;
-    const std::vector<std::string> files = ListKundeFilerIAar(stem, dataRoot, year);
+    std::vector<std::string> files;
+    ListYearFiles(stem, dataRoot, "9", files, year, 2009);
     if (files.empty()) {
       ShowInfo("Der fandtes ingen kundedata at overføre fra " + aar);
       return false;
