@@ -155,16 +155,19 @@ bool TEjendom::IsEnlig() const {
 }
 
 bool TEjendom::HasPensionsalder(int p) const {
+  return Kontekst.BerParam && HasPensionsalder(*Kontekst.BerParam, p);
+}
+
+bool TEjendom::HasPensionsalder(const TBerParamRec& b, int p) {
   const int i = Idx(p);
-  const TBerParamRec* b = Kontekst.BerParam;
-  return b && b->Alder3112[i] >= b->Pensionsalder[i];
+  return b.Alder3112[i] >= b.Pensionsalder[i];
 }
 
 void TakeEjendomStamdata(TEjendomRec& rec, const TStamdataRec& st, const TBerParamRec& k) {
   rec.CivilSt = st.CivilSt;
   rec.Samlevende = k.SamlevendeUltimo;
   for (int i = 0; i < 2; ++i) {
-    rec.Pensionsalder[i] = k.Alder3112[i] >= k.Pensionsalder[i] ? 1 : 0;
+    rec.Pensionsalder[i] = TEjendom::HasPensionsalder(k, i + 1) ? 1 : 0;
     rec.EfterLevTilEP[i] = st.FEfterLevTilEP[i];
     rec.EftLonForPens[i] = st.FEftLonForPens[i];
   }

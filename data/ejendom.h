@@ -83,6 +83,7 @@ public:
   bool IsEnlig() const;
   // The person's age at 31 December of the income year is at least the pension age.
   bool HasPensionsalder(int p) const;
+  static bool HasPensionsalder(const TBerParamRec& b, int p);
   // After p's share changed: when the shares exceed 100 in all, p's share is at most 100 and
   // the other's is above 0, the other's becomes 100 minus p's.
   void AdjustAndel(int p);

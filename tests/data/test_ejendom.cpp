@@ -133,6 +133,12 @@ TEST_F(Ejendom, PensionAge) {
   TEjendom e(nullptr, Kontekst());
   EXPECT_TRUE(e.HasPensionsalder(1));
   EXPECT_FALSE(e.HasPensionsalder(2));
+  // What a stored property keeps of it.
+  TEjendomRec rec{};
+  TStamdataRec st{};
+  TakeEjendomStamdata(rec, st, BerParam);
+  EXPECT_EQ(rec.Pensionsalder[0], 1);
+  EXPECT_EQ(rec.Pensionsalder[1], 0);
 }
 
 // Every byte offset of the record: a change there must show in IsSame and travel with Assign.
