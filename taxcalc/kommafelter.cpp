@@ -321,7 +321,7 @@ void TKommaImportLaeser::FeltLinje() {
     Rapporter("Feltnummer " + k + " er et låst felt, \r\nnår virksomhedsmodul er aktiv.", false);
     return;
   }
-  if (gyldig && Valg.VPapirLaas && GetVPFeltIndex(nr) > 0) {
+  if (gyldig && Valg.VPapirLaas && IsVPFelt(nr)) {
     Rapporter("Feltnummer " + k + " er et låst felt, \r\nnår Værdipapirmodul er aktiv.", false);
     return;
   }
