@@ -686,8 +686,7 @@ bool TStrmDskObj::ReadTail() {
 }
 
 void TStrmDskObj::Damaged(int32_t offset, const std::string& what) {
-  throw ESDDamagedFile("TStrmDskObj.ReadTail: Damaged file " + FileName + " at offset " + std::to_string(offset) +
-                           ": " + what,
+  throw ESDDamagedFile(FileName + " er beskadiget ved byte " + std::to_string(offset) + ": " + what,
                        offset);
 }
 
@@ -705,24 +704,24 @@ void TStrmDskObj::CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrail
   Buffer->ReadBuf(&h, sizeof h, got);
   if (got != head || h.HeadIdLen != 9 || std::memcmp(h.HeadId, "DSTRMHEAD", 9) != 0 || h.Version != StrmVersion)
     return;
-  if (!hasTrailer) Damaged(std::max(0, size - trailer), "records without a tail");
+  if (!hasTrailer) Damaged(std::max(0, size - trailer), "der er ingen bogmærkeliste efter posterne");
   if (rec.TailPos < head || rec.TailPos > size - trailer)
-    Damaged(size - 4, "tail position " + std::to_string(rec.TailPos) + " outside the records");
+    Damaged(size - 4, "bogmærkelisten står ved byte " + std::to_string(rec.TailPos) + ", uden for posterne");
   std::unique_ptr<TStrmTail> tail;
   try {
     Buffer->ReadSeek(rec.TailPos);
     tail = ReadNextIDAs<TStrmTail>(120);
   } catch (const Exception& e) {
-    Damaged(rec.TailPos, std::string("tail cannot be read: ") + e.what());
+    Damaged(rec.TailPos, std::string("bogmærkelisten kan ikke læses: ") + e.what());
   }
   const int32_t end = GetStrmPos();
-  if (end != size) Damaged(end, "the tail does not end at the end of the file");
+  if (end != size) Damaged(end, "bogmærkelisten slutter ikke ved filens slutning");
   TStrmBookMarks& marks = *tail->BookMarks;
   for (int32_t i = 0; i < marks.GetCount(); ++i) {
     const TStrmBookMark* m = marks.GetBookMark(i);
     if (m->Position < head || m->Position >= rec.TailPos)
-      Damaged(rec.TailPos, "bookmark " + m->GetName() + " points to offset " + std::to_string(m->Position) +
-                               ", outside the records");
+      Damaged(rec.TailPos, "bogmærket " + m->GetName() + " peger på byte " + std::to_string(m->Position) +
+                               ", uden for posterne");
   }
   Tail = std::move(tail);
 }

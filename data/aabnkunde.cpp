@@ -97,14 +97,14 @@ void CheckKundeFil(const std::string& path) {
   try {
     header = strm.ReadHeaderStr();
   } catch (const ESDInvalidHeader&) {
-    throw ESDDamagedFile("OpenCurrentKunde: Damaged file " + path + " at offset 0: not a record-stream header", 0);
+    throw ESDDamagedFile(path + " er beskadiget ved byte 0: filen har intet læsbart filhoved", 0);
   }
   uint16_t version = 100;
   std::string description;
   uint8_t fileType = 0;
   if (!ReadHeaderInfo(header, BlockKindContainer, version, description, fileType))
-    throw ESDDamagedFile("OpenCurrentKunde: Damaged file " + path + " at offset " +
-                             std::to_string(offsetof(TStrmHeadRec, UserStrLen)) + ": not a customer file header",
+    throw ESDDamagedFile(path + " er beskadiget ved byte " + std::to_string(offsetof(TStrmHeadRec, UserStrLen)) +
+                             ": filens hoved er ikke en kundefils",
                          static_cast<int32_t>(offsetof(TStrmHeadRec, UserStrLen)));
   // Only the new-customer road makes a customer file, and it always writes a block.
   const TStrmBookMarks& marks = strm.GetBookMarks();

@@ -235,8 +235,7 @@ std::unique_ptr<TObjStrmBase> TAarLaeser<Aar>::LoadBlock(const std::string& file
   try {
     header = s.ReadHeaderStr();
   } catch (const ESDInvalidHeader&) {
-    throw ESDDamagedFile("TAarLaeser.LoadBlock: Damaged file " + fileName + " at offset 0: not a record-stream header",
-                         0);
+    throw ESDDamagedFile(fileName + " er beskadiget ved byte 0: filen har intet læsbart filhoved", 0);
   }
   if (!CheckBlockHeader(header, blockName, Aar, LastHeaderVersion, fileName)) return nullptr;
   s.Version = LastHeaderVersion;

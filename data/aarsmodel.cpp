@@ -61,8 +61,7 @@ bool CheckBlockHeader(const std::string& header, const std::string& blockName, i
   uint16_t version = 100;
   if (!ParsePrvdHeaderStr(header, kind, version)) {
     constexpr int32_t at = static_cast<int32_t>(offsetof(TStrmHeadRec, UserStrLen));
-    throw ESDDamagedFile("CheckBlockHeader: Damaged file " + fileName + " at offset " + std::to_string(at) +
-                             ": not a customer file header",
+    throw ESDDamagedFile(fileName + " er beskadiget ved byte " + std::to_string(at) + ": filens hoved er ikke en kundefils",
                          at);
   }
   if (!IsBlockVersionValid(version, kind, year)) return false;

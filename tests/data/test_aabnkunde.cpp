@@ -522,7 +522,7 @@ TEST_F(GemKunde, DamagedFilesAreRefusedAndLeftAsTheyAre) {
       ADD_FAILURE() << "opened";
     } catch (const ESDDamagedFile& e) {
       EXPECT_NE(std::string(e.what()).find(File()), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(" at offset " + std::to_string(e.Offset)), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(" er beskadiget ved byte " + std::to_string(e.Offset)), std::string::npos) << e.what();
       if (s.offset >= 0) { EXPECT_EQ(e.Offset, s.offset) << e.what(); }
     }
     EXPECT_EQ(ReadFileBytes(File()), skadet);

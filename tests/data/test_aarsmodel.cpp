@@ -36,7 +36,7 @@ TUdfald Check(const std::string& header, const char* block, int year, uint16_t& 
   try {
     return CheckBlockHeader(header, block, year, last, "/data/2008/10002.8D1") ? TUdfald::Passes : TUdfald::Refused;
   } catch (const ESDDamagedFile& e) {
-    EXPECT_NE(std::string(e.what()).find("Damaged file /data/2008/10002.8D1"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("/data/2008/10002.8D1 er beskadiget ved byte"), std::string::npos) << e.what();
     return TUdfald::Damaged;
   }
 }

@@ -98,7 +98,7 @@ TEST(GlAarAdgang, FailedReadsComeBackAsNotReadWithTheirText) {
   glaar::TGlAarAdgang<2007> b;
   EXPECT_FALSE(b.LoadZediKunde(dir.File("skrald.7D1")));
   // No record-stream file at all: refused as damaged, by its name.
-  EXPECT_NE(b.LaesFejl().find("Damaged file " + dir.File("skrald.7D1") + " at offset 0: not a record-stream header"),
+  EXPECT_NE(b.LaesFejl().find(dir.File("skrald.7D1") + " er beskadiget ved byte 0: filen har intet læsbart filhoved"),
             std::string::npos)
       << b.LaesFejl();
   // A property list that does not read says so.

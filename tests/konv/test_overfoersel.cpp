@@ -628,7 +628,7 @@ TEST_F(KonvOverfoersel, EarlierHeaderWithEitherSeparator) {
     EXPECT_FALSE(Single(false));
     EXPECT_EQ(Env.Script->Messages, std::vector<std::string>{"Der er opstået en fejl ved læsning af data eller "
                                                              "beregningsdata ikke oprettet i " + Gl + " - overførsel afbrudt..."});
-    EXPECT_TRUE(Logget("Damaged file " + Gl + " at offset 12: not a customer file header")) << Log();
+    EXPECT_TRUE(Logget(Gl + " er beskadiget ved byte 12: filens hoved er ikke en kundefils")) << Log();
     EXPECT_EQ(ReadFileBytes(Ny), ny);
   }
 }
