@@ -18,14 +18,15 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/rootnode.h"
 #include "accounts/core/zedioverfoer.h"
+#include "accounts/printouts/ooxmlnavn.h"
 #include "accounts/printouts/skabelonsaet.h"
-#include "print/prthefo.h"
-#include "print/stdzedikodeparser.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "platform/folders.h"
 #include "platform/officepackage.h"
+#include "print/prthefo.h"
+#include "print/stdzedikodeparser.h"
 
 namespace {
 
@@ -55,11 +56,6 @@ std::string Join(const std::vector<std::string>& items) {
   std::string r;
   for (size_t i = 0; i < items.size(); ++i) r += (i ? "," : "") + items[i];
   return r;
-}
-
-std::string LocalName(const char* name) {
-  const char* colon = std::strchr(name, ':');
-  return colon ? colon + 1 : name;
 }
 
 std::string PrefixOf(const pugi::xml_node& n) {

@@ -9,6 +9,7 @@
 
 #include "accounts/core/csveksport.h"
 #include "accounts/core/prkonst.h"
+#include "accounts/printouts/ooxmlnavn.h"
 #include "base/cp1252.h"
 #include "base/floattekst.h"
 #include "base/tpstring.h"
@@ -88,11 +89,6 @@ TOfficePackage StatementTemplate(uint8_t kind, int person) {
   for (const std::string& key : StatementGroupKeys(kind)) body += Row(cGruppeMarkoer + key + "»", "", "", false);
   body += "</w:tbl>";
   return Template(body);
-}
-
-std::string LocalName(const char* name) {
-  const char* colon = std::strchr(name, ':');
-  return colon ? colon + 1 : name;
 }
 
 // The texts of a node's runs, in order.
