@@ -65,7 +65,7 @@ TfPopup*& ProgramPopupPointer() {
 }  // namespace
 
 TfPopup& CreateProgramPopup() {
-  if (!ProgramPopupPointer()) ProgramPopupPointer() = new TfPopup();
+  if (!ProgramPopupPointer()) ProgramPopupPointer() = CreateForm<TfPopup>();
   return *ProgramPopupPointer();
 }
 

@@ -52,6 +52,7 @@
 #include "kit/ccalc.h"
 #include "kit/filehist.h"
 #include "kit/vindueplads.h"
+#include "kit/upopup.h"
 #include "platform/atomicfile.h"
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
@@ -161,6 +162,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   SetApplicationTitle(cSkattemodulTitel);
   CalcDlg1->SetCopyButton(false);
   GlobalDataChanged() = false;
+  CreateProgramPopup();
 
   CreateLoaderList();
   RegisterKundeLoaders();
@@ -412,6 +414,7 @@ TMainForm::~TMainForm() {
     // The program ends whatever the clean-up meets.
   }
   FreeLoaderList();
+  FreeProgramPopup();
 }
 
 std::string TMainForm::ProgramIniFile() const { return GetWinDir() + "KVSKAT09.INI"; }

@@ -181,8 +181,12 @@ bool RunOpdateringskontrol(bool manual, const THentUrl& hent) {
   if (hent) kontrol.HentUrl = hent;
   bool upToDate = true;
   try {
-    std::unique_ptr<TfPopup> notice(CreateForm<TfPopup>(nullptr));
-    notice->ShowMsg("Opdateringskontrol...");
+    TfPopup& notice = CreateProgramPopup();
+    notice.ShowMsg("Opdateringskontrol...");
+    struct TSkjul {
+      TfPopup& P;
+      ~TSkjul() { P.HideMsg(); }
+    } skjul{notice};
     upToDate = kontrol.CheckVersion(manual);
   } catch (const std::exception& e) {
     VisOpdateringsFejl(e.what());

@@ -17,13 +17,13 @@ namespace {
 // The progress notice of a step; it waits for nobody.
 class TTestNotits {
 public:
-  explicit TTestNotits(const std::string& tekst) : Popup(CreateForm<TfPopup>(nullptr)) { Popup->ShowMsg(tekst); }
-  ~TTestNotits() { Popup->HideMsg(); }
+  explicit TTestNotits(const std::string& tekst) : Popup(CreateProgramPopup()) { Popup.ShowMsg(tekst); }
+  ~TTestNotits() { Popup.HideMsg(); }
   TTestNotits(const TTestNotits&) = delete;
   TTestNotits& operator=(const TTestNotits&) = delete;
 
 private:
-  std::unique_ptr<TfPopup> Popup;
+  TfPopup& Popup;
 };
 
 bool ErPar(const TBerParamRec& bp) { return bp.Gift != 0 || bp.Samboende != 0; }

@@ -168,10 +168,9 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
     return TJaNejAlle::Nej;
   };
   FCore->Notice = [this](const std::string& text) {
-    static TfPopup* popup = nullptr;
-    if (!popup) popup = CreateForm<TfPopup>(nullptr);
-    if (text.empty()) popup->HideMsg();
-    else popup->ShowMsg(text);
+    TfPopup& popup = CreateProgramPopup();
+    if (text.empty()) popup.HideMsg();
+    else popup.ShowMsg(text);
   };
   FCore->FileRemoved = [this](const std::string& file) {
     if (FileHistoryRemove) FileHistoryRemove(file);

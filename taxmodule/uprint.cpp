@@ -310,8 +310,7 @@ void TfPrintDlg::UdskrivBtnClick() {
   }
   if (!SikrBeregning()) throw EReportException("Udskrivning afbrudt pga. manglende skatteberegning");
   StoreValg();
-  TfPopup popup(this);
-  popup.EnsureCreated();
+  TfPopup& popup = CreateProgramPopup();
   popup.ShowMsg("Udskriver til printer - vent...");
   bool udskrevet = false;
   try {

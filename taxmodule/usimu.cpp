@@ -168,8 +168,7 @@ bool TfSimu1::Simuler() {
     graenser[k] = *v;
     Interval[person - 1][type - 1][k] = *v;
   }
-  TfPopup* notice = CreateForm<TfPopup>(this);
-  std::unique_ptr<TfPopup> frigiv(notice);
+  TfPopup* notice = &CreateProgramPopup();
   notice->ShowMsg("Foretager skatteberegnings-simulering...");
   bool ok = false;
   try {

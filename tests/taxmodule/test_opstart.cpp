@@ -18,6 +18,7 @@
 #include "shellfixture.h"
 #include "base/exception.h"
 #include "kit/oneinstance.h"
+#include "kit/upopup.h"
 #include "taxmodule/ufirmaopl.h"
 
 namespace fs = std::filesystem;
@@ -304,6 +305,17 @@ TEST_F(ShellTest, ComputationTypeQuestionsAtStartAndAtLoad) {
   Form->OpenKunde(path, true);
   EXPECT_EQ(GetKundeBeregningstype(Form->Session.Kunde()), 1) << "written at once";
   EXPECT_EQ(spurgt.size(), 1u);
+}
+
+// The main window makes the program's one notice window, which every notice of the module shows
+// in, and frees it when it goes.
+TEST_F(ShellTest, TheMainWindowMakesAndFreesTheProgramsNoticeWindow) {
+  FreeProgramPopup();
+  MakeForm();
+  ASSERT_NE(ProgramPopup(), nullptr);
+  EXPECT_EQ(&CreateProgramPopup(), ProgramPopup());
+  Form.reset();
+  EXPECT_EQ(ProgramPopup(), nullptr);
 }
 
 // A person's pensioner status below 2 is read as "Nej" (1), as the master data form shows it.
