@@ -190,7 +190,7 @@ TEST_F(OpgUdskriv, TheRulesOfGroupsAndSections) {
     TSetup Setup;
     std::vector<std::string> Expected;
     int32_t Specs = 0;
-    // Lines the specification holds.
+    // Lines the numbered notes printed after the statement hold.
     std::vector<std::string> InSpec = {};
   };
   // Group 6 of the capital income: one line per amount pair.
