@@ -30,3 +30,16 @@ protected:
 TfPopup& CreateProgramPopup();
 TfPopup* ProgramPopup();  // none before it is made or after it is freed
 void FreeProgramPopup();
+
+// The program's notice, shown for as long as the scope lives, and hidden also when an exception
+// ends the work.
+class TNoticeScope {
+public:
+  explicit TNoticeScope(const std::string& text) : Popup(CreateProgramPopup()) { Popup.ShowMsg(text); }
+  ~TNoticeScope() { Popup.HideMsg(); }
+  TNoticeScope(const TNoticeScope&) = delete;
+  TNoticeScope& operator=(const TNoticeScope&) = delete;
+
+private:
+  TfPopup& Popup;
+};

@@ -130,12 +130,7 @@ std::string TIndberetning::IndberetningFolder() const {
 
 bool TIndberetning::WriteIndberetningFil(uint8_t person, std::string& fileName) {
   KV_REQUIRE(person == 1 || person == 2, "the submission is for person 1 or 2");
-  TfPopup& notice = CreateProgramPopup();
-  notice.ShowMsg("Selvangivelse - person " + Nr(person) + " - til ZEDI" + LeftStr(KundeFilNavn, 11));
-  struct TSkjul {
-    TfPopup& P;
-    ~TSkjul() { P.HideMsg(); }
-  } skjul{notice};
+  TNoticeScope notice("Selvangivelse - person " + Nr(person) + " - til ZEDI" + LeftStr(KundeFilNavn, 11));
   if (!Beregn()) return false;
   const std::string folder = IndberetningFolder();
   if (!PlatformForceFolders(folder)) throw Exception("Kan ikke oprette bibliotek: " + folder);

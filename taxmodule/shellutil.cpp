@@ -181,12 +181,7 @@ bool RunOpdateringskontrol(bool manual, const THentUrl& hent) {
   if (hent) kontrol.HentUrl = hent;
   bool upToDate = true;
   try {
-    TfPopup& notice = CreateProgramPopup();
-    notice.ShowMsg("Opdateringskontrol...");
-    struct TSkjul {
-      TfPopup& P;
-      ~TSkjul() { P.HideMsg(); }
-    } skjul{notice};
+    TNoticeScope notice("Opdateringskontrol...");
     upToDate = kontrol.CheckVersion(manual);
   } catch (const std::exception& e) {
     VisOpdateringsFejl(e.what());

@@ -14,18 +14,6 @@
 
 namespace {
 
-// The progress notice of a step; it waits for nobody.
-class TTestNotits {
-public:
-  explicit TTestNotits(const std::string& tekst) : Popup(CreateProgramPopup()) { Popup.ShowMsg(tekst); }
-  ~TTestNotits() { Popup.HideMsg(); }
-  TTestNotits(const TTestNotits&) = delete;
-  TTestNotits& operator=(const TTestNotits&) = delete;
-
-private:
-  TfPopup& Popup;
-};
-
 bool ErPar(const TBerParamRec& bp) { return bp.Gift != 0 || bp.Samboende != 0; }
 
 }  // namespace
@@ -74,7 +62,7 @@ bool RunTestPrint(TMainForm& form, const std::string& kundeNr) {
   // The print-all registers at start; without it nothing is printed, and the run must fail.
   if (!udskriv) return false;
   const TPrintValg valg = TestPrintValg(form);
-  TTestNotits notits("Testprint af " + kundeNr + " - ");
+  TNoticeScope notits("Testprint af " + kundeNr + " - ");
   return udskriv(form, valg);
 }
 
@@ -89,7 +77,7 @@ void RegisterTestberegning() {
     const std::string kundeNr = kunde.substr(0, 11);
     const std::string reference = form.DataFolder() + ReferenceFilNavn(kunde);
     if (mode == 31) {
-      TTestNotits notits("Testberegning vedr. kunde nr. " + kundeNr);
+      TNoticeScope notits("Testberegning vedr. kunde nr. " + kundeNr);
       return WriteTestReference(rec, reference);
     }
     TTestRapport r;
@@ -99,10 +87,10 @@ void RegisterTestberegning() {
     r.Personer = ErPar(form.Session.BerParam()) ? 2 : 1;
     r.Tidspunkt = Now();
     {
-      std::unique_ptr<TTestNotits> notits;
+      std::unique_ptr<TNoticeScope> notits;
       std::error_code ec;
       if (std::filesystem::exists(reference, ec))
-        notits = std::make_unique<TTestNotits>("Testberegning vedr. kunde nr. " + kundeNr + " - ");
+        notits = std::make_unique<TNoticeScope>("Testberegning vedr. kunde nr. " + kundeNr + " - ");
       if (!RunTestCompare(rec, r, mode == 34)) return false;
     }
     // A print that failed has told so; the run must not end as done.

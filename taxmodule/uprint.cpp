@@ -310,16 +310,11 @@ void TfPrintDlg::UdskrivBtnClick() {
   }
   if (!SikrBeregning()) throw EReportException("Udskrivning afbrudt pga. manglende skatteberegning");
   StoreValg();
-  TfPopup& popup = CreateProgramPopup();
-  popup.ShowMsg("Udskriver til printer - vent...");
   bool udskrevet = false;
-  try {
+  {
+    TNoticeScope notice("Udskriver til printer - vent...");
     udskrevet = udskriv(Main, Valg());
-  } catch (...) {
-    popup.HideMsg();
-    throw;
   }
-  popup.HideMsg();
   // A failure was told by the print-all; the dialog stays open for another choice.
   if (udskrevet) SetModalResult(TModalResult::mrOk);
 }

@@ -17,6 +17,7 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/numdate.h"
@@ -168,17 +169,20 @@ bool TfSimu1::Simuler() {
     graenser[k] = *v;
     Interval[person - 1][type - 1][k] = *v;
   }
-  TfPopup* notice = &CreateProgramPopup();
-  notice->ShowMsg("Foretager skatteberegnings-simulering...");
   bool ok = false;
-  try {
-    ok = BeregnMarginalKurve(*Beregning.NyBeregning(), person, konsekvens, type, graenser[0], graenser[1], Tabel);
-  } catch (const std::exception& e) {
-    notice->HideMsg();
-    ShowError(e.what());
+  std::optional<std::string> fejl;
+  {
+    TNoticeScope notice("Foretager skatteberegnings-simulering...");
+    try {
+      ok = BeregnMarginalKurve(*Beregning.NyBeregning(), person, konsekvens, type, graenser[0], graenser[1], Tabel);
+    } catch (const std::exception& e) {
+      fejl = e.what();
+    }
+  }
+  if (fejl) {
+    ShowError(*fejl);
     return false;
   }
-  notice->HideMsg();
   if (!ok) ShowWarning("Simuleringen kan ikke gennemføres, da kundens data ikke består kontrollen. Beregn skat for at se hvorfor.");
   return ok;
 }
