@@ -9,7 +9,7 @@
 #include <string>
 
 #include "business/printouts/linprint.h"
-#include "print/ui/printkomp.h"
+#include "kit/printer/printkomp.h"
 
 class TPrtPrinter;
 class TVirkSession;

@@ -159,3 +159,19 @@ function(kv_precompile_headers)
     target_precompile_headers(${_t} REUSE_FROM kvpch_${_kind})
   endforeach()
 endfunction()
+
+# The rooms of a folder's library: the .cpp files of the named sub-folders join the library
+# kv_library made of the folder's own; a room is a folder, not a target. Where the folder keeps
+# no source of its own at the top, the rooms replace kv_library's empty stand-in.
+function(kv_rooms target)
+  get_target_property(_src ${target} SOURCES)
+  list(FILTER _src EXCLUDE REGEX "/${target}_empty\\.cpp$")
+  foreach(_room ${ARGN})
+    file(GLOB _room_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${_room}/*.cpp)
+    if(NOT _room_src)
+      message(FATAL_ERROR "kv_rooms: ${_room}/ of ${target} holds no .cpp")
+    endif()
+    list(APPEND _src ${_room_src})
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${_src})
+endfunction()

@@ -2,7 +2,7 @@
 // data in records of the library's own, and the tax module's computation set up over them from
 // the master data, with the year's tables and the customer-data services the tax module uses.
 // The rules themselves are the tax module's (data/helaar.h, data/zedinulstil.h,
-// taxcalc/udlandkomp.h, taxcalc/udlandreset.h, taxcalc/virkberegning.h, taxcalc/datatest.h).
+// taxcalc/foreign/udlandkomp.h, taxcalc/foreign/udlandreset.h, taxcalc/foreign/virkberegning.h, taxcalc/driver/datatest.h).
 #pragma once
 
 #include <functional>
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "data/kundesession.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 
 class TKonvRegler {
 public:

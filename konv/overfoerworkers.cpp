@@ -22,7 +22,7 @@
 #include "data/virkkunde.h"
 #include "konv/zedikunde09.h"
 #include "data/helaar.h"
-#include "taxcalc/konvomregning.h"
+#include "konv/konvomregning.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "data/feltgraenser.h"
 #include "data/sbemobj.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/konvomregning.h"
-#include "taxcalc/zediberegning.h"
+#include "konv/konvomregning.h"
+#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <QPushButton>
 
-#include "platform/ui/application.h"
-#include "platform/ui/forms.h"
+#include "kit/widgets/application.h"
+#include "kit/widgets/forms.h"
 
 TDlgKnapper MakeDlgKnapper(TForm* form, int x, int y, int step) {
   TDlgKnapper k{new QPushButton("OK", form), new QPushButton("Annuller", form),

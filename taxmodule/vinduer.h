@@ -9,8 +9,8 @@
 #include <string>
 
 #include "base/checkdatapaths.h"
-#include "platform/ui/application.h"
-#include "taxcalc/skiftetbo.h"
+#include "kit/widgets/application.h"
+#include "taxcalc/estates/skiftetbo.h"
 
 class QWidget;
 class TMainForm;

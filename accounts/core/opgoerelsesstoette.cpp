@@ -3,8 +3,8 @@
 #include "accounts/core/prkundesession.h"
 #include "base/numdate.h"
 #include "data/helaar.h"
-#include "taxcalc/doedsfaldkontekst.h"
-#include "taxcalc/zedisummer.h"
+#include "taxcalc/results/doedsfaldkontekst.h"
+#include "taxcalc/sums/zedisummer.h"
 
 namespace {
 

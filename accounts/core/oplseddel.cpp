@@ -14,7 +14,7 @@
 #include "base/exception.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
-#include "taxcalc/bemaerkning.h"
+#include "taxcalc/validation/bemaerkning.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The accounts printouts' shared routines: the default texts of the statement and specification
 // headings, the grey of last year's column and the readers of the print settings, one of which
 // also keeps the graphic-print flag. The page header and footer sections are the print form's
-// (print/ui/printkomp.h).
+// (kit/printer/printkomp.h).
 #pragma once
 
 #include <cstdint>

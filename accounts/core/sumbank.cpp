@@ -4,7 +4,7 @@
 #include "accounts/core/bank.h"
 #include "accounts/core/prkundesession.h"
 #include "base/prompt.h"
-#include "taxcalc/bemaerkning.h"
+#include "taxcalc/validation/bemaerkning.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "taxcalc/doedsfaldkontekst.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/results/doedsfaldkontekst.h"
+#include "taxcalc/driver/zediberegning.h"
 
 TVirkData::TVirkData() {
   std::memset(&Kunde, 0, sizeof Kunde);

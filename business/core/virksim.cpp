@@ -16,7 +16,7 @@
 #include "business/core/virkzedi.h"
 #include "business/core/vsoberegning.h"
 #include "data/feltmap.h"
-#include "taxcalc/kundeberegning.h"
+#include "taxcalc/driver/kundeberegning.h"
 
 const std::array<TSchemeCombination, 9> cSchemeCombinations = {{
     {cOrdningVSO, cOrdningVSO, 1, 2, 3, 4, 5, 54, 55, 6, 0, "VSO", ""},

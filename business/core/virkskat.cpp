@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "business/core/virkzedi.h"
-#include "taxcalc/aarstabeller.h"
-#include "taxcalc/bemaerkninger.h"
-#include "taxcalc/fortegn.h"
-#include "taxcalc/kontroldata.h"
-#include "taxcalc/kundeberegning.h"
+#include "taxcalc/driver/aarstabeller.h"
+#include "taxcalc/validation/bemaerkninger.h"
+#include "taxcalc/validation/fortegn.h"
+#include "taxcalc/validation/kontroldata.h"
+#include "taxcalc/driver/kundeberegning.h"
 
 TZediRecords::TZediRecords() {
   PrepareKundeSession(FSession);

@@ -8,7 +8,7 @@
 
 #include "business/core/virksession.h"
 #include "data/kundesession.h"
-#include "taxcalc/personresultat.h"
+#include "taxcalc/driver/personresultat.h"
 
 // The records of one business computation: a customer session of its own, made with the
 // business profile, and its result records. Their life is the object's, so a step that raises

@@ -13,12 +13,12 @@
 #include "data/gemkunde.h"
 #include "data/helaar.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/arbm.h"
-#include "taxcalc/frivilligeindbetalinger.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/modregnaegtefaeller.h"
-#include "taxcalc/personbeloeb.h"
-#include "taxcalc/personfelter.h"
+#include "taxcalc/driver/arbm.h"
+#include "taxcalc/sums/frivilligeindbetalinger.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/sums/modregnaegtefaeller.h"
+#include "taxcalc/sums/personbeloeb.h"
+#include "taxcalc/sums/personfelter.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "data/sspcobj.h"
 #include "data/kommunedata.h"
 #include "data/kommunenr.h"
-#include "platform/ui/application.h"
-#include "taxmodule/sdimain.h"
+#include "kit/widgets/application.h"
+#include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // records do not keep is a range error, so a wrong place in a table shows at once.
 #pragma once
 
-#include "taxcalc/bozediresultat.h"
+#include "taxcalc/estates/bozediresultat.h"
 
 // The entered estate record: place n is Plads(n - 1).
 double DoedsboRecord(const TDoedsboRec& r, int n);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/exception.h"
-#include "taxcalc/ktotxtny.h"
+#include "data/ktotxtny.h"
 
 class EReportException : public Exception {
 public:

@@ -17,8 +17,8 @@
 #include "print/hiprntnt.h"
 #include "print/prtformats.h"
 #include "data/ejendomrec.h"
-#include "taxcalc/resultatbeloeb.h"
-#include "taxcalc/udlandkomprec.h"
+#include "taxcalc/results/resultatbeloeb.h"
+#include "taxcalc/foreign/udlandkomprec.h"
 #include "taxmodule/printouts/ktotekstfil.h"
 
 class TKundeBeregning;

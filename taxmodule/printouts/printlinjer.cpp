@@ -6,7 +6,7 @@
 #include "base/cp1252.h"
 #include "base/tpstring.h"
 #include "data/kommunedata.h"
-#include "taxcalc/landetabel.h"
+#include "taxcalc/foreign/landetabel.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 

@@ -13,10 +13,10 @@
 #include "base/tpstring.h"
 #include "data/helaar.h"
 #include "data/virklink.h"
-#include "taxcalc/datatest.h"
-#include "taxcalc/personresultat.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/driver/datatest.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 #include "data/doedsbo.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "data/kundesession.h"
 #include "data/virkregnskoplrec.h"
-#include "taxcalc/testberegning.h"
+#include "taxcalc/trials/testberegning.h"
 
 // The person flags, indexed 1 to 5 (their settings names "P1_Prn1" ... "P2_Prn5").
 enum : int {
@@ -21,7 +21,7 @@ enum : int {
 };
 
 struct TPrintValg {
-  // Form kinds (cBlanket... of taxcalc/datatest.h; 7 counts as a tax return too).
+  // Form kinds (cBlanket... of taxcalc/driver/datatest.h; 7 counts as a tax return too).
   uint8_t BlanketType[2]{};
   bool Flag[2][5]{};  // [person - 1][index - 1]
   bool Ejendomsskema[2]{};

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 
 const TFeltCelle& VirkBeloebBlok(TKundeSession& s, int n) { return s.Sum1().Blok(n); }
 

@@ -20,7 +20,7 @@
 
 #include "data/feltcelle.h"
 #include "data/kundesession.h"
-#include "taxcalc/personresultat.h"
+#include "taxcalc/driver/personresultat.h"
 
 class TZediBeregning;
 

@@ -12,12 +12,12 @@
 #include "data/kundesession.h"
 #include "data/zedikunde.h"
 #include "print/prtglo.h"
-#include "taxcalc/datatest.h"
-#include "taxcalc/udlandkomp.h"
-#include "print/ui/printkomp.h"
+#include "taxcalc/driver/datatest.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "kit/printer/printkomp.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/printvalg.h"
-#include "taxcalc/skiftetbo.h"
+#include "taxcalc/estates/skiftetbo.h"
 
 namespace {
 

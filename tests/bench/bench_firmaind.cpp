@@ -8,7 +8,7 @@
 #include "platform/folders.h"
 #include "data/kundesession.h"
 #include "data/zedinulstil.h"
-#include "taxmodule/ufirmain.h"
+#include "taxmodule/entry/ufirmain.h"
 #include "tests/common/qtapp.h"
 
 namespace {

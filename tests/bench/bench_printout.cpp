@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include "tests/common/probeprintout.h"
 #include "tests/common/qtapp.h"
 

@@ -10,9 +10,9 @@
 #include "data/nystamdata.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/marginalkurve.h"
-#include "taxcalc/nettoloen.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/trials/marginalkurve.h"
+#include "taxcalc/trials/nettoloen.h"
 
 namespace {
 

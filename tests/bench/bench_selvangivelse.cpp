@@ -12,9 +12,9 @@
 #include "data/kundesession.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "print/ui/tqprint.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printselvangivelse.h"
+#include "kit/printer/tqprint.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/forms/printselvangivelse.h"
 #include "tests/common/demopar.h"
 #include "tests/common/qtapp.h"
 

@@ -10,11 +10,11 @@
 #include "base/numdate.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
-#include "taxcalc/virkoverfoersel.h"
-#include "taxcalc/zediberegning.h"
-#include "taxcalc/zedisummer.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/foreign/virkoverfoersel.h"
+#include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/zedisummer.h"
 #include "../taxcalc/alletrin.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "data/nystamdata.h"
 #include "data/prvdstrm.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 
 struct TProfilKunde {
   explicit TProfilKunde(const TBeregningsProfil& profil = cVirkProfil,

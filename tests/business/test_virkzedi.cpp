@@ -19,8 +19,8 @@
 #include "data/privdata.h"
 #include "data/zedikunde.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/ktotxtny.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "data/ktotxtny.h"
 #include "virktestutil.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/tqdlgs.h"
+#include "kit/dialogs/tqdlgs.h"
 
 class TFakePrinter : public ITQPrinter {
 public:

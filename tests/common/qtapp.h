@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ui/application.h"
+#include "kit/widgets/application.h"
 
 // After each test, what it left pending in the event loop (a posted quit, queued calls, timers due
 // now) is run out, so that no test's loop ends early on the one before it.

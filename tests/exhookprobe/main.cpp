@@ -9,7 +9,7 @@
 #include "base/exhook.h"
 #include "base/progpaths.h"
 #include "base/tpstring.h"
-#include "platform/ui/application.h"
+#include "kit/widgets/application.h"
 
 __attribute__((noinline)) void KastProbeFejl(const std::string& message) { throw Exception(message); }
 

@@ -17,7 +17,7 @@
 #include "data/kundeloaders.h"
 #include "data/prvdstrm.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/kundeberegning.h"
+#include "taxcalc/driver/kundeberegning.h"
 #include "common/tempenv.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "base/exception.h"
-#include "taxcalc/ktotxtny.h"
+#include "data/ktotxtny.h"
 
 namespace {
 std::string FuzzPath() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "taxcalc/kommaimport.h"
+#include "taxcalc/import/kommaimport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string fil = (std::filesystem::temp_directory_path() /

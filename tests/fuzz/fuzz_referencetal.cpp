@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/exception.h"
-#include "taxcalc/referencetal.h"
+#include "taxcalc/trials/referencetal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TReferenceStore s;

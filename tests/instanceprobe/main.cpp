@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/instanceguard.h"
-#include "platform/ui/instancechannel.h"
+#include "kit/widgets/instancechannel.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 1;

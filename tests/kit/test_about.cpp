@@ -10,10 +10,10 @@
 #include "base/regini.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/uabout.h"
-#include "kit/uprogplac.h"
+#include "kit/dialogs/uabout.h"
+#include "kit/dialogs/uprogplac.h"
 #include "platform/fileversion.h"
-#include "platform/ui/desktoplink.h"
+#include "kit/widgets/desktoplink.h"
 
 // The test program's own version, as the about box reads it.
 KV_FILE_VERSION(2, 0, 3, 17);

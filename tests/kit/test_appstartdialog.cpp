@@ -10,7 +10,7 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/appstartdialog.h"
+#include "kit/dialogs/appstartdialog.h"
 
 namespace {
 

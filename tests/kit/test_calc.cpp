@@ -6,8 +6,8 @@
 
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/canchor.h"
-#include "kit/ccalc.h"
+#include "kit/windows/canchor.h"
+#include "kit/windows/ccalc.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/canchor.h"
-#include "kit/chistcbx.h"
-#include "kit/cperson.h"
-#include "kit/ctqbtn.h"
-#include "kit/getvisualcontrolstr.h"
-#include "kit/ovcpfex.h"
-#include "kit/upopup.h"
+#include "kit/windows/canchor.h"
+#include "kit/controls/chistcbx.h"
+#include "kit/dialogs/cperson.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/entry/getvisualcontrolstr.h"
+#include "kit/controls/ovcpfex.h"
+#include "kit/windows/upopup.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/chistcbx.h"
-#include "kit/udatapla.h"
+#include "kit/controls/chistcbx.h"
+#include "kit/dialogs/udatapla.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/ufbasedlg.h"
-#include "kit/vindueplads.h"
+#include "kit/windows/ufbasedlg.h"
+#include "kit/windows/vindueplads.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/chintdlg.h"
+#include "kit/dialogs/chintdlg.h"
 
 namespace {
 

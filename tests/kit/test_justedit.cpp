@@ -5,8 +5,8 @@
 
 #include "base/tpstring.h"
 #include "common/qtapp.h"
-#include "kit/cjusted.h"
-#include "kit/cpropane.h"
+#include "kit/controls/cjusted.h"
+#include "kit/controls/cpropane.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "common/fakeprinter.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/dirdlg.h"
-#include "kit/tqdlgs.h"
-#include "kit/uprogres.h"
+#include "kit/dialogs/dirdlg.h"
+#include "kit/dialogs/tqdlgs.h"
+#include "kit/dialogs/uprogres.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "common/qtapp.h"
-#include "kit/tqdlgs.h"
-#include "platform/ui/application.h"
+#include "kit/dialogs/tqdlgs.h"
+#include "kit/widgets/application.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "common/qtapp.h"
-#include "kit/cmsg.h"
-#include "kit/cperson.h"
+#include "kit/dialogs/cmsg.h"
+#include "kit/dialogs/cperson.h"
 #include "print/prtfixed.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "base/prompt.h"
 #include "common/tempenv.h"
-#include "kit/oneinstance.h"
+#include "kit/program/oneinstance.h"
 #include "platform/instanceguard.h"
 
 namespace {

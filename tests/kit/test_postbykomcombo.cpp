@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/qtapp.h"
-#include "kit/postbykomcombo.h"
+#include "kit/controls/postbykomcombo.h"
 
 namespace {
 

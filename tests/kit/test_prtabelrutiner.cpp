@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "common/qtapp.h"
-#include "kit/prtabelrutiner.h"
-#include "platform/ui/application.h"
-#include "platform/ui/entrygrid.h"
-#include "platform/ui/entrytable.h"
+#include "kit/entry/prtabelrutiner.h"
+#include "kit/widgets/application.h"
+#include "kit/widgets/entrygrid.h"
+#include "kit/widgets/entrytable.h"
 
 namespace prtabeltest {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "common/qtapp.h"
-#include "kit/rapoutl.h"
-#include "platform/ui/application.h"
+#include "kit/controls/rapoutl.h"
+#include "kit/widgets/application.h"
 
 namespace {
 

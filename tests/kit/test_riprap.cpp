@@ -22,8 +22,8 @@
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/criprap.h"
-#include "kit/ctqbtn.h"
+#include "kit/support/criprap.h"
+#include "kit/windows/ctqbtn.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/ccalc.h"
-#include "kit/utqsdi.h"
-#include "kit/utqsdich.h"
-#include "platform/ui/entryfield.h"
-#include "platform/ui/entrygrid.h"
-#include "platform/ui/entrytable.h"
+#include "kit/windows/ccalc.h"
+#include "kit/windows/utqsdi.h"
+#include "kit/windows/utqsdich.h"
+#include "kit/widgets/entryfield.h"
+#include "kit/widgets/entrygrid.h"
+#include "kit/widgets/entrytable.h"
 
 namespace {
 

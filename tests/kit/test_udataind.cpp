@@ -8,8 +8,8 @@
 
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/ctqbtn.h"
-#include "kit/udataind.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/dialogs/udataind.h"
 
 namespace {
 

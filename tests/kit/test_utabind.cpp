@@ -10,9 +10,9 @@
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/kontotekstlinjer.h"
-#include "kit/utabind.h"
-#include "platform/ui/entrytable.h"
+#include "kit/entry/kontotekstlinjer.h"
+#include "kit/entry/utabind.h"
+#include "kit/widgets/entrytable.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "data/nystamdata.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/kundeberegning.h"
+#include "taxcalc/driver/kundeberegning.h"
 
 // 15.12.2009 12:00:00
 inline constexpr TDateTime cKonvTestTime = 40162.5;

@@ -19,10 +19,10 @@
 #include "konv/konvregler.h"
 #include "konvtestutil.h"
 #include "platform/folders.h"
-#include "taxcalc/arbm.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/driver/arbm.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 namespace fs = std::filesystem;

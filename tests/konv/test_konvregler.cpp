@@ -21,12 +21,12 @@
 #include "data/zedinulstil.h"
 #include "konv/konvregler.h"
 #include "konvtestutil.h"
-#include "taxcalc/datatest.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/landetabel.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/udlandreset.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/driver/datatest.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/foreign/landetabel.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/udlandreset.h"
+#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

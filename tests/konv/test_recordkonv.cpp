@@ -14,8 +14,8 @@
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
 #include "konv/recordkonv.h"
-#include "taxcalc/konvomregning.h"
-#include "taxcalc/landetabel.h"
+#include "konv/konvomregning.h"
+#include "taxcalc/foreign/landetabel.h"
 
 namespace {
 

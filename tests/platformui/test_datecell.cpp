@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numdate.h"
-#include "platform/ui/entrygrid.h"
+#include "kit/widgets/entrygrid.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "base/exception.h"
 #include "common/qtapp.h"
-#include "platform/ui/controller.h"
-#include "platform/ui/entrytable.h"
+#include "kit/widgets/controller.h"
+#include "kit/widgets/entrytable.h"
 
 namespace {
 

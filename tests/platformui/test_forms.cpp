@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "common/qtapp.h"
-#include "platform/ui/application.h"
-#include "platform/ui/forms.h"
+#include "kit/widgets/application.h"
+#include "kit/widgets/forms.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "platform/ui/httpget.h"
+#include "kit/widgets/httpget.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "common/qtapp.h"
-#include "platform/ui/msgdlg.h"
+#include "kit/widgets/msgdlg.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "common/qtapp.h"
-#include "platform/ui/entrytable.h"
+#include "kit/widgets/entrytable.h"
 
 namespace {
 

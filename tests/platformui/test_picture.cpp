@@ -1,7 +1,7 @@
 // Picture masks and Danish number text.
 #include <gtest/gtest.h>
 
-#include "platform/ui/picture.h"
+#include "kit/widgets/picture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "common/qtapp.h"
-#include "platform/ui/tabs.h"
+#include "kit/widgets/tabs.h"
 
 namespace {
 

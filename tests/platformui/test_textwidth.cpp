@@ -3,7 +3,7 @@
 
 #include <QGuiApplication>
 
-#include "platform/ui/textwidth.h"
+#include "kit/widgets/textwidth.h"
 
 namespace {
 

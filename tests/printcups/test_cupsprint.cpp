@@ -23,7 +23,7 @@
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "accounts/printouts/wordcontrol.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 
 namespace fs = std::filesystem;
 

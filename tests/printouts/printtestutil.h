@@ -12,7 +12,7 @@
 #include "common/hiprintlisting.h"
 #include "common/tempenv.h"
 #include "data/kommunedata.h"
-#include "taxcalc/ktoskriv.h"
+#include "data/ktoskriv.h"
 #include "taxmodule/printouts/printglobal.h"
 
 inline void SkrivTekstFil(const std::string& sti, const TKontoTekstListe& tekster) {

@@ -9,8 +9,8 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printaarsopgoerelse.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/forms/printaarsopgoerelse.h"
 
 namespace {
 

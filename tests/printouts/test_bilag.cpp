@@ -5,7 +5,7 @@
 
 #include "data/kunderec.h"
 #include "printtestutil.h"
-#include "taxmodule/printouts/printbilag.h"
+#include "taxmodule/printouts/forms/printbilag.h"
 #include "taxmodule/printouts/printvalg.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "data/kunderec.h"
 #include "printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printdetaljeret.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/computation/printdetaljeret.h"
 
 namespace {
 

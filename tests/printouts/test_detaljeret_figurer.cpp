@@ -19,12 +19,12 @@
 #include "data/kunderec.h"
 #include "data/sspcobj.h"
 #include "printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printaarsopgoerelse.h"
-#include "taxmodule/printouts/printdetaljeret.h"
-#include "taxmodule/printouts/printforskudsopgoerelse.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/forms/printaarsopgoerelse.h"
+#include "taxmodule/printouts/computation/printdetaljeret.h"
+#include "taxmodule/printouts/computation/printforskudsopgoerelse.h"
 #include "taxmodule/printouts/resultatadapter.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

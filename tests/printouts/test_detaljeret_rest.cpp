@@ -8,11 +8,11 @@
 #include "data/kunderec.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/proeveberegning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
-#include "taxmodule/printouts/printdetaljeret.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/trials/proeveberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxmodule/printouts/computation/printdetaljeret.h"
 
 namespace {
 

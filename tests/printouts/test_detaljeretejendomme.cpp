@@ -9,7 +9,7 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
-#include "taxmodule/printouts/printdetaljeretejendomme.h"
+#include "taxmodule/printouts/forms/printdetaljeretejendomme.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "data/stamdata.h"
 #include "printtestutil.h"
 #include "taxmodule/printouts/doedsboplads.h"
-#include "taxmodule/printouts/printdoed.h"
+#include "taxmodule/printouts/forms/printdoed.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
-#include "taxmodule/printouts/printejendom.h"
+#include "taxmodule/printouts/forms/printejendom.h"
 
 namespace {
 

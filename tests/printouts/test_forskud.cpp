@@ -13,10 +13,10 @@
 #include "data/sum1rec.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printejdskema.h"
-#include "taxmodule/printouts/printforskudsopgoerelse.h"
-#include "taxmodule/printouts/printforskudsskema.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/forms/printejdskema.h"
+#include "taxmodule/printouts/computation/printforskudsopgoerelse.h"
+#include "taxmodule/printouts/computation/printforskudsskema.h"
 #include "taxmodule/printouts/resultatadapter.h"
 
 namespace {

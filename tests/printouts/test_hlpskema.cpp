@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "printtestutil.h"
-#include "taxmodule/printouts/printhlpskema.h"
+#include "taxmodule/printouts/forms/printhlpskema.h"
 
 namespace {
 

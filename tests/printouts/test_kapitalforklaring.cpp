@@ -6,10 +6,10 @@
 
 #include "data/kunderec.h"
 #include "printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/landetabel.h"
-#include "taxcalc/zediberegning.h"
-#include "taxmodule/printouts/printkapitalforklaring.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/foreign/landetabel.h"
+#include "taxcalc/driver/zediberegning.h"
+#include "taxmodule/printouts/forms/printkapitalforklaring.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
-#include "taxmodule/printouts/printnettolon.h"
+#include "taxmodule/printouts/computation/printnettolon.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "printtestutil.h"
-#include "taxmodule/printouts/printsatser.h"
+#include "taxmodule/printouts/computation/printsatser.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "data/virkregnskopl.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printselvangivelse.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/forms/printselvangivelse.h"
 
 namespace {
 

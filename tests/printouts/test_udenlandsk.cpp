@@ -9,9 +9,9 @@
 #include "data/kunderec.h"
 #include "data/zedikunde.h"
 #include "printtestutil.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
-#include "taxmodule/printouts/printudenlandsk.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxmodule/printouts/forms/printudenlandsk.h"
 
 namespace {
 

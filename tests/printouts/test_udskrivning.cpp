@@ -27,16 +27,16 @@
 #include "data/zedikunde.h"
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include "printtestutil.h"
-#include "taxcalc/datatest.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/udlandkomprec.h"
-#include "print/ui/printkomp.h"
+#include "taxcalc/driver/datatest.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/udlandkomprec.h"
+#include "kit/printer/printkomp.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/printouts/udskrivning.h"
-#include "taxmodule/uvisudsk.h"
+#include "taxmodule/results/uvisudsk.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "data/sspcobj.h"
 #include "data/stamdata.h"
 #include "data/zedikunde.h"
-#include "kit/utabind.h"
+#include "kit/entry/utabind.h"
 #include "printtestutil.h"
-#include "taxcalc/bemaerkning.h"
-#include "taxcalc/virkberegning.h"
-#include "taxmodule/printouts/printuspec.h"
+#include "taxcalc/validation/bemaerkning.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxmodule/printouts/forms/printuspec.h"
 #include "taxmodule/printouts/udskrivning.h"
 
 namespace {

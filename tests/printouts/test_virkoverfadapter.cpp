@@ -6,11 +6,11 @@
 #include "base/exception.h"
 #include "data/kunderec.h"
 #include "printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/proeveberegning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
-#include "taxmodule/printouts/printdetaljeret.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/trials/proeveberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxmodule/printouts/computation/printdetaljeret.h"
 #include "taxmodule/printouts/virkoverfadapter.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/kunderec.h"
 #include "printtestutil.h"
-#include "taxmodule/printouts/virksomhedsbeloeb.h"
+#include "taxmodule/printouts/forms/virksomhedsbeloeb.h"
 
 namespace {
 

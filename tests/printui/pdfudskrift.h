@@ -9,7 +9,7 @@
 #include "common/pdftools.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include "taxmodule/printouts/printglobal.h"
 
 class TPdfUdskrift {

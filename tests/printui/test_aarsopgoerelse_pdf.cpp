@@ -6,10 +6,10 @@
 #include "data/kunderec.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include "printouts/printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printaarsopgoerelse.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/forms/printaarsopgoerelse.h"
 
 namespace {
 

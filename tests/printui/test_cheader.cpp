@@ -11,8 +11,8 @@
 #include "common/fakeprinter.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "print/ui/cheader.h"
-#include "print/ui/printdialoger.h"
+#include "kit/printer/cheader.h"
+#include "kit/printer/printdialoger.h"
 
 namespace {
 

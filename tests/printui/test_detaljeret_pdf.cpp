@@ -16,14 +16,14 @@
 #include "data/gemkunde.h"
 #include "data/helaar.h"
 #include "data/kunderec.h"
-#include "kit/ctqbtn.h"
+#include "kit/windows/ctqbtn.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "print/ui/prtview.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/prtview.h"
+#include "kit/printer/tqprint.h"
 #include "printouts/printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printdetaljeret.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/computation/printdetaljeret.h"
 
 namespace {
 

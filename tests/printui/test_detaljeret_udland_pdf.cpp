@@ -7,12 +7,12 @@
 #include "data/kunderec.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include "printouts/printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
-#include "taxmodule/printouts/printdetaljeret.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxmodule/printouts/computation/printdetaljeret.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "data/stamdata.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include "printouts/printtestutil.h"
-#include "taxmodule/printouts/printdoed.h"
-#include "taxmodule/printouts/printhlpskema.h"
+#include "taxmodule/printouts/forms/printdoed.h"
+#include "taxmodule/printouts/forms/printhlpskema.h"
 
 namespace {
 

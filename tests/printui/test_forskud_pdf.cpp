@@ -13,13 +13,13 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "print/prthefo.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include "printouts/printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "print/ui/printkomp.h"
-#include "taxmodule/printouts/printejdskema.h"
-#include "taxmodule/printouts/printforskudsopgoerelse.h"
-#include "taxmodule/printouts/printforskudsskema.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "kit/printer/printkomp.h"
+#include "taxmodule/printouts/forms/printejdskema.h"
+#include "taxmodule/printouts/computation/printforskudsopgoerelse.h"
+#include "taxmodule/printouts/computation/printforskudsskema.h"
 
 namespace {
 

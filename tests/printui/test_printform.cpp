@@ -15,8 +15,8 @@
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
 #include "print/prttrans.h"
-#include "print/ui/printkomp.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/printkomp.h"
+#include "kit/printer/tqprint.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "common/qtapp.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include "printouts/printtestutil.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/printouts/printkapitalforklaring.h"
-#include "taxmodule/printouts/printselvangivelse.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/printouts/forms/printkapitalforklaring.h"
+#include "taxmodule/printouts/forms/printselvangivelse.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "base/prompt.h"
 #include "common/pageshape.h"
 #include "common/qtapp.h"
-#include "kit/ctqbtn.h"
+#include "kit/windows/ctqbtn.h"
 #include <QToolButton>
 #include "print/prtfixed.h"
 #include "print/prtprog.h"
-#include "print/ui/prtview.h"
+#include "kit/printer/prtview.h"
 #include <QPrinter>
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/qtapp.h"
-#include "print/ui/prtview.h"
+#include "kit/printer/prtview.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "common/qtapp.h"
-#include "platform/ui/entrytable.h"
+#include "kit/widgets/entrytable.h"
 #include "print/hiprntnt.h"
-#include "print/ui/tabhand.h"
+#include "kit/printer/tabhand.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "print/prtsettings.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 
 namespace {
 

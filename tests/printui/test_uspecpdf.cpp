@@ -13,7 +13,7 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "printouts/printtestutil.h"
-#include "taxmodule/printouts/printuspec.h"
+#include "taxmodule/printouts/forms/printuspec.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 namespace {

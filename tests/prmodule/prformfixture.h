@@ -17,13 +17,13 @@
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkunde.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/uprstate.h"
+#include "accounts/forms/uprstate.h"
 #include "base/clock.h"
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "data/prvdstrm.h"
-#include "platform/ui/entrytable.h"
+#include "kit/widgets/entrytable.h"
 
 // Runs Step once a modal form of class F shows, from the event loop.
 template <class F>

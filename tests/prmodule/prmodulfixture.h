@@ -14,8 +14,8 @@
 
 #include "accounts/core/basisobj.h"
 #include "accounts/core/prkunde.h"
-#include "accounts/sdimain.h"
-#include "accounts/skattekanal.h"
+#include "accounts/shell/sdimain.h"
+#include "accounts/shell/skattekanal.h"
 #include "accounts/vinduer.h"
 #include "base/clock.h"
 #include "base/modulstart.h"
@@ -38,8 +38,8 @@
 #include "data/stamdata.h"
 #include "data/zedikunde.h"
 #include "data/zedinulstil.h"
-#include "kit/chintdlg.h"
-#include "taxcalc/kundeberegning.h"
+#include "kit/dialogs/chintdlg.h"
+#include "taxcalc/driver/kundeberegning.h"
 
 namespace fs = std::filesystem;
 

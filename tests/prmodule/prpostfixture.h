@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "accounts/uaktvtil.h"
-#include "accounts/uprpost.h"
+#include "accounts/forms/uaktvtil.h"
+#include "accounts/forms/uprpost.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 

@@ -18,12 +18,12 @@
 #include <string>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/utabelrapport.h"
+#include "accounts/output/utabelrapport.h"
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "print/prthefo.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 
 // Another window takes the focus; what the window posts on it runs.
 inline void Deactivate(QWidget* w) {

@@ -7,12 +7,12 @@
 #include "accounts/core/sumaktiv.h"
 #include "accounts/core/sumanpart.h"
 #include "accounts/core/tilafgang.h"
-#include "accounts/uaktiver.h"
-#include "accounts/uaktvtil.h"
-#include "accounts/uanpart.h"
-#include "accounts/uselect.h"
-#include "kit/ctqbtn.h"
-#include "platform/ui/tabs.h"
+#include "accounts/balance/uaktiver.h"
+#include "accounts/forms/uaktvtil.h"
+#include "accounts/balance/uanpart.h"
+#include "accounts/forms/uselect.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/widgets/tabs.h"
 #include "prpostfixture.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // line by line.
 #include "accounts/core/bank.h"
 #include "accounts/core/sumbank.h"
-#include "accounts/ubankmlm.h"
-#include "accounts/ubankrnt.h"
-#include "accounts/uselect.h"
-#include "kit/ctqbtn.h"
+#include "accounts/balance/ubankmlm.h"
+#include "accounts/balance/ubankrnt.h"
+#include "accounts/forms/uselect.h"
+#include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
-#include "taxcalc/bemaerkning.h"
+#include "taxcalc/validation/bemaerkning.h"
 
 namespace {
 

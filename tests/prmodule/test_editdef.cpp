@@ -23,16 +23,16 @@
 #include "accounts/core/specifikation.h"
 #include "accounts/printdeffixture.h"
 #include "accounts/posttestutil.h"
-#include "accounts/ueditdef.h"
-#include "kit/ctqbtn.h"
+#include "accounts/output/ueditdef.h"
+#include "kit/windows/ctqbtn.h"
 #include "base/objlist.h"
 #include "base/tpstring.h"
 #include "common/hiprintlisting.h"
 #include "common/pdftools.h"
-#include "kit/rapoutl.h"
+#include "kit/controls/rapoutl.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 
 #include "accounts/core/exaartal.h"
-#include "accounts/uextal.h"
+#include "accounts/balance/uextal.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 

@@ -6,9 +6,9 @@
 #include "accounts/core/fradrag.h"
 #include "accounts/core/indkomst.h"
 #include "accounts/core/person.h"
-#include "accounts/ufralign.h"
-#include "accounts/ufrapers.h"
-#include "accounts/uindso.h"
+#include "accounts/income/ufralign.h"
+#include "accounts/income/ufrapers.h"
+#include "accounts/income/uindso.h"
 #include "prformfixture.h"
 
 namespace {

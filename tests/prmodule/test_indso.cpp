@@ -6,8 +6,8 @@
 
 #include "accounts/core/indkomst.h"
 #include "accounts/core/person.h"
-#include "accounts/uindso.h"
-#include "accounts/usknr.h"
+#include "accounts/income/uindso.h"
+#include "accounts/forms/usknr.h"
 #include "prformfixture.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <set>
 
 #include "accounts/core/kontoarter.h"
-#include "accounts/indtastningstips.h"
-#include "accounts/ukontant.h"
-#include "accounts/uprikurs.h"
-#include "accounts/upriorit.h"
-#include "accounts/uprliste.h"
+#include "accounts/shell/indtastningstips.h"
+#include "accounts/balance/ukontant.h"
+#include "accounts/property/uprikurs.h"
+#include "accounts/property/upriorit.h"
+#include "accounts/forms/uprliste.h"
 #include "base/objlist.h"
-#include "kit/chintdlg.h"
-#include "kit/ctqbtn.h"
+#include "kit/dialogs/chintdlg.h"
+#include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "accounts/core/bank.h"
-#include "accounts/ukontant.h"
-#include "accounts/unote.h"
-#include "accounts/uprhelp.h"
-#include "kit/ctqbtn.h"
+#include "accounts/balance/ukontant.h"
+#include "accounts/forms/unote.h"
+#include "accounts/forms/uprhelp.h"
+#include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 
 namespace {

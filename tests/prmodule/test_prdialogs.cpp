@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "accounts/core/sknrtabeller.h"
-#include "accounts/unote.h"
-#include "accounts/uprhelp.h"
-#include "accounts/uselect.h"
-#include "accounts/usknr.h"
-#include "kit/ctqbtn.h"
+#include "accounts/forms/unote.h"
+#include "accounts/forms/uprhelp.h"
+#include "accounts/forms/uselect.h"
+#include "accounts/forms/usknr.h"
+#include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 
 namespace {

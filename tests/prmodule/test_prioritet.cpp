@@ -2,13 +2,13 @@
 // over the same lines (market value, mortgage credit, new loans, redemption).
 #include "accounts/core/prioritet.h"
 #include "accounts/core/sumprioritet.h"
-#include "accounts/uprikurs.h"
-#include "accounts/upriind.h"
-#include "accounts/upriopt.h"
-#include "accounts/upriorit.h"
-#include "accounts/uprireal.h"
-#include "accounts/uselect.h"
-#include "kit/ctqbtn.h"
+#include "accounts/property/uprikurs.h"
+#include "accounts/property/upriind.h"
+#include "accounts/property/upriopt.h"
+#include "accounts/property/upriorit.h"
+#include "accounts/property/uprireal.h"
+#include "accounts/forms/uselect.h"
+#include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 
 #include <QPushButton>

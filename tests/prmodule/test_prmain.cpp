@@ -16,7 +16,7 @@
 #include "base/exhook.h"
 #include "common/kundefilskader.h"
 #include "data/prvdhead.h"
-#include "kit/utqsdich.h"
+#include "kit/windows/utqsdich.h"
 #include "platform/lockfile.h"
 #include "prmodulfixture.h"
 

@@ -15,7 +15,7 @@
 #include "accounts/core/prsettings.h"
 #include "base/objvalue.h"
 #include "data/prvdlbnr.h"
-#include "kit/utqsdich.h"
+#include "kit/windows/utqsdich.h"
 #include "accounts/core/prdokumenter.h"
 #include "base/progpaths.h"
 #include "prmodulfixture.h"

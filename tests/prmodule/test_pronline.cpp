@@ -8,11 +8,11 @@
 
 #include "base/regini.h"
 #include "base/sysregi.h"
-#include "kit/ctqbtn.h"
-#include "kit/onlinehelpmenuitems.h"
-#include "kit/onlinelinks.h"
-#include "kit/searchzazereru.h"
-#include "platform/ui/desktoplink.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/support/onlinehelpmenuitems.h"
+#include "kit/support/onlinelinks.h"
+#include "kit/support/searchzazereru.h"
+#include "kit/widgets/desktoplink.h"
 #include "prmodulfixture.h"
 
 namespace pronlinetest {

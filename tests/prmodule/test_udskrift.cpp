@@ -18,12 +18,12 @@
 #include "accounts/core/rootnode.h"
 #include "accounts/core/prsettings.h"
 #include "accounts/core/settings.h"
-#include "accounts/principvalg.h"
+#include "accounts/settings/principvalg.h"
 #include "accounts/printouts/wordcontrol.h"
-#include "accounts/ufontprn.h"
-#include "accounts/umargins.h"
-#include "accounts/uprint.h"
-#include "accounts/uudfinal.h"
+#include "accounts/output/ufontprn.h"
+#include "accounts/output/umargins.h"
+#include "accounts/output/uprint.h"
+#include "accounts/output/uudfinal.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "base/progpaths.h"
@@ -34,7 +34,7 @@
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 #include "print/prthefo.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/tqprint.h"
 #include <QAction>
 #include <QApplication>
 #include <QTimer>

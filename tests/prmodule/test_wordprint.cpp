@@ -15,7 +15,7 @@
 #include "accounts/core/bank.h"
 #include "accounts/posttestutil.h"
 #include "accounts/printouts/skabelonsaet.h"
-#include "accounts/uwordprint.h"
+#include "accounts/output/uwordprint.h"
 #include "base/objlist.h"
 #include "common/officeconvert.h"
 #include "common/officedesktop.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "taxcalc/beregningstrin.h"
+#include "taxcalc/driver/beregningstrin.h"
 
 template <class T>
 TBeregningsTrin AlleTrin(const std::shared_ptr<T>& o) {

@@ -9,10 +9,10 @@
 #include "base/numdate.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
-#include "taxcalc/aegtefaelletrin.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/kernel/aegtefaelletrin.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "ikkegivet.h"
-#include "taxcalc/zedikerne.h"
+#include "taxcalc/kernel/zedikerne.h"
 
 struct TKerneTjenester : TIkkeGivneTjenester {
   int32_t Dage[2] = {365, 365};

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "taxcalc/ktoskriv.h"
+#include "data/ktoskriv.h"
 
 // The bytes of a file holding the texts (UTF-8), with the index sorted by number; any count.
 inline std::string KontoTekstBytes(const TKontoTekstListe& tekster) {

@@ -7,9 +7,9 @@
 
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "ikkegivet.h"
 
 struct TSummerTjenester : TIkkeGivneTjenester {

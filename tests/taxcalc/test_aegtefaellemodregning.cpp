@@ -1,11 +1,11 @@
 // The spouse steps of the tax computation pass: capital income between spouses, negative
 // personal income, the earlier-years personal-income deficit and negative municipal taxes.
-#include "taxcalc/aegtefaellemodregning.h"
+#include "taxcalc/kernel/aegtefaellemodregning.h"
 
-#include "taxcalc/kapindkaegtefaeller.h"
-#include "taxcalc/negativpersonligindkomst.h"
-#include "taxcalc/negativzediaegtefaelle.h"
-#include "taxcalc/piunderskudtidligereaar.h"
+#include "taxcalc/kernel/kapindkaegtefaeller.h"
+#include "taxcalc/kernel/negativpersonligindkomst.h"
+#include "taxcalc/kernel/negativzediaegtefaelle.h"
+#include "taxcalc/kernel/piunderskudtidligereaar.h"
 #include "trintestutil.h"
 
 namespace {

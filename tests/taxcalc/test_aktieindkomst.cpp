@@ -2,8 +2,8 @@
 // of negatives and losses within the person and against the spouse, and the fields it fills.
 #include <gtest/gtest.h>
 
-#include "taxcalc/aktieindkomst.h"
-#include "taxcalc/sum1blokke.h"
+#include "taxcalc/sums/aktieindkomst.h"
+#include "taxcalc/sums/sum1blokke.h"
 #include "tests/taxcalc/summertestutil.h"
 
 namespace {

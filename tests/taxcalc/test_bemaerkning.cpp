@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "base/prompt.h"
-#include "taxcalc/bemaerkning.h"
-#include "taxcalc/bemaerkninger.h"
-#include "taxcalc/ejendomdage.h"
-#include "taxcalc/ejendomkontrol.h"
+#include "taxcalc/validation/bemaerkning.h"
+#include "taxcalc/validation/bemaerkninger.h"
+#include "taxcalc/validation/ejendomdage.h"
+#include "taxcalc/validation/ejendomkontrol.h"
 #include "kontroltestutil.h"
 
 namespace {

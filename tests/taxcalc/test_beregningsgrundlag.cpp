@@ -8,7 +8,7 @@
 #include "base/numdate.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Contribution figures in the result records: rows, rests, totals, the copies in the frozen
 // pairs and the survivor of an undivided estate.
-#include "taxcalc/bidragstal.h"
+#include "taxcalc/results/bidragstal.h"
 
 #include "trintestutil.h"
 

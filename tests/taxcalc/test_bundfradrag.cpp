@@ -7,8 +7,8 @@
 
 #include "base/exception.h"
 #include "data/kundesession.h"
-#include "taxcalc/aarstabeller.h"
-#include "taxcalc/bundfradrag.h"
+#include "taxcalc/driver/aarstabeller.h"
+#include "taxcalc/sums/bundfradrag.h"
 
 namespace {
 

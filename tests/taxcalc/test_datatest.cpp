@@ -9,9 +9,9 @@
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
 #include "data/sspcobj.h"
-#include "taxcalc/datatest.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/driver/datatest.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

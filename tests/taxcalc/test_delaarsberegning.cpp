@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "base/numdate.h"
-#include "taxcalc/beregningstrin.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/sum1blokke.h"
-#include "taxcalc/zedisummer.h"
+#include "taxcalc/driver/beregningstrin.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/sums/sum1blokke.h"
+#include "taxcalc/sums/zedisummer.h"
 #include "tests/taxcalc/enligkundetestutil.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "base/numdate.h"
 #include "data/dageperiode.h"
 #include "data/helaar.h"
-#include "taxcalc/ejendomsvaerdiskat.h"
+#include "taxcalc/results/ejendomsvaerdiskat.h"
 #include "tests/taxcalc/trintestutil.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Losses carried forward per kind: the earlier losses used, this year's new loss, the researcher
 // cap, the kind-3 cap by kind 2 and the survivor of an undivided estate.
-#include "taxcalc/fremfoertunderskud.h"
+#include "taxcalc/results/fremfoertunderskud.h"
 
 #include "trintestutil.h"
 

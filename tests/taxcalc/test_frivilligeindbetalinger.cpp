@@ -10,7 +10,7 @@
 #include "data/sfeltobj.h"
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
-#include "taxcalc/frivilligeindbetalinger.h"
+#include "taxcalc/sums/frivilligeindbetalinger.h"
 #include "tests/taxcalc/summertestutil.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "data/helaar.h"
-#include "taxcalc/indtastedebeloeb.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/udlandkontrol.h"
-#include "taxcalc/udlandland.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/results/indtastedebeloeb.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/validation/udlandkontrol.h"
+#include "taxcalc/validation/udlandland.h"
+#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

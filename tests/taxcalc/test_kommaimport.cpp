@@ -15,11 +15,11 @@
 #include "data/nystamdata.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/kommaimport.h"
-#include "taxcalc/kommaimportlaeser.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/import/kommaimport.h"
+#include "taxcalc/import/kommaimportlaeser.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 #include "common/tempenv.h"
 
 namespace {

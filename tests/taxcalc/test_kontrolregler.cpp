@@ -6,13 +6,13 @@
 #include <string>
 
 #include "data/virkregnskopl.h"
-#include "taxcalc/ejendomkontrol.h"
-#include "taxcalc/feltregler.h"
-#include "taxcalc/fortegn.h"
-#include "taxcalc/ordningsvalg.h"
-#include "taxcalc/stamkontrol.h"
-#include "taxcalc/udlandkontrol.h"
-#include "taxcalc/udlandland.h"
+#include "taxcalc/validation/ejendomkontrol.h"
+#include "taxcalc/validation/feltregler.h"
+#include "taxcalc/validation/fortegn.h"
+#include "taxcalc/validation/ordningsvalg.h"
+#include "taxcalc/validation/stamkontrol.h"
+#include "taxcalc/validation/udlandkontrol.h"
+#include "taxcalc/validation/udlandland.h"
 #include "kontroltestutil.h"
 
 namespace {

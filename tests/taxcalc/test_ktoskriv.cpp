@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "common/tempenv.h"
-#include "taxcalc/ktoskriv.h"
-#include "taxcalc/ktotxtny.h"
+#include "data/ktoskriv.h"
+#include "data/ktotxtny.h"
 
 namespace {
 

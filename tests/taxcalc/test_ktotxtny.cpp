@@ -8,7 +8,7 @@
 #include "base/sysmulti.h"
 #include "common/tempenv.h"
 #include "ktotestutil.h"
-#include "taxcalc/ktotxtny.h"
+#include "data/ktotxtny.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "data/kommunedata.h"
-#include "taxcalc/kundetjenester.h"
+#include "taxcalc/driver/kundetjenester.h"
 
 namespace {
 

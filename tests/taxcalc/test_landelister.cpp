@@ -1,8 +1,8 @@
 // The country and relief-method lists and their positions.
 #include <gtest/gtest.h>
 
-#include "taxcalc/landelister.h"
-#include "taxcalc/landetabel.h"
+#include "taxcalc/foreign/landelister.h"
+#include "taxcalc/foreign/landetabel.h"
 
 namespace {
 

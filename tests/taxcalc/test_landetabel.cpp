@@ -4,7 +4,7 @@
 #include <set>
 
 #include "base/exception.h"
-#include "taxcalc/landetabel.h"
+#include "taxcalc/foreign/landetabel.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "base/exception.h"
 #include "proevetestutil.h"
-#include "taxcalc/marginalkurve.h"
+#include "taxcalc/trials/marginalkurve.h"
 
 namespace proeve {
 namespace {

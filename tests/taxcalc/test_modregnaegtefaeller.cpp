@@ -2,8 +2,8 @@
 // spouses taxed jointly.
 #include <gtest/gtest.h>
 
-#include "taxcalc/modregnaegtefaeller.h"
-#include "taxcalc/sum1blokke.h"
+#include "taxcalc/sums/modregnaegtefaeller.h"
+#include "taxcalc/sums/sum1blokke.h"
 #include "tests/taxcalc/summertestutil.h"
 
 namespace {

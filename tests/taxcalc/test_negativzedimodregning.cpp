@@ -1,6 +1,6 @@
 // The late set-offs: negative share-income tax (with the debt-relief pool and the spouse),
 // negative business-scheme tax and the credit of sums block 42.
-#include "taxcalc/negativzedimodregning.h"
+#include "taxcalc/kernel/negativzedimodregning.h"
 
 #include <functional>
 

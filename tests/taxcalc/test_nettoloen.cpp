@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "proevetestutil.h"
-#include "taxcalc/nettoloen.h"
+#include "taxcalc/trials/nettoloen.h"
 
 namespace proeve {
 namespace {

@@ -1,6 +1,6 @@
 // The taxes of the liable period: scaling by the bases, negative taxable income at its tax
 // value, the undivided estate's middle-tax transfer, business schemes and totals.
-#include "taxcalc/periodeberegning.h"
+#include "taxcalc/results/periodeberegning.h"
 
 #include <cstring>
 #include <string>

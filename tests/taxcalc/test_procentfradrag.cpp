@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data/aarsatser.h"
-#include "taxcalc/aarstabeller.h"
-#include "taxcalc/procentfradrag.h"
+#include "taxcalc/driver/aarstabeller.h"
+#include "taxcalc/sums/procentfradrag.h"
 
 namespace {
 

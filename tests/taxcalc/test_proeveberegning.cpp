@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "proevetestutil.h"
-#include "taxcalc/proeveberegning.h"
+#include "taxcalc/trials/proeveberegning.h"
 
 namespace proeve {
 namespace {

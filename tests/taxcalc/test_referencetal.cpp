@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "base/exception.h"
-#include "taxcalc/referencetal.h"
+#include "taxcalc/trials/referencetal.h"
 #include "common/tempenv.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // Residual tax, surcharge, the share-income credit between spouses and the offsets against the
 // labour-market contribution left.
-#include "taxcalc/restskat.h"
+#include "taxcalc/results/restskat.h"
 
 #include "trintestutil.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "base/exception.h"
-#include "taxcalc/personresultat.h"
-#include "taxcalc/uskiftetbo.h"
-#include "taxcalc/zeditrin.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxcalc/results/uskiftetbo.h"
+#include "taxcalc/kernel/zeditrin.h"
 
 namespace {
 

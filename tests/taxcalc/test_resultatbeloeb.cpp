@@ -1,7 +1,7 @@
 // The result summary over a small computed customer: the members by their formulas, the amounts
 // the business scheme moves, the estate cases, the residual tax and its carry limit, and the
 // second person without data.
-#include "taxcalc/resultatbeloeb.h"
+#include "taxcalc/results/resultatbeloeb.h"
 
 #include <cmath>
 #include <utility>

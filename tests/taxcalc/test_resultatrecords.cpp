@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "data/kundesession.h"
-#include "taxcalc/personresultat.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

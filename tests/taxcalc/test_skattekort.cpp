@@ -1,6 +1,6 @@
 // The tax card of the rest of the year: percentage, deductions, free card, B-tax instalments,
 // the raise of the percentage instead of small instalments, and the month and day counts.
-#include "taxcalc/skattekort.h"
+#include "taxcalc/results/skattekort.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Filling in the tax-card entries from the year's own figures: the prorated income and
 // withholding, the fields of the other person left alone, the year's rates back as they were,
 // and the customer's own computation run last, also when a step fails.
-#include "taxcalc/skattekortfelter.h"
+#include "taxcalc/results/skattekortfelter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "base/numdate.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxcalc/skattekort.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/results/skattekort.h"
 #include "tests/taxcalc/enligkundetestutil.h"
 
 namespace {

@@ -11,13 +11,13 @@
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "data/kundesession.h"
-#include "taxcalc/bozediresultat.h"
-#include "taxcalc/skiftetboperiode.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/udlandkontrol.h"
-#include "taxcalc/udlandland.h"
-#include "taxcalc/udlandlinjer.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/estates/bozediresultat.h"
+#include "taxcalc/estates/skiftetboperiode.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/validation/udlandkontrol.h"
+#include "taxcalc/validation/udlandland.h"
+#include "taxcalc/estates/udlandlinjer.h"
+#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 
@@ -446,7 +446,7 @@ TEST_F(TBoFixture, ShareIncomeReliefOfTheLinesReachesTheSettlement) {
 
 }  // namespace
 
-#include "taxcalc/doedsbokontrol.h"
+#include "taxcalc/validation/doedsbokontrol.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "data/ejendomrec.h"
 #include "data/sspcobj.h"
-#include "taxcalc/testberegning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/trials/testberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

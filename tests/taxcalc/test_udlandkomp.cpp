@@ -10,9 +10,9 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
-#include "taxcalc/landetabel.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/udlandreset.h"
+#include "taxcalc/foreign/landetabel.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/udlandreset.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The remaining deficit in taxable income against the spouse's state and share-income taxes.
-#include "taxcalc/underskudaegtefaellezedi.h"
+#include "taxcalc/kernel/underskudaegtefaellezedi.h"
 
 #include <functional>
 

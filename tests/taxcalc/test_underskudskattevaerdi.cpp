@@ -1,5 +1,5 @@
 // The deficit value of the joint business step against the spouse's free state taxes.
-#include "taxcalc/underskudskattevaerdi.h"
+#include "taxcalc/kernel/underskudskattevaerdi.h"
 
 #include "trintestutil.h"
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "base/prompt.h"
-#include "taxcalc/bemaerkning.h"
+#include "taxcalc/validation/bemaerkning.h"
 #include "ikkegivet.h"
-#include "taxcalc/validering.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/validation/validering.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "kontroltestutil.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "base/exception.h"
 #include "data/sbemobj.h"
 #include "data/zedikunde.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

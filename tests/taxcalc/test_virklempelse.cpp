@@ -7,10 +7,10 @@
 
 #include "base/numdate.h"
 #include "data/sum1rec.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/udlandreset.h"
-#include "taxcalc/virkbeloeb.h"
-#include "taxcalc/virkzedi.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/udlandreset.h"
+#include "taxcalc/foreign/virkbeloeb.h"
+#include "taxcalc/foreign/virkzedi.h"
 
 namespace {
 

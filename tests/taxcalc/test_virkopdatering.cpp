@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "base/numdate.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
-#include "taxcalc/virkopdatering.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/foreign/virkopdatering.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "base/numdate.h"
 #include "data/helaar.h"
-#include "taxcalc/helaarsgenberegning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
-#include "taxcalc/virkoverfoersel.h"
+#include "taxcalc/sums/helaarsgenberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/foreign/virkoverfoersel.h"
 #include "summertestutil.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
 #include "ikkegivet.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "alletrin.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "base/exception.h"
-#include "taxcalc/aegtefaelletrin.h"
-#include "taxcalc/zedimellemregning.h"
+#include "taxcalc/kernel/aegtefaelletrin.h"
+#include "taxcalc/kernel/zedimellemregning.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "taxcalc/personfelter.h"
-#include "taxcalc/sum1blokke.h"
-#include "taxcalc/zedisummer.h"
+#include "taxcalc/sums/personfelter.h"
+#include "taxcalc/sums/sum1blokke.h"
+#include "taxcalc/sums/zedisummer.h"
 #include "tests/taxcalc/summertestutil.h"
 
 namespace {

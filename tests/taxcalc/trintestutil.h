@@ -12,7 +12,7 @@
 #include "base/numdate.h"
 #include "data/kundesession.h"
 #include "data/stamdatarec.h"
-#include "taxcalc/zediberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "ikkegivet.h"
 
 // The members whose bytes differ between two result records.

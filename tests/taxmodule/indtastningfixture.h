@@ -11,11 +11,11 @@
 #include "base/numdate.h"
 #include "data/gemkunde.h"
 #include "data/kundesession.h"
-#include "kit/uskatind.h"
-#include "platform/ui/entrygrid.h"
+#include "kit/entry/uskatind.h"
+#include "kit/widgets/entrygrid.h"
 #include "shellfixture.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/indtastningsvinduer.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/shell/indtastningsvinduer.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 class IndtastningTest : public ShellTest {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/qtapp.h"
-#include "platform/ui/forms.h"
+#include "kit/widgets/forms.h"
 
 // Answers the modal windows as a user would: the first handler that takes the window acts on
 // it; a window nobody takes is cancelled after a while and recorded, so a test never hangs.

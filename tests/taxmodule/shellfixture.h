@@ -16,9 +16,9 @@
 #include "common/tempenv.h"
 #include "data/feltcelle.h"
 #include "data/helaar.h"
-#include "taxmodule/linkthread.h"
-#include "taxmodule/sdimain.h"
-#include "taxmodule/startvinduer.h"
+#include "taxmodule/shell/linkthread.h"
+#include "taxmodule/shell/sdimain.h"
+#include "taxmodule/shell/startvinduer.h"
 #include "taxmodule/vinduer.h"
 
 // The bytes of a file; empty when it cannot be read.

@@ -10,7 +10,7 @@
 #include "base/prompt.h"
 #include "data/ejendomrec.h"
 #include "data/prvdlbnr.h"
-#include "taxmodule/aarsoverfoersel.h"
+#include "taxmodule/exchange/aarsoverfoersel.h"
 #include "common/tempenv.h"
 
 namespace {

@@ -16,15 +16,15 @@
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
 #include "data/zedinulstil.h"
-#include "kit/ctqbtn.h"
-#include "kit/ovcpfex.h"
-#include "kit/postbykomcombo.h"
-#include "platform/ui/entryfield.h"
-#include "platform/ui/tabs.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/controls/ovcpfex.h"
+#include "kit/controls/postbykomcombo.h"
+#include "kit/widgets/entryfield.h"
+#include "kit/widgets/tabs.h"
 #include "shellfixture.h"
-#include "taxcalc/personresultat.h"
-#include "taxmodule/uejendom.h"
-#include "taxmodule/utilknytland.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxmodule/entry/uejendom.h"
+#include "taxmodule/entry/utilknytland.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "base/numdate.h"
 #include "base/sysmulti.h"
 #include "shellfixture.h"
-#include "taxcalc/personresultat.h"
-#include "taxmodule/eksportdata.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxmodule/exchange/eksportdata.h"
 
 namespace {
 

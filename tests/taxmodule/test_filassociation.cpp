@@ -8,7 +8,7 @@
 
 #include "common/tempenv.h"
 #include "platform/desktopfiles.h"
-#include "taxmodule/fileassociations.h"
+#include "taxmodule/system/fileassociations.h"
 
 namespace fs = std::filesystem;
 

@@ -17,10 +17,10 @@
 #include "common/tempenv.h"
 #include "data/virklink.h"
 #include "indtastningfixture.h"
-#include "platform/ui/entrytable.h"
-#include "platform/ui/tabs.h"
-#include "taxmodule/ufirmain.h"
-#include "taxmodule/uunder1.h"
+#include "kit/widgets/entrytable.h"
+#include "kit/widgets/tabs.h"
+#include "taxmodule/entry/ufirmain.h"
+#include "taxmodule/entry/uunder1.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 namespace {

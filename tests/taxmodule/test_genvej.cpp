@@ -8,8 +8,8 @@
 #include "base/progpaths.h"
 #include "platform/desktopfiles.h"
 #include "shellfixture.h"
-#include "taxmodule/shellutil.h"
-#include "taxmodule/usplash.h"
+#include "taxmodule/shell/shellutil.h"
+#include "taxmodule/system/usplash.h"
 
 namespace fs = std::filesystem;
 

@@ -15,8 +15,8 @@
 #include "data/prvdlbnr.h"
 #include "modalanswers.h"
 #include "shellfixture.h"
-#include "taxmodule/usystemsetup.h"
-#include "taxmodule/uskattevalg.h"
+#include "taxmodule/system/usystemsetup.h"
+#include "taxmodule/customers/uskattevalg.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QMenuBar>
 
-#include "kit/appstartdialog.h"
+#include "kit/dialogs/appstartdialog.h"
 #include "shellfixture.h"
-#include "taxmodule/startvinduer.h"
+#include "taxmodule/shell/startvinduer.h"
 
 namespace {
 

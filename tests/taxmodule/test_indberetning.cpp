@@ -16,8 +16,8 @@
 #include "data/zedikunde.h"
 #include "platform/regstore.h"
 #include "shellfixture.h"
-#include "taxmodule/eksportdata.h"
-#include "taxmodule/indberetning.h"
+#include "taxmodule/exchange/eksportdata.h"
+#include "taxmodule/exchange/indberetning.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "base/tpstring.h"
 #include "data/anlaegfixture.h"
 #include "data/zedikunde.h"
-#include "kit/ctqbtn.h"
+#include "kit/windows/ctqbtn.h"
 #include "shellfixture.h"
-#include "taxmodule/autoimport.h"
-#include "taxmodule/uimportk.h"
+#include "taxmodule/exchange/autoimport.h"
+#include "taxmodule/exchange/uimportk.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 
 #include "common/tempenv.h"
 #include "data/konvdll.h"
-#include "kit/udataind.h"
-#include "kit/uimperr.h"
+#include "kit/dialogs/udataind.h"
+#include "kit/dialogs/uimperr.h"
 #include "modalanswers.h"
-#include "taxmodule/konvvinduer.h"
+#include "taxmodule/shell/konvvinduer.h"
 
 namespace {
 

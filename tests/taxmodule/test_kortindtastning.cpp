@@ -9,10 +9,10 @@
 #include <iterator>
 
 #include "data/sspcobj.h"
-#include "kit/kontotekstlinjer.h"
-#include "platform/ui/entrytable.h"
+#include "kit/entry/kontotekstlinjer.h"
+#include "kit/widgets/entrytable.h"
 #include "shellfixture.h"
-#include "taxmodule/ukvikind.h"
+#include "taxmodule/entry/ukvikind.h"
 
 namespace {
 

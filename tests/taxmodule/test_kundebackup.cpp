@@ -10,7 +10,7 @@
 #include "base/prompt.h"
 #include "data/kundesession.h"
 #include "data/privdata.h"
-#include "taxmodule/kundebackup.h"
+#include "taxmodule/shell/kundebackup.h"
 #include "common/tempenv.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "data/sspcobj.h"
 #include "data/stamdata.h"
 #include "data/zedikunde.h"
-#include "taxmodule/udeletedlg.h"
-#include "taxmodule/uloeblstdlg.h"
-#include "taxmodule/useek.h"
-#include "taxmodule/zedipreview.h"
+#include "taxmodule/customers/udeletedlg.h"
+#include "taxmodule/customers/uloeblstdlg.h"
+#include "taxmodule/customers/useek.h"
+#include "taxmodule/customers/zedipreview.h"
 
 namespace fs = std::filesystem;
 

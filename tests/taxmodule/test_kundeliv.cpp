@@ -12,8 +12,8 @@
 #include "platform/osinfo.h"
 #include "shellfixture.h"
 #include "base/exception.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxcalc/virkberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 
 namespace fs = std::filesystem;
 

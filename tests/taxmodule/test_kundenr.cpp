@@ -11,12 +11,12 @@
 #include "data/gemkunde.h"
 #include "data/kundelock.h"
 #include "data/prvdlbnr.h"
-#include "kit/chistcbx.h"
-#include "taxmodule/kundenr.h"
-#include "taxmodule/ulbnrvalg.h"
-#include "taxmodule/unytkundenr.h"
-#include "taxmodule/utastnr.h"
-#include "taxmodule/uzeditype.h"
+#include "kit/controls/chistcbx.h"
+#include "taxmodule/customers/kundenr.h"
+#include "taxmodule/customers/ulbnrvalg.h"
+#include "taxmodule/customers/unytkundenr.h"
+#include "taxmodule/customers/utastnr.h"
+#include "taxmodule/customers/uzeditype.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "data/prvdstrm.h"
 #include "data/sobjload.h"
 #include "data/stamdata.h"
-#include "kit/ctqbtn.h"
+#include "kit/windows/ctqbtn.h"
 #include "print/prtfixed.h"
-#include "taxmodule/ukundevalg.h"
-#include "taxmodule/useek.h"
+#include "taxmodule/customers/ukundevalg.h"
+#include "taxmodule/customers/useek.h"
 
 namespace fs = std::filesystem;
 

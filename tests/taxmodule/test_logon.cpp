@@ -10,8 +10,8 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "taxmodule/ubruglst.h"
-#include "taxmodule/ulogon.h"
+#include "taxmodule/system/ubruglst.h"
+#include "taxmodule/system/ulogon.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "accounts/core/prkunde.h"
 #include "data/gemkunde.h"
 #include "data/prvdstrm.h"
-#include "platform/ui/instancechannel.h"
+#include "kit/widgets/instancechannel.h"
 #include <sstream>
 #include "data/helaar.h"
 #include "data/sspcobj.h"
@@ -33,10 +33,10 @@
 #include "platform/modulkanal.h"
 #include "platform/process.h"
 #include "shellfixture.h"
-#include "kit/appstartdialog.h"
-#include "taxmodule/indtastningsvinduer.h"
-#include "taxmodule/modullink.h"
-#include "taxmodule/startvinduer.h"
+#include "kit/dialogs/appstartdialog.h"
+#include "taxmodule/shell/indtastningsvinduer.h"
+#include "taxmodule/shell/modullink.h"
+#include "taxmodule/shell/startvinduer.h"
 #include "taxmodule/vinduer.h"
 
 namespace {

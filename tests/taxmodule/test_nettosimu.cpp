@@ -18,18 +18,18 @@
 
 #include "base/numdate.h"
 #include "common/pdftools.h"
-#include "print/ui/prtview.h"
-#include "print/ui/tqprint.h"
-#include "kit/cjusted.h"
-#include "kit/ctqbtn.h"
-#include "kit/ovcpfex.h"
+#include "kit/printer/prtview.h"
+#include "kit/printer/tqprint.h"
+#include "kit/controls/cjusted.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/controls/ovcpfex.h"
 #include "modalanswers.h"
 #include "shellfixture.h"
-#include "taxcalc/nettoloen.h"
-#include "taxcalc/personresultat.h"
-#include "taxmodule/resvisninger.h"
-#include "taxmodule/unetto.h"
-#include "taxmodule/usimu.h"
+#include "taxcalc/trials/nettoloen.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxmodule/results/resvisninger.h"
+#include "taxmodule/results/unetto.h"
+#include "taxmodule/results/usimu.h"
 
 namespace {
 

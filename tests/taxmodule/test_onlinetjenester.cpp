@@ -19,12 +19,12 @@
 #include "base/winversion.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/ctqbtn.h"
-#include "platform/ui/desktoplink.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/widgets/desktoplink.h"
 #include "shellfixture.h"
-#include "kit/onlinehelpmenuitems.h"
-#include "kit/onlinelinks.h"
-#include "kit/searchzazereru.h"
+#include "kit/support/onlinehelpmenuitems.h"
+#include "kit/support/onlinelinks.h"
+#include "kit/support/searchzazereru.h"
 
 namespace {
 

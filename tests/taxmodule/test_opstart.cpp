@@ -14,12 +14,12 @@
 #include "data/stamdata.h"
 #include "modalanswers.h"
 #include "platform/instanceguard.h"
-#include "platform/ui/instancechannel.h"
+#include "kit/widgets/instancechannel.h"
 #include "shellfixture.h"
 #include "base/exception.h"
-#include "kit/oneinstance.h"
-#include "kit/upopup.h"
-#include "taxmodule/ufirmaopl.h"
+#include "kit/program/oneinstance.h"
+#include "kit/windows/upopup.h"
+#include "taxmodule/system/ufirmaopl.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,7 @@
 #include "data/prvdlbnr.h"
 #include "data/stamdata.h"
 #include "shellfixture.h"
-#include "taxmodule/uimport.h"
+#include "taxmodule/exchange/uimport.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "data/stamdata.h"
 #include "shellfixture.h"
 #include "print/prthefo.h"
-#include "taxmodule/shellutil.h"
-#include "taxmodule/uvisudsk.h"
+#include "taxmodule/shell/shellutil.h"
+#include "taxmodule/results/uvisudsk.h"
 
 namespace fs = std::filesystem;
 

@@ -9,13 +9,13 @@
 #include <functional>
 
 #include "indtastningfixture.h"
-#include "kit/utabind.h"
+#include "kit/entry/utabind.h"
 #include "base/tpstring.h"
-#include "platform/ui/tabs.h"
-#include "taxmodule/ukapfor.h"
-#include "taxmodule/ukapind.h"
-#include "taxmodule/upersind.h"
-#include "taxmodule/uunder1.h"
+#include "kit/widgets/tabs.h"
+#include "taxmodule/entry/ukapfor.h"
+#include "taxmodule/entry/ukapind.h"
+#include "taxmodule/entry/upersind.h"
+#include "taxmodule/entry/uunder1.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "data/kundesession.h"
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
-#include "print/ui/tqprint.h"
-#include "print/ui/printkomp.h"
+#include "kit/printer/tqprint.h"
+#include "kit/printer/printkomp.h"
 #include "print/stdzedikodeparser.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "data/virklink.h"
 #include "data/zedinulstil.h"
 #include "data/zedikunde.h"
-#include "taxcalc/datatest.h"
-#include "taxcalc/personresultat.h"
+#include "taxcalc/driver/datatest.h"
+#include "taxcalc/driver/personresultat.h"
 #include "taxmodule/printouts/printvalg.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/ui/instancechannel.h"
+#include "kit/widgets/instancechannel.h"
 #include "shellfixture.h"
 #include "common/kundefilskader.h"
 #include "base/numdate.h"
-#include "taxcalc/referencetal.h"
+#include "taxcalc/trials/referencetal.h"
 #include "base/progpaths.h"
 #include "data/gemkunde.h"
 #include "data/konvdll.h"

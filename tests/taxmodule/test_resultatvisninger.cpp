@@ -9,13 +9,13 @@
 
 #include "base/numdate.h"
 #include "data/gemkunde.h"
-#include "platform/ui/entrygrid.h"
-#include "platform/ui/tabs.h"
+#include "kit/widgets/entrygrid.h"
+#include "kit/widgets/tabs.h"
 #include "shellfixture.h"
-#include "taxcalc/personresultat.h"
-#include "taxcalc/zediberegning.h"
-#include "taxmodule/resutil.h"
-#include "taxmodule/resvisninger.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxcalc/driver/zediberegning.h"
+#include "taxmodule/results/resutil.h"
+#include "taxmodule/results/resvisninger.h"
 
 namespace {
 

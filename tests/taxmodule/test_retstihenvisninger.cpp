@@ -8,9 +8,9 @@
 #include "base/tpstring.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/chistcbx.h"
-#include "kit/ctqbtn.h"
-#include "taxmodule/uretstihenvisninger.h"
+#include "kit/controls/chistcbx.h"
+#include "kit/windows/ctqbtn.h"
+#include "taxmodule/system/uretstihenvisninger.h"
 
 namespace fs = std::filesystem;
 

@@ -9,14 +9,14 @@
 #include <QPushButton>
 
 #include "indtastningfixture.h"
-#include "platform/ui/tabs.h"
+#include "kit/widgets/tabs.h"
 #include "base/tpstring.h"
-#include "taxcalc/bemaerkning.h"
-#include "taxcalc/landetabel.h"
-#include "taxmodule/forskudt.h"
-#include "taxmodule/ubegrind.h"
-#include "taxmodule/uperiind.h"
-#include "taxmodule/uuudnytu.h"
+#include "taxcalc/validation/bemaerkning.h"
+#include "taxcalc/foreign/landetabel.h"
+#include "taxmodule/entry/forskudt.h"
+#include "taxmodule/entry/ubegrind.h"
+#include "taxmodule/entry/uperiind.h"
+#include "taxmodule/entry/uuudnytu.h"
 
 namespace {
 

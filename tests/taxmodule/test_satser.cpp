@@ -9,9 +9,9 @@
 
 #include "base/numdate.h"
 #include "shellfixture.h"
-#include "taxcalc/personresultat.h"
-#include "taxmodule/resvisninger.h"
-#include "taxmodule/usatser.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxmodule/results/resvisninger.h"
+#include "taxmodule/results/usatser.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include "data/sfeltobj.h"
 #include "data/sspcobj.h"
 #include "indtastningfixture.h"
-#include "platform/ui/entrytable.h"
-#include "platform/ui/tabs.h"
-#include "taxcalc/personresultat.h"
-#include "taxmodule/ubetskat.h"
-#include "taxmodule/ufrivilligindbetalingafrestskat.h"
-#include "taxmodule/uforskerind.h"
-#include "taxmodule/uskatkor.h"
-#include "taxmodule/uskkobem.h"
+#include "kit/widgets/entrytable.h"
+#include "kit/widgets/tabs.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxmodule/entry/ubetskat.h"
+#include "taxmodule/entry/ufrivilligindbetalingafrestskat.h"
+#include "taxmodule/entry/uforskerind.h"
+#include "taxmodule/entry/uskatkor.h"
+#include "taxmodule/entry/uskkobem.h"
 
 namespace {
 

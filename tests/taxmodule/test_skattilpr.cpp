@@ -16,9 +16,9 @@
 #include "data/privdata.h"
 #include "data/skprobj.h"
 #include "shellfixture.h"
-#include "taxcalc/skprfyld.h"
-#include "taxcalc/zediberegning.h"
-#include "taxmodule/skprsvar.h"
+#include "taxcalc/results/skprfyld.h"
+#include "taxcalc/driver/zediberegning.h"
+#include "taxmodule/shell/skprsvar.h"
 
 namespace {
 

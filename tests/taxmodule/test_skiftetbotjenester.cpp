@@ -12,12 +12,12 @@
 #include "data/zedikunde.h"
 #include "data/aabnkunde.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/udlandkomprec.h"
-#include "taxcalc/skiftetbo.h"
-#include "taxmodule/printouts/printdoed.h"
-#include "taxmodule/sdimain.h"
-#include "taxmodule/skiftetbotjenester.h"
-#include "taxmodule/udlandtjenester.h"
+#include "taxcalc/foreign/udlandkomprec.h"
+#include "taxcalc/estates/skiftetbo.h"
+#include "taxmodule/printouts/forms/printdoed.h"
+#include "taxmodule/shell/sdimain.h"
+#include "taxmodule/shell/skiftetbotjenester.h"
+#include "taxmodule/shell/udlandtjenester.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "base/numdate.h"
 #include "base/tpstring.h"
 #include "data/doedsbo.h"
-#include "kit/kontotekstlinjer.h"
-#include "kit/utabind.h"
-#include "platform/ui/tabs.h"
+#include "kit/entry/kontotekstlinjer.h"
+#include "kit/entry/utabind.h"
+#include "kit/widgets/tabs.h"
 #include "shellfixture.h"
-#include "taxmodule/udoedind.h"
-#include "taxmodule/udoedres.h"
+#include "taxmodule/estates/udoedind.h"
+#include "taxmodule/estates/udoedres.h"
 
 namespace {
 

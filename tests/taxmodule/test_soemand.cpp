@@ -10,12 +10,12 @@
 #include "data/sfeltobj.h"
 #include "data/sspcobj.h"
 #include "indtastningfixture.h"
-#include "taxcalc/bemaerkning.h"
-#include "taxcalc/virkberegning.h"
-#include "taxcalc/virkopdatering.h"
-#include "taxmodule/usailind.h"
-#include "taxmodule/uunder1.h"
-#include "taxmodule/uuudnytu.h"
+#include "taxcalc/validation/bemaerkning.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/foreign/virkopdatering.h"
+#include "taxmodule/entry/usailind.h"
+#include "taxmodule/entry/uunder1.h"
+#include "taxmodule/entry/uuudnytu.h"
 
 namespace {
 

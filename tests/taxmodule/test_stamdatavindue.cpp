@@ -8,10 +8,10 @@
 
 #include "base/numdate.h"
 #include "data/doedsbo.h"
-#include "kit/postbykomcombo.h"
-#include "platform/ui/entryfield.h"
+#include "kit/controls/postbykomcombo.h"
+#include "kit/widgets/entryfield.h"
 #include "shellfixture.h"
-#include "taxmodule/ustamdlg.h"
+#include "taxmodule/masterdata/ustamdlg.h"
 
 TEST_F(ShellTest, NewCustomerThroughTheMasterDataDialog) {
   MakeForm();

@@ -20,14 +20,14 @@
 #include "data/kommunenr.h"
 #include "data/nystamdata.h"
 #include "data/postbykomlink.h"
-#include "kit/cjusted.h"
-#include "kit/postbykomcombo.h"
-#include "platform/ui/entryfield.h"
-#include "platform/ui/tabs.h"
-#include "taxcalc/kundeberegning.h"
-#include "taxmodule/unykomvalg.h"
-#include "taxmodule/uselvdefny.h"
-#include "taxmodule/ustamdlg.h"
+#include "kit/controls/cjusted.h"
+#include "kit/controls/postbykomcombo.h"
+#include "kit/widgets/entryfield.h"
+#include "kit/widgets/tabs.h"
+#include "taxcalc/driver/kundeberegning.h"
+#include "taxmodule/masterdata/unykomvalg.h"
+#include "taxmodule/masterdata/uselvdefny.h"
+#include "taxmodule/masterdata/ustamdlg.h"
 
 namespace {
 

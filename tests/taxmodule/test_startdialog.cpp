@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <filesystem>
 
-#include "kit/appstartdialog.h"
+#include "kit/dialogs/appstartdialog.h"
 #include "shellfixture.h"
-#include "taxmodule/startvinduer.h"
+#include "taxmodule/shell/startvinduer.h"
 
 namespace fs = std::filesystem;
 

@@ -19,13 +19,13 @@
 #include "data/stamdata.h"
 #include "common/unprivileged.h"
 #include "modalanswers.h"
-#include "platform/ui/desktoplink.h"
+#include "kit/widgets/desktoplink.h"
 #include "shellfixture.h"
-#include "taxmodule/uabout.h"
-#include "taxmodule/ueditor.h"
-#include "taxmodule/ufirmaopl.h"
-#include "taxmodule/usystemsetup.h"
-#include "taxmodule/utidligerefiler.h"
+#include "taxmodule/system/uabout.h"
+#include "taxmodule/system/ueditor.h"
+#include "taxmodule/system/ufirmaopl.h"
+#include "taxmodule/system/usystemsetup.h"
+#include "taxmodule/exchange/utidligerefiler.h"
 
 namespace {
 

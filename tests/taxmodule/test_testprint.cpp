@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "shellfixture.h"
-#include "taxcalc/datatest.h"
-#include "taxcalc/testberegning.h"
+#include "taxcalc/driver/datatest.h"
+#include "taxcalc/trials/testberegning.h"
 #include "taxmodule/printouts/printvalg.h"
-#include "taxmodule/testkoersel.h"
+#include "taxmodule/shell/testkoersel.h"
 
 namespace {
 

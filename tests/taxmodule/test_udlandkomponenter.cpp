@@ -15,17 +15,17 @@
 #include <iterator>
 
 #include "common/qtapp.h"
-#include "kit/ccalc.h"
-#include "platform/ui/application.h"
+#include "kit/windows/ccalc.h"
+#include "kit/widgets/application.h"
 #include "indtastningfixture.h"
 #include "modalanswers.h"
-#include "taxcalc/udlandindtastning.h"
-#include "taxcalc/udlandkomp.h"
-#include "taxmodule/sdimain.h"
-#include "taxmodule/uunderu1.h"
-#include "taxmodule/uunderu2.h"
-#include "taxmodule/uunderu3.h"
-#include "taxmodule/uunderu4.h"
+#include "taxcalc/foreign/udlandindtastning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxmodule/shell/sdimain.h"
+#include "taxmodule/foreign/uunderu1.h"
+#include "taxmodule/foreign/uunderu2.h"
+#include "taxmodule/foreign/uunderu3.h"
+#include "taxmodule/foreign/uunderu4.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "base/numdate.h"
 #include "common/helaarskunde.h"
-#include "kit/cjusted.h"
+#include "kit/controls/cjusted.h"
 #include "shellfixture.h"
-#include "taxmodule/uunderu6.h"
+#include "taxmodule/foreign/uunderu6.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "base/regini.h"
 #include "common/qtapp.h"
 #include "data/gemkunde.h"
-#include "kit/ctqbtn.h"
-#include "kit/tqdlgs.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/dialogs/tqdlgs.h"
 #include "modalanswers.h"
-#include "print/ui/prthefodlg.h"
+#include "kit/printer/prthefodlg.h"
 #include "shellfixture.h"
 #include "taxmodule/printouts/printvalg.h"
-#include "taxmodule/uprint.h"
-#include "taxmodule/uvisudsk.h"
+#include "taxmodule/results/uprint.h"
+#include "taxmodule/results/uvisudsk.h"
 
 namespace {
 

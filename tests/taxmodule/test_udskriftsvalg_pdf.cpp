@@ -12,14 +12,14 @@
 
 #include "base/regini.h"
 #include "common/pdftools.h"
-#include "kit/ctqbtn.h"
-#include "print/ui/prtview.h"
-#include "print/ui/tqprint.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/printer/prtview.h"
+#include "kit/printer/tqprint.h"
 #include "shellfixture.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/printouts/udskrivning.h"
-#include "taxmodule/uprint.h"
-#include "taxmodule/uvisudsk.h"
+#include "taxmodule/results/uprint.h"
+#include "taxmodule/results/uvisudsk.h"
 
 namespace {
 

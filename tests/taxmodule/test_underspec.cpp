@@ -9,7 +9,7 @@
 #include "data/helaar.h"
 #include "data/kunderec.h"
 #include "shellfixture.h"
-#include "taxmodule/uunder3.h"
+#include "taxmodule/entry/uunder3.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "data/kunderec.h"
 #include "data/zedinulstil.h"
 #include "shellfixture.h"
-#include "taxmodule/uunder1.h"
+#include "taxmodule/entry/uunder1.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "taxmodule/aarsoverfoersel.h"
+#include "taxmodule/exchange/aarsoverfoersel.h"
 
 namespace {
 

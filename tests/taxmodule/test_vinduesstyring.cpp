@@ -13,7 +13,7 @@
 #include "base/regini.h"
 #include "base/tpstring.h"
 #include "shellfixture.h"
-#include "taxmodule/modullink.h"
+#include "taxmodule/shell/modullink.h"
 
 namespace {
 

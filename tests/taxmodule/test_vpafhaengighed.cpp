@@ -12,8 +12,8 @@
 #include "data/zedikunde.h"
 #include "data/aabnkunde.h"
 #include "data/zedinulstil.h"
-#include "taxmodule/sdimain.h"
-#include "taxmodule/vpafhaengighed.h"
+#include "taxmodule/shell/sdimain.h"
+#include "taxmodule/shell/vpafhaengighed.h"
 
 namespace {
 

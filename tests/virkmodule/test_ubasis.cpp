@@ -5,8 +5,8 @@
 #include <QSignalBlocker>
 
 #include "base/sysregi.h"
-#include "business/ubasis.h"
-#include "platform/ui/tabs.h"
+#include "business/forms/ubasis.h"
+#include "kit/widgets/tabs.h"
 #include "virkmodulfixture.h"
 
 namespace {

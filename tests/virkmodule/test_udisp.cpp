@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "business/udispkao.h"
-#include "business/udisppsl.h"
-#include "business/udispvso.h"
+#include "business/disposal/udispkao.h"
+#include "business/disposal/udisppsl.h"
+#include "business/disposal/udispvso.h"
 #include "business/virkvinduer.h"
-#include "platform/ui/tabs.h"
+#include "kit/widgets/tabs.h"
 #include "virkmodulfixture.h"
 
 namespace {

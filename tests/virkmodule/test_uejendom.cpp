@@ -3,8 +3,8 @@
 #include <QApplication>
 
 #include "business/core/virkejendom.h"
-#include "business/uejendom.h"
-#include "platform/ui/tabs.h"
+#include "business/forms/uejendom.h"
+#include "kit/widgets/tabs.h"
 #include "common/qtapp.h"
 #include "virkmodulfixture.h"
 

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "business/ukaoind.h"
-#include "business/ukaospec.h"
+#include "business/forms/ukaoind.h"
+#include "business/forms/ukaospec.h"
 #include "virkmodulfixture.h"
 
 namespace {

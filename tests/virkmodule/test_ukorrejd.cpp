@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "base/prompt.h"
-#include "business/ukorrejd.h"
+#include "business/forms/ukorrejd.h"
 #include "business/virktestutil.h"
-#include "kit/ctqbtn.h"
+#include "kit/windows/ctqbtn.h"
 #include "common/qtapp.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // figures are typed, and the check over all businesses.
 #include <QApplication>
 
-#include "business/uhovtal.h"
-#include "business/us569ind.h"
+#include "business/forms/uhovtal.h"
+#include "business/forms/us569ind.h"
 #include "virkmodulfixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "business/uugiftp2.h"
+#include "business/shell/uugiftp2.h"
 #include "common/qtapp.h"
-#include "kit/ctqbtn.h"
+#include "kit/windows/ctqbtn.h"
 
 #include <gtest/gtest.h>
 

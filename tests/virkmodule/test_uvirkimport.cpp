@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "business/uvirkimport.h"
-#include "kit/udataind.h"
-#include "kit/uimperr.h"
+#include "business/shell/uvirkimport.h"
+#include "kit/dialogs/udataind.h"
+#include "kit/dialogs/uimperr.h"
 #include "taxmodule/modalanswers.h"
 #include "virkmodulfixture.h"
 

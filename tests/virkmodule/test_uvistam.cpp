@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "business/uvistam.h"
-#include "platform/ui/tabs.h"
+#include "business/forms/uvistam.h"
+#include "kit/widgets/tabs.h"
 #include "virkmodulfixture.h"
 
 namespace {

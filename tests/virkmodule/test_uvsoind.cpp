@@ -9,12 +9,12 @@
 #include <functional>
 
 #include "business/core/virkejendom.h"
-#include "business/ukorrejd.h"
-#include "business/uuvsoind.h"
-#include "business/uvsoind.h"
-#include "kit/ctqbtn.h"
-#include "platform/ui/entrytable.h"
-#include "platform/ui/tabs.h"
+#include "business/forms/ukorrejd.h"
+#include "business/forms/uuvsoind.h"
+#include "business/forms/uvsoind.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/widgets/entrytable.h"
+#include "kit/widgets/tabs.h"
 #include "common/qtapp.h"
 #include "virkmodulfixture.h"
 

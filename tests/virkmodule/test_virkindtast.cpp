@@ -7,10 +7,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "business/ktotxtny.h"
-#include "business/uhovtal.h"
-#include "business/uvirkindtast.h"
-#include "platform/ui/tabs.h"
+#include "business/forms/ktotxtny.h"
+#include "business/forms/uhovtal.h"
+#include "business/forms/uvirkindtast.h"
+#include "kit/widgets/tabs.h"
 #include "virkmodulfixture.h"
 
 namespace {

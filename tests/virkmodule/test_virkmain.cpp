@@ -16,7 +16,7 @@
 #include "common/kundefilskader.h"
 #include "data/filfejl.h"
 #include "platform/lockfile.h"
-#include "platform/ui/logout.h"
+#include "kit/widgets/logout.h"
 #include "virkmodulfixture.h"
 
 namespace {

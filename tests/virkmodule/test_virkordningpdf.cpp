@@ -8,11 +8,11 @@
 
 #include "business/apprint.h"
 #include "business/core/vsoberegning.h"
-#include "business/uprint.h"
+#include "business/shell/uprint.h"
 #include "common/pdftools.h"
 #include "common/qtapp.h"
-#include "print/ui/prtview.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/prtview.h"
+#include "kit/printer/tqprint.h"
 #include "virkmodulfixture.h"
 
 namespace {

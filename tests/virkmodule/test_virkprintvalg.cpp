@@ -13,14 +13,14 @@
 #include <algorithm>
 
 #include "business/apprint.h"
-#include "business/uprint.h"
+#include "business/shell/uprint.h"
 #include "common/hiprintlisting.h"
 #include "common/pdftools.h"
-#include "kit/ctqbtn.h"
-#include "kit/tqdlgs.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/dialogs/tqdlgs.h"
 #include "print/prtfixed.h"
-#include "print/ui/prtview.h"
-#include "print/ui/tqprint.h"
+#include "kit/printer/prtview.h"
+#include "kit/printer/tqprint.h"
 #include "business/virkvinduer.h"
 #include "virkmodulfixture.h"
 

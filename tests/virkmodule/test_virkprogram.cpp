@@ -3,10 +3,10 @@
 #include <QElapsedTimer>
 #include <sys/wait.h>
 
-#include "kit/oneinstance.h"
+#include "kit/program/oneinstance.h"
 #include "platform/instanceguard.h"
 #include "platform/process.h"
-#include "platform/ui/instancechannel.h"
+#include "kit/widgets/instancechannel.h"
 #include "virkmodulfixture.h"
 
 TEST_F(VirkModulTest, SecondStartBringsTheFirstForwardAndEnds) {

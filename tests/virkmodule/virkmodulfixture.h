@@ -20,7 +20,7 @@
 #include "base/tpstring.h"
 #include "business/core/virkbesked.h"
 #include "business/core/virkrec.h"
-#include "business/sdimain.h"
+#include "business/shell/sdimain.h"
 #include "business/virktestutil.h"
 #include "common/modulswitches.h"
 #include "common/qtapp.h"
@@ -35,7 +35,7 @@
 #include "data/virkkunde.h"
 #include "data/zedikunde.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/kundeberegning.h"
+#include "taxcalc/driver/kundeberegning.h"
 
 namespace fs = std::filesystem;
 

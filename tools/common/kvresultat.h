@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "taxcalc/personresultat.h"
+#include "taxcalc/driver/personresultat.h"
 
 // NAME/PERSON or NAME[i]/PERSON of Par; nullopt when NAME is no member. A wrong form, an index
 // out of range or (without Beregnet) a result before any computation raises EKvTool.

@@ -33,7 +33,7 @@
 #include "data/kundesession.h"
 #include "data/zedikunde.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/kundeberegning.h"
+#include "taxcalc/driver/kundeberegning.h"
 #include "data/kundeloaders.h"
 #include "data/nystamdata.h"
 #include "data/prvdstrm.h"

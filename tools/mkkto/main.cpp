@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "taxcalc/ktoskriv.h"
+#include "data/ktoskriv.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {

@@ -1,0 +1,32 @@
+#include "accounts/income/ufralign.h"
+
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/sortobj.h"
+#include "accounts/core/sumperson.h"
+#include "accounts/shell/sdimain.h"
+#include "accounts/forms/uprstate.h"
+#include "accounts/vinduer.h"
+
+const TFradragArt& TfFraLign::FradragArt() {
+  static const TFradragArt art{cKindFraLign, true, 90, KontrollerLigningsFradragSkNr, BeregnLigningsFradrag,
+                               &TPRKundeSession::SumLigningsFradrag, &TPersonObj::LignFradrag};
+  return art;
+}
+
+TfFraLign::TfFraLign(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int person)
+    : TfFradragListe(owner, s, forms, FradragArt(), person) {
+  SetName("fFraLign");
+  Start();
+}
+
+void TfFraLign::SortItems(bool ascending) {
+  SortEntryList(List(), TLignFradrSortObj(State.LastSortColumn), ascending, [this] { return NewRecord(); });
+}
+
+void RegisterFraLignForm() {
+  PRVinduesFabrikker().Indtastning[cKindFraLign] = [](TMainForm& main, int person) -> TfTQSDICh* {
+    auto* form = CreateForm<TfFraLign>(nullptr, main.PR, EntryFormsOf(main), person);
+    AttachEntryForm(*form, main);
+    return form;
+  };
+}

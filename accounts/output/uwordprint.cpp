@@ -1,0 +1,344 @@
+#include "accounts/output/uwordprint.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "accounts/core/csveksport.h"
+#include "accounts/core/prkunde.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/shell/sdimain.h"
+#include "accounts/vinduer.h"
+#include "base/objlist.h"
+#include "base/regini.h"
+#include "base/tpstring.h"
+
+namespace {
+
+QListWidgetItem* NewItem(const TReportElement& e) {
+  auto* item = new QListWidgetItem(QString::fromStdString(e.Name));
+  item->setData(Qt::UserRole, QString::fromStdString(e.File));
+  return item;
+}
+
+TReportElements ItemsOf(const QListWidget& list) {
+  TReportElements r;
+  for (int i = 0; i < list.count(); ++i)
+    r.push_back({list.item(i)->text().toStdString(), list.item(i)->data(Qt::UserRole).toString().toStdString()});
+  return r;
+}
+
+void Fill(QListWidget& list, const TReportElements& elements) {
+  list.clear();
+  for (const TReportElement& e : elements) list.addItem(NewItem(e));
+}
+
+QToolButton* SpeedButton(QWidget* parent, QAction* action) {
+  auto* b = new QToolButton(parent);
+  b->setDefaultAction(action);
+  return b;
+}
+
+std::vector<std::string> StoredSelection(const TPRKundeSession& s) {
+  std::vector<std::string> r;
+  if (!s.CurrentPRKunde) return r;
+  if (const TObjStringList* valg = s.Kunde().UdskriftValg.get())
+    for (int32_t i = 0; i < valg->GetCount(); ++i) r.push_back(valg->GetString(i));
+  return r;
+}
+
+// The dialog's OK and Annuller at the bottom right.
+void AddOkCancelRow(QWidget& owner, QBoxLayout& outer, QPushButton*& ok, QPushButton*& cancel) {
+  auto* bund = new QHBoxLayout();
+  ok = new QPushButton("&OK", &owner);
+  ok->setObjectName("btnOk");
+  cancel = new QPushButton("&Annuller", &owner);
+  cancel->setObjectName("btnCancel");
+  bund->addStretch();
+  bund->addWidget(ok);
+  bund->addWidget(cancel);
+  outer.addLayout(bund);
+}
+
+// The dialog as large as its layout asks (at least Least), never smaller than the layout's
+// minimum, and free to be enlarged: the controls keep their room.
+void FitToLayout(TForm& form, QSize least) {
+  const QSize size = form.sizeHint().expandedTo(least);
+  form.SetBounds(form.Left(), form.Top(), size.width(), size.height());
+  form.setMinimumSize(form.minimumSizeHint());
+}
+
+}  // namespace
+
+void MoveListItems(QListWidget& from, QListWidget& to, const std::function<bool(QListWidgetItem&)>& take) {
+  const int end = to.count();
+  for (int i = from.count() - 1; i >= 0; --i)
+    if (take(*from.item(i))) to.insertItem(end, from.takeItem(i));
+}
+
+// ---- The element chooser ----
+
+TfWordElements::TfWordElements(QWidget* owner) : TForm(owner) {
+  SetName("fWordElements");
+  SetCaption("Vælg udskriftselementer");
+  auto* outer = new QVBoxLayout(this);
+  auto* group = new QGroupBox(" Udskriftselementer ", this);
+  auto* grid = new QGridLayout(group);
+  lstAll = new QListWidget(group);
+  lstAll->setObjectName("lstAll");
+  lstSelected = new QListWidget(group);
+  lstSelected->setObjectName("lstSelected");
+  for (QListWidget* l : {lstAll, lstSelected}) {
+    l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    l->installEventFilter(this);
+  }
+  grid->addWidget(new QLabel("Alle", group), 0, 0);
+  grid->addWidget(new QLabel("Valgte", group), 0, 2);
+  grid->addWidget(lstAll, 1, 0);
+  grid->addWidget(lstSelected, 1, 2);
+  aAddElement = new QAction(">", this);
+  aAddAllElements = new QAction(">>", this);
+  aRemoveElement = new QAction("< ", this);
+  aRemoveAllElements = new QAction("<< ", this);
+  aAddElement->setObjectName("aAddElement");
+  aAddAllElements->setObjectName("aAddAllElements");
+  aRemoveElement->setObjectName("aRemoveElement");
+  aRemoveAllElements->setObjectName("aRemoveAllElements");
+  auto* knapper = new QVBoxLayout();
+  for (QAction* a : {aAddElement, aAddAllElements, aRemoveElement, aRemoveAllElements})
+    knapper->addWidget(SpeedButton(group, a));
+  grid->addLayout(knapper, 1, 1);
+  outer->addWidget(group);
+  AddOkCancelRow(*this, *outer, btnOk, btnCancel);
+  btnOk->setDefault(true);
+  FitToLayout(*this, QSize(440, 320));
+  connect(aAddElement, &QAction::triggered, this, [this] { AddElement(); });
+  connect(aAddAllElements, &QAction::triggered, this, [this] { AddAllElements(); });
+  connect(aRemoveElement, &QAction::triggered, this, [this] { RemoveElement(); });
+  connect(aRemoveAllElements, &QAction::triggered, this, [this] { RemoveAllElements(); });
+  connect(lstAll, &QListWidget::itemDoubleClicked, this, [this] { AddElement(); });
+  connect(lstSelected, &QListWidget::itemDoubleClicked, this, [this] { RemoveElement(); });
+  connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrOk); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
+  UpdateActions();
+}
+
+bool MoveOnSpaceKey(QObject* watched, QEvent* event, const QListWidget* from, const std::function<void()>& add,
+                    const QListWidget* to, const std::function<void()>& remove) {
+  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) return false;
+  if (watched == from) add();
+  else if (watched == to) remove();
+  else return false;
+  return true;
+}
+
+bool TfWordElements::eventFilter(QObject* watched, QEvent* event) {
+  return MoveOnSpaceKey(watched, event, lstAll, [this] { AddElement(); }, lstSelected, [this] { RemoveElement(); }) ||
+         TForm::eventFilter(watched, event);
+}
+
+void TfWordElements::SetElements(const TReportElements& all, const TReportElements& selected) {
+  TReportElements rest;
+  for (const TReportElement& e : all) {
+    bool chosen = false;
+    for (const TReportElement& s : selected) chosen = chosen || s.Name == e.Name;
+    if (!chosen) rest.push_back(e);
+  }
+  Fill(*lstAll, rest);
+  Fill(*lstSelected, selected);
+  UpdateActions();
+}
+
+TReportElements TfWordElements::Selected() const { return ItemsOf(*lstSelected); }
+
+void TfWordElements::AddElement() {
+  MoveListItems(*lstAll, *lstSelected, [](QListWidgetItem& i) { return i.isSelected(); });
+  UpdateActions();
+}
+
+void TfWordElements::RemoveElement() {
+  MoveListItems(*lstSelected, *lstAll, [](QListWidgetItem& i) { return i.isSelected(); });
+  UpdateActions();
+}
+
+void TfWordElements::AddAllElements() {
+  MoveListItems(*lstAll, *lstSelected, [](QListWidgetItem& i) { return !TrimBlanks(i.text().toStdString()).empty(); });
+  UpdateActions();
+}
+
+void TfWordElements::RemoveAllElements() {
+  MoveListItems(*lstSelected, *lstAll, [](QListWidgetItem& i) { return !TrimBlanks(i.text().toStdString()).empty(); });
+  UpdateActions();
+}
+
+void TfWordElements::UpdateActions() {
+  aAddElement->setEnabled(lstAll->count() > 0);
+  aAddAllElements->setEnabled(lstAll->count() > 0);
+  aRemoveElement->setEnabled(lstSelected->count() > 0);
+  aRemoveAllElements->setEnabled(lstSelected->count() > 0);
+}
+
+// ---- The print dialog ----
+
+TfWordPrint::TfWordPrint(QWidget* owner, TPRKundeSession& session, const std::string& templatesFolder,
+                         const std::string& dataFolder)
+    : TForm(owner), DataFolder(dataFolder) {
+  SetName("fWordPrint");
+  SetCaption("Udskriv");
+  auto* outer = new QVBoxLayout(this);
+  auto* tabs = new QTabWidget(this);
+  auto* side = new QWidget(tabs);
+  auto* sideLayout = new QVBoxLayout(side);
+  tabs->addTab(side, "Udskriv");
+  outer->addWidget(tabs);
+
+  auto* skabelon = new QGroupBox(" Skabelon ", side);
+  auto* sk = new QGridLayout(skabelon);
+  sk->addWidget(new QLabel("Vælg skabelon til udskrift", skabelon), 0, 0, 1, 3);
+  cbSkabeloner = new QComboBox(skabelon);
+  cbSkabeloner->setObjectName("cbSkabeloner");
+  btnNySkabelon = new QPushButton("Ny...", skabelon);
+  btnNySkabelon->setObjectName("btnNySkabelon");
+  btnRedigerSkabelon = new QPushButton("Rediger...", skabelon);
+  btnRedigerSkabelon->setObjectName("btnRedigerSkabelon");
+  sk->addWidget(cbSkabeloner, 1, 0);
+  sk->addWidget(btnNySkabelon, 1, 1);
+  sk->addWidget(btnRedigerSkabelon, 1, 2);
+  sideLayout->addWidget(skabelon);
+
+  auto* udskriv = new QGroupBox(" Udskriv ", side);
+  auto* ud = new QGridLayout(udskriv);
+  ud->addWidget(new QLabel("Valgte udskriftselementer", udskriv), 0, 0);
+  lstElements = new QListWidget(udskriv);
+  lstElements->setObjectName("lstElements");
+  ud->addWidget(lstElements, 1, 0, 1, 2);
+  btnChooseElements = new QPushButton("V&ælg...", udskriv);
+  btnChooseElements->setObjectName("btnChooseElements");
+  ud->addWidget(btnChooseElements, 1, 2, Qt::AlignTop);
+  chkHideZero = new QCheckBox("Undertrykkelse af nul-beløb linier", udskriv);
+  chkHideZero->setObjectName("chkHideZero");
+  chkExYearDiv1000 = new QCheckBox("Sidste års beløb i hele tusinde", udskriv);
+  chkExYearDiv1000->setObjectName("chkExYearDiv1000");
+  ud->addWidget(chkHideZero, 2, 0, 1, 3);
+  ud->addWidget(chkExYearDiv1000, 3, 0, 1, 3);
+  btnVis = new QPushButton("&Vis...", udskriv);
+  btnVis->setObjectName("btnVis");
+  btnUdskriv = new QPushButton("&Udskriv...", udskriv);
+  btnUdskriv->setObjectName("btnUdskriv");
+  btnUdskriv->setDefault(true);
+  ud->addWidget(btnVis, 4, 1);
+  ud->addWidget(btnUdskriv, 4, 2);
+  sideLayout->addWidget(udskriv);
+  // What these would do is nowhere given: they are shown, not offered.
+  for (QWidget* w : std::initializer_list<QWidget*>{btnNySkabelon, btnRedigerSkabelon, btnVis, chkHideZero,
+                                                    chkExYearDiv1000})
+    w->setEnabled(false);
+
+  AddOkCancelRow(*this, *outer, btnOk, btnCancel);
+
+  FileControl = std::make_unique<TPrintFileControl>(templatesFolder);
+  FileControl->LoadTemplateSets();
+  for (const std::string& n : FileControl->GetSetNames()) cbSkabeloner->addItem(QString::fromStdString(n));
+  cbSkabeloner->setCurrentIndex(0);
+  WordControl = std::make_unique<TPrintWordControl>(*FileControl, session);
+  if (const TPRTemplateSet* set = FileControl->CurrentSet())
+    SetElements(ElementsInSelection(set->GetReportElements(), StoredSelection(session)));
+
+  FitToLayout(*this, QSize(460, 400));
+
+  connect(btnChooseElements, &QPushButton::clicked, this, [this] { ChooseElements(); });
+  connect(btnUdskriv, &QPushButton::clicked, this, [this] { Print(); });
+  connect(btnOk, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrOk); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
+}
+
+TfWordPrint::~TfWordPrint() = default;
+
+void TfWordPrint::SetElements(const TReportElements& elements) { Fill(*lstElements, elements); }
+
+TReportElements TfWordPrint::Elements() const { return ItemsOf(*lstElements); }
+
+void TfWordPrint::ChooseElements(const std::function<TModalResult(TfWordElements&)>& run) {
+  const TPRTemplateSet* set = FileControl->CurrentSet();
+  TfWordElements chooser(this);
+  chooser.SetElements(set ? set->GetReportElements() : TReportElements(), Elements());
+  const TModalResult r = run ? run(chooser) : chooser.ShowModal();
+  if (r == TModalResult::mrOk) SetElements(chooser.Selected());
+}
+
+std::string TfWordPrint::Print() {
+  WordControl->RequestSkatteberegning = RequestSkatteberegning;
+  WordControl->SetDataFolder(DataFolder);
+  WordControl->SetReportElements(Elements());
+  WordControl->ConnectWord(false);
+  return WordControl->MakeReport();
+}
+
+// ---- The notice ----
+
+void ShowWordWaitNotice(const std::string& text, const std::function<bool()>& ended) {
+  if (ended()) return;
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ApplicationTitle()),
+                  QString::fromStdString(ReplaceChar(text, '\r', '\n')), QMessageBox::Ok);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+    if (ended()) box.accept();
+  });
+  poll.start(250);
+  box.exec();
+}
+
+// ---- The main window's entries ----
+
+namespace {
+
+void WithReportControl(TMainForm& m, const std::function<void(TPrintWordControl&)>& action) {
+  TPrintFileControl files(TemplatesFolder());
+  files.LoadTemplateSets();
+  TPrintWordControl word(files, m.PR);
+  word.SetDataFolder(DatagrundlagMappe());
+  // A report has the customer's chosen statements, as the print dialog offers them.
+  if (const TPRTemplateSet* set = files.CurrentSet())
+    word.SetReportElements(ElementsInSelection(set->GetReportElements(), StoredSelection(m.PR)));
+  action(word);
+}
+
+}  // namespace
+
+void RegisterWordOutput() {
+  auto& d = PRVinduesFabrikker().Dialoger;
+  d["miDanRapport"] = [](TMainForm& m) {
+    WithReportControl(m, [&m](TPrintWordControl& w) {
+      w.RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
+      w.MakeReport();
+    });
+  };
+  d["miRedigerIndkomst"] = [](TMainForm& m) {
+    WithReportControl(m, [](TPrintWordControl& w) { w.EditIndkomstTemplate(1); });
+  };
+  d["miRedigerFormue"] = [](TMainForm& m) {
+    WithReportControl(m, [](TPrintWordControl& w) { w.EditFormueTemplate(1); });
+  };
+  d["miRedigerKapital"] = [](TMainForm& m) {
+    WithReportControl(m, [](TPrintWordControl& w) { w.EditKapitalTemplate(1); });
+  };
+  d["miNyWordUdskrift"] = [](TMainForm& m) {
+    TfWordPrint dlg(&m, m.PR, TemplatesFolder(), DatagrundlagMappe());
+    dlg.RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
+    dlg.ShowModal();
+  };
+}

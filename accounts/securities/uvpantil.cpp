@@ -1,0 +1,7 @@
+#include "accounts/securities/uvpantil.h"
+
+#include "accounts/core/vpapirtilafg.h"
+
+TfVPanTil::TfVPanTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int32_t recordIndex)
+    : TfVPapirTil(owner, s, forms, recordIndex,
+                  {TVPapirArt::Pantebrev, 42, [] { return std::make_unique<TVPantebrevTilAfgObj>(); }, "fVPanTil"}) {}

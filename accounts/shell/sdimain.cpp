@@ -1,0 +1,475 @@
+// The accounts module's main window: start checks, folders, opening, saving and closing, and the
+// requests to the tax module.
+#include "accounts/shell/sdimain.h"
+#include "accounts/output/uwordprint.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+
+#include "accounts/core/foerstestart.h"
+#include "accounts/shell/prdialoger.h"
+#include "accounts/core/formueopg.h"
+#include "accounts/core/indkomstopg.h"
+#include "accounts/core/kapitalforklaring.h"
+#include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prglobals.h"
+#include "accounts/core/prkonst.h"
+#include "accounts/core/rootnode.h"
+#include "accounts/core/skoverfoer.h"
+#include "accounts/core/virkdata.h"
+#include "accounts/core/prtekstbehandling.h"
+#include "accounts/core/vpovertagelse.h"
+#include "accounts/core/zedioverfoer.h"
+#include "accounts/shell/indtastningstips.h"
+#include "accounts/shell/skattekanal.h"
+#include "accounts/vinduer.h"
+#include "accounts/core/basisobj.h"
+#include "base/exhook.h"
+#include "base/modulstart.h"
+#include "base/progpaths.h"
+#include "base/prompt.h"
+#include "base/sysregi.h"
+#include "base/tpstring.h"
+#include "data/prvdstrm.h"
+#include "data/stamdata.h"
+#include "kit/windows/ccalc.h"
+#include "kit/dialogs/chintdlg.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/dialogs/udatapla.h"
+#include "kit/windows/upopup.h"
+#include "kit/windows/utqsdich.h"
+#include "kit/windows/vindueplads.h"
+#include "platform/folders.h"
+#include "kit/widgets/application.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The strip is at most 105 pixels high; the base takes the limit when it has loaded.
+QWidget* MedMaksHoejde(QWidget* owner) {
+  TfTQSDI::SDIMaxHeight = 105;
+  return owner;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+std::string WithoutSlash(std::string folder) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+std::string DelaarTekst(int person) {
+  return "Person: " + std::to_string(person) + "\r\n" + "Der er kun skattepligt en del af året." + "\r\n" +
+         "Omregning af periodebeløb til helår" + "\r\n" + "håndteres ikke af Regnskabsmodulet.";
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_ptr<TSkatteKanal> kanal)
+    : TfTQSDI(MedMaksHoejde(owner)), Args(std::move(args)), FKanal(std::move(kanal)) {
+  SetName("MainForm");
+  SetCaption("MainForm");
+  // Only a start that passes its checks opens the customer at the first activation.
+  FirstActivation = false;
+  Application().SetTitle(cPRTitel2009);
+  CreateLoaderList();
+  RegisterRegnskabLoaders();
+  TTQBmpBtn::SetNoButtonGlyphs(true);
+  Closing = false;
+  CreateProgramPopup();
+  ParseCommandLine(Args, RTParam(), RunValues());
+  UserFolder = UserSettingsFolder();
+  RunValues().HelpBaseFolder = UserFolder;
+  ErrorReportFile = FaultFileIn(UserFolder);
+  VersionText = std::string(cPRTitel2009) + ". Version " + GetFileVersionStr("") + " ";
+  CalcDlg1->SetCopyButton(false);
+  CalcDlg1->SetMemoryButton(true);
+  CalcDlg1->SetHelpContext(4800);
+  BuildMenus();
+  WordControl().SetWordApplication(&WordApp);
+  WordControl().WaitDialog = ShowWordWaitNotice;
+  PR.TekstVinduer.EditInWord = [](const std::string& file) { EditInWordControl(WordControl(), file); };
+  Hint1 = new THint(this);
+  Hint1->HintList = &PR.HintListe;
+  ShowInputTip = [this](int art, const std::string& caption) {
+    Hint1->VisCheckbox = false;
+    Hint1->CheckboxTekst = caption;
+    Hint1->Execute(art);
+  };
+  if (FKanal) {
+    FKanal->OnBesked = [this](const TModulBesked& b) {
+      try {
+        DefaultHandler(b);
+      } catch (const std::exception& e) {
+        ShowError(e.what());
+      }
+    };
+    // A tax module gone while its screens were asked for leaves nothing to wait for.
+    FKanal->OnAfbrudt = [this] { setEnabled(true); };
+  }
+
+  CallerRole = 0;
+  const TModulStartUdfald start =
+      ModulStartCheck(TStartetModul::Regnskab, cPRTitel2009, RTParam(), RunValues(), PR.OperatoerInitialer);
+  if (start.ExitCode) {
+    if (start.MeldTilSkattemodul && FKanal) FKanal->Post(cBeregningBesked, 678);
+    Refuse(start.Besked, start.ExitCode);
+    return;
+  }
+  CallerRole = 4;
+  SetKundeCaption("");
+  if (!InitPaths()) {
+    Closing = true;
+    Quit(18);
+    return;
+  }
+  SetFaultFileName(ErrorReportFile);
+  SetFaultHeader(VersionText);
+  PreviousVersion = StartPRSettings(PR);
+  ConvertStandardTexts(PR);
+  RegisterInputTips(PR.HintListe);
+  UpdateMenuItems();
+  FirstActivation = true;
+}
+
+TMainForm::~TMainForm() {
+  if (WordControl().WordApplication() == &WordApp) WordControl().SetWordApplication(nullptr);
+  ResultBuffer.reset();
+  PR.CurrentPRKunde.reset();
+  if (FKanal) {
+    FKanal->OnBesked = nullptr;
+    FKanal->OnAfbrudt = nullptr;
+  }
+  FreeLoaderList();
+}
+
+void TMainForm::Refuse(const std::string& text, int code) {
+  ShowInfo(text);
+  Closing = true;
+  SetKundeCaption("");
+  Quit(code);
+}
+
+void TMainForm::Quit(int code) {
+  ExitCode = code;
+  if (PostQuit) PostQuit(code);
+}
+
+bool TMainForm::InitPaths() {
+  InitGlobals(PR);
+  TGlobalRec& Paths = *PR.GlobalRec;
+  Paths.ProgramSti = ProgramFolder();
+  HelpFile = UserFolder + "/help/Kvpr09.chm";
+  SettingsFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
+  if (SettingsFolder.empty()) SettingsFolder = ProgramFolder() + "/Indstillinger";
+  TSystemSettings settings;
+  settings.ShortPath = GetShortPath;
+  settings.KundeSti = RTParam().KundeSti;
+  return ReadSystemSettings(Paths, *PR.FirmaOpl, settings, SettingsFolder);
+}
+
+void TMainForm::FormShow() {
+  TfTQSDI::FormShow();
+  // The strip spans the top of the work area at its own height; the desktop's frame is known a
+  // moment after.
+  PlaceStrip(*this, Height());
+  PlaceStripWhenFramed(*this, Height(), 60);
+  // The first activation also where the desktop does not activate the strip.
+  QTimer::singleShot(0, this, [this] {
+    if (FirstActivation) FormActivate();
+  });
+}
+
+void TMainForm::FormActivate() {
+  if (Closing) {
+    FirstActivation = false;
+    return;
+  }
+  const bool first = FirstActivation;
+  TfTQSDI::FormActivate();
+  if (!first) return;
+  TakeOverFromLastYear(PR);
+  InitHeaderFooterDefinitions(SettingsFolder);
+  InitValgtKunde(RTParam().KundeFil);
+}
+
+// ---- Opening and loading ----
+
+void TMainForm::InitValgtKunde(const std::string& name) {
+  KundeFilNavn = name;
+  if (name.empty()) return;
+  const std::string fullPath = WithoutSlash(Paths().DataAarSti) + "/" + name;
+  if (!Exists(fullPath)) {
+    Closing = true;
+    Quit(18);
+    ShowError("Filen " + fullPath + " er ikke fundet i InitValgtKunde.");
+    return;
+  }
+  // The lock before anything is read or written: a refused customer is left byte for byte.
+  Locks.UnderParentLock = true;
+  Locks.DataYearFolder = Paths().DataAarSti;
+  Locks.CheckLock = ReadCheckLockSetting(GetWinDir() + GetDefaultIniName());
+  const std::string lockFile = LockFileBeside(fullPath);
+  if (!Locks.LockKundeFile(fs::path(name).stem().string(), lockFile, false, true, 2)) {
+    Closing = true;
+    Quit(18);
+    ShowError("Regnskabsmodulet afbrydes pga. opstået fejl og returnerer til Skattemodulet.");
+    return;
+  }
+  if (!LoadKundeData(fullPath)) {
+    Locks.UnlockKundeFile(lockFile);
+    return;
+  }
+  SetKundeCaption(name);
+  CustomerOpen = true;
+  UpdateMenuItems();
+}
+
+bool TMainForm::LoadKundeData(const std::string& fullPath) {
+  auto fail = [this](const std::string& text) {
+    Closing = true;
+    Quit(18);
+    ShowError(text);
+    return false;
+  };
+  PR.KundeFil = fullPath;
+  std::unique_ptr<TPrvdStamdataObj> stam;
+  try {
+    stam = LoadStamdataFromFile(fullPath);
+  } catch (const std::exception&) {
+    stam.reset();
+  }
+  if (!stam) return fail(fullPath + ": Stamdata kan ikke læses. Regnskabsmodulet lukkes ned.");
+  PR.StamData = stam->Rec;
+  PR.CurrentStamdata = std::move(stam);
+
+  int16_t version = PRVersion;
+  TPRKundeAabning aabning = TPRKundeAabning::IkkeLaest;
+  try {
+    aabning = PR.LoadPRKunde(version);
+  } catch (const std::exception&) {
+    aabning = TPRKundeAabning::IkkeLaest;
+  }
+  if (aabning == TPRKundeAabning::VersionAfvist)
+    return fail(fullPath + ": PR-data er fundet i version " + std::to_string(version) +
+                ", og understøttes ikke af denne version af Regnskabsmodulet." + "\r" +
+                "Indlæs en tidligere version af Regnskabsmodulet for at læse denne kunde. " + "\r" + "\r" +
+                "Regnskabsmodulet lukkes ned");
+  if (aabning == TPRKundeAabning::IkkeLaest)
+    return fail(fullPath + ": PR-data kan ikke læses. Regnskabsmodulet lukkes ned.");
+
+  const TStamdataRec& st = PR.StamData;
+  SingleCustomer = st.CivilSt == 2;
+  if (!SingleCustomer && st.DodSkifte == 1 && st.DodPerson == 2) PRStandarder().StdAndel = 0;
+  if (IsDoedsboArt2(PR)) ShowWarning("Uskiftet bo håndteres ikke korrekt af Regnskabsmodulet!");
+  uint8_t first = 1, last = 2;
+  GetPersonRange(PR, 0, first, last);
+  for (uint8_t p = first; p <= last; ++p)
+    if (IsDelaarsPerson(PR, p)) ShowWarning(DelaarTekst(p));
+  LaesZediKundeFlag(PR);
+  if (PR.ZediHarVirkModul) AabnVirkData(PR);
+  LoadingCustomer = true;
+  OfferLastYear();
+  LoadingCustomer = false;
+  if (PR.ZediHarVaerdipapirModul) TakeOverVaerdipapirerMedBesked(PR);
+  return true;
+}
+
+// ---- Saving ----
+
+bool TMainForm::SavePRKunde() {
+  try {
+    ::SavePRKunde(PR);
+    return true;
+  } catch (const std::exception& e) {
+    ShowError(std::string(e.what()) + "\r\n\r\nKundefilen er ikke ændret.");
+    return false;
+  }
+}
+
+void TMainForm::SetKundeCaption(const std::string& name) {
+  const std::string navn = UpperStr(name.substr(0, 80));
+  CaptionFileName = navn.substr(0, 40);
+  if (navn.empty()) return;
+  std::string caption = std::string(cPRTitel2009) + "    Fil: " + CaptionFileName;
+  const std::string person1 = PR.StamData.Navn1.Get();
+  if (!person1.empty()) caption += " (" + person1 + ")";
+  SetCaption(caption);
+}
+
+bool TMainForm::ValidateOpenForms() {
+  const auto& validate = PRVinduesFabrikker().ValidateData;
+  const std::vector<TfTQSDICh*> children = ChildList;
+  for (TfTQSDICh* child : children) {
+    child->setFocus();
+    if (validate && !validate(*child)) return false;
+  }
+  setFocus();
+  return true;
+}
+
+// ---- Requests to the tax module ----
+
+std::unique_ptr<TSkPrRecord> TMainForm::RequestSkatteberegning() {
+  {
+    auto rec = std::make_unique<TSkOverfoerRec>();
+    std::memset(static_cast<void*>(rec.get()), 0, sizeof(TSkOverfoerRec));
+    TBegrAktieGevinst gevinst{};
+    try {
+      BeregnSkOverfoerRec(PR, *rec, gevinst);
+      if (!OverfoerTilBeregning(PR, *rec, PR.KundeFil, gevinst)) return nullptr;
+    } catch (const TOverfoerException& e) {
+      ShowError(e.what());
+      return nullptr;
+    }
+  }
+  AnswerFlag = false;
+  ResultBuffer.reset();
+  if (FKanal) FKanal->Send(cBeregningBesked, 139);
+  if (!AnswerFlag) {
+    ShowError("Fejl i skatteberegning. Årsag: KV:ZEDI er ikke aktiv!");
+    return nullptr;
+  }
+  std::unique_ptr<TSkPrRecord> result = std::move(ResultBuffer);
+  if (!result) return nullptr;
+  bool harEjendom = false;
+  const TObjList& ejendomme = *PR.Kunde().Ejendomme;
+  for (int32_t i = 0; i < ejendomme.GetCount() && !harEjendom; ++i)
+    if (auto* e = dynamic_cast<const TBasisObj*>(ejendomme.GetItem(i)); e && !e->IsEmpty()) harEjendom = true;
+  if (harEjendom && GetSkPrTal(*result, 1, spEjenZedi) == 0 && GetSkPrTal(*result, 2, spEjenZedi) == 0)
+    ShowWarning("Der er ikke beregnet Ejendomsværdiskat, selv om der er ejendom.\rDer skal indtastes i "
+                "Skattemodulets menupunkt Ejendomme.");
+  return result;
+}
+
+void TMainForm::DefaultHandler(const TModulBesked& b) {
+  if (b.Navn == cBeregningBesked) {
+    AnswerFlag = true;
+    if (b.WParam == 344) {
+      ShowInfo("Resultat fra beregningsmodul: Beregning ikke foretaget!");
+      if (ProgramPopup()) ProgramPopup()->HideMsg();
+    } else if (b.WParam == 356) {
+      std::unique_ptr<TPrvdSkPrObj> blok;
+      try {
+        blok = LoadBlockAs<TPrvdSkPrObj>(PR.KundeFil, cSkPrBlokNavn);
+      } catch (const std::exception&) {
+        blok.reset();
+      }
+      if (blok) {
+        ResultBuffer = std::make_unique<TSkPrRecord>();
+        blok->SkPr().GetRecord(*ResultBuffer);
+      } else {
+        ResultBuffer.reset();
+        ShowInfo("Der er uoverensstemmelse mellem valgte kunde, og det overførselsobjekt, der faktisk er "
+                 "skrevet!");
+      }
+    } else {
+      throw Exception("Fejl: Ukendt Message.wParam i PR ved skatteberegning!");
+    }
+  } else if (b.Navn == cVisBesked && (b.WParam >> 16) == 356) {
+    setEnabled(true);
+    switch (b.WParam & 0xFFFF) {
+      case 3526: ShowEjendomForm(); break;
+      case 3527: ShowAktieForm(); break;
+      case 3529: ShowInvestBevisForm(); break;
+      default: break;
+    }
+  }
+}
+
+void TMainForm::ShowZediEjendomScreens() {
+  const bool closed = CloseChildren();
+  QCoreApplication::processEvents();
+  if (!closed) return;
+  setEnabled(false);
+  if (!FKanal || !FKanal->Post(cVisBesked, (139u << 16) | 3526u)) setEnabled(true);
+}
+
+void TMainForm::ShowZediVPapirScreens(bool invest) {
+  const bool closed = CloseChildren();
+  QCoreApplication::processEvents();
+  if (!closed) return;
+  setEnabled(false);
+  if (!FKanal || !FKanal->Post(cVisBesked, (139u << 16) | (invest ? 3528u : 3527u))) setEnabled(true);
+}
+
+// ---- Closing ----
+
+void TMainForm::FormCloseQuery(bool& canClose) {
+  TfTQSDI::FormCloseQuery(canClose);
+  if (canClose) Closing = true;
+}
+
+void TMainForm::StoreAarTal() {
+  std::unique_ptr<TSkPrRecord> result = RequestSkatteberegning();
+  if (!result) return;
+  PR.Kunde().AarTal = std::make_unique<TExAarTalObj>();
+  uint8_t first = 1, last = 2;
+  GetPersonRange(PR, 0, first, last);
+  for (uint8_t p = first; p <= last; ++p) {
+    // The three statements store next year's comparison figures; the capital account reads
+    // the balance sheet's equity on the same tree.
+    try {
+      TRootNodeObj rod;
+      BuildIndkomstOpgoerelse(PR, p, 1, *result, rod, nullptr, nullptr);
+      BuildFormueOpgoerelse(PR, p, *result, rod, nullptr);
+      BuildKapitalForklaring(PR, p, *result, rod, nullptr);
+    } catch (const std::exception&) {
+      // The figures come from the result record; a statement that cannot be built keeps them.
+    }
+    TExAarTalObj& tal = *PR.Kunde().AarTal;
+    tal.SetTal(p, 24, GetSkPrTal(*result, p, spRestEfterIndbetaling));
+    tal.SetTal(p, 25, GetSkPrTal(*result, p, spAMRest));
+    tal.SetTal(p, 26, GetSkPrTal(*result, p, spSaerRest));
+    SavePRKunde();
+  }
+}
+
+void TMainForm::FormClose(TCloseAction& action) {
+  TfTQSDI::FormClose(action);
+  if (CloseDone) return;
+  CloseDone = true;
+  // A refused start or opening has nothing to save or compute, and no lock of its own.
+  if (CustomerOpen && !LoggingOut) {
+    if (ValidateOpenForms() && SavePRKunde()) StoreAarTal();
+  }
+  if (CustomerOpen) Locks.UnlockKundeFile(LockFileBeside(PR.KundeFil));
+  ReleaseGlobals();
+}
+
+void TMainForm::ReleaseGlobals() {
+  CustomerOpen = false;
+  FreeProgramPopup();
+  DoneGlobals(PR);
+  if (FKanal) FKanal->Luk();
+}
+
+void TMainForm::Logout() {
+  if (LoggingOut) return;
+  LoggingOut = true;
+  // The session is ending: nothing may wait for an answer.
+  SetPrompt(std::make_shared<TUnattendedPrompt>());
+  if (CustomerOpen) {
+    const auto& store = PRVinduesFabrikker().StorePending;
+    for (TfTQSDICh* child : std::vector<TfTQSDICh*>(ChildList))
+      if (store) store(*child);
+    SavePRKunde();
+    Locks.UnlockKundeFile(LockFileBeside(PR.KundeFil));
+  }
+  CloseDone = true;
+  ReleaseGlobals();
+  ExitCode = 0;
+  if (PostQuit) PostQuit(0);
+}
+
+void TMainForm::BringForward() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}

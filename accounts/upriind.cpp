@@ -1,4 +1,0 @@
-#include "accounts/upriind.h"
-
-TfPriInd::TfPriInd(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
-    : TfPriOptInd(owner, s, forms, PriIndfriArt()) {}

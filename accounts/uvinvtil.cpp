@@ -1,7 +1,0 @@
-#include "accounts/uvinvtil.h"
-
-#include "accounts/core/vpapirtilafg.h"
-
-TfVInvTil::TfVInvTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int32_t recordIndex)
-    : TfVPapirTil(owner, s, forms, recordIndex,
-                  {TVPapirArt::Investering, 43, [] { return std::make_unique<TVInvesteringTilAfgObj>(); }, "fVInvTil"}) {}

@@ -1,7 +1,0 @@
-#include "accounts/uvobltil.h"
-
-#include "accounts/core/vpapirtilafg.h"
-
-TfVOblTil::TfVOblTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int32_t recordIndex)
-    : TfVPapirTil(owner, s, forms, recordIndex,
-                  {TVPapirArt::Obligation, 41, [] { return std::make_unique<TVObligationTilAfgObj>(); }, "fVOblTil"}) {}

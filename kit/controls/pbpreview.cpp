@@ -1,0 +1,93 @@
+// The open-file dialog with a preview pane.
+#include "kit/controls/pbpreview.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QSplitter>
+#include <QTextEdit>
+
+#include "platform/findfile.h"
+#include "kit/widgets/forms.h"
+
+TPBOpenPreviewDialog::TPBOpenPreviewDialog(QWidget* owner) : QObject(owner), Owner(owner) {}
+TPBOpenPreviewDialog::~TPBOpenPreviewDialog() = default;
+
+std::vector<std::string> TPBOpenPreviewDialog::NameFilters(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t bar = filter.find('|', start);
+    parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string patterns = parts[i + 1];
+    for (char& c : patterns)
+      if (c == ';') c = ' ';
+    std::string text = parts[i];
+    // Qt reads the patterns from the last brackets; give them when the text has none of its own.
+    if (text.find('(') == std::string::npos) text += " (" + patterns + ")";
+    else text = text.substr(0, text.rfind('(')) + "(" + patterns + ")";
+    out.push_back(text);
+  }
+  return out;
+}
+
+QTextEdit* TPBOpenPreviewDialog::PreviewArea() {
+  if (!FArea) {
+    FOwnArea = std::make_unique<QTextEdit>();
+    FArea = FOwnArea.get();
+    FArea->setReadOnly(true);
+  }
+  return FArea;
+}
+
+void TPBOpenPreviewDialog::PreviewFile(const std::string& file) {
+  QTextEdit* area = PreviewArea();
+  area->clear();
+  PreviewFileName = file;
+  const auto slash = file.rfind('/');
+  const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || !OnPreview) return;
+  const std::string ext = name.substr(dot + 1);
+  for (const std::string& e : PreviewExtensions) {
+    if (PlatformMatchesMask(ext, e) && ext.size() == e.size()) {
+      OnPreview(*this, ext);
+      return;
+    }
+  }
+}
+
+std::unique_ptr<QFileDialog> TPBOpenPreviewDialog::BuildDialog() {
+  auto dlg = std::make_unique<QFileDialog>(Owner, QString::fromStdString(Title), QString::fromStdString(InitialDir));
+  dlg->setOption(QFileDialog::DontUseNativeDialog, true);
+  dlg->setFileMode(QFileDialog::ExistingFile);
+  dlg->setAcceptMode(QFileDialog::AcceptOpen);
+  QStringList filters;
+  for (const std::string& f : NameFilters(Filter)) filters << QString::fromStdString(f);
+  if (!filters.isEmpty()) dlg->setNameFilters(filters);
+  FOwnArea.reset();
+  FArea = new QTextEdit(dlg.get());
+  FArea->setReadOnly(true);
+  FArea->setMinimumWidth(260);
+  if (auto* grid = qobject_cast<QGridLayout*>(dlg->layout())) {
+    grid->addWidget(FArea, 0, grid->columnCount(), grid->rowCount(), 1);
+  }
+  connect(dlg.get(), &QFileDialog::currentChanged, this,
+          [this](const QString& path) { PreviewFile(path.toStdString()); });
+  return dlg;
+}
+
+bool TPBOpenPreviewDialog::Execute() {
+  std::unique_ptr<QFileDialog> dlg = BuildDialog();
+  // Not centred on the main strip, where it would cover the menus.
+  dlg->adjustSize();
+  PlaceDialog(dlg.get());
+  const bool ok = dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty();
+  if (ok) FileName = dlg->selectedFiles().front().toStdString();
+  FArea = nullptr;
+  return ok;
+}

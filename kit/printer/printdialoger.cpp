@@ -1,0 +1,47 @@
+#include "kit/printer/printdialoger.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "kit/printer/tqprint.h"
+
+bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run) {
+  TPrinterSetupDlg dlg(printer);
+  dlg.RunSystemDialog = run;
+  return dlg.Execute();
+}
+
+bool ShowPrinterSetup() { return ShowPrinterSetup(TQPrinter()); }
+
+bool ShowPrintDialog(TPrinterSettings& settings, ITQPrinter& printer, const TSystemDialogRunner& run) {
+  TPrinterDlg dlg(printer);
+  dlg.RunSystemDialog = run;
+  dlg.Collate = true;
+  if (!dlg.Execute()) return false;
+  const std::vector<std::string> printers = printer.Printers();
+  const int i = printer.PrinterIndex();
+  settings.PrinterName = i >= 0 && i < static_cast<int>(printers.size()) ? printers[static_cast<size_t>(i)] : "";
+  settings.Copies = dlg.Copies();
+  settings.Collate = dlg.Collate;
+  settings.FromPage = dlg.FromPage;
+  settings.ToPage = dlg.ToPage;
+  settings.PrintToFile = dlg.PrintToFile;
+  settings.PrintRange = dlg.PrintRange;
+  return true;
+}
+
+bool ShowPrintDialog(TPrinterSettings& settings) { return ShowPrintDialog(settings, TQPrinter()); }
+
+bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run) {
+  if (!printer.GetOutputFileName().empty() || !printer.GetPrinters().empty()) return true;
+  std::string name = printer.Title.empty() ? std::string("Udskrift") : printer.Title;
+  std::replace(name.begin(), name.end(), '/', '-');
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  printer.SetOutputFileName((folder + "/").toStdString() + name + ".pdf");
+  TPrinterSettings settings;
+  if (ShowPrintDialog(settings, printer, run)) return true;
+  printer.SetOutputFileName("");
+  return false;
+}

@@ -1,0 +1,38 @@
+// The print dialog operations of the accounts printouts: the printer set-up of the main window's
+// printer item, and the print dialog whose choices fill the printer settings record of the
+// print dialog window. Both run on the kit's dialogs and the program's printer object.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "kit/dialogs/tqdlgs.h"
+
+struct TPrinterSettings {
+  std::string PrinterName;
+  int32_t FromPage = 0;
+  int32_t ToPage = 0;
+  int32_t Copies = 1;
+  bool Collate = false;
+  bool PrintToFile = false;
+  TPrintRange PrintRange = TPrintRange::prAllPages;
+};
+
+// Tests answer the system dialog through RunSystemDialog (see TCommonDialog); none: the dialog
+// is shown.
+using TSystemDialogRunner = std::function<bool(QPrinter& request, std::string& printerName)>;
+
+// Whether the user confirmed the printer set-up.
+bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run = {});
+bool ShowPrinterSetup();
+// Collate preset on. Confirmed: the record gets the printer now chosen and the dialog's copies,
+// collation, pages, file output and range; cancelled: the record stays as it was.
+bool ShowPrintDialog(TPrinterSettings& settings, ITQPrinter& printer, const TSystemDialogRunner& run = {});
+bool ShowPrintDialog(TPrinterSettings& settings);
+
+class TTQPrinter;
+// Whether a job can start on Printer: an installed printer or a chosen file is there, or the
+// print dialog, which then offers the PDF file (in the user's documents folder, named after the
+// job), was confirmed. Cancelled: nothing is chosen and the job is not to start.
+bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run = {});

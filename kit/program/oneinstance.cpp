@@ -1,0 +1,46 @@
+// Single-instance guard of the modules.
+#include "kit/program/oneinstance.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "base/progpaths.h"
+#include "base/prompt.h"
+#include "platform/folders.h"
+#include "platform/instanceguard.h"
+#include "kit/widgets/instancechannel.h"
+
+std::string InstanceName() {
+  std::string name = std::filesystem::path(PlatformProgramFile()).stem().string();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name.empty() ? std::string("KVSKAT09") : name;
+}
+
+std::string AndenInstansTekst(const std::string& fileName) {
+  return std::string("Du har åbnet en KV:Zazi ") + "2009" + " kundefil." + "\n\r" + "\"" + fileName + "\"" +
+         "\n\r\n\r" + "Før denne kan åbnes skal du lukke KV:Zazi " + "2009" + "." + "\n\r" +
+         "Vælg OK for at få KV:Zazi " + "2009" + " forrest.";
+}
+
+bool CheckOneInstance(const std::vector<std::string>& args, std::unique_ptr<TInstanceGuard>& guard,
+                      const std::string& name, TSecondStart form) {
+  auto g = std::make_unique<TInstanceGuard>();
+  if (g->Acquire(name)) {
+    guard = std::move(g);
+    return false;
+  }
+  if (form == TSecondStart::BringForward) {
+    TInstanceChannel::Send(name, cBringForrest);
+    return true;
+  }
+  if (TInstanceChannel::Exists(name)) {
+    RTParamRec params;
+    TRunValues values;
+    ParseCommandLine(args, params, values);
+    if (!params.KundeFil.empty() &&
+        Prompt().Ask(AndenInstansTekst(params.KundeFil), TMsgKind::Information, TMsgButtons::OkCancel,
+                     TModalResult::mrOk) == TModalResult::mrOk)
+      TInstanceChannel::Send(name, cBringForrest);
+  }
+  return true;
+}

@@ -1,0 +1,69 @@
+#include "kit/widgets/application.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "base/exhook.h"
+#include "base/regini.h"
+
+#include "kit/widgets/forms.h"
+#include "kit/widgets/msgdlg.h"
+
+TApplication& Application() {
+  static TApplication app;
+  return app;
+}
+
+std::string TApplication::Title() const { return ApplicationTitle(); }
+
+void TApplication::SetTitle(const std::string& title) {
+  // Only the program's registry name: the desktop would otherwise add the title to every caption
+  // that already begins with it.
+  SetApplicationTitle(title);
+}
+
+void TApplication::HandleException(const std::exception& e) {
+  // Written to the fault file first, whoever shows it; the report cuts the dump off the
+  // exception's message (the object is a thrown, writable one).
+  if (ExceptionHooksInstalled()) WriteFaultReport(const_cast<std::exception&>(e));
+  if (OnException) {
+    OnException(e);
+    return;
+  }
+  MessageDlg(e.what(), TMsgKind::Error, TMsgButtons::Ok, TModalResult::mrOk);
+}
+
+void TApplication::HelpCommand(THelpCommand cmd, long context, const std::string& key) {
+  if (OnHelp) OnHelp(cmd, context, key);
+}
+
+TForm* TApplication::ActiveForm() const {
+  QWidget* w = QApplication::activeWindow();
+  return dynamic_cast<TForm*>(w);
+}
+
+bool LoadDanishQtTranslations(QCoreApplication& app) {
+  QLocale::setDefault(QLocale(QLocale::Danish, QLocale::Denmark));
+  auto* qt = new QTranslator(&app);
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (!qt->load(QLocale(QLocale::Danish, QLocale::Denmark), "qtbase", "_", folder)) {
+    delete qt;
+    return false;
+  }
+  return QCoreApplication::installTranslator(qt);
+}
+
+TQApplication::TQApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Qt's own dialogs and buttons speak Danish like the rest of the program.
+  LoadDanishQtTranslations(*this);
+}
+
+bool TQApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    Application().HandleException(e);
+  }
+  return false;
+}

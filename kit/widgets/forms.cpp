@@ -1,0 +1,293 @@
+#include "kit/widgets/forms.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+#include "kit/widgets/application.h"
+
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  resize(FBounds.size());
+  move(FBounds.topLeft());
+}
+
+TForm::~TForm() {
+  if (FKeyPreview) qApp->removeEventFilter(this);
+}
+
+void TForm::EnsureCreated() {
+  if (FCreated) return;
+  FCreated = true;
+  Loaded();
+  FormCreate();
+}
+
+void TForm::SetBorderStyle(TBorderStyle style) {
+  FBorderStyle = style;
+  Qt::WindowFlags flags = Qt::Window;
+  switch (style) {
+    case TBorderStyle::bsNone: flags |= Qt::FramelessWindowHint; break;
+    case TBorderStyle::bsDialog:
+      flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+              Qt::WindowCloseButtonHint;
+      break;
+    case TBorderStyle::bsToolWindow:
+    case TBorderStyle::bsSizeToolWin: flags = Qt::Tool; break;
+    default: break;
+  }
+  const bool visible = isVisible();
+  setWindowFlags(flags);
+  if (!IsSizeable()) setFixedSize(FBounds.size());
+  else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  if (visible) show();
+}
+
+bool TForm::IsSizeable() const {
+  return FBorderStyle != TBorderStyle::bsNone && FBorderStyle != TBorderStyle::bsSingle &&
+         FBorderStyle != TBorderStyle::bsDialog && FBorderStyle != TBorderStyle::bsToolWindow;
+}
+
+TWindowState TForm::WindowState() const {
+  Qt::WindowStates s = windowState();
+  if (s & Qt::WindowMinimized) return TWindowState::wsMinimized;
+  if (s & Qt::WindowMaximized) return TWindowState::wsMaximized;
+  return TWindowState::wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state) {
+  switch (state) {
+    case TWindowState::wsNormal: setWindowState(Qt::WindowNoState); break;
+    case TWindowState::wsMinimized: setWindowState(Qt::WindowMinimized); break;
+    case TWindowState::wsMaximized: setWindowState(Qt::WindowMaximized); break;
+  }
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  FBounds = QRect(left, top, width, height);
+  if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
+  if (!IsSizeable()) setFixedSize(width, height);
+  resize(width, height);
+  move(left, top);
+}
+
+void TForm::SetKeyPreview(bool on) {
+  if (on == FKeyPreview) return;
+  FKeyPreview = on;
+  if (on) qApp->installEventFilter(this);
+  else qApp->removeEventFilter(this);
+}
+
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  FormCloseQuery(canClose);
+  return canClose;
+}
+
+void TForm::Close() {
+  if (IsModal()) {
+    SetModalResult(TModalResult::mrCancel);
+    return;
+  }
+  close();
+}
+
+TModalResult TForm::ShowModal() {
+  EnsureCreated();
+  FModalResult = TModalResult::mrNone;
+  setWindowModality(Qt::ApplicationModal);
+  ++FModalDepth;
+  QPointer<TForm> self(this);
+  show();
+  QEventLoop loop;
+  while (self) {
+    if (FModalResult != TModalResult::mrNone && CloseQuery()) {
+      // A close handler that answers "none" keeps the form open, as the close box would.
+      TCloseAction action = TCloseAction::caHide;
+      FormClose(action);
+      if (!self || action != TCloseAction::caNone) break;
+    }
+    FModalResult = TModalResult::mrNone;
+    loop.processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  if (!self) return TModalResult::mrCancel;
+  --FModalDepth;
+  hide();
+  setWindowModality(Qt::NonModal);
+  return FModalResult;
+}
+
+void TForm::SetModalResult(TModalResult result) {
+  FModalResult = result;
+  // Wake the modal loop so that it sees the result.
+  if (FModalDepth > 0) QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+}
+
+void TForm::GetMinMaxInfo(TMinMaxInfo&) {}
+
+void TForm::ApplyMinMaxInfo() {
+  if (!IsSizeable()) return;
+  TMinMaxInfo info;
+  GetMinMaxInfo(info);
+  setMinimumSize(info.MinTrackSize.isValid() ? info.MinTrackSize : QSize(0, 0));
+  setMaximumSize(info.MaxTrackSize.isValid() ? info.MaxTrackSize
+                                             : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+bool TForm::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::WindowActivate: FormActivate(); break;
+    case QEvent::WindowDeactivate: FormDeactivate(); break;
+    default: break;
+  }
+  return QWidget::event(e);
+}
+
+void TForm::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
+    // Ask for the maximized place the form wants (the desktop may refuse it).
+    TMinMaxInfo info;
+    GetMinMaxInfo(info);
+    // The place is the frame's, as the desktop counts it: the window inside it is smaller by the
+    // caption and the borders, or its bottom would lie below the screen.
+    const QRect frame = frameGeometry(), client = geometry();
+    const QMargins rand(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                        frame.bottom() - client.bottom());
+    if (info.MaxSize.isValid()) setGeometry(QRect(info.MaxPosition, info.MaxSize).marginsRemoved(rand));
+  }
+  QWidget::changeEvent(e);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+  if (IsModal()) {
+    // The modal loop runs the close query and hides the form.
+    e->ignore();
+    SetModalResult(TModalResult::mrCancel);
+    return;
+  }
+  if (!CloseQuery()) {
+    e->ignore();
+    return;
+  }
+  TCloseAction action = TCloseAction::caHide;
+  FormClose(action);
+  switch (action) {
+    case TCloseAction::caNone: e->ignore(); return;
+    case TCloseAction::caMinimize: e->ignore(); showMinimized(); return;
+    case TCloseAction::caFree: e->accept(); deleteLater(); return;
+    case TCloseAction::caHide: e->accept(); return;
+  }
+}
+
+void TForm::showEvent(QShowEvent* e) {
+  if (!FCreated) EnsureCreated();
+  // A window that nothing placed would open in the screen's corner, over the main window.
+  if (!e->spontaneous() && PlaceWhenUnplaced && isWindow() && pos() == QPoint(0, 0)) PlaceDialog(this);
+  if (!e->spontaneous()) FormShow();
+  QWidget::showEvent(e);
+}
+
+void TForm::hideEvent(QHideEvent* e) {
+  if (!e->spontaneous()) FormHide();
+  QWidget::hideEvent(e);
+}
+
+void TForm::moveEvent(QMoveEvent* e) {
+  FBounds.moveTopLeft(pos());
+  if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
+  QWidget::moveEvent(e);
+}
+
+void TForm::resizeEvent(QResizeEvent* e) {
+  FBounds.setSize(size());
+  if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
+  QWidget::resizeEvent(e);
+}
+
+void TForm::keyPressEvent(QKeyEvent* e) {
+  // Enter that no control took presses the focused push button, else the default button, as in
+  // a dialog.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+    QPushButton* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button)
+      for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault() && b->window() == this && b->isVisible() && b->isEnabled()) {
+          button = b;
+          break;
+        }
+    if (button && button->isEnabled()) {
+      button->click();
+      return;
+    }
+  }
+  QWidget::keyPressEvent(e);
+}
+
+bool TForm::PreviewKey(QKeyEvent* ke) {
+  int key = ke->key();
+  FormKeyDown(key, ke->modifiers());
+  if (key == 0) return true;
+  if (!ke->text().isEmpty()) {
+    QChar ch = ke->text().at(0);
+    FormKeyPress(ch);
+    if (ch.isNull()) return true;
+  }
+  return false;
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* e) {
+  if (FKeyPreview && e->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w && w->window() == this) {
+      // A key a control ignored travels up its parents: preview it only once.
+      const bool passedUp = e == FPreviewed && FPreviewedAt && w == FPreviewedAt->parentWidget();
+      FPreviewed = e;
+      FPreviewedAt = w;
+      if (!passedUp && PreviewKey(static_cast<QKeyEvent*>(e))) return true;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+QRect WorkArea() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->availableGeometry();
+  return QRect(0, 0, 1024, 768);
+}
+
+QSize ScreenSize() {
+  if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry().size();
+  return QSize(1024, 768);
+}
+
+QPoint DefaultDialogPosition(const QRect& workArea, QSize size, int mainBottom) {
+  const int left = workArea.left() + (workArea.width() - size.width()) / 2;
+  const int top = std::max(workArea.top() + (workArea.height() - size.height()) / 3, mainBottom + 1);
+  return {std::max(left, workArea.left()), top};
+}
+
+void PlaceDialog(QWidget* window) {
+  const QWidget* main = Application().MainForm;
+  const int mainBottom = main && main != window && main->isVisible() ? main->frameGeometry().bottom() : -1;
+  // The frame is not known before the first show: the window's own size stands for it.
+  const QSize size = window->frameGeometry().size().expandedTo(window->size());
+  const QPoint at = DefaultDialogPosition(WorkArea(), size, mainBottom);
+  if (auto* form = qobject_cast<TForm*>(window)) form->SetBounds(at.x(), at.y(), form->Width(), form->Height());
+  else window->move(at);
+}
+
+bool OnSomeScreen(const QRect& bounds) {
+  // The corner with the caption and the system menu, large enough to take hold of.
+  const QRect corner(bounds.topLeft(), QSize(std::min(bounds.width(), 40), 20));
+  for (const QScreen* s : QGuiApplication::screens())
+    if (s->geometry().intersects(corner)) return true;
+  return QGuiApplication::screens().isEmpty();
+}

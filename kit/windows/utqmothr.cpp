@@ -1,0 +1,1 @@
+#include "kit/windows/utqmothr.h"

@@ -1,0 +1,267 @@
+#include "kit/windows/utqsdi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/regini.h"
+#include "base/sysregi.h"
+#include "base/tpstring.h"
+#include "kit/windows/afslutredigering.h"
+#include "kit/windows/ccalc.h"
+#include "kit/windows/utqsdich.h"
+#include "kit/widgets/application.h"
+#include "kit/widgets/msgdlg.h"
+
+TfTQSDI::TfTQSDI(QWidget* owner) : TfTQSize(owner) {
+  SetCaption("SDI");
+  SetKeyPreview(true);
+  // The strip has its own place at the top of the screen.
+  PlaceWhenUnplaced = false;
+  FirstActivation = true;
+  Application().OnException = [this](const std::exception& e) { ShowException(e); };
+  if (!Application().MainForm) Application().MainForm = this;
+
+  mmSDI = new QMenuBar(this);
+  auto add = [this](QMenu* menu, const char* caption, void (TfTQSDI::*handler)(),
+                    const QKeySequence& key = {}) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    if (!key.isEmpty()) a->setShortcut(key);
+    if (handler) connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return a;
+  };
+  miFile = mmSDI->addMenu("&Fil");
+  miOpen = add(miFile, "&Åben...", &TfTQSDI::miOpenClick, QKeySequence("Ctrl+O"));
+  miFile->addSeparator();
+  miCloseFile = add(miFile, "&Luk", nullptr);
+  miFile->addSeparator();
+  miNew = add(miFile, "&Opret", &TfTQSDI::miNewClick, QKeySequence("Ctrl+N"));
+  miSave = add(miFile, "&Gem", &TfTQSDI::miSaveClick, QKeySequence("Ctrl+S"));
+  miFile->addSeparator();
+  miSaveAs = add(miFile, "G&em som...", nullptr);
+  miFile->addSeparator();
+  miPrint = add(miFile, "&Udskriv...", &TfTQSDI::miPrintClick, QKeySequence("Ctrl+P"));
+  miPreview = add(miFile, "&Vis udskrift...", &TfTQSDI::miPreviewClick);
+  miChoosePrinter = add(miFile, "&Printervalg...", &TfTQSDI::miChoosePrinterClick);
+  miFile->addSeparator();
+  miCalculator = add(miFile, "&Lommeregner...", &TfTQSDI::miCalculatorClick);
+  miFile->addSeparator();
+  miClose = add(miFile, "&Afslut", &TfTQSDI::miCloseClick);
+  miEdit = mmSDI->addMenu("&Rediger");
+  miWindow = mmSDI->addMenu("&Vinduer");
+  miWindowList = add(miWindow, "&Vinduesliste...", &TfTQSDI::miWindowListClick, QKeySequence("Alt+0"));
+  miArrange = add(miWindow, "&Arrangér vinduer", &TfTQSDI::miArrangeClick);
+  miCloseActiveWindow = add(miWindow, "&Luk aktivt vindue", &TfTQSDI::miCloseActiveWindowClick);
+  miCloseAllWindows = add(miWindow, "L&uk alle vinduer", &TfTQSDI::miCloseAllWindowsClick);
+  miSystem = mmSDI->addMenu("&System");
+  miSupport = miSystem->addMenu("&Support");
+  miErrorReport = add(miSupport, "&Fejlrapport", &TfTQSDI::miErrorReportClick);
+  miHelp = mmSDI->addMenu("&Hjælp");
+  miContents = add(miHelp, "&Indhold", &TfTQSDI::miContentsClick);
+  miHelpSearch = add(miHelp, "&Søg efter hjælp til...", &TfTQSDI::miHelpSearchClick);
+  miHelpOnHelp = add(miHelp, "&Hjælp til hjælp", &TfTQSDI::miHelpOnHelpClick);
+  miHelp->addSeparator();
+  miSystemInformation = add(miHelp, "System&information", &TfTQSDI::miSystemInformationClick,
+                            QKeySequence("Alt+F1"));
+  miHelp->addSeparator();
+  miAbout = add(miHelp, "&Om programmet...", nullptr);
+
+  tbaSDI = new QToolBar(this);
+  tbaSDI->setObjectName("tbaSDI");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(mmSDI);
+  layout->addWidget(tbaSDI, 1);
+
+  CalcDlg1 = new TCalcDlg(this);
+  CalcDlg1->SetCopyButton(false);
+  CalcDlg1->SetDecimals(0);
+  CalcDlg1->SetMemoryButton(false);
+}
+
+TfTQSDI::~TfTQSDI() {
+  if (Application().MainForm == this) Application().MainForm = nullptr;
+  Application().OnException = nullptr;
+}
+
+void TfTQSDI::Loaded() {
+  TfTQSize::Loaded();
+  setMinimumHeight(std::max(SDIMinHeight, 0));
+  setMaximumHeight(SDIMaxHeight > 0 ? SDIMaxHeight : QWIDGETSIZE_MAX);
+}
+
+void TfTQSDI::FormActivate() { FirstActivation = false; }
+
+void TfTQSDI::RemoveOpenChildsKey() {
+  const QWidget* owner = parentWidget();
+  const std::string ownerName = owner ? owner->objectName().toStdString() : std::string();
+  if (Persistens == ptRegistry) {
+    const std::string name = ownerName.empty() ? "OpenChilds" : ownerName + "\\OpenChilds";
+    const std::string key = BuildRegKey(ApplicationTitle(), name);
+    if (RegDBKeyExists(0, key)) DeleteRegDBKey(0, key);
+  } else {
+    EraseIniSection("", "OpenChilds");
+  }
+}
+
+void TfTQSDI::FormCloseQuery(bool& canClose) {
+  try {
+    RemoveOpenChildsKey();
+  } catch (const std::exception&) {
+    // An old list that cannot be removed does not keep the program open.
+  }
+  canClose = CloseChildren();
+}
+
+bool TfTQSDI::CloseChildren(TfTQSDICh* keep) {
+  std::vector<TfTQSDICh*> children = ChildList;
+  children.erase(std::remove(children.begin(), children.end(), keep), children.end());
+  // Each child ends what is being typed in it before it is asked, as its own close box does.
+  for (TfTQSDICh* child : children)
+    if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) return false;
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    TfTQSDICh* child = *it;
+    child->Close();
+    auto pos = std::find(ChildList.begin(), ChildList.end(), child);
+    if (pos != ChildList.end()) ChildList.erase(pos);
+  }
+  return true;
+}
+
+void TfTQSDI::SetActiveChild(TfTQSDICh* child) {
+  ActiveChild = child;
+  if (!child && !ChildList.empty()) {
+    ChildList.back()->activateWindow();
+    ChildList.back()->setFocus();
+  }
+  if (OnActiveChildChange) OnActiveChildChange(child);
+}
+
+std::string TfTQSDI::ExceptionCaption() const { return Application().Title() + "-fejl"; }
+
+std::string TfTQSDI::ExceptionText(const std::exception& e) const {
+  return CutAtNul(e.what()) + "\r\nMemory-adresse: " + HexPtr(&e) +
+         "\r\n\r\nMeddel venligst fejlmeddelelse og memory-adresse ved\r\nevt. henvendelse til "
+         "hotline/support.\r\n\r\nSupport telefon: " +
+         SupportTelephone + ".";
+}
+
+void TfTQSDI::ShowException(const std::exception& e) {
+  MessageDlg(ExceptionText(e), TMsgKind::Error, TMsgButtons::Ok, TModalResult::mrOk,
+             ExceptionCaption());
+}
+
+std::vector<QRect> TfTQSDI::CascadeBounds(const QRect& main, int screenWidth,
+                                          const std::vector<std::pair<QRect, bool>>& children) {
+  std::vector<QRect> out;
+  const int n = static_cast<int>(children.size());
+  for (int i = 0; i < n; ++i) {
+    const int d = 20 * i;
+    QRect r = children[i].first;
+    const int top = main.y() + main.height() + d;
+    if (children[i].second) {
+      const int left = main.x() + d;
+      r = QRect(left, top, screenWidth - left - 20 * (n - i - 1), r.height() - d);
+    } else {
+      r.moveTo(std::min(main.x() + d, screenWidth - r.width()), top);
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
+void TfTQSDI::miArrangeClick() {
+  std::vector<std::pair<QRect, bool>> children;
+  for (TfTQSDICh* c : ChildList)
+    children.emplace_back(QRect(c->Left(), c->Top(), c->Width(), c->Height()),
+                          c->WindowState() == TWindowState::wsMaximized);
+  const auto bounds =
+      CascadeBounds(QRect(Left(), Top(), Width(), Height()), ScreenSize().width(), children);
+  for (size_t i = 0; i < bounds.size(); ++i)
+    ChildList[i]->SetBounds(bounds[i].x(), bounds[i].y(), bounds[i].width(), bounds[i].height());
+  if (!ChildList.empty()) {
+    ChildList.back()->activateWindow();
+    ChildList.back()->setFocus();
+  }
+}
+
+void TfTQSDI::miPrintClick() {
+  if (PrintDialogExecute) PrintDialogExecute();
+}
+
+void TfTQSDI::miChoosePrinterClick() {
+  if (PrinterSetupExecute) PrinterSetupExecute();
+}
+
+void TfTQSDI::miCalculatorClick() { CalcDlg1->Execute(); }
+
+void TfTQSDI::miCloseClick() { Close(); }
+
+void TfTQSDI::miWindowListClick() {
+  if (WindowListExecute) WindowListExecute("Aktive vinduer");
+}
+
+void TfTQSDI::miCloseActiveWindowClick() {
+  if (ActiveChild) ActiveChild->Close();
+}
+
+void TfTQSDI::miCloseAllWindowsClick() { CloseChildren(); }
+
+void TfTQSDI::miErrorReportClick() {
+  if (ErrorReportExecute) ErrorReportExecute();
+}
+
+void TfTQSDI::miContentsClick() { Application().HelpCommand(THelpCommand::Contents, 0); }
+
+void TfTQSDI::miHelpSearchClick() { Application().HelpCommand(THelpCommand::PartialKey, 0, ""); }
+
+void TfTQSDI::miHelpOnHelpClick() { Application().HelpCommand(THelpCommand::HelpOnHelp, 0); }
+
+void TfTQSDI::miSystemInformationClick() {
+  if (SystemInfoExecute) SystemInfoExecute();
+}
+
+bool StoreSkrifter() {
+  return QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
+}
+
+namespace {
+TCalcDlg* MainCalcDlg() {
+  auto* main = dynamic_cast<TfTQSDI*>(Application().MainForm);
+  return main ? main->CalcDlg1 : nullptr;
+}
+}  // namespace
+
+void ShowMainCalculator() {
+  if (TCalcDlg* c = MainCalcDlg()) c->Execute();
+}
+
+void CloseMainCalculator() {
+  if (TCalcDlg* c = MainCalcDlg()) c->CloseCalculator();
+}
+
+long ActiveCalculatorHelpContext() {
+  QWidget* active = QApplication::activeWindow();
+  if (!active || active->property("Tag").toInt() != 999) return 0;
+  TCalcDlg* c = MainCalcDlg();
+  return c ? c->GetHelpContext() : 0;
+}
+
+QMenu* AddCalculatorMenu(QWidget& window) {
+  auto* menu = new QMenu(&window);
+  QAction* calc = menu->addAction(QString::fromUtf8("Lommeregner"));
+  calc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  calc->setObjectName("Lommeregner1");
+  window.addAction(calc);
+  QObject::connect(calc, &QAction::triggered, &window, [] { ShowMainCalculator(); });
+  window.setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(&window, &QWidget::customContextMenuRequested, menu,
+                   [menu, &window](const QPoint& p) { menu->popup(window.mapToGlobal(p)); });
+  return menu;
+}

@@ -1,0 +1,109 @@
+// The ancestor of a main window of the suite: a strip of menus and tools across the top
+// of the screen, with the work (child) windows as ordinary windows below it. It keeps the
+// open child windows in order, the active one, the standard menus and the error box.
+#pragma once
+
+#include <QRect>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kit/windows/utqsize.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class TCalcDlg;
+class TfTQSDICh;
+
+class TfTQSDI : public TfTQSize {
+  Q_OBJECT
+public:
+  // This unit's order: registry first.
+  enum TPersistensType { ptRegistry = 0, ptIniFile = 1 };
+
+  // The strip's minimum and maximum height (0: none), taken when the window has loaded.
+  static inline int SDIMinHeight = 82;
+  static inline int SDIMaxHeight = 82;
+
+  explicit TfTQSDI(QWidget* owner = nullptr);
+  ~TfTQSDI() override;
+
+  bool FirstActivation = true;
+  TfTQSDICh* ActiveChild = nullptr;
+  // Set while an entry window jumps to the next one: the window left does not store or check.
+  bool WindowJump = false;
+  std::vector<TfTQSDICh*> ChildList;
+  std::function<void(TfTQSDICh*)> OnActiveChildChange;
+  TPersistensType Persistens = ptRegistry;
+  std::string SupportTelephone;  // shown in the error box
+
+  // Every child but Keep.
+  bool CloseChildren(TfTQSDICh* keep = nullptr);
+  void SetActiveChild(TfTQSDICh* child);
+  void ShowException(const std::exception& e);
+  // The error box's caption and text.
+  std::string ExceptionCaption() const;
+  std::string ExceptionText(const std::exception& e) const;
+
+  // Where "&Arrangér vinduer" puts the children: Children holds each child's bounds and
+  // whether it is maximized.
+  static std::vector<QRect> CascadeBounds(const QRect& main, int screenWidth,
+                                          const std::vector<std::pair<QRect, bool>>& children);
+
+  // Menu handlers; the empty ones are for descendants.
+  virtual void miOpenClick() {}
+  virtual void miNewClick() {}
+  virtual void miSaveClick() {}
+  virtual void miPreviewClick() {}
+  virtual void miPrintClick();
+  virtual void miChoosePrinterClick();
+  virtual void miCalculatorClick();
+  virtual void miCloseClick();
+  virtual void miWindowListClick();
+  virtual void miArrangeClick();
+  virtual void miCloseActiveWindowClick();
+  virtual void miCloseAllWindowsClick();
+  virtual void miErrorReportClick();
+  virtual void miContentsClick();
+  virtual void miHelpSearchClick();
+  virtual void miHelpOnHelpClick();
+  virtual void miSystemInformationClick();
+
+  // The dialogs and views other parts of the kit supply (window list, system information,
+  // fault report, print and printer set-up); empty: the menu item does nothing.
+  std::function<void(const std::string& caption)> WindowListExecute;
+  std::function<void()> SystemInfoExecute;
+  std::function<void()> ErrorReportExecute;
+  std::function<void()> PrintDialogExecute;
+  std::function<void()> PrinterSetupExecute;
+
+  QMenuBar* mmSDI;
+  QToolBar* tbaSDI;
+  QMenu *miFile, *miEdit, *miWindow, *miSystem, *miSupport, *miHelp;
+  QAction *miOpen, *miCloseFile, *miNew, *miSave, *miSaveAs, *miPrint, *miPreview,
+      *miChoosePrinter, *miCalculator, *miClose, *miWindowList, *miArrange,
+      *miCloseActiveWindow, *miCloseAllWindows, *miErrorReport, *miContents, *miHelpSearch,
+      *miHelpOnHelp, *miSystemInformation, *miAbout;
+  TCalcDlg* CalcDlg1;
+
+protected:
+  void Loaded() override;
+  void FormActivate() override;
+  void FormCloseQuery(bool& canClose) override;
+  // Forgets the stored list of open child windows (nothing writes it any more).
+  void RemoveOpenChildsKey();
+};
+
+// The main window's large-fonts flag: the screen has more than 96 pixels per inch.
+bool StoreSkrifter();
+
+// The main window's calculator: shown (made on first use), closed when open; the help context
+// of the calculator while it is the active window, else 0.
+void ShowMainCalculator();
+void CloseMainCalculator();
+long ActiveCalculatorHelpContext();
+// A window's popup menu "Lommeregner" (item Lommeregner1, Alt+C): the right mouse button opens
+// it anywhere in the window, and its item shows the main window's calculator.
+QMenu* AddCalculatorMenu(QWidget& window);

@@ -1,0 +1,19 @@
+// The labour-market contribution of an amount.
+#include "taxcalc/driver/summerhjaelp.h"
+
+#include <algorithm>
+
+#include "base/numdate.h"
+
+double TBidragsBeregner::CalcSatsBeloeb(int person, int aar, bool medBasis, double beloeb, bool medTillaeg,
+                                        int art, uint8_t regel) const {
+  CheckPersonKolonne(person, 1);
+  auto del = [&](double sats) {
+    const long double x = static_cast<long double>(sats) * beloeb;
+    return RoundByRule(regel, static_cast<double>(std::max<long double>(0.0L, x)));
+  };
+  double b = 0, s = 0;
+  if (medBasis) b = del(T.GetAarSats(person, aar, true, false, art));
+  if (medTillaeg) s = del(T.GetAarSats(person, aar, false, true, art));
+  return b + s;
+}

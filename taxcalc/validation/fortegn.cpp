@@ -1,0 +1,207 @@
+// The sign checks of the tax record and of the business-accounts sheets.
+#include "taxcalc/validation/fortegn.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/numdate.h"
+#include "data/feltmap.h"
+#include "data/virkregnskopl.h"
+
+namespace {
+
+// A field as the remark names it and its key in the tax record ("" when the key is the number
+// written with four digits). A key of a plain field ("0454") is the row the remark is about,
+// whatever number the remark names.
+struct TFortegnFelt {
+  uint16_t Nr;
+  const char* Key;
+};
+
+struct TFortegnSektion {
+  uint8_t Kode;
+  const char* Titel;
+  std::initializer_list<TFortegnFelt> Felter;
+  uint8_t KunArt;  // 0 always, else only for that computation kind
+};
+
+const TFortegnSektion kSektioner[] = {
+    {cSektionPersonlig, "Personlig indkomst",
+     {{201, "1201"}, {207, "1207"}, {210, "1210"}, {311, "1311"}, {243, ""}, {568, ""}, {569, ""}, {260, ""},
+      {258, ""}, {259, ""}, {256, ""}, {302, ""}, {303, ""}, {304, "0304"}, {304, "1304"}, {304, "2304"},
+      {305, ""}, {306, ""}, {309, ""}, {315, ""}, {216, ""}, {228, ""}, {204, "6204"}, {204, "7204"}, {212, ""},
+      {250, ""}, {253, ""}, {416, ""}, {433, ""}, {477, ""}, {426, ""}, {425, ""}, {229, ""}, {546, ""},
+      {547, ""}, {355, ""}, {356, ""}, {530, ""}, {533, ""}, {215, ""}, {931, ""}, {825, ""}},
+     0},
+    {cSektionForskudt, "Forskudt indkomstår",
+     {{261, ""}, {266, "0266"}, {266, "7266"}, {917, ""}, {918, ""}, {919, ""}, {923, ""}},
+     0},
+    {cSektionKapital, "Kapitalindkomst", {{247, ""}, {249, ""}, {483, ""}, {481, ""}, {489, ""}, {485, ""}, {532, ""}}, 0},
+    {cSektionLigning, "Ligningsmæssige fradrag",
+     {{570, ""}, {439, "3439"}, {417, ""}, {419, ""}, {449, ""}, {411, ""}, {412, ""}, {472, ""}, {3490, ""}},
+     0},
+    {cSektionVirksomhed, "Virksomhedsbeløb",
+     {{221, ""}, {435, ""}, {473, ""}, {237, ""}, {246, ""}, {488, ""}, {438, ""}, {440, ""}, {445, ""},
+      {230, ""}, {241, ""}, {205, ""}, {226, ""}, {227, ""}, {432, ""}, {431, ""}, {434, ""}, {280, ""},
+      {278, ""}, {277, ""}, {276, ""}, {270, ""}, {236, ""}, {257, ""}, {269, ""}, {531, ""}, {235, ""},
+      {593, ""}, {605, ""}, {598, ""}, {835, ""}, {424, ""}, {209, ""}, {211, ""}, {220, ""}, {422, ""},
+      {203, ""}, {206, ""}, {208, ""}},
+     0},
+    {cSektionSoemand, "Dansk sømandsindkomst",
+     {{717, ""}, {272, ""}, {267, ""}, {741, ""}, {743, ""}, {506, ""}, {508, ""}, {450, ""}, {453, ""},
+      {595, ""}, {519, ""}},
+     0},
+    {cSektionAktie, "Aktieindkomst", {{310, ""}, {316, ""}, {501, ""}, {505, ""}, {352, ""}, {1017, ""}}, 0},
+    {cSektionUnderskud, "Underskud mv.",
+     {{470, "0454"}, {474, "0455"}, {584, "0576"}, {469, "0467"}, {464, ""}, {945, ""}, {849, ""}, {890, ""},
+      {892, "0892"}, {892, "1892"}, {892, "3892"}, {893, "0893"}, {893, "1893"}, {893, "3893"}, {9001, ""},
+      {9011, ""}, {9021, ""}},
+     0},
+    {cSektionDelaar, "Delårsskattepligt, § 14 stk. 2", {{820, ""}, {821, ""}}, 0},
+    {cSektionBetalt, "Betalte skatter", {{364, ""}, {1006, ""}}, 1},
+    {cSektionSkattekort, "Skattekort", {{353, ""}, {360, ""}, {364, ""}, {365, ""}}, 2},
+    {cSektionBegraenset, "Begrænset skattepligt",
+     {{204, "6204"}, {204, "7204"}, {475, ""}, {427, ""}, {559, ""}, {1025, ""}, {1026, ""}},
+     0},
+    {cSektionForsker, "Forskerindkomst", {{334, ""}, {335, ""}, {336, ""}, {337, ""}, {338, ""}, {339, ""}}, 0},
+};
+
+std::string FireCifre(uint16_t nr) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%04u", static_cast<unsigned>(nr));
+  return b;
+}
+
+bool ErDagFelt(uint16_t nr) {
+  return nr == 717 || nr == 718 || nr == 720 || nr == 741 || nr == 742 || nr == 743;
+}
+
+// Sheet amount blocks the sign checks read, in checking order: index into the sheet's amounts.
+struct TBladFelt {
+  uint16_t Nr;
+  int Blok;  // 1-based block of the sheet
+};
+constexpr TBladFelt kBladFelter[] = {{641, 1}, {643, 2},  {645, 3},  {647, 4},  {648, 5},
+                                     {631, 10}, {633, 11}, {666, 14}, {667, 15}, {676, 16}};
+
+}  // namespace
+
+const std::vector<std::string>& VirksomhedsNoegler() {
+  static const std::vector<std::string> noegler = [] {
+    std::vector<std::string> r;
+    for (const TFortegnSektion& s : kSektioner)
+      if (s.Kode == cSektionVirksomhed)
+        for (const TFortegnFelt& f : s.Felter) r.push_back(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr));
+    return r;
+  }();
+  return noegler;
+}
+
+bool CheckIkkeNegativ(uint16_t fieldNo, double value, TBemaerkning& bem) {
+  if (value >= 0.0) return true;
+  bem.Number = static_cast<uint16_t>(fieldNo + 50000);
+  bem.Felt = fieldNo;
+  bem.LineA = Cp1252Truncate(std::string(ErDagFelt(fieldNo) ? "Antal dage" : "Beløbet") + " i felt " +
+                                 FormatIntWidth(fieldNo, 4) + " må ikke være negativt.",
+                             cBemLinjeMax);
+  return false;
+}
+
+namespace {
+
+// Each checked field's amount place in the tax record, found once (the check runs before every
+// computation, trial runs too); -1 where the key has none, which the lookup then reports.
+const std::vector<std::vector<int64_t>>& FortegnSteder() {
+  static const std::vector<std::vector<int64_t>> steder = [] {
+    std::vector<std::vector<int64_t>> r;
+    for (const TFortegnSektion& s : kSektioner) {
+      r.emplace_back();
+      for (const TFortegnFelt& f : s.Felter) {
+        const auto sted = FindFeltSted(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr));
+        r.back().push_back(sted && sted->Art == TFeltArt::Belob ? static_cast<int64_t>(sted->Ofs) : -1);
+      }
+    }
+    return r;
+  }();
+  return steder;
+}
+
+}  // namespace
+
+bool CheckFortegn(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem) {
+  bem.Clear();
+  bem.SetTitle("Fortegn");
+  const uint8_t art = d.BeregningsArt();
+  const std::vector<std::vector<int64_t>>& steder = FortegnSteder();
+  // The title of the section checked last goes into the remark once, when the check ends (each
+  // title is converted as it is set).
+  const char* titel = nullptr;
+  const bool ok = PersonKolonneLoop(d, bem, [&](int p, int c) {
+    std::size_t si = 0;
+    for (const TFortegnSektion& s : kSektioner) {
+      const std::vector<int64_t>& sted = steder[si++];
+      if (sektion != cSektionAlle && sektion != s.Kode) continue;
+      if (s.KunArt != 0 && art != s.KunArt) continue;
+      titel = s.Titel;
+      std::size_t fi = 0;
+      for (const TFortegnFelt& f : s.Felter) {
+        const int64_t ofs = sted[fi++];
+        const double v = ofs >= 0 ? d.Felter->Belob(static_cast<uint32_t>(ofs)).GetBel(p, c)
+                                  : d.Bel(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr), p, c);
+        if (!CheckIkkeNegativ(f.Nr, v, bem)) {
+          if (f.Key[0] == '0') bem.Felt = static_cast<uint32_t>(std::stoi(f.Key));
+          return false;
+        }
+      }
+    }
+    return true;
+  });
+  if (titel) bem.SetTitle(titel);
+  return ok;
+}
+
+bool CheckFortegnRegnskabsBlad(int person, const TVirkRegnskOplRec& sheet, TBemaerkning& bem) {
+  for (const TBladFelt& f : kBladFelter)
+    if (!CheckIkkeNegativ(f.Nr, sheet.BelobFelter[f.Blok - 1].GetBel(person, 1), bem)) return false;
+  return true;
+}
+
+int RegnskabsbladAntal(const TKontrolData& d) {
+  return d.ZediKunde ? d.ZediKunde->GetVirkRegnskOplList().GetCount() : 0;
+}
+
+TVirkRegnskOplRec Regnskabsblad(const TKontrolData& d, int n) {
+  TVirkRegnskOplRec rec{};
+  if (n < 1 || n > RegnskabsbladAntal(d)) throw ERangeError("Regnskabsblad uden for listen: " + std::to_string(n));
+  auto* obj = dynamic_cast<TSSpcVirkRegnskOplObj*>(d.ZediKunde->GetVirkRegnskOplList().GetObjAt(n - 1));
+  KV_REQUIRE(obj != nullptr, "a business-accounts line of another kind");
+  obj->ObjToRecord(rec);
+  return rec;
+}
+
+bool RegnskabsbladLoop(const TKontrolData& d, uint8_t sektion, const char* titel, TBemaerkning& bem, uint16_t& sheetNo,
+                       const std::function<bool(int, const TVirkRegnskOplRec&, TBemaerkning&)>& sheetCheck) {
+  bem.Clear();
+  sheetNo = 0;
+  bem.SetTitle(titel);
+  return PersonKolonneLoop(d, bem, [&](int p, int) {
+    if (sektion != cSektionAlle && sektion != cSektionVirksomhed) return true;
+    bem.SetTitle("Virksomhedsbeløb");
+    const int antal = RegnskabsbladAntal(d);
+    for (int n = 1; n <= antal; ++n) {
+      if (!sheetCheck(p, Regnskabsblad(d, n), bem)) {
+        sheetNo = static_cast<uint16_t>(n);
+        bem.Column = 1;
+        bem.Person = static_cast<uint8_t>(p);
+        bem.SetTitle("Regnskabsoplysninger: Blad " + std::to_string(n));
+        return false;
+      }
+    }
+    return true;
+  });
+}
+
+bool CheckFortegnRegnskabsopl(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint16_t& sheetNo) {
+  return RegnskabsbladLoop(d, sektion, "Fortegn", bem, sheetNo, CheckFortegnRegnskabsBlad);
+}

@@ -1,8 +1,0 @@
-// Copy keeping the file date.
-#include "taxmodule/filkopi.h"
-
-#include "base/fileutil.h"
-
-bool KopierKundeFil(const std::string& source, const std::string& dest) {
-  return CopyFileKeepDate(source, dest, false);
-}

@@ -1,0 +1,66 @@
+// Backup copy of the open customer file.
+#include "taxmodule/shell/kundebackup.h"
+
+#include <filesystem>
+
+#include "taxmodule/shell/filkopi.h"
+#include "base/prompt.h"
+#include "data/blokejer.h"
+#include "data/gemkunde.h"
+#include "data/kundesession.h"
+#include "platform/folders.h"
+
+namespace {
+
+std::string Join(const std::string& folder, const std::string& file) {
+  if (folder.empty()) return file;
+  return folder.back() == '/' ? folder + file : folder + "/" + file;
+}
+
+}  // namespace
+
+TKundeBackup::~TKundeBackup() {
+  // The backup belongs to this process alone; the temporary folder goes at exit anyway.
+  if (!Name.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(Name, ec);
+  }
+}
+
+bool TKundeBackup::MakeKundeBackup(const std::string& folder, const std::string& file) {
+  if (ModulKoerer || file.empty()) return false;
+  const std::string source = Join(folder, file);
+  if (!PlatformFileExists(source)) return false;
+  if (Name.empty()) {
+    Name = PlatformTempFileName("TQ");
+    if (Name.empty()) return false;
+  }
+  return KopierKundeFil(source, Name);
+}
+
+bool TKundeBackup::RestoreKundeBackup(const std::string& folder, const std::string& file,
+                                      TKundeSession& s) {
+  if (Name.empty() || !PlatformFileExists(Name) || file.empty()) return false;
+  const std::string target = Join(folder, file);
+  // The copy is the whole file: put back only when the other modules' blocks in it are still
+  // what the file holds now, so that nothing the accounts or business module saved is lost.
+  if (PlatformFileExists(target) && !SammeFremmedeBlokke(Name, target)) {
+    ShowWarning(cBackupAfvist);
+    return false;
+  }
+  if (!KopierKundeFil(Name, target)) return false;
+  LoadZediKunde(s, target, s.Kunde());
+  if (!ModulKoerer) {
+    std::error_code ec;
+    std::filesystem::remove(Name, ec);
+    Name.clear();
+  }
+  return true;
+}
+
+void TKundeBackup::DropKundeBackup(const std::string&, const std::string&) {
+  if (ModulKoerer || Name.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(Name, ec);
+  Name.clear();
+}

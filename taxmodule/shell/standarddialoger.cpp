@@ -1,0 +1,136 @@
+// Standard dialogs of the main window.
+#include "taxmodule/shell/standarddialoger.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QSplitter>
+#include <vector>
+
+#include "kit/dialogs/udatapla.h"
+#include "taxmodule/system/operatoer.h"
+#include "taxmodule/system/ubruglst.h"
+#include "taxmodule/customers/ulbnrdlg.h"
+#include "taxmodule/shell/sdimain.h"
+#include "taxmodule/system/ulogon.h"
+#include "taxmodule/customers/unytkundenr.h"
+#include "taxmodule/system/uretstihenvisninger.h"
+#include "taxmodule/customers/utastnr.h"
+#include "taxmodule/customers/uzeditype.h"
+#include "taxmodule/vinduer.h"
+
+std::string QtFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= filter.size()) {
+    const std::size_t bar = filter.find('|', start);
+    parts.push_back(filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+    if (bar == std::string::npos) break;
+    start = bar + 1;
+  }
+  std::string result;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].empty()) continue;
+    if (!result.empty()) result += ";;";
+    // The text already names the mask; Qt takes the mask from the parentheses.
+    result += parts[i].find('(') != std::string::npos ? parts[i] : parts[i] + " (" + parts[i + 1] + ")";
+  }
+  return result;
+}
+
+void RegisterStandardDialoger() {
+  TVinduesFabrikker& f = VinduesFabrikker();
+  if (!f.Logon)
+    f.Logon = [](std::string& initialer, std::string& navn) {
+      TOperator op;
+      TfLogon dlg(op, MainForm() ? MainForm()->Session.GlobalData().SystemSti : std::string(), MainForm());
+      dlg.SetCaption("Opstart");
+      dlg.Setup();
+      if (MainForm()) {
+        // Below the main window and centred on it.
+        const int left = MainForm()->Left() + (MainForm()->Width() - dlg.Width()) / 2;
+        dlg.SetBounds(left, MainForm()->Top() + 100, dlg.Width(), dlg.Height());
+      }
+      if (dlg.ShowModal() != TModalResult::mrOk) return false;
+      initialer = op.Initialer;
+      navn = op.Navn;
+      return true;
+    };
+  if (!f.TastNr)
+    f.TastNr = [](std::string& file) {
+      TfTastNr dlg(MainForm());
+      dlg.Setup('9');
+      if (dlg.ShowModal() != TModalResult::mrOk) return false;
+      file = dlg.FileName();
+      return true;
+    };
+  if (!f.ZediType)
+    f.ZediType = [](int text, bool& ikkeIgen) {
+      const TZediTypeSvar svar = ShowZediType(text);
+      ikkeIgen = svar.IkkeIgen;
+      return svar.Ja;
+    };
+  if (!f.NytKundeNr)
+    f.NytKundeNr = [](const std::string& caption) {
+      TfNytKundeNr dlg(MainForm(), 1.0, '9', MainForm() ? MainForm()->DataFolder() : std::string());
+      dlg.SetCaption(caption);
+      return dlg.ShowModal() == TModalResult::mrOk ? dlg.FileName() : std::string();
+    };
+  if (!f.Loebenumre)
+    f.Loebenumre = [](const std::string& folder, std::string& fileName) {
+      TZediLbNrDlg dlg;
+      dlg.SetFolder(folder);
+      dlg.FileName = fileName;
+      if (MainForm()) dlg.Locks = &MainForm()->Locks;
+      if (!dlg.Execute()) return false;
+      fileName = dlg.FileName;
+      return true;
+    };
+  if (!f.Brugerhaandtering)
+    f.Brugerhaandtering = [] {
+      TMainForm* m = MainForm();
+      if (!m) return;
+      TOperator op{m->Shell.OperatorInitialer, m->OperatorNavn};
+      TfBrugLst dlg(op, m->Session.GlobalData().SystemSti, m);
+      dlg.EnsureCreated();
+      dlg.LoadList();
+      dlg.ShowModal();
+    };
+  if (!f.Stihenvisninger)
+    f.Stihenvisninger = [](TMainForm& m) {
+      TfDataPlac dlg(&m);
+      dlg.SetCaption("Vedligeholdelse af stihenvisninger");
+      dlg.EnsureCreated();
+      dlg.SetHistoryIniFile(m.Shell.ProgramIniFile);
+      dlg.LoadPaths(m.Session.GlobalData(), std::to_string(cIndkomstAar), "KV:Zazi");
+      if (dlg.ShowModal() != TModalResult::mrOk) return false;
+      dlg.StorePaths(m.Session.GlobalData());
+      return true;
+    };
+  if (!f.KontrolStier)
+    f.KontrolStier = [](const TDataPathFields& setup, TDataPathAnswer& answer) {
+      return VisRetStihenvisninger(setup, answer, MainForm());
+    };
+  if (!f.GemKundeFil)
+    f.GemKundeFil = [](const std::string& filter, const std::string& folder, const std::string& proposed) {
+      const QString start = QString::fromStdString(folder + proposed);
+      QFileDialog dlg(MainForm(), QString::fromUtf8("Gem som"), start, QString::fromStdString(QtFilter(filter)));
+      dlg.setAcceptMode(QFileDialog::AcceptSave);
+      dlg.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+      dlg.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Gem i:"));
+      dlg.setLabelText(QFileDialog::FileName, QString::fromUtf8("Filnavn:"));
+      dlg.setLabelText(QFileDialog::FileType, QString::fromUtf8("Filtype:"));
+      dlg.setLabelText(QFileDialog::Accept, QString::fromUtf8("&Gem"));
+      dlg.setLabelText(QFileDialog::Reject, QString::fromUtf8("Annuller"));
+      if (!proposed.empty()) dlg.selectFile(QString::fromStdString(proposed));
+      // Wide enough for the names, sizes and dates; the places column for its names.
+      dlg.resize(780, 460);
+      for (QHeaderView* h : dlg.findChildren<QHeaderView*>()) {
+        h->setMinimumSectionSize(60);
+        h->resizeSection(0, 300);
+        for (int c = 1; c < h->count(); ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+      }
+      for (QSplitter* sp : dlg.findChildren<QSplitter*>()) sp->setSizes({170, 610});
+      if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
+      return dlg.selectedFiles().front().toStdString();
+    };
+}

@@ -1,0 +1,284 @@
+// The main window as a window: its height, the arrangement and closing of the customer's
+// windows, the help routing to the active window, and "Gå til..." to another year's program.
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QWidget>
+#include <cerrno>
+#include <cstring>
+
+#include "base/modulstart.h"
+#include "base/progpaths.h"
+#include "base/prompt.h"
+#include "base/regini.h"
+#include "base/tpstring.h"
+#include "kit/dialogs/appstartdialog.h"
+#include "kit/controls/filehist.h"
+#include "kit/support/helpfile.h"
+#include "platform/findfile.h"
+#include "platform/folders.h"
+#include "platform/process.h"
+#include "taxmodule/shell/sdimain.h"
+#include "taxmodule/shell/shellutil.h"
+#include "taxmodule/shell/startvinduer.h"
+#include "taxmodule/estates/udoedind.h"
+#include "taxmodule/estates/udoedres.h"
+#include "taxmodule/vinduer.h"
+
+namespace {
+
+struct TFormArt {
+  TVindueArt Art;
+  int Kind;
+};
+constexpr TFormArt cFormArter[] = {
+    {TVindueArt::Satser, 5},      {TVindueArt::PersInd, 6},        {TVindueArt::KapInd, 7},
+    {TVindueArt::LignInd, 8},     {TVindueArt::FirmaInd, 9},       {TVindueArt::KapForklar, 10},
+    {TVindueArt::AktieInd, 11},   {TVindueArt::UudnytInd, 13},     {TVindueArt::BegrInd, 14},
+    {TVindueArt::BetZediInd, 15}, {TVindueArt::ZediKortInd, 17},   {TVindueArt::SailorInd, 19},
+    {TVindueArt::ForskudtAar, 23}, {TVindueArt::IndkBeregnRes, 24}, {TVindueArt::SpecRes, 25},
+    {TVindueArt::VirkRes, 26},    {TVindueArt::UnderRes, 27},      {TVindueArt::PeriInd, 28},
+    {TVindueArt::ForskerInd, 29},
+};
+// The foreign income's own help file, and the quick entry's kind.
+constexpr int cArtUdland = 12;
+
+// Which window gets the focus after the active one closed.
+constexpr TVindueArt cFokusOrden[] = {
+    TVindueArt::IndkBeregnRes, TVindueArt::SpecRes,   TVindueArt::VirkRes,    TVindueArt::UnderRes,
+    TVindueArt::Satser,        TVindueArt::PersInd,   TVindueArt::ForskudtAar, TVindueArt::PeriInd,
+    TVindueArt::ForskerInd,    TVindueArt::KapInd,    TVindueArt::LignInd,    TVindueArt::FirmaInd,
+    TVindueArt::AktieInd,      TVindueArt::SailorInd, TVindueArt::UudnytInd,  TVindueArt::BegrInd,
+    TVindueArt::BetZediInd,    TVindueArt::ZediKortInd};
+
+constexpr const char* cFormArtProperty = "kvFormArt";
+
+std::string HelpFolder() { return AddBackSlash(RunValues().HelpBaseFolder) + "help/"; }
+
+// The name with its extension (from the last ".") replaced by Ext.
+std::string MedExtension(const std::string& name, const std::string& ext) {
+  const std::size_t dot = name.find_last_of('.');
+  return (dot == std::string::npos ? name : name.substr(0, dot)) + ext;
+}
+
+}  // namespace
+
+int TMainForm::FormArtAf(TVindueArt art) {
+  for (const TFormArt& f : cFormArter)
+    if (f.Art == art) return f.Kind;
+  return 0;
+}
+
+// ---- Arranging and closing ----
+
+std::vector<QPoint> TMainForm::ArrangePositions(const QRect& main, int count) {
+  std::vector<QPoint> p;
+  const QPoint base(main.left(), main.top() + main.height());
+  for (int i = 1; i <= std::min(count, 20); ++i)
+    p.push_back(i == 1 || i % 6 == 0 ? base : p.back() + QPoint(20, 20));
+  return p;
+}
+
+void TMainForm::miArrangeClick() {
+  TfTQSDI::miArrangeClick();
+  std::vector<QWidget*> vinduer;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && !w->isModal() && vinduer.size() < 20) vinduer.push_back(w);
+  const std::vector<QPoint> p = ArrangePositions(frameGeometry(), static_cast<int>(vinduer.size()));
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    vinduer[i]->move(p[i]);
+    vinduer[i]->raise();
+  }
+}
+
+void TMainForm::miCloseActiveWindowClick() {
+  QCoreApplication::processEvents();
+  for (const TFormArt& f : cFormArter)
+    if (f.Kind == AktivFormArt && f.Kind != 10)
+      if (QWidget* w = AabentVindue(f.Art)) w->close();
+  if (AktivFormArt == cArtSkiftetBo)
+    if (QWidget* w = SkiftetBoForm()) w->close();
+  if (AktivFormArt == cArtSkiftetBoRes)
+    if (QWidget* w = SkiftetBoResForm()) w->close();
+  for (TVindueArt art : cFokusOrden)
+    if (QWidget* w = AabentVindue(art); w && w->isVisible()) {
+      w->activateWindow();
+      w->raise();
+      return;
+    }
+  if (QWidget* w = SkiftetBoForm(); w && w->isVisible()) {
+    w->activateWindow();
+    return;
+  }
+  AktivFormArt = 0;
+}
+
+void TMainForm::miCloseAllWindowsClick() { CloseChildForms(); }
+
+void TMainForm::miWindowListClick() {
+  HelpRoutingKind = 0;
+  AktivFormArt = 0;
+  TfTQSDI::miWindowListClick();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // An entry or result window that becomes active routes the help to itself.
+  if (event->type() == QEvent::WindowActivate) {
+    const QVariant art = watched->property(cFormArtProperty);
+    if (art.isValid()) AktivFormArt = HelpRoutingKind = art.toInt();
+  }
+  return TfTQSDI::eventFilter(watched, event);
+}
+
+// ---- Help ----
+
+bool TMainForm::HelpRouter(THelpCommand command, long data, bool& callHelp) {
+  const bool emne = command == THelpCommand::Context || command == THelpCommand::Contents;
+  TForm* aktiv = Application().ActiveForm();
+  const bool hovedvindue = aktiv == nullptr || aktiv == this;
+  callHelp = true;
+  if (HelpRoutingKind == cArtUdland) {
+    HelpFile = HelpFolder() + "KVSK09UD.chm";
+    if (!HelpInProgress && emne) {
+      callHelp = !Fabrikker.FormHjaelp || Fabrikker.FormHjaelp(*this, cArtUdland, command, data);
+      if (hovedvindue) HelpRoutingKind = 0;
+    }
+  } else {
+    HelpFile = HelpFolder() + "KVSKAT09.chm";
+    if (!HelpInProgress && emne) {
+      if (HelpRoutingKind != 0 && Fabrikker.FormHjaelp)
+        callHelp = Fabrikker.FormHjaelp(*this, AktivFormArt, command, data);
+      if (hovedvindue) HelpRoutingKind = 0;
+    }
+  }
+  if (callHelp) {
+    if (HelpSystem) {
+      HelpSystem(HelpFile, command, data);
+    } else {
+      OpenHelpFile(HelpFile, HelpFolder());
+    }
+  }
+  return true;
+}
+
+void TMainForm::VisHjaelpEmne(THelpCommand command, long data) {
+  struct TScope {
+    bool& F;
+    explicit TScope(bool& f) : F(f) { F = true; }
+    ~TScope() { F = false; }
+  } scope(HelpInProgress);
+  Application().HelpCommand(command, data);
+}
+
+void TMainForm::miContentsClick() { VisHjaelpEmne(THelpCommand::Contents, 100000); }
+
+// ---- "Gå til..." ----
+
+int TMainForm::FindAcceleratorPos(const std::string& caption, std::string& used) {
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    const char c = caption[i];
+    if (c == ' ' || c == '.' || c == ':' || used.find(c) != std::string::npos) continue;
+    used += c;
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TMainForm::BuildGaaTilMenu() {
+  if (!mGaaTil) {
+    mGaaTil = new QMenu(QString::fromUtf8("&Gå til..."), mmSDI);
+    mGaaTil->menuAction()->setObjectName("mGaaTil");
+    mmSDI->addMenu(mGaaTil);
+  }
+  mGaaTil->clear();
+  GaaTilProgramListe.clear();
+  std::string used;
+  for (int aar : {2007, 2008, 2010, 2011}) {
+    const std::string yy = std::to_string(aar).substr(2);
+    const bool ny = aar >= 2010;
+    const std::string titel = (ny ? "Zazereru:Zazi " : "KV:Zazi ") + std::to_string(aar) + " Skattemodul";
+    const std::string caption = (ny ? "Zazereru:Zazi " : "KV:Zazi ") + std::to_string(aar);
+    const std::string navn = ny ? "ZazereruZedi" + yy : "KVZedi" + yy;
+    const std::string folder =
+        ReadStrSetting(0, titel, 2, "ProgramInfo", "InstalledIn", navn + ".INI", "ExePath", "InstalledIn", false, "");
+    if (folder.empty()) continue;
+    const std::string sti = FindFileNoCase(AddBackSlash(folder) + navn + ".EXE");
+    if (!PlatformFileExists(sti)) continue;
+    std::string tekst = caption;
+    const int pos = FindAcceleratorPos(caption, used);
+    if (pos >= 0) tekst.insert(static_cast<std::size_t>(pos), "&");
+    GaaTilProgramListe.push_back({sti, aar});
+    const int tag = static_cast<int>(GaaTilProgramListe.size());
+    QAction* a = mGaaTil->addAction(QString::fromStdString(tekst));
+    a->setData(tag);
+    connect(a, &QAction::triggered, this, [this, tag] { GaaTilProgramClick(tag); });
+  }
+  mGaaTil->menuAction()->setVisible(!GaaTilProgramListe.empty() && KundelisteMode);
+}
+
+void TMainForm::SetKundelisteMode(bool on) {
+  KundelisteMode = on;
+  if (mGaaTil) mGaaTil->menuAction()->setVisible(on && !GaaTilProgramListe.empty());
+  mStiHenvis->setVisible(on);
+  Genopbygkundeliste1->menuAction()->setVisible(on);
+  SetStartDialogFolder();
+}
+
+void TMainForm::SetStartDialogFolder() {
+  const std::string folder = KundelisteMode ? Session.GlobalData().DataAarSti : std::string();
+  if (FileHistory) FileHistory->SetFilterPath(folder);
+  if (TAppStartDialog* d = StartDialog()) d->SetDataFolder(folder);
+}
+
+void TMainForm::GaaTilProgramClick(int tag) {
+  if (tag < 1 || tag > static_cast<int>(GaaTilProgramListe.size())) return;
+  const TGaaTilProgram& program = GaaTilProgramListe[static_cast<std::size_t>(tag - 1)];
+  if (isEnabled() && KundeOk) {
+    if (!CloseChildForms()) return;
+    if (IsDataChanged()) {
+      const TModalResult r = Prompt().Ask(
+          "Kundedata er ændret, men ikke gemt. \r\n\r\nØnsker du at gemme data inden overførsel?", TMsgKind::Warning,
+          TMsgButtons::YesNoCancel, TModalResult::mrYes);
+      if (r == TModalResult::mrCancel) return;
+      if (r == TModalResult::mrYes && !SaveKunde()) return;
+      if (r == TModalResult::mrNo) {
+        SetDataChanged(false);
+        Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session);
+        Backup.MakeKundeBackup(KundeFolder(), KundeFilIBrug());
+      }
+    }
+  }
+  std::vector<std::string> args = {program.Sti, "/O=" + Shell.OperatorInitialer};
+  const bool navngivet = KundeOk && !KundeUdenNavn && !ChosenKundeFil().empty();
+  if (navngivet) {
+    // The year digit the program's path names; a path that names none takes the menu's year.
+    char digit = TaxProgramYearDigit(program.Sti);
+    if (digit == ' ') digit = static_cast<char>('0' + program.Aar % 10);
+    args.push_back("/K=" + MedExtension(KundeFilIBrug(), std::string(".") + digit + "D1"));
+    args.push_back("/W=4");
+  }
+  for (const char* s : {"/R", "/I", "/0"}) args.push_back(s);
+  args.insert(args.begin() + (navngivet ? 4 : 2), "/T=" + EncodeFirmaNavnSwitch(RunValues().FirmaNavn));
+  QAction* item = nullptr;
+  for (QAction* a : mGaaTil->actions())
+    if (a->data().toInt() == tag) item = a;
+  std::string itemCaption = item ? item->text().toStdString() : std::string();
+  itemCaption.erase(std::remove(itemCaption.begin(), itemCaption.end(), '&'), itemCaption.end());
+  const std::string caption = Caption();
+  SetCaption(caption + " - " + itemCaption + " starter...");
+  setEnabled(false);
+  int err = 0;
+  if (!PlatformStartProcess(args, false, nullptr, &err)) {
+    setEnabled(true);
+    SetCaption(caption);
+    ShowError("Der opstod en fejl under opstart af " + program.Sti + "." + "\r\n\r\n" + "RC = " +
+              std::to_string(err) + " (" + std::strerror(err) + ")" + "\r\n\r\n" + "S  = " + CompactSwitches(args));
+    return;
+  }
+  Oprydning();
+  ExitCode = 18;
+  QCoreApplication::exit(18);
+}
