@@ -1,9 +1,9 @@
 #include "accounts/balance/uaktiver.h"
 
-#include "accounts/core/anpart.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/anpart.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sumaktiv.h"
+#include "accounts/core/summaries/sumaktiv.h"
 #include "accounts/forms/uaktvtil.h"
 
 namespace {

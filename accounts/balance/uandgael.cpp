@@ -1,7 +1,7 @@
 #include "accounts/balance/uandgael.h"
 
-#include "accounts/core/bank.h"
-#include "accounts/core/sortobj.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/sortobj.h"
 #include "accounts/income/uindlon.h"
 
 const TLinieArt& TfAndGael::LinieArt() {

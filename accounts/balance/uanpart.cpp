@@ -1,9 +1,9 @@
 #include "accounts/balance/uanpart.h"
 
-#include "accounts/core/anpart.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/anpart.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sumanpart.h"
+#include "accounts/core/summaries/sumanpart.h"
 #include "accounts/forms/uaktvtil.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"

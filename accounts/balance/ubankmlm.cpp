@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "accounts/core/bank.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumbank.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumbank.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/balance/ubankrnt.h"
 #include "accounts/income/uindlon.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "accounts/core/bank.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumbank.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumbank.h"
 #include "accounts/income/uindlon.h"
 #include "accounts/forms/uprskliste.h"
 #include "accounts/forms/uprstate.h"

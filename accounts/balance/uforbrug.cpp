@@ -1,7 +1,7 @@
 #include "accounts/balance/uforbrug.h"
 
-#include "accounts/core/bank.h"
-#include "accounts/core/sortobj.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/sortobj.h"
 
 const TLinieArt& TfForbrug::LinieArt() {
   static const TLinieArt art = [] {

@@ -5,8 +5,8 @@
 // the business module keeps that module's figures and cannot be deleted.
 #pragma once
 
-#include "accounts/core/sumhenlag.h"
-#include "accounts/core/virktal.h"
+#include "accounts/core/summaries/sumhenlag.h"
+#include "accounts/core/records/virktal.h"
 #include "accounts/balance/uprpostkol.h"
 
 inline constexpr int cKindHenlag = 52;

@@ -1,8 +1,8 @@
 #include "accounts/balance/ukontant.h"
 
-#include "accounts/core/bank.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumlikvidmidl.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumlikvidmidl.h"
 
 const TLinieArt& TfKontant::LinieArt() {
   static const TLinieArt art = [] {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/sortobj.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/sortobj.h"
 #include "accounts/forms/uprstate.h"
 #include "base/exception.h"
 #include "kit/widgets/entrytable.h"

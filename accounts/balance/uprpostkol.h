@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/forms/uprpost.h"
 

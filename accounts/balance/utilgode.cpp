@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/virkdata.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/virkdata.h"
 #include "accounts/balance/uforbrug.h"
 #include "accounts/forms/uprstate.h"
 

@@ -4,8 +4,8 @@
 // business module shows that module's figures read-only and cannot be deleted.
 #pragma once
 
-#include "accounts/core/sumvirktal.h"
-#include "accounts/core/virktal.h"
+#include "accounts/core/summaries/sumvirktal.h"
+#include "accounts/core/records/virktal.h"
 #include "accounts/balance/uprpostkol.h"
 
 inline constexpr int cKindVirk = 49;

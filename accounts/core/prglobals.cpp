@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/virkdata.h"
+#include "accounts/core/summaries/virkdata.h"
 
 void InitGlobals(TPRKundeSession& s) {
   if (s.GlobalsInitialised) return;

@@ -9,24 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/grontark.h"
-#include "accounts/core/prkunde.h"
-#include "accounts/core/prsettings.h"
-#include "accounts/core/prtekstbehandling.h"
-#include "accounts/core/sumbank.h"
-#include "accounts/core/sumfremmedkap.h"
-#include "accounts/core/sumforbrug.h"
-#include "accounts/core/sumubeskattet.h"
-#include "accounts/core/sumaktiv.h"
-#include "accounts/core/sumanpart.h"
-#include "accounts/core/sumejendom.h"
-#include "accounts/core/sumindkudl.h"
-#include "accounts/core/sumperson.h"
-#include "accounts/core/sumprioritet.h"
-#include "accounts/core/sumvirktal.h"
-#include "accounts/core/sumhenlag.h"
-#include "accounts/core/virkdata.h"
-#include "accounts/core/sumvpapir.h"
+#include "accounts/core/statements/grontark.h"
+#include "accounts/core/records/prkunde.h"
+#include "accounts/core/settings/prsettings.h"
+#include "accounts/core/texts/prtekstbehandling.h"
+#include "accounts/core/summaries/sumbank.h"
+#include "accounts/core/summaries/sumfremmedkap.h"
+#include "accounts/core/summaries/sumforbrug.h"
+#include "accounts/core/summaries/sumubeskattet.h"
+#include "accounts/core/summaries/sumaktiv.h"
+#include "accounts/core/summaries/sumanpart.h"
+#include "accounts/core/summaries/sumejendom.h"
+#include "accounts/core/summaries/sumindkudl.h"
+#include "accounts/core/summaries/sumperson.h"
+#include "accounts/core/summaries/sumprioritet.h"
+#include "accounts/core/summaries/sumvirktal.h"
+#include "accounts/core/summaries/sumhenlag.h"
+#include "accounts/core/summaries/virkdata.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "base/objlist.h"
 #include "data/berparamrec.h"
 #include "data/firmaoplrec.h"
@@ -110,7 +110,7 @@ public:
   // Business figures and reserves, this year and (Ex) last year.
   std::unique_ptr<TSumVirkTalObj> SumVirkTal, SumVirkTalEx;
   std::unique_ptr<TSumHenlagObj> SumHenlaeggelser, SumHenlaeggelserEx;
-  // The business module's data read at opening (accounts/core/virkdata.h): the block, copies of
+  // The business module's data read at opening (accounts/core/summaries/virkdata.h): the block, copies of
   // its customer record and businesses, and the identity table the merge codes read.
   std::unique_ptr<TPrvdVirkKundeObj> VirkKunde;
   std::unique_ptr<TVirkKundeRecord> VirkKundeRec;
@@ -134,7 +134,7 @@ public:
   // The shell's default principle for withdrawn saved surplus: 1 "Indkomst/kapitalforklaring",
   // 2 "Virksomhedsindkomst/indkomstopgørelse".
   uint8_t PlaceringHaevOpsOverskud = 1;
-  // Last year's accounts while a carry-forward runs (accounts/core/sidsteaar.h).
+  // Last year's accounts while a carry-forward runs (accounts/core/takeover/sidsteaar.h).
   std::unique_ptr<TPrvdPRKundeObj> LastYearPRKunde;
 
   // The module's records for the whole run, allocated by InitGlobals and freed by DoneGlobals
@@ -145,7 +145,7 @@ public:
   std::unique_ptr<TBerParamRec> BerParam;
   std::unique_ptr<TPrvdStamdataObj> CurrentStamdata;
   bool GlobalsInitialised = false;
-  // What the windows lend the word-processor routines (accounts/core/prtekstbehandling.h).
+  // What the windows lend the word-processor routines (accounts/core/texts/prtekstbehandling.h).
   TPRTekstVinduer TekstVinduer;
 };
 

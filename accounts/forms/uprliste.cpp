@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accounts/core/kontoarter.h"
+#include "accounts/core/records/kontoarter.h"
 #include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/prkolonner.h"
+#include "accounts/core/settings/prkolonner.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/forms/unote.h"
 #include "accounts/shell/sdimain.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "accounts/core/basisobj.h"
+#include "accounts/core/records/basisobj.h"
 #include "kit/entry/uprind.h"
 #include "kit/widgets/entrytable.h"
 

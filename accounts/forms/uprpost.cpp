@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "accounts/core/kontoarter.h"
+#include "accounts/core/records/kontoarter.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/forms/uselect.h"
 #include "base/prompt.h"

@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-#include "accounts/core/person.h"
-#include "accounts/core/sknrtabeller.h"
-#include "accounts/core/sumperson.h"
+#include "accounts/core/records/person.h"
+#include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "accounts/forms/usknr.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"

@@ -1,6 +1,6 @@
 #include "accounts/forms/usknr.h"
 
-#include "accounts/core/sknrtabeller.h"
+#include "accounts/core/records/sknrtabeller.h"
 #include "kit/widgets/entrytable.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accounts/core/fradrag.h"
+#include "accounts/core/records/fradrag.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sumperson.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "kit/widgets/entrytable.h"
 
 namespace {

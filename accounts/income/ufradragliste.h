@@ -5,7 +5,7 @@
 // kind's order. The two differ in their list, the mark's column, their checks and their sums.
 #pragma once
 
-#include "accounts/core/person.h"
+#include "accounts/core/records/person.h"
 #include "accounts/forms/uprskliste.h"
 
 class TSumFradrObj;

@@ -1,8 +1,8 @@
 #include "accounts/income/ufralign.h"
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumperson.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/vinduer.h"

@@ -1,10 +1,10 @@
 #include "accounts/income/uindafsk.h"
 
-#include "accounts/core/pensafskr.h"
-#include "accounts/core/person.h"
+#include "accounts/core/records/pensafskr.h"
+#include "accounts/core/records/person.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumperson.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "accounts/income/uindlon.h"
 #include "accounts/income/uindrow.h"
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "accounts/core/sumperson.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "accounts/forms/uprliste.h"
 
 class QCheckBox;

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "accounts/core/indkomst.h"
-#include "accounts/core/oplseddel.h"
-#include "accounts/core/person.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/summaries/oplseddel.h"
+#include "accounts/core/records/person.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sknrtabeller.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumperson.h"
+#include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/income/uindafsk.h"
 #include "accounts/income/uindfors.h"

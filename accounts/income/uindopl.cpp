@@ -12,13 +12,13 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/person.h"
-#include "accounts/core/prkolonner.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/person.h"
+#include "accounts/core/settings/prkolonner.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sknrtabeller.h"
-#include "accounts/core/sumperson.h"
+#include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "accounts/income/uindlon.h"
 #include "base/prompt.h"
 #include "kit/windows/ctqbtn.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "accounts/core/oplseddel.h"
+#include "accounts/core/summaries/oplseddel.h"
 #include "accounts/forms/uprliste.h"
 
 class QCheckBox;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accounts/core/indkomst.h"
-#include "accounts/core/person.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/person.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumperson.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/vinduer.h"

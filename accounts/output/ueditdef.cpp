@@ -22,15 +22,15 @@
 #include <charconv>
 #include <filesystem>
 
-#include "accounts/core/formueopg.h"
-#include "accounts/core/indkomstopg.h"
-#include "accounts/core/kapitalforklaring.h"
-#include "accounts/core/opgnoder.h"
+#include "accounts/core/statements/formueopg.h"
+#include "accounts/core/statements/indkomstopg.h"
+#include "accounts/core/statements/kapitalforklaring.h"
+#include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/rootnode.h"
-#include "accounts/core/settings.h"
-#include "accounts/core/specifikation.h"
+#include "accounts/core/statements/rootnode.h"
+#include "accounts/core/settings/settings.h"
+#include "accounts/core/statements/specifikation.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprhelp.h"

@@ -16,11 +16,11 @@
 #include <map>
 
 #include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/prhoved.h"
+#include "accounts/core/statements/prhoved.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prtekstbehandling.h"
-#include "accounts/core/settings.h"
-#include "accounts/core/tekstdokument.h"
+#include "accounts/core/texts/prtekstbehandling.h"
+#include "accounts/core/settings/settings.h"
+#include "accounts/core/texts/tekstdokument.h"
 #include "accounts/shell/prdialoger.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/printouts/wordcontrol.h"

@@ -4,11 +4,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "accounts/core/prhoved.h"
-#include "accounts/core/prkodekilde.h"
+#include "accounts/core/statements/prhoved.h"
+#include "accounts/core/statements/prkodekilde.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prprintkontekst.h"
+#include "accounts/core/statements/prprintkontekst.h"
 #include "base/prompt.h"
 #include "data/firmaoplrec.h"
 #include "kit/printer/tqprint.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prtekstbehandling.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/output/uplanvlg.h"
 #include "accounts/shell/sdimain.h"

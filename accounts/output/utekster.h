@@ -1,6 +1,6 @@
 // "Tekster" and "Arbejdsplan": the standard documents (RTF files of the program folder) and the
 // customer's own, each on a tab of its own. One dialog serves both kinds; the kind's table
-// (accounts/core/tekstdokument.h) gives what differs.
+// (accounts/core/texts/tekstdokument.h) gives what differs.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/tekstdokument.h"
+#include "accounts/core/texts/tekstdokument.h"
 #include "kit/windows/utqdlg.h"
 
 class QCheckBox;

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "accounts/core/bilagtypografi.h"
+#include "accounts/core/statements/bilagtypografi.h"
 #include "accounts/core/prkonst.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/settings/principvalg.h"
 #include "base/prompt.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/udbilag.h"
+#include "accounts/core/statements/udbilag.h"
 #include "accounts/output/utabelrapport.h"
 #include "kit/widgets/entrygrid.h"
 

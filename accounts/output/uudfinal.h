@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/notetabel.h"
-#include "accounts/core/prprndef.h"
-#include "accounts/core/prprintkontekst.h"
+#include "accounts/core/statements/notetabel.h"
+#include "accounts/core/statements/prprndef.h"
+#include "accounts/core/statements/prprintkontekst.h"
 #include "data/skprobj.h"
 #include "print/hiprntnt.h"
 #include "print/prtparse.h"

@@ -2,11 +2,11 @@
 
 #include <QResizeEvent>
 
-#include "accounts/core/bilagtypografi.h"
+#include "accounts/core/statements/bilagtypografi.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sknrtabeller.h"
-#include "accounts/core/skoverfoer.h"
+#include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/exchange/skoverfoer.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"

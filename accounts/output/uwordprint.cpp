@@ -18,8 +18,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "accounts/core/csveksport.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/statements/csveksport.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "accounts/core/prtekstbehandling.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/prdokumenter.h"
 #include "platform/officeprogram.h"
 #include "platform/process.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "accounts/core/csveksport.h"
+#include "accounts/core/statements/csveksport.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/printouts/ooxmlnavn.h"
 #include "base/cp1252.h"

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "accounts/core/formueopg.h"
-#include "accounts/core/kapitalforklaring.h"
+#include "accounts/core/statements/formueopg.h"
+#include "accounts/core/statements/kapitalforklaring.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/rootnode.h"
+#include "accounts/core/statements/rootnode.h"
 #include "accounts/printouts/msexcel.h"
 #include "accounts/core/prdokumenter.h"
 #include "base/tpstring.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "accounts/core/prtekstbehandling.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/prdokumenter.h"
 #include "base/prompt.h"
 #include "base/regini.h"

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "accounts/core/ejendom.h"
+#include "accounts/core/records/ejendom.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumejendom.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumejendom.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/property/uejdansk.h"
 #include "accounts/property/uejdudl.h"

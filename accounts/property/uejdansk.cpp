@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "accounts/core/ejendom.h"
+#include "accounts/core/records/ejendom.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumejendom.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumejendom.h"
 #include "accounts/property/uejdtil.h"
 #include "accounts/forms/uprstate.h"
 #include "kit/widgets/entrytable.h"

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "accounts/core/ejendom.h"
-#include "accounts/core/kontoarter.h"
+#include "accounts/core/records/ejendom.h"
+#include "accounts/core/records/kontoarter.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumejendom.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumejendom.h"
 #include "accounts/forms/uprstate.h"
 #include "base/numdate.h"
 #include "base/prompt.h"

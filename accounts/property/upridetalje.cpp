@@ -1,6 +1,6 @@
 #include "accounts/property/upridetalje.h"
 
-#include "accounts/core/prioritet.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
 
 TPrioritetObj& TfPriDetalje::Prioritet(int r) const { return static_cast<TPrioritetObj&>(Rec(r)); }

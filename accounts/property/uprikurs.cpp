@@ -1,10 +1,10 @@
 #include "accounts/property/uprikurs.h"
 
 #include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/prioritet.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumprioritet.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumprioritet.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprskliste.h"
 #include "accounts/forms/uprstate.h"

@@ -1,9 +1,9 @@
 #include "accounts/property/upriopt.h"
 
-#include "accounts/core/prioritet.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumprioritet.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumprioritet.h"
 #include "accounts/forms/uprskliste.h"
 #include "accounts/forms/uprstate.h"
 #include "kit/widgets/entrytable.h"

@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
-#include "accounts/core/prioritet.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumprioritet.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumprioritet.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/income/uindlon.h"
 #include "accounts/property/upriind.h"

@@ -1,6 +1,6 @@
 #include "accounts/securities/uvaktie.h"
 
-#include "accounts/core/sumvpapir.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/securities/uvakttil.h"
 #include "kit/widgets/forms.h"
 

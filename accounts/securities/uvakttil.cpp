@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/sumvpapir.h"
-#include "accounts/core/vpapir.h"
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/sumvpapir.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/records/vpapirtilafg.h"
 #include "accounts/forms/uprhelp.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/forms/uselect.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "accounts/core/vpapirhandler.h"
+#include "accounts/core/summaries/vpapirhandler.h"
 #include "accounts/forms/uprliste.h"
 
 class TVPapirObj;

@@ -1,6 +1,6 @@
 #include "accounts/securities/uvinvest.h"
 
-#include "accounts/core/sumvpapir.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/securities/uvinvtil.h"
 #include "kit/widgets/forms.h"
 

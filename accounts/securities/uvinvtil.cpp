@@ -1,6 +1,6 @@
 #include "accounts/securities/uvinvtil.h"
 
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/records/vpapirtilafg.h"
 
 TfVInvTil::TfVInvTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int32_t recordIndex)
     : TfVPapirTil(owner, s, forms, recordIndex,

@@ -1,6 +1,6 @@
 #include "accounts/securities/uvobli.h"
 
-#include "accounts/core/sumvpapir.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/securities/uvobltil.h"
 #include "kit/widgets/forms.h"
 

@@ -1,6 +1,6 @@
 #include "accounts/securities/uvobltil.h"
 
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/records/vpapirtilafg.h"
 
 TfVOblTil::TfVOblTil(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int32_t recordIndex)
     : TfVPapirTil(owner, s, forms, recordIndex,

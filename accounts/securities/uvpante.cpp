@@ -1,6 +1,6 @@
 #include "accounts/securities/uvpante.h"
 
-#include "accounts/core/sumvpapir.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/securities/uvpantil.h"
 #include "kit/widgets/forms.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accounts/core/sumvpapir.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/vinduer.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/vpapir.h"
-#include "accounts/core/vpapirhandler.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/summaries/vpapirhandler.h"
 #include "accounts/forms/uprpost.h"
 
 struct TSkPrRecord;

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/settings.h"
+#include "accounts/core/settings/settings.h"
 #include "kit/entry/prtabelrutiner.h"
 #include "kit/windows/utqdlg.h"
 

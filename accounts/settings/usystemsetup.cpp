@@ -18,9 +18,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "accounts/core/prhoved.h"
+#include "accounts/core/statements/prhoved.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prtekstbehandling.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "platform/officeprogram.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/shell/sdimain.h"

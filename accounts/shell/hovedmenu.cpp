@@ -11,12 +11,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "accounts/core/csveksport.h"
+#include "accounts/core/statements/csveksport.h"
 #include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/prsettings.h"
-#include "accounts/core/sidsteaar.h"
-#include "accounts/core/sidsteaarsfil.h"
-#include "accounts/core/virkdata.h"
+#include "accounts/core/settings/prsettings.h"
+#include "accounts/core/takeover/sidsteaar.h"
+#include "accounts/core/takeover/sidsteaarsfil.h"
+#include "accounts/core/summaries/virkdata.h"
 #include "accounts/printouts/udgrontark.h"
 #include "base/objvalue.h"
 #include "base/regini.h"

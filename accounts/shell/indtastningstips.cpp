@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/kontoarter.h"
+#include "accounts/core/records/kontoarter.h"
 #include "accounts/core/prkonst.h"
 #include "base/objlist.h"
 #include "kit/dialogs/chintdlg.h"

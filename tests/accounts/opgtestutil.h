@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/rootnode.h"
+#include "accounts/core/statements/rootnode.h"
 #include "data/kunderec.h"
 #include "data/skprobj.h"
 

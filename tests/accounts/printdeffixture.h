@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-#include "accounts/core/opgnoder.h"
+#include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prprintkontekst.h"
-#include "accounts/core/rootnode.h"
-#include "accounts/core/specifikation.h"
+#include "accounts/core/statements/prprintkontekst.h"
+#include "accounts/core/statements/rootnode.h"
+#include "accounts/core/statements/specifikation.h"
 #include "base/strmdsk.h"
 
 inline void SetCouple(TPRKundeSession& s, bool couple = true) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "accounts/core/basisobj.h"
+#include "accounts/core/records/basisobj.h"
 #include "base/objbase.h"
 #include "common/strmrecord.h"
 #include "common/tempenv.h"

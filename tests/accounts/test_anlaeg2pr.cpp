@@ -9,7 +9,7 @@
 #include <functional>
 #include <limits>
 
-#include "accounts/core/anlaeg2pr.h"
+#include "accounts/core/records/anlaeg2pr.h"
 #include "base/strmmark.h"
 #include "recordtestutil.h"
 #include "tests/common/strmrecord.h"

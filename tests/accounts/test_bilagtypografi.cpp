@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "accounts/core/bilagtypografi.h"
+#include "accounts/core/statements/bilagtypografi.h"
 #include "print/hiprntnt.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "../common/officeconvert.h"
 #include "../common/tempenv.h"
-#include "accounts/core/csveksport.h"
+#include "accounts/core/statements/csveksport.h"
 #include "accounts/core/prkundesession.h"
 #include "base/clock.h"
 #include "base/cp1252.h"

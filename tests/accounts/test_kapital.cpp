@@ -6,11 +6,11 @@
 #include <functional>
 #include <typeinfo>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/ejendom.h"
-#include "accounts/core/prioritet.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/ejendom.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkonst.h"
-#include "accounts/core/tilafgang.h"
+#include "accounts/core/records/tilafgang.h"
 #include "blocklayout.h"
 #include "recordtestutil.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/kontoarter.h"
+#include "accounts/core/records/kontoarter.h"
 #include "base/cp1252.h"
 
 namespace kontoartertest {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "accounts/core/beregnetzedi.h"
+#include "accounts/core/exchange/beregnetzedi.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
 #include "base/exception.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/opgoerelsestekster.h"
+#include "accounts/core/statements/opgoerelsestekster.h"
 #include "accounts/core/prkundesession.h"
 #include "base/cp1252.h"
 

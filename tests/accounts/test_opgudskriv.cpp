@@ -7,13 +7,13 @@
 #include <functional>
 #include <sstream>
 
-#include "accounts/core/notetabel.h"
-#include "accounts/core/opgnoder.h"
-#include "accounts/core/prprndef.h"
-#include "accounts/core/prsettings.h"
-#include "accounts/core/rootnode.h"
-#include "accounts/core/settings.h"
-#include "accounts/core/standardnote.h"
+#include "accounts/core/statements/notetabel.h"
+#include "accounts/core/statements/opgnoder.h"
+#include "accounts/core/statements/prprndef.h"
+#include "accounts/core/settings/prsettings.h"
+#include "accounts/core/statements/rootnode.h"
+#include "accounts/core/settings/settings.h"
+#include "accounts/core/statements/standardnote.h"
 #include "base/prompt.h"
 #include "common/doculayout.h"
 #include "common/hiprintlisting.h"

@@ -4,13 +4,13 @@
 
 #include <functional>
 
-#include "accounts/core/fradrag.h"
-#include "accounts/core/indkomst.h"
-#include "accounts/core/indkudl.h"
-#include "accounts/core/pensafskr.h"
+#include "accounts/core/records/fradrag.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/indkudl.h"
+#include "accounts/core/records/pensafskr.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sknrtabeller.h"
-#include "accounts/core/sumzedi.h"
+#include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/summaries/sumzedi.h"
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "base/prompt.h"

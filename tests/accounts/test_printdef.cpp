@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "accounts/core/opgnoder.h"
+#include "accounts/core/statements/opgnoder.h"
 #include "base/prompt.h"
 #include "common/dropitem.h"
 #include "common/tempenv.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "accounts/core/basisobj.h"
-#include "accounts/core/prkodekilde.h"
+#include "accounts/core/records/basisobj.h"
+#include "accounts/core/statements/prkodekilde.h"
 #include "accounts/core/prkundesession.h"
 #include "base/numdate.h"
 #include "common/tempenv.h"

@@ -5,10 +5,10 @@
 #include <functional>
 #include <sstream>
 
-#include "accounts/core/prprndef.h"
+#include "accounts/core/statements/prprndef.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prsettings.h"
-#include "accounts/core/settings.h"
+#include "accounts/core/settings/prsettings.h"
+#include "accounts/core/settings/settings.h"
 #include "common/hiprintlisting.h"
 #include "common/tempenv.h"
 #include "print/hiprntnt.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prsettings.h"
+#include "accounts/core/settings/prsettings.h"
 #include "base/inifiles.h"
 #include "base/prompt.h"
 #include "base/regini.h"

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/prkodekilde.h"
+#include "accounts/core/statements/prkodekilde.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prsettings.h"
-#include "accounts/core/prtekstbehandling.h"
+#include "accounts/core/settings/prsettings.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/prglobals.h"
-#include "accounts/core/tekstdokument.h"
-#include "accounts/core/tekster.h"
-#include "accounts/core/virkdata.h"
+#include "accounts/core/texts/tekstdokument.h"
+#include "accounts/core/texts/tekster.h"
+#include "accounts/core/summaries/virkdata.h"
 #include "base/objvalue.h"
 #include "base/prompt.h"
 #include "common/officedesktop.h"

@@ -6,11 +6,11 @@
 #include <functional>
 #include <typeinfo>
 
-#include "accounts/core/basisobj.h"
-#include "accounts/core/fradrag.h"
-#include "accounts/core/indkomst.h"
-#include "accounts/core/pensafskr.h"
-#include "accounts/core/zedibetaling.h"
+#include "accounts/core/records/basisobj.h"
+#include "accounts/core/records/fradrag.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/pensafskr.h"
+#include "accounts/core/records/zedibetaling.h"
 #include "recordtestutil.h"
 
 namespace {

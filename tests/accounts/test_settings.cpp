@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "accounts/core/settings.h"
+#include "accounts/core/settings/settings.h"
 #include "base/inifiles.h"
 #include "base/registry.h"
 #include "base/sysregi.h"

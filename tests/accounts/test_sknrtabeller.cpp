@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/sknrtabeller.h"
+#include "accounts/core/records/sknrtabeller.h"
 #include "base/cp1252.h"
 
 namespace sknrtest {

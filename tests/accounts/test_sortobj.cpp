@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/ejendom.h"
-#include "accounts/core/fradrag.h"
-#include "accounts/core/indkomst.h"
-#include "accounts/core/pensafskr.h"
-#include "accounts/core/prioritet.h"
-#include "accounts/core/sortobj.h"
-#include "accounts/core/tilafgang.h"
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/ejendom.h"
+#include "accounts/core/records/fradrag.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/pensafskr.h"
+#include "accounts/core/records/prioritet.h"
+#include "accounts/core/records/sortobj.h"
+#include "accounts/core/records/tilafgang.h"
+#include "accounts/core/records/vpapirtilafg.h"
 #include "base/exception.h"
 #include "base/tpstring.h"
 

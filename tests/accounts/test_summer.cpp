@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "accounts/core/bank.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
 #include "base/prompt.h"

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <span>
 
-#include "accounts/core/bank.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sidsteaar.h"
-#include "accounts/core/virktal.h"
+#include "accounts/core/takeover/sidsteaar.h"
+#include "accounts/core/records/virktal.h"
 #include "base/prompt.h"
 #include "data/prvdstrm.h"
 #include "common/tempenv.h"

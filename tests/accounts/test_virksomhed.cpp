@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "accounts/core/anpart.h"
-#include "accounts/core/indkudl.h"
+#include "accounts/core/records/anpart.h"
+#include "accounts/core/records/indkudl.h"
 #include "accounts/core/prkonst.h"
-#include "accounts/core/tilafgang.h"
-#include "accounts/core/virktal.h"
+#include "accounts/core/records/tilafgang.h"
+#include "accounts/core/records/virktal.h"
 #include "blocklayout.h"
 #include "recordtestutil.h"
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "accounts/core/prkonst.h"
-#include "accounts/core/vpapir.h"
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/records/vpapirtilafg.h"
 #include "base/numdate.h"
 #include "blocklayout.h"
 #include "recordtestutil.h"

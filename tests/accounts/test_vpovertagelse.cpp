@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/bank.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sidsteaar.h"
-#include "accounts/core/vpapir.h"
-#include "accounts/core/vpovertagelse.h"
+#include "accounts/core/takeover/sidsteaar.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/takeover/vpovertagelse.h"
 #include "base/strmmark.h"
 #include "common/tempenv.h"
 #include "data/privdata.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/csveksport.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/statements/csveksport.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/printouts/printwordcontrol.h"
 #include "accounts/printouts/skabelonsaet.h"

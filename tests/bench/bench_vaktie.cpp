@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/vpapir.h"
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/records/vpapirtilafg.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/securities/uvaktie.h"
 #include "base/numdate.h"

@@ -1,7 +1,7 @@
 // Any bytes read as the securities program's hand-over block at the newest accepted version:
 // the reader rejects damage with its errors, and a block it accepts saves and loads back to the
 // same bytes.
-#include "accounts/core/anlaeg2pr.h"
+#include "accounts/core/records/anlaeg2pr.h"
 #include "tests/fuzz/blockroundtrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

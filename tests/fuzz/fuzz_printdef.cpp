@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "accounts/core/rootnode.h"
+#include "accounts/core/statements/rootnode.h"
 #include "base/prompt.h"
 #include "common/tempenv.h"
 

@@ -1,7 +1,7 @@
 // Any bytes after the first read as an accounts block record under one of the accepted block
 // versions (the first byte picks it): the reader rejects damage with its errors, and a block it
 // accepts, stamped as the module's save stamps it, saves and loads back to the same bytes.
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/prkunde.h"
 #include "tests/fuzz/blockroundtrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "accounts/core/tekster.h"
+#include "accounts/core/texts/tekster.h"
 #include "common/tempenv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

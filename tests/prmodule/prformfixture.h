@@ -13,9 +13,9 @@
 #include <map>
 #include <memory>
 
-#include "accounts/core/basisobj.h"
+#include "accounts/core/records/basisobj.h"
 #include "accounts/core/prkonst.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/forms/uprstate.h"
 #include "base/clock.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/basisobj.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/basisobj.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/shell/skattekanal.h"
 #include "accounts/vinduer.h"

@@ -3,10 +3,10 @@
 // dialogs' lines, cancel, opening line and sort, drops, codes, and the loss question.
 #include <QTimer>
 
-#include "accounts/core/anpart.h"
-#include "accounts/core/sumaktiv.h"
-#include "accounts/core/sumanpart.h"
-#include "accounts/core/tilafgang.h"
+#include "accounts/core/records/anpart.h"
+#include "accounts/core/summaries/sumaktiv.h"
+#include "accounts/core/summaries/sumanpart.h"
+#include "accounts/core/records/tilafgang.h"
 #include "accounts/balance/uaktiver.h"
 #include "accounts/forms/uaktvtil.h"
 #include "accounts/balance/uanpart.h"

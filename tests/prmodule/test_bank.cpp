@@ -1,7 +1,7 @@
 // The bank forms: the balances with their checks and sums, and the interest of every account
 // line by line.
-#include "accounts/core/bank.h"
-#include "accounts/core/sumbank.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/summaries/sumbank.h"
 #include "accounts/balance/ubankmlm.h"
 #include "accounts/balance/ubankrnt.h"
 #include "accounts/forms/uselect.h"

@@ -15,12 +15,12 @@
 #include <deque>
 #include <fstream>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/opgnoder.h"
-#include "accounts/core/prsettings.h"
-#include "accounts/core/rootnode.h"
-#include "accounts/core/settings.h"
-#include "accounts/core/specifikation.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/statements/opgnoder.h"
+#include "accounts/core/settings/prsettings.h"
+#include "accounts/core/statements/rootnode.h"
+#include "accounts/core/settings/settings.h"
+#include "accounts/core/statements/specifikation.h"
 #include "accounts/printdeffixture.h"
 #include "accounts/posttestutil.h"
 #include "accounts/output/ueditdef.h"

@@ -4,9 +4,9 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include "accounts/core/ejendom.h"
-#include "accounts/core/kontoarter.h"
-#include "accounts/core/sumejendom.h"
+#include "accounts/core/records/ejendom.h"
+#include "accounts/core/records/kontoarter.h"
+#include "accounts/core/summaries/sumejendom.h"
 #include "accounts/property/uejd.h"
 #include "accounts/property/uejdansk.h"
 #include "accounts/property/uejdtil.h"

@@ -3,7 +3,7 @@
 // an edit that reaches the file only when the table is left.
 #include <QFocusEvent>
 
-#include "accounts/core/exaartal.h"
+#include "accounts/core/records/exaartal.h"
 #include "accounts/balance/uextal.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"

@@ -3,9 +3,9 @@
 // lock on these forms and the seafarers' form.
 #include <QPushButton>
 
-#include "accounts/core/fradrag.h"
-#include "accounts/core/indkomst.h"
-#include "accounts/core/person.h"
+#include "accounts/core/records/fradrag.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/person.h"
 #include "accounts/income/ufralign.h"
 #include "accounts/income/ufrapers.h"
 #include "accounts/income/uindso.h"

@@ -5,12 +5,12 @@
 #include <QTabBar>
 #include <QTimer>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/indkomst.h"
-#include "accounts/core/oplseddel.h"
-#include "accounts/core/pensafskr.h"
-#include "accounts/core/person.h"
-#include "accounts/core/sknrtabeller.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/summaries/oplseddel.h"
+#include "accounts/core/records/pensafskr.h"
+#include "accounts/core/records/person.h"
+#include "accounts/core/records/sknrtabeller.h"
 #include "accounts/income/uindafsk.h"
 #include "accounts/income/uindfors.h"
 #include "accounts/income/uindjubi.h"

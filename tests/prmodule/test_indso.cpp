@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "accounts/core/indkomst.h"
-#include "accounts/core/person.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/person.h"
 #include "accounts/income/uindso.h"
 #include "accounts/forms/usknr.h"
 #include "prformfixture.h"

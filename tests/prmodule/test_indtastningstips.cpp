@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <set>
 
-#include "accounts/core/kontoarter.h"
+#include "accounts/core/records/kontoarter.h"
 #include "accounts/shell/indtastningstips.h"
 #include "accounts/balance/ukontant.h"
 #include "accounts/property/uprikurs.h"

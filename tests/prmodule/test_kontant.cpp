@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "accounts/core/bank.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/balance/ukontant.h"
 #include "accounts/forms/unote.h"
 #include "accounts/forms/uprhelp.h"

@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/prsettings.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/settings/prsettings.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/balance/uandgael.h"
 #include "accounts/balance/uforbrug.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "accounts/core/sknrtabeller.h"
+#include "accounts/core/records/sknrtabeller.h"
 #include "accounts/forms/unote.h"
 #include "accounts/forms/uprhelp.h"
 #include "accounts/forms/uselect.h"

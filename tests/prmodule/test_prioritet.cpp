@@ -1,7 +1,7 @@
 // The mortgage forms: the mortgage lines with their checks and sums, and the four detail forms
 // over the same lines (market value, mortgage credit, new loans, redemption).
-#include "accounts/core/prioritet.h"
-#include "accounts/core/sumprioritet.h"
+#include "accounts/core/records/prioritet.h"
+#include "accounts/core/summaries/sumprioritet.h"
 #include "accounts/property/uprikurs.h"
 #include "accounts/property/upriind.h"
 #include "accounts/property/upriopt.h"

@@ -4,12 +4,12 @@
 #include "common/unprivileged.h"
 #include <unistd.h>
 
-#include "accounts/core/anlaeg2pr.h"
-#include "accounts/core/ejendom.h"
-#include "accounts/core/vpapir.h"
+#include "accounts/core/records/anlaeg2pr.h"
+#include "accounts/core/records/ejendom.h"
+#include "accounts/core/records/vpapir.h"
 #include "base/strmmark.h"
-#include "accounts/core/exaartal.h"
-#include "accounts/core/tekster.h"
+#include "accounts/core/records/exaartal.h"
+#include "accounts/core/texts/tekster.h"
 #include "base/numdate.h"
 #include "base/regini.h"
 #include "base/strmdsk.h"

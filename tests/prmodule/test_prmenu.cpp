@@ -11,8 +11,8 @@
 #include <functional>
 #include <sstream>
 
-#include "accounts/core/csveksport.h"
-#include "accounts/core/prsettings.h"
+#include "accounts/core/statements/csveksport.h"
+#include "accounts/core/settings/prsettings.h"
 #include "base/objvalue.h"
 #include "data/prvdlbnr.h"
 #include "kit/windows/utqsdich.h"

@@ -2,7 +2,7 @@
 // the open customer, and the window's checks reach the form.
 #include <QAction>
 
-#include "accounts/core/bank.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/shell/skattekanal.h"
 #include "accounts/income/ufralign.h"

@@ -10,11 +10,11 @@
 #include <chrono>
 #include <filesystem>
 
-#include "accounts/core/basisobj.h"
-#include "accounts/core/indkomst.h"
+#include "accounts/core/records/basisobj.h"
+#include "accounts/core/records/indkomst.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sknrtabeller.h"
-#include "accounts/core/skoverfoer.h"
+#include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/exchange/skoverfoer.h"
 #include "accounts/posttestutil.h"
 #include "accounts/shell/prdialoger.h"
 #include "accounts/output/uudsk.h"

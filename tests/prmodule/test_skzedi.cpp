@@ -4,9 +4,9 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
-#include "accounts/core/kontoarter.h"
-#include "accounts/core/person.h"
-#include "accounts/core/zedibetaling.h"
+#include "accounts/core/records/kontoarter.h"
+#include "accounts/core/records/person.h"
+#include "accounts/core/records/zedibetaling.h"
 #include "accounts/forms/unote.h"
 #include "accounts/forms/uprhelp.h"
 #include "accounts/balance/uskazedi.h"

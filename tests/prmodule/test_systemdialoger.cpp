@@ -14,7 +14,7 @@
 #include <filesystem>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/prsettings.h"
+#include "accounts/core/settings/prsettings.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/settings/uprinstd.h"
 #include "accounts/settings/ustdvurd.h"

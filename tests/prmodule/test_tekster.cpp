@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "accounts/core/prsettings.h"
-#include "accounts/core/tekstdokument.h"
+#include "accounts/core/settings/prsettings.h"
+#include "accounts/core/texts/tekstdokument.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/output/uplanvlg.h"
 #include "accounts/output/utekster.h"

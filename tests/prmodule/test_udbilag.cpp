@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <filesystem>
 
-#include "accounts/core/bank.h"
-#include "accounts/core/indkomst.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/posttestutil.h"
 #include "accounts/shell/prdialoger.h"

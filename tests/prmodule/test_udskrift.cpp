@@ -11,13 +11,13 @@
 #include <cctype>
 #include <fstream>
 
-#include "accounts/core/anpart.h"
-#include "accounts/core/bank.h"
-#include "accounts/core/prioritet.h"
-#include "accounts/core/opgnoder.h"
-#include "accounts/core/rootnode.h"
-#include "accounts/core/prsettings.h"
-#include "accounts/core/settings.h"
+#include "accounts/core/records/anpart.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/prioritet.h"
+#include "accounts/core/statements/opgnoder.h"
+#include "accounts/core/statements/rootnode.h"
+#include "accounts/core/settings/prsettings.h"
+#include "accounts/core/settings/settings.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/printouts/wordcontrol.h"
 #include "accounts/output/ufontprn.h"

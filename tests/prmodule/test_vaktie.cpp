@@ -3,9 +3,9 @@
 // dialog with its opening line, cancel and date cell, and the hand-over to the tax module.
 #include <QTimer>
 
-#include "accounts/core/sumvpapir.h"
-#include "accounts/core/vpapir.h"
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/summaries/sumvpapir.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/records/vpapirtilafg.h"
 #include "accounts/forms/uselect.h"
 #include "accounts/securities/uvaktie.h"
 #include "accounts/securities/uvakttil.h"

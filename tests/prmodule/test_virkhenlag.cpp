@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <sstream>
 
-#include "accounts/core/indkudl.h"
-#include "accounts/core/virktal.h"
+#include "accounts/core/records/indkudl.h"
+#include "accounts/core/records/virktal.h"
 #include "accounts/balance/uhenlag.h"
 #include "accounts/balance/uindkudl.h"
 #include "accounts/forms/uselect.h"

@@ -5,9 +5,9 @@
 // module.
 #include <QTimer>
 
-#include "accounts/core/sumvpapir.h"
-#include "accounts/core/vpapir.h"
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/summaries/sumvpapir.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/records/vpapirtilafg.h"
 #include "accounts/forms/uselect.h"
 #include "accounts/securities/uvinvest.h"
 #include "accounts/securities/uvinvtil.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <thread>
 
-#include "accounts/core/bank.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/posttestutil.h"
 #include "accounts/printouts/skabelonsaet.h"
 #include "accounts/output/uwordprint.h"

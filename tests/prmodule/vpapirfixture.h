@@ -6,8 +6,8 @@
 #include <QTest>
 #include <functional>
 
-#include "accounts/core/vpapir.h"
-#include "accounts/core/vpapirtilafg.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/records/vpapirtilafg.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/forms/uselect.h"
 #include "accounts/securities/uvakttil.h"

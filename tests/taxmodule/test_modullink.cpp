@@ -18,8 +18,8 @@
 
 #include "base/numdate.h"
 #include "common/tempenv.h"
-#include "accounts/core/basisobj.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/basisobj.h"
+#include "accounts/core/records/prkunde.h"
 #include "data/gemkunde.h"
 #include "data/prvdstrm.h"
 #include "kit/widgets/instancechannel.h"

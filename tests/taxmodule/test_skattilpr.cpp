@@ -8,10 +8,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "accounts/core/indkomst.h"
+#include "accounts/core/records/indkomst.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/skoverfoer.h"
-#include "accounts/core/zedioverfoer.h"
+#include "accounts/core/exchange/skoverfoer.h"
+#include "accounts/core/exchange/zedioverfoer.h"
 #include "base/numdate.h"
 #include "data/privdata.h"
 #include "data/skprobj.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "accounts/blocklayout.h"
-#include "accounts/core/basisobj.h"
-#include "accounts/core/prkunde.h"
+#include "accounts/core/records/basisobj.h"
+#include "accounts/core/records/prkunde.h"
 #include "common/strmrecord.h"
 #include "common/tempenv.h"
 #include "data/privdata.h"

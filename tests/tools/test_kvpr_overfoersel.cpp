@@ -7,8 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "accounts/core/anlaeg2pr.h"
-#include "accounts/core/basisobj.h"
+#include "accounts/core/records/anlaeg2pr.h"
+#include "accounts/core/records/basisobj.h"
 #include "base/strmmark.h"
 #include "common/kundefilskader.h"
 #include "common/tempenv.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "accounts/core/basisobj.h"
+#include "accounts/core/records/basisobj.h"
 #include "common/tempenv.h"
 #include "data/privdata.h"
 #include "data/prvdstrm.h"

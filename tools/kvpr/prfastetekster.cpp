@@ -4,9 +4,9 @@
 #include <map>
 #include <vector>
 
-#include "accounts/core/kontoarter.h"
-#include "accounts/core/opgoerelsestekster.h"
-#include "accounts/core/sknrtabeller.h"
+#include "accounts/core/records/kontoarter.h"
+#include "accounts/core/statements/opgoerelsestekster.h"
+#include "accounts/core/records/sknrtabeller.h"
 #include "tools/common/kvtool.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "accounts/core/ejendom.h"
+#include "accounts/core/records/ejendom.h"
 #include "accounts/core/prkundesession.h"
 #include "tools/kvpr/prsumskriv.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/sumzedi.h"
+#include "accounts/core/summaries/sumzedi.h"
 #include "tools/kvpr/prsumskriv.h"
 
 const char* const cPrPersonHjaelp =

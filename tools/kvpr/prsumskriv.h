@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "accounts/core/sumbase.h"
+#include "accounts/core/summaries/sumbase.h"
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfelter.h"
 

@@ -2,7 +2,7 @@
 // statements, under each name given (mkpr FILE...).
 #include <cstdio>
 
-#include "accounts/core/rootnode.h"
+#include "accounts/core/statements/rootnode.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {
