@@ -11,8 +11,8 @@
 #include "data/ejendomrec.h"
 #include "data/feltgraenser.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/foreign/landetabel.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/foreign/landetabel.h"
 
 namespace {
 

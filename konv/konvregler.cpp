@@ -8,10 +8,10 @@
 #include "data/kommunedata.h"
 #include "data/kundeloaders.h"
 #include "data/prvdstrm.h"
-#include "taxcalc/sums/helaarsgenberegning.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/foreign/virkopdatering.h"
 #include "taxcalc/foreign/virkoverfoersel.h"
-#include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/helaarsgenberegning.h"
 
 TKonvRegler::TKonvRegler(std::string systemFolder) : SystemFolder(std::move(systemFolder)) {
   PrepareKundeSession(S);

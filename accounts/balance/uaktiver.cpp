@@ -1,8 +1,8 @@
 #include "accounts/balance/uaktiver.h"
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/summaries/sumaktiv.h"
 #include "accounts/forms/uaktvtil.h"
 

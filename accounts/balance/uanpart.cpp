@@ -1,8 +1,8 @@
 #include "accounts/balance/uanpart.h"
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/summaries/sumanpart.h"
 #include "accounts/forms/uaktvtil.h"
 #include "base/prompt.h"

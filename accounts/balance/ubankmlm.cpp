@@ -3,15 +3,15 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "accounts/core/records/bank.h"
+#include "accounts/balance/ubankrnt.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumbank.h"
-#include "accounts/shell/sdimain.h"
-#include "accounts/balance/ubankrnt.h"
-#include "accounts/income/uindlon.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/forms/uselect.h"
+#include "accounts/income/uindlon.h"
+#include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"

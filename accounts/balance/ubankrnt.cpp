@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumbank.h"
-#include "accounts/income/uindlon.h"
 #include "accounts/forms/uprskliste.h"
 #include "accounts/forms/uprstate.h"
+#include "accounts/income/uindlon.h"
 #include "kit/widgets/entrytable.h"
 
 TPrIndParams TfBankRnt::Parameters() {

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <array>
 
+#include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/exaartal.h"
 #include "accounts/core/records/kontoarter.h"
-#include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/forms/uprpost.h"
 #include "accounts/forms/uprstate.h"
 #include "kit/widgets/entrytable.h"

@@ -5,9 +5,9 @@
 // the business module keeps that module's figures and cannot be deleted.
 #pragma once
 
-#include "accounts/core/summaries/sumhenlag.h"
-#include "accounts/core/records/virktal.h"
 #include "accounts/balance/uprpostkol.h"
+#include "accounts/core/records/virktal.h"
+#include "accounts/core/summaries/sumhenlag.h"
 
 inline constexpr int cKindHenlag = 52;
 

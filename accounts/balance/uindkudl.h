@@ -5,9 +5,9 @@
 // closing deferred tax for this year and last year; the sums by person.
 #pragma once
 
+#include "accounts/balance/uprpostkol.h"
 #include "accounts/core/records/indkudl.h"
 #include "accounts/core/summaries/sumindkudl.h"
-#include "accounts/balance/uprpostkol.h"
 
 inline constexpr int cKindIndkUdl = 53;
 

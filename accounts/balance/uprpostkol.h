@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/forms/uprpost.h"
 
 namespace prpost {

@@ -11,15 +11,15 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/kontoarter.h"
 #include "accounts/core/records/person.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
+#include "accounts/core/records/zedibetaling.h"
 #include "accounts/core/summaries/sumbase.h"
 #include "accounts/core/summaries/sumzedi.h"
-#include "accounts/core/records/zedibetaling.h"
-#include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprstate.h"
+#include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/exception.h"
 #include "kit/entry/prtabelrutiner.h"

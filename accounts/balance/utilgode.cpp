@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
+#include "accounts/balance/uforbrug.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/virkdata.h"
-#include "accounts/balance/uforbrug.h"
 #include "accounts/forms/uprstate.h"
 
 const TLinieArt& TfTilgode::LinieArt() {

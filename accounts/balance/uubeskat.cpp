@@ -1,8 +1,8 @@
 #include "accounts/balance/uubeskat.h"
 
 #include "accounts/core/records/bank.h"
-#include "accounts/core/summaries/oplseddel.h"
 #include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/oplseddel.h"
 #include "base/prompt.h"
 
 const TLinieArt& TfUbeskat::LinieArt() {

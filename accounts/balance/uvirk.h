@@ -4,9 +4,9 @@
 // business module shows that module's figures read-only and cannot be deleted.
 #pragma once
 
-#include "accounts/core/summaries/sumvirktal.h"
-#include "accounts/core/records/virktal.h"
 #include "accounts/balance/uprpostkol.h"
+#include "accounts/core/records/virktal.h"
+#include "accounts/core/summaries/sumvirktal.h"
 
 inline constexpr int cKindVirk = 49;
 

@@ -2,15 +2,15 @@
 
 #include <QSplitter>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/kontoarter.h"
-#include "accounts/core/settings/prkolonner.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sortobj.h"
+#include "accounts/core/records/tilafgang.h"
+#include "accounts/core/settings/prkolonner.h"
 #include "accounts/core/summaries/sumaktiv.h"
 #include "accounts/core/summaries/sumanpart.h"
-#include "accounts/core/records/tilafgang.h"
 #include "kit/widgets/entrytable.h"
 
 namespace {

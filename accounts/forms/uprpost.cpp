@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "accounts/core/records/kontoarter.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/kontoarter.h"
 #include "accounts/forms/uselect.h"
 #include "base/prompt.h"
 #include "kit/entry/prtabelrutiner.h"

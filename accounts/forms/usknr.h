@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/windows/uovcdlg.h"
 #include "kit/widgets/entrygrid.h"
+#include "kit/windows/uovcdlg.h"
 
 class TOvcTable;
 

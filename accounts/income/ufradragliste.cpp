@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accounts/core/records/fradrag.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/fradrag.h"
 #include "accounts/core/summaries/sumperson.h"
 #include "kit/widgets/entrytable.h"
 

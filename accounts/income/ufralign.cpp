@@ -3,8 +3,8 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumperson.h"
-#include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprstate.h"
+#include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 
 const TFradragArt& TfFraLign::FradragArt() {

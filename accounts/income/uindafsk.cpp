@@ -1,8 +1,8 @@
 #include "accounts/income/uindafsk.h"
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/pensafskr.h"
 #include "accounts/core/records/person.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumperson.h"
 #include "accounts/income/uindlon.h"

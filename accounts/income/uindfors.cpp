@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/indkomst.h"
 #include "accounts/core/records/person.h"
 #include "accounts/core/settings/prkolonner.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/income/uindlon.h"
 #include "kit/widgets/entrytable.h"
 

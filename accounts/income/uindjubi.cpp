@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "accounts/core/records/indkomst.h"
-#include "accounts/core/summaries/oplseddel.h"
-#include "accounts/core/records/person.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/person.h"
 #include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/oplseddel.h"
 #include "accounts/core/summaries/sumperson.h"
-#include "accounts/income/uindlon.h"
 #include "accounts/forms/uselect.h"
+#include "accounts/income/uindlon.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"
 

@@ -12,17 +12,17 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/person.h"
-#include "accounts/core/settings/prkolonner.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/settings/prkolonner.h"
 #include "accounts/core/summaries/sumperson.h"
 #include "accounts/income/uindlon.h"
 #include "base/prompt.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/windows/ctqbtn.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "accounts/core/records/indkomst.h"
-#include "accounts/core/summaries/oplseddel.h"
-#include "accounts/core/records/person.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/core/records/person.h"
 #include "accounts/core/records/sortobj.h"
+#include "accounts/core/summaries/oplseddel.h"
 #include "accounts/core/summaries/sumperson.h"
 #include "accounts/income/uindlon.h"
 #include "accounts/income/uindrow.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/indkomst.h"
 #include "accounts/core/records/person.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumperson.h"
-#include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprstate.h"
+#include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"

@@ -22,29 +22,29 @@
 #include <charconv>
 #include <filesystem>
 
+#include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/settings/settings.h"
 #include "accounts/core/statements/formueopg.h"
 #include "accounts/core/statements/indkomstopg.h"
 #include "accounts/core/statements/kapitalforklaring.h"
 #include "accounts/core/statements/opgnoder.h"
-#include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/rootnode.h"
-#include "accounts/core/settings/settings.h"
 #include "accounts/core/statements/specifikation.h"
-#include "accounts/settings/principvalg.h"
-#include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprhelp.h"
 #include "accounts/forms/uprstate.h"
+#include "accounts/settings/principvalg.h"
+#include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
-#include "kit/entry/prtabelrutiner.h"
 #include "kit/controls/rapoutl.h"
-#include "platform/folders.h"
+#include "kit/entry/prtabelrutiner.h"
 #include "kit/printer/tqprint.h"
+#include "platform/folders.h"
 
 namespace fs = std::filesystem;
 

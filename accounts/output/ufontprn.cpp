@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "accounts/core/statements/prhoved.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/settings/settings.h"
+#include "accounts/core/statements/prhoved.h"
 #include "accounts/settings/principvalg.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <charconv>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/settings/settings.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/settings/principvalg.h"
 
 const char* const Tfmargins::cSettings[mfCount] = {"LeftMargin", "RightMargin",    "TopMargin",

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "accounts/output/uudfinal.h"
-#include "kit/widgets/forms.h"
 #include "kit/printer/printdialoger.h"
+#include "kit/widgets/forms.h"
 
 class QCheckBox;
 class QGroupBox;

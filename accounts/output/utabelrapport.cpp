@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "accounts/core/statements/prhoved.h"
-#include "accounts/core/statements/prkodekilde.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/statements/prhoved.h"
+#include "accounts/core/statements/prkodekilde.h"
 #include "accounts/core/statements/prprintkontekst.h"
 #include "base/prompt.h"
 #include "data/firmaoplrec.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "base/objvalue.h"
+#include "kit/printer/printkomp.h"
 #include "kit/windows/utqsdich.h"
 #include "print/headerdlg.h"
-#include "kit/printer/printkomp.h"
 
 class QHBoxLayout;
 class QPushButton;

@@ -5,16 +5,16 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
-#include "accounts/core/statements/bilagtypografi.h"
 #include "accounts/core/prkonst.h"
-#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/prkunde.h"
+#include "accounts/core/statements/bilagtypografi.h"
 #include "accounts/settings/principvalg.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
-#include "kit/widgets/entrytable.h"
 #include "kit/printer/tabhand.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/entrytable.h"
 
 TfUdBilag* fUdBilag = nullptr;
 

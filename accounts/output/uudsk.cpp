@@ -2,16 +2,16 @@
 
 #include <QResizeEvent>
 
-#include "accounts/core/statements/bilagtypografi.h"
+#include "accounts/core/exchange/skoverfoer.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sknrtabeller.h"
-#include "accounts/core/exchange/skoverfoer.h"
+#include "accounts/core/statements/bilagtypografi.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
-#include "kit/widgets/entrytable.h"
 #include "kit/printer/tabhand.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/entrytable.h"
 
 using uUdSK::TOverskriftObj;
 using uUdSK::TSKLineObj;

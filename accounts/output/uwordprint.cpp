@@ -18,9 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "accounts/core/statements/csveksport.h"
-#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/prkunde.h"
+#include "accounts/core/statements/csveksport.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/objlist.h"

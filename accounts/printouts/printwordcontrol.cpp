@@ -8,16 +8,16 @@
 #include <set>
 #include <sstream>
 
+#include "accounts/core/exchange/zedioverfoer.h"
+#include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prdokumenter.h"
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/csveksport.h"
 #include "accounts/core/statements/formueopg.h"
 #include "accounts/core/statements/indkomstopg.h"
 #include "accounts/core/statements/kapitalforklaring.h"
-#include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/prdokumenter.h"
 #include "accounts/core/statements/prkodekilde.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/rootnode.h"
-#include "accounts/core/exchange/zedioverfoer.h"
 #include "accounts/printouts/ooxmlnavn.h"
 #include "accounts/printouts/skabelonsaet.h"
 #include "base/progpaths.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <sstream>
 
-#include "accounts/core/statements/csveksport.h"
 #include "accounts/core/prkonst.h"
+#include "accounts/core/statements/csveksport.h"
 #include "accounts/printouts/ooxmlnavn.h"
 #include "base/cp1252.h"
 #include "base/floattekst.h"

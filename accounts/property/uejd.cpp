@@ -8,16 +8,16 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "accounts/core/records/ejendom.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumejendom.h"
-#include "accounts/shell/sdimain.h"
-#include "accounts/property/uejdansk.h"
-#include "accounts/property/uejdudl.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/forms/uselect.h"
+#include "accounts/property/uejdansk.h"
+#include "accounts/property/uejdudl.h"
+#include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/numdate.h"
 #include "base/prompt.h"

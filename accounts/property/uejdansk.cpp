@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "accounts/core/records/ejendom.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumejendom.h"
-#include "accounts/property/uejdtil.h"
 #include "accounts/forms/uprstate.h"
+#include "accounts/property/uejdtil.h"
 #include "kit/widgets/entrytable.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "accounts/property/uejdtil.h"
 
-#include "accounts/core/records/ejendom.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/summaries/sumejendom.h"
+#include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/tilafgang.h"
+#include "accounts/core/summaries/sumejendom.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/kontoarter.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumejendom.h"
 #include "accounts/forms/uprstate.h"

@@ -1,7 +1,7 @@
 #include "accounts/property/upridetalje.h"
 
-#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/prioritet.h"
 
 TPrioritetObj& TfPriDetalje::Prioritet(int r) const { return static_cast<TPrioritetObj&>(Rec(r)); }
 

@@ -1,14 +1,14 @@
 #include "accounts/property/uprikurs.h"
 
 #include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumprioritet.h"
-#include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprskliste.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/forms/uselect.h"
+#include "accounts/shell/sdimain.h"
 #include "base/prompt.h"
 #include "kit/widgets/entrytable.h"
 

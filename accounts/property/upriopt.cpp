@@ -1,7 +1,7 @@
 #include "accounts/property/upriopt.h"
 
-#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/records/sortobj.h"
 #include "accounts/core/summaries/sumprioritet.h"
 #include "accounts/forms/uprskliste.h"

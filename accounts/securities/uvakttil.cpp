@@ -6,9 +6,9 @@
 
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sortobj.h"
-#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/forms/uprhelp.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/forms/uselect.h"

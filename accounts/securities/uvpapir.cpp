@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "accounts/core/summaries/sumvpapir.h"
-#include "accounts/shell/sdimain.h"
 #include "accounts/forms/uprstate.h"
+#include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "data/skprobj.h"
 #include "kit/widgets/entrytable.h"

@@ -14,9 +14,9 @@
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/controls/oicombobox.h"
 #include "kit/widgets/picture.h"
+#include "kit/windows/ctqbtn.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/records/kontoarter.h"
 #include "accounts/core/prkonst.h"
+#include "accounts/core/records/kontoarter.h"
 #include "base/objlist.h"
 #include "kit/dialogs/chintdlg.h"
 

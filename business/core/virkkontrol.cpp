@@ -13,8 +13,8 @@
 #include "business/core/virkbesked.h"
 #include "business/core/virkflag.h"
 #include "business/core/virkrec.h"
-#include "taxcalc/validation/bemaerkning.h"
 #include "data/ktotxtny.h"
+#include "taxcalc/validation/bemaerkning.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "taxcalc/results/doedsfaldkontekst.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/results/doedsfaldkontekst.h"
 
 TVirkData::TVirkData() {
   std::memset(&Kunde, 0, sizeof Kunde);

@@ -5,10 +5,10 @@
 
 #include "business/core/virkzedi.h"
 #include "taxcalc/driver/aarstabeller.h"
+#include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/validation/bemaerkninger.h"
 #include "taxcalc/validation/fortegn.h"
 #include "taxcalc/validation/kontroldata.h"
-#include "taxcalc/driver/kundeberegning.h"
 
 TZediRecords::TZediRecords() {
   PrepareKundeSession(FSession);

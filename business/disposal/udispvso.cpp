@@ -10,8 +10,8 @@
 #include "business/core/virkflag.h"
 #include "business/core/virkrec.h"
 #include "business/core/vsoberegning.h"
-#include "business/shell/sdimain.h"
 #include "business/forms/ukaoind.h"
+#include "business/shell/sdimain.h"
 #include "kit/widgets/entrytable.h"
 
 namespace {

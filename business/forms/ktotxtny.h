@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "kit/widgets/entrygrid.h"
 #include "data/ktotxtny.h"
+#include "kit/widgets/entrygrid.h"
 
 // Row kinds of the business entry windows.
 inline constexpr uint8_t cVirkRowInput = 1;

@@ -14,11 +14,11 @@
 #include "business/core/virkoverfoer.h"
 #include "business/core/virkrec.h"
 #include "business/shell/sdimain.h"
+#include "kit/printer/tqprint.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
 #include "print/prtcanvas.h"
 #include "print/prttab.h"
-#include "kit/printer/tqprint.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "business/core/virkkontrol.h"
 #include "business/core/virkrec.h"
 #include "business/core/vsoopl.h"
-#include "business/shell/sdimain.h"
 #include "business/forms/ukaospec.h"
+#include "business/shell/sdimain.h"
 #include "kit/widgets/entrytable.h"
 
 namespace {

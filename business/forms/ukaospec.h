@@ -8,8 +8,8 @@
 
 #include "business/forms/ktotxtny.h"
 #include "data/virkrecord.h"
-#include "kit/windows/utqsdich.h"
 #include "kit/widgets/entrygrid.h"
+#include "kit/windows/utqsdich.h"
 
 class QPushButton;
 class QWidget;

@@ -12,8 +12,8 @@
 #include "base/prompt.h"
 #include "business/core/virkbesked.h"
 #include "business/forms/ktotxtny.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/windows/ctqbtn.h"
 
 namespace {
 

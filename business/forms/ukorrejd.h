@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "business/core/virkejendom.h"
-#include "kit/windows/uovcdlg.h"
 #include "kit/widgets/entrygrid.h"
+#include "kit/windows/uovcdlg.h"
 
 class QGroupBox;
 class QLabel;

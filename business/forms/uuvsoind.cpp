@@ -13,9 +13,9 @@
 #include "business/core/virkrec.h"
 #include "business/core/vsoindregler.h"
 #include "business/core/vsoopl.h"
-#include "business/shell/sdimain.h"
 #include "business/forms/ukorrejd.h"
 #include "business/forms/uvsoind.h"
+#include "business/shell/sdimain.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
 

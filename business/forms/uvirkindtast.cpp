@@ -16,11 +16,11 @@
 #include "business/core/virkflag.h"
 #include "business/core/virkrec.h"
 #include "business/shell/sdimain.h"
-#include "kit/windows/ccalc.h"
-#include "kit/support/helpfile.h"
 #include "kit/entry/utabind.h"
+#include "kit/support/helpfile.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
+#include "kit/windows/ccalc.h"
 #include "taxcalc/validation/bemaerkning.h"
 
 namespace {

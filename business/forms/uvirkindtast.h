@@ -12,8 +12,8 @@
 #include "business/core/virkkontrol.h"
 #include "business/forms/ktotxtny.h"
 #include "business/virkvinduer.h"
-#include "kit/windows/utqsdich.h"
 #include "kit/widgets/entrygrid.h"
+#include "kit/windows/utqsdich.h"
 
 class QAction;
 class QMenu;

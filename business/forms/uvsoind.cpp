@@ -13,9 +13,9 @@
 #include "business/core/virkkontrol.h"
 #include "business/core/virkrec.h"
 #include "business/core/vsoindregler.h"
-#include "business/shell/sdimain.h"
 #include "business/forms/ukorrejd.h"
 #include "business/forms/uuvsoind.h"
+#include "business/shell/sdimain.h"
 #include "kit/widgets/entrytable.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include "business/printouts/linprint.h"
 #include "business/results/usimvis.h"
 #include "kit/controls/cjusted.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/support/helpfile.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/textwidth.h"
+#include "kit/windows/ctqbtn.h"
 
 void ShowInputError(const std::string& text) {
   QApplication::beep();

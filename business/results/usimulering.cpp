@@ -1,12 +1,12 @@
 #include "business/results/usimulering.h"
 
 #include "business/core/virksim.h"
-#include "business/shell/sdimain.h"
 #include "business/results/usimdlg.h"
 #include "business/results/usimvalg.h"
 #include "business/results/usimvis.h"
 #include "business/results/uskatber.h"
 #include "business/results/uultber.h"
+#include "business/shell/sdimain.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "business/core/virkflag.h"
 #include "business/core/virksim.h"
 #include "business/printouts/viudsim.h"
-#include "business/shell/sdimain.h"
 #include "business/results/usimvalg.h"
+#include "business/shell/sdimain.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "base/sysregi.h"
 #include "business/core/virkbesked.h"
 #include "business/shell/sdimain.h"
-#include "kit/windows/upopup.h"
-#include "kit/widgets/entrytable.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/entrytable.h"
+#include "kit/windows/upopup.h"
 
 TfVirkVisning::TfVirkVisning(TMainForm& main, const TVirkVisningOpsaetning& op, uint8_t firstPerson, uint8_t lastPerson)
     : TfVirkIndtast(main, op.Kode, firstPerson, lastPerson, op.ValueCols, false),

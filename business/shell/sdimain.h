@@ -16,8 +16,8 @@
 #include "business/core/virkskat.h"
 #include "business/virkvinduer.h"
 #include "kit/support/onlinemenuer.h"
-#include "kit/windows/utqsdi.h"
 #include "kit/widgets/application.h"
+#include "kit/windows/utqsdi.h"
 #include "print/prthefo.h"
 
 class QMenu;

@@ -16,10 +16,10 @@
 #include "business/core/virkrec.h"
 #include "business/shell/sdimain.h"
 #include "data/prvdlbnr.h"
+#include "kit/printer/tqprint.h"
 #include "platform/atomicfile.h"
 #include "print/prtcanvas.h"
 #include "print/prttextfile.h"
-#include "kit/printer/tqprint.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include "business/core/virkrec.h"
 #include "business/shell/sdimain.h"
 #include "business/virkvinduer.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/tqdlgs.h"
-#include "kit/windows/upopup.h"
 #include "kit/printer/printdialoger.h"
 #include "kit/printer/tqprint.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/windows/upopup.h"
 
 namespace {
 

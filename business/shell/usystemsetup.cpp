@@ -5,8 +5,8 @@
 #include <QGroupBox>
 
 #include "base/sysregi.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/application.h"
+#include "kit/windows/ctqbtn.h"
 
 namespace {
 const char* const cSettingsKey = "Settings";

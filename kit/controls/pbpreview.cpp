@@ -6,8 +6,8 @@
 #include <QSplitter>
 #include <QTextEdit>
 
-#include "platform/findfile.h"
 #include "kit/widgets/forms.h"
+#include "platform/findfile.h"
 
 TPBOpenPreviewDialog::TPBOpenPreviewDialog(QWidget* owner) : QObject(owner), Owner(owner) {}
 TPBOpenPreviewDialog::~TPBOpenPreviewDialog() = default;

@@ -18,8 +18,8 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
-#include "platform/folders.h"
 #include "kit/widgets/forms.h"
+#include "platform/folders.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/application.h"
+#include "kit/windows/ctqbtn.h"
 
 TfProgPlac::TfProgPlac(QWidget* owner) : TForm(owner) {
   SetName("fProgPlac");

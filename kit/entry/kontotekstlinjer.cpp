@@ -4,9 +4,9 @@
 #include "base/numdate.h"
 #include "base/tpstring.h"
 #include "data/aarsatser.h"
+#include "data/ktotxtny.h"
 #include "kit/entry/utabind.h"
 #include "taxcalc/driver/aarstabeller.h"
-#include "data/ktotxtny.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 
 #include "base/prompt.h"
 #include "base/tpstring.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/entry/prtabelrutiner.h"
-#include "kit/windows/utqsdi.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/windows/utqsdi.h"
 
 uint8_t ShiftOf(Qt::KeyboardModifiers mods) {
   uint8_t s = 0;

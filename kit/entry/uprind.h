@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/windows/utqsdich.h"
 #include "kit/widgets/entrygrid.h"
+#include "kit/windows/utqsdich.h"
 
 class QAction;
 class QKeyEvent;

@@ -10,10 +10,10 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
-#include "kit/windows/ccalc.h"
 #include "kit/entry/utabind.h"
-#include "kit/windows/utqsdi.h"
 #include "kit/widgets/application.h"
+#include "kit/windows/ccalc.h"
+#include "kit/windows/utqsdi.h"
 
 TfTqZediInd::TfTqZediInd(QWidget* owner, uint8_t ownerTag, bool belowMainForm, uint8_t scaleOption,
                          bool enterMovesField, uint8_t ownerOption)

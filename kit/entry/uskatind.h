@@ -13,8 +13,8 @@
 
 #include "data/feltcelle.h"
 #include "kit/entry/utabind.h"
-#include "kit/windows/utqsdich.h"
 #include "kit/widgets/entrygrid.h"
+#include "kit/windows/utqsdich.h"
 
 class QLabel;
 class QMenu;

@@ -9,8 +9,8 @@
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "data/helaar.h"
-#include "kit/widgets/textwidth.h"
 #include "data/ktotxtny.h"
+#include "kit/widgets/textwidth.h"
 
 namespace {
 

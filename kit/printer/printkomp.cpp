@@ -3,11 +3,11 @@
 #include <array>
 
 #include "base/progpaths.h"
+#include "kit/printer/printdialoger.h"
+#include "kit/printer/tqprint.h"
 #include "platform/folders.h"
 #include "print/dynhiprint.h"
 #include "print/prthefo.h"
-#include "kit/printer/printdialoger.h"
-#include "kit/printer/tqprint.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
+#include "kit/printer/qtprtcanvas.h"
 #include "kit/windows/ufbasedlg.h"
 #include "print/prtglo.h"
-#include "kit/printer/qtprtcanvas.h"
 
 class QLabel;
 class QPrinter;

@@ -13,8 +13,8 @@
 
 #include "base/exception.h"
 #include "kit/dialogs/tqdlgs.h"
-#include "print/prtcanvas.h"
 #include "kit/printer/qtprtcanvas.h"
+#include "print/prtcanvas.h"
 
 class QPainter;
 class QPaintDevice;

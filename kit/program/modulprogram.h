@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "kit/program/oneinstance.h"
-#include "platform/instanceguard.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/forms.h"
 #include "kit/widgets/instancechannel.h"
 #include "kit/widgets/logout.h"
+#include "platform/instanceguard.h"
 
 // F is the module's main window: made as F(owner, args, extra...), with ExitCode, PostQuit,
 // Logout() and BringForward(), and AppHelp(command, data, callHelp) when it routes help.

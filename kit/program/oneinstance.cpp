@@ -6,9 +6,9 @@
 
 #include "base/progpaths.h"
 #include "base/prompt.h"
+#include "kit/widgets/instancechannel.h"
 #include "platform/folders.h"
 #include "platform/instanceguard.h"
-#include "kit/widgets/instancechannel.h"
 
 std::string InstanceName() {
   std::string name = std::filesystem::path(PlatformProgramFile()).stem().string();

@@ -18,11 +18,11 @@
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/sysregi.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/tqdlgs.h"
+#include "kit/widgets/application.h"
+#include "kit/windows/ctqbtn.h"
 #include "platform/filetext.h"
 #include "platform/folders.h"
-#include "kit/widgets/application.h"
 
 namespace fs = std::filesystem;
 

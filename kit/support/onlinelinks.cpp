@@ -6,11 +6,11 @@
 
 #include "base/progpaths.h"
 #include "data/onlinefiler.h"
+#include "kit/widgets/desktoplink.h"
+#include "kit/widgets/forms.h"
 #include "platform/atomicfile.h"
 #include "platform/filetext.h"
 #include "platform/folders.h"
-#include "kit/widgets/desktoplink.h"
-#include "kit/widgets/forms.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/exception.h"
-#include "kit/windows/basecomp.h"
 #include "kit/widgets/httpget.h"
+#include "kit/windows/basecomp.h"
 
 class QAction;
 class QMenu;

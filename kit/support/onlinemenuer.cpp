@@ -7,10 +7,10 @@
 
 #include "base/inifiles.h"
 #include "base/progpaths.h"
+#include "kit/dialogs/uabout.h"
 #include "kit/support/onlinehelpmenuitems.h"
 #include "kit/support/onlinelinks.h"
 #include "kit/support/searchzazereru.h"
-#include "kit/dialogs/uabout.h"
 #include "kit/widgets/desktoplink.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "base/winversion.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/desktoplink.h"
+#include "kit/windows/ctqbtn.h"
 
 std::string PerspectiveCode(TPerspective p) {
   switch (p) {

@@ -15,8 +15,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "kit/windows/canchor.h"
 #include "kit/widgets/picture.h"
+#include "kit/windows/canchor.h"
 
 namespace {
 

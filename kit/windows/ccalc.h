@@ -8,9 +8,9 @@
 #include <string>
 
 #include "base/exception.h"
+#include "kit/widgets/entrytable.h"
 #include "kit/windows/basecomp.h"
 #include "kit/windows/ufbasedlg.h"
-#include "kit/widgets/entrytable.h"
 
 class QLabel;
 class QLineEdit;

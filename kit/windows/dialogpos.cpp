@@ -3,8 +3,8 @@
 #include "base/regini.h"
 #include "base/registry.h"
 #include "base/sysregi.h"
-#include "kit/windows/vindueplads.h"
 #include "kit/widgets/forms.h"
+#include "kit/windows/vindueplads.h"
 
 namespace {
 

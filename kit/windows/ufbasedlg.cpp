@@ -6,9 +6,9 @@
 #include <QLineEdit>
 
 #include "base/winversion.h"
-#include "kit/windows/afslutredigering.h"
 #include "kit/widgets/entryfield.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/windows/afslutredigering.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "kit/widgets/forms.h"
 #include "kit/windows/basecomp.h"
 #include "kit/windows/dialogpos.h"
-#include "kit/widgets/forms.h"
 
 class TfOIBaseDialog : public TForm {
   Q_OBJECT

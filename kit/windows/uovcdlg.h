@@ -6,8 +6,8 @@
 #include <QColor>
 #include <memory>
 
-#include "kit/windows/utqdlg.h"
 #include "kit/widgets/controller.h"
+#include "kit/windows/utqdlg.h"
 
 class TEntryGrid;
 class TOvcTable;

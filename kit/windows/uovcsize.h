@@ -5,8 +5,8 @@
 #include <QColor>
 #include <memory>
 
-#include "kit/windows/utqsize.h"
 #include "kit/widgets/controller.h"
+#include "kit/windows/utqsize.h"
 
 class TfOvcSize : public TfTQSize {
   Q_OBJECT

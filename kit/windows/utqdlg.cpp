@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "base/prompt.h"
+#include "kit/widgets/application.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
-#include "kit/widgets/application.h"
 
 namespace {
 constexpr int cPanelHeight = 41;

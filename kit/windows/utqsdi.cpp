@@ -12,11 +12,11 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
+#include "kit/widgets/application.h"
+#include "kit/widgets/msgdlg.h"
 #include "kit/windows/afslutredigering.h"
 #include "kit/windows/ccalc.h"
 #include "kit/windows/utqsdich.h"
-#include "kit/widgets/application.h"
-#include "kit/widgets/msgdlg.h"
 
 TfTQSDI::TfTQSDI(QWidget* owner) : TfTQSize(owner) {
   SetCaption("SDI");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/windows/utqsdi.h"
 #include "kit/widgets/application.h"
+#include "kit/windows/utqsdi.h"
 
 TfTQSDICh::TfTQSDICh(QWidget* owner) : TfOvcSize(owner) {}
 

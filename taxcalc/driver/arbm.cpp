@@ -6,9 +6,9 @@
 
 #include "base/numdate.h"
 #include "data/dageperiode.h"
-#include "taxcalc/sums/sum1blokke.h"
 #include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/sum1blokke.h"
 
 namespace {
 

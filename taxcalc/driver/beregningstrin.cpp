@@ -1,18 +1,18 @@
 // The program's steps of a computation.
 #include "taxcalc/driver/beregningstrin.h"
 
+#include "taxcalc/foreign/virkoverfoersel.h"
+#include "taxcalc/kernel/negativzedimodregning.h"
+#include "taxcalc/kernel/underskudskattevaerdi.h"
+#include "taxcalc/kernel/zedikerne.h"
 #include "taxcalc/results/bidragstal.h"
 #include "taxcalc/results/ejendomsvaerdiskat.h"
 #include "taxcalc/results/fremfoertunderskud.h"
-#include "taxcalc/kernel/negativzedimodregning.h"
 #include "taxcalc/results/periodeberegning.h"
 #include "taxcalc/results/restskat.h"
 #include "taxcalc/results/skattekort.h"
-#include "taxcalc/kernel/underskudskattevaerdi.h"
-#include "taxcalc/validation/validering.h"
-#include "taxcalc/foreign/virkoverfoersel.h"
-#include "taxcalc/kernel/zedikerne.h"
 #include "taxcalc/sums/zedisummer.h"
+#include "taxcalc/validation/validering.h"
 
 TBeregningsTrin::TBeregningsTrin() {
   Summer = std::make_shared<TZediSummer>();

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "taxcalc/sums/helaarsgenberegning.h"
 #include "taxcalc/driver/kundetjenester.h"
 #include "taxcalc/foreign/virkopdatering.h"
 #include "taxcalc/foreign/virkoverfoersel.h"
+#include "taxcalc/sums/helaarsgenberegning.h"
 
 void PrepareKundeSession(TKundeSession& s) {
   s.AllocGlobalRecords();

@@ -9,10 +9,10 @@
 #include "data/kundesession.h"
 #include "data/underskud.h"
 #include "taxcalc/driver/aarstabeller.h"
-#include "taxcalc/results/fremfoertunderskud.h"
-#include "taxcalc/results/resultatbeloeb.h"
 #include "taxcalc/driver/stamtjenester.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/results/fremfoertunderskud.h"
+#include "taxcalc/results/resultatbeloeb.h"
 
 // The session's records allocated and the year's rates in place; harmless a second time.
 void PrepareKundeSession(TKundeSession& s);

@@ -9,8 +9,8 @@
 #include "base/prompt.h"
 #include "taxcalc/driver/kundetjenester.h"
 #include "taxcalc/kernel/resultatoverfoersel.h"
-#include "taxcalc/results/uskiftetbo.h"
 #include "taxcalc/kernel/zeditrin.h"
+#include "taxcalc/results/uskiftetbo.h"
 
 namespace {
 

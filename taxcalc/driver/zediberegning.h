@@ -12,12 +12,12 @@
 #include "taxcalc/driver/arbm.h"
 #include "taxcalc/driver/beregningsgrundlag.h"
 #include "taxcalc/driver/beregningstrin.h"
+#include "taxcalc/driver/personresultat.h"
+#include "taxcalc/driver/stamtjenester.h"
+#include "taxcalc/kernel/personsatser.h"
+#include "taxcalc/kernel/zedimellemregning.h"
 #include "taxcalc/results/fremfoertunderskud.h"
 #include "taxcalc/sums/modregning.h"
-#include "taxcalc/driver/personresultat.h"
-#include "taxcalc/kernel/personsatser.h"
-#include "taxcalc/driver/stamtjenester.h"
-#include "taxcalc/kernel/zedimellemregning.h"
 
 // The computation context is the customer session's parameter record.
 using BeregningsKontekst = TBerParamRec;

@@ -14,9 +14,9 @@
 #include <cstring>
 
 #include "base/prompt.h"
+#include "data/ktotxtny.h"
 #include "taxcalc/validation/bemaerkning.h"
 #include "taxcalc/validation/doedsbokontrol.h"
-#include "data/ktotxtny.h"
 
 namespace {
 

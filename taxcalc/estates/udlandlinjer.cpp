@@ -10,9 +10,9 @@
 #include "base/numdate.h"
 #include "taxcalc/estates/skiftetboperiode.h"
 #include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 #include "taxcalc/validation/udlandkontrol.h"
 #include "taxcalc/validation/udlandland.h"
-#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <memory>
 
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/foreign/udlandreset.h"
 #include "taxcalc/foreign/virkberegning.h"
-#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

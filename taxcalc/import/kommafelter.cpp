@@ -10,10 +10,10 @@
 #include "data/helaar.h"
 #include "data/virklink.h"
 #include "data/vpfelter.h"
-#include "taxcalc/import/kommaimportlaeser.h"
 #include "taxcalc/foreign/landetabel.h"
 #include "taxcalc/foreign/udlandfelter.h"
 #include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/import/kommaimportlaeser.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "base/tpstring.h"
 #include "data/sfeltobj.h"
-#include "taxcalc/sums/frivilligeindbetalinger.h"
-#include "taxcalc/import/kommaimport.h"
 #include "taxcalc/foreign/udlandkomprec.h"
+#include "taxcalc/import/kommaimport.h"
+#include "taxcalc/sums/frivilligeindbetalinger.h"
 
 // The per-person amount fields of the tax record a field line may set.
 inline constexpr int kBeloebFelter[] = {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "base/numdate.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/kernel/aktiezedi.h"
 #include "taxcalc/kernel/underskudsi.h"
-#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "base/numdate.h"
-#include "taxcalc/sums/bundfradrag.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/bundfradrag.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/kernel/underskudsi.h"
 #include "taxcalc/kernel/underskudskattevaerdi.h"
-#include "taxcalc/driver/zediberegning.h"
 
 void ModregnUnderskudAegtefaelleZedi(TZediBeregning& b) {
   ZediMellemregning& w = b.Mellemregning;

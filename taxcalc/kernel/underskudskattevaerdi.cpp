@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/exception.h"
-#include "taxcalc/kernel/underskudsi.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/kernel/underskudsi.h"
 
 namespace {
 

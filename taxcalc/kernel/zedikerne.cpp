@@ -6,8 +6,8 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/kernel/aktiezedi.h"
-#include "taxcalc/sums/bundfradrag.h"
 #include "taxcalc/kernel/mellemskat.h"
 #include "taxcalc/kernel/negativindkomstskat.h"
 #include "taxcalc/kernel/personfradrag.h"
@@ -15,8 +15,8 @@
 #include "taxcalc/kernel/topskat.h"
 #include "taxcalc/kernel/topskatjustering.h"
 #include "taxcalc/kernel/underskudsi.h"
-#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/kernel/zediinit.h"
+#include "taxcalc/sums/bundfradrag.h"
 
 TZediKerne::TZediKerne(std::shared_ptr<IAegtefaelleTrin> aegtefaelle) : Aegtefaelle(std::move(aegtefaelle)) {
   KV_REQUIRE(Aegtefaelle != nullptr, "the pass needs its spouse steps");

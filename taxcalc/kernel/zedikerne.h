@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "taxcalc/kernel/aegtefaelletrin.h"
 #include "taxcalc/driver/beregningstrin.h"
+#include "taxcalc/kernel/aegtefaelletrin.h"
 #include "taxcalc/kernel/zedimellemregning.h"
 
 class TZediKerne : public IZediKerne {

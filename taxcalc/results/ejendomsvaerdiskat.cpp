@@ -7,8 +7,8 @@
 #include "base/numdate.h"
 #include "data/dageperiode.h"
 #include "data/helaar.h"
-#include "taxcalc/sums/sum1blokke.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/sum1blokke.h"
 
 const TEjdZediTabeller& StandardEjdZediTabeller() {
   auto alle = [](double v) { return TAarTabel<0>{{v, v, v, v, v, v, v, v, v, v}}; };

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/numdate.h"
-#include "taxcalc/sums/bundfradrag.h"
-#include "taxcalc/results/resultatbeloeb.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/results/resultatbeloeb.h"
+#include "taxcalc/sums/bundfradrag.h"
 
 double SummerMedlem62(TZediBeregning& b, const TResultatPar& par, int person) {
   Summer s;

@@ -9,9 +9,9 @@
 #include "base/exception.h"
 #include "data/helaar.h"
 #include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 #include "taxcalc/validation/udlandkontrol.h"
 #include "taxcalc/validation/udlandland.h"
-#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "base/numdate.h"
 #include "base/tpstring.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/kernel/aktiezedi.h"
 #include "taxcalc/kernel/negativpersonligindkomst.h"
 #include "taxcalc/kernel/resultatoverfoersel.h"
-#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/aarsatser.h"
-#include "taxcalc/results/restskat.h"
 #include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/results/restskat.h"
 
 double& TSummerPar::operator[](int person) {
   if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));

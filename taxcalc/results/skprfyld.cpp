@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "base/numdate.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/results/doedsfaldkontekst.h"
 #include "taxcalc/results/resultatbeloeb.h"
-#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/sums/zedisummer.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "base/exception.h"
 #include "base/numdate.h"
-#include "taxcalc/sums/sum1blokke.h"
 #include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/sum1blokke.h"
 
 namespace {
 

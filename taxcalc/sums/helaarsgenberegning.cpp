@@ -11,12 +11,12 @@
 #include "base/prompt.h"
 #include "data/helaar.h"
 #include "platform/folders.h"
-#include "taxcalc/sums/frivilligeindbetalinger.h"
-#include "taxcalc/sums/personbeloeb.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/foreign/udlandfelter.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
-#include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/frivilligeindbetalinger.h"
+#include "taxcalc/sums/personbeloeb.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "base/numdate.h"
-#include "taxcalc/sums/sum1blokke.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/sum1blokke.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "base/numdate.h"
 #include "data/sfeltobj.h"
 #include "data/zedikunde.h"
+#include "taxcalc/driver/summerhjaelp.h"
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/sums/bundfradrag.h"
 #include "taxcalc/sums/frivilligeindbetalinger.h"
 #include "taxcalc/sums/sum1blokke.h"
-#include "taxcalc/driver/summerhjaelp.h"
-#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

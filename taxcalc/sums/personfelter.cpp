@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "base/numdate.h"
-#include "taxcalc/sums/sum1blokke.h"
 #include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/sum1blokke.h"
 
 namespace {
 

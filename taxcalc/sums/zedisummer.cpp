@@ -6,19 +6,19 @@
 
 #include "base/numdate.h"
 #include "data/helaar.h"
-#include "taxcalc/sums/aktieindkomst.h"
 #include "taxcalc/driver/arbm.h"
+#include "taxcalc/driver/summerhjaelp.h"
+#include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/foreign/virkoverfoersel.h"
+#include "taxcalc/sums/aktieindkomst.h"
 #include "taxcalc/sums/helaarsgenberegning.h"
 #include "taxcalc/sums/modregnaegtefaeller.h"
 #include "taxcalc/sums/personbeloeb.h"
 #include "taxcalc/sums/personfelter.h"
 #include "taxcalc/sums/procentfradrag.h"
 #include "taxcalc/sums/sum1blokke.h"
-#include "taxcalc/driver/summerhjaelp.h"
-#include "taxcalc/foreign/udlandkomp.h"
-#include "taxcalc/foreign/virkberegning.h"
-#include "taxcalc/foreign/virkoverfoersel.h"
-#include "taxcalc/driver/zediberegning.h"
 
 TZediSummer::TZediSummer() { Frivillige.InitPeriode(cBeregningsAar); }
 

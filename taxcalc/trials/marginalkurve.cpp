@@ -3,8 +3,8 @@
 
 #include "base/exception.h"
 #include "base/prompt.h"
-#include "taxcalc/trials/proeveberegning.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/trials/proeveberegning.h"
 
 double MarginalZedi(const TZediBeregning& b, int person) {
   const PersonResultat& r = b.BResult[person];

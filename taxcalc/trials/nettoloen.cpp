@@ -7,11 +7,11 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "data/aarsatser.h"
-#include "taxcalc/validation/kontroldata.h"
-#include "taxcalc/trials/proeveberegning.h"
-#include "taxcalc/results/resultatbeloeb.h"
 #include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/results/resultatbeloeb.h"
+#include "taxcalc/trials/proeveberegning.h"
+#include "taxcalc/validation/kontroldata.h"
 
 namespace {
 

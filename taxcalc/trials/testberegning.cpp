@@ -10,8 +10,8 @@
 #include "base/exception.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
-#include "taxcalc/trials/referencetal.h"
 #include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/trials/referencetal.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "taxcalc/estates/bozediresultat.h"
 #include "taxcalc/driver/datatest.h"
-#include "taxcalc/results/fremfoertunderskud.h"
 #include "taxcalc/driver/personresultat.h"
+#include "taxcalc/estates/bozediresultat.h"
+#include "taxcalc/results/fremfoertunderskud.h"
 
 // Figure-major: figure 1 person 1, figure 1 person 2, figure 2 person 1 ...
 using TTestRecord = std::array<double, 52>;

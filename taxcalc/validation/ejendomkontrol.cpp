@@ -8,8 +8,8 @@
 #include "base/numdate.h"
 #include "data/dageperiode.h"
 #include "data/sspcobj.h"
-#include "taxcalc/validation/ejendomdage.h"
 #include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/validation/ejendomdage.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "data/ejendom.h"
 #include "data/ejendomrec.h"
+#include "taxcalc/foreign/udlandkomprec.h"
 #include "taxcalc/validation/bemaerkning.h"
 #include "taxcalc/validation/kontroldata.h"
-#include "taxcalc/foreign/udlandkomprec.h"
 
 // The properties of the customer, 1-based.
 int EjendomAntal(const TKontrolData& d);

@@ -2,9 +2,9 @@
 #include "taxcalc/validation/modulkontrol.h"
 
 #include "data/zedikunde.h"
+#include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/validation/bemaerkninger.h"
 #include "taxcalc/validation/kontroldata.h"
-#include "taxcalc/driver/kundeberegning.h"
 
 bool KontrolBemaerkningerFoerStart(TKundeBeregning& beregning, int kind) {
   std::unique_ptr<TZediBeregning> b = beregning.NyBeregning();

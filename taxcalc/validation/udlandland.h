@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "taxcalc/foreign/udlandkomprec.h"
 #include "taxcalc/validation/bemaerkning.h"
 #include "taxcalc/validation/kontroldata.h"
-#include "taxcalc/foreign/udlandkomprec.h"
 
 // Amount groups of a country section, by their offsets in the block.
 namespace land {

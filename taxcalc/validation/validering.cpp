@@ -3,6 +3,7 @@
 
 #include <type_traits>
 
+#include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/validation/bemaerkninger.h"
 #include "taxcalc/validation/ejendomkontrol.h"
 #include "taxcalc/validation/feltregler.h"
@@ -10,7 +11,6 @@
 #include "taxcalc/validation/ordningsvalg.h"
 #include "taxcalc/validation/stamkontrol.h"
 #include "taxcalc/validation/udlandkontrol.h"
-#include "taxcalc/driver/zediberegning.h"
 
 namespace {
 

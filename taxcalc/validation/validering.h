@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "taxcalc/validation/bemaerkning.h"
 #include "taxcalc/driver/beregningstrin.h"
-#include "taxcalc/validation/kontroldata.h"
 #include "taxcalc/foreign/udlandkomprec.h"
+#include "taxcalc/validation/bemaerkning.h"
+#include "taxcalc/validation/kontroldata.h"
 
 // False at the first failing check, with its remark in bem (shown when show is set). marker:
 // the customer's components marker (VirkDataFlag).

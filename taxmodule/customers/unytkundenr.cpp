@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "base/prompt.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/application.h"
-#include "taxmodule/dlgknapper.h"
+#include "kit/windows/ctqbtn.h"
 #include "taxmodule/customers/kundenr.h"
+#include "taxmodule/dlgknapper.h"
 
 TfNytKundeNr::TfNytKundeNr(QWidget* owner, double widthFactor, char yearDigit, std::string dataFolder)
     : TfOIBaseDialog(owner), YearDigit(yearDigit), DataFolder(std::move(dataFolder)) {

@@ -9,10 +9,10 @@
 #include "base/prompt.h"
 #include "base/sysregi.h"
 #include "kit/controls/chistcbx.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/application.h"
-#include "taxmodule/dlgknapper.h"
+#include "kit/windows/ctqbtn.h"
 #include "taxmodule/customers/kundenr.h"
+#include "taxmodule/dlgknapper.h"
 
 TfTastNr::TfTastNr(QWidget* owner) : TfOIBaseDialog(owner) {
   SetName("fTastNr");

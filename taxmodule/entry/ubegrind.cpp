@@ -15,8 +15,8 @@
 #include "data/kundesession.h"
 #include "data/sbemobj.h"
 #include "kit/widgets/tabs.h"
-#include "taxcalc/validation/bemaerkning.h"
 #include "taxcalc/foreign/landetabel.h"
+#include "taxcalc/validation/bemaerkning.h"
 #include "taxmodule/vinduer.h"
 
 namespace {

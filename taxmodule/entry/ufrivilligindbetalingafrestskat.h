@@ -8,8 +8,8 @@
 #include "data/feltcelle.h"
 #include "kit/widgets/entrygrid.h"
 #include "kit/widgets/forms.h"
-#include "taxcalc/sums/frivilligeindbetalinger.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/frivilligeindbetalinger.h"
 
 class QLabel;
 class TOvcTable;

@@ -11,12 +11,12 @@
 #include "base/tpstring.h"
 #include "data/kundesession.h"
 #include "data/zedinulstil.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/entry/utabind.h"
 #include "kit/widgets/entrytable.h"
-#include "taxcalc/validation/bemaerkning.h"
+#include "kit/windows/ctqbtn.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/results/skattekortfelter.h"
+#include "taxcalc/validation/bemaerkning.h"
 #include "taxmodule/entry/uskkobem.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "data/kundesession.h"
 #include "data/sbemobj.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/tabs.h"
+#include "kit/windows/ctqbtn.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "data/dageperiode.h"
 #include "data/helaar.h"
-#include "kit/windows/utqsdi.h"
 #include "kit/widgets/entrygrid.h"
+#include "kit/windows/utqsdi.h"
 #include "taxmodule/shell/sdimain.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "data/feltcelle.h"
 #include "data/kundesession.h"
 #include "data/sfeltobj.h"
-#include "kit/windows/ufbasedlg.h"
 #include "kit/widgets/entrygrid.h"
+#include "kit/windows/ufbasedlg.h"
 
 class QLabel;
 class QMenu;

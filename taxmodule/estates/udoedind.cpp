@@ -17,8 +17,8 @@
 #include <QScrollBar>
 #include "kit/widgets/tabs.h"
 #include "taxcalc/validation/bemaerkning.h"
-#include "taxmodule/shell/skiftetbotjenester.h"
 #include "taxmodule/entry/uunder3.h"
+#include "taxmodule/shell/skiftetbotjenester.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "data/ejendomrec.h"
 #include "data/prvdhead.h"
 #include "data/prvdlbnr.h"
+#include "taxmodule/customers/uloeblstdlg.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/shell/shellutil.h"
-#include "taxmodule/customers/uloeblstdlg.h"
 #include "taxmodule/vinduer.h"
 
 char VisLoebenrDialog(const std::string& prompt, const std::vector<std::string>& lines) {

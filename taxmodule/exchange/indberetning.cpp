@@ -25,8 +25,8 @@
 #include "taxcalc/driver/datatest.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxmodule/exchange/eksportdata.h"
-#include "taxmodule/shell/modullink.h"
 #include "taxmodule/printouts/printvalg.h"
+#include "taxmodule/shell/modullink.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
 

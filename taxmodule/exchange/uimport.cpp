@@ -19,8 +19,8 @@
 #include "data/stamdatarec.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
-#include "taxmodule/shell/sdimain.h"
 #include "taxmodule/exchange/utidligerefiler.h"
+#include "taxmodule/shell/sdimain.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
-#include "kit/windows/ufbasedlg.h"
 #include "kit/entry/uskatind.h"
+#include "kit/windows/ufbasedlg.h"
 #include "taxcalc/foreign/udlandkomprec.h"
 
 class QCheckBox;

@@ -2,10 +2,10 @@
 
 #include "data/kundesession.h"
 #include "taxcalc/driver/datatest.h"
-#include "taxcalc/validation/kontroldata.h"
-#include "taxcalc/foreign/udlandindtastning.h"
-#include "taxcalc/validation/udlandkontrol.h"
 #include "taxcalc/estates/udlandlinjer.h"
+#include "taxcalc/foreign/udlandindtastning.h"
+#include "taxcalc/validation/kontroldata.h"
+#include "taxcalc/validation/udlandkontrol.h"
 
 namespace {
 constexpr uint8_t E = cRowEditable, L = cRowLocked, C = cRowComputed, H = cRowHeading, A = cRowAnswer, B = cRowBlank;

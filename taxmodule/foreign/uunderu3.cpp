@@ -15,13 +15,13 @@
 #include "data/helaar.h"
 #include "kit/widgets/entrytable.h"
 #include "taxcalc/driver/datatest.h"
-#include "taxcalc/validation/kontroldata.h"
+#include "taxcalc/estates/udlandlinjer.h"
 #include "taxcalc/foreign/landelister.h"
 #include "taxcalc/foreign/landetabel.h"
 #include "taxcalc/foreign/udlandindtastning.h"
 #include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/validation/kontroldata.h"
 #include "taxcalc/validation/udlandland.h"
-#include "taxcalc/estates/udlandlinjer.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "kit/widgets/entrygrid.h"
 #include "kit/windows/ufbasedlg.h"
 #include "kit/windows/utqsdi.h"
-#include "kit/widgets/entrygrid.h"
 #include "taxcalc/foreign/udlandkomprec.h"
 
 class QLabel;

@@ -6,8 +6,8 @@
 #include "base/sysregi.h"
 #include "data/berparamrec.h"
 #include "data/stamdata.h"
-#include "taxcalc/results/indtastedebeloeb.h"
 #include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/results/indtastedebeloeb.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 TBeregningOpsaetning BeregningOpsaetningAf(TKundeSession& s) {

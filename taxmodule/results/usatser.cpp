@@ -16,11 +16,11 @@
 #include "data/aarsatser.h"
 #include "data/virkrecord.h"
 #include "kit/widgets/application.h"
-#include "taxcalc/results/ejendomsvaerdiskat.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxcalc/driver/zediberegning.h"
-#include "taxmodule/shell/lavvisning.h"
+#include "taxcalc/results/ejendomsvaerdiskat.h"
 #include "taxmodule/results/resview.h"
+#include "taxmodule/shell/lavvisning.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
 

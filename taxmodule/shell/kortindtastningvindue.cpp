@@ -3,8 +3,8 @@
 
 #include "base/prompt.h"
 #include "kit/entry/kontotekstlinjer.h"
-#include "taxmodule/shell/sdimain.h"
 #include "taxmodule/entry/ukvikind.h"
+#include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
 
 bool VisKortIndtastning(TMainForm& m, int formMode) {

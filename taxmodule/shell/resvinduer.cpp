@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "base/prompt.h"
-#include "taxmodule/shell/lavvisning.h"
 #include "taxmodule/results/resvisninger.h"
+#include "taxmodule/shell/lavvisning.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
 

@@ -1,10 +1,10 @@
 // The tax module's main window.
 #include "taxmodule/shell/sdimain.h"
 
+#include "taxmodule/customers/uzeditype.h"
 #include "taxmodule/exchange/autoimport.h"
 #include "taxmodule/results/resvisninger.h"
 #include "taxmodule/results/usatser.h"
-#include "taxmodule/customers/uzeditype.h"
 
 #include <QAction>
 #include <QApplication>

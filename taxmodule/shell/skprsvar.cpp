@@ -1,7 +1,7 @@
 #include "taxmodule/shell/skprsvar.h"
 
-#include "taxcalc/results/skprfyld.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/results/skprfyld.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
 

@@ -5,13 +5,13 @@
 #include <filesystem>
 
 #include "base/prompt.h"
-#include "kit/dialogs/appstartdialog.h"
 #include "kit/controls/filehist.h"
+#include "kit/dialogs/appstartdialog.h"
 #include "kit/widgets/forms.h"
-#include "taxmodule/shell/sdimain.h"
 #include "taxmodule/customers/ukundevalg.h"
-#include "taxmodule/vinduer.h"
 #include "taxmodule/customers/zedipreview.h"
+#include "taxmodule/shell/sdimain.h"
+#include "taxmodule/vinduer.h"
 
 namespace {
 

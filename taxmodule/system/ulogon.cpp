@@ -10,8 +10,8 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/tpstring.h"
-#include "platform/folders.h"
 #include "kit/widgets/application.h"
+#include "platform/folders.h"
 #include "taxmodule/system/ubruger.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/prprintkontekst.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/statements/specifikation.h"

@@ -15,8 +15,8 @@
 
 #include "../common/officeconvert.h"
 #include "../common/tempenv.h"
-#include "accounts/core/statements/csveksport.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/statements/csveksport.h"
 #include "base/clock.h"
 #include "base/cp1252.h"
 #include "base/floattekst.h"

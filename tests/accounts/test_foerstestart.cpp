@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/takeover/foerstestart.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/settings/prsettings.h"
+#include "accounts/core/takeover/foerstestart.h"
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/sysregi.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/prkonst.h"
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/prioritet.h"
-#include "accounts/core/prkonst.h"
-#include "accounts/core/prkundesession.h"
 #include "base/prompt.h"
 
 namespace {

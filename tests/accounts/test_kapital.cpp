@@ -6,10 +6,10 @@
 #include <functional>
 #include <typeinfo>
 
+#include "accounts/core/prkonst.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/prioritet.h"
-#include "accounts/core/prkonst.h"
 #include "accounts/core/records/tilafgang.h"
 #include "blocklayout.h"
 #include "recordtestutil.h"

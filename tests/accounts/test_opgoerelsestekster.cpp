@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/statements/opgoerelsestekster.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/statements/opgoerelsestekster.h"
 #include "base/cp1252.h"
 
 namespace opgoerelsestest {

@@ -6,11 +6,11 @@
 #include <map>
 #include <set>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/indkomst.h"
-#include "accounts/core/summaries/oplseddel.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/summaries/oplseddel.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "posttestutil.h"

@@ -4,11 +4,11 @@
 
 #include <functional>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/fradrag.h"
 #include "accounts/core/records/indkomst.h"
 #include "accounts/core/records/indkudl.h"
 #include "accounts/core/records/pensafskr.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sknrtabeller.h"
 #include "accounts/core/summaries/sumzedi.h"
 #include "base/exception.h"

@@ -3,8 +3,8 @@
 // the list of specifications a printing statement collects.
 #include <gtest/gtest.h>
 
-#include "accounts/core/statements/prhoved.h"
 #include "accounts/core/settings/settings.h"
+#include "accounts/core/statements/prhoved.h"
 #include "base/prompt.h"
 #include "common/hiprintlisting.h"
 #include "common/tempenv.h"

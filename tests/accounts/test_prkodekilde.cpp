@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/basisobj.h"
 #include "accounts/core/statements/prkodekilde.h"
-#include "accounts/core/prkundesession.h"
 #include "base/numdate.h"
 #include "common/tempenv.h"
 #include "data/privdata.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "accounts/core/prglobals.h"
-#include "accounts/core/settings/prkolonner.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/settings/prkolonner.h"
 #include "accounts/core/settings/prsettings.h"
-#include "accounts/core/takeover/sidsteaarsfil.h"
 #include "accounts/core/summaries/virkdata.h"
+#include "accounts/core/takeover/sidsteaarsfil.h"
 #include "base/prompt.h"
 #include "common/tempenv.h"
 #include "data/prvdlbnr.h"

@@ -5,17 +5,17 @@
 #include <functional>
 #include <memory>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/indkudl.h"
 #include "accounts/core/records/person.h"
 #include "accounts/core/records/prioritet.h"
-#include "accounts/core/prkundesession.h"
-#include "accounts/core/takeover/sidsteaar.h"
 #include "accounts/core/records/virktal.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
+#include "accounts/core/takeover/sidsteaar.h"
 #include "common/strmrecord.h"
 #include "common/tempenv.h"
 #include "data/privdata.h"

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
 #include "base/prompt.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/summaries/tilafgdato.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
+#include "accounts/core/summaries/tilafgdato.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/indkomst.h"
 #include "accounts/core/records/prioritet.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/tilafgang.h"
-#include "accounts/core/statements/udbilag.h"
 #include "accounts/core/records/virktal.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
 #include "accounts/core/records/zedibetaling.h"
+#include "accounts/core/statements/udbilag.h"
 #include "base/numdate.h"
 #include "posttestutil.h"
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
+#include "accounts/core/prkonst.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/indkudl.h"
-#include "accounts/core/prkonst.h"
 #include "accounts/core/records/tilafgang.h"
 #include "accounts/core/records/virktal.h"
 #include "blocklayout.h"

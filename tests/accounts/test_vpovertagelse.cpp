@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/takeover/sidsteaar.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/core/records/vpapir.h"
+#include "accounts/core/takeover/sidsteaar.h"
 #include "accounts/core/takeover/vpovertagelse.h"
 #include "base/strmmark.h"
 #include "common/tempenv.h"

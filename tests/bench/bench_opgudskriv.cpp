@@ -2,11 +2,11 @@
 // that gets a specification, printed with its specifications into a sectioned printout.
 #include <benchmark/benchmark.h>
 
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/settings/prsettings.h"
 #include "accounts/core/statements/notetabel.h"
 #include "accounts/core/statements/opgnoder.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/prprndef.h"
-#include "accounts/core/settings/prsettings.h"
 #include "accounts/core/statements/rootnode.h"
 #include "print/hiprntnt.h"
 #include "tests/common/tempenv.h"

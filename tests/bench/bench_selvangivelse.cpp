@@ -10,9 +10,9 @@
 
 #include "data/kommunedata.h"
 #include "data/kundesession.h"
+#include "kit/printer/tqprint.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "kit/printer/tqprint.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxmodule/printouts/forms/printselvangivelse.h"
 #include "tests/common/demopar.h"

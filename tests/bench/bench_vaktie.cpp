@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
 #include "accounts/forms/uprstate.h"

@@ -14,8 +14,8 @@
 #include "data/nystamdata.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
-#include "taxcalc/import/kommaimport.h"
 #include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/import/kommaimport.h"
 
 namespace {
 

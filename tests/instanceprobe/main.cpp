@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/instanceguard.h"
 #include "kit/widgets/instancechannel.h"
+#include "platform/instanceguard.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) return 1;

@@ -12,8 +12,8 @@
 #include "common/tempenv.h"
 #include "kit/dialogs/uabout.h"
 #include "kit/dialogs/uprogplac.h"
-#include "platform/fileversion.h"
 #include "kit/widgets/desktoplink.h"
+#include "platform/fileversion.h"
 
 // The test program's own version, as the about box reads it.
 KV_FILE_VERSION(2, 0, 3, 17);

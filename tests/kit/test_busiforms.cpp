@@ -9,9 +9,9 @@
 #include "base/appctrl.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/windows/udyntab.h"
 #include "kit/widgets/picture.h"
 #include "kit/widgets/tabs.h"
+#include "kit/windows/udyntab.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/windows/canchor.h"
 #include "kit/controls/chistcbx.h"
-#include "kit/dialogs/cperson.h"
-#include "kit/windows/ctqbtn.h"
-#include "kit/entry/getvisualcontrolstr.h"
 #include "kit/controls/ovcpfex.h"
+#include "kit/dialogs/cperson.h"
+#include "kit/entry/getvisualcontrolstr.h"
+#include "kit/windows/canchor.h"
+#include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "base/tpstring.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/dialogs/appstartdialog.h"
 #include "kit/controls/filehist.h"
+#include "kit/dialogs/appstartdialog.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/windows/ccalc.h"
-#include "kit/windows/utqsdi.h"
-#include "kit/windows/utqsdich.h"
 #include "kit/widgets/entryfield.h"
 #include "kit/widgets/entrygrid.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/windows/ccalc.h"
+#include "kit/windows/utqsdi.h"
+#include "kit/windows/utqsdich.h"
 
 namespace {
 

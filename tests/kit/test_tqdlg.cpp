@@ -13,10 +13,10 @@
 #include "base/exception.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
+#include "kit/widgets/application.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
 #include "kit/windows/utqdlg.h"
-#include "kit/widgets/application.h"
 
 namespace {
 

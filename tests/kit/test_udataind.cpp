@@ -8,8 +8,8 @@
 
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/udataind.h"
+#include "kit/windows/ctqbtn.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/uimperr.h"
+#include "kit/windows/ctqbtn.h"
 #include "print/prtfixed.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "data/aarsmodel.h"
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
-#include "konv/recordkonv.h"
 #include "konv/konvomregning.h"
+#include "konv/recordkonv.h"
 #include "taxcalc/foreign/landetabel.h"
 
 namespace {

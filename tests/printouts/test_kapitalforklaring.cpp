@@ -7,8 +7,8 @@
 #include "data/kunderec.h"
 #include "printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
-#include "taxcalc/foreign/landetabel.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/foreign/landetabel.h"
 #include "taxmodule/printouts/forms/printkapitalforklaring.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 

@@ -17,8 +17,8 @@
 #include "data/zedikunde.h"
 #include "kit/entry/utabind.h"
 #include "printtestutil.h"
-#include "taxcalc/validation/bemaerkning.h"
 #include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/validation/bemaerkning.h"
 #include "taxmodule/printouts/forms/printuspec.h"
 #include "taxmodule/printouts/udskrivning.h"
 

@@ -7,9 +7,9 @@
 #include "data/kunderec.h"
 #include "printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
-#include "taxcalc/trials/proeveberegning.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/trials/proeveberegning.h"
 #include "taxmodule/printouts/computation/printdetaljeret.h"
 #include "taxmodule/printouts/virkoverfadapter.h"
 

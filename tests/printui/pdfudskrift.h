@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "common/pdftools.h"
+#include "kit/printer/tqprint.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "kit/printer/tqprint.h"
 #include "taxmodule/printouts/printglobal.h"
 
 class TPdfUdskrift {

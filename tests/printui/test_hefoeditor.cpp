@@ -21,10 +21,10 @@
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
+#include "kit/printer/prthefodlg.h"
 #include "kit/windows/ctqbtn.h"
 #include "print/prthefo.h"
 #include "print/prthefoedit.h"
-#include "kit/printer/prthefodlg.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "common/topbundtekster.h"
+#include "kit/printer/printkomp.h"
+#include "kit/printer/tqprint.h"
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
 #include "print/prttrans.h"
-#include "kit/printer/printkomp.h"
-#include "kit/printer/tqprint.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "common/qtapp.h"
 #include "kit/windows/ctqbtn.h"
 #include <QToolButton>
+#include "kit/printer/prtview.h"
 #include "print/prtfixed.h"
 #include "print/prtprog.h"
-#include "kit/printer/prtview.h"
 #include <QPrinter>
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "common/qtapp.h"
+#include "kit/printer/tabhand.h"
 #include "kit/widgets/entrytable.h"
 #include "print/hiprntnt.h"
-#include "kit/printer/tabhand.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "common/probeprintout.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "print/prtsettings.h"
 #include "kit/printer/tqprint.h"
+#include "print/prtsettings.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <map>
 #include <memory>
 
-#include "accounts/core/records/basisobj.h"
 #include "accounts/core/prkonst.h"
-#include "accounts/core/records/prkunde.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/basisobj.h"
+#include "accounts/core/records/prkunde.h"
 #include "accounts/forms/uprstate.h"
 #include "base/clock.h"
 #include "base/prompt.h"

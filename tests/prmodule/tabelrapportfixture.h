@@ -22,8 +22,8 @@
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "print/prthefo.h"
 #include "kit/printer/tqprint.h"
+#include "print/prthefo.h"
 
 // Another window takes the focus; what the window posts on it runs.
 inline void Deactivate(QWidget* w) {

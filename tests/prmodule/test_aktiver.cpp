@@ -3,16 +3,16 @@
 // dialogs' lines, cancel, opening line and sort, drops, codes, and the loss question.
 #include <QTimer>
 
+#include "accounts/balance/uaktiver.h"
+#include "accounts/balance/uanpart.h"
 #include "accounts/core/records/anpart.h"
+#include "accounts/core/records/tilafgang.h"
 #include "accounts/core/summaries/sumaktiv.h"
 #include "accounts/core/summaries/sumanpart.h"
-#include "accounts/core/records/tilafgang.h"
-#include "accounts/balance/uaktiver.h"
 #include "accounts/forms/uaktvtil.h"
-#include "accounts/balance/uanpart.h"
 #include "accounts/forms/uselect.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/tabs.h"
+#include "kit/windows/ctqbtn.h"
 #include "prpostfixture.h"
 
 namespace {

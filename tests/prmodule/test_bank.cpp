@@ -1,9 +1,9 @@
 // The bank forms: the balances with their checks and sums, and the interest of every account
 // line by line.
-#include "accounts/core/records/bank.h"
-#include "accounts/core/summaries/sumbank.h"
 #include "accounts/balance/ubankmlm.h"
 #include "accounts/balance/ubankrnt.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/summaries/sumbank.h"
 #include "accounts/forms/uselect.h"
 #include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"

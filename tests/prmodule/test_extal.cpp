@@ -3,8 +3,8 @@
 // an edit that reaches the file only when the table is left.
 #include <QFocusEvent>
 
-#include "accounts/core/records/exaartal.h"
 #include "accounts/balance/uextal.h"
+#include "accounts/core/records/exaartal.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 

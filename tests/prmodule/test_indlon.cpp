@@ -7,10 +7,10 @@
 
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/indkomst.h"
-#include "accounts/core/summaries/oplseddel.h"
 #include "accounts/core/records/pensafskr.h"
 #include "accounts/core/records/person.h"
 #include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/summaries/oplseddel.h"
 #include "accounts/income/uindafsk.h"
 #include "accounts/income/uindfors.h"
 #include "accounts/income/uindjubi.h"

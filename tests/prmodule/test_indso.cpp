@@ -6,8 +6,8 @@
 
 #include "accounts/core/records/indkomst.h"
 #include "accounts/core/records/person.h"
-#include "accounts/income/uindso.h"
 #include "accounts/forms/usknr.h"
+#include "accounts/income/uindso.h"
 #include "prformfixture.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <set>
 
-#include "accounts/core/records/kontoarter.h"
-#include "accounts/shell/indtastningstips.h"
 #include "accounts/balance/ukontant.h"
+#include "accounts/core/records/kontoarter.h"
+#include "accounts/forms/uprliste.h"
 #include "accounts/property/uprikurs.h"
 #include "accounts/property/upriorit.h"
-#include "accounts/forms/uprliste.h"
+#include "accounts/shell/indtastningstips.h"
 #include "base/objlist.h"
 #include "kit/dialogs/chintdlg.h"
 #include "kit/windows/ctqbtn.h"

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "accounts/core/records/bank.h"
 #include "accounts/balance/ukontant.h"
+#include "accounts/core/records/bank.h"
 #include "accounts/forms/unote.h"
 #include "accounts/forms/uprhelp.h"
 #include "kit/windows/ctqbtn.h"

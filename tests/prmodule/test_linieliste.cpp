@@ -5,17 +5,17 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "accounts/core/records/bank.h"
-#include "accounts/core/settings/prsettings.h"
-#include "accounts/shell/sdimain.h"
 #include "accounts/balance/uandgael.h"
 #include "accounts/balance/uforbrug.h"
-#include "accounts/income/uindopl.h"
+#include "accounts/balance/utilgode.h"
+#include "accounts/balance/uubeskat.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/settings/prsettings.h"
 #include "accounts/forms/uprliste.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/forms/uselect.h"
-#include "accounts/balance/utilgode.h"
-#include "accounts/balance/uubeskat.h"
+#include "accounts/income/uindopl.h"
+#include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"

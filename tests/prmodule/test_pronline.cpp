@@ -8,11 +8,11 @@
 
 #include "base/regini.h"
 #include "base/sysregi.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/support/onlinehelpmenuitems.h"
 #include "kit/support/onlinelinks.h"
 #include "kit/support/searchzazereru.h"
 #include "kit/widgets/desktoplink.h"
+#include "kit/windows/ctqbtn.h"
 #include "prmodulfixture.h"
 
 namespace pronlinetest {

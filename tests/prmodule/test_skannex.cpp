@@ -10,22 +10,22 @@
 #include <chrono>
 #include <filesystem>
 
+#include "accounts/core/exchange/skoverfoer.h"
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/basisobj.h"
 #include "accounts/core/records/indkomst.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sknrtabeller.h"
-#include "accounts/core/exchange/skoverfoer.h"
+#include "accounts/output/uudsk.h"
 #include "accounts/posttestutil.h"
 #include "accounts/shell/prdialoger.h"
-#include "accounts/output/uudsk.h"
 #include "base/numdate.h"
 #include "common/pdftools.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/widgets/entrytable.h"
-#include "print/prthefo.h"
 #include "kit/printer/tabhand.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/entrytable.h"
+#include "print/prthefo.h"
 #include "prmodulfixture.h"
 #include "tabelrapportfixture.h"
 

@@ -4,14 +4,14 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
+#include "accounts/balance/uskazedi.h"
 #include "accounts/core/records/kontoarter.h"
 #include "accounts/core/records/person.h"
 #include "accounts/core/records/zedibetaling.h"
 #include "accounts/forms/unote.h"
 #include "accounts/forms/uprhelp.h"
-#include "accounts/balance/uskazedi.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/entryfield.h"
+#include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 

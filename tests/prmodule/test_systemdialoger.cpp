@@ -24,10 +24,10 @@
 #include "common/officedesktop.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/controls/oicombobox.h"
-#include "platform/regstore.h"
 #include "kit/widgets/application.h"
+#include "kit/windows/ctqbtn.h"
+#include "platform/regstore.h"
 #include "prmodulfixture.h"
 
 namespace systemdialogertest {

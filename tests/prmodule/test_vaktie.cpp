@@ -3,17 +3,17 @@
 // dialog with its opening line, cancel and date cell, and the hand-over to the tax module.
 #include <QTimer>
 
-#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/forms/uselect.h"
 #include "accounts/securities/uvaktie.h"
 #include "accounts/securities/uvakttil.h"
 #include "base/numdate.h"
 #include "data/skprobj.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/entry/prtabelrutiner.h"
 #include "kit/widgets/tabs.h"
+#include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 #include "vpapirfixture.h"

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <sstream>
 
-#include "accounts/core/records/indkudl.h"
-#include "accounts/core/records/virktal.h"
 #include "accounts/balance/uhenlag.h"
 #include "accounts/balance/uindkudl.h"
-#include "accounts/forms/uselect.h"
 #include "accounts/balance/uvirk.h"
+#include "accounts/core/records/indkudl.h"
+#include "accounts/core/records/virktal.h"
+#include "accounts/forms/uselect.h"
 #include "kit/widgets/tabs.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"

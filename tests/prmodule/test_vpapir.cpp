@@ -5,9 +5,9 @@
 // module.
 #include <QTimer>
 
-#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
+#include "accounts/core/summaries/sumvpapir.h"
 #include "accounts/forms/uselect.h"
 #include "accounts/securities/uvinvest.h"
 #include "accounts/securities/uvinvtil.h"
@@ -17,8 +17,8 @@
 #include "accounts/securities/uvpantil.h"
 #include "base/numdate.h"
 #include "data/skprobj.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/widgets/tabs.h"
+#include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 #include "vpapirfixture.h"

@@ -13,9 +13,9 @@
 #include <thread>
 
 #include "accounts/core/records/bank.h"
+#include "accounts/output/uwordprint.h"
 #include "accounts/posttestutil.h"
 #include "accounts/printouts/skabelonsaet.h"
-#include "accounts/output/uwordprint.h"
 #include "base/objlist.h"
 #include "common/officeconvert.h"
 #include "common/officedesktop.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "base/exception.h"
-#include "taxcalc/kernel/aegtefaelletrin.h"
 #include "taxcalc/driver/beregningstrin.h"
 #include "taxcalc/driver/stamtjenester.h"
+#include "taxcalc/kernel/aegtefaelletrin.h"
 
 class EIkkeGivet : public Exception {
 public:

@@ -11,8 +11,8 @@
 #include "data/kundesession.h"
 #include "data/sspcobj.h"
 #include "data/stamdatarec.h"
-#include "taxcalc/validation/kontroldata.h"
 #include "taxcalc/foreign/udlandkomprec.h"
+#include "taxcalc/validation/kontroldata.h"
 
 // A property in Denmark owned by person 1 alone all year, entered with these master data.
 inline TEjendomRec NyKontrolEjendom(const TStamdataRec& st, const TBerParamRec& k) {

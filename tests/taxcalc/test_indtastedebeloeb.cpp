@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "data/helaar.h"
-#include "taxcalc/results/indtastedebeloeb.h"
 #include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/results/indtastedebeloeb.h"
 #include "taxcalc/validation/udlandkontrol.h"
 #include "taxcalc/validation/udlandland.h"
-#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

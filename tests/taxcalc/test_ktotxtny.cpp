@@ -7,8 +7,8 @@
 
 #include "base/sysmulti.h"
 #include "common/tempenv.h"
-#include "ktotestutil.h"
 #include "data/ktotxtny.h"
+#include "ktotestutil.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "base/exception.h"
 #include "taxcalc/driver/personresultat.h"
-#include "taxcalc/results/uskiftetbo.h"
 #include "taxcalc/kernel/zeditrin.h"
+#include "taxcalc/results/uskiftetbo.h"
 
 namespace {
 

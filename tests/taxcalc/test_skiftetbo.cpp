@@ -13,11 +13,11 @@
 #include "data/kundesession.h"
 #include "taxcalc/estates/bozediresultat.h"
 #include "taxcalc/estates/skiftetboperiode.h"
+#include "taxcalc/estates/udlandlinjer.h"
 #include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 #include "taxcalc/validation/udlandkontrol.h"
 #include "taxcalc/validation/udlandland.h"
-#include "taxcalc/estates/udlandlinjer.h"
-#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "data/ejendomrec.h"
 #include "data/sspcobj.h"
-#include "taxcalc/trials/testberegning.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
+#include "taxcalc/trials/testberegning.h"
 
 namespace {
 

@@ -20,13 +20,13 @@
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/msgdlg.h"
 #include "taxcalc/foreign/udlandkomp.h"
-#include "taxmodule/results/resvisninger.h"
 #include "taxmodule/entry/ubetskat.h"
 #include "taxmodule/entry/uejendom.h"
 #include "taxmodule/entry/upersind.h"
-#include "taxmodule/masterdata/ustamdlg.h"
 #include "taxmodule/foreign/uunderu1.h"
 #include "taxmodule/foreign/uunderu3.h"
+#include "taxmodule/masterdata/ustamdlg.h"
+#include "taxmodule/results/resvisninger.h"
 
 namespace {
 

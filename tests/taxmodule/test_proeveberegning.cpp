@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "shellfixture.h"
+#include "taxcalc/driver/personresultat.h"
 #include "taxcalc/trials/marginalkurve.h"
 #include "taxcalc/trials/nettoloen.h"
-#include "taxcalc/driver/personresultat.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "accounts/core/records/indkomst.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/exchange/skoverfoer.h"
 #include "accounts/core/exchange/zedioverfoer.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/records/indkomst.h"
 #include "base/numdate.h"
 #include "data/privdata.h"
 #include "data/skprobj.h"
 #include "shellfixture.h"
-#include "taxcalc/results/skprfyld.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/results/skprfyld.h"
 #include "taxmodule/shell/skprsvar.h"
 
 namespace {

@@ -12,9 +12,9 @@
 
 #include "base/regini.h"
 #include "common/pdftools.h"
-#include "kit/windows/ctqbtn.h"
 #include "kit/printer/prtview.h"
 #include "kit/printer/tqprint.h"
+#include "kit/windows/ctqbtn.h"
 #include "shellfixture.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/printouts/udskrivning.h"

@@ -25,11 +25,11 @@
 #include "business/results/uultber.h"
 #include "common/pdftools.h"
 #include "kit/controls/cjusted.h"
-#include "kit/windows/ctqbtn.h"
+#include "kit/printer/tqprint.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/textwidth.h"
+#include "kit/windows/ctqbtn.h"
 #include "print/prtfixed.h"
-#include "kit/printer/tqprint.h"
 #include "virkmodulfixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "business/core/virkflag.h"
 #include "common/kundefilskader.h"
 #include "data/filfejl.h"
-#include "platform/lockfile.h"
 #include "kit/widgets/logout.h"
+#include "platform/lockfile.h"
 #include "virkmodulfixture.h"
 
 namespace {

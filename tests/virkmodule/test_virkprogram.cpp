@@ -4,9 +4,9 @@
 #include <sys/wait.h>
 
 #include "kit/program/oneinstance.h"
+#include "kit/widgets/instancechannel.h"
 #include "platform/instanceguard.h"
 #include "platform/process.h"
-#include "kit/widgets/instancechannel.h"
 #include "virkmodulfixture.h"
 
 TEST_F(VirkModulTest, SecondStartBringsTheFirstForwardAndEnds) {

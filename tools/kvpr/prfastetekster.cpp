@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "accounts/core/records/kontoarter.h"
-#include "accounts/core/statements/opgoerelsestekster.h"
 #include "accounts/core/records/sknrtabeller.h"
+#include "accounts/core/statements/opgoerelsestekster.h"
 #include "tools/common/kvtool.h"
 
 namespace {

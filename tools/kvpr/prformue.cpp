@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "accounts/core/records/ejendom.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/ejendom.h"
 #include "tools/kvpr/prsumskriv.h"
 
 const char* const cPrFormueHjaelp =

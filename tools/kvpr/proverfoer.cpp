@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <utility>
 
+#include "accounts/core/exchange/skoverfoer.h"
+#include "accounts/core/exchange/zedioverfoer.h"
+#include "accounts/core/opgoerelsesstoette.h"
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/records/sknrtabeller.h"
 #include "accounts/core/statements/formueopg.h"
 #include "accounts/core/statements/indkomstopg.h"
 #include "accounts/core/statements/kapitalforklaring.h"
 #include "accounts/core/statements/opgnoder.h"
-#include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/rootnode.h"
-#include "accounts/core/records/sknrtabeller.h"
-#include "accounts/core/exchange/skoverfoer.h"
-#include "accounts/core/exchange/zedioverfoer.h"
 #include "base/cp1252.h"
 #include "data/privdata.h"
 #include "data/skprobj.h"

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/opgoerelsesstoette.h"
-#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/records/sknrtabeller.h"
-#include "accounts/core/summaries/sumzedi.h"
 #include "accounts/core/records/vpapir.h"
+#include "accounts/core/summaries/sumzedi.h"
 #include "base/exception.h"
 #include "data/dageperiode.h"
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "accounts/core/prkonst.h"
 #include "accounts/core/records/basisobj.h"
 #include "accounts/core/records/exaartal.h"
 #include "accounts/core/records/person.h"
-#include "accounts/core/prkonst.h"
 
 inline constexpr uint16_t cIdRKunde = 11092;
 inline constexpr uint16_t cIdPrvdPRKunde = 11100;

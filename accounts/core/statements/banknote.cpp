@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/prhoved.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/summaries/sumbank.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/statements/opgnoder.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/summaries/sumaktiv.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "accounts/core/records/ejendom.h"
-#include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/ejendom.h"
+#include "accounts/core/records/tilafgang.h"
+#include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/summaries/sumejendom.h"
-#include "accounts/core/records/tilafgang.h"
 
 namespace {
 

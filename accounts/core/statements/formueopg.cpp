@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "accounts/core/exchange/beregnetzedi.h"
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/bank.h"
-#include "accounts/core/exchange/beregnetzedi.h"
-#include "accounts/core/statements/csveksport.h"
 #include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/indkudl.h"
+#include "accounts/core/records/prioritet.h"
+#include "accounts/core/records/virktal.h"
+#include "accounts/core/records/vpapir.h"
+#include "accounts/core/statements/csveksport.h"
 #include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/opgposter.h"
-#include "accounts/core/records/prioritet.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/summaries/sumejendom.h"
 #include "accounts/core/summaries/sumzedi.h"
-#include "accounts/core/records/virktal.h"
-#include "accounts/core/records/vpapir.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "accounts/core/statements/prhoved.h"
 #include "accounts/core/prkonst.h"
+#include "accounts/core/statements/prhoved.h"
 #include "accounts/core/statements/prprintkontekst.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/statements/specifikation.h"

@@ -3,9 +3,9 @@
 
 #include <charconv>
 
+#include "accounts/core/prkonst.h"
 #include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/prhoved.h"
-#include "accounts/core/prkonst.h"
 #include "accounts/core/statements/prprintkontekst.h"
 #include "accounts/core/statements/specifikation.h"
 #include "data/privdata.h"

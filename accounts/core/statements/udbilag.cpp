@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/ejendom.h"
@@ -13,12 +14,11 @@
 #include "accounts/core/records/pensafskr.h"
 #include "accounts/core/records/prioritet.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
-#include "accounts/core/summaries/sumzedi.h"
 #include "accounts/core/records/tilafgang.h"
 #include "accounts/core/records/virktal.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
+#include "accounts/core/summaries/sumzedi.h"
 #include "base/numdate.h"
 #include "base/objlist.h"
 #include "base/tpstring.h"

@@ -1,14 +1,14 @@
 // The deferred-tax note.
 #include "accounts/core/statements/udskudtnote.h"
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/indkudl.h"
+#include "accounts/core/records/virktal.h"
 #include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/prhoved.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/summaries/sumhenlag.h"
 #include "accounts/core/summaries/sumindkudl.h"
-#include "accounts/core/records/virktal.h"
 #include "base/numdate.h"
 #include "base/satstekst.h"
 #include "print/hiprntnt.h"

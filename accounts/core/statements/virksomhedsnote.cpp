@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "accounts/core/prkonst.h"
 #include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/prhoved.h"
-#include "accounts/core/prkonst.h"
 #include "accounts/core/statements/rootnode.h"
 #include "print/hiprntnt.h"
 

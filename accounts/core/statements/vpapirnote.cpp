@@ -5,12 +5,12 @@
 #include <array>
 #include <optional>
 
+#include "accounts/core/prkundesession.h"
+#include "accounts/core/records/vpapir.h"
 #include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/prhoved.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/summaries/sumvpapir.h"
-#include "accounts/core/records/vpapir.h"
 #include "base/numdate.h"
 #include "print/hiprntnt.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/indkomst.h"
 #include "accounts/core/records/person.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sknrtabeller.h"
 #include "accounts/core/summaries/sumperson.h"
 #include "base/exception.h"

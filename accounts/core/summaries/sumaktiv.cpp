@@ -1,8 +1,8 @@
 // The asset summaries, update, detail-form routines and tests.
 #include "accounts/core/summaries/sumaktiv.h"
 
-#include "accounts/core/records/anpart.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/anpart.h"
 #include "accounts/core/summaries/sumlikvidmidl.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The partnership-share summaries, update, movements and tests.
 #include "accounts/core/summaries/sumanpart.h"
 
-#include "accounts/core/records/anpart.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/anpart.h"
 #include "accounts/core/summaries/sumlikvidmidl.h"
 #include "base/numdate.h"
 #include "base/prompt.h"

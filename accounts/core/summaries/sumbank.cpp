@@ -1,8 +1,8 @@
 // The bank summaries and checks.
 #include "accounts/core/summaries/sumbank.h"
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
 #include "base/prompt.h"
 #include "taxcalc/validation/bemaerkning.h"
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "accounts/core/records/ejendom.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/ejendom.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 

@@ -1,8 +1,8 @@
 // The consumption summary.
 #include "accounts/core/summaries/sumforbrug.h"
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
 
 void BeregnForbrug(TPRKundeSession& s, bool both) {
   BeregnStandard<TKontantObj>(*s.Kunde().Privatforbrug, s.SumForbrug.get(), s.SumForbrugEx.get(), both,

@@ -1,8 +1,8 @@
 // The receivable and debt summaries.
 #include "accounts/core/summaries/sumfremmedkap.h"
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
 
 namespace {
 

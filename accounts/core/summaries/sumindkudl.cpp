@@ -1,8 +1,8 @@
 // The income-equalisation accounts' update, summary and checks.
 #include "accounts/core/summaries/sumindkudl.h"
 
-#include "accounts/core/records/indkudl.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/indkudl.h"
 #include "base/numdate.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The cash summary.
 #include "accounts/core/summaries/sumlikvidmidl.h"
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
 
 void BeregnKontanter(TPRKundeSession& s, bool both) {
   BeregnStandard<TKontantObj>(*s.Kunde().Kontanter, s.SumKontanter.get(), s.SumKontanterEx.get(), both,

@@ -1,11 +1,11 @@
 // The summaries, checks and cell locks of a person's income and deduction kinds.
 #include "accounts/core/summaries/sumperson.h"
 
+#include "accounts/core/prkonst.h"
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/fradrag.h"
 #include "accounts/core/records/indkomst.h"
 #include "accounts/core/records/pensafskr.h"
-#include "accounts/core/prkonst.h"
-#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sknrtabeller.h"
 #include "base/prompt.h"
 #include "data/dageperiode.h"

@@ -1,8 +1,8 @@
 // The mortgage summaries, update, tests and guards.
 #include "accounts/core/summaries/sumprioritet.h"
 
-#include "accounts/core/records/prioritet.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/prioritet.h"
 #include "base/numdate.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The untaxed-income summary.
 #include "accounts/core/summaries/sumubeskattet.h"
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
 
 void BeregnUbeskattet(TPRKundeSession& s, bool both) {
   BeregnStandard<TUbeskattetObj>(

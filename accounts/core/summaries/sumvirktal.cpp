@@ -2,8 +2,8 @@
 #include "accounts/core/summaries/sumvirktal.h"
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/summaries/virkdata.h"
 #include "accounts/core/records/virktal.h"
+#include "accounts/core/summaries/virkdata.h"
 
 namespace {
 

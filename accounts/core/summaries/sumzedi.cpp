@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/summaries/sumperson.h"
 #include "accounts/core/records/zedibetaling.h"
+#include "accounts/core/summaries/sumperson.h"
 #include "base/exception.h"
 
 namespace {

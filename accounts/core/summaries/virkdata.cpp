@@ -3,13 +3,13 @@
 
 #include <filesystem>
 
-#include "accounts/core/records/bank.h"
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/records/bank.h"
+#include "accounts/core/records/virktal.h"
 #include "accounts/core/summaries/sumhenlag.h"
 #include "accounts/core/summaries/sumvirktal.h"
-#include "accounts/core/records/virktal.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 

@@ -2,9 +2,9 @@
 #include "accounts/core/summaries/vpapirhandler.h"
 
 #include "accounts/core/prkundesession.h"
-#include "accounts/core/summaries/tilafgdato.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/records/vpapirtilafg.h"
+#include "accounts/core/summaries/tilafgdato.h"
 
 namespace {
 

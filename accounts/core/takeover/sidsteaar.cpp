@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "accounts/core/prkundesession.h"
 #include "accounts/core/records/anpart.h"
 #include "accounts/core/records/bank.h"
 #include "accounts/core/records/ejendom.h"
@@ -14,14 +15,13 @@
 #include "accounts/core/records/pensafskr.h"
 #include "accounts/core/records/person.h"
 #include "accounts/core/records/prioritet.h"
-#include "accounts/core/prkundesession.h"
-#include "accounts/core/summaries/sumbank.h"
-#include "accounts/core/summaries/sumzedi.h"
 #include "accounts/core/records/tilafgang.h"
 #include "accounts/core/records/virktal.h"
 #include "accounts/core/records/vpapir.h"
-#include "accounts/core/takeover/vpovertagelse.h"
 #include "accounts/core/records/zedibetaling.h"
+#include "accounts/core/summaries/sumbank.h"
+#include "accounts/core/summaries/sumzedi.h"
+#include "accounts/core/takeover/vpovertagelse.h"
 #include "platform/folders.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "accounts/core/statements/prkodekilde.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/statements/prkodekilde.h"
 #include "accounts/core/texts/prtekstbehandling.h"
 #include "base/exception.h"
 #include "base/objlist.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "taxcalc/results/resultatbeloeb.h"
 #include "taxcalc/foreign/udlandkomprec.h"
-#include "taxmodule/printouts/personsummer.h"
+#include "taxcalc/results/resultatbeloeb.h"
 #include "taxmodule/printouts/forms/virksomhedsbeloeb.h"
+#include "taxmodule/printouts/personsummer.h"
 
 class TKundeBeregning;
 enum class TOrdningTabel : uint8_t;

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "data/kunderec.h"
-#include "taxmodule/printouts/forms/printaarsopgoerelse.h"
 #include "taxmodule/printouts/computation/printdetaljeret.h"
+#include "taxmodule/printouts/forms/printaarsopgoerelse.h"
 #include "taxmodule/printouts/resultatadapter.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "taxmodule/printouts/forms/virksomhedsbeloeb.h"
 #include "taxmodule/printouts/personsummer.h"
 #include "taxmodule/printouts/resultatadapter.h"
-#include "taxmodule/printouts/forms/virksomhedsbeloeb.h"
 
 class TKundeBeregning;
 

@@ -10,8 +10,8 @@
 
 #include "taxcalc/driver/arbm.h"
 #include "taxcalc/driver/personresultat.h"
-#include "taxmodule/printouts/personsummer.h"
 #include "taxmodule/printouts/forms/virksomhedsbeloeb.h"
+#include "taxmodule/printouts/personsummer.h"
 
 class TKundeBeregning;
 
