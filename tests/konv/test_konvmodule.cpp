@@ -136,4 +136,5 @@ TEST_F(KonvModule, BusinessTransfersCarryLastYearsBusinesses) {
             std::vector<std::string>{"Der er ikke overført data vedr. afståede/omdannede virksomheder."});
   EXPECT_EQ(Dll.OverfoerAlleVirkData("ABC", ny.c_str(), gl.c_str(), &ubrugt), 1);
   EXPECT_EQ(navne(), (std::vector<std::string>{"Smedje", "Solgt", "Butik", "Next=4"}));
+  EXPECT_EQ(ReadFileBytes(LogFile()).find("ikke bygget"), std::string::npos);
 }

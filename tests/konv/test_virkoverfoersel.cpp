@@ -276,6 +276,7 @@ TEST_F(VirkImportBinding, TheChoicesComeFromTheHostAndTheFiguresAreWrittenOnceBe
   EXPECT_EQ(virk[0].Skema(0), 500);
   EXPECT_EQ(ImportAndel(virk[0]), 50);
   EXPECT_FALSE(fs::exists(komma));
+  EXPECT_FALSE(Logget("ikke bygget endnu"));
 
   // A refused line: the log goes to the host's window and nothing is written.
   WriteFileBytes(komma, "2100,1000\r\n1234,5\r\n");
