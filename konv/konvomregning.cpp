@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "base/exception.h"
@@ -173,6 +174,50 @@ void KopierTekst(const uint8_t* gl, uint8_t* ny, std::size_t ofs, std::size_t ma
   std::memcpy(ny + ofs + 1, gl + ofs + 1, n);
 }
 
+namespace {
+
+// A place a property conversion copies: bytes Fra..Til (Til excluded), or the short string at Fra
+// of at most Max characters.
+struct TEjendomPlads {
+  std::size_t Fra, Til, Max;
+};
+constexpr TEjendomPlads Bytes(std::size_t fra, std::size_t til) { return {fra, til, 0}; }
+constexpr TEjendomPlads Tekst(std::size_t ofs, std::size_t max) { return {ofs, 0, max}; }
+
+// The tables differ where the regulated conversion puts values of its own: its periods are the
+// whole of 2009 (232..235, 752..755) and its October values regulated (720, 744), and it starts
+// the property without the rebuilding values (777, 785) and the foreign owner-dwelling
+// (793..908), whose foreign-income section the regulated transfer does not carry. The
+// unregulated conversion takes the first period along (moved into 2009, or the whole year put
+// over it, after the copy), the October values as they were and 777..908, as it carries the
+// foreign-income record too.
+constexpr TEjendomPlads kEjendomReguleret[] = {
+    Bytes(0, 2),      Tekst(2, 6),      Bytes(9, 11),     Tekst(11, 50),    Tekst(62, 50),
+    Tekst(113, 50),   Tekst(164, 50),   Bytes(215, 232),  Tekst(237, 40),   Bytes(278, 282),
+    Tekst(282, 40),   Bytes(323, 332),  Bytes(335, 339),  Bytes(347, 379),  Tekst(379, 69),
+    Tekst(449, 69),   Tekst(519, 69),   Tekst(589, 69),   Bytes(660, 687),  Bytes(704, 720),
+    Bytes(728, 744),  Bytes(756, 760)};
+constexpr TEjendomPlads kEjendomUreguleret[] = {
+    Bytes(0, 2),      Tekst(2, 6),      Bytes(9, 11),     Tekst(11, 50),    Tekst(62, 50),
+    Tekst(113, 50),   Tekst(164, 50),   Bytes(215, 236),  Tekst(237, 40),   Bytes(278, 282),
+    Tekst(282, 40),   Bytes(323, 332),  Bytes(335, 339),  Bytes(347, 379),  Tekst(379, 69),
+    Tekst(449, 69),   Tekst(519, 69),   Tekst(589, 69),   Bytes(660, 687),  Bytes(704, 752),
+    Bytes(756, 760),  Bytes(777, 909)};
+
+}  // namespace
+
+void KopierEjendomPladser(TEjendomKonvertering konv, const uint8_t* gl, uint8_t* ny) {
+  using TPladser = std::span<const TEjendomPlads>;
+  const TPladser pladser =
+      konv == TEjendomKonvertering::Reguleret ? TPladser(kEjendomReguleret) : TPladser(kEjendomUreguleret);
+  for (const TEjendomPlads& p : pladser) {
+    if (p.Max)
+      KopierTekst(gl, ny, p.Fra, p.Max);
+    else
+      KopierBytes(gl, ny, p.Fra, p.Til);
+  }
+}
+
 void EjendomHeleAaret(uint8_t* ny) {
   const uint16_t foerste = EncodeDateNum(1, 1, cBeregningsAar);
   const uint16_t sidste = EncodeDateNum(31, 12, cBeregningsAar);
@@ -203,22 +248,7 @@ void OmregnEjendom(int year, int mode, const uint8_t* gl, uint8_t* ny) {
     return;
   }
   if (mode == 0) {
-    KopierBytes(gl, ny, 0, 2);
-    KopierTekst(gl, ny, 2, 6);
-    KopierBytes(gl, ny, 9, 11);
-    for (int i = 0; i < 4; ++i) KopierTekst(gl, ny, 11 + 51 * i, 50);
-    KopierBytes(gl, ny, 215, 232);
-    KopierTekst(gl, ny, 237, 40);
-    KopierBytes(gl, ny, 278, 282);
-    KopierTekst(gl, ny, 282, 40);
-    KopierBytes(gl, ny, 323, 332);
-    KopierBytes(gl, ny, 335, 339);
-    KopierBytes(gl, ny, 347, 379);
-    for (int i = 0; i < 4; ++i) KopierTekst(gl, ny, 379 + 70 * i, 69);
-    KopierBytes(gl, ny, 660, 687);
-    KopierBytes(gl, ny, 704, 720);
-    KopierBytes(gl, ny, 728, 744);
-    KopierBytes(gl, ny, 756, 760);
+    KopierEjendomPladser(TEjendomKonvertering::Reguleret, gl, ny);
     EjendomHeleAaret(ny);
     SkrivD(ny, 720, LaesD(gl, 720) * t.F5);
     SkrivD(ny, 744, LaesD(gl, 744) * t.F5);

@@ -40,6 +40,12 @@ void KopierBytes(const uint8_t* gl, uint8_t* ny, std::size_t fra, std::size_t ti
 // A short string of at most Max characters at Ofs, as an assignment: the bytes past the copied
 // length keep what the new record held.
 void KopierTekst(const uint8_t* gl, uint8_t* ny, std::size_t ofs, std::size_t max);
+// Which property conversion's places KopierEjendomPladser copies: OmregnEjendom's or
+// ConvertEjendomRecord's.
+enum class TEjendomKonvertering { Reguleret, Ureguleret };
+// The places of an earlier year's property record that the conversion's mode 0 copies unchanged
+// into the 2009 record, each at the same offset; the rest of the 2009 record is the conversion's.
+void KopierEjendomPladser(TEjendomKonvertering konv, const uint8_t* gl, uint8_t* ny);
 // A 2009 property record's two periods (232/234, 752/754) become the whole computation year and
 // its disposal marks (332, 333, 659) are cleared.
 void EjendomHeleAaret(uint8_t* ny);

@@ -578,13 +578,6 @@ struct TVirkLoaders {
   }
 };
 
-// Not built yet: said in the transfer log and to the user.
-bool IkkeBygget(TKonvLibrary& lib, const std::string& what) {
-  lib.SkrivKonvLog(what + " er ikke bygget endnu");
-  ShowInfo(what + " er ikke bygget endnu");
-  return false;
-}
-
 void VisFejlDialog(const std::string& text, const std::exception& e) {
   std::string message = e.what();
   if (message.empty() || message.back() != '.') message += '.';
@@ -623,12 +616,9 @@ bool OverfoerVirk(TKonvLibrary& lib, const std::string& newKunde, const std::str
     return false;
   }
   const TVirkModul::TTransfer& transfer = alle ? VirkModul().TransferVirkAlt : VirkModul().TransferVirkPrimo;
-  if (!transfer)
-    return IkkeBygget(lib, alle ? "Virksomhedsmodulets overførsel af alle virksomhedstal"
-                                : "Virksomhedsmodulets overførsel af virksomhedsdata");
   TVirkKundeRecord kunde{};
   std::vector<TVirkRecord> virk;
-  const bool result = transfer(glKunde, year, *stamdata, kunde, virk);
+  const bool result = transfer(lib, glKunde, year, *stamdata, kunde, virk);
   if (!result) {
     r.Log("NEW VIRK DATA - SLUT");
     return false;
@@ -688,7 +678,6 @@ bool ImportKommaFilWorker(TKonvLibrary& lib, const std::string& newKunde, const 
   if (poster.Virk.empty()) return false;
   TKonvRegler regler(lib.GlobalRec() ? lib.GlobalRec()->SystemSti : std::string());
   regler.Indlaes(newKunde);
-  if (!VirkModul().CallImport) return IkkeBygget(lib, "Virksomhedsmodulets import af kommafiler");
   TDataindMiljoe miljoe;
   miljoe.IndstillingsMappe = lib.SettingsFolder();
   miljoe.DataAarMappe = lib.GlobalRec() ? lib.GlobalRec()->DataAarSti : std::string();
@@ -697,7 +686,7 @@ bool ImportKommaFilWorker(TKonvLibrary& lib, const std::string& newKunde, const 
   bool result = false;
   std::vector<std::string> slet;
   try {
-    result = VirkModul().CallImport(poster, miljoe, regler, slet);
+    result = VirkModul().CallImport(lib, poster, miljoe, regler, slet);
   } catch (const std::exception& e) {
     VisFejlDialog("Der er opstået fejl ved import af virksomhedsdata (CallLoadVirkData) ", e);
     return false;

@@ -43,22 +43,7 @@ void ConvertEjendomRecord(uint8_t mode, const uint8_t* old, uint8_t* ny, bool al
     return;
   }
   if (mode == 0) {
-    KopierBytes(gl, ny, 0, 2);
-    KopierTekst(gl, ny, 2, 6);
-    KopierBytes(gl, ny, 9, 11);
-    for (int i = 0; i < 4; ++i) KopierTekst(gl, ny, 11 + 51 * i, 50);
-    KopierBytes(gl, ny, 215, 236);
-    KopierTekst(gl, ny, 237, 40);
-    KopierTekst(gl, ny, 282, 40);
-    KopierBytes(gl, ny, 278, 282);
-    KopierBytes(gl, ny, 323, 332);
-    KopierBytes(gl, ny, 335, 339);
-    KopierBytes(gl, ny, 347, 379);
-    for (int i = 0; i < 4; ++i) KopierTekst(gl, ny, 379 + 70 * i, 69);
-    KopierBytes(gl, ny, 660, 687);
-    KopierBytes(gl, ny, 704, 752);
-    KopierBytes(gl, ny, 756, 760);
-    KopierBytes(gl, ny, 777, 909);
+    KopierEjendomPladser(TEjendomKonvertering::Ureguleret, gl, ny);
     if (alleEjendomme) {
       ny[332] = gl[332];
       ny[333] = gl[333];

@@ -3,8 +3,6 @@
 #include "data/konvexports.h"
 #include "konv/konvhost.h"
 #include "konv/konvlib.h"
-#include "konv/virkbinding.h"
-#include "konv/virkimportbinding.h"
 #include "platform/fileversion.h"
 
 KV_FILE_VERSION(2, 0, 3, 0);
@@ -13,12 +11,6 @@ namespace {
 
 TKonvLibrary& Lib() {
   static TKonvLibrary lib;
-  // The business transfers run the business module's own code.
-  static const bool virk = (InstallVirkTransfers(lib), true);
-  (void)virk;
-  // The import of comma files runs the business module's own code.
-  static const bool import = (InstallVirkImport(lib), true);
-  (void)import;
   return lib;
 }
 

@@ -123,6 +123,98 @@ TEST(RecordKonv, PropertyAmountFlagsAndDisposedProperties) {
   EXPECT_EQ(eksist[760], 0x11);
 }
 
+// Which places of the earlier year's property record each conversion's mode 0 copies, over the
+// whole 2009 record: a field copied holds the old bytes, one left stays zero. The places a
+// conversion fills with values of its own (periods, amount flags) are the test above's.
+TEST(RecordKonv, PropertyPlacesEachConversionCopies) {
+  enum TSted : char { Kopi = 'K', Nul = '0', Egen = '-' };
+  struct TRow {
+    const char* Felt;
+    std::size_t Fra, Til;
+    TSted Ureguleret, Alle, Reguleret;
+  };
+  const TRow rows[] = {
+      {"Art, IDanmark", 0, 2, Kopi, Kopi, Kopi},
+      {"EjendomsNr", 2, 9, Kopi, Kopi, Kopi},
+      {"Vaerdi9", 9, 11, Kopi, Kopi, Kopi},
+      {"Adresse", 11, 215, Kopi, Kopi, Kopi},
+      {"FoerJuli1998, Andel", 215, 232, Kopi, Kopi, Kopi},
+      {"OvertagetDato, AfstaaetDato", 232, 236, Egen, Egen, Egen},
+      {"Ubrugt236", 236, 237, Nul, Nul, Nul},
+      {"LandTekst", 237, 278, Kopi, Kopi, Kopi},
+      {"LandKode", 278, 282, Kopi, Kopi, Kopi},
+      {"LandNavn", 282, 323, Kopi, Kopi, Kopi},
+      {"LempelseValg, UdlSkatBetalt", 323, 332, Kopi, Kopi, Kopi},
+      {"KoebtIAar", 332, 333, Nul, Kopi, Nul},
+      {"SolgtIAar (0: not disposed of)", 333, 334, Nul, Kopi, Nul},
+      {"Ubrugt334", 334, 335, Nul, Nul, Nul},
+      {"CivilSt, Samlevende, Pensionsalder", 335, 339, Kopi, Kopi, Kopi},
+      {"Ubrugt339", 339, 347, Nul, Nul, Nul},
+      {"KommuneNr .. DageErhverv", 347, 379, Kopi, Kopi, Kopi},
+      {"Supplerende", 379, 659, Kopi, Kopi, Kopi},
+      {"FraAegtefaelle", 659, 660, Nul, Kopi, Nul},
+      {"ManuelZedi .. StemmerMedRegister", 660, 687, Kopi, Kopi, Kopi},
+      {"BrugBegraensning, SidsteAarsZedi", 687, 704, Egen, Egen, Egen},
+      {"Vaerdi2001, Vaerdi2002", 704, 720, Kopi, Kopi, Kopi},
+      {"VaerdiOktober (regulated: below)", 720, 728, Kopi, Kopi, Egen},
+      {"HeleVaerdi 2001, 2002", 728, 744, Kopi, Kopi, Kopi},
+      {"HeleVaerdi oktober (regulated: below)", 744, 752, Kopi, Kopi, Egen},
+      {"IndflytDato, FraflytDato", 752, 756, Egen, Egen, Egen},
+      {"DageUbeboelig", 756, 760, Kopi, Kopi, Kopi},
+      {"FastfrossetNedslag", 760, 776, Kopi, Kopi, Kopi},
+      {"BrugFastfrosset", 776, 777, Egen, Egen, Egen},
+      {"OmbygningIAar, Ombygning2001Til2004", 777, 793, Kopi, Kopi, Nul},
+      {"UdlLandKode, KapIndk, UdlZedi, Formue", 793, 909, Kopi, Kopi, Nul},
+      {"the rest", 909, cEjendomRecSize, Nul, Nul, Nul},
+  };
+  // No byte 0, so that a copy shows; strings at their longest, real dates and amounts.
+  std::vector<uint8_t> gl(cGlEjendomRecSize);
+  for (std::size_t i = 0; i < gl.size(); ++i) gl[i] = static_cast<uint8_t>(1 + i % 251);
+  gl[333] = 0;
+  gl[2] = 6;
+  for (int i = 0; i < 4; ++i) gl[11 + 51 * i] = 50;
+  gl[237] = gl[282] = 40;
+  for (int i = 0; i < 4; ++i) gl[379 + 70 * i] = 69;
+  for (std::size_t ofs : {232, 234, 752, 754}) Put(gl.data(), ofs, D(1, 6, 2008));
+  for (std::size_t ofs : {720, 744, 760, 768, 1119, 1127}) Put(gl.data(), ofs, 1000.0 + static_cast<double>(ofs));
+
+  struct TKonv {
+    const char* Navn;
+    TSted TRow::*Kolonne;
+    std::vector<uint8_t> Ny;
+  };
+  std::vector<TKonv> konv;
+  for (bool alle : {false, true}) {
+    std::vector<uint8_t> ny(cEjendomRecSize, 0x77);
+    ConvertEjendomRecord(0, gl.data(), ny.data(), alle);
+    konv.push_back({alle ? "unregulated, every property" : "unregulated", alle ? &TRow::Alle : &TRow::Ureguleret, ny});
+  }
+  for (int year : {2007, 2008}) {
+    std::vector<uint8_t> ny(cEjendomRecSize, 0x77);
+    OmregnEjendom(year, 0, gl.data(), ny.data());
+    const double f5 = InitOmregningsFaktorer(year).F5;
+    EXPECT_EQ(Get<double>(ny.data(), 720), 1720.0 * f5) << year;
+    EXPECT_EQ(Get<double>(ny.data(), 744), 1744.0 * f5) << year;
+    konv.push_back({year == 2007 ? "regulated 2007" : "regulated 2008", &TRow::Reguleret, ny});
+  }
+
+  std::size_t naeste = 0;
+  for (const TRow& r : rows) {
+    EXPECT_EQ(r.Fra, naeste) << r.Felt << ": the rows cover the record without a gap";
+    naeste = r.Til;
+    for (const TKonv& k : konv) {
+      const TSted sted = r.*k.Kolonne;
+      if (sted == Egen) continue;
+      std::vector<std::size_t> afvig;
+      for (std::size_t i = r.Fra; i < r.Til; ++i)
+        if (k.Ny[i] != (sted == Kopi ? gl[i] : 0)) afvig.push_back(i);
+      EXPECT_TRUE(afvig.empty()) << k.Navn << ", " << r.Felt << " should be " << (sted == Kopi ? "copied" : "zero")
+                                 << ": " << afvig.size() << " bytes differ, the first at " << afvig.front();
+    }
+  }
+  EXPECT_EQ(naeste, cEjendomRecSize);
+}
+
 TEST(RecordKonv, BusinessLineStartsTheYearWithItsFiveLaterFlagsFalse) {
   TVirkRegnskOplRec gl;
   std::memset(&gl, 0x01, sizeof gl);

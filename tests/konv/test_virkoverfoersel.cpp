@@ -18,7 +18,6 @@
 #include "data/konvdll.h"
 #include "konv/konvhost.h"
 #include "konv/konvlib.h"
-#include "konv/virkimportbinding.h"
 #include "konv/virkmodul.h"
 #include "konvtestutil.h"
 
@@ -85,7 +84,7 @@ TEST_F(VirkOverfoersel, CarryOverBuildsTheBlockFromTheModulesRecords) {
   fs::create_directories(Env.File("data/2008"));
   WriteFileBytes(Gl, "x");
   std::string glSet;
-  VirkModul().TransferVirkPrimo = [&](const std::string& gl, int year, const TPrvdStamdataObj& stam,
+  VirkModul().TransferVirkPrimo = [&](TKonvLibrary&, const std::string& gl, int year, const TPrvdStamdataObj& stam,
                                       TVirkKundeRecord& kunde, std::vector<TVirkRecord>& virk) {
     glSet = gl + " " + std::to_string(year) + " " + std::to_string(stam.Rec.CivilSt);
     kunde.NextVirkId = 3;
@@ -111,7 +110,7 @@ TEST_F(VirkOverfoersel, RefusalsLeaveTheFileAsItWas) {
   const std::string foer = ReadFileBytes(Ny);
   int kald = 0;
   const auto transfer = [&](bool svar, int antal) {
-    return [&kald, svar, antal](const std::string&, int, const TPrvdStamdataObj&, TVirkKundeRecord&,
+    return [&kald, svar, antal](TKonvLibrary&, const std::string&, int, const TPrvdStamdataObj&, TVirkKundeRecord&,
                                 std::vector<TVirkRecord>& virk) {
       ++kald;
       virk.assign(static_cast<std::size_t>(antal), Virk("11111111", 1));
@@ -150,22 +149,11 @@ TEST_F(VirkOverfoersel, AMissingDestinationIsToldOnlyByTheSingleWorker) {
   EXPECT_TRUE(Logget("NEW VIRK DATA - FIL IKKE FUNDET"));
 }
 
-TEST_F(VirkOverfoersel, WithoutTheBusinessModuleTheWorkersSaySo) {
-  SkrivNy(true);
-  fs::create_directories(Env.File("data/2008"));
-  WriteFileBytes(Gl, "x");
-  EXPECT_FALSE(Lib.OverfoerSingleData("TST", Ny, Gl, 1, 0, false, false));
-  EXPECT_TRUE(Logget("Virksomhedsmodulets overførsel af virksomhedsdata er ikke bygget endnu"));
-  EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
-  EXPECT_TRUE(Logget("Virksomhedsmodulets import af kommafiler er ikke bygget endnu"));
-  EXPECT_EQ(Env.Script->Messages.size(), 2u);
-}
-
 TEST_F(VirkOverfoersel, ImportRunsTheDialogAndSavesStampedRecords) {
   SkrivNy(true);
   WriteFileBytes(Env.File("data/2009/12345678.frr"), "2100,1001\r\n");
   std::string mappe;
-  VirkModul().CallImport = [&](TVirkImportPoster& poster, const TDataindMiljoe& miljoe, TKonvRegler&,
+  VirkModul().CallImport = [&](TKonvLibrary&, TVirkImportPoster& poster, const TDataindMiljoe& miljoe, TKonvRegler&,
                                  std::vector<std::string>&) {
     mappe = miljoe.DataAarMappe;
     TDataind import(poster, miljoe);
@@ -208,7 +196,8 @@ TEST_F(VirkOverfoersel, ImportWritesNothingUnlessTheDialogReportsAnImport) {
     Env.Script->Messages.clear();
     const std::string foer = ReadFileBytes(Ny);
     int kald = 0;
-    VirkModul().CallImport = [&](TVirkImportPoster&, const TDataindMiljoe&, TKonvRegler&, std::vector<std::string>&) {
+    VirkModul().CallImport = [&](TKonvLibrary&, TVirkImportPoster&, const TDataindMiljoe&, TKonvRegler&,
+                                 std::vector<std::string>&) {
       ++kald;
       return c.Dialog();
     };
@@ -224,7 +213,7 @@ TEST_F(VirkOverfoersel, ImportWritesNothingUnlessTheDialogReportsAnImport) {
   }
 }
 
-// ---- The business module's import installed into the library ----
+// ---- The business module's own carry-over and import in the library's slots ----
 
 namespace {
 
@@ -252,7 +241,6 @@ void VisLog(const char* fil) { VistLog() = fil; }
 
 struct VirkImportBinding : VirkOverfoersel {
   VirkImportBinding() {
-    InstallVirkImport(Lib);
     DialogKald() = 0;
     DialogAndele().clear();
     VistLog().clear();
@@ -313,6 +301,29 @@ TEST_F(VirkImportBinding, WithoutAHostDialogNothingIsAskedOrWritten) {
   EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
   EXPECT_EQ(DialogKald(), 1);
   EXPECT_EQ(ReadFileBytes(Ny), foer);
+}
+
+// The slots start with the business module's own code: an unreadable last year's file is told by
+// both carry-overs, an import without the host's dialog asks nothing, and the file stays as it was.
+TEST_F(VirkImportBinding, TheWorkersRunTheBusinessModulesOwnCodeAndDamageNothing) {
+  SkrivNy(true);
+  fs::create_directories(Env.File("data/2008"));
+  WriteFileBytes(Gl, "x");
+  const std::string komma = Env.File("data/2009/12345678.frr");
+  WriteFileBytes(komma, "2100,1000\r\n");
+  const std::string foer = ReadFileBytes(Ny);
+  Host(false);
+  EXPECT_FALSE(Lib.OverfoerSingleData("TST", Ny, Gl, 1, 0, false, false));
+  EXPECT_TRUE(Logget("NEW VIRK DATA - Fil fundet, med returneret nil"));
+  EXPECT_FALSE(Lib.OverfoerAlleVirkData("TST", Ny, Gl));
+  EXPECT_TRUE(Logget("NEW ALLE VIRK DATA - Fil fundet, med returneret nil"));
+  const std::string ikkeFundet = "Virksomhedsdata fra sidste år blev ikke fundet.";
+  EXPECT_EQ(Env.Script->Messages, (std::vector<std::string>{ikkeFundet, ikkeFundet}));
+  EXPECT_FALSE(Lib.ImportVirkDataFraKommaFil("TST", Ny));
+  EXPECT_TRUE(Logget("Import af virksomhedsdata: ingen bruger kunne spørges, intet er importeret"));
+  EXPECT_EQ(Env.Script->Messages.size(), 2u);
+  EXPECT_EQ(ReadFileBytes(Ny), foer);
+  EXPECT_TRUE(fs::exists(komma));
 }
 
 // The host's own table: the program's windows lent through KonvHostTable, the choices across
