@@ -43,8 +43,8 @@ TfIndJubi::TfIndJubi(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
   InputGrid.Columns[ctType].Mask.HasRange = true;
   InputGrid.Columns[ctType].Mask.RangeLo = 0;
   InputGrid.Columns[ctType].Mask.RangeHi = 9;
-  for (int c = ctIndkomst; c <= ctTingsgaverEx; ++c) InputGrid.Columns[c] = IndBeloebCelle();
-  InputGrid.Columns[ctSENr] = IndSENrCelle();
+  for (int c = ctIndkomst; c <= ctTingsgaverEx; ++c) InputGrid.Columns[c] = PrBeloebCelle();
+  InputGrid.Columns[ctSENr] = PrSENrCelle();
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text(100);
