@@ -53,16 +53,6 @@ TfIndJubi::TfIndJubi(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
     SumGrid.Columns[c].Alignment = TCellAlign::caRight;
   }
   for (auto& c : SumGrid.Columns) c.ReadOnly = true;
-  InputGrid.OnPickButton = [this](int row, int col) {
-    if (!Registered || col != ctType || row < 1) return;
-    CommitEdit();
-    if (ChooseCode(row)) {
-      LoadRow(row);
-      InputGrid.StartEditing();
-      InputGrid.StopEditing(true);
-    }
-    RefreshInput();
-  };
   if (!S.SumJubiIndk) S.SumJubiIndk = std::make_unique<TSumJubiIndkObj>();
   ApplyHiddenColumns(InputGrid, HiddenColumns);
   InitBuffers();
