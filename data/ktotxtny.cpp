@@ -1,5 +1,6 @@
 // Reading the account texts file: the count at the end, the index behind the texts, one
 // 256-byte text record per lookup.
+// Its namesake business/forms/ktotxtny holds the business windows' screen texts and cell rules.
 #include "data/ktotxtny.h"
 
 #include <cstring>

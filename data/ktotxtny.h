@@ -1,5 +1,6 @@
 // The reader of the account texts file shipped with the program: the Danish text of every entry
 // row and printout line, looked up by text number. The program never writes the file.
+// Its namesake business/forms/ktotxtny holds the business windows' screen texts and cell rules.
 #pragma once
 
 #include <array>

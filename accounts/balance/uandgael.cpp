@@ -17,7 +17,7 @@ const TLinieArt& TfAndGael::LinieArt() {
                   {TLinieFelt::Beloeb2, 70, PrBeloebCelle},
                   {TLinieFelt::KapitalIndk1, 70, PrBeloebCelle},
                   {TLinieFelt::KapitalIndk2, 70, PrBeloebCelle},
-                  {TLinieFelt::SENr, 55, IndSENrCelle},
+                  {TLinieFelt::SENr, 55, PrSENrCelle},
                   {TLinieFelt::KontoNr, 95, [] { return TCellComponent::Text(15); }},
                   {TLinieFelt::Bilag, 30, PrBilagCelle},
                   {TLinieFelt::Note, 25, TCellComponent::CheckBox}};

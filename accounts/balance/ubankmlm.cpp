@@ -10,7 +10,6 @@
 #include "accounts/core/summaries/sumbank.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/forms/uselect.h"
-#include "accounts/income/uindlon.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
@@ -57,7 +56,7 @@ TfBankMlm::TfBankMlm(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   InputGrid.Columns[ctType] = PrKodeCelle();
   for (int c : {ctUltimo, ctPrimo, ctNettoNu, ctNettoEx}) InputGrid.Columns[c] = PrFortegnBeloebCelle();
   InputGrid.Columns[ctDelAar] = TCellComponent::CheckBox();
-  InputGrid.Columns[ctRegNr] = IndSENrCelle();
+  InputGrid.Columns[ctRegNr] = PrSENrCelle();
   InputGrid.Columns[ctKontoNr] = TCellComponent::Text(15);
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();

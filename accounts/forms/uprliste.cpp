@@ -80,6 +80,8 @@ TCellComponent PrFortegnBeloebCelle() {
   return c;
 }
 
+TCellComponent PrSENrCelle() { return TCellComponent::Numeric("99999999", 0, TPictureDataType::pdInteger); }
+
 uint8_t CelleByte(double cell, double hi) { return static_cast<uint8_t>(std::trunc(std::clamp(cell, 0.0, hi))); }
 
 void TfPrListe::SetupSumTable() {

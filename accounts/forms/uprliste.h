@@ -190,6 +190,8 @@ TCellComponent PrAndelCelle();
 TCellComponent PrKodeCelle();
 // A signed amount: "iii,iii,iii", -99 999 999 to 999 999 999.
 TCellComponent PrFortegnBeloebCelle();
+// The CVR/SE number: 8 digits.
+TCellComponent PrSENrCelle();
 // A cell's number as a byte, cut to 0..Hi.
 uint8_t CelleByte(double cell, double hi = 255);
 

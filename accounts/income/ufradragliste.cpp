@@ -54,7 +54,7 @@ TfFradragListe::TfFradragListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms
   InputGrid.Columns[ctFradrag1] = PrBeloebCelle();
   InputGrid.Columns[ctFradrag2] = PrBeloebCelle();
   if (ctKapRegPriv >= 0) InputGrid.Columns[ctKapRegPriv] = TCellComponent::CheckBox();
-  InputGrid.Columns[ctSENr] = TCellComponent::Numeric("99999999", 0, TPictureDataType::pdInteger);
+  InputGrid.Columns[ctSENr] = PrSENrCelle();
   InputGrid.Columns[ctKontoNr] = TCellComponent::Text(15);
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();

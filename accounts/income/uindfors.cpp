@@ -59,7 +59,7 @@ TfIndFors::TfIndFors(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
   HiddenColumns.reset();
   if (!Record().Noter) Record().Noter = std::make_unique<TObjStringList>();
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
-  for (int c = ctIAlt; c <= ctDetteAar; ++c) InputGrid.Columns[c] = IndBeloebCelle();
+  for (int c = ctIAlt; c <= ctDetteAar; ++c) InputGrid.Columns[c] = PrBeloebCelle();
   SumGrid.Columns[0] = TCellComponent::Numeric("9999", 0, TPictureDataType::pdWord);
   SumGrid.Columns[0].Alignment = TCellAlign::caRight;
   SumGrid.Columns[1] = TCellComponent::Text();

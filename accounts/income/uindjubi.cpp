@@ -43,8 +43,8 @@ TfIndJubi::TfIndJubi(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
   InputGrid.Columns[ctType].Mask.HasRange = true;
   InputGrid.Columns[ctType].Mask.RangeLo = 0;
   InputGrid.Columns[ctType].Mask.RangeHi = 9;
-  for (int c = ctIndkomst; c <= ctTingsgaverEx; ++c) InputGrid.Columns[c] = IndBeloebCelle();
-  InputGrid.Columns[ctSENr] = IndSENrCelle();
+  for (int c = ctIndkomst; c <= ctTingsgaverEx; ++c) InputGrid.Columns[c] = PrBeloebCelle();
+  InputGrid.Columns[ctSENr] = PrSENrCelle();
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text(100);
@@ -53,16 +53,6 @@ TfIndJubi::TfIndJubi(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
     SumGrid.Columns[c].Alignment = TCellAlign::caRight;
   }
   for (auto& c : SumGrid.Columns) c.ReadOnly = true;
-  InputGrid.OnPickButton = [this](int row, int col) {
-    if (!Registered || col != ctType || row < 1) return;
-    CommitEdit();
-    if (ChooseCode(row)) {
-      LoadRow(row);
-      InputGrid.StartEditing();
-      InputGrid.StopEditing(true);
-    }
-    RefreshInput();
-  };
   if (!S.SumJubiIndk) S.SumJubiIndk = std::make_unique<TSumJubiIndkObj>();
   ApplyHiddenColumns(InputGrid, HiddenColumns);
   InitBuffers();

@@ -30,25 +30,7 @@ namespace {
 // The extra cell of columns 2 and 6 on SK 317.
 constexpr int cInVaerdierAll = 0;
 
-TCellComponent Beloeb(double lo) {
-  TCellComponent c = TCellComponent::Numeric(lo < 0 ? "iii,iii,iii" : "999,999,999", 0, TPictureDataType::pdDouble);
-  c.Mask.HasRange = true;
-  c.Mask.RangeLo = lo;
-  c.Mask.RangeHi = 999999999;
-  c.Alignment = TCellAlign::caRight;
-  return c;
-}
-
 }  // namespace
-
-TCellComponent IndBeloebCelle() { return Beloeb(0); }
-
-TCellComponent IndSENrCelle() {
-  TCellComponent c = TCellComponent::Numeric("99999999", 0, TPictureDataType::pdInteger);
-  c.Alignment = TCellAlign::caRight;
-  return c;
-}
-
 
 bool KanSletteSeddelLinie(const std::string& tekst, uint16_t oplSeddelNr) {
   if (oplSeddelNr == 0) return true;
@@ -90,15 +72,15 @@ TfIndLon::TfIndLon(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
   InputGrid.Columns[ctSkNr].Mask.HasRange = true;
   InputGrid.Columns[ctSkNr].Mask.RangeLo = 0;
   InputGrid.Columns[ctSkNr].Mask.RangeHi = 9999;
-  for (int c = ctIndkomst; c <= ctSPBidragEx; ++c) InputGrid.Columns[c] = IndBeloebCelle();
-  InputGrid.Extra = {Beloeb(-99999999)};
-  InputGrid.Columns[ctSENr] = IndSENrCelle();
+  for (int c = ctIndkomst; c <= ctSPBidragEx; ++c) InputGrid.Columns[c] = PrBeloebCelle();
+  InputGrid.Extra = {PrFortegnBeloebCelle()};
+  InputGrid.Columns[ctSENr] = PrSENrCelle();
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Numeric("9999", 0, TPictureDataType::pdWord);
   SumGrid.Columns[0].Alignment = TCellAlign::caRight;
   SumGrid.Columns[1] = TCellComponent::Text();
-  for (int c = 2; c <= 5; ++c) SumGrid.Columns[c] = Beloeb(-99999999);
+  for (int c = 2; c <= 5; ++c) SumGrid.Columns[c] = PrFortegnBeloebCelle();
   for (auto& c : SumGrid.Columns) c.ReadOnly = true;
   InputGrid.OnPickButton = [this](int row, int col) {
     if (Registered && col == ctSkNr && row >= 1) PickCode(row);

@@ -16,10 +16,6 @@ class QPushButton;
 inline constexpr int cKindLonIndk = 1, cKindOplSeddel = 2, cKindPersGoder = 3, cKindJubiIndk = 4,
                      cKindAfskrivning = 6, cKindForskudtIndk = 7, cKindUbeskattet = 30;
 
-// The amount cell of the income forms: 0 to 999 999 999 kroner.
-TCellComponent IndBeloebCelle();
-// The CVR/SE number (8 digits).
-TCellComponent IndSENrCelle();
 // A line an information slip made can go only with its slip: false after telling so when
 // OplSeddelNr is not 0.
 bool KanSletteSeddelLinie(const std::string& tekst, uint16_t oplSeddelNr);

@@ -61,8 +61,8 @@ TfIndOpl::TfIndOpl(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
   InputGrid.RowHeights[0] = 34;
   InputGrid.Columns[ctOplPkt] = TCellComponent::Numeric("99", 0, TPictureDataType::pdWord);
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
-  InputGrid.Columns[ctDetteAar] = IndBeloebCelle();
-  InputGrid.Columns[ctSidsteAar] = IndBeloebCelle();
+  InputGrid.Columns[ctDetteAar] = PrBeloebCelle();
+  InputGrid.Columns[ctSidsteAar] = PrBeloebCelle();
   InputGrid.Extra = {TCellComponent::CheckBox()};
   InputGrid.SetRowCount(TOplSeddel::Antal + 1);
   InputGrid.Cell(cOplRaekkeDirektoer, ctDetteAar).Component = cChkHovedAkt;

@@ -45,9 +45,9 @@ TfIndPers::TfIndPers(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, i
   SetName(P.Kind == cKindPersGoder ? "fIndPers" : "fIndAfsk");
   CurrentPerson = person;
   InputGrid.Columns[ctTekst] = TCellComponent::Text(100);
-  InputGrid.Columns[ctDetteAar] = IndBeloebCelle();
-  InputGrid.Columns[ctSidsteAar] = IndBeloebCelle();
-  InputGrid.Columns[ctSENr] = IndSENrCelle();
+  InputGrid.Columns[ctDetteAar] = PrBeloebCelle();
+  InputGrid.Columns[ctSidsteAar] = PrBeloebCelle();
+  InputGrid.Columns[ctSENr] = PrSENrCelle();
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Text(100);

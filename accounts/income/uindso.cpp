@@ -54,7 +54,7 @@ TfIndSo::TfIndSo(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int p
   // No range on the days: the form tells of a number above a year itself, and keeps it.
   InputGrid.Columns[ctDage] = TCellComponent::Numeric("999", 0, TPictureDataType::pdDouble);
   for (int c = ctFradragsIndkomst; c <= ctSPBidrag2; ++c) InputGrid.Columns[c] = PrBeloebCelle();
-  InputGrid.Columns[ctSENr] = TCellComponent::Numeric("99999999", 0, TPictureDataType::pdInteger);
+  InputGrid.Columns[ctSENr] = PrSENrCelle();
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
   SumGrid.Columns[0] = TCellComponent::Numeric("9999", 0, TPictureDataType::pdWord);

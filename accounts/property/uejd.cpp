@@ -82,16 +82,6 @@ TfEjd::TfEjd(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   InputGrid.Columns[ctEjdNr] = TCellComponent::Text(11);
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();
-  InputGrid.OnPickButton = [this](int row, int col) {
-    if (!Registered || row < 1 || !IsPickListColumn(col)) return;
-    CommitEdit();
-    if (ChooseCode(row)) {
-      LoadRow(row);
-      InputGrid.StartEditing();
-      InputGrid.StopEditing(true);
-    }
-    RefreshInput();
-  };
   SumGrid.Columns[0] = TCellComponent::Text();
   for (int c = 1; c <= 5; ++c) SumGrid.Columns[c] = TCellComponent::Numeric("iii,iii,iii", 0);
   for (auto& c : SumGrid.Columns) c.ReadOnly = true;

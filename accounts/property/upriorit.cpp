@@ -9,7 +9,6 @@
 #include "accounts/forms/uprskliste.h"
 #include "accounts/forms/uprstate.h"
 #include "accounts/forms/uselect.h"
-#include "accounts/income/uindlon.h"
 #include "accounts/property/upriind.h"
 #include "accounts/property/uprikurs.h"
 #include "accounts/property/upriopt.h"
@@ -57,7 +56,7 @@ TfPriorit::TfPriorit(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   InputGrid.Columns[ctType] = PrKodeCelle();
   for (int c : {ctUltimo, ctPrimo}) InputGrid.Columns[c] = PrBeloebCelle();
   for (int c : {ctRenteNu, ctRenteEx, ctKapIndkNu, ctKapIndkEx}) InputGrid.Columns[c] = PrFortegnBeloebCelle();
-  InputGrid.Columns[ctRegNr] = IndSENrCelle();
+  InputGrid.Columns[ctRegNr] = PrSENrCelle();
   InputGrid.Columns[ctKontoNr] = TCellComponent::Text(15);
   InputGrid.Columns[ctBilag] = PrBilagCelle();
   InputGrid.Columns[ctNote] = TCellComponent::CheckBox();

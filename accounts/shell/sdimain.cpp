@@ -47,20 +47,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The strip is at most 105 pixels high; the base takes the limit when it has loaded.
-QWidget* MedMaksHoejde(QWidget* owner) {
-  TfTQSDI::SDIMaxHeight = 105;
-  return owner;
-}
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
-}
-
-std::string WithoutSlash(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
 }
 
 std::string DelaarTekst(int person) {
@@ -70,8 +59,9 @@ std::string DelaarTekst(int person) {
 
 }  // namespace
 
+// The strip is at most 105 pixels high.
 TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_ptr<TSkatteKanal> kanal)
-    : TfTQSDI(MedMaksHoejde(owner)), Args(std::move(args)), FKanal(std::move(kanal)) {
+    : TfTQSDI(WithMaxHeight(owner, 105)), Args(std::move(args)), FKanal(std::move(kanal)) {
   SetName("MainForm");
   SetCaption("MainForm");
   // Only a start that passes its checks opens the customer at the first activation.
@@ -203,7 +193,7 @@ void TMainForm::FormActivate() {
 void TMainForm::InitValgtKunde(const std::string& name) {
   KundeFilNavn = name;
   if (name.empty()) return;
-  const std::string fullPath = WithoutSlash(Paths().DataAarSti) + "/" + name;
+  const std::string fullPath = GetCustomerFilePath(Paths(), name);
   if (!Exists(fullPath)) {
     Closing = true;
     Quit(18);
@@ -465,11 +455,4 @@ void TMainForm::Logout() {
   ReleaseGlobals();
   ExitCode = 0;
   if (PostQuit) PostQuit(0);
-}
-
-void TMainForm::BringForward() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
 }

@@ -129,7 +129,6 @@ public:
   // saved, the connection closes; nothing is asked and nothing computed. The program then ends
   // with 0.
   void Logout();
-  void BringForward();
   // The quit request with its code: the program ends its message loop with it.
   std::function<void(int)> PostQuit;
 

@@ -1,3 +1,5 @@
+// The business entry windows' screen texts and cell rules.
+// Its namesake data/ktotxtny is the account-texts file reader, which this unit reads its file with.
 #include "business/forms/ktotxtny.h"
 
 #include <algorithm>

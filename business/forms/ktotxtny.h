@@ -1,6 +1,7 @@
 // The business entry windows' screen texts ("KVVIRK09.KTO" in the program folder) and the cell
 // rules their grids share: the look of a cell by its row kind and lock, and the amount cells and
 // value columns.
+// Its namesake data/ktotxtny is the account-texts file reader, which this unit reads its file with.
 #pragma once
 
 #include <array>

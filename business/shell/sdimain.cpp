@@ -48,26 +48,16 @@ namespace {
 
 constexpr const char* cSkrivFejl = "Skrivning af kundefil lykkedes ikke";
 
-// The strip is at most 115 pixels high; the base takes the limit when it has loaded.
-QWidget* MedMaksHoejde(QWidget* owner) {
-  TfTQSDI::SDIMaxHeight = 115;
-  return owner;
-}
-
 bool Exists(const std::string& path) {
   std::error_code ec;
   return fs::exists(path, ec);
 }
 
-std::string WithoutSlash(std::string folder) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return folder;
-}
-
 }  // namespace
 
+// The strip is at most 115 pixels high.
 TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
-    : TfTQSDI(MedMaksHoejde(owner)), Args(std::move(args)) {
+    : TfTQSDI(WithMaxHeight(owner, 115)), Args(std::move(args)) {
   SetName("MainForm");
   SetCaption("MainForm");
   HelpContext = 300;
@@ -179,7 +169,7 @@ bool TMainForm::CreateKundeLock(const std::string& kundeNr, const std::string& k
 void TMainForm::OpenKunde(const std::string& fileName) {
   KundeFilNavn = fileName;
   if (fileName.empty()) return;
-  CustomerPath = WithoutSlash(Virk.GlobalData().DataAarSti) + "/" + fileName;
+  CustomerPath = GetCustomerFilePath(Virk.GlobalData(), fileName);
   if (Exists(CustomerPath)) {
     // The lock before anything is read or written: a refused customer is never opened.
     if (!CreateKundeLock(fs::path(fileName).stem().string(), CustomerPath)) {
@@ -549,11 +539,4 @@ void TMainForm::Logout() {
   if (CustomerOpen && Changed) StoreAllForms();
   ExitCode = 0;
   if (PostQuit) PostQuit(0);
-}
-
-void TMainForm::BringForward() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
 }

@@ -94,8 +94,6 @@ public:
   // The desktop's logout: stores the open windows, saves when Changed, asks nothing; the
   // program then ends with 0.
   void Logout();
-  // A second start's request: the strip comes to the front.
-  void BringForward();
 
   // The quit request with its code (ExitCode has it): the program ends its message loop with it.
   std::function<void(int)> PostQuit;

@@ -12,7 +12,6 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "base/exception.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "business/apprint.h"
@@ -36,14 +35,6 @@ const char* const kValgTekster[cVirkPrintValgAntal] = {
     "Stamoplysninger",       "Hovedtal",      "VSO-oplysninger", "KAO-oplysninger", "Overskudsdisponering",
     "Virksomhedsskema",      "Koncentreret sumskema", "Resultatskema", "Overskudsdisponering skærm",
     "VSO overblik"};
-
-TTQBmpBtn* Knap(QWidget* parent, const char* name, const char* caption, long help,
-                TTQBmpBtn::TBitBtnKind kind = TTQBmpBtn::bkCustom) {
-  auto* b = new TTQBmpBtn(kind, QString::fromUtf8(caption), parent);
-  b->setObjectName(name);
-  b->setProperty("HelpContext", static_cast<qlonglong>(help));
-  return b;
-}
 
 // A list line drawn in its three parts: the mark, the number and the name.
 class TVirkListDelegate : public QStyledItemDelegate {
@@ -96,13 +87,7 @@ bool ShowPrintDialog(TPrinterDlg& dlg) {
 }
 
 TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner)
-    : TfOIBaseDialog(owner), Printer(&TQPrinter()), Main(main) {
-  SetName("fPrintDlg");
-  SetCaption("Udskriftsvalg");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  HelpContext = 91000;
-
-  auto* top = new QHBoxLayout(this);
+    : TfPrintFrameDlg(owner), Printer(&TQPrinter()), Main(main) {
   auto* venstre = new QVBoxLayout;
   auto* personer = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
@@ -132,7 +117,7 @@ TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner)
     ul->addWidget(b);
   }
   venstre->addWidget(udskriv);
-  top->addLayout(venstre);
+  Top->addLayout(venstre);
 
   auto* midt = new QVBoxLayout;
   midt->addWidget(new QLabel("Udskriv virksomhed (+)", this));
@@ -142,39 +127,21 @@ TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner)
   VirkList->setItemDelegate(new TVirkListDelegate(VirkList));
   connect(VirkList, &QListWidget::itemDoubleClicked, this, [this] { VirkListDblClick(); });
   midt->addWidget(VirkList);
-  MarkAllBtn = Knap(this, "MarkAllBtn", "&Markér alle", 0);
+  MarkAllBtn = NewBmpBtn(this, "MarkAllBtn", "&Markér alle", 0);
   connect(MarkAllBtn, &QPushButton::clicked, this, [this] { MarkAllBtnClick(); });
   midt->addWidget(MarkAllBtn);
-  top->addLayout(midt);
-
-  auto* knapper = new QVBoxLayout;
-  UdskrivBtn = Knap(this, "UdskrivBtn", "&Udskriv", 91004);
-  VisBtn = Knap(this, "VisBtn", "&Vis", 91001);
-  PrtValgBtn = Knap(this, "PrtValgBtn", "&Printervalg", 91002);
-  HeaderBtn = Knap(this, "HeaderBtn", "&Toptekster", 4500);
-  FooterBtn = Knap(this, "FooterBtn", "&Bundtekster", 4550);
-  AnnullerBtn = Knap(this, "AnnullerBtn", "Annuller", 0, TTQBmpBtn::bkCancel);
-  HelpBtn = Knap(this, "HelpBtn", "&Hjælp", 0, TTQBmpBtn::bkHelp);
-  UdskrivBtn->setDefault(true);
-  for (TTQBmpBtn* b : {UdskrivBtn, VisBtn, PrtValgBtn, HeaderBtn, FooterBtn, AnnullerBtn, HelpBtn}) knapper->addWidget(b);
-  knapper->addStretch();
-  top->addLayout(knapper);
-  const QSize behov = top->sizeHint();
-  SetBounds(0, 0, std::max(584, behov.width()), std::max(364, behov.height()));
+  Top->addLayout(midt);
 
   // A failure of a printout is told here; the dialog stays open.
-  auto sikker = [this](void (TfPrintDlg::*handler)()) {
-    return [this, handler] {
-      try {
-        (this->*handler)();
-      } catch (const Exception& e) {
-        ShowFejl(e.what());
-      }
-    };
-  };
-  connect(UdskrivBtn, &QPushButton::clicked, this, sikker(&TfPrintDlg::UdskrivBtnClick));
-  connect(VisBtn, &QPushButton::clicked, this, sikker(&TfPrintDlg::VisBtnClick));
-  connect(PrtValgBtn, &QPushButton::clicked, this, [this] { PrtValgBtnClick(); });
+  TPrintFrame ramme;
+  ramme.OwnButtons = {{"HeaderBtn", "&Toptekster", 4500}, {"FooterBtn", "&Bundtekster", 4550}};
+  ramme.MinWidth = 584;
+  ramme.MinHeight = 364;
+  ramme.ShowFailure = ShowFejl;
+  const std::vector<TTQBmpBtn*> egne = AddButtonColumn(ramme);
+  HeaderBtn = egne[0];
+  FooterBtn = egne[1];
+  AnnullerBtn = egne[2];
   connect(HeaderBtn, &QPushButton::clicked, this, [this] { HeaderBtnClick(); });
   connect(FooterBtn, &QPushButton::clicked, this, [this] { FooterBtnClick(); });
   connect(AnnullerBtn, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
@@ -183,7 +150,7 @@ TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner)
 TfPrintDlg::~TfPrintDlg() = default;
 
 void TfPrintDlg::FormCreate() {
-  TfOIBaseDialog::FormCreate();
+  TfPrintFrameDlg::FormCreate();
   Loading = true;
   PrinterSetupDlg = std::make_unique<TPrinterSetupDlg>(TQPrinter());
   PrinterDlg = std::make_unique<TPrinterDlg>(TQPrinter());

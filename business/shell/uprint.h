@@ -10,7 +10,7 @@
 #include <string>
 
 #include "business/printouts/virkudskrift.h"
-#include "kit/windows/ufbasedlg.h"
+#include "kit/dialogs/udskriftsramme.h"
 #include "print/prthefo.h"
 
 class QCheckBox;
@@ -27,7 +27,7 @@ class ITQPrinter;
 // The system's print dialog with collation on; true when confirmed.
 bool ShowPrintDialog(TPrinterDlg& dlg);
 
-class TfPrintDlg : public TfOIBaseDialog {
+class TfPrintDlg : public TfPrintFrameDlg {
   Q_OBJECT
 public:
   explicit TfPrintDlg(TMainForm& main, QWidget* owner = nullptr);
@@ -41,11 +41,11 @@ public:
   void VirkListDblClick();
   // The space bar toggles the selected business; every key is consumed.
   void VirkListKeyPress(char key);
-  void PrtValgBtnClick();
+  void PrtValgBtnClick() override;
   void HeaderBtnClick();
   void FooterBtnClick();
-  void VisBtnClick();
-  void UdskrivBtnClick();
+  void VisBtnClick() override;
+  void UdskrivBtnClick() override;
 
   void AutoSelect();
   void StoreChoice();
@@ -64,7 +64,7 @@ public:
   QCheckBox* Valg[2][cVirkPrintValgAntal];
   QCheckBox *ChkGrafik, *ChkNoZero;
   QListWidget* VirkList;
-  TTQBmpBtn *MarkAllBtn, *UdskrivBtn, *VisBtn, *PrtValgBtn, *HeaderBtn, *FooterBtn, *AnnullerBtn, *HelpBtn;
+  TTQBmpBtn *MarkAllBtn, *HeaderBtn, *FooterBtn, *AnnullerBtn;
   std::unique_ptr<TPrinterSetupDlg> PrinterSetupDlg;
   std::unique_ptr<TPrinterDlg> PrinterDlg;
   std::unique_ptr<TfPrnForm> PrnForm;

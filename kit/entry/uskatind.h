@@ -333,6 +333,9 @@ public:
   // The sub-specification of the row's field: OpenSubSpec for the window's SubSpecFields.
   virtual bool OpenFieldSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo);
   void WMOpenSubSpec();
+  // After the sub-specification of the person's cell (Row, Col 2 or 5) on Page: the cell's mark
+  // says whether it has lines when the dialog was accepted, else Old1 and Old2 come back; shown.
+  void MarkSubSpec(int page, int row, int col, bool accepted, bool hasLines, uint8_t old1, uint8_t old2);
   virtual bool AcceptDrop(int column, int row, TFeltCelle& block, bool& accepted, double amount);
   // The calculator's text dropped on a cell of the current page.
   void DropOnCell(int row, int col, const std::string& text);

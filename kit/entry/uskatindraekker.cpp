@@ -618,6 +618,11 @@ void TfTqZediInd::WMOpenSubSpec() {
   const int fieldNo = FPages[FPage].FieldNos[row - 1];
   bool accepted = false;
   const bool hasLines = OpenFieldSubSpec(FCurPerson, row, accepted, FPages[FPage].TextNos[row - 1], fieldNo);
+  MarkSubSpec(FPage, row, col, accepted, hasLines, old1, old2);
+}
+
+void TfTqZediInd::MarkSubSpec(int page, int row, int col, bool accepted, bool hasLines, uint8_t old1,
+                              uint8_t old2) {
   TRowCellState& st = FGridStates[row - 1];
   if (accepted) {
     (col == 2 ? st.SubSpec1 : st.SubSpec2) = hasLines ? cSubSpecLines : cSubSpecNone;
@@ -625,9 +630,9 @@ void TfTqZediInd::WMOpenSubSpec() {
     st.SubSpec1 = old1;
     st.SubSpec2 = old2;
   }
-  SetCellState(st, FCurPerson, FPage, row);
+  SetCellState(st, FCurPerson, page, row);
   // The row set keeps the box too, so a later store does not bring the old state back.
-  FPages[FPage].RowStates[row - 1] = st;
+  FPages[page].RowStates[row - 1] = st;
   ShowRows();
 }
 

@@ -66,6 +66,14 @@ void TTQBmpBtn::Loaded() {
   if (NoButtonGlyphs) setIcon(QIcon());
 }
 
+TTQBmpBtn* NewBmpBtn(QWidget* parent, const char* name, const char* caption, long helpContext,
+                     TTQBmpBtn::TBitBtnKind kind) {
+  auto* b = new TTQBmpBtn(kind, QString::fromUtf8(caption), parent);
+  b->setObjectName(name);
+  b->setProperty("HelpContext", static_cast<qlonglong>(helpContext));
+  return b;
+}
+
 void AddOkCancelHelp(QWidget* panel, TTQBmpBtn*& ok, TTQBmpBtn*& cancel, TTQBmpBtn*& help) {
   auto* buttons = new QHBoxLayout(panel);
   ok = new TTQBmpBtn(TTQBmpBtn::bkOK, "OK", panel);

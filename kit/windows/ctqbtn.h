@@ -36,5 +36,9 @@ public:
   explicit TTQHelpBtn(QWidget* parent = nullptr) : TTQBmpBtn(bkHelp, {}, parent) {}
 };
 
+// A bitmap button named Name, its caption in UTF-8, with its help topic.
+TTQBmpBtn* NewBmpBtn(QWidget* parent, const char* name, const char* caption, long helpContext,
+                     TTQBmpBtn::TBitBtnKind kind = TTQBmpBtn::bkCustom);
+
 // OK, "Annuller" and help, 75 x 25 each, right-aligned in a row of their own inside panel.
 void AddOkCancelHelp(QWidget* panel, TTQBmpBtn*& ok, TTQBmpBtn*& cancel, TTQBmpBtn*& help);

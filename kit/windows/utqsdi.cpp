@@ -18,6 +18,11 @@
 #include "kit/windows/ccalc.h"
 #include "kit/windows/utqsdich.h"
 
+QWidget* TfTQSDI::WithMaxHeight(QWidget* owner, int maxHeight) {
+  SDIMaxHeight = maxHeight;
+  return owner;
+}
+
 TfTQSDI::TfTQSDI(QWidget* owner) : TfTQSize(owner) {
   SetCaption("SDI");
   SetKeyPreview(true);
@@ -97,6 +102,13 @@ void TfTQSDI::Loaded() {
 }
 
 void TfTQSDI::FormActivate() { FirstActivation = false; }
+
+void TfTQSDI::BringForward() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
 
 void TfTQSDI::RemoveOpenChildsKey() {
   const QWidget* owner = parentWidget();

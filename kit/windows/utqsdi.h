@@ -26,6 +26,9 @@ public:
   // The strip's minimum and maximum height (0: none), taken when the window has loaded.
   static inline int SDIMinHeight = 82;
   static inline int SDIMaxHeight = 82;
+  // Owner, with the maximum height set to MaxHeight (0: none) for the main window about to be
+  // built on it: a module's window passes its owner through this to its base.
+  static QWidget* WithMaxHeight(QWidget* owner, int maxHeight);
 
   explicit TfTQSDI(QWidget* owner = nullptr);
   ~TfTQSDI() override;
@@ -43,6 +46,8 @@ public:
   bool CloseChildren(TfTQSDICh* keep = nullptr);
   void SetActiveChild(TfTQSDICh* child);
   void ShowException(const std::exception& e);
+  // The strip shown, restored when minimized, raised and active: a second start asks for it.
+  void BringForward();
   // The error box's caption and text.
   std::string ExceptionCaption() const;
   std::string ExceptionText(const std::exception& e) const;

@@ -106,16 +106,7 @@ void TfForskerInd::ShowData() {
     FPages[0].RowAmounts[row - 1] = FGridAmounts[row - 1] = block;
     StoreRow(true);
   }
-  TRowCellState& now = FGridStates[row - 1];
-  if (accepted) {
-    (col == 2 ? now.SubSpec1 : now.SubSpec2) = hasLines ? cSubSpecLines : cSubSpecNone;
-  } else {
-    now.SubSpec1 = old1;
-    now.SubSpec2 = old2;
-  }
-  SetCellState(now, FCurPerson, 0, row);
-  FPages[0].RowStates[row - 1] = now;
-  ShowRows();
+  MarkSubSpec(0, row, col, accepted, hasLines, old1, old2);
 }
 
 void TfForskerInd::LastRowEnter(int column) {

@@ -1,7 +1,5 @@
 #include "taxmodule/results/uprint.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,14 +30,6 @@ QCheckBox* Boks(QWidget* parent, const char* name, const char* caption) {
   return b;
 }
 
-TTQBmpBtn* Knap(QWidget* parent, const char* name, const char* caption, long help,
-                TTQBmpBtn::TBitBtnKind kind = TTQBmpBtn::bkCustom) {
-  auto* b = new TTQBmpBtn(kind, QString::fromUtf8(caption), parent);
-  b->setObjectName(name);
-  b->setProperty("HelpContext", static_cast<qlonglong>(help));
-  return b;
-}
-
 // Cleared, disabled (and so drawn grey).
 void Luk(QCheckBox* b) {
   b->setChecked(false);
@@ -63,13 +53,7 @@ void AfslutPrinterDokument(const char* sektion, const char* noegle) {
     TQPrinter().EndDoc();
 }
 
-TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner) : TfOIBaseDialog(owner), Main(main) {
-  SetName("fPrintDlg");
-  SetCaption("Udskriftsvalg");
-  SetBorderStyle(TBorderStyle::bsDialog);
-  HelpContext = 91000;
-
-  auto* top = new QHBoxLayout(this);
+TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner) : TfPrintFrameDlg(owner), Main(main) {
   auto* venstre = new QVBoxLayout;
   auto* personer = new QHBoxLayout;
   for (int i = 0; i < 2; ++i) {
@@ -120,10 +104,10 @@ TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner) : TfOIBaseDialog(owner),
   DanskeGrp->setObjectName("DanskeGrp");
   EngelskeGrp = new QGroupBox(" Engelske ", this);
   EngelskeGrp->setObjectName("EngelskeGrp");
-  TQBmpBtnTopDK = Knap(DanskeGrp, "TQBmpBtnTopDK", "&Toptekster", 91003);
-  TQBmpBtnBundDK = Knap(DanskeGrp, "TQBmpBtnBundDK", "&Bundtekster", 91007);
-  TQBmpBtnTopUK = Knap(EngelskeGrp, "TQBmpBtnTopUK", "T&optekster", 91003);
-  TQBmpBtnBundUK = Knap(EngelskeGrp, "TQBmpBtnBundUK", "B&undtekster", 91007);
+  TQBmpBtnTopDK = NewBmpBtn(DanskeGrp, "TQBmpBtnTopDK", "&Toptekster", 91003);
+  TQBmpBtnBundDK = NewBmpBtn(DanskeGrp, "TQBmpBtnBundDK", "&Bundtekster", 91007);
+  TQBmpBtnTopUK = NewBmpBtn(EngelskeGrp, "TQBmpBtnTopUK", "T&optekster", 91003);
+  TQBmpBtnBundUK = NewBmpBtn(EngelskeGrp, "TQBmpBtnBundUK", "B&undtekster", 91007);
   auto* dl = new QHBoxLayout(DanskeGrp);
   dl->addWidget(TQBmpBtnTopDK);
   dl->addWidget(TQBmpBtnBundDK);
@@ -133,34 +117,16 @@ TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner) : TfOIBaseDialog(owner),
   tekster->addWidget(DanskeGrp);
   tekster->addWidget(EngelskeGrp);
   venstre->addLayout(tekster);
-  top->addLayout(venstre);
-
-  auto* knapper = new QVBoxLayout;
-  UdskrivBtn = Knap(this, "UdskrivBtn", "&Udskriv", 91004);
-  VisBtn = Knap(this, "VisBtn", "&Vis", 91001);
-  PrtValgBtn = Knap(this, "PrtValgBtn", "&Printervalg", 91002);
-  TQBmpBtn3 = Knap(this, "TQBmpBtn3", "&Annuller", 0, TTQBmpBtn::bkCancel);
-  HelpBtn = Knap(this, "HelpBtn", "&Hjælp", 0, TTQBmpBtn::bkHelp);
-  UdskrivBtn->setDefault(true);
-  for (TTQBmpBtn* b : {UdskrivBtn, VisBtn, PrtValgBtn, TQBmpBtn3, HelpBtn}) knapper->addWidget(b);
-  knapper->addStretch();
-  top->addLayout(knapper);
-  const QSize behov = top->sizeHint();
-  SetBounds(0, 0, std::max(640, behov.width()), std::max(440, behov.height()));
+  Top->addLayout(venstre);
 
   // A failure of the computation or of printing is told here; the dialog stays open.
-  auto fejlSikker = [this](void (TfPrintDlg::*handler)()) {
-    return [this, handler] {
-      try {
-        (this->*handler)();
-      } catch (const Exception& e) {
-        ShowError(e.what());
-      }
-    };
-  };
-  connect(UdskrivBtn, &QPushButton::clicked, this, fejlSikker(&TfPrintDlg::UdskrivBtnClick));
-  connect(VisBtn, &QPushButton::clicked, this, fejlSikker(&TfPrintDlg::VisBtnClick));
-  connect(PrtValgBtn, &QPushButton::clicked, this, [this] { PrtValgBtnClick(); });
+  TPrintFrame ramme;
+  ramme.CancelName = "TQBmpBtn3";
+  ramme.CancelCaption = "&Annuller";
+  ramme.MinWidth = 640;
+  ramme.MinHeight = 440;
+  ramme.ShowFailure = ShowError;
+  TQBmpBtn3 = AddButtonColumn(ramme).back();
   const std::pair<TTQBmpBtn*, TPrintDlg*> editorer[] = {{TQBmpBtnTopDK, &Main.PrintHeaderDKDlg},
                                                        {TQBmpBtnBundDK, &Main.PrintFooterDKDlg},
                                                        {TQBmpBtnTopUK, &Main.PrintHeaderUKDlg},
@@ -174,7 +140,7 @@ TfPrintDlg::TfPrintDlg(TMainForm& main, QWidget* owner) : TfOIBaseDialog(owner),
 TfPrintDlg::~TfPrintDlg() = default;
 
 void TfPrintDlg::FormCreate() {
-  TfOIBaseDialog::FormCreate();
+  TfPrintFrameDlg::FormCreate();
   PrinterSetupDlg = std::make_unique<TPrinterSetupDlg>(TQPrinter());
   PrinterDlg = std::make_unique<TPrinterDlg>(TQPrinter());
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "kit/windows/ufbasedlg.h"
+#include "kit/dialogs/udskriftsramme.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -16,7 +16,7 @@ class TPrinterSetupDlg;
 class TTQBmpBtn;
 struct TPrintValg;
 
-class TfPrintDlg : public TfOIBaseDialog {
+class TfPrintDlg : public TfPrintFrameDlg {
   Q_OBJECT
 public:
   explicit TfPrintDlg(TMainForm& main, QWidget* owner = nullptr);
@@ -30,11 +30,11 @@ public:
   void CheckSkattekort();
   void CheckBlanketter();
 
-  void UdskrivBtnClick();
-  void VisBtnClick();
-  void PrtValgBtnClick();
+  void UdskrivBtnClick() override;
+  void VisBtnClick() override;
+  void PrtValgBtnClick() override;
 
-  TTQBmpBtn *UdskrivBtn, *VisBtn, *PrtValgBtn, *TQBmpBtn3, *HelpBtn;
+  TTQBmpBtn* TQBmpBtn3;
   QGroupBox *P1Grp, *P2Grp, *FaellesGrp, *OevrigeGrp, *DanskeGrp, *EngelskeGrp;
   // [0] person 1, [1] person 2.
   QCheckBox *ForSkema[2], *ForOpgor[2], *SelvAngiv[2], *AarsOpgor[2], *UnderSpec[2], *cbEjendomsskema[2];

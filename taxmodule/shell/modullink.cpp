@@ -491,7 +491,7 @@ std::optional<uint32_t> TMainForm::ModulBesked(const TModulBesked& b, TKanalForb
   if (!BeskedTilladt(AfsenderAf(fra.Peer(), getpid(), getuid(), StartetModul), b)) return 0u;
   try {
     if (b.Navn == cBringForrest) {
-      BringToFront();
+      BringForward();
     } else if (b.Navn == cBeregningBesked || b.Navn == cBeregningBeskedFast) {
       if (b.WParam == 678) {
         if (Beep) Beep();

@@ -144,16 +144,9 @@ bool& TMainForm::GlobalDataChanged() {
 
 std::vector<std::string> TMainForm::DefaultArgs() { return PlatformCommandLineArgs(); }
 
-namespace {
-// The strip may grow with its menu and toolbar: no maximum height, set before the base is built.
-QWidget* UdenMaksHoejde(QWidget* owner) {
-  TfTQSDI::SDIMaxHeight = 0;
-  return owner;
-}
-}  // namespace
-
+// The strip may grow with its menu and toolbar: no maximum height.
 TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
-    : TfTQSDI(UdenMaksHoejde(owner)), Fabrikker(VinduesFabrikker()), Args(std::move(args)) {
+    : TfTQSDI(WithMaxHeight(owner, 0)), Fabrikker(VinduesFabrikker()), Args(std::move(args)) {
   gMainForm = this;
   SetName("MainForm");
   BeregnPtr = [this](bool forced) { return BeregnEfterLink(forced); };
@@ -849,13 +842,6 @@ void TMainForm::FreeSplash() {
   if (!Splash) return;
   Splash->hide();
   delete Splash;
-}
-
-void TMainForm::BringToFront() {
-  if (isMinimized()) showNormal();
-  show();
-  raise();
-  activateWindow();
 }
 
 // ---- Opening ----

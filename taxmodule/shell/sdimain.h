@@ -258,9 +258,6 @@ public:
   QMenu* mZazereru = nullptr;
   QAction *FAQ1 = nullptr, *Kontaktsupport1 = nullptr, *mHjemmeside = nullptr, *actSearch = nullptr;
 
-  // Brings the window forward (a second start asked for it).
-  void BringToFront();
-
   // ---- The menus and the toolbar of the customer's work (sdihandlinger.cpp) ----
   void CreateHandlinger();
   // An action or menu of this window by its component name; nullptr when there is none.

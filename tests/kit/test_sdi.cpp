@@ -2,6 +2,7 @@
 // arranging and the maximized place.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -282,6 +283,20 @@ TEST(SdiLayout, ArrangeCascadesAndGivesMaximizedChildrenTheWidth) {
 TEST(SdiLayout, MaximizedChildFillsTheWorkAreaBelowTheStrip) {
   // One pixel less each way than the original gave: the work area's own size.
   EXPECT_EQ(TfTQSDICh::MaximizedBounds(QRect(0, 0, 1024, 738), 0, 82), QRect(0, 82, 1024, 656));
+}
+
+// A second start's request: a strip minimized or hidden comes back shown and normal.
+TEST_F(SdiTest, TheStripBroughtForwardIsShownAndNotMinimized) {
+  for (const bool minimized : {true, false}) {
+    SCOPED_TRACE(minimized ? "minimized" : "hidden");
+    if (minimized) Main->showMinimized();
+    else Main->hide();
+    QApplication::processEvents();
+    Main->BringForward();
+    QApplication::processEvents();
+    EXPECT_TRUE(Main->isVisible());
+    EXPECT_FALSE(Main->isMinimized());
+  }
 }
 
 TEST_F(SdiTest, MainStripHasItsMenusAndFixedHeight) {

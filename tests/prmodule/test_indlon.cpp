@@ -11,6 +11,7 @@
 #include "accounts/core/records/person.h"
 #include "accounts/core/records/sknrtabeller.h"
 #include "accounts/core/summaries/oplseddel.h"
+#include "accounts/forms/uselect.h"
 #include "accounts/income/uindafsk.h"
 #include "accounts/income/uindfors.h"
 #include "accounts/income/uindjubi.h"
@@ -445,6 +446,17 @@ TEST_F(IndLon, JubileeTypeRules) {
     auto& rec = *static_cast<TJubiIndkObj*>(P().JubiIndkomster->GetItem(1));
     EXPECT_EQ(rec.GetIndkomst(1), 0);
     EXPECT_EQ(rec.GetIndkomst(2), 800);
+    // The type cell's button offers the choice and its OK stores the code.
+    bool offered = false;
+    WhenShown<TfSelect>([&offered](TfSelect& d) {
+      offered = true;
+      d.FormActivate();
+      d.Grid.SetActiveCell(2, 0);
+      d.SetModalResult(TModalResult::mrOk);
+    });
+    j.InputGrid.OnPickButton(1, TfIndJubi::ctType);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(rec.Type, 2);
     // A wrong type stays when its choice is left, and blocks closing; an empty row does not.
     rec.Type = 7;
     j.RefreshInput();

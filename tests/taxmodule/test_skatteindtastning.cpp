@@ -447,6 +447,33 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
   }
 }
 
+// After the researcher's contribution specification its cell says whether it has lines when
+// the dialog was accepted, and keeps its mark when it was not.
+TEST_F(SkatteIndtastningTest, TheResearchersContributionSpecificationMarksItsCell) {
+  MakeKunde(Researcher1);
+  TfForskerInd& f = Open<TfForskerInd>(TVindueArt::ForskerInd);
+  int row = 0;
+  for (int r = 1; r <= f.RowCapacity && !row; ++r)
+    if (f.FPages[0].FieldNos[r - 1] == 334) row = r;
+  ASSERT_GT(row, 0);
+  struct TStep {
+    bool Accepted, HasLines;
+    uint8_t Mark;
+  };
+  for (const TStep& s : {TStep{true, true, cSubSpecLines}, TStep{false, false, cSubSpecLines},
+                         TStep{true, false, cSubSpecNone}}) {
+    SCOPED_TRACE(std::to_string(s.Accepted) + std::to_string(s.HasLines));
+    f.OpenContributionSpec = [s](int, int, int, bool& hasLines) {
+      hasLines = s.HasLines;
+      return s.Accepted;
+    };
+    ASSERT_TRUE(f.Grid().SetActiveCell(row, 2));
+    f.ShowData();
+    EXPECT_EQ(f.FGridStates[row - 1].SubSpec1, s.Mark);
+    EXPECT_EQ(f.FPages[0].RowStates[row - 1].SubSpec1, s.Mark);
+  }
+}
+
 TEST_F(SkatteIndtastningTest, EnterFromTheLastResearcherRowLeadsToTaxesPaid) {
   MakeKunde(Researcher1);
   WriteFileBytes(Dir.Sandbox.Dir.File("program/Indstillinger/KV.INI"), "[DefaultSetting]\r\nAutoEnter=1\r\n");

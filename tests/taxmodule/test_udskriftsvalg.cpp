@@ -4,8 +4,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLayout>
+#include <algorithm>
 #include <filesystem>
 
+#include "base/exception.h"
 #include "base/regini.h"
 #include "common/qtapp.h"
 #include "data/gemkunde.h"
@@ -19,6 +22,16 @@
 #include "taxmodule/results/uvisudsk.h"
 
 namespace {
+
+// The names of the buttons in the column that holds First, top down.
+std::vector<std::string> ButtonColumn(QWidget& d, QWidget* first) {
+  std::vector<std::string> names;
+  for (QLayout* l : d.findChildren<QLayout*>())
+    if (l->indexOf(first) >= 0)
+      for (int i = 0; i < l->count(); ++i)
+        if (QWidget* w = l->itemAt(i)->widget()) names.push_back(w->objectName().toStdString());
+  return names;
+}
 
 class Udskriftsvalg : public ShellTest {
 protected:
@@ -185,6 +198,24 @@ TEST_F(Udskriftsvalg, PreviewChecksAndStaysOpen) {
   d->VisBtn->click();
   EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Ingen udskrifter valgt."});
   EXPECT_EQ(Vist, 2);
+}
+
+// The dialog's frame: its buttons with cancel "TQBmpBtn3", at least 640 x 440, and a failing
+// preview told with its text as it is, the dialog staying open.
+TEST_F(Udskriftsvalg, TheFrameIsTheTaxModulesAndAFailingPreviewIsToldAsItIs) {
+  Aaben(2, 1);
+  Registrer();
+  VinduesFabrikker().VisUdsk = [](TMainForm&, const TPrintValg&) { throw Exception("Visningen fejlede_igen"); };
+  auto d = Dialog(false, 1);
+  EXPECT_EQ(ButtonColumn(*d, d->UdskrivBtn),
+            (std::vector<std::string>{"UdskrivBtn", "VisBtn", "PrtValgBtn", "TQBmpBtn3", "HelpBtn"}));
+  EXPECT_EQ(d->TQBmpBtn3->text(), "&Annuller");
+  const QSize behov = d->layout()->sizeHint();
+  EXPECT_EQ(d->size(), QSize(std::max(640, behov.width()), std::max(440, behov.height())));
+  d->VisBtn->click();
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_EQ(Prompt->Messages.back(), "Visningen fejlede_igen");
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrNone);
 }
 
 }  // namespace

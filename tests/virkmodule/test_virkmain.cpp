@@ -512,4 +512,5 @@ TEST_F(VirkModulTest, TheStripSpansTheTopOfTheWorkArea) {
   EXPECT_EQ(Form->frameGeometry().topLeft(), work.topLeft());
   EXPECT_EQ(Form->frameGeometry().width(), work.width());
   EXPECT_EQ(Form->height(), std::clamp(Form->sizeHint().height(), Form->minimumHeight(), 115));
+  EXPECT_EQ(Form->maximumHeight(), 115);
 }

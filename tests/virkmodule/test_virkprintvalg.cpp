@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLayout>
 #include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <algorithm>
 
+#include "base/exception.h"
 #include "business/apprint.h"
 #include "business/shell/uprint.h"
 #include "common/hiprintlisting.h"
@@ -195,6 +197,32 @@ TEST_F(VirkPrintValg, APreviewStoresTheChoiceAndNothingTickedIsTold) {
   const auto pages = Sider(Printer.Canvas);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_NE(pages[0].find("\"VIRKSOMHED : Bager\""), std::string::npos) << pages[0];
+}
+
+// The dialog's frame: the header and footer editors before cancel "AnnullerBtn", at least
+// 584 x 364, and a failing printout told as the module's messages are, "_" a line break, the
+// dialog staying open.
+TEST_F(VirkPrintValg, TheFrameIsTheBusinessModulesAndAFailingPreviewIsToldAsItsMessagesAre) {
+  Aabn();
+  TfPrintDlg& d = Dialog();
+  std::vector<std::string> column;
+  for (QLayout* l : d.findChildren<QLayout*>())
+    if (l->indexOf(d.UdskrivBtn) >= 0)
+      for (int i = 0; i < l->count(); ++i)
+        if (QWidget* w = l->itemAt(i)->widget()) column.push_back(w->objectName().toStdString());
+  EXPECT_EQ(column, (std::vector<std::string>{"UdskrivBtn", "VisBtn", "PrtValgBtn", "HeaderBtn", "FooterBtn",
+                                              "AnnullerBtn", "HelpBtn"}));
+  EXPECT_EQ(d.AnnullerBtn->text(), "Annuller");
+  EXPECT_EQ(d.FooterBtn->property("HelpContext").toLongLong(), 4550);
+  const QSize behov = d.layout()->sizeHint();
+  EXPECT_EQ(d.size(), QSize(std::max(584, behov.width()), std::max(364, behov.height())));
+  d.Valg[0][pvStam]->click();
+  d.OnPreview = [](TfPrnForm&) { throw Exception("Udskriften fejlede_Prøv igen"); };
+  d.VisBtn->click();
+  ASSERT_FALSE(Prompt->Messages.empty());
+  EXPECT_EQ(Prompt->Messages.back(), "Udskriften fejlede\r\nPrøv igen");
+  EXPECT_EQ(d.ModalResult(), TModalResult::mrNone);
+  EXPECT_EQ(d.PrnForm, nullptr);
 }
 
 TEST_F(VirkPrintValg, WithoutDefinitionFilesOnlyTheBlankGapsRemain) {
