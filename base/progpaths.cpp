@@ -167,6 +167,8 @@ void SetSystemSectionName(const std::string& name) { RunValues().SystemSectionNa
 
 std::string ProgramFolder() { return JustPathname(PlatformProgramFile()); }
 
+std::string GetExeDirFileName(const std::string& name) { return ProgramFolder() + "/" + name; }
+
 std::string KvIniFile() { return FindFileNoCase(ProgramFolder() + "/Indstillinger/KV.INI"); }
 
 std::string UserSettingsFolder() {

@@ -68,6 +68,8 @@ void SetSystemSectionName(const std::string& name);
 std::string SystemSectionNameOf(int16_t year);
 // The program folder without trailing "/".
 std::string ProgramFolder();
+// Name in the program's folder.
+std::string GetExeDirFileName(const std::string& name);
 // The program folder's "Indstillinger", found without regard to case; without trailing "/".
 std::string SettingsFolder();
 // Linux has no short (8.3) names: the path as it is.

@@ -98,3 +98,14 @@ std::string KontoTekstFilMangler(const std::string& sti) {
 std::string KontoTekstFejlLinje(int32_t nummer) {
   return "***** FEJL TEKST: " + std::to_string(nummer) + " *****";
 }
+
+std::string GetKontoTekst(const std::string& fileName, int32_t number) {
+  if (number <= 0) return {};
+  KtRec kt;
+  kt.FilNavn = fileName;
+  if (!OpenKontoTekstFil(kt)) throw excpKontotekstError(KontoTekstFilMangler(fileName));
+  std::string text;
+  ReadKontoTekst(kt, number, text);
+  CloseKontoTekstFil(kt);
+  return text;
+}

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "base/exception.h"
 #include "base/sysmulti.h"
 
 inline constexpr const char* cKontoTekstFilNavn = "KVSKAT09.KTO";
@@ -52,3 +53,13 @@ void CloseKontoTekstFil(KtRec& kt);
 // The message when the file is missing, and the line a printout prints for a missing text.
 std::string KontoTekstFilMangler(const std::string& sti);
 std::string KontoTekstFejlLinje(int32_t nummer);
+
+// The account texts file cannot be opened.
+class excpKontotekstError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// The text of Number in the file (empty for a number of 0 or less, which never opens the file,
+// and for a number the file lacks); excpKontotekstError when the file cannot be opened.
+std::string GetKontoTekst(const std::string& fileName, int32_t number);

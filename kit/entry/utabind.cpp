@@ -6,7 +6,6 @@
 
 #include "base/cp1252.h"
 #include "base/numdate.h"
-#include "base/progpaths.h"
 #include "base/prompt.h"
 #include "data/helaar.h"
 #include "data/ktotxtny.h"
@@ -57,19 +56,6 @@ void SetHidden(TEntryGrid& grid, int col, bool hidden) {
 bool Visible(const TEntryGrid& grid, int col) { return col < grid.ColCount() && !grid.IsColHidden(col); }
 
 }  // namespace
-
-std::string GetExeDirFileName(const std::string& name) { return ProgramFolder() + "/" + name; }
-
-std::string GetKontoTekst(const std::string& fileName, int32_t number) {
-  if (number <= 0) return {};
-  KtRec kt;
-  kt.FilNavn = fileName;
-  if (!OpenKontoTekstFil(kt)) throw excpKontotekstError(KontoTekstFilMangler(fileName));
-  std::string text;
-  ReadKontoTekst(kt, number, text);
-  CloseKontoTekstFil(kt);
-  return text;
-}
 
 void GetKontoTekstOrBlank(const std::string& fileName, int32_t number, std::string& text) {
   if (number > 0) text = GetKontoTekst(fileName, number);

@@ -23,12 +23,6 @@ public:
   using Exception::Exception;
 };
 
-// The account texts file cannot be opened.
-class excpKontotekstError : public Exception {
-public:
-  using Exception::Exception;
-};
-
 // Row kinds.
 inline constexpr uint8_t cRowEditable = 1;
 inline constexpr uint8_t cRowLocked = 2;
@@ -70,12 +64,7 @@ struct TRowCellState {
 
 using TColumnTitles = std::array<std::string, 9>;
 
-// ---- Account texts and paths ----
-// Name in the program's folder.
-std::string GetExeDirFileName(const std::string& name);
-// The text of Number in the file (empty for a number of 0 or less, which never opens the file,
-// and for a number the file lacks); excpKontotekstError when the file cannot be opened.
-std::string GetKontoTekst(const std::string& fileName, int32_t number);
+// ---- Account texts ----
 // Number above 0: the text; -1: empty; any other number leaves Text.
 void GetKontoTekstOrBlank(const std::string& fileName, int32_t number, std::string& text);
 // The caption marked when the customer's amounts come from the accounts module.

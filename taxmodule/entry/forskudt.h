@@ -2,7 +2,7 @@
 // from the calendar year.
 #pragma once
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TKundeSession;
 

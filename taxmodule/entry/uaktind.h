@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class QPushButton;
 class TKundeSession;

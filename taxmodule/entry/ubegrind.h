@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class QComboBox;
 class QLineEdit;

@@ -3,10 +3,11 @@
 #include <filesystem>
 
 #include "base/numdate.h"
+#include "base/progpaths.h"
 #include "base/prompt.h"
+#include "data/ktotxtny.h"
 #include "data/kundesession.h"
 #include "data/sfeltobj.h"
-#include "kit/entry/utabind.h"
 #include "kit/widgets/entrytable.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxmodule/entry/ufrivilligindbetalingafrestskat.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TKundeSession;
 

@@ -24,7 +24,6 @@
 #include "kit/controls/ovcpfex.h"
 #include "kit/controls/postbykomcombo.h"
 #include "kit/entry/getvisualcontrolstr.h"
-#include "kit/entry/uskatind.h"
 #include "kit/widgets/entryfield.h"
 #include "kit/widgets/tabs.h"
 #include "taxcalc/foreign/landelister.h"
@@ -32,6 +31,7 @@
 #include "taxcalc/validation/bemaerkning.h"
 #include "taxcalc/validation/ejendomkontrol.h"
 #include "taxmodule/entry/utilknytland.h"
+#include "taxmodule/uskatind.h"
 
 namespace {
 

@@ -12,13 +12,14 @@
 #include <filesystem>
 
 #include "base/numdate.h"
+#include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "data/helaar.h"
+#include "data/ktotxtny.h"
 #include "data/kundesession.h"
 #include "data/virklink.h"
 #include "data/zedinulstil.h"
-#include "kit/entry/utabind.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
 #include "taxcalc/driver/kundeberegning.h"

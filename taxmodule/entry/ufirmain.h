@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class QAction;
 class QCheckBox;

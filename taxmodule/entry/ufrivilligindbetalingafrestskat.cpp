@@ -10,10 +10,10 @@
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "data/sspcobj.h"
-#include "kit/entry/uskatind.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/picture.h"
 #include "kit/windows/ctqbtn.h"
+#include "taxmodule/uskatind.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TKundeSession;
 

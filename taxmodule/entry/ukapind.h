@@ -2,7 +2,7 @@
 // income on the other.
 #pragma once
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TKundeSession;
 

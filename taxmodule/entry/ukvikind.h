@@ -13,8 +13,8 @@
 #include "data/kunderec.h"
 #include "data/kundesession.h"
 #include "data/sum1rec.h"
-#include "kit/entry/uskatind.h"
 #include "kit/widgets/entrygrid.h"
+#include "taxmodule/uskatind.h"
 
 class QLabel;
 class QPushButton;

@@ -2,7 +2,7 @@
 // with the derived totals beside them.
 #pragma once
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TKundeSession;
 

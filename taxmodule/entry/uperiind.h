@@ -5,7 +5,7 @@
 
 #include <QRect>
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TKundeSession;
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TKundeSession;
 

@@ -3,7 +3,7 @@
 // computes while the person's choice says "Ja".
 #pragma once
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TKundeSession;
 

@@ -13,13 +13,13 @@
 #include "base/sysregi.h"
 #include "base/tpstring.h"
 #include "data/helaar.h"
-#include "kit/entry/uskatind.h"
 #include "kit/entry/utabind.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/windows/ccalc.h"
 #include "kit/windows/utqsdi.h"
 #include "taxmodule/shell/sdimain.h"
+#include "taxmodule/uskatind.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the carry-over of both kinds from last year's file.
 #pragma once
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class QPushButton;
 class TKundeSession;

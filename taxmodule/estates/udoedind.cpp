@@ -11,9 +11,9 @@
 #include "base/prompt.h"
 #include "data/dageperiode.h"
 #include "data/doedsbo.h"
-#include "kit/entry/kontotekstlinjer.h"
-#include "kit/entry/utabind.h"
+#include "data/ktotxtny.h"
 #include "kit/widgets/entrytable.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 #include <QScrollBar>
 #include "kit/widgets/tabs.h"
 #include "taxcalc/validation/bemaerkning.h"

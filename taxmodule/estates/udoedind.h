@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "data/kundesession.h"
-#include "kit/entry/uskatind.h"
 #include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/estates/skiftetbolinjer.h"
+#include "taxmodule/uskatind.h"
 
 class QLabel;
 class TNotebook;

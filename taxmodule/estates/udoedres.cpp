@@ -9,13 +9,13 @@
 
 #include "base/numdate.h"
 #include "data/dageperiode.h"
-#include "kit/entry/kontotekstlinjer.h"
-#include "kit/entry/uskatind.h"
-#include "kit/entry/utabind.h"
+#include "data/ktotxtny.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
 #include "taxcalc/validation/bemaerkning.h"
 #include "taxmodule/estates/udoedind.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
+#include "taxmodule/uskatind.h"
 
 TfSkiftetBoRes::TfSkiftetBoRes(QWidget* owner, TSkiftetBo& bo, TKundeSession& kunde, int person,
                                const std::string& customerFile)

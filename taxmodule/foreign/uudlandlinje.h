@@ -14,7 +14,7 @@
 #include "kit/windows/ufbasedlg.h"
 #include "kit/entry/utabind.h"
 #include "kit/windows/utqsdi.h"
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 #include "kit/widgets/entrygrid.h"
 #include "taxcalc/validation/bemaerkning.h"
 #include "taxcalc/foreign/udlandkomprec.h"

@@ -12,9 +12,9 @@
 
 #include "data/ejendomrec.h"
 #include "data/sbemobj.h"
-#include "kit/entry/uskatind.h"
 #include "kit/windows/ufbasedlg.h"
 #include "taxcalc/foreign/udlandkomprec.h"
+#include "taxmodule/uskatind.h"
 
 class QCheckBox;
 class QLabel;

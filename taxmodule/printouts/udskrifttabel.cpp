@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "base/exception.h"
-#include "kit/printer/printkomp.h"
 #include "print/prtformats.h"
+#include "print/prtprog.h"
 #include "taxmodule/printouts/computation/printdetaljeret.h"
 #include "taxmodule/printouts/computation/printforskudsopgoerelse.h"
 #include "taxmodule/printouts/computation/printforskudsskema.h"

@@ -12,9 +12,9 @@
 #include "data/kundesession.h"
 #include "data/zedikunde.h"
 #include "print/prtglo.h"
+#include "print/prtprog.h"
 #include "taxcalc/driver/datatest.h"
 #include "taxcalc/foreign/udlandkomp.h"
-#include "kit/printer/printkomp.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxcalc/estates/skiftetbo.h"
@@ -189,9 +189,9 @@ void TUdskriftOpgave::Forbered(TPrintGlobal& p) const {
   p.Person = Person;
   p.UdeladNul = M.IngenNulbeloeb;
   if (!M.TekstMappe.empty()) p.TekstMappe = M.TekstMappe;
-  TFormPrint* form = &Form;
+  TUdskriftForm* form = &Form;
   p.AddHeaderFooterSections = [form](THiPrintNT& hi, uint8_t language) {
-    AddHeaderFooterSections(*form, hi, language == 1);
+    form->AddHeaderFooterSections(hi, language == 1);
   };
 }
 
@@ -214,19 +214,18 @@ void Udskriv(TUdskriftMiljoe& m, TUdskrift art, uint8_t person, uint8_t sprog, b
   // The job's name (and a file's of its own): the printout, and its person.
   if (!m.Printer.Printing())
     m.Printer.Title = std::string(d.Navn) + (ErFaelles(art) ? "" : " for person " + std::to_string(person));
-  TFormPrint form(m.Printer, kilde);
-  if (!m.SettingsFolder.empty()) form.SettingsFolder = m.SettingsFolder;
-  form.ProgPrint.KeepJobOpen = m.EtJob;
+  const std::unique_ptr<TUdskriftForm> form = m.NyForm(m, kilde);
+  form->ProgPrint.KeepJobOpen = m.EtJob;
   // The form's own switches: a printout built inside another's run leaves the other's alone.
-  TFormPrintoutScope scope(form.ProgPrint.GetEngineState(), d.GrafikAltid || LaesIndstilling("Print", "Grafik"));
-  const TUdskriftOpgave opgave{m, person, sprog, form};
+  TFormPrintoutScope scope(form->ProgPrint.GetEngineState(), d.GrafikAltid || LaesIndstilling("Print", "Grafik"));
+  const TUdskriftOpgave opgave{m, person, sprog, *form};
   const std::unique_ptr<TPrintGlobal> p = m.Bygger ? m.Bygger(art, opgave) : d.Byg(opgave);
   if (m.Bygget) m.Bygget(art, person, sprog, *p);
-  form.HiPrintNT = p->HiPrint.get();
-  p->HiPrint->ProgPrint = &form.ProgPrint;
-  if (udskriv) form.PrintDirect();
-  else if (m.Vis) m.Vis(form);
-  else form.PreviewAndPrint();
+  form->SetHiPrint(*p->HiPrint);
+  p->HiPrint->ProgPrint = &form->ProgPrint;
+  if (udskriv) form->PrintDirect();
+  else if (m.Vis) m.Vis(*form);
+  else form->PreviewAndPrint();
 }
 
 void UdskrivValgte(TUdskriftMiljoe& m, const TPrintValg& valg, bool udskriv) {

@@ -7,17 +7,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/exception.h"
 #include "print/stdzedikodeparser.h"
 
-class TFormPrint;
+class THiPrintNT;
 class TKundeBeregning;
 class TKundeSession;
 class TPrintGlobal;
+class TProgPrint;
 class TPrtPrinter;
 struct TPrintValg;
+struct TUdskriftMiljoe;
 
 // Every printout the dispatch makes. The print-all and the pick list name them by this.
 enum class TUdskrift : uint8_t {
@@ -28,12 +31,40 @@ enum class TUdskrift : uint8_t {
   Antal
 };
 
+// The print form one printout is built on and then previewed or printed from. The module's
+// windows make it on the kit's print form, so the printouts themselves need no Qt.
+class TUdskriftForm {
+public:
+  explicit TUdskriftForm(TProgPrint& progPrint) : ProgPrint(progPrint) {}
+  virtual ~TUdskriftForm() = default;
+  TUdskriftForm(const TUdskriftForm&) = delete;
+  TUdskriftForm& operator=(const TUdskriftForm&) = delete;
 
-// What a run of printouts works on: the open customer, its last computation, the printer.
+  // The print component the printout writes through.
+  TProgPrint& ProgPrint;
+  // The header or footer sections of the user's definition in the language into HiPrint, their
+  // codes expanded in the same language.
+  virtual void AddHeaderFooterSections(THiPrintNT& hiPrint, bool english) = 0;
+  // The built printout's sections, in place of the form's own.
+  virtual void SetHiPrint(THiPrintNT& hiPrint) = 0;
+  virtual void PrintDirect() = 0;
+  // Preview; when the preview closes with "print", prints.
+  virtual void PreviewAndPrint() = 0;
+};
+
+// Makes the print form of one printout of the run: on the run's printer and settings folder,
+// with the header and footer codes of Kilde.
+using TUdskriftFormFabrik =
+    std::function<std::unique_ptr<TUdskriftForm>(TUdskriftMiljoe& m, const TZediKodeKilde& kilde)>;
+
+// What a run of printouts works on: the open customer, its last computation, the printer and
+// the print forms.
 struct TUdskriftMiljoe {
-  TUdskriftMiljoe(TKundeSession& s, TPrtPrinter& printer) : Session(s), Printer(printer) {}
+  TUdskriftMiljoe(TKundeSession& s, TPrtPrinter& printer, TUdskriftFormFabrik nyForm)
+      : Session(s), Printer(printer), NyForm(std::move(nyForm)) {}
   TKundeSession& Session;
   TPrtPrinter& Printer;
+  TUdskriftFormFabrik NyForm;
   // The last computation: the results the printouts read.
   TKundeBeregning* Beregning = nullptr;
   // The open customer file, folder and name (the estate block is read from it).
@@ -49,7 +80,7 @@ struct TUdskriftMiljoe {
   bool EtJob = false;
   // How a built printout is previewed; empty: the print form's preview, which prints on its
   // print command.
-  std::function<void(TFormPrint& form)> Vis;
+  std::function<void(TUdskriftForm& form)> Vis;
   // Told of every printout built (tests).
   std::function<void(TUdskrift art, uint8_t person, uint8_t sprog, const TPrintGlobal& p)> Bygget;
   // In place of the table's builders (tests).
@@ -61,7 +92,7 @@ struct TUdskriftOpgave {
   TUdskriftMiljoe& M;
   uint8_t Person;
   uint8_t Sprog;
-  TFormPrint& Form;
+  TUdskriftForm& Form;
   // The printout's common settings: its person, the form's header and footer, the report-text
   // folder and the zero-line choice.
   void Forbered(TPrintGlobal& p) const;

@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "base/prompt.h"
-#include "kit/entry/kontotekstlinjer.h"
-#include "kit/entry/uskatind.h"
 #include "kit/entry/utabind.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxmodule/estates/udoedind.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
+#include "taxmodule/uskatind.h"
 
 std::string ResultatTekst(int32_t nr) {
   std::string tekst;

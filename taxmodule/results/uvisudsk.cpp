@@ -12,6 +12,7 @@
 #include "taxcalc/driver/datatest.h"
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/printouts/printvalg.h"
+#include "taxmodule/results/udskriftform.h"
 #include "taxmodule/results/uprint.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
@@ -71,7 +72,7 @@ void TfVisUdsk::FormKeyPress(QChar& key) {
 }
 
 TUdskriftMiljoe UdskriftMiljoe(TMainForm& m) {
-  TUdskriftMiljoe u(m.Session, TQPrinter());
+  TUdskriftMiljoe u(m.Session, TQPrinter(), SkatUdskriftForm);
   u.Beregning = &m.Beregning;
   u.KundeFil = m.KundeSti();
   u.Kilde = ZediKodeKildeAf(&m.Session, m.KundeFilIBrug(), 0);

@@ -8,13 +8,14 @@
 #include <functional>
 
 #include "base/prompt.h"
+#include "base/progpaths.h"
 #include "base/tpstring.h"
 #include "data/gemkunde.h"
 #include "data/konvdll.h"
+#include "data/ktotxtny.h"
 #include "data/overfoersel.h"
 #include "taxmodule/exchange/aarsoverfoersel.h"
 #include "data/sfeltobj.h"
-#include "kit/entry/utabind.h"
 #include "kit/windows/utqsdi.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxcalc/estates/skiftetbo.h"

@@ -3,7 +3,7 @@
 
 #include <QPointer>
 
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 class TMainForm;
 

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "base/prompt.h"
-#include "kit/entry/kontotekstlinjer.h"
 #include "taxmodule/entry/ukvikind.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/vinduer.h"
 

@@ -48,7 +48,7 @@
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
 #include "kit/dialogs/udatapla.h"
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 #include "kit/windows/ccalc.h"
 #include "kit/controls/filehist.h"
 #include "kit/windows/vindueplads.h"

@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "base/prompt.h"
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 #include "kit/dialogs/udatapla.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/estates/udoedind.h"

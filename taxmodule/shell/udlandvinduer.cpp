@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "data/gemkunde.h"
-#include "kit/entry/uskatind.h"
 #include "taxmodule/entry/uunder3.h"
 #include "taxmodule/foreign/uunderu1.h"
 #include "taxmodule/foreign/uunderu2.h"
 #include "taxmodule/foreign/uunderu6.h"
 #include "taxmodule/shell/sdimain.h"
+#include "taxmodule/uskatind.h"
 
 bool AabnUdlandSpec(TfUdlandLinje& form, int row, int person, TSSpcFelt0Obj& list, TFeltCelle& block, bool& hasLines) {
   const TUdlandRaekke& r = form.Raekker[row - 1];

@@ -18,6 +18,7 @@
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/printouts/udskrivning.h"
+#include "taxmodule/results/udskriftform.h"
 #include "tests/common/demopar.h"
 #include "tests/common/qtapp.h"
 #include "tests/common/tempenv.h"
@@ -47,7 +48,7 @@ void BM_DemoCouplePrintAllToPdf(benchmark::State& state) {
       (std::filesystem::temp_directory_path() / ("kvbench_alle_" + std::to_string(getpid()) + ".pdf")).string();
   TTQPrinter printer;
   printer.SetOutputFileName(pdf);
-  TUdskriftMiljoe m(s, printer);
+  TUdskriftMiljoe m(s, printer, SkatUdskriftForm);
   m.Beregning = &beregning;
   m.TekstMappe = KV_TEXTS;
   bool warned = false, ok = false;

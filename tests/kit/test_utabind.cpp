@@ -1,16 +1,14 @@
 // The entry grids' shared rules: column layouts and widths, row texts, cell states and their
-// drawing, account texts, amount drops, and the printout lines with days, months and rates.
+// drawing, account texts and amount drops.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "base/numdate.h"
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/entry/kontotekstlinjer.h"
 #include "kit/entry/utabind.h"
 #include "kit/widgets/entrytable.h"
 
@@ -207,15 +205,6 @@ TEST(UTabInd, CellAttributesByRowKind) {
 }
 
 TEST(UTabInd, AccountTexts) {
-  EXPECT_EQ(GetKontoTekst("/no/such/file.kto", 0), "");
-  try {
-    GetKontoTekst("/no/such/file.kto", 184);
-    FAIL();
-  } catch (const excpKontotekstError& e) {
-    EXPECT_EQ(e.Message(), "Filen med kontotekster /NO/SUCH/FILE.KTO er ikke fundet.");
-  }
-  EXPECT_NE(GetKontoTekst(cKto, 184), "");
-  EXPECT_EQ(GetKontoTekst(cKto, 185), "");
   std::string t = "keep";
   GetKontoTekstOrBlank(cKto, -2, t);
   EXPECT_EQ(t, "keep");
@@ -223,33 +212,6 @@ TEST(UTabInd, AccountTexts) {
   EXPECT_EQ(t, "");
   EXPECT_EQ(AddOverfoertMarker("Kapitalindkomst", true), "Kapitalindkomst (Data overført fra Regnskabsmodulet)");
   EXPECT_EQ(AddOverfoertMarker("Kapitalindkomst", false), "Kapitalindkomst");
-}
-
-TEST(KontoTekstLinjer, DaysMonthsAndRates) {
-  EXPECT_EQ(DaysText(0, 360), "");
-  EXPECT_EQ(DaysText(45, 360), " (45 dage / 360 dage)");
-  std::string line;
-  KontoTekstDays(cKto, 25914, 45, line, 12500);
-  EXPECT_EQ(line, GetKontoTekst(cKto, 25914) + "  (45 dage / 360 dage) * 12.500");
-  KontoTekstMonths(cKto, 25914, line, 0, 1900);
-  EXPECT_EQ(line, GetKontoTekst(cKto, 25914));
-  KontoTekstMonths(cKto, 25914, line, 4, 1900);
-  EXPECT_EQ(line, GetKontoTekst(cKto, 25914) + " 4 mdr. á kr. 1.900");
-  struct {
-    int32_t Nr;
-    uint16_t Dato;
-    const char* Sats;
-  } const cases[] = {{25914, EncodeDateNum(1, 6, 2009), "2.800"},
-                     {25913, EncodeDateNum(14, 3, 2006), "22.400"},
-                     {25913, EncodeDateNum(15, 3, 2006), "32.700"},
-                     {25917, EncodeDateNum(1, 1, 2000), "22.400"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Nr);
-    KontoTekstRate(cKto, c.Nr, line, c.Dato);
-    EXPECT_NE(line.find(std::string("kr. ") + c.Sats), std::string::npos) << line;
-    EXPECT_EQ(line.find("xx"), std::string::npos);
-  }
-  EXPECT_THROW(KontoTekstRate("/no/such/file.kto", 25914, line, 0), excpKontotekstError);
 }
 
 // A probe grid drawn with the rules: a heading, a computed, a locked and an open row, the

@@ -18,9 +18,9 @@
 #include "print/prtfixed.h"
 #include "printouts/printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
-#include "kit/printer/printkomp.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/udskrivning.h"
+#include "taxmodule/results/udskriftform.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 namespace {
@@ -84,12 +84,12 @@ protected:
   std::map<std::string, std::string> Alle() {
     std::map<std::string, std::string> ud;
     TFixedMetricPrinter printer;
-    TUdskriftMiljoe m(S, printer);
+    TUdskriftMiljoe m(S, printer, SkatUdskriftForm);
     m.SettingsFolder = Env.Dir.Path.string() + "/";
     m.TekstMappe = KV_TEXTS;
     m.KundeFil = Fil;
     m.Beregning = Beregning.get();
-    m.Vis = [](TFormPrint&) {};
+    m.Vis = [](TUdskriftForm&) {};
     std::string navn;
     m.Bygget = [&](TUdskrift, uint8_t, uint8_t, const TPrintGlobal& p) { ud[navn] = HiPrintListing(*p.HiPrint); };
     const int personer = S.StamData().Rec.CivilSt == 2 ? 1 : 2;

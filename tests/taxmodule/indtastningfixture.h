@@ -11,11 +11,11 @@
 #include "base/numdate.h"
 #include "data/gemkunde.h"
 #include "data/kundesession.h"
-#include "kit/entry/uskatind.h"
 #include "kit/widgets/entrygrid.h"
 #include "shellfixture.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxmodule/shell/indtastningsvinduer.h"
+#include "taxmodule/uskatind.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 class IndtastningTest : public ShellTest {

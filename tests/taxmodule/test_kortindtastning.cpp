@@ -9,10 +9,10 @@
 #include <iterator>
 
 #include "data/sspcobj.h"
-#include "kit/entry/kontotekstlinjer.h"
 #include "kit/widgets/entrytable.h"
 #include "shellfixture.h"
 #include "taxmodule/entry/ukvikind.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "base/numdate.h"
 #include "base/tpstring.h"
 #include "data/doedsbo.h"
-#include "kit/entry/kontotekstlinjer.h"
-#include "kit/entry/utabind.h"
+#include "data/ktotxtny.h"
 #include "kit/widgets/tabs.h"
 #include "shellfixture.h"
 #include "taxmodule/estates/udoedind.h"
 #include "taxmodule/estates/udoedres.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include "base/numdate.h"
 #include "data/dageperiode.h"
+#include "data/ktotxtny.h"
 #include "data/virklink.h"
-#include "kit/entry/kontotekstlinjer.h"
-#include "kit/entry/utabind.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 namespace {

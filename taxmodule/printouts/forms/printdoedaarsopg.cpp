@@ -1,9 +1,9 @@
 // The annual statement of the estate period and the foreign-income relief per country.
 #include "data/dageperiode.h"
-#include "kit/entry/kontotekstlinjer.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxmodule/printouts/doedsboplads.h"
 #include "taxmodule/printouts/forms/printdoed.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The return of the estate period: one numbered table in five blocks.
 #include "data/dageperiode.h"
-#include "kit/entry/kontotekstlinjer.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxmodule/printouts/doedsboplads.h"
 #include "taxmodule/printouts/forms/printdoed.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 
 void TDoed::Linje(bool nyPunkt, int32_t textNo, TCelle a1, TCelle a2) {
   std::string punkt;

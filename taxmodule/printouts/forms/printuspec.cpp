@@ -7,14 +7,14 @@
 #include "base/tpstring.h"
 #include "data/doedsbo.h"
 #include "data/helaar.h"
+#include "data/ktotxtny.h"
 #include "data/sspcobj.h"
 #include "data/virklink.h"
 #include "data/zedikunde.h"
-#include "kit/entry/kontotekstlinjer.h"
-#include "kit/entry/utabind.h"
 #include "taxcalc/foreign/landetabel.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 #include "taxmodule/printouts/udskrivning.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // Account text lines of the estate printouts.
-#include "kit/entry/kontotekstlinjer.h"
+#include "taxmodule/printouts/kontotekstlinjer.h"
 
 #include "base/numdate.h"
+#include "base/progpaths.h"
 #include "base/tpstring.h"
 #include "data/aarsatser.h"
 #include "data/ktotxtny.h"
-#include "kit/entry/utabind.h"
 #include "taxcalc/driver/aarstabeller.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/entry/uskatind.h"
+#include "taxmodule/uskatind.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -11,8 +11,8 @@
 #include "base/prompt.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
-#include "kit/entry/utabind.h"
-#include "kit/entry/uskatind.h"
+#include "data/ktotxtny.h"
+#include "taxmodule/uskatind.h"
 
 namespace {
 

@@ -28,14 +28,14 @@
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
 #include "kit/printer/tqprint.h"
-#include "printtestutil.h"
+#include "printouts/printtestutil.h"
 #include "taxcalc/driver/datatest.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/udlandkomprec.h"
-#include "kit/printer/printkomp.h"
 #include "taxmodule/printouts/printvalg.h"
 #include "taxmodule/printouts/udskrivning.h"
+#include "taxmodule/results/udskriftform.h"
 #include "taxmodule/results/uvisudsk.h"
 
 namespace {
@@ -59,7 +59,7 @@ void Indstilling(const char* sektion, const char* noegle, bool v) {
 
 class Udskrivning : public ::testing::Test, public TPrintFixture {
 protected:
-  Udskrivning() : M(S, Printer) {
+  Udskrivning() : M(S, Printer, SkatUdskriftForm) {
     EnsureQtApp();
     S.SetZediKunde(std::make_unique<TPrvdZediKundeObj>());
     SkrivStandardTopBundTekster(Env.Dir);
@@ -79,7 +79,7 @@ protected:
       BuildProbeSections(*p->HiPrint, 3);
       return p;
     };
-    M.Vis = [this](TFormPrint&) { ++Viste; };
+    M.Vis = [this](TUdskriftForm&) { ++Viste; };
     Prompt = std::make_shared<TScriptedPrompt>();
     PromptOverride = std::make_unique<TPromptOverride>(Prompt);
     V.BlanketType[0] = V.BlanketType[1] = cBlanketSelvangivelse;
@@ -481,12 +481,12 @@ TEST_F(Udskrivning, TheDemoCouplesPrintAllIntoOnePdf) {
   int sider = 0;
   std::vector<U> lavet;
   TTQPrinter pdfPrinter;
-  TUdskriftMiljoe pm(S, pdfPrinter);
+  TUdskriftMiljoe pm(S, pdfPrinter, SkatUdskriftForm);
   pm.SettingsFolder = M.SettingsFolder;
   pm.TekstMappe = M.TekstMappe;
   pm.Beregning = M.Beregning;
   pm.Bygget = [&](U art, uint8_t, uint8_t, const TPrintGlobal&) { lavet.push_back(art); };
-  pm.Vis = [&](TFormPrint& f) {
+  pm.Vis = [&](TUdskriftForm& f) {
     f.ProgPrint.BuildForPreview();
     sider += f.ProgPrint.GetPageCount();
   };
@@ -530,7 +530,7 @@ TEST_F(Udskrivning, EveryRowOfALongCustomersPrintoutsLiesInsideItsPage) {
     for (int i = 1; i <= 5; ++i) V.P(p, i) = true;
   V.Koncentreret = V.Detaljeret = V.Satser = true;
   TTQPrinter printer;
-  TUdskriftMiljoe pm(S, printer);
+  TUdskriftMiljoe pm(S, printer, SkatUdskriftForm);
   pm.SettingsFolder = M.SettingsFolder;
   pm.TekstMappe = KV_TEXTS;
   pm.Beregning = M.Beregning;
@@ -539,7 +539,7 @@ TEST_F(Udskrivning, EveryRowOfALongCustomersPrintoutsLiesInsideItsPage) {
   pm.Bygget = [&](U art, uint8_t person, uint8_t, const TPrintGlobal&) {
     navn = std::string(UdskriftDef(art).Navn) + " person " + std::to_string(person);
   };
-  pm.Vis = [&](TFormPrint& f) {
+  pm.Vis = [&](TUdskriftForm& f) {
     f.ProgPrint.BuildForPreview();
     ExpectLinesInsideBody(f.ProgPrint.GetDocument(), navn);
     // Every continuation page begins with the printout's title.

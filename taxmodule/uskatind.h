@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/feltcelle.h"
+#include "data/ktotxtny.h"
 #include "kit/entry/utabind.h"
 #include "kit/widgets/entrygrid.h"
 #include "kit/windows/utqsdich.h"

@@ -1,4 +1,5 @@
-// The account texts reader on small files, damaged files, and the file the program ships.
+// The account texts reader on small files, damaged files, and the file the program ships; one
+// text by number.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -157,6 +158,22 @@ TEST_F(KontoTekst, ShippedFileMatchesItsSourceAndOpens) {
     EXPECT_TRUE(ReadKontoTekst(Kt, nr, t));
     EXPECT_EQ(t, tekst);
   }
+}
+
+// One text by number, the file opened and closed for it: nothing for a number of 0 or less
+// (the file is not opened), nothing for a number the file lacks, and the file named when it is
+// missing.
+TEST(KontoTekstEfterNummer, TextsAndTheMissingFile) {
+  const std::string kto = std::string(KV_TEXTS) + "/KVSKAT09.KTO";
+  EXPECT_EQ(GetKontoTekst("/no/such/file.kto", 0), "");
+  try {
+    GetKontoTekst("/no/such/file.kto", 184);
+    FAIL();
+  } catch (const excpKontotekstError& e) {
+    EXPECT_EQ(e.Message(), "Filen med kontotekster /NO/SUCH/FILE.KTO er ikke fundet.");
+  }
+  EXPECT_NE(GetKontoTekst(kto, 184), "");
+  EXPECT_EQ(GetKontoTekst(kto, 185), "");
 }
 
 }  // namespace
