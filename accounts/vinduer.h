@@ -26,6 +26,9 @@ struct TPRVinduesFabrikker {
   // desktop's logout). Until supplied, every form passes and has nothing pending.
   std::function<bool(TfTQSDICh& form)> ValidateData;
   std::function<void(TfTQSDICh& form)> StorePending;
+  // The notice shown while the word processor runs, closed when Ended gives true. Until
+  // supplied, none is shown.
+  std::function<void(const std::string& text, const std::function<bool()>& ended)> WordVenter;
 
   const TPRIndtastningsFabrik* FindIndtastning(int art) const;
   const std::function<void(TMainForm&)>* FindDialog(const std::string& item) const;

@@ -62,6 +62,8 @@ struct TVirkVinduesFabrikker {
   // The year-end specifications and the tax computation windows (not shown yet).
   std::function<QWidget*(TMainForm& form, const TVSOKontoOversigt& oversigt, uint8_t first, uint8_t last)> BeregnUlt;
   std::function<TForm*(TMainForm& form, int antalPersoner)> BeregnZedi;
+  // The tax computation window placed under the main window, as wide as it when Widen.
+  std::function<void(QWidget& vindue, bool widen)> PlacerBeregnZedi;
   // The comma-file import, with the change notice and the save: true when it imported.
   std::function<bool(TMainForm& form)> CallImport;
 

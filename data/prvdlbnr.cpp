@@ -81,6 +81,16 @@ std::unique_ptr<TPrvdOverfoerselObj> LoadOverfoerselFromFile(const std::string& 
   return LoadBlockAs<TPrvdOverfoerselObj>(fileName, "OVERFOERSEL");
 }
 
+std::unique_ptr<TPrvdOverfoerselObj> LoadOverfoerselOrNew(const std::string& fileName) {
+  std::unique_ptr<TPrvdOverfoerselObj> blok;
+  try {
+    blok = LoadOverfoerselFromFile(fileName);
+  } catch (const std::exception&) {
+    blok.reset();
+  }
+  return blok ? std::move(blok) : std::make_unique<TPrvdOverfoerselObj>();
+}
+
 bool SaveOverfoerselToFile(const std::string& fileName, TPrvdOverfoerselObj& block) {
   return SaveBlockToFile(fileName, block);
 }

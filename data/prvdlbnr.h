@@ -50,4 +50,6 @@ private:
 std::unique_ptr<TPrvdLbnrKommentarObj> LoadLbnrKommentarFromFile(const std::string& fileName);
 bool SaveLbnrKommentarToFile(const std::string& fileName, TPrvdLbnrKommentarObj& block);
 std::unique_ptr<TPrvdOverfoerselObj> LoadOverfoerselFromFile(const std::string& fileName);
+// The customer file's carry-over block; a new empty one when it has none or it cannot be read.
+std::unique_ptr<TPrvdOverfoerselObj> LoadOverfoerselOrNew(const std::string& fileName);
 bool SaveOverfoerselToFile(const std::string& fileName, TPrvdOverfoerselObj& block);

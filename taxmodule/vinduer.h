@@ -1,6 +1,7 @@
 // The registry of the windows the main window opens that other units supply (start dialog,
-// logon, master data form, open and save dialogs, customer list). Each unit registers its
-// factory; until a window is registered, the action that needs it is disabled.
+// logon, master data form, open and save dialogs, customer list, the entry and result windows),
+// and of the routines of those units it calls. Each unit registers its factory; until a window is
+// registered, the action that needs it is disabled.
 #pragma once
 
 #include <array>
@@ -12,8 +13,10 @@
 #include "kit/widgets/application.h"
 #include "taxcalc/estates/skiftetbo.h"
 
+class QAction;
 class QWidget;
 class TMainForm;
+class TPostByKomLink;
 struct TNettoloenBlokke;
 struct TPrintValg;
 
@@ -40,6 +43,10 @@ struct TVinduesFabrikker {
   // The master data form, modal, on a copy of Rec: true on OK with Rec taken back; Changed
   // tells whether anything differs.
   std::function<bool(TStamdataRec& rec, bool& changed)> StamData;
+  // Master data taken over from 2006 given the income year's municipality numbers by Aar, the
+  // income year's register; "Vælg beskatningskommune" is asked where an old municipality has
+  // several successors. Until supplied, the numbers stay as they were read.
+  std::function<void(TStamdataRec& rec, const TPostByKomLink& aar)> NyeKommuner;
   // The logon dialog: true with the initials (at most three characters) and the name on OK.
   std::function<bool(std::string& initialer, std::string& navn)> Logon;
   // The start dialog.
@@ -102,6 +109,17 @@ struct TVinduesFabrikker {
   std::array<TVindueFabrik, static_cast<std::size_t>(TVindueArt::Antal)> Vinduer;
   TVindueFabrik& Vindue(TVindueArt art) { return Vinduer[static_cast<std::size_t>(art)]; }
   const TVindueFabrik& Vindue(TVindueArt art) const { return Vinduer[static_cast<std::size_t>(art)]; }
+  // The open limits and rates, and the open result views, refilled after every computation.
+  // Until supplied, they stay as they were.
+  std::function<void(TMainForm& form)> SatserRefresh;
+  std::function<void(TMainForm& form)> ResultatRefresh;
+  // The business amounts window (FirmaInd) as the menu shows it: its dependency check box brought
+  // in line with the customer and tied to the main window's item that removes the dependency.
+  std::function<void(QWidget& vindue, QAction* fjernAfhaengighed)> VirkIndVist;
+  // The business module run on the open customer by a business amounts window of its own, not
+  // shown, tied to that item; Changed carries the main window's changed state. False when no
+  // such window could be made. Until supplied, the module is not started.
+  std::function<bool(TMainForm& form, QAction* fjernAfhaengighed, bool& changed)> Virksomhedsmodul;
   // The modal windows. Properties: the list taken from the customer, edited and written back
   // into it (false when that failed), Changed when the user changed it and did not cancel.
   std::function<bool(TMainForm& form, bool& changed)> Ejendomme;
@@ -126,6 +144,15 @@ struct TVinduesFabrikker {
   // number, file mode with the customer file's path; false when cancelled.
   std::function<bool(TMainForm& form, const std::string& kundeNr, TOverfoerValg& valg)> OverfoerFraTidligereAar;
   std::function<bool(TMainForm& form, const std::string& kundeSti, TOverfoerValg& valg)> OverfoerFraTidligereAarNy;
+  // The carry-over of the batch mode: last year's data and properties of the customer's serial
+  // number into the open customer's file; true when carried. Until supplied, the mode fails.
+  std::function<bool(TMainForm& form)> OverfoerSidsteAar;
+  // A customer just made from the master data of SourceFile (of SourceYear, 2008 or 2007) given
+  // that file's properties, when the setting asks for it; true when carried over (the customer is
+  // then loaded again). A failure of the library raises. Until supplied, none are carried over.
+  std::function<bool(TMainForm& form, int sourceYear, const std::string& sourceFile)> OverfoerEjendomme;
+  // "Placering af tidligere års filer" of the open customer. Until supplied, the item does nothing.
+  std::function<void(TMainForm& form)> TidligereFiler;
   // The divided-estate entry "Skiftet bo" and its statement "Årsopgørelse skiftet bo" for the
   // deceased Person of the named customer: the window, when open, is shown again; otherwise the
   // estate block is loaded and the window made (the statement only when the estate is valid).
@@ -134,6 +161,9 @@ struct TVinduesFabrikker {
   std::function<void(TMainForm& form, int person)> SkiftetBoRes;
   std::function<void()> SkiftetBoStoreRecord;
   std::function<void()> SkiftetBoResRefresh;
+  // The entry and the statement while they are open; nullptr otherwise, and until supplied.
+  std::function<QWidget*()> SkiftetBoVindue;
+  std::function<QWidget*()> SkiftetBoResVindue;
   // The accounts module's computation request: the result block of the computed customer
   // written into its file; false when it was not. Until supplied, every request is answered as
   // not computed.

@@ -23,6 +23,8 @@
 #include "accounts/settings/uprinstd.h"
 #include "accounts/output/ueditdef.h"
 #include "accounts/output/uprint.h"
+#include "accounts/output/uudbilag.h"
+#include "accounts/output/uudsk.h"
 #include "accounts/property/upriorit.h"
 #include "accounts/forms/uprliste.h"
 #include "accounts/balance/uskazedi.h"
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
   RegisterAktiverForm();
   RegisterAnpartForm();
   RegisterPRDialoger();
+  RegisterSKAnnex();
+  RegisterBilagsliste();
   RegisterSystemSetup();
   RegisterPrinStd();
   RegisterStdVurd();

@@ -10,6 +10,8 @@
 #include "accounts/core/records/prkunde.h"
 #include "accounts/core/statements/bilagtypografi.h"
 #include "accounts/settings/principvalg.h"
+#include "accounts/shell/sdimain.h"
+#include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "kit/printer/tabhand.h"
@@ -241,4 +243,8 @@ bool VisBilagRap(TPRKundeSession& session, int mode, TPrtPrinter& printer, const
 
 bool VisBilagRap(TPRKundeSession& session, int mode, const std::string& settingsFolder, QWidget* owner) {
   return VisBilagRap(session, mode, TQPrinter(), settingsFolder, owner);
+}
+
+void RegisterBilagsliste() {
+  PRVinduesFabrikker().Dialoger["miBilagsliste"] = [](TMainForm& m) { VisBilagRap(m.PR, 3, m.SettingsFolder, &m); };
 }

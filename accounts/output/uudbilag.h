@@ -65,3 +65,6 @@ bool VisBilagRap(TPRKundeSession& session, int mode, TPrtPrinter& printer, const
                  QWidget* owner);
 // The same on the program's printer.
 bool VisBilagRap(TPRKundeSession& session, int mode, const std::string& settingsFolder, QWidget* owner);
+
+// "Bilagsliste" in the window registry.
+void RegisterBilagsliste();

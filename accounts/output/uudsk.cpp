@@ -7,6 +7,8 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/records/sknrtabeller.h"
 #include "accounts/core/statements/bilagtypografi.h"
+#include "accounts/shell/sdimain.h"
+#include "accounts/vinduer.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "kit/printer/tabhand.h"
@@ -265,4 +267,8 @@ bool ShowSKAnnex(TPRKundeSession& session, const std::string& settingsFolder, QW
     BeregnSkOverfoerRec(session, rec, begr);
   }
   return ShowSKAnnex(session, rec, TQPrinter(), settingsFolder, owner);
+}
+
+void RegisterSKAnnex() {
+  PRVinduesFabrikker().Dialoger["miSelvangivelse"] = [](TMainForm& m) { ShowSKAnnex(m.PR, m.SettingsFolder, &m); };
 }

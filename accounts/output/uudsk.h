@@ -100,3 +100,6 @@ bool ShowSKAnnex(TPRKundeSession& session, const std::string& settingsFolder, QW
 // The same on a record already filled, for the printer given.
 bool ShowSKAnnex(TPRKundeSession& session, const TSkOverfoerRec& rec, TPrtPrinter& printer,
                  const std::string& settingsFolder, QWidget* owner);
+
+// "Selvangivelse" in the window registry.
+void RegisterSKAnnex();

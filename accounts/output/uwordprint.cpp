@@ -320,6 +320,7 @@ void WithReportControl(TMainForm& m, const std::function<void(TPrintWordControl&
 }  // namespace
 
 void RegisterWordOutput() {
+  PRVinduesFabrikker().WordVenter = ShowWordWaitNotice;
   auto& d = PRVinduesFabrikker().Dialoger;
   d["miDanRapport"] = [](TMainForm& m) {
     WithReportControl(m, [&m](TPrintWordControl& w) {

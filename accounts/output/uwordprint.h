@@ -86,5 +86,6 @@ private:
 // The modal notice "Denne dialog lukker automatisk ..." closed when Ended gives true.
 void ShowWordWaitNotice(const std::string& text, const std::function<bool()>& ended);
 
-// "Dan rapport", the three "Rediger" entries and "Ny word udskrift..." in the window registry.
+// "Dan rapport", the three "Rediger" entries, "Ny word udskrift..." and the word processor's
+// notice in the window registry.
 void RegisterWordOutput();

@@ -4,8 +4,6 @@
 #include <array>
 
 #include "accounts/core/prkonst.h"
-#include "accounts/output/uudbilag.h"
-#include "accounts/output/uudsk.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/inifiles.h"
@@ -97,6 +95,4 @@ void RegisterPRDialoger() {
     if (!m.CloseChildren()) return;
     ShowPrinterSetup();
   };
-  d["miSelvangivelse"] = [](TMainForm& m) { ShowSKAnnex(m.PR, m.SettingsFolder, &m); };
-  d["miBilagsliste"] = [](TMainForm& m) { VisBilagRap(m.PR, 3, m.SettingsFolder, &m); };
 }

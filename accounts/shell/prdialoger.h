@@ -1,6 +1,6 @@
 // The dialogs of the kit and the print engine that the accounts module's menu shows: page
 // header and footer definitions, support editor, about box, fault report, window list, system
-// information, printer set-up and the SK annex.
+// information and printer set-up.
 #pragma once
 
 #include <string>

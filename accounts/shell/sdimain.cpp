@@ -1,7 +1,6 @@
 // The accounts module's main window: start checks, folders, opening, saving and closing, and the
 // requests to the tax module.
 #include "accounts/shell/sdimain.h"
-#include "accounts/output/uwordprint.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -82,7 +81,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   CalcDlg1->SetHelpContext(4800);
   BuildMenus();
   WordControl().SetWordApplication(&WordApp);
-  WordControl().WaitDialog = ShowWordWaitNotice;
+  WordControl().WaitDialog = PRVinduesFabrikker().WordVenter;
   PR.TekstVinduer.EditInWord = [](const std::string& file) { EditInWordControl(WordControl(), file); };
   Hint1 = new THint(this);
   Hint1->HintList = &PR.HintListe;

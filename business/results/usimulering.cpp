@@ -56,6 +56,9 @@ void RegisterSimulering() {
     return ResultatVindue(m, CreateForm<TfSimVis>(m, variant, person, Sidste().Tabel, kind));
   };
   f.BeregnZedi = [](TMainForm& m, int antal) -> TForm* { return ResultatVindue(m, CreateForm<TfBeregnZedi>(m, antal)); };
+  f.PlacerBeregnZedi = [](QWidget& w, bool widen) {
+    if (auto* beregning = qobject_cast<TfBeregnZedi*>(&w)) beregning->FitBelowMainForm(widen);
+  };
   f.BeregnUlt = [](TMainForm& m, const TVSOKontoOversigt& oversigt, uint8_t first, uint8_t last) -> QWidget* {
     return ResultatVindue(m, CreateForm<TfBeregnUlt>(m, first, last, oversigt));
   };

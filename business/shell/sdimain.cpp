@@ -1,5 +1,4 @@
 // The business module's main window: start checks, folders, load, save and close.
-#include "business/results/uskatber.h"
 #include "business/shell/sdimain.h"
 
 #include <algorithm>
@@ -462,7 +461,7 @@ void TMainForm::HideResultForms() {
 void TMainForm::ReshowComputation() {
   if (IsDispositionKomplet(Virk) && BeregnZediForm) {
     // Under the maximised strip the computation asks for the room below it.
-    if (auto* w = qobject_cast<TfBeregnZedi*>(BeregnZediForm.data()); w && isMaximized()) w->FitBelowMainForm(true);
+    if (isMaximized() && VirkVinduer().PlacerBeregnZedi) VirkVinduer().PlacerBeregnZedi(*BeregnZediForm, true);
     BeregnZediForm->show();
   }
   UpdateMenus(true);

@@ -21,8 +21,10 @@
 #include "taxmodule/shell/systemvinduer.h"
 #include "taxmodule/shell/testkoersel.h"
 #include "taxmodule/system/uabout.h"
+#include "taxmodule/exchange/aarsoverfoersel.h"
 #include "taxmodule/exchange/indberetning.h"
-#include "taxmodule/shell/indtastningsvinduer.h"
+#include "taxmodule/entry/indtastningsvinduer.h"
+#include "taxmodule/foreign/uunderu1.h"
 #include "taxmodule/shell/konvvinduer.h"
 #include "taxmodule/estates/udoedind.h"
 #include "taxmodule/entry/uejendom.h"
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
   RegisterStamData();
   RegisterSkiftetBoVinduer();
   RegisterIndtastningsVinduer();
+  RegisterUdlandVinduer();
   RegisterResultatVinduer();
   RegisterSatser();
   RegisterNettoloen();
@@ -89,6 +92,7 @@ int main(int argc, char** argv) {
   RegisterKommaImport();
   RegisterIndberetning();
   RegisterOverfoerFraTidligereAar();
+  RegisterAarsoverfoersel();
   // An unattended run lends the conversion library no windows.
   if (!batch) RegisterKonvHostVinduer();
   RegisterTestberegning();

@@ -108,9 +108,6 @@ void ScrollHome(TOvcTable& table);
 // Registers the window under the window registry's estate entry.
 void RegisterSkiftetBoVinduer();
 // The open estate entry window; none when it is not open.
-// The divided estate's entry and statement as the main window's active-form kinds.
-inline constexpr int cArtSkiftetBo = 21, cArtSkiftetBoRes = 22;
-
 TfSkiftetBo* SkiftetBoForm();
 class TfSkiftetBoRes;
 TfSkiftetBoRes* SkiftetBoResForm();

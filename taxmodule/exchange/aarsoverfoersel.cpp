@@ -173,3 +173,20 @@ std::string TMainOverfoerselShell::VaelgSidsteAarsFil(const std::string& startFo
   TVinduesFabrikker& f = VinduesFabrikker();
   return f.AabnKundeFil ? f.AabnKundeFil(startFolder) : std::string();
 }
+
+void RegisterAarsoverfoersel() {
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.OverfoerSidsteAar = [](TMainForm& m) {
+    TKonvDLL dll(m.KonvFolder);
+    TMainOverfoerselShell shell(m, dll);
+    TOverfoersel overfoersel(dll, shell);
+    return overfoersel.TransferSingleData();
+  };
+  f.OverfoerEjendomme = [](TMainForm& m, int sourceYear, const std::string& sourceFile) {
+    TKonvDLL dll(m.KonvFolder);
+    TMainOverfoerselShell shell(m, dll);
+    if (!IsOverfoerEjendomOn()) return false;
+    TOverfoersel overfoersel(dll, shell);
+    return AutoOverfoerFraSidsteAar(overfoersel, sourceYear, m.KundeSti(), sourceFile);
+  };
+}

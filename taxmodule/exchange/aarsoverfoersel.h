@@ -1,6 +1,7 @@
 // Carry-over from earlier years for the main window: the choice among an earlier year's serial
-// numbers of the customer, the automatic carry-over of the properties from last year's file, and
-// the carry-over shell over the main window's open customer.
+// numbers of the customer, the automatic carry-over of the properties from last year's file, the
+// carry-over shell over the main window's open customer, and the carry-overs the main window
+// starts, in the window registry.
 #pragma once
 
 #include <cstdint>
@@ -66,3 +67,6 @@ private:
   TMainForm& Form;
   TKonvDLL& Dll;
 };
+
+// The batch mode's carry-over and the properties of a customer made from last year's file.
+void RegisterAarsoverfoersel();

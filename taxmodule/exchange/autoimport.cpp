@@ -9,7 +9,6 @@
 #include "base/tpstring.h"
 #include "data/konvdll.h"
 #include "taxcalc/import/kommaimport.h"
-#include "taxmodule/shell/shellutil.h"
 
 namespace {
 

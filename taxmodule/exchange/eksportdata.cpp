@@ -8,6 +8,7 @@
 #include "base/cp1252.h"
 #include "base/inifiles.h"
 #include "base/numdate.h"
+#include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/sysmulti.h"
 #include "base/tpstring.h"
@@ -16,7 +17,6 @@
 #include "data/zedikunde.h"
 #include "platform/atomicfile.h"
 #include "taxcalc/driver/personresultat.h"
-#include "taxmodule/shell/shellutil.h"
 
 namespace {
 

@@ -311,6 +311,12 @@ bool VisImportNy(TMainForm&, const std::string& kundeSti, TOverfoerValg& valg) {
 }  // namespace
 
 void RegisterOverfoerFraTidligereAar() {
-  VinduesFabrikker().OverfoerFraTidligereAar = VisImport;
-  VinduesFabrikker().OverfoerFraTidligereAarNy = VisImportNy;
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.OverfoerFraTidligereAar = VisImport;
+  f.OverfoerFraTidligereAarNy = VisImportNy;
+  f.TidligereFiler = [](TMainForm& m) {
+    TTidligereFiler filer;
+    filer.DataFolder = m.DataFolder();
+    filer.Execute(m.KundeSti(), cIndkomstAar);
+  };
 }

@@ -114,5 +114,5 @@ std::string FindForrigeAarsFil(const std::string& kundeFil);
 // year of person 1's start of liability in them.
 bool IsTidligereAarsKundeFil(const std::string& fileName, int yearsBack);
 
-// The two dialogs in the window registry.
+// The two dialogs and the placement of the earlier years' files in the window registry.
 void RegisterOverfoerFraTidligereAar();

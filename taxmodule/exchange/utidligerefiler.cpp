@@ -63,16 +63,6 @@ bool TKVTidligereFiler::CheckFile(const std::string& fileName, int year) {
   return IsKundeFilForAar(fileName, year, [](const TStamdataRec& r) { return static_cast<uint16_t>(r.RegnskPerFra); });
 }
 
-std::unique_ptr<TPrvdOverfoerselObj> LoadOverfoerselOrNew(const std::string& fileName) {
-  std::unique_ptr<TPrvdOverfoerselObj> blok;
-  try {
-    blok = LoadOverfoerselFromFile(fileName);
-  } catch (const std::exception&) {
-    blok.reset();
-  }
-  return blok ? std::move(blok) : std::make_unique<TPrvdOverfoerselObj>();
-}
-
 bool TKVTidligereFiler::Execute(const std::string& fileName, int incomeYear) {
   if (!PlatformFileExists(fileName)) return false;
   std::unique_ptr<TPrvdOverfoerselObj> blok = LoadOverfoerselOrNew(fileName);

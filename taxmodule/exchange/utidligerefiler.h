@@ -19,9 +19,6 @@ struct TStamdataRec;
 // Year told by that digit (a digit below the date's year's last digit is the next decade's).
 bool IsKundeFilForAar(const std::string& fileName, int year, uint16_t (*dato)(const TStamdataRec&));
 
-// The customer file's carry-over block; a new empty one when it has none or it cannot be read.
-std::unique_ptr<TPrvdOverfoerselObj> LoadOverfoerselOrNew(const std::string& fileName);
-
 class QLineEdit;
 class QPushButton;
 

@@ -115,3 +115,5 @@ enum class THelpCommand;
 bool UdlandHjaelp(TMainForm& main, THelpCommand command, long data);
 // The same window made and tied to the main window, not shown.
 std::unique_ptr<TfUnderUdland1> NyUdenlandskeKomponenter(TMainForm& main, bool fraTilknytLand);
+// The overview and its help in the window registry.
+void RegisterUdlandVinduer();

@@ -60,7 +60,8 @@ private:
   void AddLossBlock(TResultatSider& s, int side, const TZediBeregning& b, const char* ord, int art);
 };
 
-// The views in the window registry, each wired to the main window's computation.
+// The views in the window registry, each wired to the main window's computation and refilled
+// after it.
 void RegisterResultatVinduer();
 // The open views refilled in their order after a computation.
 void RefreshResultatVinduer(TMainForm& form);

@@ -308,6 +308,7 @@ void TfPrintDlg::PrtValgBtnClick() { PrinterSetupDlg->Execute(); }
 void RegisterUdskriftsvalg() {
   TVinduesFabrikker& f = VinduesFabrikker();
   f.Udskriftsvalg = [](TMainForm& m) {
+    AfslutPrinterDokument("DefaultSetting", "Printing");
     TfPrintDlg dlg(m, &m);
     dlg.EnsureCreated();
     dlg.InitValg((GetCoupleFlag(m.Session.StamData().Rec) >> 8) == 1, GetKundeBeregningstype(m.Session.Kunde()));

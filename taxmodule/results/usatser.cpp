@@ -277,12 +277,14 @@ void TfSatser::FormActivate() {
 void TfSatser::FormClose(TCloseAction& action) { action = TCloseAction::caFree; }
 
 void RegisterSatser() {
-  VinduesFabrikker().Vindue(TVindueArt::Satser) = [](TMainForm& m, int, int) {
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.Vindue(TVindueArt::Satser) = [](TMainForm& m, int, int) {
     return LavVisning<TfSatser>(m, [&m] {
       const bool par = (GetCoupleFlag(m.Session.StamData().Rec) >> 8) == 1;
       return new TfSatser(&m, m.Session, m.Beregning.Tabeller, par);
     });
   };
+  f.SatserRefresh = RefreshSatser;
 }
 
 void RefreshSatser(TMainForm& form) {

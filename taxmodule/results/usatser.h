@@ -64,7 +64,7 @@ private:
   bool FPlacedFoerMinimering = false;
 };
 
-// The view in the window registry, wired to the main window's computation.
+// The view in the window registry, wired to the main window's computation and refilled after it.
 void RegisterSatser();
 // The open view refilled after a computation.
 void RefreshSatser(TMainForm& form);

@@ -25,10 +25,10 @@
 #include "taxcalc/validation/modulkontrol.h"
 #include "kit/program/oneinstance.h"
 #include "taxmodule/shell/sdimain.h"
-#include "taxmodule/entry/ufirmain.h"
 #include "taxmodule/shell/shellutil.h"
 #include "taxmodule/shell/startvinduer.h"
 #include "kit/dialogs/appstartdialog.h"
+#include "kit/windows/utqsdich.h"
 #include "data/virklink.h"
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/vinduer.h"
@@ -362,16 +362,10 @@ void TMainForm::tbVirkClick() {
   QWidget* open = AabentVindue(TVindueArt::FirmaInd);
   const bool firmaVist = open && open->isVisible();
   if (open && !open->close()) return;
-  const TVindueFabrik& fabrik = Fabrikker.Vindue(TVindueArt::FirmaInd);
-  if (!fabrik) return;
-  std::unique_ptr<QWidget> w(fabrik(*this, GetFormMode(), 0));
-  auto* firma = dynamic_cast<TfFirmaInd*>(w.get());
-  if (!firma) return;
+  if (!Fabrikker.Virksomhedsmodul) return;
   QAction* item = Handling("FjernafhaengighedafVirksomhedsmodul");
-  firma->SetDependencyMenuItem(item);
   bool changed = IsDataChanged();
-  firma->RunBusinessModule(false, changed);
-  w.reset();
+  if (!Fabrikker.Virksomhedsmodul(*this, item, changed)) return;
   if (KundeOk) SetDataChanged(changed);
   if (item && KundeOk && VirkModulAktiv(Session)) item->setVisible(true);
   // The window that was open comes back on the reloaded customer with the others.

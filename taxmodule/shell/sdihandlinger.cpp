@@ -31,16 +31,12 @@
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/system/mailsender.h"
 #include "taxmodule/shell/shellutil.h"
-#include "taxmodule/shell/indtastningsvinduer.h"
 #include "taxmodule/shell/sdimain.h"
-#include "taxmodule/entry/ufirmain.h"
 #include "taxmodule/shell/skiftetbotjenester.h"
-#include "taxmodule/estates/udoedind.h"
 #include "taxmodule/system/ueditor.h"
 #include "taxmodule/system/ufirmaopl.h"
 #include "taxmodule/customers/uskattevalg.h"
 #include "taxmodule/system/usystemsetup.h"
-#include "taxmodule/exchange/utidligerefiler.h"
 #include "taxmodule/vinduer.h"
 
 namespace fs = std::filesystem;
@@ -316,6 +312,14 @@ QWidget* TMainForm::AabentVindue(TVindueArt art) const {
   return i < FVinduer.size() ? FVinduer[i].data() : nullptr;
 }
 
+QWidget* TMainForm::SkiftetBoVindue() const {
+  return Fabrikker.SkiftetBoVindue ? Fabrikker.SkiftetBoVindue() : nullptr;
+}
+
+QWidget* TMainForm::SkiftetBoResVindue() const {
+  return Fabrikker.SkiftetBoResVindue ? Fabrikker.SkiftetBoResVindue() : nullptr;
+}
+
 QWidget* TMainForm::LavVindue(TVindueArt art, int person) {
   QWidget* w = AabentVindue(art);
   if (!w) {
@@ -389,12 +393,25 @@ void TMainForm::mVirkIndClick() {
   if (!KanIndtaste("Virksomhedsbeløb")) return;
   QWidget* w = VisVindue(TVindueArt::FirmaInd);
   if (!w) return;
-  if (auto* firma = dynamic_cast<TfFirmaInd*>(w)) {
-    firma->SyncDependencyCheckBox();
-    firma->SetDependencyMenuItem(Handling("FjernafhaengighedafVirksomhedsmodul"));
-  }
+  if (Fabrikker.VirkIndVist) Fabrikker.VirkIndVist(*w, Handling("FjernafhaengighedafVirksomhedsmodul"));
   SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
 }
+
+namespace {
+
+// The share income window shown modally, at the accounts module's request: the customer's amounts
+// are marked as coming from the accounts module first, so those rows are locked.
+void VisAktieIndkomstModalt(TMainForm& main) {
+  main.Session.ZediKunde().AfhRegnskabsmodul = true;
+  // An open share income window is closed (with its checks) before the modal one shows.
+  if (QWidget* open = main.AabentVindue(TVindueArt::AktieInd); open && !open->close()) return;
+  const TVindueFabrik& fabrik = main.Fabrikker.Vindue(TVindueArt::AktieInd);
+  if (!fabrik) return;
+  std::unique_ptr<QWidget> w(fabrik(main, main.GetFormMode(), 0));
+  if (auto* f = dynamic_cast<TForm*>(w.get())) f->ShowModal();
+}
+
+}  // namespace
 
 void TMainForm::mAktiIndClick() {
   if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
@@ -478,7 +495,7 @@ void TMainForm::mKvikIndClick() {
 void TMainForm::mSkiftetboClick() {
   if (!Fabrikker.SkiftetBo) return;
   const TStamdataRec& st = Session.StamData().Rec;
-  const bool aaben = SkiftetBoForm() != nullptr;
+  const bool aaben = SkiftetBoVindue() != nullptr;
   // Both deceased: asked unless the form is open already (it is then shown again).
   const int person = ChooseSkiftetBoPerson(aaben, st);
   if (!person && !aaben) return;
@@ -491,7 +508,7 @@ void TMainForm::mSkiftetboClick() {
 
 void TMainForm::mBerSkiftetBoClick() {
   if (!Fabrikker.SkiftetBoRes) return;
-  if (!SkiftetBoForm() && KundeUdenNavn && !SaveKundeAs()) {
+  if (!SkiftetBoVindue() && KundeUdenNavn && !SaveKundeAs()) {
     ShowKundeNrMangler(false, "'Årsopgørelse skiftet bo'");
     return;
   }
@@ -588,9 +605,7 @@ void TMainForm::mImport3Click() {
 }
 
 void TMainForm::mTidligereClick() {
-  TTidligereFiler filer;
-  filer.DataFolder = DataFolder();
-  filer.Execute(KundeSti(), cIndkomstAar);
+  if (Fabrikker.TidligereFiler) Fabrikker.TidligereFiler(*this);
 }
 
 std::string TMainForm::OverfoerFejlTekst(int code, const std::string& kunde, const std::string& loebenr) {

@@ -3,8 +3,6 @@
 
 #include "taxmodule/customers/uzeditype.h"
 #include "taxmodule/exchange/autoimport.h"
-#include "taxmodule/results/resvisninger.h"
-#include "taxmodule/results/usatser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +22,6 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "taxmodule/exchange/aarsoverfoersel.h"
 #include "taxmodule/shell/filkopi.h"
 #include "taxmodule/kundeservice.h"
 #include "base/checkdatapaths.h"
@@ -34,7 +31,6 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
-#include "taxmodule/results/uprint.h"
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
 #include "data/anlaeg.h"
@@ -66,8 +62,6 @@
 #include "taxmodule/shell/shellutil.h"
 #include "taxmodule/shell/vpafhaengighed.h"
 #include "taxmodule/system/usplash.h"
-#include "taxmodule/masterdata/unykomvalg.h"
-#include "taxmodule/masterdata/ustamdlg.h"
 #include "taxmodule/vinduer.h"
 
 namespace fs = std::filesystem;
@@ -530,7 +524,6 @@ void TMainForm::EnableKundeMenus(bool on) {
 
 void TMainForm::miPrintClick() {
   if (!Fabrikker.Udskriftsvalg || !CloseChildForms() || !Beregn(true)) return;
-  AfslutPrinterDokument("DefaultSetting", "Printing");
   InitPrintDefinitions();
   Fabrikker.Udskriftsvalg(*this);
 }
@@ -777,12 +770,7 @@ void TMainForm::BatchBeregn() {
 
 // The carry-over of the batch mode: last year's data and properties of the customer's serial
 // number, into the customer file.
-bool TMainForm::RunOverfoersel() {
-  TKonvDLL dll(KonvFolder);
-  TMainOverfoerselShell shell(*this, dll);
-  TOverfoersel overfoersel(dll, shell);
-  return overfoersel.TransferSingleData();
-}
+bool TMainForm::RunOverfoersel() { return Fabrikker.OverfoerSidsteAar && Fabrikker.OverfoerSidsteAar(*this); }
 
 std::string TMainForm::GetRipFileName() {
   const std::string name = WithSlash(RunValues().HelpBaseFolder) +
@@ -1273,14 +1261,9 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
   SetDataFolder(t.parent_path().string());
   const int result = LoadKunde(t.filename().string());
   // The properties of last year's file follow the master data (mode 33 carries them itself).
-  if (BatchMode != 33 && KundeOk && (aar == 2007 || aar == 2008)) {
+  if (BatchMode != 33 && KundeOk && (aar == 2007 || aar == 2008) && Fabrikker.OverfoerEjendomme) {
     try {
-      TKonvDLL dll(KonvFolder);
-      TMainOverfoerselShell shell(*this, dll);
-      if (IsOverfoerEjendomOn()) {
-        TOverfoersel overfoersel(dll, shell);
-        if (AutoOverfoerFraSidsteAar(overfoersel, aar, KundeSti(), source)) LoadKunde(ChosenKundeFil());
-      }
+      if (Fabrikker.OverfoerEjendomme(*this, aar, source)) LoadKunde(ChosenKundeFil());
     } catch (const std::exception&) {
       ShowInfo("Ejendomsoplysninger er ikke automatisk overført, pga. fejl i overførslen.\r\nOverfør ejendommen manuelt via menuen 'overfør data fra tidligere år'");
     }
@@ -1333,8 +1316,8 @@ bool TMainForm::Beregn(bool forced) {
     EksportEfterBeregning();
     Beregnet = true;
     // The open views of the result, in their order, the limits and rates first.
-    RefreshSatser(*this);
-    RefreshResultatVinduer(*this);
+    if (Fabrikker.SatserRefresh) Fabrikker.SatserRefresh(*this);
+    if (Fabrikker.ResultatRefresh) Fabrikker.ResultatRefresh(*this);
   }
   const TStamdataRec& st = Session.StamData().Rec;
   if (result && HasSkiftetBo(st.DodPerson, st.DodSkifte)) {
@@ -1421,7 +1404,7 @@ void TMainForm::ApplyStamKommuneEfterLink(TStamdataRec& rec) {
 
 void TMainForm::ApplyStamKommune(TStamdataRec& rec) {
   // The 2006 numbers become the income year's through the register's change list.
-  KonverterKommuneNr(rec, KomLinkAar(), VaelgNyKommune);
+  if (Fabrikker.NyeKommuner) Fabrikker.NyeKommuner(rec, KomLinkAar());
 }
 
 void TMainForm::StartLinkThread() {

@@ -50,6 +50,8 @@ inline constexpr uint16_t cIndkomstAar = 2009;
 // Exit codes of the batch modes: done, and (ours) a computation that could not be made.
 inline constexpr int cBatchFaerdig = 16;
 inline constexpr int cBatchFejl = 1;
+// The divided estate's entry and statement as the main window's active-form kinds.
+inline constexpr int cArtSkiftetBo = 21, cArtSkiftetBoRes = 22;
 
 // Start modes (the "/W=" switch and the start dialog).
 enum : uint8_t { smAabn = 0, smNy = 1, smSidstAnvendt = 2, smStandard = 3, smAabnNavngivet = 4 };
@@ -276,6 +278,9 @@ public:
   void EnableMainMenus();
   // The window of the kind when it is open.
   QWidget* AabentVindue(TVindueArt art) const;
+  // The divided-estate entry and statement when they are open.
+  QWidget* SkiftetBoVindue() const;
+  QWidget* SkiftetBoResVindue() const;
   // Made once (then only brought forward), maximised by the setting, shown; nullptr when its
   // factory is missing or made none.
   QWidget* VisVindue(TVindueArt art, int person = 0);

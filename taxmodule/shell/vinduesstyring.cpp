@@ -21,8 +21,6 @@
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/process.h"
-#include "taxmodule/estates/udoedind.h"
-#include "taxmodule/estates/udoedres.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/shell/shellutil.h"
 #include "taxmodule/shell/startvinduer.h"
@@ -100,16 +98,16 @@ void TMainForm::miCloseActiveWindowClick() {
     if (f.Kind == AktivFormArt && f.Kind != 10)
       if (QWidget* w = AabentVindue(f.Art)) w->close();
   if (AktivFormArt == cArtSkiftetBo)
-    if (QWidget* w = SkiftetBoForm()) w->close();
+    if (QWidget* w = SkiftetBoVindue()) w->close();
   if (AktivFormArt == cArtSkiftetBoRes)
-    if (QWidget* w = SkiftetBoResForm()) w->close();
+    if (QWidget* w = SkiftetBoResVindue()) w->close();
   for (TVindueArt art : cFokusOrden)
     if (QWidget* w = AabentVindue(art); w && w->isVisible()) {
       w->activateWindow();
       w->raise();
       return;
     }
-  if (QWidget* w = SkiftetBoForm(); w && w->isVisible()) {
+  if (QWidget* w = SkiftetBoVindue(); w && w->isVisible()) {
     w->activateWindow();
     return;
   }

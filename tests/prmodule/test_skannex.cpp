@@ -17,7 +17,6 @@
 #include "accounts/core/records/sknrtabeller.h"
 #include "accounts/output/uudsk.h"
 #include "accounts/posttestutil.h"
-#include "accounts/shell/prdialoger.h"
 #include "base/numdate.h"
 #include "common/pdftools.h"
 #include "common/qtapp.h"
@@ -230,7 +229,7 @@ protected:
 };
 
 TEST_F(SKAnnexMenu, TheMainWindowsItemAndButtonOpenTheAnnexOfTheAccounts) {
-  RegisterPRDialoger();
+  RegisterSKAnnex();
   MakeKunde();
   TMainForm& m = Open();
   m.UpdateMenuItems();

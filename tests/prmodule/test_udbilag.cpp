@@ -314,7 +314,7 @@ protected:
 };
 
 TEST_F(BilagMenu, TheMainWindowsItemOpensTheListAndActivatingTheMainWindowClosesIt) {
-  RegisterPRDialoger();
+  RegisterBilagsliste();
   MakeKunde();
   TMainForm& m = Open();
   m.UpdateMenuItems();

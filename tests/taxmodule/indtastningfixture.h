@@ -14,7 +14,7 @@
 #include "kit/widgets/entrygrid.h"
 #include "shellfixture.h"
 #include "taxcalc/driver/kundeberegning.h"
-#include "taxmodule/shell/indtastningsvinduer.h"
+#include "taxmodule/entry/indtastningsvinduer.h"
 #include "taxmodule/uskatind.h"
 #include "tools/kvcalc/kvcalcrun.h"
 

@@ -19,7 +19,7 @@
 #include "indtastningfixture.h"
 #include "shellfixture.h"
 #include "taxcalc/driver/kundeberegning.h"
-#include "taxmodule/shell/indtastningsvinduer.h"
+#include "taxmodule/entry/indtastningsvinduer.h"
 #include "taxmodule/entry/uaktind.h"
 #include "taxmodule/entry/ukapind.h"
 #include "taxmodule/entry/ulignind.h"

@@ -34,7 +34,7 @@
 #include "platform/process.h"
 #include "shellfixture.h"
 #include "kit/dialogs/appstartdialog.h"
-#include "taxmodule/shell/indtastningsvinduer.h"
+#include "taxmodule/entry/indtastningsvinduer.h"
 #include "taxmodule/shell/modullink.h"
 #include "taxmodule/shell/startvinduer.h"
 #include "taxmodule/vinduer.h"

@@ -17,6 +17,7 @@
 #include "data/prvdlbnr.h"
 #include "data/stamdata.h"
 #include "shellfixture.h"
+#include "taxmodule/exchange/aarsoverfoersel.h"
 #include "taxmodule/exchange/uimport.h"
 
 namespace {
@@ -254,6 +255,7 @@ namespace {
 // Batch mode 33's carry-over: last year's data and then its properties, of the customer's own
 // serial number in the data root's year folder 2008, both unregulated into the new customer.
 TEST_F(OverfoerDialogTest, TheBatchCarryOverTakesLastYearsDataOfTheSameSerial) {
+  RegisterAarsoverfoersel();
   EXPECT_TRUE(Form->RunOverfoersel());
   const std::vector<std::string> kald = Kaldene();
   ASSERT_EQ(kald.size(), 2u);

@@ -11,6 +11,7 @@
 #include "data/stamdata.h"
 #include "shellfixture.h"
 #include "print/prthefo.h"
+#include "taxmodule/exchange/aarsoverfoersel.h"
 #include "taxmodule/shell/shellutil.h"
 #include "taxmodule/results/uvisudsk.h"
 
@@ -198,6 +199,7 @@ TEST_F(ShellTest, MunicipalityFromPostcode) {
 // the conversion library the user is told and the customer is open all the same, the old file
 // untouched. Switched off, the library is not even looked for.
 TEST_F(ShellTest, PropertiesFollowTheTakeOverWhenAsked) {
+  RegisterAarsoverfoersel();
   for (const bool on : {true, false}) {
     SCOPED_TRACE(on ? "on" : "off");
     bool warned = false, ok = true;

@@ -15,6 +15,7 @@
 #include "base/numdate.h"
 #include "base/sysregi.h"
 #include "business/apprint.h"
+#include "business/core/virkflag.h"
 #include "business/core/virksim.h"
 #include "business/printouts/viudsim.h"
 #include "business/results/usimdlg.h"
@@ -221,6 +222,17 @@ TEST_F(SimVinduer, TaxComputationWindow) {
   Zeig(*w, "virk_beregnzedi");
   w->FitBelowMainForm(true);
   EXPECT_TRUE(w->Placed);
+
+  {
+    SCOPED_TRACE("shown again under the maximised main window");
+    w->Placed = false;
+    Form->Virk.Person(1).DispositionGodkendt = Form->Virk.Person(2).DispositionGodkendt = true;
+    Form->setWindowState(Qt::WindowMaximized);
+    ASSERT_TRUE(IsDispositionKomplet(Form->Virk));
+    Form->ReshowComputation();
+    EXPECT_TRUE(w->Placed);
+    Form->setWindowState(Qt::WindowNoState);
+  }
 
   SCOPED_TRACE("a late activation of a closed window");
   TCloseAction action = TCloseAction::caNone;

@@ -107,4 +107,6 @@ void RegisterSkiftetBoVinduer() {
   f.SkiftetBoResRefresh = [] {
     if (gSkiftetBoRes) gSkiftetBoRes->Refresh();
   };
+  f.SkiftetBoVindue = [] { return static_cast<QWidget*>(gSkiftetBo.data()); };
+  f.SkiftetBoResVindue = [] { return static_cast<QWidget*>(gSkiftetBoRes.data()); };
 }

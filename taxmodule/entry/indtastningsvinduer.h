@@ -9,11 +9,8 @@ class TMainForm;
 
 // Registers the deductions, capital income, business amounts, share income, taxes paid, tax card,
 // researcher income, losses not yet used, limited liability, part-year and shifted income year
-// windows.
+// windows, and the business module's start through a business amounts window.
 void RegisterIndtastningsVinduer();
 // The main window's services for an entry window of rows (saving, changed mark, computation
 // flag, sub-specifications, the windows the Enter key leads to).
 void TilknytIndtastning(TMainForm& main, TfTqZediInd& window);
-// The share income window shown modally, at the accounts module's request: the customer's
-// amounts are marked as coming from the accounts module first, so those rows are locked.
-void VisAktieIndkomstModalt(TMainForm& main);

@@ -1,5 +1,5 @@
-// The foreign income overview on the main window's customer, and the specifications its line
-// forms open.
+// The foreign income overview on the main window's customer, the specifications its line forms
+// open, and its place in the window registry.
 #include <QLineEdit>
 #include <QPointer>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "taxmodule/foreign/uunderu6.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/uskatind.h"
+#include "taxmodule/vinduer.h"
 
 bool AabnUdlandSpec(TfUdlandLinje& form, int row, int person, TSSpcFelt0Obj& list, TFeltCelle& block, bool& hasLines) {
   const TUdlandRaekke& r = form.Raekker[row - 1];
@@ -80,4 +81,14 @@ bool UdlandHjaelp(TMainForm& main, THelpCommand command, long data) {
   gAabenOversigt->HandleHelp(command == THelpCommand::Context ? 1 : 3, topic);
   main.VisHjaelpEmne(THelpCommand::Context, topic);
   return false;
+}
+
+void RegisterUdlandVinduer() {
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.UdenlandskIndkomst = VisUdenlandskeKomponenter;
+  // The foreign income answers its own help; other kinds keep what answered them.
+  f.FormHjaelp = [tidligere = f.FormHjaelp](TMainForm& m, int kind, THelpCommand command, long data) {
+    if (kind == 12) return UdlandHjaelp(m, command, data);
+    return tidligere ? tidligere(m, kind, command, data) : true;
+  };
 }

@@ -23,6 +23,7 @@ void RegisterResultatVinduer() {
   f.Vindue(TVindueArt::SpecRes) = [](TMainForm& m, int, int) { return LavResultatVisning<TfSpecRes>(m); };
   f.Vindue(TVindueArt::VirkRes) = [](TMainForm& m, int, int) { return LavResultatVisning<TfVirkRes>(m); };
   f.Vindue(TVindueArt::UnderRes) = [](TMainForm& m, int, int) { return LavResultatVisning<TfUnderRes>(m); };
+  f.ResultatRefresh = RefreshResultatVinduer;
 }
 
 void RefreshResultatVinduer(TMainForm& form) {

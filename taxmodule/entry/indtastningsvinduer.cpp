@@ -1,7 +1,6 @@
 // The entry windows of field rows in the window registry: made once, with the main window's
 // services, and a missing account texts file told once with no window made.
-#include "taxmodule/shell/indtastningsvinduer.h"
-#include "taxmodule/foreign/uunderu1.h"
+#include "taxmodule/entry/indtastningsvinduer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -211,16 +210,6 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
   }
 }
 
-void VisAktieIndkomstModalt(TMainForm& main) {
-  main.Session.ZediKunde().AfhRegnskabsmodul = true;
-  // An open share income window is closed (with its checks) before the modal one shows.
-  if (QWidget* open = main.AabentVindue(TVindueArt::AktieInd); open && !open->close()) return;
-  const TVindueFabrik& fabrik = main.Fabrikker.Vindue(TVindueArt::AktieInd);
-  if (!fabrik) return;
-  std::unique_ptr<QWidget> w(fabrik(main, main.GetFormMode(), 0));
-  if (auto* f = dynamic_cast<TForm*>(w.get())) f->ShowModal();
-}
-
 void RegisterIndtastningsVinduer() {
   TVinduesFabrikker& f = VinduesFabrikker();
   f.Vindue(TVindueArt::LignInd) = [](TMainForm& m, int mode, int) { return Lav<TfLignInd>(m, mode); };
@@ -237,10 +226,20 @@ void RegisterIndtastningsVinduer() {
   f.Vindue(TVindueArt::SailorInd) = [](TMainForm& m, int mode, int) { return Lav<TfSailorInd>(m, mode); };
   f.Vindue(TVindueArt::PersInd) = [](TMainForm& m, int mode, int) { return Lav<TfPersInd>(m, mode); };
   f.Vindue(TVindueArt::KapForklar) = [](TMainForm& m, int, int person) { return LavKapForklar(m, person); };
-  f.UdenlandskIndkomst = VisUdenlandskeKomponenter;
-  // The foreign income answers its own help; other kinds keep what answered them.
-  f.FormHjaelp = [tidligere = f.FormHjaelp](TMainForm& m, int kind, THelpCommand command, long data) {
-    if (kind == 12) return UdlandHjaelp(m, command, data);
-    return tidligere ? tidligere(m, kind, command, data) : true;
+  f.VirkIndVist = [](QWidget& w, QAction* fjernAfhaengighed) {
+    if (auto* firma = dynamic_cast<TfFirmaInd*>(&w)) {
+      firma->SyncDependencyCheckBox();
+      firma->SetDependencyMenuItem(fjernAfhaengighed);
+    }
+  };
+  f.Virksomhedsmodul = [](TMainForm& m, QAction* fjernAfhaengighed, bool& changed) {
+    const TVindueFabrik& fabrik = m.Fabrikker.Vindue(TVindueArt::FirmaInd);
+    if (!fabrik) return false;
+    std::unique_ptr<QWidget> w(fabrik(m, m.GetFormMode(), 0));
+    auto* firma = dynamic_cast<TfFirmaInd*>(w.get());
+    if (!firma) return false;
+    firma->SetDependencyMenuItem(fjernAfhaengighed);
+    firma->RunBusinessModule(false, changed);
+    return true;
   };
 }

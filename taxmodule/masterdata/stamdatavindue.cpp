@@ -1,5 +1,5 @@
 // The master data dialog of the running program: one instance over the main window's customer,
-// registered in the window registry.
+// registered in the window registry with the choice of the new municipalities.
 #include <QPointer>
 #include <memory>
 
@@ -11,6 +11,7 @@
 #include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/shell/skiftetbotjenester.h"
 #include "taxmodule/shell/udlandtjenester.h"
+#include "taxmodule/masterdata/unykomvalg.h"
 #include "taxmodule/masterdata/ustamdlg.h"
 #include "taxmodule/vinduer.h"
 
@@ -91,4 +92,5 @@ void RegisterStamData() {
     gStamData->GetStamdata(rec);
     return true;
   };
+  f.NyeKommuner = [](TStamdataRec& rec, const TPostByKomLink& aar) { KonverterKommuneNr(rec, aar, VaelgNyKommune); };
 }
