@@ -1,304 +1,397 @@
-// The voucher list's collection: the line of each account kind and sub-record, the order by
-// voucher, the duplicates, the note text and the private consumption of the previous years.
+// The voucher list "Bilagsliste": its two tables, the duplicates toggle, the guards, the printout
+// (the listing, the heading on every page of a PDF, the duplicates only), the missing printer,
+// the close when it loses the focus, and the main window's menu item that opens it.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <filesystem>
 
-#include "accounts/core/prkundesession.h"
-#include "accounts/core/records/anpart.h"
 #include "accounts/core/records/bank.h"
-#include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/indkomst.h"
-#include "accounts/core/records/prioritet.h"
 #include "accounts/core/records/prkunde.h"
-#include "accounts/core/records/tilafgang.h"
-#include "accounts/core/records/virktal.h"
-#include "accounts/core/records/vpapir.h"
-#include "accounts/core/records/vpapirtilafg.h"
-#include "accounts/core/records/zedibetaling.h"
-#include "accounts/core/statements/udbilag.h"
-#include "base/numdate.h"
-#include "posttestutil.h"
+#include "accounts/core/prkundesession.h"
+#include "tests/accounts/core/posttestutil.h"
+#include "accounts/shell/prdialoger.h"
+#include "accounts/settings/principvalg.h"
+#include "accounts/output/uudbilag.h"
+#include "common/hiprintlisting.h"
+#include "common/doculayout.h"
+#include "common/pdftools.h"
+#include "kit/widgets/application.h"
+#include "kit/widgets/entrytable.h"
+#include "print/prthefo.h"
+#include "kit/printer/tabhand.h"
+#include "kit/printer/tqprint.h"
+#include "prmodulfixture.h"
+#include "tabelrapportfixture.h"
 
 namespace {
 
-// A line as "voucher|person|done|text|amount 1|amount 2|amount 3".
-std::string BilagLinje(const TBilagLineObj& l) {
-  return l.Bilag + "|" + l.Person + "|" + l.GetFaerdigText() + "|" + l.Tekst + "|" + l.GetBeloebText(1) + "|" +
-         l.GetBeloebText(2) + "|" + l.GetBeloebText(3);
+// The rows of a table handler, each as its line type and cells joined by "|".
+std::vector<std::string> BilagRaekker(const TTableHandler& h) {
+  std::vector<std::string> out;
+  for (const auto& l : h.Lines) {
+    std::string s = l.LineDefName + ":";
+    for (size_t c = 0; c < l.Texts.size(); ++c) s += (c ? "|" : "") + l.Texts[c];
+    out.push_back(s);
+  }
+  return out;
 }
 
-class BilagListe : public ::testing::Test {
+const std::string cBilagHeading = "KOLONNEOVER:Bilag|Person|Færdig|Tekst|Dette år|Sidste år|Forrige år";
+
+// A voucher list on a session of its own, printing into a PDF file.
+class BilagVindue : public TabelRapportTest {
 protected:
-  void SetUp() override { S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>(); }
-  TRKundeObj& K() { return S.Kunde(); }
-  TPersonObj& P(int p) { return K().GetPerson(p); }
-
-  // The finished list without its heading marker.
-  std::vector<std::string> Linjer(bool duplicatesOnly = false) {
-    TTempLineList lines = BuildBilagLines(S, duplicatesOnly);
-    TBilagLineList list = ConvertToBilagList(lines);
-    EXPECT_TRUE(lines.empty());
-    EXPECT_FALSE(list.empty());
-    const auto* head = dynamic_cast<const UdBilag::TOverskriftObj*>(list.front().get());
-    EXPECT_TRUE(head && head->Kind == 0 && head->Text.empty()) << "the heading marker comes first";
-    std::vector<std::string> out;
-    for (size_t i = 1; i < list.size(); ++i) out.push_back(BilagLinje(dynamic_cast<const TBilagLineObj&>(*list[i])));
-    return out;
+  BilagVindue() : TabelRapportTest("kvbilag", "bilag.pdf") {}
+  void SetUp() override {
+    TabelRapportTest::SetUp();
+    S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
   }
-  TLonIndkObj& Loen(uint16_t bilag, const std::string& tekst, int p = 1) {
-    TLonIndkObj& r = NyPost<TLonIndkObj>(P(p).LonIndkomster);
+  void TearDown() override {
+    TabelRapportTest::TearDown();
+    if (fUdBilag) delete fUdBilag;
+  }
+  TKontantObj& Kontant(uint16_t bilag, const std::string& tekst, double beloeb = 0) {
+    TKontantObj& r = NyPost<TKontantObj>(S.Kunde().Kontanter);
     r.Bilag = bilag;
     r.SetTekst(tekst);
+    r.SetBeloeb(1, beloeb);
     return r;
   }
-  TKontantObj& Kontant(uint16_t bilag, const std::string& tekst) {
-    TKontantObj& r = NyPost<TKontantObj>(K().Kontanter);
-    r.Bilag = bilag;
-    r.SetTekst(tekst);
-    return r;
+  TfUdBilag& Show() {
+    EXPECT_TRUE(VisBilagRap(S, 3, Printer, Dir.Path.string(), nullptr));
+    EXPECT_NE(fUdBilag, nullptr);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    return *fUdBilag;
   }
-
-  TPRKundeSession S;
 };
 
-TEST_F(BilagListe, EachKindGivesItsTitleVoucherPersonTextAndAmounts) {
-  TLonIndkObj& loen = Loen(1, "Løn A");
-  loen.SetIndkomst(1, 1000);
-  loen.SetIndkomst(2, 900);
-  loen.Markeret = 1;
+TEST_F(BilagVindue, TheTablesShowTheLinesTheirNotesAndThePrivateConsumption) {
+  TKontantObj& k = Kontant(12, "Kasse", 1234.4);
+  k.Markeret = 1;
+  k.Noter->Add("");
+  k.Noter->Add("abc");
+  NyPost<TLonIndkObj>(S.Kunde().GetPerson(2).LonIndkomster).Bilag = 7;
+  TExAarTalObj& ex = S.Kunde().GetExAarTal();
+  ex.SetTal(1, 41, 100000);
+  ex.SetTal(2, 41, 50000);
+  ex.SetTal(2, 45, 5);
+  TfUdBilag& f = Show();
+  EXPECT_EQ(f.Caption(), "Bilagsliste");
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_EQ(BilagRaekker(*f.TableHandler),
+            (std::vector<std::string>{cBilagHeading, "TEKST:7|2||Personlig Indkomst - |0|0|0",
+                                      "TEKST:12||X|Kontant beholdning - Kasse|1.234|0|0", "NOTE:|||Note:  abc|||"}));
+  EXPECT_EQ(BilagRaekker(*f.TableHandler1),
+            (std::vector<std::string>{
+                "PRIVATFORBRUGKOLONNEOVER:Tekst|Sidste år|Forrige år|2006|2005|2004",
+                "PRIVATFORBRUGTEKST:Privatforbrug|150.000|0|0|0|5"}));
+  EXPECT_EQ(f.BilagGrid.LockedRows, 1);
+  EXPECT_EQ(f.PrivatforbrugTable->height(), 38);
+  EXPECT_EQ(f.TableHandler->GetRowCellJust(1, 4), 2);
+  EXPECT_EQ(f.TableHandler->GetRowCellJust(1, 0), 1);
+  EXPECT_EQ(f.HeaderDlg.GetFilename(), Dir.File("HeadPR09.dat"));
+  EXPECT_EQ(f.HelpContext, 5500);
+  SaveScreenshot(&f, "bilagsliste");
 
-  P(2).ForskudtIndk->Bilag = 2;
-  P(2).ForskudtIndk->Loenindkomst = 500;
+  // A second call brings the open list forward without building it again.
+  Kontant(13, "Ny");
+  TfUdBilag* before = fUdBilag;
+  EXPECT_TRUE(VisBilagRap(S, 3, Printer, Dir.Path.string(), nullptr));
+  EXPECT_EQ(fUdBilag, before);
+  EXPECT_EQ(fUdBilag->TableHandler->Lines.size(), 4u);
+}
 
-  // B-tax: the closing balance (opening 1000 + assessed 500) and the opening.
-  P(1).BZedi->Bilag = 3;
-  P(1).BZedi->SetBeloeb(1, 0, 1000);
-  P(1).BZedi->SetBeloeb(1, 4, 500);
+TEST_F(BilagVindue, TheDuplicatesButtonTogglesListCaptionButtonAndHelpTopic) {
+  Kontant(5, "a");
+  Kontant(5, "b");
+  Kontant(6, "alene");
+  TfUdBilag& f = Show();
+  EXPECT_EQ(WhatsThisContext(f.DubBtn), 5501);
+  f.DubBtn->click();
+  EXPECT_EQ(f.Caption(), "Bilagsliste - dubletter");
+  EXPECT_EQ(f.DubBtn->text().toStdString(), "Vi&s alle bilag");
+  EXPECT_EQ(WhatsThisContext(f.DubBtn), 5502);
+  EXPECT_TRUE(f.Dubletter);
+  EXPECT_EQ(BilagRaekker(*f.TableHandler),
+            (std::vector<std::string>{cBilagHeading, "TEKST:5|||Kontant beholdning - a|0|0|0",
+                                      "TEKST:5|||Kontant beholdning - b|0|0|0"}));
+  EXPECT_EQ(f.TableHandler->LineDefs.size(), 4u) << "the line types were made anew, not added twice";
+  EXPECT_EQ(f.TableHandler1->Lines.size(), 2u);
+  EXPECT_TRUE(f.BilagTable->isVisible());
 
-  TEjendomObj& ejd = NyPost<TEjendomObj>(K().Ejendomme);
-  ejd.Bilag = 4;
-  ejd.SetTekst("Villa");
-  ejd.SetEjendomsvaerdi(1, 2000000);
-  ejd.SetEjendomsvaerdi(2, 1900000);
-  ejd.SetEjendomsvaerdi(3, 1800000);
-  ejd.AnskSalg->Bilag = 4;
-  ejd.AnskSalg->SetAnskaffelsessum(1, 1500000);
-  TTilAfgObj& tilbyg = NyPost<TTilAfgObj>(ejd.AnskSalg->TilAfgLinjer);
-  tilbyg.Bilag = 4;
-  tilbyg.SetTekst("Tilbygning");
-  tilbyg.SetTilAfgang(1, 250000);
-  TUdlejIndtaegtObj& leje = NyPost<TUdlejIndtaegtObj>(ejd.Udlejning->Indtaegter);
-  leje.Bilag = 5;
-  leje.SetTekst("Husleje");
-  leje.SetBeloeb(1, 60000);
-  TUdlejUdgiftObj& vedl = NyPost<TUdlejUdgiftObj>(ejd.Udlejning->Udgifter);
-  vedl.Bilag = 6;
-  vedl.SetTekst("Vedligehold");
-  vedl.SetBeloeb(2, 7000);
+  std::vector<std::pair<THelpCommand, long>> asked;
+  TApplication& app = Application();
+  const auto oldHelp = app.OnHelp;
+  app.OnHelp = [&](THelpCommand cmd, long context, const std::string&) { asked.emplace_back(cmd, context); };
+  f.WhatsThisClick();
+  app.OnHelp = oldHelp;
+  EXPECT_EQ(asked, (std::vector<std::pair<THelpCommand, long>>{{THelpCommand::ContextPopup, 5502}}));
 
-  TBankMlmObj& bank = NyPost<TBankMlmObj>(K().BankKonti);
-  bank.Bilag = 7;
-  bank.SetTekst("Lønkonto");
-  bank.SetSaldo(3, 12);
-  bank.Renter->Bilag = 8;
-  bank.Renter->SetTekst("Renter 2009");
-  bank.Renter->SetRenteindtaegt(1, 150);
-  bank.Renter->SetRenteudgift(1, 40);
+  f.DubBtnClick();
+  EXPECT_EQ(f.Caption(), "Bilagsliste");
+  EXPECT_EQ(f.DubBtn->text().toStdString(), "Vi&s kun dubletter");
+  EXPECT_EQ(WhatsThisContext(f.DubBtn), 5501);
+  EXPECT_FALSE(f.Dubletter);
+  EXPECT_EQ(f.TableHandler->Lines.size(), 4u);
+}
 
-  TObligationObj& obl = NyPost<TObligationObj>(K().Obligationer);
-  obl.Bilag = 9;
-  obl.SetTekst("4% Realkredit");
-  obl.SetBeloeb3(1, 300);
-  TVObligationTilAfgObj& handel = NyPost<TVObligationTilAfgObj>(obl.Handler);
-  handel.Bilag = 10;
-  handel.SetTekst("Køb");
-  handel.Dato = DMYToStDate(3, 4, 2009);
-  handel.Kursvaerdi = 98765.4;
+TEST_F(BilagVindue, NoVoucherLineGivesTheMessageAndNoWindow) {
+  NyPost<TKontantObj>(S.Kunde().Kontanter);  // empty
+  EXPECT_FALSE(VisBilagRap(S, 3, Printer, Dir.Path.string(), nullptr));
+  EXPECT_EQ(fUdBilag, nullptr);
+  EXPECT_EQ(Scripted->Messages,
+            (std::vector<std::string>{"Der er ingen bilagsrapport at vise på nuværende tidspunkt."}));
+}
 
-  // Reserves: the person follows person 1's share.
-  for (const auto& [bilag, andel] : {std::pair{11, 100}, {12, 0}, {13, 50}}) {
-    auto* h = new THenlaeggelseObj;
-    h->Bilag = static_cast<uint16_t>(bilag);
-    h->AndelPerson1 = static_cast<uint8_t>(andel);
-    h->SetTekst("Henlæg " + std::to_string(andel));
-    h->SetTal(3, 0, 1);
-    K().Henlaeggelser->Add(h);
+TEST_F(BilagVindue, WrongCallsRaiseTheirErrors) {
+  Kontant(1, "a");
+  try {
+    VisBilagRap(S, 4, Printer, Dir.Path.string(), nullptr);
+    ADD_FAILURE() << "mode 4 was taken";
+  } catch (const TBilagException& e) {
+    EXPECT_EQ(std::string(e.what()), "VisBilagRap: Mode ukendt (Mode = 4)");
   }
-  // Business figures from item 0: no placeholder there.
-  auto* virk = new TVirkTalObj;
-  virk->Bilag = 14;
-  virk->SetTekst("Tømrer");
-  virk->SetTal(1, 0, 4321);
-  K().VirksomhedsTal->Add(virk);
+  EXPECT_EQ(fUdBilag, nullptr);
 
-  // Empty records and the placeholders give nothing.
-  NyPost<TKontantObj>(K().Kontanter);
-  NyPost<TLonIndkObj>(P(2).LonIndkomster);
-  TLonIndkObj& pladsholderMedBilag = dynamic_cast<TLonIndkObj&>(*P(1).LonIndkomster->GetItem(0));
-  pladsholderMedBilag.Bilag = 99;
+  TfUdBilag unregistered(nullptr, S, Printer, Dir.Path.string());
+  EXPECT_THROW(unregistered.SetLineList({}), TBilagException);
+  EXPECT_THROW(unregistered.SetPrivatforbrug({}), TBilagException);
 
-  EXPECT_EQ(Linjer(), (std::vector<std::string>{
-                          "1|1|X|Personlig Indkomst - Løn A|1.000|900|0",
-                          "2|2||Bagudforskudt indkomstår - |0|500|0",
-                          "3|1||B-skat - |1.500|1.000|0",
-                          "4|||Ejendom - Villa|2.000.000|1.900.000|1.800.000",
-                          "4|||Ejendom anskaffelse/salg - Villa|1.500.000|0|0",
-                          "4|||Ejendom til/afgang Villa - Tilbygning|250.000|0|0",
-                          "5|||Ejendom udlejning Villa Indtægt - Husleje|60.000|0|0",
-                          "6|||Ejendom udlejning Villa Udgift - Vedligehold|0|7.000|0",
-                          "7|||Bankmellemværende - Lønkonto|0|0|12",
-                          "8|||Bankmellemværende renter Lønkonto Renteindtægt - Renter 2009|150|0|0",
-                          "8|||Bankmellemværende renter Lønkonto Renteudgift - Renter 2009|40|0|0",
-                          "9|||Obligationer - 4% Realkredit|300|0|0",
-                          "10|||Obligationer handler - 4% Realkredit, Køb, 03/04/2009|98.765|0|0",
-                          "11|1||Henlæggelser og udskudt skat - Henlæg 100|0|0|1",
-                          "12|2||Henlæggelser og udskudt skat - Henlæg 0|0|0|1",
-                          "13|||Henlæggelser og udskudt skat - Henlæg 50|0|0|1",
-                          "14|||Virksomhed - Tømrer|4.321|0|0",
-                      }));
-}
-
-// The sub-records of a mortgage and an asset follow their parent; the interest expense of a
-// mortgage keeps two years.
-TEST_F(BilagListe, MortgageAndAssetSubRecordsFollowTheirParent) {
-  TPrioritetObj& pri = NyPost<TPrioritetObj>(K().Prioriteter);
-  pri.SetTekst("Nykredit");
-  pri.SetRenteudgift(1, 30000);
-  pri.Optag->SetBeloeb(1, 0, 500000);
-  pri.KursData->SetKursvaerdi(3, 7);
-  TAktivObj& bil = NyPost<TAktivObj>(K().Aktiver);
-  bil.SetTekst("Bil");
-  bil.SetBeloeb1(1, 90000);
-  NyPost<TTilAfgObj>(bil.DriftLinjer).SetTilAfgang(1, 1200);
-  NyPost<TTilAfgObj>(bil.KapitalLinjer).SetTilAfgang(2, 300);
-  EXPECT_EQ(Linjer(), (std::vector<std::string>{
-                          "0|||Aktiver, driftsudgifter Bil - |1.200|0|0",
-                          "0|||Aktiver, kapitalbevægelser Bil - |0|300|0",
-                          "0|||Aktiver, privat og blandet benyttelse - Bil|90.000|0|0",
-                          "0|||Prioritetsgæld - Nykredit|30.000|0|0",
-                          "0|||Prioritetsgæld kursværdi - Nykredit|0|0|7",
-                          "0|||Prioritetsgæld låneoptagelse - Nykredit|500.000|0|0",
-                      }));
-}
-
-TEST_F(BilagListe, VouchersSortByValueAndEqualKeysKeepTheirOrder) {
-  for (uint16_t b : {10000, 7, 1234, 42, 2000}) Kontant(b, "K" + std::to_string(b));
-  Kontant(0, "Uden bilag b");
-  Kontant(0, "Uden bilag a");
-  EXPECT_EQ(Linjer(), (std::vector<std::string>{
-                          "0|||Kontant beholdning - Uden bilag b|0|0|0",
-                          "0|||Kontant beholdning - Uden bilag a|0|0|0",
-                          "7|||Kontant beholdning - K7|0|0|0",
-                          "42|||Kontant beholdning - K42|0|0|0",
-                          "1234|||Kontant beholdning - K1234|0|0|0",
-                          "2000|||Kontant beholdning - K2000|0|0|0",
-                          "10000|||Kontant beholdning - K10000|0|0|0",
-                      }));
-}
-
-// Within one voucher the titles sort case-blind with æ, ø and å after z; a property's text is
-// part of its additions' title.
-TEST_F(BilagListe, TitlesOfOneVoucherSortTheDanishWay) {
-  for (const char* navn : {"Åhus", "Zhus", "bhus", "Ahus", "Øhus"}) {
-    TEjendomObj& e = NyPost<TEjendomObj>(K().Ejendomme);
-    e.Bilag = 1;
-    e.SetTekst(navn);
-    NyPost<TTilAfgObj>(e.AnskSalg->TilAfgLinjer).Bilag = 2;
-  }
-  std::vector<std::string> titles;
-  for (const std::string& l : Linjer())
-    if (l.rfind("2|", 0) == 0) {
-      const size_t from = l.find("Ejendom til/afgang ") + 19;
-      titles.push_back(l.substr(from, l.find(" - ") - from));
-    }
-  EXPECT_EQ(titles, (std::vector<std::string>{"Ahus", "bhus", "Zhus", "Øhus", "Åhus"}));
-}
-
-TEST_F(BilagListe, DuplicatesKeepTheVouchersOnTwoLinesOrMore) {
-  Kontant(7, "ene");
-  Loen(42, "løn");
-  Kontant(42, "kontant");
-  Kontant(3, "tre a");
-  Kontant(3, "tre b");
-  Kontant(3, "tre c");
-  Kontant(8, "otte");
-  EXPECT_EQ(Linjer(true), (std::vector<std::string>{
-                              "3|||Kontant beholdning - tre a|0|0|0",
-                              "3|||Kontant beholdning - tre b|0|0|0",
-                              "3|||Kontant beholdning - tre c|0|0|0",
-                              "42|||Kontant beholdning - kontant|0|0|0",
-                              "42|1||Personlig Indkomst - løn|0|0|0",
-                          }));
-  EXPECT_EQ(Linjer(false).size(), 7u);
-}
-
-TEST_F(BilagListe, WithoutVouchersAllStandUnder0AndAllAreDuplicates) {
-  Kontant(0, "a").SetBeloeb(1, 1);
-  Loen(0, "b").SetIndkomst(1, 1);
-  EXPECT_EQ(Linjer(true).size(), 2u);
-  TTempLineList none;
-  RemoveSingleVouchers(none);
-  EXPECT_TRUE(none.empty());
-}
-
-TEST_F(BilagListe, NoRecordsGiveNoVoucherLine) {
-  TTempLineList lines = BuildBilagLines(S, false);
-  EXPECT_TRUE(lines.empty());
-  EXPECT_FALSE(HasBilagLines(ConvertToBilagList(lines)));
-}
-
-TEST_F(BilagListe, TheNoteJoinsItsLinesThatHoldMoreThanBlanks) {
+  TfUdBilag& f = Show();
+  const auto listWith = [](std::unique_ptr<TObjBase> second) {
+    TBilagLineList l;
+    auto head = std::make_unique<UdBilag::TOverskriftObj>();
+    head->Kind = 0;
+    l.push_back(std::move(head));
+    l.push_back(std::move(second));
+    return l;
+  };
   const struct {
     const char* Name;
-    std::vector<std::string> Lines;
-    std::string Expected;
+    std::function<std::unique_ptr<TObjBase>()> Item;
+    std::string Message;
   } cases[] = {
-      {"NoLines", {}, ""},
-      {"FirstEmptySecondAbc", {"", "abc"}, "Note:  abc"},
-      {"BlankLinesAfterTheFirstGo", {" x ", "   ", "y", ""}, "Note:  x  y"},
-      {"AnOnlyBlankFirstLineStays", {"  "}, "Note:   "},
-      {"LongLinesStayWhole", {std::string(400, 'n')}, "Note: " + std::string(400, 'n')},
+      {"AHeadingOfKind1", [] { return std::make_unique<UdBilag::TOverskriftObj>(); },
+       "Printfejl: Ulovlig overskrifts objekttype = 1"},
+      {"AnotherObject", [] { return std::make_unique<TTempLineObj>(); }, "Printfejl: Ulovlig objekttype = 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    TKontantObj r;
-    for (const std::string& l : c.Lines) r.Noter->Add(l);
-    EXPECT_EQ(GetNoteText(r), c.Expected);
+    f.TableHandler->LineDefs.clear();
+    f.TableHandler->Lines.clear();
+    try {
+      f.SetLineList(listWith(c.Item()));
+      ADD_FAILURE() << "taken";
+    } catch (const TBilagException& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
   }
 }
 
-// A record with only a note is listed with it; long texts are kept whole.
-TEST_F(BilagListe, NotesAndLongTextsReachTheLine) {
-  TKontantObj& r = Kontant(0, std::string(300, 't'));
-  r.Noter->Add(std::string(400, 'n'));
-  TTempLineList lines = BuildBilagLines(S, false);
-  TBilagLineList list = ConvertToBilagList(lines);
-  ASSERT_EQ(list.size(), 2u);
-  const auto& l = dynamic_cast<const TBilagLineObj&>(*list[1]);
-  EXPECT_EQ(l.Note, "Note: " + std::string(400, 'n'));
-  EXPECT_EQ(l.Tekst, "Kontant beholdning - " + std::string(300, 't'));
-}
-
-TEST_F(BilagListe, AmountsShowWithSeparatorsAndNoDecimals) {
-  const struct {
-    double Value;
-    const char* Expected;
-  } cases[] = {{0, "0"}, {-0.4, "0"}, {999.5, "1.000"}, {-1234567.4, "-1.234.567"}, {12, "12"}};
-  for (const auto& c : cases) EXPECT_EQ(FormatBilagBeloeb(c.Value), c.Expected) << c.Value;
-}
-
-TEST_F(BilagListe, PrivateConsumptionAddsBothPersonsItems41To45) {
-  TExAarTalObj& ex = K().GetExAarTal();
-  for (int n = 1; n <= 5; ++n) {
-    ex.SetTal(1, 40 + n, 1000.0 * n);
-    ex.SetTal(2, 40 + n, 1);
+TEST_F(BilagVindue, ThePrintoutTakesTheTablesUnderThePapersLayouts) {
+  Kontant(3, "Kasse", 10).Noter->Add("husk");
+  S.Kunde().GetExAarTal().SetTal(1, 42, 2000);
+  TfUdBilag& f = Show();
+  f.PreparePrint();
+  ASSERT_NE(f.HiPrintNT, nullptr);
+  const std::string listing = HiPrintListing(*f.HiPrintNT);
+  std::vector<std::string> body, defs;
+  std::istringstream in(listing);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind("body ", 0) == 0) body.push_back(l);
+    if (l.rfind("def ", 0) == 0) defs.push_back(l.substr(4, l.find(' ', 4) - 4));
   }
-  ex.SetTal(1, 40, 77);
-  TPrivatforbrug v;
-  GetPrivatforbrug(K(), v);
-  EXPECT_EQ(v, (TPrivatforbrug{"1.001", "2.001", "3.001", "4.001", "5.001"}));
+  // The screen's "EMPTY" and its other layouts are gone; the page headers' and footers' follow.
+  EXPECT_EQ(defs, (std::vector<std::string>{"KOLONNEOVER", "TEKST", "NOTE", "PRIVATFORBRUGKOLONNEOVER",
+                                            "PRIVATFORBRUGTEKST", "FPHeaderLine2", "RPHeaderLine2", "FPFooterLine2",
+                                            "RPFooterLine2"}))
+      << listing;
+  // Each table's rows follow a blank of their own; the repeated heading comes after the first.
+  EXPECT_EQ(body, (std::vector<std::string>{
+                      "body blank 0.10",
+                      "body KOLONNEOVER Bilag|Person|Færdig|Tekst|Dette år|Sidste år|Forrige år heading0",
+                      "body KOLONNEOVER Bilag|Person|Færdig|Tekst|Dette år|Sidste år|Forrige år",
+                      "body TEKST 3|||Kontant beholdning - Kasse|10|0|0",
+                      "body NOTE |||Note: husk|||",
+                      "body blank 0.10",
+                      "body PRIVATFORBRUGKOLONNEOVER Tekst|Sidste år|Forrige år|2006|2005|2004",
+                      "body PRIVATFORBRUGTEKST Privatforbrug|0|2.000|0|0|0",
+                      "body blank 0.10",
+                  }))
+      << listing;
+  EXPECT_DOUBLE_EQ(f.HiPrintNT->FindSectionDef("TEKST")->Height, 0.5) << "the paper's layouts, not the screen's";
+  EXPECT_NE(listing.find("header "), std::string::npos) << "the page headers";
+}
+
+TEST_F(BilagVindue, ALongListPrintsTheColumnHeadingOnEveryPage) {
+  for (uint16_t b = 1; b <= 120; ++b) Kontant(b, "Post " + std::to_string(b), 1000.0 * b);
+  TfUdBilag& f = Show();
+  f.PrnBtn->click();
+  ASSERT_TRUE(std::filesystem::exists(Pdf())) << (Scripted->Messages.empty() ? "" : Scripted->Messages[0]);
+  SavePdfScreenshots(Pdf(), "bilagsliste");
+  const int pages = PdfPageCount(Pdf());
+  ASSERT_GE(pages, 2);
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE(p);
+    const std::string text = PdfText(Pdf(), p);
+    EXPECT_NE(text.find("Forrige år"), std::string::npos) << text;
+    EXPECT_NE(text.find("Færdig"), std::string::npos);
+    EXPECT_NE(text.find(p == 1 ? "Forsiden" : "Side " + std::to_string(p) + " af " + std::to_string(pages)),
+              std::string::npos);
+  }
+  const std::string all = PdfText(Pdf());
+  EXPECT_NE(all.find("120.000"), std::string::npos);
+  EXPECT_NE(PdfText(Pdf(), pages).find("Privatforbrug"), std::string::npos);
+  EXPECT_EQ(fUdBilag, &f) << "printing keeps the list open";
+  // Laid out as the preview lays it out, every row lies inside the body of its page.
+  f.PreparePrint();
+  f.PrintForm.ProgPrint.BuildForPreview();
+  EXPECT_EQ(f.PrintForm.ProgPrint.GetPageCount(), pages);
+  ExpectLinesInsideBody(f.PrintForm.ProgPrint.GetDocument(), "voucher list");
+}
+
+TEST_F(BilagVindue, TheDuplicatesViewPrintsOnlyTheDuplicates) {
+  Kontant(5, "Dublet en");
+  Kontant(5, "Dublet to");
+  Kontant(6, "Enlig post");
+  TfUdBilag& f = Show();
+  f.DubBtn->click();
+  f.PrnBtn->click();
+  ASSERT_TRUE(std::filesystem::exists(Pdf()));
+  const std::string text = PdfText(Pdf());
+  EXPECT_NE(text.find("Dublet en"), std::string::npos) << text;
+  EXPECT_NE(text.find("Dublet to"), std::string::npos);
+  EXPECT_EQ(text.find("Enlig post"), std::string::npos);
+}
+
+// Modes 1 and 2 print on a window of their own, which closes; an open list stays as it is.
+TEST_F(BilagVindue, Modes1And2PrintOnAWindowOfTheirOwn) {
+  Kontant(5, "Straks");
+  EXPECT_TRUE(VisBilagRap(S, 1, Printer, Dir.Path.string(), nullptr));
+  EXPECT_EQ(fUdBilag, nullptr) << "the window closed after printing";
+  ASSERT_TRUE(std::filesystem::exists(Pdf()));
+  EXPECT_NE(PdfText(Pdf()).find("Straks"), std::string::npos);
+  std::filesystem::remove(Pdf());
+
+  TfUdBilag& open = Show();
+  bool previewed = false;
+  WhenModal([&](QWidget& preview) {
+    previewed = true;
+    EXPECT_NE(fUdBilag, &open) << "the preview is of a window of its own";
+    preview.close();
+  });
+  EXPECT_TRUE(VisBilagRap(S, 2, Printer, Dir.Path.string(), nullptr));
+  EXPECT_TRUE(previewed);
+  EXPECT_EQ(fUdBilag, &open);
+  EXPECT_FALSE(std::filesystem::exists(Pdf())) << "the preview was closed, not printed";
+}
+
+TEST_F(BilagVindue, WithNoPrinterThePreviewShowsAndPrintingOffersThePdf) {
+  Kontant(5, "a");
+  TfUdBilag& f = Show();
+  WithoutAPrinterThePreviewShowsAndPrintingOffersThePdf(f);
+  EXPECT_EQ(fUdBilag, &f);
+}
+
+TEST_F(BilagVindue, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
+  Kontant(5, "a");
+  OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(Show());
+  EXPECT_EQ(fUdBilag, nullptr);
+}
+
+// ---- Through the main window ----
+
+class BilagMenu : public PRModulTest {
+protected:
+  void TearDown() override {
+    if (fUdBilag) delete fUdBilag;
+    PRModulTest::TearDown();
+  }
+};
+
+TEST_F(BilagMenu, TheMainWindowsItemOpensTheListAndActivatingTheMainWindowClosesIt) {
+  RegisterBilagsliste();
+  MakeKunde();
+  TMainForm& m = Open();
+  m.UpdateMenuItems();
+  QAction* item = m.Handling("miBilagsliste");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text().toStdString(), "Bilags&liste");
+  EXPECT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_EQ(fUdBilag, nullptr) << "empty accounts: nothing to show";
+  EXPECT_TRUE(Told("Der er ingen bilagsrapport at vise på nuværende tidspunkt."));
+
+  TLonIndkObj& loen = NyPost<TLonIndkObj>(m.PR.Kunde().GetPerson(2).LonIndkomster);
+  loen.Bilag = 17;
+  loen.SetTekst("Løn");
+  loen.SetIndkomst(1, 300000);
+  item->trigger();
+  ASSERT_NE(fUdBilag, nullptr);
+  QPointer<TfUdBilag> f = fUdBilag;
+  EXPECT_EQ(f->Caption(), "Bilagsliste");
+  ASSERT_EQ(f->TableHandler->Lines.size(), 2u);
+  EXPECT_EQ(f->TableHandler->GetCellText(1, 3), "Personlig Indkomst - Løn");
+  EXPECT_EQ(f->TableHandler->GetCellText(1, 4), "300.000");
+  std::string folder = m.SettingsFolder;
+  while (!folder.empty() && folder.back() == '/') folder.pop_back();
+  EXPECT_EQ(f->HeaderDlg.GetFilename(), folder + "/HeadPR09.dat");
+
+  // The main window takes the focus: the list goes.
+  Deactivate(f);
+  EXPECT_TRUE(f.isNull());
+  EXPECT_EQ(fUdBilag, nullptr);
+}
+
+// With no definitions of its own the module starts with texts that name the customer on every
+// page: the voucher list's PDF carries the names, the customer number, the year, the page and
+// the date, and says what made it; definitions that are there stay.
+TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
+  RegisterPRDialoger();
+  MakeKunde();
+  TMainForm& m = Open();
+  const std::string folder = m.SettingsFolder;
+  for (const char* f : {"HeadPR09.dat", "FootPR09.dat"}) std::filesystem::remove(folder + "/" + f);
+  InitHeaderFooterDefinitions(folder);
+  for (int i = 0; i < 60; ++i) {
+    TKontantObj& k = NyPost<TKontantObj>(m.PR.Kunde().Kontanter);
+    k.Bilag = static_cast<uint16_t>(i + 1);
+    k.SetTekst("Kasse " + std::to_string(i));
+  }
+  ASSERT_TRUE(VisBilagRap(m.PR, 3, m.SettingsFolder, &m));
+  ASSERT_NE(fUdBilag, nullptr);
+  const std::string pdf = Dir.File("bilagsliste.pdf");
+  TQPrinter().SetOutputFileName(pdf);
+  fUdBilag->PrnBtnClick();
+  TQPrinter().SetOutputFileName("");
+  const int pages = PdfPageCount(pdf);
+  ASSERT_GE(pages, 2) << ::testing::PrintToString(Prompt->Messages);
+  for (int p = 1; p <= pages; ++p) {
+    SCOPED_TRACE(p);
+    const std::string text = PdfText(pdf, p);
+    for (const std::string& t : {std::string("Anne Hansen og Bo Hansen"), std::string("Kundenr. 10001"),
+                                 std::string("Indkomståret 2009"),
+                                 "Side " + std::to_string(p) + " af " + std::to_string(pages)})
+      EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+  }
+  EXPECT_EQ(PdfInfo(pdf, "Title"), "Bilagsliste");
+  // The program that made it, not the tax module.
+  EXPECT_EQ(PdfInfo(pdf, "Creator"), QCoreApplication::applicationName().toStdString());
+  SavePdfScreenshots(pdf, "bilagsliste_sidehoved");
+  // A definition of the user's is kept.
+  TPrintHeaderDlg own;
+  own.FileName = folder + "/HeadPR09.dat";
+  own.PrtCellsPageOne.GetCell(0)->Text = "Egen";
+  own.SaveToFile();
+  InitHeaderFooterDefinitions(folder);
+  TPrintHeaderDlg read;
+  read.FileName = own.FileName;
+  read.LoadFromFile();
+  EXPECT_EQ(read.PrtCellsPageOne.GetCell(0)->Text, "Egen");
 }
 
 }  // namespace

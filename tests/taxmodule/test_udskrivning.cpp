@@ -28,7 +28,7 @@
 #include "print/prtfixed.h"
 #include "print/prthefo.h"
 #include "kit/printer/tqprint.h"
-#include "printouts/printtestutil.h"
+#include "tests/taxmodule/printouts/printtestutil.h"
 #include "taxcalc/driver/datatest.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/foreign/udlandkomp.h"

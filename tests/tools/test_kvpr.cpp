@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts/blocklayout.h"
+#include "tests/accounts/core/blocklayout.h"
 #include "accounts/core/records/basisobj.h"
 #include "accounts/core/records/prkunde.h"
 #include "common/strmrecord.h"

@@ -12,7 +12,7 @@
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
 #include "kit/printer/tqprint.h"
-#include "printouts/printtestutil.h"
+#include "tests/taxmodule/printouts/printtestutil.h"
 #include "taxmodule/printouts/forms/printdoed.h"
 #include "taxmodule/printouts/forms/printhlpskema.h"
 

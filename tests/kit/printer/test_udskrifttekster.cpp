@@ -16,7 +16,7 @@
 #include "data/gemkunde.h"
 #include "data/sobjload.h"
 #include "print/prtfixed.h"
-#include "printouts/printtestutil.h"
+#include "tests/taxmodule/printouts/printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxmodule/printouts/printglobal.h"
 #include "taxmodule/printouts/udskrivning.h"

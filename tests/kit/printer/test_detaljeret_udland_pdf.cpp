@@ -8,7 +8,7 @@
 #include "kit/printer/tqprint.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "printouts/printtestutil.h"
+#include "tests/taxmodule/printouts/printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"

@@ -12,7 +12,7 @@
 #include "data/sobjload.h"
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
-#include "printouts/printtestutil.h"
+#include "tests/taxmodule/printouts/printtestutil.h"
 #include "taxmodule/printouts/forms/printuspec.h"
 #include "tools/kvcalc/kvcalcrun.h"
 

@@ -14,7 +14,7 @@
 
 #include "accounts/core/records/bank.h"
 #include "accounts/output/uwordprint.h"
-#include "accounts/posttestutil.h"
+#include "tests/accounts/core/posttestutil.h"
 #include "accounts/printouts/skabelonsaet.h"
 #include "base/objlist.h"
 #include "common/officeconvert.h"

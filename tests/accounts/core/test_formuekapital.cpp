@@ -28,7 +28,7 @@
 #include "accounts/core/exchange/zedioverfoer.h"
 #include "opgtestutil.h"
 #include "posttestutil.h"
-#include "../common/tempenv.h"
+#include "tests/common/tempenv.h"
 
 namespace formuekapitaltest {
 

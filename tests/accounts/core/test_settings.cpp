@@ -10,7 +10,7 @@
 #include "base/inifiles.h"
 #include "base/registry.h"
 #include "base/sysregi.h"
-#include "../common/tempenv.h"
+#include "tests/common/tempenv.h"
 
 namespace settingstest {
 

@@ -9,7 +9,7 @@
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
 #include "kit/printer/tqprint.h"
-#include "printouts/printtestutil.h"
+#include "tests/taxmodule/printouts/printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxmodule/printouts/forms/printkapitalforklaring.h"
 #include "taxmodule/printouts/forms/printselvangivelse.h"

@@ -14,7 +14,7 @@
 #include "data/zedikunde.h"
 #include "print/prthefo.h"
 #include "kit/printer/tqprint.h"
-#include "printouts/printtestutil.h"
+#include "tests/taxmodule/printouts/printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "kit/printer/printkomp.h"
 #include "taxmodule/printouts/forms/printejdskema.h"

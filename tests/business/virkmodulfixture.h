@@ -21,7 +21,7 @@
 #include "business/core/virkbesked.h"
 #include "business/core/virkrec.h"
 #include "business/shell/sdimain.h"
-#include "business/virktestutil.h"
+#include "tests/business/core/virktestutil.h"
 #include "common/modulswitches.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"

@@ -15,7 +15,7 @@
 #include "business/core/virkrec.h"
 #include "business/printouts/linprint.h"
 #include "business/printouts/virkudskrift.h"
-#include "business/virktestutil.h"
+#include "tests/business/core/virktestutil.h"
 #include "common/tempenv.h"
 #include "print/prtfixed.h"
 #include "print/prtprog.h"

@@ -27,7 +27,7 @@
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "base/progpaths.h"
-#include "accounts/posttestutil.h"
+#include "tests/accounts/core/posttestutil.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
 #include "common/pdftools.h"

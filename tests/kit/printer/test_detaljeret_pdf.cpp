@@ -21,7 +21,7 @@
 #include "kit/windows/ctqbtn.h"
 #include "print/prtprog.h"
 #include "print/prttableprint.h"
-#include "printouts/printtestutil.h"
+#include "tests/taxmodule/printouts/printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxmodule/printouts/computation/printdetaljeret.h"
 

@@ -7,7 +7,7 @@
 
 #include "base/prompt.h"
 #include "business/forms/ukorrejd.h"
-#include "business/virktestutil.h"
+#include "tests/business/core/virktestutil.h"
 #include "kit/windows/ctqbtn.h"
 #include "common/qtapp.h"
 

@@ -16,7 +16,7 @@
 #include "accounts/core/records/indkomst.h"
 #include "accounts/core/records/sknrtabeller.h"
 #include "accounts/output/uudsk.h"
-#include "accounts/posttestutil.h"
+#include "tests/accounts/core/posttestutil.h"
 #include "base/numdate.h"
 #include "common/pdftools.h"
 #include "common/qtapp.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../common/officeconvert.h"
-#include "../common/tempenv.h"
+#include "tests/common/officeconvert.h"
+#include "tests/common/tempenv.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/statements/csveksport.h"
 #include "base/clock.h"
