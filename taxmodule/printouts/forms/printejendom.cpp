@@ -154,11 +154,20 @@ void TPrintEjendom::AddEjendom() {
       AddTekstFelt(17817, Dato(e.AfstaaetDato), solgt);
       andenDato(17935, solgt, e.AfstaaetDato, e.FraflytDato);
     });
-  // Fields 626, 622 and 621 have no place in the property record: kind 3 never has them.
-  if (e.Art != 3 && !UdeladNul)
+  // The whole two-family house's three values (fields 626, 622, 621); other kinds have none.
+  if (e.Art == 3) {
+    const std::string v626 = belob(e.HeleVaerdi[2]), v622 = belob(e.HeleVaerdi[1]), v621 = belob(e.HeleVaerdi[0]);
+    if (indhold({v626, v622, v621}))
+      Afsnit(157, [&] {
+        AddBelobFelt(17916, v626, true);
+        AddBelobFelt(17915, v622, true);
+        AddBelobFelt(17914, v621, true);
+      });
+  } else if (!UdeladNul) {
     Afsnit(157, [&] {
       for (int32_t t : {17916, 17915, 17914}) AddBelobFelt(t, "", false);
     });
+  }
   auto heltal = [&](double v) { return belob(v); };
   const std::string v768 = heltal(e.DageUbeboelig);
   if (indhold({v768})) Afsnit(158, [&] { AddBelobFelt(17937, v768, e.DageUbeboelig != 0); });

@@ -2,6 +2,7 @@
 // the dated lines and the control sums per property.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -171,6 +172,45 @@ TEST_F(Ejendom, TheForeignPropertysKindText) {
     const std::string u = Udskriv(false, false, 0, KV_TEXTS);
     EXPECT_NE(u.find("LineRkTextFelt Ejendommens art|222|" + std::string(t.Tekst) + "|705"), std::string::npos)
         << int(t.Art) << "/" << int(t.AntalVaerdier) << "\n" << u;
+  }
+}
+
+// A two-family house prints the whole property's three values (those the submission file sends
+// as 626, 622 and 621); other kinds print the lines only blank, with zero amounts printed.
+TEST_F(Ejendom, TheWholeTwoFamilyHousesValues) {
+  const struct {
+    uint8_t Art;
+    double Hele[3];
+    bool Nul;
+    std::vector<const char*> Linjer;  // empty: no section 157
+  } tilfaelde[] = {
+      {3, {1100000, 1200000, 1300000}, false,
+       {"T17916|190|1.300.000|626", "T17915|191|1.200.000|622", "T17914|193|1.100.000|621"}},
+      {3, {0, 0, 1300000}, false, {"T17916|190|1.300.000|626"}},
+      {3, {0, 0, 0}, false, {}},
+      {3, {0, 0, 0}, true, {"T17916|190|0|626", "T17915|191|0|622", "T17914|193|0|621"}},
+      {2, {1100000, 1200000, 1300000}, false, {}},
+      {2, {1100000, 1200000, 1300000}, true, {"T17916|190| |626", "T17915|191| |622", "T17914|193| |621"}},
+  };
+  for (const auto& t : tilfaelde) {
+    S.ZediKunde().Ejendomme->Clear(true);
+    const int n = Tilfoej(true, "7", t.Art);
+    TEjendomRec e{};
+    GetEjendomRecord(S, n, e);
+    std::copy(std::begin(t.Hele), std::end(t.Hele), e.HeleVaerdi);
+    PutEjendomRecord(S, n, e);
+    const std::string l = Udskriv(true, t.Nul);
+    const std::string spor = "art " + std::to_string(t.Art) + " nul " + std::to_string(t.Nul) + "\n" + l;
+    EXPECT_EQ(l.find("T157:") != std::string::npos, !t.Linjer.empty()) << spor;
+    size_t efter = l.find("T157:");
+    for (const char* linje : t.Linjer) {
+      const size_t a = l.find(std::string(linje) + "\n");
+      ASSERT_NE(a, std::string::npos) << linje << "\n" << spor;
+      EXPECT_GT(a, efter) << linje;  // in the order 626, 622, 621, under the heading
+      efter = a;
+    }
+    EXPECT_EQ(Antal(l, "T1791") - Antal(l, "T17911") - Antal(l, "T17912") - Antal(l, "T17913"), t.Linjer.size())
+        << spor;
   }
 }
 
