@@ -63,6 +63,7 @@ protected:
   void AddAfsnitStreg();
   void AddPersonOverskrift(const std::string& titel);
   void AddFedTekst(const std::string& tekst);
+  // A gap, the closing rule and the end of the section's protected block.
   void AddAfsnitSlut();
 
   TCeller BeloebPar(const TSummerPar& par, uint8_t precision, uint8_t digits, bool negate, bool& print, uint8_t rule);

@@ -92,7 +92,6 @@ void TPrintDetaljeretSkatteberegning::AddRestAfsnit(const std::string& overskrif
     }
   }
   AddAfsnitSlut();
-  HiPrint->StopBlockProtect();
 }
 
 bool TPrintDetaljeretSkatteberegning::DelAarBetingelse() {
@@ -650,7 +649,6 @@ void TPrintDetaljeretSkatteberegning::AddOrdningBlok(int kode) {
     AddKontoLinie(cBrgn, Sprog, 16205, KildeCeller(3, VirkNr, ignor, 2), 2);
   }
   AddAfsnitSlut();
-  HiPrint->StopBlockProtect();
 }
 
 void TPrintDetaljeretSkatteberegning::AddOrdningBlok2(int kode) {
@@ -664,7 +662,6 @@ void TPrintDetaljeretSkatteberegning::AddOrdningBlok2(int kode) {
   AddKontoLinie(cBrgn, Sprog, 16201, VirkKodeBeloeb(TOrdningTabel::A, kode, VirkNr, ignor, 1), 1);
   AddDobbeltStreg();
   AddAfsnitSlut();
-  HiPrint->StopBlockProtect();
 }
 
 void TPrintDetaljeretSkatteberegning::AddVirkAfsnit143() {
@@ -707,7 +704,6 @@ void TPrintDetaljeretSkatteberegning::AddVirkAfsnit143() {
   AddLuft();
   if (andel) AddKontoLinie(cBrgn, Sprog, 16205, k3, 2);
   AddAfsnitSlut();
-  HiPrint->StopBlockProtect();
 }
 
 // ---- Summaries ----
@@ -742,7 +738,6 @@ void TPrintDetaljeretSkatteberegning::AddOversigt144() {
   AddLuft();
   AddKontoLinie(cBrgn, Sprog, 16232, TotalCeller(16232, ignor, 1), 1);
   AddAfsnitSlut();
-  HiPrint->StopBlockProtect();
 }
 
 void TPrintDetaljeretSkatteberegning::AddOversigt145() {
@@ -764,5 +759,4 @@ void TPrintDetaljeretSkatteberegning::AddOversigt145() {
   AddKontoLinie(cBrgn, Sprog, 16231, total, 1);
   AddDobbeltStreg();
   AddAfsnitSlut();
-  HiPrint->StopBlockProtect();
 }

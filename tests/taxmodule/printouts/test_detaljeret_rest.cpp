@@ -7,6 +7,8 @@
 
 #include "data/kunderec.h"
 #include "data/zedikunde.h"
+#include "common/doculayout.h"
+#include "common/hiprintlayout.h"
 #include "printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/foreign/udlandkomp.h"
@@ -594,6 +596,46 @@ TEST_F(DetaljeretUdland, NoSourceWithDataStillGivesTheTotals) {
   const std::string l = Del();
   EXPECT_NE(Afsnit(l, "T144"), "");
   EXPECT_EQ(Afsnit(l, "T145"), "");
+}
+
+// Each source's block keeps together: with the page break anywhere before it, the source's
+// heading and its last line stand on one page.
+TEST_F(DetaljeretUdland, EverySourcesBlockStaysOnOnePage) {
+  S.StamData().Rec.CivilSt = 1;
+  const std::vector<std::string> kilder = {"Testland 4", "Testland 5", "Testland 7", "Testland 8", "T41"};
+  for (double foran = 0; foran < 26; foran += 0.5) {
+    auto p = Lav();
+    p->VirkBeregning = std::make_unique<TUdlandKompRec>(*Rec);
+    p->PrintDetaljeret(0);
+    // A gap before all else moves the page breaks through the business part.
+    p->HiPrint->BodySections.Insert(0, new TBlankSection(foran));
+    THiPrintLayout layout;
+    const TDocuObj& docu = layout.LayOut(*p->HiPrint);
+    std::vector<std::pair<int32_t, std::string>> linjer;  // page, text
+    for (int32_t side = 0; side < docu.GetPageCount(); ++side) {
+      const TPageObj& body = *docu.GetPage(side)->Page;
+      for (int32_t l = 0; l < body.GetLineCount(); ++l)
+        for (const std::string& t : LineTexts(*body.LineAt(l)))
+          if (t != "T101") linjer.emplace_back(side, t);  // the title repeated on every page
+    }
+    auto efter = [&](size_t fra, const std::string& t) {
+      for (size_t i = fra; i < linjer.size(); ++i)
+        if (linjer[i].second == t) return i;
+      return linjer.size();
+    };
+    const size_t slut = efter(efter(0, kilder[0]), "T144:");
+    ASSERT_LT(slut, linjer.size()) << foran;
+    size_t fra = 0;
+    for (size_t k = 0; k < kilder.size(); ++k) {
+      const size_t a = efter(fra, kilder[k]);
+      const size_t b = k + 1 < kilder.size() ? efter(a, kilder[k + 1]) : slut;
+      ASSERT_LT(b, linjer.size()) << kilder[k] << " gap " << foran;
+      EXPECT_EQ(linjer[a].first, linjer[b - 1].first)
+          << kilder[k] << " begins on page " << linjer[a].first + 1 << ", its last line \"" << linjer[b - 1].second
+          << "\" stands on page " << linjer[b - 1].first + 1 << " (gap " << foran << " cm)";
+      fra = b;
+    }
+  }
 }
 
 }  // namespace
