@@ -40,13 +40,6 @@ double FoerPF(const P& r, int k) {
     default: return r.SundZediFoerPF;
   }
 }
-// The allowance values used against the tax, as the computation kept them.
-double PFBrugt(const P& r, int k) {
-  switch (k) {
-    case kSund: return r.SundZediVrdModregnet;
-    default: return r.ZediVrdModregnet[Ix(k)];
-  }
-}
 double EfterPF(const P& r, int k) { return k == kSund ? r.SundskatTrin1 : r.ZediTrin1[Ix(k)]; }
 double EfterAndel(const P& r, int k) { return k == kSund ? r.SundskatTrin2 : r.ZediTrin2[Ix(k)]; }
 double Forskel(const P& r, int k) { return k == kSund ? r.SundskatBoForskel : r.ZediBoForskel[Ix(k)]; }
@@ -106,24 +99,30 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
     AddKontoLinie(cBrgn, Sprog, aendTekst, BeloebParV(12, 0, aendE, aendA, negate, print, 1), 1);
     AddStreg();
   };
+  // A change between two stage amounts is the difference of the two as printed, each rounded
+  // to whole kroner: the amount before, its change and the amount after add up on paper,
+  // whatever the rounding of the computation's own figures moved.
+  auto kr = [](double v) { return RoundByRule(rrHalfAwayFromZero, v); };
+  auto forskel = [&](double foer, double efter) { return kr(foer) - kr(efter); };
   if (t == kBund || t == kMellem || t == kTop) {
-    const double dE = Brutto(e2, t) - Nedsat(e2, t), dA = Brutto(a2, t) - Nedsat(a2, t);
+    const double dE = forskel(Brutto(e2, t), Nedsat(e2, t)), dA = forskel(Brutto(a2, t), Nedsat(a2, t));
     // The middle tax's reduction prints with the sign of the difference.
-    par(dE, dA, k.Tekst[0][0], Brutto(e2, t), Brutto(a2, t), k.Tekst[0][1], dE, dA, t != kMellem);
+    par(Brutto(e2, t) - Nedsat(e2, t), Brutto(a2, t) - Nedsat(a2, t), k.Tekst[0][0], Brutto(e2, t), Brutto(a2, t),
+        k.Tekst[0][1], dE, dA, t != kMellem);
     const double fE = Nedsat(e2, t) - FoerPF(e2, t), fA = Nedsat(a2, t) - FoerPF(a2, t);
-    par(fE, fA, k.Tekst[1][0], Nedsat(e2, t), Nedsat(a2, t), k.Tekst[1][1], fE, fA, true);
+    par(fE, fA, k.Tekst[1][0], Nedsat(e2, t), Nedsat(a2, t), k.Tekst[1][1], forskel(Nedsat(e2, t), FoerPF(e2, t)),
+        forskel(Nedsat(a2, t), FoerPF(a2, t)), true);
   }
   {
-    // The stage is there when the tax changed; its change is the allowance used against it.
-    const double dE = PFBrugt(e2, t), dA = PFBrugt(a2, t);
     // The bottom tax tests the allowance against the final record.
     const double tE = t == kBund ? FoerPF(e2, t) - EfterPF(e1, t) : FoerPF(e2, t) - EfterPF(e2, t);
     const double tA = t == kBund ? FoerPF(a2, t) - EfterPF(a1, t) : FoerPF(a2, t) - EfterPF(a2, t);
-    par(tE, tA, k.Tekst[2][0], FoerPF(e2, t), FoerPF(a2, t), k.Tekst[2][1], dE, dA, true);
+    par(tE, tA, k.Tekst[2][0], FoerPF(e2, t), FoerPF(a2, t), k.Tekst[2][1], forskel(FoerPF(e2, t), EfterPF(e2, t)),
+        forskel(FoerPF(a2, t), EfterPF(a2, t)), true);
   }
   if (EfterPF(e1, t) - EfterAndel(e1, t) != 0 || EfterPF(a1, t) - EfterAndel(a1, t) != 0) {
     // The middle tax's extra amount is not kept by the computation: it subtracts nothing.
-    const double dE = EfterPF(e3, t) - EfterAndel(e3, t), dA = EfterPF(a3, t) - EfterAndel(a3, t);
+    const double dE = forskel(EfterPF(e3, t), EfterAndel(e3, t)), dA = forskel(EfterPF(a3, t), EfterAndel(a3, t));
     AddKontoLinie(cBrgn, Sprog, k.Tekst[3][0], BeloebParV(12, 0, EfterPF(e2, t), EfterPF(a2, t), false, print, 1), 1);
     AddBeregningLinie2(cBrgn, Sprog, 15,
                        BeregningCeller(AndelTekst(e1, t), AndelTekst(a1, t), dE, dA, 12, 0, true, print, 1), 1);
@@ -135,11 +134,13 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
     const double dE = FoerVirk(e1, t) - EfterVirk(e1, t), dA = FoerVirk(a1, t) - EfterVirk(a1, t);
     const bool ordning = IVirksomhedsordning();
     par(dE, dA, ordning ? k.Tekst[5][0] : k.LempelseTekst, FoerVirk(e1, t), FoerVirk(a1, t),
-        ordning ? k.Tekst[5][1] : cLempelseUdland, dE, dA, true);
+        ordning ? k.Tekst[5][1] : cLempelseUdland, forskel(FoerVirk(e1, t), EfterVirk(e1, t)),
+        forskel(FoerVirk(a1, t), EfterVirk(a1, t)), true);
   }
   {
     const double dE = EfterVirk(e1, t) - Slut(e1, t), dA = EfterVirk(a1, t) - Slut(a1, t);
-    par(dE, dA, k.Tekst[6][0], EfterVirk(e1, t), EfterVirk(a1, t), k.Tekst[6][1], dE, dA, true);
+    par(dE, dA, k.Tekst[6][0], EfterVirk(e1, t), EfterVirk(a1, t), k.Tekst[6][1], forskel(EfterVirk(e1, t), Slut(e1, t)),
+        forskel(EfterVirk(a1, t), Slut(a1, t)), true);
   }
   AddKontoLinie(cBrgn, Sprog, k.SlutTekst, BeloebParV(12, 0, Slut(e1, t), Slut(a1, t), false, print, 1), 1);
   AddDobbeltStreg();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -509,6 +510,87 @@ TEST_F(DetaljeretFigurer, TheOwnerCouplesDeficitGoesAgainstTheSpousesCapitalInco
   EXPECT_EQ(R(3, 2).KapIndkFradrag1, f1.PIUnderskudAegteKapIndk) << "the spouse's capital income took it";
   EXPECT_EQ(R(1, 2).AMBidragHonorar, 8000) << "8 % of the business income";
   EXPECT_EQ(R(1, 2).AMBidragLoen + R(1, 2).AMBidragHonorar, R(1, 2).AMBidragAar);
+}
+
+// The stage chain of a tax section as printed: every amount before a change, plus the change,
+// is the next amount printed, and the last is the tax.
+struct TSkatKaede {
+  const char* Overskrift;
+  std::vector<int32_t> Foer, Aendring;  // the texts of the amounts before and of the changes
+  int32_t Slut;
+  const char* Skat;  // the result member of the tax
+  int32_t UdenFortegn = 0;  // a change printed with the sign of the difference
+};
+const TSkatKaede kKaeder[] = {
+    {"T115", {13286, 13250, 13267, 13298, 13304, 13310, 13316}, {13328, 13329, 13330, 15, 13408, 13334, 13335}, 13322,
+     "Bundskat"},
+    {"T116", {13287, 13251, 13268, 13299, 13305, 13311, 13317}, {13336, 13337, 13338, 15, 13409, 13342, 13343}, 13323,
+     "Mellemskat", 13336},
+    {"T117", {13288, 13252, 13367, 13300, 13306, 13312, 13318}, {13359, 13360, 13361, 15, 13410, 13365, 13366}, 13324,
+     "Topskat"},
+    {"T154", {13443, 13446, 13447, 13448, 13449}, {13459, 15, 13451, 13462, 13463}, 13450, "Sundskat"},
+    {"T119", {13270, 13301, 13307, 13313, 13319}, {13378, 15, 13411, 13382, 13383}, 13325, "KommZedi"},
+    {"T120", {13272, 13303, 13309, 13315, 13320}, {13386, 15, 13413, 13390, 13391}, 13327, "KirkeZedi"},
+};
+
+// Checks the chains of the person's printout and counts the changes seen.
+void KaederGaarOp(const std::string& l, bool to, const PersonResultat& egen, const PersonResultat& anden,
+                  int& aendringer) {
+  static const std::regex re("Line\\w+ T(\\d+)\\|([^\\n]*)\\n");
+  for (const TSkatKaede& k : kKaeder) {
+    SCOPED_TRACE(k.Overskrift);
+    const size_t a = l.find("#B" + std::string(k.Overskrift) + ":#b");
+    EXPECT_NE(a, std::string::npos);
+    if (a == std::string::npos) continue;
+    const std::string afsnit = l.substr(a, l.find("LineAfsnitsBundstreg", a) - a);
+    auto har = [](const std::vector<int32_t>& v, int32_t t) { return std::find(v.begin(), v.end(), t) != v.end(); };
+    // The chain's lines in order: text, own amount, other amount.
+    struct TLinje {
+      int32_t Tekst;
+      double Egen, Anden;
+    };
+    std::vector<TLinje> kaede;
+    for (std::sregex_iterator i(afsnit.begin(), afsnit.end(), re), e; i != e; ++i) {
+      const int32_t t = std::stoi((*i)[1]);
+      if (!har(k.Foer, t) && !har(k.Aendring, t) && t != k.Slut) continue;
+      std::vector<std::string> celler;
+      std::stringstream ss((*i)[2]);
+      for (std::string c; std::getline(ss, c, '|');) celler.push_back(c);
+      celler.resize(5);
+      // The computation line: its texts first, then the amounts.
+      const size_t b = t == 15 ? (to ? 2 : 3) : 0;
+      kaede.push_back({t, DetaljeretFigurer::Tal(celler[b]), to ? DetaljeretFigurer::Tal(celler[b + 1]) : 0.0});
+    }
+    ASSERT_FALSE(kaede.empty()) << afsnit;
+    ASSERT_EQ(kaede.back().Tekst, k.Slut) << afsnit;
+    ASSERT_EQ(kaede.size() % 2, 1u) << afsnit;
+    for (size_t i = 0; i + 2 < kaede.size(); i += 2) {
+      const TLinje &foer = kaede[i], &aend = kaede[i + 1], &efter = kaede[i + 2];
+      ASSERT_TRUE(har(k.Foer, foer.Tekst) && har(k.Aendring, aend.Tekst)) << afsnit;
+      const double fortegn = aend.Tekst == k.UdenFortegn ? -1 : 1;
+      EXPECT_EQ(foer.Egen + fortegn * aend.Egen, efter.Egen) << "T" << foer.Tekst << "\n" << afsnit;
+      EXPECT_EQ(foer.Anden + fortegn * aend.Anden, efter.Anden) << "T" << foer.Tekst << "\n" << afsnit;
+      ++aendringer;
+    }
+    EXPECT_EQ(kaede.back().Egen, std::round(Medlem(egen, k.Skat))) << afsnit;
+    if (to) {
+      EXPECT_EQ(kaede.back().Anden, std::round(Medlem(anden, k.Skat))) << afsnit;
+    }
+  }
+}
+
+TEST_P(DetaljeretFigurer, EveryTaxSectionsStagesAddUpToItsTax) {
+  GetParam().Saet(S);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  for (uint8_t person = 1; person <= (Par() ? 2 : 1); ++person) {
+    SCOPED_TRACE(person);
+    bool to = false;
+    const std::string l = Detaljeret(kb, person, to);
+    int aendringer = 0;
+    KaederGaarOp(l, to, R(1, person), R(1, 3 - person), aendringer);
+    EXPECT_GT(aendringer, 0);
+  }
 }
 
 }  // namespace
