@@ -19,6 +19,8 @@
 #include "indtastningfixture.h"
 #include "shellfixture.h"
 #include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 #include "taxmodule/entry/indtastningsvinduer.h"
 #include "taxmodule/entry/uaktind.h"
 #include "taxmodule/entry/ukapind.h"
@@ -191,6 +193,57 @@ TEST_F(IndtastningTest, TheMarriedCouplesChoiceIsStoredPerPersonAndHiddenForOthe
   MakeKunde(nullptr);
   TfAktieInd& enlig = Open<TfAktieInd>(TVindueArt::AktieInd);
   EXPECT_TRUE(enlig.Grid().IsRowHidden(enlig.FindRowByField(2101)));
+}
+
+// The locked rows 509, 503, 504, 313 and 314 show the foreign share income of the foreign-income
+// entry as the recomputation carries it in, after a save and a reopen, and say so; dividends of
+// field 501 stay out of them and count in 537.
+TEST_F(IndtastningTest, TheForeignShareIncomeRowsShowWhatTheForeignIncomeEntryCarriesIn) {
+  const std::string path = MakeKunde(nullptr);
+  TKundeSession& s = Form->Session;
+  s.Kunde().RecInd.Belob("0501").SetBel(1, 1, 30000);
+  s.Kunde().RecInd.Belob("0501").SetBel(1, 2, 30000);
+  auto rec = std::make_unique<TUdlandKompRec>();
+  InitVirkBeregningRecord(*rec);
+  TLandBlok& l = rec->Land(5);
+  l.SetLandKode(5);
+  const struct {
+    uint16_t Ofs;
+    double Belob;
+  } udland[] = {{2024, 4000}, {894, 5000}, {926, 6000}, {2376, 7000}, {2408, 8000}};
+  for (const auto& u : udland)
+    for (int c = 1; c <= 2; ++c) l.SetBel(u.Ofs, 1, c, u.Belob);
+  rec->SetSektionFlag(5, 1, 1);
+  s.ZediKunde().UdlandActive = true;
+  StoreVirkBeregningRecord(*rec, s.ZediKunde(), s.Kunde());
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  MakeForm();
+  Form->OpenKunde(path, true);
+  TfAktieInd& f = Open<TfAktieInd>(TVindueArt::AktieInd);
+  SaveScreenshot(&f, "aktieind_udenlandsk");
+  const struct {
+    int Tekst;
+    double Belob;
+    const char* Ord;
+  } raekker[] = {
+      {509, 4000, "Udbytte af udenlandske børsnoterede aktier i dansk depot"},
+      {503, 5000, "Udenlandsk udbytte fra børsnoterede aktier, der ikke er i dansk depot"},
+      {504, 6000, "Gevinst/tab på udenlandske børsnoterede aktier"},
+      {313, 7000, "Udenlandsk udbytte fra unoterede aktier, der ikke er i dansk depot"},
+      {314, 8000, "Gevinst/tab på udenlandske unoterede aktier"},
+      {501, 30000, nullptr},
+      {537, 60000, nullptr},
+  };
+  for (const auto& r : raekker) {
+    SCOPED_TRACE(r.Tekst);
+    const int row = f.FindRowByField(r.Tekst);
+    ASSERT_LE(row, 18);
+    EXPECT_EQ(f.Grid().Number(row, 3), r.Belob);
+    if (r.Ord) {
+      EXPECT_EQ(f.Grid().Cell(row, 0).Text, r.Ord);
+    }
+  }
 }
 
 TEST_F(IndtastningTest, AmountsFromTheAccountsModuleLockTheirRowsButNotTheOthers) {
