@@ -106,6 +106,35 @@ TEST_F(Udenlandsk, AnswersOfTheUnitAndFieldFiveHundredSeventy) {
   EXPECT_TRUE(Har(virk, "T1570||2.500|570")) << virk;
 }
 
+// With the shipped texts each answer stands under the question the entry form asked: insured in
+// Denmark (403) and wage paid by an employer in Denmark (404), of a person part and a country.
+TEST_F(Udenlandsk, EachAnswerUnderTheQuestionTheEntryFormAsked) {
+  ToEnheder();
+  Rec->Blok33AFor(1).SetByte(481, 1, 1);  // insured in Denmark: yes; wage from Denmark: no
+  Rec->Land(5).SetByte(1652, 1, 1);       // the country: the other way round
+  Gem();
+  const struct {
+    uint8_t Sprog;
+    const char *Sikret, *Loen, *Ja, *Nej;
+  } sprog[] = {
+      {0, "Er skatteyder socialt sikret i Danmark?", "Er der udbetalt lønindkomst af arbejdsgiver i Danmark?", "Ja",
+       "Nej"},
+      {1, "Is the taxpayer covered by Danish social security?", "Was wage income paid by an employer in Denmark?", "Yes",
+       "No"},
+  };
+  for (const auto& t : sprog) {
+    SCOPED_TRACE(int(t.Sprog));
+    const std::string l = Udskriv<TPrintUdenlandskIndk>(1, false, t.Sprog, KV_TEXTS);
+    const size_t land = l.rfind("body LineKommune");
+    const std::string del = l.substr(0, land), virk = l.substr(land);
+    const std::string sikret = std::string(t.Sikret) + "|403|", loen = std::string(t.Loen) + "|404|";
+    EXPECT_TRUE(Har(del, sikret + t.Ja + "|")) << del;
+    EXPECT_TRUE(Har(del, loen + t.Nej + "|")) << del;
+    EXPECT_TRUE(Har(virk, sikret + t.Nej + "|")) << virk;
+    EXPECT_TRUE(Har(virk, loen + t.Ja + "|")) << virk;
+  }
+}
+
 TEST_F(Udenlandsk, ForeignBusinessIncomeOfACountryUnit) {
   ToEnheder();
   const std::string l = Udskriv<TPrintUdenlandskVirkIndk>();
