@@ -57,3 +57,12 @@ using TUnalignedElement = std::remove_cv_t<std::remove_all_extents_t<std::remove
 // by-value place: KV_UNALIGNED(M, ModrReserve)[p - 1] = 0.
 #define KV_UNALIGNED(Rec, Member) \
   TUnalignedPtr<TUnalignedElement<decltype((Rec).Member)>>(static_cast<void*>(&(Rec).Member))
+
+// A member of a packed record read by copy, through a pointer to the member.
+template <class S, class T>
+T MemberByCopy(const S& s, T S::*m) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  T v;
+  std::memcpy(&v, &(s.*m), sizeof v);
+  return v;
+}

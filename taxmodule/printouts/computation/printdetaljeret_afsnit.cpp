@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/unaligned.h"
 #include "data/kunderec.h"
 #include "taxmodule/printouts/computation/printdetaljeret.h"
 #include "taxmodule/printouts/forms/printaarsopgoerelse.h"
@@ -51,11 +52,12 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit(int32_t overskrift, bool print, 
   HiPrint->StopBlockProtect();
 }
 
-// The cell makers of one section, gathering its print flag.
+// The cell makers of one section, gathering its print flag. The cells set the flag, so a section
+// builds its lines in a statement of their own before it hands the flag on.
 #define KV_CELLER                                                                                           \
   bool print = false;                                                                                       \
   [[maybe_unused]] auto r = [&](int rec, double PersonResultat::*m, bool neg, uint8_t regel) {              \
-    return std::optional<TCeller>(BeloebParV(12, 0, R(rec, Egen()).*m, R(rec, Anden()).*m, neg, print, regel)); \
+    return std::optional<TCeller>(BeloebParV(12, 0, MemberByCopy(R(rec, Egen()), m), MemberByCopy(R(rec, Anden()), m), neg, print, regel)); \
   };                                                                                                        \
   [[maybe_unused]] auto nr = [&](int rec, int32_t tekst, bool neg, uint8_t regel) -> std::optional<TCeller> {  \
     return BeloebParV(12, 0, ResultatFelt(rec, Egen(), tekst), ResultatFelt(rec, Anden(), tekst), neg, print, \
@@ -190,14 +192,15 @@ void TPrintDetaljeretSkatteberegning::AddVirkAfsnit157() {
   KV_CELLER;
   const TLinje l10235 = {aLinje, 10235, blok(216, false, 2), 2};
   print = false;
-  AddAfsnit(157, print,
-            {{aLinje, 849, felt("0849", false, 2), 1},
-             {aLinje, 10180, blok(188, true, 2), 2},
-             {aLinje, 10181, blok(189, true, 2), 2},
-             l10235,
-             {aStreg},
-             {aLinje, 10232, blok(213, false, 2), 1},
-             {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 849, felt("0849", false, 2), 1},
+      {aLinje, 10180, blok(188, true, 2), 2},
+      {aLinje, 10181, blok(189, true, 2), 2},
+      l10235,
+      {aStreg},
+      {aLinje, 10232, blok(213, false, 2), 1},
+      {aDobbeltStreg}};
+  AddAfsnit(157, print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddVirkAfsnit158() {
@@ -293,65 +296,71 @@ void TPrintDetaljeretSkatteberegning::AddZediEfterPF() {
 void TPrintDetaljeretSkatteberegning::AddABL45ASaldo() {
   KV_CELLER;
   print = HarVirkBeloeb(Egen()) || HarVirkBeloeb(Anden());
-  AddAfsnit(162, print,
-            {{aLinje, 1017, felt("1017", false, 2), 1},
-             {aLinje, 10255, blok(234, true, 2), 2},
-             {aLinje, 10256, blok(235, true, 2), 2},
-             {aStreg},
-             {aLinje, 1018, felt("1018", false, 2), 1},
-             {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 1017, felt("1017", false, 2), 1},
+      {aLinje, 10255, blok(234, true, 2), 2},
+      {aLinje, 10256, blok(235, true, 2), 2},
+      {aStreg},
+      {aLinje, 1018, felt("1018", false, 2), 1},
+      {aDobbeltStreg}};
+  AddAfsnit(162, print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddCFCZedi() {
   using P = PersonResultat;
   if (!HarVirkBeloeb(Egen()) && !HarVirkBeloeb(Anden())) return;
   KV_CELLER;
-  AddAfsnit(122, print,
-            {{aLinje, 13158, r(1, &P::CFCZediBeregnet, false, 1), 1},
-             {aLinje, 13159, r(1, &P::CFCLempelse, false, 1), 1},
-             {aStreg},
-             {aLinje, 13160, r(1, &P::CFCZedi, false, 1), 1},
-             {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 13158, r(1, &P::CFCZediBeregnet, false, 1), 1},
+      {aLinje, 13159, r(1, &P::CFCLempelse, false, 1), 1},
+      {aStreg},
+      {aLinje, 13160, r(1, &P::CFCZedi, false, 1), 1},
+      {aDobbeltStreg}};
+  AddAfsnit(122, print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddEjendomsvaerdiskat() {
   KV_CELLER;
-  AddAfsnit(123, print, {{aLinje, 6, r(1, &PersonResultat::EjenZedi, false, 2), 1}, {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 6, r(1, &PersonResultat::EjenZedi, false, 2), 1}, {aDobbeltStreg}};
+  AddAfsnit(123, print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddAfsnit124() {
   KV_CELLER;
-  AddAfsnit(124, print,
-            {{aLinje, 13148, nr(1, 13148, false, 2), 2},
-             {aLinje, 13123, nr(1, 13123, false, 1), 1},
-             {aLinje, 13127, nr(1, 13127, false, 2), 2},
-             {aLinje, 13206, nr(1, 13206, false, 2), 2},
-             {aLinje, 13205, nr(1, 13205, false, 2), 2},
-             {aLinje, 13207, nr(1, 13207, false, 2), 2},
-             {aLinje, 13468, nr(1, 13468, false, 2), 2},
-             {aLinje, 13118, nr(1, 13118, true, 1), 2},
-             {aStreg},
-             {aLinje, 13119, nr(1, 13119, false, 1), 1},
-             {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 13148, nr(1, 13148, false, 2), 2},
+      {aLinje, 13123, nr(1, 13123, false, 1), 1},
+      {aLinje, 13127, nr(1, 13127, false, 2), 2},
+      {aLinje, 13206, nr(1, 13206, false, 2), 2},
+      {aLinje, 13205, nr(1, 13205, false, 2), 2},
+      {aLinje, 13207, nr(1, 13207, false, 2), 2},
+      {aLinje, 13468, nr(1, 13468, false, 2), 2},
+      {aLinje, 13118, nr(1, 13118, true, 1), 2},
+      {aStreg},
+      {aLinje, 13119, nr(1, 13119, false, 1), 1},
+      {aDobbeltStreg}};
+  AddAfsnit(124, print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddAfsnit125() {
   KV_CELLER;
-  AddAfsnit(125, print,
-            {{aLinje, 13223, nr(1, 13223, false, 2), 2},
-             {aLinje, 13211, nr(1, 13211, false, 1), 1},
-             {aLinje, 13212, nr(1, 13212, false, 2), 2},
-             {aLinje, 13216, nr(1, 13216, false, 2), 2},
-             {aLinje, 13221, nr(1, 13221, false, 2), 2},
-             {aLinje, 13230, nr(1, 13230, false, 2), 2},
-             {aLinje, 13469, nr(1, 13469, false, 2), 2},
-             {aStreg},
-             {aLinje, 13208, nr(1, 13208, false, 1), 1},
-             {aLuft},
-             {aLinje, 18929, ht(HelaarTal1, 76, false, 1), 1},
-             {aStreg},
-             {aLinje, 18930, ht(HelaarTal1, 77, false, 1), 1},
-             {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 13223, nr(1, 13223, false, 2), 2},
+      {aLinje, 13211, nr(1, 13211, false, 1), 1},
+      {aLinje, 13212, nr(1, 13212, false, 2), 2},
+      {aLinje, 13216, nr(1, 13216, false, 2), 2},
+      {aLinje, 13221, nr(1, 13221, false, 2), 2},
+      {aLinje, 13230, nr(1, 13230, false, 2), 2},
+      {aLinje, 13469, nr(1, 13469, false, 2), 2},
+      {aStreg},
+      {aLinje, 13208, nr(1, 13208, false, 1), 1},
+      {aLuft},
+      {aLinje, 18929, ht(HelaarTal1, 76, false, 1), 1},
+      {aStreg},
+      {aLinje, 18930, ht(HelaarTal1, 77, false, 1), 1},
+      {aDobbeltStreg}};
+  AddAfsnit(125, print, l);
 }
 
 namespace {
@@ -362,63 +371,66 @@ uint8_t Beregningstype(TKundeSession& s) { return s.Kunde().RecInd.Bytes("2901")
 void TPrintDetaljeretSkatteberegning::AddBetaltZediForskud() {
   if (Beregningstype(S) != 2) return;
   KV_CELLER;
-  AddAfsnit(126, print,
-            {{aLinje, 361, felt("0361", false, 1), 1},
-             {aLinje, 342, felt("0342", false, 2), 2},
-             {aLinje, 1003, felt("1003", false, 2), 2},
-             {aLinje, 1004, felt("1004", false, 2), 2},
-             {aLinje, 365, felt("0365", false, 2), 2},
-             {aLinje, 2003, felt("2003", false, 2), 2},
-             {aLinje, 945, felt("0945", false, 2), 2},
-             {aStreg},
-             {aLinje, 13034, r(3, &PersonResultat::BetaltZedi, false, 1), 1},
-             {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 361, felt("0361", false, 1), 1},
+      {aLinje, 342, felt("0342", false, 2), 2},
+      {aLinje, 1003, felt("1003", false, 2), 2},
+      {aLinje, 1004, felt("1004", false, 2), 2},
+      {aLinje, 365, felt("0365", false, 2), 2},
+      {aLinje, 2003, felt("2003", false, 2), 2},
+      {aLinje, 945, felt("0945", false, 2), 2},
+      {aStreg},
+      {aLinje, 13034, r(3, &PersonResultat::BetaltZedi, false, 1), 1},
+      {aDobbeltStreg}};
+  AddAfsnit(126, print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddBetaltZediSlut() {
   if (Beregningstype(S) != 1) return;
   KV_CELLER;
-  AddAfsnit(127, print,
-            {{aLinje, 361, felt("0361", false, 1), 1},
-             {aLinje, 342, felt("0342", false, 2), 2},
-             {aLinje, 1003, felt("1003", false, 2), 2},
-             {aLinje, 1004, felt("1004", false, 2), 2},
-             {aLinje, 10238, blok(217, false, 2), 2},
-             {aLinje, 10239, blok(218, false, 2), 2},
-             {aLinje, 232, felt("0232", false, 2), 2},
-             {aLinje, 945, felt("0945", false, 2), 2},
-             {aLinje, 1006, felt("1006", false, 2), 2},
-             {aLinje, 364, felt("0364", true, 2), 2},
-             {aLinje, 1009, felt("1009", true, 2), 2},
-             {aLinje, 1016, felt("1016", false, 2), 2},
-             {aLinje, 1019, felt("1019", false, 2), 2},
-             {aLinje, 1014, felt("1014", true, 2), 2},
-             {aStreg},
-             {aLinje, 13034, r(3, &PersonResultat::BetaltZedi, false, 1), 1},
-             {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 361, felt("0361", false, 1), 1},
+      {aLinje, 342, felt("0342", false, 2), 2},
+      {aLinje, 1003, felt("1003", false, 2), 2},
+      {aLinje, 1004, felt("1004", false, 2), 2},
+      {aLinje, 10238, blok(217, false, 2), 2},
+      {aLinje, 10239, blok(218, false, 2), 2},
+      {aLinje, 232, felt("0232", false, 2), 2},
+      {aLinje, 945, felt("0945", false, 2), 2},
+      {aLinje, 1006, felt("1006", false, 2), 2},
+      {aLinje, 364, felt("0364", true, 2), 2},
+      {aLinje, 1009, felt("1009", true, 2), 2},
+      {aLinje, 1016, felt("1016", false, 2), 2},
+      {aLinje, 1019, felt("1019", false, 2), 2},
+      {aLinje, 1014, felt("1014", true, 2), 2},
+      {aStreg},
+      {aLinje, 13034, r(3, &PersonResultat::BetaltZedi, false, 1), 1},
+      {aDobbeltStreg}};
+  AddAfsnit(127, print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddRestskat() {
   using P = PersonResultat;
   if (Beregningstype(S) != 1) return;
   KV_CELLER;
-  AddAfsnit(128, print,
-            {{aLinje, 13033, r(1, &P::Zazi, false, 1), 1},
-             {aLinje, 13034, r(1, &P::BetaltZedi, true, 1), 1},
-             {aLinje, 13464, nr(1, 13464, false, 2), 2},
-             {aLinje, 13465, nr(1, 13465, false, 2), 2},
-             {aLinje, 13466, nr(1, 13466, true, 2), 2},
-             {aLinje, 13173, nr(1, 13173, true, 2), 2},
-             {aStreg},
-             {aLinje, 13035, r(1, &P::Rest, false, 1), 1},
-             {aLinje, 13036, r(1, &P::PctTill, false, 1), 1},
-             {aStreg},
-             {aLinje, 13037, r(1, &P::Netto, false, 1), 1},
-             {aLinje, 13174, nr(1, 13174, true, 2), 2},
-             {aLinje, 13156, nr(1, 13156, false, 2), 2},
-             {aStreg},
-             {aLinje, 13247, nr(1, 13247, false, 1), 1},
-             {aDobbeltStreg}});
+  const std::vector<TLinje> l = {
+      {aLinje, 13033, r(1, &P::Zazi, false, 1), 1},
+      {aLinje, 13034, r(1, &P::BetaltZedi, true, 1), 1},
+      {aLinje, 13464, nr(1, 13464, false, 2), 2},
+      {aLinje, 13465, nr(1, 13465, false, 2), 2},
+      {aLinje, 13466, nr(1, 13466, true, 2), 2},
+      {aLinje, 13173, nr(1, 13173, true, 2), 2},
+      {aStreg},
+      {aLinje, 13035, r(1, &P::Rest, false, 1), 1},
+      {aLinje, 13036, r(1, &P::PctTill, false, 1), 1},
+      {aStreg},
+      {aLinje, 13037, r(1, &P::Netto, false, 1), 1},
+      {aLinje, 13174, nr(1, 13174, true, 2), 2},
+      {aLinje, 13156, nr(1, 13156, false, 2), 2},
+      {aStreg},
+      {aLinje, 13247, nr(1, 13247, false, 1), 1},
+      {aDobbeltStreg}};
+  AddAfsnit(128, print, l);
 }
 
 void TPrintDetaljeretSkatteberegning::AddBruttoZedi() {

@@ -239,7 +239,7 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit111() {
       {rLinje, 8, RestFigur(2, 8, false, print, 2), 2},
   };
   if (Stamdata().CivilSt == 1) l.push_back({rLinje, 9, ResultatCeller(2, StatsskatKapital, false, print, 1), 1});
-  if (R(1, Egen()).GiftMarkering) l.push_back({rLinje, 10, ResultatCeller(2, KapitalTop, false, print, 1), 1});
+  if (R(1, Egen()).TopGrundlagUdvidet) l.push_back({rLinje, 10, ResultatCeller(2, KapitalTop, false, print, 1), 1});
   l.push_back({rDobbeltStreg});
   AddRestAfsnit(GetKontoTekst(cSkBer, Sprog, 111) + ":", print, l);
 }

@@ -4,6 +4,7 @@
 
 #include "base/numdate.h"
 #include "base/satstekst.h"
+#include "base/unaligned.h"
 #include "data/aarsatser.h"
 #include "taxcalc/driver/aarstabeller.h"
 #include "taxcalc/driver/datatest.h"
@@ -156,7 +157,7 @@ void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
   bool print = false;                                                            \
   [[maybe_unused]] auto linje = [&](int32_t tekst, int rec, double P::*m, bool negate, uint8_t regel) { \
     AddKontoLinie(cBrgn, Sprog, tekst,                                           \
-                  BeloebParV(12, 0, R(rec, Egen()).*m, R(rec, Anden()).*m, negate, print, regel), regel); \
+                  BeloebParV(12, 0, MemberByCopy(R(rec, Egen()), m), MemberByCopy(R(rec, Anden()), m), negate, print, regel), regel); \
   };                                                                             \
   [[maybe_unused]] auto kommuneGrundlag = [&] {                                  \
     AddKontoLinie(cBrgn, Sprog, 13180,                                           \
@@ -247,7 +248,7 @@ void TPrintDetaljeretSkatteberegning::AddTopskat() {
 void TPrintDetaljeretSkatteberegning::AddUdvidetTopGrundlag(bool& print) {
   const P &e = R(2, Egen()), &a = R(2, Anden());
   auto linje = [&](int32_t tekst, double P::*m, bool negate) {
-    AddKontoLinie(cBrgn, Sprog, tekst, BeloebParV(12, 0, e.*m, a.*m, negate, print, 1), 1);
+    AddKontoLinie(cBrgn, Sprog, tekst, BeloebParV(12, 0, MemberByCopy(e, m), MemberByCopy(a, m), negate, print, 1), 1);
   };
   AddKontoLinie(cBrgn, Sprog, 13084, BeloebParV(12, 0, StatsskatIndkomst(e), StatsskatIndkomst(a), false, print, 1), 1);
   AddKontoLinie(cBrgn, Sprog, 13347, BeloebParV(12, 0, TopGrundlag1(e), TopGrundlag1(a), false, print, 2), 2);

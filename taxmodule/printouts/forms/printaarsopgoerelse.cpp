@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/numdate.h"
+#include "base/unaligned.h"
 #include "data/helaar.h"
 #include "data/kunderec.h"
 #include "data/sfeltobj.h"
@@ -120,7 +121,7 @@ TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Post(int nr, bool negate, int
 }
 
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::ResultatFelt(double PersonResultat::*felt, bool negate) {
-  return FormatBelob(negate, R().*felt, 12, 0);
+  return FormatBelob(negate, MemberByCopy(R(), felt), 12, 0);
 }
 
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Resultat(int32_t kode, bool negate) {
@@ -199,7 +200,7 @@ void TPrintAarsopgoerelse::AddHovedresultat() {
   AddLuft();
   HiPrint->AddSection(sk_Body, "OverskriftCenterGraa", {GetKontoTekst(cAaOpg, Sprog, 101), ""});
   AddLuft();
-  if (R().*cAaOpg184Felt <= 0) AddLinjer({{cAaOpg, 184, Resultat(cAaOpg184, true), cAltid, 2}});
+  if (MemberByCopy(R(), cAaOpg184Felt) <= 0) AddLinjer({{cAaOpg, 184, Resultat(cAaOpg184, true), cAltid, 2}});
   if (nogen) AddLinjer({{cBrgn, 18949, a, cIkkeNul, 2}, {cBrgn, 18950, b, cIkkeNul, 2}});
   HiPrint->StopBlockProtect();
 }

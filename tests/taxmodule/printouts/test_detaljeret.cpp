@@ -407,6 +407,45 @@ TEST_F(Detaljeret, BalanceAndCfcSections) {
   EXPECT_GOLDEN("detaljeret_saldo_cfc", saldo + cfc);
 }
 
+// A section whose deciding amounts are of rule 2 prints exactly when one of them is not zero,
+// whatever order the compiler builds a call's arguments in.
+TEST_F(Detaljeret, ASectionPrintsWhenOneOfItsDecidingAmountsIsNotZero) {
+  const struct {
+    const char* Navn;
+    const char* Overskrift;
+    std::function<void()> Saet;
+    bool Vist;
+  } tilfaelde[] = {
+      {"property value tax", "#BT123:#b", [&] { R().EjenZedi = 500; }, true},
+      {"no property value tax", "#BT123:#b", [] {}, false},
+      {"a balance without business amounts", "#BT162:#b", [&] { Felt("1017", 1, 25000); }, true},
+      {"field 849 under business amounts", "#BT157:#b",
+       [&] {
+         S.Sum1().Sum(131).SetBel(1, 1, 1);
+         Felt("0849", 1, 500);
+       },
+       true},
+      {"block 216 alone does not decide", "#BT157:#b",
+       [&] {
+         S.Sum1().Sum(131).SetBel(1, 1, 1);
+         S.Sum1().Blok(216).SetBel(1, 1, 700);
+       },
+       false},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    t.Saet();
+    const std::string l = Udskriv();
+    EXPECT_EQ(Har(l, t.Overskrift), t.Vist) << l;
+    // Back to the fixture's customer for the next case.
+    R().EjenZedi = 0;
+    Felt("1017", 1, 0);
+    Felt("0849", 1, 0);
+    S.Sum1().Sum(131).SetBel(1, 1, 0);
+    S.Sum1().Blok(216).SetBel(1, 1, 0);
+  }
+}
+
 TEST_F(Detaljeret, NoBalanceOrCfcSectionWithoutBusinessAmounts) {
   const std::string l = Udskriv();
   EXPECT_FALSE(Har(l, "#BT162:"));

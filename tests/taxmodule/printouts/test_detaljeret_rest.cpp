@@ -159,16 +159,20 @@ TEST_F(DetaljeretRest, JointCapitalIncomeLinesOfTheStateAndTopBases) {
   const struct {
     const char* Navn;
     uint8_t Civil;
-    bool Markering, Linje9, Linje10;
+    bool Markering, Udvidet, Linje9, Linje10;
   } tilfaelde[] = {
-      {"married, the computation's couple marker", 1, true, true, true},
-      {"married, no marker", 1, false, true, false},
-      {"cohabiting, no marker", 3, false, false, false},
+      // Line 10 follows the own person's extended top-tax base, not the couple marker.
+      {"married, the couple marker and the extended top-tax base", 1, true, true, true, true},
+      {"married, the couple marker alone", 1, true, false, true, false},
+      {"married, the extended top-tax base alone", 1, false, true, true, true},
+      {"married, neither", 1, false, false, true, false},
+      {"cohabiting, neither", 3, false, false, false, false},
   };
   for (const auto& t : tilfaelde) {
     SCOPED_TRACE(t.Navn);
     S.StamData().Rec.CivilSt = t.Civil;
     R(1, 1).GiftMarkering = t.Markering;
+    R(1, 1).TopGrundlagUdvidet = t.Udvidet;
     const std::string a = Afsnit(Udskriv(), "T111");
     EXPECT_TRUE(Har(a, "LineBelobK1K2 T13393|-3.000|3.000\n")) << a;
     EXPECT_TRUE(Har(a, "LineBelobK1K2 T8|9.000|0\n")) << a;
