@@ -102,6 +102,11 @@ void TPrintGlobal::AddLuft() { HiPrint->AddBlankSection(sk_Body, 0.2); }
 void TPrintGlobal::AddLilleLuft() { HiPrint->AddBlankSection(sk_Body, 0.02); }
 void TPrintGlobal::AddMiniLuft() { HiPrint->AddBlankSection(sk_Body, 0.01); }
 
+void TPrintGlobal::NySide() {
+  HiPrint->AddBlankSection(sk_Body, 0);
+  HiPrint->NewPage();
+}
+
 void TPrintGlobal::AddAfsnitOverskrift(const std::string& text) {
   HiPrint->AddSection(sk_Body, "cAfsnitOvrTekstRbXxFelt", {text});
 }

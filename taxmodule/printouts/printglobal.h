@@ -92,6 +92,8 @@ public:
   void AddLuft();
   void AddLilleLuft();
   void AddMiniLuft();
+  // A new page for the next form or property of the printout.
+  void NySide();
   void AddAfsnitOverskrift(const std::string& text);
   void AddAdresse();
   void AddUnderskrift(const std::string& fileName, uint8_t language, const std::string& overskrift,
@@ -186,6 +188,8 @@ public:
   void GetSamlivTekst(uint8_t samliv, std::string& s);
   std::string GetBeskatningTekst(uint8_t metode);
   std::string GetEjendomTypeTekst(uint8_t type);
+  // The running program's version as its printouts show it: "2.03 build 17"; "NA" when unknown.
+  static std::string ProgramVersionTekst();
   std::string GetKommuneNavn(uint8_t person);
   // The relief method of a property abroad: from the country's relief kind when the country is
   // one of the table's, else the method stored with the property.

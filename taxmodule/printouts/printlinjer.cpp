@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/cp1252.h"
+#include "base/progpaths.h"
 #include "base/tpstring.h"
 #include "data/kommunedata.h"
 #include "taxcalc/foreign/landetabel.h"
@@ -325,6 +326,11 @@ std::string TPrintGlobal::GetBeskatningTekst(uint8_t metode) {
 
 std::string TPrintGlobal::GetEjendomTypeTekst(uint8_t type) {
   return type >= 1 && type <= 7 ? GetBasisTekst(Sprog, 79 + type) : "";
+}
+
+std::string TPrintGlobal::ProgramVersionTekst() {
+  const std::string version = GetFileVersionBuildStr("");
+  return version.rfind("..", 0) == 0 ? "NA" : version;
 }
 
 std::string TPrintGlobal::GetKommuneNavn(uint8_t person) {

@@ -90,6 +90,8 @@ void GetEjendomKommune(const TEjendomRec& e, int32_t& kommuneNr, std::string& na
 
 std::string GetEjendomNummer(const TEjendomRec& e) {
   std::string t = e.EjendomsNr.Get();
+  // Without a number of its own the municipality number alone would read as one.
+  if (t.find_first_not_of(' ') == std::string::npos) return " ";
   if (e.IDanmark) {
     int16_t nr = -1;
     KommuneNavnAf(e.KommuneNr, nr);

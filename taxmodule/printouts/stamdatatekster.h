@@ -34,5 +34,6 @@ std::string GetPersonTelefon(const TStamdataRec& s, int person);
 // for that name; otherwise 0 and " ".
 void GetEjendomKommune(const TEjendomRec& e, int32_t& kommuneNr, std::string& navn);
 // The municipality number, a blank and the property number, cut to 12 characters; the property
-// number alone when the municipality is not known or the property is abroad; " " when empty.
+// number alone when the municipality is not known or the property is abroad; " " when the
+// property has no number.
 std::string GetEjendomNummer(const TEjendomRec& e);

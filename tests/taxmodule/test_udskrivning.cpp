@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "common/doculayout.h"
@@ -577,6 +578,87 @@ TEST_F(Udskrivning, ThePropertyDetailsShowTheComputedTax) {
   M.Bygget = [&](U, uint8_t, uint8_t, const TPrintGlobal& p) { listing = HiPrintListing(*p.HiPrint); };
   Udskriv(M, U::DetaljeretEjendomme, 1, 0, false);
   EXPECT_NE(listing.find("LineBelobK1 Ejendomsværdiskat af ejendommen|20.000\n"), std::string::npos) << listing;
+}
+
+// "Detaljer om ejendomme" of the demo couple as the preview lays it out: the first page carries
+// the first property, not the page header alone; each later property starts a page of its own;
+// a house prints its kind, its own number (or none) and the version text the detailed
+// computation prints.
+TEST_F(Udskrivning, ThePropertyDetailsPageByPage) {
+  SaetDemoPar(S);
+  TStamdataRec& st = S.StamData().Rec;
+  st.FEfterLevTilEP[0] = st.FEfterLevTilEP[1] = 1;
+  const struct {
+    const char* Nr;
+    uint8_t Art;
+    double Andel1, Andel2;
+    const char *Type, *Nummer;
+  } huse[] = {
+      {"", 2, 100, 0, "Helårshus", nullptr},
+      {"1234", 4, 50, 50, "Ejerlejlighed, helårsbolig", "630 1234"},
+  };
+  Beregning.RunZediBeregning(false);
+  for (const auto& h : huse) {
+    const int n = AddEjendom(S, std::make_unique<TSSpcEjdObj>());
+    TEjendomRec e{};
+    GetEjendomRecord(S, n, e);
+    e.Art = h.Art;
+    e.IDanmark = 1;
+    e.KommuneNr = 630;
+    e.EjendomsNr.Set(h.Nr);
+    e.Andel[0] = h.Andel1;
+    e.Andel[1] = h.Andel2;
+    e.Vaerdi2001 = e.Vaerdi2002 = e.VaerdiOktober = 2000000;
+    TakeEjendomStamdata(e, st, S.BerParam());
+    PutEjendomRecord(S, n, e);
+  }
+  ASSERT_TRUE(Beregning.RunZediBeregning(false));
+  M.Bygger = nullptr;
+  M.TekstMappe = KV_TEXTS;
+  // The texts of each page's body, one line's texts joined by "|".
+  std::vector<std::vector<std::string>> sider;
+  M.Vis = [&](TUdskriftForm& f) {
+    f.ProgPrint.BuildForPreview();
+    const TDocuObj& docu = f.ProgPrint.GetDocument();
+    for (int32_t side = 0; side < docu.GetPageCount(); ++side) {
+      sider.emplace_back();
+      const TPageObj& body = *docu.GetPage(side)->Page;
+      for (int32_t l = 0; l < body.GetLineCount(); ++l) {
+        std::string t;
+        for (const std::string& x : LineTexts(*body.LineAt(l))) t += (t.empty() ? "" : "|") + x;
+        if (!t.empty()) sider.back().push_back(t);
+      }
+    }
+  };
+  Udskriv(M, U::DetaljeretEjendomme, 1, 0, false);
+  ASSERT_GE(sider.size(), 2u);
+  const std::string titel = "Detaljer om ejendomme 2009";
+  std::vector<size_t> starter;  // the pages a property begins on
+  for (size_t p = 0; p < sider.size(); ++p) {
+    SCOPED_TRACE("page " + std::to_string(p + 1));
+    ASSERT_GE(sider[p].size(), 2u) << "a page with its header and title alone";
+    EXPECT_EQ(sider[p][0], titel);
+    EXPECT_NE(sider[p][1], titel);
+    for (const std::string& l : sider[p])
+      if (l.rfind("Ejendomstype|", 0) == 0) starter.push_back(p);
+  }
+  ASSERT_EQ(starter.size(), 2u);
+  EXPECT_EQ(starter[0], 0u);
+  auto linje = [&](size_t side, const std::string& begynd) {
+    for (size_t p = side; p < sider.size(); ++p)
+      for (const std::string& l : sider[p])
+        if (l.rfind(begynd, 0) == 0) return l;
+    return std::string();
+  };
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(huse[i].Type);
+    EXPECT_EQ(linje(starter[i], "Ejendomstype|"), std::string("Ejendomstype|") + huse[i].Type);
+    EXPECT_EQ(linje(starter[i], "Ejendomsnummer"),
+              huse[i].Nummer ? std::string("Ejendomsnummer|") + huse[i].Nummer : "Ejendomsnummer");
+    // The second property's group begins after the page break, under the title.
+    if (i == 1) EXPECT_EQ(sider[starter[i]][1], "Lars Jensen");
+  }
+  EXPECT_EQ(linje(0, "Programversion:"), "Programversion:|" + GetFileVersionBuildStr(""));
 }
 
 }  // namespace

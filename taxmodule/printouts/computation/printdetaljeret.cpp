@@ -156,9 +156,7 @@ void TPrintDetaljeretSkatteberegning::AddAdresseBlok() {
   person(Egen());
   if (st.CivilSt == 1 || st.CivilSt == 3) person(Anden());
   AddLuft();
-  std::string version = GetFileVersionBuildStr("");
-  if (version.rfind("..", 0) == 0) version = "NA";
-  HiPrint->AddSection(sk_Body, "LineKommune", {GetKontoTekst(cSkBer, Sprog, 132) + ":", version});
+  HiPrint->AddSection(sk_Body, "LineKommune", {GetKontoTekst(cSkBer, Sprog, 132) + ":", ProgramVersionTekst()});
   HiPrint->AddSection(sk_Body, "LineAfsnitsBundstreg", {" "});
   HiPrint->StopBlockProtect();
 }

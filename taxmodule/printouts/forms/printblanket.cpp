@@ -66,11 +66,6 @@ void TPrintBlanket::AddAfsnit(int32_t nr, const std::vector<TRubrik>& linjer, bo
   HiPrint->StopBlockProtect();
 }
 
-void TPrintBlanket::NySide() {
-  HiPrint->AddBlankSection(sk_Body, 0);
-  HiPrint->NewPage();
-}
-
 void TPrintBlanket::UdskrivEjendomme(uint8_t sprog, TEjendomRec& ejendom, const std::function<bool(int)>& medtag,
                                      const std::function<void()>& udskriv) {
   Sprog = sprog;

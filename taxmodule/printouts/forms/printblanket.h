@@ -44,8 +44,6 @@ protected:
   void AddAfsnit(int32_t nr, const std::vector<TRubrik>& linjer, bool indhold = false,
                  const std::vector<std::string>& hoved = {});
   void AddLinje(const TRubrik& l);
-  // A new page for the next form of the printout.
-  void NySide();
   // One form per property of the customer that Medtag (given the property's number, Ejendom
   // read) lets through: the page title before the first, a new page before each later one, then
   // Udskriv; the printout's start and end around them.

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "base/numdate.h"
-#include "base/progpaths.h"
 #include "data/helaar.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
@@ -11,14 +10,6 @@ namespace {
 
 constexpr const char* cEjber = "ejber";
 constexpr const char* cBrgn = "brgn";
-
-// The program's version: major, minor and release joined by points, then the build.
-std::string VersionTekst() {
-  uint16_t major, minor, release, build;
-  if (!GetBuildInfo("", major, minor, release, build)) return "NA";
-  return std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(release) + " build " +
-         std::to_string(build);
-}
 
 bool ErPar(uint8_t civilstand) { return civilstand == 1 || civilstand == 3; }
 
@@ -74,11 +65,16 @@ void TPrintDetaljeretEjendomme::Print(uint8_t language) {
   KolonneMode = ToKolonner ? 2 : 0;
   bool har = false;
   const int antal = GetEjendomCount(S, har);
+  bool foerste = true;
   for (int n = 1; n <= antal; ++n) {
     GetEjendomRecord(S, n, Ejendom);
     if (!Vedroerer()) continue;
-    HiPrint->StartBlockProtect();
-    AddSideOverskrift(cEjber, 100);
+    // A property's sections are taller than a page: kept as one block they would be moved whole
+    // past a page left with its header alone. Each property starts a page of its own instead,
+    // under the title the pages repeat, and every section keeps together by itself.
+    if (foerste) AddSideOverskrift(cEjber, 100);
+    else NySide();
+    foerste = false;
     AddAdresseBlok();
     AddFakta();
     AddVurdering();
@@ -96,7 +92,6 @@ void TPrintDetaljeretEjendomme::Print(uint8_t language) {
     AddSupplerende();
     AddEjendomsvaerdiskat();
     AddEjerandele();
-    HiPrint->StopBlockProtect();
   }
   EndPrintout();
 }
@@ -208,7 +203,7 @@ void TPrintDetaljeretEjendomme::AddAdresseBlok() {
                         {GetBasisTekst(Sprog, 1) + ":", GetKommuneNavn(static_cast<uint8_t>(p))});
   }
   AddLuft();
-  HiPrint->AddSection(sk_Body, "LineKommune", {Ejber(132) + ":", VersionTekst()});
+  HiPrint->AddSection(sk_Body, "LineKommune", {Ejber(132) + ":", ProgramVersionTekst()});
   HiPrint->AddSection(sk_Body, "LineAfsnitsBundstreg", {" "});
   HiPrint->StopBlockProtect();
 }
