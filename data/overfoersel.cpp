@@ -194,8 +194,9 @@ bool TOverfoersel::TransferSingleData() {
   const std::string current = CurrentFile();
   const std::string source = LastYearListFile(serial);
   // Everything of last year, unregulated, into the new customer: person data (0) in the full
-  // conversion (KonvType 0), then the properties in KonvMode 0.
+  // conversion (KonvType 0), then every property in KonvMode 0, those sold in 2008 too. The
+  // options of both calls are read last to first, as the library takes them.
   Dll.KaldOverfoerSingleData(init, current, source, {.Ureguleret = true, .SomNyKunde = true});
-  Dll.KaldOverfoerEjendom(init, current, source, {.Ureguleret = true});
+  Dll.KaldOverfoerEjendom(init, current, source, {.Ureguleret = true, .AlleEjendomme = true});
   return true;
 }

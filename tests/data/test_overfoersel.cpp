@@ -251,7 +251,8 @@ TEST_F(Overfoersel, PropertyArgumentsAndRememberedYear) {
 }
 
 // Everything of last year, unregulated, into the new customer: person data (kind 0), full
-// conversion, then the properties in mode 0. Read by position, (1, 1, 0, 0) asked for business data.
+// conversion, then every property in mode 0, the sold ones too. Read by position, (1, 1, 0, 0)
+// asked for business data: both calls' options are read last to first.
 TEST_F(Overfoersel, BatchUsesSameSerialAndShowsNothing) {
   Shell.Name = "1234.9D4";
   Calls.Answer = false;
@@ -260,7 +261,7 @@ TEST_F(Overfoersel, BatchUsesSameSerialAndShowsNothing) {
   const std::string cur = Dir.File("2009/1234.9D4");
   EXPECT_EQ(Calls.Log, (std::vector<std::string>{
                            Join({"Single", "ABC", cur, LastYear("4"), "0", "0", "1", "1"}),
-                           Join({"Ejendom", "ABC", cur, LastYear("4"), "0", "1", "0"})}));
+                           Join({"Ejendom", "ABC", cur, LastYear("4"), "0", "1", "1"})}));
   EXPECT_TRUE(Script->Messages.empty());
   EXPECT_FALSE(std::filesystem::exists(cur));
 }

@@ -252,19 +252,26 @@ TEST_F(OverfoerDialogTest, TheChoicesAreCalledInTheOrderOfTheirDialog) {
 
 namespace {
 
-// Batch mode 33's carry-over: last year's data and then its properties, of the customer's own
-// serial number in the data root's year folder 2008, both unregulated into the new customer.
+// Batch mode 33's carry-over, as the batch start runs it after the computation: last year's
+// data and then all its properties, the sold ones too, of the customer's own serial number in
+// the data root's year folder 2008, both unregulated into the new customer.
 TEST_F(OverfoerDialogTest, TheBatchCarryOverTakesLastYearsDataOfTheSameSerial) {
+  MakeForm({"/O=TST", "/K=" + Kunde, "/W=4", "/Z=33", "/0"});
+  Form->KonvFolder = std::string(KV_KONVSTUB_DIR) + "/ok";
   RegisterAarsoverfoersel();
-  EXPECT_TRUE(Form->RunOverfoersel());
+  Form->FirstActivate();
+  EXPECT_EQ(Form->BatchMode, 33);
+  EXPECT_EQ(Form->ExitCode, cBatchFaerdig) << ::testing::PrintToString(Prompt->Messages);
   const std::vector<std::string> kald = Kaldene();
   ASSERT_EQ(kald.size(), 2u);
   const std::string ny = Dir.DataFile("12345678.9D1");
   const std::string kilde = "/2008/12345678.8D1";
+  // The options as the library reads them: kind, conversion, unregulated, as a new customer;
+  // conversion mode, unregulated, every property.
   EXPECT_EQ(kald[0].rfind("OverfoerSingleData TST " + ny + " ", 0), 0u) << kald[0];
   EXPECT_NE(kald[0].find(kilde + " 0 0 1 1"), std::string::npos) << kald[0];
   EXPECT_EQ(kald[1].rfind("OverfoerEjendom TST " + ny + " ", 0), 0u) << kald[1];
-  EXPECT_NE(kald[1].find(kilde + " 0 1 0"), std::string::npos) << kald[1];
+  EXPECT_NE(kald[1].find(kilde + " 0 1 1"), std::string::npos) << kald[1];
 }
 
 }  // namespace
