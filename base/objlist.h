@@ -136,6 +136,8 @@ public:
   const char* ClassName() const override { return "TObjStringList"; }
   uint16_t GetClassId() const override { return 111; }
   std::string GetTxtName() const override { return ClassName(); }
+  // The class name alone, without the id the other stream objects show.
+  std::string AsText() const override { return TObjBase::AsText(); }
   void Save(TStrmDskObj& stream) const override;
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;

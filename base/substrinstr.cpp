@@ -5,20 +5,22 @@
 #include "base/tpstring.h"
 
 TSubStrInStr::TSubStrInStr(char Separator, std::string_view Text, uint8_t MaxLen)
+    : TSubStrInStr(std::string_view(&Separator, 1), Text, MaxLen) {}
+
+TSubStrInStr::TSubStrInStr(std::string_view Separator, std::string_view Text, uint8_t MaxLen)
     : Separator(Separator), MaxLen(MaxLen) {
   SetText(Text);
 }
 
 void TSubStrInStr::SetText(std::string_view Text) {
   Parts.clear();
-  const std::string sep(1, Separator);
   std::string rest(Text);
   while (!rest.empty()) {
     std::string part;
-    SplitOff(rest, sep, part);
+    SplitOff(rest, Separator, part);
     Parts.push_back(std::move(part));
   }
-  if (!Text.empty() && Text.back() == Separator) Parts.emplace_back();
+  if (!Text.empty() && !Separator.empty() && Text.ends_with(Separator)) Parts.emplace_back();
 }
 
 std::string TSubStrInStr::GetText() const {

@@ -1,5 +1,6 @@
 // A text kept as a list of parts between separator characters, with a limit on the joined length
-// (the header text of a customer file is one).
+// (the header text of a customer file is one). The separator is one character of the file's code
+// page, which in the program's text may take more than one byte.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
 class TSubStrInStr {
 public:
   TSubStrInStr(char Separator, std::string_view Text, uint8_t MaxLen);
+  TSubStrInStr(std::string_view Separator, std::string_view Text, uint8_t MaxLen);
 
   // Splits Text: "a" is one part, "a|b" two, "a||b" three, "a|" two, "" none. MaxLen is not
   // tested here.
@@ -48,7 +50,7 @@ public:
   // ESSISCountError for N < 0; drops the last parts or appends empty ones.
   void SetCount(int32_t N);
 
-  char Separator;
+  std::string Separator;
   std::vector<std::string> Parts;
   uint8_t MaxLen;
 };

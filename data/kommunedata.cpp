@@ -100,7 +100,9 @@ void GetKommuneSatser(uint16_t komNr, uint16_t& nytKomNr, std::string& komNavn, 
   komNavn = Cp1252Truncate(link.GetKommuneNavn(komNr), 128);
   const int16_t nr = link.GetKommuneNr(komNavn);
   nytKomNr = nr < 0 ? 65535 : static_cast<uint16_t>(nr);
-  if (const TSatserObj* s = link.FindSatser(nytKomNr, link.GetAppYear())) {
+  // A municipality the data know but give no rates for raises: average rates would be a wrong
+  // computation that nobody is told of.
+  if (const TSatserObj* s = link.GetSatser(nytKomNr, link.GetAppYear())) {
     komPct = s->KomPct;
     kirkePct = s->KirkePct;
     amtPct = s->AmtPct;

@@ -66,7 +66,8 @@ private:
   std::unique_ptr<TKommuneLinks> Previous;
 };
 
-// Name, current number and rates of a municipality for the income year. An unknown number, or
-// a municipality without known rates, gives the default rates (24.58, 0.74, 0).
+// Name, current number and rates of a municipality for the income year. An unknown number gives
+// the default rates (24.58, 0.74, 0); a municipality without rates at or before the year raises
+// "Der eksisterer ingen skattesatser for kommunenr. …".
 void GetKommuneSatser(uint16_t komNr, uint16_t& nytKomNr, std::string& komNavn, double& komPct,
                       double& kirkePct, double& amtPct);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "base/cp1252.h"
 #include "base/exception.h"
 #include "base/substrinstr.h"
 #include "data/privdata.h"
@@ -18,14 +17,12 @@ constexpr const char* ContainerMark = PrvdContainerMark;
 
 uint16_t LastVersion = 100;
 
+// Raises ESSISTooLong when the header would not fit.
 std::string JoinItems(const std::vector<std::string>& items) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i) text += PrvdHeaderSeparator;
-    text += items[i];
-  }
-  if (Cp1252Length(text) > PrvdHeaderMaxLen) throw ESSISTooLong("SetSubStr:String too long");
-  return text;
+  TSubStrInStr header(PrvdHeaderSeparatorText, "", PrvdHeaderMaxLen);
+  header.SetCount(static_cast<int32_t>(items.size()));
+  for (std::size_t i = 0; i < items.size(); ++i) header.SetSubStr(static_cast<uint8_t>(i), items[i]);
+  return header.GetText();
 }
 
 // The first three characters as an unsigned number; false when they are not one.
@@ -60,19 +57,7 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> SplitHeaderItems(const std::string& header, std::string_view separator) {
-  std::vector<std::string> items;
-  std::size_t pos = 0;
-  while (pos < header.size()) {
-    const std::size_t sep = header.find(separator, pos);
-    if (sep == std::string::npos) {
-      items.push_back(header.substr(pos));
-      return items;
-    }
-    items.push_back(header.substr(pos, sep - pos));
-    pos = sep + separator.size();
-  }
-  if (!header.empty()) items.emplace_back();  // a trailing separator
-  return items;
+  return TSubStrInStr(separator, header, PrvdHeaderMaxLen).Parts;
 }
 
 uint8_t GetBlockKind(const std::string& blockName) {

@@ -2,6 +2,7 @@
 
 #include "base/exception.h"
 #include "base/strmdsk.h"
+#include "base/tpstring.h"
 #include "print/prthefo.h"
 
 uint16_t ReplacePattern(std::string& text, const std::string& pattern, const std::string& value) {
@@ -41,7 +42,24 @@ std::unique_ptr<TObjBase> TCustomKode::CreateCopy() const {
 
 std::unique_ptr<TObjBase> TKode::CreateCopy() const { return std::make_unique<TKode>(GetName(), GetKodeText(), GetValue()); }
 
-uint16_t TCustomKode::Replace(std::string& text) const { return ReplacePattern(text, GetKodeText(), GetValue()); }
+uint16_t TCustomKode::Replace(std::string& text) const {
+  const std::string pattern = GetKodeText(), value = GetValue();
+  if (pattern.empty()) return 0;
+  const std::string upperPattern = UpperStr(pattern);
+  uint16_t count = 0;
+  std::size_t pos = 0;
+  // The exact pattern decides whether to go on; the occurrence replaced is the first in any
+  // case, so a code in capitals before the exact one is filled as well.
+  while (text.find(pattern, pos) != std::string::npos) {
+    std::string upper = UpperStr(text);
+    std::size_t at = upper.size() == text.size() ? upper.find(upperPattern, pos) : std::string::npos;
+    if (at == std::string::npos) at = text.find(pattern, pos);
+    text.replace(at, pattern.size(), value);
+    pos = at + value.size();
+    if (count < UINT16_MAX) ++count;
+  }
+  return count;
+}
 
 TCustomKode* TKodeList::GetKode(int32_t index) const {
   auto* k = dynamic_cast<TCustomKode*>(GetItem(index));

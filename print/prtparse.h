@@ -22,8 +22,10 @@ public:
   void CopyTo(TObjBase& dest) const override;
   std::unique_ptr<TObjBase> CreateCopy() const override;
 
-  // Replaces every occurrence of the pattern in exactly its case by the value; the search goes
-  // on behind the inserted value, so a value holding the pattern is inserted once. The count.
+  // While the pattern stands in exactly its case at or after the search position, replaces the
+  // first occurrence there in any case by the value; the search goes on behind the inserted
+  // value, so a value holding the pattern is inserted once. "%DATO% %Dato%" gets both filled,
+  // "%Dato% %DATO%" the first only, "%dato%" alone none. The count.
   uint16_t Replace(std::string& text) const;
   std::string GetName() const { return Name->GetValue(); }
   std::string GetKodeText() const { return KodeText->GetValue(); }

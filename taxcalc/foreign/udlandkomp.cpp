@@ -169,7 +169,11 @@ void UpdateUdlandLand(TLandBlok& blok) {
   }
   if (kode == cLandIkkeOplyst) return;
   const int pos = FindLandIndex(false, true, kode);
-  if (pos == 0) return;
+  // A code the table lacks keeps no name of another country; its rates stay the block's.
+  if (pos == 0) {
+    blok.LandNavn().Set("");
+    return;
+  }
   uint8_t k = 0;
   std::string navn;
   GetLandNavn(static_cast<uint16_t>(pos), k, navn);

@@ -157,6 +157,7 @@ struct TLandBlok : TUdlandBlokData<3720> {
   TShortStr<40>& LandNavn() { return *reinterpret_cast<TShortStr<40>*>(Data + OfsLandNavn); }
   const TShortStr<40>& LandNavn() const { return *reinterpret_cast<const TShortStr<40>*>(Data + OfsLandNavn); }
   TShortStr<11>& Tekst11(int p);
+  const TShortStr<11>& Tekst11(int p) const { return const_cast<TLandBlok*>(this)->Tekst11(p); }
   int32_t LandKode() const { return Int32At(OfsLandKode); }
   void SetLandKode(int32_t v) { SetInt32At(OfsLandKode, v); }
   uint8_t LempelsesArt() const { return Data[OfsLempelsesArt]; }

@@ -83,6 +83,7 @@ void NulLand(TLandBlok& b, const bool (&ubrugt)[2], uint16_t start, uint16_t slu
       b.SetByte(o, p, 0);
     for (int k = 0; k < TLandBlok::AntalIntPar; ++k) b.SetInt(TLandBlok::OfsIntPar + 8 * k, p, 0);
     for (int k = 0; k < TLandBlok::AntalBytePar; ++k) b.SetByte(TLandBlok::OfsBytePar + 2 * k, p, 0);
+    b.Tekst11(p).Set("00000000");  // the mark of no number
   }
   NulGrupper(b, TLandBlok::OfsGrupper68, TLandBlok::AntalGrupper68, ubrugt, ryddet);
   NulGrupper(b, TLandBlok::OfsGrupper254, TLandBlok::AntalGrupper254, ubrugt, ryddet);

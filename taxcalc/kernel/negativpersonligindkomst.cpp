@@ -127,7 +127,11 @@ void ModregnNegativPersonligIndkomst(TZediBeregning& b, TResultatPar& res) {
       flyt(i, i, t);
     }
     for (int i = 0; i < 2; ++i) {  // the spouse's capital income, first sweep
-      wf[i] = spouseKapital(i, std::min(std::max(N[i], 0.0), N2[i]));
+      // This sweep goes back into the personal income, so it covers no more than what is left
+      // of the negative personal income; the earlier years' amount is the second sweep's.
+      const double negativRest =
+          std::max(-std::min(w.TopskatGrundlagPI[i] + w.NegPIOverfoertAegtefaelle[i], 0.0) - u[i], 0.0);
+      wf[i] = spouseKapital(i, std::min(std::min(std::max(N[i], 0.0), N2[i]), negativRest));
       flyt(i, 1 - i, wf[i]);
     }
     for (int i = 0; i < 2; ++i) {  // second sweep

@@ -167,12 +167,12 @@ private:
     if (forskud && V(land::AndenPersonligBagud) > 0) return Fejl(40323, forA, forB);
     const char* pensB = "er undergivet specielle beskatnings- eller lempelsesregler. ";
     const char* pensC = "Se nærmere i felthjælpen ved at trykke <F1> i feltet.";
-    // A1 social, A2 public, A3 private pensions.
-    if (V(land::PrivatPension) > 0 && Blok.KodeA(2) == 3)
+    // A1 private, A2 social, A3 public pensions, as the relief sorts the pensions by them.
+    if (V(land::PrivatPension) > 0 && Blok.KodeA(0) == 3)
       return Fejl(40328, "Indtastning af private pensioner er ikke tilladt. Disse ", pensB, pensC);
-    if (V(land::SocialPension) > 0 && Blok.KodeA(0) == 3)
+    if (V(land::SocialPension) > 0 && Blok.KodeA(1) == 3)
       return Fejl(40329, "Indtastning af sociale pensioner er ikke tilladt. Disse ", pensB, pensC);
-    if (V(land::OffentligPension) > 0 && Blok.KodeA(1) == 3)
+    if (V(land::OffentligPension) > 0 && Blok.KodeA(2) == 3)
       return Fejl(40330, "Indtastning af offentlige pensioner er ikke tilladt. Disse ", pensB, pensC);
     const TBerParamRec& k = *D.Kontekst;
     if (k.Doedsfald && k.SkiftetBo && k.AfdoedPerson == K && V(land::ArbAdmKapitalpension) > 0)

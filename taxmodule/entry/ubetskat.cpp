@@ -194,13 +194,9 @@ bool TfBetZediInd::OpenFrivilligIndbetalinger(int person, bool& accepted) {
   if (!std::filesystem::exists(FCustomerFile, ec)) SaveRows();
   TSFrivilligeIndbetalingerAfRestskatObj* felt = FrivilligeFelt(*Kunde);
   if (!felt || !felt->Indbetalinger[person - 1]) return false;
-  // An older computation's residual tax is no proposal: without a finished one there is none.
-  if (!Compute || !Compute()) {
-    ShowWarning("Restskatten for person " + std::to_string(person) +
-                " kunne ikke beregnes. De frivillige indbetalinger kan først indtastes, når skatteberegningen kan "
-                "gennemføres.");
-    return false;
-  }
+  // The payments are what the person paid, whatever the computation says: a refused computation
+  // has told its remark, and the residual tax of the last one stands in the window.
+  if (Compute) Compute();
   const TResultatRecords* res = Kunde->ResultatRecords();
   const double restskat = res ? res->BResult[person].Rest : 0;
   TfFrivilligIndbetalingAfRestskat window(this);

@@ -19,8 +19,9 @@ public:
 
   // The rows, with the researcher-scheme rows when a person is covered by the scheme.
   static std::vector<TEntryRowDef> Rows(bool researcher);
-  // The voluntary payments window of Person: the residual tax computed first; on OK the payments
-  // and their interest go into fields 1019 and 1014. True when the person has payment lines.
+  // The voluntary payments window of Person: the residual tax computed first (the last
+  // computation's when this one is refused); on OK the payments and their interest go into
+  // fields 1019 and 1014. True when the person has payment lines.
   bool OpenFrivilligIndbetalinger(int person, bool& accepted);
 
   // What the main window supplies: the computation of the open customer (false when it did not

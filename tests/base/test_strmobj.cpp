@@ -340,6 +340,11 @@ TEST(ObjectPattern, TextsCopiesAndComparisons) {
   EXPECT_EQ(TObjInteger(-77).AsText(), "<TObjInteger:102>");
   EXPECT_EQ(TObjNil().AsText(), "<TObjNil:101>");
   EXPECT_EQ(TObjBase().AsText(), "<TObjBase>");
+  // The string list shows its class alone, its items' class and id as any other object.
+  TObjStringList lines;
+  lines.Add("a");
+  EXPECT_EQ(lines.AsText(), "<TObjStringList>");
+  EXPECT_EQ(lines.GetItem(0)->AsText(), "<TObjStringListItem:113>");
 
   TObjInteger a(1), b(2), c(1);
   TObjNil n;

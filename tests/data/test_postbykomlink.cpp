@@ -323,9 +323,8 @@ TEST_F(KommuneSatser, NameNumberAndRatesOfTheIncomeYear) {
   } rows[] = {
       {101, "København", 101, 23.8, 0.876, 0},
       {169, "Høje-Taastrup", 169, 24.5, 0.8, 1.5},
-      // Unknown number, and a municipality without rates: the default rates.
+      // Unknown number: the default rates.
       {999, "", 65535, 24.58, 0.74, 0},
-      {461, "Odense", 461, 24.58, 0.74, 0},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.komNr);
@@ -338,6 +337,16 @@ TEST_F(KommuneSatser, NameNumberAndRatesOfTheIncomeYear) {
     EXPECT_DOUBLE_EQ(kom, r.kom);
     EXPECT_DOUBLE_EQ(kirke, r.kirke);
     EXPECT_DOUBLE_EQ(amt, r.amt);
+  }
+  // A municipality the data know without any rates is told, not computed with average rates.
+  uint16_t nytNr = 0;
+  std::string navn;
+  double kom = -1, kirke = -1, amt = -1;
+  try {
+    GetKommuneSatser(461, nytNr, navn, kom, kirke, amt);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "Der eksisterer ingen skattesatser for kommunenr. 461 for år 2000");
   }
 }
 

@@ -305,14 +305,18 @@ TEST(KodeParser, ReplacingCodes) {
       {"Dato %Dato%", "Dato 16-12-2026", 1},
       {"%Dato% og %Dato%", "16-12-2026 og 16-12-2026", 2},
       {"%dato%", "%dato%", 0},
-      {"%DATO% %Dato%", "%DATO% 16-12-2026", 1},
+      // The exact code lets one in capitals before it be filled too, not one after it.
+      {"%DATO% %Dato%", "16-12-2026 16-12-2026", 2},
       {"%Dato% %DATO%", "16-12-2026 %DATO%", 1},
+      {"%LØBENUMMER% og %Løbenummer%", "7 og 7", 2},
+      {"%Løbenummer% og %LØBENUMMER%", "7 og %LØBENUMMER%", 1},
       {"%Firmanavn%", "Firma %Firmanavn% ApS", 1},
       {"%Sektionsnavn%", "%Sektionsnavn%", 0},
   };
   TKodeParser p;
   p.Koder().AddKode(std::make_unique<TKode>("Dato", "%Dato%", "16-12-2026"));
   p.Koder().AddKode(std::make_unique<TKode>("Firmanavn", "%Firmanavn%", "Firma %Firmanavn% ApS"));
+  p.Koder().AddKode(std::make_unique<TKode>("Løbenummer", "%Løbenummer%", "7"));
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Text);
     std::string t = k.Text;

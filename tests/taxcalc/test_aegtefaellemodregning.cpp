@@ -134,6 +134,45 @@ TEST_F(Aegtefaelle, NegativePersonalIncome) {
   }
 }
 
+// Field 2085 (an earlier year's negative personal income) set against the spouse's capital
+// income: the first sweep, which goes back into the personal income, covers only this year's
+// negative personal income; the rest is the second sweep's and leaves the personal income alone.
+TEST_F(Aegtefaelle, TheFirstSweepCoversOnlyThisYearsNegativeIncome) {
+  struct Row {
+    const char* Name;
+    double Pi1, Felt2085, Pi2, K1, K2;
+    double Pi1Efter, Pi2Efter, K1Efter, K2Efter, Sweep1, Sweep2;
+  };
+  const Row rows[] = {
+      {"field 2085 alone", 0, 40000, 0, 0, 50000, 0, 0, 0, 10000, 0, 40000},
+      {"this year's loss first, then field 2085", -30000, 40000, 0, 0, 100000, 0, 0, 0, 30000, 30000, 40000},
+      {"moved to the spouse and own capital income before", -50000, 40000, 20000, 10000, 100000, 0, 0, 0, 40000,
+       20000, 40000},
+      {"spouse's capital income runs short", -30000, 40000, 0, 0, 35000, 0, 0, 0, 0, 30000, 5000},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    SetUp();
+    Sambeskat();
+    SaetSlots();
+    W().AntalPersoner = 2;
+    B->Grundlag.Felt2085[0] = r.Felt2085;
+    W().TopskatGrundlagPI[0] = W().TopskatGrundlagPI2[0] = r.Pi1;
+    W().TopskatGrundlagPI[1] = W().TopskatGrundlagPI2[1] = r.Pi2;
+    W().KapIndkNetto[0] = W().KapIndkNetto2[0] = r.K1;
+    W().KapIndkNetto[1] = W().KapIndkNetto2[1] = r.K2;
+    TAegtefaelleModregning().ModregnNegativPersonligIndkomst(*B, B->BResult);
+    EXPECT_DOUBLE_EQ(W().TopskatGrundlagPI[0], r.Pi1Efter);
+    EXPECT_DOUBLE_EQ(W().TopskatGrundlagPI2[0], r.Pi1Efter);
+    EXPECT_DOUBLE_EQ(W().TopskatGrundlagPI[1], r.Pi2Efter);
+    EXPECT_DOUBLE_EQ(W().KapIndkNetto[0], r.K1Efter);
+    EXPECT_DOUBLE_EQ(W().KapIndkNetto[1], r.K2Efter);
+    EXPECT_DOUBLE_EQ(R(1).PersIndkTillaeg4, r.Sweep1);
+    EXPECT_DOUBLE_EQ(R(2).NegPIFraAegteKI1, r.Sweep1);
+    EXPECT_DOUBLE_EQ(R(2).NegPIFraAegteKI2, r.Sweep2);
+  }
+}
+
 struct PICase {
   const char* name;
   bool joint, uskiftet;

@@ -115,4 +115,51 @@ TEST_F(Aktie, AddedAmountsAboveHalfAKroneClearTheTaxBases) {
   EXPECT_EQ(F("1005"), 0);
 }
 
+// The 2009 bands of share income: up to the lower limit (48 300, twice that for spouses taxed
+// together), between the limits (the middle step) and above the upper limit (106 100); fields
+// 0551 and 1005 carry what is above the lower limit. Person 2 of the couple has none.
+TEST(AktieGraenser, TheBandsOfSingleAndCouple) {
+  struct Row {
+    const char* Name;
+    bool Par;
+    double Aktie, Negativ;
+    double UnderLav, LavFraAegte, UnderHoej, MellemTrin, OverHoej, F0551, F1004, F1005;
+  };
+  const Row rows[] = {
+      {"single 0", false, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"single 48 300", false, 48300, 0, 48300, 0, 48300, 0, 0, 0, 13524, 0},
+      {"single 70 000", false, 70000, 0, 48300, 0, 70000, 21700, 0, 21700, 19600, 6076},
+      {"single 106 100", false, 106100, 0, 48300, 0, 106100, 57800, 0, 57800, 29708, 16184},
+      {"single 150 000", false, 150000, 0, 48300, 0, 106100, 57800, 43900, 101700, 42000, 28476},
+      {"single 100 000 less a loss of 30 000", false, 100000, -30000, 48300, 0, 70000, 21700, 0, 21700, 28000,
+       6076},
+      {"couple 0", true, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"couple 48 300", true, 48300, 0, 48300, 0, 48300, 0, 0, 0, 13524, 0},
+      {"couple 70 000", true, 70000, 0, 48300, 21700, 70000, 0, 0, 0, 19600, 0},
+      {"couple 106 100", true, 106100, 0, 48300, 48300, 106100, 9500, 0, 9500, 29708, 2660},
+      {"couple 150 000", true, 150000, 0, 48300, 48300, 150000, 53400, 0, 53400, 42000, 14952},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TSummerFixture f;
+    if (r.Par) f.Gift();
+    f.Indtast("0501", r.Aktie);
+    f.Indtast("0502", r.Negativ);
+    f.Recalc();
+    for (int k = 1; k <= 2; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieUnderLavGraense, 1, k), r.UnderLav);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieLavGraenseFraAegte, 1, k), r.LavFraAegte);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieUnderHoejGraense, 1, k) + f.Blok(cBlokAktieHoejGraenseFraAegte, 1, k),
+                       r.UnderHoej);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieMellemTrin, 1, k), r.MellemTrin);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieOverHoejGraense, 1, k), r.OverHoej);
+      EXPECT_DOUBLE_EQ(f.F("0551", 1, k), r.F0551);
+      EXPECT_DOUBLE_EQ(f.F("1004", 1, k), r.F1004);
+      EXPECT_DOUBLE_EQ(f.F("1005", 1, k), r.F1005);
+      EXPECT_DOUBLE_EQ(f.F("0551", 2, k), 0);
+    }
+  }
+}
+
 }  // namespace

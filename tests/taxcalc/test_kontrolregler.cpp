@@ -471,6 +471,20 @@ const TRegelCase kRegler[] = {
        k.Udland().Land(6).SetBel(land::PrivatPension, 1, 1, 100);
        k.Udland().Land(6).SetKodeA(2, 3);   // a stored method the table does not give
      }, Virk, 0},
+    // Austria taxes private pensions here (method 1) and keeps social and public ones (3): the
+    // check reads each method where the relief reads it.
+    {"AustriaPrivatePensionPasses", [](TKontrolKunde& k) {
+       k.Udland().Land(6).SetLandKode(32);
+       k.Udland().Land(6).SetBel(land::PrivatPension, 1, 1, 100);
+     }, Virk, 0},
+    {"AustriaSocialPensionUnderSpecialRules", [](TKontrolKunde& k) {
+       k.Udland().Land(6).SetLandKode(32);
+       k.Udland().Land(6).SetBel(land::SocialPension, 1, 1, 100);
+     }, Virk, 40329, 1, 1},
+    {"AustriaPublicPensionUnderSpecialRules", [](TKontrolKunde& k) {
+       k.Udland().Land(6).SetLandKode(32);
+       k.Udland().Land(6).SetBel(land::OffentligPension, 1, 1, 100);
+     }, Virk, 40330, 1, 1},
     {"CountryBusinessIncomeOnlyChecksVSO", [](TKontrolKunde& k) {
        k.Udland().Land(6).SetBel(land::VirkIndkomst, 1, 1, 100);
      }, Virk, 0},

@@ -156,6 +156,10 @@ const std::vector<KortCase>& KortCases() {
     {"no income left: the whole rest in instalments", 24.58, 0, 0, D(1, 1, 2009), 0, 0, 0, 0, 0, 0,
      5000, 0, 5000, 0, 0, 0, 0, 0, 0,
      38, 0, 0, 0, 0, 0, 0, 0, 500, 10, 0, 0, 0},
+    // A negative income adds nothing to collect: the rest less it would be more than the tax.
+    {"negative income on the card: the instalments are the rest, no more", 24.58, 0, 0, D(1, 1, 2009), -20000, 0,
+     0, 0, 0, 0, 5000, 0, 5000, 0, 0, 0, 0, 0, 0,
+     38, 0, 0, 0, 0, 0, 0, 0, 500, 10, 0, 0, 0},
     {"rest of 350 over 8 instalments: fewer, of at least 100", 24.58, 0, 0, D(1, 3, 2009), 0, 0, 0, 0, 0, 0,
      350, 0, 350, 0, 0, 0, 0, 0, 0,
      38, 0, 0, 0, 0, 0, 0, 0, 116, 3, 0, 0, 0},

@@ -239,14 +239,24 @@ TEST(UdlandKompRec, UpdateUdlandLandTakesTheCountryData) {
     EXPECT_EQ(u.LempelsesArt(), cLempelseCredit);
     EXPECT_EQ(u.LandNavn().Get(), "Eget");
   }
-  for (int32_t kode : {1, 28}) {  // "Ikke oplyst" and a code the table lacks
-    SCOPED_TRACE(kode);
+  // "Ikke oplyst" keeps the typed name; a code the table lacks keeps no name, but its rates,
+  // codes and method stay.
+  const struct {
+    int32_t Kode;
+    const char* Navn;
+  } uden[] = {{1, "Eget"}, {11, ""}, {28, ""}, {34, ""}, {52, ""}};
+  for (const auto& c : uden) {
+    SCOPED_TRACE(c.Kode);
     TLandBlok u{};
-    u.SetLandKode(kode);
+    u.SetLandKode(c.Kode);
     u.SetLempelsesArt(2);
+    u.SetSats(1, 7);
+    u.SetKodeA(0, 5);
     u.LandNavn().Set("Eget");
-    const TLandBlok foer = u;
+    TLandBlok foer = u;
     UpdateUdlandLand(u);
+    EXPECT_EQ(u.LandNavn().Get(), c.Navn);
+    foer.LandNavn().Set(c.Navn);
     EXPECT_EQ(std::memcmp(&u, &foer, sizeof u), 0);
   }
 }
@@ -319,6 +329,7 @@ TEST(UdlandReset, BothKeepBytesZeroResetsEverySection) {
       }
       EXPECT_EQ(l.Int(1632, p), 0);
       EXPECT_EQ(l.Byte(1654, p), 0);
+      EXPECT_EQ(l.Tekst11(p).Get(), "00000000");
     }
     EXPECT_EQ(r->Hale3.Bel(96, p, 2), 0);
     EXPECT_EQ(r->Hale20.Bel(32, p, 1), 0);

@@ -185,6 +185,39 @@ TEST_P(Flet, SumsBothPersonsOntoTheSurvivor) {
   EXPECT_EQ(f->Hale3.Data[200] | f->Reserve[0], 0);
 }
 
+// The wage entries' 571, 603, 635, 667 and the country entries' 1832, 1864, 1896, 1928 (the
+// one-off income and expense among them, which the relief reads) are summed like every other
+// amount: left out, even the survivor's own would be lost.
+TEST_P(Flet, TheOneOffAmountsAreSummedToo) {
+  const int s = GetParam(), a = 3 - s;
+  auto r = std::make_unique<TUdlandKompRec>();
+  std::memset(r.get(), 0, sizeof *r);
+  r->SetSektionFlag(1, a, 1);
+  r->SetSektionFlag(6, s, 1);
+  for (std::size_t ofs : {571u, 603u, 635u, 667u})
+    for (int c = 1; c <= 2; ++c) {
+      r->Blok33AFor(1).SetBel(ofs, a, c, 1000.0 + ofs);
+      r->Blok33AFor(1).SetBel(ofs, s, c, 10.0 * c);
+    }
+  for (std::size_t ofs : {1832u, 1864u, 1896u, 1928u})
+    for (int c = 1; c <= 2; ++c) {
+      r->Land(6).SetBel(ofs, a, c, 2000.0 + ofs);
+      r->Land(6).SetBel(ofs, s, c, 20.0 * c);
+    }
+  MergeVirkBeregningPersoner(s, *r);
+  for (int c = 1; c <= 2; ++c) {
+    SCOPED_TRACE(c);
+    for (std::size_t ofs : {571u, 603u, 635u, 667u}) {
+      EXPECT_EQ(r->Blok33AFor(1).Bel(ofs, s, c), 1000.0 + ofs + 10.0 * c) << ofs;
+      EXPECT_EQ(r->Blok33AFor(1).Bel(ofs, a, c), 0) << ofs;
+    }
+    for (std::size_t ofs : {1832u, 1864u, 1896u, 1928u}) {
+      EXPECT_EQ(r->Land(6).Bel(ofs, s, c), 2000.0 + ofs + 20.0 * c) << ofs;
+      EXPECT_EQ(r->Land(6).Bel(ofs, a, c), 0) << ofs;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Person, Flet, ::testing::Values(1, 2));
 
 TEST(VirkBeregning, MergeOntoAnotherPersonFailsAndLeavesTheRecord) {

@@ -248,15 +248,21 @@ TEST_F(SkatteIndtastningTest, TheVoluntaryPaymentsComeBackAsFieldsAndTheInterest
   EXPECT_EQ(Form->Session.ZediKunde().KundeObj->IndObj->Frivillige->GetIndbetalinger(1).Count(), 1);
   SaveScreenshot(&f, "betzediind_frivillige");
 
-  // A computation that does not finish proposes nothing: the box stays as it was.
+  // A refused computation still lets the payments be typed, on the last computation's residual
+  // tax; closing without OK keeps what was stored.
+  const double sidste = Form->Session.ResultatRecords()->BResult[1].Rest;
   f.Compute = [] { return false; };
   bool shown = false;
-  f.ShowPayments = [&shown](TfFrivilligIndbetalingAfRestskat&) { return shown = true; };
+  rest = -1;
+  f.ShowPayments = [&shown, &rest](TfFrivilligIndbetalingAfRestskat& w) {
+    shown = true;
+    rest = w.List.Restskat;
+    return false;
+  };
   ASSERT_TRUE(f.Grid().SetActiveCell(r1019, 2));
   f.ShowData();
-  EXPECT_FALSE(shown);
-  ASSERT_FALSE(Prompt->Messages.empty());
-  EXPECT_NE(Prompt->Messages.back().find("kunne ikke beregnes"), std::string::npos);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(rest, sidste);
   EXPECT_TRUE(f.Grid().Cell(r1019, 2).Checked);
   EXPECT_EQ(Felt("1019", 1, 1), 4460);
 }
