@@ -160,7 +160,7 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
       unlink(temp.c_str());
       return TLockResult::Failed;
     }
-    fchmod(fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
+    PlatformShareNewFile(fd, path);
     FlushHolderForOtherHosts(fd);
     const int linkErr = link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
     if (linkErr == 0 || (linkErr != EEXIST && LinkCount(fd) == 2)) {
@@ -257,6 +257,7 @@ TLockResult TLockFile::AcquireWithoutLinks(const std::string& path, TLockHolder&
     ReadLockHolder(path, who);
     return Err == EEXIST ? TLockResult::Busy : TLockResult::Failed;
   }
+  PlatformShareNewFile(fd, path);
   if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
     Err = errno;
     close(fd);

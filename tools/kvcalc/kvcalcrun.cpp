@@ -440,9 +440,7 @@ TArgs Parse(const std::vector<std::string>& args) {
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const fs::path path = fs::absolute(a.File);
-  const bool exists = fs::exists(path);
-  if (a.New && exists) throw EKvcalc("kundefilen findes allerede: " + path.string());
-  if (!a.New && !exists) throw EKvcalc("kundefilen findes ikke: " + path.string());
+  CheckKundeFilNavn(path.string(), a.New);
 
   TPrvdLoaderScope loaders;
   RegisterKundeLoaders();

@@ -673,9 +673,7 @@ void GemBlokke(const std::string& file, const std::vector<TPrvdDataBlockObj*>& b
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const std::string file = fs::absolute(a.File).string();
-  const bool exists = fs::exists(file);
-  if (a.New && exists) throw EKvTool("kundefilen findes allerede: " + file);
-  if (!a.New && !exists) throw EKvTool("kundefilen findes ikke: " + file);
+  const bool exists = CheckKundeFilNavn(file, a.New);
   // The customer is reserved as the tax module reserves it, for the whole run: what a run reads
   // is what it writes back.
   TKundeReservation reservation(file);
