@@ -465,7 +465,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   shell.SkrivVedAabning = false;
   // The customer is reserved as the tax module reserves it, for the whole run.
   TKundeReservation reservation(path, shell.ProgramIniFile);
-  if (!reservation.Reserveret()) failed("kunden er optaget");
+  if (!reservation.Reserveret()) failed(reservation.Afvisning());
   TKundeLocks& locks = reservation.Locks;
   const std::string folder = locks.DataYearFolder + "/";
 

@@ -579,7 +579,7 @@ int Run(const TArgs& a, std::ostream& out) {
   TPrvdLoaderScope loaders;
   RegisterRegnskabLoaders();
   TKundeReservation reservation(path);
-  if (!reservation.Reserveret()) throw EKvTool("kunden er optaget");
+  if (!reservation.Reserveret()) throw EKvTool(reservation.Afvisning());
 
   TPRKundeSession s;
   s.KundeFil = path.string();

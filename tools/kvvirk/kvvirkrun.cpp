@@ -677,7 +677,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   // The customer is reserved as the tax module reserves it, for the whole run: what a run reads
   // is what it writes back.
   TKundeReservation reservation(file);
-  if (!reservation.Reserveret()) throw EKvTool("kunden er optaget");
+  if (!reservation.Reserveret()) throw EKvTool(reservation.Afvisning());
   if (a.SidsteAar) return SkrivSidsteAar(a, file);
   // A file the program cannot open as a customer file is refused before anything reads it.
   if (exists) CheckKundeFil(file);
