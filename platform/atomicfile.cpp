@@ -93,6 +93,15 @@ void PlatformShareNewFile(int fd, const std::string& path) {
   fchmod(fd, mode);
 }
 
+bool PlatformKeepGroupAndMode(int fd, const std::string& replaced) {
+  struct stat st{};
+  if (lstat(replaced.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // The group goes first, as a change of owner clears the set-id bits.
+  (void)!fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  fchmod(fd, st.st_mode & 07777);
+  return true;
+}
+
 bool PlatformIsLink(const std::string& path) {
   struct stat st{};
   return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
@@ -155,13 +164,8 @@ bool TAtomicFileWriter::Open(const std::string& path) {
     Temp.clear();
     return false;
   }
-  // Keep the group and the permissions of the file being replaced: in a folder a group shares,
-  // the new file would otherwise fall to the saving user's own group. A user outside the group
-  // cannot give the file to it; the file then keeps that user's group. The group goes first, as
-  // a change of owner clears the set-id bits.
-  if (exists) (void)!fchown(Fd, static_cast<uid_t>(-1), st.st_gid);
-  if (exists) fchmod(Fd, st.st_mode & 07777);
-  else PlatformShareNewFile(Fd, Target);
+  // In a folder a group shares, the new file would otherwise fall to the saving user's own group.
+  if (!exists || !PlatformKeepGroupAndMode(Fd, Target)) PlatformShareNewFile(Fd, Target);
   Err = 0;
   return true;
 }

@@ -47,6 +47,12 @@ std::string PlatformFileTarget(const std::string& path);
 // it); elsewhere the umask decides. Fd is the new file's descriptor.
 void PlatformShareNewFile(int fd, const std::string& path);
 
+// Gives the file open at Fd the group and the permission bits of the file Replaced that it is to
+// replace, so that the members of a group sharing the folder keep their access. A user outside
+// that group cannot give the file to it; the file then keeps that user's group. False when
+// Replaced is no regular file.
+bool PlatformKeepGroupAndMode(int fd, const std::string& replaced);
+
 // True when the name Path itself is a symbolic link (the link is not followed).
 bool PlatformIsLink(const std::string& path);
 

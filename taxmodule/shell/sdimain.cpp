@@ -119,6 +119,11 @@ std::string WorkCopyName(const std::string& folder) {
 
 // Target is the file itself (a link resolved by the caller), so the link is not replaced.
 bool ReplaceWithCopy(const std::string& copy, const std::string& target) {
+  // The customer file keeps its group and permission bits, as every replacement does.
+  if (const int fd = open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
+    PlatformKeepGroupAndMode(fd, target);
+    close(fd);
+  }
   if (std::rename(copy.c_str(), target.c_str()) != 0) return false;
   const std::string folder = fs::path(target).parent_path().string();
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -191,6 +191,33 @@ TEST_F(ShellTest, FailedSaveLeavesTheFileWhole) {
   for (const auto& e : fs::directory_iterator(Dir.DataFolder())) EXPECT_NE(e.path().extension(), ".GEM");
 }
 
+// A save of the tax module keeps the customer file's group and permission bits, so the other
+// members of a group sharing the data folder keep their access (the work copy it is made in is
+// the saving user's own file).
+TEST_F(ShellTest, ASaveKeepsTheFilesGroupAndMode) {
+  gid_t other = getegid();
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, getgroups(0, nullptr))));
+  if (!groups.empty()) groups.resize(static_cast<std::size_t>(std::max(0, getgroups(static_cast<int>(groups.size()), groups.data()))));
+  for (gid_t g : groups)
+    if (g != getegid()) other = g;
+  if (other == getegid() && geteuid() == 0) other = getegid() + 1;  // root may give a file any group
+  if (other == getegid()) GTEST_SKIP() << "the user belongs to no second group";
+  MakeForm();
+  const std::string path = MakeKunde("30003.9D1", 100000);
+  ASSERT_EQ(chown(path.c_str(), static_cast<uid_t>(-1), other), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0660), 0);
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  SetLoen(1, 333333);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  struct stat st{};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  EXPECT_EQ(st.st_gid, other);
+}
+
 // A customer file that is a link is never saved through: the save is refused naming the link, the
 // link stays and the file it points to is as it was. Work copies of a process that died on this
 // host go at the next save; one of another host stays.
