@@ -15,6 +15,7 @@
 #include "platform/updatelock.h"
 #include "platform/osinfo.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,12 +35,7 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
 // In a folder a group shares, a save keeps the file's group and its permission bits, so that the
 // other members keep their access to it.
 TEST(AtomicFile, KeepsTheGroupAndPermissionsOfTheFileItReplaces) {
-  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, getgroups(0, nullptr))));
-  if (!groups.empty()) groups.resize(static_cast<std::size_t>(std::max(0, getgroups(static_cast<int>(groups.size()), groups.data()))));
-  gid_t other = getegid();
-  for (gid_t g : groups)
-    if (g != getegid()) other = g;
-  if (other == getegid() && geteuid() == 0) other = getegid() + 1;  // root may give a file any group
+  const gid_t other = SecondGroupOfUser();
   if (other == getegid()) GTEST_SKIP() << "the user belongs to no second group";
   TTempDir dir;
   const std::string path = dir.File("kunde.9D1");
@@ -139,12 +135,7 @@ TEST(AtomicFile, NoWriteGoesThroughALinkAtTheName) {
 // the user's own) can be written by the group under the usual umask 022, and has the folder's
 // group; elsewhere the umask decides. The same holds for each way a file is made.
 TEST(AtomicFile, NewFilesInAGroupsFolderAreTheGroupsToWrite) {
-  gid_t other = getegid();
-  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, getgroups(0, nullptr))));
-  if (!groups.empty()) groups.resize(static_cast<std::size_t>(std::max(0, getgroups(static_cast<int>(groups.size()), groups.data()))));
-  for (gid_t g : groups)
-    if (g != getegid()) other = g;
-  if (other == getegid() && geteuid() == 0) other = getegid() + 1;  // root may give a folder any group
+  const gid_t other = SecondGroupOfUser();
   struct Folder { const char* Name; mode_t Mode; bool OtherGroup; mode_t Expected; };
   const Folder folders[] = {
       {"own folder", 0755, false, 0644},
