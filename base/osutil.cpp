@@ -130,8 +130,9 @@ bool RemoveFolder(const std::string& path) {
 
 bool CanWriteToFolder(const std::string& folder) {
   unsigned mode = SuppressCriticalErrors();
-  const std::string test = Join(Resolved(StripSlash(folder)), "$A$B$C$D.TMP");
-  const int fd = open(test.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A new file of this process's own name: one planted under a fixed name could lead anywhere.
+  std::string test;
+  const int fd = PlatformCreateOwnedTemp(Join(Resolved(StripSlash(folder)), "$A$B$C$D.TMP"), &test);
   if (fd >= 0) close(fd);
   RestoreErrorMode(mode);
   if (fd < 0) return false;
