@@ -2,6 +2,7 @@
 // signal-safe report of a fault that ends the program.
 #include "base/exhook.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -131,10 +132,12 @@ const char* SignalText(int sig) {
   }
 }
 
-// Opens the fault file for appending, creating it when missing; -1 when neither works.
+// Opens the fault file for appending, creating it when missing; -1 when neither works. A report
+// can hold a customer's path or CPR number in a message: only the user may read it, and it is
+// never written through a link at its name.
 int OpenFaultFile(const char* name) {
-  int fd = open(name, O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (fd < 0) fd = open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  int fd = open(name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) fd = open(name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   return fd;
 }
 

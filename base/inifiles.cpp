@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/cp1252.h"
+#include "base/sysmulti.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
 #include "platform/inidoc.h"
@@ -58,6 +59,7 @@ bool ReadOnly(const std::string& path) {
 void Update(const std::string& name, const std::function<bool(TIniDocument&)>& change) {
   const std::string path = FindFileNoCase(name);
   auto fail = [&](int err) {
+    if (err == ELOOP) throw EIniFileException(LinkRefusedText(name));
     throw EIniFileException("Unable to write to " + name + ": " + std::strerror(err));
   };
   auto refuse = [&] {

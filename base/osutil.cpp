@@ -130,8 +130,9 @@ bool RemoveFolder(const std::string& path) {
 
 bool CanWriteToFolder(const std::string& folder) {
   unsigned mode = SuppressCriticalErrors();
-  const std::string test = Join(Resolved(StripSlash(folder)), "$A$B$C$D.TMP");
-  const int fd = open(test.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A new file of this process's own name: one planted under a fixed name could lead anywhere.
+  std::string test;
+  const int fd = PlatformCreateOwnedTemp(Join(Resolved(StripSlash(folder)), "$A$B$C$D.TMP"), &test);
   if (fd >= 0) close(fd);
   RestoreErrorMode(mode);
   if (fd < 0) return false;
@@ -228,6 +229,7 @@ void AppendLineToFile(const std::string& fileName, const std::string& line, bool
   TUntypedFile f(fileName);
   int code = rewrite ? ENOENT : f.Open(ShareAccessReadWrite | ShareDenyWrite, 1);
   if (code == ENOENT) code = f.Create(ShareAccessReadWrite | ShareDenyWrite, 1);
+  if (code == ELOOP) throw EInOutError(code, LinkRefusedText(fileName));
   if (code != 0) throw EInOutError(code);
   f.Seek(f.FileSize());
   const std::string bytes = Utf8ToCp1252(line) + "\r\n";

@@ -59,7 +59,7 @@ void DeleteFilesByMask(const std::string& folder, const std::string& mask);
 void FindFiles(const std::string& folder, const std::string& mask, bool stopAtFirst,
                std::vector<std::string>& list, bool subfolders, bool withPath);
 // Appends Line and CR LF (Windows-1252 in the file), or writes the file anew when it is missing
-// or Rewrite is set. Raises EInOutError.
+// or Rewrite is set. Raises EInOutError; a symbolic link at FileName is refused, its target untouched.
 void AppendLineToFile(const std::string& fileName, const std::string& line, bool rewrite);
 
 // Copying.

@@ -83,7 +83,13 @@ std::string NoAccessText(const std::string& fileName) {
          ": filens eller mappens rettigheder tillader det ikke for denne bruger.";
 }
 
-bool IsNoAccess(int code) { return code == EACCES || code == EPERM; }
+// A refusal that no wait can end: the permissions, or a symbolic link at the name, which no write
+// goes through.
+bool IsNoAccess(int code) { return code == EACCES || code == EPERM || code == ELOOP; }
+
+[[noreturn]] void ThrowNoAccess(const std::string& fileName, int code) {
+  throw ESDNoAccess(code == ELOOP ? LinkRefusedText(fileName) : NoAccessText(fileName));
+}
 
 std::string TraceDashes(std::string s) {
   for (char& c : s)
@@ -222,7 +228,7 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
   try {
     opened = ResetShared(f->F, 1, ShareMode, ReadRetry);
   } catch (const ERunError& e) {
-    if (IsNoAccess(e.Code)) throw ESDNoAccess(NoAccessText(fileName));
+    if (IsNoAccess(e.Code)) ThrowNoAccess(fileName, e.Code);
     throw;
   }
   if (!opened) {
@@ -270,7 +276,7 @@ void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
     try {
       opened = ResetShared(held->F, 1, 7, WriteRetry);
     } catch (const ERunError& e) {
-      if (IsNoAccess(e.Code)) throw ESDNoAccess(NoAccessText(fileName));
+      if (IsNoAccess(e.Code)) ThrowNoAccess(fileName, e.Code);
       throw;
     }
     if (!opened) {
@@ -285,7 +291,7 @@ void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
   auto out = std::make_unique<TReplacementFile>();
   if (!out->Open(fileName)) {
     const int err = out->Writer.Error();
-    if (IsNoAccess(err)) throw ESDNoAccess(NoAccessText(fileName));
+    if (IsNoAccess(err)) ThrowNoAccess(fileName, err);
     if (err == EINVAL) throw ESDOtherError("OpenWriteStrm: Not a regular file:" + fileName);
     throw ERunError(err == ENOENT ? 3 : err);  // 3: the folder is missing
   }
@@ -833,7 +839,7 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
   } catch (const EInOutError& e) {
     Tail->BookMarks = std::move(saved);
     CloseFile();
-    if (IsNoAccess(e.ErrorCode)) throw ESDNoAccess(NoAccessText(fileName));
+    if (IsNoAccess(e.ErrorCode)) ThrowNoAccess(fileName, e.ErrorCode);
     throw ESDWriteError(std::string(meth) + ": IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
   } catch (...) {
     Tail->BookMarks = std::move(saved);

@@ -41,8 +41,8 @@ class ESDFileNotFound : public ESDAccessError { public: using ESDAccessError::ES
 class ESDFileInUse : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
 class ESDOtherError : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
 class ESDInvalidHeader : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
-// The user may not read or write the file (its or its folder's permissions): no conflict with
-// another user, so no open waits for it to pass.
+// The user may not read or write the file (its or its folder's permissions, or for a write a
+// symbolic link at its name): no conflict with another user, so no open waits for it to pass.
 class ESDNoAccess : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
 // A file that holds records but whose tail or named blocks cannot be what they claim; Offset is
 // where the damage shows.

@@ -12,6 +12,12 @@
 
 thread_local uint8_t FileResult = FileOk;
 
+std::string LinkRefusedText(const std::string& fileName) {
+  return "Der er ikke skrevet til " + fileName +
+         ": navnet er et symbolsk link (en henvisning til en anden fil), og programmet skriver ikke gennem et "
+         "link. Fjern linket, og prøv igen.";
+}
+
 namespace {
 
 constexpr uint8_t kShareModes[12] = {0x40, 0x30, 0x20, 0x10, 0x41, 0x31,

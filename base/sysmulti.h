@@ -12,8 +12,13 @@
 class EInOutError : public Exception {
 public:
   explicit EInOutError(int code) : Exception("I/O error " + std::to_string(code)), ErrorCode(code) {}
+  EInOutError(int code, const std::string& message) : Exception(message), ErrorCode(code) {}
   int ErrorCode;
 };
+
+// The Danish text of a write refused because the file's name is a symbolic link (ELOOP from the
+// platform's opens and replacements): it names the link, and says that nothing was written.
+std::string LinkRefusedText(const std::string& fileName);
 
 // An untyped file of records of RecSize bytes. Positions, sizes and counts are in records.
 // While open it holds the sharing of the mode it was opened with; Close (or destruction) ends it.

@@ -307,6 +307,8 @@ bool TPrvdKundeListObj::SaveEntry(const std::string& fileName, bool create,
     return true;
   } catch (const ESDFileInUse&) {
     ErrorText = "Kundelisten opdateres i øjeblikket af en anden bruger.";
+  } catch (const ESDNoAccess& e) {
+    ErrorText = e.what();  // a refusal no retry ends (rights, or a link at the name), naming the list
   } catch (const std::exception&) {
     ErrorText = "Der er opstået en læse/skrive fejl.";
   }

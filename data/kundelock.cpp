@@ -2,7 +2,9 @@
 #include "data/kundelock.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,34 @@ std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool l
   return text;
 }
 
+std::string LaaseFejlAarsag(const std::string& lockFile, int error) {
+  const auto slash = lockFile.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string(".") : lockFile.substr(0, std::max<std::size_t>(slash, 1));
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "låsefilen " + lockFile + " kunne ikke skrives, da disken er fuld";
+    case EROFS: return "mappen " + folder + " kan kun læses (et skrivebeskyttet drev eller netværksdrev)";
+    case EACCES:
+    case EPERM: return "brugeren må ikke oprette filer i mappen " + folder;
+    case ENOENT:
+    case ENOTDIR: return "mappen " + folder + " findes ikke";
+    case ENAMETOOLONG: return "navnet på låsefilen " + lockFile + " er for langt til filsystemet";
+    case EISDIR: return "der står en mappe med låsefilens navn " + lockFile + "; den skal fjernes, før kunden kan låses";
+    case ELOOP:
+      return "der står et symbolsk link med låsefilens navn " + lockFile + "; det skal fjernes, før kunden kan låses";
+    case EINVAL:
+      return "der står en fil, der ikke er en almindelig fil, med låsefilens navn " + lockFile +
+             "; den skal fjernes, før kunden kan låses";
+    default: return {};
+  }
+}
+
+std::string KanIkkeLaasesText(const std::string& kundeText, const std::string& lockFile, bool deleting, int error) {
+  std::string cause = LaaseFejlAarsag(lockFile, error);
+  if (cause.empty()) cause = "låsefilen " + lockFile + " kunne ikke oprettes (" + std::strerror(error) + ")";
+  return "Kunde nr. " + kundeText + " kan ikke låses: " + cause + "." + (deleting ? " Filerne bliver ikke slettet." : "");
+}
+
 bool ReadCheckLockSetting(const std::string& programIniFile) {
   return ReadBoolSetting(0, "", 1, "Multiuser", "CheckLock", programIniFile, "Multiuser",
                          "CheckLock", false, true);
@@ -75,6 +105,7 @@ void TKundeLocks::SetKundeFileNames() {
 
 bool TKundeLocks::LockKundeFile(const std::string& kundeText, const std::string& lockFile,
                                 bool deleting, bool take, uint8_t mode) {
+  LastLockError = 0;
   if (OnDriveAOrB(lockFile)) return true;
   if (mode != 2) return false;
   if (!CheckLock || !take) return true;
@@ -89,11 +120,17 @@ bool TKundeLocks::LockKundeFile(const std::string& kundeText, const std::string&
       Locks.emplace(lockFile, std::move(lock));
       return true;
     }
-    // A lock file that a full disk keeps from being written is no sign of another user.
-    if (result == TLockResult::Failed && (lock->Error() == ENOSPC || lock->Error() == EDQUOT)) {
-      ShowWarning("Kunde nr. " + kundeText + " kan ikke låses: låsefilen " + lockFile +
-                  " kunne ikke skrives, da disken er fuld.");
-      return false;
+    const bool longOnNetwork = result == TLockResult::Failed && StemOf(BareName(lockFile)).size() > 8 &&
+                               IsNetworkPath(lockFile);
+    // A lock that cannot be made is no sign of another user: its cause is told instead.
+    if (result == TLockResult::Failed) {
+      LastLockError = lock->Error() != 0 ? lock->Error() : EIO;
+      const std::string cause = LaaseFejlAarsag(lockFile, LastLockError);
+      // (the network's own limit on names keeps its text)
+      if (!longOnNetwork || (!cause.empty() && LastLockError != ENAMETOOLONG)) {
+        ShowWarning(KanIkkeLaasesText(kundeText, lockFile, deleting, LastLockError));
+        return false;
+      }
     }
   }
   const bool exists = FileExists(lockFile);

@@ -36,6 +36,9 @@ public:
   // A module the tax module started: the tax module's lock on a customer counts as this
   // program's, and is never removed here.
   bool UnderParentLock = false;
+  // The cause (errno) of the last LockKundeFile that could not make its lock; 0 after a lock
+  // taken or refused because somebody holds it.
+  int LastLockError = 0;
   // Set by SetKundeFileNames.
   std::string WorkingFileName;
   std::string LockFileName;
@@ -43,7 +46,8 @@ public:
   void SetKundeFileNames();
   bool HasCurrentKunde() const { return !CurrentKundeFileName.empty(); }
   // Takes the lock file for the customer shown as KundeText; a refusal is shown as a warning
-  // naming who holds the customer, and gives false. Only Mode 2 leads to a lock: any other gives
+  // naming who holds the customer, or what keeps the lock from being made (LastLockError), and
+  // gives false. Only Mode 2 leads to a lock: any other gives
   // false once the floppy-drive test is passed.
   bool LockKundeFile(const std::string& kundeText, const std::string& lockFile, bool deleting,
                      bool take, uint8_t mode = 2);
@@ -70,6 +74,13 @@ bool ReadCheckLockSetting(const std::string& programIniFile);
 // than 8 characters and lies on a network folder. Holder may name nobody.
 std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool lockFileExists,
                              bool longNameOnNetwork, const TLockHolder& holder);
+
+// The text shown when the lock of a customer cannot be made (Error: errno), naming the cause: a
+// full disk, a read-only drive, a folder the user may not write or that is missing, a name too
+// long, or a folder, link or other entry at the lock's name; never "er optaget".
+std::string KanIkkeLaasesText(const std::string& kundeText, const std::string& lockFile, bool deleting, int error);
+// The cause alone ("mappen … findes ikke"); empty for an error without a text of its own.
+std::string LaaseFejlAarsag(const std::string& lockFile, int error);
 
 // A module started by the tax module works under the tax module's lock on the customer: true when
 // the lock file of the customer file KundeSti names this process's parent as its holder, run by

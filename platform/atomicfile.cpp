@@ -73,7 +73,39 @@ int RemoveStaleOwned(const std::string& folder, const std::string& prefix, const
   return removed;
 }
 
+mode_t CurrentUmask() {
+  const mode_t m = umask(0);
+  umask(m);
+  return m;
+}
+
 }  // namespace
+
+void PlatformShareNewFile(int fd, const std::string& path) {
+  mode_t mode = 0666 & ~CurrentUmask();
+  struct stat folder{}, file{};
+  if (stat(FolderOf(path).c_str(), &folder) == 0 && fstat(fd, &file) == 0 &&
+      ((folder.st_mode & S_ISGID) != 0 || folder.st_gid != getegid())) {
+    // Only a group the file really has may write it: a user outside the folder's group keeps
+    // the file to the umask's bits rather than open it to a group of the user's own.
+    if (file.st_gid == folder.st_gid || fchown(fd, static_cast<uid_t>(-1), folder.st_gid) == 0) mode |= 0660;
+  }
+  fchmod(fd, mode);
+}
+
+bool PlatformKeepGroupAndMode(int fd, const std::string& replaced) {
+  struct stat st{};
+  if (lstat(replaced.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // The group goes first, as a change of owner clears the set-id bits.
+  (void)!fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  fchmod(fd, st.st_mode & 07777);
+  return true;
+}
+
+bool PlatformIsLink(const std::string& path) {
+  struct stat st{};
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 std::string PlatformFileTarget(const std::string& path) {
   std::string p = PlatformResolveCase(path);
@@ -113,11 +145,14 @@ TAtomicFileWriter::~TAtomicFileWriter() { Abandon(); }
 
 bool TAtomicFileWriter::Open(const std::string& path) {
   Abandon();
-  // An existing file is replaced under the spelling it has on disk, not doubled by another case;
-  // through a link, beside the file it points to.
-  Target = PlatformFileTarget(path);
+  // An existing file is replaced under the spelling it has on disk, not doubled by another case.
+  Target = PlatformResolveCase(path);
   struct stat st{};
-  const bool exists = stat(Target.c_str(), &st) == 0;
+  const bool exists = lstat(Target.c_str(), &st) == 0;
+  if (exists && S_ISLNK(st.st_mode)) {
+    Err = ELOOP;
+    return false;
+  }
   if (exists && !S_ISREG(st.st_mode)) {
     Err = EINVAL;
     return false;
@@ -129,13 +164,8 @@ bool TAtomicFileWriter::Open(const std::string& path) {
     Temp.clear();
     return false;
   }
-  // Keep the group and the permissions of the file being replaced: in a folder a group shares,
-  // the new file would otherwise fall to the saving user's own group. A user outside the group
-  // cannot give the file to it; the file then keeps that user's group. The group goes first, as
-  // a change of owner clears the set-id bits.
-  if (exists) (void)!fchown(Fd, static_cast<uid_t>(-1), st.st_gid);
-  if (exists) fchmod(Fd, st.st_mode & 07777);
-  else fchmod(Fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
+  // In a folder a group shares, the new file would otherwise fall to the saving user's own group.
+  if (!exists || !PlatformKeepGroupAndMode(Fd, Target)) PlatformShareNewFile(Fd, Target);
   Err = 0;
   return true;
 }

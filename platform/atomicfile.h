@@ -10,8 +10,11 @@ bool AtomicWriteFile(const std::string& path, std::string_view content, int* err
 
 // The same in steps, for writers that stream: Open, Write..., Commit. Destroying an uncommitted
 // writer removes the temporary file and leaves Path as it was.
-// A Path that is a symbolic link is replaced beside the file it points to, so the link stays;
-// a Path that exists and is not a regular file (folder, FIFO, device) is refused with EINVAL.
+// A Path that is a symbolic link is refused with ELOOP, link and target untouched: in a folder
+// others can write, a link planted at a file's name would send the contents anywhere. A caller
+// that means to write a link's file resolves it first (PlatformFileTarget). A Path that exists
+// and is not a regular file (folder, FIFO, device) is refused with EINVAL. A new file appears by
+// rename, which would replace a link made meanwhile, never write through it.
 class TAtomicFileWriter {
 public:
   TAtomicFileWriter() = default;
@@ -25,7 +28,7 @@ public:
   void Abandon();
   int Error() const { return Err; }
   const std::string& TempPath() const { return Temp; }
-  // The file that Commit replaces: Path with its links followed.
+  // The file that Commit replaces: Path as it is spelled on disk.
   const std::string& TargetPath() const { return Target; }
 
 private:
@@ -37,6 +40,21 @@ private:
 // The file a name stands for: its spelling on disk (see PlatformResolveCase) with symbolic links
 // followed, also a link whose file does not exist yet.
 std::string PlatformFileTarget(const std::string& path);
+
+// Gives a file this program has just made at Path its group and mode: read and write for the
+// group too, whatever the umask, when Path's folder is shared with a group (it has the setgid bit,
+// or a group other than the user's own, which the file is then given where the user belongs to
+// it); elsewhere the umask decides. Fd is the new file's descriptor.
+void PlatformShareNewFile(int fd, const std::string& path);
+
+// Gives the file open at Fd the group and the permission bits of the file Replaced that it is to
+// replace, so that the members of a group sharing the folder keep their access. A user outside
+// that group cannot give the file to it; the file then keeps that user's group. False when
+// Replaced is no regular file.
+bool PlatformKeepGroupAndMode(int fd, const std::string& replaced);
+
+// True when the name Path itself is a symbolic link (the link is not followed).
+bool PlatformIsLink(const std::string& path);
 
 // Creates a new, empty temporary file beside Path, named after Path, this host and this process
 // (Path.HOST.PID.XXXXXX.tmp), so that one left by a process that died can be told from one in use.

@@ -12,8 +12,9 @@ public:
   TInstanceGuard(const TInstanceGuard&) = delete;
   TInstanceGuard& operator=(const TInstanceGuard&) = delete;
 
-  // True when this object holds Name now; false when another holder has it or the lock file
-  // cannot be made (Error() then tells errno).
+  // True when this object holds Name now; false when another holder has it (Error() is
+  // EWOULDBLOCK) or the lock file cannot be made (Error() tells errno; EPERM when there is no safe
+  // runtime folder).
   bool Acquire(const std::string& name);
   void Release();
   bool Held() const { return Fd >= 0; }
@@ -24,8 +25,11 @@ private:
   int Err = 0;
 };
 
-// The folder of the guards and of the instances' message sockets: $XDG_RUNTIME_DIR, else a
-// folder of this user's own under the temporary folder (mode 0700); without a trailing "/".
-std::string PlatformRuntimeFolder();
-// Name is kept to letters, digits, "-" and "_"; anything else becomes "_".
+// The folder of the guards and of the instances' message sockets: $XDG_RUNTIME_DIR, else
+// $TMPDIR/kv09-run-<uid> (made 0700) when it is a folder of this user that nobody else may enter,
+// else the same in the user's cache folder (kv09-run-<host>); without a trailing "/". Empty when
+// none of them is safe; Refused (when given) names the temporary folder that was not used.
+std::string PlatformRuntimeFolder(std::string* refused = nullptr);
+// Name is kept to letters, digits, "-" and "_"; anything else becomes "_". Empty when there is no
+// runtime folder.
 std::string InstanceGuardFile(const std::string& name);

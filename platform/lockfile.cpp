@@ -97,6 +97,30 @@ void FlushHolderForOtherHosts(int fd) {
   if (PlatformIsRemoteFd(fd)) fsync(fd);
 }
 
+// What stands at a lock's name that no lock file is: ELOOP for a symbolic link (also one to
+// nowhere), EISDIR for a folder, EINVAL for anything else; 0 for a file or nothing.
+int InTheWay(const std::string& path) {
+  struct stat st{};
+  if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return 0;
+  return S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+}
+
+// The lock's time ("YYYY-MM-DD HH:MM:SS", local) in seconds since 1970; false when unreadable.
+bool LockTime(const std::string& text, long long& at) {
+  std::tm tm{};
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                  &tm.tm_min, &tm.tm_sec, &rest) != 6)
+    return false;
+  tm.tm_year -= 1900;
+  tm.tm_mon -= 1;
+  tm.tm_isdst = -1;
+  const std::time_t t = std::mktime(&tm);
+  if (t == static_cast<std::time_t>(-1)) return false;
+  at = static_cast<long long>(t);
+  return true;
+}
+
 int LockNow(int fd) {
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EINTR) return errno;
@@ -118,6 +142,15 @@ TLockHolder CurrentLockHolder() {
   std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
   h.Time = buf;
   return h;
+}
+
+bool LockHolderMayLive(const TLockHolder& holder, bool networkFolder) {
+  if (!networkFolder || !PlatformProcessAlive(holder.Pid)) return false;
+  long long started = 0, taken = 0;
+  if (!PlatformProcessStartTime(holder.Pid, started) || !LockTime(holder.Time, taken)) return true;
+  // The lock's time is cut to the second and the start time known to about one: a holder started
+  // at most a second or two after it.
+  return started <= taken + 2;
 }
 
 bool ReadLockHolder(const std::string& path, TLockHolder& holder) {
@@ -160,7 +193,7 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
       unlink(temp.c_str());
       return TLockResult::Failed;
     }
-    fchmod(fd, 0666 & ~[] { mode_t m = umask(0); umask(m); return m; }());
+    PlatformShareNewFile(fd, path);
     FlushHolderForOtherHosts(fd);
     const int linkErr = link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
     if (linkErr == 0 || (linkErr != EEXIST && LinkCount(fd) == 2)) {
@@ -178,6 +211,13 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
     }
     if (linkErr != EEXIST) {
       Err = linkErr;
+      close(fd);
+      unlink(temp.c_str());
+      return TLockResult::Failed;
+    }
+    // A link or a folder at the name is nobody's lock, and stays until somebody removes it.
+    if (const int way = InTheWay(path); way != 0) {
+      Err = way;
       close(fd);
       unlink(temp.c_str());
       return TLockResult::Failed;
@@ -229,10 +269,9 @@ TLockResult TLockFile::TakeOverStale(const std::string& path, int fd, const std:
   }
   TLockHolder old;
   if (ReadHolderFd(ex, old)) {
-    const bool otherHost = old.Host != PlatformHostName();
-    if (otherHost || PlatformProcessAlive(old.Pid)) {
-      // Another host's lock cannot be checked; a live process here still owns its lock
-      // where the file system does not carry flock.
+    // Another host's lock cannot be checked; one of this host whose flock we now hold is stale
+    // unless its process may hold it where flock does not reach.
+    if (old.Host != PlatformHostName() || LockHolderMayLive(old, PlatformIsRemoteFd(ex))) {
       who = old;
       close(ex);
       return TLockResult::Busy;
@@ -254,9 +293,14 @@ TLockResult TLockFile::AcquireWithoutLinks(const std::string& path, TLockHolder&
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     Err = errno;
+    if (Err == EEXIST && InTheWay(path) != 0) {
+      Err = InTheWay(path);
+      return TLockResult::Failed;
+    }
     ReadLockHolder(path, who);
     return Err == EEXIST ? TLockResult::Busy : TLockResult::Failed;
   }
+  PlatformShareNewFile(fd, path);
   if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
     Err = errno;
     close(fd);

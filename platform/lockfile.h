@@ -1,8 +1,9 @@
 // Lock files that reserve a file for one process: created with O_EXCL (published by a hard link,
 // so the file never exists without its holder's name), holding user, host, process id and time,
-// and kept under flock for as long as the lock lives. A lock whose process is gone on this host
-// is stale and is taken over by replacing the file, whoever wrote it; one from another host cannot
-// be checked and counts as held.
+// and kept under flock for as long as the lock lives. A lock of this host whose flock is free is
+// stale on a local disk, and in a network folder (where flock may not reach) when the process it
+// names is gone or started after the lock was taken; a stale lock is taken over by replacing the
+// file, whoever wrote it. One from another host cannot be checked and counts as held.
 #pragma once
 
 #include <string>
@@ -17,7 +18,8 @@ struct TLockHolder {
 enum class TLockResult {
   Locked,  // this object holds the lock now
   Busy,    // another process (or another lock object of this one) holds it
-  Failed   // the lock file can be neither created nor opened (see Error())
+  Failed   // the lock file can be neither created nor opened (see Error()); ELOOP and EISDIR
+           // when a symbolic link or a folder stands at the lock's name
 };
 
 class TLockFile {
@@ -48,6 +50,11 @@ private:
 
 // Reads the holder recorded in a lock file; false when it cannot be read or names nobody.
 bool ReadLockHolder(const std::string& path, TLockHolder& holder);
+
+// Whether a lock of this host whose flock is free may still be held by the process it names: never
+// on a local disk, where every holder keeps its flock; in a network folder while that process
+// runs and did not start after the lock's time (a process id is reused after a restart).
+bool LockHolderMayLive(const TLockHolder& holder, bool networkFolder);
 
 // The holder written into lock files taken by this process now.
 TLockHolder CurrentLockHolder();

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -23,4 +25,36 @@ int PlatformProcessId() { return static_cast<int>(getpid()); }
 bool PlatformProcessAlive(int pid) {
   if (pid <= 0) return false;
   return kill(pid, 0) == 0 || errno == EPERM;
+}
+
+bool PlatformProcessStartTime(int pid, long long& started) {
+  if (pid <= 0) return false;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  // The command name in parentheses may hold blanks; the fields count from its end. The start
+  // time is the 22nd field, in clock ticks since the boot.
+  const auto close = line.rfind(')');
+  if (close == std::string::npos) return false;
+  std::istringstream fields(line.substr(close + 1));
+  std::string field;
+  unsigned long long ticks = 0;
+  for (int i = 3; i <= 22; ++i)
+    if (!(fields >> field)) return false;
+  try {
+    ticks = std::stoull(field);
+  } catch (const std::exception&) {
+    return false;
+  }
+  std::ifstream system("/proc/stat");
+  long long boot = -1;
+  for (std::string key; system >> key;)
+    if (key == "btime") {
+      system >> boot;
+      break;
+    }
+  const long hz = sysconf(_SC_CLK_TCK);
+  if (boot < 0 || hz <= 0) return false;
+  started = boot + static_cast<long long>(ticks / static_cast<unsigned long long>(hz));
+  return true;
 }

@@ -8,3 +8,5 @@ std::string PlatformHostName();
 int PlatformProcessId();
 // True when a process of that id runs on this host.
 bool PlatformProcessAlive(int pid);
+// When the process of that id on this host started (seconds since 1970); false when unknown.
+bool PlatformProcessStartTime(int pid, long long& started);

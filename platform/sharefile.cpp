@@ -5,6 +5,8 @@
 // with; since both sides take before they ask, of two racing opens at least one sees the other.
 #include "platform/sharefile.h"
 
+#include "platform/atomicfile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -69,14 +71,27 @@ int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, i
   const bool deniesRead = sharing == ShareDenyAll || sharing == ShareDenyRead;
   const bool deniesWrite = sharing == ShareDenyAll || sharing == ShareDenyWrite;
 
-  // Write access opens for reading too: the shared lock bytes need a readable descriptor.
-  int flags = (writes ? O_RDWR : O_RDONLY) | O_CLOEXEC;
-  if (how != TShareCreate::OpenExisting) flags |= O_CREAT;
+  // Write access opens for reading too: the shared lock bytes need a readable descriptor. A write
+  // never goes through a symbolic link at the name (ELOOP): one planted in a folder others can
+  // write would send it into any file of the user's.
+  const int flags = (writes ? O_RDWR | O_NOFOLLOW : O_RDONLY) | O_CLOEXEC;
   int fd;
+  bool created = false;
   struct stat st{};
   for (int attempt = 0;; ++attempt) {
-    do fd = open(path.c_str(), flags, 0666);
-    while (fd < 0 && errno == EINTR);
+    // A file made here is made exclusively, so that it alone gets the mode of a new file.
+    for (int tries = 0;; ++tries) {
+      created = false;
+      fd = open(path.c_str(), flags, 0666);
+      if (fd < 0 && errno == ENOENT && how != TShareCreate::OpenExisting) {
+        fd = open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        created = fd >= 0;
+        // EEXIST: made meanwhile, or a link to nowhere, which is not followed
+        if (fd < 0 && errno == EEXIST && tries < 8) continue;
+        if (fd < 0 && errno == EEXIST) errno = ELOOP;
+      }
+      if (fd >= 0 || errno != EINTR) break;
+    }
     if (fd < 0) return Fail(-1, err, errno);
 
     if (fstat(fd, &st) != 0) return Fail(fd, err, errno);
@@ -105,6 +120,7 @@ int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, i
     if (attempt == 8) return Fail(-1, err, PlatformShareConflictError());
   }
 
+  if (created) PlatformShareNewFile(fd, path);
   if (how == TShareCreate::CreateOrEmpty && st.st_size != 0 && ftruncate(fd, 0) != 0)
     return Fail(fd, err, errno);
   if (err) *err = 0;

@@ -29,6 +29,8 @@ enum class TShareCreate {
 // errno (the share conflict error above when another open conflicts). A share mode of 0 in the high
 // nibble counts as deny-none. The locks go when the descriptor is closed.
 // A file that is to be emptied is emptied only after the sharing check has passed.
+// An open with write access refuses a symbolic link at Path with ELOOP; a file it makes gets the
+// mode of PlatformShareNewFile.
 int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, int* err);
 
 // The name as it exists on disk when Path names an existing entry under another case of its

@@ -1,6 +1,8 @@
 // Advisory update lock on a file that writers replace by rename.
 #include "platform/updatelock.h"
 
+#include "platform/atomicfile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +12,15 @@
 bool TUpdateLock::Lock(const std::string& path, bool create) {
   Unlock();
   for (;;) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | (create ? O_CREAT : 0), 0666);
+    // A lock that may make the file never follows a link at the name: it would make the file the
+    // link points to, and the write that follows goes by the name too.
+    const int flags = O_RDONLY | O_CLOEXEC | (create ? O_NOFOLLOW : 0);
+    int fd = open(path.c_str(), flags);
+    if (fd < 0 && errno == ENOENT && create) {
+      fd = open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+      if (fd < 0 && errno == EEXIST) continue;  // made meanwhile; a link to nowhere fails above
+      if (fd >= 0) PlatformShareNewFile(fd, path);
+    }
     if (fd < 0) return false;
     int rc;
     do rc = flock(fd, LOCK_EX);

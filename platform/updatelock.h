@@ -11,7 +11,8 @@ public:
   TUpdateLock(const TUpdateLock&) = delete;
   TUpdateLock& operator=(const TUpdateLock&) = delete;
 
-  // Create makes the file (empty) when missing. False with errno set when it cannot be locked.
+  // Create makes the file (empty, with the mode of PlatformShareNewFile) when missing, and refuses
+  // a symbolic link at Path with ELOOP. False with errno set when it cannot be locked.
   bool Lock(const std::string& path, bool create);
   void Unlock();
 

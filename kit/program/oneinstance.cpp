@@ -2,6 +2,8 @@
 #include "kit/program/oneinstance.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "base/progpaths.h"
@@ -22,12 +24,29 @@ std::string AndenInstansTekst(const std::string& fileName) {
          "Vælg OK for at få KV:Zazi " + "2009" + " forrest.";
 }
 
+std::string GuardFejlTekst(int error) {
+  std::string refused;
+  const std::string folder = PlatformRuntimeFolder(&refused);
+  if (folder.empty())
+    return "Programmet kan ikke starte: mappen " + refused +
+           " til programmets låse og beskeder tilhører en anden bruger eller kan bruges af andre, og der "
+           "kunne ikke laves en mappe, som kun du har adgang til, i stedet. Sæt XDG_RUNTIME_DIR til en "
+           "sådan mappe, og start programmet igen.";
+  return "Programmet kan ikke starte: låsen i mappen " + folder + " kunne ikke oprettes (" + std::strerror(error) +
+         ").";
+}
+
 bool CheckOneInstance(const std::vector<std::string>& args, std::unique_ptr<TInstanceGuard>& guard,
                       const std::string& name, TSecondStart form) {
   auto g = std::make_unique<TInstanceGuard>();
   if (g->Acquire(name)) {
     guard = std::move(g);
     return false;
+  }
+  // A guard that cannot be made is no other instance: the program ends, saying why.
+  if (g->Error() != EWOULDBLOCK) {
+    ShowError(GuardFejlTekst(g->Error()));
+    return true;
   }
   if (form == TSecondStart::BringForward) {
     TInstanceChannel::Send(name, cBringForrest);

@@ -19,11 +19,15 @@ enum class TSecondStart : uint8_t {
   BringForward       // the accounts module: brings the running instance forward, no message
 };
 
-// True when the program must end (another instance holds the guard). The guard taken stays with
-// the process; Guard receives it.
+// True when the program must end: another instance holds the guard, or the guard cannot be made
+// (told with GuardFejlTekst). The guard taken stays with the process; Guard receives it.
 bool CheckOneInstance(const std::vector<std::string>& args, std::unique_ptr<TInstanceGuard>& guard,
                       const std::string& name = InstanceName(),
                       TSecondStart form = TSecondStart::AskWhenFileNamed);
+
+// The text shown when the guard cannot be made (Error: errno): the runtime folder that is not
+// safe to use, or the folder whose lock could not be made.
+std::string GuardFejlTekst(int error);
 
 // The text shown to a second start of the tax module that names FileName.
 std::string AndenInstansTekst(const std::string& fileName);

@@ -11,6 +11,7 @@
 
 std::string InstanceSocketPath(const std::string& name) {
   std::string guard = InstanceGuardFile(name);
+  if (guard.empty()) return {};
   return guard.substr(0, guard.size() - std::string(".instance").size()) + ".socket";
 }
 

@@ -6,6 +6,8 @@
 
 #include "base/cp1252.h"
 #include "base/tpstring.h"
+#include "base/sysmulti.h"
+#include "platform/atomicfile.h"
 #include "platform/folders.h"
 
 namespace {
@@ -54,7 +56,10 @@ std::string CheckNytKundeNr(const std::string& entry, const std::string& dataFol
            " karakterer." + "\r\n" + "Datasti: " + dataFolder + "\r\n" +
            "Det valgte kundenummer fylder incl. datastien " + std::to_string(len) + " karakterer";
   number = nr;
-  if (PlatformFileExists(FindFileNoCase(path)))
+  const std::string found = FindFileNoCase(path);
+  // A link at the name, also one to nowhere, is no free number: the save would write through it.
+  if (PlatformIsLink(found)) return LinkRefusedText(found);
+  if (PlatformFileExists(found))
     return "Kunde med kundenummer '" + number +
            "' er allerede oprettet. Indtast et andet kundenummer for at gemme.";
   return {};

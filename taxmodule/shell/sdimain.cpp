@@ -30,6 +30,7 @@
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "base/sysmulti.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
@@ -50,6 +51,7 @@
 #include "kit/windows/vindueplads.h"
 #include "kit/windows/upopup.h"
 #include "platform/atomicfile.h"
+#include "platform/sharefile.h"
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
@@ -117,6 +119,11 @@ std::string WorkCopyName(const std::string& folder) {
 
 // Target is the file itself (a link resolved by the caller), so the link is not replaced.
 bool ReplaceWithCopy(const std::string& copy, const std::string& target) {
+  // The customer file keeps its group and permission bits, as every replacement does.
+  if (const int fd = open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC); fd >= 0) {
+    PlatformKeepGroupAndMode(fd, target);
+    close(fd);
+  }
   if (std::rename(copy.c_str(), target.c_str()) != 0) return false;
   const std::string folder = fs::path(target).parent_path().string();
   const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -1232,8 +1239,13 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
     }
   }
   const fs::path t(target);
-  // Through a link, beside the file it points to.
-  const std::string real = PlatformFileTarget(target);
+  // A link at the name is never written through: in a shared folder it could point anywhere.
+  const std::string real = PlatformResolveCase(target);
+  if (PlatformIsLink(real)) {
+    ShowError(LinkRefusedText(target));
+    CloseKunde();
+    return 1;
+  }
   const std::string workFolder = WithSlash(fs::path(real).parent_path().string());
   const std::string work = workFolder + WorkCopyName(workFolder);
   RemoveQuietly(work);
@@ -1615,8 +1627,13 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
   KundeOk = true;
   EnableKundeMenus(true);
   const std::string folder = KundeFolder(), name = KundeFilIBrug();
-  // A customer file that is a link is saved through to the file it points to, beside it.
-  const std::string target = PlatformFileTarget(folder + name);
+  // A customer file that is a link is never saved through: in a shared folder it could point
+  // anywhere.
+  const std::string target = PlatformResolveCase(folder + name);
+  if (PlatformIsLink(target)) {
+    ShowError(LinkRefusedText(folder + name));
+    return false;
+  }
   std::error_code fec;
   if (fs::exists(target, fec) && !fs::is_regular_file(target, fec)) {
     ShowError("Skrivning af kundefil lykkedes ikke: " + folder + name + " er ikke en almindelig fil");

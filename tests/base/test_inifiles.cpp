@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "base/inifiles.h"
+#include "base/sysmulti.h"
 #include "common/tempenv.h"
 
 namespace fs = std::filesystem;
@@ -101,6 +102,31 @@ TEST(IniFile, FailedWritesRaiseAndLeaveTheFile) {
   TIniFile nofolder(box.Dir.File("missing/x.ini"));
   EXPECT_THROW(nofolder.WriteString("A", "x", "1"), EIniFileException);
   EXPECT_EQ(nofolder.ReadString("A", "x", "default"), "default");
+}
+
+// A data folder's KV.INI that is a link, also one to nowhere, is never written through: the write
+// is refused naming the link, and the file it points to stays as it was (or is not made).
+TEST(IniFile, ALinkAtTheNameIsRefusedNamingIt) {
+  TSettingsSandbox box;
+  fs::create_directory(box.Dir.Path / "andet");
+  const std::string fremmed = box.Dir.File("andet/fremmed.ini"), mangler = box.Dir.File("andet/mangler.ini");
+  WriteFileBytes(fremmed, "[A]\r\nx=1\r\n");
+  const std::string path = box.Dir.File("KV.INI");
+  for (const std::string& target : {fremmed, mangler}) {
+    SCOPED_TRACE(target);
+    fs::create_symlink(target, path);
+    TIniFile ini(path);
+    try {
+      ini.WriteString("A", "x", "2");
+      ADD_FAILURE() << "written";
+    } catch (const EIniFileException& e) {
+      EXPECT_EQ(std::string(e.what()), LinkRefusedText(path));
+    }
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFileBytes(fremmed), "[A]\r\nx=1\r\n");
+    EXPECT_FALSE(fs::exists(mangler));
+    fs::remove(path);
+  }
 }
 
 TEST(IniFile, UnchangedWriteKeepsTheFileAsItWas) {

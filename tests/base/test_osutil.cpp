@@ -131,6 +131,13 @@ TEST(Folders, CanWriteLeavesNothingBehind) {
   }
   EXPECT_EQ(dir.EntryCount("ro"), 0u);
   fs::permissions(dir.Path / "ro", fs::perms::owner_all);
+  // A link planted at the probe's old fixed name is neither followed nor removed.
+  TTempDir ude;
+  WriteFileBytes(ude.File("fremmed"), "en anden brugers fil");
+  fs::create_symlink(ude.File("fremmed"), dir.Path / "$A$B$C$D.TMP");
+  EXPECT_TRUE(CanWriteToFolder(dir.Path.string()));
+  EXPECT_EQ(ReadFileBytes(ude.File("fremmed")), "en anden brugers fil");
+  EXPECT_TRUE(fs::is_symlink(dir.Path / "$A$B$C$D.TMP"));
 }
 
 TEST(Folders, SubFolderWritable) {

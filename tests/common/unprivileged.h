@@ -8,8 +8,10 @@
 #include <sys/fsuid.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class TUnprivilegedFiles {
 public:
@@ -58,3 +60,16 @@ private:
 
   bool Root;
 };
+
+// A group other than the user's own that the user may give a file: one the user belongs to, or for
+// the superuser any; the user's own group when there is none.
+inline gid_t SecondGroupOfUser() {
+  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, getgroups(0, nullptr))));
+  if (!groups.empty())
+    groups.resize(static_cast<std::size_t>(std::max(0, getgroups(static_cast<int>(groups.size()), groups.data()))));
+  gid_t other = getegid();
+  for (gid_t g : groups)
+    if (g != getegid()) other = g;
+  if (other == getegid() && geteuid() == 0) other = getegid() + 1;
+  return other;
+}

@@ -14,6 +14,7 @@
 #include "base/clock.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "base/sysmulti.h"
 #include "data/aabnkunde.h"
 #include "data/underskud.h"
 #include "data/zedikunde.h"
@@ -579,20 +580,29 @@ TEST_F(GemKunde, FilesThisProgramCannotReadWhollyAreRefusedAndNeverWritten) {
   EXPECT_TRUE(Script->Messages.empty());
 }
 
-// A customer file that is a link is saved through to the file it points to; a FIFO is refused at
-// once, never waited on.
-TEST_F(GemKunde, ALinkIsSavedThroughAndAFifoIsRefused) {
+// A customer file that is a link is never saved through: the save is refused naming the link,
+// which stays, and the file it points to is left as it was; a FIFO is refused at once, never
+// waited on.
+TEST_F(GemKunde, ALinkIsNeverSavedThroughAndAFifoIsRefused) {
   NyKunde();
   std::filesystem::create_directory(Box.Dir.Path / "mål");
   const std::string target = Box.Dir.File("mål/1234567.9D1");
   std::filesystem::rename(File(), target);
   std::filesystem::create_symlink(target, File());
+  const std::string foer = ReadFileBytes(target);
   auto a = Open();
   ASSERT_TRUE(a->Ok);
   a->S.StamData().Rec.Navn1.Set("Gennem linket");
-  ASSERT_TRUE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, true));
+  Script->Messages.clear();
+  try {
+    EXPECT_FALSE(SaveCurrentKunde(a->S, Folder(), a->Locks.WorkingFileName, Shell, true));
+  } catch (const EStrmDskError& e) {
+    Script->Messages.push_back(e.what());
+  }
+  ASSERT_FALSE(Script->Messages.empty());
+  EXPECT_NE(Script->Messages.back().find(LinkRefusedText(File())), std::string::npos) << Script->Messages.back();
   EXPECT_TRUE(std::filesystem::is_symlink(File()));
-  EXPECT_EQ(LoadStamdataFromFile(target)->Rec.Navn1.Get(), "Gennem linket");
+  EXPECT_EQ(ReadFileBytes(target), foer);
   EXPECT_TRUE(Beside(File()).empty());
   EXPECT_TRUE(Beside(target).empty());
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "base/sysmulti.h"
 #include "data/kundelist.h"
@@ -131,6 +132,23 @@ TEST(KundeList, SaveEntryReplacesOnlyThatEntry) {
   TPrvdKundeListObj filtered;
   ASSERT_TRUE(filtered.LoadAllFromFile(file, [](const TPrvdKundeBlockObj& e) { return e.GetKundeId() == "100"; }));
   EXPECT_EQ(Ids(filtered), (std::vector<std::string>{"100"}));
+}
+
+// A list file that is a link is never updated through it: the refusal names the link, and the
+// file it points to stays as it was.
+TEST(KundeList, AListThatIsALinkIsNotUpdatedThroughIt) {
+  TTempDir dir, ude;
+  const std::string file = dir.File("KUNDELST.LST"), target = ude.File("KUNDELST.LST");
+  TPrvdKundeListObj list;
+  auto a = Entry("100", 1, "Første");
+  ASSERT_TRUE(list.SaveEntry(target, true, *a, false));
+  const std::string foer = ReadFileBytes(target);
+  std::filesystem::create_symlink(target, file);
+  a->SetNavn("Gennem linket");
+  EXPECT_FALSE(list.SaveEntry(file, false, *a, true));
+  EXPECT_EQ(list.ErrorText, LinkRefusedText(file));
+  EXPECT_EQ(ReadFileBytes(target), foer);
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
 }
 
 TEST(KundeList, IdsAreCaseSensitive) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 #include "data/kundelock.h"
 #include "filfejl.h"
 #include "platform/osinfo.h"
@@ -166,12 +168,74 @@ TEST_F(KundeLock, SelectMovesTheLock) {
   EXPECT_TRUE(Script->Messages.empty());
 }
 
-TEST_F(KundeLock, FolderWithoutLockFileIsRefused) {
-  Locks.DataYearFolder = Folder + "/missing";
-  Locks.CurrentKundeFileName = "12345.9D1";
-  EXPECT_FALSE(Locks.SelectCurrentKunde(true));
-  EXPECT_FALSE(Locks.HasCurrentKunde());
-  EXPECT_EQ(Last(), "Kunde nr. 12345 er optaget. Vælg en anden kunde, eller vent til kunden er ledig");
+// A lock that cannot be made is told by its cause, naming the folder or the lock file, never as a
+// customer somebody holds; a stale lock naming a live process that is no holder (its flock free,
+// as after a restart) is taken over. Each row leaves what it found as it was.
+TEST_F(KundeLock, LockFailuresAreToldByTheirCause) {
+  const std::string kunde = "12345.9D1", lck = Folder + "/12345.LCK";
+  const std::string lang(246, '7');
+  struct Row {
+    const char* Name;
+    std::function<void()> Prepare;
+    std::string Folder, Kunde;  // the year folder and the customer file
+    std::string Expected;       // empty: the lock is taken
+    bool Unprivileged = false;
+  };
+  const std::string stale = "user=anden\nhost=" + PlatformHostName() + "\npid=";
+  const Row rows[] = {
+      {"missing folder", [] {}, Folder + "/mangler", kunde,
+       "Kunde nr. 12345 kan ikke låses: mappen " + Folder + "/mangler findes ikke."},
+      {"folder the user may not write", [&] { fs::create_directory(Folder + "/laest"); fs::permissions(Folder + "/laest", fs::perms(0555)); },
+       Folder + "/laest", kunde,
+       "Kunde nr. 12345 kan ikke låses: brugeren må ikke oprette filer i mappen " + Folder + "/laest.", true},
+      {"a 250-character name", [] {}, Folder, lang + ".9D1",
+       "Kunde nr. " + lang + " kan ikke låses: navnet på låsefilen " + Folder + "/" + lang +
+           ".LCK er for langt til filsystemet."},
+      {"a folder at the lock's name", [&] { fs::create_directory(lck); }, Folder, kunde,
+       "Kunde nr. 12345 kan ikke låses: der står en mappe med låsefilens navn " + lck +
+           "; den skal fjernes, før kunden kan låses."},
+      {"a dangling link at the lock's name", [&] { fs::create_symlink(Folder + "/ingen", lck); }, Folder, kunde,
+       "Kunde nr. 12345 kan ikke låses: der står et symbolsk link med låsefilens navn " + lck +
+           "; det skal fjernes, før kunden kan låses."},
+      {"a lock naming the first process, its flock free",
+       [&] { WriteFileBytes(lck, stale + "1\ntime=2009-01-02 10:00:00\n"); }, Folder, kunde, ""},
+      {"a lock naming a live unrelated process, its flock free",
+       [&] { WriteFileBytes(lck, stale + std::to_string(getppid()) + "\ntime=2099-01-02 10:00:00\n"); }, Folder,
+       kunde, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    r.Prepare();
+    const auto before = fs::symlink_status(lck).type();
+    Script->Messages.clear();
+    TKundeLocks locks;
+    locks.DataYearFolder = r.Folder + "/";
+    locks.CurrentKundeFileName = r.Kunde;
+    bool locked = false;
+    {
+      std::optional<TUnprivilegedFiles> nobody;
+      if (r.Unprivileged) nobody.emplace(Dir.Path);
+      locked = locks.SelectCurrentKunde(true);
+    }
+    EXPECT_EQ(locked, r.Expected.empty());
+    EXPECT_EQ(locks.LastLockError != 0, !r.Expected.empty());
+    EXPECT_EQ(Script->Messages.empty() ? "" : Script->Messages.back(), r.Expected);
+    if (locked) {
+      TLockHolder now;
+      ASSERT_TRUE(ReadLockHolder(lck, now));
+      EXPECT_EQ(now.Pid, PlatformProcessId());
+      locks.CloseCurrentKunde();
+    } else {
+      EXPECT_EQ(fs::symlink_status(lck).type(), before);
+    }
+    std::error_code ec;
+    fs::remove(lck, ec);
+  }
+  // A drive that can only be read, and the deletion's refusal.
+  EXPECT_EQ(KanIkkeLaasesText("12345", "/mnt/cd/12345.LCK", false, EROFS),
+            "Kunde nr. 12345 kan ikke låses: mappen /mnt/cd kan kun læses (et skrivebeskyttet drev eller netværksdrev).");
+  EXPECT_EQ(KanIkkeLaasesText("12345", "/data/12345.LCK", true, ENOENT),
+            "Kunde nr. 12345 kan ikke låses: mappen /data findes ikke. Filerne bliver ikke slettet.");
 }
 
 TEST_F(KundeLock, TwoProgramsTwoSerialNumbers) {

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,11 @@
 #include "kit/windows/ctqbtn.h"
 
 namespace {
+
+unsigned ModeOf(const std::string& path) {
+  struct stat st{};
+  return stat(path.c_str(), &st) == 0 ? static_cast<unsigned>(st.st_mode & 07777) : 0u;
+}
 
 struct TRun {
   std::string Out;
@@ -79,6 +85,7 @@ TEST(FaultHook, ExceptionsReachingTheMessageLoopAreReportedUnderOneHeader) {
   const TRun run = RunProbe({"loop", dir.Path.string(), "Probefejl"});
   EXPECT_EQ(run.Out, "shown=Probefejl. cut=1\nshown=Probefejl igen. cut=1\n");
   const std::string rip = ReadFileBytes(dir.File("exhookprobe.RIP"));
+  EXPECT_EQ(ModeOf(dir.File("exhookprobe.RIP")), 0600u) << "only the user reads a fault report";
   const std::regex expected("\r\nProbe\\. Version 1\\.00 \r\n\r\nFault : Probefejl\\.\r\n" + cDate + cDump +
                             "\r\nFault : Probefejl igen\\.\r\n" + cDate + cDump);
   EXPECT_TRUE(std::regex_match(rip, expected)) << rip;
@@ -97,6 +104,7 @@ TEST(FaultHook, AFaultAndAnUncaughtExceptionLeaveTheirReportAndEndTheProgram) {
     ASSERT_TRUE(WIFSIGNALED(run.Status));
     EXPECT_EQ(WTERMSIG(run.Status), r.Signal);
     const std::string rip = ReadFileBytes(dir.File("exhookprobe.RIP"));
+    EXPECT_EQ(ModeOf(dir.File("exhookprobe.RIP")), 0600u);
     EXPECT_TRUE(std::regex_match(rip, std::regex("\r\nProbe\\. Version 1\\.00 \r\n\r\nFault : " +
                                                  std::string(r.Fault) + "\r\n" + cDate + cDump)))
         << rip;

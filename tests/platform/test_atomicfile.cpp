@@ -5,12 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <vector>
 
 #include "platform/atomicfile.h"
+#include "platform/lockfile.h"
+#include "platform/sharefile.h"
+#include "platform/updatelock.h"
 #include "platform/osinfo.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,12 +35,7 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
 // In a folder a group shares, a save keeps the file's group and its permission bits, so that the
 // other members keep their access to it.
 TEST(AtomicFile, KeepsTheGroupAndPermissionsOfTheFileItReplaces) {
-  std::vector<gid_t> groups(static_cast<std::size_t>(std::max(0, getgroups(0, nullptr))));
-  if (!groups.empty()) groups.resize(static_cast<std::size_t>(std::max(0, getgroups(static_cast<int>(groups.size()), groups.data()))));
-  gid_t other = getegid();
-  for (gid_t g : groups)
-    if (g != getegid()) other = g;
-  if (other == getegid() && geteuid() == 0) other = getegid() + 1;  // root may give a file any group
+  const gid_t other = SecondGroupOfUser();
   if (other == getegid()) GTEST_SKIP() << "the user belongs to no second group";
   TTempDir dir;
   const std::string path = dir.File("kunde.9D1");
@@ -78,18 +78,109 @@ TEST(AtomicFile, ReplacesExistingFileWhateverTheCaseOfItsName) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "Data"), fs::directory_iterator()), 1);
 }
 
-// A name that is a symbolic link keeps being one: the file it points to gets the new contents,
-// replaced beside itself.
-TEST(AtomicFile, ReplacesTheFileALinkPointsTo) {
+// No write goes through a symbolic link at the name, whatever it points to: the replacement, a
+// shared open for writing (a log's append) and an update lock that makes the file all refuse it
+// with ELOOP, and leave the link, the file it points to and the folder as they were.
+TEST(AtomicFile, NoWriteGoesThroughALinkAtTheName) {
   TTempDir dir;
-  fs::create_directory(dir.Path / "real");
-  const auto target = dir.Path / "real/1234.9D1";
-  ASSERT_TRUE(AtomicWriteFile(target.string(), "old"));
-  fs::create_symlink("real/1234.9D1", dir.Path / "1234.9D1");
-  ASSERT_TRUE(AtomicWriteFile((dir.Path / "1234.9D1").string(), "new"));
-  EXPECT_TRUE(fs::is_symlink(dir.Path / "1234.9D1"));
-  EXPECT_EQ(ReadFileBytes(target), "new");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path / "real"), fs::directory_iterator()), 1);
+  fs::create_directory(dir.Path / "data");
+  fs::create_directory(dir.Path / "andet");
+  WriteFileBytes(dir.File("andet/fil"), "den andens");
+  struct Link { const char* Name; const char* Target; };
+  const Link links[] = {
+      {"to nowhere", "../andet/mangler"},
+      {"to a file outside", "../andet/fil"},
+  };
+  struct Writer { const char* Name; std::function<int(const std::string&)> Write; };
+  const Writer writers[] = {
+      {"replacement", [](const std::string& f) { int err = 0; return AtomicWriteFile(f, "ny", &err) ? 0 : err; }},
+      {"share open, new or emptied", [](const std::string& f) {
+         int err = 0;
+         const int fd = PlatformShareOpen(f, ShareAccessReadWrite | ShareDenyWrite, TShareCreate::CreateOrEmpty, &err);
+         if (fd >= 0) close(fd);
+         return fd >= 0 ? 0 : err;
+       }},
+      {"share open, existing", [](const std::string& f) {
+         int err = 0;
+         const int fd = PlatformShareOpen(f, ShareAccessWrite, TShareCreate::OpenExisting, &err);
+         if (fd >= 0) close(fd);
+         return fd >= 0 ? 0 : err;
+       }},
+      {"update lock that makes the file", [](const std::string& f) {
+         TUpdateLock lock;
+         return lock.Lock(f, true) ? 0 : errno;
+       }},
+  };
+  const std::string name = dir.File("data/1234.9D1");
+  for (const Link& l : links)
+    for (const Writer& w : writers) {
+      SCOPED_TRACE(std::string(l.Name) + ", " + w.Name);
+      fs::create_symlink(l.Target, name);
+      EXPECT_EQ(w.Write(name), ELOOP);
+      EXPECT_TRUE(fs::is_symlink(name));
+      EXPECT_EQ(fs::read_symlink(name), l.Target);
+      EXPECT_EQ(ReadFileBytes(dir.File("andet/fil")), "den andens");
+      EXPECT_FALSE(fs::exists(dir.Path / "andet/mangler"));
+      EXPECT_EQ(dir.EntryCount("data"), 1u);
+      EXPECT_EQ(dir.EntryCount("andet"), 1u);
+      fs::remove(name);
+    }
+  // A link resolved by the caller is written where it points.
+  fs::create_symlink("../andet/fil", name);
+  EXPECT_TRUE(AtomicWriteFile(PlatformFileTarget(name), "ny"));
+  EXPECT_EQ(ReadFileBytes(dir.File("andet/fil")), "ny");
+}
+
+// A file the program makes in a folder a group shares (the setgid bit, or the folder's group not
+// the user's own) can be written by the group under the usual umask 022, and has the folder's
+// group; elsewhere the umask decides. The same holds for each way a file is made.
+TEST(AtomicFile, NewFilesInAGroupsFolderAreTheGroupsToWrite) {
+  const gid_t other = SecondGroupOfUser();
+  struct Folder { const char* Name; mode_t Mode; bool OtherGroup; mode_t Expected; };
+  const Folder folders[] = {
+      {"own folder", 0755, false, 0644},
+      {"setgid folder of the own group", 02775, false, 0664},
+      {"setgid folder of another group", 02770, true, 0664},
+      {"folder of another group", 0770, true, 0664},
+  };
+  struct Maker { const char* Name; std::function<bool(const std::string&)> Make; };
+  const Maker makers[] = {
+      {"replacement", [](const std::string& f) { return AtomicWriteFile(f, "x"); }},
+      {"share open", [](const std::string& f) {
+         int err = 0;
+         const int fd = PlatformShareOpen(f, ShareAccessReadWrite | ShareDenyWrite, TShareCreate::CreateOrEmpty, &err);
+         if (fd >= 0) close(fd);
+         return fd >= 0;
+       }},
+      {"update lock", [](const std::string& f) { TUpdateLock lock; return lock.Lock(f, true); }},
+      {"lock file", [](const std::string& f) {
+         TLockFile lock;
+         const bool ok = lock.Acquire(f) == TLockResult::Locked;
+         lock.Abandon();  // the file stays, to be looked at
+         return ok;
+       }},
+  };
+  const mode_t oldMask = umask(022);
+  TTempDir dir;
+  for (const Folder& f : folders) {
+    if (f.OtherGroup && other == getegid()) continue;  // the user belongs to no second group
+    const fs::path folder = dir.Path / f.Name;
+    fs::create_directory(folder);
+    if (f.OtherGroup) {
+      ASSERT_EQ(chown(folder.c_str(), static_cast<uid_t>(-1), other), 0);
+    }
+    ASSERT_EQ(chmod(folder.c_str(), f.Mode), 0);
+    for (const Maker& m : makers) {
+      SCOPED_TRACE(std::string(f.Name) + ", " + m.Name);
+      const std::string file = (folder / (std::string(m.Name) + ".LCK")).string();
+      ASSERT_TRUE(m.Make(file));
+      struct stat st{};
+      ASSERT_EQ(stat(file.c_str(), &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, f.Expected);
+      EXPECT_EQ(st.st_gid, f.OtherGroup ? other : getegid());
+    }
+  }
+  umask(oldMask);
 }
 
 TEST(AtomicFile, RefusesANameThatIsNoRegularFile) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -149,10 +150,13 @@ TEST(LockFile, LeftOverFilesByWhatTheyName) {
        TLockResult::Locked},
       {"another host", "user=anna\nhost=other-machine\npid=" + dead + "\ntime=2009-01-02 10:00:00\n",
        TLockResult::Busy},
-      // Without flock (some network folders) a live process is still recognised by its id.
-      {"live process here without flock",
+      // On a local disk every holder keeps its flock: a free one is a stale lock, whatever
+      // process its id names now.
+      {"live unrelated process here, its flock free",
        "user=u\nhost=" + host + "\npid=" + std::to_string(getppid()) + "\ntime=t\n",
-       TLockResult::Busy},
+       TLockResult::Locked},
+      {"the first process, as after a restart",
+       "user=u\nhost=" + host + "\npid=1\ntime=2009-01-02 10:00:00\n", TLockResult::Locked},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,6 +176,34 @@ TEST(LockFile, LeftOverFilesByWhatTheyName) {
       ASSERT_TRUE(ReadLockHolder(path, now));
       EXPECT_EQ(now.Pid, PlatformProcessId());
     }
+  }
+}
+
+// Where flock may not reach (a network folder), a live process of this host holds its lock unless
+// it started after the lock was taken; on a local disk a free flock alone decides.
+TEST(LockFile, WhetherTheHolderOfAFreeFlockMayLive) {
+  std::tm tm{};
+  const std::time_t now = std::time(nullptr);
+  localtime_r(&now, &tm);
+  char nu[32];
+  std::strftime(nu, sizeof nu, "%Y-%m-%d %H:%M:%S", &tm);
+  struct Row { const char* Name; int Pid; std::string Time; bool Network; bool MayLive; };
+  const Row rows[] = {
+      {"local disk, live process", PlatformProcessId(), nu, false, false},
+      {"network, this process, taken now", PlatformProcessId(), nu, true, true},
+      {"network, process started after the lock", PlatformProcessId(), "2000-01-01 00:00:00", true, false},
+      {"network, the first process after a restart", 1, "2000-01-01 00:00:00", true, false},
+      {"network, the first process, taken now", 1, nu, true, true},
+      {"network, dead process", DeadPid(), nu, true, false},
+      {"network, unreadable time", PlatformProcessId(), "t", true, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TLockHolder h;
+    h.Host = PlatformHostName();
+    h.Pid = r.Pid;
+    h.Time = r.Time;
+    EXPECT_EQ(LockHolderMayLive(h, r.Network), r.MayLive);
   }
 }
 

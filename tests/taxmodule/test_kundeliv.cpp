@@ -8,10 +8,12 @@
 
 #include "common/kundefilskader.h"
 #include "common/qtapp.h"
+#include "common/unprivileged.h"
 #include "platform/folders.h"
 #include "platform/osinfo.h"
 #include "shellfixture.h"
 #include "base/exception.h"
+#include "base/sysmulti.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
 
@@ -190,9 +192,41 @@ TEST_F(ShellTest, FailedSaveLeavesTheFileWhole) {
   for (const auto& e : fs::directory_iterator(Dir.DataFolder())) EXPECT_NE(e.path().extension(), ".GEM");
 }
 
-// A customer file that is a link: the save replaces the file it points to and the link stays.
-// Work copies of a process that died on this host go; one of another host stays.
-TEST_F(ShellTest, SaveThroughALinkAndStaleWorkCopies) {
+// The saves of a changed customer.
+class ShellSaveTest : public ShellTest {
+protected:
+  // A fresh window with Path open and the first person's wage changed to Loen.
+  void OpenChanged(const std::string& path, double loen) {
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    SetLoen(1, loen);
+    Form->SetDataChanged(true);
+  }
+};
+
+// A save of the tax module keeps the customer file's group and permission bits, so the other
+// members of a group sharing the data folder keep their access (the work copy it is made in is
+// the saving user's own file).
+TEST_F(ShellSaveTest, ASaveKeepsTheFilesGroupAndMode) {
+  const gid_t other = SecondGroupOfUser();
+  if (other == getegid()) GTEST_SKIP() << "the user belongs to no second group";
+  MakeForm();
+  const std::string path = MakeKunde("30003.9D1", 100000);
+  ASSERT_EQ(chown(path.c_str(), static_cast<uid_t>(-1), other), 0);
+  ASSERT_EQ(chmod(path.c_str(), 0660), 0);
+  ASSERT_NO_FATAL_FAILURE(OpenChanged(path, 333333));
+  ASSERT_TRUE(Form->SaveKunde());
+  struct stat st{};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
+  EXPECT_EQ(st.st_gid, other);
+}
+
+// A customer file that is a link is never saved through: the save is refused naming the link, the
+// link stays and the file it points to is as it was. Work copies of a process that died on this
+// host go at the next save; one of another host stays.
+TEST_F(ShellSaveTest, ALinkIsNeverSavedThroughAndStaleWorkCopies) {
   MakeForm();
   const std::string real = MakeKunde("30002.9D1", 100000);
   const fs::path other = fs::path(Dir.DataFolder()) / "andet";
@@ -200,25 +234,33 @@ TEST_F(ShellTest, SaveThroughALinkAndStaleWorkCopies) {
   const fs::path target = other / "30002.9D1";
   fs::rename(real, target);
   fs::create_symlink(target, real);
+  const std::string foer = ReadFileBytes(target.string());
+
+  ASSERT_NO_FATAL_FAILURE(OpenChanged(real, 222222));
+  Prompt->Messages.clear();
+  EXPECT_FALSE(Form->SaveKunde());
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_EQ(Prompt->Messages[0], LinkRefusedText(real));
+  EXPECT_TRUE(fs::is_symlink(real));
+  EXPECT_EQ(ReadFileBytes(target.string()), foer);
+  EXPECT_TRUE(Form->IsDataChanged());
+
+  fs::remove(real);
+  fs::rename(target, real);
   const pid_t gone = fork();
   if (gone == 0) _exit(0);
   waitpid(gone, nullptr, 0);
-  const std::string stale = (other / (".~KV." + PlatformHostName() + "." + std::to_string(gone) + ".GEM")).string();
-  const std::string foreign = (other / (".~KV.other-host." + std::to_string(gone) + ".GEM")).string();
+  const fs::path data(Dir.DataFolder());
+  const std::string stale = (data / (".~KV." + PlatformHostName() + "." + std::to_string(gone) + ".GEM")).string();
+  const std::string foreign = (data / (".~KV.other-host." + std::to_string(gone) + ".GEM")).string();
   for (const std::string& f : {stale, foreign}) std::ofstream(f) << "x";
-
-  MakeForm();
-  Form->OpenKunde(real, true);
-  ASSERT_TRUE(Form->KundeOk);
-  SetLoen(1, 222222);
-  Form->SetDataChanged(true);
+  ASSERT_NO_FATAL_FAILURE(OpenChanged(real, 222222));
   ASSERT_TRUE(Form->SaveKunde());
-  EXPECT_TRUE(fs::is_symlink(real));
   EXPECT_FALSE(fs::exists(stale));
   EXPECT_TRUE(fs::exists(foreign));
 
   MakeForm();
-  Form->OpenKunde(target.string(), true);
+  Form->OpenKunde(real, true);
   ASSERT_TRUE(Form->KundeOk);
   EXPECT_EQ(Loen(1), 222222);
 }

@@ -1,6 +1,8 @@
 // Customer numbers, serial numbers and the questions about the computation type.
 #include <gtest/gtest.h>
 
+#include "base/sysmulti.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QLineEdit>
@@ -90,6 +92,8 @@ TEST_F(KundeNrTest, TypedNumberThatCannotNameACustomerFileIsRefused) {
 
 TEST_F(KundeNrTest, NewCustomerNumberChecks) {
   WriteFileBytes(Data + "/12345.9D1", "x");
+  // A link at the name, also one to nowhere, is no free number.
+  std::filesystem::create_symlink(Data + "/mangler.9D1", Data + "/54321.9D1");
   const std::string longNo(80, '7');
   const std::string longPath = Data + "/" + longNo + ".9D1";
   struct Case {
@@ -103,6 +107,7 @@ TEST_F(KundeNrTest, NewCustomerNumberChecks) {
       {"a/b", "", "Kundenummer må ikke indeholde følgende karakterer: \\ / : * ? \" < > |"},
       {"12.345", "12345",
        "Kunde med kundenummer '12345' er allerede oprettet. Indtast et andet kundenummer for at gemme."},
+      {"54321", "54321", LinkRefusedText(Data + "/54321.9D1")},
       {longNo, "",
        "Kundenummer incl. datasti må ikke fylde mere end 80 karakterer.\r\nDatasti: " + Data +
            "\r\nDet valgte kundenummer fylder incl. datastien " + std::to_string(longPath.size()) +

@@ -165,4 +165,19 @@ TEST_F(KvcalcTest, ACustomerHeldElsewhereIsRefusedNamingTheHolder) {
   EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("1234567.LCK")));
 }
 
+// A lock that cannot be made is told as such with its cause, never as a customer somebody holds.
+TEST_F(KvcalcTest, ALockInTheWayIsToldAsWhatItIs) {
+  const std::string lck = Box.Dir.File("1234567.LCK");
+  std::filesystem::create_directory(lck);
+  const std::string foer = ReadFileBytes(Fil);
+  const TUdfald u = Kald({Fil, "--set", "1201/1/1=5"});
+  EXPECT_EQ(u.Kode, 1);
+  EXPECT_EQ(u.Err.find("er optaget"), std::string::npos) << u.Err;
+  EXPECT_NE(u.Err.find("kunden kan ikke låses\nKunde nr. 1234567 kan ikke låses: der står en mappe med låsefilens navn " + lck),
+            std::string::npos)
+      << u.Err;
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  EXPECT_TRUE(std::filesystem::is_directory(lck));
+}
+
 }  // namespace

@@ -16,5 +16,7 @@ public:
   TKundeReservation& operator=(const TKundeReservation&) = delete;
 
   bool Reserveret() const { return Locks.HasCurrentKunde(); }
+  // What a run that could not reserve the customer says: busy only when somebody holds it.
+  std::string Afvisning() const { return Locks.LastLockError != 0 ? "kunden kan ikke låses" : "kunden er optaget"; }
   TKundeLocks Locks;
 };

@@ -5,10 +5,20 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 
 #include "base/numdate.h"
 #include "base/strmdsk.h"
 #include "base/sysmulti.h"
+
+bool CheckKundeFilNavn(const std::string& file, bool ny) {
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(file, ec);
+  if (ny && std::filesystem::is_symlink(file, ec)) throw EKvTool(LinkRefusedText(file));
+  if (ny && exists) throw EKvTool("kundefilen findes allerede: " + file);
+  if (!ny && !exists) throw EKvTool("kundefilen findes ikke: " + file);
+  return exists;
+}
 
 // ---- Values as text ----
 

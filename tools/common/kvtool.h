@@ -23,6 +23,11 @@ uint16_t ParseDato(const std::string& t);
 std::vector<std::string> Split(const std::string& s, char sep);
 std::pair<std::string, std::string> KeyValue(const std::string& arg, const char* option);
 
+// The customer file a run names: with New nothing may stand at the name (a symbolic link there,
+// also one to nowhere, is refused, as the save would go through it), without it the file must
+// exist. True when the file exists.
+bool CheckKundeFilNavn(const std::string& file, bool ny);
+
 // The reason a write of the customer file File failed, in Danish and naming the file: a full disk
 // says so; any other error is given as it was raised.
 std::string SkriveFejlTekst(const std::string& file, const std::exception& e);

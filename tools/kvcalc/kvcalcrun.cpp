@@ -440,9 +440,7 @@ TArgs Parse(const std::vector<std::string>& args) {
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const fs::path path = fs::absolute(a.File);
-  const bool exists = fs::exists(path);
-  if (a.New && exists) throw EKvcalc("kundefilen findes allerede: " + path.string());
-  if (!a.New && !exists) throw EKvcalc("kundefilen findes ikke: " + path.string());
+  CheckKundeFilNavn(path.string(), a.New);
 
   TPrvdLoaderScope loaders;
   RegisterKundeLoaders();
@@ -467,7 +465,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   shell.SkrivVedAabning = false;
   // The customer is reserved as the tax module reserves it, for the whole run.
   TKundeReservation reservation(path, shell.ProgramIniFile);
-  if (!reservation.Reserveret()) failed("kunden er optaget");
+  if (!reservation.Reserveret()) failed(reservation.Afvisning());
   TKundeLocks& locks = reservation.Locks;
   const std::string folder = locks.DataYearFolder + "/";
 

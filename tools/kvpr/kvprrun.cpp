@@ -569,7 +569,7 @@ void Tekster(const std::string& lager, const std::vector<std::pair<std::string, 
 int Run(const TArgs& a, std::ostream& out) {
   namespace fs = std::filesystem;
   const fs::path path = fs::absolute(a.File);
-  if (!fs::exists(path)) throw EKvTool("kundefilen findes ikke: " + path.string());
+  CheckKundeFilNavn(path.string(), false);
   std::optional<TClockOverride> ur;
   if (!a.Dato.empty()) {
     const uint16_t dag = ParseDato(a.Dato);
@@ -579,7 +579,7 @@ int Run(const TArgs& a, std::ostream& out) {
   TPrvdLoaderScope loaders;
   RegisterRegnskabLoaders();
   TKundeReservation reservation(path);
-  if (!reservation.Reserveret()) throw EKvTool("kunden er optaget");
+  if (!reservation.Reserveret()) throw EKvTool(reservation.Afvisning());
 
   TPRKundeSession s;
   s.KundeFil = path.string();

@@ -673,13 +673,11 @@ void GemBlokke(const std::string& file, const std::vector<TPrvdDataBlockObj*>& b
 int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const std::string file = fs::absolute(a.File).string();
-  const bool exists = fs::exists(file);
-  if (a.New && exists) throw EKvTool("kundefilen findes allerede: " + file);
-  if (!a.New && !exists) throw EKvTool("kundefilen findes ikke: " + file);
+  const bool exists = CheckKundeFilNavn(file, a.New);
   // The customer is reserved as the tax module reserves it, for the whole run: what a run reads
   // is what it writes back.
   TKundeReservation reservation(file);
-  if (!reservation.Reserveret()) throw EKvTool("kunden er optaget");
+  if (!reservation.Reserveret()) throw EKvTool(reservation.Afvisning());
   if (a.SidsteAar) return SkrivSidsteAar(a, file);
   // A file the program cannot open as a customer file is refused before anything reads it.
   if (exists) CheckKundeFil(file);

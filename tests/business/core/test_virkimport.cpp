@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "base/inifiles.h"
+#include "base/sysmulti.h"
 #include "business/core/virkimport.h"
 #include "business/core/virkrec.h"
 #include "common/tempenv.h"
@@ -326,6 +327,50 @@ TEST_F(KvvirkImportTest, ARefusedLineLeavesTheFileAndTheCommaFileAsTheyWere) {
   // As the dialog refuses an entry it leaves.
   EXPECT_EQ(KaldVirk({Fil, "import", "--andel", "1=250"}).Kode, 1);
   EXPECT_EQ(KaldVirk({Fil, "import", "--fil", "1=" + Box.Dir.File("mangler.frr")}).Kode, 1);
+}
+
+// A symbolic link planted at a name the run writes in the data folder is never written through:
+// a new customer, a save and the import's log are each refused, the link and the file it points
+// to stay as they were, and a refusal by the link rule names the link.
+TEST_F(KvvirkImportTest, NoRunWritesThroughALinkInTheDataFolder) {
+  TTempDir ude;
+  const std::string fremmed = ude.File("fremmed.txt"), kunde = ude.File("20002.9D1");
+  WriteFileBytes(fremmed, "en anden brugers fil");
+  fs::copy_file(Fil, kunde);
+  struct Link { const char* Navn; std::string Maal; };
+  const Link links[] = {
+      {"to nowhere", ude.File("mangler")},
+      {"to a file outside", fremmed},
+      {"to a customer file outside", kunde},
+  };
+  const std::string ny = Box.Dir.File("20003.9D1"), log = Box.Dir.File("VirkLoad.Log");
+  struct Run { const char* Navn; std::string Link; std::vector<std::string> Args; };
+  const Run runs[] = {
+      {"new customer", ny, {ny, "--new", "--virk", "1:VirkNavnZedi=Ny"}},
+      {"save", ny, {ny, "--virk", "1:VirkNavnZedi=Ny"}},
+      {"log append", log, {Fil, "import", "--overskriv-alle", "ja"}},
+  };
+  const std::string foerKunde = ReadFileBytes(kunde), foerFil = ReadFileBytes(Fil);
+  for (const Link& l : links)
+    for (const Run& r : runs) {
+      SCOPED_TRACE(std::string(l.Navn) + ", " + r.Navn);
+      WriteFileBytes(Komma, "2100,1000000\r\n");
+      fs::create_symlink(l.Maal, r.Link);
+      const TKoersel u = KaldVirk(r.Args);
+      const std::string said = u.Err + u.Out;
+      // Only a save through a link to a customer file gets as far as the write; the others are
+      // refused by the name first, or by what the link leads to.
+      const bool byTheName = r.Navn != std::string("save") || l.Maal == kunde;
+      if (byTheName) { EXPECT_NE(said.find(LinkRefusedText(r.Link)), std::string::npos) << said; }
+      EXPECT_TRUE(u.Kode != 0 || said.find("import.Udfald=Fejlet") != std::string::npos) << said;
+      EXPECT_TRUE(fs::is_symlink(r.Link));
+      EXPECT_EQ(ReadFileBytes(fremmed), "en anden brugers fil");
+      EXPECT_EQ(ReadFileBytes(kunde), foerKunde);
+      EXPECT_FALSE(fs::exists(ude.File("mangler")));
+      EXPECT_EQ(ReadFileBytes(Fil), foerFil);
+      EXPECT_TRUE(fs::exists(Komma));
+      fs::remove(r.Link);
+    }
 }
 
 #ifndef KV_NO_FILE_FAULTS
