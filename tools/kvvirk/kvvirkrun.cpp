@@ -281,7 +281,7 @@ void SetVal(uint8_t* rec, const std::map<std::string, TVFelt>& m, const std::str
   auto [ofs, art] = Find(m, name, size);
   uint8_t* r = rec + ofs;
   switch (art) {
-    case 'D': { const double x = ParseAmount(v); std::memcpy(r, &x, 8); return; }
+    case 'D': { const double x = ParseNumber(v); std::memcpy(r, &x, 8); return; }
     case 'I': { const int16_t x = static_cast<int16_t>(ParseInt(v, INT16_MIN, INT16_MAX)); std::memcpy(r, &x, 2); return; }
     case 'W': { const uint16_t x = static_cast<uint16_t>(ParseInt(v, 0, 65535)); std::memcpy(r, &x, 2); return; }
     case 'B': *r = static_cast<uint8_t>(ParseInt(v, 0, 255)); return;
@@ -472,7 +472,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--rates") {
       const std::vector<std::string> r = Split(next(), ',');
       if (r.size() != 2) throw EKvTool("--rates kræver Z,A");
-      a.Rates = std::make_pair(ParseAmount(r[0]), ParseAmount(r[1]));
+      a.Rates = std::make_pair(ParseNumber(r[0]), ParseNumber(r[1]));
     } else if (x == "minimer") {
       a.SimPerson = static_cast<int>(ParseInt(next(), 1, 2));
       a.MinMode = static_cast<int>(ParseInt(next(), 2, 4));
