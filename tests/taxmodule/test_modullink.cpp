@@ -24,6 +24,7 @@
 #include "data/prvdstrm.h"
 #include "kit/widgets/instancechannel.h"
 #include <sstream>
+#include "data/feltmap.h"
 #include "data/helaar.h"
 #include "data/sspcobj.h"
 #include "data/virkkunde.h"
@@ -500,15 +501,17 @@ TEST_F(ModulTest, ProfitDisposalGate) {
     const char* Name;
     uint8_t Ordning;
     bool Gjort;
-    double Aendring;  // field 0217 after the load
-    int Kald;         // driver calls
+    double Aendring;      // field 0217 after the load
+    double AendringKapI;  // the capital income after field 0121 after the load
+    int Kald;             // driver calls
     bool Ok;
     bool GjortEfter;
   } const cases[] = {
-      {"dependent without a disposal", 2, false, 0, 0, false, false},
-      {"KAO unchanged", 2, true, 0, 1, true, true},
-      {"KAO changed since load", 2, true, 500, 1, false, false},
-      {"PSL changed: not compared", 3, true, 500, 1, true, true},
+      {"dependent without a disposal", 2, false, 0, 0, 0, false, false},
+      {"KAO unchanged", 2, true, 0, 0, 1, true, true},
+      {"KAO changed since load", 2, true, 500, 0, 1, false, false},
+      {"KAO capital income outside the business changed since load", 2, true, 0, 300, 1, false, false},
+      {"PSL changed: not compared", 3, true, 500, 300, 1, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -517,9 +520,12 @@ TEST_F(ModulTest, ProfitDisposalGate) {
     k.HeaderFlag1 = c.Gjort;
     k.HeaderValue = 25;
     Form->Session.Kunde().RecInd.Bytes("0184").Value[0] = c.Ordning;
-    Form->Session.Kunde().RecInd.Belob("0217").SetBel(1, 1, 1000);
+    TIndRec& rec = Form->Session.Kunde().RecInd;
+    rec.Belob("0217").SetBel(1, 1, 1000);
+    rec.Belob(cOfsEfter0121).SetBel(1, 1, 2000);
     Form->TakeVirkSnapshot();
-    Form->Session.Kunde().RecInd.Belob("0217").SetBel(1, 1, 1000 + c.Aendring);
+    rec.Belob("0217").SetBel(1, 1, 1000 + c.Aendring);
+    rec.Belob(cOfsEfter0121).SetBel(1, 1, 2000 + c.AendringKapI);
     Beregninger = 0;
     Prompt->Messages.clear();
     EXPECT_EQ(Form->Beregn(true), c.Ok);
