@@ -129,7 +129,7 @@ void AddFrivillig(TKundeSession& s, const std::string& k, const std::string& v) 
   const int person = static_cast<int>(ParseInt(d[0], 1, 2));
   const uint16_t dato = ParseDato(d[1]);
   FrivilligeIndbetalingerType periode;
-  periode.InitPeriode(cBeregningsAar, s.Profil());
+  periode.InitPeriode(cBeregningsAar);
   if (!periode.DatoIPeriode(dato)) throw EKvcalc("frivillig indbetaling uden for perioden: " + d[1]);
   TSKundeObj* kunde = s.ZediKunde().KundeObj.get();
   if (!kunde || !kunde->IndObj || !kunde->IndObj->Frivillige) throw EKvcalc("kunden har ingen frivillige indbetalinger");
