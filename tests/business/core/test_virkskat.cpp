@@ -1154,6 +1154,43 @@ TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
     }
 }
 
+// The credit for foreign tax on dividends of foreign entry 5 (section 5) is taken off the tax in
+// both builds: the lesser of the foreign tax allowed (the tax paid, at most the treaty's
+// percentage of the dividends) and the Danish tax on the dividends. A single wage earner of
+// 300 000 without church tax, 10 000 of dividends: taxable income 273 250, bottom tax base
+// 286 000; the Danish tax on the dividends is the health contribution 18 428 x 10 000 / 273 250
+// = 674, the municipal tax 56 620 x 10 000 / 273 250 = 2 072 and the bottom tax 12 252 x 10 000
+// / 286 000 = 428, together 3 174; the tax without a credit is 87 300.
+TEST_F(VirkSkatFil, DividendCreditIsTakenOffTheTax) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const struct {
+    const char* Navn;
+    const char* Betalt;
+    const char* Pct;
+    int Kredit, ZediIAlt;
+  } rows[] = {
+      {"no foreign tax paid", "5:1704/1=0", "5:Udbytte=15", 0, 87300},
+      {"the tax paid is the lesser", "5:1704/1=1000", "5:Udbytte=15", 1000, 86300},
+      {"the treaty's 15 % of the dividends is the lesser", "5:1704/1=9000", "5:Udbytte=15", 1500, 85800},
+      {"the Danish tax on the dividends is the lesser", "5:1704/1=9000", "5:Udbytte=100", 3174, 84126},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    NyKunde(Fil, Med(kUgift, Med({"--set", "1201/1/1=300000"},
+                                 Udland({"5:Til/1=1", "5:Land=28", "5:Metode=4", r.Pct, "5:446/1=10000", r.Betalt}))));
+    const std::string tal = "UdlLempInd/1=" + std::to_string(r.Kredit) + "\nZediIAlt/1=" + std::to_string(r.ZediIAlt) + "\n";
+    const TKoersel skat = Kvcalc({Fil, "--compute", "--print", "UdlLempInd/1", "--print", "ZediIAlt/1"});
+    ASSERT_EQ(skat.Kode, 0) << skat.Err;
+    EXPECT_EQ(skat.Out, tal) << "tax build";
+    const TKoersel virk = Kvvirk({Fil, "skat", "--print", "Skat.UdlLempInd/1", "--print", "Skat.ZediIAlt/1"});
+    ASSERT_EQ(virk.Kode, 0) << virk.Err;
+    EXPECT_EQ(virk.Out, "Skat.UdlLempInd/1=" + std::to_string(r.Kredit) + "\nSkat.ZediIAlt/1=" +
+                            std::to_string(r.ZediIAlt) + "\n")
+        << "business build";
+  }
+}
+
 // A credit country's relief limited by the tax paid abroad: every component of the relief
 // (bottom, health, top, middle, municipal, church and labour-market) shrinks by the same
 // proportion, in both builds; with no tax paid none is left.
