@@ -541,6 +541,47 @@ TEST_F(ModulTest, ProfitDisposalGate) {
   }
 }
 
+// End to end through the real computation: it writes the capital income outside the business
+// after field 0121; when that changes after the disposal, a KAO person's computation is refused
+// and the disposal is due again, a PSL person's goes on.
+TEST_F(ModulTest, ProfitDisposalGateOnTheComputedCapitalIncome) {
+  struct {
+    const char* Name;
+    uint8_t Ordning;
+    bool Ok;
+  } const cases[] = {
+      {"KAO: refused", 2, false},
+      {"PSL: computed", 3, true},
+  };
+  Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSKundeObj& k = *Form->Session.ZediKunde().KundeObj;
+    TIndRec& rec = Form->Session.Kunde().RecInd;
+    k.AfhVirksomhedsmodul = false;
+    rec.Bytes("0184").Value[0] = c.Ordning;
+    auto renter = [&](double beloeb) {
+      for (int kol = 1; kol <= 2; ++kol) rec.Belob("0233").SetBel(1, kol, beloeb);
+    };
+    renter(10000);
+    ASSERT_TRUE(Form->Beregn(true)) << "the figures the disposal is made on";
+    const double foer = rec.Belob(cOfsEfter0121).GetBel(1, 1);
+    k.AfhVirksomhedsmodul = true;
+    k.HeaderFlag1 = true;
+    k.HeaderValue = 25;
+    Form->TakeVirkSnapshot();
+    renter(25000);
+    Prompt->Messages.clear();
+    EXPECT_EQ(Form->Beregn(true), c.Ok);
+    EXPECT_EQ(rec.Belob(cOfsEfter0121).GetBel(1, 1), foer + 15000) << "the computation wrote the new amount";
+    EXPECT_EQ(k.HeaderFlag1, c.Ok);
+    if (!c.Ok) {
+      ASSERT_EQ(Prompt->Messages.size(), 1u);
+      EXPECT_EQ(Prompt->Messages[0], cNyOverskudsdisponering);
+    }
+  }
+}
+
 // ---- The securities program ----
 
 namespace {
