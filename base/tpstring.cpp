@@ -330,7 +330,15 @@ double StrToFloatDef(std::string_view Text, double Default) {
   return TryStrToAmount(Text, v) ? v : Default;
 }
 
-bool TryStrToAmount(std::string_view Text, double& Value) {
+double StrToRateDef(std::string_view Text, double Default) {
+  double v = 0;
+  return TryStrToRate(Text, v) ? v : Default;
+}
+
+namespace {
+// Text as a sign, a whole part and the digits after the first of Marks; with Grouped the whole
+// part may hold "." between groups of three digits.
+bool ReadNumber(std::string_view Text, const char* marks, bool grouped, double& Value) {
   const std::string t = TrimBlanks(Text);
   std::string_view s(t);
   bool negative = false;
@@ -338,53 +346,43 @@ bool TryStrToAmount(std::string_view Text, double& Value) {
     negative = s[0] == '-';
     s.remove_prefix(1);
   }
-  std::string whole, fraction;
-  const auto comma = s.find(',');
-  if (comma != std::string_view::npos) {
-    const std::string_view head = s.substr(0, comma), tail = s.substr(comma + 1);
-    if (!AllDigits(tail)) return false;
-    fraction.assign(tail);
-    if (head.find('.') == std::string_view::npos) {
-      if (!AllDigits(head)) return false;
-      whole.assign(head);
-    } else if (!GroupedDigits(head, whole)) {
-      return false;
-    }
-  } else {
-    const auto dots = std::count(s.begin(), s.end(), '.');
-    if (dots == 0) {
-      if (!AllDigits(s)) return false;
-      whole.assign(s);
-    } else if (dots == 1) {
-      const auto dot = s.find('.');
-      whole.assign(s.substr(0, dot));
-      fraction.assign(s.substr(dot + 1));
-      if (!AllDigits(whole) || !AllDigits(fraction)) return false;
-    } else if (!GroupedDigits(s, whole)) {
-      return false;
-    }
-  }
-  if (whole.empty() && fraction.empty()) return false;
-  const std::string plain = (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
+  const auto mark = s.find_first_of(marks);
+  const std::string_view head = s.substr(0, mark);
+  const std::string_view tail = mark == std::string_view::npos ? std::string_view() : s.substr(mark + 1);
+  if (!AllDigits(tail)) return false;
+  std::string whole;
+  if (AllDigits(head)) whole.assign(head);
+  else if (!grouped || !GroupedDigits(head, whole)) return false;
+  if (whole.empty() && tail.empty()) return false;
+  const std::string plain = (whole.empty() ? "0" : whole) + "." + (tail.empty() ? "0" : std::string(tail));
   double v = 0;
   const auto res = std::from_chars(plain.data(), plain.data() + plain.size(), v);
   if (res.ec != std::errc() || res.ptr != plain.data() + plain.size() || !std::isfinite(v)) return false;
   Value = negative ? -v : v;
   return true;
 }
+}  // namespace
+
+bool TryStrToAmount(std::string_view Text, double& Value) { return ReadNumber(Text, ",", true, Value); }
+
+bool TryStrToRate(std::string_view Text, double& Value) { return ReadNumber(Text, ",.", false, Value); }
+
+std::string AmountFormatHint() {
+  return "Punktum adskiller tusinder og komma decimaler, fx 1.234.567 eller 1.234,50.";
+}
 
 namespace {
-double ReadAmountOrThrow(std::string_view Text) {
+double ReadOrThrow(std::string_view Text, bool (*read)(std::string_view, double&)) {
   if (TrimBlanks(Text).empty()) return 0;
   double v = 0;
-  if (!TryStrToAmount(Text, v)) throw EConvertError("Konverteringsfejl STR -> DOUBLE i DIVERSE!!!");
+  if (!read(Text, v)) throw EConvertError("Konverteringsfejl STR -> DOUBLE i DIVERSE!!!");
   return v;
 }
 }  // namespace
 
-double ShortStrToFloat(std::string_view Text) { return ReadAmountOrThrow(Text); }
+double ShortStrToFloat(std::string_view Text) { return ReadOrThrow(Text, TryStrToAmount); }
 
-double StrToFloatDK(std::string_view Text, uint8_t /*Decimals*/) { return ReadAmountOrThrow(Text); }
+double StrToFloatDK(std::string_view Text, uint8_t /*Decimals*/) { return ReadOrThrow(Text, TryStrToRate); }
 
 // ---- File and folder names ----
 

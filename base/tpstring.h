@@ -72,19 +72,31 @@ public:
   using Exception::Exception;
 };
 
-// Reads a number as users and our own texts write it: "1.234,50", "1234,5", "-12,5", or a plain
-// "1.5" / "1234". With a "," the dots must group thousands; without one, a single "." is the
-// decimal point and several dots group thousands. Blanks at both ends are ignored.
+// Reads an amount as Danish writes it: "." between groups of exactly three digits groups the
+// thousands, "," is the decimal mark: "462.000,00", "1.462.000", "-1.234,5", ",5", "300000".
+// A "." that groups no thousands ("1.5", "1234.56", "0.00") is refused: read as a decimal point it
+// would make "300.000" three hundred. Blanks at both ends are ignored; Value is kept on failure.
 bool TryStrToAmount(std::string_view Text, double& Value);
+
+// Reads a rate or percentage, which has no thousands: digits with one "," or "." as the decimal
+// mark ("42,5" and "42.5" alike). Blanks at both ends are ignored; Value is kept on failure.
+bool TryStrToRate(std::string_view Text, double& Value);
+
+// How an amount is written, for a message that refuses one.
+std::string AmountFormatHint();
 
 // The number in Text as TryStrToAmount reads it, or Default when Text is no number.
 double StrToFloatDef(std::string_view Text, double Default);
 
+// The rate in Text as TryStrToRate reads it, or Default when Text is no number.
+double StrToRateDef(std::string_view Text, double Default);
+
 // 0 for an empty text; otherwise TryStrToAmount, and EConvertError when the text is no number.
 double ShortStrToFloat(std::string_view Text);
 
-// As ShortStrToFloat. Decimals is the count the caller writes; the text is read by its own
-// comma, so "12,5" is 12.5 whatever Decimals says.
+// A rate: 0 for an empty text; otherwise TryStrToRate, and EConvertError when the text is no
+// number. Decimals is the count the caller writes; the text is read by its own decimal mark, so
+// "12,5" is 12.5 whatever Decimals says.
 double StrToFloatDK(std::string_view Text, uint8_t Decimals);
 
 // ---- File and folder names ----

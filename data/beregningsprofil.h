@@ -12,9 +12,6 @@ struct TBeregningsProfil {
   // Column 2 of every cell of the deceased of a divided estate is a copy of column 1; without
   // the rule that person's amounts are converted like anyone else's.
   bool SkiftetBoKopi = true;
-  // A voluntary payment of residual tax carries the year's interest, so only the rest of it pays
-  // off residual tax; without it the payment is credited whole.
-  bool FrivilligRente = true;
   // The summation converts the foreign-income record's country blocks to full year and stores
   // it; without it the record is only read, and the customer's stored record stays as it was.
   bool GemVirkRecord = true;
@@ -33,6 +30,6 @@ struct TBeregningsProfil {
 
 inline constexpr TBeregningsProfil cSkatteProfil{};
 inline constexpr TBeregningsProfil cKonvProfil{.Gruppe1201EfterLinjer = false};
-inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false, .FrivilligRente = false,
+inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false,
                                               .GemVirkRecord = false, .IndeholdtUdlandBidrag = false,
                                               .BemaerkningTitel = "ZEVE2009/ZEDI", .AdresseBemaerkningPerson = false};

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/feltcelle.h"
+#include "data/feltmap.h"
 #include "data/helaar.h"
 #include "data/zedikunde.h"
 
@@ -107,7 +108,9 @@ void CheckVirkSelskabsskat(TKundeSession& s) {
 
 TVirkSnapshot TakeVirkSnapshot(TKundeSession& s) {
   TVirkSnapshot snap{};
-  for (int p = 1; p <= 2; ++p) snap[p - 1] = s.Kunde().RecInd.Belob("0217").GetBel(p, 1);
+  TIndRec& rec = s.Kunde().RecInd;
+  for (int p = 1; p <= 2; ++p)
+    snap[p - 1] = {rec.Belob("0217").GetBel(p, 1), rec.Belob(cOfsEfter0121).GetBel(p, 1)};
   return snap;
 }
 

@@ -40,8 +40,13 @@ bool VirkDispositionGjort(TKundeSession& s);
 // not under PSL.
 void CheckVirkSelskabsskat(TKundeSession& s);
 
-// The amounts the profit disposal rests on, per person: field 0217's whole-year amount.
-using TVirkSnapshot = std::array<double, 2>;
+// The amounts the profit disposal rests on, per person: field 0217's whole-year amount and the
+// capital income the business module's KAO figures are built on (the slot after field 0121).
+struct TVirkGrundlag {
+  double Felt0217 = 0, Efter0121 = 0;
+  bool operator==(const TVirkGrundlag&) const = default;
+};
+using TVirkSnapshot = std::array<TVirkGrundlag, 2>;
 TVirkSnapshot TakeVirkSnapshot(TKundeSession& s);
 // After a computation: true when a KAO person's amounts differ from the snapshot. The caller
 // shows the warning and clears the disposal-made marker.

@@ -188,9 +188,8 @@ void TfTqZediInd::AdjustRowHeights(int margin, TEntryGrid& table, const std::vec
 }
 
 bool TfTqZediInd::TransferAmount(const std::string& source, bool locked, double& target) {
-  std::string text = RemoveDots(source);
   double value = 0;
-  if (!TryStrToAmount(text, value)) {
+  if (!TryStrToAmount(source, value)) {
     ShowInfo("\"" + source + "\" er ikke et beløb");
     return false;
   }

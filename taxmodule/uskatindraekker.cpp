@@ -654,7 +654,7 @@ void TfTqZediInd::DropOnCell(int row, int col, const std::string& text) {
     return;
   }
   double amount = 0;
-  if (!TryStrToAmount(RemoveDots(text), amount)) {
+  if (!TryStrToAmount(text, amount)) {
     ShowInfo("\"" + text + "\" er ikke et beløb");
     return;
   }

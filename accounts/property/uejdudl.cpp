@@ -604,7 +604,7 @@ void TfEjdUdl::InputTable2DragDrop(int row, int col, const std::string& text) {
     return;
   }
   double value = 0;
-  if (!TryStrToAmount(RemoveDots(text), value)) {
+  if (!TryStrToAmount(text, value)) {
     ShowInfo("\"" + text + "\" er ikke et beløb");
     return;
   }
@@ -621,7 +621,7 @@ void TfEjdUdl::UdlejTableDragDrop(int row, int col, const std::string& text) {
     return;
   }
   double value = 0;
-  if (!TryStrToAmount(RemoveDots(text), value)) {
+  if (!TryStrToAmount(text, value)) {
     ShowInfo("\"" + text + "\" er ikke et beløb");
     return;
   }

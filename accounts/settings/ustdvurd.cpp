@@ -141,8 +141,8 @@ bool TfStdVurd::eventFilter(QObject* watched, QEvent* e) {
 
 void TfStdVurd::LoadData() {
   LoadPrincipValg(Session, Valg);
-  SkattePctNuAar->setText(QString::fromStdString(PctText(StrToFloatDef(PctSetting(Session, "UdsZediPctNuAar").GetValue(), 0))));
-  SkattePctExAar->setText(QString::fromStdString(PctText(StrToFloatDef(PctSetting(Session, "UdsZediPctExAar").GetValue(), 0))));
+  SkattePctNuAar->setText(QString::fromStdString(PctText(StrToRateDef(PctSetting(Session, "UdsZediPctNuAar").GetValue(), 0))));
+  SkattePctExAar->setText(QString::fromStdString(PctText(StrToRateDef(PctSetting(Session, "UdsZediPctExAar").GetValue(), 0))));
   Unchecked.clear();
 }
 
@@ -154,7 +154,7 @@ void TfStdVurd::SaveData() {
 
 void TfStdVurd::SkattePctExit(QLineEdit* field) {
   Unchecked.erase(field);
-  const double v = StrToFloatDef(field->text().toStdString(), 0);
+  const double v = StrToRateDef(field->text().toStdString(), 0);
   if (v > 100) {
     field->setText("100");
     ShowWarning("Skatteprocenten kan ikke være højere end 100");
@@ -173,8 +173,8 @@ void TfStdVurd::OKClick() {
   try {
     SaveData();
     SetPrincipKoder(Valg);
-    PRStandarder().UdsZediPctNuAar = StrToFloatDef(SkattePctNuAar->text().toStdString(), 0);
-    PRStandarder().UdsZediPctExAar = StrToFloatDef(SkattePctExAar->text().toStdString(), 0);
+    PRStandarder().UdsZediPctNuAar = StrToRateDef(SkattePctNuAar->text().toStdString(), 0);
+    PRStandarder().UdsZediPctExAar = StrToRateDef(SkattePctExAar->text().toStdString(), 0);
   } catch (const std::exception& e) {
     Confirmed = false;
     ShowError(e.what());

@@ -156,7 +156,7 @@ void TfKAOSpec::InputTable1DoneEdit(int row, int col) { TakeCell(row, col); }
 
 void TfKAOSpec::InputTable1DragDrop(int row, int col, const std::string& text) {
   double value = 0;
-  if (!IsInputCell(row, col) || !TryStrToAmount(RemoveDots(text), value)) {
+  if (!IsInputCell(row, col) || !TryStrToAmount(text, value)) {
     ShowInformation(cDropIkkeAabent);
     return;
   }

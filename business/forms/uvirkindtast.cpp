@@ -439,7 +439,7 @@ void TfVirkIndtast::InputTable1DragDrop(int row, int col, const std::string& tex
   }
   // A text that is no amount changes nothing.
   double value = 0;
-  if (!TryStrToAmount(RemoveDots(text), value)) {
+  if (!TryStrToAmount(text, value)) {
     ShowInformation(cDropIkkeAabent);
     return;
   }

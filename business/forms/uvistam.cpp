@@ -43,7 +43,9 @@ QLabel* Label(QWidget* parent, const std::string& text, int x, int y, int w = 20
   return l;
 }
 
-double Number(const QLineEdit* e) { return StrToFloatDef(RemoveDots(e->text().toStdString()), 0); }
+double Number(const QLineEdit* e) { return StrToFloatDef(e->text().toStdString(), 0); }
+// A share in per cent, "99,5" or "99.5".
+double Percent(const QLineEdit* e) { return StrToRateDef(e->text().toStdString(), 0); }
 std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
 void SetText(QLineEdit* e, const std::string& t) {
   e->setText(QString::fromStdString(t));
@@ -346,11 +348,11 @@ void TfViStam::StoreBusiness(int n) {
     c.RevisorAdresse[i].Set(Text(adr[3 + i]));
   }
   c.Afstaaet = static_cast<uint8_t>(raSolgt->ItemIndex() == 1);
-  c.AfstaaetAndel = Number(edAfhPct);
+  c.AfstaaetAndel = Percent(edAfhPct);
   c.FortsatAdskillelse = static_cast<uint8_t>(raAdskild->ItemIndex() == 0);
   c.KontantNettovederlag = Number(edVederlag);
   c.Hale.Omdannet = static_cast<uint8_t>(raOmdannet->ItemIndex() == 1);
-  c.Hale.OmdannetAndel = Number(edOmdanDel);
+  c.Hale.OmdannetAndel = Percent(edOmdanDel);
   c.Hale.NedsaetterAnskaffelsessum = static_cast<uint8_t>(raOmdanNedOpsOvs->ItemIndex() == 1);
   c.Hale.KontantVaerdiVederlag = Number(edOmdanKtVed);
   c.Hale.AfkastgrundlagOmdannet = Number(edOmdanAfkGrund);
@@ -365,7 +367,7 @@ void TfViStam::UpdateEnabled() {
   const bool solgt = raSolgt->ItemIndex() == 1;
   edAfhPct->setEnabled(solgt);
   edVederlag->setEnabled(solgt);
-  raAdskild->setEnabled(solgt && Number(edAfhPct) >= 99.5);
+  raAdskild->setEnabled(solgt && Percent(edAfhPct) >= 99.5);
   const bool omdannet = raOmdannet->ItemIndex() == 1;
   for (QWidget* w : {static_cast<QWidget*>(edOmdanDel), static_cast<QWidget*>(raOmdanNedOpsOvs),
                      static_cast<QWidget*>(edOmdanKtVed), static_cast<QWidget*>(edOmdanAfkGrund)})
@@ -375,7 +377,7 @@ void TfViStam::UpdateEnabled() {
 }
 
 void TfViStam::SetAdskild() {
-  if (Number(edAfhPct) >= 99.5) {
+  if (Percent(edAfhPct) >= 99.5) {
     raAdskild->setEnabled(true);
   } else {
     raAdskild->setEnabled(false);
@@ -419,7 +421,7 @@ void TfViStam::edAfhPctExit() {
 
 void TfViStam::raOmdannetClick() {
   raOmdannet->setEnabled(true);
-  if (raSolgt->ItemIndex() == 1 && Number(edAfhPct) > 99.5) {
+  if (raSolgt->ItemIndex() == 1 && Percent(edAfhPct) > 99.5) {
     raOmdannet->setEnabled(false);
     raOmdannet->SetItemIndex(0);
   }
@@ -437,7 +439,7 @@ void TfViStam::edAntalMdrExit() {
   double mdr = 0;
   if (!edAntalMdr->isModified() || !TryStrToAmount(Text(edAntalMdr), mdr) || mdr >= 19) return;
   edAntalMdr->setModified(false);
-  if (raSolgt->ItemIndex() == 1 && Number(edAfhPct) < 99.5 && mdr != 12) {
+  if (raSolgt->ItemIndex() == 1 && Percent(edAfhPct) < 99.5 && mdr != 12) {
     if (Prompt().Ask("Delafstået virksomhed: \r\n\r\nRegnskabsperiode for fortsættende virksomhed er forskellig fra "
                      "12 måneder.\r\n\r\nEr dette i orden?",
                      TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) != TModalResult::mrYes)

@@ -84,16 +84,18 @@ QLabel* TfSimDialog::Label(const char* text, int x, int y, int width) {
   return l;
 }
 
-bool TfSimDialog::ReadField(TJustEdit* e, bool emptyIsZero, const char* emptyText, const char* badText, double& value) {
+bool TfSimDialog::ReadField(TJustEdit* e, bool emptyIsZero, const char* emptyText, const char* badText, double& value,
+                            bool rate) {
   std::string t = TrimLead(e->text().toStdString()).substr(0, 13);
   if (t.empty() && emptyIsZero) {
     e->setText(QString::fromStdString(TrimLead(FormatAmount(13, 0, false, 0))));
     t = TrimLead(e->text().toStdString());
   }
-  const char* fejl = nullptr;
+  std::string fejl;
   if (t.empty()) fejl = emptyText;
-  else if (!TryStrToAmount(t, value)) fejl = badText;
-  if (!fejl) return true;
+  else if (rate ? !TryStrToRate(t, value) : !TryStrToAmount(t, value))
+    fejl = rate ? std::string(badText) : std::string(badText) + "\r\n\r\n" + AmountFormatHint();
+  if (fejl.empty()) return true;
   ShowInputError(fejl);
   e->setFocus();
   return false;
@@ -133,8 +135,10 @@ bool TfSimPct::RatesChanged() const {
 }
 
 bool TfSimPct::ValidateRates() {
-  return ReadField(ZediPct, false, "Skatteprocent skal altid udfyldes.", "Den angivne skatteprocent er ikke lovlig.", FZedi) &&
-         ReadField(AmbiPct, false, "Ambi-procent skal altid udfyldes.", "Den angivne Ambi-procent er ikke lovlig.", FAmbi);
+  return ReadField(ZediPct, false, "Skatteprocent skal altid udfyldes.", "Den angivne skatteprocent er ikke lovlig.", FZedi,
+                   true) &&
+         ReadField(AmbiPct, false, "Ambi-procent skal altid udfyldes.", "Den angivne Ambi-procent er ikke lovlig.", FAmbi,
+                   true);
 }
 
 void TfSimPct::TQOk1Click() {
@@ -255,12 +259,25 @@ void TfSimOpsp::LoadBounds(int kind, int family, double low, double high) {
 
 bool TfSimOpsp::ValidateBounds() {
   FMin = FMax = 0;
+  FMinTyped = !TrimLead(MinIndk->text().toStdString()).empty();
+  FMaxTyped = !TrimLead(MaxIndk->text().toStdString()).empty();
   return ReadField(MinIndk, true, "Indkomsten skal altid udfyldes.", "Den angivne indkomst er ikke lovlig.", FMin) &&
          ReadField(MaxIndk, true, "Indkomst skal altid udfyldes.", "Den angivne indkomst er ikke lovlig.", FMax);
 }
 
 void TfSimOpsp::TQOk1Click() {
-  if (ValidateBounds()) SetModalResult(TModalResult::mrOk);
+  if (!ValidateBounds()) return;
+  double high = 0, low = 0;
+  GetBounds(high, low);
+  // An empty field asks for the default bound; a typed one that is not used is said so.
+  if ((FMinTyped && low != FMin) || (FMaxTyped && high != FMax)) {
+    auto kr = [](double v) { return FloatToThousandsStr(v); };
+    Prompt().Message("Det angivne interval fra " + kr(FMin) + " til " + kr(FMax) +
+                         " ligger ikke inden for standardintervallet fra " + kr(FLow) + " til " + kr(FHigh) +
+                         ".\r\n\r\nDer simuleres fra " + kr(low) + " til " + kr(high) + ".",
+                     TMsgKind::Information);
+  }
+  SetModalResult(TModalResult::mrOk);
 }
 
 void TfSimOpsp::GetBounds(double& high, double& low) const {

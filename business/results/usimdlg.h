@@ -35,9 +35,11 @@ public:
 protected:
   TJustEdit* Field(const char* name, int x, int y, int maxLength, int decimals);
   QLabel* Label(const char* text, int x, int y, int width);
-  // The field's number: an empty field is an error (EmptyText) or, with EmptyIsZero, 0 written
-  // into it; a text that is no number is BadText. The failing field takes the focus.
-  bool ReadField(TJustEdit* e, bool emptyIsZero, const char* emptyText, const char* badText, double& value);
+  // The field's amount (TryStrToAmount) or, with Rate, its rate (TryStrToRate): an empty field is
+  // an error (EmptyText) or, with EmptyIsZero, 0 written into it; a text that is no number is
+  // BadText, for an amount with how amounts are written. The failing field takes the focus.
+  bool ReadField(TJustEdit* e, bool emptyIsZero, const char* emptyText, const char* badText, double& value,
+                 bool rate = false);
 };
 
 class TfSimPct : public TfSimDialog {
@@ -85,10 +87,12 @@ public:
   void TQOk1Click() override;
   bool ValidateBounds();
   // The entered bounds within the default ones; an entry that empties the interval falls back.
+  // OK tells the user when a typed bound is not the one simulated with.
   void GetBounds(double& high, double& low) const;
 
 private:
   double FLow = 0, FHigh = 0, FMin = 0, FMax = 0;
+  bool FMinTyped = false, FMaxTyped = false;
 };
 
 // The dialogs shown modally as the main window runs them: true on OK, with the entry stored.

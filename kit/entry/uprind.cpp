@@ -674,7 +674,7 @@ void TfTqPrInd::InputTable1DragDrop(int row, int col, const std::string& text) {
   CommitEdit();
   InputGrid.SetActiveCell(row, col);
   double value = 0;
-  if (!TryStrToAmount(RemoveDots(text), value)) {
+  if (!TryStrToAmount(text, value)) {
     ShowInfo("\"" + text + "\" er ikke et beløb");
     return;
   }

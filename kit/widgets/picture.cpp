@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/cp1252.h"
+#include "base/tpstring.h"
 
 namespace {
 
@@ -152,21 +153,7 @@ std::string FormatNumberDK(double value, int decimals, bool group) {
 }
 
 std::optional<double> ParseNumberDK(const std::string& text) {
-  std::string t = Trim(text);
-  if (t.empty()) return std::nullopt;
-  std::string plain;
-  bool comma = false, digit = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    char c = t[i];
-    if (c == '-' && i == 0) plain += c;
-    else if (c == '.' && !comma) continue;
-    else if (c == ',' && !comma) { comma = true; plain += '.'; }
-    else if (std::isdigit(static_cast<unsigned char>(c))) { digit = true; plain += c; }
-    else return std::nullopt;
-  }
-  if (!digit) return std::nullopt;
-  char* end = nullptr;
-  double v = std::strtod(plain.c_str(), &end);
-  if (end != plain.c_str() + plain.size() || !std::isfinite(v)) return std::nullopt;
+  double v = 0;
+  if (!TryStrToAmount(text, v)) return std::nullopt;
   return v;
 }

@@ -45,5 +45,5 @@ private:
 
 // Danish number text: Decimals places, "," as decimal mark, "." between thousands when Group.
 std::string FormatNumberDK(double value, int decimals, bool group);
-// Reads "1.234,50", "-12", "12,5"; blanks around are allowed; "." groups are ignored.
+// An amount as TryStrToAmount reads it ("1.234,50", "-12", "12,5", "300.000"), or nothing.
 std::optional<double> ParseNumberDK(const std::string& text);

@@ -73,7 +73,9 @@ struct TArbmArter {
   double Udland[2];
 };
 
-// Rebuilds both persons' specifications from column 1 of the tax record and the sums record;
-// fills the withheld-contribution blocks of the deceased person of an undivided estate and clears
-// them for everybody else.
+// Rebuilds both persons' specifications from column 1 of the tax record and the sums record and
+// clears the withheld-contribution blocks: every person's contribution, the deceased's of an
+// undivided estate too, is computed at the year's rate from the income, holiday pay included, and
+// what was withheld is set off against it later. The deceased of a divided estate, whose estate
+// is computed on its own, gets an empty specification.
 void ComputeUdlandOgHelaar(TZediBeregning& b);

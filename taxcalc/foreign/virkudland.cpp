@@ -221,6 +221,20 @@ void TVirkZediBeregning::BeregnUdlandSats(int indeks, int32_t sats, int kode, bo
       K.VirkOverf->SatsUdlandZedi[indeks][i] = zedi[i];
       for (int n = 0; n < cLempFigurer; ++n) K.VirkOverf->SatsFigur[indeks][i][n] = fig.Figur[i][n];
     }
+  // The credit is the lesser of the foreign tax allowed and the Danish tax on the income: the
+  // figures shrink to the allowed tax and join the section's relief, which the tax is cut by.
+  TFigurer& kredit = Arbejde.Blokke[8][5];
+  for (int p = 1; p <= 2; ++p) {
+    const int i = p - 1;
+    if (!Med[i] || !Slaaet(5, p)) continue;
+    const double dansk = sum.Sum[i];
+    const double m = MinDouble(zedi[i], dansk);
+    for (int n : {0, 1, 2, 3, 4, 5, 6, 9}) {
+      if (dansk > 0 && dansk > m) fig.Figur[i][n] *= zedi[i] / dansk;
+      kredit.Figur[i][n] += fig.Figur[i][n];
+    }
+    ArbA[4][i] += m;
+  }
 }
 
 void TVirkZediBeregning::BeregnVirkUdland(int s) {

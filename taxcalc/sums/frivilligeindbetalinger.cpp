@@ -15,10 +15,11 @@
 #include "data/sspcobj.h"
 #include "taxcalc/driver/aarstabeller.h"
 
-void FrivilligeIndbetalingerType::InitPeriode(int indkomstAar, const TBeregningsProfil& profil) {
+// Both builds charge the interest: the business module's residual tax is the tax module's.
+void FrivilligeIndbetalingerType::InitPeriode(int indkomstAar) {
   StartDato = StrToDateNum("01.01.2010");
   SlutDato = StrToDateNum("01.07.2010");
-  RenteSats = profil.FrivilligRente ? StandardAarTabeller().FrivilligRenteSats[GetAarIndex(indkomstAar)] : 0.0;
+  RenteSats = StandardAarTabeller().FrivilligRenteSats[GetAarIndex(indkomstAar)];
 }
 
 int32_t FrivilligeIndbetalingerType::CalcRenteDage(uint16_t dato) const {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "data/beregningsprofil.h"
 
 class TSSpcFelt0Obj;
 
@@ -33,9 +32,8 @@ struct FrivilligeIndbetalingerType {
   double SumRente = 0;
   double SumAfdrag = 0;
 
-  // The period 01.01.2010-01.07.2010 and the interest rate of the income year, 0 under a
-  // profile whose payments carry no interest.
-  void InitPeriode(int indkomstAar, const TBeregningsProfil& profil = cSkatteProfil);
+  // The period 01.01.2010-01.07.2010 and the interest rate of the income year.
+  void InitPeriode(int indkomstAar);
 
   // Replaces the list by the value object's lines, each added by its payment, and its totals.
   void LoadFrivilligeIndbetalinger(const TSSpcFelt0Obj& vaerdi);

@@ -135,7 +135,7 @@ public:
     Udland(fra, til);
     Trin();
     FrivilligeIndbetalingerType frivillige;
-    frivillige.InitPeriode(cBeregningsAar, S.Profil());
+    frivillige.InitPeriode(cBeregningsAar);
     for (int p = fra; p <= til; ++p) {
       for (int f : kFelterA) Konverter(f, p);
       for (const TLinjeSum& l : kKapitalForklaring) {

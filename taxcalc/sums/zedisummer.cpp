@@ -26,7 +26,7 @@ TZediSummer::~TZediSummer() = default;
 
 void TZediSummer::InitSummerKontekst(TZediBeregning& b, bool konverter) {
   // The payment list's interest follows the session's profile.
-  Frivillige.InitPeriode(cBeregningsAar, b.Kunde.Profil());
+  Frivillige.InitPeriode(cBeregningsAar);
   const BeregningsKontekst& k = b.Kontekst();
   Til[0] = true;
   Til[1] = k.Gift || k.Samboende;

@@ -104,7 +104,9 @@ bool CheckBemaerkninger(const TKontrolData& d, uint8_t sektion, TBemaerkning& be
     }
     const bool afdoed = d.Byte("2901", p) == 1 && k.UskiftetBo && k.AfdoedPerson == p;
     const char* b920 = "men ikke noget aconto betalt AM-bidrag heraf.";
-    const char* c920 = "For afdøde skal aconto betalte bidrag betragtes som endelige.";
+    // The deceased's contribution is computed from the income like anyone's; only what was
+    // withheld is set off against it.
+    const char* c920 = "AM-bidrag for afdøde beregnes med 8 % af indkomsten.";
     if (Koder(sektion, {0, cSektionPersonlig, cSektionBetalt})) {
       if (!regel(afdoed && (U("0201") || U("0311")) && !U("1358") && !U("3358"), 920,
                  "Der er indtastet lønindkomst for afdøde,", b920, c920))

@@ -144,13 +144,13 @@ std::string TfFrivilligIndbetalingAfRestskat::AmountText(double amount) { return
 
 bool TfFrivilligIndbetalingAfRestskat::IsAmountText(const std::string& text) {
   double v = 0;
-  const std::string t = TrimBlanks(RemoveDots(text));
-  return !t.empty() && TryStrToAmount(t, v);
+  const std::string t = TrimBlanks(text);
+  return t.empty() || TryStrToAmount(t, v);
 }
 
 double TfFrivilligIndbetalingAfRestskat::AmountFromText(const std::string& text) {
   double v = 0;
-  TryStrToAmount(TrimBlanks(RemoveDots(text)), v);
+  TryStrToAmount(text, v);
   return v;
 }
 

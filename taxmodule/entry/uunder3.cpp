@@ -341,7 +341,7 @@ bool TfUnderSpec3::GetSpecSum(TFeltCelle& block) const {
 void TfUnderSpec3::DropOnCell(int row, int col, const std::string& text) {
   if (row < 1 || col < 1 || col > static_cast<int>(Columns.size()) || SubGridModel.IsLocked(row, col)) return;
   double v = 0;
-  if (!TryStrToAmount(RemoveDots(text), v)) return;
+  if (!TryStrToAmount(text, v)) return;
   SubGridModel.SetNumber(row, col, v);
   CommitCell(row, col);
 }

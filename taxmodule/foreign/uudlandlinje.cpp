@@ -508,7 +508,7 @@ void TfUdlandLinje::DropOnCell(int row, int col, const std::string& text) {
   double amount = 0;
   if (row < 1 || row > static_cast<int>(Raekker.size()) || !AmountCol(col) ||
       Raekker[row - 1].Celle != TUdlandCelle::Beloeb || States[row - 1].Locked[Position(col) - 1] ||
-      !States[row - 1].Open[Position(col) - 1] || !TryStrToAmount(RemoveDots(text), amount)) {
+      !States[row - 1].Open[Position(col) - 1] || !TryStrToAmount(text, amount)) {
     ShowInfo("Beløb kan kun overføres til åbne felter");
     return;
   }

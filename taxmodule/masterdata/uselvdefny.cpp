@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <cstdlib>
 
 #include "base/prompt.h"
 #include "base/tpstring.h"
@@ -25,18 +24,6 @@ TJustEdit* SatsFelt(QWidget* parent, int y) {
   e->setMaxLength(5);
   e->SetText("0,00");
   return e;
-}
-
-// Trailing blanks off and the first "," a point; false when it is no number.
-bool LaesSats(const std::string& text, double& value) {
-  std::string t = TrimTrail(text);
-  const auto comma = t.find(',');
-  if (comma != std::string::npos) t[comma] = '.';
-  while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-  if (t.empty()) return false;
-  char* end = nullptr;
-  value = std::strtod(t.c_str(), &end);
-  return end && *end == '\0';
 }
 
 }  // namespace
@@ -113,7 +100,7 @@ void TfSelvDefNy::TQOk1Click() {
   std::array<double, 3> v{};
   for (int i = 0; i < 3; ++i) {
     const std::string t = TrimTrail(felter[i]->Text());
-    const char* fejl = t.empty() ? tom[i] : !LaesSats(t, v[i]) ? ulovlig[i] : nullptr;
+    const char* fejl = t.empty() ? tom[i] : !TryStrToRate(t, v[i]) ? ulovlig[i] : nullptr;
     if (fejl) {
       QApplication::beep();
       ShowError(fejl);

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "base/numdate.h"
@@ -118,41 +120,90 @@ TEST(NumberTexts, ShortAndThousands) {
   EXPECT_EQ(FloatToThousandsStr(-1234567.5), "-1.234.568");
 }
 
-TEST(NumberTexts, ReadsDanishAmountsAndPlainDecimals) {
+// Every form the program writes an amount in, and the texts a reader must refuse; a rate has no
+// thousands, so there a "." is a decimal point.
+TEST(NumberTexts, ReadsAmountsAsDanishAndRatesWithEitherMark) {
   const struct {
     const char* text;
-    double value;
+    std::optional<double> amount, rate;
   } cases[] = {
-      {"1.234,50", 1234.5},  {"  1.234,50", 1234.5}, {"12,5", 12.5},        {"12,50", 12.5},
-      {"12,345", 12.345},    {"1.5", 1.5},           {"1234", 1234},        {"-1.234.567", -1234567},
-      {"-12,5", -12.5},      {"+3", 3},              {",5", 0.5},           {"12,", 12},
-      {"0.00", 0},           {"  5,04", 5.04},       {"12.345.678,9", 12345678.9},
-      {"1.500", 1.5},  // one dot without a comma is the decimal point, as the rate labels write it
+      {"1.234,50", 1234.5, {}},
+      {"  1.234,50", 1234.5, {}},
+      {"462.000,00", 462000, {}},
+      {"300.000", 300000, 300},  // one thousands dot, as the simulation fields show it
+      {"1.462.000", 1462000, {}},
+      {"-1.234,5", -1234.5, {}},
+      {"-1.234.567", -1234567, {}},
+      {"12.345.678,9", 12345678.9, {}},
+      {"300000", 300000, 300000},
+      {"12,5", 12.5, 12.5},
+      {"12,50", 12.5, 12.5},
+      {"12,345", 12.345, 12.345},
+      {"-12,5", -12.5, -12.5},
+      {"+3", 3, 3},
+      {",5", 0.5, 0.5},
+      {"12,", 12, 12},
+      {"  5,04", 5.04, 5.04},
+      {"1.5", {}, 1.5},  // neither grouped thousands nor a Danish decimal
+      {"42.5", {}, 42.5},
+      {"1234.56", {}, 1234.56},
+      {"0.00", {}, 0},
+      {"1.50", {}, 1.5},
+      {"1.5000", {}, 1.5},
+      {"1234.567", {}, 1234.567},  // a first group of four digits groups nothing
+      {".500", {}, 0.5},
+      {"1.000.00", {}, {}},
+      {"1..000", {}, {}},
+      {"1.000.", {}, {}},
+      {"abc", {}, {}},
+      {"12,5,0", {}, {}},
+      {"1.23,4", {}, {}},
+      {"1,2.3", {}, {}},
+      {"12.34.5", {}, {}},
+      {"1e5", {}, {}},
+      {"-", {}, {}},
+      {",", {}, {}},
+      {".", {}, {}},
+      {"1 234", {}, {}},
+      {"12a", {}, {}},
+      {"0x10", {}, {}},
+      {"inf", {}, {}},
+      {"nan", {}, {}},
+      {"--1", {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    double v = -1;
-    ASSERT_TRUE(TryStrToAmount(c.text, v));
-    EXPECT_DOUBLE_EQ(v, c.value);
-    EXPECT_DOUBLE_EQ(StrToFloatDK(c.text, 2), c.value);
-    EXPECT_DOUBLE_EQ(ShortStrToFloat(c.text), c.value);
+    double amount = 77, rate = 77;
+    EXPECT_EQ(TryStrToAmount(c.text, amount), c.amount.has_value());
+    EXPECT_DOUBLE_EQ(amount, c.amount.value_or(77));
+    EXPECT_EQ(TryStrToRate(c.text, rate), c.rate.has_value());
+    EXPECT_DOUBLE_EQ(rate, c.rate.value_or(77));
+    if (c.amount) EXPECT_DOUBLE_EQ(ShortStrToFloat(c.text), *c.amount);
+    else EXPECT_THROW(ShortStrToFloat(c.text), EConvertError);
+    if (c.rate) EXPECT_DOUBLE_EQ(StrToFloatDK(c.text, 2), *c.rate);
+    else EXPECT_THROW(StrToFloatDK(c.text, 2), EConvertError);
   }
 }
 
+// What the program writes, it reads back as the same amount.
+TEST(NumberTexts, AmountsReadBackAsWritten) {
+  for (const double v : {0.0, 5.0, 999.0, 1000.0, 300000.0, -1234567.5, 462000.25, 0.5})
+    for (const bool thousands : {false, true})
+      for (const uint8_t decimals : {0, 2}) {
+        const std::string text = FormatAmount(0, decimals, thousands, v);
+        SCOPED_TRACE(text);
+        double back = -1;
+        ASSERT_TRUE(TryStrToAmount(text, back));
+        EXPECT_DOUBLE_EQ(back, decimals ? v : std::round(v));
+      }
+}
+
 TEST(NumberTexts, TextThatIsNoNumberIsAnErrorNotZero) {
-  for (const char* text : {"abc", "12,5,0", "1.23,4", "1,2.3", "12.34.5", "1e5", "-", ",", ".",
-                           "1 234", "12a", "0x10", "inf", "nan", "--1"}) {
-    SCOPED_TRACE(text);
-    double v = 77;
-    EXPECT_FALSE(TryStrToAmount(text, v));
-    EXPECT_EQ(v, 77);
-    EXPECT_THROW(StrToFloatDK(text, 2), EConvertError);
-    try {
-      ShortStrToFloat(text);
-      ADD_FAILURE() << "no exception";
-    } catch (const EConvertError& e) {
-      EXPECT_STREQ(e.what(), "Konverteringsfejl STR -> DOUBLE i DIVERSE!!!");
-    }
+  try {
+    ShortStrToFloat("12a");
+    ADD_FAILURE() << "no exception";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "Konverteringsfejl STR -> DOUBLE i DIVERSE!!!");
   }
   EXPECT_EQ(ShortStrToFloat("  "), 0);
   EXPECT_EQ(StrToFloatDK("", 2), 0);
@@ -165,11 +216,11 @@ TEST(NumberTexts, IgnoreTheProcessLocale) {
     GTEST_SKIP() << "no locale with a decimal comma installed";
   const std::string amount = FormatAmount(10, 2, true, 1234.5);
   double v = 0;
-  const bool read = TryStrToAmount("1.5", v);
+  const bool read = TryStrToAmount("1.234,5", v);
   std::setlocale(LC_NUMERIC, saved.c_str());
   EXPECT_EQ(amount, "  1.234,50");
   EXPECT_TRUE(read);
-  EXPECT_EQ(v, 1.5);
+  EXPECT_EQ(v, 1234.5);
 }
 
 TEST(Paths, NameParts) {

@@ -14,6 +14,7 @@
 
 #include "base/numdate.h"
 #include "base/sysregi.h"
+#include "base/tpstring.h"
 #include "business/apprint.h"
 #include "business/core/virkflag.h"
 #include "business/core/virksim.h"
@@ -367,6 +368,16 @@ TEST_F(SimVinduer, CyclicalEqualisationDialog) {
   EXPECT_EQ(v.Person(1).IndtaegtsfoertKonj.Get(0), 3000);
   EXPECT_EQ(v.Person(1).IndtaegtsfoertKonj.Get(1), 0) << "the 32 % bucket of the earlier entry is cleared";
   EXPECT_EQ(v.Person(1).HenlaeggelseKonjunktur, 0);
+  {
+    SCOPED_TRACE("a deposit as the dialog shows amounts");
+    d->SetModalResult(TModalResult::mrNone);
+    d->Konj1->setText("50.000");
+    d->KonjHaev1->setText("0");
+    d->TQOk1Click();
+    ASSERT_EQ(d->ModalResult(), TModalResult::mrOk);
+    d->StoreKonj();
+    EXPECT_EQ(v.Person(1).HenlaeggelseKonjunktur, 50000);
+  }
 }
 
 TEST_F(SimVinduer, BoundsDialog) {
@@ -375,15 +386,23 @@ TEST_F(SimVinduer, BoundsDialog) {
     const char* Min;
     const char* Max;
     double Low, High;
+    const char* Besked;  // told on OK when a typed bound is not the one used
   };
   const TCase cases[] = {
-      {"100000", "400000", 100000, 400000},
-      {"600000", "500000", 0, 500000},
-      {"0", "", 0, 500000},
-      {"", "", 0, 500000},
+      {"100000", "400000", 100000, 400000, nullptr},
+      {"300.000", "400.000", 300000, 400000, nullptr},  // as the simulation shows amounts
+      {"100.000,00", "1.400.000", 100000, 500000,
+       "Det angivne interval fra 100.000 til 1.400.000 ligger ikke inden for standardintervallet fra 0 til "
+       "500.000.\r\n\r\nDer simuleres fra 100.000 til 500.000."},
+      {"600000", "500000", 0, 500000,
+       "Det angivne interval fra 600.000 til 500.000 ligger ikke inden for standardintervallet fra 0 til "
+       "500.000.\r\n\r\nDer simuleres fra 0 til 500.000."},
+      {"0", "", 0, 500000, nullptr},
+      {"", "", 0, 500000, nullptr},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Min) + ".." + c.Max);
+    Prompt->Messages.clear();
     std::unique_ptr<TfSimOpsp> d(CreateForm<TfSimOpsp>(Form.get()));
     d->LoadBounds(15, 2, 0, 500000);
     EXPECT_EQ(d->Caption(), GetSectionTitle(15));
@@ -396,7 +415,24 @@ TEST_F(SimVinduer, BoundsDialog) {
     d->GetBounds(high, low);
     EXPECT_EQ(low, c.Low);
     EXPECT_EQ(high, c.High);
+    if (c.Besked) {
+      ASSERT_EQ(Prompt->Messages.size(), 1u);
+      EXPECT_EQ(Prompt->Messages[0], c.Besked);
+    } else {
+      EXPECT_TRUE(Prompt->Messages.empty());
+    }
     if (c.Low == 100000) SaveScreenshot(d.get(), "virk_simopsp");
+  }
+  {
+    SCOPED_TRACE("a text that is no amount keeps the dialog open");
+    Prompt->Messages.clear();
+    std::unique_ptr<TfSimOpsp> d(CreateForm<TfSimOpsp>(Form.get()));
+    d->LoadBounds(15, 2, 0, 500000);
+    d->MinIndk->setText("1.5");
+    d->TQOk1Click();
+    EXPECT_EQ(d->ModalResult(), TModalResult::mrNone);
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_EQ(Prompt->Messages[0], "Den angivne indkomst er ikke lovlig.\r\n\r\n" + AmountFormatHint());
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/helaarskunde.h"
+#include "data/feltmap.h"
 #include "data/helaar.h"
 #include "data/sspcobj.h"
 #include "data/virklink.h"
@@ -97,20 +98,27 @@ TEST_F(VirkLink, CompanyTaxRateAtLoad) {
   EXPECT_TRUE(K().HeaderFlag1);
 }
 
+// The disposal rests on two amounts per person: field 0217 and the capital income after field
+// 0121 that the business module's KAO figures are built on; a change of either outdates it.
 TEST_F(VirkLink, DisposalOutdatedOnlyForAChangedKaoPerson) {
   struct {
     const char* Name;
     uint8_t O1, O2;
     bool Gift;
-    double Ny1, Ny2;
+    double Ny1, Ny2;        // field 0217 after the snapshot
+    double Efter1, Efter2;  // the slot after 0121 after the snapshot
     bool Foraeldet;
   } const cases[] = {
-      {"KAO unchanged", 2, 1, false, 100, 0, false},
-      {"KAO changed", 2, 1, false, 150, 0, true},
-      {"PSL changed: no comparison", 3, 3, false, 150, 0, false},
-      {"person 2 KAO, couple, person 1 changed", 1, 2, true, 150, 0, true},
-      {"person 2 KAO, single: not compared", 1, 2, false, 150, 0, false},
-      {"couple, person 2 changed", 2, 1, true, 100, 7, true},
+      {"KAO unchanged", 2, 1, false, 100, 0, 40, 0, false},
+      {"KAO changed", 2, 1, false, 150, 0, 40, 0, true},
+      {"KAO capital income outside the business changed", 2, 1, false, 100, 0, 90, 0, true},
+      {"PSL changed: no comparison", 3, 3, false, 150, 0, 90, 0, false},
+      {"PSL capital income changed: no comparison", 3, 3, false, 100, 0, 90, 0, false},
+      {"person 2 KAO, couple, person 1 changed", 1, 2, true, 150, 0, 40, 0, true},
+      {"person 2 KAO, couple, person 1's capital income changed", 1, 2, true, 100, 0, 90, 0, true},
+      {"person 2 KAO, single: not compared", 1, 2, false, 150, 0, 90, 0, false},
+      {"couple, person 2 changed", 2, 1, true, 100, 7, 40, 0, true},
+      {"couple, person 2's capital income changed", 2, 1, true, 100, 0, 40, -7, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -120,11 +128,16 @@ TEST_F(VirkLink, DisposalOutdatedOnlyForAChangedKaoPerson) {
     Ordning(2, c.O2);
     S.BerParam().Gift = c.Gift;
     TFeltCelle& f = S.Kunde().RecInd.Belob("0217");
+    TFeltCelle& efter = S.Kunde().RecInd.Belob(cOfsEfter0121);
     f.SetBel(1, 1, 100);
     f.SetBel(2, 1, 0);
+    efter.SetBel(1, 1, 40);
+    efter.SetBel(2, 1, 0);
     const TVirkSnapshot snap = TakeVirkSnapshot(S);
     f.SetBel(1, 1, c.Ny1);
     f.SetBel(2, 1, c.Ny2);
+    efter.SetBel(1, 1, c.Efter1);
+    efter.SetBel(2, 1, c.Efter2);
     EXPECT_EQ(IsOverskudsdisponeringForaeldet(S, snap), c.Foraeldet);
     K().HeaderFlag1 = false;
     EXPECT_FALSE(IsOverskudsdisponeringForaeldet(S, snap)) << "nothing to outdate without a disposal";

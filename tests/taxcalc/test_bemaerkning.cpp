@@ -11,6 +11,7 @@
 #include "taxcalc/validation/bemaerkninger.h"
 #include "taxcalc/validation/ejendomdage.h"
 #include "taxcalc/validation/ejendomkontrol.h"
+#include "taxcalc/validation/fortegn.h"
 #include "kontroltestutil.h"
 
 namespace {
@@ -160,6 +161,39 @@ TEST_P(Raad, AsksInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Bemaerkninger, Raad, ::testing::ValuesIn(kRaad),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The deceased of an undivided estate pays the contribution computed from the income; the
+// remarks about income without a withheld contribution say so, not that the withheld is final.
+TEST(Bemaerkninger, TheDeceasedsContributionIsComputedFromTheIncome) {
+  const struct {
+    uint16_t Nr;
+    const char* Felt;
+    uint8_t Sektion;
+    const char* Linje1;
+  } rows[] = {
+      {920, "0201", cSektionPersonlig, "Der er indtastet lønindkomst for afdøde,"},
+      {921, "0207", cSektionPersonlig, "Der er indtastet B-indkomst for afdøde,"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Nr);
+    TKontrolKunde k;
+    k.SetCivil(1);
+    k.S.BerParam().UskiftetBo = 1;
+    k.S.BerParam().AfdoedPerson = 1;
+    k.Set(r.Felt, 1, 1, 100000);
+    auto p = Script({M::mrYes});
+    TPromptOverride po(p);
+    TBemaerkning b;
+    uint8_t answer = 0;
+    EXPECT_TRUE(CheckBemaerkninger(k.D, r.Sektion, b, answer));
+    ASSERT_EQ(p->Questions.size(), 1u);
+    const std::string& q = p->Questions[0];
+    EXPECT_NE(q.find("Bemærkning nr. " + FormatIntWidth(r.Nr, 5)), std::string::npos) << q;
+    EXPECT_NE(q.find(r.Linje1), std::string::npos) << q;
+    EXPECT_NE(q.find("AM-bidrag for afdøde beregnes med 8 % af indkomsten."), std::string::npos) << q;
+    EXPECT_EQ(q.find("endelige"), std::string::npos) << q;
+  }
+}
 
 TEST(Bemaerkninger, BeforeTheAccountsModule) {
   TKontrolKunde k;

@@ -52,25 +52,18 @@ TEST(Frivillige, InterestByDateAndKindOfEntry) {
   }
 }
 
-// The computation profile decides the interest: the tax module's rate, or none, so the whole
-// payment pays off residual tax. The period is the same.
-TEST(Frivillige, TheProfileDecidesTheInterest) {
-  struct Case {
-    const TBeregningsProfil* profil;
-    double sats, rente, afdrag;
-  };
-  for (const Case& c : {Case{&cSkatteProfil, 0.046, 150, 19850}, Case{&cVirkProfil, 0, 0, 20000}}) {
-    SCOPED_TRACE(c.sats);
-    FrivilligeIndbetalingerType l;
-    l.InitPeriode(2009, *c.profil);
-    EXPECT_EQ(l.RenteSats, c.sats);
-    EXPECT_TRUE(l.DatoIPeriode(D("01.01.2010")) && l.DatoIPeriode(D("01.07.2010")));
-    l.AddIndbetaling(D("01.03.2010"), 20000);
-    l.RecalcIndbetalingSummer();
-    EXPECT_EQ(l.SumIndbetaling, 20000);
-    EXPECT_EQ(l.SumRente, c.rente);
-    EXPECT_EQ(l.SumAfdrag, c.afdrag);
-  }
+// The interest of a voluntary payment is the same whichever build computes: only the rest of the
+// payment pays off residual tax (01.03.2010 is day 60: 20000 - 20000 / (1 + 60 x 0,046 / 365)).
+TEST(Frivillige, TheInterestIsTheYearsRate) {
+  FrivilligeIndbetalingerType l;
+  l.InitPeriode(2009);
+  EXPECT_EQ(l.RenteSats, 0.046);
+  EXPECT_TRUE(l.DatoIPeriode(D("01.01.2010")) && l.DatoIPeriode(D("01.07.2010")));
+  l.AddIndbetaling(D("01.03.2010"), 20000);
+  l.RecalcIndbetalingSummer();
+  EXPECT_EQ(l.SumIndbetaling, 20000);
+  EXPECT_EQ(l.SumRente, 150);
+  EXPECT_EQ(l.SumAfdrag, 19850);
 }
 
 // Regression: payment dates were counted from another day base than the period's bounds.

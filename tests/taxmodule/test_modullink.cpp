@@ -24,6 +24,7 @@
 #include "data/prvdstrm.h"
 #include "kit/widgets/instancechannel.h"
 #include <sstream>
+#include "data/feltmap.h"
 #include "data/helaar.h"
 #include "data/sspcobj.h"
 #include "data/virkkunde.h"
@@ -500,15 +501,17 @@ TEST_F(ModulTest, ProfitDisposalGate) {
     const char* Name;
     uint8_t Ordning;
     bool Gjort;
-    double Aendring;  // field 0217 after the load
-    int Kald;         // driver calls
+    double Aendring;      // field 0217 after the load
+    double AendringKapI;  // the capital income after field 0121 after the load
+    int Kald;             // driver calls
     bool Ok;
     bool GjortEfter;
   } const cases[] = {
-      {"dependent without a disposal", 2, false, 0, 0, false, false},
-      {"KAO unchanged", 2, true, 0, 1, true, true},
-      {"KAO changed since load", 2, true, 500, 1, false, false},
-      {"PSL changed: not compared", 3, true, 500, 1, true, true},
+      {"dependent without a disposal", 2, false, 0, 0, 0, false, false},
+      {"KAO unchanged", 2, true, 0, 0, 1, true, true},
+      {"KAO changed since load", 2, true, 500, 0, 1, false, false},
+      {"KAO capital income outside the business changed since load", 2, true, 0, 300, 1, false, false},
+      {"PSL changed: not compared", 3, true, 500, 300, 1, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -517,9 +520,12 @@ TEST_F(ModulTest, ProfitDisposalGate) {
     k.HeaderFlag1 = c.Gjort;
     k.HeaderValue = 25;
     Form->Session.Kunde().RecInd.Bytes("0184").Value[0] = c.Ordning;
-    Form->Session.Kunde().RecInd.Belob("0217").SetBel(1, 1, 1000);
+    TIndRec& rec = Form->Session.Kunde().RecInd;
+    rec.Belob("0217").SetBel(1, 1, 1000);
+    rec.Belob(cOfsEfter0121).SetBel(1, 1, 2000);
     Form->TakeVirkSnapshot();
-    Form->Session.Kunde().RecInd.Belob("0217").SetBel(1, 1, 1000 + c.Aendring);
+    rec.Belob("0217").SetBel(1, 1, 1000 + c.Aendring);
+    rec.Belob(cOfsEfter0121).SetBel(1, 1, 2000 + c.AendringKapI);
     Beregninger = 0;
     Prompt->Messages.clear();
     EXPECT_EQ(Form->Beregn(true), c.Ok);
@@ -531,6 +537,47 @@ TEST_F(ModulTest, ProfitDisposalGate) {
       // The next computation is refused too, without the driver.
       EXPECT_FALSE(Form->Beregn(true));
       EXPECT_EQ(Beregninger, c.Kald);
+    }
+  }
+}
+
+// End to end through the real computation: it writes the capital income outside the business
+// after field 0121; when that changes after the disposal, a KAO person's computation is refused
+// and the disposal is due again, a PSL person's goes on.
+TEST_F(ModulTest, ProfitDisposalGateOnTheComputedCapitalIncome) {
+  struct {
+    const char* Name;
+    uint8_t Ordning;
+    bool Ok;
+  } const cases[] = {
+      {"KAO: refused", 2, false},
+      {"PSL: computed", 3, true},
+  };
+  Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSKundeObj& k = *Form->Session.ZediKunde().KundeObj;
+    TIndRec& rec = Form->Session.Kunde().RecInd;
+    k.AfhVirksomhedsmodul = false;
+    rec.Bytes("0184").Value[0] = c.Ordning;
+    auto renter = [&](double beloeb) {
+      for (int kol = 1; kol <= 2; ++kol) rec.Belob("0233").SetBel(1, kol, beloeb);
+    };
+    renter(10000);
+    ASSERT_TRUE(Form->Beregn(true)) << "the figures the disposal is made on";
+    const double foer = rec.Belob(cOfsEfter0121).GetBel(1, 1);
+    k.AfhVirksomhedsmodul = true;
+    k.HeaderFlag1 = true;
+    k.HeaderValue = 25;
+    Form->TakeVirkSnapshot();
+    renter(25000);
+    Prompt->Messages.clear();
+    EXPECT_EQ(Form->Beregn(true), c.Ok);
+    EXPECT_EQ(rec.Belob(cOfsEfter0121).GetBel(1, 1), foer + 15000) << "the computation wrote the new amount";
+    EXPECT_EQ(k.HeaderFlag1, c.Ok);
+    if (!c.Ok) {
+      ASSERT_EQ(Prompt->Messages.size(), 1u);
+      EXPECT_EQ(Prompt->Messages[0], cNyOverskudsdisponering);
     }
   }
 }

@@ -286,6 +286,31 @@ TEST_F(PersIndTest, RemarksLeadToTheirRowsOnEitherPage) {
   }
 }
 
+// An amount typed as the window shows amounts is stored as written: "300.000" is three hundred
+// thousand; a text that is no Danish amount keeps the edit open and stores nothing.
+TEST_F(PersIndTest, AnAmountTypedWithThousandsDotsIsStoredAsWritten) {
+  MakeKunde(nullptr, 1, 0);
+  TfPersInd& f = Pers();
+  const int r7201 = Row(f, 7201, 0);
+  const struct {
+    const char* Typed;
+    bool Stored;
+    double Felt1201;
+  } cases[] = {
+      {"300.000", true, 300000}, {"1.462.000", true, 1462000}, {"462000", true, 462000},
+      {"1.5", false, 462000},    {"12.34", false, 462000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    TEntryGrid& g = f.Grid();
+    ASSERT_TRUE(g.SetActiveCell(r7201, 3));
+    for (char ch : std::string(c.Typed)) g.KeyChar(std::string(1, ch));
+    EXPECT_EQ(g.StopEditing(true), c.Stored);
+    if (!c.Stored) g.StopEditing(false);
+    EXPECT_EQ(Felt("1201", 1, 1), c.Felt1201);
+  }
+}
+
 TEST_F(PersIndTest, BadInputIsRefusedOrRemarkedOnLeaving) {
   MakeKunde(nullptr, 1, 0);
   TfPersInd& f = Pers();

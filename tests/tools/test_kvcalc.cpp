@@ -39,7 +39,9 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
       {{f, "--set", "1201/1/1=5", "--stamdata", "nosuch=1"}, 1, "ukendt stamdata"},
       {{f, "--set", "1201/1/1=nan"}, 1, "ikke et beløb"},
       {{f, "--set", "1201/1/1=-inf"}, 1, "ikke et beløb"},
-      {{f, "--set", "1201/1/1=1e64"}, 1, "for stort"},
+      {{f, "--set", "1201/1/1=99.999.999.999.999"}, 1, "for stort"},
+      {{f, "--set", "1201/1/1=1e64"}, 1, "ikke et beløb"},
+      {{f, "--set", "1201/1/1=462.000.5"}, 1, "komma decimaler"},
       {{f, "--ejendom", "1:Vaerdi2001=1e300"}, 1, "for stort"},
       {{f, "--stamdata", "KommunePct/1=inf"}, 1, "ikke et beløb"},
       {{f, "--stamdata", "Pgf48E/1=256"}, 1, "0..255"},
@@ -52,7 +54,7 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
       {{f, "--stamdata", "CprNr1=01017012"}, 1, "Fødselsdato-format er forkert"},
       {{f, "--print", "Bundskat/1"}, 1, "--compute"},
       {{f, "--print", "Summer76/1"}, 1, "--compute"},
-      {{f, "--set", "0433/1/1=46000.01", "--compute"}, 3, "20101"},
+      {{f, "--set", "0433/1/1=46000,01", "--compute"}, 3, "20101"},
       {{f, "--set", "1201/1/1=5"}, 0, ""},
       {{"--help"}, 0, ""},
   };
@@ -66,7 +68,7 @@ TEST_F(KvcalcTest, AFailedNewLeavesNoFile) {
       {"--stamdata", "CprNr1=999999"},
       {"--ejendom", "1:Nosuch=1"},
       {"--print", "nosuch"},
-      {"--compute", "--set", "0433/1/1=46000.01"},
+      {"--compute", "--set", "0433/1/1=46000,01"},
   };
   for (const auto& r : rest) {
     std::vector<std::string> args = {"--new", NyFil};
@@ -109,7 +111,7 @@ TEST_F(KvcalcTest, AFullDiskAtTheSaveIsToldAsSuch) {
 TEST_F(KvcalcTest, MembersReadBackByTheirRecordNames) {
   const TUdfald u = Kald({Fil, "--stamdata", "CprNr1=0101401234", "--stamdata", "Adresse/1/3=Østergade 1",
                           "--stamdata", "SelvDef/2=1", "--stamdata", "KirkePct/2=0.87", "--stamdata", "DoedDato/1=05.05.2009",
-                          "--ejendom", "1:KapIndk/2/2=1234.5", "--ejendom", "1:Supplerende/4=Tekst",
+                          "--ejendom", "1:KapIndk/2/2=1.234,5", "--ejendom", "1:Supplerende/4=Tekst",
                           "--print", "CprNr1", "--print", "Adresse/1/3", "--print", "KirkePct/2",
                           "--print", "DoedDato/1", "--print", "Ejendom1.KapIndk/2/2", "--print",
                           "Ejendom1.KapIndk/2", "--print", "Ejendom1.Supplerende/4"});
@@ -117,6 +119,23 @@ TEST_F(KvcalcTest, MembersReadBackByTheirRecordNames) {
   EXPECT_EQ(u.Out,
             "Adresse/1/3=Østergade 1\nCprNr1=0101401234\nDoedDato/1=05.05.2009\nEjendom1.KapIndk/2=0\n"
             "Ejendom1.KapIndk/2/2=1234.5\nEjendom1.Supplerende/4=Tekst\nKirkePct/2=0.87\n");
+}
+
+// A field amount given to the tool is read as the program shows it, never as a thousandth.
+TEST_F(KvcalcTest, FieldAmountsAreReadAsDanishAmounts) {
+  const struct {
+    const char* Tekst;
+    const char* Gemt;
+  } cases[] = {
+      {"462.000", "462000"},   {"1.462.000", "1462000"}, {"462.000,00", "462000"},
+      {"-1.234,5", "-1234.5"}, {"300000", "300000"},     {"12,25", "12.25"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Tekst);
+    const TUdfald u = Kald({Fil, "--set", std::string("0201/1=") + c.Tekst, "--print", "0201/1"});
+    ASSERT_EQ(u.Kode, 0) << u.Err;
+    EXPECT_EQ(u.Out, std::string("0201/1=") + c.Gemt + "\n");
+  }
 }
 
 TEST_F(KvcalcTest, HelpNamesEveryKindOfMember) {

@@ -205,7 +205,7 @@ void SetMedlem(const TSted& s, const std::string& v) {
     case 'I': Skriv(s.P, static_cast<int32_t>(ParseInt(v, INT32_MIN, INT32_MAX))); return;
     case 'L': Skriv(s.P, static_cast<uint32_t>(ParseDato(v))); return;
     case 'C': Skriv(s.P, ParseCpr(v)); return;
-    case 'D': Skriv(s.P, ParseAmount(v)); return;
+    case 'D': Skriv(s.P, ParseNumber(v)); return;
     case 'F': {
       TFeltCelle c = Laes<TFeltCelle>(s.P);
       c.SetBel(s.Person, s.Kolonne, ParseAmount(v));

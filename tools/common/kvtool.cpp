@@ -10,6 +10,7 @@
 #include "base/numdate.h"
 #include "base/strmdsk.h"
 #include "base/sysmulti.h"
+#include "base/tpstring.h"
 
 bool CheckKundeFilNavn(const std::string& file, bool ny) {
   std::error_code ec;
@@ -30,13 +31,25 @@ std::string Amount(double v) {
   return std::string(buf, r.ptr);
 }
 
-double ParseAmount(const std::string& t) {
+namespace {
+// Above this an amount no longer holds its øre exactly.
+double Bounded(double v, const std::string& t) {
+  if (std::fabs(v) >= 1e13) throw EKvTool("beløbet er for stort: " + t);
+  return v;
+}
+}  // namespace
+
+double ParseNumber(const std::string& t) {
   double v = 0;
   auto r = std::from_chars(t.data(), t.data() + t.size(), v);
   if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) throw EKvTool("ikke et beløb: " + t);
-  // Above this an amount no longer holds its øre exactly.
-  if (std::fabs(v) >= 1e13) throw EKvTool("beløbet er for stort: " + t);
-  return v;
+  return Bounded(v, t);
+}
+
+double ParseAmount(const std::string& t) {
+  double v = 0;
+  if (!TryStrToAmount(t, v)) throw EKvTool("ikke et beløb: " + t + " (" + AmountFormatHint() + ")");
+  return Bounded(v, t);
 }
 
 int64_t ParseInt(const std::string& t, int64_t lo, int64_t hi) {

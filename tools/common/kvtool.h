@@ -16,6 +16,11 @@ public:
 
 // Plain decimal form ("36500", "59510.869565217392").
 std::string Amount(double v);
+// A record member's number in the plain decimal form Amount writes ("0.87", "25000.5"), as a
+// member is read back; rates and shares too.
+double ParseNumber(const std::string& t);
+// An amount of a field, a payment or a bound, read as the program reads one typed:
+// "1.234,50", "300.000", "-12,5", "1234"; "1.5" is refused.
 double ParseAmount(const std::string& t);
 int64_t ParseInt(const std::string& t, int64_t lo, int64_t hi);
 std::string Dato(uint32_t d);

@@ -129,7 +129,7 @@ void AddFrivillig(TKundeSession& s, const std::string& k, const std::string& v) 
   const int person = static_cast<int>(ParseInt(d[0], 1, 2));
   const uint16_t dato = ParseDato(d[1]);
   FrivilligeIndbetalingerType periode;
-  periode.InitPeriode(cBeregningsAar, s.Profil());
+  periode.InitPeriode(cBeregningsAar);
   if (!periode.DatoIPeriode(dato)) throw EKvcalc("frivillig indbetaling uden for perioden: " + d[1]);
   TSKundeObj* kunde = s.ZediKunde().KundeObj.get();
   if (!kunde || !kunde->IndObj || !kunde->IndObj->Frivillige) throw EKvcalc("kunden har ingen frivillige indbetalinger");
@@ -359,7 +359,9 @@ void Hjaelp(std::ostream& out) {
          "  --skattilpr  (kun med --compute) skriver efter gemningen resultatblokken \"SKATTILPR\" til\n"
          "             regnskabsmodulet, som skattemodulets beregning for et andet modul gør\n"
          "gemmer kunden når noget blev sat eller kørt, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
-         "sorteret efter navn. Intet gemmes, før alle navne og værdier er godkendt.\n"
+         "sorteret efter navn. Intet gemmes, før alle navne og værdier er godkendt. Beløb i felter,\n"
+         "beløbsgrupper og --frivillig skrives som i programmet: punktum adskiller tusinder, komma\n"
+         "decimaler (300.000 eller 1.234,50); andre tal som de skrives ud (KirkePct/2=0.87).\n"
          "Personer og kolonner er 1 eller 2; KOLONNE er 1 når den udelades.\n"
          "Satserne KommunePct, KirkePct, AmtPct og BegrPct af en person gælder kun sammen med\n"
          "SelvDef/PERSON=1; ellers tages de af kommuneregistret og årets tabel (en advarsel på stderr).\n\n"

@@ -73,7 +73,7 @@ void SetStandard(const std::string& navn, const std::string& v) {
   if (it == Standarder().end()) throw EKvTool("ukendt standard: " + navn);
   TPRStandarder& s = PRStandarder();
   if (auto* b = std::get_if<uint8_t TPRStandarder::*>(&it->second)) s.*(*b) = static_cast<uint8_t>(ParseInt(v, 0, 255));
-  else s.*std::get<double TPRStandarder::*>(it->second) = ParseAmount(v);
+  else s.*std::get<double TPRStandarder::*>(it->second) = ParseNumber(v);
 }
 
 // ---- Fields by name ----

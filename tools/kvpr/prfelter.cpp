@@ -67,7 +67,7 @@ std::string Tekst(V v) {
 
 template <class V>
 V Laes(const std::string& t) {
-  if constexpr (std::is_floating_point_v<V>) return ParseAmount(t);
+  if constexpr (std::is_floating_point_v<V>) return ParseNumber(t);
   else
     return static_cast<V>(ParseInt(t, std::numeric_limits<V>::min(), std::numeric_limits<V>::max()));
 }
@@ -83,7 +83,7 @@ TPrVaerdi Tal(const char* navn, V T::*m) {
 template <int Years = 2, class T>
 TPrVaerdi Aar(const char* navn, double (T::*get)(int) const, void (T::*set)(int, double)) {
   return {navn, 1, Years, 0, -1, [get](TObjBase& o, int i, int) { return PrBeloeb((Som<T>(o).*get)(i)); },
-          [set](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*set)(i, ParseAmount(v)); }};
+          [set](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*set)(i, ParseNumber(v)); }};
 }
 
 // Amounts by kind and year, NAME[KIND]/YEAR, by accessors taking the year first.
@@ -92,7 +92,7 @@ TPrVaerdi Arter(const char* navn, int sidsteArt, int aar, double (T::*get)(int, 
                 void (T::*set)(int, int, double)) {
   return {navn, 0, sidsteArt, 1, aar,
           [get](TObjBase& o, int k, int y) { return PrBeloeb((Som<T>(o).*get)(y, k)); },
-          [set](TObjBase& o, int k, int y, const std::string& v) { (Som<T>(o).*set)(y, k, ParseAmount(v)); }};
+          [set](TObjBase& o, int k, int y, const std::string& v) { (Som<T>(o).*set)(y, k, ParseNumber(v)); }};
 }
 
 // A byte by year, NAME[year].
@@ -106,7 +106,7 @@ TPrVaerdi AarByte(const char* navn, uint8_t (T::*get)(int) const, void (T::*set)
 template <class T, int N>
 TPrVaerdi Par(const char* navn, TAarBeloeb<N> T::*m) {
   return {navn, 1, N, 0, -1, [m](TObjBase& o, int i, int) { return PrBeloeb((Som<T>(o).*m).Get(i)); },
-          [m](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*m).Set(i, ParseAmount(v)); }};
+          [m](TObjBase& o, int i, int, const std::string& v) { (Som<T>(o).*m).Set(i, ParseNumber(v)); }};
 }
 
 // A text by its accessors, or an owned text member.
@@ -493,7 +493,7 @@ std::map<std::string, TPrKlasse> Tabeller() {
     t["TExAarTalObj"] = Klasse({Tal("FraSidsteAar", &T::FraSidsteAar),
                           {"Tal", 0, cExAarTalAntal - 1, 1, 2,
                            [](TObjBase& o, int i, int p) { return PrBeloeb(Som<T>(o).GetTal(p, i)); },
-                           [](TObjBase& o, int i, int p, const std::string& v) { Som<T>(o).SetTal(p, i, ParseAmount(v)); }}});
+                           [](TObjBase& o, int i, int p, const std::string& v) { Som<T>(o).SetTal(p, i, ParseNumber(v)); }}});
   }
   {
     using T = TPersonObj;

@@ -281,7 +281,7 @@ void SetVal(uint8_t* rec, const std::map<std::string, TVFelt>& m, const std::str
   auto [ofs, art] = Find(m, name, size);
   uint8_t* r = rec + ofs;
   switch (art) {
-    case 'D': { const double x = ParseAmount(v); std::memcpy(r, &x, 8); return; }
+    case 'D': { const double x = ParseNumber(v); std::memcpy(r, &x, 8); return; }
     case 'I': { const int16_t x = static_cast<int16_t>(ParseInt(v, INT16_MIN, INT16_MAX)); std::memcpy(r, &x, 2); return; }
     case 'W': { const uint16_t x = static_cast<uint16_t>(ParseInt(v, 0, 65535)); std::memcpy(r, &x, 2); return; }
     case 'B': *r = static_cast<uint8_t>(ParseInt(v, 0, 255)); return;
@@ -402,8 +402,9 @@ void Hjaelp(std::ostream& out) {
          "sim valg sammenligner ordningerne (Valg.K.NN, kolonne K 1..3, beløb NN 1..69); sim medarb,\n"
          "opsp og pers simulerer overførslen til medarbejdende ægtefælle, det opsparede overskud og den\n"
          "personlige indkomst i 21 punkter (Sim.NN.Value og Sim.NN.Amount1..4), variant V (1, 2, for\n"
-         "pers også 3), for person P, mellem L og H (ellers personens grænser), med satserne Z og A for\n"
-         "udskudt skat og AM-bidrag (ellers standardsatserne); sim.Resultat er 1, når der kom et resultat.\n"
+         "pers også 3), for person P, mellem L og H (ellers personens grænser; beløb som i programmet,\n"
+         "300.000 eller 1.234,50), med satserne Z og A for udskudt skat og AM-bidrag (brøker som 0.42;\n"
+         "ellers standardsatserne); sim.Resultat er 1, når der kom et resultat.\n"
          "minimer P MODE finder den højeste personlige indkomst uden topskat (2), topskat af personlig\n"
          "indkomst (3) eller mellemskat (4) og gemmer den som ønsket personlig indkomst. Simuleringerne\n"
          "gemmer virksomhedsdata, som de var før.\n\n"
@@ -472,7 +473,7 @@ TArgs Parse(const std::vector<std::string>& args) {
     else if (x == "--rates") {
       const std::vector<std::string> r = Split(next(), ',');
       if (r.size() != 2) throw EKvTool("--rates kræver Z,A");
-      a.Rates = std::make_pair(ParseAmount(r[0]), ParseAmount(r[1]));
+      a.Rates = std::make_pair(ParseNumber(r[0]), ParseNumber(r[1]));
     } else if (x == "minimer") {
       a.SimPerson = static_cast<int>(ParseInt(next(), 1, 2));
       a.MinMode = static_cast<int>(ParseInt(next(), 2, 4));

@@ -151,7 +151,7 @@ void AttachHandlers(TPRKundeSession& s, const TPRSettingDef& d, TSetting& settin
     });
   } else if (d.Procent) {
     SettingAs<TStringSetting>(setting).SetOnChange([pct = d.Procent](TStringSetting&, const std::string& v) {
-      PRStandarder().*pct = StrToFloatDef(v, 0);
+      PRStandarder().*pct = StrToRateDef(v, 0);
     });
   } else if (navn == "AutoEnter" || navn == "AlwaysMax") {
     bool& kopi = navn == "AutoEnter" ? s.AutoEnter : s.AlwaysMax;

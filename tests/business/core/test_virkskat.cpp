@@ -219,12 +219,13 @@ TEST(VirkSkat, ProfileDifferences) {
     EXPECT_DOUBLE_EQ(virk.Helaar("0213", 1, 10000), 10000.0 * 365 / 181);
   }
   {
-    SCOPED_TRACE("a voluntary payment of 20 000 on 1 March 2010: interest, or credited whole");
+    // Not a difference: the payment's interest is the same in both builds.
+    SCOPED_TRACE("a voluntary payment of 20 000 on 1 March 2010 carries its interest in either build");
     struct TRow {
       const TBeregningsProfil* Profil;
       double F1014;
     };
-    for (const TRow& r : {TRow{&cSkatteProfil, 150}, TRow{&cVirkProfil, 0}}) {
+    for (const TRow& r : {TRow{&cSkatteProfil, 150}, TRow{&cVirkProfil, 150}}) {
       TProfilKunde k(*r.Profil, [](TStamdataRec& m) { m.CivilSt = 2; });
       auto l = std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>();
       l->Dato = D(1, 3, 2010);
@@ -687,10 +688,9 @@ TEST_F(VirkSkatFil, Fields1118And1119Saved) {
 // A field of a session's tax record, person 1, column 1.
 double Felt1(TKundeSession& s, const char* nr) { return s.Kunde().RecInd.Belob(FindFeltSted(nr)->Ofs).GetBel(1, 1); }
 
-// The profile's voluntary payments on a whole computation: a payment of 20 000 on 1 March 2010
-// carries the landed list's interest in the tax build and none in the business build. The
-// payment's fields and the residual tax that follows from them differ, nothing else.
-TEST_F(VirkSkatFil, VoluntaryPaymentWithoutInterest) {
+// A voluntary payment on a whole computation: a payment of 20 000 on 1 March 2010 carries its
+// interest of 150 in both builds, so the residual tax and everything else agree.
+TEST_F(VirkSkatFil, VoluntaryPaymentCarriesItsInterestInBothBuilds) {
   auto prompt = std::make_shared<TUnattendedPrompt>();
   TPromptOverride scope(prompt);
   // A date after the payment period is refused and nothing is written.
@@ -703,20 +703,16 @@ TEST_F(VirkSkatFil, VoluntaryPaymentWithoutInterest) {
             0);
   EXPECT_EQ(Kvcalc({Fil, "--print", "1014/1", "--print", "1015/1", "--print", "1019/1"}).Out,
             "1014/1=150\n1015/1=19850\n1019/1=20000\n");
-  // Paid tax (1020) and the residual tax, its surcharge and the net amounts that follow from it.
-  EXPECT_EQ(Forskelle(Fil), (std::vector<std::string>{"BResult.BetaltZedi/1", "BResult.Netto/1",
-                                                      "BResult.NettoEfterModr/1", "BResult.PctTill/1",
-                                                      "BResult.Rest/1", "Felt.1014", "Felt.1015", "Felt.1020",
-                                                      "FoerBo.BetaltZedi/1", "FoerPeriode.BetaltZedi/1"}));
+  EXPECT_EQ(Forskelle(Fil), std::vector<std::string>{});
   TLoadere loadere;
   TVirkSession v;
   OpenVirk(v, Fil);
   TZediRecords records;
   ASSERT_TRUE(GetZediBeregningResultat(v, Fil, records));
   TKundeSession& virk = records.Session();
-  EXPECT_EQ(Felt1(virk, "1014"), 0);
-  EXPECT_EQ(Felt1(virk, "1015"), 20000);
-  EXPECT_EQ(Felt1(virk, "1020"), virk.Kunde().RecInd.Belob(cOfsEfter1021).GetBel(1, 1) + 20000);
+  EXPECT_EQ(Felt1(virk, "1014"), 150);
+  EXPECT_EQ(Felt1(virk, "1015"), 19850);
+  EXPECT_EQ(Felt1(virk, "1020"), virk.Kunde().RecInd.Belob(cOfsEfter1021).GetBel(1, 1) + 19850);
 }
 
 // The profile's first difference on a whole computation: the master data at 25.0 % where the
@@ -1158,6 +1154,43 @@ TEST(VirkSkat, ForeignIncomeOfAnUndividedEstate) {
     }
 }
 
+// The credit for foreign tax on dividends of foreign entry 5 (section 5) is taken off the tax in
+// both builds: the lesser of the foreign tax allowed (the tax paid, at most the treaty's
+// percentage of the dividends) and the Danish tax on the dividends. A single wage earner of
+// 300 000 without church tax, 10 000 of dividends: taxable income 273 250, bottom tax base
+// 286 000; the Danish tax on the dividends is the health contribution 18 428 x 10 000 / 273 250
+// = 674, the municipal tax 56 620 x 10 000 / 273 250 = 2 072 and the bottom tax 12 252 x 10 000
+// / 286 000 = 428, together 3 174; the tax without a credit is 87 300.
+TEST_F(VirkSkatFil, DividendCreditIsTakenOffTheTax) {
+  auto prompt = std::make_shared<TUnattendedPrompt>();
+  TPromptOverride scope(prompt);
+  const struct {
+    const char* Navn;
+    const char* Betalt;
+    const char* Pct;
+    int Kredit, ZediIAlt;
+  } rows[] = {
+      {"no foreign tax paid", "5:1704/1=0", "5:Udbytte=15", 0, 87300},
+      {"the tax paid is the lesser", "5:1704/1=1000", "5:Udbytte=15", 1000, 86300},
+      {"the treaty's 15 % of the dividends is the lesser", "5:1704/1=9000", "5:Udbytte=15", 1500, 85800},
+      {"the Danish tax on the dividends is the lesser", "5:1704/1=9000", "5:Udbytte=100", 3174, 84126},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Navn);
+    NyKunde(Fil, Med(kUgift, Med({"--set", "1201/1/1=300000"},
+                                 Udland({"5:Til/1=1", "5:Land=28", "5:Metode=4", r.Pct, "5:446/1=10000", r.Betalt}))));
+    const std::string tal = "UdlLempInd/1=" + std::to_string(r.Kredit) + "\nZediIAlt/1=" + std::to_string(r.ZediIAlt) + "\n";
+    const TKoersel skat = Kvcalc({Fil, "--compute", "--print", "UdlLempInd/1", "--print", "ZediIAlt/1"});
+    ASSERT_EQ(skat.Kode, 0) << skat.Err;
+    EXPECT_EQ(skat.Out, tal) << "tax build";
+    const TKoersel virk = Kvvirk({Fil, "skat", "--print", "Skat.UdlLempInd/1", "--print", "Skat.ZediIAlt/1"});
+    ASSERT_EQ(virk.Kode, 0) << virk.Err;
+    EXPECT_EQ(virk.Out, "Skat.UdlLempInd/1=" + std::to_string(r.Kredit) + "\nSkat.ZediIAlt/1=" +
+                            std::to_string(r.ZediIAlt) + "\n")
+        << "business build";
+  }
+}
+
 // A credit country's relief limited by the tax paid abroad: every component of the relief
 // (bottom, health, top, middle, municipal, church and labour-market) shrinks by the same
 // proportion, in both builds; with no tax paid none is left.
@@ -1442,11 +1475,21 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnAdvanceEstateAndMixedCustomers) {
                                   "1201/2/1=200000", "--frivillig", "2:01.03.2010=4000"})},
        {Med(butik, {"--virk", "1:DriftPerson=2", "--virk", "1:EjerandelPerson1=0", "--person", "2:Ordning=3"}),
         {"psl", "handover"}},
-       // The voluntary payment without its interest, as for any customer of the business build
-       // (VoluntaryPaymentWithoutInterest); the payment itself counts: the marker stays final.
-       {"BResult.BetaltZedi/2", "BResult.Netto/2", "BResult.NettoEfterModr/2", "BResult.PctTill/2", "BResult.Rest/2",
-        "Felt.1014", "Felt.1015", "Felt.1020", "FoerBo.BetaltZedi/2", "FoerPeriode.BetaltZedi/2"},
-       {"Skat.Rest/2=169023"}},
+       // The voluntary payment with its interest, as in the tax build; the payment itself counts:
+       // the marker stays final.
+       {},
+       {"Skat.Rest/2=169053"}},
+      // The survivor of a divided estate (person 1 died 30.06.2009) with a voluntary payment of
+      // 4 000 on 01.03.2010: its interest of 30 (60 days at 4,6 %) is charged in both builds.
+      {"a divided estate's survivor with a voluntary payment, no business",
+       {Med(Med(kGift, endelig),
+            {"--stamdata", "DodPerson=2", "--stamdata", "DodSkifte=1", "--stamdata", "DodSamliv=1", "--stamdata",
+             "DodGift=1", "--stamdata", "SkiftetBoArt=1", "--stamdata", "SkaeringsDato/1=30.06.2009", "--stamdata",
+             "DoedDato/1=30.06.2009", "--set", "1201/2/1=398500", "--set",
+             "1101/2=128899", "--frivillig", "2:01.03.2010=4000"})},
+       {},
+       {},
+       {"Skat.Rest/2=-11439"}},
       {"a couple with one spouse under VSO, the other under PSL",
        {Med(kGift, endelig)},
        {Med(Med(butik, {"--person", "1:Ordning=1", "--person", "2:Ordning=3"}),

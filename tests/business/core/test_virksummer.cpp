@@ -59,8 +59,9 @@ TEST(VirkSummer, PerPersonAmounts) {
   }
 }
 
-// A payment of 20 000 on 1 March 2010 is credited whole: no interest, and 1020 takes all of it.
-TEST(VirkSummer, VoluntaryPaymentCreditedWhole) {
+// A payment of 20 000 on 1 March 2010 carries 60 days' interest at 4,6 % as in the tax module:
+// 150 of it is interest, and 1020 takes the 19 850 that pays off residual tax.
+TEST(VirkSummer, VoluntaryPaymentCarriesItsInterest) {
   TVirkSummer f;
   auto l = std::make_unique<TSSpcFrivilligIndbetalingAfRestskatObj>();
   l->Dato = StrToDateNum("01.03.2010");
@@ -71,10 +72,10 @@ TEST(VirkSummer, VoluntaryPaymentCreditedWhole) {
   for (int k = 1; k <= 2; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(f.F("1019", 1, k), 20000);
-    EXPECT_EQ(f.F("1014", 1, k), 0);
-    EXPECT_EQ(f.F("1015", 1, k), 20000);
+    EXPECT_EQ(f.F("1014", 1, k), 150);
+    EXPECT_EQ(f.F("1015", 1, k), 19850);
     EXPECT_EQ(f.Felter().Belob(cOfsEfter1021).GetBel(1, k), 3000);
-    EXPECT_EQ(f.F("1020", 1, k), 23000);
+    EXPECT_EQ(f.F("1020", 1, k), 22850);
   }
 }
 

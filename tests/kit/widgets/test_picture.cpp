@@ -79,7 +79,7 @@ TEST(NumberText, ParsesDanish) {
   EXPECT_DOUBLE_EQ(ParseNumberDK(" -12 ").value(), -12);
   EXPECT_DOUBLE_EQ(ParseNumberDK("12,5").value(), 12.5);
   EXPECT_DOUBLE_EQ(ParseNumberDK("12.345").value(), 12345);
-  for (const char* bad : {"", "-", "abc", "1,2,3", "1e5", "--1"}) {
+  for (const char* bad : {"", "-", "abc", "1,2,3", "1e5", "--1", "1.5", "12.34"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseNumberDK(bad).has_value());
   }
