@@ -35,6 +35,15 @@ function(kv_unity_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# The tests' own code under the sanitizers compiles at -O0, in less than half the time of -O1
+# there; the libraries they test keep the sanitizer build's optimisation, and the checks are the
+# same at every level.
+if(KV_FUZZ)
+  set(KV_TEST_OPT -O0)
+else()
+  set(KV_TEST_OPT -O1)
+endif()
+
 # One test executable per folder of tests/; links only what it tests. Its sources are compiled
 # in batches of eight (unity build) but for those kv_unity_alone names.
 function(kv_test_exe target)
@@ -52,7 +61,7 @@ function(kv_test_exe target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   # The tests' own code needs no more than -O1, which compiles in half the time of -O2; what
   # they test is built as the program is.
-  target_compile_options(${target} PRIVATE -O1)
+  target_compile_options(${target} PRIVATE ${KV_TEST_OPT})
   # A source of a batch is an included file to the compiler, which would take its fixtures in
   # anonymous namespaces for a header's.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -131,7 +140,7 @@ function(kv_precompile_headers)
       target_link_libraries(kvpch_${_kind} PRIVATE GTest::gtest)
       set_target_properties(kvpch_${_kind} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
       # As the test executables compile.
-      target_compile_options(kvpch_${_kind} PRIVATE -fPIE -O1)
+      target_compile_options(kvpch_${_kind} PRIVATE -fPIE ${KV_TEST_OPT})
       list(APPEND _h ${KV_PCH_GTEST})
     endif()
     target_precompile_headers(kvpch_${_kind} PRIVATE ${_h})
