@@ -158,10 +158,12 @@ void TfTQSDI::SetActiveChild(TfTQSDICh* child) {
 std::string TfTQSDI::ExceptionCaption() const { return Application().Title() + "-fejl"; }
 
 std::string TfTQSDI::ExceptionText(const std::exception& e) const {
-  return CutAtNul(e.what()) + "\r\nMemory-adresse: " + HexPtr(&e) +
-         "\r\n\r\nMeddel venligst fejlmeddelelse og memory-adresse ved\r\nevt. henvendelse til "
-         "hotline/support.\r\n\r\nSupport telefon: " +
-         SupportTelephone + ".";
+  std::string text = CutAtNul(e.what()) + "\r\nMemory-adresse: " + HexPtr(&e) +
+                     "\r\n\r\nMeddel venligst fejlmeddelelse og memory-adresse ved\r\nevt. henvendelse til "
+                     "hotline/support.";
+  // A line with no number to call tells the user nothing.
+  if (!SupportTelephone.empty()) text += "\r\n\r\nSupport telefon: " + SupportTelephone + ".";
+  return text;
 }
 
 void TfTQSDI::ShowException(const std::exception& e) {
