@@ -1693,12 +1693,9 @@ void TMainForm::miCloseFileClick() {
       Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session);
     }
   }
+  // No customer is open afterwards, as at the start: the entry, computation and module actions
+  // wait for "Ny" or "Åbn", so nothing typed goes into a customer nobody made.
   CloseKunde();
-  // An empty, unnamed customer that can be filled in and saved under a name.
-  KundeOk = true;
-  KundeUdenNavn = true;
-  EnableKundeMenus(true);
-  UpdateCaption();
   if (Fabrikker.VisStartDialog) Fabrikker.VisStartDialog();
 }
 
