@@ -25,6 +25,7 @@
 #include "taxmodule/shell/filkopi.h"
 #include "taxmodule/kundeservice.h"
 #include "base/checkdatapaths.h"
+#include "base/clock.h"
 #include "base/exhook.h"
 #include "base/osutil.h"
 #include "base/progpaths.h"
@@ -327,6 +328,11 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
     mDatahaandtering->insertAction(actNulstil, mLbNr);
     connect(mLbNr, &QAction::triggered, this, [this] { mLbNrClick(); });
   }
+  // What the last "Beregn skat" came to, right of the menus: seen also with no result view open.
+  BeregningStatus = new QLabel(mmSDI);
+  BeregningStatus->setObjectName("BeregningStatus");
+  BeregningStatus->setContentsMargins(0, 0, 8, 0);
+  mmSDI->setCornerWidget(BeregningStatus, Qt::TopRightCorner);
   miWindowList->setText(QString::fromUtf8("KV:Zazi 2009 vinduesliste..."));
   // The kit's dialogs that other units supply come through the registry.
   PrinterSetupExecute = [this] {
@@ -953,6 +959,7 @@ void TMainForm::CloseKunde() {
   KundeUdenNavn = true;
   EnableKundeMenus(false);
   UpdateCaption();
+  BeregningStatus->clear();
 }
 
 int TMainForm::LoadKunde(std::string fileName) {
@@ -961,6 +968,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   KundeOk = false;
   EnableKundeMenus(false);
   UpdateCaption();
+  BeregningStatus->clear();
   if (fileName != ChosenKundeFil()) {
     if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
     SetKundeFilNavn(Locks, fileName);
@@ -1449,9 +1457,18 @@ void TMainForm::mBeregnClick() {
     ~TRestore() { F->SetCaption(C); }
   } restore{this, caption};
   // The caption and the hourglass show for the whole computation, also a quick one.
-  TBusyScope travl;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  Beregn(true);
+  BeregningStatus->clear();
+  bool ok = false;
+  {
+    TBusyScope travl;
+    TNoticeScope notits("Beregner skat. . .");
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ok = Beregn(true);
+  }
+  // A failure has been told (the remark or the error); the line keeps what came of it.
+  const std::string kl = DateTimeToStr(Now()).substr(11, 5);
+  BeregningStatus->setText(QString::fromStdString(ok ? "Skatten er beregnet kl. " + kl
+                                                     : "Skatten blev ikke beregnet kl. " + kl));
 }
 
 // ---- New, save, close ----
