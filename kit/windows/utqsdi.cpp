@@ -131,9 +131,11 @@ void TfTQSDI::FormCloseQuery(bool& canClose) {
   canClose = CloseChildren();
 }
 
-bool TfTQSDI::CloseChildren(TfTQSDICh* keep) {
+bool TfTQSDI::CloseChildren(TfTQSDICh* keep) { return CloseChildren(std::vector<TfTQSDICh*>{keep}); }
+
+bool TfTQSDI::CloseChildren(const std::vector<TfTQSDICh*>& keep) {
   std::vector<TfTQSDICh*> children = ChildList;
-  children.erase(std::remove(children.begin(), children.end(), keep), children.end());
+  std::erase_if(children, [&keep](TfTQSDICh* c) { return std::find(keep.begin(), keep.end(), c) != keep.end(); });
   // Each child ends what is being typed in it before it is asked, as its own close box does.
   for (TfTQSDICh* child : children)
     if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) return false;

@@ -529,7 +529,15 @@ void TMainForm::EnableKundeMenus(bool on) {
 }
 
 void TMainForm::miPrintClick() {
-  if (!Fabrikker.Udskriftsvalg || !CloseChildForms() || !Beregn(true)) return;
+  if (!Fabrikker.Udskriftsvalg || !CanCloseAllForms()) return;
+  // The entry windows hand their data in before the print computes; the rate and result views
+  // stay open, as the computation refills them.
+  std::vector<TfTQSDICh*> visninger;
+  for (TVindueArt art : {TVindueArt::Satser, TVindueArt::IndkBeregnRes, TVindueArt::SpecRes, TVindueArt::VirkRes,
+                         TVindueArt::UnderRes})
+    if (auto* v = dynamic_cast<TfTQSDICh*>(AabentVindue(art))) visninger.push_back(v);
+  if (!BatchMode) CloseChildren(visninger);
+  if (!Beregn(true)) return;
   InitPrintDefinitions();
   Fabrikker.Udskriftsvalg(*this);
 }
