@@ -145,6 +145,7 @@ TfImport::TfImport(QWidget* owner)
   knapper->addWidget(CancelBtn);
   layout->addLayout(knapper);
   UpdateOverfoerBtn();
+  FitToLayout();
 }
 
 void TfImport::Init(const std::string& forrigeAar, const std::string& sidsteAar, const std::string& kundeNr) {
@@ -242,6 +243,7 @@ TfImportNy::TfImportNy(QWidget* owner)
     return filer.Gennemse(year, start);
   };
   UpdateOverfoerBtn();
+  FitToLayout();
 }
 
 void TfImportNy::LoadFromKundeFil(const std::string& kundeFil) {
@@ -256,6 +258,12 @@ void TfImportNy::LoadFromKundeFil(const std::string& kundeFil) {
 void TfImportNy::BrowseKundeFil(QLineEdit* felt, int year) {
   const std::string valgt = Gennemse ? Gennemse(year, S(felt)) : std::string();
   if (!valgt.empty()) felt->setText(Q(valgt));
+}
+
+bool TfImportNy::ValidateInput() {
+  if (ChkA->isChecked() || ChkB->isChecked() || ChkC->isChecked() || ChkD->isChecked()) return true;
+  ShowInfo("Der er ikke valgt noget at overføre. Sæt kryds ved det, der skal overføres, eller vælg Annuller.");
+  return false;
 }
 
 std::string TfImportNy::GetSidste() const { return S(edSidste); }

@@ -98,6 +98,8 @@ public:
   void BrowseKundeFil(QLineEdit* felt, int year);
   std::string GetSidste() const;
   std::string GetForrige() const;
+  // With nothing ticked "&Overfør" says so and the dialog stays open.
+  bool ValidateInput() override;
 
 protected:
   void UpdateOverfoerBtn() override;
