@@ -35,18 +35,6 @@ QCheckBox* Boks(QWidget* owner, const char* name) {
   return b;
 }
 
-// The name with the first "9" of its extension replaced by Digit, when that file exists.
-std::string AarsFilVed(const std::string& kundeFil, char digit) {
-  const std::size_t dot = kundeFil.rfind('.');
-  if (dot == std::string::npos || kundeFil.find('/', dot) != std::string::npos) return {};
-  const std::size_t ni = kundeFil.find('9', dot);
-  if (ni == std::string::npos) return {};
-  std::string navn = kundeFil;
-  navn[ni] = digit;
-  const std::string fundet = FindFileNoCase(navn);
-  return PlatformFileExists(fundet) ? fundet : std::string();
-}
-
 }  // namespace
 
 // ---- The shared part ----
@@ -284,8 +272,12 @@ void TfImportNy::UpdateOverfoerBtn() {
 
 // ---- Free routines ----
 
-std::string FindSidsteAarsFil(const std::string& kundeFil) { return AarsFilVed(kundeFil, '8'); }
-std::string FindForrigeAarsFil(const std::string& kundeFil) { return AarsFilVed(kundeFil, '7'); }
+std::string FindSidsteAarsFil(const std::string& kundeFil) {
+  return TKVTidligereFiler::DefaultFileName(kundeFil, cIndkomstAar - 1);
+}
+std::string FindForrigeAarsFil(const std::string& kundeFil) {
+  return TKVTidligereFiler::DefaultFileName(kundeFil, cIndkomstAar - 2);
+}
 
 bool IsTidligereAarsKundeFil(const std::string& fileName, int yearsBack) {
   if (fileName.empty()) return false;
