@@ -217,8 +217,9 @@ TEST_F(NybrugerTest, ForeignIncomeCountryButtonAndCaptions) {
   EXPECT_GE(f->MetodeLabel[0]->width(), f->MetodeLabel[0]->sizeHint().width());
 }
 
-// A new property answers the limitation question with its default; its remark is asked once, and
-// the valuation date is that of the 2009 tax under either computation type.
+// A new property with the limitation rule turned on and no 2008 tax has its remark asked once (it
+// starts with the rule off), and the valuation date is that of the 2009 tax under either
+// computation type.
 TEST_F(NybrugerTest, ANewPropertysRemarkIsAskedOnceAndItsValuationDateIsOne) {
   for (uint8_t type : {uint8_t{1}, uint8_t{2}}) {
     SCOPED_TRACE(type);
@@ -237,6 +238,9 @@ TEST_F(NybrugerTest, ANewPropertysRemarkIsAskedOnceAndItsValuationDateIsOne) {
       f->KomNrComboBox->SetText("101");
       for (TOvcPictureFieldEx* v : {f->OvcpfEjdBerGrl2001, f->OvcpfEjdBerGrl2002, f->OvcpfEjdBerGrlAktuelAar})
         v->SetAsFloat(1225000);
+      EXPECT_EQ(f->cmbBenyttetSidsteAar->currentText().toStdString(), "Nej");
+      f->cmbBenyttetSidsteAar->setCurrentIndex(1);
+      f->ChoiceChanged(f->cmbBenyttetSidsteAar);
       f->Changed = true;
       Prompt->Questions.clear();
       Prompt->Answers = {TModalResult::mrNo};
