@@ -42,6 +42,7 @@
 #include "data/prvdlbnr.h"
 #include "data/prvdstrm.h"
 #include "data/kundeloaders.h"
+#include "data/kundevalg.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
 #include "kit/dialogs/udatapla.h"
@@ -907,7 +908,6 @@ void TMainForm::FileHistoryMenuClick(uint8_t index) {
 }
 
 void TMainForm::OpenKunde(const std::string& name, bool silent) {
-  (void)silent;
   if (KundelisteMode) {
     if (name.empty()) {
       ShowWarning("Du har ikke tidligere anvendt en kunde. Hent derfor en kunde fra kundelisten.");
@@ -915,6 +915,19 @@ void TMainForm::OpenKunde(const std::string& name, bool silent) {
         const std::string file = Fabrikker.KundeValg("");
         if (!file.empty()) LoadKunde(file);
       }
+      return;
+    }
+    TBusyScope travl;
+    std::unique_ptr<TNoticeScope> notits;
+    if (!silent) notits = std::make_unique<TNoticeScope>("Henter sidst anvendte kunde - vent et øjeblik...");
+    // The customer comes through the local customer list, which must be there to be read.
+    const TGlobalRec& g = Session.GlobalData();
+    TKundeValg liste(Shell.OperatorInitialer, cProduktNavn, 1, '9', std::to_string(cIndkomstAar), g.DataSti,
+                     g.DataAarSti, g.ArkivAarSti.empty() ? std::string() : g.ArkivSti, g.ArkivAarSti, false);
+    liste.Mode = TKundeValgMode::Lokal;
+    if (!liste.ReadList()) {
+      notits.reset();
+      ShowError("Kan ikke åbne kundeliste med kundenr. " + name + ".");
       return;
     }
     LoadKunde(fs::path(name).filename().string());
