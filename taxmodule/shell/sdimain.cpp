@@ -1645,6 +1645,9 @@ bool TMainForm::SaveKundeAs() {
 
 bool TMainForm::WriteKunde(const std::string& kilde) {
   TBusyScope travl;
+  // While another module works on the customer, its own window shows what goes on.
+  std::unique_ptr<TNoticeScope> notits;
+  if (!ModulKoerer()) notits = std::make_unique<TNoticeScope>("Gemmer data - vent et øjeblik...");
   // What the open entry windows show goes into the records first.
   std::vector<TfTqZediInd*> indtastning;
   for (TfTQSDICh* c : ChildList)

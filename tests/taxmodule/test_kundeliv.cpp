@@ -11,6 +11,7 @@
 #include "platform/folders.h"
 #include "platform/osinfo.h"
 #include "shellfixture.h"
+#include "kit/windows/upopup.h"
 #include "base/exception.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
@@ -322,4 +323,26 @@ TEST_F(ShellTest, ScreenshotWithCustomerOpen) {
   QCoreApplication::processEvents();
   EXPECT_NE(Form->Caption().find("50001.9D1"), std::string::npos);
   SaveScreenshot(Form.get(), "taxmodule_mainform");
+}
+
+// A save shows "Gemmer data - vent et øjeblik..." while it writes and computes, and hides it
+// afterwards; while another module works on the customer it shows nothing.
+TEST_F(ShellTest, SavingShowsItsNotice) {
+  MakeForm();
+  MakeKunde("40003.9D1");
+  for (bool modul : {false, true}) {
+    SCOPED_TRACE(modul ? "module running" : "alone");
+    Form->ModulKoerer() = modul;
+    bool vist = false;
+    Form->Beregningsdriver = [&vist](bool) {
+      const TfPopup* p = ProgramPopup();
+      vist = p && p->isVisible() && p->Label1->text() == QString::fromUtf8("Gemmer data - vent et øjeblik...");
+      return true;
+    };
+    Form->SetDataChanged(true);
+    ASSERT_TRUE(Form->SaveKunde());
+    EXPECT_EQ(vist, !modul);
+    EXPECT_FALSE(ProgramPopup() && ProgramPopup()->isVisible());
+  }
+  Form->ModulKoerer() = false;
 }
