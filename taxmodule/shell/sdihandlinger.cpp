@@ -572,6 +572,7 @@ bool TMainForm::GenberegnHelaarstalMedVent(uint8_t personer, uint8_t mode) {
   std::unique_ptr<TfProgressDlg> vent(CreateForm<TfProgressDlg>(this));
   vent->SetCaption("Genberegner helårstal - vent et øjeblik...");
   vent->show();
+  const TGaugeProgressScope fremdrift(*vent);
   std::unique_ptr<TZediBeregning> b = Beregning.NyBeregning();
   return GenberegnHelaarstal(*b, KundeFolder(), KundeFilIBrug(), personer, mode, true);
 }

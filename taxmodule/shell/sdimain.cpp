@@ -50,6 +50,7 @@
 #include "kit/windows/ccalc.h"
 #include "kit/controls/filehist.h"
 #include "kit/windows/vindueplads.h"
+#include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
 #include "platform/atomicfile.h"
 #include "platform/desktopfiles.h"
@@ -152,6 +153,8 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   CalcDlg1->SetCopyButton(false);
   GlobalDataChanged() = false;
   CreateProgramPopup();
+  // The module's bitmap buttons show their text only.
+  TTQBmpBtn::SetNoButtonGlyphs(true);
 
   CreateLoaderList();
   RegisterKundeLoaders();

@@ -1,5 +1,7 @@
 // A customer's life in the main window: new, save, open, change, close with and without saving,
 // and the saves that must not pass for saved or leave half a file.
+#include <QTimer>
+#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -11,6 +13,8 @@
 #include "platform/folders.h"
 #include "platform/osinfo.h"
 #include "shellfixture.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/dialogs/uprogres.h"
 #include "kit/windows/upopup.h"
 #include "base/exception.h"
 #include "taxcalc/foreign/udlandkomp.h"
@@ -345,4 +349,31 @@ TEST_F(ShellTest, SavingShowsItsNotice) {
     EXPECT_FALSE(ProgramPopup() && ProgramPopup()->isVisible());
   }
   Form->ModulKoerer() = false;
+}
+
+// "Genberegn helårstal" moves its gauge as the recomputation reports its progress; the prompt in
+// place before answers again afterwards.
+TEST_F(ShellTest, TheFullYearRecomputationMovesItsGauge) {
+  MakeForm();
+  MakeKunde("40004.9D1", 300000, 1);
+  int hoejest = -1;
+  QTimer kig;
+  kig.setInterval(0);
+  QObject::connect(&kig, &QTimer::timeout, [&hoejest] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<TfProgressDlg*>(w); d && d->isVisible()) hoejest = std::max(hoejest, d->Gauge1->Progress());
+  });
+  kig.start();
+  Form->Handling("mReorgUnder")->trigger();
+  kig.stop();
+  EXPECT_GT(hoejest, 0) << "the gauge stayed at 0 %";
+  EXPECT_EQ(&::Prompt(), Prompt.get());
+}
+
+// The tax module's bitmap buttons show their text without pictures.
+TEST_F(ShellTest, TheModulesButtonsShowNoPictures) {
+  MakeForm();
+  TTQBmpBtn ok(TTQBmpBtn::bkOK, "OK");
+  EXPECT_TRUE(ok.icon().isNull());
+  EXPECT_EQ(ok.text(), "OK");
 }
