@@ -1397,7 +1397,7 @@ bool TMainForm::BeregnNu(bool) {
   }
 }
 
-bool TMainForm::WaitForLinkData() {
+bool TMainForm::WaitForLinkData(bool enGang) {
   if (FLinkLoaded) return true;
   if (FLinkFailed) {
     // The background load failed: one more try here, reported when it fails again.
@@ -1413,11 +1413,13 @@ bool TMainForm::WaitForLinkData() {
   TfLinkWaitDlg dlg(this);
   WaitDlg = &dlg;
   TModalResult r = TModalResult::mrNone;
-  while (!FLinkLoaded && !FLinkFailed && r != TModalResult::mrOk && r != TModalResult::mrAbort)
-    r = dlg.ShowModal();
+  do r = dlg.ShowModal();
+  while (!enGang && !FLinkLoaded && !FLinkFailed && r != TModalResult::mrOk && r != TModalResult::mrAbort);
   WaitDlg = nullptr;
   if (FLinkLoaded) return true;
-  return WaitForLinkData();
+  // Closed by the user before the data came: the action that waited is given up.
+  if (enGang && !FLinkFailed) return false;
+  return WaitForLinkData(enGang);
 }
 
 void TMainForm::InitBeregning() {
@@ -1460,14 +1462,14 @@ void TMainForm::LinkDataFailed(const std::string& message) {
 
 void TMainForm::actRedigerkundeExecute() {
   actRedigerkunde->setEnabled(false);
-  const bool ok = WaitForLinkData();
+  const bool ok = WaitForLinkData(true);
   EnableKundeMenus(KundeOk);
   if (ok) mRedigerkundeClick();
 }
 
 void TMainForm::actNewExecute() {
   miNew->setEnabled(false);
-  const bool ok = WaitForLinkData();
+  const bool ok = WaitForLinkData(true);
   EnableKundeMenus(KundeOk);
   if (ok) miNewClick();
 }

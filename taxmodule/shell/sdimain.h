@@ -190,7 +190,8 @@ public:
   void LinkDataFailed(const std::string& message);
   bool LinkLoaded() const { return FLinkLoaded; }
   // Waits behind the notice until the data are there; false when the load failed again.
-  bool WaitForLinkData();
+  // Once: the notice is shown one time only, and closing it before the data came gives up.
+  bool WaitForLinkData(bool enGang = false);
   void actRedigerkundeExecute();
   void actNewExecute();
 
