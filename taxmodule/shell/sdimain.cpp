@@ -336,6 +336,9 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   BeregningStatus = new QLabel(mmSDI);
   BeregningStatus->setObjectName("BeregningStatus");
   BeregningStatus->setContentsMargins(0, 0, 8, 0);
+  // Room for the longer of its texts from the start: the menu bar places its corner only once.
+  BeregningStatus->setMinimumWidth(
+      BeregningStatus->fontMetrics().horizontalAdvance(QString::fromUtf8("Skatten blev ikke beregnet kl. 00:00")) + 12);
   mmSDI->setCornerWidget(BeregningStatus, Qt::TopRightCorner);
   miWindowList->setText(QString::fromUtf8("KV:Zazi 2009 vinduesliste..."));
   // The kit's dialogs that other units supply come through the registry.

@@ -164,6 +164,9 @@ TEST_F(NybrugerTest, TheComputeKeyLeavesItsOutcomeInTheMainWindow) {
       {"a step fails", []() -> bool { throw Exception("Prøvefejl"); }, "Skatten blev ikke beregnet kl. 12:30", 1},
   };
   TClockOverride klokken(40165.0 + 12.5 / 24);
+  // Shown first, as a user has it: the line must have its room in the laid-out menu bar.
+  Form->show();
+  QApplication::processEvents();
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Prompt->Messages.clear();
@@ -176,9 +179,10 @@ TEST_F(NybrugerTest, TheComputeKeyLeavesItsOutcomeInTheMainWindow) {
     EXPECT_TRUE(notice) << "the notice shows while it computes";
     EXPECT_FALSE(ProgramPopup() && ProgramPopup()->isVisible()) << "and is gone after it";
     EXPECT_EQ(status->text().toStdString(), c.Status);
+    QApplication::processEvents();
+    EXPECT_GE(status->width(), status->sizeHint().width()) << "the line shows whole";
     EXPECT_EQ(Prompt->Messages.size(), c.Messages) << ::testing::PrintToString(Prompt->Messages);
   }
-  Form->show();
   SaveScreenshot(Form.get(), "hovedvindue_beregning");
   // A customer closed takes its line with it.
   Form->miCloseFileClick();
