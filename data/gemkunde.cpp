@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "data/kommunedata.h"
 #include "data/shortstr.h"
 
 namespace {
@@ -99,12 +101,32 @@ bool SaveCurrentKunde(TKundeSession& s, const std::string& folder, const std::st
   return false;
 }
 
+namespace {
+
+// The person's own rates are those the municipality register gives for the person's municipality
+// this year: replacing them changes nothing, so there is nothing to ask. Without the register, or
+// for a municipality it does not know, the rates count as different.
+bool EgneSatserSomRegistret(const TStamdataRec& st, int i) {
+  if (!KommuneDataLoaded()) return false;
+  uint16_t nytNr = 0;
+  std::string navn;
+  double kom = 0, kirke = 0, amt = 0;
+  GetKommuneSatser(static_cast<uint16_t>(st.KommuneNr[i]), nytNr, navn, kom, kirke, amt);
+  if (nytNr == 65535) return false;
+  const TStamSatser egne = st.Satser[i];
+  // The rates are kept with two decimals.
+  const auto lig = [](double a, double b) { return std::fabs(a - b) < 0.005; };
+  return lig(egne.KommunePct, kom) && lig(egne.KirkePct, kirke) && lig(egne.AmtPct, amt);
+}
+
+}  // namespace
+
 void AskReplaceSelvDefSatser(TKundeSession& s, const std::string& folder, const std::string& fileName,
                              const TShellKontekst& shell, uint8_t who) {
   if (!shell.ErstatKommuneSatser) return;
   TStamdataRec& st = s.StamData().Rec;
   if (who == 1 || who == 2) {
-    if (!st.SelvDef[who - 1]) return;
+    if (!st.SelvDef[who - 1] || EgneSatserSomRegistret(st, who - 1)) return;
     const std::string text = "For person " + std::to_string(who) + " er der valgt selvdefinerede " +
                              "kommuneskatteprocenter.\r\n\r\n" + Erstat();
     // No is the default: an unattended run keeps the customer's own rates.
@@ -112,7 +134,7 @@ void AskReplaceSelvDefSatser(TKundeSession& s, const std::string& folder, const 
     st.SelvDef[who - 1] = 0;
     st.OpdaterSatser[who - 1] = 1;
   } else if (who == 0) {
-    if (!st.SelvDef[0]) return;
+    if (!st.SelvDef[0] || EgneSatserSomRegistret(st, 0)) return;
     if (!AskYesNo("Der er valgt selvdefinerede kommuneskatteprocenter.\r\n\r\n" + Erstat(), false)) return;
     for (int p = 0; p < 2; ++p) {
       st.SelvDef[p] = 0;

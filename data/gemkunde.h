@@ -14,7 +14,8 @@ struct TShellKontekst {
   std::string OperatorInitialer;   // three characters
   bool AutoKoersel = false;        // unattended start mode
   // Program-wide switch for replacing municipal rates. No setting decides it: a customer with
-  // self-defined rates is asked on every open whether the current rates are to replace them.
+  // self-defined rates that differ from the municipality register's is asked on every open
+  // whether the current rates are to replace them.
   bool ErstatKommuneSatser = true;
   std::string ProgramIniFile;      // the old INI file of the program's settings (may be empty)
   // Whether opening a customer writes the file: a new customer's first save and the write-back
@@ -41,7 +42,8 @@ bool SaveCurrentKunde(TKundeSession& s, const std::string& folder, const std::st
 bool SaveUnderskud(const std::string& folder, const std::string& fileName, const std::string& programId,
                    const double (&losses)[cUnderskudGemteRaekker * 4], uint16_t version);
 
-// Who: 0 the whole customer, 1 or 2 one person. Asks only while the switch is on; on Yes the
+// Who: 0 the whole customer, 1 or 2 one person. Asks only while the switch is on and the
+// person's own rates differ from the register's (or the register is not there); on Yes the
 // rates are replaced and the customer saved.
 void AskReplaceSelvDefSatser(TKundeSession& s, const std::string& folder, const std::string& fileName,
                              const TShellKontekst& shell, uint8_t who);

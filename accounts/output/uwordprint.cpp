@@ -74,14 +74,6 @@ void AddOkCancelRow(QWidget& owner, QBoxLayout& outer, QPushButton*& ok, QPushBu
   outer.addLayout(bund);
 }
 
-// The dialog as large as its layout asks (at least Least), never smaller than the layout's
-// minimum, and free to be enlarged: the controls keep their room.
-void FitToLayout(TForm& form, QSize least) {
-  const QSize size = form.sizeHint().expandedTo(least);
-  form.SetBounds(form.Left(), form.Top(), size.width(), size.height());
-  form.setMinimumSize(form.minimumSizeHint());
-}
-
 }  // namespace
 
 void MoveListItems(QListWidget& from, QListWidget& to, const std::function<bool(QListWidgetItem&)>& take) {
@@ -125,7 +117,7 @@ TfWordElements::TfWordElements(QWidget* owner) : TForm(owner) {
   outer->addWidget(group);
   AddOkCancelRow(*this, *outer, btnOk, btnCancel);
   btnOk->setDefault(true);
-  FitToLayout(*this, QSize(440, 320));
+  FitToLayout(QSize(440, 320));
   connect(aAddElement, &QAction::triggered, this, [this] { AddElement(); });
   connect(aAddAllElements, &QAction::triggered, this, [this] { AddAllElements(); });
   connect(aRemoveElement, &QAction::triggered, this, [this] { RemoveElement(); });
@@ -258,7 +250,7 @@ TfWordPrint::TfWordPrint(QWidget* owner, TPRKundeSession& session, const std::st
   if (const TPRTemplateSet* set = FileControl->CurrentSet())
     SetElements(ElementsInSelection(set->GetReportElements(), StoredSelection(session)));
 
-  FitToLayout(*this, QSize(460, 400));
+  FitToLayout(QSize(460, 400));
 
   connect(btnChooseElements, &QPushButton::clicked, this, [this] { ChooseElements(); });
   connect(btnUdskriv, &QPushButton::clicked, this, [this] { Print(); });

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "base/osutil.h"
+#include "base/prompt.h"
 
 namespace {
 
@@ -140,6 +141,36 @@ void SetProgress(TfProgressDlg* dialog, int64_t done, int64_t total) {
   // Repaint, but no click or key reaches a window now: a second computation cannot start.
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+namespace {
+
+class TGaugePrompt final : public IPrompt {
+public:
+  TGaugePrompt(std::shared_ptr<IPrompt> inner, TfProgressDlg& dialog) : Inner(std::move(inner)), Dialog(dialog) {}
+  void Message(const std::string& text, TMsgKind kind) override { Inner->Message(text, kind); }
+  TModalResult Ask(const std::string& text, TMsgKind kind, TMsgButtons buttons, TModalResult defaultAnswer) override {
+    return Inner->Ask(text, kind, buttons, defaultAnswer);
+  }
+  TModalResult AskWithHelp(const std::string& text, TMsgKind kind, TMsgButtons buttons, TModalResult defaultAnswer,
+                           int helpContext) override {
+    return Inner->AskWithHelp(text, kind, buttons, defaultAnswer, helpContext);
+  }
+  void SetBusy(bool busy) override { Inner->SetBusy(busy); }
+  void Progress(int position, int max, const std::string&) override { SetProgress(&Dialog, position, max); }
+
+private:
+  std::shared_ptr<IPrompt> Inner;
+  TfProgressDlg& Dialog;
+};
+
+}  // namespace
+
+TGaugeProgressScope::TGaugeProgressScope(TfProgressDlg& dialog) : Previous(SetPrompt(nullptr)) {
+  // The prompt in place answers everything but the progress behind the gauge.
+  SetPrompt(std::make_shared<TGaugePrompt>(Previous, dialog));
+}
+
+TGaugeProgressScope::~TGaugeProgressScope() { SetPrompt(Previous); }
 
 TfProgres*& BackupProgress() {
   static TfProgres* instance = nullptr;

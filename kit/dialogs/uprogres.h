@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "kit/windows/ufbasedlg.h"
 
+class IPrompt;
 class QLabel;
 class QProgressBar;
 
@@ -43,6 +45,19 @@ protected:
   void FormShow() override;
   void FormHide() override;
   void FormCloseQuery(bool& canClose) override;
+};
+
+// While it lives, the progress that core code reports through the prompt (ReportProgress) moves
+// Dialog's gauge; everything else goes to the prompt installed before, which is back afterwards.
+class TGaugeProgressScope {
+public:
+  explicit TGaugeProgressScope(TfProgressDlg& dialog);
+  ~TGaugeProgressScope();
+  TGaugeProgressScope(const TGaugeProgressScope&) = delete;
+  TGaugeProgressScope& operator=(const TGaugeProgressScope&) = delete;
+
+private:
+  std::shared_ptr<IPrompt> Previous;
 };
 
 // Done of Total as a rounded percentage (halves to even); at most 100 is shown, a Total of 0

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -70,6 +71,13 @@ void TForm::SetWindowState(TWindowState state) {
     case TWindowState::wsMinimized: setWindowState(Qt::WindowMinimized); break;
     case TWindowState::wsMaximized: setWindowState(Qt::WindowMaximized); break;
   }
+}
+
+void TForm::FitToLayout(QSize least) {
+  if (QLayout* l = layout()) l->activate();
+  const QSize size = sizeHint().expandedTo(minimumSizeHint()).expandedTo(least);
+  SetBounds(Left(), Top(), size.width(), size.height());
+  if (IsSizeable()) setMinimumSize(minimumSizeHint());
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {

@@ -58,6 +58,10 @@ public:
   int ClientHeight() const { return Height(); }
   void SetClientWidth(int v) { SetWidth(v); }
   void SetClientHeight(int v) { SetHeight(v); }
+  // As large as the form's layout asks for its shown controls (at least Least), never smaller
+  // than the layout's minimum: a dialog border keeps that size, so no label, field or button is
+  // cut; a sizeable form may grow from it but not shrink below the minimum.
+  void FitToLayout(QSize least = QSize());
 
   long HelpContext = 0;
   long Tag = 0;

@@ -131,9 +131,11 @@ void TfTQSDI::FormCloseQuery(bool& canClose) {
   canClose = CloseChildren();
 }
 
-bool TfTQSDI::CloseChildren(TfTQSDICh* keep) {
+bool TfTQSDI::CloseChildren(TfTQSDICh* keep) { return CloseChildren(std::vector<TfTQSDICh*>{keep}); }
+
+bool TfTQSDI::CloseChildren(const std::vector<TfTQSDICh*>& keep) {
   std::vector<TfTQSDICh*> children = ChildList;
-  children.erase(std::remove(children.begin(), children.end(), keep), children.end());
+  std::erase_if(children, [&keep](TfTQSDICh* c) { return std::find(keep.begin(), keep.end(), c) != keep.end(); });
   // Each child ends what is being typed in it before it is asked, as its own close box does.
   for (TfTQSDICh* child : children)
     if (child->isVisible() && (!EndEditBeforeClose(*child) || !child->CloseQuery())) return false;
@@ -158,10 +160,12 @@ void TfTQSDI::SetActiveChild(TfTQSDICh* child) {
 std::string TfTQSDI::ExceptionCaption() const { return Application().Title() + "-fejl"; }
 
 std::string TfTQSDI::ExceptionText(const std::exception& e) const {
-  return CutAtNul(e.what()) + "\r\nMemory-adresse: " + HexPtr(&e) +
-         "\r\n\r\nMeddel venligst fejlmeddelelse og memory-adresse ved\r\nevt. henvendelse til "
-         "hotline/support.\r\n\r\nSupport telefon: " +
-         SupportTelephone + ".";
+  std::string text = CutAtNul(e.what()) + "\r\nMemory-adresse: " + HexPtr(&e) +
+                     "\r\n\r\nMeddel venligst fejlmeddelelse og memory-adresse ved\r\nevt. henvendelse til "
+                     "hotline/support.";
+  // A line with no number to call tells the user nothing.
+  if (!SupportTelephone.empty()) text += "\r\n\r\nSupport telefon: " + SupportTelephone + ".";
+  return text;
 }
 
 void TfTQSDI::ShowException(const std::exception& e) {

@@ -44,6 +44,7 @@ public:
 
   // Every child but Keep.
   bool CloseChildren(TfTQSDICh* keep = nullptr);
+  bool CloseChildren(const std::vector<TfTQSDICh*>& keep);
   void SetActiveChild(TfTQSDICh* child);
   void ShowException(const std::exception& e);
   // The strip shown, restored when minimized, raised and active: a second start asks for it.

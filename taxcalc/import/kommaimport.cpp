@@ -136,6 +136,18 @@ void TKommaImportLaeser::Rapporter(const std::string& tekst, bool fatal) {
   if (fatal) Stop = true;
 }
 
+void TKommaImportLaeser::RapporterUdeladt(const std::string& tekst) {
+  if (Valg.Interaktiv) {
+    Rapporter(tekst, false);
+    return;
+  }
+  // One unreadable number must not throw away every amount of the file.
+  const bool resultat = Resultat;
+  Rapporter(tekst, false);
+  Resultat = resultat;
+  VaerdiUdeladt = true;
+}
+
 void TKommaImportLaeser::InitImportTilstand() {
   TStamdataRec& st = S.StamData().Rec;
   for (int p = 0; p < 2; ++p) {
@@ -299,9 +311,12 @@ bool TKommaImportLaeser::Noegleord() {
   }
   if (Key == "CPR") {
     if (!KraeverPerson("Vælg person før angivelse af cpr. nr.")) return true;
-    const int32_t cpr = StrToCpr(Compact);
-    const bool serieNul = Compact.size() >= 4 && Compact.compare(Compact.size() - 4, 4, "0000") == 0;
-    if ((static_cast<uint32_t>(cpr) >> 16) == 0 || ((cpr & 0xFFFF) == 0 && !serieNul)) Rapporter(cKanIkkeLaese, false);
+    // Written as the master data show it too: "ddmmåå-nnnn".
+    std::string nr = Compact;
+    if (nr.size() == 11 && nr[6] == '-') nr.erase(6, 1);
+    const int32_t cpr = StrToCpr(nr);
+    const bool serieNul = nr.size() >= 4 && nr.compare(nr.size() - 4, 4, "0000") == 0;
+    if ((static_cast<uint32_t>(cpr) >> 16) == 0 || ((cpr & 0xFFFF) == 0 && !serieNul)) RapporterUdeladt(cKanIkkeLaese);
     else (Person == 1 ? st.CprNr1 : st.CprNr2) = cpr;
     return true;
   }
@@ -309,7 +324,7 @@ bool TKommaImportLaeser::Noegleord() {
     if (!KraeverPerson("Vælg person før angivelse af kommunenr.")) return true;
     int64_t n = 0;
     if (!ImportHeltalFraTekst(Compact, n) || n < 0 || n > 32767) {
-      Rapporter(cKanIkkeLaese, false);
+      RapporterUdeladt(cKanIkkeLaese);
       return true;
     }
     st.KommuneNr[i] = static_cast<int16_t>(n);
@@ -322,7 +337,7 @@ bool TKommaImportLaeser::Noegleord() {
   if (Key == "POSTNR") {
     if (!KraeverPerson("Vælg person før angivelse af postnr.")) return true;
     int64_t n = 0;
-    if (!ImportHeltalFraTekst(Compact, n) || n < 0 || n > 99999) Rapporter(cKanIkkeLaese, false);
+    if (!ImportHeltalFraTekst(Compact, n) || n < 0 || n > 99999) RapporterUdeladt(cKanIkkeLaese);
     else st.PostNr[i] = static_cast<int32_t>(n);
     return true;
   }
@@ -425,7 +440,7 @@ bool RunKommaImport(TKundeSession& s, const TKommaImportValg& valg, bool& import
   if (!valg.LogFil.empty()) EraseFileOk(valg.LogFil);
   const TImportSnapshot snapshot(s);
   const bool afhFoer = afhVirksomhedsmodul;
-  bool ok = false;
+  bool ok = false, udeladt = false;
   {
     TKommaImportLaeser laeser(s, valg, afhVirksomhedsmodul);
     try {
@@ -435,6 +450,7 @@ bool RunKommaImport(TKundeSession& s, const TKommaImportValg& valg, bool& import
       afhVirksomhedsmodul = afhFoer;
       throw;
     }
+    udeladt = laeser.VaerdiUdeladt;
     SkrivLog(valg, laeser.Log);
   }
   if (ok) {
@@ -446,7 +462,9 @@ bool RunKommaImport(TKundeSession& s, const TKommaImportValg& valg, bool& import
     if (!SaveCurrentKunde(s, valg.DataFolder, valg.KundeFilNavn, valg.Shell, true)) ok = false;
   }
   if (ok) {
-    if (valg.SletEfterImport) EraseFileOk(valg.KommaFil);
+    // A value left out is told in the error window, and the file stays to be looked at there.
+    if (udeladt && valg.ShowImportFejl && PathExists(valg.KommaFil)) valg.ShowImportFejl(valg.LogFil, valg.KommaFil);
+    else if (valg.SletEfterImport) EraseFileOk(valg.KommaFil);
     imported = true;
     if (!valg.Stille) ShowInfo("Indlæsningen af data fra den kommaseparerede fil er foretaget.");
     return true;

@@ -51,10 +51,16 @@ public:
 
   // The log's lines after the title, as written at the end of the run.
   std::vector<std::string> Log;
+  // A master-data value (CPR number, municipality, postcode) could not be read and was left out;
+  // the rest of the file was read.
+  bool VaerdiUdeladt = false;
 
 private:
   void InitImportTilstand();
   void Rapporter(const std::string& tekst, bool fatal);
+  // A master-data value left out: asked as a line error when interactive, logged without
+  // failing the run otherwise.
+  void RapporterUdeladt(const std::string& tekst);
   bool KraeverPerson(const char* tekst);
   void GemFrivillige(int person);
   bool Noegleord();

@@ -17,6 +17,7 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
+#include "base/prompt.h"
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/application.h"
 #include "kit/windows/ctqbtn.h"
@@ -128,7 +129,7 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
   miOpdater = add("&Opdater kundeliste", {}, &TfKundeValg::Refresh);
   miGenopbyg = add("G&enopbyg kundeliste", {}, &TfKundeValg::RebuildAndShow);
   mPrintList = add("&Udskriv kundeliste...", {}, nullptr);
-  connect(mPrintList, &QAction::triggered, this, [this] { PrintList(TQPrinter()); });
+  connect(mPrintList, &QAction::triggered, this, &TfKundeValg::PrintListOnPrinter);
   connect(MenuBtn, &QPushButton::clicked, this,
           [this] { PopupMenu->popup(MenuBtn->mapToGlobal(QPoint(0, MenuBtn->height()))); });
 
@@ -310,6 +311,19 @@ void TfKundeValg::PrintList(TPrtPrinter& printer) {
     linje({e.GetKundeId(), e.GetNavn(), e.GetOprOpr(), Pad(DateNumToStr(e.RetDato, ".", true), 10)});
   }
   fil->Close();
+}
+
+void TfKundeValg::PrintListOnPrinter() {
+  TTQPrinter& printer = TQPrinter();
+  if (!printer.Printing()) printer.Title = "Kundeliste";
+  if (!OfferPdfWithoutPrinter(printer, RunPrintDialog)) return;
+  try {
+    PrintList(printer);
+  } catch (const EPrinter& e) {
+    // An unfinished job leaves no file behind; the list stays open for another try.
+    if (printer.Printing()) printer.AbortDoc();
+    ShowError(std::string("Kundelisten kunne ikke udskrives.\n") + e.what());
+  }
 }
 
 void TfKundeValg::FillGrid() {

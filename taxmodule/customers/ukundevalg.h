@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/kundevalg.h"
+#include "kit/printer/printdialoger.h"
 #include "kit/windows/ufbasedlg.h"
 
 class QAction;
@@ -57,6 +58,11 @@ public:
   // The list as text lines on Printer in the grid's order: the heading, the column heads, a
   // line of "=" under them and one line per customer.
   void PrintList(TPrtPrinter& printer);
+  // The menu's "Udskriv kundeliste...": the list on the program's printer; with no printer
+  // installed and no file chosen, the print dialog offers a PDF file first.
+  void PrintListOnPrinter();
+  // Tests answer that print dialog here (see OfferPdfWithoutPrinter).
+  TSystemDialogRunner RunPrintDialog;
   void OpenCurrent();
   void HeadingClick(int tag);
   void ToggleMark(int row);

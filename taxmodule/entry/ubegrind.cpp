@@ -1,12 +1,15 @@
 #include "taxmodule/entry/ubegrind.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "base/numdate.h"
@@ -90,10 +93,41 @@ TfBegrInd::TfBegrInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool 
               "UDBYTTER (bopælsoplysninger på næste side)",
               "VIRKSOMHED"};
   CreateRowPages({"&Beløbsfelter"}, layoutKind, estate1, estate2, true);
+  MakeInfoPanel();
   MakeOtherPage();
   const std::string hint = GetAutoEnter() ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg";
   for (TEntryPage& p : FPages) p.Grid->Extra[cYesNoCell].Hint = hint;
   SetBounds(Left(), Top(), 660, 560);
+}
+
+void TfBegrInd::MakeInfoPanel() {
+  // The grid page gets a fixed panel above the grid: what belongs here and what elsewhere.
+  QWidget* tabel = NoteBook->widget(0);
+  const QString titel = NoteBook->tabText(0);
+  auto* side = new QWidget(NoteBook);
+  auto* l = new QVBoxLayout(side);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(0);
+  InfoPanel = new QLabel(QString::fromUtf8(
+                             "Dette skærmbillede indeholder kun de felter, der er specielle for begrænset skattepligt. "
+                             "Øvrige indkomster indtastes på sædvanlig vis i de øvrige skærmbilleder. Fx. indtastes "
+                             "AM-bidragspligtig løn i felt 201 i skærmbilledet for Personlig Indkomst."),
+                         side);
+  InfoPanel->setObjectName("InfoPanel");
+  InfoPanel->setWordWrap(true);
+  InfoPanel->setFrameShape(QFrame::Panel);
+  InfoPanel->setFrameShadow(QFrame::Raised);
+  InfoPanel->setMargin(6);
+  l->addWidget(InfoPanel);
+  // The page changes while the tab is replaced are none of the user's.
+  {
+    const QSignalBlocker notebook(NoteBook), faner(NoteBook->tabBar());
+    NoteBook->removeTab(0);
+    l->addWidget(tabel, 1);
+    tabel->show();  // the tab's removal hid it
+    NoteBook->insertTab(0, side, titel);
+    NoteBook->setCurrentIndex(0);
+  }
 }
 
 void TfBegrInd::MakeOtherPage() {

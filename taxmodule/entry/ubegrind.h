@@ -8,6 +8,7 @@
 #include "taxmodule/uskatind.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TKundeSession;
@@ -33,6 +34,8 @@ public:
   QComboBox* comSkplDk1 = nullptr;
   QLineEdit *edNavn = nullptr, *edAdr1 = nullptr, *edAdr2 = nullptr, *edTlf = nullptr;
   QPushButton* NextBtn = nullptr;
+  // The fixed panel above the grid.
+  QLabel* InfoPanel = nullptr;
   // The residence code of each person (index 1, 2).
   std::array<int, 3> FBopael{};
 
@@ -48,6 +51,7 @@ protected:
   void LastRowEnter(int column) override;
 
 private:
+  void MakeInfoPanel();
   void MakeOtherPage();
   void ShowOtherPage(QWidget* focus);
   bool FLoading = false;

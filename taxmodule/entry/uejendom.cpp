@@ -497,6 +497,7 @@ TEjendom* TfEjendom::Current() {
 
 TBusinessObj* TfEjendom::AddRecord() {
   auto* e = new TEjendom(nullptr, EjendomKontekst(S));
+  ResetToNew(*e);
   List.Add(e);
   return e;
 }
@@ -519,7 +520,12 @@ bool TfEjendom::Enlig() {
 
 bool TfEjendom::Ja(const QComboBox* c) const { return c->currentIndex() == 1; }
 
-void TfEjendom::ResetToNew(TEjendom& e) { e.Init(); }
+void TfEjendom::ResetToNew(TEjendom& e) {
+  e.Init();
+  // A new property has no 2008 tax entered, and the limitation rule against a tax of 0 would
+  // all but cancel this year's: the rule starts off, and "Ja" opens the 2008 tax to be entered.
+  e.Record.BrugBegraensning = 0;
+}
 
 // ---- Loading and storing ----
 

@@ -82,6 +82,20 @@ void TfSailorInd::BuildRows(KtRec& reader) {
 void TfSailorInd::FormCreate() {
   TfTqZediInd::FormCreate();
   if (FPages.empty()) return;
+  // A file that came with "Ja" and itemised deductions (converted or imported) must not keep the
+  // lines behind locked cells: they go when the user agrees, otherwise the person says "Nej" and
+  // the lines stay open to be seen and edited.
+  const int choice = ChoiceIndex(FindRowByField(cJaNejTekst));
+  for (int person = 1; person <= 2 && choice >= 0; ++person) {
+    if (FGridChoices[choice][person] != 1) continue;
+    bool cleared = false;
+    if (!ClearItemisedDeductions(person, &cleared)) {
+      FGridChoices[choice][person] = FChoices[choice][person] = 0;
+      Kunde->Kunde().RecInd.Bytes(TPrvdZediKundeObj::FormatFeltNr(cJaNejTekst)).Value[person - 1] = 0;
+      cleared = true;
+    }
+    if (cleared && Shell.MarkChanged) Shell.MarkChanged();
+  }
   ApplyAutoDeduction(1);
   ApplyAutoDeduction(2);
   ShowRows();
@@ -113,7 +127,7 @@ void TfSailorInd::ApplyAutoDeduction(int person) {
   for (int felt : cFradrag) SetPersonRowLock(felt, ja, person);
 }
 
-bool TfSailorInd::ClearItemisedDeductions(int person) {
+bool TfSailorInd::ClearItemisedDeductions(int person, bool* cleared) {
   std::vector<TSSpcFeltObj*> lines;
   std::string felter;
   for (int felt : cFradrag) {
@@ -133,6 +147,7 @@ bool TfSailorInd::ClearItemisedDeductions(int person) {
                 ". Specifikationen slettes, når programmet beregner sømandsfradraget. Fortsæt?"))
     return false;
   for (TSSpcFeltObj* v : lines) v->Clear();
+  if (cleared) *cleared = true;
   return true;
 }
 

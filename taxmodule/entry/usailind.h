@@ -27,7 +27,7 @@ protected:
   void LastRowEnter(int column) override;
 
 private:
-  // "Ja" newly chosen for a person whose deductions are itemised: true when the lines may go
-  // (they are gone then); false puts "Nej" back.
-  bool ClearItemisedDeductions(int person);
+  // "Ja" newly chosen, or found as the window opens, for a person whose deductions are itemised:
+  // true when the lines may go (they are gone then, and Cleared is set); false puts "Nej" back.
+  bool ClearItemisedDeductions(int person, bool* cleared = nullptr);
 };

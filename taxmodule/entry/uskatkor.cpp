@@ -72,9 +72,13 @@ int PersonOfColumn(int col) { return col >= 5 ? 2 : 1; }
 
 }  // namespace
 
-int LayoutWithoutFullYear(int layoutKind) {
+int LayoutWithoutCoupleFullYear(int layoutKind) {
   const int rest = layoutKind % 8;
-  return layoutKind - rest + (rest == 1 ? 0 : rest >= 3 && rest <= 5 ? 2 : rest);
+  return rest >= 3 && rest <= 5 ? layoutKind - rest + 2 : layoutKind;
+}
+
+int LayoutWithoutFullYear(int layoutKind) {
+  return layoutKind % 8 == 1 ? layoutKind - 1 : LayoutWithoutCoupleFullYear(layoutKind);
 }
 
 TfZediKortInd::TfZediKortInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool autoEnter,

@@ -35,18 +35,6 @@ QCheckBox* Boks(QWidget* owner, const char* name) {
   return b;
 }
 
-// The name with the first "9" of its extension replaced by Digit, when that file exists.
-std::string AarsFilVed(const std::string& kundeFil, char digit) {
-  const std::size_t dot = kundeFil.rfind('.');
-  if (dot == std::string::npos || kundeFil.find('/', dot) != std::string::npos) return {};
-  const std::size_t ni = kundeFil.find('9', dot);
-  if (ni == std::string::npos) return {};
-  std::string navn = kundeFil;
-  navn[ni] = digit;
-  const std::string fundet = FindFileNoCase(navn);
-  return PlatformFileExists(fundet) ? fundet : std::string();
-}
-
 }  // namespace
 
 // ---- The shared part ----
@@ -145,6 +133,7 @@ TfImport::TfImport(QWidget* owner)
   knapper->addWidget(CancelBtn);
   layout->addLayout(knapper);
   UpdateOverfoerBtn();
+  FitToLayout();
 }
 
 void TfImport::Init(const std::string& forrigeAar, const std::string& sidsteAar, const std::string& kundeNr) {
@@ -242,6 +231,7 @@ TfImportNy::TfImportNy(QWidget* owner)
     return filer.Gennemse(year, start);
   };
   UpdateOverfoerBtn();
+  FitToLayout();
 }
 
 void TfImportNy::LoadFromKundeFil(const std::string& kundeFil) {
@@ -256,6 +246,12 @@ void TfImportNy::LoadFromKundeFil(const std::string& kundeFil) {
 void TfImportNy::BrowseKundeFil(QLineEdit* felt, int year) {
   const std::string valgt = Gennemse ? Gennemse(year, S(felt)) : std::string();
   if (!valgt.empty()) felt->setText(Q(valgt));
+}
+
+bool TfImportNy::ValidateInput() {
+  if (ChkA->isChecked() || ChkB->isChecked() || ChkC->isChecked() || ChkD->isChecked()) return true;
+  ShowInfo("Der er ikke valgt noget at overføre. Sæt kryds ved det, der skal overføres, eller vælg Annuller.");
+  return false;
 }
 
 std::string TfImportNy::GetSidste() const { return S(edSidste); }
@@ -276,8 +272,12 @@ void TfImportNy::UpdateOverfoerBtn() {
 
 // ---- Free routines ----
 
-std::string FindSidsteAarsFil(const std::string& kundeFil) { return AarsFilVed(kundeFil, '8'); }
-std::string FindForrigeAarsFil(const std::string& kundeFil) { return AarsFilVed(kundeFil, '7'); }
+std::string FindSidsteAarsFil(const std::string& kundeFil) {
+  return TKVTidligereFiler::DefaultFileName(kundeFil, cIndkomstAar - 1);
+}
+std::string FindForrigeAarsFil(const std::string& kundeFil) {
+  return TKVTidligereFiler::DefaultFileName(kundeFil, cIndkomstAar - 2);
+}
 
 bool IsTidligereAarsKundeFil(const std::string& fileName, int yearsBack) {
   if (fileName.empty()) return false;

@@ -98,6 +98,8 @@ public:
   void BrowseKundeFil(QLineEdit* felt, int year);
   std::string GetSidste() const;
   std::string GetForrige() const;
+  // With nothing ticked "&Overfør" says so and the dialog stays open.
+  bool ValidateInput() override;
 
 protected:
   void UpdateOverfoerBtn() override;
@@ -106,8 +108,8 @@ private:
   std::string KundeFil;
 };
 
-// The open customer file's name with the first "9" of its extension replaced by "8" (last year)
-// or "7" (the year before), when that file exists; else empty.
+// The open customer file's file of last year (".8D…") or of the year before (".7D…"), beside it
+// or in that year's folder beside its own year folder, when it exists; else empty.
 std::string FindSidsteAarsFil(const std::string& kundeFil);
 std::string FindForrigeAarsFil(const std::string& kundeFil);
 // A customer file of 2009 less YearsBack (1 or 2): by its extension, its master data and the

@@ -89,8 +89,7 @@ TfImportK::TfImportK(QWidget* owner) : TForm(owner) {
   knapper->addWidget(TQCancelBtn);
   layout->addLayout(knapper);
   // A dialog border keeps its size: it is the size the controls need, so no label or box is cut.
-  layout->activate();
-  setFixedSize(layout->totalMinimumSize().expandedTo(layout->totalSizeHint()));
+  FitToLayout();
 
   edSepa->setText(Q(GetImportSeparator()));
   Nulstil = IsNulstilData();

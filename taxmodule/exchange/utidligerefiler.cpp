@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "base/numdate.h"
 #include "base/prompt.h"
@@ -27,41 +29,70 @@ std::string Extension(const std::string& fileName) {
 std::string TKVTidligereFiler::DefaultFileName(const std::string& fileName, int year) {
   const std::string ext = Extension(fileName);
   if (ext.empty()) return {};
-  const std::string stem = fileName.substr(0, fileName.size() - ext.size());
+  const std::filesystem::path path(fileName);
+  const std::string stem = path.filename().string().substr(0, path.filename().string().size() - ext.size());
   // The whole serial number after the "D": a two-digit serial's last digit names another file.
   const std::size_t d = ext.find_first_of("Dd");
   const std::string serial = d == std::string::npos ? ext.substr(ext.size() - 1) : ext.substr(d + 1);
-  const std::string candidate = stem + std::to_string(year % 10) + "D" + serial;
-  const std::string found = FindFileNoCase(candidate);
-  return PlatformFileExists(found) ? found : std::string();
+  const std::string name = stem + std::to_string(year % 10) + "D" + serial;
+  // Beside the file, or in the year's folder beside the file's own year folder ("2008" beside
+  // "2009"), as the data folders keep them.
+  std::vector<std::filesystem::path> folders{path.parent_path()};
+  const std::string own = path.parent_path().filename().string();
+  if (own.size() == 4 && std::all_of(own.begin(), own.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    folders.push_back(path.parent_path().parent_path() / std::to_string(year));
+  for (const std::filesystem::path& folder : folders) {
+    const std::string found = FindFileNoCase((folder / name).string());
+    if (PlatformFileExists(found)) return found;
+  }
+  return {};
 }
 
-bool IsKundeFilForAar(const std::string& fileName, int year, uint16_t (*dato)(const TStamdataRec&)) {
+namespace {
+
+// Why FileName is not a customer file of Year; empty when it is.
+std::string AarsFilFejl(const std::string& fileName, int year, uint16_t (*dato)(const TStamdataRec&)) {
+  const std::string aar = std::to_string(year);
+  if (std::filesystem::is_directory(fileName))
+    return aar + ": Angiv kundefilens fulde navn, ikke kun mappen.";
   const std::string name = FindFileNoCase(fileName);
-  if (!PlatformFileExists(name)) return false;
+  if (!PlatformFileExists(name)) return aar + ": Filen findes ikke.";
   const std::string ext = Extension(name);
   // The year digit follows the dot.
-  if (ext.size() < 2 || ext[0] != static_cast<char>('0' + year % 10)) return false;
+  if (ext.size() < 2 || ext[0] != static_cast<char>('0' + year % 10))
+    return aar + ": Filen er ikke en kundefil fra " + aar + " (filtypen skal begynde med " +
+           std::to_string(year % 10) + ", f.eks. ." + std::to_string(year % 10) + "D1).";
   std::unique_ptr<TPrvdStamdataObj> stam;
   try {
     stam = LoadStamdataFromFile(name);
   } catch (const std::exception&) {
-    return false;
+    stam.reset();
   }
-  if (!stam) return false;
+  if (!stam) return aar + ": Filens stamdata kan ikke læses.";
   const uint16_t start = dato(stam->Rec);
-  if (start == 0 || start == NoDateNum) return true;
+  if (start == 0 || start == NoDateNum) return {};
   uint16_t d = 0, m = 0, y = 0;
   DecodeDateNum(start, d, m, y);
   const int digit = ext[0] - '0';
-  int aar = y;
-  if (digit < aar % 10) ++aar;
-  return (aar / 10) * 10 + digit == year;
+  int fra = y;
+  if (digit < fra % 10) ++fra;
+  if ((fra / 10) * 10 + digit == year) return {};
+  return aar + ": Filens indkomstår er ikke " + aar + ".";
 }
 
-bool TKVTidligereFiler::CheckFile(const std::string& fileName, int year) {
-  return IsKundeFilForAar(fileName, year, [](const TStamdataRec& r) { return static_cast<uint16_t>(r.RegnskPerFra); });
+uint16_t RegnskabsStart(const TStamdataRec& r) { return static_cast<uint16_t>(r.RegnskPerFra); }
+
+}  // namespace
+
+bool IsKundeFilForAar(const std::string& fileName, int year, uint16_t (*dato)(const TStamdataRec&)) {
+  return AarsFilFejl(fileName, year, dato).empty();
 }
+
+std::string TKVTidligereFiler::CheckFileText(const std::string& fileName, int year) {
+  return AarsFilFejl(fileName, year, RegnskabsStart);
+}
+
+bool TKVTidligereFiler::CheckFile(const std::string& fileName, int year) { return CheckFileText(fileName, year).empty(); }
 
 bool TKVTidligereFiler::Execute(const std::string& fileName, int incomeYear) {
   if (!PlatformFileExists(fileName)) return false;
@@ -111,20 +142,28 @@ TfTidligereFiler::TfTidligereFiler(TKVTidligereFiler& filer, int incomeYear, QWi
   };
   row(12, incomeYear - 1, lblSidsteAar, edSidsteAar, btnSidsteAar);
   row(44, incomeYear - 2, lblForrigeAar, edForrigeAar, btnForrigeAar);
+  // What keeps OK disabled, under the entries.
+  lblFejl = new QLabel(this);
+  lblFejl->setObjectName("lblFejl");
+  lblFejl->setWordWrap(true);
+  lblFejl->setGeometry(12, 74, 470, 36);
   btnOK = new QPushButton("OK", this);
-  btnOK->setGeometry(310, 84, 80, 25);
+  btnOK->setGeometry(310, 116, 80, 25);
   btnOK->setDefault(true);
   btnCancel = new QPushButton("Annuller", this);
-  btnCancel->setGeometry(400, 84, 80, 25);
+  btnCancel->setGeometry(400, 116, 80, 25);
   connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrOk); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
-  SetBounds(0, 0, 494, 120);
+  SetBounds(0, 0, 494, 152);
 }
 
 void TfTidligereFiler::CheckEntries() {
-  auto ok = [this](QLineEdit* e, int year) {
+  std::string fejl;
+  for (const auto& [e, year] : {std::pair{edSidsteAar, IncomeYear - 1}, std::pair{edForrigeAar, IncomeYear - 2}}) {
     const std::string t = e->text().toStdString();
-    return t.empty() || Filer.CheckFile(t, year);
-  };
-  btnOK->setEnabled(ok(edSidsteAar, IncomeYear - 1) && ok(edForrigeAar, IncomeYear - 2));
+    const std::string f = t.empty() ? std::string() : Filer.CheckFileText(t, year);
+    if (!f.empty()) fejl += (fejl.empty() ? "" : "\n") + f;
+  }
+  lblFejl->setText(QString::fromStdString(fejl));
+  btnOK->setEnabled(fejl.empty());
 }

@@ -26,11 +26,14 @@ class TKVTidligereFiler {
 public:
   virtual ~TKVTidligereFiler() = default;
   // The customer file's name with the extension "." + Year's last digit + "D" + the extension's
-  // last character, when that file exists (found without regard to case); else empty.
+  // serial, when that file exists (found without regard to case) beside it or in Year's folder
+  // beside its own year folder; else empty.
   static std::string DefaultFileName(const std::string& fileName, int year);
   // The file exists, its extension's year digit is Year's, its master data can be read, and an
   // income year start they hold lies in Year's income year.
   static bool CheckFile(const std::string& fileName, int year);
+  // What fails that check, for the user, beginning with the year; empty when it passes.
+  static std::string CheckFileText(const std::string& fileName, int year);
   // Browsing for a file of Year, starting with Start; the chosen path or empty.
   virtual std::string Gennemse(int year, const std::string& start) = 0;
   // The dialog for the customer file FileName of IncomeYear; true when closed with OK and the
@@ -51,10 +54,13 @@ public:
   TfTidligereFiler(TKVTidligereFiler& filer, int incomeYear, QWidget* owner = nullptr);
 
   QLabel *lblSidsteAar, *lblForrigeAar;
+  // Why OK is disabled: what is wrong with each entry that fails its check; empty otherwise.
+  QLabel* lblFejl;
   QLineEdit *edSidsteAar, *edForrigeAar;
   QPushButton *btnSidsteAar, *btnForrigeAar, *btnOK, *btnCancel;
 
-  // OK is enabled exactly when each non-empty entry passes the check for its year.
+  // OK is enabled exactly when each non-empty entry passes the check for its year; the hint
+  // says what fails.
   void CheckEntries();
 
 private:

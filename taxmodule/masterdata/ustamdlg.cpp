@@ -569,13 +569,22 @@ void TfStamData::LoadAdresse(int p) {
   const uint16_t nr = static_cast<uint16_t>(FRec.KommuneNr[p]);
   for (auto* c : std::initializer_list<TBaseComboBox*>{cbxPostNr[p], cbxByNavn[p], cbxKommuneNavn[p], cbxKommuneNr[p]})
     c->SetText("");
+  // The postcode's town as the postcode data spell it ("Aarhus C" for a stored "Århus C", or for
+  // none, as a comma import leaves it) is what the dialog shows: that alone is no change in the
+  // change test.
+  const auto byVist = [this, p] {
+    const std::string vist = cbxByNavn[p]->GetText();
+    if (!vist.empty()) FRec.ByNavn[p].Set(vist);
+  };
   if (p == 1) {
     Link[1]->InitControls(post, FRec.ByNavn[1].Get(), Link[0]->GetKommuneNavn(nr), nr);
+    byVist();
     return;
   }
   const std::string navn = Link[0]->GetKommuneNavn(nr);
   if (Link[0]->GetKommuneNr(navn) >= 0) {
     Link[0]->InitControls(post, FRec.ByNavn[0].Get(), navn, nr);
+    byVist();
     return;
   }
   // A new customer's default municipality 0 is none of the year's: the municipality of the
@@ -591,11 +600,9 @@ void TfStamData::LoadAdresse(int p) {
       if (Link[0]->GetKommuneNr(egetNavn) >= 0) {
         Link[0]->InitControls(post, FRec.ByNavn[0].Get(), egetNavn, eget);
         VisSatser(0, eget);
-        // The suggestion alone is no change in the change test: neither the municipality nor
-        // the postcode's town as the postcode data spell it ("Aarhus C" for the default
-        // "Århus C").
+        // The suggestion alone is no change in the change test, nor is the town shown.
         FRec.KommuneNr[0] = eget;
-        FRec.ByNavn[0].Set(cbxByNavn[0]->GetText());
+        byVist();
         return;
       }
     }

@@ -572,6 +572,7 @@ bool TMainForm::GenberegnHelaarstalMedVent(uint8_t personer, uint8_t mode) {
   std::unique_ptr<TfProgressDlg> vent(CreateForm<TfProgressDlg>(this));
   vent->SetCaption("Genberegner helårstal - vent et øjeblik...");
   vent->show();
+  const TGaugeProgressScope fremdrift(*vent);
   std::unique_ptr<TZediBeregning> b = Beregning.NyBeregning();
   return GenberegnHelaarstal(*b, KundeFolder(), KundeFilIBrug(), personer, mode, true);
 }
@@ -655,9 +656,11 @@ bool Overfoer(TMainForm& m, int year, const std::string& kilde, const char* hvad
     const int code = 0;
     if (!kald(m.Shell.OperatorInitialer, maal)) {
       const std::string tekst = TMainForm::OverfoerFejlTekst(code, kilde, "");
+      // A failure without a text of its own is still told: nothing must pass for transferred.
       if (!tekst.empty())
         ShowError(std::string("Der er opstået en fejl ved import af ") + hvad + " fra indkomståret " +
                   std::to_string(year) + ": " + tekst);
+      else ShowError(std::string("Der er ikke overført ") + hvad + " fra " + kilde + ".");
       return false;
     }
     NoterKilde(maal, year, kilde);
@@ -712,13 +715,19 @@ void TMainForm::mOver1Click() {
   if (!dialog(*this, KundelisteMode ? FilStamme(KundeFilIBrug()) : KundeSti(), valg)) return;
   const TSingleDataArgs reguleret{}, ureguleret{.Ureguleret = true};
   const TEjendomArgs ejendomme{}, ejendommeUreguleret{.Ureguleret = true};
-  auto a = [&] { if (valg.Person2007) OverfoerPersonData(dll, 2007, valg.Kilde2007, reguleret); };
-  auto b = [&] { if (valg.Person2008) OverfoerPersonData(dll, 2008, valg.Kilde2008, reguleret); };
-  auto c = [&] { if (valg.Ejendom2008) OverfoerEjendomsData(dll, 2008, valg.Kilde2008, ejendomme); };
+  int koert = 0, fejlet = 0;
+  auto tael = [&](bool ok) {
+    ++koert;
+    if (!ok) ++fejlet;
+    return ok;
+  };
+  auto a = [&] { if (valg.Person2007) tael(OverfoerPersonData(dll, 2007, valg.Kilde2007, reguleret)); };
+  auto b = [&] { if (valg.Person2008) tael(OverfoerPersonData(dll, 2008, valg.Kilde2008, reguleret)); };
+  auto c = [&] { if (valg.Ejendom2008) tael(OverfoerEjendomsData(dll, 2008, valg.Kilde2008, ejendomme)); };
   // Everything of last year, unregulated: the person data, then the properties.
   auto d = [&] {
-    if (valg.Ureguleret2008 && OverfoerPersonData(dll, 2008, valg.Kilde2008, ureguleret))
-      OverfoerEjendomsData(dll, 2008, valg.Kilde2008, ejendommeUreguleret);
+    if (valg.Ureguleret2008 && tael(OverfoerPersonData(dll, 2008, valg.Kilde2008, ureguleret)))
+      tael(OverfoerEjendomsData(dll, 2008, valg.Kilde2008, ejendommeUreguleret));
   };
   a();
   b();
@@ -729,6 +738,8 @@ void TMainForm::mOver1Click() {
     c();
     d();
   }
+  // Each failure has been told; a transfer that went through says so too.
+  if (koert > 0 && fejlet == 0) ShowInfo("Data fra tidligere indkomstår er overført.");
 }
 
 // ---- The file menu ----

@@ -25,6 +25,7 @@
 #include "taxmodule/shell/filkopi.h"
 #include "taxmodule/kundeservice.h"
 #include "base/checkdatapaths.h"
+#include "base/clock.h"
 #include "base/exhook.h"
 #include "base/osutil.h"
 #include "base/progpaths.h"
@@ -42,6 +43,7 @@
 #include "data/prvdlbnr.h"
 #include "data/prvdstrm.h"
 #include "data/kundeloaders.h"
+#include "data/kundevalg.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
 #include "kit/dialogs/udatapla.h"
@@ -49,6 +51,7 @@
 #include "kit/windows/ccalc.h"
 #include "kit/controls/filehist.h"
 #include "kit/windows/vindueplads.h"
+#include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
 #include "platform/atomicfile.h"
 #include "platform/sharefile.h"
@@ -157,6 +160,8 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   CalcDlg1->SetCopyButton(false);
   GlobalDataChanged() = false;
   CreateProgramPopup();
+  // The module's bitmap buttons show their text only.
+  TTQBmpBtn::SetNoButtonGlyphs(true);
 
   CreateLoaderList();
   RegisterKundeLoaders();
@@ -334,6 +339,14 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
     mDatahaandtering->insertAction(actNulstil, mLbNr);
     connect(mLbNr, &QAction::triggered, this, [this] { mLbNrClick(); });
   }
+  // What the last "Beregn skat" came to, right of the menus: seen also with no result view open.
+  BeregningStatus = new QLabel(mmSDI);
+  BeregningStatus->setObjectName("BeregningStatus");
+  BeregningStatus->setContentsMargins(0, 0, 8, 0);
+  // Room for the longer of its texts from the start: the menu bar places its corner only once.
+  BeregningStatus->setMinimumWidth(
+      BeregningStatus->fontMetrics().horizontalAdvance(QString::fromUtf8("Skatten blev ikke beregnet kl. 00:00")) + 12);
+  mmSDI->setCornerWidget(BeregningStatus, Qt::TopRightCorner);
   miWindowList->setText(QString::fromUtf8("KV:Zazi 2009 vinduesliste..."));
   // The kit's dialogs that other units supply come through the registry.
   PrinterSetupExecute = [this] {
@@ -530,7 +543,15 @@ void TMainForm::EnableKundeMenus(bool on) {
 }
 
 void TMainForm::miPrintClick() {
-  if (!Fabrikker.Udskriftsvalg || !CloseChildForms() || !Beregn(true)) return;
+  if (!Fabrikker.Udskriftsvalg || !CanCloseAllForms()) return;
+  // The entry windows hand their data in before the print computes; the rate and result views
+  // stay open, as the computation refills them.
+  std::vector<TfTQSDICh*> visninger;
+  for (TVindueArt art : {TVindueArt::Satser, TVindueArt::IndkBeregnRes, TVindueArt::SpecRes, TVindueArt::VirkRes,
+                         TVindueArt::UnderRes})
+    if (auto* v = dynamic_cast<TfTQSDICh*>(AabentVindue(art))) visninger.push_back(v);
+  if (!BatchMode) CloseChildren(visninger);
+  if (!Beregn(true)) return;
   InitPrintDefinitions();
   Fabrikker.Udskriftsvalg(*this);
 }
@@ -900,7 +921,6 @@ void TMainForm::FileHistoryMenuClick(uint8_t index) {
 }
 
 void TMainForm::OpenKunde(const std::string& name, bool silent) {
-  (void)silent;
   if (KundelisteMode) {
     if (name.empty()) {
       ShowWarning("Du har ikke tidligere anvendt en kunde. Hent derfor en kunde fra kundelisten.");
@@ -908,6 +928,19 @@ void TMainForm::OpenKunde(const std::string& name, bool silent) {
         const std::string file = Fabrikker.KundeValg("");
         if (!file.empty()) LoadKunde(file);
       }
+      return;
+    }
+    TBusyScope travl;
+    std::unique_ptr<TNoticeScope> notits;
+    if (!silent) notits = std::make_unique<TNoticeScope>("Henter sidst anvendte kunde - vent et øjeblik...");
+    // The customer comes through the local customer list, which must be there to be read.
+    const TGlobalRec& g = Session.GlobalData();
+    TKundeValg liste(Shell.OperatorInitialer, cProduktNavn, 1, '9', std::to_string(cIndkomstAar), g.DataSti,
+                     g.DataAarSti, g.ArkivAarSti.empty() ? std::string() : g.ArkivSti, g.ArkivAarSti, false);
+    liste.Mode = TKundeValgMode::Lokal;
+    if (!liste.ReadList()) {
+      notits.reset();
+      ShowError("Kan ikke åbne kundeliste med kundenr. " + name + ".");
       return;
     }
     LoadKunde(fs::path(name).filename().string());
@@ -960,6 +993,7 @@ void TMainForm::CloseKunde() {
   KundeUdenNavn = true;
   EnableKundeMenus(false);
   UpdateCaption();
+  BeregningStatus->clear();
 }
 
 int TMainForm::LoadKunde(std::string fileName) {
@@ -968,6 +1002,7 @@ int TMainForm::LoadKunde(std::string fileName) {
   KundeOk = false;
   EnableKundeMenus(false);
   UpdateCaption();
+  BeregningStatus->clear();
   if (fileName != ChosenKundeFil()) {
     if (!ChosenKundeFil().empty()) Backup.DropKundeBackup(KundeFolder(), KundeFilIBrug());
     SetKundeFilNavn(Locks, fileName);
@@ -1377,7 +1412,7 @@ bool TMainForm::BeregnNu(bool) {
   }
 }
 
-bool TMainForm::WaitForLinkData() {
+bool TMainForm::WaitForLinkData(bool enGang) {
   if (FLinkLoaded) return true;
   if (FLinkFailed) {
     // The background load failed: one more try here, reported when it fails again.
@@ -1393,11 +1428,13 @@ bool TMainForm::WaitForLinkData() {
   TfLinkWaitDlg dlg(this);
   WaitDlg = &dlg;
   TModalResult r = TModalResult::mrNone;
-  while (!FLinkLoaded && !FLinkFailed && r != TModalResult::mrOk && r != TModalResult::mrAbort)
-    r = dlg.ShowModal();
+  do r = dlg.ShowModal();
+  while (!enGang && !FLinkLoaded && !FLinkFailed && r != TModalResult::mrOk && r != TModalResult::mrAbort);
   WaitDlg = nullptr;
   if (FLinkLoaded) return true;
-  return WaitForLinkData();
+  // Closed by the user before the data came: the action that waited is given up.
+  if (enGang && !FLinkFailed) return false;
+  return WaitForLinkData(enGang);
 }
 
 void TMainForm::InitBeregning() {
@@ -1440,14 +1477,14 @@ void TMainForm::LinkDataFailed(const std::string& message) {
 
 void TMainForm::actRedigerkundeExecute() {
   actRedigerkunde->setEnabled(false);
-  const bool ok = WaitForLinkData();
+  const bool ok = WaitForLinkData(true);
   EnableKundeMenus(KundeOk);
   if (ok) mRedigerkundeClick();
 }
 
 void TMainForm::actNewExecute() {
   miNew->setEnabled(false);
-  const bool ok = WaitForLinkData();
+  const bool ok = WaitForLinkData(true);
   EnableKundeMenus(KundeOk);
   if (ok) miNewClick();
 }
@@ -1461,9 +1498,18 @@ void TMainForm::mBeregnClick() {
     ~TRestore() { F->SetCaption(C); }
   } restore{this, caption};
   // The caption and the hourglass show for the whole computation, also a quick one.
-  TBusyScope travl;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  Beregn(true);
+  BeregningStatus->clear();
+  bool ok = false;
+  {
+    TBusyScope travl;
+    TNoticeScope notits("Beregner skat. . .");
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ok = Beregn(true);
+  }
+  // A failure has been told (the remark or the error); the line keeps what came of it.
+  const std::string kl = DateTimeToStr(Now()).substr(11, 5);
+  BeregningStatus->setText(QString::fromStdString(ok ? "Skatten er beregnet kl. " + kl
+                                                     : "Skatten blev ikke beregnet kl. " + kl));
 }
 
 // ---- New, save, close ----
@@ -1619,6 +1665,9 @@ bool TMainForm::SaveKundeAs() {
 
 bool TMainForm::WriteKunde(const std::string& kilde) {
   TBusyScope travl;
+  // While another module works on the customer, its own window shows what goes on.
+  std::unique_ptr<TNoticeScope> notits;
+  if (!ModulKoerer()) notits = std::make_unique<TNoticeScope>("Gemmer data - vent et øjeblik...");
   // What the open entry windows show goes into the records first.
   std::vector<TfTqZediInd*> indtastning;
   for (TfTQSDICh* c : ChildList)
@@ -1710,12 +1759,9 @@ void TMainForm::miCloseFileClick() {
       Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session);
     }
   }
+  // No customer is open afterwards, as at the start: the entry, computation and module actions
+  // wait for "Ny" or "Åbn", so nothing typed goes into a customer nobody made.
   CloseKunde();
-  // An empty, unnamed customer that can be filled in and saved under a name.
-  KundeOk = true;
-  KundeUdenNavn = true;
-  EnableKundeMenus(true);
-  UpdateCaption();
   if (Fabrikker.VisStartDialog) Fabrikker.VisStartDialog();
 }
 

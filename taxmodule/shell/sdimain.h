@@ -30,6 +30,7 @@
 #include "taxcalc/estates/skiftetbo.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class TfLinkWaitDlg;
 class TOnlineHelpMenuItems;
@@ -96,6 +97,8 @@ public:
   bool KundeUdenNavn = true;   // new, unnamed or a read-only copy: saving goes to save-as
   bool NyBackupEfterGem = true;
   bool Beregnet = false;       // computed since the last change
+  // The outcome of the last "Beregn skat" with its time, empty before it and for a new customer.
+  QLabel* BeregningStatus = nullptr;
   bool& ModulKoerer() { return Backup.ModulKoerer; }
   uint8_t StartMode = smStandard;
   bool LogonCancelled = false;
@@ -187,7 +190,8 @@ public:
   void LinkDataFailed(const std::string& message);
   bool LinkLoaded() const { return FLinkLoaded; }
   // Waits behind the notice until the data are there; false when the load failed again.
-  bool WaitForLinkData();
+  // Once: the notice is shown one time only, and closing it before the data came gives up.
+  bool WaitForLinkData(bool enGang = false);
   void actRedigerkundeExecute();
   void actNewExecute();
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/clock.h"
+#include "kit/printer/tqprint.h"
 #include "kit/windows/upopup.h"
 #include "taxcalc/driver/datatest.h"
 #include "taxcalc/trials/referencetal.h"
@@ -62,6 +63,18 @@ bool RunTestPrint(TMainForm& form, const std::string& kundeNr) {
   // The print-all registers at start; without it nothing is printed, and the run must fail.
   if (!udskriv) return false;
   const TPrintValg valg = TestPrintValg(form);
+  // Unattended, nobody can choose a file in the print dialog: with no printer installed and no
+  // file chosen the printouts go into a PDF file beside the run's report.
+  struct TPdfUdenPrinter {
+    TTQPrinter& Printer = TQPrinter();
+    const bool Sat = Printer.GetOutputFileName().empty() && Printer.GetPrinters().empty();
+    ~TPdfUdenPrinter() {
+      if (Sat) Printer.SetOutputFileName("");
+    }
+  } pdf;
+  if (pdf.Sat)
+    pdf.Printer.SetOutputFileName(form.DataFolder() + "Testprint " +
+                                  std::filesystem::path(form.ChosenKundeFil()).stem().string() + ".pdf");
   TNoticeScope notits("Testprint af " + kundeNr + " - ");
   return udskriv(form, valg);
 }

@@ -60,6 +60,9 @@ TfRetStihenvisninger::TfRetStihenvisninger(QWidget* owner) : TfOIBaseDialog(owne
     b2005 = new QPushButton("Gennemse...", box);
     for (THistoryCombo* c : {c2004, c2005}) {
       c->setEditable(true);
+      // Wide enough for a whole folder path, not ten characters of it.
+      c->setMinimumContentsLength(40);
+      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
       c->Persistens = THistoryCombo::ptRegistry;
       c->SetIniSectionName(section);
       c->setEnabled(false);
@@ -153,8 +156,8 @@ int TfRetStihenvisninger::ShownHeight() {
 
 void TfRetStihenvisninger::FormShow() {
   pnlWarning->setVisible(IniReadOnly());
-  SetClientHeight(ShownHeight());
-  resize(width(), ShownHeight());
+  // The height of the rows shown, and never less than the controls need; as wide as they ask.
+  FitToLayout(QSize(0, ShownHeight()));
 }
 
 void TfRetStihenvisninger::ChooseAction(int item) {

@@ -16,6 +16,7 @@
 #include "base/prompt.h"
 #include "base/sysmulti.h"
 #include "data/aabnkunde.h"
+#include "data/kommunedata.h"
 #include "data/underskud.h"
 #include "data/zedikunde.h"
 #include "data/nystamdata.h"
@@ -304,6 +305,43 @@ TEST_F(OpenKunde, RateQuestion) {
   st.SelvDef[0] = 1;
   AskReplaceSelvDefSatser(a->S, Folder(), a->Locks.WorkingFileName, Shell, 1);
   EXPECT_EQ(Script->Questions.size(), 2u);
+}
+
+// With the municipality register there, own rates equal to the register's rates of the person's
+// municipality are not asked about; rates that differ, or a municipality it does not know, are.
+TEST_F(OpenKunde, OwnRatesEqualToTheRegistersAreNotAskedAbout) {
+  TKommuneDataOverride register_(ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009));
+  uint16_t nr = 0;
+  std::string navn;
+  double kom = 0, kirke = 0, amt = 0;
+  GetKommuneSatser(101, nr, navn, kom, kirke, amt);
+  ASSERT_EQ(nr, 101);
+  auto a = Open();
+  TStamdataRec& st = a->S.StamData().Rec;
+  struct TSats {
+    const char* Name;
+    uint16_t Kommune;
+    double Kom, Kirke;
+    bool Asked;
+  } const cases[] = {
+      {"the register's rates", 101, kom, kirke, false},
+      {"the register's rates as kept, to two decimals", 101, kom + 0.001, kirke - 0.001, false},
+      {"a municipal rate of its own", 101, kom + 1, kirke, true},
+      {"a church rate of its own", 101, kom, kirke + 0.1, true},
+      {"a municipality the register does not know", 9998, kom, kirke, true},
+  };
+  for (const TSats& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Script->Questions.clear();
+    Script->Answers = {TModalResult::mrNo};
+    st.SelvDef[0] = 1;
+    st.KommuneNr[0] = static_cast<int16_t>(c.Kommune);
+    st.Satser[0] = {c.Kom, c.Kirke, 0};
+    AskReplaceSelvDefSatser(a->S, Folder(), a->Locks.WorkingFileName, Shell, 1);
+    AskReplaceSelvDefSatser(a->S, Folder(), a->Locks.WorkingFileName, Shell, 0);
+    EXPECT_EQ(Script->Questions.size(), c.Asked ? 2u : 0u);
+    EXPECT_EQ(st.SelvDef[0], 1) << "kept: nothing was answered Yes";
+  }
 }
 
 TEST_F(OpenKunde, OwnRatesAreAskedAboutByDefaultAndKeptWhenNobodyAnswers) {

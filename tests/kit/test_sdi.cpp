@@ -326,6 +326,11 @@ TEST_F(SdiTest, ErrorBoxText) {
   EXPECT_EQ(text.find("skjult"), std::string::npos);
   EXPECT_NE(text.find("\r\n\r\nSupport telefon: 70 20 00 00."), std::string::npos);
   EXPECT_EQ(Main->ExceptionCaption(), ApplicationTitle() + "-fejl");
+  // With no number set the box ends with the request to tell support, not an empty number.
+  Main->SupportTelephone.clear();
+  const std::string without = Main->ExceptionText(e);
+  EXPECT_EQ(without.find("Support telefon"), std::string::npos) << without;
+  EXPECT_TRUE(without.ends_with("hotline/support.")) << without;
 }
 
 }  // namespace

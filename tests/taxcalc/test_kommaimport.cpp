@@ -229,8 +229,10 @@ TEST_F(KommaImport, LoggedCases) {
          EXPECT_EQ(t.S.Kunde().RecInd.Bytes("0142").Value[0], 1);
        }},
       {"scheme choice wrong", "PERSON,1\n184,ABC\n", {Pre(2) + "Angiv kun VSO, KAO eller PSL i feltet."}},
-      {"unreadable CPR", "PERSON,1\nCPR,12\n", {Pre(2) + cKanIkke}},
-      {"unreadable postcode", "PERSON,1\nPOSTNR,abc\n", {Pre(2) + cKanIkke}},
+      {"CPR without a dash", "PERSON,1\nCPR,1203751008\n", {},
+       [](KommaImport& t) { EXPECT_EQ(CprToStr(t.Stam().CprNr1), "1203751008"); }},
+      {"CPR as the master data show it", "PERSON,2\nCPR,120375-1008\n", {},
+       [](KommaImport& t) { EXPECT_EQ(CprToStr(t.Stam().CprNr2), "1203751008"); }},
       {"DBO outside country lines", "LANDLINJE,4\nDBO,Belgien\n", {Pre(2) + "DBO kan kun angives hvis Landlinje er 5..19"}},
       {"DBO not found changes nothing", "PERSON,1\nLANDLINJE,5\nDBO,Xanadu\n16012,C\n16093,1\n", {},
        [](KommaImport& t) {
@@ -359,6 +361,39 @@ TEST_F(KommaImport, LockedFieldsAndTheBusinessModuleSwitch) {
 }
 
 // Interactive: a fatal error box ends the run; a warning may be passed or stop it.
+// An unreadable CPR number, municipality or postcode is logged and left out, but the rest of the
+// file is imported and saved: the error window shows the log, and the comma file stays for it.
+TEST_F(KommaImport, ALoggedRunLeavesOutAnUnreadableMasterDataValueAndImportsTheRest) {
+  struct TUdeladt {
+    const char* Navn;
+    const char* Linje;
+  } const tilfaelde[] = {
+      {"CPR too short", "CPR,12"},
+      {"CPR with a dash in the wrong place", "CPR,12037-51008"},
+      {"postcode", "POSTNR,abc"},
+      {"municipality", "KOMMUNENR,x1"},
+  };
+  for (const TUdeladt& c : tilfaelde) {
+    SCOPED_TRACE(c.Navn);
+    KommaImportTabel t;
+    t.Stam().CprNr1 = StrToCpr("0101601234");
+    t.Stam().PostNr[0] = 8000;
+    t.Stam().KommuneNr[0] = 101;
+    const std::string disk = ReadFileBytes(t.Dir.File(cFil));
+    EXPECT_TRUE(t.Koer(std::string("PERSON,1\n") + c.Linje + "\nNAVN,Jens Hansen\n0211,300\n"));
+    EXPECT_EQ(t.LogFejl(), std::vector<std::string>{Pre(2) + cKanIkke});
+    EXPECT_EQ(t.FejlVinduer, 1);
+    EXPECT_TRUE(PathExists(t.Dir.File("import.txt")));
+    EXPECT_EQ(t.Felt("0211").GetBel(1, 1), 300);
+    EXPECT_EQ(t.Stam().Navn1.Get(), "Jens Hansen");
+    // The value in hand stays as it was.
+    EXPECT_EQ(CprToStr(t.Stam().CprNr1), "0101601234");
+    EXPECT_EQ(t.Stam().PostNr[0], 8000);
+    EXPECT_EQ(t.Stam().KommuneNr[0], 101);
+    EXPECT_NE(ReadFileBytes(t.Dir.File(cFil)), disk) << "the import is saved";
+  }
+}
+
 TEST_F(KommaImport, InteractiveMessages) {
   EXPECT_FALSE(Koer("PERSON,3\n", true));
   ASSERT_EQ(P->Messages.size(), 1u);

@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# `make run` builds the programs it starts and what they need: no test, benchmark or sanitizer
-# build. Reads the targets from the Makefile's dry run and lists every command ninja would run
+# `make run` builds the programs it starts and what they need, and the developer tools the
+# README runs after it: no test, benchmark or sanitizer build. Reads the targets from the Makefile's dry run and lists every command ninja would run
 # for them from scratch.
 execute_process(COMMAND make -n -s -C ${SRC} run BUILD=${BUILD}
                 OUTPUT_VARIABLE _plan RESULT_VARIABLE _rc)
@@ -12,7 +12,7 @@ if(NOT _m)
   message(FATAL_ERROR "make run names no targets:\n${_plan}")
 endif()
 separate_arguments(_targets UNIX_COMMAND "${CMAKE_MATCH_1}")
-foreach(_program Kvskat09 kvPr09 kvdemo)
+foreach(_program Kvskat09 kvPr09 kvdemo kvcalc kvvirk kvpr)
   if(NOT _program IN_LIST _targets)
     message(FATAL_ERROR "make run does not build ${_program}: ${_targets}")
   endif()

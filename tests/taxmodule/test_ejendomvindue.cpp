@@ -21,6 +21,7 @@
 #include "kit/widgets/entryfield.h"
 #include "kit/widgets/tabs.h"
 #include "kit/windows/ctqbtn.h"
+#include "data/helaar.h"
 #include "shellfixture.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxmodule/entry/uejendom.h"
@@ -84,7 +85,11 @@ TEST_F(EjendomForm, NewPropertyBySingleAndCouple) {
     EXPECT_EQ(r.Andel[0], couple ? 50 : 100);
     EXPECT_EQ(r.Andel[1], couple ? 50 : 0);
     const uint8_t* b = reinterpret_cast<const uint8_t*>(&r);
-    for (int off : {680, 686, 687, 776}) EXPECT_EQ(b[off], 1) << off;
+    for (int off : {680, 686, 776}) EXPECT_EQ(b[off], 1) << off;
+    // No 2008 tax is entered: the limitation rule starts off, its amounts closed.
+    EXPECT_EQ(b[687], 0);
+    EXPECT_EQ(f.cmbBenyttetSidsteAar->currentText().toStdString(), "Nej");
+    EXPECT_FALSE(f.EjdVrdZediSidsteAar_1->isEnabled());
     EXPECT_EQ(f.cbEjdtype->currentText().toStdString(), "Ingen");
     for (QWidget* w : std::initializer_list<QWidget*>{f.OvcPfAndel2, f.OvcPfManuelEjendomsvaerdi2})
       EXPECT_EQ(w->isEnabled(), couple) << w->objectName().toStdString();
@@ -411,6 +416,16 @@ TEST_F(ShellTest, PropertyThroughTheEditMenuIsSavedAndTaxed) {
   EXPECT_EQ(e.VaerdiOktober, 1225000);
   Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
   ASSERT_TRUE(Form->Beregn(true));
-  EXPECT_GT(Form->Session.ResultatRecords()->BResult[1].EjenZedi, 0);
+  const double skat = Form->Session.ResultatRecords()->BResult[1].EjenZedi;
+  EXPECT_GT(skat, 0);
   EXPECT_GT(Form->Session.ResultatRecords()->BResult[2].EjenZedi, 0);
+  // The new property left the limitation rule off and asked nothing about it; with the rule on
+  // against the 2008 tax of 0 nobody entered, the tax would all but vanish.
+  EXPECT_EQ(e.BrugBegraensning, 0);
+  for (const std::string& q : Prompt->Questions) EXPECT_EQ(q.find("begrænsningsregel"), std::string::npos) << q;
+  e.BrugBegraensning = 1;
+  PutEjendomRecord(Form->Session, 1, e);
+  Prompt->Answers = {TModalResult::mrYes};
+  ASSERT_TRUE(Form->Beregn(true));
+  EXPECT_LT(Form->Session.ResultatRecords()->BResult[1].EjenZedi, skat / 2);
 }

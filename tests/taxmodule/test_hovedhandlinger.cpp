@@ -144,6 +144,31 @@ TEST_F(HandlingTest, EnablingFollowsTheOpenCustomer) {
   for (const auto& [name, on] : single) EXPECT_FALSE(Enabled(name.c_str())) << name;
 }
 
+// "Luk" leaves no customer open, as at the start: nothing to type into, compute or hand to a
+// module, and nothing to ask about before the next open; "Ny" and "Åbn" stay.
+TEST_F(HandlingTest, AfterCloseNoCustomerActionIsEnabled) {
+  VinduesFabrikker().AabnKundeFil = [](const std::string&) { return std::string(); };
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Form->EnableKundeMenus(true);
+  const char* const kunde[] = {"actPersInd", "actKapInd", "actLignInd", "actEjendomme", "actVirkInd",
+                               "actBeregn",  "actSaveAs", "mImport3",   "mOver1",       "actKortIndtastning",
+                               "actVirk",    "actRegn",   "actCloseFile"};
+  for (const char* name : kunde) EXPECT_TRUE(Enabled(name)) << name << " with the customer open";
+  Form->miCloseFileClick();
+  EXPECT_FALSE(Form->KundeOk);
+  EXPECT_TRUE(Prompt->Questions.empty()) << "the saved customer closes without a question";
+  for (const char* name : kunde) EXPECT_FALSE(Enabled(name)) << name << " after close";
+  EXPECT_TRUE(Enabled("actOpen"));
+  EXPECT_TRUE(Enabled("actNew"));
+  EXPECT_FALSE(Form->IsDataChanged());
+  // A fresh main window, before any customer, is in the same state.
+  MakeForm();
+  RegisterAll(VinduesFabrikker());
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Form->EnableKundeMenus(Form->KundeOk);
+  for (const char* name : kunde) EXPECT_FALSE(Enabled(name)) << name << " at the start";
+}
+
 // An unnamed customer has no data menu and cannot be mailed.
 TEST_F(HandlingTest, UnnamedCustomerHasNoDataMenu) {
   Form->KundeUdenNavn = true;

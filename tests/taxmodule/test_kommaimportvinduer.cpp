@@ -11,6 +11,7 @@
 #include "data/zedikunde.h"
 #include "kit/windows/ctqbtn.h"
 #include "shellfixture.h"
+#include "base/numdate.h"
 #include "taxmodule/exchange/autoimport.h"
 #include "taxmodule/exchange/uimportk.h"
 
@@ -81,6 +82,27 @@ TEST_F(KommaImportProgram, FailedFileShowsTheErrorWindowAndStays) {
   EXPECT_EQ(Felt("1201"), 300000);
   EXPECT_EQ(ReadFileBytes(Dir.DataFile("4711.9D1")), foer);
   EXPECT_FALSE(Form->IsDataChanged());
+}
+
+// The automatic import at opening takes a CPR number written with a dash, and an unreadable
+// postcode costs only the postcode: the rest is imported, the error window shows the log.
+TEST_F(KommaImportProgram, ADashedCprIsReadAndAnUnreadablePostcodeKeepsTheRest) {
+  Indstil("[AutoImport]\r\nImportZedi=1\r\n");
+  WriteFileBytes(Dir.DataFile("4711.cs1"), "PERSON,1\r\nCPR,120375-1008\r\nPOSTNR,8OOO\r\n0211,1234\r\n");
+  std::vector<std::string> vist;
+  VinduesFabrikker().ImportFejl = [&vist](const std::string& log, const std::string&) {
+    vist.push_back(Cp1252ToUtf8(ReadFileBytes(log)));
+  };
+  Form->LoadKunde("4711.9D1");
+  EXPECT_EQ(CprToStr(Form->Session.StamData().Rec.CprNr1), "1203751008");
+  EXPECT_EQ(Felt("0211"), 1234);
+  ASSERT_EQ(vist.size(), 1u);
+  EXPECT_NE(vist[0].find("Importfejl i linje 3: Kan ikke læse ledeord, reg.nr. eller beløb i linjen."), std::string::npos)
+      << vist[0];
+  EXPECT_EQ(vist[0].find("linje 2"), std::string::npos) << vist[0];
+  EXPECT_TRUE(PathExists(Dir.DataFile("4711.cs1"))) << "kept for the error window";
+  EXPECT_TRUE(Sagt("Indlæsningen af data fra den kommaseparerede fil er foretaget."));
+  EXPECT_TRUE(Form->IsDataChanged());
 }
 
 // A failed import puts the customer back as it was, the business module's flags and the data

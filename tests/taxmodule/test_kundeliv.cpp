@@ -1,5 +1,7 @@
 // A customer's life in the main window: new, save, open, change, close with and without saving,
 // and the saves that must not pass for saved or leave half a file.
+#include <QTimer>
+#include <QApplication>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -12,6 +14,9 @@
 #include "platform/folders.h"
 #include "platform/osinfo.h"
 #include "shellfixture.h"
+#include "kit/windows/ctqbtn.h"
+#include "kit/dialogs/uprogres.h"
+#include "kit/windows/upopup.h"
 #include "base/exception.h"
 #include "base/sysmulti.h"
 #include "taxcalc/foreign/udlandkomp.h"
@@ -364,4 +369,53 @@ TEST_F(ShellTest, ScreenshotWithCustomerOpen) {
   QCoreApplication::processEvents();
   EXPECT_NE(Form->Caption().find("50001.9D1"), std::string::npos);
   SaveScreenshot(Form.get(), "taxmodule_mainform");
+}
+
+// A save shows "Gemmer data - vent et øjeblik..." while it writes and computes, and hides it
+// afterwards; while another module works on the customer it shows nothing.
+TEST_F(ShellTest, SavingShowsItsNotice) {
+  MakeForm();
+  MakeKunde("40003.9D1");
+  for (bool modul : {false, true}) {
+    SCOPED_TRACE(modul ? "module running" : "alone");
+    Form->ModulKoerer() = modul;
+    bool vist = false;
+    Form->Beregningsdriver = [&vist](bool) {
+      const TfPopup* p = ProgramPopup();
+      vist = p && p->isVisible() && p->Label1->text() == QString::fromUtf8("Gemmer data - vent et øjeblik...");
+      return true;
+    };
+    Form->SetDataChanged(true);
+    ASSERT_TRUE(Form->SaveKunde());
+    EXPECT_EQ(vist, !modul);
+    EXPECT_FALSE(ProgramPopup() && ProgramPopup()->isVisible());
+  }
+  Form->ModulKoerer() = false;
+}
+
+// "Genberegn helårstal" moves its gauge as the recomputation reports its progress; the prompt in
+// place before answers again afterwards.
+TEST_F(ShellTest, TheFullYearRecomputationMovesItsGauge) {
+  MakeForm();
+  MakeKunde("40004.9D1", 300000, 1);
+  int hoejest = -1;
+  QTimer kig;
+  kig.setInterval(0);
+  QObject::connect(&kig, &QTimer::timeout, [&hoejest] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<TfProgressDlg*>(w); d && d->isVisible()) hoejest = std::max(hoejest, d->Gauge1->Progress());
+  });
+  kig.start();
+  Form->Handling("mReorgUnder")->trigger();
+  kig.stop();
+  EXPECT_GT(hoejest, 0) << "the gauge stayed at 0 %";
+  EXPECT_EQ(&::Prompt(), Prompt.get());
+}
+
+// The tax module's bitmap buttons show their text without pictures.
+TEST_F(ShellTest, TheModulesButtonsShowNoPictures) {
+  MakeForm();
+  TTQBmpBtn ok(TTQBmpBtn::bkOK, "OK");
+  EXPECT_TRUE(ok.icon().isNull());
+  EXPECT_EQ(ok.text(), "OK");
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <cstring>
@@ -14,11 +15,13 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
+#include "common/pdftools.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "data/prvdstrm.h"
 #include "data/sobjload.h"
 #include "data/stamdata.h"
+#include "kit/printer/tqprint.h"
 #include "kit/windows/ctqbtn.h"
 #include "print/prtfixed.h"
 #include "taxmodule/customers/ukundevalg.h"
@@ -246,4 +249,40 @@ TEST_F(KundeValgForm, PrintedListFollowsTheGrid) {
   };
   EXPECT_EQ(tekster, ventet);
   EXPECT_TRUE(f->mPrintList->isEnabled());
+}
+
+// With no printer queue "Udskriv kundeliste..." offers a PDF file in the print dialog instead of
+// failing: cancelled, nothing is printed and nothing said; confirmed, the list is in the file.
+TEST_F(KundeValgForm, WithoutAPrinterTheListOffersAPdf) {
+  TTQPrinter& printer = TQPrinter();
+  ASSERT_TRUE(printer.GetPrinters().empty()) << "this test needs a machine without printer queues";
+  printer.SetOutputFileName("");
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  int offered = 0;
+  std::string suggested;
+  f->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    suggested = request.outputFileName().toStdString();
+    return ++offered, false;
+  };
+  f->mPrintList->trigger();
+  EXPECT_EQ(offered, 1);
+  EXPECT_NE(suggested.find("Kundeliste.pdf"), std::string::npos) << suggested;
+  EXPECT_TRUE(printer.GetOutputFileName().empty()) << "a cancelled offer chooses no file";
+  EXPECT_TRUE(Script->Messages.empty()) << ::testing::PrintToString(Script->Messages);
+
+  const std::string pdf = (Dir.Path / "liste.pdf").string();
+  f->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    request.setOutputFileName(QString::fromStdString(pdf));
+    return ++offered, true;
+  };
+  f->mPrintList->trigger();
+  printer.SetOutputFileName("");
+  EXPECT_EQ(offered, 2);
+  ASSERT_TRUE(fs::exists(pdf)) << ::testing::PrintToString(Script->Messages);
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("Udskrift af kundeliste fra KV:Zazi 2009"), std::string::npos) << text;
+  EXPECT_NE(text.find("Andersen, Anna"), std::string::npos) << text;
+  EXPECT_TRUE(Script->Messages.empty()) << ::testing::PrintToString(Script->Messages);
 }

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "base/clock.h"
 #include "base/numdate.h"
 #include "base/tpstring.h"
 #include "indtastningfixture.h"
@@ -19,6 +20,7 @@
 #include "kit/controls/postbykomcombo.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/msgdlg.h"
+#include "kit/windows/upopup.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxmodule/entry/ubetskat.h"
 #include "taxmodule/entry/uejendom.h"
@@ -138,6 +140,55 @@ TEST_F(NybrugerTest, TheComputeKeyShowsThatItRuns) {
   EXPECT_EQ(Form->Caption().find("genberegner"), std::string::npos);
 }
 
+// After F9 the main window says what came of it, also with no result view open: the time of a
+// done computation, or that it was not done; a failure's reason has been told in its box.
+TEST_F(NybrugerTest, TheComputeKeyLeavesItsOutcomeInTheMainWindow) {
+  MakeKunde(nullptr);
+  const QLabel* status = Form->findChild<QLabel*>("BeregningStatus");
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->text().isEmpty());
+  bool notice = false;
+  struct TCase {
+    const char* Name;
+    std::function<bool()> Driver;
+    const char* Status;
+    std::size_t Messages;
+  } const cases[] = {
+      {"done", [] { return true; }, "Skatten er beregnet kl. 12:30", 0},
+      {"stopped by a remark",
+       [] {
+         ShowError("Bemærkning 1003");
+         return false;
+       },
+       "Skatten blev ikke beregnet kl. 12:30", 1},
+      {"a step fails", []() -> bool { throw Exception("Prøvefejl"); }, "Skatten blev ikke beregnet kl. 12:30", 1},
+  };
+  TClockOverride klokken(40165.0 + 12.5 / 24);
+  // Shown first, as a user has it: the line must have its room in the laid-out menu bar.
+  Form->show();
+  QApplication::processEvents();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Prompt->Messages.clear();
+    Form->Beregningsdriver = [&](bool) {
+      notice = ProgramPopup() && ProgramPopup()->isVisible() &&
+               ProgramPopup()->Label1->text() == QString::fromUtf8("Beregner skat. . .");
+      return c.Driver();
+    };
+    Form->actBeregn->trigger();
+    EXPECT_TRUE(notice) << "the notice shows while it computes";
+    EXPECT_FALSE(ProgramPopup() && ProgramPopup()->isVisible()) << "and is gone after it";
+    EXPECT_EQ(status->text().toStdString(), c.Status);
+    QApplication::processEvents();
+    EXPECT_GE(status->width(), status->sizeHint().width()) << "the line shows whole";
+    EXPECT_EQ(Prompt->Messages.size(), c.Messages) << ::testing::PrintToString(Prompt->Messages);
+  }
+  SaveScreenshot(Form.get(), "hovedvindue_beregning");
+  // A customer closed takes its line with it.
+  Form->miCloseFileClick();
+  EXPECT_TRUE(status->text().isEmpty());
+}
+
 // The foreign-income overview's "Land..." acts only on a ticked treaty line, and the country
 // form shows its relief captions and its column titles whole at its own size.
 TEST_F(NybrugerTest, ForeignIncomeCountryButtonAndCaptions) {
@@ -170,8 +221,9 @@ TEST_F(NybrugerTest, ForeignIncomeCountryButtonAndCaptions) {
   EXPECT_GE(f->MetodeLabel[0]->width(), f->MetodeLabel[0]->sizeHint().width());
 }
 
-// A new property answers the limitation question with its default; its remark is asked once, and
-// the valuation date is that of the 2009 tax under either computation type.
+// A new property with the limitation rule turned on and no 2008 tax has its remark asked once (it
+// starts with the rule off), and the valuation date is that of the 2009 tax under either
+// computation type.
 TEST_F(NybrugerTest, ANewPropertysRemarkIsAskedOnceAndItsValuationDateIsOne) {
   for (uint8_t type : {uint8_t{1}, uint8_t{2}}) {
     SCOPED_TRACE(type);
@@ -190,6 +242,9 @@ TEST_F(NybrugerTest, ANewPropertysRemarkIsAskedOnceAndItsValuationDateIsOne) {
       f->KomNrComboBox->SetText("101");
       for (TOvcPictureFieldEx* v : {f->OvcpfEjdBerGrl2001, f->OvcpfEjdBerGrl2002, f->OvcpfEjdBerGrlAktuelAar})
         v->SetAsFloat(1225000);
+      EXPECT_EQ(f->cmbBenyttetSidsteAar->currentText().toStdString(), "Nej");
+      f->cmbBenyttetSidsteAar->setCurrentIndex(1);
+      f->ChoiceChanged(f->cmbBenyttetSidsteAar);
       f->Changed = true;
       Prompt->Questions.clear();
       Prompt->Answers = {TModalResult::mrNo};

@@ -1,6 +1,8 @@
 // Start-up: the single-instance guard and the message to the running instance, the background
 // load of the municipality data with its guard setting and the wait behind it, the batch
 // computation's end, and the registration of earlier years' programs.
+#include <QApplication>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "platform/instanceguard.h"
 #include "kit/widgets/instancechannel.h"
 #include "shellfixture.h"
+#include "taxmodule/shell/linkwaitdlg.h"
 #include "base/exception.h"
 #include "kit/program/oneinstance.h"
 #include "kit/windows/upopup.h"
@@ -131,6 +134,36 @@ TEST_F(ShellTest, FailedLoadEndsTheWait) {
   EXPECT_NE(Prompt->Messages.back().find("Kommuneoplysningerne kunne ikke indlæses"), std::string::npos);
   EXPECT_TRUE(Form->actRedigerkunde->isEnabled());
   EXPECT_FALSE(Form->LinkLoaded());
+}
+
+// While the data load in the background, "Ret kundestamdata" and "Ny" show the wait notice once:
+// closed before the data came, the action is given up (the computation's wait holds on instead).
+TEST_F(ShellTest, TheMasterDataActionsWaitOnceAndAClosedNoticeGivesUp) {
+  for (bool ny : {false, true}) {
+    SCOPED_TRACE(ny ? "Ny" : "Ret kundestamdata");
+    WriteCreateParseThread(true);
+    MakeForm();
+    int lukket = 0;
+    QTimer luk;
+    luk.setInterval(0);
+    QObject::connect(&luk, &QTimer::timeout, [&lukket] {
+      auto* d = qobject_cast<TfLinkWaitDlg*>(QApplication::activeModalWidget());
+      if (!d || d->ModalResult() != TModalResult::mrNone) return;
+      ++lukket;
+      d->SetModalResult(TModalResult::mrCancel);
+    });
+    bool aabnet = false;
+    VinduesFabrikker().StamData = [&aabnet](TStamdataRec&, bool&) { return aabnet = true, false; };
+    luk.start();
+    if (ny) Form->actNewExecute();
+    else Form->actRedigerkundeExecute();
+    luk.stop();
+    PumpUntil([&] { return Form->LinkLoaded(); });
+    if (lukket == 0) GTEST_SKIP() << "the data were there before the notice could show";
+    EXPECT_EQ(lukket, 1) << "shown once";
+    EXPECT_FALSE(aabnet) << "given up";
+    EXPECT_TRUE((ny ? Form->miNew : Form->actRedigerkunde)->isEnabled());
+  }
 }
 
 TEST_F(ShellTest, WithoutTheThreadTheDataAreThereAtOnce) {

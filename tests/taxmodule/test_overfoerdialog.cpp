@@ -3,6 +3,7 @@
 // the stand-in library, in their order and with their arguments.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,20 +197,48 @@ TEST_F(OverfoerDialogTest, FileModeProposesAndChecksTheEarlierFiles) {
   EXPECT_EQ(d.GetForrige(), syv);
 }
 
+// "&Overfør" with nothing ticked says so and leaves the dialog open; nothing is transferred.
 TEST_F(OverfoerDialogTest, NothingTickedTransfersNothing) {
   RegisterOverfoerFraTidligereAar();
-  bool vist = false;
-  QTimer::singleShot(0, [&vist] {
+  bool vist = false, stadigAaben = false;
+  QTimer::singleShot(0, [&] {
     auto* d = qobject_cast<TfImportNy*>(QApplication::activeModalWidget());
     ASSERT_NE(d, nullptr);
     vist = true;
     ASSERT_TRUE(d->ImportBtn->isEnabled());
     d->ImportBtn->click();
+    stadigAaben = QApplication::activeModalWidget() == d && d->ModalResult() == TModalResult::mrNone;
+    d->CancelBtn->click();
   });
   Form->SetDataChanged(false);
   Form->mOver1Click();
   EXPECT_TRUE(vist);
+  EXPECT_TRUE(stadigAaben);
+  EXPECT_EQ(Prompt->Messages,
+            std::vector<std::string>{
+                "Der er ikke valgt noget at overføre. Sæt kryds ved det, der skal overføres, eller vælg Annuller."});
   EXPECT_TRUE(Kaldene().empty());
+}
+
+// Both dialogs take the size their controls need: every row, box, field and button whole, the
+// file fields wide enough for a path.
+TEST_F(OverfoerDialogTest, TheDialogsShowEveryControlWhole) {
+  TfImportNy ny;
+  ny.LoadFromKundeFil(Kunde);
+  TfImport kunde;
+  kunde.Init("2007", "2008", "12345678.9D1");
+  for (TfOverfoerValg* d : {static_cast<TfOverfoerValg*>(&ny), static_cast<TfOverfoerValg*>(&kunde)}) {
+    SCOPED_TRACE(d->Name());
+    d->show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutControls(*d), std::vector<std::string>{});
+    EXPECT_GE(d->width(), d->layout()->totalMinimumSize().width());
+    EXPECT_GE(d->height(), d->layout()->totalMinimumSize().height());
+    SaveScreenshot(d, d->Name() + "_helt");
+    d->hide();
+  }
+  EXPECT_GE(ny.edSidste->width(), 320);
+  EXPECT_GE(ny.edForrige->width(), 320);
 }
 
 TEST_F(OverfoerDialogTest, TheChoicesAreCalledInTheOrderOfTheirDialog) {
@@ -239,8 +268,10 @@ TEST_F(OverfoerDialogTest, TheChoicesAreCalledInTheOrderOfTheirDialog) {
     fs::remove(Kald);
     Form->KundelisteMode = t.Kundeliste;
     Form->SetDataChanged(false);
+    Prompt->Messages.clear();
     Form->mOver1Click();
     EXPECT_EQ(Kaldene(), t.Ventet);
+    EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Data fra tidligere indkomstår er overført."});
   }
   std::unique_ptr<TPrvdOverfoerselObj> blok = LoadOverfoerselFromFile(ny);
   ASSERT_TRUE(blok);

@@ -10,6 +10,8 @@
 #include "data/prvdlbnr.h"
 #include "data/stamdata.h"
 #include "shellfixture.h"
+#include "kit/windows/upopup.h"
+#include "data/kundevalg.h"
 #include "print/prthefo.h"
 #include "taxmodule/exchange/aarsoverfoersel.h"
 #include "taxmodule/shell/shellutil.h"
@@ -220,5 +222,41 @@ TEST_F(ShellTest, PropertiesFollowTheTakeOverWhenAsked) {
     const bool libraryTold = std::any_of(Prompt->Messages.begin(), Prompt->Messages.end(),
                                          [](const std::string& m) { return m.rfind("DLL Errorcode", 0) == 0; });
     EXPECT_EQ(libraryTold, on);
+  }
+}
+
+// List mode: the last used customer comes through the local customer list, with the notice unless
+// silent; a list that cannot be read is told with the customer's number and nothing is loaded.
+TEST_F(ShellTest, ListModeOpensTheLastCustomerThroughTheCustomerList) {
+  MakeForm();
+  MakeKunde("20001.9D1");
+  Dir.SetKundeliste(true);
+  struct {
+    const char* Name;
+    bool Silent;
+    bool Damaged;
+  } const cases[] = {{"told", false, false}, {"silent", true, false}, {"unreadable list", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string liste = Dir.RootFile(cLokalListeNavn);
+    fs::remove(liste);
+    if (c.Damaged) WriteFileBytes(liste, "ikke en kundeliste");
+    MakeForm();
+    ASSERT_TRUE(Form->KundelisteMode);
+    if (TfPopup* p = ProgramPopup()) p->Label1->clear();
+    Prompt->Messages.clear();
+    Form->OpenKunde("20001.9D1", c.Silent);
+    const TfPopup* p = ProgramPopup();
+    const bool notits = p && p->Label1->text() == QString::fromUtf8("Henter sidst anvendte kunde - vent et øjeblik...");
+    EXPECT_EQ(notits, !c.Silent);
+    EXPECT_FALSE(p && p->isVisible()) << "the notice is gone afterwards";
+    if (c.Damaged) {
+      EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Kan ikke åbne kundeliste med kundenr. 20001.9D1."});
+      EXPECT_FALSE(Form->KundeOk);
+      EXPECT_TRUE(Form->ChosenKundeFil().empty());
+    } else {
+      EXPECT_TRUE(Form->KundeOk) << ::testing::PrintToString(Prompt->Messages);
+      EXPECT_EQ(Form->ChosenKundeFil(), "20001.9D1");
+    }
   }
 }

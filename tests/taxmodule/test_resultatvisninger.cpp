@@ -14,6 +14,7 @@
 #include "shellfixture.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxmodule/entry/indtastningsvinduer.h"
 #include "taxmodule/results/resutil.h"
 #include "taxmodule/results/resvisninger.h"
 
@@ -243,6 +244,36 @@ TEST_F(ResultatVisningTest, AComputationRefillsTheOpenViewAndTwoActivationsCompu
   ASSERT_TRUE(Form->Beregn(true));
   EXPECT_NE(Cell(o, TfIndkBeregnRes::cIndkomst, 13052, 1), foer);
   EXPECT_EQ(Cell(o, TfIndkBeregnRes::cIndkomst, 13052, 1), Kr(Res().FoerBo[1].PersonligIndkomst));
+}
+
+// "Udskriv..." (Ctrl+P) takes the entry windows' data in and closes them before it computes, but
+// the open result views stay, refilled by that computation, behind the print choice.
+TEST_F(ResultatVisningTest, PrintKeepsTheResultViewsOpenAndClosesTheEntryWindows) {
+  RegisterIndtastningsVinduer();
+  MakeComputed(2, "10001.9D1");
+  QPointer<QWidget> o = &Open<TfIndkBeregnRes>("actHovedtal");
+  QPointer<QWidget> spec = &Open<TfSpecRes>("actSpec");
+  Form->Handling("actPersInd")->trigger();
+  QPointer<QWidget> pers = Form->AabentVindue(TVindueArt::PersInd);
+  ASSERT_FALSE(pers.isNull());
+  int valg = 0, foer = Beregninger;
+  VinduesFabrikker().Udskriftsvalg = [&](TMainForm& m) {
+    ++valg;
+    QWidget* w = m.AabentVindue(TVindueArt::PersInd);
+    EXPECT_TRUE(!w || !w->isVisible()) << "closed before the print choice";
+    EXPECT_EQ(m.AabentVindue(TVindueArt::IndkBeregnRes), o.data());
+  };
+  Form->EnableKundeMenus(true);
+  Form->Handling("actUdskriv")->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(valg, 1);
+  EXPECT_GT(Beregninger, foer) << "the print computes";
+  EXPECT_TRUE(pers.isNull() || !pers->isVisible());
+  ASSERT_FALSE(o.isNull());
+  ASSERT_FALSE(spec.isNull());
+  EXPECT_TRUE(o->isVisible() && spec->isVisible());
+  EXPECT_EQ(Form->AabentVindue(TVindueArt::IndkBeregnRes), o.data());
+  EXPECT_EQ(Form->AabentVindue(TVindueArt::SpecRes), spec.data());
 }
 
 TEST_F(ResultatVisningTest, WithoutTheTextsFileNoViewOpens) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QLayout>
 #include <filesystem>
 
 #include "base/regini.h"
@@ -64,6 +65,23 @@ TEST_F(RetStier, OnlyTheDataFoldersDifferingHidesTheArchiveRows) {
   dataOnly.Setup(P("new/arkiv"), P("new/arkiv/"), P("new/data"), P("old/data"));
   EXPECT_EQ(dataOnly.ShownHeight(), both.ShownHeight() - dataOnly.pnlArkivsti->height());
   EXPECT_EQ(both.ShownHeight(), 470 - both.pnlWarning->height());
+}
+
+// Shown with and without the archive rows, every label, radio button and folder field is whole,
+// and a folder field is wide enough for a path.
+TEST_F(RetStier, TheDialogShowsEveryControlWhole) {
+  for (bool arkiv : {true, false}) {
+    SCOPED_TRACE(arkiv ? "with the archive rows" : "data rows only");
+    TfRetStihenvisninger dlg;
+    dlg.Setup(P("old/arkiv"), arkiv ? P("new/arkiv") : P("old/arkiv"), P("new/data"), P("old/data"));
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutControls(dlg), std::vector<std::string>{});
+    EXPECT_GE(dlg.height(), dlg.layout()->totalMinimumSize().height());
+    EXPECT_GE(dlg.height(), dlg.ShownHeight());
+    EXPECT_GE(dlg.cbData2005->width(), dlg.cbData2005->fontMetrics().horizontalAdvance(QString(40, 'x')));
+    SaveScreenshot(&dlg, arkiv ? "retstihenvisninger" : "retstihenvisninger_data");
+  }
 }
 
 TEST_F(RetStier, ABrowsedFolderDecidesTheOkButton) {

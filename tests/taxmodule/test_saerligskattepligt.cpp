@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "indtastningfixture.h"
+#include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
 #include "base/tpstring.h"
 #include "taxcalc/validation/bemaerkning.h"
@@ -108,6 +109,29 @@ TEST_F(SaerligTest, APolicyNumberOfTwentyThreeCharactersIsKeptThroughSaveAndReop
   TfuUdnytInd& again = Open<TfuUdnytInd>(TVindueArt::UudnytInd);
   again.NoteBook->setCurrentIndex(1);
   EXPECT_EQ(again.Grid().Cell(row, 6).Text, police);
+}
+
+// "Begrænset skattepligtige" says above its grid that it holds only the fields special to limited
+// liability, whole and on the grid's page.
+TEST_F(SaerligTest, LimitedLiabilityFormHasItsPanelAboveTheGrid) {
+  MakeKunde([](TStamdataRec& r) { Couple(r), Limited(r); });
+  TfBegrInd& f = Open<TfBegrInd>(TVindueArt::BegrInd);
+  QApplication::processEvents();
+  ASSERT_NE(f.InfoPanel, nullptr);
+  EXPECT_EQ(f.InfoPanel->text().toStdString(),
+            "Dette skærmbillede indeholder kun de felter, der er specielle for begrænset skattepligt. Øvrige "
+            "indkomster indtastes på sædvanlig vis i de øvrige skærmbilleder. Fx. indtastes AM-bidragspligtig løn i "
+            "felt 201 i skærmbilledet for Personlig Indkomst.");
+  EXPECT_EQ(f.NoteBook->tabText(0).toStdString(), "&Beløbsfelter");
+  EXPECT_EQ(f.NoteBook->currentIndex(), 0);
+  EXPECT_TRUE(f.InfoPanel->isVisible());
+  const QWidget& tabel = f.Table(0);
+  EXPECT_TRUE(tabel.isVisible());
+  EXPECT_LE(f.InfoPanel->mapTo(&f, QPoint(0, f.InfoPanel->height())).y(), tabel.mapTo(&f, QPoint(0, 0)).y());
+  EXPECT_GE(f.InfoPanel->height(), f.InfoPanel->heightForWidth(f.InfoPanel->width()));
+  // The grid still takes its rows.
+  EXPECT_EQ(f.FindRowByField(142), 17);
+  SaveScreenshot(&f, "begrind_panel");
 }
 
 TEST_F(SaerligTest, LimitedLiabilityYesNoRowStoresThePersonsFlag) {

@@ -438,9 +438,11 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
     int Layout;
     std::vector<int> Shown;
   };
-  for (const TCase& c : {TCase{1, {3}}, TCase{3, {3, 6}}, TCase{11, {3, 6, 8}}}) {
+  // A single part-year person (layout 1) keeps the full-year column 4; a couple is shown without.
+  for (const TCase& c : {TCase{1, {3, 4}}, TCase{3, {3, 6}}, TCase{11, {3, 6, 8}}}) {
     SCOPED_TRACE(c.Layout);
     EXPECT_EQ(LayoutWithoutFullYear(c.Layout), c.Layout == 1 ? 0 : c.Layout == 3 ? 2 : 10);
+    EXPECT_EQ(LayoutWithoutCoupleFullYear(c.Layout), c.Layout == 1 ? 1 : c.Layout == 3 ? 2 : 10);
     MakeKunde([](TStamdataRec& r) { r.CivilSt = 1, r.Pgf48E[0] = r.Pgf48E[1] = 1; });
     std::unique_ptr<TfForskerInd> w(new TfForskerInd(Form.get(), Form->Session, c.Layout, false, 0, false, false));
     if (c.Layout == 1) w->FPersonPresent[2] = false;
@@ -448,8 +450,10 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
     std::vector<int> shown;
     for (int col : {3, 4, 6, 7, 8})
       if (!w->Grid().IsColHidden(col)) shown.push_back(col);
-    if (c.Layout == 1) { EXPECT_TRUE(w->Grid().IsColHidden(4)); }
-    else EXPECT_EQ(shown, c.Shown);
+    EXPECT_EQ(shown, c.Shown);
+    // The single person's full-year column is open for entry.
+    if (c.Layout == 1)
+      for (int r = 2; r <= 7; ++r) EXPECT_FALSE(w->Grid().Cell(r, 4).Locked) << r;
   }
 }
 

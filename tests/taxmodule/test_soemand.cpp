@@ -171,6 +171,33 @@ TEST_F(SailorTest, JaAsksBeforeItTakesAnItemisedDeductionAway) {
   EXPECT_EQ(Lines(453, 1).Count(), 1);
 }
 
+// A file that arrives with "Ja" and itemised 450/453 lines (a conversion, an import) is asked
+// about as the window opens: Yes clears the lines under the program's deduction, No makes the
+// person say "Nej" with the lines open; nothing stays behind locked cells.
+TEST_F(SailorTest, AJaFileWithItemisedDeductionsIsAskedAboutWhenTheWindowOpens) {
+  for (bool ja : {true, false}) {
+    SCOPED_TRACE(ja ? "Yes" : "No");
+    MakeKunde(nullptr);
+    Lines(453, 1).AddLine(std::make_unique<TSSpcLineObj>());
+    ASSERT_EQ(Form->Session.Kunde().RecInd.Bytes("2116").Value[0], 1);
+    Form->SetDataChanged(false);
+    Prompt->Questions.clear();
+    Prompt->Answers = {ja ? TModalResult::mrYes : TModalResult::mrNo};
+    TfSailorInd& f = Window();
+    ASSERT_EQ(Prompt->Questions.size(), 1u);
+    EXPECT_EQ(Prompt->Questions[0],
+              "Felt 453 er specificeret for person 1. Specifikationen slettes, når programmet beregner "
+              "sømandsfradraget. Fortsæt?");
+    EXPECT_EQ(Lines(453, 1).Count(), ja ? 0 : 1);
+    EXPECT_EQ(f.Grid().Cell(2, 3).Text, ja ? "Ja" : "Nej");
+    EXPECT_EQ(Form->Session.Kunde().RecInd.Bytes("2116").Value[0], ja ? 1 : 0);
+    EXPECT_EQ(f.Grid().IsLocked(Row(f, 453), 3), ja);
+    EXPECT_TRUE(Form->IsDataChanged());
+    f.close();
+    QApplication::processEvents();
+  }
+}
+
 TEST_F(SailorTest, AmountsFromTheAccountsModuleLockEveryRowButTheDeductionsOfNej) {
   MakeKunde(Couple);
   Nej();

@@ -5,12 +5,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <cstring>
 
 #include "base/numdate.h"
 #include "data/doedsbo.h"
 #include "kit/controls/postbykomcombo.h"
 #include "kit/widgets/entryfield.h"
 #include "shellfixture.h"
+#include "taxmodule/exchange/uimportk.h"
 #include "taxmodule/masterdata/ustamdlg.h"
 
 TEST_F(ShellTest, NewCustomerThroughTheMasterDataDialog) {
@@ -83,4 +85,34 @@ TEST_F(ShellTest, TaxExemptEstateClearsTheEstateFieldsInTheFile) {
   TDoedsboRec efter{};
   GetDoedsboRecord(*blok, 1, efter);
   EXPECT_EQ(efter.Felt(25165), 0);
+}
+
+// After a comma import of the master data, "Ret kundestamdata" closed with "Annuller" and nothing
+// changed asks nothing: what the import wrote reads back from the dialog as it stands.
+TEST_F(ShellTest, AnnullerAfterACommaImportAsksNothing) {
+  MakeForm();
+  RegisterKommaImport();
+  MakeKunde("40002.9D1", 300000, 1);
+  RegisterStamData();
+  const std::string ini = Dir.Sandbox.Dir.File("program/Indstillinger/KV.INI");
+  WriteFileBytes(ini, ReadFileBytes(ini) + "[AutoImport]\r\nImportZedi=1\r\n");
+  WriteFileBytes(Dir.DataFile("40002.cs1"),
+                 "CIVILSTAND,Gift\r\nPERSON,1\r\nNAVN,Lars Jensen\r\nCPR,120375-1008\r\nADRESSE_1,Vestergade 1\r\n"
+                 "POSTNR,8000\r\nKOMMUNENR,751\r\nTLF,12345678\r\nBEREGN,Slutskat\r\n0211,1234\r\n"
+                 "PERSON,2\r\nNAVN,Anne Jensen\r\nCPR,0101701234\r\nPOSTNR,8000\r\nKOMMUNENR,751\r\n");
+  Form->LoadKunde("40002.9D1");
+  ASSERT_EQ(Form->Session.Kunde().RecInd.Belob("0211").GetBel(1, 1), 1234) << ::testing::PrintToString(Prompt->Messages);
+  const TStamdataRec foer = Form->Session.StamData().Rec;
+  Prompt->Questions.clear();
+  bool vist = false;
+  QTimer::singleShot(0, [&vist] {
+    TfStamData* d = StamDataDialog();
+    ASSERT_NE(d, nullptr);
+    vist = d->isVisible();
+    d->TQCancel1->click();
+  });
+  Form->mRedigerkundeClick();
+  EXPECT_TRUE(vist);
+  EXPECT_EQ(Prompt->Questions, std::vector<std::string>{});
+  EXPECT_EQ(std::memcmp(&Form->Session.StamData().Rec, &foer, sizeof foer), 0) << "Annuller keeps the record";
 }

@@ -25,6 +25,7 @@
 #include "taxmodule/system/ueditor.h"
 #include "taxmodule/system/ufirmaopl.h"
 #include "taxmodule/system/usystemsetup.h"
+#include "taxmodule/exchange/uimport.h"
 #include "taxmodule/exchange/utidligerefiler.h"
 
 namespace {
@@ -354,4 +355,56 @@ TEST_F(EarlierFilesTest, ProposedCheckedAndStored) {
   EXPECT_EQ(blok->SidsteAar->GetValue(), k8);
   EXPECT_EQ(blok->ForrigeAar->GetValue(), "");
   EXPECT_FALSE(filer.Execute(Dir.DataFile("INGEN.9D1"), 2009));
+}
+
+// The earlier files in year folders beside the data year's folder ("2008" beside "2009") are
+// proposed too, and while OK is disabled the dialog says what is wrong with each entry.
+TEST_F(EarlierFilesTest, YearFoldersBesideAreProposedAndAWrongEntrySaysWhy) {
+  MakeForm();
+  const std::string k9 = MakeKunde("ABC.9D1");
+  namespace fs = std::filesystem;
+  const fs::path rod = fs::path(Dir.DataFolder()).parent_path();
+  ASSERT_EQ(fs::path(Dir.DataFolder()).filename(), "2009");
+  fs::create_directories(rod / "2008");
+  fs::create_directories(rod / "2007");
+  const std::string k8 = (rod / "2008" / "ABC.8D1").string(), k7 = (rod / "2007" / "abc.7d1").string();
+  fs::rename(Copy(k9, "ABC.8D1", EncodeDateNum(1, 1, 2008)), k8);
+  fs::rename(Copy(k9, "ABC.7D1", EncodeDateNum(1, 1, 2007)), k7);
+  EXPECT_EQ(TKVTidligereFiler::DefaultFileName(k9, 2008), k8);
+  EXPECT_EQ(TKVTidligereFiler::DefaultFileName(k9, 2007), k7);
+  EXPECT_EQ(FindSidsteAarsFil(k9), k8) << "the carry-over dialog proposes the same";
+  EXPECT_EQ(FindForrigeAarsFil(k9), k7);
+
+  const std::string ulaeselig = Dir.DataFile("ROD.8D1");
+  WriteFileBytes(ulaeselig, "ikke en kundefil");
+  struct {
+    const char* Name;
+    std::string Entry;
+    std::string Hint;
+  } const cases[] = {
+      {"the file", k8, ""},
+      {"its folder", (rod / "2008").string(), "2008: Angiv kundefilens fulde navn, ikke kun mappen."},
+      {"a missing file", (rod / "2008" / "XYZ.8D1").string(), "2008: Filen findes ikke."},
+      {"this year's file", k9, "2008: Filen er ikke en kundefil fra 2008 (filtypen skal begynde med 8, f.eks. .8D1)."},
+      {"no master data", ulaeselig, "2008: Filens stamdata kan ikke læses."},
+      {"a 2009 year in a 2008 name", Copy(k9, "FEJL.8D1", EncodeDateNum(1, 1, 2009)), "2008: Filens indkomstår er ikke 2008."},
+  };
+  TTidligereFiler filer;
+  TfTidligereFiler d(filer, 2009);
+  d.edForrigeAar->setText(QString::fromStdString(k7));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    d.edSidsteAar->setText(QString::fromStdString(c.Entry));
+    EXPECT_EQ(d.lblFejl->text().toStdString(), c.Hint);
+    EXPECT_EQ(d.btnOK->isEnabled(), c.Hint.empty());
+  }
+  // Both wrong: both said, one line each.
+  d.edForrigeAar->setText(QString::fromStdString(k8));
+  EXPECT_EQ(d.lblFejl->text().toStdString(),
+            "2008: Filens indkomstår er ikke 2008.\n2007: Filen er ikke en kundefil fra 2007 (filtypen skal begynde "
+            "med 7, f.eks. .7D1).");
+  d.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CutControls(d), std::vector<std::string>{});
+  SaveScreenshot(&d, "tidligere_aars_kundefiler_fejl");
 }

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "shellfixture.h"
+#include "common/pdftools.h"
+#include "kit/printer/tqprint.h"
+#include "taxmodule/results/uvisudsk.h"
 #include "taxcalc/driver/datatest.h"
 #include "taxcalc/trials/testberegning.h"
 #include "taxmodule/printouts/printvalg.h"
@@ -153,4 +156,31 @@ TEST_F(TestPrintTest, AFailedPrintEndsTheRunAsFailed) {
   // No print-all at all is a failed print too.
   VinduesFabrikker().UdskrivValgte = nullptr;
   EXPECT_EQ(Run("32"), cBatchFejl);
+}
+
+// With no printer queue the real print-all of mode 32 writes its printouts into a PDF file
+// beside the report instead of stopping for want of a default printer.
+TEST_F(TestPrintTest, WithoutAPrinterTheTestPrintGoesIntoAPdf) {
+  TTQPrinter& printer = TQPrinter();
+  ASSERT_TRUE(printer.GetPrinters().empty()) << "this test needs a machine without printer queues";
+  printer.SetOutputFileName("");
+  // The report texts beside the program, as installed.
+  for (const auto& e : std::filesystem::directory_iterator(KV_TEXTS))
+    if (e.is_regular_file())
+      std::filesystem::copy_file(e.path(), Dir.Sandbox.Dir.Path / "program" / e.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  MakeForm();
+  Path = MakeKunde("80006.9D1", 300000, 2);
+  ASSERT_EQ(Run("31"), cBatchFaerdig);
+  RegisterVisUdsk();
+  EXPECT_EQ(Run("32"), cBatchFaerdig) << ::testing::PrintToString(Prompt->Messages);
+  // Each printout a job of its own (the default): a file each, named after the run's file.
+  std::vector<std::string> pdfs;
+  for (const auto& e : std::filesystem::directory_iterator(Dir.DataFolder()))
+    if (e.path().filename().string().starts_with("Testprint 80006 ") && e.path().extension() == ".pdf")
+      pdfs.push_back(e.path().string());
+  ASSERT_FALSE(pdfs.empty()) << ::testing::PrintToString(Prompt->Messages);
+  for (const std::string& pdf : pdfs) EXPECT_GE(PdfPageCount(pdf), 1) << pdf;
+  EXPECT_TRUE(printer.GetOutputFileName().empty()) << "the run leaves the printer as it found it";
+  EXPECT_TRUE(Prompt->Questions.empty());
 }
