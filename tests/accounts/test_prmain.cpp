@@ -504,7 +504,7 @@ TEST_F(PRModulTest, ADamagedSecuritiesHandOverIsToldLoggedAndLeftAlone) {
     ASSERT_FALSE(besked.empty()) << ::testing::PrintToString(Prompt->Messages);
     if (std::string(c.Navn).rfind("AnlaegBookMark", 0) != 0) EXPECT_TRUE(Form->CustomerOpen);
     if (Form->CustomerOpen) {
-      EXPECT_NE(besked.find(c.Tekst), std::string::npos) << besked;
+      EXPECT_TRUE(kundefilskader::Siger(besked, c.Tekst)) << besked;
       EXPECT_EQ(Form->PR.Kunde().Aktier->GetCount(), 0);
       EXPECT_NE(ReadFileBytes(fejlFil).find(besked), std::string::npos) << fejlFil;
     }

@@ -395,14 +395,20 @@ std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName
   TPrivDataObj access;
   std::unique_ptr<TStrmBookMarkHeader> header;
   std::unique_ptr<TObjStrmBase> obj;
+  // Damage the block reader has named already keeps its words.
+  const auto damaged = [&](const std::exception& e) {
+    const std::string why = e.what();
+    if (why.find(fileName) != std::string::npos) return ESDDamagedFile(why, 0);
+    return ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " kan ikke læses: " + why, 0);
+  };
   try {
     obj = access.LoadBlockWithHeader(fileName, cAPData2PrBlokNavn, header, validator);
   } catch (const ESDDamagedFile&) {
     throw;
   } catch (const ESDIOError& e) {
-    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " kan ikke læses: " + e.what(), 0);
+    throw damaged(e);
   } catch (const ESDLoadError& e) {
-    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " kan ikke læses: " + e.what(), 0);
+    throw damaged(e);
   }
   // The securities program writes its header before every hand-over: a block without one is
   // damaged, not absent.
