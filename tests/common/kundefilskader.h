@@ -226,7 +226,8 @@ inline const std::vector<TSkade>& VirkSkader() {
 }
 
 // Damage to the securities program's hand-over "ANLAEG2PR" (its bookmark header first, then the
-// block whose first list is the shares) of a file that holds a share.
+// block whose first list is the shares) of a file that holds a share, and versions of a newer
+// securities program.
 inline const std::vector<TSkade>& AnlaegSkader() {
   static const std::vector<TSkade> skader = {
       {"AnlaegShareCount0", [](const std::string& f) { return MedListeAntal(f, "ANLAEG2PR", 0, 0); },
@@ -235,6 +236,11 @@ inline const std::vector<TSkade>& AnlaegSkader() {
        "er beskadiget ved byte …: blokken ANLAEG2PR kan ikke læses", true},
       {"AnlaegBytesAfterLastRecord", [](const std::string& f) { return MedBytesEfter(f, "ANLAEG2PR", 1000); },
        "er beskadiget: blokken ANLAEG2PR", true},
+      // Of a newer securities program: later in this layout's year, or of a later year.
+      {"AnlaegVersionNewer", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 2, Le32(421)); },
+       "Værdipapirdata er fundet i version 421, …(filen er gemt af en nyere version af programmet)", true},
+      {"AnlaegVersionOfALaterYear", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 2, Le32(999)); },
+       "Værdipapirdata er fundet i version 999, …(filen er gemt af en nyere version af programmet)", true},
       // The header: class id 131, version, then its name as a string of a 32-bit length.
       {"AnlaegHeaderClassId", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 0, Le16(112)); },
        "er beskadiget: blokken ANLAEG2PR", true},

@@ -357,7 +357,7 @@ int GetVersionAar(int32_t version) {
 
 bool TAPData2PrValidatorObj::Validate(const std::string&, const TStrmBookMarkHeader& header) {
   SetAnlaegVersion(header.Version);
-  return GetVersionAar(header.Version) == GetVersionAar(420) && header.Version < 421;
+  return GetVersionAar(header.Version) == GetVersionAar(cAnlaegMaxVersion) && header.Version <= cAnlaegMaxVersion;
 }
 
 std::unique_ptr<TObjStrmBase> CreateAPObjById(uint16_t classId, TStrmDskObj& s) {
@@ -414,6 +414,12 @@ std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName
   // damaged, not absent.
   if (!obj && access.BlockFound && !header)
     throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har intet læsbart hoved", 0);
+  // Figures a newer program left are not "nothing to take over": the user is told, and the
+  // holdings of the accounts stay as they are.
+  if (!obj && header && !access.HeaderValid && header->Version > cAnlaegMaxVersion)
+    throw EAnlaegVersion(fileName + ": Værdipapirdata er fundet i version " + std::to_string(header->Version) +
+                         ", og understøttes ikke af denne version af Regnskabsmodulet (filen er gemt af en nyere "
+                         "version af programmet).");
   if (!obj) return nullptr;
   auto* block = dynamic_cast<TAPData2PrObj*>(obj.get());
   if (!block) throw ESDIdWrong("LoadAPData2PrFromFile: ID wrong:RegId=15150", obj->GetClassId());
