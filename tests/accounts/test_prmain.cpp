@@ -84,7 +84,9 @@ TEST_F(PRModulTest, StartRefusalsTouchNothing) {
   EXPECT_EQ(Form->CallerRole, 4);
   EXPECT_EQ(Form->PR.OperatoerInitialer, "TST");
   EXPECT_EQ(Form->Paths().DataAarSti, Dir.File("data/2009"));
-  EXPECT_EQ(Form->SettingsFolder, Dir.File("program/Indstillinger"));
+  EXPECT_EQ(Form->ShippedSettingsFolder, Dir.File("program/Indstillinger"));
+  // The header and footer definitions are the user's.
+  EXPECT_EQ(Form->SettingsFolder, UserSettingsFolder() + "/Indstillinger");
   EXPECT_EQ(Form->PreviousVersion, "1.00 build 1");
   EXPECT_EQ(Form->maximumHeight(), 105);
 }

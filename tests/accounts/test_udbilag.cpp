@@ -19,6 +19,7 @@
 #include "common/hiprintlisting.h"
 #include "common/doculayout.h"
 #include "common/pdftools.h"
+#include "common/unprivileged.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
 #include "print/prthefo.h"
@@ -356,7 +357,7 @@ TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
   TMainForm& m = Open();
   const std::string folder = m.SettingsFolder;
   for (const char* f : {"HeadPR09.dat", "FootPR09.dat"}) std::filesystem::remove(folder + "/" + f);
-  InitHeaderFooterDefinitions(folder);
+  InitHeaderFooterDefinitions(folder, m.ShippedSettingsFolder);
   for (int i = 0; i < 60; ++i) {
     TKontantObj& k = NyPost<TKontantObj>(m.PR.Kunde().Kontanter);
     k.Bilag = static_cast<uint16_t>(i + 1);
@@ -387,11 +388,31 @@ TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
   own.FileName = folder + "/HeadPR09.dat";
   own.PrtCellsPageOne.GetCell(0)->Text = "Egen";
   own.SaveToFile();
-  InitHeaderFooterDefinitions(folder);
+  InitHeaderFooterDefinitions(folder, m.ShippedSettingsFolder);
   TPrintHeaderDlg read;
   read.FileName = own.FileName;
   read.LoadFromFile();
   EXPECT_EQ(read.PrtCellsPageOne.GetCell(0)->Text, "Egen");
+  // Without one, the definition the program folder ships is the user's start, and the program
+  // folder is only read.
+  std::filesystem::remove(own.FileName);
+  TPrintHeaderDlg shipped;
+  shipped.FileName = m.ShippedSettingsFolder + "/HeadPR09.dat";
+  shipped.PrtCellsPageOne.GetCell(0)->Text = "Leveret";
+  shipped.SaveToFile();
+  const std::string leveret = ReadFileBytes(shipped.FileName);
+  std::filesystem::permissions(m.ShippedSettingsFolder, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  {
+    TUnprivilegedFiles bruger(Dir.Path);
+    bruger.AllowWrite(folder);
+    InitHeaderFooterDefinitions(folder, m.ShippedSettingsFolder);
+  }
+  std::filesystem::permissions(m.ShippedSettingsFolder, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  read.LoadFromFile();
+  EXPECT_EQ(read.PrtCellsPageOne.GetCell(0)->Text, "Leveret");
+  EXPECT_EQ(ReadFileBytes(shipped.FileName), leveret);
 }
 
 }  // namespace
