@@ -20,6 +20,8 @@
 #include "common/doculayout.h"
 #include "common/pdftools.h"
 #include "common/unprivileged.h"
+#include "accounts/core/settings/prsettings.h"
+#include "platform/folders.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
 #include "print/prthefo.h"
@@ -413,6 +415,48 @@ TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
   read.LoadFromFile();
   EXPECT_EQ(read.PrtCellsPageOne.GetCell(0)->Text, "Leveret");
   EXPECT_EQ(ReadFileBytes(shipped.FileName), leveret);
+}
+
+// The program folder is only read: an ordinary user with a read-only program folder starts the
+// module (its starting header and footer go to the user's folder), saves a customer, prints the
+// voucher list to PDF and exports the settings standard (into the data folder).
+TEST_F(BilagMenu, AReadOnlyProgramFolderIsOnlyRead) {
+  RegisterPRDialoger();
+  MakeKunde();
+  TReadOnlyTree program(Dir.Path / "program");
+  const auto foer = program.Contents();
+  // The process's private folder is the user's own.
+  const std::string privat = PlatformTempFolder();
+  std::filesystem::permissions(privat, std::filesystem::perms::others_all, std::filesystem::perm_options::add);
+  const std::string pdf = Dir.File("bilagsliste.pdf");
+  bool gemt = false, udskrevet = false;
+  {
+    TUnprivilegedFiles bruger(Dir.Path);
+    bruger.AllowWriteTree(Dir.Path, {Dir.Path / "program"});
+    TMainForm& m = Open();
+    InitHeaderFooterDefinitions(m.SettingsFolder, m.ShippedSettingsFolder);  // as the first activation does
+    TKontantObj& k = NyPost<TKontantObj>(m.PR.Kunde().Kontanter);
+    k.Bilag = 1;
+    k.SetTekst("Kasse");
+    gemt = m.SavePRKunde();
+    udskrevet = VisBilagRap(m.PR, 3, m.SettingsFolder, &m) && fUdBilag;
+    if (udskrevet) {
+      TQPrinter().SetOutputFileName(pdf);
+      fUdBilag->PrnBtnClick();
+      TQPrinter().SetOutputFileName("");
+    }
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrNo, TModalResult::mrNo};
+    m.miEksporterIndstillingerClick();
+    Form.reset();
+  }
+  std::filesystem::permissions(privat, std::filesystem::perms::others_all, std::filesystem::perm_options::remove);
+  EXPECT_TRUE(gemt) << ::testing::PrintToString(Prompt->Messages);
+  ASSERT_TRUE(udskrevet);
+  EXPECT_GE(PdfPageCount(pdf), 1) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_TRUE(std::filesystem::exists(GetUserSettingsFolder() + "HeadPR09.dat"));
+  EXPECT_TRUE(std::filesystem::exists(GetUserSettingsFolder() + "FootPR09.dat"));
+  EXPECT_TRUE(std::filesystem::exists(Dir.File("data/Kvpr09.ini"))) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_TRUE(program.Contents() == foer);
 }
 
 }  // namespace
