@@ -218,7 +218,9 @@ TEST_F(PRModulTest, TheStartConvertsAnOldStandardTextsStore) {
   Start(Switches());
   EXPECT_EQ(Form->ExitCode, 0);
   EXPECT_FALSE(fs::exists(store));
-  EXPECT_TRUE(fs::exists(Dir.File("program/printdef/tekster/Brev.rtf")));
+  // Into the user's settings; the program folder is only read.
+  EXPECT_TRUE(fs::exists(UserSettingsFolder() + "/Indstillinger/Tekster/Brev.rtf"));
+  EXPECT_FALSE(fs::exists(Dir.File("program/printdef")));
 }
 
 TEST_F(PRModulTest, WarningsAfterLoading) {
