@@ -8,7 +8,14 @@ class Exception : public std::runtime_error {
 public:
   explicit Exception(const std::string& msg) : std::runtime_error(msg) {}
   std::string Message() const { return what(); }
+  // A handler that adds where an error happened keeps what kind of error it is: it sets the
+  // message and raises the same exception again.
+  void SetMessage(const std::string& msg) { std::runtime_error::operator=(std::runtime_error(msg)); }
 };
+
+// The error's text as the user reads it about File: as it stands when it names the file, else
+// "<File>: <What> kan ikke læses: <text>".
+std::string FileErrorText(const std::string& file, const std::string& what, const std::exception& e);
 
 // Internal faults and unexpected I/O codes: "RunError:<code>".
 class ERunError : public Exception {

@@ -238,8 +238,7 @@ TProgramPaths InitProgramPaths(const std::string& yearText, const std::string& s
   };
   for (const Folder& f : {Folder{&p.DataSti, "DataSti", "TQSti", "DefaultDataSti"},
                           Folder{&p.ArkivSti, "ArkivSti", "TQArkivSti", "DefaultArkivSti"}}) {
-    *f.target = ReadStrSetting(0, "", 0, "DataPlaceringer", f.value, "TQDATA.INI", "TQPath",
-                               f.oldKey, false, "");
+    *f.target = FolderSetting(f.value, f.oldKey);
     if (f.target->empty()) *f.target = settings.ReadString("PathSetting", f.defaultKey, "");
     WriteStrSetting(true, 0, "", 0, "DataPlaceringer", f.value, true, "", "", "", *f.target,
                     warned, ok);
@@ -248,6 +247,12 @@ TProgramPaths InitProgramPaths(const std::string& yearText, const std::string& s
   p.ArkivAarSti = p.ArkivSti.empty() ? std::string() : AddBackSlash(p.ArkivSti) + yearText;
   return p;
 }
+
+std::string FolderSetting(const char* value, const char* oldKey) {
+  return ReadStrSetting(0, "", 0, "DataPlaceringer", value, "TQDATA.INI", "TQPath", oldKey, false, "");
+}
+
+std::string DataFolderSetting() { return FolderSetting("DataSti", "TQSti"); }
 
 bool CheckSystemFolder(const std::string& systemFolder, const std::string& settingsFile) {
   if (PlatformFolderExists(systemFolder)) return true;

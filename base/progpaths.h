@@ -91,6 +91,10 @@ std::string UserSettingsFolder();
 // Copies the program folder's help files into the user's help folder when newer; always true.
 bool CheckHelpFiles();
 
+// A folder of the settings "DataPlaceringer" (Value, or the old INI key OldKey); empty when unset.
+std::string FolderSetting(const char* value, const char* oldKey);
+// The data folder as the modules' start leaves it in the settings; empty when none is set.
+std::string DataFolderSetting();
 TProgramPaths InitProgramPaths(const std::string& yearText, const std::string& settingsFolder,
                                const std::string& iniName);
 // Into any record with the six fields of TProgramPaths.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int32_t EofCode = 38;  // the runtime's "read beyond end of file"
+constexpr int32_t EofCode = StrmEofCode;
 const char* const LineBreak = "\n\r";
 
 // The replacement file of an in-place update: written front to back beside the original, then
@@ -247,6 +248,11 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     MakeBuffer(TBuffDskObj::ReadMode);
   } catch (const EInOutError& e) {
     CloseFile();
+    // Positions are 32-bit: no record file is larger, so a larger one is no customer file.
+    if (RefuseDamage && e.ErrorCode == EFBIG)
+      throw ESDDamagedFile(fileName + " er beskadiget ved byte " + std::to_string(INT32_MAX) +
+                               ": filen er større end 2 GB, som en kundefil højst kan være",
+                           INT32_MAX);
     throw ESDReadError("OpenReadStrm: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
   }
   try {
@@ -498,19 +504,34 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::LoadObject(uint16_t id) {
 }
 
 std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNext() {
-  int32_t pos = 0;
+  int32_t pos = -1;
   if (LoadTraceOn) {
     try {
       pos = GetStrmPos();
     } catch (const ESDIOError& e) {
       throw ESDIdNotFound("TStrmDskObj.ReadNext: Filepod-error:" + std::to_string(e.IoCode), 0);
     }
+  } else if (Mode == ModeRead) {
+    try {
+      pos = Buffer->GetPos();
+    } catch (const EInOutError&) {
+    }
   }
   const uint16_t id = ReadValue<uint16_t>(*this);
   if (LoadTraceOn) WrLoadTxt(pos, id);
   std::unique_ptr<TObjStrmBase> obj = LoadObject(id);
-  if (!obj) throw ESDIdNotFound("TStrmDskObj.ReadNext: ID not found:" + std::to_string(id), id);
+  if (!obj) UnknownId("TStrmDskObj.ReadNext: ", pos, id);
   return obj;
+}
+
+// An id no class claims: the position goes back to it, as for a wrong id, so that whoever tells
+// the damage names the record's own byte.
+void TStrmDskObj::UnknownId(const char* meth, int32_t pos, uint16_t id) {
+  try {
+    if (pos >= 0) Buffer->Seek(pos);
+  } catch (const EInOutError&) {
+  }
+  throw ESDIdNotFound(std::string(meth) + "ID not found:" + std::to_string(id), id);
 }
 
 std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {
@@ -526,7 +547,7 @@ std::unique_ptr<TObjStrmBase> TStrmDskObj::ReadNextID(uint16_t expected) {
   }
   if (LoadTraceOn) WrLoadTxt(pos, id);
   std::unique_ptr<TObjStrmBase> obj = LoadObject(id);
-  if (!obj) throw ESDIdNotFound("TStrmDskObj.ReadNextID: ID not found:" + std::to_string(id), id);
+  if (!obj) UnknownId("TStrmDskObj.ReadNextID: ", pos, id);
   return obj;
 }
 
@@ -729,6 +750,15 @@ void TStrmDskObj::CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrail
       Damaged(rec.TailPos, "bogmærket " + m->GetName() + " peger på byte " + std::to_string(m->Position) +
                                ", uden for posterne");
   }
+  // Two blocks on the same bytes: a save of either would change the other.
+  std::vector<std::pair<int32_t, int32_t>> starts;  // position, bookmark
+  for (int32_t i = 0; i < marks.GetCount(); ++i) starts.emplace_back(marks.GetBookMark(i)->Position, i);
+  std::sort(starts.begin(), starts.end());
+  for (size_t i = 1; i < starts.size(); ++i)
+    if (starts[i].first == starts[i - 1].first)
+      Damaged(rec.TailPos, "bogmærket " + marks.GetBookMark(starts[i].second)->GetName() + " peger på byte " +
+                               std::to_string(starts[i].first) + ", hvor blokken " +
+                               marks.GetBookMark(starts[i - 1].second)->GetName() + " begynder");
   Tail = std::move(tail);
 }
 

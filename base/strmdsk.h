@@ -52,6 +52,9 @@ public:
   int32_t Offset;
 };
 
+// The runtime's "read beyond end of file": a record or count that runs past the file's end.
+inline constexpr int32_t StrmEofCode = 38;
+
 class ESDIOError : public EStrmDskError {
 public:
   ESDIOError(const std::string& msg, int32_t code) : EStrmDskError(msg), IoCode(code) {}
@@ -221,6 +224,7 @@ private:
   bool ReadTrailer(TStrmTailRec& rec, int32_t size);
   void CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrailer);
   [[noreturn]] void Damaged(int32_t offset, const std::string& what);
+  [[noreturn]] void UnknownId(const char* meth, int32_t pos, uint16_t id);
   int32_t ContentEnd();
   void EditFile(const std::string& fileName, const char* meth, const std::function<bool()>& edit);
   void ReplaceBlock(const std::string& name, TStrmBookMarkHeader* header, const TObjStrmBase& data,

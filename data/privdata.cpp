@@ -217,6 +217,33 @@ namespace {
 
 }  // namespace
 
+void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::string& name,
+                    const std::function<void()>& read) {
+  const auto nameIt = [&](Exception& e) {
+    int32_t at = 0;
+    try {
+      at = s.GetStrmPos();
+    } catch (const EStrmDskError&) {
+    }
+    e.SetMessage(fileName + " er beskadiget ved byte " + std::to_string(at) + ": blokken " + name +
+                 " kan ikke læses: " + e.what());
+  };
+  try {
+    read();
+  } catch (const ESDDamagedFile&) {
+    throw;
+  } catch (const ESDAccessError&) {
+    throw;
+  } catch (ESDIOError& e) {
+    if (e.IoCode != StrmEofCode) throw;
+    nameIt(e);
+    throw;
+  } catch (Exception& e) {
+    nameIt(e);
+    throw;
+  }
+}
+
 void CheckBlockEnd(TStrmDskObj& s, const std::string& fileName, const std::string& name) {
   const int32_t end = s.BookMarkEnd(name);
   const int32_t pos = s.GetStrmPos();
@@ -241,7 +268,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileNam
     SetLastBlockVersion(version);
     HeaderValid = true;
     if (s.GetBookMarks().IndexOfName(blockName) < 0) return;
-    result = s.ReadBookMark(blockName);
+    ReadNamedBlock(s, fileName, blockName, [&] { result = s.ReadBookMark(blockName); });
     if (!result) BlockUnreadable("TPrivDataObj.LoadBlock", blockName);
     CheckBlockEnd(s, fileName, blockName);
   });
@@ -311,7 +338,8 @@ bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
     TStrmBookMarks& marks = s.GetBookMarks();
     for (int32_t i = 0; i < marks.GetCount(); ++i) {
       const std::string name = marks.GetBookMark(i)->GetName();
-      std::unique_ptr<TObjStrmBase> obj = s.ReadBookMark(name);
+      std::unique_ptr<TObjStrmBase> obj;
+      ReadNamedBlock(s, fileName, name, [&] { obj = s.ReadBookMark(name); });
       if (!obj) BlockUnreadable("TPrivDataObj.LoadAllFromFile", name);
       // A block behind a bookmark header goes on after it; only a whole block has an end here.
       if (!dynamic_cast<TStrmBookMarkHeader*>(obj.get())) CheckBlockEnd(s, fileName, name);
@@ -354,7 +382,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlockWithHeader(
       }
       HeaderValid = true;
       BlockHeader.reset(static_cast<TStrmBookMarkHeader*>(header->CreateCopy().release()));
-      result = s.ReadNext();
+      ReadNamedBlock(s, fileName, blockName, [&] { result = s.ReadNext(); });
       if (!result) BlockUnreadable("TPrivDataObj.LoadBlockWithHeader", blockName);
       CheckBlockEnd(s, fileName, blockName);
     });

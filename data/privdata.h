@@ -198,6 +198,12 @@ bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBl
 // lowered, or bytes after the last record, are damage, never a shorter block. Called with the
 // stream just behind the block Name's last record; raises ESDDamagedFile naming FileName.
 void CheckBlockEnd(TStrmDskObj& s, const std::string& fileName, const std::string& name);
+// Runs Read, which reads the block Name of FileName from S. An error that shows the block damaged
+// (a class id wrong or unknown, a record or count past the file's end, a value its record refuses)
+// gets the file, the byte where the reading stopped and the block in front of its message, and is
+// raised again as the kind it is; errors of access and of the disk pass as they are.
+void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::string& name,
+                    const std::function<void()>& read);
 // Why a save of blocks into the existing file FileName gave false, in Danish and naming the file:
 // a later program's layout, or the block kind whose version item this program cannot read.
 std::string SaveRefusedText(const std::string& fileName);

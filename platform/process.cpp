@@ -2,6 +2,8 @@
 #include "platform/process.h"
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
@@ -65,16 +67,39 @@ bool PlatformProcessEnded(pid_t pid, int* exitCode) {
   return true;
 }
 
+bool PlatformWaitForProcess(pid_t pid, int limitMs, const std::function<void()>& step, int* exitCode, int stepMs) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+  while (!PlatformProcessEnded(pid, exitCode)) {
+    if (limitMs >= 0 && std::chrono::steady_clock::now() >= end) return false;
+    if (step) step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(stepMs));
+  }
+  return true;
+}
+
+void PlatformEndProcess(pid_t pid) {
+  kill(pid, SIGTERM);
+  if (PlatformWaitForProcess(pid, 2000, nullptr)) return;
+  kill(pid, SIGKILL);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+void PlatformReapLater(pid_t pid) {
+  // So that no finished child lingers.
+  std::thread([pid] {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
 bool PlatformStartProcess(const std::vector<std::string>& args, bool wait, int* exitCode, int* error) {
   const pid_t pid = PlatformSpawnProcess(args, {}, error);
   if (pid <= 0) return false;
   if (!wait) {
-    // Reaped in the background, so no finished child lingers.
-    std::thread([pid] {
-      int status = 0;
-      while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-    }).detach();
+    PlatformReapLater(pid);
     return true;
   }
   int status = 0;

@@ -2,6 +2,7 @@
 // user or a file supplies is read as a command.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
@@ -21,3 +22,13 @@ pid_t PlatformSpawnProcess(const std::vector<std::string>& args,
 // Whether the started process Pid has ended (it is then reaped, and ExitCode holds its exit code,
 // -1 after a signal); does not wait.
 bool PlatformProcessEnded(pid_t pid, int* exitCode = nullptr);
+// Waits for the started process Pid in steps of StepMs, running Step between them (a window serves
+// its events there, so a program that hangs freezes nothing), at most LimitMs (without a limit
+// when negative). True when it ended, ExitCode as PlatformProcessEnded gives it; false when the
+// limit passed first: it still runs, for PlatformEndProcess or PlatformReapLater.
+bool PlatformWaitForProcess(pid_t pid, int limitMs, const std::function<void()>& step, int* exitCode = nullptr,
+                            int stepMs = 20);
+// Ends a started process that runs on: asked to end, killed when it has not after a moment, reaped.
+void PlatformEndProcess(pid_t pid);
+// Leaves a started process running; it is reaped in the background when it ends.
+void PlatformReapLater(pid_t pid);

@@ -214,10 +214,19 @@ bool TWordControl::PrintDocument(const TWordPrintSettings& settings) {
   std::vector<std::string> args{PrintProgram};
   for (std::string& a : WordPrintArgs(settings, useDefault)) args.push_back(std::move(a));
   args.push_back(pdf);
+  const std::string printer = settings.PrinterName.empty() ? std::string() : " \"" + settings.PrinterName + "\"";
+  const pid_t pid = PlatformSpawnProcess(args, {});
   int code = -1;
-  if (!PlatformStartProcess(args, true, &code) || code != 0) {
-    ShowError("Dokumentet kunne ikke sendes til printeren" +
-              (settings.PrinterName.empty() ? std::string() : " \"" + settings.PrinterName + "\""));
+  // A spooler that hangs freezes nothing: the windows are served while it runs, and it is given
+  // up after the limit (its file is removed on return, so it is ended).
+  if (pid > 0 && !PlatformWaitForProcess(pid, PrintLimitMs, [] { ReportProgress(0, 0); }, &code)) {
+    PlatformEndProcess(pid);
+    ShowError("Dokumentet kunne ikke sendes til printeren" + printer + ": udskriftssystemet (" + PrintProgram +
+              ") svarede ikke inden for " + std::to_string(PrintLimitMs / 1000) + " sekunder.");
+    return false;
+  }
+  if (pid <= 0 || code != 0) {
+    ShowError("Dokumentet kunne ikke sendes til printeren" + printer);
     return false;
   }
   return true;

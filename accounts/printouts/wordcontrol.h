@@ -96,6 +96,8 @@ public:
   std::function<void(const std::string& text, const std::function<bool()>& ended)> WaitDialog;
   // The print program (lp), its arguments before the file's name in front.
   std::string PrintProgram = "lp";
+  // How long the print program is waited for before the print is given up.
+  int PrintLimitMs = 30000;
 
 private:
   void Require() const;

@@ -15,6 +15,8 @@
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/dialogs/uabout.h"
 #include "kit/dialogs/ueditor.h"
+#include "platform/atomicfile.h"
+#include "platform/filetext.h"
 #include "platform/folders.h"
 #include "print/prthefo.h"
 #include "kit/printer/printdialoger.h"
@@ -29,7 +31,7 @@ void SetupHeaderFooter(TPrintDlg& d, const std::string& settingsFolder, bool foo
   d.HelpContext = footer ? 4550 : 4500;
 }
 
-void InitHeaderFooterDefinitions(const std::string& settingsFolder) {
+void InitHeaderFooterDefinitions(const std::string& settingsFolder, const std::string& shippedFolder) {
   const std::string year = std::string("Indkomståret ") + IndkomstAar;
   const std::array<const char*, 9> header = {"%Kundenavne%", year.c_str(), "Side %Side% af %Sider ialt%",
                                              "Kundenr. %Kundenummer%", "", "Dato %Dato%", "", "", ""};
@@ -40,10 +42,16 @@ void InitHeaderFooterDefinitions(const std::string& settingsFolder) {
     else d = std::make_unique<TPrintHeaderDlg>();
     SetupHeaderFooter(*d, settingsFolder, isFooter);
     if (PlatformFileExists(FindFileNoCase(d->FileName))) continue;
+    // The program folder's copy is where the user's starts from.
+    const std::string shipped = FindFileNoCase(shippedFolder + "/" + (isFooter ? FootPRFil : HeadPRFil));
+    if (!shippedFolder.empty() && PlatformFileExists(shipped) && PlatformForceFolders(settingsFolder) &&
+        AtomicWriteFile(d->FileName, PlatformReadFile(shipped)))
+      continue;
     d->InitDefault(isFooter ? footer : header, true, true);
     d->IncludeLinePageOne = {true, !isFooter, false};
     d->IncludeLineRemainPages = d->IncludeLinePageOne;
     try {
+      PlatformForceFolders(settingsFolder);
       d->SaveToFile();
     } catch (const Exception&) {
       // A settings folder that cannot be written leaves the pages without the texts.

@@ -154,12 +154,16 @@ bool TMainForm::InitPaths() {
   TGlobalRec& Paths = *PR.GlobalRec;
   Paths.ProgramSti = ProgramFolder();
   HelpFile = UserFolder + "/help/Kvpr09.chm";
-  SettingsFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
-  if (SettingsFolder.empty()) SettingsFolder = ProgramFolder() + "/Indstillinger";
+  ShippedSettingsFolder = FindFileNoCase(ProgramFolder() + "/Indstillinger");
+  if (ShippedSettingsFolder.empty()) ShippedSettingsFolder = ProgramFolder() + "/Indstillinger";
+  // The definitions the user edits are the user's: the program folder is only read.
+  SettingsFolder = GetUserSettingsFolder();
+  SettingsFolder.pop_back();
+  PlatformForceFolders(SettingsFolder);  // one that cannot be made is told by the first save into it
   TSystemSettings settings;
   settings.ShortPath = GetShortPath;
   settings.KundeSti = RTParam().KundeSti;
-  return ReadSystemSettings(Paths, *PR.FirmaOpl, settings, SettingsFolder);
+  return ReadSystemSettings(Paths, *PR.FirmaOpl, settings, ShippedSettingsFolder);
 }
 
 void TMainForm::FormShow() {
@@ -183,7 +187,7 @@ void TMainForm::FormActivate() {
   TfTQSDI::FormActivate();
   if (!first) return;
   TakeOverFromLastYear(PR);
-  InitHeaderFooterDefinitions(SettingsFolder);
+  InitHeaderFooterDefinitions(SettingsFolder, ShippedSettingsFolder);
   InitValgtKunde(RTParam().KundeFil);
 }
 

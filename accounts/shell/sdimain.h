@@ -81,7 +81,9 @@ public:
   std::string HelpFile;
   std::string ErrorReportFile;
   std::string VersionText;
-  // The program folder's "Indstillinger", where KV.INI lies.
+  // The program folder's "Indstillinger", where KV.INI and the shipped definitions lie.
+  std::string ShippedSettingsFolder;
+  // The user's "Indstillinger": the header and footer definitions of the printouts.
   std::string SettingsFolder;
   // ProgramInfo "Version" as it was before this start.
   std::string PreviousVersion;

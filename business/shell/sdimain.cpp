@@ -271,9 +271,9 @@ bool TMainForm::LoadVirkKunde() {
     ShowFejl(std::string(e.what()) + "\r" + "Virksomhedsmodulet lukkes ned.");
     Quit(18);
     return false;
-  } catch (const std::exception&) {
-    // More than 20 businesses, or one run by a third person: outside the records.
-    ShowFejl(CustomerPath + ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned.");
+  } catch (const std::exception& e) {
+    // More than 20 businesses, one run by a third person, a damaged block: told with the file.
+    ShowFejl(FileErrorText(CustomerPath, "Virksomhedsdata", e) + "\r" + "Virksomhedsmodulet lukkes ned.");
     Quit(18);
     return false;
   }

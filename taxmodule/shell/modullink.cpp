@@ -158,10 +158,7 @@ bool TMainForm::RunModuleAndWait(const std::vector<std::string>& args, bool hide
   // Waits in small steps with the window's events served. Not through a nested event loop: once
   // the application has been asked to quit, every new loop returns at once, and the wait spun
   // and heaped up timers until the module ended.
-  while (!PlatformProcessEnded(pid, &code)) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  PlatformWaitForProcess(pid, -1, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }, &code);
   if (exitCode) *exitCode = code;
   return true;
 }

@@ -2,6 +2,8 @@
 // checks before each, the rules that enable them for the open customer, the system menu's
 // dialogs, the transfer from earlier years and the mail of the customer file.
 #include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -749,7 +751,13 @@ void TMainForm::actMailExecute() {
   mail.SetSubject("KV:Zazi kundefil");
   mail.SetBody("Vedhæftet kundefil " + ChosenKundeFil());
   mail.SetAttachment(DataFolder() + ChosenKundeFil());
-  if (!mail.Send()) ShowError("Der kunne ikke startes et mailprogram, som kan sende kundefilen.");
+  const TMailSender::TUdfald udfald =
+      mail.Send([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+  if (udfald == TMailSender::TUdfald::IkkeStartet)
+    ShowError("Der kunne ikke startes et mailprogram, som kan sende kundefilen.");
+  else if (udfald == TMailSender::TUdfald::SvarerIkke)
+    ShowWarning("Mailprogrammet har ikke svaret inden for " + std::to_string(mail.LimitMs / 1000) +
+                " sekunder. Se efter mailen med kundefilen i mailprogrammet.");
 }
 
 void TMainForm::actIndberetExecute(int person) {

@@ -42,7 +42,11 @@ void RegisterStandardDialoger() {
   if (!f.Logon)
     f.Logon = [](std::string& initialer, std::string& navn) {
       TOperator op;
-      TfLogon dlg(op, MainForm() ? MainForm()->Session.GlobalData().SystemSti : std::string(), MainForm());
+      TfLogon dlg(op,
+                  MainForm() ? BrugerMapperFor(MainForm()->Session.GlobalData().DataSti,
+                                               MainForm()->Session.GlobalData().SystemSti)
+                             : TBrugerMapper{},
+                  MainForm());
       dlg.SetCaption("Opstart");
       dlg.Setup();
       if (MainForm()) {
@@ -90,7 +94,7 @@ void RegisterStandardDialoger() {
       TMainForm* m = MainForm();
       if (!m) return;
       TOperator op{m->Shell.OperatorInitialer, m->OperatorNavn};
-      TfBrugLst dlg(op, m->Session.GlobalData().SystemSti, m);
+      TfBrugLst dlg(op, BrugerMapperFor(m->Session.GlobalData().DataSti, m->Session.GlobalData().SystemSti), m);
       dlg.EnsureCreated();
       dlg.LoadList();
       dlg.ShowModal();

@@ -5,11 +5,17 @@
 
 #include "platform/process.h"
 
-bool TMailSender::Send() const {
+TMailSender::TUdfald TMailSender::Send(const std::function<void()>& step) const {
   std::vector<std::string> args{"xdg-email"};
   if (!Subject.empty()) args.insert(args.end(), {"--subject", Subject});
   if (!Body.empty()) args.insert(args.end(), {"--body", Body});
   if (!Attachment.empty()) args.insert(args.end(), {"--attach", Attachment});
+  const pid_t pid = PlatformSpawnProcess(args, {});
+  if (pid <= 0) return TUdfald::IkkeStartet;
   int code = -1;
-  return PlatformStartProcess(args, true, &code) && code == 0;
+  if (!PlatformWaitForProcess(pid, LimitMs, step, &code)) {
+    PlatformReapLater(pid);
+    return TUdfald::SvarerIkke;
+  }
+  return code == 0 ? TUdfald::Sendt : TUdfald::IkkeStartet;
 }

@@ -4,14 +4,19 @@
 #include "base/tpstring.h"
 #include "platform/folders.h"
 
-std::string BrugerFilNavn(const std::string& systemFolder) {
-  return FindFileNoCase(AddBackSlash(systemFolder) + cBrugerFil);
+std::string BrugerFilNavn(const std::string& folder) { return FindFileNoCase(AddBackSlash(folder) + cBrugerFil); }
+
+TBrugerMapper BrugerMapperFor(const std::string& dataFolder, const std::string& systemFolder) {
+  if (dataFolder.empty()) return {systemFolder, {}};
+  return {dataFolder, systemFolder};
 }
 
-std::unique_ptr<TPrvdOprListObj> LoadBrugerListe(const std::string& fileName) {
-  if (!PlatformFileExists(fileName)) return std::make_unique<TPrvdOprListObj>();
+std::unique_ptr<TPrvdOprListObj> LoadBrugerListe(const std::string& fileName, const std::string& shipped) {
+  std::string file = fileName;
+  if (!PlatformFileExists(file)) file = shipped;
+  if (file.empty() || !PlatformFileExists(file)) return std::make_unique<TPrvdOprListObj>();
   try {
-    return LoadOprListFromFile(fileName);
+    return LoadOprListFromFile(file);
   } catch (const std::exception&) {
     return nullptr;
   }

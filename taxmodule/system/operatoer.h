@@ -1,5 +1,6 @@
 // The operator logged on for this run (initials and name, stamped on every change of a
-// customer) and the users file BRUGERID.DAT of the system folder.
+// customer) and the users file BRUGERID.DAT: the data folder's, which every change writes, and
+// until it exists the copy the system folder ships (the program folder is only read).
 #pragma once
 
 #include <memory>
@@ -14,11 +15,22 @@ struct TOperator {
 
 inline constexpr const char* cBrugerFil = "BRUGERID.DAT";
 
-// The users file in the system folder (an existing file is found whatever its case).
-std::string BrugerFilNavn(const std::string& systemFolder);
-// The users file's list; an empty list when the file does not exist; nullptr when it cannot be
-// read.
-std::unique_ptr<TPrvdOprListObj> LoadBrugerListe(const std::string& fileName);
+// The users file in Folder (an existing file is found whatever its case).
+std::string BrugerFilNavn(const std::string& folder);
+// The users file's list; while the file does not exist, the list of Shipped (when given and
+// there) or an empty list; nullptr when the file read cannot be read.
+std::unique_ptr<TPrvdOprListObj> LoadBrugerListe(const std::string& fileName, const std::string& shipped = {});
+// The folders of the users file: the one written, and the one whose shipped copy is read until
+// then (empty: none).
+struct TBrugerMapper {
+  std::string Mappe;
+  std::string Leveret;
+  std::string Fil() const { return BrugerFilNavn(Mappe); }
+  std::string LeveretFil() const { return Leveret.empty() ? std::string() : BrugerFilNavn(Leveret); }
+};
+// The users file of a run: in the data folder, shipped in the system folder; in the system folder
+// itself only when no data folder is set.
+TBrugerMapper BrugerMapperFor(const std::string& dataFolder, const std::string& systemFolder);
 // The line of a user in the user list: initials padded to 3, two blanks, the name.
 std::string BrugerLinje(const std::string& initialer, const std::string& navn);
 // The initials of a line: its first 3 characters, trimmed.

@@ -26,8 +26,8 @@ bool AskNameDialog(const std::string& initialer, std::string& navn) {
 
 }  // namespace
 
-TfBrugLst::TfBrugLst(TOperator& op, std::string systemFolder, QWidget* owner)
-    : TfOIBaseDialog(owner), AskName(AskNameDialog), Op(op), SystemFolder(std::move(systemFolder)) {
+TfBrugLst::TfBrugLst(TOperator& op, TBrugerMapper mapper, QWidget* owner)
+    : TfOIBaseDialog(owner), AskName(AskNameDialog), Op(op), Mapper(std::move(mapper)) {
   SetName("fBrugLst");
   SetCaption("Brugerhåndtering");
   SetBorderStyle(TBorderStyle::bsDialog);
@@ -58,7 +58,7 @@ void TfBrugLst::AddLine(const std::string& line) { OprList->addItem(QString::fro
 
 void TfBrugLst::LoadList() {
   OprList->clear();
-  auto list = LoadBrugerListe(BrugerFilNavn(SystemFolder));
+  auto list = LoadBrugerListe(Mapper.Fil(), Mapper.LeveretFil());
   if (!list) return;
   for (int32_t i = 0; i < list->GetOprCount(); ++i)
     AddLine(BrugerLinje(list->GetOpr(i)->GetId(), list->GetOpr(i)->GetName()));
@@ -78,8 +78,9 @@ TfBrugLst::TValgt TfBrugLst::Valgt(bool deleting) {
     ShowInfo("Du kan ikke slette dig selv som bruger!");
     return v;
   }
-  v.File = BrugerFilNavn(SystemFolder);
-  v.List = LoadBrugerListe(v.File);
+  // A change is written into the data folder's file, made from the shipped copy the first time.
+  v.File = Mapper.Fil();
+  v.List = LoadBrugerListe(v.File, Mapper.LeveretFil());
   v.Index = v.List ? v.List->IndexOfId(v.Id) : -1;
   if (v.Index < 0) ShowError("Bruger ikke fundet!");
   return v;

@@ -15,7 +15,7 @@ class QPushButton;
 class TfBrugLst : public TfOIBaseDialog {
   Q_OBJECT
 public:
-  TfBrugLst(TOperator& op, std::string systemFolder, QWidget* owner = nullptr);
+  TfBrugLst(TOperator& op, TBrugerMapper mapper, QWidget* owner = nullptr);
 
   QListWidget* OprList;  // sorted, fixed pitch
   QPushButton* btnRet;
@@ -42,5 +42,5 @@ private:
   TValgt Valgt(bool deleting);
   void AddLine(const std::string& line);
   TOperator& Op;
-  std::string SystemFolder;
+  TBrugerMapper Mapper;
 };

@@ -31,13 +31,13 @@ public:
 }  // namespace
 
 bool ValidateLogon(const std::string& typed, const std::string& brugerFil, TOperator& op,
-                   const TAskNewUser& askNewUser) {
+                   const TAskNewUser& askNewUser, const std::string& leveret) {
   if (typed.empty()) {
     ShowWarning("Bruger-initialer skal udfyldes.");
     return false;
   }
   const bool exists = PlatformFileExists(brugerFil);
-  auto list = LoadBrugerListe(brugerFil);
+  auto list = LoadBrugerListe(brugerFil, leveret);
   if (!list) {
     ShowError("Brugerfilen " + brugerFil + " kan ikke læses.");
     return false;
@@ -78,8 +78,8 @@ bool AskNewUserDialog(const std::string& initialer, std::string& navn) {
   return true;
 }
 
-TfLogon::TfLogon(TOperator& op, std::string systemFolder, QWidget* owner)
-    : TfOIBaseDialog(owner), AskNewUser(AskNewUserDialog), Op(op), SystemFolder(std::move(systemFolder)) {
+TfLogon::TfLogon(TOperator& op, TBrugerMapper mapper, QWidget* owner)
+    : TfOIBaseDialog(owner), AskNewUser(AskNewUserDialog), Op(op), Mapper(std::move(mapper)) {
   SetName("fLogon");
   SetCaption("Opstart");
   SetBorderStyle(TBorderStyle::bsDialog);
@@ -119,7 +119,7 @@ void TfLogon::Setup() {
 
 void TfLogon::TQOk1Click() {
   const std::string typed = edInit->text().toStdString();
-  if (!ValidateLogon(typed, BrugerFilNavn(SystemFolder), Op, AskNewUser)) {
+  if (!ValidateLogon(typed, Mapper.Fil(), Op, AskNewUser, Mapper.LeveretFil())) {
     if (typed.empty()) {
       edInit->setFocus();
       edInit->selectAll();

@@ -15,17 +15,17 @@ class QPushButton;
 // Asks the name of a new user (initials given); false when the user cancelled.
 using TAskNewUser = std::function<bool(const std::string& initialer, std::string& navn)>;
 
-// The logon's validation of the typed initials against the users file (created empty when
-// missing): the operator on success. Unknown initials are offered for creation (question,
-// then AskNewUser) and then added to the file.
+// The logon's validation of the typed initials against the users file (created when missing,
+// from the shipped copy Leveret when there is one, else empty): the operator on success. Unknown
+// initials are offered for creation (question, then AskNewUser) and then added to the file.
 bool ValidateLogon(const std::string& typed, const std::string& brugerFil, TOperator& op,
-                   const TAskNewUser& askNewUser);
+                   const TAskNewUser& askNewUser, const std::string& leveret = {});
 
 class TfLogon : public TfOIBaseDialog {
   Q_OBJECT
 public:
-  // Op is the program-wide operator; SystemFolder holds the users file.
-  TfLogon(TOperator& op, std::string systemFolder, QWidget* owner = nullptr);
+  // Op is the program-wide operator; Mapper hold the users file.
+  TfLogon(TOperator& op, TBrugerMapper mapper, QWidget* owner = nullptr);
 
   QLineEdit* edInit;   // forces upper case, at most 3 characters
   QCheckBox* cbGem;    // "Gem initialer"
@@ -45,7 +45,7 @@ public:
 
 private:
   TOperator& Op;
-  std::string SystemFolder;
+  TBrugerMapper Mapper;
 };
 
 // The name of a new user through TfBruger.

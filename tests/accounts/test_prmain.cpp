@@ -84,7 +84,9 @@ TEST_F(PRModulTest, StartRefusalsTouchNothing) {
   EXPECT_EQ(Form->CallerRole, 4);
   EXPECT_EQ(Form->PR.OperatoerInitialer, "TST");
   EXPECT_EQ(Form->Paths().DataAarSti, Dir.File("data/2009"));
-  EXPECT_EQ(Form->SettingsFolder, Dir.File("program/Indstillinger"));
+  EXPECT_EQ(Form->ShippedSettingsFolder, Dir.File("program/Indstillinger"));
+  // The header and footer definitions are the user's.
+  EXPECT_EQ(Form->SettingsFolder, UserSettingsFolder() + "/Indstillinger");
   EXPECT_EQ(Form->PreviousVersion, "1.00 build 1");
   EXPECT_EQ(Form->maximumHeight(), 105);
 }
@@ -216,7 +218,9 @@ TEST_F(PRModulTest, TheStartConvertsAnOldStandardTextsStore) {
   Start(Switches());
   EXPECT_EQ(Form->ExitCode, 0);
   EXPECT_FALSE(fs::exists(store));
-  EXPECT_TRUE(fs::exists(Dir.File("program/printdef/tekster/Brev.rtf")));
+  // Into the user's settings; the program folder is only read.
+  EXPECT_TRUE(fs::exists(UserSettingsFolder() + "/Indstillinger/Tekster/Brev.rtf"));
+  EXPECT_FALSE(fs::exists(Dir.File("program/printdef")));
 }
 
 TEST_F(PRModulTest, WarningsAfterLoading) {
@@ -504,7 +508,7 @@ TEST_F(PRModulTest, ADamagedSecuritiesHandOverIsToldLoggedAndLeftAlone) {
     ASSERT_FALSE(besked.empty()) << ::testing::PrintToString(Prompt->Messages);
     if (std::string(c.Navn).rfind("AnlaegBookMark", 0) != 0) EXPECT_TRUE(Form->CustomerOpen);
     if (Form->CustomerOpen) {
-      EXPECT_NE(besked.find(c.Tekst), std::string::npos) << besked;
+      EXPECT_TRUE(kundefilskader::Siger(besked, c.Tekst)) << besked;
       EXPECT_EQ(Form->PR.Kunde().Aktier->GetCount(), 0);
       EXPECT_NE(ReadFileBytes(fejlFil).find(besked), std::string::npos) << fejlFil;
     }

@@ -19,6 +19,9 @@
 #include "common/hiprintlisting.h"
 #include "common/doculayout.h"
 #include "common/pdftools.h"
+#include "common/unprivileged.h"
+#include "accounts/core/settings/prsettings.h"
+#include "platform/folders.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
 #include "print/prthefo.h"
@@ -356,7 +359,7 @@ TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
   TMainForm& m = Open();
   const std::string folder = m.SettingsFolder;
   for (const char* f : {"HeadPR09.dat", "FootPR09.dat"}) std::filesystem::remove(folder + "/" + f);
-  InitHeaderFooterDefinitions(folder);
+  InitHeaderFooterDefinitions(folder, m.ShippedSettingsFolder);
   for (int i = 0; i < 60; ++i) {
     TKontantObj& k = NyPost<TKontantObj>(m.PR.Kunde().Kontanter);
     k.Bilag = static_cast<uint16_t>(i + 1);
@@ -387,11 +390,73 @@ TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
   own.FileName = folder + "/HeadPR09.dat";
   own.PrtCellsPageOne.GetCell(0)->Text = "Egen";
   own.SaveToFile();
-  InitHeaderFooterDefinitions(folder);
+  InitHeaderFooterDefinitions(folder, m.ShippedSettingsFolder);
   TPrintHeaderDlg read;
   read.FileName = own.FileName;
   read.LoadFromFile();
   EXPECT_EQ(read.PrtCellsPageOne.GetCell(0)->Text, "Egen");
+  // Without one, the definition the program folder ships is the user's start, and the program
+  // folder is only read.
+  std::filesystem::remove(own.FileName);
+  TPrintHeaderDlg shipped;
+  shipped.FileName = m.ShippedSettingsFolder + "/HeadPR09.dat";
+  shipped.PrtCellsPageOne.GetCell(0)->Text = "Leveret";
+  shipped.SaveToFile();
+  const std::string leveret = ReadFileBytes(shipped.FileName);
+  std::filesystem::permissions(m.ShippedSettingsFolder, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  {
+    TUnprivilegedFiles bruger(Dir.Path);
+    bruger.AllowWrite(folder);
+    InitHeaderFooterDefinitions(folder, m.ShippedSettingsFolder);
+  }
+  std::filesystem::permissions(m.ShippedSettingsFolder, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  read.LoadFromFile();
+  EXPECT_EQ(read.PrtCellsPageOne.GetCell(0)->Text, "Leveret");
+  EXPECT_EQ(ReadFileBytes(shipped.FileName), leveret);
+}
+
+// The program folder is only read: an ordinary user with a read-only program folder starts the
+// module (its starting header and footer go to the user's folder), saves a customer, prints the
+// voucher list to PDF and exports the settings standard (into the data folder).
+TEST_F(BilagMenu, AReadOnlyProgramFolderIsOnlyRead) {
+  RegisterPRDialoger();
+  MakeKunde();
+  TReadOnlyTree program(Dir.Path / "program");
+  const auto foer = program.Contents();
+  // The process's private folder is the user's own.
+  const std::string privat = PlatformTempFolder();
+  std::filesystem::permissions(privat, std::filesystem::perms::others_all, std::filesystem::perm_options::add);
+  const std::string pdf = Dir.File("bilagsliste.pdf");
+  bool gemt = false, udskrevet = false;
+  {
+    TUnprivilegedFiles bruger(Dir.Path);
+    bruger.AllowWriteTree(Dir.Path, {Dir.Path / "program"});
+    TMainForm& m = Open();
+    InitHeaderFooterDefinitions(m.SettingsFolder, m.ShippedSettingsFolder);  // as the first activation does
+    TKontantObj& k = NyPost<TKontantObj>(m.PR.Kunde().Kontanter);
+    k.Bilag = 1;
+    k.SetTekst("Kasse");
+    gemt = m.SavePRKunde();
+    udskrevet = VisBilagRap(m.PR, 3, m.SettingsFolder, &m) && fUdBilag;
+    if (udskrevet) {
+      TQPrinter().SetOutputFileName(pdf);
+      fUdBilag->PrnBtnClick();
+      TQPrinter().SetOutputFileName("");
+    }
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrNo, TModalResult::mrNo};
+    m.miEksporterIndstillingerClick();
+    Form.reset();
+  }
+  std::filesystem::permissions(privat, std::filesystem::perms::others_all, std::filesystem::perm_options::remove);
+  EXPECT_TRUE(gemt) << ::testing::PrintToString(Prompt->Messages);
+  ASSERT_TRUE(udskrevet);
+  EXPECT_GE(PdfPageCount(pdf), 1) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_TRUE(std::filesystem::exists(GetUserSettingsFolder() + "HeadPR09.dat"));
+  EXPECT_TRUE(std::filesystem::exists(GetUserSettingsFolder() + "FootPR09.dat"));
+  EXPECT_TRUE(std::filesystem::exists(Dir.File("data/Kvpr09.ini"))) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_TRUE(program.Contents() == foer);
 }
 
 }  // namespace

@@ -265,10 +265,12 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
              v->SetRecord(r);
              b.VirkListe->Add(v.release());
            }),
-       ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
+       " er beskadiget ved byte …: blokken VIRKKUNDE kan ikke læses: Virksomhedsdata med 21 virksomheder; højst 20 "
+       "kan læses\rVirksomhedsmodulet lukkes ned."},
       {"a business run by a third person",
        TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100).DriftPerson = 3; }),
-       ": Virksomhedsdata kan ikke læses. Virksomhedsmodulet lukkes ned."},
+       " er beskadiget ved byte …: blokken VIRKKUNDE kan ikke læses: Virksomhed 1 drives af person 3; kun person 1 "
+       "og 2 kan læses\rVirksomhedsmodulet lukkes ned."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -278,7 +280,14 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
     Open();
     EXPECT_EQ(Form->ExitCode, 18);
     EXPECT_FALSE(Form->CustomerOpen);
-    EXPECT_TRUE(Told(Kunde() + c.Tekst)) << ::testing::PrintToString(Prompt->Messages);
+    // The file and the byte where its block's reading stopped are named.
+    EXPECT_TRUE(std::any_of(Prompt->Messages.begin(), Prompt->Messages.end(),
+                            [&](const std::string& m) {
+                              return m.rfind(Kunde(), 0) == 0 && kundefilskader::Siger(m, Kunde() + c.Tekst) &&
+                                     m.ends_with(". Virksomhedsmodulet lukkes ned.") ==
+                                         c.Tekst.ends_with(". Virksomhedsmodulet lukkes ned.");
+                            }))
+        << ::testing::PrintToString(Prompt->Messages);
     EXPECT_EQ(ReadFileBytes(Kunde()), kunde);
   }
   // A block not read whole, or of a version the module does not read, ends it too, the file named.
@@ -294,7 +303,7 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
     EXPECT_FALSE(Form->CustomerOpen);
     const bool sagt = std::any_of(Prompt->Messages.begin(), Prompt->Messages.end(), [&](const std::string& m) {
       return m.find(Kunde()) != std::string::npos &&
-             (m.find(c.Tekst) != std::string::npos || m.find("Virksomhedsdata kan ikke læses") != std::string::npos);
+             (kundefilskader::Siger(m, c.Tekst) || m.find("Virksomhedsdata kan ikke læses") != std::string::npos);
     });
     EXPECT_TRUE(sagt) << ::testing::PrintToString(Prompt->Messages);
     EXPECT_EQ(ReadFileBytes(Kunde()), skadet);

@@ -18,6 +18,8 @@
 #include "business/shell/uprint.h"
 #include "common/hiprintlisting.h"
 #include "common/pdftools.h"
+#include "common/unprivileged.h"
+#include "platform/folders.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "print/prtfixed.h"
@@ -101,6 +103,17 @@ protected:
     d->IncludeLinePageOne = first;
     d->IncludeLineRemainPages = other;
     d->SaveToFile();
+  }
+  // The dialog's "Udskriv" of both persons, the system print dialog answered with the PDF file.
+  TModalResult UdskrivTilPdf(const std::string& pdf) {
+    TfPrintDlg d(*Form, Form.get());
+    d.Init(1, 2);
+    d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
+      r.setOutputFileName(QString::fromStdString(pdf));
+      return true;
+    };
+    d.UdskrivBtnClick();
+    return d.ModalResult();
   }
   TFixedMetricPrinter Printer;
   std::unique_ptr<TfPrintDlg> Dlg;
@@ -294,14 +307,7 @@ TEST_F(VirkPrintValg, PrintedToAPdfFile) {
   for (int p = 0; p < 2; ++p)
     for (int v : {pvStam, pvHoved}) Form->Virk.VirkKunde().PrintValg[p][v] = 1;
   const std::string pdf = Dir.File("udskrift.pdf");
-  TfPrintDlg d(*Form, Form.get());
-  d.Init(1, 2);
-  d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
-    r.setOutputFileName(QString::fromStdString(pdf));
-    return true;
-  };
-  d.UdskrivBtnClick();
-  ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
+  ASSERT_EQ(UdskrivTilPdf(pdf), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
   EXPECT_EQ(PdfPageCount(pdf), 4);
   const std::string text = PdfText(pdf);
   for (const char* want : {"STAMOPLYSNINGER", "HOVEDTAL FRA RESULTAT OG BALANCE", "VIRKSOMHED : Bager",
@@ -395,6 +401,36 @@ TEST_F(VirkPrintValg, TheSecondPrintOffersTheFileOfTheFirst) {
   }
   ASSERT_EQ(tilbudt.size(), 2u);
   EXPECT_EQ(tilbudt[1], pdf);
+}
+
+// The program folder is only read: an ordinary user with a read-only program folder starts the
+// module on a customer, saves it and prints to a PDF file.
+TEST_F(VirkPrintValg, AReadOnlyProgramFolderIsOnlyRead) {
+  Definition(true, {true, false, false}, {true, false, false}, {{1, "Revisorhuset"}}, {{1, "Revisorhuset"}});
+  TReadOnlyTree program(Dir.Path / "program");
+  const auto foer = program.Contents();
+  const std::string privat = PlatformTempFolder();
+  fs::permissions(privat, fs::perms::others_all, fs::perm_options::add);
+  const std::string pdf = Dir.File("udskrift.pdf");
+  bool gemt = false;
+  TModalResult udskrevet = TModalResult::mrNone;
+  {
+    TUnprivilegedFiles bruger(Dir.Path);
+    bruger.AllowWriteTree(Dir.Path, {Dir.Path / "program"});
+    Aabn();
+    Form->Virk.Virk(1).VirkNavnZedi.Set("Bageren");
+    Form->Changed = true;
+    gemt = Form->SaveVirkKunde();
+    for (int p = 0; p < 2; ++p) Form->Virk.VirkKunde().PrintValg[p][pvStam] = 1;
+    udskrevet = UdskrivTilPdf(pdf);
+    Form.reset();
+  }
+  fs::permissions(privat, fs::perms::others_all, fs::perm_options::remove);
+  EXPECT_TRUE(gemt) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_EQ(udskrevet, TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_GE(PdfPageCount(pdf), 1);
+  EXPECT_NE(PdfText(pdf).find("Revisorhuset"), std::string::npos);
+  EXPECT_TRUE(program.Contents() == foer);
 }
 
 }  // namespace

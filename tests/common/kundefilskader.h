@@ -53,12 +53,26 @@ inline std::string WithItem(const std::string& file, std::size_t index, const st
 struct TSkade {
   const char* Navn;
   std::function<std::string(const std::string&)> Lav;
-  const char* Tekst;   // what the refusal says
+  const char* Tekst;   // what the refusal says; parts split by "…" stand in that order
   bool NavngiverFil;   // the refusal names the file
   // A save of a customer opened before is refused too; an empty file or a header alone holds
   // nothing to keep (an empty file is the unnamed customer's reserved name, saved into).
   bool GemAfvist = true;
 };
+
+// Whether Besked says Tekst: each of its parts between "…", in their order.
+inline bool Siger(const std::string& besked, const std::string& tekst) {
+  std::size_t at = 0;
+  for (std::size_t fra = 0;;) {
+    const std::size_t til = tekst.find("…", fra);
+    const std::string del = tekst.substr(fra, til == std::string::npos ? std::string::npos : til - fra);
+    at = besked.find(del, at);
+    if (at == std::string::npos) return false;
+    at += del.size();
+    if (til == std::string::npos) return true;
+    fra = til + std::string("…").size();
+  }
+}
 
 inline const std::vector<TSkade>& Skader() {
   static const std::vector<TSkade> skader = {
@@ -124,6 +138,15 @@ inline std::string MedBytesEfter(const std::string& file, const std::string& nav
   });
 }
 
+// The named block cut to its first N bytes.
+inline std::string MedBlokKortet(const std::string& file, const std::string& navn, std::size_t n) {
+  return PaaFil(file, [&](const std::string& path) {
+    TRaaBlok raa(file.substr(static_cast<std::size_t>(BlokSted(path, navn).first), n));
+    TStrmDskObj s;
+    s.UpdateBookMark(path, navn, raa);
+  });
+}
+
 // The count of a list in the named block set to Antal: the list whose class id follows the
 // block's version after Foran bytes (the block record's own name and version found by their bytes).
 inline std::string MedListeAntal(const std::string& file, const std::string& navn, std::size_t foran, int16_t antal) {
@@ -183,6 +206,9 @@ inline const std::vector<TSkade>& VirkSkader() {
        "er beskadiget: blokken VIRKKUNDE", true},
       {"VirkBytesAfterLastRecord", [](const std::string& f) { return MedBytesEfter(f, "VIRKKUNDE", 1000); },
        "er beskadiget: blokken VIRKKUNDE", true},
+      // Cut short inside the customer part: its read runs past the file's end.
+      {"VirkBlockCutShort", [](const std::string& f) { return MedBlokKortet(f, "VIRKKUNDE", 3000); },
+       "er beskadiget ved byte …: blokken VIRKKUNDE kan ikke læses", true},
       {"VirkVersionNewer", [](const std::string& f) { return WithItem(f, 7, "101"); },
        "er gemt af en nyere version af programmet", true},
       {"VirkVersionFarNewer", [](const std::string& f) { return WithItem(f, 7, "999"); },
@@ -200,15 +226,21 @@ inline const std::vector<TSkade>& VirkSkader() {
 }
 
 // Damage to the securities program's hand-over "ANLAEG2PR" (its bookmark header first, then the
-// block whose first list is the shares) of a file that holds a share.
+// block whose first list is the shares) of a file that holds a share, and versions of a newer
+// securities program.
 inline const std::vector<TSkade>& AnlaegSkader() {
   static const std::vector<TSkade> skader = {
       {"AnlaegShareCount0", [](const std::string& f) { return MedListeAntal(f, "ANLAEG2PR", 0, 0); },
-       "er beskadiget: blokken ANLAEG2PR", true},
+       "er beskadiget ved byte …: blokken ANLAEG2PR kan ikke læses", true},
       {"AnlaegShareCountMinus1", [](const std::string& f) { return MedListeAntal(f, "ANLAEG2PR", 0, -1); },
-       "er beskadiget: blokken ANLAEG2PR", true},
+       "er beskadiget ved byte …: blokken ANLAEG2PR kan ikke læses", true},
       {"AnlaegBytesAfterLastRecord", [](const std::string& f) { return MedBytesEfter(f, "ANLAEG2PR", 1000); },
        "er beskadiget: blokken ANLAEG2PR", true},
+      // Of a newer securities program: later in this layout's year, or of a later year.
+      {"AnlaegVersionNewer", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 2, Le32(421)); },
+       "Værdipapirdata er fundet i version 421, …(filen er gemt af en nyere version af programmet)", true},
+      {"AnlaegVersionOfALaterYear", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 2, Le32(999)); },
+       "Værdipapirdata er fundet i version 999, …(filen er gemt af en nyere version af programmet)", true},
       // The header: class id 131, version, then its name as a string of a 32-bit length.
       {"AnlaegHeaderClassId", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 0, Le16(112)); },
        "er beskadiget: blokken ANLAEG2PR", true},
@@ -217,16 +249,7 @@ inline const std::vector<TSkade>& AnlaegSkader() {
        "ANLAEG2PR", true},
       {"AnlaegHeaderStringTooShort", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 8, Le32(3)); },
        "ANLAEG2PR", true},
-      {"AnlaegHeaderCut",
-       [](const std::string& f) {
-         return PaaFil(f, [&](const std::string& path) {
-           const auto [fra, til] = BlokSted(path, "ANLAEG2PR");
-           TRaaBlok raa(f.substr(static_cast<std::size_t>(fra), 20));
-           TStrmDskObj s;
-           s.UpdateBookMark(path, "ANLAEG2PR", raa);
-           (void)til;
-         });
-       },
+      {"AnlaegHeaderCut", [](const std::string& f) { return MedBlokKortet(f, "ANLAEG2PR", 20); },
        "ANLAEG2PR", true},
       // The bookmark moved: into the block's header, onto the block's first list, past the records.
       {"AnlaegBookMarkIntoItsHeader",

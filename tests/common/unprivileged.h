@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TUnprivilegedFiles {
@@ -47,6 +50,34 @@ public:
     Drop();
   }
 
+  // Every folder and file of Tree the user may write, as the user's own are, except the folders
+  // Except names (each with all below it), which stay only readable.
+  void AllowWriteTree(const std::filesystem::path& tree, const std::vector<std::filesystem::path>& except = {}) const {
+    if (!Root) return;
+    namespace fs = std::filesystem;
+    Regain();
+    const auto skip = [&](const fs::path& p) {
+      for (const fs::path& e : except) {
+        const auto rel = p.lexically_relative(e);
+        if (!rel.empty() && *rel.begin() != "..") return true;
+      }
+      return false;
+    };
+    const auto allow = [](const fs::path& p) {
+      const auto bits = fs::perms::group_write | fs::perms::others_write;
+      fs::permissions(p, fs::is_directory(p) ? bits | fs::perms::others_exec : bits, fs::perm_options::add);
+    };
+    if (!skip(tree)) allow(tree);
+    for (auto it = fs::recursive_directory_iterator(tree); it != fs::recursive_directory_iterator(); ++it) {
+      if (skip(it->path())) {
+        if (it->is_directory()) it.disable_recursion_pending();
+        continue;
+      }
+      if (!it->is_symlink()) allow(it->path());
+    }
+    Drop();
+  }
+
 private:
   // The group too: the superuser's group would otherwise give the group's rights.
   static void Drop() {
@@ -73,3 +104,44 @@ inline gid_t SecondGroupOfUser() {
   if (other == getegid() && geteuid() == 0) other = getegid() + 1;
   return other;
 }
+
+// A folder tree no one may write while this lives (the superuser aside: see TUnprivilegedFiles),
+// as an installed program folder is; its owner's write bits come back at the end.
+class TReadOnlyTree {
+public:
+  explicit TReadOnlyTree(std::filesystem::path tree) : Tree(std::move(tree)) { Set(false); }
+  ~TReadOnlyTree() { Set(true); }
+  TReadOnlyTree(const TReadOnlyTree&) = delete;
+  TReadOnlyTree& operator=(const TReadOnlyTree&) = delete;
+
+  // Every folder and file below the tree with its bytes, to show that nothing in it changed.
+  std::vector<std::pair<std::string, std::string>> Contents() const {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& e : fs::recursive_directory_iterator(Tree)) {
+      std::string bytes = "/";
+      if (e.is_regular_file()) {
+        std::ifstream in(e.path(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      out.emplace_back(e.path().lexically_relative(Tree).string(), bytes);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+private:
+  void Set(bool writable) const {
+    namespace fs = std::filesystem;
+    const auto set = [&](const fs::path& p) {
+      std::error_code ec;
+      if (writable) fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ec);
+      else fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                           fs::perm_options::remove, ec);
+    };
+    set(Tree);
+    for (const auto& e : fs::recursive_directory_iterator(Tree))
+      if (!e.is_symlink()) set(e.path());
+  }
+  std::filesystem::path Tree;
+};

@@ -600,7 +600,7 @@ TEST_F(GemKunde, FilesThisProgramCannotReadWhollyAreRefusedAndNeverWritten) {
     } catch (const EKundeFilAfvist& e) {
       why = e.what();
     }
-    EXPECT_NE(why.find(c.Tekst), std::string::npos) << why;
+    EXPECT_TRUE(kundefilskader::Siger(why, c.Tekst)) << why;
     if (c.NavngiverFil) {
       EXPECT_NE(why.find(File()), std::string::npos) << why;
     }

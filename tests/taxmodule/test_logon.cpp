@@ -10,6 +10,7 @@
 #include "base/sysregi.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 #include "taxmodule/system/ubruglst.h"
 #include "taxmodule/system/ulogon.h"
 
@@ -52,7 +53,7 @@ protected:
 using Users = std::vector<std::pair<std::string, std::string>>;
 
 TEST_F(LogonTest, FirstLogonCreatesTheUsersFileWithTheNewUser) {
-  TfLogon dlg(Op, System);
+  TfLogon dlg(Op, {System});
   dlg.EnsureCreated();
   dlg.Setup();
   std::string askedFor;
@@ -102,7 +103,7 @@ TEST_F(LogonTest, RefusalsKeepTheDialogOpenAndTheFileUnchanged) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Prompt->Messages.clear();
-    TfLogon dlg(Op, System);
+    TfLogon dlg(Op, {System});
     dlg.EnsureCreated();
     dlg.AskNewUser = [&](const std::string&, std::string& n) {
       n = "Xenia";
@@ -124,7 +125,7 @@ TEST_F(LogonTest, SavedInitialsAreProposedAndWrittenOnlyWhenTicked) {
   WriteUsers({{"AB", "Anne"}, {"CD", "Carl"}});
   const std::string key = BuildRegKey(ApplicationTitle(), "DefaultSetting");
   {
-    TfLogon dlg(Op, System);
+    TfLogon dlg(Op, {System});
     dlg.EnsureCreated();
     dlg.Setup();
     EXPECT_FALSE(dlg.cbGem->isChecked());
@@ -134,7 +135,7 @@ TEST_F(LogonTest, SavedInitialsAreProposedAndWrittenOnlyWhenTicked) {
   }
   EXPECT_EQ(ReadStrFromRegDB(0, key, "Initialer", ""), "AB");
   TOperator next;
-  TfLogon dlg(next, System);
+  TfLogon dlg(next, {System});
   dlg.EnsureCreated();
   dlg.Setup();
   EXPECT_EQ(dlg.edInit->text(), "AB");
@@ -149,7 +150,7 @@ TEST_F(LogonTest, SavedInitialsAreProposedAndWrittenOnlyWhenTicked) {
 TEST_F(LogonTest, UserListLinesLineUpAndDeleteFindsTheRightUser) {
   WriteUsers({{"AB", "Anne"}, {"ABC", "Bent"}, {"ZZ", "Zenia"}});
   Op = {"ZZ", "Zenia"};
-  TfBrugLst dlg(Op, System);
+  TfBrugLst dlg(Op, {System});
   dlg.EnsureCreated();
   dlg.LoadList();
   ASSERT_EQ(dlg.OprList->count(), 3);
@@ -184,7 +185,7 @@ TEST_F(LogonTest, UserListLinesLineUpAndDeleteFindsTheRightUser) {
 TEST_F(LogonTest, RenamingTheOperatorChangesTheStampingNameAtOnce) {
   WriteUsers({{"AB", "Anne"}, {"CD", "Carl"}});
   Op = {"AB", "Anne"};
-  TfBrugLst dlg(Op, System);
+  TfBrugLst dlg(Op, {System});
   dlg.EnsureCreated();
   dlg.LoadList();
   dlg.AskName = [](const std::string& id, std::string& name) {
@@ -203,7 +204,7 @@ TEST_F(LogonTest, RenamingTheOperatorChangesTheStampingNameAtOnce) {
 
 TEST_F(LogonTest, NoLineSelectedIsTold) {
   WriteUsers({{"AB", "Anne"}});
-  TfBrugLst dlg(Op, System);
+  TfBrugLst dlg(Op, {System});
   dlg.EnsureCreated();
   dlg.LoadList();
   dlg.OprList->setCurrentRow(-1);
@@ -211,6 +212,56 @@ TEST_F(LogonTest, NoLineSelectedIsTold) {
   dlg.RetClick();
   EXPECT_EQ(Prompt->Messages, (std::vector<std::string>{"Der er ingen bruger markeret i listen.",
                                                         "Der er ingen bruger markeret i listen."}));
+}
+
+// The users file the system folder ships is only read: the logon and the user list write the
+// data folder's, made from the shipped one, and the system folder may be read-only.
+TEST_F(LogonTest, TheShippedUsersFileIsReadAndTheDataFoldersWritten) {
+  WriteUsers({{"AB", "Anne"}});
+  const std::string leveret = ReadFileBytes(UsersFile());
+  const std::string data = Sandbox.Dir.File("data");
+  std::filesystem::create_directories(data);
+  const TBrugerMapper mapper = BrugerMapperFor(data, System);
+  std::filesystem::permissions(System, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  {
+    std::filesystem::create_directories(Sandbox.Dir.File("registry"));
+    TUnprivilegedFiles bruger(Sandbox.Dir.Path);
+    bruger.AllowWrite(data);
+    bruger.AllowWrite(Sandbox.Dir.File("registry"));
+    TfLogon dlg(Op, mapper);
+    dlg.EnsureCreated();
+    dlg.Setup();
+    dlg.edInit->setText("AB");
+    dlg.TQOk1Click();
+    EXPECT_EQ(dlg.ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(Op.Navn, "Anne");
+    EXPECT_TRUE(Prompt->Questions.empty());
+    // A new user goes into the data folder's file, beside the shipped ones.
+    TfLogon ny(Op, mapper);
+    ny.EnsureCreated();
+    ny.Setup();
+    ny.AskNewUser = [](const std::string&, std::string& name) {
+      name = "Carl";
+      return true;
+    };
+    ny.edInit->setText("CD");
+    Prompt->Answers = {TModalResult::mrYes};
+    ny.TQOk1Click();
+    EXPECT_EQ(ny.ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+    TfBrugLst liste(Op, mapper);
+    liste.EnsureCreated();
+    liste.LoadList();
+    EXPECT_EQ(liste.OprList->count(), 2);
+  }
+  std::filesystem::permissions(System, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_EQ(ReadFileBytes(UsersFile()), leveret);
+  auto egen = LoadOprListFromFile(data + "/BRUGERID.DAT");
+  ASSERT_NE(egen, nullptr);
+  ASSERT_EQ(egen->GetOprCount(), 2);
+  EXPECT_EQ(egen->GetOpr(0)->GetId(), "AB");
+  EXPECT_EQ(egen->GetOpr(1)->GetName(), "Carl");
+  // Without a data folder the system folder's own file is the users file.
+  EXPECT_EQ(BrugerMapperFor("", System).Fil(), UsersFile());
 }
 
 }  // namespace

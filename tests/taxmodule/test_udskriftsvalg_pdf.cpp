@@ -12,6 +12,8 @@
 
 #include "base/regini.h"
 #include "common/pdftools.h"
+#include "common/unprivileged.h"
+#include "platform/folders.h"
 #include "kit/printer/prtview.h"
 #include "kit/printer/tqprint.h"
 #include "kit/windows/ctqbtn.h"
@@ -198,4 +200,39 @@ TEST_F(UdskriftsvalgPdf, WithoutFileOrPrinterTheMessageIsDanish) {
   }
 }
 
+
+// The program folder is only read: an ordinary user with a read-only program folder starts the
+// module, makes and saves a customer and prints to a PDF file.
+TEST_F(UdskriftsvalgPdf, AReadOnlyProgramFolderIsOnlyRead) {
+  Form.reset();
+  fs::create_directories(Ud);
+  TReadOnlyTree program(Dir.Sandbox.Dir.Path / "program");
+  const auto foer = program.Contents();
+  const std::string privat = PlatformTempFolder();
+  fs::permissions(privat, fs::perms::others_all, fs::perm_options::add);
+  const std::string pdf = Ud + "/udskrift.pdf";
+  {
+    TUnprivilegedFiles bruger(Dir.Sandbox.Dir.Path);
+    bruger.AllowWriteTree(Dir.Sandbox.Dir.Path, {Dir.Sandbox.Dir.Path / "program"});
+    MakeForm();
+    MakeKunde("10004.9D1", 300000, 1);
+    SetKundeBeregningstype(Form->Session.Kunde(), 1);
+    Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+    Form->Beregnet = false;
+    Form->InitPrintDefinitions();
+    TQPrinter().SetOutputFileName("");
+    auto d = Dialog();
+    SvarPrintDialog(pdf);
+    d->PrtValgBtn->click();
+    SvarPrintDialog(pdf);
+    d->UdskrivBtn->click();
+    d.reset();
+    Form.reset();
+  }
+  fs::permissions(privat, fs::perms::others_all, fs::perm_options::remove);
+  EXPECT_EQ(Fejl, "");
+  EXPECT_EQ(Fejlbesked(), "");
+  EXPECT_FALSE(Filer().empty());
+  EXPECT_TRUE(program.Contents() == foer);
+}
 }  // namespace

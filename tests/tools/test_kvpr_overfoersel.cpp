@@ -108,7 +108,7 @@ TEST_F(KvprOverfoersel, ADamagedHandOverIsRefusedAndTheFileLeftAsItWas) {
       const TUdfald u = Pr({f, kommando});
       EXPECT_EQ(u.Kode, 1) << u.Out;
       EXPECT_EQ(u.Out.find("Anlaeg=ingen"), std::string::npos) << u.Out;
-      EXPECT_NE(u.Err.find(c.Tekst), std::string::npos) << u.Err;
+      EXPECT_TRUE(kundefilskader::Siger(u.Err, c.Tekst)) << u.Err;
       EXPECT_NE(u.Err.find(f), std::string::npos) << u.Err;
       EXPECT_EQ(ReadFileBytes(f), skadet);
     }

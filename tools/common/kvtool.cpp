@@ -111,7 +111,5 @@ std::string KoerselsFejlTekst(const std::string& file, const std::exception& e) 
 }
 
 void KanIkkeLaese(const std::string& file, const std::string& what, const std::exception& e) {
-  const std::string why = e.what();
-  if (why.find(file) != std::string::npos) throw EKvTool(why);
-  throw EKvTool(file + ": " + what + " kan ikke læses: " + why);
+  throw EKvTool(FileErrorText(file, what, e));
 }

@@ -552,6 +552,8 @@ int RunImport(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVir
               std::ostream& err) {
   std::map<std::string, std::string> lines;
   std::vector<std::string> slet;
+  // Every name is read before the import takes anything in or deletes a comma file.
+  for (const std::string& name : a.Print) PrintNavn(s, name);
   if (RunKvvirkImport(s, file, a.ImportArgs, lines, slet, err)) {
     s.StoreToBlock(blok);
     if (!SaveVirkKundeToFile(file, blok)) throw EKvTool("virksomhedsdata kunne ikke gemmes; kommafilerne er bevaret");
@@ -824,42 +826,50 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     lines["check.Tekst3"] = f.Tekst3;
   }
   if (a.Udskriv) UdskrivValgte(s, lines);
-  if (!a.Sim.empty()) RunSim(a, s, file, *blok, lines);
-  // The business module's computation of the taxes from the file as it is.
   TResultatPar skat;
-  if (a.Skat && !GetZediBeregningResultat(s, file, skat)) throw EKvTool("skatten blev ikke beregnet");
-
-  for (const std::string& name : a.Print) {
-    if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
-    else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
-    else if (name == "WinPlatform") lines[name] = std::to_string(GetWinPlatform());
-    else if (name.rfind("Bynavn:", 0) == 0) lines[name] = AddBynavn(name.substr(7));
-    else if (name == "Udskudt.Zedi" || name == "Udskudt.AM") {
-      InitUdskudtZediSatser(s);
-      lines[name] = Amount(name == "Udskudt.AM" ? s.UdskudtAMPct : s.UdskudtZediPct);
-    } else if (name.rfind("Skat.", 0) == 0) {
-      if (!a.Skat) throw EKvTool("skatteresultater findes kun med skat: " + name);
-      const std::optional<std::string> v = GetResultatMedlem(skat, true, name.substr(5));
-      if (!v) throw EKvTool("ukendt resultat: " + name);
-      lines[name] = *v;
-    } else if (name.rfind("Zedi.", 0) == 0) {
-      if (!overfoersel) throw EKvTool("skattefelter findes kun efter handover: " + name);
-      lines[name] = GetZediFelt(zedi, name.substr(5));
-    } else if (name.rfind("Konvergeret/", 0) == 0)
-      lines[name] = s.Data().VSOIkkeKonvergeret[ParseInt(name.substr(12), 1, 2) - 1] ? "0" : "1";
-    else if (name.rfind("Ultimo", 0) == 0 && name.find('/') != std::string::npos) {
-      // The account summary of the year-end specification: UltimoP/N, N 1..37.
-      const std::size_t skel = name.find('/');
-      const int p = static_cast<int>(ParseInt(name.substr(6, skel - 6), 1, 2));
-      const int n = static_cast<int>(ParseInt(name.substr(skel + 1), 1, cVSOKontoOversigtAntal));
-      TVSOKontoOversigt o;
-      BeregnUltimo(s, o, s.FoerstePerson, s.SidstePerson);
-      lines[name] = Amount(o[static_cast<std::size_t>((p - 1) * cVSOKontoOversigtAntal + n - 1)]);
+  // Each name's value; before a simulation, which saves what it restored, every name is read
+  // once so that a wrong one stops the run before anything is written.
+  const auto printLines = [&](std::map<std::string, std::string>& lines) {
+    for (const std::string& name : a.Print) {
+      if (name == "FoerstePerson") lines[name] = std::to_string(s.FoerstePerson);
+      else if (name == "SidstePerson") lines[name] = std::to_string(s.SidstePerson);
+      else if (name == "WinPlatform") lines[name] = std::to_string(GetWinPlatform());
+      else if (name.rfind("Bynavn:", 0) == 0) lines[name] = AddBynavn(name.substr(7));
+      else if (name == "Udskudt.Zedi" || name == "Udskudt.AM") {
+        InitUdskudtZediSatser(s);
+        lines[name] = Amount(name == "Udskudt.AM" ? s.UdskudtAMPct : s.UdskudtZediPct);
+      } else if (name.rfind("Skat.", 0) == 0) {
+        if (!a.Skat) throw EKvTool("skatteresultater findes kun med skat: " + name);
+        const std::optional<std::string> v = GetResultatMedlem(skat, true, name.substr(5));
+        if (!v) throw EKvTool("ukendt resultat: " + name);
+        lines[name] = *v;
+      } else if (name.rfind("Zedi.", 0) == 0) {
+        if (!overfoersel) throw EKvTool("skattefelter findes kun efter handover: " + name);
+        lines[name] = GetZediFelt(zedi, name.substr(5));
+      } else if (name.rfind("Konvergeret/", 0) == 0)
+        lines[name] = s.Data().VSOIkkeKonvergeret[ParseInt(name.substr(12), 1, 2) - 1] ? "0" : "1";
+      else if (name.rfind("Ultimo", 0) == 0 && name.find('/') != std::string::npos) {
+        // The account summary of the year-end specification: UltimoP/N, N 1..37.
+        const std::size_t skel = name.find('/');
+        const int p = static_cast<int>(ParseInt(name.substr(6, skel - 6), 1, 2));
+        const int n = static_cast<int>(ParseInt(name.substr(skel + 1), 1, cVSOKontoOversigtAntal));
+        TVSOKontoOversigt o;
+        BeregnUltimo(s, o, s.FoerstePerson, s.SidstePerson);
+        lines[name] = Amount(o[static_cast<std::size_t>((p - 1) * cVSOKontoOversigtAntal + n - 1)]);
+      }
+      else {
+        lines[name] = PrintNavn(s, name);
+      }
     }
-    else {
-      lines[name] = PrintNavn(s, name);
-    }
+  };
+  if (!a.Sim.empty()) {
+    std::map<std::string, std::string> proeve;
+    printLines(proeve);
+    RunSim(a, s, file, *blok, lines);
   }
+  // The business module's computation of the taxes from the file as it is.
+  if (a.Skat && !GetZediBeregningResultat(s, file, skat)) throw EKvTool("skatten blev ikke beregnet");
+  printLines(lines);
 
   // What the run changes; a run that only reads and prints leaves the file as it was.
   const bool aendret = stamAendret || !a.Person.empty() || !a.Virk.empty() || !a.Valg.empty() ||

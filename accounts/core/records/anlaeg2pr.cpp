@@ -357,7 +357,7 @@ int GetVersionAar(int32_t version) {
 
 bool TAPData2PrValidatorObj::Validate(const std::string&, const TStrmBookMarkHeader& header) {
   SetAnlaegVersion(header.Version);
-  return GetVersionAar(header.Version) == GetVersionAar(420) && header.Version < 421;
+  return GetVersionAar(header.Version) == GetVersionAar(cAnlaegMaxVersion) && header.Version <= cAnlaegMaxVersion;
 }
 
 std::unique_ptr<TObjStrmBase> CreateAPObjById(uint16_t classId, TStrmDskObj& s) {
@@ -395,19 +395,31 @@ std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName
   TPrivDataObj access;
   std::unique_ptr<TStrmBookMarkHeader> header;
   std::unique_ptr<TObjStrmBase> obj;
+  // Damage the block reader has named already keeps its words.
+  const auto damaged = [&](const std::exception& e) {
+    const std::string why = e.what();
+    if (why.find(fileName) != std::string::npos) return ESDDamagedFile(why, 0);
+    return ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " kan ikke læses: " + why, 0);
+  };
   try {
     obj = access.LoadBlockWithHeader(fileName, cAPData2PrBlokNavn, header, validator);
   } catch (const ESDDamagedFile&) {
     throw;
   } catch (const ESDIOError& e) {
-    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " kan ikke læses: " + e.what(), 0);
+    throw damaged(e);
   } catch (const ESDLoadError& e) {
-    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " kan ikke læses: " + e.what(), 0);
+    throw damaged(e);
   }
   // The securities program writes its header before every hand-over: a block without one is
   // damaged, not absent.
   if (!obj && access.BlockFound && !header)
     throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har intet læsbart hoved", 0);
+  // Figures a newer program left are not "nothing to take over": the user is told, and the
+  // holdings of the accounts stay as they are.
+  if (!obj && header && !access.HeaderValid && header->Version > cAnlaegMaxVersion)
+    throw EAnlaegVersion(fileName + ": Værdipapirdata er fundet i version " + std::to_string(header->Version) +
+                         ", og understøttes ikke af denne version af Regnskabsmodulet (filen er gemt af en nyere "
+                         "version af programmet).");
   if (!obj) return nullptr;
   auto* block = dynamic_cast<TAPData2PrObj*>(obj.get());
   if (!block) throw ESDIdWrong("LoadAPData2PrFromFile: ID wrong:RegId=15150", obj->GetClassId());

@@ -169,6 +169,15 @@ public:
 // The year of a hand-over version, 1999 for 100-199 up to 2007 for 900-999; -1 outside.
 int GetVersionAar(int32_t version);
 
+// The newest hand-over layout this program reads.
+inline constexpr int32_t cAnlaegMaxVersion = 420;
+
+// A hand-over written by a newer securities program: refused, never read as none.
+class EAnlaegVersion : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // Reads the block when its version is of the year of 420 and not above 420; the version read is
 // kept as AnlaegVersion either way.
 class TAPData2PrValidatorObj : public TPrvdBlockHeaderValidatorObj {
@@ -186,7 +195,8 @@ public:
   std::unique_ptr<TObjStrmBase> CreateObj(uint16_t classId, TStrmDskObj& s) override;
 };
 
-// The block of a customer file, or nullptr when it has none or Validator refuses it. A holding
+// The block of a customer file, or nullptr when it has none or Validator refuses an older version;
+// a version above 420 raises EAnlaegVersion naming the file and the version. A holding
 // whose EjerAndel is not a number from 0 to 100 raises Exception naming its FondsKode; a block
 // that cannot be read whole (its header among it) raises ESDDamagedFile naming file and block.
 std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName,

@@ -163,7 +163,16 @@ void AttachHandlers(TPRKundeSession& s, const TPRSettingDef& d, TSetting& settin
   }
 }
 
-std::string SettingsStandardName() { return GetSettingsFolder() + "Kvpr" + std::string(AarKort) + ".ini"; }
+std::string SettingsStandardFile() { return "Kvpr" + std::string(AarKort) + ".ini"; }
+
+// The standard every workstation shares lies in the data folder: the program folder is only read.
+std::string SettingsStandardName() {
+  const std::string data = DataFolderSetting();
+  return (data.empty() ? GetSettingsFolder() : AddBackSlash(data)) + SettingsStandardFile();
+}
+
+// What the export writes: the data folder's standard.
+std::string ExportedStandardFileName() { return FindFileNoCase(SettingsStandardName()); }
 
 bool ErSkrivebeskyttet(const std::string& fil) {
   std::error_code ec;
@@ -219,30 +228,37 @@ void TakeOverRtfLocation(TSetting& setting) {
 
 std::string GetSettingsFolder() { return SettingsFolder() + "/"; }
 
-std::string GetSettingsStandardFileName() { return FindFileNoCase(SettingsStandardName()); }
+std::string GetUserSettingsFolder() { return UserSettingsFolder() + "/Indstillinger/"; }
+
+std::string GetSettingsStandardFileName() {
+  const std::string egen = ExportedStandardFileName();
+  if (PlatformFileExists(egen)) return egen;
+  const std::string leveret = FindFileNoCase(GetSettingsFolder() + SettingsStandardFile());
+  return PlatformFileExists(leveret) ? leveret : egen;
+}
 
 bool SettingsStandardExists() { return PlatformFileExists(GetSettingsStandardFileName()); }
 
 bool CanExportSettingsStandard() {
-  return CanWriteToFolder(GetSettingsFolder()) &&
-         (!SettingsStandardExists() || !ErSkrivebeskyttet(GetSettingsStandardFileName()));
+  const std::string fil = ExportedStandardFileName();
+  return CanWriteToFolder(JustPathname(fil)) && (!PlatformFileExists(fil) || !ErSkrivebeskyttet(fil));
 }
 
 bool IsAutoImportSettingsStandard() {
   return SettingsStandardExists() && ReadIniBool(GetSettingsStandardFileName(), cKontrolSektion, cAutomatisk, false);
 }
 
-void SetAutoImportSettingsStandard() { WriteIniInt(GetSettingsStandardFileName(), cKontrolSektion, cAutomatisk, 1); }
+void SetAutoImportSettingsStandard() { WriteIniInt(ExportedStandardFileName(), cKontrolSektion, cAutomatisk, 1); }
 
 void WriteProtectSettingsStandard() {
   std::error_code ec;
-  fs::permissions(GetSettingsStandardFileName(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(ExportedStandardFileName(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove, ec);
 }
 
 bool ExportSettingsStandard(TPRKundeSession& s) {
   TNotits notits("Eksporterer indstillinger - vent venligst...");
-  const std::string fil = GetSettingsStandardFileName();
+  const std::string fil = ExportedStandardFileName();
   // A write-protected standard stays as it is; the command is offered only when it can be replaced.
   if (PlatformFileExists(fil) && ErSkrivebeskyttet(fil)) return false;
   const std::string arbejde = PlatformTempFileName("KVP");
@@ -288,7 +304,8 @@ bool EksporterIndstillingerTilStandard(TPRKundeSession& s) {
                false))
     SetAutoImportSettingsStandard();
   if (AskYesNo("Skal indstillingsstandard " + f + " skrivebeskyttes?" + "\r\n\r\n" + "Bemærk indstillingsstandard " + f +
-                   " kan herefter kun ændres" + "\r\n" + "ved direkte i programbiblioteket at:" + "\r\n\r\n" + "Slette " + f +
+                   " kan herefter kun ændres" + "\r\n" + "ved direkte i " +
+                   (DataFolderSetting().empty() ? "programbiblioteket" : "datamappen") + " at:" + "\r\n\r\n" + "Slette " + f +
                    "\r\n" + "eller" + "\r\n" + "Fjerne skrivebeskyttelsen på " + f + "\r\n\r\n" +
                    "og derefter gentage eksporten til indstillingsstandard!",
                false))

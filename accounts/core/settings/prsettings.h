@@ -35,8 +35,11 @@ std::string LastYearInstallFolder();
 // Run after RtfLocation was taken over: the 2008 tax module's folder becomes this program's.
 void TakeOverRtfLocation(TSetting& setting);
 
-// The settings folder with a trailing "/", and the settings standard file in it.
+// The program folder's settings folder with a trailing "/" (only read), and the settings standard
+// read: the data folder's, else the one the program folder ships.
 std::string GetSettingsFolder();
+// The user's settings folder with a trailing "/": the header and footer definitions.
+std::string GetUserSettingsFolder();
 std::string GetSettingsStandardFileName();
 
 // Writes the settings standard: every setting in container order into section "Settings", then

@@ -94,8 +94,9 @@ bool LoadVirkData(TPRKundeSession& s, const std::string& fileName) {
     blok->GetRecords(*s.VirkKundeRec, s.VirkRecords);
     s.VirkKunde = std::move(blok);
     return true;
-  } catch (const std::exception&) {
-    ShowWarning(cLaesefejl);
+  } catch (const std::exception& e) {
+    // What could not be read, and where, is told with it: the file and the byte of the damage.
+    ShowWarning(std::string(cLaesefejl) + "\r\n\r\n" + FileErrorText(fileName, "Virksomhedsdata", e));
     return false;
   }
 }

@@ -122,7 +122,8 @@ void TakeOverFromLastYear(TPRKundeSession& s) {
   const std::string gammelIndstillinger = Below(gammel, "Indstillinger");
 
   TakeOverPrintDefs(gammel);
-  const std::string indstillinger = GetSettingsFolder();
+  const std::string indstillinger = GetUserSettingsFolder();
+  PlatformForceFolders(indstillinger);
   for (const char* fil : {"HeadPR%s.dat", "FootPR%s.dat"})
     CopyIfMissing(FindFileNoCase(gammelIndstillinger + "/" + MedAar(fil, SidsteAarKort)),
                   indstillinger + MedAar(fil, AarKort));

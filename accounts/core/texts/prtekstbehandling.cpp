@@ -11,6 +11,7 @@
 #include "accounts/core/settings/prsettings.h"
 #include "accounts/core/texts/tekster.h"
 #include "base/fileutil.h"
+#include "base/osutil.h"
 #include "base/objvalue.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
@@ -133,6 +134,8 @@ TTekstRedigering EditTextInWordProcessor(const TPRKundeSession& s, const std::st
 
 std::string GetTextsFolder() { return FindFileNoCase(FindFileNoCase(ProgramFolder() + "/printdef") + "/tekster"); }
 
+std::string GetUserTextsFolder() { return GetUserSettingsFolder() + "Tekster"; }
+
 std::string GetWorkPlanFolder() { return FindFileNoCase(ProgramFolder() + "/arbplan"); }
 
 std::string TextFileName(const std::string& folder, const std::string& name) {
@@ -153,7 +156,6 @@ void ConvertStandardTexts(TPRKundeSession& s, int noticeMs) {
     if (s.TekstVinduer.Notice) s.TekstVinduer.Notice("");
     ReportProgress(0, 0);
   }
-  bool alle = false;
   std::unique_ptr<TTeksterObj> tekster;
   bool laest = false;
   try {
@@ -161,31 +163,46 @@ void ConvertStandardTexts(TPRKundeSession& s, int noticeMs) {
   } catch (const Exception&) {
     laest = false;
   }
+  // The old texts go only once every one of them is in its file: a text not written is kept.
+  bool alle = laest, tabt = !laest;
   if (laest) {
-    const std::string folder = GetTextsFolder();
+    const std::string folder = GetUserTextsFolder();
     PlatformForceFolders(folder);
-    alle = true;
     const TObjStringList& liste = *tekster->Tekster;
     for (int32_t i = 0; i < liste.GetCount(); ++i) {
       const std::string item = liste.GetString(i);
       const std::size_t at = item.find(cStandardtekstPrefix);
       const std::string name = at == std::string::npos ? "" : item.substr(at + std::string(cStandardtekstPrefix).size());
       const std::string target = TextFileName(folder, name);
+      const auto* text = dynamic_cast<const TObjString*>(liste.GetObject(static_cast<int16_t>(i)));
+      const std::string bytes = text ? text->GetBytes() : std::string();
       if (Exists(target)) {
+        // Converted by an earlier start whose deletion of the old store failed: nothing to say.
+        std::string der;
+        if (ReadRTFFile(FindFileNoCase(target), der) && der == (bytes.empty() ? "{\\rtf1}" : bytes)) continue;
         ShowInfo("Standardteksten " + name + " er tidligere blevet konverteret.");
         alle = false;
         continue;
       }
-      const auto* text = dynamic_cast<const TObjString*>(liste.GetObject(static_cast<int16_t>(i)));
       try {
-        CreateRTFFile(target, text ? text->GetBytes() : std::string());
+        CreateRTFFile(target, bytes);
       } catch (const Exception&) {
         alle = false;
+        tabt = true;
       }
     }
   }
   std::error_code ec;
-  if (alle ||
+  if (alle) {
+    std::filesystem::remove(store, ec);  // a read-only folder keeps it; the next start finds it converted
+    return;
+  }
+  if (tabt) {
+    ShowWarning("Programmet kunne ikke konvertere alle standardtekster. De gamle standardtekster i " + store +
+                " er ikke slettet.");
+    return;
+  }
+  if (CanWriteToFolder(JustPathname(store)) &&
       AskYesNo("Programmet kunne ikke konvertere alle standardtekster. Ønskes gamle standardtekster alligevel slettet?"))
     std::filesystem::remove(store, ec);
 }

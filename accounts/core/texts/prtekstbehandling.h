@@ -53,15 +53,19 @@ TTekstRedigering EditTextInWordProcessor(const TPRKundeSession& s, const std::st
 
 // The program folder's "printdef/tekster" and "arbplan", found without regard to case.
 std::string GetTextsFolder();
+// The user's standard texts: the converted ones (the program folder is only read).
+std::string GetUserTextsFolder();
 std::string GetWorkPlanFolder();
 // The RTF file of the text Name in Folder: Name cut to its last path component, so that no name
 // reaches outside the folder.
 std::string TextFileName(const std::string& folder, const std::string& name);
 
 // Converts "Tekster.stm" of the year's data folder, when there is one, into an RTF file per text
-// in the texts folder, showing the notice NoticeMs milliseconds first. A text whose file exists
-// is reported and left; the old store is deleted when every text was converted, else when the
-// user agrees.
+// in the user's texts folder, showing the notice NoticeMs milliseconds first. A text whose file
+// holds it already counts as converted; one whose file holds another text is reported and left.
+// The old store is deleted only when every text is in its file, or, when some were left so, the
+// user agrees; a text that could not be written keeps the old store (told), and a store that
+// cannot be deleted (a read-only folder) is not asked about.
 void ConvertStandardTexts(TPRKundeSession& s, int noticeMs = 2000);
 
 // The customer's work plan: none (told), the only one, or the user's choice among several with

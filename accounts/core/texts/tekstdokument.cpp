@@ -111,12 +111,20 @@ std::string StandardFolder(TDokumentArt art) {
 
 std::vector<std::unique_ptr<TTekst>> ListStandard(TDokumentArt art) {
   std::vector<std::unique_ptr<TTekst>> items;
-  std::error_code ec;
-  for (fs::directory_iterator it(StandardFolder(art), ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = UpperStr(it->path().filename().string());
-    if (!it->is_regular_file(ec) || name.size() < 4 || name.compare(name.size() - 4, 4, ".RTF") != 0) continue;
-    if (art == TDokumentArt::Tekst) items.push_back(std::make_unique<TTekst>(it->path().string()));
-    else items.push_back(std::make_unique<TArbPlan>(it->path().string()));
+  std::vector<std::string> names;
+  // The user's converted texts first: one of the program folder's of the same name gives way.
+  std::vector<std::string> folders{StandardFolder(art)};
+  if (art == TDokumentArt::Tekst) folders.insert(folders.begin(), GetUserTextsFolder());
+  for (const std::string& folder : folders) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = UpperStr(it->path().filename().string());
+      if (!it->is_regular_file(ec) || name.size() < 4 || name.compare(name.size() - 4, 4, ".RTF") != 0) continue;
+      if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+      names.push_back(name);
+      if (art == TDokumentArt::Tekst) items.push_back(std::make_unique<TTekst>(it->path().string()));
+      else items.push_back(std::make_unique<TArbPlan>(it->path().string()));
+    }
   }
   std::stable_sort(items.begin(), items.end(),
                    [](const auto& a, const auto& b) { return CompareTextDa(a->Name, b->Name) < 0; });

@@ -188,11 +188,23 @@ TEST(GetVersionAar, HundredsOfYears) {
 }
 
 TEST_F(Overdragelse, TheVersionIsChecked) {
+  // An older program's hand-over is none; a newer one's is refused with its version.
   for (int32_t v : {399, 421, 500, 1200, 99}) {
     SCOPED_TRACE(v);
     const std::string path = Fil(Alle(), v);
     SetAnlaegVersion(0);
-    EXPECT_EQ(Laes(path), nullptr);
+    if (v > 420) {
+      try {
+        Laes(path);
+        ADD_FAILURE() << "read";
+      } catch (const EAnlaegVersion& e) {
+        EXPECT_EQ(std::string(e.what()), path + ": Værdipapirdata er fundet i version " + std::to_string(v) +
+                                             ", og understøttes ikke af denne version af Regnskabsmodulet (filen "
+                                             "er gemt af en nyere version af programmet).");
+      }
+    } else {
+      EXPECT_EQ(Laes(path), nullptr);
+    }
     EXPECT_EQ(GetAnlaegVersion(), v);
   }
   for (int32_t v : {400, 410, 420}) {

@@ -80,7 +80,9 @@ TEST_F(FirstStart, TakesLastYearsFilesAndSettingsOverOnce) {
   for (const char* f : {"prplan08.RTF", "PRplan08.rtf", "Kunde.rtf"}) OldFile(std::string("ArbPlan/") + f, f);
   OldFile("Indstillinger/HeadPR08.dat", "head 2008");
   OldFile("Indstillinger/FootPR08.dat", "foot 2008");
-  WriteFileBytes(New("Indstillinger/HeadPR09.dat"), "head 2009");
+  // This year's definitions are the user's.
+  fs::create_directories(GetUserSettingsFolder());
+  WriteFileBytes(GetUserSettingsFolder() + "HeadPR09.dat", "head 2009");
   WriteBoolToRegDB(0, cSidste + "ProgramInfo", "Zazizezoz", true);
   WriteBoolToRegDB(0, cEgen + "Settings", "VisHint", false);
 
@@ -102,8 +104,9 @@ TEST_F(FirstStart, TakesLastYearsFilesAndSettingsOverOnce) {
   EXPECT_EQ(Names("ArbPlan"), (std::vector<std::string>{"Kunde.rtf", "prplan08.RTF"}));
   EXPECT_EQ(ReadFileBytes(New("ArbPlan/prplan08.RTF")), "prplan08.RTF");
   // The header stays, the missing footer comes over under this year's name.
-  EXPECT_EQ(ReadFileBytes(New("Indstillinger/HeadPR09.dat")), "head 2009");
-  EXPECT_EQ(ReadFileBytes(New("Indstillinger/FootPR09.dat")), "foot 2008");
+  EXPECT_EQ(ReadFileBytes(GetUserSettingsFolder() + "HeadPR09.dat"), "head 2009");
+  EXPECT_EQ(ReadFileBytes(GetUserSettingsFolder() + "FootPR09.dat"), "foot 2008");
+  EXPECT_EQ(Names("Indstillinger"), std::vector<std::string>{});
   // Settings stored under 2008 come over (handlers run), the others keep their values.
   EXPECT_TRUE(S.Zazizezoz);
   EXPECT_TRUE(ReadBoolFromRegDB(0, cEgen + "ProgramInfo", "Zazizezoz", false));

@@ -14,6 +14,8 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
+#include "platform/folders.h"
 
 namespace prsettingstest {
 
@@ -355,6 +357,42 @@ TEST_F(PRSettings, UnattendedTheExportBindsNoOne) {
   EXPECT_EQ(Svar->Unanswered, 3);
   EXPECT_FALSE(IsAutoImportSettingsStandard());
   EXPECT_TRUE(CanExportSettingsStandard());
+}
+
+// With a data folder set, the standard every workstation shares is exported there; one the program
+// folder ships is read until then, and the program folder is only read.
+TEST_F(PRSettings, TheStandardIsExportedIntoTheDataFolder) {
+  using R = TModalResult;
+  const std::string data = Box.Dir.File("data");
+  fs::create_directories(data);
+  bool warned = false, ok = true;
+  WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "DataSti", true, "", "", "", data, warned, ok);
+  WriteFileBytes(Standard(), "[Settings]\r\nVisHint=0\r\n");
+  const std::string leveret = ReadFileBytes(Standard());
+  Opret();
+  EXPECT_EQ(GetSettingsStandardFileName(), Standard());
+  ASSERT_TRUE(ImportSettingsStandard(S));
+  EXPECT_FALSE(Setting<TBooleanSetting>("VisHint").GetValue());
+  fs::permissions(Box.Dir.Path / "program" / "Indstillinger", fs::perms::owner_write, fs::perm_options::remove);
+  // The export's work file lies in the process's private folder, which is the user's own.
+  const std::string privat = PlatformTempFolder();
+  fs::permissions(privat, fs::perms::others_all, fs::perm_options::add);
+  {
+    TUnprivilegedFiles bruger(Box.Dir.Path);
+    bruger.AllowWrite(data);
+    EXPECT_TRUE(CanExportSettingsStandard());
+    Svar->Answers = {R::mrYes, R::mrNo, R::mrYes};
+    EXPECT_TRUE(EksporterIndstillingerTilStandard(S));
+    ASSERT_EQ(Svar->Questions.size(), 3u);
+    EXPECT_NE(Svar->Questions[2].find("kan herefter kun ændres\r\nved direkte i datamappen at:"), std::string::npos)
+        << Svar->Questions[2];
+  }
+  fs::permissions(privat, fs::perms::others_all, fs::perm_options::remove);
+  fs::permissions(Box.Dir.Path / "program" / "Indstillinger", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(GetSettingsStandardFileName(), data + "/Kvpr09.ini");
+  EXPECT_NE(ReadFileBytes(data + "/Kvpr09.ini").find("VisHint=0"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(Standard()), leveret);
+  EXPECT_FALSE(CanExportSettingsStandard());  // write-protected as asked
 }
 
 }  // namespace prsettingstest

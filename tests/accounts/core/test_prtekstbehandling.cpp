@@ -21,6 +21,7 @@
 #include "base/prompt.h"
 #include "common/officedesktop.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 #include "platform/regstore.h"
 #include "print/rtffile.h"
 
@@ -203,7 +204,7 @@ protected:
   }
   std::string Tekst(const std::string& navn) const {
     std::string t;
-    ReadRTFFile(GetTextsFolder() + "/" + navn, t);
+    ReadRTFFile(GetUserTextsFolder() + "/" + navn, t);
     return t;
   }
   const std::string cSpoergsmaal =
@@ -224,14 +225,15 @@ TEST_F(PRStandardtekster, EveryTextBecomesAnRtfFileAndTheStoreGoes) {
   EXPECT_FALSE(fs::exists(Store()));
   EXPECT_TRUE(Svar->Messages.empty());
   EXPECT_TRUE(Svar->Questions.empty());
-  EXPECT_EQ(GetTextsFolder(), Box.Dir.File("program/printdef/tekster"));
+  // Into the user's settings: the program folder is only read.
+  EXPECT_FALSE(fs::exists(Box.Dir.File("program/printdef")));
 }
 
 TEST_F(PRStandardtekster, AnExistingTargetIsReportedAndTheStoreGoesOnlyOnYes) {
   for (const TModalResult svar : {TModalResult::mrNo, TModalResult::mrYes}) {
     SCOPED_TRACE(svar == TModalResult::mrYes ? "Yes" : "No");
-    fs::create_directories(Box.Dir.Path / "program" / "PrintDef" / "Tekster");
-    CreateRTFFile(Box.Dir.File("program/PrintDef/Tekster/brev.rtf"), "{\\rtf1 min}");
+    fs::create_directories(GetUserTextsFolder());
+    CreateRTFFile(GetUserTextsFolder() + "/brev.rtf", "{\\rtf1 min}");
     SkrivStore({{"Standardtekst - Brev", "{\\rtf1 ny}"}, {"Standardtekst - Notat", "{\\rtf1 n}"}});
     Svar->Messages.clear();
     Svar->Questions.clear();
@@ -242,19 +244,61 @@ TEST_F(PRStandardtekster, AnExistingTargetIsReportedAndTheStoreGoesOnlyOnYes) {
     EXPECT_EQ(Svar->Messages, (std::vector<std::string>{"Standardteksten Brev er tidligere blevet konverteret."}));
     EXPECT_EQ(Svar->Questions, (std::vector<std::string>{cSpoergsmaal}));
     EXPECT_EQ(fs::exists(Store()), svar == TModalResult::mrNo);
-    fs::remove(Box.Dir.File("program/PrintDef/Tekster/Notat.rtf"));
+    fs::remove(GetUserTextsFolder() + "/Notat.rtf");
   }
 }
 
-TEST_F(PRStandardtekster, AStoreThatCannotBeReadIsKeptUnlessTheUserAgrees) {
+// The old texts are never deleted before the converted ones are saved: a store that cannot be
+// read, or a text that cannot be written, keeps the store, told without a question.
+TEST_F(PRStandardtekster, AStoreThatCannotBeConvertedIsKeptAndTold) {
+  const std::string advarsel = "Programmet kunne ikke konvertere alle standardtekster. De gamle standardtekster i " +
+                               Store() + " er ikke slettet.";
   std::ofstream(Store()) << "ikke en tekstfil";
-  Svar->Answers = {TModalResult::mrNo};
   ConvertStandardTexts(S, 0);
-  EXPECT_EQ(Svar->Questions, (std::vector<std::string>{cSpoergsmaal}));
+  EXPECT_TRUE(Svar->Questions.empty());
+  EXPECT_EQ(Svar->Messages, std::vector<std::string>{advarsel});
   EXPECT_TRUE(fs::exists(Store()));
+  // A text whose file cannot be written: the user's texts folder is a file.
+  SkrivStore({{"Standardtekst - Brev", "{\\rtf1 ny}"}});
+  fs::create_directories(GetUserSettingsFolder());
+  std::ofstream(GetUserTextsFolder()) << "ikke en mappe";
+  Svar->Messages.clear();
+  ConvertStandardTexts(S, 0);
+  EXPECT_TRUE(Svar->Questions.empty());
+  EXPECT_EQ(Svar->Messages, std::vector<std::string>{advarsel});
+  EXPECT_TRUE(fs::exists(Store()));
+  fs::remove(GetUserTextsFolder());
   fs::remove(Store());
   ConvertStandardTexts(S, 0);  // no store: nothing asked
-  EXPECT_EQ(Svar->Questions.size(), 1u);
+  EXPECT_TRUE(Svar->Questions.empty());
+}
+
+// An old store in a folder the user may only read: converted once, then found converted at every
+// start, nothing said or asked; one with a text left as it was is told, never asked about.
+TEST_F(PRStandardtekster, AReadOnlyStoreIsConvertedOnceAndNotAskedAbout) {
+  SkrivStore({{"Standardtekst - Brev", "{\\rtf1 ny}"}, {"Standardtekst - Notat", "{\\rtf1 n}"}});
+  const std::string foer = ReadFileBytes(Store());
+  fs::create_directories(GetUserSettingsFolder());
+  fs::permissions(Box.Dir.Path / "data" / "2009", fs::perms::owner_write, fs::perm_options::remove);
+  const auto start = [&] {
+    TUnprivilegedFiles bruger(Box.Dir.Path);
+    bruger.AllowWriteTree(GetUserSettingsFolder());
+    ConvertStandardTexts(S, 0);
+  };
+  for (int gang = 1; gang <= 2; ++gang) {
+    SCOPED_TRACE(gang);
+    start();
+    EXPECT_EQ(Tekst("Brev.rtf"), "{\\rtf1 ny}");
+    EXPECT_TRUE(Svar->Messages.empty()) << ::testing::PrintToString(Svar->Messages);
+    EXPECT_TRUE(Svar->Questions.empty());
+    EXPECT_EQ(ReadFileBytes(Store()), foer);
+  }
+  CreateRTFFile(GetUserTextsFolder() + "/Brev.rtf", "{\\rtf1 min}");
+  start();
+  EXPECT_EQ(Svar->Messages, (std::vector<std::string>{"Standardteksten Brev er tidligere blevet konverteret."}));
+  EXPECT_TRUE(Svar->Questions.empty());
+  EXPECT_EQ(Tekst("Brev.rtf"), "{\\rtf1 min}");
+  fs::permissions(Box.Dir.Path / "data" / "2009", fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(PRTekst, ChooseWorkPlan) {

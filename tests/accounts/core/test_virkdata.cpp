@@ -666,7 +666,15 @@ TEST_F(VirkDataFil, ABlockThatCannotBeReadLeavesTheAccountsAsTheyWere) {
   SavePRKunde(S);  // the blocks in the order a save leaves them
   const std::string foer = ReadFileBytes(S.KundeFil);
   AabnVirkData(S);
-  EXPECT_EQ(Beskeder(), (std::vector<std::string>{"Der er opstået en fejl ved læsning af virksomhedsdata."}));
+  // Told with the file and the byte where the block's reading stopped.
+  const std::vector<std::string> b = Beskeder();
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0].rfind("Der er opstået en fejl ved læsning af virksomhedsdata.\r\n\r\n" + S.KundeFil +
+                           " er beskadiget ved byte ",
+                       0),
+            0u)
+      << b[0];
+  EXPECT_NE(b[0].find("blokken VIRKKUNDE kan ikke læses: Virksomhed 1 drives af person 3"), std::string::npos) << b[0];
   EXPECT_FALSE(S.VirkDataLoaded);
   EXPECT_EQ(VirkTal(0).VirkNr, 9);
   ASSERT_EQ(Henlag().GetCount(), 1);

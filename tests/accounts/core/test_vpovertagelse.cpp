@@ -311,7 +311,7 @@ TEST_F(Kundefil, Version420IsTakenOverAnd421IsNot) {
   auto& b = Beholdning<TAPInvBevisObj>(*blok.APInvBeviser, "DK3", 33.33, "Inv");
   b.InvBeloeb13.Set(1, 13);
   Skriv(blok, 421);
-  TakeOverVaerdipapirer(S);
+  EXPECT_THROW(TakeOverVaerdipapirer(S), EAnlaegVersion);
   EXPECT_EQ(S.Kunde().Aktier->GetCount(), 0);
   Skriv(blok, 420);
   const std::string foer = ReadFileBytes(S.KundeFil);

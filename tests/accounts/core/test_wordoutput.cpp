@@ -4,6 +4,8 @@
 // files, the word processor's use from opening to its end, and the print through lp.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstring>
 #include <filesystem>
 
@@ -372,6 +374,18 @@ TEST_F(WordOutput, PrintingConvertsToPdfAndHandsThePagesToLp) {
   s.FromPage = 3;
   s.ToPage = 2;
   EXPECT_FALSE(c.PrintDocument(s));
+  // A spooler that hangs freezes nothing: it is given up after the limit, told, and ended.
+  s.FromPage = 2;
+  s.ToPage = 3;
+  WriteScript(c.PrintProgram, "exec sleep 60");
+  c.PrintLimitMs = 2000;
+  Prompt->Messages.clear();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(c.PrintDocument(s));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Dokumentet kunne ikke sendes til printeren \"KVPDF\": "
+                                                       "udskriftssystemet (" + c.PrintProgram +
+                                                       ") svarede ikke inden for 2 sekunder."});
   EXPECT_TRUE(c.Quit(false));
   EXPECT_FALSE(fs::exists(doc)) << "delete after use without save";
 }

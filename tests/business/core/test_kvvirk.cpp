@@ -186,7 +186,7 @@ TEST_F(KvvirkTest, ABusinessBlockItCannotReadIsRefusedAndTheFileLeftAsItWas) {
       const TUdfald u = Kald(args);
       EXPECT_EQ(u.Kode, 1) << u.Out;
       EXPECT_TRUE(u.Out.empty()) << u.Out;
-      EXPECT_NE(u.Err.find(c.Tekst), std::string::npos) << u.Err;
+      EXPECT_TRUE(kundefilskader::Siger(u.Err, c.Tekst)) << u.Err;
       EXPECT_NE(u.Err.find(Fil), std::string::npos) << u.Err;
       EXPECT_EQ(ReadFileBytes(Fil), skadet);
     }

@@ -373,6 +373,39 @@ TEST_F(KvvirkImportTest, NoRunWritesThroughALinkInTheDataFolder) {
     }
 }
 
+// A run that fails on a name it cannot print has written nothing: the customer file and the
+// comma file are as they were, in every mode that saves.
+TEST_F(KvvirkImportTest, AWrongNameStopsEveryModeBeforeAnythingIsWritten) {
+  WriteFileBytes(Komma, "2100,1000000\r\n");
+  const std::string foer = ReadFileBytes(Fil);
+  const std::vector<std::vector<std::string>> modes = {
+      {"import", "--overskriv-alle", "ja"},
+      {"import", "--slet", "ja"},
+      {"sim", "valg"},
+      {"sim", "pers"},
+      {"minimer", "1", "2"},
+      {"--virk", "1:ResultatFoerRenter=5"},
+      {"--stamdata", "Navn1=Ny"},
+      {"psl"},
+      {"vso", "handover"},
+  };
+  for (const std::vector<std::string>& m : modes) {
+    for (const char* navn : {"Virk1.Findes", "Ukendt", "Virk9.VirkNavnZedi"}) {
+      std::vector<std::string> args{Fil};
+      args.insert(args.end(), m.begin(), m.end());
+      args.insert(args.end(), {"--print", navn});
+      std::string linje;
+      for (const std::string& x : args) linje += x + " ";
+      SCOPED_TRACE(linje);
+      const TKoersel u = KaldVirk(args);
+      EXPECT_EQ(u.Kode, 1) << u.Out;
+      EXPECT_TRUE(u.Out.empty()) << u.Out;
+      EXPECT_TRUE(ReadFileBytes(Fil) == foer);
+      EXPECT_TRUE(fs::exists(Komma));
+    }
+  }
+}
+
 #ifndef KV_NO_FILE_FAULTS
 // The comma files go only after the figures are in the customer file.
 TEST_F(KvvirkImportTest, AFailedSaveKeepsTheCommaFiles) {

@@ -119,7 +119,7 @@ TEST_F(VirkKundeBlok, ADamagedBlockOrOneOfAnotherVersionIsNeverReadAsNone) {
       (void)LoadVirkKundeFromFile(Fil);
       ADD_FAILURE() << "read";
     } catch (const Exception& e) {
-      EXPECT_NE(std::string(e.what()).find(c.Tekst), std::string::npos) << e.what();
+      EXPECT_TRUE(kundefilskader::Siger(e.what(), c.Tekst)) << e.what();
       EXPECT_NE(std::string(e.what()).find(Fil), std::string::npos) << e.what();
     }
     EXPECT_EQ(ReadFileBytes(Fil), skadet);

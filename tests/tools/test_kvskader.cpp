@@ -1,0 +1,159 @@
+// Damaged customer files through the tools: each refusal names the file and the byte where the
+// damage shows, and no run writes over the file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/kundefilskader.h"
+#include "common/tempenv.h"
+#include "data/virkkunde.h"
+#include "tools/kvcalc/kvcalcrun.h"
+#include "tools/kvpr/kvprrun.h"
+#include "toolrun.h"
+
+namespace kvskadertest {
+
+TUdfald Pr(const std::vector<std::string>& args) { return KoerTool(RunKvpr, args); }
+TUdfald Calc(const std::vector<std::string>& args) { return KoerTool(RunKvcalc, args); }
+
+class KvSkader : public ::testing::Test {
+protected:
+  // A couple's tax data, master data and accounts.
+  void SetUp() override {
+    ASSERT_EQ(Calc({"--new", Fil, "--stamdata", "CivilSt=1", "--set", "0201/1=1000"}).Kode, 0);
+    ASSERT_EQ(Pr({Fil, "--date", "1.1.2009", "--add", "Person1.LonIndkomster", "--set",
+                  "Person1.LonIndkomster[1].SkNr=202"})
+                  .Kode,
+              0);
+    God = ReadFileBytes(Fil);
+  }
+  int32_t Start(const std::string& blok) { return kundefilskader::BlokSted(Fil, blok).first; }
+
+  // Each run refused with the file and Tekst said, the file's bytes as they were: the tax tool's
+  // runs, and the accounts tool's when Regnskab (the tax tool reads no accounts).
+  void Afvist(const std::string& skadet, const std::string& tekst, bool regnskab) {
+    std::vector<std::vector<std::string>> koersler = {{"kvcalc", Fil, "--print", "0201/1"},
+                                                      {"kvcalc", Fil, "--set", "0201/1=5"}};
+    if (regnskab)
+      koersler = {{"kvpr", Fil, "--print", "Kunde.Version"}, {"kvpr", Fil, "--add", "Kunde.Kontanter"}};
+    for (const auto& k : koersler) {
+      SCOPED_TRACE(k[0] + " " + k[2]);
+      WriteFileBytes(Fil, skadet);
+      const std::vector<std::string> args(k.begin() + 1, k.end());
+      const TUdfald u = k[0] == "kvcalc" ? Calc(args) : Pr(args);
+      EXPECT_EQ(u.Kode, 1) << u.Out;
+      EXPECT_TRUE(u.Out.empty()) << u.Out;
+      EXPECT_TRUE(kundefilskader::Siger(u.Err, Fil + tekst)) << u.Err;
+      EXPECT_TRUE(ReadFileBytes(Fil) == skadet);
+    }
+  }
+
+  TSettingsSandbox Box;
+  const std::string Fil = Box.Dir.File("1234567.9D1");
+  std::string God;
+};
+
+// One byte flipped in each of three places of one file: a block's own class id, the class id of a
+// record inside it, the class id of the accounts block.
+TEST_F(KvSkader, AFlippedByteIsToldWithTheFileAndTheByte) {
+  struct TFlip {
+    const char* Navn;
+    std::function<int32_t()> Byte;
+    const char* Blok;
+    const char* Fejl;
+  };
+  const TFlip flips[] = {
+      {"the tax block's class id", [&] { return Start("SKATKUNDE"); }, "SKATKUNDE", "ID not found"},
+      // Behind the block's class id, description and name (short strings) and version.
+      {"the tax customer's class id",
+       [&] {
+         const std::size_t at = static_cast<std::size_t>(Start("SKATKUNDE")) + 2;
+         const std::size_t navn = at + 1 + static_cast<unsigned char>(God[at]);
+         return static_cast<int32_t>(navn + 1 + static_cast<unsigned char>(God[navn]) + 4);
+       },
+       "SKATKUNDE", "ID wrong"},
+      {"the accounts block's class id", [&] { return Start("PRKUNDE"); }, "PRKUNDE", "ID not found"},
+  };
+  for (const TFlip& f : flips) {
+    SCOPED_TRACE(f.Navn);
+    const int32_t at = f.Byte();
+    std::string skadet = God;
+    skadet[static_cast<std::size_t>(at)] = static_cast<char>(~skadet[static_cast<std::size_t>(at)]);
+    Afvist(skadet,
+           " er beskadiget ved byte " + std::to_string(at) + ": blokken " + f.Blok + " kan ikke læses: …" + f.Fejl,
+           std::string(f.Blok) == "PRKUNDE");
+  }
+}
+
+// Two blocks on the same bytes: a save of the tax block would change the accounts, so every run
+// refuses the file before it writes, naming both blocks.
+TEST_F(KvSkader, BlocksThatOverlapAreRefusedBeforeAnySave) {
+  const int32_t skat = Start("SKATKUNDE");
+  const std::string skadet =
+      kundefilskader::MedBogmaerke(God, "PRKUNDE", [&](int32_t, const std::string&) { return skat; });
+  for (bool regnskab : {false, true})
+    Afvist(skadet,
+           " er beskadiget ved byte …: bogmærket PRKUNDE peger på byte " + std::to_string(skat) +
+               ", hvor blokken SKATKUNDE begynder",
+           regnskab);
+}
+
+// A file larger than any record file can be is refused as damaged, not with the disk's error code.
+TEST_F(KvSkader, AFileOver2GBIsDamaged) {
+  std::string stor = God;
+  WriteFileBytes(Fil, stor);
+  std::filesystem::resize_file(Fil, (uintmax_t{1} << 31) + 100);  // sparse: nothing is written
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{Fil, "--print", "0201/1"}, {Fil, "--set", "0201/1=5"}}) {
+    const TUdfald u = Calc(args);
+    EXPECT_EQ(u.Kode, 1);
+    EXPECT_NE(u.Err.find(Fil + " er beskadiget ved byte 2147483647: filen er større end 2 GB"), std::string::npos)
+        << u.Err;
+  }
+  EXPECT_EQ(std::filesystem::file_size(Fil), (uintmax_t{1} << 31) + 100);
+  std::filesystem::remove(Fil);
+}
+
+// The accounts tool's opening of the business data tells each damage of the business block with
+// the file (and, inside the block, the byte), as the accounts module's window does, and leaves the
+// block as it was.
+TEST_F(KvSkader, TheBusinessDataOfTheAccountsAreToldWithTheFile) {
+  ASSERT_EQ(Calc({Fil, "--virkmodul", "1"}).Kode, 0);
+  TVirkKundeRecord k;
+  std::memset(static_cast<void*>(&k), 0, sizeof k);
+  TVirkRecord v;
+  std::memset(static_cast<void*>(&v), 0, sizeof v);
+  v.VirkId = 1;
+  v.DriftPerson = 1;
+  TPrvdVirkKundeObj blok;
+  blok.SetRecords(k, std::span<const TVirkRecord>(&v, 1));
+  ASSERT_TRUE(SaveVirkKundeToFile(Fil, blok));
+  const std::string god = ReadFileBytes(Fil);
+  for (const kundefilskader::TSkade& c : kundefilskader::VirkSkader()) {
+    SCOPED_TRACE(c.Navn);
+    WriteFileBytes(Fil, c.Lav(god));
+    const auto virk = [&] { return kundefilskader::BlokSted(Fil, "VIRKKUNDE"); };
+    const auto foer = virk();
+    const std::string blokFoer = ReadFileBytes(Fil).substr(static_cast<std::size_t>(foer.first),
+                                                           static_cast<std::size_t>(foer.second - foer.first));
+    const TUdfald u = Pr({Fil, "--date", "1.1.2009", "--virk"});
+    // A version item this program cannot read refuses the whole file at its opening; damage inside
+    // the block is told by the business data's own warning, the run going on without them.
+    EXPECT_TRUE(kundefilskader::Siger(u.Err, Fil + "…" + c.Tekst)) << u.Err;
+    if (u.Kode == 0) {
+      EXPECT_NE(u.Out.find("VirkData=fejl"), std::string::npos) << u.Out;
+      EXPECT_TRUE(kundefilskader::Siger(u.Err, "Der er opstået en fejl ved læsning af virksomhedsdata.…" + Fil))
+          << u.Err;
+    }
+    const auto efter = virk();
+    EXPECT_TRUE(ReadFileBytes(Fil).substr(static_cast<std::size_t>(efter.first),
+                                          static_cast<std::size_t>(efter.second - efter.first)) == blokFoer);
+  }
+}
+
+}  // namespace kvskadertest
