@@ -455,12 +455,16 @@ void TKapBygger::Forbrug() {
 void TKapBygger::Tjek(int32_t kol, const char* overskrift) {
   const double kap = Kap.FindKapForNode(4)->GetValue(kol);
   const double balance = Egenkapital().GetValue(kol);
-  if (kap == balance) return;
+  if (kap == balance) {
+    S.Notices.Forget(overskrift, Person);
+    return;
+  }
   const auto beloeb = [](double v) { return FormatAmount(15, 0, true, v); };
-  Prompt().Message(std::string(overskrift) + "\r\n\r\n" + "Kapitalforklaring:  " + beloeb(kap) + "\r\n" +
-                       "Balance:            " + beloeb(balance) + "\r\n" + "Difference:         " +
-                       beloeb(kap - balance),
-                   TMsgKind::Information);
+  S.Notices.Tell(overskrift, Person,
+                 std::string(overskrift) + "\r\n\r\n" + "Kapitalforklaring: " + beloeb(kap) + "\r\n" +
+                     "Balance:            " + beloeb(balance) + "\r\n" + "Difference:         " +
+                     beloeb(kap - balance),
+                 TMsgKind::Information);
 }
 
 void TKapBygger::Totaler() {
