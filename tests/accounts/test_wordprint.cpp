@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "accounts/core/records/bank.h"
+#include "accounts/output/uudfinal.h"
 #include "accounts/output/uwordprint.h"
 #include "tests/accounts/core/posttestutil.h"
 #include "accounts/printouts/skabelonsaet.h"
@@ -20,6 +21,7 @@
 #include "common/officeconvert.h"
 #include "common/officedesktop.h"
 #include "common/pdftools.h"
+#include "kit/printer/tqprint.h"
 #include "platform/regstore.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
@@ -232,4 +234,90 @@ TEST_F(PRModulTest, TheWordPrintWritesTheCustomersStatementsFromTheShippedSet) {
     OfficeConvert(path.parent_path().string(), path.filename().string(), "pdf", "pdf");
     SavePdfScreenshots(path.parent_path().string() + "/" + path.stem().string() + ".pdf", "wordreport");
   }
+}
+
+namespace {
+
+// The texts of LibreOffice's plain-text reading of a document, a table cell or a line each.
+std::vector<std::string> Tokens(const std::string& file) {
+  const fs::path path(file);
+  std::vector<std::string> tokens;
+  for (const std::string& line : OfficeTextLines(OfficeConvert(path.parent_path().string(), path.filename().string(),
+                                                               "txt:Text (encoded):UTF8", "txt"))) {
+    std::string cell;
+    for (char c : line + "\t") {
+      if (c != '\t') {
+        cell += c;
+        continue;
+      }
+      while (!cell.empty() && cell.back() == ' ') cell.pop_back();
+      while (!cell.empty() && cell.front() == ' ') cell.erase(0, 1);
+      if (!cell.empty()) tokens.push_back(cell);
+      cell.clear();
+    }
+  }
+  return tokens;
+}
+
+}  // namespace
+
+// "Dan rapport" holds what each chosen statement's printout holds, line for line and nothing
+// twice: the statement printed alone (as RTF, the program's own output) and the report, both read
+// back by LibreOffice, have the same lines in the same order, totals included.
+TEST_F(PRModulTest, TheReportHoldsTheLinesOfThePrintedStatements) {
+  MakeKunde();
+  RegisterWordOutput();
+  Open();
+  std::string error;
+  ASSERT_TRUE(WriteStandardTemplateSet(Dir.File("program/skabeloner"), error)) << error;
+  auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
+  bank.AndelPerson1 = 100;
+  bank.SetTekst("Budgetkonto");
+  bank.SetSaldo(1, 23456);
+  bank.SetSaldo(2, 1000);
+  const std::string record = Dir.File("aabnet.txt");
+  RecordingProgram(TOfficeKind::Tekstbehandling, Dir.File("writer"), record);
+  Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
+    WriteResult([](TSkPrRecord&) {});
+    k.Svar(cBeregningBesked, 356);
+  };
+  TObjStringList& valg = *Form->PR.Kunde().UdskriftValg;
+  for (const char* v : {"Indkomstopgørelse - Person 1", "Formueopgørelse - Person 2", "Kapitalforklaring - Fælles"})
+    valg.Add(v);
+  Form->Handling("miDanRapport")->trigger();
+  const std::string file = Await(record);
+  ASSERT_FALSE(file.empty()) << ::testing::PrintToString(Prompt->Messages);
+  const std::vector<std::string> report = Tokens(file);
+  // Each statement as the program prints it to RTF, on the same computation.
+  struct {
+    uint8_t Kind, Person;
+    const char* Total;  // a total line the report must hold
+  } const statements[] = {
+      {skIndkomst, 1, "SKATTEPLIGTIG INDKOMST"}, {skFormue, 2, "AKTIVER I ALT"}, {skKapital, 0, "Egenkapital ultimo"}};
+  for (const auto& st : statements) {
+    SCOPED_TRACE(StatementTitle(st.Kind, st.Person));
+    TPRLayoutStore store(Form->PR);
+    store.Store.BuildSectionDefs();
+    TfUdFinal out(Form->PR, store, TQPrinter(), Form->SettingsFolder, false);
+    out.RequestSkatteberegning = [] {
+      auto r = std::make_unique<TSkPrRecord>();
+      InitSkPrRecord(*r);
+      return r;
+    };
+    TPersonChoice choices[3] = {};
+    choices[st.Kind][st.Person] = true;
+    ASSERT_TRUE(out.BuildRTFDocument(nullptr, choices[0], choices[1], choices[2]));
+    out.RTFFileName = Dir.File("opgoerelse.rtf");
+    ASSERT_TRUE(out.Output(3));
+    const std::vector<std::string> printed = Tokens(out.RTFFileName);
+    ASSERT_GT(printed.size(), 4u);
+    EXPECT_NE(std::find(printed.begin(), printed.end(), st.Total), printed.end());
+    EXPECT_NE(std::search(report.begin(), report.end(), printed.begin(), printed.end()), report.end())
+        << "printed: " << ::testing::PrintToString(printed) << "\nreport: " << ::testing::PrintToString(report);
+  }
+  // The second person's balance sheet holds none of the first person's lines.
+  const auto second = std::find(report.begin(), report.end(), "Bo Hansen");
+  const auto capital = std::find(second, report.end(), "Kapitalforklaring for 2009");
+  EXPECT_EQ(std::find(second, capital, "Bankmellemværende"), capital);
+  EXPECT_EQ(std::find(report.begin(), report.end(), "«OPGØRELSE»"), report.end());
 }

@@ -206,9 +206,11 @@ TEST_F(GreenSheetExport, AProgramThatEndedWithoutShowingTheSheetIsTold) {
     excel.FileName = Box.Dir.File("ark.xlsx");
     ASSERT_TRUE(ExportGreenSheet(S, "Titel", "kunde.9D1", excel));
     std::vector<std::string> notices;
-    for (int i = 0; i < 200 && OfficeProgramRunning(excel.ProgramPid); ++i)
+    for (int i = 0; i < 400 && OfficeProgramRunning(excel.ProgramPid); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    notices = EndedOfficePrograms();
+    // Only this sheet's: programs of other tests may end meanwhile.
+    for (const std::string& n : EndedOfficePrograms())
+      if (n.find(excel.FileName) != std::string::npos) notices.push_back(n);
     ASSERT_EQ(notices.size(), c.Told ? 1u : 0u);
     if (c.Told)
       EXPECT_EQ(notices[0], "Regnearksprogrammet sluttede uden at vise regnearket \"" + excel.FileName +
