@@ -190,20 +190,25 @@ std::vector<std::array<std::string, 3>> GroupRows(const std::string& file) {
   return rows;
 }
 
-// Every row of Body whose text is the statement marker becomes the printed lines of the
-// statement; without them it goes.
-void FillStatement(const pugi::xml_node& body, const TStatementLines* lines) {
+// The table rows below Body whose text Marks takes.
+std::vector<pugi::xml_node> RowsOf(const pugi::xml_node& body, const std::function<bool(const std::string&)>& marks) {
   std::vector<pugi::xml_node> rows;
   std::vector<pugi::xml_node> stack{body};
   while (!stack.empty()) {
     pugi::xml_node n = stack.back();
     stack.pop_back();
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
-      if (LocalName(c.name()) == "tr" && Joined(c) == cOpgoerelseMarkoer) rows.push_back(c);
+      if (LocalName(c.name()) == "tr" && marks(Joined(c))) rows.push_back(c);
       else stack.push_back(c);
     }
   }
-  for (pugi::xml_node row : rows) {
+  return rows;
+}
+
+// Every row of Body whose text is the statement marker becomes the printed lines of the
+// statement; without them it goes.
+void FillStatement(const pugi::xml_node& body, const TStatementLines* lines) {
+  for (pugi::xml_node row : RowsOf(body, [](const std::string& text) { return text == cOpgoerelseMarkoer; })) {
     if (lines)
       for (const auto& values : *lines) {
         pugi::xml_node copy = row.parent().insert_copy_before(row, row);
@@ -216,17 +221,8 @@ void FillStatement(const pugi::xml_node& body, const TStatementLines* lines) {
 
 // Every row of Body whose text starts with the group marker becomes the rows of that group.
 void FillGroups(const pugi::xml_node& body, const std::string& dataFolder, int person) {
-  std::vector<pugi::xml_node> rows;
-  std::vector<pugi::xml_node> stack{body};
-  while (!stack.empty()) {
-    pugi::xml_node n = stack.back();
-    stack.pop_back();
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
-      if (LocalName(c.name()) == "tr" && Joined(c).rfind(cGruppeMarkoer, 0) == 0) rows.push_back(c);
-      else stack.push_back(c);
-    }
-  }
-  for (pugi::xml_node row : rows) {
+  for (pugi::xml_node row :
+       RowsOf(body, [](const std::string& text) { return text.rfind(cGruppeMarkoer, 0) == 0; })) {
     const std::string marker = Joined(row);
     const size_t start = std::strlen(cGruppeMarkoer);
     const size_t end = marker.find("»", start);

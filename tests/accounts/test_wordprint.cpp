@@ -47,6 +47,22 @@ std::string Await(const std::string& file) {
   return ReadFileBytes(file);
 }
 
+// The customer open with the set the program ships, person 1's bank account "Budgetkonto"
+// (23.456, last year 1.000), and a word processor that writes the file it gets into Record.
+void WithShippedSetAndABank(PRModulTest& t, const std::string& record) {
+  t.MakeKunde();
+  RegisterWordOutput();
+  t.Open();
+  std::string error;
+  ASSERT_TRUE(WriteStandardTemplateSet(t.Dir.File("program/skabeloner"), error)) << error;
+  auto& bank = NyPost<TBankMlmObj>(t.Form->PR.Kunde().BankKonti);
+  bank.AndelPerson1 = 100;
+  bank.SetTekst("Budgetkonto");
+  bank.SetSaldo(1, 23456);
+  bank.SetSaldo(2, 1000);
+  RecordingProgram(TOfficeKind::Tekstbehandling, t.Dir.File("writer"), record);
+}
+
 }  // namespace
 
 TEST(WordElements, MovesKeepTheOrderAndTheButtonsFollowTheLists) {
@@ -179,18 +195,8 @@ TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
 // processor gets a document with the chosen statements, the customer's names and figures, as
 // LibreOffice reads it.
 TEST_F(PRModulTest, TheWordPrintWritesTheCustomersStatementsFromTheShippedSet) {
-  MakeKunde();
-  RegisterWordOutput();
-  Open();
-  std::string error;
-  ASSERT_TRUE(WriteStandardTemplateSet(Dir.File("program/skabeloner"), error)) << error;
-  auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
-  bank.AndelPerson1 = 100;
-  bank.SetTekst("Budgetkonto");
-  bank.SetSaldo(1, 23456);
-  bank.SetSaldo(2, 1000);
   const std::string record = Dir.File("aabnet.txt");
-  RecordingProgram(TOfficeKind::Tekstbehandling, Dir.File("writer"), record);
+  ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
   int requests = 0;
   Kanal->VedSend = [this, &requests](TTestKanal& k, uint32_t) {
     ++requests;
@@ -265,18 +271,8 @@ std::vector<std::string> Tokens(const std::string& file) {
 // twice: the statement printed alone (as RTF, the program's own output) and the report, both read
 // back by LibreOffice, have the same lines in the same order, totals included.
 TEST_F(PRModulTest, TheReportHoldsTheLinesOfThePrintedStatements) {
-  MakeKunde();
-  RegisterWordOutput();
-  Open();
-  std::string error;
-  ASSERT_TRUE(WriteStandardTemplateSet(Dir.File("program/skabeloner"), error)) << error;
-  auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
-  bank.AndelPerson1 = 100;
-  bank.SetTekst("Budgetkonto");
-  bank.SetSaldo(1, 23456);
-  bank.SetSaldo(2, 1000);
   const std::string record = Dir.File("aabnet.txt");
-  RecordingProgram(TOfficeKind::Tekstbehandling, Dir.File("writer"), record);
+  ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
   Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
     WriteResult([](TSkPrRecord&) {});
     k.Svar(cBeregningBesked, 356);
