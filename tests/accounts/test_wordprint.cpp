@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "accounts/core/records/bank.h"
+#include "accounts/core/records/indkomst.h"
 #include "accounts/output/uudfinal.h"
 #include "accounts/output/uwordprint.h"
 #include "tests/accounts/core/posttestutil.h"
@@ -22,6 +23,7 @@
 #include "common/officedesktop.h"
 #include "common/pdftools.h"
 #include "kit/printer/tqprint.h"
+#include "platform/officepackage.h"
 #include "platform/regstore.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
@@ -175,9 +177,23 @@ TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {
       << ::testing::PrintToString(Prompt->Messages);
 }
 
+// The sheet holds the lines the statements mark for it (here a wage with its labour-market
+// contribution, a bank account's interest and its balance) and names the customer file without
+// its folder.
 TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   MakeKunde();
   Open();
+  auto& loen = NyPost<TLonIndkObj>(Form->PR.Kunde().GetPerson(1).LonIndkomster);
+  loen.SkNr = 202;
+  loen.SetTekst("Løn fra Vestas");
+  loen.SetIndkomst(1, 300000);
+  loen.SetAMBidrag(1, 24000);
+  auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
+  bank.AndelPerson1 = 100;
+  bank.SetTekst("Budgetkonto");
+  bank.SetSaldo(1, 23456);
+  bank.SetSaldo(2, 1000);
+  bank.SetNettorente(1, 456);
   const std::string record = Dir.File("aabnet.txt");
   RecordingProgram(TOfficeKind::Regneark, Dir.File("regneark"), record);
   Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
@@ -189,6 +205,16 @@ TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   EXPECT_EQ(Await(record), file) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_FALSE(Form->PR.GrontArk.Samler) << "collecting ends with the statements";
+  std::vector<std::string> texts;
+  for (int i = 0; i < Form->PR.GrontArk.Antal; ++i) texts.push_back(Form->PR.GrontArk.Linier[static_cast<size_t>(i)].Tekst);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Løn fra Vestas", "Løn fra Vestas AM-bidrag", "Budgetkonto", "Budgetkonto"}));
+  TOfficePackage book;
+  std::string error;
+  ASSERT_TRUE(book.Load(file, error)) << error;
+  const std::string all = *book.Find("xl/worksheets/sheet1.xml") + (book.Find("xl/sharedStrings.xml") ? *book.Find("xl/sharedStrings.xml") : "");
+  for (const char* t : {"Løn fra Vestas AM-bidrag", "Budgetkonto", ">10001.9D1<"})
+    EXPECT_NE(all.find(t), std::string::npos) << t;
+  EXPECT_EQ(all.find(Dir.File("")), std::string::npos) << "no folder in the sheet";
 }
 
 // "Ny word udskrift..." on the set the program ships: its "Udskriv" computes, and the word

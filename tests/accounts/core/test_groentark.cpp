@@ -83,7 +83,7 @@ TEST_F(GreenSheetExport, LibreOfficeReadsTheRowsTheReconciliationAndTheTotal) {
   const auto rows = ReadBack();
   const std::vector<std::vector<std::string>> expected = {
       {"KV:Zazi 2009 Regnskabsmodul. Version 2.02 ", "", "", "", "", "", "", "", ""},
-      {"/data/2009/10001.9D1", "", "", "", "", "", "", "", ""},
+      {"10001.9D1", "", "", "", "", "", "", "", ""},
       {"Tekst", "Formue", "Indkomst1", "Indkomst2", "Privat", "Formue", "Formue", "Afstem", "Kommentar"},
       {"", "primo", "Anna Ærø", "Bo Ærø", "forbrug", "regulering", "ultimo", "", ""},
       {"Formue", "100", "50", "0", "-30", "0", "120", "0", "ok"},
@@ -93,6 +93,24 @@ TEST_F(GreenSheetExport, LibreOfficeReadsTheRowsTheReconciliationAndTheTotal) {
   };
   ASSERT_EQ(rows.size(), expected.size());
   for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r + 1;
+}
+
+// The text column is as wide as the longest text and a character, at least 25.
+TEST_F(GreenSheetExport, NoTextIsCut) {
+  const struct {
+    const char* Tekst;
+    double Bredde;
+  } cases[] = {{"Løn", 25}, {"A-indkomst, hvoraf der skal betales arbejdsmarkedsbidrag", 57}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Tekst);
+    S.GrontArk.Antal = 0;
+    Add(c.Tekst, {0, 1, 0, 0, 0, 0});
+    TMSExcel excel;
+    excel.Program = Excel.Program;
+    excel.FileName = Box.Dir.File("bredde.xlsx");
+    ASSERT_TRUE(ExportGreenSheet(S, "Titel", "kunde.9D1", excel));
+    EXPECT_EQ(excel.Workbook()->Widths.at(0), c.Bredde);
+  }
 }
 
 TEST_F(GreenSheetExport, EmptyAndFullTables) {
