@@ -494,8 +494,11 @@ void TKapBygger::Totaler() {
                  primo.GetValue(2) + reg.GetValue(2) + ops.GetValue(2));
   ultimo.CalcSum();
   Tjek(1, "Egenkapital ultimo: Der er en difference!");
+  // Last year's column reaches back to the start of last year (the regulations of properties,
+  // assets and securities); only accounts carried forward from last year's file hold those
+  // values, so without one the column cannot agree with last year's balance.
   TSetting* exYearKap = S.Settings.FindSetting("ExYearKap");
-  if (exYearKap && SettingAs<TBooleanSetting>(*exYearKap).GetValue())
+  if (exYearKap && SettingAs<TBooleanSetting>(*exYearKap).GetValue() && S.Kunde().ErOverfoert())
     Tjek(2, "Egenkapital ultimo sidste år: Der er en difference!");
   TBaseNodeObj& disponibel = *ops.FindLeaf(2);
   for (int32_t kol : {1, 2}) disponibel.SetValue(kol, ops.FindLeaf(0)->GetValue(kol) + skatter.GetValue(kol));

@@ -334,10 +334,15 @@ TEST_F(Statements, AClosingEquityOffByOneKroneIsShownExactly) {
                   "Balance:            " + pad + "0\r\n"
                   "Difference:         " + pad + "1");
 
-  // With ExYearKap on, last year's closing equity is checked too; this year's difference, told
+  // With ExYearKap on, last year's closing equity is checked too, for accounts carried forward
+  // from last year's file (only they hold the start of last year); this year's difference, told
   // already and unchanged, is not told again.
   SetExYearKap(true);
   Kunde().GetExAarTal().SetTal(1, 28, -2);
+  NyeTraeer();
+  Begge();
+  EXPECT_TRUE(Beskeder().empty()) << "not carried forward: last year is not compared";
+  Kunde().OverfoertFraVersion = 180;
   NyeTraeer();
   Begge();
   const std::vector<std::string> c = Beskeder();
