@@ -307,7 +307,7 @@ void ShowWordWaitNotice(const std::string& text, const std::function<bool()>& en
 
 // ---- The main window's entries ----
 
-static TStatementLines PrintedStatement(TMainForm& m, uint8_t kind, int person, const TSkPrRecord& r) {
+TStatementLines PrintedStatement(TMainForm& m, uint8_t kind, int person, const TSkPrRecord& r) {
   // The joint income statement is the persons' statements one after the other.
   uint8_t first = static_cast<uint8_t>(person), last = first;
   if (kind == skIndkomst && person == 0) GetPersonRange(m.PR, 0, first, last);

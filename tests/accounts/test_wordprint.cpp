@@ -343,3 +343,35 @@ TEST_F(PRModulTest, TheReportHoldsTheLinesOfThePrintedStatements) {
   EXPECT_EQ(std::find(second, capital, "Bankmellemværende"), capital);
   EXPECT_EQ(std::find(report.begin(), report.end(), "«OPGØRELSE»"), report.end());
 }
+
+// The set ships "indkomstopg_p0.dotx": "Vælg..." offers "Indkomstopgørelse - Fælles", and the
+// report then holds both persons' income statements one after the other.
+TEST_F(PRModulTest, TheJointIncomeStatementIsOfferedAndHoldsBothPersons) {
+  const std::string record = Dir.File("aabnet.txt");
+  ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
+  Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
+    WriteResult([](TSkPrRecord&) {});
+    k.Svar(cBeregningBesked, 356);
+  };
+  TfWordPrint dlg(Form.get(), Form->PR, Dir.File("program/skabeloner"), Dir.File("datakilder/grundlag/"));
+  dlg.RequestSkatteberegning = [this] { return Form->RequestSkatteberegning(); };
+  dlg.WordControl->PrintedStatement = [this](uint8_t kind, int person, const TSkPrRecord& r) {
+    return PrintedStatement(*Form, kind, person, r);
+  };
+  dlg.ChooseElements([](TfWordElements& c) {
+    const std::vector<std::string> all = Texts(*c.lstAll);
+    const auto joint = std::find(all.begin(), all.end(), "Indkomstopgørelse - Fælles");
+    EXPECT_NE(joint, all.end()) << ::testing::PrintToString(all);
+    if (joint != all.end()) c.lstAll->item(static_cast<int>(joint - all.begin()))->setSelected(true);
+    c.aAddElement->trigger();
+    return TModalResult::mrOk;
+  });
+  ASSERT_EQ(Texts(*dlg.lstElements), std::vector<std::string>{"Indkomstopgørelse - Fælles"});
+  const std::string file = dlg.Print();
+  ASSERT_FALSE(file.empty()) << ::testing::PrintToString(Prompt->Messages);
+  const std::vector<std::string> report = Tokens(file);
+  const auto first = std::find(report.begin(), report.end(), "Anne Hansen");
+  ASSERT_NE(first, report.end()) << ::testing::PrintToString(report);
+  EXPECT_NE(std::find(first, report.end(), "Bo Hansen"), report.end()) << ::testing::PrintToString(report);
+  EXPECT_EQ(std::count(report.begin(), report.end(), "SKATTEPLIGTIG INDKOMST"), 2);
+}
