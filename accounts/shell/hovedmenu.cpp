@@ -612,10 +612,12 @@ void TMainForm::OfferLastYear() {
     held = false;
   }
   if (!held) return;
-  if (!AskYesNo("Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?")) {
+  // One question: over accounts typed this year the carry-forward's own warning, which offers the
+  // carry-forward and says that they are reset; otherwise the offer.
+  const bool tom = AccountsEmpty();
+  if (tom && !AskYesNo("Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?")) {
     FreeLastYearPRKunde(PR);
     return;
   }
-  // Accounts typed this year are reset only after the carry-forward's own warning.
-  if (!OverfoerFraSidsteAar(AccountsEmpty())) FreeLastYearPRKunde(PR);
+  if (!OverfoerFraSidsteAar(tom)) FreeLastYearPRKunde(PR);
 }
