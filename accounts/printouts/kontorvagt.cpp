@@ -69,5 +69,5 @@ std::vector<std::string> EndedOfficePrograms() {
 }
 
 std::string OfficeEndedNotice(const std::string& program, const std::string& what, const std::string& file) {
-  return program + " sluttede uden at vise " + what + " \"" + file + "\"";
+  return program + " sluttede uden at vise " + what + " \"" + file + "\".";
 }

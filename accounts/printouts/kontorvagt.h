@@ -17,5 +17,5 @@ bool OfficeProgramRunning(pid_t pid);
 // The notices of the watched programs that have ended without showing their file since the last
 // call, oldest first. Programs that ended well are dropped silently.
 std::vector<std::string> EndedOfficePrograms();
-// "<Program> sluttede uden at vise <What> "<File>"".
+// "<Program> sluttede uden at vise <What> "<File>".".
 std::string OfficeEndedNotice(const std::string& program, const std::string& what, const std::string& file);

@@ -121,7 +121,7 @@ void TMSExcel::SetVisible(bool visible, TExcelWindowState) {
     // The program outlives the sheet's output; its end is collected by the watch.
     WatchOfficeProgram(ProgramPid, FileName,
                        OfficeEndedNotice("Regnearksprogrammet", "regnearket", FileName) +
-                           ". Regnearket er gemt og kan åbnes derfra.");
+                           " Regnearket er gemt og kan åbnes derfra.");
   } else {
     Fail(rt_MSExcel_Other, "Regnearksprogrammet \"" + Program + "\" kunne ikke startes; regnearket er gemt i \"" +
                                FileName + "\"");

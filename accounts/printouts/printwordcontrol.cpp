@@ -476,7 +476,7 @@ bool TPrintWordControl::Open(const std::string& file) {
     ShowError("Der er ingen tekstbehandling at åbne \"" + file + "\" i");
     return false;
   }
-  if (!Word->Open(file, false, ". Dokumentet er gemt og kan åbnes derfra.")) {
+  if (!Word->Open(file, false, " Dokumentet er gemt og kan åbnes derfra.")) {
     ShowError("Tekstbehandlingen kunne ikke startes med \"" + file + "\"");
     return false;
   }
