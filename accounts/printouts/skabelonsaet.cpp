@@ -49,7 +49,7 @@ std::string Cell(const std::string& text, int width, bool right, bool bold) {
 }
 
 // The columns of a printed statement: text, note, an indented line's amount, this year, last year.
-constexpr int cKolonneBredder[] = {4800, 600, 1300, 1350, 1350};
+constexpr int cKolonneBredder[] = {4400, 900, 1300, 1400, 1400};
 
 std::string Row(const std::vector<std::string>& cells, bool bold) {
   std::string row = "<w:tr>";
