@@ -227,10 +227,9 @@ std::string PlatformDesktopDataFolder(bool allUsers) {
 
 std::vector<std::string> PlatformDesktopDataFolders() {
   std::vector<std::string> folders{PlatformDesktopDataFolder(false)};
-  if (!EnvFolder("KV_DESKTOP_DIR").empty()) {
-    folders.push_back(PlatformDesktopDataFolder(true));
-    return folders;
-  }
+  // The override keeps the program's own entry and file type apart; the programs installed on
+  // the machine are still found in the desktop's folders after it.
+  if (!EnvFolder("KV_DESKTOP_DIR").empty()) folders.push_back(PlatformDesktopDataFolder(true));
   for (const std::string& d : DataDirs())
     if (std::find(folders.begin(), folders.end(), d) == folders.end()) folders.push_back(d);
   return folders;

@@ -17,7 +17,8 @@
 #include <vector>
 
 std::string PlatformDesktopDataFolder(bool allUsers);
-// Every data folder the desktop reads file types from, the current user's first.
+// Every data folder the desktop reads file types and menu entries from, the current user's
+// first; with $KV_DESKTOP_DIR its two folders, then those of $XDG_DATA_DIRS.
 std::vector<std::string> PlatformDesktopDataFolders();
 std::string PlatformApplicationsFolder(bool allUsers);
 // True when the folder exists and this process may create files in it.
@@ -74,7 +75,7 @@ void PlatformRefreshDesktopDatabases(const std::string& dataFolder);
 std::vector<std::string> DefaultApplicationsOf(std::string_view mimeappsText, const std::string& type);
 // The desktop ids the desktop opens a file of Type with, best first: the defaults of the
 // mimeapps.list files (the user's configuration folder, the system's, then each data folder's
-// "applications"; with $KV_DESKTOP_DIR only its data folders), then every installed entry whose
+// "applications"; with $KV_DESKTOP_DIR not the configuration folders' files), then every installed entry whose
 // MimeType claims the type. Each id once.
 std::vector<std::string> PlatformApplicationsForType(const std::string& type);
 // The entry of a desktop id ("libreoffice-writer.desktop") in the data folders' "applications",

@@ -48,6 +48,12 @@ pid_t PlatformOfficeOpen(const std::string& program, const std::string& file, co
   return PlatformSpawnProcess(args, OfficeEnv(profile), error);
 }
 
+std::string OfficeLockFile(const std::string& file) {
+  const auto slash = file.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
+  return folder + ".~lock." + (slash == std::string::npos ? file : file.substr(slash + 1)) + "#";
+}
+
 std::string PlatformOfficeConvert(const std::string& program, const std::string& file, const std::string& filter,
                                   const std::string& outFolder, const std::string& profile, int timeoutSeconds) {
   const std::string extension = filter.substr(0, filter.find(':'));

@@ -15,6 +15,9 @@ std::vector<std::string> OfficeProfileArgs(const std::string& profile);
 // Its temporary files go below Profile. The process id, or -1 with Error (errno) set.
 pid_t PlatformOfficeOpen(const std::string& program, const std::string& file, const std::string& profile, bool view,
                          int* error = nullptr);
+// The lock file LibreOffice keeps beside a document while a window has it open
+// (".~lock.<name>#"); it goes when the window closes the document.
+std::string OfficeLockFile(const std::string& file);
 // Converts File headless into OutFolder with Filter ("pdf", "txt:Text (encoded):UTF8", ...), one
 // process waited for at most TimeoutSeconds (then ended). The new file's path, empty when none
 // was written.

@@ -19,3 +19,14 @@ void ShowKonjunkturNotice() {
   ShowInfo("Der findes konjunkturudligningshenlæggelse fra sidste år.\r\rDa der benyttes PSL, skal "
            "konjunkturudligningshenlæggelser\roverføres til beskatning sidste år, KAO blev benyttet!");
 }
+
+void TPRNotices::Tell(const std::string& kind, int who, const std::string& text, TMsgKind msgKind) {
+  std::string& seen = Seen[{kind, who}];
+  const bool changed = seen != text;
+  seen = text;
+  if (!changed || !ToldThisRound.insert(kind).second) return;
+  if (Show) Show(text, msgKind);
+  else Prompt().Message(text, msgKind);
+}
+
+void TPRNotices::Forget(const std::string& kind, int who) { Seen.erase({kind, who}); }

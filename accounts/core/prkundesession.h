@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/core/prbeskeder.h"
 #include "accounts/core/statements/grontark.h"
 #include "accounts/core/records/prkunde.h"
 #include "accounts/core/settings/prsettings.h"
@@ -129,6 +130,8 @@ public:
   bool AutoEnter = false;
   bool AlwaysMax = false;
   bool Zazizezoz = false;
+  // The notices about the customer's figures, each told once per fact and change.
+  TPRNotices Notices;
   // The green sheet's table, filled by the statements while the shell's "Grønt ark" collects.
   TGrontArk GrontArk;
   // The shell's default principle for withdrawn saved surplus: 1 "Indkomst/kapitalforklaring",

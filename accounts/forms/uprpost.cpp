@@ -733,6 +733,8 @@ bool TfPrPost::eventFilter(QObject* watched, QEvent* e) {
       HeaderTable->Refresh();
     } else if (Registered && e->type() == QEvent::FocusIn) {
       ActiveTable = 2;
+      HeaderGrid.ShowActive = true;
+      HeaderTable->Refresh();
       AfterChange();
     } else if (Registered && e->type() == QEvent::FocusOut &&
                static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
@@ -741,6 +743,9 @@ bool TfPrPost::eventFilter(QObject* watched, QEvent* e) {
     }
   } else if (watched == InputTable1 && e->type() == QEvent::FocusIn) {
     ActiveTable = 1;
+    // Only the table being worked in shows its active cell.
+    HeaderGrid.ShowActive = false;
+    HeaderTable->Refresh();
   }
   return TfPrListe::eventFilter(watched, e);
 }

@@ -493,6 +493,23 @@ bool TfUdFinal::BuildDefinitionDocument(TRootNodeObj& def, uint8_t person, const
   }
 }
 
+TStatementLines TfUdFinal::PrintedLines() const {
+  TStatementLines lines;
+  for (int32_t i = 0; i < HiPrintNT.BodySections.GetCount(); ++i) {
+    const auto* s = dynamic_cast<const TSection*>(HiPrintNT.BodySections.GetItem(i));
+    // As the RTF output takes them: the printer's own sections stay out.
+    if (!s || s->OutputTarget == ot_Printer) continue;
+    std::vector<std::string> cells;
+    bool blank = true;
+    for (int32_t c = 0; c < s->CellTexts.GetCount(); ++c) {
+      cells.push_back(TrimBlanks(s->CellTexts.GetString(c)));
+      if (!cells.back().empty()) blank = false;
+    }
+    if (!blank) lines.push_back(std::move(cells));
+  }
+  return lines;
+}
+
 void TfUdFinal::AppendTextDocument(THiPrintNT& document) {
   ReadGrafik(&Context);
   ++TextCount;

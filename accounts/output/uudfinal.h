@@ -5,6 +5,8 @@
 // items make one for an output, build, output and free it.
 #pragma once
 
+#include "accounts/printouts/printwordcontrol.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -93,6 +95,9 @@ public:
   bool Output(uint8_t kind);
 
   void AppendTextDocument(THiPrintNT& document);
+  // The printed lines of the built document's body, as the report documents take them: each
+  // line's cells, blank lines left out.
+  TStatementLines PrintedLines() const;
   // Kind 0 income, 1 wealth, 2 capital: the tree of the print-definition file the setting names
   // inside "PrintDef", the default tree when there is none or it cannot be read (told).
   std::unique_ptr<TRootNodeObj> LoadPrintDefinition(uint8_t kind);

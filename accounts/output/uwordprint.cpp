@@ -20,12 +20,15 @@
 
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/records/prkunde.h"
+#include "accounts/core/prkonst.h"
 #include "accounts/core/statements/csveksport.h"
+#include "accounts/output/uudfinal.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
 #include "base/objlist.h"
 #include "base/regini.h"
 #include "base/tpstring.h"
+#include "kit/printer/tqprint.h"
 
 namespace {
 
@@ -296,12 +299,35 @@ void ShowWordWaitNotice(const std::string& text, const std::function<bool()>& en
 
 // ---- The main window's entries ----
 
+TStatementLines PrintedStatement(TMainForm& m, uint8_t kind, int person, const TSkPrRecord& r) {
+  // The joint income statement is the persons' statements one after the other.
+  uint8_t first = static_cast<uint8_t>(person), last = first;
+  if (kind == skIndkomst && person == 0) GetPersonRange(m.PR, 0, first, last);
+  TStatementLines lines;
+  for (uint8_t p = first; p <= last; ++p) {
+    TPRLayoutStore store(m.PR);
+    store.Store.BuildSectionDefs();
+    TfUdFinal out(m.PR, store, TQPrinter(), m.SettingsFolder, false);
+    // The report's one computation serves every statement.
+    out.RequestSkatteberegning = [&r] { return std::make_unique<TSkPrRecord>(r); };
+    TPersonChoice choices[3] = {};
+    choices[kind][p] = true;
+    if (!out.BuildDocument(nullptr, true, choices[0], choices[1], choices[2])) continue;
+    TStatementLines own = out.PrintedLines();
+    lines.insert(lines.end(), own.begin(), own.end());
+  }
+  return lines;
+}
+
 namespace {
 
 void WithReportControl(TMainForm& m, const std::function<void(TPrintWordControl&)>& action) {
   TPrintFileControl files(TemplatesFolder());
   files.LoadTemplateSets();
   TPrintWordControl word(files, m.PR);
+  word.PrintedStatement = [&m](uint8_t kind, int person, const TSkPrRecord& r) {
+    return PrintedStatement(m, kind, person, r);
+  };
   word.SetDataFolder(DatagrundlagMappe());
   // A report has the customer's chosen statements, as the print dialog offers them.
   if (const TPRTemplateSet* set = files.CurrentSet())
@@ -332,6 +358,9 @@ void RegisterWordOutput() {
   d["miNyWordUdskrift"] = [](TMainForm& m) {
     TfWordPrint dlg(&m, m.PR, TemplatesFolder(), DatagrundlagMappe());
     dlg.RequestSkatteberegning = [&m] { return m.RequestSkatteberegning(); };
+    dlg.WordControl->PrintedStatement = [&m](uint8_t kind, int person, const TSkPrRecord& r) {
+      return PrintedStatement(m, kind, person, r);
+    };
     dlg.ShowModal();
   };
 }

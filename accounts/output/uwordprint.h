@@ -28,6 +28,12 @@ void MoveListItems(QListWidget& from, QListWidget& to, const std::function<bool(
 bool MoveOnSpaceKey(QObject* watched, QEvent* event, const QListWidget* from, const std::function<void()>& add,
                     const QListWidget* to, const std::function<void()>& remove);
 
+class TMainForm;
+struct TSkPrRecord;
+// The printed lines of statement Kind of Person (0 both) on the computation R, as the report
+// documents hold them; the joint income statement is the persons' one after the other.
+TStatementLines PrintedStatement(TMainForm& m, uint8_t kind, int person, const TSkPrRecord& r);
+
 class TfWordElements : public TForm {
   Q_OBJECT
 public:

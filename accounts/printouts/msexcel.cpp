@@ -1,14 +1,12 @@
 #include "accounts/printouts/msexcel.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/prdokumenter.h"
+#include "accounts/printouts/kontorvagt.h"
 #include "platform/officeprogram.h"
-#include "platform/process.h"
 #include "platform/workbook.h"
 
 namespace {
@@ -120,10 +118,10 @@ void TMSExcel::SetVisible(bool visible, TExcelWindowState) {
   const std::string profile = Profile.empty() ? PROfficeProfileFolder() : Profile;
   ProgramPid = PlatformOfficeOpen(Program, FileName, profile, false, &err);
   if (ProgramPid > 0) {
-    // The program outlives the sheet's output; its end is collected aside.
-    std::thread([pid = ProgramPid] {
-      while (!PlatformProcessEnded(pid)) std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }).detach();
+    // The program outlives the sheet's output; its end is collected by the watch.
+    WatchOfficeProgram(ProgramPid, FileName,
+                       OfficeEndedNotice("Regnearksprogrammet", "regnearket", FileName) +
+                           " Regnearket er gemt og kan åbnes derfra.");
   } else {
     Fail(rt_MSExcel_Other, "Regnearksprogrammet \"" + Program + "\" kunne ikke startes; regnearket er gemt i \"" +
                                FileName + "\"");

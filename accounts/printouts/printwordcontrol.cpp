@@ -476,7 +476,7 @@ bool TPrintWordControl::Open(const std::string& file) {
     ShowError("Der er ingen tekstbehandling at åbne \"" + file + "\" i");
     return false;
   }
-  if (!Word->Open(file, false)) {
+  if (!Word->Open(file, false, " Dokumentet er gemt og kan åbnes derfra.")) {
     ShowError("Tekstbehandlingen kunne ikke startes med \"" + file + "\"");
     return false;
   }
@@ -490,8 +490,9 @@ std::string TPrintWordControl::MakeReport() {
     return {};
   }
   // The data sources hold the customer's own figures when a computation gives them.
+  std::unique_ptr<TSkPrRecord> result;
   if (RequestSkatteberegning) {
-    std::unique_ptr<TSkPrRecord> result = RequestSkatteberegning();
+    result = RequestSkatteberegning();
     if (!result) return {};
     std::string fejl;
     if (!WriteCustomerDataSources(Session, *result, WithSlash(DataFolder), fejl)) {
@@ -499,6 +500,9 @@ std::string TPrintWordControl::MakeReport() {
       return {};
     }
   }
+  TReportStatement printed;
+  if (PrintedStatement && result)
+    printed = [this, &result](uint8_t kind, int person) { return PrintedStatement(kind, person, *result); };
   const std::string templ = FindFileNoCase(set->GetRapportTemplate());
   TOfficePackage package;
   std::string error;
@@ -506,7 +510,7 @@ std::string TPrintWordControl::MakeReport() {
   TStdZediKodeParser parser(dialog, PRZediKodeKilde(Session, Session.FirmaOpl ? *Session.FirmaOpl : TFirmaOplRec{}));
   const auto codes = [&parser](std::string& text) { parser.GetParser().ReplaceAll(text); };
   if (!package.Load(templ, error) || !MakeDocumentFromTemplate(package, templ, GetVariables(), error) ||
-      !FillReport(package, ReportElements, WithSlash(DataFolder), codes, error)) {
+      !FillReport(package, ReportElements, WithSlash(DataFolder), codes, error, printed)) {
     ShowError("Rapportskabelonen \"" + templ + "\" kan ikke bruges: " + error);
     return {};
   }

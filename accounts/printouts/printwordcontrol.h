@@ -4,6 +4,7 @@
 // processor. The module writes no text of its own into these documents.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,12 @@ struct TReportElement {
   bool operator==(const TReportElement&) const = default;
 };
 using TReportElements = std::vector<TReportElement>;
+// The lines of a statement as its printout holds them, headings and totals included: each
+// line's cells (text, note, the amount of an indented line, this year, last year).
+using TStatementLines = std::vector<std::vector<std::string>>;
+// The printed lines of statement Kind (0 income, 1 wealth, 2 capital explanation) for Person
+// (0 both), built on the computation R.
+using TPrintedStatement = std::function<TStatementLines(uint8_t kind, int person, const TSkPrRecord& r)>;
 
 class TPRTemplateSet {
 public:
@@ -86,6 +93,8 @@ public:
   std::string MakeReport();
   // The tax module's computation the figures rest on; none: the data sources as they are.
   std::function<std::unique_ptr<TSkPrRecord>()> RequestSkatteberegning;
+  // The statements as printed, for the templates' statement rows; none: those rows stay empty.
+  TPrintedStatement PrintedStatement;
   // Opens the statement template of the person; a missing one is first written as an empty
   // template carrying the variables. False when it could not be written or opened (told).
   bool EditIndkomstTemplate(int person);

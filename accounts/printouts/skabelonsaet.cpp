@@ -48,8 +48,14 @@ std::string Cell(const std::string& text, int width, bool right, bool bold) {
          "<w:t xml:space=\"preserve\">" + Xml(text) + "</w:t></w:r></w:p></w:tc>";
 }
 
-std::string Row(const std::string& a, const std::string& b, const std::string& c, bool bold) {
-  return "<w:tr>" + Cell(a, 6000, false, bold) + Cell(b, 1700, true, bold) + Cell(c, 1700, true, bold) + "</w:tr>";
+// The columns of a printed statement: text, note, an indented line's amount, this year, last year.
+constexpr int cKolonneBredder[] = {4400, 900, 1300, 1400, 1400};
+
+std::string Row(const std::vector<std::string>& cells, bool bold) {
+  std::string row = "<w:tr>";
+  for (size_t i = 0; i < std::size(cKolonneBredder); ++i)
+    row += Cell(i < cells.size() ? cells[i] : std::string(), cKolonneBredder[i], i > 0, bold);
+  return row + "</w:tr>";
 }
 
 std::string Document(const std::string& body) {
@@ -76,17 +82,14 @@ TOfficePackage Template(const std::string& body) {
   return p;
 }
 
-// A statement's template for a person: its title, whom it is for, and a table with a row per
-// group of the statement.
-TOfficePackage StatementTemplate(uint8_t kind, int person) {
-  static const char* const titles[] = {"Indkomstopgørelse for ", "Formueopgørelse for ", "Kapitalforklaring for "};
-  std::string body = Paragraph(std::string(titles[kind]) + IndkomstAar, 32, true);
-  body += Paragraph(person == 0 ? "%Kundenavne%" : "%Kundenavn " + std::to_string(person) + "%");
-  body += "<w:tbl><w:tblPr><w:tblW w:w=\"9400\" w:type=\"dxa\"/><w:tblBorders><w:bottom w:val=\"single\" "
-          "w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w=\"6000\"/>"
-          "<w:gridCol w:w=\"1700\"/><w:gridCol w:w=\"1700\"/></w:tblGrid>";
-  body += Row("Tekst", IndkomstAar, SidsteIndkomstAar, true);
-  for (const std::string& key : StatementGroupKeys(kind)) body += Row(cGruppeMarkoer + key + "»", "", "", false);
+// A statement's template: a table whose one row stands for the statement's printed lines, its
+// heading with the person's name included.
+TOfficePackage StatementTemplate() {
+  std::string body = "<w:tbl><w:tblPr><w:tblW w:w=\"9400\" w:type=\"dxa\"/><w:tblBorders><w:bottom w:val=\"single\" "
+          "w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/></w:tblBorders></w:tblPr><w:tblGrid>";
+  for (int w : cKolonneBredder) body += "<w:gridCol w:w=\"" + std::to_string(w) + "\"/>";
+  body += "</w:tblGrid>";
+  body += Row({cOpgoerelseMarkoer}, false);
   body += "</w:tbl>";
   return Template(body);
 }
@@ -112,6 +115,27 @@ std::string Joined(const pugi::xml_node& n) {
 void SetText(const pugi::xml_node& n, const std::string& text) {
   std::vector<pugi::xml_node> t = Texts(n);
   for (size_t i = 0; i < t.size(); ++i) t[i].text().set(i == 0 ? text.c_str() : "");
+}
+
+// The node's text set to Text, each "_" of the printed cell a line break (a group's marker
+// stays whole).
+void SetLines(const pugi::xml_node& n, const std::string& text) {
+  const bool lines = text.rfind(cGruppeMarkoer, 0) != 0 && text.find('_') != std::string::npos;
+  SetText(n, lines ? text.substr(0, text.find('_')) : text);
+  std::vector<pugi::xml_node> t = Texts(n);
+  if (t.empty() || !lines) return;
+  const std::string name = t[0].name();
+  const std::string w = name.substr(0, name.find(':') + 1);
+  pugi::xml_node after = t[0];
+  for (size_t start = text.find('_') + 1;;) {
+    const size_t end = text.find('_', start);
+    after = after.parent().insert_child_after((w + "br").c_str(), after);
+    after = after.parent().insert_child_after((w + "t").c_str(), after);
+    after.append_attribute("xml:space") = "preserve";
+    after.text().set(text.substr(start, end == std::string::npos ? std::string::npos : end - start).c_str());
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
 }
 
 std::vector<pugi::xml_node> Children(const pugi::xml_node& n, const char* local) {
@@ -166,19 +190,39 @@ std::vector<std::array<std::string, 3>> GroupRows(const std::string& file) {
   return rows;
 }
 
-// Every row of Body whose text starts with the group marker becomes the rows of that group.
-void FillGroups(const pugi::xml_node& body, const std::string& dataFolder, int person) {
+// The table rows below Body whose text Marks takes.
+std::vector<pugi::xml_node> RowsOf(const pugi::xml_node& body, const std::function<bool(const std::string&)>& marks) {
   std::vector<pugi::xml_node> rows;
   std::vector<pugi::xml_node> stack{body};
   while (!stack.empty()) {
     pugi::xml_node n = stack.back();
     stack.pop_back();
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
-      if (LocalName(c.name()) == "tr" && Joined(c).rfind(cGruppeMarkoer, 0) == 0) rows.push_back(c);
+      if (LocalName(c.name()) == "tr" && marks(Joined(c))) rows.push_back(c);
       else stack.push_back(c);
     }
   }
-  for (pugi::xml_node row : rows) {
+  return rows;
+}
+
+// Every row of Body whose text is the statement marker becomes the printed lines of the
+// statement; without them it goes.
+void FillStatement(const pugi::xml_node& body, const TStatementLines* lines) {
+  for (pugi::xml_node row : RowsOf(body, [](const std::string& text) { return text == cOpgoerelseMarkoer; })) {
+    if (lines)
+      for (const auto& values : *lines) {
+        pugi::xml_node copy = row.parent().insert_copy_before(row, row);
+        std::vector<pugi::xml_node> cells = Children(copy, "tc");
+        for (size_t i = 0; i < cells.size(); ++i) SetLines(cells[i], i < values.size() ? values[i] : std::string());
+      }
+    row.parent().remove_child(row);
+  }
+}
+
+// Every row of Body whose text starts with the group marker becomes the rows of that group.
+void FillGroups(const pugi::xml_node& body, const std::string& dataFolder, int person) {
+  for (pugi::xml_node row :
+       RowsOf(body, [](const std::string& text) { return text.rfind(cGruppeMarkoer, 0) == 0; })) {
     const std::string marker = Joined(row);
     const size_t start = std::strlen(cGruppeMarkoer);
     const size_t end = marker.find("»", start);
@@ -189,10 +233,26 @@ void FillGroups(const pugi::xml_node& body, const std::string& dataFolder, int p
     for (const auto& values : GroupRows(file)) {
       pugi::xml_node copy = row.parent().insert_copy_before(row, row);
       std::vector<pugi::xml_node> cells = Children(copy, "tc");
-      for (size_t i = 0; i < cells.size() && i < 3; ++i) SetText(cells[i], values[i]);
+      // The text first, the two years in the last two columns.
+      if (!cells.empty()) SetText(cells[0], values[0]);
+      if (cells.size() >= 3) {
+        SetText(cells[cells.size() - 2], values[1]);
+        SetText(cells[cells.size() - 1], values[2]);
+      }
     }
     row.parent().remove_child(row);
   }
+}
+
+// Without the printed statement, its title and its groups' lines from the data sources.
+TStatementLines DataSourceLines(int kind, int person) {
+  static const char* const titles[] = {"Indkomstopgørelse for ", "Formueopgørelse for ", "Kapitalforklaring for "};
+  TStatementLines lines{{std::string(titles[kind]) + IndkomstAar + "_" +
+                             (person == 0 ? "%Kundenavne%" : "%Kundenavn " + std::to_string(person) + "%"),
+                         "", "", IndkomstAar, SidsteIndkomstAar}};
+  for (const std::string& key : StatementGroupKeys(static_cast<uint8_t>(kind)))
+    lines.push_back({cGruppeMarkoer + key + "»"});
+  return lines;
 }
 
 std::string MainXml(const pugi::xml_document& doc) {
@@ -219,7 +279,7 @@ std::vector<std::pair<std::string, TOfficePackage>> StandardTemplateSet() {
   for (uint8_t kind = 0; kind < 3; ++kind)
     for (int person = 0; person <= 2; ++person)
       set.emplace_back("skabelon_001/" + std::string(names[kind]) + std::to_string(person) + ".dotx",
-                       StatementTemplate(kind, person));
+                       StatementTemplate());
   set.emplace_back("system/zazereru.dotx", Template(Paragraph("")));
   return set;
 }
@@ -246,8 +306,15 @@ int ElementPerson(const std::string& name) {
   return digit == '1' || digit == '2' ? digit - '0' : 0;
 }
 
+int ElementStatement(const std::string& name) {
+  static const char* const kinds[] = {"Indkomstopgørelse", "Formueopgørelse", "Kapitalforklaring"};
+  for (int k = 0; k < 3; ++k)
+    if (name.rfind(kinds[k], 0) == 0) return k;
+  return -1;
+}
+
 bool FillReport(TOfficePackage& report, const TReportElements& elements, const std::string& dataFolder,
-                const std::function<void(std::string&)>& codes, std::string& error) {
+                const std::function<void(std::string&)>& codes, std::string& error, const TReportStatement& printed) {
   const std::string* main = report.Find("word/document.xml");
   pugi::xml_document doc;
   if (!main || !doc.load_buffer(main->data(), main->size(), pugi::parse_default, pugi::encoding_utf8) ||
@@ -273,6 +340,11 @@ bool FillReport(TOfficePackage& report, const TReportElements& elements, const s
         return false;
       }
       pugi::xml_node from = BodyOf(part);
+      const int kind = ElementStatement(e.Name);
+      const int person = ElementPerson(e.Name);
+      TStatementLines lines;
+      if (kind >= 0) lines = printed ? printed(static_cast<uint8_t>(kind), person) : DataSourceLines(kind, person);
+      FillStatement(from, kind >= 0 ? &lines : nullptr);
       FillGroups(from, dataFolder, ElementPerson(e.Name));
       if (!first) {
         pugi::xml_node br = body.insert_child_before((w + "p").c_str(), place);
@@ -285,6 +357,7 @@ bool FillReport(TOfficePackage& report, const TReportElements& elements, const s
     }
     body.remove_child(place);
   }
+  FillStatement(body, nullptr);
   FillGroups(body, dataFolder, 0);
   if (codes)
     for (pugi::xml_node t : Texts(body)) {

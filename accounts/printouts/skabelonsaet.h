@@ -16,6 +16,8 @@
 
 inline constexpr const char* cGruppeMarkoer = "«GRUPPE:";
 inline constexpr const char* cRapportElementer = "«RAPPORTELEMENTER»";
+// A table row that stands for every line of the element's statement as printed.
+inline constexpr const char* cOpgoerelseMarkoer = "«OPGØRELSE»";
 
 // The set's files by their names below the templates folder ("skabelon_001/rapport.dotx",
 // "system/zazereru.dotx"): the report template, the nine statement templates (common, person
@@ -26,9 +28,16 @@ bool WriteStandardTemplateSet(const std::string& templatesFolder, std::string& e
 
 // The person a report element is for: 0 "… - Fælles", 1 and 2 "… - Person N".
 int ElementPerson(const std::string& name);
-// Fills the report document Report: the bodies of the Elements' templates, their groups filled
+// The statement a report element is: 0 "Indkomstopgørelse …", 1 "Formueopgørelse …",
+// 2 "Kapitalforklaring …"; -1 for another element.
+int ElementStatement(const std::string& name);
+// The printed lines of an element's statement (kind, person).
+using TReportStatement = std::function<TStatementLines(uint8_t kind, int person)>;
+// Fills the report document Report: the bodies of the Elements' templates, their statement
+// rows filled from Printed (a row per printed line; without it the row goes) and their groups
 // from DataFolder for their persons, in place of the elements' place (each after a page
 // break), then every text through Codes. False with Error when a template or the report
 // cannot be read.
 bool FillReport(TOfficePackage& report, const TReportElements& elements, const std::string& dataFolder,
-                const std::function<void(std::string&)>& codes, std::string& error);
+                const std::function<void(std::string&)>& codes, std::string& error,
+                const TReportStatement& printed = {});

@@ -1,5 +1,6 @@
 #include "accounts/printouts/udgrontark.h"
 
+#include <algorithm>
 #include <array>
 
 #include "accounts/core/statements/formueopg.h"
@@ -9,6 +10,7 @@
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/printouts/msexcel.h"
 #include "accounts/core/prdokumenter.h"
+#include "base/cp1252.h"
 #include "base/tpstring.h"
 #include "base/floattekst.h"
 #include "base/prompt.h"
@@ -70,7 +72,11 @@ bool ExportGreenSheet(TPRKundeSession& s, const std::string& title, const std::s
   }
   excel.MergeCells(1, 1, 6, 1);
   excel.MergeCells(2, 1, 6, 2);
-  excel.SetColumnWidth(1, 25);
+  // The text column takes the longest text, so none is cut; never narrower than 25.
+  size_t longest = 0;
+  for (int i = 0; i < ark.Antal; ++i)
+    longest = std::max(longest, Utf8ToCp1252(ark.Linier[static_cast<size_t>(i)].Tekst).size());
+  excel.SetColumnWidth(1, static_cast<double>(std::clamp<size_t>(longest + 1, 25, 100)));
   for (int c = 2; c <= 8; ++c) excel.SetColumnWidth(c, 10);
   excel.SetColumnWidth(9, 15);
 
@@ -85,7 +91,7 @@ bool ExportGreenSheet(TPRKundeSession& s, const std::string& title, const std::s
   total.Beloeb[6] = Afstem(total.Beloeb);
 
   SkrivRaekke(excel, 1, {title});
-  SkrivRaekke(excel, 2, {fileName});
+  SkrivRaekke(excel, 2, {JustFilename(fileName)});
   SkrivRaekke(excel, 3,
               {"Tekst", "Formue", "Indkomst1", "Indkomst2", "Privat", "Formue", "Formue", "Afstem", "Kommentar"});
   SkrivRaekke(excel, 4,

@@ -13,7 +13,8 @@ class TMSExcel;
 // the balance sheet and the capital account of both.
 void CollectGreenSheet(TPRKundeSession& s, const TSkPrRecord& resultat);
 
-// Writes the table as the sheet: the title and the customer file's name in the first two rows,
+// Writes the table as the sheet: the title and the customer file's name (without its folder) in
+// the first two rows, the text column as wide as the longest text,
 // the headings, a row per line and the total "I alt" last, every line with its reconciliation
 // G = A + B + C + D + E - F. Excel, connected here, writes the sheet to its FileName (when empty:
 // "Grønt ark " + the customer file's name without extension + ".xlsx" in the documents folder)

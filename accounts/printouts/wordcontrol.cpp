@@ -6,6 +6,7 @@
 
 #include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/prdokumenter.h"
+#include "accounts/printouts/kontorvagt.h"
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "platform/atomicfile.h"
@@ -58,14 +59,15 @@ bool TWordApplication::Connect() {
 
 void TWordApplication::Disconnect() { IsConnected = false; }
 
-bool TWordApplication::Open(const std::string& file, bool view) {
+bool TWordApplication::Open(const std::string& file, bool view, const std::string& kept) {
   Pid = PlatformOfficeOpen(Program, file, ProfileFolder(), view);
+  WatchOfficeProgram(Pid, file, OfficeEndedNotice("Tekstbehandlingen", "dokumentet", file) + kept);
   return Pid > 0;
 }
 
 bool TWordApplication::Running() {
   if (Pid <= 0) return false;
-  if (!PlatformProcessEnded(Pid)) return true;
+  if (OfficeProgramRunning(Pid)) return true;
   Pid = -1;
   if (OnQuit) OnQuit();
   return false;

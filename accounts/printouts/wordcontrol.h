@@ -27,8 +27,9 @@ public:
   bool Connect();
   void Disconnect();
   bool Connected() const { return IsConnected; }
-  // Opens File in a window of its own, read-only with View; false when it could not start.
-  bool Open(const std::string& file, bool view);
+  // Opens File in a window of its own, read-only with View; false when it could not start. A
+  // program that ends without showing the file is told, Kept appended to the notice.
+  bool Open(const std::string& file, bool view, const std::string& kept = {});
   // Whether the window opened last still runs. Its end is noticed here, and OnQuit is called
   // once for it.
   bool Running();

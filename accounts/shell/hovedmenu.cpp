@@ -26,6 +26,7 @@
 #include "accounts/vinduer.h"
 #include "base/prompt.h"
 #include "kit/dialogs/cperson.h"
+#include "kit/entry/uprind.h"
 #include "kit/support/onlinelinks.h"
 #include "kit/windows/utqsdich.h"
 #include "kit/widgets/application.h"
@@ -429,6 +430,8 @@ void TMainForm::OpenEntryForm(int art, bool fromMenu) {
   form->raise();
   if (!fromMenu) form->activateWindow();
   if (fromMenu && PR.VisHint && PR.VisHint->Value) {
+    // The tip covers the form before its first activation: it shows its caption and headings.
+    if (auto* ind = dynamic_cast<TfTqPrInd*>(form)) ind->ShowHeadings();
     const std::string caption = "&Vis igen ved næste opstart af " + titel;
     if (ShowInputTip) ShowInputTip(art, caption);
   }
@@ -609,10 +612,12 @@ void TMainForm::OfferLastYear() {
     held = false;
   }
   if (!held) return;
-  if (!AskYesNo("Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?")) {
+  // One question: over accounts typed this year the carry-forward's own warning, which offers the
+  // carry-forward and says that they are reset; otherwise the offer.
+  const bool tom = AccountsEmpty();
+  if (tom && !AskYesNo("Der findes regnskabsdata til denne kunde fra sidste år.\r\n\r\nØnskes disse data overført?")) {
     FreeLastYearPRKunde(PR);
     return;
   }
-  // Accounts typed this year are reset only after the carry-forward's own warning.
-  if (!OverfoerFraSidsteAar(AccountsEmpty())) FreeLastYearPRKunde(PR);
+  if (!OverfoerFraSidsteAar(tom)) FreeLastYearPRKunde(PR);
 }

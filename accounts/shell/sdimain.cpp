@@ -20,6 +20,7 @@
 #include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/takeover/vpovertagelse.h"
 #include "accounts/core/exchange/zedioverfoer.h"
+#include "accounts/printouts/kontorvagt.h"
 #include "accounts/shell/indtastningstips.h"
 #include "accounts/shell/skattekanal.h"
 #include "accounts/vinduer.h"
@@ -41,6 +42,7 @@
 #include "kit/windows/vindueplads.h"
 #include "platform/folders.h"
 #include "kit/widgets/application.h"
+#include "kit/widgets/msgdlg.h"
 
 namespace fs = std::filesystem;
 
@@ -83,6 +85,13 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   WordControl().SetWordApplication(&WordApp);
   WordControl().WaitDialog = PRVinduesFabrikker().WordVenter;
   PR.TekstVinduer.EditInWord = [](const std::string& file) { EditInWordControl(WordControl(), file); };
+  PR.Notices.Show = ShowNotice;
+  // An office program that ended without showing its document is told.
+  auto* kontorvagt = new QTimer(this);
+  connect(kontorvagt, &QTimer::timeout, this, [] {
+    for (const std::string& notice : EndedOfficePrograms()) ShowNotice(notice, TMsgKind::Warning);
+  });
+  kontorvagt->start(1000);
   Hint1 = new THint(this);
   Hint1->HintList = &PR.HintListe;
   ShowInputTip = [this](int art, const std::string& caption) {
@@ -309,6 +318,8 @@ bool TMainForm::ValidateOpenForms() {
 // ---- Requests to the tax module ----
 
 std::unique_ptr<TSkPrRecord> TMainForm::RequestSkatteberegning() {
+  // Each output and computation tells a fact of the customer's figures once.
+  PR.Notices.NewRound();
   {
     auto rec = std::make_unique<TSkOverfoerRec>();
     std::memset(static_cast<void*>(rec.get()), 0, sizeof(TSkOverfoerRec));
@@ -334,9 +345,14 @@ std::unique_ptr<TSkPrRecord> TMainForm::RequestSkatteberegning() {
   const TObjList& ejendomme = *PR.Kunde().Ejendomme;
   for (int32_t i = 0; i < ejendomme.GetCount() && !harEjendom; ++i)
     if (auto* e = dynamic_cast<const TBasisObj*>(ejendomme.GetItem(i)); e && !e->IsEmpty()) harEjendom = true;
+  static const std::string ejendomsvaerdiskat = "Ejendomsværdiskat";
   if (harEjendom && GetSkPrTal(*result, 1, spEjenZedi) == 0 && GetSkPrTal(*result, 2, spEjenZedi) == 0)
-    ShowWarning("Der er ikke beregnet Ejendomsværdiskat, selv om der er ejendom.\rDer skal indtastes i "
-                "Skattemodulets menupunkt Ejendomme.");
+    PR.Notices.Tell(ejendomsvaerdiskat, 0,
+                    "Der er ikke beregnet Ejendomsværdiskat, selv om der er ejendom.\rDer skal indtastes i "
+                    "Skattemodulets menupunkt Ejendomme.",
+                    TMsgKind::Warning);
+  else
+    PR.Notices.Forget(ejendomsvaerdiskat, 0);
   return result;
 }
 

@@ -490,9 +490,7 @@ void TfTqPrInd::Activate() {
   FormActivate();
 }
 
-void TfTqPrInd::FormActivate() {
-  if (!Registered) return;
-  TfTQSDICh::FormActivate();
+void TfTqPrInd::ShowHeadings() {
   State.ActiveInputKind = P.Kind;
   for (int c = 0; c < P.InputCols && c < 21; ++c) InputHeaders[static_cast<size_t>(c)] = CutHeader(InputColHeader(c));
   for (int c = P.HasSumView ? 1 : 0; c < P.SumCols && c < 21; ++c)
@@ -501,6 +499,12 @@ void TfTqPrInd::FormActivate() {
   if (P.PerPerson) UpdatePersonButton();
   RefreshInput();
   RefreshSums();
+}
+
+void TfTqPrInd::FormActivate() {
+  if (!Registered) return;
+  TfTQSDICh::FormActivate();
+  ShowHeadings();
   SetStretchColumns();
   InputTable1->setFocus();
 }

@@ -216,6 +216,9 @@ public:
   // Every row of the input table from its record, then the table repainted.
   virtual void RefreshInput();
   void SetCaption();
+  // The caption, the column headings and the rows as the form shows them once active; for a
+  // window that covers the form before it is first activated.
+  void ShowHeadings();
   void SetStretchColumns();
   void ApplyHiddenColumns(TEntryGrid& grid, const std::bitset<128>& set);
   void EditNote();

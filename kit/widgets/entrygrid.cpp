@@ -508,7 +508,7 @@ TCellView TEntryGrid::View(int row, int col) const {
   }
   if (cell.Color != kNoColor) v.Back = cell.Color;
   if (cell.FontColor != kNoColor) v.Fore = cell.FontColor;
-  if (row == FActiveRow && (col == FActiveCol || (RowSelect && FActiveCol >= 0))) {
+  if ((ShowActive || FEditing) && row == FActiveRow && (col == FActiveCol || (RowSelect && FActiveCol >= 0))) {
     v.Active = true;
     v.Back = Colors.ActiveBack;
     v.Fore = Colors.ActiveText;

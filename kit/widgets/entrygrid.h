@@ -145,6 +145,9 @@ public:
   bool EnterToArrow = true;             // Enter moves on instead of toggling edit mode
   // Browse-row mode: the active row is shown as a whole and no cell is ever edited.
   bool RowSelect = false;
+  // Whether the active cell is drawn as active; off for a table beside the one being worked in
+  // (an edit in progress still shows).
+  bool ShowActive = true;
 
   TCell& Cell(int row, int col);
   const TCell& Cell(int row, int col) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/widgets/application.h"
+#include "kit/widgets/entrytable.h"
 #include "kit/widgets/forms.h"
 #include "kit/widgets/textwidth.h"
 
@@ -120,6 +121,24 @@ TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons butt
   for (const auto& [button, result] : map)
     if (box.clickedButton() == button) return result;
   return escape;
+}
+
+void ShowNotice(const std::string& text, TMsgKind kind) {
+  auto* table = qobject_cast<TOvcTable*>(QApplication::focusWidget());
+  if (!table) {
+    Prompt().Message(text, kind);
+    return;
+  }
+  // A modal box here would take the next keys, and the amount being typed with them.
+  auto* box = new QMessageBox(IconOf(kind), QString::fromStdString(Application().Title()),
+                              QString::fromStdString(ScreenLineBreaks(text)), QMessageBox::Ok, table->window());
+  box->setObjectName("kvNotice");
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  box->setWindowModality(Qt::NonModal);
+  box->setFocusPolicy(Qt::NoFocus);
+  for (QAbstractButton* b : box->buttons()) b->setFocusPolicy(Qt::ClickFocus);
+  box->show();
 }
 
 void TQtPrompt::Message(const std::string& text, TMsgKind kind) {

@@ -35,6 +35,11 @@ TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons butt
                         TModalResult defaultAnswer, const std::string& caption = {},
                         const std::vector<std::string>& buttonCaptions = {});
 
+// A notice that never takes the keys from an entry table: while one has the focus, the box
+// stands beside the work without the focus or the keys and closes with its OK; otherwise it is
+// the prompt's message box. The boxes of the first kind are named "kvNotice".
+void ShowNotice(const std::string& text, TMsgKind kind);
+
 // IPrompt on message boxes; the busy state is the hourglass cursor.
 class TQtPrompt : public IPrompt {
 public:

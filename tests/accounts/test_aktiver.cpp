@@ -1,6 +1,7 @@
 // The assets form and the partnership-shares form, opened from the main window's menu: derived
 // rows and sums, the check-box cells that open the line dialogs or mark a total sale, the
 // dialogs' lines, cancel, opening line and sort, drops, codes, and the loss question.
+#include <QApplication>
 #include <QTimer>
 
 #include "accounts/balance/uaktiver.h"
@@ -116,6 +117,29 @@ TEST_F(Aktiver, GoldenRowsAndSumsFollowEveryEdit) {
   EXPECT_EQ(f->SumGrid.Text(1, 0), "I alt");
   EXPECT_EQ(f->SumGrid.Text(2, 0), "Bil");
   EXPECT_EQ(f->windowTitle(), "Aktiver, privat og blandet benyttelse");
+}
+
+// Only the table being worked in shows its active cell: the record's header row gives up its
+// highlight while the lines below have the focus, and takes it back with the focus.
+TEST_F(Aktiver, OnlyTheFocusedTableShowsItsActiveCell) {
+  AddAktiv();
+  TfAktiver* f = Show();
+  ASSERT_TRUE(f);
+  QApplication::setActiveWindow(f);
+  f->HeaderTable->setFocus();
+  QCoreApplication::processEvents();
+  const auto headerShown = [f] {
+    return f->HeaderGrid.View(f->HeaderGrid.ActiveRow(), f->HeaderGrid.ActiveCol()).Active;
+  };
+  ASSERT_GE(f->HeaderGrid.ActiveRow(), 0);
+  EXPECT_TRUE(headerShown());
+  f->InputTable1->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(headerShown());
+  EXPECT_TRUE(f->InputGrid.View(f->InputGrid.ActiveRow(), f->InputGrid.ActiveCol()).Active);
+  f->HeaderTable->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(headerShown());
 }
 
 TEST_F(Aktiver, TheTotalSaleTogglesByMouseAndByKeyAndIsSaved) {

@@ -7,7 +7,6 @@
 #include "accounts/forms/uselect.h"
 #include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
-#include "taxcalc/validation/bemaerkning.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ struct Bank : PrFormTest {
     for (auto& f : Subs) delete f.data();
   }
   std::vector<QPointer<QWidget>> Subs;
-  const std::string StudieTekst = UnderscoreTilLinjeskift("For Studielån fra SUstyrelsen_skal renteudgiften angives negativt");
+  const std::string StudieTekst = "For Studielån fra SUstyrelsen_skal renteudgiften angives negativt";
 };
 
 // ---- Balances ----

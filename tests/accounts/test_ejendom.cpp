@@ -1,6 +1,8 @@
 // The property forms: the properties with their checks and status bar, the acquisition and sale
 // of every property, the additions and disposals of one, and the letting of one.
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -13,6 +15,7 @@
 #include "accounts/property/uejdudl.h"
 #include "accounts/forms/uselect.h"
 #include "base/numdate.h"
+#include "kit/widgets/msgdlg.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/entry/prtabelrutiner.h"
 #include "data/skprobj.h"
@@ -95,6 +98,35 @@ TEST_F(Ejd, AnInvalidTypeOpensTheChoiceAndBlocksClosingWhileTheRowHoldsData) {
   EXPECT_EQ(f->InputGrid.ActiveCol(), TfEjd::ctPrincip);
   Rec(1).VurdPrincip = 1;
   EXPECT_TRUE(f->ValidateData());
+}
+
+// A notice that comes while the user types amounts (the property value tax after the type was
+// picked) stands beside the form: the keys that follow go on into the grid, and no modal box
+// takes them. Without a grid in focus the notice is the prompt's box.
+TEST_F(Ejd, ANoticeWhileTypingLosesNoAmount) {
+  Add("Villa");
+  QPointer<TfEjd> f = Show<TfEjd>(cKindEjendom);
+  QApplication::setActiveWindow(f);
+  f->InputTable1->setFocus();
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfEjd::ctVaerdiUltimo));
+  ASSERT_EQ(QApplication::focusWidget(), f->InputTable1);
+  ShowNotice("Der er ikke beregnet Ejendomsværdiskat", TMsgKind::Warning);
+  EXPECT_TRUE(Script->Messages.empty()) << "no modal box";
+  QMessageBox* box = f->window()->findChild<QMessageBox*>("kvNotice");
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->isModal());
+  QTest::keyClicks(QApplication::focusWidget(), "2400000");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "2500000");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(Rec(1).GetEjendomsvaerdi(1), 2400000);
+  EXPECT_EQ(Rec(1).GetEjendomsvaerdi(2), 2500000);
+  box->close();
+
+  f->setFocus();
+  ShowNotice("Uden tabel", TMsgKind::Warning);
+  EXPECT_EQ(Script->Messages, std::vector<std::string>{"Uden tabel"});
 }
 
 TEST_F(Ejd, APropertySoldThisYearShowsItsClosingValuationLockedAndZero) {

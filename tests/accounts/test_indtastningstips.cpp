@@ -56,6 +56,8 @@ struct InputTipsShown : PRModulTest {
     Form->show();
     Form->Hint1->OnDialogShown = [this](TfHintDialog& d) {
       Shown.push_back(d.Lines);
+      for (int art : {29, cKindPriorit})
+        if (TfTQSDICh* f = Form->OpenForm(art)) Behind = f->windowTitle().toStdString();
       BoxVisible = d.chkShowAgain->isVisible();
       SaveScreenshot(&d, "inputtip_" + std::to_string(Shown.size()));
       d.btnOK->click();
@@ -68,6 +70,7 @@ struct InputTipsShown : PRModulTest {
   }
   std::vector<std::vector<THintLine>> Shown;
   bool BoxVisible = true;
+  std::string Behind;  // the caption of the form behind the tip while it is up
 };
 
 TEST_F(InputTipsShown, TheCashFormShowsItsTipWhileTheSettingIsOn) {
@@ -86,6 +89,9 @@ TEST_F(InputTipsShown, TheCashFormShowsItsTipWhileTheSettingIsOn) {
   EXPECT_EQ(l[1].Trailing, " (1 linie pr. kontantpost)");
   EXPECT_FALSE(BoxVisible);
   EXPECT_EQ(Form->Hint1->CheckboxTekst, "&Vis igen ved næste opstart af Kontant beholdning");
+  // The form behind the tip is shown as it is, its caption set.
+  EXPECT_EQ(Behind, Form->OpenForm(29)->windowTitle().toStdString());
+  EXPECT_NE(Behind, "kvPr09");
 }
 
 TEST_F(InputTipsShown, NoTipWithTheSettingOffOrForAKindWithout) {

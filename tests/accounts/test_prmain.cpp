@@ -389,6 +389,34 @@ TEST_F(PRModulTest, PropertyWithoutPropertyValueTaxWarns) {
   }
 }
 
+// Each output asks for a computation (a "Vis" or "Skriv RTF" more than once): the missing property
+// value tax is told once for the customer, again only after it was computed and went missing anew.
+TEST_F(PRModulTest, TheMissingPropertyValueTaxIsToldOncePerChange) {
+  MakeKunde();
+  Open();
+  auto* e = new TEjendomObj();
+  e->SetTekst("Sommerhus");
+  Form->PR.Kunde().Ejendomme->Add(e);
+  double skat = 0;
+  Kanal->VedSend = [this, &skat](TTestKanal& k, uint32_t) {
+    WriteResult([&skat](TSkPrRecord& r) { r.Person[1].V[spEjenZedi] = skat; });
+    k.Svar(cBeregningBesked, 356);
+  };
+  const struct {
+    const char* Name;
+    double Skat;
+    size_t Told;
+  } rounds[] = {{"first output", 0, 1}, {"second", 0, 0}, {"third", 0, 0}, {"tax computed", 900, 0},
+                {"tax missing again", 0, 1}, {"and once more", 0, 0}};
+  for (const auto& r : rounds) {
+    SCOPED_TRACE(r.Name);
+    skat = r.Skat;
+    Prompt->Messages.clear();
+    EXPECT_TRUE(Form->RequestSkatteberegning());
+    EXPECT_EQ(Prompt->Messages.size(), r.Told) << ::testing::PrintToString(Prompt->Messages);
+  }
+}
+
 TEST_F(PRModulTest, ARefusingEntryFormKeepsTheModuleOpen) {
   MakeKunde();
   bool refuse = true;

@@ -342,8 +342,9 @@ TEST_F(PRModulTest, CarryForwardFromTheFileTheCarryOverBlockNames) {
   EXPECT_FALSE(Form->PR.Kunde().ErOverfoert());
 }
 
-// Accounts typed this year and last year's accounts at hand: the opening's offer leads on to the
-// carry-forward's reset warning, whose Yes carries them forward and whose No keeps this year's.
+// Accounts typed this year and last year's accounts at hand: the opening asks one question, the
+// carry-forward's reset warning in place of the offer, whose Yes carries them forward and whose
+// No keeps this year's.
 TEST_F(PRModulTest, TheOpeningsOfferOverTypedAccountsAsksTheResetWarningAndCarriesOnYes) {
   const std::string sidste =
       SidsteAarUdenKundeliste(*this, [](TPRKundeSession& s) { s.Kunde().Tekst1.Set("sidste år"); });
@@ -363,11 +364,11 @@ TEST_F(PRModulTest, TheOpeningsOfferOverTypedAccountsAsksTheResetWarningAndCarri
     ASSERT_TRUE(SaveOverfoerselToFile(Kunde(), blok));
     GemRegnskab(Kunde(), [](TPRKundeSession& s) { s.Kunde().Tekst1.Set("indtastet"); });
     Prompt->Questions.clear();
-    Prompt->Answers = {TModalResult::mrYes, c.Svar};
+    Prompt->Answers = {c.Svar};
     Open();
     ASSERT_TRUE(Form->CustomerOpen);
-    ASSERT_EQ(Prompt->Questions.size(), 2u) << ::testing::PrintToString(Prompt->Questions);
-    EXPECT_EQ(Prompt->Questions[1], reset);
+    ASSERT_EQ(Prompt->Questions.size(), 1u) << ::testing::PrintToString(Prompt->Questions);
+    EXPECT_EQ(Prompt->Questions[0], reset);
     EXPECT_EQ(Form->PR.Kunde().ErOverfoert(), c.Overfoert);
     EXPECT_EQ(Form->PR.Kunde().Tekst1.Get(), c.Overfoert ? "sidste år" : "indtastet");
     EXPECT_EQ(ReadPR()->Kunde->ErOverfoert(), c.Overfoert);

@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "accounts/core/records/bank.h"
+#include "accounts/core/records/indkomst.h"
+#include "accounts/output/uudfinal.h"
 #include "accounts/output/uwordprint.h"
 #include "tests/accounts/core/posttestutil.h"
 #include "accounts/printouts/skabelonsaet.h"
@@ -20,6 +22,8 @@
 #include "common/officeconvert.h"
 #include "common/officedesktop.h"
 #include "common/pdftools.h"
+#include "kit/printer/tqprint.h"
+#include "platform/officepackage.h"
 #include "platform/regstore.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
@@ -43,6 +47,22 @@ std::string Await(const std::string& file) {
   for (int i = 0; i < 400 && !fs::exists(file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   return ReadFileBytes(file);
+}
+
+// The customer open with the set the program ships, person 1's bank account "Budgetkonto"
+// (23.456, last year 1.000), and a word processor that writes the file it gets into Record.
+void WithShippedSetAndABank(PRModulTest& t, const std::string& record) {
+  t.MakeKunde();
+  RegisterWordOutput();
+  t.Open();
+  std::string error;
+  ASSERT_TRUE(WriteStandardTemplateSet(t.Dir.File("program/skabeloner"), error)) << error;
+  auto& bank = NyPost<TBankMlmObj>(t.Form->PR.Kunde().BankKonti);
+  bank.AndelPerson1 = 100;
+  bank.SetTekst("Budgetkonto");
+  bank.SetSaldo(1, 23456);
+  bank.SetSaldo(2, 1000);
+  RecordingProgram(TOfficeKind::Tekstbehandling, t.Dir.File("writer"), record);
 }
 
 }  // namespace
@@ -157,9 +177,23 @@ TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {
       << ::testing::PrintToString(Prompt->Messages);
 }
 
+// The sheet holds the lines the statements mark for it (here a wage with its labour-market
+// contribution, a bank account's interest and its balance) and names the customer file without
+// its folder.
 TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   MakeKunde();
   Open();
+  auto& loen = NyPost<TLonIndkObj>(Form->PR.Kunde().GetPerson(1).LonIndkomster);
+  loen.SkNr = 202;
+  loen.SetTekst("Løn fra Vestas");
+  loen.SetIndkomst(1, 300000);
+  loen.SetAMBidrag(1, 24000);
+  auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
+  bank.AndelPerson1 = 100;
+  bank.SetTekst("Budgetkonto");
+  bank.SetSaldo(1, 23456);
+  bank.SetSaldo(2, 1000);
+  bank.SetNettorente(1, 456);
   const std::string record = Dir.File("aabnet.txt");
   RecordingProgram(TOfficeKind::Regneark, Dir.File("regneark"), record);
   Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
@@ -171,24 +205,24 @@ TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   EXPECT_EQ(Await(record), file) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_TRUE(fs::exists(file));
   EXPECT_FALSE(Form->PR.GrontArk.Samler) << "collecting ends with the statements";
+  std::vector<std::string> texts;
+  for (int i = 0; i < Form->PR.GrontArk.Antal; ++i) texts.push_back(Form->PR.GrontArk.Linier[static_cast<size_t>(i)].Tekst);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Løn fra Vestas", "Løn fra Vestas AM-bidrag", "Budgetkonto", "Budgetkonto"}));
+  TOfficePackage book;
+  std::string error;
+  ASSERT_TRUE(book.Load(file, error)) << error;
+  const std::string all = *book.Find("xl/worksheets/sheet1.xml") + (book.Find("xl/sharedStrings.xml") ? *book.Find("xl/sharedStrings.xml") : "");
+  for (const char* t : {"Løn fra Vestas AM-bidrag", "Budgetkonto", ">10001.9D1<"})
+    EXPECT_NE(all.find(t), std::string::npos) << t;
+  EXPECT_EQ(all.find(Dir.File("")), std::string::npos) << "no folder in the sheet";
 }
 
 // "Ny word udskrift..." on the set the program ships: its "Udskriv" computes, and the word
 // processor gets a document with the chosen statements, the customer's names and figures, as
 // LibreOffice reads it.
 TEST_F(PRModulTest, TheWordPrintWritesTheCustomersStatementsFromTheShippedSet) {
-  MakeKunde();
-  RegisterWordOutput();
-  Open();
-  std::string error;
-  ASSERT_TRUE(WriteStandardTemplateSet(Dir.File("program/skabeloner"), error)) << error;
-  auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
-  bank.AndelPerson1 = 100;
-  bank.SetTekst("Budgetkonto");
-  bank.SetSaldo(1, 23456);
-  bank.SetSaldo(2, 1000);
   const std::string record = Dir.File("aabnet.txt");
-  RecordingProgram(TOfficeKind::Tekstbehandling, Dir.File("writer"), record);
+  ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
   int requests = 0;
   Kanal->VedSend = [this, &requests](TTestKanal& k, uint32_t) {
     ++requests;
@@ -232,4 +266,112 @@ TEST_F(PRModulTest, TheWordPrintWritesTheCustomersStatementsFromTheShippedSet) {
     OfficeConvert(path.parent_path().string(), path.filename().string(), "pdf", "pdf");
     SavePdfScreenshots(path.parent_path().string() + "/" + path.stem().string() + ".pdf", "wordreport");
   }
+}
+
+namespace {
+
+// The texts of LibreOffice's plain-text reading of a document, a table cell or a line each.
+std::vector<std::string> Tokens(const std::string& file) {
+  const fs::path path(file);
+  std::vector<std::string> tokens;
+  for (const std::string& line : OfficeTextLines(OfficeConvert(path.parent_path().string(), path.filename().string(),
+                                                               "txt:Text (encoded):UTF8", "txt"))) {
+    std::string cell;
+    for (char c : line + "\t") {
+      if (c != '\t') {
+        cell += c;
+        continue;
+      }
+      while (!cell.empty() && cell.back() == ' ') cell.pop_back();
+      while (!cell.empty() && cell.front() == ' ') cell.erase(0, 1);
+      if (!cell.empty()) tokens.push_back(cell);
+      cell.clear();
+    }
+  }
+  return tokens;
+}
+
+}  // namespace
+
+// "Dan rapport" holds what each chosen statement's printout holds, line for line and nothing
+// twice: the statement printed alone (as RTF, the program's own output) and the report, both read
+// back by LibreOffice, have the same lines in the same order, totals included.
+TEST_F(PRModulTest, TheReportHoldsTheLinesOfThePrintedStatements) {
+  const std::string record = Dir.File("aabnet.txt");
+  ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
+  Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
+    WriteResult([](TSkPrRecord&) {});
+    k.Svar(cBeregningBesked, 356);
+  };
+  TObjStringList& valg = *Form->PR.Kunde().UdskriftValg;
+  for (const char* v : {"Indkomstopgørelse - Person 1", "Formueopgørelse - Person 2", "Kapitalforklaring - Fælles"})
+    valg.Add(v);
+  Form->Handling("miDanRapport")->trigger();
+  const std::string file = Await(record);
+  ASSERT_FALSE(file.empty()) << ::testing::PrintToString(Prompt->Messages);
+  const std::vector<std::string> report = Tokens(file);
+  // Each statement as the program prints it to RTF, on the same computation.
+  struct {
+    uint8_t Kind, Person;
+    const char* Total;  // a total line the report must hold
+  } const statements[] = {
+      {skIndkomst, 1, "SKATTEPLIGTIG INDKOMST"}, {skFormue, 2, "AKTIVER I ALT"}, {skKapital, 0, "Egenkapital ultimo"}};
+  for (const auto& st : statements) {
+    SCOPED_TRACE(StatementTitle(st.Kind, st.Person));
+    TPRLayoutStore store(Form->PR);
+    store.Store.BuildSectionDefs();
+    TfUdFinal out(Form->PR, store, TQPrinter(), Form->SettingsFolder, false);
+    out.RequestSkatteberegning = [] {
+      auto r = std::make_unique<TSkPrRecord>();
+      InitSkPrRecord(*r);
+      return r;
+    };
+    TPersonChoice choices[3] = {};
+    choices[st.Kind][st.Person] = true;
+    ASSERT_TRUE(out.BuildRTFDocument(nullptr, choices[0], choices[1], choices[2]));
+    out.RTFFileName = Dir.File("opgoerelse.rtf");
+    ASSERT_TRUE(out.Output(3));
+    const std::vector<std::string> printed = Tokens(out.RTFFileName);
+    ASSERT_GT(printed.size(), 4u);
+    EXPECT_NE(std::find(printed.begin(), printed.end(), st.Total), printed.end());
+    EXPECT_NE(std::search(report.begin(), report.end(), printed.begin(), printed.end()), report.end())
+        << "printed: " << ::testing::PrintToString(printed) << "\nreport: " << ::testing::PrintToString(report);
+  }
+  // The second person's balance sheet holds none of the first person's lines.
+  const auto second = std::find(report.begin(), report.end(), "Bo Hansen");
+  const auto capital = std::find(second, report.end(), "Kapitalforklaring for 2009");
+  EXPECT_EQ(std::find(second, capital, "Bankmellemværende"), capital);
+  EXPECT_EQ(std::find(report.begin(), report.end(), "«OPGØRELSE»"), report.end());
+}
+
+// The set ships "indkomstopg_p0.dotx": "Vælg..." offers "Indkomstopgørelse - Fælles", and the
+// report then holds both persons' income statements one after the other.
+TEST_F(PRModulTest, TheJointIncomeStatementIsOfferedAndHoldsBothPersons) {
+  const std::string record = Dir.File("aabnet.txt");
+  ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
+  Kanal->VedSend = [this](TTestKanal& k, uint32_t) {
+    WriteResult([](TSkPrRecord&) {});
+    k.Svar(cBeregningBesked, 356);
+  };
+  TfWordPrint dlg(Form.get(), Form->PR, Dir.File("program/skabeloner"), Dir.File("datakilder/grundlag/"));
+  dlg.RequestSkatteberegning = [this] { return Form->RequestSkatteberegning(); };
+  dlg.WordControl->PrintedStatement = [this](uint8_t kind, int person, const TSkPrRecord& r) {
+    return PrintedStatement(*Form, kind, person, r);
+  };
+  dlg.ChooseElements([](TfWordElements& c) {
+    const std::vector<std::string> all = Texts(*c.lstAll);
+    const auto joint = std::find(all.begin(), all.end(), "Indkomstopgørelse - Fælles");
+    EXPECT_NE(joint, all.end()) << ::testing::PrintToString(all);
+    if (joint != all.end()) c.lstAll->item(static_cast<int>(joint - all.begin()))->setSelected(true);
+    c.aAddElement->trigger();
+    return TModalResult::mrOk;
+  });
+  ASSERT_EQ(Texts(*dlg.lstElements), std::vector<std::string>{"Indkomstopgørelse - Fælles"});
+  const std::string file = dlg.Print();
+  ASSERT_FALSE(file.empty()) << ::testing::PrintToString(Prompt->Messages);
+  const std::vector<std::string> report = Tokens(file);
+  const auto first = std::find(report.begin(), report.end(), "Anne Hansen");
+  ASSERT_NE(first, report.end()) << ::testing::PrintToString(report);
+  EXPECT_NE(std::find(first, report.end(), "Bo Hansen"), report.end()) << ::testing::PrintToString(report);
+  EXPECT_EQ(std::count(report.begin(), report.end(), "SKATTEPLIGTIG INDKOMST"), 2);
 }

@@ -42,6 +42,8 @@ start_display() {
 make_demo() {
   demo=$t/demo
   export KV_REGISTRY_DIR=$demo/registry KV_WINDOWS_DIR=$demo/windows KV_DESKTOP_DIR=$demo/desktop
+  # The machine's installed office programs stay out: a test installs the programs it needs.
+  export XDG_DATA_DIRS=$demo/system
   $build/program/kvdemo $demo >"$t/demo.log" 2>&1 || { echo "kvdemo failed"; cat $t/demo.log; exit 1; }
 }
 # The tax module on demo customer 10002, which starts the accounts module; $pr is its window.

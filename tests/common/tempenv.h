@@ -70,7 +70,9 @@ public:
         Windows("KV_WINDOWS_DIR", Dir.File("windows")),
         Data("XDG_DATA_HOME", Dir.File("share")),
         Home("HOME", Dir.File("home")),
-        Desktop("KV_DESKTOP_DIR", Dir.File("desktop")) {
+        Desktop("KV_DESKTOP_DIR", Dir.File("desktop")),
+        // The machine's own menu folders stay out, so a test sees only what it installs.
+        System("XDG_DATA_DIRS", Dir.File("system")) {
     std::filesystem::create_directories(Dir.Path / "windows");
     std::filesystem::create_directories(Dir.Path / "home");
   }
@@ -78,7 +80,7 @@ public:
   TTempDir Dir;
 
 private:
-  TEnvOverride Registry, Windows, Data, Home, Desktop;
+  TEnvOverride Registry, Windows, Data, Home, Desktop, System;
 };
 
 // Puts another program file in place of the test executable for a scope.

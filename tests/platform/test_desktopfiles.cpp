@@ -35,6 +35,12 @@ TEST(DesktopFolders, OverrideAndTheDesktopsOwnVariables) {
   }
 }
 
+// The override keeps the program's own files apart, never the programs the machine has installed.
+TEST(DesktopFolders, TheOverrideIsSearchedBeforeTheDesktopsFolders) {
+  TEnvOverride dirs("XDG_DATA_DIRS", "/a/:/b"), over("KV_DESKTOP_DIR", "/t/desk");
+  EXPECT_EQ(PlatformDesktopDataFolders(), (std::vector<std::string>{"/t/desk/user", "/t/desk/all", "/a", "/b"}));
+}
+
 // Read-only by its mode bits, whoever runs the program (tests may run as root).
 TEST(DesktopFolders, FolderWithoutWriteBitsIsReadOnly) {
   TTempDir dir;

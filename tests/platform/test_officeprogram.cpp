@@ -100,6 +100,17 @@ TEST(OfficeProgram, TheInstalledLibreOfficeIsFoundAsTheDesktopFindsIt) {
   }
 }
 
+// As "make run" starts the modules: their own menu folders apart, the machine's still searched.
+TEST(OfficeProgram, TheInstalledLibreOfficeIsFoundBesideTheProgramsOwnMenuFolders) {
+  ASSERT_FALSE(PlatformFindInPath("soffice").empty()) << "LibreOffice is not installed: the set-up (make deps) installs it";
+  TSettingsSandbox box;
+  TEnvOverride system("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+  for (TOfficeKind kind : {TOfficeKind::Tekstbehandling, TOfficeKind::Regneark, TOfficeKind::RtfTekst}) {
+    TOfficeProgram found;
+    EXPECT_TRUE(PlatformFindOfficeProgram(kind, found)) << static_cast<int>(kind);
+  }
+}
+
 TEST(OfficeProgram, TheDefaultsOfAMimeappsList) {
   const std::string text =
       "[Added Associations]\ntext/rtf=x.desktop;\n[Default Applications]\n# note\n"

@@ -455,12 +455,16 @@ void TKapBygger::Forbrug() {
 void TKapBygger::Tjek(int32_t kol, const char* overskrift) {
   const double kap = Kap.FindKapForNode(4)->GetValue(kol);
   const double balance = Egenkapital().GetValue(kol);
-  if (kap == balance) return;
+  if (kap == balance) {
+    S.Notices.Forget(overskrift, Person);
+    return;
+  }
   const auto beloeb = [](double v) { return FormatAmount(15, 0, true, v); };
-  Prompt().Message(std::string(overskrift) + "\r\n\r\n" + "Kapitalforklaring:  " + beloeb(kap) + "\r\n" +
-                       "Balance:            " + beloeb(balance) + "\r\n" + "Difference:         " +
-                       beloeb(kap - balance),
-                   TMsgKind::Information);
+  S.Notices.Tell(overskrift, Person,
+                 std::string(overskrift) + "\r\n\r\n" + "Kapitalforklaring: " + beloeb(kap) + "\r\n" +
+                     "Balance:            " + beloeb(balance) + "\r\n" + "Difference:         " +
+                     beloeb(kap - balance),
+                 TMsgKind::Information);
 }
 
 void TKapBygger::Totaler() {
@@ -490,8 +494,11 @@ void TKapBygger::Totaler() {
                  primo.GetValue(2) + reg.GetValue(2) + ops.GetValue(2));
   ultimo.CalcSum();
   Tjek(1, "Egenkapital ultimo: Der er en difference!");
+  // Last year's column reaches back to the start of last year (the regulations of properties,
+  // assets and securities); only accounts carried forward from last year's file hold those
+  // values, so without one the column cannot agree with last year's balance.
   TSetting* exYearKap = S.Settings.FindSetting("ExYearKap");
-  if (exYearKap && SettingAs<TBooleanSetting>(*exYearKap).GetValue())
+  if (exYearKap && SettingAs<TBooleanSetting>(*exYearKap).GetValue() && S.Kunde().ErOverfoert())
     Tjek(2, "Egenkapital ultimo sidste år: Der er en difference!");
   TBaseNodeObj& disponibel = *ops.FindLeaf(2);
   for (int32_t kol : {1, 2}) disponibel.SetValue(kol, ops.FindLeaf(0)->GetValue(kol) + skatter.GetValue(kol));

@@ -4,7 +4,6 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/records/bank.h"
 #include "base/prompt.h"
-#include "taxcalc/validation/bemaerkning.h"
 
 namespace {
 
@@ -101,7 +100,8 @@ bool KontrollerStudielaanRente(const TPRKundeSession& s, int32_t nr, bool vis) {
   for (int y = 1; y <= 2; ++y) {
     if (b.GetNettorente(y) <= 0) continue;
     ok = false;
-    if (vis) ShowInfo(UnderscoreTilLinjeskift("For Studielån fra SUstyrelsen_skal renteudgiften angives negativt"));
+    // The underscore stands in the text as it is.
+    if (vis) ShowInfo("For Studielån fra SUstyrelsen_skal renteudgiften angives negativt");
   }
   return ok;
 }

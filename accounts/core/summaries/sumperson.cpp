@@ -1,6 +1,8 @@
 // The summaries, checks and cell locks of a person's income and deduction kinds.
 #include "accounts/core/summaries/sumperson.h"
 
+#include <algorithm>
+
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/records/fradrag.h"
@@ -312,10 +314,14 @@ void BeregnForskudtIndkomst(TPRKundeSession& s, uint8_t person) {
   const std::unique_ptr<TForskudtIndkObj>& forskudt = SumPerson(s, person).ForskudtIndk;
   KV_REQUIRE(forskudt != nullptr, "the person has no shifted-year record");
   const TForskudtIndkObj& f = *forskudt;
+  // Last year's share is capped at the year's total here too, as the form caps it while open: a
+  // total lowered afterwards in the wage or jubilee form never sends a negative rest.
+  const auto andel = [&l](size_t line, double share) { return std::min(share, l[line].Beloeb1); };
+  const double amBidrag = andel(1, f.AMBidrag);
   // 261, 266, 7266, 917, 918, 338, 339; the special pension contribution is not used.
-  const double beloeb[] = {l[0].Beloeb1 - f.Loenindkomst, l[4].Beloeb1 - f.JubiGamleRegler,
-                           l[3].Beloeb1 - f.JubiNyeRegler, f.AMBidrag, l[1].Beloeb1 - f.AMBidrag,
-                           l[5].Beloeb1 - f.Forskerloen, l[6].Beloeb1 - f.ForskerJubi};
+  const double beloeb[] = {l[0].Beloeb1 - andel(0, f.Loenindkomst), l[4].Beloeb1 - andel(4, f.JubiGamleRegler),
+                           l[3].Beloeb1 - andel(3, f.JubiNyeRegler), amBidrag, l[1].Beloeb1 - amBidrag,
+                           l[5].Beloeb1 - andel(5, f.Forskerloen), l[6].Beloeb1 - andel(6, f.ForskerJubi)};
   for (size_t i = 0; i < poster.size(); ++i) poster[i].Beloeb = beloeb[i];
 }
 

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "accounts/core/prkundesession.h"
+#include "accounts/printouts/kontorvagt.h"
 #include "accounts/printouts/msexcel.h"
 #include "accounts/printouts/udgrontark.h"
 #include "base/prompt.h"
@@ -82,7 +83,7 @@ TEST_F(GreenSheetExport, LibreOfficeReadsTheRowsTheReconciliationAndTheTotal) {
   const auto rows = ReadBack();
   const std::vector<std::vector<std::string>> expected = {
       {"KV:Zazi 2009 Regnskabsmodul. Version 2.02 ", "", "", "", "", "", "", "", ""},
-      {"/data/2009/10001.9D1", "", "", "", "", "", "", "", ""},
+      {"10001.9D1", "", "", "", "", "", "", "", ""},
       {"Tekst", "Formue", "Indkomst1", "Indkomst2", "Privat", "Formue", "Formue", "Afstem", "Kommentar"},
       {"", "primo", "Anna Ærø", "Bo Ærø", "forbrug", "regulering", "ultimo", "", ""},
       {"Formue", "100", "50", "0", "-30", "0", "120", "0", "ok"},
@@ -92,6 +93,24 @@ TEST_F(GreenSheetExport, LibreOfficeReadsTheRowsTheReconciliationAndTheTotal) {
   };
   ASSERT_EQ(rows.size(), expected.size());
   for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], expected[r]) << "row " << r + 1;
+}
+
+// The text column is as wide as the longest text and a character, at least 25.
+TEST_F(GreenSheetExport, NoTextIsCut) {
+  const struct {
+    const char* Tekst;
+    double Bredde;
+  } cases[] = {{"Løn", 25}, {"A-indkomst, hvoraf der skal betales arbejdsmarkedsbidrag", 57}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Tekst);
+    S.GrontArk.Antal = 0;
+    Add(c.Tekst, {0, 1, 0, 0, 0, 0});
+    TMSExcel excel;
+    excel.Program = Excel.Program;
+    excel.FileName = Box.Dir.File("bredde.xlsx");
+    ASSERT_TRUE(ExportGreenSheet(S, "Titel", "kunde.9D1", excel));
+    EXPECT_EQ(excel.Workbook()->Widths.at(0), c.Bredde);
+  }
 }
 
 TEST_F(GreenSheetExport, EmptyAndFullTables) {
@@ -180,6 +199,43 @@ TEST_F(GreenSheetExport, TheSheetGoesIntoTheDocumentsFolderNamedAfterTheCustomer
   EXPECT_TRUE(fs::exists(file));
   EXPECT_EQ(fs::status(Box.Dir.File("share/kvpr09/dokumenter")).permissions() & fs::perms::all, fs::perms::owner_all);
   EXPECT_EQ(AwaitFile(Record), file);
+}
+
+// A spreadsheet program that could not show its window (it failed, or ended leaving the sheet's
+// lock behind) is told with the sheet's file, and its stale lock goes; one that closed the sheet
+// is not told.
+TEST_F(GreenSheetExport, AProgramThatEndedWithoutShowingTheSheetIsTold) {
+  struct {
+    const char* Name;
+    const char* Body;  // $last is the sheet's file
+    bool Told;
+  } const cases[] = {
+      {"failed", "exit 1", true},
+      {"left its lock", "d=$(dirname \"$last\"); : > \"$d/.~lock.$(basename \"$last\")#\"", true},
+      {"closed the sheet", "exit 0", false},
+  };
+  Add("Formue", {100, 0, 0, 0, 0, 100});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TMSExcel excel;
+    excel.Program = Box.Dir.File("regneark");
+    WriteScript(excel.Program, std::string("for a; do last=\"$a\"; done\n") + c.Body);
+    excel.Profile = Box.Dir.File("profil");
+    excel.FileName = Box.Dir.File("ark.xlsx");
+    ASSERT_TRUE(ExportGreenSheet(S, "Titel", "kunde.9D1", excel));
+    std::vector<std::string> notices;
+    for (int i = 0; i < 400 && OfficeProgramRunning(excel.ProgramPid); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    // Only this sheet's: programs of other tests may end meanwhile.
+    for (const std::string& n : EndedOfficePrograms())
+      if (n.find(excel.FileName) != std::string::npos) notices.push_back(n);
+    ASSERT_EQ(notices.size(), c.Told ? 1u : 0u);
+    if (c.Told)
+      EXPECT_EQ(notices[0], "Regnearksprogrammet sluttede uden at vise regnearket \"" + excel.FileName +
+                                "\". Regnearket er gemt og kan åbnes derfra.");
+    EXPECT_FALSE(fs::exists(Box.Dir.File(".~lock.ark.xlsx#")));
+    EXPECT_TRUE(fs::exists(excel.FileName));
+  }
 }
 
 }  // namespace groentarktest

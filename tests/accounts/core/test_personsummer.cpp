@@ -238,6 +238,36 @@ TEST_F(ForskudtAar, AYearStartingIn2008GivesTheSevenAmountsWorkedByHand) {
   EXPECT_EQ(Beloeb(), (std::vector<double>{220000, 6000, 15000, 12000, 25600, 40000, 23000}));
 }
 
+// A total lowered in the wage or jubilee form after last year's share was entered: the share
+// counts as the total, and no negative amount goes to the computation.
+TEST_F(ForskudtAar, AShareAboveALoweredTotalSendsNoNegativeAmount) {
+  S.StamData.RegnskPerFra = EncodeDateNum(1, 7, 2008);
+  TForskudtIndkObj& f = *P().ForskudtIndk;
+  const struct {
+    const char* Name;
+    std::function<void()> Set;
+    std::vector<double> Beloeb;
+  } cases[] = {
+      {"jubilee of the new rules lowered to 20.000 below its share", [&f] { f.JubiNyeRegler = 24000; },
+       {220000, 6000, 0, 12000, 25600, 40000, 23000}},
+      {"every share above its total",
+       [&f] {
+         f.Loenindkomst = 400000;
+         f.JubiGamleRegler = 15000;
+         f.AMBidrag = 40000;
+         f.Forskerloen = 120000;
+         f.ForskerJubi = 31000;
+       },
+       {0, 0, 0, 37600, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Set();
+    BeregnForskudtIndkomst(S, 1);
+    EXPECT_EQ(Beloeb(), c.Beloeb);
+  }
+}
+
 TEST_F(ForskudtAar, TheFormsLastYearPartIsCappedAtTheYearsAmount) {
   std::array<TForskudtLinje, 7> l{};
   l[0].Beloeb2 = 400000;

@@ -225,7 +225,7 @@ TEST_F(Summer, StudentLoanWithPositiveInterestInBothYearsIsToldTwice) {
   Bank(1).SetNettorente(1, 5);
   EXPECT_FALSE(KontrollerStudielaanRente(S, 1, true));
   ASSERT_EQ(Script->Messages.size(), 2u);
-  EXPECT_EQ(Script->Messages[0], "For Studielån fra SUstyrelsen\r\nskal renteudgiften angives negativt");
+  EXPECT_EQ(Script->Messages[0], "For Studielån fra SUstyrelsen_skal renteudgiften angives negativt");
   EXPECT_FALSE(KontrollerStudielaanRente(S, 1, false));
   EXPECT_TRUE(KontrollerStudielaanRente(S, 2, true));
   EXPECT_TRUE(KontrollerStudielaanRente(S, 9, true));

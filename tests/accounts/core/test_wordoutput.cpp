@@ -165,7 +165,7 @@ TEST_F(WordOutput, AReportFromTheStandardSetHoldsTheCustomersFiguresAndNames) {
   const std::vector<std::string> lines = TextOf(file);
   EXPECT_TRUE(Contains(lines, "Formueopgørelse for 2009")) << ::testing::PrintToString(lines);
   EXPECT_TRUE(Contains(lines, "Anders And"));
-  EXPECT_TRUE(Contains(lines, "Lønkonto"));
+  EXPECT_TRUE(Contains(lines, "Lønkonto")) << ::testing::PrintToString(lines);
   EXPECT_TRUE(Contains(lines, "12.345"));
   EXPECT_FALSE(Contains(lines, "«")) << "every marker is filled";
   EXPECT_FALSE(Contains(lines, "%Kundenavn")) << "every code is replaced";
