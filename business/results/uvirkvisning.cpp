@@ -67,9 +67,11 @@ void TfVirkVisning::FormActivate() {
   TfTQSDICh::FormActivate();
   Main.ActiveFormCode = static_cast<uint8_t>(Art);
   if (!Registered()) return;
-  LoadValues(1);
-  CopyValuesToEdit();
-  ShowValues();
+  if (RecomputeOnActivate()) {
+    LoadValues(1);
+    CopyValuesToEdit();
+    ShowValues();
+  }
   InputTable1->setFocus();
 }
 

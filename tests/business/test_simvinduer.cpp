@@ -3,6 +3,9 @@
 // buttons, on the open customer.
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
 #include <QPointer>
 #include <QTimer>
 #include <QTabBar>
@@ -28,6 +31,7 @@
 #include "kit/controls/cjusted.h"
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/widgets/msgdlg.h"
 #include "kit/widgets/textwidth.h"
 #include "kit/windows/ctqbtn.h"
 #include "print/prtfixed.h"
@@ -591,6 +595,56 @@ TEST_F(SimVinduer, ComparisonReachesThePdf) {
   const std::string text = PdfText(pdf);
   for (const char* want : {"Simulering valg af ordning", "PERSON 1 VSO OG PERSON 2 KAO", "BEGGE"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+}  // namespace
+
+namespace {
+
+// A foreign business: the window's notice that the tax is right only with the foreign amounts
+// entered in the tax module comes once for a computation, however often answering it gives the
+// window back its activation.
+TEST_F(SimVinduer, TheForeignBusinessNoticeComesOncePerComputation) {
+  Kunde(false, {1});
+  Form->Virk.Virk(1).Udenlandsk = true;
+  auto qt = std::make_shared<TQtPrompt>();
+  TPromptOverride scope(qt);
+  int notices = 0;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&notices] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (box->text().startsWith("Der er udenlandsk virksomhed.")) ++notices;
+    box->defaultButton() ? box->defaultButton()->click() : box->button(QMessageBox::Ok)->click();
+  });
+  answer.start();
+  auto* w = static_cast<TfBeregnZedi*>(VirkVinduer().BeregnZedi(*Form, 1));
+  ASSERT_NE(w, nullptr);
+  Form->BeregnZediForm = w;
+  w->show();
+  w->activateWindow();
+  for (int i = 0; i < 40; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(notices, 1);
+  EXPECT_GT(w->Resultat[1].ZediIAlt, 0);
+  // A new activation is a new computation, with its notice.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(w->isActiveWindow());
+  w->activateWindow();
+  for (int i = 0; i < 40; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(notices, 2);
+  answer.stop();
+  w->close();
+  delete w;
 }
 
 }  // namespace
