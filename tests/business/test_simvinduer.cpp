@@ -447,7 +447,7 @@ TEST_F(SimVinduer, ChoiceOfSchemeFromTheMenu) {
       if (auto* d = qobject_cast<TfSimPct*>(w)) d->ZediPct->setText("50,00");
       KlikOK(w);
     });
-    const auto foer = fs::last_write_time(VirkModulTest::Kunde());
+    const std::string foer = ReadFileBytes(VirkModulTest::Kunde());
     Form->miSimValgClick();
     EXPECT_EQ(svar.Seen, (std::vector<std::string>{"fSimPct", "fSimKonj"}));
     auto* w = qobject_cast<TfSimValg*>(Form->SimValgForm.data());
@@ -455,7 +455,8 @@ TEST_F(SimVinduer, ChoiceOfSchemeFromTheMenu) {
     EXPECT_EQ(Form->Virk.UdskudtZediPct, 0.5);
     EXPECT_GT(w->Comparison.Get(1, 1), 0);
     EXPECT_GT(w->Comparison.Get(2, 16), 0) << "the mixed combinations of two businesses";
-    EXPECT_NE(fs::last_write_time(VirkModulTest::Kunde()), foer) << "saved";
+    // The run's trial values are taken back before its save, which then has nothing to write.
+    EXPECT_TRUE(ReadFileBytes(VirkModulTest::Kunde()) == foer) << "no trial value in the file";
     QApplication::processEvents();
     EXPECT_EQ(Tekst(*w, 1), "Udskudt skat: 50,00 %");
   }

@@ -607,3 +607,25 @@ TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
   QApplication::processEvents();
   EXPECT_TRUE(f.isVisible());
 }
+
+// A visit to the business module that writes nothing leaves the return as unchanged as it was,
+// also after an earlier visit that changed it and was saved.
+TEST_F(FirmaModulTest, AVisitThatWritesNothingLeavesTheReturnUnchanged) {
+  MakeKunde(nullptr);
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  struct TCase {
+    const char* Trin;
+    bool Changed;
+  };
+  const TCase cases[] = {{"lock;flag3 1;exit 0", true}, {"lock;exit 0", false}, {"lock;exit 0", false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Trin);
+    ASSERT_FALSE(Form->IsDataChanged());
+    Trin(c.Trin);
+    Form->tbVirkClick();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Form->IsDataChanged(), c.Changed);
+    EXPECT_EQ(Form->Caption().find('*') != std::string::npos, c.Changed) << Form->Caption();
+    if (Form->IsDataChanged()) ASSERT_TRUE(Form->SaveKunde());
+  }
+}
