@@ -3,8 +3,10 @@
 // buttons, on the open customer.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QPointer>
 #include <QTimer>
@@ -646,6 +648,53 @@ TEST_F(SimVinduer, TheForeignBusinessNoticeComesOncePerComputation) {
   answer.stop();
   w->close();
   delete w;
+}
+
+}  // namespace
+
+namespace {
+
+// Enter in a field of a simulation's dialog presses its OK, the default button, as a click on it
+// does.
+TEST_F(SimVinduer, EnterInAFieldPressesOK) {
+  Kunde(true, {1, 2});
+  TVirkSession& v = Form->Virk;
+  std::vector<std::unique_ptr<TfSimDialog>> dialoger;
+  dialoger.emplace_back(CreateForm<TfSimKonj>(Form.get(), v));
+  static_cast<TfSimKonj&>(*dialoger.back()).LoadKonj();
+  dialoger.emplace_back(CreateForm<TfSimOpsp>(Form.get()));
+  static_cast<TfSimOpsp&>(*dialoger.back()).LoadBounds(20, 1, 0, 500000);
+  for (auto& d : dialoger) {
+    SCOPED_TRACE(d->Caption());
+    TModalResult svar = TModalResult::mrNone;
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget() != d.get() || d->ModalResult() != TModalResult::mrNone) return;
+      QWidget* felt = QApplication::focusWidget();
+      if (!felt || felt->window() != d.get()) {
+        if (++ticks < 100) return;
+        // The desktop gave the dialog no focus: the first field takes it, as a click would.
+        for (auto* e : d->findChildren<QLineEdit*>())
+          if (e->isEnabled() && e->isVisible()) {
+            felt = e;
+            break;
+          }
+        if (!felt) {
+          ADD_FAILURE() << "no field";
+          d->SetModalResult(TModalResult::mrCancel);
+          return;
+        }
+        felt->setFocus();
+      }
+      QTest::keyClick(felt, Qt::Key_Return);
+      if (d->ModalResult() == TModalResult::mrNone) d->SetModalResult(TModalResult::mrCancel);
+    });
+    poll.start();
+    svar = d->ShowModal();
+    EXPECT_EQ(svar, TModalResult::mrOk);
+  }
 }
 
 }  // namespace
