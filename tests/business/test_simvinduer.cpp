@@ -31,6 +31,7 @@
 #include "business/results/uultber.h"
 #include "common/pdftools.h"
 #include "kit/controls/cjusted.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/msgdlg.h"
@@ -52,12 +53,22 @@ protected:
     RegisterSimulering();
     fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
     TQPrinter().SetOutputFileName("");
+    // The PDF file dialog answers the test's file, or keeps the proposal.
+    GammelPdfDialog = PdfFilDialog();
+    PdfFilDialog() = [this](const std::string& forslag) {
+      PdfForslag.push_back(forslag);
+      return PdfSvar.empty() ? forslag : PdfSvar;
+    };
   }
   void TearDown() override {
+    PdfFilDialog() = GammelPdfDialog;
     TQPrinter().SetOutputFileName("");
     VirkVinduer() = TVirkVinduesFabrikker{};
     VirkModulTest::TearDown();
   }
+  TPdfFilDialog GammelPdfDialog;
+  std::vector<std::string> PdfForslag;
+  std::string PdfSvar;
   // Married or single; Virk: the persons with a VSO business.
   void Kunde(bool gift, std::vector<int> virk) {
     MakeKunde(TKundeIndhold{}
@@ -592,6 +603,7 @@ TEST_F(SimVinduer, ComparisonReachesThePdf) {
   Kunde(true, {1, 2});
   const std::string pdf = Dir.File("valg.pdf");
   TQPrinter().SetOutputFileName(pdf);
+  PdfSvar = pdf;
   auto wp = Lav<TfSimValg>(*Form, 2, Nummereret());
   TfSimValg& w = *wp;
   w.UdskrivBtnClick();
@@ -694,6 +706,58 @@ TEST_F(SimVinduer, EnterInAFieldPressesOK) {
     poll.start();
     svar = d->ShowModal();
     EXPECT_EQ(svar, TModalResult::mrOk);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With a PDF file as the printer, the simulation's print proposes a file of its own beside the
+// last one, named after the customer and the window, and asks before it replaces one: No keeps
+// the earlier file, Yes prints over it.
+TEST_F(SimVinduer, ThePrintOfAWindowProposesItsOwnPdfAndAsksBeforeReplacing) {
+  Kunde(true, {1, 2});
+  const std::string vso = Dir.File("vso.pdf");
+  WriteFileBytes(vso, "VSO");
+  TQPrinter().SetOutputFileName(vso);
+  auto wp = Lav<TfSimValg>(*Form, 2, Nummereret());
+  TfSimValg& w = *wp;
+  const std::string egen = Dir.File("10001 Simulering på valg af ordning.pdf");
+  struct TCase {
+    const char* Svar;  // the file chosen in the dialog; empty: the proposal
+    std::vector<TModalResult> Erstat;
+    bool Skrevet;
+  };
+  const TCase cases[] = {
+      {"", {}, true},                             // a file of its own; vso.pdf stays
+      {"", {TModalResult::mrNo}, false},          // the same file again: No, then cancelled
+      {"", {TModalResult::mrYes}, true},          // Yes prints over it
+      {"vso", {TModalResult::mrNo}, false},       // the earlier file chosen: No, then cancelled
+  };
+  int runde = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(++runde);
+    PdfForslag.clear();
+    Prompt->Questions.clear();
+    Prompt->Answers.assign(c.Erstat.begin(), c.Erstat.end());
+    int svar = 0;
+    // The dialog's first answer; a refused replacement gives the dialog again, then cancelled.
+    PdfFilDialog() = [&](const std::string& forslag) {
+      PdfForslag.push_back(forslag);
+      if (++svar > 1) return std::string();
+      return std::string(c.Svar) == "vso" ? vso : forslag;
+    };
+    const auto foer = fs::exists(egen) ? fs::last_write_time(egen) : fs::file_time_type{};
+    w.UdskrivBtnClick();
+    ASSERT_FALSE(PdfForslag.empty());
+    EXPECT_EQ(PdfForslag[0], egen);
+    EXPECT_EQ(ReadFileBytes(vso), "VSO") << "the earlier print is never replaced unasked";
+    EXPECT_EQ(Prompt->Questions.size(), c.Erstat.size());
+    EXPECT_EQ(PdfForslag.size(), c.Skrevet ? 1u : 2u);
+    if (!Prompt->Questions.empty()) EXPECT_EQ(Prompt->Questions[0].rfind("Filen ", 0), 0u);
+    ASSERT_TRUE(fs::exists(egen));
+    EXPECT_EQ(fs::last_write_time(egen) != foer, c.Skrevet);
   }
 }
 
