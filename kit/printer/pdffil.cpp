@@ -51,7 +51,8 @@ bool ConfirmPdfReplace(TPrtPrinter& printer) {
   if (!p) return true;
   std::error_code ec;
   const std::string fil = p->JobFileName();
-  if (!std::filesystem::exists(fil, ec)) return true;
+  // A folder is no file to replace: the job itself says so.
+  if (!std::filesystem::exists(fil, ec) || std::filesystem::is_directory(fil, ec)) return true;
   return Prompt().Ask("Filen " + fil + " findes allerede.\r\n\r\nØnsker du at erstatte den?", TMsgKind::Confirmation,
                       TMsgButtons::YesNo, TModalResult::mrNo) == TModalResult::mrYes;
 }
