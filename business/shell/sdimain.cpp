@@ -509,9 +509,7 @@ bool TMainForm::SaveVirkKunde() {
 // ---- What the entry windows call ----
 
 void TMainForm::NotifyVirkDataChanged() {
-  const std::array<TVirkPersonRec, 2> foer = {Virk.Person(1), Virk.Person(2)};
-  ResetPersonVirkData(Virk);
-  if (const std::string tabt = TabteDispositionsValg(foer, Virk); !tabt.empty()) ShowInformation(tabt);
+  if (const std::string tabt = ResetPersonVirkDataMedBesked(Virk); !tabt.empty()) ShowInformation(tabt);
   HideResultForms();
   UpdateMenus(true);
   Changed = true;
