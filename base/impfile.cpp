@@ -11,8 +11,6 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
   return !prefix.empty() && text.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool Contains(const std::string& text, const std::string& sub) { return text.find(sub) != std::string::npos; }
-
 // 1-based, 0 when absent.
 std::size_t Pos(const std::string& sub, const std::string& text) {
   const std::size_t p = text.find(sub);
@@ -98,40 +96,50 @@ std::unique_ptr<TImpLineObj> TImpFileObj::SplitLine(const std::string& line) {
   CheckSeparators();
   auto result = std::make_unique<TImpLineObj>();
   result->SetLineText(line);
-  std::string rest = TrimBlanks(line);
-  if (Pos(SepStr, rest) == Pos(TextIndkStr, rest)) {
-    result->AddFieldText(rest, false);
+  const std::string text = TrimBlanks(line);
+  if (Pos(SepStr, text) == Pos(TextIndkStr, text)) {
+    result->AddFieldText(text, false);
     return result;
   }
   const auto syntaxError = [&] { Errors.Add(std::make_unique<TImpSyntaksErrObj>(line, 2, LineNo)); };
+  // The rest of the line is text from At on: each field is looked at once, never copied again.
+  const std::string_view all(text);
+  const std::size_t end = all.size();
+  const bool endsWithSep = LastCharOf(text) == SepStr;
+  std::size_t at = 0;
   // After a separator: done unless the separator closed the line, which leaves one empty field.
   const auto afterSeparator = [&] {
-    const std::string previous = rest;
-    rest = CopyAfter(rest, SepStr);
-    return rest.empty() && LastCharOf(previous) != SepStr;
+    const bool hadRest = at < end;
+    const std::size_t sep = all.find(SepStr, at);
+    at = sep == std::string_view::npos ? end : sep + SepStr.size();
+    return at == end && !(hadRest && endsWithSep);
   };
   for (;;) {
-    if (StartsWith(rest, TextIndkStr)) {
-      rest = CopyAfter(rest, TextIndkStr);
-      if (!Contains(rest, TextIndkStr)) {
+    if (all.compare(at, TextIndkStr.size(), TextIndkStr) == 0) {
+      const std::size_t open = at + TextIndkStr.size();
+      const std::size_t close = all.find(TextIndkStr, open);
+      if (close == std::string_view::npos) {
         syntaxError();
         break;
       }
-      result->AddFieldText(CopyBefore(rest, TextIndkStr), true);
-      rest = TrimBlanks(CopyAfter(rest, TextIndkStr));
-      if (rest.empty()) break;
-      if (!StartsWith(rest, SepStr)) {
+      result->AddFieldText(std::string(all.substr(open, close - open)), true);
+      at = close + TextIndkStr.size();
+      // Trimmed at its start as TrimBlanks trims (its end is the trimmed line's).
+      while (at < end && static_cast<unsigned char>(all[at]) <= 32) ++at;
+      if (at == end) break;
+      if (all.compare(at, SepStr.size(), SepStr) != 0) {
         syntaxError();
         break;
       }
       if (afterSeparator()) break;
     } else {
-      const std::string field = CopyBefore(rest, SepStr);
-      if (Contains(field, TextIndkStr)) {
+      const std::size_t sep = all.find(SepStr, at);
+      const std::string_view field = all.substr(at, sep == std::string_view::npos ? end - at : sep - at);
+      if (field.find(TextIndkStr) != std::string_view::npos) {
         syntaxError();
         break;
       }
-      result->AddFieldText(field, false);
+      result->AddFieldText(std::string(field), false);
       if (afterSeparator()) break;
     }
   }

@@ -19,6 +19,9 @@
 namespace {
 
 constexpr int cSkemaStart = 2459, cSkemaLaengde = 536;
+// The largest comma file and line that are read.
+constexpr std::uintmax_t cMaksKommafil = 1024 * 1024;
+constexpr std::size_t cMaksKommalinje = 4096;
 constexpr int cHovedtalKilde = 81;
 constexpr int cImportAndel = 3037;
 constexpr int cVsoImportMaerke = 915;  // person 1's; person 2's is 5600 on
@@ -198,6 +201,17 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
   badLines = false;
   TKommaLinjer result;
   TImpFileObj fil(fileName, sep, kvalifikator, "rem");
+  // A business's comma file is a few KB: a far larger file is no such file, and is refused
+  // before it is read.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(fileName, ec);
+  if (!ec && size > cMaksKommafil) {
+    Log("Fejl: Datafil er for stor til en kommafil (over " + FloatToThousandsStr(static_cast<double>(cMaksKommafil)) + " byte) : " + fileName);
+    ShowWarning("Kommafilen " + fileName + " er for stor til at være en kommafil (over " + FloatToThousandsStr(static_cast<double>(cMaksKommafil)) +
+                " byte) og er ikke indlæst.");
+    badLines = true;
+    return result;
+  }
   if (!fil.OpenImport()) {
     // A file that is there and cannot be read has not been imported.
     if (std::filesystem::exists(fileName)) {
@@ -210,8 +224,17 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
   while (!fil.Eof()) {
     ++taeller;
     const int32_t fejlFoer = fil.Errors.GetCount();
-    std::unique_ptr<TImpLineObj> linje = fil.GetNextLine();
-    if (!linje) continue;
+    bool fundet = false;
+    std::string tekst;
+    fil.ReadLine(fundet, tekst);
+    if (!fundet) continue;
+    if (tekst.size() > cMaksKommalinje) {
+      Log("Fejl: Kommafil linje: " + std::to_string(taeller) + " Linjen er længere end " +
+          FloatToThousandsStr(static_cast<double>(cMaksKommalinje)) + " tegn" + "\r" + Spaces(21) + tekst.substr(0, 60) + "...");
+      badLines = true;
+      continue;
+    }
+    std::unique_ptr<TImpLineObj> linje = fil.SplitLine(tekst);
     // A broken qualifier leaves the line split only up to the fault: not a line of two values.
     if (linje->GetFieldCount() == 2 && fil.Errors.GetCount() == fejlFoer) {
       for (int32_t i = 0; i < 2; ++i) {
@@ -494,9 +517,8 @@ bool TDataind::ImportCommaFiles(std::vector<TLoadVirk>& list, bool overwriteAll)
       }
       bool alle[7] = {};
       int skemaTaeller = 0;
-      for (auto it = linjer.begin(); it != linjer.end() && (!failed || overwriteAll);) {
+      for (auto it = linjer.begin(); it != linjer.end() && (!failed || overwriteAll); ++it) {
         const std::unique_ptr<TImpLineObj> linje = std::move(*it);
-        it = linjer.erase(it);
         int64_t nr = 0;
         if (!TryHeltal(linje->GetField(0)->GetText(), nr) || nr < 0 || nr > 65535) nr = 0;
         const int konto = static_cast<int>(nr);

@@ -34,6 +34,7 @@
 #include "base/objvalue.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
+#include "kit/printer/pdffil.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
 #include "platform/folders.h"
@@ -388,7 +389,8 @@ void TfPrintDlg::Run(uint8_t route) {
   std::string rtfFile, rtfFolder;
   if (route == 1) {
     ShowWait("Udskriver til printer - vent...");
-    if (!ShowPrintDialog(printer, Printer, RunPrintDialog)) {
+    ProposePdfFile(Printer, PdfKunde(Session.KundeFil), "Regnskab");
+    if (!ShowPrintDialog(printer, Printer, RunPrintDialog) || !ConfirmPdfReplace(Printer)) {
       ShowWait("");
       return;
     }
@@ -396,7 +398,8 @@ void TfPrintDlg::Run(uint8_t route) {
     ShowWait("Viser udskrift på skærm - vent...");
   } else {
     TStringSetting& location = Setting<TStringSetting>(Session, "RtfLocation");
-    const std::string start = RtfStartFolder(location.GetValue());
+    // The folder of the last RTF file, the file named after the customer.
+    const std::string start = RtfStartFolder(location.GetValue()) + "/" + PdfKunde(Session.KundeFil) + " Regnskab.RTF";
     if (AskRTFFile) {
       if (!AskRTFFile(start, rtfFile)) return;
     } else {

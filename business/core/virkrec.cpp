@@ -344,6 +344,12 @@ std::string TabteDispositionsValg(const std::array<TVirkPersonRec, 2>& foer, con
          "__Valgene skal angives igen i overskudsdisponeringen.";
 }
 
+std::string ResetPersonVirkDataMedBesked(TVirkSession& s) {
+  const std::array<TVirkPersonRec, 2> foer = {s.Person(1), s.Person(2)};
+  ResetPersonVirkData(s);
+  return TabteDispositionsValg(foer, s);
+}
+
 // ---- Derived amounts ----
 
 void UpdateVirkSkemaStatus(TVirkSession& s, int virk) {

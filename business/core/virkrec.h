@@ -53,6 +53,8 @@ void ResetPersonVirkData(TVirkSession& s);
 // the persons' wished personal income, capital return and re-deposit that were given in Foer and
 // are 0 now; empty when none was lost.
 std::string TabteDispositionsValg(const std::array<TVirkPersonRec, 2>& foer, const TVirkSession& s);
+// ResetPersonVirkData, and the notice of the choices it took away (empty when none).
+std::string ResetPersonVirkDataMedBesked(TVirkSession& s);
 
 // ---- Derived amounts ----
 void UpdateVirkSkemaStatus(TVirkSession& s, int virk);

@@ -84,8 +84,9 @@ void TfDispPSL::ReportChanges() {
   for (int p = FirstPerson; p <= LastPerson; ++p) {
     const std::array<double, 2> ny = Medarbejdende(Virk().Person(p));
     for (int i = 0; i < 2; ++i) {
-      // A closed row is no entry: the spouse's income follows the other's transfer.
-      if (!InputOpen(kTekster[i], p)) continue;
+      // The spouse's income in a closed row is no entry: it follows the other's transfer. A
+      // stored transfer the computation takes away is told, its row open or not.
+      if (i == 1 && !InputOpen(kTekster[i], p)) continue;
       const double indtastet = RoundByRule(rrHalfAwayFromZero, FIndtastet[p][i]);
       if (indtastet != 0 && indtastet != RoundByRule(rrHalfAwayFromZero, ny[i]))
         ShowAendring(kLabels[i], p, ny[i], FIndtastet[p][i]);

@@ -137,7 +137,9 @@ void TfVirkIndtast::FormCreate() {
     PrevBtn->setEnabled(flere);
     TabSet->setToolTip(flere ? QString::fromUtf8("Klik på den ønskede virksomhed") : QString());
   }
-  OvcControllerMaster.AddCommand("GRID", Qt::Key_Return, Qt::NoModifier, ccEnterNextCell);
+  // Each person has a column: Enter goes down it, never over to the other person's.
+  OvcControllerMaster.AddCommand("GRID", Qt::Key_Return, Qt::NoModifier, ccEnterDownColumn);
+  OvcControllerMaster.AddCommand("GRID", Qt::Key_Enter, Qt::KeypadModifier, ccEnterDownColumn);
   CheckOnLeave = true;
   MustCheck = true;
   CloseAccepted = false;

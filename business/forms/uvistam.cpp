@@ -722,8 +722,10 @@ void TfViStam::ApplyAll() {
   }
   d.AntalVirk = static_cast<uint16_t>(Antal);
   if (reset) {
-    ResetPersonVirkData(Virk());
+    // A business added or removed takes the disposal's choices away: the operator is told so.
+    const std::string tabt = ResetPersonVirkDataMedBesked(Virk());
     ClearIkkeValgteOrdninger(Virk(), 2);
+    if (!tabt.empty()) ShowInformation(tabt);
   }
   if (totalophoer)
     ShowInformation("Ved totalophør svares nej til fortsat adskillelse fra privatøkonomi for alle personens "

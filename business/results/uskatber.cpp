@@ -55,6 +55,11 @@ std::vector<double> TfBeregnZedi::RowValues(int person) const {
 }
 
 void TfBeregnZedi::LoadValues(int) {
+  FIBeregning = true;
+  struct TSlut {
+    bool& Flag;
+    ~TSlut() { Flag = false; }
+  } slut{FIBeregning};
   TResultatPar r;
   if (!GetZediBeregningResultat(Main.Virk, Main.CustomerPath, r)) return;
   Resultat = r;
@@ -68,6 +73,28 @@ void TfBeregnZedi::FormActivate() {
   // A message that reaches the window after it closed.
   if (Closed) return;
   TfVirkVisning::FormActivate();
+}
+
+bool TfBeregnZedi::RecomputeOnActivate() {
+  if (FIBeregning) return false;
+  // The first activation follows the fill of the window's creation.
+  if (FFoersteAktivering) {
+    FFoersteAktivering = false;
+    return false;
+  }
+  // Answering a notice of the computation gives the window its activation back: no new
+  // computation, or the notice would come for ever.
+  if (FNoticeVist) {
+    FNoticeVist = false;
+    return false;
+  }
+  return true;
+}
+
+void TfBeregnZedi::FormDeactivate() {
+  // A box of the computation took the activation.
+  if (FIBeregning) FNoticeVist = true;
+  TfVirkVisning::FormDeactivate();
 }
 
 void TfBeregnZedi::FormClose(TCloseAction& action) {

@@ -19,6 +19,7 @@ public:
   void InitHeader() override;
   void LoadValues(int) override;
   void FormActivate() override;
+  void FormDeactivate() override;
   void FormClose(TCloseAction& action) override;
   // Under the main window, as wide as it when Widen (the desktop may place it otherwise).
   void FitBelowMainForm(bool widen);
@@ -27,4 +28,10 @@ public:
 
 protected:
   void FormCreate() override;
+  bool RecomputeOnActivate() override;
+
+private:
+  bool FIBeregning = false;
+  bool FFoersteAktivering = true;
+  bool FNoticeVist = false;
 };

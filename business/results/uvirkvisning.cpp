@@ -9,6 +9,7 @@
 #include "base/sysregi.h"
 #include "business/core/virkbesked.h"
 #include "business/shell/sdimain.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/windows/upopup.h"
@@ -67,9 +68,11 @@ void TfVirkVisning::FormActivate() {
   TfTQSDICh::FormActivate();
   Main.ActiveFormCode = static_cast<uint8_t>(Art);
   if (!Registered()) return;
-  LoadValues(1);
-  CopyValuesToEdit();
-  ShowValues();
+  if (RecomputeOnActivate()) {
+    LoadValues(1);
+    CopyValuesToEdit();
+    ShowValues();
+  }
   InputTable1->setFocus();
 }
 
@@ -86,6 +89,7 @@ void TfVirkVisning::UdskrivBtnClick() {
     ~TGrafik() { WriteBoolToRegDB(0, Key, "Grafik", Gammel); }
   } grafik{key, ReadBoolFromRegDB(0, key, "Grafik", true)};
   WriteBoolToRegDB(0, key, "Grafik", true);
+  if (!ChoosePdfFile(*Printer, PdfKunde(Main.KundeFilNavn), Caption())) return;
   TfPopup popup(this);
   popup.ShowMsg("Udskriver til printer - vent...");
   try {

@@ -58,6 +58,8 @@ public:
 
 protected:
   void Unregister() override;
+  // Whether this activation computes the values again.
+  virtual bool RecomputeOnActivate() { return true; }
   // Each value of a column in row order of the value rows (kinds 3 and 4).
   void LoadColumn(int col, const double* values, int count);
 

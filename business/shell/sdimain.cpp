@@ -2,7 +2,10 @@
 #include "business/shell/sdimain.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "base/exhook.h"
 #include "base/modulstart.h"
@@ -23,6 +26,7 @@
 #include "data/feltmap.h"
 #include "data/kundelock.h"
 #include "data/kundeloaders.h"
+#include "data/privdata.h"
 #include "data/prvdstrm.h"
 #include "data/stamdata.h"
 #include "data/virkkunde.h"
@@ -381,9 +385,65 @@ void TMainForm::CompareKapitalindkomst() {
 
 // ---- Saving ----
 
+namespace {
+
+// The blocks as a customer file holds them; empty when they cannot be written.
+std::string BlokBytes(const std::vector<const TPrvdDataBlockObj*>& blokke) {
+  const std::string tmp = PlatformTempFileName("vk");
+  if (tmp.empty()) return {};
+  std::vector<TPrvdNamedBlock> named;
+  for (const TPrvdDataBlockObj* b : blokke) named.emplace_back(b->GetBookMarkStr(), b);
+  std::string bytes;
+  try {
+    WriteNewContainerFile(tmp, "", named, "");
+    std::ifstream f(tmp, std::ios::binary);
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    bytes = ss.str();
+  } catch (const std::exception&) {
+    bytes.clear();
+  }
+  std::remove(tmp.c_str());
+  return bytes;
+}
+
+// Whether the customer file already holds the two blocks as they are, but for the stamp of the
+// business block's last change (the opening stamps it).
+bool SomIFilen(const std::string& path, TPrvdVirkKundeObj& virk, const TPrvdZediKundeObj& zedi) {
+  std::unique_ptr<TPrvdVirkKundeObj> gemtVirk;
+  std::unique_ptr<TPrvdZediKundeObj> gemtZedi;
+  try {
+    gemtVirk = LoadVirkKundeFromFile(path);
+    uint16_t version = 100;
+    gemtZedi = LoadZediKundeFromFile(path, version);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (!gemtVirk || !gemtZedi) return false;
+  TVirkKundeRecord gemt{}, kunde{};
+  std::vector<TVirkRecord> gemteVirk, virksomheder;
+  try {
+    gemtVirk->GetRecords(gemt, gemteVirk);
+    virk.GetRecords(kunde, virksomheder);
+  } catch (const std::exception&) {
+    return false;
+  }
+  kunde.AendretAf = gemt.AendretAf;
+  kunde.AendretDato = gemt.AendretDato;
+  virk.SetRecords(kunde, virksomheder);
+  const std::string ny = BlokBytes({&virk, &zedi});
+  return !ny.empty() && ny == BlokBytes({gemtVirk.get(), gemtZedi.get()});
+}
+
+}  // namespace
+
 bool TMainForm::SaveVirkKunde() {
   TBusyScope travl;
   TVirkKundeRecord& k = Virk.VirkKunde();
+  // The block as it would be without a new stamp: a save that changes nothing else writes nothing.
+  TPrvdVirkKundeObj uden;
+  Virk.StoreToBlock(uden);
+  const TVirkKundeRecord ustemplet = k;
   k.AendretAf.Set(OperatorInitials);
   k.AendretDato = TodayDateNum();
   TPrvdVirkKundeObj blok;
@@ -424,16 +484,20 @@ bool TMainForm::SaveVirkKunde() {
   kunde.HeaderFlag1 = komplet;
   kunde.HeaderFlag3 = true;
   CopyRecordToFelter(z.ZediKunde(), z.Kunde());
-  // Both blocks in one replacement of the file: a failure leaves the old file whole.
-  bool skrevet = false;
-  try {
-    skrevet = SaveBlocksToFile(CustomerPath, {&blok, &z.ZediKunde()});
-  } catch (const std::exception&) {
-    skrevet = false;
-  }
-  if (!skrevet) {
-    ShowFejl(cSkrivFejl);
-    return false;
+  if (SomIFilen(CustomerPath, uden, z.ZediKunde())) {
+    k = ustemplet;
+  } else {
+    // Both blocks in one replacement of the file: a failure leaves the old file whole.
+    bool skrevet = false;
+    try {
+      skrevet = SaveBlocksToFile(CustomerPath, {&blok, &z.ZediKunde()});
+    } catch (const std::exception&) {
+      skrevet = false;
+    }
+    if (!skrevet) {
+      ShowFejl(cSkrivFejl);
+      return false;
+    }
   }
   if (komplet && StoredAll) {
     if (overfoersel.HarUdenlandskVirk) overfoersel.ShowOverfoerselsNotat();
@@ -445,9 +509,7 @@ bool TMainForm::SaveVirkKunde() {
 // ---- What the entry windows call ----
 
 void TMainForm::NotifyVirkDataChanged() {
-  const std::array<TVirkPersonRec, 2> foer = {Virk.Person(1), Virk.Person(2)};
-  ResetPersonVirkData(Virk);
-  if (const std::string tabt = TabteDispositionsValg(foer, Virk); !tabt.empty()) ShowInformation(tabt);
+  if (const std::string tabt = ResetPersonVirkDataMedBesked(Virk); !tabt.empty()) ShowInformation(tabt);
   HideResultForms();
   UpdateMenus(true);
   Changed = true;

@@ -20,6 +20,7 @@
 #include "business/core/virkrec.h"
 #include "business/shell/sdimain.h"
 #include "business/virkvinduer.h"
+#include "kit/printer/pdffil.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/printer/printdialoger.h"
 #include "kit/printer/tqprint.h"
@@ -291,8 +292,23 @@ void TfPrintDlg::VisBtnClick() {
   FreePrintForm();
 }
 
+// The printout the proposed PDF file is named after: the one chosen, or the print as a whole.
+std::string TfPrintDlg::UdskriftNavn() const {
+  std::string navn;
+  for (int i = 0; i < 2; ++i)
+    for (int v = 0; v < cVirkPrintValgAntal; ++v)
+      if (Valg[i][v]->isChecked() && Valg[i][v]->isEnabled()) {
+        const std::string t = kValgTekster[v];
+        if (!navn.empty() && navn != t) return "Virksomhedsudskrift";
+        navn = t;
+      }
+  return navn.empty() ? std::string("Virksomhedsudskrift") : navn;
+}
+
 void TfPrintDlg::UdskrivBtnClick() {
+  ProposePdfFile(*Printer, PdfKunde(Main.KundeFilNavn), UdskriftNavn());
   if (!ShowPrintDialog(*PrinterDlg)) return;
+  if (!ConfirmPdfReplace(*Printer)) return;
   TfPopup popup(this);
   popup.EnsureCreated();
   popup.ShowMsg("Udskriver til printer - vent...");

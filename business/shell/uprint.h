@@ -46,6 +46,8 @@ public:
   void FooterBtnClick();
   void VisBtnClick() override;
   void UdskrivBtnClick() override;
+  // The printout the proposed PDF file is named after.
+  std::string UdskriftNavn() const;
 
   void AutoSelect();
   void StoreChoice();

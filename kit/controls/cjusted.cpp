@@ -172,7 +172,9 @@ char TCustomJustEdit::FilterKey(char key) const {
 
 void TCustomJustEdit::keyPressEvent(QKeyEvent* e) {
   const QString s = e->text();
+  // Enter is no character of the field: the line edit passes it on to the dialog's default button.
   if (s.size() != 1 || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
+      e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ||
       (e->modifiers() & Qt::ControlModifier)) {
     QLineEdit::keyPressEvent(e);
     return;

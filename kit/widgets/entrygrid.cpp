@@ -407,6 +407,14 @@ bool TEntryGrid::NextCell(bool forward) {
   }
 }
 
+bool TEntryGrid::NextCellDown() {
+  if (FEditing && !Store()) return false;
+  for (int r = FActiveRow + 1; r < RowCount(); ++r)
+    if (CanActivate(r, FActiveCol) && ComponentOf(r, FActiveCol).Kind != TCellKind::ckCheckBox)
+      return SetActiveCell(r, FActiveCol);
+  return false;
+}
+
 bool TEntryGrid::Command(int cmd) {
   if (cmd >= ccUserFirst) return OnUserCommand ? OnUserCommand(cmd) : false;
   if (!CanActivate(FActiveRow, FActiveCol)) {
@@ -420,6 +428,7 @@ bool TEntryGrid::Command(int cmd) {
     case ccDown: return Step(1, 0);
     case ccNextCell:
     case ccEnterNextCell: return NextCell(true);
+    case ccEnterDownColumn: return NextCellDown();
     case ccPrevCell: return NextCell(false);
     case ccEnter:
       if (EnterToArrow) return NextCell(true);

@@ -103,6 +103,9 @@ enum TGridCommand : int {
   ccRestore, ccBackspace, ccToggle, ccEnter, ccFirstCell, ccLastCell,
   // Return bound in a form's "GRID" table when Return does not move to the next field.
   ccEnterNextCell = 69,
+  // Return that goes down the active column to the next cell that takes an entry (a column per
+  // person: Enter stays with that person).
+  ccEnterDownColumn = 70,
   ccUserFirst = 100
 };
 
@@ -212,6 +215,9 @@ private:
   bool MoveTo(int row, int col);
   bool Step(int dRow, int dCol);
   bool NextCell(bool forward);
+  // The edit stored, the next cell below in the active column that takes an entry; the active
+  // cell stays when there is none.
+  bool NextCellDown();
   bool Store();
 
   int FCols;

@@ -1026,6 +1026,9 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
         }
       }
     } run(*this, fromWindow, maximised);
+    // The carrier byte goes into the file with the save: a module that writes nothing hands the
+    // changed state back as it was.
+    k->HeaderFlag3 = changed;
     // The other windows close; this one stays and is rebuilt from the reloaded customer.
     started = Main->SaveBeforeModule(true, this);
     if (started) {
@@ -1034,7 +1037,6 @@ void TfFirmaInd::RunBusinessModule(bool fromWindow, bool& changed) {
       chkVirk->setChecked(true);
       FCheckBoxSync = false;
       k->AfhVirksomhedsmodul = true;
-      k->HeaderFlag3 = changed;
       uint8_t carrier = changed ? 1 : 0;
       if (fromWindow) hide();
       ran = Main->StartVirksomhedsmodul(carrier);

@@ -9,6 +9,7 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
+#include "kit/printer/pdffil.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/windows/upopup.h"
@@ -270,7 +271,8 @@ void TfPrintDlg::UdskrivBtnClick() {
   }
   CheckBlanketter();
   CheckSkattekort();
-  if (!PrinterDlg->Execute()) {
+  ProposePdfFile(TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift");
+  if (!PrinterDlg->Execute() || !ConfirmPdfReplace(TQPrinter())) {
     SetModalResult(TModalResult::mrNone);
     return;
   }

@@ -521,7 +521,9 @@ TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
   EXPECT_EQ(SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("RtfLocation")).GetValue(), folder);
   // The dialog opened in the user's folder, not in the program folder; next time in the last one.
   EXPECT_EQ(asked.find(ProgramFolder()), std::string::npos) << asked;
-  EXPECT_EQ(asked, RtfStartFolder(""));
+  // The file proposed there is named after the customer.
+  EXPECT_EQ(fs::path(asked).parent_path().string(), RtfStartFolder(""));
+  EXPECT_EQ(fs::path(asked).filename().string(), fs::path(Form->PR.KundeFil).stem().string() + " Regnskab.RTF");
   EXPECT_EQ(RtfStartFolder(folder), folder);
   EXPECT_EQ(RtfStartFolder(ProgramFolder() + "/Indstillinger"), RtfStartFolder(""));
   EXPECT_EQ(RtfStartFolder(Dir.File("findes-ikke")), RtfStartFolder(""));

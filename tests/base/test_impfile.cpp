@@ -118,3 +118,14 @@ TEST(SeparatorFile, Failures) {
   EXPECT_FALSE(mappe.OpenImport());
   EXPECT_FALSE(mappe.IsOpen);
 }
+
+// A line of many fields is split field by field: 300 000 separators take no longer than
+// reading them.
+TEST(SeparatorFile, ALongLineSplitsInOnePass) {
+  TImpFileObj f("ingen", ",", "\"", "rem");
+  const auto l = f.SplitLine("\"a\"" + std::string(300000, ','));
+  ASSERT_EQ(l->GetFieldCount(), 300001);
+  EXPECT_EQ(Felter(*l).front(), (TFelt{"a", true}));
+  EXPECT_EQ(l->GetField(300000)->GetText(), "");
+  EXPECT_EQ(f.Errors.GetCount(), 0);
+}

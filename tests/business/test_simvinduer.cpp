@@ -3,6 +3,11 @@
 // buttons, on the open customer.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
 #include <QPointer>
 #include <QTimer>
 #include <QTabBar>
@@ -27,8 +32,10 @@
 #include "business/results/uultber.h"
 #include "common/pdftools.h"
 #include "kit/controls/cjusted.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/widgets/msgdlg.h"
 #include "kit/widgets/textwidth.h"
 #include "kit/windows/ctqbtn.h"
 #include "print/prtfixed.h"
@@ -47,12 +54,22 @@ protected:
     RegisterSimulering();
     fs::copy_file(std::string(KV_TEXTS) + "/KVVIRK09.KTO", Dir.File("program/KVVIRK09.KTO"));
     TQPrinter().SetOutputFileName("");
+    // The PDF file dialog answers the test's file, or keeps the proposal.
+    GammelPdfDialog = PdfFilDialog();
+    PdfFilDialog() = [this](const std::string& forslag) {
+      PdfForslag.push_back(forslag);
+      return PdfSvar.empty() ? forslag : PdfSvar;
+    };
   }
   void TearDown() override {
+    PdfFilDialog() = GammelPdfDialog;
     TQPrinter().SetOutputFileName("");
     VirkVinduer() = TVirkVinduesFabrikker{};
     VirkModulTest::TearDown();
   }
+  TPdfFilDialog GammelPdfDialog;
+  std::vector<std::string> PdfForslag;
+  std::string PdfSvar;
   // Married or single; Virk: the persons with a VSO business.
   void Kunde(bool gift, std::vector<int> virk) {
     MakeKunde(TKundeIndhold{}
@@ -479,7 +496,7 @@ TEST_F(SimVinduer, ChoiceOfSchemeFromTheMenu) {
       if (auto* d = qobject_cast<TfSimPct*>(w)) d->ZediPct->setText("50,00");
       KlikOK(w);
     });
-    const auto foer = fs::last_write_time(VirkModulTest::Kunde());
+    const std::string foer = ReadFileBytes(VirkModulTest::Kunde());
     Form->miSimValgClick();
     EXPECT_EQ(svar.Seen, (std::vector<std::string>{"fSimPct", "fSimKonj"}));
     auto* w = qobject_cast<TfSimValg*>(Form->SimValgForm.data());
@@ -487,7 +504,8 @@ TEST_F(SimVinduer, ChoiceOfSchemeFromTheMenu) {
     EXPECT_EQ(Form->Virk.UdskudtZediPct, 0.5);
     EXPECT_GT(w->Comparison.Get(1, 1), 0);
     EXPECT_GT(w->Comparison.Get(2, 16), 0) << "the mixed combinations of two businesses";
-    EXPECT_NE(fs::last_write_time(VirkModulTest::Kunde()), foer) << "saved";
+    // The run's trial values are taken back before its save, which then has nothing to write.
+    EXPECT_TRUE(ReadFileBytes(VirkModulTest::Kunde()) == foer) << "no trial value in the file";
     QApplication::processEvents();
     EXPECT_EQ(Tekst(*w, 1), "Udskudt skat: 50,00 %");
   }
@@ -621,12 +639,162 @@ TEST_F(SimVinduer, ComparisonReachesThePdf) {
   Kunde(true, {1, 2});
   const std::string pdf = Dir.File("valg.pdf");
   TQPrinter().SetOutputFileName(pdf);
+  PdfSvar = pdf;
   auto wp = Lav<TfSimValg>(*Form, 2, Nummereret());
   TfSimValg& w = *wp;
   w.UdskrivBtnClick();
   const std::string text = PdfText(pdf);
   for (const char* want : {"Simulering valg af ordning", "PERSON 1 VSO OG PERSON 2 KAO", "BEGGE"})
     EXPECT_NE(text.find(want), std::string::npos) << want << "\n" << text;
+}
+
+}  // namespace
+
+namespace {
+
+// A foreign business: the window's notice that the tax is right only with the foreign amounts
+// entered in the tax module comes once for a computation, however often answering it gives the
+// window back its activation.
+TEST_F(SimVinduer, TheForeignBusinessNoticeComesOncePerComputation) {
+  Kunde(false, {1});
+  Form->Virk.Virk(1).Udenlandsk = true;
+  auto qt = std::make_shared<TQtPrompt>();
+  TPromptOverride scope(qt);
+  int notices = 0;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&notices] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (box->text().startsWith("Der er udenlandsk virksomhed.")) ++notices;
+    box->defaultButton() ? box->defaultButton()->click() : box->button(QMessageBox::Ok)->click();
+  });
+  answer.start();
+  auto* w = static_cast<TfBeregnZedi*>(VirkVinduer().BeregnZedi(*Form, 1));
+  ASSERT_NE(w, nullptr);
+  Form->BeregnZediForm = w;
+  w->show();
+  w->activateWindow();
+  for (int i = 0; i < 40; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(notices, 1);
+  EXPECT_GT(w->Resultat[1].ZediIAlt, 0);
+  // A new activation is a new computation, with its notice.
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_FALSE(w->isActiveWindow());
+  w->activateWindow();
+  for (int i = 0; i < 40; ++i) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(notices, 2);
+  answer.stop();
+  w->close();
+  delete w;
+}
+
+}  // namespace
+
+namespace {
+
+// Enter in a field of a simulation's dialog presses its OK, the default button, as a click on it
+// does.
+TEST_F(SimVinduer, EnterInAFieldPressesOK) {
+  Kunde(true, {1, 2});
+  TVirkSession& v = Form->Virk;
+  std::vector<std::unique_ptr<TfSimDialog>> dialoger;
+  dialoger.emplace_back(CreateForm<TfSimKonj>(Form.get(), v));
+  static_cast<TfSimKonj&>(*dialoger.back()).LoadKonj();
+  dialoger.emplace_back(CreateForm<TfSimOpsp>(Form.get()));
+  static_cast<TfSimOpsp&>(*dialoger.back()).LoadBounds(20, 1, 0, 500000);
+  for (auto& d : dialoger) {
+    SCOPED_TRACE(d->Caption());
+    TModalResult svar = TModalResult::mrNone;
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget() != d.get() || d->ModalResult() != TModalResult::mrNone) return;
+      QWidget* felt = QApplication::focusWidget();
+      if (!felt || felt->window() != d.get()) {
+        if (++ticks < 100) return;
+        // The desktop gave the dialog no focus: the first field takes it, as a click would.
+        for (auto* e : d->findChildren<QLineEdit*>())
+          if (e->isEnabled() && e->isVisible()) {
+            felt = e;
+            break;
+          }
+        if (!felt) {
+          ADD_FAILURE() << "no field";
+          d->SetModalResult(TModalResult::mrCancel);
+          return;
+        }
+        felt->setFocus();
+      }
+      QTest::keyClick(felt, Qt::Key_Return);
+      if (d->ModalResult() == TModalResult::mrNone) d->SetModalResult(TModalResult::mrCancel);
+    });
+    poll.start();
+    svar = d->ShowModal();
+    EXPECT_EQ(svar, TModalResult::mrOk);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With a PDF file as the printer, the simulation's print proposes a file of its own beside the
+// last one, named after the customer and the window, and asks before it replaces one: No keeps
+// the earlier file, Yes prints over it.
+TEST_F(SimVinduer, ThePrintOfAWindowProposesItsOwnPdfAndAsksBeforeReplacing) {
+  Kunde(true, {1, 2});
+  const std::string vso = Dir.File("vso.pdf");
+  WriteFileBytes(vso, "VSO");
+  TQPrinter().SetOutputFileName(vso);
+  auto wp = Lav<TfSimValg>(*Form, 2, Nummereret());
+  TfSimValg& w = *wp;
+  const std::string egen = Dir.File("10001 Simulering på valg af ordning.pdf");
+  struct TCase {
+    const char* Svar;  // the file chosen in the dialog; empty: the proposal
+    std::vector<TModalResult> Erstat;
+    bool Skrevet;
+  };
+  const TCase cases[] = {
+      {"", {}, true},                             // a file of its own; vso.pdf stays
+      {"", {TModalResult::mrNo}, false},          // the same file again: No, then cancelled
+      {"", {TModalResult::mrYes}, true},          // Yes prints over it
+      {"vso", {TModalResult::mrNo}, false},       // the earlier file chosen: No, then cancelled
+  };
+  int runde = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(++runde);
+    PdfForslag.clear();
+    Prompt->Questions.clear();
+    Prompt->Answers.assign(c.Erstat.begin(), c.Erstat.end());
+    int svar = 0;
+    // The dialog's first answer; a refused replacement gives the dialog again, then cancelled.
+    PdfFilDialog() = [&](const std::string& forslag) {
+      PdfForslag.push_back(forslag);
+      if (++svar > 1) return std::string();
+      return std::string(c.Svar) == "vso" ? vso : forslag;
+    };
+    const auto foer = fs::exists(egen) ? fs::last_write_time(egen) : fs::file_time_type{};
+    w.UdskrivBtnClick();
+    ASSERT_FALSE(PdfForslag.empty());
+    EXPECT_EQ(PdfForslag[0], egen);
+    EXPECT_EQ(ReadFileBytes(vso), "VSO") << "the earlier print is never replaced unasked";
+    EXPECT_EQ(Prompt->Questions.size(), c.Erstat.size());
+    EXPECT_EQ(PdfForslag.size(), c.Skrevet ? 1u : 2u);
+    if (!Prompt->Questions.empty()) EXPECT_EQ(Prompt->Questions[0].rfind("Filen ", 0), 0u);
+    ASSERT_TRUE(fs::exists(egen));
+    EXPECT_EQ(fs::last_write_time(egen) != foer, c.Skrevet);
+  }
 }
 
 }  // namespace

@@ -212,6 +212,26 @@ TEST_F(DispTest, PSLTransferLoweredByTheComputationIsReported) {
   });
 }
 
+// A stored transfer to the co-working spouse that the opening's computation takes away, because
+// the business has no profit to transfer and its row is closed, is told as it goes.
+TEST_F(DispTest, PSLStoredTransferTakenAwayAtTheOpeningIsReported) {
+  Par([](TVirkSession& v) {
+    Drift(v, 1, cOrdningPSL, false, -50000);
+    Drift(v, 2, cOrdningPSL, false, 0);
+    v.Person(1).OverfoertMedarbejdendeAegtefaelle = 40000;
+  });
+  Prompt->Messages.clear();
+  PSL([&](TfDispPSL& d) {
+    EXPECT_TRUE(d.Grid.Cell(3, 1).Locked) << "no profit, no transfer to enter";
+    EXPECT_EQ(Form->Virk.Person(1).OverfoertMedarbejdendeAegtefaelle, 0);
+    ASSERT_EQ(Aendringer().size(), 1u);
+    EXPECT_NE(Aendringer()[0].find("Overført til medarbejdende ægtefælle"), std::string::npos) << Aendringer()[0];
+    EXPECT_NE(Aendringer()[0].find("40.000"), std::string::npos) << Aendringer()[0];
+    Prompt->Answers = {TModalResult::mrNo};
+    d.Close();
+  });
+}
+
 // Closing asks for an unapproved disposal even with nothing typed, and not for an approved one
 // reopened unchanged; No, and the close box, put the business data back as they were.
 TEST_F(DispTest, PSLCloseQuestion) {

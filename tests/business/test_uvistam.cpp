@@ -55,6 +55,28 @@ TEST_F(ViStamTest, NoBusinessGivesBusiness1WithTheFirmsAuditorData) {
   for (int i = 1; i <= Form->Virk.Data().AntalVirk; ++i) EXPECT_EQ(Form->Virk.Virk(i).RevisorAdresse[0].Get(), "");
 }
 
+// A business added takes the disposal's chosen personal income away, and the operator is told
+// which figure went, as when the disposal changes a typed figure.
+TEST_F(ViStamTest, AddingABusinessTellsThatTheChosenPersonalIncomeWasReset) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    Businesses(v, 1);
+    v.Person(1).OensketPersonligIndkomst = 346959;
+  }));
+  Open();
+  TfViStam& d = Dialog();
+  d.NewBtnClick();
+  Type(d.edVirkNavn, "Ny virksomhed");
+  d.OKBtnClick();
+  ASSERT_EQ(d.ModalResult(), TModalResult::mrOk);
+  Prompt->Messages.clear();
+  d.ApplyAll();
+  EXPECT_EQ(Form->Virk.Data().AntalVirk, 2);
+  EXPECT_EQ(Form->Virk.Person(1).OensketPersonligIndkomst, 0);
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_NE(Prompt->Messages[0].find("Ønsket personlig indkomst"), std::string::npos) << Prompt->Messages[0];
+  EXPECT_NE(Prompt->Messages[0].find("346.959"), std::string::npos) << Prompt->Messages[0];
+}
+
 TEST_F(ViStamTest, TwentyBusinessesAtMost) {
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { Businesses(v, cMaxVirk); }));
   Open();

@@ -2,6 +2,7 @@
 // and saved bytes, the check when the operator leaves or closes a window, stepping between
 // businesses, calculator drops and the screen texts.
 #include <QApplication>
+#include <QTest>
 
 #include <cstring>
 #include <fstream>
@@ -9,7 +10,9 @@
 
 #include "business/forms/ktotxtny.h"
 #include "business/forms/uhovtal.h"
+#include "business/forms/ubasis.h"
 #include "business/forms/uvirkindtast.h"
+#include "business/forms/uvsoind.h"
 #include "kit/widgets/tabs.h"
 #include "virkmodulfixture.h"
 
@@ -338,6 +341,53 @@ TEST(VirkCellRules, TextColumnWidthKeepsAMinimum) {
   SetPersonColumns(g, 2, 2);
   EXPECT_TRUE(g.IsColHidden(1));
   EXPECT_FALSE(g.IsColHidden(2));
+}
+
+}  // namespace
+
+namespace {
+
+// Enter after an amount typed in a person's column goes down that person's column to the next
+// row that takes an entry, in the VSO entry and the basis entry alike, never across to the
+// other person's column.
+TEST_F(VirkIndtastTest, EnterGoesDownThePersonsColumn) {
+  MedTekster();
+  RegisterBasis();
+  RegisterVSOInd();
+  MakeKunde(TKundeIndhold()
+                .MedStam(Gift)
+                .MedVirk([](TVirkSession& v) {
+                  AddNamedVirk(v, 1, 100);
+                  AddNamedVirk(v, 2, 0);
+                  for (int p = 1; p <= 2; ++p) v.Person(p).Ordning = v.Person(p).OrdningSidsteAar = cOrdningVSO;
+                }));
+  Open();
+  Form->show();
+  struct TCase {
+    TVirkIndtastArt Art;
+    int TextNo;
+  };
+  const TCase cases[] = {
+      {TVirkIndtastArt::VSOInd, 217}, {TVirkIndtastArt::VSOInd, 233}, {TVirkIndtastArt::Basis, 25}};
+  for (const TCase& c : cases) {
+    TfVirkIndtast* f = OpenVirkIndtast(*Form, c.Art);
+    ASSERT_NE(f, nullptr);
+    f->show();
+    for (int col : {1, 2}) {
+      SCOPED_TRACE(std::to_string(c.TextNo) + " column " + std::to_string(col));
+      const int row = f->FindRowByTextNo(c.TextNo);
+      ASSERT_GT(row, 0);
+      f->SetActiveCell(row, col);
+      ASSERT_EQ(f->Grid.ActiveCol(), col);
+      for (char ch : std::string("150000")) ASSERT_TRUE(f->Grid.KeyChar(std::string(1, ch)));
+      QTest::keyClick(f->InputTable1, Qt::Key_Return);
+      EXPECT_EQ(f->Grid.ActiveCol(), col);
+      EXPECT_GT(f->Grid.ActiveRow(), row);
+      EXPECT_EQ(f->Grid.Number(row, col), 150000);
+    }
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

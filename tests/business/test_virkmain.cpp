@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include "common/unprivileged.h"
 #include <unistd.h>
 
@@ -367,17 +368,27 @@ TEST_F(VirkModulTest, SaveIntoAReadOnlyFolderIsTold) {
 }
 
 // The module opened and closed without a change leaves the customer file as the opening left
-// it.
+// it; once the file holds what the module writes, a visit leaves its bytes as they were.
 TEST_F(VirkModulTest, ClosingWithoutAChangeWritesNothing) {
   SetCheckLock(false);
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
-  Open();
-  const std::string aabnet = ReadFileBytes(Kunde());
-  EXPECT_FALSE(Form->Changed);
-  Form->show();
-  Prompt->Answers = {TModalResult::mrYes};  // leave with the disposal not made
-  ASSERT_TRUE(Form->close());
-  EXPECT_TRUE(ReadFileBytes(Kunde()) == aabnet);
+  std::optional<TClockOverride> naesteDag;
+  for (int besoeg = 1; besoeg <= 2; ++besoeg) {
+    SCOPED_TRACE(besoeg);
+    const std::string foer = ReadFileBytes(Kunde());
+    Open();
+    const std::string aabnet = ReadFileBytes(Kunde());
+    if (besoeg == 2) {
+      EXPECT_TRUE(aabnet == foer) << "the opening rewrote an unchanged file";
+    }
+    EXPECT_FALSE(Form->Changed);
+    Form->show();
+    Prompt->Answers = {TModalResult::mrYes};  // leave with the disposal not made
+    ASSERT_TRUE(Form->close());
+    EXPECT_TRUE(ReadFileBytes(Kunde()) == aabnet);
+    // The next day's visit stamps nothing either.
+    naesteDag.emplace(40179.5);
+  }
 }
 
 TEST_F(VirkModulTest, CloseWithAnIncompleteDisposalAsksFirst) {

@@ -371,12 +371,14 @@ TEST_F(VirkPrintValg, ThePreviewShowsPageOne) {
 
 namespace {
 
-// The system print dialog as a user meets it twice: the second "Udskriv" offers the file the
-// first one printed to, not the system's proposal in the home folder.
-TEST_F(VirkPrintValg, TheSecondPrintOffersTheFileOfTheFirst) {
+// The system print dialog as a user meets it again and again: after a print into a file of the
+// user's choice, the next "Udskriv" offers a file of its own in that folder, named after the
+// customer and the printout, and a print onto an existing file asks before replacing it.
+TEST_F(VirkPrintValg, EachPrintOffersItsOwnFileAndAsksBeforeReplacing) {
   Aabn();
   Form->Virk.VirkKunde().PrintValg[0][pvStam] = 1;
   const std::string pdf = Dir.File("forste.pdf");
+  const std::string egen = Dir.File("10001 Stamoplysninger.pdf");
   std::vector<std::string> tilbudt;
   auto svar = [&](const std::string& fil) {
     QTimer::singleShot(0, [&, fil] {
@@ -391,16 +393,36 @@ TEST_F(VirkPrintValg, TheSecondPrintOffersTheFileOfTheFirst) {
       dlg->accept();
     });
   };
-  for (int brug = 1; brug <= 2; ++brug) {
-    SCOPED_TRACE(brug);
+  struct TBrug {
+    const char* Fil;           // typed into the dialog; empty: the offer kept
+    std::vector<TModalResult> Svar;  // to the question about replacing
+    bool Udskrevet;
+    const char* Tilbudt;       // the file offered; empty: not checked
+  };
+  const std::string sporg = "Filen " + egen + " findes allerede.\r\n\r\nØnsker du at erstatte den?";
+  const TBrug brug[] = {
+      {"forste", {}, true, ""},
+      {"", {}, true, "egen"},
+      {"", {TModalResult::mrNo}, false, "egen"},
+      {"", {TModalResult::mrYes}, true, "egen"},
+  };
+  for (const TBrug& b : brug) {
+    SCOPED_TRACE(tilbudt.size() + 1);
+    const std::string foer = ReadFileBytes(egen);
     TfPrintDlg d(*Form, Form.get());
     d.Init(1, 2);
-    svar(brug == 1 ? pdf : "");
+    Prompt->Questions.clear();
+    Prompt->Answers.assign(b.Svar.begin(), b.Svar.end());
+    svar(std::string(b.Fil) == "forste" ? pdf : "");
     d.UdskrivBtnClick();
-    ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
+    EXPECT_EQ(d.ModalResult() == TModalResult::mrOk, b.Udskrevet)
+        << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
+    if (std::string(b.Tilbudt) == "egen") { EXPECT_EQ(tilbudt.back(), egen); }
+    EXPECT_EQ(Prompt->Questions, b.Svar.empty() ? std::vector<std::string>{} : std::vector<std::string>{sporg});
+    if (!b.Udskrevet) { EXPECT_TRUE(ReadFileBytes(egen) == foer) << "a refused replacement leaves the file"; }
   }
-  ASSERT_EQ(tilbudt.size(), 2u);
-  EXPECT_EQ(tilbudt[1], pdf);
+  EXPECT_TRUE(std::filesystem::exists(pdf));
+  EXPECT_TRUE(std::filesystem::exists(egen));
 }
 
 // The program folder is only read: an ordinary user with a read-only program folder starts the

@@ -349,3 +349,36 @@ TEST_F(VirkImport, ListTakesTheStoredShare) {
   EXPECT_EQ(Liste[0].Procentdel, 40);
   EXPECT_EQ(Liste[0].DatafilNavn, "");
 }
+
+// A file or a line far above what a business's comma file holds is refused, the file named;
+// one just below the limits is read.
+TEST_F(VirkImport, AFileOrALineAboveTheLimitIsRefusedByName) {
+  struct TCase {
+    const char* Navn;
+    std::string Bytes;
+    bool Ok;
+    const char* Log;
+  };
+  const std::string linje = "2100,1001\r\n";
+  std::string storFil;
+  while (storFil.size() <= 1024 * 1024) storFil += linje;
+  std::string naestenStor;
+  while (naestenStor.size() + linje.size() <= 1024 * 1024) naestenStor += linje;
+  const TCase cases[] = {
+      {"a file above 1 MB", storFil, false, "Fejl: Datafil er for stor til en kommafil (over 1.048.576 byte) : "},
+      {"a file of just 1 MB", naestenStor, true, "Der blev fundet 95325 datalinjer."},
+      {"a line above 4096 characters", "5020," + std::string(5000, 'x') + "\r\n" + linje, false,
+       "Fejl: Kommafil linje: 1 Linjen er længere end 4.096 tegn"},
+      {"a line of 4096 characters", "5020," + std::string(4091, 'x') + "\r\n", true, "Der blev fundet 1 datalinjer."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    fs::remove(Dir.File("log/VirkLoad.Log"));
+    Script->Messages.clear();
+    EXPECT_EQ(Importer(c.Bytes, true), c.Ok);
+    EXPECT_NE(Log().find(c.Log), std::string::npos) << Log().substr(0, 400);
+    const bool navngivet = !Script->Messages.empty() &&
+                           Script->Messages[0].find("Kommafilen " + Dir.File("2009/12345678.frr") + " er for stor") == 0;
+    EXPECT_EQ(navngivet, c.Bytes.size() > 1024 * 1024);
+  }
+}

@@ -21,6 +21,10 @@
 #include "kit/widgets/tabs.h"
 #include "taxmodule/entry/ufirmain.h"
 #include "taxmodule/entry/uunder1.h"
+#include "taxmodule/masterdata/ustamdlg.h"
+#include "taxmodule/results/resview.h"
+#include "taxmodule/results/resvisninger.h"
+#include "taxmodule/estates/udoedind.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 namespace {
@@ -558,3 +562,70 @@ TEST_F(FirmaIndTest, PreliminaryTaxShowsFieldNumbersFirst) {
 }
 
 }  // namespace
+
+// A deceased person in a divided estate: the master data looked at and cancelled, the business
+// module run, the computation's views opened on their pages and closed, then the business
+// amounts window opened on its accounts page. The windows must survive the reload in between.
+TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
+  MakeKunde([](TStamdataRec& r) {
+    r.CivilSt = 1;
+    r.DodPerson = 2;
+    r.DodSkifte = 1;
+    r.SkiftetBoArt = 1;
+    r.DoedDato[0] = r.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+  });
+  RegisterStamData();
+  RegisterSkiftetBoVinduer();
+  RegisterResultatVinduer();
+  Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Form->show();
+  QTimer::singleShot(0, [] {
+    TfStamData* d = StamDataDialog();
+    ASSERT_NE(d, nullptr);
+    d->onbStamdata->setCurrentIndex(TfStamData::pgDoedsbo);
+    QApplication::processEvents();
+    d->TQCancel1->click();
+  });
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->mRedigerkundeClick();
+  Trin("lock;afh 1;felt 2001 1 300000;felt 1221 1 300000;flag1 1;flag3 1;exit 0");
+  Form->tbVirkClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Form->Handling("actHovedtal")->trigger();
+  auto* res = dynamic_cast<TfResultatVisning*>(Form->AabentVindue(TVindueArt::IndkBeregnRes));
+  ASSERT_NE(res, nullptr);
+  for (int side : {2, 1}) {
+    res->VaelgSide(side);
+    QApplication::processEvents();
+  }
+  res->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Form->mVirkIndClick();
+  TfFirmaInd& f = OpenFirma();
+  Page(f, 3);
+  QApplication::processEvents();
+  EXPECT_TRUE(f.isVisible());
+}
+
+// A visit to the business module that writes nothing leaves the return as unchanged as it was,
+// also after an earlier visit that changed it and was saved.
+TEST_F(FirmaModulTest, AVisitThatWritesNothingLeavesTheReturnUnchanged) {
+  MakeKunde(nullptr);
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  struct TCase {
+    const char* Trin;
+    bool Changed;
+  };
+  const TCase cases[] = {{"lock;flag3 1;exit 0", true}, {"lock;exit 0", false}, {"lock;exit 0", false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Trin);
+    ASSERT_FALSE(Form->IsDataChanged());
+    Trin(c.Trin);
+    Form->tbVirkClick();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Form->IsDataChanged(), c.Changed);
+    EXPECT_EQ(Form->Caption().find('*') != std::string::npos, c.Changed) << Form->Caption();
+    if (Form->IsDataChanged()) ASSERT_TRUE(Form->SaveKunde());
+  }
+}

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -171,13 +172,57 @@ TEST_F(UdskriftsvalgPdf, OneJobWritesOneFileAndThePreviewPrintsToTheFileToo) {
   EXPECT_NE(PdfText(pdf).find("Detaljeret skatteberegning"), std::string::npos);
 }
 
+// After a print into a file, the next print offers a file of its own in that folder, named after
+// the customer, and asks before it replaces an existing one.
+TEST_F(UdskriftsvalgPdf, EachPrintOffersTheCustomersFileAndAsksBeforeReplacing) {
+  fs::create_directories(Ud);
+  bool warned = false, ok = true;
+  WriteBoolSetting(true, 0, "", 1, "DefaultSetting", "Printing", false, "", "", "", false, warned, ok);
+  auto d = Dialog();
+  SvarPrintDialog(Ud + "/samlet.pdf");
+  d->PrtValgBtn->click();
+  const std::string egen = Ud + "/10003 Skatteudskrift.pdf";
+  struct TCase {
+    std::vector<TModalResult> Svar;
+    bool Udskrevet;
+  };
+  const TCase cases[] = {{{}, true}, {{TModalResult::mrNo}, false}, {{TModalResult::mrYes}, true}};
+  int runde = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(++runde);
+    std::string tilbudt;
+    QTimer::singleShot(0, [&tilbudt] {
+      if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        if (auto* filename = dlg->findChild<QLineEdit*>("filename")) tilbudt = filename->text().toStdString();
+        dlg->accept();
+      }
+    });
+    Prompt->Questions.clear();
+    Prompt->Answers.assign(c.Svar.begin(), c.Svar.end());
+    const auto foer = fs::exists(egen) ? fs::last_write_time(egen) : fs::file_time_type{};
+    d->SetModalResult(TModalResult::mrNone);
+    d->UdskrivBtn->click();
+    EXPECT_EQ(tilbudt, egen);
+    EXPECT_EQ(Prompt->Questions.size(), c.Svar.size());
+    EXPECT_EQ(d->ModalResult() == TModalResult::mrOk, c.Udskrevet) << Fejlbesked();
+    ASSERT_TRUE(fs::exists(egen));
+    EXPECT_EQ(fs::last_write_time(egen) != foer, c.Udskrevet);
+  }
+}
+
 TEST_F(UdskriftsvalgPdf, WithoutFileOrPrinterTheMessageIsDanish) {
   {
     SCOPED_TRACE("a folder for a file");
     auto d = Dialog();
-    // The system dialog's proposal left as it stands: the home folder.
-    QTimer::singleShot(0, [] {
-      if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dlg->accept();
+    // A folder typed where the file goes (the dialog proposes a file of the customer's).
+    const std::string folder = QDir::homePath().toStdString();
+    QTimer::singleShot(0, [folder] {
+      if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        auto* printers = dlg->findChild<QComboBox*>("printers");
+        if (printers) printers->setCurrentIndex(printers->count() - 1);
+        if (auto* filename = dlg->findChild<QLineEdit*>("filename")) filename->setText(QString::fromStdString(folder));
+        dlg->accept();
+      }
     });
     d->UdskrivBtn->click();
     const std::string besked = Fejlbesked();
