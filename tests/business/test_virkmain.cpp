@@ -352,6 +352,8 @@ TEST_F(VirkModulTest, SaveIntoAReadOnlyFolderIsTold) {
   MakeKunde(TKundeIndhold());
   Open();
   const std::string gammel = ReadFileBytes(Kunde());
+  // A change, so that the save has something to write.
+  Form->Virk.Virk(1).VirkNavnZedi.Set("Nyt navn");
   fs::permissions(Dir.File("data/2009"), fs::perms::owner_read | fs::perms::owner_exec);
   Prompt->Messages.clear();
   bool saved;
