@@ -43,7 +43,10 @@ bool PrintsToPdf(const TPrtPrinter& printer) {
 }
 
 void ProposePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift) {
-  if (TTQPrinter* p = PdfPrinter(printer)) p->SetOutputFileName(ProposedPdfFile(p->GetOutputFileName(), kunde, udskrift));
+  // With no printer queue the print dialog can only write a PDF: propose its name there too.
+  auto* p = dynamic_cast<TTQPrinter*>(&printer);
+  if (p && (!p->GetOutputFileName().empty() || p->GetPrinters().empty()))
+    p->SetOutputFileName(ProposedPdfFile(p->GetOutputFileName(), kunde, udskrift));
 }
 
 bool ConfirmPdfReplace(TPrtPrinter& printer) {

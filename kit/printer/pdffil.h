@@ -16,7 +16,8 @@ std::string ProposedPdfFile(const std::string& lastFile, const std::string& kund
 bool PrintsToPdf(const TPrtPrinter& printer);
 
 // For a dialog that lets the user choose the file itself: the proposal becomes the printer's
-// file. Nothing happens when the printer is no PDF file.
+// file, also where no printer queue leaves a PDF file the only choice. Nothing happens when the
+// printer prints to a printer.
 void ProposePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift);
 
 // True when the printer's file does not exist yet or the user agreed to replace it; true when

@@ -210,6 +210,22 @@ TEST_F(UdskriftsvalgPdf, EachPrintOffersTheCustomersFileAndAsksBeforeReplacing) 
   }
 }
 
+// With no printer queue and no file printed to before, the first print offers the customer's
+// file too, not the print dialog's own "print.pdf".
+TEST_F(UdskriftsvalgPdf, WithoutAQueueTheFirstPrintOffersTheCustomersFile) {
+  if (!TQPrinter().GetPrinters().empty()) GTEST_SKIP() << "a printer queue is set up here";
+  auto d = Dialog();
+  std::string tilbudt;
+  QTimer::singleShot(0, [&tilbudt] {
+    if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+      if (auto* filename = dlg->findChild<QLineEdit*>("filename")) tilbudt = filename->text().toStdString();
+      dlg->reject();
+    }
+  });
+  d->UdskrivBtn->click();
+  EXPECT_EQ(fs::path(tilbudt).filename().string(), "10003 Skatteudskrift.pdf");
+}
+
 TEST_F(UdskriftsvalgPdf, WithoutFileOrPrinterTheMessageIsDanish) {
   {
     SCOPED_TRACE("a folder for a file");
