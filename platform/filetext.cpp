@@ -21,9 +21,11 @@ bool ReadWhole(const std::string& path, std::string& text) {
 }  // namespace
 
 std::string PlatformReadFile(const std::string& path) {
-  std::string text;
-  ReadWhole(path, text);
-  return text;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 bool PlatformCopyIfMissing(const std::string& from, const std::string& to) {
