@@ -15,6 +15,7 @@
 #include "accounts/output/uplanvlg.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
+#include "base/exception.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "base/prompt.h"
@@ -206,7 +207,8 @@ void TfTekstDokumenter::StdVisClick() {
 }
 
 void TfTekstDokumenter::StdOpretClick() {
-  const std::string folder = StandardFolder(Art.Art);
+  // A new standard text is the user's: the program folder is only read.
+  const std::string folder = UserStandardFolder(Art.Art);
   if (!PlatformFolderExists(folder)) PlatformForceFolders(folder);
   std::string name;
   if (!AskName("Opret tekst", Art.NavnPrompt, name) || name.empty()) return;
@@ -217,7 +219,12 @@ void TfTekstDokumenter::StdOpretClick() {
   for (const auto& item : StdItems)
     if (CompareTextDa(item->Name, name) == 0) return;
   const std::string fil = folder + "/" + name + ".rtf";
-  CreateRTFFile(fil, "");
+  try {
+    CreateRTFFile(fil, "");
+  } catch (const Exception&) {
+    ShowError("Filen " + fil + " kunne ikke oprettes");
+    return;
+  }
   OpenInWordProcessor(Session, fil);
   RefreshStandard();
 }

@@ -10,6 +10,7 @@
 #include "accounts/core/statements/prkodekilde.h"
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/settings/prsettings.h"
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/statements/specifikation.h"
 #include "accounts/core/texts/tekstdokument.h"
@@ -265,7 +266,7 @@ std::unique_ptr<TRootNodeObj> TfUdFinal::LoadPrintDefinition(uint8_t kind) {
   if (kind > 2) return std::make_unique<TRootNodeObj>();
   const std::string file = SettingFileName(&Context, settings[kind]);
   if (file.empty()) return std::make_unique<TRootNodeObj>();
-  const std::string path = FindFileNoCase(FindFileNoCase(ProgramFolder() + "/PrintDef") + "/" + file);
+  const std::string path = PrintDefFileName(file);
   if (!PlatformFileExists(path)) return std::make_unique<TRootNodeObj>();
   std::unique_ptr<TRootNodeObj> root;
   bool read = false;

@@ -20,6 +20,7 @@
 
 #include "accounts/core/statements/prhoved.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/settings/prsettings.h"
 #include "accounts/core/texts/prtekstbehandling.h"
 #include "platform/officeprogram.h"
 #include "accounts/settings/principvalg.h"
@@ -27,6 +28,7 @@
 #include "accounts/vinduer.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
+#include "base/tpstring.h"
 #include "kit/windows/ctqbtn.h"
 #include "platform/folders.h"
 
@@ -209,13 +211,16 @@ void TfSystemSetup::KursDecimalExit() {
 
 void TfSystemSetup::HentStandard(QLineEdit* edit, const std::string& title) {
   const std::string name = edit->text().toStdString();
-  const std::string preset =
-      !name.empty() && PlatformFileExists(FindFileNoCase(PrintDefFolder + "/" + name)) ? name : std::string();
+  const std::string found = name.empty() ? std::string() : PrintDefFileName(name);
+  const bool known = !found.empty() && PlatformFileExists(found);
+  const std::string preset = known ? name : std::string();
+  // The user's definitions and the shipped ones lie apart: the dialog opens where the named one is.
+  const std::string folder = known ? JustPathname(found) : PrintDefFolder;
   std::string chosen;
   if (ChooseFile) {
-    chosen = ChooseFile(title, PrintDefFolder, preset);
+    chosen = ChooseFile(title, folder, preset);
   } else {
-    QFileDialog dlg(this, QString::fromStdString(title), QString::fromStdString(PrintDefFolder),
+    QFileDialog dlg(this, QString::fromStdString(title), QString::fromStdString(folder),
                     QString::fromUtf8("KV:PR udskriftdefinitioner (*.PR);;Alle filer (*.*)"));
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::ReadOnly);
@@ -243,7 +248,7 @@ void TfSystemSetup::TQOk1Click() {
         {DefaultIndName, "DefaultIndName"}, {DefaultForName, "DefaultForName"}, {DefaultKapName, "DefaultKapName"}};
     for (const auto& [edit, name] : names) {
       const std::string file = edit->text().toStdString();
-      const bool found = !file.empty() && PlatformFileExists(FindFileNoCase(PrintDefFolder + "/" + file));
+      const bool found = !file.empty() && PlatformFileExists(PrintDefFileName(file));
       Setting<TStringSetting>(Session, name).SetValue(found ? FileNamePart(file) : std::string());
     }
     if (lbWordProcessor->count() > 0) {

@@ -34,7 +34,7 @@ public:
   QFrame* pnlColor;
   QLineEdit* KursDecimal;
   QMenu* PopupMenu1 = nullptr;
-  // Program folder + "/PrintDef".
+  // Program folder + "/PrintDef": the shipped definitions (the user's lie in the user's settings).
   std::string PrintDefFolder;
   // The file chosen by "Hent standard" (title, folder, preset name); empty when cancelled. The
   // open dialog unless a test answers.

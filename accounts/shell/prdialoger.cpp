@@ -15,7 +15,6 @@
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/dialogs/uabout.h"
 #include "kit/dialogs/ueditor.h"
-#include "platform/atomicfile.h"
 #include "platform/filetext.h"
 #include "platform/folders.h"
 #include "print/prthefo.h"
@@ -43,9 +42,8 @@ void InitHeaderFooterDefinitions(const std::string& settingsFolder, const std::s
     SetupHeaderFooter(*d, settingsFolder, isFooter);
     if (PlatformFileExists(FindFileNoCase(d->FileName))) continue;
     // The program folder's copy is where the user's starts from.
-    const std::string shipped = FindFileNoCase(shippedFolder + "/" + (isFooter ? FootPRFil : HeadPRFil));
-    if (!shippedFolder.empty() && PlatformFileExists(shipped) && PlatformForceFolders(settingsFolder) &&
-        AtomicWriteFile(d->FileName, PlatformReadFile(shipped)))
+    if (!shippedFolder.empty() &&
+        PlatformCopyIfMissing(FindFileNoCase(shippedFolder + "/" + (isFooter ? FootPRFil : HeadPRFil)), d->FileName))
       continue;
     d->InitDefault(isFooter ? footer : header, true, true);
     d->IncludeLinePageOne = {true, !isFooter, false};

@@ -2,12 +2,13 @@
 #include "business/core/virkflag.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "business/core/virkbesked.h"
 #include "business/core/virkrec.h"
+#include "platform/filetext.h"
+#include "platform/folders.h"
 
 bool EjerandelKanDeles(const TVirkSession& s) {
   return s.ErGift && s.ErSamlevUltimo && !s.HarUskiftetBo && !s.DoedsfaldIAaret && !s.ErUgift && !s.ErSamboende;
@@ -176,16 +177,15 @@ bool CheckBeregningMulig(const TVirkSession& s) {
   return false;
 }
 
-void CopyHeaderFooterFiles(const std::string& lastYearInstallFolder, const std::string& settingsFolder) {
-  namespace fs = std::filesystem;
-  if (lastYearInstallFolder.empty()) return;
-  const fs::path kilde = fs::path(lastYearInstallFolder) / "Indstillinger";
+void CopyHeaderFooterFiles(const std::string& lastYearInstallFolder, const std::string& shippedFolder,
+                           const std::string& userFolder) {
+  const std::string kilde = lastYearInstallFolder.empty() ? std::string() : lastYearInstallFolder + "/Indstillinger/";
   for (const auto& [sidsteAar, iAar] : {std::pair{HeadVIFilNavn("08"), HeadVIFilNavn("09")},
                                         std::pair{FootVIFilNavn("08"), FootVIFilNavn("09")}}) {
-    std::error_code ec;
-    const fs::path fra = kilde / sidsteAar, til = fs::path(settingsFolder) / iAar;
-    if (!fs::exists(fra, ec) || fs::exists(til, ec)) continue;
-    fs::copy_file(fra, til, fs::copy_options::skip_existing, ec);  // a failed copy is ignored
+    const std::string til = userFolder + "/" + iAar;
+    // A failed copy is ignored: the editor and the printout start from the shipped file then.
+    if (!kilde.empty() && PlatformCopyIfMissing(FindFileNoCase(kilde + sidsteAar), til)) continue;
+    if (!shippedFolder.empty()) PlatformCopyIfMissing(FindFileNoCase(shippedFolder + "/" + iAar), til);
   }
 }
 

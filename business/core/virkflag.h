@@ -37,10 +37,12 @@ bool PrintChoiceChanged(const TVirkSession& s, const uint8_t (&printValg)[2][10]
 // False after a warning when one spouse died and the estate was divided.
 bool CheckBeregningMulig(const TVirkSession& s);
 
-// Last year's header and footer designs of the business printouts copied to this year's names
-// in SettingsFolder, never over an existing file. LastYearInstallFolder is last year's tax
-// module's installation folder (empty: nothing to copy).
-void CopyHeaderFooterFiles(const std::string& lastYearInstallFolder, const std::string& settingsFolder);
+// The user's header and footer designs of the business printouts in UserFolder, never over an
+// existing file: last year's (LastYearInstallFolder is last year's tax module's installation
+// folder; empty: none) copied to this year's names, else the copies ShippedFolder (the program
+// folder's settings, only read) holds.
+void CopyHeaderFooterFiles(const std::string& lastYearInstallFolder, const std::string& shippedFolder,
+                           const std::string& userFolder);
 
 bool IsCtrlF5Key(uint16_t key, uint8_t shift);
 bool IsAutoEnterKey(uint16_t key, uint8_t shift);

@@ -93,6 +93,7 @@ void TfSimValg::LoadValues(int) {
 
 void TfSimValg::Print(TPrtPrinter& printer) {
   TfPrnForm f(printer, Virk(), Main.KundeFilNavn, 2);
+  f.Form.SettingsFolder = Main.PrintHeaderFooterFolder() + "/";  // the user's header and footer
   f.Printout = [this](TVirkBlockWriter& w) { PrintSchemeComparison(w, Comparison); };
   f.PrintPrintBtnClick();
 }

@@ -87,6 +87,7 @@ void TfSimVis::LoadValues(int) {
 
 void TfSimVis::Print(TPrtPrinter& printer) {
   TfPrnForm f(printer, Virk(), Main.KundeFilNavn, 3);
+  f.Form.SettingsFolder = Main.PrintHeaderFooterFolder() + "/";  // the user's header and footer
   f.Printout = [this](TVirkBlockWriter& w) { PrintSimulationTable(w, Kind, Person, Table); };
   f.PrintPrintBtnClick();
 }

@@ -114,9 +114,10 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   SetFaultFileName(CrashReportFile);
   AboutText = std::string(cVirkTitel2009) + ". Version " + GetFileVersionStr("") + " ";
   SetFaultHeader(AboutText);
+  HeaderFooterFolder = SettingsFolder + "/Indstillinger";
   CopyHeaderFooterFiles(ReadStrSetting(0, cSkatTitel2008, 2, "ProgramInfo", "InstalledIn",
                                        GetWinDir() + "KVSKAT08.INI", "ExePath", "InstalledIn", false, ""),
-                        SettingsIniFolder);
+                        SettingsIniFolder, HeaderFooterFolder);
   AlwaysMaxWindows = ReadBoolFromRegDB(0, GetAppRegKey("Settings"), "AlwaysMax", false);
   CheckLock = ReadCheckLockSetting(GetWinDir() + std::string(cVirkModulNavn) + ".INI");
   FirstActivation = true;
@@ -138,6 +139,12 @@ bool TMainForm::ReadPaths() {
   if (const uint8_t platform = GetWinPlatform(); platform == 2 || platform == 255) settings.ShortPath = GetShortPath;
   settings.KundeSti = RTParam().KundeSti;
   return ReadSystemSettings(Virk.GlobalData(), Virk.FirmaOpl(), settings, SettingsIniFolder);
+}
+
+std::string TMainForm::PrintHeaderFooterFolder() const {
+  for (const std::string& name : {HeadVIFilNavn(), FootVIFilNavn()})
+    if (PlatformFileExists(FindFileNoCase(HeaderFooterFolder + "/" + name))) return HeaderFooterFolder;
+  return SettingsIniFolder;
 }
 
 void TMainForm::SetMainCaption(const std::string& fileName) {

@@ -54,8 +54,14 @@ public:
   bool MenuHelp = false;
   std::string CustomerPath;
   std::string CaptionFileName;
-  // The program folder's "Indstillinger", where KV.INI lies.
+  // The program folder's "Indstillinger", where KV.INI and the shipped header and footer lie.
   std::string SettingsIniFolder;
+  // The user's "Indstillinger": the header and footer designs the editor saves and the
+  // printouts use (the program folder is only read).
+  std::string HeaderFooterFolder;
+  // The folder a printout reads its header and footer from: the user's, or while the user has
+  // neither file the shipped one.
+  std::string PrintHeaderFooterFolder() const;
   std::string KundeFilNavn;
   uint8_t FirstPerson = 1, LastPerson = 2;
   // Per person the capital income outside the business and, of that, from shipping, as this
@@ -139,6 +145,8 @@ public:
   void miPrintClick() override;
   void miChoosePrinterClick() override;
   void miTopteksterClick();
+  // The user's file of a header or footer design the editor opens and saves.
+  std::string UserHeaderFooterFile(const std::string& name);
   void miBundteksterClick();
   void miUltimoSpecClick();
   void miSkatteberegningClick();

@@ -11,6 +11,8 @@
 #include "base/prompt.h"
 #include "business/core/virksim.h"
 #include "business/core/virkbesked.h"
+#include "platform/filetext.h"
+#include "platform/folders.h"
 #include "business/core/virkflag.h"
 #include "business/core/virkkontrol.h"
 #include "business/core/virkrec.h"
@@ -591,9 +593,17 @@ void TMainForm::miChoosePrinterClick() {
   if (CloseChildren() && VirkVinduer().Printervalg) VirkVinduer().Printervalg(*this);
 }
 
+std::string TMainForm::UserHeaderFooterFile(const std::string& name) {
+  const std::string file = HeaderFooterFolder + "/" + name;
+  // The design saved is the user's, started from the shipped one when the user has none yet.
+  PlatformCopyIfMissing(FindFileNoCase(SettingsIniFolder + "/" + name), file);
+  PlatformForceFolders(HeaderFooterFolder);  // one that cannot be made is told by the save
+  return file;
+}
+
 void TMainForm::miTopteksterClick() {
   PrintHeaderDlg.HelpContext = 4500;
-  PrintHeaderDlg.FileName = SettingsIniFolder + "/" + HeadVIFilNavn();
+  PrintHeaderDlg.FileName = UserHeaderFooterFile(HeadVIFilNavn());
   PrintHeaderDlg.ShowHeaderInMargin = false;
   try {
     PrintHeaderDlg.Execute(ShowDefinitionEditor ? ShowDefinitionEditor : ShowHeaderFooterEditor);
@@ -604,7 +614,7 @@ void TMainForm::miTopteksterClick() {
 
 void TMainForm::miBundteksterClick() {
   PrintFooterDlg.HelpContext = 4550;
-  PrintFooterDlg.FileName = SettingsIniFolder + "/" + FootVIFilNavn();
+  PrintFooterDlg.FileName = UserHeaderFooterFile(FootVIFilNavn());
   try {
     PrintFooterDlg.Execute(ShowDefinitionEditor ? ShowDefinitionEditor : ShowHeaderFooterEditor);
   } catch (const Exception& e) {

@@ -273,8 +273,8 @@ bool TfPrintDlg::PreparePrint() {
   StoreChoice();
   if (!AnySelected()) return false;
   PrnForm = std::make_unique<TfPrnForm>(*Printer, Main.Virk, Main.KundeFilNavn, 1);
-  PrnForm->Form.SettingsFolder = MedSkraastreg(Main.SettingsIniFolder.empty() ? PrnForm->Form.SettingsFolder
-                                                                                : Main.SettingsIniFolder);
+  const std::string folder = Main.PrintHeaderFooterFolder();
+  PrnForm->Form.SettingsFolder = MedSkraastreg(folder.empty() ? PrnForm->Form.SettingsFolder : folder);
   return true;
 }
 

@@ -181,8 +181,8 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   // The fault file in the per-user folder, under the program's title and version.
   SetFaultFileName(GetRipFileName());
   SetFaultHeader(std::string(cSkattemodulTitel) + ". Version " + GetFileVersionBuildStr("") + " ");
+  // The program folder's settings are only read: a missing folder is told by the settings' check.
   const std::string settings = ProgramFolder() + "/Indstillinger";
-  if (!PlatformForceFolders(settings)) throw Exception("Kan ikke oprette: " + settings);
   // The header and footer definitions are written when missing and by their editor: they are the
   // user's, and a copy an earlier version left in the program folder is taken over once.
   TopBundTekstMappe = userFolder + "/Indstillinger/";

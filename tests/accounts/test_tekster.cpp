@@ -12,12 +12,14 @@
 #include <fstream>
 
 #include "accounts/core/settings/prsettings.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/texts/tekstdokument.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/output/uplanvlg.h"
 #include "accounts/output/utekster.h"
 #include "base/objvalue.h"
 #include "kit/windows/ctqbtn.h"
+#include "common/unprivileged.h"
 #include "common/officedesktop.h"
 #include "platform/regstore.h"
 #include "print/rtffile.h"
@@ -170,9 +172,35 @@ TEST_F(TeksterDialog, CreatingAStandardDocumentTakesANewNameOnly) {
   EXPECT_EQ(Svar->Messages, (std::vector<std::string>{"Navnet \"../ude\" kan ikke bruges som filnavn"}));
   Dlg->btnStdOpret->click();
   EXPECT_EQ(Kald(Box.Dir), 1);
-  EXPECT_EQ(ReadFileBytes(Fil("Ny.rtf")), "{\\rtf1}tilføjet\n");
+  // A new text is the user's; the program folder is only read.
+  EXPECT_EQ(ReadFileBytes(GetUserTextsFolder() + "/Ny.rtf"), "{\\rtf1}tilføjet\n");
+  EXPECT_FALSE(fs::exists(Fil("Ny.rtf")));
   EXPECT_EQ(Poster(Dlg->lstStdTekster), (std::vector<std::string>{"Forside*", "Ny"}));
   EXPECT_EQ(spurgt[0], "Opret tekst/Indtast et navn til den nye tekst");
+}
+
+// An ordinary user with a read-only program folder creates a standard text: it is the user's,
+// listed beside the shipped one, and the program folder holds the same files afterwards.
+TEST_F(TeksterDialog, ANewStandardTextIsTheUsersWhenTheProgramFolderIsOnlyRead) {
+  CreateRTFFile(Fil("Forside.rtf"), "{\\rtf1 f}");
+  fs::permissions(Box.Dir.File("wordpad.sh"), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  Dlg->AskName = [](const std::string&, const std::string&, std::string& name) {
+    name = "Ny";
+    return true;
+  };
+  TReadOnlyTree program(Box.Dir.Path / "program");
+  const auto foer = program.Contents();
+  {
+    TUnprivilegedFiles bruger(Box.Dir.Path);
+    bruger.AllowWriteTree(Box.Dir.Path, {Box.Dir.Path / "program"});
+    Dlg->RefreshStandard();
+    Dlg->btnStdOpret->click();
+  }
+  EXPECT_TRUE(Svar->Messages.empty()) << ::testing::PrintToString(Svar->Messages);
+  EXPECT_EQ(Kald(Box.Dir), 1);
+  EXPECT_EQ(ReadFileBytes(GetUserTextsFolder() + "/Ny.rtf"), "{\\rtf1}tilføjet\n");
+  EXPECT_EQ(Poster(Dlg->lstStdTekster), (std::vector<std::string>{"Forside*", "Ny"}));
+  EXPECT_TRUE(program.Contents() == foer);
 }
 
 TEST_F(TeksterDialog, TheCustomersCreateNeedsAStandardEntrySelectedAndMakesTheDocument) {

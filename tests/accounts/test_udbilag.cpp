@@ -21,6 +21,10 @@
 #include "common/pdftools.h"
 #include "common/unprivileged.h"
 #include "accounts/core/settings/prsettings.h"
+#include "accounts/core/statements/rootnode.h"
+#include "accounts/core/takeover/foerstestart.h"
+#include "accounts/core/texts/prtekstbehandling.h"
+#include "base/sysregi.h"
 #include "platform/folders.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
@@ -418,11 +422,20 @@ TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
 }
 
 // The program folder is only read: an ordinary user with a read-only program folder starts the
-// module (its starting header and footer go to the user's folder), saves a customer, prints the
-// voucher list to PDF and exports the settings standard (into the data folder).
+// module (its starting header and footer go to the user's folder, and so do last year's print
+// definitions, texts and work plans), saves a customer, prints the voucher list to PDF and exports
+// the settings standard (into the data folder).
 TEST_F(BilagMenu, AReadOnlyProgramFolderIsOnlyRead) {
   RegisterPRDialoger();
   MakeKunde();
+  // Last year's installation with a definition, a text and a work plan of the user's.
+  const std::string gammel = Dir.File("kv2008");
+  for (const char* d : {"PrintDef/Tekster", "ArbPlan"}) std::filesystem::create_directories(Dir.Path / "kv2008" / d);
+  ASSERT_TRUE(WritePrintDef(gammel + "/PrintDef/Mine.PR", TRootNodeObj()));
+  WriteFileBytes(gammel + "/PrintDef/Tekster/Brev.rtf", "{\\rtf1 brev}");
+  WriteFileBytes(gammel + "/ArbPlan/Plan.rtf", "{\\rtf1 plan}");
+  WriteStrToRegDB(0, "Software\\Zazereru Dudidazedu\\KV:Zazi 2008 Skattemodul\\ProgramInfo", "InstalledIn", gammel);
+  WriteBoolToRegDB(0, "Software\\Zazereru Dudidazedu\\KV:Zazi 2008 Regnskabsmodul\\ProgramInfo", "Zazizezoz", false);
   TReadOnlyTree program(Dir.Path / "program");
   const auto foer = program.Contents();
   // The process's private folder is the user's own.
@@ -434,7 +447,8 @@ TEST_F(BilagMenu, AReadOnlyProgramFolderIsOnlyRead) {
     TUnprivilegedFiles bruger(Dir.Path);
     bruger.AllowWriteTree(Dir.Path, {Dir.Path / "program"});
     TMainForm& m = Open();
-    InitHeaderFooterDefinitions(m.SettingsFolder, m.ShippedSettingsFolder);  // as the first activation does
+    TakeOverFromLastYear(m.PR);  // as the first activation does
+    InitHeaderFooterDefinitions(m.SettingsFolder, m.ShippedSettingsFolder);
     TKontantObj& k = NyPost<TKontantObj>(m.PR.Kunde().Kontanter);
     k.Bilag = 1;
     k.SetTekst("Kasse");
@@ -455,6 +469,9 @@ TEST_F(BilagMenu, AReadOnlyProgramFolderIsOnlyRead) {
   EXPECT_GE(PdfPageCount(pdf), 1) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_TRUE(std::filesystem::exists(GetUserSettingsFolder() + "HeadPR09.dat"));
   EXPECT_TRUE(std::filesystem::exists(GetUserSettingsFolder() + "FootPR09.dat"));
+  EXPECT_EQ(PrintDefFileName("Mine.PR"), GetUserPrintDefFolder() + "/Mine.PR");
+  EXPECT_EQ(ReadFileBytes(GetUserTextsFolder() + "/Brev.rtf"), "{\\rtf1 brev}");
+  EXPECT_EQ(ReadFileBytes(GetUserWorkPlanFolder() + "/Plan.rtf"), "{\\rtf1 plan}");
   EXPECT_TRUE(std::filesystem::exists(Dir.File("data/Kvpr09.ini"))) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_TRUE(program.Contents() == foer);
 }

@@ -39,6 +39,8 @@
 #include "kit/widgets/textwidth.h"
 #include "kit/windows/ctqbtn.h"
 #include "print/prtfixed.h"
+#include "print/prthefo.h"
+#include "base/progpaths.h"
 #include "virkmodulfixture.h"
 
 namespace {
@@ -632,6 +634,39 @@ TEST_F(SimVinduer, PrintsOfTheSimulations) {
     w.Printer = &printer;
     w.UdskrivBtnClick();
     EXPECT_EQ(ReadBoolFromRegDB(0, key, "Grafik", !gammel), gammel);
+  }
+}
+
+// The simulations print the user's header design, not the one the program folder ships.
+TEST_F(SimVinduer, TheSimulationsPrintTheUsersHeader) {
+  Kunde(false, {1});
+  for (const auto& [mappe, tekst] : {std::pair{Dir.File("program/Indstillinger"), "Leveret"},
+                                     std::pair{UserSettingsFolder() + "/Indstillinger", "Eget bureau"}}) {
+    fs::create_directories(mappe);
+    TPrintHeaderDlg d;
+    d.FileName = mappe + "/HeadVI09.dat";
+    d.PrtCellsPageOne.GetCell(0)->Text = tekst;
+    d.IncludeLinePageOne = {true, false, false};
+    d.SaveToFile();
+  }
+  const std::function<void(TFixedMetricPrinter&)> udskrifter[] = {
+      [this](TFixedMetricPrinter& p) {
+        auto w = Lav<TfSimValg>(*Form, 1, Nummereret());
+        w->Printer = &p;
+        w->UdskrivBtnClick();
+      },
+      [this](TFixedMetricPrinter& p) {
+        SimulationTable tab{};
+        auto w = Lav<TfSimVis>(*Form, 2, 1, tab, 20);
+        w->Printer = &p;
+        w->UdskrivBtnClick();
+      }};
+  for (const auto& udskriv : udskrifter) {
+    TFixedMetricPrinter printer;
+    udskriv(printer);
+    const std::vector<std::string> t = Tekster(printer);
+    EXPECT_TRUE(Har(t, "Eget bureau"));
+    EXPECT_FALSE(Har(t, "Leveret"));
   }
 }
 

@@ -426,7 +426,8 @@ TEST_F(VirkPrintValg, EachPrintOffersItsOwnFileAndAsksBeforeReplacing) {
 }
 
 // The program folder is only read: an ordinary user with a read-only program folder starts the
-// module on a customer, saves it and prints to a PDF file.
+// module on a customer (the shipped header becomes the user's), saves it, edits the header in
+// "Toptekster" and prints to a PDF file with the edited header.
 TEST_F(VirkPrintValg, AReadOnlyProgramFolderIsOnlyRead) {
   Definition(true, {true, false, false}, {true, false, false}, {{1, "Revisorhuset"}}, {{1, "Revisorhuset"}});
   TReadOnlyTree program(Dir.Path / "program");
@@ -443,15 +444,21 @@ TEST_F(VirkPrintValg, AReadOnlyProgramFolderIsOnlyRead) {
     Form->Virk.Virk(1).VirkNavnZedi.Set("Bageren");
     Form->Changed = true;
     gemt = Form->SaveVirkKunde();
+    Form->ShowDefinitionEditor = [](TPrintDlg& d) {
+      d.PrtCellsPageOne.GetCell(0)->Text = "Eget bureau";
+      return true;
+    };
+    Form->miTopteksterClick();
     for (int p = 0; p < 2; ++p) Form->Virk.VirkKunde().PrintValg[p][pvStam] = 1;
     udskrevet = UdskrivTilPdf(pdf);
     Form.reset();
   }
+  EXPECT_TRUE(fs::exists(UserSettingsFolder() + "/Indstillinger/HeadVI09.dat"));
   fs::permissions(privat, fs::perms::others_all, fs::perm_options::remove);
   EXPECT_TRUE(gemt) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_EQ(udskrevet, TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_GE(PdfPageCount(pdf), 1);
-  EXPECT_NE(PdfText(pdf).find("Revisorhuset"), std::string::npos);
+  EXPECT_NE(PdfText(pdf).find("Eget bureau"), std::string::npos);
   EXPECT_TRUE(program.Contents() == foer);
 }
 

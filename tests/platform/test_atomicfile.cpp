@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/atomicfile.h"
+#include "platform/filetext.h"
 #include "platform/lockfile.h"
 #include "platform/sharefile.h"
 #include "platform/updatelock.h"
@@ -221,4 +222,46 @@ TEST(AtomicFile, StaleTemporaryFilesByTheirOwner) {
   for (const Case& c : cases) std::ofstream(c.name) << "x";
   EXPECT_EQ(PlatformRemoveStaleTemps(file), 1);
   for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), c.stays) << c.name;
+}
+
+// A user's own copy started from a shipped file: made with its folders, never over a file of the
+// name in any case, nothing from a source that is missing or unreadable.
+TEST(AtomicFile, CopyIfMissingStartsTheUsersCopyOnly) {
+  struct Case {
+    const char* Name;
+    bool Source;        // the source file exists
+    const char* Own;    // an own file beforehand (its name), nullptr: none
+    const char* Target; // the copy's name below the user's folder
+    bool Result;
+    const char* Expected;  // the bytes found at Target afterwards, nullptr: no file
+  };
+  const Case cases[] = {
+      {"new, folders made", true, nullptr, "a/b/HeadVI09.dat", true, "leveret"},
+      {"own stays", true, "HeadVI09.dat", "HeadVI09.dat", true, "egen"},
+      {"own in another case stays", true, "headvi09.DAT", "HeadVI09.dat", true, nullptr},
+      {"no source", false, nullptr, "HeadVI09.dat", false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempDir dir;
+    const std::string kilde = dir.File("program/HeadVI09.dat");
+    fs::create_directories(dir.Path / "program");
+    fs::create_directories(dir.Path / "bruger");
+    if (c.Source) WriteFileBytes(kilde, "leveret");
+    if (c.Own) WriteFileBytes(dir.File(std::string("bruger/") + c.Own), "egen");
+    const std::string maal = dir.File(std::string("bruger/") + c.Target);
+    EXPECT_EQ(PlatformCopyIfMissing(kilde, maal), c.Result);
+    if (c.Expected) EXPECT_EQ(ReadFileBytes(maal), c.Expected);
+    else if (!c.Own) EXPECT_FALSE(fs::exists(maal));
+    if (c.Own) EXPECT_EQ(ReadFileBytes(dir.File(std::string("bruger/") + c.Own)), "egen");
+    if (c.Source) EXPECT_EQ(ReadFileBytes(kilde), "leveret");
+  }
+  // A user folder that cannot be written: false, nothing made.
+  TTempDir dir;
+  fs::create_directories(dir.Path / "bruger");
+  WriteFileBytes(dir.File("leveret.dat"), "leveret");
+  TReadOnlyTree laast(dir.Path / "bruger");
+  TUnprivilegedFiles bruger(dir.Path);
+  EXPECT_FALSE(PlatformCopyIfMissing(dir.File("leveret.dat"), dir.File("bruger/x/HeadVI09.dat")));
+  EXPECT_FALSE(fs::exists(dir.Path / "bruger" / "x"));
 }

@@ -18,6 +18,7 @@
 #include "platform/instanceguard.h"
 #include "kit/widgets/instancechannel.h"
 #include "shellfixture.h"
+#include "common/unprivileged.h"
 #include "taxmodule/shell/linkwaitdlg.h"
 #include "base/exception.h"
 #include "kit/program/oneinstance.h"
@@ -396,4 +397,27 @@ TEST_F(ShellTest, SystemSettingsAreReadWhileTheMainWindowIsMade) {
             std::string::npos)
       << Prompt->Messages[0];
   EXPECT_NE(Prompt->Messages[0].find("KV.INI er ikke fundet. Programmet afbrydes."), std::string::npos);
+}
+
+// The program folder is only read at start: one without "Indstillinger" is not given one, as an
+// ordinary user with the folder read-only, and the start is stopped by the settings' own check
+// (KV.INI names the system folder) instead of an attempt to create the folder.
+TEST_F(ShellTest, AStartDoesNotMakeTheProgramFoldersSettingsFolder) {
+  fs::remove_all(Dir.Sandbox.Dir.Path / "program/Indstillinger");
+  TReadOnlyTree program(Dir.Sandbox.Dir.Path / "program");
+  const auto foer = program.Contents();
+  Prompt->Messages.clear();
+  {
+    TUnprivilegedFiles bruger(Dir.Sandbox.Dir.Path);
+    bruger.AllowWriteTree(Dir.Sandbox.Dir.Path, {Dir.Sandbox.Dir.Path / "program"});
+    EXPECT_THROW(MakeForm(), EStartAfbrudt);
+  }
+  EXPECT_EQ(MainForm(), nullptr);
+  EXPECT_FALSE(fs::exists(Dir.Sandbox.Dir.Path / "program/Indstillinger"));
+  EXPECT_TRUE(program.Contents() == foer);
+  ASSERT_EQ(Prompt->Messages.size(), 1u) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_NE(Prompt->Messages[0].find(Dir.Sandbox.Dir.File("program/Indstillinger/KV.INI") +
+                                     " er ikke fundet. Programmet afbrydes."),
+            std::string::npos)
+      << Prompt->Messages[0];
 }

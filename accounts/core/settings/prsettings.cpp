@@ -230,6 +230,14 @@ std::string GetSettingsFolder() { return SettingsFolder() + "/"; }
 
 std::string GetUserSettingsFolder() { return UserSettingsFolder() + "/Indstillinger/"; }
 
+std::string GetUserPrintDefFolder() { return GetUserSettingsFolder() + "PrintDef"; }
+
+std::string PrintDefFileName(const std::string& name) {
+  const std::string egen = FindFileNoCase(GetUserPrintDefFolder() + "/" + name);
+  if (PlatformFileExists(egen)) return egen;
+  return FindFileNoCase(FindFileNoCase(ProgramFolder() + "/PrintDef") + "/" + name);
+}
+
 std::string GetSettingsStandardFileName() {
   const std::string egen = ExportedStandardFileName();
   if (PlatformFileExists(egen)) return egen;

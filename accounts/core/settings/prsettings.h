@@ -40,6 +40,11 @@ void TakeOverRtfLocation(TSetting& setting);
 std::string GetSettingsFolder();
 // The user's settings folder with a trailing "/": the header and footer definitions.
 std::string GetUserSettingsFolder();
+// The user's print definitions (last year's taken over); the program folder's "PrintDef" ships
+// the others and is only read.
+std::string GetUserPrintDefFolder();
+// The print definition file Name: the user's, else the program folder's (found in any case).
+std::string PrintDefFileName(const std::string& name);
 std::string GetSettingsStandardFileName();
 
 // Writes the settings standard: every setting in container order into section "Settings", then

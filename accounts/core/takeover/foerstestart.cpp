@@ -1,10 +1,8 @@
 // The first-start take-over from last year's accounts module.
 #include "accounts/core/takeover/foerstestart.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <sstream>
 
 #include "accounts/core/prkonst.h"
 #include "accounts/core/prkundesession.h"
@@ -14,7 +12,7 @@
 #include "base/progpaths.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
-#include "platform/atomicfile.h"
+#include "platform/filetext.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 #include "platform/sharefile.h"
@@ -37,7 +35,7 @@ std::string Below(const std::string& parent, const std::string& name) {
 }
 
 bool ExistsIn(const std::string& folder, const std::string& name) {
-  return PlatformFileExists(FindFileNoCase(folder + "/" + name));
+  return !folder.empty() && PlatformFileExists(FindFileNoCase(folder + "/" + name));
 }
 
 bool OneOf(const std::string& name, std::initializer_list<const char*> names) {
@@ -54,20 +52,15 @@ std::vector<std::string> Files(const std::string& folder, const char* mask) {
   return names;
 }
 
-// A copy only when the target is not there; a source that cannot be read is no copy.
-void CopyIfMissing(const std::string& from, const std::string& to) {
-  if (!PlatformFileExists(from) || PlatformFileExists(FindFileNoCase(to))) return;
-  std::ifstream in(from, std::ios::binary);
-  if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return;
-  AtomicWriteFile(to, text.str());
+// Last year's files go into the user's folder Maal, each unless the user or the program folder
+// already has one of its name: the program folder is only read.
+bool Known(const std::string& maal, const std::string& leveret, const std::string& navn) {
+  return ExistsIn(maal, navn) || ExistsIn(leveret, navn);
 }
 
 void TakeOverPrintDefs(const std::string& gammel) {
-  const std::string maal = Below(ProgramFolder(), "PrintDef");
-  PlatformForceFolders(maal);
+  const std::string maal = GetUserPrintDefFolder();
+  const std::string leveret = Below(ProgramFolder(), "PrintDef");
   const std::string kilde = Below(gammel, "PrintDef");
   for (const std::string& navn : Files(kilde, "*.PR")) {
     if (OneOf(navn, {"Standard.PR", "Standard2.PR"})) continue;
@@ -77,7 +70,7 @@ void TakeOverPrintDefs(const std::string& gammel) {
     } catch (const std::exception&) {
       continue;
     }
-    if (ExistsIn(maal, navn)) continue;
+    if (Known(maal, leveret, navn) || !PlatformForceFolders(maal)) continue;
     try {
       WritePrintDef(maal + "/" + navn, *root);
     } catch (const std::exception&) {
@@ -87,26 +80,22 @@ void TakeOverPrintDefs(const std::string& gammel) {
 }
 
 void TakeOverTexts(const std::string& gammel) {
-  std::string maal = GetTextsFolder();
-  if (!PlatformFolderExists(maal)) maal = Below(ProgramFolder(), "PrintDef") + "/Tekster";
-  PlatformForceFolders(maal);
   const std::string kilde = Below(Below(gammel, "PrintDef"), "Tekster");
   for (const std::string& navn : Files(kilde, "*.RTF")) {
     if (OneOf(navn, {"PRForside.rtf", "PRErklæring.rtf", "PRUdskriftskoder.rtf"})) continue;
-    if (!ExistsIn(maal, navn)) CopyIfMissing(kilde + "/" + navn, maal + "/" + navn);
+    if (!Known(GetUserTextsFolder(), GetTextsFolder(), navn))
+      PlatformCopyIfMissing(kilde + "/" + navn, GetUserTextsFolder() + "/" + navn);
   }
 }
 
 void TakeOverWorkPlans(const std::string& gammel) {
-  std::string maal = GetWorkPlanFolder();
-  if (!PlatformFolderExists(maal)) maal = ProgramFolder() + "/ArbPlan";
-  PlatformForceFolders(maal);
   const std::string kilde = Below(gammel, "ArbPlan");
   // Last year's shipped plan is known by its exact name only.
   const std::string standard = MedAar("PRplan%s.rtf", SidsteAarKort);
   for (const std::string& navn : Files(kilde, "*.RTF")) {
     if (navn == standard) continue;
-    if (!ExistsIn(maal, navn)) CopyIfMissing(kilde + "/" + navn, maal + "/" + navn);
+    if (!Known(GetUserWorkPlanFolder(), GetWorkPlanFolder(), navn))
+      PlatformCopyIfMissing(kilde + "/" + navn, GetUserWorkPlanFolder() + "/" + navn);
   }
 }
 
@@ -123,10 +112,9 @@ void TakeOverFromLastYear(TPRKundeSession& s) {
 
   TakeOverPrintDefs(gammel);
   const std::string indstillinger = GetUserSettingsFolder();
-  PlatformForceFolders(indstillinger);
   for (const char* fil : {"HeadPR%s.dat", "FootPR%s.dat"})
-    CopyIfMissing(FindFileNoCase(gammelIndstillinger + "/" + MedAar(fil, SidsteAarKort)),
-                  indstillinger + MedAar(fil, AarKort));
+    PlatformCopyIfMissing(FindFileNoCase(gammelIndstillinger + "/" + MedAar(fil, SidsteAarKort)),
+                          indstillinger + MedAar(fil, AarKort));
   TakeOverTexts(gammel);
   TakeOverWorkPlans(gammel);
 

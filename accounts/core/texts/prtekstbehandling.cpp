@@ -136,6 +136,8 @@ std::string GetTextsFolder() { return FindFileNoCase(FindFileNoCase(ProgramFolde
 
 std::string GetUserTextsFolder() { return GetUserSettingsFolder() + "Tekster"; }
 
+std::string GetUserWorkPlanFolder() { return GetUserSettingsFolder() + "ArbPlan"; }
+
 std::string GetWorkPlanFolder() { return FindFileNoCase(ProgramFolder() + "/arbplan"); }
 
 std::string TextFileName(const std::string& folder, const std::string& name) {

@@ -53,9 +53,12 @@ TTekstRedigering EditTextInWordProcessor(const TPRKundeSession& s, const std::st
 
 // The program folder's "printdef/tekster" and "arbplan", found without regard to case.
 std::string GetTextsFolder();
-// The user's standard texts: the converted ones (the program folder is only read).
+// The user's standard texts: the converted ones, last year's and the new ones (the program
+// folder is only read).
 std::string GetUserTextsFolder();
 std::string GetWorkPlanFolder();
+// The user's work plans: last year's and the new ones.
+std::string GetUserWorkPlanFolder();
 // The RTF file of the text Name in Folder: Name cut to its last path component, so that no name
 // reaches outside the folder.
 std::string TextFileName(const std::string& folder, const std::string& name);

@@ -109,12 +109,15 @@ std::string StandardFolder(TDokumentArt art) {
   return art == TDokumentArt::Tekst ? GetTextsFolder() : GetWorkPlanFolder();
 }
 
+std::string UserStandardFolder(TDokumentArt art) {
+  return art == TDokumentArt::Tekst ? GetUserTextsFolder() : GetUserWorkPlanFolder();
+}
+
 std::vector<std::unique_ptr<TTekst>> ListStandard(TDokumentArt art) {
   std::vector<std::unique_ptr<TTekst>> items;
   std::vector<std::string> names;
-  // The user's converted texts first: one of the program folder's of the same name gives way.
-  std::vector<std::string> folders{StandardFolder(art)};
-  if (art == TDokumentArt::Tekst) folders.insert(folders.begin(), GetUserTextsFolder());
+  // The user's first: one of the program folder's of the same name gives way.
+  const std::vector<std::string> folders{UserStandardFolder(art), StandardFolder(art)};
   for (const std::string& folder : folders) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {

@@ -58,10 +58,13 @@ const TDokumentParametre& DokumentParametre(TDokumentArt art);
 // One of the table's texts with the document's name in place of its "%s".
 std::string MedNavn(const char* format, const std::string& name);
 
-// The folder of the kind's standard files (found without regard to case).
+// The program folder's folder of the kind's standard files (found without regard to case; only
+// read), and the user's, where new ones and last year's go.
 std::string StandardFolder(TDokumentArt art);
-// Every ordinary "*.rtf" file of the kind's folder as an item of its class, sorted by name
-// without regard to letter case. Nothing when the folder is missing.
+std::string UserStandardFolder(TDokumentArt art);
+// Every ordinary "*.rtf" file of the kind's two folders as an item of its class, the user's
+// before the program folder's of the same name, sorted by name without regard to letter case.
+// Nothing when the folders are missing.
 std::vector<std::unique_ptr<TTekst>> ListStandard(TDokumentArt art);
 // The customer's list of the kind: names, each with its RTF text attached (a TObjString).
 TObjStringList& KundeDokumenter(TRKundeObj& kunde, TDokumentArt art);

@@ -9,6 +9,7 @@
 
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/settings/prsettings.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/core/takeover/foerstestart.h"
 #include "base/prompt.h"
 #include "base/regini.h"
@@ -43,10 +44,15 @@ public:
   void OldPrintDef(const std::string& f) {
     TOldPrintDefWriter{160, {}}.Write(Old("PrintDef/" + f), TRootNodeObj());
   }
-  std::vector<std::string> Names(const std::string& folder) const {
+  std::vector<std::string> Names(const std::string& folder) const { return NamesIn(New(folder)); }
+  // The files of the user's settings folder Folder.
+  std::vector<std::string> UserNames(const std::string& folder) const {
+    return NamesIn(GetUserSettingsFolder() + folder);
+  }
+  static std::vector<std::string> NamesIn(const std::string& path) {
     std::vector<std::string> n;
-    if (!fs::exists(New(folder))) return n;
-    for (const auto& e : fs::directory_iterator(New(folder)))
+    if (!fs::exists(path)) return n;
+    for (const auto& e : fs::directory_iterator(path))
       if (e.is_regular_file()) n.push_back(e.path().filename().string());
     std::sort(n.begin(), n.end());
     return n;
@@ -88,21 +94,28 @@ TEST_F(FirstStart, TakesLastYearsFilesAndSettingsOverOnce) {
 
   Run();
 
-  // Definitions: converted (this year's writer's bytes, not the old file's), the shipped ones and
-  // an existing name left alone, the unreadable one skipped without a word.
-  EXPECT_EQ(Names("PrintDef"), (std::vector<std::string>{"Findes.PR", "Mine.PR"}));
+  // Definitions into the user's folder: converted (this year's writer's bytes, not the old
+  // file's), the shipped ones and a name the program folder has left alone, the unreadable one
+  // skipped without a word; the program folder is only read.
+  EXPECT_EQ(UserNames("PrintDef"), (std::vector<std::string>{"Mine.PR"}));
+  EXPECT_EQ(Names("PrintDef"), (std::vector<std::string>{"Findes.PR"}));
   EXPECT_TRUE(ReadFileBytes(New("PrintDef/Findes.PR")) == "this year's");
   std::unique_ptr<TRootNodeObj> root;
   ASSERT_TRUE(ReadPrintDef(Old("PrintDef/Mine.PR"), root));
   ASSERT_TRUE(WritePrintDef(Box.Dir.File("expected.PR"), *root));
-  EXPECT_TRUE(ReadFileBytes(New("PrintDef/Mine.PR")) == ReadFileBytes(Box.Dir.File("expected.PR")));
-  EXPECT_FALSE(ReadFileBytes(New("PrintDef/Mine.PR")) == ReadFileBytes(Old("PrintDef/Mine.PR")));
+  const std::string mine = GetUserPrintDefFolder() + "/Mine.PR";
+  EXPECT_TRUE(ReadFileBytes(mine) == ReadFileBytes(Box.Dir.File("expected.PR")));
+  EXPECT_FALSE(ReadFileBytes(mine) == ReadFileBytes(Old("PrintDef/Mine.PR")));
+  EXPECT_EQ(PrintDefFileName("mine.pr"), mine);
+  EXPECT_EQ(PrintDefFileName("Findes.PR"), New("PrintDef/Findes.PR"));
   EXPECT_TRUE(Svar->Messages.empty()) << ::testing::PrintToString(Svar->Messages);
   // Texts without the three shipped ones in any case; work plans without last year's standard
-  // spelt exactly.
-  EXPECT_EQ(Names("PrintDef/Tekster"), (std::vector<std::string>{"Brev.rtf"}));
-  EXPECT_EQ(Names("ArbPlan"), (std::vector<std::string>{"Kunde.rtf", "prplan08.RTF"}));
-  EXPECT_EQ(ReadFileBytes(New("ArbPlan/prplan08.RTF")), "prplan08.RTF");
+  // spelt exactly; both the user's.
+  EXPECT_EQ(UserNames("Tekster"), (std::vector<std::string>{"Brev.rtf"}));
+  EXPECT_EQ(UserNames("ArbPlan"), (std::vector<std::string>{"Kunde.rtf", "prplan08.RTF"}));
+  EXPECT_EQ(ReadFileBytes(GetUserWorkPlanFolder() + "/prplan08.RTF"), "prplan08.RTF");
+  EXPECT_FALSE(fs::exists(New("PrintDef/Tekster")));
+  EXPECT_FALSE(fs::exists(New("ArbPlan")));
   // The header stays, the missing footer comes over under this year's name.
   EXPECT_EQ(ReadFileBytes(GetUserSettingsFolder() + "HeadPR09.dat"), "head 2009");
   EXPECT_EQ(ReadFileBytes(GetUserSettingsFolder() + "FootPR09.dat"), "foot 2008");
@@ -126,8 +139,8 @@ TEST_F(FirstStart, TakesLastYearsFilesAndSettingsOverOnce) {
   TPRKundeSession igen;
   CreatePRSettings(igen);
   TakeOverFromLastYear(igen);
-  EXPECT_EQ(Names("PrintDef"), (std::vector<std::string>{"Findes.PR", "Mine.PR"}));
-  EXPECT_EQ(Names("ArbPlan"), (std::vector<std::string>{"Kunde.rtf", "prplan08.RTF"}));
+  EXPECT_EQ(UserNames("PrintDef"), (std::vector<std::string>{"Mine.PR"}));
+  EXPECT_EQ(UserNames("ArbPlan"), (std::vector<std::string>{"Kunde.rtf", "prplan08.RTF"}));
   EXPECT_EQ(SettingAs<TIntegerSetting>(*igen.Settings.FindSetting("EjdVurd")).GetValue(), 1);
 }
 

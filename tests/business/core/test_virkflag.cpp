@@ -127,15 +127,57 @@ TEST(VirkFlag, LastYearsHeaderIsCopiedButNothingIsReplaced) {
   std::ofstream(dir.File("kv08/Indstillinger/HeadVI08.dat")) << "hoved 2008";
   std::ofstream(dir.File("kv08/Indstillinger/FootVI08.dat")) << "fod 2008";
   std::ofstream(dir.File("ini/FootVI09.dat")) << "fod 2009";
-  CopyHeaderFooterFiles("", dir.File("ini"));  // last year's tax module not found
+  CopyHeaderFooterFiles("", "", dir.File("ini"));  // last year's tax module not found
   EXPECT_FALSE(fs::exists(dir.File("ini/HeadVI09.dat")));
-  CopyHeaderFooterFiles(dir.File("kv08"), dir.File("ini"));
+  CopyHeaderFooterFiles(dir.File("kv08"), "", dir.File("ini"));
   auto indhold = [&](const std::string& f) {
     std::ifstream in(dir.File(f));
     return std::string((std::istreambuf_iterator<char>(in)), {});
   };
   EXPECT_EQ(indhold("ini/HeadVI09.dat"), "hoved 2008");
   EXPECT_EQ(indhold("ini/FootVI09.dat"), "fod 2009");
+}
+
+// The user's designs start from last year's, else from the shipped ones, into a folder made for
+// them; the user's own file is never replaced and the shipped folder is only read.
+TEST(VirkFlag, TheUsersDesignsStartFromLastYearsElseTheShipped) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* Name;
+    const char* LastYear;  // last year's HeadVI08.dat, nullptr: none
+    const char* Shipped;   // the program folder's HeadVI09.dat
+    const char* Own;       // the user's HeadVI09.dat before
+    const char* Expected;  // the user's HeadVI09.dat after, nullptr: none
+  };
+  const Case cases[] = {
+      {"last year's", "hoved 2008", "leveret", nullptr, "hoved 2008"},
+      {"shipped", nullptr, "leveret", nullptr, "leveret"},
+      {"own stays", "hoved 2008", "leveret", "egen", "egen"},
+      {"nothing", nullptr, nullptr, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempDir dir;
+    fs::create_directories(dir.Path / "kv08" / "Indstillinger");
+    fs::create_directories(dir.Path / "program");
+    if (c.LastYear) std::ofstream(dir.File("kv08/Indstillinger/HeadVI08.dat")) << c.LastYear;
+    if (c.Shipped) std::ofstream(dir.File("program/HeadVI09.dat")) << c.Shipped;
+    if (c.Own) {
+      fs::create_directories(dir.Path / "bruger" / "Indstillinger");
+      std::ofstream(dir.File("bruger/Indstillinger/HeadVI09.dat")) << c.Own;
+    }
+    const auto foer = fs::last_write_time(dir.Path / "program");
+    CopyHeaderFooterFiles(dir.File("kv08"), dir.File("program"), dir.File("bruger/Indstillinger"));
+    const std::string fil = dir.File("bruger/Indstillinger/HeadVI09.dat");
+    if (!c.Expected) {
+      EXPECT_FALSE(fs::exists(fil));
+      continue;
+    }
+    std::ifstream in(fil);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), c.Expected);
+    EXPECT_EQ(fs::last_write_time(dir.Path / "program"), foer);
+    EXPECT_EQ(fs::exists(dir.File("program/HeadVI09.dat")), c.Shipped != nullptr);
+  }
 }
 
 }  // namespace
