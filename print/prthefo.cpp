@@ -210,6 +210,16 @@ void TPrintDlg::InitEnglishHeader() {
                 false, true);
 }
 
+void TPrintDlg::InitKundeDesign(bool footer, const std::string& indkomstAar) {
+  const std::string year = "Indkomståret " + indkomstAar;
+  const std::array<const char*, 9> header = {"%Kundenavne%", year.c_str(), "Side %Side% af %Sider ialt%",
+                                             "Kundenr. %Kundenummer%", "", "Dato %Dato%", "", "", ""};
+  const std::array<const char*, 9> foot = {"%Firmanavn%", "", "%Programnavn%", "", "", "", "", "", ""};
+  InitDefault(footer ? foot : header, true, true);
+  IncludeLinePageOne = {true, !footer, false};
+  IncludeLineRemainPages = IncludeLinePageOne;
+}
+
 void TPrintDlg::InitDanishFooter() { InitIfMissing(cNoTexts, true, false); }
 void TPrintDlg::InitEnglishFooter() { InitIfMissing(cNoTexts, false, false); }
 

@@ -42,6 +42,9 @@ public:
   void InitEnglishHeader();
   void InitDanishFooter();
   void InitEnglishFooter();
+  // The customer printouts' starting design: the customer's names, the income year, the page of
+  // the pages, the customer number and the date at the top; the firm and the program at the foot.
+  void InitKundeDesign(bool footer, const std::string& indkomstAar);
   // The tax module's code list: its order, "Sektionsnavn" not offered.
   void InitZediCodeList();
 

@@ -31,10 +31,6 @@ void SetupHeaderFooter(TPrintDlg& d, const std::string& settingsFolder, bool foo
 }
 
 void InitHeaderFooterDefinitions(const std::string& settingsFolder, const std::string& shippedFolder) {
-  const std::string year = std::string("Indkomståret ") + IndkomstAar;
-  const std::array<const char*, 9> header = {"%Kundenavne%", year.c_str(), "Side %Side% af %Sider ialt%",
-                                             "Kundenr. %Kundenummer%", "", "Dato %Dato%", "", "", ""};
-  const std::array<const char*, 9> footer = {"%Firmanavn%", "", "%Programnavn%", "", "", "", "", "", ""};
   for (const bool isFooter : {false, true}) {
     std::unique_ptr<TPrintDlg> d;
     if (isFooter) d = std::make_unique<TPrintFooterDlg>();
@@ -45,9 +41,7 @@ void InitHeaderFooterDefinitions(const std::string& settingsFolder, const std::s
     if (!shippedFolder.empty() &&
         PlatformCopyIfMissing(FindFileNoCase(shippedFolder + "/" + (isFooter ? FootPRFil : HeadPRFil)), d->FileName))
       continue;
-    d->InitDefault(isFooter ? footer : header, true, true);
-    d->IncludeLinePageOne = {true, !isFooter, false};
-    d->IncludeLineRemainPages = d->IncludeLinePageOne;
+    d->InitKundeDesign(isFooter, IndkomstAar);
     try {
       PlatformForceFolders(settingsFolder);
       d->SaveToFile();

@@ -293,9 +293,11 @@ double Rund(double b) { return RoundByRule(rrHalfAwayFromZero, b); }
 
 // The amount lines from First on and the total after them are printed in whole kroner: when the
 // lines add up to the total before rounding, each is rounded so that the printed lines add up to
-// the printed total, the ones nearest the next krone taking the difference. Lines that add up to
-// something else are printed as they are.
-void AfrundTilTotal(TLinPrintLinjer& lines, std::size_t first) {
+// the printed total, the ones nearest the next krone taking the difference. When they miss it by
+// less than a krone (øre the computation has rounded away, or a line under half a krone left out
+// by the zero option), each line is rounded and the total printed is their sum. Lines that add up
+// to something else are printed as they are.
+void AfrundTilTotal(TLinPrintLinjer& lines, std::size_t first, bool skjult) {
   if (lines.size() < first + 2) return;
   const std::size_t total = lines.size() - 1;
   long double sum = 0;
@@ -304,9 +306,15 @@ void AfrundTilTotal(TLinPrintLinjer& lines, std::size_t first) {
     sum += lines[i].Beloeb[0];
   }
   const double t = lines[total].Beloeb[0];
-  if (std::fabs(static_cast<double>(sum) - t) >= 0.5) return;
+  const double afvigelse = std::fabs(static_cast<double>(sum) - t);
+  if (afvigelse >= 1) return;
   long double afrundet = 0;
   for (std::size_t i = first; i < total; ++i) afrundet += Rund(lines[i].Beloeb[0]);
+  if (skjult || afvigelse >= 0.5) {
+    for (std::size_t i = first; i < total; ++i) lines[i].Beloeb[0] = Rund(lines[i].Beloeb[0]);
+    lines[total].Beloeb[0] = static_cast<double>(afrundet);
+    return;
+  }
   double rest = Rund(t) - static_cast<double>(afrundet);
   while (std::fabs(rest) >= 0.5) {
     // The line whose rounding moved it furthest against the difference takes one krone.
@@ -337,8 +345,7 @@ public:
   void Sh(const std::string& tekst, double b) { Naeste(D.ShowAmountLine(b), tekst, b); }
   void Total(const std::string& tekst, double b) {
     EndLinSkriv(tekst, Buf, b, Lines);
-    // A hidden line's øre stay in the total; the shown lines are then printed as they are.
-    if (!Skjult) AfrundTilTotal(Lines, Foerste);
+    AfrundTilTotal(Lines, Foerste, Skjult);
   }
   LinSkrivType Buf;
 

@@ -3,6 +3,8 @@
 // module's own definition files, collated copies and the printout in a PDF file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <algorithm>
 
 #include "base/exception.h"
+#include "base/regini.h"
 #include "business/apprint.h"
 #include "business/shell/uprint.h"
 #include "common/hiprintlisting.h"
@@ -103,6 +106,17 @@ protected:
     d->IncludeLinePageOne = first;
     d->IncludeLineRemainPages = other;
     d->SaveToFile();
+  }
+  // Person 1's master data and key figures and person 2's master data, printed by the print form
+  // with the definitions of the program folder's settings folder.
+  std::vector<std::string> TreSider() {
+    Aabn();
+    for (int v : {pvStam, pvHoved}) Form->Virk.VirkKunde().PrintValg[0][v] = 1;
+    Form->Virk.VirkKunde().PrintValg[1][pvStam] = 1;
+    TfPrnForm form(Printer, Form->Virk, Form->KundeFilNavn);
+    form.Form.SettingsFolder = Dir.File("program/Indstillinger/");
+    form.PrintPrintBtnClick();
+    return Sider(Printer.Canvas);
   }
   // The dialog's "Udskriv" of both persons, the system print dialog answered with the PDF file.
   TModalResult UdskrivTilPdf(const std::string& pdf) {
@@ -254,13 +268,7 @@ TEST_F(VirkPrintValg, HeadersAndFootersComeFromTheModulesFiles) {
   Definition(true, {false, true, false}, {false, true, false}, {{4, "Forside"}, {5, "%Kundenavn 1%"}, {6, "%Side%/%Sider ialt%"}},
              {{4, "Side"}, {6, "%Side%/%Sider ialt%"}});
   Definition(false, {true, false, false}, {true, false, false}, {{1, "Forsidebund"}}, {{1, "Bund %Side%"}});
-  Aabn();
-  for (int v : {pvStam, pvHoved}) Form->Virk.VirkKunde().PrintValg[0][v] = 1;
-  Form->Virk.VirkKunde().PrintValg[1][pvStam] = 1;
-  TfPrnForm form(Printer, Form->Virk, Form->KundeFilNavn);
-  form.Form.SettingsFolder = Dir.File("program/Indstillinger/");
-  form.PrintPrintBtnClick();
-  const auto pages = Sider(Printer.Canvas);
+  const auto pages = TreSider();
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_NE(pages[0].find("\"Forside\"\n\"Anne Hansen\"\n\"1/3\""), std::string::npos) << pages[0];
   EXPECT_NE(pages[0].find("\"Forsidebund\""), std::string::npos) << pages[0];
@@ -272,6 +280,25 @@ TEST_F(VirkPrintValg, HeadersAndFootersComeFromTheModulesFiles) {
     EXPECT_EQ(pages[p].find("Forside"), std::string::npos) << pages[p];
   }
   EXPECT_NE(pages[2].find("\"VIRKSOMHED : Frisør\""), std::string::npos) << pages[2];
+}
+
+// The designs the program ships give every page the customer, the income year, the page of the
+// pages, the customer number and the date, and the firm and the program at the foot of page 1.
+TEST_F(VirkPrintValg, TheShippedDesignsIdentifyPageDateAndCustomer) {
+  const std::filesystem::path shipped = std::filesystem::path(KV_VIRKPROGRAM).parent_path() / "Indstillinger";
+  for (const char* f : {"HeadVI09.dat", "FootVI09.dat"})
+    std::filesystem::copy_file(shipped / f, Dir.File(std::string("program/Indstillinger/") + f),
+                               std::filesystem::copy_options::overwrite_existing);
+  const auto pages = TreSider();
+  ASSERT_EQ(pages.size(), 3u);
+  const std::string kundenr = std::filesystem::path(Form->KundeFilNavn).stem().string();
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    SCOPED_TRACE(p);
+    for (const std::string& t : std::vector<std::string>{"\"Indkomståret 2009\"", "\"Side " + std::to_string(p + 1) + " af 3\"",
+                                 "\"Kundenr. " + kundenr + "\"", "\"Dato "})
+      EXPECT_NE(pages[p].find(t), std::string::npos) << t << "\n" << pages[p];
+  }
+  EXPECT_NE(pages[0].find(std::string("\"") + ApplicationTitle() + "\""), std::string::npos) << pages[0];
 }
 
 TEST_F(VirkPrintValg, CollatedCopiesPrintAsRuns) {

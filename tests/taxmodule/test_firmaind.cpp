@@ -566,8 +566,10 @@ TEST_F(FirmaIndTest, PreliminaryTaxShowsFieldNumbersFirst) {
 // A deceased person in a divided estate: the master data looked at and cancelled, the business
 // module run, the computation's views opened on their pages and closed, then the business
 // amounts window opened on its accounts page. The windows must survive the reload in between.
+// The divided estate with an approved disposal, walked as the adviser does: the master data looked
+// at and cancelled, a visit to the module, the computation with its tabs, the business amounts.
 TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
-  MakeKunde([](TStamdataRec& r) {
+  const std::string path = MakeKunde([](TStamdataRec& r) {
     r.CivilSt = 1;
     r.DodPerson = 2;
     r.DodSkifte = 1;
@@ -579,7 +581,20 @@ TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
   RegisterResultatVinduer();
   Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
   Form->ModulFolder = KV_MODULSTUB_DIR;
+  // The first activation starts a fresh customer: the estate is opened from its file after it.
   Form->show();
+  QApplication::processEvents();
+  Form->OpenKunde(path, true);
+  Trin("lock;afh 1;felt 2001 1 300000;felt 1221 1 300000;flag1 1;flag3 1;exit 0");
+  Form->tbVirkClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(VirkModulAktiv(Form->Session));
+  ASSERT_TRUE(VirkDispositionGjort(Form->Session));
+  ASSERT_TRUE(Form->SaveKunde());
+  const TKundeRec foer = Form->Session.Kunde();
+  Prompt->Questions.clear();
+  Prompt->Messages.clear();
+
   QTimer::singleShot(0, [] {
     TfStamData* d = StamDataDialog();
     ASSERT_NE(d, nullptr);
@@ -587,12 +602,20 @@ TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
     QApplication::processEvents();
     d->TQCancel1->click();
   });
-  Prompt->Answers = {TModalResult::mrNo};
   Form->mRedigerkundeClick();
-  Trin("lock;afh 1;felt 2001 1 300000;felt 1221 1 300000;flag1 1;flag3 1;exit 0");
+  // Looking and cancelling changes nothing and asks nothing.
+  EXPECT_TRUE(Prompt->Questions.empty()) << Prompt->Questions.front();
+  EXPECT_EQ(Form->Session.StamData().Rec.DodPerson, 2);
+  EXPECT_EQ(GetKundeBeregningstype(Form->Session.Kunde()), 1);
+  EXPECT_EQ(std::memcmp(&foer.RecInd, &Form->Session.Kunde().RecInd, sizeof foer.RecInd), 0);
+  EXPECT_FALSE(Form->IsDataChanged());
+
+  Trin("lock;exit 0");
   Form->tbVirkClick();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Form->Handling("actHovedtal")->trigger();
+  // The approved disposal lets the computation run.
+  for (const std::string& m : Prompt->Messages) EXPECT_NE(m, cNyOverskudsdisponering);
   auto* res = dynamic_cast<TfResultatVisning*>(Form->AabentVindue(TVindueArt::IndkBeregnRes));
   ASSERT_NE(res, nullptr);
   for (int side : {2, 1}) {

@@ -154,19 +154,29 @@ TEST_F(VSODisposal, TheRelevantWithdrawalIsTheTaxAndTheTransfersInTheOrder) {
 }
 
 // A printed total is the sum of its printed lines: 28 000,30 and 346 959,40 make 374 959,70, which
-// prints 28.000 and 346.960 above 374.960, not 346.959. Lines that add up to something else stay.
+// prints 28.000 and 346.960 above 374.960, not 346.959. A remaining profit the computation has
+// rounded to 346 959 under a total of 374 959,75, or a withdrawal of 45 øre the zero option leaves
+// out, prints 374.959. Lines that add up to something else stay.
 TEST_F(VSODisposal, APrintedTotalIsTheSumOfItsLines) {
+  struct {
+    double Kapitalafkast, Resterende, Haevning, Total;
+    const char* Linjer;
+  } const cases[] = {
+      {28000.3, 346959.4, 0, 374959.7, "4|Resterende overskud|346.960\n6|Overførsler i hæverækkefølgen|374.960\n"},
+      {28000, 346959, 0, 374959.75, "4|Resterende overskud|346.959\n6|Overførsler i hæverækkefølgen|374.959\n"},
+      {28000, 346959.3, -0.45, 374959.75, "4|Resterende overskud|346.959\n6|Overførsler i hæverækkefølgen|374.959\n"},
+      {28000.3, 346959.4, 0, 380000, "4|Resterende overskud|346.959\n6|Overførsler i hæverækkefølgen|380.000\n"},
+  };
   Virk(1, 100);
-  P().KapitalafkastPI = 28000.3;
-  P().ResterendeOverskud = 346959.4;
-  P().RelevantHaevningRest = 374959.7;
-  EXPECT_EQ(Run(AddTransfersInOrderSection),
-            "1|OVERFØRSLER I HÆVERÆKKEFØLGEN\n3|Kapitalafkast|28.000\n4|Resterende overskud|346.960\n"
-            "6|Overførsler i hæverækkefølgen|374.960\n");
-  P().RelevantHaevningRest = 380000;
-  EXPECT_EQ(Run(AddTransfersInOrderSection),
-            "1|OVERFØRSLER I HÆVERÆKKEFØLGEN\n3|Kapitalafkast|28.000\n4|Resterende overskud|346.959\n"
-            "6|Overførsler i hæverækkefølgen|380.000\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Total);
+    P().KapitalafkastPI = c.Kapitalafkast;
+    P().ResterendeOverskud = c.Resterende;
+    P().AaretsHaevning = c.Haevning;
+    P().RelevantHaevningRest = c.Total;
+    EXPECT_EQ(Run(AddTransfersInOrderSection),
+              std::string("1|OVERFØRSLER I HÆVERÆKKEFØLGEN\n3|Kapitalafkast|28.000\n") + c.Linjer);
+  }
 }
 
 // "ÅRETS OPSPAREDE OVERSKUD" reads the year's saved profit in whole kroner, the saved profit
@@ -383,12 +393,12 @@ TEST_F(VSODisposal, TheOverviewSectionsOfTheirOwn) {
   p.UnderskudIkkeModregnet = 12500;
   EXPECT_EQ(Run(AddDeficitSection), "1|UNDERSKUD\n3|Årets underskud|50.000\n"
                                     "4|Modregnet i opsparet overskud primo|-37.500\n6|Uudnyttet underskud|12.500\n");
-  // The option hides the capital income of 40 øre; the total still holds it.
+  // The option hides the capital income of 40 øre; the printed total is the printed line.
   p.PersonligIndkomstVirksomhed = 1000.3;
   p.KapitalindkomstVirksomhed = 0.4;
   EXPECT_EQ(Run(AddIncomeBeforeAMSection),
             "1|INDKOMST FRA VIRKSOMHED TIL BESKATNING FØR AM-BIDRAG MV.\n4|Personlig indkomst|1.000\n"
-            "6|Indkomst fra virksomhed til beskatning|1.001\n");
+            "6|Indkomst fra virksomhed til beskatning|1.000\n");
   EXPECT_EQ(Run(AddLossOffsetSection),
             "1|MODREGNING AF UNDERSKUD\n3|Resultat før modregning|0\n3|Opsparet overskud|0\n");
   p.OpsparetOverskudInkl.V[6] = 100000;
