@@ -712,6 +712,8 @@ TEST_F(PrintDialog, ThroughTheWordProcessorUdskrivFillsTheBookmarkedRTFAndPrints
   d->UseWordProcessor = [] { return true; };
   d->Word = &control;
   d->RunPrintDialog = [](QPrinter& request, std::string&) {
+    // The user picks a printer in place of the PDF file proposed where no queue is set up.
+    request.setOutputFileName(QString());
     request.setCopyCount(2);
     return true;
   };
