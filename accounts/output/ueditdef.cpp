@@ -24,6 +24,7 @@
 
 #include "accounts/core/opgoerelsesstoette.h"
 #include "accounts/core/prkundesession.h"
+#include "accounts/core/settings/prsettings.h"
 #include "accounts/core/settings/settings.h"
 #include "accounts/core/statements/formueopg.h"
 #include "accounts/core/statements/indkomstopg.h"
@@ -281,9 +282,12 @@ TfEditDef::TfEditDef(QWidget* owner, TPRKundeSession& session, TPrtPrinter& prin
   SetCaption("Rediger udskriftstandard");
   HiddenLineTypes = {"UDSKRIFTOVER1VENSTRE", "UDSKRIFTOVER1CENTER", "UDSKRIFTOVER2VENSTRE", "UDSKRIFTOVER2CENTER",
                      "UDSKRIFTOVER3VENSTRE", "PAGEHEADER",          "BLANKLINIE"};
+  // The user's definitions are made and saved in the user's settings: the program folder's
+  // shipped ones are only read.
   std::string program = ProgramFolder();
   while (program.size() > 1 && program.back() == '/') program.pop_back();
-  PrintDefDir = FindFileNoCase(program + "/PrintDef");
+  ShippedDir = FindFileNoCase(program + "/PrintDef");
+  PrintDefDir = GetUserPrintDefFolder();
   std::error_code ec;
   if (!fs::is_directory(PrintDefDir, ec) && !fs::create_directories(PrintDefDir, ec)) PrintDefDir.clear();
   fPRPrnDf = std::make_unique<TPRLayoutStore>(session);
@@ -669,8 +673,9 @@ void TfEditDef::OpenStartDefinition() {
   std::string name = "Standard.PR";
   if (TSetting* s = Session.Settings.FindSetting("EditTemplate"))
     if (auto* str = dynamic_cast<TStringSetting*>(s)) name = str->GetValue();
-  const std::string file = FindFileNoCase(PrintDefDir + "/" + BareName(name));
-  if (PlatformFileExists(file)) {
+  const std::string bare = BareName(name);
+  const std::string file = bare.empty() ? std::string() : PrintDefFileName(bare);
+  if (!file.empty() && PlatformFileExists(file)) {
     if (!OpenFile(file)) {
       Definition.reset();
       Snapshot.reset();
@@ -957,9 +962,24 @@ void TfEditDef::CommitPage() {
 
 std::string TfEditDef::ChooseOpenFile() {
   if (AskOpenFile) return AskOpenFile(PrintDefDir);
-  return QFileDialog::getOpenFileName(this, QString::fromUtf8("Åbn udskriftstandard"), QString::fromStdString(PrintDefDir),
-                                      QString::fromUtf8(cFilter))
-      .toStdString();
+  // The user's folder first, and the shipped definitions one click away.
+  QFileDialog dlg(this, QString::fromUtf8("Åbn udskriftstandard"), QString::fromStdString(PrintDefDir),
+                  QString::fromUtf8(cFilter));
+  dlg.setFileMode(QFileDialog::ExistingFile);
+  QList<QUrl> places;
+  for (const std::string& folder : {PrintDefDir, ShippedDir})
+    if (!folder.empty()) places.push_back(QUrl::fromLocalFile(QString::fromStdString(folder)));
+  dlg.setSidebarUrls(places);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+  return dlg.selectedFiles().front().toStdString();
+}
+
+std::string TfEditDef::UserFileFor(const std::string& file) const {
+  std::error_code ec;
+  if (file.empty() || ShippedDir.empty() || PrintDefDir.empty() ||
+      !fs::equivalent(fs::path(file).parent_path(), ShippedDir, ec))
+    return file;
+  return PrintDefDir + "/" + BareName(file);
 }
 
 std::string TfEditDef::ChooseSaveFile(const std::string& name) {
@@ -975,6 +995,7 @@ std::string TfEditDef::ChooseSaveFile(const std::string& name) {
       if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) file = dlg.selectedFiles().front().toStdString();
     }
     if (file.empty()) return {};
+    file = UserFileFor(file);
     std::error_code ec;
     const bool protectedFile =
         fs::exists(file, ec) && (fs::status(file, ec).permissions() & fs::perms::owner_write) == fs::perms::none;
@@ -1037,7 +1058,11 @@ void TfEditDef::miSaveClick() {
   CommitPage();
   if (!Definition || IsWriteProtected()) return;
   if (!CurrentFile.empty()) {
-    WriteTo(CurrentFile);
+    // A shipped definition saved becomes the user's own of that name.
+    const std::string file = UserFileFor(CurrentFile);
+    if (!WriteTo(file) || file == CurrentFile) return;
+    CurrentFile = file;
+    SetCaption(BareName(file));
     return;
   }
   SaveUnder("");
@@ -1063,7 +1088,7 @@ void TfEditDef::pmReadOnlyClick() {
                 "til standarden.\rDet er dog muligt at oprette en kopi af en skrivebeskyttet standard"))
     return;
   Definition->ReadOnly = true;
-  std::string file = CurrentFile;
+  std::string file = UserFileFor(CurrentFile);
   if (file.empty()) file = ChooseSaveFile("");
   if (file.empty() || !WriteTo(file)) {
     Definition->ReadOnly = false;

@@ -87,7 +87,8 @@ public:
   std::unique_ptr<TRootNodeObj> Definition;
   std::unique_ptr<TRootNodeObj> Snapshot;
   std::string CurrentFile;  // full name; empty for a definition never saved
-  std::string PrintDefDir;
+  std::string PrintDefDir;  // the user's definitions: opened first, always saved into
+  std::string ShippedDir;   // the program folder's, only read
   std::vector<std::string> HiddenLineTypes;
   long WhatsThisTopic = -1;
   std::unique_ptr<TPRLayoutStore> fPRPrnDf;
@@ -224,6 +225,8 @@ private:
   // The save dialog, refusing a write-protected file; empty when cancelled.
   std::string ChooseSaveFile(const std::string& name);
   std::string ChooseOpenFile();
+  // File itself, or the user's file of its name when File is a shipped one.
+  std::string UserFileFor(const std::string& file) const;
   void SetTemplateSetting();
   void SetTextsEnabled(bool own);
   TLeafObj* ItemAt(int32_t index) const;

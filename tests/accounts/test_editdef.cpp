@@ -29,6 +29,7 @@
 #include "base/tpstring.h"
 #include "common/hiprintlisting.h"
 #include "common/pdftools.h"
+#include "common/unprivileged.h"
 #include "kit/controls/rapoutl.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
@@ -50,14 +51,19 @@ public:
     PRModulTest::TearDown();
   }
   TStringSetting& Template() { return SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("EditTemplate")); }
-  std::string Def(const std::string& name) const { return Dir.File("program/PrintDef/" + name); }
+  // The user's definitions; the shipped ones lie in the program folder.
+  std::string Def(const std::string& name) const { return GetUserPrintDefFolder() + "/" + name; }
+  std::string Shipped(const std::string& name) const { return Dir.File("program/PrintDef/" + name); }
   // A definition file: the default tree with Change applied.
-  std::string WriteDef(const std::string& name, const std::function<void(TRootNodeObj&)>& change = nullptr) {
+  std::string WriteDef(const std::string& name, const std::function<void(TRootNodeObj&)>& change = nullptr,
+                       bool shipped = false) {
     TRootNodeObj def;
     def.LinkParents();
     if (change) change(def);
-    EXPECT_TRUE(WritePrintDef(Def(name), def));
-    return Def(name);
+    const std::string file = shipped ? Shipped(name) : Def(name);
+    fs::create_directories(fs::path(file).parent_path());
+    EXPECT_TRUE(WritePrintDef(file, def));
+    return file;
   }
   static std::unique_ptr<TRootNodeObj> Read(const std::string& file) {
     std::unique_ptr<TRootNodeObj> root;
@@ -144,6 +150,56 @@ TEST_F(EditDef, AMissingTemplateGivesANewDefinitionAndTheShippedOneOpensByItsBar
   EXPECT_EQ(bad.Definition, nullptr);
   EXPECT_EQ(bad.Caption(), "Rediger udskriftstandard");
   EXPECT_TRUE(Prompt->Messages.empty());
+}
+
+// The program folder is only read: an ordinary user with a read-only program folder starts from
+// the shipped definition, edits and saves it as the user's own, sees the user's one first the next
+// time, and opens the shipped one again beside it.
+TEST_F(EditDef, AShippedDefinitionEditedAndSavedBecomesTheUsersOwn) {
+  const std::string shipped = WriteDef("Standard.PR", nullptr, true);
+  WriteDef("Andet.PR", nullptr, true);
+  const std::string leveret = ReadFileBytes(shipped);
+  Template().SetValue("Standard.PR");
+  fs::remove_all(GetUserPrintDefFolder());
+  std::string mine;
+  {
+    TReadOnlyTree program(Dir.Path / "program");
+    const auto foer = program.Contents();
+    TUnprivilegedFiles bruger(Dir.Path);
+    bruger.AllowWriteTree(Dir.Path, {Dir.Path / "program"});
+    TfEditDef& e = Make();
+    EXPECT_EQ(e.PrintDefDir, GetUserPrintDefFolder());
+    EXPECT_TRUE(fs::is_directory(e.PrintDefDir));
+    ASSERT_EQ(e.CurrentFile, shipped);
+    e.Definition->HideForOpg = true;
+    ASSERT_TRUE(e.IsChanged());
+    e.miSaveClick();
+    EXPECT_TRUE(Prompt->Messages.empty()) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_FALSE(e.IsChanged());
+    mine = e.CurrentFile;
+    EXPECT_EQ(mine, Def("Standard.PR"));
+    EXPECT_EQ(e.Caption(), "Rediger udskriftstandard Fil: Standard.PR");
+    // A shipped one chosen in the save dialog is saved as the user's too.
+    SaveAnswers = {Shipped("Andet.PR")};
+    e.miSaveAsClick();
+    EXPECT_EQ(e.CurrentFile, Def("Andet.PR"));
+    EXPECT_TRUE(Read(Def("Andet.PR"))->HideForOpg);
+    EXPECT_TRUE(e.CloseDefinition());
+    EXPECT_TRUE(program.Contents() == foer);
+  }
+  ASSERT_TRUE(fs::exists(mine));
+  EXPECT_TRUE(Read(mine)->HideForOpg);
+  EXPECT_EQ(ReadFileBytes(shipped), leveret);
+  // The next start opens the user's of the name; the shipped one still opens from its folder.
+  EXPECT_EQ(Template().GetValue(), "Andet.PR");
+  Template().SetValue("Standard.PR");
+  TfEditDef& again = Make();
+  EXPECT_EQ(again.CurrentFile, mine);
+  EXPECT_TRUE(again.Definition->HideForOpg);
+  OpenAnswers = {shipped};
+  again.miOpenClick();
+  EXPECT_EQ(again.CurrentFile, shipped);
+  EXPECT_FALSE(again.Definition->HideForOpg);
 }
 
 TEST_F(EditDef, UntickingAGroupsSumAndSavingUnderANewNameChangesOnlyThatGroupsSumPlace) {
