@@ -17,6 +17,7 @@
 #include "accounts/settings/principvalg.h"
 #include "accounts/output/uudbilag.h"
 #include "common/hiprintlisting.h"
+#include "common/pdffilsvar.h"
 #include "common/doculayout.h"
 #include "common/pdftools.h"
 #include "common/unprivileged.h"
@@ -318,6 +319,7 @@ protected:
     if (fUdBilag) delete fUdBilag;
     PRModulTest::TearDown();
   }
+  TPdfFilSvar PdfSvar;
 };
 
 TEST_F(BilagMenu, TheMainWindowsItemOpensTheListAndActivatingTheMainWindowClosesIt) {
@@ -373,6 +375,7 @@ TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
   ASSERT_NE(fUdBilag, nullptr);
   const std::string pdf = Dir.File("bilagsliste.pdf");
   TQPrinter().SetOutputFileName(pdf);
+  PdfSvar.Svar = pdf;
   fUdBilag->PrnBtnClick();
   TQPrinter().SetOutputFileName("");
   const int pages = PdfPageCount(pdf);
@@ -456,6 +459,7 @@ TEST_F(BilagMenu, AReadOnlyProgramFolderIsOnlyRead) {
     udskrevet = VisBilagRap(m.PR, 3, m.SettingsFolder, &m) && fUdBilag;
     if (udskrevet) {
       TQPrinter().SetOutputFileName(pdf);
+      PdfSvar.Svar = pdf;
       fUdBilag->PrnBtnClick();
       TQPrinter().SetOutputFileName("");
     }
