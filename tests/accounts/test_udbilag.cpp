@@ -305,6 +305,30 @@ TEST_F(BilagVindue, WithNoPrinterThePreviewShowsAndPrintingOffersThePdf) {
   EXPECT_EQ(fUdBilag, &f);
 }
 
+// Without a printer the file chosen in the offered print dialog is not asked for again, but
+// an existing one is replaced only on Yes.
+TEST_F(BilagVindue, WithNoPrinterAnExistingFileChosenIsReplacedOnlyOnYes) {
+  Kontant(5, "Ny tekst");
+  TfUdBilag& f = Show();
+  const std::string valgt = Dir.File("findes.pdf");
+  WriteFileBytes(valgt, "gammel");
+  f.PrintForm.RunPrintDialog = [&](QPrinter& request, std::string&) {
+    request.setOutputFileName(QString::fromStdString(valgt));
+    return true;
+  };
+  const std::string question = "Filen " + valgt + " findes allerede.\r\n\r\nØnsker du at erstatte den?";
+  for (TModalResult svar : {TModalResult::mrNo, TModalResult::mrYes}) {
+    Printer.SetOutputFileName("");
+    Scripted->Questions.clear();
+    Scripted->Answers = {svar};
+    f.PrnBtn->click();
+    EXPECT_EQ(Scripted->Questions, (std::vector<std::string>{question}));
+    EXPECT_TRUE(PdfSvar.Forslag.empty()) << "no second file dialog";
+    EXPECT_EQ(ReadFileBytes(valgt) == "gammel", svar == TModalResult::mrNo);
+  }
+  EXPECT_NE(PdfText(valgt).find("Ny tekst"), std::string::npos);
+}
+
 TEST_F(BilagVindue, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
   Kontant(5, "a");
   OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(Show());
