@@ -11,6 +11,7 @@
 #include "accounts/core/statements/prprintkontekst.h"
 #include "base/prompt.h"
 #include "data/firmaoplrec.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 
 TFontDesc TabelFont(bool bold) {
@@ -102,6 +103,8 @@ void TfTabelRapport::Print(bool preview) {
   RunOwnModal([this, preview] {
     BuildPrint();
     PrintForm.Title = Caption();
+    PrintForm.AskPdfFile = true;
+    PrintForm.PdfFilKunde = PdfKunde(Session.KundeFil);
     PrintForm.ProgPrint.SetPrintOrient(poPortrait);
     for (auto margin : {&TProgPrint::SetTopMargin, &TProgPrint::SetBotMargin, &TProgPrint::SetLeftMargin,
                         &TProgPrint::SetRightMargin})

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/progpaths.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/printdialoger.h"
 #include "kit/printer/tqprint.h"
 #include "platform/folders.h"
@@ -128,9 +129,12 @@ void TFormPrint::AddFooterSections(THiPrintNT& hiPrint, bool english) {
 bool TFormPrint::PrintTargetReady() {
   TPrtPrinter& printer0 = ProgPrint.GetPrinter();
   if (!Title.empty() && !printer0.Printing()) printer0.Title = Title;
-  if (!Params.PdfWithoutPrinter) return true;
-  auto* printer = dynamic_cast<TTQPrinter*>(&ProgPrint.GetPrinter());
-  return !printer || OfferPdfWithoutPrinter(*printer, RunPrintDialog);
+  const bool wasPdf = PrintsToPdf(printer0);
+  auto* printer = dynamic_cast<TTQPrinter*>(&printer0);
+  if (Params.PdfWithoutPrinter && printer && !OfferPdfWithoutPrinter(*printer, RunPrintDialog)) return false;
+  if (!AskPdfFile) return true;
+  // A file chosen just now in the offered print dialog is not asked for again.
+  return wasPdf ? ChoosePdfFile(printer0, PdfFilKunde, Title) : ConfirmPdfReplace(printer0);
 }
 
 void TFormPrint::PreviewAndPrint() {

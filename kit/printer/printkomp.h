@@ -71,6 +71,11 @@ public:
   // Tests answer the print dialog that offers the PDF file (PdfWithoutPrinter), as the print
   // dialog's runner does (kit/printer/printdialoger.h).
   std::function<bool(QPrinter& request, std::string& printerName)> RunPrintDialog;
+  // A print that shows no print dialog of its own sets this: when the printer prints into a PDF
+  // file, the print gets a file of its own ("<customer> <Title>.pdf" in the last one's folder),
+  // and an existing file is replaced only when the user says so.
+  bool AskPdfFile = false;
+  std::string PdfFilKunde;
 
   void ProgPrintCreatePrint(TObjBase* sender);
   void ProgPrintGetHeader(TObjBase* sender, bool isFormHeader);

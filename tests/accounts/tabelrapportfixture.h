@@ -21,6 +21,7 @@
 #include "accounts/output/utabelrapport.h"
 #include "base/prompt.h"
 #include "common/qtapp.h"
+#include "common/pdffilsvar.h"
 #include "common/tempenv.h"
 #include "kit/printer/tqprint.h"
 #include "print/prthefo.h"
@@ -57,6 +58,7 @@ protected:
       d->SaveToFile();
     }
     Printer.SetOutputFileName(Pdf());
+    PdfSvar.Svar = Pdf();
   }
   void TearDown() override { Poll.reset(); }
 
@@ -141,4 +143,6 @@ protected:
   std::unique_ptr<QTimer> Poll;
   std::shared_ptr<TScriptedPrompt> Scripted = std::make_shared<TScriptedPrompt>();
   TPromptOverride Scope{Scripted};
+  // The file dialog of a print into a PDF file keeps the test's file unless a test answers.
+  TPdfFilSvar PdfSvar;
 };

@@ -17,6 +17,7 @@
 #include "accounts/settings/principvalg.h"
 #include "accounts/output/uudbilag.h"
 #include "common/hiprintlisting.h"
+#include "common/pdffilsvar.h"
 #include "common/doculayout.h"
 #include "common/pdftools.h"
 #include "common/unprivileged.h"
@@ -304,6 +305,30 @@ TEST_F(BilagVindue, WithNoPrinterThePreviewShowsAndPrintingOffersThePdf) {
   EXPECT_EQ(fUdBilag, &f);
 }
 
+// Without a printer the file chosen in the offered print dialog is not asked for again, but
+// an existing one is replaced only on Yes.
+TEST_F(BilagVindue, WithNoPrinterAnExistingFileChosenIsReplacedOnlyOnYes) {
+  Kontant(5, "Ny tekst");
+  TfUdBilag& f = Show();
+  const std::string valgt = Dir.File("findes.pdf");
+  WriteFileBytes(valgt, "gammel");
+  f.PrintForm.RunPrintDialog = [&](QPrinter& request, std::string&) {
+    request.setOutputFileName(QString::fromStdString(valgt));
+    return true;
+  };
+  const std::string question = "Filen " + valgt + " findes allerede.\r\n\r\nØnsker du at erstatte den?";
+  for (TModalResult svar : {TModalResult::mrNo, TModalResult::mrYes}) {
+    Printer.SetOutputFileName("");
+    Scripted->Questions.clear();
+    Scripted->Answers = {svar};
+    f.PrnBtn->click();
+    EXPECT_EQ(Scripted->Questions, (std::vector<std::string>{question}));
+    EXPECT_TRUE(PdfSvar.Forslag.empty()) << "no second file dialog";
+    EXPECT_EQ(ReadFileBytes(valgt) == "gammel", svar == TModalResult::mrNo);
+  }
+  EXPECT_NE(PdfText(valgt).find("Ny tekst"), std::string::npos);
+}
+
 TEST_F(BilagVindue, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
   Kontant(5, "a");
   OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(Show());
@@ -318,6 +343,7 @@ protected:
     if (fUdBilag) delete fUdBilag;
     PRModulTest::TearDown();
   }
+  TPdfFilSvar PdfSvar;
 };
 
 TEST_F(BilagMenu, TheMainWindowsItemOpensTheListAndActivatingTheMainWindowClosesIt) {
@@ -373,6 +399,7 @@ TEST_F(BilagMenu, EveryPageNamesTheCustomerByTheStartingDefinitions) {
   ASSERT_NE(fUdBilag, nullptr);
   const std::string pdf = Dir.File("bilagsliste.pdf");
   TQPrinter().SetOutputFileName(pdf);
+  PdfSvar.Svar = pdf;
   fUdBilag->PrnBtnClick();
   TQPrinter().SetOutputFileName("");
   const int pages = PdfPageCount(pdf);
@@ -456,6 +483,7 @@ TEST_F(BilagMenu, AReadOnlyProgramFolderIsOnlyRead) {
     udskrevet = VisBilagRap(m.PR, 3, m.SettingsFolder, &m) && fUdBilag;
     if (udskrevet) {
       TQPrinter().SetOutputFileName(pdf);
+      PdfSvar.Svar = pdf;
       fUdBilag->PrnBtnClick();
       TQPrinter().SetOutputFileName("");
     }

@@ -23,6 +23,7 @@
 #include "accounts/output/ufontprn.h"
 #include "accounts/output/umargins.h"
 #include "accounts/output/uprint.h"
+#include "accounts/output/uudbilag.h"
 #include "accounts/output/uudfinal.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
@@ -30,6 +31,7 @@
 #include "tests/accounts/core/posttestutil.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
+#include "common/pdffilsvar.h"
 #include "common/pdftools.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
@@ -650,6 +652,78 @@ TEST_F(PrintDialog, UdskrivPrintsTheStatementsAndTheirNotesIntoTheChosenFile) {
   again->RunPrintDialog = [](QPrinter&, std::string&) { return false; };
   again->UdskrivBtnClick();
   EXPECT_EQ(again->ModalResult(), TModalResult::mrNone);
+}
+
+// After the statements went to a PDF file, the voucher list's Udskriv, which shows no print
+// dialog, gets a file of its own named after the customer in that folder, and replaces an
+// existing file only on Yes; No asks for the file again, and cancelling prints nothing.
+TEST_F(PrintDialog, TheVoucherListPrintedAfterTheStatementsToAPdfGetsAFileOfItsOwn) {
+  ASSERT_TRUE(UdNoPrintServer);
+  Saved({"Formueopgørelse - Fælles"});
+  const std::string regnskab = Dir.File("udskrift.pdf");
+  auto d = Dialog();
+  d->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    request.setOutputFileName(QString::fromStdString(regnskab));
+    return true;
+  };
+  d->UdskrivBtnClick();
+  ASSERT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  ASSERT_EQ(Printer.GetOutputFileName(), regnskab);
+  const std::string regnskabFoer = ReadFileBytes(regnskab);
+
+  TKontantObj& k = NyPost<TKontantObj>(Form->PR.Kunde().Kontanter);
+  k.Bilag = 7;
+  k.SetTekst("Kasse");
+  ASSERT_TRUE(VisBilagRap(Form->PR, 3, Printer, Form->SettingsFolder, nullptr));
+  ASSERT_NE(fUdBilag, nullptr);
+  struct TLuk {
+    ~TLuk() { delete fUdBilag; }
+  } luk;
+  const std::string bilag = Dir.File(fs::path(Form->PR.KundeFil).stem().string() + " Bilagsliste.pdf");
+  ASSERT_EQ(fs::path(bilag).parent_path(), fs::path(regnskab).parent_path());
+  std::vector<std::string> forslag;
+  std::vector<std::string> svar;
+  TPdfFilSvar gendan;  // the program's dialog back afterwards
+  PdfFilDialog() = [&](const std::string& f) {
+    forslag.push_back(f);
+    std::string s = svar.empty() ? std::string() : svar.front();
+    if (!svar.empty()) svar.erase(svar.begin());
+    return s;
+  };
+
+  // A new file: no question.
+  svar = {bilag};
+  Prompt->Questions.clear();
+  fUdBilag->PrnBtnClick();
+  EXPECT_EQ(forslag, (std::vector<std::string>{bilag}));
+  EXPECT_TRUE(Prompt->Questions.empty()) << ::testing::PrintToString(Prompt->Questions);
+  ASSERT_TRUE(fs::exists(bilag)) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_NE(PdfText(bilag).find("Kasse"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(regnskab), regnskabFoer) << "the statements' file is left as it is";
+  EXPECT_EQ(PdfInfo(bilag, "Title"), "Bilagsliste");
+
+  // The file is there: No asks for the file again; cancelled there, nothing is printed.
+  const std::string question = "Filen " + bilag + " findes allerede.\r\n\r\nØnsker du at erstatte den?";
+  fs::remove(regnskab);
+  const auto tid = fs::last_write_time(bilag);
+  forslag.clear();
+  svar = {bilag};
+  Prompt->Answers = {TModalResult::mrNo};
+  fUdBilag->PrnBtnClick();
+  EXPECT_EQ(forslag, (std::vector<std::string>(2, bilag)));
+  EXPECT_EQ(Prompt->Questions, (std::vector<std::string>{question}));
+  EXPECT_EQ(fs::last_write_time(bilag), tid);
+  EXPECT_FALSE(fs::exists(regnskab)) << "nothing went into the last file either";
+
+  // Yes replaces it.
+  Prompt->Questions.clear();
+  svar = {bilag};
+  Prompt->Answers = {TModalResult::mrYes};
+  fs::last_write_time(bilag, tid - std::chrono::hours(1));
+  fUdBilag->PrnBtnClick();
+  EXPECT_EQ(Prompt->Questions, (std::vector<std::string>{question}));
+  EXPECT_GT(fs::last_write_time(bilag), tid - std::chrono::hours(1));
+  EXPECT_FALSE(fs::exists(regnskab));
 }
 
 TEST_F(PrintDialog, WideMarginsPrintTheStatementLinesOverHorizontalPages) {
