@@ -149,8 +149,14 @@ std::unique_ptr<TImpLineObj> TImpFileObj::SplitLine(const std::string& line) {
 std::unique_ptr<TImpLineObj> TImpFileObj::GetNextLine() {
   bool found = false;
   std::string line;
+  LongLine.clear();
   ReadLine(found, line);
-  return found ? SplitLine(line) : nullptr;
+  if (!found) return nullptr;
+  if (MaxLineLength > 0 && line.size() > MaxLineLength) {
+    LongLine = std::move(line);
+    return nullptr;
+  }
+  return SplitLine(line);
 }
 
 void TImpFileObj::CloseImport() {

@@ -86,7 +86,8 @@ public:
   // The next line that is neither empty (while SkipEmptyLines) nor a comment starting in column 1.
   void ReadLine(bool& found, std::string& line);
   std::unique_ptr<TImpLineObj> SplitLine(const std::string& line);
-  // nullptr when only skipped lines were left.
+  // nullptr when only skipped lines were left, or when the line is longer than MaxLineLength
+  // (when set): that line is left unsplit in LongLine.
   std::unique_ptr<TImpLineObj> GetNextLine();
   void CloseImport();
   [[noreturn]] static void RaiseImportError(const std::string& context, int kind);
@@ -96,6 +97,8 @@ public:
   std::string SepStr;
   std::string TextIndkStr;
   bool IsOpen = false;
+  std::size_t MaxLineLength = 0;  // 0: no limit
+  std::string LongLine;
   int32_t LineNo = 0;  // every physical line read, for the life of the object
   TObjList Errors;     // of TImpSyntaksErrObj
   bool SkipEmptyLines = true;

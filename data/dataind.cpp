@@ -201,6 +201,7 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
   badLines = false;
   TKommaLinjer result;
   TImpFileObj fil(fileName, sep, kvalifikator, "rem");
+  fil.MaxLineLength = cMaksKommalinje;
   // A business's comma file is a few KB: a far larger file is no such file, and is refused
   // before it is read.
   std::error_code ec;
@@ -224,17 +225,14 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
   while (!fil.Eof()) {
     ++taeller;
     const int32_t fejlFoer = fil.Errors.GetCount();
-    bool fundet = false;
-    std::string tekst;
-    fil.ReadLine(fundet, tekst);
-    if (!fundet) continue;
-    if (tekst.size() > cMaksKommalinje) {
+    std::unique_ptr<TImpLineObj> linje = fil.GetNextLine();
+    if (!linje) {
+      if (fil.LongLine.empty()) continue;
       Log("Fejl: Kommafil linje: " + std::to_string(taeller) + " Linjen er længere end " +
-          FloatToThousandsStr(static_cast<double>(cMaksKommalinje)) + " tegn" + "\r" + Spaces(21) + tekst.substr(0, 60) + "...");
+          FloatToThousandsStr(static_cast<double>(cMaksKommalinje)) + " tegn" + "\r" + Spaces(21) + fil.LongLine.substr(0, 60) + "...");
       badLines = true;
       continue;
     }
-    std::unique_ptr<TImpLineObj> linje = fil.SplitLine(tekst);
     // A broken qualifier leaves the line split only up to the fault: not a line of two values.
     if (linje->GetFieldCount() == 2 && fil.Errors.GetCount() == fejlFoer) {
       for (int32_t i = 0; i < 2; ++i) {
