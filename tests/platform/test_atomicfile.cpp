@@ -37,7 +37,8 @@ TEST(AtomicFile, ReplacesWholeAndLeavesNoTemporary) {
 // other members keep their access to it.
 TEST(AtomicFile, KeepsTheGroupAndPermissionsOfTheFileItReplaces) {
   const gid_t other = SecondGroupOfUser();
-  if (other == getegid()) GTEST_SKIP() << "the user belongs to no second group";
+  // The superuser may give a file any group; another user needs a second group of their own.
+  ASSERT_NE(other, getegid()) << "run as the superuser or as a member of a second group";
   TTempDir dir;
   const std::string path = dir.File("kunde.9D1");
   ASSERT_TRUE(AtomicWriteFile(path, "old"));

@@ -215,7 +215,8 @@ protected:
 // the saving user's own file).
 TEST_F(ShellSaveTest, ASaveKeepsTheFilesGroupAndMode) {
   const gid_t other = SecondGroupOfUser();
-  if (other == getegid()) GTEST_SKIP() << "the user belongs to no second group";
+  // The superuser may give a file any group; another user needs a second group of their own.
+  ASSERT_NE(other, getegid()) << "run as the superuser or as a member of a second group";
   MakeForm();
   const std::string path = MakeKunde("30003.9D1", 100000);
   ASSERT_EQ(chown(path.c_str(), static_cast<uid_t>(-1), other), 0);

@@ -160,7 +160,11 @@ TEST_F(ShellTest, TheMasterDataActionsWaitOnceAndAClosedNoticeGivesUp) {
     else Form->actRedigerkundeExecute();
     luk.stop();
     PumpUntil([&] { return Form->LinkLoaded(); });
-    if (lukket == 0) GTEST_SKIP() << "the data were there before the notice could show";
+    if (lukket == 0) {
+      // The data came before the notice could show: the action went on without a wait.
+      EXPECT_TRUE(aabnet) << "the data were there, so the action goes on";
+      continue;
+    }
     EXPECT_EQ(lukket, 1) << "shown once";
     EXPECT_FALSE(aabnet) << "given up";
     EXPECT_TRUE((ny ? Form->miNew : Form->actRedigerkunde)->isEnabled());

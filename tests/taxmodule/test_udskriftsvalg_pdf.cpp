@@ -213,7 +213,7 @@ TEST_F(UdskriftsvalgPdf, EachPrintOffersTheCustomersFileAndAsksBeforeReplacing) 
 // With no printer queue and no file printed to before, the first print offers the customer's
 // file too, not the print dialog's own "print.pdf".
 TEST_F(UdskriftsvalgPdf, WithoutAQueueTheFirstPrintOffersTheCustomersFile) {
-  if (!TQPrinter().GetPrinters().empty()) GTEST_SKIP() << "a printer queue is set up here";
+  ASSERT_TRUE(TQPrinter().GetPrinters().empty()) << "no printer queue is set up on a fresh machine";
   auto d = Dialog();
   std::string tilbudt;
   QTimer::singleShot(0, [&tilbudt] {
