@@ -22,11 +22,11 @@ TZediRecords::~TZediRecords() {
 
 TResultatPar& TZediRecords::BResult() { return AllocResultatRecords(FSession).BResult; }
 
-bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TZediRecords& records) {
+bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TZediRecords& records, bool warn) {
   TKundeSession& z = records.Session();
   records.BResult().Clear();
   TVirkZediData data(virk, z);
-  if (!data.RefreshZediData(GetOverfoerselsOrdninger(virk), true, path)) return false;
+  if (!data.RefreshZediData(GetOverfoerselsOrdninger(virk), warn, path)) return false;
   // The remark about field 467 is asked for person 1 and, for a couple, person 2.
   TBemaerkning bem;
   uint8_t svar = 0;
@@ -35,10 +35,10 @@ bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TZedi
   return beregning.RunZediBeregning(true);
 }
 
-bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TResultatPar& resultat) {
+bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TResultatPar& resultat, bool warn) {
   resultat.Clear();
   TZediRecords records;
-  if (!GetZediBeregningResultat(virk, path, records)) return false;
+  if (!GetZediBeregningResultat(virk, path, records, warn)) return false;
   resultat = records.BResult();
   return true;
 }

@@ -31,10 +31,13 @@ private:
 // Computes the taxes of the customer in Path from the business data of Virk: the tax data read
 // with the scheme results handed over, remark 805 asked for each person, the computation run.
 // True only when a computation was carried out; Resultat is then its final result, else zero.
-bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TResultatPar& resultat);
+// Warn: the notice of a foreign business is shown.
+bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TResultatPar& resultat,
+                              bool warn = true);
 // The same over the caller's records, which keep the session and its results for the caller to
 // read (the simulation's runs).
-bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TZediRecords& records);
+bool GetZediBeregningResultat(TVirkSession& virk, const std::string& path, TZediRecords& records,
+                              bool warn = true);
 
 // UdskudtZediPct and UdskudtAMPct of Virk from the next income year's rates and person 1's
 // municipal and church percentages of the master data.

@@ -61,7 +61,11 @@ void TfBeregnZedi::LoadValues(int) {
     ~TSlut() { Flag = false; }
   } slut{FIBeregning};
   TResultatPar r;
-  if (!GetZediBeregningResultat(Main.Virk, Main.CustomerPath, r)) return;
+  // The notice of a foreign business once per opening of the window: every activation
+  // recomputes, and a box at each would stand between the user and the window's close box.
+  const bool warn = !FNoticeGivet;
+  FNoticeGivet = true;
+  if (!GetZediBeregningResultat(Main.Virk, Main.CustomerPath, r, warn)) return;
   Resultat = r;
   for (int p = 1; p <= PersonCount && p <= 2; ++p) {
     const std::vector<double> v = RowValues(p);

@@ -34,4 +34,5 @@ private:
   bool FIBeregning = false;
   bool FFoersteAktivering = true;
   bool FNoticeVist = false;
+  bool FNoticeGivet = false;
 };

@@ -26,6 +26,7 @@ TfMsgDlg::TfMsgDlg(TMsgDlg& owner, QWidget* parent) : TfOIBaseDialog(parent), Ow
   Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo->setReadOnly(true);
   Memo->installEventFilter(this);
   layout->addWidget(Memo, 1);
   Panel1 = new QWidget(this);
@@ -74,7 +75,11 @@ TMsgDlg::TMsgDlg(QObject* owner) : TOIBaseComponent(owner) {}
 bool TMsgDlg::Execute() {
   std::unique_ptr<TfMsgDlg> dlg(CreateForm<TfMsgDlg>(*this));
   Dialog = dlg.get();
-  dlg->Memo->setEnabled(Enabled);
+  // A memo that is not enabled takes no focus and no selection, but stays legible and scrolls:
+  // a disabled one greys the text and locks its scroll bars, hiding the lines below the window.
+  dlg->Memo->setFocusPolicy(Enabled ? Qt::StrongFocus : Qt::NoFocus);
+  dlg->Memo->setTextInteractionFlags(Enabled ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                             : Qt::NoTextInteraction);
   dlg->PrintButton->setVisible(PrintBtn);
   dlg->SetCaption(Titel);
   QStringList lines;

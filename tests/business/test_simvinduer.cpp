@@ -688,8 +688,8 @@ TEST_F(SimVinduer, ComparisonReachesThePdf) {
 namespace {
 
 // A foreign business: the window's notice that the tax is right only with the foreign amounts
-// entered in the tax module comes once for a computation, however often answering it gives the
-// window back its activation.
+// entered in the tax module comes once for the window's opening, however often answering it gives
+// the window back its activation; a later activation recomputes without it.
 TEST_F(SimVinduer, TheForeignBusinessNoticeComesOncePerComputation) {
   Kunde(false, {1});
   Form->Virk.Virk(1).Udenlandsk = true;
@@ -716,7 +716,8 @@ TEST_F(SimVinduer, TheForeignBusinessNoticeComesOncePerComputation) {
   }
   EXPECT_EQ(notices, 1);
   EXPECT_GT(w->Resultat[1].ZediIAlt, 0);
-  // A new activation is a new computation, with its notice.
+  // A new activation is a new computation, without a second notice.
+  w->Resultat[1].ZediIAlt = 0;
   QWidget other;
   other.show();
   other.activateWindow();
@@ -727,7 +728,8 @@ TEST_F(SimVinduer, TheForeignBusinessNoticeComesOncePerComputation) {
     QApplication::processEvents();
     QThread::msleep(10);
   }
-  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(notices, 1);
+  EXPECT_GT(w->Resultat[1].ZediIAlt, 0);
   answer.stop();
   w->close();
   delete w;

@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -84,6 +86,29 @@ TEST_F(MsgDlgTest, TheMemoScrollsButCannotBeEdited) {
   };
   m.Execute();
   EXPECT_EQ(efter, "tekst");
+}
+
+// The hand-over's notice is longer than its window: with the memo not enabled (the default) its
+// text is drawn as enabled text and the scroll bar reaches the last line.
+TEST_F(MsgDlgTest, ALongNoticeIsLegibleAndScrollsWhenTheMemoIsNotEnabled) {
+  TMsgDlg m;
+  m.Width = 510;
+  m.Height = 400;
+  for (int i = 1; i <= 60; ++i) m.Txt.push_back("Linje " + std::to_string(i));
+  bool enabled = false, scrolled = false;
+  m.OnDialogShown = [&](TfMsgDlg& d) {
+    enabled = d.Memo->isEnabled() && d.Memo->verticalScrollBar()->isEnabled();
+    QScrollBar* bar = d.Memo->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    scrolled = bar->maximum() > 0 && d.Memo->cursorForPosition(QPoint(5, d.Memo->viewport()->height() - 5))
+                                             .block()
+                                             .text() == "Linje 60";
+    d.Button1->click();
+  };
+  EXPECT_TRUE(m.Execute());
+  EXPECT_TRUE(enabled);
+  EXPECT_TRUE(scrolled);
 }
 
 TEST_F(MsgDlgTest, PersonChoiceWithTheBusinessModulesWords) {
