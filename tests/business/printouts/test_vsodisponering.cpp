@@ -119,6 +119,71 @@ TEST_F(VSODisposal, TheComputedCasesHoldTogether) {
             "1|VIRKSOMHEDSINDKOMST\n6|Indkomst til virksomhedsbeskatning|300.000\n");
 }
 
+// 660 000 profit, a capital base of 700 000, 370 000 withdrawn and a wish of 346 959: the set-aside
+// is stepped by 4 øre from the estimate 76 220 and stops at 76 219,60, the first amount at which the
+// remaining profit rounds to the wish (76 219,25 solves it exactly, but any amount from 76 218,88
+// to 76 219,62 gives the same income). Each sum over it prints as the sum of its printed lines, the
+// transfers in the order with the remaining profit as the personal income has it.
+TEST_F(VSODisposal, TheSumsOverAnIteratedSetAside) {
+  struct {
+    double Oensket, Genindskud, Hensat, Ultimo;
+    const char* Linjer;
+  } const cases[] = {
+      {346959, 0, 76219.60, 76220,
+       "1|OVERFØRSLER\n3|Hævninger i alt|370.000\n4|Hensat til senere faktisk hævning ultimo|76.220\n"
+       "6|Overførsler i alt|446.220\n"
+       "1|OVERFØRSLER I HÆVERÆKKEFØLGEN\n3|Kapitalafkast|28.000\n4|Resterende overskud|346.959\n"
+       "6|Overførsler i hæverækkefølgen|374.959\n"
+       "1|ÅRETS RELEVANTE HÆVNING\n3|Kontant hævning ifølge bogføring|370.000\n"
+       "4|Hensat til senere faktisk hævning ultimo|76.220\n6|Årets relevante hævning|446.220\n"
+       "1|ÅRETS OPSPAREDE OVERSKUD\n3|Årets skattepligtige overskud|660.000\n4|Årets relevante hævning|-446.220\n"
+       "6|Årets opsparede overskud|213.780\n"
+       "1|HENSÆTTELSE TIL SENERE FAKTISK HÆVNING ULTIMO\n3|Beregnet hensættelse til senere hævning ultimo|76.220\n"},
+      {346959, 10000, 76219.60, 66220,
+       "1|OVERFØRSLER\n3|Hævninger i alt|370.000\n3|Beløb anset for hævet og genindskudt|10.000\n"
+       "4|Hensat til senere faktisk hævning ultimo|66.220\n6|Overførsler i alt|446.220\n"
+       "1|OVERFØRSLER I HÆVERÆKKEFØLGEN\n3|Kapitalafkast|28.000\n4|Resterende overskud|346.959\n"
+       "6|Overførsler i hæverækkefølgen|374.959\n"
+       "1|ÅRETS RELEVANTE HÆVNING\n3|Kontant hævning ifølge bogføring|370.000\n"
+       "3|Beløb anset for hævet og genindskudt|10.000\n4|Hensat til senere faktisk hævning ultimo|66.220\n"
+       "6|Årets relevante hævning|446.220\n"
+       "1|ÅRETS OPSPAREDE OVERSKUD\n3|Årets skattepligtige overskud|660.000\n4|Årets relevante hævning|-446.220\n"
+       "6|Årets opsparede overskud|213.780\n"
+       "1|HENSÆTTELSE TIL SENERE FAKTISK HÆVNING ULTIMO\n3|Beregnet hensættelse til senere hævning ultimo|76.220\n"
+       "4|Ønsket hævning og genindskud i året|10.000\n"
+       "6|Hensættelse til senere faktisk hævning ultimo herefter|66.220\n"},
+      {346958, 0, 76218.84, 76219,
+       "1|OVERFØRSLER\n3|Hævninger i alt|370.000\n4|Hensat til senere faktisk hævning ultimo|76.219\n"
+       "6|Overførsler i alt|446.219\n"
+       "1|OVERFØRSLER I HÆVERÆKKEFØLGEN\n3|Kapitalafkast|28.000\n4|Resterende overskud|346.958\n"
+       "6|Overførsler i hæverækkefølgen|374.958\n"
+       "1|ÅRETS RELEVANTE HÆVNING\n3|Kontant hævning ifølge bogføring|370.000\n"
+       "4|Hensat til senere faktisk hævning ultimo|76.219\n6|Årets relevante hævning|446.219\n"
+       "1|ÅRETS OPSPAREDE OVERSKUD\n3|Årets skattepligtige overskud|660.000\n4|Årets relevante hævning|-446.219\n"
+       "6|Årets opsparede overskud|213.781\n"
+       "1|HENSÆTTELSE TIL SENERE FAKTISK HÆVNING ULTIMO\n3|Beregnet hensættelse til senere hævning ultimo|76.219\n"},
+  };
+  Drift(660000);
+  P().OrdningSidsteAar = cOrdningVSO;
+  P().VSOOplysninger.V[vsoSkattemaessigtIndestaaende] = 700000;
+  P().VSOOplysninger.V[vsoIndskudskontoUltimoSidsteAar] = 500000;
+  P().VSOOplysninger.V[vsoHaevningerBogfoering] = 370000;
+  Opdater();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Oensket + c.Genindskud);
+    P().OensketPersonligIndkomst = c.Oensket;
+    P().OensketHaevningGenindskud = c.Genindskud;
+    Beregn();
+    EXPECT_NEAR(P().BeregnetHensaettelseUltimo, c.Hensat, 1e-6);
+    EXPECT_EQ(P().VSOOplysninger.Get(vsoHensatSenereHaevningUltimo), c.Ultimo);
+    std::string ud;
+    for (TVsoSection f : {AddTransfersSection, AddTransfersInOrderSection, AddRelevantWithdrawalSection,
+                          AddYearSavedProfitSection, AddReservationSection})
+      ud += Run(f);
+    EXPECT_EQ(ud, c.Linjer);
+  }
+}
+
 // ---- Over single amounts ----
 
 TEST_F(VSODisposal, TheDisposalNeverFollowsTheZeroOption) {
