@@ -415,7 +415,9 @@ std::string BlokBytes(const std::vector<const TPrvdDataBlockObj*>& blokke) {
 }
 
 // Whether the customer file already holds the two blocks as they are, but for the stamp of the
-// business block's last change (the opening stamps it).
+// business block's last change (the opening stamps it) and the changed-state byte of the tax
+// block: the tax module writes its own state there before the start, and a visit that changes
+// nothing hands that back.
 bool SomIFilen(const std::string& path, TPrvdVirkKundeObj& virk, const TPrvdZediKundeObj& zedi) {
   std::unique_ptr<TPrvdVirkKundeObj> gemtVirk;
   std::unique_ptr<TPrvdZediKundeObj> gemtZedi;
@@ -438,6 +440,7 @@ bool SomIFilen(const std::string& path, TPrvdVirkKundeObj& virk, const TPrvdZedi
   kunde.AendretAf = gemt.AendretAf;
   kunde.AendretDato = gemt.AendretDato;
   virk.SetRecords(kunde, virksomheder);
+  if (gemtZedi->KundeObj && zedi.KundeObj) gemtZedi->KundeObj->HeaderFlag3 = zedi.KundeObj->HeaderFlag3;
   const std::string ny = BlokBytes({&virk, &zedi});
   return !ny.empty() && ny == BlokBytes({gemtVirk.get(), gemtZedi.get()});
 }

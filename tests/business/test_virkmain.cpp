@@ -393,6 +393,38 @@ TEST_F(VirkModulTest, ClosingWithoutAChangeWritesNothing) {
   }
 }
 
+// Started from the tax module, the module finds the tax module's own changed state in the tax
+// block, not the mark of its own last save: a visit without a change leaves that and the rest of
+// the bytes as they were, so the return comes back unchanged.
+TEST_F(VirkModulTest, AVisitFromTheTaxModuleWithoutAChangeWritesNothing) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  Form->show();
+  Prompt->Answers = {TModalResult::mrYes};
+  ASSERT_TRUE(Form->close());
+  // The tax module's save before the start: its blocks with its changed state, here unchanged.
+  {
+    uint16_t version = 0;
+    std::unique_ptr<TPrvdZediKundeObj> zedi = LoadZediKundeFromFile(Kunde(), version);
+    ASSERT_TRUE(zedi && zedi->KundeObj);
+    ASSERT_TRUE(zedi->KundeObj->HeaderFlag3) << "the module's save marks the return changed";
+    zedi->KundeObj->HeaderFlag3 = false;
+    ASSERT_TRUE(SaveBlocksToFile(Kunde(), {zedi.get()}));
+  }
+  const std::string foer = ReadFileBytes(Kunde());
+  Open();
+  EXPECT_FALSE(Form->Changed);
+  Form->show();
+  Prompt->Answers = {TModalResult::mrYes};
+  ASSERT_TRUE(Form->close());
+  EXPECT_TRUE(ReadFileBytes(Kunde()) == foer) << "the visit rewrote the file";
+  uint16_t version = 0;
+  const std::unique_ptr<TPrvdZediKundeObj> efter = LoadZediKundeFromFile(Kunde(), version);
+  ASSERT_TRUE(efter && efter->KundeObj);
+  EXPECT_FALSE(efter->KundeObj->HeaderFlag3);
+}
+
 TEST_F(VirkModulTest, CloseWithAnIncompleteDisposalAsksFirst) {
   SetCheckLock(false);
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
