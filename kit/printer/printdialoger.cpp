@@ -1,9 +1,8 @@
 #include "kit/printer/printdialoger.h"
 
-#include <QDir>
-#include <QStandardPaths>
 #include <algorithm>
 
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 
 bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run) {
@@ -37,9 +36,7 @@ bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run)
   if (!printer.GetOutputFileName().empty() || !printer.GetPrinters().empty()) return true;
   std::string name = printer.Title.empty() ? std::string("Udskrift") : printer.Title;
   std::replace(name.begin(), name.end(), '/', '-');
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  printer.SetOutputFileName((folder + "/").toStdString() + name + ".pdf");
+  printer.SetOutputFileName(LastPdfFolder() + "/" + name + ".pdf");
   TPrinterSettings settings;
   if (ShowPrintDialog(settings, printer, run)) return true;
   printer.SetOutputFileName("");

@@ -33,6 +33,6 @@ bool ShowPrintDialog(TPrinterSettings& settings);
 
 class TTQPrinter;
 // Whether a job can start on Printer: an installed printer or a chosen file is there, or the
-// print dialog, which then offers the PDF file (in the user's documents folder, named after the
+// print dialog, which then offers the PDF file (in the last PDF folder, named after the
 // job), was confirmed. Cancelled: nothing is chosen and the job is not to start.
 bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run = {});

@@ -19,6 +19,8 @@
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/printouts/ktotekstfil.h"
 #include "taxmodule/printouts/printvalg.h"
+#include "taxmodule/printouts/udskrivning.h"
+#include "taxmodule/results/uvisudsk.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/vinduer.h"
@@ -272,11 +274,20 @@ void TfPrintDlg::UdskrivBtnClick() {
   CheckBlanketter();
   CheckSkattekort();
   ProposePdfFile(TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift");
-  if (!PrinterDlg->Execute() || !ConfirmPdfReplace(TQPrinter())) {
+  if (!PrinterDlg->Execute()) {
     SetModalResult(TModalResult::mrNone);
     return;
   }
   if (!SikrBeregning()) throw EReportException("Udskrivning afbrudt pga. manglende skatteberegning");
+  // A print of one file per printout asks once for all the files it replaces; the printouts
+  // depend on the computation.
+  if (PrintsToPdf(TQPrinter())) {
+    TUdskriftMiljoe miljoe = UdskriftMiljoe(Main);
+    if (!ConfirmPdfReplace(TQPrinter(), UdskriftJobs(miljoe, boksene))) {
+      SetModalResult(TModalResult::mrNone);
+      return;
+    }
+  }
   StoreValg();
   bool udskrevet = false;
   {
