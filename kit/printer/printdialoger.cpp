@@ -8,7 +8,17 @@
 bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run) {
   TPrinterSetupDlg dlg(printer);
   dlg.RunSystemDialog = run;
-  return dlg.Execute();
+  auto* p = dynamic_cast<TTQPrinter*>(&printer);
+  return p ? ShowPrinterSetup(dlg, *p, "", "") : dlg.Execute();
+}
+
+bool ShowPrinterSetup(TCommonDialog& dlg, TTQPrinter& printer, const std::string& kunde, const std::string& udskrift) {
+  // The system dialog's own proposal is a "print.pdf" in the current folder.
+  const bool foreslaa = printer.GetOutputFileName().empty() && printer.GetPrinters().empty();
+  if (foreslaa) printer.SetOutputFileName(ProposedPdfFile("", kunde, udskrift));
+  if (dlg.Execute()) return true;
+  if (foreslaa) printer.SetOutputFileName("");
+  return false;
 }
 
 bool ShowPrinterSetup() { return ShowPrinterSetup(TQPrinter()); }

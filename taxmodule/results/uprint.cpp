@@ -10,6 +10,7 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "kit/printer/pdffil.h"
+#include "kit/printer/printdialoger.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/windows/upopup.h"
@@ -316,7 +317,9 @@ void TfPrintDlg::VisBtnClick() {
   vis(Main, Valg());
 }
 
-void TfPrintDlg::PrtValgBtnClick() { PrinterSetupDlg->Execute(); }
+void TfPrintDlg::PrtValgBtnClick() {
+  ShowPrinterSetup(*PrinterSetupDlg, TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift");
+}
 
 void RegisterUdskriftsvalg() {
   TVinduesFabrikker& f = VinduesFabrikker();

@@ -101,8 +101,8 @@ protected:
     EXPECT_EQ(Fejlbesked(), "");
     EXPECT_EQ(d->ModalResult(), TModalResult::mrOk);
   }
-  // The file the print dialog of "Udskriv" offers; the dialog is cancelled.
-  std::string TilbudtFil() {
+  // The file the print dialog of "Udskriv" (or of "Printervalg") offers; the dialog is cancelled.
+  std::string TilbudtFil(bool printervalg = false) {
     auto d = Dialog();
     std::string tilbudt;
     QTimer::singleShot(0, [&tilbudt] {
@@ -111,7 +111,7 @@ protected:
         dlg->reject();
       }
     });
-    d->UdskrivBtn->click();
+    (printervalg ? d->PrtValgBtn : d->UdskrivBtn)->click();
     return tilbudt;
   }
   // The PDF files of the folder, by name.
@@ -255,6 +255,8 @@ TEST_F(UdskriftsvalgPdf, TheNextSessionOffersTheFolderOfTheLastPdfFile) {
   UdskrivTil(Ud + "/valgt.pdf");
   EXPECT_EQ(ReadStrFromRegDB(0, BuildCommonRegKey("Udskrift"), "PdfMappe", ""), Ud);
   NySession("10004.9D1");
+  EXPECT_EQ(TilbudtFil(true), Ud + "/10004 Skatteudskrift.pdf") << "Printervalg";
+  EXPECT_EQ(TQPrinter().GetOutputFileName(), "") << "cancelled, no file is chosen";
   EXPECT_EQ(TilbudtFil(), Ud + "/10004 Skatteudskrift.pdf");
 
   UdskrivTil(ProgramFolder() + "/valgt.pdf");
