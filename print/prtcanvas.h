@@ -153,3 +153,9 @@ public:
   // this number and Title (a print run of several jobs).
   int32_t JobFileNumber = 0;
 };
+
+// One job of a print run, as the run sets the printer for it.
+struct TPrtJob {
+  int32_t FileNumber = 0;
+  std::string Title;
+};

@@ -1,8 +1,6 @@
 #include "accounts/output/uprint.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QStandardPaths>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -30,14 +28,12 @@
 #include "accounts/output/uwordprint.h"
 #include "accounts/vinduer.h"
 #include "base/objlist.h"
-#include "base/progpaths.h"
 #include "base/objvalue.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "kit/printer/pdffil.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
-#include "platform/folders.h"
 #include "kit/widgets/application.h"
 #include "kit/printer/tqprint.h"
 
@@ -87,15 +83,6 @@ QListWidget* NewList(const char* name, QWidget* parent) {
 }
 
 }  // namespace
-
-std::string RtfStartFolder(const std::string& lastUsed) {
-  // The program folder (the setting's default) is not the user's to write in.
-  const std::string program = ProgramFolder();
-  const bool inProgram = lastUsed == program || lastUsed.rfind(program + "/", 0) == 0;
-  if (!lastUsed.empty() && !inProgram && PlatformFolderExists(lastUsed)) return lastUsed;
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return (!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
-}
 
 std::vector<std::string> AvailableStatements(const TPRKundeSession& s, uint8_t person) {
   uint8_t first = 1, last = 2;
@@ -399,7 +386,7 @@ void TfPrintDlg::Run(uint8_t route) {
   } else {
     TStringSetting& location = Setting<TStringSetting>(Session, "RtfLocation");
     // The folder of the last RTF file, the file named after the customer.
-    const std::string start = RtfStartFolder(location.GetValue()) + "/" + PdfKunde(Session.KundeFil) + " Regnskab.RTF";
+    const std::string start = ProposedFolder(location.GetValue()) + "/" + PdfKunde(Session.KundeFil) + " Regnskab.RTF";
     if (AskRTFFile) {
       if (!AskRTFFile(start, rtfFile)) return;
     } else {

@@ -28,10 +28,6 @@ std::vector<std::string> AvailableStatements(const TPRKundeSession& s, uint8_t p
 void GetChoices(const TPRKundeSession& s, const std::vector<std::string>& list, TPersonChoice& ind,
                 TPersonChoice& formue, TPersonChoice& kap);
 
-// Where the RTF file dialog starts: the folder last used, unless it is the program folder (the
-// setting's default) or gone; then the user's documents folder, else the home folder.
-std::string RtfStartFolder(const std::string& lastUsed);
-
 // One option box: its setting and help topic.
 struct TPrintOption {
   const char* Name;

@@ -339,7 +339,9 @@ void TfPrintDlg::UdskrivBtnClick() {
   if (udskrevet) SetModalResult(TModalResult::mrOk);
 }
 
-void TfPrintDlg::PrtValgBtnClick() { PrinterSetupDlg->Execute(); }
+void TfPrintDlg::PrtValgBtnClick() {
+  ShowPrinterSetup(*PrinterSetupDlg, TQPrinter(), PdfKunde(Main.KundeFilNavn), UdskriftNavn());
+}
 
 // The main window's editors, on the same files.
 void TfPrintDlg::HeaderBtnClick() { Main.miTopteksterClick(); }

@@ -6,8 +6,12 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "base/progpaths.h"
 #include "base/prompt.h"
+#include "base/regini.h"
+#include "base/sysregi.h"
 #include "kit/printer/tqprint.h"
+#include "platform/folders.h"
 
 namespace {
 
@@ -23,15 +27,65 @@ std::string Fil(std::string text) {
   return text;
 }
 
+// The user's own setting, common to the modules.
+const char* const cPdfKey = "Udskrift";
+const char* const cPdfMappe = "PdfMappe";
+
+bool InProgramFolder(const std::string& folder) {
+  const std::string program = ProgramFolder();
+  return folder == program || folder.rfind(program + "/", 0) == 0;
+}
+
+std::string Spoerg(const std::vector<std::string>& filer) {
+  std::error_code ec;
+  std::vector<std::string> findes;
+  // A folder is no file to replace: the job itself says so.
+  for (const std::string& f : filer)
+    if (std::filesystem::exists(f, ec) && !std::filesystem::is_directory(f, ec)) findes.push_back(f);
+  if (findes.empty()) return "";
+  if (findes.size() == 1) return "Filen " + findes[0] + " findes allerede.\r\n\r\nØnsker du at erstatte den?";
+  const std::size_t andre = findes.size() - 1;
+  return "Filen " + findes[0] + " og " + std::to_string(andre) + (andre == 1 ? " anden" : " andre") +
+         " af udskriftens filer findes allerede.\r\n\r\nØnsker du at erstatte dem?";
+}
+
+bool MaaErstatte(const std::vector<std::string>& filer) {
+  const std::string spoergsmaal = Spoerg(filer);
+  return spoergsmaal.empty() || Prompt().Ask(spoergsmaal, TMsgKind::Confirmation, TMsgButtons::YesNo,
+                                             TModalResult::mrNo) == TModalResult::mrYes;
+}
+
 }  // namespace
+
+std::string ProposedFolder(const std::string& lastUsed) {
+  // The program folder is not the user's to write in.
+  if (!lastUsed.empty() && !InProgramFolder(lastUsed) && PlatformFolderExists(lastUsed)) return lastUsed;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return (!documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath()).toStdString();
+}
+
+std::string LastPdfFolder() {
+  std::string folder;
+  try {
+    folder = ReadStrFromRegDB(0, BuildCommonRegKey(cPdfKey), cPdfMappe, "");
+  } catch (const std::exception&) {
+  }
+  return ProposedFolder(folder);
+}
+
+void RememberPdfFolder(const std::string& file) noexcept {
+  try {
+    const std::string folder = std::filesystem::absolute(std::filesystem::path(file).parent_path()).string();
+    if (folder.empty() || InProgramFolder(folder)) return;
+    const std::string key = BuildCommonRegKey(cPdfKey);
+    if (ReadStrFromRegDB(0, key, cPdfMappe, "") != folder) WriteStrToRegDB(0, key, cPdfMappe, folder);
+  } catch (const std::exception&) {
+  }
+}
 
 std::string ProposedPdfFile(const std::string& lastFile, const std::string& kunde, const std::string& udskrift) {
   std::filesystem::path folder = std::filesystem::path(lastFile).parent_path();
-  if (folder.empty()) {
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (docs.isEmpty() || !QDir(docs).exists()) docs = QDir::homePath();
-    folder = docs.toStdString();
-  }
+  if (folder.empty() || !PlatformFolderExists(folder.string())) folder = LastPdfFolder();
   std::string name = kunde.empty() ? udskrift : udskrift.empty() ? kunde : kunde + " " + udskrift;
   if (name.empty()) name = "Udskrift";
   return (folder / (Fil(name) + ".pdf")).string();
@@ -51,13 +105,15 @@ void ProposePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::s
 
 bool ConfirmPdfReplace(TPrtPrinter& printer) {
   TTQPrinter* p = PdfPrinter(printer);
+  return !p || MaaErstatte({p->JobFileName()});
+}
+
+bool ConfirmPdfReplace(TPrtPrinter& printer, const std::vector<TPrtJob>& jobs) {
+  TTQPrinter* p = PdfPrinter(printer);
   if (!p) return true;
-  std::error_code ec;
-  const std::string fil = p->JobFileName();
-  // A folder is no file to replace: the job itself says so.
-  if (!std::filesystem::exists(fil, ec) || std::filesystem::is_directory(fil, ec)) return true;
-  return Prompt().Ask("Filen " + fil + " findes allerede.\r\n\r\nØnsker du at erstatte den?", TMsgKind::Confirmation,
-                      TMsgButtons::YesNo, TModalResult::mrNo) == TModalResult::mrYes;
+  std::vector<std::string> filer;
+  for (const TPrtJob& job : jobs) filer.push_back(JobFileName(p->GetOutputFileName(), job.FileNumber, job.Title));
+  return MaaErstatte(filer);
 }
 
 bool ChoosePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift) {

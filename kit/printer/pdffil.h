@@ -5,11 +5,24 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TPrtPrinter;
+struct TPrtJob;
 
-// The proposed file: LastFile's folder, "<Kunde> <Udskrift>.pdf" with the characters a file
-// name cannot hold replaced by "-".
+// The folder a file the user saves is proposed in: LastUsed when it exists outside the program
+// folder, else the user's documents folder, else the home folder.
+std::string ProposedFolder(const std::string& lastUsed);
+
+// The folder of the last PDF file printed, kept for the user between sessions and shared by
+// the modules; ProposedFolder's choice when it is gone.
+std::string LastPdfFolder();
+// Keeps File's folder as the last PDF folder; the program folder is never kept. A setting
+// that cannot be written is not told: the next session proposes the default folder.
+void RememberPdfFolder(const std::string& file) noexcept;
+
+// The proposed file: LastFile's folder (the last PDF folder when LastFile has none that still
+// exists), "<Kunde> <Udskrift>.pdf" with the characters a file name cannot hold replaced by "-".
 std::string ProposedPdfFile(const std::string& lastFile, const std::string& kunde, const std::string& udskrift);
 
 // Whether Printer prints into a PDF file.
@@ -23,6 +36,9 @@ void ProposePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::s
 // True when the printer's file does not exist yet or the user agreed to replace it; true when
 // the printer is no PDF file.
 bool ConfirmPdfReplace(TPrtPrinter& printer);
+// The same for a run of several jobs, each into the file JobFileNumber and Title give it: one
+// question before the run, naming the first file that exists and how many more do.
+bool ConfirmPdfReplace(TPrtPrinter& printer, const std::vector<TPrtJob>& jobs);
 
 // The print's file asked for in the file dialog, the proposal shown, and an existing one
 // replaced only on Yes; the chosen file becomes the printer's. False: the print is cancelled.

@@ -1,15 +1,24 @@
 #include "kit/printer/printdialoger.h"
 
-#include <QDir>
-#include <QStandardPaths>
 #include <algorithm>
 
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 
 bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run) {
   TPrinterSetupDlg dlg(printer);
   dlg.RunSystemDialog = run;
-  return dlg.Execute();
+  auto* p = dynamic_cast<TTQPrinter*>(&printer);
+  return p ? ShowPrinterSetup(dlg, *p, "", "") : dlg.Execute();
+}
+
+bool ShowPrinterSetup(TCommonDialog& dlg, TTQPrinter& printer, const std::string& kunde, const std::string& udskrift) {
+  // The system dialog's own proposal is a "print.pdf" in the current folder.
+  const bool foreslaa = printer.GetOutputFileName().empty() && printer.GetPrinters().empty();
+  if (foreslaa) printer.SetOutputFileName(ProposedPdfFile("", kunde, udskrift));
+  if (dlg.Execute()) return true;
+  if (foreslaa) printer.SetOutputFileName("");
+  return false;
 }
 
 bool ShowPrinterSetup() { return ShowPrinterSetup(TQPrinter()); }
@@ -37,9 +46,7 @@ bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run)
   if (!printer.GetOutputFileName().empty() || !printer.GetPrinters().empty()) return true;
   std::string name = printer.Title.empty() ? std::string("Udskrift") : printer.Title;
   std::replace(name.begin(), name.end(), '/', '-');
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-  printer.SetOutputFileName((folder + "/").toStdString() + name + ".pdf");
+  printer.SetOutputFileName(LastPdfFolder() + "/" + name + ".pdf");
   TPrinterSettings settings;
   if (ShowPrintDialog(settings, printer, run)) return true;
   printer.SetOutputFileName("");

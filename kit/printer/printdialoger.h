@@ -23,16 +23,20 @@ struct TPrinterSettings {
 // is shown.
 using TSystemDialogRunner = std::function<bool(QPrinter& request, std::string& printerName)>;
 
+class TTQPrinter;
 // Whether the user confirmed the printer set-up.
 bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run = {});
 bool ShowPrinterSetup();
+// The printer set-up Dlg of Printer: with no printer queue and no file chosen the PDF file it
+// offers is Kunde's and Udskrift's in the last PDF folder (ProposedPdfFile); cancelled, no file
+// is chosen.
+bool ShowPrinterSetup(TCommonDialog& dlg, TTQPrinter& printer, const std::string& kunde, const std::string& udskrift);
 // Collate preset on. Confirmed: the record gets the printer now chosen and the dialog's copies,
 // collation, pages, file output and range; cancelled: the record stays as it was.
 bool ShowPrintDialog(TPrinterSettings& settings, ITQPrinter& printer, const TSystemDialogRunner& run = {});
 bool ShowPrintDialog(TPrinterSettings& settings);
 
-class TTQPrinter;
 // Whether a job can start on Printer: an installed printer or a chosen file is there, or the
-// print dialog, which then offers the PDF file (in the user's documents folder, named after the
+// print dialog, which then offers the PDF file (in the last PDF folder, named after the
 // job), was confirmed. Cancelled: nothing is chosen and the job is not to start.
 bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run = {});

@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
+#include "kit/printer/pdffil.h"
 #include "print/prtsettings.h"
 
 namespace {
@@ -291,13 +292,15 @@ void TTQPrinter::BeginDoc() {
   SetState(TPrinterState::psHandleDC);
 }
 
-std::string TTQPrinter::JobFileName() const {
-  if (JobFileNumber <= 0 || OutputFileName.empty()) return OutputFileName;
-  const std::filesystem::path p(OutputFileName);
-  std::string title = Title;
+std::string TTQPrinter::JobFileName() const { return ::JobFileName(OutputFileName, JobFileNumber, Title); }
+
+std::string JobFileName(const std::string& outputFile, int32_t fileNumber, const std::string& jobTitle) {
+  if (fileNumber <= 0 || outputFile.empty()) return outputFile;
+  const std::filesystem::path p(outputFile);
+  std::string title = jobTitle;
   std::replace(title.begin(), title.end(), '/', '-');
   char number[16];
-  std::snprintf(number, sizeof number, " %02d", static_cast<int>(JobFileNumber));
+  std::snprintf(number, sizeof number, " %02d", static_cast<int>(fileNumber));
   std::string name = p.stem().string() + number + (title.empty() ? "" : " " + title);
   name += p.has_extension() ? p.extension().string() : std::string(".pdf");
   return (p.parent_path() / name).string();
@@ -322,9 +325,11 @@ void TTQPrinter::EndJob(bool commit) {
   JobPdf.reset();
   JobPrinter.reset();
   if (JobFile) {
-    if (commit && ok)
+    if (commit && ok) {
       ok = JobFile->commit();
-    else
+      // The next session proposes the folder of the last file printed.
+      if (ok) RememberPdfFolder(JobFile->fileName().toStdString());
+    } else
       JobFile->cancelWriting();
     JobFile.reset();
   }

@@ -126,5 +126,9 @@ private:
   std::unique_ptr<QPdfWriter> JobPdf;
 };
 
+// The file of a job with FileNumber and Title when the output file is OutputFile (see
+// JobFileName of the printer).
+std::string JobFileName(const std::string& outputFile, int32_t fileNumber, const std::string& title);
+
 // The one printer object of the process, made on the first call.
 TTQPrinter& TQPrinter();

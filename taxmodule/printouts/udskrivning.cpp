@@ -74,16 +74,25 @@ bool ErFaelles(TUdskrift art) {
 // stays with person 1, so its columns keep the order of their headings 1 and 2.
 bool FlyttesTilAnden(TUdskrift art) { return ErFaelles(art) && art != TUdskrift::Satser; }
 
+// The name of a printout's job, and of a file of its own: the printout, and its person.
+std::string JobTitel(TUdskrift art, uint8_t person) {
+  return std::string(UdskriftDef(art).Navn) + (ErFaelles(art) ? "" : " for person " + std::to_string(person));
+}
+
+// With the setting "Printing" off a print puts every printout into one job.
+bool EtJobAf(bool udskriv) { return udskriv && !LaesIndstilling("DefaultSetting", "Printing"); }
+
 bool ErSelvangivelsesArt(uint8_t k) {
   return k == cBlanketSelvangivelse || k == cBlanketBegraenset || k == cBlanketDoedsbo || k == 7;
 }
 
-// One run of the print-all: the steps in their order.
+// One run of the print-all: the steps in their order. With Jobs the run only lists the jobs it
+// would start.
 class TUdskrivAlle {
 public:
-  TUdskrivAlle(TUdskriftMiljoe& m, const TPrintValg& v, bool udskriv)
+  TUdskrivAlle(TUdskriftMiljoe& m, const TPrintValg& v, bool udskriv, std::vector<TPrtJob>* jobs = nullptr)
       : M(m), S(m.Session), V(v), Sprog(v.EngelskeTekster ? 1 : 0), Direkte(udskriv),
-        O(BeregningOpsaetningAf(m.Session)) {}
+        O(BeregningOpsaetningAf(m.Session)), Jobs(jobs) {}
 
   void Koer() {
     for (uint8_t p = 1; p <= 2; ++p) {
@@ -114,11 +123,16 @@ private:
     Step([&] { Een(art, p); });
   }
   void AfslutJob() {
-    if (!M.EtJob && M.Printer.Printing()) M.Printer.EndDoc();
+    if (!Jobs && !M.EtJob && M.Printer.Printing()) M.Printer.EndDoc();
   }
   void Een(TUdskrift art, uint8_t p) {
     // One job per printout: into a file, each its own file.
-    if (Direkte && !M.EtJob) M.Printer.JobFileNumber = ++Job;
+    const int32_t nummer = Direkte && !M.EtJob ? ++Job : 0;
+    if (Jobs) {
+      if (!M.EtJob || Jobs->empty()) Jobs->push_back({nummer, JobTitel(art, p)});
+      return;
+    }
+    if (nummer > 0) M.Printer.JobFileNumber = nummer;
     Udskriv(M, art, p, Sprog, Direkte);
   }
 
@@ -180,6 +194,7 @@ private:
   const uint8_t Sprog;
   const bool Direkte;
   const TBeregningOpsaetning O;
+  std::vector<TPrtJob>* const Jobs;
   int32_t Job = 0;
 };
 
@@ -211,9 +226,7 @@ void Udskriv(TUdskriftMiljoe& m, TUdskrift art, uint8_t person, uint8_t sprog, b
     sprog = 0;
   TZediKodeKilde kilde = m.Kilde;
   kilde.Language = sprog;
-  // The job's name (and a file's of its own): the printout, and its person.
-  if (!m.Printer.Printing())
-    m.Printer.Title = std::string(d.Navn) + (ErFaelles(art) ? "" : " for person " + std::to_string(person));
+  if (!m.Printer.Printing()) m.Printer.Title = JobTitel(art, person);
   const std::unique_ptr<TUdskriftForm> form = m.NyForm(m, kilde);
   form->ProgPrint.KeepJobOpen = m.EtJob;
   // The form's own switches: a printout built inside another's run leaves the other's alone.
@@ -229,10 +242,9 @@ void Udskriv(TUdskriftMiljoe& m, TUdskrift art, uint8_t person, uint8_t sprog, b
 }
 
 void UdskrivValgte(TUdskriftMiljoe& m, const TPrintValg& valg, bool udskriv) {
-  const bool separat = LaesIndstilling("DefaultSetting", "Printing");
   const bool nul = m.IngenNulbeloeb;
   m.IngenNulbeloeb = valg.IngenNulbeloeb;
-  m.EtJob = udskriv && !separat;
+  m.EtJob = EtJobAf(udskriv);
   TUdskrivAlle alle(m, valg, udskriv);
   auto tilbage = [&] {
     // One job is ended with what it holds, also after a failure: the printed stay printed.
@@ -252,6 +264,20 @@ void UdskrivValgte(TUdskriftMiljoe& m, const TPrintValg& valg, bool udskriv) {
     throw;
   }
   tilbage();
+}
+
+std::vector<TPrtJob> UdskriftJobs(TUdskriftMiljoe& m, const TPrintValg& valg) {
+  std::vector<TPrtJob> jobs;
+  const bool etJob = m.EtJob;
+  m.EtJob = EtJobAf(true);
+  try {
+    TUdskrivAlle(m, valg, true, &jobs).Koer();
+  } catch (...) {
+    m.EtJob = etJob;
+    throw;
+  }
+  m.EtJob = etJob;
+  return jobs;
 }
 
 // ---- The pick list ----

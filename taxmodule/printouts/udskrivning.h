@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/exception.h"
+#include "print/prtcanvas.h"
 #include "print/stdzedikodeparser.h"
 
 class THiPrintNT;
@@ -128,6 +129,11 @@ void Udskriv(TUdskriftMiljoe& m, TUdskrift art, uint8_t person, uint8_t sprog, b
 // en fejl ved udskrivning." and its cause) and raised again; the printouts not built yet are
 // skipped and named in one message at the end.
 void UdskrivValgte(TUdskriftMiljoe& m, const TPrintValg& valg, bool udskriv);
+
+// The jobs UdskrivValgte starts when it prints Valg, in their order: one per printout, each
+// numbered for a file of its own, or with the setting "Printing" off the one job under its
+// first printout's name. Nothing is built or printed.
+std::vector<TPrtJob> UdskriftJobs(TUdskriftMiljoe& m, const TPrintValg& valg);
 
 // The common printouts' person: the other one when person 1 lies in a divided estate and a
 // person remains outside it.

@@ -10,6 +10,7 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "kit/printer/pdffil.h"
+#include "kit/printer/printdialoger.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/windows/upopup.h"
@@ -19,6 +20,8 @@
 #include "taxmodule/kundeservice.h"
 #include "taxmodule/printouts/ktotekstfil.h"
 #include "taxmodule/printouts/printvalg.h"
+#include "taxmodule/printouts/udskrivning.h"
+#include "taxmodule/results/uvisudsk.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/vinduer.h"
@@ -272,11 +275,20 @@ void TfPrintDlg::UdskrivBtnClick() {
   CheckBlanketter();
   CheckSkattekort();
   ProposePdfFile(TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift");
-  if (!PrinterDlg->Execute() || !ConfirmPdfReplace(TQPrinter())) {
+  if (!PrinterDlg->Execute()) {
     SetModalResult(TModalResult::mrNone);
     return;
   }
   if (!SikrBeregning()) throw EReportException("Udskrivning afbrudt pga. manglende skatteberegning");
+  // A print of one file per printout asks once for all the files it replaces; the printouts
+  // depend on the computation.
+  if (PrintsToPdf(TQPrinter())) {
+    TUdskriftMiljoe miljoe = UdskriftMiljoe(Main);
+    if (!ConfirmPdfReplace(TQPrinter(), UdskriftJobs(miljoe, boksene))) {
+      SetModalResult(TModalResult::mrNone);
+      return;
+    }
+  }
   StoreValg();
   bool udskrevet = false;
   {
@@ -305,7 +317,9 @@ void TfPrintDlg::VisBtnClick() {
   vis(Main, Valg());
 }
 
-void TfPrintDlg::PrtValgBtnClick() { PrinterSetupDlg->Execute(); }
+void TfPrintDlg::PrtValgBtnClick() {
+  ShowPrinterSetup(*PrinterSetupDlg, TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift");
+}
 
 void RegisterUdskriftsvalg() {
   TVinduesFabrikker& f = VinduesFabrikker();

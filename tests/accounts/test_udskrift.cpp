@@ -524,11 +524,11 @@ TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
   // The dialog opened in the user's folder, not in the program folder; next time in the last one.
   EXPECT_EQ(asked.find(ProgramFolder()), std::string::npos) << asked;
   // The file proposed there is named after the customer.
-  EXPECT_EQ(fs::path(asked).parent_path().string(), RtfStartFolder(""));
+  EXPECT_EQ(fs::path(asked).parent_path().string(), ProposedFolder(""));
   EXPECT_EQ(fs::path(asked).filename().string(), fs::path(Form->PR.KundeFil).stem().string() + " Regnskab.RTF");
-  EXPECT_EQ(RtfStartFolder(folder), folder);
-  EXPECT_EQ(RtfStartFolder(ProgramFolder() + "/Indstillinger"), RtfStartFolder(""));
-  EXPECT_EQ(RtfStartFolder(Dir.File("findes-ikke")), RtfStartFolder(""));
+  EXPECT_EQ(ProposedFolder(folder), folder);
+  EXPECT_EQ(ProposedFolder(ProgramFolder() + "/Indstillinger"), ProposedFolder(""));
+  EXPECT_EQ(ProposedFolder(Dir.File("findes-ikke")), ProposedFolder(""));
   std::string rtf = ReadFileBytes(folder + "/Opgørelser.rtf");
   ASSERT_FALSE(rtf.empty());
   // The text's own file stands beside the document, and its text is in it.

@@ -11,10 +11,13 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "base/progpaths.h"
 #include "base/regini.h"
+#include "base/sysregi.h"
 #include "common/pdftools.h"
 #include "common/unprivileged.h"
 #include "platform/folders.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/prtview.h"
 #include "kit/printer/tqprint.h"
 #include "kit/windows/ctqbtn.h"
@@ -44,13 +47,17 @@ protected:
       if (e.is_regular_file())
         fs::copy_file(e.path(), Dir.Sandbox.Dir.Path / "program" / e.path().filename(),
                       fs::copy_options::overwrite_existing);
+    RegisterVisUdsk();
+    NySession("10003.9D1");
+  }
+  // The program started anew on a new customer: main window and printer object as at start.
+  void NySession(const std::string& kunde) {
     MakeForm();
-    MakeKunde("10003.9D1", 450000, 1);
+    MakeKunde(kunde, 450000, 1);
     SetLoen(2, 250000);
     SetKundeBeregningstype(Form->Session.Kunde(), 1);
     Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
     Form->Beregnet = false;
-    RegisterVisUdsk();
     // The header and footer files, as the print action writes them.
     Form->InitPrintDefinitions();
     // The printer object outlives the test: it starts without a file.
@@ -84,6 +91,28 @@ protected:
     d->InitValg(true, 1);
     d->show();
     return d;
+  }
+  // "Udskriv" answered in the print dialog with Fil: the print is made.
+  void UdskrivTil(const std::string& fil) {
+    auto d = Dialog();
+    SvarPrintDialog(fil);
+    d->UdskrivBtn->click();
+    ASSERT_EQ(Fejl, "");
+    EXPECT_EQ(Fejlbesked(), "");
+    EXPECT_EQ(d->ModalResult(), TModalResult::mrOk);
+  }
+  // The file the print dialog of "Udskriv" (or of "Printervalg") offers; the dialog is cancelled.
+  std::string TilbudtFil(bool printervalg = false) {
+    auto d = Dialog();
+    std::string tilbudt;
+    QTimer::singleShot(0, [&tilbudt] {
+      if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        if (auto* filename = dlg->findChild<QLineEdit*>("filename")) tilbudt = filename->text().toStdString();
+        dlg->reject();
+      }
+    });
+    (printervalg ? d->PrtValgBtn : d->UdskrivBtn)->click();
+    return tilbudt;
   }
   // The PDF files of the folder, by name.
   std::vector<std::string> Filer() const {
@@ -214,16 +243,81 @@ TEST_F(UdskriftsvalgPdf, EachPrintOffersTheCustomersFileAndAsksBeforeReplacing) 
 // file too, not the print dialog's own "print.pdf".
 TEST_F(UdskriftsvalgPdf, WithoutAQueueTheFirstPrintOffersTheCustomersFile) {
   ASSERT_TRUE(TQPrinter().GetPrinters().empty()) << "no printer queue is set up on a fresh machine";
-  auto d = Dialog();
-  std::string tilbudt;
-  QTimer::singleShot(0, [&tilbudt] {
-    if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-      if (auto* filename = dlg->findChild<QLineEdit*>("filename")) tilbudt = filename->text().toStdString();
-      dlg->reject();
-    }
-  });
-  d->UdskrivBtn->click();
-  EXPECT_EQ(fs::path(tilbudt).filename().string(), "10003 Skatteudskrift.pdf");
+  EXPECT_EQ(fs::path(TilbudtFil()).filename().string(), "10003 Skatteudskrift.pdf");
+}
+
+// The folder of the last PDF file is kept for the user: the next session offers the customer's
+// file there; the program folder is never kept, and a folder that is gone gives the default.
+TEST_F(UdskriftsvalgPdf, TheNextSessionOffersTheFolderOfTheLastPdfFile) {
+  fs::create_directories(Ud);
+  const std::string standard = ProposedFolder("") + "/10004 Skatteudskrift.pdf";
+  EXPECT_EQ(TilbudtFil(), ProposedFolder("") + "/10003 Skatteudskrift.pdf");
+  UdskrivTil(Ud + "/valgt.pdf");
+  EXPECT_EQ(ReadStrFromRegDB(0, BuildCommonRegKey("Udskrift"), "PdfMappe", ""), Ud);
+  NySession("10004.9D1");
+  EXPECT_EQ(TilbudtFil(true), Ud + "/10004 Skatteudskrift.pdf") << "Printervalg";
+  EXPECT_EQ(TQPrinter().GetOutputFileName(), "") << "cancelled, no file is chosen";
+  EXPECT_EQ(TilbudtFil(), Ud + "/10004 Skatteudskrift.pdf");
+
+  UdskrivTil(ProgramFolder() + "/valgt.pdf");
+  NySession("10004.9D1");
+  EXPECT_EQ(TilbudtFil(), Ud + "/10004 Skatteudskrift.pdf") << "not the program folder";
+
+  fs::remove_all(Ud);
+  NySession("10004.9D1");
+  EXPECT_EQ(TilbudtFil(), standard);
+}
+
+// A print of one file per printout asks once before it replaces any of its files, naming the
+// first and counting the rest; the output file's own name is not one of them.
+TEST_F(UdskriftsvalgPdf, OneFilePerPrintoutAsksOnceBeforeReplacingAny) {
+  fs::create_directories(Ud);
+  const std::string pdf = Ud + "/udskrift.pdf";
+  WriteFileBytes(pdf, "ikke en af udskriftens filer");
+  UdskrivTil(pdf);
+  EXPECT_TRUE(Prompt->Questions.empty()) << Prompt->Questions.front();
+  std::vector<std::string> filer = Filer();
+  filer.erase(std::find(filer.begin(), filer.end(), "udskrift.pdf"));
+  ASSERT_GE(filer.size(), 3u);
+  const std::string foerste = Ud + "/" + filer.front();
+  EXPECT_EQ(filer.front(), "udskrift 01 Selvangivelse for person 1.pdf");
+  const auto tider = [&] {
+    std::vector<fs::file_time_type> t;
+    for (const std::string& f : filer) t.push_back(fs::exists(Ud + "/" + f) ? fs::last_write_time(Ud + "/" + f) : fs::file_time_type{});
+    return t;
+  };
+  const std::string flere = "Filen " + foerste + " og " + std::to_string(filer.size() - 1) +
+                            " andre af udskriftens filer findes allerede.\r\n\r\nØnsker du at erstatte dem?";
+  const std::string en = "Filen " + foerste + " findes allerede.\r\n\r\nØnsker du at erstatte den?";
+  struct TCase {
+    const char* Navn;
+    bool KunDenFoerste;
+    TModalResult Svar;
+    bool Udskrevet;
+  };
+  const TCase cases[] = {{"all there, No", false, TModalResult::mrNo, false},
+                         {"all there, Yes", false, TModalResult::mrYes, true},
+                         {"one there, No", true, TModalResult::mrNo, false},
+                         {"one there, Yes", true, TModalResult::mrYes, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    if (c.KunDenFoerste)
+      for (std::size_t i = 1; i < filer.size(); ++i) fs::remove(Ud + "/" + filer[i]);
+    Prompt->Questions.clear();
+    Prompt->Answers = {c.Svar};
+    const auto foer = tider();
+    auto d = Dialog();
+    SvarPrintDialog(pdf);
+    d->UdskrivBtn->click();
+    ASSERT_EQ(Fejl, "");
+    ASSERT_EQ(Prompt->Questions.size(), 1u);
+    EXPECT_EQ(Prompt->Questions[0], c.KunDenFoerste ? en : flere);
+    EXPECT_EQ(d->ModalResult() == TModalResult::mrOk, c.Udskrevet) << Fejlbesked();
+    const auto efter = tider();
+    for (std::size_t i = 0; i < filer.size(); ++i)
+      EXPECT_EQ(efter[i] != foer[i], c.Udskrevet) << filer[i];
+  }
+  EXPECT_EQ(ReadFileBytes(pdf), "ikke en af udskriftens filer");
 }
 
 TEST_F(UdskriftsvalgPdf, WithoutFileOrPrinterTheMessageIsDanish) {
