@@ -16,6 +16,7 @@
 #include "business/core/virkrec.h"
 #include "business/shell/sdimain.h"
 #include "data/prvdlbnr.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 #include "platform/atomicfile.h"
 #include "print/prtcanvas.h"
@@ -139,6 +140,8 @@ void TMainForm::TransferFromLastYear(int kind, bool ask) {
 
 void TMainForm::PrintOverfoerselsNotat(const std::vector<std::string>& lines) {
   TPrtPrinter& printer = NotatPrinter ? *NotatPrinter : static_cast<TPrtPrinter&>(TQPrinter());
+  // Into a PDF file of its own: the last printout's file is not replaced unasked.
+  if (!ChoosePdfFile(printer, PdfKunde(KundeFilNavn), "Meddelelse")) return;
   if (printer.Printing()) printer.EndDoc();
   const std::unique_ptr<TPrnTextFile> fil = AssignTQPrn(printer);
   fil->Rewrite();

@@ -20,6 +20,8 @@
 #include "kit/support/onlinelinks.h"
 #include "kit/support/searchzazereru.h"
 #include "print/prtfixed.h"
+#include "kit/printer/pdffil.h"
+#include "kit/printer/tqprint.h"
 #include "virkmodulfixture.h"
 
 namespace {
@@ -432,6 +434,50 @@ TEST_F(VirkMenuTest, StoreAllShowsTheForeignBusinessNoticeAndPrintsIt) {
   const std::string trykt = printer.Canvas.Text();
   EXPECT_NE(trykt.find("KV:Zazi 2009 Virksomhedsmodul, 31.12.2009"), std::string::npos) << trykt;
   EXPECT_NE(trykt.find("10001.9D1"), std::string::npos);
+}
+
+// With a PDF file as the printer, the notice's print proposes a file of its own beside the last
+// printout's and asks before it replaces one.
+TEST_F(VirkMenuTest, TheNoticesPrintToPdfKeepsTheLastPrintout) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    Drift(v, 1, cOrdningVSO, true);
+    v.Virk(1).Udenlandsk = 1;
+    v.Virk(1).Hovedtal.V[htResultatFoerRenter] = 10000;
+  }));
+  Open();
+  const std::string vso = Dir.File("vso.pdf"), egen = Dir.File("10001 Meddelelse.pdf");
+  WriteFileBytes(vso, "VSO");
+  TQPrinter().SetOutputFileName(vso);
+  const TPdfFilDialog gammel = PdfFilDialog();
+  std::vector<std::string> forslag;
+  PdfFilDialog() = [&forslag](const std::string& f) {
+    forslag.push_back(f);
+    return forslag.size() == 1 ? f : std::string();
+  };
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<TfMsgDlg*>(w); d && d->isVisible()) d->PrintButton->click();
+  });
+  timer.start(10);
+  Form->StoreAllForms();
+  ASSERT_EQ(forslag.size(), 1u);
+  EXPECT_EQ(forslag[0], egen);
+  EXPECT_TRUE(fs::exists(egen));
+  // Again: the same file is proposed and kept on No.
+  const auto skrevet = fs::last_write_time(egen);
+  forslag.clear();
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->StoreAllForms();
+  timer.stop();
+  EXPECT_EQ(forslag.size(), 2u);
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0].rfind("Filen " + egen + " findes allerede.", 0), 0u) << Prompt->Questions[0];
+  EXPECT_EQ(fs::last_write_time(egen), skrevet);
+  EXPECT_EQ(ReadFileBytes(vso), "VSO");
+  PdfFilDialog() = gammel;
+  TQPrinter().SetOutputFileName("");
 }
 
 TEST_F(VirkMenuTest, TheOnlineMenuCarriesTheMakersDomain) {
