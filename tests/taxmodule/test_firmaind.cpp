@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -422,6 +424,18 @@ TEST_F(FirmaIndTest, TheTwoNumberRowsAreTallEnoughForBothNumbers) {
   SaveScreenshot(&f, "firmaind_141_147");
 }
 
+// A tab clicked where the user clicks it, found by its caption without the accelerator.
+void KlikFane(QTabWidget& w, const char* tekst) {
+  QTabBar* bar = w.tabBar();
+  for (int i = 0; i < bar->count(); ++i)
+    if (QString(bar->tabText(i)).remove('&') == QString::fromUtf8(tekst)) {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+      QApplication::processEvents();
+      return;
+    }
+  ADD_FAILURE() << "no tab " << tekst;
+}
+
 class FirmaModulTest : public FirmaIndTest {
 protected:
   void Trin(const std::string& trin) {
@@ -563,72 +577,100 @@ TEST_F(FirmaIndTest, PreliminaryTaxShowsFieldNumbersFirst) {
 
 }  // namespace
 
-// A deceased person in a divided estate: the master data looked at and cancelled, the business
-// module run, the computation's views opened on their pages and closed, then the business
-// amounts window opened on its accounts page. The windows must survive the reload in between.
-// The divided estate with an approved disposal, walked as the adviser does: the master data looked
-// at and cancelled, a visit to the module, the computation with its tabs, the business amounts.
+// A deceased person's estate with a business of the deceased and an approved disposal, walked as
+// the adviser does it: the master data looked at on "Dødsbo" and cancelled; the module started
+// from the toolbar and left; "Indkomst og skatteberegning" with its tabs "Slutskat" and "Indk.
+// oversigt - helår" clicked and closed by its close box; "Virksomhedsbeløb" opened on its tab
+// "Regnskabsoplysninger". The tabs are clicked on their tab bars and the views closed as the
+// close box closes them; an estate not divided and the other spouse deceased walk the same way.
 TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
-  const std::string path = MakeKunde([](TStamdataRec& r) {
-    r.CivilSt = 1;
-    r.DodPerson = 2;
-    r.DodSkifte = 1;
-    r.SkiftetBoArt = 1;
-    r.DoedDato[0] = r.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
-  });
-  RegisterStamData();
-  RegisterSkiftetBoVinduer();
-  RegisterResultatVinduer();
-  Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
-  Form->ModulFolder = KV_MODULSTUB_DIR;
-  // The first activation starts a fresh customer: the estate is opened from its file after it.
-  Form->show();
-  QApplication::processEvents();
-  Form->OpenKunde(path, true);
-  Trin("lock;afh 1;felt 2001 1 300000;felt 1221 1 300000;flag1 1;flag3 1;exit 0");
-  Form->tbVirkClick();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ASSERT_TRUE(VirkModulAktiv(Form->Session));
-  ASSERT_TRUE(VirkDispositionGjort(Form->Session));
-  ASSERT_TRUE(Form->SaveKunde());
-  const TKundeRec foer = Form->Session.Kunde();
-  Prompt->Questions.clear();
-  Prompt->Messages.clear();
-
-  QTimer::singleShot(0, [] {
-    TfStamData* d = StamDataDialog();
-    ASSERT_NE(d, nullptr);
-    d->onbStamdata->setCurrentIndex(TfStamData::pgDoedsbo);
+  struct TCase {
+    const char* Navn;
+    uint8_t DodPerson, DodSkifte;
+  };
+  const TCase cases[] = {
+      {"person 1, skiftet bo", 2, 1}, {"person 2, skiftet bo", 3, 1}, {"person 1, uskiftet bo", 2, 2}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    const int afdoed = c.DodPerson - 1;
+    const std::string path = MakeKunde([&](TStamdataRec& r) {
+      r.CivilSt = 1;
+      r.DodPerson = c.DodPerson;
+      r.DodSkifte = c.DodSkifte;
+      r.SkiftetBoArt = 1;
+      r.DoedDato[afdoed - 1] = r.SkplSlut[afdoed - 1] = EncodeDateNum(30, 6, 2009);
+    });
+    RegisterStamData();
+    RegisterSkiftetBoVinduer();
+    RegisterResultatVinduer();
+    Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+    Form->ModulFolder = KV_MODULSTUB_DIR;
+    // The first activation starts a fresh customer: the estate is opened from its file after it.
+    Form->show();
     QApplication::processEvents();
-    d->TQCancel1->click();
-  });
-  Form->mRedigerkundeClick();
-  // Looking and cancelling changes nothing and asks nothing.
-  EXPECT_TRUE(Prompt->Questions.empty()) << Prompt->Questions.front();
-  EXPECT_EQ(Form->Session.StamData().Rec.DodPerson, 2);
-  EXPECT_EQ(GetKundeBeregningstype(Form->Session.Kunde()), 1);
-  EXPECT_EQ(std::memcmp(&foer.RecInd, &Form->Session.Kunde().RecInd, sizeof foer.RecInd), 0);
-  EXPECT_FALSE(Form->IsDataChanged());
+    Form->OpenKunde(path, true);
+    // The deceased's business, handed back with the disposal approved.
+    const std::string p = std::to_string(afdoed);
+    Trin("lock;afh 1;felt 2001 " + p + " 300000;felt 1221 " + p + " 300000;flag1 1;flag3 1;exit 0");
+    Form->tbVirkClick();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(VirkModulAktiv(Form->Session));
+    ASSERT_TRUE(VirkDispositionGjort(Form->Session));
+    ASSERT_TRUE(Form->SaveKunde());
+    const TKundeRec foer = Form->Session.Kunde();
+    Prompt->Questions.clear();
+    Prompt->Messages.clear();
 
-  Trin("lock;exit 0");
-  Form->tbVirkClick();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Form->Handling("actHovedtal")->trigger();
-  // The approved disposal lets the computation run.
-  for (const std::string& m : Prompt->Messages) EXPECT_NE(m, cNyOverskudsdisponering);
-  auto* res = dynamic_cast<TfResultatVisning*>(Form->AabentVindue(TVindueArt::IndkBeregnRes));
-  ASSERT_NE(res, nullptr);
-  for (int side : {2, 1}) {
-    res->VaelgSide(side);
-    QApplication::processEvents();
+    // (1) "Ret kundestamdata", the tab "Dødsbo", "Annuller".
+    bool vist = false;
+    QTimer::singleShot(0, [&vist] {
+      TfStamData* d = StamDataDialog();
+      ASSERT_NE(d, nullptr);
+      KlikFane(*d->onbStamdata, "Dødsbo");
+      vist = d->onbStamdata->currentIndex() == TfStamData::pgDoedsbo;
+      QTest::mouseClick(d->TQCancel1, Qt::LeftButton);
+    });
+    Form->actRedigerkunde->trigger();
+    EXPECT_TRUE(vist);
+    // Looking and cancelling changes nothing and asks nothing.
+    EXPECT_TRUE(Prompt->Questions.empty()) << Prompt->Questions.front();
+    EXPECT_EQ(Form->Session.StamData().Rec.DodPerson, c.DodPerson);
+    EXPECT_EQ(GetKundeBeregningstype(Form->Session.Kunde()), 1);
+    EXPECT_EQ(std::memcmp(&foer.RecInd, &Form->Session.Kunde().RecInd, sizeof foer.RecInd), 0);
+    EXPECT_FALSE(Form->IsDataChanged());
+
+    // (2) The module from the toolbar, left at once; the customer is read back after it.
+    Trin("lock;exit 0");
+    QAction* start = Form->Handling("actVirk");
+    ASSERT_TRUE(start && start->isEnabled());
+    start->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // (3) "Indkomst og skatteberegning": the approved disposal lets the computation run.
+    Form->Handling("actHovedtal")->trigger();
+    for (const std::string& m : Prompt->Messages) EXPECT_NE(m, cNyOverskudsdisponering);
+    QPointer<TfResultatVisning> res = dynamic_cast<TfResultatVisning*>(Form->AabentVindue(TVindueArt::IndkBeregnRes));
+    ASSERT_FALSE(res.isNull());
+    ASSERT_TRUE(res->isVisible());
+    for (const char* fane : {"Slutskat", "Indk. oversigt - helår"}) {
+      KlikFane(*res->NoteBook, fane);
+      EXPECT_EQ(res->NoteBook->tabText(res->NoteBook->currentIndex()).remove('&').toStdString(), fane);
+    }
+    EXPECT_TRUE(res->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(res.isNull());
+
+    // (4) "Virksomhedsbeløb" on its tab "Regnskabsoplysninger".
+    Form->Handling("actVirkInd")->trigger();
+    auto* f = dynamic_cast<TfFirmaInd*>(Form->AabentVindue(TVindueArt::FirmaInd));
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->isVisible());
+    KlikFane(*f->NoteBook, "Regnskabsoplysninger");
+    EXPECT_EQ(f->FPage, 3);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  res->close();
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  Form->mVirkIndClick();
-  TfFirmaInd& f = OpenFirma();
-  Page(f, 3);
-  QApplication::processEvents();
-  EXPECT_TRUE(f.isVisible());
 }
 
 // A visit to the business module that writes nothing leaves the return as unchanged as it was,
