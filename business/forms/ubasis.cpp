@@ -14,6 +14,7 @@
 #include "business/core/virkoverfoer.h"
 #include "business/core/virkrec.h"
 #include "business/shell/sdimain.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
@@ -319,6 +320,10 @@ void TfBasis::PrintFormImage() {
   QFile::remove(QString::fromStdString(tmp));
   if (!grab().save(QString::fromStdString(file), "PNG")) return;
   TPrtPrinter& printer = Main.NotatPrinter ? *Main.NotatPrinter : static_cast<TPrtPrinter&>(TQPrinter());
+  if (!ChoosePdfFile(printer, PdfKunde(Main.KundeFilNavn), "Basisoplysninger")) {
+    QFile::remove(QString::fromStdString(file));
+    return;
+  }
   printer.Title = "Basisoplysninger";
   printer.BeginDoc();
   TPrtCanvas& canvas = printer.GetCanvas();

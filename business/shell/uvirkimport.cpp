@@ -9,6 +9,7 @@
 #include "business/virkvinduer.h"
 #include "kit/dialogs/udataind.h"
 #include "kit/dialogs/uimperr.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 
 bool CallImport(TVirkSession& s, const TDataindMiljoe& miljoe, std::vector<std::string>& sletFiler) {
@@ -31,6 +32,7 @@ bool CallImport(TVirkSession& s, const TDataindMiljoe& miljoe, std::vector<std::
       case TImportUdfald::Fejlet:
         if (!svar.LogFil.empty()) {
           std::unique_ptr<TfImpErr> fejl(CreateForm<TfImpErr>(TQPrinter()));
+          fejl->PrintTarget = PdfFileCheck("", "Importlog");
           fejl->SetLogFile(svar.LogFil);
           fejl->ShowModal();
         }

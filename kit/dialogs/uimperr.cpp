@@ -85,6 +85,7 @@ void TfImpErr::FormShow() {
 
 void TfImpErr::btnPrintClick() {
   if (Printer.Printing()) Printer.EndDoc();
+  if (PrintTarget && !PrintTarget(Printer)) return;
   TBusyScope busy;
   btnPrint->setEnabled(false);
   struct TGenaabn {

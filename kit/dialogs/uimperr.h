@@ -1,6 +1,7 @@
 // The import log after a failed import of business figures, with a print of it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "kit/widgets/forms.h"
@@ -20,6 +21,9 @@ public:
   // Remembered only when the file exists.
   void SetLogFile(const std::string& fileName);
   void btnPrintClick();
+  // Asked before the print, with the printer: false cancels it (the module's choice of a PDF
+  // file, so that the last printout's file is not replaced unasked).
+  std::function<bool(TPrtPrinter&)> PrintTarget;
 
   QPlainTextEdit* LogMemo;
   QWidget* PanelKnapper;

@@ -131,6 +131,10 @@ bool ChoosePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::st
   }
 }
 
+std::function<bool(TPrtPrinter&)> PdfFileCheck(const std::string& kunde, const std::string& udskrift) {
+  return [kunde, udskrift](TPrtPrinter& printer) { return ChoosePdfFile(printer, kunde, udskrift); };
+}
+
 std::string PdfKunde(const std::string& kundeFil) {
   return std::filesystem::path(kundeFil).stem().string();
 }

@@ -45,6 +45,8 @@ bool ConfirmPdfReplace(TPrtPrinter& printer, const std::vector<TPrtJob>& jobs);
 // True without a question when the printer is no PDF file.
 bool ChoosePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift);
 
+// ChoosePdfFile with these names, as the check a window runs before its print.
+std::function<bool(TPrtPrinter&)> PdfFileCheck(const std::string& kunde, const std::string& udskrift);
 // The customer as the file names name it: the customer file's name without its extension.
 std::string PdfKunde(const std::string& kundeFil);
 

@@ -15,6 +15,7 @@
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "kit/dialogs/tqdlgs.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 #include "kit/windows/ctqbtn.h"
 #include "print/prttextfile.h"
@@ -319,9 +320,10 @@ void TVisImportFejl::btnSletKommafilClick() {
 void TVisImportFejl::btnPrintClick() {
   TTQPrinter& printer = TQPrinter();
   if (printer.Printing()) printer.EndDoc();
+  ProposePdfFile(printer, "", "Importfejl");
   TPrinterDlg dlg(printer);
   if (RunSystemDialog) dlg.RunSystemDialog = RunSystemDialog;
-  if (!dlg.Execute()) return;
+  if (!dlg.Execute() || !ConfirmPdfReplace(printer)) return;
   TBusyScope travl;
   btnPrint->setEnabled(false);
   auto f = AssignTQPrn(printer);

@@ -12,6 +12,7 @@
 
 #include "base/prompt.h"
 #include "base/tpstring.h"
+#include "kit/printer/pdffil.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/controls/ovcpfex.h"
 #include "kit/widgets/application.h"
@@ -250,6 +251,10 @@ void RegisterNettoloen() {
 
 void UdskrivNettoloen(TMainForm& m, const TNettoloenBlokke& blokke, uint8_t sprog) {
   TFormPrint formPrint(TQPrinter(), ZediKodeKildeAf(&m.Session, m.KundeFilIBrug(), sprog));
+  // The print from the preview into a PDF file of its own, the last one not replaced unasked.
+  formPrint.AskPdfFile = true;
+  formPrint.PdfFilKunde = PdfKunde(m.KundeFilIBrug());
+  formPrint.Title = sprog == 1 ? "Net salary" : "Nettoløn";
   // The printout's own formats: the program's stay as they are.
   TNettoLon p(m.Session, PrintFormatsOf(sprog), &formPrint.ProgPrint);
   p.AddHeaderFooterSections = [&formPrint](THiPrintNT& hi, uint8_t language) {

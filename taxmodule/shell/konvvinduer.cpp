@@ -5,6 +5,7 @@
 #include "data/konvdll.h"
 #include "kit/dialogs/udataind.h"
 #include "kit/dialogs/uimperr.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/tqprint.h"
 
 void RegisterKonvHostVinduer() {
@@ -27,6 +28,7 @@ void RegisterKonvHostVinduer() {
   };
   KonvHostVinduer().ImportFejl = [](const std::string& logFil) {
     std::unique_ptr<TfImpErr> f(CreateForm<TfImpErr>(TQPrinter()));
+    f->PrintTarget = PdfFileCheck("", "Importlog");
     f->SetLogFile(logFil);
     f->ShowModal();
   };

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QTest>
 
 #include "base/sysregi.h"
 #include "business/forms/ubasis.h"
+#include "kit/printer/pdffil.h"
+#include "kit/printer/tqprint.h"
 #include "kit/widgets/tabs.h"
 #include "virkmodulfixture.h"
 
@@ -243,6 +246,40 @@ TEST_F(BasisTest, AutoEnterTakesOnlyAPlainEnter) {
     EXPECT_EQ(f.InputTable1KeyDown(c.Key, c.Mods), c.Moves);
     EXPECT_EQ(f.Grid.ActiveRow(), c.Moves ? 4 : 3);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+F5 prints the window's picture; into a PDF file it proposes one of its own beside the
+// last printout's, and an existing file is kept unless the user says otherwise.
+TEST_F(BasisTest, ThePictureOfTheWindowPrintsToAPdfFileOfItsOwn) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningVSO)));
+  Open();
+  TfBasis& f = Basis();
+  f.show();
+  const std::string vso = Dir.File("vso.pdf"), egen = Dir.File("10001 Basisoplysninger.pdf");
+  WriteFileBytes(vso, "VSO");
+  TQPrinter().SetOutputFileName(vso);
+  const TPdfFilDialog gammel = PdfFilDialog();
+  std::vector<std::string> forslag;
+  PdfFilDialog() = [&forslag](const std::string& fil) {
+    forslag.push_back(fil);
+    return forslag.size() == 2 ? std::string() : fil;
+  };
+  QTest::keyClick(&f, Qt::Key_F5, Qt::ControlModifier);
+  ASSERT_EQ(forslag.size(), 1u);
+  EXPECT_EQ(forslag[0], egen);
+  EXPECT_TRUE(fs::exists(egen));
+  const auto skrevet = fs::last_write_time(egen);
+  Prompt->Answers = {TModalResult::mrNo};
+  QTest::keyClick(&f, Qt::Key_F5, Qt::ControlModifier);
+  EXPECT_EQ(forslag.size(), 2u);
+  EXPECT_EQ(fs::last_write_time(egen), skrevet);
+  EXPECT_EQ(ReadFileBytes(vso), "VSO");
+  PdfFilDialog() = gammel;
+  TQPrinter().SetOutputFileName("");
 }
 
 }  // namespace

@@ -48,6 +48,29 @@ TEST_F(ImpErrTest, ShowsTheLogAndPrintsItInCourierTen) {
   delete f;
 }
 
+// The module's check before the print (a PDF file of its own) can cancel it.
+TEST_F(ImpErrTest, ThePrintTargetCheckComesFirstAndCanCancel) {
+  const std::string log = Dir.File("VirkLoad.Log");
+  WriteFileBytes(log, "15.12.2009 12:00:00: Fejl\r\n");
+  TfImpErr* f = CreateForm<TfImpErr>(Printer);
+  f->SetLogFile(log);
+  for (const bool svar : {false, true}) {
+    SCOPED_TRACE(svar);
+    Printer.Log.clear();
+    int spurgt = 0;
+    f->PrintTarget = [&](TPrtPrinter& p) {
+      EXPECT_EQ(&p, &Printer);
+      ++spurgt;
+      return svar;
+    };
+    f->btnPrint->click();
+    EXPECT_EQ(spurgt, 1);
+    const std::vector<std::string> udskrevet = {"BeginDoc", "EndDoc"};
+    EXPECT_EQ(Printer.Log, svar ? udskrevet : std::vector<std::string>());
+  }
+  delete f;
+}
+
 TEST_F(ImpErrTest, WithoutALogFileTheListIsEmpty) {
   TfImpErr* f = CreateForm<TfImpErr>(Printer);
   f->SetLogFile(Dir.File("mangler.log"));

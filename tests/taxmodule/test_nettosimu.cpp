@@ -18,6 +18,7 @@
 
 #include "base/numdate.h"
 #include "common/pdftools.h"
+#include "kit/printer/pdffil.h"
 #include "kit/printer/prtview.h"
 #include "kit/printer/tqprint.h"
 #include "kit/controls/cjusted.h"
@@ -231,6 +232,13 @@ TEST_F(NetSalaryPrintTest, TheCouplesPrintoutInBothLanguages) {
   });
   std::string udbetaling[2][2];
   int trin = 0;
+  // With a PDF file as the printer, the print from the preview asks for a file of its own.
+  std::vector<std::string> forslag;
+  const TPdfFilDialog gammel = PdfFilDialog();
+  PdfFilDialog() = [&](const std::string& f) {
+    forslag.push_back(f);
+    return pdf[std::min<std::size_t>(forslag.size(), 2) - 1];
+  };
   // Each print opens the preview after the handler has returned; the form is answered again
   // when the preview is closed.
   svar.On<TfUNetto>([&](TfUNetto& f) {
@@ -253,7 +261,12 @@ TEST_F(NetSalaryPrintTest, TheCouplesPrintoutInBothLanguages) {
     f.LukBtn->click();
   });
   Form->Handling("mNettoLoen")->trigger();
+  PdfFilDialog() = gammel;
   EXPECT_EQ(forhaandsvist, 2);
+  ASSERT_EQ(forslag.size(), 2u);
+  const std::string kunde = std::filesystem::path(Form->KundeFilIBrug()).stem().string();
+  EXPECT_EQ(forslag[0], (std::filesystem::path(pdf[0]).parent_path() / (kunde + " Nettoløn.pdf")).string());
+  EXPECT_EQ(forslag[1], (std::filesystem::path(pdf[1]).parent_path() / (kunde + " Net salary.pdf")).string());
   EXPECT_TRUE(svar.Unexpected.empty());
   for (int sprog = 0; sprog < 2; ++sprog) {
     SCOPED_TRACE(sprog);
