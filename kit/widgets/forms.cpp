@@ -237,6 +237,11 @@ void TForm::keyPressEvent(QKeyEvent* e) {
       return;
     }
   }
+  if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier) && CancelButton &&
+      CancelButton->isVisible() && CancelButton->isEnabled()) {
+    CancelButton->click();
+    return;
+  }
   QWidget::keyPressEvent(e);
 }
 

@@ -8,6 +8,8 @@
 
 #include "base/prompt.h"
 
+class QPushButton;
+
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TWindowState { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
@@ -65,6 +67,8 @@ public:
 
   long HelpContext = 0;
   long Tag = 0;
+  // The dialog's cancel button: Escape that no control took presses it.
+  QPushButton* CancelButton = nullptr;
   // Shown at the screen's corner (0, 0), the window is placed as a dialog (PlaceDialog); off for
   // windows that place themselves there.
   bool PlaceWhenUnplaced = true;

@@ -172,6 +172,8 @@ TfStamData::TfStamData(QWidget* owner, uint16_t indkomstAar, double begrPct, ISt
     x += 81;
   }
   TQOk1->setDefault(true);
+  // The cancel button: Escape presses it, with its question when something was changed.
+  CancelButton = TQCancel1;
   connect(GemKommBtn, &QPushButton::clicked, this, [this] { GemKommBtnClick(); });
   connect(TQOk1, &QPushButton::clicked, this, [this] { TQOk1Click(); });
   connect(TQCancel1, &QPushButton::clicked, this, [this] { TQCancel1Click(); });

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
 
@@ -115,4 +116,34 @@ TEST_F(ShellTest, AnnullerAfterACommaImportAsksNothing) {
   EXPECT_TRUE(vist);
   EXPECT_EQ(Prompt->Questions, std::vector<std::string>{});
   EXPECT_EQ(std::memcmp(&Form->Session.StamData().Rec, &foer, sizeof foer), 0) << "Annuller keeps the record";
+}
+
+// Escape in "Ret kundestamdata" presses Annuller: with nothing changed the dialog closes and asks
+// nothing, whichever page is shown.
+TEST_F(ShellTest, EscapeClosesTheMasterDataDialogAsAnnullerDoes) {
+  MakeForm();
+  MakeKunde("40002.9D1", 300000, 1);
+  RegisterStamData();
+  Form->LoadKunde("40002.9D1");
+  for (int side = 0; side < 3; ++side) {
+    SCOPED_TRACE(side);
+    Prompt->Questions.clear();
+    bool lukket = true;
+    QTimer::singleShot(0, [side] {
+      TfStamData* d = StamDataDialog();
+      ASSERT_NE(d, nullptr);
+      d->onbStamdata->setCurrentIndex(side);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape);
+    });
+    // A dialog that Escape left open is closed by its button, and the test fails.
+    QTimer::singleShot(1000, [&lukket] {
+      if (TfStamData* d = StamDataDialog(); d && d->isVisible()) {
+        lukket = false;
+        d->TQCancel1->click();
+      }
+    });
+    Form->mRedigerkundeClick();
+    EXPECT_TRUE(lukket);
+    EXPECT_EQ(Prompt->Questions, std::vector<std::string>{});
+  }
 }
