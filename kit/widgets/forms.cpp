@@ -237,10 +237,18 @@ void TForm::keyPressEvent(QKeyEvent* e) {
       return;
     }
   }
-  if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier) && CancelButton &&
-      CancelButton->isVisible() && CancelButton->isEnabled()) {
-    CancelButton->click();
-    return;
+  if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier)) {
+    QPushButton* cancel = CancelButton;
+    if (!cancel)
+      for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->property("kvCancel").toBool() && b->window() == this && b->isVisible() && b->isEnabled()) {
+          cancel = b;
+          break;
+        }
+    if (cancel && cancel->isVisible() && cancel->isEnabled()) {
+      cancel->click();
+      return;
+    }
   }
   QWidget::keyPressEvent(e);
 }

@@ -67,7 +67,8 @@ public:
 
   long HelpContext = 0;
   long Tag = 0;
-  // The dialog's cancel button: Escape that no control took presses it.
+  // The dialog's cancel button: Escape that no control took presses it. Without one, a button
+  // marked "kvCancel" (a Cancel-kind button marks itself) is pressed.
   QPushButton* CancelButton = nullptr;
   // Shown at the screen's corner (0, 0), the window is placed as a dialog (PlaceDialog); off for
   // windows that place themselves there.

@@ -37,6 +37,7 @@ TTQBmpBtn::TTQBmpBtn(TBitBtnKind kind, const QString& caption, QWidget* parent)
       if (caption.isEmpty()) setText("OK");
       break;
     case bkCancel:
+      setProperty("kvCancel", true);  // Escape presses it
       setIcon(st->standardIcon(QStyle::SP_DialogCancelButton));
       if (caption.isEmpty()) setText("Annuller");
       break;

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRadioButton>
 #include <QTest>
@@ -223,6 +225,29 @@ TEST_F(ComponentTest, BitmapButtonKindsEndAModalDialog) {
   auto* cancel = new TTQBmpBtn(TTQBmpBtn::bkCancel, "", &dlg);
   QTimer::singleShot(0, cancel, [cancel] { cancel->click(); });
   EXPECT_EQ(dlg.ShowModal(), TModalResult::mrCancel);
+}
+
+// Escape that no control takes presses the Cancel-kind button, or the button the form names as
+// its cancel button.
+TEST_F(ComponentTest, EscapePressesTheCancelButton) {
+  TForm dlg;
+  auto* field = new QLineEdit(&dlg);
+  auto* cancel = new TTQBmpBtn(TTQBmpBtn::bkCancel, "", &dlg);
+  int pressed = 0;
+  QObject::connect(cancel, &QPushButton::clicked, [&pressed] { ++pressed; });
+  QTimer::singleShot(0, field, [field] {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Escape);
+  });
+  EXPECT_EQ(dlg.ShowModal(), TModalResult::mrCancel);
+  EXPECT_EQ(pressed, 1);
+
+  TForm named;
+  auto* own = new QPushButton("Annuller", &named);
+  named.CancelButton = own;
+  QObject::connect(own, &QPushButton::clicked, [&named] { named.SetModalResult(TModalResult::mrAbort); });
+  QTimer::singleShot(0, &named, [&named] { QTest::keyClick(&named, Qt::Key_Escape); });
+  EXPECT_EQ(named.ShowModal(), TModalResult::mrAbort);
 }
 
 TEST_F(ComponentTest, NoticeWidensForALongPathAndRestoresTheCursor) {
