@@ -173,14 +173,6 @@ TMessageForm::TMessageForm(QWidget* owner) : TForm(owner) {
   Message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void TMessageForm::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && CancelButton) {
-    CancelButton->click();
-    return;
-  }
-  TForm::keyPressEvent(e);
-}
-
 std::string MessageDlgCaption(TMsgDlgType dlgType) {
   switch (dlgType) {
     case TMsgDlgType::mtWarning: return "Advarsel";

@@ -119,11 +119,7 @@ public:
   // In the buttons' fixed order.
   std::vector<std::pair<TMsgDlgBtn, QPushButton*>> Buttons;
   QPushButton* DefaultButton = nullptr;
-  QPushButton* CancelButton = nullptr;  // Escape presses it
   std::string HelpFile;
-
-protected:
-  void keyPressEvent(QKeyEvent* e) override;
 };
 
 // The caption of a type: "Advarsel", "Fejl", "Information", "Bekræft", or the application title.

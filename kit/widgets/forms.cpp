@@ -239,12 +239,8 @@ void TForm::keyPressEvent(QKeyEvent* e) {
   }
   if (e->key() == Qt::Key_Escape && !(e->modifiers() & ~Qt::KeypadModifier)) {
     QPushButton* cancel = CancelButton;
-    if (!cancel)
-      for (QPushButton* b : findChildren<QPushButton*>())
-        if (b->property("kvCancel").toBool() && b->window() == this && b->isVisible() && b->isEnabled()) {
-          cancel = b;
-          break;
-        }
+    for (QPushButton* b : findChildren<QPushButton*>())
+      if (!cancel && b->property("kvCancel").toBool() && b->window() == this) cancel = b;
     if (cancel && cancel->isVisible() && cancel->isEnabled()) {
       cancel->click();
       return;

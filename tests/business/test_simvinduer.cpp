@@ -705,15 +705,19 @@ TEST_F(SimVinduer, TheForeignBusinessNoticeComesOncePerComputation) {
     box->defaultButton() ? box->defaultButton()->click() : box->button(QMessageBox::Ok)->click();
   });
   answer.start();
+  // The events of 0,4 s served, time for a notice and its answer.
+  const auto vent = [] {
+    for (int i = 0; i < 40; ++i) {
+      QApplication::processEvents();
+      QThread::msleep(10);
+    }
+  };
   auto* w = static_cast<TfBeregnZedi*>(VirkVinduer().BeregnZedi(*Form, 1));
   ASSERT_NE(w, nullptr);
   Form->BeregnZediForm = w;
   w->show();
   w->activateWindow();
-  for (int i = 0; i < 40; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(10);
-  }
+  vent();
   EXPECT_EQ(notices, 1);
   EXPECT_GT(w->Resultat[1].ZediIAlt, 0);
   // A new activation is a new computation, without a second notice.
@@ -724,10 +728,7 @@ TEST_F(SimVinduer, TheForeignBusinessNoticeComesOncePerComputation) {
   QApplication::processEvents();
   ASSERT_FALSE(w->isActiveWindow());
   w->activateWindow();
-  for (int i = 0; i < 40; ++i) {
-    QApplication::processEvents();
-    QThread::msleep(10);
-  }
+  vent();
   EXPECT_EQ(notices, 1);
   EXPECT_GT(w->Resultat[1].ZediIAlt, 0);
   answer.stop();
