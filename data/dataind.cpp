@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -84,8 +83,8 @@ bool TryFlydende(const std::string& text, double& v) {
     if (exp == 0) return false;
   }
   if (i != s.size()) return false;
-  v = std::strtod(s.c_str(), nullptr);
-  return std::isfinite(v);
+  // A number read only in part is no number: the line is logged as an error.
+  return TryPointNumber(s, v);
 }
 
 double Skaler(double v, uint8_t procent) { return std::round(v * procent / 100.0); }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -290,6 +291,7 @@ std::unique_ptr<TSortedObjBase> TSatserObj::MakeCopy() const {
 }
 std::string TSatserObj::ObjToStr() const {
   std::ostringstream s;
+  s.imbue(std::locale::classic());  // the rates with ".", whatever locale a library has made global
   s << KomNr << " " << Aar << ": amt " << AmtPct << " kom " << KomPct << " kirke " << KirkePct
     << " grundskyld " << GrundskyldPr << " amtgrundskyld " << AmtGrundskyldPr;
   return s.str();

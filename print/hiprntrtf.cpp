@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/cp1252.h"
+#include "base/floattekst.h"
 #include "base/tpstring.h"
 #include "print/hiprntnt.h"
 #include "print/prtcanvas.h"
@@ -179,7 +180,7 @@ std::string CellTextToRtf(const std::string& text, char wrapChar, bool hardLineB
 int32_t CmToTwips(double cm) {
   const long double v = std::nearbyintl(static_cast<long double>(cm) / 2.54L * 1440);
   if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()))
-    throw ERangeError("Målet passer ikke i RTF: " + std::to_string(cm) + " cm");
+    throw ERangeError("Målet passer ikke i RTF: " + FloatToStr(cm) + " cm");
   return static_cast<int32_t>(v);
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <cstdlib>
 
+#include "base/floattekst.h"
 #include "base/tpstring.h"
 
 TCustomJustEdit::TCustomJustEdit(QWidget* parent)
@@ -143,9 +144,8 @@ void TCustomJustEdit::SetText(const std::string& t) {
   }
   for (char& c : u)
     if (c == LocaleDecimalSeparator()) c = '.';
-  char* end = nullptr;
-  const double v = std::strtod(u.c_str(), &end);
-  if (end == u.c_str() || *end != '\0') throw EConvertError("'" + t + "' is not a valid floating point value");
+  double v = 0;
+  if (!TryPointNumber(u, v)) throw EConvertError("'" + t + "' is not a valid floating point value");
   ValueDouble = v;
 }
 

@@ -3,8 +3,8 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <cstdio>
 
+#include "base/floattekst.h"
 #include "base/inifiles.h"
 #include "base/progpaths.h"
 #include "base/regini.h"
@@ -88,9 +88,7 @@ TfAbout::TfAbout(QWidget* owner, TAboutLayout layout) : TfOIBaseDialog(owner), L
 }
 
 std::string TfAbout::VersionLinje(const std::string& versionBuild, double dataVersion) {
-  char tal[32];
-  std::snprintf(tal, sizeof tal, "%2.2f", dataVersion);
-  std::string t = tal;
+  std::string t = PointFixedText(dataVersion, 2);
   for (char& c : t)
     if (c == '.') c = ',';
   return "Version " + versionBuild + "  (" + t + ")";

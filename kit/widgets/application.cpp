@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "base/exhook.h"
+#include "base/floattekst.h"
 #include "base/regini.h"
 
 #include "kit/widgets/forms.h"
@@ -55,6 +56,7 @@ bool LoadDanishQtTranslations(QCoreApplication& app) {
 }
 
 TQApplication::TQApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  UseCNumbers();  // Qt has just set the whole C locale from LANG
   // Qt's own dialogs and buttons speak Danish like the rest of the program.
   LoadDanishQtTranslations(*this);
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "base/cp1252.h"
+#include "base/floattekst.h"
 #include "base/tpstring.h"
 
 namespace {
@@ -129,9 +130,7 @@ std::string TPictureMask::Format(double value) const {
 
 std::string FormatNumberDK(double value, int decimals, bool group) {
   if (!std::isfinite(value)) return "0";
-  char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  std::string s = buf;
+  std::string s = PointFixedText(value, decimals);  // not printf: its decimal point is the locale's
   bool neg = !s.empty() && s[0] == '-';
   if (neg) s.erase(0, 1);
   std::string intPart = s, fracPart;

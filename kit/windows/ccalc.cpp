@@ -1,5 +1,6 @@
 #include "kit/windows/ccalc.h"
 
+#include "base/floattekst.h"
 #include "base/numdate.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cmath>
-#include <cstdio>
 
 #include "kit/widgets/picture.h"
 #include "kit/windows/canchor.h"
@@ -218,9 +218,7 @@ void TCalculator::ShowValue(double x) {
     return;
   }
   if (SeparatorClash) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    std::string s = buf;
+    std::string s = PointGeneralText(x, 15);
     for (char& c : s)
       if (c == '.') c = DecimalSeparator;
     ShowText(s);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/cp1252.h"
+#include "base/floattekst.h"
 #include "base/linjelaeser.h"
 #include "base/numdate.h"
 #include "base/progpaths.h"
@@ -90,15 +91,10 @@ bool ImportTalFraTekst(std::string_view t, double& v) {
     slut = i;
   }
   if (slut != t.size()) return false;
-  try {
-    std::size_t brugt = 0;
-    const long double x = std::stold(std::string(t.substr(start)), &brugt);
-    if (brugt != t.size() - start || !std::isfinite(x) || x > 1e15L) return false;
-    v = static_cast<double>(minus ? -x : x);
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
+  double x = 0;
+  if (!TryPointNumber(t.substr(start), x) || x > 1e15) return false;
+  v = minus ? -x : x;
+  return true;
 }
 
 bool ImportHeltalFraTekst(std::string_view t, int64_t& v) {

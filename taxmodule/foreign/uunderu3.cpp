@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
+#include "base/floattekst.h"
 #include "base/prompt.h"
 #include "data/helaar.h"
 #include "kit/widgets/entrytable.h"
@@ -51,13 +51,6 @@ public:
 private:
   std::function<void()> F;
 };
-
-std::string Tal(double v) {
-  std::ostringstream o;
-  o.precision(15);
-  o << v;
-  return o.str();
-}
 
 }  // namespace
 
@@ -552,9 +545,9 @@ bool TfUnderUdland3::DecideMatchingCredit() {
       const uint8_t valg = MatchingCreditValg(a.Mode, a.Beregnet, a.Betalt, a.Halv, [&] {
         const std::string t = std::string(a.Start) + std::to_string(p) +
                               " kan der lempes efter matching-creditprincippet - såfremt betingelserne herfor er "
-                              "opfyldt - med den beregnede " + a.Skat + " kr " + Tal(a.Beregnet) +
+                              "opfyldt - med den beregnede " + a.Skat + " kr " + FloatToStr(a.Beregnet) +
                               ". Er dette OK ?\r\n\r\nVælges Nej lempes med den faktisk betalte " + a.Skat + " kr " +
-                              Tal(a.Betalt) + ".";
+                              FloatToStr(a.Betalt) + ".";
         return static_cast<int>(Prompt().Ask(t, TMsgKind::Confirmation, TMsgButtons::YesNoCancel, TModalResult::mrYes));
       });
       if (valg == 0) ok = false;

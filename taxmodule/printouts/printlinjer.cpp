@@ -1,9 +1,9 @@
 // The printout base's amounts, print rules, line writers and text pickers.
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/cp1252.h"
+#include "base/floattekst.h"
 #include "base/progpaths.h"
 #include "base/tpstring.h"
 #include "data/kommunedata.h"
@@ -31,9 +31,7 @@ std::string TPrintGlobal::FormatBelob(bool negate, double value, uint8_t precisi
   int dec = digits;
   if (precision > 0 && heltal + dec > precision) dec = std::max(0, precision - heltal);
   const long double r = std::round(a * std::pow(10.0L, dec));  // halves away from zero
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.0Lf", r);
-  std::string cifre = buf;
+  std::string cifre = PointFixedText(r, 0);
   if (static_cast<int>(cifre.size()) <= dec) cifre.insert(0, dec + 1 - cifre.size(), '0');
   std::string hel = cifre.substr(0, cifre.size() - dec);
   std::string decimaler = cifre.substr(cifre.size() - dec) + std::string(digits - dec, '0');
@@ -121,10 +119,9 @@ double TPrintGlobal::LaesBelob(const std::string& text) const {
     if (c == Formats.ThousandSeparator) continue;
     t += c == Formats.DecimalSeparator ? '.' : c;
   }
-  const bool tal = !t.empty() && t.find_first_not_of("+-0123456789.") == std::string::npos;
-  char* slut = nullptr;
-  const double v = tal ? std::strtod(t.c_str(), &slut) : 0;
-  if (!tal || slut == t.c_str() || *slut != '\0') throw EConvertError("'" + Trim(text) + "' er ikke et gyldigt tal");
+  double v = 0;
+  if (t.find_first_not_of("+-0123456789.") != std::string::npos || !TryPointNumber(t, v))
+    throw EConvertError("'" + Trim(text) + "' er ikke et gyldigt tal");
   return v;
 }
 

@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/prompt.h"
 #include "base/cp1252.h"
+#include "common/locales.h"
 #include "common/tempenv.h"
 #include "data/dataind.h"
 #include "data/datkonto.h"
@@ -105,6 +106,19 @@ TEST_F(VirkImport, ScaledScheduleAmountsRoundHalvesAwayFromZero) {
             std::string::npos);
   EXPECT_NE(log.find("Der blev fundet 2 datalinjer."), std::string::npos);
   EXPECT_TRUE(Script->Questions.empty());
+}
+
+// A decimal comma reads whole on a Danish desktop too: 7,9 stores 8, never 7.
+TEST_F(VirkImport, ADecimalCommaReadsAlikeUnderEachLocale) {
+  UnderEachLocale([this] {
+    SetBel(&V(), 2467, 0);
+    EXPECT_TRUE(Importer("2205,\"7,9\"\r\n", true, 100)) << Log();
+    EXPECT_EQ(Bel(&V(), 2467), 8.0);
+    // A number too large for a double is told, not stored.
+    EXPECT_FALSE(Importer("2205,\"1e999\"\r\n", true, 100));
+    EXPECT_NE(Log().find("Fejl: Konto: 2205 \"1e999\" er ikke et gyldigt flydende tal"), std::string::npos) << Log();
+    EXPECT_EQ(Bel(&V(), 2467), 8.0);
+  });
 }
 
 // Kind × what is stored × the answer: when the file's value replaces the stored one.

@@ -1,7 +1,9 @@
 // exhookprobe MODE FOLDER [MESSAGE]: meets one kind of fault with the hook installed and the
 // per-user folder FOLDER. Modes: caught (an exception caught and shown), loop (two exceptions
-// reaching the message loop), segv (a fault), terminate (an exception nobody catches).
+// reaching the message loop), segv (a fault), terminate (an exception nobody catches); numbers
+// (the C library's number texts and locale once the application object is made).
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <string>
 
@@ -44,6 +46,14 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &app, [message] { KastProbeFejl(message + " igen"); });
     QTimer::singleShot(20, &app, &QCoreApplication::quit);
     return app.exec();
+  }
+  if (mode == "numbers") {
+    TQApplication app(argc, argv);
+    char tal[32];
+    std::snprintf(tal, sizeof tal, "%.2f", 5.04);
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    std::printf("numeric=%s collate=%s printf=%s\n", numeric.c_str(), std::setlocale(LC_COLLATE, nullptr), tal);
+    return 0;
   }
   if (mode == "segv") ProbeSegmentfejl();
   if (mode == "terminate") KastProbeFejl(message);

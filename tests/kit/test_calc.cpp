@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/locales.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "kit/windows/canchor.h"
@@ -58,14 +59,19 @@ TEST_F(CalcTest, KeySequences) {
       {"half away from zero", 0, "2,5=", "3"},
       {"half away from zero below zero", 0, "0-2,5=", "-3"},
       {"half away at two decimals", 2, "1,125=", "1,13"},
+      {"grouped with decimals", 2, "1234,5*2=", "2.469,00"},
+      {"a small negative is zero", 2, "0-0,001=", "0,00"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    Calc->SetDecimals(c.Decimals);
-    Calc->Reset();
-    Keys(c.Keys);
-    EXPECT_EQ(Calc->Display(), c.Shown);
-  }
+  // A Danish desktop's process locale shows the same.
+  UnderEachLocale([&] {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Name);
+      Calc->SetDecimals(c.Decimals);
+      Calc->Reset();
+      Keys(c.Keys);
+      EXPECT_EQ(Calc->Display(), c.Shown);
+    }
+  });
 }
 
 TEST_F(CalcTest, KeypadAndKeyboardDriveTheSameRules) {
@@ -89,9 +95,12 @@ TEST_F(CalcTest, SeparatorClashShowsResultsUngrouped) {
   Calc->ThousandSeparator = '.';
   Calc->show();  // the clash is found when the window is shown
   Calc->SetDecimals(2);
-  Keys("1000000.5=");
-  EXPECT_EQ(Calc->Display(), "1000000.5");
-  EXPECT_DOUBLE_EQ(Calc->CurrentValue(), 1000000.5);
+  UnderEachLocale([this] {
+    Calc->Reset();
+    Keys("1000000.5=");
+    EXPECT_EQ(Calc->Display(), "1000000.5");
+    EXPECT_DOUBLE_EQ(Calc->CurrentValue(), 1000000.5);
+  });
 }
 
 TEST_F(CalcTest, DecimalsStayWithinZeroToSixAndReset) {

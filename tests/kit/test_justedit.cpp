@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "base/tpstring.h"
+#include "common/locales.h"
 #include "common/qtapp.h"
 #include "kit/controls/cjusted.h"
 #include "kit/controls/cpropane.h"
@@ -50,16 +51,21 @@ TEST_F(JustEditTest, FormatsForDisplay) {
 }
 
 TEST_F(JustEditTest, TextSetsTheValueAndRefusesNonNumbers) {
-  TJustEdit e;
-  e.SetComma(true);
-  e.SetDecimals(2);
-  e.SetText("1.234,5");
-  EXPECT_EQ(e.Text(), "1.234,50");
-  EXPECT_DOUBLE_EQ(e.ValueDouble, 1234.5);
-  e.SetText("");
-  EXPECT_EQ(e.ValueDouble, 0);
-  EXPECT_THROW(e.SetText("12a"), EConvertError);
-  EXPECT_EQ(e.Text(), "12a,00");  // the text was set before the error
+  // The same on a Danish desktop, whose process locale has a decimal comma.
+  UnderEachLocale([] {
+    TJustEdit e;
+    e.SetComma(true);
+    e.SetDecimals(2);
+    e.SetText("1.234,5");
+    EXPECT_EQ(e.Text(), "1.234,50");
+    EXPECT_DOUBLE_EQ(e.ValueDouble, 1234.5);
+    e.SetText("7,25");
+    EXPECT_DOUBLE_EQ(e.ValueDouble, 7.25);
+    e.SetText("");
+    EXPECT_EQ(e.ValueDouble, 0);
+    EXPECT_THROW(e.SetText("12a"), EConvertError);
+    EXPECT_EQ(e.Text(), "12a,00");  // the text was set before the error
+  });
 }
 
 TEST_F(JustEditTest, PropertyErrorsNameTheControl) {

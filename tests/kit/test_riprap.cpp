@@ -1,6 +1,6 @@
 // The fault report: the probe program's fault file written by the hook (caught, at the message
 // loop, on a fault, on termination, in a folder that cannot be written), and the browser that
-// reads it with the probe's linker map.
+// reads it with the probe's linker map; and the C library's numbers of a program on a Danish desktop.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -64,6 +64,16 @@ TRun RunProbe(const std::vector<std::string>& args) {
 
 const std::string cDump = "Stack dump\r\n----------\r\n((?:[0-9A-F]{8}\r\n){1,24})\r\n";
 const std::string cDate = "Date/time:\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n";
+
+// Qt takes the whole locale from LANG when the application object is made; the program's start
+// puts the C library's numbers back to C and leaves the rest Danish.
+TEST(ProgramStart, ADanishDesktopKeepsCNumbersAndDanishSorting) {
+  TTempDir dir;
+  TEnvOverride lang("LANG", "da_DK.UTF-8"), all("LC_ALL", ""), numeric("LC_NUMERIC", ""), collate("LC_COLLATE", "");
+  const TRun run = RunProbe({"numbers", dir.Path.string()});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "numeric=C collate=da_DK.UTF-8 printf=5.04\n");
+}
 
 TEST(FaultHook, ACaughtExceptionShowsItsMessageWithOneFullStop) {
   TTempDir dir;

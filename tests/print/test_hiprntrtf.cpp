@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "common/locales.h"
 #include "common/officeconvert.h"
 #include "common/probeprintout.h"
 #include "common/tempenv.h"
@@ -60,6 +61,15 @@ TEST(RtfRows, CellTexts) {
 TEST(RtfRows, CmToTwipsRoundsAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(CmToTwips(3.0), 1701);
   EXPECT_EQ(CmToTwips(1.0), 567);
+  // The measure that does not fit is named in Danish, whatever the process locale.
+  UnderEachLocale([] {
+    try {
+      CmToTwips(4000000.5);
+      ADD_FAILURE() << "no exception";
+    } catch (const ERangeError& e) {
+      EXPECT_STREQ(e.what(), "Målet passer ikke i RTF: 4000000,5 cm");
+    }
+  });
   EXPECT_THROW(CmToTwips(1e9), ERangeError);
 }
 

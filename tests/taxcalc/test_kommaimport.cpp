@@ -20,6 +20,7 @@
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
+#include "common/locales.h"
 #include "common/tempenv.h"
 
 namespace {
@@ -269,6 +270,23 @@ TEST_F(KommaImport, LoggedCases) {
     EXPECT_EQ(t.FejlVinduer, c.Fejl.empty() ? 0 : 1);
     if (ok && c.Efter) c.Efter(t);
   }
+}
+
+// An amount with a decimal point reads the same on a Danish desktop as under C, and a decimal
+// comma is no amount of a comma file.
+TEST_F(KommaImport, ADecimalAmountReadsAlikeUnderEachLocale) {
+  UnderEachLocale([this] {
+    ASSERT_TRUE(Koer("PERSON,1\n0211,5.04\n")) << Log();
+    EXPECT_DOUBLE_EQ(Felt("0211").GetBel(1, 1), 5.04);
+    double v = 0;
+    EXPECT_TRUE(ImportTalFraTekst("5.04", v));
+    EXPECT_EQ(v, 5.04);
+    EXPECT_TRUE(ImportTalFraTekst("-1.5E2", v));
+    EXPECT_EQ(v, -150);
+    v = 77;
+    for (const char* bad : {"5,04", "1e16", "+-5", "inf"}) EXPECT_FALSE(ImportTalFraTekst(bad, v)) << bad;
+    EXPECT_EQ(v, 77);
+  });
 }
 
 TEST_F(KommaImport, ATreatyCountryNamesItsLineAndSetsThePersonsMatchingCredit) {

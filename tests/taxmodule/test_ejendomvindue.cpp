@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/numdate.h"
+#include "common/locales.h"
 #include "common/helaarskunde.h"
 #include "data/aabnkunde.h"
 #include "data/ejendomrec.h"
@@ -102,6 +103,21 @@ TEST_F(EjendomForm, NewPropertyBySingleAndCouple) {
     EXPECT_EQ(List.Count(), 0);
     F.reset();
   }
+}
+
+// A couple's new property shows each share as a Danish desktop writes it, whatever the process
+// locale: "50,00", never "50.,00".
+TEST_F(EjendomForm, TheSharesReadAlikeUnderEachLocale) {
+  Couple(true);
+  UnderEachLocale([this] {
+    TfEjendom& f = Open();
+    EXPECT_EQ(Tekst(f.OvcPfAndel1), "50,00");
+    EXPECT_EQ(Tekst(f.OvcPfAndel2), "50,00");
+    Type(f.OvcPfAndel1, "62,5");
+    EXPECT_EQ(Tekst(f.OvcPfAndel2), "37,50");
+    F.reset();
+    List.Clear(true);
+  });
 }
 
 TEST_F(EjendomForm, SharesBalance) {

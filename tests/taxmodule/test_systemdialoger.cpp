@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/locales.h"
 #include "base/inifiles.h"
 #include "base/numdate.h"
 #include "data/firmaoplrec.h"
@@ -266,7 +267,7 @@ TEST_F(DialogTest, EditorTransferLog) {
 // ---- About box ----
 
 TEST_F(DialogTest, AboutBoxVersionAndLinks) {
-  EXPECT_EQ(TfAbout::VersionLinje("1.0.0 build 5", 2.03), "Version 1.0.0 build 5  (2,03)");
+  UnderEachLocale([] { EXPECT_EQ(TfAbout::VersionLinje("1.0.0 build 5", 2.03), "Version 1.0.0 build 5  (2,03)"); });
   TfAbout d;
   EXPECT_EQ(d.Caption(), "Om KV:Zazi 2009 Skattemodul");
   d.Setup("Revisor A/S", "1.0.0 build 5", 2.03, {});

@@ -7,8 +7,10 @@
 // `kvcalc --help` lists the options, every accepted name and the exit codes.
 #include <iostream>
 
+#include "base/floattekst.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
 int main(int argc, char** argv) {
+  UseCNumbers();
   return RunKvcalc(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

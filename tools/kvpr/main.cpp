@@ -7,8 +7,10 @@
 // names and the exit codes.
 #include <iostream>
 
+#include "base/floattekst.h"
 #include "tools/kvpr/kvprrun.h"
 
 int main(int argc, char** argv) {
+  UseCNumbers();
   return RunKvpr(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

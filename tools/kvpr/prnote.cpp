@@ -17,6 +17,7 @@
 #include "accounts/core/statements/specifikation.h"
 #include "accounts/core/statements/notetabel.h"
 #include "base/cp1252.h"
+#include "base/floattekst.h"
 #include "print/hiprntnt.h"
 #include "tools/common/kvtool.h"
 #include "tools/kvpr/prfelter.h"
@@ -77,9 +78,7 @@ std::string NoteTekst(const std::string& arg) {
 }
 
 std::string Tal(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%.2f", v);
-  return b;
+  return PointFixedText(v, 2);
 }
 
 template <class T>

@@ -43,8 +43,10 @@
 // codes.
 #include <iostream>
 
+#include "base/floattekst.h"
 #include "tools/kvvirk/kvvirkrun.h"
 
 int main(int argc, char** argv) {
+  UseCNumbers();
   return RunKvvirk(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

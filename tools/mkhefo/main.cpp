@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "base/floattekst.h"
 #include "business/core/pslberegning.h"
 #include "business/core/virkbesked.h"
 #include "print/prthefo.h"
 
 int main(int argc, char** argv) {
+  UseCNumbers();
   if (argc != 2) {
     std::fprintf(stderr, "brug: mkhefo MAPPE\n");
     return 2;

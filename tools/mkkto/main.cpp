@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <string>
 
+#include "base/floattekst.h"
 #include "data/ktoskriv.h"
 
 int main(int argc, char** argv) {
+  UseCNumbers();
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr, "brug: mkkto KILDE MAAL [MAXANTAL]\n");
     return 2;

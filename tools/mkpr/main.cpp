@@ -2,9 +2,11 @@
 // statements, under each name given (mkpr FILE...).
 #include <cstdio>
 
+#include "base/floattekst.h"
 #include "accounts/core/statements/rootnode.h"
 
 int main(int argc, char** argv) {
+  UseCNumbers();
   if (argc < 2) {
     std::fprintf(stderr, "brug: mkpr FIL...\n");
     return 2;

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "base/floattekst.h"
 #include "accounts/printouts/skabelonsaet.h"
 
 int main(int argc, char** argv) {
+  UseCNumbers();
   if (argc != 2) {
     std::fprintf(stderr, "brug: mkskabelon MAPPE\n");
     return 2;

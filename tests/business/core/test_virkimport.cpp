@@ -11,6 +11,7 @@
 #include "base/sysmulti.h"
 #include "business/core/virkimport.h"
 #include "business/core/virkrec.h"
+#include "common/locales.h"
 #include "common/tempenv.h"
 #include "data/filfejl.h"
 #include "tools/kvvirk/kvvirkrun.h"
@@ -84,6 +85,19 @@ TEST_F(VirkImportTest, AKeptImportStoresTheSharesAndNamesTheFilesToDelete) {
   Poster = Foer;
   EXPECT_TRUE(Koer().SletFiler.empty());
   EXPECT_EQ(TIniFile(Box.Dir.File("KV.INI")).ReadString("ImportSettings", "Delete", ""), "0");
+}
+
+// "Vareforbrug" 7,9 at a full share is 8 on a Danish desktop as under C: no decimals lost while
+// the import says it went well.
+TEST_F(VirkImportTest, ADecimalCommaIsReadWholeUnderEachLocale) {
+  Virk("12345678", 100, "2205,\"7,9\"\r\n");
+  UnderEachLocale([this] {
+    Poster.Virk[0].SetSkema(1, 0);
+    Prompt->Messages.clear();
+    EXPECT_EQ(Koer().Udfald, TImportUdfald::Udfoert);
+    EXPECT_EQ(Antal("Importen blev korrekt udført"), 1);
+    EXPECT_EQ(Poster.Virk[0].Skema(1), 8);
+  });
 }
 
 TEST_F(VirkImportTest, SharesAboveHundredPerNumberUndoTheImportAndKeepTheDialogOpen) {

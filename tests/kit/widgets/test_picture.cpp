@@ -1,6 +1,7 @@
 // Picture masks and Danish number text.
 #include <gtest/gtest.h>
 
+#include "common/locales.h"
 #include "kit/widgets/picture.h"
 
 namespace {
@@ -67,11 +68,16 @@ TEST(NumberText, FormatsDanish) {
       {1000000, 2, true, "1.000.000,00"}, {-1234567, 0, true, "-1.234.567"},
       {2.5, 0, false, "2"},  // the binary value rounds to even
       {-0.001, 2, true, "0,00"}, {999, 0, true, "999"}, {0, 0, true, "0"},
+      {1, 2, true, "1,00"}, {100, 4, true, "100,0000"}, {-0.001, 2, false, "0,00"},
+      {50, 2, false, "50,00"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Text);
-    EXPECT_EQ(FormatNumberDK(c.Value, c.Decimals, c.Group), c.Text);
-  }
+  // A Danish desktop's decimal comma in the process locale changes none of them.
+  UnderEachLocale([&] {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Text);
+      EXPECT_EQ(FormatNumberDK(c.Value, c.Decimals, c.Group), c.Text);
+    }
+  });
 }
 
 TEST(NumberText, ParsesDanish) {

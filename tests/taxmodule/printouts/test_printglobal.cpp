@@ -9,6 +9,7 @@
 #include "base/regini.h"
 #include "base/tpstring.h"
 #include "base/sysregi.h"
+#include "common/locales.h"
 #include "printtestutil.h"
 
 namespace {
@@ -71,14 +72,21 @@ TEST_F(PrintGlobal, AmountsInBothLanguages) {
       {true, 1234, 0, "-1.234", "-1,234"},
   };
   auto dk = Ny(0), uk = Ny(1);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.V);
-    const std::string d = dk->FormatBelob(c.Negate, c.V, 12, c.Digits), u = uk->FormatBelob(c.Negate, c.V, 12, c.Digits);
-    EXPECT_EQ(d, c.Dk);
-    EXPECT_EQ(u, c.Uk);
-    // The print rules read every amount back.
-    EXPECT_NEAR(dk->LaesBelob(d), uk->LaesBelob(u), 1e-9);
-  }
+  // Written and read alike whatever the process locale, as on a Danish desktop.
+  UnderEachLocale([&] {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.V);
+      const std::string d = dk->FormatBelob(c.Negate, c.V, 12, c.Digits), u = uk->FormatBelob(c.Negate, c.V, 12, c.Digits);
+      EXPECT_EQ(d, c.Dk);
+      EXPECT_EQ(u, c.Uk);
+      // The print rules read every amount back.
+      EXPECT_NEAR(dk->LaesBelob(d), uk->LaesBelob(u), 1e-9);
+    }
+    EXPECT_EQ(dk->LaesBelob("5,04"), 5.04);
+    EXPECT_EQ(dk->LaesBelob(" 50,00 "), 50);
+    EXPECT_EQ(uk->LaesBelob("-1,234.5"), -1234.5);
+    for (const char* bad : {"5,0,4", "1e5", "+-1", "", "-"}) EXPECT_THROW(dk->LaesBelob(bad), EConvertError) << bad;
+  });
   double sum = 5;
   EXPECT_EQ(dk->FormatOgSummer(true, 2, 12, 0, 1, sum), "-2");
   EXPECT_EQ(sum, 3);
