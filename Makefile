@@ -21,8 +21,12 @@ build: configure
 build-run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 
+# The tests run under the locale of the users' desktops, whatever the shell that starts them has:
+# LANG Danish and no LC_ variable over it.
+TEST_LOCALE := env $(foreach v,LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES \
+  LC_PAPER LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION LANGUAGE,-u $(v)) LANG=da_DK.UTF-8
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && $(TEST_LOCALE) ctest --output-on-failure -j $(JOBS)
 
 # The tax module on the demo data folder (made on the first run); its settings, menu entry and
 # file type stay in the demo folder, so a run never touches the user's own.
