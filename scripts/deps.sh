@@ -19,12 +19,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   apt-get install -y -qq "${missing[@]}"
 fi
 
-# The number texts are tested against a process locale with a decimal comma.
+# The tests run under the users' Danish locale, and the number texts are tested against it.
 if ! locale -a 2>/dev/null | grep -qix 'da_DK\.utf-\?8'; then
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing locale da_DK.UTF-8. Run as root:"
-    echo "  localedef -i da_DK -f UTF-8 da_DK.UTF-8"
+    echo "  echo 'da_DK.UTF-8 UTF-8' >> /etc/locale.gen && locale-gen"
     exit 1
   fi
-  localedef -i da_DK -f UTF-8 da_DK.UTF-8
+  # Named in locale.gen, so that the locales package's next locale-gen keeps it.
+  if [ -f /etc/locale.gen ] && command -v locale-gen >/dev/null; then
+    grep -qx 'da_DK.UTF-8 UTF-8' /etc/locale.gen || echo 'da_DK.UTF-8 UTF-8' >> /etc/locale.gen
+    locale-gen >/dev/null
+  else
+    localedef -i da_DK -f UTF-8 da_DK.UTF-8
+  fi
 fi
