@@ -111,10 +111,15 @@ TEST_F(EjendomForm, TheSharesReadAlikeUnderEachLocale) {
   Couple(true);
   UnderEachLocale([this] {
     TfEjendom& f = Open();
-    EXPECT_EQ(Tekst(f.OvcPfAndel1), "50,00");
-    EXPECT_EQ(Tekst(f.OvcPfAndel2), "50,00");
+    // What the field paints without the focus: its text with fixed decimals and grouping.
+    auto shown = [](const TOvcPictureFieldEx* e) {
+      const std::string fixed = e->FixedText();
+      return fixed.empty() ? Tekst(e) : fixed;
+    };
+    EXPECT_EQ(shown(f.OvcPfAndel1), "50,00");
+    EXPECT_EQ(shown(f.OvcPfAndel2), "50,00");
     Type(f.OvcPfAndel1, "62,5");
-    EXPECT_EQ(Tekst(f.OvcPfAndel2), "37,50");
+    EXPECT_EQ(shown(f.OvcPfAndel2), "37,50");
     F.reset();
     List.Clear(true);
   });
