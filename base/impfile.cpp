@@ -60,8 +60,8 @@ bool TImpFileObj::OpenImport() {
   std::error_code ec;
   const auto status = std::filesystem::status(FileName, ec);
   if (!std::filesystem::exists(status)) return false;
-  // A folder of that name cannot be read as a text file.
-  if (std::filesystem::is_directory(status)) return false;
+  // A folder cannot be read as a text file, and a FIFO or a device would hang the read or never end.
+  if (!std::filesystem::is_regular_file(status)) return false;
   File.open(FileName, std::ios::binary);
   IsOpen = File.is_open();
   return IsOpen;

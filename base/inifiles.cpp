@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "base/cp1252.h"
+#include "base/prompt.h"
 #include "base/sysmulti.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
@@ -18,18 +19,12 @@
 namespace {
 
 // The file's bytes; a missing or unreadable file reads as empty, as the profile routines have it.
+// Anything but a regular file, or a file far larger than any settings file, is refused with its
+// name: a FIFO would hang the read, a link to a device would never end it.
 std::string ReadBytes(const std::string& path) {
-  std::string bytes;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return bytes;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    bytes.append(buf, static_cast<std::size_t>(n));
-  }
-  close(fd);
+  std::string bytes, refusal;
+  ReadTextFile(path, bytes, &refusal);
+  if (!refusal.empty()) throw EIniFileException(refusal);
   return bytes;
 }
 
@@ -60,6 +55,7 @@ void Update(const std::string& name, const std::function<bool(TIniDocument&)>& c
   const std::string path = FindFileNoCase(name);
   auto fail = [&](int err) {
     if (err == ELOOP) throw EIniFileException(LinkRefusedText(name));
+    if (err == EWOULDBLOCK) throw EIniFileException(FileHeldText(path, TUpdateLock::WaitMs / 1000));
     throw EIniFileException("Unable to write to " + name + ": " + std::strerror(err));
   };
   auto refuse = [&] {
@@ -73,7 +69,8 @@ void Update(const std::string& name, const std::function<bool(TIniDocument&)>& c
     if (!change(probe)) refuse();
   }
   TUpdateLock lock;
-  if (!lock.Lock(path, true)) fail(errno);
+  // Another program's lock is waited for a few seconds, with the windows served meanwhile.
+  if (!lock.Lock(path, true, TUpdateLock::WaitMs, [] { ReportProgress(0, 0); })) fail(errno);
   TIniDocument doc(TIniCharset::Cp1252);
   doc.Parse(ReadBytes(path));
   const std::string before = doc.Text();

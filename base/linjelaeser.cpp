@@ -1,6 +1,7 @@
 #include "base/linjelaeser.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 #include "base/cp1252.h"
@@ -10,6 +11,9 @@
 TLinjeLaeser::TLinjeLaeser(const std::string& fileName) {
   std::string found;
   if (!FindPathNoCase(fileName, found)) return;
+  // A FIFO or a device would hang the open or never end: only a file is read.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(found, ec)) return;
   auto f = std::make_unique<std::ifstream>(found, std::ios::binary);
   if (!f->is_open()) return;
   Own = std::move(f);

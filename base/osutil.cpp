@@ -230,6 +230,7 @@ void AppendLineToFile(const std::string& fileName, const std::string& line, bool
   int code = rewrite ? ENOENT : f.Open(ShareAccessReadWrite | ShareDenyWrite, 1);
   if (code == ENOENT) code = f.Create(ShareAccessReadWrite | ShareDenyWrite, 1);
   if (code == ELOOP) throw EInOutError(code, LinkRefusedText(fileName));
+  if (code == EISDIR || code == EINVAL) throw EInOutError(code, NotRegularFileText(fileName));
   if (code != 0) throw EInOutError(code);
   f.Seek(f.FileSize());
   const std::string bytes = Utf8ToCp1252(line) + "\r\n";

@@ -16,6 +16,7 @@
 #include "base/tpstring.h"
 #include "base/winversion.h"
 #include "platform/atomicfile.h"
+#include "platform/filetext.h"
 #include "platform/fileversion.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
@@ -40,15 +41,8 @@ std::string Join(const std::string& folder, const std::string& name) {
 }
 
 bool ReadWhole(const std::string& path, std::string& bytes) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buf[65536];
-  std::size_t n;
-  bytes.clear();
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
+  // The help files are the program's own, however large; what is no file is not copied.
+  return PlatformReadTextFile(path, bytes, static_cast<std::size_t>(1) << 30) == 0;
 }
 
 // A copy that keeps the source's time stamp, as the Windows file copy does.

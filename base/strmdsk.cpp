@@ -222,7 +222,7 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
   // A FIFO or a device would hang the open or feed it endless bytes.
   const auto kind = status.type();
   if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::directory)
-    throw ESDOtherError("OpenReadStrm: Not a regular file:" + fileName);
+    throw ESDOtherError(NotRegularFileText(fileName));
   auto f = std::make_unique<TUntypedDskFile>();
   f->F.Assign(fileName);
   bool opened = false;
@@ -298,7 +298,7 @@ void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
   if (!out->Open(fileName)) {
     const int err = out->Writer.Error();
     if (IsNoAccess(err)) ThrowNoAccess(fileName, err);
-    if (err == EINVAL) throw ESDOtherError("OpenWriteStrm: Not a regular file:" + fileName);
+    if (err == EINVAL) throw ESDOtherError(NotRegularFileText(fileName));
     throw ERunError(err == ENOENT ? 3 : err);  // 3: the folder is missing
   }
   FileName = fileName;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/filetext.h"
 #include "platform/sharefile.h"
 
 thread_local uint8_t FileResult = FileOk;
@@ -16,6 +17,50 @@ std::string LinkRefusedText(const std::string& fileName) {
   return "Der er ikke skrevet til " + fileName +
          ": navnet er et symbolsk link (en henvisning til en anden fil), og programmet skriver ikke gennem et "
          "link. Fjern linket, og prøv igen.";
+}
+
+namespace {
+
+// What stands at a name that is no regular file, as the user is told it.
+std::string KindText(mode_t mode) {
+  if (S_ISDIR(mode)) return "en mappe";
+  if (S_ISFIFO(mode)) return "en navngiven pipe (FIFO)";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "en enhed (device)";
+  if (S_ISSOCK(mode)) return "en socket";
+  return "noget andet end en fil";
+}
+
+}  // namespace
+
+std::string NotRegularFileText(const std::string& fileName) {
+  struct stat named{}, target{};
+  std::string kind = "noget andet end en fil";
+  const bool link = lstat(fileName.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
+  if (stat(fileName.c_str(), &target) == 0) kind = KindText(target.st_mode);
+  if (link) kind = "et symbolsk link til " + kind;
+  return "Filen " + fileName + " kan ikke bruges: under navnet står " + kind +
+         ", ikke en almindelig fil. Programmet læser og skriver kun almindelige filer. Fjern det, der står under "
+         "navnet, og prøv igen.";
+}
+
+std::string FileTooLargeText(const std::string& fileName, std::size_t maxBytes) {
+  return "Filen " + fileName + " kan ikke bruges: den er større end " + std::to_string(maxBytes / (1024 * 1024)) +
+         " MB, og så stor er ingen af programmets indstillings- eller tekstfiler. Den er ikke læst.";
+}
+
+int ReadTextFile(const std::string& fileName, std::string& bytes, std::string* refusal) {
+  const int code = PlatformReadTextFile(fileName, bytes);
+  if (refusal) {
+    refusal->clear();
+    if (code == EINVAL) *refusal = NotRegularFileText(fileName);
+    if (code == EFBIG) *refusal = FileTooLargeText(fileName, PlatformMaxTextFile);
+  }
+  return code;
+}
+
+std::string FileHeldText(const std::string& fileName, int seconds) {
+  return "Filen " + fileName + " er låst af et andet program eller en anden bruger og blev ikke ledig inden for " +
+         std::to_string(seconds) + " sekunder. Intet er gemt i den; prøv igen om lidt.";
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // TUntypedFile is the untyped binary file these opens work on.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,22 @@ public:
 // The Danish text of a write refused because the file's name is a symbolic link (ELOOP from the
 // platform's opens and replacements): it names the link, and says that nothing was written.
 std::string LinkRefusedText(const std::string& fileName);
+
+// The Danish text of a file refused because something other than a file stands at its name (a
+// folder, a FIFO, a device, also at the end of a link): it names the file and what stands there.
+std::string NotRegularFileText(const std::string& fileName);
+
+// The Danish text of a settings or text file refused because it is larger than MaxBytes.
+std::string FileTooLargeText(const std::string& fileName, std::size_t maxBytes);
+
+// Reads a settings or text file whole, never blocking on what stands at the name (see
+// PlatformReadTextFile). 0, or the errno: for anything but a regular file (EINVAL) and for a file
+// above the size any such file has (EFBIG) *Refusal gets the Danish text naming the file; a
+// missing or unreadable file leaves it empty.
+int ReadTextFile(const std::string& fileName, std::string& bytes, std::string* refusal = nullptr);
+
+// The Danish text of a file that another program or user kept locked for Seconds.
+std::string FileHeldText(const std::string& fileName, int seconds);
 
 // An untyped file of records of RecSize bytes. Positions, sizes and counts are in records.
 // While open it holds the sharing of the mode it was opened with; Close (or destruction) ends it.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/prompt.h"
+#include "base/sysmulti.h"
 #include "data/privdata.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
@@ -87,7 +88,7 @@ void CheckKundeFil(const std::string& path) {
   const auto status = std::filesystem::status(path, ec);
   if (!std::filesystem::exists(status)) return;
   if (!std::filesystem::is_regular_file(status))
-    throw ESDOtherError("OpenCurrentKunde: Not a regular file:" + path);
+    throw ESDOtherError(NotRegularFileText(path));
   if (std::filesystem::file_size(path, ec) == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
   TPrvdStrmObj strm;
   strm.RefuseDamage = true;

@@ -21,6 +21,8 @@ constexpr int cSkemaStart = 2459, cSkemaLaengde = 536;
 // The largest comma file and line that are read.
 constexpr std::uintmax_t cMaksKommafil = 1024 * 1024;
 constexpr std::size_t cMaksKommalinje = 4096;
+// Error lines of one comma file that go into the log; the rest are only counted.
+constexpr int cMaksFejlILog = 100;
 constexpr int cHovedtalKilde = 81;
 constexpr int cImportAndel = 3037;
 constexpr int cVsoImportMaerke = 915;  // person 1's; person 2's is 5600 on
@@ -99,6 +101,21 @@ TDataind::TDataind(TVirkImportPoster& poster, TDataindMiljoe miljoe) : Poster(po
 
 void TDataind::Log(const std::string& text, bool rewrite) const {
   SkrivKonvLog(Miljoe.LogMappe, cVirkLoadLog, text, rewrite);
+}
+
+void TDataind::LogFejl(const std::string& text) {
+  // A file of bad lines must not flood the shared folder: the first errors tell what is wrong.
+  if (FejlLogget < cMaksFejlILog) {
+    ++FejlLogget;
+    Log(text);
+  } else {
+    ++FejlIkkeLogget;
+  }
+}
+
+void TDataind::LogFejlOversigt() {
+  if (FejlIkkeLogget > 0) Log("… og " + std::to_string(FejlIkkeLogget) + " fejl mere");
+  FejlIkkeLogget = 0;
 }
 
 TVirkRecord& TDataind::Virk(int virkNr) {
@@ -198,6 +215,8 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
   const std::string& sep = indst.Separatortegn;
   const std::string& kvalifikator = indst.TekstIndikator;
   badLines = false;
+  FejlLogget = 0;
+  FejlIkkeLogget = 0;
   TKommaLinjer result;
   TImpFileObj fil(fileName, sep, kvalifikator, "rem");
   fil.MaxLineLength = cMaksKommalinje;
@@ -206,7 +225,7 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
   std::error_code ec;
   const auto size = std::filesystem::file_size(fileName, ec);
   if (!ec && size > cMaksKommafil) {
-    Log("Fejl: Datafil er for stor til en kommafil (over " + FloatToThousandsStr(static_cast<double>(cMaksKommafil)) + " byte) : " + fileName);
+    LogFejl("Fejl: Datafil er for stor til en kommafil (over " + FloatToThousandsStr(static_cast<double>(cMaksKommafil)) + " byte) : " + fileName);
     ShowWarning("Kommafilen " + fileName + " er for stor til at være en kommafil (over " + FloatToThousandsStr(static_cast<double>(cMaksKommafil)) +
                 " byte) og er ikke indlæst.");
     badLines = true;
@@ -215,7 +234,7 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
   if (!fil.OpenImport()) {
     // A file that is there and cannot be read has not been imported.
     if (std::filesystem::exists(fileName)) {
-      Log("Fejl: Datafil kan ikke læses : " + fileName);
+      LogFejl("Fejl: Datafil kan ikke læses : " + fileName);
       badLines = true;
     }
     return result;
@@ -227,7 +246,7 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
     std::unique_ptr<TImpLineObj> linje = fil.GetNextLine();
     if (!linje) {
       if (fil.LongLine.empty()) continue;
-      Log("Fejl: Kommafil linje: " + std::to_string(taeller) + " Linjen er længere end " +
+      LogFejl("Fejl: Kommafil linje: " + std::to_string(taeller) + " Linjen er længere end " +
           FloatToThousandsStr(static_cast<double>(cMaksKommalinje)) + " tegn" + "\r" + Spaces(21) + fil.LongLine.substr(0, 60) + "...");
       badLines = true;
       continue;
@@ -243,11 +262,12 @@ TKommaLinjer TDataind::ReadCommaFile(const std::string& fileName, bool& badLines
     }
     const std::string& raa = linje->GetLineText();
     const std::string start = "Fejl: Kommafil linje: " + std::to_string(taeller);
-    Log((raa.find(fil.SepStr) == std::string::npos ? start + " Der blev ikke fundet noget separator-tegn i linjen"
+    LogFejl((raa.find(fil.SepStr) == std::string::npos ? start + " Der blev ikke fundet noget separator-tegn i linjen"
                                                      : start + " Linjen skal indeholde 2 datakolonner") +
         "\r" + Spaces(21) + raa);
     badLines = true;
   }
+  LogFejlOversigt();
   Log("Der blev fundet " + std::to_string(result.size()) + " datalinjer.");
   fil.CloseImport();
   return result;
@@ -371,21 +391,21 @@ bool TDataind::ImportStamKonti(int virkNr, int konto, const std::string& value, 
   const TImportKonto* d = FindImportKonto(static_cast<uint16_t>(konto));
   if (!d) {
     if (IsIgnoreretStamKonto(static_cast<uint16_t>(konto))) return true;
-    Log("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
+    LogFejl("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
     return false;
   }
   if (konto == 1000) {
     if (!CvrSeBeslutning) return true;
     const std::string nr = TrimBlanks(value);
     if (Cp1252Length(nr) != 8) {
-      Log("Fejl: Konto: " + KontoTekst(konto) + " " + d->Tekst + " er ikke 8 cifre");
+      LogFejl("Fejl: Konto: " + KontoTekst(konto) + " " + d->Tekst + " er ikke 8 cifre");
       return false;
     }
     SkrivTekst(Bytes(r), d->Byte, d->Laengde, nr);
     return true;
   }
   if (konto == 5000 && TrimBlanks(value).empty()) return true;
-  const TGem g{[this](const std::string& t) { Log(t); }, Bytes(r), *d, overwriteAll, alle,
+  const TGem g{[this](const std::string& t) { LogFejl(t); }, Bytes(r), *d, overwriteAll, alle,
                "Virksomhed: " + r.VirkNavnZedi.Get() + "\r\r"};
   return g.Gem(value, nullptr, Procentdel(virkNr), value);
 }
@@ -394,7 +414,7 @@ bool TDataind::ImportSkemaKonti(int virkNr, int konto, int& skemaTaeller, bool o
   TVirkRecord& r = Virk(virkNr);
   const TImportKonto* d = FindImportKonto(static_cast<uint16_t>(konto));
   if (!d || GetKontoGruppe(konto) != 2) {
-    Log("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
+    LogFejl("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
     return false;
   }
   if (d->Byte < 0) return true;
@@ -424,10 +444,10 @@ bool TDataind::ImportVSOKonti(int virkNr, int konto, bool& alle, bool overwriteA
     Bytes(Poster.Kunde)[cVsoImportMaerke + (r.DriftPerson - 1) * cPerson2Forskydning] = 1;
   const TImportKonto* d = FindImportKonto(static_cast<uint16_t>(konto));
   if (!d || GetKontoGruppe(konto) != 3) {
-    Log("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
+    LogFejl("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
     return false;
   }
-  const TGem g{[this](const std::string& t) { Log(t); }, Bytes(r), *d, overwriteAll, alle,
+  const TGem g{[this](const std::string& t) { LogFejl(t); }, Bytes(r), *d, overwriteAll, alle,
                "Virksomhed: " + r.VirkNavnZedi.Get() + "\r\r"};
   return g.Gem({}, &amount, Procentdel(virkNr), FloatToStr(amount));
 }
@@ -435,10 +455,10 @@ bool TDataind::ImportVSOKonti(int virkNr, int konto, bool& alle, bool overwriteA
 bool TDataind::ImportPersonKonti(int konto, const std::string& value, bool& alle, bool overwriteAll) {
   const TImportKonto* d = FindImportKonto(static_cast<uint16_t>(konto));
   if (!d || GetKontoGruppe(konto) != 4) {
-    Log("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
+    LogFejl("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
     return false;
   }
-  const TGem g{[this](const std::string& t) { Log(t); }, Bytes(Poster.Kunde), *d, overwriteAll, alle,
+  const TGem g{[this](const std::string& t) { LogFejl(t); }, Bytes(Poster.Kunde), *d, overwriteAll, alle,
                "PersonOplysninger:\r\r"};
   return g.Gem(value, nullptr, 100, value);
 }
@@ -446,10 +466,10 @@ bool TDataind::ImportPersonKonti(int konto, const std::string& value, bool& alle
 bool TDataind::ImportKAOKonti(int konto, bool& alle, bool overwriteAll, double amount) {
   const TImportKonto* d = FindImportKonto(static_cast<uint16_t>(konto));
   if (!d || GetKontoGruppe(konto) != 5) {
-    Log("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
+    LogFejl("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
     return false;
   }
-  TGem g{[this](const std::string& t) { Log(t); }, Bytes(Poster.Kunde), *d, overwriteAll, alle,
+  TGem g{[this](const std::string& t) { LogFejl(t); }, Bytes(Poster.Kunde), *d, overwriteAll, alle,
          "KAO-oplysninger: \r\r"};
   g.SpoergSlut = " ?";
   return g.Gem({}, &amount, 100, FloatToStr(amount));
@@ -459,10 +479,10 @@ bool TDataind::ImportEjendomKonti(int virkNr, int konto, const std::string& valu
   TVirkRecord& r = Virk(virkNr);
   const TImportKonto* d = FindImportKonto(static_cast<uint16_t>(konto));
   if (!d || GetKontoGruppe(konto) != 6) {
-    Log("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
+    LogFejl("Fejl: Ugyldigt kontonr: " + KontoTekst(konto));
     return false;
   }
-  const TGem g{[this](const std::string& t) { Log(t); }, Bytes(r), *d, overwriteAll, alle,
+  const TGem g{[this](const std::string& t) { LogFejl(t); }, Bytes(r), *d, overwriteAll, alle,
                "Virksomhed: " + r.VirkNavnZedi.Get() + "\r\r"};
   return g.Gem(value, nullptr, Procentdel(virkNr), value);
 }
@@ -525,7 +545,7 @@ bool TDataind::ImportCommaFiles(std::vector<TLoadVirk>& list, bool overwriteAll)
         if (gruppe == 2 || gruppe == 3 || gruppe == 5) {
           if (!TryFlydende(vaerdi, tal)) {
             if (konto == 2499 || konto == 2799 || konto == 3499 || konto == 3799) continue;
-            Log("Fejl: Konto: " + KontoTekst(konto) + " \"" + vaerdi + "\" er ikke et gyldigt flydende tal");
+            LogFejl("Fejl: Konto: " + KontoTekst(konto) + " \"" + vaerdi + "\" er ikke et gyldigt flydende tal");
             failed = true;
             result = false;
             continue;
@@ -545,6 +565,7 @@ bool TDataind::ImportCommaFiles(std::vector<TLoadVirk>& list, bool overwriteAll)
         if (failed) result = false;
       }
     }
+    LogFejlOversigt();
     if (!overwriteAll && failed) ShowWarning("Der opstod fejl under import af data til virksomheden " + v.VirkNavn);
   }
   return result;

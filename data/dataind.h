@@ -93,10 +93,15 @@ public:
 
 private:
   void Log(const std::string& text, bool rewrite = false) const;
+  // An error line of the current comma file: the first 100 go into the log, the rest
+  // are counted, and LogFejlOversigt then writes "… og N fejl mere".
+  void LogFejl(const std::string& text);
+  void LogFejlOversigt();
   TVirkRecord& Virk(int virkNr);
   uint8_t Procentdel(int virkNr) const;
 
   TVirkImportPoster& Poster;
   TDataindMiljoe Miljoe;
   const std::vector<TLoadVirk>* Liste = nullptr;
+  int FejlLogget = 0, FejlIkkeLogget = 0;
 };

@@ -78,6 +78,11 @@ std::string LaaseFejlAarsag(const std::string& lockFile, int error) {
   }
 }
 
+bool LaasMappenKanIkkeSkrives(int error, bool lockFileExists) {
+  if (error == EROFS) return true;
+  return (error == EACCES || error == EPERM) && !lockFileExists;
+}
+
 std::string KanIkkeLaasesText(const std::string& kundeText, const std::string& lockFile, bool deleting, int error) {
   std::string cause = LaaseFejlAarsag(lockFile, error);
   if (cause.empty()) cause = "låsefilen " + lockFile + " kunne ikke oprettes (" + std::strerror(error) + ")";

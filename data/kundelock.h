@@ -82,6 +82,11 @@ std::string KanIkkeLaasesText(const std::string& kundeText, const std::string& l
 // The cause alone ("mappen … findes ikke"); empty for an error without a text of its own.
 std::string LaaseFejlAarsag(const std::string& lockFile, int error);
 
+// Whether a lock that could not be made (Error: errno) was refused because its folder cannot be
+// written at all (a read-only drive, a folder the user may only read), not because anybody holds
+// the customer: EROFS, or EACCES or EPERM while no lock file stands there for anybody to hold.
+bool LaasMappenKanIkkeSkrives(int error, bool lockFileExists);
+
 // A module started by the tax module works under the tax module's lock on the customer: true when
 // the lock file of the customer file KundeSti names this process's parent as its holder, run by
 // this user on this host. The module then neither takes nor removes the lock.

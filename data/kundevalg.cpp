@@ -18,6 +18,7 @@
 #include "base/numdate.h"
 #include "base/osutil.h"
 #include "base/prompt.h"
+#include "base/sysmulti.h"
 #include "base/tpstring.h"
 #include "data/prvdlbnr.h"
 #include "data/stamdata.h"
@@ -127,11 +128,19 @@ std::string UpperLocale(const std::string& utf8) {
   return Cp1252ToUtf8(b);
 }
 
+// The list's update lock. A lock another program keeps is waited for a few seconds, with the
+// windows served; then the failure names the list file that is held.
 class TLockedList {
 public:
-  explicit TLockedList(const std::string& fileName) { Ok = Lock.Lock(fileName, true); }
+  explicit TLockedList(const std::string& fileName) {
+    Ok = Lock.Lock(fileName, true, TUpdateLock::WaitMs, [] { ReportProgress(0, 0); });
+    if (!Ok)
+      Text = errno == EWOULDBLOCK ? FileHeldText(fileName, TUpdateLock::WaitMs / 1000)
+                                  : "Der er opstået en læse/skrive fejl.";
+  }
   TUpdateLock Lock;
   bool Ok = false;
+  std::string Text;
 };
 
 // A list file that holds no list yet (missing, or the empty file the lock leaves behind).
@@ -260,7 +269,7 @@ TCasResult SwapKundeEntry(TPrvdKundeListObj& list, const std::string& fileName,
   const std::string id = entry ? entry->GetKundeId() : std::string();
   TLockedList lock(fileName);
   if (!lock.Ok) {
-    list.ErrorText = "Der er opstået en læse/skrive fejl.";
+    list.ErrorText = lock.Text;
     return TCasResult::Failed;
   }
   std::unique_ptr<TPrvdKundeBlockObj> current;
@@ -280,7 +289,7 @@ TCasResult SwapKundeEntry(TPrvdKundeListObj& list, const std::string& fileName,
 bool WriteKundeEntry(TPrvdKundeListObj& list, const std::string& fileName, TPrvdKundeBlockObj& entry) {
   TLockedList lock(fileName);
   if (!lock.Ok) {
-    list.ErrorText = "Der er opstået en læse/skrive fejl.";
+    list.ErrorText = lock.Text;
     return false;
   }
   return SaveEntryNow(list, fileName, entry);
@@ -574,7 +583,8 @@ void TKundeValg::Rebuild() {
     } catch (const std::exception&) {
       ok = false;
     }
-    if (!ok) Fejl(1);
+    if (!lock.Ok) Fejl(1, lock.Text);
+    else if (!ok) Fejl(1);
   }
   if (Notice) Notice("");
   HasKunder = List->GetCount() > 0;

@@ -14,6 +14,7 @@
 
 #include "base/cp1252.h"
 #include "base/numdate.h"
+#include "base/sysmulti.h"
 #include "base/tpstring.h"
 #include "platform/folders.h"
 
@@ -399,13 +400,10 @@ void TPostByKomLink::SetKomLinkToPostBy(bool value) {
 void TPostByKomLink::ActivateLink() {
   if (ParseNeededFlag) {
     const std::string path = FindFileNoCase(XMLFile);
-    std::ifstream in(path, std::ios::binary);
-    if (XMLFile.empty() || !PlatformFileExists(path) || !in)
-      throw EPostByKomLinkError(XMLNotFound("TPostByKomLink.ActivateLink", XMLFile));
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw EPostByKomLinkError(XMLNotFound("TPostByKomLink.ActivateLink", XMLFile));
-    ActivateFromBuffer(bytes.str(), XMLFile);
+    std::string bytes, refusal;
+    if (XMLFile.empty() || !PlatformFileExists(path) || ReadTextFile(path, bytes, &refusal) != 0)
+      throw EPostByKomLinkError(!refusal.empty() ? refusal : XMLNotFound("TPostByKomLink.ActivateLink", XMLFile));
+    ActivateFromBuffer(bytes, XMLFile);
     return;
   }
   FillControls();

@@ -98,7 +98,9 @@ bool PlatformKeepGroupAndMode(int fd, const std::string& replaced) {
   if (lstat(replaced.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   // The group goes first, as a change of owner clears the set-id bits.
   (void)!fchown(fd, static_cast<uid_t>(-1), st.st_gid);
-  fchmod(fd, st.st_mode & 07777);
+  // Only the read and write bits travel: a data file is never run, and execute, set-id, sticky
+  // or world-write bits planted on the old file must not survive another user's save.
+  fchmod(fd, st.st_mode & 0664);
   return true;
 }
 

@@ -47,8 +47,9 @@ std::string PlatformFileTarget(const std::string& path);
 // it); elsewhere the umask decides. Fd is the new file's descriptor.
 void PlatformShareNewFile(int fd, const std::string& path);
 
-// Gives the file open at Fd the group and the permission bits of the file Replaced that it is to
-// replace, so that the members of a group sharing the folder keep their access. A user outside
+// Gives the file open at Fd the group and the read and write bits of the file Replaced that it is
+// to replace (the owner's and the group's read and write, others' read; never execute, set-id,
+// sticky or others' write), so that the members of a group sharing the folder keep their access. A user outside
 // that group cannot give the file to it; the file then keeps that user's group. False when
 // Replaced is no regular file.
 bool PlatformKeepGroupAndMode(int fd, const std::string& replaced);

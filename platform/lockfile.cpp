@@ -154,7 +154,15 @@ bool LockHolderMayLive(const TLockHolder& holder, bool networkFolder) {
 }
 
 bool ReadLockHolder(const std::string& path, TLockHolder& holder) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // A FIFO at the lock's name would hold the open until somebody writes it: no wait, and only a
+  // regular file names a holder.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st{};
+  if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    close(fd);
+    holder = TLockHolder{};
+    return false;
+  }
   if (fd < 0) {
     holder = TLockHolder{};
     return false;
@@ -238,7 +246,7 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
 
 TLockResult TLockFile::TakeOverStale(const std::string& path, int fd, const std::string& temp,
                                      TLockHolder& who) {
-  const int ex = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int ex = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // a FIFO put there meanwhile
   if (ex < 0) {
     if (errno == ENOENT) {
       Err = EAGAIN;

@@ -74,7 +74,9 @@ int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, i
   // Write access opens for reading too: the shared lock bytes need a readable descriptor. A write
   // never goes through a symbolic link at the name (ELOOP): one planted in a folder others can
   // write would send it into any file of the user's.
-  const int flags = (writes ? O_RDWR | O_NOFOLLOW : O_RDONLY) | O_CLOEXEC;
+  // Opened without blocking, as a FIFO at the name would wait for a writer; the flag goes once the
+  // file is known to be a regular one.
+  const int flags = (writes ? O_RDWR | O_NOFOLLOW : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
   int fd;
   bool created = false;
   struct stat st{};
@@ -96,6 +98,8 @@ int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, i
 
     if (fstat(fd, &st) != 0) return Fail(fd, err, errno);
     if (S_ISDIR(st.st_mode)) return Fail(fd, err, EISDIR);
+    if (!S_ISREG(st.st_mode)) return Fail(fd, err, EINVAL);  // a FIFO, a device, a socket
+    if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return Fail(fd, err, errno);
 
     if ((reads && !SetReadLock(fd, ByteRead)) || (writes && !SetReadLock(fd, ByteWrite)) ||
         (deniesRead && !SetReadLock(fd, ByteDenyRead)) ||

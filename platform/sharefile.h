@@ -30,7 +30,8 @@ enum class TShareCreate {
 // nibble counts as deny-none. The locks go when the descriptor is closed.
 // A file that is to be emptied is emptied only after the sharing check has passed.
 // An open with write access refuses a symbolic link at Path with ELOOP; a file it makes gets the
-// mode of PlatformShareNewFile.
+// mode of PlatformShareNewFile. A folder at Path is refused with EISDIR, anything else that is no
+// regular file (a FIFO, a device) with EINVAL, without waiting for it.
 int PlatformShareOpen(const std::string& path, uint8_t mode, TShareCreate how, int* err);
 
 // The name as it exists on disk when Path names an existing entry under another case of its

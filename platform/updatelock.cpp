@@ -4,17 +4,41 @@
 #include "platform/atomicfile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
-bool TUpdateLock::Lock(const std::string& path, bool create) {
+namespace {
+
+// Tries the exclusive lock without blocking until Deadline: a reader that keeps the file locked
+// (a shared flock held by anybody who can read it) must not freeze the writer.
+bool LockWithin(int fd, std::chrono::steady_clock::time_point deadline, const std::function<void()>& serve) {
+  for (;;) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      errno = EWOULDBLOCK;
+      return false;
+    }
+    if (serve) serve();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace
+
+bool TUpdateLock::Lock(const std::string& path, bool create, int limitMs, const std::function<void()>& serve) {
   Unlock();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs > 0 ? limitMs : 0);
   for (;;) {
     // A lock that may make the file never follows a link at the name: it would make the file the
     // link points to, and the write that follows goes by the name too.
-    const int flags = O_RDONLY | O_CLOEXEC | (create ? O_NOFOLLOW : 0);
+    // Without blocking: a FIFO at the name would wait for a writer (the flock does not care).
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (create ? O_NOFOLLOW : 0);
     int fd = open(path.c_str(), flags);
     if (fd < 0 && errno == ENOENT && create) {
       fd = open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
@@ -22,10 +46,7 @@ bool TUpdateLock::Lock(const std::string& path, bool create) {
       if (fd >= 0) PlatformShareNewFile(fd, path);
     }
     if (fd < 0) return false;
-    int rc;
-    do rc = flock(fd, LOCK_EX);
-    while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
+    if (!LockWithin(fd, deadline, serve)) {
       const int e = errno;
       close(fd);
       errno = e;

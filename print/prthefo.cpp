@@ -12,6 +12,7 @@
 #include "base/prompt.h"
 #include "base/exception.h"
 #include "base/tpstring.h"
+#include "base/sysmulti.h"
 #include "platform/atomicfile.h"
 #include "platform/folders.h"
 #include "print/prtglo.h"
@@ -35,13 +36,6 @@ std::string ColorText(int32_t color) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "$%08X", static_cast<uint32_t>(color));
   return buf;
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
 }
 
 }  // namespace
@@ -109,9 +103,9 @@ void TPrintDlg::LoadFromFile() {
     FileCut = false;
     return;
   }
-  std::string bytes;
-  if (!ReadWholeFile(path, bytes))
-    throw EPrtError("Kan ikke læse " + FileName + ": " + std::strerror(errno));
+  std::string bytes, refusal;
+  if (const int err = ReadTextFile(path, bytes, &refusal); err != 0)
+    throw EPrtError(!refusal.empty() ? refusal : "Kan ikke læse " + FileName + ": " + std::strerror(err));
   LoadFromBytes(bytes);
 }
 

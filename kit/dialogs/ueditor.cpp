@@ -17,6 +17,7 @@
 #include "base/prompt.h"
 #include "base/sysregi.h"
 #include "kit/dialogs/tqdlgs.h"
+#include "base/sysmulti.h"
 #include "platform/atomicfile.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
@@ -81,16 +82,14 @@ bool TfEditor::Modified() const { return Memo->document()->isModified(); }
 
 bool TfEditor::LoadFile(const std::string& fileName) {
   const std::string name = FindFileNoCase(fileName);
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream bytes;
-  if (in) bytes << in.rdbuf();
-  if (!in || in.bad()) {
+  std::string bytes, refusal;
+  if (ReadTextFile(name, bytes, &refusal) != 0) {
     Memo->clear();
     Memo->document()->setModified(false);
-    ShowError("Kan ikke hente " + fileName + ".");
+    ShowError(!refusal.empty() ? refusal : "Kan ikke hente " + fileName + ".");
     return false;
   }
-  Memo->setPlainText(QString::fromStdString(ToMemo(bytes.str())));
+  Memo->setPlainText(QString::fromStdString(ToMemo(bytes)));
   Memo->document()->setModified(false);
   lblFil->setText(QString::fromStdString(Upper(name)));
   SaveName = name;

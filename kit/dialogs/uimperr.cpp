@@ -12,6 +12,7 @@
 
 #include "base/cp1252.h"
 #include "base/prompt.h"
+#include "base/sysmulti.h"
 #include "kit/windows/ctqbtn.h"
 #include "platform/folders.h"
 #include "print/prtcanvas.h"
@@ -64,9 +65,11 @@ void TfImpErr::FormShow() {
     SetBounds(r.left() + (r.width() - Width()) / 2, r.top() + (r.height() - Height()) / 2, Width(), Height());
   }
   if (LogFil.empty()) return;
-  std::ifstream in(LogFil, std::ios::binary);
+  // The log lies in the shared folder: a FIFO or a device there must not hang the window.
+  std::string tekst, afvist;
+  ReadTextFile(LogFil, tekst, &afvist);
+  if (!afvist.empty()) tekst = Utf8ToCp1252(afvist);
   QStringList linjer;
-  const std::string tekst((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // CR LF, a lone CR (a rejected line stands under its message) and a lone LF each end a line.
   std::string linje;
   for (std::size_t i = 0; i < tekst.size(); ++i) {

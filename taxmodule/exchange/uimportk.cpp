@@ -13,6 +13,7 @@
 
 #include "base/cp1252.h"
 #include "base/prompt.h"
+#include "base/sysmulti.h"
 #include "base/tpstring.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/printer/pdffil.h"
@@ -266,16 +267,14 @@ void TVisImportFejl::VisFil(const std::string& fil) {
   }
   std::string found;
   FindPathNoCase(fil, found);
-  std::ifstream in(found, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (!in.good() && !in.eof()) {
-    ShowError("Kan ikke hente " + fil + ".");
+  std::string bytes, afvist;
+  if (ReadTextFile(found, bytes, &afvist) != 0) {
+    ShowError(!afvist.empty() ? afvist : "Kan ikke hente " + fil + ".");
     Memo->clear();
     return;
   }
   Memo->setEnabled(true);
-  Memo->setPlainText(Q(Cp1252ToUtf8(ss.str())));
+  Memo->setPlainText(Q(Cp1252ToUtf8(bytes)));
   Memo->setFocus();
 }
 

@@ -1,12 +1,16 @@
 // INI files on disk: Windows-1252, CR LF, case-blind names, whole-file replacement.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
 
 #include "base/inifiles.h"
 #include "base/sysmulti.h"
+#include "base/prompt.h"
+#include "common/plantedfiles.h"
 #include "common/tempenv.h"
+#include "platform/updatelock.h"
 
 namespace fs = std::filesystem;
 
@@ -127,6 +131,72 @@ TEST(IniFile, ALinkAtTheNameIsRefusedNamingIt) {
     EXPECT_FALSE(fs::exists(mangler));
     fs::remove(path);
   }
+}
+
+// What a member of the group may put at the data folder's KV.INI (a FIFO, a folder, a link to
+// /dev/zero, a file of 20 MB) is refused within a second, by a read and by a write, with a Danish
+// message naming the file and what stands there (a write to the link as a link); nothing is
+// written and memory stays bounded.
+TEST(IniFile, WhatIsNoSettingsFileIsRefusedNamingIt) {
+  const long before = PeakMemoryKb();
+  for (const TPlanted& t : PlantedThings()) {
+    SCOPED_TRACE(t.Name);
+    TSettingsSandbox box;
+    const std::string path = box.Dir.File("KV.INI");
+    t.Plant(path);
+    TIniFile ini(path);
+    const auto start = std::chrono::steady_clock::now();
+    for (const bool write : {false, true}) {
+      try {
+        if (write) ini.WriteString("ImportSettings", "Silent", "0");
+        else ini.ReadString("ImportSettings", "Silent", "1");
+        ADD_FAILURE() << (write ? "written" : "read");
+      } catch (const EIniFileException& e) {
+        const std::string said = e.what();
+        if (write && fs::is_symlink(path)) {
+          EXPECT_EQ(said, LinkRefusedText(path));  // no write goes through a link
+        } else {
+          EXPECT_NE(said.find("Filen " + path + " kan ikke bruges"), std::string::npos) << said;
+          EXPECT_NE(said.find(t.Says), std::string::npos) << said;
+        }
+      }
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    if (std::string(t.Name) == "a file of 20 MB") {
+      EXPECT_EQ(fs::file_size(path), 20u * 1024 * 1024);
+    }
+    if (std::string(t.Name) == "a FIFO nobody writes") {
+      EXPECT_TRUE(fs::is_fifo(path));
+    }
+  }
+  EXPECT_LT(PeakMemoryKb() - before, 64 * 1024);
+}
+
+// A shared flock that another process keeps on KV.INI holds a write up only a few seconds, with
+// the windows served; then the write is refused naming the file, which stays as it was.
+TEST(IniFile, ALockAnotherProcessKeepsIsWaitedForAFewSecondsAndNamed) {
+  TSettingsSandbox box;
+  const std::string path = box.Dir.File("KV.INI");
+  WriteFileBytes(path, "[ImportSettings]\r\nSilent=1\r\n");
+  TForeignFlock other(path);
+  ASSERT_TRUE(other.Held);
+  auto script = std::make_shared<TScriptedPrompt>();
+  TPromptOverride scope(script);
+  TIniFile ini(path);
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    ini.WriteString("ImportSettings", "Silent", "0");
+    ADD_FAILURE() << "written";
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(std::string(e.what()), FileHeldText(path, TUpdateLock::WaitMs / 1000));
+  }
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(took, TUpdateLock::WaitMs / 1000.0 - 0.05);
+  EXPECT_LT(took, TUpdateLock::WaitMs / 1000.0 + 1.0);
+  EXPECT_GT(script->ProgressSteps.size(), 10u);
+  EXPECT_EQ(ReadFileBytes(path), "[ImportSettings]\r\nSilent=1\r\n");
+  // Reading needs no lock.
+  EXPECT_EQ(ini.ReadString("ImportSettings", "Silent", ""), "1");
 }
 
 TEST(IniFile, UnchangedWriteKeepsTheFileAsItWas) {

@@ -1,6 +1,7 @@
 // Drives, folders, masks and the checked copies.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include "base/prompt.h"
 #include "base/sysmulti.h"
 #include "base/winversion.h"
+#include "common/plantedfiles.h"
 #include "common/tempenv.h"
 #include "common/unprivileged.h"
 
@@ -246,6 +248,36 @@ TEST(Files, AppendLineWritesWindowsTextAndRewrites) {
   AppendLineToFile(log, "ny", true);
   EXPECT_EQ(ReadFileBytes(log), "ny\r\n");
   EXPECT_THROW(AppendLineToFile(dir.File("mangler/FEJL.LOG"), "x", false), EInOutError);
+}
+
+// A FIFO or a folder at a log's name ends the write with a Danish message that names the file and
+// what stands there, at once and without writing, in both modes; a link to a device is refused as
+// a link.
+TEST(Files, AppendLineRefusesWhatIsNoFileNamingIt) {
+  for (const TPlanted& t : PlantedThings()) {
+    if (std::string(t.Name) == "a file of 20 MB") continue;  // a file: appended to
+    for (const bool rewrite : {false, true}) {
+      SCOPED_TRACE(std::string(t.Name) + (rewrite ? ", rewrite" : ", append"));
+      TTempDir dir;
+      const auto log = dir.File("VirkLoad.Log");
+      t.Plant(log);
+      const auto start = std::chrono::steady_clock::now();
+      try {
+        AppendLineToFile(log, "linje", rewrite);
+        ADD_FAILURE() << "written";
+      } catch (const EInOutError& e) {
+        // No write goes through a link, whatever it leads to: that refusal names the link.
+        if (fs::is_symlink(log)) {
+          EXPECT_EQ(std::string(e.what()), LinkRefusedText(log));
+        } else {
+          EXPECT_EQ(std::string(e.what()), NotRegularFileText(log));
+          EXPECT_NE(std::string(e.what()).find(t.Says), std::string::npos) << e.what();
+        }
+      }
+      EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+      EXPECT_FALSE(fs::is_regular_file(log));
+    }
+  }
 }
 
 // ---- Copying

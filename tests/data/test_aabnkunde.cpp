@@ -27,6 +27,7 @@
 #include "data/sobjload.h"
 #include "data/zedinulstil.h"
 #include "common/kundefilskader.h"
+#include "common/plantedfiles.h"
 #include "common/tempenv.h"
 #include "filfejl.h"
 #include "gammelkunde.h"
@@ -644,10 +645,22 @@ TEST_F(GemKunde, ALinkIsNeverSavedThroughAndAFifoIsRefused) {
   EXPECT_TRUE(Beside(File()).empty());
   EXPECT_TRUE(Beside(target).empty());
 
-  std::filesystem::remove(File());
-  ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
-  EXPECT_THROW(Open(), ESDOtherError);
-  EXPECT_TRUE(std::filesystem::is_fifo(File()));
+  // A FIFO or a device at the customer's name is refused in Danish, naming the file and what
+  // stands there, and stays as it was.
+  for (const TPlanted& t : PlantedThings()) {
+    if (std::string(t.Name) == "a file of 20 MB") continue;  // a damaged customer file, told elsewhere
+    SCOPED_TRACE(t.Name);
+    std::filesystem::remove(File());
+    t.Plant(File());
+    try {
+      Open();
+      ADD_FAILURE() << "opened";
+    } catch (const ESDOtherError& e) {
+      EXPECT_EQ(std::string(e.what()), NotRegularFileText(File()));
+      EXPECT_NE(std::string(e.what()).find(t.Says), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+  }
 }
 
 // A file the user may not read is a permission error at once, not a file in use after retries.

@@ -396,3 +396,37 @@ TEST_F(VirkImport, AFileOrALineAboveTheLimitIsRefusedByName) {
     EXPECT_EQ(navngivet, c.Bytes.size() > 1024 * 1024);
   }
 }
+
+// A comma file of bad lines, as large as one may be, writes only its first 100 errors into the log
+// in the shared folder, then how many more there were: the log stays small, the import is failed.
+TEST_F(VirkImport, AFileOfBadLinesGivesABoundedLog) {
+  struct TCase {
+    const char* Navn;
+    std::string Linje;
+    int Antal;
+    const char* Fejl;
+  };
+  const TCase cases[] = {
+      {"500 000 lines without a separator", "x\n", 500000, "Der blev ikke fundet noget separator-tegn i linjen"},
+      {"100 000 amounts that are no numbers, all overwritten", "2100,abc\n", 100000, "er ikke et gyldigt flydende tal"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    fs::remove(Dir.File("log/VirkLoad.Log"));
+    std::string bytes;
+    for (int i = 0; i < c.Antal; ++i) bytes += c.Linje;
+    ASSERT_LE(bytes.size(), 1024u * 1024u);
+    EXPECT_FALSE(Importer(bytes, true));
+    const std::string log = Log();
+    EXPECT_LT(log.size(), 64u * 1024u);
+    std::size_t fejl = 0;
+    for (std::size_t at = log.find(c.Fejl); at != std::string::npos; at = log.find(c.Fejl, at + 1)) ++fejl;
+    EXPECT_EQ(fejl, 100u);
+    EXPECT_NE(log.find("… og " + std::to_string(c.Antal - 100) + " fejl mere"), std::string::npos) << log.substr(log.size() - 400);
+  }
+  // Fewer errors than that are all logged, with no count after them.
+  fs::remove(Dir.File("log/VirkLoad.Log"));
+  EXPECT_FALSE(Importer("x\ny\n2100,1\n", true));
+  EXPECT_NE(Log().find("Fejl: Kommafil linje: 2 Der blev ikke fundet noget separator-tegn i linjen"), std::string::npos);
+  EXPECT_EQ(Log().find("fejl mere"), std::string::npos);
+}

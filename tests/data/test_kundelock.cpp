@@ -238,6 +238,24 @@ TEST_F(KundeLock, LockFailuresAreToldByTheirCause) {
             "Kunde nr. 12345 kan ikke låses: mappen /data findes ikke. Filerne bliver ikke slettet.");
 }
 
+// Only a folder nobody can write lets a read go on without the lock: a read-only drive, or a
+// folder the user may not write while no lock file stands there for another to hold. Anything
+// else may be a customer somebody holds, or a fault of its own.
+TEST(KundeLockMappe, AFolderThatCannotBeWrittenIsToldFromAHeldCustomer) {
+  const struct {
+    int Error;
+    bool LockFileExists, ReadOnly;
+  } rows[] = {
+      {EROFS, false, true},   {EROFS, true, true},    {EACCES, false, true}, {EPERM, false, true},
+      {EACCES, true, false},  {EPERM, true, false},   {ENOSPC, false, false}, {ENOENT, false, false},
+      {EISDIR, true, false},  {ELOOP, true, false},   {EAGAIN, true, false},  {0, false, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::to_string(r.Error) + (r.LockFileExists ? " with a lock file" : ""));
+    EXPECT_EQ(LaasMappenKanIkkeSkrives(r.Error, r.LockFileExists), r.ReadOnly);
+  }
+}
+
 TEST_F(KundeLock, TwoProgramsTwoSerialNumbers) {
   for (bool cleanExit : {true, false}) {
     SCOPED_TRACE(cleanExit ? "first program closes the customer" : "first program is killed");

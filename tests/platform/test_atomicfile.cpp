@@ -52,6 +52,45 @@ TEST(AtomicFile, KeepsTheGroupAndPermissionsOfTheFileItReplaces) {
   EXPECT_EQ(ReadFileBytes(path), "new");
 }
 
+// A save keeps only the read and write bits of the file it replaces: the owner's and the group's,
+// and others' read. Execute, set-id, sticky and world-write bits planted on the old file go.
+TEST(AtomicFile, ASaveKeepsOnlyTheReadAndWriteBits) {
+  struct Case { mode_t Planted, Expected; };
+  const Case cases[] = {
+      {06777, 0664}, {0777, 0664}, {01666, 0664}, {0666, 0664}, {0660, 0660},
+      {0640, 0640}, {0600, 0600}, {0755, 0644}, {02770, 0660},
+  };
+  TTempDir dir;
+  const std::string path = dir.File("1234567.9D1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Planted);
+    ASSERT_TRUE(AtomicWriteFile(path, "old"));
+    ASSERT_EQ(chmod(path.c_str(), c.Planted), 0);
+    ASSERT_TRUE(AtomicWriteFile(path, "new"));
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.Expected);
+  }
+  // Another user's save of a file planted 6777 in a folder both may write.
+  if (geteuid() != 0) return;  // only the superuser can be another user here
+  ASSERT_EQ(chmod(dir.Path.c_str(), 0777), 0);
+  ASSERT_EQ(chmod(path.c_str(), 06777), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    _exit(AtomicWriteFile(path, "the other's") ? 0 : 3);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  struct stat st{};
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_EQ(ReadFileBytes(path), "the other's");
+}
+
 TEST(AtomicFile, AbandonedWriterKeepsOldFile) {
   TTempDir dir;
   const auto file = (dir.Path / "a.dat").string();

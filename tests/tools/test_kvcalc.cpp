@@ -7,6 +7,7 @@
 
 #include "common/kundefilskader.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 #include "data/filfejl.h"
 #include "platform/lockfile.h"
 #include "tools/kvcalc/kvcalcrun.h"
@@ -197,6 +198,28 @@ TEST_F(KvcalcTest, ALockInTheWayIsToldAsWhatItIs) {
       << u.Err;
   EXPECT_EQ(ReadFileBytes(Fil), foer);
   EXPECT_TRUE(std::filesystem::is_directory(lck));
+}
+
+// A customer in a folder the user may only read is printed, with a word that it was read without
+// its lock and that nothing can be saved; a run that would save is refused on the lock, and the
+// folder stays as it was.
+TEST_F(KvcalcTest, ACustomerInAFolderNobodyMayWriteIsReadOnly) {
+  const std::filesystem::path laest = Box.Dir.Path / "laest";
+  std::filesystem::create_directory(laest);
+  const std::string fil = (laest / "1234567.9D1").string();
+  std::filesystem::copy_file(Fil, fil);
+  TReadOnlyTree tree(laest);
+  const auto foer = tree.Contents();
+  TUnprivilegedFiles bruger(Box.Dir.Path);
+  const TUdfald u = Kald({fil, "--print", "1201/1/1"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "1201/1/1=300000\n");
+  EXPECT_EQ(u.Err, "kvcalc: kunden er læst uden at blive låst, da brugeren må ikke oprette filer i mappen " +
+                       laest.string() + "; intet kan gemmes\n");
+  const TUdfald gem = Kald({fil, "--set", "1201/1/1=5"});
+  EXPECT_EQ(gem.Kode, 1);
+  EXPECT_NE(gem.Err.find("kunden kan ikke låses"), std::string::npos) << gem.Err;
+  EXPECT_EQ(tree.Contents(), foer);
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
 // The developer tools' reservation of the customer.
 #include "tools/common/kvreservation.h"
 
-TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, const std::string& programIniFile) {
+TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, const std::string& programIniFile,
+                                     bool kunLaesning) {
   Locks.CheckLock = ReadCheckLockSetting(programIniFile);
   Locks.DataYearFolder = kundeFil.parent_path().string();
   Locks.CurrentKundeFileName = kundeFil.filename().string();
   Locks.SelectCurrentKunde(true);
+  const std::string lockFile = Locks.LockFileOf(kundeFil.filename().string());
+  std::error_code ec;
+  if (!Reserveret() && kunLaesning && Locks.LastLockError != 0 &&
+      LaasMappenKanIkkeSkrives(Locks.LastLockError, std::filesystem::exists(std::filesystem::symlink_status(lockFile, ec)))) {
+    Locks.CurrentKundeFileName = kundeFil.filename().string();
+    Note = "kunden er læst uden at blive låst, da " + LaaseFejlAarsag(lockFile, Locks.LastLockError) +
+           "; intet kan gemmes";
+  }
   if (Reserveret()) Locks.SetKundeFileNames();
 }
 
 TKundeReservation::~TKundeReservation() {
-  if (Locks.HasCurrentKunde() && Locks.LockedKunde == Locks.CurrentKundeFileName)
+  if (Locks.HasCurrentKunde() && !KunLaest() && Locks.LockedKunde == Locks.CurrentKundeFileName)
     Locks.UnlockKundeFile(Locks.LockFileOf(Locks.LockedKunde));
 }

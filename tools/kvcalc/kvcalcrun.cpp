@@ -465,9 +465,16 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   // One save at the end carries a new customer, a converted layout and the changes; a run that
   // fails or only reads leaves the file as it was.
   shell.SkrivVedAabning = false;
-  // The customer is reserved as the tax module reserves it, for the whole run.
-  TKundeReservation reservation(path, shell.ProgramIniFile);
+  // The customer is reserved as the tax module reserves it, for the whole run; a run that only
+  // prints may read a customer in a folder nobody can write.
+  const bool kunLaesning = !a.New && a.Stamdata.empty() && a.Set.empty() && a.Ejendom.empty() && a.Udland.empty() &&
+                           a.Frivillig.empty() && !a.Recalc && !a.Compute && !a.SkatTilPr && !a.VirkModul;
+  TKundeReservation reservation(path, shell.ProgramIniFile, kunLaesning);
   if (!reservation.Reserveret()) failed(reservation.Afvisning());
+  if (reservation.KunLaest()) {
+    err << "kvcalc: " << reservation.Note << "\n";
+    prompt->Log.clear();  // the refused lock's box: the note says it
+  }
   TKundeLocks& locks = reservation.Locks;
   const std::string folder = locks.DataYearFolder + "/";
 

@@ -415,7 +415,8 @@ void Hjaelp(std::ostream& out) {
          "læses af og skrives i KV.INI i samme mappe. import.Udfald er Udfoert, IngenData, BlivAaben\n"
          "eller Fejlet; kun en udført import gemmes, og først derefter slettes kommafilerne (--slet).\n"
          "--vis-log skriver \"VirkLoad.Log\" som log.NNN.\n\n"
-         "Afslutningskoder: 0 udført; 1 fejl (én linje på stderr, filen som den var).\n";
+         "Afslutningskoder: 0 udført; 1 fejl (én linje på stderr, filen som den var); en import, der\n"
+         "fejler (import.Udfald=Fejlet), ender også med 1, efter sine linjer.\n";
 }
 
 TArgs Parse(const std::vector<std::string>& args) {
@@ -565,7 +566,9 @@ int RunImport(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVir
   }
   for (const std::string& name : a.Print) lines[name] = PrintNavn(s, name);
   for (const auto& [k, v] : lines) out << k << "=" << v << "\n";
-  return 0;
+  // A failed import is a failed run, also to a script that looks only at the exit code; its
+  // messages stand on stderr, and nothing was saved or deleted.
+  return lines["import.Udfald"] == "Fejlet" ? 1 : 0;
 }
 
 // Last year's file as the transfer reads it: only the business block, in last year's layout.

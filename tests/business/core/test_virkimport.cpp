@@ -2,6 +2,8 @@
 // check, keep or restore), the tidying of a kept import, and kvvirk's import.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -12,7 +14,9 @@
 #include "business/core/virkimport.h"
 #include "business/core/virkrec.h"
 #include "common/locales.h"
+#include "common/plantedfiles.h"
 #include "common/tempenv.h"
+#include "platform/updatelock.h"
 #include "data/filfejl.h"
 #include "tools/kvvirk/kvvirkrun.h"
 #include "virktestutil.h"
@@ -333,7 +337,8 @@ TEST_F(KvvirkImportTest, ARefusedLineLeavesTheFileAndTheCommaFileAsTheyWere) {
   WriteFileBytes(Komma, "2100,1000000\r\n1234,5\r\n");
   const std::string foer = ReadFileBytes(Fil);
   const TKoersel u = KaldVirk({Fil, "import", "--vis-log"});
-  EXPECT_EQ(u.Kode, 0) << u.Err;
+  // A failed import ends the run with 1, after its lines.
+  EXPECT_EQ(u.Kode, 1) << u.Err;
   EXPECT_NE(u.Out.find("import.Udfald=Fejlet"), std::string::npos);
   EXPECT_NE(u.Out.find("Fejl: Ugyldigt kontonr: 1234"), std::string::npos) << u.Out;
   EXPECT_EQ(ReadFileBytes(Fil), foer);
@@ -341,6 +346,58 @@ TEST_F(KvvirkImportTest, ARefusedLineLeavesTheFileAndTheCommaFileAsTheyWere) {
   // As the dialog refuses an entry it leaves.
   EXPECT_EQ(KaldVirk({Fil, "import", "--andel", "1=250"}).Kode, 1);
   EXPECT_EQ(KaldVirk({Fil, "import", "--fil", "1=" + Box.Dir.File("mangler.frr")}).Kode, 1);
+}
+
+// A FIFO, a folder, a link to /dev/zero or a file of 20 MB at the data folder's KV.INI ends the
+// import within a second with the file named, memory bounded, nothing saved and the customer free
+// again; the same at the import's log, with what stands there named.
+TEST_F(KvvirkImportTest, WhatIsNoFileAtTheSettingsOrTheLogNameEndsTheRunNamingIt) {
+  const long foerHukommelse = PeakMemoryKb();
+  const std::string foer = ReadFileBytes(Fil);
+  const std::string ini = Box.Dir.File("KV.INI"), log = Box.Dir.File("VirkLoad.Log");
+  for (const std::string& navn : {ini, log})
+    for (const TPlanted& t : PlantedThings()) {
+      // A log is appended to however large; a link at its name is refused as a link (below).
+      if (navn == log && (std::string(t.Name) == "a file of 20 MB" || std::string(t.Name) == "a link to /dev/zero"))
+        continue;
+      SCOPED_TRACE(std::string(t.Name) + " at " + navn);
+      WriteFileBytes(Komma, "2100,1000000\r\n");
+      t.Plant(navn);
+      const auto start = std::chrono::steady_clock::now();
+      const TKoersel u = KaldVirk({Fil, "import", "--ext", "frr", "--overskriv-alle", "ja"});
+      EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+      const std::string said = u.Err + u.Out;
+      EXPECT_EQ(u.Kode, 1) << said;
+      EXPECT_NE(said.find("Filen " + navn + " kan ikke bruges"), std::string::npos) << said;
+      EXPECT_NE(said.find(t.Says), std::string::npos) << said;
+      EXPECT_EQ(said.find("I/O error"), std::string::npos) << said;
+      EXPECT_EQ(ReadFileBytes(Fil), foer);
+      EXPECT_TRUE(fs::exists(Komma));
+      fs::remove_all(navn);
+    }
+  EXPECT_LT(PeakMemoryKb() - foerHukommelse, 64 * 1024);
+  // The customer was let go each time.
+  EXPECT_EQ(KaldVirk({Fil, "import", "--overskriv-alle", "ja"}).Kode, 0);
+}
+
+// A shared flock that another member of the group keeps on KV.INI holds the import up a few
+// seconds only; then it ends, naming the file held, with nothing saved.
+TEST_F(KvvirkImportTest, ALockKeptOnTheSettingsEndsTheImportNamingTheFile) {
+  const std::string ini = Box.Dir.File("KV.INI");
+  WriteFileBytes(ini, "[ImportSettings]\r\nSilent=1\r\n");
+  WriteFileBytes(Komma, "2100,1000000\r\n");
+  const std::string foer = ReadFileBytes(Fil);
+  TForeignFlock other(ini);
+  ASSERT_TRUE(other.Held);
+  const auto start = std::chrono::steady_clock::now();
+  const TKoersel u = KaldVirk({Fil, "import", "--overskriv-alle", "ja"});
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            TUpdateLock::WaitMs / 1000.0 + 2.0);
+  const std::string said = u.Err + u.Out;
+  EXPECT_EQ(u.Kode, 1) << said;
+  EXPECT_NE(said.find(FileHeldText(ini, TUpdateLock::WaitMs / 1000)), std::string::npos) << said;
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  EXPECT_TRUE(fs::exists(Komma));
 }
 
 // A symbolic link planted at a name the run writes in the data folder is never written through:
