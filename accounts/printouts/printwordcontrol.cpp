@@ -514,7 +514,9 @@ std::string TPrintWordControl::MakeReport() {
     ShowError("Rapportskabelonen \"" + templ + "\" kan ikke bruges: " + error);
     return {};
   }
-  const std::string file = PRNewDocumentFile("Rapport", ".docx");
+  // Named after the customer, as the green sheet and the PDFs are.
+  const std::string kunde = StripAfterLastDot(JustFilename(Session.KundeFil));
+  const std::string file = PRNewDocumentFile(kunde.empty() ? "Rapport" : "Rapport " + kunde, ".docx");
   int err = 0;
   if (file.empty() || !package.Save(file, &err)) {
     ShowError("Rapporten kunne ikke gemmes" + (file.empty() ? std::string() : " i \"" + file + "\""));

@@ -48,8 +48,10 @@ std::string Cell(const std::string& text, int width, bool right, bool bold) {
          "<w:t xml:space=\"preserve\">" + Xml(text) + "</w:t></w:r></w:p></w:tc>";
 }
 
-// The columns of a printed statement: text, note, an indented line's amount, this year, last year.
-constexpr int cKolonneBredder[] = {4400, 900, 1300, 1400, 1400};
+// The columns of a printed statement: text, note, an indented line's amount, this year, last year;
+// an amount column takes "-10.000.000" in bold on one line (a word processor breaks a number
+// that does not fit after its sign).
+constexpr int cKolonneBredder[] = {3800, 900, 1500, 1600, 1600};
 
 std::string Row(const std::vector<std::string>& cells, bool bold) {
   std::string row = "<w:tr>";

@@ -18,6 +18,7 @@
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
 #include "data/helaar.h"
+#include "data/regnfelter.h"
 #include "data/zedikunde.h"
 #include "platform/findfile.h"
 #include "platform/process.h"
@@ -271,8 +272,9 @@ void TMainForm::KoerRegnskabsmodul() {
       break;
     }
   if (!AfhRegnskabsmodul() &&
-      !AskYesNo("Ved opstart af Regnskabsmodulet vil visse data indtastet i Skattemodulet blive nulstillet og "
-                "erstattet af data som indtastes i Regnskabsmodulet !\r\n\r\nØnsker du at starte Regnskabsmodulet nu?"))
+      !AskYesNo(RegnStartSpoergsmaal(
+          RegnErstattedeBeloeb(Session.Kunde().RecInd, static_cast<uint8_t>(PersonerAfCivilstand(st.CivilSt))),
+          st.Navn1.Get(), st.Navn2.Get())))
     return;
   if (!KontrolBemaerkningerFoerStart(0)) return;
   struct TModulKoerer {

@@ -726,3 +726,28 @@ TEST_F(ModulTest, TheAccountsModulesRunOpensTheEntryWindowsAgain) {
   EXPECT_TRUE(igen->isVisible());
   EXPECT_EQ(Loen(1), 123456);
 }
+
+// Before the accounts first take the tax data over, the question names the amounts they replace:
+// both wages, not the kept fields; No leaves the customer as it was.
+TEST_F(ModulTest, TheFirstStartNamesTheAmountsTheAccountsReplace) {
+  Kunde = MakeKunde("10004.9D1", 445000, 1);
+  TStamdataRec& st = Form->Session.StamData().Rec;
+  st.Navn2.Set("Hanne Kristensen");
+  SetLoen(2, 376000);
+  Form->Session.Kunde().RecInd.Belob("0221").SetBel(1, 1, 5000);
+  ASSERT_TRUE(Form->SaveKunde());
+  const std::string before = ReadFileBytes(Kunde);
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrNo};
+  Trin("exit 0");
+  Form->KoerRegnskabsmodul();
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  const std::string& q = Prompt->Questions[0];
+  EXPECT_EQ(q.rfind("Ved opstart af Regnskabsmodulet vil visse data indtastet i Skattemodulet blive nulstillet", 0), 0u);
+  EXPECT_NE(q.find("\r\nFelt 1201, Test Person: 445.000\r\n"), std::string::npos) << q;
+  EXPECT_NE(q.find("\r\nFelt 1201, Hanne Kristensen: 376.000\r\n"), std::string::npos) << q;
+  EXPECT_EQ(q.find("0221"), std::string::npos) << q;
+  EXPECT_EQ(ReadFileBytes(Kunde), before);
+  EXPECT_FALSE(Form->AfhRegnskabsmodul());
+  EXPECT_FALSE(Has(Log(), "arg /W=4"));
+}

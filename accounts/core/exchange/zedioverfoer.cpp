@@ -13,22 +13,11 @@
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "data/sfeltobj.h"
+#include "data/regnfelter.h"
 #include "data/sindobj.h"
 #include "data/zedikunde.h"
 
 namespace {
-
-// The fields the accounts leave to the tax module (the T-keys among them are fields too).
-constexpr std::array<const char*, 118> cBevaredeFelter = {
-    "0343", "2101", "2102", "2106", "2109", "T201", "T207", "T311", "T210", "2110", "0061", "0184", "2901", "2902",
-    "2903", "0340", "0366", "0828", "2001", "0874", "2020", "0221", "1221", "0435", "0473", "0237", "0246", "0213",
-    "0488", "0438", "0155", "0531", "0235", "0605", "0593", "0598", "0226", "0205", "0227", "0241", "0230", "0440",
-    "0445", "0432", "0431", "0434", "0280", "0257", "0236", "0269", "0270", "0276", "0277", "0278", "0895", "0275",
-    "1230", "0418", "0624", "2004", "2005", "0331", "0232", "1023", "1017", "1018", "0352", "0825", "0931", "0945",
-    "1007", "1006", "0454", "0455", "0464", "0467", "0576", "0849", "1849", "2849", "3849", "0890", "1890", "2890",
-    "3890", "0891", "1891", "2891", "3891", "0892", "1892", "2892", "3892", "0893", "1893", "2893", "3893", "9000",
-    "9001", "9002", "9010", "9011", "9012", "9020", "9021", "9022", "0559", "0754", "0142", "2107", "2108", "1019",
-    "0818", "0819", "0820", "0821", "2113", "2114"};
 
 constexpr const char* cBevaredeTekster[] = {"9003", "9013", "9023"};
 
@@ -50,7 +39,7 @@ struct TBevaret {
 TBevaret Bevar(TSKundeObj& kunde, TKundeRec& rec) {
   TBevaret b;
   if (kunde.IndObj->Frivillige) b.Frivillige = kunde.IndObj->Frivillige->CreateCopy();
-  for (const char* nr : cBevaredeFelter)
+  for (const char* nr : RegnBevaredeFelter())
     if (TSFeltObj* f = kunde.FindFeltObj(nr)) b.Felter.emplace_back(f, f->CreateCopy());
   b.KomponentMark = rec.GetKomponentMark();
   b.Felt0727 = rec.RecInd.Bytes("0727");
@@ -145,8 +134,6 @@ std::string SkNrFelt(int16_t skNr, bool begrSkpl) {
     default: return TPrvdZediKundeObj::FormatFeltNr(skNr);
   }
 }
-
-const std::array<const char*, 118>& OverfoerBevaredeFelter() { return cBevaredeFelter; }
 
 bool OverfoerTilBeregning(TPRKundeSession& s, const TSkOverfoerRec& rec, const std::string& kundeFil,
                           const TBegrAktieGevinst& begrAktieGevinst,

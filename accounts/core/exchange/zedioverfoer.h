@@ -60,9 +60,6 @@ private:
 // entry is not stored (412 under limited tax liability, 9412 without it).
 std::string SkNrFelt(int16_t skNr, bool begrSkpl);
 
-// The 118 fields of the tax data that a transfer keeps, in the order they are kept.
-const std::array<const char*, 118>& OverfoerBevaredeFelter();
-
 // Replaces the amounts of KundeFil's tax data with Rec's, keeping the fields the accounts do not
 // produce; true when written. Failures raise TOverfoerException and leave the file as it was.
 // MedBlokke (the accounts just changed) are written with the tax data in one replacement.

@@ -496,7 +496,8 @@ void TKapBygger::Totaler() {
   Tjek(1, "Egenkapital ultimo: Der er en difference!");
   // Last year's column reaches back to the start of last year (the regulations of properties,
   // assets and securities); only accounts carried forward from last year's file hold those
-  // values, so without one the column cannot agree with last year's balance.
+  // values, so without one the column cannot agree with last year's balance and is left out of
+  // the print when it does not.
   TSetting* exYearKap = S.Settings.FindSetting("ExYearKap");
   if (exYearKap && SettingAs<TBooleanSetting>(*exYearKap).GetValue() && S.Kunde().ErOverfoert())
     Tjek(2, "Egenkapital ultimo sidste år: Der er en difference!");
@@ -567,5 +568,18 @@ void BuildKapitalIndkomster(TPRKundeSession& s, uint8_t person, uint8_t udenNavn
     } laan{egen, rod};
     egen.KapFor.swap(rod.KapFor);
     BuildIndkomstOpgoerelse(s, p, udenNavn, resultat, egen, nullptr, nullptr);
+  }
+}
+
+bool KapSidsteAarAfstemt(const TRootNodeObj& rod, const TPRKundeSession* s) {
+  if (s && s->CurrentPRKunde && s->CurrentPRKunde->Kunde && s->Kunde().ErOverfoert()) return true;
+  if (!rod.KapFor || !rod.ForOpg) return true;
+  try {
+    const double kap = rod.KapFor->FindKapForNode(4)->GetValue(2);
+    auto& passiver = dynamic_cast<TForPassivNodeObj&>(*rod.ForOpg->FindForOpgNode(1));
+    return kap == passiver.FindLeaf(0)->GetValue(2);
+  } catch (const std::exception&) {
+    // A print definition's own tree without the statements' nodes: nothing to compare.
+    return true;
   }
 }

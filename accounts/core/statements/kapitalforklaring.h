@@ -26,3 +26,8 @@ void BuildKapitalForklaring(TPRKundeSession& s, uint8_t person, const TSkPrRecor
 // The same on a tax record already read.
 void BuildKapitalForklaring(TPRKundeSession& s, const TKundeRec& zedi, uint8_t person, const TSkPrRecord& resultat,
                             TRootNodeObj& rod, TGroupList* grupper);
+
+// Whether last year's column of the capital explanation on Rod can be shown: the accounts were
+// carried from last year's file (only then do they hold the start of last year), or its closing
+// equity agrees with last year's balance sheet all the same.
+bool KapSidsteAarAfstemt(const TRootNodeObj& rod, const TPRKundeSession* s);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "accounts/core/statements/kapitalforklaring.h"
 #include "accounts/core/statements/leafobj.h"
 #include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/prhoved.h"
@@ -281,7 +282,8 @@ bool TStatementObj::Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output)
 bool TKapForObj::Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) {
   if (!Root) return TStatementObj::Print(hiPrint, notes, output);
   const bool exYear = Root->ExYear;
-  Root->ExYear = PRBoolSetting(Context(), "ExYearKap", true);
+  const TPRPrintContext* ctx = Context();
+  Root->ExYear = PRBoolSetting(Context(), "ExYearKap", true) && KapSidsteAarAfstemt(*Root, ctx ? ctx->Session : nullptr);
   try {
     const bool result = TStatementObj::Print(hiPrint, notes, output);
     Root->ExYear = exYear;

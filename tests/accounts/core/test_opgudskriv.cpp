@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "accounts/core/records/prkunde.h"
 #include "accounts/core/statements/notetabel.h"
 #include "accounts/core/statements/opgnoder.h"
 #include "accounts/core/statements/prprndef.h"
@@ -386,3 +387,30 @@ TEST_F(OpgUdskriv, ALongStatementKeepsEveryRowInsideItsPages) {
 }
 
 }  // namespace
+
+// Last year's column of the capital explanation prints only where it can agree with last year's
+// balance sheet: accounts not carried from last year's file leave a disagreeing one out.
+TEST_F(OpgUdskriv, TheCapitalExplanationLeavesOutALastYearThatCannotAgree) {
+  Session.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  auto body = [&](double balanceSidsteAar) {
+    NewRoot();
+    TBaseNodeObj& ultimo = *R->KapFor->FindKapForNode(4);
+    ultimo.AddLine("Egenkapital ultimo", 1200000, 960000);
+    ultimo.CalcSum();
+    auto& passiver = dynamic_cast<TForPassivNodeObj&>(*R->ForOpg->FindForOpgNode(1));
+    passiver.FindLeaf(0)->Values[0] = 1200000;
+    passiver.FindLeaf(0)->Values[1] = balanceSidsteAar;
+    Link(*R);
+    std::string all;
+    for (const std::string& l : Body(*R->KapFor)) all += l + "\n";
+    return all;
+  };
+  const std::string enig = body(960000);
+  EXPECT_NE(enig.find("960.000"), std::string::npos) << enig;
+  const std::string uenig = body(1140000);
+  EXPECT_NE(uenig.find("1.200.000"), std::string::npos) << uenig;
+  EXPECT_EQ(uenig.find("960.000"), std::string::npos) << uenig;
+  // Carried forward, the column stays and the difference is told instead.
+  Session.Kunde().OverfoertFraVersion = 180;
+  EXPECT_NE(body(1140000).find("960.000"), std::string::npos);
+}

@@ -20,6 +20,7 @@
 #include "accounts/core/exchange/skoverfoer.h"
 #include "accounts/core/records/vpapir.h"
 #include "accounts/core/exchange/zedioverfoer.h"
+#include "data/regnfelter.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "posttestutil.h"
@@ -126,7 +127,7 @@ TEST_F(SkOverfoer, TheEntriesFollowTheGroupsAndEveryTargetIsAnAmountField) {
   EXPECT_EQ(SkNrFelt(200, false), "0200");
   EXPECT_EQ(SkNrFelt(412, true), "");
   EXPECT_EQ(SkNrFelt(9412, true), "0412");
-  for (const char* nr : OverfoerBevaredeFelter()) {
+  for (const char* nr : RegnBevaredeFelter()) {
     SCOPED_TRACE(nr);
     EXPECT_TRUE(FindFeltSted(nr) || StandardFeltArt(nr));
     EXPECT_EQ(felter.count(nr), 0u);  // a kept field is never overwritten
@@ -413,6 +414,63 @@ TEST_F(ZediOverfoer, TheAccountsReplaceTheTaxDataAndTheKeptFieldsStay) {
   EXPECT_TRUE(Script->Messages.empty());
 }
 
+// The tax module's question before the accounts first take over names exactly the amounts the
+// transfer then changes: Hanne's wage goes, the kept fields stay and are not named.
+TEST_F(ZediOverfoer, TheStartQuestionNamesEveryAmountTheTransferReplacesAndNoOther) {
+  {
+    TZediKundeLaeser l;
+    ASSERT_TRUE(l.Load(S.KundeFil));
+    l.Rec().RecInd.Belob("1201").SetBel(2, 1, 376000);
+    l.Rec().RecInd.Belob("1201").SetBel(2, 2, 376000);
+    ASSERT_TRUE(l.Save(S.KundeFil));
+  }
+  auto foer = std::make_unique<TKundeRec>();
+  {
+    TZediKundeLaeser l;
+    ASSERT_TRUE(l.Load(S.KundeFil));
+    *foer = l.Rec();
+  }
+  const std::vector<TErstattetBeloeb> navngivet = RegnErstattedeBeloeb(foer->RecInd, 2);
+  std::set<std::pair<std::string, int>> navne;
+  for (const TErstattetBeloeb& e : navngivet) navne.insert({e.Nr, e.Person});
+  EXPECT_EQ(navne, (std::set<std::pair<std::string, int>>{{"0233", 1}, {"0412", 1}, {"0201", 2}, {"1201", 2}}));
+
+  ASSERT_TRUE(OverfoerTilBeregning(S, Rec, S.KundeFil, Gevinst));
+  TIndRec& efter = Laes();
+  int aendret = 0;
+  for (size_t i = 0; i < cFeltMapAntal; ++i) {
+    const TFeltPlads& pl = kFeltMap[i];
+    if (!*pl.Nr || pl.Art != TFeltArt::Belob) continue;
+    for (int p = 1; p <= 2; ++p) {
+      SCOPED_TRACE(std::string(pl.Nr) + " person " + std::to_string(p));
+      const TFeltCelle& a = foer->RecInd.Belob(kFeltMapOfs[i]);
+      const TFeltCelle& b = efter.Belob(kFeltMapOfs[i]);
+      const bool skift = a.GetBel(p, 1) != b.GetBel(p, 1) || a.GetBel(p, 2) != b.GetBel(p, 2);
+      EXPECT_EQ(skift, navne.count({pl.Nr, p}) == 1);
+      aendret += skift;
+    }
+  }
+  EXPECT_EQ(aendret, 4);
+
+  const std::string q = RegnStartSpoergsmaal(navngivet, "Jens", "Hanne");
+  EXPECT_EQ(q.rfind("Ved opstart af Regnskabsmodulet vil visse data indtastet i Skattemodulet blive nulstillet og "
+                    "erstattet af data som indtastes i Regnskabsmodulet !\r\n\r\nDisse beløb i Skattemodulet "
+                    "erstattes:\r\n",
+                    0),
+            0u)
+      << q;
+  EXPECT_NE(q.find("Felt 1201, Hanne: 376.000\r\n"), std::string::npos) << q;
+  EXPECT_NE(q.find("Felt 0233, Jens: 999\r\n"), std::string::npos) << q;
+  EXPECT_EQ(q.find("0221"), std::string::npos) << q;
+  EXPECT_EQ(q.substr(q.size() - 45), "\r\n\r\nØnsker du at starte Regnskabsmodulet nu?");
+  // A long list ends with how many more; nothing replaced asks the plain question.
+  const std::string kort = RegnStartSpoergsmaal(navngivet, "Jens", "", 3);
+  EXPECT_NE(kort.find("Felt 0201, Person 2: 1\r\nog 1 beløb mere\r\n\r\n"), std::string::npos) << kort;
+  EXPECT_EQ(RegnStartSpoergsmaal({}, "Jens", "Hanne"),
+            "Ved opstart af Regnskabsmodulet vil visse data indtastet i Skattemodulet blive nulstillet og erstattet "
+            "af data som indtastes i Regnskabsmodulet !\r\n\r\nØnsker du at starte Regnskabsmodulet nu?");
+}
+
 TEST_F(ZediOverfoer, UnderLimitedLiabilityField412TakesEntry9412) {
   S.StamData.FBegrSkpl = 1;
   Post(1, sgFraLign, 412, 412);
@@ -430,7 +488,7 @@ TEST_F(ZediOverfoer, EveryOtherFieldHoldsANewCustomersValue) {
   auto nyRec = std::make_unique<TKundeRec>();
   std::memset(nyRec.get(), 0, sizeof(TKundeRec));
   CopyFelterToRecord(ny, *nyRec);
-  std::set<std::string> undtaget(OverfoerBevaredeFelter().begin(), OverfoerBevaredeFelter().end());
+  std::set<std::string> undtaget(RegnBevaredeFelter().begin(), RegnBevaredeFelter().end());
   for (int i = 0; i < cSkOverfoerAntal; ++i)
     for (bool b : {false, true}) undtaget.insert(SkNrFelt(Rec.Post(1, i).SkNr, b));
   undtaget.insert({"2116", "2901", "0727", "9003", "2088"});

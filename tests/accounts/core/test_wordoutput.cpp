@@ -8,8 +8,10 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 
 #include "accounts/core/records/bank.h"
+#include "accounts/core/records/basisobj.h"
 #include "accounts/core/statements/csveksport.h"
 #include "accounts/core/prkundesession.h"
 #include "accounts/printouts/printwordcontrol.h"
@@ -17,10 +19,13 @@
 #include "accounts/printouts/wordcontrol.h"
 #include "base/prompt.h"
 #include "common/officeconvert.h"
+#include "common/pdftools.h"
 #include "officetestutil.h"
 #include "posttestutil.h"
 #include "platform/folders.h"
 #include "platform/officepackage.h"
+#include "data/prvdstrm.h"
+#include "data/zedikunde.h"
 
 namespace wordoutputtest {
 
@@ -98,13 +103,21 @@ TEST_F(WordOutput, TheSetsFilesAndItsElementsInTheSetsOrder) {
 TEST_F(WordOutput, AReportFromATemplateLibreOfficeMadeCarriesTheVariablesAndItsText) {
   MakeTemplate(SetFolder + "rapport.dotx", "Rapportskabelonens tekst");
   WriteFileBytes(SetFolder + "indkomstopg_p1.dotx", "x");
+  TPrvdLoaderScope loaders;
+  RegisterRegnskabLoaders();
   TPrintWordControl control(Files, S);
   control.Word = &Word;
   control.SetDataFolder(Box.Dir.File("datakilder/grundlag/"));
   control.SetReportElements(Files.CurrentSet()->GetReportElements());
+  S.KundeFil = Box.Dir.File("10004.9D1");
+  {
+    TPrvdZediKundeObj blok;
+    ASSERT_TRUE(SaveZediKundeToFile(S.KundeFil, blok));
+  }
   const std::string file = control.MakeReport();
   ASSERT_FALSE(file.empty()) << ::testing::PrintToString(Prompt->Messages);
   EXPECT_EQ(fs::path(file).parent_path(), fs::path(Box.Dir.File("share/kvpr09/dokumenter")));
+  EXPECT_EQ(fs::path(file).filename(), "Rapport 10004.docx") << "named after the customer";
   EXPECT_EQ(AwaitFile(Record), file) << "handed to the word processor";
 
   TOfficePackage doc;
@@ -131,7 +144,7 @@ TEST_F(WordOutput, AReportFromATemplateLibreOfficeMadeCarriesTheVariablesAndItsT
   EXPECT_TRUE(Contains(TextOf(file), "Rapportskabelonens tekst"));
   // A second report takes a name of its own.
   const std::string second = control.MakeReport();
-  EXPECT_NE(second, file);
+  EXPECT_EQ(fs::path(second).filename(), "Rapport 10004 (2).docx");
   EXPECT_TRUE(fs::exists(file));
 }
 
@@ -146,7 +159,7 @@ TEST_F(WordOutput, AReportFromTheStandardSetHoldsTheCustomersFiguresAndNames) {
   bank.SetTekst("Lønkonto");
   bank.AndelPerson1 = 100;
   bank.SetSaldo(1, 12345);
-  bank.SetSaldo(2, 6789);
+  bank.SetSaldo(2, -1550000);
   auto zedi = std::make_unique<TKundeRec>();
   std::memset(zedi.get(), 0, sizeof(TKundeRec));
   TSkPrRecord r{};
@@ -169,10 +182,22 @@ TEST_F(WordOutput, AReportFromTheStandardSetHoldsTheCustomersFiguresAndNames) {
   EXPECT_TRUE(Contains(lines, "12.345"));
   EXPECT_FALSE(Contains(lines, "«")) << "every marker is filled";
   EXPECT_FALSE(Contains(lines, "%Kundenavn")) << "every code is replaced";
+  // Last year's negative bank balance keeps its sign on its line in the capital explanation.
+  const std::string folder = fs::path(file).parent_path().string();
+  ASSERT_FALSE(OfficeConvert(folder, fs::path(file).filename().string(), "pdf", "pdf").empty());
+  const std::string pdf = folder + "/" + fs::path(file).stem().string() + ".pdf";
+  const std::string alt = RunCommand("pdftotext -layout " + ShellQuote(pdf) + " -");
+  std::istringstream in(alt);
+  std::string bankLinje;
+  for (std::string l; std::getline(in, l) && bankLinje.empty();)
+    if (l.find("Bankmellemværende") != std::string::npos) bankLinje = l;
+  EXPECT_NE(bankLinje.find(" -1.550.000"), std::string::npos) << alt;
 }
 
 TEST_F(WordOutput, NoComputationMakesNoReport) {
   MakeTemplate(SetFolder + "rapport.dotx", "Rapportskabelonens tekst");
+  TPrvdLoaderScope loaders;
+  RegisterRegnskabLoaders();
   TPrintWordControl control(Files, S);
   control.Word = &Word;
   control.SetDataFolder(Box.Dir.File("datakilder/grundlag/"));
