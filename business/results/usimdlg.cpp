@@ -95,7 +95,11 @@ bool TfSimDialog::ReadField(TJustEdit* e, bool emptyIsZero, const char* emptyTex
   if (t.empty()) fejl = emptyText;
   else if (rate ? !TryStrToRate(t, value) : !TryStrToAmount(t, value))
     fejl = rate ? std::string(badText) : std::string(badText) + "\r\n\r\n" + AmountFormatHint();
-  if (fejl.empty()) return true;
+  if (fejl.empty()) {
+    // Øre typed into a field of whole kroner are rounded as the field shows them.
+    if (!rate && e->TakesOere()) value = RoundByRule(rrHalfAwayFromZero, value);
+    return true;
+  }
   ShowInputError(fejl);
   e->setFocus();
   return false;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/floattekst.h"
+#include "base/numdate.h"
 #include "base/tpstring.h"
 
 TCustomJustEdit::TCustomJustEdit(QWidget* parent)
@@ -99,6 +100,23 @@ std::string TCustomJustEdit::StripZeros(const std::string& text) const {
   return t;
 }
 
+std::string TCustomJustEdit::RoundWhole(const std::string& text) const {
+  const auto sep = text.find(FDecSep);
+  if (sep == std::string::npos) return text;
+  std::string whole = text.substr(0, sep);
+  const std::string frac = text.substr(sep + 1);
+  if (!frac.empty() && frac[0] >= '5' && frac[0] <= '9') {
+    // Half away from zero: one more in the last place, carried to the left.
+    int i = static_cast<int>(whole.size()) - 1;
+    for (; i >= 0 && whole[static_cast<std::size_t>(i)] == '9'; --i) whole[static_cast<std::size_t>(i)] = '0';
+    if (i >= 0 && whole[static_cast<std::size_t>(i)] >= '0' && whole[static_cast<std::size_t>(i)] < '9')
+      ++whole[static_cast<std::size_t>(i)];
+    else if (i < 0)
+      whole.insert(0, 1, '1');
+  }
+  return whole.empty() ? "0" : whole;
+}
+
 std::string TCustomJustEdit::FormatText(const std::string& text) const {
   std::string t = text;
   bool neg = false;
@@ -110,6 +128,7 @@ std::string TCustomJustEdit::FormatText(const std::string& text) const {
     }
   }
   t = StripZeros(UnformatText(t));
+  if (TakesOere()) t = RoundWhole(t);
   const auto sep = t.find(FDecSep);
   std::size_t p = sep == std::string::npos ? 0 : sep + 1;  // 1-based, 0 when absent
   if (FComma) {
@@ -146,14 +165,19 @@ void TCustomJustEdit::SetText(const std::string& t) {
     if (c == LocaleDecimalSeparator()) c = '.';
   double v = 0;
   if (!TryPointNumber(u, v)) throw EConvertError("'" + t + "' is not a valid floating point value");
-  ValueDouble = v;
+  ValueDouble = TakesOere() ? RoundByRule(rrHalfAwayFromZero, v) : v;
 }
+
+bool TCustomJustEdit::TakesOere() const { return !FComma && FDecimals == 0 && FLegalInput == TLegalType::liDigits; }
 
 char TCustomJustEdit::FilterKey(char key) const {
   const auto k = static_cast<unsigned char>(key);
-  if (!FAccepted.test(k)) return 0;
   const std::string t = Text();
   const bool selected = hasSelectedText();
+  // A whole number takes a decimal part typed after it (øre), rounded when it is shown; a
+  // separator dropped would make "1.234,50" read 123450.
+  if (TakesOere() && key == FDecSep) return t.find(FDecSep) != std::string::npos && !selected ? 0 : key;
+  if (!FAccepted.test(k)) return 0;
   if (key == '-') {
     if (!FAllowNegativ) return 0;
     return t.find('-') != std::string::npos && !selected ? 0 : key;

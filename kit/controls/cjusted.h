@@ -59,6 +59,11 @@ public:
   std::string StripZeros(const std::string& text) const;
   // The key filter: the character the edit gets, or 0 when it is discarded.
   char FilterKey(char key) const;
+  // A whole number of digits (no comma, no decimals): øre typed into it are taken and rounded
+  // half away from zero when the number is shown or read.
+  bool TakesOere() const;
+  // Text without its decimal part, rounded half away from zero (Text unformatted, no sign).
+  std::string RoundWhole(const std::string& text) const;
   // After loading from the form: the text is shown formatted.
   void Loaded();
   bool Focused() const { return FFocused; }

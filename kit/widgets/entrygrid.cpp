@@ -8,6 +8,7 @@
 #include "base/cp1252.h"
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "base/tpstring.h"
 
 TCellComponent TCellComponent::Text(int maxLength) {
   TCellComponent c;
@@ -270,6 +271,7 @@ bool TEntryGrid::StartEditing() {
   else if (comp.Kind == TCellKind::ckNumeric) FEditText = comp.Mask.Format(cell.Number);
   else return false;
   FEditing = true;
+  FEditSelected = true;
   return true;
 }
 
@@ -285,17 +287,23 @@ bool TEntryGrid::Store() {
   } else if (comp.Kind == TCellKind::ckNumeric) {
     auto v = comp.Mask.Value(FEditText);
     if (!v) {
-      // A number outside the range is the form's to accept; any other text keeps the edit open.
+      // A number outside the range is the form's to accept (and to tell); any other text keeps
+      // the edit open and the user is told why.
       auto typed = ParseNumberDK(FEditText);
-      if (!typed || !comp.Mask.HasRange || !(OnUserValidation && OnUserValidation(FActiveRow, FActiveCol, cCellErrRange)))
+      if (typed && comp.Mask.HasRange && OnUserValidation) {
+        if (!OnUserValidation(FActiveRow, FActiveCol, cCellErrRange)) return false;
+        v = typed;
+      } else {
+        if (OnRefusedText) OnRefusedText(FActiveRow, FActiveCol, RefusedNumberText(comp.Mask, FEditText));
         return false;
-      v = typed;
+      }
     }
     cell.Number = *v;
   } else {
     cell.Text = FEditText;
   }
   FEditing = false;
+  FEditSelected = false;
   FEditText.clear();
   if (OnDoneEdit) OnDoneEdit(FActiveRow, FActiveCol);
   return true;
@@ -305,6 +313,7 @@ bool TEntryGrid::StopEditing(bool save) {
   if (!FEditing) return true;
   if (save) return Store();
   FEditing = false;
+  FEditSelected = false;
   FEditText.clear();
   return true;
 }
@@ -316,7 +325,8 @@ bool TEntryGrid::KeyChar(const std::string& ch) {
   switch (comp.Kind) {
     case TCellKind::ckText:
     case TCellKind::ckNumeric: {
-      std::string candidate = (FEditing ? FEditText : std::string()) + ch;
+      // The value an edit starts with is selected as a whole: what is typed replaces it.
+      std::string candidate = (FEditing && !FEditSelected ? FEditText : std::string()) + ch;
       std::optional<std::string> filtered;
       if (comp.IsDate) {
         if (candidate.size() <= 10 && candidate.find_first_not_of("0123456789.-/") == std::string::npos)
@@ -331,6 +341,7 @@ bool TEntryGrid::KeyChar(const std::string& ch) {
       }
       if (!filtered) return false;
       FEditing = true;
+      FEditSelected = false;
       FEditText = *filtered;
       return true;
     }
@@ -403,7 +414,8 @@ bool TEntryGrid::NextCell(bool forward) {
       return false;
     }
     // Tab and Enter go through the amounts; a tick box is clicked or reached with the arrows.
-    if (CanActivate(r, c) && ComponentOf(r, c).Kind != TCellKind::ckCheckBox) return SetActiveCell(r, c);
+    if (CanActivate(r, c) && ComponentOf(r, c).Kind != TCellKind::ckCheckBox && ComponentOf(r, c).TabStop)
+      return SetActiveCell(r, c);
   }
 }
 
@@ -452,6 +464,12 @@ bool TEntryGrid::Command(int cmd) {
     case ccRestore: return FEditing ? StopEditing(false) : false;
     case ccBackspace: {
       if (!FEditing && !StartEditing()) return false;
+      if (FEditSelected) {
+        // The selected value goes as a whole.
+        FEditSelected = false;
+        FEditText.clear();
+        return true;
+      }
       if (FEditText.empty()) return true;
       size_t n = FEditText.size() - 1;
       while (n > 0 && (static_cast<unsigned char>(FEditText[n]) & 0xC0) == 0x80) --n;
@@ -537,6 +555,20 @@ TCellView TEntryGrid::View(int row, int col) const {
   }
   if (OnGetCellAttributes) OnGetCellAttributes(row, col, v);
   return v;
+}
+
+std::string RefusedNumberText(const TPictureMask& mask, const std::string& text) {
+  std::string shown = text;
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  while (!shown.empty() && shown.front() == ' ') shown.erase(0, 1);
+  auto typed = ParseNumberDK(shown);
+  const bool amount = mask.Grouping || mask.DecimalPlaces > 0;
+  if (typed && mask.HasRange)
+    return std::string(amount ? "Beløbet" : "Tallet") + " skal ligge mellem " +
+           FormatNumberDK(mask.RangeLo, mask.DecimalPlaces, mask.Grouping) + " og " +
+           FormatNumberDK(mask.RangeHi, mask.DecimalPlaces, mask.Grouping) + ".";
+  if (!amount) return "\"" + shown + "\" er ikke et tal.";
+  return "\"" + shown + "\" er ikke et beløb.\r\n\r\n" + AmountFormatHint();
 }
 
 bool TableMoveNext(TEntryGrid& grid, bool byRow) {

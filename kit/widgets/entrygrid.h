@@ -39,6 +39,8 @@ struct TCellComponent {
   int MaxLen = 12;
   int NrOfDecimals = 2;
   bool ThousandSep = true;
+  // Tab and Enter moving on to the next cell stop here; false: only a click or an arrow does.
+  bool TabStop = true;
   // Keys that draw the active cell's button pressed.
   bool PressOnEnter = false, PressOnSpace = true;
   // A numeric cell holding a day counted from 1 January 1600, shown "31.12.2008".
@@ -206,6 +208,9 @@ public:
   // A stored value the cell refuses (cCellErrRange, cCellErrNoDate): true accepts it as typed
   // (an unreadable date as -1); without the hook, or false, the edit stays open.
   std::function<bool(int row, int col, int error)> OnUserValidation;
+  // A number cell's text that cannot be stored (no number, or outside the range with no
+  // OnUserValidation): the edit stays open and Message says why. The table on screen tells it.
+  std::function<void(int row, int col, const std::string& message)> OnRefusedText;
   std::function<bool(int cmd)> OnUserCommand;
   // Moving on past the last row: the form may add a row and answer true to go on there.
   std::function<bool()> OnBeyondLastRow;
@@ -226,8 +231,15 @@ private:
   int FActiveRow = -1, FActiveCol = -1;
   int FPressedRow = -1, FPressedCol = -1;
   bool FEditing = false;
+  // The edit holds the cell's value as it started, selected as a whole: a typed character
+  // replaces it, Backspace removes it.
+  bool FEditSelected = false;
   std::string FEditText;
 };
+
+// Why a number cell refuses Text: no number (with the format of an amount), or outside the
+// mask's range.
+std::string RefusedNumberText(const TPictureMask& mask, const std::string& text);
 
 // Ends an edit in progress keeping its value, then moves the active cell one row down (ByRow)
 // or one column on; false when the edit could not be stored or the cell cannot move there.

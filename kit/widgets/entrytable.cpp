@@ -9,12 +9,15 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
 
+#include "base/prompt.h"
 #include "kit/widgets/controller.h"
 
 class TGridItemModel : public QAbstractTableModel {
@@ -163,7 +166,23 @@ TOvcTable::TOvcTable(TEntryGrid& grid, QWidget* parent)
   setPalette(pal);
   setItemDelegate(new TPickCellDelegate(grid, this));
   setMouseTracking(true);
+  // A text the cell cannot store says why, once the key or click that tried it has been handled.
+  if (!grid.OnRefusedText)
+    grid.OnRefusedText = [self = QPointer<TOvcTable>(this)](int, int, const std::string& message) {
+      if (self) self->TellRefused(message);
+    };
   Refresh();
+}
+
+void TOvcTable::TellRefused(const std::string& message) {
+  if (FRefusalPending) return;
+  FRefusalPending = true;
+  QTimer::singleShot(0, this, [this, message] {
+    Prompt().Message(message, TMsgKind::Error);
+    FRefusalPending = false;
+    setFocus();
+    Refresh();
+  });
 }
 
 int TOvcTable::ShownWidth(int col) const { return ShownColumnWidth(*this, FGrid, col); }

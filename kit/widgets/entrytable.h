@@ -55,6 +55,9 @@ protected:
   void dropEvent(QDropEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
+  // Shows why a cell refused its text, after the event being handled; one message at a time.
+  void TellRefused(const std::string& message);
+
 private:
   void ApplySizes();
   // Brings the active cell into view, keeping the title row in sight while the rows from the
@@ -64,4 +67,5 @@ private:
   TGridItemModel* FModel;
   int FShownRows = -1;
   int FShownCols = -1;
+  bool FRefusalPending = false;
 };

@@ -7,6 +7,7 @@
 
 #include "base/cp1252.h"
 #include "base/floattekst.h"
+#include "base/numdate.h"
 #include "base/tpstring.h"
 
 namespace {
@@ -55,7 +56,8 @@ bool TPictureMask::AcceptsPartial(const std::string& text) const {
       continue;  // a thousands point as typed
     }
     if (c == ',') {
-      if (comma || DecimalPlaces == 0) return false;
+      // A whole-kroner amount takes øre as typed ("1.234,50"); reading rounds them.
+      if (comma || (DecimalPlaces == 0 && !TakesOere())) return false;
       comma = true;
       continue;
     }
@@ -63,7 +65,7 @@ bool TPictureMask::AcceptsPartial(const std::string& text) const {
     (comma ? decDigits : intDigits)++;
   }
   if (FIntDigits > 0 && intDigits > FIntDigits) return false;
-  return decDigits <= DecimalPlaces;
+  return decDigits <= (DecimalPlaces == 0 ? cOereDigits : DecimalPlaces);
 }
 
 std::optional<std::string> TPictureMask::Filter(const std::string& text) const {
@@ -120,6 +122,7 @@ std::optional<double> TPictureMask::Value(const std::string& text) const {
   if (!AcceptsPartial(t)) return std::nullopt;
   auto v = ParseNumberDK(t);
   if (!v) return std::nullopt;
+  if (TakesOere()) *v = RoundByRule(rrHalfAwayFromZero, *v);
   if (HasRange && (*v < RangeLo || *v > RangeHi)) return std::nullopt;
   return v;
 }

@@ -27,19 +27,26 @@ public:
   double RangeHi = 0;
 
   bool IsNumeric() const { return DataType != TPictureDataType::pdString; }
+  // An amount of whole kroner: a double without decimals, its thousands grouped (a code or a
+  // count is not grouped).
+  bool TakesOere() const { return DataType == TPictureDataType::pdDouble && DecimalPlaces == 0 && Grouping; }
   int IntegerDigits() const { return FIntDigits; }
 
-  // Whether Text is acceptable while typing (may be incomplete, e.g. "-" or "12,").
+  // Whether Text is acceptable while typing (may be incomplete, e.g. "-" or "12,"). An amount
+  // of whole kroner takes øre too, at most two places.
   bool AcceptsPartial(const std::string& text) const;
   // Converts a typed text to what the field holds (upper-casing places marked '!'); nullopt
   // when it is refused.
   std::optional<std::string> Filter(const std::string& text) const;
-  // Reads the text of a numeric field; nullopt when it is not a number or out of range.
+  // Reads the text of a numeric field; nullopt when it is not a number or out of range. An
+  // amount of whole kroner rounds øre typed into it half away from zero, as the amounts are
+  // rounded when they are stored.
   std::optional<double> Value(const std::string& text) const;
   // The text of a value as the field shows it when it does not have the focus.
   std::string Format(double value) const;
 
 private:
+  static constexpr int cOereDigits = 2;
   int FIntDigits = 0;
 };
 

@@ -38,6 +38,9 @@ TEST_F(JustEditTest, FormatsForDisplay) {
       {"zeros", false, 0, false, "000", "0"},
       {"three digits", false, 0, false, "123", "123"},
       {"no decimals shown", true, 0, false, "12,9", "12,"},
+      {"øre in a whole number rounded", false, 0, false, "1.234,50", "1.235"},
+      {"øre below the half", false, 0, false, "1234,49", "1.234"},
+      {"øre carried", false, 0, true, "-999,5", "-1.000"},
       {"blanks around", true, 2, false, "  7,1  ", "7,10"},
   };
   for (const TFormatCase& c : cases) {
@@ -103,6 +106,8 @@ TEST_F(JustEditTest, KeyFilter) {
       {"separator", TLegalType::liDigits, true, false, "12", ',', ','},
       {"second separator", TLegalType::liDigits, true, false, "12,3", ',', 0},
       {"thousand separator", TLegalType::liDigits, false, false, "12", '.', '.'},
+      {"øre after a whole number", TLegalType::liDigits, false, false, "1.234", ',', ','},
+      {"second øre separator", TLegalType::liDigits, false, false, "1234,5", ',', 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include "base/exception.h"
+#include "base/prompt.h"
+#include "base/tpstring.h"
 #include "common/qtapp.h"
 #include "kit/widgets/controller.h"
 #include "kit/widgets/entrytable.h"
@@ -181,10 +183,125 @@ TEST(EntryGrid, RowOperationsKeepTheActiveCell) {
   EXPECT_THROW(g.Cell(9, 0), ERangeError);
 }
 
+// An edit that starts with the cell's value holds it selected: the first key replaces it, as it
+// does in a cell that was not being edited; Backspace removes it whole; later keys append.
+TEST(EntryGrid, TypingOverAStartedEditReplacesTheValue) {
+  TEntryGrid g = MakeGrid();
+  g.SetNumber(1, 1, 150000);
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  ASSERT_TRUE(g.StartEditing());
+  EXPECT_EQ(g.EditText(), "150.000");
+  EXPECT_TRUE(g.SetActiveCell(1, 1));  // a click on the cell itself
+  Type(g, "0");
+  EXPECT_EQ(g.EditText(), "0");
+  Type(g, "5");
+  EXPECT_EQ(g.EditText(), "05");
+  EXPECT_TRUE(g.Command(ccEnter));
+  EXPECT_DOUBLE_EQ(g.Number(1, 1), 5);
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  ASSERT_TRUE(g.StartEditing());
+  EXPECT_TRUE(g.Command(ccBackspace));
+  EXPECT_EQ(g.EditText(), "");
+  Type(g, "12");
+  EXPECT_TRUE(g.Command(ccBackspace));
+  EXPECT_EQ(g.EditText(), "1");
+}
+
+// Øre typed into a whole-kroner cell are rounded as the amounts are stored; a text that is no
+// amount keeps the edit open and says why, with the format of an amount.
+TEST(EntryGrid, OereAreRoundedAndAnUnreadableAmountSaysWhy) {
+  TEntryGrid g = MakeGrid();
+  std::vector<std::string> told;
+  g.OnRefusedText = [&](int, int, const std::string& message) { told.push_back(message); };
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  const struct {
+    const char* Typed;
+    double Stored;
+  } taken[] = {{"1.234,50", 1235}, {"1.234,49", 1234}, {"-1.234,5", -1235}, {"300.000", 300000}, {"12,", 12}};
+  for (const auto& c : taken) {
+    SCOPED_TRACE(c.Typed);
+    Type(g, c.Typed);
+    ASSERT_TRUE(g.StopEditing(true));
+    EXPECT_DOUBLE_EQ(g.Number(1, 1), c.Stored);
+  }
+  EXPECT_TRUE(told.empty());
+  for (const char* typed : {"10.", "-1.0000", "150.0000"}) {
+    SCOPED_TRACE(typed);
+    told.clear();
+    Type(g, typed);
+    EXPECT_FALSE(g.Command(ccEnter));
+    EXPECT_TRUE(g.Editing());
+    EXPECT_FALSE(g.SetActiveCell(1, 0));
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "\"" + std::string(typed) + "\" er ikke et beløb.\r\n\r\n" + AmountFormatHint());
+    EXPECT_TRUE(g.Command(ccRestore));
+  }
+  // Outside the range with no form to accept it: the range is told.
+  g.Columns[2].Mask.HasRange = true;
+  g.Columns[2].Mask.RangeLo = 0;
+  g.Columns[2].Mask.RangeHi = 100;
+  told.clear();
+  ASSERT_TRUE(g.SetActiveCell(1, 2));
+  Type(g, "101");
+  EXPECT_FALSE(g.StopEditing(true));
+  EXPECT_EQ(told, std::vector<std::string>{"Beløbet skal ligge mellem 0 og 100."});
+}
+
+TEST(EntryGrid, TabAndEnterPassOverACellThatIsNoTabStop) {
+  TEntryGrid g = MakeGrid();
+  g.Columns[1].TabStop = false;
+  ASSERT_TRUE(g.SetActiveCell(1, 0));
+  EXPECT_TRUE(g.Command(ccNextCell));
+  EXPECT_EQ(g.ActiveCol(), 2);
+  EXPECT_TRUE(g.Command(ccPrevCell));
+  EXPECT_EQ(g.ActiveCol(), 0);
+  EXPECT_TRUE(g.Command(ccRight));  // the arrows and a click still reach it
+  EXPECT_EQ(g.ActiveCol(), 1);
+  EXPECT_TRUE(g.SetActiveCell(3, 1));
+}
+
 class OvcTableTest : public ::testing::Test {
 protected:
   void SetUp() override { EnsureQtApp(); }
 };
+
+// Through the keys and the mouse: a click on the cell being edited, then typing, replaces the
+// amount; an unreadable amount is told in a message once the key has been handled, and the
+// table keeps the edit for the user to mend.
+TEST_F(OvcTableTest, AClickOnTheEditedCellThenTypingReplacesAndARefusalIsTold) {
+  auto prompt = std::make_shared<TScriptedPrompt>();
+  TPromptOverride installed(prompt);
+  TEntryGrid g = MakeGrid();
+  g.SetNumber(1, 1, 150000);
+  TOvcTable table(g);
+  table.resize(360, 100);
+  table.show();
+  table.setFocus();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  ASSERT_TRUE(g.StartEditing());  // as the windows start it on arrival
+  table.Refresh();
+  const QRect rect = table.visualRect(table.model()->index(1, 1));
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, rect.center());
+  QTest::keyClicks(&table, "0");
+  QTest::keyClick(&table, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(g.Number(1, 1), 0);
+  EXPECT_FALSE(g.Editing());
+  ASSERT_TRUE(g.SetActiveCell(1, 1));
+  QTest::keyClicks(&table, "1.234,50");
+  QTest::keyClick(&table, Qt::Key_Tab);
+  EXPECT_DOUBLE_EQ(g.Number(1, 1), 1235);
+  EXPECT_EQ(g.ActiveCol(), 2);
+  QTest::keyClicks(&table, "10.");
+  QTest::keyClick(&table, Qt::Key_Return);
+  QTest::keyClick(&table, Qt::Key_Return);  // one message however often it is tried meanwhile
+  EXPECT_TRUE(g.Editing());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prompt->Messages, std::vector<std::string>{"\"10.\" er ikke et beløb.\r\n\r\n" + AmountFormatHint()});
+  QTest::keyClick(&table, Qt::Key_Backspace);
+  QTest::keyClick(&table, Qt::Key_Return);
+  EXPECT_DOUBLE_EQ(g.Number(1, 2), 10);
+}
 
 TEST_F(OvcTableTest, TypedKeysMoveRefuseAndStore) {
   TEntryGrid g = MakeGrid();

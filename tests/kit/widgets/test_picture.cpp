@@ -22,7 +22,10 @@ TEST(PictureMask, AcceptsWhatTheMaskAllows) {
       {"iii,iii,iii,iii", TPictureDataType::pdDouble, 0, "1-2", false},
       {"iii,iii,iii,iii", TPictureDataType::pdDouble, 0, "12a", false},
       {"iii,iii,iii,iii", TPictureDataType::pdDouble, 0, "1.234", true},   // grouping as typed
-      {"iii,iii,iii,iii", TPictureDataType::pdDouble, 0, "12,5", false},   // no decimals
+      {"iii,iii,iii,iii", TPictureDataType::pdDouble, 0, "1.234,50", true},  // øre in whole kroner
+      {"iii,iii,iii,iii", TPictureDataType::pdDouble, 0, "12,505", false},  // no more than øre
+      {"999999", TPictureDataType::pdDouble, 0, "12,5", false},            // a code: no decimals
+      {"9999", TPictureDataType::pdInteger, 0, "12,5", false},
       {"iiiiii.ff", TPictureDataType::pdDouble, 0, "12,5", true},
       {"iiiiii.ff", TPictureDataType::pdDouble, 0, "12,555", false},
       {"iiiiii.ff", TPictureDataType::pdDouble, 0, "1,2,3", false},
@@ -45,6 +48,17 @@ TEST(PictureMask, FiltersTextPlaces) {
   EXPECT_EQ(upper.Filter("kvå").value_or("?"), "KVå");
   TPictureMask cpr("999999-9999", TPictureDataType::pdString);
   EXPECT_EQ(cpr.Filter("0101701234").value_or("?"), "010170-1234");
+}
+
+TEST(PictureMask, WholeKronerRoundOereHalfAwayFromZero) {
+  TPictureMask m("iii,iii,iii,iii", TPictureDataType::pdDouble);
+  EXPECT_EQ(m.Value("1.234,50").value_or(-1), 1235);
+  EXPECT_EQ(m.Value("1.234,49").value_or(-1), 1234);
+  EXPECT_EQ(m.Value("-0,5").value_or(-1), -1);
+  EXPECT_FALSE(m.Value("10.").has_value());
+  EXPECT_FALSE(m.Value("-1.0000").has_value());
+  TPictureMask twoPlaces("iiiiii.ff", TPictureDataType::pdDouble);
+  EXPECT_DOUBLE_EQ(twoPlaces.Value("12,5").value_or(-1), 12.5);  // decimals stay
 }
 
 TEST(PictureMask, ValueHonoursTheRange) {
