@@ -377,6 +377,8 @@ void TfVirkIndtast::TabSetChange() {
   if (Grid.CanActivate(Grid.ActiveRow(), Grid.ActiveCol())) Grid.StartEditing();
   InputTable1->Refresh();
   setUpdatesEnabled(true);
+  // The next business is typed into at once, whatever was clicked to step to it.
+  if (isVisible()) InputTable1->setFocus();
 }
 
 void TfVirkIndtast::AdjustRowHeights(int page) {
