@@ -373,6 +373,8 @@ void TfVirkIndtast::TabSetChange() {
   LoadValues(virk);
   FShownVirk = virk;
   ShowValues();
+  // The heading row grows for a longer business name, so that the name is never cut.
+  AdjustRowHeights(PageIndex);
   SetActiveCell(Grid.ActiveRow() < 1 ? 1 : Grid.ActiveRow(), 1);
   if (Grid.CanActivate(Grid.ActiveRow(), Grid.ActiveCol())) Grid.StartEditing();
   InputTable1->Refresh();

@@ -232,6 +232,27 @@ TEST_F(VirkIndtastTest, SteppingWithTheButtonsLeavesTheFocusInTheGrid) {
   f.close();
 }
 
+// The heading row follows the name of the business shown: a long name stepped to wraps in a taller
+// row instead of being cut, and a short one gives the plain height back.
+TEST_F(VirkIndtastTest, TheHeadingRowFitsTheNameOfTheBusinessShown) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100).VirkNavnZedi.Set("Holm");
+    AddNamedVirk(v, 1, 100).VirkNavnZedi.Set("Holm Rådgivning og Regnskab");
+  }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  f.show();
+  QApplication::processEvents();
+  EXPECT_EQ(f.Grid.RowHeights[0], 0);
+  f.NextBtnClick();
+  EXPECT_EQ(f.HeaderTexts[1], "Holm Rådgivning og Regnskab");
+  EXPECT_GE(f.Grid.RowHeights[0], 2 * f.Grid.DefaultRowHeight);
+  f.PrevBtnClick();
+  EXPECT_EQ(f.Grid.RowHeights[0], 0);
+  f.CloseAccepted = true;
+  f.close();
+}
+
 TEST_F(VirkIndtastTest, OneBusinessHasNoStepping) {
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
   Open();
