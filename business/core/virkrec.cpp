@@ -326,26 +326,42 @@ std::string TabteDispositionsValg(const std::array<TVirkPersonRec, 2>& foer, con
     const char* Tekst;
     double TVirkPersonRec::*Felt;
   };
+  // The amounts the operator decides in the VSO disposal; under KAO the capital return is
+  // computed, and the KAO decisions survive the reset.
   static constexpr TValg kValg[] = {
       {"Ønsket personlig indkomst", &TVirkPersonRec::OensketPersonligIndkomst},
       {"Faktisk ønsket hævet kapitalafkast", &TVirkPersonRec::FaktiskOensketHaevetKapitalafkast},
       {"Ønsket hævning og genindskud i året", &TVirkPersonRec::OensketHaevningGenindskud},
   };
-  std::string linjer;
-  for (int p = 1; p <= 2; ++p)
-    for (const TValg& v : kValg) {
-      const double var = foer[p - 1].*v.Felt, er = s.Person(p).*v.Felt;
-      const auto givet = [](double b) { return RoundByRule(rrHalfAwayFromZero, b) != 0; };
-      if (!givet(var) || givet(er)) continue;
-      linjer += "_Person" + FormatAmount(2, 0, false, p) + ": " + v.Tekst + FormatAmount(17, 0, true, var);
+  std::string valg, godkendt;
+  for (int p = 1; p <= 2; ++p) {
+    const TVirkPersonRec& var = foer[p - 1];
+    const std::string person = "_Person" + FormatAmount(2, 0, false, p) + ": ";
+    if (var.Ordning == cOrdningVSO)
+      for (const TValg& v : kValg) {
+        const double b = var.*v.Felt, er = s.Person(p).*v.Felt;
+        const auto givet = [](double x) { return RoundByRule(rrHalfAwayFromZero, x) != 0; };
+        if (!givet(b) || givet(er)) continue;
+        valg += person + v.Tekst + FormatAmount(17, 0, true, b);
+      }
+    // A person without business counts as approved; that is nothing the operator did.
+    if (var.DispositionGodkendt && var.HarVirksomhed && !s.Person(p).DispositionGodkendt) {
+      const char* ordning = var.Ordning == cOrdningKAO ? "KAO" : var.Ordning == cOrdningPSL ? "PSL" : "VSO";
+      godkendt += person + "Godkendt " + ordning + "-overskudsdisponering";
     }
-  if (linjer.empty()) return "";
-  return "Ændringen af virksomhedsdata har nulstillet_overskudsdisponeringens valg:" + linjer +
-         "__Valgene skal angives igen i overskudsdisponeringen.";
+  }
+  if (valg.empty() && godkendt.empty()) return "";
+  std::string besked = "Ændringen af virksomhedsdata har nulstillet_overskudsdisponeringens valg:" + valg + godkendt;
+  if (!valg.empty()) besked += "__Valgene skal angives igen i overskudsdisponeringen.";
+  if (!godkendt.empty())
+    besked += "__Overskudsdisponeringen skal gennemføres igen,_før der kan foretages beregninger eller udskrift.";
+  return besked;
 }
 
+std::array<TVirkPersonRec, 2> DispositionsFoer(const TVirkSession& s) { return {s.Person(1), s.Person(2)}; }
+
 std::string ResetPersonVirkDataMedBesked(TVirkSession& s) {
-  const std::array<TVirkPersonRec, 2> foer = {s.Person(1), s.Person(2)};
+  const std::array<TVirkPersonRec, 2> foer = DispositionsFoer(s);
   ResetPersonVirkData(s);
   return TabteDispositionsValg(foer, s);
 }

@@ -49,10 +49,12 @@ bool IsSkemaBevaegelserAngivet(const TVirkSession& s, int person);
 bool HasDeltEjerskab(const TVirkSession& s, int person);
 void ClearPersonDisposition(TVirkSession& s);
 void ResetPersonVirkData(TVirkSession& s);
-// The notice of the operator's disposal choices that a reset took away (each "_" a line break):
-// the persons' wished personal income, capital return and re-deposit that were given in Foer and
-// are 0 now; empty when none was lost.
+// The notice of what a reset took away from the disposal (each "_" a line break): the VSO
+// persons' wished personal income, capital return and re-deposit that were given in Foer and are
+// 0 now, and the approvals that were given and are withdrawn; empty when nothing was lost.
 std::string TabteDispositionsValg(const std::array<TVirkPersonRec, 2>& foer, const TVirkSession& s);
+// The persons' blocks as TabteDispositionsValg compares them, taken before a step that may reset.
+std::array<TVirkPersonRec, 2> DispositionsFoer(const TVirkSession& s);
 // ResetPersonVirkData, and the notice of the choices it took away (empty when none).
 std::string ResetPersonVirkDataMedBesked(TVirkSession& s);
 

@@ -273,11 +273,16 @@ std::vector<std::string> TVirkZediData::BuildOverfoerselsNotat() const {
                                 "til virksomhedsfelterne i selvangivelsen.",
                                 "",
                                 "Følgende beløb kendes for udenlandsk virksomhed:",
-                                "",
-                                "Tekst                                  Person 1           Person 2  ",
-                                kStreg};
-  auto to = [](const char* label, double a, double b) {
-    return std::string(label) + FormatAmount(17, 0, true, a) + FormatAmount(19, 0, true, b);
+                                ""};
+  // A column for each person the business data cover: a single has no person 2.
+  uint8_t first = 1, last = 2;
+  GetVirkPersonRange(Virk, first, last);
+  l.push_back(first < last ? std::string("Tekst                                  Person 1           Person 2  ")
+                           : "Tekst                                  Person " + std::to_string(first));
+  l.push_back(kStreg);
+  auto to = [first, last](const char* label, double a, double b) {
+    if (first < last) return std::string(label) + FormatAmount(17, 0, true, a) + FormatAmount(19, 0, true, b);
+    return std::string(label) + FormatAmount(17, 0, true, first == 1 ? a : b);
   };
   const std::array<double, 9> a1 = NotatBeloeb(UdlandSummer[0]), a2 = NotatBeloeb(UdlandSummer[1]);
   for (int i = 0; i < 9; ++i) l.push_back(to(kNotatLabels[i], a1[i], a2[i]));

@@ -373,10 +373,14 @@ void TfVirkIndtast::TabSetChange() {
   LoadValues(virk);
   FShownVirk = virk;
   ShowValues();
+  // The heading row grows for a longer business name, so that the name is never cut.
+  AdjustRowHeights(PageIndex);
   SetActiveCell(Grid.ActiveRow() < 1 ? 1 : Grid.ActiveRow(), 1);
   if (Grid.CanActivate(Grid.ActiveRow(), Grid.ActiveCol())) Grid.StartEditing();
   InputTable1->Refresh();
   setUpdatesEnabled(true);
+  // The next business is typed into at once, whatever was clicked to step to it.
+  if (isVisible()) InputTable1->setFocus();
 }
 
 void TfVirkIndtast::AdjustRowHeights(int page) {

@@ -1,6 +1,8 @@
 // The business module's main window: start checks, folders, load, save and close.
 #include "business/shell/sdimain.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -200,6 +202,13 @@ void TMainForm::OpenKunde(const std::string& fileName) {
     } else {
       ShowAdvarsel("Virksomhedsstamdata er ikke oprettet.");
     }
+    // Nothing else can be done before the business has its master data: their dialog opens
+    // after the notice, once the activation that brought the notice has returned (a click that
+    // activated the window is lost to the notice).
+    if (CustomerOpen && !IsFoersteVirkAktiv(Virk))
+      QTimer::singleShot(0, this, [this] {
+        if (!VirkStamOpen && !IsFoersteVirkAktiv(Virk) && isVisible()) miVirkStamClick();
+      });
   }
 }
 
@@ -316,7 +325,12 @@ void TMainForm::AfterLoadChecks() {
   const TStamdataRec& st = Virk.Stam();
   if (IsFoersteVirkAktiv(Virk) && (IsPersonMarkedInStamdata(st, 1) || IsPersonMarkedInStamdata(st, 2)))
     EstateWarnings();
-  if (AdjustVirkData(Virk)) Changed = true;
+  // An adjustment resets the disposal: the operator hears what it took.
+  const std::array<TVirkPersonRec, 2> foer = DispositionsFoer(Virk);
+  if (AdjustVirkData(Virk)) {
+    Changed = true;
+    TellDisposalLoss(foer);
+  }
 }
 
 void TMainForm::AskPerson2Method() {
@@ -518,11 +532,18 @@ bool TMainForm::SaveVirkKunde() {
 
 // ---- What the entry windows call ----
 
-void TMainForm::NotifyVirkDataChanged() {
-  if (const std::string tabt = ResetPersonVirkDataMedBesked(Virk); !tabt.empty()) ShowInformation(tabt);
+void TMainForm::NotifyVirkDataChanged() { NotifyVirkDataChanged(DispositionsFoer(Virk)); }
+
+void TMainForm::NotifyVirkDataChanged(const std::array<TVirkPersonRec, 2>& foer) {
+  ResetPersonVirkData(Virk);
+  TellDisposalLoss(foer);
   HideResultForms();
   UpdateMenus(true);
   Changed = true;
+}
+
+void TMainForm::TellDisposalLoss(const std::array<TVirkPersonRec, 2>& foer) {
+  if (const std::string tabt = TabteDispositionsValg(foer, Virk); !tabt.empty()) ShowInformation(tabt);
 }
 
 void TMainForm::HideResultForms() {

@@ -87,6 +87,11 @@ public:
   // in one replacement of the customer file; false, after saying why, when nothing was written.
   bool SaveVirkKunde();
   void NotifyVirkDataChanged();
+  // The same after a step that may have reset the disposal itself: what the step took away
+  // since Foer is told too.
+  void NotifyVirkDataChanged(const std::array<TVirkPersonRec, 2>& foer);
+  // Tells the operator what the disposal lost since Foer, when it lost anything.
+  void TellDisposalLoss(const std::array<TVirkPersonRec, 2>& foer);
   void HideResultForms();
   void ApproveDisposal(uint8_t first, uint8_t last);
   void ReshowComputation();
@@ -140,6 +145,8 @@ public:
   bool AppHelp(uint16_t command, long data, bool& callHelp);
 
   void miVirkStamClick();
+  // Whether the business master data dialog is open now.
+  bool VirkStamOpen = false;
   void miNulstilDataClick();
   void miLoadDataClick();
   void miPrintClick() override;

@@ -408,10 +408,15 @@ void TMainForm::OpenDisposal(uint8_t ordning) {
   LastPerson = last;
   UpdateOverskudsdisponering(Virk);
   if (ordning == cOrdningVSO) {
+    // Two of the checks reset the disposal after saying what is wrong; what went is told too.
+    const std::array<TVirkPersonRec, 2> foer = DispositionsFoer(Virk);
     bool failed = false;
     CheckNegativtVederlag(Virk, first, last, failed);
-    if (failed || CheckVSOIndskudHaevninger(Virk, first, last)) return;
-    CheckVSOFordeling(Virk, first, last, failed);
+    if (!failed) {
+      if (CheckVSOIndskudHaevninger(Virk, first, last)) return;
+      CheckVSOFordeling(Virk, first, last, failed);
+    }
+    if (failed) TellDisposalLoss(foer);
     if (failed || !CheckForDispVSO(Virk)) return;
   } else if (ordning == cOrdningKAO) {
     if (!CheckForDispKAO(Virk)) return;
@@ -547,7 +552,10 @@ void TMainForm::miVirkStamClick() {
   UpdateVirkPersonStatus(Virk);
   const bool varAendret = Changed;
   const uint16_t antal = Virk.Data().AntalVirk;
-  if (VirkVinduer().VirkStam(*this)) {
+  VirkStamOpen = true;
+  const bool ok = VirkVinduer().VirkStam(*this);
+  VirkStamOpen = false;
+  if (ok) {
     SaveVirkKunde();
   } else {
     if (!varAendret) Changed = false;
@@ -590,7 +598,12 @@ void TMainForm::miPrintClick() {
 }
 
 void TMainForm::miChoosePrinterClick() {
-  if (CloseChildren() && VirkVinduer().Printervalg) VirkVinduer().Printervalg(*this);
+  // The result and simulation windows stay: they hold nothing to store, and the printer is
+  // often chosen to print one of them from its own button.
+  std::vector<TfTQSDICh*> bliver;
+  for (const QPointer<QWidget>& w : ResultForms)
+    if (auto* c = qobject_cast<TfTQSDICh*>(w.data())) bliver.push_back(c);
+  if (CloseChildren(bliver) && VirkVinduer().Printervalg) VirkVinduer().Printervalg(*this);
 }
 
 std::string TMainForm::UserHeaderFooterFile(const std::string& name) {

@@ -58,8 +58,10 @@ bool CallImport(TVirkSession& s, const TDataindMiljoe& miljoe, std::vector<std::
 bool ImporterVirksomhedsdata(TMainForm& m) {
   const TDataindMiljoe miljoe{m.SettingsIniFolder, m.Virk.GlobalData().DataAarSti, m.SettingsFolder, m.CustomerPath};
   std::vector<std::string> slet;
+  // The import resets the disposal itself.
+  const std::array<TVirkPersonRec, 2> foer = DispositionsFoer(m.Virk);
   if (!CallImport(m.Virk, miljoe, slet)) return false;
-  m.NotifyVirkDataChanged();
+  m.NotifyVirkDataChanged(foer);
   // The comma files go only once their figures are in the customer file.
   if (!m.SaveVirkKunde()) return true;
   std::error_code ec;

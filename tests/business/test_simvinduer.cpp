@@ -517,21 +517,44 @@ TEST_F(SimVinduer, ChoiceOfSchemeFromTheMenu) {
   EXPECT_NE(Form->Virk.UdskudtZediPct, 0.5);
 }
 
-TEST_F(SimVinduer, PersonalIncomeFromTheMenu) {
-  Kunde(false, {1});
-  Form->Virk.Person(1).MaksimumPersonligIndkomst = 400000;
+// A single's personal-income simulation of variant 2 from the menu, from 100,000 to 400,000;
+// the dialogs it showed.
+std::vector<std::string> PersonligIndkomstFraMenuen(TMainForm& m) {
+  m.Virk.Person(1).MaksimumPersonligIndkomst = 400000;
   TModalSvar svar([](QWidget* w) {
     if (auto* d = qobject_cast<TfSimOpsp*>(w)) d->MinIndk->setText("100000");
     KlikOK(w);
   });
-  Form->SimulatePersonalIncome(2);
-  EXPECT_EQ(svar.Seen, std::vector<std::string>{"fSimOpsp"}) << "variant 2 asks for no rates";
+  m.SimulatePersonalIncome(2);
+  return svar.Seen;
+}
+
+TEST_F(SimVinduer, PersonalIncomeFromTheMenu) {
+  Kunde(false, {1});
+  EXPECT_EQ(PersonligIndkomstFraMenuen(*Form), std::vector<std::string>{"fSimOpsp"}) << "variant 2 asks for no rates";
   auto* w = qobject_cast<TfSimVis*>(Form->SimVisForm.data());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Kind, 20);
   EXPECT_EQ(w->Table[0].Value, 100000);
   EXPECT_EQ(w->Table[20].Value, 400000);
   EXPECT_EQ(Form->Virk.Person(1).OensketPersonligIndkomst, 0) << "no trial survives";
+}
+
+// Fil -> Printervalg leaves the simulation window open: the printer is chosen to print it.
+TEST_F(SimVinduer, ChoosingThePrinterKeepsTheSimulationWindow) {
+  Kunde(false, {1});
+  PersonligIndkomstFraMenuen(*Form);
+  QPointer<TfSimVis> w = qobject_cast<TfSimVis*>(Form->SimVisForm.data());
+  ASSERT_TRUE(w);
+  w->show();
+  QApplication::processEvents();
+  int valgt = 0;
+  VirkVinduer().Printervalg = [&](TMainForm&) { ++valgt; };
+  Form->miChoosePrinterClick();
+  QApplication::processEvents();
+  EXPECT_EQ(valgt, 1);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->isVisible());
 }
 
 // ---- Printouts ----

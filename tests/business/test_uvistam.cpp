@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "business/forms/uvistam.h"
@@ -75,6 +76,33 @@ TEST_F(ViStamTest, AddingABusinessTellsThatTheChosenPersonalIncomeWasReset) {
   ASSERT_EQ(Prompt->Messages.size(), 1u);
   EXPECT_NE(Prompt->Messages[0].find("Ønsket personlig indkomst"), std::string::npos) << Prompt->Messages[0];
   EXPECT_NE(Prompt->Messages[0].find("346.959"), std::string::npos) << Prompt->Messages[0];
+}
+
+// A customer without business: after the notice the master data dialog opens by itself, once,
+// and what is entered there is the business.
+TEST_F(ViStamTest, TheNoticeOfNoBusinessIsFollowedByTheMasterDataDialog) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession&) {}));
+  Start(Switches());
+  int aabnet = 0;
+  QTimer vagt;  // stops with the test, whatever it finds
+  vagt.setInterval(10);
+  QObject::connect(&vagt, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<TfViStam*>(w); d && d->isVisible() && !d->OkPressed) {
+        ++aabnet;
+        EXPECT_TRUE(Told("Virksomhedsstamdata er ikke oprettet."));
+        Type(d->edVirkNavn, "Holm Tømrer");
+        d->OKBtnClick();
+        return;
+      }
+  });
+  vagt.start();
+  Form->show();  // the first activation opens the customer
+  Form->activateWindow();
+  for (int i = 0; i < 100 && aabnet == 0; ++i) QTest::qWait(10);
+  QTest::qWait(50);
+  EXPECT_EQ(aabnet, 1);
+  EXPECT_EQ(Form->Virk.Virk(1).VirkNavnZedi.Get(), "Holm Tømrer");
 }
 
 TEST_F(ViStamTest, TwentyBusinessesAtMost) {

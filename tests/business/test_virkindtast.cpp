@@ -2,6 +2,7 @@
 // and saved bytes, the check when the operator leaves or closes a window, stepping between
 // businesses, calculator drops and the screen texts.
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstring>
@@ -206,6 +207,52 @@ TEST_F(VirkIndtastTest, NextAndPrevWrapAround) {
   }
 }
 
+// "Næste >>" and "<< Forrige" clicked with the mouse leave the keyboard in the grid: the next
+// key goes into the business now shown.
+TEST_F(VirkIndtastTest, SteppingWithTheButtonsLeavesTheFocusInTheGrid) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    for (int i = 0; i < 2; ++i) AddNamedVirk(v, 1, 100);
+  }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  f.show();
+  f.activateWindow();
+  QApplication::processEvents();
+  for (QPushButton* knap : {f.NextBtn, f.PrevBtn}) {
+    SCOPED_TRACE(knap->objectName().toStdString());
+    const int foer = f.CurrentVirk();
+    QTest::mouseClick(knap, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_NE(f.CurrentVirk(), foer);
+    QWidget* fokus = QApplication::focusWidget();
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_TRUE(fokus == f.InputTable1 || f.InputTable1->isAncestorOf(fokus)) << fokus->metaObject()->className();
+  }
+  f.CloseAccepted = true;
+  f.close();
+}
+
+// The heading row follows the name of the business shown: a long name stepped to wraps in a taller
+// row instead of being cut, and a short one gives the plain height back.
+TEST_F(VirkIndtastTest, TheHeadingRowFitsTheNameOfTheBusinessShown) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100).VirkNavnZedi.Set("Holm");
+    AddNamedVirk(v, 1, 100).VirkNavnZedi.Set("Holm Rådgivning og Regnskab");
+  }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  f.show();
+  QApplication::processEvents();
+  EXPECT_EQ(f.Grid.RowHeights[0], 0);
+  f.NextBtnClick();
+  EXPECT_EQ(f.HeaderTexts[1], "Holm Rådgivning og Regnskab");
+  EXPECT_GE(f.Grid.RowHeights[0], 2 * f.Grid.DefaultRowHeight);
+  f.PrevBtnClick();
+  EXPECT_EQ(f.Grid.RowHeights[0], 0);
+  f.CloseAccepted = true;
+  f.close();
+}
+
 TEST_F(VirkIndtastTest, OneBusinessHasNoStepping) {
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
   Open();
@@ -284,6 +331,43 @@ TEST_F(VirkIndtastTest, PassingCheckValidates) {
   EXPECT_TRUE(Prompt->Questions.empty());
   // The main window's gate: a valid window lets the operator go on.
   EXPECT_TRUE(Form->CanLeaveActiveForm());
+}
+
+// A changed key figure resets both disposals; the notice names the VSO person's wished income and
+// both approvals, and not the KAO person's capital return, which the KAO disposal computes.
+TEST_F(VirkIndtastTest, AChangedKeyFigureTellsWhatTheDisposalsLost) {
+  MedTekster();
+  MakeKunde(TKundeIndhold().MedStam(Gift).MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100).Hovedtal.Set(htResultatFoerRenter, 500000);
+    AddNamedVirk(v, 2, 0).Hovedtal.Set(htResultatFoerRenter, 400000);
+    v.Person(1).OensketPersonligIndkomst = 460000;
+    v.Person(1).DispositionGodkendt = 1;
+    v.Person(2).Ordning = cOrdningKAO;
+    v.Person(2).HenlaeggelseKonjunktur = 50000;
+    v.Person(2).FaktiskOensketHaevetKapitalafkast = 30000;
+    v.Person(2).DispositionGodkendt = 1;
+  }));
+  Open();
+  TfHovedtal& f = Hovedtal();
+  f.show();
+  Prompt->Messages.clear();
+  Tast(f, Row(f, 42), 1, "5000");
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_EQ(Prompt->Messages[0], UnderscoreToNewline(
+                                     "Ændringen af virksomhedsdata har nulstillet_overskudsdisponeringens valg:"
+                                     "_Person 1: Ønsket personlig indkomst          460.000"
+                                     "_Person 1: Godkendt VSO-overskudsdisponering"
+                                     "_Person 2: Godkendt KAO-overskudsdisponering"
+                                     "__Valgene skal angives igen i overskudsdisponeringen."
+                                     "__Overskudsdisponeringen skal gennemføres igen,_før der kan foretages "
+                                     "beregninger eller udskrift."));
+  EXPECT_EQ(Form->Virk.Person(2).HenlaeggelseKonjunktur, 50000);  // the KAO decision is kept
+  // A second change has nothing more to take.
+  Prompt->Messages.clear();
+  Tast(f, Row(f, 42), 1, "6000");
+  EXPECT_TRUE(Prompt->Messages.empty());
+  f.CloseAccepted = true;
+  f.close();
 }
 
 TEST_F(VirkIndtastTest, MissingScreenTextsLeaveEmptyCaptions) {

@@ -223,6 +223,7 @@ TEST_F(VirkModulTest, ChangedCapitalIncomeResetsOnlyAKAOPersonsResults) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
+    Prompt->Messages.clear();
     MakeKunde(TKundeIndhold()
                   .MedVirk([&](TVirkSession& v) {
                     AddNamedVirk(v, 1, 100);
@@ -243,7 +244,32 @@ TEST_F(VirkModulTest, ChangedCapitalIncomeResetsOnlyAKAOPersonsResults) {
     EXPECT_EQ(v->Person(1).KapitalindkomstUdenforVirk, c.Renter + c.Skib);
     EXPECT_EQ(v->Person(1).HerafSkibsvirksomhed, c.Skib);
     EXPECT_EQ(v->Person(1).DispositionGodkendt, c.Nulstillet ? 0 : 1);
+    // The approval that went is told, as any reset of the disposal is.
+    EXPECT_EQ(Told("Ændringen af virksomhedsdata har nulstillet_overskudsdisponeringens valg:"
+                   "_Person 1: Godkendt KAO-overskudsdisponering"
+                   "__Overskudsdisponeringen skal gennemføres igen,_før der kan foretages beregninger eller udskrift."),
+              c.Nulstillet);
   }
+}
+
+// The load's own adjustment of the business data (here a single's owner share, which cannot be
+// split) resets the disposal, and says what it took.
+TEST_F(VirkModulTest, AnAdjustmentAtTheLoadTellsWhatTheDisposalLost) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 60);
+    v.Person(1).OensketPersonligIndkomst = 250000;
+    v.Person(1).DispositionGodkendt = 1;
+  }));
+  Open();
+  EXPECT_EQ(Form->Virk.Virk(1).EjerandelPerson1, 100);
+  EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 0);
+  EXPECT_TRUE(Told("Ændringen af virksomhedsdata har nulstillet_overskudsdisponeringens valg:"
+                   "_Person 1: Ønsket personlig indkomst          250.000"
+                   "_Person 1: Godkendt VSO-overskudsdisponering"
+                   "__Valgene skal angives igen i overskudsdisponeringen."
+                   "__Overskudsdisponeringen skal gennemføres igen,_før der kan foretages beregninger eller udskrift."))
+      << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
 }
 
 TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {

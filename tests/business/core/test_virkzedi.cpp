@@ -79,6 +79,19 @@ TEST(VirkZedi, HandOver) {
     f.D.PrintOverfoerselsNotat = [&](const std::vector<std::string>& x) { udskrevet = x; };
     f.D.ShowOverfoerselsNotat();
     EXPECT_EQ(udskrevet, l);
+    // A single has one column of amounts, person 1's.
+    EXPECT_NE(std::find(l.begin(), l.end(), "Tekst                                  Person 1"), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "Underskud af virksomhed......:           10.000"), l.end());
+  }
+  {
+    SCOPED_TRACE("the notice of a couple has a column for each");
+    TZediFixture f(1);
+    f.Drift(1, 100000);
+    f.Drift(2, 50000).Udenlandsk = 1;
+    f.Overfoer();
+    const std::vector<std::string> l = f.D.BuildOverfoerselsNotat();
+    EXPECT_NE(std::find(l.begin(), l.end(), "Tekst                                  Person 1           Person 2  "), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "Overskud af virksomhed.......:                0             50.000"), l.end());
   }
   struct {
     double DanskRenteudgift, Andel;
