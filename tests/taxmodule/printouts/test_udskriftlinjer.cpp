@@ -129,6 +129,8 @@ struct TTilfaelde {
   TKontrol Kontrol;
 };
 
+void PrintTo(const TTilfaelde& t, std::ostream* os) { *os << t.Navn; }
+
 // Page 1 of the detailed computation against its tax sections, column K: each tax before the
 // allowance, less the allowance lines, is the tax after it, and the allowance is the one the
 // tax's own section prints.
