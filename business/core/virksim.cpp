@@ -7,6 +7,7 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "base/satstekst.h"
+#include "base/tpstring.h"
 #include "business/core/kaoberegning.h"
 #include "business/core/pslberegning.h"
 #include "business/core/virkbesked.h"
@@ -186,6 +187,23 @@ bool CheckSimInterval(double low, double high) {
   if (ZeroIfTiny(high - low) != 0) return true;
   ShowNoInterval();
   return false;
+}
+
+void SimulationBounds(double stdLow, double stdHigh, double min, double max, double& low, double& high) {
+  low = std::max(stdLow, min);
+  high = std::min(stdHigh, max);
+  if (low >= high) low = stdLow;
+  if (!(high > low)) high = stdHigh;
+}
+
+void ShowUnusedBounds(double stdLow, double stdHigh, double min, double max, bool minTyped, bool maxTyped,
+                      double low, double high) {
+  if (!(minTyped && low != min) && !(maxTyped && high != max)) return;
+  auto kr = [](double v) { return FloatToThousandsStr(v); };
+  Prompt().Message("Det angivne interval fra " + kr(min) + " til " + kr(max) +
+                       " ligger ikke inden for standardintervallet fra " + kr(stdLow) + " til " + kr(stdHigh) +
+                       ".\r\n\r\nDer simuleres fra " + kr(low) + " til " + kr(high) + ".",
+                   TMsgKind::Information);
 }
 
 // ---- The cyclical-equalisation inputs ----

@@ -85,6 +85,14 @@ bool BothSpousesHaveBusiness(const TVirkSession& virk);
 // False after "Intet interval at simulere over.".
 bool CheckSpouseInterval(const TVirkSession& virk, int person, double low, double high);
 bool CheckSimInterval(double low, double high);
+// The interval a simulation runs over from the bounds asked for (Min, Max) and the standard
+// interval (StdLow, StdHigh): the asked bounds within the standard interval; where they leave no
+// interval the standard bounds. An asked bound that is not used is said so (Typed: the bound was
+// asked for, not left to the standard).
+void SimulationBounds(double stdLow, double stdHigh, double min, double max, double& low, double& high);
+// The bounds asked for but not run over: "Det angivne interval ... Der simuleres fra ... til ...".
+void ShowUnusedBounds(double stdLow, double stdHigh, double min, double max, bool minTyped, bool maxTyped,
+                      double low, double high);
 void ShowNoInterval();
 void ShowSimulationFailed();
 

@@ -274,22 +274,11 @@ void TfSimOpsp::TQOk1Click() {
   double high = 0, low = 0;
   GetBounds(high, low);
   // An empty field asks for the default bound; a typed one that is not used is said so.
-  if ((FMinTyped && low != FMin) || (FMaxTyped && high != FMax)) {
-    auto kr = [](double v) { return FloatToThousandsStr(v); };
-    Prompt().Message("Det angivne interval fra " + kr(FMin) + " til " + kr(FMax) +
-                         " ligger ikke inden for standardintervallet fra " + kr(FLow) + " til " + kr(FHigh) +
-                         ".\r\n\r\nDer simuleres fra " + kr(low) + " til " + kr(high) + ".",
-                     TMsgKind::Information);
-  }
+  ShowUnusedBounds(FLow, FHigh, FMin, FMax, FMinTyped, FMaxTyped, low, high);
   SetModalResult(TModalResult::mrOk);
 }
 
-void TfSimOpsp::GetBounds(double& high, double& low) const {
-  low = std::max(FLow, FMin);
-  high = std::min(FHigh, FMax);
-  if (low >= high) low = FLow;
-  if (!(high > low)) high = FHigh;
-}
+void TfSimOpsp::GetBounds(double& high, double& low) const { SimulationBounds(FLow, FHigh, FMin, FMax, low, high); }
 
 // ---- As the main window runs them ----
 

@@ -99,7 +99,8 @@ private:
     Gruppe(StamTitel(), 0);
     const uint8_t civ = S.CivilSt;
     if (civ < 1 || civ > 3) return Fejl(1101, "Civilstand skal være Gift, Ugift eller Samboende");
-    if (S.DodSamliv == 3 && S.DodSkifte == 2)
+    // The master data form stores 2 for actually separated; files of older versions may hold 3.
+    if ((S.DodSamliv == 2 || S.DodSamliv == 3) && S.DodSkifte == 2)
       return Fejl(1102, "Efter separation kan efterlevende ikke hensidde i uskiftet bo");
     if (S.DodGift && S.DodSkifte == 2) return Fejl(1103, "Når efterlevende er gift igen skal boet skiftes");
     if (civ != 1 && S.DodSkifte == 2) return Fejl(1104, "Kun gifte kan hensidde i uskiftet bo");

@@ -89,12 +89,17 @@ std::string TPrintGlobal::GetLandeTekst(int32_t countryNo) {
 }
 
 void TPrintGlobal::AddSideOverskrift(const std::string& fileName, int32_t textNo) {
+  AddSideOverskrift(fileName, textNo, "");
+}
+
+void TPrintGlobal::AddSideOverskrift(const std::string& fileName, int32_t textNo, const std::string& underTitel) {
   const std::string titel = GetKontoTekst(fileName, Sprog, textNo);
   HiPrint->AddBlankSection(sk_Body, 0.3);
   HiPrint->AddSection(sk_Body, "SideOverskrift", {titel, " "});
   HiPrint->AddBlankSection(sk_Body, 0.3);
   HiPrint->AddHeadingBlankSection(ot_Printer, 1, 0.3);
   HiPrint->AddHeadingSection(ot_Printer, 2, "SideOverskrift", {titel, " "});
+  if (!underTitel.empty()) HiPrint->AddHeadingSection(ot_Printer, 2, "LineAdresse", {underTitel});
   HiPrint->AddHeadingBlankSection(ot_Printer, 3, 0.3);
 }
 

@@ -89,6 +89,8 @@ public:
 
   // Page layout.
   void AddSideOverskrift(const std::string& fileName, int32_t textNo);
+  // The same, with a line under the title on the pages after the first (whose page it is).
+  void AddSideOverskrift(const std::string& fileName, int32_t textNo, const std::string& underTitel);
   void AddLuft();
   void AddLilleLuft();
   void AddMiniLuft();

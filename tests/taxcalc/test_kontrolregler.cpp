@@ -244,6 +244,35 @@ const TRegelCase kRegler[] = {
        k.Stam.DodPerson = 4;
        k.Stam.DodSkifte = 2;
      }, Stamdata, 1123},
+    // The survivor's status as the master data form stores it (2 separated) and as older files
+    // may hold it (3): the survivor cannot keep an undivided estate after separation.
+    {"MasterDataSeparatedStored2UndividedEstate", [](TKontrolKunde& k) {
+       Gift(k);
+       k.Stam.DodPerson = 2;
+       k.Stam.DodSkifte = 2;
+       k.Stam.DodSamliv = 2;
+     }, Stamdata, 1102, 0, 0, "Stamdata 2009", "Efter separation kan efterlevende ikke hensidde i uskiftet bo"},
+    {"MasterDataSeparatedStored3UndividedEstate", [](TKontrolKunde& k) {
+       Gift(k);
+       k.Stam.DodPerson = 2;
+       k.Stam.DodSkifte = 2;
+       k.Stam.DodSamliv = 3;
+     }, Stamdata, 1102},
+    {"MasterDataLivingTogetherUndividedEstatePasses", [](TKontrolKunde& k) {
+       Gift(k);
+       k.Stam.DodPerson = 2;
+       k.Stam.DodSkifte = 2;
+       k.Stam.DodSamliv = 1;
+     }, Stamdata, 0},
+    {"MasterDataSeparatedDividedEstatePasses", [](TKontrolKunde& k) {
+       Gift(k);
+       k.Stam.DodPerson = 2;
+       k.Stam.DodSkifte = 1;
+       k.Stam.SkiftetBoArt = 1;
+       k.Stam.DodSamliv = 2;
+       k.Stam.DoedDato[0] = D(15, 3, 2009);
+       k.Stam.SkaeringsDato[0] = D(15, 3, 2010);
+     }, Stamdata, 0},
     {"MasterDataCutOffDateTooLate", [](TKontrolKunde& k) {
        Gift(k);
        k.Stam.DodPerson = 2;

@@ -10,6 +10,7 @@
 #include "common/unprivileged.h"
 #include "data/filfejl.h"
 #include "platform/lockfile.h"
+#include "tools/common/kvtool.h"
 #include "tools/kvcalc/kvcalcrun.h"
 #include "toolrun.h"
 
@@ -43,7 +44,8 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
       {{f, "--set", "1201/1/1=99.999.999.999.999"}, 1, "for stort"},
       {{f, "--set", "1201/1/1=1e64"}, 1, "ikke et beløb"},
       {{f, "--set", "1201/1/1=462.000.5"}, 1, "komma decimaler"},
-      {{f, "--ejendom", "1:Vaerdi2001=1e300"}, 1, "for stort"},
+      {{f, "--ejendom", "1:Vaerdi2001=1e300"}, 1, "ikke et beløb"},
+      {{f, "--ejendom", "1:Vaerdi2001=99.999.999.999.999"}, 1, "for stort"},
       {{f, "--stamdata", "KommunePct/1=inf"}, 1, "ikke et beløb"},
       {{f, "--stamdata", "Pgf48E/1=256"}, 1, "0..255"},
       {{f, "--stamdata", "KommuneNr/1=40000"}, 1, "-32768..32767"},
@@ -60,6 +62,21 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
       {{"--help"}, 0, ""},
   };
   CheckToolCases(RunKvcalc, Fil, cases);
+}
+
+// The figures the tools print: the computation's last-bit noise does not show, a figure to the
+// øre keeps its øre; and the members' amounts as they are typed.
+TEST(KvtoolTal, FiguresPrintCleanAndMembersReadAsTyped) {
+  const std::pair<double, const char*> vist[] = {
+      {-502.662 - 2.842170943040401e-14, "-502.662"}, {0.1 + 0.2, "0.3"}, {360637.72000000003, "360637.72"},
+      {59510.869565217392, "59510.8695652174"},      {1234.5, "1234.5"}, {-0.01, "-0.01"},
+      {9999999999999.99, "9999999999999.99"},        {0, "0"},           {400000, "400000"}};
+  for (auto [v, t] : vist) EXPECT_EQ(Amount(v), t) << v;
+  const std::pair<const char*, double> laest[] = {{"400.000", 400000}, {"2.450", 2450},   {"1.234,50", 1234.5},
+                                                  {"-1.234.567", -1234567}, {"250000.5", 250000.5}, {"0.87", 0.87},
+                                                  {"12,5", 12.5}};
+  for (auto [t, v] : laest) EXPECT_EQ(ParseNumber(t), v) << t;
+  for (const char* t : {"1,234.5", "1e5", "nan", "inf", "", "1.234.56"}) EXPECT_THROW(ParseNumber(t), EKvTool) << t;
 }
 
 TEST_F(KvcalcTest, AFailedNewLeavesNoFile) {

@@ -25,8 +25,15 @@ bool CheckKundeFilNavn(const std::string& file, bool ny) {
 
 std::string Amount(double v) {
   if (v == 0) return "0";
+  // Fifteen significant digits, as many as a double keeps exactly: the computation's last-bit
+  // noise (502.66200000000003) prints as the figure it stands for.
+  char kort[32];
+  auto k = std::to_chars(kort, kort + sizeof kort, v, std::chars_format::scientific, 14);
+  if (k.ec != std::errc()) throw EKvTool("beløbet kan ikke skrives");
+  double afrundet = v;
+  std::from_chars(kort, k.ptr, afrundet, std::chars_format::scientific);
   char buf[400];  // the longest double in fixed form has 309 digits before the point
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+  auto r = std::to_chars(buf, buf + sizeof buf, afrundet, std::chars_format::fixed);
   if (r.ec != std::errc()) throw EKvTool("beløbet kan ikke skrives");
   return std::string(buf, r.ptr);
 }
@@ -39,17 +46,19 @@ double Bounded(double v, const std::string& t) {
 }
 }  // namespace
 
-double ParseNumber(const std::string& t) {
-  double v = 0;
-  auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) throw EKvTool("ikke et beløb: " + t);
-  return Bounded(v, t);
-}
-
 double ParseAmount(const std::string& t) {
   double v = 0;
   if (!TryStrToAmount(t, v)) throw EKvTool("ikke et beløb: " + t + " (" + AmountFormatHint() + ")");
   return Bounded(v, t);
+}
+
+double ParseNumber(const std::string& t) {
+  double v = 0;
+  if (TryStrToAmount(t, v)) return Bounded(v, t);
+  // Not an amount as typed: the form the tools write a member in, a point or a comma before the
+  // decimals and no thousands separators.
+  if (TryStrToRate(t, v)) return Bounded(v, t);
+  throw EKvTool("ikke et beløb: " + t + " (" + AmountFormatHint() + ")");
 }
 
 int64_t ParseInt(const std::string& t, int64_t lo, int64_t hi) {

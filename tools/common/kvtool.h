@@ -14,10 +14,11 @@ public:
   using Exception::Exception;
 };
 
-// Plain decimal form ("36500", "59510.869565217392").
+// Plain decimal form to fifteen significant digits ("36500", "59510.8695652174", "-502.662").
 std::string Amount(double v);
-// A record member's number in the plain decimal form Amount writes ("0.87", "25000.5"), as a
-// member is read back; rates and shares too.
+// A record member's number: an amount as ParseAmount reads it ("400.000", "1.234,50"), or else
+// in the plain decimal form Amount writes ("0.87", "25000.5"), as a member is read back; rates
+// and shares too.
 double ParseNumber(const std::string& t);
 // An amount of a field, a payment or a bound, read as the program reads one typed:
 // "1.234,50", "300.000", "-12,5", "1234"; "1.5" is refused.

@@ -642,8 +642,16 @@ void RunSim(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVirkK
     const TVirkPersonRec& pr = s.Person(person);
     double low = familie == 1 ? 0 : familie == 2 ? pr.OpsparingVedMinimum : pr.MinimumPersonligIndkomst;
     double high = familie == 1 ? pr.MaksimumMedarbejdende : familie == 2 ? pr.OpsparingVedMaksimum : pr.MaksimumPersonligIndkomst;
+    // Bounds the wrong way round give way to the standard ones, as the window's do, and say so;
+    // equal bounds leave no interval.
+    const double stdLow = low, stdHigh = high;
     if (a.Low) low = *a.Low;
     if (a.High) high = *a.High;
+    if (low > high && (a.Low || a.High)) {
+      const double min = low, max = high;
+      SimulationBounds(stdLow, stdHigh, min, max, low, high);
+      ShowUnusedBounds(stdLow, stdHigh, min, max, a.Low.has_value(), a.High.has_value(), low, high);
+    }
     SimulationTable t{};
     const bool interval = familie == 1 ? CheckSpouseInterval(s, person, low, high) : CheckSimInterval(low, high);
     if (interval) ok = sim.RunSimulation(SimulationKind(familie, a.SimVariant), person, low, high, t);
@@ -743,7 +751,12 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     SetVal(reinterpret_cast<uint8_t*>(&s.Virk(n)), VirkFelter(), navn, sizeof(TVirkRecord), v);
   }
   for (auto [p, v] : a.Valg) s.VirkKunde().PrintValg[p - 1][v - 1] = 1;
-  for (int n : a.Marker) s.VirkKunde().PrintVirk[n - 1] = 1;
+  for (int n : a.Marker) {
+    if (n > s.Data().AntalVirk)
+      throw EKvTool("--marker " + std::to_string(n) + ": virksomhed " + std::to_string(n) + " findes ikke (kunden har " +
+                    std::to_string(s.Data().AntalVirk) + ")");
+    s.VirkKunde().PrintVirk[n - 1] = 1;
+  }
   // As the entry forms do after a change.
   UpdateVirkPersoner(s);
   ClearIkkeValgteOrdninger(s, GetAntalPersoner(s));

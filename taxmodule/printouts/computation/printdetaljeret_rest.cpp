@@ -355,6 +355,9 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
   par(forskellig(nr(1, 13192)), 13406, nr(1, 13019), 13192, nr(1, 13192), false, rStreg);
   l.push_back({rLinje, 13019, celler(navn(1, UdbZediLowIAlt), false, 1), 1});
   l.push_back({rDobbeltStreg});
+  // The section splits the share income of a business: a customer without business amounts has
+  // its share income and taxes in the share-income groups and the tax summaries.
+  if (!HasVirkBeloeb(S.Kunde(), Egen(), 1) && !HasVirkBeloeb(S.Kunde(), Anden(), 1)) return;
   if (!HarVirkBeloeb(Egen()) && !HarVirkBeloeb(Anden())) return;
   AddRestAfsnit(GetKontoTekst(cSkBer, Sprog, 121) + ":", print, l);
 }

@@ -14,6 +14,7 @@
 #include "data/filfejl.h"
 #include "platform/lockfile.h"
 #include "data/stamdata.h"
+#include "tools/kvcalc/kvcalcrun.h"
 #include "tools/kvvirk/kvvirkrun.h"
 
 namespace {
@@ -26,6 +27,11 @@ struct TUdfald {
 TUdfald Kald(const std::vector<std::string>& args) {
   std::ostringstream out, err;
   const int kode = RunKvvirk(args, out, err);
+  return {kode, out.str(), err.str()};
+}
+TUdfald KaldKvcalc(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int kode = RunKvcalc(args, out, err);
   return {kode, out.str(), err.str()};
 }
 
@@ -192,6 +198,56 @@ TEST_F(KvvirkTest, ABusinessBlockItCannotReadIsRefusedAndTheFileLeftAsItWas) {
     }
   }
   EXPECT_FALSE(std::filesystem::exists(Box.Dir.File("1234567.LCK")));
+}
+
+// A record member's amount reads as the program reads one typed ("400.000" is four hundred
+// thousand), and the plain form the tools print reads back; both tools, every kind of member.
+TEST_F(KvvirkTest, RecordMembersReadAmountsAsTheProgramDoes) {
+  struct TTal {
+    const char* Tekst;
+    const char* Vist;  // as --print shows the member
+  };
+  const TTal tal[] = {{"400.000", "400000"}, {"2.450", "2450"},   {"1.234,50", "1234.5"}, {"-12,5", "-12.5"},
+                      {"250000.5", "250000.5"}, {"1.5", "1.5"}, {"1234567", "1234567"}};
+  const std::string ejd = Box.Dir.File("7654321.9D1");
+  ASSERT_EQ(KaldKvcalc({"--new", ejd, "--ejendom", "1:Art=2"}).Kode, 0);
+  for (const TTal& t : tal) {
+    SCOPED_TRACE(t.Tekst);
+    const TUdfald v = Kald({Fil, "--virk", std::string("1:ResultatFoerRenter=") + t.Tekst, "--person",
+                            std::string("1:OensketPersonligIndkomst=") + t.Tekst, "--print", "Virk1.ResultatFoerRenter",
+                            "--print", "Person1.OensketPersonligIndkomst"});
+    EXPECT_EQ(v.Kode, 0) << v.Err;
+    EXPECT_EQ(v.Out, std::string("Person1.OensketPersonligIndkomst=") + t.Vist + "\nVirk1.ResultatFoerRenter=" + t.Vist +
+                         "\n");
+    const TUdfald c = KaldKvcalc({ejd, "--ejendom", std::string("1:Vaerdi2001=") + t.Tekst, "--print", "Ejendom1.Vaerdi2001"});
+    EXPECT_EQ(c.Kode, 0) << c.Err;
+    EXPECT_EQ(c.Out, std::string("Ejendom1.Vaerdi2001=") + t.Vist + "\n");
+  }
+  // What is no amount in either form is refused with the form the program reads, and nothing
+  // is saved.
+  const std::string foer = ReadFileBytes(Fil);
+  for (const char* fejl : {"1,234.5", "4e5", "400.000,5.0", "nan"}) {
+    SCOPED_TRACE(fejl);
+    const TUdfald u = Kald({Fil, "--virk", std::string("1:ResultatFoerRenter=") + fejl});
+    EXPECT_EQ(u.Kode, 1);
+    EXPECT_NE(u.Err.find("ikke et beløb"), std::string::npos) << u.Err;
+    EXPECT_NE(u.Err.find("komma decimaler"), std::string::npos) << u.Err;
+  }
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+}
+
+// A marked business the customer does not have is said so, and the run fails; a business there
+// is marked and printed.
+TEST_F(KvvirkTest, MarkingABusinessTheCustomerHasNot) {
+  const std::string foer = ReadFileBytes(Fil);
+  const TUdfald u = Kald({Fil, "--valg", "1:1", "--marker", "2", "udskriv"});
+  EXPECT_EQ(u.Kode, 1);
+  EXPECT_TRUE(u.Out.empty()) << u.Out;
+  EXPECT_NE(u.Err.find("--marker 2: virksomhed 2 findes ikke (kunden har 1)"), std::string::npos) << u.Err;
+  EXPECT_EQ(ReadFileBytes(Fil), foer);
+  const TUdfald ok = Kald({Fil, "--valg", "1:1", "--marker", "1", "udskriv"});
+  EXPECT_EQ(ok.Kode, 0) << ok.Err;
+  EXPECT_NE(ok.Out.find("Side01.001="), std::string::npos) << ok.Out;
 }
 
 // A run that only prints leaves the file as it was, byte for byte.

@@ -391,6 +391,19 @@ TEST_F(VirkSimFil, Grids) {
     for (int k = 0; k <= 20; ++k) EXPECT_EQ(Tal(m, "Sim." + Nr(k + 1) + ".Value"), 5000 * k) << k;
   }
   {
+    SCOPED_TRACE("personal income, bounds that leave no interval: the standard interval, and why");
+    const auto graenser = Kvvirk({"--print", "Person1.MinimumPersonligIndkomst", "--print", "Person1.MaksimumPersonligIndkomst"});
+    const auto m = Kvvirk({"sim", "pers", "--low", "600.000", "--high", "500.000"});
+    EXPECT_EQ(m.at("sim.Resultat"), "1");
+    // As the window's: the low bound falls back to the standard one, the high one is kept within it.
+    EXPECT_EQ(m.at("Sim.01.Value"), graenser.at("Person1.MinimumPersonligIndkomst"));
+    EXPECT_EQ(Tal(m, "Sim.21.Value"), std::min(500000.0, Tal(graenser, "Person1.MaksimumPersonligIndkomst")));
+    EXPECT_NE(Err.find("Det angivne interval fra 600.000 til 500.000 ligger ikke inden for standardintervallet"),
+              std::string::npos)
+        << Err;
+    EXPECT_NE(Err.find("Der simuleres fra "), std::string::npos) << Err;
+  }
+  {
     SCOPED_TRACE("spouse, 0 to 10: the half steps rounded away from zero");
     const auto m = Kvvirk({"sim", "medarb", "--low", "0", "--high", "10", "--variant", "2"});
     const double forventet[] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10};

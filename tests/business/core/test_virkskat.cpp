@@ -626,7 +626,7 @@ TEST_F(VirkSkatFil, BothBuildsRefuseAlike) {
       {"a property rule: the owner shares above 100 %",
        {"--stamdata", "CivilSt=1", "--set", "1201/1/1=300000", "--set", "1201/2/1=200000", "--ejendom", "1:Art=2",
         "--ejendom", "1:CivilSt=1", "--ejendom", "1:Samlevende=1", "--ejendom", "1:IDanmark=1", "--ejendom",
-        "1:Andel/1=60", "--ejendom", "1:Andel/2=40.002"},
+        "1:Andel/1=60", "--ejendom", "1:Andel/2=40,002"},
        "Fejl 35004"},
       {"a foreign-income rule: Ireland's dividend relief",
        {"--stamdata", "CivilSt=2", "--set", "1201/1/1=300000", "--udland", "4:Til/1=1", "--udland", "4:Land=14",

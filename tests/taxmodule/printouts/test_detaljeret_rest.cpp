@@ -284,6 +284,9 @@ TEST_F(DetaljeretRest, ShareIncomeSectionOnlyWithBusinessAmounts) {
   R(1, 1).UdbZediLowIAlt = 1200;
   EXPECT_EQ(Afsnit(Udskriv(), "T121"), "");
   S.Sum1().Sum(131).SetBel(2, 1, 800);  // block 130 of the spouse
+  // Share income without a business: the share-income groups and the tax summaries show it.
+  EXPECT_EQ(Afsnit(Udskriv(), "T121"), "");
+  S.Kunde().RecInd.Belob("2001").SetBel(2, 1, 1000);  // the spouse's business
   const std::string a = Afsnit(Udskriv(), "T121");
   EXPECT_GOLDEN("detaljeret_afsnit121", a);
   EXPECT_TRUE(Har(a, "LineBelobK1K2 T10111|0|800\n")) << a;
@@ -293,6 +296,7 @@ TEST_F(DetaljeretRest, ShareIncomeSectionOnlyWithBusinessAmounts) {
 TEST_F(DetaljeretRest, DifferencePairOfTheShareTaxOnlyWhenTheSpousesDiffer) {
   S.StamData().Rec.CivilSt = 1;
   S.Sum1().Sum(131).SetBel(1, 1, 800);
+  S.Kunde().RecInd.Belob("2001").SetBel(1, 1, 1000);
   const struct {
     const char* Navn;
     double Forskel[2], R3[2];
@@ -322,6 +326,7 @@ TEST_F(DetaljeretRest, DifferencePairOfTheShareTaxOnlyWhenTheSpousesDiffer) {
 TEST_F(DetaljeretRest, ShareTaxPairsShowTheStagesThatChangedTheTax) {
   S.StamData().Rec.CivilSt = 1;
   S.Sum1().Sum(131).SetBel(1, 1, 800);
+  S.Kunde().RecInd.Belob("2001").SetBel(1, 1, 1000);
   using P = PersonResultat;
   // Every stage at 1.000 for person 1, the low tax at 500: no pair shows.
   auto grund = [&] {
@@ -620,7 +625,8 @@ TEST_F(DetaljeretUdland, EverySourcesBlockStaysOnOnePage) {
       const TPageObj& body = *docu.GetPage(side)->Page;
       for (int32_t l = 0; l < body.GetLineCount(); ++l)
         for (const std::string& t : LineTexts(*body.LineAt(l)))
-          if (t != "T101") linjer.emplace_back(side, t);  // the title repeated on every page
+          // the title and whose computation it is, repeated on every page
+          if (t != "T101" && t != "Jens Ærø Hansen og Grethe Hansen") linjer.emplace_back(side, t);
     }
     auto efter = [&](size_t fra, const std::string& t) {
       for (size_t i = fra; i < linjer.size(); ++i)
