@@ -2,8 +2,10 @@
 // customer, the save of a kept import before its comma file goes, and the log after a refusal.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <chrono>
 
 #include "business/shell/uvirkimport.h"
+#include "common/plantedfiles.h"
 #include "kit/dialogs/udataind.h"
 #include "kit/dialogs/uimperr.h"
 #include "taxmodule/modalanswers.h"
@@ -54,4 +56,36 @@ TEST_F(VirkModulTest, ARefusedLineShowsTheLogAndSavesNothing) {
   EXPECT_EQ(ReadFileBytes(Kunde()), foer);
   EXPECT_TRUE(fs::exists(komma));
   EXPECT_EQ(Form->Virk.Virk(1).Skema(0), 0);
+}
+
+// A FIFO or a link to /dev/zero at the import's settings file stops the import within a second,
+// naming the file (the window's exception handler shows it), with the customer file as it was.
+TEST_F(VirkModulTest, WhatIsNoSettingsFileStopsTheImportNamingIt) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100).CvrSeNr.Set("12345678"); }));
+  Open();
+  WriteFileBytes(Dir.File("data/2009/12345678.frr"), "2100,1000\r\n");
+  const std::string foer = ReadFileBytes(Kunde());
+  const std::string ini = AddBackSlash(Form->SettingsIniFolder) + "KV.INI";
+  fs::create_directories(Form->SettingsIniFolder);
+  for (const TPlanted& t : PlantedThings()) {
+    if (std::string(t.Name) == "a folder" || std::string(t.Name) == "a file of 20 MB") continue;
+    SCOPED_TRACE(t.Name);
+    const std::string gemt = fs::exists(ini) ? ReadFileBytes(ini) : std::string();
+    fs::remove(ini);
+    t.Plant(ini);
+    const auto start = std::chrono::steady_clock::now();
+    std::string said;
+    try {
+      ImporterVirksomhedsdata(*Form);
+    } catch (const std::exception& e) {
+      said = e.what();
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    EXPECT_NE(said.find("Filen " + ini + " kan ikke bruges"), std::string::npos) << said;
+    EXPECT_NE(said.find(t.Says), std::string::npos) << said;
+    EXPECT_EQ(ReadFileBytes(Kunde()), foer);
+    fs::remove(ini);
+    if (!gemt.empty()) WriteFileBytes(ini, gemt);
+  }
 }

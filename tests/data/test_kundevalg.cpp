@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -12,7 +13,10 @@
 #include "data/sobjload.h"
 #include "data/stamdata.h"
 #include "data/zedikunde.h"
+#include "base/sysmulti.h"
+#include "common/plantedfiles.h"
 #include "datatestutil.h"
+#include "platform/updatelock.h"
 #include "platform/lockfile.h"
 
 namespace fs = std::filesystem;
@@ -292,6 +296,28 @@ TEST_F(KundeValg, APartialArchiveCopyDeletesNothing) {
   EXPECT_EQ(ReadFileBytes(Data() + "2008/200.8D1"), before2008);
   EXPECT_TRUE(fs::exists(Data() + "2009/200.9D1"));
   EXPECT_FALSE(fs::exists(Arkiv() + "2008/200.8D1"));  // its own copy is taken back
+}
+
+// A shared flock that another member of the group keeps on the customer list holds an update up a
+// few seconds only, with the windows served; then the failure names the list file held.
+TEST_F(KundeValg, AListLockKeptByAnotherProcessIsNamedAfterAFewSeconds) {
+  auto f = Standard();
+  const std::string file = Data() + "KUNDELST.LST";
+  ASSERT_TRUE(fs::exists(file));
+  const std::string foer = ReadFileBytes(file);
+  TForeignFlock other(file);
+  ASSERT_TRUE(other.Held);
+  TPrvdKundeListObj l;
+  auto e = std::make_unique<TPrvdKundeBlockObj>();
+  e->SetKundeId("300");
+  e->LoebeNr = 1;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(WriteKundeEntry(l, file, *e));
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(took, TUpdateLock::WaitMs / 1000.0 + 1.0);
+  EXPECT_EQ(l.ErrorText, FileHeldText(file, TUpdateLock::WaitMs / 1000));
+  EXPECT_FALSE(Script->ProgressSteps.empty());
+  EXPECT_EQ(ReadFileBytes(file), foer);
 }
 
 TEST_F(KundeValg, TheCheckOutMarkIsACompareAndSet) {

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <chrono>
 
+#include "base/sysmulti.h"
+#include "platform/filetext.h"
+
+#include "common/plantedfiles.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "kit/dialogs/uimperr.h"
@@ -77,4 +82,28 @@ TEST_F(ImpErrTest, WithoutALogFileTheListIsEmpty) {
   f->show();
   EXPECT_TRUE(f->LogMemo->toPlainText().isEmpty());
   delete f;
+}
+
+// What a member of the group may put at the log's name in the shared folder does not hang the
+// window or fill it: it opens at once, empty for what is no file, and a file far larger than a log
+// is told as such instead of read.
+TEST_F(ImpErrTest, WhatIsNoLogAtItsNameNeitherHangsNorFloodsTheWindow) {
+  for (const TPlanted& t : PlantedThings()) {
+    SCOPED_TRACE(t.Name);
+    TTempDir dir;
+    const std::string log = dir.File("VirkLoad.Log");
+    t.Plant(log);
+    const auto start = std::chrono::steady_clock::now();
+    TfImpErr* f = CreateForm<TfImpErr>(Printer);
+    f->SetLogFile(log);
+    f->show();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    const std::string vist = f->LogMemo->toPlainText().toStdString();
+    if (std::string(t.Name) == "a file of 20 MB") {
+      EXPECT_EQ(vist, FileTooLargeText(log, PlatformMaxTextFile));
+    } else {
+      EXPECT_EQ(vist, "");
+    }
+    delete f;
+  }
 }

@@ -1,12 +1,23 @@
 // The developer tools' reservation of the customer.
 #include "tools/common/kvreservation.h"
 
+#include <memory>
+
+#include "base/prompt.h"
+
 TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, const std::string& programIniFile,
                                      bool kunLaesning) {
   Locks.CheckLock = ReadCheckLockSetting(programIniFile);
   Locks.DataYearFolder = kundeFil.parent_path().string();
   Locks.CurrentKundeFileName = kundeFil.filename().string();
-  Locks.SelectCurrentKunde(true);
+  {
+    // The refusal's box waits until it is known whether the run goes on without the lock.
+    auto held = std::make_shared<TUnattendedPrompt>();
+    std::shared_ptr<IPrompt> previous = SetPrompt(held);
+    Locks.SelectCurrentKunde(true);
+    Refusal = held->Log;
+    SetPrompt(previous);
+  }
   const std::string lockFile = Locks.LockFileOf(kundeFil.filename().string());
   std::error_code ec;
   if (!Reserveret() && kunLaesning && Locks.LastLockError != 0 &&
@@ -15,6 +26,8 @@ TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, cons
     Note = "kunden er læst uden at blive låst, da " + LaaseFejlAarsag(lockFile, Locks.LastLockError) +
            "; intet kan gemmes";
   }
+  if (!KunLaest())
+    for (const std::string& text : Refusal) ShowWarning(text);
   if (Reserveret()) Locks.SetKundeFileNames();
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/kundelock.h"
 
@@ -25,4 +26,7 @@ public:
   // What a run that could not reserve the customer says: busy only when somebody holds it.
   std::string Afvisning() const { return Locks.LastLockError != 0 ? "kunden kan ikke låses" : "kunden er optaget"; }
   TKundeLocks Locks;
+
+private:
+  std::vector<std::string> Refusal;  // the lock's refusal, shown unless the run reads on
 };

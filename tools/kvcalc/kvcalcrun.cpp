@@ -471,10 +471,7 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
                            a.Frivillig.empty() && !a.Recalc && !a.Compute && !a.SkatTilPr && !a.VirkModul;
   TKundeReservation reservation(path, shell.ProgramIniFile, kunLaesning);
   if (!reservation.Reserveret()) failed(reservation.Afvisning());
-  if (reservation.KunLaest()) {
-    err << "kvcalc: " << reservation.Note << "\n";
-    prompt->Log.clear();  // the refused lock's box: the note says it
-  }
+  if (reservation.KunLaest()) err << "kvcalc: " << reservation.Note << "\n";
   TKundeLocks& locks = reservation.Locks;
   const std::string folder = locks.DataYearFolder + "/";
 

@@ -690,9 +690,14 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   const std::string file = fs::absolute(a.File).string();
   const bool exists = CheckKundeFilNavn(file, a.New);
   // The customer is reserved as the tax module reserves it, for the whole run: what a run reads
-  // is what it writes back.
-  TKundeReservation reservation(file);
+  // is what it writes back. A run that only reads and prints may read a customer in a folder
+  // nobody can write.
+  const bool kunLaesning = !a.New && !a.SidsteAar && !a.Import && !a.Handover && a.Sim.empty() && a.Stamdata.empty() &&
+                           a.Person.empty() && a.Virk.empty() && a.Valg.empty() && a.Marker.empty() &&
+                           !a.TransferKind && !a.Psl;
+  TKundeReservation reservation(file, {}, kunLaesning);
   if (!reservation.Reserveret()) throw EKvTool(reservation.Afvisning());
+  if (reservation.KunLaest()) err << "kvvirk: " << reservation.Note << "\n";
   if (a.SidsteAar) return SkrivSidsteAar(a, file);
   // A file the program cannot open as a customer file is refused before anything reads it.
   if (exists) CheckKundeFil(file);

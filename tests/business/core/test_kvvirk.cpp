@@ -11,6 +11,7 @@
 
 #include "common/kundefilskader.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 #include "data/filfejl.h"
 #include "platform/lockfile.h"
 #include "data/stamdata.h"
@@ -259,6 +260,27 @@ TEST_F(KvvirkTest, APrintOnlyRunDoesNotSave) {
   EXPECT_EQ(u.Out, "AntalVirk=1\nVirk1.ResultatFoerRenter=400000\n");
   EXPECT_EQ(ReadFileBytes(Fil), foer);
   EXPECT_EQ(std::filesystem::last_write_time(Fil), tid);
+}
+
+// A customer in a folder the user may only read is printed, with a word that it was read without
+// its lock and that nothing can be saved; a run that would save is refused on the lock.
+TEST_F(KvvirkTest, ACustomerInAFolderNobodyMayWriteIsReadOnly) {
+  const std::filesystem::path laest = Box.Dir.Path / "laest";
+  std::filesystem::create_directory(laest);
+  const std::string fil = (laest / "1234567.9D1").string();
+  std::filesystem::copy_file(Fil, fil);
+  TReadOnlyTree tree(laest);
+  const auto foer = tree.Contents();
+  TUnprivilegedFiles bruger(Box.Dir.Path);
+  const TUdfald u = Kald({fil, "--print", "AntalVirk", "--print", "Virk1.ResultatFoerRenter"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "AntalVirk=1\nVirk1.ResultatFoerRenter=400000\n");
+  EXPECT_EQ(u.Err, "kvvirk: kunden er læst uden at blive låst, da brugeren må ikke oprette filer i mappen " +
+                       laest.string() + "; intet kan gemmes\n");
+  const TUdfald gem = Kald({fil, "--virk", "1:ResultatFoerRenter=5"});
+  EXPECT_EQ(gem.Kode, 1);
+  EXPECT_NE(gem.Err.find("kunden kan ikke låses"), std::string::npos) << gem.Err;
+  EXPECT_EQ(tree.Contents(), foer);
 }
 
 // A customer another process holds is refused naming the holder, and the file stays as it was;
