@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -70,6 +72,9 @@ public:
   TPrvdZediKundeObj& ZediKunde();
   void SetStamData(std::unique_ptr<TPrvdStamdataObj> blok);
   void SetZediKunde(std::unique_ptr<TPrvdZediKundeObj> blok);
+  // Advisory remarks answered "Ja", by number and person, with a print of the figures they were
+  // answered on: the same remark on the same figures is not asked again.
+  std::map<std::pair<uint16_t, uint8_t>, uint64_t> GodkendteBemaerkninger;
   // The version the file gave for the tax customer block last loaded.
   uint16_t ZediKundeVersion = cZediDataVersion;
   // The working contribution rates of the computation set-up.

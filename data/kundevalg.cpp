@@ -557,6 +557,15 @@ void TKundeValg::Rebuild() {
         }
       }
       const int n = List->GetCount();
+      struct TFremdrift {
+        const std::function<void(const std::string&)>& F;
+        explicit TFremdrift(const std::function<void(const std::string&)>& f) : F(f) {
+          if (F) F("Undersøger kundeliste...");
+        }
+        ~TFremdrift() {
+          if (F) F("");
+        }
+      } fremdrift(Fremdrift);
       for (int i = n - 1, step = 0; i >= 0; --i, ++step) {
         ReportProgress(step, n, "Undersøger kundeliste...");
         const std::string id = List->GetEntry(i)->GetKundeId();

@@ -107,6 +107,9 @@ public:
   std::function<TJaNejAlle(const std::string& text)> AskJaNejAlle;
   // The notice while the list is rebuilt ("" hides it), and the file history's forgetting.
   std::function<void(const std::string& text)> Notice;
+  // The progress window of the archive check while the archive list is rebuilt: shown with its
+  // caption, hidden with "" (the steps are reported through the prompt).
+  std::function<void(const std::string& caption)> Fremdrift;
   std::function<void(const std::string& fileName)> FileRemoved;
 
   std::string ListFile() const;

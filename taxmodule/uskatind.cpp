@@ -77,7 +77,11 @@ void TfTqZediInd::PostLeaveCheck() {
   if (FLeaveCheckPending || FChecking || SubDialogOpen) return;
   FLeaveCheckPending = true;
   QPointer<TfTqZediInd> self(this);
-  QTimer::singleShot(0, this, [self] {
+  // A click on the main window's close box activates it first: its close, a moment later, checks
+  // the window itself, and a remark shown before would swallow the close.
+  TfTQSDI* main = SDIMain();
+  const int delay = main && QApplication::activeWindow() == main ? 300 : 0;
+  QTimer::singleShot(delay, this, [self] {
     if (self) self->RunLeaveCheck();
   });
 }

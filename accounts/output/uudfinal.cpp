@@ -201,8 +201,10 @@ std::string RTFHeaderFooterCell(const std::string& definitionFile, bool footer, 
     const TCustomKode* k = codes.GetKode(i);
     const std::string name = k->GetName();
     std::string value = EscapeRtf(k->GetValue());
-    if (name == "Dato") value = "\\chdate ";
-    else if (name == "Klokken") value = "\\chtime ";
+    // The date and time as fields whose result is the moment of the print: a word processor
+    // that does not know "\\chdate" (LibreOffice) still shows them.
+    if (name == "Dato") value = "{\\field{\\*\\fldinst { DATE \\\\@ \"dd-MM-yyyy\" }}{\\fldrslt " + value + "}}";
+    else if (name == "Klokken") value = "{\\field{\\*\\fldinst { TIME \\\\@ \"HH:mm\" }}{\\fldrslt " + value + "}}";
     rtf.Koder().AddKode(std::make_unique<TKode>(name, EscapeRtf(k->GetKodeText()), value));
   }
   rtf.Koder().AddKode(std::make_unique<TKode>("Side", "%Side%", "\\chpgn "));

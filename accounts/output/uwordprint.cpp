@@ -71,6 +71,7 @@ void AddOkCancelRow(QWidget& owner, QBoxLayout& outer, QPushButton*& ok, QPushBu
   ok->setObjectName("btnOk");
   cancel = new QPushButton("&Annuller", &owner);
   cancel->setObjectName("btnCancel");
+  cancel->setProperty("kvCancel", true);  // Escape presses it
   bund->addStretch();
   bund->addWidget(ok);
   bund->addWidget(cancel);

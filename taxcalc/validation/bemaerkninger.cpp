@@ -13,14 +13,44 @@ bool Koder(uint8_t sektion, std::initializer_list<uint8_t> koder) {
   return false;
 }
 
+// The figures a remark was answered on: the customer's fields and master data, the remark's
+// number, person and texts (FNV-1a).
+uint64_t Aftryk(const TKontrolData& d, const TBemaerkning& bem) {
+  uint64_t h = 1469598103934665603ull;
+  const auto bytes = [&h](const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  };
+  if (d.Felter) bytes(d.Felter->Data, sizeof d.Felter->Data);
+  if (d.Stamdata) bytes(d.Stamdata, sizeof *d.Stamdata);
+  bytes(&bem.Number, sizeof bem.Number);
+  bytes(&bem.Person, sizeof bem.Person);
+  for (const std::string& l : {bem.LineA, bem.LineB, bem.LineC}) bytes(l.data(), l.size());
+  return h;
+}
+
 }  // namespace
 
 bool CheckBemaerkninger(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint8_t& answer) {
   bem.Number = 0;
   bem.Column = 0;
   bem.SetLines({});
+  // A remark answered "Ja" holds until the figures it was answered on change.
   auto spoerg = [&]() {
+    const std::pair<uint16_t, uint8_t> noegle{bem.Number, bem.Person};
+    const uint64_t aftryk = d.GodkendteBemaerkninger ? Aftryk(d, bem) : 0;
+    if (d.GodkendteBemaerkninger) {
+      const auto it = d.GodkendteBemaerkninger->find(noegle);
+      if (it != d.GodkendteBemaerkninger->end() && it->second == aftryk) {
+        answer = 1;
+        return true;
+      }
+    }
     answer = static_cast<uint8_t>(AskBemaerkningOk(d.Titel(), bem.Number, bem.Person, bem.LineA, bem.LineB, bem.LineC));
+    if (d.GodkendteBemaerkninger) {
+      if (answer != 2) (*d.GodkendteBemaerkninger)[noegle] = aftryk;
+      else d.GodkendteBemaerkninger->erase(noegle);
+    }
     return answer != 2;
   };
   if (Koder(sektion, {cSektionAlle, cSektionVirksomhed})) {

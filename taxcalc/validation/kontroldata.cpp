@@ -79,6 +79,7 @@ TKontrolData KontrolData(TZediBeregning& b) {
   d.Profil = &s.Profil();
   d.ZediKunde = &s.ZediKunde();
   d.Aar = static_cast<uint16_t>(b.IndkomstAar());
+  d.GodkendteBemaerkninger = &s.GodkendteBemaerkninger;
   return d;
 }
 
@@ -91,6 +92,7 @@ TKontrolData KontrolData(TKundeSession& s) {
   d.ZediKunde = &s.ZediKunde();
   d.Profil = &s.Profil();
   for (int p = 1; p <= 2; ++p) d.SkattepligtDage[p - 1] = GetLiableDays(s.BerParam(), s.StamData().Rec, p);
+  d.GodkendteBemaerkninger = &s.GodkendteBemaerkninger;
   return d;
 }
 

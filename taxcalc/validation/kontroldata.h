@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -52,6 +53,8 @@ struct TKontrolData {
   const TPrvdZediKundeObj* ZediKunde = nullptr;  // sheets and properties; none: there are none
   uint16_t Aar = 2009;
   const TKontrolTabeller* Tabeller = &StandardKontrolTabeller();
+  // The session's remarks already answered "Ja"; none: every remark is asked.
+  std::map<std::pair<uint16_t, uint8_t>, uint64_t>* GodkendteBemaerkninger = nullptr;
   // The session's: the module whose remarks these are.
   const TBeregningsProfil* Profil = &cSkatteProfil;
 

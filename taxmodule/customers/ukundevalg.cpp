@@ -21,6 +21,7 @@
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/application.h"
 #include "kit/windows/ctqbtn.h"
+#include "kit/dialogs/uprogres.h"
 #include "kit/windows/upopup.h"
 #include "print/prttextfile.h"
 #include "taxmodule/customers/udeletedlg.h"
@@ -172,6 +173,15 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
     TfPopup& popup = CreateProgramPopup();
     if (text.empty()) popup.HideMsg();
     else popup.ShowMsg(text);
+  };
+  FCore->Fremdrift = [this](const std::string& caption) {
+    FFremdriftScope.reset();
+    FFremdrift.reset();
+    if (caption.empty()) return;
+    FFremdrift.reset(CreateForm<TfProgressDlg>(this));
+    FFremdrift->SetCaption(caption);
+    FFremdrift->show();
+    FFremdriftScope = std::make_unique<TGaugeProgressScope>(*FFremdrift);
   };
   FCore->FileRemoved = [this](const std::string& file) {
     if (FileHistoryRemove) FileHistoryRemove(file);

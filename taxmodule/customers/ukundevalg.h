@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/kundevalg.h"
+#include "kit/dialogs/uprogres.h"
 #include "kit/printer/printdialoger.h"
 #include "kit/windows/ufbasedlg.h"
 
@@ -102,4 +103,7 @@ private:
   void OkClick();
   std::string CellText(const TPrvdKundeBlockObj& e, int column) const;
   std::unique_ptr<TKundeValg> FCore;
+  // The archive check's progress window while the archive list is rebuilt.
+  std::unique_ptr<TfProgressDlg> FFremdrift;
+  std::unique_ptr<TGaugeProgressScope> FFremdriftScope;
 };

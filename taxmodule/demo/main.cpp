@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
     f.GemKundeFil = [&](const std::string&, const std::string&, const std::string&) {
       return (folder / (std::string(k.KundeNr) + ".9D1")).string();
     };
+    // Under the customer list the number is asked instead of a file.
+    f.NytKundeNr = [&k](const std::string&) { return std::string(k.KundeNr) + ".9D1"; };
     form->miNewClick();
     TKundeSession& s = form->Session;
     for (int p = 1; p <= (k.Civilstand == 2 ? 1 : 2); ++p) {
@@ -161,6 +163,7 @@ int main(int argc, char** argv) {
   }
   f.StamData = nullptr;
   f.GemKundeFil = nullptr;
+  f.NytKundeNr = nullptr;
   form->SetDataChanged(false);
   // A menu entry would lie in the demo folder, where no desktop looks: the demo does not ask.
   WriteBoolSetting(true, 0, "", 1, "ProgramInfo", "AskForShortCutCreation", true, "", "", "", false,

@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "base/numdate.h"
@@ -102,6 +104,18 @@ TfKvikInd::TfKvikInd(QWidget* owner, TKundeSession& s, TKundeBeregning& beregnin
   bund->addWidget(TQOk1);
   layout->addLayout(bund);
   connect(TQOk1, &QPushButton::clicked, this, [this] { TQOk1Click(); });
+  // The focus leaving the table for another control of the window runs the OK handler; a click
+  // on OK runs it through the button, and a box or another window taking the focus is no leaving.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (!old || !now || FIOk || !isVisible()) return;
+    if (old != InputTable && !InputTable->isAncestorOf(old)) return;
+    if (now == InputTable || InputTable->isAncestorOf(now) || now->window() != this) return;
+    if (now == TQOk1 && QApplication::mouseButtons() != Qt::NoButton) return;
+    QPointer<TfKvikInd> self(this);
+    QTimer::singleShot(0, this, [self] {
+      if (self && self->isVisible() && !self->FIOk) self->TQOk1Click(true);
+    });
+  });
   const bool large = QApplication::primaryScreen() && QApplication::primaryScreen()->logicalDotsPerInch() > 96;
   SetBounds(Left(), Top(), 440, large ? 350 : 280);
 }
@@ -285,7 +299,13 @@ void TfKvikInd::CloseWith(TModalResult result) {
   SetModalResult(result);
 }
 
-void TfKvikInd::TQOk1Click() {
+void TfKvikInd::TQOk1Click(bool fraTabel) {
+  if (FIOk) return;
+  FIOk = true;
+  struct TIOk {
+    bool& F;
+    ~TIOk() { F = false; }
+  } iOk{FIOk};
   EndEdit();
   TKontrolData d = KontrolData(S);
   TBemaerkning bem;
@@ -295,8 +315,10 @@ void TfKvikInd::TQOk1Click() {
     InputTable->setFocus();
     return;
   }
+  // A remark answered "Ja" lets the closing go on without the sign and field checks.
+  const bool bemaerkningGodtaget = bem.Number != 0;
   bem.Clear();
-  if (!CheckFortegn(d, 0, bem) || !CheckFeltRegler(d, 0, bem)) {
+  if (!bemaerkningGodtaget && (!CheckFortegn(d, 0, bem) || !CheckFeltRegler(d, 0, bem))) {
     if (AskSaveDespiteBemaerkning(cProgramTitel, bem) != 1) {
       SetModalResult(TModalResult::mrNone);
       FocusRemark(bem.Number, bem.Person);
@@ -304,6 +326,8 @@ void TfKvikInd::TQOk1Click() {
     }
   }
   StoreFigures();
+  // From the table alone the main figures simply stay; only the button closes.
+  if (!HadMainFigures && fraTabel) return;
   if (!HadMainFigures) {
     // The figures stay the customer's data; what the window does not show comes back.
     std::array<TFeltCelle, 4> hoved;

@@ -61,7 +61,9 @@ public:
   void InputTableDoneEdit(int row, int col);
   // The calculator's result dropped on a cell.
   void DropOnCell(int row, int col, const std::string& text);
-  void TQOk1Click();
+  // The OK button; the table runs it too when the focus leaves it (FraTabel), and then does not
+  // close a window without main figures.
+  void TQOk1Click(bool fraTabel = false);
   // The figures of the rows into the tax record.
   void StoreFigures();
   void QuickComputation();
@@ -101,6 +103,7 @@ private:
   std::unique_ptr<TKundeRec> KundeBackup;
   std::unique_ptr<TSum1Rec> Sum1Backup;
   bool FOkResult = false;
+  bool FIOk = false;
 };
 
 class TMainForm;

@@ -161,8 +161,8 @@ void TfImportK::ImportBtnClick() {
     SetModalResult(TModalResult::mrCancel);
     return;
   }
+  // The import itself has told that it was made: one box.
   if (MarkChanged) MarkChanged();
-  ShowInfo("Import af kommasepareretfil er nu slut.");
   SetModalResult(TModalResult::mrOk);
 }
 

@@ -75,6 +75,23 @@ namespace {
 
 TMainForm* gMainForm = nullptr;
 
+// The customer number after the highest of the folder's 2009 files with a number for a name
+// ("10004.9D1" gives "10005.9D1"); none when the folder holds none.
+std::string NaesteKundeFil(const std::string& folder) {
+  long long hoejeste = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string navn = it->path().filename().string();
+    const size_t punkt = navn.find('.');
+    if (punkt == 0 || punkt == std::string::npos || punkt > 12 || navn.size() < punkt + 3) continue;
+    if (navn[punkt + 1] != '9' || (navn[punkt + 2] != 'D' && navn[punkt + 2] != 'd')) continue;
+    const std::string stamme = navn.substr(0, punkt);
+    if (!IsAllDigits(stamme)) continue;
+    hoejeste = std::max(hoejeste, std::stoll(stamme));
+  }
+  return hoejeste > 0 ? std::to_string(hoejeste + 1) + ".9D1" : std::string();
+}
+
 constexpr const char* cSpoergNyKunde = "Ønskes ændringerne gemt før indlæsning af ny kunde?";
 constexpr const char* cSpoergOpret = "Ønskes ændringerne gemt før oprettelse af ny kunde?";
 constexpr const char* cIkkeGemt = "Kundedata er ændret, men ikke gemt. \r\n\r\n";
@@ -471,7 +488,8 @@ std::vector<std::pair<QAction*, bool>> TMainForm::ActionStates(bool on) {
   std::vector<std::pair<QAction*, bool>> states{
       {miOpen, KundelisteMode ? (f.TastNr || f.KundeValg) : static_cast<bool>(f.AabnKundeFil)},
       {miNew, static_cast<bool>(f.StamData)},
-      {actRedigerkunde, static_cast<bool>(f.StamData)},
+      // The master data of no customer are nothing to edit: "Ny" makes one.
+      {actRedigerkunde, on && static_cast<bool>(f.StamData)},
       {miCloseFile, on},
       {miSave, on},
       {miSaveAs, on},
@@ -1539,6 +1557,7 @@ void TMainForm::miNewClick() {
   KundeUdenNavn = true;
   KundeOk = false;
   EnableKundeMenus(false);
+  BeregningStatus->clear();
   Locks.CurrentKundeFileName.clear();
   Locks.SelectCurrentKunde(false);
   Locks.SetKundeFileNames();
@@ -1617,7 +1636,9 @@ bool TMainForm::SaveKundeAs() {
     if (name.empty()) return false;
   } else {
     if (!Fabrikker.GemKundeFil) return false;
-    const std::string proposed = IsTmpFileName(KundeFilIBrug()) ? std::string() : KundeFilIBrug();
+    // A new customer gets the next free number, as the customer list would give it.
+    const std::string proposed =
+        KundeFilIBrug().empty() || IsTmpFileName(KundeFilIBrug()) ? NaesteKundeFil(folder) : KundeFilIBrug();
     const std::string path = Fabrikker.GemKundeFil(
         "KV:Zazi kundefil (*.9D1)|*.9D1|KV:Zazi kundefil (alle løbenumre) (*.9D*)|*.9D*|KV:Zazi kundefil (alle år & løbenumre) (*.*D*)|*.*D*",
         folder, proposed);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <cctype>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "accounts/output/uprint.h"
 #include "accounts/output/uudbilag.h"
 #include "accounts/output/uudfinal.h"
+#include "base/clock.h"
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "base/progpaths.h"
@@ -492,7 +494,7 @@ void WriteHeaderFooter(const std::string& folder) {
     if (footer) d = std::make_unique<TPrintFooterDlg>();
     else d = std::make_unique<TPrintHeaderDlg>();
     d->FileName = folder + "/" + (footer ? "FootPR09.dat" : "HeadPR09.dat");
-    const char* text = footer ? "Side %Side% af %Sider ialt%" : "%Kundenavne% {%Dato%}";
+    const char* text = footer ? "Side %Side% af %Sider ialt%" : "%Kundenavne% {Dato %Dato%}";
     d->PrtCellsPageOne.GetCell(3)->Text = text;
     d->PrtCellsRemainPages.GetCell(3)->Text = text;
     d->IncludeLinePageOne = {false, true, false};
@@ -505,6 +507,7 @@ std::string UdFixture(const std::string& name) { return std::string(KV_FIXTURES)
 
 TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
   ASSERT_TRUE(UdNoPrintServer);
+  TClockOverride klokken(40252.5);  // 15 March 2010, noon
   WriteHeaderFooter(Form->SettingsFolder);
   StandardText("Forside", "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 TEKST Forside til \\'d8rsted\\par Anden linie\\par}");
   Saved({"Formueopgørelse - Fælles", "Formueopgørelse - Person 1", "Forside"});
@@ -537,7 +540,9 @@ TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
   EXPECT_NE(rtf.find("\\margl850"), std::string::npos);
   EXPECT_NE(rtf.find("\\headery737"), std::string::npos);
   // The header's line 2 cell: the names escaped, the date a field.
-  EXPECT_NE(rtf.find("Anne Hansen og Bo Hansen \\{\\chdate \\}"), std::string::npos);
+  EXPECT_NE(rtf.find("Anne Hansen og Bo Hansen \\{Dato {\\field{\\*\\fldinst { DATE \\\\@ \"dd-MM-yyyy\" }}{\\fldrslt "
+                     "15-03-2010}}\\}"),
+            std::string::npos);
   EXPECT_NE(rtf.find("Side \\chpgn  af {\\field{\\*\\fldinst {\\cgrid0  NUMPAGES }}}"), std::string::npos);
   // The folder of the test run is no part of the document.
   for (size_t at; (at = rtf.find(folder)) != std::string::npos;) rtf.replace(at, folder.size(), "UD");
@@ -557,6 +562,10 @@ TEST_F(PrintDialog, SkrivRTFWritesTheStatementsAndTheStandardTextBesideThem) {
   for (const std::string& l : lines)
     if (next < expected.size() && l.find(expected[next]) != std::string::npos) seen.push_back(expected[next++]);
   EXPECT_EQ(seen, expected) << ::testing::PrintToString(lines);
+  // The header shows a date after "Dato" on the printed page (the word processor's own today).
+  ASSERT_FALSE(OfficeConvert(folder, "Opgørelser.rtf", "pdf", "pdf").empty());
+  const std::string side = PdfText(folder + "/Opgørelser.pdf", 1);
+  EXPECT_TRUE(QRegularExpression("Dato \\d\\d-\\d\\d-\\d{4}").match(QString::fromStdString(side)).hasMatch()) << side;
 }
 
 // All eight statements of the couple: LibreOffice breaks the written RTF into as many pages as

@@ -6,7 +6,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
+#include <QTest>
 
 #include <chrono>
 #include <fstream>
@@ -144,6 +147,12 @@ TEST_F(PRModulTest, ThePrintDialogOffersTheSetsElementsOfTheStoredSelection) {
   });
   EXPECT_EQ(Texts(*dlg.lstElements), (std::vector<std::string>{"Formueopgørelse - Fælles"}));
   EXPECT_EQ(dlg.Elements()[0].File, set + "formueopg_p0.dotx");
+  // Escape closes the dialog as Annuller does.
+  QTimer::singleShot(0, [&dlg] {
+    QWidget* fokus = QApplication::focusWidget();
+    QTest::keyClick(fokus && fokus->window() == &dlg ? fokus : static_cast<QWidget*>(&dlg), Qt::Key_Escape);
+  });
+  EXPECT_EQ(dlg.ShowModal(), TModalResult::mrCancel);
 }
 
 TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {

@@ -132,16 +132,17 @@ attempt() {
   [ "$mx" -ge 0 ] && [ "$my" -ge 0 ] && [ $((mx + mw)) -le "$sw" ] && [ $((my + mh)) -le "$sh" ] ||
     { fail "main window frame off the screen"; return 1; }
 
-  # The open dialog from the File menu's key, in Danish, below the strip. The key goes to the
-  # window that has the focus: it is sent once the main window has it, and again only when the
-  # main window still has it and no dialog came.
+  # The open dialog from the File menu's key, in Danish, below the strip: with the customer list
+  # the shipped settings choose, the customer number is asked first. The key goes to the window
+  # that has the focus: it is sent once the main window has it, and again only when the main
+  # window still has it and no dialog came.
   local dlg= dx dy dw dh
   for k in 1 2 3; do
     wait_focus "$main" 60 || { fail "the main window never gets the focus"; return 1; }
     xdotool key --clearmodifiers ctrl+o
-    dlg=$(find_window "^Åbn$" 20) && break
+    dlg=$(find_window "^(Åbn|Indtast kundenummer\.\.\.)$" 20) && break
   done
-  [ -n "$dlg" ] || { fail "no open dialog \"Åbn\""; return 1; }
+  [ -n "$dlg" ] || { fail "no open dialog \"Åbn\" or \"Indtast kundenummer...\""; return 1; }
   wait_settled "$dlg" 30 || { fail "the open dialog does not settle"; return 1; }
   read -r dx dy dw dh < <(frame_of "$dlg")
   echo "open dialog frame: $dx,$dy ${dw}x$dh"
@@ -150,8 +151,14 @@ attempt() {
 
   # The accounts module from the Edit menu, on the open customer: its strip at the top, at most
   # 105 pixels high; closing it from its File menu brings the tax module back.
-  xdotool key Escape
-  for i in $(seq 100); do xdotool search --onlyvisible --name "^Åbn$" >/dev/null 2>&1 || break; sleep 0.1; done
+  # The number dialog opens the same customer again (its Escape would close the customer); the
+  # file dialog is left with Escape.
+  if xdotool getwindowname "$dlg" | grep -q "^Indtast"; then
+    xdotool type --delay 50 10002; xdotool key Return
+  else
+    xdotool key Escape
+  fi
+  for i in $(seq 100); do xdotool search --onlyvisible --name "^(Åbn|Indtast kundenummer\.\.\.)$" >/dev/null 2>&1 || break; sleep 0.1; done
   local pr= ph
   for k in 1 2 3; do
     wait_focus "$main" 60 || { fail "the main window does not get the focus back"; return 1; }

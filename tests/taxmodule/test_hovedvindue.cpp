@@ -90,7 +90,7 @@ TEST_F(ShellTest, ActionsAreEnabledOnlyWithTheirWindows) {
       {"help contents", [](TMainForm& m) { return m.miContents; }, nullptr, true, false},
       {"help search", [](TMainForm& m) { return m.miHelpSearch; }, nullptr, true, false},
       {"help on help", [](TMainForm& m) { return m.miHelpOnHelp; }, nullptr, true, false},
-      {"master data", [](TMainForm& m) { return m.actRedigerkunde; }, [](TVinduesFabrikker& f) { f.StamData = [](TStamdataRec&, bool&) { return false; }; }, false, false},
+      {"master data", [](TMainForm& m) { return m.actRedigerkunde; }, [](TVinduesFabrikker& f) { f.StamData = [](TStamdataRec&, bool&) { return false; }; }, false, true},
       {"new", [](TMainForm& m) { return m.miNew; }, [](TVinduesFabrikker& f) { f.StamData = [](TStamdataRec&, bool&) { return false; }; }, false, false},
       {"open", [](TMainForm& m) { return m.miOpen; }, [](TVinduesFabrikker& f) { f.AabnKundeFil = [](const std::string&) { return std::string(); }; }, false, false},
       {"save", [](TMainForm& m) { return m.miSave; }, nullptr, false, true},

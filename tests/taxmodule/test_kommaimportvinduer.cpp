@@ -246,12 +246,14 @@ TEST_F(KommaImportProgram, DialogInputErrorsAndNo) {
   g.MarkChanged = [&markeret] { markeret = true; };
   g.edFilNavn->setText(QString::fromStdString(fil));
   Prompt->Answers = {TModalResult::mrYes};
+  Prompt->Messages.clear();
   g.ImportBtnClick();
   EXPECT_EQ(Felt("0211"), 99);
   EXPECT_EQ(Felt("1201"), 0);
   EXPECT_TRUE(markeret);
   EXPECT_EQ(g.ModalResult(), TModalResult::mrOk);
-  EXPECT_TRUE(Sagt("Import af kommasepareretfil er nu slut."));
+  // One box says the import was made.
+  EXPECT_EQ(Prompt->Messages, (std::vector<std::string>{"Indlæsningen af data fra den kommaseparerede fil er foretaget."}));
 }
 
 TEST_F(KommaImportProgram, SavedSettingsServeTheNextAutomaticImport) {

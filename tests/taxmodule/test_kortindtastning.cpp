@@ -190,3 +190,23 @@ TEST_F(KortIndtastning, TheMainWindowDoesNotSaveAfterCancel) {
   std::ifstream after(Path, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), bytes);
 }
+
+// The focus leaving the table by the keyboard runs the OK handler, as the button does; the window
+// without main figures stays open then, and a click on OK is the button's alone.
+TEST_F(KortIndtastning, LeavingTheTableRunsTheOkHandler) {
+  TfKvikInd& f = Open();
+  f.show();
+  f.activateWindow();
+  f.InputTable->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(f.InputTable->hasFocus() || f.InputTable->isAncestorOf(QApplication::focusWidget()));
+  f.SetHovedtal(3, 1, 5000);
+  Prompt->Answers = {TModalResult::mrYes};
+  Prompt->Questions.clear();
+  f.TQOk1->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  ASSERT_EQ(Prompt->Questions.size(), 1u) << "the overwrite question, once";
+  EXPECT_EQ(Prompt->Questions[0].rfind("Klik på \"Ja\" for at overskrive alle inputfelter", 0), 0u);
+  EXPECT_EQ(f.ModalResult(), TModalResult::mrOk);
+  EXPECT_EQ(Bel("0449", 1), 5000);
+}

@@ -2,6 +2,7 @@
 // and the saves that must not pass for saved or leave half a file.
 #include <QTimer>
 #include <QApplication>
+#include <QLabel>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -419,4 +420,30 @@ TEST_F(ShellTest, TheModulesButtonsShowNoPictures) {
   TTQBmpBtn ok(TTQBmpBtn::bkOK, "OK");
   EXPECT_TRUE(ok.icon().isNull());
   EXPECT_EQ(ok.text(), "OK");
+}
+
+// "Ny" starts without the last customer's computation line; "Gem som" proposes the number after
+// the folder's highest; with no customer open, its master data cannot be opened.
+TEST_F(ShellTest, ANewCustomerHasNoComputationLineAndIsProposedTheNextNumber) {
+  MakeForm();
+  MakeKunde("10004.9D1");
+  Form->Beregningsdriver = [](bool) { return true; };
+  Form->actBeregn->trigger();
+  const QLabel* status = Form->findChild<QLabel*>("BeregningStatus");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->text().left(20).toStdString(), "Skatten er beregnet ");
+  EXPECT_TRUE(Form->actRedigerkunde->isEnabled());
+  Form->miNewClick();
+  EXPECT_TRUE(status->text().isEmpty());
+  std::string proposed = "<not asked>";
+  VinduesFabrikker().GemKundeFil = [&proposed](const std::string&, const std::string&, const std::string& p) {
+    proposed = p;
+    return std::string();
+  };
+  EXPECT_FALSE(Form->SaveKundeAs());
+  EXPECT_EQ(proposed, "10005.9D1");
+  Form->SetDataChanged(false);
+  Form->miCloseFileClick();
+  EXPECT_TRUE(status->text().isEmpty());
+  EXPECT_FALSE(Form->actRedigerkunde->isEnabled()) << "no customer open";
 }

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cstring>
 #include <filesystem>
 
@@ -285,4 +286,31 @@ TEST_F(KundeValgForm, WithoutAPrinterTheListOffersAPdf) {
   EXPECT_NE(text.find("Udskrift af kundeliste fra KV:Zazi 2009"), std::string::npos) << text;
   EXPECT_NE(text.find("Andersen, Anna"), std::string::npos) << text;
   EXPECT_TRUE(Script->Messages.empty()) << ::testing::PrintToString(Script->Messages);
+}
+
+// Rebuilding the archive list checks the archive behind the progress window, which goes after.
+TEST_F(KundeValgForm, TheArchiveCheckOfARebuildShowsItsProgressWindow) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  f->SetCurrentRow(0);
+  f->ArchiveKunder();
+  f->Prepare(2, 2009, "9", "KV:Zazi 2009");
+  const auto fremdrift = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* p = dynamic_cast<TfProgressDlg*>(w); p && p->isVisible()) return p->Caption();
+    return std::string();
+  };
+  std::string set;
+  QTimer t;
+  t.setInterval(0);
+  QObject::connect(&t, &QTimer::timeout, [&] {
+    if (set.empty()) set = fremdrift();
+  });
+  t.start();
+  f->RebuildAndShow();
+  t.stop();
+  EXPECT_EQ(set, "Undersøger kundeliste...");
+  EXPECT_EQ(fremdrift(), "") << "gone after the check";
+  ASSERT_EQ(f->Grid->rowCount(), 1);
 }

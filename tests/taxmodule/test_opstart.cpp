@@ -167,7 +167,8 @@ TEST_F(ShellTest, TheMasterDataActionsWaitOnceAndAClosedNoticeGivesUp) {
     }
     EXPECT_EQ(lukket, 1) << "shown once";
     EXPECT_FALSE(aabnet) << "given up";
-    EXPECT_TRUE((ny ? Form->miNew : Form->actRedigerkunde)->isEnabled());
+    // Enabled again, the master data as far as a customer is open.
+    EXPECT_EQ((ny ? Form->miNew : Form->actRedigerkunde)->isEnabled(), ny || Form->KundeOk);
   }
 }
 

@@ -469,3 +469,38 @@ TEST_F(KapForklarTest, ASpecificationOfSideBLocksItsCell) {
 }
 
 }  // namespace
+
+// Remark 920 on a deceased person's wage is asked once: leaving the window again on the same
+// figures asks nothing, a changed wage asks again, and the main window's close after "Ja" goes on.
+TEST_F(PersIndTest, TheEstatesRemark920IsAskedOnceUntilItsFiguresChange) {
+  MakeKunde(
+      [](TStamdataRec& r) {
+        r.CivilSt = 1;
+        r.DodPerson = 2;
+        r.DodSkifte = 2;
+        r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
+      },
+      1, 200000);
+  TfPersInd& f = Pers();
+  const auto asked920 = [&] {
+    int n = 0;
+    for (const std::string& q : Prompt->Questions) n += q.find("   920") != std::string::npos;
+    return n;
+  };
+  Prompt->Answers = {TModalResult::mrYes};
+  f.NeedsCheck = true;
+  EXPECT_TRUE(f.RunLeaveCheck());
+  ASSERT_EQ(asked920(), 1) << ::testing::PrintToString(Prompt->Questions);
+  f.NeedsCheck = true;
+  EXPECT_TRUE(f.RunLeaveCheck());
+  EXPECT_EQ(asked920(), 1) << "answered on these figures";
+  ASSERT_TRUE(Type(f, Row(f, 7201, 0), 3, "210.000"));
+  Prompt->Answers = {TModalResult::mrYes};
+  f.NeedsCheck = true;
+  EXPECT_TRUE(f.RunLeaveCheck());
+  EXPECT_EQ(asked920(), 2) << "the wage changed";
+  // Closing the program with the window open: no remark again, and the close goes on.
+  Prompt->Answers = {TModalResult::mrNo};  // not saved
+  EXPECT_TRUE(Form->close());
+  EXPECT_EQ(asked920(), 2);
+}
