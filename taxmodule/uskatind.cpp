@@ -128,8 +128,9 @@ void TfTqZediInd::FormCloseQuery(bool& canClose) {
     return;
   }
   EndEdit();
-  // A value outside the grid that the window refused keeps it open until it is mended.
-  if (!ValuesValid) {
+  // A value outside the grid that the window refused keeps it open until it is mended, and so
+  // does a typed amount the grid cannot store (the grid says why).
+  if (!ValuesValid || (HasRows() && Grid().Editing())) {
     canClose = false;
     TakeFocusBack();
     return;

@@ -325,6 +325,17 @@ public:
   void RecomputeStored();
   // Whether a stored edit of the row sets the person's full-year amount.
   virtual bool StoresFullYear(int textNo) const { (void)textNo; return true; }
+  // The person's open full-year amount in Row of the grid copy is not the one computed from
+  // the person's amount: it was typed over.
+  bool FullYearTypedOver(int row, int person) const;
+  // Whether the person's full-year amount of the row is other than the rule of TextNo makes it
+  // (by default the full-year conversion of the pair).
+  virtual bool FullYearDiffers(int row, int person, int textNo) const;
+  // The edit just ended typed the person's amount again over a typed-over full-year amount: a
+  // change, so that the full-year amount is computed again.
+  bool FRetyped = false;
+  // The text colour of a typed-over full-year amount.
+  static constexpr int32_t cTypedOverColor = 0x0000FF;
   void SetCellState(TRowCellState& state, int person, int page, int row);
   // The first row whose text number is Code, pages in order; capacity + 1 (Page the last page)
   // when none.

@@ -84,6 +84,9 @@ void TfTqZediInd::CreateRowPages(const std::vector<std::string>& pageTitles, int
     g.Columns[0].WordWrap = true;
     g.Columns[1].Alignment = g.Columns[8].Alignment = TCellAlign::caCenter;
     for (int c : {3, 4, 6, 7}) SetAmountCellFormat(g.Columns[c]);
+    // The full-year amount follows the person's amount: Tab and Enter go from one person's
+    // amount to the next, and the full-year cell is reached by a click or the arrows.
+    g.Columns[4].TabStop = g.Columns[7].TabStop = false;
     TCellComponent yesNo = TCellComponent::Combo({"Nej", "Ja"});
     yesNo.Alignment = TCellAlign::caCenter;
     yesNo.Hint = GetAutoEnter() ? "Tryk F2 for at afslutte valg" : "Tryk F2 eller Enter for at afslutte valg";
@@ -456,7 +459,7 @@ bool TfTqZediInd::CellChanged() {
   // In a row of texts the person's text counts, in the entered-amount column of each person.
   const bool valueChanged = IsValueRow(row) && (pos == 1 || pos == 3) &&
                             FGridValues[row - 1][pos / 2] != FPages[FPage].RowValues[row - 1][pos / 2];
-  if (shown == stored && !choice && !valueChanged) return false;
+  if (shown == stored && !choice && !valueChanged && !FRetyped) return false;
   if (Shell.MarkChanged) Shell.MarkChanged();
   DataChanged = true;
   return true;
@@ -563,6 +566,11 @@ void TfTqZediInd::ShowRows() {
         cell.Text = FGridValues[r - 1][pos / 2];
       } else if (cell.Component < 0) {
         cell.Number = RoundDecimals(0, a.Celle[pos - 1].Bel);
+        // A full-year amount typed over the one computed from the person's amount stands out.
+        if ((pos == 2 || pos == 4) && !cell.Locked && FullYearTypedOver(r, pos / 2)) {
+          cell.FontColor = cTypedOverColor;
+          cell.Bold = true;
+        }
       }
     }
     if (const int i = ChoiceIndex(r); i >= 0 && i < static_cast<int>(FGridChoices.size()))
@@ -831,8 +839,27 @@ void TfTqZediInd::InputTableDoneEdit(int page, int row, int col) {
       return;
     }
     FGridAmounts[row - 1].Celle[pos - 1].Bel = g.Number(row, col);
-    if (CellChanged()) StoreRow(false);
+    // The person's amount typed again brings back the full-year amount computed from it.
+    const int person = pos <= 2 ? 1 : 2;
+    FRetyped = (pos == 1 || pos == 3) && FullYearTypedOver(row, person);
+    const bool changed = CellChanged();
+    FRetyped = false;
+    if (changed) StoreRow(false);
   }
+}
+
+bool TfTqZediInd::FullYearTypedOver(int row, int person) const {
+  if (FPages.empty() || row < 1 || row > RowCapacity || (person != 1 && person != 2) || !FPartYear[person]) return false;
+  const int textNo = FPages[FPage].TextNos[row - 1];
+  const TRowCellState& st = FGridStates[row - 1];
+  if (textNo <= 0 || !StoresFullYear(textNo) || st.Kind != cRowEditable || st.Locked[person * 2 - 1]) return false;
+  return FullYearDiffers(row, person, textNo);
+}
+
+bool TfTqZediInd::FullYearDiffers(int row, int person, int textNo) const {
+  TFeltCelle computed = FGridAmounts[row - 1];
+  CalcHelaarsBeloebPair(*Kunde, textNo, computed, Kunde->StamData().Rec, person);
+  return RoundDecimals(0, computed.GetBel(person, 2)) != RoundDecimals(0, FGridAmounts[row - 1].GetBel(person, 2));
 }
 
 int TfTqZediInd::ChoiceIndex(int row) const {

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "kit/widgets/application.h"
@@ -149,6 +150,14 @@ bool TPrinterDlg::Execute() {
   const int i = IndexOf(Printer, name);
   if (i >= 0) Printer.SetPrinterIndex(i);
   Printer.SetDeviceSettings(request);
+  // The system's dialog asks itself before it returns a file that exists ("... findes
+  // allerede"); the print does not ask the same again.
+  const std::string file = request.outputFileName().toStdString();
+  std::error_code ec;
+  const bool asks = RunSystemDialog ? StandInAsksReplace : true;
+  Printer.NoteReplaceAsked(asks && !file.empty() && std::filesystem::is_regular_file(file, ec)
+                               ? file
+                               : std::string());
   Collate = request.collateCopies();
   PrintToFile = !request.outputFileName().isEmpty();
   switch (request.printRange()) {

@@ -34,6 +34,9 @@ public:
   // The device settings of the current printer go into Printer, and come back from it.
   virtual void GetDeviceSettings(QPrinter& printer) const = 0;
   virtual void SetDeviceSettings(const QPrinter& printer) = 0;
+  // The print dialog asked the user before it chose File, which exists: the print need not ask
+  // again. A printer without files ignores it.
+  virtual void NoteReplaceAsked(const std::string& file) { (void)file; }
 };
 
 // The printers of the platform as Qt lists them.
@@ -70,6 +73,8 @@ public:
   // Tests answer the system dialog: it gets the request and the name of the printer chosen
   // (Qt keeps only names of installed printers), answers whether it was confirmed.
   std::function<bool(QPrinter& request, std::string& printerName)> RunSystemDialog;
+  // The stand-in asks, as the system's dialog does, before it returns a file that exists.
+  bool StandInAsksReplace = false;
 
 protected:
   // Disables the other windows while the dialog runs and gives the focus back afterwards,

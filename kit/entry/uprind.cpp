@@ -696,14 +696,22 @@ void TfTqPrInd::InputTable1DragDrop(int row, int col, const std::string& text) {
 void TfTqPrInd::InsBtnClick(bool fromButton) {
   if (!Registered) return;
   CommitEdit();
+  const int at = InputGrid.ActiveRow();
   {
     TNoRedraw hold(InputTable1);
-    InsertRow(InputGrid.ActiveRow(), fromButton);
+    InsertRow(at, fromButton);
     SetRowLimit(ListCount());
     if (DelBtn) DelBtn->setEnabled(true);
   }
   RefreshInput();
-  if (fromButton) InputTable1->setFocus();
+  if (fromButton) {
+    // What is typed next is the new line's: its first column that takes an entry.
+    const int row = at >= 1 && at < ListCount() - 1 ? at : ListCount() - 1;
+    for (int c = 0; c < InputGrid.ColCount(); ++c)
+      if (InputGrid.SetActiveCell(row, c)) break;
+    InputTable1->Refresh();
+    InputTable1->setFocus();
+  }
 }
 
 void TfTqPrInd::DelBtnClick() {

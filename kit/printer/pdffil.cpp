@@ -96,16 +96,25 @@ bool PrintsToPdf(const TPrtPrinter& printer) {
   return p && !p->GetOutputFileName().empty();
 }
 
-void ProposePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift) {
+void ProposePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift, bool keepUsersName) {
   // With no printer queue the print dialog can only write a PDF: propose its name there too.
   auto* p = dynamic_cast<TTQPrinter*>(&printer);
-  if (p && (!p->GetOutputFileName().empty() || p->GetPrinters().empty()))
-    p->SetOutputFileName(ProposedPdfFile(p->GetOutputFileName(), kunde, udskrift));
+  if (!p || (p->GetOutputFileName().empty() && !p->GetPrinters().empty())) return;
+  const std::string& fil = p->GetOutputFileName();
+  const TTQPrinter::TPdfProposal& sidst = p->PdfProposal;
+  if (keepUsersName && !fil.empty() && fil != sidst.File && sidst.Kunde == kunde && sidst.Udskrift == udskrift) return;
+  NotePdfProposal(*p, ProposedPdfFile(fil, kunde, udskrift), kunde, udskrift);
+}
+
+void NotePdfProposal(TTQPrinter& printer, const std::string& fil, const std::string& kunde, const std::string& udskrift) {
+  printer.PdfProposal = {fil, kunde, udskrift};
+  printer.SetOutputFileName(fil);
 }
 
 bool ConfirmPdfReplace(TPrtPrinter& printer) {
   TTQPrinter* p = PdfPrinter(printer);
-  return !p || MaaErstatte({p->JobFileName()});
+  // The print dialog that chose the file has asked already.
+  return !p || p->TakeReplaceAsked(p->JobFileName()) || MaaErstatte({p->JobFileName()});
 }
 
 bool ConfirmPdfReplace(TPrtPrinter& printer, const std::vector<TPrtJob>& jobs) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 class TPrtPrinter;
+class TTQPrinter;
 struct TPrtJob;
 
 // The folder a file the user saves is proposed in: LastUsed when it exists outside the program
@@ -30,8 +31,14 @@ bool PrintsToPdf(const TPrtPrinter& printer);
 
 // For a dialog that lets the user choose the file itself: the proposal becomes the printer's
 // file, also where no printer queue leaves a PDF file the only choice. Nothing happens when the
-// printer prints to a printer.
-void ProposePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift);
+// printer prints to a printer, nor, with KeepUsersName (a print whose files are named from the
+// file's stem), when the user gave the same customer's printout a name of its own in a dialog
+// after the last proposal.
+void ProposePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift,
+                    bool keepUsersName = false);
+// The program's proposal Fil for Kunde's Udskrift becomes the printer's file, noted as the
+// program's (not the user's) own.
+void NotePdfProposal(TTQPrinter& printer, const std::string& fil, const std::string& kunde, const std::string& udskrift);
 
 // True when the printer's file does not exist yet or the user agreed to replace it; true when
 // the printer is no PDF file.

@@ -15,7 +15,7 @@ bool ShowPrinterSetup(ITQPrinter& printer, const TSystemDialogRunner& run) {
 bool ShowPrinterSetup(TCommonDialog& dlg, TTQPrinter& printer, const std::string& kunde, const std::string& udskrift) {
   // The system dialog's own proposal is a "print.pdf" in the current folder.
   const bool foreslaa = printer.GetOutputFileName().empty() && printer.GetPrinters().empty();
-  if (foreslaa) printer.SetOutputFileName(ProposedPdfFile("", kunde, udskrift));
+  if (foreslaa) NotePdfProposal(printer, ProposedPdfFile("", kunde, udskrift), kunde, udskrift);
   if (dlg.Execute()) return true;
   if (foreslaa) printer.SetOutputFileName("");
   return false;

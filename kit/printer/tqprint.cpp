@@ -313,7 +313,14 @@ void TTQPrinter::NewPage() {
   ++PageNumber;
 }
 
+bool TTQPrinter::TakeReplaceAsked(const std::string& file) {
+  const bool asked = !file.empty() && file == ReplaceAsked;
+  ReplaceAsked.clear();
+  return asked;
+}
+
 void TTQPrinter::EndJob(bool commit) {
+  ReplaceAsked.clear();
   FPrinting = false;
   PageNumber = 0;
   bool ok = true;

@@ -75,6 +75,11 @@ public:
   // The file the next job is written to: the output file, or with JobFileNumber set, the file
   // of its own beside it.
   std::string JobFileName() const;
+  // The PDF file the program last proposed, and for which customer's printout: a name the user
+  // gave in the dialog after it is the user's (ProposePdfFile).
+  struct TPdfProposal {
+    std::string File, Kunde, Udskrift;
+  } PdfProposal;
 
   // The print engine's printer.
   TPrtCanvas& GetCanvas() override;
@@ -94,6 +99,9 @@ public:
   void SetCopies(int copies) override { SetNumCopies(copies); }
   void GetDeviceSettings(QPrinter& printer) const override;
   void SetDeviceSettings(const QPrinter& printer) override;
+  void NoteReplaceAsked(const std::string& file) override { ReplaceAsked = file; }
+  // Whether the print dialog just asked about replacing File; the note is used once.
+  bool TakeReplaceAsked(const std::string& file);
 
 private:
   void RefuseWhilePrinting() const;
@@ -119,6 +127,8 @@ private:
   std::unique_ptr<QPrinter> DevMode;
   std::unique_ptr<QPrinter> Measure;
   std::string OutputFileName;
+  // The file the print dialog asked about replacing, until a print has used the answer.
+  std::string ReplaceAsked;
   // The open job: the painter on the printer or on the PDF writer and its file.
   std::unique_ptr<QPainter> JobPainter;
   std::unique_ptr<QPrinter> JobPrinter;

@@ -271,7 +271,8 @@ bool TEntryGrid::StartEditing() {
   else if (comp.Kind == TCellKind::ckNumeric) FEditText = comp.Mask.Format(cell.Number);
   else return false;
   FEditing = true;
-  FEditSelected = true;
+  // An amount is typed over; a text is added to.
+  FEditSelected = comp.Kind == TCellKind::ckNumeric;
   return true;
 }
 
@@ -463,7 +464,11 @@ bool TEntryGrid::Command(int cmd) {
     }
     case ccRestore: return FEditing ? StopEditing(false) : false;
     case ccBackspace: {
-      if (!FEditing && !StartEditing()) return false;
+      // Backspace on a cell not being edited takes off the value's last character.
+      if (!FEditing) {
+        if (!StartEditing()) return false;
+        FEditSelected = false;
+      }
       if (FEditSelected) {
         // The selected value goes as a whole.
         FEditSelected = false;

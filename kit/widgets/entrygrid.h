@@ -231,7 +231,7 @@ private:
   int FActiveRow = -1, FActiveCol = -1;
   int FPressedRow = -1, FPressedCol = -1;
   bool FEditing = false;
-  // The edit holds the cell's value as it started, selected as a whole: a typed character
+  // The edit holds an amount cell's value as it started, selected as a whole: a typed character
   // replaces it, Backspace removes it.
   bool FEditSelected = false;
   std::string FEditText;

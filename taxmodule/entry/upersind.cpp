@@ -292,6 +292,13 @@ bool TfPersInd::CellChanged() {
   return true;
 }
 
+bool TfPersInd::FullYearDiffers(int row, int person, int textNo) const {
+  // A group's marker says which of the person's two amounts was typed last.
+  const std::string marker = FPage == 0 ? HelaarsMarkoer(textNo) : std::string();
+  if (!marker.empty()) return Kunde->Kunde().RecInd.Bytes(marker.c_str()).Value[person - 1] == 1;
+  return HelaarsVej(textNo).Kind == THelaarsVej::Par && TfTqZediInd::FullYearDiffers(row, person, textNo);
+}
+
 void TfPersInd::StoreRow(bool fromSubSpec) {
   if (FPages.empty()) return;
   const TEntryGrid& g = Grid();

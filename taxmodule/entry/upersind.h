@@ -56,6 +56,7 @@ protected:
   void RowAdded(int page, int row) override;
   bool CellChanged() override;
   void StoreRow(bool fromSubSpec) override;
+  bool FullYearDiffers(int row, int person, int textNo) const override;
   bool OpenSubSpec(int person, int row, bool& accepted, int textNo, int fieldNo) override;
   void LastRowEnter(int column) override;
 

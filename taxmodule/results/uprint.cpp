@@ -274,7 +274,8 @@ void TfPrintDlg::UdskrivBtnClick() {
   }
   CheckBlanketter();
   CheckSkattekort();
-  ProposePdfFile(TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift");
+  // The printouts' files are named from the file's stem: a name the user gave stays.
+  ProposePdfFile(TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift", true);
   if (!PrinterDlg->Execute()) {
     SetModalResult(TModalResult::mrNone);
     return;

@@ -5,6 +5,7 @@
 #include "accounts/core/records/bank.h"
 #include "accounts/core/summaries/sumbank.h"
 #include "accounts/forms/uselect.h"
+#include "base/tpstring.h"
 #include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 
@@ -127,6 +128,52 @@ TEST_F(Bank, ACarriedRowIsLockedAndKeptUntilEverythingGoes) {
   EXPECT_EQ(Script->Questions.back(), "Ønskes alle linier slettet?");
   EXPECT_EQ(List().GetCount(), 2);
   EXPECT_TRUE(Rec(1).IsEmpty());
+}
+
+// "Indsæt linie" with the cursor in an amount column: the new line goes above, and what is
+// typed next is its text, not an amount.
+TEST_F(Bank, InsertLinePutsTheCursorInTheNewLinesTextColumn) {
+  Add("Løn").SetSaldo(1, 1000);
+  Add("Opsparing").SetSaldo(1, 2000);
+  QPointer<TfBankMlm> f = Show<TfBankMlm>(cKindBankMlm);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(2, TfBankMlm::ctNettoNu));
+  f->InsBtn->click();
+  EXPECT_EQ(f->InputGrid.ActiveRow(), 2);
+  EXPECT_EQ(f->InputGrid.ActiveCol(), TfBankMlm::ctTekst);
+  TypeCell(f->InputTable1, "Budgetkonto");
+  ASSERT_EQ(List().GetCount(), 4);
+  EXPECT_EQ(Rec(2).GetTekst(), "Budgetkonto");
+  EXPECT_EQ(Rec(3).GetTekst(), "Opsparing");
+  EXPECT_EQ(Rec(3).GetSaldo(1), 2000);
+  // From another amount column of the last line: the same.
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(3, TfBankMlm::ctUltimo));
+  f->InsBtn->click();
+  EXPECT_EQ(f->InputGrid.ActiveRow(), 3);
+  EXPECT_EQ(f->InputGrid.ActiveCol(), TfBankMlm::ctTekst);
+  TypeCell(f->InputTable1, "Ny");
+  EXPECT_EQ(Rec(3).GetTekst(), "Ny");
+  EXPECT_EQ(Rec(4).GetTekst(), "Opsparing");
+}
+
+// Øre typed into a whole-kroner amount are taken, rounded; "10." says why it is refused and the
+// form does not close silently over it.
+TEST_F(Bank, OereAreTakenAndAnUnreadableAmountIsTold) {
+  Add("Løn");
+  QPointer<TfBankMlm> f = Show<TfBankMlm>(cKindBankMlm);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfBankMlm::ctUltimo));
+  TypeCell(f->InputTable1, "1.234,50");
+  EXPECT_EQ(Rec(1).GetSaldo(1), 1235);
+  Script->Messages.clear();
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfBankMlm::ctUltimo));
+  TypeCell(f->InputTable1, "10.");
+  EXPECT_TRUE(f->InputGrid.Editing());
+  QCoreApplication::processEvents();
+  ASSERT_EQ(Script->Messages.size(), 1u) << ::testing::PrintToString(Script->Messages);
+  EXPECT_EQ(Script->Messages[0], "\"10.\" er ikke et beløb.\r\n\r\n" + AmountFormatHint());
+  Script->Messages.clear();
+  f->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Script->Messages.empty()) << "a close that cannot store the amount says why";
 }
 
 TEST_F(Bank, AShareAbove100IsRefused) {

@@ -6,6 +6,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -35,6 +40,7 @@
 #include "common/officeconvert.h"
 #include "common/pdffilsvar.h"
 #include "common/pdftools.h"
+#include "kit/printer/pdffil.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 #include "print/prthefo.h"
@@ -733,6 +739,55 @@ TEST_F(PrintDialog, TheVoucherListPrintedAfterTheStatementsToAPdfGetsAFileOfItsO
   EXPECT_EQ(Prompt->Questions, (std::vector<std::string>{question}));
   EXPECT_GT(fs::last_write_time(bilag), tid - std::chrono::hours(1));
   EXPECT_FALSE(fs::exists(regnskab));
+}
+
+// The second print of the statements to the same PDF through the system's print dialog: the
+// dialog asks whether the file is to be replaced, and the print does not ask it again.
+TEST_F(PrintDialog, ASecondPrintToTheSamePdfAsksOnce) {
+  ASSERT_TRUE(UdNoPrintServer);
+  Saved({"Formueopgørelse - Fælles"});
+  const std::string pdf = Dir.File("regnskab.pdf");
+  int dialogAsked = 0, dialogs = 0;
+  QPointer<QWidget> answered;
+  QTimer poll;
+  poll.setInterval(20);
+  // Each press is queued: the dialog's question opens a loop of its own, where the poll goes on.
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || w == answered) return;
+    answered = w;
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      ++dialogAsked;
+      QMetaObject::invokeMethod(box->button(QMessageBox::Yes), "click", Qt::QueuedConnection);
+    } else if (auto* dlg = qobject_cast<QPrintDialog*>(w)) {
+      if (auto* filename = dlg->findChild<QLineEdit*>("filename")) filename->setText(QString::fromStdString(pdf));
+      ++dialogs;
+      // Its print button, as the user presses it: the dialog checks the file first.
+      auto* buttons = dlg->findChild<QDialogButtonBox*>();
+      if (buttons && buttons->button(QDialogButtonBox::Ok))
+        QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
+      else
+        dlg->accept();
+    }
+  });
+  poll.start();
+  for (int print = 1; print <= 2; ++print) {
+    SCOPED_TRACE(print);
+    auto d = Dialog();
+    d->UdskrivBtnClick();
+    ASSERT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+    ASSERT_TRUE(fs::exists(pdf));
+  }
+  poll.stop();
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(dialogAsked, 1) << "the print dialog's own question, before the second print";
+  EXPECT_TRUE(Prompt->Questions.empty()) << ::testing::PrintToString(Prompt->Questions);
+  // Printed again without a dialog to the file: the print asks.
+  Printer.SetOutputFileName(pdf);
+  Prompt->Answers = {TModalResult::mrNo};
+  EXPECT_FALSE(ConfirmPdfReplace(Printer));
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  EXPECT_EQ(Prompt->Questions[0], "Filen " + pdf + " findes allerede.\r\n\r\nØnsker du at erstatte den?");
 }
 
 TEST_F(PrintDialog, WideMarginsPrintTheStatementLinesOverHorizontalPages) {

@@ -765,6 +765,35 @@ namespace {
 
 // Enter in a field of a simulation's dialog presses its OK, the default button, as a click on it
 // does.
+// "1.234,50" typed into the whole-kroner deposit is 1.235 kroner, never 123.450: the comma is
+// taken and the øre rounded, in the field as it is left and in what OK reads while it is not.
+TEST_F(SimVinduer, OereTypedIntoTheCyclicalEqualisationAreRounded) {
+  Kunde(true, {1, 2});
+  TVirkSession& v = Form->Virk;
+  std::unique_ptr<TfSimKonj> d(CreateForm<TfSimKonj>(Form.get(), v));
+  d->LoadKonj();
+  d->show();
+  QApplication::setActiveWindow(d.get());
+  for (bool leftFirst : {true, false}) {
+    SCOPED_TRACE(leftFirst ? "the field left first" : "OK with the field still focused");
+    d->SetModalResult(TModalResult::mrNone);
+    d->Konj1->setFocus();
+    QApplication::processEvents();
+    d->Konj1->selectAll();
+    QTest::keyClicks(d->Konj1, "1.234,50");
+    EXPECT_EQ(d->Konj1->text().toStdString(), "1.234,50");
+    if (leftFirst) {
+      d->Konj2->setFocus();
+      QApplication::processEvents();
+      EXPECT_EQ(d->Konj1->text().toStdString(), "1.235");
+    }
+    d->TQOk1Click();
+    ASSERT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+    d->StoreKonj();
+    EXPECT_EQ(v.Person(1).HenlaeggelseKonjunktur, 1235);
+  }
+}
+
 TEST_F(SimVinduer, EnterInAFieldPressesOK) {
   Kunde(true, {1, 2});
   TVirkSession& v = Form->Virk;

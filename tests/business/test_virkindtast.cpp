@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/tpstring.h"
 #include "business/forms/ktotxtny.h"
 #include "business/forms/uhovtal.h"
 #include "business/forms/ubasis.h"
@@ -469,6 +470,58 @@ TEST_F(VirkIndtastTest, EnterGoesDownThePersonsColumn) {
       EXPECT_GT(f->Grid.ActiveRow(), row);
       EXPECT_EQ(f->Grid.Number(row, col), 150000);
     }
+    f->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// A click on the amount cell that is current (and being edited, as the windows start it), then
+// typing: the typed amount replaces the old one and Enter stores it; "1.234,50" is 1.235 kroner;
+// "10." says why it is refused and the cell keeps it for the user to mend.
+TEST_F(VirkIndtastTest, TypingOverTheCurrentAmountReplacesItAndARefusalSaysWhy) {
+  MedTekster();
+  RegisterVSOInd();
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100);
+    v.Person(1).Ordning = v.Person(1).OrdningSidsteAar = cOrdningVSO;
+  }));
+  Open();
+  Form->show();
+  for (TVirkIndtastArt art : {TVirkIndtastArt::Hovedtal, TVirkIndtastArt::VSOInd}) {
+    TfVirkIndtast* f = OpenVirkIndtast(*Form, art);
+    ASSERT_NE(f, nullptr);
+    SCOPED_TRACE(f->Caption());
+    f->show();
+    const int row = f->FindRowByTextNo(art == TVirkIndtastArt::Hovedtal ? 40 : 217);
+    ASSERT_GT(row, 0);
+    f->InputTable1->setFocus();
+    f->SetActiveCell(row, 1);
+    for (char ch : std::string("150000")) ASSERT_TRUE(f->Grid.KeyChar(std::string(1, ch)));
+    QTest::keyClick(f->InputTable1, Qt::Key_Return);
+    ASSERT_EQ(f->Grid.Number(row, 1), 150000);
+    f->SetActiveCell(row, 1);
+    f->Grid.StartEditing();
+    f->InputTable1->Refresh();
+    const QRect rect = f->InputTable1->visualRect(f->InputTable1->model()->index(row, 1));
+    QTest::mouseClick(f->InputTable1->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::keyClicks(f->InputTable1, "0");
+    EXPECT_EQ(f->Grid.EditText(), "0");
+    QTest::keyClick(f->InputTable1, Qt::Key_Return);
+    EXPECT_FALSE(f->Grid.Editing());
+    EXPECT_EQ(f->Grid.Number(row, 1), 0);
+    f->SetActiveCell(row, 1);
+    QTest::keyClicks(f->InputTable1, "1.234,50");
+    QTest::keyClick(f->InputTable1, Qt::Key_Return);
+    EXPECT_EQ(f->Grid.Number(row, 1), 1235);
+    Prompt->Messages.clear();
+    f->SetActiveCell(row, 1);
+    QTest::keyClicks(f->InputTable1, "10.");
+    QTest::keyClick(f->InputTable1, Qt::Key_Return);
+    EXPECT_TRUE(f->Grid.Editing());
+    QApplication::processEvents();
+    ASSERT_EQ(Prompt->Messages.size(), 1u) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(Prompt->Messages[0], "\"10.\" er ikke et beløb.\r\n\r\n" + AmountFormatHint());
+    QTest::keyClick(f->InputTable1, Qt::Key_Escape);
     f->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "indtastningfixture.h"
 #include "kit/entry/utabind.h"
 #include "base/tpstring.h"
+#include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
 #include "taxmodule/entry/ukapfor.h"
 #include "taxmodule/entry/ukapind.h"
@@ -353,6 +355,115 @@ TEST_F(PersIndTest, EnterFromTheLastRowsLeadsToPageTwoAndThenCapitalIncome) {
   ASSERT_NE(k, nullptr);
   EXPECT_EQ(k->Grid().ActiveCol(), 6);
   EXPECT_FALSE(Form->WindowJump);
+}
+
+// ---- Typing as an accountant types, through the keys ----
+
+// The row of field FieldNo on its page (shown), or 0.
+int FieldRow(TfTqZediInd& f, int fieldNo) {
+  for (int p = 0; p < static_cast<int>(f.FPages.size()); ++p)
+    for (int r = 1; r <= f.RowCapacity; ++r)
+      if (f.FPages[p].FieldNos[r - 1] == fieldNo) {
+        if (f.FPage != p && f.NoteBook) f.NoteBook->setCurrentIndex(p);
+        return r;
+      }
+  return 0;
+}
+
+void KeysInto(TfTqZediInd& f, const std::string& typed, Qt::Key end) {
+  TOvcTable& t = f.Table(f.FPage);
+  QTest::keyClicks(&t, QString::fromStdString(typed));
+  QTest::keyClick(&t, end);
+}
+
+void ClickCell(TfTqZediInd& f, int row, int col) {
+  TOvcTable& t = f.Table(f.FPage);
+  const QRect rect = t.visualRect(t.model()->index(row, col));
+  QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// "1.234,50" in a whole-kroner cell is taken as 1.235 kroner; "10." is told with the format of
+// an amount and the edit stays for the user to mend; no close or move is silently refused.
+TEST_F(PersIndTest, OereAreTakenAndAnUnreadableAmountIsToldInCapitalIncome) {
+  MakeKunde(Couple, 1, 0);
+  auto& k = Open<TfKapInd>(TVindueArt::KapInd);
+  const int row = FieldRow(k, 483);
+  ASSERT_GT(row, 0);
+  k.Table(k.FPage).setFocus();
+  ASSERT_TRUE(k.Grid().SetActiveCell(row, 6));
+  KeysInto(k, "1.234,50", Qt::Key_Return);
+  EXPECT_EQ(Felt("0483", 2, 1), 1235);
+  EXPECT_FALSE(k.Grid().Editing());
+  Prompt->Messages.clear();
+  ASSERT_TRUE(k.Grid().SetActiveCell(row, 6));
+  KeysInto(k, "10.", Qt::Key_Tab);
+  EXPECT_TRUE(k.Grid().Editing());
+  QApplication::processEvents();
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_EQ(Prompt->Messages[0], "\"10.\" er ikke et beløb.\r\n\r\n" + AmountFormatHint());
+  // The close box neither drops the typed text nor does nothing without a word.
+  Prompt->Messages.clear();
+  EXPECT_FALSE(k.close());
+  QApplication::processEvents();
+  EXPECT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_TRUE(k.Grid().Editing());
+  QTest::keyClick(&k.Table(k.FPage), Qt::Key_Backspace);
+  QTest::keyClick(&k.Table(k.FPage), Qt::Key_Return);
+  EXPECT_EQ(Felt("0483", 2, 1), 10);
+}
+
+// Part-year person 1 (an undivided estate whose person 1 died on 30 June, or a person moving
+// out): Tab from person 1's amount goes on to person 2's, past the full-year amount computed
+// from it; a full-year amount typed over stands out, and person 1's amount typed again brings
+// back the computed one.
+void PersIndTest_TabPassesTheFullYearColumn(PersIndTest& t, TfPersInd& f, const std::function<double(const char*, int, int)>& felt) {
+  (void)t;
+  int page = -1;
+  const int row = f.FindRowByField(7201, page);
+  ASSERT_EQ(page, 0);
+  ASSERT_FALSE(f.Grid().IsColHidden(4));
+  ASSERT_FALSE(f.Grid().IsColHidden(6));
+  f.Table(0).setFocus();
+  ASSERT_TRUE(f.Grid().SetActiveCell(row, 3));
+  KeysInto(f, "200.000", Qt::Key_Tab);
+  EXPECT_EQ(f.Grid().ActiveCol(), 6);
+  KeysInto(f, "300.000", Qt::Key_Tab);
+  EXPECT_EQ(felt("1201", 2, 1), 300000);
+  EXPECT_EQ(felt("1201", 1, 1), 200000);
+  const double computed = felt("1201", 1, 2);
+  EXPECT_GT(computed, 200000);
+  EXPECT_FALSE(f.Grid().View(row, 4).Bold);
+  // Typed over: it stays and is marked.
+  ClickCell(f, row, 4);
+  ASSERT_EQ(f.Grid().ActiveCol(), 4);
+  KeysInto(f, "500.000", Qt::Key_Return);
+  EXPECT_EQ(felt("1201", 1, 2), 500000);
+  EXPECT_TRUE(f.Grid().View(row, 4).Bold);
+  EXPECT_EQ(f.Grid().Cell(row, 4).FontColor, TfTqZediInd::cTypedOverColor);
+  // The person's amount typed again: the computed amount comes back, unmarked.
+  ClickCell(f, row, 3);
+  KeysInto(f, "200.000", Qt::Key_Return);
+  EXPECT_EQ(felt("1201", 1, 2), computed);
+  EXPECT_FALSE(f.Grid().View(row, 4).Bold);
+}
+
+// Part-year person 1 (an undivided estate whose person 1 died on 30 June, or a person moving
+// out): Tab from person 1's amount goes on to person 2's, past the full-year amount computed
+// from it; a full-year amount typed over stands out, and person 1's amount typed again brings
+// back the computed one.
+TEST_F(PersIndTest, TabFromPersonOneInAnEstatePassesTheFullYearColumnToPersonTwo) {
+  MakeKunde([](TStamdataRec& r) {
+    r.CivilSt = 1;
+    r.DodPerson = 2;
+    r.DodSkifte = 2;
+    r.DoedDato[0] = r.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+  }, 1, 0);
+  PersIndTest_TabPassesTheFullYearColumn(*this, Pers(), [this](const char* nr, int p, int k) { return Felt(nr, p, k); });
+}
+
+TEST_F(PersIndTest, TabFromAPartYearPersonPassesTheFullYearColumnToPersonTwo) {
+  MakeKunde([](TStamdataRec& r) { r.CivilSt = 1, r.SkplSlut[0] = EncodeDateNum(30, 6, 2009); }, 1, 0);
+  PersIndTest_TabPassesTheFullYearColumn(*this, Pers(), [this](const char* nr, int p, int k) { return Felt(nr, p, k); });
 }
 
 // ---- The capital explanation ----

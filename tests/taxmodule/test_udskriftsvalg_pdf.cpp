@@ -170,6 +170,20 @@ TEST_F(UdskriftsvalgPdf, PrintGoesIntoTheFileOfPrinterSetupOnePerPrintout) {
   }
 }
 
+// A name the user types into the print dialog stays for the next print of the customer: the
+// dialog offers it again, and its stem names the printouts' files.
+TEST_F(UdskriftsvalgPdf, TheNameTypedInThePrintDialogStaysTheStemOfTheNextPrint) {
+  fs::create_directories(Ud);
+  const std::string egen = Ud + "/Hansen 2009.pdf";
+  EXPECT_NE(TilbudtFil(), egen);
+  UdskrivTil(egen);
+  const std::vector<std::string> foer = Filer();
+  ASSERT_FALSE(foer.empty());
+  for (const std::string& f : foer) EXPECT_EQ(f.rfind("Hansen 2009 ", 0), 0u) << f;
+  EXPECT_EQ(TilbudtFil(), egen);
+  EXPECT_EQ(TilbudtFil(true), egen) << "the printer setup offers it too";
+}
+
 TEST_F(UdskriftsvalgPdf, OneJobWritesOneFileAndThePreviewPrintsToTheFileToo) {
   fs::create_directories(Ud);
   const std::string pdf = Ud + "/samlet.pdf";
@@ -201,16 +215,16 @@ TEST_F(UdskriftsvalgPdf, OneJobWritesOneFileAndThePreviewPrintsToTheFileToo) {
   EXPECT_NE(PdfText(pdf).find("Detaljeret skatteberegning"), std::string::npos);
 }
 
-// After a print into a file, the next print offers a file of its own in that folder, named after
-// the customer, and asks before it replaces an existing one.
-TEST_F(UdskriftsvalgPdf, EachPrintOffersTheCustomersFileAndAsksBeforeReplacing) {
+// After the user chose a file in the printer setup, each print offers that file again (the
+// user's name is not replaced by the program's) and asks before it replaces it.
+TEST_F(UdskriftsvalgPdf, EachPrintOffersTheChosenFileAndAsksBeforeReplacing) {
   fs::create_directories(Ud);
   bool warned = false, ok = true;
   WriteBoolSetting(true, 0, "", 1, "DefaultSetting", "Printing", false, "", "", "", false, warned, ok);
   auto d = Dialog();
   SvarPrintDialog(Ud + "/samlet.pdf");
   d->PrtValgBtn->click();
-  const std::string egen = Ud + "/10003 Skatteudskrift.pdf";
+  const std::string egen = Ud + "/samlet.pdf";
   struct TCase {
     std::vector<TModalResult> Svar;
     bool Udskrevet;

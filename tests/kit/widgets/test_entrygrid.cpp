@@ -205,6 +205,20 @@ TEST(EntryGrid, TypingOverAStartedEditReplacesTheValue) {
   Type(g, "12");
   EXPECT_TRUE(g.Command(ccBackspace));
   EXPECT_EQ(g.EditText(), "1");
+  // Backspace on the cell not being edited corrects the value's last digit; a text is added to.
+  ASSERT_TRUE(g.StopEditing(true));
+  EXPECT_TRUE(g.Command(ccBackspace));
+  EXPECT_EQ(g.EditText(), "");
+  g.StopEditing(false);
+  g.SetNumber(1, 1, 1234);
+  EXPECT_TRUE(g.Command(ccBackspace));
+  EXPECT_EQ(g.EditText(), "1.23");
+  g.StopEditing(false);
+  g.SetText(1, 0, "Husleje");
+  ASSERT_TRUE(g.SetActiveCell(1, 0));
+  ASSERT_TRUE(g.StartEditing());
+  Type(g, " jan");
+  EXPECT_EQ(g.EditText(), "Husleje jan");
 }
 
 // Øre typed into a whole-kroner cell are rounded as the amounts are stored; a text that is no
