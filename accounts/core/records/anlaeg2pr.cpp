@@ -414,6 +414,13 @@ std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName
   // damaged, not absent.
   if (!obj && access.BlockFound && !header)
     throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har intet læsbart hoved", 0);
+  // A version below every year's (0, -1) was never written by any program: the header is damaged,
+  // and its holdings are not an older program's to pass over in silence.
+  if (!obj && header && !access.HeaderValid && GetVersionAar(header->Version) < 0 &&
+      header->Version <= cAnlaegMaxVersion)
+    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har versionsnummer " +
+                             std::to_string(header->Version) + ", som intet program skriver",
+                         0);
   // Figures a newer program left are not "nothing to take over": the user is told, and the
   // holdings of the accounts stay as they are.
   if (!obj && header && !access.HeaderValid && header->Version > cAnlaegMaxVersion)
