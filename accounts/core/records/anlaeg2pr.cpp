@@ -414,10 +414,9 @@ std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName
   // damaged, not absent.
   if (!obj && access.BlockFound && !header)
     throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har intet læsbart hoved", 0);
-  // A version below every year's (0, -1) was never written by any program: the header is damaged,
-  // and its holdings are not an older program's to pass over in silence.
-  if (!obj && header && !access.HeaderValid && GetVersionAar(header->Version) < 0 &&
-      header->Version <= cAnlaegMaxVersion)
+  // No program writes a version of 0 or below: the header is damaged, and its holdings are not an
+  // older program's to pass over in silence.
+  if (!obj && header && !access.HeaderValid && header->Version <= 0)
     throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har versionsnummer " +
                              std::to_string(header->Version) + ", som intet program skriver",
                          0);
