@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/strmdsk.h"
 #include "base/strmmark.h"
 #include "common/strmrecord.h"
@@ -203,7 +204,8 @@ inline const std::vector<std::string>& BlokNavne() {
 // file's last record, so the last such short string is the bookmark's (a block stores its own
 // name too, before the tail).
 inline std::size_t NavnSted(const std::string& file, const std::string& navn) {
-  const std::string maerke = std::string(1, static_cast<char>(navn.size())) + navn;
+  const std::string bytes = Utf8ToCp1252(navn);  // as the file holds it
+  const std::string maerke = std::string(1, static_cast<char>(bytes.size())) + bytes;
   const std::size_t at = file.rfind(maerke);
   if (at == std::string::npos) throw std::runtime_error("no bookmark " + navn);
   return at;
@@ -214,9 +216,10 @@ inline std::size_t NavnSted(const std::string& file, const std::string& navn) {
 inline std::string MedNavnSkadet(const std::string& file, const std::string& navn, std::size_t& at,
                                  std::string& skadet) {
   at = NavnSted(file, navn);
+  const std::size_t n = static_cast<unsigned char>(file[at]);
   std::string ud = file;
-  ud[at + 1 + navn.size() / 2] ^= 0x01;
-  skadet = ud.substr(at + 1, navn.size());
+  ud[at + 1 + n / 2] ^= 0x01;
+  skadet = Cp1252ToUtf8(ud.substr(at + 1, n));
   return ud;
 }
 
