@@ -478,6 +478,20 @@ int32_t TStrmDskObj::BytesLeft() {
   }
 }
 
+int32_t TStrmDskObj::PeekAt(int32_t pos, void* buffer, int32_t size) {
+  if (Mode != ModeRead) throw ESDNotReadMode("TStrmDskObj.PeekAt: Not in readmode");
+  int32_t got = 0;
+  try {
+    const int32_t at = Buffer->GetPos();
+    Buffer->ReadSeek(pos);
+    Buffer->ReadBuf(buffer, size, got);
+    Buffer->ReadSeek(at);
+  } catch (const EInOutError& e) {
+    throw ESDReadError("TStrmDskObj.PeekAt: IO-error:" + std::to_string(e.ErrorCode), e.ErrorCode);
+  }
+  return got;
+}
+
 // ---- objects ----
 void TStrmDskObj::WriteIdLabel(uint16_t id, const std::string& label) {
   if (SaveTraceOn) WrSaveTxt(id, label);
@@ -684,6 +698,7 @@ bool TStrmDskObj::ReadTail() {
   if (Mode != ModeRead) return false;
   int32_t pos = 0;
   bool ok = true;
+  bool checkNames = false;
   try {
     pos = Buffer->GetPos();
     TStrmTailRec rec{};
@@ -691,6 +706,7 @@ bool TStrmDskObj::ReadTail() {
     const bool has = ReadTrailer(rec, size);
     if (RefuseDamage) {
       CheckTail(size, rec, has);
+      checkNames = static_cast<bool>(BookMarkCheck);
     } else if (has && rec.TailPos >= 0 && rec.TailPos <= size - static_cast<int32_t>(sizeof rec)) {
       Buffer->ReadSeek(rec.TailPos);
       Tail = ReadNextIDAs<TStrmTail>(120);
@@ -703,6 +719,15 @@ bool TStrmDskObj::ReadTail() {
   } catch (const std::exception&) {
     Tail = std::make_unique<TStrmTail>();
     ok = false;
+  }
+  // Outside the catch above: a check's own failure must never pass for a file without blocks.
+  if (checkNames) {
+    try {
+      BookMarkCheck(*this);
+    } catch (...) {
+      Tail = std::make_unique<TStrmTail>();
+      throw;
+    }
   }
   try {
     Buffer->ReadSeek(pos);

@@ -138,6 +138,8 @@ public:
   // Bytes between the position and the end of the file (read mode), so that lengths read from a
   // file can be checked before anything is allocated.
   int32_t BytesLeft();
+  // Up to Size bytes at Pos (read mode), the position left where it was; gives how many it got.
+  int32_t PeekAt(int32_t pos, void* buffer, int32_t size);
 
   // Objects.
   void WriteId(uint16_t id) { WriteIdLabel(id, ""); }
@@ -210,6 +212,9 @@ public:
   // outside its records, is refused at open (ESDDamagedFile) instead of reading as a file without
   // named blocks: a save over it would lose the blocks it still has.
   bool RefuseDamage = false;
+  // Run on the bookmarks each time a tail is read with RefuseDamage, the stream open on them: a
+  // kind of file whose blocks have names it knows refuses the names it does not (ESDDamagedFile).
+  std::function<void(TStrmDskObj&)> BookMarkCheck;
 
   // Deepest nesting of records a file may have; deeper input is rejected, not recursed into.
   static constexpr int32_t MaxLoadDepth = 200;

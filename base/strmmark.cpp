@@ -13,6 +13,7 @@
 TStrmBookMark::TStrmBookMark(TStrmDskObj& stream) : TObjStrmBase(stream) {
   Position = ReadValue<int32_t>(stream);
   MarkId = ReadValue<int16_t>(stream);
+  NameAt = stream.GetStrmPos();
   NameBytes = ReadShortBytes(stream);
 }
 void TStrmBookMark::Save(TStrmDskObj& stream) const {
@@ -26,6 +27,7 @@ void TStrmBookMark::CopyTo(TObjBase& dest) const {
   auto& d = CastDest<TStrmBookMark>(dest);
   d.Position = Position;
   d.MarkId = MarkId;
+  d.NameAt = NameAt;
   d.SetNameBytes(NameBytes);
 }
 std::unique_ptr<TObjBase> TStrmBookMark::CreateCopy() const {

@@ -29,6 +29,9 @@ public:
 
   int32_t Position = 0;
   int16_t MarkId = 0;
+  // Where the name stands in the file it was read from (-1 for one made here), so that a damaged
+  // name can be told by its byte. Not stored.
+  int32_t NameAt = -1;
 
 private:
   friend class TStrmBookMarks;

@@ -81,7 +81,7 @@ bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKon
   return true;
 }
 
-void CheckKundeFil(const std::string& path) {
+void CheckKundeFil(const std::string& path, uint8_t ownKind) {
   // What an interrupted save of this file left behind is of no use to anybody.
   PlatformRemoveStaleTemps(PlatformFileTarget(path));
   std::error_code ec;
@@ -92,26 +92,24 @@ void CheckKundeFil(const std::string& path) {
   if (std::filesystem::file_size(path, ec) == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
   TPrvdStrmObj strm;
   strm.RefuseDamage = true;
-  strm.OpenReadOnly(path);  // a damaged tail raises here
+  strm.BookMarkCheck = CheckKundeFilBlokke;
+  strm.OpenReadOnly(path);  // a damaged tail or block name raises here
   TStreamCloser closer(strm);
   std::string header;
   try {
     header = strm.ReadHeaderStr();
   } catch (const ESDInvalidHeader&) {
-    throw ESDDamagedFile(path + " er beskadiget ved byte 0: filen har intet læsbart filhoved", 0);
+    throw NoReadableHeaderDamage(path);
   }
   uint16_t version = 100;
   std::string description;
   uint8_t fileType = 0;
-  if (!ReadHeaderInfo(header, BlockKindContainer, version, description, fileType))
-    throw ESDDamagedFile(path + " er beskadiget ved byte " + std::to_string(offsetof(TStrmHeadRec, UserStrLen)) +
-                             ": filens hoved er ikke en kundefils",
-                         static_cast<int32_t>(offsetof(TStrmHeadRec, UserStrLen)));
+  if (!ReadHeaderInfo(header, BlockKindContainer, version, description, fileType)) throw NotKundeHeaderDamage(path);
   // Only the new-customer road makes a customer file, and it always writes a block.
   const TStrmBookMarks& marks = strm.GetBookMarks();
   if (marks.GetCount() == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
-  // Tax data of a later layout are refused by their own check, with its message.
-  const TPrvdLayout layout = ReadHeaderLayout(header, BlockKindSkat);
+  // The opener's own data of a later layout are refused by their own check, with its message.
+  const TPrvdLayout layout = ReadHeaderLayout(header, ownKind);
   if (layout.Newer) throw EKundeFilAfvist(path + " er gemt af en nyere version af programmet");
   for (int32_t i = 0; i < marks.GetCount(); ++i) {
     const std::string name = marks.GetBookMark(i)->GetName();

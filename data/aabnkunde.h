@@ -8,6 +8,7 @@
 #include "data/gemkunde.h"
 #include "data/kundelock.h"
 #include "data/kundesession.h"
+#include "data/prvdhead.h"
 
 // The newest layout of the tax data this program reads.
 inline constexpr uint16_t cZediKundeMaxVersion = 102;
@@ -32,8 +33,10 @@ public:
 // file that is not a regular file, a header that is not a customer file's, records without a
 // readable tail; EKundeFilAfvist for a file without any block (empty, or a header alone), one
 // written by a later program, and a block whose version in the header this program cannot read.
-// A missing file passes. Temporary files of saves that died are removed first.
-void CheckKundeFil(const std::string& path);
+// A missing file passes. Temporary files of saves that died are removed first. A later layout of
+// OwnKind (the block kind the opener reads, whose own check refuses a later layout in its words)
+// is left to that check.
+void CheckKundeFil(const std::string& path, uint8_t ownKind = BlockKindSkat);
 // Opens Locks' current customer file in Locks' data year folder. False when the tax data were
 // refused (the customer is then closed and the file untouched) or a new file could not be
 // written.

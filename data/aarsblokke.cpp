@@ -229,13 +229,14 @@ std::unique_ptr<TObjStrmBase> TAarLaeser<Aar>::LoadBlock(const std::string& file
   TAarStrmObj s(Aar, LoadList);
   s.BufSize = 4096;
   s.RefuseDamage = true;
+  s.BookMarkCheck = CheckKundeFilBlokke;
   s.OpenReadOnly(fileName);
   TStreamCloser closer(s);
   std::string header;
   try {
     header = s.ReadHeaderStr();
   } catch (const ESDInvalidHeader&) {
-    throw ESDDamagedFile(fileName + " er beskadiget ved byte 0: filen har intet læsbart filhoved", 0);
+    throw NoReadableHeaderDamage(fileName);
   }
   if (!CheckBlockHeader(header, blockName, Aar, LastHeaderVersion, fileName)) return nullptr;
   s.Version = LastHeaderVersion;

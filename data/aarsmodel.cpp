@@ -8,6 +8,7 @@
 
 #include "base/exception.h"
 #include "base/strmdsk.h"
+#include "data/privdata.h"
 #include "data/prvdhead.h"
 
 namespace {
@@ -59,11 +60,7 @@ bool CheckBlockHeader(const std::string& header, const std::string& blockName, i
                       uint16_t& lastHeaderVersion, const std::string& fileName) {
   const uint8_t kind = GetBlockKind(blockName, year);
   uint16_t version = 100;
-  if (!ParsePrvdHeaderStr(header, kind, version)) {
-    constexpr int32_t at = static_cast<int32_t>(offsetof(TStrmHeadRec, UserStrLen));
-    throw ESDDamagedFile(fileName + " er beskadiget ved byte " + std::to_string(at) + ": filens hoved er ikke en kundefils",
-                         at);
-  }
+  if (!ParsePrvdHeaderStr(header, kind, version)) throw NotKundeHeaderDamage(fileName);
   if (!IsBlockVersionValid(version, kind, year)) return false;
   lastHeaderVersion = version;
   return true;

@@ -2,6 +2,7 @@
 #include "data/privdata.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -97,16 +98,35 @@ bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBl
   return access.SaveBlocks(fileName, !HoldsContainer(fileName), blocks);
 }
 
+ESDDamagedFile NoReadableHeaderDamage(const std::string& fileName) {
+  return ESDDamagedFile(fileName + " er beskadiget ved byte 0: filen har intet læsbart filhoved", 0);
+}
+
+ESDDamagedFile NotKundeHeaderDamage(const std::string& fileName) {
+  constexpr int32_t at = static_cast<int32_t>(offsetof(TStrmHeadRec, UserStrLen));
+  return ESDDamagedFile(fileName + " er beskadiget ved byte " + std::to_string(at) + ": filens hoved er ikke en kundefils",
+                        at);
+}
+
 std::string SaveRefusedText(const std::string& fileName) {
   static const char* const kindNames[] = {"", "OPERATOERLIST", "", "STAMDATA", "SKATKUNDE", "VIRKKUNDE",
                                           "PRKUNDE", "DØDSBO", "LBNRKOMMENTAR", "OVERFOERSEL"};
   std::string header;
   try {
     TPrvdStrmObj s;
+    s.RefuseDamage = true;
     header = s.ReadFileHeaderStr(fileName);
+  } catch (const ESDInvalidHeader&) {
+    return NoReadableHeaderDamage(fileName).what();
   } catch (const std::exception& e) {
-    return fileName + " kan ikke læses: " + e.what();
+    const std::string why = e.what();
+    return why.find(fileName) != std::string::npos ? why : fileName + " kan ikke læses: " + why;
   }
+  uint16_t version = 100;
+  std::string description;
+  uint8_t fileType = 0;
+  if (!ReadHeaderInfo(header, BlockKindContainer, version, description, fileType))
+    return NotKundeHeaderDamage(fileName).what();
   const TPrvdLayout layout = ReadHeaderLayout(header);
   if (layout.Newer) return fileName + " er gemt af en nyere version af programmet";
   for (uint8_t kind = 1; kind <= 9; ++kind)
@@ -195,10 +215,11 @@ std::string TPrivDataObj::ReadUserStr(TStrmDskObj& stream) {
 }
 
 void TPrivDataObj::WithReadStream(const std::string& fileName,
-                                  const std::function<void(TPrvdStrmObj&)>& body) {
+                                  const std::function<void(TPrvdStrmObj&)>& body, bool kundeFil) {
   std::ofstream trace;  // outlives the stream that writes into it
   TPrvdStrmObj s;
   s.RefuseDamage = RefuseDamage;
+  if (kundeFil) s.BookMarkCheck = CheckKundeFilBlokke;
   if (!StrmLoadFile.empty()) {
     trace.open(StrmLoadFile, std::ios::binary | std::ios::trunc);
     if (trace) s.SetLoadTrace(true, &trace);
@@ -215,7 +236,48 @@ namespace {
   throw ESDReadError(std::string(meth) + ": block could not be read: " + name, 0);
 }
 
+// The name the block at Pos carries in its own record: a block's name follows its class id and
+// description (short strings), a bookmark header's its class id, version and the string's class
+// id and 32-bit length. Empty when the bytes hold no name.
+std::string StoredBlockName(TStrmDskObj& s, int32_t pos) {
+  unsigned char b[2 + 256 + 256];
+  const int32_t got = s.PeekAt(pos, b, static_cast<int32_t>(sizeof b));
+  const auto bytes = [&](int32_t at, int32_t len) {
+    return at >= 0 && len >= 0 && at + len <= got ? std::string(reinterpret_cast<char*>(b) + at, static_cast<size_t>(len))
+                                                   : std::string();
+  };
+  if (got < 4) return {};
+  if ((b[0] | b[1] << 8) == 131) {
+    if (got < 12 || (b[6] | b[7] << 8) != 112) return {};
+    const int32_t len = static_cast<int32_t>(b[8] | b[9] << 8 | b[10] << 16 | static_cast<uint32_t>(b[11]) << 24);
+    return len <= 255 ? Cp1252ToUtf8(bytes(12, len)) : std::string();
+  }
+  const int32_t name = 3 + b[2];
+  return name < got ? Cp1252ToUtf8(bytes(name + 1, b[name])) : std::string();
+}
+
 }  // namespace
+
+void CheckKundeFilBlokke(TStrmDskObj& s) {
+  const TStrmBookMarks& marks = s.GetBookMarks();
+  bool mangler = false;
+  for (std::string_view navn : KundeFilBlokNavne)
+    if (marks.IndexOfName(std::string(navn)) < 0) mangler = true;
+  for (int32_t i = 0; i < marks.GetCount(); ++i) {
+    const TStrmBookMark& m = *marks.GetBookMark(i);
+    const std::string navn = m.GetName();
+    if (IsKundeFilBlokNavn(navn)) continue;
+    // An unknown name stands for a block that is missing, or for the one its bytes name; beside
+    // every block, over bytes of none, it may be another program's.
+    const std::string gemt = StoredBlockName(s, m.Position);
+    const bool kendt = IsKundeFilBlokNavn(gemt);
+    if (!mangler && !kendt) continue;
+    throw ESDDamagedFile(s.GetFileName() + " er beskadiget ved byte " + std::to_string(m.NameAt) + ": bogmærket \"" +
+                             navn + "\" er ikke navnet på nogen blok i en kundefil" +
+                             (kendt ? ", men blokken, det peger på, er " + gemt : std::string()),
+                         m.NameAt);
+  }
+}
 
 void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::string& name,
                     const std::function<void()>& read) {
@@ -271,7 +333,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileNam
     ReadNamedBlock(s, fileName, blockName, [&] { result = s.ReadBookMark(blockName); });
     if (!result) BlockUnreadable("TPrivDataObj.LoadBlock", blockName);
     CheckBlockEnd(s, fileName, blockName);
-  });
+  }, IsKundeFilBlokNavn(blockName));
   return result;
 }
 
@@ -297,6 +359,8 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
   TPrvdStrmObj s;
   s.ReadRetry = 5;
   s.RefuseDamage = RefuseDamage;
+  for (const auto& [name, obj] : named)
+    if (IsKundeFilBlokNavn(name)) s.BookMarkCheck = CheckKundeFilBlokke;
   if (!StrmSaveFile.empty()) {
     trace.open(StrmSaveFile, std::ios::binary | std::ios::trunc);
     if (trace) s.SetSaveTrace(true, &trace);
@@ -385,7 +449,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlockWithHeader(
       ReadNamedBlock(s, fileName, blockName, [&] { result = s.ReadNext(); });
       if (!result) BlockUnreadable("TPrivDataObj.LoadBlockWithHeader", blockName);
       CheckBlockEnd(s, fileName, blockName);
-    });
+    }, IsKundeFilBlokNavn(blockName));
   } catch (...) {
     BlockHeader.reset();
     throw;

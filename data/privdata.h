@@ -90,7 +90,8 @@ public:
   // One block, or nullptr when the file holds no accepted block of that name (HeaderValid then
   // says whether the header refused the kind's version). A bookmarked block that cannot be read
   // raises; one whose records do not end where the block ends raises ESDDamagedFile naming the
-  // file and the block.
+  // file and the block. A customer file's block is read, and saved, only where the file's
+  // bookmarks pass CheckKundeFilBlokke.
   std::unique_ptr<TObjStrmBase> LoadBlock(const std::string& fileName, const std::string& blockName);
   // Writes one block under its block name. False when the existing file's version for the kind
   // is not accepted (nothing is written then).
@@ -124,8 +125,10 @@ public:
   std::unique_ptr<TStrmBookMarkHeader> BlockHeader;
 
   // Runs Body on a customer-container stream opened for reading FileName, with the load trace of
-  // StrmLoadFile when set; the stream is closed whatever happens.
-  void WithReadStream(const std::string& fileName, const std::function<void(TPrvdStrmObj&)>& body);
+  // StrmLoadFile when set; the stream is closed whatever happens. KundeFil: the file is a
+  // customer's, whose bookmarks CheckKundeFilBlokke checks at the open.
+  void WithReadStream(const std::string& fileName, const std::function<void(TPrvdStrmObj&)>& body,
+                      bool kundeFil = false);
   // The header user string of an open stream; a header the stream rejects counts as empty.
   static std::string ReadUserStr(TStrmDskObj& stream);
 };
@@ -204,6 +207,15 @@ void CheckBlockEnd(TStrmDskObj& s, const std::string& fileName, const std::strin
 // raised again as the kind it is; errors of access and of the disk pass as they are.
 void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::string& name,
                     const std::function<void()>& read);
+// The bookmarks of the customer file open in S, as its tail is read (TStrmDskObj::BookMarkCheck): a
+// name that is no block of a customer file, while one of those is missing or the bytes it points
+// to are one of them, raises ESDDamagedFile naming the file, the byte of the name and the name. A
+// file that lacks a block but names no other is not damaged.
+void CheckKundeFilBlokke(TStrmDskObj& s);
+// The damage of a file whose header is no record file's (told at its first byte), and of one whose
+// header is a record file's but no customer container's (at its user string).
+ESDDamagedFile NoReadableHeaderDamage(const std::string& fileName);
+ESDDamagedFile NotKundeHeaderDamage(const std::string& fileName);
 // Why a save of blocks into the existing file FileName gave false, in Danish and naming the file:
 // a later program's layout, or the block kind whose version item this program cannot read.
 std::string SaveRefusedText(const std::string& fileName);

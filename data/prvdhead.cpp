@@ -72,6 +72,10 @@ uint8_t GetBlockKind(const std::string& blockName) {
   return BlockKindAndet;
 }
 
+bool IsKundeFilBlokNavn(std::string_view name) {
+  return std::find(KundeFilBlokNavne.begin(), KundeFilBlokNavne.end(), name) != KundeFilBlokNavne.end();
+}
+
 std::string BuildHeaderStr(const std::string& description) {
   std::vector<std::string> items = {ContainerMark, "100", "NORM"};
   for (std::size_t kind = 1; kind <= 9; ++kind) items.push_back(std::to_string(PrvdBlockVersions[kind]));

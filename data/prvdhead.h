@@ -41,6 +41,14 @@ inline constexpr std::size_t PrvdHeaderMaxLen = 240;
 enum : uint8_t { PrvdFileNorm = 0, PrvdFileSyst = 1 };
 
 uint8_t GetBlockKind(const std::string& blockName);
+
+// Every name a block of a customer file is stored under, by this program, its other modules, the
+// securities program and earlier years' versions. Any other name in a customer file's bookmarks
+// is a damaged one (customer lists and the users file name their blocks otherwise).
+inline constexpr std::array<std::string_view, 13> KundeFilBlokNavne = {
+    "STAMDATA",      "SKATKUNDE",   "UNDERSKUD", "DØDSBO",    "VIRKKUNDE",     "PRKUNDE", "SKATTILPR",
+    "LBNRKOMMENTAR", "OVERFOERSEL", "ANLAEG2SK", "ANLAEG2PR", "VIRKREGNSKOPL", "SKPROBJ"};
+bool IsKundeFilBlokNavn(std::string_view name);
 // The 13-item header of a new file; a joined text beyond 240 bytes raises
 // "SetSubStr:String too long".
 std::string BuildHeaderStr(const std::string& description);

@@ -5,9 +5,10 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "base/strmmark.h"
+#include "data/aabnkunde.h"
+#include "data/privdata.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
-#include "platform/atomicfile.h"
 
 TRKundeObj& TPRKundeSession::Kunde() const {
   KV_REQUIRE(CurrentPRKunde != nullptr, "no accounts block is open");
@@ -18,8 +19,10 @@ TPRKundeAabning TPRKundeSession::LoadPRKunde(int16_t& version) {
   TBusyScope busy;
   CurrentPRKunde.reset();
   version = PRVersion;
-  // What a save of a process that is gone left beside the file.
-  PlatformRemoveStaleTemps(PlatformFileTarget(KundeFil));
+  // A file that is no customer file, or a damaged one, is refused as the other modules refuse it,
+  // never taken for a customer without accounts. This also clears what a killed save left beside
+  // the file.
+  CheckKundeFil(KundeFil, BlockKindPr);
   TPrvdStrmObj s;
   if (s.GetFileBookMarks(KundeFil)->IndexOfName(cPRKundeBlokNavn) < 0) {
     CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
@@ -51,5 +54,5 @@ void SavePRKunde(TPRKundeSession& s) {
   // The file's own refusal (a header of a later program) writes nothing and must not pass for
   // saved.
   if (!SavePRKundeToFile(s.KundeFil, *s.CurrentPRKunde))
-    throw Exception("Skrivning af kundefil lykkedes ikke: " + s.KundeFil);
+    throw Exception("Skrivning af kundefil lykkedes ikke: " + SaveRefusedText(s.KundeFil));
 }

@@ -55,9 +55,10 @@ public:
 
   // Opens the accounts of KundeFil as a customer is opened: without the bookmark "PRKUNDE" a new
   // block, else the header's version for the block checked (Version gets it) before the block is
-  // read. The block held so far is given up first, and the temporary files that a killed save
-  // left beside the file are removed; on a refusal none is open. Errors of reading
-  // the file pass to the caller. The accounts loaders must be registered.
+  // read. The block held so far is given up first, and the file is checked as every module checks
+  // a customer file it opens (CheckKundeFil): one that is no customer file or is damaged raises
+  // with the file named. On a refusal none is open. Errors of reading the file pass to the
+  // caller. The accounts loaders must be registered.
   TPRKundeAabning LoadPRKunde(int16_t& version);
 
   std::unique_ptr<TPrvdPRKundeObj> CurrentPRKunde;
@@ -155,7 +156,7 @@ public:
 // The one save of the open customer's accounts: a new block when none is open, stamped with
 // PRVersion, the operator's initials and today's day number, then written into KundeFil, busy
 // meanwhile. A day outside 0..65534 raises before anything changes; a save the file refuses
-// raises "Skrivning af kundefil lykkedes ikke: " and the file.
+// raises "Skrivning af kundefil lykkedes ikke: " and why, naming the file.
 void SavePRKunde(TPRKundeSession& s);
 // The stamping of that save alone, for a save that writes the block together with others.
 TPrvdPRKundeObj& StampPRKunde(TPRKundeSession& s);

@@ -25,12 +25,15 @@
 #include "accounts/shell/skattekanal.h"
 #include "accounts/vinduer.h"
 #include "accounts/core/records/basisobj.h"
+#include "base/exception.h"
 #include "base/exhook.h"
 #include "base/modulstart.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
+#include "data/aabnkunde.h"
+#include "data/prvdhead.h"
 #include "data/prvdstrm.h"
 #include "data/stamdata.h"
 #include "kit/windows/ccalc.h"
@@ -240,11 +243,20 @@ bool TMainForm::LoadKundeData(const std::string& fullPath) {
     return false;
   };
   PR.KundeFil = fullPath;
+  // A file that is no customer file, or a damaged one, is refused in the words every module uses.
+  const auto damaged = [&](const char* what, const std::exception& e) {
+    return fail(FileErrorText(fullPath, what, e) + "\r\n\r\nRegnskabsmodulet lukkes ned.");
+  };
+  try {
+    CheckKundeFil(fullPath, BlockKindPr);
+  } catch (const std::exception& e) {
+    return damaged("Kundefilen", e);
+  }
   std::unique_ptr<TPrvdStamdataObj> stam;
   try {
     stam = LoadStamdataFromFile(fullPath);
-  } catch (const std::exception&) {
-    stam.reset();
+  } catch (const std::exception& e) {
+    return damaged("Stamdata", e);
   }
   if (!stam) return fail(fullPath + ": Stamdata kan ikke læses. Regnskabsmodulet lukkes ned.");
   PR.StamData = stam->Rec;
@@ -254,8 +266,8 @@ bool TMainForm::LoadKundeData(const std::string& fullPath) {
   TPRKundeAabning aabning = TPRKundeAabning::IkkeLaest;
   try {
     aabning = PR.LoadPRKunde(version);
-  } catch (const std::exception&) {
-    aabning = TPRKundeAabning::IkkeLaest;
+  } catch (const std::exception& e) {
+    return damaged("PR-data", e);
   }
   if (aabning == TPRKundeAabning::VersionAfvist)
     return fail(fullPath + ": PR-data er fundet i version " + std::to_string(version) +

@@ -232,6 +232,15 @@ bool TMainForm::ReadZediKunde() {
 }
 
 void TMainForm::LoadKunde() {
+  // A file that is no customer file, or a damaged one, is refused in the words every module uses.
+  try {
+    CheckKundeFil(CustomerPath, BlockKindVirk);
+  } catch (const std::exception& e) {
+    DataLoaded = false;
+    ShowFejl(FileErrorText(CustomerPath, "Kundefilen", e) + "\r" + "Virksomhedsmodulet lukkes ned.");
+    Quit(18);
+    return;
+  }
   std::unique_ptr<TPrvdStamdataObj> stam;
   try {
     stam = LoadStamdataFromFile(CustomerPath);

@@ -1740,7 +1740,8 @@ bool TMainForm::WriteKunde(const std::string& kilde) {
     }
     if (ok && SkiftetBo.Loaded()) ok = SaveDoedsboToFile(work, SkiftetBo.Aktuelt());
   } catch (const std::exception& e) {
-    ShowError(std::string("Skrivning af kundefil lykkedes ikke: ") + e.what());
+    // The copy holds the file's bytes: damage found in it is the file's, and told as the file's.
+    ShowError("Skrivning af kundefil lykkedes ikke: " + ReplaceAllStr(work, source, e.what()));
     RemoveQuietly(work);
     return false;
   }

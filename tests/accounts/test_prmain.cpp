@@ -102,10 +102,40 @@ TEST_F(PRModulTest, OpeningRefusalsEndWith18AndLeaveTheFileAsItWas) {
       {"no master data",
        [](PRModulTest& t) {
          TPrvdDataBlockObj other;
-         other.SetBookMarkStr("ANDET");
+         other.SetBookMarkStr("LBNRKOMMENTAR");
          ASSERT_TRUE(SaveBlocksToFile(t.Kunde(), {&other}));
        },
        [](PRModulTest& t) { return t.Kunde() + ": Stamdata kan ikke læses. Regnskabsmodulet lukkes ned."; }},
+      // No customer file, or a damaged one: refused in the words of every module, the window never
+      // open for the accounts to be typed into.
+      {"a text file", [](PRModulTest& t) { WriteFileBytes(t.Kunde(), "Kunde 10001\r\nNavn: Anne Hansen\r\n"); },
+       [](PRModulTest& t) {
+         return t.Kunde() + " er beskadiget ved byte 0: filen har intet læsbart filhoved\r\n\r\nRegnskabsmodulet lukkes ned.";
+       }},
+      {"an empty file", [](PRModulTest& t) { WriteFileBytes(t.Kunde(), ""); },
+       [](PRModulTest& t) { return t.Kunde() + " er ikke en gyldig kundefil\r\n\r\nRegnskabsmodulet lukkes ned."; }},
+      {"a header mutant",
+       [](PRModulTest& t) {
+         t.MakeKunde();
+         std::string b = ReadFileBytes(t.Kunde());
+         b[13 + 2] = 'X';  // the container's mark
+         WriteFileBytes(t.Kunde(), b);
+       },
+       [](PRModulTest& t) {
+         return t.Kunde() + " er beskadiget ved byte 12: filens hoved er ikke en kundefils\r\n\r\nRegnskabsmodulet lukkes ned.";
+       }},
+      {"a damaged block name",
+       [](PRModulTest& t) {
+         t.MakeKunde();
+         std::size_t at = 0;
+         std::string navn;
+         WriteFileBytes(t.Kunde(), kundefilskader::MedNavnSkadet(ReadFileBytes(t.Kunde()), "STAMDATA", at, navn));
+       },
+       [](PRModulTest& t) {
+         const std::size_t at = kundefilskader::NavnSted(ReadFileBytes(t.Kunde()), "STAMEATA");
+         return kundefilskader::NavnSkadeTekst(t.Kunde(), at, "STAMEATA") +
+                ", men blokken, det peger på, er STAMDATA\r\n\r\nRegnskabsmodulet lukkes ned.";
+       }},
       {"accounts of version 211", [](PRModulTest& t) { t.MakeWithPRVersion(211); },
        [](PRModulTest& t) { return t.VersionAfvist(211); }},
       {"accounts of version 215", [](PRModulTest& t) { t.MakeWithPRVersion(215); },

@@ -15,6 +15,8 @@
 #include "base/numdate.h"
 #include "business/core/virkflag.h"
 #include "common/kundefilskader.h"
+#include "data/privdata.h"
+#include "data/underskud.h"
 #include "data/filfejl.h"
 #include "kit/widgets/logout.h"
 #include "platform/lockfile.h"
@@ -335,6 +337,35 @@ TEST_F(VirkModulTest, UnreadableBlocksEndTheModuleAndWriteNothing) {
     EXPECT_TRUE(sagt) << ::testing::PrintToString(Prompt->Messages);
     EXPECT_EQ(ReadFileBytes(Kunde()), skadet);
   }
+}
+
+// One bit of a block's name flipped in the file's bookmarks: the module ends before anything is
+// read into it, naming the file, the byte of the name and the name, and writes nothing.
+TEST_F(VirkModulTest, ADamagedBlockNameEndsTheModuleAndWritesNothing) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  TPrvdUnderskudObjNext tab;
+  ASSERT_TRUE(SaveBlocksToFile(Kunde(), {&tab}));
+  const std::string god = ReadFileBytes(Kunde());
+  int provet = 0;
+  for (const std::string& navn : kundefilskader::BlokNavne()) {
+    if (god.find(std::string(1, static_cast<char>(navn.size())) + navn) == std::string::npos) continue;  // no accounts here
+    SCOPED_TRACE(navn);
+    ++provet;
+    std::size_t at = 0;
+    std::string skadet;
+    const std::string bytes = kundefilskader::MedNavnSkadet(god, navn, at, skadet);
+    WriteFileBytes(Kunde(), bytes);
+    Prompt->Messages.clear();
+    Open();
+    EXPECT_EQ(Form->ExitCode, 18);
+    EXPECT_FALSE(Form->CustomerOpen);
+    EXPECT_TRUE(std::any_of(Prompt->Messages.begin(), Prompt->Messages.end(), [&](const std::string& m) {
+      return kundefilskader::Siger(m, kundefilskader::NavnSkadeTekst(Kunde(), at, skadet) + "…Virksomhedsmodulet lukkes ned.");
+    })) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_TRUE(ReadFileBytes(Kunde()) == bytes);
+  }
+  EXPECT_EQ(provet, 4);
 }
 
 #ifndef KV_NO_FILE_FAULTS

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/cp1252.h"
 #include "base/strmdsk.h"
 #include "base/strmmark.h"
 #include "common/strmrecord.h"
@@ -191,6 +192,43 @@ inline std::string MedBogmaerke(const std::string& file, const std::string& navn
   return ud;
 }
 
+// ---- damaged block names ----
+
+// The blocks of a customer file whose names a test damages in the file's bookmarks.
+inline const std::vector<std::string>& BlokNavne() {
+  static const std::vector<std::string> navne = {"SKATKUNDE", "STAMDATA", "PRKUNDE", "VIRKKUNDE", "UNDERSKUD"};
+  return navne;
+}
+
+// Where the tail keeps the named block's bookmark name: the byte of its length. The tail is the
+// file's last record, so the last such short string is the bookmark's (a block stores its own
+// name too, before the tail).
+inline std::size_t NavnSted(const std::string& file, const std::string& navn) {
+  const std::string bytes = Utf8ToCp1252(navn);  // as the file holds it
+  const std::string maerke = std::string(1, static_cast<char>(bytes.size())) + bytes;
+  const std::size_t at = file.rfind(maerke);
+  if (at == std::string::npos) throw std::runtime_error("no bookmark " + navn);
+  return at;
+}
+
+// One bit of the middle letter of the named block's bookmark name flipped (SKATKUNDE becomes
+// SKATJUNDE). Gives the file; At gets the byte of the name and Skadet the name as it now reads.
+inline std::string MedNavnSkadet(const std::string& file, const std::string& navn, std::size_t& at,
+                                 std::string& skadet) {
+  at = NavnSted(file, navn);
+  const std::size_t n = static_cast<unsigned char>(file[at]);
+  std::string ud = file;
+  ud[at + 1 + n / 2] ^= 0x01;
+  skadet = Cp1252ToUtf8(ud.substr(at + 1, n));
+  return ud;
+}
+
+// What every opener says of such a file.
+inline std::string NavnSkadeTekst(const std::string& fil, std::size_t at, const std::string& skadet) {
+  return fil + " er beskadiget ved byte " + std::to_string(at) + ": bogmærket \"" + skadet +
+         "\" er ikke navnet på nogen blok i en kundefil";
+}
+
 inline std::string Le16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
 inline std::string Le32(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 
@@ -241,6 +279,11 @@ inline const std::vector<TSkade>& AnlaegSkader() {
        "Værdipapirdata er fundet i version 421, …(filen er gemt af en nyere version af programmet)", true},
       {"AnlaegVersionOfALaterYear", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 2, Le32(999)); },
        "Værdipapirdata er fundet i version 999, …(filen er gemt af en nyere version af programmet)", true},
+      // Below every year's versions: written by no program.
+      {"AnlaegVersion0", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 2, Le32(0)); },
+       "er beskadiget: blokken ANLAEG2PR har versionsnummer 0, som intet program skriver", true},
+      {"AnlaegVersionMinus1", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 2, Le32(-1)); },
+       "er beskadiget: blokken ANLAEG2PR har versionsnummer -1, som intet program skriver", true},
       // The header: class id 131, version, then its name as a string of a 32-bit length.
       {"AnlaegHeaderClassId", [](const std::string& f) { return MedBytesI(f, "ANLAEG2PR", 0, Le16(112)); },
        "er beskadiget: blokken ANLAEG2PR", true},

@@ -323,6 +323,21 @@ void KontrollerBlokEnder() {
     }
     EXPECT_EQ(ReadFileBytes(file), r.Bytes);
   }
+  // A block's name damaged in the bookmarks: no block of the file reads, the damage told.
+  for (const std::string& b : blokke) {
+    SCOPED_TRACE(b + " named wrong");
+    std::size_t at = 0;
+    std::string skadet;
+    WriteFileBytes(file, kundefilskader::MedNavnSkadet(god, b, at, skadet));
+    for (const std::string& laes : blokke) {
+      try {
+        glaar::TAarLaeser<Aar>().LoadBlock(file, laes);
+        ADD_FAILURE() << "read " << laes;
+      } catch (const ESDDamagedFile& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(kundefilskader::NavnSkadeTekst(file, at, skadet), 0), 0u) << e.what();
+      }
+    }
+  }
 }
 
 TEST(GlAarBlokke, EveryBlockIsReadToItsEnd) {

@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
+#include "base/strmmark.h"
 #include "base/substrinstr.h"
 #include "common/kundefilskader.h"
+#include "data/aabnkunde.h"
+#include "data/anlaeg.h"
+#include "data/doedsbo.h"
 #include "data/privdata.h"
 #include "data/prvdhead.h"
+#include "data/prvdlbnr.h"
 #include "data/prvdstrm.h"
+#include "data/skprobj.h"
+#include "data/stamdata.h"
+#include "data/underskud.h"
+#include "data/virkkunde.h"
+#include "data/virkregnskopl.h"
+#include "data/zedikunde.h"
 #include "datatestutil.h"
 
 namespace {
@@ -138,7 +151,7 @@ TEST(PrvdAccess, SaveBlockAppendsOrReplacesOnlyThatBlock) {
 TEST(PrvdAccess, SaveBlockStampsAnOldHeaderAndKeepsItsDescription) {
   TTempDir dir;
   const std::string file = dir.File("a.9D1");
-  auto one = Block("EN");
+  auto one = Block("LBNRKOMMENTAR");
   WriteContainer(file, Join({"PRVD STREAM", "100", "NORM", "100", "gammel fil"}), {one.get()});
   auto stam = Block("STAMDATA", 5);
   TPrivDataObj access;
@@ -148,7 +161,7 @@ TEST(PrvdAccess, SaveBlockStampsAnOldHeaderAndKeepsItsDescription) {
   EXPECT_EQ(items[5], "102");
   EXPECT_EQ(items[12], "gammel fil");
   EXPECT_EQ(VersionOfBlock(file, "STAMDATA"), 5);
-  EXPECT_EQ(VersionOfBlock(file, "EN"), 0);
+  EXPECT_EQ(VersionOfBlock(file, "LBNRKOMMENTAR"), 0);
 }
 
 // A refused save must say so and leave the file exactly as it was.
@@ -352,7 +365,7 @@ TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
     TPrvdStrmObj s;
     s.OpenWriteStrm(file);
     s.WriteHeaderStr(BuildHeaderStr(""));
-    s.AddBookMark(0, "OBJ");
+    s.AddBookMark(0, "SKATTILPR");
     obj.Save(s);
     auto stam = Block("STAMDATA");
     s.AddBookMark(0, "STAMDATA");
@@ -360,14 +373,14 @@ TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
     s.CloseStrm();
   }
   TPrivDataObj access;
-  EXPECT_THROW(access.LoadBlock(file, "OBJ"), ESDIdNotFound);  // no loaders yet
+  EXPECT_THROW(access.LoadBlock(file, "SKATTILPR"), ESDIdNotFound);  // no loaders yet
   int askedFirst = 0, askedSecond = 0;
   TPrvdLoaderScope scope;
   EXPECT_EQ((new TPrvdObjLoad)->Register(), 0);
   EXPECT_EQ((new TTestLoad(&askedFirst))->Register(), 1);
   EXPECT_EQ((new TTestLoad(&askedSecond))->Register(), 2);
   EXPECT_EQ(PrvdLoaders()->GetCount(), 3);
-  auto back = access.LoadBlock(file, "OBJ");
+  auto back = access.LoadBlock(file, "SKATTILPR");
   ASSERT_TRUE(back);
   EXPECT_EQ(dynamic_cast<TTestObj&>(*back).Value, 42);
   EXPECT_EQ(askedFirst, 1);
@@ -396,7 +409,7 @@ TEST(PrvdAccess, TracesWhenAskedFor) {
 TEST(PrvdAccess, HeaderTooLongToStampLeavesTheFile) {
   TTempDir dir;
   const std::string file = dir.File("a.9D1");
-  auto one = Block("EN");
+  auto one = Block("LBNRKOMMENTAR");
   // five items with a long description: stamping adds eight more items
   WriteContainer(file, Join({"PRVD STREAM", "100", "NORM", "100", std::string(215, 'd')}), {one.get()});
   const std::string before = ReadFileBytes(file);
@@ -417,11 +430,11 @@ TEST(PrvdAccess, ABlockNotReadToItsEndIsDamage) {
   TStrmBookMarkHeader header;
   header.Version = 101;
   auto data = Block("", 44);
-  for (const char* name : {"STAMDATA", "WITHHEAD"}) {
+  for (const char* name : {"STAMDATA", "ANLAEG2SK"}) {
     SCOPED_TRACE(name);
     WriteContainer(file, BuildHeaderStr("x"), {first.get(), second.get()});
     TPrvdStrmObj s;
-    ASSERT_TRUE(s.UpdateBookMarkExt(file, "WITHHEAD", &header, *data));
+    ASSERT_TRUE(s.UpdateBookMarkExt(file, "ANLAEG2SK", &header, *data));
     // The block rewritten with a byte behind its record comes last; the master data are then
     // moved in front of the tax data again, so that their end is the next block's start.
     WriteFileBytes(file, kundefilskader::MedBytesEfter(ReadFileBytes(file), name, 1));
@@ -441,7 +454,7 @@ TEST(PrvdAccess, ABlockNotReadToItsEndIsDamage) {
     if (std::string(name) == "STAMDATA") damaged([&] { (void)access.LoadBlock(file, name); });
     TCountingValidator v;
     std::unique_ptr<TStrmBookMarkHeader> got;
-    if (std::string(name) == "WITHHEAD") damaged([&] { (void)access.LoadBlockWithHeader(file, name, got, v); });
+    if (std::string(name) == "ANLAEG2SK") damaged([&] { (void)access.LoadBlockWithHeader(file, name, got, v); });
     if (std::string(name) == "STAMDATA") damaged([&] { (void)access.LoadAllFromFile(file); });
     // The other blocks still read.
     EXPECT_NE(access.LoadBlock(file, "SKATKUNDE"), nullptr);
@@ -467,4 +480,125 @@ TEST(PrvdAccess, ABlockWithoutAReadableHeaderIsFoundButNotRead) {
   EXPECT_TRUE(access.BlockFound);
   EXPECT_EQ(access.LoadBlockWithHeader(file, "NONE", got, v), nullptr);
   EXPECT_FALSE(access.BlockFound);
+}
+
+// Every block a customer file holds is stored under a name the check of its bookmarks knows: a
+// block left out would make each of its files read as damaged.
+TEST(PrvdAccess, EveryBlockOfACustomerFileHasAKnownName) {
+  std::vector<std::unique_ptr<TPrvdDataBlockObj>> blokke;
+  blokke.push_back(std::make_unique<TPrvdStamdataObj>());
+  blokke.push_back(std::make_unique<TPrvdZediKundeObj>());
+  blokke.push_back(std::make_unique<TPrvdUnderskudObjNext>());
+  blokke.push_back(std::make_unique<TPrvdDoedsboObj>());
+  blokke.push_back(std::make_unique<TPrvdVirkKundeObj>());
+  blokke.push_back(std::make_unique<TPrvdSkPrObj>());
+  blokke.push_back(std::make_unique<TPrvdLbnrKommentarObj>());
+  blokke.push_back(std::make_unique<TPrvdOverfoerselObj>());
+  blokke.push_back(std::make_unique<TASData2SkObj>());
+  blokke.push_back(std::make_unique<TSSpcVirkRegnskOplObj>());
+  for (const auto& b : blokke) EXPECT_TRUE(IsKundeFilBlokNavn(b->GetBookMarkStr())) << b->GetBookMarkStr();
+  // The users file and the customer lists are no customer files.
+  EXPECT_FALSE(IsKundeFilBlokNavn("OPERATOERLIST"));
+  EXPECT_FALSE(IsKundeFilBlokNavn("12345"));
+}
+
+namespace {
+
+// A customer file of the five blocks a test damages, the tax block behind a bookmark header as the
+// securities program writes its hand-over.
+std::string BlokFil(const std::string& file, std::initializer_list<const char*> navne) {
+  std::vector<std::unique_ptr<TPrvdDataBlockObj>> blokke;
+  for (const char* n : navne) blokke.push_back(Block(n));
+  std::vector<TPrvdNamedBlock> named;
+  for (const auto& b : blokke)
+    if (b->GetBookMarkStr() != "SKATKUNDE") named.emplace_back(b->GetBookMarkStr(), b.get());
+  WriteNewContainerFile(file, "", named);
+  for (const auto& b : blokke)
+    if (b->GetBookMarkStr() == "SKATKUNDE") {
+      TStrmBookMarkHeader header;
+      TPrvdStrmObj s;
+      s.UpdateBookMarkExt(file, "SKATKUNDE", &header, *b);
+    }
+  return ReadFileBytes(file);
+}
+
+}  // namespace
+
+// One bit flipped in a block's name in the bookmarks: each read of a block of the customer file
+// and each save into it is refused with the file, the byte of the name and the name (and the block
+// the bytes hold), never taken for a missing block; the file is left as it was.
+TEST(PrvdAccess, ADamagedBlockNameIsRefusedNeverReadAsAMissingBlock) {
+  TTempDir dir;
+  const std::string file = dir.File("1234.9D1");
+  const std::string god = BlokFil(file, {"STAMDATA", "SKATKUNDE", "PRKUNDE", "VIRKKUNDE", "UNDERSKUD"});
+  for (const std::string& navn : kundefilskader::BlokNavne()) {
+    SCOPED_TRACE(navn);
+    std::size_t at = 0;
+    std::string skadet;
+    const std::string bytes = kundefilskader::MedNavnSkadet(god, navn, at, skadet);
+    WriteFileBytes(file, bytes);
+    const std::string tekst = kundefilskader::NavnSkadeTekst(file, at, skadet) + ", men blokken, det peger på, er " + navn;
+    const auto refused = [&](const char* hvad, const std::function<void()>& f) {
+      SCOPED_TRACE(hvad);
+      try {
+        f();
+        ADD_FAILURE() << "not refused";
+      } catch (const ESDDamagedFile& e) {
+        EXPECT_EQ(std::string(e.what()), tekst);
+        EXPECT_EQ(e.Offset, static_cast<int32_t>(at));
+      }
+      EXPECT_TRUE(ReadFileBytes(file) == bytes);
+    };
+    for (const char* blok : {"STAMDATA", "SKATKUNDE", "PRKUNDE", "VIRKKUNDE", "UNDERSKUD", "DØDSBO"})
+      refused(blok, [&] {
+        TPrivDataObj a;
+        a.LoadBlock(file, blok);
+      });
+    refused("with header", [&] {
+      TPrivDataObj a;
+      std::unique_ptr<TStrmBookMarkHeader> h;
+      TPrvdBlockHeaderValidatorObj v;
+      a.LoadBlockWithHeader(file, "SKATKUNDE", h, v);
+    });
+    refused("the opening check", [&] { CheckKundeFil(file); });
+    const auto ny = Block(navn, 9);
+    refused("a save", [&] { SaveBlocksToFile(file, {ny.get()}); });
+  }
+}
+
+// Which unknown names are damage: one beside a missing block, or over a known block's bytes. A
+// file that lacks blocks but names no other reads as before, and so does a block of another
+// program beside every block of this system.
+TEST(PrvdAccess, AnUnknownBlockNameIsDamageBesideAMissingBlockOrOverAKnownOne) {
+  TTempDir dir;
+  const std::string file = dir.File("1234.9D1");
+  BlokFil(file, {"STAMDATA", "SKATKUNDE"});
+  TPrivDataObj a;
+  EXPECT_EQ(a.LoadBlock(file, "PRKUNDE"), nullptr);
+  EXPECT_TRUE(a.HeaderValid);
+  EXPECT_NO_THROW(CheckKundeFil(file));
+  // A block of a name no block has: the customer file misses blocks, so it may be one of them.
+  const auto andet = Block("ANDET");
+  ASSERT_TRUE(SaveBlocksToFile(dir.File("liste.DAT"), {andet.get()}));  // a file of no customer's
+  WriteNewContainerFile(file, "", {{"STAMDATA", Block("STAMDATA").get()}, {"ANDET", andet.get()}});
+  try {
+    a.LoadBlock(file, "STAMDATA");
+    ADD_FAILURE();
+  } catch (const ESDDamagedFile& e) {
+    EXPECT_EQ(std::string(e.what()), kundefilskader::NavnSkadeTekst(file, kundefilskader::NavnSted(ReadFileBytes(file), "ANDET"), "ANDET"));
+  }
+  EXPECT_EQ(LoadBlockAs<TPrvdDataBlockObj>(dir.File("liste.DAT"), "ANDET")->GetBookMarkStr(), "ANDET");
+  // Beside every block: another program's, unless its bytes are a block of this system.
+  std::vector<std::unique_ptr<TPrvdDataBlockObj>> alle;
+  std::vector<TPrvdNamedBlock> named;
+  for (std::string_view n : KundeFilBlokNavne) {
+    alle.push_back(Block(std::string(n)));
+    named.emplace_back(std::string(n), alle.back().get());
+  }
+  named.emplace_back("NYBLOK", andet.get());
+  WriteNewContainerFile(file, "", named);
+  EXPECT_NE(a.LoadBlock(file, "STAMDATA"), nullptr);
+  named.back().second = alle.front().get();  // the bytes of a master-data block
+  WriteNewContainerFile(file, "", named);
+  EXPECT_THROW(a.LoadBlock(file, "STAMDATA"), ESDDamagedFile);
 }

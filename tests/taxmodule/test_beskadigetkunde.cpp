@@ -3,12 +3,30 @@
 #include <filesystem>
 #include <string>
 
+#include "accounts/core/records/prkunde.h"
 #include "common/kundefilskader.h"
+#include "data/privdata.h"
+#include "data/underskud.h"
+#include "data/virkkunde.h"
 #include "shellfixture.h"
 
 namespace {
 
-class BeskadigetKunde : public ShellTest {};
+class BeskadigetKunde : public ShellTest {
+protected:
+  // What the window told of an open of Path: the error it raised and the messages it showed.
+  std::string OpenAndTell(const std::string& path) {
+    Prompt->Messages.clear();
+    std::string told;
+    try {
+      Form->OpenKunde(path, true);
+    } catch (const std::exception& e) {
+      told = e.what();  // what the window layer shows
+    }
+    for (const std::string& m : Prompt->Messages) told += "\n" + m;
+    return told;
+  }
+};
 
 TEST_F(BeskadigetKunde, TheOpeningNamesTheFileAndTheByte) {
   MakeForm();
@@ -20,20 +38,58 @@ TEST_F(BeskadigetKunde, TheOpeningNamesTheFileAndTheByte) {
   skadet[static_cast<std::size_t>(at)] = static_cast<char>(~skadet[static_cast<std::size_t>(at)]);
   WriteFileBytes(path, skadet);
   MakeForm();
-  Prompt->Messages.clear();
-  std::string told;
-  try {
-    Form->OpenKunde(path, true);
-  } catch (const std::exception& e) {
-    told = e.what();  // what the window layer shows
-  }
-  for (const std::string& m : Prompt->Messages) told += "\n" + m;
+  const std::string told = OpenAndTell(path);
   EXPECT_NE(told.find(path + " er beskadiget ved byte " + std::to_string(at) + ": blokken SKATKUNDE kan ikke læses"),
             std::string::npos)
       << told;
   EXPECT_FALSE(Form->KundeOk) << told;
   Form.reset();
   EXPECT_TRUE(ReadFileBytes(path) == skadet);
+}
+
+// One bit flipped in the name of each of five blocks in the file's bookmarks: the window refuses
+// the customer, naming the file, the byte of the name and the name, instead of opening it without
+// that block; and a save of a customer whose file is damaged so while it is open writes nothing.
+TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
+  MakeForm();
+  const std::string path = MakeKunde("10005.9D1");
+  Form.reset();
+  TPrvdPRKundeObj pr;
+  TPrvdVirkKundeObj virk;
+  TPrvdUnderskudObjNext tab;
+  ASSERT_TRUE(SaveBlocksToFile(path, {&pr, &virk, &tab}));
+  const std::string god = ReadFileBytes(path);
+  for (const std::string& navn : kundefilskader::BlokNavne()) {
+    SCOPED_TRACE(navn);
+    std::size_t at = 0;
+    std::string skadet;
+    const std::string bytes = kundefilskader::MedNavnSkadet(god, navn, at, skadet);
+    const std::string tekst = kundefilskader::NavnSkadeTekst(path, at, skadet);
+    WriteFileBytes(path, bytes);
+    MakeForm();
+    const std::string told = OpenAndTell(path);
+    EXPECT_NE(told.find(tekst), std::string::npos) << told;
+    EXPECT_FALSE(Form->KundeOk) << told;
+    Form.reset();
+    EXPECT_TRUE(ReadFileBytes(path) == bytes);
+
+    // Damaged behind the open window's back: its save is refused and told.
+    WriteFileBytes(path, god);
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    WriteFileBytes(path, bytes);
+    SetLoen(1, 123456);
+    Form->SetDataChanged(true);
+    Prompt->Messages.clear();
+    EXPECT_FALSE(Form->SaveKunde());
+    std::string saveTold;
+    for (const std::string& m : Prompt->Messages) saveTold += "\n" + m;
+    EXPECT_NE(saveTold.find(tekst), std::string::npos) << saveTold;
+    EXPECT_TRUE(ReadFileBytes(path) == bytes);
+    Form.reset();
+    EXPECT_TRUE(ReadFileBytes(path) == bytes);
+  }
 }
 
 }  // namespace

@@ -11,15 +11,19 @@
 
 #include "common/kundefilskader.h"
 #include "common/tempenv.h"
+#include "data/privdata.h"
+#include "data/underskud.h"
 #include "data/virkkunde.h"
 #include "tools/kvcalc/kvcalcrun.h"
 #include "tools/kvpr/kvprrun.h"
+#include "tools/kvvirk/kvvirkrun.h"
 #include "toolrun.h"
 
 namespace kvskadertest {
 
 TUdfald Pr(const std::vector<std::string>& args) { return KoerTool(RunKvpr, args); }
 TUdfald Calc(const std::vector<std::string>& args) { return KoerTool(RunKvcalc, args); }
+TUdfald Virk(const std::vector<std::string>& args) { return KoerTool(RunKvvirk, args); }
 
 class KvSkader : public ::testing::Test {
 protected:
@@ -87,6 +91,46 @@ TEST_F(KvSkader, AFlippedByteIsToldWithTheFileAndTheByte) {
     Afvist(skadet,
            " er beskadiget ved byte " + std::to_string(at) + ": blokken " + f.Blok + " kan ikke læses: …" + f.Fejl,
            std::string(f.Blok) == "PRKUNDE");
+  }
+}
+
+// One bit flipped in the name of each of five blocks in the file's bookmarks: every tool refuses
+// the file, to read it or to save into it, with the file, the byte of the name and the name as it
+// reads; none takes the block for a missing one, and none writes anything.
+TEST_F(KvSkader, ADamagedBlockNameIsToldWithTheFileTheByteAndTheName) {
+  ASSERT_EQ(Calc({Fil, "--virkmodul", "1"}).Kode, 0);
+  ASSERT_EQ(Virk({Fil, "--virk", "1:VirkNavnZedi=Gammel"}).Kode, 0);
+  TPrvdUnderskudObjNext tab;
+  ASSERT_TRUE(SaveBlocksToFile(Fil, {&tab}));
+  const std::string god = ReadFileBytes(Fil);
+  const std::vector<std::vector<std::string>> koersler = {
+      {"kvcalc", Fil, "--print", "0201/1"},           {"kvcalc", Fil, "--set", "0201/1=5"},
+      {"kvpr", Fil, "--print", "Kunde.Version"},      {"kvpr", Fil, "--add", "Kunde.Kontanter"},
+      {"kvvirk", Fil, "--print", "Virk1.VirkNavnZedi"}, {"kvvirk", Fil, "--virk", "1:VirkNavnZedi=Ny"}};
+  const auto koer = [&](const std::vector<std::string>& k) {
+    const std::vector<std::string> args(k.begin() + 1, k.end());
+    return k[0] == "kvcalc" ? Calc(args) : k[0] == "kvpr" ? Pr(args) : Virk(args);
+  };
+  for (const std::string& navn : kundefilskader::BlokNavne()) {
+    std::size_t at = 0;
+    std::string skadet;
+    const std::string bytes = kundefilskader::MedNavnSkadet(god, navn, at, skadet);
+    for (const auto& k : koersler) {
+      SCOPED_TRACE(navn + ": " + k[0] + " " + k[2]);
+      WriteFileBytes(Fil, bytes);
+      const TUdfald u = koer(k);
+      EXPECT_EQ(u.Kode, 1) << u.Out;
+      EXPECT_TRUE(u.Out.empty()) << u.Out;
+      EXPECT_TRUE(kundefilskader::Siger(u.Err, kundefilskader::NavnSkadeTekst(Fil, at, skadet))) << u.Err;
+      EXPECT_TRUE(ReadFileBytes(Fil) == bytes);
+    }
+  }
+  // The whole file serves each run.
+  for (const auto& k : koersler) {
+    SCOPED_TRACE(k[0] + " " + k[2]);
+    WriteFileBytes(Fil, god);
+    const TUdfald u = koer(k);
+    EXPECT_EQ(u.Kode, 0) << u.Err;
   }
 }
 

@@ -196,7 +196,8 @@ public:
 };
 
 // The block of a customer file, or nullptr when it has none or Validator refuses an older version;
-// a version above 420 raises EAnlaegVersion naming the file and the version. A holding
+// a version above 420 raises EAnlaegVersion naming the file and the version, one of 0 or below
+// ESDDamagedFile naming the file, the block and the version. A holding
 // whose EjerAndel is not a number from 0 to 100 raises Exception naming its FondsKode; a block
 // that cannot be read whole (its header among it) raises ESDDamagedFile naming file and block.
 std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName,

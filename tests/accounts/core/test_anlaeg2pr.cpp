@@ -216,6 +216,18 @@ TEST_F(Overdragelse, TheVersionIsChecked) {
     EXPECT_EQ(blok->GetInvBevisCount(), 1);
     EXPECT_EQ(blok->GetObligationCount(), 1);
   }
+  // A version no program writes is damage, told with the file.
+  for (int32_t v : {0, -1}) {
+    SCOPED_TRACE(v);
+    const std::string path = Fil(Alle(), v);
+    try {
+      Laes(path);
+      ADD_FAILURE() << "read";
+    } catch (const ESDDamagedFile& e) {
+      EXPECT_EQ(std::string(e.what()), path + " er beskadiget: blokken ANLAEG2PR har versionsnummer " + std::to_string(v) +
+                                           ", som intet program skriver");
+    }
+  }
   // A file without the block.
   const std::string tom = Dir.File("tom.dat");
   WriteNewContainerFile(tom, "Test", {});

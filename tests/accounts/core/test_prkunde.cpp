@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "accounts/core/records/anlaeg2pr.h"
 #include "accounts/core/records/exaartal.h"
 #include "accounts/core/records/fradrag.h"
 #include "accounts/core/records/indkomst.h"
@@ -434,9 +435,62 @@ TEST_F(KundeFil, ASaveTheFileRefusesRaisesAndWritesNothing) {
     SavePRKunde(S);
     ADD_FAILURE();
   } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.what()), "Skrivning af kundefil lykkedes ikke: " + S.KundeFil);
+    EXPECT_EQ(std::string(e.what()),
+              "Skrivning af kundefil lykkedes ikke: " + S.KundeFil + " er gemt af en nyere version af programmet");
   }
   EXPECT_EQ(ReadFileBytes(S.KundeFil), before);
+}
+
+// A file without a readable header is no customer without accounts: the opening refuses it in the
+// words the other modules use, and a save into it says why it writes nothing.
+TEST_F(KundeFil, AFileWithoutAReadableHeaderIsRefusedNeverANewCustomer) {
+  SavePRKunde(S);
+  const std::string god = ReadFileBytes(S.KundeFil);
+  const std::string f = S.KundeFil;
+  const std::string ingenHoved = f + " er beskadiget ved byte 0: filen har intet læsbart filhoved";
+  const auto med = [&](std::size_t at, char c) {
+    std::string b = god;
+    b[at] = c;
+    return b;
+  };
+  std::string tilfaeldig(3000, '\0');
+  for (std::size_t i = 0; i < tilfaeldig.size(); ++i) tilfaeldig[i] = static_cast<char>((i * 2654435761u) >> 13);
+  const struct {
+    const char* Navn;
+    std::string Bytes;
+    std::string Tekst;
+  } cases[] = {
+      {"a text file", "Kunde 1234567\r\nNavn: Anne Hansen\r\n", ingenHoved},
+      {"random bytes", tilfaeldig, ingenHoved},
+      {"an empty file", "", f + " er ikke en gyldig kundefil"},
+      // Mutants of a good file's header: its mark, its stream version, the container's mark.
+      {"the stream mark", med(5, 'X'), ingenHoved},
+      {"the stream version", med(10, 101), ingenHoved},
+      {"the container mark", med(13 + 2, 'X'), f + " er beskadiget ved byte 12: filens hoved er ikke en kundefils"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    WriteFileBytes(f, c.Bytes);
+    TPRKundeSession t;
+    t.KundeFil = f;
+    int16_t version = 0;
+    try {
+      t.LoadPRKunde(version);
+      ADD_FAILURE() << "opened";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(std::string(e.what()), c.Tekst);
+    }
+    EXPECT_FALSE(t.CurrentPRKunde);
+    EXPECT_TRUE(ReadFileBytes(f) == c.Bytes);
+    if (c.Bytes.empty()) continue;  // an empty file is a name reserved to be saved into
+    try {
+      SavePRKunde(t);
+      ADD_FAILURE() << "saved";
+    } catch (const Exception& e) {
+      EXPECT_EQ(std::string(e.what()), "Skrivning af kundefil lykkedes ikke: " + c.Tekst);
+    }
+    EXPECT_TRUE(ReadFileBytes(f) == c.Bytes);
+  }
 }
 
 TEST_F(KundeFil, ADayBeyondTheStampsRangeRaisesBeforeAnythingIsWritten) {
@@ -557,3 +611,9 @@ TEST(PRKonst, TheDefaultsScopePutsThemBack) {
 }
 
 }  // namespace
+
+// The accounts module's blocks are among the names a customer file's bookmarks may hold.
+TEST(PRKundeBlokke, TheAccountsBlocksHaveKnownNames) {
+  EXPECT_TRUE(IsKundeFilBlokNavn(TPrvdPRKundeObj().GetBookMarkStr()));
+  EXPECT_TRUE(IsKundeFilBlokNavn(TAPData2PrObj().GetBookMarkStr()));
+}
