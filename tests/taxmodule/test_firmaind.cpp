@@ -644,6 +644,8 @@ TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
     QAction* start = Form->Handling("actVirk");
     ASSERT_TRUE(start && start->isEnabled());
     start->trigger();
+    // The run begins once the trigger has returned.
+    QApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // (3) "Indkomst og skatteberegning": the approved disposal lets the computation run.
