@@ -145,14 +145,9 @@ TModalResult TForm::ShowModal() {
 
 void TForm::SetModalResult(TModalResult result) {
   FModalResult = result;
-  // The modal loop ends its turn and sees the result.
-  if (FModalDepth > 0)
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          if (FModalLoop) FModalLoop->quit();
-        },
-        Qt::QueuedConnection);
+  // The modal loop sees the result once the events it is serving now are done (a result set
+  // before its loop runs is seen before it starts).
+  if (FModalLoop) FModalLoop->quit();
 }
 
 void TForm::GetMinMaxInfo(TMinMaxInfo&) {}
