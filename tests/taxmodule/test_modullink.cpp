@@ -843,15 +843,18 @@ TEST_F(ModulTest, RealBusinessModuleVisitFromTheToolbarThenSaveKeepsTheFigures) 
     ASSERT_TRUE(Form->Handling("actVirk")->isEnabled());
     Prompt->Answers.clear();
     TLogoutVedStart logout(*Form);
+    // Wide enough for every button: none goes into the toolbar's overflow menu.
+    Form->resize(Form->tbaSDI->sizeHint().width() + 100, Form->height());
+    QApplication::processEvents();
     const QPointer<QToolButton> start = Knap(*Form, "actVirk");
-    ASSERT_TRUE(start);
+    ASSERT_TRUE(start && start->isVisible());
     QTest::mouseClick(start, Qt::LeftButton);
     Pump([&] { return logout.Logouts > 0 && Form->StartetModul <= 0; }, 60000);
     ASSERT_EQ(logout.Logouts, 1);
     ASSERT_TRUE(Form->KundeOk);
     EXPECT_TRUE(start);
     const QPointer<QToolButton> gem = Knap(*Form, "actSave");
-    ASSERT_TRUE(gem && gem->isEnabled());
+    ASSERT_TRUE(gem && gem->isVisible() && gem->isEnabled());
     const TKundeRec holdt = Form->Session.Kunde();
     QTest::mouseClick(gem, Qt::LeftButton);
     EXPECT_TRUE(gem);
