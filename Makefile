@@ -3,9 +3,11 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
 # Both the build and the sanitizer build inside it run this many jobs.
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
-# The programs `make run` starts and what they need, and the developer tools the README runs on
-# the demo customers; no test, benchmark or sanitizer build.
-RUN_TARGETS := Kvskat09 kvPr09 kvdemo kvcalc kvvirk kvpr
+# The programs `make run` starts and what they need: the tax module, the modules it starts (the
+# accounts module kvPr09, the business module Kvvirk09) and the conversion library it loads
+# (Kvkonv09), the demo maker; and the developer tools the README runs on the demo customers. No
+# test, benchmark or sanitizer build.
+RUN_TARGETS := Kvskat09 kvPr09 Kvvirk09 Kvkonv09 kvdemo kvcalc kvvirk kvpr
 
 .PHONY: deps configure build build-run test run clean
 

@@ -32,7 +32,8 @@ public:
   QPushButton *IndBtn, *ForBtn, *KapBtn;
   QSlider* ColorTrackBar;
   QFrame* pnlColor;
-  QLineEdit* KursDecimal;
+  // Null until made: the key filter, installed while the form is built, compares it.
+  QLineEdit* KursDecimal = nullptr;
   QMenu* PopupMenu1 = nullptr;
   // Program folder + "/PrintDef": the shipped definitions (the user's lie in the user's settings).
   std::string PrintDefFolder;

@@ -116,7 +116,13 @@ TModalResult TForm::ShowModal() {
   ++FModalDepth;
   QPointer<TForm> self(this);
   show();
+  // A nested loop of its own, as a dialog's exec: a widget of the caller whose deletion is
+  // deferred (a toolbar button cleared under its own click) goes when the caller has returned,
+  // not while the caller still runs on it.
   QEventLoop loop;
+  QEventLoop* const ydre = FModalLoop;
+  FModalLoop = &loop;
+  connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
   while (self) {
     if (FModalResult != TModalResult::mrNone && CloseQuery()) {
       // A close handler that answers "none" keeps the form open, as the close box would.
@@ -125,9 +131,12 @@ TModalResult TForm::ShowModal() {
       if (!self || action != TCloseAction::caNone) break;
     }
     FModalResult = TModalResult::mrNone;
-    loop.processEvents(QEventLoop::WaitForMoreEvents);
+    // Once the application has been asked to quit no new loop runs: the events are then served
+    // a pass at a time.
+    if (loop.exec() < 0 && self) loop.processEvents(QEventLoop::WaitForMoreEvents);
   }
   if (!self) return TModalResult::mrCancel;
+  FModalLoop = ydre;
   --FModalDepth;
   hide();
   setWindowModality(Qt::NonModal);
@@ -136,8 +145,9 @@ TModalResult TForm::ShowModal() {
 
 void TForm::SetModalResult(TModalResult result) {
   FModalResult = result;
-  // Wake the modal loop so that it sees the result.
-  if (FModalDepth > 0) QMetaObject::invokeMethod(this, [] {}, Qt::QueuedConnection);
+  // The modal loop sees the result once the events it is serving now are done (a result set
+  // before its loop runs is seen before it starts).
+  if (FModalLoop) FModalLoop->quit();
 }
 
 void TForm::GetMinMaxInfo(TMinMaxInfo&) {}

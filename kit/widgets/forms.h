@@ -8,6 +8,7 @@
 
 #include "base/prompt.h"
 
+class QEventLoop;
 class QPushButton;
 
 enum class TBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -129,6 +130,8 @@ private:
   bool FKeyPreview = false;
   bool FClosePassed = false;
   int FModalDepth = 0;
+  // The loop ShowModal waits in.
+  QEventLoop* FModalLoop = nullptr;
   TModalResult FModalResult = TModalResult::mrNone;
   TBorderStyle FBorderStyle = TBorderStyle::bsSizeable;
   QRect FBounds{0, 0, 320, 240};

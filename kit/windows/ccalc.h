@@ -62,7 +62,8 @@ public:
   void cancelBtnClick();
 
   QFrame* Panel3;
-  QLabel* ResultLabel;
+  // Null until made: the key filter, installed while the form is built, compares it.
+  QLabel* ResultLabel = nullptr;
   QFrame* MainPanel;
   QLabel* labDec;
   QToolButton* SpinUpBtn;

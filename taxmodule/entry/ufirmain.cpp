@@ -282,7 +282,10 @@ TfFirmaInd::TfFirmaInd(QWidget* owner, TKundeSession& kunde, int layoutKind, boo
   chkVirk->setObjectName("chkVirk");
   bar->insertWidget(0, VirkStartBtn);
   bar->insertWidget(1, chkVirk);
-  connect(VirkStartBtn, &QPushButton::clicked, this, [this] { VirkStartBtnClick(); });
+  // The module runs after the click has returned; this window goes with it if it closes first.
+  connect(VirkStartBtn, &QPushButton::clicked, this, [this] {
+    if (Main) Main->KoerEfterKlik(this, [this] { VirkStartBtnClick(); });
+  });
   connect(chkVirk, &QCheckBox::clicked, this, [this] { chkVirkClick(); });
   FillTabs(0);
   LoadCurrentBlock();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
 #include <cstring>
@@ -257,6 +258,20 @@ void TMainForm::KoerModulFraHandling(const char* handling, void (TMainForm::*koe
     }
   } genaktiver{*this};
   (this->*koer)();
+}
+
+void TMainForm::KoerEfterKlik(QObject* kontekst, std::function<void()> koer) {
+  if (FKoerselBedt || ModulKoerer() || StartetModul > 0) return;
+  FKoerselBedt = kontekst;
+  QPointer<TMainForm> self(this);
+  QMetaObject::invokeMethod(
+      kontekst,
+      [self, koer = std::move(koer)] {
+        if (!self) return;
+        self->FKoerselBedt = nullptr;
+        if (!self->ModulKoerer() && self->StartetModul <= 0) koer();
+      },
+      Qt::QueuedConnection);
 }
 
 void TMainForm::mPRIkonClick() { KoerModulFraHandling("actRegn", &TMainForm::KoerRegnskabsmodul); }
@@ -582,13 +597,17 @@ void TMainForm::CreateModulHandlinger() {
     connect(a, &QAction::triggered, this, handler);
     return a;
   };
-  add("actRegn", "Start Regnskabs&modul", "Start Regnskabsmodul", [this] { mPRIkonClick(); });
+  // The module starts run after the click: from the toolbar it is the clicked button's own.
+  add("actRegn", "Start Regnskabs&modul", "Start Regnskabsmodul",
+      [this] { KoerEfterKlik(this, [this] { mPRIkonClick(); }); });
   add("mFjernPr", "Fjern afhængighed af Regnskabs&modul", nullptr, [this] { mFjernPrClick(); })->setVisible(false);
-  add("actVirk", "Start Virksom&hedsmodul", "Start Virksomhedsmodul", [this] { tbVirkClick(); });
+  add("actVirk", "Start Virksom&hedsmodul", "Start Virksomhedsmodul",
+      [this] { KoerEfterKlik(this, [this] { tbVirkClick(); }); });
   add("FjernafhaengighedafVirksomhedsmodul", "Fjern afhængighed af Virksom&hedsmodul", nullptr,
       [this] { FjernafhaengighedafVirksomhedsmodulClick(); })
       ->setVisible(false);
-  add("actAnlaeg", "Start V&ærdipapirmodul", "Start værdipapirmodul", [this] { tbAnlaegClick(); });
+  add("actAnlaeg", "Start V&ærdipapirmodul", "Start værdipapirmodul",
+      [this] { KoerEfterKlik(this, [this] { tbAnlaegClick(); }); });
   add("mAfhaengigAfKVAnlaeg", "Fjern afhængighed af V&ærdipapirmodul", nullptr, [this] { mAfhaengigAfKVAnlaegClick(); })
       ->setVisible(false);
 }

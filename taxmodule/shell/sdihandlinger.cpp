@@ -148,8 +148,9 @@ void TMainForm::CreateHandlinger() {
     auto* zedi = new QMenu(QString::fromUtf8("Indberet til ZEDI"), miFile);
     named(zedi->menuAction(), "miIndberetTilZedi");
     miFile->insertMenu(miPrint, zedi);
-    add(zedi, "actIndberetP1", "Indberet person 1", [this] { actIndberetExecute(1); });
-    add(zedi, "actIndberetP2", "Indberet person 2", [this] { actIndberetExecute(2); });
+    // The client is waited for: after the click, as a module.
+    add(zedi, "actIndberetP1", "Indberet person 1", [this] { KoerEfterKlik(this, [this] { actIndberetExecute(1); }); });
+    add(zedi, "actIndberetP2", "Indberet person 2", [this] { KoerEfterKlik(this, [this] { actIndberetExecute(2); }); });
     const QList<QAction*> after = miFile->actions();
     QAction* before = after.value(after.indexOf(miChoosePrinter) + 1, nullptr);
     QAction* top = named(new QAction(QString::fromUtf8("&Toptekster"), miFile), "miToptekster");
@@ -848,26 +849,36 @@ void TMainForm::UpdateToolbar(bool on) {
       "actBetsInd", "actSkkoInd", "|", "actKortIndtastning", "first|", "actRegn", "actVirk",
       "actAnlaeg", "modul|", "actBeregn", "actHovedtal", "actSpec",
       "actVirksomhed", "actUnderskud", "actGrSats", "|", "actSimu", "|", "miArrange", "actHjaelp", "actClose"};
-  tbaSDI->setVisible(false);
-  tbaSDI->clear();
+  // The buttons in their order, a separator as its mark.
+  std::vector<std::string> liste;
   for (const char* navn : knapper) {
     const std::string n = navn;
     if (n == "modul|") {
       bool modul = false;
       for (const char* m : {"actRegn", "actVirk", "actAnlaeg"})
         if (QAction* a = Handling(m)) modul = modul || a->isVisible();
-      if (modul) tbaSDI->addSeparator()->setObjectName("tbModulSeparator");
+      if (modul) liste.push_back(n);
       continue;
     }
     if (n == "|" || n == "first|") {
-      if (n == "first|" && lille) continue;
-      tbaSDI->addSeparator()->setObjectName(QString::fromStdString(n == "|" ? "" : "tbFirstSeparator"));
+      if (n != "first|" || !lille) liste.push_back(n);
       continue;
     }
     if (lille && std::find(std::begin(cStoreKnapper), std::end(cStoreKnapper), n) != std::end(cStoreKnapper))
       continue;
-    QAction* a = n == "miArrange" ? miArrange : Handling(n);
-    if (a) tbaSDI->addAction(a);
+    if (n == "miArrange" ? miArrange != nullptr : Handling(n) != nullptr) liste.push_back(n);
+  }
+  // Enabling and showing the actions needs no new buttons. A rebuild deletes every button, the
+  // one whose click may be running this, and a later pump of events frees it under that click.
+  if (liste == FToolbarListe) return;
+  FToolbarListe = liste;
+  tbaSDI->setVisible(false);
+  tbaSDI->clear();
+  for (const std::string& n : liste) {
+    if (n == "modul|") tbaSDI->addSeparator()->setObjectName("tbModulSeparator");
+    else if (n == "|" || n == "first|")
+      tbaSDI->addSeparator()->setObjectName(QString::fromLatin1(n == "|" ? "" : "tbFirstSeparator"));
+    else tbaSDI->addAction(n == "miArrange" ? miArrange : Handling(n));
   }
   tbaSDI->setVisible(true);
 }

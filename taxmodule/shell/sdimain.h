@@ -365,6 +365,11 @@ public:
   // tax data.
   bool StartVirksomhedsmodul(uint8_t& virkFlag);
   void KoerModulFraHandling(const char* handling, void (TMainForm::*koer)());
+  // Runs Koer, a program's run and wait, once the click that asked for it has returned: the wait
+  // serves events, and a widget the click runs in (a toolbar button rebuilt by the save before
+  // the run) could be freed under it. Dropped with Kontekst, and while another run is asked for
+  // or runs.
+  void KoerEfterKlik(QObject* kontekst, std::function<void()> koer);
   void mPRIkonClick();
   void KoerRegnskabsmodul();
   void StartRegnskabsmodul();
@@ -461,10 +466,15 @@ private:
   std::vector<QPointer<QWidget>> FVinduer;
   // The entry windows open when a module was started, for AabnVinduerEfterModul.
   std::vector<TVindueArt> FVinduerFoerModul;
+  // The toolbar's buttons as UpdateToolbar last laid them out.
+  std::vector<std::string> FToolbarListe;
   std::vector<std::string> Args;
   TVirkSnapshot VirkSnapshot{};
   // A computation request runs; later requests wait in the queue.
   bool FBeregnerAnmodning = false;
+  // Who asked for the run KoerEfterKlik queued, while it has not begun (null again when the
+  // asker went first, and its run with it).
+  QPointer<QObject> FKoerselBedt;
   struct TVentendeAnmodning {
     QPointer<TKanalForbindelse> Fra;
     TModulBesked Besked;

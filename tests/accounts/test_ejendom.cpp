@@ -438,8 +438,11 @@ TEST_F(Udl, LoweringTheIncomeCapsTheDeductionInTheSameStep) {
   ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfEjdUdl::ctVaerdier1));
   TypeCell(f->InputTable1, "30000");
   EXPECT_EQ(U().GetBeloeb1(1), 30000);
-  EXPECT_EQ(FromFile()->Kunde->Ejendomme->GetCount(), 2);
-  const auto* saved = static_cast<const TEjendomObj*>(FromFile()->Kunde->Ejendomme->GetItem(1));
+  // The file's block lives as long as the property read from it.
+  const std::unique_ptr<TPrvdPRKundeObj> fil = FromFile();
+  ASSERT_TRUE(fil);
+  EXPECT_EQ(fil->Kunde->Ejendomme->GetCount(), 2);
+  const auto* saved = static_cast<const TEjendomObj*>(fil->Kunde->Ejendomme->GetItem(1));
   EXPECT_EQ(saved->Udlejning->GetBeloeb1(1), 30000);
   EXPECT_EQ(f->SumGrid.Number(1, 4), 30000);
 }

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +21,7 @@
 #include "common/tempenv.h"
 #include "data/feltcelle.h"
 #include "data/helaar.h"
+#include "kit/widgets/instancechannel.h"
 #include "taxmodule/shell/linkthread.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxmodule/shell/startvinduer.h"
@@ -28,6 +34,33 @@ inline std::string FilBytes(const std::string& path) {
   ss << f.rdbuf();
   return ss.str();
 }
+
+// The tool button of the main window's action.
+inline QToolButton* Knap(TMainForm& m, const char* handling) {
+  return qobject_cast<QToolButton*>(m.tbaSDI->widgetForAction(m.Handling(handling)));
+}
+
+// Ends the business module the main window started as the desktop's logout does (it saves and
+// ends) once it has listened for a second start for a while: its customer is open by then.
+class TLogoutVedStart {
+public:
+  explicit TLogoutVedStart(TMainForm& m) {
+    QObject::connect(&Ur, &QTimer::timeout, [this, &m] {
+      if (m.StartetModul <= 0 || !std::filesystem::exists(InstanceSocketPath("KVVIRK09"))) return;
+      if (!Oppe.isValid()) Oppe.start();
+      if (Oppe.elapsed() < 1500) return;
+      kill(m.StartetModul, SIGTERM);
+      ++Logouts;
+      Oppe.invalidate();
+    });
+    Ur.start(50);
+  }
+  int Logouts = 0;
+
+private:
+  QTimer Ur;
+  QElapsedTimer Oppe;
+};
 
 class TShellFolder {
 public:

@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -644,6 +646,8 @@ TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
     QAction* start = Form->Handling("actVirk");
     ASSERT_TRUE(start && start->isEnabled());
     start->trigger();
+    // The run begins once the trigger has returned.
+    QApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // (3) "Indkomst og skatteberegning": the approved disposal lets the computation run.
@@ -671,6 +675,90 @@ TEST_F(FirmaModulTest, TheBusinessWindowOpensAfterTheModuleOnADividedEstate) {
     EXPECT_TRUE(f->close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// The saved divided estate whose save crashed on the 3rd or 4th fast walk, walked four times in
+// one session with the real business module, every step from its tool button: "Ret
+// kundestamdata" looked at on "Dødsbo" and cancelled; the module started and left; "Indkomst og
+// skatteberegning" with its tabs "Slutskat" and "Indk. oversigt - helår", closed; "Virksomheds-
+// beløb", which saves the customer. Opened again, the customer holds the figures of the walks.
+TEST_F(FirmaModulTest, TheDividedEstateWalkedFourTimesWithTheRealModule) {
+  MakeForm();
+  const std::string path = Dir.DataFile("20002.9D1");
+  std::filesystem::copy_file(std::string(KV_FIXTURES) + "/virkbesoeg/estate-20002-before-walk.9D1", path);
+  RegisterStamData();
+  RegisterSkiftetBoVinduer();
+  RegisterResultatVinduer();
+  Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+  Form->ModulFolder = std::filesystem::path(KV_PROGRAM).parent_path().string();
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  ASSERT_EQ(Form->KundeSti(), path);
+  auto klik = [this](const char* handling) {
+    // Wide enough for every button: none goes into the toolbar's overflow menu.
+    Form->resize(Form->tbaSDI->sizeHint().width() + 100, Form->height());
+    QApplication::processEvents();
+    QPointer<QToolButton> b = Knap(*Form, handling);
+    if (!b || !b->isVisible() || !b->isEnabled()) return ::testing::AssertionFailure() << handling << " not clickable";
+    QTest::mouseClick(b, Qt::LeftButton);
+    if (!b) return ::testing::AssertionFailure() << handling << " freed under its click";
+    return ::testing::AssertionSuccess();
+  };
+  auto vent = [](const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+  };
+  for (int walk = 1; walk <= 4; ++walk) {
+    SCOPED_TRACE(walk);
+    // (1) "Ret kundestamdata", the tab "Dødsbo", "Annuller", answered once the window shows.
+    bool vist = false;
+    QTimer svar;
+    QObject::connect(&svar, &QTimer::timeout, [&] {
+      TfStamData* d = StamDataDialog();
+      if (!d || !d->isVisible()) return;
+      svar.stop();
+      KlikFane(*d->onbStamdata, "Dødsbo");
+      vist = d->onbStamdata->currentIndex() == TfStamData::pgDoedsbo;
+      QTest::mouseClick(d->TQCancel1, Qt::LeftButton);
+    });
+    svar.start(20);
+    ASSERT_TRUE(klik("actRedigerkunde"));
+    EXPECT_TRUE(vist);
+
+    // (2) The module from its tool button, left at once.
+    Prompt->Answers.clear();
+    TLogoutVedStart logout(*Form);
+    ASSERT_TRUE(klik("actVirk"));
+    ASSERT_TRUE(vent([&] { return logout.Logouts > 0 && Form->StartetModul <= 0; }));
+    ASSERT_TRUE(Form->KundeOk);
+
+    // (3) "Indkomst og skatteberegning", its tabs, closed.
+    ASSERT_TRUE(klik("actHovedtal"));
+    QPointer<TfResultatVisning> res = dynamic_cast<TfResultatVisning*>(Form->AabentVindue(TVindueArt::IndkBeregnRes));
+    ASSERT_FALSE(res.isNull());
+    for (const char* fane : {"Slutskat", "Indk. oversigt - helår"}) KlikFane(*res->NoteBook, fane);
+    EXPECT_TRUE(res->close());
+    QApplication::processEvents();
+
+    // (4) "Virksomhedsbeløb": it saves the customer.
+    ASSERT_TRUE(klik("actVirkInd"));
+    auto* f = dynamic_cast<TfFirmaInd*>(Form->AabentVindue(TVindueArt::FirmaInd));
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->close());
+    QApplication::processEvents();
+  }
+  ASSERT_TRUE(Form->SaveKunde());
+  const TKundeRec holdt = Form->Session.Kunde();
+  Form->miCloseFileClick();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  EXPECT_EQ(std::memcmp(&holdt.RecInd, &Form->Session.Kunde().RecInd, sizeof holdt.RecInd), 0);
+  EXPECT_TRUE(VirkModulAktiv(Form->Session));
+  EXPECT_TRUE(VirkDispositionGjort(Form->Session));
 }
 
 // A visit to the business module that writes nothing leaves the return as unchanged as it was,

@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <cstring>
 #include <QPointer>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTimer>
 #include <csignal>
 #include <ctime>
@@ -28,6 +32,7 @@
 #include "data/helaar.h"
 #include "data/sspcobj.h"
 #include "data/virkkunde.h"
+#include "data/virklink.h"
 #include "data/vpfelter.h"
 #include "data/zedikunde.h"
 #include "platform/lockfile.h"
@@ -36,6 +41,7 @@
 #include "shellfixture.h"
 #include "kit/dialogs/appstartdialog.h"
 #include "taxmodule/entry/indtastningsvinduer.h"
+#include "taxmodule/masterdata/ustamdlg.h"
 #include "taxmodule/shell/modullink.h"
 #include "taxmodule/shell/startvinduer.h"
 #include "taxmodule/vinduer.h"
@@ -750,4 +756,145 @@ TEST_F(ModulTest, TheFirstStartNamesTheAmountsTheAccountsReplace) {
   EXPECT_EQ(ReadFileBytes(Kunde), before);
   EXPECT_FALSE(Form->AfhRegnskabsmodul());
   EXPECT_FALSE(Has(Log(), "arg /W=4"));
+}
+
+// The tool buttons "Start Virksomhedsmodul", "Start Regnskabsmodul" and "Opret" clicked as a user
+// clicks them: each button still lives when its click has returned and after what the click
+// started, and a save keeps the toolbar's buttons. The save before a run rebuilt the toolbar, the
+// wait for the module (or the master data window's modal loop) freed the clicked button, and the
+// end of its click wrote into the freed memory, where the reloaded customer's fields lay.
+TEST_F(ModulTest, ToolButtonsOutliveTheirOwnClicks) {
+  const TFabrikOverride fabrikker;
+  RegisterIndtastningsVinduer();
+  RegisterStamData();
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  // Wide enough for every button: none goes into the toolbar's overflow menu.
+  auto bred = [this] {
+    Form->resize(Form->tbaSDI->sizeHint().width() + 100, Form->height());
+    QApplication::processEvents();
+  };
+  bred();
+  auto knapper = [this] {
+    std::vector<QWidget*> v;
+    for (QAction* a : Form->tbaSDI->actions()) v.push_back(Form->tbaSDI->widgetForAction(a));
+    return v;
+  };
+  const std::vector<QWidget*> foer = knapper();
+  ASSERT_GT(foer.size(), 20u);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  EXPECT_EQ(knapper(), foer) << "a save keeps the toolbar's buttons";
+
+  bool stamdataVist = false;
+  struct TCase {
+    const char* Handling;
+    std::function<void()> Forbered;
+    std::function<bool()> Koert;  // what the click started is done
+  };
+  const TCase cases[] = {
+      {"actVirk", [this] { Trin("lock;felt 1201 1 222222;flag3 1;exit 0"); }, [this] { return Loen(1) == 222222; }},
+      {"actRegn",
+       [this] {
+         Trin("lock;felt 1201 1 333333;exit 0");
+         Prompt->Answers = {TModalResult::mrYes};  // the accounts module takes over data
+       },
+       [this] { return Loen(1) == 333333; }},
+      // A new customer: the master data window, modal, cancelled.
+      {"actNew",
+       [this, &stamdataVist] {
+         Prompt->Answers = {TModalResult::mrYes};  // the accounts module's change saved first
+         // Answered once it shows: the save before it serves events too.
+         auto* svar = new QTimer(Form.get());
+         QObject::connect(svar, &QTimer::timeout, [svar, &stamdataVist] {
+           TfStamData* d = StamDataDialog();
+           if (!d || !d->isVisible()) return;
+           svar->deleteLater();
+           svar->stop();
+           stamdataVist = true;
+           QTest::mouseClick(d->TQCancel1, Qt::LeftButton);
+         });
+         svar->start(20);
+       },
+       [&stamdataVist] { return stamdataVist; }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Handling);
+    QAction* a = Form->Handling(c.Handling);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled());
+    bred();
+    const QPointer<QToolButton> knap = qobject_cast<QToolButton*>(Form->tbaSDI->widgetForAction(a));
+    ASSERT_TRUE(knap);
+    ASSERT_TRUE(knap->isVisible());
+    const std::vector<QWidget*> foerKlik = knapper();
+    c.Forbered();
+    QTest::mouseClick(knap, Qt::LeftButton);
+    EXPECT_TRUE(knap) << "the button lives when its click returns";
+    Pump(c.Koert);
+    EXPECT_TRUE(c.Koert());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(knap) << "the button lives after what its click started";
+    EXPECT_EQ(knapper(), foerKlik);
+    EXPECT_TRUE(Form->isEnabled());
+  }
+}
+
+// The customers whose save crashed after a visit to the business module, each walked as the
+// shortest walk goes with the real module: opened, the module started from its tool button and
+// left, "Gem" from its tool button, and opened again: the figures are those the tax module held,
+// the business and its approved disposal are there, and no lock or temporary file is left.
+TEST_F(ModulTest, RealBusinessModuleVisitFromTheToolbarThenSaveKeepsTheFigures) {
+  const TFabrikOverride fabrikker;
+  RegisterIndtastningsVinduer();
+  Form->ModulFolder = std::filesystem::path(KV_PROGRAM).parent_path().string();
+  Form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  struct TCase {
+    const char* Fil;
+    bool Disposition;
+  } const cases[] = {{"single-20001-at-crash.9D1", true},
+                     {"couple-20002-at-crash.9D1", true},
+                     {"estate-20002-before-walk.9D1", true},
+                     {"estate-20002-after-crash.9D1", true}};
+  int nr = 20001;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Fil);
+    const std::string path = Dir.DataFile(std::to_string(nr++) + ".9D1");
+    std::filesystem::copy_file(std::string(KV_FIXTURES) + "/virkbesoeg/" + c.Fil, path);
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    ASSERT_EQ(Form->KundeSti(), path);
+    ASSERT_TRUE(Form->Handling("actVirk")->isEnabled());
+    Prompt->Answers.clear();
+    TLogoutVedStart logout(*Form);
+    // Wide enough for every button: none goes into the toolbar's overflow menu.
+    Form->resize(Form->tbaSDI->sizeHint().width() + 100, Form->height());
+    QApplication::processEvents();
+    const QPointer<QToolButton> start = Knap(*Form, "actVirk");
+    ASSERT_TRUE(start && start->isVisible());
+    QTest::mouseClick(start, Qt::LeftButton);
+    Pump([&] { return logout.Logouts > 0 && Form->StartetModul <= 0; }, 60000);
+    ASSERT_EQ(logout.Logouts, 1);
+    ASSERT_TRUE(Form->KundeOk);
+    EXPECT_TRUE(start);
+    const QPointer<QToolButton> gem = Knap(*Form, "actSave");
+    ASSERT_TRUE(gem && gem->isVisible() && gem->isEnabled());
+    const TKundeRec holdt = Form->Session.Kunde();
+    QTest::mouseClick(gem, Qt::LeftButton);
+    EXPECT_TRUE(gem);
+    EXPECT_FALSE(Form->IsDataChanged());
+    Form->miCloseFileClick();
+    ASSERT_FALSE(Form->KundeOk);
+    for (const char* rest : {".GEM", ".LCK"}) {
+      std::string andet = path;
+      andet.replace(andet.size() - 4, 4, rest);
+      EXPECT_FALSE(std::filesystem::exists(andet)) << andet;
+    }
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    EXPECT_EQ(std::memcmp(&holdt.RecInd, &Form->Session.Kunde().RecInd, sizeof holdt.RecInd), 0);
+    EXPECT_TRUE(VirkModulAktiv(Form->Session));
+    EXPECT_EQ(VirkDispositionGjort(Form->Session), c.Disposition);
+  }
 }

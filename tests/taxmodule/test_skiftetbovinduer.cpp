@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 
 #include "base/numdate.h"
 #include "base/tpstring.h"
@@ -238,7 +239,8 @@ TEST_F(SkiftetBoVindueTest, EachEstateWindowBecomesTheActiveFormForClosingAndHel
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Form->AktivFormArt = Form->HelpRoutingKind = 12;  // the foreign income was active
-    QWidget* w = c.Open();
+    // Closing may delete the window.
+    QPointer<QWidget> w = c.Open();
     ASSERT_NE(w, nullptr);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(w, &activate);
@@ -252,7 +254,7 @@ TEST_F(SkiftetBoVindueTest, EachEstateWindowBecomesTheActiveFormForClosingAndHel
     Form->AktivFormArt = c.Kind;
     Form->miCloseActiveWindowClick();
     QApplication::processEvents();
-    EXPECT_TRUE(w->isHidden() || !(c.Kind == 21 ? static_cast<QWidget*>(SkiftetBoForm()) : SkiftetBoResForm()))
+    EXPECT_TRUE(!w || w->isHidden() || !(c.Kind == 21 ? static_cast<QWidget*>(SkiftetBoForm()) : SkiftetBoResForm()))
         << "the estate window is closed";
   }
   Form->HelpSystem = nullptr;
