@@ -2,6 +2,7 @@
 #include "data/regnfelter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "base/numdate.h"
@@ -46,18 +47,34 @@ std::vector<TErstattetBeloeb> RegnErstattedeBeloeb(const TIndRec& rec, uint8_t p
 
 std::string RegnStartSpoergsmaal(const std::vector<TErstattetBeloeb>& erstattes, const std::string& navn1,
                                  const std::string& navn2, std::size_t max) {
+  // One line per person and return field ("felt 201"): its sub-fields and sums (0201, 1201,
+  // 2201, ...) go with it, shown by the largest of their amounts.
+  struct TLinje {
+    std::string Felt;
+    uint8_t Person;
+    double Beloeb;
+  };
+  std::vector<TLinje> linjer;
+  for (const TErstattetBeloeb& e : erstattes) {
+    const bool blok = e.Nr.size() == 4 && IsAllDigits(e.Nr);
+    const std::string felt = blok ? std::to_string(std::stoi(e.Nr.substr(1))) : e.Nr;
+    auto it = std::find_if(linjer.begin(), linjer.end(),
+                           [&](const TLinje& l) { return l.Felt == felt && l.Person == e.Person; });
+    if (it == linjer.end()) linjer.push_back({felt, e.Person, e.Beloeb});
+    else if (std::abs(e.Beloeb) > std::abs(it->Beloeb)) it->Beloeb = e.Beloeb;
+  }
   std::string s =
       "Ved opstart af Regnskabsmodulet vil visse data indtastet i Skattemodulet blive nulstillet og erstattet af "
       "data som indtastes i Regnskabsmodulet !\r\n\r\n";
-  if (!erstattes.empty()) {
+  if (!linjer.empty()) {
     s += "Disse beløb i Skattemodulet erstattes:\r\n";
-    for (std::size_t i = 0; i < erstattes.size() && i < max; ++i) {
-      const TErstattetBeloeb& e = erstattes[i];
-      std::string navn = e.Person == 2 ? navn2 : navn1;
-      if (navn.empty()) navn = "Person " + std::to_string(e.Person);
-      s += "Felt " + e.Nr + ", " + navn + ": " + FloatToThousandsStr(e.Beloeb) + "\r\n";
+    for (std::size_t i = 0; i < linjer.size() && i < max; ++i) {
+      const TLinje& l = linjer[i];
+      std::string navn = l.Person == 2 ? navn2 : navn1;
+      if (navn.empty()) navn = "Person " + std::to_string(l.Person);
+      s += "Felt " + l.Felt + ", " + navn + ": " + FloatToThousandsStr(l.Beloeb) + "\r\n";
     }
-    if (erstattes.size() > max) s += "og " + std::to_string(erstattes.size() - max) + " beløb mere\r\n";
+    if (linjer.size() > max) s += "og " + std::to_string(linjer.size() - max) + " beløb mere\r\n";
     s += "\r\n";
   }
   return s + "Ønsker du at starte Regnskabsmodulet nu?";

@@ -24,7 +24,8 @@ struct TErstattetBeloeb {
 // (the entered column; the full-year column when only it holds one).
 std::vector<TErstattetBeloeb> RegnErstattedeBeloeb(const TIndRec& rec, uint8_t personer);
 
-// The warning before the accounts module first takes the tax data over, naming the amounts it
-// replaces (at most Max lines, then how many more); Navne are the persons' names.
+// The warning before the accounts module first takes the tax data over, naming the return fields
+// whose amounts it replaces, per person (at most Max lines, then how many more); Navne are the
+// persons' names.
 std::string RegnStartSpoergsmaal(const std::vector<TErstattetBeloeb>& erstattes, const std::string& navn1,
                                  const std::string& navn2, std::size_t max = 12);

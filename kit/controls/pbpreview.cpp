@@ -1,8 +1,12 @@
 // The open-file dialog with a preview pane.
 #include "kit/controls/pbpreview.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextEdit>
 
@@ -61,6 +65,23 @@ void TPBOpenPreviewDialog::PreviewFile(const std::string& file) {
   }
 }
 
+void FitFileDialogColumns(QFileDialog& dlg, int width, int height) {
+  if (const QScreen* screen = dlg.screen()) {
+    const QRect area = screen->availableGeometry();
+    width = std::min(width, area.width());
+    height = std::min(height, area.height());
+  }
+  dlg.resize(width, height);
+  // The name takes what the size, type and date leave, so no column runs out of sight.
+  for (QHeaderView* h : dlg.findChildren<QHeaderView*>()) {
+    h->setMinimumSectionSize(60);
+    h->setStretchLastSection(false);
+    h->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < h->count(); ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+  }
+  for (QSplitter* sp : dlg.findChildren<QSplitter*>()) sp->setSizes({170, std::max(300, width - 170)});
+}
+
 std::unique_ptr<QFileDialog> TPBOpenPreviewDialog::BuildDialog() {
   auto dlg = std::make_unique<QFileDialog>(Owner, QString::fromStdString(Title), QString::fromStdString(InitialDir));
   dlg->setOption(QFileDialog::DontUseNativeDialog, true);
@@ -78,13 +99,14 @@ std::unique_ptr<QFileDialog> TPBOpenPreviewDialog::BuildDialog() {
   }
   connect(dlg.get(), &QFileDialog::currentChanged, this,
           [this](const QString& path) { PreviewFile(path.toStdString()); });
+  // Room for the columns beside the preview.
+  FitFileDialogColumns(*dlg, 1040, 480);
   return dlg;
 }
 
 bool TPBOpenPreviewDialog::Execute() {
   std::unique_ptr<QFileDialog> dlg = BuildDialog();
   // Not centred on the main strip, where it would cover the menus.
-  dlg->adjustSize();
   PlaceDialog(dlg.get());
   const bool ok = dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty();
   if (ok) FileName = dlg->selectedFiles().front().toStdString();

@@ -13,6 +13,10 @@
 class QFileDialog;
 class QWidget;
 
+// A file dialog wide and high enough that its name, size, type and date columns and its places
+// show whole: Width by Height (within the screen), the name column taking what the others leave.
+void FitFileDialogColumns(QFileDialog& dlg, int width, int height);
+
 class TPBOpenPreviewDialog : public QObject {
   Q_OBJECT
 public:

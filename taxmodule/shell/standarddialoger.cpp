@@ -2,10 +2,9 @@
 #include "taxmodule/shell/standarddialoger.h"
 
 #include <QFileDialog>
-#include <QHeaderView>
-#include <QSplitter>
 #include <vector>
 
+#include "kit/controls/pbpreview.h"
 #include "kit/dialogs/udatapla.h"
 #include "taxmodule/system/operatoer.h"
 #include "taxmodule/system/ubruglst.h"
@@ -127,13 +126,7 @@ void RegisterStandardDialoger() {
       dlg.setLabelText(QFileDialog::Reject, QString::fromUtf8("Annuller"));
       if (!proposed.empty()) dlg.selectFile(QString::fromStdString(proposed));
       // Wide enough for the names, sizes and dates; the places column for its names.
-      dlg.resize(780, 460);
-      for (QHeaderView* h : dlg.findChildren<QHeaderView*>()) {
-        h->setMinimumSectionSize(60);
-        h->resizeSection(0, 300);
-        for (int c = 1; c < h->count(); ++c) h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-      }
-      for (QSplitter* sp : dlg.findChildren<QSplitter*>()) sp->setSizes({170, 610});
+      FitFileDialogColumns(dlg, 780, 460);
       if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
       return dlg.selectedFiles().front().toStdString();
     };

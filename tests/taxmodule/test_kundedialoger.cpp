@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -240,8 +241,16 @@ TEST_F(Dialogs, PreviewPaneGetsTheDescriptionAndAScreenshot) {
   dlg.PreviewFile(Dir.File("4712.LCK"));
   EXPECT_TRUE(dlg.PreviewArea()->toPlainText().isEmpty());
   dlg.PreviewFile(Dir.File("4712.9D1"));
-  shown->resize(900, 480);
   shown->show();
   QApplication::processEvents();
   SaveScreenshot(shown.get(), "open_dialog_preview");
+  // Beside the preview, the file list shows its columns whole.
+  for (QHeaderView* h : shown->findChildren<QHeaderView*>()) {
+    if (!h->isVisible() || h->orientation() != Qt::Horizontal) continue;
+    int brugt = 0;
+    for (int c = 0; c < h->count(); ++c)
+      if (!h->isSectionHidden(c)) brugt += h->sectionSize(c);
+    EXPECT_GE(h->sectionSize(0), 60) << "room for a name";
+    EXPECT_LE(brugt, h->width() + 2) << "no column runs out of sight";
+  }
 }

@@ -750,8 +750,10 @@ TEST_F(ModulTest, TheFirstStartNamesTheAmountsTheAccountsReplace) {
   ASSERT_EQ(Prompt->Questions.size(), 1u);
   const std::string& q = Prompt->Questions[0];
   EXPECT_EQ(q.rfind("Ved opstart af Regnskabsmodulet vil visse data indtastet i Skattemodulet blive nulstillet", 0), 0u);
-  EXPECT_NE(q.find("\r\nFelt 1201, Test Person: 445.000\r\n"), std::string::npos) << q;
-  EXPECT_NE(q.find("\r\nFelt 1201, Hanne Kristensen: 376.000\r\n"), std::string::npos) << q;
+  EXPECT_NE(q.find("erstattes:\r\nFelt 201, Test Person: 445.000\r\n"), std::string::npos) << q;
+  EXPECT_NE(q.find("\r\nFelt 201, Hanne Kristensen: 376.000\r\n"), std::string::npos) << q;
+  // The wage's sub-fields and sums go with its line.
+  EXPECT_EQ(q.find("Felt 1201"), std::string::npos) << q;
   EXPECT_EQ(q.find("0221"), std::string::npos) << q;
   EXPECT_EQ(ReadFileBytes(Kunde), before);
   EXPECT_FALSE(Form->AfhRegnskabsmodul());

@@ -459,13 +459,15 @@ TEST_F(ZediOverfoer, TheStartQuestionNamesEveryAmountTheTransferReplacesAndNoOth
                     0),
             0u)
       << q;
-  EXPECT_NE(q.find("Felt 1201, Hanne: 376.000\r\n"), std::string::npos) << q;
-  EXPECT_NE(q.find("Felt 0233, Jens: 999\r\n"), std::string::npos) << q;
+  EXPECT_NE(q.find("Felt 201, Hanne: 376.000\r\n"), std::string::npos) << q;
+  EXPECT_NE(q.find("Felt 233, Jens: 999\r\n"), std::string::npos) << q;
   EXPECT_EQ(q.find("0221"), std::string::npos) << q;
   EXPECT_EQ(q.substr(q.size() - 45), "\r\n\r\nØnsker du at starte Regnskabsmodulet nu?");
+  // A field's sub-fields make one line, with the largest amount: Hanne's 201 holds 376.000 and 1.
+  EXPECT_EQ(q.find("Felt 201, Hanne: 1\r\n"), std::string::npos) << q;
   // A long list ends with how many more; nothing replaced asks the plain question.
-  const std::string kort = RegnStartSpoergsmaal(navngivet, "Jens", "", 3);
-  EXPECT_NE(kort.find("Felt 0201, Person 2: 1\r\nog 1 beløb mere\r\n\r\n"), std::string::npos) << kort;
+  const std::string kort = RegnStartSpoergsmaal(navngivet, "Jens", "", 2);
+  EXPECT_NE(kort.find("Felt 412, Jens: 77\r\nog 1 beløb mere\r\n\r\n"), std::string::npos) << kort;
   EXPECT_EQ(RegnStartSpoergsmaal({}, "Jens", "Hanne"),
             "Ved opstart af Regnskabsmodulet vil visse data indtastet i Skattemodulet blive nulstillet og erstattet "
             "af data som indtastes i Regnskabsmodulet !\r\n\r\nØnsker du at starte Regnskabsmodulet nu?");
