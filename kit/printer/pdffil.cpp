@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 
 #include "base/progpaths.h"
@@ -49,7 +50,10 @@ std::string Spoerg(const std::vector<std::string>& filer) {
          " af udskriftens filer findes allerede.\r\n\r\nØnsker du at erstatte dem?";
 }
 
-bool MaaErstatte(const std::vector<std::string>& filer) {
+// Asked unless the print dialog that chose the printer's file has asked about it already.
+bool MaaErstatte(TTQPrinter& printer, std::vector<std::string> filer) {
+  const std::string spurgt = printer.TakeReplaceAsked();
+  if (!spurgt.empty()) filer.erase(std::remove(filer.begin(), filer.end(), spurgt), filer.end());
   const std::string spoergsmaal = Spoerg(filer);
   return spoergsmaal.empty() || Prompt().Ask(spoergsmaal, TMsgKind::Confirmation, TMsgButtons::YesNo,
                                              TModalResult::mrNo) == TModalResult::mrYes;
@@ -113,8 +117,7 @@ void NotePdfProposal(TTQPrinter& printer, const std::string& fil, const std::str
 
 bool ConfirmPdfReplace(TPrtPrinter& printer) {
   TTQPrinter* p = PdfPrinter(printer);
-  // The print dialog that chose the file has asked already.
-  return !p || p->TakeReplaceAsked(p->JobFileName()) || MaaErstatte({p->JobFileName()});
+  return !p || MaaErstatte(*p, {p->JobFileName()});
 }
 
 bool ConfirmPdfReplace(TPrtPrinter& printer, const std::vector<TPrtJob>& jobs) {
@@ -122,12 +125,13 @@ bool ConfirmPdfReplace(TPrtPrinter& printer, const std::vector<TPrtJob>& jobs) {
   if (!p) return true;
   std::vector<std::string> filer;
   for (const TPrtJob& job : jobs) filer.push_back(JobFileName(p->GetOutputFileName(), job.FileNumber, job.Title));
-  return MaaErstatte(filer);
+  return MaaErstatte(*p, filer);
 }
 
 bool ChoosePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift) {
   TTQPrinter* p = PdfPrinter(printer);
   if (!p) return true;
+  p->TakeReplaceAsked();  // the file dialog asks nothing: the print does
   const std::string forslag = ProposedPdfFile(p->GetOutputFileName(), kunde, udskrift);
   for (;;) {
     std::string fil = PdfFilDialog()(forslag);

@@ -313,9 +313,9 @@ void TTQPrinter::NewPage() {
   ++PageNumber;
 }
 
-bool TTQPrinter::TakeReplaceAsked(const std::string& file) {
-  const bool asked = !file.empty() && file == ReplaceAsked;
-  ReplaceAsked.clear();
+std::string TTQPrinter::TakeReplaceAsked() {
+  std::string asked;
+  asked.swap(ReplaceAsked);
   return asked;
 }
 

@@ -100,8 +100,8 @@ public:
   void GetDeviceSettings(QPrinter& printer) const override;
   void SetDeviceSettings(const QPrinter& printer) override;
   void NoteReplaceAsked(const std::string& file) override { ReplaceAsked = file; }
-  // Whether the print dialog just asked about replacing File; the note is used once.
-  bool TakeReplaceAsked(const std::string& file);
+  // The file the print dialog just asked about replacing, or empty; the note is used once.
+  std::string TakeReplaceAsked();
 
 private:
   void RefuseWhilePrinting() const;

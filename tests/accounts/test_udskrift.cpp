@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 
@@ -748,14 +749,14 @@ TEST_F(PrintDialog, ASecondPrintToTheSamePdfAsksOnce) {
   Saved({"Formueopgørelse - Fælles"});
   const std::string pdf = Dir.File("regnskab.pdf");
   int dialogAsked = 0, dialogs = 0;
-  QPointer<QWidget> answered;
+  std::vector<QPointer<QWidget>> seen;
   QTimer poll;
   poll.setInterval(20);
   // Each press is queued: the dialog's question opens a loop of its own, where the poll goes on.
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* w = QApplication::activeModalWidget();
-    if (!w || w == answered) return;
-    answered = w;
+    if (!w || std::find(seen.begin(), seen.end(), QPointer<QWidget>(w)) != seen.end()) return;
+    seen.emplace_back(w);
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
       ++dialogAsked;
       QMetaObject::invokeMethod(box->button(QMessageBox::Yes), "click", Qt::QueuedConnection);

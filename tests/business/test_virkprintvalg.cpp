@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLayout>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -400,38 +403,60 @@ namespace {
 
 // The system print dialog as a user meets it again and again: after a print into a file of the
 // user's choice, the next "Udskriv" offers a file of its own in that folder, named after the
-// customer and the printout, and a print onto an existing file asks before replacing it.
+// customer and the printout, and a print onto an existing file is asked about once: the print
+// dialog asks as its print button is pressed, and the print does not ask again.
 TEST_F(VirkPrintValg, EachPrintOffersItsOwnFileAndAsksBeforeReplacing) {
   Aabn();
   Form->Virk.VirkKunde().PrintValg[0][pvStam] = 1;
   const std::string pdf = Dir.File("forste.pdf");
   const std::string egen = Dir.File("10001 Stamoplysninger.pdf");
   std::vector<std::string> tilbudt;
-  auto svar = [&](const std::string& fil) {
-    QTimer::singleShot(0, [&, fil] {
-      auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dlg, nullptr);
-      auto* printers = dlg->findChild<QComboBox*>("printers");
-      auto* filename = dlg->findChild<QLineEdit*>("filename");
-      ASSERT_TRUE(printers && filename);
-      tilbudt.push_back(filename->text().toStdString());
-      printers->setCurrentIndex(printers->count() - 1);
-      if (!fil.empty()) filename->setText(QString::fromStdString(fil));
-      dlg->accept();
-    });
-  };
+  std::string fil;                    // typed into the dialog; empty: the offer kept
+  std::vector<std::string> spurgt;    // the print dialog's own questions
+  QMessageBox::StandardButton svarDialog = QMessageBox::Yes;
+  std::vector<QPointer<QWidget>> seen;
+  QTimer poll;
+  poll.setInterval(20);
+  // Each press is queued: the dialog's question opens a loop of its own, where the poll goes on.
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || std::find(seen.begin(), seen.end(), QPointer<QWidget>(w)) != seen.end()) return;
+    seen.emplace_back(w);
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      spurgt.push_back(box->text().toStdString());
+      QMetaObject::invokeMethod(box->button(svarDialog), "click", Qt::QueuedConnection);
+      return;
+    }
+    auto* dlg = qobject_cast<QPrintDialog*>(w);
+    if (!dlg) return;
+    auto* printers = dlg->findChild<QComboBox*>("printers");
+    auto* filename = dlg->findChild<QLineEdit*>("filename");
+    auto* buttons = dlg->findChild<QDialogButtonBox*>();
+    if (!printers || !filename || !buttons) {
+      ADD_FAILURE() << "not the system's print dialog";
+      dlg->reject();
+      return;
+    }
+    tilbudt.push_back(filename->text().toStdString());
+    printers->setCurrentIndex(printers->count() - 1);
+    if (!fil.empty()) filename->setText(QString::fromStdString(fil));
+    QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
+    // A No to its question leaves the dialog open: the user cancels it.
+    QTimer::singleShot(500, dlg, [dlg] { dlg->reject(); });
+  });
+  poll.start();
   struct TBrug {
-    const char* Fil;           // typed into the dialog; empty: the offer kept
-    std::vector<TModalResult> Svar;  // to the question about replacing
+    const char* Fil;
+    bool SpoergesIDialogen;
+    QMessageBox::StandardButton Svar;
     bool Udskrevet;
     const char* Tilbudt;       // the file offered; empty: not checked
   };
-  const std::string sporg = "Filen " + egen + " findes allerede.\r\n\r\nØnsker du at erstatte den?";
   const TBrug brug[] = {
-      {"forste", {}, true, ""},
-      {"", {}, true, "egen"},
-      {"", {TModalResult::mrNo}, false, "egen"},
-      {"", {TModalResult::mrYes}, true, "egen"},
+      {"forste", false, QMessageBox::Yes, true, ""},
+      {"", false, QMessageBox::Yes, true, "egen"},
+      {"", true, QMessageBox::No, false, "egen"},
+      {"", true, QMessageBox::Yes, true, "egen"},
   };
   for (const TBrug& b : brug) {
     SCOPED_TRACE(tilbudt.size() + 1);
@@ -439,15 +464,18 @@ TEST_F(VirkPrintValg, EachPrintOffersItsOwnFileAndAsksBeforeReplacing) {
     TfPrintDlg d(*Form, Form.get());
     d.Init(1, 2);
     Prompt->Questions.clear();
-    Prompt->Answers.assign(b.Svar.begin(), b.Svar.end());
-    svar(std::string(b.Fil) == "forste" ? pdf : "");
+    spurgt.clear();
+    fil = std::string(b.Fil) == "forste" ? pdf : "";
+    svarDialog = b.Svar;
     d.UdskrivBtnClick();
     EXPECT_EQ(d.ModalResult() == TModalResult::mrOk, b.Udskrevet)
         << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
     if (std::string(b.Tilbudt) == "egen") { EXPECT_EQ(tilbudt.back(), egen); }
-    EXPECT_EQ(Prompt->Questions, b.Svar.empty() ? std::vector<std::string>{} : std::vector<std::string>{sporg});
+    EXPECT_EQ(spurgt.size(), b.SpoergesIDialogen ? 1u : 0u) << ::testing::PrintToString(spurgt);
+    EXPECT_EQ(Prompt->Questions, std::vector<std::string>{}) << "one question, the dialog's";
     if (!b.Udskrevet) { EXPECT_TRUE(ReadFileBytes(egen) == foer) << "a refused replacement leaves the file"; }
   }
+  poll.stop();
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_TRUE(std::filesystem::exists(egen));
 }

@@ -4,11 +4,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 
 #include "base/progpaths.h"
@@ -216,7 +220,8 @@ TEST_F(UdskriftsvalgPdf, OneJobWritesOneFileAndThePreviewPrintsToTheFileToo) {
 }
 
 // After the user chose a file in the printer setup, each print offers that file again (the
-// user's name is not replaced by the program's) and asks before it replaces it.
+// user's name is not replaced by the program's) and one question comes before it is replaced:
+// the print dialog's own, as its print button is pressed; the print does not ask again.
 TEST_F(UdskriftsvalgPdf, EachPrintOffersTheChosenFileAndAsksBeforeReplacing) {
   fs::create_directories(Ud);
   bool warned = false, ok = true;
@@ -225,32 +230,53 @@ TEST_F(UdskriftsvalgPdf, EachPrintOffersTheChosenFileAndAsksBeforeReplacing) {
   SvarPrintDialog(Ud + "/samlet.pdf");
   d->PrtValgBtn->click();
   const std::string egen = Ud + "/samlet.pdf";
+  std::string tilbudt;
+  std::vector<std::string> spurgt;  // the print dialog's own questions
+  QMessageBox::StandardButton svar = QMessageBox::Yes;
+  std::vector<QPointer<QWidget>> seen;
+  QTimer poll;
+  poll.setInterval(20);
+  // Each press is queued: the dialog's question opens a loop of its own, where the poll goes on.
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || std::find(seen.begin(), seen.end(), QPointer<QWidget>(w)) != seen.end()) return;
+    seen.emplace_back(w);
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      spurgt.push_back(box->text().toStdString());
+      QMetaObject::invokeMethod(box->button(svar), "click", Qt::QueuedConnection);
+    } else if (auto* dlg = qobject_cast<QPrintDialog*>(w)) {
+      if (auto* filename = dlg->findChild<QLineEdit*>("filename")) tilbudt = filename->text().toStdString();
+      auto* buttons = dlg->findChild<QDialogButtonBox*>();
+      if (buttons) QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
+      // A No to its question leaves the dialog open: the user cancels it.
+      QTimer::singleShot(500, dlg, [dlg] { dlg->reject(); });
+    }
+  });
+  poll.start();
   struct TCase {
-    std::vector<TModalResult> Svar;
+    bool Spoerges;
+    QMessageBox::StandardButton Svar;
     bool Udskrevet;
   };
-  const TCase cases[] = {{{}, true}, {{TModalResult::mrNo}, false}, {{TModalResult::mrYes}, true}};
+  const TCase cases[] = {{false, QMessageBox::Yes, true}, {true, QMessageBox::No, false}, {true, QMessageBox::Yes, true}};
   int runde = 0;
   for (const TCase& c : cases) {
     SCOPED_TRACE(++runde);
-    std::string tilbudt;
-    QTimer::singleShot(0, [&tilbudt] {
-      if (auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-        if (auto* filename = dlg->findChild<QLineEdit*>("filename")) tilbudt = filename->text().toStdString();
-        dlg->accept();
-      }
-    });
+    tilbudt.clear();
+    spurgt.clear();
+    svar = c.Svar;
     Prompt->Questions.clear();
-    Prompt->Answers.assign(c.Svar.begin(), c.Svar.end());
     const auto foer = fs::exists(egen) ? fs::last_write_time(egen) : fs::file_time_type{};
     d->SetModalResult(TModalResult::mrNone);
     d->UdskrivBtn->click();
     EXPECT_EQ(tilbudt, egen);
-    EXPECT_EQ(Prompt->Questions.size(), c.Svar.size());
+    EXPECT_EQ(spurgt.size(), c.Spoerges ? 1u : 0u) << ::testing::PrintToString(spurgt);
+    EXPECT_TRUE(Prompt->Questions.empty()) << ::testing::PrintToString(Prompt->Questions);
     EXPECT_EQ(d->ModalResult() == TModalResult::mrOk, c.Udskrevet) << Fejlbesked();
     ASSERT_TRUE(fs::exists(egen));
     EXPECT_EQ(fs::last_write_time(egen) != foer, c.Udskrevet);
   }
+  poll.stop();
 }
 
 // With no printer queue and no file printed to before, the first print offers the customer's
