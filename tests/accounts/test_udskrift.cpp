@@ -6,11 +6,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QDialogButtonBox>
-#include <QMessageBox>
-#include <QPointer>
-#include <QPrintDialog>
-#include <QTimer>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -41,6 +36,7 @@
 #include "common/officeconvert.h"
 #include "common/pdffilsvar.h"
 #include "common/pdftools.h"
+#include "common/printdialogsvar.h"
 #include "kit/printer/pdffil.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
@@ -748,30 +744,8 @@ TEST_F(PrintDialog, ASecondPrintToTheSamePdfAsksOnce) {
   ASSERT_TRUE(UdNoPrintServer);
   Saved({"Formueopgørelse - Fælles"});
   const std::string pdf = Dir.File("regnskab.pdf");
-  int dialogAsked = 0, dialogs = 0;
-  std::vector<QPointer<QWidget>> seen;
-  QTimer poll;
-  poll.setInterval(20);
-  // Each press is queued: the dialog's question opens a loop of its own, where the poll goes on.
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || std::find(seen.begin(), seen.end(), QPointer<QWidget>(w)) != seen.end()) return;
-    seen.emplace_back(w);
-    if (auto* box = qobject_cast<QMessageBox*>(w)) {
-      ++dialogAsked;
-      QMetaObject::invokeMethod(box->button(QMessageBox::Yes), "click", Qt::QueuedConnection);
-    } else if (auto* dlg = qobject_cast<QPrintDialog*>(w)) {
-      if (auto* filename = dlg->findChild<QLineEdit*>("filename")) filename->setText(QString::fromStdString(pdf));
-      ++dialogs;
-      // Its print button, as the user presses it: the dialog checks the file first.
-      auto* buttons = dlg->findChild<QDialogButtonBox*>();
-      if (buttons && buttons->button(QDialogButtonBox::Ok))
-        QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
-      else
-        dlg->accept();
-    }
-  });
-  poll.start();
+  TPrintDialogSvar svar;
+  svar.Fil = pdf;
   for (int print = 1; print <= 2; ++print) {
     SCOPED_TRACE(print);
     auto d = Dialog();
@@ -779,9 +753,8 @@ TEST_F(PrintDialog, ASecondPrintToTheSamePdfAsksOnce) {
     ASSERT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
     ASSERT_TRUE(fs::exists(pdf));
   }
-  poll.stop();
-  EXPECT_EQ(dialogs, 2);
-  EXPECT_EQ(dialogAsked, 1) << "the print dialog's own question, before the second print";
+  EXPECT_EQ(svar.Dialoger, 2);
+  EXPECT_EQ(svar.Spurgt.size(), 1u) << "the print dialog's own question, before the second print";
   EXPECT_TRUE(Prompt->Questions.empty()) << ::testing::PrintToString(Prompt->Questions);
   // Printed again without a dialog to the file: the print asks.
   Printer.SetOutputFileName(pdf);

@@ -7,12 +7,9 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QLayout>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -24,6 +21,7 @@
 #include "business/shell/uprint.h"
 #include "common/hiprintlisting.h"
 #include "common/pdftools.h"
+#include "common/printdialogsvar.h"
 #include "common/unprivileged.h"
 #include "platform/folders.h"
 #include "kit/windows/ctqbtn.h"
@@ -410,41 +408,8 @@ TEST_F(VirkPrintValg, EachPrintOffersItsOwnFileAndAsksBeforeReplacing) {
   Form->Virk.VirkKunde().PrintValg[0][pvStam] = 1;
   const std::string pdf = Dir.File("forste.pdf");
   const std::string egen = Dir.File("10001 Stamoplysninger.pdf");
-  std::vector<std::string> tilbudt;
-  std::string fil;                    // typed into the dialog; empty: the offer kept
-  std::vector<std::string> spurgt;    // the print dialog's own questions
-  QMessageBox::StandardButton svarDialog = QMessageBox::Yes;
-  std::vector<QPointer<QWidget>> seen;
-  QTimer poll;
-  poll.setInterval(20);
-  // Each press is queued: the dialog's question opens a loop of its own, where the poll goes on.
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || std::find(seen.begin(), seen.end(), QPointer<QWidget>(w)) != seen.end()) return;
-    seen.emplace_back(w);
-    if (auto* box = qobject_cast<QMessageBox*>(w)) {
-      spurgt.push_back(box->text().toStdString());
-      QMetaObject::invokeMethod(box->button(svarDialog), "click", Qt::QueuedConnection);
-      return;
-    }
-    auto* dlg = qobject_cast<QPrintDialog*>(w);
-    if (!dlg) return;
-    auto* printers = dlg->findChild<QComboBox*>("printers");
-    auto* filename = dlg->findChild<QLineEdit*>("filename");
-    auto* buttons = dlg->findChild<QDialogButtonBox*>();
-    if (!printers || !filename || !buttons) {
-      ADD_FAILURE() << "not the system's print dialog";
-      dlg->reject();
-      return;
-    }
-    tilbudt.push_back(filename->text().toStdString());
-    printers->setCurrentIndex(printers->count() - 1);
-    if (!fil.empty()) filename->setText(QString::fromStdString(fil));
-    QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
-    // A No to its question leaves the dialog open: the user cancels it.
-    QTimer::singleShot(500, dlg, [dlg] { dlg->reject(); });
-  });
-  poll.start();
+  TPrintDialogSvar svar;
+  svar.Sidste = true;
   struct TBrug {
     const char* Fil;
     bool SpoergesIDialogen;
@@ -459,23 +424,23 @@ TEST_F(VirkPrintValg, EachPrintOffersItsOwnFileAndAsksBeforeReplacing) {
       {"", true, QMessageBox::Yes, true, "egen"},
   };
   for (const TBrug& b : brug) {
-    SCOPED_TRACE(tilbudt.size() + 1);
+    SCOPED_TRACE(svar.Tilbudt.size() + 1);
     const std::string foer = ReadFileBytes(egen);
     TfPrintDlg d(*Form, Form.get());
     d.Init(1, 2);
     Prompt->Questions.clear();
-    spurgt.clear();
-    fil = std::string(b.Fil) == "forste" ? pdf : "";
-    svarDialog = b.Svar;
+    svar.Spurgt.clear();
+    svar.Fil = std::string(b.Fil) == "forste" ? pdf : "";
+    svar.Svar = b.Svar;
     d.UdskrivBtnClick();
     EXPECT_EQ(d.ModalResult() == TModalResult::mrOk, b.Udskrevet)
         << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
-    if (std::string(b.Tilbudt) == "egen") { EXPECT_EQ(tilbudt.back(), egen); }
-    EXPECT_EQ(spurgt.size(), b.SpoergesIDialogen ? 1u : 0u) << ::testing::PrintToString(spurgt);
+    ASSERT_FALSE(svar.Tilbudt.empty());
+    if (std::string(b.Tilbudt) == "egen") { EXPECT_EQ(svar.Tilbudt.back(), egen); }
+    EXPECT_EQ(svar.Spurgt.size(), b.SpoergesIDialogen ? 1u : 0u) << ::testing::PrintToString(svar.Spurgt);
     EXPECT_EQ(Prompt->Questions, std::vector<std::string>{}) << "one question, the dialog's";
     if (!b.Udskrevet) { EXPECT_TRUE(ReadFileBytes(egen) == foer) << "a refused replacement leaves the file"; }
   }
-  poll.stop();
   EXPECT_TRUE(std::filesystem::exists(pdf));
   EXPECT_TRUE(std::filesystem::exists(egen));
 }

@@ -4,21 +4,18 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <algorithm>
 #include <filesystem>
 
 #include "base/progpaths.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "common/pdftools.h"
+#include "common/printdialogsvar.h"
 #include "common/unprivileged.h"
 #include "platform/folders.h"
 #include "kit/printer/pdffil.h"
@@ -230,29 +227,7 @@ TEST_F(UdskriftsvalgPdf, EachPrintOffersTheChosenFileAndAsksBeforeReplacing) {
   SvarPrintDialog(Ud + "/samlet.pdf");
   d->PrtValgBtn->click();
   const std::string egen = Ud + "/samlet.pdf";
-  std::string tilbudt;
-  std::vector<std::string> spurgt;  // the print dialog's own questions
-  QMessageBox::StandardButton svar = QMessageBox::Yes;
-  std::vector<QPointer<QWidget>> seen;
-  QTimer poll;
-  poll.setInterval(20);
-  // Each press is queued: the dialog's question opens a loop of its own, where the poll goes on.
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w || std::find(seen.begin(), seen.end(), QPointer<QWidget>(w)) != seen.end()) return;
-    seen.emplace_back(w);
-    if (auto* box = qobject_cast<QMessageBox*>(w)) {
-      spurgt.push_back(box->text().toStdString());
-      QMetaObject::invokeMethod(box->button(svar), "click", Qt::QueuedConnection);
-    } else if (auto* dlg = qobject_cast<QPrintDialog*>(w)) {
-      if (auto* filename = dlg->findChild<QLineEdit*>("filename")) tilbudt = filename->text().toStdString();
-      auto* buttons = dlg->findChild<QDialogButtonBox*>();
-      if (buttons) QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
-      // A No to its question leaves the dialog open: the user cancels it.
-      QTimer::singleShot(500, dlg, [dlg] { dlg->reject(); });
-    }
-  });
-  poll.start();
+  TPrintDialogSvar svar;
   struct TCase {
     bool Spoerges;
     QMessageBox::StandardButton Svar;
@@ -262,21 +237,20 @@ TEST_F(UdskriftsvalgPdf, EachPrintOffersTheChosenFileAndAsksBeforeReplacing) {
   int runde = 0;
   for (const TCase& c : cases) {
     SCOPED_TRACE(++runde);
-    tilbudt.clear();
-    spurgt.clear();
-    svar = c.Svar;
+    svar.Tilbudt.clear();
+    svar.Spurgt.clear();
+    svar.Svar = c.Svar;
     Prompt->Questions.clear();
     const auto foer = fs::exists(egen) ? fs::last_write_time(egen) : fs::file_time_type{};
     d->SetModalResult(TModalResult::mrNone);
     d->UdskrivBtn->click();
-    EXPECT_EQ(tilbudt, egen);
-    EXPECT_EQ(spurgt.size(), c.Spoerges ? 1u : 0u) << ::testing::PrintToString(spurgt);
+    EXPECT_EQ(svar.Tilbudt, std::vector<std::string>{egen});
+    EXPECT_EQ(svar.Spurgt.size(), c.Spoerges ? 1u : 0u) << ::testing::PrintToString(svar.Spurgt);
     EXPECT_TRUE(Prompt->Questions.empty()) << ::testing::PrintToString(Prompt->Questions);
     EXPECT_EQ(d->ModalResult() == TModalResult::mrOk, c.Udskrevet) << Fejlbesked();
     ASSERT_TRUE(fs::exists(egen));
     EXPECT_EQ(fs::last_write_time(egen) != foer, c.Udskrevet);
   }
-  poll.stop();
 }
 
 // With no printer queue and no file printed to before, the first print offers the customer's
