@@ -14,6 +14,7 @@
 #include "accounts/core/records/prkunde.h"
 #include "common/strmrecord.h"
 #include "common/tempenv.h"
+#include "common/unprivileged.h"
 #include "data/privdata.h"
 #include "data/prvdhead.h"
 #include "data/prvdstrm.h"
@@ -138,6 +139,27 @@ TEST_F(KvprTest, ReadingOnlyWritesNothing) {
   const std::string foer = ReadFileBytes(Fil);
   EXPECT_EQ(Pr({Fil, "--dump", "--versions", "--standard", "EjdVurd=2"}).Kode, 0);
   EXPECT_EQ(ReadFileBytes(Fil), foer);
+}
+
+// A customer in a folder the user may only read is printed, with a word that nothing can be saved;
+// a run that would save is refused on the lock, and the folder stays as it was.
+TEST_F(KvprTest, ACustomerInAFolderNobodyMayWriteIsReadOnly) {
+  const std::filesystem::path laest = Box.Dir.Path / "laest";
+  std::filesystem::create_directory(laest);
+  const std::string fil = (laest / "1234567.9D1").string();
+  std::filesystem::copy_file(Fil, fil);
+  TReadOnlyTree tree(laest);
+  const auto foer = tree.Contents();
+  TUnprivilegedFiles bruger(Box.Dir.Path);
+  const TUdfald u = Pr({fil, "--print", "Kunde.Version"});
+  EXPECT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out.rfind("Kunde.Version=", 0), 0u) << u.Out;
+  EXPECT_EQ(u.Err, "kvpr: kunden er læst uden at blive låst, da brugeren må ikke oprette filer i mappen " +
+                       laest.string() + "; intet kan gemmes\n");
+  const TUdfald gem = Pr({fil, "--add", "Person1.PersGoder"});
+  EXPECT_EQ(gem.Kode, 1);
+  EXPECT_NE(gem.Err.find("kunden kan ikke låses"), std::string::npos) << gem.Err;
+  EXPECT_EQ(tree.Contents(), foer);
 }
 
 TEST_F(KvprTest, ARefusedBlockVersionOpensNothing) {

@@ -566,7 +566,14 @@ void Tekster(const std::string& lager, const std::vector<std::pair<std::string, 
   }
 }
 
-int Run(const TArgs& a, std::ostream& out) {
+// A run that changes nothing and writes no file: it may read a customer in a folder nobody can write.
+bool KunLaesning(const TArgs& a) {
+  return a.Handlinger.empty() && a.Opdater.empty() && !a.Carry && !a.Vp && !a.Virk && a.TeksterSat.empty() &&
+         !a.Datagrundlag && a.Checks.empty() && a.Note.Noter.empty() && !a.Overfoer.Overfoer && !a.Overfoer.SkRec &&
+         a.Overfoer.SkPr.empty() && !a.Overfoer.Opgoerelse;
+}
+
+int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
   namespace fs = std::filesystem;
   const fs::path path = fs::absolute(a.File);
   CheckKundeFilNavn(path.string(), false);
@@ -578,8 +585,9 @@ int Run(const TArgs& a, std::ostream& out) {
   }
   TPrvdLoaderScope loaders;
   RegisterRegnskabLoaders();
-  TKundeReservation reservation(path);
+  TKundeReservation reservation(path, {}, KunLaesning(a));
   if (!reservation.Reserveret()) throw EKvTool(reservation.Afvisning());
+  if (reservation.KunLaest()) err << "kvpr: " << reservation.Note << "\n";
 
   TPRKundeSession s;
   s.KundeFil = path.string();
@@ -716,7 +724,7 @@ int RunKvpr(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       Hjaelp(out);
       return 0;
     }
-    const int rc = a.File.empty() ? RunIndstillinger(a, out) : Run(a, out);
+    const int rc = a.File.empty() ? RunIndstillinger(a, out) : Run(a, out, err);
     log();
     return rc;
   } catch (const EKvprUsage& e) {
