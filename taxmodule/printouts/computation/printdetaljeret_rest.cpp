@@ -307,23 +307,10 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
   // Either person's value not zero, or the own person's differing from the spouse's.
   auto ikkeNul = [&](auto figur) { return figur(Egen()) != 0 || figur(Anden()) != 0; };
   auto forskellig = [&](auto figur) { return figur(Egen()) - figur(Anden()) != 0; };
-  auto blok = [&](int n, bool neg, uint8_t regel) {
-    const TFeltCelle& c = VirkBeloebBlok(S, n);
-    return TRestLinje{rLinje, 0, FeltBeloebPar(c, c, 12, 0, neg, print, regel), regel};
-  };
-  auto linje = [](int32_t tekst, TRestLinje l) {
-    l.Tekst = tekst;
-    return l;
-  };
-
-  std::vector<TRestLinje> l = {
-      linje(10057, blok(99, false, 1)),   linje(10251, blok(230, true, 1)), linje(10252, blok(231, true, 2)),
-      linje(10253, blok(232, true, 2)),   linje(10254, blok(233, true, 2)), {rStreg},
-      linje(10250, blok(229, false, 1)),  {rLuft},
-      linje(10057, blok(99, false, 1)),   linje(10114, blok(132, true, 1)), linje(10115, blok(133, true, 2)),
-      linje(10250, blok(229, true, 2)),   {rStreg},
-      linje(10111, blok(130, false, 1)),  {rLuft},
-  };
+  // The share income of a business and its set-offs have no figure here: the business module
+  // hands no share income over, and the derived sums under those numbers split the person's own
+  // share income at the limits, which the share-income groups print.
+  std::vector<TRestLinje> l;
   const double* f12079 = PersonSummer.Felt12079;
   if (f12079[Egen() - 1] != 0 || f12079[Anden() - 1] != 0) {
     l.push_back({rLinje, 12079, BeloebParV(12, 0, f12079[Egen() - 1], f12079[Anden() - 1], false, print, 2), 2});

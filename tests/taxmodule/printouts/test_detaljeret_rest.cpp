@@ -289,7 +289,8 @@ TEST_F(DetaljeretRest, ShareIncomeSectionOnlyWithBusinessAmounts) {
   S.Kunde().RecInd.Belob("2001").SetBel(2, 1, 1000);  // the spouse's business
   const std::string a = Afsnit(Udskriv(), "T121");
   EXPECT_GOLDEN("detaljeret_afsnit121", a);
-  EXPECT_TRUE(Har(a, "LineBelobK1K2 T10111|0|800\n")) << a;
+  // The spouse's share income between the limits is not the business's share income after set-off.
+  for (const char* t : {"T10057|", "T10251|", "T10250|", "T10114|", "T10111|"}) EXPECT_FALSE(Har(a, t)) << t << "\n" << a;
   EXPECT_TRUE(Har(a, "LineBelobK1K2 T13026|5.000|0\n")) << a;
 }
 

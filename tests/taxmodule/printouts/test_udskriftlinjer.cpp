@@ -199,6 +199,31 @@ const TTilfaelde kTilfaelde[] = {
                  150000)
            << Tekst(l);
      }},
+    {"BusinessOwnersShareIncomeSectionAddsUp",
+     [](TKundeSession& s) {
+       SaetPar(s);
+       s.Kunde().RecInd.Bytes("0184").Value[0] = 1;
+       Beloeb(s, "2001", 1, 400000);
+       Beloeb(s, "0501", 1, 120000);
+     },
+     0, 1,
+     [](const std::vector<TLinje>& l) {
+       const std::vector<TLinje> a = Afsnit(l, "Aktieindkomst og udbytteskat");
+       ASSERT_FALSE(a.empty()) << Tekst(l);
+       // No business share income is handed over: no line of it, nor of its set-offs.
+       for (const char* t : {"Aktieindkomst fra virksomheden", "Udbytte, lav sats", "Udbytte, høj sats",
+                             "Aktieindkomst i alt", "Negativ aktieindkomst modregnet", "Aktieindkomst efter modregning"})
+         EXPECT_FALSE(HarTekst(a, t)) << t << "\n" << Tekst(a);
+       // 43 % of 106.100 - 48.300 and 45 % of 120.000 - 106.100 make the high tax; 28 % of 48.300
+       // the low; both as page 1 has them.
+       const std::vector<TLinje> side1 = Afsnit(l, "Skatter før personfradrag");
+       EXPECT_EQ(Beloeb(a, "Skat af aktieindkomst under grænsen"), 24854) << Tekst(a);
+       EXPECT_EQ(Beloeb(a, "Skat af aktieindkomst over grænsen"), 6255) << Tekst(a);
+       EXPECT_EQ(Beloeb(a, "Aktieskat med høj sats"), 24854 + 6255) << Tekst(a);
+       EXPECT_EQ(Beloeb(a, "Aktieskat med høj sats"), Beloeb(side1, "Aktieskat med høj sats")) << Tekst(l);
+       EXPECT_EQ(Beloeb(a, "Aktieskat med lav sats"), 13524) << Tekst(a);
+       EXPECT_EQ(Beloeb(a, "Aktieskat med lav sats"), Beloeb(side1, "Aktieskat med lav sats")) << Tekst(l);
+     }},
     {"CouplesAllowancesAddUpOnPageOneAndInTheSections", SaetPar, 0, 2,
      [](const std::vector<TLinje>& l) {
        PersonfradragGaarOp(l, 0);
