@@ -375,12 +375,11 @@ void TfPrintDlg::Run(uint8_t route) {
   TPrinterSettings printer;
   std::string rtfFile, rtfFolder;
   if (route == 1) {
-    ShowWait("Udskriver til printer - vent...");
+    // The notice comes once the user has chosen: behind the print dialog it said "printing" while
+    // nothing printed.
     ProposePdfFile(Printer, PdfKunde(Session.KundeFil), "Regnskab");
-    if (!ShowPrintDialog(printer, Printer, RunPrintDialog) || !ConfirmPdfReplace(Printer)) {
-      ShowWait("");
-      return;
-    }
+    if (!ShowPrintDialog(printer, Printer, RunPrintDialog) || !ConfirmPdfReplace(Printer)) return;
+    ShowWait("Udskriver til printer - vent...");
   } else if (route == 2) {
     ShowWait("Viser udskrift på skærm - vent...");
   } else {

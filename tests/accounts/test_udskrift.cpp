@@ -31,6 +31,7 @@
 #include "base/objlist.h"
 #include "base/objvalue.h"
 #include "base/progpaths.h"
+#include "kit/windows/upopup.h"
 #include "tests/accounts/core/posttestutil.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
@@ -647,12 +648,22 @@ TEST_F(PrintDialog, UdskrivPrintsTheStatementsAndTheirNotesIntoTheChosenFile) {
   Saved({"Formueopgørelse - Fælles", "Kapitalforklaring - Fælles", "Indkomstopgørelse - Person 1", "Brev"});
   auto d = Dialog();
   const std::string pdf = Dir.File("udskrift.pdf");
+  // While the print dialog waits for the user, no notice says that the printer prints.
+  bool noticeBehindTheDialog = false;
+  auto noticeShown = [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TfPopup*>(w) && w->isVisible()) return true;
+    return false;
+  };
   d->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    noticeBehindTheDialog = noticeShown();
     request.setOutputFileName(QString::fromStdString(pdf));
     return true;
   };
   d->UdskrivBtnClick();
   EXPECT_EQ(d->ModalResult(), TModalResult::mrOk) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_FALSE(noticeBehindTheDialog);
+  EXPECT_FALSE(noticeShown());
   const std::string text = PdfText(pdf);
   SavePdfScreenshots(pdf, "udskriftsvalg_udskriv");
   for (const char* t : {"Formueopgørelse for 2009", "Kapitalforklaring", "Indkomstopgørelse for 2009", "Specifikationer",

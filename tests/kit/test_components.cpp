@@ -24,6 +24,7 @@
 #include "kit/windows/canchor.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
+#include "kit/widgets/textwidth.h"
 
 namespace {
 
@@ -262,6 +263,17 @@ TEST_F(ComponentTest, NoticeWidensForALongPathAndRestoresTheCursor) {
   popup.HideMsg();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(popup.isVisible());
+}
+
+// A short notice is still as wide as the desktop needs to show the window's title whole: the
+// accounts module's print notice cut its title to "KV:Zazi 20... absmodul".
+TEST_F(ComponentTest, TheNoticeShowsItsWholeTitle) {
+  TfPopup popup;
+  popup.EnsureCreated();
+  popup.SetCaption("KV:Zazi 2009 Regnskabsmodul");
+  popup.ShowMsg("Udskriver til printer - vent...");
+  EXPECT_GE(popup.Width(), WindowWidthForTitle(popup.Caption()));
+  popup.HideMsg();
 }
 
 // The program has one notice window: the main windows of the modules share it, and freeing it
