@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <csignal>
 #include <ctime>
-#include <sys/stat.h>
 #include <QWidget>
 #include <fstream>
 #include <sys/wait.h>
@@ -420,18 +419,28 @@ TEST_F(ModulTest, RealBusinessModuleSavesUnderTheLockAndEndsOnLogout) {
   const std::string lock = Form->Locks.LockFileName;
   ASSERT_TRUE(std::filesystem::exists(lock));
   const std::string lockBytes = ReadFileBytes(lock);
-  struct stat foer {};
-  ASSERT_EQ(stat(Kunde.c_str(), &foer), 0);
-  // The save replaces the file: a new inode is the sign that it is on disk.
+  const std::string foer = ReadFileBytes(Kunde);
+  ASSERT_FALSE(foer.empty());
+  // Other bytes in the file are the sign that the save is on disk. Not a new inode: the module
+  // may replace the file twice between two looks (its business block, then the transfer block
+  // under the customer list), and the second replacement can get the first inode back.
   QTimer logout;
   QObject::connect(&logout, &QTimer::timeout, [&] {
-    struct stat nu {};
-    if (Form->StartetModul > 0 && stat(Kunde.c_str(), &nu) == 0 && nu.st_ino != foer.st_ino) {
+    if (Form->StartetModul > 0 && ReadFileBytes(Kunde) != foer) {
       kill(Form->StartetModul, SIGTERM);
       logout.stop();
     }
   });
   logout.start(50);
+  // A module that never saves fails the test instead of leaving it waiting.
+  QTimer frist;
+  frist.setSingleShot(true);
+  QObject::connect(&frist, &QTimer::timeout, [&] {
+    if (Form->StartetModul <= 0) return;
+    ADD_FAILURE() << "the module saved nothing within 30 s";
+    kill(Form->StartetModul, SIGKILL);
+  });
+  frist.start(30000);
   uint8_t flag = 0;
   ASSERT_TRUE(Form->StartVirksomhedsmodul(flag));
   EXPECT_FALSE(logout.isActive()) << "the module ended by itself";
