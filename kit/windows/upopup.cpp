@@ -38,6 +38,7 @@ void TfPopup::ShowMsg(const std::string& msg) {
   int width = Label1->width() + 36;
   // Wider until the text (a path, as a rule) is shown whole in the width less 60.
   while (fm.horizontalAdvance(text) > width - 60) width += 10;
+  width = std::max(width, GetTextPixelWidth(Caption()) + 8);
   // The desktop draws the title bold, with its buttons beside it: the title is shown whole.
   width = std::max(width, WindowWidthForTitle(Caption()));
   const int height = Label1->height() + 32;
