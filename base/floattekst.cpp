@@ -20,11 +20,10 @@ std::string FloatToStr(double X) {
 double StrToFloat(std::string_view Text) {
   std::string s(Text);
   double v = 0;
-  bool ok = !s.empty() && s.find('.') == std::string::npos;
+  bool ok = !s.empty() && s.find('.') == std::string::npos && s[0] != '+';
   if (ok) {
     std::replace(s.begin(), s.end(), ',', '.');
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
-    ok = res.ec == std::errc() && res.ptr == s.data() + s.size() && std::isfinite(v);
+    ok = TryPointNumber(s, v);
   }
   if (!ok) throw EConvertError("'" + std::string(Text) + "' er ikke et gyldigt kommatal");
   return v;

@@ -7,6 +7,7 @@
 
 #include "base/clock.h"
 #include "base/exception.h"
+#include "base/floattekst.h"
 
 namespace {
 
@@ -343,10 +344,7 @@ bool CprToBirthDateStr(int32_t Cpr, std::string& Result, bool FullYear, char Sep
 
 std::string FormatAmount(uint8_t Width, uint8_t Decimals, bool Thousands, double X) {
   const double r = RoundDecimals(Decimals, X);
-  char buf[400];  // %f of the largest double with 8 decimals fits
-  // Not printf: its decimal point follows the process locale.
-  const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::fixed, Decimals);
-  std::string s(buf, res.ptr);
+  std::string s = PointFixedText(r, Decimals);
   std::size_t p = s.size() + 1;  // 1-based position of the decimal comma, or one past the end
   if (Decimals > 0) {
     const auto dot = s.find('.');
