@@ -294,6 +294,41 @@ TEST_F(PrintOutput, MaksimerTekstHidesTheThirdCellOnlyWhenNoLineFillsIt) {
   }
 }
 
+// Last year's column of the capital explanations: without last year's file it is made up (the
+// banks' balances of last year stand there as if deposited in it), so no page prints it; carried
+// from last year's file, every page does. The report's statements are these printed lines.
+TEST_F(PrintOutput, NoCapitalExplanationPagePrintsALastYearNotCarriedFromLastYearsFile) {
+  const std::vector<std::string> list = {"Kapitalforklaring - Fælles", "Kapitalforklaring - Person 1",
+                                         "Kapitalforklaring - Person 2"};
+  for (const bool overfoert : {false, true}) {
+    SCOPED_TRACE(overfoert ? "carried" : "not carried");
+    Form->PR.Kunde().OverfoertFraVersion = overfoert ? 180 : 0;
+    auto out = Output();
+    TPersonChoice ind{}, formue{}, kap{};
+    GetChoices(Form->PR, list, ind, formue, kap);
+    ASSERT_TRUE(out->BuildDocument(&list, true, ind, formue, kap)) << ::testing::PrintToString(Prompt->Messages);
+    int titles = 0, withLastYear = 0, withoutLastYear = 0;
+    for (int32_t i = 0; i < out->HiPrintNT.BodySections.GetCount(); ++i) {
+      const auto* sec = dynamic_cast<const TSection*>(out->HiPrintNT.BodySections.GetItem(i));
+      if (!sec || sec->IsHeading) continue;
+      const std::string& name = sec->SectionDefName;
+      if (sec->CellTexts.GetString(0).rfind("Kapitalforklaring", 0) == 0) ++titles;
+      if (name.size() > 4 && name.compare(name.size() - 4, 4, "_YES") == 0) ++withLastYear;
+      if (name.size() > 3 && name.compare(name.size() - 3, 3, "_NO") == 0) ++withoutLastYear;
+    }
+    EXPECT_EQ(titles, 3);
+    if (overfoert) {
+      EXPECT_GT(withLastYear, 0);
+      EXPECT_EQ(withoutLastYear, 0);
+    } else {
+      EXPECT_EQ(withLastYear, 0) << HiPrintListing(out->HiPrintNT);
+      EXPECT_GT(withoutLastYear, 0);
+      for (const auto& line : out->PrintedLines())
+        for (const std::string& cell : line) EXPECT_NE(cell, "2008") << ::testing::PrintToString(line);
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -494,12 +494,9 @@ void TKapBygger::Totaler() {
                  primo.GetValue(2) + reg.GetValue(2) + ops.GetValue(2));
   ultimo.CalcSum();
   Tjek(1, "Egenkapital ultimo: Der er en difference!");
-  // Last year's column reaches back to the start of last year (the regulations of properties,
-  // assets and securities); only accounts carried forward from last year's file hold those
-  // values, so without one the column cannot agree with last year's balance and is left out of
-  // the print when it does not.
+  // Last year's column is only checked where it is computed (and printed).
   TSetting* exYearKap = S.Settings.FindSetting("ExYearKap");
-  if (exYearKap && SettingAs<TBooleanSetting>(*exYearKap).GetValue() && S.Kunde().ErOverfoert())
+  if (exYearKap && SettingAs<TBooleanSetting>(*exYearKap).GetValue() && KapSidsteAarBeregnet(&S))
     Tjek(2, "Egenkapital ultimo sidste år: Der er en difference!");
   TBaseNodeObj& disponibel = *ops.FindLeaf(2);
   for (int32_t kol : {1, 2}) disponibel.SetValue(kol, ops.FindLeaf(0)->GetValue(kol) + skatter.GetValue(kol));
@@ -571,15 +568,7 @@ void BuildKapitalIndkomster(TPRKundeSession& s, uint8_t person, uint8_t udenNavn
   }
 }
 
-bool KapSidsteAarAfstemt(const TRootNodeObj& rod, const TPRKundeSession* s) {
-  if (s && s->CurrentPRKunde && s->CurrentPRKunde->Kunde && s->Kunde().ErOverfoert()) return true;
-  if (!rod.KapFor || !rod.ForOpg) return true;
-  try {
-    const double kap = rod.KapFor->FindKapForNode(4)->GetValue(2);
-    auto& passiver = dynamic_cast<TForPassivNodeObj&>(*rod.ForOpg->FindForOpgNode(1));
-    return kap == passiver.FindLeaf(0)->GetValue(2);
-  } catch (const std::exception&) {
-    // A print definition's own tree without the statements' nodes: nothing to compare.
-    return true;
-  }
+bool KapSidsteAarBeregnet(const TPRKundeSession* s) {
+  if (!s || !s->CurrentPRKunde || !s->CurrentPRKunde->Kunde) return true;
+  return s->Kunde().ErOverfoert();
 }

@@ -27,7 +27,8 @@ void BuildKapitalForklaring(TPRKundeSession& s, uint8_t person, const TSkPrRecor
 void BuildKapitalForklaring(TPRKundeSession& s, const TKundeRec& zedi, uint8_t person, const TSkPrRecord& resultat,
                             TRootNodeObj& rod, TGroupList* grupper);
 
-// Whether last year's column of the capital explanation on Rod can be shown: the accounts were
-// carried from last year's file (only then do they hold the start of last year), or its closing
-// equity agrees with last year's balance sheet all the same.
-bool KapSidsteAarAfstemt(const TRootNodeObj& rod, const TPRKundeSession* s);
+// Whether last year's column of the capital explanation is computed: only accounts carried from
+// last year's file hold the start of last year that the column's regulations and consumption
+// reach back to; without one the column would be made up, whatever it happens to end on. The
+// same answer for every page of one customer. Without a session (a definition's own sample) it is.
+bool KapSidsteAarBeregnet(const TPRKundeSession* s);

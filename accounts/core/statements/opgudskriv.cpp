@@ -283,7 +283,7 @@ bool TKapForObj::Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) {
   if (!Root) return TStatementObj::Print(hiPrint, notes, output);
   const bool exYear = Root->ExYear;
   const TPRPrintContext* ctx = Context();
-  Root->ExYear = PRBoolSetting(Context(), "ExYearKap", true) && KapSidsteAarAfstemt(*Root, ctx ? ctx->Session : nullptr);
+  Root->ExYear = PRBoolSetting(Context(), "ExYearKap", true) && KapSidsteAarBeregnet(ctx ? ctx->Session : nullptr);
   try {
     const bool result = TStatementObj::Print(hiPrint, notes, output);
     Root->ExYear = exYear;

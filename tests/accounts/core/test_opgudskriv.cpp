@@ -388,9 +388,9 @@ TEST_F(OpgUdskriv, ALongStatementKeepsEveryRowInsideItsPages) {
 
 }  // namespace
 
-// Last year's column of the capital explanation prints only where it can agree with last year's
-// balance sheet: accounts not carried from last year's file leave a disagreeing one out.
-TEST_F(OpgUdskriv, TheCapitalExplanationLeavesOutALastYearThatCannotAgree) {
+// Last year's column of the capital explanation prints only for accounts carried from last
+// year's file: without one it is made up, also where it happens to end on last year's balance.
+TEST_F(OpgUdskriv, TheCapitalExplanationLeavesOutALastYearNotCarriedFromLastYearsFile) {
   Session.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
   auto body = [&](double balanceSidsteAar) {
     NewRoot();
@@ -405,12 +405,14 @@ TEST_F(OpgUdskriv, TheCapitalExplanationLeavesOutALastYearThatCannotAgree) {
     for (const std::string& l : Body(*R->KapFor)) all += l + "\n";
     return all;
   };
-  const std::string enig = body(960000);
-  EXPECT_NE(enig.find("960.000"), std::string::npos) << enig;
-  const std::string uenig = body(1140000);
-  EXPECT_NE(uenig.find("1.200.000"), std::string::npos) << uenig;
-  EXPECT_EQ(uenig.find("960.000"), std::string::npos) << uenig;
-  // Carried forward, the column stays and the difference is told instead.
+  for (double balance : {960000.0, 1140000.0}) {
+    SCOPED_TRACE(balance);
+    const std::string ikkeOverfoert = body(balance);
+    EXPECT_NE(ikkeOverfoert.find("1.200.000"), std::string::npos) << ikkeOverfoert;
+    EXPECT_EQ(ikkeOverfoert.find("960.000"), std::string::npos) << ikkeOverfoert;
+  }
+  // Carried forward, the column stays, also where it disagrees (the build tells the difference).
   Session.Kunde().OverfoertFraVersion = 180;
+  EXPECT_NE(body(960000).find("960.000"), std::string::npos);
   EXPECT_NE(body(1140000).find("960.000"), std::string::npos);
 }
