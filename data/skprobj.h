@@ -32,7 +32,7 @@ static_assert(offsetof(TSkPrRecord, Version) == 13);
 static_assert(offsetof(TSkPrRecord, Person) == 21);
 static_assert(offsetof(TSkPrRecord, Person) + sizeof(TSkPrPerson) == 589);
 
-// The places of a person's amounts (block offset / 8). Offsets 136 to 215 and 416 to 567 stay 0.
+// The places of a person's amounts (block offset / 8). Offsets 136 to 215 and 424 to 567 stay 0.
 enum TSkPrPlads : int {
   spVirkTotal = 0,            // 0: the first business total of the income overview
   spVirkPersonligFoerAM = 1,  // 8: personal income from business before the contribution
@@ -72,8 +72,12 @@ enum TSkPrPlads : int {
   spRestEfterIndbetaling = 48,  // 384
   spHjaelp1 = 49,            // 392, 400: the two person pairs of the auxiliary amounts
   spAMBidragLempelse = 51,   // 408: AMBidragLempelse
+  // 416: the surcharge on the residual tax less the credit on overpaid tax (PctTill), which the
+  // annual statement adds to the residual tax: the accounts owe the two together. A place the
+  // record otherwise leaves 0, so a reader that does not know it is not misled.
+  spPctTill = 52,
 };
-static_assert(spAMBidragLempelse * 8 == 408 && spSaerRest * 8 == 352 && spFelt945 * 8 == 120);
+static_assert(spAMBidragLempelse * 8 == 408 && spSaerRest * 8 == 352 && spFelt945 * 8 == 120 && spPctTill * 8 == 416);
 
 // Zeroes the record and sets the year "2009" and the version 2.03.
 void InitSkPrRecord(TSkPrRecord& r);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "accounts/core/takeover/foerstestart.h"
+#include "accounts/core/exchange/beregnetzedi.h"
 #include "accounts/shell/prdialoger.h"
 #include "accounts/core/statements/formueopg.h"
 #include "accounts/core/statements/indkomstopg.h"
@@ -444,7 +445,7 @@ void TMainForm::StoreAarTal() {
       // The figures come from the result record; a statement that cannot be built keeps them.
     }
     TExAarTalObj& tal = *PR.Kunde().AarTal;
-    tal.SetTal(p, 24, GetSkPrTal(*result, p, spRestEfterIndbetaling));
+    tal.SetTal(p, 24, GetBeregnetRestskat(*result, p));
     tal.SetTal(p, 25, GetSkPrTal(*result, p, spAMRest));
     tal.SetTal(p, 26, GetSkPrTal(*result, p, spSaerRest));
     SavePRKunde();

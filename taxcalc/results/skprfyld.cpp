@@ -57,6 +57,7 @@ void FillSkPrRecord(TSkPrRecord& r, TZediBeregning& b, const TResultatPar& bResu
     for (int i = 0; i <= spRestEfterIndbetaling - spBetaltZedi; ++i) Put(r, p, spBetaltZedi + i, R1(figurer[i]));
     // The computation keeps no auxiliary amounts of its own: places 392 and 400 stay 0.
     Put(r, p, spAMBidragLempelse, R1(x.AMBidragLempelse));
+    Put(r, p, spPctTill, R1(x.PctTill));
   }
 }
 

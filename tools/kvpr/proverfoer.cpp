@@ -44,7 +44,7 @@ const std::vector<std::pair<const char*, int>>& SkPrPladser() {
       KV_PLADS(spEjenZedi),    KV_PLADS(spAMVirkDel),           KV_PLADS(spSaerVirkDel), KV_PLADS(spSaerVirk),
       KV_PLADS(spSaerAar),     KV_PLADS(spSaer1207),            KV_PLADS(spSaerRest),   KV_PLADS(spSaerFoerAar),
       KV_PLADS(spBruttoZediSmRest), KV_PLADS(spIndbetalt),      KV_PLADS(spRestEfterIndbetaling), KV_PLADS(spHjaelp1),
-      KV_PLADS(spAMBidragLempelse)};
+      KV_PLADS(spAMBidragLempelse), KV_PLADS(spPctTill)};
 #undef KV_PLADS
   return m;
 }

@@ -75,7 +75,9 @@ TOpgPar GetIndeholdtAMBidrag(TPRKundeSession& s, const TSkPrRecord& r, uint8_t p
   return par;
 }
 
-double GetBeregnetRestskat(const TSkPrRecord& r, uint8_t person) { return Tal(r, person, spRestEfterIndbetaling); }
+double GetBeregnetRestskat(const TSkPrRecord& r, uint8_t person) {
+  return Tal(r, person, spRestEfterIndbetaling) + Tal(r, person, spPctTill);
+}
 
 double GetBeregnetRestAMBidrag(const TSkPrRecord& r, uint8_t person) { return Tal(r, person, spBruttoZediSmRest); }
 

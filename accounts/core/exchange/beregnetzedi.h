@@ -24,6 +24,8 @@ double GetAMBidragSidsteAar(const TPRKundeSession& s, uint8_t person);
 // The contribution withheld this year and last year. Stores place 408, the relief on the
 // contribution, as this year's figure 40 of the person, for next year's comparison.
 TOpgPar GetIndeholdtAMBidrag(TPRKundeSession& s, const TSkPrRecord& r, uint8_t person);
+// The residual tax with its surcharge (or less the credit on overpaid tax), as the annual
+// statement charges it: what is owed, positive to pay.
 double GetBeregnetRestskat(const TSkPrRecord& r, uint8_t person);
 double GetBeregnetRestAMBidrag(const TSkPrRecord& r, uint8_t person);
 // (minus the residual tax, last year's computed balance of the A-tax account); kind 1 keeps the

@@ -198,6 +198,21 @@ TEST_F(StatementTaxFigures, ResidualTaxAndContributionAsReceivableOrPayablePairs
   EXPECT_THROW(GetBeregnetRestskat(R, 0), ERangeError);
 }
 
+// What is owed is the residual tax with its surcharge; what is due back, with the credit on it.
+TEST_F(StatementTaxFigures, TheResidualTaxCarriesItsSurchargeOrCredit) {
+  const struct {
+    double Rest, PctTill, Tilgode, Skyldig;
+  } cases[] = {{500, 33, 0, 533}, {-1000, -6, 1006, 0}, {0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Rest);
+    Tal(1, spRestEfterIndbetaling, c.Rest);
+    Tal(1, spPctTill, c.PctTill);
+    EXPECT_EQ(GetBeregnetRestskat(R, 1), c.Rest + c.PctTill);
+    EXPECT_EQ(GetBeregnetZediPar(S, 1, 1, R).Nu, c.Tilgode);
+    EXPECT_EQ(GetBeregnetZediPar(S, 2, 1, R).Nu, c.Skyldig);
+  }
+}
+
 TEST_F(StatementTaxFigures, ContributionByKindWithheldAndStoredForNextYear) {
   const TSkPrPlads otte[] = {spAMVirk, spAMAar, spAM1207, spAMFoerAar, spSaerVirk, spSaerAar, spSaer1207, spSaerFoerAar};
   double v = 1;
