@@ -101,6 +101,10 @@ TfEjd::TfEjd(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms)
   btnVisZediEjd->setObjectName("btnVisZediEjd");
   btnVisZediEjd->setFixedSize(100, 25);
   btnVisZediEjd->setProperty("Tag", 1);
+  // The value tax is computed from the tax module's properties, typed in its window that this
+  // button opens; the accounts' properties above do not go there, so the button says so.
+  btnVisZediEjd->setToolTip(QString::fromUtf8(
+      "Skattemodulets ejendomme, som ejendomsværdiskatten beregnes af; ejendommene her overføres ikke dertil"));
   for (QPushButton* b : {AnskafBtn, btnVisZediEjd}) {
     b->setMouseTracking(true);
     b->installEventFilter(this);

@@ -623,7 +623,9 @@ TEST_F(EjdSkat, NoAnswerAsksOnceAndSaysSo) {
   QTest::qWait(50);
   EXPECT_EQ(Kanal->Sends.size(), 2u);
   SaveScreenshot(f, "ejendom");
-  // The property screens are asked for by a post.
+  // The property screens are asked for by a post; the button says that the value tax is the tax
+  // module's properties', which the accounts' rows do not reach.
+  EXPECT_NE(f->btnVisZediEjd->toolTip().toStdString().find("overføres ikke"), std::string::npos);
   f->btnVisZediEjd->click();
   QTest::qWait(50);
   ASSERT_FALSE(Kanal->Posts.empty());
