@@ -16,6 +16,10 @@
 #include <thread>
 
 #include "accounts/core/records/bank.h"
+#include "accounts/core/records/ejendom.h"
+#include "accounts/core/records/fradrag.h"
+#include "accounts/core/records/person.h"
+#include "accounts/core/records/prioritet.h"
 #include "accounts/core/records/indkomst.h"
 #include "accounts/output/uudfinal.h"
 #include "accounts/output/uwordprint.h"
@@ -186,17 +190,38 @@ TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {
       << ::testing::PrintToString(Prompt->Messages);
 }
 
-// The sheet holds the lines the statements mark for it (here a wage with its labour-market
-// contribution, a bank account's interest and its balance) and names the customer file without
-// its folder.
+// The sheet holds every line the statements mark for it (a wage with its labour-market
+// contribution, a wage free of it, a deduction in personal income, a bank account's interest
+// and its balance) and none they leave out (a property, a mortgage and its interest), and names
+// the customer file without its folder.
 TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   MakeKunde();
   Open();
-  auto& loen = NyPost<TLonIndkObj>(Form->PR.Kunde().GetPerson(1).LonIndkomster);
+  TPersonObj& person = Form->PR.Kunde().GetPerson(1);
+  auto& loen = NyPost<TLonIndkObj>(person.LonIndkomster);
   loen.SkNr = 202;
   loen.SetTekst("Løn fra Vestas");
   loen.SetIndkomst(1, 300000);
   loen.SetAMBidrag(1, 24000);
+  auto& fri = NyPost<TLonIndkObj>(person.LonIndkomster);
+  fri.SkNr = 304;
+  fri.SetTekst("Honorar uden AM-bidrag");
+  fri.SetIndkomst(1, 5000);
+  auto& fradrag = NyPost<TFradrObj>(person.PersFradrag);
+  fradrag.SkNr = 416;
+  fradrag.SetTekst("Ratepension");
+  fradrag.SetFradrag(1, 20000);
+  auto& hus = NyPost<TEjendomObj>(Form->PR.Kunde().Ejendomme);
+  hus.AndelPerson1 = 100;
+  hus.SetTekst("Parcelhus");
+  hus.SetEjendomsvaerdi(1, 2450000);
+  hus.SetEjendomsvaerdi(2, 2450000);
+  auto& laan = NyPost<TPrioritetObj>(Form->PR.Kunde().Prioriteter);
+  laan.AndelPerson1 = 100;
+  laan.SetTekst("Realkredit");
+  laan.SetRestgaeld(1, 900000);
+  laan.SetRestgaeld(2, 950000);
+  laan.SetRenteudgift(1, 40000);
   auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
   bank.AndelPerson1 = 100;
   bank.SetTekst("Budgetkonto");
@@ -216,7 +241,8 @@ TEST_F(PRModulTest, TheGreenSheetFromItsMenuReachesTheSpreadsheetProgram) {
   EXPECT_FALSE(Form->PR.GrontArk.Samler) << "collecting ends with the statements";
   std::vector<std::string> texts;
   for (int i = 0; i < Form->PR.GrontArk.Antal; ++i) texts.push_back(Form->PR.GrontArk.Linier[static_cast<size_t>(i)].Tekst);
-  EXPECT_EQ(texts, (std::vector<std::string>{"Løn fra Vestas", "Løn fra Vestas AM-bidrag", "Budgetkonto", "Budgetkonto"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"Løn fra Vestas", "Løn fra Vestas AM-bidrag", "Honorar uden AM-bidrag",
+                                              "Ratepension", "Budgetkonto", "Budgetkonto"}));
   TOfficePackage book;
   std::string error;
   ASSERT_TRUE(book.Load(file, error)) << error;
