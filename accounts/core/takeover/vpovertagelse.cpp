@@ -13,8 +13,9 @@
 
 namespace {
 
-// The one rounding of a holding's share, used both to place it and to keep it.
-int64_t AfrundetAndel(const TAPPostObj& h) { return Round(h.EjerAndel); }
+// A holding's share of person 1 as a whole number, the fraction cut off (66,67 % is 66), the one
+// value both to place the holding and to keep it.
+int64_t HelAndel(const TAPPostObj& h) { return Trunc(static_cast<long double>(h.EjerAndel)); }
 
 // A hand-over pair into the record's pair of the same years.
 template <class T, class R>
@@ -106,7 +107,7 @@ void TakeOver(TObjList& liste, const TAPData2PrObj& blok, int art) {
   for (int32_t i = beholdninger.GetCount() - 1; i >= 0; --i) {
     const auto* h = dynamic_cast<const H*>(beholdninger.GetItem(i));
     if (!h) continue;
-    const int64_t andel = AfrundetAndel(*h);
+    const int64_t andel = HelAndel(*h);
     auto* r = dynamic_cast<R*>(FindTakenOverPapir(h->GetFondsKode(), andel, liste));
     if (!r) {
       r = new R();
@@ -138,7 +139,7 @@ int32_t FindAnlaegVaerdipapirPos(const std::string& kode, int64_t andel, int art
   const TObjList& beholdninger = Beholdninger(blok, art);
   for (int32_t i = 0; i < beholdninger.GetCount(); ++i) {
     const auto* h = dynamic_cast<const TAPPostObj*>(beholdninger.GetItem(i));
-    if (h && h->GetFondsKode() == kode && AfrundetAndel(*h) == andel) return i;
+    if (h && h->GetFondsKode() == kode && HelAndel(*h) == andel) return i;
   }
   return -1;
 }

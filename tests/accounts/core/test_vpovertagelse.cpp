@@ -75,13 +75,17 @@ TEST(Vaerdipapiroverdragelse, Matching) {
          Beholdning<TAPAktieObj>(*b.APAktier, "DK1", 50, "anden");
        },
        {"foerste/50/vp"}},
-      {"fractional shares are rounded half to even and kept",
+      {"fractional shares are cut to the whole number below and kept",
        [](TRKundeObj& k, TAPData2PrObj& b) {
          Post<TAktieObj>(*k.Aktier, "DK2", 12, true, "gammel");
+         Post<TAktieObj>(*k.Aktier, "DK4", 12, true, "gammel12");
          Beholdning<TAPAktieObj>(*b.APAktier, "DK1", 33.33, "a");
          Beholdning<TAPAktieObj>(*b.APAktier, "DK2", 12.5, "b");
+         Beholdning<TAPAktieObj>(*b.APAktier, "DK3", 66.67, "c");
+         Beholdning<TAPAktieObj>(*b.APAktier, "DK4", 12.6, "d");
        },
-       {"a/33/vp", "b/12/vp"}},
+       // The records taken over earlier keep their places; the new ones stand at the top.
+       {"a/33/vp", "c/66/vp", "b/12/vp", "d/12/vp"}},
       {"an empty hand-over list removes the taken-over records only",
        [](TRKundeObj& k, TAPData2PrObj&) {
          Post<TAktieObj>(*k.Aktier, "DK1", 100, true, "vp");
