@@ -119,11 +119,13 @@ bool TBaseSpecObj::DefineHeadingSection(uint8_t lineKind) {
   TFontDesc font;
   SetSpecFont(font, true, 0, FontKind);
   if (typo == "Type-2") font.Style |= TFontDesc::fsBold;
+  // The frame is given for the first cell; the text cell takes the last value given, so the heading
+  // is framed whole, as every other row of a framed specification is.
   const int32_t frame = context && context->GrafikOn ? 1 : 0;
   const double nrWidth = context ? context->SpecNrWidth : 1.0;
   Document->AddSectionDef("SpecOverskrift", 2, 0.6, {nrWidth, 4.0},
                           {static_cast<uint8_t>(IsSpecMaksimerTekst(context) ? 0 : 1), 0}, {font, font}, {false, true},
-                          {frame, 0}, {frame, 0}, {frame, 0}, {frame, 0});
+                          {frame}, {frame}, {frame}, {frame});
   return true;
 }
 

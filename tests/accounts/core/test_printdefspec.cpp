@@ -275,7 +275,9 @@ TEST_F(PrintDefSpec, TheHeadingLayoutIsDefinedOnce) {
   EXPECT_EQ(HiPrintListing(*spec.Document), "def SpecOverskrift cells=2 height=0.60 widths=1.50,4.00*\n");
   const TSectionDef& def = *spec.Document->FindSectionDef("SpecOverskrift");
   EXPECT_EQ(def.CellJusts, (std::vector<uint8_t>{0, 0}));
-  EXPECT_EQ(def.TopLines, (std::vector<int32_t>{1, 0}));
+  // Framed whole under graphic print: the text cell too, also where the number cell is hidden.
+  for (const auto* lines : {&def.TopLines, &def.BotLines, &def.LeftLines, &def.RightLines})
+    EXPECT_EQ(*lines, (std::vector<int32_t>{1, 1}));
   EXPECT_EQ(def.Fonts[0].Style, TFontDesc::fsBold);
   for (const char* bad : {"Type-3", "Type-5", ""}) {
     SCOPED_TRACE(bad);
