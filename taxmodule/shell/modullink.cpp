@@ -24,6 +24,7 @@
 #include "platform/findfile.h"
 #include "platform/process.h"
 #include "platform/folders.h"
+#include "taxcalc/sums/regnindtastet.h"
 #include "taxcalc/validation/modulkontrol.h"
 #include "kit/program/oneinstance.h"
 #include "taxmodule/shell/sdimain.h"
@@ -286,9 +287,11 @@ void TMainForm::KoerRegnskabsmodul() {
         return;
       break;
     }
+  // The question names the amounts as they were typed: a total the recomputation makes of them
+  // (field 202 of field 201) is no line of its own.
   if (!AfhRegnskabsmodul() &&
       !AskYesNo(RegnStartSpoergsmaal(
-          RegnErstattedeBeloeb(Session.Kunde().RecInd, static_cast<uint8_t>(PersonerAfCivilstand(st.CivilSt))),
+          RegnIndtastedeBeloeb(*Beregning.NyBeregning(), static_cast<uint8_t>(PersonerAfCivilstand(st.CivilSt))),
           st.Navn1.Get(), st.Navn2.Get())))
     return;
   if (!KontrolBemaerkningerFoerStart(0)) return;

@@ -750,6 +750,9 @@ TEST_F(ModulTest, TheFirstStartNamesTheAmountsTheAccountsReplace) {
   st.Navn2.Set("Hanne Kristensen");
   SetLoen(2, 376000);
   Form->Session.Kunde().RecInd.Belob("0221").SetBel(1, 1, 5000);
+  // The totals made of the wages, as an entry form's store makes them.
+  const std::unique_ptr<TZediBeregning> summer = Form->Beregning.NyBeregning();
+  summer->Trin.Summer->UpdateZediSummer(*summer);
   ASSERT_TRUE(Form->SaveKunde());
   const std::string before = ReadFileBytes(Kunde);
   Prompt->Questions.clear();
@@ -761,8 +764,11 @@ TEST_F(ModulTest, TheFirstStartNamesTheAmountsTheAccountsReplace) {
   EXPECT_EQ(q.rfind("Ved opstart af Regnskabsmodulet vil visse data indtastet i Skattemodulet blive nulstillet", 0), 0u);
   EXPECT_NE(q.find("erstattes:\r\nFelt 201, Test Person: 445.000\r\n"), std::string::npos) << q;
   EXPECT_NE(q.find("\r\nFelt 201, Hanne Kristensen: 376.000\r\n"), std::string::npos) << q;
-  // The wage's sub-fields and sums go with its line.
+  // The wage's sub-fields go with its line; field 202, the total the recomputation makes of it,
+  // has none, since it was not typed.
+  ASSERT_NE(Form->Session.Kunde().RecInd.Belob("0202").GetBel(1, 1), 0);
   EXPECT_EQ(q.find("Felt 1201"), std::string::npos) << q;
+  EXPECT_EQ(q.find("Felt 202"), std::string::npos) << q;
   EXPECT_EQ(q.find("0221"), std::string::npos) << q;
   EXPECT_EQ(ReadFileBytes(Kunde), before);
   EXPECT_FALSE(Form->AfhRegnskabsmodul());
