@@ -111,7 +111,25 @@ void TfBankRnt::Recompute() {
 void TfBankRnt::RecomputeSums() {
   if (!S.SumBankRnt) S.SumBankRnt = std::make_unique<TSumBankRntObj>();
   BeregnBankRnt(S);
-  for (int r = 1; r < ListCount(); ++r) S.SumBankRnt->SetTekst(r, ItemText(r));
+  TSumBankRntObj& sum = *S.SumBankRnt;
+  // The form takes every account as specified: a row's net interest is the income less the
+  // expense the row shows, 0 for a row left empty, and not the account's own net interest,
+  // which the account keeps (its flag follows its data, so the file never holds a net interest
+  // derived from an empty row) and gets back when the form closes.
+  double nu = 0, ex = 0;
+  for (int r = 1; r < ListCount() && r < sum.GetCount(); ++r) {
+    if (!ErRenteSpecificeret(S, r)) {
+      const TBankRntObj& n = Renter(r);
+      const double indtaegt = ErStudielaan(S, r) ? 0.0 : 1.0;
+      sum.SetNettorenteDetteAar(0, r, indtaegt * n.GetRenteindtaegt(1) - n.GetRenteudgift(1));
+      sum.SetNettorenteSidsteAar(0, r, indtaegt * n.GetRenteindtaegt(2) - n.GetRenteudgift(2));
+    }
+    nu += sum.GetNettorenteDetteAar(0, r);
+    ex += sum.GetNettorenteSidsteAar(0, r);
+    sum.SetTekst(r, ItemText(r));
+  }
+  sum.SetNettorenteDetteAar(0, 0, nu);
+  sum.SetNettorenteSidsteAar(0, 0, ex);
 }
 
 int TfBankRnt::SumRowCount() const { return S.SumBankRnt ? std::max(S.SumBankRnt->GetCount(), 1) : 1; }

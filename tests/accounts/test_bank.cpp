@@ -236,6 +236,18 @@ TEST_F(Bank, OkWithoutTypingGivesBackTheOwnNetInterestsAndKeepsATypedOne) {
   auto* f = Rnt();
   // Any change recomputes the specified accounts' net interests.
   f->AfterChange();
+  // The form takes every account as specified: the empty row's net interest in its sums is the
+  // 0 its row shows, not the account's own 300 and -40, which the account keeps.
+  const struct {
+    int Row;
+    double Nu, Ex;
+  } sums[] = {{1, 500, 800}, {2, 0, 0}, {3, 500, 800}};
+  for (const auto& c : sums) {
+    SCOPED_TRACE(c.Row);
+    EXPECT_EQ(f->SumGrid.Number(c.Row, 1), c.Nu);
+    EXPECT_EQ(f->SumGrid.Number(c.Row, 2), c.Ex);
+  }
+  EXPECT_EQ(a.GetNettorente(1), 300);
   CloseWith(f, TModalResult::mrOk);
   EXPECT_TRUE(Script->Questions.empty());
   EXPECT_EQ(a.RenterSpecificeret, 0);
