@@ -45,11 +45,13 @@ void TfPrnForm::CreatePrintX() {
 
 void TfPrnForm::ViewPrintClick() {
   BuildHeaderFooter();
+  Form.TakePrinterOrientation();
   Form.PreviewAndPrint();
 }
 
 void TfPrnForm::PrintPrintBtnClick() {
   BuildHeaderFooter();
+  Form.TakePrinterOrientation();
   Form.PrintDirect();
 }
 

@@ -1,5 +1,7 @@
 #include "accounts/forms/uprstate.h"
 
+#include <QApplication>
+
 #include "accounts/shell/sdimain.h"
 
 namespace {
@@ -19,6 +21,12 @@ public:
 
 QWidget* TPrEntryForms::OpenForm(int kind) const {
   if (auto* sub = dynamic_cast<TfTqPrInd*>(SubForm); sub && sub->P.Kind == kind && sub->Registered) return sub;
+  // A list form's sub form (the letting, the acquisition, a loan's movements) runs modally over
+  // it: while it shows, it is the open form of its kind, so its help is found.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* sub = dynamic_cast<TfTqPrInd*>(w);
+        sub && sub->ParentForm && sub->Registered && sub->P.Kind == kind && sub->isVisible())
+      return sub;
   QWidget* w = OpenFormOf ? OpenFormOf(kind) : nullptr;
   if (auto* form = dynamic_cast<TfTqPrInd*>(w); form && !form->Registered) return nullptr;
   return w;

@@ -583,7 +583,8 @@ void ShowStatement(TMainForm& form, uint8_t kind, bool plain) {
   out->PrintForm.Title = plain ? std::string("Privatforbrug") : StatementTitle(kind, person);
   const bool built = out->BuildDocument(nullptr, !plain, choices[0], choices[1], choices[2]);
   wait.HideMsg();
-  if (built) ShowOnScreen(form, *out);
+  // A statement item shows in the program's own preview, whatever the word processor setting.
+  if (built) out->Output(2);
 }
 
 void RegisterPrintOutput() {

@@ -15,8 +15,10 @@
 #include "platform/process.h"
 #include "print/rtfplace.h"
 
-const char* const cWordWaitText =
-    "Denne dialog lukker automatisk når Microsoft Word lukker.\rLukker dialogen ikke skal du trykke på 'OK' knappen";
+std::string WordWaitText() {
+  return "Denne dialog lukker automatisk når " + WordProcessorName() +
+         " lukker.\rLukker dialogen ikke skal du trykke på 'OK' knappen";
+}
 
 namespace {
 
@@ -61,6 +63,7 @@ void TWordApplication::Disconnect() { IsConnected = false; }
 
 bool TWordApplication::Open(const std::string& file, bool view, const std::string& kept) {
   Pid = PlatformOfficeOpen(Program, file, ProfileFolder(), view);
+  Viewing = view;
   WatchOfficeProgram(Pid, file, OfficeEndedNotice("Tekstbehandlingen", "dokumentet", file) + kept);
   return Pid > 0;
 }
@@ -71,6 +74,13 @@ bool TWordApplication::Running() {
   Pid = -1;
   if (OnQuit) OnQuit();
   return false;
+}
+
+void TWordApplication::EndView() {
+  if (Pid <= 0 || !Viewing) return;
+  if (OfficeProgramRunning(Pid)) PlatformEndProcess(Pid);
+  Pid = -1;
+  if (OnQuit) OnQuit();
 }
 
 std::string TWordApplication::Convert(const std::string& file, const std::string& filter, const std::string& folder) {
@@ -99,7 +109,7 @@ bool TWordControl::Connect() {
   Preview = false;
   if (!Word->Connect()) {
     Word->Disconnect();
-    throw EMSWordException("Der er ingen tekstbehandling (Microsoft Word) at åbne dokumentet i");
+    throw EMSWordException("Der er ingen tekstbehandling at åbne dokumentet i");
   }
   Waiting = true;
   return true;
@@ -244,7 +254,7 @@ void TWordControl::WaitForWord() {
   Require();
   const auto ended = [this] { return !Word->Running(); };
   if (WaitDialog) {
-    WaitDialog(cWordWaitText, ended);
+    WaitDialog(WordWaitText(), ended);
     return;
   }
   while (!ended()) std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -17,8 +17,8 @@ public:
   using Exception::Exception;
 };
 
-// The word processor of "Microsoft Word": the program App Paths name for WINWORD.EXE, each
-// window a process of its own with the profile Profile.
+// The word processor of the "Microsoft Word" route: the program the desktop opens Word documents
+// with, each window a process of its own with the profile Profile.
 class TWordApplication {
 public:
   std::string Program;  // empty: found by Connect
@@ -37,10 +37,14 @@ public:
   // file, empty when none was written.
   std::string Convert(const std::string& file, const std::string& filter, const std::string& folder);
   std::function<void()> OnQuit;
+  // Ends the window opened last when it is a read-only view that still runs (the module's own
+  // temporary document); a window opened for editing is the user's and stays. OnQuit follows.
+  void EndView();
 
 private:
   std::string ProfileFolder() const;
   bool IsConnected = false;
+  bool Viewing = false;
   pid_t Pid = -1;
 };
 
@@ -116,5 +120,5 @@ void EditInWordControl(TWordControl& control, const std::string& file);
 // copies, collation and the page range.
 std::vector<std::string> WordPrintArgs(const TWordPrintSettings& settings, bool useDefaultPrinter);
 
-// The text of the notice while waiting.
-extern const char* const cWordWaitText;
+// The text of the notice while waiting, naming the desktop's word processor.
+std::string WordWaitText();

@@ -270,6 +270,10 @@ void TfEjdUdl::BuildLetting() {
   connect(InputTable2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& pos) { PopupMenu1->popup(InputTable2->viewport()->mapToGlobal(pos)); });
   UdlejTable->OnCalculatorDrop = [this](int row, int col, const std::string& t) { UdlejTableDragDrop(row, col, t); };
+  UdlejTable->OnMouseMove = [this](int row, int col) { UdlejTableMouseMove(row, col); };
+  UdlejTable->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(UdlejTable, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { PopupMenu1->popup(UdlejTable->viewport()->mapToGlobal(pos)); });
   for (TOvcTable* t : {InputTable2, UdlejTable})
     t->OnCalculatorDropOutside = [this](const std::string& text) { InputTable1DropOutside(text); };
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -427,6 +431,15 @@ void TfEjdUdl::InputTable2MouseMove(int row, int col) {
   piSortInputTable2->setVisible(row >= 0 && col >= 0);
   if (col >= 0) piSortInputTable2->setData(col);
   HelpId = col >= 0 ? HelpContextOfLine(col + 10) : -1;
+}
+
+void TfEjdUdl::UdlejTableMouseMove(int row, int) {
+  if (!Registered) return;
+  for (QAction* a : {Lommeregner1, PopSep, WhatsThis}) a->setVisible(true);
+  piSortInputTable1->setVisible(false);
+  piSortInputTable2->setVisible(false);
+  // The deductions' help is the row's.
+  HelpId = row >= 1 ? HelpContextOfLine(row + 20) : -1;
 }
 
 void TfEjdUdl::piSortInputTable2Click() {

@@ -73,6 +73,7 @@ public:
   bool InputTable2KeyDown(int key, Qt::KeyboardModifiers mods);
   void InputTable1MouseMove(int row, int col) override;
   void InputTable2MouseMove(int row, int col);
+  void UdlejTableMouseMove(int row, int col);
   void piSortInputTable2Click();
   void InputTable2DragDrop(int row, int col, const std::string& text);
   void UdlejTableDragDrop(int row, int col, const std::string& text);

@@ -137,18 +137,22 @@ TfSystemSetup::TfSystemSetup(QWidget* owner, TPRKundeSession& session) : TfTQDlg
   DefaultIndName->setText(QString::fromStdString(FileNamePart(Setting<TStringSetting>(Session, "DefaultIndName").GetValue())));
   DefaultForName->setText(QString::fromStdString(FileNamePart(Setting<TStringSetting>(Session, "DefaultForName").GetValue())));
   DefaultKapName->setText(QString::fromStdString(FileNamePart(Setting<TStringSetting>(Session, "DefaultKapName").GetValue())));
-  // The routes keep their names; the program the desktop found for each is told beside it.
+  // Each route is stored by its name and shown as what it does on this desktop: the "Wordpad"
+  // route shows the statements in the program's own preview and edits the texts in the desktop's
+  // RTF program, the "Microsoft Word" route takes both to the desktop's word processor.
   for (const auto& [route, kind] : {std::pair{cWordpad, TOfficeKind::RtfTekst}, std::pair{cWord, TOfficeKind::Tekstbehandling}}) {
     TOfficeProgram found;
     if (!PlatformFindOfficeProgram(kind, found)) continue;
-    lbWordProcessor->addItem(route);
-    lbWordProcessor->item(lbWordProcessor->count() - 1)
-        ->setToolTip(QString::fromStdString(found.Name + " (" + found.Program + ")"));
+    const std::string shown = kind == TOfficeKind::RtfTekst ? "Programmets egen visning (tekster i " + found.Name + ")"
+                                                            : found.Name;
+    auto* item = new QListWidgetItem(QString::fromStdString(shown), lbWordProcessor);
+    item->setData(Qt::UserRole, QString::fromUtf8(route));
+    item->setToolTip(QString::fromStdString(found.Name + " (" + found.Program + ")"));
   }
   const QString stored = QString::fromStdString(Setting<TStringSetting>(Session, "WordProcessor").GetValue());
   lbWordProcessor->setCurrentRow(-1);
   for (int i = 0; i < lbWordProcessor->count(); ++i)
-    if (lbWordProcessor->item(i)->text() == stored) lbWordProcessor->setCurrentRow(i);
+    if (lbWordProcessor->item(i)->data(Qt::UserRole).toString() == stored) lbWordProcessor->setCurrentRow(i);
   ColorTrackBar->setValue(Setting<TIntegerSetting>(Session, "BaggrundExAar").GetValue());
   ColorTrackBarChange();
   KursDecimal->setText(QString::number(Setting<TIntegerSetting>(Session, "VPapirSpecDec").GetValue()));
@@ -253,7 +257,8 @@ void TfSystemSetup::TQOk1Click() {
     }
     if (lbWordProcessor->count() > 0) {
       if (lbWordProcessor->currentRow() < 0) lbWordProcessor->setCurrentRow(0);
-      Setting<TStringSetting>(Session, "WordProcessor").SetValue(lbWordProcessor->currentItem()->text().toStdString());
+      Setting<TStringSetting>(Session, "WordProcessor")
+          .SetValue(lbWordProcessor->currentItem()->data(Qt::UserRole).toString().toStdString());
     }
     Setting<TIntegerSetting>(Session, "BaggrundExAar").SetValue(ColorTrackBar->value());
   } catch (const std::exception& e) {

@@ -232,7 +232,7 @@ void TMainForm::BuildMenus() {
   // These submenus stand where the table puts their first item.
   std::map<std::string, QMenu*> placedIn;
   for (const TPRMenu& m : PRMenuer())
-    for (const char* sub : {"miVaerdipapirer", "miSkatter", "miWordTest", "miWordRediger"})
+    for (const char* sub : {"miVaerdipapirer", "miSkatter", "miSupportMenu", "miWordTest", "miWordRediger"})
       if (std::string(m.Navn) == sub) placedIn[sub] = menus.at(m.Foraelder);
   for (const auto& [sub, parent] : placedIn) parent->removeAction(menus.at(sub)->menuAction());
   std::map<std::string, bool> placed;

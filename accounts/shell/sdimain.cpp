@@ -140,6 +140,9 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
 }
 
 TMainForm::~TMainForm() {
+  // A statement still shown read-only in the word processor goes with the module; a text being
+  // edited there stays open, visibly, for its user.
+  WordApp.EndView();
   if (WordControl().WordApplication() == &WordApp) WordControl().SetWordApplication(nullptr);
   ResultBuffer.reset();
   PR.CurrentPRKunde.reset();

@@ -18,6 +18,7 @@
 #include "business/forms/uvsoind.h"
 #include "business/shell/sdimain.h"
 #include "business/shell/uprint.h"
+#include "business/shell/virkprompt.h"
 #include "kit/program/modulprogram.h"
 #include "platform/fileversion.h"
 #include "kit/widgets/application.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   InstallExceptionHooks();
   TQApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  SetPrompt(std::make_shared<TQtPrompt>());
+  SetPrompt(std::make_shared<TVirkPrompt>());
 
   // The windows the main window opens from its menus.
   RegisterUdskriftsvalg();

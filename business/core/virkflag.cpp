@@ -34,6 +34,10 @@ bool HarVSOPerson(const TVirkSession& s) {
   return false;
 }
 
+bool EnPersonHarOrdning(const TVirkSession& s, uint8_t ordning) {
+  return s.Person(1).Ordning == ordning || s.Person(2).Ordning == ordning;
+}
+
 bool AlleVSO(const TVirkSession& s) {
   for (int p = 1; p <= 2; ++p)
     if (s.Person(p).HarVirksomhed && s.Person(p).Ordning != cOrdningVSO) return false;

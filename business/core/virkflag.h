@@ -15,6 +15,8 @@ bool IsBeregningTilladt(const TVirkSession& s);
 bool IsKAOPerson(const TVirkSession& s, int person);
 bool IsPSLPersonGift(const TVirkSession& s, int person);
 bool HarVSOPerson(const TVirkSession& s);
+// Person 1's or person 2's scheme is Ordning, whether or not the person runs a business.
+bool EnPersonHarOrdning(const TVirkSession& s, uint8_t ordning);
 bool AlleVSO(const TVirkSession& s);
 bool IsDispositionKomplet(const TVirkSession& s);
 bool PersonHarVirksomhedsskema(const TVirkSession& s, int person);

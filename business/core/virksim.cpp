@@ -311,8 +311,12 @@ void TVirkSimulering::RecordCombination(TZediRecords& records, const TSchemeComb
   for (int p = 1; p <= count; ++p) {
     const uint8_t ordning = p == 1 ? c.S1 : c.S2;
     const TVirkPersonRec& pr = Virk.Person(p);
-    const double skat = r[p].ZediIAlt, bidrag = r[p].BruttoZediSm;
-    const TDeferredTax d = Deferred(Virk, p, ordning);
+    // The parts in whole kroner as the block shows them, so that every total it prints, the
+    // couple's column too, is the sum of the parts printed above it.
+    const double skat = RoundDecimals(0, r[p].ZediIAlt), bidrag = RoundDecimals(0, r[p].BruttoZediSm);
+    TDeferredTax d = Deferred(Virk, p, ordning);
+    d.Tax = RoundDecimals(0, d.Tax);
+    d.Contribution = RoundDecimals(0, d.Contribution);
     auto set = [&](int nr, double v) {
       if (nr > 0) result.At(p, nr) = v;
     };
@@ -323,8 +327,8 @@ void TVirkSimulering::RecordCombination(TZediRecords& records, const TSchemeComb
     set(c.Total, skat + bidrag + d.Tax + d.Contribution);
     set(c.HT, skat + bidrag);
     set(c.HD, d.Tax + d.Contribution);
-    if (ordning == cOrdningVSO) set(c.PI, pr.PersonligIndkomstSidsteAar);
-    if (ordning == cOrdningPSL) set(c.KR, SumBeloeb5(pr.KonjHenlPrimo));
+    if (ordning == cOrdningVSO) set(c.PI, RoundDecimals(0, pr.PersonligIndkomstSidsteAar));
+    if (ordning == cOrdningPSL) set(c.KR, RoundDecimals(0, SumBeloeb5(pr.KonjHenlPrimo)));
   }
 }
 

@@ -199,13 +199,15 @@ void TfVirkDisp::ShowPage(int page) {
     Grid.RowHeights.assign(RowDefs.size(), 0);
   }
   ShowValues();
-  for (int r = 1; r <= RowCount(); ++r) {
-    if (RowDefs[r].TextNr != cDispForholdstalTekst) continue;
-    for (int c = 1; c <= 2; ++c) {
-      if (static_cast<int>(Grid.Extra.size()) > cForholdstalCelle) Grid.Cell(r, c).Component = cForholdstalCelle;
-      Grid.SetNumber(r, c, Values[r][c]);
-    }
-  }
+}
+
+void TfVirkDisp::ShowValues() {
+  TfVirkIndtast::ShowValues();
+  // Every showing of the rows keeps the ratio in its two-decimal cell.
+  if (static_cast<int>(Grid.Extra.size()) <= cForholdstalCelle) return;
+  for (int r = 1; r <= RowCount(); ++r)
+    if (RowDefs[r].TextNr == cDispForholdstalTekst)
+      for (int c = 1; c <= 2; ++c) Grid.Cell(r, c).Component = cForholdstalCelle;
 }
 
 void TfVirkDisp::KeepPage(int page) {

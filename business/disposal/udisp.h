@@ -93,6 +93,7 @@ public:
 
   void SetRowLock(int32_t textNr, RowState& st) const;
   virtual void ShowPage(int page);
+  void ShowValues() override;
   void KeepPage(int page);
   // The row of text TextNr, page 0 first; false when no row has it.
   bool FindPageRow(int32_t textNr, int& page, int& row) const;

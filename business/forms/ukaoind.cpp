@@ -8,6 +8,7 @@
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "business/core/virkbesked.h"
+#include "business/core/virkflag.h"
 #include "business/core/virkkontrol.h"
 #include "business/core/virkrec.h"
 #include "business/core/vsoopl.h"
@@ -168,7 +169,7 @@ bool TfKAOind::CheckForm(int& answer, int& col, int& row) {
 }
 
 bool TfKAOind::TellsMainOfChange() const {
-  return Main.Virk.Person(1).Ordning == cOrdningKAO || Main.Virk.Person(2).Ordning == cOrdningKAO;
+  return EnPersonHarOrdning(Main.Virk, cOrdningKAO);
 }
 
 bool TfKAOind::ShowHelp(uint16_t command) { return SpecOpen ? false : TfVirkIndtast::ShowHelp(command); }

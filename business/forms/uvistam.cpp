@@ -1,9 +1,11 @@
 #include "business/forms/uvistam.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
@@ -22,6 +24,7 @@
 #include "business/core/virkbesked.h"
 #include "business/core/virkflag.h"
 #include "business/core/virkrec.h"
+#include "kit/widgets/application.h"
 #include "business/shell/sdimain.h"
 #include "kit/widgets/tabs.h"
 
@@ -41,6 +44,14 @@ QLabel* Label(QWidget* parent, const std::string& text, int x, int y, int w = 20
   auto* l = new QLabel(QString::fromStdString(text), parent);
   l->setGeometry(x, y + 2, w, 17);
   return l;
+}
+
+// The help context of the focused field, or of the first control around it that has one; 0 when
+// none has.
+long FocusedHelpContext(const QWidget* dialog) {
+  for (const QWidget* w = QApplication::focusWidget(); w && w != dialog; w = w->parentWidget())
+    if (const long h = w->property("HelpContext").toLongLong(); h != 0) return h;
+  return 0;
 }
 
 double Number(const QLineEdit* e) { return StrToFloatDef(e->text().toStdString(), 0); }
@@ -80,7 +91,7 @@ TfViStam::TfViStam(TMainForm& main) : TfOIBaseDialog(&main), Main(main) {
   SetName("fViStam");
   SetBorderStyle(TBorderStyle::bsDialog);
   SetCaption("Virksomhedsstamdata (virksomhed 1)");
-  setProperty("HelpContext", 2100);
+  HelpContext = 2100;
   const std::string aar = std::to_string(cVirkIndkomstAar);
 
   InternNoteBook = new TNotebook(this);
@@ -198,6 +209,20 @@ TfViStam::TfViStam(TMainForm& main) : TfOIBaseDialog(&main), Main(main) {
     x -= 4;
   }
 
+  // The fields' help contexts beside those the edit fields got at creation.
+  const std::pair<QWidget*, long> hjaelp[] = {{BeggeBtn, 2102}, {spPerson1, 2103}, {raMetode, 2104}, {raUdland, 2105},
+                                               {raNyVirk, 2106}, {raSolgt, 1400}, {raAdskild, 1402},
+                                               {raOmdannet, 2175}, {raOmdanNedOpsOvs, 2177}};
+  for (const auto& [w, h] : hjaelp) w->setProperty("HelpContext", static_cast<qlonglong>(h));
+  // "Hjælp" shows the dialog's topic, F1 the focused field's.
+  connect(HelpBtn, &QPushButton::clicked, this,
+          [this] { Application().HelpCommand(THelpCommand::Context, HelpContext); });
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(f1, &QShortcut::activated, this, [this] {
+    const long h = FocusedHelpContext(this);
+    Application().HelpCommand(THelpCommand::Context, h != 0 ? h : HelpContext);
+  });
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
   connect(NewBtn, &QPushButton::clicked, this, [this] { NewBtnClick(); });

@@ -186,6 +186,11 @@ void TfVSOInd::FormActivate() {
   InputTable1ActiveCellChanged(Grid.ActiveRow(), Grid.ActiveCol());
 }
 
+// A person record carries VSO from its creation, a single customer's second one too, so the scheme
+// alone would reset every customer's disposal: a person who runs a business under VSO is the one
+// whose disposal rests on these amounts.
+bool TfVSOInd::TellsMainOfChange() const { return HarVSOPerson(Main.Virk); }
+
 void TfVSOInd::InputTable1ActiveCellChanged(int row, int col) {
   SpecBtn->setEnabled(false);
   ResetBtn->setEnabled(false);

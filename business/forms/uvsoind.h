@@ -44,6 +44,7 @@ public:
   bool CheckForm(int& answer, int& col, int& row) override;
   void SetCaption(int) override {}
   long FormHelpContext() const override { return 600; }
+  bool TellsMainOfChange() const override;
   void FormActivate() override;
 
   void InputTable1ActiveCellChanged(int row, int col);

@@ -409,8 +409,7 @@ void TMainForm::CompareKapitalindkomst() {
     pr.KapitalindkomstUdenforVirk = udenfor;
     pr.HerafSkibsvirksomhed = skib;
   }
-  if (aendret && (Virk.Person(1).Ordning == cOrdningKAO || Virk.Person(2).Ordning == cOrdningKAO))
-    NotifyVirkDataChanged();
+  if (aendret && EnPersonHarOrdning(Virk, cOrdningKAO)) NotifyVirkDataChanged();
 }
 
 // ---- Saving ----

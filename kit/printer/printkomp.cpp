@@ -137,6 +137,11 @@ bool TFormPrint::PrintTargetReady() {
   return wasPdf ? ChoosePdfFile(printer0, PdfFilKunde, Title) : ConfirmPdfReplace(printer0);
 }
 
+void TFormPrint::TakePrinterOrientation() {
+  if (auto* printer = dynamic_cast<TTQPrinter*>(&ProgPrint.GetPrinter()))
+    ProgPrint.SetPrintOrient(printer->GetOrientation());
+}
+
 void TFormPrint::PreviewAndPrint() {
   if (ProgPrint.Preview() == 2 && PrintTargetReady()) ProgPrint.Print();
 }

@@ -63,6 +63,9 @@ public:
   void AddHeaderSections(THiPrintNT& hiPrint, bool english);
   void AddFooterSections(THiPrintNT& hiPrint, bool english);
 
+  // The printout's orientation from the program's printer as it is now set (its settings or the
+  // print dialog chose it); a recording printer leaves the form's portrait.
+  void TakePrinterOrientation();
   // Preview; when the preview closes with "print", prints.
   void PreviewAndPrint();
   void PrintDirect();

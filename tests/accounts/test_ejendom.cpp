@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -531,6 +532,35 @@ TEST_F(Udl, TheExpenseLinesSortByTheColumnUnderTheMouse) {
   EXPECT_FALSE(f->piSortInputTable2->isVisible());
   EXPECT_TRUE(f->piSortInputTable1->isVisible());
   EXPECT_EQ(static_cast<const TUdlejIndtaegtObj*>(U().Indtaegter->GetItem(1))->GetBeloeb(1), 50000);
+}
+
+// Run from the property form, the letting form is the open form of its kind: "Hvad er det?" gets
+// its own topics, for the buttons of both tables, a column of the income table and the two
+// deduction rows.
+TEST_F(Udl, TheHelpTopicsOfTheButtonsAndTheDeductionRows) {
+  Make(1, 50000, 1000);
+  QPointer<TfEjd> ejd = Show<TfEjd>(cKindEjendom);
+  ASSERT_TRUE(ejd->InputGrid.SetActiveCell(1, TfEjd::ctUdlej));
+  bool shown = false;
+  WhenShown<TfEjdUdl>([&shown](TfEjdUdl& f) {
+    shown = true;
+    const std::pair<QPushButton*, int> knapper[] = {{f.InsBtn, 1112},    {f.InsBtn2, 1112}, {f.DelBtn, 1113},
+                                                    {f.DelBtn2, 1113},   {f.DelAllBtn, 1114},
+                                                    {f.DelAllBtn2, 1114}};
+    for (const auto& [b, emne] : knapper) EXPECT_EQ(b->property("Tag").toInt(), emne) << b->objectName().toStdString();
+    f.InputTable1MouseMove(1, TfEjdUdl::ctVaerdier1);
+    EXPECT_EQ(f.HelpId, 2301);
+    for (const auto& [row, emne] : {std::pair{TfEjdUdl::rwBundfradrag, 2306}, std::pair{TfEjdUdl::rwFradrag40, 2307}}) {
+      f.InputTable2MouseMove(1, TfEjdUdl::ctVaerdier2);
+      f.UdlejTableMouseMove(row, 1);
+      EXPECT_EQ(f.HelpId, emne) << row;
+      EXPECT_TRUE(f.WhatsThis->isVisible());
+      EXPECT_FALSE(f.piSortInputTable2->isVisible());
+    }
+    f.OKBtn->click();
+  });
+  ejd->EditSecondCheck(1);
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(Udl, CancelAndNoRestoreTheLettingRecord) {

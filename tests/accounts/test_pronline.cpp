@@ -1,6 +1,7 @@
 // The accounts window's online services: the links the tax module keeps for "regnskabsmodul"
 // behind the web menu's separator and nothing downloaded, the help entries under the tax
 // module's key, and the portal search opening its https address through the desktop.
+#include <algorithm>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +58,12 @@ TEST_F(PRModulTest, TheOnlineMenusOfTheAccountsWindow) {
   EXPECT_EQ(help, (std::vector<std::string>{"&Hjælp til KV:Zazi 2009 Regnskabsmodul", "&Support", "Sidste &nyt", "-",
                                             "Demo-hjælp", "&Kontakt support", "-", "S&ysteminformation", "-",
                                             "&Om programmet..."}));
+  // "&Support" is the System menu's last item, after the separator.
+  const std::vector<std::string> system = Texts(Form->miSystem);
+  ASSERT_GE(system.size(), 2u);
+  EXPECT_EQ(system[system.size() - 2], "-");
+  EXPECT_EQ(system.back(), "&Support");
+  EXPECT_EQ(std::count(system.begin(), system.end(), "&Support"), 1);
 
   // The portal search: its settings, and the word opened as an https address on the desktop.
   TSearchZazereru& s = *Form->Online.SearchZazereru1;

@@ -107,6 +107,8 @@ TEST_F(SettingsDialog, SetupRoundTripsThroughTheRegistryAndCancelWritesNothing) 
     EXPECT_EQ(d->DefaultIndName->text(), "Standard.PR");
     ASSERT_EQ(d->lbWordProcessor->count(), 2);
     EXPECT_EQ(d->lbWordProcessor->currentRow(), 0);
+    // The word processor as the desktop names it.
+    EXPECT_EQ(d->lbWordProcessor->item(1)->text().toStdString(), "Testprogram");
     // Cancel after changes: the store stays byte for byte.
     const std::string before = Store();
     d->chkVisHint->setChecked(false);
@@ -198,7 +200,9 @@ TEST_F(SettingsDialog, OnlyWordpadInstalledGivesOneItemAndOKStoresIt) {
   Make();
   std::unique_ptr<TfSystemSetup> d(CreateForm<TfSystemSetup>(nullptr, S));
   ASSERT_EQ(d->lbWordProcessor->count(), 1);
-  EXPECT_EQ(d->lbWordProcessor->item(0)->text(), "Wordpad");
+  // Shown as what the route does here, stored by its name.
+  EXPECT_EQ(d->lbWordProcessor->item(0)->text().toStdString(), "Programmets egen visning (tekster i Testprogram)");
+  EXPECT_EQ(d->lbWordProcessor->item(0)->data(Qt::UserRole).toString().toStdString(), "Wordpad");
   EXPECT_EQ(d->lbWordProcessor->currentRow(), -1);
   d->TQOk1Click();
   EXPECT_EQ(ReadStrFromRegDB(0, cEgen + "Print", "WordProcessor", "?"), "Wordpad");

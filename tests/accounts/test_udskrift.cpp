@@ -20,6 +20,7 @@
 #include "accounts/core/statements/rootnode.h"
 #include "accounts/core/settings/prsettings.h"
 #include "accounts/core/settings/settings.h"
+#include "accounts/core/texts/prtekstbehandling.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/printouts/wordcontrol.h"
 #include "accounts/output/ufontprn.h"
@@ -35,10 +36,12 @@
 #include "tests/accounts/core/posttestutil.h"
 #include "common/hiprintlisting.h"
 #include "common/officeconvert.h"
+#include "common/officedesktop.h"
 #include "common/pdffilsvar.h"
 #include "common/pdftools.h"
 #include "common/printdialogsvar.h"
 #include "kit/printer/pdffil.h"
+#include "kit/printer/prtview.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
 #include "print/prthefo.h"
@@ -905,35 +908,49 @@ TEST_F(PrintDialog, ThroughTheWordProcessorUdskrivFillsTheBookmarkedRTFAndPrints
 
 namespace {
 
-// Closes the next modal window once it shows, telling what it was.
-void CloseNextModal(std::string& title) {
+// Closes the next modal window once it shows, telling what it was and whether it was the
+// program's own preview.
+void CloseNextModal(std::string& title, bool* preview = nullptr) {
   auto* timer = new QTimer;
   timer->setInterval(5);
-  QObject::connect(timer, &QTimer::timeout, [timer, &title] {
+  QObject::connect(timer, &QTimer::timeout, [timer, &title, preview] {
     if (QWidget* w = QApplication::activeModalWidget()) {
       timer->stop();
       timer->deleteLater();
       title = w->windowTitle().toStdString();
+      if (preview) *preview = dynamic_cast<TViewForm*>(w) != nullptr;
       w->close();
     }
   });
   timer->start();
 }
 
+// The statement items show the program's own preview, also where the setting names the word
+// processor and the desktop has one: the word processor is never started for them.
 TEST_F(PrintOutput, TheStatementItemsPreviewOneStatementEachAfterOneComputation) {
   RegisterPrintOutput();
   ASSERT_TRUE(TQPrinter().GetPrinters().empty()) << "the statements preview with no printer queue";
+  const std::string started = Dir.File("tekstbehandling-startet");
+  const std::string program = Dir.File("tekstbehandling");
+  WriteFileBytes(program, "#!/bin/sh\ntouch " + started + "\n");
+  fs::permissions(program, fs::perms::owner_all);
+  SetDesktopOffice(TOfficeKind::Tekstbehandling, program);
+  SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("WordProcessor")).SetValue("Microsoft Word");
+  ASSERT_TRUE(UseWord(Form->PR));
   Form->UpdateMenuItems();
   for (const char* item : {"miBerIndkomst", "miBerFormue", "miBerKapital", "miBerForbrug"}) {
     SCOPED_TRACE(item);
     Requests = 0;
     std::string shown;
-    CloseNextModal(shown);
+    bool preview = false;
+    CloseNextModal(shown, &preview);
     Form->Handling(item)->trigger();
     EXPECT_EQ(Requests, 1);
-    EXPECT_FALSE(shown.empty()) << "the preview came up; " << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_TRUE(preview) << shown << "; " << ::testing::PrintToString(Prompt->Messages);
   }
+  EXPECT_FALSE(fs::exists(started));
   EXPECT_EQ(PersonSpurgt, 1) << "only the income statement asks for the person";
+  RemoveDesktopOffice(TOfficeKind::Tekstbehandling);
 }
 
 TEST_F(PrintOutput, ACodeValueOfATextForThePrinterReachesTheRTFWithItsDanishLettersEscaped) {

@@ -4,6 +4,7 @@
 // other than with OK.
 #include <QAction>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include "business/disposal/udispkao.h"
@@ -313,8 +314,10 @@ TEST_F(DispTest, KAOLocksFollowTheReservesAndTheTakings) {
   KAO([&](TfDispKAO& d) {
     EXPECT_EQ(d.Caption(), "Overskudsdisponering, kapitalafkastordningen");
     EXPECT_EQ(d.RowCount(), 48);
-    // The ratio row: 9 months, not rounded.
+    // The ratio row: 9 months, not rounded, in the two-decimal cell as in the VSO form, also
+    // after an amount is typed.
     EXPECT_EQ(d.Grid.Cell(21, 1).Number, 0.75);
+    EXPECT_EQ(d.Grid.ComponentOf(21, 1).NrOfDecimals, 2);
     EXPECT_TRUE(Aaben(d, 3));
     EXPECT_TRUE(Aaben(d, 8));
     EXPECT_FALSE(Aaben(d, 9));
@@ -322,6 +325,7 @@ TEST_F(DispTest, KAOLocksFollowTheReservesAndTheTakings) {
     // Part of the 34 % reserve: the 32 % row stays closed, and the deposit row closes.
     Skriv(d.Grid, 8, 1, "6000");
     EXPECT_EQ(Form->Virk.Person(1).IndtaegtsfoertKonj.V[0], 6000);
+    EXPECT_EQ(d.Grid.ComponentOf(21, 1).NrOfDecimals, 2);
     EXPECT_FALSE(Aaben(d, 9));
     EXPECT_FALSE(Aaben(d, 3));
     // All of it opens the 32 % row.
@@ -524,6 +528,12 @@ TEST_F(DispTest, VSOMinimisingButtons) {
       }
       return true;
     };
+    // Opened elsewhere, the grey buttons say from the start where the cursor must stand.
+    ASSERT_NE(d.Grid.ActiveRow(), 36);
+    for (QPushButton* b : {d.MinMellemskatBtn, d.MinTopskatPIBtn, d.MinTopskatBtn}) {
+      EXPECT_FALSE(b->isEnabled());
+      EXPECT_TRUE(b->toolTip().contains(QString::fromUtf8("\"Ønsket personlig indkomst\""))) << b->toolTip().toStdString();
+    }
     ASSERT_TRUE(d.Grid.SetActiveCell(36, 1));
     EXPECT_TRUE(d.MinTopskatBtn->isEnabled());
     EXPECT_TRUE(d.MinMellemskatBtn->isVisible());

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
 #include "business/forms/uvistam.h"
+#include "kit/widgets/application.h"
 #include "kit/widgets/tabs.h"
 #include "virkmodulfixture.h"
 
@@ -294,6 +297,56 @@ TEST_F(ViStamTest, EveryPageHoldsItsLastField) {
   EXPECT_GT(d.OKBtn->geometry().top(), d.VirkTabs->geometry().bottom());
   EXPECT_TRUE(d.rect().contains(d.OKBtn->geometry()));
   EXPECT_TRUE(d.rect().contains(d.DelBtn->geometry()));
+}
+
+// "Hjælp" asks the module's help for the dialog's topic and F1 for the focused field's, on each
+// page, through the module's routing of help requests.
+TEST_F(ViStamTest, HelpButtonAndF1GiveTheirTopics) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { Businesses(v, 1); }));
+  Open();
+  std::vector<long> topics;
+  Form->HelpSystem = [&](const std::string&, THelpCommand, long data) { topics.push_back(data); };
+  Application().OnHelp = [this](THelpCommand command, long data, const std::string&) {
+    bool callHelp = true;
+    Form->AppHelp(static_cast<uint16_t>(command), data, callHelp);
+  };
+  TfViStam& d = Dialog();
+  d.show();
+  d.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+  d.HelpBtn->click();
+  EXPECT_EQ(topics, std::vector<long>{2100});
+  // A radio group takes the focus on its first button.
+  auto fokus = [](QWidget* w) -> QWidget* {
+    if (auto* r = w->findChild<QRadioButton*>()) return r;
+    return w;
+  };
+  struct {
+    QWidget* Felt;
+    int Side;
+    long Emne;
+  } const cases[] = {
+      {d.edVirkNavn, 0, 2101},  {d.raDriver, 0, 2102},  {d.BeggeBtn, 0, 2102},       {d.spPerson1, 0, 2103},
+      {d.raMetode, 0, 2104},    {d.raUdland, 0, 2105},  {d.raNyVirk, 0, 2106},       {d.edSeNr, 0, 2107},
+      {d.edVirkAdr, 1, 2150},   {d.raSolgt, 2, 1400},   {d.raAdskild, 2, 1402},      {d.raOmdannet, 2, 2175},
+      {d.raOmdanNedOpsOvs, 2, 2177},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Felt->objectName().toStdString() + " " + std::to_string(c.Emne));
+    d.InternNoteBook->setCurrentIndex(c.Side);
+    // Closed fields open for the test: only the topic is looked at here.
+    c.Felt->setEnabled(true);
+    QWidget* f = fokus(c.Felt);
+    f->setEnabled(true);
+    f->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->hasFocus());
+    topics.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(topics, std::vector<long>{c.Emne});
+  }
+  Application().OnHelp = nullptr;
+  Form->HelpSystem = nullptr;
 }
 
 }  // namespace

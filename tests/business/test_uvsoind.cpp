@@ -340,4 +340,32 @@ TEST_F(VSOIndTest, RefusedSpecificationLeavesTheFileAndMemoryAsBefore) {
   EXPECT_TRUE(RowOpen(f, 203, 1));
 }
 
+// An edit of the VSO information resets the disposal only where a person's scheme is VSO: a PSL
+// customer's approved disposal survives it, a VSO customer's is withdrawn with the notice.
+TEST_F(VSOIndTest, AnEditResetsOnlyAVSOPersonsApprovedDisposal) {
+  struct {
+    uint8_t Ordning;
+    bool Nulstilles;
+  } const cases[] = {{cOrdningPSL, false}, {cOrdningKAO, false}, {cOrdningVSO, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.Ordning));
+    MakeKunde(TKundeIndhold().MedVirk([&](TVirkSession& v) {
+      AddNamedVirk(v, 1, 100).Hovedtal.Set(htResultatFoerRenter, 300000);
+      v.Person(1).Ordning = v.Person(1).OrdningSidsteAar = c.Ordning;
+      v.Person(1).DispositionGodkendt = 1;
+    }));
+    Open();
+    TfVSOInd& f = VSOInd();
+    f.show();
+    Prompt->Messages.clear();
+    Tast(f, f.FindRowByTextNo(203), 1, "1000");
+    EXPECT_EQ(f.Grid.Number(f.FindRowByTextNo(203), 1), 1000);
+    EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, c.Nulstilles ? 0 : 1);
+    EXPECT_EQ(ToldPart("nulstillet"), c.Nulstilles);
+    f.CloseAccepted = true;
+    f.close();
+    Form.reset();
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTimer>
+#include <memory>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "base/numdate.h"
 #include "business/core/virkflag.h"
+#include "business/shell/virkprompt.h"
 #include "common/kundefilskader.h"
 #include "data/privdata.h"
 #include "data/underskud.h"
@@ -37,6 +39,40 @@ uint8_t Felt0184(const std::string& path, int person) {
   z.SetZediKunde(std::move(blok));
   CopyFelterToRecord(z.ZediKunde(), z.Kunde());
   return z.Kunde().RecInd.Bytes("0184").Value[person - 1];
+}
+
+// A box of the module shows the ordinary cursor, over the hourglass of a busy module too, and the
+// cursor the screen had before comes back after it.
+TEST(VirkPrompt, ABoxShowsTheOrdinaryCursorAndTheHourglassComesBack) {
+  EnsureQtApp();
+  const auto prompt = std::make_shared<TVirkPrompt>();
+  const TPromptOverride over(prompt);
+  auto shape = [] { return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::BitmapCursor; };
+  for (const bool busy : {true, false}) {
+    SCOPED_TRACE(busy);
+    std::optional<TBusyScope> travl;
+    if (busy) travl.emplace();
+    const Qt::CursorShape foer = shape();
+    std::vector<Qt::CursorShape> under;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        under.push_back(shape());
+        box->close();
+      }
+    });
+    poll.start(10);
+    prompt->Message("Besked", TMsgKind::Information);
+    EXPECT_EQ(prompt->Ask("Spørgsmål?", TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes),
+              TModalResult::mrNo);
+    poll.stop();
+    EXPECT_EQ(under, (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(shape(), foer);
+    if (busy) {
+      EXPECT_EQ(foer, Qt::WaitCursor);
+    }
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ protected:
   }
   void TearDown() override {
     TQPrinter().SetOutputFileName("");
+    TQPrinter().SetOrientation(poPortrait);
     VirkModulTest::TearDown();
   }
 };
@@ -152,6 +153,36 @@ TEST_F(VirkOrdningPdf, TheVSODisposalInThePreview) {
   });
   d.VisBtnClick();
   EXPECT_TRUE(shown);
+}
+
+// The print takes the orientation the printer is set to ("Printervalg" or the print dialog):
+// a landscape choice gives landscape pages, and the printer keeps the choice after the print.
+TEST_F(VirkOrdningPdf, ThePrintTakesThePrintersOrientation) {
+  MakeKunde(TKundeIndhold{}.MedVirk([](TVirkSession& v) {
+    TVirkRecord& a = AddNamedVirk(v, 1, 100);
+    a.VirkNavnZedi.Set("Butik");
+    a.Hovedtal.Set(htResultatFoerRenter, 300000);
+    v.VirkKunde().PrintValg[0][pvVSO] = 1;
+  }));
+  Open();
+  for (const uint8_t orientation : {poLandscape, poPortrait}) {
+    SCOPED_TRACE(int(orientation));
+    TQPrinter().SetOrientation(orientation);
+    const std::string pdf = Dir.File("orientering" + std::to_string(orientation) + ".pdf");
+    TfPrintDlg d(*Form, Form.get());
+    d.Init(1, 1);
+    d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
+      r.setOutputFileName(QString::fromStdString(pdf));
+      return true;
+    };
+    d.UdskrivBtnClick();
+    ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
+    ASSERT_NE(PdfText(pdf).find("VSO OPLYSNINGER"), std::string::npos);
+    double w = 0, h = 0;
+    ASSERT_EQ(std::sscanf(PdfInfo(pdf, "Page size").c_str(), "%lf x %lf", &w, &h), 2) << PdfInfo(pdf, "Page size");
+    EXPECT_EQ(w > h, orientation == poLandscape) << w << " x " << h;
+    EXPECT_EQ(TQPrinter().GetOrientation(), orientation);
+  }
 }
 
 }  // namespace

@@ -86,6 +86,18 @@ int RunAndWait(const std::string& program, const std::vector<std::string>& args)
   return code;
 }
 
+namespace {
+
+std::string OfficeName(TOfficeKind kind) {
+  TOfficeProgram found;
+  return PlatformFindOfficeProgram(kind, found) && !found.Name.empty() ? found.Name : "tekstbehandlingen";
+}
+
+}  // namespace
+
+std::string WordProcessorName() { return OfficeName(TOfficeKind::Tekstbehandling); }
+std::string RtfProgramName() { return OfficeName(TOfficeKind::RtfTekst); }
+
 bool FindWordpad(std::string& path) { return FindOffice(TOfficeKind::RtfTekst, path); }
 bool FindWord(std::string& path) { return FindOffice(TOfficeKind::Tekstbehandling, path); }
 bool FindExcel(std::string& path) { return FindOffice(TOfficeKind::Regneark, path); }

@@ -34,6 +34,10 @@ int RunAndWait(const std::string& program, const std::vector<std::string>& args)
 bool FindWordpad(std::string& path);
 bool FindWord(std::string& path);
 bool FindExcel(std::string& path);
+// The desktop's word processor as it names it ("LibreOffice Writer"), and its program for RTF
+// texts; "tekstbehandlingen" when it has none.
+std::string WordProcessorName();
+std::string RtfProgramName();
 // The setting WordProcessor is exactly "Wordpad" ("Microsoft Word") and that program is there.
 bool UseWordpad(const TPRKundeSession& s);
 bool UseWord(const TPRKundeSession& s);

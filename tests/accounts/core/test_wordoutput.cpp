@@ -23,6 +23,7 @@
 #include "officetestutil.h"
 #include "posttestutil.h"
 #include "platform/folders.h"
+#include "platform/process.h"
 #include "platform/officepackage.h"
 #include "data/prvdstrm.h"
 #include "data/zedikunde.h"
@@ -331,7 +332,7 @@ TEST_F(WordOutput, APreviewWaitsForTheWordProcessorAndTheDocumentGoesAfterUse) {
     c.Show(true, true);
     bool shown = false;
     c.WaitDialog = [&](const std::string& text, const std::function<bool()>& ended) {
-      shown = text == cWordWaitText;
+      shown = text == WordWaitText();
       while (!ended()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     };
     c.WaitForWord();
@@ -421,6 +422,37 @@ TEST(WordPrintArgs, TheDefaultPrinterLeavesTheNameOut) {
   EXPECT_EQ(WordPrintArgs(s, true), (std::vector<std::string>{"-n", "1", "-o", "collate=false"}));
   s.Range = 1;
   EXPECT_EQ(WordPrintArgs(s, false), (std::vector<std::string>{"-d", "KVPDF", "-n", "1", "-o", "collate=false"}));
+}
+
+// At the module's end a statement still shown read-only goes with its temporary file; a text
+// opened for editing stays open.
+TEST_F(WordOutput, TheEndOfTheModuleEndsAViewAndLeavesAnEditOpen) {
+  const std::string program = Box.Dir.File("bliver");
+  const std::string pidFile = Box.Dir.File("pid");
+  WriteScript(program, "for a; do last=\"$a\"; done\necho $$ > '" + pidFile + "'\nprintf '%s' \"$last\" > '" + Record +
+                           "'\nexec sleep 30");
+  Word.Program = program;
+  for (const bool view : {true, false}) {
+    SCOPED_TRACE(view);
+    TWordControl c;
+    c.SetWordApplication(&Word);
+    const std::string doc = Box.Dir.File("dokument.rtf");
+    WriteFileBytes(doc, cDokument);
+    fs::remove(Record);
+    ASSERT_TRUE(c.Connect());
+    c.DocumentName = doc;
+    c.DeleteAfterUse = view;
+    if (view) c.ShowPreview();
+    c.Show(true, false);
+    ASSERT_EQ(AwaitFile(Record), doc);
+    ASSERT_TRUE(Word.Running());
+    Word.EndView();
+    EXPECT_EQ(Word.Running(), !view);
+    EXPECT_EQ(fs::exists(doc), !view);
+    c.SetWordApplication(nullptr);
+  }
+  // The edit's window is the test's to end.
+  PlatformEndProcess(static_cast<pid_t>(std::stol(ReadFileBytes(pidFile))));
 }
 
 }  // namespace wordoutputtest

@@ -296,12 +296,23 @@ TEST_F(VirkSimFil, SchemeChoiceColumns) {
     const char* Navn;
     bool Gift;
     std::vector<int> Virk;
+    std::vector<std::string> Mere;  // then set, and the disposal run again
   };
-  for (const TCase& c : {TCase{"a couple with two businesses", true, {1, 2}}, TCase{"a single person", false, {1}},
-                         TCase{"a couple where person 2 alone has a business", true, {2}}}) {
+  for (const TCase& c : {TCase{"a couple with two businesses", true, {1, 2}, {}},
+                         TCase{"a single person", false, {1}, {}},
+                         TCase{"a couple where person 2 alone has a business", true, {2}, {}},
+                         TCase{"a saving whose deferred tax and contribution have øre that round up",
+                               false,
+                               {1},
+                               {"--virk", "1:ResultatFoerRenter=612345", "--person", "1:OensketPersonligIndkomst=400000"}}}) {
     SCOPED_TRACE(c.Navn);
     std::filesystem::remove(Fil);
     Kunde(c.Gift, c.Virk);
+    if (!c.Mere.empty()) {
+      std::vector<std::string> args = c.Mere;
+      args.insert(args.end(), {"vso", "handover"});
+      Kvvirk(args);
+    }
     const auto m = Kvvirk({"sim", "valg", "--rates", "0.42,0.08"});
     EXPECT_EQ(m.at("sim.Resultat"), "1");
     for (int n = 1; n <= cSchemeAmounts; ++n) {
@@ -324,14 +335,19 @@ TEST_F(VirkSimFil, SchemeChoiceColumns) {
     if (c.Virk.size() == 2) {
       EXPECT_GT(Tal(m, "Valg.1.16"), 0);
     }
-    // The totals are the sums of their parts.
+    // Every amount is in whole kroner as the block prints it, and every total is the sum of the
+    // parts printed above it.
     for (const TSchemeCombination& k : cSchemeCombinations)
       for (int col = 1; col <= 3; ++col) {
         const std::string p = "Valg." + std::to_string(col) + ".";
         auto v = [&](int nr) { return nr > 0 ? Tal(m, p + Nr(nr)) : 0.0; };
-        EXPECT_NEAR(v(k.Total), v(k.T) + v(k.AM) + v(k.DT) + v(k.DAM), 1e-6) << k.Name;
+        for (int nr : {k.T, k.AM, k.DT, k.DAM, k.Total, k.HT, k.HD, k.PI, k.KR}) {
+          EXPECT_EQ(v(nr), std::round(v(nr))) << k.Name << " " << nr;
+        }
+        EXPECT_EQ(v(k.Total), v(k.T) + v(k.AM) + v(k.DT) + v(k.DAM)) << k.Name;
         if (k.HT) {
-          EXPECT_NEAR(v(k.HT), v(k.T) + v(k.AM), 1e-6) << k.Name;
+          EXPECT_EQ(v(k.HT), v(k.T) + v(k.AM)) << k.Name;
+          EXPECT_EQ(v(k.HD), v(k.DT) + v(k.DAM)) << k.Name;
         }
       }
   }
