@@ -92,6 +92,19 @@ std::string NaesteKundeFil(const std::string& folder) {
   return hoejeste > 0 ? std::to_string(hoejeste + 1) + ".9D1" : std::string();
 }
 
+// One folder however it is spelled ("…/2009/../2009", a trailing slash, a link to it).
+bool SammeMappe(const std::string& a, const std::string& b) {
+  auto form = [](const std::string& folder) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::path(folder), ec);
+    if (ec) p = fs::path(folder).lexically_normal();
+    std::string t = p.string();
+    while (t.size() > 1 && t.back() == '/') t.pop_back();
+    return t;
+  };
+  return form(a) == form(b);
+}
+
 constexpr const char* cSpoergNyKunde = "Ønskes ændringerne gemt før indlæsning af ny kunde?";
 constexpr const char* cSpoergOpret = "Ønskes ændringerne gemt før oprettelse af ny kunde?";
 constexpr const char* cIkkeGemt = "Kundedata er ændret, men ikke gemt. \r\n\r\n";
@@ -248,10 +261,16 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   }
   SetDataFolder(dataFolder);
   if (KundelisteMode && !RTParam().KundeSti.empty() &&
-      WithSlash(RTParam().KundeSti) != WithSlash(Session.GlobalData().DataAarSti)) {
+      !SammeMappe(RTParam().KundeSti, Session.GlobalData().DataAarSti)) {
     ShowError("KV:Zazi 2009 er indstillet til at benytte kundeliste - med datafiler placeret i \"" +
               Session.GlobalData().DataAarSti +
               "\".\n\rProgrammet kan ikke arbejde med den valgte kundefil fordi den er anderledes placeret");
+    // Unattended, nobody would choose another customer: the run ends with its error code.
+    if (BatchMode) {
+      Application().OnException = nullptr;
+      gMainForm = nullptr;
+      throw EStartAfbrudt();
+    }
     RTParam().KundeFil.clear();
     RTParam().KundeSti.clear();
   }
@@ -532,10 +551,12 @@ void TMainForm::mLbNrClick() {
 }
 
 bool TMainForm::AskCloseKunde(const std::string& question) {
-  if (!KundeOk || ChosenKundeFil().empty()) return true;
+  // A new customer not yet saved is asked about too: its changes exist nowhere else.
+  if (!KundeOk || (ChosenKundeFil().empty() && !IsDataChanged())) return true;
   if (!AskYesNo(question)) return false;
   miCloseFileClick();
-  return ChosenKundeFil().empty();
+  // A cancelled or failed save keeps the customer open.
+  return !KundeOk;
 }
 
 void TMainForm::mStiHenvisClick() {
@@ -551,6 +572,7 @@ void TMainForm::RebuildKundeliste(int kind) {
   if (!AskCloseKunde("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?")) return;
   KundeOk = false;
   EnableKundeMenus(false);
+  UpdateCaption();
   Fabrikker.GenopbygKundeliste(*this, kind);
 }
 
@@ -679,7 +701,6 @@ void TMainForm::FirstActivate() {
     }
   }
   if (LogonCancelled) {
-    if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
     Oprydning();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     return;
@@ -691,7 +712,6 @@ void TMainForm::FirstActivate() {
   if (!CheckDataFolderAtStart(Session.GlobalData(), KundelisteMode, [this](TGlobalRec&) {
         return !BatchMode && Fabrikker.Stihenvisninger && Fabrikker.Stihenvisninger(*this);
       })) {
-    if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
     Oprydning();
     const int code = BatchMode ? cBatchFejl : 0;
     ExitCode = code;
@@ -1882,6 +1902,8 @@ void TMainForm::AfslutProgram() {
 
 void TMainForm::Oprydning() {
   try {
+    // The start dialog is a window of its own: shown, it would keep the program running.
+    if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
     CloseAllChildWindows();
     if (!ChosenKundeFil().empty()) {
       bool warned = false, ok = true;

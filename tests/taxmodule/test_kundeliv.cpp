@@ -447,3 +447,53 @@ TEST_F(ShellTest, ANewCustomerHasNoComputationLineAndIsProposedTheNextNumber) {
   EXPECT_TRUE(status->text().isEmpty());
   EXPECT_FALSE(Form->actRedigerkunde->isEnabled()) << "no customer open";
 }
+
+// A new customer not yet saved is asked about before the customer list is rebuilt: "Ja" to
+// closing and to saving keeps it under the number typed and then rebuilds; a cancelled save or
+// "Nej" to closing leaves the customer open and changed, and nothing is rebuilt.
+TEST_F(ShellTest, RebuildingTheListAsksAboutANewUnsavedCustomer) {
+  struct {
+    const char* Name;
+    std::vector<TModalResult> Answers;
+    bool Saved;
+  } const cases[] = {{"CloseAndSave", {TModalResult::mrYes, TModalResult::mrYes}, true},
+                     {"CloseButCancelTheSave", {TModalResult::mrYes, TModalResult::mrCancel}, false},
+                     {"KeepOpen", {TModalResult::mrNo}, false}};
+  Dir.SetKundeliste(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeForm();
+    ASSERT_TRUE(Form->KundelisteMode);
+    TVinduesFabrikker& f = VinduesFabrikker();
+    f.StamData = [](TStamdataRec& rec, bool& changed) {
+      rec.Navn1.Set("Ny Kunde");
+      rec.KommuneNr[0] = rec.KommuneNr[1] = 101;
+      changed = true;
+      return true;
+    };
+    f.NytKundeNr = [](const std::string&) { return std::string("76001.9D1"); };
+    int rebuilt = 0;
+    f.GenopbygKundeliste = [&rebuilt](TMainForm&, int) { return ++rebuilt > 0; };
+    Form->miNewClick();
+    SetLoen(1, 250000);
+    Form->SetDataChanged(true);
+    Prompt->Questions.clear();
+    Prompt->Answers.assign(c.Answers.begin(), c.Answers.end());
+    Form->RebuildKundeliste(1);
+    ASSERT_GE(Prompt->Questions.size(), 1u);
+    EXPECT_NE(Prompt->Questions[0].find("genopbygge kundelisten"), std::string::npos);
+    EXPECT_EQ(rebuilt, c.Saved ? 1 : 0);
+    EXPECT_EQ(fs::exists(Dir.DataFile("76001.9D1")), c.Saved);
+    EXPECT_EQ(Form->IsDataChanged(), !c.Saved);
+    if (c.Saved) {
+      EXPECT_EQ(Form->Caption().find("Ikke gemt"), std::string::npos) << Form->Caption();
+      Form->OpenKunde(Dir.DataFile("76001.9D1"), true);
+      EXPECT_EQ(Loen(1), 250000);
+      fs::remove(Dir.DataFile("76001.9D1"));
+    } else {
+      EXPECT_TRUE(Form->KundeOk);
+      EXPECT_TRUE(Form->miSave->isEnabled());
+    }
+    Form->SetDataChanged(false);
+  }
+}

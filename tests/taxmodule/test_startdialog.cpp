@@ -1,6 +1,7 @@
 // The start dialog of the main window: each of its clicks does what it names, and the customers
 // opened and saved come first among its recently used files and in the File menu.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <filesystem>
 
@@ -151,4 +152,28 @@ TEST_F(ShellTest, CustomerListModeShowsOnlyCustomersOfTheDataPlacement) {
   Form->mStiHenvisClick();
   EXPECT_EQ(StartDialog()->DataFolder(), Dir.Sandbox.Dir.File("nydata/2009"));
   EXPECT_TRUE(historik().empty());
+}
+
+// The main window closed while the start dialog shows ends the program: the dialog, a window of
+// its own, goes with it instead of keeping the program running, in both modes.
+TEST_F(ShellTest, ClosingTheMainWindowWhileTheStartDialogShowsEndsTheProgram) {
+  for (bool kundeliste : {false, true}) {
+    SCOPED_TRACE(kundeliste ? "customer list" : "files");
+    Dir.SetKundeliste(kundeliste);
+    RegisterOwnStartDialog();
+    MakeForm();
+    Form->show();
+    Form->FirstActivate();
+    ASSERT_NE(StartDialog(), nullptr);
+    ASSERT_TRUE(StartDialog()->Showing());
+    QTimer::singleShot(0, Form.get(), [this] { Form->close(); });
+    // The application ends when its last window goes; 1 when something stays on the screen.
+    QTimer vagt;
+    vagt.setSingleShot(true);
+    QObject::connect(&vagt, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    vagt.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(StartDialog()->Showing());
+    EXPECT_FALSE(Form->isVisible());
+  }
 }
