@@ -216,6 +216,12 @@ bool UpdateKundelisteEntry(const std::string& dataRoot, const std::string& fileN
   bool ok = valg.ReadList();
   if (!ok) why = KundeValgFejlTekst(2);
   else if (!(ok = valg.UpdateEntry(entry))) why = entry.WorkText;
-  if (!ok) ShowWarning("Der opstod problemer med opdatering af kundelisten.\r\r" + why);
+  // The customer file is written before its line in the list: say that it is kept and how the
+  // list finds it again.
+  if (!ok)
+    ShowWarning("Der opstod problemer med opdatering af kundelisten.\r\r" +
+                (TrimBlanks(why).empty() ? std::string("Kundelisten kunne ikke skrives.") : why) +
+                "\r\rKundeliste: " + valg.LokalListFile + "\r\rKundefilen " + fileName +
+                " er gemt. Kunden kommer med på kundelisten, når den genopbygges (System - Genopbyg kundeliste).");
   return ok;
 }

@@ -43,6 +43,7 @@
 #include "data/prvdlbnr.h"
 #include "data/prvdstrm.h"
 #include "data/kundeloaders.h"
+#include "data/kundelist.h"
 #include "data/kundevalg.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
@@ -75,19 +76,34 @@ namespace {
 
 TMainForm* gMainForm = nullptr;
 
-// The customer number after the highest of the folder's 2009 files with a number for a name
-// ("10004.9D1" gives "10005.9D1"); none when the folder holds none.
-std::string NaesteKundeFil(const std::string& folder) {
+// The customer number after the highest found among the 2009 files with a number for a name in
+// Folders and the numbers of the customer lists ListFiles ("10004.9D1" gives "10005.9D1"); none
+// when none is found.
+std::string NaesteKundeFil(const std::vector<std::string>& folders, const std::vector<std::string>& listFiles) {
   long long hoejeste = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string navn = it->path().filename().string();
-    const size_t punkt = navn.find('.');
-    if (punkt == 0 || punkt == std::string::npos || punkt > 12 || navn.size() < punkt + 3) continue;
-    if (navn[punkt + 1] != '9' || (navn[punkt + 2] != 'D' && navn[punkt + 2] != 'd')) continue;
-    const std::string stamme = navn.substr(0, punkt);
-    if (!IsAllDigits(stamme)) continue;
-    hoejeste = std::max(hoejeste, std::stoll(stamme));
+  auto tal = [&hoejeste](const std::string& stamme) {
+    if (!stamme.empty() && stamme.size() <= 12 && IsAllDigits(stamme)) hoejeste = std::max(hoejeste, std::stoll(stamme));
+  };
+  for (const std::string& folder : folders) {
+    std::error_code ec;
+    if (folder.empty()) continue;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string navn = it->path().filename().string();
+      const size_t punkt = navn.find('.');
+      if (punkt == std::string::npos || navn.size() < punkt + 3) continue;
+      if (navn[punkt + 1] != '9' || (navn[punkt + 2] != 'D' && navn[punkt + 2] != 'd')) continue;
+      tal(navn.substr(0, punkt));
+    }
+  }
+  for (const std::string& file : listFiles) {
+    if (file.empty() || !PlatformFileExists(file)) continue;
+    TPrvdKundeListObj liste;
+    try {
+      liste.LoadAllFromFile(file);
+    } catch (const std::exception&) {
+      continue;  // an unreadable list proposes nothing; the save's own checks still hold
+    }
+    for (int32_t i = 0; i < liste.GetCount(); ++i) tal(liste.GetEntry(i)->GetKundeId());
   }
   return hoejeste > 0 ? std::to_string(hoejeste + 1) + ".9D1" : std::string();
 }
@@ -1037,6 +1053,12 @@ void TMainForm::CloseKunde() {
 int TMainForm::LoadKunde(std::string fileName) {
   const std::string ext = ExtensionOf(fileName);
   if (ext.size() == 4 && ext[1] != '9') fileName = WithExtension(fileName, ".9D1");
+  // A typed number and the customer list give the name upper-cased; a customer saved as "ab" is
+  // the file ab.9D1.
+  if (!fileName.empty() && fileName.find('/') == std::string::npos && !Exists(DataFolder() + fileName)) {
+    const std::string found = FindFileNoCase(DataFolder() + fileName);
+    if (PlatformFileExists(found)) fileName = fs::path(found).filename().string();
+  }
   KundeOk = false;
   EnableKundeMenus(false);
   UpdateCaption();
@@ -1650,15 +1672,24 @@ bool TMainForm::SaveKundeAs() {
     return false;
   }
   std::string folder = DataFolder(), name;
+  // A new customer is proposed the number after the highest in use: in customer-list mode among
+  // the year's files, the archive's and both lists' numbers.
+  const bool ny = KundeFilIBrug().empty() || IsTmpFileName(KundeFilIBrug());
   if (KundelisteMode) {
     if (!Fabrikker.NytKundeNr) return false;
-    name = Fabrikker.NytKundeNr("Gem kunde");
+    std::string proposed;
+    if (ny) {
+      const TGlobalRec& g = Session.GlobalData();
+      const std::string arkivListe = g.ArkivSti.empty() ? std::string() : WithSlash(g.ArkivSti) + cArkivListeNavn;
+      proposed = CopyBefore(
+          NaesteKundeFil({folder, g.ArkivAarSti}, {WithSlash(g.DataSti) + cLokalListeNavn, arkivListe}), ".");
+    }
+    name = Fabrikker.NytKundeNr("Gem kunde", proposed);
     if (name.empty()) return false;
   } else {
     if (!Fabrikker.GemKundeFil) return false;
     // A new customer gets the next free number, as the customer list would give it.
-    const std::string proposed =
-        KundeFilIBrug().empty() || IsTmpFileName(KundeFilIBrug()) ? NaesteKundeFil(folder) : KundeFilIBrug();
+    const std::string proposed = ny ? NaesteKundeFil({folder}, {}) : KundeFilIBrug();
     const std::string path = Fabrikker.GemKundeFil(
         "KV:Zazi kundefil (*.9D1)|*.9D1|KV:Zazi kundefil (alle løbenumre) (*.9D*)|*.9D*|KV:Zazi kundefil (alle år & løbenumre) (*.*D*)|*.*D*",
         folder, proposed);

@@ -14,7 +14,13 @@
 #include "common/unprivileged.h"
 #include "platform/folders.h"
 #include "platform/osinfo.h"
+#include "modalanswers.h"
 #include "shellfixture.h"
+#include "taxmodule/customers/unytkundenr.h"
+#include "taxmodule/customers/utastnr.h"
+#include "taxmodule/shell/standarddialoger.h"
+#include "kit/controls/chistcbx.h"
+#include <QLineEdit>
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/uprogres.h"
 #include "kit/windows/upopup.h"
@@ -471,7 +477,7 @@ TEST_F(ShellTest, RebuildingTheListAsksAboutANewUnsavedCustomer) {
       changed = true;
       return true;
     };
-    f.NytKundeNr = [](const std::string&) { return std::string("76001.9D1"); };
+    f.NytKundeNr = [](const std::string&, const std::string&) { return std::string("76001.9D1"); };
     int rebuilt = 0;
     f.GenopbygKundeliste = [&rebuilt](TMainForm&, int) { return ++rebuilt > 0; };
     Form->miNewClick();
@@ -496,4 +502,93 @@ TEST_F(ShellTest, RebuildingTheListAsksAboutANewUnsavedCustomer) {
     }
     Form->SetDataChanged(false);
   }
+}
+
+// "Gem som" and "Åbn" in customer-list mode through the program's own number dialogs: the next
+// number after the highest of the year's files, the archive's and the lists' is proposed; dots
+// alone are refused and nothing is written; what is saved ("1235", "ab") opens by its number.
+TEST_F(ShellTest, SaveAsAndOpenByNumberFollowOneRule) {
+  Dir.SetKundeliste(true);
+  MakeForm();
+  ASSERT_TRUE(Form->KundelisteMode);
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.NytKundeNr = nullptr;
+  f.TastNr = nullptr;
+  RegisterStandardDialoger();
+  f.StamData = [](TStamdataRec& rec, bool& changed) {
+    rec.Navn1.Set("Ny Kunde");
+    rec.KommuneNr[0] = rec.KommuneNr[1] = 101;
+    changed = true;
+    return true;
+  };
+  // The highest number lies in the archive's year folder; the data folder holds a lower one.
+  const TGlobalRec& g = Form->Session.GlobalData();
+  ASSERT_FALSE(g.ArkivAarSti.empty());
+  fs::create_directories(g.ArkivAarSti);
+  WriteFileBytes(g.ArkivAarSti + "/10007.9D1", "x");
+  WriteFileBytes(Dir.DataFile("10003.9D1"), "x");
+  TModalAnswers answers;
+  std::vector<std::string> proposals, typed;
+  std::size_t next = 0;
+  answers.On<TfNytKundeNr>([&](TfNytKundeNr& d) {
+    if (next == 0) proposals.push_back(d.edKundeNr->text().toStdString());
+    if (next >= typed.size()) return d.SetModalResult(TModalResult::mrCancel);
+    d.edKundeNr->setText(QString::fromStdString(typed[next++]));
+    d.OKClick();
+  });
+  std::string open;
+  answers.On<TfTastNr>([&open](TfTastNr& d) {
+    d.edKundeNr->SetText(open);
+    d.OKClick();
+  });
+  auto filer = [this] {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(Dir.DataFolder())) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  std::vector<std::string> foer = filer();
+  for (const char* nummer : {"1235", "ab"}) {
+    SCOPED_TRACE(nummer);
+    Form->miNewClick();
+    SetLoen(1, 210000);
+    // Its computation-type question answered for good: nothing else asks at the open.
+    SetKundeKontroller(Form->Session.Kunde(), false);
+    Form->SetDataChanged(true);
+    Prompt->Messages.clear();
+    next = 0;
+    typed = {"..", ".", "...", nummer};
+    EXPECT_TRUE(Form->SaveKunde());
+    EXPECT_EQ(next, typed.size());
+    ASSERT_EQ(Prompt->Messages.size(), 3u);
+    for (const std::string& m : Prompt->Messages) EXPECT_EQ(m, "Kundenummer skal altid udfyldes.");
+    const std::string gemt = std::string(nummer) + ".9D1";
+    EXPECT_EQ(Form->ChosenKundeFil(), gemt);
+    std::vector<std::string> ventet = foer;
+    ventet.push_back(gemt);
+    std::sort(ventet.begin(), ventet.end());
+    std::vector<std::string> nu = filer();
+    nu.erase(std::remove_if(nu.begin(), nu.end(), [](const std::string& n) { return n.size() > 4 && n.substr(n.size() - 4) == ".LCK"; }), nu.end());
+    EXPECT_EQ(nu, ventet);
+    foer = ventet;
+    Form->miCloseFileClick();
+    ASSERT_TRUE(Form->ChosenKundeFil().empty());
+    open = nummer;
+    Form->miOpenClick();
+    EXPECT_TRUE(Form->KundeOk);
+    EXPECT_EQ(UpperStr(Form->ChosenKundeFil()), UpperStr(gemt));
+    EXPECT_EQ(Loen(1), 210000);
+    Form->miCloseFileClick();
+  }
+  EXPECT_EQ(proposals, (std::vector<std::string>{"10008", "10008"}));
+  // Cancelled with dots alone: nothing is written.
+  Form->miNewClick();
+  Form->SetDataChanged(true);
+  next = 0;
+  typed = {".."};
+  const std::vector<std::string> inden = filer();
+  EXPECT_FALSE(Form->SaveKundeAs());
+  EXPECT_EQ(filer(), inden);
+  EXPECT_TRUE(answers.Unexpected.empty()) << answers.Unexpected.front();
+  Form->SetDataChanged(false);
 }

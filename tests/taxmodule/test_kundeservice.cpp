@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "data/kundevalg.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "common/tempenv.h"
@@ -292,7 +293,13 @@ TEST(KundeService, FailingCustomerListUpdateWarns) {
   TPromptOverride po(prompt);
   EXPECT_FALSE(UpdateKundelisteEntry(dir.Path.string(), "12345.9D1", "Anne", "AB", 100, 90, "CD"));
   ASSERT_EQ(prompt->Messages.size(), 1u);
-  EXPECT_EQ(prompt->Messages[0].rfind("Der opstod problemer med opdatering af kundelisten.\r\r", 0), 0u);
+  const std::string& m = prompt->Messages[0];
+  EXPECT_EQ(m.rfind("Der opstod problemer med opdatering af kundelisten.\r\r", 0), 0u);
+  // The cause, the list's file, and that the customer file itself is kept.
+  EXPECT_NE(m.find(KundeValgFejlTekst(2)), std::string::npos) << m;
+  EXPECT_NE(m.find(dir.File("KUNDELST.LST")), std::string::npos) << m;
+  EXPECT_NE(m.find("Kundefilen 12345.9D1 er gemt."), std::string::npos) << m;
+  EXPECT_NE(m.find("Genopbyg kundeliste"), std::string::npos) << m;
   EXPECT_EQ(ReadFileBytes(dir.File("KUNDELST.LST")), "damaged");
 }
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <filesystem>
 
+#include "kit/dialogs/actionlabel.h"
 #include "kit/dialogs/appstartdialog.h"
 #include "shellfixture.h"
 #include "taxmodule/shell/startvinduer.h"
@@ -176,4 +177,25 @@ TEST_F(ShellTest, ClosingTheMainWindowWhileTheStartDialogShowsEndsTheProgram) {
     EXPECT_FALSE(StartDialog()->Showing());
     EXPECT_FALSE(Form->isVisible());
   }
+}
+
+// A customer file whose name holds a line break is listed on one line, its markup as written.
+TEST_F(ShellTest, AStartDialogLineShowsAPlantedNameOnOneLine) {
+  MakeForm();
+  const std::string path = MakeKunde("75001.9D1");
+  const std::string planted = Dir.DataFile("75\n<b>002\r.9D1");
+  fs::copy_file(path, planted);
+  RegisterOwnStartDialog();
+  MakeForm();
+  Form->show();
+  Form->FirstActivate();
+  ASSERT_NE(StartDialog(), nullptr);
+  StartDialog()->AddLastUsedFile(planted, "");
+  const TActionLabel* line = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    for (TActionLabel* l : w->findChildren<TActionLabel*>())
+      if (l->isVisible() && l->toolTip().toStdString() == planted) line = l;
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text().toStdString(), "75?<b>002?.9D1");
+  EXPECT_EQ(line->textFormat(), Qt::PlainText);
 }
