@@ -680,9 +680,14 @@ bool TMainForm::OverfoerPersonData(TKonvDLL& dll, int year, const std::string& k
   const bool ok = Overfoer(*this, year, kilde, "data", [&](const std::string& init, const std::string& maal) {
     return dll.KaldOverfoerSingleData(init, maal, kilde, args);
   });
-  // The carried-over amounts get this year's full-year figures, both persons; they are the
-  // customer's to save.
-  if (ok && KundeOk && GenberegnHelaarstalMedVent(0, cHelaarAlle)) SetDataChanged(true);
+  // The carried-over amounts get this year's full-year figures, both persons. The library has
+  // written the customer file already, so the figures go into it too: the open customer is what
+  // the file holds, and no "ikke gemt" question offers to undo what is saved.
+  if (ok && KundeOk && GenberegnHelaarstalMedVent(0, cHelaarAlle)) {
+    if (SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false))
+      Backup.MakeKundeBackup(KundeFolder(), KundeFilIBrug());
+    else SetDataChanged(true);
+  }
   return ok;
 }
 
@@ -742,7 +747,8 @@ void TMainForm::mOver1Click() {
     d();
   }
   // Each failure has been told; a transfer that went through says so too.
-  if (koert > 0 && fejlet == 0) ShowInfo("Data fra tidligere indkomstår er overført.");
+  if (koert > 0 && fejlet == 0)
+    ShowInfo("Data fra tidligere indkomstår er overført og gemt i kundefilen " + KundeSti() + ".");
 }
 
 // ---- The file menu ----
