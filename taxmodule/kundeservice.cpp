@@ -187,6 +187,9 @@ void FlytStamdataTilAar(bool reset, const std::string& yearText, TStamdataRec& s
     }
     stam.DodPerson = 1;
     stam.DodSkifte = 1;
+    // The two bytes that go with the death kind: living together, not married to the deceased.
+    stam.DodSamliv = 1;
+    stam.DodGift = 0;
   }
   const bool etAar = slut == static_cast<uint16_t>(FlytDatoAar(start, 1) - 1);
   const uint16_t nyStart = FlytDatoAar(start, years);

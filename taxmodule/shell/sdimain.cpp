@@ -1309,6 +1309,9 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
       ShowWarning("Begge personer er afdøde i " + std::to_string(aar) +
                   ". De overførte stamdata kan derfor ikke umiddelbart anvendes.\r\n\r\n");
   }
+  // The earlier year's periods become this year's: the whole year liable, nobody deceased (the
+  // warnings above have said so), the income period moved by the years between.
+  if (aar != cIndkomstAar) FlytStamdataTilAar(false, std::to_string(cIndkomstAar), r);
   if (aar == 2006) {
     r.KommuneNr[0] = r.KommuneNr[1] = 0;
     ApplyStamKommunePtr(r);

@@ -14,6 +14,7 @@
 #include "common/unprivileged.h"
 #include "platform/folders.h"
 #include "platform/osinfo.h"
+#include "base/numdate.h"
 #include "modalanswers.h"
 #include "shellfixture.h"
 #include "taxmodule/customers/unytkundenr.h"
@@ -591,4 +592,43 @@ TEST_F(ShellTest, SaveAsAndOpenByNumberFollowOneRule) {
   EXPECT_EQ(filer(), inden);
   EXPECT_TRUE(answers.Unexpected.empty()) << answers.Unexpected.front();
   Form->SetDataChanged(false);
+}
+
+// A customer found only in last year's folder is taken over with this year's periods: liable the
+// whole of 2009, nobody deceased, the income period a year on; last year's file is left as it was.
+TEST_F(ShellTest, ACustomerTakenOverFromLastYearGetsThisYearsPeriods) {
+  MakeForm();
+  const std::string path = MakeKunde("77001.9D1");
+  TStamdataRec& r = Form->Session.StamData().Rec;
+  for (int p = 0; p < 2; ++p) {
+    r.SkplStart[p] = EncodeDateNum(1, 3, 2008);
+    r.SkplSlut[p] = EncodeDateNum(31, 12, 2008);
+  }
+  r.RegnskPerFra = EncodeDateNum(1, 1, 2008);
+  r.RegnskPerTil = EncodeDateNum(31, 12, 2008);
+  r.DodPerson = 3;
+  r.DodSkifte = 2;
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  Form.reset();
+  fs::create_directories(Dir.RootFile("2008"));
+  const std::string sidsteAar = Dir.RootFile("2008/77001.8D1");
+  fs::rename(path, sidsteAar);
+  const std::string foer = FilBytes(sidsteAar);
+  Dir.SetKundeliste(true);
+  MakeForm();
+  ASSERT_TRUE(Form->KundelisteMode);
+  Form->LoadKunde("77001.9D1");
+  ASSERT_TRUE(Form->KundeOk);
+  ASSERT_TRUE(fs::exists(path));
+  const TStamdataRec& ny = Form->Session.StamData().Rec;
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(DateNumToStr(ny.SkplStart[p], ".", true), "01.01.2009") << p;
+    EXPECT_EQ(DateNumToStr(ny.SkplSlut[p], ".", true), "31.12.2009") << p;
+  }
+  EXPECT_EQ(DateNumToStr(static_cast<uint16_t>(ny.RegnskPerFra), ".", true), "01.01.2009");
+  EXPECT_EQ(DateNumToStr(static_cast<uint16_t>(ny.RegnskPerTil), ".", true), "31.12.2009");
+  EXPECT_EQ(ny.DodPerson, 1);
+  EXPECT_EQ(ny.DodSkifte, 1);
+  EXPECT_EQ(FilBytes(sidsteAar), foer);
 }

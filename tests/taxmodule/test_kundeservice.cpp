@@ -205,6 +205,9 @@ TEST(KundeService, MovingMasterDataToAnotherYear) {
     EXPECT_EQ(Dato(s.SkplStart[1]), "01.01.2009");
     EXPECT_EQ(Dato(s.SkplSlut[0]), "31.12.2009");
     EXPECT_EQ(s.DodPerson, 1);
+    EXPECT_EQ(s.DodSkifte, 1);
+    EXPECT_EQ(s.DodSamliv, 1);
+    EXPECT_EQ(s.DodGift, 0);
   }
   TStamdataRec kept = NewStam();
   kept.DodPerson = 2;
