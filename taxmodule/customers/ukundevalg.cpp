@@ -325,8 +325,9 @@ void TfKundeValg::PrintList(TPrtPrinter& printer) {
 
 void TfKundeValg::PrintListOnPrinter() {
   TTQPrinter& printer = TQPrinter();
-  if (!printer.Printing()) printer.Title = "Kundeliste";
-  if (!OfferPdfWithoutPrinter(printer, RunPrintDialog)) return;
+  // The print dialog comes as for every print, offering the list's own file, not the last print's.
+  if (!ShowJobPrintDialog(printer, "Kundeliste", RunPrintDialog)) return;
+  printer.Title = "Kundeliste";
   try {
     PrintList(printer);
   } catch (const EPrinter& e) {

@@ -286,6 +286,20 @@ TEST_F(KundeValgForm, WithoutAPrinterTheListOffersAPdf) {
   EXPECT_NE(text.find("Udskrift af kundeliste fra KV:Zazi 2009"), std::string::npos) << text;
   EXPECT_NE(text.find("Andersen, Anna"), std::string::npos) << text;
   EXPECT_TRUE(Script->Messages.empty()) << ::testing::PrintToString(Script->Messages);
+
+  // After another print chose its file the dialog still comes, offering the list's own file.
+  const std::string sidste = (Dir.Path / "udl.pdf").string();
+  printer.SetOutputFileName(sidste);
+  f->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    suggested = request.outputFileName().toStdString();
+    return ++offered, false;
+  };
+  f->mPrintList->trigger();
+  EXPECT_EQ(offered, 3);
+  EXPECT_NE(suggested.find("Kundeliste.pdf"), std::string::npos) << suggested;
+  EXPECT_EQ(printer.GetOutputFileName(), sidste) << "cancelled, the last print's file stays chosen";
+  EXPECT_FALSE(fs::exists(sidste));
+  printer.SetOutputFileName("");
 }
 
 // Rebuilding the archive list checks the archive behind the progress window, which goes after.
