@@ -633,8 +633,11 @@ void TMainForm::FormCreate() {
   FileHistory->Persistens = TFileHistory::ptRegistry;
   FileHistory->SavePath = true;
   FileHistory->SetCharCase(TCharCase::ccAsIs);
+  // The stored entry whole, its folder too: in file mode one number in two folders are two
+  // customers. An "&" of a folder is shown, not taken for the item's accelerator.
   FileHistory->OnGetMenuText = [](const std::string& entry, std::string& text) {
-    text = "Kundenr. " + fs::path(entry).filename().string();
+    text = "Kundenr. ";
+    for (char c : entry) text += c == '&' ? std::string("&&") : std::string(1, c);
   };
   FileHistory->OnMenuClick = [this](uint8_t index) { FileHistoryMenuClick(index); };
   FileHistory->SetMenu(miFile);

@@ -99,12 +99,13 @@ TEST_F(ShellTest, TheFileMenuListsTheRecentCustomersAndOpensOne) {
     ASSERT_TRUE(Form->KundeOk);
   }
   auto historik = [this] { return FilMenuHistorik(*Form); };
-  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 73002.9D1", "&2  Kundenr. 73001.9D1"}));
+  const std::vector<std::string> ventet{"&1  Kundenr. " + b, "&2  Kundenr. " + a};
+  EXPECT_EQ(historik(), ventet);
   Form->miCloseFileClick();
   ASSERT_EQ(Form->ChosenKundeFil(), "");
   // A new start of the program shows the same list.
   MakeForm();
-  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 73002.9D1", "&2  Kundenr. 73001.9D1"}));
+  EXPECT_EQ(historik(), ventet);
   for (QAction* x : Form->miFile->actions())
     if (x->text().startsWith("&2")) x->trigger();
   EXPECT_TRUE(Form->KundeOk);
@@ -130,13 +131,14 @@ TEST_F(ShellTest, CustomerListModeShowsOnlyCustomersOfTheDataPlacement) {
   auto historik = [this] { return FilMenuHistorik(*Form); };
   Form.reset();
   MakeForm();
-  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 74001.9D1", "&2  Kundenr. 74002.9D1"}));
+  // Each by its stored entry, folder and all: one number in two folders are two customers.
+  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. " + inde, "&2  Kundenr. " + ude}));
 
   Form.reset();
   Dir.SetKundeliste(true);
   MakeForm();
   ASSERT_TRUE(Form->KundelisteMode);
-  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 74001.9D1"}));
+  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. " + inde}));
   Form->show();
   Form->FirstActivate();
   ASSERT_NE(StartDialog(), nullptr);
