@@ -143,6 +143,10 @@ TEST_F(ShellTest, CustomerListModeShowsOnlyCustomersOfTheDataPlacement) {
   Form->FirstActivate();
   ASSERT_NE(StartDialog(), nullptr);
   EXPECT_EQ(StartDialog()->DataFolder(), Dir.DataFolder());
+  // The same three groups as in file mode: "Åbn kunde" reaches the customer list.
+  EXPECT_EQ(StartDialog()->VisibleObjects(),
+            (TVisibleObjectsTypes{TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen,
+                                  TVisibleObjectsType::votLastUsed}));
 
   VinduesFabrikker().Stihenvisninger = [this](TMainForm& m) {
     TGlobalRec& g = m.Session.GlobalData();
