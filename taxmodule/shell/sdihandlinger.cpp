@@ -85,6 +85,13 @@ constexpr TVisning cVisninger[] = {
 
 // Hints that are more than the caption without its "&".
 constexpr std::pair<const char*, const char*> cHints[] = {
+    {"actOpen", "Tast kundenr./ vælg kunde fra kundeliste"},
+    {"actRedigerkunde", "Rediger stamdata for valgt kunde"},
+    {"actCloseFile", "Luk kunden"},
+    {"actNew", "Opret stamdata for ny kunde"},
+    {"actUdskriv", "Udskriv til printer eller skærm"},
+    {"actPreview", "Vis udskrift på skærm"},
+    {"actClose", "Afslut skatteprogram"},
     {"actSkVaInd", "Vælg forskudsskat eller slutskat"},
     {"actSoemandsIndkomst", "Dansk sømandsindkomst"},
     {"actSkkoInd", "Udfyldning af skattekort-oplysninger"},
@@ -854,7 +861,7 @@ void TMainForm::UpdateToolbar(bool on) {
       "actAktiInd", "actUdland", "actSoemandsIndkomst", "actUudnyttetUnderskud", "actBegraensetSkattepligt", "|",
       "actBetsInd", "actSkkoInd", "|", "actKortIndtastning", "first|", "actRegn", "actVirk",
       "actAnlaeg", "modul|", "actBeregn", "actHovedtal", "actSpec",
-      "actVirksomhed", "actUnderskud", "actGrSats", "|", "actSimu", "|", "miArrange", "actHjaelp", "actClose"};
+      "actVirksomhed", "actUnderskud", "actGrSats", "|", "actSimu", "|", "miArrange", "actSearch", "actHjaelp", "actClose"};
   // The buttons in their order, a separator as its mark.
   std::vector<std::string> liste;
   for (const char* navn : knapper) {
