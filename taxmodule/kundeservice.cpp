@@ -187,6 +187,9 @@ void FlytStamdataTilAar(bool reset, const std::string& yearText, TStamdataRec& s
     }
     stam.DodPerson = 1;
     stam.DodSkifte = 1;
+    // The two bytes that go with the death kind: living together, not married to the deceased.
+    stam.DodSamliv = 1;
+    stam.DodGift = 0;
   }
   const bool etAar = slut == static_cast<uint16_t>(FlytDatoAar(start, 1) - 1);
   const uint16_t nyStart = FlytDatoAar(start, years);
@@ -216,6 +219,12 @@ bool UpdateKundelisteEntry(const std::string& dataRoot, const std::string& fileN
   bool ok = valg.ReadList();
   if (!ok) why = KundeValgFejlTekst(2);
   else if (!(ok = valg.UpdateEntry(entry))) why = entry.WorkText;
-  if (!ok) ShowWarning("Der opstod problemer med opdatering af kundelisten.\r\r" + why);
+  // The customer file is written before its line in the list: say that it is kept and how the
+  // list finds it again.
+  if (!ok)
+    ShowWarning("Der opstod problemer med opdatering af kundelisten.\r\r" +
+                (TrimBlanks(why).empty() ? std::string("Kundelisten kunne ikke skrives.") : why) +
+                "\r\rKundeliste: " + valg.LokalListFile + "\r\rKundefilen " + fileName +
+                " er gemt. Kunden kommer med på kundelisten, når den genopbygges (System - Genopbyg kundeliste).");
   return ok;
 }

@@ -70,7 +70,8 @@ struct TVinduesFabrikker {
   std::function<bool(int text, bool& ikkeIgen)> ZediType;
   // The customer list; its argument names the customer file to select, or is empty.
   std::function<std::string(const std::string& vaelg)> KundeValg;
-  std::function<std::string(const std::string& caption)> NytKundeNr;
+  // The new-number dialog opens with Proposed (the next free number) in its entry, or empty.
+  std::function<std::string(const std::string& caption, const std::string& proposed)> NytKundeNr;
   // A line added first to the start dialog's last-used list and to the file history.
   std::function<void(const std::string& fullPath, const std::string& fileName)> SidstAnvendt;
   // The print selection and the preview of the open customer (after its computation), the

@@ -620,7 +620,12 @@ void TAppStartDialog::RebuildLastUsedLines() {
     action->Tag = 1;
     action->setGeometry(88, y, 420, 17);
     const bool descBlank = TrimBlanks(f.FileDesc).empty();
-    action->setText(QString::fromStdString(descBlank ? NameOf(f.FileName) : f.FileDesc));
+    // One line whatever the name holds: a control character shows as "?", markup as written.
+    QString text = QString::fromStdString(descBlank ? NameOf(f.FileName) : f.FileDesc);
+    for (QChar& ch : text)
+      if (ch.unicode() < 32 || ch.unicode() == 127) ch = QLatin1Char('?');
+    action->setTextFormat(Qt::PlainText);
+    action->setText(text);
     action->setToolTip(QString::fromStdString(f.FileName));
     QFont u = action->font();
     u.setUnderline(true);

@@ -52,3 +52,15 @@ bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run)
   printer.SetOutputFileName("");
   return false;
 }
+
+bool ShowJobPrintDialog(TTQPrinter& printer, const std::string& udskrift, const TSystemDialogRunner& run) {
+  if (printer.Printing()) printer.EndDoc();
+  const std::string foer = printer.GetOutputFileName();
+  ProposePdfFile(printer, "", udskrift);
+  TPrinterDlg dlg(printer);
+  if (run) dlg.RunSystemDialog = run;
+  if (dlg.Execute() && ConfirmPdfReplace(printer)) return true;
+  // Cancelled: the file chosen before stays chosen, and none when none was.
+  printer.SetOutputFileName(foer);
+  return false;
+}

@@ -40,3 +40,10 @@ bool ShowPrintDialog(TPrinterSettings& settings);
 // print dialog, which then offers the PDF file (in the last PDF folder, named after the
 // job), was confirmed. Cancelled: nothing is chosen and the job is not to start.
 bool OfferPdfWithoutPrinter(TTQPrinter& printer, const TSystemDialogRunner& run = {});
+
+// The print dialog of a job that names its own PDF file (Udskrift, e.g. "Kundeliste"): a job
+// still open is ended; when the print goes to a file, or no printer queue is there, the file
+// offered is the job's own in the last PDF folder, not the last print's. Whether the user
+// confirmed the dialog and, for a file that exists, its replacement; cancelled, the file chosen
+// before stays chosen.
+bool ShowJobPrintDialog(TTQPrinter& printer, const std::string& udskrift, const TSystemDialogRunner& run = {});

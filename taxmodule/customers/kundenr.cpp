@@ -37,16 +37,30 @@ std::string ForbiddenText() {
 
 }  // namespace
 
+std::string KundeNrAf(const std::string& entry) { return WithoutDots(TrimBlanks(entry)); }
+
 std::string KundeFilNavn(const std::string& number, char yearDigit) {
-  return UpperStr(WithoutDots(number) + "." + std::string(1, yearDigit) + "D1");
+  return UpperStr(KundeNrAf(number) + "." + std::string(1, yearDigit) + "D1");
+}
+
+std::string CheckKundeNr(const std::string& entry, std::string& number) {
+  number.clear();
+  const std::string nr = KundeNrAf(entry);
+  // Dots alone leave no number: "..", "." and "..." name no customer file.
+  if (nr.empty()) return "Kundenummer skal altid udfyldes.";
+  if (HasForbidden(nr)) return ForbiddenText();
+  // A line break or tab would stand in the file name and break the customer list's line.
+  if (std::any_of(nr.begin(), nr.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }))
+    return "Kundenummer må ikke indeholde linjeskift, tabulator eller andre styretegn.";
+  number = nr;
+  return {};
 }
 
 std::string CheckNytKundeNr(const std::string& entry, const std::string& dataFolder, char yearDigit,
                             std::string& number) {
+  std::string nr;
+  if (std::string fault = CheckKundeNr(entry, nr); !fault.empty()) return fault;
   number.clear();
-  if (TrimBlanks(entry).empty()) return "Kundenummer skal altid udfyldes.";
-  const std::string nr = WithoutDots(entry);
-  if (HasForbidden(nr)) return ForbiddenText();
   std::string folder = dataFolder;
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   const std::string path = folder + "/" + nr + "." + std::string(1, yearDigit) + "D1";
@@ -66,10 +80,8 @@ std::string CheckNytKundeNr(const std::string& entry, const std::string& dataFol
 }
 
 std::string CheckTastKundeNr(const std::string& entry) {
-  const std::string number = WithoutDots(entry);
-  if (number.empty()) return {};
-  if (HasForbidden(number)) return ForbiddenText();
-  const std::size_t len = Cp1252Length(number);
-  if (len < 5 || len > 10) return "Kundenummer skal indeholde 5-10 tegn (evt. med foranstillede 0).";
-  return {};
+  // Left blank, the customer list follows.
+  if (TrimBlanks(entry).empty()) return {};
+  std::string number;
+  return CheckKundeNr(entry, number);
 }

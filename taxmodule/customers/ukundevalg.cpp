@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,6 +93,16 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
   CancelBtn = new TTQBmpBtn(TTQBmpBtn::bkCancel, "Annuller", BottomPanel);
   HelpBtn = new TTQBmpBtn(TTQBmpBtn::bkHelp, "Hjælp", BottomPanel);
   MenuBtn = new QPushButton("Menu", BottomPanel);
+  // The list holds what the program has saved and what a rebuild found: a file copied in or made
+  // by a tool comes with the next rebuild.
+  labGenopbyg = new QLabel(QString::fromUtf8("Kunder lagt i datamappen uden om programmet: Menu → Genopbyg kundeliste."),
+                           BottomPanel);
+  labGenopbyg->setObjectName("labGenopbyg");
+  labGenopbyg->setWordWrap(true);
+  labGenopbyg->setToolTip(QString::fromUtf8(
+      "Kundelisten viser de kunder, programmet har gemt, og dem en genopbygning har fundet. En kundefil, der er "
+      "kopieret ind i datamappen eller lavet af et andet program, kommer med, når du vælger Menu → Genopbyg "
+      "kundeliste."));
   for (QPushButton* b : {static_cast<QPushButton*>(OkBtn), static_cast<QPushButton*>(CancelBtn),
                          static_cast<QPushButton*>(HelpBtn), MenuBtn})
     b->setFixedSize(75, 25);
@@ -262,6 +273,8 @@ void TfKundeValg::LayoutColumns() {
   } else {
     OkBtn->move(HelpBtn->x() - 8 - OkBtn->width(), 8);
   }
+  labGenopbyg->setGeometry(8, 2, std::max(0, OkBtn->x() - 16), kPanelHeight - 4);
+  labGenopbyg->setVisible(FCore->Mode == TKundeValgMode::Lokal);
   SetBounds(Left(), Top(), width, kClientHeight);
   setFixedSize(width, kClientHeight);
 }
@@ -325,8 +338,9 @@ void TfKundeValg::PrintList(TPrtPrinter& printer) {
 
 void TfKundeValg::PrintListOnPrinter() {
   TTQPrinter& printer = TQPrinter();
-  if (!printer.Printing()) printer.Title = "Kundeliste";
-  if (!OfferPdfWithoutPrinter(printer, RunPrintDialog)) return;
+  // The print dialog comes as for every print, offering the list's own file, not the last print's.
+  if (!ShowJobPrintDialog(printer, "Kundeliste", RunPrintDialog)) return;
+  printer.Title = "Kundeliste";
   try {
     PrintList(printer);
   } catch (const EPrinter& e) {

@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QLabel;
 class QPushButton;
 class QFrame;
 class TTQBmpBtn;
@@ -84,6 +85,8 @@ public:
   TTQBmpBtn* CancelBtn = nullptr;
   TTQBmpBtn* HelpBtn = nullptr;
   QPushButton* MenuBtn = nullptr;
+  // How a customer file put into the folder outside the program comes into the list.
+  QLabel* labGenopbyg = nullptr;
   QMenu* PopupMenu = nullptr;
   QAction *miSearch, *miDelete, *miAfmarker, *miSep1, *miGotoArkiv, *miArkiver, *miGotoLokal,
       *miHentTilLokal, *miFrigiv, *miSep2, *miOpdater, *miGenopbyg, *mPrintList;

@@ -37,7 +37,12 @@ int TfNytKundeNr::FormWidth(int dpi, double widthFactor) {
 }
 
 std::string TfNytKundeNr::FileName() const {
-  return edKundeNr->text().toStdString() + "." + std::string(1, YearDigit) + "D1";
+  return KundeNrAf(edKundeNr->text().toStdString()) + "." + std::string(1, YearDigit) + "D1";
+}
+
+void TfNytKundeNr::SetKundeNr(const std::string& number) {
+  edKundeNr->setText(QString::fromStdString(number));
+  edKundeNr->selectAll();
 }
 
 void TfNytKundeNr::OKClick() {

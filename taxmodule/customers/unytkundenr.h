@@ -24,8 +24,10 @@ public:
   // The checks; closes with OK only when they pass (beep, error box and the focus back
   // otherwise).
   void OKClick();
-  // The entry, ".", the year digit, "D1".
+  // The number, dots and surrounding blanks removed, ".", the year digit, "D1".
   std::string FileName() const;
+  // Puts Number into the entry, selected, so typing replaces it.
+  void SetKundeNr(const std::string& number);
 
   static int FormWidth(int dpi, double widthFactor);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/prompt.h"
+#include "base/tpstring.h"
 #include "base/sysregi.h"
 #include "kit/controls/chistcbx.h"
 #include "kit/widgets/application.h"
@@ -43,10 +44,7 @@ void TfTastNr::Setup(char yearDigit) {
 
 std::string TfTastNr::FileName() const {
   const std::string entry = edKundeNr->Text();
-  bool blank = true;
-  for (char c : entry)
-    if (c != '.') blank = false;
-  return blank ? std::string() : KundeFilNavn(entry, YearDigit);
+  return TrimBlanks(entry).empty() ? std::string() : KundeFilNavn(entry, YearDigit);
 }
 
 void TfTastNr::OKClick() {

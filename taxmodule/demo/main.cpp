@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
       return (folder / (std::string(k.KundeNr) + ".9D1")).string();
     };
     // Under the customer list the number is asked instead of a file.
-    f.NytKundeNr = [&k](const std::string&) { return std::string(k.KundeNr) + ".9D1"; };
+    f.NytKundeNr = [&k](const std::string&, const std::string&) { return std::string(k.KundeNr) + ".9D1"; };
     form->miNewClick();
     TKundeSession& s = form->Session;
     for (int p = 1; p <= (k.Civilstand == 2 ? 1 : 2); ++p) {

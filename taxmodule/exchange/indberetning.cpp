@@ -363,9 +363,14 @@ uint8_t TIndberetning::ByteFelt(uint8_t person, const char* nr) const {
 // ---- The main window's side ----
 
 bool TMainForm::RunIndberetningKlient(const std::string& file) {
+  // The client's installation names its folder machine-wide; a user's own setting serves where
+  // none is.
   std::string folder;
-  TRegistry reg(TRegHive::CurrentUser);
-  if (reg.OpenKeyReadOnly(GetSettingsRegKey(1, "", ""))) folder = reg.ReadString("LC_PATH");
+  for (TRegHive hive : {TRegHive::LocalMachine, TRegHive::CurrentUser}) {
+    TRegistry reg(hive);
+    if (reg.OpenKeyReadOnly(GetSettingsRegKey(1, "", ""))) folder = reg.ReadString("LC_PATH");
+    if (!TrimBlanks(folder).empty()) break;
+  }
   const std::string gemt = "\r\n\r\nIndberetningsfilen er gemt: " + file;
   if (TrimBlanks(folder).empty()) {
     ShowError("Der er ikke angivet en mappe til indberetningsprogrammet (LC_PATH)." + gemt);

@@ -17,6 +17,7 @@
 #include "base/tpstring.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/printer/pdffil.h"
+#include "kit/printer/printdialoger.h"
 #include "kit/printer/tqprint.h"
 #include "kit/windows/ctqbtn.h"
 #include "print/prttextfile.h"
@@ -318,11 +319,7 @@ void TVisImportFejl::btnSletKommafilClick() {
 
 void TVisImportFejl::btnPrintClick() {
   TTQPrinter& printer = TQPrinter();
-  if (printer.Printing()) printer.EndDoc();
-  ProposePdfFile(printer, "", "Importfejl");
-  TPrinterDlg dlg(printer);
-  if (RunSystemDialog) dlg.RunSystemDialog = RunSystemDialog;
-  if (!dlg.Execute() || !ConfirmPdfReplace(printer)) return;
+  if (!ShowJobPrintDialog(printer, "Importfejl", RunSystemDialog)) return;
   TBusyScope travl;
   btnPrint->setEnabled(false);
   auto f = AssignTQPrn(printer);

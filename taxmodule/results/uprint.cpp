@@ -319,6 +319,10 @@ void TfPrintDlg::VisBtnClick() {
 }
 
 void TfPrintDlg::PrtValgBtnClick() {
+  // A file already chosen becomes the one the print will write, for this customer, not the last
+  // customer's; with none, the set-up proposes it and a cancel leaves none chosen.
+  if (!TQPrinter().GetOutputFileName().empty())
+    ProposePdfFile(TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift", true);
   ShowPrinterSetup(*PrinterSetupDlg, TQPrinter(), PdfKunde(Main.KundeFilIBrug()), "Skatteudskrift");
 }
 

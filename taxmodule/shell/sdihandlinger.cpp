@@ -85,6 +85,13 @@ constexpr TVisning cVisninger[] = {
 
 // Hints that are more than the caption without its "&".
 constexpr std::pair<const char*, const char*> cHints[] = {
+    {"actOpen", "Tast kundenr./ vælg kunde fra kundeliste"},
+    {"actRedigerkunde", "Rediger stamdata for valgt kunde"},
+    {"actCloseFile", "Luk kunden"},
+    {"actNew", "Opret stamdata for ny kunde"},
+    {"actUdskriv", "Udskriv til printer eller skærm"},
+    {"actPreview", "Vis udskrift på skærm"},
+    {"actClose", "Afslut skatteprogram"},
     {"actSkVaInd", "Vælg forskudsskat eller slutskat"},
     {"actSoemandsIndkomst", "Dansk sømandsindkomst"},
     {"actSkkoInd", "Udfyldning af skattekort-oplysninger"},
@@ -680,9 +687,14 @@ bool TMainForm::OverfoerPersonData(TKonvDLL& dll, int year, const std::string& k
   const bool ok = Overfoer(*this, year, kilde, "data", [&](const std::string& init, const std::string& maal) {
     return dll.KaldOverfoerSingleData(init, maal, kilde, args);
   });
-  // The carried-over amounts get this year's full-year figures, both persons; they are the
-  // customer's to save.
-  if (ok && KundeOk && GenberegnHelaarstalMedVent(0, cHelaarAlle)) SetDataChanged(true);
+  // The carried-over amounts get this year's full-year figures, both persons. The library has
+  // written the customer file already, so the figures go into it too: the open customer is what
+  // the file holds, and no "ikke gemt" question offers to undo what is saved.
+  if (ok && KundeOk && GenberegnHelaarstalMedVent(0, cHelaarAlle)) {
+    if (SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false))
+      Backup.MakeKundeBackup(KundeFolder(), KundeFilIBrug());
+    else SetDataChanged(true);
+  }
   return ok;
 }
 
@@ -742,7 +754,8 @@ void TMainForm::mOver1Click() {
     d();
   }
   // Each failure has been told; a transfer that went through says so too.
-  if (koert > 0 && fejlet == 0) ShowInfo("Data fra tidligere indkomstår er overført.");
+  if (koert > 0 && fejlet == 0)
+    ShowInfo("Data fra tidligere indkomstår er overført og gemt i kundefilen " + KundeSti() + ".");
 }
 
 // ---- The file menu ----
@@ -848,7 +861,7 @@ void TMainForm::UpdateToolbar(bool on) {
       "actAktiInd", "actUdland", "actSoemandsIndkomst", "actUudnyttetUnderskud", "actBegraensetSkattepligt", "|",
       "actBetsInd", "actSkkoInd", "|", "actKortIndtastning", "first|", "actRegn", "actVirk",
       "actAnlaeg", "modul|", "actBeregn", "actHovedtal", "actSpec",
-      "actVirksomhed", "actUnderskud", "actGrSats", "|", "actSimu", "|", "miArrange", "actHjaelp", "actClose"};
+      "actVirksomhed", "actUnderskud", "actGrSats", "|", "actSimu", "|", "miArrange", "actSearch", "actHjaelp", "actClose"};
   // The buttons in their order, a separator as its mark.
   std::vector<std::string> liste;
   for (const char* navn : knapper) {

@@ -43,6 +43,7 @@
 #include "data/prvdlbnr.h"
 #include "data/prvdstrm.h"
 #include "data/kundeloaders.h"
+#include "data/kundelist.h"
 #include "data/kundevalg.h"
 #include "data/stamdata.h"
 #include "data/zedinulstil.h"
@@ -75,21 +76,49 @@ namespace {
 
 TMainForm* gMainForm = nullptr;
 
-// The customer number after the highest of the folder's 2009 files with a number for a name
-// ("10004.9D1" gives "10005.9D1"); none when the folder holds none.
-std::string NaesteKundeFil(const std::string& folder) {
+// The customer number after the highest found among the 2009 files with a number for a name in
+// Folders and the numbers of the customer lists ListFiles ("10004.9D1" gives "10005.9D1"); none
+// when none is found.
+std::string NaesteKundeFil(const std::vector<std::string>& folders, const std::vector<std::string>& listFiles) {
   long long hoejeste = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string navn = it->path().filename().string();
-    const size_t punkt = navn.find('.');
-    if (punkt == 0 || punkt == std::string::npos || punkt > 12 || navn.size() < punkt + 3) continue;
-    if (navn[punkt + 1] != '9' || (navn[punkt + 2] != 'D' && navn[punkt + 2] != 'd')) continue;
-    const std::string stamme = navn.substr(0, punkt);
-    if (!IsAllDigits(stamme)) continue;
-    hoejeste = std::max(hoejeste, std::stoll(stamme));
+  auto tal = [&hoejeste](const std::string& stamme) {
+    if (!stamme.empty() && stamme.size() <= 12 && IsAllDigits(stamme)) hoejeste = std::max(hoejeste, std::stoll(stamme));
+  };
+  for (const std::string& folder : folders) {
+    std::error_code ec;
+    if (folder.empty()) continue;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string navn = it->path().filename().string();
+      const size_t punkt = navn.find('.');
+      if (punkt == std::string::npos || navn.size() < punkt + 3) continue;
+      if (navn[punkt + 1] != '9' || (navn[punkt + 2] != 'D' && navn[punkt + 2] != 'd')) continue;
+      tal(navn.substr(0, punkt));
+    }
+  }
+  for (const std::string& file : listFiles) {
+    if (file.empty() || !PlatformFileExists(file)) continue;
+    TPrvdKundeListObj liste;
+    try {
+      liste.LoadAllFromFile(file);
+    } catch (const std::exception&) {
+      continue;  // an unreadable list proposes nothing; the save's own checks still hold
+    }
+    for (int32_t i = 0; i < liste.GetCount(); ++i) tal(liste.GetEntry(i)->GetKundeId());
   }
   return hoejeste > 0 ? std::to_string(hoejeste + 1) + ".9D1" : std::string();
+}
+
+// One folder however it is spelled ("…/2009/../2009", a trailing slash, a link to it).
+bool SammeMappe(const std::string& a, const std::string& b) {
+  auto form = [](const std::string& folder) {
+    std::error_code ec;
+    fs::path p = fs::weakly_canonical(fs::path(folder), ec);
+    if (ec) p = fs::path(folder).lexically_normal();
+    std::string t = p.string();
+    while (t.size() > 1 && t.back() == '/') t.pop_back();
+    return t;
+  };
+  return form(a) == form(b);
 }
 
 constexpr const char* cSpoergNyKunde = "Ønskes ændringerne gemt før indlæsning af ny kunde?";
@@ -248,10 +277,16 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   }
   SetDataFolder(dataFolder);
   if (KundelisteMode && !RTParam().KundeSti.empty() &&
-      WithSlash(RTParam().KundeSti) != WithSlash(Session.GlobalData().DataAarSti)) {
+      !SammeMappe(RTParam().KundeSti, Session.GlobalData().DataAarSti)) {
     ShowError("KV:Zazi 2009 er indstillet til at benytte kundeliste - med datafiler placeret i \"" +
               Session.GlobalData().DataAarSti +
               "\".\n\rProgrammet kan ikke arbejde med den valgte kundefil fordi den er anderledes placeret");
+    // Unattended, nobody would choose another customer: the run ends with its error code.
+    if (BatchMode) {
+      Application().OnException = nullptr;
+      gMainForm = nullptr;
+      throw EStartAfbrudt();
+    }
     RTParam().KundeFil.clear();
     RTParam().KundeSti.clear();
   }
@@ -532,10 +567,12 @@ void TMainForm::mLbNrClick() {
 }
 
 bool TMainForm::AskCloseKunde(const std::string& question) {
-  if (!KundeOk || ChosenKundeFil().empty()) return true;
+  // A new customer not yet saved is asked about too: its changes exist nowhere else.
+  if (!KundeOk || (ChosenKundeFil().empty() && !IsDataChanged())) return true;
   if (!AskYesNo(question)) return false;
   miCloseFileClick();
-  return ChosenKundeFil().empty();
+  // A cancelled or failed save keeps the customer open.
+  return !KundeOk;
 }
 
 void TMainForm::mStiHenvisClick() {
@@ -551,6 +588,7 @@ void TMainForm::RebuildKundeliste(int kind) {
   if (!AskCloseKunde("Kunden skal lukkes før du kan genopbygge kundelisten. Luk kunden nu?")) return;
   KundeOk = false;
   EnableKundeMenus(false);
+  UpdateCaption();
   Fabrikker.GenopbygKundeliste(*this, kind);
 }
 
@@ -595,8 +633,11 @@ void TMainForm::FormCreate() {
   FileHistory->Persistens = TFileHistory::ptRegistry;
   FileHistory->SavePath = true;
   FileHistory->SetCharCase(TCharCase::ccAsIs);
+  // The stored entry whole, its folder too: in file mode one number in two folders are two
+  // customers. An "&" of a folder is shown, not taken for the item's accelerator.
   FileHistory->OnGetMenuText = [](const std::string& entry, std::string& text) {
-    text = "Kundenr. " + fs::path(entry).filename().string();
+    text = "Kundenr. ";
+    for (char c : entry) text += c == '&' ? std::string("&&") : std::string(1, c);
   };
   FileHistory->OnMenuClick = [this](uint8_t index) { FileHistoryMenuClick(index); };
   FileHistory->SetMenu(miFile);
@@ -679,7 +720,6 @@ void TMainForm::FirstActivate() {
     }
   }
   if (LogonCancelled) {
-    if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
     Oprydning();
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     return;
@@ -691,7 +731,6 @@ void TMainForm::FirstActivate() {
   if (!CheckDataFolderAtStart(Session.GlobalData(), KundelisteMode, [this](TGlobalRec&) {
         return !BatchMode && Fabrikker.Stihenvisninger && Fabrikker.Stihenvisninger(*this);
       })) {
-    if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
     Oprydning();
     const int code = BatchMode ? cBatchFejl : 0;
     ExitCode = code;
@@ -1017,6 +1056,12 @@ void TMainForm::CloseKunde() {
 int TMainForm::LoadKunde(std::string fileName) {
   const std::string ext = ExtensionOf(fileName);
   if (ext.size() == 4 && ext[1] != '9') fileName = WithExtension(fileName, ".9D1");
+  // A typed number and the customer list give the name upper-cased; a customer saved as "ab" is
+  // the file ab.9D1.
+  if (!fileName.empty() && fileName.find('/') == std::string::npos && !Exists(DataFolder() + fileName)) {
+    const std::string found = FindFileNoCase(DataFolder() + fileName);
+    if (PlatformFileExists(found)) fileName = fs::path(found).filename().string();
+  }
   KundeOk = false;
   EnableKundeMenus(false);
   UpdateCaption();
@@ -1267,6 +1312,9 @@ int TMainForm::OvertagFraAndetAar(const std::string& fileName) {
       ShowWarning("Begge personer er afdøde i " + std::to_string(aar) +
                   ". De overførte stamdata kan derfor ikke umiddelbart anvendes.\r\n\r\n");
   }
+  // The earlier year's periods become this year's: the whole year liable, nobody deceased (the
+  // warnings above have said so), the income period moved by the years between.
+  if (aar != cIndkomstAar) FlytStamdataTilAar(false, std::to_string(cIndkomstAar), r);
   if (aar == 2006) {
     r.KommuneNr[0] = r.KommuneNr[1] = 0;
     ApplyStamKommunePtr(r);
@@ -1630,15 +1678,24 @@ bool TMainForm::SaveKundeAs() {
     return false;
   }
   std::string folder = DataFolder(), name;
+  // A new customer is proposed the number after the highest in use: in customer-list mode among
+  // the year's files, the archive's and both lists' numbers.
+  const bool ny = KundeFilIBrug().empty() || IsTmpFileName(KundeFilIBrug());
   if (KundelisteMode) {
     if (!Fabrikker.NytKundeNr) return false;
-    name = Fabrikker.NytKundeNr("Gem kunde");
+    std::string proposed;
+    if (ny) {
+      const TGlobalRec& g = Session.GlobalData();
+      const std::string arkivListe = g.ArkivSti.empty() ? std::string() : WithSlash(g.ArkivSti) + cArkivListeNavn;
+      proposed = CopyBefore(
+          NaesteKundeFil({folder, g.ArkivAarSti}, {WithSlash(g.DataSti) + cLokalListeNavn, arkivListe}), ".");
+    }
+    name = Fabrikker.NytKundeNr("Gem kunde", proposed);
     if (name.empty()) return false;
   } else {
     if (!Fabrikker.GemKundeFil) return false;
     // A new customer gets the next free number, as the customer list would give it.
-    const std::string proposed =
-        KundeFilIBrug().empty() || IsTmpFileName(KundeFilIBrug()) ? NaesteKundeFil(folder) : KundeFilIBrug();
+    const std::string proposed = ny ? NaesteKundeFil({folder}, {}) : KundeFilIBrug();
     const std::string path = Fabrikker.GemKundeFil(
         "KV:Zazi kundefil (*.9D1)|*.9D1|KV:Zazi kundefil (alle løbenumre) (*.9D*)|*.9D*|KV:Zazi kundefil (alle år & løbenumre) (*.*D*)|*.*D*",
         folder, proposed);
@@ -1882,6 +1939,8 @@ void TMainForm::AfslutProgram() {
 
 void TMainForm::Oprydning() {
   try {
+    // The start dialog is a window of its own: shown, it would keep the program running.
+    if (Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
     CloseAllChildWindows();
     if (!ChosenKundeFil().empty()) {
       bool warned = false, ok = true;

@@ -73,9 +73,10 @@ void RegisterStandardDialoger() {
       return svar.Ja;
     };
   if (!f.NytKundeNr)
-    f.NytKundeNr = [](const std::string& caption) {
+    f.NytKundeNr = [](const std::string& caption, const std::string& proposed) {
       TfNytKundeNr dlg(MainForm(), 1.0, '9', MainForm() ? MainForm()->DataFolder() : std::string());
       dlg.SetCaption(caption);
+      dlg.SetKundeNr(proposed);
       return dlg.ShowModal() == TModalResult::mrOk ? dlg.FileName() : std::string();
     };
   if (!f.Loebenumre)

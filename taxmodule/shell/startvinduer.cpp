@@ -37,12 +37,9 @@ TAppStartDialog* MakeStartDialog() {
   c.SetCaption_CustomerListAction("Senest benyttede kunde(r)");
   c.SetCaption_LastUsed("Senest benyttede kunde");
   d->SetDialogHeight(TMainForm::StartDialogHeight(ScreenSize().height()));
-  if (f->KundelisteMode)
-    d->SetVisibleObjects({TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen,
-                          TVisibleObjectsType::votCustomerList, TVisibleObjectsType::votLastUsed});
-  else
-    d->SetVisibleObjects(
-        {TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen, TVisibleObjectsType::votLastUsed});
+  // The customer list group is not shown in either mode: "Åbn kunde" reaches the list already.
+  d->SetVisibleObjects(
+      {TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen, TVisibleObjectsType::votLastUsed});
   d->ActionEvent = [d](TActionLabel*) {
     TMainForm* m = MainForm();
     if (!m || !d->SelectedActionObj) return;

@@ -107,10 +107,13 @@ void TMainForm::miCloseActiveWindowClick() {
       w->raise();
       return;
     }
-  if (QWidget* w = SkiftetBoVindue(); w && w->isVisible()) {
-    w->activateWindow();
-    return;
-  }
+  // The divided estate's two windows come last, the statement after the entry.
+  for (QWidget* w : {SkiftetBoVindue(), SkiftetBoResVindue()})
+    if (w && w->isVisible()) {
+      w->activateWindow();
+      w->raise();
+      return;
+    }
   AktivFormArt = 0;
 }
 

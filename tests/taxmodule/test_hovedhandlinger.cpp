@@ -303,6 +303,29 @@ TEST_F(HandlingTest, SmallToolbarHidesItsEightButtons) {
   SaveScreenshot(Form.get(), "hovedvindue_alle_knapper");
 }
 
+// The toolbar ends with arrange windows, the portal search, help and close program, and the
+// buttons whose hint is more than their caption say it.
+TEST_F(HandlingTest, TheToolbarsLastButtonsAndTheHintsOfItsButtons) {
+  Form->EnableKundeMenus(true);
+  const QList<QAction*> knapper = Form->tbaSDI->actions();
+  ASSERT_GE(knapper.size(), 4);
+  EXPECT_EQ(knapper[knapper.size() - 4], Form->miArrange);
+  const std::vector<std::string> names = ToolbarNames(*Form);
+  EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
+            (std::vector<std::string>{"actSearch", "actHjaelp", "actClose"}));
+  const std::pair<const char*, const char*> hints[] = {
+      {"actOpen", "Tast kundenr./ vælg kunde fra kundeliste"}, {"actRedigerkunde", "Rediger stamdata for valgt kunde"},
+      {"actCloseFile", "Luk kunden"},                         {"actNew", "Opret stamdata for ny kunde"},
+      {"actUdskriv", "Udskriv til printer eller skærm"},      {"actPreview", "Vis udskrift på skærm"},
+      {"actClose", "Afslut skatteprogram"},                   {"actSimu", "Skatteberegnings-simulation"}};
+  for (const auto& [name, hint] : hints) {
+    SCOPED_TRACE(name);
+    QToolButton* b = Knap(*Form, name);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->toolTip().toStdString(), hint);
+  }
+}
+
 // The refusals before a window opens, with their texts.
 TEST_F(HandlingTest, RefusalsNameTheirReason) {
   int made = 0;
@@ -470,7 +493,8 @@ TEST_F(HandlingTest, RecomputingTheSubSpecificationsKeepsEnteredFullYearAmounts)
 }
 
 // After person data came over from an earlier year the customer is loaded again and both
-// persons' full-year figures are converted from the entered amounts: 10 000 x 365 / 184.
+// persons' full-year figures are converted from the entered amounts: 10 000 x 365 / 184. The
+// library has written the file; the figures are saved with it, and nothing stands unsaved.
 TEST_F(HandlingTest, TransferredPersonDataGetTheirFullYearFigures) {
   DelaarMedIndtastetHelaar(*Form);
   Form->KonvFolder = std::string(KV_KONVSTUB_DIR) + "/ok";
@@ -484,7 +508,9 @@ TEST_F(HandlingTest, TransferredPersonDataGetTheirFullYearFigures) {
   Form->mOver1Click();
   ASSERT_TRUE(Form->KundeOk);
   EXPECT_NEAR(Form->Session.Kunde().RecInd.Belob("0205").GetBel(1, 2), 10000.0 * 365 / 184, 1e-6);
-  EXPECT_TRUE(Form->IsDataChanged());
+  EXPECT_FALSE(Form->IsDataChanged());
+  Form->LoadKunde(Form->ChosenKundeFil());
+  EXPECT_NEAR(Form->Session.Kunde().RecInd.Belob("0205").GetBel(1, 2), 10000.0 * 365 / 184, 1e-6) << "in the file";
 }
 
 // "Send fil..." hands subject, text and the file to the mail program as separate arguments;

@@ -289,10 +289,15 @@ protected:
     s.close();
     fs::permissions(exe, fs::perms::owner_all);
   }
-  void SetLcPath(const std::string& folder) {
+  // The client's folder in Hive; an empty one removes the value.
+  void SetLcPath(TRegHive hive, const std::string& folder) {
+    if (folder.empty()) {
+      RegStoreDeleteValue(hive, GetSettingsRegKey(1, "", ""), "LC_PATH");
+      return;
+    }
     TRegValue v;
     v.Data = folder;
-    ASSERT_TRUE(RegStoreWriteValue(TRegHive::CurrentUser, GetSettingsRegKey(1, "", ""), "LC_PATH", v));
+    ASSERT_TRUE(RegStoreWriteValue(hive, GetSettingsRegKey(1, "", ""), "LC_PATH", v));
   }
   std::vector<std::string> Kald() const {
     std::vector<std::string> out;
@@ -308,14 +313,16 @@ protected:
 TEST_F(IndberetningKlientTest, TheClientGetsTheFileAndItsFailuresAreTold) {
   struct TCase {
     const char* Navn;
-    bool LcPath;
+    std::string Maskine, Bruger;     // LC_PATH machine-wide and the user's; empty: none
     int Kode;
     std::vector<std::string> Kald;  // empty: not started
     std::string Fejl;               // part of the one message; empty: none
   } cases[] = {
-      {"done", true, 0, {"1", "FIL"}, ""},
-      {"exit code 3", true, 3, {"1", "FIL"}, "sluttede med fejlkode 3"},
-      {"no folder set", false, 0, {}, "LC_PATH"},
+      {"done", "", "KLIENT", 0, {"1", "FIL"}, ""},
+      {"machine-wide", "KLIENT", "", 0, {"1", "FIL"}, ""},
+      {"machine-wide before the user's", "KLIENT", "/ingen/klient", 0, {"1", "FIL"}, ""},
+      {"exit code 3", "", "KLIENT", 3, {"1", "FIL"}, "sluttede med fejlkode 3"},
+      {"no folder set", "", "", 0, {}, "LC_PATH"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Navn);
@@ -324,8 +331,8 @@ TEST_F(IndberetningKlientTest, TheClientGetsTheFileAndItsFailuresAreTold) {
     fs::remove(Log);
     fs::remove(Fil(1));
     Script(c.Kode);
-    if (c.LcPath) SetLcPath(Klient);
-    else RegStoreDeleteValue(TRegHive::CurrentUser, GetSettingsRegKey(1, "", ""), "LC_PATH");
+    SetLcPath(TRegHive::LocalMachine, c.Maskine == "KLIENT" ? Klient : c.Maskine);
+    SetLcPath(TRegHive::CurrentUser, c.Bruger == "KLIENT" ? Klient : c.Bruger);
     Prompt->Messages.clear();
     Form->actIndberetExecute(1);
     std::vector<std::string> ventet = c.Kald;

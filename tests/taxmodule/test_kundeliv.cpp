@@ -14,7 +14,14 @@
 #include "common/unprivileged.h"
 #include "platform/folders.h"
 #include "platform/osinfo.h"
+#include "base/numdate.h"
+#include "modalanswers.h"
 #include "shellfixture.h"
+#include "taxmodule/customers/unytkundenr.h"
+#include "taxmodule/customers/utastnr.h"
+#include "taxmodule/shell/standarddialoger.h"
+#include "kit/controls/chistcbx.h"
+#include <QLineEdit>
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/uprogres.h"
 #include "kit/windows/upopup.h"
@@ -446,4 +453,182 @@ TEST_F(ShellTest, ANewCustomerHasNoComputationLineAndIsProposedTheNextNumber) {
   Form->miCloseFileClick();
   EXPECT_TRUE(status->text().isEmpty());
   EXPECT_FALSE(Form->actRedigerkunde->isEnabled()) << "no customer open";
+}
+
+// A new customer not yet saved is asked about before the customer list is rebuilt: "Ja" to
+// closing and to saving keeps it under the number typed and then rebuilds; a cancelled save or
+// "Nej" to closing leaves the customer open and changed, and nothing is rebuilt.
+TEST_F(ShellTest, RebuildingTheListAsksAboutANewUnsavedCustomer) {
+  struct {
+    const char* Name;
+    std::vector<TModalResult> Answers;
+    bool Saved;
+  } const cases[] = {{"CloseAndSave", {TModalResult::mrYes, TModalResult::mrYes}, true},
+                     {"CloseButCancelTheSave", {TModalResult::mrYes, TModalResult::mrCancel}, false},
+                     {"KeepOpen", {TModalResult::mrNo}, false}};
+  Dir.SetKundeliste(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeForm();
+    ASSERT_TRUE(Form->KundelisteMode);
+    TVinduesFabrikker& f = VinduesFabrikker();
+    f.StamData = [](TStamdataRec& rec, bool& changed) {
+      rec.Navn1.Set("Ny Kunde");
+      rec.KommuneNr[0] = rec.KommuneNr[1] = 101;
+      changed = true;
+      return true;
+    };
+    f.NytKundeNr = [](const std::string&, const std::string&) { return std::string("76001.9D1"); };
+    int rebuilt = 0;
+    f.GenopbygKundeliste = [&rebuilt](TMainForm&, int) { return ++rebuilt > 0; };
+    Form->miNewClick();
+    SetLoen(1, 250000);
+    Form->SetDataChanged(true);
+    Prompt->Questions.clear();
+    Prompt->Answers.assign(c.Answers.begin(), c.Answers.end());
+    Form->RebuildKundeliste(1);
+    ASSERT_GE(Prompt->Questions.size(), 1u);
+    EXPECT_NE(Prompt->Questions[0].find("genopbygge kundelisten"), std::string::npos);
+    EXPECT_EQ(rebuilt, c.Saved ? 1 : 0);
+    EXPECT_EQ(fs::exists(Dir.DataFile("76001.9D1")), c.Saved);
+    EXPECT_EQ(Form->IsDataChanged(), !c.Saved);
+    if (c.Saved) {
+      EXPECT_EQ(Form->Caption().find("Ikke gemt"), std::string::npos) << Form->Caption();
+      Form->OpenKunde(Dir.DataFile("76001.9D1"), true);
+      EXPECT_EQ(Loen(1), 250000);
+      fs::remove(Dir.DataFile("76001.9D1"));
+    } else {
+      EXPECT_TRUE(Form->KundeOk);
+      EXPECT_TRUE(Form->miSave->isEnabled());
+    }
+    Form->SetDataChanged(false);
+  }
+}
+
+// "Gem som" and "Åbn" in customer-list mode through the program's own number dialogs: the next
+// number after the highest of the year's files, the archive's and the lists' is proposed; dots
+// alone are refused and nothing is written; what is saved ("1235", "ab") opens by its number.
+TEST_F(ShellTest, SaveAsAndOpenByNumberFollowOneRule) {
+  Dir.SetKundeliste(true);
+  MakeForm();
+  ASSERT_TRUE(Form->KundelisteMode);
+  TVinduesFabrikker& f = VinduesFabrikker();
+  f.NytKundeNr = nullptr;
+  f.TastNr = nullptr;
+  RegisterStandardDialoger();
+  f.StamData = [](TStamdataRec& rec, bool& changed) {
+    rec.Navn1.Set("Ny Kunde");
+    rec.KommuneNr[0] = rec.KommuneNr[1] = 101;
+    changed = true;
+    return true;
+  };
+  // The highest number lies in the archive's year folder; the data folder holds a lower one.
+  const TGlobalRec& g = Form->Session.GlobalData();
+  ASSERT_FALSE(g.ArkivAarSti.empty());
+  fs::create_directories(g.ArkivAarSti);
+  WriteFileBytes(g.ArkivAarSti + "/10007.9D1", "x");
+  WriteFileBytes(Dir.DataFile("10003.9D1"), "x");
+  TModalAnswers answers;
+  std::vector<std::string> proposals, typed;
+  std::size_t next = 0;
+  answers.On<TfNytKundeNr>([&](TfNytKundeNr& d) {
+    if (next == 0) proposals.push_back(d.edKundeNr->text().toStdString());
+    if (next >= typed.size()) return d.SetModalResult(TModalResult::mrCancel);
+    d.edKundeNr->setText(QString::fromStdString(typed[next++]));
+    d.OKClick();
+  });
+  std::string open;
+  answers.On<TfTastNr>([&open](TfTastNr& d) {
+    d.edKundeNr->SetText(open);
+    d.OKClick();
+  });
+  auto filer = [this] {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(Dir.DataFolder())) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  std::vector<std::string> foer = filer();
+  for (const char* nummer : {"1235", "ab"}) {
+    SCOPED_TRACE(nummer);
+    Form->miNewClick();
+    SetLoen(1, 210000);
+    // Its computation-type question answered for good: nothing else asks at the open.
+    SetKundeKontroller(Form->Session.Kunde(), false);
+    Form->SetDataChanged(true);
+    Prompt->Messages.clear();
+    next = 0;
+    typed = {"..", ".", "...", nummer};
+    EXPECT_TRUE(Form->SaveKunde());
+    EXPECT_EQ(next, typed.size());
+    ASSERT_EQ(Prompt->Messages.size(), 3u);
+    for (const std::string& m : Prompt->Messages) EXPECT_EQ(m, "Kundenummer skal altid udfyldes.");
+    const std::string gemt = std::string(nummer) + ".9D1";
+    EXPECT_EQ(Form->ChosenKundeFil(), gemt);
+    std::vector<std::string> ventet = foer;
+    ventet.push_back(gemt);
+    std::sort(ventet.begin(), ventet.end());
+    std::vector<std::string> nu = filer();
+    nu.erase(std::remove_if(nu.begin(), nu.end(), [](const std::string& n) { return n.size() > 4 && n.substr(n.size() - 4) == ".LCK"; }), nu.end());
+    EXPECT_EQ(nu, ventet);
+    foer = ventet;
+    Form->miCloseFileClick();
+    ASSERT_TRUE(Form->ChosenKundeFil().empty());
+    open = nummer;
+    Form->miOpenClick();
+    EXPECT_TRUE(Form->KundeOk);
+    EXPECT_EQ(UpperStr(Form->ChosenKundeFil()), UpperStr(gemt));
+    EXPECT_EQ(Loen(1), 210000);
+    Form->miCloseFileClick();
+  }
+  EXPECT_EQ(proposals, (std::vector<std::string>{"10008", "10008"}));
+  // Cancelled with dots alone: nothing is written.
+  Form->miNewClick();
+  Form->SetDataChanged(true);
+  next = 0;
+  typed = {".."};
+  const std::vector<std::string> inden = filer();
+  EXPECT_FALSE(Form->SaveKundeAs());
+  EXPECT_EQ(filer(), inden);
+  EXPECT_TRUE(answers.Unexpected.empty()) << answers.Unexpected.front();
+  Form->SetDataChanged(false);
+}
+
+// A customer found only in last year's folder is taken over with this year's periods: liable the
+// whole of 2009, nobody deceased, the income period a year on; last year's file is left as it was.
+TEST_F(ShellTest, ACustomerTakenOverFromLastYearGetsThisYearsPeriods) {
+  MakeForm();
+  const std::string path = MakeKunde("77001.9D1");
+  TStamdataRec& r = Form->Session.StamData().Rec;
+  for (int p = 0; p < 2; ++p) {
+    r.SkplStart[p] = EncodeDateNum(1, 3, 2008);
+    r.SkplSlut[p] = EncodeDateNum(31, 12, 2008);
+  }
+  r.RegnskPerFra = EncodeDateNum(1, 1, 2008);
+  r.RegnskPerTil = EncodeDateNum(31, 12, 2008);
+  r.DodPerson = 3;
+  r.DodSkifte = 2;
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  Form.reset();
+  fs::create_directories(Dir.RootFile("2008"));
+  const std::string sidsteAar = Dir.RootFile("2008/77001.8D1");
+  fs::rename(path, sidsteAar);
+  const std::string foer = FilBytes(sidsteAar);
+  Dir.SetKundeliste(true);
+  MakeForm();
+  ASSERT_TRUE(Form->KundelisteMode);
+  Form->LoadKunde("77001.9D1");
+  ASSERT_TRUE(Form->KundeOk);
+  ASSERT_TRUE(fs::exists(path));
+  const TStamdataRec& ny = Form->Session.StamData().Rec;
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(DateNumToStr(ny.SkplStart[p], ".", true), "01.01.2009") << p;
+    EXPECT_EQ(DateNumToStr(ny.SkplSlut[p], ".", true), "31.12.2009") << p;
+  }
+  EXPECT_EQ(DateNumToStr(static_cast<uint16_t>(ny.RegnskPerFra), ".", true), "01.01.2009");
+  EXPECT_EQ(DateNumToStr(static_cast<uint16_t>(ny.RegnskPerTil), ".", true), "31.12.2009");
+  EXPECT_EQ(ny.DodPerson, 1);
+  EXPECT_EQ(ny.DodSkifte, 1);
+  EXPECT_EQ(FilBytes(sidsteAar), foer);
 }

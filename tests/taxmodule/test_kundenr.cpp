@@ -42,7 +42,8 @@ TEST_F(KundeNrTest, TypedNumberGivesTheFileNameOfSerialOne) {
     const char* entry;
     const char* file;
   };
-  const Case cases[] = {{"12.345", "12345.9D1"}, {"", ""}, {"ab123", "AB123.9D1"}, {"1.2.3.4.5", "12345.9D1"}};
+  const Case cases[] = {{"12.345", "12345.9D1"}, {"", ""},      {"  ", ""},
+                        {"ab123", "AB123.9D1"},  {"1.2.3.4.5", "12345.9D1"}, {" 1235 ", "1235.9D1"}};
   TfTastNr dlg;
   dlg.EnsureCreated();
   for (const Case& c : cases) {
@@ -67,27 +68,46 @@ TEST_F(KundeNrTest, EnterInTheBoxPressesOK) {
   EXPECT_EQ(dlg.FileName(), "12345.9D1");
 }
 
-// A number to open must be able to name a customer file of 5 to 10 characters.
-TEST_F(KundeNrTest, TypedNumberThatCannotNameACustomerFileIsRefused) {
+// A number to open follows the rule a new number follows: what "Gem som" saves can be opened
+// ("1235", "ab"); dots alone, a character no file name may hold and a control character are
+// refused with the same words.
+TEST_F(KundeNrTest, TypedNumberFollowsTheNewNumbersRule) {
+  const std::string tom = "Kundenummer skal altid udfyldes.";
+  const std::string tegn = "Kundenummer må ikke indeholde følgende karakterer: \\ / : * ? \" < > |";
+  const std::string styretegn = "Kundenummer må ikke indeholde linjeskift, tabulator eller andre styretegn.";
   struct Case {
     const char* entry;
-    bool ok;
+    std::string message;
   };
-  const Case cases[] = {{"", true},        {"12345", true},       {"12.345", true},   {"1234567890", true},
-                        {"1234", false},   {"12345678901", false}, {"12/345", false}, {"..\\12345", false},
-                        {"123:45", false}, {"12*45", false},      {"12|45", false}};
+  const Case cases[] = {{"", ""},           {"   ", ""},        {"12345", ""},      {"12.345", ""},
+                        {"1235", ""},       {"ab", ""},         {"12345678901", ""}, {".", tom},
+                        {"..", tom},        {"...", tom},       {" . ", tom},       {"12/345", tegn},
+                        {"..\\12345", tegn}, {"123:45", tegn},   {"12*45", tegn},    {"12|45", tegn},
+                        {"12\n345", styretegn}, {"12\t345", styretegn}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    EXPECT_EQ(CheckTastKundeNr(c.entry).empty(), c.ok);
+    EXPECT_EQ(CheckTastKundeNr(c.entry), c.message);
+    // The same entry in the new-number dialog: the same refusal.
+    std::string number;
+    if (!c.message.empty()) EXPECT_EQ(CheckNytKundeNr(c.entry, Data, '9', number), c.message);
   }
   TfTastNr dlg;
   dlg.EnsureCreated();
+  for (const Case& c : {Case{"../12345", tegn}, Case{"..", tom}}) {
+    SCOPED_TRACE(c.entry);
+    Prompt->Messages.clear();
+    dlg.Setup('9');
+    dlg.edKundeNr->SetText(c.entry);
+    dlg.OKClick();
+    EXPECT_EQ(dlg.ModalResult(), TModalResult::mrNone);
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_EQ(Prompt->Messages[0], c.message);
+  }
   dlg.Setup('9');
-  dlg.edKundeNr->SetText("../12345");
+  dlg.edKundeNr->SetText("1235");
   dlg.OKClick();
-  EXPECT_EQ(dlg.ModalResult(), TModalResult::mrNone);
-  ASSERT_EQ(Prompt->Messages.size(), 1u);
-  EXPECT_EQ(Prompt->Messages[0], "Kundenummer må ikke indeholde følgende karakterer: \\ / : * ? \" < > |");
+  EXPECT_EQ(dlg.ModalResult(), TModalResult::mrOk);
+  EXPECT_EQ(dlg.FileName(), "1235.9D1");
 }
 
 TEST_F(KundeNrTest, NewCustomerNumberChecks) {
@@ -103,7 +123,9 @@ TEST_F(KundeNrTest, NewCustomerNumberChecks) {
   };
   const Case cases[] = {
       {"ab", "ab", ""},
+      {" 77 ", "77", ""},
       {"  ", "", "Kundenummer skal altid udfyldes."},
+      {"..", "", "Kundenummer skal altid udfyldes."},
       {"a/b", "", "Kundenummer må ikke indeholde følgende karakterer: \\ / : * ? \" < > |"},
       {"12.345", "12345",
        "Kunde med kundenummer '12345' er allerede oprettet. Indtast et andet kundenummer for at gemme."},

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "data/kundevalg.h"
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "common/tempenv.h"
@@ -204,6 +205,9 @@ TEST(KundeService, MovingMasterDataToAnotherYear) {
     EXPECT_EQ(Dato(s.SkplStart[1]), "01.01.2009");
     EXPECT_EQ(Dato(s.SkplSlut[0]), "31.12.2009");
     EXPECT_EQ(s.DodPerson, 1);
+    EXPECT_EQ(s.DodSkifte, 1);
+    EXPECT_EQ(s.DodSamliv, 1);
+    EXPECT_EQ(s.DodGift, 0);
   }
   TStamdataRec kept = NewStam();
   kept.DodPerson = 2;
@@ -292,7 +296,13 @@ TEST(KundeService, FailingCustomerListUpdateWarns) {
   TPromptOverride po(prompt);
   EXPECT_FALSE(UpdateKundelisteEntry(dir.Path.string(), "12345.9D1", "Anne", "AB", 100, 90, "CD"));
   ASSERT_EQ(prompt->Messages.size(), 1u);
-  EXPECT_EQ(prompt->Messages[0].rfind("Der opstod problemer med opdatering af kundelisten.\r\r", 0), 0u);
+  const std::string& m = prompt->Messages[0];
+  EXPECT_EQ(m.rfind("Der opstod problemer med opdatering af kundelisten.\r\r", 0), 0u);
+  // The cause, the list's file, and that the customer file itself is kept.
+  EXPECT_NE(m.find(KundeValgFejlTekst(2)), std::string::npos) << m;
+  EXPECT_NE(m.find(dir.File("KUNDELST.LST")), std::string::npos) << m;
+  EXPECT_NE(m.find("Kundefilen 12345.9D1 er gemt."), std::string::npos) << m;
+  EXPECT_NE(m.find("Genopbyg kundeliste"), std::string::npos) << m;
   EXPECT_EQ(ReadFileBytes(dir.File("KUNDELST.LST")), "damaged");
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -100,6 +102,25 @@ TEST_F(KundeValgForm, LocalListShowsTheRebuiltCustomersInColumns) {
   f->show();
   QApplication::processEvents();
   SaveScreenshot(f.get(), "kundeliste");
+}
+
+// A customer file copied into the folder is not in the list until a rebuild finds it: the local
+// list says so beside its buttons, in two lines that clear them; the archive list does not.
+TEST_F(KundeValgForm, TheLocalListSaysHowACopiedInCustomerComesIn) {
+  auto f = Form();
+  f->Prepare(1, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  f->show();
+  QApplication::processEvents();
+  ASSERT_NE(f->labGenopbyg, nullptr);
+  EXPECT_TRUE(f->labGenopbyg->isVisible());
+  EXPECT_NE(f->labGenopbyg->text().toStdString().find("Genopbyg kundeliste"), std::string::npos);
+  EXPECT_LE(f->labGenopbyg->geometry().right(), f->OkBtn->geometry().left());
+  EXPECT_LE(f->labGenopbyg->heightForWidth(f->labGenopbyg->width()), f->labGenopbyg->height()) << "two lines at most";
+  f->Prepare(2, 2009, "9", "KV:Zazi 2009");
+  f->RebuildAndShow();
+  QApplication::processEvents();
+  EXPECT_FALSE(f->labGenopbyg->isVisible());
 }
 
 TEST_F(KundeValgForm, HeadingsSortAndFlipAndTheSortIsKept) {
@@ -286,6 +307,20 @@ TEST_F(KundeValgForm, WithoutAPrinterTheListOffersAPdf) {
   EXPECT_NE(text.find("Udskrift af kundeliste fra KV:Zazi 2009"), std::string::npos) << text;
   EXPECT_NE(text.find("Andersen, Anna"), std::string::npos) << text;
   EXPECT_TRUE(Script->Messages.empty()) << ::testing::PrintToString(Script->Messages);
+
+  // After another print chose its file the dialog still comes, offering the list's own file.
+  const std::string sidste = (Dir.Path / "udl.pdf").string();
+  printer.SetOutputFileName(sidste);
+  f->RunPrintDialog = [&](QPrinter& request, std::string&) {
+    suggested = request.outputFileName().toStdString();
+    return ++offered, false;
+  };
+  f->mPrintList->trigger();
+  EXPECT_EQ(offered, 3);
+  EXPECT_NE(suggested.find("Kundeliste.pdf"), std::string::npos) << suggested;
+  EXPECT_EQ(printer.GetOutputFileName(), sidste) << "cancelled, the last print's file stays chosen";
+  EXPECT_FALSE(fs::exists(sidste));
+  printer.SetOutputFileName("");
 }
 
 // Rebuilding the archive list checks the archive behind the progress window, which goes after.

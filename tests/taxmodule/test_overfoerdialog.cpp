@@ -271,7 +271,11 @@ TEST_F(OverfoerDialogTest, TheChoicesAreCalledInTheOrderOfTheirDialog) {
     Prompt->Messages.clear();
     Form->mOver1Click();
     EXPECT_EQ(Kaldene(), t.Ventet);
-    EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Data fra tidligere indkomstår er overført."});
+    // The library wrote the file: it is saved, and nothing stands unsaved that "Nej" could undo.
+    EXPECT_EQ(Prompt->Messages,
+              std::vector<std::string>{"Data fra tidligere indkomstår er overført og gemt i kundefilen " + ny + "."});
+    EXPECT_FALSE(Form->IsDataChanged());
+    EXPECT_EQ(Form->Caption().find('*'), std::string::npos) << Form->Caption();
   }
   std::unique_ptr<TPrvdOverfoerselObj> blok = LoadOverfoerselFromFile(ny);
   ASSERT_TRUE(blok);

@@ -175,6 +175,39 @@ TEST_F(ProgramTest, BatchRunOnADamagedFileEndsWithTheErrorCode) {
   }
 }
 
+// In customer-list mode an unattended run on a customer outside the list's folder ends at once
+// with the error code and the reason on its error output, where a person would be asked to pick
+// another; the list's own folder spelled another way is the same folder and runs.
+TEST_F(ProgramTest, BatchRunOnACustomerOutsideTheListsFolderEndsWithTheErrorCode) {
+  MakeForm();
+  const std::string path = MakeKunde("80006.9D1", 400000);
+  SetKundeKontroller(Form->Session.Kunde(), false);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  Form.reset();
+  const std::string ude = Dir.Sandbox.Dir.File("andet/80006.9D1");
+  std::filesystem::create_directories(std::filesystem::path(ude).parent_path());
+  std::filesystem::copy_file(path, ude);
+  Dir.SetKundeliste(true);
+  struct {
+    const char* Name;
+    std::string File;
+    bool Refused;
+  } const cases[] = {{"OtherFolder", ude, true},
+                     {"ListFolderSpelledOtherwise", Dir.DataFolder() + "/../2009/80006.9D1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string err = Dir.Sandbox.Dir.File("batch.err");
+    const pid_t pid = Start({"/O=TST", "/K=" + c.File, "/W=4", "/Z=31", "/0"}, err);
+    ASSERT_GT(pid, 0);
+    const int code = Wait(pid, 30);
+    const std::string log = ReadFileBytes(err);
+    EXPECT_EQ(code, c.Refused ? cBatchFejl : cBatchFaerdig) << log;
+    EXPECT_EQ(log.find("anderledes placeret") != std::string::npos, c.Refused) << log;
+    EXPECT_EQ(log.find("kundelisten"), std::string::npos) << log;
+  }
+}
+
 // The desktop's logout ends the program with SIGTERM: the lock beside the customer file goes, the
 // unchanged file stays as it was, and the program ends with 0.
 TEST_F(ProgramTest, SigtermReleasesTheCustomersLock) {

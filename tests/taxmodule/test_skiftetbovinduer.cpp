@@ -260,6 +260,26 @@ TEST_F(SkiftetBoVindueTest, EachEstateWindowBecomesTheActiveFormForClosingAndHel
   Form->HelpSystem = nullptr;
 }
 
+// After "Luk aktivt vindue" the estate statement, last of the windows that take the focus, gets
+// it when it is the one open.
+TEST_F(SkiftetBoVindueTest, ClosingTheActiveWindowGivesTheFocusToTheEstateStatement) {
+  MakeBoKunde(1);
+  VinduesFabrikker().SkiftetBoRes(*Form, 1);
+  QPointer<QWidget> statement = SkiftetBoResForm();
+  ASSERT_NE(statement, nullptr);
+  // Another window has the focus when the active one has gone.
+  QWidget andet;
+  andet.show();
+  andet.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &andet);
+  Form->AktivFormArt = 12;  // the foreign income, closed already
+  Form->miCloseActiveWindowClick();
+  QApplication::processEvents();
+  ASSERT_TRUE(statement && statement->isVisible());
+  EXPECT_EQ(QApplication::activeWindow(), statement.data());
+}
+
 // The statement's lines, as the results decide them.
 class SkiftetBoResTest : public SkiftetBoVindueTest {
 protected:

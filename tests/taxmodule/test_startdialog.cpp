@@ -1,9 +1,11 @@
 // The start dialog of the main window: each of its clicks does what it names, and the customers
 // opened and saved come first among its recently used files and in the File menu.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <filesystem>
 
+#include "kit/dialogs/actionlabel.h"
 #include "kit/dialogs/appstartdialog.h"
 #include "shellfixture.h"
 #include "taxmodule/shell/startvinduer.h"
@@ -97,12 +99,13 @@ TEST_F(ShellTest, TheFileMenuListsTheRecentCustomersAndOpensOne) {
     ASSERT_TRUE(Form->KundeOk);
   }
   auto historik = [this] { return FilMenuHistorik(*Form); };
-  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 73002.9D1", "&2  Kundenr. 73001.9D1"}));
+  const std::vector<std::string> ventet{"&1  Kundenr. " + b, "&2  Kundenr. " + a};
+  EXPECT_EQ(historik(), ventet);
   Form->miCloseFileClick();
   ASSERT_EQ(Form->ChosenKundeFil(), "");
   // A new start of the program shows the same list.
   MakeForm();
-  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 73002.9D1", "&2  Kundenr. 73001.9D1"}));
+  EXPECT_EQ(historik(), ventet);
   for (QAction* x : Form->miFile->actions())
     if (x->text().startsWith("&2")) x->trigger();
   EXPECT_TRUE(Form->KundeOk);
@@ -128,17 +131,22 @@ TEST_F(ShellTest, CustomerListModeShowsOnlyCustomersOfTheDataPlacement) {
   auto historik = [this] { return FilMenuHistorik(*Form); };
   Form.reset();
   MakeForm();
-  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 74001.9D1", "&2  Kundenr. 74002.9D1"}));
+  // Each by its stored entry, folder and all: one number in two folders are two customers.
+  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. " + inde, "&2  Kundenr. " + ude}));
 
   Form.reset();
   Dir.SetKundeliste(true);
   MakeForm();
   ASSERT_TRUE(Form->KundelisteMode);
-  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. 74001.9D1"}));
+  EXPECT_EQ(historik(), (std::vector<std::string>{"&1  Kundenr. " + inde}));
   Form->show();
   Form->FirstActivate();
   ASSERT_NE(StartDialog(), nullptr);
   EXPECT_EQ(StartDialog()->DataFolder(), Dir.DataFolder());
+  // The same three groups as in file mode: "Åbn kunde" reaches the customer list.
+  EXPECT_EQ(StartDialog()->VisibleObjects(),
+            (TVisibleObjectsTypes{TVisibleObjectsType::votCreateNew, TVisibleObjectsType::votOpen,
+                                  TVisibleObjectsType::votLastUsed}));
 
   VinduesFabrikker().Stihenvisninger = [this](TMainForm& m) {
     TGlobalRec& g = m.Session.GlobalData();
@@ -151,4 +159,49 @@ TEST_F(ShellTest, CustomerListModeShowsOnlyCustomersOfTheDataPlacement) {
   Form->mStiHenvisClick();
   EXPECT_EQ(StartDialog()->DataFolder(), Dir.Sandbox.Dir.File("nydata/2009"));
   EXPECT_TRUE(historik().empty());
+}
+
+// The main window closed while the start dialog shows ends the program: the dialog, a window of
+// its own, goes with it instead of keeping the program running, in both modes.
+TEST_F(ShellTest, ClosingTheMainWindowWhileTheStartDialogShowsEndsTheProgram) {
+  for (bool kundeliste : {false, true}) {
+    SCOPED_TRACE(kundeliste ? "customer list" : "files");
+    Dir.SetKundeliste(kundeliste);
+    RegisterOwnStartDialog();
+    MakeForm();
+    Form->show();
+    Form->FirstActivate();
+    ASSERT_NE(StartDialog(), nullptr);
+    ASSERT_TRUE(StartDialog()->Showing());
+    QTimer::singleShot(0, Form.get(), [this] { Form->close(); });
+    // The application ends when its last window goes; 1 when something stays on the screen.
+    QTimer vagt;
+    vagt.setSingleShot(true);
+    QObject::connect(&vagt, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    vagt.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(StartDialog()->Showing());
+    EXPECT_FALSE(Form->isVisible());
+  }
+}
+
+// A customer file whose name holds a line break is listed on one line, its markup as written.
+TEST_F(ShellTest, AStartDialogLineShowsAPlantedNameOnOneLine) {
+  MakeForm();
+  const std::string path = MakeKunde("75001.9D1");
+  const std::string planted = Dir.DataFile("75\n<b>002\r.9D1");
+  fs::copy_file(path, planted);
+  RegisterOwnStartDialog();
+  MakeForm();
+  Form->show();
+  Form->FirstActivate();
+  ASSERT_NE(StartDialog(), nullptr);
+  StartDialog()->AddLastUsedFile(planted, "");
+  const TActionLabel* line = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    for (TActionLabel* l : w->findChildren<TActionLabel*>())
+      if (l->isVisible() && l->toolTip().toStdString() == planted) line = l;
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text().toStdString(), "75?<b>002?.9D1");
+  EXPECT_EQ(line->textFormat(), Qt::PlainText);
 }

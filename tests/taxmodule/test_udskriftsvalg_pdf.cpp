@@ -171,6 +171,19 @@ TEST_F(UdskriftsvalgPdf, PrintGoesIntoTheFileOfPrinterSetupOnePerPrintout) {
   }
 }
 
+// "Printervalg" shows the file the print of the open customer writes, not the last customer's.
+TEST_F(UdskriftsvalgPdf, ThePrinterSetupOffersTheOpenCustomersFile) {
+  fs::create_directories(Ud);
+  const std::string foerste = TilbudtFil();
+  EXPECT_NE(fs::path(foerste).filename().string().find("10003"), std::string::npos) << foerste;
+  MakeKunde("10005.9D1", 300000, 1);
+  for (bool printervalg : {true, false}) {
+    SCOPED_TRACE(printervalg ? "Printervalg" : "Udskriv");
+    const std::string tilbudt = TilbudtFil(printervalg);
+    EXPECT_NE(fs::path(tilbudt).filename().string().find("10005"), std::string::npos) << tilbudt;
+  }
+}
+
 // A name the user types into the print dialog stays for the next print of the customer: the
 // dialog offers it again, and its stem names the printouts' files.
 TEST_F(UdskriftsvalgPdf, TheNameTypedInThePrintDialogStaysTheStemOfTheNextPrint) {
