@@ -26,10 +26,13 @@ struct TBeregningsProfil {
   // specification lines when it has any; without it by the amounts alone, which converts 2201,
   // 3201 and 4201 for everyone.
   bool Gruppe1201EfterLinjer = true;
+  // The scheme check's capital return takes in field 0418; the business module's leaves it out.
+  bool KapitalafkastMed0418 = true;
 };
 
 inline constexpr TBeregningsProfil cSkatteProfil{};
 inline constexpr TBeregningsProfil cKonvProfil{.Gruppe1201EfterLinjer = false};
 inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false,
                                               .GemVirkRecord = false, .IndeholdtUdlandBidrag = false,
-                                              .BemaerkningTitel = "ZEVE2009/ZEDI", .AdresseBemaerkningPerson = false};
+                                              .BemaerkningTitel = "ZEVE2009/ZEDI", .AdresseBemaerkningPerson = false,
+                                              .KapitalafkastMed0418 = false};
