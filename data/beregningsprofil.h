@@ -28,6 +28,9 @@ struct TBeregningsProfil {
   bool Gruppe1201EfterLinjer = true;
   // The scheme check's capital return takes in field 0418; the business module's leaves it out.
   bool KapitalafkastMed0418 = true;
+  // Spouses taxed together: the negative top tax examined is that of the spouse not marked first,
+  // moved to the one marked; without it, always person 1's, moved to person 2.
+  bool NegativTopskatEfterMarkering = true;
 };
 
 inline constexpr TBeregningsProfil cSkatteProfil{};
@@ -35,4 +38,4 @@ inline constexpr TBeregningsProfil cKonvProfil{.Gruppe1201EfterLinjer = false};
 inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false,
                                               .GemVirkRecord = false, .IndeholdtUdlandBidrag = false,
                                               .BemaerkningTitel = "ZEVE2009/ZEDI", .AdresseBemaerkningPerson = false,
-                                              .KapitalafkastMed0418 = false};
+                                              .KapitalafkastMed0418 = false, .NegativTopskatEfterMarkering = false};
