@@ -590,6 +590,14 @@ int32_t PairLookup(int32_t Key, std::span<const TIntPair> Table) {
   return 0;
 }
 
+bool AnyFieldHasLines(std::span<const int32_t> Table, int person, int kolonne, const TFeltLinjeTal& linjer) {
+  return std::any_of(Table.begin(), Table.end(), [&](int32_t f) { return linjer(f, person, kolonne) > 0; });
+}
+
+bool AnyPairFieldHasLines(std::span<const TIntPair> Table, int person, int kolonne, const TFeltLinjeTal& linjer) {
+  return std::any_of(Table.begin(), Table.end(), [&](const TIntPair& p) { return linjer(p.First, person, kolonne) > 0; });
+}
+
 bool IntInRec7Array(int32_t Key, std::span<const TRec7> Table) {
   return std::any_of(Table.begin(), Table.end(), [&](const TRec7& r) { return r.Key == Key; });
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -177,6 +178,12 @@ uint8_t Rec7LookupByte4(int32_t Key, std::span<const TRec7> Table);
 uint8_t Rec7LookupByte5(int32_t Key, std::span<const TRec7> Table);
 // True when a record whose key is Key has 1 in Flag6.
 bool Rec7Flag6Is1(int32_t Key, std::span<const TRec7> Table);
+// The number of specification lines of a field for a person and column, of the open customer.
+using TFeltLinjeTal = std::function<int(int32_t felt, int person, int kolonne)>;
+// True when one of the fields (of the pairs: the first integers) has a line for the person and
+// column; the fields are asked in the table's order and the first with lines ends the search.
+bool AnyFieldHasLines(std::span<const int32_t> Table, int person, int kolonne, const TFeltLinjeTal& linjer);
+bool AnyPairFieldHasLines(std::span<const TIntPair> Table, int person, int kolonne, const TFeltLinjeTal& linjer);
 
 // Text (its first 255 Windows-1252 characters) without every character that occurs in Chars.
 std::string RemoveChars(const std::string& Text, const std::string& Chars);

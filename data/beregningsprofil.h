@@ -26,10 +26,16 @@ struct TBeregningsProfil {
   // specification lines when it has any; without it by the amounts alone, which converts 2201,
   // 3201 and 4201 for everyone.
   bool Gruppe1201EfterLinjer = true;
+  // The scheme check's capital return takes in field 0418; the business module's leaves it out.
+  bool KapitalafkastMed0418 = true;
+  // Spouses taxed together: the negative top tax examined is that of the spouse not marked first,
+  // moved to the one marked; without it, always person 1's, moved to person 2.
+  bool NegativTopskatEfterMarkering = true;
 };
 
 inline constexpr TBeregningsProfil cSkatteProfil{};
 inline constexpr TBeregningsProfil cKonvProfil{.Gruppe1201EfterLinjer = false};
 inline constexpr TBeregningsProfil cVirkProfil{.KommuneRegister = false, .SkiftetBoKopi = false,
                                               .GemVirkRecord = false, .IndeholdtUdlandBidrag = false,
-                                              .BemaerkningTitel = "ZEVE2009/ZEDI", .AdresseBemaerkningPerson = false};
+                                              .BemaerkningTitel = "ZEVE2009/ZEDI", .AdresseBemaerkningPerson = false,
+                                              .KapitalafkastMed0418 = false, .NegativTopskatEfterMarkering = false};

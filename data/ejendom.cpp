@@ -101,6 +101,9 @@ void TEjendom::Init() {
   Record.StemmerMedRegister = 1;
 }
 
+// The rule copies and compares a list of fields that leaves out the foreign capital income and the
+// computed values at the record's end; the program takes the whole record, as a partial copy
+// would lose what was entered there and two properties differing there are not the same.
 void TEjendom::Assign(const TBusinessObj& source, uint8_t mode, void* context, int32_t param) {
   TBusinessObj::Assign(source, mode, context, param);
   const auto& s = static_cast<const TEjendom&>(source);

@@ -405,6 +405,33 @@ int32_t CalcLiableDays(const TStamdataRec& stam, int person) {
   return TaelDage(stam, stam.SkplStart[person - 1], stam.SkplSlut[person - 1], false);
 }
 
+THelaarGrundlag HelaarGrundlag(const TStamdataRec& stam) {
+  THelaarGrundlag g;
+  for (int p = 0; p < 2; ++p) {
+    g.Dage[p] = CalcLiableDays(stam, p + 1);
+    g.Uskiftet[p] = stam.DodSkifte == 2 && (stam.DodPerson == p + 2 || stam.DodPerson == 4);
+    g.Psl14[p] = stam.DelAarPsl14[p];
+    g.Omregn[p] = stam.BegrDelAarOmregning[p] != 0;
+  }
+  g.Begr = stam.FBegrSkpl != 0;
+  return g;
+}
+
+int HelaarGenberegningPersoner(const THelaarGrundlag& foer, const TStamdataRec& nu) {
+  const THelaarGrundlag n = HelaarGrundlag(nu);
+  bool behov[2];
+  for (int p = 0; p < 2; ++p)
+    behov[p] = n.Dage[p] != foer.Dage[p] || n.Psl14[p] != foer.Psl14[p] || n.Uskiftet[p] != foer.Uskiftet[p] ||
+               n.Omregn[p] != foer.Omregn[p];
+  if (n.Begr != foer.Begr || (behov[0] && behov[1])) return 0;
+  return behov[0] ? 1 : behov[1] ? 2 : -1;
+}
+
+void KopierDoedsdatoer(TStamdataRec& stam) {
+  for (int p = 0; p < 2; ++p)
+    if (stam.DodPerson == p + 2 || stam.DodPerson == 4) stam.SkplSlut[p] = stam.DoedDato[p];
+}
+
 int32_t CalcChurchMemberDays(const TStamdataRec& stam, int person) {
   CheckPerson(person);
   const uint16_t dato = stam.IndUdMeldtDato[person - 1];

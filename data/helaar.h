@@ -95,6 +95,27 @@ void ClearSpcLinesOf(TSSpcFelt0Obj& v);
 // ---- Part-year counts and tests ----
 
 int32_t CalcLiableDays(const TStamdataRec& stam, int person);
+
+// ---- A confirmed change of master data ----
+
+// The master data each person's full-year amounts depend on.
+struct THelaarGrundlag {
+  int32_t Dage[2] = {0, 0};
+  bool Uskiftet[2] = {false, false};
+  uint8_t Psl14[2] = {0, 0};
+  bool Omregn[2] = {false, false};
+  bool Begr = false;
+};
+THelaarGrundlag HelaarGrundlag(const TStamdataRec& stam);
+// The persons whose full-year amounts a change from Foer to Nu recomputes: -1 none, 0 both
+// (a change of limited liability, too), else the one person.
+int HelaarGenberegningPersoner(const THelaarGrundlag& foer, const TStamdataRec& nu);
+// A deceased person's liability ends on the death date, as the master data window fills it in.
+void KopierDoedsdatoer(TStamdataRec& stam);
+// The days from the person's own date (joined or left the church, by the member byte) to the
+// income year's end or from its start: the day count "from a date" the rules describe is this
+// one, as the only own date of a person is the church date. The calendar-year count without the
+// shifted-year mapping is not built: no rule of the program asks for it.
 int32_t CalcChurchMemberDays(const TStamdataRec& stam, int person);
 int32_t CalcLiableMonths(const TBerParamRec& bp, const TStamdataRec& stam, int person);
 int32_t GetLiableDays(const TBerParamRec& bp, const TStamdataRec& stam, int person);

@@ -329,8 +329,9 @@ void TSByteValFeltObj::CopyTo(TObjBase& dest) const {
   CastDest<TSByteValFeltObj>(dest).Value = Value;
 }
 
-void TSByteValFeltObj::InitValue(int person, int /*kolonne*/) {
-  CheckPerson(person);
+void TSByteValFeltObj::InitValue(int person, int kolonne) {
+  // One value per person, yet the column must be one of the two, as for an amount.
+  CheckPersonKolonne(person, kolonne);
   Value[person - 1] = 0;
 }
 
@@ -400,8 +401,9 @@ void TSDateFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
   DumpValues(f, indent, text(Value[0]), text(Value[1]));
 }
 
-void TSDateFeltObj::InitValue(int person, int /*kolonne*/) {
-  CheckPerson(person);
+void TSDateFeltObj::InitValue(int person, int kolonne) {
+  // One value per person, yet the column must be one of the two, as for an amount.
+  CheckPersonKolonne(person, kolonne);
   Value[person - 1] = cIngenDato;
 }
 
@@ -447,8 +449,9 @@ void TSStrengFeltObj::WriteToText(std::ostream& f, uint8_t indent) const {
   DumpValues(f, indent, GetValue(1), GetValue(2));
 }
 
-void TSStrengFeltObj::InitValue(int person, int /*kolonne*/) {
-  CheckPerson(person);
+void TSStrengFeltObj::InitValue(int person, int kolonne) {
+  // One value per person, yet the column must be one of the two, as for an amount.
+  CheckPersonKolonne(person, kolonne);
   Bytes[person - 1].clear();
 }
 

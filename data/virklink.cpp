@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/tpstring.h"
 #include "data/feltcelle.h"
 #include "data/feltmap.h"
 #include "data/helaar.h"
@@ -43,20 +44,27 @@ bool VirkDispositionGjort(TKundeSession& s) {
   return k && k->HeaderFlag1;
 }
 
+namespace {
+
+// The open customer's line count, none for a field the business module holds while it is active.
+TFeltLinjeTal LinjerUdenVirk(TKundeSession& s) {
+  return [&s, aktiv = VirkModulAktiv(s)](int32_t nr, int person, int kolonne) {
+    if (nr < 0 || nr > 65535 || (aktiv && IsVirkLockedFelt(nr))) return 0;
+    return GetFeltLineCount(s, nr, person, kolonne);
+  };
+}
+
+}  // namespace
+
 bool HasFeltLinesExceptVirk(TKundeSession& s, const std::vector<int>& feltNr, int person, int kolonne) {
-  const bool aktiv = VirkModulAktiv(s);
-  for (int nr : feltNr) {
-    if (nr < 0 || nr > 65535 || (aktiv && IsVirkLockedFelt(nr))) continue;
-    if (GetFeltLineCount(s, nr, person, kolonne) > 0) return true;
-  }
-  return false;
+  return AnyFieldHasLines(feltNr, person, kolonne, LinjerUdenVirk(s));
 }
 
 bool HasFeltLinesExceptVirkPairs(TKundeSession& s, const std::vector<std::pair<int, int>>& felter, int person,
                                  int kolonne) {
-  std::vector<int> nr;
-  for (const auto& [f, ignored] : felter) nr.push_back(f);
-  return HasFeltLinesExceptVirk(s, nr, person, kolonne);
+  std::vector<TIntPair> par;
+  for (const auto& [f, anden] : felter) par.push_back({f, anden});
+  return AnyPairFieldHasLines(par, person, kolonne, LinjerUdenVirk(s));
 }
 
 bool AnyFeltNotZero(TKundeSession& s, const std::vector<int>& feltNr, int person) {

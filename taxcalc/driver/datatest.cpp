@@ -32,15 +32,19 @@ uint8_t Felt2901(const TKundeRec& kunde) {
 
 }  // namespace
 
-bool HasVirkBeloeb(const TKundeRec& kunde, int p, int c) {
+bool HarVirkAktivitet(const TIndRec& felter, int p, int c) {
   CheckPersonKolonne(p, c);
-  return HarNogen(kunde,
-                  {"0213", "0221", "0874", "0237", "0246", "0440", "0445", "0205", "0226", "0227", "0241",
-                   "0230", "0236", "0257", "0269", "0270", "0276", "0277", "0278", "0280", "0431", "0432",
-                   "0434", "0435", "0438", "0467", "0473", "0488", "0531", "0593", "0598", "0215", "0931",
-                   "0825", "0895", "2001", "0296", "0297", "0415", "0418", "0291", "0289", "0292"},
-                  p, c);
+  static constexpr TBelobFelt kFelter[] = {
+      "0213", "0221", "0874", "0237", "0246", "0440", "0445", "0205", "0226", "0227", "0241",
+      "0230", "0236", "0257", "0269", "0270", "0276", "0277", "0278", "0280", "0431", "0432",
+      "0434", "0435", "0438", "0467", "0473", "0488", "0531", "0593", "0598", "0215", "0931",
+      "0825", "0895", "2001", "0296", "0297", "0415", "0418", "0291", "0289", "0292"};
+  for (const TBelobFelt felt : kFelter)
+    if (felter.Belob(felt.Ofs).GetBel(p, c) != 0) return true;
+  return false;
 }
+
+bool HasVirkBeloeb(const TKundeRec& kunde, int p, int c) { return HarVirkAktivitet(kunde.RecInd, p, c); }
 
 bool CheckPersonOgAegtefaelle(const TBerParamRec& berParam, const TKundeRec& kunde, int p) {
   CheckPerson(p);

@@ -25,7 +25,9 @@ struct TDataKilde {
   std::function<double(int person)> BerDataPersonBeloeb;
 };
 
-// Any of the business-activity fields [person, column] is not 0.
+// Any of the 43 business-activity fields [person, column] is not 0: whether the person has a
+// business, for the printouts and for the scheme check of both modules alike.
+bool HarVirkAktivitet(const TIndRec& felter, int person, int kolonne);
 bool HasVirkBeloeb(const TKundeRec& kunde, int person, int kolonne);
 // HasVirkBeloeb for column 1; in an undivided estate for either spouse.
 bool CheckPersonOgAegtefaelle(const TBerParamRec& berParam, const TKundeRec& kunde, int person);

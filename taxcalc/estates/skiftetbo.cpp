@@ -249,16 +249,41 @@ void TSkiftetBo::BeregnAlleSkiftetBo(const std::string& kundeFil, const TStamdat
   }
 }
 
+namespace {
+
+// The deceased's fields that the clearing for a divided estate keeps.
+constexpr const char* cBevares[] = {
+    // Seafarer income and losses not yet used.
+    "0717", "0272", "0527", "0267", "0525", "0450", "0718", "0273", "0528", "0268", "0526", "0452", "0741",
+    "0742", "0743", "0720", "0506", "0500", "0507", "0520", "0508", "0274", "0453", "1453", "2453", "0595",
+    "0200", "0698",
+    // Foreign income.
+    "1045", "1044", "0470", "1055", "1054", "0474", "1065", "1064", "0469", "1085", "1084", "0584", "0464",
+    "0945", "0890", "1892", "2892", "1893", "2893"};
+
+// The deceased's fields the estate computation reads (the taxable income before the death first).
+constexpr const char* cBoetsFelter[] = {"0454", "0464", "0576", "0274", "0453", "0272", "0267", "0450"};
+
+}  // namespace
+
+std::vector<std::string> AfdoedesUbrugteFelter(TKundeSession& s, int person) {
+  if (person < 1 || person > 2) throw ERangeError("AfdoedesUbrugteFelter: person " + std::to_string(person));
+  std::vector<std::string> r;
+  const TIndRec& rec = s.Kunde().RecInd;
+  for (std::size_t i = 0; i < cFeltMapAntal; ++i) {
+    const std::string_view nr = kFeltMap[i].Nr;
+    if (nr.empty() || kFeltMap[i].Art != TFeltArt::Belob) continue;
+    const auto er = [&](const char* f) { return nr == f; };
+    if (std::any_of(std::begin(cBevares), std::end(cBevares), er) ||
+        std::any_of(std::begin(cBoetsFelter), std::end(cBoetsFelter), er))
+      continue;
+    if (rec.Belob(kFeltMapOfs[i]).GetBel(person, 1) != 0) r.emplace_back(nr);
+  }
+  return r;
+}
+
 void ClearAfdoedPersonData(TKundeSession& s, int person, const std::string& programIniFile) {
   if (person < 1 || person > 2) throw ERangeError("ClearAfdoedPersonData: person " + std::to_string(person));
-  static const char* const cBevares[] = {
-      // Seafarer income and losses not yet used.
-      "0717", "0272", "0527", "0267", "0525", "0450", "0718", "0273", "0528", "0268", "0526", "0452", "0741",
-      "0742", "0743", "0720", "0506", "0500", "0507", "0520", "0508", "0274", "0453", "1453", "2453", "0595",
-      "0200", "0698",
-      // Foreign income.
-      "1045", "1044", "0470", "1055", "1054", "0474", "1065", "1064", "0469", "1085", "1084", "0584", "0464",
-      "0945", "0890", "1892", "2892", "1893", "2893"};
   TIndRec& r = s.Kunde().RecInd;
   struct TGemt {
     TFeltCelle* Celle;
@@ -271,11 +296,25 @@ void ClearAfdoedPersonData(TKundeSession& s, int person, const std::string& prog
     TFeltCelle& c = r.Belob(sted->Ofs);
     gemt.push_back({&c, {c.At(person, 1), c.At(person, 2)}});
   }
+  // What the record keeps of the person outside the field objects: the order word and the flag
+  // bytes; and the customer's: the common flags and the mark of its foreign-income record, which
+  // sits in person 1's cell of field 2088 and which the reset of person 1 would clear.
+  TKundeRec& k = s.Kunde();
+  const int16_t ord = k.PersonOrd[person - 1];
+  uint8_t flag[sizeof k.PersonFlag[0]];
+  std::memcpy(flag, k.PersonFlag[person - 1], sizeof flag);
+  uint8_t faelles[sizeof k.FaellesFlag];
+  std::memcpy(faelles, k.FaellesFlag, sizeof faelles);
+  const int32_t komponentMark = k.GetKomponentMark();
   for (uint8_t kolonne = 1; kolonne <= 2; ++kolonne)
     InitZediData(s, static_cast<uint8_t>(person), kolonne, false, cZediKundeBeskrivelse, programIniFile);
   for (const TGemt& g : gemt) {
     g.Celle->At(person, 1) = g.Kolonne[0];
     g.Celle->At(person, 2) = g.Kolonne[1];
   }
+  k.PersonOrd[person - 1] = ord;
+  std::memcpy(k.PersonFlag[person - 1], flag, sizeof flag);
+  std::memcpy(k.FaellesFlag, faelles, sizeof faelles);
+  k.SetKomponentMark(komponentMark);
   CopyRecordToFelter(s.ZediKunde(), s.Kunde());
 }

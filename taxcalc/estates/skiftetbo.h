@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/exception.h"
 #include "data/doedsbo.h"
@@ -130,3 +131,7 @@ private:
 // master data's question). The caller marks the customer changed.
 class TKundeSession;
 void ClearAfdoedPersonData(TKundeSession& s, int person, const std::string& programIniFile = "");
+// The amount fields of a divided estate's deceased (column 1) that hold an amount no computation
+// reads: neither kept by the clearing nor taken into the estate. The deceased's income before the
+// death counts only as the taxable income of field 0454, which the estate computation takes.
+std::vector<std::string> AfdoedesUbrugteFelter(TKundeSession& s, int person);

@@ -36,6 +36,9 @@ void BeregnMellemskat(TZediBeregning& b, int /*passPerson*/) {
     for (int i = 0; i < 2; ++i)
       w.Mellemskat[i] = static_cast<double>(
           (static_cast<long double>(w.MellemskatGrundlag[i]) - graense - w.MellemskatGraenseFraAegtefaelle[i]) * sats);
+    // The business module's rule passes the negative amount on for a spouse outside the researcher
+    // scheme; both builds run this one kernel, and it keeps the tax module's rule (a researcher of
+    // code 2 passes it on), as the main body of both builds' figures must agree.
     for (int i = 0; i < 2; ++i) {
       const int q = 1 - i;
       if (w.Mellemskat[i] < 0 && w.Mellemskat[q] > 0 && k.Forskerordning[i] >= 2) {

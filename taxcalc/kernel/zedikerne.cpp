@@ -206,7 +206,13 @@ void BeregnPersonSkatter(TZediBeregning& b, IAegtefaelleTrin& aegtefaelle, int p
   GemSaet7(w.ZediFoerOverfoersel, w);                                            // 22
 
   BeregnPersonfradrag(b);                                                        // 23
-  if (faelles) ModregnNegativTopskat(w, foerste, anden);
+  // Each build moves in the order its rules give. No figure depends on the order today: no top
+  // tax is negative here (its bases and the capital share are not below 0, and the allowances
+  // take a tax down to 0 at most), so the move only guards what a later rule might bring.
+  if (faelles) {
+    if (b.Kunde.Profil().NegativTopskatEfterMarkering) ModregnNegativTopskat(w, foerste, anden);
+    else ModregnNegativTopskat(w, 2, 1);
+  }
   ModregnNegativIndkomstskat(b, true);
   GemSaet4(w.ZediEfterOverfoersel1, w);
   if (faelles) {

@@ -94,6 +94,10 @@ public:
 
   // Saves the open customer without its master data after the properties are stored; none
   // leaves the saving to whoever runs the computation. A trial computation never saves. A failed save raises Exception.
+  // No program sets it, though the rule saves here: the modules write a customer only when the
+  // user saves (or answers the close question), since a computation that a printout or a preview
+  // starts must not write the file behind the user's back, a new customer has no file yet, and the
+  // stored property results come back with every computation; the tools save once at the end.
   std::function<bool(TKundeSession&)> GemKunde;
 
 private:

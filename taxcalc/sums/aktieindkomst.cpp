@@ -291,6 +291,9 @@ void CalcAktieIndkomst(TZediBeregning& b, int kolonne) {
     b.Grundlag.AktieIndkEfterFradrag[i] = s.B(cBlokAktieIndkEfterTab) - fr;
   }
 
+  // The conversion library's rule takes the two limits the other way round (L1 the upper, L2 the
+  // lower), which for a single person with 100 000 and a loss of 30 000 gives a negative middle
+  // band; the one routine of all builds keeps the tax module's order, the band between the limits.
   double hoej[3], hoejAfr[2], hoejRest[2], lav[3], lavAfr[2], lavRest[2];          // 8
   FordelVedGraense(sammen, tilDeling, b.Tabeller.AktieGraenseHoej[aarIndeks], hoej, hoejAfr, hoejRest);
   FordelVedGraense(sammen, tilDeling, b.Tabeller.AktieGraenseLav[aarIndeks], lav, lavAfr, lavRest);

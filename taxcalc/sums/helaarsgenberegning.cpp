@@ -270,11 +270,14 @@ std::string HelaarSikkerhedskopi(const std::string& fileName) {
   return folder + "/" + kopi;
 }
 
+void GenberegnHelaar(TZediBeregning& b, uint8_t personValg, uint8_t mode, bool fremdrift) {
+  if (personValg > 2) throw ERangeError("Personvalg uden for 0..2: " + std::to_string(personValg));
+  TGenberegning(b, mode, fremdrift).Koer(personValg == 2 ? 2 : 1, personValg == 1 ? 1 : 2);
+}
+
 bool GenberegnHelaarstal(TZediBeregning& b, const std::string& folder, const std::string& fileName,
                          uint8_t personValg, uint8_t mode, bool fremdrift) {
   if (personValg > 2) throw ERangeError("Personvalg uden for 0..2: " + std::to_string(personValg));
-  const int fra = personValg == 2 ? 2 : 1, til = personValg == 1 ? 1 : 2;
-
   const std::string kopi = HelaarSikkerhedskopi(fileName);
   bool kopieret = false;
   if (!kopi.empty()) {
@@ -290,6 +293,6 @@ bool GenberegnHelaarstal(TZediBeregning& b, const std::string& folder, const std
               fileName + ".");
     return false;
   }
-  TGenberegning(b, mode, fremdrift).Koer(fra, til);
+  GenberegnHelaar(b, personValg, mode, fremdrift);
   return true;
 }

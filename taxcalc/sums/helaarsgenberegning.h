@@ -28,6 +28,9 @@ inline constexpr int cHelaarTrin = 470;
 // cannot be made.
 std::string HelaarSikkerhedskopi(const std::string& fileName);
 
+// The recomputation itself, for a caller that writes the customer only at the end.
+void GenberegnHelaar(TZediBeregning& b, uint8_t personValg, uint8_t mode, bool fremdrift = false);
+
 // Recomputes for person selector 0 (both), 1 or 2 of b's customer, whose file is Folder +
 // FileName. With Fremdrift every step advances the progress gauge (count / 470 in per cent while
 // that is at most 100). When the safety copy cannot be made nothing is recomputed, the user is

@@ -67,6 +67,8 @@ private:
     if (E.UdlSkatBetalt < 0) return Fejl(35010, "Betalt skat i udlandet må ikke være negativ");
     if (E.KoebtIAar && !Indtastet(E.IndflytDato))
       return Fejl(35090, "Indflytningsdato skal udfyldes - evt. med et forventet tidspunkt");
+    // The rule's own text asks for the takeover date, which a sale leaves alone: the remark names
+    // the missing moving-out date, as its twin 35090 names the moving-in date.
     if (E.SolgtIAar && !Indtastet(E.FraflytDato))
       return Fejl(35091, "Udflytningsdato skal udfyldes - evt. med et forventet tidspunkt");
     const std::string aar = std::to_string(D.Aar);

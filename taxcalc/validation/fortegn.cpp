@@ -87,17 +87,6 @@ constexpr TBladFelt kBladFelter[] = {{641, 1}, {643, 2},  {645, 3},  {647, 4},  
 
 }  // namespace
 
-const std::vector<std::string>& VirksomhedsNoegler() {
-  static const std::vector<std::string> noegler = [] {
-    std::vector<std::string> r;
-    for (const TFortegnSektion& s : kSektioner)
-      if (s.Kode == cSektionVirksomhed)
-        for (const TFortegnFelt& f : s.Felter) r.push_back(f.Key[0] ? std::string(f.Key) : FireCifre(f.Nr));
-    return r;
-  }();
-  return noegler;
-}
-
 bool CheckIkkeNegativ(uint16_t fieldNo, double value, TBemaerkning& bem) {
   if (value >= 0.0) return true;
   bem.Number = static_cast<uint16_t>(fieldNo + 50000);

@@ -42,9 +42,6 @@ bool CheckFortegnRegnskabsBlad(int person, const TVirkRegnskOplRec& sheet, TBema
 // Every sheet for every person (sections 0 and 4 only); SheetNo gets the failing sheet.
 bool CheckFortegnRegnskabsopl(const TKontrolData& d, uint8_t sektion, TBemaerkning& bem, uint16_t& sheetNo);
 
-// Keys of the fields of the business-amounts section, in checking order.
-const std::vector<std::string>& VirksomhedsNoegler();
-
 // Every sheet for every person of the loop in sections 0 and 4; at the first sheet SheetCheck
 // refuses, SheetNo, Column 1, the person and the sheet's title.
 bool RegnskabsbladLoop(const TKontrolData& d, uint8_t sektion, const char* titel, TBemaerkning& bem, uint16_t& sheetNo,

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/numdate.h"
-#include "taxcalc/validation/fortegn.h"
+#include "taxcalc/driver/datatest.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TPersonOrdning PersonBeloeb(const TKontrolData& d, int p, int c) {
   b.OverskudFoerRenter = V("1221") + V("0213") + V("0296");
   b.AaretsOverskud = V("0221") - V("0435") - V("0473") + V("0237") + V("0246") + V("0213") - V("0488") +
                      V("2020") + V("0296") + V("0297");
-  b.Kapitalafkast = V("0432") + V("0440") + V("0415") + V("0418");
+  b.Kapitalafkast = V("0432") + V("0440") + V("0415") + (d.Profil->KapitalafkastMed0418 ? V("0418") : 0.0);
   b.OpsparetOverskud = V("0434") + V("0445") + V("0291");
   const char* haevet[5] = {"0205", "0226", "0227", "0241", "0230"};
   for (int i = 0; i < 5; ++i) b.Haevet[i] = V(haevet[i]);
@@ -108,9 +108,7 @@ int CheckOrdningBeloeb(uint8_t mode, uint8_t kind, uint8_t kolonne, uint8_t ordn
 }
 
 bool HarVirksomhedsBeloeb(const TKontrolData& d, int person, int kolonne) {
-  for (const std::string& key : VirksomhedsNoegler())
-    if (d.Bel(key, person, kolonne) != 0) return true;
-  return false;
+  return HarVirkAktivitet(*d.Felter, person, kolonne);
 }
 
 bool CheckOrdningsvalg(const TKontrolData& d, uint8_t mode, TBemaerkning& bem) {

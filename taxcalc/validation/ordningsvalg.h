@@ -28,5 +28,6 @@ int CheckOrdningBeloeb(uint8_t mode, uint8_t kind, uint8_t kolonne, uint8_t ordn
 
 bool CheckOrdningsvalg(const TKontrolData& d, uint8_t mode, TBemaerkning& bem);
 
-// Any business amount of the person in the column is not 0.
+// Any business-activity field of the person in the column is not 0 (the printouts' list, not the
+// sign check's business section, which checks other fields).
 bool HarVirksomhedsBeloeb(const TKontrolData& d, int person, int kolonne);

@@ -21,6 +21,8 @@ const TUdlandIkkeNegativ kLoenNegativ[] = {
     {40608, loen::FradragLogi, "Fradrag for udgifter til logi _", kNegativ, ""},
     {40609, loen::ObligSocialeBidrag, "Obligatoriske sociale bidrag - må ikke være negativ", "", ""},
     {40610, loen::LoenBagud, "Løn _", kNegativ, ""},
+    // The business module's rule list leaves out these four, the tax module's has them: one table
+    // checks the record in both, as a negative withheld contribution or one-off amount is as wrong.
     {40611, loen::IndeholdtAMBidrag, "Indeholdt AM-bidrag - må ikke være negativ", "", ""},
     {40612, loen::IndeholdtSPBidrag, "Indeholdt SP-bidrag - må ikke være negativ", "", ""},
     {40613, loen::Engangsindtaegter, "Engangsindtægter - må ikke være negativ", "", ""},

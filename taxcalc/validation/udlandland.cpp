@@ -41,6 +41,8 @@ const TUdlandIkkeNegativ kTrin1[] = {
     {40732, land::BetaltZediRenter, "Betalt skat af renter - må ikke være negativ", "", ""},
     {40733, land::BetaltZediRoyalty, "Betalt skat af royalty - må ikke være negativ", "", ""},
     {40734, land::LoenBagudDansk, kLoenStreg, kNegativ, ""},
+    // The business module's rule list leaves out these four, the tax module's has them: one table
+    // checks the record in both, as a negative withheld contribution or one-off amount is as wrong.
     {40735, land::IndeholdtAMBidrag, "Indeholdt AM-bidrag - må ikke være negativ", "", ""},
     {40736, land::IndeholdtSPBidrag, "Indeholdt SP-bidrag - må ikke være negativ", "", ""},
     {40737, land::Engangsindtaegter, "Engangsindtægter - må ikke være negativ", "", ""},

@@ -1368,16 +1368,9 @@ void TfStamData::TQOk1Click() {
   CheckKommuneFindes();
   FKunde.NulstilBeregnet();
   KopierDoedsdatoer();
-  std::array<int32_t, 2> dage{};
-  std::array<bool, 2> skiftet{}, uskiftet{}, omregn{};
-  std::array<uint8_t, 2> psl14{};
-  for (int p = 0; p < 2; ++p) {
-    dage[p] = CalcLiableDays(FRec, p + 1);
-    skiftet[p] = IsSkiftetBoPerson(p + 1, FRec.DodPerson, FRec.DodSkifte);
-    uskiftet[p] = IsUskiftetBoPerson(p + 1, FRec.DodPerson, FRec.DodSkifte);
-    psl14[p] = FRec.DelAarPsl14[p];
-    omregn[p] = FRec.BegrDelAarOmregning[p] != 0;
-  }
+  const THelaarGrundlag helaar = HelaarGrundlag(FRec);
+  std::array<bool, 2> skiftet{};
+  for (int p = 0; p < 2; ++p) skiftet[p] = IsSkiftetBoPerson(p + 1, FRec.DodPerson, FRec.DodSkifte);
   const uint8_t doedPerson = FRec.DodPerson;
   const uint32_t regnStart = FRec.RegnskPerFra, regnSlut = FRec.RegnskPerTil;
   const bool begr = FRec.FBegrSkpl != 0;
@@ -1389,8 +1382,7 @@ void TfStamData::TQOk1Click() {
     GetStamdata(blok);
     const int v = ValiderStamdata();
     resultat = v == 1 ? TModalResult::mrOk : v == 2 ? TModalResult::mrCancel : TModalResult::mrNone;
-    if (resultat == TModalResult::mrOk) Konsekvenser(dage, skiftet, uskiftet, omregn, psl14, doedPerson, regnStart,
-                                                     regnSlut, begr);
+    if (resultat == TModalResult::mrOk) Konsekvenser(helaar, skiftet, doedPerson, regnStart, regnSlut, begr);
   } catch (...) {
     blok = gemt;
     throw;
@@ -1403,10 +1395,8 @@ void TfStamData::TQOk1Click() {
   if (resultat != TModalResult::mrNone) SetModalResult(resultat);
 }
 
-void TfStamData::Konsekvenser(const std::array<int32_t, 2>& dage, const std::array<bool, 2>& skiftet,
-                              const std::array<bool, 2>& uskiftet, const std::array<bool, 2>& omregn,
-                              const std::array<uint8_t, 2>& psl14, uint8_t doedPerson, uint32_t regnStart,
-                              uint32_t regnSlut, bool begr) {
+void TfStamData::Konsekvenser(const THelaarGrundlag& helaar, const std::array<bool, 2>& skiftet, uint8_t doedPerson,
+                              uint32_t regnStart, uint32_t regnSlut, bool begr) {
   TStamdataRec& r = FKunde.BlokRec();
   if (HasSkiftetBo(r.DodPerson, r.DodSkifte) &&
       (IsSkiftetBoPerson(1, r.DodPerson, r.DodSkifte) || IsSkiftetBoPerson(2, r.DodPerson, r.DodSkifte))) {
@@ -1469,14 +1459,8 @@ void TfStamData::Konsekvenser(const std::array<int32_t, 2>& dage, const std::arr
       }
     }
   }
-  std::array<bool, 2> behov{};
-  for (int p = 0; p < 2; ++p)
-    behov[p] = CalcLiableDays(r, p + 1) != dage[p] || r.DelAarPsl14[p] != psl14[p] ||
-               IsUskiftetBoPerson(p + 1, r.DodPerson, r.DodSkifte) != uskiftet[p] ||
-               (r.BegrDelAarOmregning[p] != 0) != omregn[p];
-  const bool begrSkift = (r.FBegrSkpl != 0) != begr;
-  if (behov[0] || behov[1] || begrSkift)
-    FKunde.GenberegnHelaar((behov[0] && behov[1]) || begrSkift ? 0 : behov[0] ? 1 : 2);
+  const int personer = HelaarGenberegningPersoner(helaar, r);
+  if (personer >= 0) FKunde.GenberegnHelaar(static_cast<uint8_t>(personer));
 }
 
 bool TfStamData::FuresoeSpaerrer() {

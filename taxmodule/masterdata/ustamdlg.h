@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/helaar.h"
 #include "data/nystamdata.h"
 #include "data/stamdatarec.h"
 #include "data/zedikunde.h"
@@ -233,10 +234,8 @@ private:
   // The question with the buttons "&Gift" (Yes) and "&Samboende" (No).
   TModalResult AskCivilstand();
   // What a confirmed change does to the rest of the customer, given the values before.
-  void Konsekvenser(const std::array<int32_t, 2>& dage, const std::array<bool, 2>& skiftet,
-                    const std::array<bool, 2>& uskiftet, const std::array<bool, 2>& omregn,
-                    const std::array<uint8_t, 2>& psl14, uint8_t doedPerson, uint32_t regnStart,
-                    uint32_t regnSlut, bool begr);
+  void Konsekvenser(const THelaarGrundlag& helaar, const std::array<bool, 2>& skiftet, uint8_t doedPerson,
+                    uint32_t regnStart, uint32_t regnSlut, bool begr);
 
   uint16_t FAar;
   double FBegrPctStd;

@@ -371,6 +371,23 @@ TEST(Tables, Lookups) {
   EXPECT_FALSE(Rec7Flag6Is1(102, recs));
 }
 
+// A field has lines for person 2, column 1 only: the tables ask for the person and column given,
+// and of the pairs only the first integer is a field.
+TEST(Tables, AnyFieldHasLines) {
+  const TFeltLinjeTal linjer = [](int32_t felt, int person, int kolonne) {
+    return felt == 415 && person == 2 && kolonne == 1 ? 3 : 0;
+  };
+  const int32_t ints[] = {200, 415};
+  const TIntPair pairs[] = {{200, 415}, {415, 1}};
+  const TIntPair andre[] = {{200, 415}};
+  EXPECT_TRUE(AnyFieldHasLines(ints, 2, 1, linjer));
+  EXPECT_FALSE(AnyFieldHasLines(ints, 1, 1, linjer));
+  EXPECT_FALSE(AnyFieldHasLines(ints, 2, 2, linjer));
+  EXPECT_FALSE(AnyFieldHasLines({}, 2, 1, linjer));
+  EXPECT_TRUE(AnyPairFieldHasLines(pairs, 2, 1, linjer));
+  EXPECT_FALSE(AnyPairFieldHasLines(andre, 2, 1, linjer));
+}
+
 }  // namespace
 
 TEST(KundeSideFilNavn, WholeSerialNumber) {

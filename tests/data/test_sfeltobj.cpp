@@ -139,11 +139,14 @@ TEST_P(FeltKinds, InitValuesGivesTheValuesOfANewObject) {
   EXPECT_EQ(RecordOf(*f), RecordOf(*blank));
 }
 
-TEST_P(FeltKinds, PersonOutsideOneTwoIsARangeError) {
+// The kinds with one value per person check the column too: a wrong one changes nothing.
+TEST_P(FeltKinds, PersonOrColumnOutsideOneTwoIsARangeError) {
   auto f = GetParam().Make();
   const std::string before = RecordOf(*f);
   EXPECT_THROW(f->InitValue(0, 1), ERangeError);
   EXPECT_THROW(f->InitValue(3, 1), ERangeError);
+  EXPECT_THROW(f->InitValue(1, 3), ERangeError);
+  EXPECT_THROW(f->InitValue(1, 0), ERangeError);
   EXPECT_EQ(RecordOf(*f), before);
 }
 

@@ -395,6 +395,18 @@ const TRegelCase kRegler[] = {
        k.Set("0221", 1, 1, 10);
        k.Set("0221", 2, 1, 10);
      }, Ordning(0), 30101, 0, 1},
+    // The tax module's capital return takes in field 0418, the business module's leaves it out.
+    {"SchemeCapitalReturnTakesField0418", [](TKontrolKunde& k) {
+       k.Byte("0184", 1, 1);
+       k.Set("0221", 1, 1, 100);
+       k.Set("0418", 1, 1, 150);
+     }, Ordning(0), 30001, 1, 1},
+    {"BusinessSchemeCapitalReturnWithoutField0418", [](TKontrolKunde& k) {
+       k.D.Profil = &cVirkProfil;
+       k.Byte("0184", 1, 1);
+       k.Set("0221", 1, 1, 100);
+       k.Set("0418", 1, 1, 150);
+     }, Ordning(0), 0},
     {"SchemeCapitalReturnLimitShowsTheAmounts", [](TKontrolKunde& k) {
        k.Byte("0184", 1, 2);
        k.Set("0432", 1, 1, 1000);
@@ -549,6 +561,35 @@ TEST_P(Regel, GivesItsRemark) {
 
 INSTANTIATE_TEST_SUITE_P(Kontrol, Regel, ::testing::ValuesIn(kRegler),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Spouses of an undivided estate on different schemes: person 2 counts as having a business by
+// any one of the 43 business-activity fields, in either module; the fields the sign check's
+// business section has beyond them do not count.
+TEST(Ordningsvalg, UndividedEstateCountsTheBusinessActivityFields) {
+  const char* aktivitet[] = {"0213", "0221", "0874", "0237", "0246", "0440", "0445", "0205", "0226", "0227", "0241",
+                             "0230", "0236", "0257", "0269", "0270", "0276", "0277", "0278", "0280", "0431", "0432",
+                             "0434", "0435", "0438", "0467", "0473", "0488", "0531", "0593", "0598", "0215", "0931",
+                             "0825", "0895", "2001", "0296", "0297", "0415", "0418", "0291", "0289", "0292"};
+  const char* kunFortegn[] = {"0235", "0605", "0835", "0424", "0209", "0211", "0220", "0422", "0203", "0206", "0208"};
+  for (const TBeregningsProfil* profil : {&cSkatteProfil, &cVirkProfil}) {
+    auto check = [&](const char* felt) {
+      TKontrolKunde k;
+      k.D.Profil = profil;
+      Gift(k);
+      k.S.BerParam().UskiftetBo = 1;
+      k.Byte("0184", 1, 1);
+      k.Byte("0184", 2, 3);
+      k.Set("0237", 1, 1, 100000);
+      k.Set(felt, 2, 1, 50000);
+      TBemaerkning b;
+      CheckOrdningsvalg(k.D, 0, b);
+      return b.Number;
+    };
+    const char* modul = profil == &cVirkProfil ? "business" : "tax";
+    for (const char* felt : aktivitet) EXPECT_EQ(check(felt), 30101) << modul << " " << felt;
+    for (const char* felt : kunFortegn) EXPECT_EQ(check(felt), 0) << modul << " " << felt;
+  }
+}
 
 // The country check refreshes the pension relief methods of the section it is given (the
 // per-country entry form's, which it then stores) from the country table, which the computation's

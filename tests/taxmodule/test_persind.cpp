@@ -55,6 +55,37 @@ protected:
   }
 };
 
+// The deceased's wage without contribution paid on account (remark 920) answered "Ja" when the
+// window is closed is not asked again on the same figures, even after an edit that came back to
+// them; other figures ask it again.
+TEST_F(PersIndTest, AnEstateRemarkAnsweredJaHoldsUntilTheFiguresChange) {
+  MakeKunde([](TStamdataRec& r) {
+    r.CivilSt = 1;
+    r.DodPerson = 2;
+    r.DodSkifte = 2;
+    r.DoedDato[0] = r.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+  }, 1, 0);
+  const auto lukMed = [&](std::initializer_list<const char*> beloeb) {
+    TfPersInd& f = Pers();
+    f.show();
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+    for (const char* b : beloeb) EXPECT_TRUE(Type(f, Row(f, 7201, 0), 3, b));
+    EXPECT_TRUE(f.close());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int n = 0;
+    for (const std::string& q : Prompt->Questions)
+      n += q.find("Der er indtastet lønindkomst for afdøde,") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(lukMed({"100.000"}), 1);
+  EXPECT_EQ(lukMed({"120.000", "100.000"}), 0) << "answered Ja on these figures";
+  EXPECT_EQ(lukMed({"120.000"}), 1) << "asked again on other figures";
+}
+
 TEST_F(PersIndTest, SalaryTypedComputesAsTheGoldenSinglePerson) {
   const std::string path = MakeKunde([](TStamdataRec& r) { r.Medlem[0] = 0, r.KommuneNr[0] = r.KommuneNr[1] = 0; }, 1, 0);
   TfPersInd& f = Pers();

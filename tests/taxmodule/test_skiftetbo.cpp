@@ -199,3 +199,26 @@ TEST(ClearAfdoedPersonData, KeepsTheListedFieldsOfThePersonOnly) {
   s.AllocGlobalRecords();
   EXPECT_THROW(ClearAfdoedPersonData(s, 3), ERangeError);
 }
+
+// What the record keeps beside the field objects survives the clearing: the person's order word
+// and flag bytes, the common flags, and the mark that the customer has a foreign-income record
+// (in person 1's cell of field 2088), without which the kept foreign income would be lost.
+TEST(ClearAfdoedPersonData, KeepsTheRecordValuesOutsideTheFields) {
+  TKundeSession s;
+  s.AllocGlobalRecords();
+  InitZediData(s, 0, 0, false, cZediKundeBeskrivelse);
+  TKundeRec& k = s.Kunde();
+  k.PersonOrd[0] = 7;
+  k.PersonFlag[0][2] = 0;
+  k.PersonFlag[0][4] = 5;
+  k.FaellesFlag[1] = 0;
+  k.SetKomponentMark(1);
+  k.Tekst69[0][0].Set("Tekst");
+  ClearAfdoedPersonData(s, 1);
+  EXPECT_EQ(k.PersonOrd[0], 7);
+  EXPECT_EQ(k.PersonFlag[0][2], 0);
+  EXPECT_EQ(k.PersonFlag[0][4], 5);
+  EXPECT_EQ(k.FaellesFlag[1], 0);
+  EXPECT_EQ(k.GetKomponentMark(), 1);
+  EXPECT_EQ(k.Tekst69[0][0].Get(), "");  // the person's texts go with the income data
+}

@@ -7,6 +7,11 @@
 #include <QTest>
 #include <QTimer>
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "base/numdate.h"
 #include "data/doedsbo.h"
@@ -15,6 +20,7 @@
 #include "shellfixture.h"
 #include "taxmodule/exchange/uimportk.h"
 #include "taxmodule/masterdata/ustamdlg.h"
+#include "tools/kvcalc/kvcalcrun.h"
 
 TEST_F(ShellTest, NewCustomerThroughTheMasterDataDialog) {
   MakeForm();
@@ -145,5 +151,73 @@ TEST_F(ShellTest, EscapeClosesTheMasterDataDialogAsAnnullerDoes) {
     Form->mRedigerkundeClick();
     EXPECT_TRUE(lukket);
     EXPECT_EQ(Prompt->Questions, std::vector<std::string>{});
+  }
+}
+
+// A customer whose wage was typed before the death or the part year was chosen: the master data
+// confirmed in the window and the same master data given to kvcalc give the same full-year
+// columns and taxes, each file computed by the tool afterwards.
+TEST_F(ShellTest, MasterDataOfTheWindowAndOfKvcalcComputeAlike) {
+  struct TCase {
+    const char* Navn;
+    std::vector<std::string> Stamdata;
+    std::function<void(TfStamData&)> Dialog;
+  };
+  const TCase cases[] = {
+      {"undivided estate",
+       {"DodPerson=2", "DodSkifte=2", "DoedDato/1=30.06.2009"},
+       [](TfStamData& d) {
+         d.DodPersonRadio->Click(1);
+         d.BoetRadio->Click(1);
+         d.DoedDato[0]->setText("30.06.2009");
+       }},
+      {"part year", {"SkplSlut/1=30.06.2009"}, [](TfStamData& d) { d.DelAarSlut[0]->setText("30.06.2009"); }},
+  };
+  auto kvcalc = [](std::vector<std::string> args) {
+    std::ostringstream out, err;
+    const int kode = RunKvcalc(args, out, err);
+    EXPECT_EQ(kode, 0) << err.str();
+    return out.str();
+  };
+  const std::vector<std::string> vis = {"--compute", "--print", "1201/1/2", "--print", "1201/2/2", "--print",
+                                        "ZediIAlt/1", "--print", "ZediIAlt/2"};
+  int n = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    // Files of their own: the window still holds the last case's customer.
+    const std::string nr = std::to_string(60000 + 10 * ++n);
+    const std::string vindue = Dir.DataFile(nr + "1.9D1"), tool = Dir.DataFile(nr + "2.9D1");
+    std::filesystem::remove(vindue);
+    std::filesystem::remove(tool);
+    kvcalc({"--new", vindue, "--stamdata", "KommuneNr/1=101", "--stamdata", "KommuneNr/2=101", "--set",
+            "1201/1=200.000", "--set", "1201/2=300.000"});
+    std::filesystem::copy_file(vindue, tool);
+    std::vector<std::string> args = {tool};
+    for (const std::string& x : c.Stamdata) args.insert(args.end(), {"--stamdata", x});
+    args.insert(args.end(), vis.begin(), vis.end());
+    const std::string afTool = kvcalc(args);
+
+    // The tool's runs first: the form's file readers are registered after them.
+    MakeForm();
+    Form->OpenKunde(vindue, true);
+    ASSERT_TRUE(Form->KundeOk);
+    RegisterStamData();
+    QTimer::singleShot(0, [&c] {
+      TfStamData* d = StamDataDialog();
+      ASSERT_NE(d, nullptr);
+      c.Dialog(*d);
+      d->TQOk1->click();
+    });
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes, TModalResult::mrYes};
+    Form->mRedigerkundeClick();
+    Form->SetDataChanged(true);
+    ASSERT_TRUE(Form->SaveKunde());
+    // A copy: the open customer's lock keeps the tool out of its file.
+    const std::string kopi = Dir.DataFile(nr + "3.9D1");
+    std::filesystem::copy_file(vindue, kopi, std::filesystem::copy_options::overwrite_existing);
+    std::vector<std::string> laes = {kopi};
+    laes.insert(laes.end(), vis.begin(), vis.end());
+    EXPECT_EQ(kvcalc(laes), afTool);
+    EXPECT_EQ(afTool.find("1201/1/2=200000"), std::string::npos) << afTool;
   }
 }

@@ -55,6 +55,7 @@ TEST_F(KvcalcTest, ExitCodesAndNothingSavedOnAFailure) {
       {{f, "--stamdata", "OprOpr=ABCD"}, 1, "højst 3 tegn"},
       {{f, "--stamdata", "CprNr1=3102701234"}, 1, "Fødselsdato-format er forkert"},
       {{f, "--stamdata", "CprNr1=01017012"}, 1, "Fødselsdato-format er forkert"},
+      {{f, "--udland", "5:Land=28"}, 1, "landekoden 28 findes ikke i landetabellen: 5:Land"},
       {{f, "--print", "Bundskat/1"}, 1, "--compute"},
       {{f, "--print", "Summer76/1"}, 1, "--compute"},
       {{f, "--set", "0433/1/1=46000,01", "--compute"}, 3, "20101"},
@@ -154,6 +155,102 @@ TEST_F(KvcalcTest, FieldAmountsAreReadAsDanishAmounts) {
     ASSERT_EQ(u.Kode, 0) << u.Err;
     EXPECT_EQ(u.Out, std::string("0201/1=") + c.Gemt + "\n");
   }
+}
+
+// Master data given to the tool count as the master data window's OK counts them: a deceased's
+// liability ends on the death date, and amounts already in the file are converted to full year
+// again. A file whose amounts came before its master data computes as one whose came after.
+TEST_F(KvcalcTest, MasterDataConvertTheFullYearColumnsAsTheWindowDoes) {
+  const struct {
+    const char* Navn;
+    std::vector<std::string> Stamdata;
+    const char* Helaar1201;  // 1201/1/2
+  } cases[] = {
+      {"undivided estate", {"DodPerson=2", "DodSkifte=2", "DoedDato/1=30.06.2009"}, "384000"},
+      // The divided estate's deceased: column 2 is a copy of column 1.
+      {"divided estate", {"DodPerson=2", "DodSkifte=1", "DoedDato/1=30.06.2009", "SkaeringsDato/1=30.06.2009"},
+       "200000"},
+      {"part year", {"SkplSlut/1=30.06.2009"}, "387049.723756906"},
+  };
+  const std::vector<std::string> felter = {"--set", "1201/1=200.000", "--set", "1201/2=300.000"};
+  const std::vector<std::string> vis = {"--print", "1201/1/2", "--print", "1201/2/2", "--print", "SkplSlut/1",
+                                        "--print", "ZediIAlt/1", "--print", "ZediIAlt/2"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    std::vector<std::string> stam;
+    for (const std::string& x : c.Stamdata) stam.insert(stam.end(), {"--stamdata", x});
+    std::filesystem::remove(NyFil);
+    std::vector<std::string> samlet = {NyFil, "--new"};
+    samlet.insert(samlet.end(), stam.begin(), stam.end());
+    samlet.insert(samlet.end(), felter.begin(), felter.end());
+    samlet.push_back("--compute");
+    samlet.insert(samlet.end(), vis.begin(), vis.end());
+    const TUdfald foerst = Kald(samlet);
+    ASSERT_EQ(foerst.Kode, 0) << foerst.Err;
+
+    std::filesystem::remove(NyFil);
+    std::vector<std::string> ny = {NyFil, "--new"};
+    ny.insert(ny.end(), felter.begin(), felter.end());
+    ASSERT_EQ(Kald(ny).Kode, 0);
+    std::vector<std::string> bagefter = {NyFil};
+    bagefter.insert(bagefter.end(), stam.begin(), stam.end());
+    bagefter.push_back("--compute");
+    bagefter.insert(bagefter.end(), vis.begin(), vis.end());
+    const TUdfald senere = Kald(bagefter);
+    ASSERT_EQ(senere.Kode, 0) << senere.Err;
+    EXPECT_EQ(senere.Out, foerst.Out);
+    EXPECT_NE(foerst.Out.find("SkplSlut/1=30.06.2009"), std::string::npos) << foerst.Out;
+    EXPECT_NE(foerst.Out.find(std::string("1201/1/2=") + c.Helaar1201), std::string::npos) << foerst.Out;
+  }
+  // The deceased's end given otherwise is replaced by the death date, and said.
+  const TUdfald u = Kald({Fil, "--stamdata", "DodPerson=2", "--stamdata", "DoedDato/1=30.06.2009", "--stamdata",
+                          "SkplSlut/1=31.12.2009", "--print", "SkplSlut/1"});
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_EQ(u.Out, "SkplSlut/1=30.06.2009\n");
+  EXPECT_NE(u.Err.find("SkplSlut/1 erstattes af dødsdatoen 30.06.2009"), std::string::npos) << u.Err;
+}
+
+// A treaty country's method comes from the country table; a method given otherwise is said to be
+// replaced, one the table agrees with or section 4's (no treaty country) stands without a word.
+TEST_F(KvcalcTest, AMethodTheCountryTableReplacesIsSaid) {
+  const struct {
+    std::vector<std::string> Udland;
+    const char* Err;  // empty: nothing said
+  } cases[] = {
+      {{"5:Land=5", "5:Metode=1"}, "5:Metode=1 erstattes af metode 3 fra landetabellen for landekode 5"},
+      {{"5:Land=5", "5:Metode=3"}, ""},
+      {{"4:Land=5", "4:Metode=1"}, ""},
+      {{"5:Land=1", "5:Metode=4"}, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {Fil};
+    for (const std::string& u : c.Udland) args.insert(args.end(), {"--udland", u});
+    SCOPED_TRACE(c.Udland[0] + " " + c.Udland[1]);
+    const TUdfald u = Kald(args);
+    ASSERT_EQ(u.Kode, 0) << u.Err;
+    if (*c.Err) EXPECT_NE(u.Err.find(c.Err), std::string::npos) << u.Err;
+    else EXPECT_EQ(u.Err.find("erstattes"), std::string::npos) << u.Err;
+  }
+}
+
+// A divided estate's deceased is computed from the estate alone: a wage left in the person's
+// fields is told as unused, with where the income before the death belongs; the estate's own
+// field 0454 is not named, nor anything when the fields are empty.
+TEST_F(KvcalcTest, OrdinaryAmountsOfADividedEstatesDeceasedAreToldUnused) {
+  const std::vector<std::string> bo = {"--stamdata", "DodPerson=2", "--stamdata", "DodSkifte=1",
+                                       "--stamdata", "DoedDato/1=30.06.2009", "--stamdata",
+                                       "SkaeringsDato/1=30.06.2009"};
+  std::vector<std::string> args = {Fil};
+  args.insert(args.end(), bo.begin(), bo.end());
+  args.insert(args.end(), {"--set", "0454/1=150.000", "--compute"});
+  const TUdfald u = Kald(args);
+  ASSERT_EQ(u.Kode, 0) << u.Err;
+  EXPECT_NE(u.Err.find("person 1 er afdød i skiftet bo; beløbene i felt 0201, 1201"), std::string::npos) << u.Err;
+  EXPECT_NE(u.Err.find("hører i felt 0454"), std::string::npos) << u.Err;
+  EXPECT_EQ(u.Err.find("0454,"), std::string::npos) << u.Err;
+  const TUdfald tom = Kald({Fil, "--set", "1201/1/1=0", "--compute"});
+  ASSERT_EQ(tom.Kode, 0) << tom.Err;
+  EXPECT_EQ(tom.Err.find("skiftet bo"), std::string::npos) << tom.Err;
 }
 
 TEST_F(KvcalcTest, HelpNamesEveryKindOfMember) {

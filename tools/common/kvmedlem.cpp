@@ -12,6 +12,7 @@
 #include "base/cp1252.h"
 #include "base/numdate.h"
 #include "data/feltcelle.h"
+#include "data/helaar.h"
 #include "tools/common/kvtool.h"
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
   TMedlem{#m, offsetof(R, m), art, sizeof(R::m[0]), static_cast<int>(std::extent_v<decltype(R::m)>), \
           sizeof(R::m[0])}
 #define KV_SATS(m)                                                                                        \
-  TMedlem{#m, offsetof(TStamdataRec, Satser) + offsetof(TStamSatser, m), 'D', sizeof(double), 2, \
+  TMedlem{#m, offsetof(TStamdataRec, Satser) + offsetof(TStamSatser, m), 'R', sizeof(double), 2, \
           sizeof(TStamSatser)}
 #define S_ONE(m, art) KV_ONE(TStamdataRec, m, art)
 #define S_ARR(m, art) KV_ARR(TStamdataRec, m, art)
@@ -37,7 +38,7 @@ constexpr TMedlem kStamMedlemmer[] = {
             sizeof(TStamdataRec::Adresse[0]), 4, sizeof(TStamdataRec::Adresse[0][0])},
     S_ARR(PostNr, 'I'), S_ARR(ByNavn, 'S'), S_ARR(KommuneNavn, 'S'), S_ARR(Telefon, 'S'),
     S_ONE(Ukendt1153, 'U'), S_ARR(Medlem, 'B'), S_ARR(IndUdMeldtDato, 'T'), S_ARR(SelvDef, 'B'),
-    KV_SATS(KommunePct), KV_SATS(KirkePct), KV_SATS(AmtPct), S_ARR(BegrPct, 'D'), S_ARR(OpdaterSatser, 'B'),
+    KV_SATS(KommunePct), KV_SATS(KirkePct), KV_SATS(AmtPct), S_ARR(BegrPct, 'R'), S_ARR(OpdaterSatser, 'B'),
     S_ONE(DodPerson, 'B'), S_ONE(DodSkifte, 'B'), S_ONE(DodSamliv, 'B'), S_ONE(DodGift, 'B'),
     S_ARR(SkplStart, 'T'), S_ARR(SkplSlut, 'T'), S_ONE(RegnskPerFra, 'L'), S_ONE(RegnskPerTil, 'L'),
     S_ONE(Ukendt1249, 'U'), S_ONE(SammeAdresse, 'B'), S_ONE(FBegrSkpl, 'B'), S_ARR(AutoKommune, 'B'),
@@ -50,12 +51,12 @@ constexpr TMedlem kStamMedlemmer[] = {
 
 constexpr TMedlem kEjdMedlemmer[] = {
     E_ONE(Art, 'B'), E_ONE(IDanmark, 'B'), E_ONE(EjendomsNr, 'S'), E_ONE(Vaerdi9, 'W'), E_ARR(Adresse, 'S'),
-    E_ONE(FoerJuli1998, 'B'), E_ARR(Andel, 'D'), E_ONE(OvertagetDato, 'T'), E_ONE(AfstaaetDato, 'T'),
+    E_ONE(FoerJuli1998, 'B'), E_ARR(Andel, 'R'), E_ONE(OvertagetDato, 'T'), E_ONE(AfstaaetDato, 'T'),
     E_ONE(Ubrugt236, 'U'), E_ONE(LandTekst, 'S'), E_ONE(LandKode, 'I'), E_ONE(LandNavn, 'S'),
     E_ONE(LempelseValg, 'B'), E_ONE(UdlSkatBetalt, 'D'), E_ONE(KoebtIAar, 'B'), E_ONE(SolgtIAar, 'B'),
     E_ONE(Ubrugt334, 'U'), E_ONE(CivilSt, 'B'), E_ONE(Samlevende, 'B'), E_ARR(Pensionsalder, 'B'),
-    E_ONE(Ubrugt339, 'U'), E_ONE(KommuneNr, 'H'), E_ONE(KoebsaftaleDato, 'T'), E_ONE(UdlejetDelPct, 'D'),
-    E_ONE(DageUdlejDel, 'I'), E_ONE(DageUdlejHel, 'I'), E_ONE(ErhvervPct, 'D'), E_ONE(DageErhverv, 'I'),
+    E_ONE(Ubrugt339, 'U'), E_ONE(KommuneNr, 'H'), E_ONE(KoebsaftaleDato, 'T'), E_ONE(UdlejetDelPct, 'R'),
+    E_ONE(DageUdlejDel, 'I'), E_ONE(DageUdlejHel, 'I'), E_ONE(ErhvervPct, 'R'), E_ONE(DageErhverv, 'I'),
     E_ARR(Supplerende, 'S'), E_ONE(FraAegtefaelle, 'B'), E_ARR(ManuelZedi, 'D'), E_ARR(EfterLevTilEP, 'B'),
     E_ARR(EftLonForPens, 'B'), E_ONE(AntalVaerdier, 'B'), E_ONE(DageErhvUdlejFlereAar, 'I'), E_ONE(Fredet, 'B'),
     E_ONE(StemmerMedRegister, 'B'), E_ONE(BrugBegraensning, 'B'), E_ARR(SidsteAarsZedi, 'D'),
@@ -68,9 +69,9 @@ constexpr TMedlem kEjdMedlemmer[] = {
     E_ARR(EjdPensionAftrapning, 'D'), E_ARR(EjdBegraensning, 'D'), E_ARR(EjdFastFrossetNedslag, 'D'),
     E_ARR(EjdUdlejetDel, 'D'), E_ARR(EjdUdlejetHel, 'D'), E_ARR(EjdErhvUdlejning, 'D'), E_ARR(EjdErhvervsDel, 'D'),
     E_ARR(EjdUbeboelig, 'D'), E_ARR(EjdZediEjendom, 'D'), E_ARR(EjdVrdZediTilNaesteAar, 'D'),
-    E_ONE(Person1Ejer, 'B'), E_ARR(EjdDage, 'D'), E_ARR(EjdZediAndel, 'D'), E_ARR(EjdLempelseAndel, 'D'),
-    E_ARR(EjdZediAndelNetto, 'D'), E_ONE(EjdGrundlagBrugt, 'D'), E_ONE(EjdSamletVaerdiBrugt, 'D'),
-    E_ONE(VisPerson2, 'B'), E_ARR(EjdDelAar, 'D'), E_ARR(EjdZediHelaar, 'D'), E_ONE(Nul1447, 'U'),
+    E_ONE(Person1Ejer, 'B'), E_ARR(EjdDage, 'R'), E_ARR(EjdZediAndel, 'R'), E_ARR(EjdLempelseAndel, 'R'),
+    E_ARR(EjdZediAndelNetto, 'R'), E_ONE(EjdGrundlagBrugt, 'D'), E_ONE(EjdSamletVaerdiBrugt, 'D'),
+    E_ONE(VisPerson2, 'B'), E_ARR(EjdDelAar, 'R'), E_ARR(EjdZediHelaar, 'D'), E_ONE(Nul1447, 'U'),
 };
 #undef S_ONE
 #undef S_ARR
@@ -186,7 +187,8 @@ std::string GetMedlem(const TSted& s) {
     case 'I': return std::to_string(Laes<int32_t>(s.P));
     case 'L': return Dato(Laes<uint32_t>(s.P));
     case 'C': return CprToStr(Laes<int32_t>(s.P));
-    case 'D': return Amount(Laes<double>(s.P));
+    case 'D':
+    case 'R': return Amount(Laes<double>(s.P));
     case 'F': return Amount(Laes<TFeltCelle>(s.P).GetBel(s.Person, s.Kolonne));
     case 'S': {
       const std::size_t n = std::min<std::size_t>(*s.P, s.M->Bredde - 1);
@@ -205,7 +207,8 @@ void SetMedlem(const TSted& s, const std::string& v) {
     case 'I': Skriv(s.P, static_cast<int32_t>(ParseInt(v, INT32_MIN, INT32_MAX))); return;
     case 'L': Skriv(s.P, static_cast<uint32_t>(ParseDato(v))); return;
     case 'C': Skriv(s.P, ParseCpr(v)); return;
-    case 'D': Skriv(s.P, ParseNumber(v)); return;
+    case 'D': Skriv(s.P, ParseAmount(v)); return;
+    case 'R': Skriv(s.P, ParseNumber(v)); return;
     case 'F': {
       TFeltCelle c = Laes<TFeltCelle>(s.P);
       c.SetBel(s.Person, s.Kolonne, ParseAmount(v));
@@ -221,5 +224,26 @@ void SetMedlem(const TSted& s, const std::string& v) {
       return;
     }
     default: throw EKvTool(std::string("feltet har ingen værdi: ") + s.M->Navn);
+  }
+}
+
+void SetStamdata(TStamdataRec& rec, const std::vector<std::pair<std::string, std::string>>& args, std::ostream& err,
+                 const char* tool) {
+  if (args.empty()) return;
+  for (const auto& [k, v] : args) {
+    auto n = FindStam(rec, k);
+    if (!n) throw EKvTool("ukendt stamdata: " + k);
+    SetMedlem(*n, v);
+  }
+  const TStamdataRec givet = rec;
+  KopierDoedsdatoer(rec);
+  for (int p = 1; p <= 2; ++p) {
+    const std::string navn = "SkplSlut/" + std::to_string(p);
+    const bool angivet = std::any_of(args.begin(), args.end(), [&](const auto& a) {
+      return a.first == navn || (p == 1 && a.first == "SkplSlut");
+    });
+    if (angivet && givet.SkplSlut[p - 1] != rec.SkplSlut[p - 1])
+      err << tool << ": " << navn << " erstattes af dødsdatoen " << DateNumToStr(rec.SkplSlut[p - 1], ".", true)
+          << ", fordi person " << p << " er afdød\n";
   }
 }

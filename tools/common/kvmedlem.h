@@ -5,15 +5,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/ejendomrec.h"
 #include "data/stamdatarec.h"
 
 // One member of a record: Antal elements Skridt bytes apart (per person, or an index from 1),
 // each of Linier lines LinieSkridt apart. Art: B byte, H int16, W word, T date (word), I int32,
-// L date (32 bits), C CPR number (int32), D amount (double), F amount cell (person, column),
+// L date (32 bits), C CPR number (int32), D amount (double, read as typed: "1.234,50"), R a rate,
+// share or count (double, "0.87" or "0,87" too), F amount cell (person, column),
 // S text (a length byte and Bredde-1 characters), U bytes without a name.
 struct TMedlem {
   const char* Navn;
@@ -49,3 +53,9 @@ std::optional<TSted> FindEjd(TEjendomRec& rec, const std::string& name);
 // The member's value as text, and set from text (refused with EKvTool when it does not fit).
 std::string GetMedlem(const TSted& s);
 void SetMedlem(const TSted& s, const std::string& v);
+
+// The --stamdata arguments stored as the master data window's OK stores them: each member, then
+// a deceased person's liability end from the death date, as the window fills it in; an end given
+// otherwise is replaced, and Err says so under the tool's name.
+void SetStamdata(TStamdataRec& rec, const std::vector<std::pair<std::string, std::string>>& args, std::ostream& err,
+                 const char* tool);

@@ -42,10 +42,13 @@
 #include "data/sspcobj.h"
 #include "data/zedikunde.h"
 #include "taxcalc/sums/frivilligeindbetalinger.h"
+#include "taxcalc/sums/helaarsgenberegning.h"
 #include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/estates/skiftetbo.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxcalc/results/resultatbeloeb.h"
 #include "taxcalc/results/skprfyld.h"
+#include "taxcalc/foreign/landetabel.h"
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
 #include "taxcalc/foreign/virkopdatering.h"
@@ -282,7 +285,11 @@ void SetUdland(TUdlandKompRec& r, const TUdlandNavn& n, const std::string& v) {
   if (n.Navn == "Til") {
     r.SetSektionFlag(n.Sektion, n.Person, static_cast<uint8_t>(ParseInt(v, 0, 1)));
   } else if (n.Navn == "Land") {
-    r.Land(n.Sektion).SetLandKode(static_cast<int32_t>(ParseInt(v, 0, 255)));
+    const int32_t kode = static_cast<int32_t>(ParseInt(v, 0, 255));
+    // The printouts and the relief name the country from the table: a code it lacks has no name.
+    if (kode != cLandIkkeOplyst && FindLandIndex(false, true, kode) == 0)
+      throw EKvcalc("landekoden " + v + " findes ikke i landetabellen: " + std::to_string(n.Sektion) + ":Land");
+    r.Land(n.Sektion).SetLandKode(kode);
     UpdateUdlandLand(r.Land(n.Sektion));
   } else if (n.Navn == "Metode") {
     r.Land(n.Sektion).SetLempelsesArt(static_cast<uint8_t>(ParseInt(v, 1, 4)));
@@ -315,12 +322,27 @@ std::unique_ptr<TUdlandKompRec> LaesUdland(TKundeSession& s) {
   return r;
 }
 
-void SetUdlandFelter(TKundeSession& s, const std::vector<std::pair<std::string, std::string>>& felter) {
+void SetUdlandFelter(TKundeSession& s, const std::vector<std::pair<std::string, std::string>>& felter,
+                     std::ostream& err) {
   auto r = LaesUdland(s);
+  std::map<int, std::string> metoder;  // the sections given a method, and the method given
   for (const auto& [k, v] : felter) {
     const std::size_t kolon = k.find(':');
     if (kolon == std::string::npos) throw EKvcalc("--udland kræver S:NAVN=VÆRDI: " + k);
-    SetUdland(*r, ParseUdland(k.substr(0, kolon), k.substr(kolon + 1)), v);
+    const TUdlandNavn n = ParseUdland(k.substr(0, kolon), k.substr(kolon + 1));
+    SetUdland(*r, n, v);
+    if (n.Navn == "Metode") metoder[n.Sektion] = v;
+  }
+  // The computation takes a treaty country's method from the country table (section 4 has no
+  // treaty country): a method given otherwise does not stand.
+  for (const auto& [sektion, givet] : metoder) {
+    if (sektion == cForsteLandSektion) continue;
+    TLandBlok blok = r->Land(sektion);
+    UpdateUdlandLand(blok);
+    if (blok.LempelsesArt() != r->Land(sektion).LempelsesArt())
+      err << "kvcalc: " << sektion << ":Metode=" << givet << " erstattes af metode "
+          << static_cast<int>(blok.LempelsesArt()) << " fra landetabellen for landekode " << r->Land(sektion).LandKode()
+          << "\n";
   }
   StoreVirkBeregningRecord(*r, s.ZediKunde(), s.Kunde());
 }
@@ -360,9 +382,13 @@ void Hjaelp(std::ostream& out) {
          "             regnskabsmodulet, som skattemodulets beregning for et andet modul gør\n"
          "gemmer kunden når noget blev sat eller kørt, og skriver hvert --print NAVN som NAVN=VÆRDI,\n"
          "sorteret efter navn. Intet gemmes, før alle navne og værdier er godkendt. Beløb i felter,\n"
-         "beløbsgrupper og --frivillig skrives som i programmet: punktum adskiller tusinder, komma\n"
-         "decimaler (300.000 eller 1.234,50); andre tal som de skrives ud (KirkePct/2=0.87).\n"
+         "beløbsgrupper, stamdata, ejendomme og --frivillig skrives som i programmet: punktum adskiller\n"
+         "tusinder, komma decimaler (300.000 eller 1.234,50); satser og andele også som de skrives ud\n"
+         "(KirkePct/2=0.87).\n"
          "Personer og kolonner er 1 eller 2; KOLONNE er 1 når den udelades.\n"
+         "Stamdata gemmes som stamdatavinduets OK gemmer dem: en afdøds skattepligt slutter på\n"
+         "dødsdatoen, og kundens helårsbeløb omregnes igen, når skattepligt, bo eller omregning ændres.\n"
+         "Et land (\"Land\") skal findes i landetabellen; en metode, som landetabellen erstatter, siges.\n"
          "Satserne KommunePct, KirkePct, AmtPct og BegrPct af en person gælder kun sammen med\n"
          "SelvDef/PERSON=1; ellers tages de af kommuneregistret og årets tabel (en advarsel på stderr).\n\n"
          "Afslutningskoder: 0 udført; 1 fejl (besked på stderr); 2 forkert kommandolinje;\n"
@@ -494,12 +520,11 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     if (s.ZediKundeVersion > cZediKundeMaxVersion) failed("kunden kunne ikke åbnes\n" + ZediKundeVersionText(s.ZediKundeVersion));
     failed("kunden kunne ikke åbnes");
   }
-  for (const auto& [k, v] : a.Stamdata) {
-    auto n = FindStam(s.StamData().Rec, k);
-    if (!n) throw EKvcalc("ukendt stamdata: " + k);
-    SetMedlem(*n, v);
-    withStamdata = true;
-  }
+  // As the master data window's OK: the full-year amounts of a person whose liability, estate or
+  // conversion changed are converted again, under the computation context of the new master data.
+  const THelaarGrundlag foer = HelaarGrundlag(s.StamData().Rec);
+  SetStamdata(s.StamData().Rec, a.Stamdata, err, "kvcalc");
+  if (!a.Stamdata.empty()) withStamdata = true;
   // The set-up takes a person's rates from the municipality register unless the person has
   // self-defined rates: a rate given without SelvDef would be lost without a word.
   for (const auto& [k, v] : a.Stamdata) {
@@ -513,13 +538,19 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
           << " ikke er 1\n";
   }
   if (withStamdata) init();
+  // The derived amounts first: the wage group converts from the parts they split 1201 into.
+  if (const int personer = HelaarGenberegningPersoner(foer, s.StamData().Rec); !a.New && personer >= 0) {
+    const std::unique_ptr<TZediBeregning> b = kunde.NyBeregning();
+    b->Trin.Summer->UpdateZediSummer(*b);
+    GenberegnHelaar(*b, static_cast<uint8_t>(personer), cHelaarAlle);
+  }
   for (const auto& [k, v] : a.Set) {
     auto f = ParseFelt(k);
     if (!f) throw EKvcalc("ukendt felt: " + k);
     SetFelt(s, *f, v);
   }
   for (const auto& [k, v] : a.Ejendom) SetEjendom(s, k, v);
-  if (!a.Udland.empty()) SetUdlandFelter(s, a.Udland);
+  if (!a.Udland.empty()) SetUdlandFelter(s, a.Udland, err);
   for (const auto& [k, v] : a.Frivillig) AddFrivillig(s, k, v);
   if (a.VirkModul) {
     TSKundeObj* k = s.ZediKunde().KundeObj.get();
@@ -539,6 +570,21 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     for (const std::string& l : prompt->Log) why += "\n" + l;
     throw EKvcalcStop("beregningen blev stoppet af kontrollen" + why);
   }
+  // A divided estate's deceased is computed from the estate alone: ordinary amounts left in the
+  // person's fields (the master data window clears them when the estate is chosen) are told,
+  // read after the computation has brought the derived ones up to date.
+  if (a.Compute)
+    for (int p = 1; p <= 2; ++p) {
+      const TStamdataRec& st = s.StamData().Rec;
+      if (!IsSkiftetBoPerson(p, st.DodPerson, st.DodSkifte)) continue;
+      const std::vector<std::string> felter = AfdoedesUbrugteFelter(s, p);
+      if (felter.empty()) continue;
+      std::string liste;
+      for (std::size_t i = 0; i < felter.size() && i < 8; ++i) liste += (i ? ", " : "") + felter[i];
+      if (felter.size() > 8) liste += ", ...";
+      err << "kvcalc: person " << p << " er afdød i skiftet bo; beløbene i felt " << liste
+          << " indgår ikke i beregningen (afdødes skattepligtige indkomst før dødsfaldet hører i felt 0454)\n";
+    }
 
   // Every name is read before anything is saved, so a wrong one leaves the file as it was.
   std::map<std::string, std::string> lines;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 
 #include "base/prompt.h"
@@ -281,7 +282,15 @@ void SetVal(uint8_t* rec, const std::map<std::string, TVFelt>& m, const std::str
   auto [ofs, art] = Find(m, name, size);
   uint8_t* r = rec + ofs;
   switch (art) {
-    case 'D': { const double x = ParseNumber(v); std::memcpy(r, &x, 8); return; }
+    case 'D': {
+      // An amount as typed in every option; a rate, share or count also in the plain form.
+      static const std::set<std::string> kTal = {"VirksomhedsskatPct", "EjerandelPerson1", "AfstaaetAndel",
+                                                 "OmdannetAndel", "KAOMaaneder", "AntalMaaneder", "DataVersion"};
+      const std::string led = name.substr(name.rfind('.') == std::string::npos ? 0 : name.rfind('.') + 1);
+      const double x = kTal.count(led.substr(0, led.find('['))) ? ParseNumber(v) : ParseAmount(v);
+      std::memcpy(r, &x, 8);
+      return;
+    }
     case 'I': { const int16_t x = static_cast<int16_t>(ParseInt(v, INT16_MIN, INT16_MAX)); std::memcpy(r, &x, 2); return; }
     case 'W': { const uint16_t x = static_cast<uint16_t>(ParseInt(v, 0, 65535)); std::memcpy(r, &x, 2); return; }
     case 'B': *r = static_cast<uint8_t>(ParseInt(v, 0, 255)); return;
@@ -655,6 +664,11 @@ void RunSim(const TArgs& a, TVirkSession& s, const std::string& file, TPrvdVirkK
     SimulationTable t{};
     const bool interval = familie == 1 ? CheckSpouseInterval(s, person, low, high) : CheckSimInterval(low, high);
     if (interval) ok = sim.RunSimulation(SimulationKind(familie, a.SimVariant), person, low, high, t);
+    // The simulation keeps a bound within what the scheme allows, as the window's does: a bound
+    // it did not use is said, as the reversed ones are.
+    if (interval && ok)
+      ShowUnusedBounds(stdLow, stdHigh, low, high, a.Low.has_value(), a.High.has_value(), t.front().Value,
+                       t.back().Value);
     for (int k = 0; k < cSimPoints; ++k) {
       const SimulationPoint& p = t[static_cast<std::size_t>(k)];
       const std::string n = "Sim." + nr(k + 1) + ".";
@@ -722,12 +736,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     }
     if (st) s.StamData().Rec = st->Rec;
   }
-  for (const auto& [k, v] : a.Stamdata) {
-    auto n = FindStam(s.StamData().Rec, k);
-    if (!n) throw EKvTool("ukendt stamdata: " + k);
-    SetMedlem(*n, v);
-    stamAendret = true;
-  }
+  SetStamdata(s.StamData().Rec, a.Stamdata, err, "kvvirk");
+  if (!a.Stamdata.empty()) stamAendret = true;
   s.InitKontekstFraStamdata();
   InitCivilstandStatus(s);
   // A block that cannot be read is refused, never taken for a customer without businesses.

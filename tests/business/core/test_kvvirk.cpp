@@ -202,14 +202,15 @@ TEST_F(KvvirkTest, ABusinessBlockItCannotReadIsRefusedAndTheFileLeftAsItWas) {
 }
 
 // A record member's amount reads as the program reads one typed ("400.000" is four hundred
-// thousand), and the plain form the tools print reads back; both tools, every kind of member.
+// thousand, "1.5" is no amount), in both tools as in --set; a rate or share reads in the plain
+// form the tools print too.
 TEST_F(KvvirkTest, RecordMembersReadAmountsAsTheProgramDoes) {
   struct TTal {
     const char* Tekst;
     const char* Vist;  // as --print shows the member
   };
   const TTal tal[] = {{"400.000", "400000"}, {"2.450", "2450"},   {"1.234,50", "1234.5"}, {"-12,5", "-12.5"},
-                      {"250000.5", "250000.5"}, {"1.5", "1.5"}, {"1234567", "1234567"}};
+                      {"250000,5", "250000.5"}, {"1234567", "1234567"}};
   const std::string ejd = Box.Dir.File("7654321.9D1");
   ASSERT_EQ(KaldKvcalc({"--new", ejd, "--ejendom", "1:Art=2"}).Kode, 0);
   for (const TTal& t : tal) {
@@ -227,14 +228,27 @@ TEST_F(KvvirkTest, RecordMembersReadAmountsAsTheProgramDoes) {
   // What is no amount in either form is refused with the form the program reads, and nothing
   // is saved.
   const std::string foer = ReadFileBytes(Fil);
-  for (const char* fejl : {"1,234.5", "4e5", "400.000,5.0", "nan"}) {
+  for (const char* fejl : {"1,234.5", "4e5", "400.000,5.0", "nan", "1.5", "250000.5"}) {
     SCOPED_TRACE(fejl);
-    const TUdfald u = Kald({Fil, "--virk", std::string("1:ResultatFoerRenter=") + fejl});
-    EXPECT_EQ(u.Kode, 1);
-    EXPECT_NE(u.Err.find("ikke et beløb"), std::string::npos) << u.Err;
-    EXPECT_NE(u.Err.find("komma decimaler"), std::string::npos) << u.Err;
+    for (const std::string& feltArg : {std::string("--virk"), std::string("--person")}) {
+      const TUdfald u = Kald({Fil, feltArg,
+                              std::string(feltArg == "--virk" ? "1:ResultatFoerRenter=" : "1:OensketPersonligIndkomst=") +
+                                  fejl});
+      EXPECT_EQ(u.Kode, 1);
+      EXPECT_NE(u.Err.find("ikke et beløb"), std::string::npos) << u.Err;
+      EXPECT_NE(u.Err.find("komma decimaler"), std::string::npos) << u.Err;
+    }
+    EXPECT_EQ(KaldKvcalc({ejd, "--ejendom", std::string("1:Vaerdi2001=") + fejl}).Kode, 1);
   }
   EXPECT_EQ(ReadFileBytes(Fil), foer);
+  // Rates and shares: the plain form too.
+  const TUdfald v = Kald({Fil, "--virk", "1:EjerandelPerson1=33.5", "--person", "1:VirksomhedsskatPct=25.5", "--print",
+                          "Virk1.EjerandelPerson1", "--print", "Person1.VirksomhedsskatPct"});
+  EXPECT_EQ(v.Kode, 0) << v.Err;
+  EXPECT_EQ(v.Out, "Person1.VirksomhedsskatPct=25.5\nVirk1.EjerandelPerson1=33.5\n");
+  const TUdfald c = KaldKvcalc({ejd, "--ejendom", "1:Andel/1=33.5", "--print", "Ejendom1.Andel/1"});
+  EXPECT_EQ(c.Kode, 0) << c.Err;
+  EXPECT_EQ(c.Out, "Ejendom1.Andel/1=33.5\n");
 }
 
 // A marked business the customer does not have is said so, and the run fails; a business there

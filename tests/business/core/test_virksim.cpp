@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/numdate.h"
+#include "base/tpstring.h"
 #include "base/prompt.h"
 #include "business/core/virkrec.h"
 #include "business/core/virksim.h"
@@ -418,6 +419,19 @@ TEST_F(VirkSimFil, Grids) {
               std::string::npos)
         << Err;
     EXPECT_NE(Err.find("Der simuleres fra "), std::string::npos) << Err;
+  }
+  {
+    SCOPED_TRACE("personal income, a high bound beyond the largest: cut, and said");
+    const auto graenser = Kvvirk({"--print", "Person1.MaksimumPersonligIndkomst"});
+    const double maks = Tal(graenser, "Person1.MaksimumPersonligIndkomst");
+    const std::string hoej = FloatToThousandsStr(maks + 300000);
+    const auto m = Kvvirk({"sim", "pers", "--low", "0", "--high", hoej});
+    EXPECT_EQ(m.at("sim.Resultat"), "1");
+    EXPECT_EQ(Tal(m, "Sim.21.Value"), maks);
+    EXPECT_NE(Err.find("Det angivne interval fra 0 til " + hoej + " ligger ikke inden for standardintervallet"),
+              std::string::npos)
+        << Err;
+    EXPECT_NE(Err.find("Der simuleres fra 0 til " + FloatToThousandsStr(maks) + "."), std::string::npos) << Err;
   }
   {
     SCOPED_TRACE("spouse, 0 to 10: the half steps rounded away from zero");

@@ -974,7 +974,7 @@ TEST_F(VirkSkatFil, ForeignEntriesInBothBuilds) {
       // Item 10 with items 11 and 12 is field 2007.
       {"method 4, a PSL person: item 10 is amount 318",
        kVirkPSL,
-       Udland({"5:Land=28", "5:Metode=4", "5:318/1=40000"}),
+       Udland({"5:Land=1", "5:Metode=4", "5:318/1=40000"}),
        {Felt("2007", 40000)}},
       {"method 3, a VSO person with a profit: item 10 is 0",
        kVirkVSO,
@@ -1000,7 +1000,7 @@ TEST_F(VirkSkatFil, ForeignEntriesInBothBuilds) {
       // The pensions: field 0228, line 241 (method 1) or line 240.
       {"method 4 and a private pension: field 0228",
        {},
-       Med(kUgift, Udland({"5:Land=28", "5:Metode=4", "5:1022/1=50000"})),
+       Med(kUgift, Udland({"5:Land=1", "5:Metode=4", "5:1022/1=50000"})),
        {Felt("0228", 50000), Linje(240, 0), Linje(241, 0)}},
       {"method 3 and code 0: line 240", {}, Med(kUgift, Udland({"5:Land=5", "5:1022/1=50000"})),
        {Felt("0228", 0), Linje(240, 50000), Linje(241, 0)}},
@@ -1178,7 +1178,7 @@ TEST_F(VirkSkatFil, DividendCreditIsTakenOffTheTax) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.Navn);
     NyKunde(Fil, Med(kUgift, Med({"--set", "1201/1/1=300000"},
-                                 Udland({"5:Til/1=1", "5:Land=28", "5:Metode=4", r.Pct, "5:446/1=10000", r.Betalt}))));
+                                 Udland({"5:Til/1=1", "5:Land=1", "5:Metode=4", r.Pct, "5:446/1=10000", r.Betalt}))));
     const std::string tal = "UdlLempInd/1=" + std::to_string(r.Kredit) + "\nZediIAlt/1=" + std::to_string(r.ZediIAlt) + "\n";
     const TKoersel skat = Kvcalc({Fil, "--compute", "--print", "UdlLempInd/1", "--print", "ZediIAlt/1"});
     ASSERT_EQ(skat.Kode, 0) << skat.Err;
@@ -1358,7 +1358,8 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnTheMainBody) {
        {"Skat.BrokBundskat/2=184.000 / 365.000", "Skat.Bundskat/1=3402", "Skat.Bundskat/2=8184"}},
       {"an undivided estate without part-year liability", {uskiftet}, {}, {}, {"Skat.Bundskat/1=0", "Skat.Bundskat/2=10513"}},
       {"an undivided estate with part-year liability",
-       {Med(uskiftet, {"--stamdata", "SkplSlut/1=30.06.2009"})},
+       // The deceased's liability ends on the death date, as the master data window sets it.
+       {Med(uskiftet, {"--stamdata", "DoedDato/1=30.06.2009"})},
        {},
        {},
        {"Skat.AMBidragAar/2=25600", "Skat.Bundskat/1=0", "Skat.Bundskat/2=11594", "Skat.KommZedi/2=53204",
