@@ -31,6 +31,7 @@
 #include "base/modulstart.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
+#include "base/regini.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
 #include "data/aabnkunde.h"
@@ -133,6 +134,9 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
   SetFaultFileName(ErrorReportFile);
   SetFaultHeader(VersionText);
   PreviousVersion = StartPRSettings(PR);
+  // The error box's support line: the firm's number, set by the installation; none is built in.
+  SupportTelephone = ReadStrSetting(0, "", 1, "Support", "Telefon", GetWinDir() + GetDefaultIniName(), "Support",
+                                    "Telefon", false, "");
   ConvertStandardTexts(PR);
   RegisterInputTips(PR.HintListe);
   UpdateMenuItems();

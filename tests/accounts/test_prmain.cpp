@@ -188,6 +188,22 @@ TEST_F(PRModulTest, WithCheckLockOffTheCustomerOpensWithoutALock) {
   OtherLock.reset();
 }
 
+// The error box names the support number the installation set, and none when it set none.
+TEST_F(PRModulTest, TheErrorBoxTakesTheSupportNumberFromTheSettings) {
+  MakeKunde();
+  const std::runtime_error fault("Fejl");
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  EXPECT_EQ(Form->ExceptionText(fault).find("Support telefon"), std::string::npos);
+  Form->close();
+  Form.reset();
+  bool warned = false, ok = true;
+  WriteStrSetting(true, 0, cPRTitel2009, 2, "Support", "Telefon", true, "", "", "", "70 20 00 00", warned, ok);
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  EXPECT_NE(Form->ExceptionText(fault).find("Support telefon: 70 20 00 00."), std::string::npos);
+}
+
 // Versions 100 and 151 pass the version check: the block is read in their layout (this
 // fixture's block has the current one, so reading it then fails), never refused as R7.
 TEST_F(PRModulTest, AcceptedAccountsVersionsAreRead) {
