@@ -2,6 +2,7 @@
 // the byte where its block's reading stopped, and the file is left as it was.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "accounts/core/records/prkunde.h"
 #include "common/kundefilskader.h"
@@ -25,6 +26,17 @@ protected:
     }
     for (const std::string& m : Prompt->Messages) told += "\n" + m;
     return told;
+  }
+  // A customer with accounts, a business and losses beside the tax and master data; no window open.
+  std::string MakeKundeMedBlokke(const std::string& name) {
+    MakeForm();
+    const std::string path = MakeKunde(name);
+    Form.reset();
+    TPrvdPRKundeObj pr;
+    TPrvdVirkKundeObj virk;
+    TPrvdUnderskudObjNext tab;
+    EXPECT_TRUE(SaveBlocksToFile(path, {&pr, &virk, &tab}));
+    return path;
   }
 };
 
@@ -51,13 +63,7 @@ TEST_F(BeskadigetKunde, TheOpeningNamesTheFileAndTheByte) {
 // the customer, naming the file, the byte of the name and the name, instead of opening it without
 // that block; and a save of a customer whose file is damaged so while it is open writes nothing.
 TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
-  MakeForm();
-  const std::string path = MakeKunde("10005.9D1");
-  Form.reset();
-  TPrvdPRKundeObj pr;
-  TPrvdVirkKundeObj virk;
-  TPrvdUnderskudObjNext tab;
-  ASSERT_TRUE(SaveBlocksToFile(path, {&pr, &virk, &tab}));
+  const std::string path = MakeKundeMedBlokke("10005.9D1");
   const std::string god = ReadFileBytes(path);
   for (const std::string& navn : kundefilskader::BlokNavne()) {
     SCOPED_TRACE(navn);
@@ -89,6 +95,57 @@ TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
     EXPECT_TRUE(ReadFileBytes(path) == bytes);
     Form.reset();
     EXPECT_TRUE(ReadFileBytes(path) == bytes);
+  }
+}
+
+// Each kind of damage opened in the window: one box that names the file and the cause, nothing
+// raised to the window layer (whose fault box and fault report are for the program's own faults),
+// no customer open and the file as it was.
+TEST_F(BeskadigetKunde, EachDamageIsOneBoxWithTheFileAndNoFault) {
+  const std::string path = MakeKundeMedBlokke("10006.9D1");
+  const std::string god = ReadFileBytes(path);
+  struct TKind {
+    std::string Navn, Bytes, Tekst;
+  };
+  std::vector<TKind> kinds;
+  {
+    const int32_t at = kundefilskader::BlokSted(path, "SKATKUNDE").first;
+    std::string b = god;
+    b[static_cast<std::size_t>(at)] = static_cast<char>(~b[static_cast<std::size_t>(at)]);
+    kinds.push_back({"class id flipped", b,
+                     path + " er beskadiget ved byte " + std::to_string(at) +
+                         ": blokken SKATKUNDE kan ikke læses: en post har typenummeret"});
+  }
+  for (const kundefilskader::TOmdoebning& o : kundefilskader::Omdoebninger()) {
+    std::size_t at = 0;
+    kinds.push_back({std::string(o.Fra) + " as " + o.Til, kundefilskader::MedNavnOmdoebt(god, o.Fra, o.Til, at),
+                     kundefilskader::DobbeltNavnTekst(path, at, o)});
+  }
+  {
+    std::size_t at = 0;
+    std::string skadet;
+    const std::string b = kundefilskader::MedNavnSkadet(god, "SKATKUNDE", at, skadet);
+    kinds.push_back({"name flipped", b, kundefilskader::NavnSkadeTekst(path, at, skadet)});
+  }
+  kinds.push_back({"bytes before the first block", kundefilskader::MedNulBytes(god, 268, 1000),
+                   path + " er beskadiget ved byte 268: byte 268 til 1268 hører ikke til nogen blok"});
+  const std::size_t tail = kundefilskader::TailSted(god);
+  kinds.push_back({"bytes behind the last block", kundefilskader::MedNulBytes(god, tail, 5000),
+                   path + " er beskadiget: blokken …slutter ved byte " + std::to_string(tail + 5000)});
+  for (const kundefilskader::TSkade& c : kundefilskader::Skader())
+    kinds.push_back({c.Navn, c.Lav(god), (c.NavngiverFil ? path + "…" : std::string()) + c.Tekst});
+  for (const TKind& k : kinds) {
+    SCOPED_TRACE(k.Navn);
+    WriteFileBytes(path, k.Bytes);
+    MakeForm();
+    Prompt->Messages.clear();
+    EXPECT_NO_THROW(Form->OpenKunde(path, true));
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_TRUE(kundefilskader::Siger(Prompt->Messages[0], k.Tekst)) << Prompt->Messages[0];
+    EXPECT_EQ(Prompt->Messages[0].find("TStrmDskObj"), std::string::npos) << Prompt->Messages[0];
+    EXPECT_FALSE(Form->KundeOk);
+    Form.reset();
+    EXPECT_TRUE(ReadFileBytes(path) == k.Bytes);
   }
 }
 
