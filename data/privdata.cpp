@@ -233,8 +233,8 @@ void TPrivDataObj::WithReadStream(const std::string& fileName,
 namespace {
 
 // A bookmark that exists but gives no object is a damaged block, never a missing one.
-[[noreturn]] void BlockUnreadable(const char* meth, const std::string& name) {
-  throw ESDReadError(std::string(meth) + ": block could not be read: " + name, 0);
+[[noreturn]] void BlockUnreadable(const std::string& fileName, const std::string& name) {
+  throw ESDDamagedFile(fileName + " er beskadiget: blokken " + name + " kan ikke læses", 0);
 }
 
 // The name the block at Pos carries in its own record: a block's name follows its class id and
@@ -394,14 +394,10 @@ void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::stri
     throw;
   } catch (const ESDAccessError&) {
     throw;
-  } catch (const ESDIOError& e) {
-    if (e.IoCode != StrmEofCode) throw;
-    throw skade("dens poster fortsætter ud over filens slutning");
-  } catch (const ESDIdNotFound& e) {
-    throw skade("en post har typenummeret " + std::to_string(e.StrmId) + ", som ingen post i en kundefil har");
-  } catch (const ESDIdWrong&) {
-    throw skade("en anden slags post står, hvor blokken skal have sin næste post");
   } catch (Exception& e) {
+    const std::string aarsag = StrmSkadeAarsag(e);
+    if (!aarsag.empty()) throw skade(aarsag);
+    if (dynamic_cast<const ESDIOError*>(&e)) throw;  // the disk's, not the file's
     // A value its record refuses: the record's own words.
     e.SetMessage(tekst(sted(), e.what()));
     throw;
@@ -433,7 +429,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileNam
     HeaderValid = true;
     if (s.GetBookMarks().IndexOfName(blockName) < 0) return;
     ReadNamedBlock(s, fileName, blockName, [&] { result = s.ReadBookMark(blockName); });
-    if (!result) BlockUnreadable("TPrivDataObj.LoadBlock", blockName);
+    if (!result) BlockUnreadable(fileName, blockName);
     CheckBlockEnd(s, fileName, blockName);
   }, IsKundeFilBlokNavn(blockName));
   return result;
@@ -506,7 +502,7 @@ bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
       const std::string name = marks.GetBookMark(i)->GetName();
       std::unique_ptr<TObjStrmBase> obj;
       ReadNamedBlock(s, fileName, name, [&] { obj = s.ReadBookMark(name); });
-      if (!obj) BlockUnreadable("TPrivDataObj.LoadAllFromFile", name);
+      if (!obj) BlockUnreadable(fileName, name);
       // A block behind a bookmark header goes on after it; only a whole block has an end here.
       if (!dynamic_cast<TStrmBookMarkHeader*>(obj.get())) CheckBlockEnd(s, fileName, name);
       list->Add(std::move(obj));
@@ -549,7 +545,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlockWithHeader(
       HeaderValid = true;
       BlockHeader.reset(static_cast<TStrmBookMarkHeader*>(header->CreateCopy().release()));
       ReadNamedBlock(s, fileName, blockName, [&] { result = s.ReadNext(); });
-      if (!result) BlockUnreadable("TPrivDataObj.LoadBlockWithHeader", blockName);
+      if (!result) BlockUnreadable(fileName, blockName);
       CheckBlockEnd(s, fileName, blockName);
     }, IsKundeFilBlokNavn(blockName));
   } catch (...) {

@@ -13,6 +13,24 @@
 
 namespace {
 
+// A damaged file, and what every opener says of it.
+struct TKind {
+  std::string Navn, Bytes, Tekst;
+};
+
+// The directory's entries renamed to another block of the file, and bytes before the first block.
+std::vector<TKind> MapSkader(const std::string& god, const std::string& path) {
+  std::vector<TKind> kinds;
+  for (const kundefilskader::TOmdoebning& o : kundefilskader::Omdoebninger()) {
+    std::size_t at = 0;
+    kinds.push_back({std::string(o.Fra) + " as " + o.Til, kundefilskader::MedNavnOmdoebt(god, o.Fra, o.Til, at),
+                     kundefilskader::DobbeltNavnTekst(path, at, o)});
+  }
+  kinds.push_back({"bytes before the first block", kundefilskader::MedNulBytes(god, 268, 1000),
+                   path + " er beskadiget ved byte 268: byte 268 til 1268 hører ikke til nogen blok"});
+  return kinds;
+}
+
 class BeskadigetKunde : public ShellTest {
 protected:
   // What the window told of an open of Path: the error it raised and the messages it showed.
@@ -59,18 +77,24 @@ TEST_F(BeskadigetKunde, TheOpeningNamesTheFileAndTheByte) {
   EXPECT_TRUE(ReadFileBytes(path) == skadet);
 }
 
-// One bit flipped in the name of each of five blocks in the file's bookmarks: the window refuses
-// the customer, naming the file, the byte of the name and the name, instead of opening it without
-// that block; and a save of a customer whose file is damaged so while it is open writes nothing.
+// One bit flipped in the name of each of five blocks in the file's bookmarks, an entry renamed to
+// another block of the file, bytes of no block: the window refuses the customer, naming the file,
+// the byte and what is wrong, instead of opening it without that block; and a save of a customer
+// whose file is damaged so while it is open writes nothing.
 TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
   const std::string path = MakeKundeMedBlokke("10005.9D1");
   const std::string god = ReadFileBytes(path);
+  std::vector<TKind> kinds = MapSkader(god, path);
   for (const std::string& navn : kundefilskader::BlokNavne()) {
-    SCOPED_TRACE(navn);
     std::size_t at = 0;
     std::string skadet;
     const std::string bytes = kundefilskader::MedNavnSkadet(god, navn, at, skadet);
-    const std::string tekst = kundefilskader::NavnSkadeTekst(path, at, skadet);
+    kinds.push_back({navn, bytes, kundefilskader::NavnSkadeTekst(path, at, skadet)});
+  }
+  for (const TKind& k : kinds) {
+    SCOPED_TRACE(k.Navn);
+    const std::string& bytes = k.Bytes;
+    const std::string& tekst = k.Tekst;
     WriteFileBytes(path, bytes);
     MakeForm();
     const std::string told = OpenAndTell(path);
@@ -104,10 +128,7 @@ TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
 TEST_F(BeskadigetKunde, EachDamageIsOneBoxWithTheFileAndNoFault) {
   const std::string path = MakeKundeMedBlokke("10006.9D1");
   const std::string god = ReadFileBytes(path);
-  struct TKind {
-    std::string Navn, Bytes, Tekst;
-  };
-  std::vector<TKind> kinds;
+  std::vector<TKind> kinds = MapSkader(god, path);
   {
     const int32_t at = kundefilskader::BlokSted(path, "SKATKUNDE").first;
     std::string b = god;
@@ -116,19 +137,12 @@ TEST_F(BeskadigetKunde, EachDamageIsOneBoxWithTheFileAndNoFault) {
                      path + " er beskadiget ved byte " + std::to_string(at) +
                          ": blokken SKATKUNDE kan ikke læses: en post har typenummeret"});
   }
-  for (const kundefilskader::TOmdoebning& o : kundefilskader::Omdoebninger()) {
-    std::size_t at = 0;
-    kinds.push_back({std::string(o.Fra) + " as " + o.Til, kundefilskader::MedNavnOmdoebt(god, o.Fra, o.Til, at),
-                     kundefilskader::DobbeltNavnTekst(path, at, o)});
-  }
   {
     std::size_t at = 0;
     std::string skadet;
     const std::string b = kundefilskader::MedNavnSkadet(god, "SKATKUNDE", at, skadet);
     kinds.push_back({"name flipped", b, kundefilskader::NavnSkadeTekst(path, at, skadet)});
   }
-  kinds.push_back({"bytes before the first block", kundefilskader::MedNulBytes(god, 268, 1000),
-                   path + " er beskadiget ved byte 268: byte 268 til 1268 hører ikke til nogen blok"});
   const std::size_t tail = kundefilskader::TailSted(god);
   kinds.push_back({"bytes behind the last block", kundefilskader::MedNulBytes(god, tail, 5000),
                    path + " er beskadiget: blokken …slutter ved byte " + std::to_string(tail + 5000)});

@@ -81,7 +81,7 @@ TEST_F(KvSkader, AFlippedByteIsToldWithTheFileAndTheByte) {
          const std::size_t navn = at + 1 + static_cast<unsigned char>(God[at]);
          return static_cast<int32_t>(navn + 1 + static_cast<unsigned char>(God[navn]) + 4);
        },
-       "SKATKUNDE", "en anden slags post står, hvor blokken skal have sin næste post"},
+       "SKATKUNDE", "en anden slags post står, hvor den næste post skulle stå"},
       {"the accounts block's class id", [&] { return Start("PRKUNDE"); }, "PRKUNDE", "en post har typenummeret"},
   };
   for (const TFlip& f : flips) {
