@@ -737,6 +737,15 @@ bool TStrmDskObj::ReadTail() {
   return ok;
 }
 
+std::string StrmSkadeAarsag(const std::exception& e) {
+  if (const auto* io = dynamic_cast<const ESDIOError*>(&e))
+    return io->IoCode == StrmEofCode ? "posterne fortsætter ud over filens slutning" : std::string();
+  if (const auto* id = dynamic_cast<const ESDIdNotFound*>(&e))
+    return "en post har typenummeret " + std::to_string(id->StrmId) + ", som ingen kendt post har";
+  if (dynamic_cast<const ESDIdWrong*>(&e)) return "en anden slags post står, hvor den næste post skulle stå";
+  return {};
+}
+
 void TStrmDskObj::Damaged(int32_t offset, const std::string& what) {
   throw ESDDamagedFile(FileName + " er beskadiget ved byte " + std::to_string(offset) + ": " + what,
                        offset);
@@ -764,7 +773,8 @@ void TStrmDskObj::CheckTail(int32_t size, const TStrmTailRec& rec, bool hasTrail
     Buffer->ReadSeek(rec.TailPos);
     tail = ReadNextIDAs<TStrmTail>(120);
   } catch (const Exception& e) {
-    Damaged(rec.TailPos, std::string("bogmærkelisten kan ikke læses: ") + e.what());
+    const std::string aarsag = StrmSkadeAarsag(e);
+    Damaged(rec.TailPos, "bogmærkelisten kan ikke læses: " + (aarsag.empty() ? std::string(e.what()) : aarsag));
   }
   const int32_t end = GetStrmPos();
   if (end != size) Damaged(end, "bogmærkelisten slutter ikke ved filens slutning");

@@ -74,6 +74,11 @@ class ESDIdNotFound : public ESDLoadError { public: using ESDLoadError::ESDLoadE
 class ESDIdWrong : public ESDLoadError { public: using ESDLoadError::ESDLoadError; };
 
 
+// What a stream error says of the file, in the user's words: a class id no class has, a record
+// of another kind where one was due, a record or count past the file's end. Empty for an error
+// that is no damage of the file (access, the disk, a value a record refuses).
+std::string StrmSkadeAarsag(const std::exception& e);
+
 // ---- fixed records ----------------------------------------------------------------------
 #pragma pack(push, 1)
 struct TStrmHeadRec {

@@ -92,7 +92,7 @@ void CheckKundeFil(const std::string& path, uint8_t ownKind) {
   if (std::filesystem::file_size(path, ec) == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
   TPrvdStrmObj strm;
   strm.RefuseDamage = true;
-  strm.BookMarkCheck = CheckKundeFilBlokke;
+  strm.BookMarkCheck = CheckKundeFilHale;
   strm.OpenReadOnly(path);  // a damaged tail or block name raises here
   TStreamCloser closer(strm);
   std::string header;

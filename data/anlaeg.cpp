@@ -56,7 +56,7 @@ bool TASData2SkObj::IsEqual(const TObjBase* obj) const {
 
 bool TASData2SkValidatorObj::Validate(const std::string&, const TStrmBookMarkHeader& header) {
   AnlaegVersion = header.Version;
-  return header.Version < 102;
+  return header.Version > 0 && header.Version < 102;
 }
 
 bool TKVAnlaegValidatorObj::Validate(const std::string& headerStr, const TStrmBookMarkHeader& header) {
@@ -73,11 +73,20 @@ std::unique_ptr<TObjStrmBase> TASObjLoad::CreateObj(uint16_t classId, TStrmDskOb
   }
 }
 
+void CheckHandOverVersion(const std::string& fileName, const std::string& blockName,
+                          const TStrmBookMarkHeader* header, bool headerValid) {
+  if (!header || headerValid || header->Version > 0) return;
+  throw ESDDamagedFile(fileName + " er beskadiget: blokken " + blockName + " har versionsnummer " +
+                           std::to_string(header->Version) + ", som intet program skriver",
+                       0);
+}
+
 std::unique_ptr<TASData2SkObj> LoadASData2SkFromFile(const std::string& fileName,
                                                      TPrvdBlockHeaderValidatorObj& validator) {
   TPrivDataObj access;
   std::unique_ptr<TStrmBookMarkHeader> header;
   std::unique_ptr<TObjStrmBase> obj = access.LoadBlockWithHeader(fileName, "ANLAEG2SK", header, validator);
+  if (!obj) CheckHandOverVersion(fileName, "ANLAEG2SK", header.get(), access.HeaderValid);
   if (!obj) return nullptr;
   auto* block = dynamic_cast<TASData2SkObj*>(obj.get());
   if (!block) throw ESDIdWrong("LoadASData2SkFromFile: ID wrong:RegId=15020", obj->GetClassId());

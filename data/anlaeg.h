@@ -42,7 +42,7 @@ public:
   std::array<double, Count> Beloeb{};
 };
 
-// Reads the block only when its bookmark header's version is below 102.
+// Reads the block only when its bookmark header's version is above 0 and below 102.
 class TASData2SkValidatorObj : public TPrvdBlockHeaderValidatorObj {
 public:
   const char* ClassName() const override { return "TASData2SkValidatorObj"; }
@@ -64,6 +64,13 @@ public:
   std::unique_ptr<TObjStrmBase> CreateObj(uint16_t classId, TStrmDskObj& stream) override;
 };
 
-// The block of a customer file, or nullptr when it has none or its version is refused.
+// No program writes a hand-over of version 0 or below: after a read that the header's version
+// refused, such a header is damaged, and its block no older program's to pass over in silence.
+// Raises ESDDamagedFile naming the file, the block and the version.
+void CheckHandOverVersion(const std::string& fileName, const std::string& blockName,
+                          const TStrmBookMarkHeader* header, bool headerValid);
+
+// The block of a customer file, or nullptr when it has none or its version is refused; a version
+// of 0 or below raises (CheckHandOverVersion).
 std::unique_ptr<TASData2SkObj> LoadASData2SkFromFile(const std::string& fileName,
                                                      TPrvdBlockHeaderValidatorObj& validator);

@@ -618,13 +618,15 @@ void TKundeValg::ScanFolder(const std::string& folder, int year, int& count, int
     if (Notice && (count == 1 || count % 50 == 0))
       Notice("Opbygger kundeliste fra " + RemoveTrailingBackslash(folder) + ". Antal: " + std::to_string(count));
     std::unique_ptr<TPrvdStamdataObj> stam;
+    std::string aarsag = "Filen er ingen kundefil, som dette program kan læse, eller den har ingen stamdata.";
     try {
       stam = LoadStamdataFromFile(path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       stam = nullptr;
+      aarsag = e.what();
     }
     if (!stam) {
-      ShowError("Stamdata til kunde: " + path + " kunne ikke læses." + "\r\n\r\n" +
+      ShowError("Stamdata til kunde: " + path + " kunne ikke læses." + "\r\n\r\n" + aarsag + "\r\n\r\n" +
                 "Kunden er kun med i kundelisten, hvis stamdata findes i et " + "\r\n" +
                 "andet indkomst år end det hvor fejlen er sket.");
       continue;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <sys/stat.h>
+#include <vector>
 
 #include "base/cp1252.h"
 #include "base/sysmulti.h"
@@ -219,7 +220,7 @@ void TPrivDataObj::WithReadStream(const std::string& fileName,
   std::ofstream trace;  // outlives the stream that writes into it
   TPrvdStrmObj s;
   s.RefuseDamage = RefuseDamage;
-  if (kundeFil) s.BookMarkCheck = CheckKundeFilBlokke;
+  if (kundeFil) s.BookMarkCheck = CheckKundeFilHale;
   if (!StrmLoadFile.empty()) {
     trace.open(StrmLoadFile, std::ios::binary | std::ios::trunc);
     if (trace) s.SetLoadTrace(true, &trace);
@@ -232,8 +233,8 @@ void TPrivDataObj::WithReadStream(const std::string& fileName,
 namespace {
 
 // A bookmark that exists but gives no object is a damaged block, never a missing one.
-[[noreturn]] void BlockUnreadable(const char* meth, const std::string& name) {
-  throw ESDReadError(std::string(meth) + ": block could not be read: " + name, 0);
+[[noreturn]] void BlockUnreadable(const std::string& fileName, const std::string& name) {
+  throw ESDDamagedFile(fileName + " er beskadiget: blokken " + name + " kan ikke læses", 0);
 }
 
 // The name the block at Pos carries in its own record: a block's name follows its class id and
@@ -260,6 +261,42 @@ std::string StoredBlockName(TStrmDskObj& s, int32_t pos) {
 
 void CheckKundeFilBlokke(TStrmDskObj& s) {
   const TStrmBookMarks& marks = s.GetBookMarks();
+  const auto skade = [&](int32_t at, const std::string& hvad) {
+    throw ESDDamagedFile(s.GetFileName() + " er beskadiget ved byte " + std::to_string(at) + ": " + hvad, at);
+  };
+  // The name each block's own record carries, where it is one of a customer file's: what an entry
+  // points at can then be told.
+  std::vector<std::string> gemte;
+  int32_t foerste = -1;
+  for (int32_t i = 0; i < marks.GetCount(); ++i) {
+    const TStrmBookMark& m = *marks.GetBookMark(i);
+    const std::string gemt = StoredBlockName(s, m.Position);
+    gemte.push_back(IsKundeFilBlokNavn(gemt) ? gemt : std::string());
+    if (foerste < 0 || m.Position < marks.GetBookMark(foerste)->Position) foerste = i;
+  }
+  // One name twice: every reader finds the first, a save replaces it, and the other block is out of
+  // view for good. The entry told is the one whose block is another, else the later one.
+  for (int32_t i = 0; i < marks.GetCount(); ++i) {
+    const std::string navn = marks.GetBookMark(i)->GetName();
+    const int32_t j = marks.IndexOfName(navn);
+    if (j == i) continue;
+    const int32_t forkert = !gemte[j].empty() && gemte[j] != navn ? j : i;
+    skade(marks.GetBookMark(forkert)->NameAt,
+          "bogmærket " + navn + " står to gange i bogmærkelisten" +
+              (!gemte[forkert].empty() && gemte[forkert] != navn ? ", og det ene peger på blokken " + gemte[forkert]
+                                                                  : std::string()));
+  }
+  for (int32_t i = 0; i < marks.GetCount(); ++i) {
+    const TStrmBookMark& m = *marks.GetBookMark(i);
+    const std::string navn = m.GetName();
+    if (IsKundeFilBlokNavn(navn) && !gemte[i].empty() && gemte[i] != navn)
+      skade(m.NameAt, "bogmærket " + navn + " peger på blokken " + gemte[i]);
+  }
+  // The blocks follow the header one after another: bytes before the first belong to none.
+  constexpr int32_t head = static_cast<int32_t>(sizeof(TStrmHeadRec));
+  if (foerste >= 0 && marks.GetBookMark(foerste)->Position > head)
+    skade(head, "byte " + std::to_string(head) + " til " + std::to_string(marks.GetBookMark(foerste)->Position) +
+                    " hører ikke til nogen blok, før blokken " + marks.GetBookMark(foerste)->GetName());
   bool mangler = false;
   for (std::string_view navn : KundeFilBlokNavne)
     if (marks.IndexOfName(std::string(navn)) < 0) mangler = true;
@@ -269,26 +306,87 @@ void CheckKundeFilBlokke(TStrmDskObj& s) {
     if (IsKundeFilBlokNavn(navn)) continue;
     // An unknown name stands for a block that is missing, or for the one its bytes name; beside
     // every block, over bytes of none, it may be another program's.
-    const std::string gemt = StoredBlockName(s, m.Position);
-    const bool kendt = IsKundeFilBlokNavn(gemt);
+    const bool kendt = !gemte[i].empty();
     if (!mangler && !kendt) continue;
-    throw ESDDamagedFile(s.GetFileName() + " er beskadiget ved byte " + std::to_string(m.NameAt) + ": bogmærket \"" +
-                             navn + "\" er ikke navnet på nogen blok i en kundefil" +
-                             (kendt ? ", men blokken, det peger på, er " + gemt : std::string()),
-                         m.NameAt);
+    skade(m.NameAt, "bogmærket \"" + navn + "\" er ikke navnet på nogen blok i en kundefil" +
+                        (kendt ? ", men blokken, det peger på, er " + gemte[i] : std::string()));
   }
+}
+
+namespace {
+
+// Where this program cannot read a block's records (another module's classes, another program's
+// layout), it cannot tell where they end; but no record of any program ends in a megabyte of zero
+// bytes, so such a run before the next block is bytes of none.
+void CheckNulBytesTilSidst(TStrmDskObj& s, const std::string& navn) {
+  constexpr int32_t graense = 1 << 20;
+  const int32_t slut = s.BookMarkEnd(navn);
+  const int32_t start = s.GetBookMarks().GetBookMark(s.GetBookMarks().IndexOfName(navn))->Position;
+  if (slut - start <= graense) return;
+  std::vector<char> buf(64 * 1024);
+  for (int32_t til = slut; til > slut - graense;) {
+    const int32_t n = std::min<int32_t>(static_cast<int32_t>(buf.size()), til - (slut - graense));
+    if (s.PeekAt(til - n, buf.data(), n) != n) return;
+    if (std::any_of(buf.begin(), buf.begin() + n, [](char c) { return c != 0; })) return;
+    til -= n;
+  }
+  throw ESDDamagedFile(s.GetFileName() + " er beskadiget: blokken " + navn + " slutter ved byte " +
+                           std::to_string(slut) + " efter mindst 1 MB nul-bytes, som ingen post skriver",
+                       slut - graense);
+}
+
+}  // namespace
+
+void CheckKundeFilPoster(TStrmDskObj& s) {
+  char user[256] = {};
+  if (s.PeekAt(12, user, static_cast<int32_t>(sizeof user)) != static_cast<int32_t>(sizeof user)) return;
+  const std::string header = Cp1252ToUtf8(std::string(user + 1, static_cast<unsigned char>(user[0])));
+  const uint16_t sidst = GetLastBlockVersion();
+  const TStrmBookMarks& marks = s.GetBookMarks();
+  for (int32_t i = 0; i < marks.GetCount(); ++i) {
+    const std::string navn = marks.GetBookMark(i)->GetName();
+    uint16_t version = 100;
+    if (!AcceptHeader(header, GetBlockKind(navn), version)) continue;
+    bool hel = false;
+    try {
+      SetLastBlockVersion(version);
+      // Only a block record of this program's that names itself: a block behind a header is another
+      // program's, whose layout its reader judges, as it judges a damaged header.
+      const std::unique_ptr<TObjStrmBase> blok = s.ReadBookMark(navn);
+      const auto* data = dynamic_cast<const TPrvdDataBlockObj*>(blok.get());
+      hel = data && data->GetBookMarkStr() == navn;
+    } catch (const std::exception&) {
+      // A block this program cannot read here is told by its own reader, where one reads it.
+    }
+    SetLastBlockVersion(sidst);
+    if (hel) CheckBlockEnd(s, s.GetFileName(), navn);
+    else CheckNulBytesTilSidst(s, navn);
+  }
+}
+
+void CheckKundeFilHale(TStrmDskObj& s) {
+  CheckKundeFilBlokke(s);
+  CheckKundeFilPoster(s);
 }
 
 void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::string& name,
                     const std::function<void()>& read) {
-  const auto nameIt = [&](Exception& e) {
+  const auto sted = [&] {
     int32_t at = 0;
     try {
       at = s.GetStrmPos();
     } catch (const EStrmDskError&) {
     }
-    e.SetMessage(fileName + " er beskadiget ved byte " + std::to_string(at) + ": blokken " + name +
-                 " kan ikke læses: " + e.what());
+    return at;
+  };
+  const auto tekst = [&](int32_t at, const std::string& aarsag) {
+    return fileName + " er beskadiget ved byte " + std::to_string(at) + ": blokken " + name + " kan ikke læses: " +
+           aarsag;
+  };
+  // The stream's own errors say what its programmer needed; the user is told what is wrong.
+  const auto skade = [&](const std::string& aarsag) {
+    const int32_t at = sted();
+    return ESDDamagedFile(tekst(at, aarsag), at);
   };
   try {
     read();
@@ -296,12 +394,12 @@ void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::stri
     throw;
   } catch (const ESDAccessError&) {
     throw;
-  } catch (ESDIOError& e) {
-    if (e.IoCode != StrmEofCode) throw;
-    nameIt(e);
-    throw;
   } catch (Exception& e) {
-    nameIt(e);
+    const std::string aarsag = StrmSkadeAarsag(e);
+    if (!aarsag.empty()) throw skade(aarsag);
+    if (dynamic_cast<const ESDIOError*>(&e)) throw;  // the disk's, not the file's
+    // A value its record refuses: the record's own words.
+    e.SetMessage(tekst(sted(), e.what()));
     throw;
   }
 }
@@ -331,7 +429,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlock(const std::string& fileNam
     HeaderValid = true;
     if (s.GetBookMarks().IndexOfName(blockName) < 0) return;
     ReadNamedBlock(s, fileName, blockName, [&] { result = s.ReadBookMark(blockName); });
-    if (!result) BlockUnreadable("TPrivDataObj.LoadBlock", blockName);
+    if (!result) BlockUnreadable(fileName, blockName);
     CheckBlockEnd(s, fileName, blockName);
   }, IsKundeFilBlokNavn(blockName));
   return result;
@@ -360,7 +458,7 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
   s.ReadRetry = 5;
   s.RefuseDamage = RefuseDamage;
   for (const auto& [name, obj] : named)
-    if (IsKundeFilBlokNavn(name)) s.BookMarkCheck = CheckKundeFilBlokke;
+    if (IsKundeFilBlokNavn(name)) s.BookMarkCheck = CheckKundeFilHale;
   if (!StrmSaveFile.empty()) {
     trace.open(StrmSaveFile, std::ios::binary | std::ios::trunc);
     if (trace) s.SetSaveTrace(true, &trace);
@@ -404,7 +502,7 @@ bool TPrivDataObj::LoadAllFromFile(const std::string& fileName) {
       const std::string name = marks.GetBookMark(i)->GetName();
       std::unique_ptr<TObjStrmBase> obj;
       ReadNamedBlock(s, fileName, name, [&] { obj = s.ReadBookMark(name); });
-      if (!obj) BlockUnreadable("TPrivDataObj.LoadAllFromFile", name);
+      if (!obj) BlockUnreadable(fileName, name);
       // A block behind a bookmark header goes on after it; only a whole block has an end here.
       if (!dynamic_cast<TStrmBookMarkHeader*>(obj.get())) CheckBlockEnd(s, fileName, name);
       list->Add(std::move(obj));
@@ -447,7 +545,7 @@ std::unique_ptr<TObjStrmBase> TPrivDataObj::LoadBlockWithHeader(
       HeaderValid = true;
       BlockHeader.reset(static_cast<TStrmBookMarkHeader*>(header->CreateCopy().release()));
       ReadNamedBlock(s, fileName, blockName, [&] { result = s.ReadNext(); });
-      if (!result) BlockUnreadable("TPrivDataObj.LoadBlockWithHeader", blockName);
+      if (!result) BlockUnreadable(fileName, blockName);
       CheckBlockEnd(s, fileName, blockName);
     }, IsKundeFilBlokNavn(blockName));
   } catch (...) {

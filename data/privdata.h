@@ -202,16 +202,25 @@ bool SaveBlocksToFile(const std::string& fileName, const std::vector<TPrvdDataBl
 // stream just behind the block Name's last record; raises ESDDamagedFile naming FileName.
 void CheckBlockEnd(TStrmDskObj& s, const std::string& fileName, const std::string& name);
 // Runs Read, which reads the block Name of FileName from S. An error that shows the block damaged
-// (a class id wrong or unknown, a record or count past the file's end, a value its record refuses)
-// gets the file, the byte where the reading stopped and the block in front of its message, and is
-// raised again as the kind it is; errors of access and of the disk pass as they are.
+// (a class id wrong or unknown, a record or count past the file's end) raises ESDDamagedFile with
+// the file, the byte where the reading stopped, the block and the cause in Danish; a value its
+// record refuses gets the same in front of its own message and is raised again as the kind it is;
+// errors of access and of the disk pass as they are.
 void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::string& name,
                     const std::function<void()>& read);
-// The bookmarks of the customer file open in S, as its tail is read (TStrmDskObj::BookMarkCheck): a
-// name that is no block of a customer file, while one of those is missing or the bytes it points
-// to are one of them, raises ESDDamagedFile naming the file, the byte of the name and the name. A
-// file that lacks a block but names no other is not damaged.
+// The bookmarks of the customer file open in S, as its tail is read (TStrmDskObj::BookMarkCheck):
+// raises ESDDamagedFile naming the file, the byte and what is wrong for a name that stands twice,
+// a block's name on the block of another, bytes between the header and the first block, and a
+// name that is no block of a customer file while one of those is missing or the bytes it points
+// to are one of them. A file that lacks a block but names no other is not damaged.
 void CheckKundeFilBlokke(TStrmDskObj& s);
+// The records of each block of the customer file open in S that this program reads (its kind's
+// version accepted, its classes known, no header of another program before it): a block whose
+// records end before the next block or the tail leaves bytes that belong to none, and raises
+// ESDDamagedFile as CheckBlockEnd does.
+void CheckKundeFilPoster(TStrmDskObj& s);
+// Both checks: what a 2009 customer file's openers run on its tail.
+void CheckKundeFilHale(TStrmDskObj& s);
 // The damage of a file whose header is no record file's (told at its first byte), and of one whose
 // header is a record file's but no customer container's (at its user string).
 ESDDamagedFile NoReadableHeaderDamage(const std::string& fileName);

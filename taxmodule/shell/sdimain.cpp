@@ -1118,6 +1118,13 @@ int TMainForm::LoadKunde(std::string fileName) {
     fejl();
     FinalSteps();
     return 0;
+  } catch (const ESDDamagedFile& e) {
+    // The damage with its file, byte and cause is the user's to mend, not a fault of the program.
+    ShowError(e.what());
+    fejl();
+    CloseKunde();
+    FinalSteps();
+    return 0;
   } catch (const std::exception&) {
     ShowError("Kundedata kan ikke indlæses");
     fejl();

@@ -478,13 +478,21 @@ TEST(NamedBlocks, FileBookMarksOfAClosedFile) {
   }
 
   const std::string good = ReadFileBytes(path);
+  // The tail record's class id (120) made another's.
+  std::string otherTail = good;
+  int32_t tailPos = 0;
+  std::memcpy(&tailPos, good.data() + good.size() - 4, sizeof tailPos);
+  otherTail[static_cast<std::size_t>(tailPos)] = 121;
   const struct {
     const char* Name;
     std::string Bytes;
     bool Damaged;
+    const char* Says = "";
   } cases[] = {
       {"cut in its tail", good.substr(0, good.size() - 3), true},
       {"header only", HandHeader(""), false},
+      {"its tail of another class", otherTail, true,
+       "bogmærkelisten kan ikke læses: en anden slags post står, hvor den næste post skulle stå"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -492,7 +500,14 @@ TEST(NamedBlocks, FileBookMarksOfAClosedFile) {
     WriteFileBytes(file, c.Bytes);
     TStrmDskObj t;
     if (c.Damaged) {
-      EXPECT_THROW(t.GetFileBookMarks(file), ESDDamagedFile);
+      try {
+        (void)t.GetFileBookMarks(file);
+        ADD_FAILURE() << "read";
+      } catch (const ESDDamagedFile& e) {
+        // The damage in the user's words, without the stream's own.
+        EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("TStrmDskObj"), std::string::npos) << e.what();
+      }
     } else {
       EXPECT_EQ(t.GetFileBookMarks(file)->GetCount(), 0);
     }

@@ -229,6 +229,69 @@ inline std::string NavnSkadeTekst(const std::string& fil, std::size_t at, const 
          "\" er ikke navnet på nogen blok i en kundefil";
 }
 
+// The named block's bookmark name in the tail replaced by Til, of the same length: the directory
+// then names Til twice, or names a block by another's name. At gets the byte of the name.
+inline std::string MedNavnOmdoebt(const std::string& file, const std::string& navn, const std::string& til,
+                                  std::size_t& at) {
+  at = NavnSted(file, navn);
+  const std::string bytes = Utf8ToCp1252(til);
+  if (bytes.size() != static_cast<unsigned char>(file[at])) throw std::runtime_error("not of one length: " + til);
+  std::string ud = file;
+  ud.replace(at + 1, bytes.size(), bytes);
+  return ud;
+}
+
+// The renames of a block's directory entry to another block of the file, and the block the entry
+// then points at.
+struct TOmdoebning {
+  const char* Fra;
+  const char* Til;
+};
+inline const std::vector<TOmdoebning>& Omdoebninger() {
+  static const std::vector<TOmdoebning> o = {
+      {"SKATKUNDE", "VIRKKUNDE"}, {"VIRKKUNDE", "SKATKUNDE"}, {"UNDERSKUD", "SKATKUNDE"}};
+  return o;
+}
+
+// What every opener says of such a file.
+inline std::string DobbeltNavnTekst(const std::string& fil, std::size_t at, const TOmdoebning& o) {
+  return fil + " er beskadiget ved byte " + std::to_string(at) + ": bogmærket " + o.Til +
+         " står to gange i bogmærkelisten, og det ene peger på blokken " + o.Fra;
+}
+
+// N zero bytes put in at byte At: every bookmark behind it, and the tail, moved along, so that the
+// bytes belong to no block (before the first, or behind the last one's records).
+inline std::string MedNulBytes(const std::string& file, std::size_t at, std::size_t n) {
+  std::string ud = file;
+  int32_t tail = 0;
+  std::memcpy(&tail, file.data() + file.size() - 4, sizeof tail);
+  std::vector<std::string> navne;
+  PaaFil(file, [&](const std::string& path) {
+    TStrmDskObj s;
+    s.OpenReadOnly(path);
+    for (int32_t i = 0; i < s.GetBookMarks().GetCount(); ++i) navne.push_back(s.GetBookMarks().GetBookMark(i)->GetName());
+    s.CloseStrm();
+  });
+  for (const std::string& navn : navne) {
+    const std::size_t pos = NavnSted(file, navn) - 6;
+    int32_t p = 0;
+    std::memcpy(&p, file.data() + pos, sizeof p);
+    if (static_cast<std::size_t>(p) >= at) p += static_cast<int32_t>(n);
+    std::memcpy(ud.data() + pos, &p, sizeof p);
+  }
+  tail += static_cast<int32_t>(n);
+  std::memcpy(ud.data() + ud.size() - 4, &tail, sizeof tail);
+  ud.insert(at, std::string(n, '\0'));
+  return ud;
+}
+
+// Where the tail record starts.
+inline std::size_t TailSted(const std::string& file) {
+  int32_t tail = 0;
+  std::memcpy(&tail, file.data() + file.size() - 4, sizeof tail);
+  return static_cast<std::size_t>(tail);
+}
+
 inline std::string Le16(uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); }
 inline std::string Le32(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 
@@ -295,11 +358,12 @@ inline const std::vector<TSkade>& AnlaegSkader() {
       {"AnlaegHeaderCut", [](const std::string& f) { return MedBlokKortet(f, "ANLAEG2PR", 20); },
        "ANLAEG2PR", true},
       // The bookmark moved: into the block's header, onto the block's first list, past the records.
+      // Where the block is the first, the bytes it leaves behind belong to none.
       {"AnlaegBookMarkIntoItsHeader",
        [](const std::string& f) {
          return MedBogmaerke(f, "ANLAEG2PR", [](int32_t fra, const std::string&) { return fra + 2; });
        },
-       "er beskadiget: blokken ANLAEG2PR", true},
+       "er beskadiget…blokken ANLAEG2PR", true},
       {"AnlaegBookMarkOnItsShareList",
        [](const std::string& f) {
          return MedBogmaerke(f, "ANLAEG2PR", [](int32_t, const std::string& p) {
@@ -308,7 +372,7 @@ inline const std::vector<TSkade>& AnlaegSkader() {
            return static_cast<int32_t>(ReadFileBytes(p).find(maerke) + maerke.size() + 4);
          });
        },
-       "er beskadiget: blokken ANLAEG2PR", true},
+       "er beskadiget…blokken ANLAEG2PR", true},
       {"AnlaegBookMarkPastTheRecords",
        [](const std::string& f) {
          return MedBogmaerke(f, "ANLAEG2PR", [](int32_t, const std::string&) { return int32_t{1} << 30; });

@@ -169,15 +169,31 @@ TEST_F(KundeValg, RebuildListsEachCustomerOnceWithTheNewestYearsName) {
   EXPECT_TRUE(Script->Messages.empty());
 }
 
+// Each unreadable file is told with its name and the cause, and the rebuild goes on.
 TEST_F(KundeValg, RebuildReportsAnUnreadableFileAndGoesOn) {
   Kunde(Data() + "2009/", "200.9D1", "Hansen");
+  Kunde(Data() + "2009/", "400.9D1", "Jensen");
+  const std::string skadet = Data() + "2009/400.9D1";
+  // The master data's class id damaged.
+  std::string bytes = ReadFileBytes(skadet);
+  bytes[268] = static_cast<char>(~bytes[268]);
+  WriteFileBytes(skadet, bytes);
   WriteFileBytes(Data() + "2009/300.9D1", "not a customer file");
   auto f = Form();
   f->Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
   f->Rebuild();
   EXPECT_EQ(f->List->GetCount(), 1);
-  ASSERT_EQ(Script->Messages.size(), 1u);
-  EXPECT_NE(Script->Messages[0].find("Stamdata til kunde: "), std::string::npos);
+  ASSERT_EQ(Script->Messages.size(), 2u);
+  std::string alle;
+  for (const std::string& m : Script->Messages) alle += m + "\n";
+  EXPECT_NE(alle.find("Stamdata til kunde: " + Data() + "2009/300.9D1 kunne ikke læses.\r\n\r\nFilen er ingen kundefil, som dette "
+                      "program kan læse, eller den har ingen stamdata."),
+            std::string::npos)
+      << alle;
+  EXPECT_NE(alle.find("Stamdata til kunde: " + skadet + " kunne ikke læses.\r\n\r\n" + skadet +
+                      " er beskadiget ved byte 268: blokken STAMDATA kan ikke læses: en post har typenummeret"),
+            std::string::npos)
+      << alle;
 }
 
 TEST_F(KundeValg, RebuildOfTheYearLimitSkipsLaterYears) {

@@ -373,7 +373,7 @@ TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
     s.CloseStrm();
   }
   TPrivDataObj access;
-  EXPECT_THROW(access.LoadBlock(file, "SKATTILPR"), ESDIdNotFound);  // no loaders yet
+  EXPECT_THROW(access.LoadBlock(file, "SKATTILPR"), ESDDamagedFile);  // no loaders yet
   int askedFirst = 0, askedSecond = 0;
   TPrvdLoaderScope scope;
   EXPECT_EQ((new TPrvdObjLoad)->Register(), 0);
@@ -383,11 +383,12 @@ TEST(PrvdStream, RegisteredLoadersKnowFurtherIds) {
   auto back = access.LoadBlock(file, "SKATTILPR");
   ASSERT_TRUE(back);
   EXPECT_EQ(dynamic_cast<TTestObj&>(*back).Value, 42);
-  EXPECT_EQ(askedFirst, 1);
+  // Asked twice: by the open's check of every block's records, and by the read.
+  EXPECT_EQ(askedFirst, 2);
   EXPECT_EQ(askedSecond, 0);  // the first loader that knows the id wins
-  // Container classes never reach the loaders.
+  // Container classes never reach the loaders: the open's check asks for the other block once.
   ASSERT_TRUE(access.LoadBlock(file, "STAMDATA"));
-  EXPECT_EQ(askedFirst, 1);
+  EXPECT_EQ(askedFirst, 3);
 }
 
 TEST(PrvdAccess, TracesWhenAskedFor) {
@@ -456,8 +457,10 @@ TEST(PrvdAccess, ABlockNotReadToItsEndIsDamage) {
     std::unique_ptr<TStrmBookMarkHeader> got;
     if (std::string(name) == "ANLAEG2SK") damaged([&] { (void)access.LoadBlockWithHeader(file, name, got, v); });
     if (std::string(name) == "STAMDATA") damaged([&] { (void)access.LoadAllFromFile(file); });
-    // The other blocks still read.
-    EXPECT_NE(access.LoadBlock(file, "SKATKUNDE"), nullptr);
+    // Bytes behind a block of this program's belong to no block: the whole file is damaged, and
+    // another block's read says so; another program's hand-over is its reader's to judge.
+    if (std::string(name) == "STAMDATA") damaged([&] { (void)access.LoadBlock(file, "SKATKUNDE"); });
+    else EXPECT_NE(access.LoadBlock(file, "SKATKUNDE"), nullptr);
     EXPECT_EQ(ReadFileBytes(file), bad);
   }
 }

@@ -154,6 +154,20 @@ TEST(PrvdAnlaeg, VersionOfTheBookmarkHeaderDecides) {
     EXPECT_EQ(b->Beloeb[22], r.count > 22 ? 122.0 : 0.0);
     EXPECT_EQ(b->Beloeb[23], r.amount24);
   }
+  // No program writes a version of 0 or below: damage, told with the file and the version, never
+  // a hand-over of the oldest layout.
+  for (int32_t version : {0, -1}) {
+    SCOPED_TRACE(version);
+    WriteAnlaegFil(file, version, AnlaegRaekke(24));
+    TKVAnlaegValidatorObj v;
+    try {
+      (void)LoadASData2SkFromFile(file, v);
+      ADD_FAILURE() << "read";
+    } catch (const ESDDamagedFile& e) {
+      EXPECT_EQ(std::string(e.what()), file + " er beskadiget: blokken ANLAEG2SK har versionsnummer " +
+                                           std::to_string(version) + ", som intet program skriver");
+    }
+  }
 }
 
 TEST(PrvdAnlaeg, EqualityLooksAtEveryAmount) {

@@ -2,6 +2,7 @@
 // the byte where its block's reading stopped, and the file is left as it was.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "accounts/core/records/prkunde.h"
 #include "common/kundefilskader.h"
@@ -11,6 +12,24 @@
 #include "shellfixture.h"
 
 namespace {
+
+// A damaged file, and what every opener says of it.
+struct TKind {
+  std::string Navn, Bytes, Tekst;
+};
+
+// The directory's entries renamed to another block of the file, and bytes before the first block.
+std::vector<TKind> MapSkader(const std::string& god, const std::string& path) {
+  std::vector<TKind> kinds;
+  for (const kundefilskader::TOmdoebning& o : kundefilskader::Omdoebninger()) {
+    std::size_t at = 0;
+    kinds.push_back({std::string(o.Fra) + " as " + o.Til, kundefilskader::MedNavnOmdoebt(god, o.Fra, o.Til, at),
+                     kundefilskader::DobbeltNavnTekst(path, at, o)});
+  }
+  kinds.push_back({"bytes before the first block", kundefilskader::MedNulBytes(god, 268, 1000),
+                   path + " er beskadiget ved byte 268: byte 268 til 1268 hører ikke til nogen blok"});
+  return kinds;
+}
 
 class BeskadigetKunde : public ShellTest {
 protected:
@@ -25,6 +44,17 @@ protected:
     }
     for (const std::string& m : Prompt->Messages) told += "\n" + m;
     return told;
+  }
+  // A customer with accounts, a business and losses beside the tax and master data; no window open.
+  std::string MakeKundeMedBlokke(const std::string& name) {
+    MakeForm();
+    const std::string path = MakeKunde(name);
+    Form.reset();
+    TPrvdPRKundeObj pr;
+    TPrvdVirkKundeObj virk;
+    TPrvdUnderskudObjNext tab;
+    EXPECT_TRUE(SaveBlocksToFile(path, {&pr, &virk, &tab}));
+    return path;
   }
 };
 
@@ -47,24 +77,24 @@ TEST_F(BeskadigetKunde, TheOpeningNamesTheFileAndTheByte) {
   EXPECT_TRUE(ReadFileBytes(path) == skadet);
 }
 
-// One bit flipped in the name of each of five blocks in the file's bookmarks: the window refuses
-// the customer, naming the file, the byte of the name and the name, instead of opening it without
-// that block; and a save of a customer whose file is damaged so while it is open writes nothing.
+// One bit flipped in the name of each of five blocks in the file's bookmarks, an entry renamed to
+// another block of the file, bytes of no block: the window refuses the customer, naming the file,
+// the byte and what is wrong, instead of opening it without that block; and a save of a customer
+// whose file is damaged so while it is open writes nothing.
 TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
-  MakeForm();
-  const std::string path = MakeKunde("10005.9D1");
-  Form.reset();
-  TPrvdPRKundeObj pr;
-  TPrvdVirkKundeObj virk;
-  TPrvdUnderskudObjNext tab;
-  ASSERT_TRUE(SaveBlocksToFile(path, {&pr, &virk, &tab}));
+  const std::string path = MakeKundeMedBlokke("10005.9D1");
   const std::string god = ReadFileBytes(path);
+  std::vector<TKind> kinds = MapSkader(god, path);
   for (const std::string& navn : kundefilskader::BlokNavne()) {
-    SCOPED_TRACE(navn);
     std::size_t at = 0;
     std::string skadet;
     const std::string bytes = kundefilskader::MedNavnSkadet(god, navn, at, skadet);
-    const std::string tekst = kundefilskader::NavnSkadeTekst(path, at, skadet);
+    kinds.push_back({navn, bytes, kundefilskader::NavnSkadeTekst(path, at, skadet)});
+  }
+  for (const TKind& k : kinds) {
+    SCOPED_TRACE(k.Navn);
+    const std::string& bytes = k.Bytes;
+    const std::string& tekst = k.Tekst;
     WriteFileBytes(path, bytes);
     MakeForm();
     const std::string told = OpenAndTell(path);
@@ -89,6 +119,47 @@ TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
     EXPECT_TRUE(ReadFileBytes(path) == bytes);
     Form.reset();
     EXPECT_TRUE(ReadFileBytes(path) == bytes);
+  }
+}
+
+// Each kind of damage opened in the window: one box that names the file and the cause, nothing
+// raised to the window layer (whose fault box and fault report are for the program's own faults),
+// no customer open and the file as it was.
+TEST_F(BeskadigetKunde, EachDamageIsOneBoxWithTheFileAndNoFault) {
+  const std::string path = MakeKundeMedBlokke("10006.9D1");
+  const std::string god = ReadFileBytes(path);
+  std::vector<TKind> kinds = MapSkader(god, path);
+  {
+    const int32_t at = kundefilskader::BlokSted(path, "SKATKUNDE").first;
+    std::string b = god;
+    b[static_cast<std::size_t>(at)] = static_cast<char>(~b[static_cast<std::size_t>(at)]);
+    kinds.push_back({"class id flipped", b,
+                     path + " er beskadiget ved byte " + std::to_string(at) +
+                         ": blokken SKATKUNDE kan ikke læses: en post har typenummeret"});
+  }
+  {
+    std::size_t at = 0;
+    std::string skadet;
+    const std::string b = kundefilskader::MedNavnSkadet(god, "SKATKUNDE", at, skadet);
+    kinds.push_back({"name flipped", b, kundefilskader::NavnSkadeTekst(path, at, skadet)});
+  }
+  const std::size_t tail = kundefilskader::TailSted(god);
+  kinds.push_back({"bytes behind the last block", kundefilskader::MedNulBytes(god, tail, 5000),
+                   path + " er beskadiget: blokken …slutter ved byte " + std::to_string(tail + 5000)});
+  for (const kundefilskader::TSkade& c : kundefilskader::Skader())
+    kinds.push_back({c.Navn, c.Lav(god), (c.NavngiverFil ? path + "…" : std::string()) + c.Tekst});
+  for (const TKind& k : kinds) {
+    SCOPED_TRACE(k.Navn);
+    WriteFileBytes(path, k.Bytes);
+    MakeForm();
+    Prompt->Messages.clear();
+    EXPECT_NO_THROW(Form->OpenKunde(path, true));
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_TRUE(kundefilskader::Siger(Prompt->Messages[0], k.Tekst)) << Prompt->Messages[0];
+    EXPECT_EQ(Prompt->Messages[0].find("TStrmDskObj"), std::string::npos) << Prompt->Messages[0];
+    EXPECT_FALSE(Form->KundeOk);
+    Form.reset();
+    EXPECT_TRUE(ReadFileBytes(path) == k.Bytes);
   }
 }
 

@@ -53,6 +53,7 @@ protected:
       EXPECT_EQ(u.Kode, 1) << u.Out;
       EXPECT_TRUE(u.Out.empty()) << u.Out;
       EXPECT_TRUE(kundefilskader::Siger(u.Err, Fil + tekst)) << u.Err;
+      EXPECT_EQ(u.Err.find("TStrmDskObj"), std::string::npos) << u.Err;  // no programmer's words
       EXPECT_TRUE(ReadFileBytes(Fil) == skadet);
     }
   }
@@ -72,7 +73,7 @@ TEST_F(KvSkader, AFlippedByteIsToldWithTheFileAndTheByte) {
     const char* Fejl;
   };
   const TFlip flips[] = {
-      {"the tax block's class id", [&] { return Start("SKATKUNDE"); }, "SKATKUNDE", "ID not found"},
+      {"the tax block's class id", [&] { return Start("SKATKUNDE"); }, "SKATKUNDE", "en post har typenummeret"},
       // Behind the block's class id, description and name (short strings) and version.
       {"the tax customer's class id",
        [&] {
@@ -80,8 +81,8 @@ TEST_F(KvSkader, AFlippedByteIsToldWithTheFileAndTheByte) {
          const std::size_t navn = at + 1 + static_cast<unsigned char>(God[at]);
          return static_cast<int32_t>(navn + 1 + static_cast<unsigned char>(God[navn]) + 4);
        },
-       "SKATKUNDE", "ID wrong"},
-      {"the accounts block's class id", [&] { return Start("PRKUNDE"); }, "PRKUNDE", "ID not found"},
+       "SKATKUNDE", "en anden slags post står, hvor den næste post skulle stå"},
+      {"the accounts block's class id", [&] { return Start("PRKUNDE"); }, "PRKUNDE", "en post har typenummeret"},
   };
   for (const TFlip& f : flips) {
     SCOPED_TRACE(f.Navn);
@@ -94,44 +95,90 @@ TEST_F(KvSkader, AFlippedByteIsToldWithTheFileAndTheByte) {
   }
 }
 
+// A file with every block a test damages: tax, master data, accounts, a business, losses.
+std::string MedAlleBlokke(const std::string& fil) {
+  EXPECT_EQ(Calc({fil, "--virkmodul", "1"}).Kode, 0);
+  EXPECT_EQ(Virk({fil, "--virk", "1:VirkNavnZedi=Gammel"}).Kode, 0);
+  TPrvdUnderskudObjNext tab;
+  EXPECT_TRUE(SaveBlocksToFile(fil, {&tab}));
+  return ReadFileBytes(fil);
+}
+
+// Each tool's run to read the file and to save into it.
+std::vector<TUdfald> KoerAlle(const std::string& fil, const std::string& bytes,
+                              const std::function<void(const TUdfald&, const std::string&)>& tjek) {
+  const std::vector<std::vector<std::string>> koersler = {
+      {"kvcalc", fil, "--print", "0201/1"},           {"kvcalc", fil, "--set", "0201/1=5"},
+      {"kvpr", fil, "--print", "Kunde.Version"},      {"kvpr", fil, "--add", "Kunde.Kontanter"},
+      {"kvvirk", fil, "--print", "Virk1.VirkNavnZedi"}, {"kvvirk", fil, "--virk", "1:VirkNavnZedi=Ny"}};
+  std::vector<TUdfald> udfald;
+  for (const auto& k : koersler) {
+    SCOPED_TRACE(k[0] + " " + k[2]);
+    WriteFileBytes(fil, bytes);
+    const std::vector<std::string> args(k.begin() + 1, k.end());
+    udfald.push_back(k[0] == "kvcalc" ? Calc(args) : k[0] == "kvpr" ? Pr(args) : Virk(args));
+    tjek(udfald.back(), k[0] + " " + k[2]);
+  }
+  return udfald;
+}
+
+// Every run refused with Tekst, nothing printed, the file's bytes as they were.
+void AlleAfviser(const std::string& fil, const std::string& bytes, const std::string& tekst) {
+  KoerAlle(fil, bytes, [&](const TUdfald& u, const std::string&) {
+    EXPECT_EQ(u.Kode, 1) << u.Out;
+    EXPECT_TRUE(u.Out.empty()) << u.Out;
+    EXPECT_TRUE(kundefilskader::Siger(u.Err, tekst)) << u.Err;
+    EXPECT_TRUE(ReadFileBytes(fil) == bytes);
+  });
+}
+
 // One bit flipped in the name of each of five blocks in the file's bookmarks: every tool refuses
 // the file, to read it or to save into it, with the file, the byte of the name and the name as it
 // reads; none takes the block for a missing one, and none writes anything.
 TEST_F(KvSkader, ADamagedBlockNameIsToldWithTheFileTheByteAndTheName) {
-  ASSERT_EQ(Calc({Fil, "--virkmodul", "1"}).Kode, 0);
-  ASSERT_EQ(Virk({Fil, "--virk", "1:VirkNavnZedi=Gammel"}).Kode, 0);
-  TPrvdUnderskudObjNext tab;
-  ASSERT_TRUE(SaveBlocksToFile(Fil, {&tab}));
-  const std::string god = ReadFileBytes(Fil);
-  const std::vector<std::vector<std::string>> koersler = {
-      {"kvcalc", Fil, "--print", "0201/1"},           {"kvcalc", Fil, "--set", "0201/1=5"},
-      {"kvpr", Fil, "--print", "Kunde.Version"},      {"kvpr", Fil, "--add", "Kunde.Kontanter"},
-      {"kvvirk", Fil, "--print", "Virk1.VirkNavnZedi"}, {"kvvirk", Fil, "--virk", "1:VirkNavnZedi=Ny"}};
-  const auto koer = [&](const std::vector<std::string>& k) {
-    const std::vector<std::string> args(k.begin() + 1, k.end());
-    return k[0] == "kvcalc" ? Calc(args) : k[0] == "kvpr" ? Pr(args) : Virk(args);
-  };
+  const std::string god = MedAlleBlokke(Fil);
   for (const std::string& navn : kundefilskader::BlokNavne()) {
+    SCOPED_TRACE(navn);
     std::size_t at = 0;
     std::string skadet;
     const std::string bytes = kundefilskader::MedNavnSkadet(god, navn, at, skadet);
-    for (const auto& k : koersler) {
-      SCOPED_TRACE(navn + ": " + k[0] + " " + k[2]);
-      WriteFileBytes(Fil, bytes);
-      const TUdfald u = koer(k);
-      EXPECT_EQ(u.Kode, 1) << u.Out;
-      EXPECT_TRUE(u.Out.empty()) << u.Out;
-      EXPECT_TRUE(kundefilskader::Siger(u.Err, kundefilskader::NavnSkadeTekst(Fil, at, skadet))) << u.Err;
-      EXPECT_TRUE(ReadFileBytes(Fil) == bytes);
-    }
+    AlleAfviser(Fil, bytes, kundefilskader::NavnSkadeTekst(Fil, at, skadet));
   }
   // The whole file serves each run.
-  for (const auto& k : koersler) {
-    SCOPED_TRACE(k[0] + " " + k[2]);
-    WriteFileBytes(Fil, god);
-    const TUdfald u = koer(k);
-    EXPECT_EQ(u.Kode, 0) << u.Err;
+  KoerAlle(Fil, god, [](const TUdfald& u, const std::string&) { EXPECT_EQ(u.Kode, 0) << u.Err; });
+}
+
+// A directory entry renamed to another block of the file: the name stands twice, and whichever
+// entry a reader took, the other block would be out of view and a save would bury it. Every tool
+// refuses the file, telling the entry's byte and the block it points at.
+TEST_F(KvSkader, ABlockNamedTwiceIsToldWithTheFileTheByteAndTheBlock) {
+  const std::string god = MedAlleBlokke(Fil);
+  for (const kundefilskader::TOmdoebning& o : kundefilskader::Omdoebninger()) {
+    SCOPED_TRACE(std::string(o.Fra) + " as " + o.Til);
+    std::size_t at = 0;
+    const std::string bytes = kundefilskader::MedNavnOmdoebt(god, o.Fra, o.Til, at);
+    AlleAfviser(Fil, bytes, kundefilskader::DobbeltNavnTekst(Fil, at, o));
   }
+}
+
+// Bytes that belong to no block, before the first block or behind the last one's records: every
+// tool refuses the file rather than carry them along in a save.
+TEST_F(KvSkader, BytesOfNoBlockAreDamage) {
+  const std::string god = MedAlleBlokke(Fil);
+  const std::size_t tail = kundefilskader::TailSted(god);
+  const int32_t virk = kundefilskader::BlokSted(Fil, "VIRKKUNDE").second;
+  AlleAfviser(Fil, kundefilskader::MedNulBytes(god, 268, 1000),
+              Fil + " er beskadiget ved byte 268: byte 268 til 1268 hører ikke til nogen blok");
+  // Behind the last block (the losses, which every tool reads).
+  AlleAfviser(Fil, kundefilskader::MedNulBytes(god, tail, 100000),
+              Fil + " er beskadiget: blokken …slutter ved byte " + std::to_string(tail + 100000) +
+                  ", men dens poster slutter ved byte " + std::to_string(tail));
+  // Behind the business block, whose records the tax tool cannot read: a megabyte of zeros is
+  // no record's.
+  const std::size_t mb = (std::size_t{1} << 20) + 1;
+  AlleAfviser(Fil, kundefilskader::MedNulBytes(god, static_cast<std::size_t>(virk), mb),
+              Fil + " er beskadiget: blokken VIRKKUNDE slutter ved byte " +
+                  std::to_string(static_cast<std::size_t>(virk) + mb));
 }
 
 // Two blocks on the same bytes: a save of the tax block would change the accounts, so every run

@@ -414,12 +414,7 @@ std::unique_ptr<TAPData2PrObj> LoadAPData2PrFromFile(const std::string& fileName
   // damaged, not absent.
   if (!obj && access.BlockFound && !header)
     throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har intet læsbart hoved", 0);
-  // No program writes a version of 0 or below: the header is damaged, and its holdings are not an
-  // older program's to pass over in silence.
-  if (!obj && header && !access.HeaderValid && header->Version <= 0)
-    throw ESDDamagedFile(fileName + " er beskadiget: blokken " + cAPData2PrBlokNavn + " har versionsnummer " +
-                             std::to_string(header->Version) + ", som intet program skriver",
-                         0);
+  if (!obj) CheckHandOverVersion(fileName, cAPData2PrBlokNavn, header.get(), access.HeaderValid);
   // Figures a newer program left are not "nothing to take over": the user is told, and the
   // holdings of the accounts stay as they are.
   if (!obj && header && !access.HeaderValid && header->Version > cAnlaegMaxVersion)
