@@ -176,11 +176,13 @@ void SkrivImportIndstillinger(const std::string& indstillingsMappe, TImportIndst
   if (TrimBlanks(indst.Separatortegn).empty()) indst.Separatortegn = ",";
   if (TrimBlanks(indst.TekstIndikator).empty()) indst.TekstIndikator = "\"";
   TIniFile ini(KvIni(indstillingsMappe));
-  ini.WriteString(cSektion, "Separatortegn", indst.Separatortegn);
-  ini.WriteString(cSektion, "TekstIndikator", indst.TekstIndikator);
-  ini.WriteBool(cSektion, "Silent", indst.Silent);
-  ini.WriteBool(cSektion, "Delete", indst.Delete);
-  ini.WriteString(cSektion, "Extension", indst.Extension);
+  ini.Change([&] {
+    ini.WriteString(cSektion, "Separatortegn", indst.Separatortegn);
+    ini.WriteString(cSektion, "TekstIndikator", indst.TekstIndikator);
+    ini.WriteBool(cSektion, "Silent", indst.Silent);
+    ini.WriteBool(cSektion, "Delete", indst.Delete);
+    ini.WriteString(cSektion, "Extension", indst.Extension);
+  });
   SidsteExtension() = indst.Extension;
 }
 
