@@ -388,14 +388,18 @@ void TKundeValg::Prepare(TKundeValgMode mode, int16_t year, const std::string& y
 bool TKundeValg::ReadList() {
   auto fresh = std::make_unique<TPrvdKundeListObj>();
   const std::string file = ListFile();
+  ListError.clear();
   if (!file.empty() && !NoListYet(file)) {
     bool ok = false;
+    std::string cause = "filen er beskadiget, eller den er ikke en kundeliste fra dette program";
     try {
       ok = fresh->LoadAllFromFile(file, [](const TPrvdKundeBlockObj& e) { return IsPlainKundeId(e.GetKundeId()); });
-    } catch (const std::exception&) {
-      ok = false;
+    } catch (const std::exception& e) {
+      // A refusal that names the file already says what stands there.
+      if (std::string(e.what()).find(file) != std::string::npos) cause = e.what();
     }
     if (!ok) {
+      ListError = cause.find(file) != std::string::npos ? cause : "Kundelisten " + file + " kan ikke læses: " + cause + ".";
       List = std::make_unique<TPrvdKundeListObj>();
       return false;
     }
@@ -407,9 +411,13 @@ bool TKundeValg::ReadList() {
 bool TKundeValg::LoadList() {
   HasKunder = false;
   if (!ReadList()) {
-    Fejl(2);
+    // The callers build the list again after this; one word of it is enough.
+    if (ToldUnreadable != ListFile())
+      Fejl(2, ListError + " Kundelisten bygges op igen ud fra kundefilerne i " + RemoveTrailingBackslash(Root()) + ".");
+    ToldUnreadable = ListFile();
     return false;
   }
+  ToldUnreadable.clear();
   HasKunder = List->GetCount() > 0;
   return HasKunder;
 }
