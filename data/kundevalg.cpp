@@ -395,11 +395,12 @@ bool TKundeValg::ReadList() {
     try {
       ok = fresh->LoadAllFromFile(file, [](const TPrvdKundeBlockObj& e) { return IsPlainKundeId(e.GetKundeId()); });
     } catch (const std::exception& e) {
-      // A refusal that names the file already says what stands there.
-      if (std::string(e.what()).find(file) != std::string::npos) cause = e.what();
+      // The Danish refusal of what stands at the name ("Filen <name> kan ikke bruges: ...") says
+      // it all; the reader's own words for a damaged list are no text for the user.
+      if (std::string(e.what()).rfind("Filen " + file, 0) == 0) cause = e.what();
     }
     if (!ok) {
-      ListError = cause.find(file) != std::string::npos ? cause : "Kundelisten " + file + " kan ikke læses: " + cause + ".";
+      ListError = cause.rfind("Filen " + file, 0) == 0 ? cause : "Kundelisten " + file + " kan ikke læses: " + cause + ".";
       List = std::make_unique<TPrvdKundeListObj>();
       return false;
     }

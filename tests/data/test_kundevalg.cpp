@@ -183,6 +183,7 @@ TEST_F(KundeValg, AnUnreadableListIsNamedWithItsCauseAndRebuilt) {
   };
   const Row rows[] = {
       {"cut in half", whole.substr(0, whole.size() / 2)},
+      {"cut after its first entry's start", whole.substr(0, 300)},
       {"1 MB of random bytes", random},
       {"a text file", "[Kundeliste]\r\nBrugKundeliste=1\r\n"},
   };
@@ -198,6 +199,7 @@ TEST_F(KundeValg, AnUnreadableListIsNamedWithItsCauseAndRebuilt) {
     const std::string& m = Script->Messages[0];
     EXPECT_NE(m.find("Kundelisten " + list + " kan ikke læses: filen er beskadiget, eller den er ikke en kundeliste"),
               std::string::npos) << m;
+    EXPECT_EQ(m.find("TPrvd"), std::string::npos) << m;
     EXPECT_NE(m.find("Kundelisten bygges op igen ud fra kundefilerne i " + Dir.File("Data")), std::string::npos) << m;
     f->Rebuild();
     EXPECT_TRUE(f->LoadList());
