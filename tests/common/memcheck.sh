@@ -7,6 +7,8 @@ set -u
 exe=$1
 filter=$2
 log=$(mktemp); trap 'rm -f "$log"' EXIT
+# A filter that matches nothing would pass without a test run.
+"$exe" --gtest_filter="$filter" --gtest_list_tests | grep -q '^  ' || { echo "FAIL: no test matches $filter"; exit 1; }
 valgrind --tool=memcheck --leak-check=no --track-origins=no --error-limit=no --num-callers=30 \
   --log-file="$log" "$exe" \
   --gtest_filter="$filter"
