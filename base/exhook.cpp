@@ -19,6 +19,7 @@
 #include "base/exception.h"
 #include "base/progpaths.h"
 #include "base/regini.h"
+#include "base/sysmulti.h"
 #include "base/sysregi.h"
 #include "platform/folders.h"
 #include "platform/stackwalk.h"
@@ -140,14 +141,10 @@ const char* FaultFileCause(int err) {
     case EINVAL:
     case ENXIO:  // a FIFO nobody reads
       return "under navnet står noget andet end en almindelig fil";
-    case ENOSPC:
-    case EDQUOT: return "disken er fuld";
-    case EACCES:
-    case EPERM: return "brugeren har ikke ret til at skrive i filen eller dens mappe";
-    case ENOENT:
-    case ENOTDIR: return "mappen findes ikke";
-    case EROFS: return "drevet kan kun læses";
-    default: return "filen kunne ikke åbnes";
+    default: {
+      const char* known = KnownWriteErrorCause(err);
+      return known ? known : "filen kunne ikke åbnes";
+    }
   }
 }
 

@@ -64,7 +64,7 @@ std::string FileHeldText(const std::string& fileName, int seconds) {
          std::to_string(seconds) + " sekunder. Intet er gemt i den; prøv igen om lidt.";
 }
 
-std::string WriteErrorCause(int err) {
+const char* KnownWriteErrorCause(int err) {
   switch (err) {
     case ENOSPC:
     case EDQUOT: return "disken er fuld";
@@ -77,8 +77,13 @@ std::string WriteErrorCause(int err) {
     case ENAMETOOLONG: return "navnet er for langt til filsystemet";
     case EIO: return "drevet meldte en fejl ved skrivningen";
     case EFBIG: return "filen bliver for stor til drevet";
-    default: return std::string("fejl ") + std::to_string(err) + " (" + std::strerror(err) + ")";
+    default: return nullptr;
   }
+}
+
+std::string WriteErrorCause(int err) {
+  if (const char* known = KnownWriteErrorCause(err)) return known;
+  return std::string("fejl ") + std::to_string(err) + " (" + std::strerror(err) + ")";
 }
 
 std::string WriteFailedText(const std::string& fileName, int err) {

@@ -41,6 +41,8 @@ std::string FileHeldText(const std::string& fileName, int seconds);
 // fuld", "brugeren har ikke ret til at skrive i filen eller dens mappe", ...; the system's own
 // text with the code for an error without a text here.
 std::string WriteErrorCause(int err);
+// The same text where there is one, else nullptr; safe in a signal handler.
+const char* KnownWriteErrorCause(int err);
 // "Filen <FileName> kunne ikke skrives: <cause>." for a write that left the file as it was; a
 // link or something other than a file at the name gets the texts above.
 std::string WriteFailedText(const std::string& fileName, int err);
