@@ -1,6 +1,7 @@
 // The check of the old and the current data and archive folders.
 #include "base/checkdatapaths.h"
 
+#include "base/inifiles.h"
 #include "base/osutil.h"
 #include "base/regini.h"
 #include "base/sysregi.h"
@@ -60,8 +61,12 @@ void CheckDataPaths(TProgramPaths& paths, const TDataPathDialog& dialog) {
   WriteBoolSetting(true, 0, "", 0, "DataPlaceringer", "CheckStier", true, "", "", "", answer.AskAgain, warned, ok);
   const TDataPathFields& f = answer.Fields;
   if (!answer.IniReadOnly) {
-    if (arkivDiffers) WriteIniStr(ini, "TQPath", "TQArkivSti", f.OldArkiv);
-    if (dataDiffers) WriteIniStr(ini, "TQPath", "TQSti", f.OldData);
+    // Both old paths in one replacement: a full disk never leaves one of them changed.
+    TIniFile file(ini);
+    file.Change([&] {
+      if (arkivDiffers) file.WriteString("TQPath", "TQArkivSti", f.OldArkiv);
+      if (dataDiffers) file.WriteString("TQPath", "TQSti", f.OldData);
+    });
   }
   if (arkivDiffers) {
     WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "ArkivSti", true, "", "", "", f.CurArkiv, warned, ok);

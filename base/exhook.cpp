@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +19,7 @@
 #include "base/exception.h"
 #include "base/progpaths.h"
 #include "base/regini.h"
+#include "base/sysmulti.h"
 #include "base/sysregi.h"
 #include "platform/folders.h"
 #include "platform/stackwalk.h"
@@ -132,21 +134,66 @@ const char* SignalText(int sig) {
   }
 }
 
-// Opens the fault file for appending, creating it when missing; -1 when neither works. A report
-// can hold a customer's path or CPR number in a message: only the user may read it, and it is
-// never written through a link at its name.
+// Why the fault file could not be opened, for standard error; safe in a signal handler.
+const char* FaultFileCause(int err) {
+  switch (err) {
+    case ELOOP: return "navnet er et symbolsk link, og en fejlrapport skrives ikke gennem et link";
+    case EINVAL:
+    case ENXIO:  // a FIFO nobody reads
+      return "under navnet står noget andet end en almindelig fil";
+    default: {
+      const char* known = KnownWriteErrorCause(err);
+      return known ? known : "filen kunne ikke åbnes";
+    }
+  }
+}
+
+// Opens the fault file for appending, creating it when missing; -1 with errno when neither works.
+// A report can hold a customer's path or CPR number in a message: a new one only the user may
+// read, an existing one keeps no more than the read and write bits a save keeps (never others'
+// write), and it is never written through a link or into anything but a regular file (a FIFO
+// without a reader would hang the report).
 int OpenFaultFile(const char* name) {
-  int fd = open(name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0 && errno == ENOENT) fd = open(name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  int fd = open(name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return open(name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  struct stat st{};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  if ((st.st_mode & 07777) != (st.st_mode & 0664)) fchmod(fd, st.st_mode & 0664);
   return fd;
+}
+
+// Writes the report to the fault file, or, when that cannot be done, to standard error after a
+// line saying which file could not be written and why. Safe in a signal handler.
+void PutReport(const char* file, const char* report, std::size_t len) {
+  const int fd = OpenFaultFile(file);
+  int err = errno;
+  if (fd >= 0) {
+    const bool written = SafeWriteAll(fd, report, len);
+    err = errno;
+    close(fd);
+    if (written) return;
+  }
+  static char line[4600];
+  std::size_t n = 0;
+  line[0] = '\0';
+  n = SafeAppend(line, n, sizeof line, "Fejlrapporten kunne ikke skrives i ");
+  n = SafeAppend(line, n, sizeof line, file);
+  n = SafeAppend(line, n, sizeof line, ": ");
+  n = SafeAppend(line, n, sizeof line, FaultFileCause(err));
+  n = SafeAppend(line, n, sizeof line, ". Den står her:\n");
+  SafeWriteAll(2, line, n);
+  SafeWriteAll(2, report, len);
 }
 
 void OnFatalSignal(int sig, uint64_t faultOffset) {
   static char report[8192];
   std::size_t len = 0;
   report[0] = '\0';
-  const int fd = OpenFaultFile(gSafeFile);
-  if (fd < 0) return;
   len = SafeAppend(report, len, sizeof report, "\r\n");
   if (!gHeaderWritten.exchange(true) && gSafeHeader[0]) {
     len = SafeAppend(report, len, sizeof report, gSafeHeader);
@@ -172,8 +219,7 @@ void OnFatalSignal(int sig, uint64_t faultOffset) {
     len = SafeAppend(report, len, sizeof report, "\r\n");
   }
   len = SafeAppend(report, len, sizeof report, "\r\n");
-  SafeWriteAll(fd, report, len);
-  close(fd);
+  PutReport(gSafeFile, report, len);
 }
 
 [[noreturn]] void OnTerminate() {
@@ -306,14 +352,11 @@ void WriteFaultReport(std::exception& e) {
       *KeptFor(e) = TKeptDump();
     }
 
-    const int fd = OpenFaultFile(FaultFileName().c_str());
-    if (fd < 0) return;
     std::string report = "\r\n";
     const std::string header = FaultHeader();
     if (!gHeaderWritten.exchange(true) && !header.empty()) report += header + "\r\n\r\n";
     report += text + "\r\n";
-    SafeWriteAll(fd, report.data(), report.size());
-    close(fd);
+    PutReport(FaultFileName().c_str(), report.data(), report.size());
   } catch (...) {
     // The report is dropped; the exception is shown all the same.
   }

@@ -40,7 +40,8 @@ std::string Bytes(const std::string& text) { return Utf8ToCp1252(text); }
 std::string StorableBytes(const std::string& text, const std::string& file) {
   const std::string bytes = Utf8ToCp1252(text);
   if (Cp1252ToUtf8(bytes) != text)
-    throw EIniFileException("TIniFile: \"" + text + "\" cannot be stored in " + file);
+    throw EIniFileException("Indstillingsfilen " + file + " kunne ikke skrives: teksten \"" + text +
+                            "\" har tegn, som filen ikke kan rumme.");
   return bytes;
 }
 
@@ -56,10 +57,12 @@ void Update(const std::string& name, const std::function<bool(TIniDocument&)>& c
   auto fail = [&](int err) {
     if (err == ELOOP) throw EIniFileException(LinkRefusedText(name));
     if (err == EWOULDBLOCK) throw EIniFileException(FileHeldText(path, TUpdateLock::WaitMs / 1000));
-    throw EIniFileException("Unable to write to " + name + ": " + std::strerror(err));
+    throw EIniFileException("Indstillingsfilen " + path + " kunne ikke skrives: " + WriteErrorCause(err) +
+                            ". Filen er som før.");
   };
   auto refuse = [&] {
-    throw EIniFileException("Unable to write to " + name + ": invalid name or value");
+    throw EIniFileException("Indstillingsfilen " + path +
+                            " kunne ikke skrives: et navn eller en værdi kan ikke stå på én linje i filen.");
   };
   if (ReadOnly(path)) fail(EACCES);
   const bool existed = PlatformFileExists(path);
@@ -146,7 +149,31 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
                            const std::string& value) {
   const std::string s = StorableBytes(section, Name), k = StorableBytes(ident, Name),
                     v = StorableBytes(value, Name);
-  Update(Name, [&](TIniDocument& doc) { return doc.Write(s, k, v); });
+  Apply([s, k, v](TIniDocument& doc) { return doc.Write(s, k, v); });
+}
+
+void TIniFile::Apply(TEdit edit) {
+  if (Pending) Pending->push_back(std::move(edit));
+  else Update(Name, edit);
+}
+
+void TIniFile::Change(const std::function<void()>& changes) {
+  if (Pending) return changes();  // inside another Change: one replacement for both
+  std::vector<TEdit> edits;
+  Pending = &edits;
+  try {
+    changes();
+  } catch (...) {
+    Pending = nullptr;
+    throw;
+  }
+  Pending = nullptr;
+  if (edits.empty()) return;
+  Update(Name, [&](TIniDocument& doc) {
+    for (const TEdit& e : edits)
+      if (!e(doc)) return false;
+    return true;
+  });
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {
@@ -184,18 +211,18 @@ void TIniFile::ReadSectionValues(const std::string& section,
 }
 
 void TIniFile::EraseSection(const std::string& section) {
-  if (!SectionExists(section)) return;
+  if (!Pending && !SectionExists(section)) return;
   const std::string s = Bytes(section);
-  Update(Name, [&](TIniDocument& doc) {
+  Apply([s](TIniDocument& doc) {
     doc.EraseSection(s);
     return true;
   });
 }
 
 void TIniFile::DeleteKey(const std::string& section, const std::string& ident) {
-  if (!ValueExists(section, ident)) return;
+  if (!Pending && !ValueExists(section, ident)) return;
   const std::string s = Bytes(section), k = Bytes(ident);
-  Update(Name, [&](TIniDocument& doc) {
+  Apply([s, k](TIniDocument& doc) {
     doc.DeleteKey(s, k);
     return true;
   });

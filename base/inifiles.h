@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/exception.h"
+
+class TIniDocument;
 
 class EIniFileException : public Exception {
 public:
@@ -31,8 +34,9 @@ public:
   // Stored as an integer, 0 false.
   bool ReadBool(const std::string& section, const std::string& ident, bool defaultValue) const;
 
-  // Raise EIniFileException when the file cannot be written (read-only file or folder), or the
-  // text cannot be stored (line breaks, characters outside Windows-1252).
+  // Raise EIniFileException when the file cannot be written (read-only file or folder, a full
+  // disk: the Danish text names the file and the cause, and the file is as it was), or the text
+  // cannot be stored (line breaks, characters outside Windows-1252).
   void WriteString(const std::string& section, const std::string& ident, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& ident, int32_t value);
   void WriteBool(const std::string& section, const std::string& ident, bool value);
@@ -47,8 +51,18 @@ public:
   void EraseSection(const std::string& section);
   void DeleteKey(const std::string& section, const std::string& ident);
 
+  // Several changes as one replacement of the file: the writes, erasures and deletions Changes
+  // makes through this object are written together when it returns, all of them or none (a full
+  // disk after the first key would otherwise leave a file with half the settings). Reads inside
+  // Changes see the file as it was. An exception out of Changes writes nothing.
+  void Change(const std::function<void()>& changes);
+
 private:
+  using TEdit = std::function<bool(TIniDocument&)>;
+  void Apply(TEdit edit);
+
   std::string Name;
+  std::vector<TEdit>* Pending = nullptr;
 };
 
 // The integer rule of ReadInteger, for callers that parse such texts themselves.

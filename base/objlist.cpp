@@ -254,6 +254,11 @@ TObjStringListItem::TObjStringListItem(TStrmDskObj& stream)
 
 TObjStringListItem::~TObjStringListItem() = default;
 
+void TObjStringListItem::GiveObject(std::unique_ptr<TObjBase> obj) {
+  OwnObject = std::move(obj);
+  TheObject = OwnObject.get();
+}
+
 void TObjStringListItem::Save(TStrmDskObj& stream) const {
   TObjStrmBase::Save(stream);
   TheString->Save(stream);
@@ -367,6 +372,42 @@ void TObjStringList::Delete(int32_t index) {
   if (index < 0 || index >= TheList->GetCount()) return;
   std::unique_ptr<TObjBase> item(TheList->GetItem(index));
   TheList->Delete(index);
+}
+
+namespace {
+
+// Frees line Index's attached object unless it is the line's own or another line carries it.
+void FreeAttached(const TObjStringList& list, int32_t index) {
+  TObjStringListItem* item = list.GetItem(index);
+  TObjBase* obj = item->TheObject;
+  item->TheObject = nullptr;
+  if (!obj || obj == item->MadeObject()) return;
+  for (int32_t i = 0; i < list.GetCount(); ++i) {
+    const TObjStringListItem* other = list.GetItem(i);
+    if (i != index && (other->TheObject == obj || other->MadeObject() == obj)) return;
+  }
+  delete obj;
+}
+
+}  // namespace
+
+void TObjStringList::DeleteWithObject(int32_t index) {
+  if (index < 0 || index >= TheList->GetCount()) return;
+  FreeAttached(*this, index);
+  Delete(index);
+}
+
+void TObjStringList::ReplaceObject(int16_t index, std::unique_ptr<TObjBase> obj) {
+  const auto i = static_cast<uint16_t>(index);
+  if (i >= GetCount()) return;
+  FreeAttached(*this, i);
+  GetItem(i)->GiveObject(std::move(obj));
+}
+
+int32_t TObjStringList::AddOwnedObject(const std::string& s, std::unique_ptr<TObjBase> obj) {
+  const int32_t at = Add(s);
+  GetItem(at)->GiveObject(std::move(obj));
+  return at;
 }
 
 int32_t TObjStringList::IndexOf(const std::string& s) const {

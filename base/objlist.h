@@ -115,9 +115,12 @@ public:
   bool IsEqual(const TObjBase* obj) const override;
   bool ContainsText(const std::string& text, bool caseSensitive) const override;
 
-  // The object this item made itself (loaded or copied), which goes with the item; nullptr when
-  // none.
+  // The object this item made itself (loaded or copied) or was given, which goes with the item;
+  // nullptr when none.
   const TObjBase* MadeObject() const { return OwnObject.get(); }
+  // Makes Obj the item's object, going with the item; the object the item made or was given
+  // before is freed (an attached one is not: see TObjStringList::ReplaceObject).
+  void GiveObject(std::unique_ptr<TObjBase> obj);
 
   std::unique_ptr<TObjString> TheString;
   TObjBase* TheObject = nullptr;
@@ -162,6 +165,17 @@ public:
   int32_t AddObject(const std::string& s, TObjBase* obj);
   // Removes and frees item Index (0 <= Index < count) with its string; the attached object stays.
   void Delete(int32_t index);
+
+  // For a list whose holder frees its objects with Clear(true): the caller never frees an object
+  // the list holds, since a line may have made it itself (loaded from a file, copied) and frees it
+  // with the line. These free the line's object whichever way it came, once: one the line made
+  // or was given goes with it, an attached one is freed unless another line carries it too.
+  // Removes item Index with its object.
+  void DeleteWithObject(int32_t index);
+  // Frees item Index's object so and gives the line Obj, which then goes with the line.
+  void ReplaceObject(int16_t index, std::unique_ptr<TObjBase> obj);
+  // A new line with Obj, which goes with the line.
+  int32_t AddOwnedObject(const std::string& s, std::unique_ptr<TObjBase> obj);
   // The first item whose string equals S exactly (case counts); -1 when none.
   int32_t IndexOf(const std::string& s) const;
   // With FreeObjects the objects callers attached are freed too, each once; then all items go.

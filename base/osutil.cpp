@@ -231,11 +231,12 @@ void AppendLineToFile(const std::string& fileName, const std::string& line, bool
   if (code == ENOENT) code = f.Create(ShareAccessReadWrite | ShareDenyWrite, 1);
   if (code == ELOOP) throw EInOutError(code, LinkRefusedText(fileName));
   if (code == EISDIR || code == EINVAL) throw EInOutError(code, NotRegularFileText(fileName));
-  if (code != 0) throw EInOutError(code);
+  // (3 is the open's code for a missing folder)
+  if (code != 0) throw EInOutError(code, WriteFailedText(fileName, code == 3 ? ENOENT : code));
   f.Seek(f.FileSize());
   const std::string bytes = Utf8ToCp1252(line) + "\r\n";
   if (f.BlockWrite(bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()))
-    throw EInOutError(ENOSPC);
+    throw EInOutError(ENOSPC, WriteFailedText(fileName, ENOSPC));
 }
 
 // Copying.

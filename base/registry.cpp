@@ -1,6 +1,10 @@
 // The registry object over the hive store.
 #include "base/registry.h"
 
+#include <cerrno>
+
+#include "base/sysmulti.h"
+
 namespace {
 
 std::string Tidy(const std::string& key) {
@@ -79,8 +83,14 @@ bool TRegistry::Get(const std::string& name, TRegValue& value) const {
 }
 
 void TRegistry::Put(const std::string& name, const TRegValue& value) {
-  if ((Open && !Writable) || !RegStoreWriteValue(Root, Open ? Path : std::string(), name, value))
+  if ((Open && !Writable) || !RegStoreWriteValue(Root, Open ? Path : std::string(), name, value)) {
+    // A store file that could not be written is as it was; the user learns which file and why.
+    const int err = errno;
+    if ((!Open || Writable) && (err == ENOSPC || err == EDQUOT || err == EACCES || err == EPERM || err == EROFS || err == EIO))
+      throw ERegistryException("Indstillingen " + name + " kunne ikke gemmes i " + RegStoreFile(Root) + ": " +
+                               WriteErrorCause(err) + ". Filen er som før.");
     throw ERegistryException("Failed to set data for '" + name + "'");
+  }
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {

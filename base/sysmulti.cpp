@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <sys/stat.h>
 #include <thread>
@@ -61,6 +62,35 @@ int ReadTextFile(const std::string& fileName, std::string& bytes, std::string* r
 std::string FileHeldText(const std::string& fileName, int seconds) {
   return "Filen " + fileName + " er låst af et andet program eller en anden bruger og blev ikke ledig inden for " +
          std::to_string(seconds) + " sekunder. Intet er gemt i den; prøv igen om lidt.";
+}
+
+const char* KnownWriteErrorCause(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT: return "disken er fuld";
+    case EACCES:
+    case EPERM: return "brugeren har ikke ret til at skrive i filen eller dens mappe";
+    case EROFS: return "drevet kan kun læses";
+    case ENOENT:
+    case ENOTDIR: return "mappen findes ikke";
+    case EISDIR: return "der står en mappe under filens navn";
+    case ENAMETOOLONG: return "navnet er for langt til filsystemet";
+    case EIO: return "drevet meldte en fejl ved skrivningen";
+    case EFBIG: return "filen bliver for stor til drevet";
+    default: return nullptr;
+  }
+}
+
+std::string WriteErrorCause(int err) {
+  if (const char* known = KnownWriteErrorCause(err)) return known;
+  return std::string("fejl ") + std::to_string(err) + " (" + std::strerror(err) + ")";
+}
+
+std::string WriteFailedText(const std::string& fileName, int err) {
+  if (err == ELOOP) return LinkRefusedText(fileName);
+  struct stat st{};
+  if (err == EINVAL && lstat(fileName.c_str(), &st) == 0) return NotRegularFileText(fileName);
+  return "Filen " + fileName + " kunne ikke skrives: " + WriteErrorCause(err) + ".";
 }
 
 namespace {

@@ -37,6 +37,16 @@ int ReadTextFile(const std::string& fileName, std::string& bytes, std::string* r
 // The Danish text of a file that another program or user kept locked for Seconds.
 std::string FileHeldText(const std::string& fileName, int seconds);
 
+// Why a file could not be written (Err: errno), in Danish as a clause after a colon: "disken er
+// fuld", "brugeren har ikke ret til at skrive i filen eller dens mappe", ...; the system's own
+// text with the code for an error without a text here.
+std::string WriteErrorCause(int err);
+// The same text where there is one, else nullptr; safe in a signal handler.
+const char* KnownWriteErrorCause(int err);
+// "Filen <FileName> kunne ikke skrives: <cause>." for a write that left the file as it was; a
+// link or something other than a file at the name gets the texts above.
+std::string WriteFailedText(const std::string& fileName, int err);
+
 // An untyped file of records of RecSize bytes. Positions, sizes and counts are in records.
 // While open it holds the sharing of the mode it was opened with; Close (or destruction) ends it.
 // Operations on an open file raise EInOutError; on a closed one EInOutError(EBADF).

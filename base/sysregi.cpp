@@ -244,8 +244,12 @@ void EraseIniSection(const std::string& iniFile, const std::string& section) {
 void DeleteIniKey(const std::string& iniFile, const std::string& section, const std::string& ident) {
   TIniFile ini = IniOf(iniFile);
   if (!ini.ValueExists(section, ident)) return;
-  ini.DeleteKey(section, ident);
   std::vector<std::string> keys;
   ini.ReadSection(section, keys);
-  if (keys.empty()) ini.EraseSection(section);
+  // The key and its emptied section go in one replacement of the file.
+  const bool last = keys.size() == 1;
+  ini.Change([&] {
+    ini.DeleteKey(section, ident);
+    if (last) ini.EraseSection(section);
+  });
 }

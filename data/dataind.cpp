@@ -93,6 +93,13 @@ double Skaler(double v, uint8_t procent) { return std::round(v * procent / 100.0
 
 std::string KontoTekst(int konto) { return std::to_string(konto); }
 
+// The not-a-number line of the log: the text the log has always had, then how an amount is
+// written in these files, which a user who typed "1.234,50" cannot guess.
+std::string IkkeTalTekst(int konto, const std::string& vaerdi) {
+  return "Fejl: Konto: " + KontoTekst(konto) + " \"" + vaerdi +
+         "\" er ikke et gyldigt flydende tal (et beløb skrives med decimalkomma og uden tusindtalspunktummer, fx 1234,50)";
+}
+
 }  // namespace
 
 void InitLoadVirk(TLoadVirk& v) { v = TLoadVirk{}; }
@@ -176,11 +183,13 @@ void SkrivImportIndstillinger(const std::string& indstillingsMappe, TImportIndst
   if (TrimBlanks(indst.Separatortegn).empty()) indst.Separatortegn = ",";
   if (TrimBlanks(indst.TekstIndikator).empty()) indst.TekstIndikator = "\"";
   TIniFile ini(KvIni(indstillingsMappe));
-  ini.WriteString(cSektion, "Separatortegn", indst.Separatortegn);
-  ini.WriteString(cSektion, "TekstIndikator", indst.TekstIndikator);
-  ini.WriteBool(cSektion, "Silent", indst.Silent);
-  ini.WriteBool(cSektion, "Delete", indst.Delete);
-  ini.WriteString(cSektion, "Extension", indst.Extension);
+  ini.Change([&] {
+    ini.WriteString(cSektion, "Separatortegn", indst.Separatortegn);
+    ini.WriteString(cSektion, "TekstIndikator", indst.TekstIndikator);
+    ini.WriteBool(cSektion, "Silent", indst.Silent);
+    ini.WriteBool(cSektion, "Delete", indst.Delete);
+    ini.WriteString(cSektion, "Extension", indst.Extension);
+  });
   SidsteExtension() = indst.Extension;
 }
 
@@ -299,7 +308,7 @@ struct TGem {
     Log("Fejl: Konto: " + KontoTekst(Def.Konto) + " \"" + v + "\" er ikke et gyldigt heltal");
   }
   void LogIkkeTal(const std::string& v) const {
-    Log("Fejl: Konto: " + KontoTekst(Def.Konto) + " \"" + v + "\" er ikke et gyldigt flydende tal");
+    Log(IkkeTalTekst(Def.Konto, v));
   }
 
   bool Overskriv(const std::string& visVaerdi) const {
@@ -545,7 +554,7 @@ bool TDataind::ImportCommaFiles(std::vector<TLoadVirk>& list, bool overwriteAll)
         if (gruppe == 2 || gruppe == 3 || gruppe == 5) {
           if (!TryFlydende(vaerdi, tal)) {
             if (konto == 2499 || konto == 2799 || konto == 3499 || konto == 3799) continue;
-            LogFejl("Fejl: Konto: " + KontoTekst(konto) + " \"" + vaerdi + "\" er ikke et gyldigt flydende tal");
+            LogFejl(IkkeTalTekst(konto, vaerdi));
             failed = true;
             result = false;
             continue;

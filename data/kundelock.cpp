@@ -56,17 +56,19 @@ std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool l
   return text;
 }
 
-std::string LaaseFejlAarsag(const std::string& lockFile, int error) {
+std::string LaaseFejlAarsag(const std::string& lockFile, int error, bool afterDa) {
   const auto slash = lockFile.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string(".") : lockFile.substr(0, std::max<std::size_t>(slash, 1));
+  // Main clause or subordinate clause: the adverb before or after the verb.
+  const auto ord = [afterDa](const char* main, const char* sub) { return std::string(afterDa ? sub : main); };
   switch (error) {
     case ENOSPC:
-    case EDQUOT: return "låsefilen " + lockFile + " kunne ikke skrives, da disken er fuld";
-    case EROFS: return "mappen " + folder + " kan kun læses (et skrivebeskyttet drev eller netværksdrev)";
+    case EDQUOT: return "låsefilen " + lockFile + ord(" kunne ikke", " ikke kunne") + " skrives, da disken er fuld";
+    case EROFS: return "mappen " + folder + ord(" kan kun", " kun kan") + " læses (et skrivebeskyttet drev eller netværksdrev)";
     case EACCES:
-    case EPERM: return "brugeren må ikke oprette filer i mappen " + folder;
+    case EPERM: return "brugeren" + ord(" må ikke", " ikke må") + " oprette filer i mappen " + folder;
     case ENOENT:
-    case ENOTDIR: return "mappen " + folder + " findes ikke";
+    case ENOTDIR: return "mappen " + folder + ord(" findes ikke", " ikke findes");
     case ENAMETOOLONG: return "navnet på låsefilen " + lockFile + " er for langt til filsystemet";
     case EISDIR: return "der står en mappe med låsefilens navn " + lockFile + "; den skal fjernes, før kunden kan låses";
     case ELOOP:

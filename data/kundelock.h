@@ -79,8 +79,9 @@ std::string KundeOptagetText(const std::string& kundeText, bool deleting, bool l
 // full disk, a read-only drive, a folder the user may not write or that is missing, a name too
 // long, or a folder, link or other entry at the lock's name; never "er optaget".
 std::string KanIkkeLaasesText(const std::string& kundeText, const std::string& lockFile, bool deleting, int error);
-// The cause alone ("mappen … findes ikke"); empty for an error without a text of its own.
-std::string LaaseFejlAarsag(const std::string& lockFile, int error);
+// The cause alone ("mappen … findes ikke"); empty for an error without a text of its own. After
+// "da" (AfterDa) the clause has the word order of a subordinate clause ("mappen … ikke findes").
+std::string LaaseFejlAarsag(const std::string& lockFile, int error, bool afterDa = false);
 
 // Whether a lock that could not be made (Error: errno) was refused because its folder cannot be
 // written at all (a read-only drive, a folder the user may only read), not because anybody holds

@@ -388,14 +388,19 @@ void TKundeValg::Prepare(TKundeValgMode mode, int16_t year, const std::string& y
 bool TKundeValg::ReadList() {
   auto fresh = std::make_unique<TPrvdKundeListObj>();
   const std::string file = ListFile();
+  ListError.clear();
   if (!file.empty() && !NoListYet(file)) {
     bool ok = false;
+    std::string cause = "filen er beskadiget, eller den er ikke en kundeliste fra dette program";
     try {
       ok = fresh->LoadAllFromFile(file, [](const TPrvdKundeBlockObj& e) { return IsPlainKundeId(e.GetKundeId()); });
-    } catch (const std::exception&) {
-      ok = false;
+    } catch (const std::exception& e) {
+      // The Danish refusal of what stands at the name ("Filen <name> kan ikke bruges: ...") says
+      // it all; the reader's own words for a damaged list are no text for the user.
+      if (std::string(e.what()).rfind("Filen " + file, 0) == 0) cause = e.what();
     }
     if (!ok) {
+      ListError = cause.rfind("Filen " + file, 0) == 0 ? cause : "Kundelisten " + file + " kan ikke læses: " + cause + ".";
       List = std::make_unique<TPrvdKundeListObj>();
       return false;
     }
@@ -407,9 +412,13 @@ bool TKundeValg::ReadList() {
 bool TKundeValg::LoadList() {
   HasKunder = false;
   if (!ReadList()) {
-    Fejl(2);
+    // The callers build the list again after this; one word of it is enough.
+    if (ToldUnreadable != ListFile())
+      Fejl(2, ListError + " Kundelisten bygges op igen ud fra kundefilerne i " + RemoveTrailingBackslash(Root()) + ".");
+    ToldUnreadable = ListFile();
     return false;
   }
+  ToldUnreadable.clear();
   HasKunder = List->GetCount() > 0;
   return HasKunder;
 }

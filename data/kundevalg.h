@@ -48,11 +48,14 @@ public:
   void Prepare(TKundeValgMode mode, int16_t year, const std::string& yearDigit,
                const std::string& programTitle);
   // Reloads the mode's list file (empty when missing); false, with error 2 shown, when it cannot
-  // be read. Sets HasKunder.
+  // be read: the text names the file and the cause, and that the list is built again from the
+  // customer files (as its callers do). Shown once while the same file stays unreadable. Sets
+  // HasKunder.
   bool LoadList();
   // Reads the mode's list file into List (empty when missing) without a word; false when it
-  // cannot be read.
+  // cannot be read, with ListError saying why.
   bool ReadList();
+  std::string ListError;
   // Rebuilds the mode's list file from the customer files below its root.
   void Rebuild();
   // Writes one customer's entry into the local list file (created when missing), keeping a newer
@@ -118,6 +121,7 @@ public:
   std::string YearText() const;
 
 private:
+  std::string ToldUnreadable;  // the list file whose refusal was shown last
   void Fejl(int number, const std::string& detail = {}) const;
   void Besked(int number, const std::vector<std::string>& values) const;
   bool AskBesked(int number, const std::vector<std::string>& values) const;

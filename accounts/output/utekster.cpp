@@ -250,12 +250,9 @@ void TfTekstDokumenter::TilKundeClick() {
     auto ny = std::make_unique<TObjString>();
     ny->SetBytes(tekst);
     const int32_t index = liste.IndexOf(item->Name);
-    if (index < 0) {
-      liste.AddObject(item->Name, ny.release());
-    } else if (Spoerg(MedNavn(Art.Overskriv, item->Name))) {
-      delete liste.GetObject(static_cast<int16_t>(index));
-      liste.SetObject(static_cast<int16_t>(index), ny.release());
-    }
+    // The list frees the text it replaces, which it may have read from the file itself.
+    if (index < 0) liste.AddOwnedObject(item->Name, std::move(ny));
+    else if (Spoerg(MedNavn(Art.Overskriv, item->Name))) liste.ReplaceObject(static_cast<int16_t>(index), std::move(ny));
   }
 }
 
@@ -287,9 +284,7 @@ void TfTekstDokumenter::KundeSletClick() {
   TObjStringList& liste = KundeDokumenter(Session.Kunde(), Art.Art);
   for (const std::string& name : valgt) {
     const int32_t index = liste.IndexOf(name);
-    if (index < 0) continue;
-    delete liste.GetObject(static_cast<int16_t>(index));
-    liste.Delete(index);
+    if (index >= 0) liste.DeleteWithObject(index);
   }
   RefreshKunde();
 }

@@ -302,6 +302,7 @@ void TKommaImportLaeser::FeltLinje() {
     Rapporter(cKanIkkeLaese, false);
     return;
   }
+  NoterPunktum(Compact, bel);
   if (!PersonValgt) {
     Rapporter(cIngenPerson, true);
     return;

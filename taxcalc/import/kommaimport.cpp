@@ -132,6 +132,36 @@ void TKommaImportLaeser::Rapporter(const std::string& tekst, bool fatal) {
   if (fatal) Stop = true;
 }
 
+namespace {
+
+// "300.000" is 300 here, where the windows' cells read it as 300 000: the file's format stays, and
+// the log says how such an amount was read.
+bool PunktumOgTreCifre(std::string_view t) {
+  const std::size_t p = t.find('.');
+  if (p == std::string_view::npos || p == 0 || t[p - 1] < '0' || t[p - 1] > '9') return false;
+  std::size_t n = 0;
+  while (p + 1 + n < t.size() && t[p + 1 + n] >= '0' && t[p + 1 + n] <= '9') ++n;
+  return n == 3;
+}
+
+std::string LaestSomTekst(double v) {
+  std::string s = FloatToStr(v);
+  const std::size_t komma = s.find(',');
+  if (s.find('e') != std::string::npos) return s;
+  if (komma == std::string::npos) return s + ",00";
+  if (s.size() - komma == 2) s += '0';
+  return s;
+}
+
+}  // namespace
+
+void TKommaImportLaeser::NoterPunktum(std::string_view tekst, double vaerdi) {
+  if (!PunktumOgTreCifre(tekst)) return;
+  ++PunktumBeloeb;
+  Log.push_back("Linje " + std::to_string(Linje) + ": \"" + std::string(tekst) + "\" er læst som " + LaestSomTekst(vaerdi) +
+                "; punktum er decimaltegn i kommafiler");
+}
+
 void TKommaImportLaeser::RapporterUdeladt(const std::string& tekst) {
   if (Valg.Interaktiv) {
     Rapporter(tekst, false);
@@ -384,6 +414,7 @@ bool TKommaImportLaeser::Noegleord() {
       Rapporter(cKanIkkeLaese, true);
       return true;
     }
+    NoterPunktum(Compact, v);
     if (!KraeverPerson(cIngenPerson)) return true;
     if (FrivDato < 0) {
       Rapporter(afdrag ? "Inden der angives et afdrag skal der angives dato for frivillig indbetaling"
@@ -437,6 +468,7 @@ bool RunKommaImport(TKundeSession& s, const TKommaImportValg& valg, bool& import
   const TImportSnapshot snapshot(s);
   const bool afhFoer = afhVirksomhedsmodul;
   bool ok = false, udeladt = false;
+  int punktum = 0;
   {
     TKommaImportLaeser laeser(s, valg, afhVirksomhedsmodul);
     try {
@@ -447,6 +479,7 @@ bool RunKommaImport(TKundeSession& s, const TKommaImportValg& valg, bool& import
       throw;
     }
     udeladt = laeser.VaerdiUdeladt;
+    punktum = laeser.PunktumBeloeb;
     SkrivLog(valg, laeser.Log);
   }
   if (ok) {
@@ -462,7 +495,12 @@ bool RunKommaImport(TKundeSession& s, const TKommaImportValg& valg, bool& import
     if (udeladt && valg.ShowImportFejl && PathExists(valg.KommaFil)) valg.ShowImportFejl(valg.LogFil, valg.KommaFil);
     else if (valg.SletEfterImport) EraseFileOk(valg.KommaFil);
     imported = true;
-    if (!valg.Stille) ShowInfo("Indlæsningen af data fra den kommaseparerede fil er foretaget.");
+    if (!valg.Stille)
+      ShowInfo("Indlæsningen af data fra den kommaseparerede fil er foretaget." +
+               (punktum == 0 ? std::string()
+                             : "\r\n\r\n" + std::to_string(punktum) + " beløb" +
+                                   " med punktum og tre cifre efter er læst med punktum som decimaltegn (fx "
+                                   "\"300.000\" som 300,00)" + (valg.LogFil.empty() ? "." : "; se " + valg.LogFil + ".")));
     return true;
   }
   snapshot.Restore(s);

@@ -54,10 +54,15 @@ public:
   // A master-data value (CPR number, municipality, postcode) could not be read and was left out;
   // the rest of the file was read.
   bool VaerdiUdeladt = false;
+  // The amounts written with "." and three digits after it ("300.000"), which read as a decimal
+  // point here though a user may have meant thousands: each is logged with how it was read.
+  int PunktumBeloeb = 0;
 
 private:
   void InitImportTilstand();
   void Rapporter(const std::string& tekst, bool fatal);
+  // Logs how Tekst was read when it has a "." with exactly three digits after it.
+  void NoterPunktum(std::string_view tekst, double vaerdi);
   // A master-data value left out: asked as a line error when interactive, logged without
   // failing the run otherwise.
   void RapporterUdeladt(const std::string& tekst);

@@ -154,6 +154,39 @@ TEST_F(TeksterDialog, CopyingToTheCustomerSkipsEmptyFilesAndAsksBeforeOverwritin
   EXPECT_EQ(Svar->Questions, (std::vector<std::string>(2, "Brev findes allerede på kunden. Ønskes teksten overskrevet?")));
 }
 
+// Texts read from the customer file are the list's own: "Slet" and "Til kunde" over one of them
+// free it once (a second free ended the module), and the saved file holds what the user chose.
+TEST_F(TeksterDialog, TextsReadFromTheCustomerFileAreDeletedAndReplacedOnce) {
+  TPrvdLoaderScope loaders;
+  RegisterRegnskabLoaders();
+  S.KundeFil = Box.Dir.File("10001.9D1");
+  S.OperatoerInitialer = "OPR";
+  for (const char* navn : {"BREV", "NOTAT", "SVAR"}) Kunde().AddObject(navn, new TObjString(std::string("{\\rtf1 ") + navn + "}"));
+  SavePRKunde(S);
+  S.CurrentPRKunde = LoadPRKundeFromFile(S.KundeFil);
+  ASSERT_TRUE(S.CurrentPRKunde);
+  ASSERT_EQ(Kunde().GetCount(), 3);
+  ASSERT_NE(Kunde().GetItem(0)->MadeObject(), nullptr) << "read from the file, the line holds its own text";
+  CreateRTFFile(Fil("NOTAT.rtf"), "{\\rtf1 ny}");
+  Dlg->RefreshStandard();
+  Dlg->PageControl1->setCurrentIndex(1);
+  ASSERT_EQ(Poster(Dlg->lstKundeTekster), (std::vector<std::string>{"BREV*", "NOTAT", "SVAR"}));
+  Svar->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+  Dlg->btnKundeSlet->click();
+  Vaelg(Dlg->lstStdTekster, {0});
+  Dlg->btnTilKunde->click();
+  EXPECT_EQ(Svar->Questions, (std::vector<std::string>{"Ønskes de(n) valgte fil(er) slettet?",
+                                                       "NOTAT findes allerede på kunden. Ønskes teksten overskrevet?"}));
+  SavePRKunde(S);
+  const std::unique_ptr<TPrvdPRKundeObj> fil = LoadPRKundeFromFile(S.KundeFil);
+  const TObjStringList& back = *fil->Kunde->KundeTekster;
+  ASSERT_EQ(back.GetCount(), 2);
+  EXPECT_EQ(back.GetString(0), "NOTAT");
+  EXPECT_EQ(dynamic_cast<const TObjString*>(back.GetObject(0))->GetBytes(), "{\\rtf1 ny}");
+  EXPECT_EQ(back.GetString(1), "SVAR");
+  EXPECT_EQ(dynamic_cast<const TObjString*>(back.GetObject(1))->GetBytes(), "{\\rtf1 SVAR}");
+}
+
 TEST_F(TeksterDialog, CreatingAStandardDocumentTakesANewNameOnly) {
   CreateRTFFile(Fil("Forside.rtf"), "{\\rtf1 f}");
   Dlg->RefreshStandard();

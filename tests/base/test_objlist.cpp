@@ -231,6 +231,41 @@ TEST(ObjStringListObjects, ClearFreesAttachedObjectsOnce) {
   EXPECT_EQ(original.GetObject(0), &value);
 }
 
+// Deleting or replacing a line's object frees it once whichever way it came: made by the line
+// (a copy, as from a file), given to it, or attached (unless another line carries it too).
+TEST(ObjStringListObjects, DeleteAndReplaceWithTheObjectFreeItOnce) {
+  int freed = 0;
+  TObjStringList original;
+  original.AddObject("lavet", new TCounted(freed, 1));
+  auto l = std::unique_ptr<TObjStringList>(static_cast<TObjStringList*>(original.CreateCopy().release()));
+  original.Clear(true);
+  ASSERT_EQ(freed, 1);
+  auto* shared = new TCounted(freed, 3);
+  l->AddOwnedObject("givet", std::make_unique<TCounted>(freed, 2));
+  l->AddObject("delt1", shared);
+  l->AddObject("delt2", shared);
+  l->AddObject("haengt", new TCounted(freed, 4));
+  // Each of the four kinds, replaced: the old object goes (the shared one stays for its twin; the
+  // copy is a plain integer, whose second free the sanitizer builds would see).
+  for (const char* name : {"lavet", "givet", "delt1", "haengt"}) {
+    SCOPED_TRACE(name);
+    const int before = freed;
+    l->ReplaceObject(static_cast<int16_t>(l->IndexOf(name)), std::make_unique<TCounted>(freed, 9));
+    const std::string n = name;
+    EXPECT_EQ(freed, before + (n == "delt1" || n == "lavet" ? 0 : 1));
+    EXPECT_EQ(static_cast<TObjInteger*>(l->GetObject(static_cast<int16_t>(l->IndexOf(name))))->Value, 9);
+  }
+  EXPECT_EQ(shared->Value, 3);
+  // Deleted: each line's object goes with it, the shared one with its last line.
+  const int before = freed;
+  l->DeleteWithObject(l->IndexOf("delt2"));
+  EXPECT_EQ(freed, before + 1);
+  while (l->GetCount() > 0) l->DeleteWithObject(0);
+  EXPECT_EQ(freed, before + 5);
+  l->Clear(true);
+  EXPECT_EQ(freed, before + 5);
+}
+
 TEST(ObjStringListObjects, LinesWithObjectsLoadBackEqual) {
   TTempDir dir;
   const std::string path = dir.File("lines.dat");

@@ -250,6 +250,44 @@ TEST(Files, AppendLineWritesWindowsTextAndRewrites) {
   EXPECT_THROW(AppendLineToFile(dir.File("mangler/FEJL.LOG"), "x", false), EInOutError);
 }
 
+// A log that cannot be written is refused naming the file and why, in Danish, never as "I/O error
+// 13"; the file is left as it was.
+TEST(Files, AppendLineNamesTheFileAndTheCause) {
+  struct Row {
+    const char* Name;
+    const char* Cause;
+    bool ReadOnlyFile;
+  };
+  const Row rows[] = {
+      {"a log the user may only read", "brugeren har ikke ret til at skrive i filen", true},
+      {"a log in a folder that is missing", "mappen findes ikke", false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TTempDir dir;
+    const auto log = r.ReadOnlyFile ? dir.File("VirkLoad.Log") : dir.File("mangler/VirkLoad.Log");
+    if (r.ReadOnlyFile) {
+      WriteFileBytes(log, "gammel\r\n");
+      fs::permissions(log, fs::perms(0444));
+    }
+    for (const bool rewrite : {false, true}) {
+      std::string said;
+      {
+        TUnprivilegedFiles nobody(dir.Path);
+        try {
+          AppendLineToFile(log, "linje", rewrite);
+        } catch (const EInOutError& e) {
+          said = e.what();
+        }
+      }
+      EXPECT_EQ(said, "Filen " + log + " kunne ikke skrives: " + r.Cause + (r.ReadOnlyFile ? " eller dens mappe." : "."));
+      if (r.ReadOnlyFile) {
+        EXPECT_EQ(ReadFileBytes(log), "gammel\r\n");
+      }
+    }
+  }
+}
+
 // A FIFO or a folder at a log's name ends the write with a Danish message that names the file and
 // what stands there, at once and without writing, in both modes; a link to a device is refused as
 // a link.

@@ -118,6 +118,13 @@ TEST_F(VirkImport, ADecimalCommaReadsAlikeUnderEachLocale) {
     EXPECT_FALSE(Importer("2205,\"1e999\"\r\n", true, 100));
     EXPECT_NE(Log().find("Fejl: Konto: 2205 \"1e999\" er ikke et gyldigt flydende tal"), std::string::npos) << Log();
     EXPECT_EQ(Bel(&V(), 2467), 8.0);
+    // Thousands dots are no part of these files' amounts: the refusal says how one is written.
+    EXPECT_FALSE(Importer("2205,\"1.234,50\"\r\n", true, 100));
+    EXPECT_NE(Log().find("Fejl: Konto: 2205 \"1.234,50\" er ikke et gyldigt flydende tal (et beløb skrives med "
+                         "decimalkomma og uden tusindtalspunktummer, fx 1234,50)\r\n"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(Bel(&V(), 2467), 8.0);
   });
 }
 

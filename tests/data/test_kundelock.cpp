@@ -98,6 +98,28 @@ TEST(KundeLockText, MessagesByCase) {
             "\r\n\r\nKunden er låst af anna på kontor-pc (proces 4711) siden 2009-03-01 09:15:00.");
 }
 
+// After "da" the cause reads as a subordinate clause: the adverb comes before the verb.
+TEST(KundeLockText, CauseAfterDaHasTheSubordinateWordOrder) {
+  struct Row {
+    int Error;
+    const char* Main;
+    const char* AfterDa;
+  };
+  const Row rows[] = {
+      {EACCES, "brugeren må ikke oprette filer i mappen /d", "brugeren ikke må oprette filer i mappen /d"},
+      {EROFS, "mappen /d kan kun læses (et skrivebeskyttet drev eller netværksdrev)",
+       "mappen /d kun kan læses (et skrivebeskyttet drev eller netværksdrev)"},
+      {ENOENT, "mappen /d findes ikke", "mappen /d ikke findes"},
+      {ENOSPC, "låsefilen /d/1.LCK kunne ikke skrives, da disken er fuld",
+       "låsefilen /d/1.LCK ikke kunne skrives, da disken er fuld"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Main);
+    EXPECT_EQ(LaaseFejlAarsag("/d/1.LCK", r.Error), r.Main);
+    EXPECT_EQ(LaaseFejlAarsag("/d/1.LCK", r.Error, true), r.AfterDa);
+  }
+}
+
 TEST_F(KundeLock, NamesShareOneLockPerCustomerNumber) {
   Locks.CurrentKundeFileName = "12345.9D2";
   Locks.SetKundeFileNames();

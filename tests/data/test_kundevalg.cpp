@@ -169,6 +169,45 @@ TEST_F(KundeValg, RebuildListsEachCustomerOnceWithTheNewestYearsName) {
   EXPECT_TRUE(Script->Messages.empty());
 }
 
+// A list that is damaged or no list is told once, naming the file and the cause and that the list
+// is built again from the customer files; the rebuild then gives a list that reads.
+TEST_F(KundeValg, AnUnreadableListIsNamedWithItsCauseAndRebuilt) {
+  Standard();
+  const std::string list = Data() + "KUNDELST.LST", whole = ReadFileBytes(list);
+  std::string random(1 << 20, '\0');
+  uint32_t x = 12345;
+  for (char& c : random) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  struct Row {
+    const char* Name;
+    std::string Bytes;
+  };
+  const Row rows[] = {
+      {"cut in half", whole.substr(0, whole.size() / 2)},
+      {"cut after its first entry's start", whole.substr(0, 300)},
+      {"1 MB of random bytes", random},
+      {"a text file", "[Kundeliste]\r\nBrugKundeliste=1\r\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    WriteFileBytes(list, r.Bytes);
+    Script->Messages.clear();
+    auto f = Form();
+    f->Mode = TKundeValgMode::Lokal;
+    EXPECT_FALSE(f->LoadList());
+    EXPECT_FALSE(f->LoadList());
+    ASSERT_EQ(Script->Messages.size(), 1u);
+    const std::string& m = Script->Messages[0];
+    EXPECT_NE(m.find("Kundelisten " + list + " kan ikke læses: filen er beskadiget, eller den er ikke en kundeliste"),
+              std::string::npos) << m;
+    EXPECT_EQ(m.find("TPrvd"), std::string::npos) << m;
+    EXPECT_NE(m.find("Kundelisten bygges op igen ud fra kundefilerne i " + Dir.File("Data")), std::string::npos) << m;
+    f->Rebuild();
+    EXPECT_TRUE(f->LoadList());
+    EXPECT_EQ(ListOf(list)->GetCount(), 2);
+    EXPECT_EQ(Script->Messages.size(), 1u);
+  }
+}
+
 // Each unreadable file is told with its name and the cause, and the rebuild goes on.
 TEST_F(KundeValg, RebuildReportsAnUnreadableFileAndGoesOn) {
   Kunde(Data() + "2009/", "200.9D1", "Hansen");

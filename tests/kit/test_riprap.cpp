@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 
@@ -34,16 +35,19 @@ unsigned ModeOf(const std::string& path) {
 }
 
 struct TRun {
-  std::string Out;
+  std::string Out, Err;
   int Status = 0;
 };
 
 TRun RunProbe(const std::vector<std::string>& args) {
   int pipeFd[2];
   EXPECT_EQ(pipe(pipeFd), 0);
+  char errName[] = "/tmp/kvprobeerrXXXXXX";
+  const int errFd = mkstemp(errName);
   const pid_t pid = fork();
   if (pid == 0) {
     dup2(pipeFd[1], 1);
+    dup2(errFd, 2);
     close(pipeFd[0]);
     std::vector<char*> argv{const_cast<char*>(KV_EXHOOKPROBE)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -59,6 +63,9 @@ TRun RunProbe(const std::vector<std::string>& args) {
   while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) run.Out.append(buf, static_cast<std::size_t>(n));
   close(pipeFd[0]);
   waitpid(pid, &run.Status, 0);
+  close(errFd);
+  run.Err = ReadFileBytes(errName);
+  unlink(errName);
   return run;
 }
 
@@ -121,15 +128,60 @@ TEST(FaultHook, AFaultAndAnUncaughtExceptionLeaveTheirReportAndEndTheProgram) {
   }
 }
 
-TEST(FaultHook, AFolderThatCannotBeWrittenDropsTheReportSilently) {
+// A report that cannot go into its file is never lost without a word: standard error says which
+// file and why, and holds the report. Nothing is written through a link, and a FIFO at the name
+// does not hang the program.
+TEST(FaultHook, AReportThatCannotBeWrittenGoesToStandardErrorNamingTheFile) {
+  struct Row {
+    const char* Name;
+    std::function<std::string(const TTempDir&)> Plant;  // the folder given to the probe
+    const char* Cause;
+  };
+  const Row rows[] = {
+      {"a file where the folder should be",
+       [](const TTempDir& d) {
+         std::ofstream(d.File("fil")) << "x";
+         return d.File("fil");
+       },
+       "mappen findes ikke"},
+      {"a link at the report's name",
+       [](const TTempDir& d) {
+         std::filesystem::create_symlink(d.File("andet.txt"), d.File("exhookprobe.RIP"));
+         return d.Path.string();
+       },
+       "navnet er et symbolsk link"},
+      {"a FIFO at the report's name",
+       [](const TTempDir& d) {
+         mkfifo(d.File("exhookprobe.RIP").c_str(), 0600);
+         return d.Path.string();
+       },
+       "under navnet står noget andet end en almindelig fil"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TTempDir dir;
+    const std::string folder = r.Plant(dir);
+    const TRun run = RunProbe({"loop", folder, "Probefejl"});
+    EXPECT_TRUE(WIFEXITED(run.Status));
+    EXPECT_EQ(WEXITSTATUS(run.Status), 0);
+    EXPECT_EQ(run.Out, "shown=Probefejl. cut=1\nshown=Probefejl igen. cut=1\n");
+    EXPECT_NE(run.Err.find("Fejlrapporten kunne ikke skrives i " + folder + "/exhookprobe.RIP: " + r.Cause), std::string::npos)
+        << run.Err;
+    EXPECT_NE(run.Err.find("Fault : Probefejl igen."), std::string::npos) << run.Err;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("andet.txt")));
+  }
+}
+
+// An existing report keeps the read and write bits a save keeps, never others' write.
+TEST(FaultHook, AnExistingReportLosesOthersWrite) {
   TTempDir dir;
-  // A file where the folder should be: not even the superuser can create the report there.
-  const std::string notAFolder = dir.File("fil");
-  std::ofstream(notAFolder) << "x";
-  const TRun run = RunProbe({"loop", notAFolder, "Probefejl"});
-  EXPECT_TRUE(WIFEXITED(run.Status));
-  EXPECT_EQ(WEXITSTATUS(run.Status), 0);
-  EXPECT_EQ(run.Out, "shown=Probefejl. cut=1\nshown=Probefejl igen. cut=1\n");
+  const std::string rip = dir.File("exhookprobe.RIP");
+  WriteFileBytes(rip, "gammel\r\n");
+  chmod(rip.c_str(), 0666);
+  const TRun run = RunProbe({"loop", dir.Path.string(), "Probefejl"});
+  EXPECT_EQ(run.Err.find("Fejlrapporten"), std::string::npos) << run.Err;
+  EXPECT_EQ(ModeOf(rip), 0664u);
+  EXPECT_EQ(ReadFileBytes(rip).rfind("gammel\r\n", 0), 0u);
 }
 
 class RipRapTest : public ::testing::Test {

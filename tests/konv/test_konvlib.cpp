@@ -106,7 +106,7 @@ TEST_F(KonvLib, UnwritableLogEndsTheExportWithItsError) {
   EXPECT_FALSE(Lib.RunExport("UNDERSKUD", [&] { return ran = true; }));
   EXPECT_FALSE(ran);
   ASSERT_EQ(Env.Script->Messages.size(), 1u);
-  EXPECT_EQ(Env.Script->Messages[0], EInOutError(3).Message());  // path not found
+  EXPECT_EQ(Env.Script->Messages[0], "Filen " + Env.File("mangler/log") + "/KVKONV.LOG kunne ikke skrives: mappen findes ikke.");
   // Once the folder is there again, the next call works.
   SetCommonSetting("LogFilSti", Env.LogFolder());
   EXPECT_TRUE(Lib.RunExport("UNDERSKUD", [] { return true; }));

@@ -69,7 +69,8 @@ TEST_F(KonvModule, FailureReachesTheProgramsPromptNotTheCaller) {
   uint8_t fejl = 0;
   EXPECT_EQ(Dll.HentLoebenrKommentar("ABC", "gl.8D1", comment, &fejl), 0);
   EXPECT_EQ(fejl, 1);
-  EXPECT_EQ(Env.Script->Messages, std::vector<std::string>{EInOutError(3).Message()});  // path not found
+  EXPECT_EQ(Env.Script->Messages,
+            std::vector<std::string>{"Filen " + Env.File("mangler") + "/KVKONV.LOG kunne ikke skrives: mappen findes ikke."});
   // The next call works.
   SetCommonSetting("LogFilSti", Env.LogFolder());
   EXPECT_EQ(Dll.OverfoerUnderskud("ABC", "ny.9D1", "gl.8D1"), 0);

@@ -52,7 +52,7 @@ public:
     WriteFileBytes(Dir.File("import.txt"), Utf8ToCp1252(tekst));
     TKommaImportValg v;
     v.Interaktiv = interaktiv;
-    v.Stille = true;
+    v.Stille = Stille;
     v.DataFolder = Folder();
     v.KundeFilNavn = cFil;
     v.NulstilData = nulstil;
@@ -106,6 +106,7 @@ public:
   std::shared_ptr<TScriptedPrompt> P = std::make_shared<TScriptedPrompt>();
   bool AfhVirk = false;
   bool VPapirLaas = false;
+  bool Stille = true;
   int FejlVinduer = 0;
   std::unique_ptr<TUdlandKompRec> U;
 };
@@ -287,6 +288,27 @@ TEST_F(KommaImport, ADecimalAmountReadsAlikeUnderEachLocale) {
     for (const char* bad : {"5,04", "1e16", "+-5", "inf"}) EXPECT_FALSE(ImportTalFraTekst(bad, v)) << bad;
     EXPECT_EQ(v, 77);
   });
+}
+
+// "." is the decimal mark of these files: "300.000" stays 300, and every amount with three digits
+// after its point is logged as read and counted in the closing box; other amounts are not.
+TEST_F(KommaImport, AnAmountWithThreeDigitsAfterItsPointIsLoggedAsReadAndCounted) {
+  Stille = false;
+  ASSERT_TRUE(Koer("PERSON,1\n0201,300.000\n0211,5.04\n0213,1.234\n0216,12.5\n0217,7\n")) << Log();
+  EXPECT_EQ(Felt("0201").GetBel(1, 1), 300);
+  EXPECT_DOUBLE_EQ(Felt("0213").GetBel(1, 1), 1.234);
+  const std::string log = Log();
+  EXPECT_NE(log.find("\r\nLinje 2: \"300.000\" er læst som 300,00; punktum er decimaltegn i kommafiler\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("\r\nLinje 4: \"1.234\" er læst som 1,234; punktum er decimaltegn i kommafiler\r\n"), std::string::npos) << log;
+  for (const char* ikke : {"5.04", "12.5", "Linje 6"}) EXPECT_EQ(log.find(ikke), std::string::npos) << ikke;
+  ASSERT_EQ(P->Messages.size(), 1u);
+  EXPECT_EQ(P->Messages[0], "Indlæsningen af data fra den kommaseparerede fil er foretaget.\r\n\r\n2 beløb med punktum og tre "
+                            "cifre efter er læst med punktum som decimaltegn (fx \"300.000\" som 300,00); se " +
+                                Dir.File("Import.log") + ".");
+  // Without such amounts the box is as it was.
+  P->Messages.clear();
+  ASSERT_TRUE(Koer("PERSON,1\n0201,300\n"));
+  EXPECT_EQ(P->Messages, std::vector<std::string>{"Indlæsningen af data fra den kommaseparerede fil er foretaget."});
 }
 
 TEST_F(KommaImport, ATreatyCountryNamesItsLineAndSetsThePersonsMatchingCredit) {

@@ -328,7 +328,7 @@ TEST_F(KvcalcTest, ACustomerInAFolderNobodyMayWriteIsReadOnly) {
   const TUdfald u = Kald({fil, "--print", "1201/1/1"});
   EXPECT_EQ(u.Kode, 0) << u.Err;
   EXPECT_EQ(u.Out, "1201/1/1=300000\n");
-  EXPECT_EQ(u.Err, "kvcalc: kunden er læst uden at blive låst, da brugeren må ikke oprette filer i mappen " +
+  EXPECT_EQ(u.Err, "kvcalc: kunden er læst uden at blive låst, da brugeren ikke må oprette filer i mappen " +
                        laest.string() + "; intet kan gemmes\n");
   const TUdfald gem = Kald({fil, "--set", "1201/1/1=5"});
   EXPECT_EQ(gem.Kode, 1);

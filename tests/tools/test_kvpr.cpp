@@ -154,7 +154,7 @@ TEST_F(KvprTest, ACustomerInAFolderNobodyMayWriteIsReadOnly) {
   const TUdfald u = Pr({fil, "--print", "Kunde.Version"});
   EXPECT_EQ(u.Kode, 0) << u.Err;
   EXPECT_EQ(u.Out.rfind("Kunde.Version=", 0), 0u) << u.Out;
-  EXPECT_EQ(u.Err, "kvpr: kunden er læst uden at blive låst, da brugeren må ikke oprette filer i mappen " +
+  EXPECT_EQ(u.Err, "kvpr: kunden er læst uden at blive låst, da brugeren ikke må oprette filer i mappen " +
                        laest.string() + "; intet kan gemmes\n");
   const TUdfald gem = Pr({fil, "--add", "Person1.PersGoder"});
   EXPECT_EQ(gem.Kode, 1);

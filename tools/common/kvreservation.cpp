@@ -23,7 +23,7 @@ TKundeReservation::TKundeReservation(const std::filesystem::path& kundeFil, cons
   if (!Reserveret() && kunLaesning && Locks.LastLockError != 0 &&
       LaasMappenKanIkkeSkrives(Locks.LastLockError, std::filesystem::exists(std::filesystem::symlink_status(lockFile, ec)))) {
     Locks.CurrentKundeFileName = kundeFil.filename().string();
-    Note = "kunden er læst uden at blive låst, da " + LaaseFejlAarsag(lockFile, Locks.LastLockError) +
+    Note = "kunden er læst uden at blive låst, da " + LaaseFejlAarsag(lockFile, Locks.LastLockError, true) +
            "; intet kan gemmes";
   }
   if (!KunLaest())

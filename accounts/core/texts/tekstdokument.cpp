@@ -157,8 +157,9 @@ bool EditKundeDokument(TPRKundeSession& s, TDokumentArt art, const std::string& 
   Fortael(udfald, p, name);
   if (udfald != TTekstRedigering::Redigeret) return false;
   if (!dok) {
-    dok = new TObjString();
-    liste.SetObject(static_cast<int16_t>(index), dok);
+    auto ny = std::make_unique<TObjString>();
+    dok = ny.get();
+    liste.ReplaceObject(static_cast<int16_t>(index), std::move(ny));
   }
   dok->SetBytes(tekst);
   return true;
@@ -171,9 +172,9 @@ bool CreateKundeDokument(TPRKundeSession& s, TDokumentArt art, const std::string
   const TTekstRedigering udfald = EditTextInWordProcessor(s, name, tekst);
   Fortael(udfald, DokumentParametre(art), name);
   if (udfald != TTekstRedigering::Redigeret) return false;
-  auto* dok = new TObjString();
+  auto dok = std::make_unique<TObjString>();
   dok->SetBytes(tekst);
-  liste.AddObject(name, dok);
+  liste.AddOwnedObject(name, std::move(dok));
   return true;
 }
 

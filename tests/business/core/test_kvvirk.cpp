@@ -289,7 +289,7 @@ TEST_F(KvvirkTest, ACustomerInAFolderNobodyMayWriteIsReadOnly) {
   const TUdfald u = Kald({fil, "--print", "AntalVirk", "--print", "Virk1.ResultatFoerRenter"});
   EXPECT_EQ(u.Kode, 0) << u.Err;
   EXPECT_EQ(u.Out, "AntalVirk=1\nVirk1.ResultatFoerRenter=400000\n");
-  EXPECT_EQ(u.Err, "kvvirk: kunden er læst uden at blive låst, da brugeren må ikke oprette filer i mappen " +
+  EXPECT_EQ(u.Err, "kvvirk: kunden er læst uden at blive låst, da brugeren ikke må oprette filer i mappen " +
                        laest.string() + "; intet kan gemmes\n");
   const TUdfald gem = Kald({fil, "--virk", "1:ResultatFoerRenter=5"});
   EXPECT_EQ(gem.Kode, 1);

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# The visit to the real business module from the tool bar and the save after it, under
-# valgrind's memcheck: it sees writes into freed memory made inside the system's Qt, which the
-# sanitizer build cannot. Passes when memcheck reports no invalid read, write or free.
-# Usage: memcheck_besoeg.sh TEST_EXECUTABLE
+# Tests of a test executable under valgrind's memcheck: it sees writes into freed memory made
+# inside the system's Qt, which the sanitizer build cannot. Passes when memcheck reports no
+# invalid read, write or free and the tests pass.
+# Usage: memcheck.sh TEST_EXECUTABLE GTEST_FILTER
 set -u
 exe=$1
+filter=$2
 log=$(mktemp); trap 'rm -f "$log"' EXIT
+# A filter that matches nothing would pass without a test run.
+"$exe" --gtest_filter="$filter" --gtest_list_tests | grep -q '^  ' || { echo "FAIL: no test matches $filter"; exit 1; }
 valgrind --tool=memcheck --leak-check=no --track-origins=no --error-limit=no --num-callers=30 \
   --log-file="$log" "$exe" \
-  --gtest_filter='ModulTest.ToolButtonsOutliveTheirOwnClicks:ModulTest.RealBusinessModuleVisitFromTheToolbarThenSaveKeepsTheFigures:FirmaModulTest.TheDividedEstateWalkedFourTimesWithTheRealModule'
+  --gtest_filter="$filter"
 rc=$?
 if grep -qE "Invalid (read|write|free)|Mismatched free|Source and destination overlap|Jump to the invalid" "$log"; then
   echo "FAIL: memcheck found invalid accesses:"
