@@ -182,11 +182,6 @@ private:
   // One of the six tax sections: its stage chain after its rate and base lines.
   // A person of the customer in the business scheme or the capital-return scheme.
   bool IVirksomhedsordning();
-  // Of the allowance lines of the taxes before the allowance (group 0 bottom tax, 1 health
-  // contribution, 2 municipal and church tax): the person's own part (Aegte false) or the part
-  // of the spouse's allowance, as the tax sections print the allowance: own and spouse's part
-  // add up to what the allowance took off the tax there.
-  double PersonfradragVaerdi(int gruppe, bool aegte, uint8_t person);
   struct TSkatKaede;
   void AddSkatAfsnit(const TSkatKaede& k);
 };

@@ -219,11 +219,6 @@ void TPrintDetaljeretSkatteberegning::AddVirkAfsnit158() {
 void TPrintDetaljeretSkatteberegning::AddZediFoerPF() {
   using P = PersonResultat;
   KV_CELLER;
-  // The allowance as the tax sections print it: before less allowance is the tax after it.
-  auto pf = [&](int gruppe, bool aegte) {
-    return std::optional<TCeller>(BeloebParV(12, 0, PersonfradragVaerdi(gruppe, aegte, Egen()),
-                                             PersonfradragVaerdi(gruppe, aegte, Anden()), true, print, 2));
-  };
   AddAfsnit(105, true,
             {{aLinje, 13322, r(1, &P::BundZediFoerPF, false, 1), 1},
              {aLinje, 13323, r(1, &P::MellZediFoerPF, false, 1), 1},
@@ -250,12 +245,12 @@ void TPrintDetaljeretSkatteberegning::AddZediFoerPF() {
              {aLinje, 13273, r(1, &P::SkraaNedslagFoerPF, false, 2), 2},
              {aLinje, 13470, r(1, &P::Forskerskat1, false, 2), 2},
              {aLinje, 13471, r(1, &P::Forskerskat2, false, 2), 2},
-             {aLinje, 13275, pf(0, false), 2},
-             {aLinje, 13455, pf(1, false), 2},
-             {aLinje, 13276, pf(2, false), 2},
-             {aLinje, 13277, pf(0, true), 2},
-             {aLinje, 13456, pf(1, true), 2},
-             {aLinje, 13278, pf(2, true), 2},
+             {aLinje, 13275, r(1, &P::ZediVrdStatBundEgetR, true, 2), 2},
+             {aLinje, 13455, r(1, &P::ZediVrdSundEgetR, true, 2), 2},
+             {aLinje, 13276, r(1, &P::ZediVrdKommEgetR, true, 2), 2},
+             {aLinje, 13277, r(1, &P::ZediVrdStatBundAegteR, true, 2), 2},
+             {aLinje, 13456, r(1, &P::ZediVrdSundAegteR, true, 2), 2},
+             {aLinje, 13278, r(1, &P::ZediVrdKommAegteR, true, 2), 2},
              {aLinje, 13263, nr(1, 13263, true, 2), 2},
              {aStreg},
              {aLinje, 18929, ht(HelaarTal1, 76, false, 1), 1},

@@ -87,27 +87,6 @@ bool TPrintDetaljeretSkatteberegning::IVirksomhedsordning() {
   return false;
 }
 
-double TPrintDetaljeretSkatteberegning::PersonfradragVaerdi(int gruppe, bool aegte, uint8_t person) {
-  auto kr = [](double v) { return RoundByRule(rrHalfAwayFromZero, v); };
-  const P &r1 = R(1, person), &r2 = R(2, person);
-  const double aegteDel = kr(gruppe == 0 ? r1.ZediVrdStatBundAegteR
-                             : gruppe == 1 ? r1.ZediVrdSundAegteR
-                                           : r1.ZediVrdKommAegteR);
-  if (aegte) return aegteDel;
-  const std::vector<int> arter = gruppe == 0 ? std::vector<int>{kBund}
-                                 : gruppe == 1 ? std::vector<int>{kSund}
-                                               : std::vector<int>{kKommune, kKirke};
-  double ialt = 0;
-  for (int art : arter) {
-    // A part-year person's sections show the whole-year taxes before the period step; page 1
-    // the period's: there the computation's own allowance stands.
-    if (kr(FoerPF(r1, art)) != kr(FoerPF(r2, art)))
-      return gruppe == 0 ? r1.ZediVrdStatBundEgetR : gruppe == 1 ? r1.ZediVrdSundEgetR : r1.ZediVrdKommEgetR;
-    ialt += kr(FoerPF(r2, art)) - kr(EfterPF(r2, art));
-  }
-  return ialt - aegteDel;
-}
-
 void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
   const int t = k.Art;
   const P &e1 = R(1, Egen()), &a1 = R(1, Anden());

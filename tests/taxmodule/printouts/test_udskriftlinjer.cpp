@@ -71,7 +71,7 @@ std::vector<TLinje> Afsnit(const std::vector<TLinje>& l, const std::string& over
 
 // The amount of a line of a section in column K (0 the own person, 1 the spouse); none when the
 // line is not there.
-std::optional<double> Beloeb(const std::vector<TLinje>& afsnit, const std::string& tekst, size_t k = 0) {
+std::optional<double> SaetBeloeb(const std::vector<TLinje>& afsnit, const std::string& tekst, size_t k = 0) {
   for (const TLinje& x : afsnit)
     if (x.T[0] == tekst && x.T.size() > k + 1) return Tal(x.T[k + 1]);
   return std::nullopt;
@@ -84,39 +84,15 @@ bool HarTekst(const std::vector<TLinje>& l, const std::string& t) {
   return std::any_of(l.begin(), l.end(), [&](const TLinje& x) { return x.T[0] == t; });
 }
 
-void Beloeb(TKundeSession& s, const char* felt, int person, double v) {
-  TFeltCelle& c = s.Kunde().RecInd.Belob(felt);
-  c.SetBel(person, 1, v);
-  RecalcFeltCelle(s, c, std::stoi(felt), 1, person);
-}
-
-void Kommune(TStamdataRec& st, int16_t kommune) {
-  for (int p = 0; p < 2; ++p) {
-    uint16_t nr = 0;
-    std::string navn;
-    double kom = 0, kirke = 0, amt = 0;
-    GetKommuneSatser(static_cast<uint16_t>(kommune), nr, navn, kom, kirke, amt);
-    st.KommuneNr[p] = static_cast<int16_t>(nr);
-    st.KommuneNavn[p].Set(navn);
-    st.Satser[p].KommunePct = kom;
-    st.Satser[p].KirkePct = kirke;
-  }
-}
-
 // The demo single (10001): a wage earner.
 void SaetEnlig(TKundeSession& s) {
   SaetHelaarsKunde2009(s);
-  TStamdataRec& st = s.StamData().Rec;
-  st.CivilSt = 2;
-  st.CprNr1 = StrToCpr("1204851234");
-  st.Navn1.Set("Mette Sørensen");
-  Kommune(st, 751);
-  Beloeb(s, "1201", 1, 385000);
+  SaetDemoEnligData(s);
 }
 // The demo couple (10002) with their municipality's rates.
 void SaetPar(TKundeSession& s) {
   SaetDemoPar(s);
-  Kommune(s.StamData().Rec, 461);
+  SaetKommune(s.StamData().Rec, 461);
 }
 
 using TKontrol = std::function<void(const std::vector<TLinje>&)>;
@@ -138,7 +114,7 @@ void PersonfradragGaarOp(const std::vector<TLinje>& l, size_t k) {
   SCOPED_TRACE("kolonne " + std::to_string(k + 1));
   const std::vector<TLinje> foer = Afsnit(l, "Skatter før personfradrag"), efter = Afsnit(l, "Skatter efter personfradrag");
   ASSERT_FALSE(foer.empty()) << Tekst(l);
-  auto v = [](const std::vector<TLinje>& a, const std::string& t, size_t kol) { return Beloeb(a, t, kol).value_or(0); };
+  auto v = [](const std::vector<TLinje>& a, const std::string& t, size_t kol) { return SaetBeloeb(a, t, kol).value_or(0); };
   struct TGruppe {
     std::vector<std::string> Skatter;  // the taxes of page 1 and their sections
     std::string Egen, Aegte;           // the allowance lines of page 1
@@ -169,9 +145,9 @@ const TTilfaelde kTilfaelde[] = {
     {"ShareIncomeAboveTheLimitWithoutBusiness",
      [](TKundeSession& s) {
        SaetEnlig(s);
-       Beloeb(s, "0501", 1, 60000);
-       Beloeb(s, "0233", 1, 25000);
-       Beloeb(s, "0481", 1, 5000);
+       SaetBeloeb(s, "0501", 1, 60000);
+       SaetBeloeb(s, "0233", 1, 25000);
+       SaetBeloeb(s, "0481", 1, 5000);
      },
      0, 1,
      [](const std::vector<TLinje>& l) {
@@ -179,23 +155,23 @@ const TTilfaelde kTilfaelde[] = {
        EXPECT_FALSE(HarTekst(l, "Aktieindkomst fra virksomheden")) << Tekst(l);
        EXPECT_FALSE(HarTekst(l, "Negativ aktieindkomst modregnet")) << Tekst(l);
        // The share taxes stand in the tax summaries.
-       EXPECT_EQ(Beloeb(Afsnit(l, "Skatter før personfradrag"), "Aktieskat med høj sats"), 5031) << Tekst(l);
+       EXPECT_EQ(SaetBeloeb(Afsnit(l, "Skatter før personfradrag"), "Aktieskat med høj sats"), 5031) << Tekst(l);
      }},
     {"VsoSavingIsTheYearsSavingNotAWithdrawal",
      [](TKundeSession& s) {
        SaetPar(s);
        s.Kunde().RecInd.Bytes("0184").Value[0] = 1;
-       Beloeb(s, "2001", 1, 400000);
-       Beloeb(s, "0434", 1, 150000);
+       SaetBeloeb(s, "2001", 1, 400000);
+       SaetBeloeb(s, "0434", 1, 150000);
      },
      0, 1,
      [](const std::vector<TLinje>& l) {
        const std::vector<TLinje> v = Afsnit(l, "Virksomhedsordning");
        ASSERT_FALSE(v.empty()) << Tekst(l);
-       EXPECT_EQ(Beloeb(v, "Opsparet overskud i året (indkomst til virksomhedsbeskatning)"), -150000) << Tekst(v);
-       EXPECT_EQ(Beloeb(v, "Kapitalafkast efter virksomhedsordningen"), 0) << Tekst(v);
+       EXPECT_EQ(SaetBeloeb(v, "Opsparet overskud i året (indkomst til virksomhedsbeskatning)"), -150000) << Tekst(v);
+       EXPECT_EQ(SaetBeloeb(v, "Kapitalafkast efter virksomhedsordningen"), 0) << Tekst(v);
        for (const TLinje& x : v) EXPECT_EQ(x.T[0].find("Hævet"), std::string::npos) << Tekst(v);
-       EXPECT_EQ(Beloeb(Afsnit(l, "Skattepligtig indkomst"), "Indkomst til virksomhedsbeskatning (opsparet overskud)"),
+       EXPECT_EQ(SaetBeloeb(Afsnit(l, "Skattepligtig indkomst"), "Indkomst til virksomhedsbeskatning (opsparet overskud)"),
                  150000)
            << Tekst(l);
      }},
@@ -203,8 +179,8 @@ const TTilfaelde kTilfaelde[] = {
      [](TKundeSession& s) {
        SaetPar(s);
        s.Kunde().RecInd.Bytes("0184").Value[0] = 1;
-       Beloeb(s, "2001", 1, 400000);
-       Beloeb(s, "0501", 1, 120000);
+       SaetBeloeb(s, "2001", 1, 400000);
+       SaetBeloeb(s, "0501", 1, 120000);
      },
      0, 1,
      [](const std::vector<TLinje>& l) {
@@ -217,12 +193,12 @@ const TTilfaelde kTilfaelde[] = {
        // 43 % of 106.100 - 48.300 and 45 % of 120.000 - 106.100 make the high tax; 28 % of 48.300
        // the low; both as page 1 has them.
        const std::vector<TLinje> side1 = Afsnit(l, "Skatter før personfradrag");
-       EXPECT_EQ(Beloeb(a, "Skat af aktieindkomst under grænsen"), 24854) << Tekst(a);
-       EXPECT_EQ(Beloeb(a, "Skat af aktieindkomst over grænsen"), 6255) << Tekst(a);
-       EXPECT_EQ(Beloeb(a, "Aktieskat med høj sats"), 24854 + 6255) << Tekst(a);
-       EXPECT_EQ(Beloeb(a, "Aktieskat med høj sats"), Beloeb(side1, "Aktieskat med høj sats")) << Tekst(l);
-       EXPECT_EQ(Beloeb(a, "Aktieskat med lav sats"), 13524) << Tekst(a);
-       EXPECT_EQ(Beloeb(a, "Aktieskat med lav sats"), Beloeb(side1, "Aktieskat med lav sats")) << Tekst(l);
+       EXPECT_EQ(SaetBeloeb(a, "Skat af aktieindkomst under grænsen"), 24854) << Tekst(a);
+       EXPECT_EQ(SaetBeloeb(a, "Skat af aktieindkomst over grænsen"), 6255) << Tekst(a);
+       EXPECT_EQ(SaetBeloeb(a, "Aktieskat med høj sats"), 24854 + 6255) << Tekst(a);
+       EXPECT_EQ(SaetBeloeb(a, "Aktieskat med høj sats"), SaetBeloeb(side1, "Aktieskat med høj sats")) << Tekst(l);
+       EXPECT_EQ(SaetBeloeb(a, "Aktieskat med lav sats"), 13524) << Tekst(a);
+       EXPECT_EQ(SaetBeloeb(a, "Aktieskat med lav sats"), SaetBeloeb(side1, "Aktieskat med lav sats")) << Tekst(l);
      }},
     {"CouplesAllowancesAddUpOnPageOneAndInTheSections", SaetPar, 0, 2,
      [](const std::vector<TLinje>& l) {
@@ -245,7 +221,7 @@ const TTilfaelde kTilfaelde[] = {
     {"ForeignWageWithoutATaxIsNamedSoOnTheAnnualStatement",
      [](TKundeSession& s) {
        SaetEnlig(s);
-       Beloeb(s, "1311", 1, 100000);
+       SaetBeloeb(s, "1311", 1, 100000);
      },
      1, 1,
      [](const std::vector<TLinje>& l) {
