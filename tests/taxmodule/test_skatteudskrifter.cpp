@@ -298,6 +298,30 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
   }
   EXPECT_GT(kontrolleret, 0);
 
+  // Share income: its section shows each band with its rate and tax, low first, the bands add up to
+  // the share income and their taxes to page 1's share taxes.
+  if (const TLinje* hoej = foer->Find("Aktieskat med høj sats")) {
+    const TBlok* a = FindBlok(detaljeret, "Aktieindkomst og udbytteskat");
+    ASSERT_TRUE(a) << udskrifter.at("Detaljeret skatteberegning");
+    const TLinje* lav = foer->Find("Aktieskat med lav sats");
+    const char* const baand[] = {"Aktieindkomst op til grænsen for lav sats", "Aktieindkomst mellem grænserne",
+                                 "Aktieindkomst over grænsen for høj sats"};
+    for (size_t k = 0; k < kolonner; ++k) {
+      double indkomst = 0, skat = 0;
+      for (const char* b : baand) {
+        const TLinje* l = a->Find(b);
+        ASSERT_TRUE(l && l + 2 < &*a->Linjer.end() && l[1].Tekst == "Aktieskatteprocent") << b << "\n" << Udskrift(*a);
+        EXPECT_NEAR(l[2].Beloeb[k], l->Beloeb[k] * l[1].Beloeb[k] / 100, 1) << b << "\n" << Udskrift(*a);
+        indkomst += l->Beloeb[k];
+        skat += l[2].Beloeb[k];
+      }
+      EXPECT_EQ(indkomst, a->Find("Aktieindkomst i alt")->Beloeb[k]) << Udskrift(*a);
+      EXPECT_EQ(skat, hoej->Beloeb[k] + (lav ? lav->Beloeb[k] : 0)) << Udskrift(*a);
+      EXPECT_EQ(a->Find("Aktieskat med høj sats")->Beloeb[k], hoej->Beloeb[k]) << Udskrift(*a);
+    }
+    EXPECT_LT(a->Find("Aktieskat med lav sats"), a->Find("Aktieskat med høj sats")) << Udskrift(*a);
+  }
+
   // The annual statement of each person prints page 1's lines with page 1's values.
   for (int p = 1; p <= (par ? 2 : 1); ++p) {
     SCOPED_TRACE(p);

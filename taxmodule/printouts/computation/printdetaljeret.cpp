@@ -114,6 +114,7 @@ void TPrintDetaljeretSkatteberegning::PrintDetaljeret(uint8_t sprog) {
   AddKommuneskat();
   AddKirkeskat();
   AddAfsnit121();
+  AddAktieskat();
   AddABL45ASaldo();
   AddCFCZedi();
   AddEjendomsvaerdiskat();

@@ -122,6 +122,11 @@ protected:
   void AddAfsnit103();
   void AddAfsnit114();
   void AddAfsnit121();
+  // Section 121 prints: a person of the customer has business amounts.
+  bool VirkAktieAfsnit();
+  // The share income without business amounts: its bands at their limits and rates, and the tax
+  // of each band, low first.
+  void AddAktieskat();
   void AddEndeligZediPerson();
   void AddEndeligZediAegtefaelle();
   void PrintVirksomheder();

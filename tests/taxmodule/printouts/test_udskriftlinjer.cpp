@@ -71,7 +71,7 @@ std::vector<TLinje> Afsnit(const std::vector<TLinje>& l, const std::string& over
 
 // The amount of a line of a section in column K (0 the own person, 1 the spouse); none when the
 // line is not there.
-std::optional<double> SaetBeloeb(const std::vector<TLinje>& afsnit, const std::string& tekst, size_t k = 0) {
+std::optional<double> Beloeb(const std::vector<TLinje>& afsnit, const std::string& tekst, size_t k = 0) {
   for (const TLinje& x : afsnit)
     if (x.T[0] == tekst && x.T.size() > k + 1) return Tal(x.T[k + 1]);
   return std::nullopt;
@@ -114,7 +114,7 @@ void PersonfradragGaarOp(const std::vector<TLinje>& l, size_t k) {
   SCOPED_TRACE("kolonne " + std::to_string(k + 1));
   const std::vector<TLinje> foer = Afsnit(l, "Skatter før personfradrag"), efter = Afsnit(l, "Skatter efter personfradrag");
   ASSERT_FALSE(foer.empty()) << Tekst(l);
-  auto v = [](const std::vector<TLinje>& a, const std::string& t, size_t kol) { return SaetBeloeb(a, t, kol).value_or(0); };
+  auto v = [](const std::vector<TLinje>& a, const std::string& t, size_t kol) { return Beloeb(a, t, kol).value_or(0); };
   struct TGruppe {
     std::vector<std::string> Skatter;  // the taxes of page 1 and their sections
     std::string Egen, Aegte;           // the allowance lines of page 1
@@ -151,11 +151,12 @@ const TTilfaelde kTilfaelde[] = {
      },
      0, 1,
      [](const std::vector<TLinje>& l) {
-       EXPECT_FALSE(HarTekst(l, "Aktieindkomst og udbytteskat:")) << Tekst(l);
+       // Without business amounts the share-income section shows the bands, not the business lines.
+       EXPECT_TRUE(HarTekst(l, "Aktieindkomst og udbytteskat:")) << Tekst(l);
        EXPECT_FALSE(HarTekst(l, "Aktieindkomst fra virksomheden")) << Tekst(l);
        EXPECT_FALSE(HarTekst(l, "Negativ aktieindkomst modregnet")) << Tekst(l);
        // The share taxes stand in the tax summaries.
-       EXPECT_EQ(SaetBeloeb(Afsnit(l, "Skatter før personfradrag"), "Aktieskat med høj sats"), 5031) << Tekst(l);
+       EXPECT_EQ(Beloeb(Afsnit(l, "Skatter før personfradrag"), "Aktieskat med høj sats"), 5031) << Tekst(l);
      }},
     {"VsoSavingIsTheYearsSavingNotAWithdrawal",
      [](TKundeSession& s) {
@@ -168,10 +169,10 @@ const TTilfaelde kTilfaelde[] = {
      [](const std::vector<TLinje>& l) {
        const std::vector<TLinje> v = Afsnit(l, "Virksomhedsordning");
        ASSERT_FALSE(v.empty()) << Tekst(l);
-       EXPECT_EQ(SaetBeloeb(v, "Opsparet overskud i året (indkomst til virksomhedsbeskatning)"), -150000) << Tekst(v);
-       EXPECT_EQ(SaetBeloeb(v, "Kapitalafkast efter virksomhedsordningen"), 0) << Tekst(v);
+       EXPECT_EQ(Beloeb(v, "Opsparet overskud i året (indkomst til virksomhedsbeskatning)"), -150000) << Tekst(v);
+       EXPECT_EQ(Beloeb(v, "Kapitalafkast efter virksomhedsordningen"), 0) << Tekst(v);
        for (const TLinje& x : v) EXPECT_EQ(x.T[0].find("Hævet"), std::string::npos) << Tekst(v);
-       EXPECT_EQ(SaetBeloeb(Afsnit(l, "Skattepligtig indkomst"), "Indkomst til virksomhedsbeskatning (opsparet overskud)"),
+       EXPECT_EQ(Beloeb(Afsnit(l, "Skattepligtig indkomst"), "Indkomst til virksomhedsbeskatning (opsparet overskud)"),
                  150000)
            << Tekst(l);
      }},
@@ -193,12 +194,12 @@ const TTilfaelde kTilfaelde[] = {
        // 43 % of 106.100 - 48.300 and 45 % of 120.000 - 106.100 make the high tax; 28 % of 48.300
        // the low; both as page 1 has them.
        const std::vector<TLinje> side1 = Afsnit(l, "Skatter før personfradrag");
-       EXPECT_EQ(SaetBeloeb(a, "Skat af aktieindkomst under grænsen"), 24854) << Tekst(a);
-       EXPECT_EQ(SaetBeloeb(a, "Skat af aktieindkomst over grænsen"), 6255) << Tekst(a);
-       EXPECT_EQ(SaetBeloeb(a, "Aktieskat med høj sats"), 24854 + 6255) << Tekst(a);
-       EXPECT_EQ(SaetBeloeb(a, "Aktieskat med høj sats"), SaetBeloeb(side1, "Aktieskat med høj sats")) << Tekst(l);
-       EXPECT_EQ(SaetBeloeb(a, "Aktieskat med lav sats"), 13524) << Tekst(a);
-       EXPECT_EQ(SaetBeloeb(a, "Aktieskat med lav sats"), SaetBeloeb(side1, "Aktieskat med lav sats")) << Tekst(l);
+       EXPECT_EQ(Beloeb(a, "Skat af aktieindkomst under grænsen"), 24854) << Tekst(a);
+       EXPECT_EQ(Beloeb(a, "Skat af aktieindkomst over grænsen"), 6255) << Tekst(a);
+       EXPECT_EQ(Beloeb(a, "Aktieskat med høj sats"), 24854 + 6255) << Tekst(a);
+       EXPECT_EQ(Beloeb(a, "Aktieskat med høj sats"), Beloeb(side1, "Aktieskat med høj sats")) << Tekst(l);
+       EXPECT_EQ(Beloeb(a, "Aktieskat med lav sats"), 13524) << Tekst(a);
+       EXPECT_EQ(Beloeb(a, "Aktieskat med lav sats"), Beloeb(side1, "Aktieskat med lav sats")) << Tekst(l);
      }},
     {"CouplesAllowancesAddUpOnPageOneAndInTheSections", SaetPar, 0, 2,
      [](const std::vector<TLinje>& l) {
