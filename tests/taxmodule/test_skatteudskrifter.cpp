@@ -144,6 +144,11 @@ const TTilfaelde kTilfaelde[] = {
        s.StamData().Rec.SkplStart[0] = EncodeDateNum(1, 7, 2009);
        SaetBeloeb(s, "1201", 1, 200000);
      }},
+    {"OutsideTheChurch",
+     [](TKundeSession& s) {
+       SaetDemoEnligData(s);
+       s.StamData().Rec.Medlem[0] = 0;
+     }},
     {"Deficit",
      [](TKundeSession& s) {
        SaetDemoEnligData(s);
@@ -272,8 +277,8 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
   };
   const TSats satser[] = {
       {"Bundskat", "Bundskatteprocent", "Beregningsgrundlag for bundskat"},
-      {"Sundhedsbidrag", "Sundhedsbidragsprocent", "Skattepligtig indkomst"},
-      {"Kommuneskat", "Kommuneskatteprocent", "Skattepligtig indkomst"},
+      {"Sundhedsbidrag", "Sundhedsbidragsprocent", "Skattepligtig indkomst, dog ikke under 0"},
+      {"Kommuneskat", "Kommuneskatteprocent", "Skattepligtig indkomst, dog ikke under 0"},
   };
   const TResultatPar& res = Form->Session.ResultatRecords()->BResult;
   const TResultatPar& helaar = Form->Session.ResultatRecords()->FoerPeriode;
@@ -341,6 +346,23 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
       if (ErPersonfradrag(l.Tekst) && l.Beloeb[p - 1] != 0) {
         EXPECT_TRUE(b->Find(l.Tekst)) << l.Tekst << "\n" << Udskrift(*b);
       }
+  }
+
+  // The annual statement's rates are the detailed computation's.
+  for (int p = 1; p <= (par ? 2 : 1); ++p) {
+    const std::string navn = "Årsopgørelse for person " + std::to_string(p);
+    if (!udskrifter.count(navn)) continue;
+    const std::string& t = udskrifter.at(navn);
+    for (auto [aar, detalj] : {std::pair{"Kommuneskat", "Kommuneskat"}, {"Kirkeskat", "Kirkeskat"}}) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(t, m, std::regex(std::string("Skatteprocenter 2009[^]*?") + aar + R"(\s+([\d,]+))")))
+          << t;
+      const TBlok* a = FindBlok(detaljeret, detalj);
+      ASSERT_TRUE(a);
+      const TLinje* sats = a->Find(std::string(detalj) + "teprocent");
+      ASSERT_TRUE(sats) << Udskrift(*a);
+      EXPECT_EQ(Tal(m[1].str()), sats->Beloeb[p - 1]) << aar << "\n" << Udskrift(*a);
+    }
   }
 
   // The result windows show the printouts' figures: "Indkomstskat" page 1's, "Slutskat" the

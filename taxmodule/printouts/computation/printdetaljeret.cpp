@@ -37,7 +37,8 @@ TPersonSummer PersonSummerAf(TKundeSession& s, const TKundeBeregning* beregning)
     if (!sidste) continue;
     p.Felt12046[i] = sidste->Grundlag.PensionIndbetaling[i];
     p.KommuneSats[i] = sidste->Satser.SatsKommune[i] * 100;
-    p.KirkeSats[i] = sidste->Satser.SatsKirke[i] * 100;
+    // A person outside the church pays no church tax: the rate shown is 0, as the annual statement's.
+    p.KirkeSats[i] = sidste->Grundlag.Kirkemedlem[i] ? sidste->Satser.SatsKirke[i] * 100 : 0.0;
     p.SatsNedslag[i] = SatsNedslag(*sidste, i + 1);
     p.Felt12077[i] = sidste->Grundlag.AktieIndkFradrag[i];
     p.Felt12078[i] = sidste->Grundlag.KapIndkTillaeg[i];
