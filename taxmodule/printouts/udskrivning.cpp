@@ -107,7 +107,8 @@ public:
     const uint8_t faelles = FaellesPerson(S, 1);
     if (V.Koncentreret) Trin(TUdskrift::Koncentreret, faelles);
     if (V.Detaljeret) Trin(TUdskrift::Detaljeret, faelles);
-    if (V.DetaljerEjendomme) Trin(TUdskrift::DetaljeretEjendomme, faelles);
+    // Without a property the property details would be an empty page.
+    if (V.DetaljerEjendomme && (HasEjendom(S, 1) || HasEjendom(S, 2))) Trin(TUdskrift::DetaljeretEjendomme, faelles);
     if (V.Satser) Trin(TUdskrift::Satser, 1);
     AfslutJob();
   }

@@ -365,6 +365,21 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
     }
   }
 
+  // Every page of every printout says whose it is; the property details print only for a property.
+  const TStamdataRec& st = Form->Session.StamData().Rec;
+  for (const auto& [navn, tekst] : udskrifter) {
+    SCOPED_TRACE(navn);
+    std::istringstream sider(tekst);
+    int side = 0;
+    for (std::string t; std::getline(sider, t, '\f');) {
+      if (t.find_first_not_of(" \n") == std::string::npos) continue;
+      ++side;
+      EXPECT_TRUE(t.find(st.Navn1.Get()) != std::string::npos || (par && t.find(st.Navn2.Get()) != std::string::npos))
+          << "side " << side << "\n" << t;
+    }
+  }
+  EXPECT_FALSE(udskrifter.count("Detaljer om ejendomme"));
+
   // The result windows show the printouts' figures: "Indkomstskat" page 1's, "Slutskat" the
   // annual statement's.
   auto& spec = Open<TfSpecRes>("actSpec");

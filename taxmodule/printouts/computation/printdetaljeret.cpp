@@ -82,10 +82,7 @@ void TPrintDetaljeretSkatteberegning::Forbered(uint8_t sprog, int32_t titel, boo
   if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, Sprog);
   DefineSideOverskrift();
   DefineSektioner();
-  // A page past the first says whose computation it is.
-  std::string navne = GetPersonNavn(Stamdata(), Egen());
-  if (civil == 1 || civil == 3) navne += " og " + GetPersonNavn(Stamdata(), Anden());
-  AddSideOverskrift(cSkBer, titel, navne);
+  AddSideOverskrift(cSkBer, titel);
   AddAdresseBlok();
   AddLuft();
 }

@@ -173,7 +173,7 @@ void TPrintAarsopgoerelse::MakePrintout(uint8_t sprog) {
   if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, sprog);
   DefineSideOverskrift();
   DefineSektioner();
-  AddSideOverskrift(cAaOpg, 100);
+  AddSideOverskrift(cAaOpg, 100, false);
   if (Beregning) {
     LoadResultater(*Beregning);
     const auto sidste = Beregning->SidsteBeregning();
