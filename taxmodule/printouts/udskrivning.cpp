@@ -37,7 +37,10 @@ std::unique_ptr<TUdlandKompRec> UdlandRecord(TKundeSession& s, int person) {
   return rec;
 }
 
-// Foreign income and foreign business income of the person, over the entries but the third.
+// Foreign income and foreign business income of the person, over the entries but the third. The
+// foreign-business return needs no flag of the tax record beside the entries' own business income:
+// such a flag would only say that the person has foreign business income, which the entries are the
+// one source of, so a flag kept apart could only disagree with them.
 struct TUdlandIndkomst {
   bool Indk = false, Virk = false;
 };
