@@ -1,6 +1,9 @@
 // The figures the printouts name, answered from the landed records.
 #include "taxmodule/printouts/resultatadapter.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +23,43 @@ double TopGrundlag1(const PersonResultat& r) { return r.PensionTillaeg; }
 // The whole-year taxable income the municipal tax is reckoned on; figure 92 adds the deficit
 // received from the spouse back to it.
 double KommuneGrundlag(const PersonResultat& r) { return r.ZediIndkHelaar; }
+
+TSkatterFoerPF SkatterFoerPF(const PersonResultat& r1, const PersonResultat& r2) {
+  auto fyld = [](const PersonResultat& r) {
+    TSkatterFoerPF v;
+    const double foer[6] = {r.BundZediFoerPF, r.MellZediFoerPF, r.TopZediFoerPF,
+                            r.SundZediFoerPF, r.KomZediFoerPF,  r.KirkeZediFoerPF};
+    const double vaerdi[6] = {r.ZediVrdStatBundEgetR,  r.ZediVrdSundEgetR,  r.ZediVrdKommEgetR,
+                              r.ZediVrdStatBundAegteR, r.ZediVrdSundAegteR, r.ZediVrdKommAegteR};
+    std::copy(std::begin(foer), std::end(foer), v.Foer);
+    std::copy(std::begin(vaerdi), std::end(vaerdi), v.Vaerdi);
+    v.UdbHoej = r.UdbZediHighFoerPF;
+    v.Skraa = r.SkraaNedslagFoerPF;
+    return v;
+  };
+  auto netto = [](const TSkatterFoerPF& v) {
+    double s = v.UdbHoej + v.Skraa;
+    for (int k = 0; k < 6; ++k) s += v.Foer[k] - v.Vaerdi[k];
+    return s;
+  };
+  const TSkatterFoerPF periode = fyld(r1);
+  // The period step leaves no allowance value in the final record; a whole-year person, or the
+  // survivor of an undivided estate, keeps them there.
+  // A person without taxes in the final record (the deceased of an undivided estate, whose figures
+  // went to the survivor) has none to show either.
+  bool egne = false, skatter = false;
+  for (int k = 0; k < 6; ++k) {
+    egne = egne || periode.Vaerdi[k] != 0;
+    skatter = skatter || periode.Foer[k] != 0;
+  }
+  if (egne || !skatter) return periode;
+  TSkatterFoerPF v = fyld(r2);
+  bool vaerdier = false;
+  for (int k = 0; k < 6; ++k) vaerdier = vaerdier || v.Vaerdi[k] != 0;
+  if (!vaerdier) return periode;
+  v.Nedsaettelse = netto(v) - netto(periode);
+  return v;
+}
 double ResultatFradrag13405(const PersonResultat& r) { return r.UdbZediHighTrin5; }
 
 const TAktieGruppe& AktieGruppe1() {

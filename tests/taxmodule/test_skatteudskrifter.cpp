@@ -101,6 +101,8 @@ std::string Udskrift(const TBlok& b) {
 }
 
 bool ErPersonfradrag(const std::string& t) { return t.rfind("Skatteværdi af ", 0) == 0; }
+// The reduction of a part-year person's whole-year taxes to the period.
+const char* const kNedsaettelse = "Forholdsmæssig nedsættelse";
 
 // ---- The customers ----
 
@@ -232,6 +234,13 @@ double Celle(const TfResultatVisning& v, int side, int32_t tekst, int person) {
   const int row = v.FindRaekke(side, tekst);
   return row ? Tal(v.CellText(side, row, person)) : 0.0;
 }
+// A row without a text number, by its text.
+double Celle(const TfResultatVisning& v, int side, const std::string& tekst, int person) {
+  const auto& raekker = v.Sider().Side(side).Raekker;
+  for (std::size_t row = 1; row < raekker.size(); ++row)
+    if (v.CellText(side, static_cast<int>(row), 0) == tekst) return Tal(v.CellText(side, static_cast<int>(row), person));
+  return 0.0;
+}
 
 TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
   const auto udskrifter = Udskriv(GetParam());
@@ -257,12 +266,12 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
   ASSERT_TRUE(kFoer);
   EXPECT_EQ(Udskrift(*kFoer), Udskrift(*foer));
 
-  // Every allowance value used stands on a line: the allowance lines are what the taxes lost
-  // between the two blocks.
+  // Every allowance value used stands on a line: the allowance lines, and a part-year person's
+  // reduction to the period, are what the taxes lost between the two blocks.
   for (size_t k = 0; k < kolonner; ++k) {
     double vaerdier = 0, tab = 0;
     for (const TLinje& l : foer->Linjer) {
-      if (ErPersonfradrag(l.Tekst)) vaerdier -= l.Beloeb[k];
+      if (ErPersonfradrag(l.Tekst) || l.Tekst == kNedsaettelse) vaerdier -= l.Beloeb[k];
       else if (const TLinje* e = efter->Find(l.Tekst)) tab += l.Beloeb[k] - e->Beloeb[k];
     }
     EXPECT_EQ(vaerdier, tab) << k << "\n" << vis;
@@ -396,12 +405,16 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
       {13277, "Skatteværdi af ægtefælles personfradrag, bundskat"},
       {13458, "Skatteværdi af ægtefælles personfradrag, sundhedsbidrag"},
       {13278, "Skatteværdi af ægtefælles personfradrag, kommuneskat og kirkeskat"},
+      {0, kNedsaettelse},
       {18921, "Skatter i alt uden bidrag"},
   };
   for (size_t k = 0; k < kolonner; ++k)
     for (const auto& [tekst, linje] : side1) {
       const TLinje* l = foer->Find(linje);
-      EXPECT_EQ(Celle(spec, TfSpecRes::cIndkomstskat, tekst, static_cast<int>(k + 1)), l ? l->Beloeb[k] : 0.0)
+      const int p = static_cast<int>(k + 1);
+      const double vist = tekst ? Celle(spec, TfSpecRes::cIndkomstskat, tekst, p)
+                                : Celle(spec, TfSpecRes::cIndkomstskat, linje, p);
+      EXPECT_EQ(vist, l ? l->Beloeb[k] : 0.0)
           << linje << " " << k << "\n" << vis;
     }
   auto& oversigt = Open<TfIndkBeregnRes>("actHovedtal");

@@ -442,15 +442,18 @@ void TPrintAarsopgoerelse::AddSkatteberegning() {
   // The taxes before the allowance and every allowance value, as page 1 of the computations and
   // the result window show them; the undivided estate's survivor too, whose taxes after the
   // allowance alone would print under the same texts with other figures.
+  const TSkatterFoerPF v = SkatterFoerPF(R(1, Person), R(2, Person));
+  auto b = [&](int32_t tekst, double beloeb, uint8_t regel = cIkkeNul, bool negate = false) {
+    return TLinje{cBrgn, tekst, FormatBelob(negate, beloeb, 12, 0), regel, 1};
+  };
   std::vector<TLinje> l = {
-      r(13322, &P::BundZediFoerPF, cAltid), r(13323, &P::MellZediFoerPF, e ? cAltid : cIkkeNul),
-      r(13324, &P::TopZediFoerPF, e ? cAltid : cIkkeNul), r(13450, &P::SundZediFoerPF, cAltid),
-      r(13325, &P::KomZediFoerPF, cAltid), r(13327, &P::KirkeZediFoerPF, cAltid), r(13026, &P::UdbZediHighFoerPF),
-      kode(13019), r(13273, &P::SkraaNedslagFoerPF), r(13470, &P::Forskerskat1), r(13471, &P::Forskerskat2),
-      r(13275, &P::ZediVrdStatBundEgetR, cIkkeNul, true), kode(13455, true),
-      r(13276, &P::ZediVrdKommEgetR, cIkkeNul, true), r(13277, &P::ZediVrdStatBundAegteR, cIkkeNul, true),
-      kode(13456, true), r(13278, &P::ZediVrdKommAegteR, cIkkeNul, true), kode(13263, true),
-      r(13145, &P::UdbZediModrUdl), r(13191, &P::EjenZedi)};
+      b(13322, v.Foer[0], cAltid), b(13323, v.Foer[1], e ? cAltid : cIkkeNul), b(13324, v.Foer[2], e ? cAltid : cIkkeNul),
+      b(13450, v.Foer[3], cAltid), b(13325, v.Foer[4], cAltid), b(13327, v.Foer[5], cAltid), b(13026, v.UdbHoej),
+      kode(13019), b(13273, v.Skraa), r(13470, &P::Forskerskat1), r(13471, &P::Forskerskat2),
+      b(13275, v.Vaerdi[0], cIkkeNul, true), b(13455, v.Vaerdi[1], cIkkeNul, true),
+      b(13276, v.Vaerdi[2], cIkkeNul, true), b(13277, v.Vaerdi[3], cIkkeNul, true),
+      b(13456, v.Vaerdi[4], cIkkeNul, true), b(13278, v.Vaerdi[5], cIkkeNul, true), kode(13263, true),
+      b(15, v.Nedsaettelse, cIkkeNul, true), r(13145, &P::UdbZediModrUdl), r(13191, &P::EjenZedi)};
   if (e) l.push_back({cBrgn, 13191, FormatBelob(false, R(1, 3 - Person).EjenZedi, 12, 0), cIkkeNul, 1});
   for (const TLinje& x : {r(13160, &P::CFCZedi), udbytte, r(13424, &P::VsoZedi), r(13425, &P::KAOZedi),
                           r(13426, &P::IndkUdlZediE), r(13427, &P::IndkUdlZediH)})
