@@ -1,12 +1,11 @@
 // The figures the printouts name, answered from the landed records.
 #include "taxmodule/printouts/resultatadapter.h"
 
-#include <algorithm>
-#include <iterator>
-
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "base/unaligned.h"
 #include "taxcalc/driver/zediberegning.h"
 
 const TFeltCelle& VirkBeloebBlok(TKundeSession& s, int n) { return s.Sum1().Blok(n); }
@@ -24,15 +23,34 @@ double TopGrundlag1(const PersonResultat& r) { return r.PensionTillaeg; }
 // received from the spouse back to it.
 double KommuneGrundlag(const PersonResultat& r) { return r.ZediIndkHelaar; }
 
+namespace {
+
+// The members page 1 reads the taxes before the allowance and the allowance values from.
+using PR = PersonResultat;
+constexpr double PR::*kFoerPF[6] = {&PR::BundZediFoerPF, &PR::MellZediFoerPF, &PR::TopZediFoerPF,
+                                    &PR::SundZediFoerPF, &PR::KomZediFoerPF,  &PR::KirkeZediFoerPF};
+constexpr double PR::*kPFVaerdi[6] = {&PR::ZediVrdStatBundEgetR,  &PR::ZediVrdSundEgetR,  &PR::ZediVrdKommEgetR,
+                                      &PR::ZediVrdStatBundAegteR, &PR::ZediVrdSundAegteR, &PR::ZediVrdKommAegteR};
+
+}  // namespace
+
+void SaetSkatterFoerPF(PersonResultat& r, const TSkatterFoerPF& v) {
+  // The record is packed: each member is written by copy.
+  for (int k = 0; k < 6; ++k) {
+    std::memcpy(&(r.*kFoerPF[k]), &v.Foer[k], sizeof(double));
+    std::memcpy(&(r.*kPFVaerdi[k]), &v.Vaerdi[k], sizeof(double));
+  }
+  r.UdbZediHighFoerPF = v.UdbHoej;
+  r.SkraaNedslagFoerPF = v.Skraa;
+}
+
 TSkatterFoerPF SkatterFoerPF(const PersonResultat& r1, const PersonResultat& r2) {
   auto fyld = [](const PersonResultat& r) {
     TSkatterFoerPF v;
-    const double foer[6] = {r.BundZediFoerPF, r.MellZediFoerPF, r.TopZediFoerPF,
-                            r.SundZediFoerPF, r.KomZediFoerPF,  r.KirkeZediFoerPF};
-    const double vaerdi[6] = {r.ZediVrdStatBundEgetR,  r.ZediVrdSundEgetR,  r.ZediVrdKommEgetR,
-                              r.ZediVrdStatBundAegteR, r.ZediVrdSundAegteR, r.ZediVrdKommAegteR};
-    std::copy(std::begin(foer), std::end(foer), v.Foer);
-    std::copy(std::begin(vaerdi), std::end(vaerdi), v.Vaerdi);
+    for (int k = 0; k < 6; ++k) {
+      v.Foer[k] = MemberByCopy(r, kFoerPF[k]);
+      v.Vaerdi[k] = MemberByCopy(r, kPFVaerdi[k]);
+    }
     v.UdbHoej = r.UdbZediHighFoerPF;
     v.Skraa = r.SkraaNedslagFoerPF;
     return v;

@@ -67,6 +67,8 @@ struct TSkatterFoerPF {
   double Nedsaettelse = 0;
 };
 TSkatterFoerPF SkatterFoerPF(const PersonResultat& r1, const PersonResultat& r2);
+// The same figures into a record, for a view that reads them from one.
+void SaetSkatterFoerPF(PersonResultat& r, const TSkatterFoerPF& v);
 
 // Named figures of a person's result block, one reading each.
 double StatsskatIndkomst(const PersonResultat& r);  // personal income in the state tax bases

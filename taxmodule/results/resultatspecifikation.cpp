@@ -134,21 +134,7 @@ void TfSpecRes::FillAllPages(TResultatSider& s, TZediBeregning& b) {
     double nedsaettelse[3] = {};
     for (int p = 1; side1 && p <= 2; ++p) {
       const TSkatterFoerPF v = SkatterFoerPF(b.BResult[p], b.ResultatFoerPeriode[p]);
-      PersonResultat& r = vist[p];
-      r.BundZediFoerPF = v.Foer[0];
-      r.MellZediFoerPF = v.Foer[1];
-      r.TopZediFoerPF = v.Foer[2];
-      r.SundZediFoerPF = v.Foer[3];
-      r.KomZediFoerPF = v.Foer[4];
-      r.KirkeZediFoerPF = v.Foer[5];
-      r.UdbZediHighFoerPF = v.UdbHoej;
-      r.SkraaNedslagFoerPF = v.Skraa;
-      r.ZediVrdStatBundEgetR = v.Vaerdi[0];
-      r.ZediVrdSundEgetR = v.Vaerdi[1];
-      r.ZediVrdKommEgetR = v.Vaerdi[2];
-      r.ZediVrdStatBundAegteR = v.Vaerdi[3];
-      r.ZediVrdSundAegteR = v.Vaerdi[4];
-      r.ZediVrdKommAegteR = v.Vaerdi[5];
+      SaetSkatterFoerPF(vist[p], v);
       nedsaettelse[p] = v.Nedsaettelse;
     }
     const TResFyld f(b, vist, side1 ? 1 : 2);
