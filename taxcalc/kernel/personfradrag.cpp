@@ -44,14 +44,26 @@ void ModregnSkatteVaerdi(double& vaerdi, double& akk1, double& akk2, double& ska
 
 namespace {
 
+// What one of the owner's values paid of a tax is kept by the value and the tax.
+void Noter(ZediMellemregning& w, int i, const TPFAkkumulatorer& akk, int vaerdi, int skat, double beloeb) {
+  if (akk.Kilde >= 0 && beloeb != 0) w.PFPaaSkat[akk.Kilde + vaerdi][skat][i] += beloeb;
+}
+
 // A value against the municipal group; the reduction is spread over municipal and church tax by
 // their shares before the use.
-void ModregnKommunal(ZediMellemregning& w, int i, double* vaerdier[], double* akk1[], double* akk2[], int antal) {
+void ModregnKommunal(ZediMellemregning& w, int i, double* vaerdier[], double* akk1[], double* akk2[], int antal,
+                     const TPFAkkumulatorer& akk, const int arter[]) {
   double d = w.KommZedi[i] + w.KirkeZedi[i];
   const double fK = d > 0 ? w.KommZedi[i] / d : 0.0;
   const double fC = d > 0 ? w.KirkeZedi[i] / d : 0.0;
   const double foer = d;
-  for (int n = 0; n < antal; ++n) ModregnSkatteVaerdi(*vaerdier[n], *akk1[n], *akk2[n], d, 1, d);
+  for (int n = 0; n < antal; ++n) {
+    const double f = *akk2[n];
+    ModregnSkatteVaerdi(*vaerdier[n], *akk1[n], *akk2[n], d, 1, d);
+    const double brugt = *akk2[n] - f;
+    Noter(w, i, akk, arter[n], pfsKomm, brugt * fK);
+    Noter(w, i, akk, arter[n], pfsKirke, brugt * fC);
+  }
   const double e = foer - d;
   w.KommZedi[i] -= e * fK;
   w.KirkeZedi[i] -= e * fC;
@@ -62,35 +74,42 @@ void ModregnKommunal(ZediMellemregning& w, int i, double* vaerdier[], double* ak
 void ModregnSkatteVaerdier(ZediMellemregning& w, int a, double& vB, double& vS, double& vK,
                            const TPFAkkumulatorer& akk, double x) {
   const int i = a - 1;
-  auto B = [&](double& skat, double f) { ModregnSkatteVaerdi(vB, *akk.Bund1, *akk.Bund2, skat, f, skat); };
-  auto S = [&](double& skat, double f) { ModregnSkatteVaerdi(vS, *akk.Sund1, *akk.Sund2, skat, f, skat); };
-  auto K = [&](double& skat, double f) { ModregnSkatteVaerdi(vK, *akk.Komm1, *akk.Komm2, skat, f, skat); };
-  B(w.Bundskat[i], 1);
-  S(w.Sundskat[i], 1);
-  B(w.Sundskat[i], 1);
-  B(w.Mellemskat[i], 1);
-  B(w.Topskat[i], 1);
-  B(w.UdbZediHigh[i], x);
-  S(w.Bundskat[i], 1);
-  S(w.Mellemskat[i], 1);
-  S(w.Topskat[i], 1);
-  S(w.UdbZediHigh[i], x);
+  auto brug = [&](int vaerdi, int art, double& v, double& akk1, double& akk2, double& skat, double f) {
+    const double foer = akk2;
+    ModregnSkatteVaerdi(v, akk1, akk2, skat, f, skat);
+    Noter(w, i, akk, vaerdi, art, akk2 - foer);
+  };
+  auto B = [&](int art, double& skat, double f) { brug(0, art, vB, *akk.Bund1, *akk.Bund2, skat, f); };
+  auto S = [&](int art, double& skat, double f) { brug(1, art, vS, *akk.Sund1, *akk.Sund2, skat, f); };
+  auto K = [&](int art, double& skat, double f) { brug(2, art, vK, *akk.Komm1, *akk.Komm2, skat, f); };
+  B(pfsBund, w.Bundskat[i], 1);
+  S(pfsSund, w.Sundskat[i], 1);
+  B(pfsSund, w.Sundskat[i], 1);
+  B(pfsMellem, w.Mellemskat[i], 1);
+  B(pfsTop, w.Topskat[i], 1);
+  B(pfsUdbHoej, w.UdbZediHigh[i], x);
+  S(pfsBund, w.Bundskat[i], 1);
+  S(pfsMellem, w.Mellemskat[i], 1);
+  S(pfsTop, w.Topskat[i], 1);
+  S(pfsUdbHoej, w.UdbZediHigh[i], x);
   {
     double* v[] = {&vK};
     double* a1[] = {akk.Komm1};
     double* a2[] = {akk.Komm2};
-    ModregnKommunal(w, i, v, a1, a2, 1);
+    const int arter[] = {2};
+    ModregnKommunal(w, i, v, a1, a2, 1, akk, arter);
   }
-  K(w.Bundskat[i], 1);
-  K(w.Sundskat[i], 1);
-  K(w.Mellemskat[i], 1);
-  K(w.Topskat[i], 1);
-  K(w.UdbZediHigh[i], x);
+  K(pfsBund, w.Bundskat[i], 1);
+  K(pfsSund, w.Sundskat[i], 1);
+  K(pfsMellem, w.Mellemskat[i], 1);
+  K(pfsTop, w.Topskat[i], 1);
+  K(pfsUdbHoej, w.UdbZediHigh[i], x);
   {
     double* v[] = {&vB, &vS};
     double* a1[] = {akk.Bund1, akk.Sund1};
     double* a2[] = {akk.Bund2, akk.Sund2};
-    ModregnKommunal(w, i, v, a1, a2, 2);
+    const int arter[] = {0, 1};
+    ModregnKommunal(w, i, v, a1, a2, 2, akk, arter);
   }
 }
 
@@ -112,7 +131,7 @@ void ModregnPersonfradrag(TZediBeregning& b, TResultatPar& res) {
   }
   for (int i = 0; i < 2; ++i) {
     const TPFAkkumulatorer egen{&w.PFEgenBrugtBund[i], &w.PFEgetPaaEgetBund[i], &w.PFEgenBrugtSund[i],
-                                &w.PFEgetPaaEgetSund[i], &w.PFEgenBrugtKomm[i], &w.PFEgetPaaEgetKomm[i]};
+                                &w.PFEgetPaaEgetSund[i], &w.PFEgenBrugtKomm[i], &w.PFEgetPaaEgetKomm[i], pfkBund};
     ModregnSkatteVaerdier(w, i + 1, w.PFVaerdiBund[i], w.PFVaerdiSund[i], w.PFVaerdiKomm[i], egen, 1);
   }
   if (k.Sambeskattet) {
@@ -127,7 +146,7 @@ void ModregnPersonfradrag(TZediBeregning& b, TResultatPar& res) {
       omregn(w.PFVaerdiSund[q], w.PFSatsSund);
       omregn(w.PFVaerdiKomm[q], w.PFSatsKomm);
       const TPFAkkumulatorer laan{&w.PFUdlaantBund[q], &w.PFModtagetBund[i], &w.PFUdlaantSund[q],
-                                  &w.PFModtagetSund[i], &w.PFUdlaantKomm[q], &w.PFModtagetKomm[i]};
+                                  &w.PFModtagetSund[i], &w.PFUdlaantKomm[q], &w.PFModtagetKomm[i], pfkAegteBund};
       ModregnSkatteVaerdier(w, i + 1, w.PFVaerdiBund[q], w.PFVaerdiSund[q], w.PFVaerdiKomm[q], laan,
                             static_cast<double>(g.SkattepligtDage[i] / 365.0L));
     }

@@ -2,10 +2,12 @@
 #include "taxcalc/kernel/resultatoverfoersel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numdate.h"
 #include "base/prompt.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/kernel/personfradrag.h"
 
 namespace {
 
@@ -53,12 +55,79 @@ TBeregningsForloeb::TBeregningsForloeb(TZediBeregning& b) : B(b) {
 
 TBeregningsForloeb::~TBeregningsForloeb() { --B.ForloebDybde; }
 
-void FordelAfrundingsDiff(TZediBeregning& b, double (&dele)[10], double maal) {
-  const double diff = FordelDiff(dele, maal);
+namespace {
+
+void AdvarAfrundingsDiff(TZediBeregning& b, double diff) {
   if ((diff > 5 || diff < -5) && !b.AfrundingsDiffVist) {
     b.AfrundingsDiffVist = true;
     ShowWarning("Diff. er for stor " + FormatAmount(0, 0, false, diff) + " ");
   }
+}
+
+// Each tax before the allowance is its own figure rounded, after it the tax as computed rounded,
+// and what the allowance values took of it is the difference of the two; each of the six values
+// is its share of those differences by what it paid of each tax. So the taxes before, the values
+// and the taxes after add up wherever they are shown, a value that paid another group's tax
+// included.
+void FordelPersonfradrag(TZediBeregning& b, const ZediMellemregning& w, int i, PersonResultat& r) {
+  const double foer[7] = {r.BundZediFoerPF,     r.SundZediFoerPF, r.MellZediFoerPF, r.TopZediKopi2,
+                          r.UdbZediHighFoerPF, r.KomZediFoerPF,  r.KirkeZediFoerPF};
+  const double efter[7] = {r.Bundskat, r.Sundskat, r.Mellemskat, r.Topskat, r.UdbZediHighIAlt, r.KommZedi, r.KirkeZedi};
+  // The value a tax's difference goes to when no value paid any of it.
+  constexpr int kEgen[7] = {pfkBund, pfkSund, pfkBund, pfkBund, pfkBund, pfkKomm, pfkKomm};
+  double vaerdi[6] = {}, brugt[7] = {};
+  long double raa = 0;
+  for (int t = 0; t < 7; ++t) {
+    const double d = foer[t] - efter[t];
+    brugt[t] = d;
+    long double sum = 0;
+    for (int k = 0; k < 6; ++k) sum += w.PFPaaSkat[k][t][i];
+    raa += sum;
+    if (d == 0) continue;
+    if (!(sum > 0)) {
+      vaerdi[kEgen[t]] += d;
+      continue;
+    }
+    // Largest remainders: the whole kroner of the difference by the values' shares.
+    const double tal = std::fabs(d), fortegn = d < 0 ? -1 : 1;
+    double hel[6], rest[6], fordelt = 0;
+    for (int k = 0; k < 6; ++k) {
+      const double andel = static_cast<double>(tal * (w.PFPaaSkat[k][t][i] / sum));
+      hel[k] = std::floor(andel);
+      rest[k] = andel - hel[k];
+      fordelt += hel[k];
+    }
+    for (double tilbage = std::round(tal - fordelt); tilbage > 0; --tilbage) {
+      int stoerst = 0;
+      for (int k = 1; k < 6; ++k)
+        if (rest[k] > rest[stoerst]) stoerst = k;
+      hel[stoerst] += 1;
+      rest[stoerst] = -1;
+    }
+    for (int k = 0; k < 6; ++k) vaerdi[k] += fortegn * hel[k];
+  }
+  double ialt = 0;
+  for (double v : vaerdi) ialt += v;
+  AdvarAfrundingsDiff(b, ialt - R1(raa));
+  r.ZediVrdStatBundEgetR = vaerdi[pfkBund];
+  r.ZediVrdSundEgetR = vaerdi[pfkSund];
+  r.ZediVrdKommEgetR = vaerdi[pfkKomm];
+  r.ZediVrdStatBundAegteR = vaerdi[pfkAegteBund];
+  r.ZediVrdSundAegteR = vaerdi[pfkAegteSund];
+  r.ZediVrdKommAegteR = vaerdi[pfkAegteKomm];
+  r.ZediVrdModregnet[0] = brugt[pfsBund];
+  r.SundZediVrdModregnet = brugt[pfsSund];
+  r.ZediVrdModregnet[1] = brugt[pfsMellem];
+  r.ZediVrdModregnet[2] = brugt[pfsTop];
+  r.UdbZediHighVrdModregnet = brugt[pfsUdbHoej];
+  r.ZediVrdModregnet[3] = brugt[pfsKomm];
+  r.ZediVrdModregnet[4] = brugt[pfsKirke];
+}
+
+}  // namespace
+
+void FordelAfrundingsDiff(TZediBeregning& b, double (&dele)[10], double maal) {
+  AdvarAfrundingsDiff(b, FordelDiff(dele, maal));
 }
 
 double FordelDiff(double (&dele)[10], double maal) {
@@ -197,61 +266,9 @@ void OverfoerZediResultat(TZediBeregning& b, TResultatPar& res) {
     r.UdbZediHighFoerPF = R1(w.ZediFoerPF.UdbZediHigh[i]);
     r.TopZediFoerPF = R1(w.TopskatBrutto[i]);
     r.SkraaNedslagFoerPF = -R1(w.SkatteloftNedslag[i]);
-    r.TopZediKopi2 = R1(w.ZediFoerPF.Topskat[i]);
-    r.ZediVrdStatBundEgetR = R1(w.PFEgetPaaEgetBund[i]);
-    r.ZediVrdSundEgetR = R1(w.PFEgetPaaEgetSund[i]);
-    r.ZediVrdKommEgetR = R1(w.PFEgetPaaEgetKomm[i]);
-    r.ZediVrdStatBundAegteR = R1(w.PFModtagetBund[i]);
-    r.ZediVrdSundAegteR = R1(w.PFModtagetSund[i]);
-    r.ZediVrdKommAegteR = R1(w.PFModtagetKomm[i]);
-
-    // The rounded allowance values add up to their rounded total.
-    {
-      double dele[10] = {r.ZediVrdStatBundEgetR, r.ZediVrdSundEgetR, r.ZediVrdKommEgetR,
-                         r.ZediVrdStatBundAegteR, r.ZediVrdSundAegteR, r.ZediVrdKommAegteR};
-      const double maal = R1(static_cast<long double>(w.PFEgetPaaEgetBund[i]) + w.PFEgetPaaEgetSund[i] +
-                             w.PFEgetPaaEgetKomm[i] + w.PFModtagetBund[i] + w.PFModtagetSund[i] + w.PFModtagetKomm[i]);
-      FordelAfrundingsDiff(b, dele, maal);
-      r.ZediVrdStatBundEgetR = dele[0];
-      r.ZediVrdSundEgetR = dele[1];
-      r.ZediVrdKommEgetR = dele[2];
-      r.ZediVrdStatBundAegteR = dele[3];
-      r.ZediVrdSundAegteR = dele[4];
-      r.ZediVrdKommAegteR = dele[5];
-    }
-    // The allowance values used against each tax add up to the values used against the person's
-    // taxes.
-    {
-      const TZediSaet7& u = w.PFBrugt;
-      double dele[10] = {R1(u.Bundskat[i]), R1(u.Sundskat[i]),  R1(u.Mellemskat[i]), R1(u.Topskat[i]),
-                         R1(u.UdbZediHigh[i]), R1(u.KommZedi[i]), R1(u.KirkeZedi[i])};
-      FordelDiff(dele, r.ZediVrdStatBundEgetR + r.ZediVrdSundEgetR + r.ZediVrdKommEgetR + r.ZediVrdStatBundAegteR +
-                           r.ZediVrdSundAegteR + r.ZediVrdKommAegteR);
-      r.ZediVrdModregnet[0] = dele[0];
-      r.SundZediVrdModregnet = dele[1];
-      r.ZediVrdModregnet[1] = dele[2];
-      r.ZediVrdModregnet[2] = dele[3];
-      r.UdbZediHighVrdModregnet = dele[4];
-      r.ZediVrdModregnet[3] = dele[5];
-      r.ZediVrdModregnet[4] = dele[6];
-    }
-    // The rounded before-allowance taxes add up to the taxes plus the allowance values.
-    {
-      double dele[10] = {r.BundZediFoerPF, r.MellZediFoerPF, r.TopZediFoerPF, r.SundZediFoerPF,
-                         r.KomZediFoerPF, r.KirkeZediFoerPF, r.SkraaNedslagFoerPF, r.UdbZediHighFoerPF};
-      const double maal = r.ZediIAlt - r.VsoZedi - r.KAOZedi - r.IndkUdlZediE - r.IndkUdlZediH - r.Forskerskat1 -
-                          r.Forskerskat2 + r.UdbZediHighIAlt + r.ZediVrdStatBundEgetR + r.ZediVrdSundEgetR +
-                          r.ZediVrdKommEgetR + r.ZediVrdStatBundAegteR + r.ZediVrdSundAegteR + r.ZediVrdKommAegteR;
-      FordelAfrundingsDiff(b, dele, maal);
-      r.BundZediFoerPF = dele[0];
-      r.MellZediFoerPF = dele[1];
-      r.TopZediFoerPF = dele[2];
-      r.SundZediFoerPF = dele[3];
-      r.KomZediFoerPF = dele[4];
-      r.KirkeZediFoerPF = dele[5];
-      r.SkraaNedslagFoerPF = dele[6];
-      r.UdbZediHighFoerPF = dele[7];
-    }
+    // The top tax before the allowance is the top tax less the ceiling's reduction as both print.
+    r.TopZediKopi2 = r.TopZediFoerPF + r.SkraaNedslagFoerPF;
+    FordelPersonfradrag(b, w, i, r);
 
     // Remaining unrounded copies.
     r.KapIndkPositivRaa = w.KapIndkPositiv[i];

@@ -178,6 +178,9 @@ struct ZediMellemregning {
   TZediSaet4 ZediEfterOverfoersel2;
   TZediSaet7 ZediFoerPF;
   TZediSaet7 PFBrugt;  // the allowance values used against each tax: before less after the allowance
+  // The same values by the value that paid them: own bottom, health, municipal, then the spouse's
+  // three (see TPFKilde), against each tax in the order of TPFSkat.
+  double PFPaaSkat[6][7][2];
 
   // ---- Late offsets of the main body ----
   double ModregningBrugt[32][2];

@@ -166,7 +166,8 @@ std::array<std::vector<TEntryRowDef>, TfFirmaInd::cPages> TfFirmaInd::Rows(bool 
   const TEntryRowDef kao1[] = {Felt(440, "142", 1723, f), Felt(445, "143", 1724, f)};
   const TEntryRowDef kao2[] = {Felt(205, nullptr, 205, f), Felt(226, nullptr, 226, f), Felt(227, nullptr, 227, f),
                                Felt(241, nullptr, 24100, f), Felt(230, nullptr, 1725, f),
-                               Row("230", 0, 1230, cRowComputed, false, 1230, TRecordLoc::FieldBlock(1230), "144", f)};
+                               // The total of the income equalisation has no field number of its own.
+                               Row("   ", 0, 1230, cRowComputed, false, 1230, TRecordLoc::FieldBlock(1230), "144", f)};
   p[1] = {Heading(3), Choice("184", 184, 1722, "141 147", f), Heading(4)};
   if (f) {
     p[1].insert(p[1].end(), std::begin(kao1), std::end(kao1));

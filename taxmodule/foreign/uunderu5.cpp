@@ -170,13 +170,15 @@ TfUdland5::TfUdland5(QWidget* owner, TKundeSession& kunde) : TfUdlandSpec(owner,
   edDogn = NumberEdit(0, "0");
   edBelob = NumberEdit(2, "0,00");
   auto* g = new QGridLayout(Body);
-  g->addWidget(new QLabel("Standardfradrag", Body), 0, 0, 1, 2);
-  g->addWidget(new QLabel(QString::fromUtf8("Indtast antal døgn"), Body), 1, 0);
-  g->addWidget(edDogn, 1, 1);
-  g->addWidget(new QLabel(QString::fromUtf8("Indtast beløb pr. dag"), Body), 2, 0);
-  g->addWidget(edBelob, 2, 1);
-  g->addWidget(new QLabel(QString::fromUtf8("Beløb"), Body), 3, 0);
-  g->addWidget(edDelAar, 3, 1);
+  labSpec = new QLabel(Body);
+  g->addWidget(labSpec, 0, 0, 1, 2);
+  g->addWidget(new QLabel("Standardfradrag", Body), 1, 0, 1, 2);
+  g->addWidget(new QLabel(QString::fromUtf8("Indtast antal døgn"), Body), 2, 0);
+  g->addWidget(edDogn, 2, 1);
+  g->addWidget(new QLabel(QString::fromUtf8("Indtast beløb pr. dag"), Body), 3, 0);
+  g->addWidget(edBelob, 3, 1);
+  g->addWidget(new QLabel(QString::fromUtf8("Beløb"), Body), 4, 0);
+  g->addWidget(edDelAar, 4, 1);
   for (TJustEdit* e : {edDogn, edBelob}) connect(e, &QLineEdit::editingFinished, this, [this] { edDognExit(); });
 }
 
@@ -184,6 +186,7 @@ void TfUdland5::SetupSpec(TSSpcFelt0Obj* list, int halfRelief, const std::string
                           const TFeltCelle& block, bool partYear, int fieldNo) {
   SetupCommon(list, captionText, halfRelief, person, block, partYear, fieldNo);
   GroupBox->setTitle(QString::fromStdString(" Person " + std::to_string(person) + " "));
+  labSpec->setText(QString::fromStdString("Specifikation af felt " + std::to_string(fieldNo)));
   if (WorkLines->Count() == 0) WorkLines->AddLine(std::make_unique<TSSpcLineObj>());
   LoadLine();
   ShowSums();

@@ -80,6 +80,8 @@ public:
   void edDognExit();
 
   TJustEdit *edDogn, *edBelob;
+  // "Specifikation af felt " and the field the specification is behind.
+  QLabel* labSpec;
   double ResultAmount = 0, ResultFullYear = 0;
 
 protected:

@@ -88,8 +88,16 @@ std::string TPrintGlobal::GetLandeTekst(int32_t countryNo) {
   return LandeTekstFil.Tekst(countryNo);
 }
 
-void TPrintGlobal::AddSideOverskrift(const std::string& fileName, int32_t textNo) {
-  AddSideOverskrift(fileName, textNo, "");
+void TPrintGlobal::AddSideOverskrift(const std::string& fileName, int32_t textNo, bool begge) {
+  AddSideOverskrift(fileName, textNo, PersonNavne(begge));
+}
+
+std::string TPrintGlobal::PersonNavne(bool begge) {
+  const uint8_t p = Person == 2 ? 2 : 1;
+  std::string navne = GetPersonNavn(Stamdata(), p);
+  const uint8_t civil = Stamdata().CivilSt;
+  if (begge && (civil == 1 || civil == 3)) navne += " og " + GetPersonNavn(Stamdata(), 3 - p);
+  return navne;
 }
 
 void TPrintGlobal::AddSideOverskrift(const std::string& fileName, int32_t textNo, const std::string& underTitel) {
@@ -99,7 +107,9 @@ void TPrintGlobal::AddSideOverskrift(const std::string& fileName, int32_t textNo
   HiPrint->AddBlankSection(sk_Body, 0.3);
   HiPrint->AddHeadingBlankSection(ot_Printer, 1, 0.3);
   HiPrint->AddHeadingSection(ot_Printer, 2, "SideOverskrift", {titel, " "});
-  if (!underTitel.empty()) HiPrint->AddHeadingSection(ot_Printer, 2, "LineAdresse", {underTitel});
+  // A printout without the address style (the estate's own forms) keeps its title alone.
+  if (!underTitel.empty() && HiPrint->FindSectionDef("LineAdresse"))
+    HiPrint->AddHeadingSection(ot_Printer, 2, "LineAdresse", {underTitel});
   HiPrint->AddHeadingBlankSection(ot_Printer, 3, 0.3);
 }
 

@@ -87,10 +87,13 @@ public:
   static constexpr int32_t GraaFarve = 0xC8C8C8;
   static constexpr int32_t HvidFarve = 0xFFFFFF;
 
-  // Page layout.
-  void AddSideOverskrift(const std::string& fileName, int32_t textNo);
-  // The same, with a line under the title on the pages after the first (whose page it is).
+  // Page layout. A page past the first names whose printout it is under the title: the person,
+  // with Begge the spouse of a couple too.
+  void AddSideOverskrift(const std::string& fileName, int32_t textNo, bool begge = true);
+  // The same, with a line of its own under the title on the pages after the first.
   void AddSideOverskrift(const std::string& fileName, int32_t textNo, const std::string& underTitel);
+  // The person's name, with Begge and a couple " og " the spouse's.
+  std::string PersonNavne(bool begge);
   void AddLuft();
   void AddLilleLuft();
   void AddMiniLuft();

@@ -142,8 +142,11 @@ void LoadPrintValg(TPrintValg& v, TKundeSession& s, bool selectAll, bool couple,
   }
 }
 
-void SavePrintValg(const TPrintValg& v) {
+void SavePrintValg(const TPrintValg& v, TKundeSession* s) {
   bool warned = false, ok = true;
+  // A property printout the customer has no property for is off by force, not by the user's
+  // choice: the stored choice stays for the next customer who owns one.
+  const bool ejendom1 = !s || HasEjendom(*s, 1), ejendom2 = !s || HasEjendom(*s, 2);
   for (int i = 1; i <= 5; ++i) {
     WritePrint(PersonFlagNavn(1, i), v.P(1, i), warned, ok);
     WritePrint(PersonFlagNavn(2, i), v.P(2, i), warned, ok);
@@ -153,9 +156,9 @@ void SavePrintValg(const TPrintValg& v) {
   WritePrint("Nulbelob", v.IngenNulbeloeb, warned, ok);
   WritePrint("Grafik", v.Grafik, warned, ok);
   WritePrint("Engelsk", v.EngelskeTekster, warned, ok);
-  WritePrint("P1_Ejendomsskema", v.Ejendomsskema[0], warned, ok);
-  WritePrint("P2_Ejendomsskema", v.Ejendomsskema[1], warned, ok);
-  WritePrint("Detaljeret_Ejendomsskema", v.DetaljerEjendomme, warned, ok);
+  if (ejendom1) WritePrint("P1_Ejendomsskema", v.Ejendomsskema[0], warned, ok);
+  if (ejendom2) WritePrint("P2_Ejendomsskema", v.Ejendomsskema[1], warned, ok);
+  if (ejendom1 || ejendom2) WritePrint("Detaljeret_Ejendomsskema", v.DetaljerEjendomme, warned, ok);
   WritePrint("Satser", v.Satser, warned, ok);
 }
 

@@ -44,7 +44,8 @@ struct TPrintValg {
 // ticks every printout (person 2's only for a couple); Beregningstype 1 final, 2 preliminary.
 void LoadPrintValg(TPrintValg& valg, TKundeSession& s, bool selectAll, bool couple, uint8_t beregningstype);
 // The flags and options into this program's settings (registry only).
-void SavePrintValg(const TPrintValg& valg);
+// With the customer S, the property choices it has no property for keep their stored values.
+void SavePrintValg(const TPrintValg& valg, TKundeSession* s = nullptr);
 // Any of the sixteen printout flags is set; the options do not count.
 bool ErUdskriftValgt(const TPrintValg& valg);
 

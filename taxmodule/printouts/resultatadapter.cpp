@@ -1,9 +1,11 @@
 // The figures the printouts name, answered from the landed records.
 #include "taxmodule/printouts/resultatadapter.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "base/unaligned.h"
 #include "taxcalc/driver/zediberegning.h"
 
 const TFeltCelle& VirkBeloebBlok(TKundeSession& s, int n) { return s.Sum1().Blok(n); }
@@ -20,6 +22,62 @@ double TopGrundlag1(const PersonResultat& r) { return r.PensionTillaeg; }
 // The whole-year taxable income the municipal tax is reckoned on; figure 92 adds the deficit
 // received from the spouse back to it.
 double KommuneGrundlag(const PersonResultat& r) { return r.ZediIndkHelaar; }
+
+namespace {
+
+// The members page 1 reads the taxes before the allowance and the allowance values from.
+using PR = PersonResultat;
+constexpr double PR::*kFoerPF[6] = {&PR::BundZediFoerPF, &PR::MellZediFoerPF, &PR::TopZediFoerPF,
+                                    &PR::SundZediFoerPF, &PR::KomZediFoerPF,  &PR::KirkeZediFoerPF};
+constexpr double PR::*kPFVaerdi[6] = {&PR::ZediVrdStatBundEgetR,  &PR::ZediVrdSundEgetR,  &PR::ZediVrdKommEgetR,
+                                      &PR::ZediVrdStatBundAegteR, &PR::ZediVrdSundAegteR, &PR::ZediVrdKommAegteR};
+
+}  // namespace
+
+void SaetSkatterFoerPF(PersonResultat& r, const TSkatterFoerPF& v) {
+  // The record is packed: each member is written by copy.
+  for (int k = 0; k < 6; ++k) {
+    std::memcpy(&(r.*kFoerPF[k]), &v.Foer[k], sizeof(double));
+    std::memcpy(&(r.*kPFVaerdi[k]), &v.Vaerdi[k], sizeof(double));
+  }
+  r.UdbZediHighFoerPF = v.UdbHoej;
+  r.SkraaNedslagFoerPF = v.Skraa;
+}
+
+TSkatterFoerPF SkatterFoerPF(const PersonResultat& r1, const PersonResultat& r2) {
+  auto fyld = [](const PersonResultat& r) {
+    TSkatterFoerPF v;
+    for (int k = 0; k < 6; ++k) {
+      v.Foer[k] = MemberByCopy(r, kFoerPF[k]);
+      v.Vaerdi[k] = MemberByCopy(r, kPFVaerdi[k]);
+    }
+    v.UdbHoej = r.UdbZediHighFoerPF;
+    v.Skraa = r.SkraaNedslagFoerPF;
+    return v;
+  };
+  auto netto = [](const TSkatterFoerPF& v) {
+    double s = v.UdbHoej + v.Skraa;
+    for (int k = 0; k < 6; ++k) s += v.Foer[k] - v.Vaerdi[k];
+    return s;
+  };
+  const TSkatterFoerPF periode = fyld(r1);
+  // The period step leaves no allowance value in the final record; a whole-year person, or the
+  // survivor of an undivided estate, keeps them there.
+  // A person without taxes in the final record (the deceased of an undivided estate, whose figures
+  // went to the survivor) has none to show either.
+  bool egne = false, skatter = false;
+  for (int k = 0; k < 6; ++k) {
+    egne = egne || periode.Vaerdi[k] != 0;
+    skatter = skatter || periode.Foer[k] != 0;
+  }
+  if (egne || !skatter) return periode;
+  TSkatterFoerPF v = fyld(r2);
+  bool vaerdier = false;
+  for (int k = 0; k < 6; ++k) vaerdier = vaerdier || v.Vaerdi[k] != 0;
+  if (!vaerdier) return periode;
+  v.Nedsaettelse = netto(v) - netto(periode);
+  return v;
+}
 double ResultatFradrag13405(const PersonResultat& r) { return r.UdbZediHighTrin5; }
 
 const TAktieGruppe& AktieGruppe1() {

@@ -53,6 +53,23 @@ class TResultatFelter;
 // The one table of the figures printed under a computation text.
 const TResultatFelter& ResultatFelter();
 
+// The taxes before the allowance, the allowance values and the reduction to the period, as page 1
+// of the computations, the annual statement and the result window show them, from the final
+// record R1 and the record frozen before the period step R2. A person liable for part of the year
+// has in R1 the period's taxes only: the whole-year taxes before the allowance and the values the
+// computation set against them come from R2, and the proportional reduction brings them to the
+// period's taxes, so that the lines add up to the same total.
+struct TSkatterFoerPF {
+  double Foer[6] = {};    // bottom, middle, top, health, municipal, church
+  double UdbHoej = 0;     // the high share tax
+  double Skraa = 0;       // the tax ceiling's reduction
+  double Vaerdi[6] = {};  // own bottom, health, municipal; the spouse's bottom, health, municipal
+  double Nedsaettelse = 0;
+};
+TSkatterFoerPF SkatterFoerPF(const PersonResultat& r1, const PersonResultat& r2);
+// The same figures into a record, for a view that reads them from one.
+void SaetSkatterFoerPF(PersonResultat& r, const TSkatterFoerPF& v);
+
 // Named figures of a person's result block, one reading each.
 double StatsskatIndkomst(const PersonResultat& r);  // personal income in the state tax bases
 double StatsskatKapital(const PersonResultat& r);   // capital income in the bottom- and middle-tax bases

@@ -37,7 +37,10 @@ std::unique_ptr<TUdlandKompRec> UdlandRecord(TKundeSession& s, int person) {
   return rec;
 }
 
-// Foreign income and foreign business income of the person, over the entries but the third.
+// Foreign income and foreign business income of the person, over the entries but the third. The
+// foreign-business return needs no flag of the tax record beside the entries' own business income:
+// such a flag would only say that the person has foreign business income, which the entries are the
+// one source of, so a flag kept apart could only disagree with them.
 struct TUdlandIndkomst {
   bool Indk = false, Virk = false;
 };
@@ -107,7 +110,8 @@ public:
     const uint8_t faelles = FaellesPerson(S, 1);
     if (V.Koncentreret) Trin(TUdskrift::Koncentreret, faelles);
     if (V.Detaljeret) Trin(TUdskrift::Detaljeret, faelles);
-    if (V.DetaljerEjendomme) Trin(TUdskrift::DetaljeretEjendomme, faelles);
+    // Without a property the property details would be an empty page.
+    if (V.DetaljerEjendomme && (HasEjendom(S, 1) || HasEjendom(S, 2))) Trin(TUdskrift::DetaljeretEjendomme, faelles);
     if (V.Satser) Trin(TUdskrift::Satser, 1);
     AfslutJob();
   }

@@ -2,6 +2,7 @@
 // the whole year, the contribution bases and contributions, and the property value tax.
 #include "taxcalc/driver/zediberegning.h"
 #include "taxmodule/kundeservice.h"
+#include "taxmodule/printouts/resultatadapter.h"
 #include "taxmodule/results/resvisninger.h"
 
 namespace {
@@ -127,10 +128,23 @@ void TfSpecRes::FillAllPages(TResultatSider& s, TZediBeregning& b) {
   for (int side : {int(cIndkomstskat), int(cIndkomstskatHelaar)}) {
     if (!SideAktiv(side)) continue;
     const bool side1 = side == cIndkomstskat;
-    const TResFyld f(b, side1 ? b.BResult : b.ResultatFoerPeriode, side1 ? 1 : 2);
+    // Page 1 shows the taxes before the allowance, the allowance values and the reduction to the
+    // period as the printouts print them.
+    TResultatPar vist = side1 ? b.BResult : b.ResultatFoerPeriode;
+    double nedsaettelse[3] = {};
+    for (int p = 1; side1 && p <= 2; ++p) {
+      const TSkatterFoerPF v = SkatterFoerPF(b.BResult[p], b.ResultatFoerPeriode[p]);
+      SaetSkatterFoerPF(vist[p], v);
+      nedsaettelse[p] = v.Nedsaettelse;
+    }
+    const TResFyld f(b, vist, side1 ? 1 : 2);
     s.StartSide(side);
     s.ResetSums();
     AddLinjer(s, side, f, cLinjerIndkomstskat, side1);
+    if (side1) {
+      s.NextRowText = "Forholdsmæssig nedsættelse";
+      s.AddAmountRow(side, 0, Kilde(nedsaettelse[1]), Kilde(nedsaettelse[2]), true, StyleNormal, true);
+    }
     // The whole year's total is the rows above it as shown.
     if (side1) AddLinje(s, side, f, SummerLinje(18921, Summer::Felt921Nr, cResSum));
     else s.AddAmountRow(side, 18921, Kilde(s.GetSum(1)), Kilde(s.GetSum(2)), false, StyleSum);

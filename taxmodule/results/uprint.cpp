@@ -225,7 +225,7 @@ void TfPrintDlg::InitValg(bool couple, uint8_t type) {
 
 void TfPrintDlg::StoreValg() {
   LaesBokse(Valg());
-  SavePrintValg(Valg());
+  SavePrintValg(Valg(), &Main.Session);
 }
 
 void TfPrintDlg::LaesBokse(TPrintValg& v) const {

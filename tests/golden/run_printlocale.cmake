@@ -40,8 +40,9 @@ foreach(_locale IN LISTS _locales)
 endforeach()
 
 list(LENGTH _printet_C.UTF-8 _antal)
-if(NOT _antal EQUAL 16)
-  message(FATAL_ERROR "under C.UTF-8 ${_antal} printouts, not 8 of each customer:\n${_printet_C.UTF-8}")
+# The couple 10002 owns no property: no property details, 7 printouts; the home owners 10004 8.
+if(NOT _antal EQUAL 15)
+  message(FATAL_ERROR "under C.UTF-8 ${_antal} printouts, not 7 of 10002 and 8 of 10004:\n${_printet_C.UTF-8}")
 endif()
 if(NOT "${_printet_C.UTF-8}" STREQUAL "${_printet_da_DK.UTF-8}")
   message(FATAL_ERROR "the printouts differ:\nC.UTF-8: ${_printet_C.UTF-8}\nda_DK.UTF-8: ${_printet_da_DK.UTF-8}")

@@ -3,6 +3,8 @@
 // answers that lock other answers, the checks, and the business module started from it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -94,6 +96,13 @@ TEST_F(FirmaIndTest, TheRowsOfEachPageFollowTheCalculationType) {
     }
     EXPECT_EQ(texts, c.FirstTexts);
     EXPECT_EQ(codes, c.Codes);
+    // No field number stands on two rows of a page.
+    std::set<std::string> numre;
+    for (const TEntryRowDef& r : rows) {
+      const std::string n = r.ShownText;
+      if (n.find_first_not_of(' ') == std::string::npos || n[0] == '-') continue;
+      EXPECT_TRUE(numre.insert(n).second) << n;
+    }
   }
   // The last rows: the 895 row only under final tax, the accounts page ends with 697.
   EXPECT_EQ(TfFirmaInd::Rows(true)[1].back().TextNo, 895);

@@ -110,6 +110,29 @@ TEST_F(PrintValgTest, SaveAndLoadUnderTheSettingNames) {
   EXPECT_EQ(l.Satser, v.Satser);
 }
 
+// A customer without property has the property printouts off by force; saving the choice then
+// keeps the stored ones, so that the next customer who owns a property has them ticked again.
+TEST_F(PrintValgTest, ACustomerWithoutPropertyLeavesThePropertyChoicesAsStored) {
+  TPrintValg v;
+  v.BlanketType[0] = v.BlanketType[1] = cBlanketSelvangivelse;
+  LoadPrintValg(v, S, false, true, 0);
+  EXPECT_FALSE(v.DetaljerEjendomme || v.Ejendomsskema[0] || v.Ejendomsskema[1]);
+  SavePrintValg(v, &S);
+  AddEjendom(50, 0);
+  TPrintValg l;
+  l.BlanketType[0] = l.BlanketType[1] = cBlanketSelvangivelse;
+  LoadPrintValg(l, S, false, true, 0);
+  EXPECT_TRUE(l.DetaljerEjendomme);
+  EXPECT_TRUE(l.Ejendomsskema[0]);
+  // The owner's own choice is stored: person 2, who owns nothing, keeps the stored one.
+  l.DetaljerEjendomme = l.Ejendomsskema[0] = false;
+  l.Ejendomsskema[1] = false;
+  SavePrintValg(l, &S);
+  EXPECT_FALSE(ReadBoolSetting(0, "", 1, "Print", "Detaljeret_Ejendomsskema", "", "", "", false, true));
+  EXPECT_FALSE(ReadBoolSetting(0, "", 1, "Print", "P1_Ejendomsskema", "", "", "", false, true));
+  EXPECT_TRUE(ReadBoolSetting(0, "", 1, "Print", "P2_Ejendomsskema", "", "", "", false, true));
+}
+
 TEST_F(PrintValgTest, DefaultsAndTheOldIniFile) {
   AddEjendom(100, 0);
   TPrintValg l;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "kit/widgets/instancechannel.h"
+#include "programproces.h"
 #include "shellfixture.h"
 #include "common/kundefilskader.h"
 #include "base/numdate.h"
@@ -20,40 +21,7 @@
 #include "data/gemkunde.h"
 #include "data/konvdll.h"
 
-extern char** environ;
-
 namespace {
-
-// Starts the program with Args, its error output into ErrFile; the process id.
-pid_t Start(const std::vector<std::string>& args, const std::string& errFile) {
-  std::vector<char*> argv;
-  std::string program = KV_PROGRAM;
-  argv.push_back(program.data());
-  std::vector<std::string> copy = args;
-  for (std::string& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&fa);
-  return pid;
-}
-
-// The exit code, or -1 when the process has not ended within Seconds (it is then killed).
-int Wait(pid_t pid, int seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  int status = 0;
-  while (std::chrono::steady_clock::now() < end) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, &status, 0);
-  return -1;
-}
 
 class ProgramTest : public ShellTest {
 protected:
@@ -103,9 +71,9 @@ TEST_F(ProgramTest, BatchTestComputationKeepsAndComparesItsFigures) {
     }
     const std::string before = std::filesystem::exists(report) ? ReadFileBytes(report) : std::string();
     const std::string err = Dir.Sandbox.Dir.File("batch.err");
-    const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", std::string("/Z=") + run.Mode, "/0"}, err);
+    const pid_t pid = StartProgram({"/O=TST", "/K=" + path, "/W=4", std::string("/Z=") + run.Mode, "/0"}, err);
     ASSERT_GT(pid, 0);
-    const int code = Wait(pid, 60);
+    const int code = WaitProgram(pid, 60);
     const std::string log = ReadFileBytes(err);
     ASSERT_EQ(code, cBatchFaerdig) << log;
     // Unattended and found: nothing asked.
@@ -163,9 +131,9 @@ TEST_F(ProgramTest, BatchRunOnADamagedFileEndsWithTheErrorCode) {
     const std::string path = Dir.DataFile("80003.9D1");
     WriteFileBytes(path, t.Bytes);
     const std::string err = Dir.Sandbox.Dir.File("batch.err");
-    const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"}, err);
+    const pid_t pid = StartProgram({"/O=TST", "/K=" + path, "/W=4", "/Z=30", "/0"}, err);
     ASSERT_GT(pid, 0);
-    const int code = Wait(pid, 30);
+    const int code = WaitProgram(pid, 30);
     const std::string log = ReadFileBytes(err);
     EXPECT_EQ(code, cBatchFejl) << log;
     EXPECT_NE(log.find("Beregningen kunne ikke gennemføres"), std::string::npos) << log;
@@ -221,18 +189,18 @@ TEST_F(ProgramTest, SigtermReleasesTheCustomersLock) {
   const std::string lock = Dir.DataFile("80004.LCK");
   ASSERT_FALSE(std::filesystem::exists(lock));
   const std::string err = Dir.Sandbox.Dir.File("open.err");
-  const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", "/0"}, err);
+  const pid_t pid = StartProgram({"/O=TST", "/K=" + path, "/W=4", "/0"}, err);
   ASSERT_GT(pid, 0);
   bool locked = false;
   for (int i = 0; i < 1500 && !locked; ++i) {
     locked = std::filesystem::exists(lock);
     if (!locked) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  if (!locked) Wait(pid, 0);
+  if (!locked) WaitProgram(pid, 0);
   ASSERT_TRUE(locked) << ReadFileBytes(err);
   const std::string before = ReadFileBytes(path);
   kill(pid, SIGTERM);
-  EXPECT_EQ(Wait(pid, 20), 0) << ReadFileBytes(err);
+  EXPECT_EQ(WaitProgram(pid, 20), 0) << ReadFileBytes(err);
   EXPECT_FALSE(std::filesystem::exists(lock));
   EXPECT_EQ(ReadFileBytes(path), before);
 }
@@ -244,7 +212,7 @@ TEST_F(ProgramTest, SigtermEndsTheProgramWhileAQuestionWaits) {
   Form.reset();
   const std::string before = ReadFileBytes(path);
   const std::string err = Dir.Sandbox.Dir.File("question.err");
-  const pid_t pid = Start({"/O=TST", "/K=" + path, "/W=4", "/0"}, err);
+  const pid_t pid = StartProgram({"/O=TST", "/K=" + path, "/W=4", "/0"}, err);
   ASSERT_GT(pid, 0);
   bool up = false;
   for (int i = 0; i < 300 && !up; ++i) {
@@ -253,13 +221,13 @@ TEST_F(ProgramTest, SigtermEndsTheProgramWhileAQuestionWaits) {
   }
   std::this_thread::sleep_for(std::chrono::seconds(1));
   kill(pid, SIGTERM);
-  EXPECT_EQ(Wait(pid, 20), 0) << ReadFileBytes(err);
+  EXPECT_EQ(WaitProgram(pid, 20), 0) << ReadFileBytes(err);
   EXPECT_FALSE(std::filesystem::exists(Dir.DataFile("80005.LCK")));
   EXPECT_EQ(ReadFileBytes(path), before);
 }
 
 TEST_F(ProgramTest, SecondStartWithoutFileEndsSilently) {
-  const pid_t first = Start({"/O=TST", "/0"}, Dir.Sandbox.Dir.File("first.err"));
+  const pid_t first = StartProgram({"/O=TST", "/0"}, Dir.Sandbox.Dir.File("first.err"));
   ASSERT_GT(first, 0);
   // The first instance listens once its window is up.
   bool up = false;
@@ -269,12 +237,12 @@ TEST_F(ProgramTest, SecondStartWithoutFileEndsSilently) {
   }
   ASSERT_TRUE(up) << ReadFileBytes(Dir.Sandbox.Dir.File("first.err"));
   const std::string err = Dir.Sandbox.Dir.File("second.err");
-  EXPECT_EQ(Wait(Start({"/O=TST", "/0"}, err), 10), 0);
+  EXPECT_EQ(WaitProgram(StartProgram({"/O=TST", "/0"}, err), 10), 0);
   EXPECT_EQ(ReadFileBytes(err).find("Kvskat09"), std::string::npos);
   // The first answers still.
   EXPECT_TRUE(TInstanceChannel::Exists("KVSKAT09", 1000));
   kill(first, SIGTERM);
-  Wait(first, 10);
+  WaitProgram(first, 10);
 }
 
 // The update check and the conversion library's check both rest on the program's own version.

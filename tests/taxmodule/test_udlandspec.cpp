@@ -42,6 +42,7 @@ TEST_F(UdlandSpec, DaysTimesAmountPerDay) {
   auto w = Udland5();
   EXPECT_EQ(w->Caption(), "Specifikation - pgf. 33 A");
   EXPECT_EQ(w->GroupBox->title().toStdString(), " Person 1 ");
+  EXPECT_EQ(w->labSpec->text().toStdString(), "Specifikation af felt 16006");
   EXPECT_TRUE(w->P2Panel->isHidden()) << "no full-year amount for a whole-year person";
   Type(w->edDogn, "30");
   Type(w->edBelob, "100,00");

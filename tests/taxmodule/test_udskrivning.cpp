@@ -655,8 +655,12 @@ TEST_F(Udskrivning, ThePropertyDetailsPageByPage) {
     EXPECT_EQ(linje(starter[i], "Ejendomstype|"), std::string("Ejendomstype|") + huse[i].Type);
     EXPECT_EQ(linje(starter[i], "Ejendomsnummer"),
               huse[i].Nummer ? std::string("Ejendomsnummer|") + huse[i].Nummer : "Ejendomsnummer");
-    // The second property's group begins after the page break, under the title.
-    if (i == 1) EXPECT_EQ(sider[starter[i]][1], "Lars Jensen");
+    // The second property's group begins after the page break, under the title and the names of
+    // whose printout it is.
+    if (i == 1) {
+      EXPECT_EQ(sider[starter[i]][1], "Lars Jensen og Anne Jensen");
+      EXPECT_EQ(sider[starter[i]][2], "Lars Jensen");
+    }
   }
   EXPECT_EQ(linje(0, "Programversion:"), "Programversion:|" + GetFileVersionBuildStr(""));
 }

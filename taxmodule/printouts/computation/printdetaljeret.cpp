@@ -37,7 +37,8 @@ TPersonSummer PersonSummerAf(TKundeSession& s, const TKundeBeregning* beregning)
     if (!sidste) continue;
     p.Felt12046[i] = sidste->Grundlag.PensionIndbetaling[i];
     p.KommuneSats[i] = sidste->Satser.SatsKommune[i] * 100;
-    p.KirkeSats[i] = sidste->Satser.SatsKirke[i] * 100;
+    // A person outside the church pays no church tax: the rate shown is 0, as the annual statement's.
+    p.KirkeSats[i] = sidste->Grundlag.Kirkemedlem[i] ? sidste->Satser.SatsKirke[i] * 100 : 0.0;
     p.SatsNedslag[i] = SatsNedslag(*sidste, i + 1);
     p.Felt12077[i] = sidste->Grundlag.AktieIndkFradrag[i];
     p.Felt12078[i] = sidste->Grundlag.KapIndkTillaeg[i];
@@ -81,10 +82,7 @@ void TPrintDetaljeretSkatteberegning::Forbered(uint8_t sprog, int32_t titel, boo
   if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, Sprog);
   DefineSideOverskrift();
   DefineSektioner();
-  // A page past the first says whose computation it is.
-  std::string navne = GetPersonNavn(Stamdata(), Egen());
-  if (civil == 1 || civil == 3) navne += " og " + GetPersonNavn(Stamdata(), Anden());
-  AddSideOverskrift(cSkBer, titel, navne);
+  AddSideOverskrift(cSkBer, titel);
   AddAdresseBlok();
   AddLuft();
 }
@@ -114,6 +112,7 @@ void TPrintDetaljeretSkatteberegning::PrintDetaljeret(uint8_t sprog) {
   AddKommuneskat();
   AddKirkeskat();
   AddAfsnit121();
+  AddAktieskat();
   AddABL45ASaldo();
   AddCFCZedi();
   AddEjendomsvaerdiskat();

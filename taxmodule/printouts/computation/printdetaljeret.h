@@ -122,6 +122,11 @@ protected:
   void AddAfsnit103();
   void AddAfsnit114();
   void AddAfsnit121();
+  // Section 121 prints: a person of the customer has business amounts.
+  bool VirkAktieAfsnit();
+  // The share income without business amounts: its bands at their limits and rates, and the tax
+  // of each band, low first.
+  void AddAktieskat();
   void AddEndeligZediPerson();
   void AddEndeligZediAegtefaelle();
   void PrintVirksomheder();
@@ -182,11 +187,6 @@ private:
   // One of the six tax sections: its stage chain after its rate and base lines.
   // A person of the customer in the business scheme or the capital-return scheme.
   bool IVirksomhedsordning();
-  // Of the allowance lines of the taxes before the allowance (group 0 bottom tax, 1 health
-  // contribution, 2 municipal and church tax): the person's own part (Aegte false) or the part
-  // of the spouse's allowance, as the tax sections print the allowance: own and spouse's part
-  // add up to what the allowance took off the tax there.
-  double PersonfradragVaerdi(int gruppe, bool aegte, uint8_t person);
   struct TSkatKaede;
   void AddSkatAfsnit(const TSkatKaede& k);
 };

@@ -219,19 +219,24 @@ void TPrintDetaljeretSkatteberegning::AddVirkAfsnit158() {
 void TPrintDetaljeretSkatteberegning::AddZediFoerPF() {
   using P = PersonResultat;
   KV_CELLER;
-  // The allowance as the tax sections print it: before less allowance is the tax after it.
-  auto pf = [&](int gruppe, bool aegte) {
-    return std::optional<TCeller>(BeloebParV(12, 0, PersonfradragVaerdi(gruppe, aegte, Egen()),
-                                             PersonfradragVaerdi(gruppe, aegte, Anden()), true, print, 2));
+  // The taxes before the allowance, the values and the reduction to the period as every
+  // printout of them shows them.
+  const TSkatterFoerPF e = SkatterFoerPF(R(1, Egen()), R(2, Egen())), a = SkatterFoerPF(R(1, Anden()), R(2, Anden()));
+  auto v = [&](double TSkatterFoerPF::*m, bool neg, uint8_t regel) {
+    return std::optional<TCeller>(BeloebParV(12, 0, e.*m, a.*m, neg, print, regel));
+  };
+  auto foer = [&](int k) { return std::optional<TCeller>(BeloebParV(12, 0, e.Foer[k], a.Foer[k], false, print, 1)); };
+  auto pf = [&](int k) {
+    return std::optional<TCeller>(BeloebParV(12, 0, e.Vaerdi[k], a.Vaerdi[k], true, print, 2));
   };
   AddAfsnit(105, true,
-            {{aLinje, 13322, r(1, &P::BundZediFoerPF, false, 1), 1},
-             {aLinje, 13323, r(1, &P::MellZediFoerPF, false, 1), 1},
-             {aLinje, 13324, r(1, &P::TopZediFoerPF, false, 1), 1},
-             {aLinje, 13450, r(1, &P::SundZediFoerPF, false, 1), 1},
-             {aLinje, 13325, r(1, &P::KomZediFoerPF, false, 1), 1},
-             {aLinje, 13327, r(1, &P::KirkeZediFoerPF, false, 1), 1},
-             {aLinje, 13026, r(1, &P::UdbZediHighFoerPF, false, 2), 2},
+            {{aLinje, 13322, foer(0), 1},
+             {aLinje, 13323, foer(1), 1},
+             {aLinje, 13324, foer(2), 1},
+             {aLinje, 13450, foer(3), 1},
+             {aLinje, 13325, foer(4), 1},
+             {aLinje, 13327, foer(5), 1},
+             {aLinje, 13026, v(&TSkatterFoerPF::UdbHoej, false, 2), 2},
              {aLinje, 13019, nr(1, 13019, false, 2), 2},
              {aLinje, 13145, r(1, &P::UdbZediModrUdl, false, 2), 2},
              {aLinje, 13191, r(1, &P::EjenZedi, false, 2), 2},
@@ -247,16 +252,17 @@ void TPrintDetaljeretSkatteberegning::AddZediFoerPF() {
              {aLinje, 18967, ht(HelaarTal1, 110, false, 2), 2},
              {aLinje, 13015, r(1, &P::UdlLempInd, true, 2), 2},
              {aLinje, 13017, r(1, &P::EndeligZediUdbytte, false, 2), 2},
-             {aLinje, 13273, r(1, &P::SkraaNedslagFoerPF, false, 2), 2},
+             {aLinje, 13273, v(&TSkatterFoerPF::Skraa, false, 2), 2},
              {aLinje, 13470, r(1, &P::Forskerskat1, false, 2), 2},
              {aLinje, 13471, r(1, &P::Forskerskat2, false, 2), 2},
-             {aLinje, 13275, pf(0, false), 2},
-             {aLinje, 13455, pf(1, false), 2},
-             {aLinje, 13276, pf(2, false), 2},
-             {aLinje, 13277, pf(0, true), 2},
-             {aLinje, 13456, pf(1, true), 2},
-             {aLinje, 13278, pf(2, true), 2},
+             {aLinje, 13275, pf(0), 2},
+             {aLinje, 13455, pf(1), 2},
+             {aLinje, 13276, pf(2), 2},
+             {aLinje, 13277, pf(3), 2},
+             {aLinje, 13456, pf(4), 2},
+             {aLinje, 13278, pf(5), 2},
              {aLinje, 13263, nr(1, 13263, true, 2), 2},
+             {aLinje, 15, v(&TSkatterFoerPF::Nedsaettelse, true, 2), 2},
              {aStreg},
              {aLinje, 18929, ht(HelaarTal1, 76, false, 1), 1},
              {aDobbeltStreg}});

@@ -289,6 +289,11 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit114() {
   AddRestAfsnit(GetKontoTekst(cSkBer, Sprog, 114) + ":", print, l);
 }
 
+bool TPrintDetaljeretSkatteberegning::VirkAktieAfsnit() {
+  return (HasVirkBeloeb(S.Kunde(), Egen(), 1) || HasVirkBeloeb(S.Kunde(), Anden(), 1)) &&
+         (HarVirkBeloeb(Egen()) || HarVirkBeloeb(Anden()));
+}
+
 void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
   // A figure of record 1..3 of a person by its line, or by the name it prints under.
   auto navn = [&](int record, double (*figur)(const PersonResultat&)) {
@@ -344,8 +349,7 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit121() {
   l.push_back({rDobbeltStreg});
   // The section splits the share income of a business: a customer without business amounts has
   // its share income and taxes in the share-income groups and the tax summaries.
-  if (!HasVirkBeloeb(S.Kunde(), Egen(), 1) && !HasVirkBeloeb(S.Kunde(), Anden(), 1)) return;
-  if (!HarVirkBeloeb(Egen()) && !HarVirkBeloeb(Anden())) return;
+  if (!VirkAktieAfsnit()) return;
   AddRestAfsnit(GetKontoTekst(cSkBer, Sprog, 121) + ":", print, l);
 }
 

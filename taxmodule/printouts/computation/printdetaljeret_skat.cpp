@@ -87,27 +87,6 @@ bool TPrintDetaljeretSkatteberegning::IVirksomhedsordning() {
   return false;
 }
 
-double TPrintDetaljeretSkatteberegning::PersonfradragVaerdi(int gruppe, bool aegte, uint8_t person) {
-  auto kr = [](double v) { return RoundByRule(rrHalfAwayFromZero, v); };
-  const P &r1 = R(1, person), &r2 = R(2, person);
-  const double aegteDel = kr(gruppe == 0 ? r1.ZediVrdStatBundAegteR
-                             : gruppe == 1 ? r1.ZediVrdSundAegteR
-                                           : r1.ZediVrdKommAegteR);
-  if (aegte) return aegteDel;
-  const std::vector<int> arter = gruppe == 0 ? std::vector<int>{kBund}
-                                 : gruppe == 1 ? std::vector<int>{kSund}
-                                               : std::vector<int>{kKommune, kKirke};
-  double ialt = 0;
-  for (int art : arter) {
-    // A part-year person's sections show the whole-year taxes before the period step; page 1
-    // the period's: there the computation's own allowance stands.
-    if (kr(FoerPF(r1, art)) != kr(FoerPF(r2, art)))
-      return gruppe == 0 ? r1.ZediVrdStatBundEgetR : gruppe == 1 ? r1.ZediVrdSundEgetR : r1.ZediVrdKommEgetR;
-    ialt += kr(FoerPF(r2, art)) - kr(EfterPF(r2, art));
-  }
-  return ialt - aegteDel;
-}
-
 void TPrintDetaljeretSkatteberegning::AddSkatAfsnit(const TSkatKaede& k) {
   const int t = k.Art;
   const P &e1 = R(1, Egen()), &a1 = R(1, Anden());
@@ -372,4 +351,57 @@ void TPrintDetaljeretSkatteberegning::AddKirkeskat() {
   AddLuft();
   AddSkatAfsnit(
       {kKirke, {{}, {}, {13272, 13386}, {13303, 15}, {13309, 13413}, {13315, 13390}, {13320, 13391}}, 13327, 13477});
+}
+
+void TPrintDetaljeretSkatteberegning::AddAktieskat() {
+  // With business amounts the share-income section of the business prints the share taxes.
+  if (VirkAktieAfsnit()) return;
+  const TAarTabeller& t = StandardAarTabeller();
+  const double satser[3] = {t.SatsAktie28[cAarIndeks], t.SatsAktie43[cAarIndeks], t.SatsAktie45[cAarIndeks]};
+  auto kr = [](double v) { return RoundByRule(rrHalfAwayFromZero, v); };
+  // The bands of a person's share income (the low one what the two upper leave) and their taxes:
+  // the low tax and the high tax as page 1 prints them, the top band the high tax less the
+  // middle band's, so that the bands add up to it.
+  struct TBaand {
+    double Indkomst, I[3], Skat[3];
+  };
+  auto baand = [&](uint8_t p) {
+    TBaand b{};
+    b.Indkomst = S.Sum1().Blok(99).GetBel(p, 1);
+    b.I[1] = S.Sum1().Blok(130).GetBel(p, 1);
+    b.I[2] = S.Sum1().Blok(229).GetBel(p, 1);
+    b.I[0] = b.Indkomst - b.I[1] - b.I[2];
+    const double hoej = kr(R(1, p).UdbZediHighFoerPF);
+    b.Skat[0] = kr(ResultatFelt(1, p, 13019));
+    b.Skat[1] = kr(R(1, p).AktieZedi43);
+    b.Skat[2] = hoej - b.Skat[1];
+    return b;
+  };
+  const TBaand e = baand(Egen()), a = baand(Anden());
+  if (e.Indkomst <= 0 && a.Indkomst <= 0) return;
+  // The bands are the taxes only where nothing was set off against them (a negative share tax,
+  // the spouse's limit, a business scheme): the tax of each band is then its rate times its income.
+  for (const TBaand* b : {&e, &a})
+    for (int n = 0; n < 3; ++n)
+      if (std::fabs(kr(b->I[n] * satser[n]) - b->Skat[n]) > 1) return;
+  KV_SKAT_START(121);
+  auto beloeb = [&](int32_t tekst, double ve, double va, uint8_t regel) {
+    AddKontoLinie(cBrgn, Sprog, tekst, BeloebParV(12, 0, ve, va, false, print, regel), regel);
+  };
+  beloeb(13478, e.Indkomst, a.Indkomst, 1);
+  beloeb(13479, t.AktieGraenseLav[cAarIndeks], t.AktieGraenseLav[cAarIndeks], 1);
+  beloeb(13480, t.AktieGraenseHoej[cAarIndeks], t.AktieGraenseHoej[cAarIndeks], 1);
+  constexpr int32_t kIndkomst[3] = {13481, 13482, 13483}, kSkat[3] = {13019, 13485, 13486};
+  for (int n = 0; n < 3; ++n) {
+    AddLuft();
+    beloeb(kIndkomst[n], e.I[n], a.I[n], 1);
+    sats(13484, Procent(satser[n]), Procent(satser[n]));
+    beloeb(kSkat[n], e.Skat[n], a.Skat[n], 1);
+  }
+  AddStreg();
+  beloeb(13026, e.Skat[1] + e.Skat[2], a.Skat[1] + a.Skat[2], 1);
+  AddDobbeltStreg();
+  AddLuft();
+  HiPrint->AddSection(sk_Body, "LineAfsnitsBundstreg", {" "});
+  HiPrint->StopBlockProtect();
 }

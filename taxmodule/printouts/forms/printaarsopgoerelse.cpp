@@ -173,7 +173,7 @@ void TPrintAarsopgoerelse::MakePrintout(uint8_t sprog) {
   if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, sprog);
   DefineSideOverskrift();
   DefineSektioner();
-  AddSideOverskrift(cAaOpg, 100);
+  AddSideOverskrift(cAaOpg, 100, false);
   if (Beregning) {
     LoadResultater(*Beregning);
     const auto sidste = Beregning->SidsteBeregning();
@@ -439,34 +439,33 @@ void TPrintAarsopgoerelse::AddSkatteberegning() {
 
   HiPrint->StartBlockProtect();
   HiPrint->AddSection(sk_Body, "cAfsnitOvrLeft", {GetKontoTekst(cAaOpg, Sprog, 104) + ":"});
-  std::vector<TLinje> l;
-  if (!e) {
-    l = {r(13322, &P::BundZediFoerPF, cAltid), r(13323, &P::MellZediFoerPF), r(13324, &P::TopZediFoerPF),
-         r(13450, &P::SundZediFoerPF, cAltid), r(13325, &P::KomZediFoerPF, cAltid),
-         r(13327, &P::KirkeZediFoerPF, cAltid), r(13026, &P::UdbZediHighFoerPF), kode(13019),
-         r(13273, &P::SkraaNedslagFoerPF), r(13470, &P::Forskerskat1), r(13471, &P::Forskerskat2),
-         r(13275, &P::ZediVrdStatBundEgetR, cIkkeNul, true), kode(13455, true),
-         r(13276, &P::ZediVrdKommEgetR, cIkkeNul, true), r(13277, &P::ZediVrdStatBundAegteR, cIkkeNul, true),
-         kode(13456, true), r(13278, &P::ZediVrdKommAegteR, cIkkeNul, true), kode(13263, true),
-         r(13145, &P::UdbZediModrUdl), r(13191, &P::EjenZedi), r(13160, &P::CFCZedi), udbytte,
-         r(13424, &P::VsoZedi), r(13425, &P::KAOZedi), r(13426, &P::IndkUdlZediE), r(13427, &P::IndkUdlZediH)};
-  } else {
-    const TLinje andenEjendom = {cBrgn, 13191, FormatBelob(false, R(1, 3 - Person).EjenZedi, 12, 0), cIkkeNul, 1};
-    l = {r(13001, &P::Bundskat, cAltid), r(13002, &P::Mellemskat, cAltid), r(13003, &P::Topskat, cAltid),
-         r(13439, &P::Sundskat, cAltid), r(13008, &P::KommZedi, cAltid), r(13010, &P::KirkeZedi, cAltid),
-         r(13026, &P::UdbZediHighFoerPF), kode(13019), r(13145, &P::UdbZediModrUdl), r(13191, &P::EjenZedi),
-         andenEjendom, r(13160, &P::CFCZedi), udbytte, r(13424, &P::VsoZedi), r(13425, &P::KAOZedi),
-         r(13426, &P::IndkUdlZediE), r(13427, &P::IndkUdlZediH), r(13470, &P::Forskerskat1),
-         r(13471, &P::Forskerskat2)};
-  }
+  // The taxes before the allowance and every allowance value, as page 1 of the computations and
+  // the result window show them; the undivided estate's survivor too, whose taxes after the
+  // allowance alone would print under the same texts with other figures.
+  const TSkatterFoerPF v = SkatterFoerPF(R(1, Person), R(2, Person));
+  auto b = [&](int32_t tekst, double beloeb, uint8_t regel = cIkkeNul, bool negate = false) {
+    return TLinje{cBrgn, tekst, FormatBelob(negate, beloeb, 12, 0), regel, 1};
+  };
+  std::vector<TLinje> l = {
+      b(13322, v.Foer[0], cAltid), b(13323, v.Foer[1], e ? cAltid : cIkkeNul), b(13324, v.Foer[2], e ? cAltid : cIkkeNul),
+      b(13450, v.Foer[3], cAltid), b(13325, v.Foer[4], cAltid), b(13327, v.Foer[5], cAltid), b(13026, v.UdbHoej),
+      kode(13019), b(13273, v.Skraa), r(13470, &P::Forskerskat1), r(13471, &P::Forskerskat2),
+      b(13275, v.Vaerdi[0], cIkkeNul, true), b(13455, v.Vaerdi[1], cIkkeNul, true),
+      b(13276, v.Vaerdi[2], cIkkeNul, true), b(13277, v.Vaerdi[3], cIkkeNul, true),
+      b(13456, v.Vaerdi[4], cIkkeNul, true), b(13278, v.Vaerdi[5], cIkkeNul, true), kode(13263, true),
+      b(15, v.Nedsaettelse, cIkkeNul, true), r(13145, &P::UdbZediModrUdl), r(13191, &P::EjenZedi)};
+  if (e) l.push_back({cBrgn, 13191, FormatBelob(false, R(1, 3 - Person).EjenZedi, 12, 0), cIkkeNul, 1});
+  for (const TLinje& x : {r(13160, &P::CFCZedi), udbytte, r(13424, &P::VsoZedi), r(13425, &P::KAOZedi),
+                          r(13426, &P::IndkUdlZediE), r(13427, &P::IndkUdlZediH)})
+    l.push_back(x);
   for (const TLinje& x : {f("0576", true), f("10096"), kode(13234), kode(13130),
                           TLinje{cBrgn, 18967, Post(110), cIkkeNul, 1}, r(13015, &P::UdlLempInd, cIkkeNul, true)})
     l.push_back(x);
   AddLinjer(l);
   AddStregK1();
   AddLinjer({{cBrgn, 18929, Post(76), cAltid, 2}});
-  if (e) AddStregK1();
-  else HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
+  HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", e ? std::vector<std::string>{"", " ", ""}
+                                                        : std::vector<std::string>{"", "", " "});
   // The gross tax left that was set against the tax to settle.
   if (kResultatFelter(Par(), Person, 13173) != 0) {
     AddLinjer({{cBrgn, 13173, Resultat(13173, !e), cIkkeNul, 1}});

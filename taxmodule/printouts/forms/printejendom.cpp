@@ -73,6 +73,17 @@ std::string TPrintEjendom::EjerNavne() const {
   return navne;
 }
 
+std::string TPrintEjendom::EjerPersoner() {
+  const TStamdataRec& st = Stamdata();
+  std::string navne;
+  for (int p : {int(Person), 3 - int(Person)}) {
+    if (Ejendom.Andel[p - 1] <= 0 || (p != Person && st.CivilSt != 1)) continue;
+    if (!navne.empty()) navne += ", ";
+    navne += GetPersonNavn(st, p);
+  }
+  return navne;
+}
+
 void TPrintEjendom::AddEjerBlok() {
   const TStamdataRec& st = Stamdata();
   HiPrint->StartBlockProtect();
@@ -85,6 +96,8 @@ void TPrintEjendom::AddEjerBlok() {
     std::string kommune;
     GetEjendomKommune(Ejendom, kommuneNr, kommune);
     HiPrint->AddSection(sk_Body, "cAfsnitOvrTekstRbXxFelt", {GetTekst(102), " ", " ", " "});
+    // The owners by name, then the property's own name and address lines.
+    HiPrint->AddSection(sk_Body, "LineMindreSkrift", {" ", EjerPersoner()});
     HiPrint->AddSection(sk_Body, "LineMindreSkrift", {" ", EjerNavne()});
     HiPrint->AddSection(sk_Body, "LineMindreSkriftDK", {" ", GetTekst(103) + ":", std::to_string(kommuneNr), kommune});
   }

@@ -28,6 +28,8 @@ private:
   void AddEjendom();
   std::string Dato(uint16_t d) const;
   std::string EjerNavne() const;
+  // The names of the persons with a share of the property.
+  std::string EjerPersoner();
 
   int Nummer = 0;
   TEjendomRec Ejendom{};

@@ -77,6 +77,8 @@ void TPrintHlpSkema::AddHoved() {
   HiPrint->AddSection(sk_Body, "LineTekst", {GetTekst(150)});
   AddLuft();
   KommuneTekst = GetKommuneNavn(Person);
+  // Whose specification it is: the survivor and the deceased spouse.
+  HiPrint->AddSection(sk_Body, "LineTekst", {PersonNavne(true)});
   HiPrint->AddSection(sk_Body, "LineKommune", {GetTekst(1) + ":", KommuneTekst});
   HiPrint->AddSection(sk_Body, "LineBoxK2", {"", GetTekst(2) + ":", GetPersonCprNr(st, Person)});
   if (st.CivilSt == 1)

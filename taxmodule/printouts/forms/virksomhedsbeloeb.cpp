@@ -104,19 +104,21 @@ void TVirksomhedsBeloeb::AddVirkPersonOverskrift(uint8_t person, const std::stri
   AddVirkTopstreg();
 }
 
-void TVirksomhedsBeloeb::AddVirkLinjer(uint8_t person, bool ordning1, uint8_t udskrift) {
+void TVirksomhedsBeloeb::AddVirkLinjer(uint8_t person, int ordning, uint8_t udskrift) {
   const Summer& r = GetResultat(1, 3);
+  // The block is headed by the scheme the person uses.
+  const int32_t overskrift = ordning == 1 ? 131 : ordning == 2 ? 164 : 165;
   HiPrint->StartBlockProtect();
   AddLuft();
   if (udskrift == uBeregning) {
-    AddVirkPersonOverskrift(person, GetKontoTekst("SkBer", Sprog, 131) + ":");
+    AddVirkPersonOverskrift(person, GetKontoTekst("SkBer", Sprog, overskrift) + ":");
   } else {
     HiPrint->AddSection(sk_Body, "OverskriftCenterGraa",
                         {GetKontoTekst(udskrift == uAarsopgoerelse ? "AaOpg" : "FoOpg", Sprog, 119), ""});
     AddLuft();
-    if (UskiftetBo()) AddVirkPersonOverskrift(person, GetKontoTekst("SkBer", Sprog, 131) + ":");
+    if (UskiftetBo()) AddVirkPersonOverskrift(person, GetKontoTekst("SkBer", Sprog, overskrift) + ":");
   }
-  for (const TVirkRaekke& l : ordning1 ? VariantA() : VariantB()) {
+  for (const TVirkRaekke& l : ordning == 1 ? VariantA() : VariantB()) {
     switch (l.Art) {
       case rStreg: AddVirkTopstreg(); break;
       case rDobbeltstreg: AddDobbeltstreg(); break;
@@ -136,8 +138,7 @@ void TVirksomhedsBeloeb::AddVirksomhedsBeloeb(uint8_t hvem, uint8_t udskrift) {
   TIndRec& f = S.Kunde().RecInd;
   if (HasVirkBeloeb(S.Kunde(), person, 1)) {
     const int ordning = VirkOrdning(S, person);
-    if (ordning == 1) AddVirkLinjer(person, true, udskrift);
-    else if (ordning == 2 || ordning == 3) AddVirkLinjer(person, false, udskrift);
+    if (ordning >= 1 && ordning <= 3) AddVirkLinjer(person, ordning, udskrift);
     for (auto [tekst, valgt] : {std::pair{20214, ordning == 1}, std::pair{20215, ordning == 2}})
       HiPrint->AddSection(sk_Body, "LineBelobK1K2", {GetKontoTekst(cBrgn, Sprog, tekst), "", GetJaNej(valgt)});
     for (const char* felt : {"0874", "0531", "0593", "0598"})

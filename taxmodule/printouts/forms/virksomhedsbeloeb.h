@@ -34,5 +34,6 @@ protected:
 private:
   void AddVirkPersonOverskrift(uint8_t person, const std::string& text);
   void AddVirkTopstreg();
-  void AddVirkLinjer(uint8_t person, bool ordning1, uint8_t udskrift);
+  // Ordning: 1 the business scheme, 2 the capital return scheme, 3 the general rules.
+  void AddVirkLinjer(uint8_t person, int ordning, uint8_t udskrift);
 };

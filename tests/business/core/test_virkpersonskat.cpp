@@ -790,22 +790,29 @@ TEST(VirkPersonSkat, RoundingDifferences) {
     });
   }
   {
-    // 100.4, 200.4 and 300.4 round to 600 against the rounded total 601.
-    SCOPED_TRACE("the rounded allowance values against their rounded total");
+    // The bottom-tax value pays 100.4 of the bottom tax and 50.4 of the top tax, the health value
+    // 200.4 of the health contribution: each value is the sum of the differences of the taxes it
+    // paid, each tax rounded before and after, 150 and 200, not its own rounded 151; the raw
+    // total 351.2 against 350 is no warning.
+    SCOPED_TRACE("the allowance values as the differences of the rounded taxes they paid");
     IBeggeProfiler([](TKerneFixture& f) {
       auto prompt = std::make_shared<TScriptedPrompt>();
       TPromptOverride scope(prompt);
       f.SaetOp(TKernePerson{});
       InitZediMellemregning(*f.B, f.Res);
       ZediMellemregning& w = f.B->Mellemregning;
-      w.PFEgetPaaEgetBund[0] = 100.4;
+      w.PFEgetPaaEgetBund[0] = 150.8;
       w.PFEgetPaaEgetSund[0] = 200.4;
-      w.PFEgetPaaEgetKomm[0] = 300.4;
-      w.ZediFoerPF.Bundskat[0] = 601;  // the taxes before the allowance: the values used
+      w.ZediFoerPF.Bundskat[0] = w.PFPaaSkat[pfkBund][pfsBund][0] = 100.4;
+      w.TopskatBrutto[0] = w.PFPaaSkat[pfkBund][pfsTop][0] = 50.4;
+      w.ZediFoerPF.Sundskat[0] = w.PFPaaSkat[pfkSund][pfsSund][0] = 200.4;
       OverfoerZediResultat(*f.B, f.Res);
-      EXPECT_EQ(f.Res[1].ZediVrdStatBundEgetR, 100);
+      EXPECT_EQ(f.Res[1].ZediVrdStatBundEgetR, 150);
       EXPECT_EQ(f.Res[1].ZediVrdSundEgetR, 200);
-      EXPECT_EQ(f.Res[1].ZediVrdKommEgetR, 301);
+      EXPECT_EQ(f.Res[1].ZediVrdKommEgetR, 0);
+      EXPECT_EQ(f.Res[1].ZediVrdModregnet[0], 100);
+      EXPECT_EQ(f.Res[1].ZediVrdModregnet[2], 50);
+      EXPECT_EQ(f.Res[1].SundZediVrdModregnet, 200);
       EXPECT_TRUE(prompt->Messages.empty());
     });
   }

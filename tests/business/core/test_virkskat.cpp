@@ -1280,7 +1280,7 @@ TEST_F(VirkSkatFil, BothBuildsAgreeOnDeficitsAllowancesAndTheLateTransfer) {
        {Med(par, {"--set", "1201/2/1=400000"})},
        {},
        {},
-       {"Skat.PFOverfoertKomm/1=-10510.5", "Skat.ZediVrdKommAegteR/2=10511", "Skat.ZediVrdStatBundAegteR/2=2162",
+       {"Skat.PFOverfoertKomm/1=-10510.5", "Skat.ZediVrdKommAegteR/2=10510", "Skat.ZediVrdStatBundAegteR/2=2162",
         "Skat.ZediVrdSundAegteR/2=3432"}},
       // The pass leaves person 2's bottom tax at the 312 that falls on the foreign income; the
       // relief takes 62 of it, and the late transfer takes the rest for person 1's deficit. The

@@ -243,12 +243,17 @@ TEST_F(Aarsopgoerelse, CoupleWithAnUndividedEstate) {
     S.Kunde().RecInd.Bytes("0184").Value[p - 1] = 1;
     Post(0, p, 1000 * p, 3);
   }
-  R(1).Bundskat = 111;
+  R(1).BundZediFoerPF = 111;
+  R(1).Bundskat = 99;
+  R(1).ZediVrdStatBundEgetR = 12;
   R(2).EjenZedi = 4000;
   const std::string l = Udskriv(1);
   EXPECT_GOLDEN("aarsopg_uskiftet", l);
-  EXPECT_TRUE(Har(l, "T13001|111|"));
-  EXPECT_FALSE(Har(l, "T13322"));
+  // The survivor's taxes before the allowance and the allowance values, as page 1 of the
+  // computations prints them, not the taxes after the allowance under the same texts.
+  EXPECT_TRUE(Har(l, "T13322|111|"));
+  EXPECT_TRUE(Har(l, "T13275|-12|"));
+  EXPECT_FALSE(Har(l, "T13001"));
   // Own person first, each headed by the statement's heading and the person.
   EXPECT_LT(l.find("#BT131:#b|T72 1 "), l.find("#BT131:#b|T72 2 "));
   EXPECT_TRUE(Har(l, "T18101|1.000\n"));

@@ -49,25 +49,19 @@ double Medlem(const PersonResultat& r, const std::string& navn) {
   return 0;
 }
 
-void Beloeb(TKundeSession& s, const char* felt, int person, double v) {
-  TFeltCelle& c = s.Kunde().RecInd.Belob(felt);
-  c.SetBel(person, 1, v);
-  RecalcFeltCelle(s, c, std::stoi(felt), 1, person);
-}
-
 // A married couple living together who own their house half each, with share income, capital
 // income on both sides, business income of person 2 and a personal-income deficit of person 1
 // carried forward.
 void SaetEjerPar(TKundeSession& s) {
   SaetDemoPar(s);
   s.StamData().Rec.FSamlevAegte = 1;
-  Beloeb(s, "0455", 1, 60000);
-  Beloeb(s, "0233", 1, 12000);
-  Beloeb(s, "0481", 1, 30000);
-  Beloeb(s, "1201", 2, 90000);
-  Beloeb(s, "0260", 2, 100000);
-  Beloeb(s, "0233", 2, 95000);
-  Beloeb(s, "0501", 1, 40000);
+  SaetBeloeb(s, "0455", 1, 60000);
+  SaetBeloeb(s, "0233", 1, 12000);
+  SaetBeloeb(s, "0481", 1, 30000);
+  SaetBeloeb(s, "1201", 2, 90000);
+  SaetBeloeb(s, "0260", 2, 100000);
+  SaetBeloeb(s, "0233", 2, 95000);
+  SaetBeloeb(s, "0501", 1, 40000);
   TStamdataRec& st = s.StamData().Rec;
   st.FEfterLevTilEP[0] = st.FEfterLevTilEP[1] = 1;  // "no", as the master data form stores it
   // The property takes the master data it was entered under from a computation.
@@ -90,8 +84,8 @@ void SaetDelaarEnlig(TKundeSession& s) {
   st.CprNr1 = StrToCpr("0101801234");
   st.KommuneNr[0] = 751;
   st.SkplStart[0] = EncodeDateNum(1, 7, 2009);
-  Beloeb(s, "1201", 1, 180000);
-  Beloeb(s, "0233", 1, 8000);
+  SaetBeloeb(s, "1201", 1, 180000);
+  SaetBeloeb(s, "0233", 1, 8000);
 }
 
 // Person 1 died on 30 June; the survivor goes on in the undivided estate.
@@ -101,8 +95,8 @@ void SaetUskiftetBo(TKundeSession& s) {
   st.DodPerson = 2;
   st.DodSkifte = 2;
   st.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
-  Beloeb(s, "1201", 1, 120000);
-  Beloeb(s, "0233", 2, 20000);
+  SaetBeloeb(s, "1201", 1, 120000);
+  SaetBeloeb(s, "0233", 2, 20000);
 }
 
 // A married couple whose husband, with a small wage, has a loss on unlisted shares, a credit of
@@ -111,11 +105,11 @@ void SaetUskiftetBo(TKundeSession& s) {
 void SaetAktieskatPar(TKundeSession& s) {
   SaetDemoPar(s);
   s.StamData().Rec.FSamlevAegte = 1;
-  Beloeb(s, "1201", 1, 60000);
-  Beloeb(s, "0312", 1, -150000);
-  Beloeb(s, "0576", 1, 4000);
-  Beloeb(s, "0464", 1, 30000);
-  Beloeb(s, "0501", 2, 30000);
+  SaetBeloeb(s, "1201", 1, 60000);
+  SaetBeloeb(s, "0312", 1, -150000);
+  SaetBeloeb(s, "0576", 1, 4000);
+  SaetBeloeb(s, "0464", 1, 30000);
+  SaetBeloeb(s, "0501", 2, 30000);
 }
 
 struct TTilfaelde {
@@ -354,10 +348,10 @@ TEST_P(DetaljeretFigurer, TaxAndGrossTaxLinesAddUpToTheirTotals) {
       const auto total = Linje(afsnit, a.Total);
       ASSERT_TRUE(total) << afsnit;
       const auto sum = Summen(afsnit, a.Total);
-      // Every line is rounded by itself.
-      EXPECT_NEAR(sum.first, total->first, 3) << afsnit;
+      // The allowance values are the differences of the taxes as printed: the lines add up.
+      EXPECT_EQ(sum.first, total->first) << afsnit;
       if (to) {
-        EXPECT_NEAR(sum.second, total->second, 3) << afsnit;
+        EXPECT_EQ(sum.second, total->second) << afsnit;
       }
     }
     const std::string brutto = Afsnit(l, "T129");
@@ -460,8 +454,8 @@ INSTANTIATE_TEST_SUITE_P(Beregnet, DetaljeretFigurer, ::testing::ValuesIn(kTilfa
 TEST_F(DetaljeretFigurer, TheExtendedTopTaxBaseOfAMarriedCoupleAddsUpToTheTopTax) {
   SaetDemoPar(S);
   S.StamData().Rec.FSamlevAegte = 1;
-  Beloeb(S, "0233", 2, 60000);
-  Beloeb(S, "0233", 1, 10000);
+  SaetBeloeb(S, "0233", 2, 60000);
+  SaetBeloeb(S, "0233", 1, 10000);
   TKundeBeregning kb(S);
   ASSERT_TRUE(kb.RunZediBeregning(false));
   const std::unique_ptr<TZediBeregning> sidste = kb.SidsteBeregning();

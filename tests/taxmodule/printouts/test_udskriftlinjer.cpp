@@ -84,39 +84,15 @@ bool HarTekst(const std::vector<TLinje>& l, const std::string& t) {
   return std::any_of(l.begin(), l.end(), [&](const TLinje& x) { return x.T[0] == t; });
 }
 
-void Beloeb(TKundeSession& s, const char* felt, int person, double v) {
-  TFeltCelle& c = s.Kunde().RecInd.Belob(felt);
-  c.SetBel(person, 1, v);
-  RecalcFeltCelle(s, c, std::stoi(felt), 1, person);
-}
-
-void Kommune(TStamdataRec& st, int16_t kommune) {
-  for (int p = 0; p < 2; ++p) {
-    uint16_t nr = 0;
-    std::string navn;
-    double kom = 0, kirke = 0, amt = 0;
-    GetKommuneSatser(static_cast<uint16_t>(kommune), nr, navn, kom, kirke, amt);
-    st.KommuneNr[p] = static_cast<int16_t>(nr);
-    st.KommuneNavn[p].Set(navn);
-    st.Satser[p].KommunePct = kom;
-    st.Satser[p].KirkePct = kirke;
-  }
-}
-
 // The demo single (10001): a wage earner.
 void SaetEnlig(TKundeSession& s) {
   SaetHelaarsKunde2009(s);
-  TStamdataRec& st = s.StamData().Rec;
-  st.CivilSt = 2;
-  st.CprNr1 = StrToCpr("1204851234");
-  st.Navn1.Set("Mette Sørensen");
-  Kommune(st, 751);
-  Beloeb(s, "1201", 1, 385000);
+  SaetDemoEnligData(s);
 }
 // The demo couple (10002) with their municipality's rates.
 void SaetPar(TKundeSession& s) {
   SaetDemoPar(s);
-  Kommune(s.StamData().Rec, 461);
+  SaetKommune(s.StamData().Rec, 461);
 }
 
 using TKontrol = std::function<void(const std::vector<TLinje>&)>;
@@ -169,13 +145,14 @@ const TTilfaelde kTilfaelde[] = {
     {"ShareIncomeAboveTheLimitWithoutBusiness",
      [](TKundeSession& s) {
        SaetEnlig(s);
-       Beloeb(s, "0501", 1, 60000);
-       Beloeb(s, "0233", 1, 25000);
-       Beloeb(s, "0481", 1, 5000);
+       SaetBeloeb(s, "0501", 1, 60000);
+       SaetBeloeb(s, "0233", 1, 25000);
+       SaetBeloeb(s, "0481", 1, 5000);
      },
      0, 1,
      [](const std::vector<TLinje>& l) {
-       EXPECT_FALSE(HarTekst(l, "Aktieindkomst og udbytteskat:")) << Tekst(l);
+       // Without business amounts the share-income section shows the bands, not the business lines.
+       EXPECT_TRUE(HarTekst(l, "Aktieindkomst og udbytteskat:")) << Tekst(l);
        EXPECT_FALSE(HarTekst(l, "Aktieindkomst fra virksomheden")) << Tekst(l);
        EXPECT_FALSE(HarTekst(l, "Negativ aktieindkomst modregnet")) << Tekst(l);
        // The share taxes stand in the tax summaries.
@@ -185,8 +162,8 @@ const TTilfaelde kTilfaelde[] = {
      [](TKundeSession& s) {
        SaetPar(s);
        s.Kunde().RecInd.Bytes("0184").Value[0] = 1;
-       Beloeb(s, "2001", 1, 400000);
-       Beloeb(s, "0434", 1, 150000);
+       SaetBeloeb(s, "2001", 1, 400000);
+       SaetBeloeb(s, "0434", 1, 150000);
      },
      0, 1,
      [](const std::vector<TLinje>& l) {
@@ -203,8 +180,8 @@ const TTilfaelde kTilfaelde[] = {
      [](TKundeSession& s) {
        SaetPar(s);
        s.Kunde().RecInd.Bytes("0184").Value[0] = 1;
-       Beloeb(s, "2001", 1, 400000);
-       Beloeb(s, "0501", 1, 120000);
+       SaetBeloeb(s, "2001", 1, 400000);
+       SaetBeloeb(s, "0501", 1, 120000);
      },
      0, 1,
      [](const std::vector<TLinje>& l) {
@@ -245,7 +222,7 @@ const TTilfaelde kTilfaelde[] = {
     {"ForeignWageWithoutATaxIsNamedSoOnTheAnnualStatement",
      [](TKundeSession& s) {
        SaetEnlig(s);
-       Beloeb(s, "1311", 1, 100000);
+       SaetBeloeb(s, "1311", 1, 100000);
      },
      1, 1,
      [](const std::vector<TLinje>& l) {

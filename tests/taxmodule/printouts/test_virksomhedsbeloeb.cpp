@@ -18,7 +18,7 @@ class VirksomhedsBeloeb : public ::testing::Test, public TPrintFixture {
 protected:
   VirksomhedsBeloeb() {
     SkrivFixtureTekster(Tekster, "brgn", {500, 900, 18000, 18999, 20200, 20220});
-    SkrivFixtureTekster(Tekster, "SkBer", {131, 131});
+    SkrivFixtureTekster(Tekster, "SkBer", {131, 131, 164, 165});
     SkrivFixtureTekster(Tekster, "AaOpg", {119, 119});
     SkrivFixtureTekster(Tekster, "FoOpg", {119, 119});
   }
@@ -123,6 +123,15 @@ TEST_F(VirksomhedsBeloeb, HeadingsOfTheThreePrintouts) {
   S.StamData().Rec.DodSkifte = 2;
   const std::string u = Blok(0, 1, 2);
   EXPECT_LT(u.find("OverskriftCenterGraa T119"), u.find("#BT131:#b|T72 2 "));
+  // The block is headed by the scheme used: the business scheme, the capital return scheme or
+  // the general rules.
+  S.StamData().Rec.DodSkifte = 1;
+  for (auto [ordning, tekst] : {std::pair{1, "T131"}, {2, "T164"}, {3, "T165"}}) {
+    Ordning(2, static_cast<uint8_t>(ordning));
+    EXPECT_NE(Blok(1, TVirksomhedsBeloeb::uBeregning).find(std::string("LineBelobK1 #B") + tekst + ":#b|T72 2 \n"),
+              std::string::npos)
+        << ordning;
+  }
 }
 
 TEST_F(VirksomhedsBeloeb, ShippedTextsCoverBothVariantsInBothLanguages) {
@@ -135,7 +144,7 @@ TEST_F(VirksomhedsBeloeb, ShippedTextsCoverBothVariantsInBothLanguages) {
   Tekster = KV_TEXTS;
   S.StamData().Rec.DodSkifte = 2;
   for (uint8_t sprog : {0, 1})
-    for (uint8_t o : {1, 2})
+    for (uint8_t o : {1, 2, 3})
       for (uint8_t udskrift : {0, 1, 2}) {
       Ordning(1, o);
       const std::string l = Blok(0, udskrift, 1, sprog);

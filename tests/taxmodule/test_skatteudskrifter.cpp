@@ -1,0 +1,439 @@
+// The tax printouts of the batch print, read back from their laid-out pages, and the result
+// windows beside them: every column of the taxes before and after the allowance adds up to the
+// total it prints, every allowance value the computation used stands on a line, a line printed in
+// two printouts has one value, a tax before the allowance is its rate times its base, and the
+// windows show what the printouts print.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "base/floattekst.h"
+#include "base/numdate.h"
+#include "common/demopar.h"
+#include "common/pdftools.h"
+#include "data/gemkunde.h"
+#include "programproces.h"
+#include "shellfixture.h"
+#include "taxcalc/driver/zediberegning.h"
+#include "taxmodule/results/resvisninger.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- The laid-out page ----
+
+// A line of amounts: its text and the amounts at its end, left to right.
+struct TLinje {
+  std::string Tekst;
+  std::vector<double> Beloeb;
+};
+// A block: a heading ending in ":" and the lines under it up to the next blank line or heading.
+struct TBlok {
+  std::string Overskrift;
+  std::vector<TLinje> Linjer;
+  const TLinje* Find(const std::string& tekst, int nr = 0) const {
+    for (const TLinje& l : Linjer)
+      if (l.Tekst == tekst && nr-- == 0) return &l;
+    return nullptr;
+  }
+};
+
+double Tal(std::string t) {
+  t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
+  std::replace(t.begin(), t.end(), ',', '.');
+  return std::stod(t);
+}
+
+std::vector<TBlok> Blokke(const std::string& tekst) {
+  static const std::regex overskrift(R"(^(\S.*?):(?:\s+Person \d(?:\s+Person \d)?)?\s*$)");
+  static const std::regex beloeb(R"(\s{2,}(-?\d{1,3}(?:\.\d{3})*(?:,\d+)?)\s*$)");
+  std::vector<TBlok> blokke;
+  std::istringstream in(tekst);
+  bool aaben = false;
+  for (std::string l; std::getline(in, l);) {
+    l.erase(std::remove(l.begin(), l.end(), '\f'), l.end());
+    std::smatch m;
+    if (std::regex_match(l, m, overskrift)) {
+      blokke.push_back({m[1].str(), {}});
+      aaben = true;
+      continue;
+    }
+    if (l.find_first_not_of(' ') == std::string::npos) {
+      aaben = false;
+      continue;
+    }
+    if (!aaben) continue;
+    TLinje linje;
+    std::string rest = l;
+    while (std::regex_search(rest, m, beloeb)) {
+      linje.Beloeb.insert(linje.Beloeb.begin(), Tal(m[1].str()));
+      rest = rest.substr(0, m.position(0));
+    }
+    // A line without amounts (a page's running heading) leaves the block as it is.
+    if (linje.Beloeb.empty()) continue;
+    linje.Tekst = rest.substr(rest.find_first_not_of(' '));
+    blokke.back().Linjer.push_back(linje);
+  }
+  return blokke;
+}
+
+const TBlok* FindBlok(const std::vector<TBlok>& b, const std::string& overskrift, int nr = 0) {
+  for (const TBlok& x : b)
+    if (x.Overskrift == overskrift && nr-- == 0) return &x;
+  return nullptr;
+}
+
+std::string Udskrift(const TBlok& b) {
+  std::string s = b.Overskrift + ":\n";
+  for (const TLinje& l : b.Linjer) {
+    s += "  " + l.Tekst;
+    for (double v : l.Beloeb) s += " | " + std::to_string(static_cast<long long>(v));
+    s += "\n";
+  }
+  return s;
+}
+
+bool ErPersonfradrag(const std::string& t) { return t.rfind("Skatteværdi af ", 0) == 0; }
+// The reduction of a part-year person's whole-year taxes to the period.
+const char* const kNedsaettelse = "Forholdsmæssig nedsættelse";
+
+// ---- The customers ----
+
+// The demo couple with their municipality's rates, over the customer the program made.
+void DemoPar(TKundeSession& s) {
+  SaetDemoParData(s);
+  SaetKommune(s.StamData().Rec, 461);
+}
+
+struct TTilfaelde {
+  const char* Navn;
+  void (*Saet)(TKundeSession&);
+};
+
+const TTilfaelde kTilfaelde[] = {
+    {"Demo10002", DemoPar},
+    // Person 2 has only interest: part of her bottom-tax allowance value pays her top tax.
+    {"AllowanceValuePaysAnotherGroupsTax",
+     [](TKundeSession& s) {
+       DemoPar(s);
+       SaetBeloeb(s, "1201", 2, 0);
+       SaetBeloeb(s, "0233", 2, 20000);
+       SaetBeloeb(s, "0481", 1, 10000);
+     }},
+    // A couple in Vejle (23,30 %) with wages whose municipal tax has a rounding of its own.
+    {"CoupleInVejle",
+     [](TKundeSession& s) {
+       DemoPar(s);
+       SaetKommune(s.StamData().Rec, 630);
+       SaetBeloeb(s, "1201", 1, 512500);
+       SaetBeloeb(s, "1201", 2, 343000);
+     }},
+    {"Dividends300000",
+     [](TKundeSession& s) {
+       SaetDemoEnligData(s);
+       SaetBeloeb(s, "0501", 1, 300000);
+     }},
+    {"PartYearArrival",
+     [](TKundeSession& s) {
+       SaetDemoEnligData(s);
+       s.StamData().Rec.SkplStart[0] = EncodeDateNum(1, 7, 2009);
+       SaetBeloeb(s, "1201", 1, 200000);
+     }},
+    {"OutsideTheChurch",
+     [](TKundeSession& s) {
+       SaetDemoEnligData(s);
+       s.StamData().Rec.Medlem[0] = 0;
+     }},
+    {"Deficit",
+     [](TKundeSession& s) {
+       SaetDemoEnligData(s);
+       SaetBeloeb(s, "1201", 1, 100000);
+       SaetBeloeb(s, "0481", 1, 150000);
+     }},
+    {"UndividedEstate",
+     [](TKundeSession& s) {
+       DemoPar(s);
+       TStamdataRec& st = s.StamData().Rec;
+       st.DodPerson = 2;
+       st.DodSkifte = 2;
+       st.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+       SaetBeloeb(s, "1201", 1, 180000);
+       SaetBeloeb(s, "1201", 2, 300000);
+     }},
+};
+
+
+class Skatteudskrifter : public ShellTest, public ::testing::WithParamInterface<TTilfaelde> {
+protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Offscreen = std::make_unique<TEnvOverride>("QT_QPA_PLATFORM", "offscreen");
+    NoCups = std::make_unique<TEnvOverride>("CUPS_SERVER", Dir.Sandbox.Dir.File("no-cups"));
+    SetKontroller(false);
+    RegisterResultatVinduer();
+    MakeForm();
+  }
+  // The case's customer saved, computed, and every printout of the batch print by its name.
+  std::map<std::string, std::string> Udskriv(const TTilfaelde& t) {
+    const std::string sti = MakeKunde("80002.9D1", 100000, 1);
+    t.Saet(Form->Session);
+    SetKundeBeregningstype(Form->Session.Kunde(), 1);
+    Form->SetDataChanged(true);
+    EXPECT_TRUE(Form->SaveKunde());
+    // The program closed, the batch print runs on the file; then the program opens it again.
+    Form.reset();
+    const std::string err = Dir.Sandbox.Dir.File("batch.err");
+    const pid_t pid = StartProgram({"/O=TST", "/K=" + sti, "/W=4", "/Z=32", "/0"}, err);
+    EXPECT_EQ(WaitProgram(pid, 120), cBatchFaerdig) << ReadFileBytes(err);
+    MakeForm();
+    Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
+    Form->OpenKunde(sti, true);
+    EXPECT_TRUE(Form->Beregning.RunZediBeregning(false));
+    std::map<std::string, std::string> ud;
+    for (const auto& e : fs::directory_iterator(Dir.DataFolder())) {
+      const std::string navn = e.path().filename().string();
+      static const std::regex re(R"(Testprint 80002 \d+ (.*)\.pdf)");
+      std::smatch m;
+      if (std::regex_match(navn, m, re)) {
+        ud[m[1].str()] = PdfText(e.path().string());
+        SavePdfScreenshots(e.path().string(), std::string(t.Navn) + "_" + m[1].str());
+      }
+    }
+    return ud;
+  }
+  template <class T>
+  T& Open(const char* action) {
+    QAction* a = Form->Handling(action);
+    if (!a) throw std::runtime_error(action);
+    a->trigger();
+    auto* v = dynamic_cast<T*>(Form->AabentVindue(std::is_same_v<T, TfSpecRes> ? TVindueArt::SpecRes
+                                                                                : TVindueArt::IndkBeregnRes));
+    if (!v) throw std::runtime_error(std::string(action) + " opened nothing");
+    return *v;
+  }
+  std::unique_ptr<TEnvOverride> Offscreen, NoCups;
+};
+
+// The sum of a block's lines but its last, column by column.
+std::vector<double> Summer(const TBlok& b) {
+  std::vector<double> s(b.Linjer.back().Beloeb.size(), 0.0);
+  for (size_t i = 0; i + 1 < b.Linjer.size(); ++i)
+    for (size_t k = 0; k < s.size() && k < b.Linjer[i].Beloeb.size(); ++k) s[k] += b.Linjer[i].Beloeb[k];
+  return s;
+}
+
+// A screen cell as a number.
+double Celle(const TfResultatVisning& v, int side, int32_t tekst, int person) {
+  const int row = v.FindRaekke(side, tekst);
+  return row ? Tal(v.CellText(side, row, person)) : 0.0;
+}
+// A row without a text number, by its text.
+double Celle(const TfResultatVisning& v, int side, const std::string& tekst, int person) {
+  const auto& raekker = v.Sider().Side(side).Raekker;
+  for (std::size_t row = 1; row < raekker.size(); ++row)
+    if (v.CellText(side, static_cast<int>(row), 0) == tekst) return Tal(v.CellText(side, static_cast<int>(row), person));
+  return 0.0;
+}
+
+TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
+  const auto udskrifter = Udskriv(GetParam());
+  const bool par = Form->Session.StamData().Rec.CivilSt == 1;
+  ASSERT_TRUE(udskrifter.count("Detaljeret skatteberegning")) << udskrifter.size();
+  ASSERT_TRUE(udskrifter.count("Koncentreret skatteberegning"));
+  const auto detaljeret = Blokke(udskrifter.at("Detaljeret skatteberegning"));
+  const auto koncentreret = Blokke(udskrifter.at("Koncentreret skatteberegning"));
+  const TBlok* foer = FindBlok(detaljeret, "Skatter før personfradrag");
+  const TBlok* efter = FindBlok(detaljeret, "Skatter efter personfradrag");
+  ASSERT_TRUE(foer && efter) << udskrifter.at("Detaljeret skatteberegning");
+  const std::string vis = Udskrift(*foer) + Udskrift(*efter);
+  const size_t kolonner = foer->Linjer.back().Beloeb.size();
+  EXPECT_EQ(kolonner, par ? 2u : 1u) << vis;
+
+  // Both blocks add up to their totals, and the concentrated computation prints page 1 as the
+  // detailed does.
+  for (const TBlok* b : {foer, efter}) {
+    const std::vector<double> sum = Summer(*b);
+    for (size_t k = 0; k < kolonner; ++k) EXPECT_EQ(sum[k], b->Linjer.back().Beloeb[k]) << k << "\n" << vis;
+  }
+  const TBlok* kFoer = FindBlok(koncentreret, "Skatter før personfradrag");
+  ASSERT_TRUE(kFoer);
+  EXPECT_EQ(Udskrift(*kFoer), Udskrift(*foer));
+
+  // Every allowance value used stands on a line: the allowance lines, and a part-year person's
+  // reduction to the period, are what the taxes lost between the two blocks.
+  for (size_t k = 0; k < kolonner; ++k) {
+    double vaerdier = 0, tab = 0;
+    for (const TLinje& l : foer->Linjer) {
+      if (ErPersonfradrag(l.Tekst) || l.Tekst == kNedsaettelse) vaerdier -= l.Beloeb[k];
+      else if (const TLinje* e = efter->Find(l.Tekst)) tab += l.Beloeb[k] - e->Beloeb[k];
+    }
+    EXPECT_EQ(vaerdier, tab) << k << "\n" << vis;
+  }
+
+  // A tax before the allowance is its rate times its base (the line under the base), and page 1
+  // prints the section's figure before the allowance.
+  struct TSats {
+    const char* Afsnit;
+    const char* Sats;
+    const char* Grundlag;
+  };
+  const TSats satser[] = {
+      {"Bundskat", "Bundskatteprocent", "Beregningsgrundlag for bundskat"},
+      {"Sundhedsbidrag", "Sundhedsbidragsprocent", "Skattepligtig indkomst, dog ikke under 0"},
+      {"Kommuneskat", "Kommuneskatteprocent", "Skattepligtig indkomst, dog ikke under 0"},
+  };
+  const TResultatPar& res = Form->Session.ResultatRecords()->BResult;
+  const TResultatPar& helaar = Form->Session.ResultatRecords()->FoerPeriode;
+  int kontrolleret = 0;
+  for (const TSats& s : satser) {
+    SCOPED_TRACE(s.Afsnit);
+    const TBlok* a = FindBlok(detaljeret, s.Afsnit);
+    ASSERT_TRUE(a) << udskrifter.at("Detaljeret skatteberegning");
+    const TLinje *sats = a->Find(s.Sats), *grundlag = a->Find(s.Grundlag);
+    ASSERT_TRUE(sats && grundlag && grundlag + 1 < &*a->Linjer.end()) << Udskrift(*a);
+    const TLinje& skat = grundlag[1];
+    for (size_t k = 0; k < kolonner; ++k) {
+      EXPECT_EQ(skat.Beloeb[k], std::round(sats->Beloeb[k] * grundlag->Beloeb[k] / 100)) << Udskrift(*a);
+      ++kontrolleret;
+      // A part-year person's sections show the whole year, page 1 the period.
+      if (res[k + 1].BundZediFoerPF != helaar[k + 1].BundZediFoerPF) continue;
+      for (const TLinje* l = grundlag + 1; l + 1 < &*a->Linjer.end(); ++l)
+        if (l[1].Tekst == "Skatteværdi af personfradrag") {
+          EXPECT_EQ(foer->Find(s.Afsnit)->Beloeb[k], l->Beloeb[k]) << Udskrift(*a) << vis;
+        }
+    }
+  }
+  EXPECT_GT(kontrolleret, 0);
+
+  // Share income: its section shows each band with its rate and tax, low first, the bands add up to
+  // the share income and their taxes to page 1's share taxes.
+  if (const TLinje* hoej = foer->Find("Aktieskat med høj sats")) {
+    const TBlok* a = FindBlok(detaljeret, "Aktieindkomst og udbytteskat");
+    ASSERT_TRUE(a) << udskrifter.at("Detaljeret skatteberegning");
+    const TLinje* lav = foer->Find("Aktieskat med lav sats");
+    const char* const baand[] = {"Aktieindkomst op til grænsen for lav sats", "Aktieindkomst mellem grænserne",
+                                 "Aktieindkomst over grænsen for høj sats"};
+    for (size_t k = 0; k < kolonner; ++k) {
+      double indkomst = 0, skat = 0;
+      for (const char* b : baand) {
+        const TLinje* l = a->Find(b);
+        ASSERT_TRUE(l && l + 2 < &*a->Linjer.end() && l[1].Tekst == "Aktieskatteprocent") << b << "\n" << Udskrift(*a);
+        EXPECT_NEAR(l[2].Beloeb[k], l->Beloeb[k] * l[1].Beloeb[k] / 100, 1) << b << "\n" << Udskrift(*a);
+        indkomst += l->Beloeb[k];
+        skat += l[2].Beloeb[k];
+      }
+      EXPECT_EQ(indkomst, a->Find("Aktieindkomst i alt")->Beloeb[k]) << Udskrift(*a);
+      EXPECT_EQ(skat, hoej->Beloeb[k] + (lav ? lav->Beloeb[k] : 0)) << Udskrift(*a);
+      EXPECT_EQ(a->Find("Aktieskat med høj sats")->Beloeb[k], hoej->Beloeb[k]) << Udskrift(*a);
+    }
+    EXPECT_LT(a->Find("Aktieskat med lav sats"), a->Find("Aktieskat med høj sats")) << Udskrift(*a);
+  }
+
+  // The annual statement of each person prints page 1's lines with page 1's values.
+  for (int p = 1; p <= (par ? 2 : 1); ++p) {
+    SCOPED_TRACE(p);
+    const std::string navn = "Årsopgørelse for person " + std::to_string(p);
+    if (!udskrifter.count(navn)) continue;
+    const auto aar = Blokke(udskrifter.at(navn));
+    const TBlok* b = FindBlok(aar, "Skatteberegning");
+    ASSERT_TRUE(b) << udskrifter.at(navn);
+    if (!b->Find("Skatteværdi af personfradrag, bundskat") && !foer->Find("Skatteværdi af personfradrag, bundskat"))
+      continue;
+    for (const TLinje& l : b->Linjer) {
+      const TLinje* s1 = foer->Find(l.Tekst);
+      if (!s1) continue;
+      EXPECT_EQ(l.Beloeb.back(), s1->Beloeb[p - 1]) << l.Tekst << "\n" << Udskrift(*b) << vis;
+    }
+    for (const TLinje& l : foer->Linjer)
+      if (ErPersonfradrag(l.Tekst) && l.Beloeb[p - 1] != 0) {
+        EXPECT_TRUE(b->Find(l.Tekst)) << l.Tekst << "\n" << Udskrift(*b);
+      }
+  }
+
+  // The annual statement's rates are the detailed computation's.
+  for (int p = 1; p <= (par ? 2 : 1); ++p) {
+    const std::string navn = "Årsopgørelse for person " + std::to_string(p);
+    if (!udskrifter.count(navn)) continue;
+    const std::string& t = udskrifter.at(navn);
+    for (auto [aar, detalj] : {std::pair{"Kommuneskat", "Kommuneskat"}, {"Kirkeskat", "Kirkeskat"}}) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(t, m, std::regex(std::string("Skatteprocenter 2009[^]*?") + aar + R"(\s+([\d,]+))")))
+          << t;
+      const TBlok* a = FindBlok(detaljeret, detalj);
+      ASSERT_TRUE(a);
+      const TLinje* sats = a->Find(std::string(detalj) + "teprocent");
+      ASSERT_TRUE(sats) << Udskrift(*a);
+      EXPECT_EQ(Tal(m[1].str()), sats->Beloeb[p - 1]) << aar << "\n" << Udskrift(*a);
+    }
+  }
+
+  // Every page of every printout says whose it is; the property details print only for a property.
+  const TStamdataRec& st = Form->Session.StamData().Rec;
+  for (const auto& [navn, tekst] : udskrifter) {
+    SCOPED_TRACE(navn);
+    std::istringstream sider(tekst);
+    int side = 0;
+    for (std::string t; std::getline(sider, t, '\f');) {
+      if (t.find_first_not_of(" \n") == std::string::npos) continue;
+      ++side;
+      EXPECT_TRUE(t.find(st.Navn1.Get()) != std::string::npos || (par && t.find(st.Navn2.Get()) != std::string::npos))
+          << "side " << side << "\n" << t;
+    }
+  }
+  EXPECT_FALSE(udskrifter.count("Detaljer om ejendomme"));
+
+  // The result windows show the printouts' figures: "Indkomstskat" page 1's, "Slutskat" the
+  // annual statement's.
+  auto& spec = Open<TfSpecRes>("actSpec");
+  const std::pair<int32_t, const char*> side1[] = {
+      {13267, "Bundskat"},
+      {13268, "Mellemskat"},
+      {13269, "Topskat"},
+      {13439, "Sundhedsbidrag"},
+      {13270, "Kommuneskat"},
+      {13272, "Kirkeskat"},
+      {13275, "Skatteværdi af personfradrag, bundskat"},
+      {13457, "Skatteværdi af personfradrag, sundhedsbidrag"},
+      {13276, "Skatteværdi af personfradrag, kommuneskat og kirkeskat"},
+      {13277, "Skatteværdi af ægtefælles personfradrag, bundskat"},
+      {13458, "Skatteværdi af ægtefælles personfradrag, sundhedsbidrag"},
+      {13278, "Skatteværdi af ægtefælles personfradrag, kommuneskat og kirkeskat"},
+      {0, kNedsaettelse},
+      {18921, "Skatter i alt uden bidrag"},
+  };
+  for (size_t k = 0; k < kolonner; ++k)
+    for (const auto& [tekst, linje] : side1) {
+      const TLinje* l = foer->Find(linje);
+      const int p = static_cast<int>(k + 1);
+      const double vist = tekst ? Celle(spec, TfSpecRes::cIndkomstskat, tekst, p)
+                                : Celle(spec, TfSpecRes::cIndkomstskat, linje, p);
+      EXPECT_EQ(vist, l ? l->Beloeb[k] : 0.0)
+          << linje << " " << k << "\n" << vis;
+    }
+  auto& oversigt = Open<TfIndkBeregnRes>("actHovedtal");
+  for (int p = 1; p <= (par ? 2 : 1); ++p) {
+    const std::string navn = "Årsopgørelse for person " + std::to_string(p);
+    if (!udskrifter.count(navn)) continue;
+    const auto aar = Blokke(udskrifter.at(navn));
+    const TBlok* b = FindBlok(aar, "Skatteberegning");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(Celle(oversigt, TfIndkBeregnRes::cSlutskat, 13033, p), b->Find("Skatter i alt uden bidrag")->Beloeb.back())
+        << Udskrift(*b);
+    if (const TBlok* r = FindBlok(aar, "Restskat eller overskydende skat"))
+      if (const TLinje* t = r->Find("Procenttillæg")) {
+        EXPECT_EQ(Celle(oversigt, TfIndkBeregnRes::cSlutskat, 13036, p), t->Beloeb.back()) << Udskrift(*r);
+      }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Udskrifter, Skatteudskrifter, ::testing::ValuesIn(kTilfaelde),
+                         [](const auto& i) { return std::string(i.param.Navn); });
+
+}  // namespace
