@@ -3,10 +3,13 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <unistd.h>
 
 #include "base/osutil.h"
@@ -16,6 +19,8 @@
 #include "kit/dialogs/dirdlg.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/dialogs/uprogres.h"
+#include "kit/widgets/msgdlg.h"
+#include "kit/widgets/textwidth.h"
 
 namespace {
 
@@ -157,6 +162,59 @@ TEST_F(KitDialogTest, NoSecondComputationStartsWhileOneReportsProgress) {
   EXPECT_EQ(maxRunning, 1);
   EXPECT_EQ(runs, 1);  // dropped, as a modal window drops it
   EXPECT_TRUE(runningShown);
+  EXPECT_FALSE(TfProgressDlg::Running());
+}
+
+// A box the work behind the gauge raises (an error of a list rebuild) takes the user's answer:
+// the keys through the box's window as the desktop delivers them, and a click on its button.
+TEST_F(KitDialogTest, BoxRaisedUnderTheGaugeTakesItsAnswer) {
+  struct Case {
+    const char* name;
+    std::function<void(QMessageBox&)> answer;
+    TModalResult result;
+  };
+  const Case cases[] = {
+      {"Return", [](QMessageBox& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Return); }, TModalResult::mrOk},
+      {"Space", [](QMessageBox& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Space); }, TModalResult::mrOk},
+      {"Escape", [](QMessageBox& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Escape); }, TModalResult::mrOk},
+      {"click on OK",
+       [](QMessageBox& f) {
+         QWidget* ok = f.buttons().at(0);
+         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, ok->mapTo(&f, ok->rect().center()));
+       },
+       TModalResult::mrOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TfProgressDlg gauge;
+    gauge.EnsureCreated();
+    gauge.SetCaption("Undersøger kundeliste...");
+    gauge.show();
+    ASSERT_TRUE(TfProgressDlg::Running());
+    EXPECT_GE(gauge.Width(), WindowWidthForTitle(gauge.Caption()));  // the title shown whole
+    bool answered = false, forced = false;
+    QTimer tries;
+    tries.setInterval(20);
+    int tried = 0;
+    QObject::connect(&tries, &QTimer::timeout, [&] {
+      auto* f = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!f) return;
+      if (++tried > 10) {  // the box took none of it: end it, the test fails
+        forced = true;
+        f->done(QMessageBox::Ok);
+        return;
+      }
+      if (f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed()) c.answer(*f);
+    });
+    tries.start();
+    const TModalResult r = MessageDlg("Fejl ved sletning af kunde fra kundeliste", TMsgKind::Error,
+                                      TMsgButtons::Ok, TModalResult::mrOk);
+    tries.stop();
+    answered = !forced;
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(r, c.result);
+    gauge.hide();
+  }
   EXPECT_FALSE(TfProgressDlg::Running());
 }
 
