@@ -19,6 +19,7 @@
 #include "kit/dialogs/dirdlg.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/dialogs/uprogres.h"
+#include "kit/support/helpfile.h"
 #include "kit/widgets/msgdlg.h"
 #include "kit/widgets/textwidth.h"
 
@@ -216,6 +217,31 @@ TEST_F(KitDialogTest, BoxRaisedUnderTheGaugeTakesItsAnswer) {
     gauge.hide();
   }
   EXPECT_FALSE(TfProgressDlg::Running());
+}
+
+// Where the help is not installed a help request says so in plain words, once per request, and
+// names the topic asked for; a file outside the help folder is never opened.
+TEST_F(KitDialogTest, HelpNotInstalledIsSaidInPlainWords) {
+  const std::string folder = Dir.File("help") + "/";
+  std::filesystem::create_directories(folder);
+  WriteFileBytes(Dir.File("KVSKAT09.chm"), "x");
+  const struct {
+    const char* Name;
+    std::string File;
+    long Context;
+    std::string Said;
+  } cases[] = {
+      {"no file, a topic", folder + "KVSKAT09.chm", 2100,
+       "Programmets hjælp er ikke installeret, så der kan ikke vises hjælp til emne 2100."},
+      {"the contents", folder + "KVSKAT09.chm", 0, "Programmets hjælp er ikke installeret, så der kan ikke vises hjælp."},
+      {"a file outside the folder", Dir.File("KVSKAT09.chm"), 5, HelpNotInstalledText(5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Prompt->Messages.clear();
+    OpenHelpFile(c.File, folder, c.Context);
+    EXPECT_EQ(Prompt->Messages, std::vector<std::string>{c.Said});
+  }
 }
 
 TEST_F(KitDialogTest, BackupGaugeFollowsTheCopy) {
