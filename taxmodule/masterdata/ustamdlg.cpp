@@ -1499,7 +1499,7 @@ bool TfStamData::FuresoeSpaerrer() {
 
 bool TfStamData::KommuneUdenforPostNrBevares() {
   for (int p = 0; p < 2; ++p) {
-    if (p == 1 && (chkSammeAdresse->isChecked() || !chkSammeAdresse->isEnabled())) continue;
+    if (p == 1 && !(chkSammeAdresse->isEnabled() && !chkSammeAdresse->isChecked())) continue;
     const uint16_t post = SelectorNumber(cbxPostNr[p]->GetText());
     const uint16_t nr = cbxKommuneNr[p]->GetNumber();
     const TPostNrByNavnObj key(TListSortType::lstPost, post, "");
@@ -1512,7 +1512,8 @@ bool TfStamData::KommuneUdenforPostNrBevares() {
     for (int32_t k = 0; k < entry->KomNumre->GetCount() && !iKommunen; ++k)
       iKommunen = static_cast<const TKomNrObj*>(entry->KomNumre->GetItem(k))->KomNr == nr;
     if (iKommunen) continue;
-    const std::string hvem = p == 1 ? "Person 2: " : (chkSammeAdresse->isEnabled() ? "Person 1: " : "");
+    const bool egenAdresse2 = chkSammeAdresse->isEnabled() && !chkSammeAdresse->isChecked();
+    const std::string hvem = p == 1 ? "Person 2: " : egenAdresse2 ? "Person 1: " : "";
     const std::string kommune = Link[p]->GetKommuneNavn(nr) + " (" + std::to_string(nr) + ")";
     const std::string tekst = hvem + "Postnummer " + FormatPostNr(post) + " " + entry->ByNavn +
                               " ligger ikke i den valgte kommune " + kommune + ".\r\n\r\nSkal " + kommune +
