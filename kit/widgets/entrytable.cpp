@@ -179,7 +179,8 @@ void TOvcTable::TellRefused(const std::string& message) {
   if (FRefusalPending) return;
   FRefusalPending = true;
   QTimer::singleShot(0, this, [this, message] {
-    Prompt().Message(message, TMsgKind::Error);
+    // A cell that takes no entry is a word of guidance; a text that is no amount an error.
+    Prompt().Message(message, message == ClosedCellText ? TMsgKind::Information : TMsgKind::Error);
     FRefusalPending = false;
     setFocus();
     Refresh();
