@@ -8,6 +8,7 @@
 #include "base/sysregi.h"
 #include "business/forms/ubasis.h"
 #include "kit/printer/pdffil.h"
+#include "kit/support/helpfile.h"
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
@@ -143,6 +144,20 @@ TEST_F(BasisTest, TypingAfterAClickOnALockedRowChangesNoOtherCell) {
   EXPECT_EQ(f.EditValues[reserve][1], before);
   EXPECT_EQ(f.Grid.Number(reserve, 1), before);
   EXPECT_EQ(Prompt->Messages, std::vector<std::string>{ClosedCellText});
+  f.CloseAccepted = true;
+  f.close();
+  QApplication::processEvents();
+}
+
+// Where the help is not installed, the window's help says so, naming its topic.
+TEST_F(BasisTest, HelpWithoutTheHelpFilesSaysSoWithTheTopic) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningVSO)));
+  Open();
+  TfBasis& f = Basis();
+  Form->HelpSystem = nullptr;
+  Prompt->Messages.clear();
+  f.ShowHelp(0);
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{HelpNotInstalledText(f.FormHelpContext())});
   f.CloseAccepted = true;
   f.close();
   QApplication::processEvents();
