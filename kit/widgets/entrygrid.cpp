@@ -289,13 +289,22 @@ bool TEntryGrid::PasteText(const std::string& text) {
   std::string pasted = text;
   while (!pasted.empty() && (pasted.back() == '\n' || pasted.back() == '\r')) pasted.pop_back();
   if (comp.Kind == TCellKind::ckText) {
-    // Typed over a text, the pasted one is added to what is being written.
-    const std::string candidate = (FEditing && !FEditSelected ? FEditText : std::string()) + pasted;
+    // Lines and cells of a copied range become blanks; the pasted text is added to what is
+    // being written, and what passes the cell's length is cut off (and told).
+    for (char& c : pasted)
+      if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    std::string candidate = (FEditing && !FEditSelected ? FEditText : std::string()) + pasted;
     std::optional<std::string> filtered = comp.Mask.Filter(candidate);
-    if (!filtered) {
-      if (OnTextFull) OnTextFull(FActiveRow, FActiveCol);
-      return false;
+    if (!filtered && comp.Mask.Picture.empty() && comp.Mask.MaxLength > 0) {
+      while (!candidate.empty() && static_cast<int>(Cp1252Length(candidate)) > comp.Mask.MaxLength) {
+        size_t n = candidate.size() - 1;
+        while (n > 0 && (static_cast<unsigned char>(candidate[n]) & 0xC0) == 0x80) --n;
+        candidate.erase(n);
+      }
+      filtered = comp.Mask.Filter(candidate);
+      if (filtered && OnTextFull) OnTextFull(FActiveRow, FActiveCol);
     }
+    if (!filtered) return false;
     pasted = *filtered;
   } else if (FEditing && !FEditSelected) {
     pasted = FEditText + pasted;

@@ -201,9 +201,10 @@ public:
   // A typed character (UTF-8); false when the cell refuses it.
   bool KeyChar(const std::string& ch);
   // Text pasted into the active cell as if typed over its value and Enter pressed: an amount
-  // read by the cell's own reader (refused with its message, the edit left open), a text cut
-  // to the cell's length. A spreadsheet cell's line end is no part of it. False when the cell
-  // takes no text or refused it.
+  // read by the cell's own reader (refused with its message, the edit left open); a text added
+  // to an edit under way, a copied range's lines as blanks, cut to the cell's length
+  // (OnTextFull). A spreadsheet cell's line end is no part of it. False when the cell takes no
+  // text or refused it.
   bool PasteText(const std::string& text);
   // The active cell's value as shown (the edit as typed while one is open); empty for none.
   std::string CopyText() const;
