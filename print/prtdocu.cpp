@@ -511,6 +511,16 @@ uint16_t TDocuObj::BeginCell(int16_t col) {
   return CodeIndex;
 }
 
+uint16_t TDocuObj::AddCellText(int16_t col, const std::string& text) {
+  // One cell whole: the cell begun and ended around the text, the current cell left as it was.
+  const int16_t current = CurrentCell;
+  BeginCell(col);
+  CurrentCell = current;
+  AddText(text);
+  Record(std::make_unique<TCodeIntegerObj>(cik_ENDCELL, col));
+  return CodeIndex;
+}
+
 uint16_t TDocuObj::EndCell() {
   Record(std::make_unique<TCodeIntegerObj>(cik_ENDCELL, CurrentCell));
   CurrentCell = -1;

@@ -103,6 +103,8 @@ public:
   uint16_t SetTable(TTableObj* table);
   void SetTableOn(bool on);
   uint16_t BeginCell(int16_t col);
+  // Text as one cell of column Col of the current table.
+  uint16_t AddCellText(int16_t col, const std::string& text);
   uint16_t EndCell();
   uint16_t AddUserCode(bool immediate, const std::string& codeStr);
   uint16_t AddTableUserCode(bool immediate, const std::string& codeStr);

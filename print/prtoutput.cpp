@@ -1,6 +1,7 @@
 // The print document's output: page ranges with copies, drawing a page and its lines on the
 // device, text positions of tabs and cells, and the debug dump.
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <typeinfo>
 
@@ -55,8 +56,9 @@ void TDocuObj::PrintPages(bool startJob) {
     if (FromPage > 0) first = count < FromPage + 1 ? 0 : FromPage;
     if (ToPage < last && ToPage >= first) last = ToPage;
   }
-  const int32_t copies = std::max(1, Copies);
-  if (count > 0) {
+  // No copies asked for, none printed.
+  const int32_t copies = std::max(0, Copies);
+  if (count > 0 && copies > 0) {
     // Collated copies print as whole runs of the range; uncollated ones repeat each page.
     if (Collate) {
       for (int32_t c = 0; c < copies; ++c) {
@@ -349,7 +351,11 @@ bool TDocuObj::SetUpCell(TDrawState& ds, const TLineObj& line, int32_t index, in
     case LeftCell: ds.X = left + c.LMargin; break;
     case CenterCell: ds.X = left + (c.Width + c.LMargin - c.RMargin) / 2 - w / 2; break;
     case RightCell: ds.X = w > c.Width - c.RMargin ? left : left + c.Width - c.RMargin - w; break;
-    default: ds.X = w > c.Width - c.DecimPos ? left : left + c.Width - c.DecimPos - upto; break;
+    // The separator at the decimal offset; when the part before it does not fit, as a right cell.
+    default:
+      if (upto <= c.Width - c.DecimPos) ds.X = left + c.Width - c.DecimPos - upto;
+      else ds.X = w > c.Width - c.RMargin ? left : left + c.Width - c.RMargin - w;
+      break;
   }
   return true;
 }
@@ -367,7 +373,8 @@ void TDocuObj::DrawFill(TDrawState& ds, double, const TLineObj&) {
   const double start = ds.FillStart + (ds.CellHasWrap ? c.LMargin : 0);
   const double room = c.Width - (ds.TextEnd - start);
   if (room <= 0) return;
-  const int64_t k = static_cast<int64_t>(std::min(room / pw, 100000.0)) - 3;
+  // The units that fill the room, rounded (halves to even), three left free.
+  const int64_t k = static_cast<int64_t>(std::nearbyint(std::min(room / pw, 100000.0))) - 3;
   if (k <= 0) return;
   std::string fill;
   for (int64_t i = 0; i < k; ++i) fill += pattern;

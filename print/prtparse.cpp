@@ -42,8 +42,7 @@ std::unique_ptr<TObjBase> TCustomKode::CreateCopy() const {
 
 std::unique_ptr<TObjBase> TKode::CreateCopy() const { return std::make_unique<TKode>(GetName(), GetKodeText(), GetValue()); }
 
-uint16_t TCustomKode::Replace(std::string& text) const {
-  const std::string pattern = GetKodeText(), value = GetValue();
+uint16_t ReplaceKodeText(std::string& text, const std::string& pattern, const std::string& value) {
   if (pattern.empty()) return 0;
   const std::string upperPattern = UpperStr(pattern);
   uint16_t count = 0;
@@ -60,6 +59,8 @@ uint16_t TCustomKode::Replace(std::string& text) const {
   }
   return count;
 }
+
+uint16_t TCustomKode::Replace(std::string& text) const { return ReplaceKodeText(text, GetKodeText(), GetValue()); }
 
 TCustomKode* TKodeList::GetKode(int32_t index) const {
   auto* k = dynamic_cast<TCustomKode*>(GetItem(index));

@@ -92,5 +92,9 @@ protected:
   TKodeParser Parser;
 };
 
+// A code's placeholder replaced as the codes replace theirs: while Pattern stands in its exact
+// case, its first occurrence in any case becomes Value (a text that holds it only in another
+// case keeps it).
+uint16_t ReplaceKodeText(std::string& text, const std::string& pattern, const std::string& value);
 // Replaces Pattern in exactly its case by Value, going on behind each inserted value.
 uint16_t ReplacePattern(std::string& text, const std::string& pattern, const std::string& value);

@@ -162,6 +162,12 @@ void TTablePrint::BeginCell(int16_t n) {
   ProgPrint->GetDocument().BeginCell(n);
 }
 
+void TTablePrint::AddCellText(int16_t n, const std::string& text) {
+  if (!ProgPrint) return;
+  ProgPrint->FlushPending();
+  ProgPrint->GetDocument().AddCellText(n, text);
+}
+
 void TTablePrint::EndCell() {
   if (!ProgPrint) return;
   ProgPrint->FlushPending();

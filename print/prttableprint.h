@@ -71,6 +71,7 @@ public:
   void EndTableHead();
   void BeginCell(int16_t n);
   void EndCell();
+  void AddCellText(int16_t n, const std::string& text);
   void AddTableCode(bool immediate, const std::string& codeStr);
   void MarkChanged();
 

@@ -104,6 +104,6 @@ void ExpandHeaderCodes(TPrintDlg& dialog, uint8_t section, std::string& text, TS
     parser = own.get();
   }
   parser->GetCellText(section, row, text);
-  ReplacePattern(text, "%Side%", std::to_string(pageNo));
-  ReplacePattern(text, "%Sider ialt%", std::to_string(pageCount));
+  ReplaceKodeText(text, "%Side%", std::to_string(pageNo));
+  ReplaceKodeText(text, "%Sider ialt%", std::to_string(pageCount));
 }

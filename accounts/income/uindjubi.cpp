@@ -25,6 +25,7 @@ TPrIndParams TfIndJubi::Parameters() {
   p.SumRowLimit = 5;
   p.SumCaption = " Sum ";
   p.PickListColumn = ctType;
+  p.PickListHint = false;  // the form keeps its one hint over the type column too
   p.NoteColumn = ctNote;
   p.AmountColumns = {ctIndkomst, ctPension, ctTingsgaver, ctIndkomstEx, ctPensionEx, ctTingsgaverEx};
   p.CarryLockColumns = {ctIndkomstEx, ctPensionEx, ctTingsgaverEx};

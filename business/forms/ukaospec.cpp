@@ -204,7 +204,7 @@ void TfKAOSpec::CancelBtnClick() {
 
 void TfKAOSpec::bnxHelpClick() {
   if (Main.HelpSystem) Main.HelpSystem(Main.HelpFile, THelpCommand::Context, cHjaelp);
-  else OpenHelpFile(Main.HelpFile, Main.SettingsFolder + "/help/");
+  else OpenHelpFile(Main.HelpFile, Main.SettingsFolder + "/help/", cHjaelp);
 }
 
 void TfKAOSpec::FormCloseQuery(bool& canClose) {

@@ -423,7 +423,7 @@ long TfVirkIndtast::RowHelpContext() const {
 bool TfVirkIndtast::ShowHelp(uint16_t command) {
   const long context = command == 1 ? RowHelpContext() : FormHelpContext();
   if (Main.HelpSystem) Main.HelpSystem(Main.HelpFile, THelpCommand::Context, context);
-  else OpenHelpFile(Main.HelpFile, Main.SettingsFolder + "/help/");
+  else OpenHelpFile(Main.HelpFile, Main.SettingsFolder + "/help/", context);
   return false;
 }
 

@@ -302,6 +302,10 @@ void TfViStam::LoadAll() {
   IsNew = TrimBlanks(Copies[0].VirkNavnZedi.Get()).empty();
   RenumberTabs();
   ShowBusiness(1);
+  // The businesses as the fields show them untouched: a business not made yet comes with the
+  // firm's auditor data, which alone is no change.
+  StoreBusiness(Shown);
+  Opened.assign(Copies.begin(), Copies.begin() + Antal);
 }
 
 void TfViStam::InitNewBusiness(int n) {
@@ -588,14 +592,23 @@ bool TfViStam::ValidateAll() {
 }
 
 bool TfViStam::AnyChange() const {
-  if (Antal != Main.Virk.Data().AntalVirk) return true;
+  if (Antal != static_cast<int>(Opened.size())) return true;
   for (int i = 1; i <= Antal; ++i)
-    if (std::memcmp(&Copies[i - 1], &Main.Virk.Virk(i), sizeof(TVirkRecord)) != 0) return true;
+    if (std::memcmp(&Copies[i - 1], &Opened[i - 1], sizeof(TVirkRecord)) != 0) return true;
   return false;
 }
 
+bool TfViStam::OpenedAsStored() const {
+  if (static_cast<int>(Opened.size()) != Main.Virk.Data().AntalVirk) return false;
+  for (int i = 1; i <= AntalVed; ++i)
+    if (std::memcmp(&Opened[i - 1], &Main.Virk.Virk(i), sizeof(TVirkRecord)) != 0) return false;
+  return true;
+}
+
 TModalResult TfViStam::AskSaveOnClose() {
-  if ((OkPressed && !CancelPressed) || !AnyChange()) return TModalResult::mrOk;
+  if (OkPressed && !CancelPressed) return TModalResult::mrOk;
+  // Nothing typed: the data stand as they are, and what the dialog filled in by itself is not kept.
+  if (!AnyChange()) return OpenedAsStored() ? TModalResult::mrOk : TModalResult::mrCancel;
   const TModalResult r = Prompt().Ask("Ønskes ændringerne gemt?", TMsgKind::Confirmation, TMsgButtons::YesNoCancel,
                                       TModalResult::mrYes);
   if (r == TModalResult::mrYes) return ValidateAll() ? TModalResult::mrOk : TModalResult::mrNone;

@@ -47,6 +47,10 @@ public:
   std::vector<TVirkRecord> Copies;
   int Antal = 0;        // businesses in the dialog
   int AntalVed = 0;     // at opening
+  // The businesses as first shown, before anything was typed.
+  std::vector<TVirkRecord> Opened;
+  // Whether they are the stored data as they stand (nothing filled in by the dialog itself).
+  bool OpenedAsStored() const;
   std::array<uint8_t, cMaxVirk> MetodeVed{};
   bool Deleted = false, Added = false, CancelPressed = false, OkPressed = false, IsNew = false;
   std::array<bool, 2> AllDisposed{}, NoSeparation{};

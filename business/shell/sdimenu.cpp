@@ -682,7 +682,7 @@ bool TMainForm::AppHelp(uint16_t command, long data, bool& callHelp) {
   }
   if (callHelp) {
     if (HelpSystem) HelpSystem(HelpFile, cmd, data);
-    else OpenHelpFile(HelpFile, SettingsFolder + "/help/");
+    else OpenHelpFile(HelpFile, SettingsFolder + "/help/", data);
     callHelp = false;
   }
   return true;

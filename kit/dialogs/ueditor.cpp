@@ -80,6 +80,10 @@ TfEditor::TfEditor(QWidget* owner, bool warn) : TfOIBaseDialog(owner) {
 
 bool TfEditor::Modified() const { return Memo->document()->isModified(); }
 
+// Every file is read as Windows-1252, the .INI files and the others alike: a DOS code page's
+// conversion to it belonged to files written under DOS, and what this editor is for here (the
+// program's settings, logs and fault reports) is written in Windows-1252 by the program itself,
+// which such a conversion would garble (æ, ø, å). A save writes the bytes back as they were read.
 bool TfEditor::LoadFile(const std::string& fileName) {
   const std::string name = FindFileNoCase(fileName);
   std::string bytes, refusal;

@@ -5,19 +5,32 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
 
 #include "base/osutil.h"
 #include "base/prompt.h"
+#include "kit/widgets/textwidth.h"
 
 namespace {
 
 int RunningCount = 0;
 
+// The top-level widget an event is for: input reaches a widget through its window's handle first.
+QWidget* TargetWindow(QObject* watched) {
+  if (auto* w = qobject_cast<QWidget*>(watched)) return w->window();
+  if (auto* handle = qobject_cast<QWindow*>(watched)) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->windowHandle() == handle) return top;
+  }
+  return nullptr;
+}
+
 // While a gauge shows, the user's input to every other window is dropped, as a modal window
-// does, also input already queued: no click starts a second computation meanwhile.
+// does, also input already queued: no click starts a second computation meanwhile. A box raised
+// above the gauge (a message of the work behind it) is answered as usual, with its popups.
 class TInputBlocker : public QObject {
 public:
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -30,8 +43,12 @@ public:
       case QEvent::Wheel:
       case QEvent::Shortcut:
       case QEvent::ShortcutOverride: {
-        auto* w = qobject_cast<QWidget*>(watched);
-        return !(w && qobject_cast<TfProgressDlg*>(w->window()));
+        QWidget* top = TargetWindow(watched);
+        if (!top) return true;
+        if (qobject_cast<TfProgressDlg*>(top)) return false;
+        QWidget* modal = QApplication::activeModalWidget();
+        const bool aboveGauge = modal && !qobject_cast<TfProgressDlg*>(modal);
+        return !(aboveGauge && (top == modal || top->windowType() == Qt::Popup));
       }
       default: return false;
     }
@@ -109,6 +126,8 @@ void TfProgressDlg::FormShow() {
   // While the gauge shows, the other windows take no input.
   setWindowModality(Qt::ApplicationModal);
   Started();
+  // As wide as the desktop needs to show the title whole ("Undersøger kundeliste...").
+  SetWidth(std::min(std::max(Width(), WindowWidthForTitle(Caption())), WorkArea().width()));
   const QRect work = WorkArea();
   SetBounds(work.x() + (work.width() - Width()) / 2, work.y() + (work.height() - Height()) / 2, Width(),
             Height());

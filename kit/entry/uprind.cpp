@@ -649,8 +649,8 @@ void TfTqPrInd::InputTable1MouseMove(int row, int col) {
   if (col >= 0) piSortInputTable1->setData(col);
   HelpId = col >= 0 ? HelpContextOfLine(col) : -1;
   if (P.Variant != TPrIndVariant::SubMirror)
-    InputTable1->setToolTip(QString::fromUtf8(IsPickListColumn(col) ? "Vælg fra listen"
-                                                                                  : "<Pil ned> giver ny linie"));
+    InputTable1->setToolTip(QString::fromUtf8(P.PickListHint && IsPickListColumn(col) ? "Vælg fra listen"
+                                                                                      : "<Pil ned> giver ny linie"));
 }
 
 void TfTqPrInd::ControlMouseMove(QWidget* control) {

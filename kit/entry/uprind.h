@@ -54,6 +54,7 @@ struct TPrIndParams {
   std::string SumCaption = " Sum ";
   int InputStretch = 0, SumStretch = 0;
   int PickListColumn = -1;
+  bool PickListHint = true;  // the hint over a pick-list column says "Vælg fra listen"
   int NoteColumn = -1;
   int SecondCheckColumn = -1;  // a check box whose click opens a dialog of its own (message 3028)
   std::vector<int> AmountColumns;      // take calculator drops

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kit/program/oneinstance.h"
+#include "kit/support/helpfile.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/forms.h"
 #include "kit/widgets/instancechannel.h"
@@ -43,6 +44,12 @@ int RunStartedModule(const std::vector<std::string>& args, const std::string& gu
     Application().OnHelp = [f](THelpCommand command, long data, const std::string&) {
       bool callHelp = true;
       f->AppHelp(static_cast<uint16_t>(command), data, callHelp);
+    };
+  } else if constexpr (requires(F& x) { std::string(x.HelpFile); }) {
+    // One that routes none opens its help file, or says that the help is not installed.
+    Application().OnHelp = [f](THelpCommand, long data, const std::string&) {
+      const std::string& file = f->HelpFile;
+      OpenHelpFile(file, file.substr(0, file.rfind('/') + 1), data);
     };
   }
   form->show();

@@ -105,7 +105,7 @@ bool TfMA::PrepareFiles() {
   }
   MapFileName = MapFileOfProgram();
   if (!PlatformFileExists(MapFileName)) {
-    ShowError("Filen " + MapFileName + " er ikke fundet.");
+    ShowInfo("Filen " + MapFileName + " er ikke fundet.");
     return false;
   }
   DocFileName = fs::path(RipFileName).replace_extension(".DOC").string();

@@ -3,15 +3,20 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "base/tpstring.h"
 #include "base/prompt.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
 
-void OpenHelpFile(const std::string& helpFile, const std::string& helpFolder) {
+std::string HelpNotInstalledText(long context) {
+  std::string text = "Programmets hjælp er ikke installeret, så der kan ikke vises hjælp";
+  if (context > 0) text += " til emne " + std::to_string(context);
+  return text + ".";
+}
+
+void OpenHelpFile(const std::string& helpFile, const std::string& helpFolder, long context) {
   const std::string file = FindFileNoCase(helpFile);
   if (!PlatformFileExists(file) || file.rfind(helpFolder, 0) != 0)
-    ShowError("Hjælpefilen " + JustFilename(helpFile) + " findes ikke.");
+    Prompt().Message(HelpNotInstalledText(context), TMsgKind::Information);
   else
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
 }

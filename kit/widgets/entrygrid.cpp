@@ -227,9 +227,13 @@ void TEntryGrid::SetNumber(int row, int col, double value) { Cell(row, col).Numb
 
 bool TEntryGrid::SetActiveCell(int row, int col) {
   if (!CanActivate(row, col)) return false;
-  if (row == FActiveRow && col == FActiveCol) return true;
+  if (row == FActiveRow && col == FActiveCol) {
+    FClosedRow = FClosedCol = -1;
+    return true;
+  }
   if (FEditing && !Store()) return false;
   if (OnActiveCellChanging && !OnActiveCellChanging(row, col)) return false;
+  FClosedRow = FClosedCol = -1;
   FActiveRow = row;
   FActiveCol = col;
   if (OnActiveCellChanged) OnActiveCellChanged(row, col);
@@ -258,6 +262,80 @@ bool TEntryGrid::ClickCell(int row, int col, bool onButton) {
     return true;
   }
   return StartEditing();
+}
+
+bool TEntryGrid::ClickClosedCell(int row, int col) {
+  if (FEditing && !Store()) return false;
+  FClosedRow = row;
+  FClosedCol = col;
+  return true;
+}
+
+bool TEntryGrid::RefuseAtClosedCell() {
+  if (FClosedRow < 0) return false;
+  if (OnRefusedText) OnRefusedText(FClosedRow, FClosedCol, ClosedCellText);
+  return true;
+}
+
+const char* const ClosedCellText =
+    "Der kan ikke skrives i det felt, der er klikket på: det beregnes af programmet eller er låst.\r\n\r\n"
+    "Vælg et hvidt felt med musen eller piletasterne.";
+
+bool TEntryGrid::PasteText(const std::string& text) {
+  if (RowSelect || RefuseAtClosedCell()) return false;
+  if (!CanActivate(FActiveRow, FActiveCol)) return false;
+  const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
+  if (comp.Kind != TCellKind::ckText && comp.Kind != TCellKind::ckNumeric) return false;
+  std::string pasted = text;
+  while (!pasted.empty() && (pasted.back() == '\n' || pasted.back() == '\r')) pasted.pop_back();
+  if (comp.Kind == TCellKind::ckText) {
+    // Lines and cells of a copied range become blanks; the pasted text is added to what is
+    // being written, and what passes the cell's length is cut off (and told).
+    for (char& c : pasted)
+      if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    std::string candidate = (FEditing && !FEditSelected ? FEditText : std::string()) + pasted;
+    std::optional<std::string> filtered = comp.Mask.Filter(candidate);
+    if (!filtered && comp.Mask.Picture.empty() && comp.Mask.MaxLength > 0) {
+      while (!candidate.empty() && static_cast<int>(Cp1252Length(candidate)) > comp.Mask.MaxLength) {
+        size_t n = candidate.size() - 1;
+        while (n > 0 && (static_cast<unsigned char>(candidate[n]) & 0xC0) == 0x80) --n;
+        candidate.erase(n);
+      }
+      filtered = comp.Mask.Filter(candidate);
+      if (filtered && OnTextFull) OnTextFull(FActiveRow, FActiveCol);
+    }
+    if (!filtered) return false;
+    pasted = *filtered;
+  } else if (FEditing && !FEditSelected) {
+    pasted = FEditText + pasted;
+  }
+  FEditing = true;
+  FEditSelected = false;
+  FEditText = pasted;
+  return Store();
+}
+
+std::string TEntryGrid::CopyText() const {
+  if (FActiveRow < LockedRows || FActiveRow >= RowCount() || FActiveCol < 0 || FActiveCol >= FCols) return {};
+  if (FEditing) return FEditText;
+  const TCellView v = View(FActiveRow, FActiveCol);
+  if (v.Kind != TCellKind::ckText && v.Kind != TCellKind::ckNumeric && v.Kind != TCellKind::ckCombo) return {};
+  std::string shown = v.Text;
+  while (!shown.empty() && shown.front() == ' ') shown.erase(0, 1);
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  return shown;
+}
+
+bool TEntryGrid::CutText(std::string& copied) {
+  copied = CopyText();
+  if (RowSelect || RefuseAtClosedCell() || !CanActivate(FActiveRow, FActiveCol)) return false;
+  const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
+  // A date has no empty value to leave behind.
+  if ((comp.Kind != TCellKind::ckText && comp.Kind != TCellKind::ckNumeric) || comp.IsDate) return false;
+  FEditing = true;
+  FEditSelected = false;
+  FEditText.clear();
+  return Store();
 }
 
 bool TEntryGrid::StartEditing() {
@@ -320,7 +398,9 @@ bool TEntryGrid::StopEditing(bool save) {
 }
 
 bool TEntryGrid::KeyChar(const std::string& ch) {
-  if (ch.empty() || RowSelect || !CanActivate(FActiveRow, FActiveCol)) return false;
+  if (ch.empty() || RowSelect) return false;
+  if (RefuseAtClosedCell()) return false;
+  if (!CanActivate(FActiveRow, FActiveCol)) return false;
   TCell& cell = Cell(FActiveRow, FActiveCol);
   const TCellComponent& comp = ComponentOf(FActiveRow, FActiveCol);
   switch (comp.Kind) {
@@ -430,6 +510,10 @@ bool TEntryGrid::NextCellDown() {
 
 bool TEntryGrid::Command(int cmd) {
   if (cmd >= ccUserFirst) return OnUserCommand ? OnUserCommand(cmd) : false;
+  // After a click on a closed cell, Backspace would take from the cell drawn active but not meant;
+  // any other key moves on from the active cell as usual.
+  if (cmd == ccBackspace && RefuseAtClosedCell()) return false;
+  FClosedRow = FClosedCol = -1;
   if (!CanActivate(FActiveRow, FActiveCol)) {
     if (cmd == ccRestore) return false;
     return ActivateFirst();

@@ -180,6 +180,13 @@ public:
   // active cell's value it starts editing; any other cell only becomes active. False when
   // nothing happened.
   bool ClickCell(int row, int col, bool onButton);
+  // A click on a cell that takes no entry (computed, locked, a heading): the edit in progress is
+  // stored and the active cell stays where it is drawn, but the keys typed until the next move
+  // are refused with ClosedCellText, never landing in the active cell unseen. False when the
+  // edit in progress could not be stored.
+  bool ClickClosedCell(int row, int col);
+  // Whether typing is refused after such a click.
+  bool PointsAtClosedCell() const { return FClosedRow >= 0; }
   // The one cell drawn with its button pressed; -1, -1 for none.
   void SetPressed(int row, int col) { FPressedRow = row, FPressedCol = col; }
   void ReleasePressed() { SetPressed(-1, -1); }
@@ -193,6 +200,18 @@ public:
 
   // A typed character (UTF-8); false when the cell refuses it.
   bool KeyChar(const std::string& ch);
+  // Text pasted into the active cell as if typed over its value and Enter pressed: an amount
+  // read by the cell's own reader (refused with its message, the edit left open); a text added
+  // to an edit under way, a copied range's lines as blanks, cut to the cell's length
+  // (OnTextFull). A spreadsheet cell's line end is no part of it. False when the cell takes no
+  // text or refused it.
+  bool PasteText(const std::string& text);
+  // The active cell's value as shown (the edit as typed while one is open); empty for none.
+  std::string CopyText() const;
+  // Copies as CopyText, then empties the cell when it takes an entry (an amount becomes 0).
+  // False when nothing was emptied.
+  bool CutText(std::string& copied);
+
   // Runs a key command; false when it was refused or did nothing.
   bool Command(int cmd);
 
@@ -230,12 +249,19 @@ private:
   std::vector<bool> FColHidden, FRowHidden;
   int FActiveRow = -1, FActiveCol = -1;
   int FPressedRow = -1, FPressedCol = -1;
+  // The closed cell last clicked, until the next move; -1 for none.
+  int FClosedRow = -1, FClosedCol = -1;
+  // Refuses the typing after a click on a closed cell, saying why; false when there was none.
+  bool RefuseAtClosedCell();
   bool FEditing = false;
   // The edit holds an amount cell's value as it started, selected as a whole: a typed character
   // replaces it, Backspace removes it.
   bool FEditSelected = false;
   std::string FEditText;
 };
+
+// Why the keys typed after a click on a cell that takes no entry go nowhere.
+extern const char* const ClosedCellText;
 
 // Why a number cell refuses Text: no number (with the format of an amount), or outside the
 // mask's range.

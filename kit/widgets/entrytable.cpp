@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -178,7 +179,8 @@ void TOvcTable::TellRefused(const std::string& message) {
   if (FRefusalPending) return;
   FRefusalPending = true;
   QTimer::singleShot(0, this, [this, message] {
-    Prompt().Message(message, TMsgKind::Error);
+    // A cell that takes no entry is a word of guidance; a text that is no amount an error.
+    Prompt().Message(message, message == ClosedCellText ? TMsgKind::Information : TMsgKind::Error);
     FRefusalPending = false;
     setFocus();
     Refresh();
@@ -280,6 +282,24 @@ void TOvcTable::keyPressEvent(QKeyEvent* e) {
       return;
     }
   }
+  // The clipboard, as in any entry field: a figure copied from a spreadsheet or a statement.
+  if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut)) {
+    QClipboard* clipboard = QApplication::clipboard();
+    if (e->matches(QKeySequence::Paste)) {
+      if (!FGrid.PasteText(clipboard->text().toStdString()) && !FRefusalPending) QApplication::beep();
+    } else if (e->matches(QKeySequence::Copy)) {
+      const std::string shown = FGrid.CopyText();
+      if (!shown.empty()) clipboard->setText(QString::fromStdString(shown));
+    } else {
+      std::string shown;
+      const bool emptied = FGrid.CutText(shown);
+      if (emptied && !shown.empty()) clipboard->setText(QString::fromStdString(shown));
+      else if (!emptied) QApplication::beep();
+    }
+    Refresh();
+    e->accept();
+    return;
+  }
   int cmd = Controller ? Controller->Translate(e->key(), mods, true) : 0;
   if (!cmd) {
     switch (e->key()) {
@@ -345,7 +365,9 @@ void TOvcTable::mousePressEvent(QMouseEvent* e) {
   setFocus();
   int r, c;
   if (CellAt(e->pos(), r, c)) {
-    if (FGrid.ComponentOf(r, c).HasPickButton) {
+    if (!FGrid.CanActivate(r, c)) {
+      FGrid.ClickClosedCell(r, c);
+    } else if (FGrid.ComponentOf(r, c).HasPickButton) {
       const QRect rect = visualRect(FModel->index(r, c));
       const bool onButton = e->pos().x() >= rect.right() + 1 - cPickButtonWidth;
       viewport()->update();  // the pressed look shows while the handler runs

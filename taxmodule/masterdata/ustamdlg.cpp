@@ -1366,6 +1366,7 @@ void TfStamData::FokusBemaerkning(const TBemaerkning& bem) {
 
 void TfStamData::TQOk1Click() {
   CheckKommuneFindes();
+  if (!KommuneUdenforPostNrBevares()) return;
   FKunde.NulstilBeregnet();
   KopierDoedsdatoer();
   const THelaarGrundlag helaar = HelaarGrundlag(FRec);
@@ -1477,6 +1478,37 @@ bool TfStamData::FuresoeSpaerrer() {
   const int p = p1 ? 0 : 1;
   onbAdresse->setCurrentIndex(p);
   Fokus(cbxKommuneNavn[p]);
+  return true;
+}
+
+bool TfStamData::KommuneUdenforPostNrBevares() {
+  for (int p = 0; p < 2; ++p) {
+    if (p == 1 && !(chkSammeAdresse->isEnabled() && !chkSammeAdresse->isChecked())) continue;
+    const uint16_t post = SelectorNumber(cbxPostNr[p]->GetText());
+    const uint16_t nr = cbxKommuneNr[p]->GetNumber();
+    const TPostNrByNavnObj key(TListSortType::lstPost, post, "");
+    const int32_t at = Link[p]->PostList().IndexOfEqual(&key);
+    const auto* entry = at >= 0 ? static_cast<const TPostNrByNavnObj*>(Link[p]->PostList().GetItem(at)) : nullptr;
+    // An unknown postcode or municipality has its own warnings; the postcode's own municipalities
+    // need no word.
+    if (!entry || entry->KomNumre->GetCount() == 0 || Link[p]->GetKommuneNavn(nr).empty()) continue;
+    bool iKommunen = false;
+    for (int32_t k = 0; k < entry->KomNumre->GetCount() && !iKommunen; ++k)
+      iKommunen = static_cast<const TKomNrObj*>(entry->KomNumre->GetItem(k))->KomNr == nr;
+    if (iKommunen) continue;
+    const bool egenAdresse2 = chkSammeAdresse->isEnabled() && !chkSammeAdresse->isChecked();
+    const std::string hvem = p == 1 ? "Person 2: " : egenAdresse2 ? "Person 1: " : "";
+    const std::string kommune = Link[p]->GetKommuneNavn(nr) + " (" + std::to_string(nr) + ")";
+    const std::string tekst = hvem + "Postnummer " + FormatPostNr(post) + " " + entry->ByNavn +
+                              " ligger ikke i den valgte kommune " + kommune + ".\r\n\r\nSkal " + kommune +
+                              " bevares som kommune, så der beregnes skat med dens satser?";
+    if (Prompt().Ask(tekst, TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) == TModalResult::mrYes)
+      continue;
+    onbStamdata->setCurrentIndex(pgAdresse);
+    onbAdresse->setCurrentIndex(p);
+    Fokus(cbxKommuneNavn[p]);
+    return false;
+  }
   return true;
 }
 

@@ -228,6 +228,9 @@ private:
   void OpdaterDatoFarver();
   void FokusBemaerkning(const TBemaerkning& bem);
   bool FuresoeSpaerrer();
+  // On OK: a postcode that does not lie in the chosen municipality is asked about, naming both,
+  // so that the rate is chosen knowingly; false when the answer sends the user back to choose.
+  bool KommuneUdenforPostNrBevares();
   bool ErStartFelt(const TPictureField* f) const;
   // The customer has a file of its own (not a temporary name).
   bool EgenFil();

@@ -159,7 +159,7 @@ bool TMainForm::HelpRouter(THelpCommand command, long data, bool& callHelp) {
     if (HelpSystem) {
       HelpSystem(HelpFile, command, data);
     } else {
-      OpenHelpFile(HelpFile, HelpFolder());
+      OpenHelpFile(HelpFile, HelpFolder(), data);
     }
   }
   return true;

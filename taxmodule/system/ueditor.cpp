@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "base/prompt.h"
+#include "base/registry.h"
+#include "kit/windows/dialogpos.h"
 #include "base/tpstring.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
@@ -13,6 +15,12 @@ TfZediEditor::TfZediEditor(QWidget* owner, bool warn) : TfEditor(owner, warn) {
   btnKonvLog = new QPushButton(QString::fromUtf8("&Konv. log..."), this);
   btnKonvLog->setGeometry(344, 8, 90, 25);
   connect(btnKonvLog, &QPushButton::clicked, this, [this] { KonvLogClick(); });
+}
+
+void TfZediEditor::FormClose(TCloseAction& action) {
+  TfEditor::FormClose(action);
+  const int dpi = PixelsPerInch ? PixelsPerInch() : logicalDpiY();
+  if (dpi > 96 && !TRegistry(TRegHive::CurrentUser).KeyExists(DialogPos->RegistryKey())) SetHeight(Height() + 20);
 }
 
 void TfZediEditor::KonvLogClick() {

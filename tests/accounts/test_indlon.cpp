@@ -436,6 +436,11 @@ TEST_F(IndLon, JubileeTypeRules) {
   QPointer<TfIndLon> f = ShowLon();
   InModal<TfIndJubi>([this](TfIndJubi& j) {
     EXPECT_EQ(j.InputGrid.Number(1, TfIndJubi::ctType), 2);  // a new row
+    // The form keeps its one hint over the type column, where other forms name the pick list.
+    for (int col : {TfIndJubi::ctType, TfIndJubi::ctIndkomst}) {
+      j.InputTable1->OnMouseMove(1, col);
+      EXPECT_EQ(j.InputTable1->toolTip().toStdString(), "<Pil ned> giver ny linie") << col;
+    }
     Type(&j, 1, TfIndJubi::ctType, "3");
     EXPECT_TRUE(j.InputGrid.Cell(1, TfIndJubi::ctTingsgaver).Locked);
     EXPECT_TRUE(j.InputGrid.Cell(1, TfIndJubi::ctTingsgaverEx).Locked);

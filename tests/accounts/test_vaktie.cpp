@@ -1,6 +1,7 @@
 // The record entry forms told on the shares form, opened from the main window's menu: derived
 // rows and sums, read-only cells, codes and validation, the records' tabs, drops, the trades
 // dialog with its opening line, cancel and date cell, and the hand-over to the tax module.
+#include <QClipboard>
 #include <QTimer>
 
 #include "accounts/core/records/vpapir.h"
@@ -10,6 +11,7 @@
 #include "accounts/securities/uvaktie.h"
 #include "accounts/securities/uvakttil.h"
 #include "base/numdate.h"
+#include "base/tpstring.h"
 #include "data/skprobj.h"
 #include "kit/entry/prtabelrutiner.h"
 #include "kit/widgets/tabs.h"
@@ -561,3 +563,104 @@ TEST_F(VAktieBegr, LimitedLiabilityDisablesTheButton) {
 }
 
 }  // namespace
+
+// A click on a derived (grey) cell, then typing: nothing lands in the cell that was active
+// before, the keys are refused with a word, and the next click on an open cell takes them.
+TEST_F(VAktie, TypingAfterAClickOnADerivedCellChangesNoOtherCell) {
+  const struct {
+    const char* Name;
+    uint8_t Princip;
+    int Row, Col;
+  } cases[] = {
+      {"number at year end", 1, 1, A::ciNu},
+      {"cost at year end", 1, 3, A::ciNu},
+      {"market value under principle 1", 1, 2, A::ciNu},
+      {"price under principle 2", 2, 2, A::ciKurs},
+      {"a row text", 1, 4, A::ciTekst},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    List().Clear(true);
+    TAktieData d;
+    d.Princip = c.Princip;
+    Add(d);
+    TfVAktie* f = Show();
+    ASSERT_TRUE(f);
+    TOvcTable* t = f->InputTable1;
+    ASSERT_TRUE(f->IsCellReadOnly(c.Row, c.Col));
+    // Last year's number is the active cell, with an edit under way.
+    ASSERT_TRUE(f->InputGrid.SetActiveCell(1, A::ciEx));
+    QTest::keyClicks(t, "1");
+    const auto click = [t](int row, int col) {
+      QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(row, col)).center());
+    };
+    click(c.Row, c.Col);
+    Prompt->Messages.clear();
+    QTest::keyClicks(t, "50");
+    QTest::keyClick(t, Qt::Key_Backspace);
+    QTest::keyClick(t, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(Saved(1).GetBeloeb1(2), 1);  // the edit under way stored at the click, nothing more
+    ASSERT_FALSE(Prompt->Messages.empty());
+    EXPECT_EQ(Prompt->Messages.front(), ClosedCellText);
+    // An open cell clicked takes the keys again.
+    click(6, A::ciNu);
+    QTest::keyClicks(t, "50");
+    QTest::keyClick(t, Qt::Key_Return);
+    EXPECT_EQ(f->InputGrid.Number(6, A::ciNu), 50);
+    EXPECT_EQ(Saved(1).GetBeloeb1(2), 1);
+    ASSERT_TRUE(CloseAll());
+  }
+}
+
+// Ctrl+V puts a figure copied from a spreadsheet or a statement into an amount cell through the
+// cell's own reader; Ctrl+C copies it as shown, Ctrl+X empties the cell.
+TEST_F(VAktie, ClipboardKeysInAnAmountCell) {
+  Add(TAktieData{});
+  TfVAktie* f = Show();
+  ASSERT_TRUE(f);
+  TOvcTable* t = f->InputTable1;
+  QClipboard* clipboard = QApplication::clipboard();
+  const struct {
+    const char* Clipboard;
+    bool Editing;  // pasted into an edit just started (the value selected) or onto the cell
+    double Stored;
+  } taken[] = {{"12.345", false, 12345}, {"1.234,50\r\n", false, 1235}, {"1.234,50", true, 1235}};
+  for (const auto& c : taken) {
+    SCOPED_TRACE(c.Clipboard);
+    ASSERT_TRUE(f->InputGrid.SetActiveCell(4, A::ciNu));
+    if (c.Editing) {
+      ASSERT_TRUE(f->InputGrid.StartEditing());
+    }
+    clipboard->setText(c.Clipboard);
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(f->InputGrid.Editing());
+    EXPECT_EQ(f->InputGrid.Number(4, A::ciNu), c.Stored);
+  }
+  // No amount: the reader's message, the edit left open, the value as it was.
+  Prompt->Messages.clear();
+  clipboard->setText("abc");
+  QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+  QTest::qWait(20);
+  ASSERT_EQ(Prompt->Messages.size(), 1u);
+  EXPECT_EQ(Prompt->Messages[0], "\"abc\" er ikke et beløb.\r\n\r\n" + AmountFormatHint());
+  QTest::keyClick(t, Qt::Key_Escape);
+  EXPECT_EQ(f->InputGrid.Number(4, A::ciNu), 1235);
+  // Copy and cut.
+  clipboard->clear();
+  QTest::keyClick(t, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text().toStdString(), "1.235");
+  clipboard->clear();
+  QTest::keyClick(t, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text().toStdString(), "1.235");
+  EXPECT_EQ(f->InputGrid.Number(4, A::ciNu), 0);
+  // A derived cell takes nothing: the number at year end stays as derived.
+  const double antal = f->InputGrid.Number(1, A::ciNu);
+  QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, A::ciNu)).center());
+  clipboard->setText("7");
+  QTest::keyClick(t, Qt::Key_X, Qt::ControlModifier);
+  QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+  QTest::qWait(20);
+  EXPECT_EQ(f->InputGrid.Number(1, A::ciNu), antal);
+  EXPECT_EQ(f->InputGrid.Number(4, A::ciNu), 0);
+}

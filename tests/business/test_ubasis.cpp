@@ -8,7 +8,9 @@
 #include "base/sysregi.h"
 #include "business/forms/ubasis.h"
 #include "kit/printer/pdffil.h"
+#include "kit/support/helpfile.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/entrytable.h"
 #include "kit/widgets/tabs.h"
 #include "virkmodulfixture.h"
 
@@ -121,6 +123,44 @@ TEST_F(BasisTest, LastYearsSchemeLocksTheOtherBalances) {
     QApplication::processEvents();
     Form.reset();
   }
+}
+
+// A click on a row the scheme of last year locks, then typing: the balance active before stays,
+// the keys are refused with a word.
+TEST_F(BasisTest, TypingAfterAClickOnALockedRowChangesNoOtherCell) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningKAO)));
+  Open();
+  TfBasis& f = Basis();
+  const int saved = f.FindRowByTextNo(1), reserve = f.FindRowByTextNo(4);
+  ASSERT_FALSE(f.Grid.CanActivate(saved, 1));
+  ASSERT_TRUE(f.Grid.SetActiveCell(reserve, 1));
+  const double before = f.EditValues[reserve][1];
+  TOvcTable& t = *f.InputTable1;
+  QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualRect(t.model()->index(saved, 1)).center());
+  Prompt->Messages.clear();
+  QTest::keyClicks(&t, "50");
+  QTest::keyClick(&t, Qt::Key_Return);
+  QTest::qWait(20);
+  EXPECT_EQ(f.EditValues[reserve][1], before);
+  EXPECT_EQ(f.Grid.Number(reserve, 1), before);
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{ClosedCellText});
+  f.CloseAccepted = true;
+  f.close();
+  QApplication::processEvents();
+}
+
+// Where the help is not installed, the window's help says so, naming its topic.
+TEST_F(BasisTest, HelpWithoutTheHelpFilesSaysSoWithTheTopic) {
+  MakeKunde(TKundeIndhold().MedVirk(Person1(cOrdningVSO, cOrdningVSO)));
+  Open();
+  TfBasis& f = Basis();
+  Form->HelpSystem = nullptr;
+  Prompt->Messages.clear();
+  f.ShowHelp(0);
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{HelpNotInstalledText(f.FormHelpContext())});
+  f.CloseAccepted = true;
+  f.close();
+  QApplication::processEvents();
 }
 
 TEST_F(BasisTest, SwitchingLastYearToVSOClearsTheReserves) {

@@ -108,6 +108,33 @@ TEST_F(ViStamTest, TheNoticeOfNoBusinessIsFollowedByTheMasterDataDialog) {
   EXPECT_EQ(Form->Virk.Virk(1).VirkNavnZedi.Get(), "Holm Tømrer");
 }
 
+// Annuller asks whether to save only after a change: a business not made yet, untouched (the
+// firm's auditor data filled in by the dialog), is neither asked about nor kept.
+TEST_F(ViStamTest, CancellingAnUntouchedNewBusinessAsksNothing) {
+  const struct {
+    const char* Name;
+    bool Typed;
+    std::vector<std::string> Asked;
+  } cases[] = {{"untouched", false, {}}, {"a name typed", true, {"Ønskes ændringerne gemt?"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Dlg.reset();  // the dialog of the customer before
+    MakeKunde(TKundeIndhold().MedVirk([](TVirkSession&) {}));
+    Open();
+    const uint16_t antal = Form->Virk.Data().AntalVirk;
+    const TVirkRecord foer = Form->Virk.Data().Liste[0];
+    TfViStam& d = Dialog();
+    if (c.Typed) Type(d.edVirkNavn, "Holm Tømrer");
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrNo};
+    d.CancelBtn->click();
+    EXPECT_EQ(Prompt->Questions, c.Asked);
+    EXPECT_EQ(d.ModalResult(), TModalResult::mrCancel);
+    EXPECT_EQ(Form->Virk.Data().AntalVirk, antal);
+    EXPECT_EQ(std::memcmp(&Form->Virk.Data().Liste[0], &foer, sizeof foer), 0);
+  }
+}
+
 TEST_F(ViStamTest, TwentyBusinessesAtMost) {
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { Businesses(v, cMaxVirk); }));
   Open();

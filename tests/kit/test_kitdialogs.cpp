@@ -3,10 +3,13 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <unistd.h>
 
 #include "base/osutil.h"
@@ -16,6 +19,9 @@
 #include "kit/dialogs/dirdlg.h"
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/dialogs/uprogres.h"
+#include "kit/support/helpfile.h"
+#include "kit/widgets/msgdlg.h"
+#include "kit/widgets/textwidth.h"
 
 namespace {
 
@@ -158,6 +164,84 @@ TEST_F(KitDialogTest, NoSecondComputationStartsWhileOneReportsProgress) {
   EXPECT_EQ(runs, 1);  // dropped, as a modal window drops it
   EXPECT_TRUE(runningShown);
   EXPECT_FALSE(TfProgressDlg::Running());
+}
+
+// A box the work behind the gauge raises (an error of a list rebuild) takes the user's answer:
+// the keys through the box's window as the desktop delivers them, and a click on its button.
+TEST_F(KitDialogTest, BoxRaisedUnderTheGaugeTakesItsAnswer) {
+  struct Case {
+    const char* name;
+    std::function<void(QMessageBox&)> answer;
+    TModalResult result;
+  };
+  const Case cases[] = {
+      {"Return", [](QMessageBox& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Return); }, TModalResult::mrOk},
+      {"Space", [](QMessageBox& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Space); }, TModalResult::mrOk},
+      {"Escape", [](QMessageBox& f) { QTest::keyClick(f.windowHandle(), Qt::Key_Escape); }, TModalResult::mrOk},
+      {"click on OK",
+       [](QMessageBox& f) {
+         QWidget* ok = f.buttons().at(0);
+         QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, ok->mapTo(&f, ok->rect().center()));
+       },
+       TModalResult::mrOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TfProgressDlg gauge;
+    gauge.EnsureCreated();
+    gauge.SetCaption("Undersøger kundeliste...");
+    gauge.show();
+    ASSERT_TRUE(TfProgressDlg::Running());
+    EXPECT_GE(gauge.Width(), WindowWidthForTitle(gauge.Caption()));  // the title shown whole
+    bool answered = false, forced = false;
+    QTimer tries;
+    tries.setInterval(20);
+    int tried = 0;
+    QObject::connect(&tries, &QTimer::timeout, [&] {
+      auto* f = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!f) return;
+      if (++tried > 10) {  // the box took none of it: end it, the test fails
+        forced = true;
+        f->done(QMessageBox::Ok);
+        return;
+      }
+      if (f->isVisible() && f->windowHandle() && f->windowHandle()->isExposed()) c.answer(*f);
+    });
+    tries.start();
+    const TModalResult r = MessageDlg("Fejl ved sletning af kunde fra kundeliste", TMsgKind::Error,
+                                      TMsgButtons::Ok, TModalResult::mrOk);
+    tries.stop();
+    answered = !forced;
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(r, c.result);
+    gauge.hide();
+  }
+  EXPECT_FALSE(TfProgressDlg::Running());
+}
+
+// Where the help is not installed a help request says so in plain words, once per request, and
+// names the topic asked for; a file outside the help folder is never opened.
+TEST_F(KitDialogTest, HelpNotInstalledIsSaidInPlainWords) {
+  const std::string folder = Dir.File("help") + "/";
+  std::filesystem::create_directories(folder);
+  WriteFileBytes(Dir.File("KVSKAT09.chm"), "x");
+  const struct {
+    const char* Name;
+    std::string File;
+    long Context;
+    std::string Said;
+  } cases[] = {
+      {"no file, a topic", folder + "KVSKAT09.chm", 2100,
+       "Programmets hjælp er ikke installeret, så der kan ikke vises hjælp til emne 2100."},
+      {"the contents", folder + "KVSKAT09.chm", 0, "Programmets hjælp er ikke installeret, så der kan ikke vises hjælp."},
+      {"a file outside the folder", Dir.File("KVSKAT09.chm"), 5, HelpNotInstalledText(5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Prompt->Messages.clear();
+    OpenHelpFile(c.File, folder, c.Context);
+    EXPECT_EQ(Prompt->Messages, std::vector<std::string>{c.Said});
+  }
 }
 
 TEST_F(KitDialogTest, BackupGaugeFollowsTheCopy) {

@@ -233,15 +233,26 @@ TEST_F(RipRapTest, TheBrowserNamesTheThrowingFunctionAndLukWithYesDeletesTheDoc)
   EXPECT_TRUE(std::filesystem::exists(Dir.File("exhookprobe.RIP")));
 }
 
+// Both are information, not errors: a program run without a fault leaves no report behind.
 TEST_F(RipRapTest, AMissingRipOrMapFileEndsTheBrowserWithItsMessage) {
+  struct TKindPrompt : TScriptedPrompt {
+    std::vector<TMsgKind> Kinds;
+    void Message(const std::string& text, TMsgKind kind) override {
+      Kinds.push_back(kind);
+      TScriptedPrompt::Message(text, kind);
+    }
+  };
+  auto kinds = std::make_shared<TKindPrompt>();
+  TPromptOverride kindOverride(kinds);
   const std::string program = Dir.File("prog");
   TProgramFileOverride override(program);
   TRipRap rap;
   EXPECT_FALSE(rap.Execute());
   std::ofstream(Dir.File("prog.RIP")) << "\r\n00001234\r\n";
   EXPECT_FALSE(rap.Execute());
-  EXPECT_EQ(Prompt->Messages, (std::vector<std::string>{"Der eksisterer ikke en fejlrapport til programmet",
-                                                        "Filen " + Dir.File("prog.MAP") + " er ikke fundet."}));
+  EXPECT_EQ(kinds->Messages, (std::vector<std::string>{"Der eksisterer ikke en fejlrapport til programmet",
+                                                       "Filen " + Dir.File("prog.MAP") + " er ikke fundet."}));
+  EXPECT_EQ(kinds->Kinds, (std::vector<TMsgKind>{TMsgKind::Information, TMsgKind::Information}));
 }
 
 TEST_F(RipRapTest, ALimitsErrorGoesToTheExceptionHandlerAndLeavesTheDocEmpty) {

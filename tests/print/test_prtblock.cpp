@@ -323,6 +323,22 @@ TEST(WrapText, Cases) {
   }
 }
 
+// Asterisks for a number too wide: the whole cell's width over one asterisk's, rounded.
+TEST(WrapText, AsterisksFillTheWholeCellRounded) {
+  const struct {
+    double Avail, CellWidth;
+    size_t Stars;
+  } cases[] = {{1.1, 0, 4}, {1.1, 1.4, 6}, {1.1, 1.125, 4}, {1.1, 1.375, 6}};
+  TQuarterMeasure m;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.CellWidth);
+    bool right = true;
+    const auto lines = TDivCalcObj().WrapText(m, "123.456.789", false, c.Avail, right, c.CellWidth);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Text, std::string(c.Stars, '*'));
+  }
+}
+
 TEST(WrapText, AsterisksThatMeasureNothingLeaveTheNumber) {
   TNoWidthMeasure m;
   bool right = true;

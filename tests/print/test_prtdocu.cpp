@@ -188,6 +188,15 @@ TEST_F(DocuTest, BeginCellWithAndWithoutWrapping) {
   Docu.EndCell();
   EXPECT_EQ(Docu.CurrentCell, -1);
   EXPECT_EQ(Codes(*Docu.CurLine), "<BEGINCELL:0> <ENDCELL:0> <BEGINCELL:1> <CELLNOWRAP> <ENDCELL:1>");
+  // A whole cell at once, inside a cell begun before: that one is still the current cell.
+  Docu.CurLine->ClearCodes(true);
+  Docu.BeginCell(0);
+  Docu.AddCellText(1, "x");
+  Docu.AddCellText(5, "y");  // no column of the table: no marker
+  EXPECT_EQ(Docu.CurrentCell, 0);
+  Docu.EndCell();
+  EXPECT_EQ(Codes(*Docu.CurLine),
+            "<BEGINCELL:0> <BEGINCELL:1> <CELLNOWRAP> \"x\" <ENDCELL:1> <BEGINCELL:5> \"y\" <ENDCELL:5> <ENDCELL:0>");
 }
 
 TEST_F(DocuTest, UnbalancedTableHeadsWarnAndGoOn) {
@@ -519,7 +528,8 @@ TEST_F(DocuTest, CellAlignment) {
   dec.Rec.DecimPos = 1;
   table.CalcPositions();
   const std::string twoCm = "abcdefghi";  // 9 characters of about 0,21 cm
-  const char* numbers[] = {"1,50", "123,75"};
+  // The third is wider than the room left of the decimal offset, its integer part is not.
+  const char* numbers[] = {"1,50", "123,75", "1,00000000000000"};
   for (const char* n : numbers) {
     Docu.SetTable(&table);
     Docu.BeginCell(0);
@@ -544,6 +554,9 @@ TEST_F(DocuTest, CellAlignment) {
   EXPECT_NEAR(sep1, sep2, 1) << "the separators line up";
   EXPECT_NEAR(sep1, Trans.XToDevice(1 + dec.Rec.XPos + 4 - 1), 1);
   EXPECT_GT(w1 + w2, 0);
+  const auto [x3, w3] = DrawnAt(Printer, "1,00000000000000");
+  EXPECT_GT(Trans.XFromPrinter(w3), 4 - 1);
+  EXPECT_NEAR(x3 + Printer.Canvas.TextExtent("1").Cx, sep1, 1) << "its separator at the offset too";
 }
 
 TEST_F(DocuTest, RightAndLeftTabStops) {
@@ -600,7 +613,7 @@ TEST_F(DocuTest, FillCharacters) {
       if (!text.empty() && text.find_first_not_of('.') == std::string::npos) dots = text;
     const double pw = trans.XFromPrinter(printer.Canvas.TextExtent(std::string(50, '.')).Cx) / 50;
     const double textW = trans.XFromPrinter(printer.Canvas.TextExtent("ab").Cx);
-    const int fit = static_cast<int>((width - textW) / pw);
+    const int fit = static_cast<int>(std::nearbyint((width - textW) / pw));
     if (fit >= 4) {
       EXPECT_EQ(static_cast<int>(dots.size()), fit - 3) << "three patterns stay free";
       const auto [x, w] = DrawnAt(printer, dots);
@@ -646,6 +659,10 @@ TEST_F(PrintPagesTest, CopiesCollatedAndNot) {
   Docu.Collate = false;
   Docu.PrintPages(false);
   EXPECT_EQ(Printed(), "1 N 1 N 2 N 2 N 3 N 3 ") << "uncollated: each page repeated";
+  Printer.Canvas.Clear();
+  Docu.Copies = 0;
+  Docu.PrintPages(true);
+  EXPECT_EQ(Printed(), "B E ") << "no copies, no pages";
 }
 
 TEST_F(PrintPagesTest, PageRanges) {
@@ -712,7 +729,7 @@ TEST_F(DocuTest, WrapRowCases) {
       {0, "a_b", false, "<WRAP:\"a_b\">", false},
       {0, "abcdefghijklmnopqrstu", false, "<WRAP:\"abcdefghi_jklmnopqr_stu\">", false},
       {0, "abcdefg hijklmn", true, "", false},
-      {1, "12.345.678", false, "\"****\"", true},
+      {1, "12.345.678", false, "\"*****\"", true},  // the whole cell in asterisks, rounded
       {1, "12", false, "", false},
   };
   for (const Case& c : cases) {

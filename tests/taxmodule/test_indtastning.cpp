@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -64,6 +65,43 @@ TEST_F(IndtastningTest, APartYearPersonsFullYearAmountIsComputedAndExemptFieldsC
   ASSERT_TRUE(Type(k, row, 3, "2.500"));
   EXPECT_EQ(Felt("0247", 1, 2), 2500);
   EXPECT_EQ(k.Grid().Number(row, 4), 2500);
+}
+
+// A click on a locked cell, then typing: the amount of the cell active before stays, the keys are
+// refused with a word. A part-year person's full-year copy of an exempt field, and a row text.
+TEST_F(IndtastningTest, TypingAfterAClickOnAComputedCellChangesNoOtherCell) {
+  MakeKunde(PartYear1);
+  const struct {
+    const char* Name;
+    TVindueArt Art;
+    int Field;  // the row's field, 0: the first row
+    int Col;
+  } cases[] = {
+      {"the full-year copy of an exempt capital income", TVindueArt::KapInd, 247, 4},
+      {"a row text", TVindueArt::LignInd, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TfTqZediInd& f = *dynamic_cast<TfTqZediInd*>(c.Art == TVindueArt::LignInd
+                                                     ? static_cast<QWidget*>(&Open<TfLignInd>(c.Art))
+                                                     : static_cast<QWidget*>(&Open<TfKapInd>(c.Art)));
+    int page = 0;
+    const int row = c.Field ? f.FindRowByField(c.Field, page) : 1;
+    ASSERT_EQ(page, 0);
+    TEntryGrid& g = f.Grid();
+    ASSERT_FALSE(g.CanActivate(row, c.Col));
+    ASSERT_TRUE(Type(f, row, 3, "2.500"));
+    const double before = g.Number(row, 3);
+    TOvcTable& t = f.Table(0);
+    QTest::mouseClick(t.viewport(), Qt::LeftButton, {}, t.visualRect(t.model()->index(row, c.Col)).center());
+    Prompt->Messages.clear();
+    QTest::keyClicks(&t, "7");
+    QTest::keyClick(&t, Qt::Key_Backspace);
+    QTest::keyClick(&t, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(g.Number(row, 3), before);
+    EXPECT_EQ(Prompt->Messages, std::vector<std::string>{ClosedCellText});
+  }
 }
 
 TEST_F(IndtastningTest, LettersAndATwelfthCharacterAreRefusedAndChangeNothing) {

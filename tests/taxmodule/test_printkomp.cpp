@@ -73,7 +73,7 @@ TEST_F(ZediKoder, MarriedAndSingleCustomers) {
   const std::string cpr1 = CprToStr(101701234), cpr2 = CprToStr(202702345);
   EXPECT_EQ(Cell(1), "Anders And og Andersine And (" + cpr1 + " - " + cpr2 + ") 12345/1");
   EXPECT_EQ(Cell(2), "Revision %Firmanavn% A/S|Revisorvej 1|12345678|Løbenummer 3: revideret");
-  EXPECT_EQ(Cell(3), "16-12-2026 14:05 %Sektionsnavn% %side% 2/5");
+  EXPECT_EQ(Cell(3), "16-12-2026 14:05 %Sektionsnavn% 2 2/5");  // the page found in any case, as the codes are
   EXPECT_EQ(Cell(4), "KV:Zazi 2009 Skattemodul Andersine And " + cpr2);
   Session.StamData().Rec.CivilSt = 2;
   EXPECT_EQ(Cell(1), "Anders And (" + cpr1 + ") 12345/1");
@@ -91,7 +91,7 @@ TEST_F(ZediKoder, AParserKeepsTheMomentItWasMade) {
     parser = std::make_unique<TStdZediKodeParser>(Dlg, ZediKodeKildeAf(&Session, "1.9D1", 1));
   }
   TClockOverride after(Tid(2026, 12, 17, 0, 1));
-  EXPECT_EQ(Cell(3, parser.get()), "16/12/2026 11:59 PM %Sektionsnavn% %side% 2/5");
+  EXPECT_EQ(Cell(3, parser.get()), "16/12/2026 11:59 PM %Sektionsnavn% 2 2/5");
   EXPECT_EQ(Cell(3).substr(0, 16), "17-12-2026 00:01");
 }
 

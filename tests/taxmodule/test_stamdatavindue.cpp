@@ -66,6 +66,31 @@ TEST_F(ShellTest, NewCustomerThroughTheMasterDataDialog) {
   EXPECT_DOUBLE_EQ(Form->Session.StamData().Rec.Satser[0].KirkePct, 0.876);
 }
 
+// Annuller in the master data of a new customer that nothing was typed into asks nothing, from
+// the dialog or the main window; a name typed is asked about.
+TEST_F(ShellTest, CancellingAnUntouchedNewCustomerAsksNothing) {
+  for (const bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "a name typed" : "untouched");
+    MakeForm();
+    RegisterStamData();
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrNo, TModalResult::mrNo};
+    QTimer::singleShot(0, [typed] {
+      TfStamData* d = StamDataDialog();
+      ASSERT_NE(d, nullptr);
+      if (typed) d->edtNavn[0]->setText("Ny Kunde");
+      d->TQCancel1->click();
+    });
+    Form->miNewClick();
+    EXPECT_FALSE(Form->KundeOk);
+    if (typed) {
+      EXPECT_FALSE(Prompt->Questions.empty());
+    } else {
+      EXPECT_EQ(Prompt->Questions, std::vector<std::string>{});
+    }
+  }
+}
+
 // Choosing a tax-exempt estate for a customer whose estate block holds such amounts asks, and Yes
 // clears them in the file.
 TEST_F(ShellTest, TaxExemptEstateClearsTheEstateFieldsInTheFile) {

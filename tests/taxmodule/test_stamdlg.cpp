@@ -432,6 +432,36 @@ TEST_F(StamDlgTest, ChosenMunicipalityKeepsItsChurchRateExactly) {
   EXPECT_EQ(D->lblKirkeSats[0]->text().toStdString(), " 0,876") << "shown as it is computed";
 }
 
+// OK with a postcode that does not lie in the chosen municipality asks, naming both: "Ja" keeps
+// the municipality and its rate, "Nej" goes back to the municipality; the postcode's own asks nothing.
+TEST_F(StamDlgTest, OkAsksWhenThePostcodeLiesOutsideTheChosenMunicipality) {
+  const std::string spurgt = "Postnummer 8000 Aarhus C ligger ikke i den valgte kommune København (101).";
+  const struct {
+    const char* Name;
+    const char* Kommune;
+    TModalResult Svar;
+    bool Spurgt;
+    TModalResult Resultat;
+  } cases[] = {
+      {"the postcode's own", "Aarhus", TModalResult::mrYes, false, TModalResult::mrOk},
+      {"another, kept", "København", TModalResult::mrYes, true, TModalResult::mrOk},
+      {"another, not kept", "København", TModalResult::mrNo, true, TModalResult::mrNone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Aabn(Enlig());
+    D->chkAutoKommune[0]->click();  // all municipalities, not only the postcode's
+    ASSERT_TRUE(D->cbxKommuneNavn[0]->SelectValue(c.Kommune));
+    Svar->Questions.clear();
+    Svar_({c.Svar});
+    D->SetModalResult(TModalResult::mrNone);
+    D->TQOk1Click();
+    EXPECT_EQ(Spurgt(spurgt), c.Spurgt) << ::testing::PrintToString(Svar->Questions);
+    EXPECT_EQ(D->ModalResult(), c.Resultat);
+    if (c.Resultat == TModalResult::mrNone) EXPECT_EQ(D->onbStamdata->currentIndex(), 0);
+  }
+}
+
 TEST_F(StamDlgTest, SelfDefinedRates) {
   Aabn(Enlig());
   // Unchanged: nothing is stored.

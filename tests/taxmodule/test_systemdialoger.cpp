@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "common/locales.h"
+#include "base/registry.h"
 #include "base/inifiles.h"
 #include "base/numdate.h"
 #include "data/firmaoplrec.h"
@@ -262,6 +263,32 @@ TEST_F(DialogTest, EditorTransferLog) {
   WriteFileBytes(d.LogFolder + "/kvkonv.log", "overf\xF8rt\r\n");
   d.KonvLogClick();
   EXPECT_EQ(d.Memo->toPlainText().toStdString(), "overført\n");
+}
+
+// Above 96 dpi the editor is stored 20 pixels taller the first time, when it has no place yet;
+// a stored place is kept as it is.
+TEST_F(DialogTest, EditorGrowsAboveNinetySixDpiOnlyWithoutAStoredPlace) {
+  const struct {
+    const char* Name;
+    int Dpi;
+    bool Stored;
+    int Height;
+  } cases[] = {{"96 dpi", 96, false, 446}, {"120 dpi", 120, false, 466}, {"120 dpi, stored", 120, true, 466}};
+  std::string key;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (!c.Stored && !key.empty()) TRegistry(TRegHive::CurrentUser).DeleteKey(key);
+    {
+      TfZediEditor d(nullptr, false);
+      d.PixelsPerInch = [&c] { return c.Dpi; };
+      key = d.DialogPos->RegistryKey();
+      d.show();
+      d.close();
+    }
+    TRegistry reg(TRegHive::CurrentUser);
+    ASSERT_TRUE(reg.OpenKeyReadOnly(key));
+    EXPECT_EQ(reg.ReadInteger("FormHeight"), c.Height);
+  }
 }
 
 // ---- About box ----

@@ -12,6 +12,7 @@
 
 #include "base/regini.h"
 #include "base/tpstring.h"
+#include "kit/support/helpfile.h"
 #include "shellfixture.h"
 #include "taxmodule/shell/modullink.h"
 
@@ -173,7 +174,7 @@ TEST_F(VindueTest, HelpRoutingGoesToTheActiveWindowsFile) {
   Prompt->Messages.clear();
   Form->HelpRouter(THelpCommand::Context, 1, called);
   ASSERT_EQ(Prompt->Messages.size(), 1u);
-  EXPECT_EQ(Prompt->Messages[0], "Hjælpefilen KVSKAT09.chm findes ikke.");
+  EXPECT_EQ(Prompt->Messages[0], HelpNotInstalledText(1));
 }
 
 TEST_F(VindueTest, GaaTilListsTheInstalledYearsInCustomerListMode) {

@@ -62,6 +62,24 @@ TEST_F(PRKoder, TheFileGivesNumberSerialAndItsTextAndThePageIsFilledIn) {
   EXPECT_EQ(Cell(kilde, 3), "Side 3 af 10");
 }
 
+// The page codes are found as every code is: in any case while the exact one still stands.
+TEST_F(PRKoder, ThePageCodesAreFoundAsTheCodesAre) {
+  const struct {
+    const char* Text;
+    const char* Want;
+  } cases[] = {{"%side% %Side%/%Sider ialt%", "3 3/10"},
+               {"%SIDER IALT% %Sider ialt%", "10 10"},
+               {"%side% af %sider ialt%", "%side% af %sider ialt%"},
+               {"%Side% %SIDE%", "3 %SIDE%"}};
+  const TZediKodeKilde kilde = PRZediKodeKilde(Session, Firma);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    Dlg.PrtCellsRemainPages.GetCell(2)->Text = c.Text;
+    Dlg.SaveToFile();
+    EXPECT_EQ(Cell(kilde, 3), c.Want);
+  }
+}
+
 // The file is read when the source is made; the cells of every page read the source only.
 TEST_F(PRKoder, OnePrintoutReadsTheCustomerFileOnce) {
   const TZediKodeKilde kilde = PRZediKodeKilde(Session, Firma);

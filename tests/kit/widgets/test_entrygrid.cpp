@@ -473,3 +473,31 @@ TEST_F(OvcTableTest, TheActiveColumnScrollsIntoSightInATableNarrowerThanItsColum
 }
 
 }  // namespace
+
+// A text pasted into a text cell: a copied range's lines become blanks, what passes the cell's
+// length is cut off and told; pasted into an edit it is added to what is being written.
+TEST(EntryGrid, PastedTextIsCutToTheCellAndAddedToAnEdit) {
+  const struct {
+    const char* Name;
+    const char* Started;  // typed before the paste, nullptr: none
+    std::string Pasted, Stored;
+    bool Full;
+  } cases[] = {
+      {"fits", nullptr, "Husleje\r\n", "Husleje", false},
+      {"lines become blanks", nullptr, "Husleje\tjan\nfeb", "Husleje jan feb", false},
+      {"cut to 20", nullptr, "Ejendomsværdiskat og grundskyld", "Ejendomsværdiskat og", true},
+      {"added to an edit", "Leje ", "januar", "Leje januar", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TEntryGrid g = MakeGrid();
+    bool full = false;
+    g.OnTextFull = [&](int, int) { full = true; };
+    ASSERT_TRUE(g.SetActiveCell(1, 0));
+    if (c.Started) Type(g, c.Started);
+    EXPECT_TRUE(g.PasteText(c.Pasted));
+    EXPECT_FALSE(g.Editing());
+    EXPECT_EQ(g.Text(1, 0), c.Stored);
+    EXPECT_EQ(full, c.Full);
+  }
+}
