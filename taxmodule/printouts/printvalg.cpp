@@ -206,6 +206,8 @@ void CheckBlanketData(TKundeSession& s, bool person1, bool person2) {
   const int antal = GetVirkRegnskOplCount(s, har);
   for (int p = 1; p <= 2; ++p) {
     if (antal == 0 || !HasVirkBeloeb(s.Kunde(), p, 1)) continue;
+    // Asked after each record, the notice would come once per record without the person's
+    // accounts information; it is shown once when none of them has it.
     bool fundet = false;
     for (int n = 1; n <= antal && !fundet; ++n) {
       auto rec = std::make_unique<TVirkRegnskOplRec>();
