@@ -40,6 +40,7 @@ TfForskerInd::TfForskerInd(QWidget* owner, TKundeSession& kunde, int layoutKind,
   Kunde = &kunde;
   RowCapacity = 15;
   CheckKind = 18;
+  LeavesOnAdvisoryNo = true;
   EntryKind = 29;
   ConvertsPartYear = false;
   SubSpecFields = {337, 338, 339};

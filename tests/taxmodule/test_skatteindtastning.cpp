@@ -15,6 +15,8 @@
 #include "kit/widgets/tabs.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxmodule/entry/ubetskat.h"
+#include "taxmodule/entry/ulignind.h"
+#include "taxmodule/entry/upersind.h"
 #include "taxmodule/entry/ufrivilligindbetalingafrestskat.h"
 #include "taxmodule/entry/uforskerind.h"
 #include "taxmodule/entry/uskatkor.h"
@@ -280,6 +282,61 @@ TEST_F(SkatteIndtastningTest, ANegativeTaxPaidIsRemarkedAndCancelGoesToItsRow) {
   EXPECT_NE(Prompt->Questions.back().find("51006"), std::string::npos) << Prompt->Questions.back();
   EXPECT_EQ(f.Grid().ActiveRow(), row);
   EXPECT_EQ(f.Grid().ActiveCol(), 3);
+}
+
+// "Nej" to "Er data ok?": the deductions, personal income, capital, shares and researcher windows
+// let the user leave and ask again next time; remark 920 and the later windows keep the user.
+TEST_F(SkatteIndtastningTest, NoToAnAdvisoryRemarkLeavesOrStaysByWindow) {
+  const auto deceased = [](TStamdataRec& r) {
+    r.CivilSt = 1;
+    r.DodPerson = 2;
+    r.DodSkifte = 2;
+    r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
+  };
+  struct TCase {
+    const char* Name;
+    std::function<void(TStamdataRec&)> Stam;
+    double Loen;
+    std::vector<const char*> Fields;  // filled for both persons once the window is open
+    TVindueArt Art;
+    const char* Remark;
+    bool Leaves;
+  };
+  const TCase cases[] = {
+      {"deductions", nullptr, 400000, {"0281", "0439"}, TVindueArt::LignInd, "  300", true},
+      {"B-income", deceased, 0, {"0207"}, TVindueArt::PersInd, "  921", true},
+      {"wage", deceased, 200000, {}, TVindueArt::PersInd, "  920", false},
+      {"taxes paid", deceased, 200000, {}, TVindueArt::BetZediInd, "  920", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde(c.Stam, 1, c.Loen);
+    auto* f = dynamic_cast<TfTqZediInd*>(Form->VisVindue(c.Art));
+    ASSERT_NE(f, nullptr);
+    for (const char* nr : c.Fields)
+      for (int p = 1; p <= 2; ++p) Form->Session.Kunde().RecInd.Belob(nr).SetBel(p, 1, 5000);
+    const int row = f->Grid().ActiveRow(), col = f->Grid().ActiveCol();
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrNo};
+    f->NeedsCheck = true;
+    EXPECT_EQ(f->RunLeaveCheck(), c.Leaves);
+    ASSERT_EQ(Prompt->Questions.size(), 1u) << ::testing::PrintToString(Prompt->Questions);
+    EXPECT_NE(Prompt->Questions[0].find(std::string(c.Remark) + ". "), std::string::npos) << Prompt->Questions[0];
+    EXPECT_NE(Prompt->Questions[0].find("Er data ok?"), std::string::npos);
+    EXPECT_TRUE(f->NeedsCheck) << "asked again on the next leave";
+    if (c.Leaves) {
+      EXPECT_EQ(f->Grid().ActiveRow(), row);
+      EXPECT_EQ(f->Grid().ActiveCol(), col);
+      Prompt->Answers = {TModalResult::mrNo};
+      EXPECT_TRUE(f->RunLeaveCheck());
+      EXPECT_EQ(Prompt->Questions.size(), 2u);
+    } else if (c.Art == TVindueArt::PersInd) {
+      int page = -1;
+      EXPECT_EQ(f->Grid().ActiveRow(), f->FindRowByField(7201, page));
+    }
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+    Close(*f);
+  }
 }
 
 TEST_F(SkatteIndtastningTest, TheTaxCardKeepsItsDatesChoicesAndAmounts) {
