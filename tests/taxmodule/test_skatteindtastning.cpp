@@ -495,11 +495,11 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
     int Layout;
     std::vector<int> Shown;
   };
-  // A single part-year person (layout 1) keeps the full-year column 4; a couple is shown without.
-  for (const TCase& c : {TCase{1, {3, 4}}, TCase{3, {3, 6}}, TCase{11, {3, 6, 8}}}) {
+  // The main window's layout: a part-year person's full-year column shows, for a single person
+  // (layout 1) and a couple (3, and 11 with the line codes) alike.
+  for (const TCase& c : {TCase{1, {3, 4}}, TCase{3, {3, 4, 6, 7}}, TCase{11, {3, 4, 6, 7, 8}}}) {
     SCOPED_TRACE(c.Layout);
     EXPECT_EQ(LayoutWithoutFullYear(c.Layout), c.Layout == 1 ? 0 : c.Layout == 3 ? 2 : 10);
-    EXPECT_EQ(LayoutWithoutCoupleFullYear(c.Layout), c.Layout == 1 ? 1 : c.Layout == 3 ? 2 : 10);
     MakeKunde([](TStamdataRec& r) { r.CivilSt = 1, r.Pgf48E[0] = r.Pgf48E[1] = 1; });
     std::unique_ptr<TfForskerInd> w(new TfForskerInd(Form.get(), Form->Session, c.Layout, false, 0, false, false));
     if (c.Layout == 1) w->FPersonPresent[2] = false;
@@ -508,9 +508,10 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
     for (int col : {3, 4, 6, 7, 8})
       if (!w->Grid().IsColHidden(col)) shown.push_back(col);
     EXPECT_EQ(shown, c.Shown);
-    // The single person's full-year column is open for entry.
-    if (c.Layout == 1)
-      for (int r = 2; r <= 7; ++r) EXPECT_FALSE(w->Grid().Cell(r, 4).Locked) << r;
+    // The full-year columns shown are open for entry, except on the rate row.
+    for (int col : {4, 7})
+      if (!w->Grid().IsColHidden(col))
+        for (int r = 2; r <= 7; ++r) EXPECT_FALSE(w->Grid().Cell(r, col).Locked) << r << ":" << col;
   }
 }
 
