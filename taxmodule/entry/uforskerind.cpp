@@ -111,6 +111,15 @@ void TfForskerInd::ShowData() {
   MarkSubSpec(0, row, col, accepted, hasLines, old1, old2);
 }
 
+void TfForskerInd::StoreRow(bool fromSubSpec) {
+  const int col = HasRows() ? Grid().ActiveCol() : 0;
+  // Nothing converts here, so the entered amount is copied over the full-year one only when it
+  // is the entered amount that was typed; a typed full-year amount would be lost otherwise.
+  if (fromSubSpec || (col != 4 && col != 7)) return TfTqZediInd::StoreRow(fromSubSpec);
+  CopyRowsToRecord();
+  RecomputeStored();
+}
+
 void TfForskerInd::LastRowEnter(int column) {
   if (IsLimitedLiability()) JumpTo(static_cast<int>(TVindueArt::BegrInd), "Gå til begrænset skattepligt?", column);
   else if (IsFinalCalculation()) JumpTo(static_cast<int>(TVindueArt::BetZediInd), "Gå til Betalte skatter?", 3);

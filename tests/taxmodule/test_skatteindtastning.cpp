@@ -513,6 +513,22 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
       if (!w->Grid().IsColHidden(col))
         for (int r = 2; r <= 7; ++r) EXPECT_FALSE(w->Grid().Cell(r, col).Locked) << r << ":" << col;
   }
+  // A part-year spouse, as the main window opens the window: the full-year amount typed is kept,
+  // and an entered amount typed after it is copied over it, nothing converting here.
+  MakeKunde([](TStamdataRec& r) {
+    r.CivilSt = 1, r.Pgf48E[0] = r.Pgf48E[1] = 1;
+    r.SkplStart[1] = EncodeDateNum(1, 7, 2009);
+  });
+  TfForskerInd& s = Open<TfForskerInd>(TVindueArt::ForskerInd);
+  ASSERT_FALSE(s.Grid().IsColHidden(7));
+  EXPECT_TRUE(s.Grid().IsColHidden(4));
+  ASSERT_TRUE(Type(s, 2, 6, "4000"));
+  ASSERT_TRUE(Type(s, 2, 7, "9000"));
+  EXPECT_EQ(Felt("0334", 2, 1), 4000);
+  EXPECT_EQ(Felt("0334", 2, 2), 9000);
+  EXPECT_EQ(s.Grid().Number(2, 7), 9000);
+  ASSERT_TRUE(Type(s, 2, 6, "5000"));
+  EXPECT_EQ(Felt("0334", 2, 2), 5000);
 }
 
 // After the researcher's contribution specification its cell says whether it has lines when
