@@ -18,6 +18,8 @@ void DisposePStr(const std::string* P);
 
 // ---- Object tests ----
 
+// No IsValidObject: C++ cannot read a dangling pointer's class without undefined behaviour, so
+// nothing may rely on such a test.
 // True when Obj's class is exactly Cls (a descendant does not count); false for nullptr.
 template <class Cls, class T>
 bool IsExactClass(const T* Obj) {
@@ -74,12 +76,14 @@ public:
 };
 
 // Copies Source to Dest through the shared opens and gives Dest the source's file date. False,
-// creating nothing, when Source does not exist. Dest is replaced whole or not at all: the copy
-// goes to a temporary file beside it that is renamed into place. RaiseErrors: errors pass to the
+// creating nothing, when Source does not exist. Dest is replaced whole or not at all, where an
+// emptied Dest would be lost to a failed copy: the copy goes to a temporary file beside it that
+// is renamed into place. RaiseErrors: errors pass to the
 // caller (ECopyFile family, EInOutError, ERunError); otherwise any error gives false.
 bool CopyFileKeepDate(const std::string& Source, const std::string& Dest, bool RaiseErrors);
 
-// Creates a new empty file with a unique name in the program's private temporary folder, named
+// Creates a new empty file with a unique name in the program's private temporary folder (not the
+// shared one, where another user could plant a link at the name), named
 // with the first three characters of Prefix and ending in ".tmp", and returns its full name.
 // Raises EInOutError when it cannot be made.
 std::string MakeTempFileName(std::string_view Prefix);

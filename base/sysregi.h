@@ -64,7 +64,8 @@ std::string MakeDefaultIniName();
 std::string ResolveIniName(const std::string& iniFile);
 
 // An empty IniFile is the program's default INI file (ResolveIniName); a bare name lies in the
-// Windows folder. Texts are not cut.
+// Windows folder. Texts are not cut to 100 characters: paths kept here are often longer on Linux,
+// and a cut path silently names another folder.
 std::string ReadIniStr(const std::string& iniFile, const std::string& section,
                        const std::string& ident, const std::string& defaultValue);
 bool ReadIniBool(const std::string& iniFile, const std::string& section, const std::string& ident,

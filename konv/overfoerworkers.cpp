@@ -625,6 +625,7 @@ bool OverfoerVirk(TKonvLibrary& lib, const std::string& newKunde, const std::str
   }
   // More than 20 businesses are refused here, before anything is written.
   blok->SetRecords(kunde, virk);
+  // A block that was not written is a failed transfer, told and answered false, not only logged.
   if (!SaveVirkKundeToFile(newKunde, *blok)) {
     r.Log("NEW VIRK DATA - Fil konverteret men fejl ved skrivning...");
     ShowError("Virksomhedsdata kunne ikke skrives i " + newKunde + " - overførsel afbrudt...");

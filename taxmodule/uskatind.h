@@ -222,6 +222,11 @@ public:
   // A passed check clears NeedsCheck, and a leave checks only while it is set; otherwise a pass
   // leaves it set and every leave checks again.
   bool ChecksOnlyChanges = false;
+  // "Nej" to an advisory remark lets the user leave: the rows are not copied and the next leave
+  // asks again. Otherwise the user stays at the remark's cell, as the windows of the later
+  // sections do; AdvisoryGoesBack names the remarks that send the user back all the same.
+  bool LeavesOnAdvisoryNo = false;
+  std::vector<int32_t> AdvisoryGoesBack;
 
   // The cell components of single cells in every page's grid.
   static constexpr int cYesNoCell = 0, cEmptyCell = 1, cTextCell = 2;

@@ -733,6 +733,7 @@ bool TfTqZediInd::CheckEntries() {
     NeedsCheck = false;
     return true;
   }
+  if (answer == 2 && LeavesOnAdvisoryNo && !IntInArray(FRemark, AdvisoryGoesBack)) return true;
   // Cancel, and No to an advisory remark, keep the user in the window at the remark's cell.
   if (FocusRemarkControl(FRemark, FRemarkPerson == 2 ? 2 : 1)) return false;
   if (row >= 1 && row <= RowCapacity) {

@@ -17,8 +17,10 @@ public:
   using Exception::Exception;
 };
 
-// The word processor of the "Microsoft Word" route: the program the desktop opens Word documents
-// with, each window a process of its own with the profile Profile.
+// The word processor of the "Microsoft Word" route: the program the desktop opens a Word document with
+// (its default application for the type, else an installed program that claims it, else
+// LibreOffice Writer or its start center; FindWord), there being no App Paths to ask here. Each
+// window is a process of its own with the profile Profile.
 class TWordApplication {
 public:
   std::string Program;  // empty: found by Connect

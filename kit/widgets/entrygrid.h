@@ -53,7 +53,8 @@ struct TCellComponent {
   static TCellComponent Combo(std::vector<std::string> items);
   static TCellComponent PickButton();
   static TCellComponent Header();
-  // The editable number with the pick button at the right.
+  // The editable number with the pick button at the right: the one pick-cell face every entry
+  // form uses, so the whole-cell, left-button and text faces are not built.
   static TCellComponent PickNumber(int maxLen, int nrOfDecimals, bool thousandSep);
   // Dates 1-1-1900 to 31-12-3999, typed with ".", "-" or "/" between day, month and year.
   static TCellComponent Date();

@@ -56,6 +56,7 @@ TfAktieInd::TfAktieInd(QWidget* owner, TKundeSession& kunde, int layoutKind, boo
   Kunde = &kunde;
   RowCapacity = 24;
   CheckKind = 5;
+  LeavesOnAdvisoryNo = true;
   EntryKind = 11;
   RecalcPersonAmounts = false;
   RemarkRows = {{20601, 501}, {20602, 502}, {20603, 505}, {20604, 310}, {20605, 312}, {20606, 316}, {20607, 828},

@@ -739,6 +739,8 @@ void TfFirmaInd::ChangeScheme(int person, bool force) {
 bool TfFirmaInd::ConfirmSchemeClearing(int person, int previous, bool force) {
   TIndRec& ind = Kunde->Kunde().RecInd;
   const int scheme = ind.Bytes("0184").Value[person - 1];
+  // The question names every field it clears (205 too) and, for a couple, whose: both persons
+  // are asked in turn the same words, and "Nej" gives back only that person's scheme.
   const std::string who = FPersonPresent[2] ? "Person " + std::to_string(person) + ": " : std::string();
   auto ask = [&](const std::vector<int>& fields, const std::vector<int>& named) {
     if (force) return true;

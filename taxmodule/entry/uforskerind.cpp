@@ -10,7 +10,6 @@
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
 #include "taxcalc/estates/skiftetbo.h"
-#include "taxmodule/entry/uskatkor.h"
 #include "taxmodule/vinduer.h"
 
 namespace {
@@ -40,6 +39,7 @@ TfForskerInd::TfForskerInd(QWidget* owner, TKundeSession& kunde, int layoutKind,
   Kunde = &kunde;
   RowCapacity = 15;
   CheckKind = 18;
+  LeavesOnAdvisoryNo = true;
   EntryKind = 29;
   ConvertsPartYear = false;
   SubSpecFields = {337, 338, 339};
@@ -47,9 +47,9 @@ TfForskerInd::TfForskerInd(QWidget* owner, TKundeSession& kunde, int layoutKind,
   RemarkRows = {{20180, 338}, {20182, 338}, {20184, 338}, {50338, 338}, {20181, 339}, {20183, 339},
                 {20185, 339}, {50339, 339}, {20186, 334}, {50334, 334}, {20187, 335}, {50335, 335},
                 {20188, 336}, {50336, 336}, {20189, 337}, {20190, 337}, {50337, 337}};
-  // A couple is shown with both persons' amount columns and no full-year columns; a single
-  // part-year person keeps the full-year column.
-  CreateRowPages({""}, LayoutWithoutCoupleFullYear(layoutKind), estate1, estate2);
+  // The main window's layout: a part-year person's full-year column shows and takes entry, though
+  // nothing here converts to it.
+  CreateRowPages({""}, layoutKind, estate1, estate2);
   SetBounds(Left(), Top(), 609, 291);
 }
 
@@ -109,6 +109,15 @@ void TfForskerInd::ShowData() {
     StoreRow(true);
   }
   MarkSubSpec(0, row, col, accepted, hasLines, old1, old2);
+}
+
+void TfForskerInd::StoreRow(bool fromSubSpec) {
+  const int col = HasRows() ? Grid().ActiveCol() : 0;
+  // Nothing converts here, so the entered amount is copied over the full-year one only when it
+  // is the entered amount that was typed; a typed full-year amount would be lost otherwise.
+  if (fromSubSpec || (col != 4 && col != 7)) return TfTqZediInd::StoreRow(fromSubSpec);
+  CopyRowsToRecord();
+  RecomputeStored();
 }
 
 void TfForskerInd::LastRowEnter(int column) {

@@ -37,4 +37,6 @@ protected:
   bool KeepsAccountsLock(int textNo) const override;
   void ShowRowExtra(int row) override;
   void LastRowEnter(int column) override;
+  // A full-year amount typed in its own column is stored as typed.
+  void StoreRow(bool fromSubSpec) override;
 };

@@ -57,6 +57,7 @@ TfKapInd::TfKapInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool au
   Kunde = &kunde;
   RowCapacity = 13;
   CheckKind = 2;
+  LeavesOnAdvisoryNo = true;
   EntryKind = 7;
   RecalcSums = false;
   RemarkRows = {{20202, 233}, {20203, 249}, {20213, 249}, {20204, 247}, {20205, 239}, {20206, 489},

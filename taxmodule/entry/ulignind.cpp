@@ -43,6 +43,7 @@ TfLignInd::TfLignInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool 
   Kunde = &kunde;
   RowCapacity = 15;
   CheckKind = 3;
+  LeavesOnAdvisoryNo = true;
   EntryKind = 8;
   RemarkRows = {{20301, 411}, {20302, 472}, {50411, 411}, {50412, 412}, {50417, 417}, {50419, 419},
                 {50439, 439}, {50449, 449}, {50472, 472}, {50570, 570}, {53439, 3439}, {53490, 3490}};

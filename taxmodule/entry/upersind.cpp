@@ -188,6 +188,9 @@ TfPersInd::TfPersInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool 
   Kunde = &kunde;
   RowCapacity = 41;
   CheckKind = 1;
+  LeavesOnAdvisoryNo = true;
+  // The deceased's wage without contribution paid is mended here, not left.
+  AdvisoryGoesBack = {920};
   EntryKind = 6;
   RecalcPersonAmounts = false;
   RemarkRows = {{20101, 433}, {20107, 433}, {20121, 433}, {20103, 9202}, {20109, 9202}, {20105, 229},

@@ -72,13 +72,10 @@ int PersonOfColumn(int col) { return col >= 5 ? 2 : 1; }
 
 }  // namespace
 
-int LayoutWithoutCoupleFullYear(int layoutKind) {
-  const int rest = layoutKind % 8;
-  return rest >= 3 && rest <= 5 ? layoutKind - rest + 2 : layoutKind;
-}
-
 int LayoutWithoutFullYear(int layoutKind) {
-  return layoutKind % 8 == 1 ? layoutKind - 1 : LayoutWithoutCoupleFullYear(layoutKind);
+  const int rest = layoutKind % 8;
+  if (rest == 1) return layoutKind - 1;
+  return rest >= 3 && rest <= 5 ? layoutKind - rest + 2 : layoutKind;
 }
 
 TfZediKortInd::TfZediKortInd(QWidget* owner, TKundeSession& kunde, int layoutKind, bool autoEnter,

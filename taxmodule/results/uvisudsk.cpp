@@ -62,6 +62,7 @@ void TfVisUdsk::VisValgt() {
   try {
     VisPost(Miljoe, Valg, Poster[static_cast<std::size_t>(row)]);
   } catch (const std::exception& e) {
+    // Told, not dropped without a word: a preview that never appears leaves the user guessing.
     ShowError(e.what());
   }
   SetModalResult(TModalResult::mrNone);

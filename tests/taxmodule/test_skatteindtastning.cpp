@@ -15,6 +15,8 @@
 #include "kit/widgets/tabs.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxmodule/entry/ubetskat.h"
+#include "taxmodule/entry/ulignind.h"
+#include "taxmodule/entry/upersind.h"
 #include "taxmodule/entry/ufrivilligindbetalingafrestskat.h"
 #include "taxmodule/entry/uforskerind.h"
 #include "taxmodule/entry/uskatkor.h"
@@ -282,6 +284,61 @@ TEST_F(SkatteIndtastningTest, ANegativeTaxPaidIsRemarkedAndCancelGoesToItsRow) {
   EXPECT_EQ(f.Grid().ActiveCol(), 3);
 }
 
+// "Nej" to "Er data ok?": the deductions, personal income, capital, shares and researcher windows
+// let the user leave and ask again next time; remark 920 and the later windows keep the user.
+TEST_F(SkatteIndtastningTest, NoToAnAdvisoryRemarkLeavesOrStaysByWindow) {
+  const auto deceased = [](TStamdataRec& r) {
+    r.CivilSt = 1;
+    r.DodPerson = 2;
+    r.DodSkifte = 2;
+    r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
+  };
+  struct TCase {
+    const char* Name;
+    std::function<void(TStamdataRec&)> Stam;
+    double Loen;
+    std::vector<const char*> Fields;  // filled for both persons once the window is open
+    TVindueArt Art;
+    const char* Remark;
+    bool Leaves;
+  };
+  const TCase cases[] = {
+      {"deductions", nullptr, 400000, {"0281", "0439"}, TVindueArt::LignInd, "  300", true},
+      {"B-income", deceased, 0, {"0207"}, TVindueArt::PersInd, "  921", true},
+      {"wage", deceased, 200000, {}, TVindueArt::PersInd, "  920", false},
+      {"taxes paid", deceased, 200000, {}, TVindueArt::BetZediInd, "  920", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeKunde(c.Stam, 1, c.Loen);
+    auto* f = dynamic_cast<TfTqZediInd*>(Form->VisVindue(c.Art));
+    ASSERT_NE(f, nullptr);
+    for (const char* nr : c.Fields)
+      for (int p = 1; p <= 2; ++p) Form->Session.Kunde().RecInd.Belob(nr).SetBel(p, 1, 5000);
+    const int row = f->Grid().ActiveRow(), col = f->Grid().ActiveCol();
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrNo};
+    f->NeedsCheck = true;
+    EXPECT_EQ(f->RunLeaveCheck(), c.Leaves);
+    ASSERT_EQ(Prompt->Questions.size(), 1u) << ::testing::PrintToString(Prompt->Questions);
+    EXPECT_NE(Prompt->Questions[0].find(std::string(c.Remark) + ". "), std::string::npos) << Prompt->Questions[0];
+    EXPECT_NE(Prompt->Questions[0].find("Er data ok?"), std::string::npos);
+    EXPECT_TRUE(f->NeedsCheck) << "asked again on the next leave";
+    if (c.Leaves) {
+      EXPECT_EQ(f->Grid().ActiveRow(), row);
+      EXPECT_EQ(f->Grid().ActiveCol(), col);
+      Prompt->Answers = {TModalResult::mrNo};
+      EXPECT_TRUE(f->RunLeaveCheck());
+      EXPECT_EQ(Prompt->Questions.size(), 2u);
+    } else if (c.Art == TVindueArt::PersInd) {
+      int page = -1;
+      EXPECT_EQ(f->Grid().ActiveRow(), f->FindRowByField(7201, page));
+    }
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+    Close(*f);
+  }
+}
+
 TEST_F(SkatteIndtastningTest, TheTaxCardKeepsItsDatesChoicesAndAmounts) {
   MakeKunde(Couple, 2);
   TfZediKortInd& f = Open<TfZediKortInd>(TVindueArt::ZediKortInd);
@@ -438,11 +495,11 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
     int Layout;
     std::vector<int> Shown;
   };
-  // A single part-year person (layout 1) keeps the full-year column 4; a couple is shown without.
-  for (const TCase& c : {TCase{1, {3, 4}}, TCase{3, {3, 6}}, TCase{11, {3, 6, 8}}}) {
+  // The main window's layout: a part-year person's full-year column shows, for a single person
+  // (layout 1) and a couple (3, and 11 with the line codes) alike.
+  for (const TCase& c : {TCase{1, {3, 4}}, TCase{3, {3, 4, 6, 7}}, TCase{11, {3, 4, 6, 7, 8}}}) {
     SCOPED_TRACE(c.Layout);
     EXPECT_EQ(LayoutWithoutFullYear(c.Layout), c.Layout == 1 ? 0 : c.Layout == 3 ? 2 : 10);
-    EXPECT_EQ(LayoutWithoutCoupleFullYear(c.Layout), c.Layout == 1 ? 1 : c.Layout == 3 ? 2 : 10);
     MakeKunde([](TStamdataRec& r) { r.CivilSt = 1, r.Pgf48E[0] = r.Pgf48E[1] = 1; });
     std::unique_ptr<TfForskerInd> w(new TfForskerInd(Form.get(), Form->Session, c.Layout, false, 0, false, false));
     if (c.Layout == 1) w->FPersonPresent[2] = false;
@@ -451,10 +508,27 @@ TEST_F(SkatteIndtastningTest, TheResearcherChoosesTheRatePerPersonInTheShownColu
     for (int col : {3, 4, 6, 7, 8})
       if (!w->Grid().IsColHidden(col)) shown.push_back(col);
     EXPECT_EQ(shown, c.Shown);
-    // The single person's full-year column is open for entry.
-    if (c.Layout == 1)
-      for (int r = 2; r <= 7; ++r) EXPECT_FALSE(w->Grid().Cell(r, 4).Locked) << r;
+    // The full-year columns shown are open for entry, except on the rate row.
+    for (int col : {4, 7})
+      if (!w->Grid().IsColHidden(col))
+        for (int r = 2; r <= 7; ++r) EXPECT_FALSE(w->Grid().Cell(r, col).Locked) << r << ":" << col;
   }
+  // A part-year spouse, as the main window opens the window: the full-year amount typed is kept,
+  // and an entered amount typed after it is copied over it, nothing converting here.
+  MakeKunde([](TStamdataRec& r) {
+    r.CivilSt = 1, r.Pgf48E[0] = r.Pgf48E[1] = 1;
+    r.SkplStart[1] = EncodeDateNum(1, 7, 2009);
+  });
+  TfForskerInd& s = Open<TfForskerInd>(TVindueArt::ForskerInd);
+  ASSERT_FALSE(s.Grid().IsColHidden(7));
+  EXPECT_TRUE(s.Grid().IsColHidden(4));
+  ASSERT_TRUE(Type(s, 2, 6, "4000"));
+  ASSERT_TRUE(Type(s, 2, 7, "9000"));
+  EXPECT_EQ(Felt("0334", 2, 1), 4000);
+  EXPECT_EQ(Felt("0334", 2, 2), 9000);
+  EXPECT_EQ(s.Grid().Number(2, 7), 9000);
+  ASSERT_TRUE(Type(s, 2, 6, "5000"));
+  EXPECT_EQ(Felt("0334", 2, 2), 5000);
 }
 
 // After the researcher's contribution specification its cell says whether it has lines when
