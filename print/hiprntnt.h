@@ -294,8 +294,10 @@ private:
 };
 
 // The RTF of a section's texts and rows.
-// The page break of a section's RTF: ends the paragraph it follows, then breaks the page.
-extern const char* const RtfPageBreak;
+// A paragraph too low to fill a page, and the page break of a section's RTF, which ends the
+// paragraph it follows with one of those, then breaks the page.
+extern const std::string RtfTinyParagraph;
+extern const std::string RtfPageBreak;
 std::string EscapeRtf(const std::string& text);
 // Escape false: the text is RTF already (a header or footer text), only its codes and line
 // breaks are turned into RTF.

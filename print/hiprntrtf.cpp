@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "base/cp1252.h"
 #include "base/floattekst.h"
@@ -102,10 +103,13 @@ std::vector<int64_t> CellEdges(const TSectionDef& def, const THiPrintNT& hi) {
 
 }  // namespace
 
+// A paragraph of a tenth of a point, which never fills a page. A word processor ends a document
+// that ends in a table with a paragraph of the standard font: on a full page that one alone
+// made a page more.
+const std::string RtfTinyParagraph = "\\pard\\plain\\fs2\\sl-2\\slmult0";
 // A page break that word processors other than Word keep too: LibreOffice drops a "\\page"
 // that directly follows a table row, and the next statement then runs on under the last.
-// The paragraph it stands behind is one of a tenth of a point, so it never fills a page.
-const char* const RtfPageBreak = "\\pard\\plain\\fs2\\sl-2\\slmult0\\par\\page";
+const std::string RtfPageBreak = RtfTinyParagraph + "\\par\\page";
 
 std::string EscapeRtf(const std::string& text) {
   std::string out;

@@ -114,8 +114,10 @@ void THiPrintNT::BuildRTFBody() {
     const auto& s = *static_cast<const TSectionBase*>(BodySections.GetItem(i));
     const auto* section = dynamic_cast<const TSection*>(&s);
     const TSectionDef* def = section ? FindSectionDef(section->SectionDefName) : nullptr;
+    // The gap before a heading is the low paragraph: LibreOffice reads "\\fs0" as the standard
+    // size, and the gap of a line then pushed a statement's last row onto a page of its own.
     if (s.IsHeading && s.GroupPosition < 2 && (s.OutputTarget == ot_Rtf || s.OutputTarget == ot_Both))
-      RTFBody += "\\pard\\fs0\\par";
+      RTFBody += RtfTinyParagraph + "\\par";
     RTFBody += s.GetRtf(*this, def);
   }
 }
@@ -211,7 +213,9 @@ std::string THiPrintNT::GetRTF() {
   BuildRTFBody();
   BuildRTFHeadersFooters();
   BuildRTFHead();
-  return "{" + RTFHead + RTFBody + "}";
+  // A reader ends a body that ends in a table with a paragraph of the standard size, which alone
+  // made a full page one more: the last paragraph is the low one.
+  return "{" + RTFHead + RTFBody + (RTFBody.empty() ? "" : RtfTinyParagraph + "\\par") + "}";
 }
 
 bool THiPrintNT::SaveRTF(const std::string& fileName, bool askOverwrite) {

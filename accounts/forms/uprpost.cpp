@@ -735,6 +735,9 @@ bool TfPrPost::eventFilter(QObject* watched, QEvent* e) {
       ActiveTable = 2;
       HeaderGrid.ShowActive = true;
       HeaderTable->Refresh();
+      // Only the table being worked in shows its active cell: the lines' gives way too.
+      InputGrid.ShowActive = false;
+      InputTable1->Refresh();
       AfterChange();
     } else if (Registered && e->type() == QEvent::FocusOut &&
                static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
@@ -746,6 +749,8 @@ bool TfPrPost::eventFilter(QObject* watched, QEvent* e) {
     // Only the table being worked in shows its active cell.
     HeaderGrid.ShowActive = false;
     HeaderTable->Refresh();
+    InputGrid.ShowActive = true;
+    InputTable1->Refresh();
   }
   return TfPrListe::eventFilter(watched, e);
 }

@@ -390,7 +390,7 @@ void TMainForm::SetOpenForm(int art, TfTQSDICh* form) {
   else OpenForms.erase(art);
 }
 
-void TMainForm::OpenEntryForm(int art, bool fromMenu) {
+void TMainForm::OpenEntryForm(int art, bool fromMenu, bool withTip) {
   const TPRIndtastningsFabrik* fabrik = PRVinduesFabrikker().FindIndtastning(art);
   if (!fabrik || !CustomerOpen) return;
   TBusyScope travl;
@@ -429,7 +429,7 @@ void TMainForm::OpenEntryForm(int art, bool fromMenu) {
   else if (form->WindowState() == TWindowState::wsMinimized) form->SetWindowState(TWindowState::wsNormal);
   form->raise();
   if (!fromMenu) form->activateWindow();
-  if (fromMenu && PR.VisHint && PR.VisHint->Value) {
+  if (fromMenu && withTip && PR.VisHint && PR.VisHint->Value) {
     // The tip covers the form before its first activation: it shows its caption and headings.
     if (auto* ind = dynamic_cast<TfTqPrInd*>(form)) ind->ShowHeadings();
     const std::string caption = "&Vis igen ved næste opstart af " + titel;

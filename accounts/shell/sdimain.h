@@ -151,14 +151,15 @@ public:
   std::function<void(int art, const std::string& caption)> ShowInputTip;
   // Opens (or brings forward) the entry form of the kind, asking for the person when it is made
   // per person. From the menu a new form is maximised when AlwaysMax is set and the input tip
-  // shows; a neighbouring form's button does neither.
-  void OpenEntryForm(int art, bool fromMenu = true);
+  // shows; a neighbouring form's button does neither. A form brought back when the tax module's
+  // screens close is maximised as from the menu, but its tip, seen as it first opened, stays away.
+  void OpenEntryForm(int art, bool fromMenu = true, bool withTip = true);
   TfTQSDICh* OpenForm(int art) const;
   // A window of the kind that the main window does not open itself (none: it closed).
   void SetOpenForm(int art, TfTQSDICh* form);
-  void ShowEjendomForm() { OpenEntryForm(13); }
-  void ShowAktieForm() { OpenEntryForm(37); }
-  void ShowInvestBevisForm() { OpenEntryForm(39); }
+  void ShowEjendomForm() { OpenEntryForm(13, true, false); }
+  void ShowAktieForm() { OpenEntryForm(37, true, false); }
+  void ShowInvestBevisForm() { OpenEntryForm(39, true, false); }
 
   // The commands of the menu (the entry forms go through OpenEntryForm).
   void miNulstilClick();

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "accounts/forms/uaktvtil.h"
 #include "accounts/forms/uprpost.h"
@@ -106,3 +109,31 @@ struct RecordForm : PRModulTest {
   bool Enlig = false;
   std::unique_ptr<TPrvdPRKundeObj> File;
 };
+
+// The cells of the form's two tables that look active, "header" or "lines" for each.
+template <class F>
+std::vector<std::string> ActiveCells(F& f) {
+  std::vector<std::string> shown;
+  const std::pair<const char*, const TEntryGrid*> grids[] = {{"header", &f.HeaderGrid}, {"lines", &f.InputGrid}};
+  for (const auto& [name, grid] : grids)
+    for (int r = 0; r < grid->RowCount(); ++r)
+      for (int c = 0; c < grid->ColCount(); ++c)
+        if (grid->View(r, c).Active) shown.push_back(std::string(name) + " " + std::to_string(r) + "," + std::to_string(c));
+  return shown;
+}
+
+// Only the table being worked in shows its active cell: the record's header row gives up its
+// highlight while the lines below have the focus, the lines theirs while the header has it.
+template <class F>
+void ExpectOneActiveCell(F* f) {
+  ASSERT_TRUE(f);
+  QApplication::setActiveWindow(f);
+  for (const bool header : {true, false, true}) {
+    SCOPED_TRACE(header ? "the header focused" : "the lines focused");
+    (header ? static_cast<QWidget*>(f->HeaderTable) : f->InputTable1)->setFocus();
+    QCoreApplication::processEvents();
+    const std::vector<std::string> shown = ActiveCells(*f);
+    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[0].rfind(header ? "header" : "lines", 0), 0u) << shown[0];
+  }
+}

@@ -119,27 +119,9 @@ TEST_F(Aktiver, GoldenRowsAndSumsFollowEveryEdit) {
   EXPECT_EQ(f->windowTitle(), "Aktiver, privat og blandet benyttelse");
 }
 
-// Only the table being worked in shows its active cell: the record's header row gives up its
-// highlight while the lines below have the focus, and takes it back with the focus.
 TEST_F(Aktiver, OnlyTheFocusedTableShowsItsActiveCell) {
   AddAktiv();
-  TfAktiver* f = Show();
-  ASSERT_TRUE(f);
-  QApplication::setActiveWindow(f);
-  f->HeaderTable->setFocus();
-  QCoreApplication::processEvents();
-  const auto headerShown = [f] {
-    return f->HeaderGrid.View(f->HeaderGrid.ActiveRow(), f->HeaderGrid.ActiveCol()).Active;
-  };
-  ASSERT_GE(f->HeaderGrid.ActiveRow(), 0);
-  EXPECT_TRUE(headerShown());
-  f->InputTable1->setFocus();
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(headerShown());
-  EXPECT_TRUE(f->InputGrid.View(f->InputGrid.ActiveRow(), f->InputGrid.ActiveCol()).Active);
-  f->HeaderTable->setFocus();
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(headerShown());
+  ExpectOneActiveCell(Show());
 }
 
 TEST_F(Aktiver, TheTotalSaleTogglesByMouseAndByKeyAndIsSaved) {
@@ -379,6 +361,11 @@ TEST_F(AktiverEn, ASingleCustomerOwnsEveryAssetWholly) {
 }
 
 // ---- Limited partnerships ----
+
+TEST_F(Anparter, OnlyTheFocusedTableShowsItsActiveCell) {
+  AddAnpart();
+  ExpectOneActiveCell(Show());
+}
 
 TEST_F(Anparter, GoldenRowsAndSums) {
   struct TCase {

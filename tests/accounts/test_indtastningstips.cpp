@@ -65,7 +65,7 @@ struct InputTipsShown : PRModulTest {
   }
   // The opened form goes before its main window, as the main window's close would take it.
   void TearDown() override {
-    for (int art : {29, 40, cKindPriorit}) delete Form->OpenForm(art);
+    for (int art : {13, 29, 40, cKindPriorit}) delete Form->OpenForm(art);
     PRModulTest::TearDown();
   }
   std::vector<std::vector<THintLine>> Shown;
@@ -106,6 +106,19 @@ TEST_F(InputTipsShown, NoTipWithTheSettingOffOrForAKindWithout) {
   ASSERT_TRUE(Form->OpenForm(40));
   EXPECT_TRUE(Shown.empty());
   EXPECT_EQ(Form->Hint1->FindHint(40), nullptr);
+}
+
+// "Ejd.værdiskat..." closes the property form for the tax module's screens; the form they bring
+// back as they close shows no tip again.
+TEST_F(InputTipsShown, ThePropertyFormBroughtBackByTheTaxModuleShowsNoTipAgain) {
+  Form->PR.VisHint->AssignValue(true);
+  PRVinduesFabrikker().Indtastning[13] = [](TMainForm&, int) -> TfTQSDICh* { return new TfTQSDICh(); };
+  Form->OpenEntryForm(13);
+  ASSERT_EQ(Shown.size(), 1u);
+  Form->ShowZediEjendomScreens();
+  Kanal->Svar(cVisBesked, (356u << 16) | 3526u);
+  ASSERT_TRUE(Form->OpenForm(13));
+  EXPECT_EQ(Shown.size(), 1u);
 }
 
 TEST_F(InputTipsShown, TheMarketValueFormShowsItsTipAsItOpens) {

@@ -12,6 +12,7 @@
 #include "accounts/securities/uvakttil.h"
 #include "base/numdate.h"
 #include "base/tpstring.h"
+#include "prpostfixture.h"
 #include "data/skprobj.h"
 #include "kit/entry/prtabelrutiner.h"
 #include "kit/widgets/tabs.h"
@@ -98,6 +99,11 @@ struct VAktie : VPapirTest {
   bool Begraenset = false, Enlig = false;
   std::unique_ptr<TPrvdPRKundeObj> File;
 };
+
+TEST_F(VAktie, OnlyTheFocusedTableShowsItsActiveCell) {
+  Add({});
+  ExpectOneActiveCell(Show());
+}
 
 TEST_F(VAktie, DerivedRowsFollowEveryEditAndTheSumsSplitByPerson) {
   struct TCase {

@@ -21,6 +21,7 @@
 #include "kit/windows/ctqbtn.h"
 #include "prformfixture.h"
 #include "prmodulfixture.h"
+#include "prpostfixture.h"
 #include "vpapirfixture.h"
 
 namespace {
@@ -196,6 +197,11 @@ TEST_F(VPapirForms, BondsGoldenYearWithTheSumsByPerson) {
   }
   EXPECT_EQ(f->SumGrid.Text(2, 0), "Stat 4%");
   SaveScreenshot(f, "obligationer");
+}
+
+TEST_F(VPapirForms, TheBondsFormShowsOnlyTheFocusedTablesActiveCell) {
+  Add(TVPapirArt::Obligation, GoldenBond());
+  ExpectOneActiveCell(Show(cObli));
 }
 
 TEST_F(VPapirForms, DropsOnTheBondsFormStoreByColumnAndRow) {

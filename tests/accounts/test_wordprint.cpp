@@ -23,6 +23,7 @@
 #include "accounts/core/records/indkomst.h"
 #include "accounts/output/uudfinal.h"
 #include "accounts/output/uwordprint.h"
+#include "accounts/shell/prdialoger.h"
 #include "tests/accounts/core/posttestutil.h"
 #include "accounts/printouts/skabelonsaet.h"
 #include "base/objlist.h"
@@ -409,4 +410,51 @@ TEST_F(PRModulTest, TheJointIncomeStatementIsOfferedAndHoldsBothPersons) {
   ASSERT_NE(first, report.end()) << ::testing::PrintToString(report);
   EXPECT_NE(std::find(first, report.end(), "Bo Hansen"), report.end()) << ::testing::PrintToString(report);
   EXPECT_EQ(std::count(report.begin(), report.end(), "SKATTEPLIGTIG INDKOMST"), 2);
+}
+
+// The couple's balance sheet with so many bank accounts that the program's own print fills one
+// page, written as RTF and laid out by LibreOffice: as many pages as the program's, its last total
+// not alone on a page of its own (the gap before the heading and the paragraph a reader adds
+// after the last row both take no line), and the couple's names on the header's one line.
+TEST_F(PRModulTest, LibreOfficeLaysTheBalanceSheetOnThePagesOfTheProgramsOwnPrint) {
+  const std::string record = Dir.File("aabnet.txt");
+  ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
+  InitHeaderFooterDefinitions(Form->SettingsFolder, "");
+  int accounts = 0;
+  // With 30 more the rows end a line above the page's foot, with 31 on it.
+  for (const int more : {30, 31}) {
+    SCOPED_TRACE(std::to_string(more) + " more accounts");
+    for (; accounts < more; ++accounts) {
+      auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
+      bank.AndelPerson1 = 100;
+      bank.SetTekst("Konto " + std::to_string(accounts + 1));
+      bank.SetSaldo(1, 1000.0 * (accounts + 1));
+      bank.SetSaldo(2, 900.0 * (accounts + 1));
+    }
+    TPRLayoutStore store(Form->PR);
+    store.Store.BuildSectionDefs();
+    TfUdFinal out(Form->PR, store, TQPrinter(), Form->SettingsFolder, false);
+    out.RequestSkatteberegning = [] {
+      auto r = std::make_unique<TSkPrRecord>();
+      InitSkPrRecord(*r);
+      return r;
+    };
+    TPersonChoice choices[3] = {};
+    choices[skFormue][0] = true;
+    ASSERT_TRUE(out.BuildRTFDocument(nullptr, choices[0], choices[1], choices[2]));
+    out.RTFFileName = Dir.File("formue" + std::to_string(more) + ".rtf");
+    ASSERT_TRUE(out.Output(3));
+    out.PrintForm.ProgPrint.BuildForPreview();
+    const int32_t own = out.PrintForm.ProgPrint.GetDocument().GetPageCount();
+    ASSERT_EQ(own, 1) << "the program's own print fills one page";
+    const fs::path path(out.RTFFileName);
+    OfficeConvert(path.parent_path().string(), path.filename().string(), "pdf", "pdf");
+    const std::string pdf = Dir.File("formue" + std::to_string(more) + ".pdf");
+    const std::string text = PdfText(pdf);
+    EXPECT_EQ(PdfPageCount(pdf), own) << text;
+    EXPECT_NE(PdfText(pdf, 1).find("PASSIVER I ALT"), std::string::npos) << "the last total on the first page";
+    EXPECT_NE(RunCommand("pdftotext -layout -f 1 -l 1 " + ShellQuote(pdf) + " -").find("Anne Hansen og Bo Hansen"),
+              std::string::npos)
+        << text;
+  }
 }

@@ -88,7 +88,7 @@ TEST(RtfDocument, EdgeCases) {
          d.Def("L", 1, {3.0});
          d.Hi.AddSection(sk_Body, "L", {"x"})->PageBreakAfter = 1;
        },
-       {std::string("\\footery567\\pard") + RtfPageBreak + "}"}},
+       {std::string("\\footery567\\pard") + RtfPageBreak + RtfTinyParagraph + "\\par}"}},
       {"bold codes", [](TDoc& d) {
          d.Def("L", 1, {3.0});
          d.Hi.AddSectionTo(ot_Both, sk_Body, "L", {"#Bsum#b"});
@@ -116,11 +116,11 @@ TEST(RtfDocument, EdgeCases) {
          d.Hi.AddSectionTo(ot_Both, sk_Body, "G", {"x"});
        },
        {"\\clshdng2500"}},
-      {"a heading row opens with an empty paragraph", [](TDoc& d) {
+      {"a heading row opens with an empty low paragraph, and the body ends with one", [](TDoc& d) {
          d.Def("H", 1, {3.0});
          d.Hi.AddHeadingSection(ot_Both, 1, "H", {"x"});
        },
-       {"\\pard\\fs0\\par\\pard\\trowd", "\\trhdr\\trkeep"}},
+       {RtfTinyParagraph + "\\par\\pard\\trowd", "\\trhdr\\trkeep", "\\row" + RtfTinyParagraph + "\\par}"}},
       {"the definitions' fonts once each, in order, whatever their case", [](TDoc& d) {
          TFontDesc arial = ProbeFont(10);
          arial.Name = "Arial";
@@ -239,7 +239,7 @@ TEST(RtfDocument, RtfTextStandsInTheDocumentAndItsFileBesideIt) {
                      "{\\colortbl;\\red255\\green0\\blue0;}\\paperw11906"),
             std::string::npos)
       << rtf;
-  EXPECT_NE(rtf.find(std::string("\\cell\\row\\pard\\par{\\f0 \\pard \\f1 \\cf1 r\\'f8d\\par }") + RtfPageBreak + "}"),
+  EXPECT_NE(rtf.find(std::string("\\cell\\row\\pard\\par{\\f0 \\pard \\f1 \\cf1 r\\'f8d\\par }") + RtfPageBreak + RtfTinyParagraph + "\\par}"),
             std::string::npos)
       << rtf;
   EXPECT_EQ(rtf.find("hoved"), std::string::npos);
@@ -258,7 +258,7 @@ TEST(RtfDocument, BookmarkSectionsNameTheTemporaryFileThatHoldsTheirText) {
     d.Hi.BodySections.Add(std::move(section));
     const std::string rtf = d.Hi.GetRTF();
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(rtf, m, std::regex(R"(\{\\\*\\bkmkstart (KV_\w+)\} \{\\\*\\bkmkend (\w+)\}\\pard\})")))
+    ASSERT_TRUE(std::regex_search(rtf, m, std::regex(R"(\{\\\*\\bkmkstart (KV_\w+)\} \{\\\*\\bkmkend (\w+)\}\\pard\\pard)")))
         << rtf;
     EXPECT_EQ(m[1].str(), m[2].str());
     EXPECT_EQ(ReadFileBytes(GetTempDir() + m[1].str() + ".rtf"), "{\\rtf1 tekst}\r\n");
