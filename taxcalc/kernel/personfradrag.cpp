@@ -157,6 +157,8 @@ void ModregnPersonfradrag(TZediBeregning& b, TResultatPar& res) {
     w.ZediVrdKommBrugt[i] = w.PFEgenBrugtKomm[i] + w.PFUdlaantKomm[i];
     w.ZediVrdPFIAlt[i] = w.ZediVrdBundBrugt[i] + w.ZediVrdSundBrugt[i] + w.ZediVrdKommBrugt[i];
     // The allowance actually used against the person's taxes; at a rate of 0 none of it was.
+    // The business build's rule divides the spouse's share by the ratio of the liable days (months in
+    // an undivided estate); the one kernel takes it undivided in both builds, as the tax module's does.
     auto brugt = [](double egen, double modtaget, double sats) { return sats > 0 ? (egen + modtaget) / sats : 0.0; };
     s.PFBund[i] = brugt(w.PFEgetPaaEgetBund[i], w.PFModtagetBund[i], w.PFSatsBund[i]);
     s.PFSund[i] = brugt(w.PFEgetPaaEgetSund[i], w.PFModtagetSund[i], w.PFSatsSund[i]);

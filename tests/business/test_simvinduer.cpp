@@ -23,6 +23,8 @@
 #include "business/apprint.h"
 #include "business/core/virkflag.h"
 #include "business/core/virksim.h"
+#include "business/forms/uhovtal.h"
+#include "business/forms/uvirkindtast.h"
 #include "business/printouts/viudsim.h"
 #include "business/results/usimdlg.h"
 #include "business/results/usimulering.h"
@@ -540,21 +542,37 @@ TEST_F(SimVinduer, PersonalIncomeFromTheMenu) {
   EXPECT_EQ(Form->Virk.Person(1).OensketPersonligIndkomst, 0) << "no trial survives";
 }
 
-// Fil -> Printervalg leaves the simulation window open: the printer is chosen to print it.
-TEST_F(SimVinduer, ChoosingThePrinterKeepsTheSimulationWindow) {
+// Fil -> Printervalg leaves the result and simulation windows open (the printer is chosen to
+// print one of them) and still closes the entry windows, which store what they hold.
+TEST_F(SimVinduer, ChoosingThePrinterKeepsTheResultWindowsAndClosesTheEntryWindows) {
+  RegisterHovedtal();
   Kunde(false, {1});
   PersonligIndkomstFraMenuen(*Form);
-  QPointer<TfSimVis> w = qobject_cast<TfSimVis*>(Form->SimVisForm.data());
-  ASSERT_TRUE(w);
-  w->show();
+  QPointer<TfSimVis> sim = qobject_cast<TfSimVis*>(Form->SimVisForm.data());
+  ASSERT_TRUE(sim);
+  sim->show();
+  Form->miSkatteberegningClick();
+  QPointer<QWidget> beregning = Form->BeregnZediForm;
+  ASSERT_TRUE(beregning);
+  QPointer<TfVirkIndtast> indtast = OpenVirkIndtast(*Form, TVirkIndtastArt::Hovedtal);
+  ASSERT_TRUE(indtast);
+  indtast->show();
   QApplication::processEvents();
   int valgt = 0;
-  VirkVinduer().Printervalg = [&](TMainForm&) { ++valgt; };
+  VirkVinduer().Printervalg = [&](TMainForm&) {
+    ++valgt;
+    EXPECT_FALSE(indtast && indtast->isVisible()) << "the set-up comes after the entry windows closed";
+  };
   Form->miChoosePrinterClick();
   QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(valgt, 1);
-  ASSERT_TRUE(w);
-  EXPECT_TRUE(w->isVisible());
+  EXPECT_FALSE(indtast && indtast->isVisible()) << "the entry window closes";
+  EXPECT_FALSE(Form->IndtastVinduer[static_cast<std::size_t>(TVirkIndtastArt::Hovedtal)].Vindue);
+  ASSERT_TRUE(sim);
+  EXPECT_TRUE(sim->isVisible());
+  ASSERT_TRUE(beregning);
+  EXPECT_TRUE(beregning->isVisible());
 }
 
 // ---- Printouts ----
