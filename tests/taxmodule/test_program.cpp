@@ -166,9 +166,9 @@ TEST_F(ProgramTest, BatchRunOnACustomerOutsideTheListsFolderEndsWithTheErrorCode
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const std::string err = Dir.Sandbox.Dir.File("batch.err");
-    const pid_t pid = Start({"/O=TST", "/K=" + c.File, "/W=4", "/Z=31", "/0"}, err);
+    const pid_t pid = StartProgram({"/O=TST", "/K=" + c.File, "/W=4", "/Z=31", "/0"}, err);
     ASSERT_GT(pid, 0);
-    const int code = Wait(pid, 30);
+    const int code = WaitProgram(pid, 30);
     const std::string log = ReadFileBytes(err);
     EXPECT_EQ(code, c.Refused ? cBatchFejl : cBatchFaerdig) << log;
     EXPECT_EQ(log.find("anderledes placeret") != std::string::npos, c.Refused) << log;
