@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "data/kunderec.h"
 #include "data/sum1rec.h"
@@ -10,6 +11,9 @@
 #include "data/zedikunde.h"
 #include "printtestutil.h"
 #include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/udlandkomprec.h"
+#include "taxcalc/foreign/virkberegning.h"
 #include "taxmodule/printouts/forms/printaarsopgoerelse.h"
 
 namespace {
@@ -363,6 +367,87 @@ TEST_F(Aarsopgoerelse, PrintingChangesNoRecordAndNoFixtureLacksItsText) {
   EXPECT_EQ(bytes(S.Kunde()) + bytes(S.StamData().Rec) + bytes(S.Sum1()) + bytes(*S.ResultatRecords()), foer);
   for (const auto& f : std::filesystem::directory_iterator(std::string(KV_FIXTURES) + "/printouts"))
     EXPECT_EQ(ReadFileBytes(f.path().string()).find("FEJL TEKST"), std::string::npos) << f.path();
+}
+
+}  // namespace
+
+namespace {
+
+// Each income line of the statement under the shipped text, for a computed case that fills its
+// field (a foreign line through the foreign-income entry): a line after the contribution says so
+// and shows the amount less the 8 % contribution.
+TEST_F(Aarsopgoerelse, IncomeLinesSayWhatTheirFieldHolds) {
+  constexpr int cLand = 5;
+  struct {
+    const char* kilde;  // the return field the case fills, or
+    int sektion;        // the foreign-income section, its relief kind and the amount's place there
+    uint8_t art;
+    std::size_t sted;
+    int person;  // whose
+    double belob;
+    const char* felt;  // the field the line prints
+    const char* tekst;
+    double vist;
+  } const tilfaelde[] = {
+      {"1201", 0, 0, 0, 1, 200000, "8201", "Lønindkomst efter AM-bidrag", 184000},
+      // Wage from a Danish employer and foreign wage without the contribution withheld, in full and
+      // with half relief.
+      {"", 1, 0, 51, 1, 200000, "5281", "Lønindkomst omfattet af ligningslovens § 33 A, efter AM-bidrag", 184000},
+      {"", 1, 0, 731, 1, 100000, "5271", "Løn uden indeholdt AM-bidrag, ligningslovens § 33 A, efter AM-bidrag",
+       92000},
+      {"", 2, 0, 51, 1, 200000, "5294", "Lønindkomst omfattet af § 33 A, halv lempelse, efter AM-bidrag", 184000},
+      {"", 2, 0, 731, 1, 100000, "5286", "Løn uden indeholdt AM-bidrag, § 33 A, halv lempelse, efter AM-bidrag",
+       92000},
+      // A treaty country's wage and other personal income, by the relief kind.
+      {"", cLand, cLempelseCredit, 68, 1, 200000, "5287", "Lønindkomst fra udlandet, efter AM-bidrag", 184000},
+      {"", cLand, cLempelseExemptionNy, 2280, 1, 100000, "5282",
+       "Anden AM-bidragspligtig indkomst fra udlandet, efter AM-bidrag", 92000},
+      {"", cLand, cLempelseExemptionGl, 68, 1, 200000, "5299",
+       "Lønindkomst fra udlandet, exemption (gl.), efter AM-bidrag", 184000},
+      {"", cLand, cLempelseExemptionGl, 2280, 1, 100000, "5288",
+       "Anden AM-pligtig indkomst fra udlandet, exemption (gl.), efter AM-bidrag", 92000},
+      {"0595", 0, 0, 0, 1, 5000, "0595", "Fradrag vedr. DIS-indkomst (begrænset fart)", -5000},
+      // The business owner's deduction for the assisting spouse is the spouse's income, charged
+      // with the contribution under the scheme of field 0184.
+      {"0473", 0, 0, 0, 2, 100000, "5473", "Indkomst som medarbejdende ægtefælle el. fra skiftet bo, efter AM-bidrag",
+       92000},
+  };
+  Tekster = KV_TEXTS;
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.felt);
+    S.Kunde().RecInd = TIndRec{};
+    S.StamData().Rec.CivilSt = t.person == 2 ? 1 : 2;
+    S.StamData().Rec.FSamlevAegte = t.person == 2;
+    for (int p : {0, 1}) S.Kunde().RecInd.Bytes("0184").Value[p] = t.person == 2;
+    // A fresh foreign-income record each time, empty for a return field's case.
+    auto rec = std::make_unique<TUdlandKompRec>();
+    InitVirkBeregningRecord(*rec);
+    // Both answers "Ja": every wage kind of the section bears the contribution.
+    auto saet = [&](auto& blok, std::size_t x, std::size_t y) {
+      blok.Data[x + t.person - 1] = blok.Data[y + t.person - 1] = 1;
+      for (int c : {1, 2}) blok.SetBel(t.sted, t.person, c, t.belob);
+    };
+    if (t.sektion == 0) {
+      Felt(t.kilde, t.person, t.belob);
+    } else if (t.sektion <= 2) {
+      saet(rec->Blok33AFor(t.sektion), 49, 481);
+    } else {
+      // A country not stated keeps the relief kind chosen.
+      rec->Land(t.sektion).SetLandKode(1);
+      rec->Land(t.sektion).SetLempelsesArt(t.art);
+      saet(rec->Land(t.sektion), 66, 1648);
+    }
+    if (t.sektion != 0) rec->SetSektionFlag(t.sektion, t.person, 1);
+    StoreVirkBeregningRecord(*rec, S.ZediKunde(), S.Kunde());
+    TKundeBeregning kb(S);
+    ASSERT_TRUE(kb.RunZediBeregning(false));
+    EXPECT_DOUBLE_EQ(S.Kunde().RecInd.Belob(t.felt).GetBel(1, 1), std::abs(t.vist));
+    auto p = Ny<TTestAarsopg>();
+    p->Beregning = &kb;
+    p->MakePrintout(0);
+    const std::string l = HiPrintListing(*p->HiPrint);
+    EXPECT_TRUE(Har(l, t.tekst + std::string("|") + p->FormatBelob(false, t.vist, 12, 0) + "|")) << l;
+  }
 }
 
 }  // namespace
