@@ -36,10 +36,9 @@ std::string TqDataIniFile() {
 }
 
 bool TqDataIniIsReadOnly() {
-  const std::string ini = TqDataIniFile();
+  // A probe key written and deleted again would stay behind when the disk fills between the two.
   try {
-    WriteIniBool(ini, "TQPath", "TQReadOnly", false);
-    DeleteIniKey(ini, "TQPath", "TQReadOnly");
+    TIniFile(TqDataIniFile()).ProbeWrite();
   } catch (const std::exception&) {
     return true;
   }

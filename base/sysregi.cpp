@@ -220,6 +220,20 @@ void WriteIniInt(const std::string& iniFile, const std::string& section, const s
   IniOf(iniFile).WriteInteger(section, ident, value);
 }
 
+void WriteIniList(const std::string& iniFile, const std::string& section, const std::string& prefix,
+                  const std::vector<std::string>& values, bool clearRest) {
+  TIniFile ini = IniOf(iniFile);
+  ini.Change([&] {
+    for (size_t i = 0; i < values.size(); ++i) ini.WriteString(section, prefix + std::to_string(i + 1), values[i]);
+    // Reads inside Change see the file as it was.
+    for (size_t n = values.size() + 1; clearRest; ++n) {
+      const std::string key = prefix + std::to_string(n);
+      if (ini.ReadString(section, key, "").empty()) break;
+      ini.WriteString(section, key, "");
+    }
+  });
+}
+
 double ReadIniFloat(const std::string& iniFile, const std::string& section, const std::string& ident,
                     double defaultValue) {
   const TIniFile ini = IniOf(iniFile);

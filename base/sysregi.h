@@ -84,6 +84,10 @@ void WriteIniInt(const std::string& iniFile, const std::string& section, const s
                  int32_t value);
 void WriteIniFloat(const std::string& iniFile, const std::string& section, const std::string& ident,
                    double value);
+// Values as the keys Prefix1, Prefix2, … of Section, all in one replacement of the file; with
+// ClearRest the keys after them are emptied too, for as long as they hold a text.
+void WriteIniList(const std::string& iniFile, const std::string& section, const std::string& prefix,
+                  const std::vector<std::string>& values, bool clearRest = false);
 void EraseIniSection(const std::string& iniFile, const std::string& section);
 // Deletes the key when it is there, and then the section when no key is left in it.
 void DeleteIniKey(const std::string& iniFile, const std::string& section, const std::string& ident);

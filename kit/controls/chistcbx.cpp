@@ -49,11 +49,13 @@ void THistoryCombo::LoadHistory() {
 }
 
 void THistoryCombo::SaveHistory() {
-  for (int i = 0; i < count(); ++i) {
-    const std::string name = std::to_string(i + 1);
-    const std::string v = itemText(i).toStdString();
-    if (Persistens == ptRegistry) WriteStrToRegDB(0, RegKey(), name, v);
-    else WriteIniStr(FIniFileName, FIniSectionName, name, v);
+  std::vector<std::string> items;
+  for (int i = 0; i < count(); ++i) items.push_back(itemText(i).toStdString());
+  if (Persistens == ptRegistry) {
+    for (size_t i = 0; i < items.size(); ++i) WriteStrToRegDB(0, RegKey(), std::to_string(i + 1), items[i]);
+  } else {
+    // The whole list in one replacement: a full disk never leaves it half renumbered.
+    WriteIniList(FIniFileName, FIniSectionName, "", items);
   }
 }
 

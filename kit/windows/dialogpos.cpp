@@ -1,5 +1,6 @@
 #include "kit/windows/dialogpos.h"
 
+#include "base/inifiles.h"
 #include "base/regini.h"
 #include "base/registry.h"
 #include "base/sysregi.h"
@@ -128,16 +129,20 @@ void TDialogPos::RestoreFromRegistry() {
 
 void TDialogPos::SaveToIni() {
   const std::string section = FOwner->Name();
-  WriteIniInt(FIniFileName, section, "FormState", int(FOwner->WindowState()));
-  if (FOwner->WindowState() == TWindowState::wsMaximized) return;
-  if (SavePosition) {
-    WriteIniInt(FIniFileName, section, "FormXPos", FOwner->Left());
-    WriteIniInt(FIniFileName, section, "FormYPos", FOwner->Top());
-  }
-  if (SaveSize && SizeStored()) {
-    WriteIniInt(FIniFileName, section, "FormHeight", FOwner->Height());
-    WriteIniInt(FIniFileName, section, "FormWidth", FOwner->Width());
-  }
+  // All the keys in one replacement: a full disk never leaves a position without its size.
+  TIniFile ini(ResolveIniName(FIniFileName));
+  ini.Change([&] {
+    ini.WriteInteger(section, "FormState", int(FOwner->WindowState()));
+    if (FOwner->WindowState() == TWindowState::wsMaximized) return;
+    if (SavePosition) {
+      ini.WriteInteger(section, "FormXPos", FOwner->Left());
+      ini.WriteInteger(section, "FormYPos", FOwner->Top());
+    }
+    if (SaveSize && SizeStored()) {
+      ini.WriteInteger(section, "FormHeight", FOwner->Height());
+      ini.WriteInteger(section, "FormWidth", FOwner->Width());
+    }
+  });
 }
 
 void TDialogPos::SaveToRegistry() {
