@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/collectchanges.h"
 #include "base/cp1252.h"
 #include "base/prompt.h"
 #include "base/sysmulti.h"
@@ -161,16 +162,7 @@ void TIniFile::Apply(TEdit edit) {
 }
 
 void TIniFile::Change(const std::function<void()>& changes) {
-  if (Pending) return changes();  // inside another Change: one replacement for both
-  std::vector<TEdit> edits;
-  Pending = &edits;
-  try {
-    changes();
-  } catch (...) {
-    Pending = nullptr;
-    throw;
-  }
-  Pending = nullptr;
+  const std::vector<TEdit> edits = CollectChanges(Pending, changes);
   if (edits.empty()) return;
   Update(Name, [&](TIniDocument& doc) {
     for (const TEdit& e : edits)

@@ -155,6 +155,18 @@ void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& va
   Writable(reg, "WriteStrToRegDB").WriteString(value, data);
 }
 
+void WriteStrListToRegDB(uint8_t root, const std::string& key, const std::string& prefix,
+                         const std::vector<std::string>& values, bool clearRest) {
+  auto reg = GetRegDB(root, key, "", 0);
+  TRegistry& r = Writable(reg, "WriteStrListToRegDB");
+  r.Change([&] {
+    for (size_t i = 0; i < values.size(); ++i) r.WriteString(prefix + std::to_string(i + 1), values[i]);
+    // Reads inside Change see the values as they were.
+    for (size_t n = values.size() + 1; clearRest && r.ValueExists(prefix + std::to_string(n)); ++n)
+      r.WriteString(prefix + std::to_string(n), "");
+  });
+}
+
 void WriteFloatToRegDB(uint8_t root, const std::string& key, const std::string& value, double data) {
   auto reg = GetRegDB(root, key, value, 0);
   Writable(reg, "WriteFloatToRegDB").WriteBinaryData(value, DoubleBytes(data));

@@ -47,6 +47,10 @@ void WriteBoolToRegDB(uint8_t root, const std::string& key, const std::string& v
 void WriteIntToRegDB(uint8_t root, const std::string& key, const std::string& value, int32_t data);
 void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& value,
                      const std::string& data);
+// Values as the string values Prefix1, Prefix2, … of Key, all in one replacement of the store;
+// with ClearRest the values after them are emptied too, for as long as they exist.
+void WriteStrListToRegDB(uint8_t root, const std::string& key, const std::string& prefix,
+                         const std::vector<std::string>& values, bool clearRest = false);
 void WriteFloatToRegDB(uint8_t root, const std::string& key, const std::string& value, double data);
 void WriteDateTimeToRegDB(uint8_t root, const std::string& key, const std::string& value,
                           double data);

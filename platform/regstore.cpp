@@ -257,11 +257,19 @@ bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string&
 
 bool RegStoreWriteValue(TRegHive hive, const std::string& key, const std::string& name,
                         const TRegValue& value) {
+  return RegStoreWriteValues(hive, key, {{name, value}});
+}
+
+bool RegStoreWriteValues(TRegHive hive, const std::string& key,
+                         const std::vector<std::pair<std::string, TRegValue>>& values) {
   const std::string sec = Section(key);
   return Update(hive, [&](TIniDocument& doc) {
-    if (doc.Write(sec.empty() ? "%00" : sec, ValueKey(name), Encode(value))) return true;
-    errno = EINVAL;
-    return false;
+    for (const auto& [name, value] : values)
+      if (!doc.Write(sec.empty() ? "%00" : sec, ValueKey(name), Encode(value))) {
+        errno = EINVAL;
+        return false;
+      }
+    return true;
   });
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class TRegHive : uint8_t { CurrentUser = 0, LocalMachine = 1 };
@@ -34,6 +35,9 @@ bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string&
 // Creates the key when missing.
 bool RegStoreWriteValue(TRegHive hive, const std::string& key, const std::string& name,
                         const TRegValue& value);
+// Several values of one key in one replacement of the hive: all of them or none.
+bool RegStoreWriteValues(TRegHive hive, const std::string& key,
+                         const std::vector<std::pair<std::string, TRegValue>>& values);
 bool RegStoreDeleteValue(TRegHive hive, const std::string& key, const std::string& name);
 
 // Names of the key's values, and of its direct sub-keys, in stored order.

@@ -51,12 +51,9 @@ void THistoryCombo::LoadHistory() {
 void THistoryCombo::SaveHistory() {
   std::vector<std::string> items;
   for (int i = 0; i < count(); ++i) items.push_back(itemText(i).toStdString());
-  if (Persistens == ptRegistry) {
-    for (size_t i = 0; i < items.size(); ++i) WriteStrToRegDB(0, RegKey(), std::to_string(i + 1), items[i]);
-  } else {
-    // The whole list in one replacement: a full disk never leaves it half renumbered.
-    WriteIniList(FIniFileName, FIniSectionName, "", items);
-  }
+  // The whole list in one replacement: a full disk never leaves it half renumbered.
+  if (Persistens == ptRegistry) WriteStrListToRegDB(0, RegKey(), "", items);
+  else WriteIniList(FIniFileName, FIniSectionName, "", items);
 }
 
 void THistoryCombo::Loaded() {

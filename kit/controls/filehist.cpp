@@ -111,13 +111,9 @@ void TFileHistory::LoadFileHistory() {
 
 void TFileHistory::SaveFileHistory() {
   if (SavePath) return;
-  if (Persistens == ptRegistry) {
-    for (size_t i = 0; i < FList.size(); ++i)
-      WriteStrToRegDB(0, RegistryKey(), "File" + std::to_string(i + 1), FList[i]);
-  } else if (!FIniFileName.empty() && !FIniSectionName.empty()) {
-    // The whole list in one replacement: a full disk never leaves half of it renumbered.
-    WriteIniList(FIniFileName, FIniSectionName, "File", FList);
-  }
+  // The whole list in one replacement: a full disk never leaves half of it renumbered.
+  if (Persistens == ptRegistry) WriteStrListToRegDB(0, RegistryKey(), "File", FList);
+  else if (!FIniFileName.empty() && !FIniSectionName.empty()) WriteIniList(FIniFileName, FIniSectionName, "File", FList);
   FChanged = false;
 }
 
@@ -139,17 +135,11 @@ void TFileHistory::RemoveFile(const std::string& entry) {
   if (it == FList.end()) return;
   FList.erase(it);
   if (!SavePath) {
-    if (Persistens == ptRegistry) {
-      for (size_t n = FList.size() + 1;; ++n) {
-        const std::string name = "File" + std::to_string(n);
-        if (!RegDBValueExists(0, RegistryKey(), name)) break;
-        WriteStrToRegDB(0, RegistryKey(), name, "");
-      }
-    } else if (!FIniFileName.empty() && !FIniSectionName.empty()) {
-      // The shortened list and the emptied entries after it in one replacement: the removed name
-      // is not left stored until the next save, and a full disk leaves the file as it was.
+    // The shortened list and the emptied entries after it in one replacement: the removed name
+    // is not left stored until the next save, and a full disk leaves the store as it was.
+    if (Persistens == ptRegistry) WriteStrListToRegDB(0, RegistryKey(), "File", FList, true);
+    else if (!FIniFileName.empty() && !FIniSectionName.empty())
       WriteIniList(FIniFileName, FIniSectionName, "File", FList, true);
-    }
   }
   FChanged = true;
   BuildHistoryMenu();

@@ -127,37 +127,30 @@ void TDialogPos::RestoreFromRegistry() {
   reg.CloseKey();
 }
 
+void TDialogPos::PutValues(const std::function<void(const char*, int)>& put) const {
+  put("FormState", int(FOwner->WindowState()));
+  if (FOwner->WindowState() == TWindowState::wsMaximized) return;
+  if (SavePosition) {
+    put("FormXPos", FOwner->Left());
+    put("FormYPos", FOwner->Top());
+  }
+  if (SaveSize && SizeStored()) {
+    put("FormHeight", FOwner->Height());
+    put("FormWidth", FOwner->Width());
+  }
+}
+
+// All the values of a save in one replacement of the file: a full disk never leaves a position
+// without its size.
 void TDialogPos::SaveToIni() {
   const std::string section = FOwner->Name();
-  // All the keys in one replacement: a full disk never leaves a position without its size.
   TIniFile ini(ResolveIniName(FIniFileName));
-  ini.Change([&] {
-    ini.WriteInteger(section, "FormState", int(FOwner->WindowState()));
-    if (FOwner->WindowState() == TWindowState::wsMaximized) return;
-    if (SavePosition) {
-      ini.WriteInteger(section, "FormXPos", FOwner->Left());
-      ini.WriteInteger(section, "FormYPos", FOwner->Top());
-    }
-    if (SaveSize && SizeStored()) {
-      ini.WriteInteger(section, "FormHeight", FOwner->Height());
-      ini.WriteInteger(section, "FormWidth", FOwner->Width());
-    }
-  });
+  ini.Change([&] { PutValues([&](const char* name, int v) { ini.WriteInteger(section, name, v); }); });
 }
 
 void TDialogPos::SaveToRegistry() {
   TRegistry reg(TRegHive::CurrentUser);
   if (!reg.OpenKey(RegistryKey(), true)) return;
-  reg.WriteInteger("FormState", int(FOwner->WindowState()));
-  if (FOwner->WindowState() != TWindowState::wsMaximized) {
-    if (SavePosition) {
-      reg.WriteInteger("FormXPos", FOwner->Left());
-      reg.WriteInteger("FormYPos", FOwner->Top());
-    }
-    if (SaveSize && SizeStored()) {
-      reg.WriteInteger("FormHeight", FOwner->Height());
-      reg.WriteInteger("FormWidth", FOwner->Width());
-    }
-  }
+  reg.Change([&] { PutValues([&](const char* name, int v) { reg.WriteInteger(name, v); }); });
   reg.CloseKey();
 }
