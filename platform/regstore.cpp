@@ -260,15 +260,16 @@ bool RegStoreWriteValue(TRegHive hive, const std::string& key, const std::string
   return RegStoreWriteValues(hive, key, {{name, value}});
 }
 
-bool RegStoreWriteValues(TRegHive hive, const std::string& key,
-                         const std::vector<std::pair<std::string, TRegValue>>& values) {
-  const std::string sec = Section(key);
+bool RegStoreWriteValues(TRegHive hive, const std::string& key, const std::vector<TRegEdit>& edits) {
+  const std::string sec = Section(key).empty() ? "%00" : Section(key);
   return Update(hive, [&](TIniDocument& doc) {
-    for (const auto& [name, value] : values)
-      if (!doc.Write(sec.empty() ? "%00" : sec, ValueKey(name), Encode(value))) {
+    for (const TRegEdit& e : edits) {
+      if (!e.Value) doc.DeleteKey(sec, ValueKey(e.Name));
+      else if (!doc.Write(sec, ValueKey(e.Name), Encode(*e.Value))) {
         errno = EINVAL;
         return false;
       }
+    }
     return true;
   });
 }

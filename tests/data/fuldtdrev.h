@@ -1,7 +1,9 @@
 // A settings writer on a full disk: the writer is run once to count its file calls, then once with
 // each of them failing in turn, the file set back to its old bytes before every run. Each run
 // either writes the file as the unfailed run did, or raises with the file's name and "disken er
-// fuld" and leaves the file byte for byte as it was; at least one run must fail.
+// fuld" and leaves the file byte for byte as it was; at least one run must fail. A writer that
+// is Silent about failures raises nothing, and each run leaves the file either as the unfailed run
+// did or as it was.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +19,7 @@
 #ifndef KV_NO_FILE_FAULTS
 
 inline void ErSomFoerPaaFuldtDrev(const std::string& fil, const std::string& foer,
-                                  const std::function<void()>& skriv) {
+                                  const std::function<void()>& skriv, bool silent = false) {
   WriteFileBytes(fil, foer);
   const int antal = TaelFilKald(skriv).Antal;
   const std::string efter = ReadFileBytes(fil);
@@ -27,7 +29,7 @@ inline void ErSomFoerPaaFuldtDrev(const std::string& fil, const std::string& foe
     SCOPED_TRACE(at);
     WriteFileBytes(fil, foer);
     // 0: written; 1: refused with the file's name and the full disk; 2: refused otherwise.
-    const int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
+    int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
       try {
         skriv();
         _exit(0);
@@ -37,6 +39,7 @@ inline void ErSomFoerPaaFuldtDrev(const std::string& fil, const std::string& foe
       }
     });
     ASSERT_NE(kode, 2);
+    if (kode == 0 && silent && ReadFileBytes(fil) != efter) kode = 1;
     if (kode == 0) {
       EXPECT_EQ(ReadFileBytes(fil), efter);
       continue;

@@ -1,4 +1,4 @@
-// The window places and the file and box histories on a full disk: all the keys of one save go in one
+// The window places, the file and box histories and the start dialog's list on a full disk: all the keys of one save go in one
 // replacement of the INI file or the registry store, so a failure at any file call leaves the file
 // as it was.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "data/fuldtdrev.h"
 #include "kit/controls/chistcbx.h"
 #include "kit/controls/filehist.h"
+#include "kit/dialogs/appstartdialog.h"
 #include "kit/windows/ufbasedlg.h"
 #include "platform/regstore.h"
 
@@ -75,6 +76,7 @@ TEST(KitSettingsOnAFullDisk, EachWriterLeavesTheFileAsItWas) {
     const char* name;
     std::function<std::string(const std::string& ini)> old;  // stores the old settings, gives the file
     std::function<void(const std::string& ini)> write;
+    bool silent = false;  // the writer keeps a failure to itself
   } cases[] = {
       {"a window's state, place and size in the INI file",
        [](const std::string& ini) {
@@ -153,13 +155,29 @@ TEST(KitSettingsOnAFullDisk, EachWriterLeavesTheFileAsItWas) {
          box->AddCurrentText();
          box->SaveHistory();
        }},
+      {"the start dialog's list of last used files",
+       [](const std::string& ini) {
+         auto* d = new TAppStartDialog(new TForm);
+         d->Year = "2009";
+         d->LastUsedObj().SetFileCount(5);
+         for (const char* n : {"1.9D1", "2.9D1", "3.9D1"}) Existing(ini, n);
+         d->AddLastUsedFile(Beside(ini, "1.9D1"), "en");
+         d->AddLastUsedFile(Beside(ini, "2.9D1"), "to");
+         return Hive();
+       },
+       [](const std::string& ini) {
+         auto* d = new TAppStartDialog(new TForm);
+         d->Year = "2009";
+         d->AddLastUsedFile(Beside(ini, "3.9D1"), "tre");
+       },
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TSettingsSandbox box;
     const std::string ini = box.Dir.File("KV.INI");
     const std::string file = c.old(ini);
-    ErSomFoerPaaFuldtDrev(file, ReadFileBytes(file), [&] { c.write(ini); });
+    ErSomFoerPaaFuldtDrev(file, ReadFileBytes(file), [&] { c.write(ini); }, c.silent);
   }
 }
 
