@@ -155,11 +155,15 @@ void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& va
   Writable(reg, "WriteStrToRegDB").WriteString(value, data);
 }
 
+void ChangeRegDB(uint8_t root, const std::string& key, const std::function<void(TRegistry& reg)>& changes) {
+  auto reg = GetRegDB(root, key, "", 0);
+  TRegistry& r = Writable(reg, "ChangeRegDB");
+  r.Change([&] { changes(r); });
+}
+
 void WriteStrListToRegDB(uint8_t root, const std::string& key, const std::string& prefix,
                          const std::vector<std::string>& values, bool clearRest) {
-  auto reg = GetRegDB(root, key, "", 0);
-  TRegistry& r = Writable(reg, "WriteStrListToRegDB");
-  r.Change([&] {
+  ChangeRegDB(root, key, [&](TRegistry& r) {
     for (size_t i = 0; i < values.size(); ++i) r.WriteString(prefix + std::to_string(i + 1), values[i]);
     // Reads inside Change see the values as they were.
     for (size_t n = values.size() + 1; clearRest && r.ValueExists(prefix + std::to_string(n)); ++n)

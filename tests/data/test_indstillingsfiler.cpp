@@ -51,6 +51,14 @@ TEST(IndstillingsfilPaaFuldtDrev, ErSomFoerOgFejlenNaevnerFilenPaaDansk) {
          reg.OpenKey("Software\\Zazereru Dudidazedu\\Test", true);
          reg.WriteString("Sti", "/ny/sti");
        }},
+      {"several registry values of one key", Hive,
+       [](const TSettingsSandbox&) {
+         ChangeRegDB(0, "Software\\Zazereru Dudidazedu\\Test", [](TRegistry& reg) {
+           reg.WriteString("Sti", "/ny/sti");
+           reg.WriteInteger("Antal", 2);
+           reg.DeleteValue("Gammel");
+         });
+       }},
   };
   for (const TSkriver& w : skrivere) {
     SCOPED_TRACE(w.Navn);
@@ -60,6 +68,7 @@ TEST(IndstillingsfilPaaFuldtDrev, ErSomFoerOgFejlenNaevnerFilenPaaDansk) {
       TRegistry reg;
       reg.OpenKey("Software\\Zazereru Dudidazedu\\Test", true);
       reg.WriteString("Sti", "/gammel/sti");
+      reg.WriteString("Gammel", "x");
     }
     const std::string fil = w.Fil(box), foer = ReadFileBytes(fil);
     ASSERT_FALSE(foer.empty());
