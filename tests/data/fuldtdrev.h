@@ -28,7 +28,8 @@ inline void ErSomFoerPaaFuldtDrev(const std::string& fil, const std::string& foe
   for (int at = 1; at <= antal; ++at) {
     SCOPED_TRACE(at);
     WriteFileBytes(fil, foer);
-    // 0: written; 1: refused with the file's name and the full disk; 2: refused otherwise.
+    // 0: written; 1: refused with the file's name and the full disk; 2: refused otherwise; any
+    // other code is a crash.
     int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
       try {
         skriv();
@@ -38,7 +39,7 @@ inline void ErSomFoerPaaFuldtDrev(const std::string& fil, const std::string& foe
         _exit(m.find(fil) != std::string::npos && m.find("disken er fuld") != std::string::npos ? 1 : 2);
       }
     });
-    ASSERT_NE(kode, 2);
+    ASSERT_TRUE(kode == 0 || kode == 1) << "exit code " << kode;
     if (kode == 0 && silent && ReadFileBytes(fil) != efter) kode = 1;
     if (kode == 0) {
       EXPECT_EQ(ReadFileBytes(fil), efter);

@@ -84,6 +84,13 @@ TEST(KitSettingsOnAFullDisk, EachWriterLeavesTheFileAsItWas) {
          return ini;
        },
        [](const std::string& ini) { Placed(TDialogPos::ptIniFile, ini, 10)->DialogPos->SaveAndDetach(); }},
+      {"a window closed: its place goes or is lost, and nothing ends the program",
+       [](const std::string& ini) {
+         Placed(TDialogPos::ptRegistry, ini, 1)->DialogPos->SaveAndDetach();
+         return Hive();
+       },
+       [](const std::string& ini) { delete Placed(TDialogPos::ptRegistry, ini, 10); },
+       true},
       {"a window's state, place and size in the registry",
        [](const std::string& ini) {
          Placed(TDialogPos::ptRegistry, ini, 1)->DialogPos->SaveAndDetach();
