@@ -36,10 +36,9 @@ std::string TqDataIniFile() {
 }
 
 bool TqDataIniIsReadOnly() {
-  const std::string ini = TqDataIniFile();
+  // A probe key written and deleted again would stay behind when the disk fills between the two.
   try {
-    WriteIniBool(ini, "TQPath", "TQReadOnly", false);
-    DeleteIniKey(ini, "TQPath", "TQReadOnly");
+    TIniFile(TqDataIniFile()).ProbeWrite();
   } catch (const std::exception&) {
     return true;
   }
@@ -68,12 +67,11 @@ void CheckDataPaths(TProgramPaths& paths, const TDataPathDialog& dialog) {
       if (dataDiffers) file.WriteString("TQPath", "TQSti", f.OldData);
     });
   }
-  if (arkivDiffers) {
-    WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "ArkivSti", true, "", "", "", f.CurArkiv, warned, ok);
-    paths.ArkivSti = f.CurArkiv;
-  }
-  if (dataDiffers) {
-    WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "DataSti", true, "", "", "", f.CurData, warned, ok);
-    paths.DataSti = f.CurData;
-  }
+  // Both current paths in one replacement of the store, as the old ones above.
+  ChangeRegDB(0, GetSettingsRegKey(0, "", "DataPlaceringer"), [&](TRegistry& reg) {
+    if (arkivDiffers) reg.WriteString("ArkivSti", f.CurArkiv);
+    if (dataDiffers) reg.WriteString("DataSti", f.CurData);
+  });
+  if (arkivDiffers) paths.ArkivSti = f.CurArkiv;
+  if (dataDiffers) paths.DataSti = f.CurData;
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/collectchanges.h"
 #include "base/cp1252.h"
 #include "base/prompt.h"
 #include "base/sysmulti.h"
@@ -52,7 +53,8 @@ bool ReadOnly(const std::string& path) {
   return (st.st_mode & S_IWUSR) == 0 || access(path.c_str(), W_OK) != 0;
 }
 
-void Update(const std::string& name, const std::function<bool(TIniDocument&)>& change) {
+// Probe writes the file's own bytes back and leaves no file it had to make.
+void Update(const std::string& name, const std::function<bool(TIniDocument&)>& change, bool probe = false) {
   const std::string path = FindFileNoCase(name);
   auto fail = [&](int err) {
     if (err == ELOOP) throw EIniFileException(LinkRefusedText(name));
@@ -75,16 +77,18 @@ void Update(const std::string& name, const std::function<bool(TIniDocument&)>& c
   // Another program's lock is waited for a few seconds, with the windows served meanwhile.
   if (!lock.Lock(path, true, TUpdateLock::WaitMs, [] { ReportProgress(0, 0); })) fail(errno);
   TIniDocument doc(TIniCharset::Cp1252);
-  doc.Parse(ReadBytes(path));
+  const std::string bytes = ReadBytes(path);
+  doc.Parse(bytes);
   const std::string before = doc.Text();
   if (!change(doc)) refuse();
-  const std::string after = doc.Text();
-  if (existed && after == before) return;
+  const std::string after = probe ? bytes : doc.Text();
+  if (existed && !probe && after == before) return;
   int err = 0;
   if (!AtomicWriteFile(path, after, &err)) {
     if (!existed) unlink(path.c_str());
     fail(err);
   }
+  if (probe && !existed) unlink(path.c_str());
 }
 
 }  // namespace
@@ -158,22 +162,17 @@ void TIniFile::Apply(TEdit edit) {
 }
 
 void TIniFile::Change(const std::function<void()>& changes) {
-  if (Pending) return changes();  // inside another Change: one replacement for both
-  std::vector<TEdit> edits;
-  Pending = &edits;
-  try {
-    changes();
-  } catch (...) {
-    Pending = nullptr;
-    throw;
-  }
-  Pending = nullptr;
+  const std::vector<TEdit> edits = CollectChanges(Pending, changes);
   if (edits.empty()) return;
   Update(Name, [&](TIniDocument& doc) {
     for (const TEdit& e : edits)
       if (!e(doc)) return false;
     return true;
   });
+}
+
+void TIniFile::ProbeWrite() {
+  Update(Name, [](TIniDocument&) { return true; }, true);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& ident, int32_t value) {

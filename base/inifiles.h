@@ -57,6 +57,11 @@ public:
   // Changes see the file as it was. An exception out of Changes writes nothing.
   void Change(const std::function<void()>& changes);
 
+  // Whether the file can be written, without changing it: it is replaced by its own bytes, so
+  // it raises as a write would (read-only, a full disk, held by another program) and otherwise
+  // leaves the file byte for byte as it was; a missing file is not left behind.
+  void ProbeWrite();
+
 private:
   using TEdit = std::function<bool(TIniDocument&)>;
   void Apply(TEdit edit);

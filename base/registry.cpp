@@ -3,6 +3,7 @@
 
 #include <cerrno>
 
+#include "base/collectchanges.h"
 #include "base/sysmulti.h"
 
 namespace {
@@ -83,14 +84,27 @@ bool TRegistry::Get(const std::string& name, TRegValue& value) const {
 }
 
 void TRegistry::Put(const std::string& name, const TRegValue& value) {
-  if ((Open && !Writable) || !RegStoreWriteValue(Root, Open ? Path : std::string(), name, value)) {
+  if (Pending) Pending->push_back({name, value});
+  else Store({{name, value}});
+}
+
+void TRegistry::Store(const std::vector<TRegEdit>& values) {
+  if ((Open && !Writable) || !RegStoreWriteValues(Root, Open ? Path : std::string(), values)) {
     // A store file that could not be written is as it was; the user learns which file and why.
     const int err = errno;
+    std::string names;
+    for (const auto& v : values) names += (names.empty() ? "" : ", ") + v.Name;
     if ((!Open || Writable) && (err == ENOSPC || err == EDQUOT || err == EACCES || err == EPERM || err == EROFS || err == EIO))
-      throw ERegistryException("Indstillingen " + name + " kunne ikke gemmes i " + RegStoreFile(Root) + ": " +
-                               WriteErrorCause(err) + ". Filen er som før.");
-    throw ERegistryException("Failed to set data for '" + name + "'");
+      throw ERegistryException((values.size() == 1 ? "Indstillingen " : "Indstillingerne ") + names +
+                               " kunne ikke gemmes i " + RegStoreFile(Root) + ": " + WriteErrorCause(err) +
+                               ". Filen er som før.");
+    throw ERegistryException("Failed to set data for '" + names + "'");
   }
+}
+
+void TRegistry::Change(const std::function<void()>& changes) {
+  const auto values = CollectChanges(Pending, changes);
+  if (!values.empty()) Store(values);
 }
 
 bool TRegistry::ValueExists(const std::string& name) const {
@@ -100,6 +114,11 @@ bool TRegistry::ValueExists(const std::string& name) const {
 
 bool TRegistry::DeleteValue(const std::string& name) {
   if (Open && !Writable) return false;
+  if (Pending) {
+    if (!ValueExists(name)) return false;
+    Pending->push_back({name, std::nullopt});
+    return true;
+  }
   return RegStoreDeleteValue(Root, Open ? Path : std::string(), name);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,21 @@ public:
   void WriteBool(const std::string& name, bool value);
   void WriteBinaryData(const std::string& name, const std::string& bytes);
 
+  // The writes and value deletions Changes makes through this object go to the open key together
+  // when it returns, in one replacement of the store: all of them or none. Reads inside see the
+  // values as they were; a deletion there gives whether the value was there. An exception out of
+  // Changes writes nothing.
+  void Change(const std::function<void()>& changes);
+
 private:
   std::string Resolve(const std::string& key) const;
   bool Get(const std::string& name, TRegValue& value) const;
   void Put(const std::string& name, const TRegValue& value);
+  void Store(const std::vector<TRegEdit>& edits);
 
   TRegHive Root;
   bool Open = false;
   bool Writable = false;
   std::string Path;
+  std::vector<TRegEdit>* Pending = nullptr;
 };

@@ -155,6 +155,22 @@ void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& va
   Writable(reg, "WriteStrToRegDB").WriteString(value, data);
 }
 
+void ChangeRegDB(uint8_t root, const std::string& key, const std::function<void(TRegistry& reg)>& changes) {
+  auto reg = GetRegDB(root, key, "", 0);
+  TRegistry& r = Writable(reg, "ChangeRegDB");
+  r.Change([&] { changes(r); });
+}
+
+void WriteStrListToRegDB(uint8_t root, const std::string& key, const std::string& prefix,
+                         const std::vector<std::string>& values, bool clearRest) {
+  ChangeRegDB(root, key, [&](TRegistry& r) {
+    for (size_t i = 0; i < values.size(); ++i) r.WriteString(prefix + std::to_string(i + 1), values[i]);
+    // Reads inside Change see the values as they were.
+    for (size_t n = values.size() + 1; clearRest && r.ValueExists(prefix + std::to_string(n)); ++n)
+      r.WriteString(prefix + std::to_string(n), "");
+  });
+}
+
 void WriteFloatToRegDB(uint8_t root, const std::string& key, const std::string& value, double data) {
   auto reg = GetRegDB(root, key, value, 0);
   Writable(reg, "WriteFloatToRegDB").WriteBinaryData(value, DoubleBytes(data));
@@ -218,6 +234,20 @@ void WriteIniBool(const std::string& iniFile, const std::string& section, const 
 void WriteIniInt(const std::string& iniFile, const std::string& section, const std::string& ident,
                  int32_t value) {
   IniOf(iniFile).WriteInteger(section, ident, value);
+}
+
+void WriteIniList(const std::string& iniFile, const std::string& section, const std::string& prefix,
+                  const std::vector<std::string>& values, bool clearRest) {
+  TIniFile ini = IniOf(iniFile);
+  ini.Change([&] {
+    for (size_t i = 0; i < values.size(); ++i) ini.WriteString(section, prefix + std::to_string(i + 1), values[i]);
+    // Reads inside Change see the file as it was.
+    for (size_t n = values.size() + 1; clearRest; ++n) {
+      const std::string key = prefix + std::to_string(n);
+      if (ini.ReadString(section, key, "").empty()) break;
+      ini.WriteString(section, key, "");
+    }
+  });
 }
 
 double ReadIniFloat(const std::string& iniFile, const std::string& section, const std::string& ident,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,13 @@ void WriteBoolToRegDB(uint8_t root, const std::string& key, const std::string& v
 void WriteIntToRegDB(uint8_t root, const std::string& key, const std::string& value, int32_t data);
 void WriteStrToRegDB(uint8_t root, const std::string& key, const std::string& value,
                      const std::string& data);
+// Opens Key (created when missing) and runs Changes on it as one TRegistry::Change: the values it
+// writes go into the store in one replacement. Raises as the routines above.
+void ChangeRegDB(uint8_t root, const std::string& key, const std::function<void(TRegistry& reg)>& changes);
+// Values as the string values Prefix1, Prefix2, … of Key, all in one replacement of the store;
+// with ClearRest the values after them are emptied too, for as long as they exist.
+void WriteStrListToRegDB(uint8_t root, const std::string& key, const std::string& prefix,
+                         const std::vector<std::string>& values, bool clearRest = false);
 void WriteFloatToRegDB(uint8_t root, const std::string& key, const std::string& value, double data);
 void WriteDateTimeToRegDB(uint8_t root, const std::string& key, const std::string& value,
                           double data);
@@ -85,6 +93,10 @@ void WriteIniInt(const std::string& iniFile, const std::string& section, const s
                  int32_t value);
 void WriteIniFloat(const std::string& iniFile, const std::string& section, const std::string& ident,
                    double value);
+// Values as the keys Prefix1, Prefix2, … of Section, all in one replacement of the file; with
+// ClearRest the keys after them are emptied too, for as long as they hold a text.
+void WriteIniList(const std::string& iniFile, const std::string& section, const std::string& prefix,
+                  const std::vector<std::string>& values, bool clearRest = false);
 void EraseIniSection(const std::string& iniFile, const std::string& section);
 // Deletes the key when it is there, and then the section when no key is left in it.
 void DeleteIniKey(const std::string& iniFile, const std::string& section, const std::string& ident);

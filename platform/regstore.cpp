@@ -257,11 +257,20 @@ bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string&
 
 bool RegStoreWriteValue(TRegHive hive, const std::string& key, const std::string& name,
                         const TRegValue& value) {
-  const std::string sec = Section(key);
+  return RegStoreWriteValues(hive, key, {{name, value}});
+}
+
+bool RegStoreWriteValues(TRegHive hive, const std::string& key, const std::vector<TRegEdit>& edits) {
+  const std::string sec = Section(key).empty() ? "%00" : Section(key);
   return Update(hive, [&](TIniDocument& doc) {
-    if (doc.Write(sec.empty() ? "%00" : sec, ValueKey(name), Encode(value))) return true;
-    errno = EINVAL;
-    return false;
+    for (const TRegEdit& e : edits) {
+      if (!e.Value) doc.DeleteKey(sec, ValueKey(e.Name));
+      else if (!doc.Write(sec, ValueKey(e.Name), Encode(*e.Value))) {
+        errno = EINVAL;
+        return false;
+      }
+    }
+    return true;
   });
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string&
 // Creates the key when missing.
 bool RegStoreWriteValue(TRegHive hive, const std::string& key, const std::string& name,
                         const TRegValue& value);
+// One change of a batch: the value written, or deleted when Value is empty (a missing value is
+// then left missing).
+struct TRegEdit {
+  std::string Name;
+  std::optional<TRegValue> Value;
+};
+// Several values of one key changed in one replacement of the hive: all of them or none.
+bool RegStoreWriteValues(TRegHive hive, const std::string& key, const std::vector<TRegEdit>& edits);
 bool RegStoreDeleteValue(TRegHive hive, const std::string& key, const std::string& name);
 
 // Names of the key's values, and of its direct sub-keys, in stored order.

@@ -49,12 +49,11 @@ void THistoryCombo::LoadHistory() {
 }
 
 void THistoryCombo::SaveHistory() {
-  for (int i = 0; i < count(); ++i) {
-    const std::string name = std::to_string(i + 1);
-    const std::string v = itemText(i).toStdString();
-    if (Persistens == ptRegistry) WriteStrToRegDB(0, RegKey(), name, v);
-    else WriteIniStr(FIniFileName, FIniSectionName, name, v);
-  }
+  std::vector<std::string> items;
+  for (int i = 0; i < count(); ++i) items.push_back(itemText(i).toStdString());
+  // The whole list in one replacement: a full disk never leaves it half renumbered.
+  if (Persistens == ptRegistry) WriteStrListToRegDB(0, RegKey(), "", items);
+  else WriteIniList(FIniFileName, FIniSectionName, "", items);
 }
 
 void THistoryCombo::Loaded() {

@@ -111,12 +111,9 @@ void TFileHistory::LoadFileHistory() {
 
 void TFileHistory::SaveFileHistory() {
   if (SavePath) return;
-  for (size_t i = 0; i < FList.size(); ++i) {
-    const std::string name = "File" + std::to_string(i + 1);
-    if (Persistens == ptRegistry) WriteStrToRegDB(0, RegistryKey(), name, FList[i]);
-    else if (!FIniFileName.empty() && !FIniSectionName.empty())
-      WriteIniStr(FIniFileName, FIniSectionName, name, FList[i]);
-  }
+  // The whole list in one replacement: a full disk never leaves half of it renumbered.
+  if (Persistens == ptRegistry) WriteStrListToRegDB(0, RegistryKey(), "File", FList);
+  else if (!FIniFileName.empty() && !FIniSectionName.empty()) WriteIniList(FIniFileName, FIniSectionName, "File", FList);
   FChanged = false;
 }
 
@@ -138,16 +135,11 @@ void TFileHistory::RemoveFile(const std::string& entry) {
   if (it == FList.end()) return;
   FList.erase(it);
   if (!SavePath) {
-    for (size_t n = FList.size() + 1;; ++n) {
-      const std::string name = "File" + std::to_string(n);
-      if (Persistens == ptRegistry) {
-        if (!RegDBValueExists(0, RegistryKey(), name)) break;
-        WriteStrToRegDB(0, RegistryKey(), name, "");
-      } else {
-        if (FIniFileName.empty() || ReadIniStr(FIniFileName, FIniSectionName, name, "").empty()) break;
-        WriteIniStr(FIniFileName, FIniSectionName, name, "");
-      }
-    }
+    // The shortened list and the emptied entries after it in one replacement: the removed name
+    // is not left stored until the next save, and a full disk leaves the store as it was.
+    if (Persistens == ptRegistry) WriteStrListToRegDB(0, RegistryKey(), "File", FList, true);
+    else if (!FIniFileName.empty() && !FIniSectionName.empty())
+      WriteIniList(FIniFileName, FIniSectionName, "File", FList, true);
   }
   FChanged = true;
   BuildHistoryMenu();

@@ -314,28 +314,31 @@ void TLastUsedObj::SaveToRegistry() {
   auto reg = CreateRegistry(0);
   try {
     if (!reg->OpenKey(RegistryKey(), true)) return;
-    reg->WriteInteger("FileCount", FFileCount);
-    for (size_t i = 0; i < List.size(); ++i) {
-      const std::string n = std::to_string(i + 1);
-      const TFileObj& f = *List[i];
-      if (PlatformFileExists(f.FileName) && Dialog->MatchesYear(f.FileName)) {
-        reg->WriteString("FileName" + n, f.FileName);
-        reg->WriteString("FileDesc" + n, f.FileDesc);
-      } else {
-        reg->DeleteValue("FileName" + n);
-        reg->DeleteValue("FileDesc" + n);
+    // The whole list in one replacement of the store: a full disk never leaves it half renumbered.
+    reg->Change([&] {
+      reg->WriteInteger("FileCount", FFileCount);
+      for (size_t i = 0; i < List.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        const TFileObj& f = *List[i];
+        if (PlatformFileExists(f.FileName) && Dialog->MatchesYear(f.FileName)) {
+          reg->WriteString("FileName" + n, f.FileName);
+          reg->WriteString("FileDesc" + n, f.FileDesc);
+        } else {
+          reg->DeleteValue("FileName" + n);
+          reg->DeleteValue("FileDesc" + n);
+        }
       }
-    }
-    for (int k = Count() + 1; reg->ValueExists("FileName" + std::to_string(k)); ++k) {
-      const std::string n = std::to_string(k);
-      if (k <= FFileCount) {
-        reg->WriteString("FileName" + n, "");
-        reg->WriteString("FileDesc" + n, "");
-      } else {
-        reg->DeleteValue("FileName" + n);
-        reg->DeleteValue("FileDesc" + n);
+      for (int k = Count() + 1; reg->ValueExists("FileName" + std::to_string(k)); ++k) {
+        const std::string n = std::to_string(k);
+        if (k <= FFileCount) {
+          reg->WriteString("FileName" + n, "");
+          reg->WriteString("FileDesc" + n, "");
+        } else {
+          reg->DeleteValue("FileName" + n);
+          reg->DeleteValue("FileDesc" + n);
+        }
       }
-    }
+    });
   } catch (const ERegistryException&) {
     // Registry failures are silent: the list is not saved.
   }

@@ -1,5 +1,6 @@
 #include "kit/windows/dialogpos.h"
 
+#include "base/inifiles.h"
 #include "base/regini.h"
 #include "base/registry.h"
 #include "base/sysregi.h"
@@ -126,33 +127,30 @@ void TDialogPos::RestoreFromRegistry() {
   reg.CloseKey();
 }
 
-void TDialogPos::SaveToIni() {
-  const std::string section = FOwner->Name();
-  WriteIniInt(FIniFileName, section, "FormState", int(FOwner->WindowState()));
+void TDialogPos::PutValues(const std::function<void(const char*, int)>& put) const {
+  put("FormState", int(FOwner->WindowState()));
   if (FOwner->WindowState() == TWindowState::wsMaximized) return;
   if (SavePosition) {
-    WriteIniInt(FIniFileName, section, "FormXPos", FOwner->Left());
-    WriteIniInt(FIniFileName, section, "FormYPos", FOwner->Top());
+    put("FormXPos", FOwner->Left());
+    put("FormYPos", FOwner->Top());
   }
   if (SaveSize && SizeStored()) {
-    WriteIniInt(FIniFileName, section, "FormHeight", FOwner->Height());
-    WriteIniInt(FIniFileName, section, "FormWidth", FOwner->Width());
+    put("FormHeight", FOwner->Height());
+    put("FormWidth", FOwner->Width());
   }
+}
+
+// All the values of a save in one replacement of the file: a full disk never leaves a position
+// without its size.
+void TDialogPos::SaveToIni() {
+  const std::string section = FOwner->Name();
+  TIniFile ini(ResolveIniName(FIniFileName));
+  ini.Change([&] { PutValues([&](const char* name, int v) { ini.WriteInteger(section, name, v); }); });
 }
 
 void TDialogPos::SaveToRegistry() {
   TRegistry reg(TRegHive::CurrentUser);
   if (!reg.OpenKey(RegistryKey(), true)) return;
-  reg.WriteInteger("FormState", int(FOwner->WindowState()));
-  if (FOwner->WindowState() != TWindowState::wsMaximized) {
-    if (SavePosition) {
-      reg.WriteInteger("FormXPos", FOwner->Left());
-      reg.WriteInteger("FormYPos", FOwner->Top());
-    }
-    if (SaveSize && SizeStored()) {
-      reg.WriteInteger("FormHeight", FOwner->Height());
-      reg.WriteInteger("FormWidth", FOwner->Width());
-    }
-  }
+  reg.Change([&] { PutValues([&](const char* name, int v) { reg.WriteInteger(name, v); }); });
   reg.CloseKey();
 }

@@ -2,6 +2,7 @@
 // file or in the registry: restored when the form has loaded, saved when it goes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "kit/windows/basecomp.h"
@@ -44,6 +45,8 @@ private:
   void RestoreFromRegistry();
   void SaveToIni();
   void SaveToRegistry();
+  // The values a save stores, in order, each given to Put.
+  void PutValues(const std::function<void(const char* name, int value)>& put) const;
   bool SizeStored() const;
 
   TForm* FOwner;

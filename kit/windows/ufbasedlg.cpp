@@ -61,8 +61,13 @@ TfOIBaseDialog::TfOIBaseDialog(QWidget* owner)
 }
 
 TfOIBaseDialog::~TfOIBaseDialog() {
-  // The position is stored while the form is still whole.
-  DialogPos->SaveAndDetach();
+  // The position is stored while the form is still whole. One that cannot be stored (a full disk)
+  // is lost with the window: nothing may leave a destructor.
+  try {
+    DialogPos->SaveAndDetach();
+  } catch (const std::exception&) {
+    DialogPos->Detach();
+  }
   // The window's own handlers are gone: its controls must not reach them while Qt hides it
   // (a line edit that loses the focus then still reports its edit as finished).
   for (QWidget* w : findChildren<QWidget*>()) w->blockSignals(true);

@@ -21,6 +21,7 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/satstekst.h"
+#include "base/sysregi.h"
 #include "base/tpstring.h"
 #include "data/dageperiode.h"
 #include "data/helaar.h"
@@ -849,12 +850,14 @@ void TfStamData::GemKommBtnClick() {
   if (Prompt().Ask("Ønsker du at gemme det valgte postnummer/by/kommune som standard ved alle kunde-oprettelser?",
                    TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) != TModalResult::mrYes)
     return;
-  bool warned = false, ok = true;
-  WriteStrSetting(true, 0, "", 1, cDefaultAdresse, "PostNr", true, "", "", "", post, warned, ok);
-  WriteStrSetting(true, 0, "", 1, cDefaultAdresse, "PostBy", true, "", "", "", cbxByNavn[0]->GetText(), warned, ok);
-  WriteStrSetting(true, 0, "", 1, cDefaultAdresse, "Kommune", true, "", "", "", nr, warned, ok);
-  WriteBoolSetting(true, 0, "", 1, cDefaultAdresse, "AutoSelect", true, "", "", "", chkAutoKommune[0]->isChecked(),
-                   warned, ok);
+  // The four in one replacement of the store: a full disk never pairs the new post code with the
+  // old town.
+  ChangeRegDB(0, GetSettingsRegKey(1, "", cDefaultAdresse), [&](TRegistry& reg) {
+    reg.WriteString("PostNr", post);
+    reg.WriteString("PostBy", cbxByNavn[0]->GetText());
+    reg.WriteString("Kommune", nr);
+    reg.WriteBool("AutoSelect", chkAutoKommune[0]->isChecked());
+  });
 }
 
 void TfStamData::KopierAdresseTilPerson2() {

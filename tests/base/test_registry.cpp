@@ -63,3 +63,32 @@ TEST(Registry, DeleteKeyAndRoots) {
   EXPECT_FALSE(machine.KeyExists("\\Software\\M\\Sub"));
   EXPECT_FALSE(machine.DeleteKey("\\"));
 }
+
+// A Change writes and deletes together when it ends; inside it the values read as they were, and
+// an exception out of it writes nothing.
+TEST(Registry, ChangeGoesInAtItsEnd) {
+  TSettingsSandbox box;
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\Test", true));
+  reg.WriteString("Sti", "gammel");
+  reg.WriteString("Slet", "x");
+  const std::string before = ReadFileBytes(RegStoreFile(TRegHive::CurrentUser));
+  EXPECT_THROW(reg.Change([&] {
+    reg.WriteString("Sti", "ny");
+    reg.DeleteValue("Slet");
+    throw ERegistryException("afbrudt");
+  }),
+               ERegistryException);
+  EXPECT_EQ(ReadFileBytes(RegStoreFile(TRegHive::CurrentUser)), before);
+  reg.Change([&] {
+    reg.WriteString("Sti", "ny");
+    reg.WriteInteger("Antal", 2);
+    EXPECT_EQ(reg.ReadString("Sti"), "gammel");
+    EXPECT_TRUE(reg.DeleteValue("Slet"));
+    EXPECT_FALSE(reg.DeleteValue("Aldrig"));
+    EXPECT_TRUE(reg.ValueExists("Slet"));
+  });
+  EXPECT_EQ(reg.ReadString("Sti"), "ny");
+  EXPECT_EQ(reg.ReadInteger("Antal"), 2);
+  EXPECT_FALSE(reg.ValueExists("Slet"));
+}

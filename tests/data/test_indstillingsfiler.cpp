@@ -7,12 +7,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/checkdatapaths.h"
 #include "base/inifiles.h"
 #include "base/registry.h"
 #include "base/sysregi.h"
 #include "common/tempenv.h"
 #include "data/dataind.h"
-#include "filfejl.h"
+#include "fuldtdrev.h"
+#include "platform/folders.h"
 #include "platform/regstore.h"
 
 #ifndef KV_NO_FILE_FAULTS
@@ -49,6 +51,14 @@ TEST(IndstillingsfilPaaFuldtDrev, ErSomFoerOgFejlenNaevnerFilenPaaDansk) {
          reg.OpenKey("Software\\Zazereru Dudidazedu\\Test", true);
          reg.WriteString("Sti", "/ny/sti");
        }},
+      {"several registry values of one key", Hive,
+       [](const TSettingsSandbox&) {
+         ChangeRegDB(0, "Software\\Zazereru Dudidazedu\\Test", [](TRegistry& reg) {
+           reg.WriteString("Sti", "/ny/sti");
+           reg.WriteInteger("Antal", 2);
+           reg.DeleteValue("Gammel");
+         });
+       }},
   };
   for (const TSkriver& w : skrivere) {
     SCOPED_TRACE(w.Navn);
@@ -58,36 +68,35 @@ TEST(IndstillingsfilPaaFuldtDrev, ErSomFoerOgFejlenNaevnerFilenPaaDansk) {
       TRegistry reg;
       reg.OpenKey("Software\\Zazereru Dudidazedu\\Test", true);
       reg.WriteString("Sti", "/gammel/sti");
+      reg.WriteString("Gammel", "x");
     }
     const std::string fil = w.Fil(box), foer = ReadFileBytes(fil);
     ASSERT_FALSE(foer.empty());
-    const int antal = TaelFilKald([&] { w.Skriv(box); }).Antal;
-    const std::string efter = ReadFileBytes(fil);
-    ASSERT_NE(efter, foer);
-    int fejlede = 0;
-    for (int at = 1; at <= antal; ++at) {
-      SCOPED_TRACE(at);
-      WriteFileBytes(fil, foer);
-      // 0: written; 1: refused with the file's name and the full disk; 2: refused otherwise.
-      const int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
-        try {
-          w.Skriv(box);
-          _exit(0);
-        } catch (const std::exception& e) {
-          const std::string m = e.what();
-          _exit(m.find(fil) != std::string::npos && m.find("disken er fuld") != std::string::npos ? 1 : 2);
-        }
-      });
-      ASSERT_NE(kode, 2);
-      if (kode == 0) {
-        EXPECT_EQ(ReadFileBytes(fil), efter);
-        continue;
-      }
-      ++fejlede;
-      EXPECT_EQ(ReadFileBytes(fil), foer);
-    }
-    EXPECT_GT(fejlede, 0);
+    ErSomFoerPaaFuldtDrev(fil, foer, [&] { w.Skriv(box); });
   }
+}
+
+// The writability test of TQDATA.INI leaves the file as it was whatever call fails, and a call
+// that fails the replacement makes it read-only; a missing file is not made.
+TEST(IndstillingsfilPaaFuldtDrev, SkrivbarhedsproevenEfterladerIntet) {
+  TSettingsSandbox box;
+  const std::string fil = box.WindowsFile(cTqDataIni);
+  EXPECT_FALSE(TqDataIniIsReadOnly());
+  EXPECT_FALSE(PlatformFileExists(fil));
+
+  const std::string foer = "[TQPath]\r\nTQSti=/gammel/data\r\n\r\n;  ikke normaliseret\n";
+  WriteFileBytes(fil, foer);
+  const int antal = TaelFilKald([] { EXPECT_FALSE(TqDataIniIsReadOnly()); }).Antal;
+  ASSERT_GT(antal, 0);
+  EXPECT_EQ(ReadFileBytes(fil), foer);
+  int skrivebeskyttet = 0;
+  for (int at = 1; at <= antal; ++at) {
+    SCOPED_TRACE(at);
+    WriteFileBytes(fil, foer);
+    skrivebeskyttet += KoerMedFilFejl(TFilFejl::Fejl, at, [] { _exit(TqDataIniIsReadOnly() ? 1 : 0); });
+    EXPECT_EQ(ReadFileBytes(fil), foer);
+  }
+  EXPECT_GT(skrivebeskyttet, 0);
 }
 
 }  // namespace
