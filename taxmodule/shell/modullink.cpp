@@ -603,14 +603,16 @@ void TMainForm::CreateModulHandlinger() {
   // The module starts run after the click: from the toolbar it is the clicked button's own.
   add("actRegn", "Start Regnskabs&modul", "Start Regnskabsmodul",
       [this] { KoerEfterKlik(this, [this] { mPRIkonClick(); }); });
-  add("mFjernPr", "Fjern afhængighed af Regnskabs&modul", nullptr, [this] { mFjernPrClick(); })->setVisible(false);
   add("actVirk", "Start Virksom&hedsmodul", "Start Virksomhedsmodul",
       [this] { KoerEfterKlik(this, [this] { tbVirkClick(); }); });
+  add("actAnlaeg", "Start V&ærdipapirmodul", "Start værdipapirmodul",
+      [this] { KoerEfterKlik(this, [this] { tbAnlaegClick(); }); });
+  // The items that remove a dependency come and go with it, so they stand after the starts: a
+  // start item never moves under the pointer when one of them shows.
+  add("mFjernPr", "Fjern afhængighed af Regnskabs&modul", nullptr, [this] { mFjernPrClick(); })->setVisible(false);
   add("FjernafhaengighedafVirksomhedsmodul", "Fjern afhængighed af Virksom&hedsmodul", nullptr,
       [this] { FjernafhaengighedafVirksomhedsmodulClick(); })
       ->setVisible(false);
-  add("actAnlaeg", "Start V&ærdipapirmodul", "Start værdipapirmodul",
-      [this] { KoerEfterKlik(this, [this] { tbAnlaegClick(); }); });
   add("mAfhaengigAfKVAnlaeg", "Fjern afhængighed af V&ærdipapirmodul", nullptr, [this] { mAfhaengigAfKVAnlaegClick(); })
       ->setVisible(false);
 }

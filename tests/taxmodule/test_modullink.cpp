@@ -915,3 +915,31 @@ TEST_F(ModulTest, RealBusinessModuleVisitFromTheToolbarThenSaveKeepsTheFigures) 
     EXPECT_EQ(VirkDispositionGjort(Form->Session), c.Disposition);
   }
 }
+
+// The items that remove a dependency show and hide with it; the module starts keep their place in
+// the menu whichever of them shows, so a start is never chosen where a removal now stands.
+TEST_F(ShellTest, TheModuleStartsKeepTheirPlaceWhenADependencyItemShows) {
+  MakeForm();
+  const char* const starts[] = {"actRegn", "actVirk", "actAnlaeg"};
+  const auto places = [this, &starts] {
+    const QList<QAction*> shown = [this] {
+      QList<QAction*> v;
+      for (QAction* a : Form->miEdit->actions())
+        if (a->isVisible()) v.push_back(a);
+      return v;
+    }();
+    std::vector<qsizetype> p;
+    for (const char* s : starts) p.push_back(shown.indexOf(Form->Handling(s)));
+    return p;
+  };
+  for (const char* s : starts) ASSERT_NE(Form->Handling(s), nullptr) << s;
+  const std::vector<qsizetype> without = places();
+  for (const char* item : {"mFjernPr", "FjernafhaengighedafVirksomhedsmodul", "mAfhaengigAfKVAnlaeg"}) {
+    SCOPED_TRACE(item);
+    QAction* a = Form->Handling(item);
+    ASSERT_NE(a, nullptr);
+    a->setVisible(true);
+    EXPECT_EQ(places(), without);
+    a->setVisible(false);
+  }
+}
