@@ -31,6 +31,7 @@
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "base/registry.h"
 #include "base/sysmulti.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
@@ -218,10 +219,14 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   CheckHelpFiles();
   const std::string userFolder = RunValues().HelpBaseFolder;
   if (!PlatformForceFolders(userFolder)) throw Exception("Kan ikke oprette bibliotek: " + userFolder);
-  {
+  // The other modules find the log folder here; a settings store that cannot be written (a full
+  // disk) is told, and the program starts without it.
+  try {
     bool warned = false, ok = true;
     WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "LogFilSti", true, "", "", "", userFolder,
                     warned, ok);
+  } catch (const ERegistryException& e) {
+    ShowError(e.what());
   }
 
   // The fault file in the per-user folder, under the program's title and version.
