@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/registry.h"
 #include "base/exhook.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
@@ -104,6 +105,10 @@ int main(int argc, char** argv) {
   try {
     form = CreateForm<TMainForm>(nullptr, args);
   } catch (const EStartAfbrudt&) {
+    return cBatchFejl;
+  } catch (const ERegistryException& e) {
+    // The folders the start must store could not be stored: said, where it used to abort.
+    ShowError(std::string(e.what()) + "\r\n\r\nSkattemodulet kan ikke starte, før indstillingerne kan gemmes.");
     return cBatchFejl;
   }
   TInstanceChannel channel;

@@ -1,6 +1,8 @@
 // The tax module's main window.
 #include "taxmodule/shell/sdimain.h"
 
+#include <functional>
+
 #include "taxmodule/customers/uzeditype.h"
 #include "taxmodule/exchange/autoimport.h"
 
@@ -196,6 +198,23 @@ bool& TMainForm::GlobalDataChanged() {
 std::vector<std::string> TMainForm::DefaultArgs() { return PlatformCommandLineArgs(); }
 
 // The strip may grow with its menu and toolbar: no maximum height.
+
+namespace {
+
+// A setting the store cannot take (a full disk, no rights) is told once a run, and the program goes
+// on without it, the store as it was.
+void GemIndstilling(const std::function<void()>& skriv) {
+  static bool fortalt = false;
+  try {
+    skriv();
+  } catch (const ERegistryException& e) {
+    if (!fortalt) ShowError(e.what());
+    fortalt = true;
+  }
+}
+
+}  // namespace
+
 TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
     : TfTQSDI(WithMaxHeight(owner, 0)), Fabrikker(VinduesFabrikker()), Args(std::move(args)) {
   gMainForm = this;
@@ -219,15 +238,12 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   CheckHelpFiles();
   const std::string userFolder = RunValues().HelpBaseFolder;
   if (!PlatformForceFolders(userFolder)) throw Exception("Kan ikke oprette bibliotek: " + userFolder);
-  // The other modules find the log folder here; a settings store that cannot be written (a full
-  // disk) is told, and the program starts without it.
-  try {
+  // The other modules find the log folder here.
+  GemIndstilling([&] {
     bool warned = false, ok = true;
     WriteStrSetting(true, 0, "", 0, "DataPlaceringer", "LogFilSti", true, "", "", "", userFolder,
                     warned, ok);
-  } catch (const ERegistryException& e) {
-    ShowError(e.what());
-  }
+  });
 
   // The fault file in the per-user folder, under the program's title and version.
   SetFaultFileName(GetRipFileName());
@@ -308,13 +324,13 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
     Splash->show();
     Splash->repaint();
   }
-  {
+  GemIndstilling([&] {
     bool warned = false, ok = true;
     WriteStrSetting(true, 0, "", 1, "ProgramInfo", "InstalledIn", true, "", "", "", ProgramFolder(),
                     warned, ok);
     WriteStrSetting(true, 0, "", 1, "ProgramInfo", "Version", true, "", "", "",
                     GetFileVersionBuildStr(""), warned, ok);
-  }
+  });
 
   KundeOk = false;
   KundeUdenNavn = true;
@@ -700,9 +716,11 @@ void TMainForm::FirstActivate() {
         ReadBoolSetting(0, "", 1, "ProgramInfo", "AskForShortCutCreation", "", "", "", false, true) &&
         AskYesNo("Ønsker du at oprette en genvej i Start-menuen?"))
       CreateStartMenuShortcut();
-    bool warned = false, ok = true;
-    WriteBoolSetting(true, 0, "", 1, "ProgramInfo", "AskForShortCutCreation", true, "", "", "", false,
-                     warned, ok);
+    GemIndstilling([] {
+      bool warned = false, ok = true;
+      WriteBoolSetting(true, 0, "", 1, "ProgramInfo", "AskForShortCutCreation", true, "", "", "", false,
+                       warned, ok);
+    });
   }
   if (rt.HasSwitches && !rt.FromShell) {
     if (!rt.Operator.empty()) Shell.OperatorInitialer = Upper(rt.Operator.substr(0, 3));
@@ -1249,11 +1267,12 @@ void TMainForm::FinalSteps() {
   EnableKundeMenus(KundeOk);
   Backup.MakeKundeBackup(KundeFolder(), KundeFilIBrug());
   if (KundeOk && Fabrikker.SkjulStartDialog) Fabrikker.SkjulStartDialog();
-  if (!KundelisteMode) {
-    bool warned = false, ok = true;
-    WriteStrSetting(true, 0, "", 1, "Kundeliste", "DataSti", true, "", "", "", Locks.DataYearFolder,
-                    warned, ok);
-  }
+  if (!KundelisteMode)
+    GemIndstilling([this] {
+      bool warned = false, ok = true;
+      WriteStrSetting(true, 0, "", 1, "Kundeliste", "DataSti", true, "", "", "", Locks.DataYearFolder,
+                      warned, ok);
+    });
   UpdateCaption();
 }
 
@@ -1941,11 +1960,12 @@ void TMainForm::AfslutProgram() {
     const std::string temp = PlatformTempFolder();
     if (!temp.empty()) DeleteFilesByMask(temp, "TQ*.TMP");
   }
-  if (!KundelisteMode) {
-    bool warned = false, ok = true;
-    WriteStrSetting(true, 0, "", 1, "Kundeliste", "DataSti", true, "", "", "", Locks.DataYearFolder,
-                    warned, ok);
-  }
+  if (!KundelisteMode)
+    GemIndstilling([this] {
+      bool warned = false, ok = true;
+      WriteStrSetting(true, 0, "", 1, "Kundeliste", "DataSti", true, "", "", "", Locks.DataYearFolder,
+                      warned, ok);
+    });
   Oprydning();
 }
 
