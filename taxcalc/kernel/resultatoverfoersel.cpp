@@ -57,13 +57,6 @@ TBeregningsForloeb::~TBeregningsForloeb() { --B.ForloebDybde; }
 
 namespace {
 
-void AdvarAfrundingsDiff(TZediBeregning& b, double diff) {
-  if ((diff > 5 || diff < -5) && !b.AfrundingsDiffVist) {
-    b.AfrundingsDiffVist = true;
-    ShowWarning("Diff. er for stor " + FormatAmount(0, 0, false, diff) + " ");
-  }
-}
-
 // Each tax before the allowance is its own figure rounded, after it the tax as computed rounded,
 // and what the allowance values took of it is the difference of the two; each of the six values
 // is its share of those differences by what it paid of each tax. So the taxes before, the values
@@ -106,9 +99,10 @@ void FordelPersonfradrag(TZediBeregning& b, const ZediMellemregning& w, int i, P
     }
     for (int k = 0; k < 6; ++k) vaerdi[k] += fortegn * hel[k];
   }
-  double ialt = 0;
-  for (double v : vaerdi) ialt += v;
-  AdvarAfrundingsDiff(b, ialt - R1(raa));
+  // Their total is held against the rounded sum of what the values paid, with the warning of every
+  // reconciliation; the values stay as split, so that each column still adds up.
+  double kontrol[10] = {vaerdi[0], vaerdi[1], vaerdi[2], vaerdi[3], vaerdi[4], vaerdi[5]};
+  FordelAfrundingsDiff(b, kontrol, R1(raa));
   r.ZediVrdStatBundEgetR = vaerdi[pfkBund];
   r.ZediVrdSundEgetR = vaerdi[pfkSund];
   r.ZediVrdKommEgetR = vaerdi[pfkKomm];
@@ -127,7 +121,11 @@ void FordelPersonfradrag(TZediBeregning& b, const ZediMellemregning& w, int i, P
 }  // namespace
 
 void FordelAfrundingsDiff(TZediBeregning& b, double (&dele)[10], double maal) {
-  AdvarAfrundingsDiff(b, FordelDiff(dele, maal));
+  const double diff = FordelDiff(dele, maal);
+  if ((diff > 5 || diff < -5) && !b.AfrundingsDiffVist) {
+    b.AfrundingsDiffVist = true;
+    ShowWarning("Diff. er for stor " + FormatAmount(0, 0, false, diff) + " ");
+  }
 }
 
 double FordelDiff(double (&dele)[10], double maal) {
