@@ -38,6 +38,13 @@
 
 namespace {
 
+// A computation result with nothing computed, for statements that need none.
+std::unique_ptr<TSkPrRecord> TomBeregning() {
+  auto r = std::make_unique<TSkPrRecord>();
+  InitSkPrRecord(*r);
+  return r;
+}
+
 std::vector<std::string> Texts(const QListWidget& l) {
   std::vector<std::string> r;
   for (int i = 0; i < l.count(); ++i) r.push_back(l.item(i)->text().toStdString());
@@ -357,11 +364,7 @@ TEST_F(PRModulTest, TheReportHoldsTheLinesOfThePrintedStatements) {
     TPRLayoutStore store(Form->PR);
     store.Store.BuildSectionDefs();
     TfUdFinal out(Form->PR, store, TQPrinter(), Form->SettingsFolder, false);
-    out.RequestSkatteberegning = [] {
-      auto r = std::make_unique<TSkPrRecord>();
-      InitSkPrRecord(*r);
-      return r;
-    };
+    out.RequestSkatteberegning = TomBeregning;
     TPersonChoice choices[3] = {};
     choices[st.Kind][st.Person] = true;
     ASSERT_TRUE(out.BuildRTFDocument(nullptr, choices[0], choices[1], choices[2]));
@@ -434,11 +437,7 @@ TEST_F(PRModulTest, LibreOfficeLaysTheBalanceSheetOnThePagesOfTheProgramsOwnPrin
     TPRLayoutStore store(Form->PR);
     store.Store.BuildSectionDefs();
     TfUdFinal out(Form->PR, store, TQPrinter(), Form->SettingsFolder, false);
-    out.RequestSkatteberegning = [] {
-      auto r = std::make_unique<TSkPrRecord>();
-      InitSkPrRecord(*r);
-      return r;
-    };
+    out.RequestSkatteberegning = TomBeregning;
     TPersonChoice choices[3] = {};
     choices[skFormue][0] = true;
     ASSERT_TRUE(out.BuildRTFDocument(nullptr, choices[0], choices[1], choices[2]));

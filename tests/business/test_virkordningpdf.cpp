@@ -32,6 +32,13 @@ protected:
     TQPrinter().SetOrientation(poPortrait);
     VirkModulTest::TearDown();
   }
+  // The system's print dialog answered as a user does who prints to the file Pdf.
+  static void PrintTo(TfPrintDlg& d, const std::string& pdf) {
+    d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
+      r.setOutputFileName(QString::fromStdString(pdf));
+      return true;
+    };
+  }
 };
 
 // Person 1 runs a schedule business under VSO, person 2 one on key figures under KAO.
@@ -66,10 +73,7 @@ TEST_F(VirkOrdningPdf, TheSchemePrintoutsReachThePdf) {
   EXPECT_TRUE(d.Valg[1][pvOverdisp]->isEnabled()) << "KAO's profit disposal";
   for (int valg : {pvOverdisp, pvSumSkema, pvVirkOrd, pvOverdispScr, pvOverblikVSO})
     EXPECT_TRUE(d.Valg[0][valg]->isEnabled()) << "VSO's printout " << valg;
-  d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
-    r.setOutputFileName(QString::fromStdString(pdf));
-    return true;
-  };
+  PrintTo(d, pdf);
   d.UdskrivBtnClick();
   ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
   const std::string text = PdfText(pdf);
@@ -105,10 +109,7 @@ TEST_F(VirkOrdningPdf, TheVSODisposalContinuesUnderItsTitleBox) {
   const std::string pdf = Dir.File("disponering.pdf");
   TfPrintDlg d(*Form, Form.get());
   d.Init(1, 1);
-  d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
-    r.setOutputFileName(QString::fromStdString(pdf));
-    return true;
-  };
+  PrintTo(d, pdf);
   d.UdskrivBtnClick();
   ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
   SavePdfScreenshots(pdf, "virk_vso_disponering");
@@ -171,10 +172,7 @@ TEST_F(VirkOrdningPdf, ThePrintTakesThePrintersOrientation) {
     const std::string pdf = Dir.File("orientering" + std::to_string(orientation) + ".pdf");
     TfPrintDlg d(*Form, Form.get());
     d.Init(1, 1);
-    d.PrinterDlg->RunSystemDialog = [pdf](QPrinter& r, std::string&) {
-      r.setOutputFileName(QString::fromStdString(pdf));
-      return true;
-    };
+    PrintTo(d, pdf);
     d.UdskrivBtnClick();
     ASSERT_EQ(d.ModalResult(), TModalResult::mrOk) << (Prompt->Messages.empty() ? "" : Prompt->Messages.back());
     ASSERT_NE(PdfText(pdf).find("VSO OPLYSNINGER"), std::string::npos);
