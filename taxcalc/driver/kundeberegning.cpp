@@ -22,6 +22,8 @@ std::unique_ptr<TZediBeregning> TKundeBeregning::NyBeregning() {
 
 void TKundeBeregning::InitBeregningFraStamdata() { NyBeregning()->InitBeregningFraStamdata(); }
 
+void TKundeBeregning::InitKontekstFraStamdata() { NyBeregning()->InitKontekstFraStamdata(); }
+
 bool TKundeBeregning::RunZediBeregning(bool showRemark) {
   const std::unique_ptr<TZediBeregning> b = NyBeregning();
   if (!b->RunZediBeregning(showRemark)) return false;

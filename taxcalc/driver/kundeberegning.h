@@ -26,6 +26,8 @@ public:
   std::unique_ptr<TZediBeregning> NyBeregning();
   // The context, the municipality and contribution rates from the master data.
   void InitBeregningFraStamdata();
+  // The context alone from the master data, without the municipality register.
+  void InitKontekstFraStamdata();
   // The driver: the set-up, the validation (remarks shown when ShowRemark) and the computation;
   // false when the validation stopped it.
   bool RunZediBeregning(bool showRemark);

@@ -37,12 +37,16 @@ TZediBeregning::TZediBeregning(TKundeSession& kunde, TStamdataRec& stamdata,
 // ---- Context ----
 
 void TZediBeregning::InitBeregningFraStamdata() {
-  // A code the rules do not know must not leave the previous customer's flags behind.
-  std::memset(&Kontekst(), 0, sizeof(BeregningsKontekst));
-  InitCivilstandOgBo();
+  InitKontekstFraStamdata();
   InitKommuneSatser();
   InitAldersTabel();
   Tjenester->KopierBidragsSatser();
+}
+
+void TZediBeregning::InitKontekstFraStamdata() {
+  // A code the rules do not know must not leave the previous customer's flags behind.
+  std::memset(&Kontekst(), 0, sizeof(BeregningsKontekst));
+  InitCivilstandOgBo();
 }
 
 void InitDoedsfaldFraStamdata(const TStamdataRec& s, BeregningsKontekst& k) {

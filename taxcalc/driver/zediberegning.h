@@ -53,6 +53,9 @@ public:
   // Fills the context, the municipality rates and the contribution rates by age from the master
   // data, starting from a cleared context.
   void InitBeregningFraStamdata();
+  // The context alone (civil status, the estate, the ages), from a cleared one: it needs no
+  // municipality register.
+  void InitKontekstFraStamdata();
 
   // Clamps field 0366 of each person into the person's period of liability.
   void BegraensDelaarDatoer();

@@ -642,7 +642,12 @@ void TMainForm::InitialiserStamdata() {
                        Shell.OperatorInitialer, Shell.ProgramIniFile);
 }
 
-void TMainForm::NulstilKundeData() { InitKundeData(Session, 0, Shell.ProgramIniFile); }
+void TMainForm::NulstilKundeData() {
+  InitKundeData(Session, 0, Shell.ProgramIniFile);
+  // The checks and sums of the entry windows read the context: the last customer's estate and
+  // civil status must not stay in it until the next computation.
+  Beregning.InitKontekstFraStamdata();
+}
 
 // ---- Start-up ----
 

@@ -28,6 +28,11 @@ protected:
   // A customer made as a user would, with the master data Stam changes and the calculation type.
   std::string MakeKunde(std::function<void(TStamdataRec&)> stam, uint8_t type = 1, double loen = 400000) {
     MakeForm();
+    if (MainWindowShown) {
+      Form->show();
+      Form->FirstActivate();
+      QApplication::processEvents();
+    }
     TVinduesFabrikker& f = VinduesFabrikker();
     f.StamData = [stam](TStamdataRec& rec, bool& changed) {
       rec.CivilSt = 2;
@@ -47,6 +52,8 @@ protected:
     EXPECT_TRUE(Form->SaveKunde());
     return path;
   }
+  // The main window shown and started, as the program shows it, before the customer is made.
+  bool MainWindowShown = false;
   static void Couple(TStamdataRec& r) { r.CivilSt = 1; }
   static void PartYear1(TStamdataRec& r) { r.SkplStart[0] = EncodeDateNum(1, 7, 2009); }
 

@@ -86,6 +86,42 @@ TEST_F(PersIndTest, AnEstateRemarkAnsweredJaHoldsUntilTheFiguresChange) {
   EXPECT_EQ(lukMed({"120.000"}), 1) << "asked again on other figures";
 }
 
+// The checks judge by the open customer's estate: after an undivided estate's customer is closed,
+// a wage typed for person 1 of the empty customer that takes its place raises no remark of a
+// deceased person; the estate's customer opened again does.
+TEST_F(PersIndTest, AClosedEstatesDeceasedIsNotTheNextCustomersPerson1) {
+  MainWindowShown = true;
+  const std::string path = MakeKunde(
+      [](TStamdataRec& r) {
+        r.CivilSt = 1;
+        r.DodPerson = 2;
+        r.DodSkifte = 2;
+        r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
+      },
+      1, 0);
+  const auto remarksOnWage = [&](const char* wage) {
+    TfPersInd& f = Pers();
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+    EXPECT_TRUE(Type(f, Row(f, 7201, 0), 3, wage));
+    EXPECT_TRUE(f.RunLeaveCheck());
+    int n = 0;
+    for (const std::string& q : Prompt->Questions) n += q.find("afdøde") != std::string::npos;
+    Form->CloseChildForms();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return n;
+  };
+  Form->miCloseFileClick();
+  ASSERT_EQ(Form->Session.StamData().Rec.DodPerson, 1);
+  SetKundeBeregningstype(Form->Session.Kunde(), 1);
+  EXPECT_EQ(remarksOnWage("100.000"), 0) << ::testing::PrintToString(Prompt->Questions);
+  Prompt->Answers = {TModalResult::mrNo};  // the empty customer's wage not kept
+  Form->miCloseFileClick();
+  Form->OpenKunde(path, true);
+  ASSERT_EQ(Form->Session.StamData().Rec.DodPerson, 2);
+  EXPECT_EQ(remarksOnWage("120.000"), 1) << ::testing::PrintToString(Prompt->Questions);
+}
+
 TEST_F(PersIndTest, SalaryTypedComputesAsTheGoldenSinglePerson) {
   const std::string path = MakeKunde([](TStamdataRec& r) { r.Medlem[0] = 0, r.KommuneNr[0] = r.KommuneNr[1] = 0; }, 1, 0);
   TfPersInd& f = Pers();
