@@ -65,6 +65,7 @@ void TfTqZediInd::FormDeactivate() {
   EndEdit();
   if (HasChanged() || OtherDataChanged) {
     DataChanged = true;
+    UncheckedEdits = true;
     Recalculate(0);
   }
   StoreRows();
@@ -82,7 +83,8 @@ void TfTqZediInd::PostLeaveCheck() {
   TfTQSDI* main = SDIMain();
   const int delay = main && QApplication::activeWindow() == main ? 300 : 0;
   QTimer::singleShot(delay, this, [self] {
-    if (self) self->RunLeaveCheck();
+    // A close query that checked the window meanwhile took the check over.
+    if (self && self->FLeaveCheckPending) self->RunLeaveCheck();
   });
 }
 
@@ -99,7 +101,8 @@ bool TfTqZediInd::RunLeaveCheck() {
     throw;
   }
   FChecking = false;
-  if (!ok) TakeFocusBack();
+  if (ok) UncheckedEdits = false;
+  else TakeFocusBack();
   return ok;
 }
 
@@ -138,14 +141,17 @@ void TfTqZediInd::FormCloseQuery(bool& canClose) {
   if (HasChanged() || OtherDataChanged) {
     DataChanged = true;
     Recalculate(0);
-    NeedsCheck = true;
+    MarkNeedsCheck();
   }
   if (DataChanged) StoreToCustomer();
-  if (IsActiveEntryForm()) {
+  // The main window's close reaches a window it took the activation from before that window's
+  // leave check ran: figures not yet checked are checked here, once.
+  if (IsActiveEntryForm() || UncheckedEdits) {
+    FLeaveCheckPending = false;
     FChecking = true;
     canClose = ValidateEntries();
     FChecking = false;
-    if (canClose) NeedsCheck = false;
+    if (canClose) NeedsCheck = UncheckedEdits = false;
   } else {
     canClose = true;
   }
@@ -205,6 +211,7 @@ bool TfTqZediInd::TransferAmount(const std::string& source, bool locked, double&
   target = value;
   Recalculate(0);
   DataChanged = true;
+  UncheckedEdits = true;
   return true;
 }
 

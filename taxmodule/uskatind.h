@@ -144,6 +144,10 @@ public:
   bool DataChanged = false;
   std::string CustomerFileName;
   bool NeedsCheck = true;
+  // Figures changed since the checks last let the user go: a close from the main window checks
+  // the window for them though it is not the active one (its leave check may not have run yet).
+  bool UncheckedEdits = false;
+  void MarkNeedsCheck() { NeedsCheck = UncheckedEdits = true; }
   bool AlwaysValid = true;
   bool Closing = false;
   // A control outside the grid changed, and none holds a value the window refused.

@@ -487,7 +487,7 @@ void TfTqZediInd::RecomputeStored() {
   RecalcPersons();
   CopyRecordToRows();
   UpdateUdlandBeregning();
-  NeedsCheck = true;
+  MarkNeedsCheck();
   OtherDataChanged = false;
   if (Shell.ClearComputed) Shell.ClearComputed();
 }

@@ -589,7 +589,7 @@ void TfFirmaInd::StoreRow(bool fromSubSpec) {
   }
   RecalcPersons();
   CopyRecordToRows();
-  NeedsCheck = true;
+  MarkNeedsCheck();
   if (Shell.ClearComputed) Shell.ClearComputed();
 }
 

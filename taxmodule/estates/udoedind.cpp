@@ -436,6 +436,7 @@ bool TfSkiftetBo::HasChanged() {
   }
   if (changed) {
     DataChanged = true;
+    UncheckedEdits = true;
     if (MarkCustomerChanged) MarkCustomerChanged();
   }
   return changed;

@@ -1,0 +1,173 @@
+// The main window's close box clicked while an entry window holds figures that raise a remark: the
+// remark is asked once, through the program's own message boxes, and its answer decides whether
+// the program goes on to its save question and ends.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "indtastningfixture.h"
+#include "kit/widgets/msgdlg.h"
+#include "taxmodule/entry/upersind.h"
+
+namespace {
+
+constexpr const char* cRemark920 = "Der er indtastet lønindkomst for afdøde,";
+constexpr const char* cSaveQuestion = "Ønskes ændringerne gemt før afslutning?";
+
+// The message boxes as a user answers them: each box's text is kept, and the box is answered with
+// the button of the first rule whose text it holds, once it has shown for a while (the user reads
+// it first); a box no rule takes is answered with its default button.
+class TBoxUser {
+public:
+  TBoxUser(std::vector<std::pair<std::string, QString>> rules, int readMs) : Rules(std::move(rules)), ReadMs(readMs) {
+    Timer.setInterval(10);
+    QObject::connect(&Timer, &QTimer::timeout, [this] { Tick(); });
+    Timer.start();
+  }
+  int Count(const std::string& part) const {
+    int n = 0;
+    for (const std::string& t : Texts) n += t.find(part) != std::string::npos;
+    return n;
+  }
+  std::vector<std::string> Texts;
+
+private:
+  void Tick() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (box != Shown) {
+      Shown = box;
+      Texts.push_back(box->text().toStdString());
+      Since.start();
+      return;
+    }
+    if (Since.elapsed() < ReadMs) return;
+    Shown = nullptr;
+    const std::string text = box->text().toStdString();
+    for (const auto& [part, caption] : Rules)
+      if (text.find(part) != std::string::npos)
+        for (QAbstractButton* b : box->buttons())
+          if (b->text().remove('&') == caption) return b->click();
+    if (box->defaultButton()) box->defaultButton()->click();
+  }
+  std::vector<std::pair<std::string, QString>> Rules;
+  int ReadMs;
+  QTimer Timer;
+  QMessageBox* Shown = nullptr;
+  QElapsedTimer Since;
+};
+
+// A click on a window's close box as the window system delivers it: the press activates the
+// window, the release PressMs later asks it to close. A request that reaches a window a modal box
+// blocks is dropped, as Qt drops the window system's close requests to a blocked window.
+class TCloseBox {
+public:
+  void Click(QWidget& w, int pressMs) {
+    w.activateWindow();
+    QTimer::singleShot(pressMs, &w, [this, &w] {
+      QWindow* modal = QGuiApplication::modalWindow();
+      if (modal && modal != w.windowHandle()) {
+        Dropped = true;
+        return;
+      }
+      w.windowHandle()->close();
+    });
+  }
+  bool Dropped = false;
+};
+
+// Events served until Done or Ms have passed; true when Done.
+bool ServeUntil(const std::function<bool()>& done, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!done() && t.elapsed() < ms) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(5);
+  }
+  return done();
+}
+
+class LukkeboksTest : public IndtastningTest {
+protected:
+  // A couple, person 1 deceased on 30 June in an undivided estate, final tax: a wage of person 1
+  // without contribution paid on account raises remark 920.
+  void MakeEstate(double wage) {
+    MainWindowShown = true;
+    MakeKunde(
+        [](TStamdataRec& r) {
+          r.CivilSt = 1;
+          r.DodPerson = 2;
+          r.DodSkifte = 2;
+          r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
+        },
+        1, wage);
+  }
+  std::shared_ptr<TQtPrompt> Boxes = std::make_shared<TQtPrompt>();
+};
+
+// The remark comes from the main window's close (the window's leave check, a moment later, finds
+// the check done and asks nothing); "Ja" goes on to the save question and the program ends,
+// "Nej" keeps the program open at the remark's cell. A window whose figures were not touched is
+// closed without a remark. A quick click: 100 ms from the press to the release.
+TEST_F(LukkeboksTest, TheMainWindowsCloseBoxAfterARemarkGoesOnOrStaysByTheAnswer) {
+  struct TCase {
+    const char* Name;
+    const char* Typed;  // typed into person 1's wage, the edit still open; none: nothing typed
+    const char* Answer;
+    int ReadMs;  // from the box's showing to the answer
+    int Remarks;
+    bool Closes;
+  };
+  const TCase cases[] = {
+      {"Ja to the remark", "100.000", "Ja", 250, 1, true},
+      {"Nej to the remark", "100.000", "Nej", 250, 1, false},
+      {"Nej at once, before the leave check's moment", "100.000", "Nej", 20, 1, false},
+      {"the figures not touched", nullptr, "Ja", 250, 0, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MakeEstate(c.Typed ? 0 : 150000);
+    TfPersInd& f = Open<TfPersInd>(TVindueArt::PersInd);
+    ASSERT_TRUE(ServeUntil([&] { return QApplication::activeWindow() == &f; }, 2000));
+    const int row = f.FindRowByField(7201);
+    if (c.Typed) {
+      ASSERT_TRUE(f.Grid().SetActiveCell(row, 3));
+      for (char ch : std::string(c.Typed)) ASSERT_TRUE(f.Grid().KeyChar(std::string(1, ch)));
+    }
+    TPromptOverride scope(Boxes);
+    TBoxUser user({{cRemark920, c.Answer}, {cSaveQuestion, "Nej"}}, c.ReadMs);
+    TCloseBox box;
+    box.Click(*Form, 100);
+    // Until the program ends, or the remark was answered and the entry window has the user back.
+    ServeUntil(
+        [&] {
+          return !Form->isVisible() || (user.Count(cRemark920) > 0 && !QApplication::activeModalWidget() &&
+                                        QApplication::activeWindow() == &f);
+        },
+        3000);
+    // The leave check's moment has passed as well: nothing is asked twice.
+    ServeUntil([] { return false; }, 400);
+    EXPECT_EQ(!Form->isVisible(), c.Closes);
+    EXPECT_FALSE(box.Dropped) << "the close came while a box blocked the main window";
+    EXPECT_EQ(user.Count(cRemark920), c.Remarks) << ::testing::PrintToString(user.Texts);
+    EXPECT_EQ(user.Count(cSaveQuestion), c.Typed && c.Closes ? 1 : 0) << ::testing::PrintToString(user.Texts);
+    if (!c.Closes) {
+      EXPECT_TRUE(f.isVisible());
+      EXPECT_EQ(QApplication::activeWindow(), &f);
+      EXPECT_EQ(f.Grid().ActiveRow(), row);
+      EXPECT_EQ(f.Grid().ActiveCol(), 3);
+      EXPECT_EQ(Felt("1201", 1, 1), 100000) << "the typed wage is kept";
+    }
+  }
+}
+
+}  // namespace
