@@ -190,18 +190,7 @@ bool TfBankMlm::ValidateRows() {
 
 void TfBankMlm::RenteBtnClick() { RunSubForm<TfBankRnt>(RenteBtn); }
 
-void TfBankMlm::PlaceRenteBtn() { PlaceButtonsRight({RenteBtn}, 0); }
-
-void TfBankMlm::resizeEvent(QResizeEvent* e) {
-  TfPrListe::resizeEvent(e);
-  PlaceRenteBtn();
-}
-
-// The panel has its width only once the form is laid out.
-void TfBankMlm::FormActivate() {
-  TfPrListe::FormActivate();
-  PlaceRenteBtn();
-}
+void TfBankMlm::PlaceRightButtons() { PlaceButtonsRight({RenteBtn}, 0); }
 
 void RegisterBankMlmForm() {
   PRVinduesFabrikker().Indtastning[cKindBankMlm] = [](TMainForm& main, int) -> TfTQSDICh* {

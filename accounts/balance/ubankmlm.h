@@ -38,13 +38,9 @@ public:
   bool ValidateRows() override;
 
   void RenteBtnClick();
-  void FormActivate() override;
 
 protected:
-  void resizeEvent(QResizeEvent* e) override;
-
-private:
-  void PlaceRenteBtn();
+  void PlaceRightButtons() override;
 };
 
 // The type choice.

@@ -35,6 +35,7 @@ TfPrListe::TfPrListe(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, T
     : TfTqPrInd(owner, forms.Input, std::move(params)), S(s), Forms(forms) {
   HiddenColumns.reset();
   HiddenColumns = ColumnSettings(lastYear, ids);
+  Panel3->installEventFilter(this);
 }
 
 TfPrListe::~TfPrListe() = default;
@@ -96,12 +97,29 @@ void TfPrListe::SetupSumTable() {
 }
 
 void TfPrListe::PlaceButtonsRight(const std::vector<QWidget*>& buttons, int gap) {
-  int x = Panel3->width() - 8;
-  for (QWidget* b : buttons) {
-    x -= b->width();
+  std::vector<std::pair<QWidget*, int>> withGaps;
+  for (QWidget* b : buttons) withGaps.emplace_back(b, gap);
+  PlaceButtonsRight(withGaps);
+}
+
+void TfPrListe::PlaceButtonsRight(const std::vector<std::pair<QWidget*, int>>& buttons) {
+  int x = Panel3->width() - 8, row = 8;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    QWidget* b = buttons[i].first;
+    const int gap = i > 0 ? buttons[i].second : 0;
+    x -= gap + b->width();
+    row += gap + b->width();
     b->move(x, 4);
-    x -= gap;
   }
+  // The panel, and with it the form, is never narrower than the buttons at its left, a gap and
+  // these: the right ones never lie over "Indsæt linie" and its neighbours.
+  int left = 0;
+  for (QWidget* w : Panel3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const bool right = std::any_of(buttons.begin(), buttons.end(), [w](const auto& b) { return b.first == w; });
+    if (!right && !w->isHidden()) left = std::max(left, w->geometry().right() + 1);
+  }
+  const int least = left + 5 + row;
+  if (Panel3->minimumWidth() != least) Panel3->setMinimumWidth(least);
 }
 
 std::string TfPrListe::SumRowText(int r) const {
@@ -367,21 +385,27 @@ QPushButton* TfPrListe::AddRightButton(const char* name, const char* caption, in
   FRightBtn->setProperty("Tag", -1);
   FRightBtn->setMouseTracking(true);
   FRightBtn->installEventFilter(this);
-  PlaceRightButton();
+  PlaceRightButtons();
   return FRightBtn;
 }
 
-void TfPrListe::PlaceRightButton() {
+void TfPrListe::PlaceRightButtons() {
   if (FRightBtn) PlaceButtonsRight({FRightBtn}, 0);
 }
 
 void TfPrListe::resizeEvent(QResizeEvent* e) {
   TfTqPrInd::resizeEvent(e);
-  PlaceRightButton();
+  PlaceRightButtons();
 }
 
-// The panel has its width only once the form is laid out.
+// The panel gets its width after the form's own resize when the form is first shown, and a box
+// over the new form (the input tips) holds its activation back: the panel's own resize places.
+bool TfPrListe::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == Panel3 && e->type() == QEvent::Resize) PlaceRightButtons();
+  return TfTqPrInd::eventFilter(watched, e);
+}
+
 void TfPrListe::FormActivate() {
   TfTqPrInd::FormActivate();
-  PlaceRightButton();
+  PlaceRightButtons();
 }

@@ -131,8 +131,11 @@ public:
     AfterChange();
     InputTable1->setFocus();
   }
-  // Buttons in a row at the right of the button panel, the first at the right edge.
+  // Buttons in a row at the right of the button panel, the first at the right edge, Gap apart
+  // (or each with the gap at its right): the panel is kept as wide as its buttons at the left and
+  // these together, so they never lie over each other.
   void PlaceButtonsRight(const std::vector<QWidget*>& buttons, int gap);
+  void PlaceButtonsRight(const std::vector<std::pair<QWidget*, int>>& buttons);
 
   // A single person owns all of every record: the share column is hidden and each share is 100.
   template <class TRec>
@@ -144,7 +147,9 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* e) override;
-  void PlaceRightButton();
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  // Puts the form's buttons at the button panel's right end; run whenever the panel's width changes.
+  virtual void PlaceRightButtons();
   QPushButton* FRightBtn = nullptr;
 
 private:

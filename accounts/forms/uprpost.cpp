@@ -233,18 +233,9 @@ QPushButton* TfPrPost::AddButton(const char* name, const QString& caption, int l
 }
 
 void TfPrPost::PlaceRightButtons() {
-  int right = Panel3->width() - 8;
-  for (size_t i = 0; i < RightButtons.size(); ++i) {
-    QPushButton* b = RightButtons[i];
-    if (i > 0) right -= RightGap(b);
-    b->move(right - b->width(), 4);
-    right = b->x();
-  }
-}
-
-void TfPrPost::resizeEvent(QResizeEvent* e) {
-  TfPrListe::resizeEvent(e);
-  PlaceRightButtons();
+  std::vector<std::pair<QWidget*, int>> buttons;
+  for (QPushButton* b : RightButtons) buttons.emplace_back(b, RightGap(b));
+  PlaceButtonsRight(buttons);
 }
 
 // ---- The record shown ----

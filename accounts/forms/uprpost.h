@@ -252,10 +252,9 @@ public:
 protected:
   void FormKeyDown(int& key, Qt::KeyboardModifiers mods) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
   // The buttons at the right end of the button panel, right to left.
   std::vector<QPushButton*> RightButtons;
-  void PlaceRightButtons();
+  void PlaceRightButtons() override;
   // The room between a right button and the one on its right.
   virtual int RightGap(const QPushButton* b) const { (void)b; return 4; }
   QPushButton* AddButton(const char* name, const QString& caption, int left);

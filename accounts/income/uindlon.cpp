@@ -97,13 +97,7 @@ TfIndLon::TfIndLon(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
   // Panel3 right: the slip and the benefits.
   button(OplSeddelBtn, Panel3, "OplSeddelBtn", "&Opl. seddel...", "Oplysningsseddel");
   button(GoderBtn, Panel3, "GoderBtn", "P&ers. goder...", "Heraf personalegoder (medregnet i felt 202)");
-  auto placeRight = [this] {
-    GoderBtn->move(Panel3->width() - 8 - GoderBtn->width(), 4);
-    OplSeddelBtn->move(GoderBtn->x() - 5 - OplSeddelBtn->width(), 4);
-  };
-  placeRight();
-  Panel3->installEventFilter(this);
-  FPlaceRight = placeRight;
+  PlaceRightButtons();
   // Panel1 left: the other income forms, the person button stays at the right.
   auto* p1 = static_cast<QHBoxLayout*>(Panel1->layout());
   button(EngangBtn, Panel1, "EngangBtn", "&Jubilæum mv...", "Jubilæum, fratrædelse, afløsning pens.tilsagn");
@@ -128,10 +122,7 @@ TfIndLon::TfIndLon(QWidget* owner, TPRKundeSession& s, TPrEntryForms& forms, int
   HelpId = -1;
 }
 
-bool TfIndLon::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == Panel3 && e->type() == QEvent::Resize && FPlaceRight) FPlaceRight();
-  return TfPrListe::eventFilter(watched, e);
-}
+void TfIndLon::PlaceRightButtons() { PlaceButtonsRight({GoderBtn, OplSeddelBtn}, 5); }
 
 std::unique_ptr<TObjList>& TfIndLon::ListSlot() const { return SumPerson(S, static_cast<uint8_t>(CurrentPerson)).LonIndkomster; }
 
@@ -282,7 +273,7 @@ void TfIndLon::FormShow() {
   TfPrListe::FormShow();
   ForskudtBtn->setEnabled(IsBagudforskudtAar(S.StamData));
   for (int r = 1; r < InputGrid.RowCount(); ++r) SetIncomeCells(r);
-  if (FPlaceRight) FPlaceRight();
+  PlaceRightButtons();
 }
 
 template <class F>

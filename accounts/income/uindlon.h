@@ -63,10 +63,9 @@ public:
   void ForskudtBtnClick();
 
 protected:
-  bool eventFilter(QObject* watched, QEvent* e) override;
+  void PlaceRightButtons() override;
 
 private:
-  std::function<void()> FPlaceRight;
   // The sub form of a button run modally for the person; false when the wage lines did not pass.
   template <class F>
   bool RunSubForm();

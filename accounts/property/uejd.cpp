@@ -271,19 +271,13 @@ bool TfEjd::ValidateRows() {
   return true;
 }
 
-void TfEjd::PlaceButtons() {
+void TfEjd::PlaceRightButtons() {
   PlaceButtonsRight({AnskafBtn, btnVisZediEjd}, 4);
-}
-
-void TfEjd::resizeEvent(QResizeEvent* e) {
-  TfPrListe::resizeEvent(e);
-  PlaceButtons();
 }
 
 void TfEjd::FormActivate() {
   TfPrListe::FormActivate();
   if (!Registered) return;
-  PlaceButtons();
   if (Closing) return;
   if (FRequesting || FBoxShown) {
     FBoxShown = false;

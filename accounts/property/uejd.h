@@ -63,10 +63,9 @@ public:
   void VisEjendomsvaerdiskat();
 
 protected:
-  void resizeEvent(QResizeEvent* e) override;
+  void PlaceRightButtons() override;
 
 private:
-  void PlaceButtons();
   void SetMessage(const std::string& text);
   QLabel* FMessagePanel = nullptr;
   bool FTaxPending = false;

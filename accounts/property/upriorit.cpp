@@ -204,18 +204,7 @@ void TfPriorit::IndfriBtnClick() { RunSubForm<TfPriInd>(IndfriBtn); }
 void TfPriorit::KursBtnClick() { RunSubForm<TfPriKurs>(KursBtn); }
 void TfPriorit::KreditBtnClick() { RunSubForm<TfPriReal>(KreditBtn); }
 
-void TfPriorit::PlaceButtons() { PlaceButtonsRight({OptagBtn, IndfriBtn, KursBtn, KreditBtn}, 5); }
-
-void TfPriorit::resizeEvent(QResizeEvent* e) {
-  TfPrListe::resizeEvent(e);
-  PlaceButtons();
-}
-
-// The panel has its width only once the form is laid out.
-void TfPriorit::FormActivate() {
-  TfPrListe::FormActivate();
-  PlaceButtons();
-}
+void TfPriorit::PlaceRightButtons() { PlaceButtonsRight({OptagBtn, IndfriBtn, KursBtn, KreditBtn}, 5); }
 
 void RegisterPrioritetForm() {
   PRVinduesFabrikker().Indtastning[cKindPriorit] = [](TMainForm& main, int) -> TfTQSDICh* {

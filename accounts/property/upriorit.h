@@ -40,7 +40,6 @@ public:
   void SortItems(bool ascending) override;
   bool ChooseCode(int r) override;
   bool ValidateRows() override;
-  void FormActivate() override;
 
   void OptagBtnClick();
   void IndfriBtnClick();
@@ -48,10 +47,7 @@ public:
   void KreditBtnClick();
 
 protected:
-  void resizeEvent(QResizeEvent* e) override;
-
-private:
-  void PlaceButtons();
+  void PlaceRightButtons() override;
 };
 
 // The type choice.

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "kit/widgets/application.h"
 
@@ -61,16 +62,63 @@ bool TForm::IsSizeable() const {
 TWindowState TForm::WindowState() const {
   Qt::WindowStates s = windowState();
   if (s & Qt::WindowMinimized) return TWindowState::wsMinimized;
-  if (s & Qt::WindowMaximized) return TWindowState::wsMaximized;
+  if ((s & Qt::WindowMaximized) || FHeldMaximized) return TWindowState::wsMaximized;
   return TWindowState::wsNormal;
 }
 
 void TForm::SetWindowState(TWindowState state) {
   switch (state) {
-    case TWindowState::wsNormal: setWindowState(Qt::WindowNoState); break;
+    case TWindowState::wsNormal:
+      if (FHeldMaximized) RestoreHeld();
+      else setWindowState(Qt::WindowNoState);
+      break;
+    // A held form keeps its mark: restored from the task bar it is maximized again.
     case TWindowState::wsMinimized: setWindowState(Qt::WindowMinimized); break;
-    case TWindowState::wsMaximized: setWindowState(Qt::WindowMaximized); break;
+    case TWindowState::wsMaximized:
+      if (HasMaximizedPlace()) HoldMaximized();
+      else setWindowState(Qt::WindowMaximized);
+      break;
   }
+}
+
+bool TForm::HasMaximizedPlace() {
+  TMinMaxInfo info;
+  GetMinMaxInfo(info);
+  return info.MaxSize.isValid();
+}
+
+QMargins TForm::FrameMargins() const {
+  const QRect frame = frameGeometry(), client = geometry();
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
+}
+
+void TForm::PlaceMaximized() {
+  TMinMaxInfo info;
+  GetMinMaxInfo(info);
+  // The place is the frame's, as the desktop counts it: the window inside it is smaller by the
+  // caption and the borders, or its bottom would lie below the screen.
+  if (info.MaxSize.isValid()) setGeometry(QRect(info.MaxPosition, info.MaxSize).marginsRemoved(FrameMargins()));
+}
+
+void TForm::PlaceHeld() {
+  FHeldMargins = FrameMargins();
+  PlaceMaximized();
+}
+
+void TForm::HoldMaximized() {
+  FHeldMaximized = true;
+  // The desktop sees a normal window: its own maximized state would put the window over the whole
+  // work area at its next move, and its next maximize (a double-click meant to restore) would.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) setWindowState(Qt::WindowNoState);
+  PlaceHeld();
+}
+
+void TForm::RestoreHeld() {
+  const QRect normal = FNormalBounds;
+  FHeldMaximized = false;
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) setWindowState(Qt::WindowNoState);
+  SetBounds(normal.x(), normal.y(), normal.width(), normal.height());
 }
 
 void TForm::FitToLayout(QSize least) {
@@ -171,16 +219,17 @@ bool TForm::event(QEvent* e) {
 }
 
 void TForm::changeEvent(QEvent* e) {
-  if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
-    // Ask for the maximized place the form wants (the desktop may refuse it).
-    TMinMaxInfo info;
-    GetMinMaxInfo(info);
-    // The place is the frame's, as the desktop counts it: the window inside it is smaller by the
-    // caption and the borders, or its bottom would lie below the screen.
-    const QRect frame = frameGeometry(), client = geometry();
-    const QMargins rand(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                        frame.bottom() - client.bottom());
-    if (info.MaxSize.isValid()) setGeometry(QRect(info.MaxPosition, info.MaxSize).marginsRemoved(rand));
+  if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized) && HasMaximizedPlace()) {
+    // The desktop maximizes a window it holds as normal: on a form the program holds maximized,
+    // that is the title's double-click or the maximize button meant to restore it.
+    // A maximize asked of the window itself (not through SetWindowState) reaches the desktop before
+    // the form takes it back, and comes back from there once: that is no restore.
+    if (FHeldMaximized && e->spontaneous() && !FAskedMaximize) RestoreHeld();
+    else {
+      FAskedMaximize = !e->spontaneous();
+      if (FAskedMaximize) QTimer::singleShot(1000, this, [this] { FAskedMaximize = false; });
+      HoldMaximized();
+    }
   }
   QWidget::changeEvent(e);
 }
@@ -220,15 +269,32 @@ void TForm::hideEvent(QHideEvent* e) {
 }
 
 void TForm::moveEvent(QMoveEvent* e) {
-  FBounds.moveTopLeft(pos());
-  if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
+  NoteBounds();
   QWidget::moveEvent(e);
 }
 
 void TForm::resizeEvent(QResizeEvent* e) {
-  FBounds.setSize(size());
-  if (WindowState() == TWindowState::wsNormal) FNormalBounds = FBounds;
+  NoteBounds();
   QWidget::resizeEvent(e);
+}
+
+void TForm::NoteBounds() {
+  FBounds = QRect(pos(), size());
+  // A frame over the whole work area is a desktop's maximize whose size came before its state: not
+  // the normal place a restore goes back to.
+  if (WindowState() == TWindowState::wsNormal && !(isVisible() && frameGeometry().contains(WorkArea())))
+    FNormalBounds = FBounds;
+  KeepHeldPlace();
+}
+
+void TForm::KeepHeldPlace() {
+  // The frame is known once the desktop has drawn it, and a maximized frame has other borders than
+  // a normal one: placed before, the form is placed again, so its frame lies on its place.
+  if (!FHeldMaximized || FPlacingHeld || !isVisible() || (windowState() & Qt::WindowMinimized)) return;
+  if (FrameMargins() == FHeldMargins) return;
+  FPlacingHeld = true;
+  PlaceHeld();
+  FPlacingHeld = false;
 }
 
 void TForm::keyPressEvent(QKeyEvent* e) {

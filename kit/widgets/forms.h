@@ -2,6 +2,7 @@
 // creation/show/activate/close-query/close sequence, key preview and modal showing.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QWidget>
 #include <string>
@@ -43,8 +44,12 @@ public:
   // Dialog, single and none borders have a fixed size.
   bool IsSizeable() const;
 
+  // A form with a maximized place of its own (GetMinMaxInfo names one) is held maximized by the
+  // program, on that place, while the desktop holds it as a normal window: a desktop maximizes over
+  // its whole work area and cannot be told another place.
   TWindowState WindowState() const;
   void SetWindowState(TWindowState state);
+  bool HasMaximizedPlace();
 
   // Outer position and size as the program sees them (placement is asked for; the desktop
   // may refuse it).
@@ -97,6 +102,11 @@ public:
   void ApplyMinMaxInfo();
 
 protected:
+  // Puts a held form on its maximized place; a form with a place of its own overrides it.
+  virtual void PlaceMaximized();
+  // The caption and borders the desktop draws around the form.
+  QMargins FrameMargins() const;
+
   // The steps of a form's life, in the order the windowing library runs them.
   virtual void Loaded() {}
   virtual void FormCreate() {}
@@ -121,6 +131,17 @@ protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+  void HoldMaximized();
+  void RestoreHeld();
+  void PlaceHeld();
+  void KeepHeldPlace();
+  void NoteBounds();
+  // Held maximized by the program, and the frame's borders it was placed with.
+  bool FHeldMaximized = false;
+  bool FPlacingHeld = false;
+  // The window itself was asked to maximize: the desktop's answer is not the user's.
+  bool FAskedMaximize = false;
+  QMargins FHeldMargins;
   // Runs the preview handlers; true when they swallowed the key.
   bool PreviewKey(QKeyEvent* e);
   // The key being passed up the parents, and where it is now.

@@ -154,8 +154,6 @@ void TfForskerInd::changeEvent(QEvent* e) {
   if (now & Qt::WindowMinimized) {
     FRefitOnRestore = FFitted;
     FFitted = false;
-  } else if (now & Qt::WindowMaximized) {
-    FitBelowMainForm(true);
   } else if (old & (Qt::WindowMinimized | Qt::WindowMaximized)) {
     if (FRefitOnRestore) FitBelowMainForm(true);
     FRefitOnRestore = false;

@@ -31,6 +31,8 @@ public:
 protected:
   void GetMinMaxInfo(TMinMaxInfo& info) override;
   void changeEvent(QEvent* e) override;
+  // Maximized fills the width and the height below the main window.
+  void PlaceMaximized() override { FitBelowMainForm(true); }
   // Hidden: deceased with a divided estate, or not covered by the scheme.
   bool HidesPersonColumns(int person) const override;
   void BuildRows(KtRec& reader) override;

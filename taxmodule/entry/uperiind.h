@@ -34,4 +34,6 @@ protected:
   bool HidesPersonColumns(int person) const override;
   void LastRowEnter(int column) override;
   void changeEvent(QEvent* e) override;
+  // Maximized is placed below the main window, as wide as it or the work area.
+  void PlaceMaximized() override { PlaceBelowMainForm(true); }
 };

@@ -252,8 +252,6 @@ void TfSatser::changeEvent(QEvent* e) {
   if (nu & Qt::WindowMinimized) {
     FPlacedFoerMinimering = FPlaced;
     FPlaced = false;
-  } else if (nu & Qt::WindowMaximized) {
-    PlaceBelowMainForm();
   } else if (foer & (Qt::WindowMinimized | Qt::WindowMaximized)) {
     if (FPlacedFoerMinimering) PlaceBelowMainForm();
     FPlaced = FPlacedFoerMinimering = false;

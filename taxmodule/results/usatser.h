@@ -49,6 +49,8 @@ protected:
   void FormActivate() override;
   void FormClose(TCloseAction& action) override;
   void changeEvent(QEvent* e) override;
+  // Maximized is placed below the main window.
+  void PlaceMaximized() override { PlaceBelowMainForm(); }
 
 private:
   QLabel* Label(QWidget* parent, const char* name, const char* text);

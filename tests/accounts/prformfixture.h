@@ -60,13 +60,19 @@ struct PrFormTest : ::testing::Test {
   }
 
   // Makes the form as the main window's registry does (with the person of a per-person form) and
-  // shows it, activated.
+  // shows it, not yet activated (as while the input tips lie over a new form).
   template <class F, class... A>
-  F* Show(int kind, A&&... args) {
+  F* ShowUnactivated(int kind, A&&... args) {
     auto* f = CreateForm<F>(nullptr, S, Forms, std::forward<A>(args)...);
     f->Registered = true;
     Open[kind] = f;
     f->show();
+    return f;
+  }
+  // The same, activated.
+  template <class F, class... A>
+  F* Show(int kind, A&&... args) {
+    F* f = ShowUnactivated<F>(kind, std::forward<A>(args)...);
     f->Activate();
     return f;
   }

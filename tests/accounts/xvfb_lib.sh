@@ -26,9 +26,10 @@ find_window() {
   return 1
 }
 focus() { for i in $(seq 50); do xdotool windowactivate "$1" 2>/dev/null; [ "$(xdotool getwindowfocus)" = "$1" ] && return 0; sleep 0.2; done; return 1; }
-# The display, the session's folders and the window manager.
+# The display (of the size $screen names, 1280x1024 unless set), the session's folders and the
+# window manager.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$t/display" >"$t/xvfb.log" 2>&1 & xvfb=$!
+  Xvfb -displayfd 3 -screen 0 ${screen:-1280x1024x24} -nolisten tcp 3>"$t/display" >"$t/xvfb.log" 2>&1 & xvfb=$!
   for i in $(seq 300); do [ -s "$t/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(tr -d '[:space:]' <"$t/display")
   unset QT_QPA_PLATFORM

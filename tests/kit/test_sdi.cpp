@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <functional>
 
 #include "base/regini.h"
 #include "base/sysregi.h"
@@ -283,6 +285,55 @@ TEST(SdiLayout, ArrangeCascadesAndGivesMaximizedChildrenTheWidth) {
 TEST(SdiLayout, MaximizedChildFillsTheWorkAreaBelowTheStrip) {
   // One pixel less each way than the original gave: the work area's own size.
   EXPECT_EQ(TfTQSDICh::MaximizedBounds(QRect(0, 0, 1024, 738), 0, 82), QRect(0, 82, 1024, 656));
+}
+
+// However it is maximized, the program holds the child on its place below the strip and the desktop
+// holds it as a normal window, so the desktop's next maximize (the title's double-click, its button)
+// can be the user's restore (tried under a window manager by tests/accounts/maksimer_xvfb.sh); the
+// program's own maximize of a held child changes nothing.
+TEST_F(SdiTest, AMaximizedChildIsHeldBelowTheStripAndRestoredToItsPlace) {
+  Main->show();
+  QApplication::processEvents();
+  const QRect below = TfTQSDICh::MaximizedBounds(WorkArea(), Main->frameGeometry().top(), Main->frameGeometry().height());
+  struct TCase {
+    const char* Name;
+    std::function<void(TTestChild&)> Maximize;
+  };
+  const TCase cases[] = {
+      {"the program's setting", [](TTestChild& c) { c.SetWindowState(TWindowState::wsMaximized); }},
+      {"a window asked to show maximized", [](TTestChild& c) { c.showMaximized(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTestChild* child = Child(std::string("f") + c.Name);
+    child->show();
+    child->SetBounds(40, 150, 300, 200);
+    QApplication::processEvents();
+    const QRect normal = child->frameGeometry();
+    c.Maximize(*child);
+    QApplication::processEvents();
+    EXPECT_EQ(child->WindowState(), TWindowState::wsMaximized);
+    EXPECT_FALSE(child->windowState() & Qt::WindowMaximized) << "the desktop holds it maximized too";
+    EXPECT_EQ(child->frameGeometry(), below);
+    // Asked again by the program: still maximized.
+    child->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(child->WindowState(), TWindowState::wsMaximized);
+    EXPECT_EQ(child->frameGeometry(), below);
+    // Minimized and back from the task bar: maximized where it was.
+    child->windowHandle()->setWindowState(Qt::WindowMinimized);
+    QApplication::processEvents();
+    EXPECT_EQ(child->WindowState(), TWindowState::wsMinimized);
+    child->windowHandle()->setWindowState(Qt::WindowNoState);
+    QApplication::processEvents();
+    EXPECT_EQ(child->WindowState(), TWindowState::wsMaximized);
+    EXPECT_EQ(child->frameGeometry(), below);
+    // The program's restore puts it back.
+    child->SetWindowState(TWindowState::wsNormal);
+    QApplication::processEvents();
+    EXPECT_EQ(child->WindowState(), TWindowState::wsNormal);
+    EXPECT_EQ(child->frameGeometry(), normal);
+  }
 }
 
 // A second start's request: a strip minimized or hidden comes back shown and normal.
