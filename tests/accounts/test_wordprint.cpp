@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "accounts/core/records/bank.h"
@@ -415,18 +416,33 @@ TEST_F(PRModulTest, TheJointIncomeStatementIsOfferedAndHoldsBothPersons) {
   EXPECT_EQ(std::count(report.begin(), report.end(), "SKATTEPLIGTIG INDKOMST"), 2);
 }
 
-// The couple's balance sheet with so many bank accounts that the program's own print fills one
-// page, written as RTF and laid out by LibreOffice: as many pages as the program's, its last total
-// not alone on a page of its own (the gap before the heading and the paragraph a reader adds
-// after the last row both take no line), and the couple's names on the header's one line.
+namespace {
+
+// The page (1-based) of the first line that begins with Text as a cell of its own; 0 when none.
+int PageOfLine(const std::string& pdf, int pages, const std::string& text) {
+  const std::regex line("(^|\\n) *" + text + "( {2,}|\\n|$)");
+  for (int p = 1; p <= pages; ++p)
+    if (std::regex_search(PdfText(pdf, p), line)) return p;
+  return 0;
+}
+
+}  // namespace
+
+// The couple's balance sheet with more and more bank accounts, written as RTF and laid out by
+// LibreOffice, on the pages of the program's own print: the same page count, and the protected
+// group of accounts, its total and the last total on the same pages. With 30 more the rows end a
+// line above the page's foot, with 31 on it (the gap before the heading and the paragraph a
+// reader adds after the last row take no line); with 43 the group fills the first page and its
+// total begins the next (the group's last row keeps with nothing); with 60 the group is longer
+// than a page and starts the second. The couple's names stand on the header's one line.
 TEST_F(PRModulTest, LibreOfficeLaysTheBalanceSheetOnThePagesOfTheProgramsOwnPrint) {
   const std::string record = Dir.File("aabnet.txt");
   ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
   InitHeaderFooterDefinitions(Form->SettingsFolder, "");
+  const int counts[] = {30, 31, 43, 60};
+  std::string rtfs;
   int accounts = 0;
-  // With 30 more the rows end a line above the page's foot, with 31 on it.
-  for (const int more : {30, 31}) {
-    SCOPED_TRACE(std::to_string(more) + " more accounts");
+  for (const int more : counts) {
     for (; accounts < more; ++accounts) {
       auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
       bank.AndelPerson1 = 100;
@@ -441,19 +457,31 @@ TEST_F(PRModulTest, LibreOfficeLaysTheBalanceSheetOnThePagesOfTheProgramsOwnPrin
     TPersonChoice choices[3] = {};
     choices[skFormue][0] = true;
     ASSERT_TRUE(out.BuildRTFDocument(nullptr, choices[0], choices[1], choices[2]));
-    out.RTFFileName = Dir.File("formue" + std::to_string(more) + ".rtf");
+    const std::string name = "formue" + std::to_string(more);
+    out.RTFFileName = Dir.File(name + ".rtf");
     ASSERT_TRUE(out.Output(3));
-    out.PrintForm.ProgPrint.BuildForPreview();
-    const int32_t own = out.PrintForm.ProgPrint.GetDocument().GetPageCount();
-    ASSERT_EQ(own, 1) << "the program's own print fills one page";
-    const fs::path path(out.RTFFileName);
-    OfficeConvert(path.parent_path().string(), path.filename().string(), "pdf", "pdf");
-    const std::string pdf = Dir.File("formue" + std::to_string(more) + ".pdf");
-    const std::string text = PdfText(pdf);
-    EXPECT_EQ(PdfPageCount(pdf), own) << text;
-    EXPECT_NE(PdfText(pdf, 1).find("PASSIVER I ALT"), std::string::npos) << "the last total on the first page";
-    EXPECT_NE(RunCommand("pdftotext -layout -f 1 -l 1 " + ShellQuote(pdf) + " -").find("Anne Hansen og Bo Hansen"),
-              std::string::npos)
-        << text;
+    rtfs += " " + ShellQuote(name + ".rtf");
+    TQPrinter().SetOutputFileName(Dir.File("egen" + std::to_string(more) + ".pdf"));
+    out.PrintForm.PrintDirect();
+    TQPrinter().SetOutputFileName("");
   }
+  // One conversion of all four: LibreOffice's start is most of its time.
+  OfficeRun(Dir.Path.string(), "--convert-to pdf" + rtfs);
+  for (const int more : counts) {
+    SCOPED_TRACE(std::to_string(more) + " more accounts");
+    const std::string own = Dir.File("egen" + std::to_string(more) + ".pdf");
+    const std::string office = Dir.File("formue" + std::to_string(more) + ".pdf");
+    const int pages = PdfPageCount(own);
+    ASSERT_GE(pages, 1);
+    EXPECT_EQ(PdfPageCount(office), pages) << PdfText(office);
+    for (const std::string line : {"Bankindestående", "AKTIVER I ALT", "PASSIVER I ALT"}) {
+      const int page = PageOfLine(own, pages, line);
+      EXPECT_GE(page, 1) << line << " in the program's own print";
+      EXPECT_EQ(PageOfLine(office, pages, line), page) << line << "\n" << PdfText(office);
+    }
+    EXPECT_NE(PdfText(office, 1).find("Anne Hansen og Bo Hansen"), std::string::npos) << PdfText(office, 1);
+  }
+  EXPECT_EQ(PdfPageCount(Dir.File("egen31.pdf")), 1) << "31 more accounts fill the first page";
+  EXPECT_EQ(PageOfLine(Dir.File("egen43.pdf"), 2, "AKTIVER I ALT"), 2) << "43 more push the group's total over";
+  EXPECT_EQ(PageOfLine(Dir.File("egen60.pdf"), 3, "Bankindestående"), 2) << "60 more are longer than the page";
 }
