@@ -287,10 +287,13 @@ public:
   std::vector<std::string> RTFFiles;     // the files of the RTF sections, in the document's file table
 
 private:
+  // While a header is printed: 1 the first page's, 2 the other pages'.
+  uint16_t HeaderPage = 0;
   TObjList* ListOfKind(uint8_t kind);
   void Append(uint8_t kind, std::unique_ptr<TSectionBase> section, bool isBlank);
   void PrintSections(const TObjList& sections);
-  void PrintPart(const TObjList& sections);
+  // HeaderPage: 1 for the first page's header, 2 for the other pages', 0 for a footer.
+  void PrintPart(const TObjList& sections, uint16_t headerPage);
   void ExecuteMarks(const std::vector<uint8_t>& marks);
   void WriteRow(const TSection& s, const TSectionDef& def);
   void WriteCellText(const std::string& text);
