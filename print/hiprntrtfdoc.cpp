@@ -137,6 +137,10 @@ void THiPrintNT::BuildRTFBody() {
     }
     RTFBody += s.GetRtf(*this, def);
   }
+  // The header and footer rows lie in no block of the body.
+  RTFBlockDepth = 0;
+  RTFBlockEndsAfterRow = false;
+  KeepNext = false;
 }
 
 // Which: 0 first-page header, 1 page header, 2 first-page footer, 3 page footer.

@@ -218,6 +218,19 @@ TEST(RtfDocument, TheRowsOfABlockKeepWithTheNextUpToItsLast) {
       keeps += (*m)[1].str().find("\\keepn") != std::string::npos ? 'K' : '-';
     EXPECT_EQ(keeps, c.Keeps) << rtf;
   }
+  // The page header's gap, written after a body that ends in a block of the printout's rows
+  // alone, keeps with nothing.
+  TDoc d;
+  d.Def("T", 1, {3.0});
+  d.Hi.AddBlankSectionTo(ot_Both, sk_PageHeader, 0.1);
+  d.Hi.OnRTFPageHeader = [](TObjBase*, uint8_t, std::string&) {};
+  d.Hi.StartBlockProtect();
+  d.Hi.AddSectionTo(ot_Printer, sk_Body, "T", {"a"}), d.Hi.AddSectionTo(ot_Printer, sk_Body, "T", {"b"});
+  d.Hi.StopBlockProtect();
+  const std::string rtf = d.Hi.GetRTF();
+  const std::string header = DocGroupAt(rtf, rtf.find("{\\header"));
+  ASSERT_FALSE(header.empty()) << rtf;
+  EXPECT_EQ(header.find("\\keepn"), std::string::npos) << header;
 }
 
 TEST(RtfDocument, HeadersAndFootersWithTheUpperLeftCellInTheMargin) {
