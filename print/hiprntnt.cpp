@@ -506,16 +506,23 @@ void THiPrintNT::PrintBody() {
   PendingBlockMarks.clear();
 }
 
-void THiPrintNT::PrintPart(const TObjList& sections) {
+void THiPrintNT::PrintPart(const TObjList& sections, uint16_t headerPage) {
   if (!ProgPrint) throw EHiPrintNT("PropPrint er udefineret");
   if (TTablePrint* t = ProgPrint->GetTable()) t->SetTable(ProgPrint->GetDocument().CurTable);
-  PrintSections(sections);
+  HeaderPage = headerPage;
+  try {
+    PrintSections(sections);
+  } catch (...) {
+    HeaderPage = 0;
+    throw;
+  }
+  HeaderPage = 0;
 }
 
-void THiPrintNT::PrintHeader() { PrintPart(PageHeaderSections); }
-void THiPrintNT::PrintFooter() { PrintPart(PageFooterSections); }
-void THiPrintNT::PrintFormHeader() { PrintPart(FormHeaderSections); }
-void THiPrintNT::PrintFormFooter() { PrintPart(FormFooterSections); }
+void THiPrintNT::PrintHeader() { PrintPart(PageHeaderSections, 2); }
+void THiPrintNT::PrintFooter() { PrintPart(PageFooterSections, 0); }
+void THiPrintNT::PrintFormHeader() { PrintPart(FormHeaderSections, 1); }
+void THiPrintNT::PrintFormFooter() { PrintPart(FormFooterSections, 0); }
 
 void THiPrintNT::ExecuteMarks(const std::vector<uint8_t>& marks) {
   for (uint8_t m : marks) {
@@ -542,7 +549,22 @@ void THiPrintNT::WriteCellText(const std::string& text) {
       continue;
     }
     ProgPrint->AddText(part.substr(0, open));
-    ProgPrint->GetTable()->AddTableCode(false, part.substr(open + 2, part.size() - 2 - (open + 2)));
+    const std::string code = part.substr(open + 2, part.size() - 2 - (open + 2));
+    // A header cell whose text is the same on every page it heads (the names, the customer
+    // number) is laid out as its text, so the cell wraps it as the word processor does; filled
+    // in after the layout it ran on over the next cell. The page number waits. The first page's
+    // header heads page 1 alone; which pages a footer ends depends on the printout.
+    if (HeaderPage > 0 && ProgPrint->OnGetUserCode2) {
+      const uint8_t mode = HeaderPage == 1 ? 0 : 1;
+      std::string once = code, again = code;
+      ProgPrint->OnGetUserCode2(ProgPrint, mode, HeaderPage, HeaderPage, once);
+      ProgPrint->OnGetUserCode2(ProgPrint, mode, HeaderPage == 1 ? 1 : 3, HeaderPage + 2, again);
+      if (once != code && once == again) {
+        ProgPrint->AddText(once);
+        continue;
+      }
+    }
+    ProgPrint->GetTable()->AddTableCode(false, code);
   }
   ProgPrint->AddText(rest);
 }

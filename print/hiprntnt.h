@@ -78,6 +78,10 @@ private:
 
 class THiPrintNT;
 
+// The depth of open protected blocks after Marks (1 opens, 0 closes the innermost); Lowest, when
+// given, takes the lowest depth on the way.
+int32_t BlockDepthAfter(int32_t depth, const std::vector<uint8_t>& marks, int32_t* lowest);
+
 class TSectionBase : public TObjStrmBase {
 public:
   const char* ClassName() const override { return "TSectionBase"; }
@@ -87,9 +91,11 @@ public:
   // The RTF text of the section; the section's definition is passed when it has one.
   virtual std::string GetRtf(THiPrintNT& hi, const TSectionDef* def) const;
   virtual void MoveCellText(int32_t from, int32_t to) = 0;
-  // Whether the first of the section's block marks starts a block; the RTF rows keep such rows
-  // with the next.
+  // The section's block marks opened and closed on the RTF writer's block depth; a row inside a
+  // block keeps with the next unless the block ends after it (KeepNext).
   void ApplyKeepNext(THiPrintNT& hi) const;
+  // Whether the section is a row of the RTF document, the rows that are kept together.
+  bool IsRtfRow() const;
 
   uint8_t PageBreakAfter = 0;
   std::vector<uint8_t> BlockMarks;  // 1 start of a protected block, 0 its end
@@ -262,6 +268,10 @@ public:
   int32_t RightMarginTw = 0;
   TRtfFontTable* FontTable = nullptr;
   bool KeepNext = false;
+  // The protected blocks open at the row being written, and whether the row is the last of them
+  // before the next row (the body writer looks ahead).
+  int32_t RTFBlockDepth = 0;
+  bool RTFBlockEndsAfterRow = false;
   std::string ReducedFontSize;
   bool StdSpecLine = false;
 
@@ -277,10 +287,13 @@ public:
   std::vector<std::string> RTFFiles;     // the files of the RTF sections, in the document's file table
 
 private:
+  // While a header is printed: 1 the first page's, 2 the other pages'.
+  uint16_t HeaderPage = 0;
   TObjList* ListOfKind(uint8_t kind);
   void Append(uint8_t kind, std::unique_ptr<TSectionBase> section, bool isBlank);
   void PrintSections(const TObjList& sections);
-  void PrintPart(const TObjList& sections);
+  // HeaderPage: 1 for the first page's header, 2 for the other pages', 0 for a footer.
+  void PrintPart(const TObjList& sections, uint16_t headerPage);
   void ExecuteMarks(const std::vector<uint8_t>& marks);
   void WriteRow(const TSection& s, const TSectionDef& def);
   void WriteCellText(const std::string& text);

@@ -227,14 +227,32 @@ std::string RowDefinitionRtf(const TSectionDef& def, const THiPrintNT& hi) {
   return r;
 }
 
+int32_t BlockDepthAfter(int32_t depth, const std::vector<uint8_t>& marks, int32_t* lowest) {
+  for (const uint8_t m : marks) {
+    depth = m == 1 ? depth + 1 : std::max(0, depth - 1);
+    if (lowest) *lowest = std::min(*lowest, depth);
+  }
+  return depth;
+}
+
+// Every open block counts, not only the first mark's: a block opened where the one before it
+// closes, or the rest of an outer block after an inner one, is kept as the printout keeps it. The
+// block's last row keeps with nothing: a word processor would otherwise move the whole block,
+// a row more than the printout, onto the next page.
 void TSectionBase::ApplyKeepNext(THiPrintNT& hi) const {
-  if (!BlockMarks.empty()) hi.KeepNext = BlockMarks.front() == 1;
+  hi.RTFBlockDepth = BlockDepthAfter(hi.RTFBlockDepth, BlockMarks, nullptr);
+  hi.KeepNext = hi.RTFBlockDepth > 0 && !hi.RTFBlockEndsAfterRow;
+}
+
+bool TSectionBase::IsRtfRow() const {
+  return (OutputTarget == ot_Rtf || OutputTarget == ot_Both) &&
+         (dynamic_cast<const TSection*>(this) || dynamic_cast<const TBlankSection*>(this));
 }
 
 std::string TSection::GetRtf(THiPrintNT& hi, const TSectionDef* def) const {
   hi.StdSpecLine = StartsWith(UpperStr(SectionDefName), "STDSPECLINE1");
   if (!def) throw ERTFWriter("Ugyldigt sektionsdefinitionsnavn: " + UpperStr(SectionDefName));
-  if (OutputTarget == ot_Printer) return PageBreakAfter ? RtfPageBreak : "\\pard";
+  if (!IsRtfRow()) return PageBreakAfter ? RtfPageBreak : "\\pard";
   std::string row = "\\pard" + RowDefinitionRtf(*def, hi);
   if (IsHeading) row += "\\trhdr";
   row += "\\trkeep";

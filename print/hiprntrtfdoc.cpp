@@ -91,6 +91,8 @@ void THiPrintNT::ClearRTFDocument() {
   FontTable = RTFFonts.get();
   RTFFiles.clear();
   KeepNext = false;
+  RTFBlockDepth = 0;
+  RTFBlockEndsAfterRow = false;
 }
 
 void THiPrintNT::DoneRTF() {
@@ -118,8 +120,27 @@ void THiPrintNT::BuildRTFBody() {
     // size, and the gap of a line then pushed a statement's last row onto a page of its own.
     if (s.IsHeading && s.GroupPosition < 2 && (s.OutputTarget == ot_Rtf || s.OutputTarget == ot_Both))
       RTFBody += RtfTinyParagraph + "\\par";
+    if (s.IsRtfRow()) {
+      // The marks up to the next row tell whether this row is its block's last; the body's end
+      // ends every block.
+      int32_t depth = BlockDepthAfter(RTFBlockDepth, s.BlockMarks, nullptr), lowest = depth;
+      bool nextRow = false;
+      for (int32_t j = i + 1; j < BodySections.GetCount() && !nextRow; ++j) {
+        const auto& next = *static_cast<const TSectionBase*>(BodySections.GetItem(j));
+        depth = BlockDepthAfter(depth, next.BlockMarks, &lowest);
+        nextRow = next.IsRtfRow();
+      }
+      RTFBlockEndsAfterRow = !nextRow || lowest == 0;
+    } else {
+      // A row of the printout alone still opens and closes its blocks.
+      RTFBlockDepth = BlockDepthAfter(RTFBlockDepth, s.BlockMarks, nullptr);
+    }
     RTFBody += s.GetRtf(*this, def);
   }
+  // The header and footer rows lie in no block of the body.
+  RTFBlockDepth = 0;
+  RTFBlockEndsAfterRow = false;
+  KeepNext = false;
 }
 
 // Which: 0 first-page header, 1 page header, 2 first-page footer, 3 page footer.

@@ -12,7 +12,11 @@
 #include <QTest>
 
 #include <chrono>
+#include <cmath>
+#include <set>
+#include <map>
 #include <fstream>
+#include <regex>
 #include <thread>
 
 #include "accounts/core/records/bank.h"
@@ -415,18 +419,66 @@ TEST_F(PRModulTest, TheJointIncomeStatementIsOfferedAndHoldsBothPersons) {
   EXPECT_EQ(std::count(report.begin(), report.end(), "SKATTEPLIGTIG INDKOMST"), 2);
 }
 
-// The couple's balance sheet with so many bank accounts that the program's own print fills one
-// page, written as RTF and laid out by LibreOffice: as many pages as the program's, its last total
-// not alone on a page of its own (the gap before the heading and the paragraph a reader adds
-// after the last row both take no line), and the couple's names on the header's one line.
+namespace {
+
+// The page (1-based) of the first line that begins with Text as a cell of its own; 0 when none.
+int PageOfLine(const std::string& pdf, int pages, const std::string& text) {
+  const std::regex line("(^|\\n) *" + text + "( {2,}|\\n|$)");
+  for (int p = 1; p <= pages; ++p)
+    if (std::regex_search(PdfText(pdf, p), line)) return p;
+  return 0;
+}
+
+struct TWordBox {
+  std::string Text;
+  double Left, Top, Right;
+};
+
+// The words of one page (1-based) with their boxes in points.
+std::vector<TWordBox> PageWords(const std::string& pdf, int page) {
+  const std::string xml = RunCommand("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                     " " + ShellQuote(pdf) + " - 2>/dev/null");
+  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+  std::vector<TWordBox> words;
+  for (auto m = std::sregex_iterator(xml.begin(), xml.end(), word); m != std::sregex_iterator(); ++m)
+    words.push_back({(*m)[4].str(), std::stod((*m)[1].str()), std::stod((*m)[2].str()), std::stod((*m)[3].str())});
+  return words;
+}
+
+// The couple's balance sheet of the open customer written as the RTF file Rtf and printed by the
+// program's own print into the PDF file Pdf.
+void WriteTheBalanceSheet(PRModulTest& t, const std::string& rtf, const std::string& pdf) {
+  TPRLayoutStore store(t.Form->PR);
+  store.Store.BuildSectionDefs();
+  TfUdFinal out(t.Form->PR, store, TQPrinter(), t.Form->SettingsFolder, false);
+  out.RequestSkatteberegning = TomBeregning;
+  TPersonChoice choices[3] = {};
+  choices[skFormue][0] = true;
+  ASSERT_TRUE(out.BuildRTFDocument(nullptr, choices[0], choices[1], choices[2]));
+  out.RTFFileName = rtf;
+  ASSERT_TRUE(out.Output(3));
+  TQPrinter().SetOutputFileName(pdf);
+  out.PrintForm.PrintDirect();
+  TQPrinter().SetOutputFileName("");
+}
+
+}  // namespace
+
+// The couple's balance sheet with more and more bank accounts, written as RTF and laid out by
+// LibreOffice, on the pages of the program's own print: the same page count, and the protected
+// group of accounts, its total and the last total on the same pages. With 30 more the rows end a
+// line above the page's foot, with 31 on it (the gap before the heading and the paragraph a
+// reader adds after the last row take no line); with 43 the group fills the first page and its
+// total begins the next (the group's last row keeps with nothing); with 60 the group is longer
+// than a page and starts the second. The couple's names stand on the header's one line.
 TEST_F(PRModulTest, LibreOfficeLaysTheBalanceSheetOnThePagesOfTheProgramsOwnPrint) {
   const std::string record = Dir.File("aabnet.txt");
   ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
   InitHeaderFooterDefinitions(Form->SettingsFolder, "");
+  const int counts[] = {30, 31, 43, 60};
+  std::string rtfs;
   int accounts = 0;
-  // With 30 more the rows end a line above the page's foot, with 31 on it.
-  for (const int more : {30, 31}) {
-    SCOPED_TRACE(std::to_string(more) + " more accounts");
+  for (const int more : counts) {
     for (; accounts < more; ++accounts) {
       auto& bank = NyPost<TBankMlmObj>(Form->PR.Kunde().BankKonti);
       bank.AndelPerson1 = 100;
@@ -434,26 +486,60 @@ TEST_F(PRModulTest, LibreOfficeLaysTheBalanceSheetOnThePagesOfTheProgramsOwnPrin
       bank.SetSaldo(1, 1000.0 * (accounts + 1));
       bank.SetSaldo(2, 900.0 * (accounts + 1));
     }
-    TPRLayoutStore store(Form->PR);
-    store.Store.BuildSectionDefs();
-    TfUdFinal out(Form->PR, store, TQPrinter(), Form->SettingsFolder, false);
-    out.RequestSkatteberegning = TomBeregning;
-    TPersonChoice choices[3] = {};
-    choices[skFormue][0] = true;
-    ASSERT_TRUE(out.BuildRTFDocument(nullptr, choices[0], choices[1], choices[2]));
-    out.RTFFileName = Dir.File("formue" + std::to_string(more) + ".rtf");
-    ASSERT_TRUE(out.Output(3));
-    out.PrintForm.ProgPrint.BuildForPreview();
-    const int32_t own = out.PrintForm.ProgPrint.GetDocument().GetPageCount();
-    ASSERT_EQ(own, 1) << "the program's own print fills one page";
-    const fs::path path(out.RTFFileName);
-    OfficeConvert(path.parent_path().string(), path.filename().string(), "pdf", "pdf");
-    const std::string pdf = Dir.File("formue" + std::to_string(more) + ".pdf");
-    const std::string text = PdfText(pdf);
-    EXPECT_EQ(PdfPageCount(pdf), own) << text;
-    EXPECT_NE(PdfText(pdf, 1).find("PASSIVER I ALT"), std::string::npos) << "the last total on the first page";
-    EXPECT_NE(RunCommand("pdftotext -layout -f 1 -l 1 " + ShellQuote(pdf) + " -").find("Anne Hansen og Bo Hansen"),
-              std::string::npos)
-        << text;
+    const std::string name = "formue" + std::to_string(more);
+    ASSERT_NO_FATAL_FAILURE(WriteTheBalanceSheet(*this, Dir.File(name + ".rtf"),
+                                                 Dir.File("egen" + std::to_string(more) + ".pdf")));
+    rtfs += " " + ShellQuote(name + ".rtf");
   }
+  // One conversion of all four: LibreOffice's start is most of its time.
+  OfficeRun(Dir.Path.string(), "--convert-to pdf" + rtfs);
+  for (const int more : counts) {
+    SCOPED_TRACE(std::to_string(more) + " more accounts");
+    const std::string own = Dir.File("egen" + std::to_string(more) + ".pdf");
+    const std::string office = Dir.File("formue" + std::to_string(more) + ".pdf");
+    const int pages = PdfPageCount(own);
+    ASSERT_GE(pages, 1);
+    EXPECT_EQ(PdfPageCount(office), pages) << PdfText(office);
+    for (const std::string line : {"Bankindestående", "AKTIVER I ALT", "PASSIVER I ALT"}) {
+      const int page = PageOfLine(own, pages, line);
+      EXPECT_GE(page, 1) << line << " in the program's own print";
+      EXPECT_EQ(PageOfLine(office, pages, line), page) << line << "\n" << PdfText(office);
+    }
+    EXPECT_NE(PdfText(office, 1).find("Anne Hansen og Bo Hansen"), std::string::npos) << PdfText(office, 1);
+  }
+  EXPECT_EQ(PdfPageCount(Dir.File("egen31.pdf")), 1) << "31 more accounts fill the first page";
+  EXPECT_EQ(PageOfLine(Dir.File("egen43.pdf"), 2, "AKTIVER I ALT"), 2) << "43 more push the group's total over";
+  EXPECT_EQ(PageOfLine(Dir.File("egen60.pdf"), 3, "Bankindestående"), 2) << "60 more are longer than the page";
+}
+
+// A couple whose names are longer than the header's left cell of 5 cm: the program's own print
+// wraps them in the cell as LibreOffice does, on as many lines, so the header is as tall in both
+// and nothing of the names runs over the middle cell's "Indkomståret 2009".
+TEST_F(PRModulTest, ALongCouplesNameWrapsInTheHeadersCellInTheOwnPrintAsInLibreOffice) {
+  MakeKunde([](TStamdataRec& st) {
+    st.Navn1.Set("Anne-Marie Kristensen-Bøgh");
+    st.Navn2.Set("Hans-Christian Kristensen-Bøgh");
+  });
+  Open();
+  InitHeaderFooterDefinitions(Form->SettingsFolder, "");
+  const std::string own = Dir.File("egen.pdf");
+  ASSERT_NO_FATAL_FAILURE(WriteTheBalanceSheet(*this, Dir.File("navne.rtf"), own));
+  OfficeConvert(Dir.Path.string(), "navne.rtf", "pdf", "pdf");
+  const std::set<std::string> name = {"Anne-Marie", "Kristensen-Bøgh", "og", "Hans-Christian", "Kristensen-", "Bøgh"};
+  std::map<std::string, size_t> lines;
+  for (const std::string& pdf : {own, Dir.File("navne.pdf")}) {
+    SCOPED_TRACE(pdf);
+    const std::vector<TWordBox> words = PageWords(pdf, 1);
+    const auto middle = std::find_if(words.begin(), words.end(), [](const TWordBox& w) { return w.Text == "Indkomståret"; });
+    ASSERT_NE(middle, words.end()) << PdfText(pdf, 1);
+    std::set<long> tops;
+    for (const TWordBox& w : words) {
+      if (!name.count(w.Text) || w.Top > middle->Top + 1) continue;
+      EXPECT_LT(w.Right, middle->Left) << w.Text << " runs over the middle cell";
+      tops.insert(std::lround(w.Top));
+    }
+    lines[pdf] = tops.size();
+  }
+  EXPECT_GE(lines[own], 2u) << "the names wrap";
+  EXPECT_EQ(lines[own], lines[Dir.File("navne.pdf")]);
 }

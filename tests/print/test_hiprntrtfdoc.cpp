@@ -131,9 +131,11 @@ TEST(RtfDocument, EdgeCases) {
          d.Hi.AddSectionTo(ot_Both, sk_Body, "T", {"x"});
        },
        {"{\\fonttbl{\\f0\\fnil Arial}{\\f1\\fnil Times New Roman}}", "\\plain\\f1\\fs20"}},
-      {"a blank of both targets keeps the next row with it", [](TDoc& d) {
+      {"a blank of both targets keeps the next row of its block with it", [](TDoc& d) {
+         d.Def("T", 1, {3.0});
          d.Hi.StartBlockProtect();
          d.Hi.AddBlankSectionTo(ot_Both, sk_Body, 0.5);
+         d.Hi.AddSectionTo(ot_Both, sk_Body, "T", {"x"});
          d.Hi.StopBlockProtect();
        },
        {"\\trrh-283\\cellx9072\\trkeep\\keepn\\pard\\intbl\\cell\\row"}},
@@ -149,6 +151,86 @@ TEST(RtfDocument, EdgeCases) {
       EXPECT_NE(at, std::string::npos) << part << " in " << rtf;
     }
   }
+}
+
+// Which rows of the body keep with the next ("K") and which not ("-"), in the order of their
+// one-letter texts: the rows of a protected block up to its last, which keeps with nothing, so a
+// word processor moves no more onto the next page than the printout does.
+TEST(RtfDocument, TheRowsOfABlockKeepWithTheNextUpToItsLast) {
+  struct TCase {
+    const char* Name;
+    std::function<void(THiPrintNT&, const std::function<void(const char*, uint8_t)>&)> Make;
+    const char* Keeps;
+  };
+  using TAdd = std::function<void(const char*, uint8_t)>;
+  const TCase cases[] = {
+      {"one block between free rows", [](THiPrintNT& h, const TAdd& row) {
+         row("a", ot_Both);
+         h.StartBlockProtect();
+         row("b", ot_Both), row("c", ot_Both), row("d", ot_Both);
+         h.StopBlockProtect();
+         row("e", ot_Both);
+       },
+       "-KK--"},
+      {"a block opened where the one before closes", [](THiPrintNT& h, const TAdd& row) {
+         h.StartBlockProtect();
+         row("a", ot_Both), row("b", ot_Both);
+         h.StopBlockProtect();
+         h.StartBlockProtect();
+         row("c", ot_Both), row("d", ot_Both);
+         h.StopBlockProtect();
+       },
+       "K-K-"},
+      {"the outer block's rows after an inner block", [](THiPrintNT& h, const TAdd& row) {
+         h.StartBlockProtect();
+         row("a", ot_Both);
+         h.StartBlockProtect();
+         row("b", ot_Both);
+         h.StopBlockProtect();
+         row("c", ot_Both), row("d", ot_Both);
+         h.StopBlockProtect();
+         row("e", ot_Both);
+       },
+       "KKK--"},
+      {"a block closed on a row of the printout alone", [](THiPrintNT& h, const TAdd& row) {
+         h.StartBlockProtect();
+         row("a", ot_Both), row("b", ot_Both);
+         h.StopBlockProtect();
+         row("p", ot_Printer), row("c", ot_Both);
+       },
+       "K--"},
+      {"a block the body ends in", [](THiPrintNT& h, const TAdd& row) {
+         h.StartBlockProtect();
+         row("a", ot_Rtf), row("b", ot_Rtf);
+         h.StopBlockProtect();
+       },
+       "K-"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDoc d;
+    d.Def("T", 1, {3.0});
+    c.Make(d.Hi, [&d](const char* text, uint8_t target) { d.Hi.AddSectionTo(target, sk_Body, "T", {text}); });
+    const std::string rtf = d.Hi.GetRTF();
+    std::string keeps;
+    const std::regex row(R"(\\trowd([^]*?)\\plain\\f0\\fs20 ([a-z])\\cell\\row)");
+    for (auto m = std::sregex_iterator(rtf.begin(), rtf.end(), row); m != std::sregex_iterator(); ++m)
+      keeps += (*m)[1].str().find("\\keepn") != std::string::npos ? 'K' : '-';
+    EXPECT_EQ(keeps, c.Keeps) << rtf;
+  }
+  // The page header's gap, written after a body that ends in a block of the printout's rows
+  // alone, keeps with nothing.
+  TDoc d;
+  d.Def("T", 1, {3.0});
+  d.Hi.AddBlankSectionTo(ot_Both, sk_PageHeader, 0.1);
+  d.Hi.OnRTFPageHeader = [](TObjBase*, uint8_t, std::string&) {};
+  d.Hi.StartBlockProtect();
+  d.Hi.AddSectionTo(ot_Printer, sk_Body, "T", {"a"}), d.Hi.AddSectionTo(ot_Printer, sk_Body, "T", {"b"});
+  d.Hi.StopBlockProtect();
+  const std::string rtf = d.Hi.GetRTF();
+  const std::string header = DocGroupAt(rtf, rtf.find("{\\header"));
+  ASSERT_FALSE(header.empty()) << rtf;
+  EXPECT_EQ(header.find("\\keepn"), std::string::npos) << header;
 }
 
 TEST(RtfDocument, HeadersAndFootersWithTheUpperLeftCellInTheMargin) {

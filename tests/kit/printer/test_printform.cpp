@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "common/hiprintlisting.h"
@@ -162,9 +163,10 @@ TEST_F(FormParams, EveryCellReadsTheSourceTheFormWasGiven) {
   EXPECT_NE(pages[1].find("\"Anders And 2\""), std::string::npos) << pages[1];
 }
 
-// The header's codes are filled after the page was laid out: a firm name that then runs past the
-// printable width is cut at the right margin, a short one is drawn as it stands.
-TEST_F(FormParams, AHeaderTextThatGrowsPastThePageIsCutAtTheMargin) {
+// A header cell whose text is the same on every page is laid out as that text, in its cell: a
+// short firm name stands whole on one line, one longer than the cell wraps there over lines of
+// its own, cut nowhere and drawn over no other cell.
+TEST_F(FormParams, AHeaderTextLongerThanItsCellWrapsInIt) {
   Definition(true, "HeadPR09.dat", "%Firmanavn%", "%Firmanavn%");
   for (const bool lang : {false, true}) {
     const std::string navn = lang ? "Revisionsfirmaet " + std::string(150, 'X') + " ApS" : "Revision ApS";
@@ -172,19 +174,37 @@ TEST_F(FormParams, AHeaderTextThatGrowsPastThePageIsCutAtTheMargin) {
     TFormPrint& form = Build(Accounts());
     form.Kilde.FirmaNavn = navn;
     form.PrintDirect();
-    const TTransObj& trans = *form.ProgPrint.GetTrans();
-    const std::string kant = "," + std::to_string(trans.SizeXToDevice(trans.GetPageInfo().WidthCm - 1.0)) + ",";
-    int fundet = 0;
+    std::string drawn;
+    std::set<std::string> lines, lefts;
+    int whole = 0;
     for (const std::string& kald : Printer.Canvas.Calls) {
-      if (kald.find('"' + navn + '"') == std::string::npos) continue;
-      ++fundet;
-      const size_t clip = kald.find(" clip ");
-      EXPECT_EQ(clip != std::string::npos, lang) << kald;
-      if (clip != std::string::npos) {
-        EXPECT_NE(kald.find(kant, clip), std::string::npos) << kald << " " << kant;
-      }
+      const size_t open = kald.find(" \"");
+      const size_t close = open == std::string::npos ? open : kald.find('"', open + 2);
+      if (kald.rfind("Text ", 0) != 0 || close == std::string::npos) continue;
+      const std::string text = kald.substr(open + 2, close - open - 2);
+      if (text.find("Revision") == std::string::npos && text.find("XXX") == std::string::npos) continue;
+      EXPECT_EQ(kald.find(" clip "), std::string::npos) << kald;
+      if (text == navn) ++whole;
+      for (char c : text)
+        if (c != ' ') drawn += c;
+      const size_t comma = kald.find(',');
+      lefts.insert(kald.substr(5, comma - 5));
+      lines.insert(kald.substr(comma + 1, open - comma - 1));
     }
-    EXPECT_GT(fundet, 0);
+    std::string expected;
+    for (char c : navn)
+      if (c != ' ') expected += c;
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.size() % expected.size(), 0u) << drawn;
+    EXPECT_EQ(drawn.substr(0, expected.size()), expected) << "nothing of the name is lost";
+    EXPECT_EQ(lefts.size(), 1u) << "every line starts at the cell's left";
+    if (lang) {
+      EXPECT_EQ(whole, 0);
+      EXPECT_GE(lines.size(), 3u) << "the long name wraps";
+    } else {
+      EXPECT_GT(whole, 0);
+      EXPECT_EQ(lines.size(), 1u);
+    }
   }
 }
 
