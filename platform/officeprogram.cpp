@@ -2,10 +2,12 @@
 
 #include <signal.h>
 #include <cstdio>
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -36,8 +38,56 @@ std::vector<std::string> OfficeProfileArgs(const std::string& profile) {
   return {"-env:UserInstallation=file://" + profile + "/profile", "--norestore", "--nologo", "--nolockcheck"};
 }
 
+namespace {
+
+bool IsFile(const std::string& path) {
+  struct stat st{};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whether the LibreOffice program folder Folder holds a window system plugin.
+bool HasWindowPlugin(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return true;
+  bool found = false;
+  while (const dirent* e = readdir(dir))
+    if (std::string(e->d_name).rfind("libvclplug_", 0) == 0) {
+      found = true;
+      break;
+    }
+  closedir(dir);
+  return found;
+}
+
+}  // namespace
+
+bool OfficeProgramShowsWindows(const std::string& program) {
+  if (!TakesLibreOfficeArgs(program)) return true;
+  // The starters in PATH are links into LibreOffice's program folder, or scripts that start the
+  // one of the distribution's usual place.
+  std::string folder;
+  if (char* real = realpath(program.c_str(), nullptr)) {
+    const std::string path = real;
+    std::free(real);
+    folder = path.substr(0, path.rfind('/'));
+  }
+  if (!IsFile(folder + "/soffice.bin")) folder = "/usr/lib/libreoffice/program";
+  // A layout not known here (a bundle, a container) is taken at its word.
+  if (!IsFile(folder + "/soffice.bin")) return true;
+  return HasWindowPlugin(folder);
+}
+
+std::string OfficeNoWindowsReason() {
+  return "LibreOffice er på denne maskine installeret uden vinduer (pakker som libreoffice-writer-nogui), så det "
+         "kan omdanne og udskrive dokumenter, men ikke vise dem";
+}
+
 pid_t PlatformOfficeOpen(const std::string& program, const std::string& file, const std::string& profile, bool view,
                          int* error) {
+  if (!OfficeProgramShowsWindows(program)) {
+    if (error) *error = ENOTSUP;
+    return -1;
+  }
   std::vector<std::string> args{program};
   // Another program the desktop chose takes the file alone.
   if (TakesLibreOfficeArgs(program)) {

@@ -10,8 +10,14 @@
 // The program's options for the profile folder Profile: its user installation there and no
 // restore, logo or lock check.
 std::vector<std::string> OfficeProfileArgs(const std::string& profile);
+// Whether Program can show a document: LibreOffice installed without its window parts converts
+// files, but a document opened in it goes nowhere and its process never ends.
+bool OfficeProgramShowsWindows(const std::string& program);
+// Why such a program is not started, for the user's message.
+std::string OfficeNoWindowsReason();
 // Starts Program on File in a window of its own; with View the document is opened read-only.
-// A program that does not take LibreOffice's command line gets the file alone.
+// A program that does not take LibreOffice's command line gets the file alone. A program that
+// cannot show the document is not started (Error ENOTSUP).
 // Its temporary files go below Profile. The process id, or -1 with Error (errno) set.
 pid_t PlatformOfficeOpen(const std::string& program, const std::string& file, const std::string& profile, bool view,
                          int* error = nullptr);

@@ -123,7 +123,8 @@ void TMSExcel::SetVisible(bool visible, TExcelWindowState) {
                        OfficeEndedNotice("Regnearksprogrammet", "regnearket", FileName) +
                            " Regnearket er gemt og kan åbnes derfra.");
   } else {
-    Fail(rt_MSExcel_Other, "Regnearksprogrammet \"" + Program + "\" kunne ikke startes; regnearket er gemt i \"" +
-                               FileName + "\"");
+    Fail(rt_MSExcel_Other, (OfficeProgramShowsWindows(Program) ? "Regnearksprogrammet \"" + Program + "\" kunne ikke startes"
+                                                                : OfficeNoWindowsReason()) +
+                               "; regnearket er gemt i \"" + FileName + "\"");
   }
 }

@@ -477,7 +477,7 @@ bool TPrintWordControl::Open(const std::string& file) {
     return false;
   }
   if (!Word->Open(file, false, " Dokumentet er gemt og kan åbnes derfra.")) {
-    ShowError("Tekstbehandlingen kunne ikke startes med \"" + file + "\"");
+    ShowError(Word->OpenFailure(file));
     return false;
   }
   return true;

@@ -68,6 +68,11 @@ bool TWordApplication::Open(const std::string& file, bool view, const std::strin
   return Pid > 0;
 }
 
+std::string TWordApplication::OpenFailure(const std::string& file) const {
+  if (!OfficeProgramShowsWindows(Program)) return OfficeNoWindowsReason() + ". Dokumentet er gemt i \"" + file + "\".";
+  return "Tekstbehandlingen kunne ikke startes med \"" + file + "\"";
+}
+
 bool TWordApplication::Running() {
   if (Pid <= 0) return false;
   if (OfficeProgramRunning(Pid)) return true;
@@ -247,7 +252,7 @@ bool TWordControl::PrintDocument(const TWordPrintSettings& settings) {
 void TWordControl::Show(bool visible, bool) {
   Require();
   if (!visible) return;
-  if (!Word->Open(DocumentName, Preview)) ShowError("Tekstbehandlingen kunne ikke startes med \"" + DocumentName + "\"");
+  if (!Word->Open(DocumentName, Preview)) ShowError(Word->OpenFailure(DocumentName));
 }
 
 void TWordControl::WaitForWord() {

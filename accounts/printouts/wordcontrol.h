@@ -32,6 +32,8 @@ public:
   // Opens File in a window of its own, read-only with View; false when it could not start. A
   // program that ends without showing the file is told, Kept appended to the notice.
   bool Open(const std::string& file, bool view, const std::string& kept = {});
+  // The message for an Open of File that answered false.
+  std::string OpenFailure(const std::string& file) const;
   // Whether the window opened last still runs. Its end is noticed here, and OnQuit is called
   // once for it.
   bool Running();

@@ -3,6 +3,7 @@
 // is not there, or a hidden entry, does not count, and no Windows registry is asked.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -130,6 +131,36 @@ TEST(OfficeProgram, PathLookupFindsOnlyRunnableFiles) {
   EXPECT_EQ(PlatformFindInPath("ikkekoerbar"), "");
   EXPECT_EQ(PlatformFindInPath("mangler"), "");
   EXPECT_EQ(PlatformFindInPath(""), "");
+}
+
+// LibreOffice installed without its window parts (Debian's "-nogui" packages) converts files, but
+// a document opened in it shows nowhere and its process never ends: it is not started to show one.
+TEST(OfficeProgram, ALibreOfficeWithoutWindowsIsNotStartedToShowADocument) {
+  TSettingsSandbox box;
+  const fs::path folder = box.Dir.Path / "lo" / "program";
+  fs::create_directories(folder);
+  std::ofstream(folder / "soffice.bin") << "x";
+  const std::string started = box.Dir.File("startet");
+  const std::string soffice = (folder / "soffice").string();
+  std::ofstream(soffice) << "#!/bin/sh\ntouch '" << started << "'\n";
+  fs::permissions(soffice, fs::perms::owner_all);
+  fs::create_directories(box.Dir.Path / "bin");
+  fs::create_symlink(soffice, box.Dir.Path / "bin" / "libreoffice");
+  const std::string link = box.Dir.File("bin/libreoffice");
+  const std::string doc = box.Dir.File("brev.docx");
+  std::ofstream(doc) << "x";
+
+  EXPECT_FALSE(OfficeProgramShowsWindows(soffice));
+  EXPECT_FALSE(OfficeProgramShowsWindows(link));  // found through its link in PATH
+  int error = 0;
+  EXPECT_EQ(PlatformOfficeOpen(link, doc, box.Dir.File("profil"), false, &error), -1);
+  EXPECT_EQ(error, ENOTSUP);
+  EXPECT_FALSE(fs::exists(started));
+
+  std::ofstream(folder / "libvclplug_genlo.so") << "x";
+  EXPECT_TRUE(OfficeProgramShowsWindows(link));
+  // Another word processor is taken at its word.
+  EXPECT_TRUE(OfficeProgramShowsWindows(Program(box, "abiword")));
 }
 
 }  // namespace

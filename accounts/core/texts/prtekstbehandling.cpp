@@ -118,6 +118,11 @@ void OpenInWordProcessor(const TPRKundeSession& s, const std::string& rtfFile) {
     std::string wordpad;
     FindWordpad(wordpad);
     wordpad = ReplaceProgramFilesPath(wordpad);
+    // Waited for, it would hold the module until a window nobody sees is closed.
+    if (!OfficeProgramShowsWindows(wordpad)) {
+      ShowError(OfficeNoWindowsReason() + ". Teksten \"" + rtfFile + "\" kan ikke redigeres her.");
+      return;
+    }
     TRestoreScope scope(s.TekstVinduer);
     RunAndWait(wordpad, {rtfFile});
   } else if (UseWord(s) && s.TekstVinduer.EditInWord) {

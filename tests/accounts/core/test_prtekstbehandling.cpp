@@ -185,6 +185,32 @@ TEST_F(PRTekst, OpenInWordProcessorDoesNothingForAMissingFileOrNoWordProcessor) 
   EXPECT_TRUE(Kald().empty());
 }
 
+// A text is edited in a window the module waits for: a LibreOffice that cannot show one is not
+// waited for, the user is told why, and the text stays as it was.
+TEST_F(PRTekst, AWordProcessorWithoutWindowsIsToldAndNotWaitedFor) {
+  const fs::path folder = Box.Dir.Path / "lo" / "program";
+  fs::create_directories(folder);
+  std::ofstream(folder / "soffice.bin") << "x";
+  const std::string soffice = (folder / "soffice").string();
+  SkrivScript(soffice, "printf '%s\\n' \"$1\" >> '" + Log() + "'\nprintf 'tilføjet\\n' >> \"$1\"");
+  VaelgTekstbehandler("Wordpad");
+  SaetProgram("WORDPAD.EXE", soffice);
+
+  std::string tekst = "{\\rtf1 Plan}";
+  EXPECT_EQ(EditTextInWordProcessor(S, "Årsplan", tekst), TTekstRedigering::Redigeret);
+  EXPECT_EQ(tekst, "{\\rtf1 Plan}");
+  EXPECT_TRUE(Kald().empty());
+  ASSERT_EQ(Svar->Messages.size(), 1u);
+  EXPECT_NE(Svar->Messages[0].find("installeret uden vinduer"), std::string::npos) << Svar->Messages[0];
+  EXPECT_NE(Svar->Messages[0].find("Årsplan.rtf\" kan ikke redigeres her"), std::string::npos) << Svar->Messages[0];
+
+  // With its window parts it is started and waited for.
+  std::ofstream(folder / "libvclplug_genlo.so") << "x";
+  EXPECT_EQ(EditTextInWordProcessor(S, "Årsplan", tekst), TTekstRedigering::Redigeret);
+  EXPECT_EQ(tekst, "{\\rtf1 Plan}tilføjet\n");
+  EXPECT_EQ(Kald().size(), 1u);
+}
+
 // The old store in the year's data folder, texts by their item names.
 class PRStandardtekster : public PRTekst {
 protected:
