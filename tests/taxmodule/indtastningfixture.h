@@ -56,6 +56,13 @@ protected:
   bool MainWindowShown = false;
   static void Couple(TStamdataRec& r) { r.CivilSt = 1; }
   static void PartYear1(TStamdataRec& r) { r.SkplStart[0] = EncodeDateNum(1, 7, 2009); }
+  // A couple whose person 1 died on 30 June in an undivided estate.
+  static void UndividedEstate1(TStamdataRec& r) {
+    r.CivilSt = 1;
+    r.DodPerson = 2;
+    r.DodSkifte = 2;
+    r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
+  }
 
   template <class T>
   T& Open(TVindueArt art) {

@@ -91,14 +91,7 @@ TEST_F(PersIndTest, AnEstateRemarkAnsweredJaHoldsUntilTheFiguresChange) {
 // deceased person; the estate's customer opened again does.
 TEST_F(PersIndTest, AClosedEstatesDeceasedIsNotTheNextCustomersPerson1) {
   MainWindowShown = true;
-  const std::string path = MakeKunde(
-      [](TStamdataRec& r) {
-        r.CivilSt = 1;
-        r.DodPerson = 2;
-        r.DodSkifte = 2;
-        r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
-      },
-      1, 0);
+  const std::string path = MakeKunde(UndividedEstate1, 1, 0);
   const auto remarksOnWage = [&](const char* wage) {
     TfPersInd& f = Pers();
     Prompt->Questions.clear();
@@ -651,14 +644,7 @@ TEST_F(KapForklarTest, ASpecificationOfSideBLocksItsCell) {
 // Remark 920 on a deceased person's wage is asked once: leaving the window again on the same
 // figures asks nothing, a changed wage asks again, and the main window's close after "Ja" goes on.
 TEST_F(PersIndTest, TheEstatesRemark920IsAskedOnceUntilItsFiguresChange) {
-  MakeKunde(
-      [](TStamdataRec& r) {
-        r.CivilSt = 1;
-        r.DodPerson = 2;
-        r.DodSkifte = 2;
-        r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
-      },
-      1, 200000);
+  MakeKunde(UndividedEstate1, 1, 200000);
   TfPersInd& f = Pers();
   const auto asked920 = [&] {
     int n = 0;

@@ -102,14 +102,7 @@ protected:
   // without contribution paid on account raises remark 920.
   void MakeEstate(double wage) {
     MainWindowShown = true;
-    MakeKunde(
-        [](TStamdataRec& r) {
-          r.CivilSt = 1;
-          r.DodPerson = 2;
-          r.DodSkifte = 2;
-          r.DoedDato[0] = EncodeDateNum(30, 6, 2009);
-        },
-        1, wage);
+    MakeKunde(UndividedEstate1, 1, wage);
   }
   std::shared_ptr<TQtPrompt> Boxes = std::make_shared<TQtPrompt>();
 };
