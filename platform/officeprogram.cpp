@@ -40,11 +40,6 @@ std::vector<std::string> OfficeProfileArgs(const std::string& profile) {
 
 namespace {
 
-bool IsFile(const std::string& path) {
-  struct stat st{};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Whether the LibreOffice program folder Folder holds a window system plugin.
 bool HasWindowPlugin(const std::string& folder) {
   DIR* dir = opendir(folder.c_str());
@@ -71,9 +66,9 @@ bool OfficeProgramShowsWindows(const std::string& program) {
     std::free(real);
     folder = path.substr(0, path.rfind('/'));
   }
-  if (!IsFile(folder + "/soffice.bin")) folder = "/usr/lib/libreoffice/program";
+  if (!PlatformFileExists(folder + "/soffice.bin")) folder = "/usr/lib/libreoffice/program";
   // A layout not known here (a bundle, a container) is taken at its word.
-  if (!IsFile(folder + "/soffice.bin")) return true;
+  if (!PlatformFileExists(folder + "/soffice.bin")) return true;
   return HasWindowPlugin(folder);
 }
 
