@@ -285,6 +285,7 @@ void TPrintAarsopgoerelse::AddIndkomstopgoerelse() {
   HiPrint->StartBlockProtect();
   AddLinjer({{cBrgn, 18919, Post(66, false, 20001), cAltid, 2},
              {cBrgn, 13058, Resultat(13058, true), cAltid, 2},
+             {cBrgn, 13112, Resultat(13112), cIkkeNul, 2},
              {cBrgn, 454, Felt("0454", true), cIkkeNul, 2},
              {cBrgn, 10070, Felt("10070"), cIkkeNul, 2}});
   HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
