@@ -211,6 +211,19 @@ void UskiftetBo(TKundeSession& s, const char* felt, double beloeb) {
   SaetBeloeb(s, "1201", 2, 700000);
 }
 
+// The survivor's statement prints the allowance its value lines are of: at the bottom-tax rate
+// the allowance is the own and the spouse's bottom-tax values printed above it.
+void TjekPersonfradrag(const TUdskrifter& u) {
+  const std::vector<TLinje> l = AlleLinjer(Udskrift(u, "Årsopgørelse for person 2"));
+  SCOPED_TRACE(Vis(l));
+  const int pf = Plads(l, "Personfradrag til statsskat");
+  ASSERT_GE(pf, 0);
+  double vaerdi = 0;
+  for (const char* t : {"Skatteværdi af personfradrag, bundskat", "Skatteværdi af ægtefælles personfradrag, bundskat"})
+    if (const int i = Plads(l, t); i >= 0) vaerdi -= l[i].Beloeb.back();
+  EXPECT_NEAR(l[pf].Beloeb.back() * 0.0504, vaerdi, 1);
+}
+
 // The deceased's own computation carries none of what the estate took.
 void TjekIntetFremfoert(const TUdskrifter& u) {
   const std::string d = Udskrift(u, "Detaljeret skatteberegning");
@@ -284,6 +297,7 @@ const TBoTilfaelde kTilfaelde[] = {
        const TLinje* overfoert = mellem->Find("Bundfradrag overført fra ægtefælle");
        ASSERT_TRUE(grundlag && overfoert) << Udskrift(*mellem);
        EXPECT_NEAR(overfoert->Beloeb[1], -(347200 - grundlag->Beloeb[0]) * 6 / 12, 1) << Udskrift(*mellem);
+       TjekPersonfradrag(u);
      }},
     // The deceased has no income: he lends his allowance values to the survivor, for his six
     // months as he would use them himself.
@@ -302,6 +316,7 @@ const TBoTilfaelde kTilfaelde[] = {
          // The spouses have the same rates, so the lent value is half the survivor's own.
          EXPECT_NEAR(laant->Beloeb[1], egen->Beloeb[1] * 6 / 12, 1) << t;
        }
+       TjekPersonfradrag(u);
      }},
     {"BothDead",
      [](TKundeSession& s) {

@@ -514,7 +514,9 @@ void TPrintAarsopgoerelse::AddRestskat() {
   }
   HiPrint->StartBlockProtect();
   AddLuft();
-  AddLinjer({post(18943, 90, 2), post(18944, 91, 2)});
+  // The person's own allowances, those the value lines above are of; an undivided estate's
+  // survivor would otherwise print the deceased's too, whose value is inside the merged taxes.
+  AddLinjer({{cBrgn, 18943, Post(90), cAltid, 2}, {cBrgn, 18944, Post(91), cAltid, 2}});
   HiPrint->StopBlockProtect();
 }
 

@@ -397,9 +397,15 @@ void TPrintDetaljeretEjendomme::AddEjendomsvaerdiskat() {
       const bool anden = ToKolonner && Manuel(3 - Person);
       TCeller c = BeloebCeller(12, 0, l.Regel, print, l.Negeret, manuel ? 0.0 : par[Person - 1],
                                anden ? 0.0 : par[2 - Person]);
+      if (!manuel && !anden) {
+        AddKontoLinie(cBrgn, l.Regel, c, l.Tekst);
+        return;
+      }
+      // The computed person's amount decides whether the line prints; the empty cell would not.
+      if (!print) return;
       if (manuel) c[0].clear();
       if (anden) c[1].clear();
-      AddKontoLinie(cBrgn, l.Regel, c, l.Tekst);
+      AddKontoLinie(cBrgn, 8, c, l.Tekst);
     } else {
       K1(cBrgn, l.Tekst, FormatBelob(l.Negeret, par[v - 1], 12, 0), l.Regel);
     }

@@ -189,6 +189,7 @@ struct TManuelCase {
   uint8_t CivilSt;
   double Manuel1, Manuel2;
   const char* Linje;  // line 17880 of the section, or none
+  const char* Uden;   // a line left out, or none
 };
 void PrintTo(const TManuelCase& c, std::ostream* os) { *os << c.Navn; }
 
@@ -201,19 +202,25 @@ TEST_P(DetaljeretEjendommeManuel, AManualAmountLeavesTheComputedLinesOut) {
   SaetSkat(e, true, c.CivilSt == 1);
   e.ManuelZedi[0] = c.Manuel1;
   e.ManuelZedi[1] = c.Manuel2;
+  // A line printed only when not zero is zero for person 2.
+  e.EjdNedslagFoer1998[1] = 0;
   const std::string skat = Skat(Udskriv());
   if (c.Linje) {
     EXPECT_TRUE(Har(skat, c.Linje)) << skat;
   } else {
     EXPECT_EQ(skat, "");
   }
+  if (c.Uden) {
+    EXPECT_FALSE(Har(skat, c.Uden)) << skat;
+  }
 }
 
 const TManuelCase kManuel[] = {
-    {"SingleManual", 2, 10000, 0, nullptr},
-    {"CoupleBothManual", 1, 10000, 5000, nullptr},
-    {"CouplePerson1Manual", 1, 10000, 0, "T17880||101\n"},
-    {"CoupleNobodyManual", 1, 0, 0, "T17880|100|101\n"},
+    {"SingleManual", 2, 10000, 0, nullptr, nullptr},
+    {"CoupleBothManual", 1, 10000, 5000, nullptr, nullptr},
+    // Person 1's empty cell does not print the line person 2 has nothing on.
+    {"CouplePerson1Manual", 1, 10000, 0, "T17880||101\n", "T17881"},
+    {"CoupleNobodyManual", 1, 0, 0, "T17880|100|101\n", nullptr},
 };
 INSTANTIATE_TEST_SUITE_P(Manuel, DetaljeretEjendommeManuel, ::testing::ValuesIn(kManuel),
                          [](const auto& i) { return std::string(i.param.Navn); });
