@@ -396,3 +396,9 @@ void TZediBeregning::BeregnEndeligUdbytteskat(int person, double& endeligZediUdb
   endeligZediUdbytte = EndeligUdbytteskat(f.Belob("0559").GetBel(person, 1), f.Belob("0754").GetBel(person, 1),
                                           Tabeller.EndeligUdbytteSats[GetAarIndex(aar)]);
 }
+
+double TZediBeregning::AarsandelTilAegtefaelle(int person) {
+  const BeregningsKontekst& k = Kontekst();
+  if (!(k.Doedsfald && k.UskiftetBo && k.AfdoedPerson == person)) return 1.0;
+  return std::clamp(static_cast<double>(Tjenester->CalcLiableMonths(person)) / 12.0, 0.0, 1.0);
+}

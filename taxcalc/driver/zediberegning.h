@@ -80,6 +80,10 @@ public:
 
   BeregningsKontekst& Kontekst() { return Kunde.BerParam(); }
   int IndkomstAar() { return Kunde.Kunde().IndkomstAar; }
+  // The part of the year the person's allowance and thresholds count for when the spouse takes
+  // over what the person leaves unused: the months up to the death of an undivided estate's
+  // deceased, as for the deceased's own taxes; the whole year for anyone else.
+  double AarsandelTilAegtefaelle(int person);
   // Positive once foreign-income data are stored for the customer.
   int32_t VirkDataFlag() { return Kunde.Kunde().GetKomponentMark(); }
 

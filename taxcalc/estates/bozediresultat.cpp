@@ -49,7 +49,9 @@ void BeregnBoZedi(int person, uint16_t aar, const TDoedsboRec& d, const TSkiftet
   r = TBoZediResultat{};
   r.BoIndkomstPeriode = indkomst.BoNettoPeriode;
   r.UdlandIndkomstPeriode = linjer[0].PeriodeIndkomst;
-  r.IndkomstIAlt = r.BoIndkomstPeriode + r.UdlandIndkomstPeriode;
+  // Rounded to whole kroner, where the sum is plain: the forms print the taxable income in whole
+  // kroner, and the 50 % tax and the deficit value must be those of the printed figure.
+  r.IndkomstIAlt = Rule1(static_cast<long double>(r.BoIndkomstPeriode) + r.UdlandIndkomstPeriode);
   r.Felt25536 = r.IndkomstIAlt - indkomst.Felt25308;
   r.Felt25592 = Pos(std::min(aktie.Felt25685, -r.Felt25536));
   aktie.Felt25616 = -r.Felt25592;
@@ -152,6 +154,9 @@ bool BeregnBoAfregning(uint16_t aar, const TDoedsboRec& d, const TSkiftetBoPerio
       x = T + P + Q;
     }
   }
+  // Unlike the plain table: with no tax and nothing overpaid the result says so, not that
+  // something is overpaid or held back (the amounts are those of the text it replaces).
+  if ((r.ResultatTekst == 25902 || r.ResultatTekst == 25914) && R == 0) r.ResultatTekst = 25912;
   if (periode.SkaeringsDagValgt == 1 || periode.SkaeringsDagValgt == 2) {
     r.Felt25590 = x < 0 ? -x : 0;
     r.Felt25591 = x > 0 ? x : 0;

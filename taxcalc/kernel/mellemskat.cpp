@@ -27,11 +27,14 @@ void BeregnMellemskat(TZediBeregning& b, int /*passPerson*/) {
   // The tax module's rule lets only a researcher of code 2 pass his on and no one else, and the
   // business module's lets anyone but a researcher pass it on: the latter is the rule of the law
   // and both builds follow it, the printed base above the thresholds carrying what the tax is on.
+  // An undivided estate's deceased passes on the threshold for his months only, as his own
+  // taxes count only those (the rule of the period computation's transfer of middle-tax room).
   if (k.Sambeskattet) {
     for (int i = 0; i < 2; ++i) {
       const int q = 1 - i;
       if (k.Forskerordning[q] != 0) continue;
-      w.MellemskatGraenseFraAegtefaelle[i] = std::min(w.MellemskatGrundlag[i] - w.MellemskatUnderGraense[i], fri[q]);
+      const double fraAegtefaelle = fri[q] * b.AarsandelTilAegtefaelle(q + 1);
+      w.MellemskatGraenseFraAegtefaelle[i] = std::min(w.MellemskatGrundlag[i] - w.MellemskatUnderGraense[i], fraAegtefaelle);
       fri[q] -= w.MellemskatGraenseFraAegtefaelle[i];
     }
   }

@@ -145,6 +145,10 @@ void ModregnPersonfradrag(TZediBeregning& b, TResultatPar& res) {
       omregn(w.PFVaerdiBund[q], w.PFSatsBund);
       omregn(w.PFVaerdiSund[q], w.PFSatsSund);
       omregn(w.PFVaerdiKomm[q], w.PFSatsKomm);
+      // Unlike the plain lending: an undivided estate's deceased lends his values for his months
+      // only, the part of the year they count for against his own taxes.
+      const double andel = b.AarsandelTilAegtefaelle(q + 1);
+      for (double* v : {&w.PFVaerdiBund[q], &w.PFVaerdiSund[q], &w.PFVaerdiKomm[q]}) *v *= andel;
       const TPFAkkumulatorer laan{&w.PFUdlaantBund[q], &w.PFModtagetBund[i], &w.PFUdlaantSund[q],
                                   &w.PFModtagetSund[i], &w.PFUdlaantKomm[q], &w.PFModtagetKomm[i], pfkAegteBund};
       ModregnSkatteVaerdier(w, i + 1, w.PFVaerdiBund[q], w.PFVaerdiSund[q], w.PFVaerdiKomm[q], laan,
@@ -157,8 +161,6 @@ void ModregnPersonfradrag(TZediBeregning& b, TResultatPar& res) {
     w.ZediVrdKommBrugt[i] = w.PFEgenBrugtKomm[i] + w.PFUdlaantKomm[i];
     w.ZediVrdPFIAlt[i] = w.ZediVrdBundBrugt[i] + w.ZediVrdSundBrugt[i] + w.ZediVrdKommBrugt[i];
     // The allowance actually used against the person's taxes; at a rate of 0 none of it was.
-    // The business build's rule divides the spouse's share by the ratio of the liable days (months in
-    // an undivided estate); the one kernel takes it undivided in both builds, as the tax module's does.
     auto brugt = [](double egen, double modtaget, double sats) { return sats > 0 ? (egen + modtaget) / sats : 0.0; };
     s.PFBund[i] = brugt(w.PFEgetPaaEgetBund[i], w.PFModtagetBund[i], w.PFSatsBund[i]);
     s.PFSund[i] = brugt(w.PFEgetPaaEgetSund[i], w.PFModtagetSund[i], w.PFSatsSund[i]);

@@ -10,6 +10,15 @@
 #include "taxcalc/results/resultatbeloeb.h"
 #include "taxcalc/sums/bundfradrag.h"
 
+namespace {
+
+// The person died and the estate is divided.
+bool AfdoedISkiftetBo(const BeregningsKontekst& k, int p) {
+  return k.Doedsfald && k.SkiftetBo && (k.AfdoedPerson == p || k.AfdoedPerson == 3);
+}
+
+}  // namespace
+
 double SummerMedlem62(TZediBeregning& b, const TResultatPar& par, int person) {
   Summer s;
   GetResultatBeloeb(b, s, par, 1);
@@ -89,6 +98,13 @@ void TFremfoertUnderskudTrin::BeregnFremfoertUnderskud(TZediBeregning& b, int ar
         u.AnvendtIAar[kind][i] = u.KanIkkeAnvendes[kind][i] = 0;
       }
       continue;
+    }
+    // Unlike the plain rule: a divided estate takes the deceased's unused taxable-income loss and
+    // negative share tax (its return deducts the one, its tax the other), so the deceased uses
+    // them up with the estate and carries nothing forward.
+    if ((art == 1 || art == 5) && AfdoedISkiftetBo(k, p)) {
+      brugt = l;
+      ny = 0;
     }
     const double anvendt = std::max(std::min(brugt, l), 0.0);
     u.Fremfoert[a].FremfoertFraAar[i] = ny;

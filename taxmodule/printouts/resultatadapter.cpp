@@ -1,6 +1,7 @@
 // The figures the printouts name, answered from the landed records.
 #include "taxmodule/printouts/resultatadapter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -159,7 +160,10 @@ const TResultatFelter& ResultatFelter() {
       // Income and deductions (the statement and the assessment print the deductions under 13054).
       KV_FELT(13050, LigningsFradrag),
       KV_FELT(13054, LigningsFradrag),
-      KV_FELT(13058, UnderskudOverfoertHel),
+      // The deficit moved between spouses, signed for the receiver: the receiver prints it on
+      // the line "from the spouse", the giver on the line "to the spouse".
+      KV_AFLEDT(13058, std::max(double{r.UnderskudOverfoertHel}, 0.0)),
+      KV_AFLEDT(13112, std::max(-double{r.UnderskudOverfoertHel}, 0.0)),
       KV_FELT(13097, SkattepligtigIndkomst),
       KV_FELT(13181, ZediIndkPeriode),
       KV_FELT(13199, TopTillaegUdaekket),

@@ -347,8 +347,9 @@ const TBoEksempel cEksempler[] = {
      {{"25536", -20000}, {"25592", 20000}, {"25593", 0}, {"25618", 10000}, {"AktieZedi", 2800}}},
     {"deficit value to the cut-off date", 1, cJan, cDoed, cSkaering, 1, {{25201, 10000}},
      {{"25538", 3000}, {"ResultatTekst", 25902}, {"ResultatTekst2", 25903}, {"25581", 3000}, {"25590", 3000}}},
+    // Nothing to pay and nothing overpaid: the result says no tax, not that an overpayment is held back.
     {"no deficit value nor deduction after the death when the period ends there", 2, cJan, cDoed, cDoed, 1,
-     {{25201, 10000}}, {{"25538", 0}, {"FradragEfterDoed", 0}, {"MaanederFoer", 4}, {"ResultatTekst", 25914}}},
+     {{25201, 10000}}, {{"25538", 0}, {"FradragEfterDoed", 0}, {"MaanederFoer", 4}, {"ResultatTekst", 25912}}},
     {"small repayment is not paid out", 2, cJan, cDoed, cDoed, 1, {{25351, 2000}},
      {{"25581", 2000}, {"25582", 0}, {"ResultatTekst", 25914}, {"25590", 0}, {"25591", 0}}},
     {"repayment from 2800", 2, cJan, cDoed, cDoed, 1, {{25351, 5000}},

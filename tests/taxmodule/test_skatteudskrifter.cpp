@@ -18,89 +18,18 @@
 #include "base/floattekst.h"
 #include "base/numdate.h"
 #include "common/demopar.h"
+#include "batchudskrift.h"
 #include "common/pdftools.h"
 #include "data/gemkunde.h"
 #include "programproces.h"
 #include "shellfixture.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxmodule/results/resvisninger.h"
+#include "udskriftblokke.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// ---- The laid-out page ----
-
-// A line of amounts: its text and the amounts at its end, left to right.
-struct TLinje {
-  std::string Tekst;
-  std::vector<double> Beloeb;
-};
-// A block: a heading ending in ":" and the lines under it up to the next blank line or heading.
-struct TBlok {
-  std::string Overskrift;
-  std::vector<TLinje> Linjer;
-  const TLinje* Find(const std::string& tekst, int nr = 0) const {
-    for (const TLinje& l : Linjer)
-      if (l.Tekst == tekst && nr-- == 0) return &l;
-    return nullptr;
-  }
-};
-
-double Tal(std::string t) {
-  t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
-  std::replace(t.begin(), t.end(), ',', '.');
-  return std::stod(t);
-}
-
-std::vector<TBlok> Blokke(const std::string& tekst) {
-  static const std::regex overskrift(R"(^(\S.*?):(?:\s+Person \d(?:\s+Person \d)?)?\s*$)");
-  static const std::regex beloeb(R"(\s{2,}(-?\d{1,3}(?:\.\d{3})*(?:,\d+)?)\s*$)");
-  std::vector<TBlok> blokke;
-  std::istringstream in(tekst);
-  bool aaben = false;
-  for (std::string l; std::getline(in, l);) {
-    l.erase(std::remove(l.begin(), l.end(), '\f'), l.end());
-    std::smatch m;
-    if (std::regex_match(l, m, overskrift)) {
-      blokke.push_back({m[1].str(), {}});
-      aaben = true;
-      continue;
-    }
-    if (l.find_first_not_of(' ') == std::string::npos) {
-      aaben = false;
-      continue;
-    }
-    if (!aaben) continue;
-    TLinje linje;
-    std::string rest = l;
-    while (std::regex_search(rest, m, beloeb)) {
-      linje.Beloeb.insert(linje.Beloeb.begin(), Tal(m[1].str()));
-      rest = rest.substr(0, m.position(0));
-    }
-    // A line without amounts (a page's running heading) leaves the block as it is.
-    if (linje.Beloeb.empty()) continue;
-    linje.Tekst = rest.substr(rest.find_first_not_of(' '));
-    blokke.back().Linjer.push_back(linje);
-  }
-  return blokke;
-}
-
-const TBlok* FindBlok(const std::vector<TBlok>& b, const std::string& overskrift, int nr = 0) {
-  for (const TBlok& x : b)
-    if (x.Overskrift == overskrift && nr-- == 0) return &x;
-  return nullptr;
-}
-
-std::string Udskrift(const TBlok& b) {
-  std::string s = b.Overskrift + ":\n";
-  for (const TLinje& l : b.Linjer) {
-    s += "  " + l.Tekst;
-    for (double v : l.Beloeb) s += " | " + std::to_string(static_cast<long long>(v));
-    s += "\n";
-  }
-  return s;
-}
+using namespace udskriftblokke;
 
 bool ErPersonfradrag(const std::string& t) { return t.rfind("Skatteværdi af ", 0) == 0; }
 // The reduction of a part-year person's whole-year taxes to the period.
@@ -223,44 +152,14 @@ const TTilfaelde kTilfaelde[] = {
 // Printed by name: GoogleTest would otherwise print the case's bytes, its padding among them.
 void PrintTo(const TTilfaelde& c, std::ostream* os) { *os << c.Navn; }
 
-class Skatteudskrifter : public ShellTest, public ::testing::WithParamInterface<TTilfaelde> {
+class Skatteudskrifter : public TBatchUdskriftTest, public ::testing::WithParamInterface<TTilfaelde> {
 protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    Offscreen = std::make_unique<TEnvOverride>("QT_QPA_PLATFORM", "offscreen");
-    NoCups = std::make_unique<TEnvOverride>("CUPS_SERVER", Dir.Sandbox.Dir.File("no-cups"));
-    SetKontroller(false);
     RegisterResultatVinduer();
-    MakeForm();
+    TBatchUdskriftTest::SetUp();
   }
   // The case's customer saved, computed, and every printout of the batch print by its name.
-  std::map<std::string, std::string> Udskriv(const TTilfaelde& t) {
-    const std::string sti = MakeKunde("80002.9D1", 100000, 1);
-    t.Saet(Form->Session);
-    SetKundeBeregningstype(Form->Session.Kunde(), 1);
-    Form->SetDataChanged(true);
-    EXPECT_TRUE(Form->SaveKunde());
-    // The program closed, the batch print runs on the file; then the program opens it again.
-    Form.reset();
-    const std::string err = Dir.Sandbox.Dir.File("batch.err");
-    const pid_t pid = StartProgram({"/O=TST", "/K=" + sti, "/W=4", "/Z=32", "/0"}, err);
-    EXPECT_EQ(WaitProgram(pid, 120), cBatchFaerdig) << ReadFileBytes(err);
-    MakeForm();
-    Form->Beregningsdriver = [this](bool showRemark) { return Form->Beregning.RunZediBeregning(showRemark); };
-    Form->OpenKunde(sti, true);
-    EXPECT_TRUE(Form->Beregning.RunZediBeregning(false));
-    std::map<std::string, std::string> ud;
-    for (const auto& e : fs::directory_iterator(Dir.DataFolder())) {
-      const std::string navn = e.path().filename().string();
-      static const std::regex re(R"(Testprint 80002 \d+ (.*)\.pdf)");
-      std::smatch m;
-      if (std::regex_match(navn, m, re)) {
-        ud[m[1].str()] = PdfText(e.path().string());
-        SavePdfScreenshots(e.path().string(), std::string(t.Navn) + "_" + m[1].str());
-      }
-    }
-    return ud;
-  }
+  std::map<std::string, std::string> Udskriv(const TTilfaelde& t) { return BatchUdskrifter(t.Saet, t.Navn); }
   template <class T>
   T& Open(const char* action) {
     QAction* a = Form->Handling(action);
@@ -271,7 +170,6 @@ protected:
     if (!v) throw std::runtime_error(std::string(action) + " opened nothing");
     return *v;
   }
-  std::unique_ptr<TEnvOverride> Offscreen, NoCups;
 };
 
 // The sum of a block's lines but its last, column by column.

@@ -234,8 +234,9 @@ TEST_F(KvcalcTest, AMethodTheCountryTableReplacesIsSaid) {
 }
 
 // A divided estate's deceased is computed from the estate alone: a wage left in the person's
-// fields is told as unused, with where the income before the death belongs; the estate's own
-// field 0454 is not named, nor anything when the fields are empty.
+// fields is told as unused, with where the estate's amounts belong and what field 0454 holds (the
+// deceased's unused loss, not an income); 0454 itself is not named unused, nor anything when the
+// fields are empty.
 TEST_F(KvcalcTest, OrdinaryAmountsOfADividedEstatesDeceasedAreToldUnused) {
   const std::vector<std::string> bo = {"--stamdata", "DodPerson=2", "--stamdata", "DodSkifte=1",
                                        "--stamdata", "DoedDato/1=30.06.2009", "--stamdata",
@@ -246,7 +247,8 @@ TEST_F(KvcalcTest, OrdinaryAmountsOfADividedEstatesDeceasedAreToldUnused) {
   const TUdfald u = Kald(args);
   ASSERT_EQ(u.Kode, 0) << u.Err;
   EXPECT_NE(u.Err.find("person 1 er afdød i skiftet bo; beløbene i felt 0201, 1201"), std::string::npos) << u.Err;
-  EXPECT_NE(u.Err.find("hører i felt 0454"), std::string::npos) << u.Err;
+  EXPECT_NE(u.Err.find("felt 0454 er afdødes uudnyttede underskud fra tidligere år"), std::string::npos) << u.Err;
+  EXPECT_EQ(u.Err.find("hører i felt 0454"), std::string::npos) << u.Err;
   EXPECT_EQ(u.Err.find("0454,"), std::string::npos) << u.Err;
   const TUdfald tom = Kald({Fil, "--set", "1201/1/1=0", "--compute"});
   ASSERT_EQ(tom.Kode, 0) << tom.Err;

@@ -641,7 +641,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
       for (std::size_t i = 0; i < felter.size() && i < 8; ++i) liste += (i ? ", " : "") + felter[i];
       if (felter.size() > 8) liste += ", ...";
       err << "kvcalc: person " << p << " er afdød i skiftet bo; beløbene i felt " << liste
-          << " indgår ikke i beregningen (afdødes skattepligtige indkomst før dødsfaldet hører i felt 0454)\n";
+          << " indgår ikke i beregningen (boets indtægter og fradrag indtastes for det skiftede bo; felt 0454 er "
+             "afdødes uudnyttede underskud fra tidligere år)\n";
     }
 
   // Every name is read before anything is saved, so a wrong one leaves the file as it was.

@@ -10,6 +10,7 @@
 #include "data/zedikunde.h"
 #include "taxcalc/driver/datatest.h"
 #include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/printouts/forms/printaarsopgoerelse.h"
 #include "taxmodule/printouts/resultatadapter.h"
 #include "taxmodule/printouts/stamdatatekster.h"
@@ -77,7 +78,10 @@ void TPrintDetaljeretSkatteberegning::Forbered(uint8_t sprog, int32_t titel, boo
   HelaarTal3 = GetResultat(1, 3);
   HelaarTal2 = helaar2 ? GetResultat(1, 2) : Summer{};
   const uint8_t civil = Stamdata().CivilSt;
-  ToKolonner = (civil == 1 || civil == 3) && !BeregningOpsaetning.BoPerioder;
+  // Unlike the plain rule, a couple who both died with divided estates keeps both columns: the
+  // one column of an estate is the survivor's, and here there is none.
+  ToKolonner = (civil == 1 || civil == 3) &&
+               (!BeregningOpsaetning.BoPerioder || BeggeISkiftetBo(Stamdata().DodPerson, Stamdata().DodSkifte));
   KolonneMode = ToKolonner ? 2 : 0;
   if (AddHeaderFooterSections) AddHeaderFooterSections(*HiPrint, Sprog);
   DefineSideOverskrift();
@@ -358,6 +362,12 @@ void TPrintDetaljeretSkatteberegning::AddStamdataAfsnit() {
   const TCeller start = par([&](int i) { return jan1 < st.SkplStart[i] ? dato(st.SkplStart[i]) : std::string(); });
   const TCeller slut = par([&](int i) { return st.SkplSlut[i] < dec31 ? dato(st.SkplSlut[i]) : std::string(); });
   const TCeller dage = par([&](int i) { return helaar(i) ? std::string() : std::to_string(CalcLiableDays(st, i + 1)); });
+  // The deceased of an undivided estate is reduced by months, not days: the months print too.
+  const TCeller maaneder = par([&](int i) {
+    return IsUskiftetBoPerson(i + 1, st.DodPerson, st.DodSkifte)
+               ? std::to_string(CalcLiableMonths(S.BerParam(), st, i + 1))
+               : std::string();
+  });
   const TCeller omregning = par([&](int i) {
     return st.FBegrSkpl && !helaar(i) ? GetJaNej(st.BegrDelAarOmregning[i] != 0) : std::string();
   });
@@ -404,11 +414,19 @@ void TPrintDetaljeretSkatteberegning::AddStamdataAfsnit() {
   AddKontoLinie(cBrgn, Sprog, 20231, start, 9);
   AddKontoLinie(cBrgn, Sprog, 20232, slut, 9);
   AddKontoLinie(cBrgn, Sprog, 12009, dage, 9);
-  if (st.DodPerson == 2 || st.DodPerson == 3) {
-    if (ToKolonner) HiPrint->AddSection(sk_Body, "LineBelobK1K2", {boArt, mark[e], mark[a]});
-    else HiPrint->AddSection(sk_Body, "LineBelobK1K2", {boArt, " ", mark[e]});
-    HiPrint->AddSection(sk_Body, "LineBelobK1K2", {samliv, " ", " "});
-    altid(20230, GetJaNej(st.DodGift != 0));
+  AddKontoLinie(cBrgn, Sprog, 12011, maaneder, 9);
+  if (st.DodPerson >= 2 && st.DodPerson <= 4) {
+    // Each line says what its value is: the estate's kind, who died and who survived, and
+    // whether the spouses lived together; a single deceased has no spouse to mark or live with.
+    altid(20242, boArt);
+    if (!mark[e].empty() || !mark[a].empty()) {
+      if (ToKolonner) AddKontoLinie(cBrgn, Sprog, 20243, {mark[e], mark[a]}, 9);
+      else AddKontoLinie(cBrgn, Sprog, 20243, {mark[e], ""}, 9);
+    }
+    if (st.CivilSt == 1 && st.DodPerson != 4) {
+      altid(20244, samliv);
+      altid(20230, GetJaNej(st.DodGift != 0));
+    }
   }
   if (!ToKolonner && st.FBegrSkpl) altid(20240, GetJaNej(true));
   if (st.FBegrSkpl && !(helaar(0) && helaar(1))) AddKontoLinie(cBrgn, Sprog, 20357, omregning, 8);

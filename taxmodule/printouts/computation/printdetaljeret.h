@@ -51,6 +51,8 @@ protected:
   const PersonResultat& R(int record, uint8_t person);
   // The figures named after the line that prints them, of record 1..3.
   double ResultatFelt(int record, uint8_t person, int32_t tekst);
+  // The person died with a divided estate, which takes the person's unused losses.
+  bool TagetAfBoet(uint8_t person);
   // The computation's test for business amounts of a person in column 1.
   bool HarVirkBeloeb(uint8_t person);
 

@@ -5,6 +5,7 @@
 
 #include "base/unaligned.h"
 #include "data/kunderec.h"
+#include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/printouts/computation/printdetaljeret.h"
 #include "taxmodule/printouts/forms/printaarsopgoerelse.h"
 #include "taxmodule/printouts/resultatadapter.h"
@@ -28,6 +29,11 @@ struct TPrintDetaljeretSkatteberegning::TLinje {
   std::optional<TCeller> Celler;
   uint8_t Regel = 1;
 };
+
+bool TPrintDetaljeretSkatteberegning::TagetAfBoet(uint8_t person) {
+  const TStamdataRec& st = S.StamData().Rec;
+  return IsSkiftetBoPerson(person, st.DodPerson, st.DodSkifte);
+}
 
 double TPrintDetaljeretSkatteberegning::ResultatFelt(int record, uint8_t person, int32_t tekst) {
   return ResultatFelter()(ResultatPar(record), person, tekst);
@@ -73,27 +79,51 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit(int32_t overskrift, bool print, 
   [[maybe_unused]] auto blok = [&](int b, bool neg, uint8_t regel) {                                         \
     const TFeltCelle& c = VirkBeloebBlok(S, b);                                                             \
     return std::optional<TCeller>(FeltBeloebPar(c, c, 12, 0, neg, print, regel));                          \
+  };                                                                                                        \
+  /* A loss a divided estate takes from its deceased: the deceased's column has none of it. */              \
+  [[maybe_unused]] auto boet = [&](const TFeltCelle& c, bool neg, uint8_t regel) {                           \
+    auto v = [&](uint8_t p) { return TagetAfBoet(p) ? 0.0 : c.GetBel(p, 1); };                                \
+    return std::optional<TCeller>(BeloebParV(12, 0, v(Egen()), v(Anden()), neg, print, regel));              \
   }
 
 void TPrintDetaljeretSkatteberegning::AddSkattepligtigIndkomst() {
   using P = PersonResultat;
   KV_CELLER;
+  // An undivided estate's survivor is taxed on both spouses' income: the income the taxes below
+  // are on, as the statement prints it, with a line for the deceased's part of it. Otherwise each
+  // person's own income before the estate merge.
+  const TBerParamRec& bp = S.BerParam();
+  const bool uskiftet = bp.Doedsfald && bp.UskiftetBo && (bp.AfdoedPerson == 1 || bp.AfdoedPerson == 2);
+  const int rec = uskiftet ? 1 : 3;
+  const Summer& helaar = uskiftet ? HelaarTal1 : HelaarTal3;
+  auto afdoedes = [&]() -> std::optional<TCeller> {
+    if (!uskiftet) return std::nullopt;
+    auto v = [&](uint8_t p) {
+      return p == bp.EfterlevendePerson ? double{R(3, bp.AfdoedPerson).SkattepligtigIndkomst} : 0.0;
+    };
+    TCeller c = BeloebParV(12, 0, v(Egen()), v(Anden()), false, print, 1);
+    if (Egen() != bp.EfterlevendePerson) c[0].clear();
+    if (Anden() != bp.EfterlevendePerson) c[1].clear();
+    return c;
+  };
   const std::vector<TLinje> l = {
-      {aLinje, 13052, r(3, &P::PersonligIndkomst, false, 1), 1},
-      {aLinje, 13053, r(3, &P::Kapitalindkomst, false, 1), 1},
-      {aLinje, 13054, r(3, &P::LigningsFradrag, true, 1), 1},
+      {aLinje, 13052, r(rec, &P::PersonligIndkomst, false, 1), 1},
+      {aLinje, 13053, r(rec, &P::Kapitalindkomst, false, 1), 1},
+      {aLinje, 13054, r(rec, &P::LigningsFradrag, true, 1), 1},
       {aStreg},
-      {aLinje, 18919, ht(HelaarTal3, 66, false, 1), 1},
-      {aLinje, 13058, nr(3, 13058, true, 1), 1},
-      {aLinje, 454, felt("0454", true, 2), 2},
-      {aLinje, 10070, blok(107, false, 2), 2},
+      {aLinje, 18919, ht(helaar, 66, false, 1), 1},
+      {aLinje, 13058, nr(rec, 13058, true, 1), 1},
+      {aLinje, 13112, nr(rec, 13112, false, 2), 2},
+      {aLinje, 454, boet(S.Kunde().RecInd.Belob("0454"), true, 2), 2},
+      {aLinje, 10070, boet(VirkBeloebBlok(S, 107), false, 2), 2},
       {aStreg},
-      {aLinje, 13097, nr(3, 13097, false, 1), 1},
-      {aLinje, 13231, nr(3, 13231, false, 2), 2},
-      {aLinje, 13111, nr(3, 13111, false, 1), 1},
+      {aLinje, 13097, nr(rec, 13097, false, 1), 1},
+      {aLinje, 13113, afdoedes(), 9},
+      {aLinje, 13231, nr(rec, 13231, false, 2), 2},
+      {aLinje, 13111, nr(rec, 13111, false, 1), 1},
       {aLinje, 13436, nr(1, 13436, false, 1), 2},
       {aStreg},
-      {aLinje, 18959, ht(HelaarTal3, 106, false, 1), 1},
+      {aLinje, 18959, ht(helaar, 106, false, 1), 1},
       {aDobbeltStreg},
       {aLuft},
       {aLinje, 10058, blok(100, false, 2), 2},
@@ -245,8 +275,8 @@ void TPrintDetaljeretSkatteberegning::AddZediFoerPF() {
              {aLinje, 13425, r(1, &P::KAOZedi, false, 2), 2},
              {aLinje, 13426, r(1, &P::IndkUdlZediE, false, 2), 2},
              {aLinje, 13427, r(1, &P::IndkUdlZediH, false, 2), 2},
-             {aLinje, 576, felt("0576", true, 2), 2},
-             {aLinje, 10096, blok(110, false, 2), 2},
+             {aLinje, 576, boet(S.Kunde().RecInd.Belob("0576"), true, 2), 2},
+             {aLinje, 10096, boet(VirkBeloebBlok(S, 110), false, 2), 2},
              {aLinje, 13234, nr(1, 13234, false, 2), 2},
              {aLinje, 13130, nr(1, 13130, false, 2), 2},
              {aLinje, 18967, ht(HelaarTal1, 110, false, 2), 2},
@@ -290,8 +320,8 @@ void TPrintDetaljeretSkatteberegning::AddZediEfterPF() {
              {aLinje, 13427, r(1, &P::IndkUdlZediH, false, 2), 2},
              {aLinje, 13470, r(1, &P::Forskerskat1, false, 2), 2},
              {aLinje, 13471, r(1, &P::Forskerskat2, false, 2), 2},
-             {aLinje, 576, felt("0576", true, 2), 2},
-             {aLinje, 10096, blok(110, false, 2), 2},
+             {aLinje, 576, boet(S.Kunde().RecInd.Belob("0576"), true, 2), 2},
+             {aLinje, 10096, boet(VirkBeloebBlok(S, 110), false, 2), 2},
              {aLinje, 13234, nr(1, 13234, false, 2), 2},
              {aLinje, 13026, r(1, &P::UdbZediHighIAlt, false, 2), 2},
              {aLinje, 13019, r(1, &P::UdbZediLowIAlt, false, 2), 2},

@@ -74,6 +74,7 @@ void TPrintForskudsOpgoerelse::AddFeltAfsnit4() {
   AddLuft();
   AddLinjer({{18919, H(66, cEgen), 1, 2, 1},
              {13058, R(13058, true), 1, 2, 1},
+             {13112, R(13112), 2, 2, 2},
              {454, F("0454", true), 1, 2, 1},
              {10070, V(107, true), 2, 2, 2}});
   AddStreg("LineBelobTopstregK2", cStregK1);

@@ -285,6 +285,7 @@ void TPrintAarsopgoerelse::AddIndkomstopgoerelse() {
   HiPrint->StartBlockProtect();
   AddLinjer({{cBrgn, 18919, Post(66, false, 20001), cAltid, 2},
              {cBrgn, 13058, Resultat(13058, true), cAltid, 2},
+             {cBrgn, 13112, Resultat(13112), cIkkeNul, 2},
              {cBrgn, 454, Felt("0454", true), cIkkeNul, 2},
              {cBrgn, 10070, Felt("10070"), cIkkeNul, 2}});
   HiPrint->AddSection(sk_Body, "LineBelobTopstregK2", {"", "", " "});
@@ -513,7 +514,9 @@ void TPrintAarsopgoerelse::AddRestskat() {
   }
   HiPrint->StartBlockProtect();
   AddLuft();
-  AddLinjer({post(18943, 90, 2), post(18944, 91, 2)});
+  // The person's own allowances, those the value lines above are of; an undivided estate's
+  // survivor would otherwise print the deceased's too, whose value is inside the merged taxes.
+  AddLinjer({{cBrgn, 18943, Post(90), cAltid, 2}, {cBrgn, 18944, Post(91), cAltid, 2}});
   HiPrint->StopBlockProtect();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/numdate.h"
 #include "data/helaar.h"
+#include "taxcalc/estates/skiftetbo.h"
 #include "taxmodule/printouts/stamdatatekster.h"
 
 namespace {
@@ -94,6 +95,11 @@ void TPrintDetaljeretEjendomme::Print(uint8_t language) {
     AddEjerandele();
   }
   EndPrintout();
+}
+
+bool TPrintDetaljeretEjendomme::Manuel(uint8_t person) const {
+  const TStamdataRec& st = S.StamData().Rec;
+  return Ejendom.ManuelZedi[person - 1] > 0 || IsUskiftetBoPerson(person, st.DodPerson, st.DodSkifte);
 }
 
 bool TPrintDetaljeretEjendomme::Vedroerer() const {
@@ -379,12 +385,27 @@ void TPrintDetaljeretEjendomme::AddEjendomsvaerdiskat() {
   // A: person 2's values alone; B: one column of the value person's; C: the person and spouse.
   const char layout = !z1 ? 'A' : !z2 ? 'B' : 'C';
   const uint8_t v = layout == 'A' ? 2 : Person;
+  // A manual amount replaces the computation, whose lines then hold only the manual amount
+  // spread over the whole property: that person's column stays empty, and with nobody computed
+  // the manual section above says it all.
+  const bool manuel = Manuel(v), manuelAnden = layout != 'C' || !ToKolonner || Manuel(3 - Person);
+  if (manuel && manuelAnden) return;
   auto linje = [&](const TSkatLinje& l) {
     const TPar& par = Vaerdiskat(l.Tekst);
     if (layout == 'C') {
       bool print = false;
-      AddKontoLinie(cBrgn, l.Regel, BeloebCeller(12, 0, l.Regel, print, l.Negeret, par[Person - 1], par[2 - Person]),
-                    l.Tekst);
+      const bool anden = ToKolonner && Manuel(3 - Person);
+      TCeller c = BeloebCeller(12, 0, l.Regel, print, l.Negeret, manuel ? 0.0 : par[Person - 1],
+                               anden ? 0.0 : par[2 - Person]);
+      if (!manuel && !anden) {
+        AddKontoLinie(cBrgn, l.Regel, c, l.Tekst);
+        return;
+      }
+      // The computed person's amount decides whether the line prints; the empty cell would not.
+      if (!print) return;
+      if (manuel) c[0].clear();
+      if (anden) c[1].clear();
+      AddKontoLinie(cBrgn, 8, c, l.Tekst);
     } else {
       K1(cBrgn, l.Tekst, FormatBelob(l.Negeret, par[v - 1], 12, 0), l.Regel);
     }

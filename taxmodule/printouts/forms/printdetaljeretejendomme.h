@@ -26,6 +26,8 @@ public:
   const TPar& Vaerdiskat(int32_t tekstNr) const;
   bool ZediPerson1() const { return Ejendom.Person1Ejer != 0; }
   bool ZediPerson2() const { return Ejendom.VisPerson2 != 0; }
+  // The person's tax is a manual amount: entered, or the deceased's of an undivided estate.
+  bool Manuel(uint8_t person) const;
 
 private:
   using TCeller = std::array<std::string, 2>;

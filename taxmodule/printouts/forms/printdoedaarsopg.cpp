@@ -58,7 +58,9 @@ void TDoed::AddAarsopgoerelse() {
   Aar(25552, cAltid, aar(19), Ingen);
   Aar(25553, cAltid, minus(20), Ingen);
   AarSum(25554, cAltid, aar(21), Ingen);
-  Aar(25362, cAltid, aar(22), Ingen);
+  // With its minus, unlike the plain table: the deceased's negative share tax is taken off the
+  // tax, and the column must add up to the estate's tax below.
+  Aar(25362, cAltid, minus(22), Ingen);
   AarSum(25556, cAltid, aar(23), aar(23));
   Blank(0.5);
   Aar(25351, cAltid, aar(26), Ingen);
@@ -226,8 +228,11 @@ void TDoed::AddLempelseBeregning(int k) {
     Aar(25871, cAltid, b(42), Ingen);
     Aar(25872, cAltid, b(43), Ingen);
   }
-  Aar(25873, cAltid, b(44), Ingen);
-  if (l.LempMetode == 3) Aar(25874, cAltid, b(45), Ingen);
+  // "Of the other foreign income" only where dividends, interest or royalties stand above it;
+  // a block without them has the tax of its whole foreign income.
+  const bool oevrige = beloeb(16) > 0 || beloeb(17) > 0 || beloeb(3) > 0;
+  Aar(oevrige ? 25873 : 25877, cAltid, b(44), Ingen);
+  if (l.LempMetode == 3) Aar(oevrige ? 25874 : 25878, cAltid, b(45), Ingen);
   if (k > 4) Aar(25875, cAltid, b(46), Ingen);
   AarSum(25876, cAltid, b(47), b(47));
   AddTekst3("TabelLinieDobbeltStreg", " ", " ", " ");

@@ -216,8 +216,11 @@ TEST_F(Detaljeret, MasterDataEdgeCases) {
          S.BerParam().EfterlevendePerson = 1;
          S.BerParam().AfdoedPerson = 2;
        },
-       {"LineBelobK1K2 T76|T79|T78\n", "LineBelobK1K2 T73| | \n", "LineBelobK1K2 T20230||Nej\n"},
-       {}},
+       // Each estate line a label with its value: the estate's kind, who died and who survived,
+       // living together; never a value without its label.
+       {"LineBelobK1K2 T20242||T76\n", "LineBelobK1K2 T20243|T79|T78\n", "LineBelobK1K2 T20244||T73\n",
+        "LineBelobK1K2 T20230||Nej\n"},
+       {"LineBelobK1K2 T76|", "LineBelobK1K2 T73|"}},
       {"limited liability printed alone: 20240 after the part-year lines",
        [&] {
          st.FBegrSkpl = 1;

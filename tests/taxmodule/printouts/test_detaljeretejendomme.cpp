@@ -163,17 +163,66 @@ TEST_F(DetaljeretEjendomme, PersonTwoFirstInTwoColumns) {
   S.StamData().Rec.CivilSt = 1;
   TEjendomRec& e = Ny("1", 40, 60);
   SaetSkat(e, true, true);
-  e.ManuelZedi[0] = 111;
+  // Person 2's tax is a manual amount: the computed lines leave person 2's column empty.
   e.ManuelZedi[1] = 222;
   e.FastfrossetNedslag[0] = 333;
   e.FastfrossetNedslag[1] = 444;
   const std::string l = Udskriv(2);
   EXPECT_GOLDEN("detaljeret_ejendomme_person2", l);
-  EXPECT_TRUE(Har(l, "T189|222|111\n"));
+  EXPECT_TRUE(Har(l, "T189|222|0\n"));
   EXPECT_TRUE(Har(l, "T17943|444|333\n"));
   EXPECT_TRUE(Har(l, "T198|60,00|40,00\n"));
-  EXPECT_TRUE(Har(l, "T17880|101|100\n"));
+  EXPECT_TRUE(Har(l, "T17880||100\n"));
+  EXPECT_TRUE(Har(l, "T17889||1.300\n"));
   EXPECT_TRUE(Har(l, "|T72 2|T72 1"));
 }
+
+}  // namespace
+
+namespace {
+
+// A manual amount replaces the computation: its lines, which would hold only the manual amount
+// spread over the whole property, print for nobody whose tax is manual, and the section goes when
+// nobody's is computed.
+struct TManuelCase {
+  const char* Navn;
+  uint8_t CivilSt;
+  double Manuel1, Manuel2;
+  const char* Linje;  // line 17880 of the section, or none
+  const char* Uden;   // a line left out, or none
+};
+void PrintTo(const TManuelCase& c, std::ostream* os) { *os << c.Navn; }
+
+class DetaljeretEjendommeManuel : public DetaljeretEjendomme, public ::testing::WithParamInterface<TManuelCase> {};
+
+TEST_P(DetaljeretEjendommeManuel, AManualAmountLeavesTheComputedLinesOut) {
+  const TManuelCase& c = GetParam();
+  S.StamData().Rec.CivilSt = c.CivilSt;
+  TEjendomRec& e = Ny("1", 50, c.CivilSt == 1 ? 50 : 0);
+  SaetSkat(e, true, c.CivilSt == 1);
+  e.ManuelZedi[0] = c.Manuel1;
+  e.ManuelZedi[1] = c.Manuel2;
+  // A line printed only when not zero is zero for person 2.
+  e.EjdNedslagFoer1998[1] = 0;
+  const std::string skat = Skat(Udskriv());
+  if (c.Linje) {
+    EXPECT_TRUE(Har(skat, c.Linje)) << skat;
+  } else {
+    EXPECT_EQ(skat, "");
+  }
+  if (c.Uden) {
+    EXPECT_FALSE(Har(skat, c.Uden)) << skat;
+  }
+}
+
+const TManuelCase kManuel[] = {
+    {"SingleManual", 2, 10000, 0, nullptr, nullptr},
+    {"CoupleBothManual", 1, 10000, 5000, nullptr, nullptr},
+    // Person 1's empty cell does not print the line person 2 has nothing on.
+    {"CouplePerson1Manual", 1, 10000, 0, "T17880||101\n", "T17881"},
+    {"CoupleNobodyManual", 1, 0, 0, "T17880|100|101\n", nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Manuel, DetaljeretEjendommeManuel, ::testing::ValuesIn(kManuel),
+                         [](const auto& i) { return std::string(i.param.Navn); });
 
 }  // namespace
