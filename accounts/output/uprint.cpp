@@ -256,7 +256,8 @@ TfPrintDlg::TfPrintDlg(QWidget* owner, TPRKundeSession& session, TTQPrinter& pri
   connect(btnHeader, &QPushButton::clicked, this, [this] { EditHeaderFooterDefinition(SettingsFolder, false); });
   connect(btnFooter, &QPushButton::clicked, this, [this] { EditHeaderFooterDefinition(SettingsFolder, true); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
-  connect(TQHelpBtn1, &QPushButton::clicked, this, [] { Application().HelpCommand(THelpCommand::Context, 4400); });
+  // The help button asks the form's topic itself; Escape cancels as "Annuller" does.
+  CancelButton = CancelBtn;
 
   fPRPrnDf = std::make_unique<TPRLayoutStore>(Session);
   fPRPrnDf->Store.BuildSectionDefs();

@@ -1,12 +1,16 @@
 // The accounts module's keys from its entry forms: the main window's menu keys from every form
 // that is not modal, and Escape closing a form as its close box does.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "accounts/balance/ukontant.h"
+#include "accounts/output/uprint.h"
+#include "accounts/output/uwordprint.h"
 #include "kit/entry/uprind.h"
 #include "kit/support/helpfile.h"
 #include "kit/widgets/entrytable.h"
@@ -86,4 +90,67 @@ TEST_F(PrTasterTest, F1InAnEntryFormAsksItsTopic) {
   Application().OnHelp = nullptr;
   ASSERT_NE(f->HelpContext, 0);
   EXPECT_EQ(Prompt->Messages, std::vector<std::string>{HelpNotInstalledText(f->HelpContext)});
+}
+
+// Every dialog of the module answers F1 once, with its own topic (and its help button's letter
+// once more), and Escape closes it as "Annuller" does.
+TEST_F(PRModulTest, EveryDialogAnswersF1OnceWithItsTopicAndEscapeClosesIt) {
+  MakeKunde();
+  RegisterPrintOutput();
+  RegisterWordOutput();
+  Open();
+  Form->UpdateMenuItems();
+  Form->AskPerson = nullptr;
+  Form->show();
+  std::vector<long> asked;
+  Application().OnHelp = [&asked](THelpCommand, long context, const std::string&) { asked.push_back(context); };
+  const struct {
+    const char* Titel;
+    std::function<void()> Aabn;
+    long Emne;
+    bool HjaelpKnap;
+  } cases[] = {
+      {"Vælg person", [this] { Form->ChoosePerson(); }, 5600, false},
+      {"Udskriftsvalg", [this] { Form->Handling("miUdskriv")->trigger(); }, 4400, true},
+      {"Udskriv", [this] { Form->Handling("miNyWordUdskrift")->trigger(); }, 4400, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Titel);
+    asked.clear();
+    QPointer<QWidget> dialog;
+    bool tastet = false, aabenEfterEscape = false, lukket = false;
+    QTimer vagt;
+    // The menu opens its dialog after the click has returned: the keys go in once it is there.
+    QObject::connect(&vagt, &QTimer::timeout, [&] {
+      QWidget* d = QApplication::activeModalWidget();
+      if (!tastet) {
+        if (!d || d->windowTitle() != QString::fromUtf8(c.Titel)) return;
+        dialog = d;
+        tastet = true;
+        auto fokus = [d]() -> QWidget* { return d->focusWidget() ? d->focusWidget() : d; };
+        QTest::keyClick(fokus(), Qt::Key_F1);
+        // The help button's letter clicks it: once more, never twice.
+        if (c.HjaelpKnap)
+          for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            if (b->text() == QString::fromUtf8("&Hjælp")) b->click();
+        QTest::keyClick(fokus(), Qt::Key_Escape);
+        return;
+      }
+      if (lukket) return;
+      lukket = true;
+      // Still there a tick after Escape: closed here, so the test goes on.
+      if (dialog && dialog->isVisible()) {
+        aabenEfterEscape = true;
+        dialog->close();
+      }
+    });
+    vagt.start(10);
+    c.Aabn();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lukket && !(dialog && dialog->isVisible()); }, 3000));
+    vagt.stop();
+    EXPECT_TRUE(tastet);
+    EXPECT_EQ(asked, std::vector<long>(c.HjaelpKnap ? 2 : 1, c.Emne));
+    EXPECT_FALSE(aabenEfterEscape);
+  }
+  Application().OnHelp = nullptr;
 }
