@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "accounts/balance/ukontant.h"
+#include "accounts/forms/usknr.h"
+#include "accounts/income/uindlon.h"
 #include "accounts/output/uprint.h"
 #include "accounts/output/uwordprint.h"
 #include "kit/entry/uprind.h"
@@ -153,4 +156,54 @@ TEST_F(PRModulTest, EveryDialogAnswersF1OnceWithItsTopicAndEscapeClosesIt) {
     EXPECT_FALSE(aabenEfterEscape);
   }
   Application().OnHelp = nullptr;
+}
+
+// F1 in the SK picker of the wage form shows the help notice over it; after the notice the list
+// goes on from the row it stood on.
+TEST_F(PrTasterTest, TheSkPickerKeepsItsRowOverTheHelpNotice) {
+  RegisterIndLonForm();
+  int notices = 0;
+  Application().OnHelp = [&notices](THelpCommand, long, const std::string&) {
+    ++notices;
+    QMessageBox box(QMessageBox::Information, "Hjælp", "Hjælpen er ikke installeret", QMessageBox::Ok,
+                    QApplication::activeWindow());
+    QTimer::singleShot(20, &box, [&box] { box.accept(); });
+    box.exec();
+  };
+  Form->OpenEntryForm(cKindLonIndk);
+  auto* f = qobject_cast<TfIndLon*>(Form->OpenForm(cKindLonIndk));
+  ASSERT_NE(f, nullptr);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndLon::ctTekst));
+  QTest::keyClicks(f->InputTable1, "Løn");
+  QTest::keyClick(f->InputTable1, Qt::Key_Return);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndLon::ctSkNr));
+  int valgt = 0, foer = 0, efter = 0;
+  QTimer vagt;
+  QObject::connect(&vagt, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<TfSkNr*>(QApplication::activeModalWidget());
+    if (!d || foer) return;
+    QTest::keyClick(d->SKNumbers, Qt::Key_Down);
+    foer = d->GetSelectedSkNr();
+    QTest::keyClick(d->SKNumbers, Qt::Key_F1);
+    QTest::qWait(100);
+    efter = d->GetSelectedSkNr();
+    QWidget* fokus = d->focusWidget() ? d->focusWidget() : d;
+    QTest::keyClick(fokus, Qt::Key_Down);
+    valgt = d->GetSelectedSkNr();
+    QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+  });
+  vagt.start(10);
+  QTest::keyClick(f->InputTable1, Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return valgt != 0 && !QApplication::activeModalWidget(); }, 3000));
+  vagt.stop();
+  Application().OnHelp = nullptr;
+  EXPECT_EQ(notices, 1);
+  // The list starts on the first number; Down moves to the second, the notice keeps it there.
+  const std::vector<int16_t>& numre = SkNrListOfKind(1);
+  EXPECT_EQ(foer, numre[1]);
+  EXPECT_EQ(efter, numre[1]);
+  EXPECT_EQ(valgt, numre[2]);
+  delete f;
 }

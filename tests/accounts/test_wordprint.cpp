@@ -573,17 +573,6 @@ std::vector<TBox> BoxesOf(const std::function<void()>& step) {
   return boxes;
 }
 
-// A LibreOffice installed without its window parts, as the set-up installs it: its program
-// folder holds no window plugin.
-std::string LibreOfficeWithoutWindows(const TTempDir& dir) {
-  fs::create_directories(dir.File("lo/program"));
-  WriteFileBytes(dir.File("lo/program/soffice.bin"), "");
-  const std::string soffice = dir.File("lo/program/soffice");
-  std::ofstream(soffice) << "#!/bin/sh\nexit 0\n";
-  fs::permissions(soffice, fs::perms::owner_all);
-  return soffice;
-}
-
 }  // namespace
 
 // "Udskriv..." of the office print with nothing chosen is refused before anything is written;
@@ -594,7 +583,7 @@ TEST_F(PRModulTest, TheOfficePrintRefusesNothingChosenAndSaysWhereTheReportIs) {
   const std::string record = Dir.File("aabnet.txt");
   ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
   AnswerWithNothingComputed(*this);
-  SetDesktopOffice(TOfficeKind::Tekstbehandling, LibreOfficeWithoutWindows(Dir));
+  SetDesktopOffice(TOfficeKind::Tekstbehandling, LibreOfficeWithoutWindows(Dir.File("lo")));
   const std::unique_ptr<TfWordPrint> ownDlg = NewWordPrint(*this);
   TfWordPrint& dlg = *ownDlg;
   const auto documents = [this] {
