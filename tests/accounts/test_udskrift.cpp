@@ -299,6 +299,25 @@ TEST_F(PrintOutput, MaksimerTekstHidesTheThirdCellOnlyWhenNoLineFillsIt) {
   }
 }
 
+// Without opening equity or regulations the capital explanation does not start with a subtotal of
+// nothing; with them the subtotal stands under its lines.
+TEST_F(PrintOutput, TheCapitalExplanationPrintsNoSubtotalOverNothing) {
+  for (const bool primo : {false, true}) {
+    SCOPED_TRACE(primo ? "opening equity" : "none");
+    Form->PR.Kunde().BankKonti = std::make_unique<TObjList>();
+    Bank("Danske Bank", primo ? 10000 : 0, 12000, 100);
+    auto out = Output();
+    const std::vector<std::string> list = {"Kapitalforklaring - Fælles"};
+    TPersonChoice ind{}, formue{}, kap{};
+    GetChoices(Form->PR, list, ind, formue, kap);
+    ASSERT_TRUE(out->BuildDocument(&list, true, ind, formue, kap)) << ::testing::PrintToString(Prompt->Messages);
+    bool subtotal = false;
+    for (const auto& line : out->PrintedLines())
+      if (!line.empty() && line[0] == "Subtotal") subtotal = true;
+    EXPECT_EQ(subtotal, primo) << HiPrintListing(out->HiPrintNT);
+  }
+}
+
 // Last year's column of the capital explanations: without last year's file it is made up (the
 // banks' balances of last year stand there as if deposited in it), so no page prints it; carried
 // from last year's file, every page does. The report's statements are these printed lines.

@@ -189,13 +189,13 @@ TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {
   for (QAction* a : Form->Menu("miDatahaandtering")->actions())
     data.push_back(a->isSeparator() ? "-" : a->text().toStdString());
   EXPECT_EQ(std::vector<std::string>(data.end() - 3, data.end()),
-            (std::vector<std::string>{"Dan datagrundlag", "Word Test", "Ny word udskrift..."}));
+            (std::vector<std::string>{"&Dan datagrundlag", "&Word Test", "N&y word udskrift..."}));
   std::vector<std::string> word;
   for (QAction* a : Form->Menu("miWordTest")->actions()) word.push_back(a->text().toStdString());
-  EXPECT_EQ(word, (std::vector<std::string>{"Dan rapport", "Rediger"}));
+  EXPECT_EQ(word, (std::vector<std::string>{"&Dan rapport", "&Rediger"}));
   std::vector<std::string> rediger;
   for (QAction* a : Form->Menu("miWordRediger")->actions()) rediger.push_back(a->text().toStdString());
-  EXPECT_EQ(rediger, (std::vector<std::string>{"Indkomstopgørelse", "Formueopgørelse", "Kapitalforklaring"}));
+  EXPECT_EQ(rediger, (std::vector<std::string>{"&Indkomstopgørelse", "&Formueopgørelse", "&Kapitalforklaring"}));
   for (const char* navn : {"miDanRapport", "miRedigerIndkomst", "miNyWordUdskrift", "miGrontArk"}) {
     SCOPED_TRACE(navn);
     ASSERT_TRUE(Form->Handling(navn));
