@@ -49,7 +49,7 @@ bool TfPrSkListe::ValidateRows() {
   for (int r = 1; r < ListCount(); ++r) {
     if (IsItemEmpty(r)) continue;
     if (!IsSkNrInGruppe(static_cast<uint8_t>(P.Kind), static_cast<int16_t>(GetSkNr(r)))) {
-      ShowInfo("Ugyldigt SK-nr.");
+      ShowInfo(UgyldigtSkNrBesked(r, ItemText(r), GetSkNr(r)));
       FocusCell(r, ctSkNr);
       return false;
     }

@@ -27,6 +27,14 @@ const std::vector<int16_t>& SkNrListOfKind(int kind) {
   }
 }
 
+std::string UgyldigtSkNrBesked(int linje, const std::string& tekst, int sk) {
+  std::string b = "Linje " + std::to_string(linje);
+  if (!tekst.empty()) b += " '" + tekst + "'";
+  b += ": ";
+  if (sk != 0) b += "SK-nr. " + std::to_string(sk) + " kan ikke bruges her; ";
+  return b + "vælg et SK-nummer";
+}
+
 TfSkNr::TfSkNr(QWidget* owner, int16_t skNr, int kind) : TfOvcDlg(owner), Grid(1, 2, 1), CallerSkNr(skNr) {
   SetName("fSkNr");
   SetCaption("Vælg SK-nummer");

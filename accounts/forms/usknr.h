@@ -15,6 +15,10 @@ class TOvcTable;
 // another kind.
 const std::vector<int16_t>& SkNrListOfKind(int kind);
 
+// Why line N (its text T) cannot be kept with SK number SK, and what to do: "Linje 2 'Honorar uden
+// SK': vælg et SK-nummer".
+std::string UgyldigtSkNrBesked(int linje, const std::string& tekst, int sk);
+
 class TfSkNr : public TfOvcDlg {
   Q_OBJECT
 public:

@@ -21,6 +21,7 @@
 #include "accounts/income/uindpers.h"
 #include "accounts/shell/sdimain.h"
 #include "accounts/vinduer.h"
+#include "base/numdate.h"
 #include "base/prompt.h"
 #include "data/dageperiode.h"
 #include "kit/widgets/entrytable.h"
@@ -202,7 +203,19 @@ void TfIndLon::SetIncomeCells(int r) {
 void TfIndLon::DoneEditChecks(int r, int col) {
   if (col != ctSkNr) return;
   if (!IsSkNrInGruppe(1, static_cast<int16_t>(Lon(r).SkNr)) && !Closing) ChooseCode(r);
+  TellContributionCleared(r);
   SetIncomeCells(r);
+}
+
+// The line's new SK number takes no labour-market contribution: the one typed is cleared right
+// after this, and the user is told which amount goes and why.
+void TfIndLon::TellContributionCleared(int r) {
+  const TLonIndkObj& l = Lon(r);
+  if (!ErLonSkNrUdenAMBidrag(l.SkNr)) return;
+  const double am = l.GetAMBidrag(1) != 0 ? l.GetAMBidrag(1) : l.GetAMBidrag(2);
+  if (am == 0) return;
+  ShowInfo("AM-bidrag " + FormatAmount(0, 0, true, am) + " er nulstillet: SK " + std::to_string(l.SkNr) +
+           " er ikke AM-pligtig");
 }
 
 void TfIndLon::Recompute() {
@@ -261,7 +274,7 @@ void TfIndLon::PickCode(int r) {
 bool TfIndLon::ValidateRows() {
   for (int r = 1; r < ListCount(); ++r) {
     if (IsItemEmpty(r) || IsSkNrInGruppe(1, static_cast<int16_t>(Lon(r).SkNr))) continue;
-    ShowInfo("Ugyldigt SK-nr.");
+    ShowInfo(UgyldigtSkNrBesked(r, ItemText(r), Lon(r).SkNr));
     InputGrid.SetActiveCell(r, ctSkNr);
     InputTable1->setFocus();
     return false;

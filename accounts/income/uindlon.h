@@ -70,6 +70,7 @@ private:
   template <class F>
   bool RunSubForm();
   void PickCode(int r);
+  void TellContributionCleared(int r);
   const class TLonIndkObj& Lon(int r) const;
 };
 

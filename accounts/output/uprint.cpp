@@ -256,7 +256,8 @@ TfPrintDlg::TfPrintDlg(QWidget* owner, TPRKundeSession& session, TTQPrinter& pri
   connect(btnHeader, &QPushButton::clicked, this, [this] { EditHeaderFooterDefinition(SettingsFolder, false); });
   connect(btnFooter, &QPushButton::clicked, this, [this] { EditHeaderFooterDefinition(SettingsFolder, true); });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
-  connect(TQHelpBtn1, &QPushButton::clicked, this, [] { Application().HelpCommand(THelpCommand::Context, 4400); });
+  // The help button asks the form's topic itself; Escape cancels as "Annuller" does.
+  CancelButton = CancelBtn;
 
   fPRPrnDf = std::make_unique<TPRLayoutStore>(Session);
   fPRPrnDf->Store.BuildSectionDefs();
@@ -376,7 +377,8 @@ void TfPrintDlg::RTFBtnClick() { Run(3); }
 
 void TfPrintDlg::Run(uint8_t route) {
   SaveOptions();
-  const bool word = UsingWord();
+  TWordControl& control = Word ? *Word : WordControl();
+  const bool word = UsingWord() && (route != 2 || control.ShowsWindows());
   TPrinterSettings printer;
   std::string rtfFile, rtfFolder;
   if (route == 1) {
@@ -428,7 +430,6 @@ void TfPrintDlg::Run(uint8_t route) {
   if (!built) return;
   ShowWait("");
   bool done = false;
-  TWordControl& control = Word ? *Word : WordControl();
   if (route == 1) {
     TWordPrintSettings w;
     w.PrinterName = printer.PrinterName;
@@ -441,7 +442,9 @@ void TfPrintDlg::Run(uint8_t route) {
     w.FileName = Printer.GetOutputFileName();
     TPdfFilBesked besked(Printer);
     done = word ? OutputThroughWord(*fUdFinal, control, TWordRoute::Print, w) : fUdFinal->Output(1);
+    // The word processor writes the PDF file itself: the notice names the file it was given.
     if (done && !word) besked.Tell();
+    if (done && word && w.PrintToFile) Prompt().Message(TPdfFilBesked::Tekst({w.FileName}), TMsgKind::Information);
   } else if (route == 2) {
     if (word) OutputThroughWord(*fUdFinal, control, TWordRoute::Preview, {});
     else fUdFinal->Output(2);
@@ -491,6 +494,11 @@ TfVisPrint::TfVisPrint(QWidget* owner, TPRKundeSession& session, TfUdFinal& outp
   connect(LukBtn, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
 }
 
+// A word processor installed without windows (a headless office suite) cannot show the document:
+// the program's own preview shows it, not a notice of a file in the private temporary folder that
+// goes at exit.
+bool PreviewThroughWord(TPRKundeSession& session) { return UseWord(session) && WordControl().ShowsWindows(); }
+
 void TfVisPrint::Setup(const std::vector<std::string>& list) {
   ListBox1->clear();
   for (const std::string& e : list) ListBox1->addItem(QString::fromStdString(e));
@@ -514,7 +522,7 @@ void TfVisPrint::VisBtnClick() {
     Setup({entry});
     texts.push_back(entry);
   }
-  const bool word = UseWordProcessor ? UseWordProcessor() : UseWord(Session);
+  const bool word = UseWordProcessor ? UseWordProcessor() : PreviewThroughWord(Session);
   Output.PrintForm.Title = entry;
   Output.HiPrintNT.RTFSectionsAsBookmarks = word;
   const std::vector<std::string>* list = texts.empty() ? nullptr : &texts;
@@ -535,9 +543,10 @@ std::unique_ptr<TfUdFinal> NewOutput(TMainForm& form, TPRLayoutStore& store) {
   return out;
 }
 
-// The built document on the screen: the preview, or the word processor's window.
-void ShowOnScreen(TMainForm& form, TfUdFinal& out) {
-  if (UseWord(form.PR)) OutputThroughWord(out, WordControl(), TWordRoute::Preview, {});
+// The built document on the screen: the word processor's window for a document built for it,
+// else the preview.
+void ShowOnScreen(TMainForm&, TfUdFinal& out) {
+  if (out.HiPrintNT.RTFSectionsAsBookmarks) OutputThroughWord(out, WordControl(), TWordRoute::Preview, {});
   else out.Output(2);
 }
 

@@ -197,6 +197,8 @@ TfWordPrint::TfWordPrint(QWidget* owner, TPRKundeSession& session, const std::st
     : TForm(owner), Session(session), DataFolder(dataFolder) {
   SetName("fWordPrint");
   SetCaption("Udskriv");
+  // The dialog has no topic of its own; F1 gives the print choice's, which covers printing.
+  HelpContext = 4400;
   auto* outer = new QVBoxLayout(this);
   auto* tabs = new QTabWidget(this);
   auto* side = new QWidget(tabs);

@@ -255,6 +255,11 @@ void TWordControl::Show(bool visible, bool) {
   if (!Word->Open(DocumentName, Preview)) ShowError(Word->OpenFailure(DocumentName));
 }
 
+bool TWordControl::ShowsWindows() {
+  if (!Word || (!Word->Connected() && !Word->Connect())) return false;
+  return OfficeProgramShowsWindows(Word->Program);
+}
+
 void TWordControl::WaitForWord() {
   Require();
   const auto ended = [this] { return !Word->Running(); };

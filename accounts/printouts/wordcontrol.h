@@ -89,6 +89,8 @@ public:
   bool PrintDocument(const TWordPrintSettings& settings);
   // Opens the document in a window (read-only while the preview is asked for).
   void Show(bool visible, bool maximize);
+  // A word processor is there and can open a window here (not one installed without windows).
+  bool ShowsWindows();
   // The notice shown until the word processor's window has closed (or the user presses OK).
   void WaitForWord();
   // Ends the use: without SaveChanges the document goes when DeleteAfterUse is set.

@@ -26,6 +26,7 @@ TfPerson::TfPerson(QWidget* owner) : TfOIBaseDialog(owner) {
   btnCancel->setGeometry(95, 90, 75, 25);
   btnHelp = new QPushButton("&Hjælp", this);
   btnHelp->setGeometry(182, 90, 75, 25);
+  CancelButton = btnCancel;  // Escape answers as "Annuller" does
   connect(btnOK, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrOk); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { SetModalResult(TModalResult::mrCancel); });
   connect(btnHelp, &QPushButton::clicked, this,
@@ -58,7 +59,8 @@ TModalResult TPersonValg::Execute() {
   dlg->btnHelp->setVisible(FHelpButton);
   dlg->btnCancel->setVisible(CancelButton);
   dlg->GroupBox1->setTitle(QString::fromStdString(GroupCaption));
-  dlg->HelpContext = FHelpContext;
+  // No context of the caller's keeps the dialog's own topic: F1 always has one.
+  if (FHelpContext != 0) dlg->HelpContext = FHelpContext;
   dlg->SetCaption(FTitle);
   if (OnDialogShown) {
     TfPerson* d = dlg.get();

@@ -706,9 +706,7 @@ void TfTqPrInd::InsBtnClick(bool fromButton) {
   RefreshInput();
   if (fromButton) {
     // What is typed next is the new line's: its first column that takes an entry.
-    const int row = at >= 1 && at < ListCount() - 1 ? at : ListCount() - 1;
-    for (int c = 0; c < InputGrid.ColCount(); ++c)
-      if (InputGrid.SetActiveCell(row, c)) break;
+    ActivateFirstEntryCell(at >= 1 && at < ListCount() - 1 ? at : ListCount() - 1);
     InputTable1->Refresh();
     InputTable1->setFocus();
   }
@@ -806,8 +804,16 @@ void TfTqPrInd::PersonBtnClick() {
   SetCaption();
   UpdatePersonButton();
   RefreshInput();
+  // The other person's list opens on its first line's first entry cell, as the form did: the
+  // column the first person's cursor stood in (an SK number, say) would take the typed text.
+  ActivateFirstEntryCell(1);
   RefreshSums();
   InputTable1->setFocus();
+}
+
+void TfTqPrInd::ActivateFirstEntryCell(int row) {
+  for (int c = 0; c < InputGrid.ColCount(); ++c)
+    if (InputGrid.SetActiveCell(row, c)) break;
 }
 
 void TfTqPrInd::SamletClick(int view) {

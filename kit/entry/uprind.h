@@ -249,6 +249,8 @@ public:
   void InputTable1DropOutside(const std::string& text);
   void ControlMouseMove(QWidget* control);
   void InsBtnClick(bool fromButton = true);
+  // The row's first cell that takes an entry becomes the active one.
+  void ActivateFirstEntryCell(int row);
   virtual void DelBtnClick();
   void DelAllBtnClick();
   void ClearBtnClick();

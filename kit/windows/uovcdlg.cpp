@@ -63,5 +63,10 @@ TOvcTable* TfOvcDlg::AddBrowseTable(TEntryGrid& grid, const char* name, int widt
     return true;
   };
   SetBounds(Left(), Top(), width, height + 41);
+  // The rows are what the dialog is for: the list has the focus when it opens, first in the tab
+  // order, and so gets it back when a notice over the dialog (F1's) closes; the arrows go on from
+  // its row instead of landing on the OK button.
+  QWidget::setTabOrder(table, bnxOK);
+  table->setFocus();
   return table;
 }

@@ -55,6 +55,7 @@ TfTQSDI::TfTQSDI(QWidget* owner) : TfTQSize(owner) {
   miPreview = add(miFile, "&Vis udskrift...", &TfTQSDI::miPreviewClick);
   miChoosePrinter = add(miFile, "&Printervalg...", &TfTQSDI::miChoosePrinterClick);
   miFile->addSeparator();
+  // Not "&Lommeregner": &L is "Luk" in this menu, and one letter starts one item.
   miCalculator = add(miFile, "Lo&mmeregner...", &TfTQSDI::miCalculatorClick);
   miFile->addSeparator();
   miClose = add(miFile, "&Afslut", &TfTQSDI::miCloseClick);
@@ -69,6 +70,8 @@ TfTQSDI::TfTQSDI(QWidget* owner) : TfTQSize(owner) {
   miErrorReport = add(miSupport, "&Fejlrapport", &TfTQSDI::miErrorReportClick);
   miHelp = mmSDI->addMenu("&Hjælp");
   miContents = add(miHelp, "&Indhold", &TfTQSDI::miContentsClick);
+  // Not "&Søg" and "&Hjælp til hjælp": the modules add "&Support" here, and the business module's
+  // contents item reads "&Hjælp til Kvvirk09"; one letter starts one item.
   miHelpSearch = add(miHelp, "Sø&g efter hjælp til...", &TfTQSDI::miHelpSearchClick);
   miHelpOnHelp = add(miHelp, "Hjælp ti&l hjælp", &TfTQSDI::miHelpOnHelpClick);
   miHelp->addSeparator();

@@ -314,6 +314,8 @@ void CalcAktieIndkomst(TZediBeregning& b, int kolonne) {
   for (int i = 0; i < 2; ++i) {
     const int o = 1 - i;
     if (!sammen) {
+      // Cleared, not left as it stood: a value from an earlier run (a couple before the master
+      // data changed) would otherwise reach the spouse's 1018.
       x[i].SetB(cBlokFelt1017AegteOverGraense, 0);
       continue;
     }

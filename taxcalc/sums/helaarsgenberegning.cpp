@@ -264,6 +264,9 @@ void RecalcVirkHelaar(TKundeSession& s, TUdlandKompRec& rec, const TStamdataRec&
   }
 }
 
+// The safety copy goes to the user's private temporary folder, not the data folder: in a shared
+// folder a ".TD1" beside the customer file would be seen, opened or removed by the other users, and
+// a copy that the program crashes over would be left there for them.
 std::string HelaarSikkerhedskopi(const std::string& fileName) {
   const std::string navn = std::filesystem::path(fileName).filename().string();
   if (navn.size() < 3) return {};
@@ -292,6 +295,8 @@ bool GenberegnHelaarstal(TZediBeregning& b, const std::string& folder, const std
     }
   }
   TSikkerhedskopi fjern(kopi);
+  // Told, not skipped in silence: the user asked for the recomputation, and a silent skip leaves the
+  // part-year figures unconverted while the user believes they are.
   if (!kopieret) {
     ShowError("Helårstallene er ikke genberegnet, fordi der ikke kunne tages en sikkerhedskopi af kundefilen " +
               fileName + ".");

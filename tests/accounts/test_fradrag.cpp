@@ -130,7 +130,7 @@ TEST_F(Fradrag, SK344WarnsAtEveryRefreshAndBlocksClosing) {
   Script->Messages.clear();
   f->close();
   ASSERT_FALSE(f.isNull());
-  EXPECT_EQ(Script->Messages.back(), "Ugyldigt SK-nr.");
+  EXPECT_EQ(Script->Messages.back(), "Linje 1 'Gammel': SK-nr. 344 kan ikke bruges her; vælg et SK-nummer");
   EXPECT_EQ(f->InputGrid.ActiveCol(), TfFradragListe::ctSkNr);
   Rec(cKindFraPers, 1).SkNr = 546;
   EXPECT_TRUE(CloseForm(f));
@@ -179,7 +179,7 @@ TEST_F(Fradrag, ARowWithOnlyANoteOrAVoucherMustHaveAValidSkNumber) {
       Script->Messages.clear();
       f->close();
       ASSERT_FALSE(f.isNull());
-      EXPECT_EQ(Script->Messages, std::vector<std::string>{"Ugyldigt SK-nr."});
+      EXPECT_EQ(Script->Messages, std::vector<std::string>{"Linje 1: vælg et SK-nummer"});
       EXPECT_EQ(List(kind).GetCount(), 2);  // not trimmed away
       Rec(kind, 1).HarNote = 0;
       Rec(kind, 1).Bilag = 0;

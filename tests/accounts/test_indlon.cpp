@@ -3,6 +3,7 @@
 // recaptured depreciation and the back-dated year.
 #include <QApplication>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 
 #include "accounts/core/records/bank.h"
@@ -101,6 +102,12 @@ TEST_F(IndLon, TheSkRulesLockAndClearWhatALineMayNotHold) {
     for (int col : c.Open) EXPECT_FALSE(f->InputGrid.Cell(1, col).Locked) << col;
     const bool udenAZedi = c.Sk == 207 || c.Sk == 475;
     const bool udenAM = c.Sk == 207 || c.Sk == 304 || c.Sk == 475;
+    // A typed contribution the new number cannot hold goes with a word.
+    const std::vector<std::string> told =
+        udenAM ? std::vector<std::string>{"AM-bidrag 12 er nulstillet: SK " + std::to_string(c.Sk) + " er ikke AM-pligtig"}
+               : std::vector<std::string>{};
+    EXPECT_EQ(Script->Messages, told);
+    Script->Messages.clear();
     EXPECT_EQ(Lon(1).GetAZedi(1), udenAZedi ? 0 : 11);
     EXPECT_EQ(Lon(1).GetAMBidrag(1), udenAM ? 0 : 12);
     EXPECT_EQ(Lon(1).GetSPBidrag(1), 0);  // this year's always
@@ -108,6 +115,60 @@ TEST_F(IndLon, TheSkRulesLockAndClearWhatALineMayNotHold) {
     ASSERT_TRUE(CloseForm(f));
   }
   EXPECT_TRUE(Script->Messages.empty());
+}
+
+// Person 2's list opens on its first line's text, as person 1's did, wherever person 1's cursor
+// stood: a name typed at once lands in "Tekst", and its blank opens no SK picker.
+TEST_F(IndLon, TheOtherPersonsListOpensOnItsFirstTextCell) {
+  AddLon(202, 1000);
+  QPointer<TfIndLon> f = ShowLon();
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndLon::ctSkNr));
+  int pickers = 0;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      ++pickers;
+      m->close();
+    }
+  });
+  watch.start(20);
+  QTest::keyClick(f->PersonBtn, Qt::Key_P, Qt::AltModifier);
+  if (f->CurrentPerson != 2) f->PersonBtnClick();
+  ASSERT_EQ(f->CurrentPerson, 2);
+  EXPECT_EQ(f->InputGrid.ActiveRow(), 1);
+  EXPECT_EQ(f->InputGrid.ActiveCol(), TfIndLon::ctTekst);
+  TypeCell(f->InputTable1, "Løn Kommune");
+  watch.stop();
+  EXPECT_EQ(pickers, 0);
+  EXPECT_EQ(Lon(1, 2).GetTekst(), "Løn Kommune");
+  EXPECT_TRUE(Script->Messages.empty());
+}
+
+// The line that keeps the form from closing is named, with what to do.
+TEST_F(IndLon, AnInvalidLineIsNamedWithItsText) {
+  struct TCase {
+    const char* Tekst;
+    uint16_t Sk;
+    const char* Besked;
+  };
+  for (const TCase& c : {TCase{"Honorar uden SK", 0, "Linje 2 'Honorar uden SK': vælg et SK-nummer"},
+                         TCase{"Gammelt nummer", 999, "Linje 2 'Gammelt nummer': SK-nr. 999 kan ikke bruges her; vælg et SK-nummer"}}) {
+    SCOPED_TRACE(c.Tekst);
+    P().LonIndkomster = std::make_unique<TObjList>();
+    AddLon(202, 1000).SetTekst("Løn");
+    AddLon(c.Sk, 500).SetTekst(c.Tekst);
+    QPointer<TfIndLon> f = ShowLon();
+    bool canClose = true;
+    f->FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    ASSERT_FALSE(Script->Messages.empty());
+    EXPECT_EQ(Script->Messages.front(), c.Besked);
+    EXPECT_EQ(f->InputGrid.ActiveRow(), 2);
+    EXPECT_EQ(f->InputGrid.ActiveCol(), TfIndLon::ctSkNr);
+    Script->Messages.clear();
+    Lon(2).SkNr = 202;
+    ASSERT_TRUE(CloseForm(f));
+  }
 }
 
 TEST_F(IndLon, NegativeIncomeOnlyOnSk317AndTheCheckedNumbersClearThisYear) {
@@ -147,7 +208,7 @@ TEST_F(IndLon, AnInvalidSkNumberOnALineWithTextBlocksClosingAndTheSwitch) {
   bool canClose = true;
   f->FormCloseQuery(canClose);
   EXPECT_FALSE(canClose);
-  EXPECT_EQ(Script->Messages, std::vector<std::string>{"Ugyldigt SK-nr."});
+  EXPECT_EQ(Script->Messages, std::vector<std::string>{"Linje 1 'Løn uden nummer': vælg et SK-nummer"});
   EXPECT_EQ(f->InputGrid.ActiveRow(), 1);
   EXPECT_EQ(f->InputGrid.ActiveCol(), TfIndLon::ctSkNr);
   f->PersonBtnClick();

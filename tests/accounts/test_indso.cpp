@@ -138,7 +138,7 @@ TEST_F(IndSo, SK274WarnsAtEverySumRefreshAndBlocksClosing) {
   Script->Messages.clear();
   f->close();
   EXPECT_FALSE(f.isNull());
-  EXPECT_EQ(Script->Messages.back(), "Ugyldigt SK-nr.");
+  EXPECT_EQ(Script->Messages.back(), "Linje 1 'Gammel': SK-nr. 274 kan ikke bruges her; vælg et SK-nummer");
   EXPECT_EQ(f->InputGrid.ActiveRow(), 1);
   EXPECT_EQ(f->InputGrid.ActiveCol(), TfIndSo::ctSkNr);
   Rec(1).SkNr = 506;
@@ -183,7 +183,7 @@ TEST_F(IndSo, SwitchingPersonWithABadRowStaysOnTheBadCell) {
   ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndSo::ctTekst));
   f->PersonBtnClick();
   EXPECT_EQ(f->CurrentPerson, 1);
-  EXPECT_EQ(Script->Messages.back(), "Ugyldigt SK-nr.");
+  EXPECT_EQ(Script->Messages.back(), "Linje 2 'Ugyldig': SK-nr. 999 kan ikke bruges her; vælg et SK-nummer");
   EXPECT_EQ(f->InputGrid.ActiveRow(), 2);
   EXPECT_EQ(f->InputGrid.ActiveCol(), TfIndSo::ctSkNr);
   Rec(2).SkNr = 508;

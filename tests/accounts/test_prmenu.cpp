@@ -487,3 +487,23 @@ TEST_F(PRModulTest, EveryMenuLetterStartsOneItem) {
   Open();
   ForventEtBogstavEtPunkt(*Form->mmSDI, Form.get());
 }
+
+// Every item of "Datahåndtering" and its submenus has a letter of its own, so the keyboard
+// reaches it like the rest.
+TEST_F(PRModulTest, EveryDataHandlingItemHasALetter) {
+  MakeKunde();
+  Open();
+  std::vector<std::string> without;
+  std::function<void(QMenu&, const std::string&)> walk = [&](QMenu& menu, const std::string& path) {
+    for (QAction* a : menu.actions()) {
+      if (a->isSeparator() || a->text().isEmpty()) continue;
+      const std::string name = path + " / " + a->text().toStdString();
+      if (UnderstregetBogstav(a->text()).isNull()) without.push_back(name);
+      if (a->menu()) walk(*a->menu(), name);
+    }
+  };
+  auto* menu = Form->findChild<QMenu*>("miDatahaandtering");
+  ASSERT_NE(menu, nullptr);
+  walk(*menu, menu->title().toStdString());
+  EXPECT_TRUE(without.empty()) << ::testing::PrintToString(without);
+}

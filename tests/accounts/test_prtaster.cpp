@@ -1,12 +1,19 @@
 // The accounts module's keys from its entry forms: the main window's menu keys from every form
 // that is not modal, and Escape closing a form as its close box does.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "accounts/balance/ukontant.h"
+#include "accounts/forms/usknr.h"
+#include "accounts/income/uindlon.h"
+#include "accounts/output/uprint.h"
+#include "accounts/output/uwordprint.h"
 #include "kit/entry/uprind.h"
 #include "kit/support/helpfile.h"
 #include "kit/widgets/entrytable.h"
@@ -86,4 +93,117 @@ TEST_F(PrTasterTest, F1InAnEntryFormAsksItsTopic) {
   Application().OnHelp = nullptr;
   ASSERT_NE(f->HelpContext, 0);
   EXPECT_EQ(Prompt->Messages, std::vector<std::string>{HelpNotInstalledText(f->HelpContext)});
+}
+
+// Every dialog of the module answers F1 once, with its own topic (and its help button's letter
+// once more), and Escape closes it as "Annuller" does.
+TEST_F(PRModulTest, EveryDialogAnswersF1OnceWithItsTopicAndEscapeClosesIt) {
+  MakeKunde();
+  RegisterPrintOutput();
+  RegisterWordOutput();
+  Open();
+  Form->UpdateMenuItems();
+  Form->AskPerson = nullptr;
+  Form->show();
+  std::vector<long> asked;
+  Application().OnHelp = [&asked](THelpCommand, long context, const std::string&) { asked.push_back(context); };
+  const struct {
+    const char* Titel;
+    std::function<void()> Aabn;
+    long Emne;
+    bool HjaelpKnap;
+  } cases[] = {
+      {"Vælg person", [this] { Form->ChoosePerson(); }, 5600, false},
+      {"Udskriftsvalg", [this] { Form->Handling("miUdskriv")->trigger(); }, 4400, true},
+      {"Udskriv", [this] { Form->Handling("miNyWordUdskrift")->trigger(); }, 4400, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Titel);
+    asked.clear();
+    QPointer<QWidget> dialog;
+    bool tastet = false, aabenEfterEscape = false, lukket = false;
+    QTimer vagt;
+    // The menu opens its dialog after the click has returned: the keys go in once it is there.
+    QObject::connect(&vagt, &QTimer::timeout, [&] {
+      QWidget* d = QApplication::activeModalWidget();
+      if (!tastet) {
+        if (!d || d->windowTitle() != QString::fromUtf8(c.Titel)) return;
+        dialog = d;
+        tastet = true;
+        auto fokus = [d]() -> QWidget* { return d->focusWidget() ? d->focusWidget() : d; };
+        QTest::keyClick(fokus(), Qt::Key_F1);
+        // The help button's letter clicks it: once more, never twice.
+        if (c.HjaelpKnap)
+          for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            if (b->text() == QString::fromUtf8("&Hjælp")) b->click();
+        QTest::keyClick(fokus(), Qt::Key_Escape);
+        return;
+      }
+      if (lukket) return;
+      lukket = true;
+      // Still there a tick after Escape: closed here, so the test goes on.
+      if (dialog && dialog->isVisible()) {
+        aabenEfterEscape = true;
+        dialog->close();
+      }
+    });
+    vagt.start(10);
+    c.Aabn();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lukket && !(dialog && dialog->isVisible()); }, 3000));
+    vagt.stop();
+    EXPECT_TRUE(tastet);
+    EXPECT_EQ(asked, std::vector<long>(c.HjaelpKnap ? 2 : 1, c.Emne));
+    EXPECT_FALSE(aabenEfterEscape);
+  }
+  Application().OnHelp = nullptr;
+}
+
+// F1 in the SK picker of the wage form shows the help notice over it; after the notice the list
+// goes on from the row it stood on.
+TEST_F(PrTasterTest, TheSkPickerKeepsItsRowOverTheHelpNotice) {
+  RegisterIndLonForm();
+  int notices = 0;
+  Application().OnHelp = [&notices](THelpCommand, long, const std::string&) {
+    ++notices;
+    QMessageBox box(QMessageBox::Information, "Hjælp", "Hjælpen er ikke installeret", QMessageBox::Ok,
+                    QApplication::activeWindow());
+    QTimer::singleShot(20, &box, [&box] { box.accept(); });
+    box.exec();
+  };
+  Form->OpenEntryForm(cKindLonIndk);
+  auto* f = qobject_cast<TfIndLon*>(Form->OpenForm(cKindLonIndk));
+  ASSERT_NE(f, nullptr);
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndLon::ctTekst));
+  QTest::keyClicks(f->InputTable1, "Løn");
+  QTest::keyClick(f->InputTable1, Qt::Key_Return);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfIndLon::ctSkNr));
+  int valgt = 0, foer = 0, efter = 0;
+  QTimer vagt;
+  QObject::connect(&vagt, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<TfSkNr*>(QApplication::activeModalWidget());
+    if (!d || foer) return;
+    QTest::keyClick(d->SKNumbers, Qt::Key_Down);
+    foer = d->GetSelectedSkNr();
+    QTest::keyClick(d->SKNumbers, Qt::Key_F1);
+    QTest::qWait(100);
+    efter = d->GetSelectedSkNr();
+    QWidget* fokus = d->focusWidget() ? d->focusWidget() : d;
+    QTest::keyClick(fokus, Qt::Key_Down);
+    valgt = d->GetSelectedSkNr();
+    QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Return);
+  });
+  vagt.start(10);
+  QTest::keyClick(f->InputTable1, Qt::Key_Space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return valgt != 0 && !QApplication::activeModalWidget(); }, 3000));
+  vagt.stop();
+  Application().OnHelp = nullptr;
+  EXPECT_EQ(notices, 1);
+  // The list starts on the first number; Down moves to the second, the notice keeps it there.
+  const std::vector<int16_t>& numre = SkNrListOfKind(1);
+  EXPECT_EQ(foer, numre[1]);
+  EXPECT_EQ(efter, numre[1]);
+  EXPECT_EQ(valgt, numre[2]);
+  delete f;
 }

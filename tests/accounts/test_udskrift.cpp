@@ -299,6 +299,25 @@ TEST_F(PrintOutput, MaksimerTekstHidesTheThirdCellOnlyWhenNoLineFillsIt) {
   }
 }
 
+// Without opening equity or regulations the capital explanation does not start with a subtotal of
+// nothing; with them the subtotal stands under its lines.
+TEST_F(PrintOutput, TheCapitalExplanationPrintsNoSubtotalOverNothing) {
+  for (const bool primo : {false, true}) {
+    SCOPED_TRACE(primo ? "opening equity" : "none");
+    Form->PR.Kunde().BankKonti = std::make_unique<TObjList>();
+    Bank("Danske Bank", primo ? 10000 : 0, 12000, 100);
+    auto out = Output();
+    const std::vector<std::string> list = {"Kapitalforklaring - Fælles"};
+    TPersonChoice ind{}, formue{}, kap{};
+    GetChoices(Form->PR, list, ind, formue, kap);
+    ASSERT_TRUE(out->BuildDocument(&list, true, ind, formue, kap)) << ::testing::PrintToString(Prompt->Messages);
+    bool subtotal = false;
+    for (const auto& line : out->PrintedLines())
+      if (!line.empty() && line[0] == "Subtotal") subtotal = true;
+    EXPECT_EQ(subtotal, primo) << HiPrintListing(out->HiPrintNT);
+  }
+}
+
 // Last year's column of the capital explanations: without last year's file it is made up (the
 // banks' balances of last year stand there as if deposited in it), so no page prints it; carried
 // from last year's file, every page does. The report's statements are these printed lines.
@@ -922,6 +941,22 @@ TEST_F(PrintDialog, ThroughTheWordProcessorUdskrivFillsTheBookmarkedRTFAndPrints
   EXPECT_NE(text.find("Formueopgørelse for 2009"), std::string::npos) << text;
   EXPECT_NE(text.find("TEKST Aftale med Anne Hansen"), std::string::npos) << "the bookmark is filled\n" << text;
 
+  // To a PDF file: the file is written, and the notice names it, as every print into a PDF file
+  // ends.
+  Prompt->Messages.clear();
+  auto toFile = Dialog();
+  toFile->UseWordProcessor = [] { return true; };
+  toFile->Word = &control;
+  const std::string pdf = Dir.File("Regnskab.pdf");
+  toFile->RunPrintDialog = [&pdf](QPrinter& request, std::string&) {
+    request.setOutputFormat(QPrinter::PdfFormat);
+    request.setOutputFileName(QString::fromStdString(pdf));
+    return true;
+  };
+  toFile->UdskrivBtnClick();
+  EXPECT_TRUE(fs::exists(pdf));
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Udskriften er gemt i filen " + pdf + "."});
+
   // A word processor that cannot be started is told, and the dialog stays open.
   Prompt->Messages.clear();
   word.Program = Dir.File("ingen/tekstbehandling");
@@ -957,6 +992,47 @@ void CloseNextModal(std::string& title, bool* preview = nullptr) {
     }
   });
   timer->start();
+}
+
+// With the word processor chosen and one installed without windows, "Vis" in the print choice and
+// "Vis udskrift" show the program's own preview, not a notice of a file in the private temporary
+// folder.
+TEST_F(PrintDialog, AWordProcessorWithoutWindowsLeavesThePreviewToTheProgramsOwn) {
+  SetDesktopOffice(TOfficeKind::Tekstbehandling, LibreOfficeWithoutWindows(Dir.File("lo")));
+  SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("WordProcessor")).SetValue("Microsoft Word");
+  ASSERT_TRUE(UseWord(Form->PR));
+  WordControl().WordApplication()->Disconnect();
+  WordControl().WordApplication()->Program.clear();
+  Saved({"Formueopgørelse - Fælles"});
+  {
+    auto d = Dialog();
+    d->UseWordProcessor = nullptr;
+    std::string shown;
+    bool preview = false;
+    CloseNextModal(shown, &preview);
+    d->VisBtnClick();
+    EXPECT_TRUE(preview) << shown << "; " << ::testing::PrintToString(Prompt->Messages);
+  }
+  RegisterPrintOutput();
+  Form->UpdateMenuItems();
+  std::string shown;
+  bool preview = false;
+  QTimer vagt;
+  QObject::connect(&vagt, &QTimer::timeout, [&] {
+    auto* liste = dynamic_cast<TfVisPrint*>(QApplication::activeModalWidget());
+    if (!liste) return;
+    vagt.stop();
+    CloseNextModal(shown, &preview);
+    liste->VisBtnClick();
+  });
+  vagt.start(5);
+  Form->Handling("miVisUdskrift")->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.empty(); }, 5000));
+  EXPECT_TRUE(preview) << shown << "; " << ::testing::PrintToString(Prompt->Messages);
+  for (const std::string& m : Prompt->Messages) EXPECT_EQ(m.find(".TMP"), std::string::npos) << m;
+  RemoveDesktopOffice(TOfficeKind::Tekstbehandling);
+  WordControl().WordApplication()->Disconnect();
+  WordControl().WordApplication()->Program.clear();
 }
 
 // The statement items show the program's own preview, also where the setting names the word

@@ -189,13 +189,13 @@ TEST_F(PRModulTest, TheWordEntriesAndTheGreenSheetStandInTheirMenus) {
   for (QAction* a : Form->Menu("miDatahaandtering")->actions())
     data.push_back(a->isSeparator() ? "-" : a->text().toStdString());
   EXPECT_EQ(std::vector<std::string>(data.end() - 3, data.end()),
-            (std::vector<std::string>{"Dan datagrundlag", "Word Test", "Ny word udskrift..."}));
+            (std::vector<std::string>{"&Dan datagrundlag", "&Word Test", "N&y word udskrift..."}));
   std::vector<std::string> word;
   for (QAction* a : Form->Menu("miWordTest")->actions()) word.push_back(a->text().toStdString());
-  EXPECT_EQ(word, (std::vector<std::string>{"Dan rapport", "Rediger"}));
+  EXPECT_EQ(word, (std::vector<std::string>{"&Dan rapport", "&Rediger"}));
   std::vector<std::string> rediger;
   for (QAction* a : Form->Menu("miWordRediger")->actions()) rediger.push_back(a->text().toStdString());
-  EXPECT_EQ(rediger, (std::vector<std::string>{"Indkomstopgørelse", "Formueopgørelse", "Kapitalforklaring"}));
+  EXPECT_EQ(rediger, (std::vector<std::string>{"&Indkomstopgørelse", "&Formueopgørelse", "&Kapitalforklaring"}));
   for (const char* navn : {"miDanRapport", "miRedigerIndkomst", "miNyWordUdskrift", "miGrontArk"}) {
     SCOPED_TRACE(navn);
     ASSERT_TRUE(Form->Handling(navn));
@@ -573,17 +573,6 @@ std::vector<TBox> BoxesOf(const std::function<void()>& step) {
   return boxes;
 }
 
-// A LibreOffice installed without its window parts, as the set-up installs it: its program
-// folder holds no window plugin.
-std::string LibreOfficeWithoutWindows(const TTempDir& dir) {
-  fs::create_directories(dir.File("lo/program"));
-  WriteFileBytes(dir.File("lo/program/soffice.bin"), "");
-  const std::string soffice = dir.File("lo/program/soffice");
-  std::ofstream(soffice) << "#!/bin/sh\nexit 0\n";
-  fs::permissions(soffice, fs::perms::owner_all);
-  return soffice;
-}
-
 }  // namespace
 
 // "Udskriv..." of the office print with nothing chosen is refused before anything is written;
@@ -594,7 +583,7 @@ TEST_F(PRModulTest, TheOfficePrintRefusesNothingChosenAndSaysWhereTheReportIs) {
   const std::string record = Dir.File("aabnet.txt");
   ASSERT_NO_FATAL_FAILURE(WithShippedSetAndABank(*this, record));
   AnswerWithNothingComputed(*this);
-  SetDesktopOffice(TOfficeKind::Tekstbehandling, LibreOfficeWithoutWindows(Dir));
+  SetDesktopOffice(TOfficeKind::Tekstbehandling, LibreOfficeWithoutWindows(Dir.File("lo")));
   const std::unique_ptr<TfWordPrint> ownDlg = NewWordPrint(*this);
   TfWordPrint& dlg = *ownDlg;
   const auto documents = [this] {

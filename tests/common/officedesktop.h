@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/desktopfiles.h"
@@ -39,3 +41,15 @@ inline void SetDesktopOffice(TOfficeKind kind, const std::string& program) {
 }
 
 inline void RemoveDesktopOffice(TOfficeKind kind) { std::remove(officedesktop::EntryFile(kind).c_str()); }
+
+// A LibreOffice installed without its window parts, as the set-up installs it, in Folder: its
+// program folder holds no window plugin. The starter it gives does nothing.
+inline std::string LibreOfficeWithoutWindows(const std::string& folder) {
+  namespace fs = std::filesystem;
+  fs::create_directories(folder + "/program");
+  std::ofstream(folder + "/program/soffice.bin").flush();
+  const std::string soffice = folder + "/program/soffice";
+  std::ofstream(soffice) << "#!/bin/sh\nexit 0\n";
+  fs::permissions(soffice, fs::perms::owner_all);
+  return soffice;
+}

@@ -115,6 +115,108 @@ TEST_F(Aktie, AddedAmountsAboveHalfAKroneClearTheTaxBases) {
   EXPECT_EQ(F("1005"), 0);
 }
 
+// Field 1017 moves share income out of the high band: first the person's own above the upper
+// limit, then, for spouses living together, the other's; 1018 keeps what neither used.
+TEST(AktieFelt1017, MovesShareIncomeOutOfTheHighBand) {
+  struct Row {
+    const char* Name;
+    bool Par;
+    double Aktie1, Aktie2, F1017_1, F1017_2;
+    double OverHoej1, Egen1, AegteOver1, BrugtAfAegte2, F1018_1, F1018_2;
+  };
+  const Row rows[] = {
+      // 150 000 is 43 900 above 106 100: 43 900 of the 50 000 moves it, all 50 000 count as met.
+      {"single, more than the high band", false, 150000, 0, 50000, 0, 0, 43900, 0, 0, 0, 0},
+      {"single, less than the high band", false, 150000, 0, 20000, 0, 23900, 20000, 0, 0, 0, 0},
+      {"single without share income keeps it all", false, 0, 0, 20000, 0, 0, 0, 0, 0, 20000, 0},
+      // The couple's high band is 212 200; person 2's 50 000 takes person 1's 37 800 above it.
+      {"couple, the spouse's 1017", true, 250000, 0, 0, 50000, 0, 0, 37800, 37800, 0, 12200},
+      {"married, not living together", false, 250000, 0, 0, 50000, 143900, 0, 0, 0, 0, 50000},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TSummerFixture f;
+    if (r.Par) f.Gift();
+    if (std::string(r.Name).rfind("married", 0) == 0) f.b().Kontekst().Gift = 1;
+    f.Indtast("0501", r.Aktie1, 1);
+    f.Indtast("0501", r.Aktie2, 2);
+    f.Indtast("1017", r.F1017_1, 1);
+    f.Indtast("1017", r.F1017_2, 2);
+    f.Recalc();
+    for (int k = 1; k <= 2; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieOverHoejGraense, 1, k), r.OverHoej1);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokFelt1017OverGraense, 1, k), r.Egen1);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokFelt1017AegteOverGraense, 1, k), r.AegteOver1);
+      EXPECT_DOUBLE_EQ(f.Blok(cBlokFelt1017BrugtAfAegte, 2, k), r.BrugtAfAegte2);
+      EXPECT_DOUBLE_EQ(f.F("1018", 1, k), r.F1018_1);
+      EXPECT_DOUBLE_EQ(f.F("1018", 2, k), r.F1018_2);
+    }
+  }
+}
+
+// The share-income deduction of the computation's basis (item 956): against the own share income,
+// for spouses living together against the other's, and what is left makes the income negative.
+TEST(AktieFradrag956, SetOffOwnThenSpouseThenBelowZero) {
+  struct Row {
+    const char* Name;
+    bool Par;
+    double Aktie1, Aktie2, G1;
+    double Efter1, Efter2;
+  };
+  const Row rows[] = {
+      {"single", false, 60000, 0, 10000, 50000, 0},
+      {"single, more than the share income", false, 5000, 0, 8000, -3000, 0},
+      {"couple, the spouse takes the rest", true, 5000, 40000, 8000, 0, 37000},
+      {"couple, more than both", true, 5000, 2000, 8000, -1000, 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TSummerFixture f;
+    if (r.Par) f.Gift();
+    f.Indtast("0501", r.Aktie1, 1);
+    f.Indtast("0501", r.Aktie2, 2);
+    f.b().Grundlag.AktieIndkFradrag[0] = r.G1;
+    f.Recalc();
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieEfterFradrag, 1), r.Efter1);
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieEfterFradrag, 2), r.Efter2);
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieIndkIAlt, 1), r.Aktie1 - r.G1);
+  }
+}
+
+// A negative second group is covered by the spouse's second group, then by the spouse's
+// deduction and first group, without the consent the first group needs; not for spouses who
+// did not live together at the end of the year.
+TEST(AktieGruppe2, NegativeSecondGroupCoveredByTheSpouse) {
+  struct Row {
+    const char* Name;
+    bool Samlevende;
+    double Gruppe2_1, Gruppe2_2, Aktie2;
+    double ModAegteGruppe2_1, TilAegte1, Rest1, Rest2, Positiv2;
+  };
+  const Row rows[] = {
+      {"the spouse's second group", true, -4000, 10000, 0, 4000, 0, 0, 6000, 0},
+      {"the spouse's second group, then first group", true, -4000, 1000, 20000, 1000, 3000, 0, 0, 17000},
+      {"not living together", false, -4000, 10000, 20000, 0, 0, -4000, 10000, 20000},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TSummerFixture f;
+    f.Gift();
+    f.b().Kontekst().SamlevendeUltimo = r.Samlevende;
+    f.Indtast("0312", r.Gruppe2_1, 1);
+    f.Indtast("0310", r.Gruppe2_2, 2);
+    f.Indtast("0501", r.Aktie2, 2);
+    f.Recalc();
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokGruppe2NegModAegteGruppe2, 1), r.ModAegteGruppe2_1);
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokGruppe2NegModAegteGruppe2, 2), -r.ModAegteGruppe2_1);
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokGruppe2NegTilAegte, 1), r.TilAegte1);
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokGruppe2Rest, 1), r.Rest1);
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokGruppe2Rest, 2), r.Rest2);
+    EXPECT_DOUBLE_EQ(f.Blok(cBlokAktieRestPositiv, 2), r.Positiv2);
+  }
+}
+
 // The 2009 bands of share income: up to the lower limit (48 300, twice that for spouses taxed
 // together), between the limits (the middle step) and above the upper limit (106 100); fields
 // 0551 and 1005 carry what is above the lower limit. Person 2 of the couple has none.

@@ -54,6 +54,12 @@ void Gift(TKontrolKunde& k) { k.SetCivil(1); }
 void Begr(TKontrolKunde& k) { k.S.BerParam().BegrSkattepligt = 1; }
 void Forskud(TKontrolKunde& k) { k.Byte("2901", 1, 2); }
 uint16_t D(int d, int m, int y) { return TKontrolKunde::Dato(d, m, y); }
+// An income year shifted back: 1 July 2008 to 30 June 2009.
+void Bagud(TKontrolKunde& k) {
+  k.Stam.RegnskPerFra = D(1, 7, 2008);
+  k.Stam.RegnskPerTil = D(30, 6, 2009);
+}
+void Land6(TKontrolKunde& k, std::size_t felt, double v) { k.Udland().Land(6).SetBel(felt, 1, 1, v); }
 
 void Ejendom(TKontrolKunde& k, const std::function<void(TEjendomRec&)>& f) {
   TEjendomRec e = k.NyEjendom();
@@ -533,6 +539,82 @@ const TRegelCase kRegler[] = {
        k.Byte("0184", 1, 1);
        k.Udland().Land(6).SetBel(land::VirkIndkomst, 1, 1, 100);
      }, Virk, 40310, 1, 1},
+    // The shifted part of a wage or other personal income: only in a shifted year, never above the
+    // income it is part of, never in a preliminary-tax computation.
+    {"CountryShiftedWageWithoutShiftedYear", [](TKontrolKunde& k) {
+       Land6(k, land::LoenDansk, 100);
+       Land6(k, land::LoenBagudDansk, 50);
+     }, Virk, 40751, 1, 1, "Udland nr. 6", "Løn vedrørende bagudforskudt indkomstår må kun udfyldes, ",
+     "hvis der er valgt bagudforskudt indkomstår i stamdata"},
+    {"CountryShiftedWageWithAMWithoutShiftedYear", [](TKontrolKunde& k) {
+       Land6(k, land::LoenMedAM, 100);
+       Land6(k, land::LoenBagudMedAM, 50);
+     }, Virk, 40753, 1, 1},
+    {"CountryShiftedOtherIncomeWithoutShiftedYear", [](TKontrolKunde& k) {
+       Land6(k, land::AndenPersonligIndkomst, 100);
+       Land6(k, land::AndenPersonligBagud, 50);
+     }, Virk, 40755, 1, 1},
+    {"CountryShiftedWageInAShiftedYearPasses", [](TKontrolKunde& k) {
+       Bagud(k);
+       Land6(k, land::LoenDansk, 100);
+       Land6(k, land::LoenBagudDansk, 50);
+       Land6(k, land::LoenMedAM, 100);
+       Land6(k, land::LoenBagudMedAM, 100);
+       Land6(k, land::AndenPersonligIndkomst, 100);
+       Land6(k, land::AndenPersonligBagud, 1);
+     }, Virk, 0},
+    {"CountrySocialContributionsAboveTheWage", [](TKontrolKunde& k) {
+       Land6(k, land::LoenIAlt, 5);
+       Land6(k, land::ObligSocialeBidrag, 10);
+     }, Virk, 40314, 1, 1, nullptr, "Obligatoriske sociale bidrag _", "- må ikke overstige bruttoløn efter AM-bidrag"},
+    {"CountryShiftedWageAboveTheWage", [](TKontrolKunde& k) {
+       Bagud(k);
+       Land6(k, land::LoenDansk, 100);
+       Land6(k, land::LoenBagudDansk, 150);
+     }, Virk, 40316, 1, 1, nullptr, "Løn vedr. bagudforskudt år _", "- må ikke overstige bidragspligtig løn ialt"},
+    {"CountryShiftedWageInAdvance", [](TKontrolKunde& k) {
+       Bagud(k);
+       Forskud(k);
+       Land6(k, land::LoenDansk, 100);
+       Land6(k, land::LoenBagudDansk, 50);
+     }, Virk, 40317, 1, 1, nullptr, "Feltet vedr. bagudforskudt indkomstår må ikke udfyldes ",
+     "ved forskudsskatteberegning"},
+    {"CountryShiftedWageWithAMAboveTheWage", [](TKontrolKunde& k) {
+       Bagud(k);
+       Land6(k, land::LoenMedAM, 100);
+       Land6(k, land::LoenBagudMedAM, 150);
+     }, Virk, 40318, 1, 1},
+    {"CountryShiftedWageWithAMInAdvance", [](TKontrolKunde& k) {
+       Bagud(k);
+       Forskud(k);
+       Land6(k, land::LoenMedAM, 100);
+       Land6(k, land::LoenBagudMedAM, 50);
+     }, Virk, 40319, 1, 1},
+    {"CountryShiftedOtherIncomeAboveTheIncome", [](TKontrolKunde& k) {
+       Bagud(k);
+       Land6(k, land::AndenPersonligIndkomst, 100);
+       Land6(k, land::AndenPersonligBagud, 150);
+     }, Virk, 40322, 1, 1},
+    {"CountryShiftedOtherIncomeInAdvance", [](TKontrolKunde& k) {
+       Bagud(k);
+       Forskud(k);
+       Land6(k, land::AndenPersonligIndkomst, 100);
+       Land6(k, land::AndenPersonligBagud, 50);
+     }, Virk, 40323, 1, 1},
+    // The employer-administered capital pension of a divided estate is the survivor's to enter.
+    {"CountryCapitalPensionOfTheDeceasedInADividedEstate", [](TKontrolKunde& k) {
+       TBerParamRec& b = k.S.BerParam();
+       b.Doedsfald = b.SkiftetBo = 1;
+       b.AfdoedPerson = 1;
+       Land6(k, land::ArbAdmKapitalpension, 100);
+     }, Virk, 40331, 1, 1, nullptr, "Arbejdsgiveradministreret kapitalpension, der kan henføres ",
+     "til udenlandsk indkomst udfyldes v/skiftet bo ikke for afdøde. "},
+    {"CountryCapitalPensionOfTheSurvivorPasses", [](TKontrolKunde& k) {
+       TBerParamRec& b = k.S.BerParam();
+       b.Doedsfald = b.SkiftetBo = 1;
+       b.AfdoedPerson = 2;
+       Land6(k, land::ArbAdmKapitalpension, 100);
+     }, Virk, 0},
     {"ForeignBottomDeductionsPointAtTheCountryField", [](TKontrolKunde& k) {
        k.Udland();
        k.Sum1(19, 1, 1, 5500.01);

@@ -619,6 +619,62 @@ TEST_F(Kerne, NegativeIncomeTaxes) {
   }
 }
 
+// The state taxes among themselves and the second person: a municipal deficit taken by the state
+// taxes cascades bottom -> middle -> top; a state group alone below zero is what the share tax
+// covers; person 2 is settled by the same steps as person 1.
+TEST_F(Kerne, NegativeIncomeTaxesAcrossTheStateTaxesAndForPersonTwo) {
+  struct Case {
+    const char* name;
+    int person;
+    double bund, mell, top, sund, komm, udbHigh;
+    double eBund, eMell, eTop, eSund, eKomm, eUdbHigh, eModregnet, eRest, eKommTilStat;
+  };
+  // The deficit rate is 30 % (municipal 22 + health 8), so 100 of municipal deficit is 333,33.
+  const Case cases[] = {
+      {"municipal deficit cascades through bottom and middle into top", 1, 50, 30, 20.2, 0, -100, 0,
+       0, 0, 0.2, 0, 0, 0, 0, 0.2, 100 / 0.30},
+      {"cascade stops at the middle tax", 1, 50, 60, 0, 0, -100, 0, 0, 10, 0, 0, 0, 0, 0, 10, 100 / 0.30},
+      {"only the state group negative: the share tax covers it", 1, -2000, -1000, 0, 500, 1000, 1000,
+       -2000 * 2.0 / 3, -1000 * 2.0 / 3, 0, 500, 1000, 0, -1000, -500, 0},
+      {"person 2, municipal group against share tax and state taxes", 2, 2000, 0, 0, -1000, -5000, 1000,
+       0, 0, 0, -500, -2500, 0, -1000, -3000, 2000 / 0.30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKernePerson p;
+    p.KommuneProcent = 22;
+    SaetOp(p, &p);
+    InitZediMellemregning(*B, Res);
+    ZediMellemregning& w = B->Mellemregning;
+    ASSERT_EQ(w.AntalPersoner, 2);
+    const int i = c.person - 1, anden = 1 - i;
+    w.Bundskat[i] = c.bund;
+    w.Mellemskat[i] = c.mell;
+    w.Topskat[i] = c.top;
+    w.Sundskat[i] = c.sund;
+    w.KommZedi[i] = c.komm;
+    w.UdbZediHigh[i] = c.udbHigh;
+    // The other person's plain positive taxes are left as they are.
+    w.Bundskat[anden] = 700;
+    w.KommZedi[anden] = 300;
+    w.UdbZediHigh[anden] = 50;
+    ModregnNegativIndkomstskat(*B, true);
+    EXPECT_NEAR(w.Bundskat[i], c.eBund, 1e-6);
+    EXPECT_NEAR(w.Mellemskat[i], c.eMell, 1e-6);
+    EXPECT_NEAR(w.Topskat[i], c.eTop, 1e-6);
+    EXPECT_NEAR(w.Sundskat[i], c.eSund, 1e-6);
+    EXPECT_NEAR(w.KommZedi[i], c.eKomm, 1e-6);
+    EXPECT_NEAR(w.UdbZediHigh[i], c.eUdbHigh, 1e-6);
+    EXPECT_NEAR(w.AktieZediModregnet[i], c.eModregnet, 1e-6);
+    EXPECT_NEAR(w.ResterendeZedi[c.person], c.eRest, 1e-6);
+    EXPECT_NEAR(w.UnderskudKommTilStat[i], c.eKommTilStat, 1e-6);
+    EXPECT_EQ(w.Bundskat[anden], 700);
+    EXPECT_EQ(w.KommZedi[anden], 300);
+    EXPECT_EQ(w.UdbZediHigh[anden], 50);
+    EXPECT_NEAR(w.ResterendeZedi[anden + 1], 1000, 1e-9);
+  }
+}
+
 // For a single person each tax grows with the salary, over every threshold of the year.
 TEST_F(Kerne, EveryTaxIsNonDecreasingInSalary) {
   PersonResultat forrige{};

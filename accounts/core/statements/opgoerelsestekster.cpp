@@ -91,7 +91,9 @@ std::string GetForAktivTekst(uint8_t art) {
 
 std::string GetForPassivTekst(uint8_t art, bool total) {
   if (art == 0) return "Egenkapital";
-  const std::string tekst = TekstFraListe({"", "GÆLD", "HENSÆTTELSER TIL UDSKUDT ZEDI"}, art);
+  // "SKAT" as in its line "Hensættelser til udskudt skat" and the menu: the deferred tax is the common
+  // word, not the authority's name, which the heading's "ZEDI" would make it.
+  const std::string tekst = TekstFraListe({"", "GÆLD", "HENSÆTTELSER TIL UDSKUDT SKAT"}, art);
   return tekst.empty() || !total ? tekst : tekst + kIAlt;
 }
 

@@ -78,11 +78,24 @@ void HideRepeat(TLeafObj& node, const TLeafObj* repeated, const TLeafObj* other,
   if (node.Values[0] == other->Values[0] && (!exYear || node.Values[1] == other->Values[1])) node.PrintMode = -1;
 }
 
+// The capital explanation's subtotal over lines that are all zero (no opening equity, no
+// regulations): printed, it stood alone as "Subtotal 0" at the top of the explanation.
+bool IsSubtotalOfNothing(const TLeafObj& node, bool exYear) {
+  if (!node.Root || &node != node.Root->SubtotalLine || !node.Parent) return false;
+  for (int32_t i = 0; i < node.Parent->ChildCount(); ++i) {
+    const TLeafObj* above = node.Parent->GetChild(i);
+    if (above == &node) return true;
+    if (!IsZero(above->Values[0]) || (exYear && !IsZero(above->Values[1]))) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TLeafObj::Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) {
   if (PrintMode < 0) return false;
   const TPrintOptions o = OptionsOf(Root);
+  if (IsSubtotalOfNothing(*this, o.ExYear)) return false;
   if (output && !RequestLayouts(*this, hiPrint, o.ExYear, GetText(0))) return false;
   std::vector<std::string> cells(5);
   cells[0] = GetText(0);
@@ -122,6 +135,7 @@ bool TLeafObj::Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) {
 
 bool TBaseNodeObj::Print(THiPrintNT& hiPrint, TNoteListObj* notes, bool output) {
   const TPrintOptions o = OptionsOf(Root);
+  if (IsSubtotalOfNothing(*this, o.ExYear)) return false;
   const TPRPrintContext* context = Context();
   const int32_t n = WillPrintCount(*this);
   const int32_t s = output && Parent ? WillPrintCount(*Parent) : 0;

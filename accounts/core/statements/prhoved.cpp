@@ -39,6 +39,9 @@ std::string PRStringSetting(const TPRPrintContext* context, const std::string& n
   return s ? SettingAs<TStringSetting>(*s).GetValue() : fallback;
 }
 
+// A size that is no whole number falls back to the settings' own default of 10 points instead of
+// stopping the catalogue's build: that stop left every statement unprintable until the user found
+// the one bad setting, and a readable default size loses nothing.
 int32_t PRFontSize(const std::string& text) {
   try {
     size_t used = 0;

@@ -422,13 +422,15 @@ bool IsLonSkNrUdenAZedi(TPRKundeSession& s, uint8_t person, int32_t nr) {
       [](TLonIndkObj& r) { NulBeggeAar(r, &TLonIndkObj::SetAZedi); });
 }
 
+bool ErLonSkNrUdenAMBidrag(uint16_t skNr) {
+  const auto sk = static_cast<int16_t>(skNr);
+  return IsSkNrInGruppe(200, sk) || IsSkNrInGruppe(201, sk);
+}
+
 bool IsLonSkNrUdenAMBidrag(TPRKundeSession& s, uint8_t person, int32_t nr) {
   return Laas<TLonIndkObj>(
       SumListe(SumPerson(s, person).LonIndkomster), nr,
-      [](const TLonIndkObj& r) {
-        const auto sk = static_cast<int16_t>(r.SkNr);
-        return IsSkNrInGruppe(200, sk) || IsSkNrInGruppe(201, sk);
-      },
+      [](const TLonIndkObj& r) { return ErLonSkNrUdenAMBidrag(r.SkNr); },
       [](TLonIndkObj& r) {
         NulBeggeAar(r, &TLonIndkObj::SetAMBidrag);
         NulBeggeAar(r, &TLonIndkObj::SetSPBidrag);

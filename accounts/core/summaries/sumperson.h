@@ -202,6 +202,8 @@ void KontrollerLigningsFradragSkNr(TPRKundeSession& s, uint8_t person);
 
 // Wages: A-tax for SK 475 and group 200.
 bool IsLonSkNrUdenAZedi(TPRKundeSession& s, uint8_t person, int32_t nr);
+// Wages: an SK number of group 200 or 201, which takes no labour-market contribution.
+bool ErLonSkNrUdenAMBidrag(uint16_t skNr);
 // Wages: both contributions for groups 200 and 201.
 bool IsLonSkNrUdenAMBidrag(TPRKundeSession& s, uint8_t person, int32_t nr);
 // Wages: the special pension contribution, always locked; this year's is cleared.

@@ -277,6 +277,9 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit103() {
   AddRestAfsnit(GetKontoTekst(cSkBer, Sprog, 103) + ":", print, l);
 }
 
+// The deductions print negated, and carry a rounding of up to a krone or so (DelaarGrundlag), where
+// every line would be positive: the block then reads as the sum it is, as the annual statement's
+// whole-year block does, and one figure has one value on both papers.
 void TPrintDetaljeretSkatteberegning::AddAfsnit114() {
   if (!DelAarBetingelse()) return;
   bool print = false;

@@ -188,6 +188,8 @@ void TPrintDetaljeretSkatteberegning::AddBundskat() {
   AddBrgnLinie(t1, 12040, 12, 0, 2);
   const double t2[2] = {PersonSummer.BundTillaeg2[Egen() - 1], PersonSummer.BundTillaeg2[Anden() - 1]};
   AddBrgnLinie(t2, 12087, 12, 0, 2);
+  // No deduction line 13284 here, nor 13163 under the middle tax: no step of the 2009 computation
+  // deducts anything in these two bases, so the line (printed only when not zero) could never show.
   AddStreg();
   linje(13202, 2, &P::BundZediGrundlag, false, 1);
   AddDobbeltStreg();

@@ -71,7 +71,7 @@ TEST(OpgoerelsesTekster, TotalsAndTheTextsTheSpecificationsCompare) {
       {"ForOpg 2 total", GetForOpgTekst(2, true), " I ALT"},
       {"ForPassiv 0 total", GetForPassivTekst(0, true), "Egenkapital"},
       {"ForPassiv 1 total", GetForPassivTekst(1, true), "GÆLD I ALT"},
-      {"ForPassiv 2 total", GetForPassivTekst(2, true), "HENSÆTTELSER TIL UDSKUDT ZEDI I ALT"},
+      {"ForPassiv 2 total", GetForPassivTekst(2, true), "HENSÆTTELSER TIL UDSKUDT SKAT I ALT"},
       {"ForPassiv 3 total", GetForPassivTekst(3, true), ""},
       {"ForHensat 0 total", GetForHensatTekst(0, true), "Hensættelser til udskudt skat"},
       {"ForEgenkap 1 total", GetForEgenkapTekst(1, true), "Henlæggelser"},

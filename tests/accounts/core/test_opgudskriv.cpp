@@ -268,8 +268,8 @@ TEST_F(OpgUdskriv, TheRulesOfGroupsAndSections) {
          reserves.CalcSum();
          return reserves;
        },
-       {"OVERSKRIFTTYPE2_YES HENSÆTTELSER TIL UDSKUDT ZEDI|||| target=2",
-        "SUMTYPE_YES HENSÆTTELSER TIL UDSKUDT ZEDI I ALT|1||5.000|4.000 marks=10 target=2"},
+       {"OVERSKRIFTTYPE2_YES HENSÆTTELSER TIL UDSKUDT SKAT|||| target=2",
+        "SUMTYPE_YES HENSÆTTELSER TIL UDSKUDT SKAT I ALT|1||5.000|4.000 marks=10 target=2"},
        1},
       {"an empty reserves section prints its heading only",
        [](OpgUdskriv& t) -> TLeafObj& {
@@ -279,7 +279,7 @@ TEST_F(OpgUdskriv, TheRulesOfGroupsAndSections) {
          reserves.BlankLines = blBeforeSum | blAfterSum;
          return reserves;
        },
-       {"OVERSKRIFTTYPE2_YES HENSÆTTELSER TIL UDSKUDT ZEDI|||| target=2"}},
+       {"OVERSKRIFTTYPE2_YES HENSÆTTELSER TIL UDSKUDT SKAT|||| target=2"}},
       {"one person's taxes print without the name",
        [](OpgUdskriv& t) -> TLeafObj& {
          auto& ind = dynamic_cast<TKapIndNodeObj&>(*t.R->KapFor->FindKapForNode(3));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/numdate.h"
 #include "data/kunderec.h"
 #include "data/zedikunde.h"
 #include "common/doculayout.h"
@@ -128,6 +129,44 @@ TEST_F(DetaljeretRest, PartYearLinesOnlyForPartYearWithoutLimitedLiability) {
     EXPECT_EQ(Har(a109, "LineBelobK1 T14|20.000\n"), t.Linjer) << a109;
     EXPECT_EQ(Afsnit(l, "T114") != "", t.Linjer);
     if (t.Linjer) { EXPECT_GOLDEN("detaljeret_personlig_delaar", a108); }
+  }
+}
+
+// The part-year block of the whole-year figures reads as a sum: the deductions print with their
+// minus, and carry a krone of rounding between the three rounded figures and the taxable income;
+// a larger difference stays in sight.
+TEST_F(DetaljeretRest, PartYearBlockAddsUpOnPaper) {
+  DelAar(1);
+  const struct {
+    const char* Navn;
+    double Skattepligtig;
+    const char* Fradrag;
+  } tilfaelde[] = {
+      {"exact", 198000, "-30.000"},
+      {"a krone of rounding", 198001, "-29.999"},
+      {"a krone the other way", 197999, "-30.001"},
+      {"more than rounding", 198005, "-30.000"},
+  };
+  for (const auto& t : tilfaelde) {
+    SCOPED_TRACE(t.Navn);
+    PersonResultat& h = R(1, 2);
+    h.PersIndkStatGrundlag = 240000;
+    h.NettoKapIndk = -12000;
+    h.LigningsFradrag = 30000;
+    h.ZediIndkHelaar = t.Skattepligtig;
+    // The period's own figures are not the block's.
+    R(1, 1).PersIndkStatGrundlag = 120000;
+    const std::string a = Afsnit(Udskriv(), "T114");
+    const std::string linjer[] = {"LineBelobK1 T13084|240.000\n", "LineBelobK1 T13047|-12.000\n",
+                                  std::string("LineBelobK1 T13050|") + t.Fradrag + "\n",
+                                  "LineBelobK1 T13180|" + FormatAmount(0, 0, true, t.Skattepligtig) + "\n"};
+    size_t forrige = 0;
+    for (const std::string& linje : linjer) {
+      const size_t her = a.find(linje);
+      ASSERT_NE(her, std::string::npos) << linje << a;
+      EXPECT_GE(her, forrige) << linje;
+      forrige = her;
+    }
   }
 }
 
