@@ -703,6 +703,13 @@ void TfViStam::CancelBtnClick() {
   SetModalResult(r);
 }
 
+// Opens on the business's name, so that a name typed at once is kept.
+void TfViStam::FormShow() {
+  TfOIBaseDialog::FormShow();
+  InternNoteBook->setCurrentIndex(0);
+  edVirkNavn->setFocus(Qt::OtherFocusReason);
+}
+
 void TfViStam::FormCloseQuery(bool& canClose) {
   if (ModalResult() == TModalResult::mrOk || (ModalResult() == TModalResult::mrCancel && CancelPressed)) return;
   CancelPressed = true;
