@@ -1544,8 +1544,12 @@ bool TfStamData::KommuneUdenforPostNrBevares() {
     uint16_t hjem = 0;
     const std::string tekst = PostNrUdenforKommune(p, hjem);
     if (tekst.empty()) continue;
-    if (Prompt().Ask(tekst, TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) == TModalResult::mrYes)
+    // The question of leaving the postcode does not come again under this one or after it.
+    const QScopedValueRollback<bool> spoerger(FPostSpoerges, true);
+    if (Prompt().Ask(tekst, TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) == TModalResult::mrYes) {
+      FKommuneBevaret[p] = {SelectorNumber(cbxPostNr[p]->GetText()), cbxKommuneNr[p]->GetNumber()};
       continue;
+    }
     onbStamdata->setCurrentIndex(pgAdresse);
     onbAdresse->setCurrentIndex(p);
     Fokus(cbxKommuneNavn[p]);
