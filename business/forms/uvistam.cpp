@@ -703,11 +703,13 @@ void TfViStam::CancelBtnClick() {
   SetModalResult(r);
 }
 
-// Opens on the business's name, so that a name typed at once is kept.
+// Opens on the business's name, selected whole as a Tab into it selects it, so that a name
+// typed at once is the name.
 void TfViStam::FormShow() {
   TfOIBaseDialog::FormShow();
   InternNoteBook->setCurrentIndex(0);
   edVirkNavn->setFocus(Qt::OtherFocusReason);
+  edVirkNavn->selectAll();
 }
 
 void TfViStam::FormCloseQuery(bool& canClose) {

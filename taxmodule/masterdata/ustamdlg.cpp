@@ -1631,9 +1631,14 @@ void TfStamData::FormShow() {
   onbStamdata->setCurrentIndex(pgAdresse);
   onbStamdataPageChanged();
   // The first field, so that what is typed at once goes into person 1's CPR number and not to
-  // the page tab.
+  // the page tab; selected whole, as the field a new customer gets is full of the default number.
   edtCprnr[0]->setFocus(Qt::OtherFocusReason);
+  edtCprnr[0]->selectAll();
   Fokus(edtCprnr[0]);
+  QPointer<QLineEdit> cpr(edtCprnr[0]);
+  QTimer::singleShot(0, this, [cpr] {
+    if (cpr && cpr->hasFocus()) cpr->selectAll();
+  });
 }
 
 void TfStamData::FormClose(TCloseAction& action) {

@@ -397,10 +397,7 @@ TEST_F(ViStamTest, TheDialogOpensOnTheBusinessName) {
       QTest::qWaitForWindowActive(d);
       QWidget* w = QApplication::focusWidget();
       fokus = w ? w->objectName().toStdString() : "(none)";
-      if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->selectAll();
-        QTest::keyClicks(e, "Bageriet");
-      }
+      if (w) QTest::keyClicks(w, "Bageriet");
       navn = d->edVirkNavn->text().toStdString();
       Prompt->Answers.push_back(TModalResult::mrNo);
       d->CancelBtn->click();

@@ -364,7 +364,8 @@ void NaarStamdataVises(std::function<void(TfStamData&)> steps) {
 }  // namespace
 
 // The master data as the keyboard meets them: a new customer's ("Opret") and a customer's own
-// ("Ret kundestamdata") open on person 1's CPR field, and the digits typed at once land there.
+// ("Ret kundestamdata") open on person 1's CPR field, selected whole, and the digits typed at
+// once replace the number there (a new customer's field is full of the default number).
 TEST_F(ShellTest, MasterDataOpenOnPersonOnesCprField) {
   struct {
     const char* Navn;
@@ -381,10 +382,7 @@ TEST_F(ShellTest, MasterDataOpenOnPersonOnesCprField) {
       TfStamData* d = &dlg;
       QWidget* w = QApplication::focusWidget();
       fokus = w ? w->objectName().toStdString() : "(none)";
-      if (w) {
-        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
-        QTest::keyClicks(w, "0101701234");
-      }
+      if (w) QTest::keyClicks(w, "0101701234");
       skrevet = d->edtCprnr[0]->text().toStdString();
       Prompt->Answers = {TModalResult::mrNo};
       d->TQCancel1->click();
