@@ -1599,6 +1599,7 @@ void TfStamData::FormCloseQuery(bool& canClose) {
         switch (svar) {
           case TModalResult::mrYes: {
             const int v = ValiderStamdata();
+            // Furesø before the values become the reference, as on OK.
             if (v == 1 && FuresoeSpaerrer()) {
               canClose = false;
             } else if (v == 1) {
