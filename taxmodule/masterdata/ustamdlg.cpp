@@ -569,6 +569,8 @@ void TfStamData::SetStamdata(const TStamdataRec& rec) {
 
   LoadAdresse(0);
   if (!FRec.SammeAdresse) LoadAdresse(1);
+  // The address as loaded: leaving its postcode untouched tells nothing (OK still asks).
+  for (int p = 0; p < 2; ++p) FKommuneLaest[p] = {SelectorNumber(cbxPostNr[p]->GetText()), cbxKommuneNr[p]->GetNumber()};
   for (int i = 0; i < 2; ++i) {
     SetTekst(edRevisorNavn[i], FRec.RevisorNavn[i].Get());
     SetTekst(edRevisorTitel[i], FRec.RevisorTitel[i].Get());
@@ -1560,6 +1562,7 @@ bool TfStamData::KommuneUdenforPostNrBevares() {
 
 void TfStamData::PostNrForladt(int p) {
   if (!Aktiv || FLaeser || FPostSpoerges || !isVisible()) return;
+  if (FKommuneLaest[p] == std::make_pair(SelectorNumber(cbxPostNr[p]->GetText()), cbxKommuneNr[p]->GetNumber())) return;
   uint16_t hjem = 0;
   const std::string tekst = PostNrUdenforKommune(p, hjem);
   if (tekst.empty()) return;

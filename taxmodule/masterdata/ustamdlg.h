@@ -238,6 +238,8 @@ private:
   void PostNrForladt(int p);
   // The (postcode, municipality) pair per person that the user chose to keep.
   std::array<std::pair<uint16_t, uint16_t>, 2> FKommuneBevaret{};
+  // The same pair as the dialog loaded it.
+  std::array<std::pair<uint16_t, uint16_t>, 2> FKommuneLaest{};
   bool FPostSpoerges = false;
   bool ErStartFelt(const TPictureField* f) const;
   // The customer has a file of its own (not a temporary name).

@@ -2,6 +2,7 @@
 // and the close question with their consequences, the rates, and the municipality numbers
 // after the 2007 reform.
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -691,6 +692,36 @@ TEST_F(KommuneReformTest, OldNumberWithoutChangesOffersEmptyListsAndStoresZero) 
   EXPECT_EQ(dlg.gbKommuneValg->title().toStdString(), "Vælg beskatningskommune");
   dlg.GemValg(r, 1);
   EXPECT_EQ(r.KommuneNr[0], 0);
+}
+
+// A postcode outside the municipality as the customer was stored tells nothing when the user only
+// passes it; changed, it is told as it is left.
+TEST_F(StamDlgTest, LeavingTheStoredPostcodeUntouchedTellsNothing) {
+  TStamdataRec r = Enlig();
+  r.PostNr[0] = 2100;
+  r.ByNavn[0].Set("København Ø");
+  r.AutoKommune[0] = 0;
+  Aabn(r);
+  D->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(D.get()));
+  ASSERT_EQ(D->cbxKommuneNavn[0]->GetText(), "Aarhus");
+  Svar->Questions.clear();
+  for (const char* postnr : {"", "2150"}) {
+    SCOPED_TRACE(*postnr ? postnr : "passed");
+    D->cbxPostNr[0]->setFocus();
+    QTest::qWait(20);
+    ASSERT_TRUE(D->cbxPostNr[0]->hasFocus());
+    if (*postnr) {
+      D->cbxPostNr[0]->lineEdit()->selectAll();
+      QTest::keyClicks(QApplication::focusWidget(), postnr);
+    }
+    Svar_({TModalResult::mrYes});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(Svar->Questions.size(), *postnr ? 1u : 0u) << ::testing::PrintToString(Svar->Questions);
+  }
+  ASSERT_EQ(Svar->Questions.size(), 1u);
+  EXPECT_EQ(Svar->Questions[0].rfind("Postnummer 2150 ", 0), 0u) << Svar->Questions[0];
 }
 
 // ---- Furesø ----
