@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/numdate.h"
+#include "base/tpstring.h"
 #include "business/core/pslberegning.h"
 #include "business/core/virkbesked.h"
 #include "business/core/virkflag.h"
@@ -682,8 +683,11 @@ TDispositionInput SaveDispositionInput(const TVirkSession& s, uint8_t first, uin
   return gemt;
 }
 
+// One sentence on one line, where the form texts put person, text, "er ændret", "fra" and "til" on
+// lines of their own: so broken, the sentence read as fragments.
 void ShowAendring(const char* tekst, int person, double ny, double gammel) {
-  ShowInformation("Person" + PersonNr(person) + "_" + tekst + "_er ændret_fra" + Beloeb17(gammel) + "_til" + Beloeb17(ny));
+  ShowInformation("Person" + PersonNr(person) + ": " + tekst + " er ændret fra " + TrimBlanks(Beloeb17(gammel)) +
+                  " til " + TrimBlanks(Beloeb17(ny)) + ".");
 }
 
 bool ReportDispositionInput(TVirkSession& s, uint8_t first, uint8_t last, const TVSOOphoerData& d,

@@ -75,7 +75,8 @@ TfVirkDisp::TfVirkDisp(TMainForm& main, TVirkIndtastArt art, int sektion, uint8_
   auto* knapper = new QHBoxLayout(pnBottom);
   knapper->setContentsMargins(8, 4, 8, 4);
   knapper->setSpacing(4);
-  bnxOK = new QPushButton("OK", pnBottom);
+  // "&OK" where the form texts say "OK": the disposal is approved from the keyboard with Alt+O.
+  bnxOK = new QPushButton("&OK", pnBottom);
   bnxOK->setObjectName("bnxOK");
   bnxCancel = new QPushButton("Annuller", pnBottom);
   bnxCancel->setObjectName("bnxCancel");
@@ -86,6 +87,11 @@ TfVirkDisp::TfVirkDisp(TMainForm& main, TVirkIndtastArt art, int sektion, uint8_
   knapper->addWidget(bnxHelp);
   knapper->addStretch(1);
   layout->addWidget(pnBottom);
+  // Tab past the table's last open cell goes on to the buttons.
+  InputTable1->TabLeavesAtEnd = true;
+  QWidget::setTabOrder(InputTable1, bnxOK);
+  QWidget::setTabOrder(bnxOK, bnxCancel);
+  QWidget::setTabOrder(bnxCancel, bnxHelp);
   connect(bnxOK, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(bnxCancel, &QPushButton::clicked, this, [this] { CancelClick(); });
   connect(bnxHelp, &QPushButton::clicked, this, [this] { bnxHelpClick(); });
@@ -313,6 +319,10 @@ void TfVirkDisp::OKClick() {
   CommitEdit();
   if (Changed) SaveChanges();
   if (!ValidateForm()) {
+    // A refused OK is no OK: the disposal is still unapproved, and the next close asks about
+    // what was typed.
+    OKPressed = false;
+    Changed = true;
     InputTable1->setFocus();
     return;
   }
@@ -327,12 +337,10 @@ void TfVirkDisp::CancelClick() {
 
 void TfVirkDisp::bnxHelpClick() { ShowHelp(0); }
 
+// The refused check ignores no close request here: OK closes nothing by itself, so the close that
+// follows a refusal is the operator's own and gets the question.
 bool TfVirkDisp::AskSaveOnClose() {
-  if (CheckRefused) {
-    CheckRefused = false;
-    OKPressed = false;
-    return false;
-  }
+  CheckRefused = false;
   CommitEdit();
   if ((OKPressed && !CancelPressed) || !AsksOnClose()) return true;
   const TModalResult r =

@@ -60,7 +60,7 @@ public:
   QWidget* pnBottom = nullptr;
   QPushButton *bnxOK = nullptr, *bnxCancel = nullptr, *bnxHelp = nullptr;
   bool OKPressed = false, CancelPressed = false;
-  // The last check refused to close: the next close request is ignored once.
+  // The last check refused to close; the next close request asks about what was typed.
   bool CheckRefused = false;
 
   // ---- What each dialog gives ----

@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -235,6 +237,9 @@ bool TfVirkIndtast::ActiveCellChanged() {
 }
 
 void TfVirkIndtast::Recalculate() {
+  // The choices as they stood before this change: a scheme changed by the store is told under
+  // the scheme the lost approval and choices were made under.
+  const std::array<TVirkPersonRec, 2> foer = DispositionsFoer(Virk());
   StoreValues(CurrentVirk());
   LoadValues(CurrentVirk());
   if (PageIndex == 0) {
@@ -244,7 +249,7 @@ void TfVirkIndtast::Recalculate() {
   }
   MustCheck = true;
   Validated = false;
-  if (TellsMainOfChange()) Main.NotifyVirkDataChanged();
+  if (TellsMainOfChange()) Main.NotifyVirkDataChanged(foer);
 }
 
 void TfVirkIndtast::SaveChanges() {
@@ -269,15 +274,7 @@ bool TfVirkIndtast::ValidateForm() {
     return true;
   }
   if (answer == 2 || answer == 3) {
-    if (row <= RowCount()) {
-      QApplication::processEvents();
-      InputTable1->setFocus();
-      LoadValues(CurrentVirk());
-      ShowValues();
-      SetActiveCell(row, col);
-      if (!Grid.Editing()) Grid.StartEditing();
-      InputTable1->Refresh();
-    }
+    if (row <= RowCount()) BackToCell(row, col);
     return false;
   }
   return OtherAnswer(answer);
@@ -462,7 +459,75 @@ void TfVirkIndtast::InputTable1DragDrop(int row, int col, const std::string& tex
 void TfVirkIndtast::InputTable1DoneEdit(int row, int col) {
   if (!Registered() || row < 1 || row > RowCount() || col < 1 || col > ValueCols) return;
   EditValues[row][col] = Grid.Number(row, col);
-  if (ActiveCellChanged()) Recalculate();
+  if (!ActiveCellChanged()) return;
+  if (!TellsMainOfChange() || FChecking) {
+    Recalculate();
+    return;
+  }
+  // An amount that resets an approved disposal or its choices is checked before the reset is
+  // told: the notice taking the window's activation would run the check under it, and Annuller
+  // there would keep the amount that reset the disposal.
+  const int virk = CurrentVirk();
+  const double gammel = Values[row][col];
+  const std::array<TVirkPersonRec, 2> foer = DispositionsFoer(Virk());
+  StoreValues(virk);
+  // Whether the reset would take anything the operator chose; the blocks stay unreset meanwhile.
+  const std::array<TVirkPersonRec, 2> efter = DispositionsFoer(Virk());
+  ResetPersonVirkData(Virk());
+  const bool tabes = !TabteDispositionsValg(foer, Virk()).empty();
+  Virk().Person(1) = efter[0];
+  Virk().Person(2) = efter[1];
+  if (!tabes) {
+    Recalculate();
+    return;
+  }
+  LoadValues(virk);
+  ShowValues();
+  MustCheck = true;
+  Validated = false;
+  int answer = 0, c = col, r = row;
+  bool ok;
+  {
+    const QScopedValueRollback<bool> checking(FChecking, true);
+    ok = CheckForm(answer, c, r);
+  }
+  if (!ok && answer != 1 && CurrentVirk() == virk && r == row && c == col) {
+    // Annuller on the amount itself: it goes, and the disposal stays as it was.
+    EditValues[row][col] = gammel;
+    StoreValues(virk);
+    Virk().Person(1) = foer[0];
+    Virk().Person(2) = foer[1];
+    LoadValues(virk);
+    ShowValues();
+    InputTable1->Refresh();
+    BackToCellLater(row, col);
+    return;
+  }
+  if (ok) Validated = true;
+  else if (answer == 1) MustCheck = false;
+  {
+    const QScopedValueRollback<bool> checking(FChecking, true);
+    Main.NotifyVirkDataChanged(foer);
+  }
+  if (!ok && answer != 1 && r <= RowCount()) BackToCellLater(r, c);
+}
+
+void TfVirkIndtast::BackToCellLater(int row, int col) {
+  // After the key that ended the edit has moved the cursor on.
+  QPointer<TfVirkIndtast> self(this);
+  QTimer::singleShot(0, this, [self, row, col] {
+    if (self && self->Registered()) self->BackToCell(row, col);
+  });
+}
+
+void TfVirkIndtast::BackToCell(int row, int col) {
+  QApplication::processEvents();
+  InputTable1->setFocus();
+  LoadValues(CurrentVirk());
+  ShowValues();
+  SetActiveCell(row, col);
+  if (!Grid.Editing()) Grid.StartEditing();
+  InputTable1->Refresh();
 }
 
 uint16_t VirkKeyCode(int key) {

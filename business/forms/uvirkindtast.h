@@ -155,6 +155,9 @@ protected:
   static int AskPersonFejl(const TVirkFejl& f, int person);
   // The control that takes the focus when a check fails.
   virtual void TakeFocusBack();
+  // The check sends the operator back to cell (Row, Col), editing it.
+  void BackToCell(int row, int col);
+  void BackToCellLater(int row, int col);
   // The main window lets go of the window as it closes.
   virtual void Unregister();
 

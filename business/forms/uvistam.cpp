@@ -703,6 +703,15 @@ void TfViStam::CancelBtnClick() {
   SetModalResult(r);
 }
 
+// Opens on the business's name, selected whole as a Tab into it selects it, so that a name
+// typed at once is the name.
+void TfViStam::FormShow() {
+  TfOIBaseDialog::FormShow();
+  InternNoteBook->setCurrentIndex(0);
+  edVirkNavn->setFocus(Qt::OtherFocusReason);
+  edVirkNavn->selectAll();
+}
+
 void TfViStam::FormCloseQuery(bool& canClose) {
   if (ModalResult() == TModalResult::mrOk || (ModalResult() == TModalResult::mrCancel && CancelPressed)) return;
   CancelPressed = true;

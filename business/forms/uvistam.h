@@ -106,6 +106,7 @@ public:
   void BeggeBtnClick();
 
 protected:
+  void FormShow() override;
   void FormCloseQuery(bool& canClose) override;
 
 private:

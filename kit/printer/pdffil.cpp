@@ -131,13 +131,21 @@ bool ConfirmPdfReplace(TPrtPrinter& printer, const std::vector<TPrtJob>& jobs) {
 }
 
 bool ChoosePdfFile(TPrtPrinter& printer, const std::string& kunde, const std::string& udskrift) {
+  // With no printer queue a window's own print button proposes the PDF file as the print dialog
+  // does; a cancel leaves no file chosen.
+  auto* tq = dynamic_cast<TTQPrinter*>(&printer);
+  const bool kunPdf = tq && tq->GetOutputFileName().empty() && tq->GetPrinters().empty();
+  if (kunPdf) ProposePdfFile(printer, kunde, udskrift);
   TTQPrinter* p = PdfPrinter(printer);
   if (!p) return true;
   p->TakeReplaceAsked();  // the file dialog asks nothing: the print does
   const std::string forslag = ProposedPdfFile(p->GetOutputFileName(), kunde, udskrift);
   for (;;) {
     std::string fil = PdfFilDialog()(forslag);
-    if (fil.empty()) return false;
+    if (fil.empty()) {
+      if (kunPdf) p->SetOutputFileName("");
+      return false;
+    }
     if (std::filesystem::path(fil).extension().empty()) fil += ".pdf";
     const std::string foer = p->GetOutputFileName();
     p->SetOutputFileName(fil);

@@ -348,7 +348,16 @@ void TOvcTable::keyPressEvent(QKeyEvent* e) {
       e->ignore();
       return;
     }
-    FGrid.Command(cmd);
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    const int row = FGrid.ActiveRow(), col = FGrid.ActiveCol();
+    const bool moved = FGrid.Command(cmd);
+    // No cell beyond, and the typed amount stored (a refused one keeps the edit): the key is left
+    // to the view's focus chain, which moves on to the next control.
+    if (tab && TabLeavesAtEnd && !moved && !FGrid.Editing() && FGrid.ActiveRow() == row && FGrid.ActiveCol() == col) {
+      Refresh();
+      e->ignore();
+      return;
+    }
     Refresh();
     e->accept();
     return;

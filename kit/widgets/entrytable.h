@@ -33,6 +33,9 @@ public:
   // The mouse released over a cell, and moved over a cell (-1, -1 over none).
   std::function<void(int row, int col)> OnMouseRelease;
   std::function<void(int row, int col)> OnMouseMove;
+  // Tab past the last open cell (Shift+Tab before the first) moves the focus on to the window's
+  // next control, as in a dialog whose buttons follow the table; off, the cursor stays.
+  bool TabLeavesAtEnd = false;
 
   // The width column Col takes on screen: its own, or more where its title needs it.
   int ShownWidth(int col) const;

@@ -46,7 +46,11 @@ std::string KundeFilNavn(const std::string& number, char yearDigit) {
 std::string CheckKundeNr(const std::string& entry, std::string& number) {
   number.clear();
   const std::string nr = KundeNrAf(entry);
-  // Dots alone leave no number: "..", "." and "..." name no customer file.
+  // Dots alone leave no number: "..", "." and "..." name no customer file, and the user is told
+  // why the filled field holds none.
+  if (nr.empty() && !TrimBlanks(entry).empty())
+    return "Kundenummeret '" + TrimBlanks(entry) +
+           "' kan ikke bruges: punktummer tælles ikke med i et kundenummer, så der er intet nummer tilbage.";
   if (nr.empty()) return "Kundenummer skal altid udfyldes.";
   if (HasForbidden(nr)) return ForbiddenText();
   // A line break or tab would stand in the file name and break the customer list's line.

@@ -277,6 +277,8 @@ QWidget* TfStamData::BuildAdresse(int p) {
   Etiket("Bynavn", w, 184, 108);
   cbxByNavn[p] = new TByNavnComboBox(w);
   cbxByNavn[p]->setGeometry(234, 106, 152, 21);
+  cbxPostNr[p]->installEventFilter(this);
+  cbxByNavn[p]->installEventFilter(this);
   Etiket("Kommunenavn", w, 8, 134);
   cbxKommuneNavn[p] = new TKomNavnComboBox(w);
   cbxKommuneNavn[p]->setGeometry(100, 132, 140, 21);
@@ -410,6 +412,17 @@ bool TfStamData::eventFilter(QObject* watched, QEvent* e) {
     // A box or another window taking the focus is no leaving of the field: the CPR number is
     // checked when the user moves on in this window (and when it closes).
     const bool vindueSkift = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
+    const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+    // The postcode left for the next field or a click: its municipality is told at once. A list
+    // opening or another window is no leaving.
+    for (int p = 0; p < 2; ++p)
+      if ((watched == cbxPostNr[p] || watched == cbxByNavn[p]) && grund != Qt::ActiveWindowFocusReason &&
+          grund != Qt::PopupFocusReason) {
+        QPointer<TfStamData> self(this);
+        QTimer::singleShot(0, this, [self, p] {
+          if (self) self->PostNrForladt(p);
+        });
+      }
     if (watched == edtCprnr[0]) { if (!vindueSkift) edtCprnrP1Exit(1); }
     else if (watched == edtCprnr[1]) { if (!vindueSkift) edtCprnrP1Exit(2); }
     else if (watched == chkSammeAdresse) chkSammeAdresseExit();
@@ -465,6 +478,7 @@ bool TfStamData::ErStartFelt(const TPictureField* f) const {
 void TfStamData::SetStamdata(const TStamdataRec& rec) {
   Aktiv = false;
   FeltFejl = false;
+  FKommuneBevaret = {};
   FLaeser = true;
   struct TSlutLaes {
     bool& F;
@@ -555,6 +569,8 @@ void TfStamData::SetStamdata(const TStamdataRec& rec) {
 
   LoadAdresse(0);
   if (!FRec.SammeAdresse) LoadAdresse(1);
+  // The address as loaded: leaving its postcode untouched tells nothing (OK still asks).
+  for (int p = 0; p < 2; ++p) FKommuneLaest[p] = {SelectorNumber(cbxPostNr[p]->GetText()), cbxKommuneNr[p]->GetNumber()};
   for (int i = 0; i < 2; ++i) {
     SetTekst(edRevisorNavn[i], FRec.RevisorNavn[i].Get());
     SetTekst(edRevisorTitel[i], FRec.RevisorTitel[i].Get());
@@ -1379,6 +1395,9 @@ void TfStamData::FokusBemaerkning(const TBemaerkning& bem) {
 void TfStamData::TQOk1Click() {
   CheckKommuneFindes();
   if (!KommuneUdenforPostNrBevares()) return;
+  // Furesø is refused before the values become the reference of the change test: refused after,
+  // the next Escape would find nothing changed and drop what was typed.
+  if (FuresoeSpaerrer()) return;
   FKunde.NulstilBeregnet();
   KopierDoedsdatoer();
   const THelaarGrundlag helaar = HelaarGrundlag(FRec);
@@ -1493,35 +1512,71 @@ bool TfStamData::FuresoeSpaerrer() {
   return true;
 }
 
+std::string TfStamData::PostNrUdenforKommune(int p, uint16_t& hjem) const {
+  hjem = 0;
+  if (p == 1 && !(chkSammeAdresse->isEnabled() && !chkSammeAdresse->isChecked())) return {};
+  const uint16_t post = SelectorNumber(cbxPostNr[p]->GetText());
+  const uint16_t nr = cbxKommuneNr[p]->GetNumber();
+  if (FKommuneBevaret[p] == std::make_pair(post, nr)) return {};
+  const TPostNrByNavnObj key(TListSortType::lstPost, post, "");
+  const int32_t at = Link[p]->PostList().IndexOfEqual(&key);
+  const auto* entry = at >= 0 ? static_cast<const TPostNrByNavnObj*>(Link[p]->PostList().GetItem(at)) : nullptr;
+  // An unknown postcode or municipality has its own warnings; the postcode's own municipalities
+  // need no word.
+  if (!entry || entry->KomNumre->GetCount() == 0 || Link[p]->GetKommuneNavn(nr).empty()) return {};
+  std::string hjemme;
+  for (int32_t k = 0; k < entry->KomNumre->GetCount(); ++k) {
+    const uint16_t n = static_cast<const TKomNrObj*>(entry->KomNumre->GetItem(k))->KomNr;
+    if (n == nr) return {};
+    if (Link[p]->GetKommuneNavn(n).empty()) continue;
+    if (!hjem) hjem = n;
+    hjemme += (hjemme.empty() ? "" : ", ") + Link[p]->GetKommuneNavn(n) + " (" + std::to_string(n) + ")";
+  }
+  const bool egenAdresse2 = chkSammeAdresse->isEnabled() && !chkSammeAdresse->isChecked();
+  const std::string hvem = p == 1 ? "Person 2: " : egenAdresse2 ? "Person 1: " : "";
+  const std::string kommune = Link[p]->GetKommuneNavn(nr) + " (" + std::to_string(nr) + ")";
+  std::string tekst = hvem + "Postnummer " + FormatPostNr(post) + " " + entry->ByNavn +
+                      " ligger ikke i den valgte kommune " + kommune + ".";
+  if (!hjemme.empty()) tekst += " Postnummeret ligger i " + hjemme + ".";
+  return tekst + "\r\n\r\nSkal " + kommune + " bevares som kommune, så der beregnes skat med dens satser?";
+}
+
 bool TfStamData::KommuneUdenforPostNrBevares() {
   for (int p = 0; p < 2; ++p) {
-    if (p == 1 && !(chkSammeAdresse->isEnabled() && !chkSammeAdresse->isChecked())) continue;
-    const uint16_t post = SelectorNumber(cbxPostNr[p]->GetText());
-    const uint16_t nr = cbxKommuneNr[p]->GetNumber();
-    const TPostNrByNavnObj key(TListSortType::lstPost, post, "");
-    const int32_t at = Link[p]->PostList().IndexOfEqual(&key);
-    const auto* entry = at >= 0 ? static_cast<const TPostNrByNavnObj*>(Link[p]->PostList().GetItem(at)) : nullptr;
-    // An unknown postcode or municipality has its own warnings; the postcode's own municipalities
-    // need no word.
-    if (!entry || entry->KomNumre->GetCount() == 0 || Link[p]->GetKommuneNavn(nr).empty()) continue;
-    bool iKommunen = false;
-    for (int32_t k = 0; k < entry->KomNumre->GetCount() && !iKommunen; ++k)
-      iKommunen = static_cast<const TKomNrObj*>(entry->KomNumre->GetItem(k))->KomNr == nr;
-    if (iKommunen) continue;
-    const bool egenAdresse2 = chkSammeAdresse->isEnabled() && !chkSammeAdresse->isChecked();
-    const std::string hvem = p == 1 ? "Person 2: " : egenAdresse2 ? "Person 1: " : "";
-    const std::string kommune = Link[p]->GetKommuneNavn(nr) + " (" + std::to_string(nr) + ")";
-    const std::string tekst = hvem + "Postnummer " + FormatPostNr(post) + " " + entry->ByNavn +
-                              " ligger ikke i den valgte kommune " + kommune + ".\r\n\r\nSkal " + kommune +
-                              " bevares som kommune, så der beregnes skat med dens satser?";
-    if (Prompt().Ask(tekst, TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) == TModalResult::mrYes)
+    uint16_t hjem = 0;
+    const std::string tekst = PostNrUdenforKommune(p, hjem);
+    if (tekst.empty()) continue;
+    // The question of leaving the postcode does not come again under this one or after it.
+    const QScopedValueRollback<bool> spoerger(FPostSpoerges, true);
+    if (Prompt().Ask(tekst, TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) == TModalResult::mrYes) {
+      FKommuneBevaret[p] = {SelectorNumber(cbxPostNr[p]->GetText()), cbxKommuneNr[p]->GetNumber()};
       continue;
+    }
     onbStamdata->setCurrentIndex(pgAdresse);
     onbAdresse->setCurrentIndex(p);
     Fokus(cbxKommuneNavn[p]);
     return false;
   }
   return true;
+}
+
+void TfStamData::PostNrForladt(int p) {
+  if (!Aktiv || FLaeser || FPostSpoerges || !isVisible()) return;
+  if (FKommuneLaest[p] == std::make_pair(SelectorNumber(cbxPostNr[p]->GetText()), cbxKommuneNr[p]->GetNumber())) return;
+  uint16_t hjem = 0;
+  const std::string tekst = PostNrUdenforKommune(p, hjem);
+  if (tekst.empty()) return;
+  const QScopedValueRollback<bool> spoerger(FPostSpoerges, true);
+  const uint16_t post = SelectorNumber(cbxPostNr[p]->GetText());
+  const uint16_t nr = cbxKommuneNr[p]->GetNumber();
+  if (Prompt().Ask(tekst, TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes) == TModalResult::mrYes) {
+    // Kept knowingly: OK asks no more about this pair.
+    FKommuneBevaret[p] = {post, nr};
+    return;
+  }
+  // The postcode's municipality with its rates; the user may still choose another.
+  if (hjem) cbxKommuneNavn[p]->SelectValue(Link[p]->GetKommuneNavn(hjem));
+  Fokus(cbxKommuneNavn[p]);
 }
 
 void TfStamData::FormCloseQuery(bool& canClose) {
@@ -1547,7 +1602,10 @@ void TfStamData::FormCloseQuery(bool& canClose) {
         switch (svar) {
           case TModalResult::mrYes: {
             const int v = ValiderStamdata();
-            if (v == 1) {
+            // Furesø before the values become the reference, as on OK.
+            if (v == 1 && FuresoeSpaerrer()) {
+              canClose = false;
+            } else if (v == 1) {
               SetModalResult(TModalResult::mrOk);
               GetStamdata(FRec);
             } else if (v == 0) {
@@ -1576,6 +1634,15 @@ void TfStamData::FormShow() {
   OpdaterDatoFarver();
   onbStamdata->setCurrentIndex(pgAdresse);
   onbStamdataPageChanged();
+  // The first field, so that what is typed at once goes into person 1's CPR number and not to
+  // the page tab; selected whole, as the field a new customer gets is full of the default number.
+  edtCprnr[0]->setFocus(Qt::OtherFocusReason);
+  edtCprnr[0]->selectAll();
+  Fokus(edtCprnr[0]);
+  QPointer<QLineEdit> cpr(edtCprnr[0]);
+  QTimer::singleShot(0, this, [cpr] {
+    if (cpr && cpr->hasFocus()) cpr->selectAll();
+  });
 }
 
 void TfStamData::FormClose(TCloseAction& action) {

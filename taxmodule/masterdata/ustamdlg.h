@@ -231,6 +231,16 @@ private:
   // On OK: a postcode that does not lie in the chosen municipality is asked about, naming both,
   // so that the rate is chosen knowingly; false when the answer sends the user back to choose.
   bool KommuneUdenforPostNrBevares();
+  // The question about person p's postcode outside the chosen municipality, empty when it lies in
+  // it (or either is unknown, or the pair was kept already); Hjem the postcode's first municipality.
+  std::string PostNrUdenforKommune(int p, uint16_t& hjem) const;
+  // Leaving person p's postcode or town: the question at once; Nej takes the postcode's municipality.
+  void PostNrForladt(int p);
+  // The (postcode, municipality) pair per person that the user chose to keep.
+  std::array<std::pair<uint16_t, uint16_t>, 2> FKommuneBevaret{};
+  // The same pair as the dialog loaded it.
+  std::array<std::pair<uint16_t, uint16_t>, 2> FKommuneLaest{};
+  bool FPostSpoerges = false;
   bool ErStartFelt(const TPictureField* f) const;
   // The customer has a file of its own (not a temporary name).
   bool EgenFil();

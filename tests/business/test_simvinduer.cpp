@@ -1056,4 +1056,61 @@ TEST_F(SimVinduer, APrintIntoAFileNamesItsFileOnce) {
   }
 }
 
+// With no printer queue and no printer chosen, a window's own print button proposes the PDF
+// file as the print dialog does: the file dialog shows the customer's file, the print writes it
+// and names it, and no word of a missing standard printer comes.
+TEST_F(SimVinduer, APrintButtonWithoutAPrinterProposesThePdfFile) {
+  Kunde(false, {1});
+  Form->AlwaysMaxWindows = false;
+  const struct {
+    const char* Navn;
+    const char* Fil;
+    std::function<void()> Udskriv;
+  } steder[] = {
+      {"the scheme comparison's Udskriv", "10001 Simulering på valg af ordning.pdf",
+       [this] {
+         {
+           TModalSvar svar(KlikOK);
+           Form->miSimValgClick();
+         }
+         auto* w = qobject_cast<TfSimValg*>(Form->SimValgForm.data());
+         ASSERT_NE(w, nullptr);
+         w->UdskrivBtn->click();
+         delete w;
+       }},
+      {"the simulation's Udskriv", "10001 Simulering.pdf",
+       [this] {
+         PersonligIndkomstFraMenuen(*Form);
+         auto* w = qobject_cast<TfSimVis*>(Form->SimVisForm.data());
+         ASSERT_NE(w, nullptr);
+         w->UdskrivBtn->click();
+         delete w;
+       }},
+  };
+  for (const auto& sted : steder) {
+    SCOPED_TRACE(sted.Navn);
+    TQPrinter().SetOutputFileName("");
+    ASSERT_TRUE(TQPrinter().GetPrinters().empty());
+    PdfForslag.clear();
+    Prompt->Messages.clear();
+    sted.Udskriv();
+    ASSERT_EQ(PdfForslag.size(), 1u) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(fs::path(PdfForslag[0]).filename().string(), sted.Fil);
+    EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Udskriften er gemt i filen " + PdfForslag[0] + "."});
+    EXPECT_GT(PdfPageCount(PdfForslag[0]), 0);
+    fs::remove(PdfForslag[0]);
+  }
+  // Cancelled in the file dialog: nothing printed, and no file stays chosen.
+  PdfSvar.clear();
+  PdfFilDialog() = [this](const std::string& forslag) {
+    PdfForslag.push_back(forslag);
+    return std::string();
+  };
+  TQPrinter().SetOutputFileName("");
+  Prompt->Messages.clear();
+  steder[0].Udskriv();
+  EXPECT_TRUE(Prompt->Messages.empty()) << Prompt->Messages.front();
+  EXPECT_EQ(TQPrinter().GetOutputFileName(), "");
+}
+
 }  // namespace

@@ -326,4 +326,32 @@ TEST_F(BasisTest, ThePictureOfTheWindowPrintsToAPdfFileOfItsOwn) {
   TQPrinter().SetOutputFileName("");
 }
 
+// Changing this year's scheme from VSO to KAO tells what the VSO disposal lost, under VSO's
+// name: the approval and the wished income, each row named as the disposal's row reads, and
+// every line whole.
+TEST_F(BasisTest, ASchemeChangeTellsTheLostVSOApprovalAndChoice) {
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    Person1(cOrdningVSO, cOrdningVSO)(v);
+    v.Person(1).DispositionGodkendt = 1;
+    v.Person(1).OensketPersonligIndkomst = 300000;
+  }));
+  Open();
+  TfBasis& f = Basis();
+  ASSERT_TRUE(Form->Virk.Person(1).HarVirksomhed);
+  Prompt->Messages.clear();
+  f.CoVOiAar1->setCurrentIndex(cOrdningKAO - 1);
+  EXPECT_EQ(Form->Virk.Person(1).Ordning, cOrdningKAO);
+  std::string besked;
+  for (const std::string& m : Prompt->Messages)
+    if (m.find("nulstillet") != std::string::npos) besked = m;
+  ASSERT_FALSE(besked.empty()) << ::testing::PrintToString(Prompt->Messages);
+  EXPECT_NE(besked.find("Godkendt VSO-overskudsdisponering"), std::string::npos) << besked;
+  EXPECT_EQ(besked.find("KAO-overskudsdisponering"), std::string::npos) << besked;
+  EXPECT_NE(besked.find("Ønsket personlig indkomst"), std::string::npos) << besked;
+  EXPECT_NE(besked.find("300.000"), std::string::npos) << besked;
+  f.CloseAccepted = true;
+  f.close();
+  QApplication::processEvents();
+}
+
 }  // namespace

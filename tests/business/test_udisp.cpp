@@ -3,6 +3,7 @@
 // question, the approval with the couple rule, and the data put back when the dialog ends
 // other than with OK.
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +41,15 @@ protected:
     v.Person(person).Ordning = ordning;
     v.Person(person).DispositionGodkendt = godkendt;
     v.Person(person).VirksomhedsskatPct = 25;
+  }
+  // Person 1 under VSO taking out more than the year's capital return: a wish to save the return
+  // cannot be kept.
+  static void UdtagOverKapitalafkast(TVirkSession& v) {
+    Drift(v, 1, cOrdningVSO, false, 400000);
+    for (TVsoBlok* b : {&v.Person(1).VSOOplysninger, &v.Virk(1).VirkVSOOplysninger}) {
+      b->V[vsoSkattemaessigtIndestaaende] = 1000000;
+      b->V[vsoHaevningerBogfoering] = 300000;
+    }
   }
   void Par(std::function<void(TVirkSession&)> virk) {
     MakeKunde(TKundeIndhold()
@@ -131,6 +141,7 @@ protected:
 };
 
 using Pair = std::pair<int, int>;
+
 
 // Person P's amount in field Nr of the customer file's tax data.
 double ZediFelt(const std::string& path, const char* nr, int p) {
@@ -571,13 +582,97 @@ TEST_F(DispTest, VSOUnconvergedResultIsNotApproved) {
     EXPECT_EQ(d.Grid.ActiveRow(), 36);
     EXPECT_EQ(d.Grid.ActiveCol(), 1);
     EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 0);
-    // The refused check makes the next close request go by once.
-    EXPECT_FALSE(d.AskSaveOnClose());
-    EXPECT_TRUE(Prompt->Questions.empty());
+    // A refused check holds no close back; with the data as they opened, nothing is asked.
+    EXPECT_TRUE(d.AskSaveOnClose());
+    EXPECT_EQ(Spurgt(cDispGemSpoergsmaal), 0);
     Prompt->Answers = {TModalResult::mrNo};
     d.CancelClick();
   });
   EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 0);
+}
+
+// After an OK the check refused, what is typed next is not dropped by Escape or the close box:
+// each asks "Ønskes ændringerne gemt?", Annuller keeps the window with the amount, and Ja
+// approves with it.
+TEST_F(DispTest, VSOCloseAfterARefusedOKAsksAboutWhatWasTyped) {
+  Par(UdtagOverKapitalafkast);
+  int efterEscape = -1, efterLukkeboks = -1;
+  double beloeb = 0;
+  VSO([&](TfDispVSO& d) {
+    Skriv(d.Grid, 29, 1, "0");
+    d.bnxOK->click();
+    ASSERT_EQ(d.ModalResult(), TModalResult::mrNone);
+    ASSERT_FALSE(d.OKPressed);
+    ASSERT_TRUE(d.Grid.CanActivate(36, 1));
+    Skriv(d.Grid, 36, 1, "360000");
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrCancel};
+    d.InputTable1->setFocus();
+    QTest::keyClick(d.InputTable1, Qt::Key_Escape);
+    QPointer<TfDispVSO> p(&d);
+    QTimer::singleShot(0, [&, p] {
+      if (!p) return;
+      efterEscape = Spurgt(cDispGemSpoergsmaal);
+      beloeb = p->Grid.Cell(36, 1).Number;
+      Prompt->Answers = {TModalResult::mrCancel};
+      p->close();
+      QTimer::singleShot(0, [&, p] {
+        if (!p) return;
+        efterLukkeboks = Spurgt(cDispGemSpoergsmaal);
+        Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes, TModalResult::mrYes};
+        p->close();
+      });
+    });
+  });
+  EXPECT_EQ(efterEscape, 1) << "Escape";
+  EXPECT_EQ(beloeb, 360000);
+  EXPECT_EQ(efterLukkeboks, 2) << "the close box";
+  EXPECT_EQ(Form->Virk.Person(1).OensketPersonligIndkomst, 360000);
+  EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 1);
+}
+
+// The VSO disposal approved from the keyboard: the wished income typed into its cell, Tab on
+// through the open cells and out of the table onto "OK", which Enter or Space presses; or Alt+O
+// from the table at once. Each approves with the amount typed.
+TEST_F(DispTest, VSODisposalIsApprovedFromTheKeyboard) {
+  struct {
+    const char* Navn;
+    bool TabUd;
+    Qt::Key Tast;
+    Qt::KeyboardModifiers Mods;
+  } const cases[] = {{"Tab, Enter", true, Qt::Key_Return, Qt::NoModifier},
+                     {"Tab, Space", true, Qt::Key_Space, Qt::NoModifier},
+                     {"Alt+O", false, Qt::Key_O, Qt::AltModifier}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    Par([](TVirkSession& v) { Drift(v, 1, cOrdningVSO, false, 400000); });
+    std::string fokus;
+    VSO([&](TfDispVSO& d) {
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      d.InputTable1->setFocus();
+      ASSERT_TRUE(d.Grid.SetActiveCell(36, 1));
+      QTest::keyClicks(d.InputTable1, "300000");
+      if (c.TabUd) {
+        QTest::keyClick(d.InputTable1, Qt::Key_Tab);
+        for (int i = 0; i < 300 && d.InputTable1->hasFocus(); ++i) QTest::keyClick(d.InputTable1, Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        fokus = w ? w->objectName().toStdString() : "(none)";
+        ASSERT_EQ(w, d.bnxOK);
+        QTest::keyClick(w, c.Tast, c.Mods);
+      } else {
+        QTest::keyClick(d.InputTable1, c.Tast, c.Mods);
+        // A button's letter presses it as a short animated click.
+        QTest::qWait(250);
+      }
+      EXPECT_EQ(d.ModalResult(), TModalResult::mrOk);
+    });
+    if (c.TabUd) EXPECT_EQ(fokus, "bnxOK");
+    EXPECT_EQ(Form->Virk.Person(1).OensketPersonligIndkomst, 300000);
+    EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, 1);
+    Form.reset();
+    fs::remove(Kunde());
+    RegisterDispVSO();
+  }
 }
 
 TEST_F(DispTest, VSOMinimisingButtons) {
@@ -635,7 +730,9 @@ TEST_F(DispTest, VSOTransferAboveTheCeilingIsReportedOnce) {
   VSO([&](TfDispVSO& d) {
     ASSERT_TRUE(d.Grid.CanActivate(5, 1));
     Skriv(d.Grid, 5, 1, "250000");
-    EXPECT_EQ(Aendringer().size(), 1u);
+    ASSERT_EQ(Aendringer().size(), 1u);
+    // One sentence on one line, naming the row as the row reads.
+    EXPECT_EQ(Aendringer()[0], "Person 1: " + d.RowTexts[5] + " er ændret fra 250.000 til 200.000.");
     EXPECT_EQ(Form->Virk.Person(1).OverfoertMedarbejdendeAegtefaelle, 200000);
     EXPECT_EQ(d.Grid.Cell(5, 1).Number, 200000);
     Prompt->Answers = {TModalResult::mrNo};
@@ -646,13 +743,7 @@ TEST_F(DispTest, VSOTransferAboveTheCeilingIsReportedOnce) {
 // A capital return wished saved while the withdrawals need it: OK puts the computed return back
 // and stays open on the wished row with the new amounts.
 TEST_F(DispTest, VSOSavedCapitalReturnThatCannotBeKeptRefusesOK) {
-  Par([](TVirkSession& v) {
-    Drift(v, 1, cOrdningVSO, false, 400000);
-    for (TVsoBlok* b : {&v.Person(1).VSOOplysninger, &v.Virk(1).VirkVSOOplysninger}) {
-      b->V[vsoSkattemaessigtIndestaaende] = 1000000;
-      b->V[vsoHaevningerBogfoering] = 300000;
-    }
-  });
+  Par(UdtagOverKapitalafkast);
   VSO([&](TfDispVSO& d) {
     const TVirkPersonRec& pr = Form->Virk.Person(1);
     ASSERT_GT(pr.BeregnetKapitalafkast, 0);
@@ -668,7 +759,10 @@ TEST_F(DispTest, VSOSavedCapitalReturnThatCannotBeKeptRefusesOK) {
     EXPECT_EQ(d.Grid.Cell(29, 1).Number, RoundByRule(rrHalfAwayFromZero, pr.BeregnetKapitalafkast));
     EXPECT_FALSE(Prompt->Messages.empty());
     EXPECT_EQ(pr.DispositionGodkendt, 0);
-    EXPECT_FALSE(d.AskSaveOnClose());
+    // The check put the amount back as it opened: the close has nothing to ask about.
+    Prompt->Questions.clear();
+    EXPECT_TRUE(d.AskSaveOnClose());
+    EXPECT_EQ(Spurgt(cDispGemSpoergsmaal), 0);
     Prompt->Answers = {TModalResult::mrNo};
     d.CancelClick();
   });

@@ -377,3 +377,37 @@ TEST_F(ViStamTest, HelpButtonAndF1GiveTheirTopics) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Virksomhedsstamdata" from its menu item opens on "Virksomhedens navn": a name typed at once
+// is the business's name, for a new business and for one that has a name.
+TEST_F(ViStamTest, TheDialogOpensOnTheBusinessName) {
+  for (const int antal : {0, 1}) {
+    SCOPED_TRACE(antal ? "a named business" : "no business yet");
+    MakeKunde(TKundeIndhold().MedVirk([antal](TVirkSession& v) { Businesses(v, antal); }));
+    Open();
+    std::string fokus, navn;
+    QTimer::singleShot(0, [&] {
+      TfViStam* d = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<TfViStam*>(w); v && v->isVisible()) d = v;
+      ASSERT_TRUE(d);
+      d->activateWindow();
+      QTest::qWaitForWindowActive(d);
+      QWidget* w = QApplication::focusWidget();
+      fokus = w ? w->objectName().toStdString() : "(none)";
+      if (w) QTest::keyClicks(w, "Bageriet");
+      navn = d->edVirkNavn->text().toStdString();
+      Prompt->Answers.push_back(TModalResult::mrNo);
+      d->CancelBtn->click();
+    });
+    Form->miVirkStamClick();
+    EXPECT_EQ(fokus, "edVirkNavn");
+    EXPECT_EQ(navn, "Bageriet");
+    Form.reset();
+    fs::remove(Kunde());
+  }
+}
+
+}  // namespace

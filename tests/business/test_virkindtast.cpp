@@ -609,3 +609,64 @@ TEST_F(VirkIndtastTest, TypingOverTheCurrentAmountReplacesItAndARefusalSaysWhy) 
 }
 
 }  // namespace
+
+// A typed amount that would reset an approved disposal is checked first: a negative interest
+// expense asks its error alone; "Annuller" takes the amount back onto its cell and leaves the
+// disposal approved, "Ja" keeps it and only then tells the reset; an amount the check passes
+// tells the reset at once.
+TEST_F(VirkIndtastTest, AnAmountThatResetsTheDisposalIsCheckedBeforeTheResetIsTold) {
+  MedTekster();
+  struct {
+    const char* Navn;
+    const char* Tastet;
+    TModalResult Svar;
+    bool Spurgt;
+    double Gemt;
+    bool Nulstillet;
+  } const cases[] = {{"negative, Annuller", "-45000", TModalResult::mrCancel, true, 0, false},
+                     {"negative, Ja", "-45000", TModalResult::mrYes, true, -45000, true},
+                     {"positive", "45000", TModalResult::mrNone, false, 45000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+      TVirkRecord& r = AddNamedVirk(v, 1, 100);
+      r.AntalMaaneder = 12;
+      r.Hovedtal.V[htResultatFoerRenter] = 400000;
+      v.Person(1).Ordning = cOrdningVSO;
+      v.Person(1).DispositionGodkendt = 1;
+      v.Person(1).OensketPersonligIndkomst = 300000;
+    }));
+    Open();
+    TfHovedtal& f = Hovedtal();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Form->Virk.Person(1).HarVirksomhed);
+    const int row = Row(f, 43);
+    f.SetActiveCell(row, 1);
+    f.InputTable1->setFocus();
+    Prompt->Questions.clear();
+    Prompt->Messages.clear();
+    Prompt->Answers = {c.Svar};
+    QTest::keyClicks(f.InputTable1, c.Tastet);
+    QTest::keyClick(f.InputTable1, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(Prompt->Questions.size(), c.Spurgt ? 1u : 0u) << ::testing::PrintToString(Prompt->Questions);
+    if (c.Spurgt) EXPECT_NE(Prompt->Questions[0].find("negativt"), std::string::npos) << Prompt->Questions[0];
+    bool nulstillet = false;
+    for (const std::string& m : Prompt->Messages) nulstillet |= m.find("nulstillet") != std::string::npos;
+    EXPECT_EQ(nulstillet, c.Nulstillet) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(Form->Virk.Virk(1).Hovedtal.V[htRenteudgifter], c.Gemt);
+    EXPECT_EQ(Form->Virk.Person(1).DispositionGodkendt, c.Nulstillet ? 0 : 1);
+    if (!c.Nulstillet) {
+      EXPECT_EQ(f.Grid.ActiveRow(), row) << "Annuller goes back to the amount's cell";
+      EXPECT_EQ(f.Grid.Number(row, 1), 0);
+      EXPECT_EQ(Form->Virk.Person(1).OensketPersonligIndkomst, 300000);
+    }
+    f.CloseAccepted = true;
+    f.close();
+    QApplication::processEvents();
+    Form.reset();
+    fs::remove(Kunde());
+  }
+}

@@ -565,7 +565,11 @@ TEST_F(ShellTest, SaveAsAndOpenByNumberFollowOneRule) {
     EXPECT_TRUE(Form->SaveKunde());
     EXPECT_EQ(next, typed.size());
     ASSERT_EQ(Prompt->Messages.size(), 3u);
-    for (const std::string& m : Prompt->Messages) EXPECT_EQ(m, "Kundenummer skal altid udfyldes.");
+    // Each names the entry and why it is no number.
+    for (std::size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(Prompt->Messages[i], "Kundenummeret '" + typed[i] +
+                                         "' kan ikke bruges: punktummer tælles ikke med i et kundenummer, så der "
+                                         "er intet nummer tilbage.");
     const std::string gemt = std::string(nummer) + ".9D1";
     EXPECT_EQ(Form->ChosenKundeFil(), gemt);
     std::vector<std::string> ventet = foer;

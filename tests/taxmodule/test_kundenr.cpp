@@ -72,16 +72,19 @@ TEST_F(KundeNrTest, EnterInTheBoxPressesOK) {
 // ("1235", "ab"); dots alone, a character no file name may hold and a control character are
 // refused with the same words.
 TEST_F(KundeNrTest, TypedNumberFollowsTheNewNumbersRule) {
-  const std::string tom = "Kundenummer skal altid udfyldes.";
   const std::string tegn = "Kundenummer må ikke indeholde følgende karakterer: \\ / : * ? \" < > |";
   const std::string styretegn = "Kundenummer må ikke indeholde linjeskift, tabulator eller andre styretegn.";
   struct Case {
     const char* entry;
     std::string message;
   };
+  const auto punktum = [](const std::string& nr) {
+    return "Kundenummeret '" + nr +
+           "' kan ikke bruges: punktummer tælles ikke med i et kundenummer, så der er intet nummer tilbage.";
+  };
   const Case cases[] = {{"", ""},           {"   ", ""},        {"12345", ""},      {"12.345", ""},
-                        {"1235", ""},       {"ab", ""},         {"12345678901", ""}, {".", tom},
-                        {"..", tom},        {"...", tom},       {" . ", tom},       {"12/345", tegn},
+                        {"1235", ""},       {"ab", ""},         {"12345678901", ""}, {".", punktum(".")},
+                        {"..", punktum("..")}, {"...", punktum("...")}, {" . ", punktum(".")}, {"12/345", tegn},
                         {"..\\12345", tegn}, {"123:45", tegn},   {"12*45", tegn},    {"12|45", tegn},
                         {"12\n345", styretegn}, {"12\t345", styretegn}};
   for (const Case& c : cases) {
@@ -93,7 +96,7 @@ TEST_F(KundeNrTest, TypedNumberFollowsTheNewNumbersRule) {
   }
   TfTastNr dlg;
   dlg.EnsureCreated();
-  for (const Case& c : {Case{"../12345", tegn}, Case{"..", tom}}) {
+  for (const Case& c : {Case{"../12345", tegn}, Case{"..", punktum("..")}}) {
     SCOPED_TRACE(c.entry);
     Prompt->Messages.clear();
     dlg.Setup('9');
@@ -125,7 +128,9 @@ TEST_F(KundeNrTest, NewCustomerNumberChecks) {
       {"ab", "ab", ""},
       {" 77 ", "77", ""},
       {"  ", "", "Kundenummer skal altid udfyldes."},
-      {"..", "", "Kundenummer skal altid udfyldes."},
+      {"..", "",
+       "Kundenummeret '..' kan ikke bruges: punktummer tælles ikke med i et kundenummer, så der er intet nummer "
+       "tilbage."},
       {"a/b", "", "Kundenummer må ikke indeholde følgende karakterer: \\ / : * ? \" < > |"},
       {"12.345", "12345",
        "Kunde med kundenummer '12345' er allerede oprettet. Indtast et andet kundenummer for at gemme."},

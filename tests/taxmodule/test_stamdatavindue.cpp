@@ -1,6 +1,8 @@
 // A customer made through the master data dialog in the running program: saved, reopened and
 // computed with its municipality's rates.
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,11 +11,13 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/numdate.h"
+#include "base/tpstring.h"
 #include "data/doedsbo.h"
 #include "kit/controls/postbykomcombo.h"
 #include "kit/widgets/entryfield.h"
@@ -336,5 +340,112 @@ TEST_F(ShellTest, MasterDataOfTheWindowAndOfKvcalcComputeAlike) {
     laes.insert(laes.end(), vis.begin(), vis.end());
     EXPECT_EQ(kvcalc(laes), afTool);
     EXPECT_EQ(afTool.find("1201/1/2=200000"), std::string::npos) << afTool;
+  }
+}
+
+namespace {
+// Runs Steps in the master data dialog once it is shown (the main window may wait for the
+// municipality data first).
+void NaarStamdataVises(std::function<void(TfStamData&)> steps) {
+  auto forsoeg = std::make_shared<int>(0);
+  auto steg = std::make_shared<std::function<void()>>();
+  *steg = [steps, forsoeg, steg] {
+    TfStamData* d = StamDataDialog();
+    if (!d || !d->isVisible()) {
+      if (++*forsoeg < 300) QTimer::singleShot(10, *steg);
+      return;
+    }
+    d->activateWindow();
+    QTest::qWaitForWindowActive(d);
+    steps(*d);
+  };
+  QTimer::singleShot(0, *steg);
+}
+}  // namespace
+
+// The master data as the keyboard meets them: a new customer's ("Opret") and a customer's own
+// ("Ret kundestamdata") open on person 1's CPR field, selected whole, and the digits typed at
+// once replace the number there (a new customer's field is full of the default number).
+TEST_F(ShellTest, MasterDataOpenOnPersonOnesCprField) {
+  struct {
+    const char* Navn;
+    bool Ny;
+  } const cases[] = {{"Opret", true}, {"Ret kundestamdata", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    MakeForm();
+    if (!c.Ny) MakeKunde("40005.9D1", 300000, 1);
+    RegisterStamData();
+    if (!c.Ny) Form->LoadKunde("40005.9D1");
+    std::string fokus, skrevet;
+    NaarStamdataVises([&](TfStamData& dlg) {
+      TfStamData* d = &dlg;
+      QWidget* w = QApplication::focusWidget();
+      fokus = w ? w->objectName().toStdString() : "(none)";
+      if (w) QTest::keyClicks(w, "0101701234");
+      skrevet = d->edtCprnr[0]->text().toStdString();
+      Prompt->Answers = {TModalResult::mrNo};
+      d->TQCancel1->click();
+    });
+    if (c.Ny) Form->miNewClick();
+    else Form->mRedigerkundeClick();
+    EXPECT_EQ(fokus, "edtCprnrP1");
+    EXPECT_EQ(skrevet, "010170-1234");
+  }
+}
+
+// A postcode typed outside the chosen municipality is told when the postcode is left, naming
+// both ("Foreslå kommune" unticked, as a new customer has it): "Nej" takes the postcode's
+// municipality with its rate, "Ja" keeps the chosen one and OK asks no more.
+TEST_F(ShellTest, APostcodeOutsideTheMunicipalityIsToldWhenItIsLeft) {
+  const std::string spurgt =
+      "Postnummer 2100 København Ø ligger ikke i den valgte kommune Aarhus (751). Postnummeret ligger i "
+      "København (101).\r\n\r\nSkal Aarhus (751) bevares som kommune, så der beregnes skat med dens satser?";
+  struct {
+    const char* Navn;
+    TModalResult Svar;
+    const char* Kommune;
+    const char* Sats;
+  } const cases[] = {{"Nej", TModalResult::mrNo, "København", "23,80"},
+                     {"Ja", TModalResult::mrYes, "Aarhus", "24,40"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    MakeForm();
+    RegisterStamData();
+    std::vector<std::string> ved, efterOk;
+    std::string kommune, sats;
+    bool auto1 = true;
+    NaarStamdataVises([&](TfStamData& dlg) {
+      TfStamData* d = &dlg;
+      auto1 = d->chkAutoKommune[0]->isChecked();
+      ASSERT_EQ(d->cbxKommuneNavn[0]->GetText(), "Aarhus");
+      d->cbxPostNr[0]->setFocus();
+      QTest::qWait(20);
+      ASSERT_TRUE(d->cbxPostNr[0]->hasFocus());
+      d->cbxPostNr[0]->lineEdit()->selectAll();
+      QTest::keyClicks(QApplication::focusWidget(), "2100");
+      Prompt->Questions.clear();
+      Prompt->Answers = {c.Svar};
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::qWait(20);
+      ved = Prompt->Questions;
+      kommune = d->cbxKommuneNavn[0]->GetText();
+      sats = TrimBlanks(d->lblKommuneSats[0]->text().toStdString());
+      Prompt->Questions.clear();
+      d->edtNavn[0]->setText("Ny Kunde");
+      d->edtCprnr[0]->setText("0101701234");
+      d->rbUgift->click();
+      Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+      d->TQOk1->click();
+      efterOk = Prompt->Questions;
+    });
+    bool lukket = true;
+    LukAabentEfter(2000, lukket);
+    Form->miNewClick();
+    EXPECT_FALSE(auto1) << "\"Foreslå kommune\" starts unticked";
+    EXPECT_EQ(ved, std::vector<std::string>{spurgt});
+    EXPECT_EQ(kommune, c.Kommune);
+    EXPECT_EQ(sats, c.Sats);
+    for (const std::string& q : efterOk) EXPECT_EQ(q.find("ligger ikke i den valgte kommune"), std::string::npos) << q;
   }
 }

@@ -2,6 +2,7 @@
 // and the close question with their consequences, the rates, and the municipality numbers
 // after the 2007 reform.
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -691,6 +692,91 @@ TEST_F(KommuneReformTest, OldNumberWithoutChangesOffersEmptyListsAndStoresZero) 
   EXPECT_EQ(dlg.gbKommuneValg->title().toStdString(), "Vælg beskatningskommune");
   dlg.GemValg(r, 1);
   EXPECT_EQ(r.KommuneNr[0], 0);
+}
+
+// A postcode outside the municipality as the customer was stored tells nothing when the user only
+// passes it; changed, it is told as it is left.
+TEST_F(StamDlgTest, LeavingTheStoredPostcodeUntouchedTellsNothing) {
+  TStamdataRec r = Enlig();
+  r.PostNr[0] = 2100;
+  r.ByNavn[0].Set("København Ø");
+  r.AutoKommune[0] = 0;
+  Aabn(r);
+  D->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(D.get()));
+  ASSERT_EQ(D->cbxKommuneNavn[0]->GetText(), "Aarhus");
+  Svar->Questions.clear();
+  for (const char* postnr : {"", "2150"}) {
+    SCOPED_TRACE(*postnr ? postnr : "passed");
+    D->cbxPostNr[0]->setFocus();
+    QTest::qWait(20);
+    ASSERT_TRUE(D->cbxPostNr[0]->hasFocus());
+    if (*postnr) {
+      D->cbxPostNr[0]->lineEdit()->selectAll();
+      QTest::keyClicks(QApplication::focusWidget(), postnr);
+    }
+    Svar_({TModalResult::mrYes});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(Svar->Questions.size(), *postnr ? 1u : 0u) << ::testing::PrintToString(Svar->Questions);
+  }
+  ASSERT_EQ(Svar->Questions.size(), 1u);
+  EXPECT_EQ(Svar->Questions[0].rfind("Postnummer 2150 ", 0), 0u) << Svar->Questions[0];
+}
+
+// ---- Furesø ----
+
+constexpr const char* cFuresoeXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<PostByKommune>
+  <Version versno="2009.1"/>
+  <Postnumre>
+    <Postnummer postnr="3500"><ByNavn>Værløse</ByNavn><KommuneNr komnr="190"/></Postnummer>
+  </Postnumre>
+  <Kommuner>
+    <Kommune komnr="190" startAar="2007"><KommuneNavn>Furesø</KommuneNavn>
+      <KomPct aarstal="2009" kommunePct="23.3" kirkePct="0.7"/></Kommune>
+    <Kommune komnr="187" startAar="2007"><KommuneNavn>Værløse</KommuneNavn>
+      <KomPct aarstal="2009" kommunePct="23.3" kirkePct="0.7"/></Kommune>
+    <Kommune komnr="157" startAar="2007"><KommuneNavn>Farum</KommuneNavn>
+      <KomPct aarstal="2009" kommunePct="23.3" kirkePct="0.7"/></Kommune>
+  </Kommuner>
+</PostByKommune>)";
+
+// OK with Furesø keeps the dialog open without taking the values as confirmed: the Escape that
+// follows still asks about what was typed, so the name is not dropped unasked.
+TEST(StamDlgFuresoe, EscapeAfterTheFuresoeRefusalStillAsks) {
+  EnsureQtApp();
+  TSettingsSandbox sandbox;
+  auto svar = std::make_shared<TScriptedPrompt>();
+  TPromptOverride scope(svar);
+  TPostByKomLink l1, l2;
+  for (TPostByKomLink* l : {&l1, &l2}) {
+    l->SetAppYear(2009);
+    l->ActivateFromBuffer(cFuresoeXml, "furesoe.xml");
+  }
+  TFakeKunde kunde;
+  std::unique_ptr<TfStamData> d(CreateForm<TfStamData>(nullptr, 2009, cBegrPct2009, kunde, l1, l2));
+  TStamdataRec r = Enlig();
+  r.PostNr[0] = r.PostNr[1] = 3500;
+  r.ByNavn[0].Set("Værløse");
+  r.KommuneNavn[0].Set("Furesø");
+  r.KommuneNr[0] = r.KommuneNr[1] = 190;
+  r.KommuneIndex[0] = r.KommuneIndex[1] = KommuneNrToIndex(190);
+  kunde.BlokRec() = r;
+  d->SetStamdata(r);
+  d->show();
+  d->edtNavn[0]->setText("Ane Ny");
+  svar->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+  d->TQOk1Click();
+  ASSERT_FALSE(svar->Messages.empty());
+  EXPECT_EQ(svar->Messages.back(), "Der er valgt Furesø for person 1\n\rVælg enten Værløse eller Farum");
+  EXPECT_NE(d->ModalResult(), TModalResult::mrOk);
+  svar->Questions.clear();
+  svar->Answers = {TModalResult::mrCancel};
+  d->SetModalResult(TModalResult::mrCancel);
+  EXPECT_FALSE(d->CloseQuery());
+  EXPECT_EQ(svar->Questions, std::vector<std::string>{"Kundedata er ændret. Ønsker du at bevare ændringerne?"});
+  d.reset();
 }
 
 }  // namespace
