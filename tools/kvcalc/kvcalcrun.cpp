@@ -307,7 +307,11 @@ void SetUdland(TUdlandKompRec& r, const TUdlandNavn& n, const std::string& v) {
     r.Land(n.Sektion).SetLandKode(kode);
     UpdateUdlandLand(r.Land(n.Sektion));
   } else if (n.Navn == "Metode") {
-    r.Land(n.Sektion).SetLempelsesArt(static_cast<uint8_t>(ParseInt(v, 1, 4)));
+    const uint8_t metode = static_cast<uint8_t>(ParseInt(v, 1, 4));
+    // Income under § 33 has no treaty: its relief is the credit, as the window gives it.
+    if (n.Sektion == cForsteLandSektion && metode != cLempelseCredit)
+      throw EKvcalc("indkomst efter § 33 (sektion 4) lempes efter creditmetoden, metode 3: 4:Metode=" + v);
+    r.Land(n.Sektion).SetLempelsesArt(metode);
   } else if (n.Navn == "Udbytte" || n.Navn == "Renter" || n.Navn == "Royalty") {
     r.Land(n.Sektion).SetSats(SatsIndeks(n.Navn), static_cast<int32_t>(ParseInt(v, 0, 100)));
   } else {
@@ -320,6 +324,8 @@ void SetUdland(TUdlandKompRec& r, const TUdlandNavn& n, const std::string& v) {
           blok.SetByte(t.Vagt, n.Person, n.Kolonne == 2 ? 1 : 0);
     });
     r.SetSektionFlag(n.Sektion, n.Person, 1);
+    // As the window sets the § 33 column's method before its form opens.
+    if (n.Sektion == cForsteLandSektion) r.Land(n.Sektion).SetLempelsesArt(cLempelseCredit);
   }
 }
 
