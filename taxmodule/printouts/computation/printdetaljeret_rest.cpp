@@ -628,7 +628,7 @@ void TPrintDetaljeretSkatteberegning::AddOrdningBlok(int kode) {
                                      {16221, 4, 1}, {16223, 5, 1}, {16224, 6, 2}})
     AddBeregningLinie(cBrgn, Sprog, tekst, VirkTekstBeloeb(kode, linje, ignor, regel), regel);
   if (kode == 16261 || kode == 16263) AddBeregningLinie(cBrgn, Sprog, 16220, VirkTekstBeloeb(kode, 9, ignor, 1), 1);
-  if (VirkNr >= 4 && VirkNr <= 19 && VirkBeregning->Land(VirkNr).LempelsesArt() == cLempelseCredit) {
+  if (VirkNr >= 4 && VirkNr <= 19 && SektionLempelsesArt(VirkNr, VirkBeregning->Land(VirkNr)) == cLempelseCredit) {
     AddLuft();
     AddKontoLinie(cBrgn, Sprog, 16303, VirkKodeBeloeb(TOrdningTabel::B, kode, VirkNr, ignor, 1), 1);
   }
@@ -677,7 +677,7 @@ void TPrintDetaljeretSkatteberegning::AddVirkAfsnit143() {
   const bool andel = OrdningsAndel();
   const TCeller k3 = andel ? KildeCeller(3, VirkNr, ignor, 2) : TCeller{};
   const TLandBlok& blok = VirkBeregning->Land(VirkNr);
-  const uint8_t kode = blok.LempelsesArt();
+  const uint8_t kode = SektionLempelsesArt(VirkNr, blok);
   for (int g = 0; g < 3; ++g) {
     const int32_t sats = blok.Sats(g);
     if (kode == cLempelseExemptionNy || kode == cLempelseExemptionGl) paa[g] = paa[g] && sats != 100;
