@@ -650,6 +650,20 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
           << " indgår ikke i beregningen (afdødes skattepligtige indkomst før dødsfaldet hører i felt 0454)\n";
     }
 
+  // A capital return counts only under the business tax scheme and the capital return scheme
+  // (field 0184 1 or 2): entered for a person under neither, it is told as unused.
+  if (a.Compute)
+    for (int p = 1; p <= (s.BerParam().Gift || s.BerParam().Samboende ? 2 : 1); ++p) {
+      const uint8_t ordning = s.Kunde().RecInd.Bytes("0184").Value[p - 1];
+      if (ordning == 1 || ordning == 2) continue;
+      std::string liste;
+      for (const char* f : {"0432", "0440", "0445"})
+        if (s.Kunde().RecInd.Belob(f).GetBel(p, 1) != 0) liste += (liste.empty() ? "" : ", ") + std::string(f);
+      if (!liste.empty())
+        err << "kvcalc: person " << p << " har hverken virksomhedsordning eller kapitalafkastordning (felt 0184); "
+            << "beløbene i felt " << liste << " indgår ikke i beregningen\n";
+    }
+
   // Every name is read before anything is saved, so a wrong one leaves the file as it was.
   std::map<std::string, std::string> lines;
   for (const std::string& name : a.Print) {
