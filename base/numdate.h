@@ -47,6 +47,8 @@ inline double RundHalvtVaek(double s) {
   if (frac <= -0.5) return whole - 1;
   return whole;
 }
+// 1 less the largest double below 1.
+inline constexpr double cStoej = 0x1p-53;
 }  // namespace numdate_inline
 
 // To a whole number by rule code; whole amounts stay as they are under every rule. NaN raises
@@ -57,8 +59,11 @@ inline double RoundByRule(uint8_t Rule, double X) {
   double r;
   switch (Rule) {
     case rrHalfAwayFromZero: r = numdate_inline::RundHalvtVaek(X); break;
-    case rrUp: r = std::ceil(X); break;
-    case rrDown: r = std::floor(X); break;
+    // Up and down are the whole part of X plus (minus) the largest double below 1, computed
+    // exactly: a whole number stays, and a positive (negative) X nearer 0 than that double's
+    // distance to 1 (2^-53, about 1.1e-16) is float noise that goes to 0, not to 1 (-1).
+    case rrUp: r = X > 0 && X < numdate_inline::cStoej ? 0.0 : std::ceil(X); break;
+    case rrDown: r = X < 0 && X > -numdate_inline::cStoej ? 0.0 : std::floor(X); break;
     default: r = std::trunc(X); break;
   }
   return r == 0 ? 0.0 : r;

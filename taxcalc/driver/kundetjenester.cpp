@@ -15,6 +15,8 @@ int32_t TKundeStamTjenester::GetLiableDays(int person) {
   return ::GetLiableDays(S.BerParam(), S.StamData().Rec, person);
 }
 
+int32_t TKundeStamTjenester::CalcLiableDays(int person) { return ::CalcLiableDays(S.StamData().Rec, person); }
+
 int32_t TKundeStamTjenester::CalcLiableMonths(int person) {
   return ::CalcLiableMonths(S.BerParam(), S.StamData().Rec, person);
 }

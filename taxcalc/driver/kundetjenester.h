@@ -11,6 +11,7 @@ public:
   explicit TKundeStamTjenester(TKundeSession& s) : S(s) {}
 
   int32_t GetLiableDays(int person) override;
+  int32_t CalcLiableDays(int person) override;
   int32_t CalcLiableMonths(int person) override;
   bool HarDelaarsDage(int person) override;
   bool IsPartYearToConvert(int person) override;

@@ -22,6 +22,9 @@ public:
   virtual ~IStamTjenester() = default;
   // Liable days in the income year (365 for the whole year; 0 is possible).
   virtual int32_t GetLiableDays(int person) = 0;
+  // The days of the liable period itself, also for a person whose amounts are entered as
+  // whole-year amounts (for whom GetLiableDays counts 365).
+  virtual int32_t CalcLiableDays(int person) { return GetLiableDays(person); }
   virtual int32_t CalcLiableMonths(int person) = 0;
   // The liable days are not 365.
   virtual bool HarDelaarsDage(int person) = 0;

@@ -161,7 +161,7 @@ void BygLandLinje(int sektion, int p, int c, TUdlandLinje& l, const TLandBlok& b
   if (sektion == cForsteLandSektion) SaetTekst(l, "§ 33 - ", b.LandNavn().Bytes(), 47);
   else SaetTekst(l, "", b.LandNavn().Bytes(), 40);
   l.LandKode = b.LandKode();
-  l.LempMetode = b.LempelsesArt();
+  l.LempMetode = SektionLempelsesArt(sektion, b);
   l.MaxLempUdbytte = b.Sats(0);
   l.MaxLempRente = b.Sats(1);
   l.MaxLempRoyalty = b.Sats(2);

@@ -171,6 +171,14 @@ private:
   static int Check3(int i);
 };
 
+// The relief kind of country section 4..19 (block b) as the computation takes it. Section 4
+// (income under § 33, no treaty) is credit whatever byte a stored file holds: the window and the
+// import set it so before the section is entered, and relief under § 33 is the lower of the tax
+// paid abroad and the Danish tax on the income.
+inline uint8_t SektionLempelsesArt(int sektion, const TLandBlok& b) {
+  return sektion == cForsteLandSektion ? cLempelseCredit : b.LempelsesArt();
+}
+
 // Section 3: groups at 0, 32, 64, 96. Section 20: groups at 0, 32.
 using THale3Blok = TUdlandBlokData<448>;
 using THale20Blok = TUdlandBlokData<384>;

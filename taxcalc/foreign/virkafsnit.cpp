@@ -145,7 +145,7 @@ void FoersteGennemloeb(const TVirkKilde& k, TUdlandKompRec& rec, TVirkAfsnitTabe
 
 // The country-section amounts of the second pass (amounts 10..33 but 16, 23, 29, 30).
 void LandAfsnit(const TVirkKilde& k, TLandBlok& blok, int s, int p, int c, uint8_t ordning, double d, TAfsnit& a) {
-  const uint8_t art = blok.LempelsesArt();
+  const uint8_t art = SektionLempelsesArt(s, blok);
   const bool dansk = s >= 5 && art == cLempelseDanskRet;
   if (dansk) {
     if (ordning == cOrdningVSO) {

@@ -50,7 +50,7 @@ void Landsektion(int s, TLandBlok& b, const TUdlandKompRec& rec, const TAfsnit& 
   auto R = [&](int n) -> double& { return res.R(n, p, c); };
   auto B = [&](std::size_t ofs) { return b.Bel(ofs, p, c); };
   auto S = [&](int n) { return a(n, p, c); };
-  const uint8_t art = b.LempelsesArt();
+  const uint8_t art = SektionLempelsesArt(s, b);
   const bool dansk = s >= 5 && art == cLempelseDanskRet;
 
   if (art == cLempelseExemptionGl) {

@@ -77,7 +77,7 @@ void TVirkZediBeregning::BeregnUdlandLempelse(int s, int kode, int position, TFi
       f[4] = ForholdsmaessigAndel(tx[4], Gp(29), u, Gp(15));
       f[5] = ForholdsmaessigAndel(tx[5], Gp(31), u, Gp(15));
       if (kode == 1 && s <= 2) f[9] = S(8);
-      else if (ErLand(s) && Rec.Land(s).LempelsesArt() != cLempelseDanskRet)
+      else if (ErLand(s) && SektionLempelsesArt(s, Rec.Land(s)) != cLempelseDanskRet)
         f[9] = kode == 1 ? S(8) : kode == 8 ? S(13) : 0;
       const uint8_t ordning = Ordning[i];
       if (kode == 8 && ErLand(s) && (ordning == cOrdningVSO || ordning == cOrdningKAO) && Gp(32) > 0)
@@ -132,7 +132,7 @@ void TVirkZediBeregning::BegraensTilUdlandZedi(int s, int position, TFigurer& fi
                                                 const TLempSum& sum) {
   const bool begraens =
       s == cUdlandSektioner ||
-      (ErLand(s) && (Rec.Land(s).LempelsesArt() == cLempelseCredit || (position >= 5 && position <= 7)));
+      (ErLand(s) && (SektionLempelsesArt(s, Rec.Land(s)) == cLempelseCredit || (position >= 5 && position <= 7)));
   if (!begraens) return;
   double fz[2] = {}, q[2] = {};
   for (int p = 1; p <= 2; ++p) {

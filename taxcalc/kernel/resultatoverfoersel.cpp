@@ -201,6 +201,9 @@ void OverfoerZediResultat(TZediBeregning& b, TResultatPar& res) {
       r.PFUbrugtSund = ubrugt(r.ZediVrdSund, r.ZediVrdSundBrugt, tS, ss);
       r.PFUbrugtKomm = ubrugt(r.ZediVrdKomm, r.ZediVrdKommBrugt, tK, sk);
       const double satsIAlt = sb + ss + sk;
+      // All three net transfers are subtracted, in the business module too, whose rule adds the
+      // health and municipal ones: its own per-kind figures subtract them, and the total is the
+      // rate-weighted sum of the per-kind figures, one allowance shown the same in both modules.
       r.PFUbrugtIAlt = satsIAlt == 0 ? 0.0
                                  : std::max((r.ZediVrdBund + r.ZediVrdSund + r.ZediVrdKomm - r.ZediVrdBundBrugt -
                                              r.ZediVrdSundBrugt - r.ZediVrdKommBrugt - tB - tS - tK) /

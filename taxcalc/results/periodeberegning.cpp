@@ -280,7 +280,10 @@ void AdjustDelaarsBeregning(TZediBeregning& b, uint16_t personer, TResultatPar& 
     r.KommZedi = ScaleZediByGrundlag(r.BrokKommZedi, f.KommZedi, f.ZediIndkPeriode, f.ZediIndkHelaar);
     r.Sundskat = ScaleZediByGrundlag(r.BrokSundskat, f.Sundskat, f.ZediIndkPeriode, f.ZediIndkHelaar);
     const double kirke = ScaleZediByGrundlag(r.BrokKirkeZedi, f.KirkeZediHelaar, f.ZediIndkPeriode, f.ZediIndkHelaar);
-    const int32_t dage = tj.GetLiableDays(p);
+    // The church tax of the part of the liable period spent in the church: K is already the tax
+    // of the liable period, so the membership days are set against the period's own days, also
+    // for a person whose amounts are entered as whole-year amounts.
+    const int32_t dage = tj.CalcLiableDays(p);
     // No liable day, or no day of membership, leaves no church tax (and nothing below it).
     const int32_t kirkeDage = std::max(std::min(dage, int32_t{r.KirkeDage}), 0);
     r.KirkeZedi = dage > 0 ? static_cast<double>(static_cast<long double>(kirke) / dage * kirkeDage) : 0.0;

@@ -83,10 +83,14 @@ void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, ui
       m[7] = m[8] = m[9] = m[10] = m[12] = 0;
     }
     m[13] = m[0] + sum(6, 12) - m[1] - m[3];
-    m[14] = -F("0432");
-    m[15] = -F("0440");
-    m[16] = -F("0434");
-    m[17] = -F("0445");
+    // Capital return and the amounts moved into the scheme count only under the business tax
+    // scheme and the capital return scheme, as the computation takes them; under none (or PSL)
+    // it leaves them out, and so does the statement, whose total is the computation's.
+    const bool kapitalafkast = ordning == 1 || ordning == 2;
+    m[14] = kapitalafkast ? -F("0432") : 0.0;
+    m[15] = kapitalafkast ? -F("0440") : 0.0;
+    m[16] = kapitalafkast ? -F("0434") : 0.0;
+    m[17] = kapitalafkast ? -F("0445") : 0.0;
     m[18] = -F("0424");
     m[20] = F("0280");
     m[21] = F("0236");

@@ -92,11 +92,15 @@ void TPrintGlobal::AddSideOverskrift(const std::string& fileName, int32_t textNo
   AddSideOverskrift(fileName, textNo, PersonNavne(begge));
 }
 
+// The basis text that joins a couple's names.
+constexpr int32_t cBasisOg = 96;
+
 std::string TPrintGlobal::PersonNavne(bool begge) {
   const uint8_t p = Person == 2 ? 2 : 1;
   std::string navne = GetPersonNavn(Stamdata(), p);
   const uint8_t civil = Stamdata().CivilSt;
-  if (begge && (civil == 1 || civil == 3)) navne += " og " + GetPersonNavn(Stamdata(), 3 - p);
+  if (begge && (civil == 1 || civil == 3))
+    navne += " " + GetBasisTekst(Sprog, cBasisOg) + " " + GetPersonNavn(Stamdata(), 3 - p);
   return navne;
 }
 

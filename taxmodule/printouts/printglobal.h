@@ -92,7 +92,7 @@ public:
   void AddSideOverskrift(const std::string& fileName, int32_t textNo, bool begge = true);
   // The same, with a line of its own under the title on the pages after the first.
   void AddSideOverskrift(const std::string& fileName, int32_t textNo, const std::string& underTitel);
-  // The person's name, with Begge and a couple " og " the spouse's.
+  // The person's name, with Begge and a couple the language's "og" and the spouse's.
   std::string PersonNavne(bool begge);
   void AddLuft();
   void AddLilleLuft();

@@ -370,6 +370,11 @@ void TPrintGlobal::GetIndkomstKilde(const TUdlandKompRec& rec, uint8_t kilde, st
                    : art == cLempelseDanskRet  ? 87
                                                : 0;
     label = nr == 0 ? std::string() : GetBasisTekst(Sprog, nr);
+    // The text of a country of two entries names its method, which the label says: once is enough.
+    if (blok.LandKode() != 1 && !label.empty() && !name.empty() && name.back() == ')') {
+      const std::size_t k = name.rfind(" (");
+      if (k != std::string::npos && k > 0) name.resize(k);
+    }
   } else if (kilde == 20) {
     // The tax record keeps no reverse-credit country yet, so the name stays empty.
     label = "Omvendt credit";

@@ -98,13 +98,19 @@ TEST(RoundByRule, RuleCodes) {
       {"2 large whole stays", 2, 2048.0, 2048},
       {"2 very large whole stays", 2, 123456789.0, 123456789},
       {"2 just above large whole", 2, 2048.25, 2049},
-      {"2 tiny positive", 2, 1e-17, 1},
+      // Float noise above 0 is no fraction to round up; the smallest fraction of a krone is.
+      {"2 noise above zero", 2, 1e-17, 0},
+      {"2 noise of 0.005 less 0.005", 2, static_cast<double>(0.005 - 0.005L), 0},
+      {"2 smallest fraction above one", 2, 1.0000000000000002, 2},
+      {"2 one øre", 2, 0.01, 1},
       {"2 negative whole", 2, -2048.0, -2048},
       // rule 3: down
       {"3 negative goes down", 3, -1.2, -2},
       {"3 positive goes down", 3, 1.99, 1},
       {"3 large negative whole stays", 3, -2048.0, -2048},
       {"3 large positive whole stays", 3, 4096.0, 4096},
+      {"3 noise below zero", 3, -1e-17, 0},
+      {"3 smallest fraction below minus one", 3, -1.0000000000000002, -2},
       // other codes: truncate toward zero
       {"0 negative", 0, -1.7, -1},
       {"0 positive", 0, 1.7, 1},

@@ -377,17 +377,26 @@ TEST_F(KonvBeregn, ForeignIncomeRecordFollowsTheJointSection) {
   }
 }
 
-// The codes come from the country table: Australia's are 0, Greenland's 1.
+// The method and the codes come from the country table in a treaty country's section:
+// Australia is credit with code A1 0, Canada's exemption entry exemption with 0, Greenland has 1;
+// "Ikke oplyst" keeps the method it is given. (Section 4, income under LL 33, is always credit.)
 TEST_F(KonvBeregn, WithholdingTaxOfACountryByReliefMethodAndCode) {
   struct Tilfaelde {
-    uint8_t Metode;
     int32_t Land;
+    uint8_t Metode;
     double Linje240, Linje241, F0228;
-  } tilfaelde[] = {{1, 5, 0, 5000, 0}, {1, 13, 0, 0, 5000}, {3, 5, 5000, 0, 0}, {4, 5, 0, 0, 5000}};
+  } tilfaelde[] = {{5, 0, 5000, 0, 0}, {56, 0, 0, 5000, 0}, {13, 0, 0, 0, 5000}, {1, 4, 0, 0, 5000}};
   for (const Tilfaelde& t : tilfaelde) {
-    SCOPED_TRACE(std::to_string(t.Metode) + "/" + std::to_string(t.Land));
-    Land(1, 1022, 5000, 0, t.Land);
-    MedUdland([&](TUdlandKompRec& r) { r.Land(4).SetLempelsesArt(t.Metode); });
+    SCOPED_TRACE(std::to_string(t.Land) + "/" + std::to_string(t.Metode));
+    MedUdland([&](TUdlandKompRec& r) {
+      TLandBlok& l = r.Land(5);
+      l.SetLandKode(t.Land);
+      UpdateUdlandLand(l);
+      if (t.Metode) l.SetLempelsesArt(t.Metode);
+      l.SetBel(1022, 1, 1, 5000);
+      l.SetBel(1022, 1, 2, 5000);
+      r.SetSektionFlag(5, 1, 1);
+    });
     Koer();
     EXPECT_EQ(Linje(240, 1), t.Linje240);
     EXPECT_EQ(Linje(241, 1), t.Linje241);

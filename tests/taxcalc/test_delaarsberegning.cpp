@@ -175,4 +175,37 @@ TEST(Delaar, ChurchMembershipOutsideTheYearPaysNoChurchTax) {
   }
 }
 
+// The church tax of a part-year person is that of the part of the liable period spent in the
+// church: the tax of the period (the year's tax cut back by the taxable incomes) times the days of
+// membership over the period's days. Regression: a person whose amounts are entered as whole-year
+// amounts had the period's tax cut again by the days over 365 (655 x 92 / 365 in place of 92 / 184).
+TEST(Delaar, ChurchTaxOfAPartYearPersonIsThePeriodsTaxForTheDaysInTheChurch) {
+  const struct {
+    const char* Name;
+    uint8_t HelaarsBeloeb;  // DelAarPsl14
+    uint8_t Medlem;
+    uint16_t Dato;
+    double Andel;  // membership days / liable days
+  } rows[] = {
+      {"converted, joins 1.10", 0, 1, D(1, 10, 2009), 92.0 / 184},
+      {"whole-year amounts, joins 1.10", 1, 1, D(1, 10, 2009), 92.0 / 184},
+      {"whole-year amounts, member all year", 1, 1, D(1, 1, 2008), 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Name);
+    TDelaarKunde k;
+    k.Stam().SkplStart[0] = D(1, 7, 2009);
+    k.Stam().DelAarPsl14[0] = r.HelaarsBeloeb;
+    k.Stam().Medlem[0] = r.Medlem;
+    k.Stam().IndUdMeldtDato[0] = r.Dato;
+    k.Indtast("1201", 150000);
+    k.Beregn(true);
+    const PersonResultat& f = k.B->ResultatFoerPeriode[1];
+    ASSERT_GT(f.KirkeZediHelaar, 0);
+    const double periode = RoundByRule(1, f.ZediIndkPeriode / f.ZediIndkHelaar * f.KirkeZediHelaar);
+    EXPECT_NEAR(k.R(1).KirkeZedi, RoundByRule(1, periode * r.Andel), 0.5);
+    EXPECT_GT(k.R(1).KirkeZedi, 0);
+  }
+}
+
 }  // namespace

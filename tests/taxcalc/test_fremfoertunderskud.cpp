@@ -185,8 +185,10 @@ TEST_F(Underskud, KindOutsideTheRange) {
 
 // The program's step takes the kind-3 loss from member 62 of the result summary of BResult in
 // column 1: deductions 0432 and 0440 of 30 000 above the salary of 10 000 in column 1 give a
-// new loss of 20 000 (column 2 is not read).
+// new loss of 20 000 (column 2 is not read). A capital return counts under the business tax
+// scheme only.
 TEST_F(Underskud, Kind3ReadsTheResultSummary) {
+  SetByte("0184", 1, 1);
   SetFelt("2001", 1, 10000);
   SetFelt("0432", 1, 25000);
   SetFelt("0440", 1, 5000);

@@ -121,16 +121,27 @@ TEST_F(ResultatBeloeb, BusinessSchemeMovesItsAmounts) {
   const std::vector<Medlem> flyttet = {{7, 0},    {8, 0},    {9, 0},    {10, 0},   {12, 0},      {120, 0},
                                        {43, 1000}, {44, 2000}, {45, 3000}, {46, -400}, {47, 600},  {13, 100227.5},
                                        {42, 101322.5}, {57, 6165}, {62, 101322.5}, {63, 6165}, {64, 151680.5}};
-  auto med = [&](std::vector<Medlem> ekstra) {
+  // Without the business tax scheme or the capital return scheme the computation takes no
+  // capital return and no amounts moved into a scheme (0432, 0440, 0434, 0445: 102 in all),
+  // and neither does the summary: 102 more in the totals, 0432 and 0440 (42) less in 57.
+  const std::vector<Medlem> udenKapitalafkast = {
+      {42, 101424.5}, {57, 6123}, {62, 101424.5}, {63, 6123}, {64, 151782.5}, {14, 0}, {15, 0}, {16, 0}, {17, 0}};
+  auto med = [&](std::vector<Medlem> ekstra, bool kapitalafkast = true) {
     std::vector<Medlem> v = flyttet;
     v.insert(v.end(), ekstra.begin(), ekstra.end());
+    if (!kapitalafkast)
+      for (const Medlem& u : udenKapitalafkast) {
+        auto i = std::find_if(v.begin(), v.end(), [&](const Medlem& m) { return m.nr == u.nr; });
+        if (i == v.end()) v.push_back(u);
+        else *i = u;
+      }
     return v;
   };
   const Fall fald[] = {
-      {0, med({{58, 0}, {59, 0}, {60, 0}, {61, 0}})},
-      {2, med({{58, 100483}, {59, 101464}, {60, 101208.5}, {61, 6406}})},
-      {3, med({{58, 100483}, {59, 101464}, {60, 101208.5}, {61, 6406}})},
-      {4, med({{58, 0}, {59, 0}, {60, 0}, {61, 0}})},
+      {0, med({{58, 0}, {59, 0}, {60, 0}, {61, 0}}, false)},
+      {2, med({{58, 100483}, {59, 101464}, {60, 101208.5}, {61, 6406}, {14, -19}, {16, -29}})},
+      {3, med({{58, 100483}, {59, 101566}, {60, 101310.5}, {61, 6364}}, false)},
+      {4, med({{58, 0}, {59, 0}, {60, 0}, {61, 0}}, false)},
       {1, {{7, 1000}, {43, 0}, {47, 0}, {120, 70}, {58, 106683}, {59, 107848}, {60, 0}, {61, 0}}},
   };
   for (const Fall& f : fald) {

@@ -175,6 +175,29 @@ TEST_F(VirkLempelse, CreditLimitedToTheForeignTax) {
   EXPECT_EQ(ud.IAlt[1], 0);
 }
 
+// Income under LL 33 (section 4) is relieved by the credit whatever relief kind the stored record
+// holds there: the same wage and taxes as above, the section's byte each kind in turn, the relief
+// the foreign tax paid (30 000) and never the Danish tax on the income (41 427).
+TEST_F(VirkLempelse, Section33IsCreditWhateverKindIsStored) {
+  for (uint8_t art : {cLempelseExemptionNy, cLempelseExemptionGl, cLempelseCredit, cLempelseDanskRet, uint8_t{0}}) {
+    SCOPED_TRACE(int(art));
+    Rec->SetSektionFlag(4, 1, 1);
+    TLandBlok& land = Rec->Land(4);
+    land.SetLempelsesArt(art);
+    land.SetBel(68, 1, 1, 100000);
+    land.SetBel(1800, 1, 1, 100000);
+    land.SetBel(830, 1, 1, 30000);
+    for (int nr : {1, 10, 11, 15, 18}) Saet(nr, 300000);
+    Saet(24, 15000);
+    Saet(25, 24000);
+    Saet(29, 70000);
+    Saet(23, 24000);
+    const TVirkLempelse ud = Lempelse(true);
+    EXPECT_NEAR(ud.IAlt[0] + ud.AM[0], 30000, 1e-9);
+    EXPECT_NEAR(ud.AM[0], 8000 * 30000.0 / 41427.0, 1e-9);
+  }
+}
+
 // An exemption country (section 5, Finland): the same net wages of 92 000 are the whole taxable income.
 // Bottom tax 5 000 and health 7 360 are relieved whole, contribution 8 000; the municipal tax is
 // -5 000 (a deficit set-off) and relieves nothing; share-income tax 3 000.

@@ -219,7 +219,7 @@ TEST_F(KvcalcTest, AMethodTheCountryTableReplacesIsSaid) {
   } cases[] = {
       {{"5:Land=5", "5:Metode=1"}, "5:Metode=1 erstattes af metode 3 fra landetabellen for landekode 5"},
       {{"5:Land=5", "5:Metode=3"}, ""},
-      {{"4:Land=5", "4:Metode=1"}, ""},
+      {{"4:Land=5", "4:Metode=3"}, ""},
       {{"5:Land=1", "5:Metode=4"}, ""},
   };
   for (const auto& c : cases) {
@@ -231,6 +231,10 @@ TEST_F(KvcalcTest, AMethodTheCountryTableReplacesIsSaid) {
     if (*c.Err) EXPECT_NE(u.Err.find(c.Err), std::string::npos) << u.Err;
     else EXPECT_EQ(u.Err.find("erstattes"), std::string::npos) << u.Err;
   }
+  // Income under LL 33 (section 4) has no treaty and no method but the credit: another is refused.
+  const TUdfald u = Kald({Fil, "--udland", "4:Metode=1"});
+  EXPECT_NE(u.Kode, 0);
+  EXPECT_NE(u.Err.find("lempes efter creditmetoden, metode 3: 4:Metode=1"), std::string::npos) << u.Err;
 }
 
 // A divided estate's deceased is computed from the estate alone: a wage left in the person's

@@ -307,7 +307,11 @@ void SetUdland(TUdlandKompRec& r, const TUdlandNavn& n, const std::string& v) {
     r.Land(n.Sektion).SetLandKode(kode);
     UpdateUdlandLand(r.Land(n.Sektion));
   } else if (n.Navn == "Metode") {
-    r.Land(n.Sektion).SetLempelsesArt(static_cast<uint8_t>(ParseInt(v, 1, 4)));
+    const uint8_t metode = static_cast<uint8_t>(ParseInt(v, 1, 4));
+    // Income under § 33 has no treaty: its relief is the credit, as the window gives it.
+    if (n.Sektion == cForsteLandSektion && metode != cLempelseCredit)
+      throw EKvcalc("indkomst efter § 33 (sektion 4) lempes efter creditmetoden, metode 3: 4:Metode=" + v);
+    r.Land(n.Sektion).SetLempelsesArt(metode);
   } else if (n.Navn == "Udbytte" || n.Navn == "Renter" || n.Navn == "Royalty") {
     r.Land(n.Sektion).SetSats(SatsIndeks(n.Navn), static_cast<int32_t>(ParseInt(v, 0, 100)));
   } else {
@@ -320,6 +324,8 @@ void SetUdland(TUdlandKompRec& r, const TUdlandNavn& n, const std::string& v) {
           blok.SetByte(t.Vagt, n.Person, n.Kolonne == 2 ? 1 : 0);
     });
     r.SetSektionFlag(n.Sektion, n.Person, 1);
+    // As the window sets the § 33 column's method before its form opens.
+    if (n.Sektion == cForsteLandSektion) r.Land(n.Sektion).SetLempelsesArt(cLempelseCredit);
   }
 }
 
@@ -643,6 +649,20 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
       err << "kvcalc: person " << p << " er afdød i skiftet bo; beløbene i felt " << liste
           << " indgår ikke i beregningen (boets indtægter og fradrag indtastes for det skiftede bo; felt 0454 er "
              "afdødes uudnyttede underskud fra tidligere år)\n";
+    }
+
+  // A capital return counts only under the business tax scheme and the capital return scheme
+  // (field 0184 1 or 2): entered for a person under neither, it is told as unused.
+  if (a.Compute)
+    for (int p = 1; p <= (s.BerParam().Gift || s.BerParam().Samboende ? 2 : 1); ++p) {
+      const uint8_t ordning = s.Kunde().RecInd.Bytes("0184").Value[p - 1];
+      if (ordning == 1 || ordning == 2) continue;
+      std::string liste;
+      for (const char* f : {"0432", "0440", "0445"})
+        if (s.Kunde().RecInd.Belob(f).GetBel(p, 1) != 0) liste += (liste.empty() ? "" : ", ") + std::string(f);
+      if (!liste.empty())
+        err << "kvcalc: person " << p << " har hverken virksomhedsordning eller kapitalafkastordning (felt 0184); "
+            << "beløbene i felt " << liste << " indgår ikke i beregningen\n";
     }
 
   // Every name is read before anything is saved, so a wrong one leaves the file as it was.

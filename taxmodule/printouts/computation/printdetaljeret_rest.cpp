@@ -631,7 +631,7 @@ void TPrintDetaljeretSkatteberegning::AddOrdningBlok(int kode) {
                                      {16221, 4, 1}, {16223, 5, 1}, {16224, 6, 2}})
     AddBeregningLinie(cBrgn, Sprog, tekst, VirkTekstBeloeb(kode, linje, ignor, regel), regel);
   if (kode == 16261 || kode == 16263) AddBeregningLinie(cBrgn, Sprog, 16220, VirkTekstBeloeb(kode, 9, ignor, 1), 1);
-  if (VirkNr >= 4 && VirkNr <= 19 && VirkBeregning->Land(VirkNr).LempelsesArt() == cLempelseCredit) {
+  if (VirkNr >= 4 && VirkNr <= 19 && SektionLempelsesArt(VirkNr, VirkBeregning->Land(VirkNr)) == cLempelseCredit) {
     AddLuft();
     AddKontoLinie(cBrgn, Sprog, 16303, VirkKodeBeloeb(TOrdningTabel::B, kode, VirkNr, ignor, 1), 1);
   }
@@ -680,7 +680,7 @@ void TPrintDetaljeretSkatteberegning::AddVirkAfsnit143() {
   const bool andel = OrdningsAndel();
   const TCeller k3 = andel ? KildeCeller(3, VirkNr, ignor, 2) : TCeller{};
   const TLandBlok& blok = VirkBeregning->Land(VirkNr);
-  const uint8_t kode = blok.LempelsesArt();
+  const uint8_t kode = SektionLempelsesArt(VirkNr, blok);
   for (int g = 0; g < 3; ++g) {
     const int32_t sats = blok.Sats(g);
     if (kode == cLempelseExemptionNy || kode == cLempelseExemptionGl) paa[g] = paa[g] && sats != 100;
@@ -711,30 +711,47 @@ void TPrintDetaljeretSkatteberegning::AddOversigt144() {
   HiPrint->StartBlockProtect();
   AddLuft();
   AddPersonOverskrift(GetKontoTekst(cSkBer, Sprog, 144) + ":");
+  // Every section with a relief has its line, the wage sections of § 33 A and § 33 C too (whose
+  // sources the rule lists no line for): the lines add up to the relief before its limit.
+  const TVirkOverfRec& r = S.VirkOverf();
+  TSummerPar linjer{{0, 0}};
   for (int kilde = 1; kilde <= 20; ++kilde) {
-    if (!KildeHarData(kilde)) continue;
+    if (!KildeHarData(kilde) && !(kilde <= 3 && (VirkBeregning->SektionFlag(kilde, Person) != 0 ||
+                                                 VirkBeregning->SektionFlag(kilde, 3 - Person) != 0)))
+      continue;
     std::string label, navn;
     GetIndkomstKilde(*VirkBeregning, static_cast<uint8_t>(kilde), label, navn);
-    AddTekstLinie(cBrgn, Sprog, navn.empty() ? label : navn + " - " + label,
-                  VirkKodeBeloeb(TOrdningTabel::C, cFoersteKode, kilde, ignor, 1), 1);
+    const std::string tekst = navn.empty() ? label : label.empty() ? navn : navn + " - " + label;
+    AddTekstLinie(cBrgn, Sprog, tekst, VirkKodeBeloeb(TOrdningTabel::C, cFoersteKode, kilde, ignor, 1), 1);
+    for (int p = 1; p <= 2; ++p) linjer[p] += OrdningTabel(r, TOrdningTabel::C, 0, kilde, p);
   }
   AddStreg();
-  const TVirkOverfRec& r = S.VirkOverf();
-  // Rounded to whole kroner, half away from zero.
-  if (RoundByRule(1, VirkTotal(r, 16233, Egen())) != 0 || RoundByRule(1, VirkTotal(r, 16233, Anden())) != 0) {
-    AddKontoLinie(cBrgn, Sprog, 16225, TotalCeller(16225, ignor, 1), 1);
-    AddKontoLinie(cBrgn, Sprog, 16233, TotalCeller(16233, ignor, 1), 1);
+  // The limit to the Danish tax (each tax's share, then the person's tax) stands as its own line
+  // whenever it takes a krone, so the relief after it is the lines' total less that line.
+  TSummerPar efter{{0, 0}}, begraensning{{0, 0}};
+  VirkTotalPar(r, 16226, efter.V);
+  bool begraenset = false;
+  for (int p = 1; p <= 2; ++p) {
+    begraensning[p] = efter[p] - linjer[p];
+    if (p == Egen() || p == Anden()) begraenset = begraenset || RoundByRule(1, begraensning[p]) != 0;
+  }
+  if (begraenset) {
+    AddKontoLinie(cBrgn, Sprog, 16225, BeloebPar(linjer, 12, 0, false, ignor, 1), 1);
+    AddKontoLinie(cBrgn, Sprog, 16233, BeloebPar(begraensning, 12, 0, false, ignor, 1), 1);
     AddStreg();
   }
   AddKontoLinie(cBrgn, Sprog, 16226, TotalCeller(16226, ignor, 1), 1);
-  if (VirkTotal(r, 16227, Egen()) != 0 || VirkTotal(r, 16227, Anden()) != 0) {
+  if (VirkTotal(r, 16227, Egen()) != 0 || VirkTotal(r, 16227, Anden()) != 0)
     AddKontoLinie(cBrgn, Sprog, 16227, TotalCeller(16227, ignor, 1), 1);
-    AddStreg();
-    AddKontoLinie(cBrgn, Sprog, 16228, TotalCeller(16228, ignor, 1), 1);
-  }
   AddDobbeltStreg();
   AddLuft();
-  AddKontoLinie(cBrgn, Sprog, 16232, TotalCeller(16232, ignor, 1), 1);
+  // The relief after the limit in its two parts, each the figure the computation gave: the
+  // income tax's, which page 1 subtracts, and the contribution's, which the contribution block
+  // subtracts.
+  AddKontoLinie(cBrgn, Sprog, 16228,
+                ResultatCeller(1, [](const PersonResultat& x) { return double{x.UdlLempInd}; }, false, ignor, 1), 1);
+  AddKontoLinie(cBrgn, Sprog, 16232,
+                ResultatCeller(1, [](const PersonResultat& x) { return double{x.AMBidragLempelse}; }, false, ignor, 1), 1);
   AddAfsnitSlut();
 }
 

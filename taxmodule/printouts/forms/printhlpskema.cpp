@@ -77,7 +77,9 @@ void TPrintHlpSkema::AddHoved() {
   HiPrint->AddSection(sk_Body, "LineTekst", {GetTekst(150)});
   AddLuft();
   KommuneTekst = GetKommuneNavn(Person);
-  // Whose specification it is: the survivor and the deceased spouse.
+  // A names line beyond the heading's CPR numbers: the specification is handed to the survivor
+  // with the estate's papers, and every other printout's first page names whose it is; a CPR
+  // number alone leaves the reader to look it up.
   HiPrint->AddSection(sk_Body, "LineTekst", {PersonNavne(true)});
   HiPrint->AddSection(sk_Body, "LineKommune", {GetTekst(1) + ":", KommuneTekst});
   HiPrint->AddSection(sk_Body, "LineBoxK2", {"", GetTekst(2) + ":", GetPersonCprNr(st, Person)});

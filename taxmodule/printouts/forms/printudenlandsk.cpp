@@ -82,7 +82,7 @@ void TPrintUdenlandskVirkIndk::AddEnhed() {
   AddAfsnit(108, {Linje(16100, "490", "671", Belob(B(1408)), 0), Linje(16101, "491", "672", Belob(B(1440)), 0),
                   Linje(16102, "492", "673", Belob(B(1472)), 0), Linje(16103, "493", "674", Belob(B(1504)), 0)});
   TLandBlok& blok = Record->Land(Enhed);
-  const uint8_t art = blok.LempelsesArt();
+  const uint8_t art = SektionLempelsesArt(Enhed, blok);
   const std::string navn = art >= 1 && art <= 3 ? blok.LandNavn().Get() : std::string();
   bool print = false;
   std::string dato = CheckTekst(blok.Tekst11(Person).Get(), print, 0);

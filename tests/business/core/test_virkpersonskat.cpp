@@ -873,6 +873,41 @@ TEST(VirkPersonSkat, TransferIntoTheResultRecord) {
       EXPECT_EQ(f.Res[1].KirkeZediHelaar, 1000);
     });
   }
+  {
+    // Values 2 000 / 3 000 / 10 000, used 500 / 1 000 / 4 000, passed on net 100 / 200 / 300:
+    // the unused allowance in all is the rate-weighted sum of the three kinds, every transfer
+    // subtracted (8 900 over the three rates).
+    SCOPED_TRACE("unused allowance with the health and municipal transfers");
+    IBeggeProfiler([](TKerneFixture& f) {
+      auto prompt = std::make_shared<TScriptedPrompt>();
+      TPromptOverride scope(prompt);
+      f.SaetOp(TKernePerson{});
+      InitZediMellemregning(*f.B, f.Res);
+      ZediMellemregning& w = f.B->Mellemregning;
+      w.ZediVrdBund[0] = 2000;
+      w.ZediVrdBundBrugt[0] = 500;
+      w.ZediVrdSund[0] = 3000;
+      w.ZediVrdSundBrugt[0] = 1000;
+      w.ZediVrdKomm[0] = 10000;
+      w.ZediVrdKommBrugt[0] = 4000;
+      PersonResultat& r = f.Res[1];
+      r.PFOverfoertBund = 100;
+      r.PFOverfoertSund = 200;
+      r.PFOverfoertKomm = 300;
+      OverfoerZediResultat(*f.B, f.Res);
+      const auto& s = f.B->Satser;
+      const double sb = f.B->Tabeller.SatsBundskat[f.B->Mellemregning.AarIndeks], ss = s.SundSats[0],
+                   sk = s.SatsAmt[0] + s.SatsKommune[0] + s.KirkeSatsEffektiv[0];
+      ASSERT_GT(ss, 0);
+      ASSERT_GT(sk, 0);
+      EXPECT_NEAR(r.PFUbrugtBund, 1400 / sb, 1e-6);
+      EXPECT_NEAR(r.PFUbrugtSund, 1800 / ss, 1e-6);
+      EXPECT_NEAR(r.PFUbrugtKomm, 5700 / sk, 1e-6);
+      EXPECT_NEAR(r.PFUbrugtIAlt, 8900 / (sb + ss + sk), 1e-6);
+      EXPECT_NEAR(r.PFUbrugtIAlt * (sb + ss + sk), r.PFUbrugtBund * sb + r.PFUbrugtSund * ss + r.PFUbrugtKomm * sk,
+                  1e-6);
+    });
+  }
   struct TUnderskudRow {
     double Uudnyttet, Tillaeg;
   };

@@ -267,7 +267,7 @@ struct TFeltLinje {
 using U = TUdskrift;
 const TFeltLinje cFeltLinjer[] = {
     // The employment allowance is a line of the deductions, so they add up to their total.
-    {"demo_enlig", U::Aarsopgoerelse, 0, "2490", "-13.600", "Beskæftigelsesfradrag før loft"},
+    {"demo_enlig", U::Aarsopgoerelse, 0, "2490", "-13.600", "Beskæftigelsesfradrag af arbejdsindkomst"},
     {"alle_felter", U::Aarsopgoerelse, 0, "0464", "1.000", "Gældssaneringsbeløb"},
     {"alle_felter", U::Aarsopgoerelse, 0, "0455", "1.000",
      "Uudnyttet underskud i personlig indkomst fra 2002 eller senere"},

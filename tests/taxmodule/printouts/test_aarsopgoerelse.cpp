@@ -1,6 +1,12 @@
 // The annual tax statement.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include <regex>
+
+#include "common/demopar.h"
+
 #include <cstring>
 #include <memory>
 
@@ -363,6 +369,45 @@ TEST_F(Aarsopgoerelse, ComputedTaxesAreTheComputationsInWholeKroner) {
 }  // namespace
 
 namespace {
+
+// The statement of a computed person with the shipped texts: a line's text says what its figure
+// is, and an entry the computation leaves out changes no figure of the statement.
+TEST_F(Aarsopgoerelse, ComputedLinesSayWhatTheyHoldAndIgnoredEntriesChangeNothing) {
+  Tekster = KV_TEXTS;
+  SaetBeloeb(S, "1201", 1, 400000);
+  SaetBeloeb(S, "0228", 1, 120000);
+  auto udskriv = [&] {
+    TKundeBeregning kb(S);
+    EXPECT_TRUE(kb.RunZediBeregning(false));
+    auto p = Ny<TTestAarsopg>();
+    p->Beregning = &kb;
+    p->MakePrintout(0);
+    return HiPrintListing(*p->HiPrint);
+  };
+  const std::string l = udskriv();
+  // A pension carries no contribution: the item is the personal income without it.
+  EXPECT_TRUE(Har(l, "Anden personlig indkomst uden arbejdsmarkedsbidrag|120.000|")) << l;
+  EXPECT_FALSE(Har(l, "lønindkomst efter bidrag")) << l;
+  // 4,25 % of 400 000 is 17 000, cut to the ceiling: the line is the allowance, after the ceiling.
+  EXPECT_TRUE(Har(l, "Beskæftigelsesfradrag af arbejdsindkomst|-13.600|")) << l;
+  EXPECT_FALSE(Har(l, "før loft")) << l;
+  // A capital return without a business scheme (field 0184 is 0), which the computation leaves
+  // out: every amount of the statement is the same to the krone (the statement only adds that no
+  // scheme is used).
+  auto beloeb = [](const std::string& listing) {
+    static const std::regex re(R"(\|-?\d[\d.]*\|?[^\n]*)");
+    std::string ud;
+    std::istringstream in(listing);
+    for (std::string linje; std::getline(in, linje);)
+      if (std::regex_search(linje, re)) ud += linje + "\n";
+    return ud;
+  };
+  SaetBeloeb(S, "0432", 1, 20000);
+  SaetBeloeb(S, "0440", 1, 5000);
+  const std::string med = udskriv();
+  EXPECT_TRUE(Har(med, "Virksomhedsordningen anvendt||Nej")) << med;
+  EXPECT_EQ(beloeb(med), beloeb(l));
+}
 
 TEST_F(Aarsopgoerelse, PrintingChangesNoRecordAndNoFixtureLacksItsText) {
   Felt("1201", 1, 350000);

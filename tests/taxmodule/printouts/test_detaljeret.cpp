@@ -472,6 +472,8 @@ TEST_F(Detaljeret, ShippedTextsInBothLanguages) {
       const std::string l = Udskriv(1, sprog, koncentreret);
       EXPECT_EQ(l.find("FEJL TEKST"), std::string::npos) << l;
       EXPECT_TRUE(Har(l, sprog == 0 ? "skatteberegning" : "tax computation")) << l;
+      // A couple's names are joined by the language's word.
+      EXPECT_TRUE(Har(l, sprog == 0 ? "Jens Ærø Hansen og Grethe Hansen" : "Jens Ærø Hansen and Grethe Hansen")) << l;
     }
 }
 

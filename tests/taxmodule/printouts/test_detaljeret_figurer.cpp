@@ -26,6 +26,8 @@
 #include "taxmodule/printouts/computation/printforskudsopgoerelse.h"
 #include "taxmodule/printouts/resultatadapter.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/foreign/udlandkomp.h"
+#include "taxcalc/foreign/virkberegning.h"
 
 namespace {
 
@@ -157,9 +159,10 @@ const TLinjeFigur k107[] = {
     {13200, 3, "PIUnderskudAegteKapIndk", true},
 };
 
-class DetaljeretFigurer : public ::testing::TestWithParam<TTilfaelde>, public TPrintFixture {
+template <class P>
+class TFigurFixture : public ::testing::TestWithParam<P>, public TPrintFixture {
 public:
-  DetaljeretFigurer() {
+  TFigurFixture() {
     SkrivFixtureTekster(Tekster, "brgn",
                         {1, 30, 350, 360, 430, 460, 530, 580, 1455, 1455, 2455, 2455, 10050, 10260, 12000, 12090,
                          13000, 13480, 16000, 16310, 18900, 18990, 20430, 20440});
@@ -227,6 +230,7 @@ public:
     return l->first;
   }
 };
+using DetaljeretFigurer = TFigurFixture<TTilfaelde>;
 
 TEST_P(DetaljeretFigurer, IncomeAndLossLinesPrintTheKeptFigures) {
   GetParam().Saet(S);
@@ -586,5 +590,158 @@ TEST_P(DetaljeretFigurer, EveryTaxSectionsStagesAddUpToItsTax) {
     EXPECT_GT(aendringer, 0);
   }
 }
+
+// ---- The relief of foreign income ----
+
+// The customer's foreign-income components, changed by F, stored as the components form stores
+// them.
+template <class F>
+void MedUdland(TKundeSession& s, F f) {
+  auto r = std::make_unique<TUdlandKompRec>();
+  InitVirkBeregningRecord(*r);
+  LoadVirkBeregningRecord(*r, s.Kunde().GetKomponentMark(), s.ZediKunde(), s.Kunde());
+  f(*r);
+  StoreVirkBeregningRecord(*r, s.ZediKunde(), s.Kunde());
+}
+void Beloeb(TUdlandKompRec& r, int sektion, std::size_t ofs, double v, int p = 1) {
+  auto saet = [&](auto& blok) {
+    blok.SetBel(ofs, p, 1, v);
+    blok.SetBel(ofs, p, 2, v);
+  };
+  if (sektion <= 2) saet(r.Blok33AFor(sektion));
+  else saet(r.Land(sektion));
+  r.SetSektionFlag(sektion, p, 1);
+}
+void Land(TUdlandKompRec& r, int sektion, int32_t kode) {
+  r.Land(sektion).SetLandKode(kode);
+  UpdateUdlandLand(r.Land(sektion));
+}
+
+void Saet33A(TUdlandKompRec& r) {
+  Beloeb(r, 1, 51, 100000);
+  Beloeb(r, 1, 243, 2243);
+  Beloeb(r, 1, 403, 3403);
+}
+void SaetCredit(TUdlandKompRec& r) {
+  Land(r, 5, 5);  // Australia: credit
+  Beloeb(r, 5, 68, 150000);
+  Beloeb(r, 5, 830, 20000);
+}
+void Saet33(TUdlandKompRec& r) {
+  Beloeb(r, 4, 478, 30000);
+  Beloeb(r, 4, 1960, 2500);
+}
+
+struct TLempelseTilfaelde {
+  const char* Navn;
+  void (*Saet)(TKundeSession&);
+  int Linjer;  // the section lines the block must have
+};
+
+const TLempelseTilfaelde kLempelser[] = {
+    {"33A",
+     [](TKundeSession& s) {
+       SaetHelaarsKunde2009(s);
+       SaetDemoEnligData(s);
+       MedUdland(s, Saet33A);
+     },
+     1},
+    {"33C",
+     [](TKundeSession& s) {
+       SaetHelaarsKunde2009(s);
+       SaetDemoEnligData(s);
+       SaetBeloeb(s, "0506", 1, 250000);
+       SaetBeloeb(s, "0741", 1, 52);
+       // The D.I.S. income makes its section, as when the customer is read in again.
+       TKundeBeregning(s).OpdaterEfterGenindlaesning();
+     },
+     1},
+    {"CreditCountry",
+     [](TKundeSession& s) {
+       SaetHelaarsKunde2009(s);
+       SaetDemoEnligData(s);
+       MedUdland(s, SaetCredit);
+     },
+     1},
+    {"Section33",
+     [](TKundeSession& s) {
+       SaetHelaarsKunde2009(s);
+       SaetDemoEnligData(s);
+       MedUdland(s, Saet33);
+     },
+     1},
+    {"CoupleWith33ACreditAnd33",
+     [](TKundeSession& s) {
+       SaetDemoPar(s);
+       MedUdland(s, [](TUdlandKompRec& r) {
+         Saet33A(r);
+         SaetCredit(r);
+         Saet33(r);
+         Beloeb(r, 4, 478, 10000, 2);
+         Beloeb(r, 4, 1960, 500, 2);
+       });
+     },
+     3},
+};
+
+void PrintTo(const TLempelseTilfaelde& c, std::ostream* os) { *os << c.Navn; }
+
+using DetaljeretLempelse = TFigurFixture<TLempelseTilfaelde>;
+
+// The relief block has a line for each section with relief, its lines add up to the relief
+// (less the limit to the Danish tax when that takes a krone), and the relief after the limit
+// falls into the income tax's relief on page 1 and the contribution's in its block.
+TEST_P(DetaljeretLempelse, ReliefBlockLinesAddUpToPageOneAndTheContributionBlock) {
+  GetParam().Saet(S);
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  for (uint8_t person = 1; person <= (Par() ? 2 : 1); ++person) {
+    SCOPED_TRACE(person);
+    bool to = false;
+    const std::string l = Detaljeret(kb, person, to);
+    const std::string a = Afsnit(l, "T144");
+    ASSERT_FALSE(a.empty()) << l.substr(l.find("body"));
+    // The section lines: every amount line whose text is no text number.
+    static const std::regex linje(R"(Line\w+ ([^|\n]*)\|([^|\n]*))");
+    double sum = 0;
+    int n = 0;
+    for (std::sregex_iterator i(a.begin(), a.end(), linje), e; i != e; ++i) {
+      const std::string t = (*i)[1], beloeb = (*i)[2];
+      if (std::regex_match(t, std::regex("T162\\d\\d"))) continue;  // the block's own lines
+      if (t.rfind("#B", 0) == 0 || beloeb.find_first_not_of(' ') == std::string::npos) continue;  // the heading
+      sum += Tal(beloeb);
+      ++n;
+    }
+    EXPECT_GE(n, GetParam().Linjer) << a;
+    const auto efter = Linje(a, 16226), indkomst = Linje(a, 16228), am = Linje(a, 16232);
+    ASSERT_TRUE(efter && indkomst && am) << a;
+    if (const auto iAlt = Linje(a, 16225)) {
+      const auto begr = Linje(a, 16233);
+      ASSERT_TRUE(begr) << a;
+      EXPECT_NEAR(iAlt->first, sum, n) << a;
+      EXPECT_NEAR(iAlt->first + begr->first, efter->first, 1) << a;
+    } else {
+      EXPECT_NEAR(sum, efter->first, n) << a;
+    }
+    const double andel = Linje(a, 16227) ? Linje(a, 16227)->first : 0.0;
+    EXPECT_NEAR(efter->first - andel, indkomst->first + am->first, 1) << a;
+    EXPECT_GT(efter->first, 0) << a;
+    // Page 1 and the contribution block subtract the same figures.
+    const PersonResultat& r = R(1, person);
+    EXPECT_EQ(indkomst->first, r.UdlLempInd) << a;
+    EXPECT_EQ(am->first, r.AMBidragLempelse) << a;
+    const auto side1 = Linje(Afsnit(l, "T105"), 13015);
+    ASSERT_TRUE(side1) << l;
+    EXPECT_EQ(side1->first, -indkomst->first);
+    const auto amBlok = Linje(Afsnit(l, "T124"), 13118);
+    if (am->first != 0) {
+      ASSERT_TRUE(amBlok) << l;
+      EXPECT_EQ(std::abs(amBlok->first), am->first);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lempelser, DetaljeretLempelse, ::testing::ValuesIn(kLempelser),
+                         [](const auto& i) { return std::string(i.param.Navn); });
 
 }  // namespace

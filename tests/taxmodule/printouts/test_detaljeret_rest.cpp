@@ -611,18 +611,27 @@ TEST_F(DetaljeretUdland, RateGroupsFollowTheReliefKind) {
   }
 }
 
+// The relief after the limit is the section lines' total less the limit, which has its lines
+// when it takes half a krone or more: then the lines' total stands above it.
 TEST_F(DetaljeretUdland, SummaryLinesOfTheLimitFromHalfAKrone) {
   const struct {
-    double Total;
+    double Begraensning;
     bool Vist;
-  } tilfaelde[] = {{0.4, false}, {0.5, true}, {-0.5, true}, {0, false}};
+  } tilfaelde[] = {{0.4, false}, {0.5, true}, {-0.5, true}, {0, false}, {-200, true}};
   for (const auto& t : tilfaelde) {
-    SCOPED_TRACE(t.Total);
-    S.VirkOverf().Difference[0] = S.VirkOverf().Difference[1] = t.Total;
+    SCOPED_TRACE(t.Begraensning);
+    TVirkOverfRec& r = S.VirkOverf();
+    for (auto& a : r.LempelseA) a[0] = a[1] = 0;
+    r.LempelseA[4][0] = 1234 - t.Begraensning;  // Testland 5's line
     const std::string a = Afsnit(Del(), "T144");
     EXPECT_EQ(Har(a, "T16225|"), t.Vist) << a;
     EXPECT_EQ(Har(a, "T16233|"), t.Vist) << a;
+    if (t.Begraensning == -200) {
+      EXPECT_TRUE(Har(a, "T16225|1.434|0\n")) << a;
+      EXPECT_TRUE(Har(a, "T16233|-200|0\n")) << a;
+    }
     EXPECT_TRUE(Har(a, "T16226|1.234|0\n")) << a;
+    EXPECT_TRUE(Har(a, "T16228|")) << a;
     EXPECT_TRUE(Har(a, "T16232|")) << a;
   }
 }
@@ -666,7 +675,7 @@ TEST_F(DetaljeretUdland, EverySourcesBlockStaysOnOnePage) {
       for (int32_t l = 0; l < body.GetLineCount(); ++l)
         for (const std::string& t : LineTexts(*body.LineAt(l)))
           // the title and whose computation it is, repeated on every page
-          if (t != "T101" && t != "Jens Ærø Hansen og Grethe Hansen") linjer.emplace_back(side, t);
+          if (t != "T101" && t != "Jens Ærø Hansen T96 Grethe Hansen") linjer.emplace_back(side, t);
     }
     auto efter = [&](size_t fra, const std::string& t) {
       for (size_t i = fra; i < linjer.size(); ++i)

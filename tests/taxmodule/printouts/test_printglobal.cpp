@@ -251,6 +251,32 @@ TEST_F(PrintGlobal, IncomeSourcesAreNamedByKindAndCountry) {
   }
 }
 
+// A country of two entries in the table names its method in its own text: with the method's
+// label beside it the name is the country's alone, as for a country of one entry.
+TEST_F(PrintGlobal, ACountryOfTwoEntriesIsNamedOnceWithItsMethod) {
+  Tekster = KV_TEXTS;
+  auto p = Ny();
+  auto rec = std::make_unique<TUdlandKompRec>();
+  std::memset(rec.get(), 0, sizeof *rec);
+  rec->Land(5).SetLandKode(45);  // Sverige (eksemption)
+  rec->Land(5).SetLempelsesArt(cLempelseExemptionNy);
+  rec->Land(6).SetLandKode(5);  // Australien
+  rec->Land(6).SetLempelsesArt(cLempelseCredit);
+  rec->Land(7).SetLandKode(45);
+  rec->Land(7).SetLempelsesArt(9);  // no label: the text keeps its method
+  const struct {
+    uint8_t kilde;
+    const char* label;
+    const char* name;
+  } rows[] = {{5, "Eksemption", "Sverige"}, {6, "Credit", "Australien"}, {7, "", "Sverige (eksemption)"}};
+  for (const auto& r : rows) {
+    std::string label, name;
+    p->GetIndkomstKilde(*rec, r.kilde, label, name);
+    EXPECT_EQ(label, r.label) << int(r.kilde);
+    EXPECT_EQ(name, r.name) << int(r.kilde);
+  }
+}
+
 TEST_F(PrintGlobal, ZeroSettingIsReadWithItsDefault) {
   EXPECT_TRUE(Ny()->UdeladNul);
   bool warned = false, ok = true;
