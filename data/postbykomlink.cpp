@@ -30,8 +30,7 @@ constexpr uint32_t MaxWord = 65535;
 }
 
 std::string FileMessage(const std::string& fileName, int line, const std::string& what) {
-  return "Kommune- og postnummerdata kan ikke læses: filen '" + fileName + "', linje " + std::to_string(line) +
-         ": " + what + ". Filen er beskadiget; installér programmet igen.";
+  return "Filen '" + fileName + "' er beskadiget i linje " + std::to_string(line) + ": " + what + ".";
 }
 
 // What the XML reader found wrong, in the user's words.

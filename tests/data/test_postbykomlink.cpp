@@ -265,7 +265,7 @@ TEST(PostByKomLink, FaultyFilesStopTheLoad) {
       {"element not closed",
        "<P>\n<Postnummer postnr=\"2100\"><ByNavn>A</ByNavn></Postnummer>\n<Kommune komnr=\"1\">\n</P>",
        false, "linje 4: et element er ikke afsluttet rigtigt"},
-      {"no document element", "", false, "'mini.xml', linje 1: filen har intet dokumentelement"},
+      {"no document element", "", false, "'mini.xml' er beskadiget i linje 1: filen har intet dokumentelement"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -275,7 +275,7 @@ TEST(PostByKomLink, FaultyFilesStopTheLoad) {
       ADD_FAILURE() << "no error";
     } catch (const ERangeError& e) {
       EXPECT_TRUE(r.range) << e.what();
-      EXPECT_NE(e.Message().find("'mini.xml', " + r.messagePart), std::string::npos) << e.what();
+      EXPECT_NE(e.Message().find("'mini.xml' er beskadiget i " + r.messagePart), std::string::npos) << e.what();
     } catch (const EPostByKomLinkError& e) {
       EXPECT_FALSE(r.range) << e.what();
       EXPECT_NE(e.Message().find(r.messagePart), std::string::npos) << e.what();
@@ -298,9 +298,7 @@ TEST(PostByKomLink, ADamagedFileIsToldInDanish) {
       ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
       const std::string m = e.Message();
-      EXPECT_TRUE(m.starts_with("Kommune- og postnummerdata kan ikke læses: filen '/data/pbk2007.xml', linje 1: "))
-          << m;
-      EXPECT_NE(m.find("Filen er beskadiget"), std::string::npos) << m;
+      EXPECT_TRUE(m.starts_with("Filen '/data/pbk2007.xml' er beskadiget i linje 1: ")) << m;
       for (const char* word : {"TPostByKomLink", "ActivateLink", "line ", "file '"})
         EXPECT_EQ(m.find(word), std::string::npos) << word << " in " << m;
     }

@@ -202,7 +202,7 @@ TEST_F(ProgramTest, ADamagedReferenceFileEndsEveryStartWithItsMessage) {
     EXPECT_NE(log.find("Kvskat09: Programmets fil med kommune- og postnummeroplysninger kan ikke læses: " + xml),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("Could not determine tag type"), std::string::npos) << log;
+    EXPECT_NE(log.find("' er beskadiget i linje "), std::string::npos) << log;
     EXPECT_NE(log.find("Programmet skal installeres igen."), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(rip)) << ReadFileBytes(rip);
     EXPECT_EQ(ReadCreateParseThread(), traad);
