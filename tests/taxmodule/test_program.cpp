@@ -209,6 +209,37 @@ TEST_F(ProgramTest, ADamagedReferenceFileEndsEveryStartWithItsMessage) {
   }
 }
 
+// The program folder as the build lays it out names its system folder relative to itself: a copy
+// of the folder reads the system folder it carries (here a damaged one, which the start names),
+// not the one of the folder it was copied from.
+TEST_F(ProgramTest, ACopiedProgramFolderReadsTheSystemFolderItCarries) {
+  namespace fs = std::filesystem;
+  const fs::path folder = Dir.Sandbox.Dir.Path / "program";
+  std::error_code ec;
+  fs::create_hard_link(KV_PROGRAM, folder / "Kvskat09", ec);
+  if (ec) fs::copy_file(KV_PROGRAM, folder / "Kvskat09");
+  // The system folder's line of the build's own settings, in the copy's settings.
+  const std::string built = ReadFileBytes((fs::path(KV_PROGRAM).parent_path() / "Indstillinger/KV.INI").string());
+  const std::size_t at = built.find("TQSystem=");
+  ASSERT_NE(at, std::string::npos) << built;
+  const std::string line = built.substr(at, built.find("\r\n", at) - at);
+  EXPECT_EQ(line, "TQSystem=System");
+  const std::string ini = (folder / "Indstillinger/KV.INI").string();
+  std::string kopi = ReadFileBytes(ini);
+  const std::size_t fra = kopi.find("TQSystem=");
+  kopi.replace(fra, kopi.find("\r\n", fra) - fra, line);
+  WriteFileBytes(ini, kopi);
+  const std::string xml = (folder / "System/pbk2007.xml").string();
+  WriteFileBytes(xml, ReadFileBytes(xml).substr(0, 5000));
+  const std::string err = Dir.Sandbox.Dir.File("kopi.err");
+  const pid_t pid = StartProgram({"/O=TST", "/W=4", "/Z=30", "/0"}, err, (folder / "Kvskat09").string());
+  ASSERT_GT(pid, 0);
+  const int code = WaitProgram(pid, 30);
+  const std::string log = ReadFileBytes(err);
+  EXPECT_EQ(code, cBatchFejl) << log;
+  EXPECT_NE(log.find("kan ikke læses: " + xml), std::string::npos) << log;
+}
+
 // The desktop's logout ends the program with SIGTERM: the lock beside the customer file goes, the
 // unchanged file stays as it was, and the program ends with 0.
 TEST_F(ProgramTest, SigtermReleasesTheCustomersLock) {
