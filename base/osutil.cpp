@@ -226,18 +226,29 @@ void FindFiles(const std::string& folder, const std::string& mask, bool stopAtFi
   }
 }
 
-void AppendLineToFile(const std::string& fileName, const std::string& line, bool rewrite) {
+int AppendToFile(const std::string& fileName, const std::string& bytes, bool rewrite) {
+  if (rewrite) {
+    int err = 0;
+    return AtomicWriteFile(fileName, bytes, &err) ? 0 : (err != 0 ? err : EIO);
+  }
   TUntypedFile f(fileName);
-  int code = rewrite ? ENOENT : f.Open(ShareAccessReadWrite | ShareDenyWrite, 1);
+  int code = f.Open(ShareAccessReadWrite | ShareDenyWrite, 1);
   if (code == ENOENT) code = f.Create(ShareAccessReadWrite | ShareDenyWrite, 1);
-  if (code == ELOOP) throw EInOutError(code, LinkRefusedText(fileName));
-  if (code == EISDIR || code == EINVAL) throw EInOutError(code, NotRegularFileText(fileName));
   // (3 is the open's code for a missing folder)
-  if (code != 0) throw EInOutError(code, WriteFailedText(fileName, code == 3 ? ENOENT : code));
-  f.Seek(f.FileSize());
-  const std::string bytes = Utf8ToCp1252(line) + "\r\n";
-  if (f.BlockWrite(bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()))
-    throw EInOutError(ENOSPC, WriteFailedText(fileName, ENOSPC));
+  if (code != 0) return code == 3 ? ENOENT : code;
+  try {
+    f.Seek(f.FileSize());
+    if (f.BlockWrite(bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size())) return ENOSPC;
+  } catch (const EInOutError& e) {
+    return e.ErrorCode;
+  }
+  return 0;
+}
+
+void AppendLineToFile(const std::string& fileName, const std::string& line, bool rewrite) {
+  const int code = AppendToFile(fileName, Utf8ToCp1252(line) + "\r\n", rewrite);
+  if (code == EISDIR || code == EINVAL) throw EInOutError(code, NotRegularFileText(fileName));
+  if (code != 0) throw EInOutError(code, WriteFailedText(fileName, code));
 }
 
 // Copying.

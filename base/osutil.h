@@ -59,8 +59,13 @@ void DeleteFilesByMask(const std::string& folder, const std::string& mask);
 // and do nothing when List already holds one.
 void FindFiles(const std::string& folder, const std::string& mask, bool stopAtFirst,
                std::vector<std::string>& list, bool subfolders, bool withPath);
+// Appends Bytes as they are to FileName, made when missing; Rewrite replaces the file whole, so a
+// write that fails (a full disk) leaves the file as it was, never emptied. No write goes through a
+// symbolic link at the name (ELOOP, target untouched). 0, or the errno (EISDIR, EINVAL for what is
+// no regular file); WriteFailedText words it.
+int AppendToFile(const std::string& fileName, const std::string& bytes, bool rewrite);
 // Appends Line and CR LF (Windows-1252 in the file), or writes the file anew when it is missing
-// or Rewrite is set. Raises EInOutError; a symbolic link at FileName is refused, its target untouched.
+// or Rewrite is set, as AppendToFile. Raises EInOutError with the Danish text naming the file.
 void AppendLineToFile(const std::string& fileName, const std::string& line, bool rewrite);
 
 // Copying.

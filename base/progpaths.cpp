@@ -187,6 +187,18 @@ bool CheckHelpFiles() {
 
 std::string SystemSectionNameOf(int16_t year) { return year >= 2010 ? "System" : "TQSystem"; }
 
+namespace {
+
+// The system folder the settings name. A relative one lies in the program folder, so that a
+// program folder moved or copied whole reads the system folder it carries, not the one it left.
+std::string SystemFolderSetting(const TIniFile& settings) {
+  const std::string folder = settings.ReadString("PathSetting", RunValues().SystemSectionName, "");
+  if (folder.empty() || folder.front() == '/') return folder;
+  return Join(ProgramFolder(), folder);
+}
+
+}  // namespace
+
 bool CheckInstallation(int16_t year) {
   SetSystemSectionName(SystemSectionNameOf(year));
   const std::string settingsFolder = SettingsFolder();
@@ -199,8 +211,7 @@ bool CheckInstallation(int16_t year) {
     ShowError(settingsName + " ikke fundet i " + settingsFolder);
     ok = false;
   } else {
-    const std::string folder =
-        TIniFile(settingsFile).ReadString("PathSetting", RunValues().SystemSectionName, "");
+    const std::string folder = SystemFolderSetting(TIniFile(settingsFile));
     for (const std::string& name : references) {
       if (PlatformFileExists(FindFileNoCase(Join(folder, name)))) continue;
       ShowError(name + " ikke fundet i " + folder);
@@ -219,7 +230,7 @@ TProgramPaths InitProgramPaths(const std::string& yearText, const std::string& s
   TProgramPaths p;
   p.ProgramSti = ProgramFolder();
   const TIniFile settings(FindFileNoCase(Join(settingsFolder, iniName)));
-  p.SystemSti = settings.ReadString("PathSetting", RunValues().SystemSectionName, "");
+  p.SystemSti = SystemFolderSetting(settings);
   // The folders go to the registry only: the old INI file keeps what older programs wrote.
   WriteStrRegSettingWhenChanged(0, "", 0, "DataPlaceringer", "SystemSti", p.SystemSti);
   struct Folder {

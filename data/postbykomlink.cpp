@@ -30,8 +30,21 @@ constexpr uint32_t MaxWord = 65535;
 }
 
 std::string FileMessage(const std::string& fileName, int line, const std::string& what) {
-  return "TPostByKomLink.ActivateLink: file '" + fileName + "', line " + std::to_string(line) +
-         ": " + what;
+  return "Filen '" + fileName + "' er beskadiget i linje " + std::to_string(line) + ": " + what + ".";
+}
+
+// What the XML reader found wrong, in the user's words.
+std::string XmlFejl(pugi::xml_parse_status status) {
+  switch (status) {
+    case pugi::status_out_of_memory: return "der er ikke hukommelse nok til at læse filen";
+    case pugi::status_no_document_element: return "filen har intet dokumentelement";
+    case pugi::status_end_element_mismatch:
+    case pugi::status_bad_end_element: return "et element er ikke afsluttet rigtigt";
+    case pugi::status_bad_attribute: return "en egenskab i et element er ikke skrevet rigtigt";
+    case pugi::status_bad_start_element:
+    case pugi::status_unrecognized_tag: return "et element er ikke skrevet rigtigt";
+    default: return "filen er ikke gyldig XML";
+  }
 }
 
 // Texts of the document in the program's character set (UTF-8 of Windows-1252 characters).
@@ -98,7 +111,7 @@ public:
     if ((negative && v != 0) || v > max)
       throw ERangeError(FileMessage(FileName, LineAt(n.offset_debug()),
                                     "\"" + std::string(attr) + "\" = " + t +
-                                        " is out of range 0.." + std::to_string(max)));
+                                        " ligger uden for 0.." + std::to_string(max)));
     return static_cast<uint16_t>(v);
   }
 
@@ -119,9 +132,9 @@ public:
     pugi::xml_document doc;
     const pugi::xml_parse_result ok =
         doc.load_buffer(Buffer.data(), Buffer.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!ok) throw EPostByKomLinkError(FileMessage(FileName, LineAt(ok.offset), ok.description()));
+    if (!ok) throw EPostByKomLinkError(FileMessage(FileName, LineAt(ok.offset), XmlFejl(ok.status)));
     const pugi::xml_node root = doc.document_element();
-    if (!root) throw EPostByKomLinkError(FileMessage(FileName, 1, "no document element"));
+    if (!root) throw EPostByKomLinkError(FileMessage(FileName, 1, XmlFejl(pugi::status_no_document_element)));
 
     out.Version = ProgramText(root.child("Version").attribute("versno").value());
 
@@ -182,7 +195,7 @@ public:
 private:
   [[noreturn]] void NotANumber(pugi::xml_node n, const char* attr, const std::string& t) const {
     throw EPostByKomLinkError(FileMessage(
-        FileName, LineAt(n.offset_debug()), "\"" + std::string(attr) + "\" = '" + t + "' is not a number"));
+        FileName, LineAt(n.offset_debug()), "\"" + std::string(attr) + "\" = '" + t + "' er ikke et tal"));
   }
 
   const std::string& Buffer;
@@ -412,6 +425,9 @@ void TPostByKomLink::ActivateLink() {
   FillControls();
 }
 
+// A fault stops the read with none of its entries kept (the lists stay as they were), where the
+// old reader kept those read before a range error: half a file answers some municipalities and
+// not others, and a missing one falls to the default rates without a word.
 void TPostByKomLink::ActivateFromBuffer(const std::string& buffer, const std::string& fileName) {
   if (ParseNeededFlag) {
     const std::string utf8 = AsUtf8(buffer);

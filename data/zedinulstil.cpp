@@ -179,7 +179,10 @@ bool AdjustDatoTilIndkomstAar(uint16_t& dato) {
   uint16_t d, m, y;
   DecodeDateNum(dato, d, m, y);
   if (y == cAar) return false;
-  if (!IsValidDate(d, m, cAar)) d = 28;  // 29 February
+  // 29 February becomes 28 February, where the old rule stored the invalid date: the date is an
+  // entered one (field 0366, the dates a transfer moves), and an invalid one would be lost from the
+  // customer's data without a word at the next open; the end of February stays that.
+  if (!IsValidDate(d, m, cAar)) d = 28;
   dato = EncodeDateNum(d, m, cAar);
   return true;
 }

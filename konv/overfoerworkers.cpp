@@ -86,7 +86,9 @@ struct TRapport {
     ShowInfo("Fejl ved læsning af stamdata fra " + navn);
     Log("ReadError ved StamData fra " + navn);
   }
-  // The 2009 tax customer into its file; WriteLabel names the line of a failure.
+  // The 2009 tax customer into its file; WriteLabel names the line of a failure. A failed write
+  // is told in a box too, not only logged: the transfer is then lost, and a user who never reads
+  // the log would take the untouched new customer for a transferred one.
   bool Skriv(TZediKunde09& ny, const std::string& writeLabel) const {
     try {
       ny.Write();
@@ -312,7 +314,10 @@ uint16_t LaegEtAarTil(uint16_t dato) {
   if (dato == NoDateNum) return dato;
   uint16_t d, m, y;
   DecodeDateNum(dato, d, m, y);
-  if (!IsValidDate(d, m, y + 1)) d = 28;  // 29 February
+  // 29 February becomes 28 February, where the old rule gave the invalid date: these are the
+  // income year's and the liability's start and end dates, and an invalid one would drop the
+  // person's liable days; the end of February stays the end of February.
+  if (!IsValidDate(d, m, y + 1)) d = 28;
   return EncodeDateNum(d, m, y + 1);
 }
 

@@ -111,6 +111,9 @@ const std::string RtfTinyParagraph = "\\pard\\plain\\fs2\\sl-2\\slmult0";
 // that directly follows a table row, and the next statement then runs on under the last.
 const std::string RtfPageBreak = RtfTinyParagraph + "\\par\\page";
 
+// Backslashes and braces are escaped too, where the old writer passed them on: they are RTF's own
+// syntax, and a "{" or "\\" in a customer's name or comment would end a group or start a control
+// word, so the document is damaged or the text lost.
 std::string EscapeRtf(const std::string& text) {
   std::string out;
   for (size_t pos = 0; pos < text.size();) {

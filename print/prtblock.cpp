@@ -409,18 +409,18 @@ std::string HyphenStep(TTextMeasure& m, std::string& r, double avail, const std:
 }  // namespace
 
 std::vector<TWrapLine> TDivCalcObj::WrapText(TTextMeasure& docu, const std::string& text, bool noWrap, double avail,
-                                             bool& rightAligned, double cellWidth) const {
+                                             bool& rightAligned) const {
   auto lineOf = [&](const std::string& t) { return TWrapLine{t, static_cast<float>(docu.TextWidth(t))}; };
   if (text.empty() || noWrap) return {lineOf(text)};
   if (rightAligned) {
     rightAligned = false;
     if (docu.IsStringANumber(text)) {
       if (docu.TextWidth(text) <= avail) return {lineOf(text)};
-      const double star = docu.TextWidth(std::string(100, '*')) / 100;
+      const double star = docu.TextWidth(std::string(50, '*')) / 50;
       if (star <= 0) return {lineOf(text)};  // nothing to measure asterisks by: the number stays
-      // As many as the whole cell's width holds, rounded (halves to even).
-      const long double fit = static_cast<long double>(cellWidth > 0 ? cellWidth : avail) / star;
-      const int32_t n = fit > 0 ? static_cast<int32_t>(std::nearbyint(std::min<long double>(fit, 10000))) : 0;
+      // As many as the room between the margins holds whole: one more would run into a margin.
+      const long double fit = static_cast<long double>(avail) / star;
+      const int32_t n = fit > 0 ? static_cast<int32_t>(std::min<long double>(fit, 10000)) : 0;
       rightAligned = true;
       return {lineOf(std::string(static_cast<size_t>(n), '*'))};
     }

@@ -153,11 +153,11 @@ class TDivCalcObj : public TObjBase {
 public:
   const char* ClassName() const override { return "TDivCalcObj"; }
   // The lines of a cell text in Avail cm. A number in a right-aligned cell (RightAligned on
-  // entry) is never wrapped: too wide, it becomes as many asterisks as CellWidth (the whole
-  // cell; Avail when 0) holds, and RightAligned stays set. Every line takes at least one
+  // entry) is never wrapped: too wide, it becomes as many asterisks as Avail (the cell between
+  // its margins) holds whole, and RightAligned stays set. Every line takes at least one
   // character, so no text is lost.
   std::vector<TWrapLine> WrapText(TTextMeasure& docu, const std::string& text, bool noWrap, double avail,
-                                  bool& rightAligned, double cellWidth = 0) const;
+                                  bool& rightAligned) const;
   // A copy of a table row with its cell texts wrapped to the cells of Table (the document's
   // current table when none), or none when nothing changes. Changed: a number became asterisks
   // and nothing wrapped.

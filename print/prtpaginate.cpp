@@ -823,7 +823,7 @@ std::unique_ptr<TLineObj> TDivCalcObj::WrapRow(TDocuObj& docu, const TLineObj& l
       TWrapRecObj rec;
       for (const std::string& piece : pieces) {
         const bool tested = right && !piece.empty() && wrapAllowed;
-        std::vector<TWrapLine> l = WrapText(docu, piece, !wrapAllowed, avail, right, ce.Rec.Width);
+        std::vector<TWrapLine> l = WrapText(docu, piece, !wrapAllowed, avail, right);
         if (tested && right) rec.Asterisks = true;
         rec.Lines.insert(rec.Lines.end(), l.begin(), l.end());
       }

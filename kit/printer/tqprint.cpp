@@ -11,9 +11,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "kit/printer/pdffil.h"
+#include "base/sysmulti.h"
 #include "platform/atomicfile.h"
 #include "print/prtsettings.h"
 
@@ -123,6 +124,8 @@ void TTQPrinter::SetToDefaultPrinter() {
       SetPrinter(d.Device, d.Driver, d.Port, nullptr);
       return;
     }
+  // "standardprinter", where the old text said "default printer": the word the Danish desktop and
+  // the accounts module's own message use for it, in a message otherwise Danish.
   throw EPrinter("Der er ikke valgt en standardprinter");
 }
 
@@ -265,11 +268,13 @@ void TTQPrinter::BeginDoc() {
     if (OutputFileName.back() == '/' || std::filesystem::is_directory(OutputFileName))
       throw EPrinter("PDF-filen kan ikke oprettes: " + OutputFileName + " er en mappe, ikke et filnavn");
     const std::string fileName = JobFileName();
-    std::error_code ec;
-    JobFileNew = !std::filesystem::exists(std::filesystem::symlink_status(fileName, ec));
-    auto file = std::make_unique<QSaveFile>(Q(fileName));
-    if (!file->open(QIODevice::WriteOnly)) throw EPrinter("PDF-filen kan ikke oprettes: " + fileName);
-    auto pdf = std::make_unique<QPdfWriter>(file.get());
+    // The PDF often goes into a folder a group shares: a link planted at its name is refused, not
+    // followed into the file it points at, and the file is replaced whole only when the job ends.
+    auto file = std::make_unique<TAtomicFileWriter>();
+    if (!file->Open(fileName)) throw EPrinter(WriteFailedText(fileName, file->Error()));
+    auto bytes = std::make_unique<QBuffer>();
+    bytes->open(QIODevice::WriteOnly);
+    auto pdf = std::make_unique<QPdfWriter>(bytes.get());
     pdf->setResolution(Resolution);
     pdf->setPageLayout(QPageLayout(DevMode->pageLayout().pageSize(), DevMode->pageLayout().orientation(),
                                    QMarginsF(0, 0, 0, 0)));
@@ -279,6 +284,7 @@ void TTQPrinter::BeginDoc() {
     pdf->setCreator(program.isEmpty() ? QStringLiteral("Kvskat09") : program);
     if (!painter->begin(pdf.get())) throw EPrinter("PDF-filen kan ikke oprettes: " + fileName);
     JobFile = std::move(file);
+    JobBytes = std::move(bytes);
     JobPdf = std::move(pdf);
   } else {
     auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -333,6 +339,7 @@ void TTQPrinter::EndJob(bool commit) {
   FPrinting = false;
   PageNumber = 0;
   bool ok = true;
+  int failed = 0;
   if (JobPainter) {
     if (!commit && JobPrinter) JobPrinter->abort();
     if (JobPainter->isActive()) ok = JobPainter->end();
@@ -342,22 +349,23 @@ void TTQPrinter::EndJob(bool commit) {
   JobPrinter.reset();
   if (JobFile) {
     if (commit && ok) {
-      ok = JobFile->commit();
-      // A new file in a folder a group shares is the group's to write, as the others there; one
-      // replaced keeps the mode of the file it replaces.
-      if (ok && JobFileNew) PlatformShareNewFileAt(JobFile->fileName().toStdString());
+      const QByteArray& pdf = JobBytes->data();
+      ok = JobFile->Write(pdf.constData(), static_cast<std::size_t>(pdf.size())) && JobFile->Commit();
       // The next session proposes the folder of the last file printed.
       if (ok) {
-        RememberPdfFolder(JobFile->fileName().toStdString());
-        WrittenFiles.push_back(JobFile->fileName().toStdString());
+        RememberPdfFolder(JobFile->TargetPath());
+        WrittenFiles.push_back(JobFile->TargetPath());
       }
     } else
-      JobFile->cancelWriting();
+      JobFile->Abandon();
+    failed = commit && !ok ? JobFile->Error() : 0;
     JobFile.reset();
   }
+  JobBytes.reset();
   // The context goes with the job; the next query measures again.
   Canvas.Bind(nullptr, nullptr);
   State = TPrinterState::psNoHandle;
+  if (commit && failed != 0) throw EPrinter(WriteFailedText(JobFileName(), failed));
   if (commit && !ok) throw EPrinter("Udskriften kunne ikke afsluttes: " + (OutputFileName.empty() ? Title : JobFileName()));
 }
 

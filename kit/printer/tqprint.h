@@ -21,7 +21,8 @@ class QPaintDevice;
 class QPagedPaintDevice;
 class QPrinter;
 class QPdfWriter;
-class QSaveFile;
+class QBuffer;
+class TAtomicFileWriter;
 
 class EPrinter : public Exception {
 public:
@@ -135,8 +136,9 @@ private:
   // The open job: the painter on the printer or on the PDF writer and its file.
   std::unique_ptr<QPainter> JobPainter;
   std::unique_ptr<QPrinter> JobPrinter;
-  std::unique_ptr<QSaveFile> JobFile;
-  bool JobFileNew = false;  // no file stood at the name when the job began
+  // A PDF job's file, replaced at the job's end by the bytes the writer gathered.
+  std::unique_ptr<TAtomicFileWriter> JobFile;
+  std::unique_ptr<QBuffer> JobBytes;
   std::unique_ptr<QPdfWriter> JobPdf;
 };
 

@@ -457,7 +457,9 @@ void SkrivLog(const TKommaImportValg& valg, const std::vector<std::string>& linj
                       "\r\n";
   for (const std::string& l : linjer) tekst += l + "\r\n";
   int err = 0;
-  if (!AtomicWriteFile(valg.LogFil, Utf8ToCp1252(tekst), &err)) throw EInOutError(err != 0 ? err : EIO);
+  if (AtomicWriteFile(valg.LogFil, Utf8ToCp1252(tekst), &err)) return;
+  if (err == 0) err = EIO;
+  throw EInOutError(err, WriteFailedText(valg.LogFil, err));
 }
 
 }  // namespace

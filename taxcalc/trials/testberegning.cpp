@@ -1,17 +1,14 @@
 // The unattended test computation's figures, reference file and report.
 #include "taxcalc/trials/testberegning.h"
 
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "base/clock.h"
 #include "base/cp1252.h"
 #include "base/exception.h"
 #include "base/numdate.h"
+#include "base/osutil.h"
 #include "base/prompt.h"
 #include "base/sysmulti.h"
 #include "platform/atomicfile.h"
@@ -38,7 +35,9 @@ double Figur(int f, const PersonResultat& b, const PersonResultat& h, const TBoZ
     case 12: return b.UdbZediHighIAlt;
     case 13: return u.Fremfoert[0].FremfoertFraAar[i] + u.Fremfoert[0].FremfoertFraTidligere[i];
     case 14: return u.Fremfoert[1].FremfoertFraAar[i] + u.Fremfoert[1].FremfoertFraTidligere[i];
-    case 15: return b.AMBidragIAlt + b.AMBidragVirk;
+    // The pair the computation sums as the contributions (BruttoZediSm): the total already holds the
+    // business part, AMBidragVirk.
+    case 15: return b.AMBidragIAlt + b.SaerBidragIAlt;
     case 16: return b.Rest;
     case 17: return b.TraekPct;
     case 18: return b.MdlFradr;
@@ -73,32 +72,10 @@ void FyldStore(TReferenceStore& s, const TTestRecord& rec) {
     for (int p = 1; p <= 2; ++p) s.SetReferenceInt(TestNoegle(f, p), Hel(rec[f * 2 + p - 1]));
 }
 
-// Appends Text to the report; 0 or the errno (EINVAL: no regular file at the name). A report the
-// run makes in a folder a group shares is the group's to write, as the other files there.
-int TilfoejFejl(const std::string& file, const std::string& text) {
-  const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC;
-  int fd = open(file.c_str(), flags);
-  if (fd < 0 && errno == ENOENT) {
-    fd = open(file.c_str(), flags | O_CREAT | O_EXCL, 0666);
-    if (fd >= 0) PlatformShareNewFile(fd, file);
-    else if (errno == EEXIST) fd = open(file.c_str(), flags);
-  }
-  if (fd < 0) return errno;
-  struct stat st{};
-  int err = fstat(fd, &st) != 0 ? errno : (S_ISREG(st.st_mode) ? 0 : EINVAL);
-  const std::string bytes = Utf8ToCp1252(text);
-  for (std::size_t done = 0; err == 0 && done < bytes.size();) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) err = n < 0 ? errno : EIO;
-    else done += static_cast<std::size_t>(n);
-  }
-  if (close(fd) != 0 && err == 0) err = errno;
-  return err;
-}
-
+// Appends Text to the report, or says in Fejl why not. The report is often in a folder a group
+// shares: a link planted at its name is refused, never appended through.
 bool Tilfoej(const std::string& file, const std::string& text, std::string& fejl) {
-  const int err = TilfoejFejl(file, text);
+  const int err = AppendToFile(file, Utf8ToCp1252(text), false);
   if (err != 0) fejl = WriteFailedText(file, err);
   return err == 0;
 }

@@ -6,9 +6,9 @@
 
 #include "base/cp1252.h"
 #include "base/numdate.h"
+#include "data/aarsblokke.h"
 #include "data/prvdlbnr.h"
 #include "data/stamdata.h"
-#include "data/zedikunde.h"
 
 namespace {
 
@@ -29,6 +29,16 @@ std::string BareName(const std::string& fileName) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The properties a carry-over of a 2007 or 2008 file would take over, counted by that year's own
+// reader: the years store their property records in sizes of their own (2008 1 251 bytes, 2009
+// 1 647), and a later year's reader finds no list there.
+template <int Aar>
+int EjendommeAtOverfoere(const std::string& fileName) {
+  glaar::TAarLaeser<Aar> laeser;
+  const auto z = laeser.LoadZediKundeFromFile(fileName);
+  return z && z->Ejendomme ? z->EjendomCount() : 0;
+}
 
 }  // namespace
 
@@ -85,15 +95,14 @@ std::vector<std::string> ZediPreviewLines(const std::string& fileName, const std
   }
   if (ext[0] == '7' || ext[0] == '8') {
     try {
-      uint16_t version = 0;
-      if (auto z = LoadZediKundeFromFile(fileName, version)) {
-        const int n = z->Ejendomme ? z->Ejendomme->GetCount() : 0;
-        if (n > 0) {
-          lines.push_back("");
-          lines.push_back("Overfører " + std::to_string(n) + (n == 1 ? " ejendom" : " ejendomme"));
-        }
+      const int n = ext[0] == '8' ? EjendommeAtOverfoere<2008>(fileName) : EjendommeAtOverfoere<2007>(fileName);
+      if (n > 0) {
+        lines.push_back("");
+        lines.push_back("Overfører " + std::to_string(n) + (n == 1 ? " ejendom" : " ejendomme"));
       }
     } catch (const std::exception&) {
+      // A tax block that cannot be read gives no count: the preview describes, the carry-over
+      // itself tells what is wrong with the file.
     }
   }
   return lines;

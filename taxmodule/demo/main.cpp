@@ -14,6 +14,7 @@
 #include "base/progpaths.h"
 #include "base/prompt.h"
 #include "base/regini.h"
+#include "base/registry.h"
 #include "data/ejendom.h"
 #include "data/gemkunde.h"
 #include "data/helaar.h"
@@ -126,18 +127,7 @@ std::string Indstilling(const char* navn) {
   return ReadStrSetting(0, "", 0, "DataPlaceringer", navn, "", "", "", false, "");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    Hjaelp();
-    return 0;
-  }
-  if (argc != 2 || argv[1][0] == '-') {
-    if (argc == 2) std::fprintf(stderr, "kvdemo: ukendt tilvalg: %s\n", argv[1]);
-    std::fprintf(stderr, "%s", cBrug);
-    return 2;
-  }
+int Koer(int argc, char** argv) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::absolute(argv[1]) / "2009";
   if (fs::exists(folder)) return 0;
@@ -226,4 +216,27 @@ int main(int argc, char** argv) {
                 "de ændres under \"System\" -> \"Stihenvisninger\" i skattemodulet.\n",
                 dataSti.c_str(), arkivSti.c_str(), PlatformRegistryFolder().c_str());
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    Hjaelp();
+    return 0;
+  }
+  if (argc != 2 || argv[1][0] == '-') {
+    if (argc == 2) std::fprintf(stderr, "kvdemo: ukendt tilvalg: %s\n", argv[1]);
+    std::fprintf(stderr, "%s", cBrug);
+    return 2;
+  }
+  try {
+    return Koer(argc, argv);
+  } catch (const ERegistryException& e) {
+    // The settings store may not be writable (a folder of another user, a full disk).
+    std::fprintf(stderr, "kvdemo: %s Indstillingerne ligger i %s.\n", e.what(), PlatformRegistryFolder().c_str());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kvdemo: %s\n", e.what());
+  }
+  return 1;
 }

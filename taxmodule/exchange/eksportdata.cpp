@@ -136,7 +136,12 @@ void eksportDataClass::WriteEksportFil() {
   if (k.Gift || k.Samboende) WritePerson(2);
   // The file whole or not at all: a reader never sees half an export.
   int err = 0;
-  if (!AtomicWriteFile(FilNavn, Utf8ToCp1252(Tekst), &err)) throw EInOutError(err != 0 ? err : EIO);
+  if (AtomicWriteFile(FilNavn, Utf8ToCp1252(Tekst), &err)) return;
+  if (err == 0) err = EIO;
+  // The cause as a clause after the caller's "kunne ikke skrives: "; a link planted at the name
+  // in a shared data folder is refused with the customer file's link text.
+  throw EInOutError(err, err == ELOOP ? LinkRefusedText(FilNavn) : err == EINVAL ? NotRegularFileText(FilNavn)
+                                                                                  : WriteErrorCause(err));
 }
 
 void eksportDataClass::WriteStamdata() {

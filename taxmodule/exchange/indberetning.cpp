@@ -153,7 +153,7 @@ bool TIndberetning::WriteIndberetningFilIndhold(uint8_t person, const std::strin
   if (!w.Open(fileName) || ::chmod(w.TempPath().c_str(), S_IRUSR | S_IWUSR) != 0 ||
       !w.Write(bytes.data(), bytes.size()) || !w.Commit()) {
     const int err = w.Error() != 0 ? w.Error() : (errno != 0 ? errno : EIO);
-    throw EInOutError(err);
+    throw EInOutError(err, WriteFailedText(fileName, err));
   }
   return ok;
 }

@@ -752,7 +752,9 @@ TEST_F(PRModulTest, LibreOfficeLaysTheBalanceSheetOnThePagesOfTheProgramsOwnPrin
     rtfs += " " + ShellQuote(name + ".rtf");
   }
   // One conversion of all four: LibreOffice's start is most of its time.
-  OfficeRun(Dir.Path.string(), "--convert-to pdf" + rtfs);
+  std::vector<std::string> pdfs;
+  for (const int more : counts) pdfs.push_back(Dir.File("formue" + std::to_string(more) + ".pdf"));
+  OfficeRun(Dir.Path.string(), "--convert-to pdf" + rtfs, pdfs);
   for (const int more : counts) {
     SCOPED_TRACE(std::to_string(more) + " more accounts");
     const std::string own = Dir.File("egen" + std::to_string(more) + ".pdf");

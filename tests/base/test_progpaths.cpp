@@ -170,6 +170,19 @@ TEST_F(ProgramFolderTest, InstallationCheck) {
          WriteFileBytes(sys + "/PBK2007.XML", "<x/>");
        },
        {}, "TQSystem"},
+      {"a system folder named relative to the program folder is found there", 2009,
+       [&] {
+         Settings("KV.INI", "[PathSetting]\r\nTQSystem=System\r\n");
+         fs::create_directories(Program + "/System");
+         WriteFileBytes(Program + "/System/pbk2007.xml", "<x/>");
+       },
+       {}, "TQSystem"},
+      {"a relative system folder missing beside the program", 2009,
+       [&] {
+         Settings("KV.INI", "[PathSetting]\r\nTQSystem=System\r\n");
+         fs::remove_all(Program + "/System");
+       },
+       {"pbk2007.xml ikke fundet i " + Program + "/System"}, "TQSystem"},
       {"no PathSetting section: bare name, not found", 2009,
        [&] { Settings("KV.INI", "[Other]\r\nx=1\r\n"); }, {"pbk2007.xml ikke fundet i "}, "TQSystem"},
       {"2007 needs both reference files", 2007,
@@ -266,6 +279,10 @@ TEST_F(ProgramFolderTest, ProgramPathsFromSettingsRegistryAndOldIni) {
   EXPECT_EQ(other.DataAarSti, "/reg/data/2009");
   EXPECT_EQ(other.ArkivAarSti, "/ini/arkiv/2009");
   EXPECT_EQ(ReadStrFromRegDB(0, key, "ArkivSti", ""), "/ini/arkiv");
+
+  // A system folder named relative to the program folder lies there, wherever the folder is put.
+  Settings("KV.INI", "[PathSetting]\r\nTQSystem=System\r\n");
+  EXPECT_EQ(InitProgramPaths("2009", settingsFolder, "KV.INI").SystemSti, Program + "/System");
 
   // No archive folder anywhere: its year folder is empty.
   Settings("KV.INI", "[PathSetting]\r\nTQSystem=" + sys + "\r\n");

@@ -2,6 +2,7 @@
 // temporary folder of its own, one process per conversion, waited for.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -18,22 +19,46 @@ inline const std::string& OfficeProfileFolder() {
 }
 
 // Runs soffice headless in Folder with the run's profile and a temporary folder of its own;
-// Args are its options and file, quoted by the caller.
-inline void OfficeRun(const std::string& folder, const std::string& args) {
+// Args are its options and file, quoted by the caller. Expect: the files the run is to write.
+// Under load LibreOffice now and then ends without writing anything: a run that leaves one of
+// them missing or empty is made once more, and when that too writes nothing, what LibreOffice
+// said goes to the test's output, so a failure caused by it shows why. True when all were written.
+inline bool OfficeRun(const std::string& folder, const std::string& args, const std::vector<std::string>& expect = {}) {
   const std::string tmp = folder + "/officetmp";
   std::filesystem::create_directories(tmp);
   const std::string profile = OfficeProfileFolder();
-  RunCommand("cd " + ShellQuote(folder) + " && HOME=" + ShellQuote(profile) + " TMPDIR=" + ShellQuote(tmp) +
-             " soffice " + ShellQuote("-env:UserInstallation=file://" + profile + "/profile") +
-             " --headless --norestore --nologo --nolockcheck " + args + " >/dev/null 2>&1");
+  const std::string command = "cd " + ShellQuote(folder) + " && HOME=" + ShellQuote(profile) + " TMPDIR=" +
+                              ShellQuote(tmp) + " soffice " +
+                              ShellQuote("-env:UserInstallation=file://" + profile + "/profile") +
+                              " --headless --norestore --nologo --nolockcheck " + args + " 2>&1";
+  const auto missing = [&] {
+    std::string none;
+    std::error_code ec;
+    for (const std::string& f : expect)
+      if (!std::filesystem::exists(f, ec) || std::filesystem::file_size(f, ec) == 0) none += " " + f;
+    return none;
+  };
+  int status = 0;
+  std::string said = RunCommand(command, &status);
+  if (missing().empty()) return true;
+  said = RunCommand(command, &status);
+  const std::string none = missing();
+  if (none.empty()) return true;
+  std::fprintf(stderr, "LibreOffice wrote nothing in two runs (missing:%s; exit status %d); it said:\n%s\n",
+               none.c_str(), status, said.empty() ? "(nothing)" : said.c_str());
+  return false;
 }
 
 // Converts Folder/File with the filter (e.g. "txt:Text (encoded):UTF8", "fodt") into Folder and
-// returns the new file's text; empty when none was written.
+// returns the new file's text; empty when none was written. A file left by an earlier conversion
+// goes first, so that it is never taken for this one's.
 inline std::string OfficeConvert(const std::string& folder, const std::string& file, const std::string& filter,
                                  const std::string& newExtension) {
-  OfficeRun(folder, "--convert-to " + ShellQuote(filter) + " " + ShellQuote(file));
-  return ReadFileBytes(folder + "/" + std::filesystem::path(file).stem().string() + "." + newExtension);
+  const std::string out = folder + "/" + std::filesystem::path(file).stem().string() + "." + newExtension;
+  std::error_code ec;
+  if (out != folder + "/" + file) std::filesystem::remove(out, ec);
+  OfficeRun(folder, "--convert-to " + ShellQuote(filter) + " " + ShellQuote(file), {out});
+  return ReadFileBytes(out);
 }
 
 // The non-empty lines of a text the converter wrote, without its byte-order mark and CRs.

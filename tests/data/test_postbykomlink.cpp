@@ -249,23 +249,23 @@ TEST(PostByKomLink, FaultyFilesStopTheLoad) {
       {"postcode above four digits",
        "<P>\n<Postnummer postnr=\"2100\"><ByNavn>A</ByNavn></Postnummer>\n"
        "<Postnummer postnr=\"70000\"><ByNavn>B</ByNavn></Postnummer></P>",
-       true, "line 3: \"postnr\" = 70000 is out of range 0..9999"},
+       true, "linje 3: \"postnr\" = 70000 ligger uden for 0..9999"},
       {"municipality number above 65535",
-       "<P><Kommune komnr=\"65536\"/></P>", true, "line 1: \"komnr\" = 65536 is out of range 0..65535"},
+       "<P><Kommune komnr=\"65536\"/></P>", true, "linje 1: \"komnr\" = 65536 ligger uden for 0..65535"},
       {"negative year", "<P>\n<Kommune komnr=\"1\" startAar=\"-1\"/></P>", true,
-       "line 2: \"startAar\" = -1 is out of range"},
+       "linje 2: \"startAar\" = -1 ligger uden for"},
       {"rate that is not a number",
        "<P>\n<Kommune komnr=\"1\">\n<KomPct aarstal=\"2009\" kommunePct=\"24,5\"/></Kommune></P>",
-       false, "line 3: \"kommunePct\" = '24,5' is not a number"},
+       false, "linje 3: \"kommunePct\" = '24,5' er ikke et tal"},
       {"rate that is not finite",
        "<P><Kommune komnr=\"1\"><KomPct aarstal=\"2009\" kirkePct=\"inf\"/></Kommune></P>", false,
-       "\"kirkePct\" = 'inf' is not a number"},
+       "\"kirkePct\" = 'inf' er ikke et tal"},
       {"number with letters", "<P><Postnummer postnr=\"21OO\"/></P>", false,
-       "\"postnr\" = '21OO' is not a number"},
+       "\"postnr\" = '21OO' er ikke et tal"},
       {"element not closed",
        "<P>\n<Postnummer postnr=\"2100\"><ByNavn>A</ByNavn></Postnummer>\n<Kommune komnr=\"1\">\n</P>",
-       false, "line 4: "},
-      {"no document element", "", false, "'mini.xml', line 1: "},
+       false, "linje 4: et element er ikke afsluttet rigtigt"},
+      {"no document element", "", false, "'mini.xml' er beskadiget i linje 1: filen har intet dokumentelement"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -275,7 +275,7 @@ TEST(PostByKomLink, FaultyFilesStopTheLoad) {
       ADD_FAILURE() << "no error";
     } catch (const ERangeError& e) {
       EXPECT_TRUE(r.range) << e.what();
-      EXPECT_NE(e.Message().find("'mini.xml', " + r.messagePart), std::string::npos) << e.what();
+      EXPECT_NE(e.Message().find("'mini.xml' er beskadiget i " + r.messagePart), std::string::npos) << e.what();
     } catch (const EPostByKomLinkError& e) {
       EXPECT_FALSE(r.range) << e.what();
       EXPECT_NE(e.Message().find(r.messagePart), std::string::npos) << e.what();
@@ -284,6 +284,24 @@ TEST(PostByKomLink, FaultyFilesStopTheLoad) {
     EXPECT_TRUE(link.ParseNeeded());
     EXPECT_EQ(link.PostList().GetCount(), 0);
     EXPECT_EQ(link.GetByNavn(2100), "");
+  }
+}
+
+// The user is told in Danish which file is damaged, not which routine read it.
+TEST(PostByKomLink, ADamagedFileIsToldInDanish) {
+  for (const std::string xml : {std::string("<P><Kommune komnr=\"65536\"/></P>"), std::string("<P>"),
+                                std::string("<P><Postnummer postnr=\"x\"/></P>")}) {
+    SCOPED_TRACE(xml);
+    TPostByKomLink link;
+    try {
+      link.ActivateFromBuffer(xml, "/data/pbk2007.xml");
+      ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+      const std::string m = e.Message();
+      EXPECT_TRUE(m.starts_with("Filen '/data/pbk2007.xml' er beskadiget i linje 1: ")) << m;
+      for (const char* word : {"TPostByKomLink", "ActivateLink", "line ", "file '"})
+        EXPECT_EQ(m.find(word), std::string::npos) << word << " in " << m;
+    }
   }
 }
 

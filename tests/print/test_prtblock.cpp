@@ -323,19 +323,21 @@ TEST(WrapText, Cases) {
   }
 }
 
-// Asterisks for a number too wide: the whole cell's width over one asterisk's, rounded.
-TEST(WrapText, AsterisksFillTheWholeCellRounded) {
+// Asterisks for a number too wide: as many whole ones as the room between the margins holds (an
+// asterisk a quarter wide here), never more, so none runs into a margin.
+TEST(WrapText, AsterisksFillTheRoomBetweenTheMargins) {
   const struct {
-    double Avail, CellWidth;
+    double Avail;
     size_t Stars;
-  } cases[] = {{1.1, 0, 4}, {1.1, 1.4, 6}, {1.1, 1.125, 4}, {1.1, 1.375, 6}};
+  } cases[] = {{1.1, 4}, {1.24, 4}, {1.25, 5}, {0.2, 0}};
   TQuarterMeasure m;
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.CellWidth);
+    SCOPED_TRACE(c.Avail);
     bool right = true;
-    const auto lines = TDivCalcObj().WrapText(m, "123.456.789", false, c.Avail, right, c.CellWidth);
+    const auto lines = TDivCalcObj().WrapText(m, "123.456.789", false, c.Avail, right);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].Text, std::string(c.Stars, '*'));
+    EXPECT_LE(lines[0].Width, c.Avail);
   }
 }
 

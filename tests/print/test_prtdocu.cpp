@@ -729,7 +729,7 @@ TEST_F(DocuTest, WrapRowCases) {
       {0, "a_b", false, "<WRAP:\"a_b\">", false},
       {0, "abcdefghijklmnopqrstu", false, "<WRAP:\"abcdefghi_jklmnopqr_stu\">", false},
       {0, "abcdefg hijklmn", true, "", false},
-      {1, "12.345.678", false, "\"*****\"", true},  // the whole cell in asterisks, rounded
+      {1, "12.345.678", false, "\"****\"", true},  // as many asterisks as fit between the margins
       {1, "12", false, "", false},
   };
   for (const Case& c : cases) {

@@ -208,6 +208,23 @@ TEST(Kvdemo, LeavesTheUsersDataFolderAlone) {
   }
 }
 
+// A settings folder the demo may not write (here one that cannot be made, a file standing in the
+// way; the superuser would write into any folder) ends the demo with the setting, the cause and
+// the folder in Danish and exit code 1, not an abort, and no demo folder is made.
+TEST(Kvdemo, ASettingsFolderItMayNotWriteIsToldAndEndsTheRun) {
+  TSettingsSandbox sandbox;
+  WriteFileBytes(sandbox.Dir.File("fil"), "");
+  const std::string settings = sandbox.Dir.File("fil/registry");
+  TEnvOverride registry("KV_REGISTRY_DIR", settings);
+  const fs::path demo = sandbox.Dir.Path / "demo";
+  std::string out;
+  EXPECT_EQ(RunKvdemo("'" + demo.string() + "'", out), 1) << out;
+  EXPECT_NE(out.find("kvdemo: Indstillingen DataSti kunne ikke gemmes"), std::string::npos) << out;
+  EXPECT_NE(out.find("Indstillingerne ligger i " + settings), std::string::npos) << out;
+  EXPECT_EQ(out.find("terminate"), std::string::npos) << out;
+  EXPECT_FALSE(fs::exists(demo / "2009"));
+}
+
 // A member leaves the customer list unusable at its name (another user's truncated 0644 file, a
 // FIFO, a folder, a link): "Åbn" reads every customer again, says which list file cannot be
 // written and why, and shows the list it built, not an empty one.

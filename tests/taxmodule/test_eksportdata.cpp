@@ -290,4 +290,27 @@ TEST_F(EksportTest, AFailedWriteIsShownAndLeavesNoHalfFile) {
     }
 }
 
+// A link planted at the export file's name in a shared data folder is refused with the customer
+// file's link text; nothing is written through it, and the computation stands.
+TEST_F(EksportTest, AnExportIsNeverWrittenThroughALinkAtItsName) {
+  SetAutoExport("ExportZedi=1\r\n");
+  Beregnet(2);
+  const std::string privat = Dir.Sandbox.Dir.File("andens-fil.txt");
+  for (const bool findes : {true, false}) {
+    SCOPED_TRACE(findes ? "a link to another's file" : "a link to nowhere");
+    std::filesystem::remove(privat);
+    if (findes) WriteFileBytes(privat, "privat\n");
+    std::filesystem::remove(EksportFil());
+    std::filesystem::create_symlink(privat, EksportFil());
+    Prompt->Messages.clear();
+    Form->mBeregnClick();
+    EXPECT_TRUE(Form->Beregnet);
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_NE(Prompt->Messages[0].find(LinkRefusedText(EksportFil())), std::string::npos) << Prompt->Messages[0];
+    EXPECT_TRUE(std::filesystem::is_symlink(EksportFil()));
+    EXPECT_EQ(std::filesystem::exists(privat), findes);
+    if (findes) { EXPECT_EQ(ReadFileBytes(privat), "privat\n"); }
+  }
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "taxmodule/customers/uloeblstdlg.h"
 #include "taxmodule/customers/useek.h"
 #include "taxmodule/customers/zedipreview.h"
+#include "tests/data/glaarfixture.h"
 
 namespace fs = std::filesystem;
 
@@ -207,19 +208,31 @@ TEST_F(Dialogs, PreviewDescribesTheCustomerFile) {
   EXPECT_EQ(ZediPreviewLines(Dir.File("4715.0D1"), "0D1")[0], "KV:Zazi 2010 kundefil");
 }
 
+// Files of 2008 and 2007 as those years stored them (1 251-byte property records): the preview
+// counts what a carry-over would take; a 2009 file never shows the line.
 TEST_F(Dialogs, PreviewOfLastYearCountsThePropertiesToCarryOver) {
+  TStamdataRec stam{};
+  stam.CivilSt = 2;
+  stam.Navn1.Set("Ejer");
+  stam.CprNr1 = StrToCpr("0101701234");
+  stam.SkplStart[0] = EncodeDateNum(1, 1, 2008);
+  ExchangeStamdataStoredOrder(stam);
+  const std::string stamBytes(reinterpret_cast<const char*>(&stam), sizeof stam);
   struct Row {
     const char* File;
     int Properties;
     const char* Last;
   } rows[] = {{"10.8D1", 3, "Overfører 3 ejendomme"}, {"11.8D1", 1, "Overfører 1 ejendom"},
-              {"12.9D1", 2, "Cpr:\t0101701234"}, {"13.8D1", 0, "Cpr:\t0101701234"}};
+              {"13.8D1", 0, "Cpr:\t0101701234"},     {"14.7D1", 2, "Overfører 2 ejendomme"},
+              {"12.9D1", 2, "Cpr:\t0101701234"}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.File);
-    Kunde(r.File, 2, "Ejer", "", EncodeDateNum(1, 1, 2008));
-    TPrvdZediKundeObj z;
-    for (int i = 0; i < r.Properties; ++i) z.Ejendomme->Add(new TSSpcEjdObj());
-    ASSERT_TRUE(SaveZediKundeToFile(Dir.File(r.File), z));
+    glfix::TSkatKunde k;
+    k.Felter = {glfix::Belob("0200")};
+    k.VirkListe = r.File[3] == '8';  // 2007 stored no business lines
+    for (int i = 0; i < r.Properties; ++i) k.Ejendomme.push_back(std::string(1251, '\0'));
+    glfix::SkrivFil(Dir.File(r.File), {{"STAMDATA", glfix::Stamdata(stamBytes)}, {"SKATKUNDE", k.Bytes()}},
+                    {{BlockKindSkat, 107}});
     const std::string ext = std::string(r.File).substr(std::string(r.File).size() - 3);
     const auto lines = ZediPreviewLines(Dir.File(r.File), ext);
     ASSERT_FALSE(lines.empty());

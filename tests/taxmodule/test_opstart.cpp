@@ -128,7 +128,7 @@ TEST_F(ShellTest, FailedLoadEndsTheWaitAndTheProgram) {
   EXPECT_NE(besked.find("Programmets fil med kommune- og postnummeroplysninger kan ikke læses: " + xml),
             std::string::npos)
       << besked;
-  EXPECT_NE(besked.find("Could not determine tag type"), std::string::npos) << besked;
+  EXPECT_NE(besked.find("' er beskadiget i linje "), std::string::npos) << besked;
   EXPECT_NE(besked.find("Programmet skal installeres igen. Programmet afbrydes."), std::string::npos) << besked;
   EXPECT_EQ(Form->ExitCode, cBatchFejl);
   EXPECT_TRUE(ReadCreateParseThread());

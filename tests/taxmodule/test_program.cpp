@@ -31,6 +31,18 @@ protected:
     // This user has answered the start's computation-type question for good: no box waits.
     SetKontroller(false);
   }
+  // The sandbox's program folder with the program in it, as installed; its reference data damaged
+  // (cut after 5 000 bytes), whose file the start then names.
+  std::string ProgramMedSkadetSystemfil(std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    folder = Dir.Sandbox.Dir.Path / "program";
+    std::error_code ec;
+    fs::create_hard_link(KV_PROGRAM, folder / "Kvskat09", ec);
+    if (ec) fs::copy_file(KV_PROGRAM, folder / "Kvskat09");
+    const std::string xml = (folder / "System/pbk2007.xml").string();
+    WriteFileBytes(xml, ReadFileBytes(xml).substr(0, 5000));
+    return xml;
+  }
   std::unique_ptr<TEnvOverride> Offscreen;
 };
 
@@ -182,12 +194,8 @@ TEST_F(ProgramTest, BatchRunOnACustomerOutsideTheListsFolderEndsWithTheErrorCode
 // takes the same path and says the same.
 TEST_F(ProgramTest, ADamagedReferenceFileEndsEveryStartWithItsMessage) {
   namespace fs = std::filesystem;
-  const fs::path folder = Dir.Sandbox.Dir.Path / "program";
-  std::error_code ec;
-  fs::create_hard_link(KV_PROGRAM, folder / "Kvskat09", ec);
-  if (ec) fs::copy_file(KV_PROGRAM, folder / "Kvskat09");
-  const std::string xml = (folder / "System/pbk2007.xml").string();
-  WriteFileBytes(xml, ReadFileBytes(xml).substr(0, 5000));
+  fs::path folder;
+  const std::string xml = ProgramMedSkadetSystemfil(folder);
   const std::string rip = Dir.Sandbox.Dir.File("share/zazereru/Kvskat09.RIP");
   // The guard before each start: the first two on the thread, the third on the main thread.
   for (const bool traad : {true, true, false}) {
@@ -202,11 +210,38 @@ TEST_F(ProgramTest, ADamagedReferenceFileEndsEveryStartWithItsMessage) {
     EXPECT_NE(log.find("Kvskat09: Programmets fil med kommune- og postnummeroplysninger kan ikke læses: " + xml),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find("Could not determine tag type"), std::string::npos) << log;
+    EXPECT_NE(log.find("' er beskadiget i linje "), std::string::npos) << log;
     EXPECT_NE(log.find("Programmet skal installeres igen."), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(rip)) << ReadFileBytes(rip);
     EXPECT_EQ(ReadCreateParseThread(), traad);
   }
+}
+
+// The program folder as the build lays it out names its system folder relative to itself: a copy
+// of the folder reads the system folder it carries (here a damaged one, which the start names),
+// not the one of the folder it was copied from.
+TEST_F(ProgramTest, ACopiedProgramFolderReadsTheSystemFolderItCarries) {
+  namespace fs = std::filesystem;
+  fs::path folder;
+  const std::string xml = ProgramMedSkadetSystemfil(folder);
+  // The system folder's line of the build's own settings, in the copy's settings.
+  const std::string built = ReadFileBytes((fs::path(KV_PROGRAM).parent_path() / "Indstillinger/KV.INI").string());
+  const std::size_t at = built.find("TQSystem=");
+  ASSERT_NE(at, std::string::npos) << built;
+  const std::string line = built.substr(at, built.find("\r\n", at) - at);
+  EXPECT_EQ(line, "TQSystem=System");
+  const std::string ini = (folder / "Indstillinger/KV.INI").string();
+  std::string kopi = ReadFileBytes(ini);
+  const std::size_t fra = kopi.find("TQSystem=");
+  kopi.replace(fra, kopi.find("\r\n", fra) - fra, line);
+  WriteFileBytes(ini, kopi);
+  const std::string err = Dir.Sandbox.Dir.File("kopi.err");
+  const pid_t pid = StartProgram({"/O=TST", "/W=4", "/Z=30", "/0"}, err, (folder / "Kvskat09").string());
+  ASSERT_GT(pid, 0);
+  const int code = WaitProgram(pid, 30);
+  const std::string log = ReadFileBytes(err);
+  EXPECT_EQ(code, cBatchFejl) << log;
+  EXPECT_NE(log.find("kan ikke læses: " + xml), std::string::npos) << log;
 }
 
 // The desktop's logout ends the program with SIGTERM: the lock beside the customer file goes, the

@@ -8,6 +8,8 @@
 #include "shellfixture.h"
 #include "common/unprivileged.h"
 #include "common/pdftools.h"
+#include "base/sysmulti.h"
+#include "taxcalc/trials/referencetal.h"
 #include "kit/printer/tqprint.h"
 #include "taxmodule/results/uvisudsk.h"
 #include "taxcalc/driver/datatest.h"
@@ -235,4 +237,61 @@ TEST_F(TestPrintTest, WhatTheTestPrintLeavesInASharedFolderStaysTheGroups) {
     }
   }
   umask(old);
+}
+
+// In a data folder a group shares, a member may plant a link at a name the test print writes (the
+// report, the reference figures, a PDF) pointing at another member's private file: the run refuses
+// it with the customer file's link message and writes nothing through it; the link and the file it
+// points at stay as they were.
+TEST_F(TestPrintTest, NothingTheTestPrintWritesGoesThroughALinkPlantedAtItsName) {
+  ASSERT_NO_FATAL_FAILURE(RealPrintWithoutPrinter());
+  MakeForm();
+  Path = MakeKunde("80008.9D1", 300000, 2);
+  RegisterVisUdsk();
+  ASSERT_EQ(Run("31"), cBatchFaerdig) << ::testing::PrintToString(Prompt->Messages);
+  ASSERT_EQ(Run("32"), cBatchFaerdig) << ::testing::PrintToString(Prompt->Messages);
+  std::string pdf;
+  for (const auto& e : std::filesystem::directory_iterator(Dir.DataFolder()))
+    if (e.path().filename().string().starts_with("Testprint 80008 ")) pdf = e.path().filename().string();
+  ASSERT_FALSE(pdf.empty());
+  const struct {
+    std::string Name;
+    const char* Mode;
+  } rows[] = {{"KVSKAT2009.PRN", "32"}, {pdf, "32"}, {"80008.9T1", "31"}};
+  const std::string privat = Dir.Sandbox.Dir.File("andens-private-fil.txt");
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.Name);
+    const std::string name = Dir.DataFile(r.Name);
+    const std::string keep = FilBytes(name);
+    std::filesystem::remove(name);
+    WriteFileBytes(privat, "privat\n");
+    std::filesystem::create_symlink(privat, name);
+    Prompt->Messages.clear();
+    EXPECT_EQ(Run(r.Mode), cBatchFejl) << ::testing::PrintToString(Prompt->Messages);
+    EXPECT_EQ(ReadFileBytes(privat), "privat\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(name));
+    bool told = false;
+    for (const std::string& m : Prompt->Messages) told = told || m.find(LinkRefusedText(name)) != std::string::npos;
+    EXPECT_TRUE(told) << ::testing::PrintToString(Prompt->Messages);
+    std::filesystem::remove(name);
+    WriteFileBytes(name, keep);
+  }
+}
+
+// The labour-market contribution figure is what the customer pays: a wage of 200.000 and a
+// business income of 300.000 give 8 % of 500.000, the business part counted once.
+TEST_F(TestPrintTest, TheContributionFigureCountsTheBusinessPartOnce) {
+  MakeForm();
+  Path = MakeKunde("80009.9D1", 200000, 2);
+  TFeltCelle& virk = Form->Session.Kunde().RecInd.Belob("2001");
+  virk.SetBel(1, 1, 300000);
+  RecalcFeltCelle(Form->Session, virk, 2001, 1, 1);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  ASSERT_EQ(Run("31"), cBatchFaerdig) << ::testing::PrintToString(Prompt->Messages);
+  TReferenceStore s;
+  s.InitReferenceStore();
+  ASSERT_TRUE(s.LoadReferenceFile(Dir.DataFile("80009.9T1")));
+  EXPECT_EQ(s.GetReferenceInt(TestNoegle(15, 1), -1), 40000);
+  EXPECT_EQ(TestNoegle(15, 1), "ArbejdsmBidr_1");
 }

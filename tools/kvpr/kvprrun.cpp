@@ -41,6 +41,33 @@
 
 namespace {
 
+// Why the accounts block of a customer file that held one was not read. The open's checks refuse
+// a damaged file before this; what is left is a file changed between them and the read, or a
+// header that does not describe the block as a customer file's header does.
+std::string PrIkkeLaestAarsag(const std::string& fil) {
+  std::string header;
+  bool harBlok = false;
+  try {
+    TPrvdStrmObj s;
+    header = s.ReadFileHeaderStr(fil);
+    TPrvdStrmObj b;
+    harBlok = b.GetFileBookMarks(fil)->IndexOfName(cPRKundeBlokNavn) >= 0;
+  } catch (const std::exception& e) {
+    return std::string("filen kan ikke læses igen: ") + e.what();
+  }
+  if (!harBlok)
+    return "filen er ændret eller erstattet af et andet program under læsningen, og den har nu ingen PR-data";
+  uint16_t version = 100;
+  std::string beskrivelse;
+  uint8_t filtype = 0;
+  if (!ReadHeaderInfo(header, BlockKindPr, version, beskrivelse, filtype))
+    return "filens hoved, der angiver blokkenes versioner, er ikke en kundefils; filen er beskadiget";
+  if (IsVersionAccepted(version, BlockKindPr))
+    return "filen er ændret af et andet program under læsningen; prøv igen";
+  return "filens hoved angiver PR-data i version " + std::to_string(version) +
+         ", som denne version af Regnskabsmodulet ikke læser";
+}
+
 // The command line itself is wrong.
 class EKvprUsage : public EKvTool {
 public:
@@ -621,7 +648,8 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
     case TPRKundeAabning::VersionAfvist:
       throw EKvTool(s.KundeFil + ": PR-data er fundet i version " + std::to_string(version) +
                     ", og understøttes ikke af denne version af Regnskabsmodulet.");
-    case TPRKundeAabning::IkkeLaest: throw EKvTool(s.KundeFil + ": PR-data kan ikke læses.");
+    case TPRKundeAabning::IkkeLaest:
+      throw EKvTool(s.KundeFil + ": PR-data kan ikke læses: " + PrIkkeLaestAarsag(s.KundeFil) + ".");
   }
   LaesZediKundeFlag(s);
 

@@ -375,7 +375,8 @@ std::vector<std::vector<std::string>> RegnearkCeller(const std::string& folder, 
   const std::string ud = folder + "/ud";
   fs::create_directories(ud);
   OfficeRun(folder, "--infilter=CSV:44,34,1,1 --convert-to " + ShellQuote("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true") +
-                        " --outdir ud " + ShellQuote(fil));
+                        " --outdir ud " + ShellQuote(fil),
+            {ud + "/" + fil});
   std::vector<std::vector<std::string>> rows;
   std::istringstream in(ReadFileBytes(ud + "/" + fil));
   for (std::string l; std::getline(in, l);) {

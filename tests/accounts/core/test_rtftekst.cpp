@@ -119,7 +119,8 @@ TEST(RtfTekst, ADocumentLibreOfficeWroteGivesItsParagraphsWithTheirStyles) {
       << "<html><head><meta charset=\"utf-8\"></head><body><p>Første linje med <b>fed</b> tekst æøå</p>"
          "<p>Anden <i>linje</i>: slut</p></body></html>";
   OfficeRun(dir.Path.string(), "--infilter=" + ShellQuote("HTML (StarWriter)") + " --convert-to " +
-                                   ShellQuote("rtf:Rich Text Format") + " brev.html");
+                                   ShellQuote("rtf:Rich Text Format") + " brev.html",
+            {dir.File("brev.rtf")});
   std::string rtf;
   ASSERT_TRUE(ReadRTFFile(dir.File("brev.rtf"), rtf));
   std::vector<std::string> tekster;

@@ -55,7 +55,8 @@ protected:
     const std::string work = Box.Dir.File("lav");
     fs::create_directories(work);
     WriteFileBytes(work + "/skabelon.txt", text + "\n");
-    OfficeRun(work, "--convert-to " + ShellQuote("dotx:MS Word 2007 XML Template") + " skabelon.txt");
+    OfficeRun(work, "--convert-to " + ShellQuote("dotx:MS Word 2007 XML Template") + " skabelon.txt",
+              {work + "/skabelon.dotx"});
     ASSERT_TRUE(fs::exists(work + "/skabelon.dotx")) << "LibreOffice wrote no template";
     fs::rename(work + "/skabelon.dotx", file);
   }

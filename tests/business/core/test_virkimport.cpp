@@ -555,6 +555,25 @@ TEST_F(KvvirkImportTest, TheImportIsDoneOnlyOnceSavedAndAFailedSaveIsLogged) {
   }
   EXPECT_GT(gemFejlede, 0);
 }
+
+// A full disk at any write of the import leaves no empty log: the log is the one before the run,
+// or one that holds what the run got to write.
+TEST_F(KvvirkImportTest, AFullDiskLeavesNoEmptyLog) {
+  const std::string foer = ReadFileBytes(Fil), komma = "2100,1000000\r\n", log = Box.Dir.File("VirkLoad.Log");
+  const std::vector<std::string> args = {Fil, "import"};
+  WriteFileBytes(Komma, komma);
+  const int antal = TaelFilKald([&] { ASSERT_EQ(KaldVirk(args).Kode, 0); }).Antal;
+  for (const bool forrige : {false, true})
+    for (int at = 1; at <= antal; ++at) {
+      SCOPED_TRACE(std::to_string(at) + (forrige ? ", a log before" : ", no log before"));
+      WriteFileBytes(Fil, foer);
+      WriteFileBytes(Komma, komma);
+      if (forrige) WriteFileBytes(log, "den forrige import\r\n");
+      else fs::remove(log);
+      KoerMedFilFejl(TFilFejl::Fejl, at, [&] { _exit(KaldVirk(args).Kode); });
+      if (fs::exists(log)) { EXPECT_FALSE(ReadFileBytes(log).empty()); }
+    }
+}
 #endif
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/probeprintout.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
+#include "base/sysmulti.h"
 #include "kit/printer/tqprint.h"
 #include "print/prtsettings.h"
 
@@ -136,6 +137,36 @@ TEST_F(TQPrintTest, AFailedJobToAFileLeavesNoFile) {
   probe.Prog.OnCreatePrint = [&](TObjBase*) { probe.Hi.PrintBody(); };
   probe.Prog.Print();
   EXPECT_EQ(PdfPageCount(Dir.File("udskrift.pdf")), 1);
+}
+
+// A PDF goes into a folder others may write: a link at its name, to another's file or to nowhere,
+// is refused with the customer file's link text and its target left as it was; a link planted
+// while the job runs is replaced by the finished file, never written through.
+TEST_F(TQPrintTest, APdfIsNeverWrittenThroughALinkAtItsName) {
+  const std::string pdf = Dir.File("udskrift.pdf"), privat = Dir.File("privat.txt");
+  for (const bool findes : {true, false}) {
+    SCOPED_TRACE(findes ? "a link to another's file" : "a link to nowhere");
+    std::filesystem::remove(privat);
+    if (findes) WriteFileBytes(privat, "privat\n");
+    std::filesystem::create_symlink(privat, pdf);
+    TTQPrinter p;
+    p.SetOutputFileName(pdf);
+    EXPECT_EQ(MessageOf([&] { p.BeginDoc(); }), LinkRefusedText(pdf));
+    EXPECT_FALSE(p.Printing());
+    EXPECT_TRUE(std::filesystem::is_symlink(pdf));
+    EXPECT_EQ(std::filesystem::exists(privat), findes);
+    if (findes) { EXPECT_EQ(ReadFileBytes(privat), "privat\n"); }
+    std::filesystem::remove(pdf);
+  }
+  WriteFileBytes(privat, "privat\n");
+  TTQPrinter p;
+  p.SetOutputFileName(pdf);
+  p.BeginDoc();
+  std::filesystem::create_symlink(privat, pdf);
+  p.EndDoc();
+  EXPECT_FALSE(std::filesystem::is_symlink(pdf));
+  EXPECT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_EQ(ReadFileBytes(privat), "privat\n");
 }
 
 TEST_F(TQPrintTest, TheProbePrintoutPrintsToPdfWithItsPagesFontAndTexts) {
