@@ -677,3 +677,78 @@ TEST_F(UdlandKomponenter, CloseBoxEndsTheEditInProgress) {
       EXPECT_EQ(std::vector<uint8_t>(rec.Blok33AFor(1).Data, rec.Blok33AFor(1).Data + sizeof(T33ABlok)), before);
   }
 }
+
+namespace {
+
+// The main window shown, a couple's customer, the foreign income overview reached through the
+// menus as a user reaches it.
+class UdlandOverVinduer : public UdlandKomponenter {
+protected:
+  void SetUp() override {
+    UdlandKomponenter::SetUp();
+    RegisterUdlandVinduer();
+    MainWindowShown = true;
+  }
+  // An action of the main window as its menu item runs it, from the event loop.
+  void Koer(const char* handling) {
+    QAction* a = Form->Handling(handling);
+    ASSERT_NE(a, nullptr) << handling;
+    a->trigger();
+    QApplication::processEvents();
+  }
+  TfTqZediInd& AabenIndtastning(TVindueArt art, const char* handling) {
+    Koer(handling);
+    auto* f = dynamic_cast<TfTqZediInd*>(Form->AabentVindue(art));
+    if (!f) throw std::runtime_error("the entry window did not open");
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    return *f;
+  }
+  // Keys sent from a timer of their own, so that a window they open runs its loop beside the
+  // answering one.
+  static void Senere(QWidget& w, std::function<void()> keys) { QTimer::singleShot(0, &w, std::move(keys)); }
+};
+
+// Master data OK, "Indtastning af personlig indkomst", "Udenlandske komponenter" over it, person 2
+// ticked on the first line and "Indk. oplys.": the entry window behind loses the activation as
+// the overview shows, and its update of the foreign data must not take the object the overview
+// and the line form edit from under them.
+TEST_F(UdlandOverVinduer, AnEntryWindowsDeactivationLeavesTheOverviewsForeignObject) {
+  const std::string path = MakeKunde(Couple);
+  TfTqZediInd& pers = AabenIndtastning(TVindueArt::PersInd, "actPersInd");
+  (void)pers;
+  int trin = 0;
+  bool linjeAaben = false;
+  Answers.On<TfUnderUdland2>([&](TfUnderUdland2& f) {
+    if (linjeAaben) return;
+    linjeAaben = true;
+    Senere(f, [&f] {
+      Type(f, f.RowOf(16001), 6, "120000");
+      f.TQOk1Click();
+    });
+  });
+  Answers.On<TfUnderUdland1>([&](TfUnderUdland1& w) {
+    if (trin == 0) {
+      trin = 1;
+      Senere(w, [&w] {
+        // Tab from person 1's box of the first line to person 2's, Space ticks it.
+        w.Chk[1][1]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(&w, Qt::Key_I, Qt::AltModifier);
+      });
+    } else if (trin == 1 && linjeAaben) {
+      trin = 2;
+      Senere(w, [&w] { w.TQOk1->click(); });
+    }
+  });
+  Koer("actUdland");
+  EXPECT_EQ(trin, 2);
+  EXPECT_TRUE(linjeAaben) << "the line form did not open";
+  EXPECT_TRUE(Answers.Unexpected.empty()) << Answers.Unexpected.front();
+  TPrvdZediKundeObj& z = Form->Session.ZediKunde();
+  ASSERT_TRUE(z.UdlandActive && z.UdlandObj) << "the overview's OK kept no foreign data";
+  EXPECT_EQ(z.UdlandObj->Record[19], 1) << "person 2's tick of the first line";
+}
+
+}  // namespace
