@@ -752,3 +752,44 @@ TEST_F(UdlandOverVinduer, AnEntryWindowsDeactivationLeavesTheOverviewsForeignObj
 }
 
 }  // namespace
+
+namespace {
+
+// The line form of a deceased person 1 who died on 30 June: in a divided estate the full-year
+// column is not shown (the estate's amounts are not converted to a full year); in an undivided
+// estate, as for anyone liable part of the year, it is.
+TEST_F(UdlandKomponenter, TheLineFormOfADividedEstatesDeceasedHidesTheFullYearColumn) {
+  const struct {
+    uint8_t Skifte;
+    bool Hidden;
+  } cases[] = {{1, true}, {2, false}};
+  bool opened = false, hidden = false;
+  Answers.On<TfUnderUdland2>([&](TfUnderUdland2& f) {
+    opened = true;
+    EXPECT_FALSE(f.Model.IsColHidden(3));
+    EXPECT_EQ(f.Model.IsColHidden(4), hidden);
+    f.SetModalResult(TModalResult::mrCancel);
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Skifte));
+    const uint8_t skifte = c.Skifte;
+    MakeKunde([skifte](TStamdataRec& r) {
+      r.CivilSt = 1;
+      r.DodPerson = 2;
+      r.DodSkifte = skifte;
+      r.DoedDato[0] = r.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+    });
+    auto w = Oversigt();
+    ASSERT_TRUE(w->PartYear[1]);
+    Tick(*w, 1, 1, true);
+    w->SelectLine(1);
+    opened = false;
+    hidden = c.Hidden;
+    w->IndOplBtnClick();
+    EXPECT_TRUE(opened);
+    Prompt->Answers = {TModalResult::mrNo};
+    w->TQCancel1Click();
+  }
+}
+
+}  // namespace
