@@ -422,6 +422,8 @@ void TfUnderUdland1::TQCancel1Click() {
       RestoreOpening();
       SetModalResult(TModalResult::mrCancel);
       return;
+    // Annuller to the question goes back to the window as it was: its close box stores the
+    // changes as before, where clearing the flag would let the close box drop them unasked.
     default: SaveOnClose = true; return;
   }
 }

@@ -793,3 +793,86 @@ TEST_F(UdlandKomponenter, TheLineFormOfADividedEstatesDeceasedHidesTheFullYearCo
 }
 
 }  // namespace
+
+namespace {
+
+// "Indk. oplys." and "Land..." refuse a line no person ticks, and say why.
+TEST_F(UdlandKomponenter, AnUntickedLineIsRefusedWithItsWarning) {
+  MakeKunde(Couple);
+  auto w = Oversigt();
+  const std::string indtastning =
+      "Indtastning ikke mulig før en person er markeret \r\n(klik på en linie, og markér med X til højre for linien)";
+  const struct {
+    int Line;
+    bool Land;
+    std::vector<std::string> Said;
+  } cases[] = {{0, false, {indtastning}}, {4, false, {indtastning}}, {7, false, {indtastning}},
+               {7, true, {"Valg af land ikke mulig før en person er markeret med  X"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    w->SelectLine(c.Line);
+    Prompt->Messages.clear();
+    if (c.Land) w->LandBtnClick();
+    else w->IndOplBtnClick();
+    EXPECT_EQ(Prompt->Messages, c.Said);
+    EXPECT_TRUE(Answers.Unexpected.empty());
+  }
+  EXPECT_FALSE(w->Changed);
+}
+
+// The close box stores the ticks as OK does, also after "Annuller" was answered "Annuller" (the
+// window went on as before); "Nulstil" with "Ja" removes every foreign figure of the customer.
+TEST_F(UdlandKomponenter, TheCloseBoxStoresAndNulstilRemovesTheForeignData) {
+  const std::string path = MakeKunde(Couple);
+  for (bool annullerFoerst : {false, true}) {
+    SCOPED_TRACE(annullerFoerst);
+    {
+      auto w = Oversigt();
+      Tick(*w, 2, 1, true);
+      QTimer::singleShot(0, w.get(), [&] {
+        if (annullerFoerst) {
+          Prompt->Answers = {TModalResult::mrCancel};
+          w->TQCancel1Click();
+          EXPECT_EQ(w->ModalResult(), TModalResult::mrNone) << "Annuller to the question keeps the window";
+        }
+        w->close();
+      });
+      EXPECT_EQ(w->ShowModal(), TModalResult::mrOk);
+    }
+    TPrvdZediKundeObj& z = Form->Session.ZediKunde();
+    ASSERT_TRUE(z.UdlandActive && z.UdlandObj);
+    EXPECT_EQ(z.UdlandObj->Record[19], 1);
+    EXPECT_EQ(Form->Session.Kunde().GetKomponentMark(), 1);
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->Session.ZediKunde().UdlandObj) << "the close box saved the customer";
+    EXPECT_EQ(Form->Session.ZediKunde().UdlandObj->Record[19], 1);
+    auto tom = Oversigt();
+    Tick(*tom, 2, 1, false);
+    tom->TQOk1Click();
+  }
+  {
+    auto w = Oversigt();
+    Tick(*w, 1, 4, true);
+    w->TQOk1Click();
+  }
+  ASSERT_TRUE(Form->Session.ZediKunde().UdlandActive);
+  auto w = Oversigt();
+  Prompt->Answers = {TModalResult::mrNo};
+  Prompt->Questions.clear();
+  w->NulStilBtnClick();
+  EXPECT_EQ(Prompt->Questions, std::vector<std::string>{"Ønsker du at slette alle underspecifikationer vedr. udland?"});
+  EXPECT_EQ(w->ModalResult(), TModalResult::mrNone) << "Nej keeps everything";
+  EXPECT_TRUE(Form->Session.ZediKunde().UdlandActive);
+  Prompt->Answers = {TModalResult::mrYes};
+  w->NulStilBtnClick();
+  EXPECT_EQ(w->ModalResult(), TModalResult::mrOk);
+  EXPECT_FALSE(Form->Session.ZediKunde().UdlandActive);
+  EXPECT_EQ(Form->Session.Kunde().GetKomponentMark(), 0);
+  w.reset();
+  MakeForm();
+  Form->OpenKunde(path, true);
+  EXPECT_FALSE(Form->Session.ZediKunde().UdlandActive) << "the reset was saved";
+}
+
+}  // namespace
