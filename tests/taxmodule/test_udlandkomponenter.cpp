@@ -718,10 +718,11 @@ TEST_F(UdlandOverVinduer, AnEntryWindowsDeactivationLeavesTheOverviewsForeignObj
   TfTqZediInd& pers = AabenIndtastning(TVindueArt::PersInd, "actPersInd");
   (void)pers;
   int trin = 0;
-  bool linjeAaben = false;
+  bool linjeAaben = false, droppet = false;
   Answers.On<TfUnderUdland2>([&](TfUnderUdland2& f) {
     if (linjeAaben) return;
     linjeAaben = true;
+    droppet = !Form->Session.ZediKunde().UdlandActive;
     Senere(f, [&f] {
       Type(f, f.RowOf(16001), 6, "120000");
       f.TQOk1Click();
@@ -745,6 +746,9 @@ TEST_F(UdlandOverVinduer, AnEntryWindowsDeactivationLeavesTheOverviewsForeignObj
   Koer("actUdland");
   EXPECT_EQ(trin, 2);
   EXPECT_TRUE(linjeAaben) << "the line form did not open";
+  // The case itself: the entry window's update behind the overview had dropped the customer's
+  // foreign data by the time the line form opened.
+  EXPECT_TRUE(droppet) << "the entry window behind the overview did not update the foreign data";
   EXPECT_TRUE(Answers.Unexpected.empty()) << Answers.Unexpected.front();
   TPrvdZediKundeObj& z = Form->Session.ZediKunde();
   ASSERT_TRUE(z.UdlandActive && z.UdlandObj) << "the overview's OK kept no foreign data";
