@@ -195,13 +195,12 @@ void TPrvdZediKundeObj::CopyTo(TObjBase& dest) const {
     d.VirkRegnskOplListe = CopyOf(*VirkRegnskOplListe);
   d.AfhRegnskabsmodul = AfhRegnskabsmodul;
   d.AfhVaerdipapirmodul = AfhVaerdipapirmodul;
-  d.UdlandActive = UdlandActive;
-  if (UdlandActive && UdlandObj)
-    CopyIntoPlace<TSUdlandObj>(*UdlandObj, d.UdlandObj);
-  else if (UdlandActive)
-    d.UdlandObj = std::make_unique<TSUdlandObj>();
-  else
-    d.UdlandObj.reset();
+  // The target's object stays in place (a window of the target may hold it); only its contents
+  // become the copy's.
+  d.SetHarUdland(UdlandActive);
+  if (UdlandActive && !d.UdlandObj) d.UdlandObj = std::make_shared<TSUdlandObj>();
+  if (UdlandActive && UdlandObj) UdlandObj->CopyTo(*d.UdlandObj);
+  else if (UdlandActive) TSUdlandObj().CopyTo(*d.UdlandObj);
 }
 
 std::unique_ptr<TObjBase> TPrvdZediKundeObj::CreateCopy() const {
@@ -223,11 +222,18 @@ void TPrvdZediKundeObj::WriteToText(std::ostream& f, uint8_t indent) const {
 
 void TPrvdZediKundeObj::SetHarUdland(bool flag) {
   if (flag == UdlandActive) return;
-  if (flag)
-    UdlandObj = std::make_unique<TSUdlandObj>();
-  else
+  if (flag) {
+    UdlandObj = FHeldUdland.lock();
+    if (!UdlandObj) UdlandObj = std::make_shared<TSUdlandObj>();
+  } else {
     UdlandObj.reset();
+  }
   UdlandActive = flag;
+}
+
+std::shared_ptr<TSUdlandObj> TPrvdZediKundeObj::HoldUdland() {
+  if (UdlandActive && UdlandObj) FHeldUdland = UdlandObj;
+  return UdlandActive ? UdlandObj : nullptr;
 }
 
 std::string TPrvdZediKundeObj::FormatFeltNr(int nr) {

@@ -79,7 +79,13 @@ public:
   std::unique_ptr<TObjBase> CreateCopy() const override;
   void WriteToText(std::ostream& f, uint8_t indent) const override;
 
+  // Gives the customer a foreign-income object (true) or drops it (false). The object a window
+  // still holds (HoldUdland) is the one given back: an update that another window's event runs
+  // meanwhile neither frees it under the window nor puts another in its place.
   void SetHarUdland(bool flag);
+  // The foreign-income object for a window that edits it, alive while the window keeps the
+  // handle, whatever the customer does meanwhile; nullptr when the customer has none.
+  std::shared_ptr<TSUdlandObj> HoldUdland();
   TObjList& GetVirkRegnskOplList() const { return *VirkRegnskOplListe; }
   static std::string FormatFeltNr(int nr);
   // Person 0: the whole customer; else one person's fields.
@@ -87,7 +93,7 @@ public:
 
   std::unique_ptr<TSKundeObj> KundeObj;
   bool UdlandActive = false;
-  std::unique_ptr<TSUdlandObj> UdlandObj;
+  std::shared_ptr<TSUdlandObj> UdlandObj;
   bool AfhRegnskabsmodul = false;
   bool AfhVaerdipapirmodul = false;
   std::unique_ptr<TObjList> Ejendomme;  // of TSSpcEjdObj
@@ -96,6 +102,7 @@ public:
 
 private:
   void ReadEjendomme(TStrmDskObj& s);
+  std::weak_ptr<TSUdlandObj> FHeldUdland;
 };
 
 // The field list to and from Kunde.

@@ -380,6 +380,9 @@ void TKommaImportLaeser::SetLandLinjeBeloeb(B& blok, std::size_t ofs, int nr, do
 
 bool TKommaImportLaeser::ImportLandLinjeFelt(int nr, double beloeb) {
   const int c = LandLinje;
+  // Line 3 is the ship register's: its mark is the foreign-income update's, set from the seafarer
+  // amounts of the tax record. No field lands on the line (its field is refused and the import
+  // keeps nothing), so the mark is not set for it here.
   if (c >= 1 && c <= 19 && c != 3) Udland->SetSektionFlag(c, Person, 1);
   if (c == 1 || c == 2) {
     if (!In(nr, kPersonLinjeFelter)) return false;

@@ -143,9 +143,11 @@ bool TfFrivilligIndbetalingAfRestskat::StoreTotals(TFeltCelle& felt1019, TFeltCe
 std::string TfFrivilligIndbetalingAfRestskat::AmountText(double amount) { return FormatNumberDK(amount, 0, true); }
 
 bool TfFrivilligIndbetalingAfRestskat::IsAmountText(const std::string& text) {
+  // An emptied cell is no amount either: the stored value shows again ("Slet linie" empties a
+  // line, 0 is typed).
   double v = 0;
   const std::string t = TrimBlanks(text);
-  return t.empty() || TryStrToAmount(t, v);
+  return !t.empty() && TryStrToAmount(t, v);
 }
 
 double TfFrivilligIndbetalingAfRestskat::AmountFromText(const std::string& text) {

@@ -134,7 +134,9 @@ void TfUdlandLinje::SetupRows() {
   States.clear();
   BuildRows();
   Model.SetRowCount(static_cast<int>(Raekker.size()) + 1);
-  SetupUdlandColumnLayout(Model, TUdlandPersonMode{Mode}, false, false, StoreSkrift, BaseWidth);
+  const TStamdataRec& stamdata = S.StamData().Rec;
+  SetupUdlandColumnLayout(Model, TUdlandPersonMode{Mode}, IsSkiftetBoPerson(1, stamdata.DodPerson, stamdata.DodSkifte),
+                          IsSkiftetBoPerson(2, stamdata.DodPerson, stamdata.DodSkifte), StoreSkrift, BaseWidth);
   Model.SetColHidden(8, !(Mode >= 8));
   TColumnTitles titles;
   SetStdColumnTitles(titles);

@@ -173,7 +173,8 @@ TfUnderUdland1::TfUnderUdland1(QWidget* owner, TKundeSession& s, bool fraTilknyt
   } else {
     LoadVirkBeregningRecord(*Rec, 1, zedi, kunde);
   }
-  UdlandKopi.reset(dynamic_cast<TSUdlandObj*>(zedi.UdlandObj->CreateCopy().release()));
+  Udland = zedi.HoldUdland();
+  UdlandKopi.reset(dynamic_cast<TSUdlandObj*>(Udland->CreateCopy().release()));
   TIndRec& ind = kunde.RecInd;
   VirkOrdning = static_cast<uint16_t>(ind.Bytes("0184").Value[0] | (ind.Bytes("0184").Value[1] << 8));
   ResetUdlandSektioner(*Rec, Present[1] ? 1 : 0, Present[2] ? 1 : 0,
@@ -289,7 +290,6 @@ int TfUnderUdland1::GetPersonMode(int line) const {
 }
 
 bool TfUnderUdland1::OpenLineForm(int line) {
-  TPrvdZediKundeObj& zedi = S.ZediKunde();
   const int mode = GetPersonMode(line);
   if (line == 3) {
     OpenFormKind = 4;
@@ -304,12 +304,12 @@ bool TfUnderUdland1::OpenLineForm(int line) {
   std::unique_ptr<TfUdlandLinje> f;
   if (line <= 2) {
     OpenFormKind = 20 + line;
-    f.reset(CreateForm<TfUnderUdland2>(this, S, line == 2, line, *Rec, VirkOrdning, mode, OpenFormKind, *zedi.UdlandObj));
+    f.reset(CreateForm<TfUnderUdland2>(this, S, line == 2, line, *Rec, VirkOrdning, mode, OpenFormKind, *Udland));
   } else {
     OpenFormKind = line == 4 ? 31 : 32;
     SumLandEjendomme(S, line, Rec->Land(line));
-    f.reset(CreateForm<TfUnderUdland3>(this, S, line == 4, line, *Rec, VirkOrdning, mode, OpenFormKind,
-                                       *zedi.UdlandObj, FraTilknytning));
+    f.reset(CreateForm<TfUnderUdland3>(this, S, line == 4, line, *Rec, VirkOrdning, mode, OpenFormKind, *Udland,
+                                       FraTilknytning));
   }
   f->Shell = Shell;
   if (Tilknyt) Tilknyt(*f);
@@ -366,7 +366,7 @@ void TfUnderUdland1::LandBtnClick() {
   // The new country's settings are stored by the country form's OK, run unseen.
   UpdateUdlandLand(b);
   std::unique_ptr<TfUnderUdland3> f(CreateForm<TfUnderUdland3>(this, S, false, line, *Rec, VirkOrdning,
-                                                               GetPersonMode(line), 32, *S.ZediKunde().UdlandObj,
+                                                               GetPersonMode(line), 32, *Udland,
                                                                FraTilknytning));
   f->Shell = Shell;
   f->TQOk1Click();
@@ -389,7 +389,7 @@ void TfUnderUdland1::TQOk1Click() {
 void TfUnderUdland1::RestoreOpening() {
   // The object as it was (record and lists), the flag, the marker and the property links.
   TPrvdZediKundeObj& zedi = S.ZediKunde();
-  if (!zedi.UdlandObj) zedi.SetHarUdland(true);
+  zedi.SetHarUdland(true);
   UdlandKopi->CopyTo(*zedi.UdlandObj);
   std::memcpy(Rec.get(), UdlandKopi->Record.data(), sizeof *Rec);
   for (std::size_t i = 0; i < EjendomLinjerVed.size(); ++i) {
@@ -422,6 +422,8 @@ void TfUnderUdland1::TQCancel1Click() {
       RestoreOpening();
       SetModalResult(TModalResult::mrCancel);
       return;
+    // Annuller to the question goes back to the window as it was: its close box stores the
+    // changes as before, where clearing the flag would let the close box drop them unasked.
     default: SaveOnClose = true; return;
   }
 }

@@ -70,6 +70,9 @@ public:
   bool FraTilknytning;
   std::unique_ptr<TUdlandKompRec> Rec;
   std::unique_ptr<TSUdlandObj> UdlandKopi;
+  // The customer's foreign-income object, held while the window and its line forms edit it: an
+  // entry window's update behind the overview may drop it from the customer, not free it.
+  std::shared_ptr<TSUdlandObj> Udland;
   bool HarUdlandVed = false;
   int32_t MarkVed = 0;
   // The property links as they were, to put back with the rest.

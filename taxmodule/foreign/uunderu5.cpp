@@ -128,6 +128,9 @@ void TfUdlandSpec::OkBtnClick() {
   } else {
     Block.At(Person, 1).Mark = 0;
   }
+  // No save and no changed mark here: the list is the line form's private copy, which reaches
+  // the customer with that form's OK (which marks it changed) and the file with the overview's
+  // save; a save now would write nothing of it, and a mark would stay after the form's Annuller.
   WorkLines->CopyTo(*List);
   SetModalResult(TModalResult::mrOk);
   if (!IsModal()) Close();

@@ -243,4 +243,36 @@ TEST(RemarkObjects, NewComponentsRecordIsZeroAndItsListsEmpty) {
   EXPECT_THROW(LoadRecord(r.substr(0, 1000)), EStrmDskError);
 }
 
+// A window's hold on the foreign-income object: a drop by another part of the program leaves
+// the object alive and gives it back, with what it holds, when the customer has foreign data
+// again; without a hold a drop frees it and the next one is new. A copy into the customer keeps
+// the held object in place.
+TEST(ZediKundeUdland, AHeldObjectOutlivesADropAndComesBack) {
+  TPrvdZediKundeObj z;
+  EXPECT_EQ(z.HoldUdland(), nullptr);
+  z.SetHarUdland(true);
+  std::shared_ptr<TSUdlandObj> held = z.HoldUdland();
+  ASSERT_EQ(held, z.UdlandObj);
+  held->Record.assign(10, 7);
+  z.SetHarUdland(false);
+  EXPECT_EQ(z.UdlandObj, nullptr);
+  EXPECT_EQ(held->Record, std::vector<uint8_t>(10, 7));
+  z.SetHarUdland(true);
+  EXPECT_EQ(z.UdlandObj, held) << "the held object is given back";
+  held.reset();
+  z.SetHarUdland(false);
+  z.SetHarUdland(true);
+  EXPECT_NE(z.UdlandObj->Record, std::vector<uint8_t>(10, 7)) << "nothing held: a new object";
+
+  TPrvdZediKundeObj a, t;
+  a.SetHarUdland(true);
+  a.UdlandObj->Record.assign(5, 1);
+  t.SetHarUdland(true);
+  std::shared_ptr<TSUdlandObj> h = t.HoldUdland();
+  t.SetHarUdland(false);
+  a.CopyTo(t);
+  EXPECT_EQ(t.UdlandObj, h);
+  EXPECT_EQ(h->Record, a.UdlandObj->Record);
+}
+
 }  // namespace

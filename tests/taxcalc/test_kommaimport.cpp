@@ -472,6 +472,21 @@ TEST_F(KommaImport, FailedLoggedRunChangesNothing) {
   EXPECT_FALSE(PathExists(Dir.File("Import.log")));
 }
 
+// A foreign field on country line 3, the ship register's, finds no place: the import ends with
+// the error and leaves the customer, the line's mark too, as it was.
+TEST_F(KommaImport, AForeignFieldOnCountryLine3IsRefusedAndMarksNothing) {
+  ASSERT_TRUE(Koer("PERSON,1\nLANDLINJE,5\n16093,100\n")) << Log();
+  const std::string foer = Tilstand();
+  for (const char* felt : {"16093", "16001"}) {
+    SCOPED_TRACE(felt);
+    EXPECT_FALSE(Koer(std::string("PERSON,1\nLANDLINJE,3\n") + felt + ",100\n"));
+    EXPECT_EQ(LogFejl(), std::vector<std::string>{Pre(3) + "Feltnummer " + felt + " eksisterer ikke."});
+    EXPECT_EQ(Tilstand(), foer);
+    EXPECT_EQ(Udland().SektionFlag(3, 1), 0);
+    EXPECT_EQ(Udland().SektionFlag(5, 1), 1);
+  }
+}
+
 TEST_F(KommaImport, ResetClearsOnlyWhenAsked) {
   ASSERT_TRUE(Koer("PERSON,1\n0211,300\nFRIVILLIGINDBETALING,01.03.2010\nINDBETALING,10\n"));
   ASSERT_TRUE(Koer("PERSON,2\n0211,5\n"));

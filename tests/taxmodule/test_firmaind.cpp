@@ -791,3 +791,40 @@ TEST_F(FirmaModulTest, AVisitThatWritesNothingLeavesTheReturnUnchanged) {
     if (Form->IsDataChanged()) ASSERT_TRUE(Form->SaveKunde());
   }
 }
+
+namespace {
+
+// A scheme remark sends the cursor to the row of the scheme's own field: a saved surplus under
+// VSO above the year's surplus (30002) to the 434 row of page 1. The other schemes' rows by
+// remark: KAO's 440 and 445; under PSL, which has neither, the cursor stays (code 0).
+TEST_F(FirmaIndTest, ASchemeRemarkPutsTheCursorOnTheSchemesRow) {
+  MakeKunde(nullptr);
+  Ordning(1) = 1;
+  TfFirmaInd& f = OpenFirma();
+  const int row = RowOf(f, 434);
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(f.FPage, 1);
+  ASSERT_TRUE(Type(f, row, 3, "100000"));
+  Page(f, 0);
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrCancel};
+  EXPECT_FALSE(f.RunLeaveCheck());
+  ASSERT_FALSE(Prompt->Questions.empty());
+  EXPECT_NE(Prompt->Questions.back().find("30002"), std::string::npos) << Prompt->Questions.back();
+  EXPECT_EQ(f.FPage, 1);
+  EXPECT_EQ(f.Grid().ActiveRow(), row);
+  EXPECT_EQ(f.Grid().ActiveCol(), 3);
+  const struct {
+    uint8_t Ordning;
+    int Kapitalafkast, Opsparet;
+  } rows[] = {{1, 432, 434}, {2, 440, 445}, {3, 0, 0}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.Ordning));
+    Ordning(2) = r.Ordning;
+    for (uint16_t bem : {30001, 30003, 30005, 30006}) EXPECT_EQ(f.RemarkCode(bem, 2), r.Kapitalafkast) << bem;
+    for (uint16_t bem : {30002, 30007, 30008}) EXPECT_EQ(f.RemarkCode(bem, 2), r.Opsparet) << bem;
+    EXPECT_EQ(f.RemarkCode(30004, 2), 0);
+  }
+}
+
+}  // namespace

@@ -428,3 +428,34 @@ TEST_F(IndtastningTest, EntriesReachTheComputationAsTheToolsSetThem) {
 }
 
 }  // namespace
+
+// A shares remark puts the cursor on the row its field has: 20605 (field 312 of a person with
+// limited liability) on the row of text number 312, and so on.
+TEST_F(IndtastningTest, ASharesRemarkPutsTheCursorOnItsRow) {
+  const struct {
+    bool Begraenset;
+    int Felt;
+    const char* Bem;
+  } cases[] = {{true, 312, "20605"}, {true, 316, "20606"}, {false, 352, "20608"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Bem);
+    const bool begr = c.Begraenset;
+    MakeKunde([begr](TStamdataRec& r) { r.FBegrSkpl = begr ? 1 : 0; });
+    TfAktieInd& f = Open<TfAktieInd>(TVindueArt::AktieInd);
+    const int row = f.FindRowByField(c.Felt);
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(Type(f, row, 3, "1000"));
+    ASSERT_TRUE(f.Grid().SetActiveCell(row == 1 ? 2 : 1, 3) || f.Grid().ActivateFirst());
+    ASSERT_NE(f.Grid().ActiveRow(), row);
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrCancel};
+    EXPECT_FALSE(f.CheckEntries());
+    ASSERT_FALSE(Prompt->Questions.empty());
+    EXPECT_NE(Prompt->Questions.back().find(c.Bem), std::string::npos) << Prompt->Questions.back();
+    EXPECT_EQ(f.Grid().ActiveRow(), row);
+    EXPECT_EQ(f.Grid().ActiveCol(), 3);
+    ASSERT_TRUE(Type(f, row, 3, "0"));
+    f.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}

@@ -102,6 +102,17 @@ TEST_F(FrivilligTest, TheLineFollowsWhatIsTypedAndRefusesWhatDoesNotRead) {
   EXPECT_FALSE(w->SubGrid.KeyChar("-"));
   EXPECT_FALSE(w->SubGrid.KeyChar("a"));
   w->SubGrid.StopEditing(false);
+  // A cleared cell is no amount: the instalment and the payment stay as stored and show again.
+  const std::vector<std::string> before = Line(*w, 1);
+  for (int col : {2, 4}) {
+    SCOPED_TRACE(col);
+    ASSERT_TRUE(w->SubGrid.SetActiveCell(1, col));
+    ASSERT_TRUE(w->SubGrid.StartEditing());
+    while (!w->SubGrid.EditText().empty()) ASSERT_TRUE(w->SubGrid.Command(ccBackspace));
+    w->SubGrid.StopEditing(true);
+    ASSERT_TRUE(w->SubGrid.SetActiveCell(1, 1));
+    EXPECT_EQ(Line(*w, 1), before);
+  }
 }
 
 TEST_F(FrivilligTest, OkStoresTheLinesByDateAndTheTotalsGoIntoBothCells) {

@@ -677,3 +677,206 @@ TEST_F(UdlandKomponenter, CloseBoxEndsTheEditInProgress) {
       EXPECT_EQ(std::vector<uint8_t>(rec.Blok33AFor(1).Data, rec.Blok33AFor(1).Data + sizeof(T33ABlok)), before);
   }
 }
+
+namespace {
+
+// The main window shown, a couple's customer, the foreign income overview reached through the
+// menus as a user reaches it.
+class UdlandOverVinduer : public UdlandKomponenter {
+protected:
+  void SetUp() override {
+    UdlandKomponenter::SetUp();
+    RegisterUdlandVinduer();
+    MainWindowShown = true;
+  }
+  // An action of the main window as its menu item runs it, from the event loop.
+  void Koer(const char* handling) {
+    QAction* a = Form->Handling(handling);
+    ASSERT_NE(a, nullptr) << handling;
+    a->trigger();
+    QApplication::processEvents();
+  }
+  TfTqZediInd& AabenIndtastning(TVindueArt art, const char* handling) {
+    Koer(handling);
+    auto* f = dynamic_cast<TfTqZediInd*>(Form->AabentVindue(art));
+    if (!f) throw std::runtime_error("the entry window did not open");
+    f->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+    return *f;
+  }
+  // Keys sent from a timer of their own, so that a window they open runs its loop beside the
+  // answering one.
+  static void Senere(QWidget& w, std::function<void()> keys) { QTimer::singleShot(0, &w, std::move(keys)); }
+};
+
+// Master data OK, "Indtastning af personlig indkomst", "Udenlandske komponenter" over it, person 2
+// ticked on the first line and "Indk. oplys.": the entry window behind loses the activation as
+// the overview shows, and its update of the foreign data must not take the object the overview
+// and the line form edit from under them.
+TEST_F(UdlandOverVinduer, AnEntryWindowsDeactivationLeavesTheOverviewsForeignObject) {
+  const std::string path = MakeKunde(Couple);
+  TfTqZediInd& pers = AabenIndtastning(TVindueArt::PersInd, "actPersInd");
+  (void)pers;
+  int trin = 0;
+  bool linjeAaben = false, droppet = false;
+  Answers.On<TfUnderUdland2>([&](TfUnderUdland2& f) {
+    if (linjeAaben) return;
+    linjeAaben = true;
+    droppet = !Form->Session.ZediKunde().UdlandActive;
+    Senere(f, [&f] {
+      Type(f, f.RowOf(16001), 6, "120000");
+      f.TQOk1Click();
+    });
+  });
+  Answers.On<TfUnderUdland1>([&](TfUnderUdland1& w) {
+    if (trin == 0) {
+      trin = 1;
+      Senere(w, [&w] {
+        // Tab from person 1's box of the first line to person 2's, Space ticks it.
+        w.Chk[1][1]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(&w, Qt::Key_I, Qt::AltModifier);
+      });
+    } else if (trin == 1 && linjeAaben) {
+      trin = 2;
+      Senere(w, [&w] { w.TQOk1->click(); });
+    }
+  });
+  Koer("actUdland");
+  EXPECT_EQ(trin, 2);
+  EXPECT_TRUE(linjeAaben) << "the line form did not open";
+  // The case itself: the entry window's update behind the overview had dropped the customer's
+  // foreign data by the time the line form opened.
+  EXPECT_TRUE(droppet) << "the entry window behind the overview did not update the foreign data";
+  EXPECT_TRUE(Answers.Unexpected.empty()) << Answers.Unexpected.front();
+  TPrvdZediKundeObj& z = Form->Session.ZediKunde();
+  ASSERT_TRUE(z.UdlandActive && z.UdlandObj) << "the overview's OK kept no foreign data";
+  EXPECT_EQ(z.UdlandObj->Record[19], 1) << "person 2's tick of the first line";
+}
+
+}  // namespace
+
+namespace {
+
+// The line form of a deceased person 1 who died on 30 June: in a divided estate the full-year
+// column is not shown (the estate's amounts are not converted to a full year); in an undivided
+// estate, as for anyone liable part of the year, it is.
+TEST_F(UdlandKomponenter, TheLineFormOfADividedEstatesDeceasedHidesTheFullYearColumn) {
+  const struct {
+    uint8_t Skifte;
+    bool Hidden;
+  } cases[] = {{1, true}, {2, false}};
+  bool opened = false, hidden = false;
+  Answers.On<TfUnderUdland2>([&](TfUnderUdland2& f) {
+    opened = true;
+    EXPECT_FALSE(f.Model.IsColHidden(3));
+    EXPECT_EQ(f.Model.IsColHidden(4), hidden);
+    f.SetModalResult(TModalResult::mrCancel);
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Skifte));
+    const uint8_t skifte = c.Skifte;
+    MakeKunde([skifte](TStamdataRec& r) {
+      r.CivilSt = 1;
+      r.DodPerson = 2;
+      r.DodSkifte = skifte;
+      r.DoedDato[0] = r.SkplSlut[0] = EncodeDateNum(30, 6, 2009);
+    });
+    auto w = Oversigt();
+    ASSERT_TRUE(w->PartYear[1]);
+    Tick(*w, 1, 1, true);
+    w->SelectLine(1);
+    opened = false;
+    hidden = c.Hidden;
+    w->IndOplBtnClick();
+    EXPECT_TRUE(opened);
+    Prompt->Answers = {TModalResult::mrNo};
+    w->TQCancel1Click();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// "Indk. oplys." and "Land..." refuse a line no person ticks, and say why.
+TEST_F(UdlandKomponenter, AnUntickedLineIsRefusedWithItsWarning) {
+  MakeKunde(Couple);
+  auto w = Oversigt();
+  const std::string indtastning =
+      "Indtastning ikke mulig før en person er markeret \r\n(klik på en linie, og markér med X til højre for linien)";
+  const struct {
+    int Line;
+    bool Land;
+    std::vector<std::string> Said;
+  } cases[] = {{0, false, {indtastning}}, {4, false, {indtastning}}, {7, false, {indtastning}},
+               {7, true, {"Valg af land ikke mulig før en person er markeret med  X"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Line);
+    w->SelectLine(c.Line);
+    Prompt->Messages.clear();
+    if (c.Land) w->LandBtnClick();
+    else w->IndOplBtnClick();
+    EXPECT_EQ(Prompt->Messages, c.Said);
+    EXPECT_TRUE(Answers.Unexpected.empty());
+  }
+  EXPECT_FALSE(w->Changed);
+}
+
+// The close box stores the ticks as OK does, also after "Annuller" was answered "Annuller" (the
+// window went on as before); "Nulstil" with "Ja" removes every foreign figure of the customer.
+TEST_F(UdlandKomponenter, TheCloseBoxStoresAndNulstilRemovesTheForeignData) {
+  const std::string path = MakeKunde(Couple);
+  for (bool annullerFoerst : {false, true}) {
+    SCOPED_TRACE(annullerFoerst);
+    {
+      auto w = Oversigt();
+      Tick(*w, 2, 1, true);
+      QTimer::singleShot(0, w.get(), [&] {
+        if (annullerFoerst) {
+          Prompt->Answers = {TModalResult::mrCancel};
+          w->TQCancel1Click();
+          EXPECT_EQ(w->ModalResult(), TModalResult::mrNone) << "Annuller to the question keeps the window";
+        }
+        w->close();
+      });
+      EXPECT_EQ(w->ShowModal(), TModalResult::mrOk);
+    }
+    TPrvdZediKundeObj& z = Form->Session.ZediKunde();
+    ASSERT_TRUE(z.UdlandActive && z.UdlandObj);
+    EXPECT_EQ(z.UdlandObj->Record[19], 1);
+    EXPECT_EQ(Form->Session.Kunde().GetKomponentMark(), 1);
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->Session.ZediKunde().UdlandObj) << "the close box saved the customer";
+    EXPECT_EQ(Form->Session.ZediKunde().UdlandObj->Record[19], 1);
+    auto tom = Oversigt();
+    Tick(*tom, 2, 1, false);
+    tom->TQOk1Click();
+  }
+  {
+    auto w = Oversigt();
+    Tick(*w, 1, 4, true);
+    w->TQOk1Click();
+  }
+  ASSERT_TRUE(Form->Session.ZediKunde().UdlandActive);
+  auto w = Oversigt();
+  Prompt->Answers = {TModalResult::mrNo};
+  Prompt->Questions.clear();
+  w->NulStilBtnClick();
+  EXPECT_EQ(Prompt->Questions, std::vector<std::string>{"Ønsker du at slette alle underspecifikationer vedr. udland?"});
+  EXPECT_EQ(w->ModalResult(), TModalResult::mrNone) << "Nej keeps everything";
+  EXPECT_TRUE(Form->Session.ZediKunde().UdlandActive);
+  Prompt->Answers = {TModalResult::mrYes};
+  w->NulStilBtnClick();
+  EXPECT_EQ(w->ModalResult(), TModalResult::mrOk);
+  EXPECT_FALSE(Form->Session.ZediKunde().UdlandActive);
+  EXPECT_EQ(Form->Session.Kunde().GetKomponentMark(), 0);
+  w.reset();
+  MakeForm();
+  Form->OpenKunde(path, true);
+  EXPECT_FALSE(Form->Session.ZediKunde().UdlandActive) << "the reset was saved";
+}
+
+}  // namespace
