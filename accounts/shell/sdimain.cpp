@@ -491,6 +491,8 @@ void TMainForm::FormClose(TCloseAction& action) {
   // A refused start or opening has nothing to save or compute, and no lock of its own.
   if (CustomerOpen && !LoggingOut) {
     if (ValidateOpenForms() && SavePRKunde()) StoreAarTal();
+    // Beyond the plain close sequence: a save refused over a file another program replaced would
+    // end the module with what was typed in no file, so the user chooses first.
     if (!Afvist.empty() && !AfslutEfterAfvist()) {
       // The entries stay, in the module as it was.
       CloseDone = false;

@@ -631,6 +631,8 @@ void TMainForm::FormCloseQuery(bool& canClose) {
 void TMainForm::FormClose(TCloseAction& action) {
   TfTQSDI::FormClose(action);
   if (ExitCode == 0 && !LoggingOut && CustomerOpen && isEnabled() && CloseChildren() && Changed) StoreAllForms();
+  // Beyond the plain close: a save refused over a file another program replaced would end the
+  // module with what was typed in no file, so the user chooses first.
   if (ExitCode == 0 && !LoggingOut && CustomerOpen && !Afvist.empty() && !AfslutEfterAfvist()) {
     // The entries stay, in the module as it was.
     action = TCloseAction::caNone;

@@ -211,6 +211,8 @@ bool TMainForm::KundeFilEfterModul() const {
   return (egen.Exists && nu.SameFile(egen)) || (rapport.Exists && nu.SameFile(rapport));
 }
 
+// Where the run is followed by a plain reload of the file, only the customer's own file is read
+// back: another file at the name would become the open customer and be saved as it.
 bool TMainForm::ReloadKundeEfterModul() {
   const std::string path = KundeSti();
   if (KundeFilEfterModul()) {

@@ -1041,25 +1041,36 @@ TEST_F(ModulTest, TheRealModulesNeverHandTheTaxModuleAnotherFile) {
 TEST_F(ModulTest, SaveAsAfterTheAccountsModuleKeepsWhatTheModuleSaved) {
   const std::string anden = FilBytes(MakeKunde("10005.9D1", 111111));
   Kunde = MakeKunde("10002.9D1", 300000, 1);
+  const std::string opened = FilBytes(Kunde);
   Form->ModulFolder = std::filesystem::path(KV_PROGRAM).parent_path().string();
-  {
-    const TLogoutVedStart logout(*Form, "KVPR09");
-    Form->StartRegnskabsmodul();
+  (new TRObjLoad())->Register();  // the tax module reads no accounts block itself
+  for (const erstatninger::TErstatning& e : erstatninger::Erstatninger()) {
+    if (e.Slettet) continue;
+    SCOPED_TRACE(e.Navn);
+    WriteFileBytes(Kunde, opened);
+    Form->OpenKunde(Kunde, true);
+    ASSERT_TRUE(Form->KundeOk);
+    {
+      const TLogoutVedStart logout(*Form, "KVPR09");
+      Form->StartRegnskabsmodul();
+    }
+    ASSERT_TRUE(Form->AfhRegnskabsmodul());
+    e.Lav(Kunde, anden, opened);
+    const std::string erstattet = FilBytes(Kunde);
+    const std::string nyPath = Dir.DataFile("10006.9D1");
+    std::filesystem::remove(nyPath);
+    VinduesFabrikker().GemKundeFil = [nyPath](const std::string&, const std::string&, const std::string&) {
+      return nyPath;
+    };
+    Prompt->Answers = {TModalResult::mrYes};
+    Form->SetDataChanged(true);
+    EXPECT_TRUE(Form->SaveKunde());
+    EXPECT_TRUE(FilBytes(Kunde) == erstattet);
+    const std::unique_ptr<TPrvdPRKundeObj> pr = LoadPRKundeFromFile(nyPath);
+    ASSERT_TRUE(pr) << "the accounts the module saved";
+    EXPECT_EQ(pr->Kunde->GemtAf.Get(), "TST");
+    Form->SetDataChanged(false);
   }
-  ASSERT_TRUE(Form->AfhRegnskabsmodul());
-  erstatninger::SkrivIStedet(Kunde, anden);
-  const std::string nyPath = Dir.DataFile("10006.9D1");
-  VinduesFabrikker().GemKundeFil = [nyPath](const std::string&, const std::string&, const std::string&) {
-    return nyPath;
-  };
-  Prompt->Answers = {TModalResult::mrYes};
-  Form->SetDataChanged(true);
-  EXPECT_TRUE(Form->SaveKunde());
-  EXPECT_TRUE(FilBytes(Kunde) == anden);
-  (new TRObjLoad())->Register();
-  const std::unique_ptr<TPrvdPRKundeObj> pr = LoadPRKundeFromFile(nyPath);
-  ASSERT_TRUE(pr) << "the accounts the module saved";
-  EXPECT_EQ(pr->Kunde->GemtAf.Get(), "TST");
 }
 
 }  // namespace
