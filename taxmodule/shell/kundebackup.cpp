@@ -37,6 +37,12 @@ bool TKundeBackup::RenewKundeBackup(const std::string& folder, const std::string
   if (file.empty()) return false;
   const std::string source = Join(folder, file);
   if (!PlatformFileExists(source)) return false;
+  // A file another program put at the name is not the customer's: the backup keeps the customer's.
+  try {
+    CheckKundeFilUerstattet(source);
+  } catch (const EKundeFilErstattet&) {
+    return false;
+  }
   if (Name.empty()) {
     Name = PlatformTempFileName("TQ");
     if (Name.empty()) return false;

@@ -637,7 +637,8 @@ void TMainForm::BeregningsAnmodning(const TModulBesked& b, TKanalForbindelse& fr
 
 uint32_t TMainForm::BeregnForModul() {
   if (!KundeOk) return 344;
-  // The computation reads and writes the customer's own file only.
+  // Not the plain reload first: a file another program put at the name would be read, computed and
+  // saved as this customer, so it is refused with 344 instead.
   if (!KundeFilEfterModul()) {
     ShowError(KundeFilErstattetText(KundeSti()) + ".\r\nSkatten er ikke beregnet.");
     return 344;

@@ -224,4 +224,35 @@ TEST_F(ErstattetKunde, ADeletedFileIsWrittenAnewWithEveryBlock) {
   }
 }
 
+// Changes dropped over a file another program replaced leave the backup the customer's: a later
+// "Gem som" saves the customer whole with its own accounts and business blocks, not the other's.
+TEST_F(ErstattetKunde, DroppedChangesOverAReplacedFileKeepTheCustomersBackup) {
+  MakeForm();
+  const std::string anden = FilBytes(MakeKunde("10001.9D1", 111111));
+  const std::string path = MakeKunde("50033.9D1", 300000, 1);
+  Form.reset();
+  TPrvdPRKundeObj pr;
+  TPrvdVirkKundeObj virk;
+  ASSERT_TRUE(SaveBlocksToFile(path, {&pr, &virk}));
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  SetLoen(1, 424242);
+  Form->SetDataChanged(true);
+  erstatninger::SkrivIStedet(path, anden);
+  Prompt->Answers = {TModalResult::mrNo};  // the changes are not saved
+  EXPECT_TRUE(Form->AskSaveChanges("Ønskes ændringerne gemt?"));
+  EXPECT_TRUE(FilBytes(path) == anden);
+  const std::string nyPath = Dir.DataFile("50034.9D1");
+  VinduesFabrikker().GemKundeFil = [nyPath](const std::string&, const std::string&, const std::string&) {
+    return nyPath;
+  };
+  EXPECT_TRUE(Form->SaveKundeAs()) << Sagt();
+  Form.reset();
+  TStrmDskObj s;
+  const std::unique_ptr<TStrmBookMarks> marks = s.GetFileBookMarks(nyPath);
+  EXPECT_GE(marks->IndexOfName("VIRKKUNDE"), 0);
+  EXPECT_GE(marks->IndexOfName("PRKUNDE"), 0);
+}
+
 }  // namespace
