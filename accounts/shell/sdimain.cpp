@@ -360,6 +360,8 @@ std::unique_ptr<TSkPrRecord> TMainForm::RequestSkatteberegning() {
     TBegrAktieGevinst gevinst{};
     try {
       BeregnSkOverfoerRec(PR, *rec, gevinst);
+      // The transfer into a file deleted meanwhile goes into the customer whole, never alone.
+      Kopi.GenskabHvisSlettet(PR.KundeFil);
       if (!OverfoerTilBeregning(PR, *rec, PR.KundeFil, gevinst)) return nullptr;
     } catch (const TOverfoerException& e) {
       ShowError(e.what());

@@ -753,3 +753,25 @@ TEST_F(PRModulTest, TheEndAfterARefusedSaveKeepsTheEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// The transfer of a computation request into a file deleted meanwhile writes the customer anew
+// whole: master data and tax data come back with it.
+TEST_F(PRModulTest, AComputationRequestOverADeletedFileWritesTheCustomerWhole) {
+  MakeKunde();
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  fs::remove(Kunde());
+  Form->RequestSkatteberegning();
+  ASSERT_TRUE(fs::exists(Kunde()));
+  TPrvdLoaderScope loaders;
+  RegisterAlleKundeLoaders();
+  const std::unique_ptr<TPrvdStamdataObj> st = LoadStamdataFromFile(Kunde());
+  ASSERT_TRUE(st);
+  EXPECT_EQ(st->Rec.Navn1.Get(), "Anne Hansen");
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->close();
+}
+
+}  // namespace
