@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "base/tpstring.h"
 
@@ -93,4 +96,26 @@ TModulStartUdfald ModulStartCheck(TStartetModul modul, const std::string& modulT
     u.ExitCode = regnskab ? 2 : 18;
   }
   return u;
+}
+
+void RapporterKundeFil(const TFileIdentity& fil) {
+  const char* path = std::getenv(cModulRapportEnv);
+  if (!path || !*path || !fil.Exists) return;
+  const std::string til = path, ny = til + ".ny";
+  {
+    std::ofstream f(ny, std::ios::binary | std::ios::trunc);
+    f << fil.Dev << ' ' << fil.Ino << ' ' << fil.Size << ' ' << fil.MtimeNs << ' ' << fil.CtimeNs << '\n';
+    if (!f.flush()) return;
+  }
+  // Whole or not at all: the tax module may read it while the module runs.
+  std::rename(ny.c_str(), til.c_str());
+}
+
+TFileIdentity LaesKundeFilRapport(const std::string& path) {
+  TFileIdentity fil;
+  if (path.empty()) return fil;
+  std::ifstream f(path, std::ios::binary);
+  if (f >> fil.Dev >> fil.Ino >> fil.Size >> fil.MtimeNs >> fil.CtimeNs) fil.Exists = true;
+  else fil = {};
+  return fil;
 }

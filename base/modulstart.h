@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/progpaths.h"
+#include "platform/fileident.h"
 
 // What a launch needs besides the program: the data folder (with or without "/"), the customer
 // file's name, the operator's initials, the firm name, the accepted version range of the module
@@ -53,3 +54,13 @@ struct TModulStartUdfald {
 TModulStartUdfald ModulStartCheck(TStartetModul modul, const std::string& modulTitel, RTParamRec& params,
                                   const TRunValues& values, std::string& operatorInitialer,
                                   const std::string& egenVersion = cModulEgenVersion);
+
+// The file in which a started module reports the customer file it leaves, named to it in this
+// environment variable by the tax module: a file another program puts at the customer's name while
+// the module runs is never taken for the customer.
+inline constexpr const char* cModulRapportEnv = "KV_MODULRAPPORT";
+// The module's report: the file its saves last wrote (or it opened), replacing any report before.
+// Nothing without the variable; a report that cannot be written leaves the file unreported.
+void RapporterKundeFil(const TFileIdentity& fil);
+// The report in Path; Exists false when there is none or it cannot be read.
+TFileIdentity LaesKundeFilRapport(const std::string& path);

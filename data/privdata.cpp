@@ -207,6 +207,13 @@ void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, b
   else if (aabn) a.Filer[FilNoegle(fileName)] = id;
 }
 
+TFileIdentity AabenKundeFil(const std::string& fileName) {
+  TAabneFiler& a = AabneFiler();
+  const std::lock_guard<std::mutex> g(a.Laas);
+  const auto it = a.Filer.find(FilNoegle(fileName));
+  return it == a.Filer.end() ? TFileIdentity{} : it->second;
+}
+
 // ---- writing a whole container ---------------------------------------------------------------
 
 void WriteNewContainerFile(const std::string& fileName, const std::string& description,

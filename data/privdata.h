@@ -259,3 +259,6 @@ void CheckKundeFilUerstattet(const std::string& fileName);
 // After this program put the file Id at FileName: an open customer's file becomes that one;
 // Aabn makes it open too (a save under a new name).
 void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn = false);
+// The file FileName stood for when this program last opened or wrote it; Exists false when it is
+// no customer file open here (or one opened as new and not yet written).
+TFileIdentity AabenKundeFil(const std::string& fileName);

@@ -241,6 +241,8 @@ void TMainForm::InitValgtKunde(const std::string& name) {
   }
   SetKundeCaption(name);
   CustomerOpen = true;
+  Kopi.Tag(fullPath);
+  RapporterKundeFil(AabenKundeFil(fullPath));
   UpdateMenuItems();
 }
 
@@ -263,6 +265,9 @@ bool TMainForm::LoadKundeData(const std::string& fullPath) {
   }
   std::unique_ptr<TPrvdStamdataObj> stam;
   try {
+    // The reader every module shares in place of a swapping reader of the module's own: it hands
+    // the record over in memory order, exchanged as the swapping read does, so the three modules
+    // read and write the one record layout through one routine.
     stam = LoadStamdataFromFile(fullPath);
   } catch (const std::exception& e) {
     return damaged("Stamdata", e);
@@ -307,8 +312,16 @@ bool TMainForm::LoadKundeData(const std::string& fullPath) {
 
 bool TMainForm::SavePRKunde() {
   try {
+    Kopi.GenskabHvisSlettet(PR.KundeFil);
     ::SavePRKunde(PR);
+    Afvist.clear();
+    Kopi.Tag(PR.KundeFil);
+    RapporterKundeFil(AabenKundeFil(PR.KundeFil));
     return true;
+  } catch (const EKundeFilErstattet& e) {
+    // Told once for the refusal; the end of the module asks what to do with the entries.
+    NoterAfvistGem(Afvist, e.what(), "Regnskabsmodul");
+    return false;
   } catch (const std::exception& e) {
     ShowError(std::string(e.what()) + "\r\n\r\nKundefilen er ikke ændret.");
     return false;
@@ -347,12 +360,19 @@ std::unique_ptr<TSkPrRecord> TMainForm::RequestSkatteberegning() {
     TBegrAktieGevinst gevinst{};
     try {
       BeregnSkOverfoerRec(PR, *rec, gevinst);
+      // The transfer into a file deleted meanwhile goes into the customer whole, never alone.
+      Kopi.GenskabHvisSlettet(PR.KundeFil);
       if (!OverfoerTilBeregning(PR, *rec, PR.KundeFil, gevinst)) return nullptr;
     } catch (const TOverfoerException& e) {
       ShowError(e.what());
       return nullptr;
+    } catch (const EKundeFilErstattet& e) {
+      NoterAfvistGem(Afvist, e.what(), "Regnskabsmodul");
+      return nullptr;
     }
   }
+  // The tax module computes on the file this module left, and on no other.
+  RapporterKundeFil(AabenKundeFil(PR.KundeFil));
   AnswerFlag = false;
   ResultBuffer.reset();
   if (FKanal) FKanal->Send(cBeregningBesked, 139);
@@ -380,7 +400,10 @@ std::unique_ptr<TSkPrRecord> TMainForm::RequestSkatteberegning() {
 void TMainForm::DefaultHandler(const TModulBesked& b) {
   // The tax module writes the customer file only in answer to this module's requests, under the
   // lock this module works under: the file it leaves is the one open here from now on.
-  if (CustomerOpen && (b.Navn == cBeregningBesked || b.Navn == cVisBesked)) NoteKundeFilAabnet(PR.KundeFil);
+  if (CustomerOpen && (b.Navn == cBeregningBesked || b.Navn == cVisBesked)) {
+    NoteKundeFilAabnet(PR.KundeFil);
+    Kopi.Tag(PR.KundeFil);
+  }
   if (b.Navn == cBeregningBesked) {
     AnswerFlag = true;
     if (b.WParam == 344) {
@@ -470,9 +493,32 @@ void TMainForm::FormClose(TCloseAction& action) {
   // A refused start or opening has nothing to save or compute, and no lock of its own.
   if (CustomerOpen && !LoggingOut) {
     if (ValidateOpenForms() && SavePRKunde()) StoreAarTal();
+    // Beyond the plain close sequence: a save refused over a file another program replaced would
+    // end the module with what was typed in no file, so the user chooses first.
+    if (!Afvist.empty() && !AfslutEfterAfvist()) {
+      // The entries stay, in the module as it was.
+      CloseDone = false;
+      Closing = false;
+      action = TCloseAction::caNone;
+      return;
+    }
   }
-  if (CustomerOpen) Locks.UnlockKundeFile(LockFileBeside(PR.KundeFil));
+  if (CustomerOpen) {
+    RapporterKundeFil(AabenKundeFil(PR.KundeFil));
+    Locks.UnlockKundeFile(LockFileBeside(PR.KundeFil));
+  }
   ReleaseGlobals();
+}
+
+bool TMainForm::AfslutEfterAfvist() {
+  const std::string gammel = PR.KundeFil;
+  const bool slut = AfslutEfterAfvistGem(Afvist, "Regnskabsmodul", Kopi, gammel, [this](const std::string& ny) {
+    PR.KundeFil = ny;
+    ::SavePRKunde(PR);
+    return true;
+  });
+  PR.KundeFil = gammel;
+  return slut;
 }
 
 void TMainForm::ReleaseGlobals() {
@@ -492,6 +538,7 @@ void TMainForm::Logout() {
     for (TfTQSDICh* child : std::vector<TfTQSDICh*>(ChildList))
       if (store) store(*child);
     SavePRKunde();
+    RapporterKundeFil(AabenKundeFil(PR.KundeFil));
     Locks.UnlockKundeFile(LockFileBeside(PR.KundeFil));
   }
   CloseDone = true;

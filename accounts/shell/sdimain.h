@@ -19,6 +19,7 @@
 #include "data/kundelock.h"
 #include "data/kundesession.h"
 #include "data/skprobj.h"
+#include "kit/program/afvistgem.h"
 #include "kit/support/onlinemenuer.h"
 #include "kit/windows/utqsdi.h"
 #include "platform/modulbesked.h"
@@ -114,8 +115,10 @@ public:
   void InitValgtKunde(const std::string& name);
   bool LoadKundeData(const std::string& fullPath);
   // The accounts written into the customer file; false, after saying so, when the file refused
-  // (the file stays as it was).
+  // (the file stays as it was). A file another program replaced since the open is refused until
+  // the module ends, which offers "Gem som" (Afvist holds why).
   bool SavePRKunde();
+  std::string Afvist;
   void SetKundeCaption(const std::string& name);
   bool ValidateOpenForms();
   // Asks the tax module to compute the accounts; its result record, or null (said why).
@@ -199,6 +202,11 @@ private:
   void Quit(int code);
   void BuildMenus();
   void ReleaseGlobals();
+  // The end after a refused save: "Gem som", the end without saving, or the module stays open
+  // (false).
+  bool AfslutEfterAfvist();
+  // The customer file as the module opened or last wrote it, for "Gem som".
+  TKundeFilKopi Kopi;
   std::vector<std::string> Args;
   std::unique_ptr<TSkatteKanal> FKanal;
   std::map<int, QPointer<TfTQSDICh>> OpenForms;

@@ -190,6 +190,7 @@ void TMainForm::OpenKunde(const std::string& fileName) {
     }
     LoadKunde();
     if (!DataLoaded) return;
+    Kopi.Tag(CustomerPath);
     SetMainCaption(fileName);
     CustomerOpen = true;
     UpdateMenus(true);
@@ -480,6 +481,7 @@ bool TMainForm::SaveVirkKunde() {
   TPrvdVirkKundeObj blok;
   Virk.StoreToBlock(blok);
 
+  Kopi.GenskabHvisSlettet(CustomerPath);
   // The tax data are read again from the file just before: the tax module may have written
   // them since the load.
   TKundeSession& z = Zedi.Session();
@@ -523,7 +525,8 @@ bool TMainForm::SaveVirkKunde() {
     try {
       skrevet = SaveBlocksToFile(CustomerPath, {&blok, &z.ZediKunde()});
     } catch (const EKundeFilErstattet& e) {
-      ShowFejl(std::string(e.what()) + ".\r\nKundefilen er ikke ændret.");
+      // Told once for the refusal; the end of the module asks what to do with the entries.
+      NoterAfvistGem(Afvist, e.what(), "Virksomhedsmodul");
       return false;
     } catch (const std::exception&) {
       skrevet = false;
@@ -532,7 +535,10 @@ bool TMainForm::SaveVirkKunde() {
       ShowFejl(cSkrivFejl);
       return false;
     }
+    Kopi.Tag(CustomerPath);
+    RapporterKundeFil(AabenKundeFil(CustomerPath));
   }
+  Afvist.clear();
   if (komplet && StoredAll) {
     if (overfoersel.HarUdenlandskVirk) overfoersel.ShowOverfoerselsNotat();
     overfoersel.ShowDelaarsNotat();
@@ -625,6 +631,14 @@ void TMainForm::FormCloseQuery(bool& canClose) {
 void TMainForm::FormClose(TCloseAction& action) {
   TfTQSDI::FormClose(action);
   if (ExitCode == 0 && !LoggingOut && CustomerOpen && isEnabled() && CloseChildren() && Changed) StoreAllForms();
+  // Beyond the plain close: a save refused over a file another program replaced would end the
+  // module with what was typed in no file, so the user chooses first.
+  if (ExitCode == 0 && !LoggingOut && CustomerOpen && !Afvist.empty() && !AfslutEfterAfvist()) {
+    // The entries stay, in the module as it was.
+    action = TCloseAction::caNone;
+    return;
+  }
+  if (CustomerOpen) RapporterKundeFil(AabenKundeFil(CustomerPath));
   if (Virk.Allokeret()) {
     Virk.Data().AntalVirk = 0;
     Virk.FreeVirkData();
@@ -633,12 +647,23 @@ void TMainForm::FormClose(TCloseAction& action) {
   CustomerOpen = false;
 }
 
+bool TMainForm::AfslutEfterAfvist() {
+  const std::string gammel = CustomerPath;
+  const bool slut = AfslutEfterAfvistGem(Afvist, "Virksomhedsmodul", Kopi, gammel, [this](const std::string& ny) {
+    CustomerPath = ny;
+    return SaveVirkKunde();
+  });
+  CustomerPath = gammel;
+  return slut;
+}
+
 void TMainForm::Logout() {
   if (LoggingOut) return;
   LoggingOut = true;
   // The session is ending: nothing may wait for an answer.
   SetPrompt(std::make_shared<TUnattendedPrompt>());
   if (CustomerOpen && Changed) StoreAllForms();
+  if (CustomerOpen) RapporterKundeFil(AabenKundeFil(CustomerPath));
   ExitCode = 0;
   if (PostQuit) PostQuit(0);
 }

@@ -15,6 +15,7 @@
 #include "business/core/virksession.h"
 #include "business/core/virkskat.h"
 #include "business/virkvinduer.h"
+#include "kit/program/afvistgem.h"
 #include "kit/support/onlinemenuer.h"
 #include "kit/widgets/application.h"
 #include "kit/windows/utqsdi.h"
@@ -85,7 +86,15 @@ public:
   void LoadKunde();
   // Stamps and writes the business block and the tax data (with the scheme results handed over)
   // in one replacement of the customer file; false, after saying why, when nothing was written.
+  // A file another program replaced since the open is refused until the module ends, which
+  // offers "Gem som" (Afvist holds why).
   bool SaveVirkKunde();
+  std::string Afvist;
+  // The customer file as the module opened or last wrote it, for "Gem som".
+  TKundeFilKopi Kopi;
+  // The end after a refused save: "Gem som", the end without saving, or the module stays open
+  // (false).
+  bool AfslutEfterAfvist();
   void NotifyVirkDataChanged();
   // The same after a step that may have reset the disposal itself: what the step took away
   // since Foer is told too.

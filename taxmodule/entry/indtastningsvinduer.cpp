@@ -133,7 +133,7 @@ void TilknytIndtastning(TMainForm& main, TfTqZediInd& w) {
   TEntryShell& s = w.Shell;
   s.MarkChanged = [m] { m->SetDataChanged(true); };
   s.ClearComputed = [m] { m->Beregnet = false; };
-  s.SaveCustomer = [m] { return SaveCurrentKunde(m->Session, m->KundeFolder(), m->KundeFilIBrug(), m->Shell, false); };
+  s.SaveCustomer = [m] { return m->GemIKundefil(); };
   s.CustomerFile = [m] { return m->KundeSti(); };
   s.OpenSubSpec = [m, self](int person, int fieldNo, int textNo, const std::string& numberText, int amountKind,
                             bool fullYear, TFeltCelle& block, bool& hasLines) {

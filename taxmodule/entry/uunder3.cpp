@@ -371,6 +371,6 @@ std::unique_ptr<TfUnderSpec3> NewUnderSpec3(TMainForm& main, QWidget* owner) {
 
 void TieUnderSpecToMain(TfUnderSpec3& w, TMainForm& main) {
   TMainForm* m = &main;
-  w.SaveCustomer = [m] { return SaveCurrentKunde(m->Session, m->KundeFolder(), m->KundeFilIBrug(), m->Shell, false); };
+  w.SaveCustomer = [m] { return m->GemIKundefil(); };
   w.MarkCustomerChanged = [m] { m->SetDataChanged(true); };
 }

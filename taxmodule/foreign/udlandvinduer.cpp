@@ -55,7 +55,7 @@ std::unique_ptr<TfUnderUdland1> NyUdenlandskeKomponenter(TMainForm& main, bool f
   std::unique_ptr<TfUnderUdland1> w(CreateForm<TfUnderUdland1>(&main, main.Session, fraTilknytLand));
   w->Shell.MarkChanged = [m] { m->SetDataChanged(true); };
   w->Shell.ClearComputed = [m] { m->Beregnet = false; };
-  w->Shell.SaveCustomer = [m] { return SaveCurrentKunde(m->Session, m->KundeFolder(), m->KundeFilIBrug(), m->Shell, false); };
+  w->Shell.SaveCustomer = [m] { return m->GemIKundefil(); };
   w->Shell.CustomerFile = [m] { return m->KundeSti(); };
   w->Tilknyt = [](TfUdlandLinje& f) { f.OpenSpec = AabnUdlandSpec; };
   return w;

@@ -29,9 +29,20 @@ TKundeBackup::~TKundeBackup() {
 }
 
 bool TKundeBackup::MakeKundeBackup(const std::string& folder, const std::string& file) {
-  if (ModulKoerer || file.empty()) return false;
+  if (ModulKoerer) return false;
+  return RenewKundeBackup(folder, file);
+}
+
+bool TKundeBackup::RenewKundeBackup(const std::string& folder, const std::string& file) {
+  if (file.empty()) return false;
   const std::string source = Join(folder, file);
   if (!PlatformFileExists(source)) return false;
+  // A file another program put at the name is not the customer's: the backup keeps the customer's.
+  try {
+    CheckKundeFilUerstattet(source);
+  } catch (const EKundeFilErstattet&) {
+    return false;
+  }
   if (Name.empty()) {
     Name = PlatformTempFileName("TQ");
     if (Name.empty()) return false;
@@ -43,17 +54,18 @@ bool TKundeBackup::RestoreKundeBackup(const std::string& folder, const std::stri
                                       TKundeSession& s) {
   if (Name.empty() || !PlatformFileExists(Name) || file.empty()) return false;
   const std::string target = Join(folder, file);
+  // A file another program put at the name since the open is not written over; asked first, for
+  // the other modules' blocks of another file differ too, and the warning would blame a module.
+  try {
+    CheckKundeFilUerstattet(target);
+  } catch (const EKundeFilErstattet& e) {
+    ShowWarning(std::string(e.what()) + ".\r\n\r\nÆndringerne er ikke fortrudt i den.");
+    return false;
+  }
   // The copy is the whole file: put back only when the other modules' blocks in it are still
   // what the file holds now, so that nothing the accounts or business module saved is lost.
   if (PlatformFileExists(target) && !SammeFremmedeBlokke(Name, target)) {
     ShowWarning(cBackupAfvist);
-    return false;
-  }
-  // A file another program put at the name since the open is not written over.
-  try {
-    CheckKundeFilUerstattet(target);
-  } catch (const EKundeFilErstattet& e) {
-    ShowWarning(e.what());
     return false;
   }
   if (!KopierKundeFil(Name, target)) return false;

@@ -28,6 +28,8 @@ public:
   // Copies Folder + File to the backup (the backup's name is made once and reused). False when
   // nothing was copied (no such file, or another module runs).
   bool MakeKundeBackup(const std::string& folder, const std::string& file);
+  // The same while another module runs: after its run, the file it left is the customer's.
+  bool RenewKundeBackup(const std::string& folder, const std::string& file);
   // Copies the backup back over Folder + File keeping its date and re-reads the tax data of the
   // restored file into the session; then, unless another module runs, deletes the backup and
   // forgets its name. False when there was no backup to restore, and false with a warning and

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <unistd.h>
 
@@ -17,11 +18,13 @@
 #include "base/prompt.h"
 #include "base/regini.h"
 #include "base/tpstring.h"
+#include "data/privdata.h"
 #include "data/vpfelter.h"
 #include "data/aabnkunde.h"
 #include "data/helaar.h"
 #include "data/regnfelter.h"
 #include "data/zedikunde.h"
+#include "platform/fileident.h"
 #include "platform/findfile.h"
 #include "platform/process.h"
 #include "platform/folders.h"
@@ -157,6 +160,13 @@ std::vector<std::string> TMainForm::ModulKommandolinje(const std::string& exePat
 bool TMainForm::RunModuleAndWait(const std::vector<std::string>& args, bool hide, int* exitCode) {
   std::vector<std::pair<std::string, std::string>> env;
   if (Kanal && !Kanal->Path().empty()) env.emplace_back(cModulKanalEnv, Kanal->Path());
+  // A report of the run before is no report of this one.
+  if (ModulRapport.empty()) ModulRapport = PlatformTempFileName("KVM");
+  if (!ModulRapport.empty()) {
+    std::error_code ec;
+    std::filesystem::remove(ModulRapport, ec);
+    env.emplace_back(cModulRapportEnv, ModulRapport);
+  }
   const pid_t pid = PlatformSpawnProcess(args, env);
   if (pid <= 0) return false;
   StartetModul = pid;
@@ -191,6 +201,38 @@ bool TMainForm::ReloadKunde() {
   }
   CheckVirkSelskabsskat(Session);
   return true;
+}
+
+bool TMainForm::KundeFilEfterModul() const {
+  const std::string path = KundeSti();
+  const TFileIdentity nu = PlatformFileIdentity(path);
+  if (!nu.Exists) return false;
+  const TFileIdentity egen = AabenKundeFil(path), rapport = LaesKundeFilRapport(ModulRapport);
+  return (egen.Exists && nu.SameFile(egen)) || (rapport.Exists && nu.SameFile(rapport));
+}
+
+// Where the run is followed by a plain reload of the file, only the customer's own file is read
+// back: another file at the name would become the open customer and be saved as it.
+bool TMainForm::ReloadKundeEfterModul() {
+  const std::string path = KundeSti();
+  if (KundeFilEfterModul()) {
+    if (!ReloadKunde()) return false;
+    // What the module saved is the customer's now: dropping later changes, or "Gem som" over a
+    // file replaced later, starts from it, not from the file as it was before the run.
+    Backup.RenewKundeBackup(KundeFolder(), KundeFilIBrug());
+    return true;
+  }
+  SetDataChanged(true);
+  const std::string hvad =
+      PlatformFileExists(path)
+          ? path + " er ændret eller erstattet af et andet program, siden kunden blev åbnet, og kunden er ikke "
+                   "indlæst igen fra den."
+          : path + " er slettet, mens modulet kørte, og kunden er ikke indlæst igen.";
+  if (AskYesNo(hvad + "\r\n\r\nSkattemodulet viser kunden, som den var, da modulet blev startet; det, modulet har "
+                      "gemt, er ikke med. Ønsker du at gemme kunden under et andet navn (\"Gem som\")?",
+               false))
+    SaveKundeAs();
+  return false;
 }
 
 std::string TMainForm::ModulKundeNr() const { return KundeNr(*this); }
@@ -242,7 +284,7 @@ bool TMainForm::StartVirksomhedsmodul(uint8_t& virkFlag) {
     ShowModulStartFejl(exe, args);
     return false;
   }
-  if (!ReloadKunde()) return false;
+  if (!ReloadKundeEfterModul()) return false;
   const TSKundeObj* k = Session.ZediKunde().KundeObj.get();
   virkFlag = k && k->HeaderFlag3 ? 1 : 0;
   // A run that leaves a disposal made is the new base of the disposal test.
@@ -348,7 +390,7 @@ void TMainForm::StartRegnskabsmodul() {
     return;
   }
   const bool changed = IsDataChanged();
-  if (!ReloadKunde()) return;
+  if (!ReloadKundeEfterModul()) return;
   // A module that refused to run changed nothing: the dependency and the flag stay.
   if (code == 2 || code == 18) {
     SetDataChanged(changed);
@@ -594,7 +636,14 @@ void TMainForm::BeregningsAnmodning(const TModulBesked& b, TKanalForbindelse& fr
 }
 
 uint32_t TMainForm::BeregnForModul() {
-  if (!KundeOk || !ReloadKunde()) return 344;
+  if (!KundeOk) return 344;
+  // Not the plain reload first: a file another program put at the name would be read, computed and
+  // saved as this customer, so it is refused with 344 instead.
+  if (!KundeFilEfterModul()) {
+    ShowError(KundeFilErstattetText(KundeSti()) + ".\r\nSkatten er ikke beregnet.");
+    return 344;
+  }
+  if (!ReloadKunde()) return 344;
   if (!Beregn(true)) return 344;
   const char* fejl = "Der er opstået en fejl i KV:Zazi 2009 vedr. skrivning af beregningsresultater. Prøv igen.";
   if (!SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false)) {

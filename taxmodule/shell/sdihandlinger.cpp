@@ -392,7 +392,7 @@ void TMainForm::mEjendomClick() {
   }
   // The list and the tax data go into the file whatever the form answered; a failure is told
   // and the customer stays changed, so nothing is lost at the next save.
-  if (!skrevet || !SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false)) {
+  if (!skrevet || !GemIKundefil()) {
     ShowError("Ejendommene kunne ikke skrives i kundefilen " + KundeFilIBrug() +
               ". Kunden er fortsat markeret som ændret.");
     SetDataChanged(true);
@@ -405,7 +405,7 @@ void TMainForm::mVirkIndClick() {
   QWidget* w = VisVindue(TVindueArt::FirmaInd);
   if (!w) return;
   if (Fabrikker.VirkIndVist) Fabrikker.VirkIndVist(*w, Handling("FjernafhaengighedafVirksomhedsmodul"));
-  SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
+  GemIKundefil();
 }
 
 namespace {
@@ -498,7 +498,7 @@ void TMainForm::mKvikIndClick() {
   } routing{*this};
   HelpRoutingKind = AktivFormArt = 18;
   if (Fabrikker.KortIndtastning(*this, GetFormMode())) {
-    SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
+    GemIKundefil();
     SetDataChanged(true);
   }
 }
@@ -593,7 +593,7 @@ bool TMainForm::GenberegnHelaarstalMedVent(uint8_t personer, uint8_t mode) {
 void TMainForm::mReorgUnderClick() {
   if (!CloseChildForms()) return;
   if (!GenberegnHelaarstalMedVent(0, cHelaarIngen)) return;
-  SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
+  GemIKundefil();
   SetDataChanged(true);
 }
 
@@ -725,7 +725,7 @@ bool TMainForm::OverfoerPersonData(TKonvDLL& dll, int year, const std::string& k
   // written the customer file already, so the figures go into it too: the open customer is what
   // the file holds, and no "ikke gemt" question offers to undo what is saved.
   if (ok && KundeOk && GenberegnHelaarstalMedVent(0, cHelaarAlle)) {
-    if (SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false))
+    if (GemIKundefil())
       Backup.MakeKundeBackup(KundeFolder(), KundeFilIBrug());
     else SetDataChanged(true);
   }

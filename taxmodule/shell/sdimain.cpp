@@ -1810,6 +1810,22 @@ bool TMainForm::KundeFilErstattet(const EKundeFilErstattet& e) {
   return SaveKundeAs();
 }
 
+bool TMainForm::GemIKundefil() {
+  try {
+    // A file deleted since the open comes back whole from the backup first: the tax data alone
+    // would leave the other modules' blocks out of it for good.
+    const std::string path = KundeSti();
+    if (!Exists(path) && AabenKundeFil(path).Exists && Backup.HasBackup() && Exists(Backup.BackupName()) &&
+        KopierKundeFil(Backup.BackupName(), path))
+      NoteKundeFilAabnet(path);
+    return SaveCurrentKunde(Session, KundeFolder(), KundeFilIBrug(), Shell, false);
+  } catch (const EKundeFilErstattet& e) {
+    SetDataChanged(true);
+    KundeFilErstattet(e);
+    return false;
+  }
+}
+
 bool TMainForm::WriteKunde(const std::string& kilde, bool udenKilde) {
   TBusyScope travl;
   // While another module works on the customer, its own window shows what goes on.
@@ -1839,8 +1855,13 @@ bool TMainForm::WriteKunde(const std::string& kilde, bool udenKilde) {
   const std::string workName = WorkCopyName(workFolder);
   const std::string work = workFolder + workName;
   RemoveQuietly(work);
-  // The copy starts from the file as it is (save-as: the file it is saved from).
-  const std::string source = kilde.empty() ? target : kilde;
+  // The copy starts from the file as it is (save-as: the file it is saved from). A file deleted
+  // since it was opened is written anew whole: the other modules' blocks and the carry-over come
+  // from the backup of the file as last opened or saved.
+  std::string source = kilde.empty() ? target : kilde;
+  if (kilde.empty() && !udenKilde && !Exists(target) && AabenKundeFil(target).Exists && Backup.HasBackup() &&
+      Exists(Backup.BackupName()))
+    source = Backup.BackupName();
   std::error_code ec;
   const bool hasSource = !udenKilde && Exists(source) && fs::file_size(source, ec) > 0;
   bool ok = !hasSource || KopierKundeFil(source, work);

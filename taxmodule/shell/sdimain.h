@@ -218,6 +218,10 @@ public:
   // Tells that the file at the customer's name is no longer the one opened and offers "Gem som";
   // true when the customer was saved so.
   bool KundeFilErstattet(const EKundeFilErstattet& e);
+  // The tax data into the open customer file, as an entry window does when it closes; a file
+  // another program replaced since the open is left alone, said so with the offer of "Gem som",
+  // and the customer stays changed. False when nothing was written.
+  bool GemIKundefil();
   bool AskSaveChanges(const std::string& question);
   bool CloseChildForms();
   bool CanCloseAllForms();
@@ -357,6 +361,16 @@ public:
   // Reads the open customer back from its file; a file that cannot be read is said so and the
   // customer closed without writing anything (false then).
   bool ReloadKunde();
+  // Whether the file at the customer's name is the customer's while or after a module of this
+  // program runs on it: the file this program opened or last wrote, or the one the module reports
+  // its saves left. Any other file another program put there.
+  bool KundeFilEfterModul() const;
+  // ReloadKunde after a module's run, only from the customer's own file, with the backup renewed
+  // from it; another file (or none) is said so, and the customer as it was before the run stays
+  // open and changed, with the offer of "Gem som". False when nothing was read back.
+  bool ReloadKundeEfterModul();
+  // The started module's report of the file it leaves (cModulRapportEnv).
+  std::string ModulRapport;
   // The accounts module's computation request: reload, forced computation, save and the result
   // block written; 356 when done, 344 otherwise.
   uint32_t BeregnForModul();

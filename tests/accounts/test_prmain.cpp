@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "accounts/core/records/anlaeg2pr.h"
+#include "accounts/core/records/bank.h"
+#include "data/stamdata.h"
+#include "data/zedikunde.h"
 #include "accounts/core/records/ejendom.h"
 #include "accounts/core/records/vpapir.h"
 #include "base/strmmark.h"
@@ -386,6 +389,7 @@ TEST_F(PRModulTest, ASaveIntoAFileReplacedSinceTheOpenWritesNothing) {
       EXPECT_TRUE(ReadFileBytes(Kunde()) == erstattet);
       EXPECT_EQ(Form->PR.Kunde().Tekst1.Get(), "skrevet");
     }
+    Prompt->Answers = {TModalResult::mrNo};  // the end without "Gem som"
     Form->close();
     Form.reset();
   }
@@ -660,3 +664,114 @@ TEST_F(PRModulTest, SecuritiesProgramHoldingsAreTakenOverAtOpening) {
   ASSERT_EQ(aktier.GetCount(), 2) << "the placeholder and the holding";
   EXPECT_EQ(dynamic_cast<const TVPapirObj&>(*aktier.GetItem(1)).GetTekst(), "Novo");
 }
+
+namespace {
+
+// The module's end after its save was refused over a file another program put at the customer's
+// name: the module stays open with what was typed (Annuller), saves the customer whole under a new
+// name ("Gem som"), or ends without saving (Nej) when told so. A file deleted meanwhile is written
+// anew whole, with the blocks of the other modules, at the end without a question.
+TEST_F(PRModulTest, TheEndAfterARefusedSaveKeepsTheEntries) {
+  MakeKunde([](TStamdataRec& st) { st.Navn1.Set("Mette Sørensen"); }, "10002.9D1");
+  const std::string anden = ReadFileBytes(Kunde("10002.9D1"));
+  MakeKunde();
+  const std::string opened = ReadFileBytes(Kunde());
+  const std::string nyFil = Kunde("10003.9D1");
+  const TGemSomVindue vindue = GemSomVindue();
+  const auto saldo = [](const TPrvdPRKundeObj& pr) {
+    const TObjList& l = *pr.Kunde->BankKonti;
+    return l.GetCount() > 1 ? static_cast<const TBankMlmObj*>(l.GetItem(1))->GetSaldo(1) : 0.0;
+  };
+  struct TCase {
+    const char* Svar;
+    std::vector<TModalResult> Svarene;
+    bool Lukket;
+  };
+  const TCase cases[] = {
+      {"Annuller, then Nej", {TModalResult::mrCancel, TModalResult::mrNo}, true},
+      {"Gem som", {TModalResult::mrYes}, true},
+  };
+  for (const erstatninger::TErstatning& e : erstatninger::Erstatninger()) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(e.Navn) + ", " + c.Svar);
+      fs::remove(nyFil);
+      WriteFileBytes(Kunde(), opened);
+      Open();
+      ASSERT_TRUE(Form->CustomerOpen);
+      TObjList& konti = *Form->PR.Kunde().BankKonti;
+      if (konti.GetCount() == 0) konti.Add(std::make_unique<TBankMlmObj>());
+      auto b = std::make_unique<TBankMlmObj>();
+      b->SetTekst("Bank");
+      b->SetSaldo(1, 5555);
+      konti.Add(std::move(b));
+      e.Lav(Kunde(), anden, opened);
+      const std::string erstattet = fs::exists(Kunde()) ? ReadFileBytes(Kunde()) : std::string();
+      Prompt->Messages.clear();
+      Prompt->Questions.clear();
+      Prompt->Answers = {c.Svarene.begin(), c.Svarene.end()};
+      GemSomVindue() = [&](const std::string&, const std::string&) { return nyFil; };
+      if (e.Slettet) {
+        // Written anew whole: its master data and tax data with the accounts.
+        EXPECT_TRUE(Form->close());
+        EXPECT_TRUE(Prompt->Questions.empty()) << ::testing::PrintToString(Prompt->Questions);
+        Form.reset();
+        TPrvdLoaderScope loaders;
+        RegisterAlleKundeLoaders();
+        const std::unique_ptr<TPrvdPRKundeObj> pr = ReadPR();
+        ASSERT_TRUE(pr);
+        EXPECT_EQ(saldo(*pr), 5555);
+        const std::unique_ptr<TPrvdStamdataObj> st = LoadStamdataFromFile(Kunde());
+        ASSERT_TRUE(st);
+        EXPECT_EQ(st->Rec.Navn1.Get(), "Anne Hansen");
+        uint16_t v = 0;
+        EXPECT_TRUE(LoadZediKundeFromFile(Kunde(), v));
+        break;
+      }
+      if (c.Svarene.front() == TModalResult::mrCancel) {
+        EXPECT_FALSE(Form->close());
+        EXPECT_TRUE(Form->CustomerOpen);
+        EXPECT_EQ(static_cast<TBankMlmObj*>(konti.GetItem(1))->GetSaldo(1), 5555);
+        // Told once what was not saved, then asked.
+        EXPECT_TRUE(erstatninger::AfvistOgSpurgt(Prompt->Messages, Prompt->Questions, Kunde()));
+      }
+      EXPECT_EQ(Form->close(), c.Lukket);
+      Form.reset();
+      EXPECT_TRUE(ReadFileBytes(Kunde()) == erstattet) << "the other program's file stays as it was put";
+      EXPECT_EQ(fs::exists(nyFil), c.Svarene.front() == TModalResult::mrYes);
+      if (!fs::exists(nyFil)) continue;
+      TPrvdLoaderScope loaders;
+      RegisterAlleKundeLoaders();
+      const std::unique_ptr<TPrvdPRKundeObj> pr = ReadPR("10003.9D1");
+      ASSERT_TRUE(pr);
+      EXPECT_EQ(saldo(*pr), 5555);
+      const std::unique_ptr<TPrvdStamdataObj> st = LoadStamdataFromFile(nyFil);
+      ASSERT_TRUE(st);
+      EXPECT_EQ(st->Rec.Navn1.Get(), "Anne Hansen") << "the customer opened, not the other";
+    }
+  }
+  GemSomVindue() = vindue;
+}
+
+}  // namespace
+
+namespace {
+
+// The transfer of a computation request into a file deleted meanwhile writes the customer anew
+// whole: master data and tax data come back with it.
+TEST_F(PRModulTest, AComputationRequestOverADeletedFileWritesTheCustomerWhole) {
+  MakeKunde();
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  fs::remove(Kunde());
+  Form->RequestSkatteberegning();
+  ASSERT_TRUE(fs::exists(Kunde()));
+  TPrvdLoaderScope loaders;
+  RegisterAlleKundeLoaders();
+  const std::unique_ptr<TPrvdStamdataObj> st = LoadStamdataFromFile(Kunde());
+  ASSERT_TRUE(st);
+  EXPECT_EQ(st->Rec.Navn1.Get(), "Anne Hansen");
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->close();
+}
+
+}  // namespace

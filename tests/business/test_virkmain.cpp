@@ -409,7 +409,7 @@ TEST_F(VirkModulTest, ADamagedBlockNameEndsTheModuleAndWritesNothing) {
 
 // A file another program put at the customer's name while the module has it open: the module's
 // save writes nothing into it and says so, naming the file, and the businesses stay as typed. A
-// file deleted meanwhile is not made again: the save reads the tax data from it first.
+// file deleted meanwhile is written anew whole from the file as the module opened it.
 TEST_F(VirkModulTest, ASaveIntoAFileReplacedSinceTheOpenWritesNothing) {
   SetCheckLock(false);
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
@@ -428,10 +428,15 @@ TEST_F(VirkModulTest, ASaveIntoAFileReplacedSinceTheOpenWritesNothing) {
     e.Lav(Kunde(), anden, aeldre);
     const std::string erstattet = fs::exists(Kunde()) ? ReadFileBytes(Kunde()) : std::string();
     Prompt->Messages.clear();
-    EXPECT_FALSE(Form->SaveVirkKunde());
+    EXPECT_EQ(Form->SaveVirkKunde(), e.Slettet);
     if (e.Slettet) {
-      EXPECT_TRUE(Told(Kunde() + ": Skattedata kan ikke læses og skrives.")) << ::testing::PrintToString(Prompt->Messages);
-      EXPECT_FALSE(fs::exists(Kunde()));
+      EXPECT_TRUE(Prompt->Messages.empty()) << ::testing::PrintToString(Prompt->Messages);
+      const std::unique_ptr<TVirkSession> v = ReadVirk();
+      ASSERT_TRUE(v);
+      EXPECT_EQ(v->Virk(1).VirkNavnZedi.Get(), "Skrevet");
+      uint16_t version = 0;
+      EXPECT_TRUE(LoadZediKundeFromFile(Kunde(), version));
+      EXPECT_TRUE(LoadStamdataFromFile(Kunde()));
     } else {
       EXPECT_TRUE(std::any_of(Prompt->Messages.begin(), Prompt->Messages.end(), [&](const std::string& m) {
         return m.rfind(erstatninger::ErstattetTekst(Kunde()), 0) == 0;
@@ -730,3 +735,87 @@ TEST_F(VirkModulTest, TheStripSpansTheTopOfTheWorkArea) {
   EXPECT_EQ(Form->height(), std::clamp(Form->sizeHint().height(), Form->minimumHeight(), 115));
   EXPECT_EQ(Form->maximumHeight(), 115);
 }
+
+namespace {
+
+// The module's end after its save was refused over a file another program put at the customer's
+// name: the module stays open with what was typed (Annuller), saves the customer whole under a new
+// name ("Gem som"), or ends without saving (Nej) when told so. A file deleted meanwhile is written
+// anew whole at the end, without a question.
+TEST_F(VirkModulTest, TheEndAfterARefusedSaveKeepsTheEntries) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedStam([](TStamdataRec& st) { st.Navn1.Set("Mette Sørensen"); }).MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100);
+  }),
+            "10002.9D1");
+  const std::string anden = ReadFileBytes(Kunde("10002.9D1"));
+  // The disposal made: the end asks nothing of it.
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100).AntalMaaneder = 12;
+    v.Person(1).Ordning = cOrdningVSO;
+    v.Person(1).DispositionGodkendt = 1;
+    v.Person(1).VirksomhedsskatPct = 25;
+  }));
+  const std::string opened = ReadFileBytes(Kunde());
+  const std::string nyFil = Kunde("10003.9D1");
+  const TGemSomVindue vindue = GemSomVindue();
+  GemSomVindue() = [&](const std::string&, const std::string&) { return nyFil; };
+  const auto resultat = [](const TVirkSession& v) { return v.Virk(1).Hovedtal.V[htResultatFoerRenter]; };
+  struct TCase {
+    const char* Svar;
+    std::vector<TModalResult> Svarene;
+  };
+  const TCase cases[] = {
+      {"Annuller, then Nej", {TModalResult::mrCancel, TModalResult::mrNo}},
+      {"Gem som", {TModalResult::mrYes}},
+  };
+  for (const erstatninger::TErstatning& e : erstatninger::Erstatninger()) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(e.Navn) + ", " + c.Svar);
+      Form.reset();
+      fs::remove(nyFil);
+      WriteFileBytes(Kunde(), opened);
+      Open();
+      ASSERT_TRUE(Form->CustomerOpen);
+      Form->Virk.Virk(1).Hovedtal.V[htResultatFoerRenter] = 777000;
+      Form->Changed = true;
+      e.Lav(Kunde(), anden, opened);
+      const std::string erstattet = fs::exists(Kunde()) ? ReadFileBytes(Kunde()) : std::string();
+      Prompt->Messages.clear();
+      Prompt->Questions.clear();
+      Prompt->Answers = {c.Svarene.begin(), c.Svarene.end()};
+      if (e.Slettet) {
+        EXPECT_TRUE(Form->close());
+        EXPECT_TRUE(Prompt->Questions.empty()) << ::testing::PrintToString(Prompt->Questions);
+        Form.reset();
+        const std::unique_ptr<TVirkSession> v = ReadVirk();
+        ASSERT_TRUE(v);
+        EXPECT_EQ(resultat(*v), 777000);
+        const std::unique_ptr<TPrvdStamdataObj> st = LoadStamdataFromFile(Kunde());
+        ASSERT_TRUE(st);
+        EXPECT_EQ(st->Rec.Navn1.Get(), "Anne Hansen");
+        break;
+      }
+      if (c.Svarene.front() == TModalResult::mrCancel) {
+        EXPECT_FALSE(Form->close());
+        EXPECT_TRUE(Form->CustomerOpen);
+        EXPECT_EQ(resultat(Form->Virk), 777000);
+        EXPECT_TRUE(erstatninger::AfvistOgSpurgt(Prompt->Messages, Prompt->Questions, Kunde()));
+      }
+      EXPECT_TRUE(Form->close());
+      Form.reset();
+      EXPECT_TRUE(ReadFileBytes(Kunde()) == erstattet) << "the other program's file stays as it was put";
+      EXPECT_EQ(fs::exists(nyFil), c.Svarene.front() == TModalResult::mrYes);
+      if (!fs::exists(nyFil)) continue;
+      const std::unique_ptr<TVirkSession> v = ReadVirk("10003.9D1");
+      ASSERT_TRUE(v);
+      EXPECT_EQ(resultat(*v), 777000);
+      const std::unique_ptr<TPrvdStamdataObj> st = LoadStamdataFromFile(nyFil);
+      ASSERT_TRUE(st);
+      EXPECT_EQ(st->Rec.Navn1.Get(), "Anne Hansen") << "the customer opened, not the other";
+    }
+  }
+  GemSomVindue() = vindue;
+}
+
+}  // namespace

@@ -554,3 +554,97 @@ TEST_F(VirkMenuTest, EveryMenuLetterStartsOneItem) {
   OpenMedMenuer();
   ForventEtBogstavEtPunkt(*Form->mmSDI, Form.get());
 }
+
+namespace {
+
+// "Nulstil kundens virksomhedsdata" asks first; Yes leaves one new business made from the master
+// data in the file, No leaves the businesses and the file as they were.
+TEST_F(VirkMenuTest, ClearingTheBusinessDataLeavesOneNewBusinessFromTheMasterData) {
+  RegistrerAlle();
+  struct TCase {
+    TModalResult Svar;
+    uint16_t Antal;
+    const char* Navn;
+  };
+  for (const TCase c : {TCase{TModalResult::mrNo, 2, "Virksomhed 1"}, TCase{TModalResult::mrYes, 1, ""}}) {
+    SCOPED_TRACE(c.Antal);
+    Form.reset();
+    fs::remove(Kunde());
+    MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+      Drift(v, 1, cOrdningVSO, true);
+      Drift(v, 2, cOrdningVSO, true);
+      v.Virk(1).Hovedtal.V[htResultatFoerRenter] = 250000;
+    }));
+    OpenMedMenuer();
+    const std::string foer = ReadFileBytes(Kunde());
+    Prompt->Questions.clear();
+    Prompt->Answers = {c.Svar};
+    QAction* item = Form->findChild<QAction*>("miNulstilData");
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    ASSERT_EQ(Prompt->Questions.size(), 1u);
+    EXPECT_EQ(Prompt->Questions[0],
+              "Alle kundens virksomheder vil blive slettet!\r\n\r\nØnskes alle kundens virksomhedsdata slettet?");
+    if (c.Svar == TModalResult::mrNo) EXPECT_EQ(ReadFileBytes(Kunde()), foer);
+    const std::unique_ptr<TVirkSession> fil = ReadVirk();
+    ASSERT_TRUE(fil);
+    for (const TVirkSession* v : {&Form->Virk, fil.get()}) {
+      ASSERT_EQ(v->Data().AntalVirk, c.Antal);
+      const TVirkRecord& r = v->Virk(1);
+      EXPECT_EQ(r.VirkNavnZedi.Get(), c.Navn);
+      EXPECT_EQ(r.ErhvervsdrivendeAdresse[0].Get(), "Anne Hansen");
+      EXPECT_EQ(r.Hovedtal.V[htResultatFoerRenter], c.Svar == TModalResult::mrNo ? 250000 : 0);
+      if (c.Svar == TModalResult::mrYes) {
+        EXPECT_EQ(r.DriftPerson, 1);
+        EXPECT_EQ(r.EjerandelPerson1, 100);
+        EXPECT_EQ(r.AntalMaaneder, 12);
+      }
+    }
+  }
+}
+
+// The choice-of-scheme simulation asks, for a person with businesses but no KAO capital base at
+// the start of the year, whether to simulate all the same; No runs nothing.
+TEST_F(VirkMenuTest, TheSchemeSimulationAsksWhenTheKaoCapitalBaseIsMissing) {
+  RegistrerAlle();
+  int simuleret = 0;
+  VirkVinduer().SimulerOrdning = [&simuleret](TMainForm&) { return ++simuleret, true; };
+  struct TCase {
+    bool Grundlag;
+    TModalResult Svar;
+    size_t Spurgt;
+    int Simuleret;
+  };
+  const TCase cases[] = {
+      {false, TModalResult::mrNo, 1, 0},
+      {false, TModalResult::mrYes, 1, 1},
+      {true, TModalResult::mrNo, 0, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Grundlag) + " " + std::to_string(static_cast<int>(c.Svar)));
+    Form.reset();
+    fs::remove(Kunde());
+    MakeKunde(TKundeIndhold().MedStam([](TStamdataRec& st) { st.CivilSt = 2; }).MedVirk([&c](TVirkSession& v) {
+      Drift(v, 1, cOrdningVSO, true);
+      if (c.Grundlag) {
+        v.Person(1).KAOErhvervsaktiverPrimo = 100000;
+        v.Person(1).KAOMaaneder = 12;
+      }
+    }));
+    OpenMedMenuer();
+    simuleret = 0;
+    Prompt->Questions.clear();
+    Prompt->Answers = {c.Svar};
+    QAction* item = Form->findChild<QAction*>("miSimValg");
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    ASSERT_EQ(Prompt->Questions.size(), c.Spurgt);
+    if (c.Spurgt)
+      EXPECT_EQ(Prompt->Questions[0],
+                "Kapitalafkastgrundlaget primo i KAO oplysninger\r\ner ikke udfyldt for person 1. \r\n\r\nSkal "
+                "simuleringen gennemføres alligevel?");
+    EXPECT_EQ(simuleret, c.Simuleret);
+  }
+}
+
+}  // namespace

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 #include "common/tempenv.h"
 
 namespace erstatninger {
@@ -45,6 +49,22 @@ inline const std::vector<TErstatning>& Erstatninger() {
 // What every refusal says of FileName.
 inline std::string ErstattetTekst(const std::string& fileName) {
   return fileName + " er ændret eller erstattet af et andet program, siden kunden blev åbnet";
+}
+
+// A module's end after its save into FileName was refused: told once why, then asked once whether
+// to save under another name, saying what is not saved.
+inline ::testing::AssertionResult AfvistOgSpurgt(const std::vector<std::string>& beskeder,
+                                                 const std::vector<std::string>& spoergsmaal,
+                                                 const std::string& fileName) {
+  const std::string sagt = ::testing::PrintToString(beskeder) + ::testing::PrintToString(spoergsmaal);
+  const auto fortalt = std::count_if(beskeder.begin(), beskeder.end(), [&](const std::string& m) {
+    return m.rfind(ErstattetTekst(fileName), 0) == 0;
+  });
+  if (fortalt != 1) return ::testing::AssertionFailure() << "told " << fortalt << " times: " << sagt;
+  if (spoergsmaal.size() != 1 || spoergsmaal[0].find("er ikke gemt") == std::string::npos ||
+      spoergsmaal[0].find("\"Gem som\"") == std::string::npos)
+    return ::testing::AssertionFailure() << "not asked once: " << sagt;
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace erstatninger

@@ -39,6 +39,7 @@
 #include "base/prompt.h"
 #include "data/gemkunde.h"
 #include "data/kundeloaders.h"
+#include "data/privdata.h"
 #include "data/prvdstrm.h"
 #include "data/kundelock.h"
 #include "data/kundesession.h"
@@ -83,7 +84,10 @@ bool Skriv(const RTParamRec& params, const std::function<void(TKundeSession&)>& 
     return false;
   }
   aendring(s);
-  return SaveZediKunde(s, KundeSti(params), s.Kunde());
+  if (!SaveZediKunde(s, KundeSti(params), s.Kunde())) return false;
+  // As the real modules do: the file left is reported to the tax module.
+  RapporterKundeFil(AabenKundeFil(KundeSti(params)));
+  return true;
 }
 
 }  // namespace
@@ -177,6 +181,7 @@ int main(int argc, char** argv) {
       header.Version = 101;
       TPrvdStrmObj strm;
       Note(strm.UpdateBookMarkExt(KundeSti(params), "ANLAEG2SK", &header, blok) ? "written" : "not written");
+      RapporterKundeFil(PlatformFileIdentity(KundeSti(params)));
     } else if (cmd == "send2") {
       std::string n;
       uint32_t w = 0;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <functional>
 #include <memory>
 
 #include "base/prompt.h"
@@ -40,15 +41,19 @@ inline QToolButton* Knap(TMainForm& m, const char* handling) {
   return qobject_cast<QToolButton*>(m.tbaSDI->widgetForAction(m.Handling(handling)));
 }
 
-// Ends the business module the main window started as the desktop's logout does (it saves and
-// ends) once it has listened for a second start for a while: its customer is open by then.
+// Ends the module the main window started (the business module, or the one whose instance name is
+// Navn) as the desktop's logout does (it saves and ends) once it has listened for a second start
+// for Ms: its customer is open by then. Foer runs just before, when Klar says the moment has come.
 class TLogoutVedStart {
 public:
-  explicit TLogoutVedStart(TMainForm& m) {
-    QObject::connect(&Ur, &QTimer::timeout, [this, &m] {
-      if (m.StartetModul <= 0 || !std::filesystem::exists(InstanceSocketPath("KVVIRK09"))) return;
+  explicit TLogoutVedStart(TMainForm& m, const char* navn = "KVVIRK09", int ms = 1500,
+                           std::function<void()> foer = {}, std::function<bool()> klar = {}) {
+    QObject::connect(&Ur, &QTimer::timeout, [this, &m, navn, ms, foer = std::move(foer), klar = std::move(klar)] {
+      if (m.StartetModul <= 0 || !std::filesystem::exists(InstanceSocketPath(navn))) return;
+      if (klar && !klar()) return;
       if (!Oppe.isValid()) Oppe.start();
-      if (Oppe.elapsed() < 1500) return;
+      if (Oppe.elapsed() < ms) return;
+      if (foer) foer();
       kill(m.StartetModul, SIGTERM);
       ++Logouts;
       Oppe.invalidate();

@@ -16,6 +16,10 @@
 #include "data/privdata.h"
 #include "data/virkkunde.h"
 #include "shellfixture.h"
+#include "taxmodule/entry/indtastningsvinduer.h"
+#include "taxmodule/uskatind.h"
+#include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +125,134 @@ TEST_F(ErstattetKunde, SavesOfTheWindowItselfAndOfItsEntryFormsPass) {
     Prompt->Questions.clear();
     EXPECT_TRUE(Form->SaveKunde()) << Sagt();
   }
+}
+
+// "Luk" (F4) with an entry window open after a refused save: the window's write is refused in the
+// same Danish words with the offer of "Gem som", never a fault; closing without saving then says
+// that another program replaced the file, not that a module saved into it, and leaves the file
+// that stands there alone.
+TEST_F(ErstattetKunde, LukAfterARefusedSaveTellsTheReplacementNeverAFault) {
+  RegisterIndtastningsVinduer();
+  MakeForm();
+  const std::string anden = FilBytes(MakeKunde("10001.9D1", 111111));
+  const std::string path = MakeKunde("50031.9D1", 300000, 1);
+  const std::string opened = FilBytes(path);
+  for (const erstatninger::TErstatning& e : erstatninger::Erstatninger()) {
+    if (e.Slettet) continue;
+    SCOPED_TRACE(e.Navn);
+    WriteFileBytes(path, opened);
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    Form->show();
+    const QPointer<QWidget> pers(Form->VisVindue(TVindueArt::PersInd));
+    ASSERT_TRUE(pers);
+    auto* w = dynamic_cast<TfTqZediInd*>(pers.data());
+    ASSERT_TRUE(w);
+    SetLoen(1, 424242);
+    w->DataChanged = true;
+    Form->SetDataChanged(true);
+    e.Lav(path, anden, opened);
+    const std::string erstattet = FilBytes(path);
+    Prompt->Answers = {TModalResult::mrNo};  // no "Gem som"
+    EXPECT_FALSE(Form->SaveKunde());
+    Prompt->Messages.clear();
+    Prompt->Questions.clear();
+    // The entry window's write: no "Gem som"; the question before closing: not saved.
+    Prompt->Answers = {TModalResult::mrNo, TModalResult::mrNo};
+    Form->Handling("actCloseFile")->trigger();
+    const std::string sagt = Sagt();
+    EXPECT_EQ(sagt.find("Memory-adresse"), std::string::npos) << sagt;
+    EXPECT_EQ(sagt.find("regnskabs- eller virksomhedsmodulet"), std::string::npos) << sagt;
+    ASSERT_GE(Prompt->Questions.size(), 1u) << sagt;
+    EXPECT_EQ(Prompt->Questions[0].rfind(erstatninger::ErstattetTekst(path), 0), 0u) << sagt;
+    EXPECT_NE(Prompt->Questions[0].find("\"Gem som\""), std::string::npos) << sagt;
+    EXPECT_TRUE(std::any_of(Prompt->Messages.begin(), Prompt->Messages.end(), [&](const std::string& m) {
+      return m.rfind(erstatninger::ErstattetTekst(path), 0) == 0;
+    })) << sagt;
+    EXPECT_FALSE(Form->KundeOk) << "closed without saving, as asked";
+    EXPECT_TRUE(FilBytes(path) == erstattet);
+    Form.reset();
+  }
+}
+
+// A customer file deleted while open is written anew whole at "Gem", also after an entry window
+// has written into it: the accounts and business blocks of the customer as opened come back with it.
+TEST_F(ErstattetKunde, ADeletedFileIsWrittenAnewWithEveryBlock) {
+  RegisterIndtastningsVinduer();
+  MakeForm();
+  const std::string path = MakeKunde("50032.9D1", 300000, 1);
+  Form.reset();
+  TPrvdPRKundeObj pr;
+  TPrvdVirkKundeObj virk;
+  ASSERT_TRUE(SaveBlocksToFile(path, {&pr, &virk}));
+  for (const bool vindue : {false, true}) {
+    SCOPED_TRACE(vindue ? "an entry window wrote first" : "saved at once");
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    SetLoen(1, 424242);
+    Form->SetDataChanged(true);
+    QPointer<QWidget> pers;
+    if (vindue) {
+      Form->show();
+      pers = Form->VisVindue(TVindueArt::PersInd);
+    }
+    std::filesystem::remove(path);
+    if (vindue) {
+      // The entry window writes the tax data into the file as it closes.
+      auto* w = dynamic_cast<TfTqZediInd*>(pers.data());
+      ASSERT_TRUE(w);
+      w->DataChanged = true;
+      ASSERT_TRUE(w->close());
+      ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    Prompt->Messages.clear();
+    Prompt->Questions.clear();
+    EXPECT_TRUE(Form->SaveKunde()) << Sagt();
+    Form.reset();
+    TStrmDskObj s;
+    const std::unique_ptr<TStrmBookMarks> marks = s.GetFileBookMarks(path);
+    EXPECT_GE(marks->IndexOfName("VIRKKUNDE"), 0);
+    EXPECT_GE(marks->IndexOfName("PRKUNDE"), 0);
+    EXPECT_GE(marks->IndexOfName("STAMDATA"), 0);
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    if (!vindue) EXPECT_EQ(Loen(1), 424242);
+    Form.reset();
+  }
+}
+
+// Changes dropped over a file another program replaced leave the backup the customer's: a later
+// "Gem som" saves the customer whole with its own accounts and business blocks, not the other's.
+TEST_F(ErstattetKunde, DroppedChangesOverAReplacedFileKeepTheCustomersBackup) {
+  MakeForm();
+  const std::string anden = FilBytes(MakeKunde("10001.9D1", 111111));
+  const std::string path = MakeKunde("50033.9D1", 300000, 1);
+  Form.reset();
+  TPrvdPRKundeObj pr;
+  TPrvdVirkKundeObj virk;
+  ASSERT_TRUE(SaveBlocksToFile(path, {&pr, &virk}));
+  MakeForm();
+  Form->OpenKunde(path, true);
+  ASSERT_TRUE(Form->KundeOk);
+  SetLoen(1, 424242);
+  Form->SetDataChanged(true);
+  erstatninger::SkrivIStedet(path, anden);
+  Prompt->Answers = {TModalResult::mrNo};  // the changes are not saved
+  EXPECT_TRUE(Form->AskSaveChanges("Ønskes ændringerne gemt?"));
+  EXPECT_TRUE(FilBytes(path) == anden);
+  const std::string nyPath = Dir.DataFile("50034.9D1");
+  VinduesFabrikker().GemKundeFil = [nyPath](const std::string&, const std::string&, const std::string&) {
+    return nyPath;
+  };
+  EXPECT_TRUE(Form->SaveKundeAs()) << Sagt();
+  Form.reset();
+  TStrmDskObj s;
+  const std::unique_ptr<TStrmBookMarks> marks = s.GetFileBookMarks(nyPath);
+  EXPECT_GE(marks->IndexOfName("VIRKKUNDE"), 0);
+  EXPECT_GE(marks->IndexOfName("PRKUNDE"), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The comma-file import from the program: the automatic imports when a customer opens, the
 // import dialog and the error window.
+#include <QAction>
 #include <QLayout>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -337,6 +338,33 @@ TEST_F(KommaImportProgram, TheErrorWindowIsTallerUnderLargeFonts) {
 TEST_F(KommaImportProgram, MenuItemRegistered) {
   EXPECT_TRUE(static_cast<bool>(VinduesFabrikker().KommaImport));
   EXPECT_TRUE(static_cast<bool>(VinduesFabrikker().ImportFejl));
+}
+
+
+// The menu item opens the import dialog only while no amounts come from the accounts module: with
+// them it says why and leaves the customer as it is.
+TEST_F(KommaImportProgram, TheMenuItemRefusesWhileTheAccountsModulesAmountsStand) {
+  struct TCase {
+    bool AfhRegnskab;
+    int Aabnet;
+  };
+  for (const TCase c : {TCase{true, 0}, TCase{false, 1}}) {
+    SCOPED_TRACE(c.AfhRegnskab);
+    int aabnet = 0;
+    VinduesFabrikker().KommaImport = [&aabnet](TMainForm&) { ++aabnet; };
+    Form->Session.ZediKunde().AfhRegnskabsmodul = c.AfhRegnskab;
+    Form->SetDataChanged(false);
+    Prompt->Messages.clear();
+    QAction* item = Form->Handling("mImport3");
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    EXPECT_EQ(aabnet, c.Aabnet);
+    EXPECT_EQ(Sagt("Der kan ikke overføres data fra kommafil når de aktuelle data er overført fra Regnskabsmodulet."),
+              c.AfhRegnskab);
+    EXPECT_EQ(Felt("1201"), 300000);
+    EXPECT_FALSE(Form->IsDataChanged());
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "base/numdate.h"
+#include "common/erstatninger.h"
 #include "common/tempenv.h"
 #include "accounts/core/records/basisobj.h"
 #include "accounts/core/records/prkunde.h"
@@ -516,19 +517,9 @@ TEST_F(ModulTest, RealAccountsModuleSavesOnLogoutUnderTheLock) {
   ASSERT_FALSE(zediFoer.empty());
   // The strip is up once the module listens for a second start; the customer opens as its loop
   // turns.
-  const std::string strip = InstanceSocketPath("KVPR09");
-  QElapsedTimer oppe;
-  QTimer logout;
-  QObject::connect(&logout, &QTimer::timeout, [&] {
-    if (Form->StartetModul <= 0 || !std::filesystem::exists(strip)) return;
-    if (!oppe.isValid()) oppe.start();
-    if (oppe.elapsed() < 1500) return;
-    kill(Form->StartetModul, SIGTERM);
-    logout.stop();
-  });
-  logout.start(50);
+  const TLogoutVedStart logout(*Form, "KVPR09");
   Form->StartRegnskabsmodul();
-  EXPECT_FALSE(logout.isActive()) << "the module ended by itself";
+  EXPECT_EQ(logout.Logouts, 1) << "the module ended by itself";
   EXPECT_TRUE(Form->AfhRegnskabsmodul()) << "a refused start ends with 2 or 18";
   EXPECT_EQ(Beregninger, 0) << "the logout asks for no computation";
   (new TRObjLoad())->Register();  // the tax module reads no accounts block itself
@@ -972,3 +963,114 @@ TEST_F(ShellTest, TheModuleStartsKeepTheirPlaceWhenADependencyItemShows) {
     a->setVisible(false);
   }
 }
+
+namespace {
+
+// Another program puts a file at the customer's name while a real module runs on it: the module's
+// save writes nothing into it, and the tax module takes neither that file nor its customer for
+// its own: it keeps the customer as it was before the run, changed, and offers "Gem som"; "Gem"
+// refuses too. A file deleted meanwhile comes back whole: the accounts module writes it anew at its
+// save; after the business module, which had nothing left to save, the tax module's "Gem" does.
+TEST_F(ModulTest, TheRealModulesNeverHandTheTaxModuleAnotherFile) {
+  const std::string anden = FilBytes(MakeKunde("10005.9D1", 111111));
+  Kunde = MakeKunde("10002.9D1", 300000, 1);
+  const std::string opened = FilBytes(Kunde);
+  Form->ModulFolder = std::filesystem::path(KV_PROGRAM).parent_path().string();
+  struct TModul {
+    const char* Navn;
+    bool Regnskab;
+  };
+  for (const TModul m : {TModul{"Regnskabsmodul", true}, TModul{"Virksomhedsmodul", false}}) {
+    for (const erstatninger::TErstatning& e : erstatninger::Erstatninger()) {
+      if (std::string(e.Navn) == "cp of an older copy of the same") continue;  // the same path as the cp
+      SCOPED_TRACE(std::string(m.Navn) + ", " + e.Navn);
+      WriteFileBytes(Kunde, opened);
+      Form->OpenKunde(Kunde, true);
+      ASSERT_TRUE(Form->KundeOk);
+      // The business module saves as it opens the customer; the accounts module has it open a
+      // moment after its strip is up.
+      std::string erstattet;
+      const TLogoutVedStart logout(
+          *Form, m.Regnskab ? "KVPR09" : "KVVIRK09", m.Regnskab ? 1500 : 300,
+          [&] {
+            e.Lav(Kunde, anden, opened);
+            erstattet = FilBytes(Kunde);
+          },
+          [&] { return m.Regnskab || FilBytes(Kunde) != opened; });
+      Prompt->Messages.clear();
+      Prompt->Questions.clear();
+      Prompt->Answers = {TModalResult::mrNo};  // no "Gem som"
+      uint8_t flag = 0;
+      if (m.Regnskab) Form->StartRegnskabsmodul();
+      else Form->StartVirksomhedsmodul(flag);
+      ASSERT_EQ(logout.Logouts, 1) << "the module ran until replaced";
+      EXPECT_EQ(Loen(1), 300000) << "the customer of before the run, never the other";
+      EXPECT_EQ(Form->Session.StamData().Rec.Navn1.Get(), "Test Person");
+      const std::string sagt = ::testing::PrintToString(Prompt->Messages) + ::testing::PrintToString(Prompt->Questions);
+      if (e.Slettet && m.Regnskab) {
+        EXPECT_TRUE(Prompt->Questions.empty()) << sagt;
+        EXPECT_TRUE(Form->AfhRegnskabsmodul());
+        (new TRObjLoad())->Register();
+        const std::unique_ptr<TPrvdPRKundeObj> pr = LoadPRKundeFromFile(Kunde);
+        ASSERT_TRUE(pr) << "written anew whole by the module";
+        EXPECT_EQ(pr->Kunde->GemtAf.Get(), "TST");
+        continue;
+      }
+      ASSERT_EQ(Prompt->Questions.size(), 1u) << sagt;
+      EXPECT_NE(Prompt->Questions[0].find(Kunde), std::string::npos) << sagt;
+      EXPECT_NE(Prompt->Questions[0].find("\"Gem som\""), std::string::npos) << sagt;
+      EXPECT_TRUE(Form->IsDataChanged());
+      if (m.Regnskab) EXPECT_FALSE(Form->AfhRegnskabsmodul()) << "the run is not taken";
+      Prompt->Questions.clear();
+      Prompt->Answers = {TModalResult::mrNo};
+      if (e.Slettet) {
+        EXPECT_TRUE(Form->SaveKunde()) << sagt;
+        TStrmDskObj s;
+        EXPECT_GE(s.GetFileBookMarks(Kunde)->IndexOfName("STAMDATA"), 0);
+        continue;
+      }
+      EXPECT_FALSE(Form->SaveKunde());
+      EXPECT_TRUE(FilBytes(Kunde) == erstattet) << "the other program's file stays as it was put";
+      Form->SetDataChanged(false);
+    }
+  }
+}
+
+// "Gem som" over a file replaced after an accounts session keeps what the module saved: the new
+// file starts from the file as the module left it, not as it was before the module's start.
+TEST_F(ModulTest, SaveAsAfterTheAccountsModuleKeepsWhatTheModuleSaved) {
+  const std::string anden = FilBytes(MakeKunde("10005.9D1", 111111));
+  Kunde = MakeKunde("10002.9D1", 300000, 1);
+  const std::string opened = FilBytes(Kunde);
+  Form->ModulFolder = std::filesystem::path(KV_PROGRAM).parent_path().string();
+  (new TRObjLoad())->Register();  // the tax module reads no accounts block itself
+  for (const erstatninger::TErstatning& e : erstatninger::Erstatninger()) {
+    if (e.Slettet) continue;
+    SCOPED_TRACE(e.Navn);
+    WriteFileBytes(Kunde, opened);
+    Form->OpenKunde(Kunde, true);
+    ASSERT_TRUE(Form->KundeOk);
+    {
+      const TLogoutVedStart logout(*Form, "KVPR09");
+      Form->StartRegnskabsmodul();
+    }
+    ASSERT_TRUE(Form->AfhRegnskabsmodul());
+    e.Lav(Kunde, anden, opened);
+    const std::string erstattet = FilBytes(Kunde);
+    const std::string nyPath = Dir.DataFile("10006.9D1");
+    std::filesystem::remove(nyPath);
+    VinduesFabrikker().GemKundeFil = [nyPath](const std::string&, const std::string&, const std::string&) {
+      return nyPath;
+    };
+    Prompt->Answers = {TModalResult::mrYes};
+    Form->SetDataChanged(true);
+    EXPECT_TRUE(Form->SaveKunde());
+    EXPECT_TRUE(FilBytes(Kunde) == erstattet);
+    const std::unique_ptr<TPrvdPRKundeObj> pr = LoadPRKundeFromFile(nyPath);
+    ASSERT_TRUE(pr) << "the accounts the module saved";
+    EXPECT_EQ(pr->Kunde->GemtAf.Get(), "TST");
+    Form->SetDataChanged(false);
+  }
+}
+
+}  // namespace
