@@ -505,6 +505,13 @@ void CheckKundeFilPoster(TStrmDskObj& s, std::vector<std::pair<std::string, std:
     // The block's own class: a program that knows it knows every class of the records inside.
     uint16_t klasse = 0;
     s.PeekAt(marks.GetBookMark(i)->Position, &klasse, static_cast<int32_t>(sizeof klasse));
+    // A block behind a bookmark header is another program's hand-over, judged by its own reader
+    // (which tells a damaged one and goes on without it).
+    constexpr uint16_t cBookMarkHeaderId = 131;
+    if (klasse == cBookMarkHeaderId) {
+      CheckNulBytesTilSidst(s, navn);
+      continue;
+    }
     try {
       SetLastBlockVersion(version);
       // Every record of the block is read, so that each opener refuses a block damaged inside as
