@@ -528,9 +528,13 @@ void CheckKundeFilPoster(TStrmDskObj& s, std::vector<std::pair<std::string, std:
       // program's, whose layout its reader judges, as it judges a damaged header.
       const auto* data = dynamic_cast<const TPrvdDataBlockObj*>(blok.get());
       hel = data && data->GetBookMarkStr() == navn;
-    } catch (...) {
+    } catch (const ESDDamagedFile&) {
       SetLastBlockVersion(sidst);
       throw;
+    } catch (const std::exception&) {
+      // A value a record refuses (more businesses than the module holds), or the disk's error: the
+      // records' framing stands, and the block's own reader tells it where one reads it.
+      blok.reset();
     }
     SetLastBlockVersion(sidst);
     if (hel) {
