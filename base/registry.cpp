@@ -95,7 +95,7 @@ void TRegistry::Store(const std::vector<TRegEdit>& values) {
     std::string names;
     for (const auto& v : values) names += (names.empty() ? "" : ", ") + v.Name;
     if ((!Open || Writable) && (err == ENOSPC || err == EDQUOT || err == EACCES || err == EPERM || err == EROFS || err == EIO))
-      throw ERegistryException((values.size() == 1 ? "Indstillingen " : "Indstillingerne ") + names +
+      throw ERegistryException((!Hvad.empty() ? Hvad : (values.size() == 1 ? "Indstillingen " : "Indstillingerne ") + names) +
                                " kunne ikke gemmes i " + RegStoreFile(Root) + ": " + WriteErrorCause(err) +
                                ". Filen er som før.");
     throw ERegistryException("Failed to set data for '" + names + "'");

@@ -27,6 +27,10 @@ class TRegistry {
 public:
   explicit TRegistry(TRegHive root = TRegHive::CurrentUser) : Root(root) {}
 
+  // What the values written are, in the user's words ("Vinduets placering og størrelse"), for the
+  // message that they could not be saved; empty: the values' names.
+  std::string Hvad;
+
   TRegHive RootKey() const { return Root; }
   // Closes the open key.
   void SetRootKey(TRegHive root);

@@ -18,6 +18,7 @@
 #include "base/strmmark.h"
 #include "base/sysmulti.h"
 #include "platform/atomicfile.h"
+#include "platform/sharefile.h"
 
 namespace {
 
@@ -92,6 +93,16 @@ bool IsNoAccess(int code) { return code == EACCES || code == EPERM || code == EL
   throw ESDNoAccess(code == ELOOP ? LinkRefusedText(fileName) : NoAccessText(fileName));
 }
 
+TStrmMissingText gMissingText = nullptr;
+
+std::string FileNotFoundText(const std::string& fileName) {
+  if (gMissingText) {
+    std::string t = gMissingText(fileName);
+    if (!t.empty()) return t;
+  }
+  return "Filen " + fileName + " findes ikke";
+}
+
 std::string TraceDashes(std::string s) {
   for (char& c : s)
     if (c != ' ') c = '-';
@@ -99,6 +110,8 @@ std::string TraceDashes(std::string s) {
 }
 
 }  // namespace
+
+void SetStrmMissingText(TStrmMissingText text) { gMissingText = text; }
 
 // ---- short strings ----
 void WriteShortBytes(TStrmDskObj& s, const std::string& bytes) {
@@ -216,8 +229,7 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
   std::error_code ec;
   const auto status = std::filesystem::status(fileName, ec);  // one stat for both checks
   if (!std::filesystem::exists(status))
-    throw ESDFileNotFound(std::string(LineBreak) + "OpenReadStrm: " + "File not found:" + LineBreak + fileName +
-                          LineBreak);
+    throw ESDFileNotFound(FileNotFoundText(fileName));
   if (Mode != ModeClosed) throw ESDIsOpen("OpenReadStrm: Stream already open");
   // A FIFO or a device would hang the open or feed it endless bytes.
   const auto kind = status.type();
@@ -236,7 +248,7 @@ void TStrmDskObj::OpenReadStrm(const std::string& fileName, bool /*readWrite*/) 
     switch (FileResult) {
       case 0: throw ESDOtherError("OpenReadStrm: Resetfile=false,FileResult=FileOk");
       case 1: throw ESDFileInUse("OpenReadStrm: File in use");
-      case 2: throw ESDFileNotFound("OpenReadStrm: File not found");
+      case 2: throw ESDFileNotFound(FileNotFoundText(fileName));
       default: throw ESDOtherError("OpenReadStrm: SysMulti.FileResult wrong:" + std::to_string(FileResult));
     }
   }
@@ -296,7 +308,19 @@ void TStrmDskObj::OpenWriteStrm(const std::string& fileName) {
     }
   }
   auto out = std::make_unique<TReplacementFile>();
-  if (!out->Open(fileName)) {
+  bool opened = false;
+  if (EditCheck) {
+    // A caller that knows which file it means: the new file goes only in the place of the one held
+    // here (or at a name where still none stands), never through a link there.
+    const TFileIdentity was = held ? PlatformFileIdentityOf(held->F.Handle()) : TFileIdentity{};
+    EditCheck(was);
+    const std::string target = PlatformResolveCase(fileName);
+    if (PlatformIsLink(target)) ThrowNoAccess(fileName, ELOOP);
+    opened = out->Writer.OpenReplacing(target, held ? held->F.Handle() : -1, was);
+  } else {
+    opened = out->Open(fileName);
+  }
+  if (!opened) {
     const int err = out->Writer.Error();
     if (IsNoAccess(err)) ThrowNoAccess(fileName, err);
     if (err == EINVAL) throw ESDOtherError(NotRegularFileText(fileName));
@@ -325,6 +349,7 @@ void TStrmDskObj::CommitWrite(bool commit) {
     if (auto* u = dynamic_cast<TUntypedDskFile*>(held.get())) u->F.Close();
   }
   Mode = ModeClosed;
+  if (err == ESTALE || err == EEXIST) throw ESDFileReplaced(FileName);
   if (err != 0) throw ESDWriteError("TStrmDskObj.CloseStrm: IO-error:" + std::to_string(err), err);
 }
 
@@ -879,19 +904,38 @@ int32_t TStrmDskObj::DeleteFileBlock(TDskFile& f, int32_t pos, int32_t size) {
 // the file in one step, the old file held until the new one is in place. The stream is closed
 // afterwards; on any failure the old file is left as it was and the tail's bookmarks as they were.
 void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const std::function<bool()>& edit) {
+  // The edit writes into the file at the name, never through a link there.
+  const std::string target = PlatformResolveCase(fileName);
+  if (PlatformIsLink(target)) ThrowNoAccess(fileName, ELOOP);
+  PlatformStopPoint("rediger.aabn", fileName);
   OpenReadStrm(fileName, true);
   auto saved = std::make_unique<TStrmBookMarks>();
   Tail->BookMarks->CopyTo(*saved);
   try {
+    // The file is read, and replaced, as this one open found it.
     auto mem = std::make_unique<TMemDskFile>();
     const int32_t size = DskFile->FileSize();
     mem->Bytes.resize(static_cast<size_t>(size));
     DskFile->Seek(0);
+    const int fd = static_cast<TUntypedDskFile&>(*DskFile).F.Handle();
+    // Written in place while it was read (as cp writes): the bytes are no longer the file judged.
+    // Taken away from its name (deleted, renamed), the file moves only its status time: its bytes
+    // stand, and the commit judges what stands at the name then.
+    const auto unchanged = [&] {
+      const TFileIdentity now = PlatformFileIdentityOf(fd);
+      if (now == OpenIdentity) return true;
+      const TFileIdentity named = PlatformFileIdentity(target);
+      return now.SameContents(OpenIdentity) && !(named.Exists && named.Dev == now.Dev && named.Ino == now.Ino);
+    };
     for (int32_t at = 0; at < size;) {
       const int32_t got = DskFile->BlockRead(mem->Bytes.data() + at, size - at);
-      if (got <= 0) throw EInOutError(EofCode);
+      if (got <= 0) {
+        if (!unchanged()) throw ESDFileReplaced(fileName);
+        throw EInOutError(EofCode);
+      }
       at += got;
     }
+    if (!unchanged()) throw ESDFileReplaced(fileName);
     Buffer.reset();
     HeldFile = std::move(DskFile);
     DskFile = std::move(mem);
@@ -899,9 +943,15 @@ void TStrmDskObj::EditFile(const std::string& fileName, const char* meth, const 
     if (edit()) {
       if (Buffer && Buffer->GetMode() == TBuffDskObj::WriteMode) Buffer->Flush(false);
       const std::string& bytes = static_cast<TMemDskFile&>(*DskFile).Bytes;
+      const int held = static_cast<TUntypedDskFile&>(*HeldFile).F.Handle();
       TAtomicFileWriter out;
-      if (!out.Open(fileName) || !out.Write(bytes.data(), bytes.size()) || !out.Commit())
+      if (!out.OpenReplacing(target, held, OpenIdentity) || !out.Write(bytes.data(), bytes.size()))
         throw EInOutError(out.Error());
+      PlatformStopPoint("rediger.skrevet", fileName);
+      if (!out.Commit()) {
+        if (out.Error() == ESTALE || out.Error() == EEXIST) throw ESDFileReplaced(fileName);
+        throw EInOutError(out.Error());
+      }
       WrittenIdentity = out.Committed();
     }
   } catch (const EInOutError& e) {
@@ -970,14 +1020,32 @@ bool TStrmDskObj::UpdateBookMarkExt(const std::string& fileName, const std::stri
 
 void TStrmDskObj::UpdateBookMarks(const std::string& fileName, const std::vector<TBlockUpdate>& blocks,
                                   const std::string* userStr) {
+  UpdateBookMarks(fileName, blocks, [&](std::string& user) {
+    if (userStr) user = *userStr;
+    return true;
+  });
+}
+
+bool TStrmDskObj::UpdateBookMarks(const std::string& fileName, const std::vector<TBlockUpdate>& blocks,
+                                  const std::function<bool(std::string& userStr)>& header) {
   const char* meth = "TStrmDskObj.UpdateBookMarkExt";
   if (Mode != ModeClosed) throw ESDIsOpen("TStrmDskObj.UpdateBookMarkExt: Not in closed mode");
   ShareMode = 11;
+  bool written = false;
   EditFile(fileName, meth, [&] {
+    std::string user;
+    try {
+      user = ReadHeaderStr();
+    } catch (const ESDInvalidHeader&) {
+    }
+    const std::string old = user;
+    if (!header(user)) return false;
     for (const TBlockUpdate& b : blocks) ReplaceBlock(b.Name, b.Header, *b.Data, meth);
-    if (userStr) PutUserStr(*userStr);
+    if (user != old) PutUserStr(user);
+    written = true;
     return true;
   });
+  return written;
 }
 
 bool TStrmDskObj::DeleteBookMark(const std::string& fileName, const std::string& name) {

@@ -45,6 +45,9 @@ class ESDInvalidHeader : public ESDAccessError { public: using ESDAccessError::E
 // The user may not read or write the file (its or its folder's permissions, or for a write a
 // symbolic link at its name): no conflict with another user, so no open waits for it to pass.
 class ESDNoAccess : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
+// A save whose file is no longer the one it read: another program put a file at the name, or
+// changed this one, after the read. Nothing is written.
+class ESDFileReplaced : public ESDAccessError { public: using ESDAccessError::ESDAccessError; };
 // A file that holds records but whose tail or named blocks cannot be what they claim; Offset is
 // where the damage shows.
 class ESDDamagedFile : public EStrmDskError {
@@ -74,6 +77,11 @@ public:
 class ESDIdNotFound : public ESDLoadError { public: using ESDLoadError::ESDLoadError; };
 class ESDIdWrong : public ESDLoadError { public: using ESDLoadError::ESDLoadError; };
 
+
+// The text of a file an open does not find, from those that know more of it (a customer's file
+// that was there when the customer was opened); an empty text or none: "Filen … findes ikke".
+using TStrmMissingText = std::string (*)(const std::string& fileName);
+void SetStrmMissingText(TStrmMissingText text);
 
 // What a stream error says of the file, in the user's words: a class id no class has, a record
 // of another kind where one was due, a record or count past the file's end. Empty for an error
@@ -195,6 +203,11 @@ public:
   };
   void UpdateBookMarks(const std::string& fileName, const std::vector<TBlockUpdate>& blocks,
                        const std::string* userStr);
+  // The same with the header's user string given to Header, read from the bytes being edited
+  // (empty for a header that is no stream's): Header may change it, or give false, and then
+  // nothing is written. False when Header gave false.
+  bool UpdateBookMarks(const std::string& fileName, const std::vector<TBlockUpdate>& blocks,
+                       const std::function<bool(std::string& userStr)>& header);
   bool UpdateBookMark(const std::string& fileName, const std::string& name, TObjStrmBase& data) {
     return UpdateBookMarkExt(fileName, name, nullptr, data);
   }
@@ -221,6 +234,12 @@ public:
   // Run on the bookmarks each time a tail is read with RefuseDamage, the stream open on them: a
   // kind of file whose blocks have names it knows refuses the names it does not (ESDDamagedFile).
   std::function<void(TStrmDskObj&)> BookMarkCheck;
+  // Run by OpenWriteStrm on the identity of the file it holds (none: Exists false) before anything
+  // is written: a caller that knows which file it means raises for another, and the new file then
+  // replaces only that one (ESDFileReplaced at the close where another stands at the name by then).
+  // An edit (UpdateBookMark…, RewriteHeaderStr, DeleteBookMark) always reads its bytes from one
+  // open (GetOpenIdentity) and replaces only that file, unchanged since, by the same error.
+  std::function<void(const TFileIdentity&)> EditCheck;
 
   // The file the last open for reading opened, and the one the last write put in place.
   const TFileIdentity& GetOpenIdentity() const { return OpenIdentity; }

@@ -123,6 +123,7 @@ void CheckKundeFil(const std::string& path, uint8_t ownKind) {
   }
   // The file read here is the one the customer's saves may write into.
   NoteKundeFilAabnet(path, strm.GetOpenIdentity());
+  PlatformStopPoint("kundefil.aabnet", path);
 }
 
 bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst& shell,
@@ -132,6 +133,8 @@ bool OpenCurrentKunde(TKundeSession& s, TKundeLocks& locks, const TShellKontekst
   const std::string path = folder + fileName;
   CheckKundeFil(path);
   const bool exists = Exists(path);
+  // Deleted since the check found it: not taken for a new customer.
+  if (!exists && KundeFilAabnetSomFil(path)) throw ESDFileNotFound(KundeFilSlettetText(path));
   std::unique_ptr<TPrvdStamdataObj> stam = exists ? LoadStamdataFromFile(path) : nullptr;
   s.SetStamData(stam ? std::move(stam) : std::make_unique<TPrvdStamdataObj>());
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -407,7 +408,10 @@ bool TKundeValg::ReadList() {
   if (!file.empty() && !NoListYet(file)) {
     bool ok = false;
     std::string cause = "filen er beskadiget, eller den er ikke en kundeliste fra dette program";
-    try {
+    std::error_code ec;
+    // A folder at the list's name is no damaged list: it is told as what it is.
+    if (std::filesystem::is_directory(file, ec)) cause = NotRegularFileText(file);
+    else try {
       ok = fresh->LoadAllFromFile(file, [](const TPrvdKundeBlockObj& e) { return IsPlainKundeId(e.GetKundeId()); });
     } catch (const std::exception& e) {
       // The Danish refusal of what stands at the name ("Filen <name> kan ikke bruges: ...") says

@@ -8,7 +8,11 @@
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "base/cp1252.h"
@@ -173,7 +177,23 @@ std::string KundeFilErstattetText(const std::string& fileName) {
                     "ikke gemt i den";
 }
 
+std::string KundeFilSlettetText(const std::string& fileName) {
+  return fileName + " findes ikke længere: filen er slettet eller flyttet af et andet program, siden kunden blev åbnet";
+}
+
+bool KundeFilAabnetSomFil(const std::string& fileName) {
+  TAabneFiler& a = AabneFiler();
+  const std::lock_guard<std::mutex> g(a.Laas);
+  const auto it = a.Filer.find(FilNoegle(fileName));
+  return it != a.Filer.end() && it->second.Exists;
+}
+
 void NoteKundeFilAabnet(const std::string& fileName, const TFileIdentity& id) {
+  // A customer's file that was there at the open and is gone when it is read again: another
+  // program took it, and every read says so.
+  SetStrmMissingText([](const std::string& f) {
+    return KundeFilAabnetSomFil(f) ? KundeFilSlettetText(f) : std::string();
+  });
   TAabneFiler& a = AabneFiler();
   const std::lock_guard<std::mutex> g(a.Laas);
   a.Filer[FilNoegle(fileName)] = id;
@@ -182,6 +202,10 @@ void NoteKundeFilAabnet(const std::string& fileName, const TFileIdentity& id) {
 void NoteKundeFilAabnet(const std::string& fileName) { NoteKundeFilAabnet(fileName, PlatformFileIdentity(fileName)); }
 
 void CheckKundeFilUerstattet(const std::string& fileName) {
+  CheckKundeFilUerstattet(fileName, PlatformFileIdentity(fileName));
+}
+
+void CheckKundeFilUerstattet(const std::string& fileName, const TFileIdentity& nu) {
   const std::string noegle = FilNoegle(fileName);
   TFileIdentity aabnet;
   {
@@ -191,12 +215,52 @@ void CheckKundeFilUerstattet(const std::string& fileName) {
     if (it == a.Filer.end()) return;
     aabnet = it->second;
   }
-  const TFileIdentity nu = PlatformFileIdentity(fileName);
   if (!nu.Exists) return;  // deleted meanwhile: written anew
   // An empty file at the name of a new customer is the name reserved for it.
   if (!aabnet.Exists && nu.Size == 0) return;
-  if (nu.SameFile(aabnet)) return;
+  // Inode, device, size and both times: a copy of the same size with its modification time set
+  // back still moves the status time.
+  if (nu == aabnet) return;
   throw EKundeFilErstattet(KundeFilErstattetText(fileName));
+}
+
+bool ErstatKundeFilMedKopi(const std::string& copy, const std::string& target, bool checkOpened) {
+  // The customer file keeps its group and permission bits, as every replacement does.
+  const int fd = open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) PlatformKeepGroupAndMode(fd, target);
+  TFileIdentity aabnet;
+  bool kendt = false;
+  if (checkOpened) {
+    TAabneFiler& a = AabneFiler();
+    const std::lock_guard<std::mutex> g(a.Laas);
+    const auto it = a.Filer.find(FilNoegle(target));
+    if ((kendt = it != a.Filer.end())) aabnet = it->second;
+  }
+  if (kendt && !aabnet.Exists) {
+    // A new customer's: the empty file that reserves its name, or none.
+    const TFileIdentity nu = PlatformFileIdentity(target);
+    if (nu.Exists && nu.Size == 0 && !PlatformIsLink(target)) aabnet = nu;
+  }
+  TFileIdentity skrevet;
+  int err = 0;
+  if (kendt) {
+    err = PlatformReplaceExpected(copy, target, aabnet, &skrevet);
+  } else if (std::rename(copy.c_str(), target.c_str()) != 0) {
+    err = errno;
+  } else {
+    skrevet = fd >= 0 ? PlatformFileIdentityOf(fd) : PlatformFileIdentity(target);
+    const std::string folder = std::filesystem::path(target).parent_path().string();
+    const int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      fsync(dir);
+      close(dir);
+    }
+  }
+  if (fd >= 0) close(fd);
+  if (err == ESTALE || err == EEXIST) throw EKundeFilErstattet(KundeFilErstattetText(target));
+  if (err != 0) return false;
+  NoteKundeFilSkrevet(target, skrevet, true);
+  return true;
 }
 
 void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn) {
@@ -228,15 +292,21 @@ void WriteNewContainerFile(const std::string& fileName, const std::string& descr
     trace.open(saveTraceFile, std::ios::binary | std::ios::trunc);
     if (trace) s.SetSaveTrace(true, &trace);
   }
-  CheckKundeFilUerstattet(fileName);
-  s.OpenWriteStrm(fileName);
-  TStreamCloser closer(s);
-  s.WriteHeaderStr(header);
-  for (const auto& [name, obj] : blocks) {
-    s.AddBookMark(0, name);
-    obj->Save(s);
+  // The file held at the open is the one checked, and the only one the new file replaces.
+  s.EditCheck = [&](const TFileIdentity& id) { CheckKundeFilUerstattet(fileName, id); };
+  try {
+    s.OpenWriteStrm(fileName);
+    TStreamCloser closer(s);
+    s.WriteHeaderStr(header);
+    for (const auto& [name, obj] : blocks) {
+      s.AddBookMark(0, name);
+      obj->Save(s);
+    }
+    PlatformStopPoint("rediger.skrevet", fileName);
+    s.CloseStrm();
+  } catch (const ESDFileReplaced&) {
+    throw EKundeFilErstattet(KundeFilErstattetText(fileName));
   }
-  s.CloseStrm();
   NoteKundeFilSkrevet(fileName, s.GetWrittenIdentity());
 }
 
@@ -439,15 +509,39 @@ void CheckKundeFilPoster(TStrmDskObj& s, std::vector<std::pair<std::string, std:
     if (!AcceptHeader(header, GetBlockKind(navn), version)) continue;
     bool hel = false;
     std::unique_ptr<TObjStrmBase> blok;
+    // The block's own class: a program that knows it knows every class of the records inside.
+    uint16_t klasse = 0;
+    s.PeekAt(marks.GetBookMark(i)->Position, &klasse, static_cast<int32_t>(sizeof klasse));
+    // A block behind a bookmark header is another program's hand-over, judged by its own reader
+    // (which tells a damaged one and goes on without it).
+    constexpr uint16_t cBookMarkHeaderId = 131;
+    if (klasse == cBookMarkHeaderId) {
+      CheckNulBytesTilSidst(s, navn);
+      continue;
+    }
     try {
       SetLastBlockVersion(version);
+      // Every record of the block is read, so that each opener refuses a block damaged inside as
+      // the block's own reader does, in the same words, and no save carries the damage on.
+      ReadNamedBlock(s, s.GetFileName(), navn, [&] {
+        try {
+          blok = s.ReadBookMark(navn);
+        } catch (const ESDIdNotFound& e) {
+          // A block of classes this program does not have is told by its own reader.
+          if (e.StrmId != klasse) throw;
+        }
+      });
       // Only a block record of this program's that names itself: a block behind a header is another
       // program's, whose layout its reader judges, as it judges a damaged header.
-      blok = s.ReadBookMark(navn);
       const auto* data = dynamic_cast<const TPrvdDataBlockObj*>(blok.get());
       hel = data && data->GetBookMarkStr() == navn;
+    } catch (const ESDDamagedFile&) {
+      SetLastBlockVersion(sidst);
+      throw;
     } catch (const std::exception&) {
-      // A block this program cannot read here is told by its own reader, where one reads it.
+      // A value a record refuses (more businesses than the module holds), or the disk's error: the
+      // records' framing stands, and the block's own reader tells it where one reads it.
+      blok.reset();
     }
     SetLastBlockVersion(sidst);
     if (hel) {
@@ -615,30 +709,46 @@ bool TPrivDataObj::SaveBlocks(const std::string& fileName, bool create,
     trace.open(StrmSaveFile, std::ios::binary | std::ios::trunc);
     if (trace) s.SetSaveTrace(true, &trace);
   }
-  std::string header;
-  try {
-    header = s.ReadFileHeaderStr(fileName);
-  } catch (const ESDInvalidHeader&) {
-    header.clear();
-  }
-  // A file a later program wrote keeps what that program put in it, and a version item this one
-  // cannot read is damage: it writes over neither.
-  const TPrvdLayout layout = ReadHeaderLayout(header);
-  if (layout.Newer || std::find(layout.Unreadable.begin(), layout.Unreadable.end(), true) != layout.Unreadable.end())
-    return false;
-  // Each block's kind is accepted and stamped as its own save would find the header, before
-  // anything is written: a refused kind leaves the whole file as it was.
+  // The file is judged, its header read and its blocks replaced from one open: the check and the
+  // write see the same file, and the commit puts the result only in that file's place.
   std::vector<TStrmDskObj::TBlockUpdate> updates;
-  for (const auto& [name, obj] : named) {
-    const uint8_t kind = GetBlockKind(name);
-    uint16_t version = 100;
-    if (!AcceptHeader(header, kind, version)) return false;
-    SetLastBlockVersion(version);
-    header = StampHeaderKindVersion(header, kind);
-    updates.push_back({name, nullptr, obj});
+  for (const auto& [name, obj] : named) updates.push_back({name, nullptr, obj});
+  bool written = false;
+  try {
+    written = s.UpdateBookMarks(fileName, updates, [&](std::string& header) {
+      // A file a later program wrote keeps what that program put in it, and a version item this
+      // one cannot read is damage: it writes over neither.
+      const TPrvdLayout layout = ReadHeaderLayout(header);
+      if (layout.Newer ||
+          std::find(layout.Unreadable.begin(), layout.Unreadable.end(), true) != layout.Unreadable.end())
+        return false;
+      // Each block's kind is accepted and stamped as its own save would find the header, before
+      // anything is written: a refused kind leaves the whole file as it was.
+      for (const auto& [name, obj] : named) {
+        const uint8_t kind = GetBlockKind(name);
+        uint16_t version = 100;
+        if (!AcceptHeader(header, kind, version)) return false;
+        SetLastBlockVersion(version);
+        header = StampHeaderKindVersion(header, kind);
+      }
+      // The bytes read are the file the open found: it must be the one the customer has open.
+      CheckKundeFilUerstattet(fileName, s.GetOpenIdentity());
+      PlatformStopPoint("rediger.kontrolleret", fileName);
+      return true;
+    });
+  } catch (const ESDFileReplaced&) {
+    throw EKundeFilErstattet(KundeFilErstattetText(fileName));
+  } catch (const ESDFileNotFound&) {
+    // An open customer's file deleted since the save began: written anew, as a save that finds
+    // it gone from the start.
+    if (KundeFilAabnetSomFil(fileName) && !PlatformFileIdentity(fileName).Exists) {
+      trace.close();
+      WriteNewContainerFile(fileName, FileDescStr, named, StrmSaveFile);
+      return true;
+    }
+    throw;
   }
-  CheckKundeFilUerstattet(fileName);
-  s.UpdateBookMarks(fileName, updates, &header);
+  if (!written) return false;
   NoteKundeFilSkrevet(fileName, s.GetWrittenIdentity());
   return true;
 }

@@ -216,9 +216,10 @@ void ReadNamedBlock(TStrmDskObj& s, const std::string& fileName, const std::stri
 // to are one of them. A file that lacks a block but names no other is not damaged.
 void CheckKundeFilBlokke(TStrmDskObj& s);
 // The records of each block of the customer file open in S that this program reads (its kind's
-// version accepted, its classes known, no header of another program before it): a block whose
-// records end before the next block or the tail leaves bytes that belong to none, and raises
-// ESDDamagedFile as CheckBlockEnd does.
+// version accepted, its classes known, no header of another program before it): a record that
+// cannot be read raises ESDDamagedFile as ReadNamedBlock does, and a block whose records end
+// before the next block or the tail leaves bytes that belong to none, and raises as CheckBlockEnd
+// does. Every opener reads every class, so each refuses the same files in the same words.
 // Laeste, when given, gets the blocks read whole, by name.
 void CheckKundeFilPoster(TStrmDskObj& s,
                          std::vector<std::pair<std::string, std::unique_ptr<TObjStrmBase>>>* laeste = nullptr);
@@ -243,6 +244,11 @@ public:
   using Exception::Exception;
 };
 std::string KundeFilErstattetText(const std::string& fileName);
+// A customer's file that stood at its name when the customer was opened and is gone now: what a
+// read of it says, naming the file; and whether FileName is such a file, open here and existing
+// when it was opened or last written.
+std::string KundeFilSlettetText(const std::string& fileName);
+bool KundeFilAabnetSomFil(const std::string& fileName);
 
 // The customer files open in this program, each with the file its name stood for when it was read
 // at the open (CheckKundeFil) or last written here. A save of blocks into one of them first checks
@@ -256,6 +262,14 @@ void NoteKundeFilAabnet(const std::string& fileName);
 // Raises EKundeFilErstattet naming the file when FileName is open here and its name now stands for
 // another file.
 void CheckKundeFilUerstattet(const std::string& fileName);
+// The same for the file Id that an open of FileName has just found.
+void CheckKundeFilUerstattet(const std::string& fileName, const TFileIdentity& id);
+// Puts the file Copy, written and flushed beside Target by this program, at Target in one step and
+// makes it the open customer's file. With CheckOpened, and Target a file open here, only in the
+// place of that file as it was opened or last written here (PlatformReplaceExpected): another
+// file at the name, or this one changed, raises EKundeFilErstattet, Target as it was and Copy
+// left to the caller. False, with errno, when the rename fails otherwise.
+bool ErstatKundeFilMedKopi(const std::string& copy, const std::string& target, bool checkOpened);
 // After this program put the file Id at FileName: an open customer's file becomes that one;
 // Aabn makes it open too (a save under a new name).
 void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, bool aabn = false);

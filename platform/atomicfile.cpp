@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -122,15 +123,23 @@ void PlatformShareNewFolder(const std::string& path) {
   close(fd);
 }
 
-bool PlatformKeepGroupAndMode(int fd, const std::string& replaced) {
-  struct stat st{};
-  if (lstat(replaced.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+namespace {
+
+bool KeepGroupAndMode(int fd, const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return false;
   // The group goes first, as a change of owner clears the set-id bits.
   (void)!fchown(fd, static_cast<uid_t>(-1), st.st_gid);
   // Only the read and write bits travel: a data file is never run, and execute, set-id, sticky
   // or world-write bits planted on the old file must not survive another user's save.
   fchmod(fd, st.st_mode & 0664);
   return true;
+}
+
+}  // namespace
+
+bool PlatformKeepGroupAndMode(int fd, const std::string& replaced) {
+  struct stat st{};
+  return lstat(replaced.c_str(), &st) == 0 && KeepGroupAndMode(fd, st);
 }
 
 bool PlatformIsLink(const std::string& path) {
@@ -176,6 +185,7 @@ TAtomicFileWriter::~TAtomicFileWriter() { Abandon(); }
 
 bool TAtomicFileWriter::Open(const std::string& path) {
   Abandon();
+  Expect = false;
   // An existing file is replaced under the spelling it has on disk, not doubled by another case.
   Target = PlatformResolveCase(path);
   struct stat st{};
@@ -188,6 +198,18 @@ bool TAtomicFileWriter::Open(const std::string& path) {
     Err = EINVAL;
     return false;
   }
+  return OpenTemp(exists, -1);
+}
+
+bool TAtomicFileWriter::OpenReplacing(const std::string& path, int fd, const TFileIdentity& id) {
+  Abandon();
+  Target = path;
+  Expect = true;
+  Expected = id;
+  return OpenTemp(false, fd);
+}
+
+bool TAtomicFileWriter::OpenTemp(bool exists, int replacesFd) {
   PlatformRemoveStaleTemps(Target);
   Fd = PlatformCreateOwnedTemp(Target, &Temp);
   if (Fd < 0) {
@@ -196,7 +218,11 @@ bool TAtomicFileWriter::Open(const std::string& path) {
     return false;
   }
   // In a folder a group shares, the new file would otherwise fall to the saving user's own group.
-  if (!exists || !PlatformKeepGroupAndMode(Fd, Target)) PlatformShareNewFile(Fd, Target);
+  struct stat replaced{};
+  if (replacesFd >= 0 && fstat(replacesFd, &replaced) == 0 && KeepGroupAndMode(Fd, replaced)) {
+  } else if (!exists || !PlatformKeepGroupAndMode(Fd, Target)) {
+    PlatformShareNewFile(Fd, Target);
+  }
   Err = 0;
   return true;
 }
@@ -234,6 +260,17 @@ bool TAtomicFileWriter::Commit() {
     return false;
   }
   Fd = -1;
+  if (Expect) {
+    if (kept >= 0) close(kept);
+    Err = PlatformReplaceExpected(Temp, Target, Expected, &CommittedId);
+    if (Err == EEXIST) Temp.clear();  // another program's file stands under that name now
+    if (Err != 0) {
+      Abandon();
+      return false;
+    }
+    Temp.clear();
+    return true;
+  }
   if (rename(Temp.c_str(), Target.c_str()) != 0) {
     Err = errno;
     if (kept >= 0) close(kept);
@@ -249,6 +286,69 @@ bool TAtomicFileWriter::Commit() {
     close(dir);
   }
   return true;
+}
+
+namespace {
+
+TFileIdentity IdentityAt(int dir, const std::string& name) { return PlatformFileIdentityAt(dir, name); }
+
+// The system has no exchange for this folder's file system (or no renameat2 at all).
+bool NoExchange(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
+
+}  // namespace
+
+int PlatformReplaceExpected(const std::string& newFile, const std::string& target, const TFileIdentity& expected,
+                            TFileIdentity* committed) {
+  const int dir = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return errno;
+  const std::string nyt = NameOf(newFile), navn = NameOf(target);
+  const int kept = openat(dir, nyt.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const auto udfald = [&](int err) {
+    if (err == 0) {
+      if (committed) *committed = kept >= 0 ? PlatformFileIdentityOf(kept) : IdentityAt(dir, navn);
+      fsync(dir);
+    }
+    if (kept >= 0) close(kept);
+    close(dir);
+    return err;
+  };
+  // A new file at a name where nothing stands; a file that appeared meanwhile is not replaced.
+  const auto nyFil = [&] {
+    if (renameat2(dir, nyt.c_str(), dir, navn.c_str(), RENAME_NOREPLACE) == 0) return udfald(0);
+    const int err = errno;
+    if (err == EEXIST) return udfald(ESTALE);
+    if (!NoExchange(err)) return udfald(err);
+    // Without the flag the look just made is the check: a file put at the name since is replaced.
+    if (IdentityAt(dir, navn).Exists) return udfald(ESTALE);
+    return udfald(renameat(dir, nyt.c_str(), dir, navn.c_str()) == 0 ? 0 : errno);
+  };
+  PlatformStopPoint("fil.erstattes", target);
+  const TFileIdentity nu = IdentityAt(dir, navn);
+  if (!nu.Exists) return nyFil();  // deleted since it was read: the new file is the whole file
+  // The file read is there, untouched since: no copy or in-place write sets the status time back.
+  if (!expected.Exists || !(nu == expected)) return udfald(ESTALE);
+  if (renameat2(dir, nyt.c_str(), dir, navn.c_str(), RENAME_EXCHANGE) == 0) {
+    // What came out is the file read, unless another was put at the name between the look and the
+    // exchange; the exchange has moved the status time, so the contents' marks tell.
+    if (!IdentityAt(dir, nyt).SameContents(expected)) {
+      // Put back. Should that fail, both files stay (the other one under the temporary name).
+      if (renameat2(dir, nyt.c_str(), dir, navn.c_str(), RENAME_EXCHANGE) != 0) {
+        if (kept >= 0) close(kept);
+        close(dir);
+        return EEXIST;
+      }
+      return udfald(ESTALE);
+    }
+    unlinkat(dir, nyt.c_str(), 0);
+    return udfald(0);
+  }
+  const int err = errno;
+  if (err == ENOENT) return nyFil();
+  if (!NoExchange(err)) return udfald(err);
+  // Without the exchange (an older kernel, a file system such as some network ones that lacks it)
+  // the look above is the last check: a file another program renames over the name, or writes in
+  // place, in the microseconds between that look and this rename is lost.
+  return udfald(renameat(dir, nyt.c_str(), dir, navn.c_str()) == 0 ? 0 : errno);
 }
 
 void TAtomicFileWriter::Abandon() {

@@ -25,6 +25,10 @@ public:
   TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
 
   bool Open(const std::string& path);
+  // Open for a new version of the file open at Fd, which was Id when it was read: the new file
+  // takes that file's group and mode, and Commit puts it only in that file's place
+  // (PlatformReplaceExpected), failing with ESTALE where another file, or this one changed, stands.
+  bool OpenReplacing(const std::string& path, int fd, const TFileIdentity& id);
   bool Write(const void* data, std::size_t size);
   bool Commit();
   void Abandon();
@@ -36,11 +40,24 @@ public:
   const TFileIdentity& Committed() const { return CommittedId; }
 
 private:
+  bool OpenTemp(bool exists, int replacesFd);
   std::string Target, Temp;
   TFileIdentity CommittedId;
+  bool Expect = false;
+  TFileIdentity Expected;
   int Fd = -1;
   int Err = 0;
 };
+
+// Puts the written and flushed file NewFile (beside Target) at Target in one step, in place of the
+// file Expected only. Where the system can, the two are exchanged (renameat2 RENAME_EXCHANGE) and
+// what came out must be Expected with its contents unchanged; otherwise they are exchanged back
+// and ESTALE is returned, Target as it was. An Expected that does not exist, or a Target deleted
+// since, gets NewFile only while nothing stands at the name (RENAME_NOREPLACE). The replaced file
+// is removed and the folder flushed. Gives 0 or errno; Committed gets the file now at Target.
+// EEXIST: the exchange could not be undone, so the other file stands under NewFile's name, kept.
+int PlatformReplaceExpected(const std::string& newFile, const std::string& target, const TFileIdentity& expected,
+                            TFileIdentity* committed);
 
 // The file a name stands for: its spelling on disk (see PlatformResolveCase) with symbolic links
 // followed, also a link whose file does not exist yet.

@@ -1,6 +1,7 @@
 // File identities.
 #include "platform/fileident.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -28,4 +29,20 @@ TFileIdentity PlatformFileIdentityOf(int fd) {
   struct stat st{};
   if (fd < 0 || fstat(fd, &st) != 0) return {};
   return FromStat(st);
+}
+
+TFileIdentity PlatformFileIdentityAt(int dir, const std::string& name) {
+  struct stat st{};
+  if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  return FromStat(st);
+}
+
+namespace {
+TPlatformStopHook gStopHook = nullptr;
+}  // namespace
+
+void PlatformSetStopHook(TPlatformStopHook hook) { gStopHook = hook; }
+
+void PlatformStopPoint(const char* point, const std::string& path) {
+  if (gStopHook) gStopHook(point, path);
 }

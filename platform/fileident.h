@@ -14,10 +14,11 @@ struct TFileIdentity {
   // Nanoseconds; the status-change time moves also when a copy sets the old modification time back.
   int64_t MtimeNs = 0;
   int64_t CtimeNs = 0;
+  // The same file, untouched: a copy can set the modification time back, never the status time.
   bool operator==(const TFileIdentity&) const = default;
-  // The same file with the same contents by what the contents move; the status time is left out,
-  // since a change of the file's mode or group moves it too.
-  bool SameFile(const TFileIdentity& o) const {
+  // The same file with the same contents by what the contents move, the status time left out: for
+  // a file that a rename has just moved (a rename moves the status time of what it moves).
+  bool SameContents(const TFileIdentity& o) const {
     return Exists == o.Exists && Dev == o.Dev && Ino == o.Ino && Size == o.Size && MtimeNs == o.MtimeNs;
   }
 };
@@ -26,3 +27,11 @@ struct TFileIdentity {
 TFileIdentity PlatformFileIdentity(const std::string& path);
 // The file open at Fd.
 TFileIdentity PlatformFileIdentityOf(int fd);
+// The entry Name of the folder open at Dir itself (a link is not followed: its own identity).
+TFileIdentity PlatformFileIdentityAt(int dir, const std::string& name);
+
+// Named points of a save where a test build stops to let another program act (replace the file,
+// delete it); nothing happens unless a test has set a hook.
+using TPlatformStopHook = void (*)(const char* point, const std::string& path);
+void PlatformSetStopHook(TPlatformStopHook hook);
+void PlatformStopPoint(const char* point, const std::string& path);

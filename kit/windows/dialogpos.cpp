@@ -151,6 +151,7 @@ void TDialogPos::SaveToIni() {
 
 void TDialogPos::SaveToRegistry() {
   TRegistry reg(TRegHive::CurrentUser);
+  reg.Hvad = "Vinduets placering og størrelse";
   if (!reg.OpenKey(RegistryKey(), true)) return;
   reg.Change([&] { PutValues([&](const char* name, int v) { reg.WriteInteger(name, v); }); });
   reg.CloseKey();

@@ -174,23 +174,7 @@ std::string WorkCopyName(const std::string& folder) {
 // that another program replaced since the customer was opened raises EKundeFilErstattet; the copy
 // made in its place is the open customer's file from then on.
 bool ReplaceWithCopy(const std::string& copy, const std::string& target, bool checkOpened = true) {
-  if (checkOpened) CheckKundeFilUerstattet(target);
-  // The customer file keeps its group and permission bits, as every replacement does.
-  const int fd = open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd >= 0) PlatformKeepGroupAndMode(fd, target);
-  if (std::rename(copy.c_str(), target.c_str()) != 0) {
-    if (fd >= 0) close(fd);
-    return false;
-  }
-  NoteKundeFilSkrevet(target, fd >= 0 ? PlatformFileIdentityOf(fd) : PlatformFileIdentity(target), true);
-  if (fd >= 0) close(fd);
-  const std::string folder = fs::path(target).parent_path().string();
-  const int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return true;
+  return ErstatKundeFilMedKopi(copy, target, checkOpened);
 }
 
 }  // namespace

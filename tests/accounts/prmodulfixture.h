@@ -141,6 +141,8 @@ public:
     InitZediData(z, 0, 0, true, cZediKundeBeskrivelse);
     if (zedi) zedi(z);
     CopyRecordToFelter(z.ZediKunde(), z.Kunde());
+    // A new file each time: the file of a case before may be one that no save writes into.
+    std::filesystem::remove(Kunde(name));
     ASSERT_TRUE(SaveStamdataAfterBlocks(Kunde(name), {&z.ZediKunde()}, z.StamData()));
   }
   // The accounts block as the file holds it now; null without one.

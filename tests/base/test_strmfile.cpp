@@ -116,7 +116,7 @@ TEST(StreamModes, WrongModesAndMissingFiles) {
     s.OpenReadOnly(dir.File("none.dat"));
     FAIL();
   } catch (const ESDFileNotFound& e) {
-    EXPECT_EQ(std::string(e.what()), "\n\rOpenReadStrm: File not found:\n\r" + dir.File("none.dat") + "\n\r");
+    EXPECT_EQ(std::string(e.what()), "Filen " + dir.File("none.dat") + " findes ikke");
   }
   s.OpenWriteStrm(dir.File("w.dat"));
   EXPECT_THROW(s.Read(const_cast<char*>(&b), 1), ESDNotReadMode);

@@ -4,9 +4,12 @@
 // a couple with a property and foreign income in two countries, and the batch computation of a
 // folder of customers (each opened from its file and computed, as the batch mode does). Every
 // customer is made by the developer tool, so by the program's own routines for a new customer.
+// Beside the path its floor: the same bytes read and durably replaced.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -19,6 +22,7 @@
 #include "data/kundeloaders.h"
 #include "data/prvdstrm.h"
 #include "data/zedinulstil.h"
+#include "platform/atomicfile.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "tools/kvcalc/kvcalcrun.h"
 
@@ -66,27 +70,53 @@ struct TAabning {
   }
 };
 
-// Range 0: the accounts block's size in KB (0: none).
-void BM_GiftParAabnBeregnGem(benchmark::State& state) {
-  const TBenchMappe mappe("kvbench_kundefil");
+// The couple's file the benchmarks below work on, in Mappe, with an accounts block of Range 0 KB
+// (0: none); empty when it could not be made.
+std::string GiftParFil(benchmark::State& state, const TBenchMappe& mappe) {
   const std::string file = (mappe.Sti / "100000.9D1").string();
   if (!Kvcalc(state,
               {"--new", file, "--stamdata", "CivilSt=1", "--set", "1201/1/1=500000", "--set", "1201/2/1=150000",
                "--compute"},
               "the couple could not be made"))
-    return;
+    return {};
   if (state.range(0) > 0) {
     // The customer texts of the accounts, 100 characters each.
     TPrvdPRKundeObj pr;
     for (int64_t i = 0; i < state.range(0) * 1024 / 100; ++i) pr.Kunde->KundeTekster->Add(std::string(99, 'a' + i % 26));
     if (!SaveBlocksToFile(file, {&pr})) {
       state.SkipWithError("the accounts could not be saved");
-      return;
+      return {};
     }
   }
   state.counters["KB"] = static_cast<double>(std::filesystem::file_size(file)) / 1024;
+  return file;
+}
+
+// Range 0: the accounts block's size in KB (0: none).
+void BM_GiftParAabnBeregnGem(benchmark::State& state) {
+  const TBenchMappe mappe("kvbench_kundefil");
+  const std::string file = GiftParFil(state, mappe);
+  if (file.empty()) return;
   for (auto _ : state)
     if (!Kvcalc(state, {file, "--compute", "--print", "Zazi/1"}, "the couple could not be computed")) break;
+}
+
+// The floor of the path above: the same file's bytes read and durably replaced by the same bytes
+// (a temporary file written and flushed, renamed over the file, the folder flushed), which no save
+// can go below. Range 0 as above.
+void BM_GiftParGulv(benchmark::State& state) {
+  const TBenchMappe mappe("kvbench_gulv");
+  const std::string file = GiftParFil(state, mappe);
+  if (file.empty()) return;
+  std::string bytes;
+  for (auto _ : state) {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!AtomicWriteFile(file, bytes)) {
+      state.SkipWithError("the file could not be replaced");
+      break;
+    }
+  }
 }
 
 // Married, both with a Danish wage; a one-family house owned half each; each spouse with a wage
@@ -157,6 +187,7 @@ void BM_BatchBeregning(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GiftParAabnBeregnGem)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftParGulv)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftParEjendomToLande)->Unit(benchmark::kMicrosecond);
 // 1 000 customers; 100 for a profile under callgrind that ends in minutes.
 BENCHMARK(BM_BatchBeregning)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

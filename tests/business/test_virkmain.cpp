@@ -527,6 +527,7 @@ TEST_F(VirkModulTest, SaveIntoAReadOnlyFolderIsTold) {
   {
     TUnprivilegedFiles user(Dir.Path);
     user.AllowWrite(Kunde());  // as a user's own file is
+    NoteKundeFilAabnet(Kunde());  // the test's own change of the bits, not another program's
     saved = Form->SaveVirkKunde();
   }
   fs::permissions(Dir.File("data/2009"), fs::perms::owner_all);

@@ -158,6 +158,8 @@ protected:
       blokke.push_back(&virkBlok);
     }
     const std::string path = Kunde(name);
+    // A new file each time: the file of a case before may be one that no save writes into.
+    std::filesystem::remove(path);
     ASSERT_TRUE(k.Stamdata ? SaveStamdataAfterBlocks(path, blokke, z.StamData()) : SaveBlocksToFile(path, blokke));
   }
 

@@ -1,7 +1,11 @@
 // Another program's file put at a customer file's name while a module or tool has the customer
 // open: another customer's file copied over it, an older copy of it put back, a file renamed over
-// it; and the file deleted, which a save may write anew.
+// it, an older copy of the same size with the time set back; and the file deleted, which a save
+// may write anew.
 #pragma once
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +40,15 @@ inline const std::vector<TErstatning>& Erstatninger() {
       {"cp of another customer", [](const std::string& p, const std::string& a, const std::string&) { SkrivIStedet(p, a); }},
       {"cp of an older copy of the same",
        [](const std::string& p, const std::string&, const std::string& aeldre) { SkrivIStedet(p, aeldre); }},
+      // The older copy has the file's size: only the inode's status time tells it.
+      {"cp of an older copy of the same size, its time set back",
+       [](const std::string& p, const std::string&, const std::string& aeldre) {
+         struct stat st{};
+         stat(p.c_str(), &st);
+         SkrivIStedet(p, aeldre);
+         const timespec times[2] = {st.st_atim, st.st_mtim};
+         utimensat(AT_FDCWD, p.c_str(), times, 0);
+       }},
       {"renamed over it",
        [](const std::string& p, const std::string& a, const std::string&) {
          WriteFileBytes(p + ".ny", a);

@@ -192,6 +192,23 @@ inline std::string MedBogmaerke(const std::string& file, const std::string& navn
   return ud;
 }
 
+// The class id of the record behind the named block's own record (its class id, description,
+// name and version) turned to one no record has: damage inside the block. At gets its byte.
+inline std::string MedPostSkadet(const std::string& file, const std::string& navn, std::size_t& at) {
+  std::size_t fra = 0;
+  PaaFil(file, [&](const std::string& path) { fra = static_cast<std::size_t>(BlokSted(path, navn).first); });
+  const std::size_t navnAt = fra + 2 + 1 + static_cast<unsigned char>(file[fra + 2]);
+  at = navnAt + 1 + static_cast<unsigned char>(file[navnAt]) + 4;
+  std::string ud = file;
+  ud[at] = static_cast<char>(~ud[at]);
+  return ud;
+}
+
+// What every opener says of such a file (the cause after it: which kind of record stands there).
+inline std::string PostSkadeTekst(const std::string& fil, const std::string& navn) {
+  return fil + " er beskadiget ved byte …: blokken " + navn + " kan ikke læses: ";
+}
+
 // ---- damaged block names ----
 
 // The blocks of a customer file whose names a test damages in the file's bookmarks.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <string>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,6 +103,34 @@ int rename(const char* from, const char* to) {
   if (T().On) T().Kald.Omdoeb.push_back(to);
   if (Rammer()) return -1;
   return next(from, to);
+}
+
+// A name relative to the folder open at Dir as the path it stands for.
+std::string PathAt(int dir, const char* name) {
+  if (name[0] == '/' || dir == AT_FDCWD) return name;
+  char folder[4096];
+  const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(dir)).c_str(), folder, sizeof folder);
+  return n <= 0 ? std::string(name) : std::string(folder, static_cast<std::size_t>(n)) + "/" + name;
+}
+
+int renameat(int fromDir, const char* from, int toDir, const char* to) {
+  static auto next = Next<int (*)(int, const char*, int, const char*)>("renameat");
+  if (T().On) T().Kald.Omdoeb.push_back(PathAt(toDir, to));
+  if (Rammer()) return -1;
+  return next(fromDir, from, toDir, to);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+  static auto next = Next<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+  if (T().On) T().Kald.Omdoeb.push_back(PathAt(toDir, to));
+  if (Rammer()) return -1;
+  return next(fromDir, from, toDir, to, flags);
+}
+
+int unlinkat(int dir, const char* path, int flags) {
+  static auto next = Next<int (*)(int, const char*, int)>("unlinkat");
+  if (Rammer()) return -1;
+  return next(dir, path, flags);
 }
 
 int unlink(const char* path) {

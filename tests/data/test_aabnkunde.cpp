@@ -467,7 +467,7 @@ TEST_F(GemKunde, ASaveIntoAFileReplacedSinceTheOpenWritesNothing) {
   };
   const std::string anden = [&] {
     std::string a = opened;
-    a[a.size() / 2] ^= 1;  // of the same size, and bytes of its own
+    a[267] ^= 1;  // of the same size, and bytes of its own (the header's padding)
     return a;
   }();
   const std::vector<TRaekke> raekker = {

@@ -208,6 +208,22 @@ TEST_F(KundeValg, AnUnreadableListIsNamedWithItsCauseAndRebuilt) {
   }
 }
 
+// A folder at the list's name is told as a folder, not as a damaged list.
+TEST_F(KundeValg, AFolderAtTheListsNameIsToldAsAFolder) {
+  Standard();
+  const std::string list = Data() + "KUNDELST.LST";
+  std::filesystem::remove(list);
+  std::filesystem::create_directory(list);
+  Script->Messages.clear();
+  auto f = Form();
+  f->Mode = TKundeValgMode::Lokal;
+  EXPECT_FALSE(f->LoadList());
+  ASSERT_EQ(Script->Messages.size(), 1u);
+  const std::string& m = Script->Messages[0];
+  EXPECT_NE(m.find("Filen " + list + " kan ikke bruges: under navnet står en mappe"), std::string::npos) << m;
+  EXPECT_EQ(m.find("beskadiget"), std::string::npos) << m;
+}
+
 // Each unreadable file is told with its name and the cause, and the rebuild goes on.
 TEST_F(KundeValg, RebuildReportsAnUnreadableFileAndGoesOn) {
   Kunde(Data() + "2009/", "200.9D1", "Hansen");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <unistd.h>
 #include <string>
 
 #include "base/regini.h"
@@ -186,6 +187,38 @@ TEST(KitSettingsOnAFullDisk, EachWriterLeavesTheFileAsItWas) {
     const std::string file = c.old(ini);
     ErSomFoerPaaFuldtDrev(file, ReadFileBytes(file), [&] { c.write(ini); }, c.silent);
   }
+}
+
+// A window's place that a full disk keeps out of the registry is told in words, not by the names
+// of its values.
+TEST(KitSettingsOnAFullDisk, AWindowsPlaceIsToldInWords) {
+  EnsureQtApp();
+  SetApplicationTitle("KV:Zazi 2009 Skattemodul");
+  TSettingsSandbox box;
+  const std::string ini = box.Dir.File("KV.INI");
+  Placed(TDialogPos::ptRegistry, ini, 1)->DialogPos->SaveAndDetach();
+  const std::string file = Hive(), foer = ReadFileBytes(file);
+  const auto gem = [&] { Placed(TDialogPos::ptRegistry, ini, 10)->DialogPos->SaveAndDetach(); };
+  const int antal = TaelFilKald(gem).Antal;
+  int sagt = 0;
+  for (int at = 1; at <= antal; ++at) {
+    WriteFileBytes(file, foer);
+    const int kode = KoerMedFilFejl(TFilFejl::Fejl, at, [&] {
+      try {
+        gem();
+        _exit(0);
+      } catch (const std::exception& e) {
+        const std::string m = e.what();
+        _exit(m.rfind("Vinduets placering og størrelse kunne ikke gemmes i " + file, 0) == 0 &&
+                      m.find("Form") == std::string::npos
+                  ? 1
+                  : 2);
+      }
+    });
+    EXPECT_NE(kode, 2) << at;
+    sagt += kode == 1;
+  }
+  EXPECT_GT(sagt, 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "common/tempenv.h"
 #include "common/unprivileged.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -304,4 +305,54 @@ TEST(AtomicFile, CopyIfMissingStartsTheUsersCopyOnly) {
   TUnprivilegedFiles bruger(dir.Path);
   EXPECT_FALSE(PlatformCopyIfMissing(dir.File("leveret.dat"), dir.File("bruger/x/HeadVI09.dat")));
   EXPECT_FALSE(fs::exists(dir.Path / "bruger" / "x"));
+}
+
+// A replacement only in the place of the file that was read: what stands at the name after the
+// read decides, and the new file goes in only where that is the file read, unchanged, or nothing.
+TEST(AtomicFile, AReplacementGoesOnlyInThePlaceOfTheFileRead) {
+  struct TCase {
+    const char* Name;
+    std::function<void(const std::string& path)> Meanwhile;
+    int Err;              // what the replacement gives
+    const char* Stands;   // the bytes at the name afterwards
+  } cases[] = {
+      {"nothing happened", [](const std::string&) {}, 0, "ny"},
+      {"renamed over", [](const std::string& p) {
+         WriteFileBytes(p + ".x", "anden");
+         fs::rename(p + ".x", p);
+       }, ESTALE, "anden"},
+      {"written in place", [](const std::string& p) { WriteFileBytes(p, "andet"); }, ESTALE, "andet"},
+      {"same bytes, time set back", [](const std::string& p) {
+         struct stat st{};
+         stat(p.c_str(), &st);
+         WriteFileBytes(p, "gammel");
+         const timespec t[2] = {st.st_atim, st.st_mtim};
+         utimensat(AT_FDCWD, p.c_str(), t, 0);
+       }, ESTALE, "gammel"},
+      {"deleted", [](const std::string& p) { fs::remove(p); }, 0, "ny"},
+      {"a link put at the name", [](const std::string& p) {
+         WriteFileBytes(p + ".mål", "mål");
+         fs::remove(p);
+         fs::create_symlink(p + ".mål", p);
+       }, ESTALE, "mål"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempDir dir;
+    const std::string path = dir.File("kunde.9D1"), ny = dir.File("kunde.9D1.ny");
+    WriteFileBytes(path, "gammel");
+    const TFileIdentity read = PlatformFileIdentity(path);
+    c.Meanwhile(path);
+    WriteFileBytes(ny, "ny");
+    TFileIdentity committed;
+    EXPECT_EQ(PlatformReplaceExpected(ny, path, read, &committed), c.Err);
+    EXPECT_EQ(ReadFileBytes(path), c.Stands);
+    // Refused, the new file is left to its writer; put in, nothing of the old one is left.
+    EXPECT_EQ(fs::exists(ny), c.Err != 0);
+    if (c.Err == 0) EXPECT_TRUE(committed == PlatformFileIdentity(path));
+    if (c.Err != 0 && std::string(c.Name) == "a link put at the name") EXPECT_TRUE(fs::is_symlink(path));
+    size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(dir.Path)) entries += e.path().filename().string().rfind("kunde.9D1", 0) == 0;
+    EXPECT_EQ(entries, std::size_t(c.Err != 0 ? 2 : 1) + (std::string(c.Name) == "a link put at the name" ? 1 : 0));
+  }
 }

@@ -41,6 +41,13 @@ std::vector<TKind> MapSkader(const std::string& god, const std::string& path) {
                      kundefilskader::MedBytes(god, static_cast<std::size_t>(slut), kundefilskader::TilfaeldigeBytes(16)),
                      path + " er beskadiget: blokken " + blok + " slutter ved byte " + std::to_string(slut + 16) +
                          ", men dens poster slutter ved byte " + std::to_string(slut)});
+  // A record damaged inside the accounts and the business blocks, which the tax module reads only
+  // to judge them.
+  for (const char* blok : {"PRKUNDE", "VIRKKUNDE"}) {
+    std::size_t at = 0;
+    kinds.push_back({std::string("a record inside ") + blok, kundefilskader::MedPostSkadet(god, blok, at),
+                     kundefilskader::PostSkadeTekst(path, blok)});
+  }
   return kinds;
 }
 
@@ -111,7 +118,7 @@ TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
     WriteFileBytes(path, bytes);
     MakeForm();
     const std::string told = OpenAndTell(path);
-    EXPECT_NE(told.find(tekst), std::string::npos) << told;
+    EXPECT_TRUE(kundefilskader::Siger(told, tekst)) << told;
     EXPECT_FALSE(Form->KundeOk) << told;
     Form.reset();
     EXPECT_TRUE(ReadFileBytes(path) == bytes);
@@ -128,7 +135,7 @@ TEST_F(BeskadigetKunde, ADamagedBlockNameRefusesTheCustomerAndItsSave) {
     EXPECT_FALSE(Form->SaveKunde());
     std::string saveTold;
     for (const std::string& m : Prompt->Messages) saveTold += "\n" + m;
-    EXPECT_NE(saveTold.find(tekst), std::string::npos) << saveTold;
+    EXPECT_TRUE(kundefilskader::Siger(saveTold, tekst)) << saveTold;
     EXPECT_TRUE(ReadFileBytes(path) == bytes);
     Form.reset();
     EXPECT_TRUE(ReadFileBytes(path) == bytes);

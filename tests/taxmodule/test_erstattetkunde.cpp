@@ -15,6 +15,7 @@
 #include "common/kundefilskader.h"
 #include "data/privdata.h"
 #include "data/virkkunde.h"
+#include "platform/fileident.h"
 #include "shellfixture.h"
 #include "taxmodule/entry/indtastningsvinduer.h"
 #include "taxmodule/uskatind.h"
@@ -108,6 +109,56 @@ TEST_F(ErstattetKunde, TheSaveWritesNothingIntoAFileReplacedSinceTheOpen) {
     EXPECT_GE(marks->IndexOfName("VIRKKUNDE"), 0);
     EXPECT_GE(marks->IndexOfName("PRKUNDE"), 0);
   }
+}
+
+// The same replacements made while "Gem" runs, between the copy it writes and its commit: the
+// commit puts the copy only in the place of the file opened, so the other file stays and is told.
+TEST_F(ErstattetKunde, AFileReplacedDuringTheSaveIsNeitherWrittenIntoNorLost) {
+  MakeForm();
+  const std::string anden = FilBytes(MakeKunde("10001.9D1", 111111));
+  const std::string path = MakeKunde("50024.9D1", 300000, 1);
+  const std::string aeldre = FilBytes(path);
+  Form.reset();
+  static std::function<void(const char*, const std::string&)> ved;
+  PlatformSetStopHook([](const char* p, const std::string& f) {
+    if (ved) ved(p, f);
+  });
+  for (const erstatninger::TErstatning& e : erstatninger::Erstatninger()) {
+    SCOPED_TRACE(e.Navn);
+    WriteFileBytes(path, aeldre);
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    SetLoen(1, 424242);
+    Form->SetDataChanged(true);
+    std::string erstattet;
+    bool sket = false;
+    ved = [&](const char* p, const std::string& f) {
+      if (sket || std::string(p) != "fil.erstattes" || fs::absolute(f) != fs::absolute(path)) return;
+      sket = true;
+      e.Lav(path, anden, aeldre);
+      erstattet = fs::exists(path) ? FilBytes(path) : std::string();
+    };
+    Prompt->Messages.clear();
+    Prompt->Questions.clear();
+    Prompt->Answers = {TModalResult::mrNo};  // no "Gem som"
+    const bool gemt = Form->SaveKunde();
+    ved = nullptr;
+    ASSERT_TRUE(sket);
+    if (e.Slettet) {
+      // The copy holds the whole customer: it is written anew.
+      EXPECT_TRUE(gemt) << Sagt();
+      EXPECT_TRUE(fs::exists(path));
+    } else {
+      EXPECT_FALSE(gemt);
+      EXPECT_NE(Sagt().find(erstatninger::ErstattetTekst(path)), std::string::npos) << Sagt();
+      EXPECT_EQ(Sagt().find(".."), std::string::npos) << Sagt();
+      EXPECT_TRUE(FilBytes(path) == erstattet);
+      EXPECT_EQ(Loen(1), 424242);
+    }
+    Form.reset();
+  }
+  PlatformSetStopHook(nullptr);
 }
 
 // The window's own saves follow one another without a word: each makes the file the open one.

@@ -161,6 +161,27 @@ TEST_F(KvSkader, ABlockNamedTwiceIsToldWithTheFileTheByteAndTheBlock) {
   }
 }
 
+// A record inside a block damaged (the class id of the record behind the block's own name and
+// version): every tool refuses the file at its open with the same words, whether it works on that
+// block or not, and none saves over it and carries the damage on.
+TEST_F(KvSkader, ARecordDamagedInsideABlockIsRefusedByEveryToolInTheSameWords) {
+  const std::string god = MedAlleBlokke(Fil);
+  for (const char* blok : {"SKATKUNDE", "PRKUNDE", "VIRKKUNDE"}) {
+    SCOPED_TRACE(blok);
+    std::size_t at = 0;
+    const std::string bytes = kundefilskader::MedPostSkadet(god, blok, at);
+    const std::string tekst = kundefilskader::PostSkadeTekst(Fil, blok);
+    std::vector<std::string> sagt;
+    KoerAlle(Fil, bytes, [&](const TUdfald& u, const std::string&) {
+      EXPECT_EQ(u.Kode, 1) << u.Out;
+      EXPECT_TRUE(kundefilskader::Siger(u.Err, tekst)) << u.Err;
+      EXPECT_TRUE(ReadFileBytes(Fil) == bytes);
+      sagt.push_back(u.Err.substr(u.Err.find(Fil)));
+    });
+    for (const std::string& s : sagt) EXPECT_EQ(s, sagt.front());
+  }
+}
+
 // Bytes that belong to no block, before the first block or behind the last one's records: every
 // tool refuses the file rather than carry them along in a save.
 TEST_F(KvSkader, BytesOfNoBlockAreDamage) {
