@@ -21,7 +21,7 @@ void TKundeFilKopi::Tag(const std::string& path) {
   // never the copy.
   const TFileIdentity laest = PlatformFileIdentityOf(fd), aaben = AabenKundeFil(path);
   std::string bytes;
-  if (aaben.Exists && laest.SameFile(aaben)) {
+  if (aaben.Exists && laest == aaben) {
     char buf[65536];
     for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) bytes.append(buf, static_cast<size_t>(n));
     if (static_cast<int64_t>(bytes.size()) != laest.Size) bytes.clear();

@@ -208,7 +208,7 @@ bool TMainForm::KundeFilEfterModul() const {
   const TFileIdentity nu = PlatformFileIdentity(path);
   if (!nu.Exists) return false;
   const TFileIdentity egen = AabenKundeFil(path), rapport = LaesKundeFilRapport(ModulRapport);
-  return (egen.Exists && nu.SameFile(egen)) || (rapport.Exists && nu.SameFile(rapport));
+  return (egen.Exists && nu == egen) || (rapport.Exists && nu == rapport);
 }
 
 // Where the run is followed by a plain reload of the file, only the customer's own file is read
