@@ -318,6 +318,39 @@ const TBoTilfaelde kTilfaelde[] = {
        }
        TjekPersonfradrag(u);
      }},
+    // A tax-exempt estate of a D.I.S. seafarer: the relief block's subtotal of the seafarer income
+    // is named for that income, not for the estate's taxable income printed above it, and the
+    // relief is the tax before it in the proportion of the two.
+    {"DividedTaxExemptDisSeafarer",
+     [](TKundeSession& s) {
+       SaetDemoEnligData(s);
+       Doed(s, 2, 1, 2);
+       SaetBeloeb(s, "1201", 1, 0);
+       SaetBeloeb(s, "0506", 1, 300000);
+       SaetBeloeb(s, "0741", 1, 90);
+       SaetBeloeb(s, "0272", 1, 100000);
+       SaetBeloeb(s, "0717", 1, 80);
+     },
+     [](const TUdskrifter& u, TKundeSession&) {
+       const std::vector<TLinje> l = AlleLinjer(Udskrift(u, "Årsopgørelse for dødsboet"));
+       SCOPED_TRACE(Vis(l));
+       const int skattepligtig = Plads(l, "Skattepligtig indkomst");
+       const int foer = Plads(l, "Skat før nedslag");
+       const int soe = Plads(l, "Sømandsindkomst");
+       const int fradrag = Plads(l, "Fradrag vedrørende sømandsindkomsten");
+       ASSERT_TRUE(skattepligtig >= 0 && foer > skattepligtig && soe > foer && fradrag == soe + 1);
+       const TLinje& netto = l[fradrag + 1];
+       EXPECT_EQ(netto.Beloeb.back(), l[soe].Beloeb.back() + l[fradrag].Beloeb.back());
+       EXPECT_NE(netto.Beloeb.back(), l[skattepligtig].Beloeb[0]);
+       EXPECT_EQ(netto.Tekst.rfind("Skattepligtig indkomst", 0), std::string::npos) << netto.Tekst;
+       const int dansk = Plads(l, "Forholdsmæssig dansk skat af den udenlandske indkomst", fradrag);
+       ASSERT_GT(dansk, fradrag);
+       EXPECT_NEAR(l[dansk].Beloeb[0],
+                   l[foer].Beloeb[0] * netto.Beloeb.back() / l[skattepligtig].Beloeb[0], 1);
+       const int nedslag = Plads(l, "Nedslag for sømandsindkomst");
+       ASSERT_GT(nedslag, foer);
+       EXPECT_EQ(-l[nedslag].Beloeb[0], l[dansk].Beloeb[0]);
+     }},
     {"BothDead",
      [](TKundeSession& s) {
        SaetDemoParData(s);
