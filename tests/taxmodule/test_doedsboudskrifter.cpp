@@ -299,6 +299,41 @@ const TBoTilfaelde kTilfaelde[] = {
        EXPECT_NEAR(overfoert->Beloeb[1], -(347200 - grundlag->Beloeb[0]) * 6 / 12, 1) << Udskrift(*mellem);
        TjekPersonfradrag(u);
      }},
+    // Both spouses have share income and a wage: the survivor's page 1 shows the share income and
+    // the employment allowance the merged taxes are on, as the statement does, and the deceased's
+    // column 0, as his income.
+    {"UndividedPageOneAsTheStatement",
+     [](TKundeSession& s) {
+       SaetDemoParData(s);
+       Doed(s, 2, 2, 1);
+       SaetBeloeb(s, "0501", 1, 200000);
+       SaetBeloeb(s, "0501", 2, 30000);
+     },
+     [](const TUdskrifter& u, TKundeSession&) {
+       const std::vector<TLinje> aar = AlleLinjer(Udskrift(u, "Årsopgørelse for person 2"));
+       auto paaAar = [&](const char* t) {
+         const int i = Plads(aar, t);
+         return i < 0 ? 0.0 : aar[i].Beloeb.back();
+       };
+       for (const char* navn : {"Koncentreret skatteberegning", "Detaljeret skatteberegning"}) {
+         const std::string d = Udskrift(u, navn);
+         const std::vector<TBlok> b = Blokke(d);
+         const std::vector<TLinje> l = AlleLinjer(d);
+         const TBlok* aktie = FindBlok(b, "Aktieindkomst");
+         const int i = Plads(l, "Beskæftigelsesfradrag");
+         ASSERT_TRUE(aktie && i >= 0) << navn << "\n" << d;
+         const TLinje* beskaeftigelse = &l[i];
+         const TLinje* iAlt = aktie->Find("Aktieindkomst efter tab i alt");
+         ASSERT_TRUE(iAlt) << navn << "\n" << d;
+         SCOPED_TRACE(std::string(navn) + "\n" + Udskrift(*aktie) + Vis(aar));
+         // Person 1, the deceased, has 0 as his income has: the amounts are the survivor's.
+         EXPECT_EQ(beskaeftigelse->Beloeb, (std::vector<double>{0, -paaAar("Beskæftigelsesfradrag af arbejdsindkomst")}));
+         EXPECT_EQ(iAlt->Beloeb, (std::vector<double>{0, 230000}));
+         EXPECT_EQ(iAlt->Beloeb.back(), paaAar("Aktieindkomst efter tab i alt"));
+         // What is 0 in both columns is left out as for anyone else.
+         EXPECT_EQ(d.find("Henlæggelse til konjunkturudligning"), std::string::npos);
+       }
+     }},
     // The deceased has no income: he lends his allowance values to the survivor, for his six
     // months as he would use them himself.
     {"UndividedDeceasedLendsHisAllowance",
