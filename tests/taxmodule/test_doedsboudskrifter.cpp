@@ -299,6 +299,41 @@ const TBoTilfaelde kTilfaelde[] = {
        EXPECT_NEAR(overfoert->Beloeb[1], -(347200 - grundlag->Beloeb[0]) * 6 / 12, 1) << Udskrift(*mellem);
        TjekPersonfradrag(u);
      }},
+    // Both spouses have share income and a wage: the survivor's page 1 shows the share income and
+    // the employment allowance the merged taxes are on, as the statement does, and the deceased's
+    // column 0, as his income.
+    {"UndividedPageOneAsTheStatement",
+     [](TKundeSession& s) {
+       SaetDemoParData(s);
+       Doed(s, 2, 2, 1);
+       SaetBeloeb(s, "0501", 1, 200000);
+       SaetBeloeb(s, "0501", 2, 30000);
+     },
+     [](const TUdskrifter& u, TKundeSession&) {
+       const std::vector<TLinje> aar = AlleLinjer(Udskrift(u, "Årsopgørelse for person 2"));
+       auto paaAar = [&](const char* t) {
+         const int i = Plads(aar, t);
+         return i < 0 ? 0.0 : aar[i].Beloeb.back();
+       };
+       for (const char* navn : {"Koncentreret skatteberegning", "Detaljeret skatteberegning"}) {
+         const std::string d = Udskrift(u, navn);
+         const std::vector<TBlok> b = Blokke(d);
+         const std::vector<TLinje> l = AlleLinjer(d);
+         const TBlok* aktie = FindBlok(b, "Aktieindkomst");
+         const int i = Plads(l, "Beskæftigelsesfradrag");
+         ASSERT_TRUE(aktie && i >= 0) << navn << "\n" << d;
+         const TLinje* beskaeftigelse = &l[i];
+         const TLinje* iAlt = aktie->Find("Aktieindkomst efter tab i alt");
+         ASSERT_TRUE(iAlt) << navn << "\n" << d;
+         SCOPED_TRACE(std::string(navn) + "\n" + Udskrift(*aktie) + Vis(aar));
+         // Person 1, the deceased, has 0 as his income has: the amounts are the survivor's.
+         EXPECT_EQ(beskaeftigelse->Beloeb, (std::vector<double>{0, -paaAar("Beskæftigelsesfradrag af arbejdsindkomst")}));
+         EXPECT_EQ(iAlt->Beloeb, (std::vector<double>{0, 230000}));
+         EXPECT_EQ(iAlt->Beloeb.back(), paaAar("Aktieindkomst efter tab i alt"));
+         // What is 0 in both columns is left out as for anyone else.
+         EXPECT_EQ(d.find("Henlæggelse til konjunkturudligning"), std::string::npos);
+       }
+     }},
     // The deceased has no income: he lends his allowance values to the survivor, for his six
     // months as he would use them himself.
     {"UndividedDeceasedLendsHisAllowance",
@@ -317,6 +352,39 @@ const TBoTilfaelde kTilfaelde[] = {
          EXPECT_NEAR(laant->Beloeb[1], egen->Beloeb[1] * 6 / 12, 1) << t;
        }
        TjekPersonfradrag(u);
+     }},
+    // A tax-exempt estate of a D.I.S. seafarer: the relief block's subtotal of the seafarer income
+    // is named for that income, not for the estate's taxable income printed above it, and the
+    // relief is the tax before it in the proportion of the two.
+    {"DividedTaxExemptDisSeafarer",
+     [](TKundeSession& s) {
+       SaetDemoEnligData(s);
+       Doed(s, 2, 1, 2);
+       SaetBeloeb(s, "1201", 1, 0);
+       SaetBeloeb(s, "0506", 1, 300000);
+       SaetBeloeb(s, "0741", 1, 90);
+       SaetBeloeb(s, "0272", 1, 100000);
+       SaetBeloeb(s, "0717", 1, 80);
+     },
+     [](const TUdskrifter& u, TKundeSession&) {
+       const std::vector<TLinje> l = AlleLinjer(Udskrift(u, "Årsopgørelse for dødsboet"));
+       SCOPED_TRACE(Vis(l));
+       const int skattepligtig = Plads(l, "Skattepligtig indkomst");
+       const int foer = Plads(l, "Skat før nedslag");
+       const int soe = Plads(l, "Sømandsindkomst");
+       const int fradrag = Plads(l, "Fradrag vedrørende sømandsindkomsten");
+       ASSERT_TRUE(skattepligtig >= 0 && foer > skattepligtig && soe > foer && fradrag == soe + 1);
+       const TLinje& netto = l[fradrag + 1];
+       EXPECT_EQ(netto.Beloeb.back(), l[soe].Beloeb.back() + l[fradrag].Beloeb.back());
+       EXPECT_NE(netto.Beloeb.back(), l[skattepligtig].Beloeb[0]);
+       EXPECT_EQ(netto.Tekst.rfind("Skattepligtig indkomst", 0), std::string::npos) << netto.Tekst;
+       const int dansk = Plads(l, "Forholdsmæssig dansk skat af den udenlandske indkomst", fradrag);
+       ASSERT_GT(dansk, fradrag);
+       EXPECT_NEAR(l[dansk].Beloeb[0],
+                   l[foer].Beloeb[0] * netto.Beloeb.back() / l[skattepligtig].Beloeb[0], 1);
+       const int nedslag = Plads(l, "Nedslag for sømandsindkomst");
+       ASSERT_GT(nedslag, foer);
+       EXPECT_EQ(-l[nedslag].Beloeb[0], l[dansk].Beloeb[0]);
      }},
     {"BothDead",
      [](TKundeSession& s) {

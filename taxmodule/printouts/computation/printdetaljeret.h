@@ -55,6 +55,11 @@ protected:
   bool TagetAfBoet(uint8_t person);
   // The computation's test for business amounts of a person in column 1.
   bool HarVirkBeloeb(uint8_t person);
+  // The survivor of an undivided estate, taxed on both spouses' income; 0 when there is none.
+  uint8_t UskiftetEfterlevende();
+  // An amount of the derived sums in both columns; for an undivided estate the survivor's cell
+  // holds both spouses' amount, on which its taxes are, and the deceased's 0, as the income does.
+  TCeller BlokPar(const TFeltCelle& c, bool negate, bool& print, uint8_t rule);
 
   // Line routines.
   void AddAdresseBlok();

@@ -35,6 +35,22 @@ bool TPrintDetaljeretSkatteberegning::TagetAfBoet(uint8_t person) {
   return IsSkiftetBoPerson(person, st.DodPerson, st.DodSkifte);
 }
 
+uint8_t TPrintDetaljeretSkatteberegning::UskiftetEfterlevende() {
+  const TBerParamRec& bp = S.BerParam();
+  const bool uskiftet = bp.Doedsfald && bp.UskiftetBo && (bp.AfdoedPerson == 1 || bp.AfdoedPerson == 2);
+  return uskiftet ? bp.EfterlevendePerson : 0;
+}
+
+TPrintDetaljeretSkatteberegning::TCeller TPrintDetaljeretSkatteberegning::BlokPar(const TFeltCelle& c, bool negate,
+                                                                                  bool& print, uint8_t rule) {
+  const uint8_t efterlevende = UskiftetEfterlevende();
+  if (!efterlevende) return FeltBeloebPar(c, c, 12, 0, negate, print, rule);
+  // Not each spouse's own amount, as for others: the survivor's taxes are on both spouses' amounts,
+  // and page 1 and the statement print one figure of each meaning.
+  auto v = [&](uint8_t p) { return p == efterlevende ? c.GetBel(1, 1) + c.GetBel(2, 1) : 0.0; };
+  return BeloebParV(12, 0, v(Egen()), v(Anden()), negate, print, rule);
+}
+
 double TPrintDetaljeretSkatteberegning::ResultatFelt(int record, uint8_t person, int32_t tekst) {
   return ResultatFelter()(ResultatPar(record), person, tekst);
 }
@@ -77,8 +93,7 @@ void TPrintDetaljeretSkatteberegning::AddAfsnit(int32_t overskrift, bool print, 
     return std::optional<TCeller>(FeltBeloebPar(c, c, 12, 0, neg, print, regel));                           \
   };                                                                                                        \
   [[maybe_unused]] auto blok = [&](int b, bool neg, uint8_t regel) {                                         \
-    const TFeltCelle& c = VirkBeloebBlok(S, b);                                                             \
-    return std::optional<TCeller>(FeltBeloebPar(c, c, 12, 0, neg, print, regel));                          \
+    return std::optional<TCeller>(BlokPar(VirkBeloebBlok(S, b), neg, print, regel));                        \
   };                                                                                                        \
   /* A loss a divided estate takes from its deceased: the deceased's column has none of it. */              \
   [[maybe_unused]] auto boet = [&](const TFeltCelle& c, bool neg, uint8_t regel) {                           \
@@ -93,7 +108,7 @@ void TPrintDetaljeretSkatteberegning::AddSkattepligtigIndkomst() {
   // are on, as the statement prints it, with a line for the deceased's part of it. Otherwise each
   // person's own income before the estate merge.
   const TBerParamRec& bp = S.BerParam();
-  const bool uskiftet = bp.Doedsfald && bp.UskiftetBo && (bp.AfdoedPerson == 1 || bp.AfdoedPerson == 2);
+  const bool uskiftet = UskiftetEfterlevende() != 0;
   const int rec = uskiftet ? 1 : 3;
   const Summer& helaar = uskiftet ? HelaarTal1 : HelaarTal3;
   auto afdoedes = [&]() -> std::optional<TCeller> {
@@ -176,8 +191,8 @@ void TPrintDetaljeretSkatteberegning::AddVirkIndkomst() {
 void TPrintDetaljeretSkatteberegning::AddVirkAfsnit155() {
   KV_CELLER;
   bool x = false, y = false;
-  const TCeller c10145 = FeltBeloebPar(VirkBeloebBlok(S, 172), VirkBeloebBlok(S, 172), 12, 0, false, x, 2);
-  const TCeller c10146 = FeltBeloebPar(VirkBeloebBlok(S, 173), VirkBeloebBlok(S, 173), 12, 0, false, y, 2);
+  const TCeller c10145 = BlokPar(VirkBeloebBlok(S, 172), false, x, 2);
+  const TCeller c10146 = BlokPar(VirkBeloebBlok(S, 173), false, y, 2);
   std::vector<TLinje> l = {{aLinje, 10145, c10145, 2}, {aLinje, 10146, c10146, 2}};
   const TLinje l10147 = {aLinje, 10147, blok(174, false, 2), 2};
   const std::vector<TLinje> midt = {
@@ -199,8 +214,8 @@ void TPrintDetaljeretSkatteberegning::AddVirkAfsnit155() {
 void TPrintDetaljeretSkatteberegning::AddVirkAfsnit156() {
   KV_CELLER;
   bool x = false, y = false;
-  const TCeller c10148 = FeltBeloebPar(VirkBeloebBlok(S, 175), VirkBeloebBlok(S, 175), 12, 0, false, x, 2);
-  const TCeller c10149 = FeltBeloebPar(VirkBeloebBlok(S, 176), VirkBeloebBlok(S, 176), 12, 0, false, y, 2);
+  const TCeller c10148 = BlokPar(VirkBeloebBlok(S, 175), false, x, 2);
+  const TCeller c10149 = BlokPar(VirkBeloebBlok(S, 176), false, y, 2);
   std::vector<TLinje> l = {{aLinje, 10148, c10148, 2}, {aLinje, 10149, c10149, 2}};
   const TLinje l10150 = {aLinje, 10150, blok(177, false, 2), 2};
   const std::vector<TLinje> midt = {
