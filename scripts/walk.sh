@@ -84,16 +84,19 @@ vanished() {
        END { for (p in s) print p, s[p] }' "$1"
 }
 
+# The failure, the command that walks it again and the last 50 steps of the program that failed
+# (Pid; all of the walk's programs when none is named).
 report() {
-  local t=$1 seed=$2 why=$3
+  local t=$1 seed=$2 why=$3 pid=${4:-}
   keep_work=1
   echo "WALK FAILED: seed $seed: $why"
   echo "walked again by: scripts/walk.sh --seed $seed --keys $keys --round-keys $round_keys${build_opt}"
-  echo "-- the last 50 steps (PID PROGRAM STEP KIND WHAT | the window and focus it went to):"
-  tail -n 50 "$t/walk.log"
-  for f in "$t"/san.*; do
-    [ -e "$f" ] && { echo "-- $f:"; head -c 20000 "$f"; }
+  echo "-- the last 50 steps${pid:+ of process $pid} (PID PROGRAM STEP KIND WHAT | the window and focus it went to):"
+  if [ -n "$pid" ]; then grep "^$pid " "$t/walk.log" | tail -n 50; else tail -n 50 "$t/walk.log"; fi
+  for f in "$t"/san.* ${pid:+"$t/err.$pid"}; do
+    [ -e "$f" ] && grep -q "runtime error:\|ERROR: \|Sanitizer" "$f" && { echo "-- $f:"; grep -v "does not support" "$f" | head -c 20000; }
   done
+  [ -n "$pid" ] && grep -q "^$pid [^ ]* - crash" "$t/walk.log" && { echo "-- the crash:"; sed -n "/^$pid [^ ]* - crash/,/^[0-9]* [A-Za-z]/p" "$t/walk.log" | head -60; }
   [ -s "$t/stderr.log" ] && { echo "-- the error output's last lines:"; tail -n 30 "$t/stderr.log"; }
   echo "-- the walk's folder is kept: $t"
 }
@@ -122,7 +125,7 @@ round() {
       KV_REGISTRY_DIR="$t/demo/registry" KV_WINDOWS_DIR="$t/demo/windows" KV_DESKTOP_DIR="$t/demo/desktop" \
       CUPS_SERVER="$t/no-cups.sock" \
       KV_WALK_SEED="$((seed * 1000 + r))" KV_WALK_KEYS="$round_keys" KV_WALK_LOG="$t/walk.log" \
-      KV_WALK_START="$start" KV_WALK_PAUSE="$pause" \
+      KV_WALK_START="$start" KV_WALK_PAUSE="$pause" KV_WALK_ERRDIR="$t" \
       ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="$ubsan_options" \
       $wrap "$t/program/Kvskat09" /O=DEM "/K=$t/demo/2009/$customer" /W=4 2>>"$t/stderr.log" >/dev/null
   ) &
@@ -145,17 +148,27 @@ round() {
   if ! grep -q "^[0-9]* Kvskat09 0 start" <(sed -n "$((lines + 1)),\$p" "$t/walk.log"); then
     report "$t" "$seed" "the tax module did not start or did not load the walk (round $r, exit code $rc)"; return 1
   fi
-  if ls "$t"/san.* >/dev/null 2>&1; then
-    report "$t" "$seed" "a sanitizer's report (round $r)"; return 1
+  local san
+  san=$(ls "$t"/san.* 2>/dev/null | head -1)
+  [ -z "$san" ] && san=$(grep -l "runtime error:\|ERROR: AddressSanitizer\|ERROR: LeakSanitizer" "$t"/err.* 2>/dev/null | head -1)
+  if [ -n "$san" ]; then
+    report "$t" "$seed" "a sanitizer's report (round $r)" "${san##*.}"; return 1
   fi
+  san=$(awk '$4 == "crash" { print $1; exit }' "$t/walk.log")
+  if [ -n "$san" ]; then
+    report "$t" "$seed" "a crash (round $r)" "$san"; return 1
+  fi
+  rm -f "$t"/err.*
   if [ $rc -gt 128 ]; then
-    report "$t" "$seed" "the tax module died of signal $((rc - 128)) (round $r)"; return 1
+    report "$t" "$seed" "the tax module died of signal $((rc - 128)) (round $r)" \
+      "$(awk '$2 == "Kvskat09" && $4 == "start" { p = $1 } END { print p }' "$t/walk.log")"
+    return 1
   fi
   # The tax module's own end may be a plain exit; a module it started must end its walk or exit.
   local gone
   gone=$(vanished "$t/walk.log" | awk '$2 != "Kvskat09"')
   if [ -n "$gone" ]; then
-    report "$t" "$seed" "a program ended without exiting (round $r): $gone"; return 1
+    report "$t" "$seed" "a program ended without exiting (round $r): $gone" "${gone%% *}"; return 1
   fi
   return 0
 }
@@ -216,7 +229,9 @@ if [ -n "$sanitized" ]; then
   # a whole run, and Qt's and fontconfig's caches live to the end (the memcheck tests look for
   # leaks). An abort (a failed check, an exception nothing takes) is reported with its stack too.
   asan_options="detect_leaks=0:handle_abort=1:abort_on_error=0:log_path=__T__/san.asan:print_stacktrace=1"
-  ubsan_options="halt_on_error=1:print_stacktrace=1:log_path=__T__/san.ubsan"
+  # Its own reports go to the error output (log_path is not heeded for them): the walker sends
+  # each program's to a file of its own.
+  ubsan_options="halt_on_error=1:print_stacktrace=1"
 else
   asan_options= ubsan_options=
 fi

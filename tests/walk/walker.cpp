@@ -12,6 +12,7 @@
 //   KV_WALK_LOG    file every step is appended to before it is taken, so a crash loses none
 //   KV_WALK_START  the text of a menu item taken once early in the walk (a module's start)
 //   KV_WALK_PAUSE  milliseconds between steps (1)
+//   KV_WALK_ERRDIR folder each program's error output goes to (err.PID)
 //
 // A log line: "PID PROGRAM STEP KIND WHAT | win=CLASS 'TITLE' focus=CLASS NAME". "start" when the
 // walker loads, "end" when its steps are used up, "exit" at the program's own end: a program with
@@ -51,26 +52,31 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
 
 namespace {
 
-int LogFd = -1;
-std::string Prefix;
+std::string LogPath, Prefix;
+
+// The log is opened for each line: a program that closes the descriptors it does not know of
+// (before it starts another) would silence a descriptor kept open.
+int OpenLog() { return LogPath.empty() ? -1 : ::open(LogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); }
 
 void WriteLog(const std::string& line) {
-  if (LogFd < 0) return;
+  const int fd = OpenLog();
+  if (fd < 0) return;
   const std::string text = Prefix + line + "\n";
   // One write on an O_APPEND file: the lines of the walk's programs never interleave.
-  [[maybe_unused]] const auto n = ::write(LogFd, text.data(), text.size());
+  [[maybe_unused]] const auto n = ::write(fd, text.data(), text.size());
+  ::close(fd);
 }
 
 // A program without the sanitizers has none to report its crash: the signal and the stack go
 // into the log, the signal then ends it as it would have.
 void CrashHandler(int sig) {
-  if (LogFd >= 0) {
+  if (const int fd = OpenLog(); fd >= 0) {
     char line[64];
     const int n = std::snprintf(line, sizeof line, "- crash signal %d\n", sig);
-    [[maybe_unused]] auto w1 = ::write(LogFd, Prefix.data(), Prefix.size());
-    [[maybe_unused]] auto w2 = ::write(LogFd, line, size_t(n));
+    [[maybe_unused]] auto w1 = ::write(fd, Prefix.data(), Prefix.size());
+    [[maybe_unused]] auto w2 = ::write(fd, line, size_t(n));
     void* frames[64];
-    backtrace_symbols_fd(frames, backtrace(frames, 64), LogFd);
+    backtrace_symbols_fd(frames, backtrace(frames, 64), fd);
   }
   std::signal(sig, SIG_DFL);
   std::raise(sig);
@@ -189,8 +195,16 @@ public:
   TWalker() {
     const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
     Prefix = std::to_string(::getpid()) + " " + program + " ";
-    if (const char* log = std::getenv("KV_WALK_LOG"); log && *log)
-      LogFd = ::open(log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (const char* log = std::getenv("KV_WALK_LOG")) LogPath = log;
+    // The modules' error output is thrown away by the program that starts them, and with it the
+    // undefined-behaviour check's report: each program's goes to a file of its own there.
+    if (const char* dir = std::getenv("KV_WALK_ERRDIR"); dir && *dir) {
+      const std::string path = std::string(dir) + "/err." + std::to_string(::getpid());
+      if (const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) {
+        ::dup2(fd, 2);
+        ::close(fd);
+      }
+    }
     const uint64_t seed = EnvNumber("KV_WALK_SEED", 1);
     uint64_t h = Mix(seed, EnvNumber("KV_WALK_PARENT_STEP", 0));
     for (const char c : program) h = Mix(h, uint8_t(c));
@@ -208,6 +222,7 @@ public:
              (StartItem.empty() ? "" : " then '" + StartItem + "'"));
     std::atexit([] { WriteLog("- exit"); });
     InstallCrashHandler();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { WriteLog(std::to_string(Step) + " quit"); });
     QTimer::singleShot(Pause, this, [this] { StepOnce(); });
   }
 
@@ -262,13 +277,9 @@ private:
         QTimer::singleShot(50, this, [this] { StepOnce(); });
         return;
       }
+      // The step goes to it whether or not the platform makes it the active one.
       win = shown[Pick(shown.size())];
-      ++Step;
-      Log("activate", "-", win);
       win->activateWindow();
-      win->raise();
-      QTimer::singleShot(Pause, this, [this] { StepOnce(); });
-      return;
     }
     ++Step;
     // What the step does may run a modal loop of its own until a later step closes it: the next
