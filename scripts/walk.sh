@@ -131,7 +131,18 @@ round() {
   ) &
   pg=$!
   last=$(date +%s); size=$(stat -c %s "$t/walk.log")
-  while kill -0 "$pg" 2>/dev/null; do
+  rc=
+  # Until the tax module has ended and every module it started with it (one may walk on after
+  # the tax module's own steps are used up).
+  while :; do
+    if [ -z "$rc" ] && { [ ! -e "/proc/$pg" ] || [ "$(awk '{print $3}' "/proc/$pg/stat" 2>/dev/null)" = Z ]; }; then
+      wait "$pg"; rc=$?
+    fi
+    [ -n "$rc" ] && ! pgrep -g "$pg" >/dev/null && break
+    if grep -q "^[0-9]* [^ ]* [0-9]* idle stuck" <(sed -n "$((lines + 1)),\$p" "$t/walk.log"); then
+      kill -KILL -- -"$pg" 2>/dev/null; [ -z "$rc" ] && { wait "$pg" 2>/dev/null; rc=0; }
+      break
+    fi
     sleep 0.5
     now=$(stat -c %s "$t/walk.log")
     if [ "$now" != "$size" ]; then
@@ -144,7 +155,7 @@ round() {
       return 1
     fi
   done
-  wait "$pg"; rc=$?; pg=
+  pg=
   if ! grep -q "^[0-9]* Kvskat09 0 start" <(sed -n "$((lines + 1)),\$p" "$t/walk.log"); then
     report "$t" "$seed" "the tax module did not start or did not load the walk (round $r, exit code $rc)"; return 1
   fi
@@ -153,6 +164,10 @@ round() {
   [ -z "$san" ] && san=$(grep -l "runtime error:\|ERROR: AddressSanitizer\|ERROR: LeakSanitizer" "$t"/err.* 2>/dev/null | head -1)
   if [ -n "$san" ]; then
     report "$t" "$seed" "a sanitizer's report (round $r)" "${san##*.}"; return 1
+  fi
+  san=$(awk '$4 == "idle" && $5 == "stuck" { print $1; exit }' "$t/walk.log")
+  if [ -n "$san" ]; then
+    report "$t" "$seed" "a program showed no window for a minute (round $r)" "$san"; return 1
   fi
   san=$(awk '$4 == "crash" { print $1; exit }' "$t/walk.log")
   if [ -n "$san" ]; then

@@ -233,7 +233,19 @@ private:
   std::string StartItem;
   std::vector<TKey> Keys;
 
+  uint64_t IdleTicks = 0;
+
   size_t Pick(size_t n) { return n ? size_t(Rng() % n) : 0; }
+
+  static bool HasChild() {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/children", int(::getpid()));
+    FILE* f = std::fopen(path, "r");
+    if (!f) return false;
+    const int c = std::fgetc(f);
+    std::fclose(f);
+    return c != EOF;
+  }
 
   // A window a user can type into: a splash screen or a tool tip takes no keys of theirs.
   static bool Typable(const QWidget* w) {
@@ -274,9 +286,15 @@ private:
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->isEnabled() && Typable(w) && w->windowHandle()) shown.push_back(w);
       if (shown.empty()) {
+        // Waiting for a module it started is no fault; shown nothing otherwise, the program
+        // cannot be reached by its user: said once a minute, which also tells the watchdog the
+        // program still serves its events.
+        if (++IdleTicks % 1200 == 0)
+          WriteLog(std::to_string(Step) + (HasChild() ? " idle waiting for a module" : " idle stuck with no window"));
         QTimer::singleShot(50, this, [this] { StepOnce(); });
         return;
       }
+      IdleTicks = 0;
       // The step goes to it whether or not the platform makes it the active one.
       win = shown[Pick(shown.size())];
       win->activateWindow();
@@ -329,11 +347,25 @@ private:
     return true;
   }
 
+  // A button of a kind first (push, tool, check or radio button), then one of that kind: a
+  // dialog's row of check boxes does not crowd out its few push buttons.
   bool ClickButton(QWidget* win) {
-    std::vector<QAbstractButton*> buttons;
-    for (QAbstractButton* b : win->findChildren<QAbstractButton*>())
-      if (b->window() == win && b->isVisible() && b->isEnabled()) buttons.push_back(b);
-    if (buttons.empty()) return false;
+    std::vector<std::vector<QAbstractButton*>> kinds;
+    std::vector<const QMetaObject*> kindOf;
+    for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
+      if (b->window() != win || !b->isVisible() || !b->isEnabled()) continue;
+      const QMetaObject* m = b->metaObject();
+      while (m->superClass() && m->superClass() != &QAbstractButton::staticMetaObject) m = m->superClass();
+      size_t k = 0;
+      while (k < kindOf.size() && kindOf[k] != m) ++k;
+      if (k == kindOf.size()) {
+        kindOf.push_back(m);
+        kinds.emplace_back();
+      }
+      kinds[k].push_back(b);
+    }
+    if (kinds.empty()) return false;
+    const std::vector<QAbstractButton*>& buttons = kinds[Pick(kinds.size())];
     QAbstractButton* b = buttons[Pick(buttons.size())];
     Log("click", Describe(b) + " '" + Plain(b->text()) + "'", win);
     b->click();
