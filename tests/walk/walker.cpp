@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QGenericPlugin>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPointer>
@@ -289,8 +290,15 @@ private:
         // Waiting for a module it started is no fault; shown nothing otherwise, the program
         // cannot be reached by its user: said once a minute, which also tells the watchdog the
         // program still serves its events.
-        if (++IdleTicks % 1200 == 0)
-          WriteLog(std::to_string(Step) + (HasChild() ? " idle waiting for a module" : " idle stuck with no window"));
+        if (++IdleTicks % 1200 == 0) {
+          std::string windows;
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) || w->isVisible() || !w->windowTitle().isEmpty())
+              windows += " " + Describe(w) + (w->isVisible() ? "" : " hidden") + (w->isEnabled() ? "" : " disabled") +
+                         (w->isMinimized() ? " minimized" : "") + ";";
+          WriteLog(std::to_string(Step) + (HasChild() ? " idle waiting for a module" : " idle stuck with no window:") +
+                   (HasChild() ? std::string() : windows));
+        }
         QTimer::singleShot(50, this, [this] { StepOnce(); });
         return;
       }
@@ -314,6 +322,10 @@ private:
       return;
     }
     const bool popup = win == QApplication::activePopupWidget();
+    // The window the step goes to is the active one, as a window manager makes the window it
+    // shows: a mnemonic or a shortcut of its own works only there. The offscreen platform
+    // activates a window only when asked.
+    if (!popup && QApplication::activeWindow() != win) QApplication::setActiveWindow(win);
     if (!StartItem.empty() && Step >= StartAt && !popup && !QApplication::activeModalWidget()) {
       if (QAction* a = FindItem(StartItem)) {
         Log("item", "'" + StartItem + "'", win);
@@ -340,6 +352,13 @@ private:
     std::vector<QAction*> items;
     for (QAction* a : win->findChildren<QAction*>())
       if (ActionReachable(a, win)) items.push_back(a);
+    // A window without a menu of its own (an entry window beside the main window's strip)
+    // passes its menu keys to the main window's menus: their items, taken while it stays active.
+    if (items.empty() && !QApplication::activeModalWidget())
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != win && top->isVisible() && top->isEnabled())
+          for (QAction* a : top->findChildren<QAction*>())
+            if (ActionReachable(a, top)) items.push_back(a);
     if (items.empty()) return false;
     QAction* a = items[Pick(items.size())];
     Log("item", "'" + Plain(a->text()) + "'", win);
