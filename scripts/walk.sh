@@ -20,6 +20,8 @@
 #   --round-keys R    steps per program run (400)
 #   --timeout S       seconds without a step that make a hang (90)
 #   --wrap CMD        the tax module started through CMD (say "strace -f -o /tmp/walk.strace")
+# The sanitized modules are built by `cmake --build build --target kvwalkprograms` (with
+# everything, and a few seeds walked in the suite, under -DKV_WALK_IN_SUITE=ON).
 # Exit code 0 when every walk was clean.
 set -u
 here=$(cd "$(dirname "$0")/.." && pwd)
