@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "common/locales.h"
 #include "common/qtapp.h"
@@ -185,3 +186,22 @@ TEST(CalcDlg, OptionsReachTheWindowAndItIsKept) {
 }
 
 }  // namespace
+
+// Open when the program's main window closes, the calculator does not keep the program running
+// with no window shown.
+TEST(CalcWindowTest, AnOpenCalculatorDoesNotKeepTheProgramRunning) {
+  EnsureQtApp();
+  TSettingsSandbox sandbox;
+  QWidget main;
+  main.show();
+  TCalcDlg dlg;
+  dlg.Execute();
+  ASSERT_TRUE(dlg.Calculator() && dlg.Calculator()->isVisible());
+  const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+  QTimer::singleShot(0, &main, [&] { main.close(); });
+  QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+  dlg.CloseCalculator();
+}

@@ -1,0 +1,278 @@
+#!/usr/bin/env bash
+# The seeded random walk of keys and menu items through the tax module and the accounts and
+# business modules it starts, on demo customers (tests/walk/walker.cpp does the walking inside
+# each program). Each seed walks rounds until every one of the three programs has taken KEYS
+# steps: a round starts the tax module on a demo customer and leaves it there, or has it start the
+# accounts or the business module early on. A walk fails on a crash, a sanitizer's report or a
+# hang (no step for TIMEOUT seconds in any of its programs; a dialog waiting for an answer still
+# gets keys, so it is none), and prints its seed, the command that walks it again, the last 50
+# steps with the window each went to, and the report.
+#
+# Usage: scripts/walk.sh [--build DIR] [--plain] [--seed N]... [--from N --count M] [--minutes M]
+#                        [--keys K] [--round-keys R] [--timeout S] [--pause MS]
+#   --build DIR       the build tree (default build): its program folder, the modules under the
+#                     sanitizers in walk/program/ (target kvwalkprograms), the plugin
+#   --plain           the build's own modules, without the sanitizers
+#   --seed N          a seed to walk (again); more than one may be given
+#   --from N --count M  the seeds N, N+1, ... N+M-1
+#   --minutes M       seeds from --from on (1 unless given) until M minutes have passed
+#   --keys K          steps per program per seed (2000)
+#   --round-keys R    steps per program run (400)
+#   --timeout S       seconds without a step that make a hang (90)
+#   --wrap CMD        the tax module started through CMD (say "strace -f -o /tmp/walk.strace")
+# The sanitized modules are built by `cmake --build build --target kvwalkprograms` (with
+# everything, and a few seeds walked in the suite, under -DKV_WALK_IN_SUITE=ON).
+# Exit code 0 when every walk was clean.
+set -u
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$here/build plain=
+seeds=()
+from=1 count= minutes=
+keys=2000 round_keys=400 timeout=90 pause=1 wrap=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --build) build=$2; shift 2 ;;
+    --plain) plain=1; shift ;;
+    --seed) seeds+=("$2"); shift 2 ;;
+    --from) from=$2; shift 2 ;;
+    --count) count=$2; shift 2 ;;
+    --minutes) minutes=$2; shift 2 ;;
+    --keys) keys=$2; shift 2 ;;
+    --round-keys) round_keys=$2; shift 2 ;;
+    --timeout) timeout=$2; shift 2 ;;
+    --pause) pause=$2; shift 2 ;;
+    --wrap) wrap=$2; shift 2 ;;
+    -h|--help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
+    *) echo "walk.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+build=$(cd "$build" && pwd)
+# The walk's programs find nothing on its PATH: the wrapper is named by its full path.
+if [ -n "$wrap" ]; then
+  w0=$(command -v "${wrap%% *}") || { echo "walk.sh: no ${wrap%% *}" >&2; exit 2; }
+  [ "$wrap" = "${wrap%% *}" ] && wrap=$w0 || wrap="$w0 ${wrap#* }"
+fi
+folder=$build/program
+modules=$build/walk/program
+[ -n "$plain" ] && modules=$folder
+plugin=$build/walkplugins/generic/libkvwalk.so
+programs="Kvskat09 kvPr09 Kvvirk09"
+for f in $programs; do
+  [ -x "$modules/$f" ] || { echo "walk.sh: $modules/$f is not built (target kvwalkprograms)" >&2; exit 2; }
+done
+for f in "$folder/kvdemo" "$plugin"; do
+  [ -e "$f" ] || { echo "walk.sh: $f is not built" >&2; exit 2; }
+done
+[ -n "$count" ] && for ((s = from; s < from + count; s++)); do seeds+=("$s"); done
+[ ${#seeds[@]} -eq 0 ] && [ -z "$minutes" ] && seeds=(1)
+sanitized=
+ldd "$modules/Kvskat09" | grep -q libasan && sanitized=1
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kvwalk.XXXXXX")
+pg=
+cleanup() {
+  [ -n "$pg" ] && kill -KILL -- -"$pg" 2>/dev/null
+  [ -n "${keep_work:-}" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The steps of the walk's programs in the log: "PID PROGRAM STEP KIND ...".
+steps_of() { awk -v p="$2" '$2 == p && $4 != "start" && $4 != "end" && $4 != "exit" { n++ } END { print n + 0 }' "$1"; }
+
+# The processes of a log that started and neither ended their walk nor exited.
+vanished() {
+  awk '$4 == "start" { s[$1] = $2 } $4 == "end" || $4 == "exit" { delete s[$1] }
+       END { for (p in s) print p, s[p] }' "$1"
+}
+
+# The failure, the command that walks it again and the last 50 steps of the program that failed
+# (Pid; all of the walk's programs when none is named).
+report() {
+  local t=$1 seed=$2 why=$3 pid=${4:-}
+  keep_work=1
+  echo "WALK FAILED: seed $seed: $why"
+  echo "walked again by: scripts/walk.sh --seed $seed --keys $keys --round-keys $round_keys${build_opt}"
+  echo "-- the last 50 steps${pid:+ of process $pid} (PID PROGRAM STEP KIND WHAT | the window and focus it went to):"
+  if [ -n "$pid" ]; then grep "^$pid " "$t/walk.log" | tail -n 50; else tail -n 50 "$t/walk.log"; fi
+  for f in "$t"/san.* ${pid:+"$t/err.$pid"}; do
+    [ -e "$f" ] && grep -q "runtime error:\|ERROR: \|Sanitizer" "$f" && { echo "-- $f:"; grep -v "does not support" "$f" | head -c 20000; }
+  done
+  [ -n "$pid" ] && grep -q "^$pid [^ ]* - crash" "$t/walk.log" && { echo "-- the crash:"; sed -n "/^$pid [^ ]* - crash/,/^[0-9]* [A-Za-z]/p" "$t/walk.log" | head -60; }
+  [ -s "$t/stderr.log" ] && { echo "-- the error output's last lines:"; tail -n 30 "$t/stderr.log"; }
+  echo "-- the walk's folder is kept: $t"
+}
+
+# The stacks of a hung program's threads, where gdb is installed.
+stacks() {
+  command -v gdb >/dev/null || return 0
+  local pid
+  for pid in "$@"; do
+    echo "-- the stacks of $pid:"
+    timeout 60 gdb -p "$pid" -batch -nx -ex "thread apply all bt 30" 2>/dev/null | grep -E "^(#|Thread)" | head -120
+  done
+}
+
+# One round: the tax module on Customer, walking Round's steps; 0 when clean.
+round() {
+  local t=$1 seed=$2 r=$3 start=$4 customer=$5
+  local size last now rc lines
+  : >"$t/stderr.log"
+  lines=$(wc -l <"$t/walk.log")
+  (
+    cd "$t/cwd" &&
+    exec setsid env -i HOME="$t/home" XDG_RUNTIME_DIR="$t/run" XDG_CONFIG_HOME="$t/home/.config" \
+      LANG=da_DK.UTF-8 PATH="$t/bin" TMPDIR="$t/tmp" QT_QPA_PLATFORM=offscreen \
+      QT_PLUGIN_PATH="$build/walkplugins" QT_QPA_GENERIC_PLUGINS=kvwalk \
+      KV_REGISTRY_DIR="$t/demo/registry" KV_WINDOWS_DIR="$t/demo/windows" KV_DESKTOP_DIR="$t/demo/desktop" \
+      CUPS_SERVER="$t/no-cups.sock" \
+      KV_WALK_SEED="$((seed * 1000 + r))" KV_WALK_KEYS="$round_keys" KV_WALK_LOG="$t/walk.log" \
+      KV_WALK_START="$start" KV_WALK_PAUSE="$pause" KV_WALK_ERRDIR="$t" \
+      ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="$ubsan_options" \
+      $wrap "$t/program/Kvskat09" /O=DEM "/K=$t/demo/2009/$customer" /W=4 2>>"$t/stderr.log" >/dev/null
+  ) &
+  pg=$!
+  last=$(date +%s); size=$(stat -c %s "$t/walk.log")
+  rc=
+  # Until the tax module has ended and every module it started with it (one may walk on after
+  # the tax module's own steps are used up).
+  while :; do
+    if [ -z "$rc" ] && { [ ! -e "/proc/$pg" ] || [ "$(awk '{print $3}' "/proc/$pg/stat" 2>/dev/null)" = Z ]; }; then
+      wait "$pg"; rc=$?
+    fi
+    [ -n "$rc" ] && ! pgrep -g "$pg" >/dev/null && break
+    if grep -q "^[0-9]* [^ ]* [0-9]* idle stuck" <(sed -n "$((lines + 1)),\$p" "$t/walk.log"); then
+      kill -KILL -- -"$pg" 2>/dev/null; [ -z "$rc" ] && { wait "$pg" 2>/dev/null; rc=0; }
+      break
+    fi
+    sleep 0.5
+    now=$(stat -c %s "$t/walk.log")
+    if [ "$now" != "$size" ]; then
+      size=$now; last=$(date +%s)
+    elif [ $(($(date +%s) - last)) -ge "$timeout" ]; then
+      report "$t" "$seed" "a hang: no step in ${timeout} s (round $r)"
+      # shellcheck disable=SC2046
+      stacks $(vanished "$t/walk.log" | awk '{print $1}')
+      kill -KILL -- -"$pg" 2>/dev/null; wait "$pg" 2>/dev/null; pg=
+      return 1
+    fi
+  done
+  pg=
+  if ! grep -q "^[0-9]* Kvskat09 0 start" <(sed -n "$((lines + 1)),\$p" "$t/walk.log"); then
+    report "$t" "$seed" "the tax module did not start or did not load the walk (round $r, exit code $rc)"; return 1
+  fi
+  local san
+  san=$(ls "$t"/san.* 2>/dev/null | head -1)
+  [ -z "$san" ] && san=$(grep -l "runtime error:\|ERROR: AddressSanitizer\|ERROR: LeakSanitizer" "$t"/err.* 2>/dev/null | head -1)
+  if [ -n "$san" ]; then
+    report "$t" "$seed" "a sanitizer's report (round $r)" "${san##*.}"; return 1
+  fi
+  san=$(awk '$4 == "idle" && $5 == "stuck" { print $1; exit }' "$t/walk.log")
+  if [ -n "$san" ]; then
+    report "$t" "$seed" "a program showed no window for a minute (round $r)" "$san"; return 1
+  fi
+  san=$(awk '$4 == "crash" { print $1; exit }' "$t/walk.log")
+  if [ -n "$san" ]; then
+    report "$t" "$seed" "a crash (round $r)" "$san"; return 1
+  fi
+  rm -f "$t"/err.*
+  if [ $rc -gt 128 ]; then
+    report "$t" "$seed" "the tax module died of signal $((rc - 128)) (round $r)" \
+      "$(awk '$2 == "Kvskat09" && $4 == "start" { p = $1 } END { print p }' "$t/walk.log")"
+    return 1
+  fi
+  # The tax module's own end may be a plain exit; a module it started must end its walk or exit.
+  local gone
+  gone=$(vanished "$t/walk.log" | awk '$2 != "Kvskat09"')
+  if [ -n "$gone" ]; then
+    report "$t" "$seed" "a program ended without exiting (round $r): $gone" "${gone%% *}"; return 1
+  fi
+  return 0
+}
+
+# One seed's walk in a folder of its own; 0 when clean.
+walk_seed() {
+  local seed=$1 t=$work/seed$1 r=0 customers c tax acc bus start
+  mkdir -p "$t/home" "$t/run" "$t/bin" "$t/tmp" "$t/cwd"
+  chmod 700 "$t/run"
+  : >"$t/walk.log"
+  # Only what a sanitizer's report is read with: no printer command, office program, mail or
+  # browser is found from the walk.
+  for tool in addr2line llvm-symbolizer; do
+    command -v "$tool" >/dev/null && ln -s "$(command -v "$tool")" "$t/bin/$tool"
+  done
+  # A program folder of the walk's own, which a setting changed in the walk cannot leave behind:
+  # the build's, with the modules walked.
+  mkdir "$t/program"
+  for f in "$folder"/*; do
+    case " $programs " in *" $(basename "$f") "*) continue ;; esac
+    cp -r "$f" "$t/program/"
+  done
+  for f in $programs; do cp "$modules/$f" "$t/program/$f"; done
+  KV_REGISTRY_DIR="$t/demo/registry" KV_WINDOWS_DIR="$t/demo/windows" HOME="$t/home" QT_QPA_PLATFORM=offscreen \
+    "$t/program/kvdemo" "$t/demo" >"$t/demo.log" 2>&1 ||
+    { echo "kvdemo failed:"; cat "$t/demo.log"; keep_work=1; return 1; }
+  customers=($(cd "$t/demo/2009" && ls ./*.9D1 | sed 's|^\./||' | sort))
+  [ ${#customers[@]} -gt 0 ] || { echo "kvdemo made no customer"; return 1; }
+  while :; do
+    tax=$(steps_of "$t/walk.log" Kvskat09)
+    acc=$(steps_of "$t/walk.log" kvPr09)
+    bus=$(steps_of "$t/walk.log" Kvvirk09)
+    [ "$tax" -ge "$keys" ] && [ "$acc" -ge "$keys" ] && [ "$bus" -ge "$keys" ] && break
+    # The program that is furthest behind gets the round; a module that never starts ends the
+    # walk after a bounded number of rounds.
+    if [ "$acc" -lt "$keys" ] && { [ "$acc" -le "$bus" ] || [ "$bus" -ge "$keys" ]; }; then start="Start Regnskabsmodul"
+    elif [ "$bus" -lt "$keys" ]; then start="Start Virksomhedsmodul"
+    else start=
+    fi
+    [ $((r % 4)) -eq 3 ] && [ "$tax" -lt "$keys" ] && start=
+    c=${customers[$(((seed * 7 + r) % ${#customers[@]}))]}
+    round "$t" "$seed" "$r" "$start" "$c" || return 1
+    r=$((r + 1))
+    if [ $r -ge $((keys / round_keys * 8 + 8)) ]; then
+      echo "seed $seed: after $r rounds only $tax tax module, $acc accounts and $bus business module steps"
+      keep_work=1
+      return 1
+    fi
+  done
+  echo "seed $seed clean: $tax tax module, $acc accounts module, $bus business module steps in $r rounds"
+  total_steps=$((total_steps + tax + acc + bus))
+  rm -rf "$t"
+  return 0
+}
+
+if [ -n "$sanitized" ]; then
+  # No leak check: each program ends by _exit when its steps are used up, so no check would see
+  # a whole run, and Qt's and fontconfig's caches live to the end (the memcheck tests look for
+  # leaks). An abort (a failed check, an exception nothing takes) is reported with its stack too.
+  asan_options="detect_leaks=0:handle_abort=1:abort_on_error=0:log_path=__T__/san.asan:print_stacktrace=1"
+  # Its own reports go to the error output (log_path is not heeded for them): the walker sends
+  # each program's to a file of its own.
+  ubsan_options="halt_on_error=1:print_stacktrace=1"
+else
+  asan_options= ubsan_options=
+fi
+build_opt=
+[ "$build" != "$here/build" ] && build_opt=" --build $build"
+[ -n "$plain" ] && build_opt="$build_opt --plain"
+
+total_steps=0 walked=0 failed=0
+began=$(date +%s)
+next=$from
+while :; do
+  if [ ${#seeds[@]} -gt 0 ]; then
+    seed=${seeds[0]}; seeds=("${seeds[@]:1}")
+  elif [ -n "$minutes" ] && [ $(($(date +%s) - began)) -lt $((minutes * 60)) ]; then
+    seed=$next; next=$((next + 1))
+  else
+    break
+  fi
+  base_asan=$asan_options base_ubsan=$ubsan_options
+  asan_options=${base_asan//__T__/$work/seed$seed} ubsan_options=${base_ubsan//__T__/$work/seed$seed}
+  walk_seed "$seed" || failed=$((failed + 1))
+  asan_options=$base_asan ubsan_options=$base_ubsan
+  walked=$((walked + 1))
+  [ $failed -gt 0 ] && break
+done
+echo "walked $walked seed(s), $total_steps clean steps, $failed failed"
+[ $failed -eq 0 ]

@@ -1,0 +1,431 @@
+// The random walk: a Qt plugin that a program loads only when its environment names it
+// (QT_QPA_GENERIC_PLUGINS=kvwalk, QT_PLUGIN_PATH at the plugin's folder). It then drives the
+// program's windows as a user does, a step at a time from a seeded generator: a key to the
+// window that has the keyboard (a popup menu, else the active modal window, else the active
+// window), now and then a random reachable menu item or tool button, a button click or a click
+// into a field. The modules the program starts inherit the environment and walk too.
+//
+// The environment:
+//   KV_WALK_SEED   the walk's seed; each program derives its own from it, its name and the step
+//                  of the program that started it
+//   KV_WALK_KEYS   steps before the program ends itself (_exit(0)); 0 walks until it ends
+//   KV_WALK_LOG    file every step is appended to before it is taken, so a crash loses none
+//   KV_WALK_START  the text of a menu item taken once early in the walk (a module's start)
+//   KV_WALK_PAUSE  milliseconds between steps (1)
+//   KV_WALK_ERRDIR folder each program's error output goes to (err.PID)
+//
+// A log line: "PID PROGRAM STEP KIND WHAT | win=CLASS 'TITLE' focus=CLASS NAME". "start" when the
+// walker loads, "end" when its steps are used up, "exit" at the program's own end: a program with
+// a start and neither of the others died.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGenericPlugin>
+#include <QMenu>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+// The platform's own key delivery, which QtGui exports for its test library: the shortcut map
+// first, then the window's focus widget, as a key from the window system goes.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
+namespace {
+
+std::string LogPath, Prefix;
+
+// The log is opened for each line: a program that closes the descriptors it does not know of
+// (before it starts another) would silence a descriptor kept open.
+int OpenLog() { return LogPath.empty() ? -1 : ::open(LogPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); }
+
+void WriteLog(const std::string& line) {
+  const int fd = OpenLog();
+  if (fd < 0) return;
+  const std::string text = Prefix + line + "\n";
+  // One write on an O_APPEND file: the lines of the walk's programs never interleave.
+  [[maybe_unused]] const auto n = ::write(fd, text.data(), text.size());
+  ::close(fd);
+}
+
+// A program without the sanitizers has none to report its crash: the signal and the stack go
+// into the log, the signal then ends it as it would have.
+void CrashHandler(int sig) {
+  if (const int fd = OpenLog(); fd >= 0) {
+    char line[64];
+    const int n = std::snprintf(line, sizeof line, "- crash signal %d\n", sig);
+    [[maybe_unused]] auto w1 = ::write(fd, Prefix.data(), Prefix.size());
+    [[maybe_unused]] auto w2 = ::write(fd, line, size_t(n));
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), fd);
+  }
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void InstallCrashHandler() {
+  if (dlsym(RTLD_DEFAULT, "__asan_init")) return;
+  void* warm[1];
+  backtrace(warm, 1);  // loads libgcc before a crash needs it
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, CrashHandler);
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+  // splitmix64 over the running value: seeds near each other give unrelated walks.
+  uint64_t z = h + 0x9e3779b97f4a7c15ULL + v;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+uint64_t EnvNumber(const char* name, uint64_t fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+std::string Describe(const QWidget* w) {
+  if (!w) return "-";
+  std::string s = w->metaObject()->className();
+  if (!w->objectName().isEmpty()) s += " " + w->objectName().toStdString();
+  return s;
+}
+
+std::string Plain(QString text) { return text.remove('&').replace('\n', ' ').toStdString(); }
+
+struct TKey {
+  Qt::Key Key;
+  Qt::KeyboardModifiers Mods;
+  const char* Name;
+};
+
+// The keys a user types, each as often as it appears here: the field keys most, letters and
+// digits, the mnemonics that open menus and press buttons, and the function keys.
+std::vector<TKey> KeyTable() {
+  std::vector<TKey> keys;
+  auto add = [&](int times, Qt::Key k, Qt::KeyboardModifiers m, const char* name) {
+    for (int i = 0; i < times; ++i) keys.push_back({k, m, name});
+  };
+  add(10, Qt::Key_Tab, Qt::NoModifier, "Tab");
+  add(4, Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab");
+  add(6, Qt::Key_Return, Qt::NoModifier, "Enter");
+  add(3, Qt::Key_Escape, Qt::NoModifier, "Escape");
+  add(5, Qt::Key_Space, Qt::NoModifier, "Space");
+  add(3, Qt::Key_Up, Qt::NoModifier, "Up");
+  add(3, Qt::Key_Down, Qt::NoModifier, "Down");
+  add(2, Qt::Key_Left, Qt::NoModifier, "Left");
+  add(2, Qt::Key_Right, Qt::NoModifier, "Right");
+  static const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  for (int d = 0; d < 10; ++d) add(1, Qt::Key(Qt::Key_0 + d), Qt::NoModifier, digits[d]);
+  static std::string letters[26], alts[26];
+  for (int c = 0; c < 26; ++c) {
+    letters[c] = std::string(1, char('a' + c));
+    alts[c] = "Alt+" + std::string(1, char('A' + c));
+    if (c % 2 == 0) add(1, Qt::Key(Qt::Key_A + c), Qt::NoModifier, letters[c].c_str());
+    add(1, Qt::Key(Qt::Key_A + c), Qt::AltModifier, alts[c].c_str());
+  }
+  static std::string fkeys[12];
+  for (int f = 0; f < 12; ++f) {
+    fkeys[f] = "F" + std::to_string(f + 1);
+    if (f % 3 == 0 || f == 4 || f == 8) add(1, Qt::Key(Qt::Key_F1 + f), Qt::NoModifier, fkeys[f].c_str());
+  }
+  return keys;
+}
+
+// The text a key types: its letter or digit, a space, or none.
+QString KeyText(const TKey& k) {
+  if (k.Key >= Qt::Key_A && k.Key <= Qt::Key_Z)
+    return QString(QChar(char16_t((k.Mods & Qt::ShiftModifier ? 'A' : 'a') + (k.Key - Qt::Key_A))));
+  if ((k.Key >= Qt::Key_0 && k.Key <= Qt::Key_9) || k.Key == Qt::Key_Space) return QString(QChar(char16_t(k.Key)));
+  if (k.Key == Qt::Key_Return) return QStringLiteral("\r");
+  if (k.Key == Qt::Key_Tab || k.Key == Qt::Key_Backtab) return QStringLiteral("\t");
+  if (k.Key == Qt::Key_Escape) return QString(QChar(char16_t(27)));
+  return {};
+}
+
+// A menu the user can open in Win: from Win's menu bar, or from a menu that is itself reachable.
+bool MenuReachable(const QMenu* m, const QWidget* win, int depth = 0) {
+  if (!m || depth > 6) return false;
+  const QAction* a = m->menuAction();
+  if (!a->isEnabled() || !a->isVisible()) return false;
+  for (const QObject* o : a->associatedObjects()) {
+    if (const auto* bar = qobject_cast<const QMenuBar*>(o))
+      if (bar->window() == win && bar->isVisible() && bar->isEnabled()) return true;
+    if (const auto* parent = qobject_cast<const QMenu*>(o))
+      if (MenuReachable(parent, win, depth + 1)) return true;
+  }
+  return false;
+}
+
+// An item Win's user can take with the mouse: in a reachable menu, on a visible tool bar or on
+// the menu bar itself.
+bool ActionReachable(const QAction* a, const QWidget* win) {
+  if (!a->isEnabled() || !a->isVisible() || a->isSeparator() || a->menu()) return false;
+  for (const QObject* o : a->associatedObjects()) {
+    if (const auto* m = qobject_cast<const QMenu*>(o)) {
+      if (MenuReachable(m, win)) return true;
+    } else if (const auto* w = qobject_cast<const QWidget*>(o)) {
+      if (w->window() != win || !w->isVisible() || !w->isEnabled()) continue;
+      if (qobject_cast<const QToolBar*>(w) || qobject_cast<const QMenuBar*>(w)) return true;
+    }
+  }
+  return false;
+}
+
+class TWalker : public QObject {
+public:
+  TWalker() {
+    const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    Prefix = std::to_string(::getpid()) + " " + program + " ";
+    if (const char* log = std::getenv("KV_WALK_LOG")) LogPath = log;
+    // The modules' error output is thrown away by the program that starts them, and with it the
+    // undefined-behaviour check's report: each program's goes to a file of its own there.
+    if (const char* dir = std::getenv("KV_WALK_ERRDIR"); dir && *dir) {
+      const std::string path = std::string(dir) + "/err." + std::to_string(::getpid());
+      if (const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600); fd >= 0) {
+        ::dup2(fd, 2);
+        ::close(fd);
+      }
+    }
+    const uint64_t seed = EnvNumber("KV_WALK_SEED", 1);
+    uint64_t h = Mix(seed, EnvNumber("KV_WALK_PARENT_STEP", 0));
+    for (const char c : program) h = Mix(h, uint8_t(c));
+    Rng.seed(h);
+    Budget = EnvNumber("KV_WALK_KEYS", 0);
+    Pause = int(EnvNumber("KV_WALK_PAUSE", 1));
+    if (const char* s = std::getenv("KV_WALK_START"); s && *s) {
+      StartItem = s;
+      StartAt = 5 + Rng() % 60;
+    }
+    // A module started from here walks the same way, with a seed of its own.
+    ::unsetenv("KV_WALK_START");
+    Keys = KeyTable();
+    WriteLog("0 start seed=" + std::to_string(seed) + " keys=" + std::to_string(Budget) +
+             (StartItem.empty() ? "" : " then '" + StartItem + "'"));
+    std::atexit([] { WriteLog("- exit"); });
+    InstallCrashHandler();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { WriteLog(std::to_string(Step) + " quit"); });
+    QTimer::singleShot(Pause, this, [this] { StepOnce(); });
+  }
+
+private:
+  std::mt19937_64 Rng;
+  uint64_t Step = 0, Budget = 0, StartAt = 0;
+  int Pause = 1;
+  std::string StartItem;
+  std::vector<TKey> Keys;
+
+  uint64_t IdleTicks = 0;
+
+  size_t Pick(size_t n) { return n ? size_t(Rng() % n) : 0; }
+
+  static bool HasChild() {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%d/children", int(::getpid()));
+    FILE* f = std::fopen(path, "r");
+    if (!f) return false;
+    const int c = std::fgetc(f);
+    std::fclose(f);
+    return c != EOF;
+  }
+
+  // A window a user can type into: a splash screen or a tool tip takes no keys of theirs.
+  static bool Typable(const QWidget* w) {
+    return w && w->windowType() != Qt::SplashScreen && w->windowType() != Qt::ToolTip;
+  }
+
+  // The window the next step goes to: a popup, else the active modal window, else the active one.
+  static QWidget* Target() {
+    if (QWidget* p = QApplication::activePopupWidget()) return p;
+    if (QWidget* m = QApplication::activeModalWidget(); Typable(m)) return m;
+    QWidget* a = QApplication::activeWindow();
+    return Typable(a) ? a : nullptr;
+  }
+
+  void Log(const std::string& kind, const std::string& what, const QWidget* win) {
+    const QWidget* focus = QApplication::focusWidget();
+    WriteLog(std::to_string(Step) + " " + kind + " " + what + " | win=" + Describe(win) + " '" +
+             (win ? Plain(win->windowTitle()) : std::string()) + "' focus=" + Describe(focus));
+  }
+
+  void StepOnce() {
+    // The walk begins once the program waits for its user (its own loop or a dialog's runs), not
+    // while its start-up serves events in passing: a start-up as fast or slow as it may be then
+    // meets the same first keys.
+    if (Step == 0 && QThread::currentThread()->loopLevel() == 0) {
+      QTimer::singleShot(20, this, [this] { StepOnce(); });
+      return;
+    }
+    if (Budget && Step >= Budget) {
+      WriteLog(std::to_string(Step) + " end");
+      ::_exit(0);
+    }
+    QWidget* win = Target();
+    if (!win) {
+      // None active: the window that would be active under a window manager, if any is shown;
+      // none while this program waits for a module it started.
+      std::vector<QWidget*> shown;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isEnabled() && Typable(w) && w->windowHandle()) shown.push_back(w);
+      if (shown.empty()) {
+        // Waiting for a module it started is no fault; shown nothing otherwise, the program
+        // cannot be reached by its user: said once a minute, which also tells the watchdog the
+        // program still serves its events.
+        if (++IdleTicks % 1200 == 0) {
+          std::string windows;
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMainWindow*>(w) || w->isVisible() || !w->windowTitle().isEmpty())
+              windows += " " + Describe(w) + (w->isVisible() ? "" : " hidden") + (w->isEnabled() ? "" : " disabled") +
+                         (w->isMinimized() ? " minimized" : "") + ";";
+          WriteLog(std::to_string(Step) + (HasChild() ? " idle waiting for a module" : " idle stuck with no window:") +
+                   (HasChild() ? std::string() : windows));
+        }
+        QTimer::singleShot(50, this, [this] { StepOnce(); });
+        return;
+      }
+      IdleTicks = 0;
+      // The step goes to it whether or not the platform makes it the active one.
+      win = shown[Pick(shown.size())];
+      win->activateWindow();
+    }
+    ++Step;
+    // What the step does may run a modal loop of its own until a later step closes it: the next
+    // step is queued first, so it runs inside that loop.
+    QTimer::singleShot(Pause, this, [this] { StepOnce(); });
+    const std::string parent = std::to_string(Step);
+    ::setenv("KV_WALK_PARENT_STEP", parent.c_str(), 1);
+
+    // The platform's own file and printer dialogs are not the program's; a file name typed at
+    // random there could reach a file outside the walk's folders.
+    if (qobject_cast<QFileDialog*>(win) || qobject_cast<QPrintDialog*>(win) || qobject_cast<QPageSetupDialog*>(win)) {
+      Log("reject", win->metaObject()->className(), win);
+      if (auto* d = qobject_cast<QDialog*>(win)) d->reject();
+      return;
+    }
+    const bool popup = win == QApplication::activePopupWidget();
+    // The window the step goes to is the active one, as a window manager makes the window it
+    // shows: a mnemonic or a shortcut of its own works only there. The offscreen platform
+    // activates a window only when asked.
+    if (!popup && QApplication::activeWindow() != win) QApplication::setActiveWindow(win);
+    if (!StartItem.empty() && Step >= StartAt && !popup && !QApplication::activeModalWidget()) {
+      if (QAction* a = FindItem(StartItem)) {
+        Log("item", "'" + StartItem + "'", win);
+        StartItem.clear();
+        a->trigger();
+        return;
+      }
+    }
+    const size_t roll = Pick(100);
+    if (!popup && roll < 12 && TriggerItem(win)) return;
+    if (!popup && roll >= 12 && roll < 20 && ClickButton(win)) return;
+    if (!popup && roll >= 20 && roll < 25 && FocusField(win)) return;
+    PressKey(win);
+  }
+
+  static QAction* FindItem(const std::string& text) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      for (QAction* a : top->findChildren<QAction*>())
+        if (Plain(a->text()) == text && ActionReachable(a, top->window())) return a;
+    return nullptr;
+  }
+
+  bool TriggerItem(QWidget* win) {
+    std::vector<QAction*> items;
+    for (QAction* a : win->findChildren<QAction*>())
+      if (ActionReachable(a, win)) items.push_back(a);
+    // A window without a menu of its own (an entry window beside the main window's strip)
+    // passes its menu keys to the main window's menus: their items, taken while it stays active.
+    if (items.empty() && !QApplication::activeModalWidget())
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != win && top->isVisible() && top->isEnabled())
+          for (QAction* a : top->findChildren<QAction*>())
+            if (ActionReachable(a, top)) items.push_back(a);
+    if (items.empty()) return false;
+    QAction* a = items[Pick(items.size())];
+    Log("item", "'" + Plain(a->text()) + "'", win);
+    a->trigger();
+    return true;
+  }
+
+  // A button of a kind first (push, tool, check or radio button), then one of that kind: a
+  // dialog's row of check boxes does not crowd out its few push buttons.
+  bool ClickButton(QWidget* win) {
+    std::vector<std::vector<QAbstractButton*>> kinds;
+    std::vector<const QMetaObject*> kindOf;
+    for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
+      if (b->window() != win || !b->isVisible() || !b->isEnabled()) continue;
+      const QMetaObject* m = b->metaObject();
+      while (m->superClass() && m->superClass() != &QAbstractButton::staticMetaObject) m = m->superClass();
+      size_t k = 0;
+      while (k < kindOf.size() && kindOf[k] != m) ++k;
+      if (k == kindOf.size()) {
+        kindOf.push_back(m);
+        kinds.emplace_back();
+      }
+      kinds[k].push_back(b);
+    }
+    if (kinds.empty()) return false;
+    const std::vector<QAbstractButton*>& buttons = kinds[Pick(kinds.size())];
+    QAbstractButton* b = buttons[Pick(buttons.size())];
+    Log("click", Describe(b) + " '" + Plain(b->text()) + "'", win);
+    b->click();
+    return true;
+  }
+
+  bool FocusField(QWidget* win) {
+    std::vector<QWidget*> fields;
+    for (QWidget* w : win->findChildren<QWidget*>())
+      if (w->window() == win && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+        fields.push_back(w);
+    if (fields.empty()) return false;
+    QWidget* w = fields[Pick(fields.size())];
+    Log("focus", Describe(w), win);
+    w->setFocus(Qt::MouseFocusReason);
+    return true;
+  }
+
+  void PressKey(QWidget* win) {
+    const TKey& k = Keys[Pick(Keys.size())];
+    Log("key", k.Name, win);
+    QPointer<QWindow> handle = win->windowHandle();
+    if (!handle) return;
+    // As the platform delivers it: shortcuts and mnemonics first, then the focus widget. Not
+    // through QTest's key functions: they serve the events after each key, and a step run in
+    // there can free the window they still send to.
+    const QString text = KeyText(k);
+    qt_handleKeyEvent(handle.data(), QEvent::KeyPress, k.Key, k.Mods, text);
+    if (handle) qt_handleKeyEvent(handle.data(), QEvent::KeyRelease, k.Key, k.Mods, text);
+  }
+};
+
+}  // namespace
+
+class TWalkPlugin : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "kvwalk.json")
+public:
+  QObject* create(const QString& key, const QString&) override {
+    return key.compare("kvwalk", Qt::CaseInsensitive) == 0 ? new TWalker : nullptr;
+  }
+};
+
+#include "walker.moc"
