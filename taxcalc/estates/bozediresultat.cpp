@@ -21,7 +21,8 @@ TBoZediSatser BoZediSatser(uint16_t aar) {
   const uint8_t i = GetAarIndex(aar);
   if (i != 8) throw ERangeError("Skiftet bo beregnes kun for 2009, ikke " + std::to_string(aar));
   const TAarTabeller& t = StandardAarTabeller();
-  return {0.5, 0.3, 5200, 1900, t.BoZediGraense1[i], t.BoZediGraense2[i], t.BoZediGraense3[i]};
+  return {0.5, 0.3, cBoFradragPrMaanedEfter, cBoFradragPrMaanedFoer,
+          t.BoZediGraense1[i], t.BoZediGraense2[i], t.BoZediGraense3[i]};
 }
 
 constexpr double cCFCSats = 0.25;

@@ -9,6 +9,11 @@
 #include "taxcalc/estates/boindkomst.h"
 #include "taxcalc/estates/udlandlinjer.h"
 
+// The estate's deduction a month of 2009 for the months before the death and for those after it
+// up to the cut-off date; the rates printout shows these.
+inline constexpr double cBoFradragPrMaanedFoer = 1900;
+inline constexpr double cBoFradragPrMaanedEfter = 5200;
+
 struct TBoZediResultat {
   double BoIndkomstPeriode = 0, UdlandIndkomstPeriode = 0, IndkomstIAlt = 0;
   double Felt25536 = 0;  // taxable income before the share income

@@ -45,7 +45,9 @@ struct TBoLine {
   bool Choice = false;  // the combo line of the business scheme
   int ComboIndex = 0;
   bool Hidden = false;
-  TSDoubObj* FeltObj = nullptr;
+  // The field's amounts in the estate block, by index: the block is replaced when it is read
+  // again, so a window looks them up there at each use. -1: none.
+  int BeloebIndeks = -1;
   // Every column re-reads its value (amounts rounded to whole kroner).
   void Read();
 };

@@ -179,14 +179,14 @@ void TfSkiftetBo::BuildRows() {
     for (TBoColumn& c : l.Col) {
       if (!c.SubSpecAllowed) continue;
       try {
-        l.FeltObj = &Bo.Aktuelt().Beloeb(DoedsboBeloebIndeks(felt));
+        l.BeloebIndeks = DoedsboBeloebIndeks(felt);
       } catch (const ERangeError&) {
-        l.FeltObj = nullptr;
+        l.BeloebIndeks = -1;
       }
-      if (!l.FeltObj) c.SubSpecAllowed = false;
+      if (!FeltObj(l)) c.SubSpecAllowed = false;
     }
     for (TBoColumn& c : l.Col)
-      c.SubSpec = !c.SubSpecAllowed ? 2 : l.FeltObj->GetValue(Person).Count() > 0 ? 1 : 0;
+      c.SubSpec = !c.SubSpecAllowed ? 2 : FeltObj(l)->GetValue(Person).Count() > 0 ? 1 : 0;
     Lines[page].push_back(std::move(l));
   };
   auto with = [](TLinjeValg o, auto f) {
@@ -559,6 +559,10 @@ std::string TfSkiftetBo::CurrentCustomerFileName() {
   return CustomerFilePath ? CustomerFilePath() : CustomerFileName;
 }
 
+TSDoubObj* TfSkiftetBo::FeltObj(const TBoLine& l) {
+  return l.BeloebIndeks >= 0 && Bo.Loaded() ? &Bo.Aktuelt().Beloeb(l.BeloebIndeks) : nullptr;
+}
+
 void TfSkiftetBo::ShowData() { SubSpecification(); }
 
 void TfSkiftetBo::SubSpecification() {
@@ -576,13 +580,14 @@ void TfSkiftetBo::SubSpecification() {
     }
   TBoLine& l = Line(FPage, r);
   const int k = l.Col[0].SubSpecAllowed ? 0 : l.Col[1].SubSpecAllowed ? 1 : -1;
-  if (k >= 0 && l.FeltObj && NewUnderSpec) {
+  TSDoubObj* felt = k >= 0 ? FeltObj(l) : nullptr;
+  if (felt && NewUnderSpec) {
     std::unique_ptr<TfUnderSpec3> spec = NewUnderSpec();
     TFeltCelle block{};
     block.SetBel(Person, 1, l.Col[k].Value);
     spec->Heading = GetKontoTekst(GetKontoTekstFilePath(), l.FeltNr);
     spec->KeepCustomerUnchanged = true;
-    spec->SetupSpec(&l.FeltObj->GetValue(Person), std::to_string(l.FeltNr), 7, false, Person, block, 0);
+    spec->SetupSpec(&felt->GetValue(Person), std::to_string(l.FeltNr), 7, false, Person, block, 0);
     SubDialogOpen = true;
     const TModalResult answer = spec->ShowModal();
     SubDialogOpen = false;

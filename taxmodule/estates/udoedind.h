@@ -98,6 +98,8 @@ private:
   void PageChanged();
   void LayoutColumns();
   void SubSpecification();
+  // The line's amounts in the current estate block; none when the line has none.
+  TSDoubObj* FeltObj(const TBoLine& l);
   int FPage = 0;
   bool FBuilt = false;
 };

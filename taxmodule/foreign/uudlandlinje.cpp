@@ -602,18 +602,24 @@ void TfUdlandLinje::TQOk1Click() {
 
 void TfUdlandLinje::RestoreUndo() { std::memcpy(Blok(), Undo.data(), Undo.size()); }
 
+// Asks about what was typed: Ja takes it as OK does, Nej gives the block back. False when the
+// window stays open: a refused check keeps what was typed, and the next close asks again.
+bool TfUdlandLinje::AskKeepChanges() {
+  Asked = true;
+  if (AskYesNo("Data er ændret. Ønsker du at beholde ændringer?")) {
+    TQOk1Click();
+    Asked = Accepted;
+    return Accepted;
+  }
+  RestoreUndo();
+  return true;
+}
+
 void TfUdlandLinje::TQCancel1Click() {
   if (Model.Editing()) Model.StopEditing(true);
   if (CellChanged()) StoreRow();
-  if (Changed) {
-    Asked = true;
-    if (AskYesNo("Data er ændret. Ønsker du at beholde ændringer?")) {
-      TQOk1Click();
-      return;
-    }
-    RestoreUndo();
-  }
-  SetModalResult(TModalResult::mrCancel);
+  if (Changed && !AskKeepChanges()) return;
+  if (!Accepted) SetModalResult(TModalResult::mrCancel);
 }
 
 void TfUdlandLinje::FormCloseQuery(bool& canClose) {
@@ -630,15 +636,7 @@ void TfUdlandLinje::FormCloseQuery(bool& canClose) {
     return;
   }
   // The close box with changes not asked about.
-  Asked = true;
-  if (AskYesNo("Data er ændret. Ønsker du at beholde ændringer?")) {
-    TQOk1Click();
-    canClose = Accepted;
-    if (Accepted) SetModalResult(TModalResult::mrOk);
-    else Asked = false;
-    return;
-  }
-  RestoreUndo();
+  canClose = AskKeepChanges();
 }
 
 void TfUdlandLinje::DelBtnClick() {

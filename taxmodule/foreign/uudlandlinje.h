@@ -197,6 +197,7 @@ private:
   bool CheckEntries();
   bool CheckEstateContributions();
   void RestoreUndo();
+  bool AskKeepChanges();
   void InputTableDoneEdit(int row, int col);
   void ApplyStates(int row);
   std::string& DatoTekst(int row, int person);

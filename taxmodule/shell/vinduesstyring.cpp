@@ -276,7 +276,9 @@ void TMainForm::GaaTilProgramClick(int tag) {
       if (r == TModalResult::mrYes && !SaveKunde()) return;
       if (r == TModalResult::mrNo) {
         SetDataChanged(false);
-        Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session);
+        // A refused restore leaves the entries in memory and unsaved: they stay marked changed,
+        // so that a close after a failed start still asks about them.
+        if (!Backup.RestoreKundeBackup(KundeFolder(), KundeFilIBrug(), Session)) SetDataChanged(true);
         Backup.MakeKundeBackup(KundeFolder(), KundeFilIBrug());
       }
     }

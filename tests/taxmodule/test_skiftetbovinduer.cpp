@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include "base/numdate.h"
 #include "base/tpstring.h"
@@ -15,6 +17,7 @@
 #include "kit/windows/ccalc.h"
 #include "kit/windows/utqsdi.h"
 #include "shellfixture.h"
+#include "taxmodule/entry/uunder3.h"
 #include "taxmodule/estates/udoedind.h"
 #include "taxmodule/estates/udoedres.h"
 #include "taxmodule/printouts/kontotekstlinjer.h"
@@ -88,6 +91,50 @@ TEST_F(SkiftetBoVindueTest, AnAmountEnteredIsKeptInTheEstateBlockWhenTheWindowCl
   EXPECT_TRUE(f.CloseQuery());
   auto blok = LoadDoedsboFromFile(path);
   ASSERT_TRUE(blok);
+  TDoedsboRec rec{};
+  GetDoedsboRecord(*blok, 1, rec);
+  EXPECT_EQ(rec.Plads(0), 1000);
+}
+
+// The estate block read again while the window is open, as the computation and the master data
+// read it: a sub-specification opened in the window afterwards edits the block now current, and
+// its lines and sum reach the file.
+TEST_F(SkiftetBoVindueTest, ASubSpecificationAfterTheBlockIsReadAgainEditsTheCurrentBlock) {
+  const std::string path = MakeBoKunde(1);
+  TfSkiftetBo& f = Open();
+  ASSERT_EQ(Row(f, 0, 25101), 1);
+  Form->SkiftetBo.LoadSkiftetBo(Form->KundeSti());
+  const int indeks = DoedsboBeloebIndeks(25101);
+  bool udfyldt = false;
+  std::function<void()> fill = [&] {
+    auto* w = qobject_cast<TfUnderSpec3*>(QApplication::activeModalWidget());
+    if (!w) {
+      QTimer::singleShot(5, fill);
+      return;
+    }
+    for (int r : {1, 2}) {
+      w->SubGridModel.SetNumber(r, cSpecBeloebKol, r == 1 ? 700 : 300);
+      w->CommitCell(r, cSpecBeloebKol);
+      w->InsBtnClick();
+    }
+    w->TQOk1Click();
+    udfyldt = true;
+  };
+  QTimer::singleShot(0, fill);
+  ASSERT_TRUE(f.Grid(0).SetActiveCell(1, cBoSpec1Kol));
+  f.InputTable0DoneEdit(1, cBoSpec1Kol);
+  QElapsedTimer t;
+  t.start();
+  while (!udfyldt && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(udfyldt);
+  EXPECT_EQ(Form->SkiftetBo.Aktuelt().Beloeb(indeks).GetValue(1).Count(), 2);
+  EXPECT_EQ(f.Bo.Arbejde().Data.Plads(0), 1000);
+  EXPECT_EQ(f.Line(0, 1).Col[0].SubSpec, 1);
+  EXPECT_TRUE(f.CloseQuery());
+  auto blok = LoadDoedsboFromFile(path);
+  ASSERT_TRUE(blok);
+  EXPECT_EQ(blok->Beloeb(indeks).GetValue(1).Count(), 2);
   TDoedsboRec rec{};
   GetDoedsboRecord(*blok, 1, rec);
   EXPECT_EQ(rec.Plads(0), 1000);

@@ -678,6 +678,59 @@ TEST_F(UdlandKomponenter, CloseBoxEndsTheEditInProgress) {
   }
 }
 
+// "Annuller" answered "Ja" while the check refuses (a date that does not exist): the window stays
+// open with what was typed, and the close box asks again; Nej gives the block back, Ja with the
+// date mended keeps the amount.
+TEST_F(UdlandKomponenter, TheCloseBoxAfterARefusedJaAsksAgain) {
+  MakeKunde(nullptr);
+  struct {
+    const char* Navn;
+    const char* Dato;  // typed before the close; none: left as refused
+    TModalResult Svar, Result;
+    double Kept;
+  } const cases[] = {{"Nej", nullptr, TModalResult::mrNo, TModalResult::mrCancel, 0},
+                     {"Ja", "01.02.2009", TModalResult::mrYes, TModalResult::mrOk, 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    auto f = Loen(0);
+    int dato = 0;
+    for (std::size_t i = 0; i < f->Raekker.size() && !dato; ++i)
+      if (f->Raekker[i].Celle == TUdlandCelle::DatoFra) dato = static_cast<int>(i) + 1;
+    ASSERT_GT(dato, 0);
+    const T33ABlok& blok = f->Rec->Blok33AFor(1);
+    const std::vector<uint8_t> before(blok.Data, blok.Data + sizeof(T33ABlok));
+    Prompt->Questions.clear();
+    Prompt->Messages.clear();
+    Prompt->Answers = {TModalResult::mrYes};
+    std::size_t efterAnnuller = 0;
+    bool aaben = false, afvist = false;
+    QTimer::singleShot(0, f.get(), [&] {
+      Type(*f, 13, 3, "500");
+      Type(*f, dato, 3, "32.01.2009");
+      f->TQCancel1->click();
+      aaben = f->ModalResult() == TModalResult::mrNone;
+      afvist = !Prompt->Messages.empty();
+      efterAnnuller = Prompt->Questions.size();
+      if (c.Dato) Type(*f, dato, 3, c.Dato);
+      Prompt->Answers = {c.Svar};
+      f->close();
+    });
+    EXPECT_EQ(f->ShowModal(), c.Result);
+    EXPECT_TRUE(aaben) << "the refused Ja keeps the window";
+    EXPECT_TRUE(afvist) << "the check said why";
+    EXPECT_EQ(efterAnnuller, 1u);
+    EXPECT_EQ(Prompt->Questions.size(), 2u) << "the close box asks again";
+    TUdlandKompRec rec;
+    f->CopyRecordBack(rec);
+    double wage = 0;
+    std::memcpy(&wage, rec.Blok33AFor(1).Data + 51, 8);
+    EXPECT_EQ(wage, c.Kept);
+    if (c.Result == TModalResult::mrCancel) {
+      EXPECT_EQ(std::vector<uint8_t>(rec.Blok33AFor(1).Data, rec.Blok33AFor(1).Data + sizeof(T33ABlok)), before);
+    }
+  }
+}
+
 namespace {
 
 // The main window shown, a couple's customer, the foreign income overview reached through the

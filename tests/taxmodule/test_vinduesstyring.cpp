@@ -263,6 +263,40 @@ TEST_F(VindueTest, GaaTilStartsTheOtherYearAndEnds) {
   EXPECT_TRUE(Form->isEnabled());
 }
 
+// "Nej" to saving first while another program has put another customer at the file's name: the
+// restore is refused with its warning and the entries stay in memory; when the other year's
+// program then does not start, they are still marked changed, and closing the customer asks.
+TEST_F(VindueTest, GaaTilKeepsEntriesARefusedRestoreLeftMarkedChanged) {
+  Installer("KV:Zazi 2007 Skattemodul", KV_MODULSTUB_DIR);
+  MakeForm();
+  ASSERT_EQ(Form->GaaTilProgramListe.size(), 1u);
+  Form->GaaTilProgramListe[0].Sti = Dir.Sandbox.Dir.File("tom/KVZedi07.EXE");
+  const std::string anden = MakeKunde("10002.9D1", 100000);
+  const std::string path = MakeKunde("10001.9D1");
+  std::filesystem::copy_file(anden, path + ".ny");
+  std::filesystem::rename(path + ".ny", path);
+  SetLoen(1, 555000);
+  Form->SetDataChanged(true);
+  Prompt->Questions.clear();
+  Prompt->Messages.clear();
+  Prompt->Answers = {TModalResult::mrNo};
+  Form->ExitCode = 0;
+  Form->GaaTilProgramClick(1);
+  ASSERT_EQ(Prompt->Questions.size(), 1u);
+  ASSERT_EQ(Prompt->Messages.size(), 2u);
+  EXPECT_NE(Prompt->Messages[0].find("Ændringerne er ikke fortrudt i den."), std::string::npos) << Prompt->Messages[0];
+  EXPECT_EQ(Prompt->Messages[1].rfind("Der opstod en fejl under opstart af ", 0), 0u) << Prompt->Messages[1];
+  EXPECT_EQ(Form->ExitCode, 0);
+  EXPECT_EQ(Loen(1), 555000);
+  EXPECT_TRUE(Form->IsDataChanged()) << "the entries were not saved";
+  Prompt->Questions.clear();
+  Prompt->Answers = {TModalResult::mrCancel};
+  Form->miCloseFileClick();
+  ASSERT_EQ(Prompt->Questions.size(), 1u) << "the close asks about them";
+  EXPECT_NE(Prompt->Questions[0].find("Ønskes ændringerne gemt før kunden lukkes?"), std::string::npos);
+  EXPECT_EQ(Loen(1), 555000);
+}
+
 TEST_F(VindueTest, ModuleItemsPresentAndMissing) {
   MakeForm();
   MakeKunde("10001.9D1");

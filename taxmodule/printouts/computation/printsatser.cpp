@@ -10,6 +10,7 @@
 #include "data/virkrecord.h"
 #include "taxcalc/driver/aarstabeller.h"
 #include "taxcalc/driver/kundeberegning.h"
+#include "taxcalc/estates/bozediresultat.h"
 #include "taxcalc/results/ejendomsvaerdiskat.h"
 #include "taxcalc/results/restskat.h"
 #include "taxcalc/results/resultatbeloeb.h"
@@ -27,8 +28,6 @@ constexpr double cBoSkatSatsMaks = 56;         // 20602
 constexpr double cBoFormueAndel = 90;          // 20603
 constexpr double cBoFormueGraense = 2595100;   // 20604, 20605
 constexpr double cBoOpsparetGraense = 152200;  // 20607
-constexpr double cBoGraense20610 = 1900;
-constexpr double cBoGraense20611 = 5200;
 constexpr double cBoGraense20612 = 62300;
 // The earlier year's values the rows show beside this year's.
 constexpr double cRestskatGraenseFoer = 17300;  // 20801
@@ -71,8 +70,8 @@ const std::vector<TAfsnit>& Afsnit() {
         {20607, TArt::Kr, [](T, int) { return cBoOpsparetGraense; }},
         {20608, TArt::Kr, [](T t, int i) { return t.BoZediGraense2[i]; }},
         {20609, TArt::Kr, [](T t, int i) { return t.BoZediGraense3[i]; }},
-        {20610, TArt::Kr, [](T, int) { return cBoGraense20610; }},
-        {20611, TArt::Kr, [](T, int) { return cBoGraense20611; }},
+        {20610, TArt::Kr, [](T, int) { return cBoFradragPrMaanedFoer; }},
+        {20611, TArt::Kr, [](T, int) { return cBoFradragPrMaanedEfter; }},
         {20612, TArt::Kr, [](T, int) { return cBoGraense20612; }}}},
       {103,
        {{20700, TArt::Pct, [](T, int i) { return E().EjdZediSatsLav[i] * 100; }},

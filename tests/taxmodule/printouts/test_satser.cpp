@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "printtestutil.h"
+#include "taxcalc/estates/bozediresultat.h"
 #include "taxmodule/printouts/computation/printsatser.h"
 
 namespace {
@@ -119,6 +120,29 @@ TEST_F(Satser, TheEightSectionsShowTheYearsValues) {
   EXPECT_LT(l.find(" T21312|"), l.find(" T21314|"));
   EXPECT_LT(l.find(" T21314|"), l.find(" T21305|"));
   for (int h = 101; h <= 109; ++h) EXPECT_NE(l.find("#BT" + std::to_string(h) + ":#b"), std::string::npos) << h;
+}
+
+// The estate's monthly deductions the printout shows are those the estate computation deducts.
+TEST_F(Satser, TheEstatesMonthlyDeductionsAreTheComputations) {
+  TDoedsboRec d{};
+  TSkiftetBoPeriode periode{};
+  periode.SkaeringsDagValgt = 1;
+  periode.MaanederTilDoed = 5;
+  periode.MaanederEfterDoed = 7;
+  TBoZediResultat r;
+  TBoAktieindkomst aktie{};
+  BeregnBoZedi(1, 2009, d, periode, r, aktie, TBoIndkomst{}, TUdlandLinjer{});
+  ASSERT_EQ(r.FradragFoerDoed, 5 * r.FradragPrMaanedFoer);
+  ASSERT_EQ(r.FradragEfterDoed, 7 * r.FradragPrMaanedEfter);
+  // Whole kroner with a point between the thousands.
+  auto kr = [](double v) {
+    std::string s = std::to_string(static_cast<long long>(v));
+    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<std::size_t>(i), ".");
+    return "|" + s;
+  };
+  const std::string l = Listing();
+  EXPECT_EQ(Raekke(l, 20610), kr(r.FradragPrMaanedFoer));
+  EXPECT_EQ(Raekke(l, 20611), kr(r.FradragPrMaanedEfter));
 }
 
 TEST_F(Satser, ShippedTextsInBothLanguages) {
