@@ -9,6 +9,7 @@
 #include "taxcalc/driver/summerhjaelp.h"
 #include "taxcalc/driver/zediberegning.h"
 #include "taxcalc/results/restskat.h"
+#include "taxcalc/sums/personfelter.h"
 
 double& TSummerPar::operator[](int person) {
   if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
@@ -86,7 +87,7 @@ void GetResultatBeloeb(TZediBeregning& b, Summer& s, const TResultatPar& par, ui
     // Capital return and the amounts moved into the scheme count only under the business tax
     // scheme and the capital return scheme, as the computation takes them; under none (or PSL)
     // it leaves them out, and so does the statement, whose total is the computation's.
-    const bool kapitalafkast = ordning == 1 || ordning == 2;
+    const bool kapitalafkast = OrdningTagerOrdningsbeloeb(ordning);
     m[14] = kapitalafkast ? -F("0432") : 0.0;
     m[15] = kapitalafkast ? -F("0440") : 0.0;
     m[16] = kapitalafkast ? -F("0434") : 0.0;

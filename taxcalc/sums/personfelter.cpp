@@ -68,8 +68,12 @@ public:
     X.SetB(37, X.B(36) - X.B(43));
     for (int i = 0; i < 20; ++i) X.SetB(146 + i, X.F(kKopiFelter[i]));
     X.SetB(32, X.F("0291"));
-    X.SetB(100, X.F("0434") + X.F("0291"));
-    X.SetB(101, X.F("0445") + X.F("0289"));
+    // The saved surplus and the cyclical equalisation are taxed only under the schemes that take
+    // them out of the business income above (1 and 2); under none or PSL they would be taxed on
+    // top of the income they stayed in, so they are left out here as there.
+    const bool ordningsbeloeb = OrdningTagerOrdningsbeloeb(Ordning);
+    X.SetB(100, (ordningsbeloeb ? X.F("0434") : 0.0) + X.F("0291"));
+    X.SetB(101, (ordningsbeloeb ? X.F("0445") : 0.0) + X.F("0289"));
     X.SetB(102, X.F("0289"));
     X.SetB(26, X.F("0570"));
     X.SetB(27, X.F("5202") + X.F("5304"));
@@ -238,6 +242,19 @@ private:
 };
 
 }  // namespace
+
+bool OrdningTagerOrdningsbeloeb(uint8_t ordning) { return ordning == 1 || ordning == 2; }
+
+std::vector<std::string> UbrugteOrdningsbeloeb(const TIndRec& rec, int person) {
+  std::vector<std::string> felter;
+  if (person < 1 || person > 2 || OrdningTagerOrdningsbeloeb(rec.Bytes(TByteFelt("0184").Ofs).Value[person - 1]))
+    return felter;
+  for (const char* f : kOrdningsbeloebFelter) {
+    const TFeltCelle& c = rec.Belob(TIndRec::Sted(f, TFeltArt::Belob));
+    if (c.GetBel(person, 1) != 0 || c.GetBel(person, 2) != 0) felter.emplace_back(f);
+  }
+  return felter;
+}
 
 void RecalcPersonFelter(TZediBeregning& b, int person, int kolonne) {
   TPersonFelter(b, person, kolonne).Run();

@@ -26,6 +26,7 @@
 #include "taxcalc/foreign/udlandkomp.h"
 #include "taxcalc/foreign/virkberegning.h"
 #include "taxcalc/foreign/virkbeloeb.h"
+#include "taxcalc/sums/personfelter.h"
 #include "taxmodule/shell/modullink.h"
 #include "taxmodule/shell/sdimain.h"
 #include "taxcalc/estates/skiftetbo.h"
@@ -582,6 +583,9 @@ void TfFirmaInd::StoreRow(bool fromSubSpec) {
       block.SetBel(person, 2, block.GetBel(person, 1));
     }
   }
+  const int textNo = row >= 1 && row <= RowCapacity ? FPages[FPage].TextNos[row - 1] : 0;
+  const TFeltCelle* felt = SchemeAmountField(textNo);
+  const TFeltCelle before = felt ? *felt : TFeltCelle{};
   CopyRowsToRecord();
   if (partYearCell) {
     RecalcPersons();
@@ -591,6 +595,29 @@ void TfFirmaInd::StoreRow(bool fromSubSpec) {
   CopyRecordToRows();
   MarkNeedsCheck();
   if (Shell.ClearComputed) Shell.ClearComputed();
+  if (felt && (felt->GetBel(person, 1) != before.GetBel(person, 1) || felt->GetBel(person, 2) != before.GetBel(person, 2)))
+    TellUnusedSchemeAmount(textNo, person);
+}
+
+// The capital return and the amounts moved into a scheme, by their row's text number.
+const TFeltCelle* TfFirmaInd::SchemeAmountField(int textNo) const {
+  for (const char* f : kOrdningsbeloebFelter)
+    if (textNo == std::atoi(f)) return &Kunde->Kunde().RecInd.Belob(TIndRec::Sted(f, TFeltArt::Belob));
+  return nullptr;
+}
+
+// An amount left in one of those rows for a person whose scheme leaves it out is kept, and told
+// as unused, so that the user may pick the scheme or clear it.
+void TfFirmaInd::TellUnusedSchemeAmount(int textNo, int person) {
+  const std::string nr = Nr4(textNo);
+  for (const std::string& f : UbrugteOrdningsbeloeb(Kunde->Kunde().RecInd, person))
+    if (f == nr) {
+      const std::string hvem = FPersonPresent[2] ? " for person " + std::to_string(person) : std::string();
+      ShowInfo("Beløbet i felt " + std::to_string(textNo) + hvem +
+               " indgår ikke i beregningen, da der hverken er valgt virksomhedsordning eller kapitalafkastordning "
+               "(felt 184).");
+      return;
+    }
 }
 
 // ---- Pages and the Enter chain ----

@@ -132,4 +132,6 @@ private:
   int PreviousScheme(int person) const;
   bool CopiesFullYear(int person, int textNo) const;
   void LockConvertedCell(TRowCellState& st, TFeltCelle& block, int person, int textNo);
+  const TFeltCelle* SchemeAmountField(int textNo) const;
+  void TellUnusedSchemeAmount(int textNo, int person);
 };

@@ -827,4 +827,35 @@ TEST_F(FirmaIndTest, ASchemeRemarkPutsTheCursorOnTheSchemesRow) {
   }
 }
 
+// An amount left in a scheme row while the person's scheme is not stated (a file from elsewhere;
+// under PSL the rows are locked) is kept and told as unused, naming its field, once per change;
+// under a scheme picked in the window that takes it nothing is told.
+TEST_F(FirmaIndTest, ASchemeAmountLeftWithoutItsSchemeIsToldAsUnused) {
+  MakeKunde(nullptr);
+  Ordning(1) = 0;
+  TfFirmaInd& f = OpenFirma();
+  for (int felt : {432, 434, 440, 445}) {
+    SCOPED_TRACE(felt);
+    Prompt->Messages.clear();
+    const int row = RowOf(f, felt);
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(Type(f, row, 3, "30000"));
+    ASSERT_EQ(Prompt->Messages.size(), 1u);
+    EXPECT_EQ(Prompt->Messages[0], "Beløbet i felt " + std::to_string(felt) +
+                                       " indgår ikke i beregningen, da der hverken er valgt virksomhedsordning "
+                                       "eller kapitalafkastordning (felt 184).");
+    EXPECT_EQ(Felt(("0" + std::to_string(felt)).c_str(), 1, 1), 30000);
+  }
+  Prompt->Messages.clear();
+  ASSERT_TRUE(Type(f, RowOf(f, 434), 3, "30000"));
+  EXPECT_TRUE(Prompt->Messages.empty()) << Prompt->Messages.front();
+  Prompt->Answers = {TModalResult::mrYes};
+  ASSERT_TRUE(Pick(f, RowOf(f, 184), 3, "v"));
+  ASSERT_EQ(Ordning(1), 1);
+  Prompt->Messages.clear();
+  ASSERT_TRUE(Type(f, RowOf(f, 434), 3, "40000"));
+  EXPECT_TRUE(Prompt->Messages.empty()) << Prompt->Messages.front();
+  EXPECT_EQ(Felt("0434", 1, 1), 40000);
+}
+
 }  // namespace

@@ -56,6 +56,7 @@
 #include "taxcalc/foreign/virkopdatering.h"
 #include "taxcalc/foreign/virkoverfoersel.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/sums/personfelter.h"
 
 namespace {
 
@@ -651,15 +652,13 @@ int Run(const TArgs& a, std::ostream& out, std::ostream& err) {
              "afdødes uudnyttede underskud fra tidligere år)\n";
     }
 
-  // A capital return counts only under the business tax scheme and the capital return scheme
-  // (field 0184 1 or 2): entered for a person under neither, it is told as unused.
+  // A capital return and the amounts moved into a scheme count only under the business tax
+  // scheme and the capital return scheme (field 0184 1 or 2): entered for a person under
+  // neither, they are told as unused.
   if (a.Compute)
     for (int p = 1; p <= (s.BerParam().Gift || s.BerParam().Samboende ? 2 : 1); ++p) {
-      const uint8_t ordning = s.Kunde().RecInd.Bytes("0184").Value[p - 1];
-      if (ordning == 1 || ordning == 2) continue;
       std::string liste;
-      for (const char* f : {"0432", "0440", "0445"})
-        if (s.Kunde().RecInd.Belob(f).GetBel(p, 1) != 0) liste += (liste.empty() ? "" : ", ") + std::string(f);
+      for (const std::string& f : UbrugteOrdningsbeloeb(s.Kunde().RecInd, p)) liste += (liste.empty() ? "" : ", ") + f;
       if (!liste.empty())
         err << "kvcalc: person " << p << " har hverken virksomhedsordning eller kapitalafkastordning (felt 0184); "
             << "beløbene i felt " << liste << " indgår ikke i beregningen\n";

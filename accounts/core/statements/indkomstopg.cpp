@@ -225,7 +225,7 @@ void TIndBygger::AMPligtig() {
   // The rule is every record not free of the contribution, its whole contribution off the net pay;
   // here only what the computation request takes, as that alone reaches the balance sheet's equity.
   const auto post = [&](const TLonIndkObj& r, bool soemand) {
-    if (!IsLoenTilBeregning(static_cast<int16_t>(r.SkNr), soemand)) return;
+    if (!IsLoenTilBeregning(S, Person, static_cast<int16_t>(r.SkNr), soemand)) return;
     nogen = true;
     const std::string tekst = PostTekst(r);
     Linje("Per_Ind_IndAM_fAM", tekst, Indkomst(r), g1, lfGroentArk);
@@ -282,6 +282,8 @@ void TIndBygger::EjAMPligtig() {
   TBaseNodeObj& g3 = PerInd(3);
   HverPersonPost<TLonIndkObj>(Pers().LonIndkomster, [&](const TLonIndkObj& r) {
     if (!AMFri(r.SkNr) || r.SkNr == 256) return;
+    // A researcher's wage outside the scheme is not taxed, so no statement counts it.
+    if (r.SkNr == 335 && !IsLoenTilBeregning(S, Person, 335, false)) return;
     const std::string tekst = PostTekst(r);
     const TOpgPar p = Indkomst(r);
     if (r.SkNr == 835) {

@@ -281,6 +281,11 @@ bool IsLoenTilBeregning(int16_t skNr, bool soemand) {
   return IsSkNrInGruppe(soemand ? cGruppeSo : cGruppeLoen, skNr);
 }
 
+bool IsLoenTilBeregning(const TPRKundeSession& s, uint8_t person, int16_t skNr, bool soemand) {
+  if (!soemand && (skNr == 334 || skNr == 335) && !Forskerordning(s, person)) return false;
+  return IsLoenTilBeregning(skNr, soemand);
+}
+
 double GetAMBidragTilBeregning(const TPRKundeSession& s, const TLonIndkObj& r, bool soemand, int year) {
   const auto sk = static_cast<int16_t>(r.SkNr);
   if (IsBagudforskudtAar(s.StamData) &&

@@ -171,6 +171,9 @@ TForskudtLoen SummerForskudtLoen(const TPRKundeSession& s, uint8_t person);
 // contribution all in a calendar year, in a shifted one only what the shifted year's amounts
 // carry. The statements count a record as this, so that their equity is the balance sheet's.
 bool IsLoenTilBeregning(int16_t skNr, bool soemand);
+// The same for the person: a researcher's wage (SK 334, 335) only under the researcher scheme,
+// outside it the computation takes neither the wage nor its contribution.
+bool IsLoenTilBeregning(const TPRKundeSession& s, uint8_t person, int16_t skNr, bool soemand);
 double GetAMBidragTilBeregning(const TPRKundeSession& s, const TLonIndkObj& r, bool soemand, int year);
 
 // A line of the shifted-income form: the year's amount, the part of it that belongs to last year

@@ -437,6 +437,29 @@ TEST_F(Statements, WagesWithTheirContributionLeaveTheCapitalExplanationAtTheEqui
   EXPECT_EQ(Kunde().AarTal->GetTal(1, 40), 1000);  // the relief, for next year's withheld amount
 }
 
+// A researcher's wage (SK 334) with its contribution, for a person without the researcher
+// scheme: the computation takes neither the wage nor its contribution, and the statements leave
+// both out as it does, so the capital explanation ends at the equity with the contribution the
+// computation took, and no difference of a contribution that is not there is told.
+TEST_F(Statements, AResearchersWageOutsideTheSchemeLeavesTheCapitalExplanationAtTheEquity) {
+  const auto loen = [&](int16_t sk, double nu, double am, double azedi) {
+    TLonIndkObj& l = NyPost<TLonIndkObj>(Kunde().GetPerson(1).LonIndkomster);
+    l.SkNr = sk;
+    l.SetTekst("Løn " + std::to_string(sk));
+    l.SetIndkomst(1, nu);
+    l.SetAMBidrag(1, am);
+    l.SetAZedi(1, azedi);
+  };
+  loen(202, 300000, 24000, 0);
+  loen(334, 100000, 8000, 0);
+  Tal(1, spAMAar, 24000);
+  Bank(300000 - 24000 + 100000 - 8000, 0, 0, 100);
+  SomSkallen(1);
+  ExpectKapitalLigBalance();
+  EXPECT_TRUE(Beskeder().empty()) << Beskeder().front();
+  EXPECT_EQ(Linjer(Skatter(1)), (TLinjer{{"Indeholdt/pålignet AM-bidrag", -24000, 0}}));
+}
+
 // A partnership closed with a gain of 20000, of which 18000 is taxed as recaptured depreciation
 // in capital income: the taxed income holds the 18000, the wealth does not, so the closing line
 // takes them back out and the capital explanation ends at the balance sheet's equity.

@@ -82,6 +82,32 @@ TEST_F(DetaljeretUdlandPdf, ComputedCustomerInBothLanguages) {
   }
 }
 
+// The facts line of a foreign business names its relief kind as the form offers it, in both
+// languages: kind 4 is the Danish right of taxation, no relief under section 33 A.
+TEST_F(DetaljeretUdlandPdf, TheFactsLineNamesTheReliefKindOfEachBusiness) {
+  auto rec = std::make_unique<TUdlandKompRec>();
+  InitVirkBeregningRecord(*rec);
+  Land(*rec, 5, cLempelseCredit, "Kreditland", 200000, 30000);
+  Land(*rec, 6, cLempelseDanskRet, "Dansk ret-land", 100000, 0);
+  StoreVirkBeregningRecord(*rec, S.ZediKunde(), S.Kunde());
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const struct {
+    uint8_t Sprog;
+    const char *Metode, *Kredit, *DanskRet, *Ikke;
+  } rows[] = {{0, "Lempelsesmetode", "Credit", "Dansk beskatningsret", "§ 33 A"},
+              {1, nullptr, "Credit", "Danish right of taxation", "33 A"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(r.Sprog));
+    std::string listing;
+    TilPdf(kb, r.Sprog, "lempelsesart" + std::to_string(r.Sprog), &listing);
+    EXPECT_NE(listing.find(r.DanskRet), std::string::npos) << listing;
+    EXPECT_NE(listing.find(r.Kredit), std::string::npos);
+    if (r.Metode) EXPECT_NE(listing.find(r.Metode), std::string::npos);
+    EXPECT_EQ(listing.find(r.Ikke), std::string::npos) << listing;
+  }
+}
+
 TEST_F(DetaljeretUdlandPdf, ABlockTallerThanAPageBreaksAcrossPages) {
   auto rec = std::make_unique<TUdlandKompRec>();
   InitVirkBeregningRecord(*rec);

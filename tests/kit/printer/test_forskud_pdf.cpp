@@ -141,6 +141,36 @@ TEST_F(ForskudPdf, TheThreePrintoutsOfTheDemoSingleInBothLanguages) {
   }
 }
 
+// The employment allowance of the basis in field 3490 prints under the text of what it is, beside
+// the allowance of the earned income, in both languages.
+TEST_F(ForskudPdf, TheAllowanceOfField3490ReadsAsWhatItIs) {
+  for (auto [nr, v] : {std::pair{1201, 200000.0}, std::pair{3490, 50000.0}}) {
+    TFeltCelle& c = S.Kunde().RecInd.Belob(nr == 1201 ? "1201" : "3490");
+    c.SetBel(1, 1, v);
+    RecalcFeltCelle(S, c, nr, 1, 1);
+  }
+  TKundeBeregning kb(S);
+  ASSERT_TRUE(kb.RunZediBeregning(false));
+  const struct {
+    uint8_t Sprog;
+    const char *Egen, *Arbejde;
+  } rows[] = {{0, "Beskæftigelsesfradrag af indkomst i felt 3490|", "Beskæftigelsesfradrag af arbejdsindkomst|"},
+              {1, "Employment allowance on the income of field 3490|", "Employment allowance of earned income|"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(int(r.Sprog));
+    std::string listing;
+    TilPdf("forskud3490_" + std::to_string(r.Sprog), r.Sprog, [&](TFormPrint& form) {
+      auto p = Printout<TPrintForskudsOpgoerelse>(form, r.Sprog);
+      p->Beregning = &kb;
+      p->Print(r.Sprog);
+      listing = HiPrintListing(*p->HiPrint);
+      return p;
+    });
+    EXPECT_NE(listing.find(std::string("LineBelobK1K2 ") + r.Egen), std::string::npos) << listing;
+    EXPECT_NE(listing.find(std::string("LineBelobK1K2 ") + r.Arbejde), std::string::npos);
+  }
+}
+
 }  // namespace
 
 namespace {
