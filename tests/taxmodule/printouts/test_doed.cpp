@@ -391,6 +391,32 @@ TEST_F(Doed, PrintsTheFiguresOfTheEstateComputation) {
   EXPECT_EQ(ReadFileBytes(Fil), foer);
 }
 
+// The 25 % of the base after § 33 A and AFSL § 40 C is a credit against the estate's tax: its line
+// says so, and the credits' total counts it.
+TEST_F(Doed, TheQuarterOfThe33ABaseIsPrintedAsTheCreditItIs) {
+  TPrvdDoedsboObj blok;
+  TDoedsboRec rec{};
+  rec.SetFelt(25101, 100000);
+  rec.SetFelt(25351, 30000);
+  rec.SetFelt(25365, 40000);
+  rec.PersonNy = 1;
+  ASSERT_TRUE(SaveDoedsboRecord(Fil, blok, 1, rec));
+  TSkiftetBo bo(std::make_shared<TSkiftetBoBeregning>(S));
+  bo.BeregnSkiftetBoUdenKontrol(1, Fil, S.StamData().Rec);
+  ASSERT_EQ(bo.Arbejde().Resultat.Felt25595, 10000);
+  TDoed p(S);
+  p.TekstMappe = KV_TEXTS;
+  p.KontoTekstSti = std::string(KV_TEXTS) + "/KVSKAT09.KTO";
+  p.KundeFil = Fil;
+  p.DoedPerson = 1;
+  p.Art = 2;
+  p.Print(0);
+  const std::string l = HiPrintKrop(*p.HiPrint);
+  EXPECT_TRUE(Har(l, " 25 % af grundlaget efter ligningslovens § 33 A og AFSL § 40 C der godskrives|10.000|\n")) << l;
+  EXPECT_TRUE(Har(l, " Godskrivninger i alt|40.000|40.000\n")) << l;
+  EXPECT_FALSE(Har(l, "Betalte skatter i alt"));
+}
+
 // With the shipped texts no label is missing.
 TEST_F(Doed, ShippedTextsLeaveNoLabelEmpty) {
   FyldAlt();
