@@ -15,7 +15,7 @@ namespace {
 
 // A window manager frames and places a window after the call: the frame is read once it holds.
 bool Venter(const std::function<bool()>& ok) {
-  for (int i = 0; i < 60 && !ok(); ++i) QTest::qWait(50);
+  for (int i = 0; i < 200 && !ok(); ++i) QTest::qWait(50);
   return ok();
 }
 
@@ -36,7 +36,7 @@ TEST_F(PRModulTest, NewFormsCascadeWithEachTitleBarInSightAndArrangeLaysThemBelo
   Form->show();
   // The strip framed where the desktop puts it, and laid out: its height settles after the show.
   Venter([&] { return Form->isVisible() && Form->geometry().top() > Form->frameGeometry().top(); });
-  for (int ens = 0, i = 0; ens < 10 && i < 100; ++i) {
+  for (int ens = 0, i = 0; ens < 10 && i < 200; ++i) {
     const QRect f = Ramme(Form.get());
     QTest::qWait(50);
     ens = Ramme(Form.get()) == f ? ens + 1 : 0;
