@@ -179,16 +179,16 @@ void TfTQSDI::ShowException(const std::exception& e) {
 }
 
 std::vector<QRect> TfTQSDI::CascadeBounds(const QRect& main, int screenWidth,
-                                          const std::vector<std::pair<QRect, bool>>& children) {
+                                          const std::vector<std::pair<QRect, bool>>& children, int step) {
   std::vector<QRect> out;
   const int n = static_cast<int>(children.size());
   for (int i = 0; i < n; ++i) {
-    const int d = 20 * i;
+    const int d = step * i;
     QRect r = children[i].first;
     const int top = main.y() + main.height() + d;
     if (children[i].second) {
       const int left = main.x() + d;
-      r = QRect(left, top, screenWidth - left - 20 * (n - i - 1), r.height() - d);
+      r = QRect(left, top, screenWidth - left - step * (n - i - 1), r.height() - d);
     } else {
       r.moveTo(std::min(main.x() + d, screenWidth - r.width()), top);
     }
@@ -197,13 +197,22 @@ std::vector<QRect> TfTQSDI::CascadeBounds(const QRect& main, int screenWidth,
   return out;
 }
 
+int TfTQSDI::CascadeStep(const QWidget& framed) {
+  // 20 pixels, as the original stepped; a desktop that draws a taller title bar would hide each
+  // title under the next frame, so there the step is the title bar's height.
+  return std::max(20, framed.geometry().top() - framed.frameGeometry().top());
+}
+
 void TfTQSDI::miArrangeClick() {
   std::vector<std::pair<QRect, bool>> children;
-  for (TfTQSDICh* c : ChildList)
+  int step = 20;
+  for (TfTQSDICh* c : ChildList) {
     children.emplace_back(QRect(c->Left(), c->Top(), c->Width(), c->Height()),
                           c->WindowState() == TWindowState::wsMaximized);
-  const auto bounds =
-      CascadeBounds(QRect(Left(), Top(), Width(), Height()), ScreenSize().width(), children);
+    step = std::max(step, CascadeStep(*c));
+  }
+  // Below the strip's frame: its height without the title bar and the borders ends above it.
+  const auto bounds = CascadeBounds(frameGeometry(), ScreenSize().width(), children, step);
   for (size_t i = 0; i < bounds.size(); ++i)
     ChildList[i]->SetBounds(bounds[i].x(), bounds[i].y(), bounds[i].width(), bounds[i].height());
   if (!ChildList.empty()) {

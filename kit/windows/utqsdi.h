@@ -54,10 +54,12 @@ public:
   std::string ExceptionCaption() const;
   std::string ExceptionText(const std::exception& e) const;
 
-  // Where "&Arrangér vinduer" puts the children: Children holds each child's bounds and
-  // whether it is maximized.
+  // Where "&Arrangér vinduer" puts the children: Main is the strip's frame, Children holds each
+  // child's bounds (the frame's place) and whether it is maximized, Step the cascade's step.
   static std::vector<QRect> CascadeBounds(const QRect& main, int screenWidth,
-                                          const std::vector<std::pair<QRect, bool>>& children);
+                                          const std::vector<std::pair<QRect, bool>>& children, int step = 20);
+  // The cascade's step for windows framed as Framed is: its title bar in sight under the next.
+  static int CascadeStep(const QWidget& framed);
 
   // Menu handlers; the empty ones are for descendants.
   virtual void miOpenClick() {}

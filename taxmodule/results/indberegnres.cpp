@@ -9,17 +9,20 @@
 
 namespace {
 
-// Rows read from the result record by the account text they are shown under. Text 13058 is the
-// spouse's deficit taken into taxable income (the whole-year figure that makes the page add up
-// to the taxable income), 13111 the deficit passed to the spouse, 13436 the debt relief used in
-// personal income.
+// Rows read from the result record by the account text they are shown under. Text 13111 is the
+// spouse's deficit taken off the municipal base, 13436 the debt relief used in personal income.
 constexpr TResLinje cLinjerIndkomst[] = {
     ResLinje(13052, KV_RES(PersonligIndkomst)),
     ResLinje(13053, KV_RES(Kapitalindkomst)),
     ResLinje(13054, KV_RES(LigningsFradrag), cResNeg),
 };
+// The whole-year deficit moved between the spouses (the figure that makes the page add up to the
+// taxable income) stands as the printouts print it: the receiver's under 13058 "fra ægtefælle",
+// the giver's under 13112 "til ægtefælle". One signed row 13058 would tell the giver that he
+// received what he gave.
 constexpr TResLinje cTilSkattepligtig[] = {
-    ResLinje(13058, KV_RES(UnderskudOverfoertHel), cResSkjul | cResNeg),
+    TekstLinje(13058, cResSkjul | cResNeg),
+    TekstLinje(13112, cResSkjul),
     FeltLinje(454, "0454", cResSkjul | cResNeg),
     Sum1Linje(10070, 107, cResSkjul),  // debt relief used against the earlier years' losses
     ResLinje(13097, KV_RES(SkattepligtigIndkomst), cResSum),
@@ -147,8 +150,8 @@ void TfIndkBeregnRes::FillIndkomstPage(TResultatSider& s, TZediBeregning& b, con
   }
   // The taxable income's sum line only where something stands between it and the income.
   bool mellem = false;
-  for (int i = 0; i < 3; ++i)
-    for (int p = 1; p <= 2; ++p) mellem = mellem || f.Figur(cTilSkattepligtig[i], p) != 0;
+  for (const TResLinje& l : cTilSkattepligtig)
+    for (int p = 1; p <= 2; ++p) mellem = mellem || (!(l.Flag & cResSum) && f.Figur(l, p) != 0);
   const TSummerPar& felt919 = f.S[66];
   if (mellem) s.AddAmountRow(side, 18919, Kilde(felt919[1]), Kilde(felt919[2]), false, StyleSum);
   s.SetSums(felt919[1], felt919[2]);

@@ -13,6 +13,7 @@
 #include "taxcalc/driver/zediberegning.h"
 #include "taxmodule/estates/udoedind.h"
 #include "taxmodule/printouts/kontotekstlinjer.h"
+#include "taxmodule/printouts/resultatadapter.h"
 #include "taxmodule/uskatind.h"
 
 std::string ResultatTekst(int32_t nr) {
@@ -48,6 +49,7 @@ double TResFyld::Figur(const TResLinje& l, int person) const {
       std::memcpy(&v, reinterpret_cast<const char*>(&B.Arbm[person - 1]) + l.Nr, sizeof v);
       return v;
     }
+    case TKildeArt::Tekst: return ResultatFelter()(*R, person, l.Tekst);
   }
   return 0;
 }

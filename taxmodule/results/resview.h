@@ -24,9 +24,10 @@ class TOvcTable;
 class TZediBeregning;
 
 // Where a figure of a row comes from: a member of a result record (its offset), a member of
-// the result summary, a return field of the tax record, a block of the sums record, or a member
-// of the contribution record (its offset).
-enum class TKildeArt : uint8_t { Resultat, Summer, Felt, Sum1, Arbm };
+// the result summary, a return field of the tax record, a block of the sums record, a member
+// of the contribution record (its offset), or the figure the printouts print under the row's
+// account text.
+enum class TKildeArt : uint8_t { Resultat, Summer, Felt, Sum1, Arbm, Tekst };
 
 enum : uint8_t { cResSkjul = 1, cResNeg = 2, cResKunSide1 = 4, cResSum = 8 };
 
@@ -55,6 +56,9 @@ constexpr TResLinje Sum1Linje(int32_t tekst, int blok, uint8_t flag = 0) {
 }
 constexpr TResLinje ArbmLinje(int32_t tekst, std::size_t offset, uint8_t flag = 0) {
   return {tekst, TKildeArt::Arbm, offset, nullptr, flag, nullptr};
+}
+constexpr TResLinje TekstLinje(int32_t tekst, uint8_t flag = 0) {
+  return {tekst, TKildeArt::Tekst, 0, nullptr, flag, nullptr};
 }
 #define KV_RES(m) offsetof(PersonResultat, m)
 #define KV_ARBM(m) offsetof(TArbmRec, m)

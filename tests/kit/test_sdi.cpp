@@ -213,7 +213,8 @@ TEST_F(SdiTest, ArrangeStaggersThreeChildrenAndActivatesTheThird) {
   }
   Main->miArrange->trigger();
   QCoreApplication::processEvents();
-  const int below = Main->Top() + Main->Height();
+  // Below the strip's frame.
+  const int below = Main->frameGeometry().bottom() + 1;
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const TTestChild* child = static_cast<TTestChild*>(Main->ChildList[i]);
@@ -280,6 +281,12 @@ TEST(SdiLayout, ArrangeCascadesAndGivesMaximizedChildrenTheWidth) {
   const auto right = TfTQSDI::CascadeBounds(QRect(900, 0, 124, 82), 1024,
                                             {{QRect(0, 0, 300, 200), false}});
   EXPECT_EQ(right[0].x(), 1024 - 300);
+  // A taller title bar steps by its height.
+  const auto hoej = TfTQSDI::CascadeBounds(
+      main, 1024, {{QRect(5, 5, 300, 200), false}, {QRect(0, 82, 1024, 600), true}, {QRect(9, 9, 300, 200), false}}, 28);
+  EXPECT_EQ(hoej[0], QRect(0, 82, 300, 200));
+  EXPECT_EQ(hoej[1], QRect(28, 110, 1024 - 28 - 28, 572));
+  EXPECT_EQ(hoej[2], QRect(56, 138, 300, 200));
 }
 
 TEST(SdiLayout, MaximizedChildFillsTheWorkAreaBelowTheStrip) {

@@ -12,6 +12,7 @@
 #include "data/ktotxtny.h"
 #include "kit/widgets/entrygrid.h"
 #include "kit/widgets/tabs.h"
+#include "common/demopar.h"
 #include "shellfixture.h"
 #include "taxcalc/driver/personresultat.h"
 #include "taxcalc/driver/zediberegning.h"
@@ -19,6 +20,7 @@
 #include "taxmodule/printouts/kontotekstlinjer.h"
 #include "taxmodule/results/resutil.h"
 #include "taxmodule/results/resvisninger.h"
+#include "udskriftblokke.h"
 
 namespace {
 
@@ -367,6 +369,45 @@ T* OpenView(TMainForm& m, TVindueArt art) {
 }
 
 // Result records set by hand: a couple, a stub driver, and one case per view rule.
+// The demo couple where person 1 has no wage and interest expenses of 200.000: his deficit goes
+// to person 2. The giver's row says "til ægtefælle", the receiver's "fra ægtefælle", as the
+// printouts say, and the column adds up to the taxable income.
+TEST_F(ResultatVisningTest, TheDeficitMovedToTheSpouseStandsUnderToForTheGiverAndFromForTheReceiver) {
+  UseDriver();
+  MakeKunde("10002.9D1", 462000, 1);
+  SaetDemoParData(Form->Session);
+  SaetBeloeb(Form->Session, "1201", 1, 0);
+  SaetBeloeb(Form->Session, "0481", 1, 200000);
+  SetKundeBeregningstype(Form->Session.Kunde(), 1);
+  Form->SetDataChanged(true);
+  ASSERT_TRUE(Form->SaveKunde());
+  auto& o = Open<TfIndkBeregnRes>("actHovedtal");
+  Screenshots(o, "oversigt_underskud_til_aegtefaelle");
+  const int side = TfIndkBeregnRes::cIndkomst;
+  const int fra = o.FindRaekke(side, 13058), til = o.FindRaekke(side, 13112);
+  ASSERT_NE(fra, 0);
+  ASSERT_NE(til, 0);
+  EXPECT_FALSE(o.RaekkeSkjult(side, fra));
+  EXPECT_FALSE(o.RaekkeSkjult(side, til));
+  EXPECT_EQ(o.CellText(side, fra, 0), "Underskud overført fra ægtefælle");
+  EXPECT_EQ(o.CellText(side, til, 0), "Underskud overført til ægtefælle");
+  EXPECT_EQ(Cell(o, side, 13112, 1), "200.000");
+  EXPECT_EQ(Cell(o, side, 13112, 2), "0");
+  EXPECT_EQ(Cell(o, side, 13058, 1), "0");
+  EXPECT_EQ(Cell(o, side, 13058, 2), "-200.000");
+  // From the income before the deficit to the taxable income, person by person.
+  for (int p = 1; p <= 2; ++p) {
+    SCOPED_TRACE(p);
+    const int foer = o.FindRaekke(side, 18919), efter = o.FindRaekke(side, 13097);
+    ASSERT_NE(foer, 0);
+    double sum = udskriftblokke::Tal(o.CellText(side, foer, p));
+    for (int r = foer + 1; r < efter; ++r)
+      if (!o.RaekkeSkjult(side, r)) sum += udskriftblokke::Tal(o.CellText(side, r, p));
+    EXPECT_EQ(Kr(sum), o.CellText(side, efter, p));
+    EXPECT_EQ(o.CellText(side, efter, p), Kr(Res().FoerBo[p].SkattepligtigIndkomst));
+  }
+}
+
 struct TVisCase {
   const char* Navn;
   std::function<void(TMainForm&, TResultatRecords&)> Saet;

@@ -90,6 +90,15 @@ protected:
     return HiPrintKrop(*p->HiPrint);
   }
 
+  // Person 1's estate record of the fields given, in the customer file.
+  void GemBo(std::initializer_list<std::pair<int32_t, double>> felter) {
+    TPrvdDoedsboObj blok;
+    TDoedsboRec rec{};
+    for (const auto& [felt, beloeb] : felter) rec.SetFelt(felt, beloeb);
+    rec.PersonNy = 1;
+    ASSERT_TRUE(SaveDoedsboRecord(Fil, blok, 1, rec));
+  }
+
   TPrvdLoaderScope Loaders;
   TKommuneDataOverride Kommuner{ReadKommuneLinks(std::string(KV_RESOURCES) + "/", 2009)};
   TDoedsboArbejde A{};
@@ -358,14 +367,7 @@ TEST_F(Doed, RealComputationLeavesFileAndMainEstateAlone) {
 
 // An estate computed by the estate computation: the printed totals are its figures.
 TEST_F(Doed, PrintsTheFiguresOfTheEstateComputation) {
-  TPrvdDoedsboObj blok;
-  TDoedsboRec rec{};
-  rec.SetFelt(25101, 100000);
-  rec.SetFelt(25151, 5000);
-  rec.SetFelt(25211, 8000);
-  rec.SetFelt(25351, 30000);
-  rec.PersonNy = 1;
-  ASSERT_TRUE(SaveDoedsboRecord(Fil, blok, 1, rec));
+  GemBo({{25101, 100000}, {25151, 5000}, {25211, 8000}, {25351, 30000}});
   const std::string foer = ReadFileBytes(Fil);
   TSkiftetBo bo(std::make_shared<TSkiftetBoBeregning>(S));
   bo.BeregnSkiftetBoUdenKontrol(1, Fil, S.StamData().Rec);
@@ -389,6 +391,26 @@ TEST_F(Doed, PrintsTheFiguresOfTheEstateComputation) {
   EXPECT_TRUE(Har(aarsopg, "T25580|" + kr(a.Resultat.Felt25580) + "|" + kr(a.Resultat.Felt25580) + "\n")) << aarsopg;
   EXPECT_TRUE(Har(aarsopg, kr(a.Resultat.Felt25590 != 0 ? a.Resultat.Felt25590 : a.Resultat.Felt25591)));
   EXPECT_EQ(ReadFileBytes(Fil), foer);
+}
+
+// The 25 % of the base after § 33 A and AFSL § 40 C is a credit against the estate's tax: its line
+// says so, and the credits' total counts it.
+TEST_F(Doed, TheQuarterOfThe33ABaseIsPrintedAsTheCreditItIs) {
+  GemBo({{25101, 100000}, {25351, 30000}, {25365, 40000}});
+  TSkiftetBo bo(std::make_shared<TSkiftetBoBeregning>(S));
+  bo.BeregnSkiftetBoUdenKontrol(1, Fil, S.StamData().Rec);
+  ASSERT_EQ(bo.Arbejde().Resultat.Felt25595, 10000);
+  TDoed p(S);
+  p.TekstMappe = KV_TEXTS;
+  p.KontoTekstSti = std::string(KV_TEXTS) + "/KVSKAT09.KTO";
+  p.KundeFil = Fil;
+  p.DoedPerson = 1;
+  p.Art = 2;
+  p.Print(0);
+  const std::string l = HiPrintKrop(*p.HiPrint);
+  EXPECT_TRUE(Har(l, " 25 % af grundlaget efter ligningslovens § 33 A og AFSL § 40 C der godskrives|10.000|\n")) << l;
+  EXPECT_TRUE(Har(l, " Godskrivninger i alt|40.000|40.000\n")) << l;
+  EXPECT_FALSE(Har(l, "Betalte skatter i alt"));
 }
 
 // With the shipped texts no label is missing.
