@@ -56,8 +56,11 @@ bool TKundeFilKopi::GenskabHvisSlettet(const std::string& path) const {
   const bool lagt = link(ny.c_str(), path.c_str()) == 0;
   unlink(ny.c_str());
   if (!lagt) return false;
-  // The one inode under both names: what was written is the file at Path.
-  NoteKundeFilSkrevet(path, id);
+  // The one inode under both names: what was written is the file at Path. Its identity is taken
+  // again after the link and the unlink, which move the status time the save compares.
+  const TFileIdentity nu = PlatformFileIdentity(path);
+  if (!nu.Exists || nu.Dev != id.Dev || nu.Ino != id.Ino) return false;
+  NoteKundeFilSkrevet(path, nu);
   return true;
 }
 

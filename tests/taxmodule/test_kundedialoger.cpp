@@ -224,7 +224,7 @@ TEST_F(Dialogs, PreviewOfLastYearCountsThePropertiesToCarryOver) {
     const char* Last;
   } rows[] = {{"10.8D1", 3, "Overfører 3 ejendomme"}, {"11.8D1", 1, "Overfører 1 ejendom"},
               {"13.8D1", 0, "Cpr:\t0101701234"},     {"14.7D1", 2, "Overfører 2 ejendomme"},
-              {"12.9D1", 2, "Cpr:\t0101701234"}};
+              {"12.9D1", 2, nullptr}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.File);
     glfix::TSkatKunde k;
@@ -235,6 +235,12 @@ TEST_F(Dialogs, PreviewOfLastYearCountsThePropertiesToCarryOver) {
                     {{BlockKindSkat, 107}});
     const std::string ext = std::string(r.File).substr(std::string(r.File).size() - 3);
     const auto lines = ZediPreviewLines(Dir.File(r.File), ext);
+    // A 2009 file holding the records of 2008 is damaged to this year's readers: no preview, and
+    // never the carry-over line.
+    if (!r.Last) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), r.Last);
   }
