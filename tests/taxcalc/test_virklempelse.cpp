@@ -61,6 +61,18 @@ protected:
   }
   // Danish figures of column 1 of person 1.
   void Saet(int nr, double v, int p = 1) { G(nr, p, 1) = v; }
+  // Wages of 100 000 abroad with 30 000 foreign tax, and the Danish taxes of the credit cases: taxable
+  // income 300 000, bottom tax 15 000, health 24 000, municipal 70 000, contribution 24 000.
+  void LoenMedUdenlandskSkat(TLandBlok& land) {
+    land.SetBel(68, 1, 1, 100000);
+    land.SetBel(1800, 1, 1, 100000);
+    land.SetBel(830, 1, 1, 30000);
+    for (int nr : {1, 10, 11, 15, 18}) Saet(nr, 300000);
+    Saet(24, 15000);
+    Saet(25, 24000);
+    Saet(29, 70000);
+    Saet(23, 24000);
+  }
   TVirkLempelse Lempelse(bool medOverf = false) {
     TVirkOverfRec overf;
     const TVirkKilde k = Kilde(medOverf ? &overf : nullptr);
@@ -156,14 +168,7 @@ TEST_F(VirkLempelse, CreditLimitedToTheForeignTax) {
   TLandBlok& land = Rec->Land(5);
   land.SetLempelsesArt(cLempelseCredit);
   land.SetLandKode(99);
-  land.SetBel(68, 1, 1, 100000);
-  land.SetBel(1800, 1, 1, 100000);
-  land.SetBel(830, 1, 1, 30000);
-  for (int nr : {1, 10, 11, 15, 18}) Saet(nr, 300000);
-  Saet(24, 15000);
-  Saet(25, 24000);
-  Saet(29, 70000);
-  Saet(23, 24000);
+  LoenMedUdenlandskSkat(land);
   const TVirkLempelse ud = Lempelse(true);
   const double k = 30000.0 / 41427.0;
   EXPECT_NEAR(ud.AM[0], 8000 * k, 1e-9);
@@ -184,14 +189,7 @@ TEST_F(VirkLempelse, Section33IsCreditWhateverKindIsStored) {
     Rec->SetSektionFlag(4, 1, 1);
     TLandBlok& land = Rec->Land(4);
     land.SetLempelsesArt(art);
-    land.SetBel(68, 1, 1, 100000);
-    land.SetBel(1800, 1, 1, 100000);
-    land.SetBel(830, 1, 1, 30000);
-    for (int nr : {1, 10, 11, 15, 18}) Saet(nr, 300000);
-    Saet(24, 15000);
-    Saet(25, 24000);
-    Saet(29, 70000);
-    Saet(23, 24000);
+    LoenMedUdenlandskSkat(land);
     const TVirkLempelse ud = Lempelse(true);
     EXPECT_NEAR(ud.IAlt[0] + ud.AM[0], 30000, 1e-9);
     EXPECT_NEAR(ud.AM[0], 8000 * 30000.0 / 41427.0, 1e-9);
