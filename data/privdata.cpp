@@ -497,21 +497,20 @@ void CheckNulBytesTilSidst(TStrmDskObj& s, const std::string& navn) {
 
 }  // namespace
 
-namespace {
-
-// A customer file of another year by its name (".8D1", ".7D1"): its blocks hold that year's
-// records, which this year's readers would take for damage; the year's own reader judges them.
-bool ErAndetAarsKundefil(const std::string& fileName) {
-  const std::string ext = std::filesystem::path(fileName).extension().string();
-  if (ext.size() != 4 || (ext[2] != 'D' && ext[2] != 'd')) return false;
-  const auto cifre = [](char c) { return c >= '0' && c <= '9'; };
-  return cifre(ext[1]) && cifre(ext[3]) && ext[1] != '9';
+int GammeltAarFraFilnavn(const std::string& fileName) {
+  const std::size_t dot = fileName.find_last_of('.');
+  if (dot == std::string::npos || fileName.find('/', dot) != std::string::npos) return 0;
+  const std::string ext = fileName.substr(dot + 1);
+  if (ext.size() < 3 || (ext[1] != 'D' && ext[1] != 'd')) return 0;
+  const auto ciffer = [](char c) { return c >= '0' && c <= '9'; };
+  if (!std::all_of(ext.begin() + 2, ext.end(), ciffer)) return 0;
+  return ext[0] == '8' ? 2008 : ext[0] == '7' ? 2007 : 0;
 }
 
-}  // namespace
-
 void CheckKundeFilPoster(TStrmDskObj& s, std::vector<std::pair<std::string, std::unique_ptr<TObjStrmBase>>>* laeste) {
-  if (ErAndetAarsKundefil(s.GetFileName())) return;
+  // An earlier year's file holds that year's records, which this year's readers would take for
+  // damage; the year's own reader judges them.
+  if (GammeltAarFraFilnavn(s.GetFileName()) != 0) return;
   char user[256] = {};
   if (s.PeekAt(12, user, static_cast<int32_t>(sizeof user)) != static_cast<int32_t>(sizeof user)) return;
   const std::string header = Cp1252ToUtf8(std::string(user + 1, static_cast<unsigned char>(user[0])));

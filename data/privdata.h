@@ -276,3 +276,8 @@ void NoteKundeFilSkrevet(const std::string& fileName, const TFileIdentity& id, b
 // The file FileName stood for when this program last opened or wrote it; Exists false when it is
 // no customer file open here (or one opened as new and not yet written).
 TFileIdentity AabenKundeFil(const std::string& fileName);
+
+// The year of an earlier year's customer file by its name: 2008 for ".8D<serial>", 2007 for
+// ".7D<serial>", 0 for anything else (the extension's year digit, the letter D, then a serial of
+// one or more digits).
+int GammeltAarFraFilnavn(const std::string& fileName);

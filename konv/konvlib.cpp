@@ -13,27 +13,17 @@
 #include "base/regini.h"
 #include "base/sysregi.h"
 #include "base/tpstring.h"
+#include "data/privdata.h"
 #include "konv/overfoerworkers.h"
 #include "platform/folders.h"
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string WithFullStop(const std::string& text) {
   return !text.empty() && text.back() == '.' ? text : text + ".";
 }
 
 }  // namespace
-
-int GammeltAarFraFilnavn(const std::string& fileName) {
-  const std::size_t dot = fileName.find_last_of('.');
-  if (dot == std::string::npos || fileName.find('/', dot) != std::string::npos) return 0;
-  const std::string ext = fileName.substr(dot + 1);
-  if (ext.size() < 3 || (ext[1] != 'D' && ext[1] != 'd')) return 0;
-  if (!std::all_of(ext.begin() + 2, ext.end(), IsDigit)) return 0;
-  return ext[0] == '8' ? 2008 : ext[0] == '7' ? 2007 : 0;
-}
 
 void GetPaths(const std::string& aarTekst, TGlobalRec& paths, const std::string& iniName,
               const std::string& settingsFolder) {

@@ -17,9 +17,6 @@ inline constexpr const char* cKonvLogVersion = "1.00";
 // The income year the library writes, as the folder name under the data root.
 inline constexpr const char* cKonvAarTekst = "2009";
 
-// 2008 for ".8D<serial>", 2007 for ".7D<serial>", 0 for anything else: the extension's year digit,
-// the letter D, then a serial of one or more digits.
-int GammeltAarFraFilnavn(const std::string& fileName);
 
 // The path record of the library: the tax module's folders for 2009, from KV.INI in
 // SettingsFolder, the registry and TQDATA.INI, and mirrored into the settings as the tax

@@ -10,6 +10,7 @@
 #include "base/exception.h"
 #include "base/sysmulti.h"
 #include "data/ejendomrec.h"
+#include "data/privdata.h"
 #include "konv/konvlib.h"
 #include "konvtestutil.h"
 
