@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "kit/widgets/forms.h"
+#include "kit/widgets/modaldialog.h"
 #include "platform/findfile.h"
 
 TPBOpenPreviewDialog::TPBOpenPreviewDialog(QWidget* owner) : QObject(owner), Owner(owner) {}
@@ -105,11 +106,14 @@ std::unique_ptr<QFileDialog> TPBOpenPreviewDialog::BuildDialog() {
 }
 
 bool TPBOpenPreviewDialog::Execute() {
-  std::unique_ptr<QFileDialog> dlg = BuildDialog();
+  QFileDialog* dlg = BuildDialog().release();
   // Not centred on the main strip, where it would cover the menus.
-  PlaceDialog(dlg.get());
-  const bool ok = dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty();
-  if (ok) FileName = dlg->selectedFiles().front().toStdString();
+  PlaceDialog(dlg);
+  bool ok = false;
+  RunHeapDialog(dlg, [&](QFileDialog& shown, int answer) {
+    ok = answer == QDialog::Accepted && !shown.selectedFiles().isEmpty();
+    if (ok) FileName = shown.selectedFiles().front().toStdString();
+  });
   FArea = nullptr;
   return ok;
 }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,6 +17,7 @@
 #include "base/tpstring.h"
 #include "kit/windows/afslutredigering.h"
 #include "kit/windows/ctqbtn.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ int Heltal(const QString& text) {
 
 std::string StandardVaelgFil(QWidget* owner, const std::string& title, const std::string& folder,
                              const std::string& filter) {
-  return S(QFileDialog::getOpenFileName(owner, Q(title), Q(folder), Q(filter)));
+  return AskFileName(owner, title, folder, filter, false);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The support editor.
 #include "kit/dialogs/ueditor.h"
 
-#include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "base/prompt.h"
 #include "base/sysregi.h"
 #include "kit/dialogs/tqdlgs.h"
+#include "kit/widgets/modaldialog.h"
 #include "base/sysmulti.h"
 #include "platform/atomicfile.h"
 #include "platform/findfile.h"
@@ -110,11 +110,11 @@ bool TfEditor::SaveFile() {
 }
 
 void TfEditor::HentClick() {
-  const QString f = QFileDialog::getOpenFileName(
-      this, QString::fromUtf8("Hent fil"), QString::fromStdString(GetWinDir()),
-      QString::fromUtf8("Tekstfiler(*.ini, *.sys, *.bat, *.rip, *.log) (*.INI *.SYS *.BAT *.RIP *.LOG *.ini *.sys "
-                        "*.bat *.rip *.log)"));
-  if (!f.isEmpty()) LoadFile(f.toStdString());
+  const std::string f = AskFileName(this, "Hent fil", GetWinDir(),
+                                    "Tekstfiler(*.ini, *.sys, *.bat, *.rip, *.log) (*.INI *.SYS *.BAT *.RIP *.LOG "
+                                    "*.ini *.sys *.bat *.rip *.log)",
+                                    false);
+  if (!f.empty()) LoadFile(f);
 }
 
 bool TfEditor::PrintTo(QPrinter& printer) {

@@ -1,8 +1,6 @@
 #include "kit/printer/pdffil.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QStandardPaths>
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "kit/dialogs/tqdlgs.h"
 #include "kit/printer/printdialoger.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/modaldialog.h"
 #include "platform/folders.h"
 
 namespace {
@@ -175,10 +174,7 @@ std::string PdfKunde(const std::string& kundeFil) {
 
 TPdfFilDialog& PdfFilDialog() {
   static TPdfFilDialog dialog = [](const std::string& forslag) {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), "Udskriv til PDF-fil",
-                                        QString::fromStdString(forslag), "PDF-filer (*.pdf)", nullptr,
-                                        QFileDialog::DontConfirmOverwrite)
-        .toStdString();
+    return AskFileName(DialogOwner(), "Udskriv til PDF-fil", forslag, "PDF-filer (*.pdf)", true);
   };
   return dialog;
 }

@@ -11,6 +11,7 @@
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/widgets/forms.h"
+#include "kit/widgets/modaldialog.h"
 #include "kit/widgets/textwidth.h"
 
 namespace {
@@ -83,10 +84,8 @@ std::string ScreenLineBreaks(const std::string& text) {
 TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons buttons,
                         TModalResult defaultAnswer, const std::string& caption,
                         const std::vector<std::string>& buttonCaptions) {
-  QMessageBox box(IconOf(kind),
-                  QString::fromStdString(caption.empty() ? Application().Title() : caption),
-                  QString::fromStdString(ScreenLineBreaks(text)), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+  auto* box = new QMessageBox(IconOf(kind), QString::fromStdString(caption.empty() ? Application().Title() : caption),
+                              QString::fromStdString(ScreenLineBreaks(text)), QMessageBox::NoButton, DialogOwner());
   std::vector<std::pair<QAbstractButton*, TModalResult>> map;
   const std::vector<TButtonDef> defs = ButtonsOf(buttons);
   TMsgDlgButtons set;
@@ -99,28 +98,31 @@ TModalResult MessageDlg(const std::string& text, TMsgKind kind, TMsgButtons butt
     const TMsgDlgButtonDef& button = MsgDlgButton(def.Button);
     const std::string text = i < buttonCaptions.size() ? buttonCaptions[i] : std::string(button.Caption);
     ++i;
-    QPushButton* b = box.addButton(QString::fromStdString(text), def.Role);
+    QPushButton* b = box->addButton(QString::fromStdString(text), def.Role);
     map.emplace_back(b, button.Result);
-    if (button.Result == defaultAnswer) box.setDefaultButton(b);
-    if (def.Button == cancel) box.setEscapeButton(b);
+    if (button.Result == defaultAnswer) box->setDefaultButton(b);
+    if (def.Button == cancel) box->setEscapeButton(b);
   }
   // The box is at least as wide as its title, which the desktop would otherwise cut.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    const int bredde = std::min(WindowWidthForTitle(box.windowTitle().toStdString()), WorkArea().width() * 2 / 3);
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    const int bredde = std::min(WindowWidthForTitle(box->windowTitle().toStdString()), WorkArea().width() * 2 / 3);
     grid->addItem(new QSpacerItem(bredde, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                   grid->columnCount());
   }
   // Centred on a window, the box stays over it; over the main strip, or with no window active,
   // it goes below the strip instead of onto the screen's top edge.
-  QWidget* owner = box.parentWidget();
+  QWidget* owner = box->parentWidget();
   if (!owner || owner == Application().MainForm) {
-    box.adjustSize();
-    PlaceDialog(&box);
+    box->adjustSize();
+    PlaceDialog(box);
   }
-  box.exec();
-  for (const auto& [button, result] : map)
-    if (box.clickedButton() == button) return result;
-  return escape;
+  // A box freed with the window beneath it answers as its closing would.
+  TModalResult answer = escape;
+  RunHeapDialog(box, [&](QMessageBox& shown, int) {
+    for (const auto& [button, result] : map)
+      if (shown.clickedButton() == button) answer = result;
+  });
+  return answer;
 }
 
 void ShowNotice(const std::string& text, TMsgKind kind) {

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include "common/qtapp.h"
+#include "kit/widgets/forms.h"
 #include "kit/widgets/msgdlg.h"
 
 namespace {
@@ -65,6 +68,71 @@ TEST(MessageBoxEscape, AnswersTheCancelButton) {
     });
     poll.start(10);
     EXPECT_EQ(MessageDlg("Spørgsmål?", TMsgKind::Confirmation, buttons, TModalResult::mrYes), answer);
+  }
+}
+
+// A window closed to be freed (an entry window's Escape) that is still the active one when a box
+// opens: the box stood over it, and the deferred deletion, asked for in a loop deeper than the
+// box's, ran inside the box's loop and freed the box with the window (a box on the stack, freed
+// twice). The same when a window beneath an open box is freed while it waits (a module's
+// message). The box answers the button pressed, or its closing's answer when it went with the
+// window, and the program goes on.
+TEST(MessageBoxOwner, AWindowFreedUnderTheBoxTakesNoAnswerAndNoProgramWithIt) {
+  EnsureQtApp();
+  class TFreedOnClose : public TForm {
+    void FormClose(TCloseAction& action) override { action = TCloseAction::caFree; }
+  };
+  struct TCase {
+    const char* Name;
+    bool ClosedBefore;  // closed in a modal window's loop before the box; otherwise freed under it
+    TModalResult Answer;
+  };
+  const TCase cases[] = {
+      {"closed before the box opens", true, TModalResult::mrYes},
+      {"freed while the box waits", false, TModalResult::mrNo},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QPointer<TForm> window = new TFreedOnClose;
+    window->show();
+    QApplication::setActiveWindow(window);
+    TModalResult answer = TModalResult::mrNone;
+    bool boxShown = false;
+    QTimer::singleShot(0, [&] {
+      if (c.ClosedBefore) {
+        TForm inner;
+        QTimer::singleShot(0, &inner, [&] {
+          window->close();
+          inner.SetModalResult(TModalResult::mrOk);
+        });
+        inner.ShowModal();
+        ASSERT_TRUE(window) << "freed before the box";
+        // As under the offscreen platform and the walk: no other window took the activation.
+        QApplication::setActiveWindow(window);
+      }
+      QTimer poll;
+      QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        boxShown = true;
+        if (!c.ClosedBefore) {
+          poll.stop();
+          delete window.data();
+          return;
+        }
+        if (window) return;  // until the window's deletion has run under the box
+        poll.stop();
+        for (QAbstractButton* b : box->buttons())
+          if (b->text() == "&Ja") b->click();
+      });
+      poll.start(10);
+      answer = MessageDlg("Gemme?", TMsgKind::Confirmation, TMsgButtons::YesNo, TModalResult::mrYes);
+      QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    EXPECT_TRUE(boxShown);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(answer, c.Answer);
   }
 }
 
