@@ -16,6 +16,10 @@
 
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // Only a program's main window ends the program by closing: a notice, a calculator or a dialog
+  // left shown would otherwise keep it running once the main window has closed, until it hid with
+  // no window left, and one closed while the main window hid for a module's run would end it.
+  setAttribute(Qt::WA_QuitOnClose, false);
   resize(FBounds.size());
   move(FBounds.topLeft());
 }

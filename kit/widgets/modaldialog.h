@@ -16,9 +16,11 @@ QWidget* DialogOwner();
 // while it runs, and the dialog with it, which one on the stack would not survive (it would be
 // freed twice). Read(dialog, exec's answer) runs while the dialog still lives; a dialog freed
 // under its loop reads nothing, and the answer is false.
+// Its close never ends the program, whether or not a window of the program is shown.
 template <class D, class F>
 bool RunHeapDialog(D* dialog, F&& read) {
   QPointer<D> held(dialog);
+  dialog->setAttribute(Qt::WA_QuitOnClose, false);
   const int answer = dialog->exec();
   if (!held) return false;
   read(*held, answer);

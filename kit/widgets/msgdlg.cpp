@@ -136,6 +136,7 @@ void ShowNotice(const std::string& text, TMsgKind kind) {
                               QString::fromStdString(ScreenLineBreaks(text)), QMessageBox::Ok, table->window());
   box->setObjectName("kvNotice");
   box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setAttribute(Qt::WA_QuitOnClose, false);
   box->setAttribute(Qt::WA_ShowWithoutActivating);
   box->setWindowModality(Qt::NonModal);
   box->setFocusPolicy(Qt::NoFocus);

@@ -46,10 +46,6 @@ TCalculator::TCalculator(QWidget* owner) : TfOIBaseDialog(owner) {
   HelpContext = 4800;
   SetCaption("Lommeregner");
   SetKeyPreview(true);
-  // A window of its own beside the program's: left open when the program's main window closes,
-  // it must not keep the program running with no window to be reached (a module that closes
-  // would leave the tax module waiting for it).
-  setAttribute(Qt::WA_QuitOnClose, false);
 
   Panel3 = new QFrame(this);
   Panel3->setObjectName("Panel3");

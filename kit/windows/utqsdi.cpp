@@ -30,6 +30,8 @@ TfTQSDI::TfTQSDI(QWidget* owner) : TfTQSize(owner) {
   // The strip has its own place at the top of the screen.
   PlaceWhenUnplaced = false;
   FirstActivation = true;
+  // The main window: its close ends the program.
+  setAttribute(Qt::WA_QuitOnClose, true);
   Application().OnException = [this](const std::exception& e) { ShowException(e); };
   if (!Application().MainForm) Application().MainForm = this;
 

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <functional>
@@ -20,6 +21,8 @@
 #include "kit/widgets/entrygrid.h"
 #include "kit/widgets/entrytable.h"
 #include "kit/windows/ccalc.h"
+#include "kit/windows/upopup.h"
+#include "kit/widgets/msgdlg.h"
 #include "kit/windows/utqsdi.h"
 #include "kit/windows/utqsdich.h"
 
@@ -391,4 +394,59 @@ TEST_F(SdiTest, ErrorBoxText) {
   EXPECT_TRUE(without.ends_with("hotline/support.")) << without;
 }
 
+
+// "Afslut" ends the program whatever other window of its own stands open beside the main window
+// or closes after it: the notice of work in progress (the main window's close shows it, and
+// it hid only later, leaving the program with no window, never ending), a window of no owner, a
+// message box closed after the main window (which ended the program while its main window only
+// hid for a module's run).
+TEST_F(SdiTest, OnlyTheMainWindowsCloseEndsTheProgram) {
+  const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+  QGuiApplication::setQuitOnLastWindowClosed(true);
+  struct TCase {
+    const char* Name;
+    std::function<void()> Beside;  // runs with the main window shown, before its close
+  };
+  std::unique_ptr<TForm> unowned;
+  const TCase cases[] = {
+      {"the notice shown", [] { CreateProgramPopup().ShowMsg("Gemmer kunden ..."); }},
+      {"a window of no owner shown",
+       [&] {
+         unowned.reset(CreateForm<TForm>());
+         unowned->show();
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Main->show();
+    c.Beside();
+    QTimer::singleShot(0, Main.get(), [this] { Main->miClose->trigger(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(3000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_FALSE(Main->isVisible());
+    FreeProgramPopup();
+    unowned.reset();
+  }
+  // Hidden, as for a module's run: a box closed meanwhile ends nothing.
+  Main->show();
+  Main->hide();
+  QTimer::singleShot(0, [&] {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = QApplication::activeModalWidget(); box && box->isVisible()) {
+        poll.stop();
+        box->close();
+      }
+    });
+    poll.start(10);
+    MessageDlg("Modulet er startet.", TMsgKind::Information, TMsgButtons::Ok, TModalResult::mrOk);
+    // Served a while after the box: a quit it caused would end the loop first.
+    QTimer::singleShot(200, [&] { QCoreApplication::exit(2); });
+  });
+  EXPECT_EQ(QCoreApplication::exec(), 2);
+  QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
+}
 }  // namespace
