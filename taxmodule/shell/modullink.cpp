@@ -313,11 +313,15 @@ void TMainForm::KoerEfterKlik(QObject* kontekst, std::function<void()> koer) {
   if (FKoerselBedt || ModulKoerer() || StartetModul > 0) return;
   FKoerselBedt = kontekst;
   QPointer<TMainForm> self(this);
+  QPointer<QObject> fra(kontekst);
   QMetaObject::invokeMethod(
       kontekst,
-      [self, koer = std::move(koer)] {
+      [self, fra, koer = std::move(koer)] {
         if (!self) return;
         self->FKoerselBedt = nullptr;
+        // A window closed since the click is on its way to its deletion, which the run's wait
+        // would carry out under the run: it starts nothing.
+        if (const auto* vindue = qobject_cast<const QWidget*>(fra.data()); vindue && !vindue->isVisible()) return;
         if (!self->ModulKoerer() && self->StartetModul <= 0) koer();
       },
       Qt::QueuedConnection);

@@ -517,6 +517,30 @@ TEST_F(FirmaModulTest, WithoutTheProgramTheWindowSaysSoAndTheToolbarRunsTheSameS
   EXPECT_TRUE(Form->Handling("FjernafhaengighedafVirksomhedsmodul")->isVisible());
 }
 
+// The window closed (Escape) between its button's click and the run the click queued: the run
+// started on the closed window, whose deletion then came in the run's wait and freed it under
+// the run. Nothing starts; the window goes.
+TEST_F(FirmaModulTest, AWindowClosedBeforeItsModuleRunStartsNone) {
+  MakeKunde(nullptr);
+  Form->ModulFolder = KV_MODULSTUB_DIR;
+  Form->show();
+  TfFirmaInd& f = OpenFirma();
+  ASSERT_TRUE(f.VirkStartBtn->isEnabled());
+  Trin("lock;afh 1;exit 0");
+  const QPointer<QWidget> open(&f);
+  f.VirkStartBtn->click();
+  f.close();
+  QApplication::processEvents();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open.isNull());
+  EXPECT_FALSE(std::filesystem::exists(Dir.Sandbox.Dir.File("stub.log"))) << "the module ran";
+  EXPECT_FALSE(VirkModulAktiv(Form->Session));
+  // The next click starts it.
+  OpenFirma().VirkStartBtn->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(VirkModulAktiv(Form->Session));
+}
+
 // The entry windows the start closed come back on the reloaded customer, from the window's
 // button and from the toolbar alike.
 TEST_F(FirmaModulTest, TheWindowsTheStartClosedComeBackOnTheReloadedCustomer) {
