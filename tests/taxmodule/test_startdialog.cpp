@@ -7,6 +7,7 @@
 
 #include "kit/dialogs/actionlabel.h"
 #include "kit/dialogs/appstartdialog.h"
+#include "kit/windows/upopup.h"
 #include "shellfixture.h"
 #include "taxmodule/shell/startvinduer.h"
 
@@ -186,6 +187,32 @@ TEST_F(ShellTest, ClosingTheMainWindowWhileTheStartDialogShowsEndsTheProgram) {
     EXPECT_FALSE(StartDialog()->Showing());
     EXPECT_FALSE(Form->isVisible());
   }
+}
+
+// "Afslut" taken from a menu of the strip while the start dialog shows and the notice of work in
+// progress stands beside it: the notice kept the program running once the main window had gone,
+// and when it hid the program was left with no window, never ending.
+TEST_F(ShellTest, AfslutFromAMenuEndsTheProgramWhateverNoticeStandsBeside) {
+  RegisterOwnStartDialog();
+  MakeForm();
+  Form->show();
+  Form->FirstActivate();
+  ASSERT_TRUE(StartDialog() && StartDialog()->Showing());
+  CreateProgramPopup().ShowMsg("Indlæser kunden ...");
+  QTimer::singleShot(0, Form.get(), [this] {
+    // As from the tool bar's menu of the buttons it has no room for: inside the menu's loop.
+    QMenu menu;
+    menu.addAction(Form->Handling("actClose"));
+    QTimer::singleShot(0, &menu, [&menu] { menu.actions().front()->trigger(); });
+    menu.exec(QPoint(10, 10));
+  });
+  QTimer vagt;
+  vagt.setSingleShot(true);
+  QObject::connect(&vagt, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  vagt.start(5000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(Form->isVisible());
+  if (ProgramPopup()) ProgramPopup()->HideMsg();
 }
 
 // A customer file whose name holds a line break is listed on one line, its markup as written.
