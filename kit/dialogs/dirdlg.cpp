@@ -156,8 +156,9 @@ void TDirForm::DeleteBtnClick() {
   if (!AskOkCancel("Slet bibliotek:\n\r\n\r" + folder, true)) return;
   // The list leaves the folder before it goes.
   SetDirectory(Parent(folder));
-  std::error_code ec;
-  if (std::filesystem::remove(folder, ec) && !ec) {
+  // Only an empty folder itself goes: a link listed as a folder (the system's /bin) stays, as does
+  // what it points to.
+  if (::rmdir(folder.c_str()) == 0) {
     FillList();
     return;
   }

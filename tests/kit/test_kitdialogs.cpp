@@ -110,6 +110,17 @@ TEST_F(KitDialogTest, DeletingTheFolderTheListIsOnMovesToItsParent) {
   EXPECT_TRUE(std::filesystem::exists(Base + "/a"));
   EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Kan ikke slette bibliotek:\n\r\n\r" + Base + "/a"});
   EXPECT_EQ(f.Directory(), Base + "/a");
+  // A link to a folder is listed as one; "Slet" took the link away (the system's /bin, to usr/bin,
+  // went so): it stays, and so does the folder it points to.
+  std::filesystem::create_directory(Base + "/maal");
+  std::filesystem::create_directory_symlink(Base + "/maal", Base + "/link");
+  f.SetDirectory(Base + "/link");
+  Prompt->Messages.clear();
+  Prompt->Answers = {TModalResult::mrOk};
+  f.DeleteBtnClick();
+  EXPECT_TRUE(std::filesystem::is_symlink(Base + "/link"));
+  EXPECT_TRUE(std::filesystem::is_directory(Base + "/maal"));
+  EXPECT_EQ(Prompt->Messages, std::vector<std::string>{"Kan ikke slette bibliotek:\n\r\n\r" + Base + "/link"});
 }
 
 TEST_F(KitDialogTest, ProgressPercentRoundsHalvesToEven) {
