@@ -119,6 +119,9 @@ extern "C" __attribute__((noreturn)) void __cxa_throw(void* object, std::type_in
 
 bool PlatformInstallFaultHandler(TFaultHandler handler) {
   PlatformPrepareStackWalk();
+  // AddressSanitizer's own handler reports the fault with its stack and source lines, where ours
+  // would take the signal from it and end the process with no report the sanitizer's runs see.
+  if (dlsym(RTLD_DEFAULT, "__asan_init")) return false;
   static char altStack[64 * 1024];
   stack_t ss{};
   ss.ss_sp = altStack;

@@ -37,7 +37,8 @@ void PlatformSetThrowHook(TThrowHook hook);
 
 // Called once, on an alternate stack, when the process meets SIGSEGV, SIGBUS, SIGILL or SIGFPE:
 // the signal and the faulting instruction's offset in the program's code (0 when outside it).
-// After it returns the process ends by the signal. The handler must be async-signal-safe.
+// After it returns the process ends by the signal. The handler must be async-signal-safe. None is
+// installed (false) in a process under AddressSanitizer, whose handler reports the fault.
 using TFaultHandler = void (*)(int signal, uint64_t faultOffset);
 bool PlatformInstallFaultHandler(TFaultHandler handler);
 
