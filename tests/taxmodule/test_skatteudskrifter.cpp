@@ -164,6 +164,9 @@ const TTilfaelde kTilfaelde[] = {
     {"UndividedDeathInTheSecondHalf", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(15, 10, 2009), 400000, 300000); }},
     {"UndividedSurvivorWithoutIncomeFirstHalf", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(31, 3, 2009), 300000, 0); }},
     {"UndividedSurvivorWithoutIncomeSecondHalf", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(15, 10, 2009), 400000, 0); }},
+    // 5,04 % of the survivor's 644.092 and of the deceased's 138.736 each round down, of their sum
+    // up: the deceased's allowance value carries the krone.
+    {"UndividedRoundingOnTheDeceasedsValue", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(31, 3, 2009), 150800, 700100); }},
 };
 
 
