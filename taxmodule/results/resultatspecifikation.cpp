@@ -128,8 +128,9 @@ void TfSpecRes::FillAllPages(TResultatSider& s, TZediBeregning& b) {
   for (int side : {int(cIndkomstskat), int(cIndkomstskatHelaar)}) {
     if (!SideAktiv(side)) continue;
     const bool side1 = side == cIndkomstskat;
-    // Page 1 shows the taxes before the allowance, the allowance values and the reduction to the
-    // period as the printouts print them.
+    // Page 1 shows the taxes before the allowance, the allowance values (an undivided estate's
+    // survivor's with the deceased's own on rows of their own) and the reduction to the period as
+    // the printouts print them.
     TResultatPar vist = side1 ? b.BResult : b.ResultatFoerPeriode;
     TSkatterFoerPF v[3];
     for (int p = 1; side1 && p <= 2; ++p) {
