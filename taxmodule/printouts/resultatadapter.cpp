@@ -8,7 +8,9 @@
 #include <string>
 
 #include "base/unaligned.h"
+#include "taxcalc/driver/kundeberegning.h"
 #include "taxcalc/driver/zediberegning.h"
+#include "taxcalc/estates/uskiftetboskatter.h"
 
 const TFeltCelle& VirkBeloebBlok(TKundeSession& s, int n) { return s.Sum1().Blok(n); }
 
@@ -66,11 +68,7 @@ TSkatterFoerPF SkatterFoerPF(const PersonResultat& r1, const PersonResultat& r2)
     v.Skraa = r.SkraaNedslagFoerPF;
     return v;
   };
-  auto netto = [](const TSkatterFoerPF& v) {
-    double s = v.UdbHoej + v.Skraa;
-    for (int k = 0; k < 6; ++k) s += v.Foer[k] - v.Vaerdi[k];
-    return s;
-  };
+  auto netto = [](const TSkatterFoerPF& v) { return SkatterFoerPFIAlt(v) + v.Nedsaettelse; };
   const TSkatterFoerPF periode = fyld(r1);
   // The period step leaves no allowance value in the final record; a whole-year person, or the
   // survivor of an undivided estate, keeps them there.
@@ -89,6 +87,37 @@ TSkatterFoerPF SkatterFoerPF(const PersonResultat& r1, const PersonResultat& r2)
   v.Nedsaettelse = netto(v) - netto(periode);
   return v;
 }
+double SkatterFoerPFIAlt(const TSkatterFoerPF& v) {
+  double s = v.UdbHoej + v.Skraa - v.Nedsaettelse;
+  for (int k = 0; k < 6; ++k) s += v.Foer[k] - v.Vaerdi[k];
+  for (double a : v.Afdoed) s -= a;
+  return s;
+}
+
+TSkatterFoerPF SkatterFoerPF(TZediBeregning& b, int person) {
+  if (person < 1 || person > 2) throw ERangeError("Person uden for 1..2: " + std::to_string(person));
+  TSkatterFoerPF v = SkatterFoerPF(b.BResult[person], b.ResultatFoerPeriode[person]);
+  const std::optional<TUskiftetBoSkatter> u = UskiftetBoSkatter(b);
+  if (!u || person != b.Kontekst().EfterlevendePerson) return v;
+  // Departure: not the merged record's taxes before the allowance (the survivor's own before it,
+  // the deceased's after it, no rate times the merged base page 1 prints), but each at its rate on
+  // that base, with what the allowances took of the deceased's taxes on lines of their own.
+  TSkatterFoerPF e = v;
+  for (int k = 0; k < 6; ++k) e.Foer[k] = u->Foer[k];
+  for (int g = 0; g < 3; ++g) {
+    e.Vaerdi[g] += u->Efterlevendes[g];
+    e.Afdoed[g] = u->Afdoedes[g];
+  }
+  // The total is the computation's: a split that would change it is not shown.
+  return std::fabs(SkatterFoerPFIAlt(e) - SkatterFoerPFIAlt(v)) < 0.005 ? e : v;
+}
+
+TSkatterFoerPF SkatterFoerPF(TKundeBeregning* beregning, const PersonResultat& r1, const PersonResultat& r2,
+                             int person) {
+  if (!beregning) return SkatterFoerPF(r1, r2);
+  return SkatterFoerPF(*beregning->SidsteBeregning(), person);
+}
+
 double ResultatFradrag13405(const PersonResultat& r) { return r.UdbZediHighTrin5; }
 
 const TAktieGruppe& AktieGruppe1() {

@@ -23,6 +23,7 @@
 #include "taxcalc/driver/personresultat.h"
 
 class TZediBeregning;
+class TKundeBeregning;
 
 // Block n (0..240) of the business amounts transferred into the return: the derived sums.
 const TFeltCelle& VirkBeloebBlok(TKundeSession& s, int n);
@@ -64,9 +65,22 @@ struct TSkatterFoerPF {
   double UdbHoej = 0;     // the high share tax
   double Skraa = 0;       // the tax ceiling's reduction
   double Vaerdi[6] = {};  // own bottom, health, municipal; the spouse's bottom, health, municipal
+  // An undivided estate's survivor: the deceased's allowance values against his own taxes of his
+  // months (bottom, health, municipal), which the survivor's merged taxes above are before.
+  double Afdoed[3] = {};
   double Nedsaettelse = 0;
 };
 TSkatterFoerPF SkatterFoerPF(const PersonResultat& r1, const PersonResultat& r2);
+// The same of the person in the last computation b (its records are the session's), the
+// survivor of an undivided estate with its taxes at their rates on the merged bases.
+TSkatterFoerPF SkatterFoerPF(TZediBeregning& b, int person);
+// A printout's: of its customer's last computation when it has one, else of the records r1, r2.
+TSkatterFoerPF SkatterFoerPF(TKundeBeregning* beregning, const PersonResultat& r1, const PersonResultat& r2,
+                             int person);
+// The figures' total, as the lines print them.
+double SkatterFoerPFIAlt(const TSkatterFoerPF& v);
+// The texts of the deceased's allowance values (bottom, health, municipal) in "brgn".
+inline constexpr int32_t cAfdoedesPFTekst[3] = {13114, 13115, 13116};
 // The same figures into a record, for a view that reads them from one.
 void SaetSkatterFoerPF(PersonResultat& r, const TSkatterFoerPF& v);
 

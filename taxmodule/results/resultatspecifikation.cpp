@@ -128,22 +128,24 @@ void TfSpecRes::FillAllPages(TResultatSider& s, TZediBeregning& b) {
   for (int side : {int(cIndkomstskat), int(cIndkomstskatHelaar)}) {
     if (!SideAktiv(side)) continue;
     const bool side1 = side == cIndkomstskat;
-    // Page 1 shows the taxes before the allowance, the allowance values and the reduction to the
-    // period as the printouts print them.
+    // Page 1 shows the taxes before the allowance, the allowance values (an undivided estate's
+    // survivor's with the deceased's own on rows of their own) and the reduction to the period as
+    // the printouts print them.
     TResultatPar vist = side1 ? b.BResult : b.ResultatFoerPeriode;
-    double nedsaettelse[3] = {};
+    TSkatterFoerPF v[3];
     for (int p = 1; side1 && p <= 2; ++p) {
-      const TSkatterFoerPF v = SkatterFoerPF(b.BResult[p], b.ResultatFoerPeriode[p]);
-      SaetSkatterFoerPF(vist[p], v);
-      nedsaettelse[p] = v.Nedsaettelse;
+      v[p] = SkatterFoerPF(b, p);
+      SaetSkatterFoerPF(vist[p], v[p]);
     }
     const TResFyld f(b, vist, side1 ? 1 : 2);
     s.StartSide(side);
     s.ResetSums();
     AddLinjer(s, side, f, cLinjerIndkomstskat, side1);
     if (side1) {
+      for (int g = 0; g < 3; ++g)
+        s.AddAmountRow(side, cAfdoedesPFTekst[g], Kilde(v[1].Afdoed[g]), Kilde(v[2].Afdoed[g]), true, StyleNormal, true);
       s.NextRowText = "Forholdsmæssig nedsættelse";
-      s.AddAmountRow(side, 0, Kilde(nedsaettelse[1]), Kilde(nedsaettelse[2]), true, StyleNormal, true);
+      s.AddAmountRow(side, 0, Kilde(v[1].Nedsaettelse), Kilde(v[2].Nedsaettelse), true, StyleNormal, true);
     }
     // The whole year's total is the rows above it as shown.
     if (side1) AddLinje(s, side, f, SummerLinje(18921, Summer::Felt921Nr, cResSum));

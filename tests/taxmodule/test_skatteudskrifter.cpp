@@ -14,6 +14,7 @@
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "base/floattekst.h"
 #include "base/numdate.h"
@@ -51,6 +52,16 @@ void UskiftetBo(TKundeSession& s, uint16_t doed) {
   st.DodPerson = 2;
   st.DodSkifte = 2;
   st.SkplSlut[0] = doed;
+}
+
+// The couple's undivided estate, person 1 dead on the day, with the wage of each (the deceased's
+// of his months).
+void UskiftetMedLoen(TKundeSession& s, uint16_t doed, double afdoed, double efterlevende) {
+  DemoPar(s);
+  UskiftetBo(s, doed);
+  s.StamData().Rec.DoedDato[0] = doed;
+  SaetBeloeb(s, "1201", 1, afdoed);
+  SaetBeloeb(s, "1201", 2, efterlevende);
 }
 
 // Person 1's share income uses the low and high limits person 2 leaves unused.
@@ -146,6 +157,16 @@ const TTilfaelde kTilfaelde[] = {
        SaetBeloeb(s, "1201", 1, 180000);
        SaetBeloeb(s, "1201", 2, 300000);
      }},
+    // The survivor's page 1 over the deceased's months and the survivor's own income: a death in
+    // the first and in the second half of the year, the survivor with a wage and without income
+    // (its allowance then goes to the deceased's taxes of his months).
+    {"UndividedDeathInTheFirstHalf", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(31, 3, 2009), 150000, 700000); }},
+    {"UndividedDeathInTheSecondHalf", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(15, 10, 2009), 400000, 300000); }},
+    {"UndividedSurvivorWithoutIncomeFirstHalf", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(31, 3, 2009), 300000, 0); }},
+    {"UndividedSurvivorWithoutIncomeSecondHalf", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(15, 10, 2009), 400000, 0); }},
+    // 5,04 % of the survivor's 644.092 and of the deceased's 138.736 each round down, of their sum
+    // up: the deceased's allowance value carries the krone.
+    {"UndividedRoundingOnTheDeceasedsValue", [](TKundeSession& s) { UskiftetMedLoen(s, EncodeDateNum(31, 3, 2009), 150800, 700100); }},
 };
 
 
@@ -263,6 +284,46 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
   }
   EXPECT_GT(kontrolleret, 0);
 
+  // An undivided estate's survivor: page 1's taxes before the allowance are the rates (of the
+  // survivor's sections) on the couple's income page 1 prints above them, and the deceased's
+  // allowance values of his months stand on lines of their own.
+  if (const TStamdataRec& stam = Form->Session.StamData().Rec; stam.DodSkifte == 2 && stam.DodPerson == 2) {
+    const size_t k = 1;
+    const TBlok* indkomst = FindBlok(detaljeret, "Skattepligtig indkomst");
+    ASSERT_TRUE(indkomst) << udskrifter.at("Detaljeret skatteberegning");
+    const TLinje *pi = indkomst->Find("Personlig indkomst"), *ki = indkomst->Find("Kapitalindkomst"),
+                 *si = indkomst->Find("Skattepligtig indkomst");
+    ASSERT_TRUE(pi && ki && si) << Udskrift(*indkomst);
+    const std::tuple<const char*, const char*, double> skatter[] = {
+        {"Bundskat", "Bundskatteprocent", pi->Beloeb[k] + std::max(ki->Beloeb[k], 0.0)},
+        {"Sundhedsbidrag", "Sundhedsbidragsprocent", si->Beloeb[k]},
+        {"Kommuneskat", "Kommuneskatteprocent", si->Beloeb[k]},
+        {"Kirkeskat", "Kirkeskatteprocent", si->Beloeb[k]},
+    };
+    for (const auto& [skat, procent, grundlag] : skatter) {
+      const TBlok* a = FindBlok(detaljeret, skat);
+      ASSERT_TRUE(a) << skat;
+      const TLinje *sats = a->Find(procent), *side1 = foer->Find(skat);
+      ASSERT_TRUE(sats && side1) << Udskrift(*a) << vis;
+      EXPECT_EQ(side1->Beloeb[k], std::floor(sats->Beloeb[k] * grundlag / 100 + 0.5)) << skat << "\n" << vis;
+    }
+    // The deceased's bottom-tax allowance values of his months: his section's values in the ratio
+    // his tax was reduced by, whoever's allowance they are.
+    const TBlok* bund = FindBlok(detaljeret, "Bundskat");
+    const TLinje *efterPF = bund->Find("Bundskat efter personfradrag"), *foerBo = bund->Find("Bundskat før boopgørelse");
+    ASSERT_TRUE(efterPF && foerBo) << Udskrift(*bund);
+    double helaar = 0;
+    for (const TLinje& l : bund->Linjer)
+      if (ErPersonfradrag(l.Tekst)) helaar += l.Beloeb[0];
+    const TLinje* egen = foer->Find("Skatteværdi af personfradrag, bundskat");
+    const TLinje* afdoed = foer->Find("Skatteværdi af afdødes personfradrag, bundskat");
+    ASSERT_TRUE(afdoed) << vis;
+    const double egenSektion = bund->Find("Skatteværdi af personfradrag")->Beloeb[k];
+    EXPECT_NEAR(afdoed->Beloeb[k] + (egen ? egen->Beloeb[k] : 0) - egenSektion,
+                helaar * foerBo->Beloeb[0] / efterPF->Beloeb[0], 1)
+        << Udskrift(*bund) << vis;
+  }
+
   // A part-year person's whole-year block adds up: personal income, capital income and the
   // deductions (printed with their minus) to the taxable income, which is the base the local taxes'
   // sections print; the annual statement prints the same block.
@@ -275,7 +336,8 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
     for (size_t k = 0; k < kolonner; ++k) {
       const auto& l = d->Linjer;
       EXPECT_EQ(l[0].Beloeb[k] + l[1].Beloeb[k] + l[2].Beloeb[k], l[3].Beloeb[k]) << Udskrift(*d);
-      EXPECT_LT(l[2].Beloeb[k], 0) << Udskrift(*d);
+      // A column without income (an undivided estate's survivor without any) has no deductions.
+      if (l[0].Beloeb[k] + l[1].Beloeb[k] != 0) EXPECT_LT(l[2].Beloeb[k], 0) << Udskrift(*d);
       EXPECT_EQ(grundlag->Beloeb[k], l[3].Beloeb[k]) << Udskrift(*d) << Udskrift(*kommune);
     }
     for (int p = 1; p <= (par ? 2 : 1); ++p) {
@@ -405,6 +467,9 @@ TEST_P(Skatteudskrifter, EveryColumnAddsUpAndEveryFigureHasOneValue) {
       {13277, "Skatteværdi af ægtefælles personfradrag, bundskat"},
       {13458, "Skatteværdi af ægtefælles personfradrag, sundhedsbidrag"},
       {13278, "Skatteværdi af ægtefælles personfradrag, kommuneskat og kirkeskat"},
+      {13114, "Skatteværdi af afdødes personfradrag, bundskat"},
+      {13115, "Skatteværdi af afdødes personfradrag, sundhedsbidrag"},
+      {13116, "Skatteværdi af afdødes personfradrag, kommuneskat og kirkeskat"},
       {0, kNedsaettelse},
       {18921, "Skatter i alt uden bidrag"},
   };

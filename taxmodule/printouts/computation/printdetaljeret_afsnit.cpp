@@ -266,13 +266,17 @@ void TPrintDetaljeretSkatteberegning::AddZediFoerPF() {
   KV_CELLER;
   // The taxes before the allowance, the values and the reduction to the period as every
   // printout of them shows them.
-  const TSkatterFoerPF e = SkatterFoerPF(R(1, Egen()), R(2, Egen())), a = SkatterFoerPF(R(1, Anden()), R(2, Anden()));
+  const TSkatterFoerPF e = SkatterFoerPF(Beregning, R(1, Egen()), R(2, Egen()), Egen()),
+                       a = SkatterFoerPF(Beregning, R(1, Anden()), R(2, Anden()), Anden());
   auto v = [&](double TSkatterFoerPF::*m, bool neg, uint8_t regel) {
     return std::optional<TCeller>(BeloebParV(12, 0, e.*m, a.*m, neg, print, regel));
   };
   auto foer = [&](int k) { return std::optional<TCeller>(BeloebParV(12, 0, e.Foer[k], a.Foer[k], false, print, 1)); };
   auto pf = [&](int k) {
     return std::optional<TCeller>(BeloebParV(12, 0, e.Vaerdi[k], a.Vaerdi[k], true, print, 2));
+  };
+  auto afdoed = [&](int g) {
+    return std::optional<TCeller>(BeloebParV(12, 0, e.Afdoed[g], a.Afdoed[g], true, print, 2));
   };
   AddAfsnit(105, true,
             {{aLinje, 13322, foer(0), 1},
@@ -306,6 +310,9 @@ void TPrintDetaljeretSkatteberegning::AddZediFoerPF() {
              {aLinje, 13277, pf(3), 2},
              {aLinje, 13456, pf(4), 2},
              {aLinje, 13278, pf(5), 2},
+             {aLinje, cAfdoedesPFTekst[0], afdoed(0), 2},
+             {aLinje, cAfdoedesPFTekst[1], afdoed(1), 2},
+             {aLinje, cAfdoedesPFTekst[2], afdoed(2), 2},
              {aLinje, 13263, nr(1, 13263, true, 2), 2},
              {aLinje, 15, v(&TSkatterFoerPF::Nedsaettelse, true, 2), 2},
              {aStreg},

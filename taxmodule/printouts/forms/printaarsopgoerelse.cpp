@@ -448,7 +448,7 @@ void TPrintAarsopgoerelse::AddSkatteberegning() {
   // The taxes before the allowance and every allowance value, as page 1 of the computations and
   // the result window show them; the undivided estate's survivor too, whose taxes after the
   // allowance alone would print under the same texts with other figures.
-  const TSkatterFoerPF v = SkatterFoerPF(R(1, Person), R(2, Person));
+  const TSkatterFoerPF v = SkatterFoerPF(Beregning, R(1, Person), R(2, Person), Person);
   auto b = [&](int32_t tekst, double beloeb, uint8_t regel = cIkkeNul, bool negate = false) {
     return TLinje{cBrgn, tekst, FormatBelob(negate, beloeb, 12, 0), regel, 1};
   };
@@ -458,7 +458,9 @@ void TPrintAarsopgoerelse::AddSkatteberegning() {
       kode(13019), b(13273, v.Skraa), r(13470, &P::Forskerskat1), r(13471, &P::Forskerskat2),
       b(13275, v.Vaerdi[0], cIkkeNul, true), b(13455, v.Vaerdi[1], cIkkeNul, true),
       b(13276, v.Vaerdi[2], cIkkeNul, true), b(13277, v.Vaerdi[3], cIkkeNul, true),
-      b(13456, v.Vaerdi[4], cIkkeNul, true), b(13278, v.Vaerdi[5], cIkkeNul, true), kode(13263, true),
+      b(13456, v.Vaerdi[4], cIkkeNul, true), b(13278, v.Vaerdi[5], cIkkeNul, true),
+      b(cAfdoedesPFTekst[0], v.Afdoed[0], cIkkeNul, true), b(cAfdoedesPFTekst[1], v.Afdoed[1], cIkkeNul, true),
+      b(cAfdoedesPFTekst[2], v.Afdoed[2], cIkkeNul, true), kode(13263, true),
       b(15, v.Nedsaettelse, cIkkeNul, true), r(13145, &P::UdbZediModrUdl), r(13191, &P::EjenZedi)};
   if (e) l.push_back({cBrgn, 13191, FormatBelob(false, R(1, 3 - Person).EjenZedi, 12, 0), cIkkeNul, 1});
   for (const TLinje& x : {r(13160, &P::CFCZedi), udbytte, r(13424, &P::VsoZedi), r(13425, &P::KAOZedi),
