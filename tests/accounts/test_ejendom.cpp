@@ -662,4 +662,45 @@ TEST_F(EjdSkat, NoAnswerAsksOnceAndSaysSo) {
   EXPECT_EQ(Kanal->Posts.back(), std::make_pair(std::string(cVisBesked), (139u << 16) | 3526u));
 }
 
+// The window closed while its value tax is asked for is freed at the next turn of the events,
+// which may come inside the wait for the tax module's answer or in the events let through before
+// the request: what follows reaches no freed window, and the module goes on.
+TEST_F(EjdSkat, AWindowFreedWhileItsValueTaxIsAskedForIsNotReachedAfter) {
+  enum class TFreed { InTheWait, BeforeTheRequest };
+  for (TFreed when : {TFreed::InTheWait, TFreed::BeforeTheRequest}) {
+    SCOPED_TRACE(when == TFreed::InTheWait ? "in the wait" : "before the request");
+    MakeKunde();
+    Open();
+    Answer(12345, 678);
+    QPointer<TfEjd> f = OpenEjd();
+    ASSERT_TRUE(f);
+    QTest::qWait(50);  // the opening's own request
+    const auto freeIt = [&f] {
+      f->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Kanal->Sends.clear();
+    if (when == TFreed::InTheWait) {
+      Kanal->VedSend = [this, freeIt](TTestKanal& k, uint32_t) {
+        freeIt();
+        WriteResult([](TSkPrRecord& r) { r.Person[0].V[spEjenZedi] = 1; });
+        k.Svar(cBeregningBesked, 356);
+      };
+    } else {
+      QTimer::singleShot(0, Form.get(), freeIt);
+    }
+    f->VisEjendomsvaerdiskat();
+    EXPECT_FALSE(f);
+    EXPECT_EQ(Kanal->Sends.size(), when == TFreed::InTheWait ? 1u : 0u);
+    EXPECT_FALSE(Form->OpenForm(cKindEjendom));
+    // The module opens the window again and asks for the tax as before.
+    Answer(12345, 678);
+    TfEjd* again = OpenEjd();
+    ASSERT_TRUE(again);
+    QTest::qWait(50);
+    EXPECT_EQ(again->MessageText(), "Beregnet ejendomsværdiskat, person 1: " + FormatAmount(15, 0, true, 12345) +
+                                        ", person 2: " + FormatAmount(15, 0, true, 678));
+  }
+}
+
 }  // namespace
