@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,9 +42,24 @@
 #include "data/zedikunde.h"
 #include "data/zedinulstil.h"
 #include "kit/dialogs/chintdlg.h"
+#include "kit/printer/prtview.h"
 #include "taxcalc/driver/kundeberegning.h"
 
 namespace fs = std::filesystem;
+
+// Acts on the next preview to show other than Other (none: any), once it is the modal window.
+inline void WhenPreview(TViewForm* other, const std::function<void(TViewForm&)>& act) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, other, act] {
+    auto* f = dynamic_cast<TViewForm*>(QApplication::activeModalWidget());
+    if (!f || f == other) return;
+    timer->stop();
+    timer->deleteLater();
+    act(*f);
+  });
+  timer->start();
+}
 
 // The tax module's end of the connection: what was sent and posted, and a hand that answers.
 class TTestKanal : public TSkatteKanal {

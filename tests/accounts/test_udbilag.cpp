@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
 
 #include "accounts/core/records/bank.h"
@@ -29,6 +30,7 @@
 #include "platform/folders.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
+#include "kit/windows/ctqbtn.h"
 #include "print/prthefo.h"
 #include "kit/printer/tabhand.h"
 #include "kit/printer/tqprint.h"
@@ -333,6 +335,35 @@ TEST_F(BilagVindue, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
   Kontant(5, "a");
   OwnPreviewKeepsItOpenAndAnotherWindowClosesIt(Show());
   EXPECT_EQ(fUdBilag, nullptr);
+}
+
+// A print or preview started while the window's own preview shows (a step served by a wait
+// inside it) starts nothing: the preview keeps its document, zooms and closes.
+TEST_F(BilagVindue, APrintWhileItsPreviewShowsStartsNothing) {
+  Kontant(5, "a");
+  TfUdBilag& f = Show();
+  int previews = 0, zoom = 0;
+  std::string pages;
+  WhenPreview(nullptr, [&](TViewForm& a) {
+    ++previews;
+    WhenPreview(&a, [&](TViewForm& b) {
+      ++previews;
+      b.close();
+    });
+    f.VisPrnBtn->click();
+    f.PrnBtn->click();
+    QTest::qWait(30);
+    a.ZoomInBtn->click();
+    zoom = CurrentViewer() ? CurrentViewer()->GetZoom() : 0;
+    pages = a.Panel1->text().toStdString();
+    a.close();
+  });
+  f.VisPrnBtn->click();
+  EXPECT_EQ(previews, 1);
+  EXPECT_GE(zoom, 2);
+  EXPECT_EQ(pages, "Side 1 / 1");
+  EXPECT_FALSE(std::filesystem::exists(Pdf())) << "nothing printed";
+  EXPECT_EQ(fUdBilag, &f);
 }
 
 // ---- Through the main window ----

@@ -1189,4 +1189,35 @@ TEST_F(PrintDialog, VisPreviewsAndKeepsTheDialogOpenAndAnnullerInTheFontsWritesN
   EXPECT_EQ(SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("HeaderTypo")).GetValue(), "Type-2");
 }
 
+// A second "Vis" while the first one's preview shows (a step served by a wait inside it) starts
+// nothing: the preview shown keeps its document, zooms and closes, and "Vis" previews again after.
+TEST_F(PrintDialog, VisWhileItsPreviewShowsStartsNothingAndThePreviewKeepsItsDocument) {
+  Saved({"Formueopgørelse - Person 1"});
+  auto d = Dialog();
+  int previews = 0, zoom = 0;
+  std::string pages;
+  WhenPreview(nullptr, [&](TViewForm& a) {
+    ++previews;
+    WhenPreview(&a, [&](TViewForm& b) {
+      ++previews;
+      b.close();
+    });
+    d->VisBtn->click();
+    QTest::qWait(30);
+    a.ZoomInBtn->click();
+    zoom = CurrentViewer() ? CurrentViewer()->GetZoom() : 0;
+    pages = a.Panel1->text().toStdString();
+    a.close();
+  });
+  d->VisBtnClick();
+  EXPECT_EQ(previews, 1);
+  EXPECT_GE(zoom, 2);
+  EXPECT_EQ(pages.rfind("Side 1 / ", 0), 0u) << pages;
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrNone);
+  std::string shown;
+  CloseNextModal(shown);
+  d->VisBtnClick();
+  EXPECT_FALSE(shown.empty()) << "the preview came up again";
+}
+
 }  // namespace
