@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <filesystem>
@@ -43,6 +44,7 @@
 #include "data/zedinulstil.h"
 #include "kit/dialogs/chintdlg.h"
 #include "kit/printer/prtview.h"
+#include "kit/windows/ctqbtn.h"
 #include "taxcalc/driver/kundeberegning.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +61,31 @@ inline void WhenPreview(TViewForm* other, const std::function<void(TViewForm&)>&
     act(*f);
   });
   timer->start();
+}
+
+// Start opens a preview; while it shows, Again is run (any second preview it brings is closed),
+// then the first zooms in and closes: how many previews came up, the zoom and the page label.
+struct TPreviewUnderAgain {
+  int Previews = 0, Zoom = 0;
+  std::string Pages;
+};
+inline TPreviewUnderAgain PreviewWithAgain(const std::function<void()>& start, const std::function<void()>& again) {
+  TPreviewUnderAgain r;
+  WhenPreview(nullptr, [&](TViewForm& a) {
+    ++r.Previews;
+    WhenPreview(&a, [&r](TViewForm& b) {
+      ++r.Previews;
+      b.close();
+    });
+    again();
+    QTest::qWait(30);
+    a.ZoomInBtn->click();
+    r.Zoom = CurrentViewer() ? CurrentViewer()->GetZoom() : 0;
+    r.Pages = a.Panel1->text().toStdString();
+    a.close();
+  });
+  start();
+  return r;
 }
 
 // The tax module's end of the connection: what was sent and posted, and a hand that answers.

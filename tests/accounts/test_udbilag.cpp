@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QTest>
 #include <filesystem>
 
 #include "accounts/core/records/bank.h"
@@ -30,7 +29,6 @@
 #include "platform/folders.h"
 #include "kit/widgets/application.h"
 #include "kit/widgets/entrytable.h"
-#include "kit/windows/ctqbtn.h"
 #include "print/prthefo.h"
 #include "kit/printer/tabhand.h"
 #include "kit/printer/tqprint.h"
@@ -342,26 +340,14 @@ TEST_F(BilagVindue, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
 TEST_F(BilagVindue, APrintWhileItsPreviewShowsStartsNothing) {
   Kontant(5, "a");
   TfUdBilag& f = Show();
-  int previews = 0, zoom = 0;
-  std::string pages;
-  WhenPreview(nullptr, [&](TViewForm& a) {
-    ++previews;
-    WhenPreview(&a, [&](TViewForm& b) {
-      ++previews;
-      b.close();
-    });
-    f.VisPrnBtn->click();
-    f.PrnBtn->click();
-    QTest::qWait(30);
-    a.ZoomInBtn->click();
-    zoom = CurrentViewer() ? CurrentViewer()->GetZoom() : 0;
-    pages = a.Panel1->text().toStdString();
-    a.close();
-  });
-  f.VisPrnBtn->click();
-  EXPECT_EQ(previews, 1);
-  EXPECT_GE(zoom, 2);
-  EXPECT_EQ(pages, "Side 1 / 1");
+  const TPreviewUnderAgain r = PreviewWithAgain([&] { f.VisPrnBtn->click(); },
+                                                [&] {
+                                                  f.VisPrnBtn->click();
+                                                  f.PrnBtn->click();
+                                                });
+  EXPECT_EQ(r.Previews, 1);
+  EXPECT_GE(r.Zoom, 2);
+  EXPECT_EQ(r.Pages, "Side 1 / 1");
   EXPECT_FALSE(std::filesystem::exists(Pdf())) << "nothing printed";
   EXPECT_EQ(fUdBilag, &f);
 }

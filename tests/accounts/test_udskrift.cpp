@@ -1194,25 +1194,10 @@ TEST_F(PrintDialog, VisPreviewsAndKeepsTheDialogOpenAndAnnullerInTheFontsWritesN
 TEST_F(PrintDialog, VisWhileItsPreviewShowsStartsNothingAndThePreviewKeepsItsDocument) {
   Saved({"Formueopgørelse - Person 1"});
   auto d = Dialog();
-  int previews = 0, zoom = 0;
-  std::string pages;
-  WhenPreview(nullptr, [&](TViewForm& a) {
-    ++previews;
-    WhenPreview(&a, [&](TViewForm& b) {
-      ++previews;
-      b.close();
-    });
-    d->VisBtn->click();
-    QTest::qWait(30);
-    a.ZoomInBtn->click();
-    zoom = CurrentViewer() ? CurrentViewer()->GetZoom() : 0;
-    pages = a.Panel1->text().toStdString();
-    a.close();
-  });
-  d->VisBtnClick();
-  EXPECT_EQ(previews, 1);
-  EXPECT_GE(zoom, 2);
-  EXPECT_EQ(pages.rfind("Side 1 / ", 0), 0u) << pages;
+  const TPreviewUnderAgain r = PreviewWithAgain([&] { d->VisBtnClick(); }, [&] { d->VisBtn->click(); });
+  EXPECT_EQ(r.Previews, 1);
+  EXPECT_GE(r.Zoom, 2);
+  EXPECT_EQ(r.Pages.rfind("Side 1 / ", 0), 0u) << r.Pages;
   EXPECT_EQ(d->ModalResult(), TModalResult::mrNone);
   std::string shown;
   CloseNextModal(shown);
