@@ -166,6 +166,28 @@ TEST_F(Ejd, TheLettingBoxLeftWithoutDataStaysUnchecked) {
   EXPECT_TRUE(f->InputGrid.Cell(1, TfEjd::ctUdlej).Checked);
 }
 
+// A close that reaches the property window while its letting form is shown over it (a message,
+// another window's doing) is refused: the window stays under the form and takes its letting.
+TEST_F(Ejd, AWindowAskedToCloseUnderItsLettingFormStaysAndTakesTheLetting) {
+  Add("Villa").Udlejning->SetValg(1, 0);
+  QPointer<TfEjd> f = Show<TfEjd>(cKindEjendom);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfEjd::ctUdlej));
+  bool refused = false;
+  WhenShown<TfEjdUdl>([&](TfEjdUdl& u) {
+    refused = !f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    static_cast<TUdlejIndtaegtObj*>(u.List().GetItem(1))->SetBeloeb(1, 100);
+    u.OKBtn->click();
+  });
+  f->EditSecondCheck(1);
+  EXPECT_TRUE(refused);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(Rec(1).Udlejes, 1);
+  EXPECT_TRUE(f->InputGrid.Cell(1, TfEjd::ctUdlej).Checked);
+  // Once the letting form is gone the window closes as before.
+  EXPECT_TRUE(f->close());
+}
+
 TEST_F(Ejd, APropertyWithLastYearsCapitalValuesIsKeptButDeleteAllRemovesIt) {
   Add("Gammel").SetEjendomsvaerdi(3, 5);
   QPointer<TfEjd> f = Show<TfEjd>(cKindEjendom);
