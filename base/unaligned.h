@@ -59,10 +59,18 @@ using TUnalignedElement = std::remove_cv_t<std::remove_all_extents_t<std::remove
   TUnalignedPtr<TUnalignedElement<decltype((Rec).Member)>>(static_cast<void*>(&(Rec).Member))
 
 // A member of a packed record read by copy, through a pointer to the member.
-template <class S, class T>
-T MemberByCopy(const S& s, T S::*m) {
-  static_assert(std::is_trivially_copyable_v<T>);
+template <class R, class S, class T>
+T MemberByCopy(const R& s, T S::*m) {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_base_of_v<S, R>);
   T v;
   std::memcpy(&v, &(s.*m), sizeof v);
   return v;
+}
+
+// A member of a packed record as a by-value place, through a pointer to the member:
+// MemberPlace(rec, felt) = 0.
+template <class R, class S, class T>
+TUnalignedRef<T> MemberPlace(R& s, T S::*m) {
+  static_assert(std::is_base_of_v<S, R>);
+  return TUnalignedRef<T>(static_cast<void*>(&(s.*m)));
 }

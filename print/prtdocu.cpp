@@ -3,6 +3,8 @@
 
 #include <typeinfo>
 
+#include "base/unaligned.h"
+
 namespace {
 
 constexpr double LineUnit = 0.42333333;  // one line of 1/6 inch in cm
@@ -278,9 +280,9 @@ void TDocuObj::Record(std::unique_ptr<TObjBase> code) {
 }
 
 void TDocuObj::SetDoubleSetting(double TSettingsBlock::*field, uint8_t kind, double value) {
-  if (SkipSetter(DocSettings.*field, value)) return;
+  if (SkipSetter(MemberByCopy(DocSettings, field), value)) return;
   Record(std::make_unique<TCodeDoubleObj>(kind, value));
-  DocSettings.*field = value;
+  MemberPlace(DocSettings, field) = value;
 }
 
 void TDocuObj::SetLineSpace(double v) {

@@ -376,6 +376,13 @@ void TfPrintDlg::VisBtnClick() { Run(2); }
 void TfPrintDlg::RTFBtnClick() { Run(3); }
 
 void TfPrintDlg::Run(uint8_t route) {
+  // A second output while one runs would free the first one's document under its preview.
+  if (Running) return;
+  Running = true;
+  struct TRunning {
+    bool& R;
+    ~TRunning() { R = false; }
+  } running{Running};
   SaveOptions();
   TWordControl& control = Word ? *Word : WordControl();
   const bool word = UsingWord() && (route != 2 || control.ShowsWindows());

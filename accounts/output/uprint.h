@@ -94,6 +94,8 @@ protected:
 private:
   // Route 1 printer, 2 preview, 3 RTF; the dialog's part around the build and the output.
   void Run(uint8_t route);
+  // An output under way: its preview and its waits serve events that may reach the buttons again.
+  bool Running = false;
   bool UsingWord() const;
   void ShowWait(const std::string& text);
   TPRKundeSession& Session;

@@ -100,6 +100,8 @@ void TfTabelRapport::RunOwnModal(const std::function<void()>& run) {
 }
 
 void TfTabelRapport::Print(bool preview) {
+  // A print while one runs would build anew the document its preview shows.
+  if (OwnModal > 0) return;
   RunOwnModal([this, preview] {
     BuildPrint();
     PrintForm.Title = Caption();

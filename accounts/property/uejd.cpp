@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -304,12 +305,17 @@ void TfEjd::SetMessage(const std::string& text) {
 std::string TfEjd::MessageText() const { return FMessagePanel ? FMessagePanel->text().toStdString() : std::string(); }
 
 void TfEjd::VisEjendomsvaerdiskat() {
+  // The events let through here and the request's wait for the tax module may close this
+  // window, and a window closed in a dialog or wait is freed when the events are next let through.
+  const QPointer<TfEjd> self(this);
   QCoreApplication::processEvents();
+  if (!self) return;
   FTaxPending = false;
   if (!Registered || FRequesting) return;
   FRequesting = true;
   try {
     std::unique_ptr<TSkPrRecord> result = RequestSkatteberegning ? RequestSkatteberegning() : nullptr;
+    if (!self) return;
     if (result) {
       uint8_t first = 1, last = 1;
       GetPersonRange(S, 0, first, last);
@@ -325,7 +331,7 @@ void TfEjd::VisEjendomsvaerdiskat() {
   } catch (const std::exception&) {
     // The panel keeps what it had.
   }
-  FRequesting = false;
+  if (self) FRequesting = false;
 }
 
 void RegisterEjdForm() {

@@ -184,12 +184,14 @@ void TfVPapir::FreeSums() { VP.Sum.Free(S); }
 void TfVPapir::btnZediAktieIndkClick() {
   if (!Registered || !btnZediAktieIndk || !btnZediAktieIndk->isEnabled()) return;
   CommitEdit();
+  // The request's wait for the tax module and the screens request may close and free this form.
+  const QPointer<TfVPapir> self(this);
   {
     // The result is not looked at here; the screens show it.
     std::unique_ptr<TSkPrRecord> result = RequestSkatteberegning ? RequestSkatteberegning() : nullptr;
   }
-  // The screens request may close and free this form: it runs after the click has returned.
-  QPointer<TfVPapir> self(this);
+  if (!self) return;
+  // The screens request runs after the click has returned.
   QTimer::singleShot(0, this, [self] {
     if (self) self->WMShowZediScreens();
   });

@@ -6,6 +6,7 @@
 
 #include "base/cp1252.h"
 #include "base/numdate.h"
+#include "base/unaligned.h"
 
 namespace {
 
@@ -339,7 +340,7 @@ std::string TabteDispositionsValg(const std::array<TVirkPersonRec, 2>& foer, con
     const std::string person = "_Person" + FormatAmount(2, 0, false, p) + ": ";
     if (var.Ordning == cOrdningVSO)
       for (const TValg& v : kValg) {
-        const double b = var.*v.Felt, er = s.Person(p).*v.Felt;
+        const double b = MemberByCopy(var, v.Felt), er = MemberByCopy(s.Person(p), v.Felt);
         const auto givet = [](double x) { return RoundByRule(rrHalfAwayFromZero, x) != 0; };
         if (!givet(b) || givet(er)) continue;
         valg += person + v.Tekst + FormatAmount(17, 0, true, b);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/numdate.h"
+#include "base/unaligned.h"
 #include "base/prompt.h"
 #include "business/core/virkbesked.h"
 #include "business/core/virkflag.h"
@@ -126,10 +127,10 @@ void TfKAOind::LoadValues(int) {
     if (pr.HarVirksomhed) {
       if (pr.KAOMaaneder == 0) pr.KAOMaaneder = 12;
       for (int r = 1; r <= RowCount(); ++r)
-        if (kRows[r - 1].Felt) Values[r][p] = RoundByRule(rrHalfAwayFromZero, pr.*kRows[r - 1].Felt);
+        if (kRows[r - 1].Felt) Values[r][p] = RoundByRule(rrHalfAwayFromZero, MemberByCopy(pr, kRows[r - 1].Felt));
     } else {
       for (int r = 1; r <= RowCount(); ++r)
-        if (kRows[r - 1].Kind == rInfo) Values[r][p] = pr.*kRows[r - 1].Felt;
+        if (kRows[r - 1].Kind == rInfo) Values[r][p] = MemberByCopy(pr, kRows[r - 1].Felt);
     }
   }
   CopyValuesToEdit();
@@ -141,7 +142,7 @@ void TfKAOind::StoreValues(int) {
     TVirkPersonRec& pr = Virk().Person(p);
     if (!pr.HarVirksomhed) continue;
     for (int r = 1; r <= RowCount(); ++r)
-      if (kRows[r - 1].Kind == rIn) pr.*kRows[r - 1].Felt = Values[r][p];
+      if (kRows[r - 1].Kind == rIn) MemberPlace(pr, kRows[r - 1].Felt) = Values[r][p];
   }
   UpdateKAOKapitalgrundlag();
 }

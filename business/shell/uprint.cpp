@@ -281,8 +281,23 @@ bool TfPrintDlg::PreparePrint() {
 
 void TfPrintDlg::FreePrintForm() { PrnForm.reset(); }
 
+namespace {
+
+// Running set for one button's action; false when one already runs.
+struct TEnRad {
+  bool& Running;
+  const bool Started;
+  explicit TEnRad(bool& running) : Running(running), Started(!running) { Running = true; }
+  ~TEnRad() {
+    if (Started) Running = false;
+  }
+};
+
+}  // namespace
+
 void TfPrintDlg::VisBtnClick() {
-  if (!PreparePrint()) return;
+  const TEnRad rad(Running);
+  if (!rad.Started || !PreparePrint()) return;
   try {
     if (OnPreview) OnPreview(*PrnForm);
     else PrnForm->ViewPrintClick();
@@ -307,6 +322,8 @@ std::string TfPrintDlg::UdskriftNavn() const {
 }
 
 void TfPrintDlg::UdskrivBtnClick() {
+  const TEnRad rad(Running);
+  if (!rad.Started) return;
   ProposePdfFile(*Printer, PdfKunde(Main.KundeFilNavn), UdskriftNavn());
   if (!ShowPrintDialog(*PrinterDlg)) return;
   if (!ConfirmPdfReplace(*Printer)) return;

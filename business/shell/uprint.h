@@ -70,6 +70,9 @@ public:
   std::unique_ptr<TPrinterSetupDlg> PrinterSetupDlg;
   std::unique_ptr<TPrinterDlg> PrinterDlg;
   std::unique_ptr<TfPrnForm> PrnForm;
+  // A preview or print under way: its preview and its wait serve events that may reach the
+  // buttons again, and a second one would free the print form under the first one's preview.
+  bool Running = false;
   // The printer the printouts go to and the one the dialogs set up: the program's printer
   // object, a recording one in tests.
   TPrtPrinter* Printer;

@@ -538,6 +538,12 @@ bool TfTqPrInd::ValidateData() {
 }
 
 void TfTqPrInd::FormCloseQuery(bool& canClose) {
+  // A close that comes while a sub form is shown (a message, another window's doing) would free
+  // this form under it.
+  if (SubFormsShown > 0) {
+    canClose = false;
+    return;
+  }
   if (P.Variant != TPrIndVariant::Main && !P.ValidatesOnClose) return;
   if (P.Variant == TPrIndVariant::Main)
     if (TfTQSDI* main = SDIMain(); main && main->ActiveChild != this) FormActivate();
@@ -889,7 +895,9 @@ TModalResult RunSubEntryForm(TfTqPrInd& parent, TfTqPrInd& sub) {
   sub.ParentForm = &parent;
   sub.Registered = true;
   sub.Activate();
+  ++parent.SubFormsShown;
   const TModalResult result = sub.ShowModal();
+  --parent.SubFormsShown;
   parent.Activate();
   // The parent's focus change writes the list as the sub form left it (a restored copy too).
   parent.AfterChange();

@@ -199,6 +199,8 @@ public:
   virtual void PersonChanged() {}
   // Sub forms: the parent form takes the focus back after this form ran.
   TfTqPrInd* ParentForm = nullptr;
+  // Sub forms shown over this form: it stays open under them, as they work on its list.
+  int SubFormsShown = 0;
 
   // ---- The template's operations ----
   void InitBuffers();

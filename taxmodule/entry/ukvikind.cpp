@@ -11,6 +11,7 @@
 
 #include "base/numdate.h"
 #include "base/prompt.h"
+#include "base/unaligned.h"
 #include "data/feltmap.h"
 #include "data/ktotxtny.h"
 #include "data/zedinulstil.h"
@@ -227,7 +228,7 @@ void TfKvikInd::FillResultRows() {
       Raekke(3).Gemt.SetBel(p, k, Hele(Felt(S, "0449").GetBel(p, k)));
       Raekke(4).Gemt.SetBel(p, k, Hele(S.Sum1().Blok(cRaekke4Blok).GetBel(p, k)));
       for (int r = 5; r <= cKvikRaekker; ++r) {
-        const double v = ComputedOk && res ? res->BResult[p].*cRaekker[r - 1].Resultat : 0;
+        const double v = ComputedOk && res ? MemberByCopy(res->BResult[p], cRaekker[r - 1].Resultat) : 0;
         Raekke(r).Gemt.SetBel(p, k, Hele(v));
       }
     }

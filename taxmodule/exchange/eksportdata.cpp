@@ -7,6 +7,7 @@
 
 #include "base/cp1252.h"
 #include "base/inifiles.h"
+#include "base/unaligned.h"
 #include "base/numdate.h"
 #include "base/progpaths.h"
 #include "base/prompt.h"
@@ -192,7 +193,7 @@ void eksportDataClass::WritePersonZedi(int n) {
   const PersonResultat& p = r->BResult[n];
   Tekst += "\r\n";
   WriteInteger("Person", n);
-  for (const TZediFelt& f : cZediFelter) WriteBeloeb(f.Navn, p.*f.Felt);
+  for (const TZediFelt& f : cZediFelter) WriteBeloeb(f.Navn, MemberByCopy(p, f.Felt));
 }
 
 void eksportDataClass::WriteLinje(const std::string& navn, const std::string& vaerdi) {

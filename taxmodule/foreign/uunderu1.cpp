@@ -161,7 +161,8 @@ TfUnderUdland1::TfUnderUdland1(QWidget* owner, TKundeSession& s, bool fraTilknyt
   for (int i = 1; i <= n; ++i) {
     TEjendomRec e;
     GetEjendomRecord(S, i, e);
-    EjendomLinjerVed.push_back(e.UdlLandKode);
+    // By value: push_back takes a reference, and the record is packed.
+    EjendomLinjerVed.push_back(int32_t{e.UdlLandKode});
   }
   Rec = std::make_unique<TUdlandKompRec>();
   std::memset(Rec.get(), 0, sizeof *Rec);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "base/regini.h"
 #include "base/prompt.h"
 #include "common/modulswitches.h"
+#include "common/previewagain.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
 #include "data/aabnkunde.h"
@@ -42,6 +45,7 @@
 #include "taxcalc/driver/kundeberegning.h"
 
 namespace fs = std::filesystem;
+
 
 // The tax module's end of the connection: what was sent and posted, and a hand that answers.
 class TTestKanal : public TSkatteKanal {

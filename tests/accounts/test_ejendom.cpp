@@ -166,6 +166,28 @@ TEST_F(Ejd, TheLettingBoxLeftWithoutDataStaysUnchecked) {
   EXPECT_TRUE(f->InputGrid.Cell(1, TfEjd::ctUdlej).Checked);
 }
 
+// A close that reaches the property window while its letting form is shown over it (a message,
+// another window's doing) is refused: the window stays under the form and takes its letting.
+TEST_F(Ejd, AWindowAskedToCloseUnderItsLettingFormStaysAndTakesTheLetting) {
+  Add("Villa").Udlejning->SetValg(1, 0);
+  QPointer<TfEjd> f = Show<TfEjd>(cKindEjendom);
+  ASSERT_TRUE(f->InputGrid.SetActiveCell(1, TfEjd::ctUdlej));
+  bool refused = false;
+  WhenShown<TfEjdUdl>([&](TfEjdUdl& u) {
+    refused = !f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    static_cast<TUdlejIndtaegtObj*>(u.List().GetItem(1))->SetBeloeb(1, 100);
+    u.OKBtn->click();
+  });
+  f->EditSecondCheck(1);
+  EXPECT_TRUE(refused);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(Rec(1).Udlejes, 1);
+  EXPECT_TRUE(f->InputGrid.Cell(1, TfEjd::ctUdlej).Checked);
+  // Once the letting form is gone the window closes as before.
+  EXPECT_TRUE(f->close());
+}
+
 TEST_F(Ejd, APropertyWithLastYearsCapitalValuesIsKeptButDeleteAllRemovesIt) {
   Add("Gammel").SetEjendomsvaerdi(3, 5);
   QPointer<TfEjd> f = Show<TfEjd>(cKindEjendom);
@@ -660,6 +682,47 @@ TEST_F(EjdSkat, NoAnswerAsksOnceAndSaysSo) {
   QTest::qWait(50);
   ASSERT_FALSE(Kanal->Posts.empty());
   EXPECT_EQ(Kanal->Posts.back(), std::make_pair(std::string(cVisBesked), (139u << 16) | 3526u));
+}
+
+// The window closed while its value tax is asked for is freed at the next turn of the events,
+// which may come inside the wait for the tax module's answer or in the events let through before
+// the request: what follows reaches no freed window, and the module goes on.
+TEST_F(EjdSkat, AWindowFreedWhileItsValueTaxIsAskedForIsNotReachedAfter) {
+  enum class TFreed { InTheWait, BeforeTheRequest };
+  for (TFreed when : {TFreed::InTheWait, TFreed::BeforeTheRequest}) {
+    SCOPED_TRACE(when == TFreed::InTheWait ? "in the wait" : "before the request");
+    MakeKunde();
+    Open();
+    Answer(12345, 678);
+    QPointer<TfEjd> f = OpenEjd();
+    ASSERT_TRUE(f);
+    QTest::qWait(50);  // the opening's own request
+    const auto freeIt = [&f] {
+      f->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Kanal->Sends.clear();
+    if (when == TFreed::InTheWait) {
+      Kanal->VedSend = [this, freeIt](TTestKanal& k, uint32_t) {
+        freeIt();
+        WriteResult([](TSkPrRecord& r) { r.Person[0].V[spEjenZedi] = 1; });
+        k.Svar(cBeregningBesked, 356);
+      };
+    } else {
+      QTimer::singleShot(0, Form.get(), freeIt);
+    }
+    f->VisEjendomsvaerdiskat();
+    EXPECT_FALSE(f);
+    EXPECT_EQ(Kanal->Sends.size(), when == TFreed::InTheWait ? 1u : 0u);
+    EXPECT_FALSE(Form->OpenForm(cKindEjendom));
+    // The module opens the window again and asks for the tax as before.
+    Answer(12345, 678);
+    TfEjd* again = OpenEjd();
+    ASSERT_TRUE(again);
+    QTest::qWait(50);
+    EXPECT_EQ(again->MessageText(), "Beregnet ejendomsværdiskat, person 1: " + FormatAmount(15, 0, true, 12345) +
+                                        ", person 2: " + FormatAmount(15, 0, true, 678));
+  }
 }
 
 }  // namespace

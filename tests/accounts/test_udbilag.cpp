@@ -335,6 +335,23 @@ TEST_F(BilagVindue, ItsOwnPreviewKeepsItOpenAndAnotherWindowClosesIt) {
   EXPECT_EQ(fUdBilag, nullptr);
 }
 
+// A print or preview started while the window's own preview shows (a step served by a wait
+// inside it) starts nothing: the preview keeps its document, zooms and closes.
+TEST_F(BilagVindue, APrintWhileItsPreviewShowsStartsNothing) {
+  Kontant(5, "a");
+  TfUdBilag& f = Show();
+  const TPreviewUnderAgain r = PreviewWithAgain([&] { f.VisPrnBtn->click(); },
+                                                [&] {
+                                                  f.VisPrnBtn->click();
+                                                  f.PrnBtn->click();
+                                                });
+  EXPECT_EQ(r.Previews, 1);
+  EXPECT_GE(r.Zoom, 2);
+  EXPECT_EQ(r.Pages, "Side 1 / 1");
+  EXPECT_FALSE(std::filesystem::exists(Pdf())) << "nothing printed";
+  EXPECT_EQ(fUdBilag, &f);
+}
+
 // ---- Through the main window ----
 
 class BilagMenu : public PRModulTest {

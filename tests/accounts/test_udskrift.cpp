@@ -1189,4 +1189,20 @@ TEST_F(PrintDialog, VisPreviewsAndKeepsTheDialogOpenAndAnnullerInTheFontsWritesN
   EXPECT_EQ(SettingAs<TStringSetting>(*Form->PR.Settings.FindSetting("HeaderTypo")).GetValue(), "Type-2");
 }
 
+// A second "Vis" while the first one's preview shows (a step served by a wait inside it) starts
+// nothing: the preview shown keeps its document, zooms and closes, and "Vis" previews again after.
+TEST_F(PrintDialog, VisWhileItsPreviewShowsStartsNothingAndThePreviewKeepsItsDocument) {
+  Saved({"Formueopgørelse - Person 1"});
+  auto d = Dialog();
+  const TPreviewUnderAgain r = PreviewWithAgain([&] { d->VisBtnClick(); }, [&] { d->VisBtn->click(); });
+  EXPECT_EQ(r.Previews, 1);
+  EXPECT_GE(r.Zoom, 2);
+  EXPECT_EQ(r.Pages.rfind("Side 1 / ", 0), 0u) << r.Pages;
+  EXPECT_EQ(d->ModalResult(), TModalResult::mrNone);
+  std::string shown;
+  CloseNextModal(shown);
+  d->VisBtnClick();
+  EXPECT_FALSE(shown.empty()) << "the preview came up again";
+}
+
 }  // namespace

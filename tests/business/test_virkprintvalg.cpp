@@ -29,6 +29,7 @@
 #include "print/prtfixed.h"
 #include "kit/printer/pdffil.h"
 #include "kit/printer/prtview.h"
+#include "common/previewagain.h"
 #include "kit/printer/tqprint.h"
 #include "business/virkvinduer.h"
 #include "virkmodulfixture.h"
@@ -397,6 +398,24 @@ TEST_F(VirkPrintValg, ThePreviewShowsPageOne) {
   d.VisBtnClick();
   EXPECT_TRUE(shown);
   EXPECT_EQ(Form->Virk.VirkKunde().PrintValg[1][pvHoved], 1);
+}
+
+// "Vis" or "Udskriv" while the first "Vis"'s preview shows (a step served by a wait inside it)
+// starts nothing: the preview keeps its print form, zooms and closes.
+TEST_F(VirkPrintValg, APrintWhileThePreviewShowsStartsNothing) {
+  Aabn();
+  TfPrintDlg d(*Form, Form.get());
+  d.Init(1, 2);
+  d.Valg[0][pvStam]->click();
+  const TPreviewUnderAgain r = PreviewWithAgain([&] { d.VisBtnClick(); },
+                                                [&] {
+                                                  d.VisBtnClick();
+                                                  d.UdskrivBtnClick();
+                                                });
+  EXPECT_EQ(r.Previews, 1);
+  EXPECT_GE(r.Zoom, 2);
+  EXPECT_EQ(r.Pages.rfind("Side 1 / ", 0), 0u) << r.Pages;
+  EXPECT_EQ(d.ModalResult(), TModalResult::mrNone);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Ekstra(const double (&par)[2]
 TPrintAarsopgoerelse::TBelob TPrintAarsopgoerelse::Grundlag(int32_t kode) {
   const auto it = GrundlagFelter().find(kode);
   if (it == GrundlagFelter().end()) return std::nullopt;
-  return FormatFeltBelob(20001, Person, Arbm[0].*(it->second), Arbm[1].*(it->second), 12, 0, false);
+  return FormatFeltBelob(20001, Person, MemberByCopy(Arbm[0], it->second), MemberByCopy(Arbm[1], it->second), 12, 0, false);
 }
 
 bool TPrintAarsopgoerelse::AnyPasses(const std::vector<TLinje>& linjer) const {

@@ -1,6 +1,7 @@
 #include "taxmodule/printouts/forms/printdetaljeretejendomme.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "base/numdate.h"
 #include "data/helaar.h"
@@ -45,9 +46,16 @@ constexpr TSkatLinje kEfterNedslag[] = {{17941, true, 2}, {17885, true, 2}, {178
 
 }  // namespace
 
-const TPrintDetaljeretEjendomme::TPar& TPrintDetaljeretEjendomme::Vaerdiskat(int32_t tekstNr) const {
+// A [person 1, person 2] pair of the packed record, by value.
+TPrintDetaljeretEjendomme::TPar TPrintDetaljeretEjendomme::ParAf(const void* par) {
+  TPar v;
+  std::memcpy(v.data(), par, sizeof v);
+  return v;
+}
+
+TPrintDetaljeretEjendomme::TPar TPrintDetaljeretEjendomme::Vaerdiskat(int32_t tekstNr) const {
   for (const TVaerdiskatPlads& p : kVaerdiskat)
-    if (p.Tekst == tekstNr) return Ejendom.*p.Par;
+    if (p.Tekst == tekstNr) return ParAf(&(Ejendom.*p.Par));
   throw ERangeError("Ingen ejendomsværdiskat under tekst " + std::to_string(tekstNr));
 }
 
@@ -391,7 +399,7 @@ void TPrintDetaljeretEjendomme::AddEjendomsvaerdiskat() {
   const bool manuel = Manuel(v), manuelAnden = layout != 'C' || !ToKolonner || Manuel(3 - Person);
   if (manuel && manuelAnden) return;
   auto linje = [&](const TSkatLinje& l) {
-    const TPar& par = Vaerdiskat(l.Tekst);
+    const TPar par = Vaerdiskat(l.Tekst);
     if (layout == 'C') {
       bool print = false;
       const bool anden = ToKolonner && Manuel(3 - Person);
@@ -433,14 +441,14 @@ void TPrintDetaljeretEjendomme::AddEjendomsvaerdiskat() {
 
 void TPrintDetaljeretEjendomme::AddEjerandele() {
   const TEjendomRec& e = Ejendom;
-  auto celler = [&](const double (&par)[2], uint8_t digits, bool negate) {
+  auto celler = [&](const TPar& par, uint8_t digits, bool negate) {
     bool print = false;
     return BeloebCeller(12, digits, 1, print, negate, par[Person - 1], par[2 - Person]);
   };
   HiPrint->StartBlockProtect();
   AddLuft();
   AddAfsnitOverskrift(Ejber(118) + ":");
-  AddKontoLinie(cEjber, 1, celler(e.Andel, 2, false), 198);
+  AddKontoLinie(cEjber, 1, celler(ParAf(&e.Andel), 2, false), 198);
   AddLuft();
   if (!e.IDanmark) {
     AddKontoLinie(cBrgn, 1, celler(Vaerdiskat(17932), 0, false), 17932);

@@ -21,9 +21,10 @@ public:
   TEjendomRec Ejendom{};
 
   // The property value tax results the computation stored in the record, by the line they print
-  // under: [person 1, person 2].
-  using TPar = double[2];
-  const TPar& Vaerdiskat(int32_t tekstNr) const;
+  // under: [person 1, person 2], copied out of the packed record.
+  using TPar = std::array<double, 2>;
+  TPar Vaerdiskat(int32_t tekstNr) const;
+  static TPar ParAf(const void* par);
   bool ZediPerson1() const { return Ejendom.Person1Ejer != 0; }
   bool ZediPerson2() const { return Ejendom.VisPerson2 != 0; }
   // The person's tax is a manual amount: entered, or the deceased's of an undivided estate.
