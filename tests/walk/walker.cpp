@@ -57,8 +57,12 @@
 #include <unistd.h>
 #include <vector>
 
-// The platform's own key delivery, which QtGui exports for its test library: the shortcut map
-// first, then the window's focus widget, as a key from the window system goes.
+// The platform's own key delivery, which QtGui exports for its test library: the shortcuts and
+// mnemonics first (the window system's path does not try them on this platform), then the
+// window's focus widget, as a key from the window system goes.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
                                     const QString& text = QString(), bool autorep = false, ushort count = 1);
 
@@ -380,9 +384,14 @@ private:
 
   // Milliseconds to the program's next single-shot timer (QTimer::singleShot's are the event
   // dispatcher's children) when it is due soon, else -1; the walk's own timer is no child of it.
-  static int TimerDue() {
+  // A button a mnemonic pressed is clicked when its press has been shown a moment.
+  int TimerDue() const {
     QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
     if (!d) return -1;
+    if (!QApplication::activePopupWidget())
+      for (QWidget* w : ShownWindows())
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+          if (b->isDown() && b->isVisible()) return 20;
     int due = -1;
     for (QObject* t : d->children())
       for (const QAbstractEventDispatcher::TimerInfo& info : d->registeredTimers(t)) {
@@ -600,7 +609,10 @@ private:
     // through QTest's key functions: they serve the events after each key, and a step run in
     // there can free the window they still send to.
     const QString text = KeyText({key, mods, ""});
-    qt_handleKeyEvent(handle.data(), QEvent::KeyPress, key, mods, text);
+    QObject* to = QApplication::focusWidget();
+    if (!to || static_cast<QWidget*>(to)->window() != win) to = win;
+    if (!qt_sendShortcutOverrideEvent(to, 0, key, mods, text) && handle)
+      qt_handleKeyEvent(handle.data(), QEvent::KeyPress, key, mods, text);
     if (handle) qt_handleKeyEvent(handle.data(), QEvent::KeyRelease, key, mods, text);
   }
 };
