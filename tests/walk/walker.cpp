@@ -127,6 +127,10 @@ std::string Describe(const QWidget* w) {
 
 std::string Plain(QString text) { return text.remove('&').replace('\n', ' ').toStdString(); }
 
+// The program's help is not installed where the walk runs: its buttons only say so, in a box that
+// takes the steps that would have gone on in the window.
+bool HelpButton(const QAbstractButton* b) { return Plain(b->text()) == "Hjælp"; }
+
 struct TKey {
   Qt::Key Key;
   Qt::KeyboardModifiers Mods;
@@ -536,7 +540,7 @@ private:
     std::vector<std::vector<QAbstractButton*>> kinds;
     std::vector<const QMetaObject*> kindOf;
     for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
-      if (b->window() != win || !b->isVisible() || !b->isEnabled()) continue;
+      if (b->window() != win || !b->isVisible() || !b->isEnabled() || HelpButton(b)) continue;
       const QMetaObject* m = b->metaObject();
       while (m->superClass() && m->superClass() != &QAbstractButton::staticMetaObject) m = m->superClass();
       size_t k = 0;
@@ -584,11 +588,14 @@ private:
     }
     for (QWidget* w : win->findChildren<QWidget*>()) {
       if (w->window() != win || !w->isVisible() || !w->isEnabled()) continue;
-      if (auto* b = qobject_cast<QAbstractButton*>(w)) note(b->text());
-      else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) note(l->text());
-      else if (auto* bar = qobject_cast<QMenuBar*>(w))
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (!HelpButton(b)) note(b->text());
+      } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) {
+        note(l->text());
+      } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
         for (const QAction* a : bar->actions())
           if (a->isVisible() && a->isEnabled()) note(a->text());
+      }
     }
     if (letters.empty()) return false;
     const char c = letters[Pick(letters.size())];
