@@ -77,6 +77,11 @@ done
 [ ${#seeds[@]} -eq 0 ] && [ -z "$minutes" ] && seeds=(1)
 sanitized=
 ldd "$modules/Kvskat09" | grep -q libasan && sanitized=1
+# The programs at the same addresses in every run, where the kernel lets them: what a program
+# keeps in a set of pointers (Qt's list of windows among them) then comes in the same order, and
+# a seed walks the same steps again.
+norandom=
+setarch "$(uname -m)" -R true 2>/dev/null && norandom="$(command -v setarch) $(uname -m) -R"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvwalk.XXXXXX")
 pg=
@@ -163,7 +168,7 @@ round() {
       KV_WALK_SEED="$((seed * 1000 + r))" KV_WALK_KEYS="$round_keys" KV_WALK_LOG="$t/walk.log" \
       KV_WALK_START="$start" KV_WALK_PAUSE="$pause" KV_WALK_ERRDIR="$t" \
       ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="$ubsan_options" \
-      $wrap "$t/program/Kvskat09" /O=DEM "/K=$t/demo/2009/$customer" /W=4 2>>"$t/stderr.log" >/dev/null
+      $norandom $wrap "$t/program/Kvskat09" /O=DEM "/K=$t/demo/2009/$customer" /W=4 2>>"$t/stderr.log" >/dev/null
   ) &
   pg=$!
   last=$(date +%s); size=$(stat -c %s "$t/walk.log")
