@@ -231,7 +231,14 @@ char MnemonicOf(const QString& text) {
 constexpr int kTimerWaitMs = 1100;
 constexpr int kBusyMs = 2000;
 // Steps in which a window just shown draws more of the steps that open or press something in it.
-constexpr uint64_t kFreshSteps = 15;
+constexpr uint64_t kFreshSteps = 25;
+
+// An item with a button on a visible tool bar.
+bool OnToolBar(const QAction* a) {
+  for (const QObject* o : a->associatedObjects())
+    if (const auto* bar = qobject_cast<const QToolBar*>(o); bar && bar->isVisible()) return true;
+  return false;
+}
 
 class TWalker : public QObject {
 public:
@@ -491,8 +498,8 @@ private:
     struct {
       size_t Item, Click, Field, Mnemonic;
     } w = {10, 8, 5, 6};
-    if (fresh && !own && !modal) w = {25, 12, 5, 12};
-    else if (fresh) w = {8, 22, 5, 20};
+    if (fresh && !own && !modal) w = {35, 12, 5, 12};
+    else if (fresh) w = {8, 28, 5, 24};
     size_t roll = Pick(100);
     if (roll < w.Item && TriggerItem(win)) return;
     roll -= std::min(roll, w.Item);
@@ -528,7 +535,13 @@ private:
           for (QAction* a : top->findChildren<QAction*>())
             if (ActionReachable(a, top)) items.push_back(a);
     if (items.empty()) return false;
-    QAction* a = items[Pick(items.size())];
+    // The tool bar's buttons half the time: a few, where the windows a user opens most are,
+    // against the menus' many.
+    std::vector<QAction*> bar;
+    for (QAction* a : items)
+      if (OnToolBar(a)) bar.push_back(a);
+    const std::vector<QAction*>& from = !bar.empty() && Pick(2) == 0 ? bar : items;
+    QAction* a = from[Pick(from.size())];
     Log("item", "'" + Plain(a->text()) + "'", win);
     a->trigger();
     return true;
