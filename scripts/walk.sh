@@ -12,7 +12,7 @@
 #
 # Usage: scripts/walk.sh [--build DIR] [--plain] [--seed N]... [--from N --count M] [--minutes M]
 #                        [--keys K] [--round-keys R] [--timeout S] [--pause MS] [--repeat N]
-#                        [--keep] [--go-on] [--wrap CMD]
+#                        [--keep] [--go-on] [--through] [--wrap CMD]
 #   --build DIR       the build tree (default build): its program folder, the modules under the
 #                     sanitizers in walk/program/ (target kvwalkprograms), the plugin
 #   --plain           the build's own modules, without the sanitizers
@@ -26,6 +26,8 @@
 #   --repeat N        each seed walked N times; a run whose steps differ from the first's is told
 #   --keep            the walk's folder (its log walk.log) kept after a clean walk too
 #   --go-on           a failed seed is told and the walk goes on with the next (its folder kept)
+#   --through         a failed round is told and its seed goes on with the next round: every
+#                     fault of a seed's walk, not only the first
 #   --wrap CMD        the tax module started through CMD (say "strace -f -o /tmp/walk.strace")
 # The sanitized modules are built by `cmake --build build --target kvwalkprograms` (with
 # everything, and a few seeds walked in the suite, under -DKV_WALK_IN_SUITE=ON).
@@ -35,7 +37,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=$here/build plain=
 seeds=()
 from=1 count= minutes=
-keys=2000 round_keys=400 timeout=90 pause=0 wrap= repeat=1 keep= go_on=
+keys=2000 round_keys=400 timeout=90 pause=0 wrap= repeat=1 keep= go_on= through=
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
@@ -52,6 +54,7 @@ while [ $# -gt 0 ]; do
     --repeat) repeat=$2; shift 2 ;;
     --keep) keep=1; shift ;;
     --go-on) go_on=1; shift ;;
+    --through) through=1; shift ;;
     -h|--help) sed -n '2,/^set -u/p' "$0" | sed '$d; s/^# \{0,1\}//'; exit 0 ;;
     *) echo "walk.sh: unknown option $1" >&2; exit 2 ;;
   esac
@@ -206,11 +209,13 @@ round() {
   if [ -n "$san" ]; then
     report "$t" "$seed" "a sanitizer's report (round $r)" "${san##*.}"; return 1
   fi
-  san=$(awk '$4 == "idle" && $5 == "stuck" { print $1; exit }' "$t/walk.log")
+  # This round's lines: an earlier round's fault was told with it.
+  sed -n "$((lines + 1)),\$p" "$t/walk.log" >"$t/round.log"
+  san=$(awk '$4 == "idle" && $5 == "stuck" { print $1; exit }' "$t/round.log")
   if [ -n "$san" ]; then
     report "$t" "$seed" "a program showed no window for a minute (round $r)" "$san"; return 1
   fi
-  san=$(awk '$4 == "crash" { print $1; exit }' "$t/walk.log")
+  san=$(awk '$4 == "crash" { print $1; exit }' "$t/round.log")
   if [ -n "$san" ]; then
     report "$t" "$seed" "a crash (round $r)" "$san"; return 1
   fi
@@ -222,7 +227,7 @@ round() {
   fi
   # The tax module's own end may be a plain exit; a module it started must end its walk or exit.
   local gone
-  gone=$(vanished "$t/walk.log" | awk '$2 != "Kvskat09"')
+  gone=$(vanished "$t/round.log" | awk '$2 != "Kvskat09"')
   if [ -n "$gone" ]; then
     report "$t" "$seed" "a program ended without exiting (round $r): $gone" "${gone%% *}"; return 1
   fi
@@ -231,7 +236,7 @@ round() {
 
 # One seed's walk in a folder of its own (Dir); 0 when clean.
 walk_seed() {
-  local seed=$1 t=$2 r=0 customers c tax acc bus start
+  local seed=$1 t=$2 r=0 customers c tax acc bus start faults=0
   mkdir -p "$t/home" "$t/run" "$t/bin" "$t/tmp" "$t/cwd"
   chmod 700 "$t/run"
   : >"$t/walk.log"
@@ -266,7 +271,11 @@ walk_seed() {
     fi
     [ $((r % 4)) -eq 3 ] && [ "$tax" -lt "$keys" ] && start=
     c=${customers[$(((seed * 7 + r) % ${#customers[@]}))]}
-    round "$t" "$seed" "$r" "$start" "$c" || return 1
+    if ! round "$t" "$seed" "$r" "$start" "$c"; then
+      [ -z "$through" ] && return 1
+      faults=$((faults + 1))
+      rm -f "$t"/san.* "$t"/err.*
+    fi
     r=$((r + 1))
     if [ $r -ge $((keys / round_keys * 8 + 8)) ]; then
       echo "seed $seed: after $r rounds only $tax tax module, $acc accounts and $bus business module steps"
@@ -274,6 +283,10 @@ walk_seed() {
       return 1
     fi
   done
+  if [ "$faults" -gt 0 ]; then
+    echo "seed $seed: $faults failed round(s) in $r rounds, $tax tax module, $acc accounts module, $bus business module steps"
+    return 1
+  fi
   echo "seed $seed clean: $tax tax module, $acc accounts module, $bus business module steps in $r rounds"
   total_steps=$((total_steps + tax + acc + bus))
   return 0
