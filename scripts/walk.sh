@@ -80,9 +80,9 @@ done
 [ ${#seeds[@]} -eq 0 ] && [ -z "$minutes" ] && seeds=(1)
 sanitized=
 ldd "$modules/Kvskat09" | grep -q libasan && sanitized=1
-# The programs at the same addresses in every run, where the kernel lets them: what a program
-# keeps in a set of pointers (Qt's list of windows among them) then comes in the same order, and
-# a seed walks the same steps again.
+# The programs at the same addresses in every run, where the kernel lets them, and Qt's hashes
+# unseeded (QT_HASH_SEED=0): what a program keeps in a set of pointers (Qt's list of windows among
+# them) then comes in the same order, and a seed walks the same steps again.
 norandom=
 setarch "$(uname -m)" -R true 2>/dev/null && norandom="$(command -v setarch) $(uname -m) -R"
 
@@ -164,7 +164,7 @@ round() {
   (
     cd "$t/cwd" &&
     exec setsid env -i HOME="$t/home" XDG_RUNTIME_DIR="$t/run" XDG_CONFIG_HOME="$t/home/.config" \
-      LANG=da_DK.UTF-8 PATH="$t/bin" TMPDIR="$t/tmp" QT_QPA_PLATFORM=offscreen \
+      LANG=da_DK.UTF-8 PATH="$t/bin" TMPDIR="$t/tmp" QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0 \
       QT_PLUGIN_PATH="$build/walkplugins" QT_QPA_GENERIC_PLUGINS=kvwalk \
       KV_REGISTRY_DIR="$t/demo/registry" KV_WINDOWS_DIR="$t/demo/windows" KV_DESKTOP_DIR="$t/demo/desktop" \
       CUPS_SERVER="$t/no-cups.sock" \
