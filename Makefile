@@ -9,13 +9,17 @@ export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 # test, benchmark or sanitizer build.
 RUN_TARGETS := Kvskat09 kvPr09 Kvvirk09 Kvkonv09 kvdemo kvcalc kvvirk kvpr
 
+# The suite with the seeded random walk of the three modules under the sanitizers (tests/walk),
+# as CI runs it: `make test WALK=ON`.
+WALK ?= OFF
+
 .PHONY: deps configure build build-run test run clean
 
 deps:
 	@bash scripts/deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKV_WALK_IN_SUITE=$(WALK) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -1,9 +1,15 @@
 // The random walk: a Qt plugin that a program loads only when its environment names it
 // (QT_QPA_GENERIC_PLUGINS=kvwalk, QT_PLUGIN_PATH at the plugin's folder). It then drives the
-// program's windows as a user does, a step at a time from a seeded generator: a key to the
-// window that has the keyboard (a popup menu, else the active modal window, else the active
-// window), now and then a random reachable menu item or tool button, a button click or a click
-// into a field. The modules the program starts inherit the environment and walk too.
+// program's windows as a user does, a step at a time: a key to the window that has the keyboard
+// (a popup menu, else the active modal window, else the active window), a mnemonic of that
+// window, a reachable menu item or tool button, a button click or a click into a field. A window
+// just opened draws more of the steps that open or press something in it: its buttons and
+// mnemonics, and, beside the main window, another of the main window's menu items while it stays
+// open beneath. The modules the program starts inherit the environment and walk too.
+//
+// A seed walks the same steps again: each step's choice comes from the seed, the program and the
+// step's number alone, and a step is taken only once the program is idle (no event waiting, no
+// timer of its own due within a second), not after a time.
 //
 // The environment:
 //   KV_WALK_SEED   the walk's seed; each program derives its own from it, its name and the step
@@ -11,21 +17,25 @@
 //   KV_WALK_KEYS   steps before the program ends itself (_exit(0)); 0 walks until it ends
 //   KV_WALK_LOG    file every step is appended to before it is taken, so a crash loses none
 //   KV_WALK_START  the text of a menu item taken once early in the walk (a module's start)
-//   KV_WALK_PAUSE  milliseconds between steps (1)
+//   KV_WALK_PAUSE  milliseconds to wait before looking for idle after a step (0)
 //   KV_WALK_ERRDIR folder each program's error output goes to (err.PID)
 //
 // A log line: "PID PROGRAM STEP KIND WHAT | win=CLASS 'TITLE' focus=CLASS NAME". "start" when the
 // walker loads, "end" when its steps are used up, "exit" at the program's own end: a program with
-// a start and neither of the others died.
+// a start and neither of the others died. "open" names a window as it is shown.
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
@@ -34,6 +44,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -46,8 +57,12 @@
 #include <unistd.h>
 #include <vector>
 
-// The platform's own key delivery, which QtGui exports for its test library: the shortcut map
-// first, then the window's focus widget, as a key from the window system goes.
+// The platform's own key delivery, which QtGui exports for its test library: the shortcuts and
+// mnemonics first (the window system's path does not try them on this platform), then the
+// window's focus widget, as a key from the window system goes.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
                                     const QString& text = QString(), bool autorep = false, ushort count = 1);
 
@@ -111,6 +126,10 @@ std::string Describe(const QWidget* w) {
 }
 
 std::string Plain(QString text) { return text.remove('&').replace('\n', ' ').toStdString(); }
+
+// The program's help is not installed where the walk runs: its buttons only say so, in a box that
+// takes the steps that would have gone on in the window.
+bool HelpButton(const QAbstractButton* b) { return Plain(b->text()) == "Hjælp"; }
 
 struct TKey {
   Qt::Key Key;
@@ -191,6 +210,36 @@ bool ActionReachable(const QAction* a, const QWidget* win) {
   return false;
 }
 
+// The mnemonic of a caption: the letter after its "&" ("&Indk. oplys." has I), 0 for none or a
+// letter a key of the table cannot type.
+char MnemonicOf(const QString& text) {
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const char16_t c = text[i + 1].toUpper().unicode();
+    return c >= 'A' && c <= 'Z' ? char(c) : 0;
+  }
+  return 0;
+}
+
+// How long the walk waits for the program: a timer of its own due within this is let run first
+// (a check after a window loses the activation, a window's placement), and a program that never
+// goes idle gets its step after this much all the same.
+constexpr int kTimerWaitMs = 1100;
+constexpr int kBusyMs = 2000;
+// Steps in which a window just shown draws more of the steps that open or press something in it.
+constexpr uint64_t kFreshSteps = 25;
+
+// An item with a button on a visible tool bar.
+bool OnToolBar(const QAction* a) {
+  for (const QObject* o : a->associatedObjects())
+    if (const auto* bar = qobject_cast<const QToolBar*>(o); bar && bar->isVisible()) return true;
+  return false;
+}
+
 class TWalker : public QObject {
 public:
   TWalker() {
@@ -207,11 +256,11 @@ public:
       }
     }
     const uint64_t seed = EnvNumber("KV_WALK_SEED", 1);
-    uint64_t h = Mix(seed, EnvNumber("KV_WALK_PARENT_STEP", 0));
-    for (const char c : program) h = Mix(h, uint8_t(c));
-    Rng.seed(h);
+    Seed = Mix(seed, EnvNumber("KV_WALK_PARENT_STEP", 0));
+    for (const char c : program) Seed = Mix(Seed, uint8_t(c));
+    Rng.seed(Seed);
     Budget = EnvNumber("KV_WALK_KEYS", 0);
-    Pause = int(EnvNumber("KV_WALK_PAUSE", 1));
+    Pause = int(EnvNumber("KV_WALK_PAUSE", 0));
     if (const char* s = std::getenv("KV_WALK_START"); s && *s) {
       StartItem = s;
       StartAt = 5 + Rng() % 60;
@@ -224,17 +273,42 @@ public:
     std::atexit([] { WriteLog("- exit"); });
     InstallCrashHandler();
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { WriteLog(std::to_string(Step) + " quit"); });
-    QTimer::singleShot(Pause, this, [this] { StepOnce(); });
+    Waiter.setSingleShot(true);
+    connect(&Waiter, &QTimer::timeout, this, [this] { Probe(); });
+    qApp->installEventFilter(this);
+    Schedule(1);
+  }
+
+protected:
+  // Every event of the program passes here: counted, to tell when the program is idle, and each
+  // window as it is shown, in the order shown (the set of top-level widgets has none).
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != this && o != &Waiter) ++Events;
+    if (e->type() == QEvent::Show && o->isWidgetType()) {
+      auto* w = static_cast<QWidget*>(o);
+      if (w->isWindow() && Typable(w) && w->windowType() != Qt::Popup) NoteShown(w);
+    }
+    return false;
   }
 
 private:
+  struct TShown {
+    QPointer<QWidget> Window;
+    uint64_t Step;
+  };
+
   std::mt19937_64 Rng;
-  uint64_t Step = 0, Budget = 0, StartAt = 0;
-  int Pause = 1;
+  uint64_t Seed = 0, Step = 0, Budget = 0, StartAt = 0;
+  int Pause = 0;
   std::string StartItem;
   std::vector<TKey> Keys;
-
+  std::vector<TShown> Opened;
   uint64_t IdleTicks = 0;
+  // Waiting for idle: events seen, the count at the last probe, probes in a row that saw none.
+  uint64_t Events = 0, SeenEvents = 0;
+  int Quiet = 0;
+  QElapsedTimer Clock;
+  QTimer Waiter{this};
 
   size_t Pick(size_t n) { return n ? size_t(Rng() % n) : 0; }
 
@@ -267,12 +341,83 @@ private:
              (win ? Plain(win->windowTitle()) : std::string()) + "' focus=" + Describe(focus));
   }
 
+  void NoteShown(QWidget* w) {
+    std::erase_if(Opened, [w](const TShown& s) { return !s.Window || s.Window == w; });
+    Opened.push_back({w, Step});
+    // A message box with its text, which tells what the step before it did.
+    std::string text;
+    if (const auto* box = qobject_cast<const QMessageBox*>(w)) text = " " + Plain(box->text()).substr(0, 400);
+    WriteLog(std::to_string(Step) + " open " + Describe(w) + " '" + Plain(w->windowTitle()) + "'" + text);
+  }
+
+  // The windows shown now that a user can reach, in the order they were shown.
+  std::vector<QWidget*> ShownWindows() const {
+    std::vector<QWidget*> shown;
+    for (const TShown& s : Opened)
+      if (QWidget* w = s.Window; w && w->isVisible() && w->isEnabled() && w->windowHandle()) shown.push_back(w);
+    return shown;
+  }
+
+  // Win is the window shown last, a few steps ago at most.
+  bool Fresh(const QWidget* win) const {
+    for (auto it = Opened.rbegin(); it != Opened.rend(); ++it)
+      if (QWidget* w = it->Window; w && w->isVisible()) return w == win && Step - it->Step <= kFreshSteps;
+    return false;
+  }
+
+  // The next step once the program is idle: after Delay milliseconds, no event delivered through
+  // a few turns of its loop, and none of its own short timers pending. The probes are posted
+  // events, so they run in whatever loop turns, a modal window's too.
+  void Schedule(int delay) {
+    Quiet = 0;
+    SeenEvents = Events;
+    Clock.start();
+    if (delay > 0) Waiter.start(delay);
+    else Post();
+  }
+  void Post() { QMetaObject::invokeMethod(this, [this] { Probe(); }, Qt::QueuedConnection); }
+  void Probe() {
+    if (Events == SeenEvents) ++Quiet;
+    else Quiet = 0, SeenEvents = Events;
+    const bool busy = Clock.elapsed() >= kBusyMs;
+    if (Quiet < 3 && !busy) {
+      Post();
+      return;
+    }
+    if (!busy)
+      if (const int due = TimerDue(); due >= 0) {
+        Quiet = 0;
+        Waiter.start(due + 1);
+        return;
+      }
+    StepOnce();
+  }
+
+  // Milliseconds to the program's next single-shot timer (QTimer::singleShot's are the event
+  // dispatcher's children) when it is due soon, else -1; the walk's own timer is no child of it.
+  // A button a mnemonic pressed is clicked when its press has been shown a moment.
+  int TimerDue() const {
+    QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+    if (!d) return -1;
+    if (!QApplication::activePopupWidget())
+      for (QWidget* w : ShownWindows())
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+          if (b->isDown() && b->isVisible()) return 20;
+    int due = -1;
+    for (QObject* t : d->children())
+      for (const QAbstractEventDispatcher::TimerInfo& info : d->registeredTimers(t)) {
+        const int left = d->remainingTime(info.timerId);
+        if (left >= 0 && left <= kTimerWaitMs && (due < 0 || left < due)) due = left;
+      }
+    return due;
+  }
+
   void StepOnce() {
     // The walk begins once the program waits for its user (its own loop or a dialog's runs), not
     // while its start-up serves events in passing: a start-up as fast or slow as it may be then
     // meets the same first keys.
     if (Step == 0 && QThread::currentThread()->loopLevel() == 0) {
-      QTimer::singleShot(20, this, [this] { StepOnce(); });
+      Schedule(20);
       return;
     }
     if (Budget && Step >= Budget) {
@@ -280,12 +425,11 @@ private:
       ::_exit(0);
     }
     QWidget* win = Target();
+    std::vector<QWidget*> shown;
     if (!win) {
       // None active: the window that would be active under a window manager, if any is shown;
       // none while this program waits for a module it started.
-      std::vector<QWidget*> shown;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isEnabled() && Typable(w) && w->windowHandle()) shown.push_back(w);
+      shown = ShownWindows();
       if (shown.empty()) {
         // Waiting for a module it started is no fault; shown nothing otherwise, the program
         // cannot be reached by its user: said once a minute, which also tells the watchdog the
@@ -299,18 +443,23 @@ private:
           WriteLog(std::to_string(Step) + (HasChild() ? " idle waiting for a module" : " idle stuck with no window:") +
                    (HasChild() ? std::string() : windows));
         }
-        QTimer::singleShot(50, this, [this] { StepOnce(); });
+        Schedule(50);
         return;
       }
       IdleTicks = 0;
+    }
+    ++Step;
+    // The step's choices come from the seed and the step alone: a step that went otherwise in an
+    // earlier run does not shift the choices of all that follow.
+    Rng.seed(Mix(Seed, Step));
+    if (!win) {
       // The step goes to it whether or not the platform makes it the active one.
       win = shown[Pick(shown.size())];
       win->activateWindow();
     }
-    ++Step;
     // What the step does may run a modal loop of its own until a later step closes it: the next
-    // step is queued first, so it runs inside that loop.
-    QTimer::singleShot(Pause, this, [this] { StepOnce(); });
+    // step is scheduled first, so it runs inside that loop.
+    Schedule(Pause);
     const std::string parent = std::to_string(Step);
     ::setenv("KV_WALK_PARENT_STEP", parent.c_str(), 1);
 
@@ -334,33 +483,65 @@ private:
         return;
       }
     }
-    const size_t roll = Pick(100);
-    if (!popup && roll < 12 && TriggerItem(win)) return;
-    if (!popup && roll >= 12 && roll < 20 && ClickButton(win)) return;
-    if (!popup && roll >= 20 && roll < 25 && FocusField(win)) return;
+    // In a menu, as in a window, half the keys take an item by its letter.
+    if (popup) {
+      if (Pick(2) == 0 && PressMnemonic(win)) return;
+      PressKey(win);
+      return;
+    }
+    // In percent: a menu item, a button, a field, a mnemonic; a key for the rest. A window just
+    // opened is where a user goes on: its buttons and mnemonics; and beside the main window, with
+    // no menu of its own, the main window's items, which open the next window over it.
+    const bool fresh = Fresh(win);
+    const bool own = !OwnItems(win).empty();
+    const bool modal = QApplication::activeModalWidget();
+    struct {
+      size_t Item, Click, Field, Mnemonic;
+    } w = {10, 8, 5, 6};
+    if (fresh && !own && !modal) w = {35, 12, 5, 12};
+    else if (fresh) w = {8, 28, 5, 24};
+    size_t roll = Pick(100);
+    if (roll < w.Item && TriggerItem(win)) return;
+    roll -= std::min(roll, w.Item);
+    if (roll < w.Click && ClickButton(win)) return;
+    roll -= std::min(roll, w.Click);
+    if (roll < w.Field && FocusField(win)) return;
+    roll -= std::min(roll, w.Field);
+    if (roll < w.Mnemonic && PressMnemonic(win)) return;
     PressKey(win);
   }
 
-  static QAction* FindItem(const std::string& text) {
-    for (QWidget* top : QApplication::topLevelWidgets())
+  QAction* FindItem(const std::string& text) const {
+    for (QWidget* top : ShownWindows())
       for (QAction* a : top->findChildren<QAction*>())
-        if (Plain(a->text()) == text && ActionReachable(a, top->window())) return a;
+        if (Plain(a->text()) == text && ActionReachable(a, top)) return a;
     return nullptr;
   }
 
-  bool TriggerItem(QWidget* win) {
+  static std::vector<QAction*> OwnItems(QWidget* win) {
     std::vector<QAction*> items;
     for (QAction* a : win->findChildren<QAction*>())
       if (ActionReachable(a, win)) items.push_back(a);
+    return items;
+  }
+
+  bool TriggerItem(QWidget* win) {
+    std::vector<QAction*> items = OwnItems(win);
     // A window without a menu of its own (an entry window beside the main window's strip)
     // passes its menu keys to the main window's menus: their items, taken while it stays active.
     if (items.empty() && !QApplication::activeModalWidget())
-      for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != win && top->isVisible() && top->isEnabled())
+      for (QWidget* top : ShownWindows())
+        if (top != win)
           for (QAction* a : top->findChildren<QAction*>())
             if (ActionReachable(a, top)) items.push_back(a);
     if (items.empty()) return false;
-    QAction* a = items[Pick(items.size())];
+    // The tool bar's buttons half the time: a few, where the windows a user opens most are,
+    // against the menus' many.
+    std::vector<QAction*> bar;
+    for (QAction* a : items)
+      if (OnToolBar(a)) bar.push_back(a);
+    const std::vector<QAction*>& from = !bar.empty() && Pick(2) == 0 ? bar : items;
+    QAction* a = from[Pick(from.size())];
     Log("item", "'" + Plain(a->text()) + "'", win);
     a->trigger();
     return true;
@@ -372,7 +553,7 @@ private:
     std::vector<std::vector<QAbstractButton*>> kinds;
     std::vector<const QMetaObject*> kindOf;
     for (QAbstractButton* b : win->findChildren<QAbstractButton*>()) {
-      if (b->window() != win || !b->isVisible() || !b->isEnabled()) continue;
+      if (b->window() != win || !b->isVisible() || !b->isEnabled() || HelpButton(b)) continue;
       const QMetaObject* m = b->metaObject();
       while (m->superClass() && m->superClass() != &QAbstractButton::staticMetaObject) m = m->superClass();
       size_t k = 0;
@@ -403,17 +584,56 @@ private:
     return true;
   }
 
+  // Alt and a letter that Win shows underlined: a button's, a field's label's or a menu's of
+  // its menu bar; in an open menu, the letter of one of its items, without Alt.
+  bool PressMnemonic(QWidget* win) {
+    std::string letters;
+    auto note = [&](const QString& text) {
+      if (const char c = MnemonicOf(text); c && letters.find(c) == std::string::npos) letters += c;
+    };
+    if (auto* menu = qobject_cast<QMenu*>(win)) {
+      for (const QAction* a : menu->actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) note(a->text());
+      if (letters.empty()) return false;
+      const char c = letters[Pick(letters.size())];
+      SendKey(win, Qt::Key(Qt::Key_A + (c - 'A')), Qt::NoModifier, "mnemonic", std::string(1, c));
+      return true;
+    }
+    for (QWidget* w : win->findChildren<QWidget*>()) {
+      if (w->window() != win || !w->isVisible() || !w->isEnabled()) continue;
+      if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (!HelpButton(b)) note(b->text());
+      } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) {
+        note(l->text());
+      } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+        for (const QAction* a : bar->actions())
+          if (a->isVisible() && a->isEnabled()) note(a->text());
+      }
+    }
+    if (letters.empty()) return false;
+    const char c = letters[Pick(letters.size())];
+    SendKey(win, Qt::Key(Qt::Key_A + (c - 'A')), Qt::AltModifier, "mnemonic", std::string("Alt+") + c);
+    return true;
+  }
+
   void PressKey(QWidget* win) {
     const TKey& k = Keys[Pick(Keys.size())];
-    Log("key", k.Name, win);
+    SendKey(win, k.Key, k.Mods, "key", k.Name);
+  }
+
+  void SendKey(QWidget* win, Qt::Key key, Qt::KeyboardModifiers mods, const std::string& kind, const std::string& name) {
+    Log(kind, name, win);
     QPointer<QWindow> handle = win->windowHandle();
     if (!handle) return;
     // As the platform delivers it: shortcuts and mnemonics first, then the focus widget. Not
     // through QTest's key functions: they serve the events after each key, and a step run in
     // there can free the window they still send to.
-    const QString text = KeyText(k);
-    qt_handleKeyEvent(handle.data(), QEvent::KeyPress, k.Key, k.Mods, text);
-    if (handle) qt_handleKeyEvent(handle.data(), QEvent::KeyRelease, k.Key, k.Mods, text);
+    const QString text = KeyText({key, mods, ""});
+    QObject* to = QApplication::focusWidget();
+    if (!to || static_cast<QWidget*>(to)->window() != win) to = win;
+    if (!qt_sendShortcutOverrideEvent(to, 0, key, mods, text) && handle)
+      qt_handleKeyEvent(handle.data(), QEvent::KeyPress, key, mods, text);
+    if (handle) qt_handleKeyEvent(handle.data(), QEvent::KeyRelease, key, mods, text);
   }
 };
 
