@@ -86,7 +86,15 @@ ldd "$modules/Kvskat09" | grep -q libasan && sanitized=1
 norandom=
 setarch "$(uname -m)" -R true 2>/dev/null && norandom="$(command -v setarch) $(uname -m) -R"
 
+# Run by root, the programs would reach every folder of the machine through their folder
+# choosers and settings: they run as an unprivileged user that owns only the walk's folders.
+drop=
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  drop="$(command -v setpriv) --reuid=65534 --regid=65534 --clear-groups --"
+fi
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvwalk.XXXXXX")
+[ -n "$drop" ] && chmod 755 "$work"
 pg=
 cleanup() {
   [ -n "$pg" ] && kill -KILL -- -"$pg" 2>/dev/null
@@ -165,13 +173,13 @@ round() {
     cd "$t/cwd" &&
     exec setsid env -i HOME="$t/home" XDG_RUNTIME_DIR="$t/run" XDG_CONFIG_HOME="$t/home/.config" \
       LANG=da_DK.UTF-8 PATH="$t/bin" TMPDIR="$t/tmp" QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0 \
-      QT_PLUGIN_PATH="$build/walkplugins" QT_QPA_GENERIC_PLUGINS=kvwalk \
+      QT_PLUGIN_PATH="$t/plugins" QT_QPA_GENERIC_PLUGINS=kvwalk \
       KV_REGISTRY_DIR="$t/demo/registry" KV_WINDOWS_DIR="$t/demo/windows" KV_DESKTOP_DIR="$t/demo/desktop" \
       CUPS_SERVER="$t/no-cups.sock" \
       KV_WALK_SEED="$((seed * 1000 + r))" KV_WALK_KEYS="$round_keys" KV_WALK_LOG="$t/walk.log" \
       KV_WALK_START="$start" KV_WALK_PAUSE="$pause" KV_WALK_ERRDIR="$t" \
       ASAN_OPTIONS="$asan_options" UBSAN_OPTIONS="$ubsan_options" \
-      $norandom $wrap "$t/program/Kvskat09" /O=DEM "/K=$t/demo/2009/$customer" /W=4 2>>"$t/stderr.log" >/dev/null
+      $norandom $wrap $drop "$t/program/Kvskat09" /O=DEM "/K=$t/demo/2009/$customer" /W=4 2>>"$t/stderr.log" >/dev/null
   ) &
   pg=$!
   last=$(date +%s); size=$(stat -c %s "$t/walk.log")
@@ -253,11 +261,15 @@ walk_seed() {
     cp -r "$f" "$t/program/"
   done
   for f in $programs; do cp "$modules/$f" "$t/program/$f"; done
+  # The walker beside them, where the unprivileged user can read it whatever the build's folder.
+  mkdir -p "$t/plugins/generic" && cp "$plugin" "$t/plugins/generic/"
   KV_REGISTRY_DIR="$t/demo/registry" KV_WINDOWS_DIR="$t/demo/windows" HOME="$t/home" QT_QPA_PLATFORM=offscreen \
     "$t/program/kvdemo" "$t/demo" >"$t/demo.log" 2>&1 ||
     { echo "kvdemo failed:"; cat "$t/demo.log"; keep_work=1; return 1; }
   customers=($(cd "$t/demo/2009" && ls ./*.9D1 | sed 's|^\./||' | sort))
   [ ${#customers[@]} -gt 0 ] || { echo "kvdemo made no customer"; return 1; }
+  # The program folder stays the build's, only read.
+  [ -n "$drop" ] && chown 65534:65534 "$t" && chown -R 65534:65534 "$t/home" "$t/run" "$t/tmp" "$t/cwd" "$t/demo" "$t/walk.log"
   while :; do
     tax=$(steps_of "$t/walk.log" Kvskat09)
     acc=$(steps_of "$t/walk.log" kvPr09)
