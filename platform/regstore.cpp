@@ -185,7 +185,7 @@ bool Update(TRegHive hive, F change) {
   return true;
 }
 
-bool Within(const TIniDocument& doc, const std::string& section, const std::string& key) {
+bool Within(const TIniDocument& doc, std::string_view section, const std::string& key) {
   return key.empty() || doc.SameName(section, key) ||
          (section.size() > key.size() && section[key.size()] == '\\' &&
           doc.SameName(section.substr(0, key.size()), key));
@@ -194,9 +194,7 @@ bool Within(const TIniDocument& doc, const std::string& section, const std::stri
 bool KeyIn(const TIniDocument& doc, const std::string& key) {
   // The key's own section answers at once; only a key without values of its own needs the scan.
   if (key.empty() || doc.SectionExists(key)) return true;
-  for (const auto& s : doc.SectionNames())
-    if (Within(doc, s, key)) return true;
-  return false;
+  return doc.AnySection([&](std::string_view s) { return Within(doc, s, key); });
 }
 
 }  // namespace
