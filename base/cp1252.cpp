@@ -71,12 +71,17 @@ bool ErAscii(std::string_view s) {
 std::string Cp1252ToUtf8(std::string_view bytes) {
   if (ErAscii(bytes)) return std::string(bytes);
   std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
-    const auto b = static_cast<uint8_t>(c);
-    if (b < 0x80) out += c;
-    else if (b < 0xA0) AppendUtf8(out, kHigh[b - 0x80] ? kHigh[b - 0x80] : 0xFFFD);
+  out.reserve(bytes.size() + bytes.size() / 8);
+  for (std::size_t i = 0; i < bytes.size();) {
+    // Runs of ASCII go over whole (a reference file is mostly ASCII).
+    std::size_t run = i;
+    while (run < bytes.size() && static_cast<uint8_t>(bytes[run]) < 0x80) ++run;
+    out.append(bytes.data() + i, run - i);
+    if (run == bytes.size()) break;
+    const auto b = static_cast<uint8_t>(bytes[run]);
+    if (b < 0xA0) AppendUtf8(out, kHigh[b - 0x80] ? kHigh[b - 0x80] : 0xFFFD);
     else AppendUtf8(out, b);
+    i = run + 1;
   }
   return out;
 }
@@ -93,6 +98,14 @@ std::string Utf8ToCp1252(std::string_view text) {
     i += len;
   }
   return out;
+}
+
+char NextCp1252Byte(std::string_view text, std::size_t& i) {
+  char32_t cp;
+  const std::size_t len = DecodeUtf8(text, i, cp);
+  if (len == 0) return text[i++];
+  i += len;
+  return ToCp1252Byte(cp);
 }
 
 std::size_t Cp1252Length(std::string_view text) {

@@ -11,6 +11,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Invalid UTF-8 is taken byte by byte as Windows-1252 (files from old versions).
 std::string Utf8ToCp1252(std::string_view text);
 
+// The Windows-1252 byte Utf8ToCp1252 makes of the character at text[i], i moved past it: for a
+// walk over the bytes without the converted copy (i below text's size).
+char NextCp1252Byte(std::string_view text, std::size_t& i);
+
 // The number of Windows-1252 bytes the text takes; short-string limits count these.
 std::size_t Cp1252Length(std::string_view text);
 

@@ -205,17 +205,29 @@ int32_t TSortedObjList::Find(const TSortedObjBase* obj, bool& found) const {
   while (hi >= lo) {
     const int32_t mid = (lo + hi) / 2;
     const TObjBase* item = Items[static_cast<size_t>(mid)];
-    if (obj->Equals(item)) {
+    // Less first: an item it is less than is not equal to it, and half the steps end there.
+    if (obj->Less(item)) {
+      hi = mid - 1;
+    } else if (obj->Equals(item)) {
       found = true;
       return mid;
+    } else {
+      lo = mid + 1;
     }
-    if (obj->Less(item)) hi = mid - 1;
-    else lo = mid + 1;
   }
   return lo;
 }
 
 bool TSortedObjList::AddSorted(TSortedObjBase* obj) {
+  // Lists are mostly filled in their order (a copy, a file written sorted): one comparison with
+  // the last item places such an item.
+  if (const int32_t n = GetCount(); n > 0) {
+    const TObjBase* last = Items[static_cast<size_t>(n - 1)];
+    if (!obj->Equals(last) && !obj->Less(last)) {
+      Insert(n, obj);
+      return true;
+    }
+  }
   bool found = false;
   const int32_t at = Find(obj, found);
   if (found) return false;

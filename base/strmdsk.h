@@ -8,6 +8,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -314,7 +315,10 @@ template <class T>
 std::unique_ptr<T> TStrmDskObj::ReadNextIDAs(uint16_t id) {
   const int32_t pos = GetStrmPos();
   std::unique_ptr<TObjStrmBase> obj = ReadNextID(id);
-  if (auto* typed = dynamic_cast<T*>(obj.get())) {
+  // Mostly the very class: no cast to search the hierarchy for it (the object is complete where
+  // this is used, hence the helper of its own).
+  const auto exact = []<class B>(B* p) { return typeid(*p) == typeid(T) ? static_cast<T*>(p) : dynamic_cast<T*>(p); };
+  if (auto* typed = exact(obj.get())) {
     obj.release();
     return std::unique_ptr<T>(typed);
   }

@@ -2,6 +2,7 @@
 #include "base/tpstring.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cinttypes>
 #include <cmath>
@@ -242,16 +243,32 @@ int DaWeight(unsigned char c) {
   }
 }
 
+// The weights of all bytes, looked up once per byte compared.
+const std::array<int16_t, 256> kDaWeights = [] {
+  std::array<int16_t, 256> w{};
+  for (int c = 0; c < 256; ++c) w[static_cast<std::size_t>(c)] = static_cast<int16_t>(DaWeight(static_cast<unsigned char>(c)));
+  return w;
+}();
+
 }  // namespace
 
 int CompareTextDa(const std::string& a, const std::string& b) {
-  const std::string x = Utf8ToCp1252(a), y = Utf8ToCp1252(b);
-  const std::size_t n = std::min(x.size(), y.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const int d = DaWeight(static_cast<unsigned char>(x[i])) - DaWeight(static_cast<unsigned char>(y[i]));
+  // Byte by byte as converted, without the copies: the sorted lists compare names at every insert.
+  std::size_t i = 0, j = 0;
+  const auto next = [](const std::string& s, std::size_t& k) {
+    const auto c = static_cast<unsigned char>(s[k]);
+    if (c < 0x80) {
+      ++k;
+      return c;
+    }
+    return static_cast<unsigned char>(NextCp1252Byte(s, k));
+  };
+  while (i < a.size() && j < b.size()) {
+    const int d = kDaWeights[next(a, i)] - kDaWeights[next(b, j)];
     if (d != 0) return d < 0 ? -1 : 1;
   }
-  return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+  const bool restA = i < a.size(), restB = j < b.size();
+  return restA == restB ? 0 : (restB ? -1 : 1);
 }
 
 std::string LeftStr(std::string_view Text, int Count) {

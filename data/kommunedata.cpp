@@ -38,12 +38,13 @@ std::unique_ptr<TKommuneLinks> ReadKommuneLinks(const std::string& folder, uint1
   if (year == 2007) {
     links->KomLinkForrigeAar->SetXMLFile(folder + "pbkdata.xml");
     links->KomLinkForrigeAar->SetAppYear(2006);
+    links->KomLinkForrigeAar->ActivateLink();
+    links->KomLinkForrigeAar->SetKomLinkToPostBy(false);
   } else {
-    links->KomLinkForrigeAar->SetXMLFile(KommuneDataFil(folder));
+    // The same file read for the year before: its entries copied, not parsed again.
+    links->KomLinkForrigeAar->Assign(*links->KomLinkAar);
     links->KomLinkForrigeAar->SetAppYear(static_cast<uint16_t>(year - 1));
   }
-  links->KomLinkForrigeAar->ActivateLink();
-  links->KomLinkForrigeAar->SetKomLinkToPostBy(false);
   return links;
 }
 

@@ -193,11 +193,11 @@ bool TIniDocument::SectionExists(std::string_view section) const { return FindSe
 std::vector<std::string> TIniDocument::SectionNames() const {
   std::vector<std::string> names;
   for (const auto& line : Lines) {
-    const TLine l = Classify(line);
+    const TLineView l = ClassifyView(line);
     if (l.Kind != TLine::Section) continue;
     bool seen = false;
     for (const auto& n : names) seen = seen || SameName(n, l.Name);
-    if (!seen) names.push_back(l.Name);
+    if (!seen) names.emplace_back(l.Name);
   }
   return names;
 }

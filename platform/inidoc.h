@@ -34,6 +34,13 @@ public:
 
   bool SectionExists(std::string_view section) const;
   std::vector<std::string> SectionNames() const;
+  // Whether F holds for the name of a section header (each header asked in turn, repeats too).
+  template <class F>
+  bool AnySection(F f) const {
+    for (const auto& line : Lines)
+      if (const TLineView l = ClassifyView(line); l.Kind == TLine::Section && f(l.Name)) return true;
+    return false;
+  }
   std::vector<std::string> KeyNames(std::string_view section) const;
   std::vector<std::pair<std::string, std::string>> SectionValues(std::string_view section) const;
 

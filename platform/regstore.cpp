@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,17 +137,11 @@ bool Decode(const std::string& text, TRegValue& v) {
   }
 }
 
-bool Load(TRegHive hive, TIniDocument& doc) {
+// The hive's bytes; an absent hive reads as empty.
+bool ReadHive(TRegHive hive, std::string& bytes) {
   const std::string file = RegStoreFile(hive);
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) {
-      doc.Parse("");
-      return true;
-    }
-    return false;
-  }
-  std::string bytes;
+  if (fd < 0) return errno == ENOENT;
   char buf[65536];
   for (;;) {
     const ssize_t n = read(fd, buf, sizeof buf);
@@ -160,7 +156,36 @@ bool Load(TRegHive hive, TIniDocument& doc) {
     bytes.append(buf, static_cast<std::size_t>(n));
   }
   close(fd);
+  return true;
+}
+
+bool Load(TRegHive hive, TIniDocument& doc) {
+  std::string bytes;
+  if (!ReadHive(hive, bytes)) return false;
   doc.Parse(bytes);
+  return true;
+}
+
+// The hive as it stands, for reading: read every time (another process may have written it), but
+// parsed again only when its bytes differ from the last ones parsed.
+bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
+  std::string bytes;
+  if (!ReadHive(hive, bytes)) return false;
+  struct TParsed {
+    std::mutex Lock;
+    std::string Bytes[2];
+    std::shared_ptr<const TIniDocument> Doc[2];
+  };
+  static TParsed parsed;
+  const int i = hive == TRegHive::LocalMachine ? 1 : 0;
+  const std::lock_guard<std::mutex> g(parsed.Lock);
+  if (!parsed.Doc[i] || parsed.Bytes[i] != bytes) {
+    auto d = std::make_shared<TIniDocument>(TIniCharset::Utf8);
+    d->Parse(bytes);
+    parsed.Doc[i] = std::move(d);
+    parsed.Bytes[i] = std::move(bytes);
+  }
+  doc = parsed.Doc[i];
   return true;
 }
 
@@ -185,7 +210,7 @@ bool Update(TRegHive hive, F change) {
   return true;
 }
 
-bool Within(const TIniDocument& doc, const std::string& section, const std::string& key) {
+bool Within(const TIniDocument& doc, std::string_view section, const std::string& key) {
   return key.empty() || doc.SameName(section, key) ||
          (section.size() > key.size() && section[key.size()] == '\\' &&
           doc.SameName(section.substr(0, key.size()), key));
@@ -194,9 +219,7 @@ bool Within(const TIniDocument& doc, const std::string& section, const std::stri
 bool KeyIn(const TIniDocument& doc, const std::string& key) {
   // The key's own section answers at once; only a key without values of its own needs the scan.
   if (key.empty() || doc.SectionExists(key)) return true;
-  for (const auto& s : doc.SectionNames())
-    if (Within(doc, s, key)) return true;
-  return false;
+  return doc.AnySection([&](std::string_view s) { return Within(doc, s, key); });
 }
 
 }  // namespace
@@ -206,9 +229,9 @@ std::string RegStoreFile(TRegHive hive) {
 }
 
 bool RegStoreKeyExists(TRegHive hive, const std::string& key) {
-  TIniDocument doc(TIniCharset::Utf8);
-  if (!Load(hive, doc)) return false;
-  if (KeyIn(doc, Section(key))) return true;
+  std::shared_ptr<const TIniDocument> doc;
+  if (!LoadForReading(hive, doc)) return false;
+  if (KeyIn(*doc, Section(key))) return true;
   errno = ENOENT;
   return false;
 }
@@ -217,8 +240,8 @@ bool RegStoreCreateKey(TRegHive hive, const std::string& key) {
   const std::string sec = Section(key);
   if (sec.empty()) return true;
   {
-    TIniDocument doc(TIniCharset::Utf8);
-    if (Load(hive, doc) && doc.SectionExists(sec)) return true;
+    std::shared_ptr<const TIniDocument> doc;
+    if (LoadForReading(hive, doc) && doc->SectionExists(sec)) return true;
   }
   return Update(hive, [&](TIniDocument& doc) { return doc.AddSection(sec); });
 }
@@ -242,10 +265,10 @@ bool RegStoreDeleteKey(TRegHive hive, const std::string& key) {
 
 bool RegStoreReadValue(TRegHive hive, const std::string& key, const std::string& name,
                        TRegValue& value) {
-  TIniDocument doc(TIniCharset::Utf8);
-  if (!Load(hive, doc)) return false;
+  std::shared_ptr<const TIniDocument> doc;
+  if (!LoadForReading(hive, doc)) return false;
   std::string text;
-  if (!doc.Read(Section(key), ValueKey(name), text)) {
+  if (!doc->Read(Section(key), ValueKey(name), text)) {
     errno = ENOENT;
     return false;
   }
@@ -286,33 +309,33 @@ bool RegStoreDeleteValue(TRegHive hive, const std::string& key, const std::strin
 
 bool RegStoreValueNames(TRegHive hive, const std::string& key, std::vector<std::string>& names) {
   names.clear();
-  TIniDocument doc(TIniCharset::Utf8);
-  if (!Load(hive, doc)) return false;
+  std::shared_ptr<const TIniDocument> doc;
+  if (!LoadForReading(hive, doc)) return false;
   const std::string sec = Section(key);
-  if (!KeyIn(doc, sec)) {
+  if (!KeyIn(*doc, sec)) {
     errno = ENOENT;
     return false;
   }
-  for (const auto& k : doc.KeyNames(sec.empty() ? "%00" : sec)) names.push_back(ValueName(k));
+  for (const auto& k : doc->KeyNames(sec.empty() ? "%00" : sec)) names.push_back(ValueName(k));
   return true;
 }
 
 bool RegStoreKeyNames(TRegHive hive, const std::string& key, std::vector<std::string>& names) {
   names.clear();
-  TIniDocument doc(TIniCharset::Utf8);
-  if (!Load(hive, doc)) return false;
+  std::shared_ptr<const TIniDocument> doc;
+  if (!LoadForReading(hive, doc)) return false;
   const std::string sec = Section(key);
-  if (!KeyIn(doc, sec)) {
+  if (!KeyIn(*doc, sec)) {
     errno = ENOENT;
     return false;
   }
   std::vector<std::string> seen;
-  for (const auto& s : doc.SectionNames()) {
-    if (s == "%00" || !Within(doc, s, sec) || doc.SameName(s, sec)) continue;
+  for (const auto& s : doc->SectionNames()) {
+    if (s == "%00" || !Within(*doc, s, sec) || doc->SameName(s, sec)) continue;
     std::string rest = sec.empty() ? s : s.substr(sec.size() + 1);
     rest = rest.substr(0, rest.find('\\'));
     bool dup = false;
-    for (const auto& n : seen) dup = dup || doc.SameName(n, rest);
+    for (const auto& n : seen) dup = dup || doc->SameName(n, rest);
     if (!dup) seen.push_back(rest);
   }
   for (const auto& n : seen) names.push_back(Unescape(n));

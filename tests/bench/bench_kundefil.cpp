@@ -5,13 +5,23 @@
 // folder of customers (each opened from its file and computed, as the batch mode does). Every
 // customer is made by the developer tool, so by the program's own routines for a new customer.
 // Beside the path its floor: the same bytes read and durably replaced.
+//
+// What a run pays once: the path above runs in one process after the first run has loaded the
+// municipality register, as the tax module's session loads it once at its start; a run of kvcalc
+// loads it every time. BM_GiftParAabnBeregnGemPrKoersel is the path with the register loaded in
+// each run, BM_GiftParKvcalcProces the tool started as its own process (with the program's start
+// and end; CPU_ms counts the child's processor time).
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -101,6 +111,49 @@ void BM_GiftParAabnBeregnGem(benchmark::State& state) {
     if (!Kvcalc(state, {file, "--compute", "--print", "Zazi/1"}, "the couple could not be computed")) break;
 }
 
+// The same with the municipality register loaded in each run, as each start of kvcalc loads it.
+void BM_GiftParAabnBeregnGemPrKoersel(benchmark::State& state) {
+  const TBenchMappe mappe("kvbench_kundefil_koersel");
+  const std::string file = GiftParFil(state, mappe);
+  if (file.empty()) return;
+  for (auto _ : state) {
+    const TKommuneDataOverride uden(nullptr);
+    if (!Kvcalc(state, {file, "--compute", "--print", "Zazi/1"}, "the couple could not be computed")) break;
+  }
+}
+
+double BoernsCpuMs() {
+  rusage r{};
+  getrusage(RUSAGE_CHILDREN, &r);
+  return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+}
+
+// The tool as the user starts it: its own process, the program's start and end included.
+void BM_GiftParKvcalcProces(benchmark::State& state) {
+  const TBenchMappe mappe("kvbench_kundefil_proces");
+  const std::string file = GiftParFil(state, mappe);
+  if (file.empty()) return;
+  std::vector<std::string> args = {KV_KVCALC, file, "--compute", "--print", "Zazi/1"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t ud;
+  posix_spawn_file_actions_init(&ud);
+  posix_spawn_file_actions_addopen(&ud, 1, "/dev/null", O_WRONLY, 0);
+  const double foer = BoernsCpuMs();
+  for (auto _ : state) {
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, KV_KVCALC, &ud, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("kvcalc did not run the couple");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&ud);
+  state.counters["CPU_ms"] = benchmark::Counter(BoernsCpuMs() - foer, benchmark::Counter::kAvgIterations);
+}
+
 // The floor of the path above: the same file's bytes read and durably replaced by the same bytes
 // (a temporary file written and flushed, renamed over the file, the folder flushed), which no save
 // can go below. Range 0 as above.
@@ -187,6 +240,8 @@ void BM_BatchBeregning(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GiftParAabnBeregnGem)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftParAabnBeregnGemPrKoersel)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GiftParKvcalcProces)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftParGulv)->Arg(0)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GiftParEjendomToLande)->Unit(benchmark::kMicrosecond);
 // 1 000 customers; 100 for a profile under callgrind that ends in minutes.
