@@ -39,6 +39,7 @@
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/udatapla.h"
 #include "kit/windows/upopup.h"
+#include "kit/windows/utqsdich.h"
 #include "kit/windows/vindueplads.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
@@ -124,7 +125,18 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
   FirstActivation = true;
 }
 
-TMainForm::~TMainForm() { FreeLoaderList(); }
+TMainForm::~TMainForm() {
+  // The windows that show the business data go before the data do: a window hidden with the
+  // strip, or one closed just before, still hears of its focus and activation as it goes.
+  std::vector<QPointer<TfTQSDICh>> vinduer;
+  for (TfTQSDICh* w : findChildren<TfTQSDICh*>(Qt::FindDirectChildrenOnly)) vinduer.emplace_back(w);
+  for (const QPointer<TfTQSDICh>& w : vinduer) delete w.data();
+  if (Virk.Allokeret()) {
+    Virk.Data().AntalVirk = 0;
+    Virk.FreeVirkData();
+  }
+  FreeLoaderList();
+}
 
 void TMainForm::Quit(int code) {
   ExitCode = code;
@@ -639,10 +651,9 @@ void TMainForm::FormClose(TCloseAction& action) {
     return;
   }
   if (CustomerOpen) RapporterKundeFil(AabenKundeFil(CustomerPath));
-  if (Virk.Allokeret()) {
-    Virk.Data().AntalVirk = 0;
-    Virk.FreeVirkData();
-  }
+  // The business data are freed with the window (the destructor), not here: the entry and result
+  // windows are hidden along with the strip after this returns, and what they do then must still
+  // find the data.
   FreeProgramPopup();
   CustomerOpen = false;
 }

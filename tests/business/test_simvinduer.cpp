@@ -25,6 +25,7 @@
 #include "business/apprint.h"
 #include "business/core/virkflag.h"
 #include "business/core/virksim.h"
+#include "business/forms/ubasis.h"
 #include "business/forms/uhovtal.h"
 #include "business/forms/uvirkindtast.h"
 #include "business/printouts/viudsim.h"
@@ -1114,3 +1115,60 @@ TEST_F(SimVinduer, APrintButtonWithoutAPrinterProposesThePdfFile) {
 }
 
 }  // namespace
+
+// "Afslut Virksomhedsmodul" with entry and result windows open: the windows go before the
+// business data do, and nothing they do on the way reaches data already freed.
+TEST_F(SimVinduer, TheEndWithWindowsOpenClosesThemBeforeTheDataGo) {
+  RegisterBasis();
+  struct TCase {
+    const char* Navn;
+    bool Basis, Beregning;
+    // The computation hidden by a change of the data, as an entry window does.
+    bool Skjult = false;
+  };
+  const TCase cases[] = {
+      {"Skatteberegning", false, true},
+      {"Basisoplysninger", true, false},
+      {"both", true, true},
+      {"Skatteberegning hidden by a change", true, true, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    Kunde(true, {1});
+    Form->Virk.Person(1).DispositionGodkendt = Form->Virk.Person(2).DispositionGodkendt = 1;
+    Form->show();
+    QPointer<QWidget> beregning, basis;
+    if (c.Beregning) {
+      Form->miSkatteberegningClick();
+      beregning = Form->BeregnZediForm;
+      ASSERT_TRUE(beregning);
+      beregning->activateWindow();
+      QApplication::processEvents();
+    }
+    if (c.Basis) {
+      basis = OpenVirkIndtast(*Form, TVirkIndtastArt::Basis);
+      ASSERT_TRUE(basis);
+      basis->activateWindow();
+      QApplication::processEvents();
+    }
+    if (c.Skjult) Form->HideResultForms();
+    Prompt->Messages.clear();
+    Prompt->Answers = {TModalResult::mrYes, TModalResult::mrYes};
+    Form->miClose->trigger();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    // The windows hidden with the strip still hear of the activation and focus moving on.
+    for (QWidget* w : {beregning.data(), basis.data()}) {
+      if (!w) continue;
+      for (QEvent::Type t : {QEvent::WindowActivate, QEvent::WindowDeactivate}) {
+        QEvent e(t);
+        QApplication::sendEvent(w, &e);
+      }
+    }
+    for (const std::string& m : Prompt->Messages) EXPECT_EQ(m.find("not allocated"), std::string::npos) << m;
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_FALSE(beregning && beregning->isVisible());
+    EXPECT_FALSE(basis && basis->isVisible());
+    Form.reset();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  }
+}
