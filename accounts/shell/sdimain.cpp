@@ -145,6 +145,11 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args, std::unique_
 }
 
 TMainForm::~TMainForm() {
+  // The entry forms hold this window's customer and save through it: they go before it does.
+  const auto forms = std::move(OpenForms);
+  OpenForms.clear();
+  for (const auto& [art, form] : forms) delete form.data();
+  FreeChildren();
   // A statement still shown read-only in the word processor goes with the module; a text being
   // edited there stays open, visibly, for its user.
   WordApp.EndView();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -153,6 +154,16 @@ bool TfTQSDI::CloseChildren(const std::vector<TfTQSDICh*>& keep) {
     if (pos != ChildList.end()) ChildList.erase(pos);
   }
   return true;
+}
+
+void TfTQSDI::FreeChildren() {
+  // The children made with no owner as well as the main window's own: a child left behind would
+  // get the desktop's next activation with its customer gone.
+  std::vector<QPointer<TfTQSDICh>> children(ChildList.begin(), ChildList.end());
+  for (TfTQSDICh* c : findChildren<TfTQSDICh*>(Qt::FindDirectChildrenOnly)) children.emplace_back(c);
+  ActiveChild = nullptr;
+  for (const QPointer<TfTQSDICh>& c : children) delete c.data();
+  ChildList.clear();
 }
 
 void TfTQSDI::SetActiveChild(TfTQSDICh* child) {

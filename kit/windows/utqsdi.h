@@ -45,6 +45,9 @@ public:
 
   // Every child but Keep.
   bool CloseChildren(TfTQSDICh* keep = nullptr);
+  // Frees every child window still made, shown or not, without asking: a main window calls it
+  // first in its destructor, while the customer its children point into is still there.
+  void FreeChildren();
   bool CloseChildren(const std::vector<TfTQSDICh*>& keep);
   void SetActiveChild(TfTQSDICh* child);
   void ShowException(const std::exception& e);

@@ -3,6 +3,7 @@
 // title bar the next frame must leave in sight.
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 
@@ -72,6 +73,32 @@ TEST_F(PRModulTest, NewFormsCascadeWithEachTitleBarInSightAndArrangeLaysThemBelo
   EXPECT_TRUE(Venter([&] { return Ramme(bank).topLeft() == Ramme(ejendom).topLeft() + QPoint(trin, trin); }))
       << Vis(ejendom) << Vis(bank) << trin;
   SaveScreenshot(bank, "kaskade_bank");
+}
+
+}  // namespace
+
+namespace {
+
+// The forms hold the main window's customer and save through it: a form left shown after the
+// window went would take the desktop's next activation and compute on freed memory.
+TEST_F(PRModulTest, TheMainWindowsEndTakesItsShownEntryFormsWithIt) {
+  MakeKunde();
+  RegisterEjdForm();
+  RegisterBankMlmForm();
+  Open();
+  Form->show();
+  Form->Handling("miEjendom")->trigger();
+  Form->Handling("miBank")->trigger();
+  QPointer<TfTQSDICh> ejendom = Form->OpenForm(13), bank = Form->OpenForm(23);
+  ASSERT_TRUE(ejendom && bank);
+  ASSERT_TRUE(ejendom->isVisible() && bank->isVisible());
+  bank->activateWindow();
+  QTest::qWait(50);
+  Form.reset();
+  EXPECT_FALSE(ejendom);
+  EXPECT_FALSE(bank);
+  // What the desktop does next reaches no form of the customer gone.
+  QTest::qWait(100);
 }
 
 }  // namespace
