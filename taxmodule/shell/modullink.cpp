@@ -211,17 +211,28 @@ bool TMainForm::KundeFilEfterModul() const {
   return (egen.Exists && nu == egen) || (rapport.Exists && nu == rapport);
 }
 
+bool TMainForm::TagModulensKundeFil() {
+  if (!ReloadKunde()) return false;
+  // What the module saved is the customer's now: dropping later changes, or "Gem som" over a
+  // file replaced later, starts from it, not from the file as it was before the run.
+  Backup.RenewKundeBackup(KundeFolder(), KundeFilIBrug());
+  return true;
+}
+
+// A window the running module asks for shows and saves the file the module wrote before its
+// request; a file another program put there is not read, and the window's save stays refused.
+bool TMainForm::TagModulFilFoerVindue() {
+  const std::string path = KundeSti();
+  const TFileIdentity nu = PlatformFileIdentity(path);
+  if (!nu.Exists || nu == AabenKundeFil(path) || !KundeFilEfterModul()) return true;
+  return TagModulensKundeFil();
+}
+
 // Where the run is followed by a plain reload of the file, only the customer's own file is read
 // back: another file at the name would become the open customer and be saved as it.
 bool TMainForm::ReloadKundeEfterModul() {
   const std::string path = KundeSti();
-  if (KundeFilEfterModul()) {
-    if (!ReloadKunde()) return false;
-    // What the module saved is the customer's now: dropping later changes, or "Gem som" over a
-    // file replaced later, starts from it, not from the file as it was before the run.
-    Backup.RenewKundeBackup(KundeFolder(), KundeFilIBrug());
-    return true;
-  }
+  if (KundeFilEfterModul()) return TagModulensKundeFil();
   SetDataChanged(true);
   const std::string hvad =
       PlatformFileExists(path)
@@ -585,7 +596,7 @@ std::optional<uint32_t> TMainForm::ModulBesked(const TModulBesked& b, TKanalForb
       QPointer<TKanalForbindelse> til(&fra);
       if (kode == 3526) {
         try {
-          mEjendomClick();
+          if (TagModulFilFoerVindue()) mEjendomClick();
         } catch (const std::exception& e) {
           ShowError(e.what());
         }
@@ -594,7 +605,7 @@ std::optional<uint32_t> TMainForm::ModulBesked(const TModulBesked& b, TKanalForb
         Session.ZediKunde().AfhRegnskabsmodul = true;
         AktieIndModal = true;
         try {
-          mAktiIndClick();
+          if (TagModulFilFoerVindue()) mAktiIndClick();
         } catch (const std::exception& e) {
           ShowError(e.what());
         }

@@ -369,6 +369,9 @@ public:
   // from it; another file (or none) is said so, and the customer as it was before the run stays
   // open and changed, with the offer of "Gem som". False when nothing was read back.
   bool ReloadKundeEfterModul();
+  // The file the module wrote, read back and taken as the customer's own.
+  bool TagModulensKundeFil();
+  bool TagModulFilFoerVindue();
   // The started module's report of the file it leaves (cModulRapportEnv).
   std::string ModulRapport;
   // The accounts module's computation request: reload, forced computation, save and the result

@@ -339,6 +339,73 @@ TEST_F(ModulTest, ShowRequestsAreAnsweredAlsoWhenTheWindowFails) {
   EXPECT_TRUE(Form->isEnabled());
 }
 
+// The accounts module saves before it asks for a tax module window: the window shows what it
+// saved and its save goes into that file; a file another program put there meanwhile is neither
+// shown nor written.
+TEST_F(ModulTest, ShowRequestTakesTheFileTheModuleWroteAndNoOther) {
+  const std::string anden = FilBytes(MakeKunde("10005.9D1", 111111));
+  Kunde = MakeKunde("10002.9D1");
+  struct Case {
+    const char* Name;
+    uint32_t Kode;
+    bool Erstat;
+  };
+  const Case cases[] = {
+      {"share income, own file", 3528, false},
+      {"shares, own file", 3527, false},
+      {"property, own file", 3526, false},
+      {"share income, replaced", 3528, true},  // last: the customer's file is another's after it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove(LogFil);
+    Form->Session.Kunde().RecInd.Belob("0310").SetBel(1, 1, 0);
+    Form->SetDataChanged(true);
+    ASSERT_TRUE(Form->SaveKunde());
+    double vist = -1;
+    bool gemt = false;
+    auto vis = [&] {
+      vist = Form->Session.Kunde().RecInd.Belob("0310").GetBel(1, 1);
+      Form->SetDataChanged(true);
+      gemt = Form->SaveKunde();
+    };
+    VinduesFabrikker().Ejendomme = [&](TMainForm&, bool& changed) {
+      vis();
+      changed = false;
+      return true;
+    };
+    VinduesFabrikker().Vindue(TVindueArt::AktieInd) = [&](TMainForm&, int, int) -> QWidget* {
+      vis();
+      return nullptr;
+    };
+    // The other program replaces the file after the module's save, before its request.
+    QTimer erstat;
+    bool erstattet = false;
+    QObject::connect(&erstat, &QTimer::timeout, [&] {
+      if (c.Erstat && !erstattet && Has(Log(), "written")) {
+        std::ofstream(Kunde, std::ios::binary | std::ios::trunc) << anden;
+        erstattet = true;
+      }
+    });
+    erstat.start(10);
+    Trin("connect;felt 0310 1 4242;wait 300;post vis " + std::to_string((139u << 16) | c.Kode) + ";wait 400;exit 0");
+    Prompt->Answers = {TModalResult::mrNo, TModalResult::mrNo, TModalResult::mrNo};
+    Form->StartRegnskabsmodul();
+    erstat.stop();
+    ASSERT_TRUE(Has(Log(), "written")) << ::testing::PrintToString(Log());
+    if (!c.Erstat) {
+      EXPECT_EQ(vist, 4242) << "the window shows what the module saved";
+      EXPECT_TRUE(gemt) << "and its save is not refused";
+      EXPECT_EQ(Form->Session.Kunde().RecInd.Belob("0310").GetBel(1, 1), 4242);
+    } else {
+      ASSERT_TRUE(erstattet);
+      EXPECT_EQ(vist, 0) << "the other program's customer is not taken";
+      EXPECT_FALSE(gemt) << "the save over it stays refused";
+      EXPECT_TRUE(FilBytes(Kunde) == anden) << "the other program's file stays as it was put";
+    }
+  }
+}
+
 TEST_F(ModulTest, ReopenRequestOpensTheLastCustomerSilently) {
   const std::string other = MakeKunde("10002.9D1");
   Form->miCloseFileClick();
