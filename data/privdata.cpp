@@ -422,7 +422,8 @@ void CheckKundeFilBlokke(TStrmDskObj& s) {
   for (int32_t i = 0; i < marks.GetCount(); ++i) {
     const std::string navn = marks.GetBookMark(i)->GetName();
     const int32_t j = marks.IndexOfName(navn);
-    if (j == i) continue;
+    // A name whose bytes do not come back from its text is found by no reader either.
+    if (j < 0 || j == i) continue;
     const int32_t forkert = !gemte[j].empty() && gemte[j] != navn ? j : i;
     skade(marks.GetBookMark(forkert)->NameAt,
           "bogmærket " + navn + " står to gange i bogmærkelisten" +
