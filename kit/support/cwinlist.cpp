@@ -32,14 +32,19 @@ TfWinList::TfWinList(QWidget* owner) : TfOIBaseDialog(owner) {
 void TfWinList::FillList() {
   lbWindows->clear();
   Windows.clear();
-  std::vector<QWidget*> order;
-  QWidget* active = QApplication::activeWindow();
-  if (active && active != this) order.push_back(active);
+  // The screen's order: the active window, then the others from the top of the stack down (Qt's
+  // list of windows comes in no fixed order).
+  std::vector<TForm*> order;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != active && w != this) order.push_back(w);
+    if (auto* f = qobject_cast<TForm*>(w); f && f != this) order.push_back(f);
+  QWidget* active = QApplication::activeWindow();
+  std::stable_sort(order.begin(), order.end(), [active](const TForm* a, const TForm* b) {
+    if ((a == active) != (b == active)) return a == active;
+    return a->StackingStamp() > b->StackingStamp();
+  });
   std::vector<std::pair<QString, QWidget*>> entries;
-  for (QWidget* w : order)
-    if (qobject_cast<TForm*>(w) && w->isVisible() && w->isEnabled()) entries.push_back({w->windowTitle(), w});
+  for (TForm* w : order)
+    if (w->isVisible() && w->isEnabled()) entries.push_back({w->windowTitle(), w});
   if (Sorted)
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });

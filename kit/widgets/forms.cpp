@@ -215,7 +215,10 @@ void TForm::ApplyMinMaxInfo() {
 
 bool TForm::event(QEvent* e) {
   switch (e->type()) {
-    case QEvent::WindowActivate: FormActivate(); break;
+    case QEvent::WindowActivate:
+      Restack();
+      FormActivate();
+      break;
     case QEvent::WindowDeactivate: FormDeactivate(); break;
     default: break;
   }
@@ -263,8 +266,16 @@ void TForm::showEvent(QShowEvent* e) {
   if (!FCreated) EnsureCreated();
   // A window that nothing placed would open in the screen's corner, over the main window.
   if (!e->spontaneous() && PlaceWhenUnplaced && isWindow() && pos() == QPoint(0, 0)) PlaceDialog(this);
-  if (!e->spontaneous()) FormShow();
+  if (!e->spontaneous()) {
+    Restack();
+    FormShow();
+  }
   QWidget::showEvent(e);
+}
+
+void TForm::Restack() {
+  static std::uint64_t last = 0;
+  FStackingStamp = ++last;
 }
 
 void TForm::hideEvent(QHideEvent* e) {

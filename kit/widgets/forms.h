@@ -2,6 +2,8 @@
 // creation/show/activate/close-query/close sequence, key preview and modal showing.
 #pragma once
 
+#include <cstdint>
+
 #include <QMargins>
 #include <QRect>
 #include <QWidget>
@@ -96,6 +98,10 @@ public:
   // Setting a result other than none ends a modal form once its close query agrees.
   void SetModalResult(TModalResult result);
 
+  // Higher for the window shown or activated later: the desktop stacks such a window above the
+  // others, and Qt tells no stacking order of its own.
+  std::uint64_t StackingStamp() const { return FStackingStamp; }
+
   // The window manager's size query; descendants limit it.
   virtual void GetMinMaxInfo(TMinMaxInfo& info);
   // Applies the tracking limits of GetMinMaxInfo to the widget.
@@ -151,6 +157,8 @@ private:
   bool FKeyPreview = false;
   bool FClosePassed = false;
   int FModalDepth = 0;
+  std::uint64_t FStackingStamp = 0;
+  void Restack();
   // The loop ShowModal waits in.
   QEventLoop* FModalLoop = nullptr;
   TModalResult FModalResult = TModalResult::mrNone;

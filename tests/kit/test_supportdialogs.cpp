@@ -49,19 +49,31 @@ TForm* OpenWindow(const std::string& caption) {
 
 TEST_F(SupportDialogTest, TheWindowListSelectsTheWindowBehindTheActiveOneInStackingOrder) {
   const struct {
-    std::vector<std::string> Windows;
+    std::vector<std::string> Windows;  // shown in this order
+    int Raised;                        // then this one activated again (-1: none)
     bool ZOrder;
     std::vector<std::string> Listed;
     int Selected;
   } rows[] = {
-      {{"Hovedvindue"}, true, {"Hovedvindue"}, 0},
-      {{"Hovedvindue", "Personlig indkomst"}, true, {"Hovedvindue", "Personlig indkomst"}, 1},
-      {{"Personlig indkomst", "Aktier", "Formue"}, false, {"Aktier", "Formue", "Personlig indkomst"}, 0},
+      {{"Hovedvindue"}, -1, true, {"Hovedvindue"}, 0},
+      {{"Hovedvindue", "Personlig indkomst"}, -1, true, {"Personlig indkomst", "Hovedvindue"}, 1},
+      {{"Hovedvindue", "Aktier", "Formue"}, 0, true, {"Hovedvindue", "Formue", "Aktier"}, 1},
+      {{"Hovedvindue", "Aktier", "Formue"}, 1, true, {"Aktier", "Formue", "Hovedvindue"}, 1},
+      {{"Personlig indkomst", "Aktier", "Formue"}, -1, false, {"Aktier", "Formue", "Personlig indkomst"}, 0},
   };
   for (const auto& r : rows) {
-    SCOPED_TRACE(r.Windows.size());
+    SCOPED_TRACE(testing::Message() << r.Windows.size() << " windows, raised " << r.Raised);
     std::vector<std::unique_ptr<TForm>> windows;
-    for (const std::string& c : r.Windows) windows.emplace_back(OpenWindow(c));
+    for (const std::string& c : r.Windows) {
+      windows.emplace_back(OpenWindow(c));
+      windows.back()->activateWindow();
+      QApplication::processEvents();
+    }
+    if (r.Raised >= 0) {
+      windows[static_cast<std::size_t>(r.Raised)]->raise();
+      windows[static_cast<std::size_t>(r.Raised)]->activateWindow();
+      QApplication::processEvents();
+    }
     // Hidden windows are not listed.
     TForm hidden;
     hidden.SetCaption("Skjult");
@@ -79,13 +91,8 @@ TEST_F(SupportDialogTest, TheWindowListSelectsTheWindowBehindTheActiveOneInStack
       form.SetModalResult(TModalResult::mrCancel);
     };
     list.Execute();
-    // The active window comes first; with none active, the order they were opened in.
-    std::vector<std::string> sorted = listed, expected = r.Listed;
-    if (r.ZOrder) {
-      std::sort(sorted.begin(), sorted.end());
-      std::sort(expected.begin(), expected.end());
-    }
-    EXPECT_EQ(sorted, expected);
+    // The same order in every run: the top of the stack first.
+    EXPECT_EQ(listed, r.Listed);
     EXPECT_EQ(selected, r.Selected);
     EXPECT_EQ(caption, "Aktive vinduer");
   }
