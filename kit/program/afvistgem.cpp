@@ -10,6 +10,7 @@
 
 #include "base/prompt.h"
 #include "data/privdata.h"
+#include "platform/atomicfile.h"
 #include "platform/fileident.h"
 
 namespace fs = std::filesystem;
@@ -30,37 +31,13 @@ void TKundeFilKopi::Tag(const std::string& path) {
   if (!bytes.empty()) Bytes = std::move(bytes);
 }
 
-namespace {
-
-// Bytes into a new file of its own at Path; false when it could not be made whole.
-bool SkrivNy(const std::string& path, const std::string& b) {
-  // Never a file or link somebody put there.
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0660);
-  if (fd < 0) return false;
-  size_t ude = 0;
-  for (ssize_t n; ude < b.size() && (n = write(fd, b.data() + ude, b.size() - ude)) > 0;) ude += static_cast<size_t>(n);
-  bool ok = ude == b.size() && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (!ok) unlink(path.c_str());
-  return ok;
-}
-
-}  // namespace
-
 bool TKundeFilKopi::GenskabHvisSlettet(const std::string& path) const {
   if (!Har() || PlatformFileIdentity(path).Exists) return false;
-  const std::string ny = path + ".~ny";
-  if (!SkrivNy(ny, Bytes)) return false;
-  // A link, not a rename: a file made at the name meanwhile is not written over.
-  const TFileIdentity id = PlatformFileIdentity(ny);
-  const bool lagt = link(ny.c_str(), path.c_str()) == 0;
-  unlink(ny.c_str());
-  if (!lagt) return false;
-  // The one inode under both names: what was written is the file at Path. Its identity is taken
-  // again after the link and the unlink, which move the status time the save compares.
-  const TFileIdentity nu = PlatformFileIdentity(path);
-  if (!nu.Exists || nu.Dev != id.Dev || nu.Ino != id.Ino) return false;
-  NoteKundeFilSkrevet(path, nu);
+  // Put only where nothing stands at the name by then (a file made meanwhile is not written
+  // over), flushed, and in a folder a group shares the group's to write as the deleted one was.
+  TAtomicFileWriter w;
+  if (!w.OpenReplacing(path, -1, TFileIdentity{}) || !w.Write(Bytes.data(), Bytes.size()) || !w.Commit()) return false;
+  NoteKundeFilSkrevet(path, w.Committed());
   return true;
 }
 
@@ -113,14 +90,9 @@ std::string GemKundeSom(const TKundeFilKopi& kopi, const std::string& gammel,
       !AskYesNo("Filen " + sti + " findes allerede.\r\n\r\nØnsker du at overskrive filen?", false))
     return {};
   // The copy goes in whole beside the name and replaces it in one step; the module's blocks follow.
-  if (kopi.Har()) {
-    const std::string ny = sti + ".~ny";
-    const bool skrevet = SkrivNy(ny, kopi.Indhold());
-    if (!skrevet || std::rename(ny.c_str(), sti.c_str()) != 0) {
-      if (skrevet) fs::remove(ny, ec);
-      ShowError("Kunden kunne ikke gemmes i " + sti + ".");
-      return {};
-    }
+  if (kopi.Har() && !AtomicWriteFile(sti, kopi.Indhold())) {
+    ShowError("Kunden kunne ikke gemmes i " + sti + ".");
+    return {};
   }
   bool ok = false;
   try {

@@ -2,6 +2,7 @@
 // checks, the caption, the save, the computation and screen requests, and the close with this
 // year's figures.
 #include "common/unprivileged.h"
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -772,6 +773,53 @@ TEST_F(PRModulTest, AComputationRequestOverADeletedFileWritesTheCustomerWhole) {
   EXPECT_EQ(st->Rec.Navn1.Get(), "Anne Hansen");
   Prompt->Answers = {TModalResult::mrNo};
   Form->close();
+}
+
+
+// In a data folder a group shares (setgid 2770, the user's umask 022), the customer the module
+// writes anew over a deleted file, and the one it saves under a new name, stay the group's to
+// write, as every other file the programs make there.
+TEST_F(PRModulTest, TheCustomerWrittenAnewOrSavedAsInASharedFolderIsTheGroupsToWrite) {
+  const gid_t group = SecondGroupOfUser();
+  const fs::path folder = fs::path(Kunde()).parent_path();
+  ASSERT_EQ(chown(folder.c_str(), static_cast<uid_t>(-1), group), 0);
+  ASSERT_EQ(chmod(folder.c_str(), 02770), 0);
+  const mode_t oldMask = umask(022);
+  MakeKunde([](TStamdataRec& st) { st.Navn1.Set("Mette Sørensen"); }, "10002.9D1");
+  const std::string anden = ReadFileBytes(Kunde("10002.9D1"));
+  MakeKunde();
+  const std::string nyFil = Kunde("10003.9D1");
+  const TGemSomVindue vindue = GemSomVindue();
+  GemSomVindue() = [&](const std::string&, const std::string&) { return nyFil; };
+  const auto groupWrites = [&](const std::string& f) {
+    struct stat st{};
+    return stat(f.c_str(), &st) == 0 && (st.st_mode & 0060) == 0060 && st.st_gid == group;
+  };
+  {
+    SCOPED_TRACE("deleted, then a computation request");
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    fs::remove(Kunde());
+    Form->RequestSkatteberegning();
+    EXPECT_TRUE(groupWrites(Kunde()));
+    Prompt->Answers = {TModalResult::mrNo};
+    Form->close();
+    Form.reset();
+  }
+  {
+    SCOPED_TRACE("replaced, then Gem som");
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    erstatninger::SkrivIStedet(Kunde(), anden);
+    Form->SavePRKunde();
+    Prompt->Answers = {TModalResult::mrYes};
+    EXPECT_TRUE(Form->close());
+    Form.reset();
+    ASSERT_TRUE(fs::exists(nyFil));
+    EXPECT_TRUE(groupWrites(nyFil));
+  }
+  GemSomVindue() = vindue;
+  umask(oldMask);
 }
 
 }  // namespace
