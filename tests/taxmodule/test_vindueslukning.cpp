@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "common/freedwindows.h"
 #include "indtastningfixture.h"
 #include "kit/widgets/msgdlg.h"
+#include "taxmodule/entry/uaktind.h"
 #include "taxmodule/entry/upersind.h"
 
 namespace {
@@ -161,6 +163,32 @@ TEST_F(LukkeboksTest, TheMainWindowsCloseBoxAfterARemarkGoesOnOrStaysByTheAnswer
       EXPECT_EQ(Felt("1201", 1, 1), 100000) << "the typed wage is kept";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The entry windows hold the main window's customer and computation: when the main window goes,
+// each goes first, shown or hidden, while the customer is still there.
+TEST_F(IndtastningTest, TheMainWindowsEndTakesItsWindowsWithItFirst) {
+  MainWindowShown = true;
+  MakeKunde(nullptr);
+  TFreedWindows watch(*Form);
+  TfPersInd& pers = Open<TfPersInd>(TVindueArt::PersInd);
+  watch.Watch(&pers, "PersInd");
+  QWidget& aktie = Open<TfAktieInd>(TVindueArt::AktieInd);
+  watch.Watch(&aktie, "AktieInd");
+  QWidget* kap = Form->VisVindue(TVindueArt::KapInd);
+  ASSERT_TRUE(kap);
+  watch.Watch(kap, "KapInd");
+  // One of them hidden: it is out of the child list, and still a window of the customer.
+  aktie.hide();
+  pers.activateWindow();
+  QApplication::processEvents();
+  Form.reset();
+  EXPECT_EQ(watch.Late(), "");
+  QApplication::processEvents();
 }
 
 }  // namespace
