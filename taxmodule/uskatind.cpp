@@ -108,10 +108,10 @@ private:
 bool TfTqZediInd::RunLeaveCheck() {
   FLeaveCheckPending = false;
   if (FChecking || SubDialogOpen || Closing || !IsOpen()) return true;
-  // A box or dialog over the program took the activation (a refused write's question, another
-  // window's dialog): the user has not left. A remark under it could not take the activation back,
-  // and each try would start the check anew, box upon box; the figures stay unchecked for the next
-  // leave or the close.
+  // Not on every deactivation: one to a box or dialog over the program (a refused write's
+  // question, another window's dialog) is no leave. A remark under it could not take the
+  // activation back, and each try would start the check anew, box upon box; the figures stay
+  // unchecked for the next leave or the close.
   if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) return true;
   if (ChecksOnlyChanges && !NeedsCheck) return true;
   TCheckScope checking(FChecking);
