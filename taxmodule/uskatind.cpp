@@ -88,19 +88,34 @@ void TfTqZediInd::PostLeaveCheck() {
   });
 }
 
+namespace {
+
+// Set for a check and the focus it takes back: the deactivations their boxes bring start no
+// check of their own.
+class TCheckScope {
+public:
+  explicit TCheckScope(bool& checking) : Checking(checking) { Checking = true; }
+  ~TCheckScope() { Checking = false; }
+  TCheckScope(const TCheckScope&) = delete;
+  TCheckScope& operator=(const TCheckScope&) = delete;
+
+private:
+  bool& Checking;
+};
+
+}  // namespace
+
 bool TfTqZediInd::RunLeaveCheck() {
   FLeaveCheckPending = false;
   if (FChecking || SubDialogOpen || Closing || !IsOpen()) return true;
+  // Not on every deactivation: one to a box or dialog over the program (a refused write's
+  // question, another window's dialog) is no leave. A remark under it could not take the
+  // activation back, and each try would start the check anew, box upon box; the figures stay
+  // unchecked for the next leave or the close.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) return true;
   if (ChecksOnlyChanges && !NeedsCheck) return true;
-  FChecking = true;
-  bool ok = false;
-  try {
-    ok = ValidateEntries();
-  } catch (...) {
-    FChecking = false;
-    throw;
-  }
-  FChecking = false;
+  TCheckScope checking(FChecking);
+  const bool ok = ValidateEntries();
   if (ok) UncheckedEdits = false;
   else TakeFocusBack();
   return ok;
@@ -148,18 +163,14 @@ void TfTqZediInd::FormCloseQuery(bool& canClose) {
   // leave check ran: figures not yet checked are checked here, once.
   if (IsActiveEntryForm() || UncheckedEdits) {
     FLeaveCheckPending = false;
-    FChecking = true;
+    TCheckScope checking(FChecking);
     canClose = ValidateEntries();
-    FChecking = false;
     if (canClose) NeedsCheck = UncheckedEdits = false;
+    else TakeFocusBack();
   } else {
     canClose = true;
   }
-  Closing = true;
-  if (!canClose) {
-    Closing = false;
-    TakeFocusBack();
-  }
+  Closing = canClose;
 }
 
 bool CloseQueryEntryWindows(const std::vector<TfTQSDICh*>& windows) {

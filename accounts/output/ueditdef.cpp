@@ -45,6 +45,7 @@
 #include "kit/controls/rapoutl.h"
 #include "kit/entry/prtabelrutiner.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/modaldialog.h"
 #include "platform/folders.h"
 
 namespace fs = std::filesystem;
@@ -962,15 +963,15 @@ void TfEditDef::CommitPage() {
 std::string TfEditDef::ChooseOpenFile() {
   if (AskOpenFile) return AskOpenFile(PrintDefDir);
   // The user's folder first, and the shipped definitions one click away.
-  QFileDialog dlg(this, QString::fromUtf8("Åbn udskriftstandard"), QString::fromStdString(PrintDefDir),
-                  QString::fromUtf8(cFilter));
-  dlg.setFileMode(QFileDialog::ExistingFile);
+  // On the heap: the window may be freed under it (the module's end), and the dialog with it.
+  auto* dlg = new QFileDialog(this, QString::fromUtf8("Åbn udskriftstandard"), QString::fromStdString(PrintDefDir),
+                              QString::fromUtf8(cFilter));
+  dlg->setFileMode(QFileDialog::ExistingFile);
   QList<QUrl> places;
   for (const std::string& folder : {PrintDefDir, ShippedDir})
     if (!folder.empty()) places.push_back(QUrl::fromLocalFile(QString::fromStdString(folder)));
-  dlg.setSidebarUrls(places);
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
-  return dlg.selectedFiles().front().toStdString();
+  dlg->setSidebarUrls(places);
+  return RunFileDialog(dlg);
 }
 
 std::string TfEditDef::UserFileFor(const std::string& file) const {
@@ -987,11 +988,12 @@ std::string TfEditDef::ChooseSaveFile(const std::string& name) {
     if (AskSaveFile) {
       file = AskSaveFile(PrintDefDir, name);
     } else {
-      QFileDialog dlg(this, "Gem udskriftstandard", QString::fromStdString(PrintDefDir), QString::fromUtf8(cFilter));
-      dlg.setAcceptMode(QFileDialog::AcceptSave);
-      dlg.setDefaultSuffix("PR");
-      if (!name.empty()) dlg.selectFile(QString::fromStdString(name));
-      if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) file = dlg.selectedFiles().front().toStdString();
+      auto* dlg = new QFileDialog(this, "Gem udskriftstandard", QString::fromStdString(PrintDefDir),
+                                  QString::fromUtf8(cFilter));
+      dlg->setAcceptMode(QFileDialog::AcceptSave);
+      dlg->setDefaultSuffix("PR");
+      if (!name.empty()) dlg->selectFile(QString::fromStdString(name));
+      file = RunFileDialog(dlg);
     }
     if (file.empty()) return {};
     file = UserFileFor(file);

@@ -32,6 +32,7 @@
 #include "base/prompt.h"
 #include "base/tpstring.h"
 #include "kit/printer/pdffil.h"
+#include "kit/widgets/modaldialog.h"
 #include "print/pdffilbesked.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/windows/upopup.h"
@@ -403,9 +404,11 @@ void TfPrintDlg::Run(uint8_t route) {
     if (AskRTFFile) {
       if (!AskRTFFile(start, rtfFile)) return;
     } else {
-      rtfFile = QFileDialog::getSaveFileName(this, "Angiv filnavn til RTF fil", QString::fromStdString(start),
-                                             "Rich Text Format(*.RTF) (*.RTF)")
-                    .toStdString();
+      // Qt's own getSaveFileName holds its dialog on the stack, which the window's end would free.
+      auto* dlg = new QFileDialog(this, "Angiv filnavn til RTF fil", QString::fromStdString(start),
+                                  "Rich Text Format(*.RTF) (*.RTF)");
+      dlg->setAcceptMode(QFileDialog::AcceptSave);
+      rtfFile = RunFileDialog(dlg);
       if (rtfFile.empty()) return;
     }
     if (rtfFile.find('.', rtfFile.rfind('/') + 1) == std::string::npos) rtfFile += ".RTF";

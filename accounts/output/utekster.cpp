@@ -20,6 +20,7 @@
 #include "base/objvalue.h"
 #include "base/prompt.h"
 #include "base/tpstring.h"
+#include "kit/widgets/modaldialog.h"
 #include "kit/windows/ctqbtn.h"
 #include "platform/folders.h"
 #include "print/rtffile.h"
@@ -120,10 +121,17 @@ TfTekstDokumenter::TfTekstDokumenter(QWidget* owner, TPRKundeSession& session, T
                                {gbStandard, gbKunde, btnStdVis, btnStdOpret, btnStdSlet, btnTilKunde, chkSkrivebeskyttet,
                                 btnKundeVis, btnKundeOpret, btnKundeSlet});
   AskName = [this](const std::string& caption, const std::string& prompt, std::string& name) {
+    // Over a window the module's end may free: the dialog on the heap goes with it.
+    auto* dlg = new QInputDialog(this);
+    dlg->setWindowTitle(QString::fromStdString(caption));
+    dlg->setLabelText(QString::fromStdString(prompt));
+    dlg->setTextEchoMode(QLineEdit::Normal);
     bool ok = false;
-    const QString svar = QInputDialog::getText(this, QString::fromStdString(caption), QString::fromStdString(prompt),
-                                               QLineEdit::Normal, QString(), &ok);
-    name = svar.toStdString();
+    RunHeapDialog(dlg, [&](QInputDialog& d, int answer) {
+      ok = answer == QDialog::Accepted;
+      if (ok) name = d.textValue().toStdString();
+    });
+    if (!ok) name.clear();
     return ok;
   };
   SetBounds(Left(), Top(), 440, 288 + 41);

@@ -31,6 +31,7 @@
 #include "base/regini.h"
 #include "base/tpstring.h"
 #include "kit/printer/tqprint.h"
+#include "kit/widgets/modaldialog.h"
 
 namespace {
 
@@ -313,14 +314,16 @@ void TfWordPrint::Show() {
 
 void ShowWordWaitNotice(const std::string& text, const std::function<bool()>& ended) {
   if (ended()) return;
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(ApplicationTitle()),
-                  QString::fromStdString(ReplaceChar(text, '\r', '\n')), QMessageBox::Ok);
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &box, [&] {
-    if (ended()) box.accept();
+  // The notice stands on its own, on the heap as every box: what it waits for may end with the
+  // module meanwhile (ended then says so), and the poll goes with the box.
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(ApplicationTitle()),
+                              QString::fromStdString(ReplaceChar(text, '\r', '\n')), QMessageBox::Ok);
+  auto* poll = new QTimer(box);
+  QObject::connect(poll, &QTimer::timeout, box, [box, &ended] {
+    if (ended()) box->accept();
   });
-  poll.start(250);
-  box.exec();
+  poll->start(250);
+  RunHeapDialog(box, [](QMessageBox&, int) {});
 }
 
 // ---- The main window's entries ----

@@ -262,7 +262,8 @@ bool TWordControl::ShowsWindows() {
 
 void TWordControl::WaitForWord() {
   Require();
-  const auto ended = [this] { return !Word->Running(); };
+  // The module's end takes its word processor away while the notice waits: that ends the wait.
+  const auto ended = [this] { return !Word || !Word->Running(); };
   if (WaitDialog) {
     WaitDialog(WordWaitText(), ended);
     return;

@@ -22,6 +22,7 @@
 #include "accounts/core/prkundesession.h"
 #include "accounts/core/settings/prsettings.h"
 #include "accounts/core/texts/prtekstbehandling.h"
+#include "kit/widgets/modaldialog.h"
 #include "platform/officeprogram.h"
 #include "accounts/settings/principvalg.h"
 #include "accounts/shell/sdimain.h"
@@ -224,13 +225,14 @@ void TfSystemSetup::HentStandard(QLineEdit* edit, const std::string& title) {
   if (ChooseFile) {
     chosen = ChooseFile(title, folder, preset);
   } else {
-    QFileDialog dlg(this, QString::fromStdString(title), QString::fromStdString(folder),
-                    QString::fromUtf8("KV:PR udskriftdefinitioner (*.PR);;Alle filer (*.*)"));
-    dlg.setFileMode(QFileDialog::ExistingFile);
-    dlg.setOption(QFileDialog::ReadOnly);
-    dlg.setDefaultSuffix("PR");
-    if (!preset.empty()) dlg.selectFile(QString::fromStdString(preset));
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) chosen = dlg.selectedFiles().first().toStdString();
+    // On the heap: the set-up may be freed under it (the module's end), and the dialog with it.
+    auto* dlg = new QFileDialog(this, QString::fromStdString(title), QString::fromStdString(folder),
+                                QString::fromUtf8("KV:PR udskriftdefinitioner (*.PR);;Alle filer (*.*)"));
+    dlg->setFileMode(QFileDialog::ExistingFile);
+    dlg->setOption(QFileDialog::ReadOnly);
+    dlg->setDefaultSuffix("PR");
+    if (!preset.empty()) dlg->selectFile(QString::fromStdString(preset));
+    chosen = RunFileDialog(dlg);
   }
   if (!chosen.empty()) edit->setText(QString::fromStdString(FileNamePart(chosen)));
 }

@@ -128,9 +128,7 @@ TMainForm::TMainForm(QWidget* owner, std::vector<std::string> args)
 TMainForm::~TMainForm() {
   // The windows that show the business data go before the data do: a window hidden with the
   // strip, or one closed just before, still hears of its focus and activation as it goes.
-  std::vector<QPointer<TfTQSDICh>> vinduer;
-  for (TfTQSDICh* w : findChildren<TfTQSDICh*>(Qt::FindDirectChildrenOnly)) vinduer.emplace_back(w);
-  for (const QPointer<TfTQSDICh>& w : vinduer) delete w.data();
+  FreeChildren();
   if (Virk.Allokeret()) {
     Virk.Data().AntalVirk = 0;
     Virk.FreeVirkData();

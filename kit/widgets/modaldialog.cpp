@@ -24,9 +24,20 @@ std::string AskFileName(QWidget* owner, const std::string& caption, const std::s
     dlg->setFileMode(QFileDialog::ExistingFile);
   }
   if (isFile) dlg->selectFile(start.fileName());
+  return RunFileDialog(dlg);
+}
+
+std::string RunFileDialog(QFileDialog* dialog) {
   std::string chosen;
-  RunHeapDialog(dlg, [&](QFileDialog& d, int answer) {
+  RunHeapDialog(dialog, [&](QFileDialog& d, int answer) {
     if (answer == QDialog::Accepted && !d.selectedFiles().isEmpty()) chosen = d.selectedFiles().front().toStdString();
   });
   return chosen;
+}
+
+std::string AskFolderName(QWidget* owner, const std::string& caption, const std::string& folder) {
+  auto* dlg = new QFileDialog(owner, QString::fromStdString(caption), QString::fromStdString(folder));
+  dlg->setFileMode(QFileDialog::Directory);
+  dlg->setOption(QFileDialog::ShowDirsOnly);
+  return RunFileDialog(dlg);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 // The window a modal box or dialog opens over: the active window while it is shown and not on its
@@ -33,3 +34,12 @@ bool RunHeapDialog(D* dialog, F&& read) {
 // the user cancelled.
 std::string AskFileName(QWidget* owner, const std::string& caption, const std::string& folder,
                         const std::string& filter, bool save);
+
+// The first file chosen in Dialog, made on the heap over a window that may be freed meanwhile and
+// set up by the caller, once its loop has ended; empty when the user cancelled or the dialog went
+// with its window.
+std::string RunFileDialog(QFileDialog* dialog);
+
+// A folder chosen in Qt's folder dialog over Owner (a window that may be freed meanwhile), starting
+// in Folder; empty when the user cancelled.
+std::string AskFolderName(QWidget* owner, const std::string& caption, const std::string& folder);

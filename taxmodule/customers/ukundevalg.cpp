@@ -21,6 +21,7 @@
 #include "base/prompt.h"
 #include "kit/printer/tqprint.h"
 #include "kit/widgets/application.h"
+#include "kit/widgets/modaldialog.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/uprogres.h"
 #include "kit/windows/upopup.h"
@@ -171,15 +172,19 @@ TfKundeValg::TfKundeValg(QWidget* owner, const std::string& initials, const std:
   FCore->AskJaNejAlle = [this](const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace('\r', '\n');
-    QMessageBox box(QMessageBox::Question, windowTitle(), shown, QMessageBox::NoButton, this);
-    QPushButton* yes = box.addButton("&Ja", QMessageBox::YesRole);
-    QPushButton* all = box.addButton("&Alle", QMessageBox::AcceptRole);
-    box.addButton("&Nej", QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.exec();
-    if (box.clickedButton() == yes) return TJaNejAlle::Ja;
-    if (box.clickedButton() == all) return TJaNejAlle::Alle;
-    return TJaNejAlle::Nej;
+    // On the heap: the list may be freed under the box (the program's end), and the box with it,
+    // which then deletes nothing.
+    auto* box = new QMessageBox(QMessageBox::Question, windowTitle(), shown, QMessageBox::NoButton, this);
+    QPushButton* yes = box->addButton("&Ja", QMessageBox::YesRole);
+    QPushButton* all = box->addButton("&Alle", QMessageBox::AcceptRole);
+    box->addButton("&Nej", QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    TJaNejAlle svar = TJaNejAlle::Nej;
+    RunHeapDialog(box, [&](QMessageBox& b, int) {
+      if (b.clickedButton() == yes) svar = TJaNejAlle::Ja;
+      else if (b.clickedButton() == all) svar = TJaNejAlle::Alle;
+    });
+    return svar;
   };
   FCore->Notice = [this](const std::string& text) {
     TfPopup& popup = CreateProgramPopup();

@@ -1,3 +1,4 @@
+#include "kit/widgets/modaldialog.h"
 #include "taxmodule/exchange/uimportk.h"
 
 #include <algorithm>
@@ -101,8 +102,7 @@ TfImportK::TfImportK(QWidget* owner) : TForm(owner) {
   edIndi->setText("\"");
   edFilNavn->setFocus();
   HentFil = [this](const std::string& folder) {
-    return QFileDialog::getOpenFileName(this, "Hent import-fil", Q(folder), "Alle (*);;Txt (*.TXT *.txt)")
-        .toStdString();
+    return AskFileName(this, "Hent import-fil", folder, "Alle (*);;Txt (*.TXT *.txt)", false);
   };
   connect(HentBtn, &QPushButton::clicked, this, [this] { HentBtnClick(); });
   connect(ImportBtn, &QPushButton::clicked, this, [this] { ImportBtnClick(); });

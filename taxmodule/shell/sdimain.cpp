@@ -478,6 +478,9 @@ TMainForm::~TMainForm() {
   } catch (...) {
     // The program ends whatever the clean-up meets.
   }
+  // The windows hold the customer (Session) and the computation: hidden or shown, they go before
+  // these do, not after with the window's own Qt children.
+  FreeChildren();
   FreeLoaderList();
   FreeProgramPopup();
 }

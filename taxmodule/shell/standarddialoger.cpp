@@ -1,4 +1,5 @@
 // Standard dialogs of the main window.
+#include "kit/widgets/modaldialog.h"
 #include "taxmodule/shell/standarddialoger.h"
 
 #include <QFileDialog>
@@ -117,18 +118,18 @@ void RegisterStandardDialoger() {
   if (!f.GemKundeFil)
     f.GemKundeFil = [](const std::string& filter, const std::string& folder, const std::string& proposed) {
       const QString start = QString::fromStdString(folder + proposed);
-      QFileDialog dlg(MainForm(), QString::fromUtf8("Gem som"), start, QString::fromStdString(QtFilter(filter)));
-      dlg.setAcceptMode(QFileDialog::AcceptSave);
-      dlg.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
-      dlg.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Gem i:"));
-      dlg.setLabelText(QFileDialog::FileName, QString::fromUtf8("Filnavn:"));
-      dlg.setLabelText(QFileDialog::FileType, QString::fromUtf8("Filtype:"));
-      dlg.setLabelText(QFileDialog::Accept, QString::fromUtf8("&Gem"));
-      dlg.setLabelText(QFileDialog::Reject, QString::fromUtf8("Annuller"));
-      if (!proposed.empty()) dlg.selectFile(QString::fromStdString(proposed));
+      // On the heap: the main window may be freed under it (the desktop's logout), and it with it.
+      auto* dlg = new QFileDialog(MainForm(), QString::fromUtf8("Gem som"), start, QString::fromStdString(QtFilter(filter)));
+      dlg->setAcceptMode(QFileDialog::AcceptSave);
+      dlg->setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+      dlg->setLabelText(QFileDialog::LookIn, QString::fromUtf8("Gem i:"));
+      dlg->setLabelText(QFileDialog::FileName, QString::fromUtf8("Filnavn:"));
+      dlg->setLabelText(QFileDialog::FileType, QString::fromUtf8("Filtype:"));
+      dlg->setLabelText(QFileDialog::Accept, QString::fromUtf8("&Gem"));
+      dlg->setLabelText(QFileDialog::Reject, QString::fromUtf8("Annuller"));
+      if (!proposed.empty()) dlg->selectFile(QString::fromStdString(proposed));
       // Wide enough for the names, sizes and dates; the places column for its names.
-      FitFileDialogColumns(dlg, 780, 460);
-      if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::string();
-      return dlg.selectedFiles().front().toStdString();
+      FitFileDialogColumns(*dlg, 780, 460);
+      return RunFileDialog(dlg);
     };
 }

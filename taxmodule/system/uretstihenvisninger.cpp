@@ -1,4 +1,5 @@
 // The dialog of the data-path check.
+#include "kit/widgets/modaldialog.h"
 #include "taxmodule/system/uretstihenvisninger.h"
 
 #include <QButtonGroup>
@@ -117,10 +118,9 @@ TfRetStihenvisninger::TfRetStihenvisninger(QWidget* owner) : TfOIBaseDialog(owne
     buttons->addWidget(b);
   layout->addLayout(buttons);
   BrowseFolder = [this](std::string& folder) {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(this, windowTitle(), QString::fromStdString(folder));
-    if (chosen.isEmpty()) return false;
-    folder = chosen.toStdString();
+    const std::string chosen = AskFolderName(this, windowTitle().toStdString(), folder);
+    if (chosen.empty()) return false;
+    folder = chosen;
     return true;
   };
 }

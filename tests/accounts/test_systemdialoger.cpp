@@ -19,8 +19,10 @@
 #include "accounts/settings/uprinstd.h"
 #include "accounts/settings/ustdvurd.h"
 #include "accounts/settings/usystemsetup.h"
+#include "accounts/output/utekster.h"
 #include "base/prompt.h"
 #include "base/sysregi.h"
+#include "common/freedwindows.h"
 #include "common/officedesktop.h"
 #include "common/qtapp.h"
 #include "common/tempenv.h"
@@ -415,6 +417,30 @@ TEST_F(PRModulTest, TheSystemMenuOpensTheSettingsDialogs) {
     a->trigger();
     EXPECT_NE(caption, "");
   }
+}
+
+// A file dialog, or a name asked for, in the accounts module over a window that is freed while it
+// waits (the module's end, told by the tax module): the dialog goes with its window and what asked
+// for it gets no answer, never a dialog freed twice.
+TEST_F(SettingsDialog, ADialogOverAWindowFreedWhileItWaitsGoesWithItAndAnswersNothing) {
+  Make();
+  S.CurrentPRKunde = std::make_unique<TPrvdPRKundeObj>();
+  ExpectNoAnswerWhenFreedUnderTheDialog({
+      {"the set-up's print definition",
+       [this] { return static_cast<QWidget*>(CreateForm<TfSystemSetup>(nullptr, S)); },
+       [](QWidget* w) {
+         auto* edit = w->findChild<QLineEdit*>();
+         static_cast<TfSystemSetup*>(w)->HentStandard(edit, "Hent standard");
+         return std::string();
+       }},
+      {"a new text's name",
+       [this] { return static_cast<QWidget*>(CreateForm<TfTekster>(nullptr, S)); },
+       [](QWidget* w) {
+         std::string name = "x";
+         const bool ok = static_cast<TfTekster*>(w)->AskName("Ny tekst", "Navn:", name);
+         return ok ? name : std::string();
+       }},
+  });
 }
 
 }  // namespace systemdialogertest

@@ -36,6 +36,7 @@
 #include "business/results/uskatber.h"
 #include "business/results/uultber.h"
 #include "business/shell/uprint.h"
+#include "common/freedwindows.h"
 #include "common/pdftools.h"
 #include "kit/controls/cjusted.h"
 #include "kit/printer/pdffil.h"
@@ -1171,4 +1172,29 @@ TEST_F(SimVinduer, TheEndWithWindowsOpenClosesThemBeforeTheDataGo) {
     Form.reset();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
   }
+}
+
+// The main window's end with entry, result and simulation windows made, shown or hidden: each
+// goes while the business data it shows are still there.
+TEST_F(SimVinduer, TheMainWindowsEndTakesItsWindowsWithItFirst) {
+  RegisterHovedtal();
+  Kunde(false, {1});
+  Form->show();
+  TFreedWindows watch(*Form);
+  PersonligIndkomstFraMenuen(*Form);
+  QWidget* sim = Form->SimVisForm.data();
+  ASSERT_TRUE(sim);
+  watch.Watch(sim, "SimVis");
+  Form->miSkatteberegningClick();
+  ASSERT_TRUE(Form->BeregnZediForm);
+  watch.Watch(Form->BeregnZediForm, "Skatteberegning");
+  TfVirkIndtast* indtast = OpenVirkIndtast(*Form, TVirkIndtastArt::Hovedtal);
+  ASSERT_TRUE(indtast);
+  watch.Watch(indtast, "Hovedtal");
+  indtast->show();
+  indtast->activateWindow();
+  QApplication::processEvents();
+  Form.reset();
+  EXPECT_EQ(watch.Late(), "");
+  QApplication::processEvents();
 }

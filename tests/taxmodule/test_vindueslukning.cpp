@@ -7,15 +7,20 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/erstatninger.h"
+#include "common/freedwindows.h"
 #include "indtastningfixture.h"
 #include "kit/widgets/msgdlg.h"
+#include "taxmodule/entry/uaktind.h"
 #include "taxmodule/entry/upersind.h"
 
 namespace {
@@ -160,6 +165,85 @@ TEST_F(LukkeboksTest, TheMainWindowsCloseBoxAfterARemarkGoesOnOrStaysByTheAnswer
       EXPECT_EQ(f.Grid().ActiveCol(), 3);
       EXPECT_EQ(Felt("1201", 1, 1), 100000) << "the typed wage is kept";
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The entry windows hold the main window's customer and computation: when the main window goes,
+// each goes first, shown or hidden, while the customer is still there.
+TEST_F(IndtastningTest, TheMainWindowsEndTakesItsWindowsWithItFirst) {
+  MainWindowShown = true;
+  MakeKunde(nullptr);
+  TFreedWindows watch(*Form);
+  TfPersInd& pers = Open<TfPersInd>(TVindueArt::PersInd);
+  watch.Watch(&pers, "PersInd");
+  QWidget& aktie = Open<TfAktieInd>(TVindueArt::AktieInd);
+  watch.Watch(&aktie, "AktieInd");
+  QWidget* kap = Form->VisVindue(TVindueArt::KapInd);
+  ASSERT_TRUE(kap);
+  watch.Watch(kap, "KapInd");
+  // One of them hidden: it is out of the child list, and still a window of the customer.
+  aktie.hide();
+  pers.activateWindow();
+  QApplication::processEvents();
+  Form.reset();
+  EXPECT_EQ(watch.Late(), "");
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+namespace {
+
+// The share-income window holding an amount in field 352 above fields 501 and 505 (remark 20608),
+// its customer's file replaced by another program, so that each write of the window is refused.
+// The window's close and Ctrl+S each ask the remark at most once, whatever it is answered, and the
+// refusal's question comes once: the boxes, which take the activation from the window, start no
+// new check of it.
+TEST_F(LukkeboksTest, ARefusedWriteAsksTheSharesRemarkOnce) {
+  struct TCase {
+    const char* Name;
+    bool Close;          // the window's close box; else Ctrl+S
+    const char* Answer;  // to the remark
+    int Remarks;         // at least this many
+  };
+  const TCase cases[] = {
+      {"close, Annuller", true, "Annuller", 1},
+      {"close, Ja", true, "Ja", 1},
+      {"Ctrl+S, Annuller", false, "Annuller", 0},
+      {"Ctrl+S, Ja", false, "Ja", 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MainWindowShown = true;
+    Form.reset();
+    std::filesystem::remove(Dir.DataFile("10001.9D1"));
+    const std::string anden = FilBytes(MakeKunde(nullptr, 1, 111111));
+    const std::string path = MakeKunde(nullptr);
+    const std::string opened = FilBytes(path);
+    TfAktieInd& f = Open<TfAktieInd>(TVindueArt::AktieInd);
+    ASSERT_TRUE(ServeUntil([&] { return QApplication::activeWindow() == &f; }, 2000));
+    const int row = f.FindRowByField(352);
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(f.Grid().SetActiveCell(row, 3));
+    for (char ch : std::string("1000")) ASSERT_TRUE(f.Grid().KeyChar(std::string(1, ch)));
+    erstatninger::Erstatninger().front().Lav(path, anden, opened);
+    TPromptOverride scope(Boxes);
+    TBoxUser user({{"20608", c.Answer}, {"ndret eller erstattet", "Nej"}, {cSaveQuestion, "Nej"}}, 30);
+    if (c.Close) {
+      TCloseBox box;
+      box.Click(f, 20);
+    } else {
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_S, Qt::ControlModifier);
+    }
+    ServeUntil([] { return false; }, 700);
+    EXPECT_LE(user.Count("20608"), 1);
+    EXPECT_GE(user.Count("20608"), c.Remarks);
+    EXPECT_EQ(user.Count("ndret eller erstattet"), 1);
+    Form.reset();
   }
 }
 

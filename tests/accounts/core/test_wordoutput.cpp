@@ -345,6 +345,28 @@ TEST_F(WordOutput, APreviewWaitsForTheWordProcessorAndTheDocumentGoesAfterUse) {
   }
 }
 
+// The module's end takes its word processor from the control while the notice waits for it: the
+// wait then ends, reaching no word processor gone.
+TEST_F(WordOutput, TheWaitEndsWhenTheModulesEndTakesTheWordProcessorAway) {
+  TWordControl c;
+  c.SetWordApplication(&Word);
+  const std::string doc = Box.Dir.File("vis.rtf");
+  WriteFileBytes(doc, cDokument);
+  ASSERT_TRUE(c.Connect());
+  c.DocumentName = doc;
+  ASSERT_TRUE(c.OpenDocument());
+  c.InsertBookmarkFiles(true);
+  ASSERT_TRUE(c.ShowPreview());
+  c.Show(true, true);
+  bool ended = false;
+  c.WaitDialog = [&](const std::string&, const std::function<bool()>& hasEnded) {
+    c.SetWordApplication(nullptr);
+    ended = hasEnded();
+  };
+  c.WaitForWord();
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(WordOutput, AStandardTextIsEditedAndKept) {
   TWordControl c;
   c.SetWordApplication(&Word);
