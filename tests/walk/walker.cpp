@@ -5,8 +5,9 @@
 // window, a reachable menu item or tool button, a button click or a click into a field. A window
 // just opened draws more of the steps that open or press something in it: its buttons and
 // mnemonics, and, beside the main window, another of the main window's menu items while it stays
-// open beneath, often one of the menu that opened it; a dialog just opened gets one of its boxes
-// ticked and then a button of its own letter pressed. A click gives the focus as a mouse's does.
+// open beneath, often one of the menu that opened it (not the file menu's, nor an item seen
+// closing its window); a dialog just opened gets one of its boxes ticked and then a button of its
+// own letter pressed. A click gives the focus as a mouse's does.
 // The modules the program starts inherit the environment and walk too.
 //
 // A seed walks the same steps again: each step's choice comes from the seed, the program and the
@@ -41,6 +42,7 @@
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -311,6 +313,8 @@ private:
   // The menu of the item the last item step took, and that step.
   QPointer<QMenu> ItemMenu;
   uint64_t ItemStep = 0;
+  // Items after whose taking the window they were taken from was gone (compared, never followed).
+  QSet<const QAction*> Closers;
   uint64_t IdleTicks = 0;
   // Waiting for idle: events seen, the count at the last probe, probes in a row that saw none.
   uint64_t Events = 0, SeenEvents = 0;
@@ -566,11 +570,15 @@ private:
     // The tool bar's buttons half the time: a few, where the windows a user opens most are,
     // against the menus' many; from a window a menu item opened, half the time another item of
     // that menu, where the windows that go with it are.
+    // That menu's items that close a window or end the program are left to the other draws: a
+    // user staying with the windows of a menu does not take them there, and drawn that often
+    // they would end a module's walk within a few steps.
     std::vector<QAction*> bar, near;
     const TShown* s = ShownEntry(win);
+    const bool stay = s && s->Origin && !FileMenu(s->Origin);
     for (QAction* a : items) {
       if (OnToolBar(a)) bar.push_back(a);
-      if (s && s->Origin && MenuOf(a) == s->Origin) near.push_back(a);
+      if (stay && MenuOf(a) == s->Origin && !Closers.contains(a)) near.push_back(a);
     }
     const size_t roll = Pick(4);
     const std::vector<QAction*>& from = !near.empty() && roll < 2 ? near : !bar.empty() && roll == 2 ? bar : items;
@@ -578,7 +586,10 @@ private:
     Log("item", "'" + Plain(a->text()) + "'", win);
     ItemMenu = MenuOf(a);
     ItemStep = Step;
+    QPointer<QAction> taken(a);
+    QPointer<QWidget> source(win);
     a->trigger();
+    if (taken && (!source || !source->isVisible())) Closers.insert(taken.data());
     return true;
   }
 
@@ -586,6 +597,16 @@ private:
     for (QObject* o : a->associatedObjects())
       if (auto* m = qobject_cast<QMenu*>(o)) return m;
     return nullptr;
+  }
+
+  // The first menu of a menu bar: the file menu, whose items open, save, close and end.
+  static bool FileMenu(const QMenu* m) {
+    for (const QObject* o : m->menuAction()->associatedObjects())
+      if (const auto* bar = qobject_cast<const QMenuBar*>(o)) {
+        for (const QAction* a : bar->actions())
+          if (a->isVisible()) return a == m->menuAction();
+      }
+    return false;
   }
 
   // A mouse click: the button takes the focus first where a click gives it (a dialog that follows
