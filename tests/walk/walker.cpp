@@ -5,7 +5,10 @@
 // window, a reachable menu item or tool button, a button click or a click into a field. A window
 // just opened draws more of the steps that open or press something in it: its buttons and
 // mnemonics, and, beside the main window, another of the main window's menu items while it stays
-// open beneath. The modules the program starts inherit the environment and walk too.
+// open beneath, often one of the menu that opened it (not the file menu's, nor an item seen
+// closing its window); a dialog just opened gets one of its boxes ticked and then a button of its
+// own letter pressed. A click gives the focus as a mouse's does.
+// The modules the program starts inherit the environment and walk too.
 //
 // A seed walks the same steps again: each step's choice comes from the seed, the program and the
 // step's number alone, and a step is taken only once the program is idle (no event waiting, no
@@ -39,6 +42,7 @@
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QToolBar>
@@ -295,6 +299,9 @@ private:
   struct TShown {
     QPointer<QWidget> Window;
     uint64_t Step;
+    // The menu whose item opened it, and whether a box of it has been ticked since.
+    QPointer<QMenu> Origin;
+    bool Toggled = false;
   };
 
   std::mt19937_64 Rng;
@@ -303,6 +310,11 @@ private:
   std::string StartItem;
   std::vector<TKey> Keys;
   std::vector<TShown> Opened;
+  // The menu of the item the last item step took, and that step.
+  QPointer<QMenu> ItemMenu;
+  uint64_t ItemStep = 0;
+  // Items after whose taking the window they were taken from was gone (compared, never followed).
+  QSet<const QAction*> Closers;
   uint64_t IdleTicks = 0;
   // Waiting for idle: events seen, the count at the last probe, probes in a row that saw none.
   uint64_t Events = 0, SeenEvents = 0;
@@ -343,7 +355,7 @@ private:
 
   void NoteShown(QWidget* w) {
     std::erase_if(Opened, [w](const TShown& s) { return !s.Window || s.Window == w; });
-    Opened.push_back({w, Step});
+    Opened.push_back({w, Step, ItemStep == Step ? ItemMenu : nullptr});
     // A message box with its text, which tells what the step before it did.
     std::string text;
     if (const auto* box = qobject_cast<const QMessageBox*>(w)) text = " " + Plain(box->text()).substr(0, 400);
@@ -356,6 +368,12 @@ private:
     for (const TShown& s : Opened)
       if (QWidget* w = s.Window; w && w->isVisible() && w->isEnabled() && w->windowHandle()) shown.push_back(w);
     return shown;
+  }
+
+  TShown* ShownEntry(const QWidget* win) {
+    for (TShown& s : Opened)
+      if (s.Window == win) return &s;
+    return nullptr;
   }
 
   // Win is the window shown last, a few steps ago at most.
@@ -495,9 +513,23 @@ private:
     const bool fresh = Fresh(win);
     const bool own = !OwnItems(win).empty();
     const bool modal = QApplication::activeModalWidget();
+    // A dialog just opened is filled in before it is left: a box of it ticked first, then what it
+    // offers on the ticked line (its buttons with a letter of their own; OK and Cancel mostly
+    // have none).
+    if (fresh && modal)
+      if (TShown* s = ShownEntry(win)) {
+        if (!s->Toggled && Pick(2) == 0 && ToggleBox(win)) {
+          s->Toggled = true;
+          return;
+        }
+        if (s->Toggled && Pick(4) < 3 && PressMnemonic(win)) return;
+      }
     struct {
       size_t Item, Click, Field, Mnemonic;
     } w = {10, 8, 5, 6};
+    // Beside the main window, a window without a menu of its own stays open while the user
+    // opens the next over it from the main window's menu.
+    if (!own && !modal) w = {22, 8, 5, 6};
     if (fresh && !own && !modal) w = {35, 12, 5, 12};
     else if (fresh) w = {8, 28, 5, 24};
     size_t roll = Pick(100);
@@ -536,14 +568,64 @@ private:
             if (ActionReachable(a, top)) items.push_back(a);
     if (items.empty()) return false;
     // The tool bar's buttons half the time: a few, where the windows a user opens most are,
-    // against the menus' many.
-    std::vector<QAction*> bar;
-    for (QAction* a : items)
+    // against the menus' many; from a window a menu item opened, half the time another item of
+    // that menu, where the windows that go with it are.
+    // That menu's items that close a window or end the program are left to the other draws: a
+    // user staying with the windows of a menu does not take them there, and drawn that often
+    // they would end a module's walk within a few steps.
+    std::vector<QAction*> bar, near;
+    const TShown* s = ShownEntry(win);
+    const bool stay = s && s->Origin && !FileMenu(s->Origin);
+    for (QAction* a : items) {
       if (OnToolBar(a)) bar.push_back(a);
-    const std::vector<QAction*>& from = !bar.empty() && Pick(2) == 0 ? bar : items;
+      if (stay && MenuOf(a) == s->Origin && !Closers.contains(a)) near.push_back(a);
+    }
+    const size_t roll = Pick(4);
+    const std::vector<QAction*>& from = !near.empty() && roll < 2 ? near : !bar.empty() && roll == 2 ? bar : items;
     QAction* a = from[Pick(from.size())];
     Log("item", "'" + Plain(a->text()) + "'", win);
+    ItemMenu = MenuOf(a);
+    ItemStep = Step;
+    QPointer<QAction> taken(a);
+    QPointer<QWidget> source(win);
     a->trigger();
+    if (taken && (!source || !source->isVisible())) Closers.insert(taken.data());
+    return true;
+  }
+
+  static QMenu* MenuOf(const QAction* a) {
+    for (QObject* o : a->associatedObjects())
+      if (auto* m = qobject_cast<QMenu*>(o)) return m;
+    return nullptr;
+  }
+
+  // The first menu of a menu bar: the file menu, whose items open, save, close and end.
+  static bool FileMenu(const QMenu* m) {
+    for (const QObject* o : m->menuAction()->associatedObjects())
+      if (const auto* bar = qobject_cast<const QMenuBar*>(o)) {
+        for (const QAction* a : bar->actions())
+          if (a->isVisible()) return a == m->menuAction();
+      }
+    return false;
+  }
+
+  // A mouse click: the button takes the focus first where a click gives it (a dialog that follows
+  // its focus to the line then acts on the line clicked), then is pressed.
+  void Click(QWidget* win, QAbstractButton* b) {
+    Log("click", Describe(b) + " '" + Plain(b->text()) + "'", win);
+    QPointer<QAbstractButton> button(b);
+    if (b->focusPolicy() & Qt::ClickFocus) b->setFocus(Qt::MouseFocusReason);
+    if (button && button->isVisible() && button->isEnabled()) button->click();
+  }
+
+  // A click on one of Win's check boxes (or other buttons that stay down), none when it has none.
+  bool ToggleBox(QWidget* win) {
+    std::vector<QAbstractButton*> boxes;
+    for (QAbstractButton* b : win->findChildren<QAbstractButton*>())
+      if (b->window() == win && b->isCheckable() && b->isVisible() && b->isEnabled()) boxes.push_back(b);
+    if (boxes.empty()) return false;
+    QAbstractButton* b = boxes[Pick(boxes.size())];
+    Click(win, b);
     return true;
   }
 
@@ -567,8 +649,7 @@ private:
     if (kinds.empty()) return false;
     const std::vector<QAbstractButton*>& buttons = kinds[Pick(kinds.size())];
     QAbstractButton* b = buttons[Pick(buttons.size())];
-    Log("click", Describe(b) + " '" + Plain(b->text()) + "'", win);
-    b->click();
+    Click(win, b);
     return true;
   }
 
