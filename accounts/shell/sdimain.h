@@ -205,6 +205,11 @@ private:
   // The end after a refused save: "Gem som", the end without saving, or the module stays open
   // (false).
   bool AfslutEfterAfvist();
+  // The accounts into the file at Sti in place of the customer's (its copy put there before).
+  bool GemPRKundeI(const std::string& sti);
+  // The logout after a refused save: the customer whole in a file of its own, told at the next
+  // start; false when nothing could be kept.
+  bool BevarVedLogud();
   // The customer file as the module opened or last wrote it, for "Gem som".
   TKundeFilKopi Kopi;
   std::vector<std::string> Args;

@@ -95,6 +95,11 @@ public:
   // The end after a refused save: "Gem som", the end without saving, or the module stays open
   // (false).
   bool AfslutEfterAfvist();
+  // Both blocks into the file at Sti in place of the customer's (its copy put there before).
+  bool SaveVirkKundeI(const std::string& sti);
+  // The logout after a refused save: the customer whole in a file of its own, told at the next
+  // start; false when nothing could be kept.
+  bool BevarVedLogud();
   void NotifyVirkDataChanged();
   // The same after a step that may have reset the disposal itself: what the step took away
   // since Foer is told too.
