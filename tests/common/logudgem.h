@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -102,6 +103,8 @@ inline void KoerTabel(const TModul& m) {
   namespace fs = std::filesystem;
   const std::string opened = ReadFileBytes(m.KundeFil);
   const std::string folder = fs::path(m.KundeFil).parent_path().string();
+  // A folder a group shares: what a member leaves there stays the group's to write.
+  fs::permissions(folder, fs::perms::set_gid, fs::perm_options::add);
   struct TRaekke {
     const char* Navn;
     const char* Erstatning;
@@ -143,6 +146,10 @@ inline void KoerTabel(const TModul& m) {
       EXPECT_EQ(ReadFileBytes(foerste), "en anden fil");
     }
     EXPECT_TRUE(m.HarArbejdet(gemt));
+    struct stat st {};
+    ASSERT_EQ(lstat(gemt.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0060, 0060u) << "the group sharing the folder can write the kept file";
     if (m.Kunder) {
       const std::vector<std::string> kunder = m.Kunder();
       EXPECT_TRUE(std::none_of(kunder.begin(), kunder.end(),
