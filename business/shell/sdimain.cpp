@@ -556,7 +556,8 @@ bool TMainForm::SaveVirkKunde() {
     RapporterKundeFil(AabenKundeFil(CustomerPath));
   }
   Afvist.clear();
-  if (komplet && StoredAll) {
+  // At the logout nobody reads a notice: its window would hold the logout until the desktop kills.
+  if (komplet && StoredAll && !LoggingOut) {
     if (overfoersel.HarUdenlandskVirk) overfoersel.ShowOverfoerselsNotat();
     overfoersel.ShowDelaarsNotat();
   }

@@ -764,6 +764,36 @@ TEST_F(VirkModulTest, TheLogoutOverAReplacedFileKeepsTheBusinessInAFileOfItsOwn)
   logudgem::KoerTabel(m);
 }
 
+// The logout's save of a disposal with a foreign business shows no notice of the transfer: a
+// window opened there waits for nobody and holds the logout, and the copy kept of a refused save
+// with it, until the desktop kills the program.
+TEST_F(VirkModulTest, TheLogoutShowsNoNoticeOfAForeignBusiness) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    TVirkRecord& r = AddNamedVirk(v, 1, 100);
+    r.AntalMaaneder = 12;
+    r.Udenlandsk = 1;
+    r.Hovedtal.V[htResultatFoerRenter] = 100000;
+    v.Person(1).Ordning = cOrdningVSO;
+    v.Person(1).DispositionGodkendt = 1;
+    v.Person(1).VirksomhedsskatPct = 25;
+  }));
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  Form->Changed = true;
+  std::vector<std::string> vist;
+  QTimer vagt;
+  QObject::connect(&vagt, &QTimer::timeout, [&vist] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      vist.push_back(w->windowTitle().toStdString());
+      w->close();
+    }
+  });
+  vagt.start(20);
+  EXPECT_EQ(logudgem::LogudAfStribe(Form, Prompt), 0);
+  EXPECT_TRUE(vist.empty()) << ::testing::PrintToString(vist);
+}
+
 // The strip spans the top of the work area as tall as its menu and toolbar ask, within its
 // limits, at most 115.
 TEST_F(VirkModulTest, TheStripSpansTheTopOfTheWorkArea) {
