@@ -131,8 +131,9 @@ public:
   void StoreAarTal();
 
   // The desktop's logout: the open entry forms store their pending edits, the accounts are
-  // saved, the connection closes; nothing is asked and nothing computed. The program then ends
-  // with 0.
+  // saved (a refused save kept whole in a file of its own, BevarVedLogud), the connection closes;
+  // nothing is asked and nothing computed. The program then ends with 0, or 18 when nothing
+  // could be kept.
   void Logout();
   // The quit request with its code: the program ends its message loop with it.
   std::function<void(int)> PostQuit;

@@ -116,8 +116,9 @@ public:
   bool CreateKundeLock(const std::string& kundeNr, const std::string& kundeSti);
   bool KundeValgt() const { return !KundeFilNavn.empty(); }
 
-  // The desktop's logout: stores the open windows, saves when Changed, asks nothing; the
-  // program then ends with 0.
+  // The desktop's logout: stores the open windows, saves when Changed or a save was refused,
+  // asks nothing; a refused save is kept whole in a file of its own (BevarVedLogud). The program
+  // then ends with 0, or 18 when nothing could be kept.
   void Logout();
 
   // The quit request with its code (ExitCode has it): the program ends its message loop with it.
