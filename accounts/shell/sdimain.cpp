@@ -43,6 +43,7 @@
 #include "kit/dialogs/chintdlg.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/udatapla.h"
+#include "kit/program/logudkopi.h"
 #include "kit/windows/upopup.h"
 #include "kit/windows/utqsdich.h"
 #include "kit/windows/vindueplads.h"
@@ -214,6 +215,9 @@ void TMainForm::FormActivate() {
   if (!first) return;
   TakeOverFromLastYear(PR);
   InitHeaderFooterDefinitions(SettingsFolder, ShippedSettingsFolder);
+  FortaelGemtVedLogud(cPRModulNavn);
+  // A logout while the word of it showed has ended the module.
+  if (LoggingOut) return;
   InitValgtKunde(RTParam().KundeFil);
 }
 
@@ -515,15 +519,22 @@ void TMainForm::FormClose(TCloseAction& action) {
   ReleaseGlobals();
 }
 
-bool TMainForm::AfslutEfterAfvist() {
-  const std::string gammel = PR.KundeFil;
-  const bool slut = AfslutEfterAfvistGem(Afvist, "Regnskabsmodul", Kopi, gammel, [this](const std::string& ny) {
-    PR.KundeFil = ny;
+bool TMainForm::GemPRKundeI(const std::string& sti) {
+  return GemMedSti(PR.KundeFil, sti, [this] {
     ::SavePRKunde(PR);
     return true;
   });
-  PR.KundeFil = gammel;
-  return slut;
+}
+
+bool TMainForm::AfslutEfterAfvist() {
+  return AfslutEfterAfvistGem(Afvist, "Regnskabsmodul", Kopi, PR.KundeFil,
+                              [this](const std::string& ny) { return GemPRKundeI(ny); });
+}
+
+bool TMainForm::BevarVedLogud() {
+  return !GemVedLogud({cPRModulNavn, PR.KundeFil, PR.StamData.Navn1.Get()}, Kopi.Indhold(),
+                      [this](const std::string& ny) { return GemPRKundeI(ny); })
+              .empty();
 }
 
 void TMainForm::ReleaseGlobals() {
@@ -538,16 +549,19 @@ void TMainForm::Logout() {
   LoggingOut = true;
   // The session is ending: nothing may wait for an answer.
   SetPrompt(std::make_shared<TUnattendedPrompt>());
+  int code = 0;
   if (CustomerOpen) {
     const auto& store = PRVinduesFabrikker().StorePending;
     for (TfTQSDICh* child : std::vector<TfTQSDICh*>(ChildList))
       if (store) store(*child);
     SavePRKunde();
+    // Nobody is there to choose "Gem som" after a refusal: the customer is kept whole elsewhere.
+    if (!Afvist.empty() && !BevarVedLogud()) code = 18;
     RapporterKundeFil(AabenKundeFil(PR.KundeFil));
     Locks.UnlockKundeFile(LockFileBeside(PR.KundeFil));
   }
   CloseDone = true;
   ReleaseGlobals();
-  ExitCode = 0;
-  if (PostQuit) PostQuit(0);
+  ExitCode = code;
+  if (PostQuit) PostQuit(code);
 }

@@ -131,8 +131,9 @@ public:
   void StoreAarTal();
 
   // The desktop's logout: the open entry forms store their pending edits, the accounts are
-  // saved, the connection closes; nothing is asked and nothing computed. The program then ends
-  // with 0.
+  // saved (a refused save kept whole in a file of its own, BevarVedLogud), the connection closes;
+  // nothing is asked and nothing computed. The program then ends with 0, or 18 when nothing
+  // could be kept.
   void Logout();
   // The quit request with its code: the program ends its message loop with it.
   std::function<void(int)> PostQuit;
@@ -205,6 +206,11 @@ private:
   // The end after a refused save: "Gem som", the end without saving, or the module stays open
   // (false).
   bool AfslutEfterAfvist();
+  // The accounts into the file at Sti in place of the customer's (its copy put there before).
+  bool GemPRKundeI(const std::string& sti);
+  // The logout after a refused save: the customer whole in a file of its own, told at the next
+  // start; false when nothing could be kept.
+  bool BevarVedLogud();
   // The customer file as the module opened or last wrote it, for "Gem som".
   TKundeFilKopi Kopi;
   std::vector<std::string> Args;

@@ -38,6 +38,7 @@
 #include "kit/dialogs/cmsg.h"
 #include "kit/windows/ctqbtn.h"
 #include "kit/dialogs/udatapla.h"
+#include "kit/program/logudkopi.h"
 #include "kit/windows/upopup.h"
 #include "kit/windows/utqsdich.h"
 #include "kit/windows/vindueplads.h"
@@ -176,7 +177,11 @@ void TMainForm::FormActivate() {
   UpdateMenus(CustomerOpen);
   if (!first) return;
   EnableBaseMenus();
-  if (CallerRole == 4) OpenKunde(RTParam().KundeFil);
+  if (CallerRole != 4) return;
+  FortaelGemtVedLogud(cVirkModulNavn);
+  // A logout while the word of it showed has ended the module.
+  if (LoggingOut) return;
+  OpenKunde(RTParam().KundeFil);
 }
 
 // ---- Opening and loading ----
@@ -549,7 +554,8 @@ bool TMainForm::SaveVirkKunde() {
     RapporterKundeFil(AabenKundeFil(CustomerPath));
   }
   Afvist.clear();
-  if (komplet && StoredAll) {
+  // At the logout nobody reads a notice: its window would hold the logout until the desktop kills.
+  if (komplet && StoredAll && !LoggingOut) {
     if (overfoersel.HarUdenlandskVirk) overfoersel.ShowOverfoerselsNotat();
     overfoersel.ShowDelaarsNotat();
   }
@@ -656,14 +662,19 @@ void TMainForm::FormClose(TCloseAction& action) {
   CustomerOpen = false;
 }
 
+bool TMainForm::SaveVirkKundeI(const std::string& sti) {
+  return GemMedSti(CustomerPath, sti, [this] { return SaveVirkKunde(); });
+}
+
 bool TMainForm::AfslutEfterAfvist() {
-  const std::string gammel = CustomerPath;
-  const bool slut = AfslutEfterAfvistGem(Afvist, "Virksomhedsmodul", Kopi, gammel, [this](const std::string& ny) {
-    CustomerPath = ny;
-    return SaveVirkKunde();
-  });
-  CustomerPath = gammel;
-  return slut;
+  return AfslutEfterAfvistGem(Afvist, "Virksomhedsmodul", Kopi, CustomerPath,
+                              [this](const std::string& ny) { return SaveVirkKundeI(ny); });
+}
+
+bool TMainForm::BevarVedLogud() {
+  return !GemVedLogud({cVirkModulNavn, CustomerPath, Virk.Stam().Navn1.Get()}, Kopi.Indhold(),
+                      [this](const std::string& ny) { return SaveVirkKundeI(ny); })
+              .empty();
 }
 
 void TMainForm::Logout() {
@@ -671,8 +682,12 @@ void TMainForm::Logout() {
   LoggingOut = true;
   // The session is ending: nothing may wait for an answer.
   SetPrompt(std::make_shared<TUnattendedPrompt>());
-  if (CustomerOpen && Changed) StoreAllForms();
+  int code = 0;
+  // What a refused save left unsaved is saved again with what was typed since.
+  if (CustomerOpen && (Changed || !Afvist.empty())) StoreAllForms();
+  // Nobody is there to choose "Gem som" after a refusal: the customer is kept whole elsewhere.
+  if (CustomerOpen && !Afvist.empty() && !BevarVedLogud()) code = 18;
   if (CustomerOpen) RapporterKundeFil(AabenKundeFil(CustomerPath));
-  ExitCode = 0;
-  if (PostQuit) PostQuit(0);
+  ExitCode = code;
+  if (PostQuit) PostQuit(code);
 }

@@ -95,6 +95,11 @@ public:
   // The end after a refused save: "Gem som", the end without saving, or the module stays open
   // (false).
   bool AfslutEfterAfvist();
+  // Both blocks into the file at Sti in place of the customer's (its copy put there before).
+  bool SaveVirkKundeI(const std::string& sti);
+  // The logout after a refused save: the customer whole in a file of its own, told at the next
+  // start; false when nothing could be kept.
+  bool BevarVedLogud();
   void NotifyVirkDataChanged();
   // The same after a step that may have reset the disposal itself: what the step took away
   // since Foer is told too.
@@ -111,8 +116,9 @@ public:
   bool CreateKundeLock(const std::string& kundeNr, const std::string& kundeSti);
   bool KundeValgt() const { return !KundeFilNavn.empty(); }
 
-  // The desktop's logout: stores the open windows, saves when Changed, asks nothing; the
-  // program then ends with 0.
+  // The desktop's logout: stores the open windows, saves when Changed or a save was refused,
+  // asks nothing; a refused save is kept whole in a file of its own (BevarVedLogud). The program
+  // then ends with 0, or 18 when nothing could be kept.
   void Logout();
 
   // The quit request with its code (ExitCode has it): the program ends its message loop with it.

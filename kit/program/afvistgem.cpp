@@ -122,3 +122,13 @@ bool AfslutEfterAfvistGem(const std::string& fejl, const std::string& modulNavn,
     }
   }
 }
+
+bool GemMedSti(std::string& sti, const std::string& ny, const std::function<bool()>& gem) {
+  struct TTilbage {
+    std::string& Sti;
+    std::string Gammel;
+    ~TTilbage() { Sti = std::move(Gammel); }
+  } tilbage{sti, sti};
+  sti = ny;
+  return gem();
+}

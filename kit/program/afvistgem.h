@@ -44,6 +44,10 @@ TGemSomVindue& GemSomVindue();
 std::string GemKundeSom(const TKundeFilKopi& kopi, const std::string& gammel,
                         const std::function<bool(const std::string& sti)>& gem);
 
+// Gem called with the module's customer path Sti set to Ny, and Sti put back after, also when Gem
+// raises: a save into another file than the customer's, for "Gem som" and the copy kept at a logout.
+bool GemMedSti(std::string& sti, const std::string& ny, const std::function<bool()>& gem);
+
 // The end after the refused save: asks until the customer is saved under a new name (told where)
 // or the module is to end without saving (true both), or is to stay with the customer (false).
 // Gem writes the module's blocks into the path it is given; Sti is the customer file.

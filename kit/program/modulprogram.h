@@ -2,7 +2,8 @@
 // business module): the single-instance guard first (a second start brings the first forward
 // and ends), the main window with its start checks (a refusal ends at once with its code), the
 // line on which a second start asks for the front, and the desktop's logout, which the window
-// answers by saving and ending with 0.
+// answers by saving (a refused save kept in a file of its own) and ending with 0, or with its
+// failure code when nothing could be kept.
 #pragma once
 
 #include <QCoreApplication>

@@ -63,6 +63,7 @@
 #include "platform/desktopfiles.h"
 #include "platform/findfile.h"
 #include "platform/folders.h"
+#include "kit/program/logudkopi.h"
 #include "kit/widgets/application.h"
 #include "taxcalc/driver/kundeberegning.h"
 #include "taxmodule/shell/linkthread.h"
@@ -79,6 +80,9 @@ namespace fs = std::filesystem;
 namespace {
 
 TMainForm* gMainForm = nullptr;
+
+// Whose next start tells of a customer its logout kept.
+constexpr const char* cLogudModul = "KVSKAT09";
 
 // The customer number after the highest found among the 2009 files with a number for a name in
 // Folders and the numbers of the customer lists ListFiles ("10004.9D1" gives "10005.9D1"); none
@@ -769,6 +773,7 @@ void TMainForm::FirstActivate() {
   }
   FirstActivation = false;
   if (!BatchMode) {
+    FortaelGemtVedLogud(cLogudModul);
     ActOnStartMode();
     return;
   }
@@ -1853,26 +1858,7 @@ bool TMainForm::WriteKunde(const std::string& kilde, bool udenKilde) {
   const bool hasSource = !udenKilde && Exists(source) && fs::file_size(source, ec) > 0;
   bool ok = !hasSource || KopierKundeFil(source, work);
   try {
-    // Tax data and master data (stamped with the operator and the day) into the copy.
-    ok = ok && SaveCurrentKunde(Session, workFolder, workName, Shell, true);
-    // The losses carried forward of the save's computation go into the copy as well.
-    bool beregnet = false;
-    Beregning.HarFremfoert = false;
-    if (ok && WaitForLinkData()) {
-      try {
-        beregnet = Beregningsdriver(false);
-      } catch (const std::exception&) {
-        // A computation that cannot be made yet leaves the stored losses as they were.
-      }
-    }
-    if (ok && beregnet && Beregning.HarFremfoert) {
-      double losses[cUnderskudGemteRaekker * 4];
-      Beregning.GemteUnderskud(losses);
-      // A customer not saved under its own name gets no losses (the routine says so).
-      ok = IsTmpFileName(name) ? (SaveUnderskud(folder, name, "KVSKAT2009", losses, 203), true)
-                               : SaveUnderskud(workFolder, workName, "KVSKAT2009", losses, 203);
-    }
-    if (ok && SkiftetBo.Loaded()) ok = SaveDoedsboToFile(work, SkiftetBo.Aktuelt());
+    ok = ok && SkrivKundeIKopi(workFolder, workName);
   } catch (const std::exception& e) {
     // The copy holds the file's bytes: damage found in it is the file's, and told as the file's.
     ShowError("Skrivning af kundefil lykkedes ikke: " + ReplaceAllStr(work, source, e.what()));
@@ -1907,6 +1893,31 @@ bool TMainForm::WriteKunde(const std::string& kilde, bool udenKilde) {
   if (FileHistory) FileHistory->AddFile(target);
   UpdateCaption();
   return true;
+}
+
+bool TMainForm::SkrivKundeIKopi(const std::string& workFolder, const std::string& workName) {
+  // Tax data and master data (stamped with the operator and the day) into the copy.
+  bool ok = SaveCurrentKunde(Session, workFolder, workName, Shell, true);
+  // The losses carried forward of the save's computation go into the copy as well.
+  bool beregnet = false;
+  Beregning.HarFremfoert = false;
+  if (ok && WaitForLinkData()) {
+    try {
+      beregnet = Beregningsdriver(false);
+    } catch (const std::exception&) {
+      // A computation that cannot be made yet leaves the stored losses as they were.
+    }
+  }
+  if (ok && beregnet && Beregning.HarFremfoert) {
+    double losses[cUnderskudGemteRaekker * 4];
+    Beregning.GemteUnderskud(losses);
+    // A customer not saved under its own name gets no losses (the routine says so).
+    const std::string name = KundeFilIBrug();
+    ok = IsTmpFileName(name) ? (SaveUnderskud(KundeFolder(), name, "KVSKAT2009", losses, 203), true)
+                             : SaveUnderskud(workFolder, workName, "KVSKAT2009", losses, 203);
+  }
+  if (ok && SkiftetBo.Loaded()) ok = SaveDoedsboToFile(workFolder + workName, SkiftetBo.Aktuelt());
+  return ok;
 }
 
 void TMainForm::miCloseFileClick() {
@@ -1986,18 +1997,36 @@ void TMainForm::Logout() {
   LoggingOut = true;
   // The session is ending: nothing may wait for an answer.
   SetPrompt(std::make_shared<TUnattendedPrompt>());
+  int code = 0;
   try {
     // The entry forms store what they hold as they close; the changes are kept as a Yes to the
     // question on closing keeps them. While another module works on the file, it is its to write.
     if (CanCloseAllForms()) CloseAllChildWindows();
     if (IsDataChanged() && KundeOk && !KundeUdenNavn && !ModulKoerer()) {
       NyBackupEfterGem = false;
-      SaveKunde();
+      // Nobody is there to choose "Gem som" after a refusal: the customer is kept whole elsewhere.
+      if (!SaveKunde() && !BevarVedLogud()) code = cBatchFejl;
     }
   } catch (const std::exception&) {
     // The lock and the temporary files go whatever the save met.
   }
-  AfbrydProgram(0);
+  AfbrydProgram(code);
+}
+
+bool TMainForm::BevarVedLogud() {
+  const std::string path = KundeSti();
+  try {
+    CheckKundeFilUerstattet(path);
+    return true;  // not refused: a failure of another kind, told as the save told it
+  } catch (const EKundeFilErstattet&) {
+  }
+  // The file as last opened or saved (its backup) with the customer's own blocks written into it.
+  const std::string start = Backup.HasBackup() ? LaesHeleFil(Backup.BackupName()) : std::string();
+  return !GemVedLogud({cLogudModul, path, Session.StamData().Rec.Navn1.Get()}, start,
+                      [this](const std::string& fil) {
+                        return SkrivKundeIKopi(WithSlash(JustPathname(fil)), JustFilename(fil));
+                      })
+              .empty();
 }
 
 void TMainForm::AfbrydProgram(int code) {

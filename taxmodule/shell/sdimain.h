@@ -215,6 +215,10 @@ public:
   // of the file in one step; false, with the file as it was, when any block failed. A file that
   // another program replaced since the open is not written: KundeFilErstattet says so.
   bool WriteKunde(const std::string& kilde = {}, bool udenKilde = false);
+  // The customer's own blocks into the copy WorkFolder + WorkName of its file: tax data and master
+  // data, the losses carried forward of the save's computation, the estate. Raises what a block
+  // raises; false when a block was not written.
+  bool SkrivKundeIKopi(const std::string& workFolder, const std::string& workName);
   // Tells that the file at the customer's name is no longer the one opened and offers "Gem som";
   // true when the customer was saved so.
   bool KundeFilErstattet(const EKundeFilErstattet& e);
@@ -229,8 +233,11 @@ public:
   void Oprydning();
   // The desktop's logout (SIGTERM): what closing does, without asking; the changes are saved
   // into a named customer's file, the lock released, the temporary files removed, and the
-  // program ends with 0.
+  // program ends with 0. A save refused over a file another program put at the customer's name
+  // keeps the customer whole in a file of its own, told at the next start (BevarVedLogud); the
+  // program ends with cBatchFejl only when nothing could be kept.
   void Logout();
+  bool BevarVedLogud();
   bool LoggingOut = false;
 
   // The actions of the window with whether each is enabled for a customer open (On) or not:

@@ -22,6 +22,7 @@
 #include "base/exhook.h"
 #include "common/erstatninger.h"
 #include "common/kundefilskader.h"
+#include "common/logudgem.h"
 #include "data/prvdhead.h"
 #include "kit/windows/utqsdich.h"
 #include "platform/lockfile.h"
@@ -47,6 +48,20 @@ public:
 protected:
   void FormCloseQuery(bool& canClose) override { canClose = !*Refuse; }
 };
+
+// A bank account with a primo of Saldo after the list's first entry, as the bank form types it.
+void TilfoejBankPrimo(TObjList& konti, double saldo) {
+  if (konti.GetCount() == 0) konti.Add(std::make_unique<TBankMlmObj>());
+  auto b = std::make_unique<TBankMlmObj>();
+  b->SetTekst("Bank");
+  b->SetSaldo(1, saldo);
+  konti.Add(std::move(b));
+}
+// That account's primo as a file's accounts hold it; 0 without one.
+double BankPrimo(const TPrvdPRKundeObj& pr) {
+  const TObjList& l = *pr.Kunde->BankKonti;
+  return l.GetCount() > 1 ? static_cast<const TBankMlmObj*>(l.GetItem(1))->GetSaldo(1) : 0.0;
+}
 
 }  // namespace
 
@@ -679,10 +694,7 @@ TEST_F(PRModulTest, TheEndAfterARefusedSaveKeepsTheEntries) {
   const std::string opened = ReadFileBytes(Kunde());
   const std::string nyFil = Kunde("10003.9D1");
   const TGemSomVindue vindue = GemSomVindue();
-  const auto saldo = [](const TPrvdPRKundeObj& pr) {
-    const TObjList& l = *pr.Kunde->BankKonti;
-    return l.GetCount() > 1 ? static_cast<const TBankMlmObj*>(l.GetItem(1))->GetSaldo(1) : 0.0;
-  };
+  const auto saldo = BankPrimo;
   struct TCase {
     const char* Svar;
     std::vector<TModalResult> Svarene;
@@ -700,11 +712,7 @@ TEST_F(PRModulTest, TheEndAfterARefusedSaveKeepsTheEntries) {
       Open();
       ASSERT_TRUE(Form->CustomerOpen);
       TObjList& konti = *Form->PR.Kunde().BankKonti;
-      if (konti.GetCount() == 0) konti.Add(std::make_unique<TBankMlmObj>());
-      auto b = std::make_unique<TBankMlmObj>();
-      b->SetTekst("Bank");
-      b->SetSaldo(1, 5555);
-      konti.Add(std::move(b));
+      TilfoejBankPrimo(konti, 5555);
       e.Lav(Kunde(), anden, opened);
       const std::string erstattet = fs::exists(Kunde()) ? ReadFileBytes(Kunde()) : std::string();
       Prompt->Messages.clear();
@@ -756,6 +764,95 @@ TEST_F(PRModulTest, TheEndAfterARefusedSaveKeepsTheEntries) {
 }  // namespace
 
 namespace {
+
+// The desktop's logout after another program replaced or deleted the customer file: the accounts
+// typed (a bank account's primo of 5555) are kept whole in a file of their own, or written anew
+// into a deleted file, and the next start says where.
+TEST_F(PRModulTest, TheLogoutOverAReplacedFileKeepsTheAccountsInAFileOfTheirOwn) {
+  MakeKunde([](TStamdataRec& st) { st.Navn1.Set("Mette Sørensen"); }, "10002.9D1");
+  MakeKunde();
+  logudgem::TModul m;
+  m.Navn = "accounts module";
+  m.KundeFil = Kunde();
+  m.KundeNavn = "Anne Hansen";
+  m.Anden = ReadFileBytes(Kunde("10002.9D1"));
+  m.AabnOgTast = [this] {
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    TilfoejBankPrimo(*Form->PR.Kunde().BankKonti, 5555);
+  };
+  m.Logud = [this] { return logudgem::LogudAfStribe(Form, Prompt); };
+  m.HarArbejdet = [](const std::string& fil) -> ::testing::AssertionResult {
+    TPrvdLoaderScope loaders;
+    RegisterAlleKundeLoaders();
+    (new TRObjLoad())->Register();
+    const std::unique_ptr<TPrvdPRKundeObj> pr = LoadPRKundeFromFile(fil);
+    if (!pr || BankPrimo(*pr) != 5555) return ::testing::AssertionFailure() << fil << " holds no primo of 5555";
+    return logudgem::KundensEgneData(fil, "Anne Hansen");
+  };
+  m.StartIgen = [this] {
+    Prompt->Answers = {TModalResult::mrNo};
+    return logudgem::StartStribe(Form, *Prompt, [this] { Start(Switches()); });
+  };
+  logudgem::KoerTabel(m);
+}
+
+// A save refused before the logout whose folder takes no file at the logout (a share gone
+// read-only since): the customer is kept in the user's own folder and named at the next start;
+// with that folder closed too, nothing is kept and the logout ends with 18.
+TEST_F(PRModulTest, TheLogoutKeepsARefusedSaveInTheUsersOwnFolderWhenTheCustomersTakesNoFile) {
+  MakeKunde([](TStamdataRec& st) { st.Navn1.Set("Mette Sørensen"); }, "10002.9D1");
+  const std::string anden = ReadFileBytes(Kunde("10002.9D1"));
+  fs::create_directories(Dir.File("share/zazereru"));
+  const struct {
+    const char* Navn;
+    bool EgenLukket;
+    int Kode;
+  } cases[] = {{"the user's own folder open", false, 0}, {"the user's own folder closed too", true, 18}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Navn);
+    MakeKunde();
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    TilfoejBankPrimo(*Form->PR.Kunde().BankKonti, 5555);
+    erstatninger::SkrivIStedet(Kunde(), anden);
+    EXPECT_FALSE(Form->SavePRKunde());
+    const std::string erstattet = ReadFileBytes(Kunde());
+    std::vector<fs::path> lukket{Dir.File("data/2009")};
+    if (c.EgenLukket) {
+      fs::create_directories(LogudMappe());
+      lukket.push_back(LogudMappe());
+    }
+    for (const fs::path& l : lukket) fs::permissions(l, fs::perms::owner_read | fs::perms::owner_exec);
+    int kode = -1;
+    {
+      TUnprivilegedFiles user(Dir.Path);
+      user.AllowWriteTree(Dir.Path, lukket);
+      kode = logudgem::LogudAfStribe(Form, Prompt);
+    }
+    for (const fs::path& l : lukket) fs::permissions(l, fs::perms::owner_all);
+    EXPECT_EQ(kode, c.Kode);
+    EXPECT_TRUE(ReadFileBytes(Kunde()) == erstattet);
+    const std::string egen = LogudMappe() + "/" + LogudFilNavn(Kunde());
+    ASSERT_EQ(fs::exists(egen), !c.EgenLukket);
+    if (c.EgenLukket) EXPECT_EQ(fs::directory_iterator(LogudMappe()), fs::directory_iterator());
+    const std::vector<std::string> sagt = logudgem::OmLogud(logudgem::StartStribe(Form, *Prompt, [this] { Start(Switches()); }));
+    if (c.EgenLukket) {
+      EXPECT_TRUE(sagt.empty()) << ::testing::PrintToString(sagt);
+      continue;
+    }
+    ASSERT_EQ(sagt.size(), 1u) << ::testing::PrintToString(sagt);
+    EXPECT_NE(sagt[0].find("De er gemt i " + egen), std::string::npos) << sagt[0];
+    TPrvdLoaderScope loaders;
+    RegisterAlleKundeLoaders();
+    (new TRObjLoad())->Register();
+    const std::unique_ptr<TPrvdPRKundeObj> pr = LoadPRKundeFromFile(egen);
+    ASSERT_TRUE(pr);
+    EXPECT_EQ(BankPrimo(*pr), 5555);
+    EXPECT_TRUE(logudgem::KundensEgneData(egen, "Anne Hansen"));
+    fs::remove(egen);
+  }
+}
 
 // The transfer of a computation request into a file deleted meanwhile writes the customer anew
 // whole: master data and tax data come back with it.

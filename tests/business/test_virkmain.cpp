@@ -17,6 +17,7 @@
 #include "business/core/virkflag.h"
 #include "business/shell/virkprompt.h"
 #include "common/erstatninger.h"
+#include "common/logudgem.h"
 #include "common/kundefilskader.h"
 #include "data/privdata.h"
 #include "data/underskud.h"
@@ -720,6 +721,77 @@ TEST_F(VirkModulTest, LogoutEndsAnOpenModalWindow) {
   QTimer::singleShot(3000, &modal, [&modal] { modal.SetModalResult(TModalResult::mrAbort); });
   EXPECT_EQ(modal.ShowModal(), TModalResult::mrCancel);
   EXPECT_EQ(quit, std::vector<int>{0});
+}
+
+// The desktop's logout after another program replaced or deleted the customer file: the
+// business's figures typed (a "Resultat før renter" of 777.000) are kept whole in a file of their
+// own, or written anew into a deleted file, and the next start says where.
+TEST_F(VirkModulTest, TheLogoutOverAReplacedFileKeepsTheBusinessInAFileOfItsOwn) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedStam([](TStamdataRec& st) { st.Navn1.Set("Mette Sørensen"); }).MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100);
+  }),
+            "10002.9D1");
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    AddNamedVirk(v, 1, 100).AntalMaaneder = 12;
+    v.Person(1).Ordning = cOrdningVSO;
+    v.Person(1).DispositionGodkendt = 1;
+    v.Person(1).VirksomhedsskatPct = 25;
+  }));
+  logudgem::TModul m;
+  m.Navn = "business module";
+  m.KundeFil = Kunde();
+  m.KundeNavn = "Anne Hansen";
+  m.Anden = ReadFileBytes(Kunde("10002.9D1"));
+  m.AabnOgTast = [this] {
+    Open();
+    ASSERT_TRUE(Form->CustomerOpen);
+    Form->Virk.Virk(1).Hovedtal.V[htResultatFoerRenter] = 777000;
+    Form->Changed = true;
+  };
+  m.Logud = [this] { return logudgem::LogudAfStribe(Form, Prompt); };
+  m.HarArbejdet = [](const std::string& fil) -> ::testing::AssertionResult {
+    Loaders();
+    TVirkSession v;
+    v.AllocVirkData();
+    const std::unique_ptr<TPrvdVirkKundeObj> blok = LoadVirkKundeFromFile(fil);
+    if (blok) v.LoadFromBlock(*blok);
+    if (!blok || v.Virk(1).Hovedtal.V[htResultatFoerRenter] != 777000)
+      return ::testing::AssertionFailure() << fil << " holds no result of 777.000";
+    return logudgem::KundensEgneData(fil, "Anne Hansen");
+  };
+  m.StartIgen = [this] { return logudgem::StartStribe(Form, *Prompt, [this] { Start(Switches()); }); };
+  logudgem::KoerTabel(m);
+}
+
+// The logout's save of a disposal with a foreign business shows no notice of the transfer: a
+// window opened there waits for nobody and holds the logout, and the copy kept of a refused save
+// with it, until the desktop kills the program.
+TEST_F(VirkModulTest, TheLogoutShowsNoNoticeOfAForeignBusiness) {
+  SetCheckLock(false);
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) {
+    TVirkRecord& r = AddNamedVirk(v, 1, 100);
+    r.AntalMaaneder = 12;
+    r.Udenlandsk = 1;
+    r.Hovedtal.V[htResultatFoerRenter] = 100000;
+    v.Person(1).Ordning = cOrdningVSO;
+    v.Person(1).DispositionGodkendt = 1;
+    v.Person(1).VirksomhedsskatPct = 25;
+  }));
+  Open();
+  ASSERT_TRUE(Form->CustomerOpen);
+  Form->Changed = true;
+  std::vector<std::string> vist;
+  QTimer vagt;
+  QObject::connect(&vagt, &QTimer::timeout, [&vist] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      vist.push_back(w->windowTitle().toStdString());
+      w->close();
+    }
+  });
+  vagt.start(20);
+  EXPECT_EQ(logudgem::LogudAfStribe(Form, Prompt), 0);
+  EXPECT_TRUE(vist.empty()) << ::testing::PrintToString(vist);
 }
 
 // The strip spans the top of the work area as tall as its menu and toolbar ask, within its

@@ -13,6 +13,8 @@
 #include "accounts/core/records/prkunde.h"
 #include "common/erstatninger.h"
 #include "common/kundefilskader.h"
+#include "common/logudgem.h"
+#include "data/kundevalg.h"
 #include "data/privdata.h"
 #include "data/virkkunde.h"
 #include "platform/fileident.h"
@@ -304,6 +306,71 @@ TEST_F(ErstattetKunde, DroppedChangesOverAReplacedFileKeepTheCustomersBackup) {
   const std::unique_ptr<TStrmBookMarks> marks = s.GetFileBookMarks(nyPath);
   EXPECT_GE(marks->IndexOfName("VIRKKUNDE"), 0);
   EXPECT_GE(marks->IndexOfName("PRKUNDE"), 0);
+}
+
+// The desktop's logout after another program replaced or deleted the customer file: the amount
+// typed is kept, with the accounts and business blocks of the file as it was opened, in a file of
+// its own that opens as the customer, or written anew into a deleted file; the next start says
+// where.
+TEST_F(ErstattetKunde, TheLogoutOverAReplacedFileKeepsTheCustomerInAFileOfItsOwn) {
+  MakeForm();
+  const std::string anden = FilBytes(MakeKunde("10001.9D1", 111111));
+  const std::string path = MakeKunde("50041.9D1", 300000, 1);
+  Form.reset();
+  TPrvdPRKundeObj pr;
+  TPrvdVirkKundeObj virk;
+  ASSERT_TRUE(SaveBlocksToFile(path, {&pr, &virk}));
+  logudgem::TModul m;
+  m.Navn = "tax module";
+  m.KundeFil = path;
+  m.KundeNavn = "Test Person";
+  m.Anden = anden;
+  m.AabnOgTast = [&] {
+    MakeForm();
+    Form->OpenKunde(path, true);
+    ASSERT_TRUE(Form->KundeOk);
+    SetLoen(1, 424242);
+    Form->SetDataChanged(true);
+  };
+  m.Logud = [&] {
+    Form->Logout();
+    QCoreApplication::processEvents();
+    const int kode = Form->ExitCode;
+    Form.reset();
+    SetPrompt(Prompt);  // the logout left nobody to ask
+    return kode;
+  };
+  m.HarArbejdet = [&](const std::string& fil) -> ::testing::AssertionResult {
+    MakeForm();
+    Form->OpenKunde(fil, true);
+    const bool aabnet = Form->KundeOk;
+    const double loen = Loen(1);
+    Form.reset();
+    if (!aabnet || loen != 424242) return ::testing::AssertionFailure() << fil << " opens without the amount typed";
+    TStrmDskObj s;
+    const std::unique_ptr<TStrmBookMarks> marks = s.GetFileBookMarks(fil);
+    if (marks->IndexOfName("VIRKKUNDE") < 0 || marks->IndexOfName("PRKUNDE") < 0)
+      return ::testing::AssertionFailure() << fil << " lacks the other modules' blocks";
+    return ::testing::AssertionSuccess();
+  };
+  m.StartIgen = [&] {
+    Prompt->Messages.clear();
+    MakeForm();
+    Form->FirstActivate();
+    const std::vector<std::string> sagt = Prompt->Messages;
+    Form.reset();
+    return sagt;
+  };
+  m.Kunder = [&] {
+    TKundeValg liste("TST", "KV:Zazi 2009", 1, '9', "2009", Dir.RootFile(""), Dir.DataFolder(), Dir.RootFile("arkiv/"),
+                     Dir.RootFile("arkiv/2009"), false);
+    liste.Prepare(TKundeValgMode::Lokal, 2009, "9", "KV:Zazi 2009");
+    liste.Rebuild();
+    std::vector<std::string> kunder;
+    for (int32_t i = 0; i < liste.List->GetCount(); ++i) kunder.push_back(liste.List->GetEntry(i)->GetKundeId());
+    return kunder;
+  };
+  logudgem::KoerTabel(m);
 }
 
 }  // namespace

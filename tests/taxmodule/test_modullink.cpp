@@ -21,6 +21,7 @@
 
 #include "base/numdate.h"
 #include "common/erstatninger.h"
+#include "kit/program/logudkopi.h"
 #include "common/tempenv.h"
 #include "accounts/core/records/basisobj.h"
 #include "accounts/core/records/prkunde.h"
@@ -1036,7 +1037,7 @@ namespace {
 // Another program puts a file at the customer's name while a real module runs on it: the module's
 // save writes nothing into it, and the tax module takes neither that file nor its customer for
 // its own: it keeps the customer as it was before the run, changed, and offers "Gem som"; "Gem"
-// refuses too. A file deleted meanwhile comes back whole: the accounts module writes it anew at its
+// refuses too. The accounts module's refused save at the logout is kept in a file of its own. A file deleted meanwhile comes back whole: the accounts module writes it anew at its
 // save; after the business module, which had nothing left to save, the tax module's "Gem" does.
 TEST_F(ModulTest, TheRealModulesNeverHandTheTaxModuleAnotherFile) {
   const std::string anden = FilBytes(MakeKunde("10005.9D1", 111111));
@@ -1074,6 +1075,18 @@ TEST_F(ModulTest, TheRealModulesNeverHandTheTaxModuleAnotherFile) {
       EXPECT_EQ(Loen(1), 300000) << "the customer of before the run, never the other";
       EXPECT_EQ(Form->Session.StamData().Rec.Navn1.Get(), "Test Person");
       const std::string sagt = ::testing::PrintToString(Prompt->Messages) + ::testing::PrintToString(Prompt->Questions);
+      // The accounts module saves at the logout: refused, it keeps its customer whole in a file of
+      // its own beside, which its next start names (told here, so that the next run's start has
+      // nothing to wait on).
+      Prompt->Messages.clear();
+      FortaelGemtVedLogud(m.Regnskab ? "KVPR09" : "KVVIRK09");
+      if (m.Regnskab && !e.Slettet) {
+        ASSERT_EQ(Prompt->Messages.size(), 1u) << ::testing::PrintToString(Prompt->Messages);
+        EXPECT_NE(Prompt->Messages[0].find("De er gemt i " + Dir.DataFile("10002 logud ")), std::string::npos)
+            << Prompt->Messages[0];
+      } else {
+        EXPECT_TRUE(Prompt->Messages.empty()) << ::testing::PrintToString(Prompt->Messages);
+      }
       if (e.Slettet && m.Regnskab) {
         EXPECT_TRUE(Prompt->Questions.empty()) << sagt;
         EXPECT_TRUE(Form->AfhRegnskabsmodul());
