@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "base/prompt.h"
 #include "base/sysmulti.h"
@@ -84,15 +85,13 @@ bool CheckZediKundeVersion(TKundeSession& s, TKundeLocks& locks, const TShellKon
 void CheckKundeFil(const std::string& path, uint8_t ownKind) {
   // What an interrupted save of this file left behind is of no use to anybody.
   PlatformRemoveStaleTemps(PlatformFileTarget(path));
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) {
+  struct stat st{};  // one look for what stands there and its size
+  if (stat(path.c_str(), &st) != 0) {
     NoteKundeFilAabnet(path, {});  // a new customer: its first save makes the file
     return;
   }
-  if (!std::filesystem::is_regular_file(status))
-    throw ESDOtherError(NotRegularFileText(path));
-  if (std::filesystem::file_size(path, ec) == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
+  if (!S_ISREG(st.st_mode)) throw ESDOtherError(NotRegularFileText(path));
+  if (st.st_size == 0) throw EKundeFilAfvist(KundeFilUgyldigText(path));
   TPrvdStrmObj strm;
   strm.RefuseDamage = true;
   strm.BookMarkCheck = CheckKundeFilHale;

@@ -149,15 +149,14 @@ bool TKundeLocks::LockKundeFile(const std::string& kundeText, const std::string&
 
 void TKundeLocks::UnlockKundeFile(const std::string& lockFile) {
   auto it = Locks.find(lockFile);
-  if (!FileExists(lockFile)) {
-    if (it != Locks.end()) Locks.erase(it);  // the file is gone; just close our handle
+  if (it == Locks.end()) return;  // none of ours: another's lock stays
+  if (!CheckLock || OnDriveAOrB(lockFile)) {
+    if (!FileExists(lockFile)) Locks.erase(it);  // the file is gone; just close our handle
     return;
   }
-  if (!CheckLock || OnDriveAOrB(lockFile)) return;
-  if (it != Locks.end()) {
-    it->second->Release();
-    Locks.erase(it);
-  }
+  // The release removes the file only while it is ours, and closes the handle in any case.
+  it->second->Release();
+  Locks.erase(it);
 }
 
 bool TKundeLocks::SelectCurrentKunde(bool take) {

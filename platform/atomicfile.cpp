@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -57,21 +59,55 @@ bool ParseOwnedName(const std::string& entry, const std::string& prefix, const s
 }
 
 // Removes the entries of Folder named by ParseOwnedName whose process no longer runs on this host.
-int RemoveStaleOwned(const std::string& folder, const std::string& prefix, const std::string& suffix, bool random) {
+// *Settled (when given) tells whether none is left that may go later: none of another live
+// process of this host.
+int RemoveStaleOwned(const std::string& folder, const std::string& prefix, const std::string& suffix, bool random,
+                     bool* settled = nullptr) {
+  if (settled) *settled = false;
   DIR* d = opendir(folder.c_str());
   if (!d) return 0;
   const std::string here = PlatformHostName();
   const int self = PlatformProcessId();
   int removed = 0;
+  bool live = false;
   while (const dirent* e = readdir(d)) {
     std::string host;
     int pid = 0;
     if (!ParseOwnedName(e->d_name, prefix, suffix, random, host, pid)) continue;
-    if (host != here || pid == self || PlatformProcessAlive(pid)) continue;
+    if (host != here || pid == self) continue;
+    if (PlatformProcessAlive(pid)) {
+      live = true;
+      continue;
+    }
     if (unlink((folder + "/" + e->d_name).c_str()) == 0) ++removed;
   }
   closedir(d);
+  if (settled) *settled = !live && removed == 0;
   return removed;
+}
+
+// The folders found without leftovers of a name, by the folder's state then: a folder gets no new
+// entry without its modification time moving, so while it stands unchanged another look finds
+// none either (an open and the save that follows it look for the same file's).
+struct TOhneRester {
+  std::mutex Laas;
+  struct TFund {
+    std::string Folder, Prefix;
+    dev_t Dev = 0;
+    ino_t Ino = 0;
+    struct timespec Mtime{};
+  };
+  std::vector<TFund> Fund;
+};
+
+TOhneRester& OhneRester() {
+  static TOhneRester o;
+  return o;
+}
+
+bool SameState(const TOhneRester::TFund& f, const struct stat& st) {
+  return f.Dev == st.st_dev && f.Ino == st.st_ino && f.Mtime.tv_sec == st.st_mtim.tv_sec &&
+         f.Mtime.tv_nsec == st.st_mtim.tv_nsec;
 }
 
 mode_t CurrentUmask() {
@@ -148,10 +184,14 @@ bool PlatformIsLink(const std::string& path) {
 }
 
 std::string PlatformFileTarget(const std::string& path) {
-  std::string p = PlatformResolveCase(path);
+  struct stat st{};
+  // A name that stands as spelt needs no search for its spelling: its look is the first hop's.
+  const bool spelt = !path.empty() && lstat(path.c_str(), &st) == 0;
+  if (spelt && !S_ISLNK(st.st_mode)) return path;
+  std::string p = spelt ? path : PlatformResolveCase(path);
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat st{};
-    if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+    if ((hops > 0 || !spelt) && lstat(p.c_str(), &st) != 0) return p;
+    if (!S_ISLNK(st.st_mode)) return p;
     char buf[PATH_MAX];
     const ssize_t n = readlink(p.c_str(), buf, sizeof buf - 1);
     if (n <= 0) return p;
@@ -170,7 +210,25 @@ int PlatformCreateOwnedTemp(const std::string& path, std::string* temp) {
 }
 
 int PlatformRemoveStaleTemps(const std::string& path) {
-  return RemoveStaleOwned(FolderOf(path), NameOf(path) + ".", TempSuffix, true);
+  const std::string folder = FolderOf(path), prefix = NameOf(path) + ".";
+  struct stat before{};
+  const bool known = stat(folder.c_str(), &before) == 0;
+  TOhneRester& o = OhneRester();
+  if (known) {
+    const std::lock_guard<std::mutex> g(o.Laas);
+    for (const TOhneRester::TFund& f : o.Fund)
+      if (f.Folder == folder && f.Prefix == prefix && SameState(f, before)) return 0;
+  }
+  bool settled = false;
+  const int removed = RemoveStaleOwned(folder, prefix, TempSuffix, true, &settled);
+  if (known && settled) {
+    const std::lock_guard<std::mutex> g(o.Laas);
+    std::erase_if(o.Fund, [&](const TOhneRester::TFund& f) { return f.Folder == folder && f.Prefix == prefix; });
+    constexpr std::size_t cHoejst = 16;
+    if (o.Fund.size() >= cHoejst) o.Fund.erase(o.Fund.begin());
+    o.Fund.push_back({folder, prefix, before.st_dev, before.st_ino, before.st_mtim});
+  }
+  return removed;
 }
 
 std::string PlatformOwnedWorkName(const std::string& prefix, const std::string& suffix) {
@@ -261,8 +319,8 @@ bool TAtomicFileWriter::Commit() {
   }
   Fd = -1;
   if (Expect) {
+    Err = PlatformReplaceExpected(Temp, Target, Expected, &CommittedId, kept);
     if (kept >= 0) close(kept);
-    Err = PlatformReplaceExpected(Temp, Target, Expected, &CommittedId);
     if (Err == EEXIST) Temp.clear();  // another program's file stands under that name now
     if (Err != 0) {
       Abandon();
@@ -298,17 +356,18 @@ bool NoExchange(int err) { return err == EINVAL || err == ENOSYS || err == EOPNO
 }  // namespace
 
 int PlatformReplaceExpected(const std::string& newFile, const std::string& target, const TFileIdentity& expected,
-                            TFileIdentity* committed) {
+                            TFileIdentity* committed, int newFd) {
   const int dir = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return errno;
   const std::string nyt = NameOf(newFile), navn = NameOf(target);
-  const int kept = openat(dir, nyt.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int opened = newFd >= 0 ? -1 : openat(dir, nyt.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int kept = newFd >= 0 ? newFd : opened;
   const auto udfald = [&](int err) {
     if (err == 0) {
       if (committed) *committed = kept >= 0 ? PlatformFileIdentityOf(kept) : IdentityAt(dir, navn);
       fsync(dir);
     }
-    if (kept >= 0) close(kept);
+    if (opened >= 0) close(opened);
     close(dir);
     return err;
   };
@@ -333,7 +392,7 @@ int PlatformReplaceExpected(const std::string& newFile, const std::string& targe
     if (!IdentityAt(dir, nyt).SameContents(expected)) {
       // Put back. Should that fail, both files stay (the other one under the temporary name).
       if (renameat2(dir, nyt.c_str(), dir, navn.c_str(), RENAME_EXCHANGE) != 0) {
-        if (kept >= 0) close(kept);
+        if (opened >= 0) close(opened);
         close(dir);
         return EEXIST;
       }

@@ -56,8 +56,9 @@ private:
 // since, gets NewFile only while nothing stands at the name (RENAME_NOREPLACE). The replaced file
 // is removed and the folder flushed. Gives 0 or errno; Committed gets the file now at Target.
 // EEXIST: the exchange could not be undone, so the other file stands under NewFile's name, kept.
+// NewFd, when given, is a descriptor of NewFile that tells Committed (else NewFile is opened).
 int PlatformReplaceExpected(const std::string& newFile, const std::string& target, const TFileIdentity& expected,
-                            TFileIdentity* committed);
+                            TFileIdentity* committed, int newFd = -1);
 
 // The file a name stands for: its spelling on disk (see PlatformResolveCase) with symbolic links
 // followed, also a link whose file does not exist yet.

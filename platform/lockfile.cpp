@@ -1,4 +1,4 @@
-// Lock files: O_EXCL publication by hard link, flock while held, stale take-over on this host.
+// Lock files: published whole by a hard link, flock while held, stale take-over on this host.
 #include "platform/lockfile.h"
 
 #include "platform/atomicfile.h"
@@ -121,6 +121,23 @@ bool LockTime(const std::string& text, long long& at) {
   return true;
 }
 
+// A new file without a name in Path's folder, or -1 where the system makes none (a network
+// folder's file system, an old kernel).
+int CreateUnnamed(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  return open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+// The system makes no unnamed file in that folder (EISDIR: a kernel that predates them).
+bool NoUnnamedFiles(int err) { return err == EOPNOTSUPP || err == EISDIR || err == EINVAL || err == ENOSYS; }
+
+// Gives the unnamed file at Fd the name Path; fails with EEXIST when something stands there.
+int LinkUnnamed(int fd, const std::string& path) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+}
+
 int LockNow(int fd) {
   while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EINTR) return errno;
@@ -184,59 +201,79 @@ TLockResult TLockFile::Acquire(const std::string& path, TLockHolder* holder) {
   PlatformRemoveStaleTemps(path);
 
   // A release or take-over by another process can race with us; a few rounds settle it.
+  bool unnamed = true;
   for (int round = 0; round < 8; ++round) {
-    // Publish a complete, locked file under the lock name in one step. The temporary name tells
-    // this host and process, so one left by a crash is removed by the next attempt.
+    // Publish a complete, locked file under the lock name in one step: on a local disk a file
+    // without a name that the link names; where the system makes no such file (network folders),
+    // a temporary name that tells this host and process, so one left by a crash is removed by the
+    // next attempt. A stale lock is replaced by a rename, which wants the named file.
     std::string temp;
-    int fd = PlatformCreateOwnedTemp(path, &temp);
+    int fd = unnamed ? CreateUnnamed(path) : -1;
+    if (fd < 0 && (!unnamed || NoUnnamedFiles(errno))) {
+      unnamed = false;
+      fd = PlatformCreateOwnedTemp(path, &temp);
+    }
     if (fd < 0) {
       // The folder takes no new file; the lock may still exist and be held.
       Err = errno;
       ReadLockHolder(path, who);
       return TLockResult::Failed;
     }
+    const auto dropNew = [&] {
+      close(fd);
+      if (!temp.empty()) unlink(temp.c_str());
+    };
     if (!WriteAll(fd, HolderText(CurrentLockHolder())) || LockNow(fd) != 0) {
       Err = errno;
-      close(fd);
-      unlink(temp.c_str());
+      dropNew();
       return TLockResult::Failed;
     }
     PlatformShareNewFile(fd, path);
     FlushHolderForOtherHosts(fd);
-    const int linkErr = link(temp.c_str(), path.c_str()) == 0 ? 0 : errno;
-    if (linkErr == 0 || (linkErr != EEXIST && LinkCount(fd) == 2)) {
+    const int linkErr = (temp.empty() ? LinkUnnamed(fd, path) : link(temp.c_str(), path.c_str())) == 0 ? 0 : errno;
+    if (linkErr == 0 || (linkErr != EEXIST && LinkCount(fd) == (temp.empty() ? 1 : 2))) {
       // (a link made although the call reported otherwise counts as made)
-      unlink(temp.c_str());
+      if (!temp.empty()) unlink(temp.c_str());
       LockPath = path;
       Fd = fd;
       return TLockResult::Locked;
     }
+    if (temp.empty() && linkErr == ENOENT) {
+      // The unnamed file cannot be named without /proc: the named way.
+      dropNew();
+      unnamed = false;
+      --round;
+      continue;
+    }
     if (linkErr == EPERM || linkErr == ENOTSUP || linkErr == EOPNOTSUPP) {
       // No hard links on this file system: create the name itself exclusively.
-      close(fd);
-      unlink(temp.c_str());
+      dropNew();
       return AcquireWithoutLinks(path, who);
     }
     if (linkErr != EEXIST) {
       Err = linkErr;
-      close(fd);
-      unlink(temp.c_str());
+      dropNew();
       return TLockResult::Failed;
     }
     // A link or a folder at the name is nobody's lock, and stays until somebody removes it.
     if (const int way = InTheWay(path); way != 0) {
       Err = way;
-      close(fd);
-      unlink(temp.c_str());
+      dropNew();
       return TLockResult::Failed;
+    }
+    if (temp.empty()) {
+      // Held, stale or being released: the take-over renames, so the next round names its file.
+      dropNew();
+      unnamed = false;
+      --round;
+      continue;
     }
 
     // The lock file exists: held, stale, or being released right now. It is only read here (it
     // may belong to another user); a stale one is replaced by ours, never written.
     const TLockResult r = TakeOverStale(path, fd, temp, who);
     if (r == TLockResult::Locked) return r;
-    close(fd);
-    unlink(temp.c_str());
+    dropNew();
     if (r != TLockResult::Busy || Err != EAGAIN) return r;
     Err = 0;  // released or replaced meanwhile: another round
   }

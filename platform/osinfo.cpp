@@ -9,7 +9,17 @@
 #include <unistd.h>
 
 std::string PlatformUserName() {
-  if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name) return pw->pw_name;
+  // The user database is read once per user id and thread: every lock names the user, and a
+  // lookup opens and reads the database each time.
+  thread_local uid_t known = static_cast<uid_t>(-1);
+  thread_local std::string name;
+  const uid_t uid = geteuid();
+  if (uid == known && !name.empty()) return name;
+  if (const passwd* pw = getpwuid(uid); pw && pw->pw_name) {
+    known = uid;
+    name = pw->pw_name;
+    return name;
+  }
   if (const char* user = std::getenv("USER")) return user;
   return "unknown";
 }

@@ -13,9 +13,11 @@
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 #include "platform/atomicfile.h"
+#include "platform/fileident.h"
 #include "platform/folders.h"
 #include "platform/inidoc.h"
 #include "platform/updatelock.h"
@@ -137,11 +139,14 @@ bool Decode(const std::string& text, TRegValue& v) {
   }
 }
 
-// The hive's bytes; an absent hive reads as empty.
-bool ReadHive(TRegHive hive, std::string& bytes) {
+// The hive's bytes; an absent hive reads as empty. State (when given) gets the state of the file
+// the bytes came from, or Exists false.
+bool ReadHive(TRegHive hive, std::string& bytes, TFileIdentity* state = nullptr) {
   const std::string file = RegStoreFile(hive);
+  if (state) *state = {};
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT;
+  if (state) *state = PlatformFileIdentityOf(fd);
   char buf[65536];
   for (;;) {
     const ssize_t n = read(fd, buf, sizeof buf);
@@ -166,18 +171,43 @@ bool Load(TRegHive hive, TIniDocument& doc) {
   return true;
 }
 
-// The hive as it stands, for reading: read every time (another process may have written it), but
-// parsed again only when its bytes differ from the last ones parsed.
+// Whether a file's state read at Now tells every later change: its status time already lay in a
+// past tick of the file system's clock (some keep whole seconds), so any change since moved it.
+bool StateSettled(const TFileIdentity& id, const struct timespec& now) {
+  const int64_t nowNs = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  return id.Exists && nowNs - id.CtimeNs > 2'000'000'000;
+}
+
+// The hive as it stands, for reading: read again unless the file is the one read last, untouched
+// since (another process may have written it), and parsed again only when its bytes differ from
+// the last ones parsed.
 bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
-  std::string bytes;
-  if (!ReadHive(hive, bytes)) return false;
   struct TParsed {
     std::mutex Lock;
+    std::string File[2];
+    TFileIdentity Read[2];
+    bool Settled[2] = {false, false};
     std::string Bytes[2];
     std::shared_ptr<const TIniDocument> Doc[2];
   };
   static TParsed parsed;
   const int i = hive == TRegHive::LocalMachine ? 1 : 0;
+  const std::string file = RegStoreFile(hive);
+  {
+    const std::lock_guard<std::mutex> g(parsed.Lock);
+    if (parsed.Doc[i] && parsed.Settled[i] && parsed.File[i] == file) {
+      const TFileIdentity now = PlatformFileIdentity(file);
+      if (now == parsed.Read[i]) {
+        doc = parsed.Doc[i];
+        return true;
+      }
+    }
+  }
+  struct timespec when{};
+  clock_gettime(CLOCK_REALTIME, &when);
+  std::string bytes;
+  TFileIdentity state;
+  if (!ReadHive(hive, bytes, &state)) return false;
   const std::lock_guard<std::mutex> g(parsed.Lock);
   if (!parsed.Doc[i] || parsed.Bytes[i] != bytes) {
     auto d = std::make_shared<TIniDocument>(TIniCharset::Utf8);
@@ -185,6 +215,9 @@ bool LoadForReading(TRegHive hive, std::shared_ptr<const TIniDocument>& doc) {
     parsed.Doc[i] = std::move(d);
     parsed.Bytes[i] = std::move(bytes);
   }
+  parsed.File[i] = file;
+  parsed.Read[i] = state;
+  parsed.Settled[i] = StateSettled(state, when);
   doc = parsed.Doc[i];
   return true;
 }

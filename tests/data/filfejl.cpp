@@ -145,6 +145,12 @@ int link(const char* from, const char* to) {
   return next(from, to);
 }
 
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags) {
+  static auto next = Next<int (*)(int, const char*, int, const char*, int)>("linkat");
+  if (Rammer()) return -1;
+  return next(fromDir, from, toDir, to, flags);
+}
+
 }  // extern "C"
 
 TFilKald TaelFilKald(const std::function<void()>& body) {

@@ -195,7 +195,8 @@ TEST_F(KundeLock, SelectMovesTheLock) {
 // as after a restart) is taken over. Each row leaves what it found as it was.
 TEST_F(KundeLock, LockFailuresAreToldByTheirCause) {
   const std::string kunde = "12345.9D1", lck = Folder + "/12345.LCK";
-  const std::string lang(246, '7');
+  // The lock's name one character over the file system's 255.
+  const std::string lang(252, '7');
   struct Row {
     const char* Name;
     std::function<void()> Prepare;
@@ -210,7 +211,7 @@ TEST_F(KundeLock, LockFailuresAreToldByTheirCause) {
       {"folder the user may not write", [&] { fs::create_directory(Folder + "/laest"); fs::permissions(Folder + "/laest", fs::perms(0555)); },
        Folder + "/laest", kunde,
        "Kunde nr. 12345 kan ikke låses: brugeren må ikke oprette filer i mappen " + Folder + "/laest.", true},
-      {"a 250-character name", [] {}, Folder, lang + ".9D1",
+      {"a lock name too long for the file system", [] {}, Folder, lang + ".9D1",
        "Kunde nr. " + lang + " kan ikke låses: navnet på låsefilen " + Folder + "/" + lang +
            ".LCK er for langt til filsystemet."},
       {"a folder at the lock's name", [&] { fs::create_directory(lck); }, Folder, kunde,

@@ -265,6 +265,42 @@ TEST(AtomicFile, StaleTemporaryFilesByTheirOwner) {
   for (const Case& c : cases) EXPECT_EQ(fs::exists(c.name), c.stays) << c.name;
 }
 
+// A second look for a file's leftovers finds what a process that died has left since the first,
+// also one that was still running at the first look.
+TEST(AtomicFile, StaleTemporaryFilesLeftSinceTheLastLook) {
+  const std::string host = PlatformHostName();
+  struct Case {
+    const char* Name;
+    bool RunningAtFirstLook;  // the leftover's process runs, and its file stands, at the first look
+  };
+  const Case cases[] = {{"left after the first look", false}, {"its process ended after the first look", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempDir dir;
+    const std::string file = (dir.Path / "1234.9D1").string();
+    std::ofstream(file) << "x";
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      close(go[1]);
+      char b;
+      (void)!read(go[0], &b, 1);
+      _exit(0);
+    }
+    close(go[0]);
+    const std::string left = file + "." + host + "." + std::to_string(child) + ".Ab12Cd.tmp";
+    if (c.RunningAtFirstLook) std::ofstream(left) << "x";
+    EXPECT_EQ(PlatformRemoveStaleTemps(file), 0);
+    EXPECT_EQ(PlatformRemoveStaleTemps(file), 0);  // the same folder, looked at again
+    if (!c.RunningAtFirstLook) std::ofstream(left) << "x";
+    close(go[1]);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(PlatformRemoveStaleTemps(file), 1);
+    EXPECT_FALSE(fs::exists(left));
+  }
+}
+
 // A user's own copy started from a shipped file: made with its folders, never over a file of the
 // name in any case, nothing from a source that is missing or unreadable.
 TEST(AtomicFile, CopyIfMissingStartsTheUsersCopyOnly) {

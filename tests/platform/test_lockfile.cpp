@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -286,4 +287,35 @@ TEST(LockFile, TemporaryFilesOfDeadAttemptsGoAtTheNextAttempt) {
   EXPECT_FALSE(fs::exists(dead));
   EXPECT_TRUE(fs::exists(live));
   EXPECT_TRUE(fs::exists(other));
+}
+
+// Whoever opens the lock's name finds the holder written in it, however soon after the lock
+// appeared: the file is complete before it gets the name.
+TEST(LockFile, ALockFileIsNeverSeenWithoutItsHolder) {
+  TTempDir dir;
+  const std::string path = dir.File("12345.LCK");
+  const pid_t child = fork();
+  if (child == 0) {
+    for (int i = 0; i < 400; ++i) {
+      TLockFile lock;
+      if (lock.Acquire(path) != TLockResult::Locked) _exit(1);
+      lock.Release();
+    }
+    _exit(0);
+  }
+  int seen = 0, empty = 0, status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;
+    char buf[256];
+    const ssize_t n = pread(fd, buf, sizeof buf, 0);
+    close(fd);
+    ++seen;
+    if (n <= 0 || std::string(buf, static_cast<std::size_t>(n)).find("pid=" + std::to_string(child)) == std::string::npos)
+      ++empty;
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(empty, 0) << "of " << seen << " opens";
+  EXPECT_TRUE(fs::is_empty(dir.Path));
 }

@@ -1,6 +1,7 @@
 // The registry hives on disk.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,4 +126,26 @@ TEST(RegStore, ParallelWritersLoseNothing) {
   std::vector<std::string> names;
   ASSERT_TRUE(RegStoreValueNames(HKCU, "K", names));
   EXPECT_EQ(names.size(), static_cast<std::size_t>(kProcs * kWrites));
+}
+
+// A hive left alone for a while is read once and then only looked at; whatever changes it after
+// that is read again: a value written in place, same size and all, by another program.
+TEST(RegStore, AHiveChangedAfterItSettledIsReadAgain) {
+  TSettingsSandbox box;
+  ASSERT_TRUE(RegStoreWriteValue(HKCU, "K", "V", Str("1")));
+  const std::string file = RegStoreFile(HKCU);
+  const std::string text = ReadFileBytes(file);
+  sleep(3);  // beyond the file system's clock tick, however coarse
+  TRegValue v;
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+  EXPECT_EQ(v.Data, "1");
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));  // the settled hive, looked at again
+  const auto at = text.find("s:1");
+  ASSERT_NE(at, std::string::npos);
+  const int fd = open(file.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(pwrite(fd, "s:2", 3, static_cast<off_t>(at)), 3);
+  close(fd);
+  ASSERT_TRUE(RegStoreReadValue(HKCU, "K", "V", v));
+  EXPECT_EQ(v.Data, "2");
 }
