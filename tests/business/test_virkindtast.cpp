@@ -670,3 +670,41 @@ TEST_F(VirkIndtastTest, AnAmountThatResetsTheDisposalIsCheckedBeforeTheResetIsTo
     fs::remove(Kunde());
   }
 }
+
+namespace {
+
+// Each new entry window from the menu takes the next step of the cascade below the strip, so
+// none opens over the one before; one brought forward again stays where it stands.
+TEST_F(VirkIndtastTest, NewEntryWindowsCascadeBelowTheStrip) {
+  RegisterBasis();
+  MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
+  Open();
+  Form->EnableBaseMenus();
+  Form->UpdateMenus(Form->CustomerOpen);
+  Form->show();
+  auto aabn = [this](const char* punkt, TVirkIndtastArt art) -> QWidget* {
+    QAction* a = Form->findChild<QAction*>(punkt);
+    EXPECT_TRUE(a && a->isEnabled()) << punkt;
+    if (a) a->trigger();
+    QApplication::processEvents();
+    return Form->IndtastVinduer[static_cast<std::size_t>(art)].Vindue.data();
+  };
+  QWidget* basis = aabn("miBasis", TVirkIndtastArt::Basis);
+  ASSERT_NE(basis, nullptr);
+  const QPoint foerst = basis->frameGeometry().topLeft();
+  EXPECT_EQ(foerst, QPoint(Form->frameGeometry().left(), Form->frameGeometry().bottom() + 1));
+  QWidget* hovedtal = aabn("miHovedtal", TVirkIndtastArt::Hovedtal);
+  ASSERT_NE(hovedtal, nullptr);
+  const int trin = TfTQSDI::CascadeStep(*basis);
+  EXPECT_EQ(hovedtal->frameGeometry().topLeft(), foerst + QPoint(trin, trin));
+  // Brought forward again from the menu: the first window stays at its place.
+  aabn("miBasis", TVirkIndtastArt::Basis);
+  EXPECT_EQ(basis->frameGeometry().topLeft(), foerst);
+  for (QWidget* w : {hovedtal, basis}) {
+    static_cast<TfVirkIndtast*>(w)->CloseAccepted = true;
+    w->close();
+  }
+  QApplication::processEvents();
+}
+
+}  // namespace
