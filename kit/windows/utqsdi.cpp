@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 #include "base/regini.h"
@@ -20,6 +19,7 @@
 #include "kit/windows/ccalc.h"
 #include "kit/windows/modultaster.h"
 #include "kit/windows/utqsdich.h"
+#include "kit/windows/vindueplads.h"
 
 QWidget* TfTQSDI::WithMaxHeight(QWidget* owner, int maxHeight) {
   SDIMaxHeight = maxHeight;
@@ -215,15 +215,6 @@ int TfTQSDI::CascadeStep(const QWidget& framed) {
   // 20 pixels, as the original stepped; a desktop that draws a taller title bar would hide each
   // title under the next frame, so there the step is the title bar's height.
   return std::max(20, framed.geometry().top() - framed.frameGeometry().top());
-}
-
-void TfTQSDI::PlaceFrame(QWidget& window, const QPoint& frame) {
-  if (auto* form = qobject_cast<TForm*>(&window)) form->SetBounds(frame.x(), frame.y(), form->Width(), form->Height());
-  else window.move(frame);
-  // Asked for as the frame's place: a move after the show, before the desktop has told the
-  // frame, would place the window inside it there, its title bar one title higher.
-  if (window.testAttribute(Qt::WA_WState_Created))
-    if (QWindow* w = window.windowHandle()) w->setFramePosition(frame);
 }
 
 void TfTQSDI::CascadeNewForm(TfTQSDICh& form, const QPoint& below) {

@@ -63,8 +63,6 @@ public:
                                           const std::vector<std::pair<QRect, bool>>& children, int step = 20);
   // The cascade's step for windows framed as Framed is: its title bar in sight under the next.
   static int CascadeStep(const QWidget& framed);
-  // Puts Window's frame with its top left at Frame, shown or not, framed by the desktop or not.
-  static void PlaceFrame(QWidget& window, const QPoint& frame);
   // A new form that kept the place below the main window (Below: where it stood before its show)
   // takes the next step of the cascade "Arrangér vinduer" lays, so it hides no form before it.
   void CascadeNewForm(TfTQSDICh& form, const QPoint& below);

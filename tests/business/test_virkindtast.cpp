@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QAction>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 #include "business/forms/uvsoind.h"
 #include "kit/support/helpfile.h"
 #include "kit/widgets/tabs.h"
+#include "common/rammer.h"
 #include "virkmodulfixture.h"
 
 namespace {
@@ -674,32 +676,42 @@ TEST_F(VirkIndtastTest, AnAmountThatResetsTheDisposalIsCheckedBeforeTheResetIsTo
 namespace {
 
 // Each new entry window from the menu takes the next step of the cascade below the strip, so
-// none opens over the one before; one brought forward again stays where it stands.
-TEST_F(VirkIndtastTest, NewEntryWindowsCascadeBelowTheStrip) {
+// none opens over the one before; one brought forward again stays where it stands. Under a window
+// manager the step leaves each title bar in sight.
+TEST_F(VirkIndtastTest, NewEntryWindowsCascadeWithEachTitleBarInSight) {
   RegisterBasis();
   MakeKunde(TKundeIndhold().MedVirk([](TVirkSession& v) { AddNamedVirk(v, 1, 100); }));
   Open();
   Form->EnableBaseMenus();
   Form->UpdateMenus(Form->CustomerOpen);
   Form->show();
+  VentPaaStilleRamme(Form.get());
+  auto ramme = [](const QWidget* w) { return w->frameGeometry(); };
   auto aabn = [this](const char* punkt, TVirkIndtastArt art) -> QWidget* {
     QAction* a = Form->findChild<QAction*>(punkt);
     EXPECT_TRUE(a && a->isEnabled()) << punkt;
     if (a) a->trigger();
-    QApplication::processEvents();
-    return Form->IndtastVinduer[static_cast<std::size_t>(art)].Vindue.data();
+    QWidget* w = Form->IndtastVinduer[static_cast<std::size_t>(art)].Vindue.data();
+    if (w) VentPaaRamme(w);
+    return w;
   };
   QWidget* basis = aabn("miBasis", TVirkIndtastArt::Basis);
   ASSERT_NE(basis, nullptr);
-  const QPoint foerst = basis->frameGeometry().topLeft();
-  EXPECT_EQ(foerst, QPoint(Form->frameGeometry().left(), Form->frameGeometry().bottom() + 1));
+  const QPoint foerst(ramme(Form.get()).left(), ramme(Form.get()).bottom() + 1);
+  ASSERT_TRUE(VentPaa([&] { return ramme(basis).topLeft() == foerst; })) << VisRamme(Form.get()) << VisRamme(basis);
+  const int trin = TfTQSDI::CascadeStep(*basis);
+  RecordProperty("trin", trin);
+  RecordProperty("platform", QGuiApplication::platformName().toStdString());
   QWidget* hovedtal = aabn("miHovedtal", TVirkIndtastArt::Hovedtal);
   ASSERT_NE(hovedtal, nullptr);
-  const int trin = TfTQSDI::CascadeStep(*basis);
-  EXPECT_EQ(hovedtal->frameGeometry().topLeft(), foerst + QPoint(trin, trin));
+  EXPECT_TRUE(VentPaa([&] { return ramme(hovedtal).topLeft() == foerst + QPoint(trin, trin); }))
+      << VisRamme(basis) << VisRamme(hovedtal) << trin;
+  EXPECT_GE(ramme(hovedtal).top(), basis->geometry().top());
+  SaveScreenshot(hovedtal, "kaskade_hovedtal");
   // Brought forward again from the menu: the first window stays at its place.
   aabn("miBasis", TVirkIndtastArt::Basis);
-  EXPECT_EQ(basis->frameGeometry().topLeft(), foerst);
+  QTest::qWait(100);
+  EXPECT_EQ(ramme(basis).topLeft(), foerst);
   for (QWidget* w : {hovedtal, basis}) {
     static_cast<TfVirkIndtast*>(w)->CloseAccepted = true;
     w->close();
